@@ -1,0 +1,118 @@
+# Build helpers shared by every folder. Sources and tests are picked up by folder, so adding a
+# file to src/ or tests/ needs no edit here.
+
+# The installation tree: the build's "install" folder stands for the drive root that the
+# system's Windows paths start from ("C:\ZarvoWin32\Strovan\Hubrix.Dll").
+set(ZARVO_INSTALL_DIR ${CMAKE_BINARY_DIR}/install)
+set(ZARVO_STROVAN_DIR ${ZARVO_INSTALL_DIR}/ZarvoWin32/Strovan)
+set(ZARVO_PLATFORM_LIB_DIR ${CMAKE_BINARY_DIR}/lib)
+file(MAKE_DIRECTORY ${ZARVO_STROVAN_DIR} ${ZARVO_PLATFORM_LIB_DIR})
+
+find_library(ZARVO_SQLITE3 sqlite3 PATHS /usr/lib/i386-linux-gnu NO_DEFAULT_PATH REQUIRED)
+find_library(ZARVO_SODIUM sodium PATHS /usr/lib/i386-linux-gnu NO_DEFAULT_PATH REQUIRED)
+find_library(ZARVO_BENCHMARK benchmark PATHS /usr/lib/i386-linux-gnu NO_DEFAULT_PATH)
+
+# Warnings and visibility of the project's own targets: everything hidden but what a library
+# marks with ZARVO_EXPORT. -fno-gnu-unique lets dlclose really unload a library, so that a
+# library loaded again comes back with fresh globals.
+function(zarvo_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -fvisibility=hidden
+    -fvisibility-inlines-hidden $<$<COMPILE_LANGUAGE:CXX>:-fno-gnu-unique>)
+endfunction()
+
+function(zarvo_sources out dir)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# A platform stand-in: one shared library per outside component, so that the process holds one
+# instance of it as it would of the real thing.
+function(zarvo_platform_library name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  zarvo_sources(srcs ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  add_library(${name} SHARED ${srcs})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${ZARVO_PLATFORM_LIB_DIR})
+  zarvo_defaults(${name})
+endfunction()
+
+# A deliverable of the system: a shared library laid out in the installation tree under the
+# file name the system loads it by ("Hubrix.Dll"), with that name as its soname.
+function(zarvo_deliverable name)
+  cmake_parse_arguments(ARG "" "FILE;DIR" "LIBS;SOURCES" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${ZARVO_STROVAN_DIR})
+  endif()
+  zarvo_sources(srcs ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  add_library(${name} SHARED ${srcs} ${ARG_SOURCES})
+  get_filename_component(base ${ARG_FILE} NAME_WE)
+  get_filename_component(ext ${ARG_FILE} EXT)
+  set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${base} SUFFIX ${ext}
+    LIBRARY_OUTPUT_DIRECTORY ${ARG_DIR})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  zarvo_defaults(${name})
+endfunction()
+
+# A resource library: a resource script copied into the installation tree once per language
+# under the name the system builds for it (base + language code + "Rc.dll"). A script named
+# <base>.<lang>.rc beside the main one replaces it for that language.
+function(zarvo_resources script)
+  cmake_parse_arguments(ARG "" "BASE;DIR" "LANGS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${ZARVO_STROVAN_DIR})
+  endif()
+  if(NOT ARG_LANGS)
+    set(ARG_LANGS Hun Eng Rus)
+  endif()
+  get_filename_component(sdir ${script} DIRECTORY)
+  foreach(lang ${ARG_LANGS})
+    set(src ${script})
+    if(EXISTS ${sdir}/${ARG_BASE}.${lang}.rc)
+      set(src ${sdir}/${ARG_BASE}.${lang}.rc)
+    endif()
+    configure_file(${src} ${ARG_DIR}/${ARG_BASE}${lang}Rc.dll COPYONLY)
+  endforeach()
+endfunction()
+
+# The tests of one folder: every tests/*.cpp in one executable, each test case run by CTest
+# in its own process (fresh globals for every case). ZARVO_INSTALL names the built
+# installation tree; tests that write copy what they need into a temporary folder.
+function(zarvo_tests name)
+  cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  list(FILTER srcs EXCLUDE REGEX "_bench\\.cpp$")
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} testsupport GTest::gmock_main)
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "ZARVO_INSTALL=${ZARVO_INSTALL_DIR};ZARVO_SOURCE=${CMAKE_SOURCE_DIR}"
+    TIMEOUT 120)
+endfunction()
+
+# Google Benchmark targets (tests/*_bench.cpp): built always, run by CTest once with a tiny
+# measuring time so that they keep working; real measurements are run by hand.
+function(zarvo_benchmarks name)
+  cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${ARG_DIR}/*_bench.cpp)
+  if(NOT srcs OR NOT ZARVO_BENCHMARK)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} testsupport ${ZARVO_BENCHMARK} pthread)
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.001)
+  set_tests_properties(${name} PROPERTIES LABELS benchmark
+    ENVIRONMENT "ZARVO_INSTALL=${ZARVO_INSTALL_DIR};ZARVO_SOURCE=${CMAKE_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,152 @@
+// The UI script queue, the log of everything shown, and the message box that answers from it.
+
+#include "standin/ui_script.h"
+
+#include <windows.h>
+
+#include <strings.h>
+
+#include <deque>
+#include <mutex>
+
+namespace standin::ui {
+namespace {
+
+struct ScriptState {
+  std::mutex mutex;
+  std::deque<Step> queue;
+  std::vector<Event> events;
+  std::vector<std::string> failures;
+  bool strict = false;
+};
+
+ScriptState& State() {
+  static ScriptState s;
+  return s;
+}
+
+}  // namespace
+
+void Queue(const Step& step) {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  State().queue.push_back(step);
+}
+
+bool TakeNext(StepKind kind, const std::string& name, Step& out) {
+  ScriptState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  if (s.queue.empty()) return false;
+  const Step& front = s.queue.front();
+  if (front.kind != kind) return false;
+  if (!front.match.empty()) {
+    // A box matches when its text contains the match; other kinds match the name as a whole,
+    // in any letter case.
+    if (kind == StepKind::Box) {
+      if (name.find(front.match) == std::string::npos) return false;
+    } else if (strcasecmp(name.c_str(), front.match.c_str()) != 0) {
+      return false;
+    }
+  }
+  out = front;
+  s.queue.pop_front();
+  return true;
+}
+
+size_t Pending() {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  return State().queue.size();
+}
+
+void ClearQueue() {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  State().queue.clear();
+}
+
+void Record(const Event& event) {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  State().events.push_back(event);
+}
+
+std::vector<Event> Events() {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  return State().events;
+}
+
+void ClearEvents() {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  State().events.clear();
+}
+
+void SetStrict(bool strict) {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  State().strict = strict;
+}
+
+bool IsStrict() {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  return State().strict;
+}
+
+void Unexpected(const std::string& what) {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  if (State().strict) State().failures.push_back(what);
+}
+
+std::vector<std::string> Failures() {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  return State().failures;
+}
+
+void ClearFailures() {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  State().failures.clear();
+}
+
+void AnswerNextBox(int button, const std::string& match) {
+  Step s;
+  s.kind = StepKind::Box;
+  s.match = match;
+  s.answer = button;
+  Queue(s);
+}
+
+}  // namespace standin::ui
+
+namespace {
+
+// The buttons of a box type, in the order they stand; the default button picks among them.
+std::vector<int> Buttons(UINT type) {
+  switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO: return {IDYES, IDNO};
+    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
+    default: return {IDOK};
+  }
+}
+
+}  // namespace
+
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+  using namespace standin::ui;
+  (void)owner;
+  std::string body = text ? text : "";
+  std::vector<int> buttons = Buttons(type);
+  Step step;
+  Event ev{StepKind::Box, body, caption ? caption : "Error", type, 0, false};
+  if (TakeNext(StepKind::Box, body, step)) {
+    ev.answer = step.answer;
+    ev.scripted = true;
+  } else {
+    size_t def = (type & MB_DEFMASK) >> 8;
+    ev.answer = buttons[def < buttons.size() ? def : 0];
+    Unexpected("message box: " + body);
+  }
+  Record(ev);
+  return static_cast<int>(ev.answer);
+}
+
+int MessageBoxExA(HWND owner, LPCSTR text, LPCSTR caption, UINT type, WORD) {
+  return MessageBoxA(owner, text, caption, type);
+}

@@ -1,0 +1,13 @@
+// The central library's exports that the module libraries import by name. One header per family;
+// this one includes them all.
+#pragma once
+
+#include "hubrix/messages.h"
+#include "hubrix/launcher.h"
+#include "hubrix/menus_toolbars.h"
+#include "hubrix/state_files.h"
+#include "hubrix/qualified.h"
+#include "hubrix/optical_terminals.h"
+#include "hubrix/tooltips.h"
+#include "hubrix/log_viewer.h"
+#include "hubrix/page_services.h"

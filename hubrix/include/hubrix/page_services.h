@@ -1,0 +1,26 @@
+// Page tool, project page tree and plan markers.
+#pragma once
+
+#include <windows.h>
+
+WIN32_BEGIN_DECLS
+
+// Updates the page tool; -3 only redraws; a negative count clears the page list and titles.
+WIN32_API void ApplPageToolSet(int pageCount, int currentPage, int pageOffset);
+// Clears the filled flag of a field's branch (1..255) of the page tree; other numbers clear all.
+WIN32_API void ClearProjectTreePagesState(int field);
+WIN32_API void LoadFieldMarkeredPlanState(int planUnit);
+WIN32_API void SaveFieldMarkeredPlanState(int planUnit);
+typedef void (*MarkeredResultCallback)(int flags);
+WIN32_API void ExecuteMarkeredCommand(int command, MarkeredResultCallback callback);
+WIN32_API void MarkeredDisabledSTROVANToolBar(int flag, int pageMarkWord);
+WIN32_API void MarkeredDeleteAreaSelect(int deleteFlag, int areaFlag, double* corners);
+WIN32_API int Order_Markered_Elems(void);
+WIN32_API int RewindMarkeredList(int changeFlags);
+WIN32_API int NextMarkeredList(int* markerIndex);
+WIN32_API void GetContextListFromOnePage(char* buffer, int size);
+WIN32_API int RefreshContextListOnePage(void);
+WIN32_API void GetUserMarkered_PageExecute(int* x, int* y, int* showPages);
+WIN32_API void SaveUserMarkered_PageExecute(int x, int y, int showPages);
+
+WIN32_END_DECLS

@@ -17,7 +17,8 @@ find_library(ZARVO_BENCHMARK benchmark PATHS /usr/lib/i386-linux-gnu NO_DEFAULT_
 # library loaded again comes back with fresh globals.
 function(zarvo_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -fvisibility=hidden
-    -fvisibility-inlines-hidden $<$<COMPILE_LANGUAGE:CXX>:-fno-gnu-unique>)
+    -fvisibility-inlines-hidden -Wno-cast-function-type
+    $<$<COMPILE_LANGUAGE:CXX>:-fno-gnu-unique>)
 endfunction()
 
 function(zarvo_sources out dir)

@@ -69,41 +69,44 @@ const SingleByteTable* Table(UINT codePage) {
   }
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-// Decodes one UTF-8 sequence at text[i]; malformed bytes decode as U+FFFD, one byte each.
-char32_t NextUtf8(std::string_view text, size_t& i) {
-  unsigned char c = static_cast<unsigned char>(text[i++]);
-  if (c < 0x80) return c;
-  int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
-  if (extra < 0 || i + extra > text.size()) return 0xFFFD;
-  char32_t cp = c & (0x3F >> extra);
-  for (int k = 0; k < extra; ++k) {
-    unsigned char n = static_cast<unsigned char>(text[i + k]);
-    if ((n & 0xC0) != 0x80) return 0xFFFD;
-    cp = (cp << 6) | (n & 0x3F);
-  }
-  i += extra;
-  return cp;
-}
-
 }  // namespace
+
+// Decodes one UTF-8 sequence at s[i], strictly: overlong forms, surrogates and values past
+// U+10FFFF are malformed. A malformed sequence yields U+FFFD and advances by one byte.
+bool DecodeUtf8(const unsigned char* s, size_t n, size_t& i, char32_t& cp) {
+  unsigned char c = s[i];
+  if (c < 0x80) {
+    cp = c;
+    ++i;
+    return true;
+  }
+  int extra = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+  if (extra > 0) {
+    char32_t v = c & (0x3F >> extra);
+    bool ok = true;
+    for (int k = 1; k <= extra && ok; ++k) {
+      if (i + k >= n || (s[i + k] & 0xC0) != 0x80) ok = false;
+      else v = (v << 6) | (s[i + k] & 0x3F);
+    }
+    static const char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+    if (ok && v >= kMin[extra] && v <= 0x10FFFF && !(v >= 0xD800 && v <= 0xDFFF)) {
+      cp = v;
+      i += static_cast<size_t>(extra) + 1;
+      return true;
+    }
+  }
+  cp = 0xFFFD;
+  ++i;
+  return false;
+}
+
+// One code point as UTF-8: a lead byte that tells the length, then six bits per byte.
+void AppendUtf8(std::string& out, char32_t cp) {
+  static const unsigned char kLead[] = {0x00, 0xC0, 0xE0, 0xF0};
+  int extra = cp < 0x80 ? 0 : cp < 0x800 ? 1 : cp < 0x10000 ? 2 : 3;
+  out += static_cast<char>(kLead[extra] | (cp >> (6 * extra)));
+  for (int k = extra - 1; k >= 0; --k) out += static_cast<char>(0x80 | ((cp >> (6 * k)) & 0x3F));
+}
 
 bool IsKnownCodePage(UINT codePage) { return IconvName(codePage) != nullptr; }
 
@@ -139,8 +142,10 @@ std::string FromUtf8(std::string_view utf8, UINT codePage) {
   std::string out;
   out.reserve(utf8.size());
   size_t i = 0;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
   while (i < utf8.size()) {
-    char32_t cp = NextUtf8(utf8, i);
+    char32_t cp;
+    DecodeUtf8(bytes, utf8.size(), i, cp);
     int b = CodePointToByte(cp, codePage);
     out += b < 0 ? '?' : static_cast<char>(b);
   }
@@ -160,6 +165,7 @@ unsigned char UpperCp1250(unsigned char byte) {
     for (int b : {0x9A, 0x9C, 0x9D, 0x9E, 0x9F}) u[b] = static_cast<unsigned char>(b - 0x10);
     u[0xB3] = 0xA3;  // l with stroke
     u[0xB9] = 0xA5;  // a with ogonek
+    u[0xBA] = 0xAA;  // s with cedilla
     u[0xBE] = 0xBC;  // l with caron
     u[0xBF] = 0xAF;  // z with dot above
     return u;

@@ -26,6 +26,12 @@ ZARVO_EXPORT std::string FromUtf8(std::string_view utf8, UINT codePage = CP_1250
 ZARVO_EXPORT char32_t ByteToCodePoint(unsigned char byte, UINT codePage);
 // Byte of a code point in a single-byte code page, or -1 when the page lacks it.
 ZARVO_EXPORT int CodePointToByte(char32_t cp, UINT codePage);
+// Appends one code point as UTF-8.
+ZARVO_EXPORT void AppendUtf8(std::string& out, char32_t cp);
+// Decodes one UTF-8 sequence at s[i], strictly: overlong forms, surrogates and values past
+// U+10FFFF are malformed. A malformed sequence yields U+FFFD, advances by one byte and returns
+// false.
+ZARVO_EXPORT bool DecodeUtf8(const unsigned char* s, size_t n, size_t& i, char32_t& cp);
 // Upper-case form of a Windows-1250 byte: ASCII letters and the accented letters.
 ZARVO_EXPORT unsigned char UpperCp1250(unsigned char byte);
 

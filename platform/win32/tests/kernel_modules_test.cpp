@@ -1,0 +1,133 @@
+#include <windows.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "standin/call_log.h"
+#include "standin/modules.h"
+#include "testsupport/scratch.h"
+
+namespace {
+
+std::string BuiltLibrary(const char* name) {
+  std::ifstream in(std::string(WIN32_TESTLIB_DIR) + "/" + name, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class ModuleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root.WriteFile("ZarvoWin32/Strovan/X.Dll", BuiltLibrary("X.Dll"));
+    root.WriteFile("ZarvoWin32/Strovan/XUser.Dll", BuiltLibrary("XUser.Dll"));
+    standin::ClearCallLog();
+  }
+  testsupport::ScratchRoot root;
+};
+
+using CounterFn = int (*)();
+using InstanceFn = HINSTANCE (*)();
+
+template <class Fn>
+Fn Entry(HMODULE module, const char* name) {
+  return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+TEST_F(ModuleTest, LoadsThroughThePathLayerAndRunsDllMain) {
+  HMODULE x = LoadLibraryA("C:\\ZARVOWIN32\\strovan\\X.Dll");
+  ASSERT_GE(reinterpret_cast<uintptr_t>(x), 32u);
+  EXPECT_THAT(standin::CallLog(), testing::ElementsAre("X DllMain attach"));
+  auto instance = Entry<InstanceFn>(x, "XInstance");
+  ASSERT_NE(instance, nullptr);
+  EXPECT_EQ(instance(), x) << "DllMain gets the module handle";
+
+  char path[MAX_PATH];
+  EXPECT_EQ(GetModuleFileNameA(x, path, sizeof path), 27u);
+  EXPECT_STREQ(path, "C:\\ZarvoWin32\\Strovan\\X.Dll") << "the spelling on disk";
+  EXPECT_EQ(GetModuleHandleA("x.dll"), x);
+  EXPECT_EQ(GetModuleHandleA("X"), x) << "\".dll\" is the default extension";
+  EXPECT_EQ(GetModuleHandleA("c:\\zarvowin32\\STROVAN\\x.DLL"), x);
+  EXPECT_EQ(standin::ModuleFilePath(x), root.Host("ZarvoWin32/Strovan/X.Dll"));
+  EXPECT_FALSE(standin::IsResourceModule(x));
+
+  EXPECT_EQ(LoadLibraryA("zarvowin32/strovan/x.dll"), x) << "counted per file";
+  EXPECT_TRUE(FreeLibrary(x));
+  EXPECT_THAT(standin::CallLog(), testing::ElementsAre("X DllMain attach")) << "still loaded once";
+  EXPECT_TRUE(FreeLibrary(x));
+  EXPECT_THAT(standin::CallLog(), testing::ElementsAre("X DllMain attach", "X DllMain detach"));
+  EXPECT_FALSE(FreeLibrary(x));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+}
+
+TEST_F(ModuleTest, ALibraryLoadedAgainHasFreshGlobals) {
+  HMODULE x = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\X.Dll");
+  auto counter = Entry<CounterFn>(x, "XCounter");
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(counter(), 41);
+  EXPECT_EQ(counter(), 42);
+  ASSERT_TRUE(FreeLibrary(x));
+  x = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\X.Dll");
+  counter = Entry<CounterFn>(x, "XCounter");
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(counter(), 41);
+  FreeLibrary(x);
+}
+
+TEST_F(ModuleTest, EntriesOfDependenciesAreNotTheLibrarysOwn) {
+  HMODULE user = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\XUser.Dll");
+  ASSERT_NE(user, nullptr);
+  EXPECT_THAT(standin::CallLog(), testing::IsEmpty()) << "X's DllMain is not XUser's";
+  EXPECT_NE(GetProcAddress(user, "XUserCounter"), nullptr);
+  EXPECT_EQ(GetProcAddress(user, "XCounter"), nullptr);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PROC_NOT_FOUND));
+  EXPECT_EQ(GetProcAddress(user, "NoSuchEntry"), nullptr);
+  FreeLibrary(user);
+}
+
+TEST_F(ModuleTest, FailuresGiveHandlesBelow32) {
+  struct Case { const char* name; DWORD error; };
+  const Case kCases[] = {
+      {"C:\\ZarvoWin32\\Strovan\\Missing.Dll", ERROR_MOD_NOT_FOUND},
+      {"C:\\NoFolder\\X.Dll", ERROR_MOD_NOT_FOUND},
+      {"Missing.Dll", ERROR_MOD_NOT_FOUND},
+      {"", ERROR_MOD_NOT_FOUND},
+  };
+  for (const Case& c : kCases) {
+    HMODULE h = LoadLibraryA(c.name);
+    EXPECT_LT(reinterpret_cast<uintptr_t>(h), 32u) << c.name;
+    EXPECT_EQ(GetLastError(), c.error) << c.name;
+  }
+  EXPECT_EQ(GetModuleHandleA("Missing.Dll"), nullptr);
+}
+
+TEST_F(ModuleTest, ResourceLibrariesAreScriptsKeptByHandleAndPath) {
+  root.WriteFile("ZarvoWin32/Strovan/HubrixHunRc.dll", "STRINGTABLE\nBEGIN\nEND\n");
+  static std::vector<HMODULE> freed;
+  freed.clear();
+  standin::OnModuleFreed([](HMODULE m) { freed.push_back(m); });
+  HMODULE rc = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\HubrixHunRc.dll");
+  ASSERT_GE(reinterpret_cast<uintptr_t>(rc), 32u);
+  EXPECT_TRUE(standin::IsResourceModule(rc));
+  EXPECT_EQ(standin::ModuleFilePath(rc), root.Host("ZarvoWin32/Strovan/HubrixHunRc.dll"));
+  EXPECT_EQ(GetProcAddress(rc, "DllMain"), nullptr);
+  EXPECT_EQ(LoadLibraryExA("C:\\ZarvoWin32\\Strovan\\HUBRIXHUNRC.DLL", nullptr, LOAD_LIBRARY_AS_DATAFILE), rc);
+  FreeLibrary(rc);
+  EXPECT_TRUE(freed.empty());
+  FreeLibrary(rc);
+  EXPECT_THAT(freed, testing::ElementsAre(rc)) << "told once, at the last FreeLibrary";
+  EXPECT_EQ(standin::ModuleFilePath(rc), "");
+
+  // A code library opened as a data file runs nothing and exports nothing.
+  HMODULE data = LoadLibraryExA("C:\\ZarvoWin32\\Strovan\\X.Dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(data, nullptr);
+  EXPECT_THAT(standin::CallLog(), testing::IsEmpty());
+  EXPECT_EQ(GetProcAddress(data, "XCounter"), nullptr);
+  EXPECT_EQ(GetModuleHandleA("X.Dll"), nullptr) << "data files are not found by name";
+  FreeLibrary(data);
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// The process-wide state of Tabulon: the unit table, the owner window of its message boxes and
+// the error mapping callback. Units still open when the process ends are closed as
+// DataBaseUnitClose closes them.
+//
+// Locking: the table's mutex guards only the slots and is held briefly; each unit has a mutex
+// of its own, held for the whole of a call on it. A thread that holds a unit's mutex may take
+// the table's, never the other way round.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "call.h"
+#include "store.h"
+#include "win32/base_types.h"
+
+namespace tabulon {
+
+struct UnitSlot;
+
+// A unit held for one call: the store stays open and no other thread uses it meanwhile.
+class HeldUnit {
+ public:
+  HeldUnit() = default;
+  HeldUnit(HeldUnit&&) = default;
+  HeldUnit& operator=(HeldUnit&&) = default;
+
+  explicit operator bool() const { return store_ != nullptr; }
+  Store* operator->() const { return store_; }
+  Store& store() const { return *store_; }
+  // The failure when no unit is held.
+  int result() const { return result_; }
+
+ private:
+  friend HeldUnit HoldUnit(Call& call, int unit, bool report);
+  std::shared_ptr<UnitSlot> slot_;
+  std::unique_lock<std::mutex> lock_;
+  Store* store_ = nullptr;
+  int result_ = 0;
+};
+
+bool IsUnitNumber(int unit);
+
+// The open unit, held; a unit number out of range or not open fails (reported when report).
+HeldUnit HoldUnit(Call& call, int unit, bool report = true);
+
+// Opens a store as the unit: fails loudly when the number is out of range or in use; else
+// runs open with the slot reserved, so no other open takes the number meanwhile. The unit is
+// open when open gives a store and a result of 0 or more.
+int OpenUnit(Call& call, int unit, const std::string& path,
+             const std::function<int(std::unique_ptr<Store>& store)>& open);
+
+// Flushes and closes the unit and frees its number.
+int CloseUnit(Call& call, int unit);
+// Closes every open unit (the test reset); the first failure is the result.
+int CloseAllUnits(Call& call);
+
+// The lowest unit number from TABULON_FIRST_FREE_UNIT on that is not open, or -1.
+int FirstFreeUnit();
+
+void SetOwnerWindow(HWND owner);
+HWND OwnerWindow();
+void SetErrorMapping(TabulonErrorCallback callback);
+TabulonErrorCallback ErrorMapping();
+
+}  // namespace tabulon

@@ -1,0 +1,817 @@
+#include "store.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "standin/clock.h"
+#include "standin/path_map.h"
+
+namespace tabulon {
+namespace {
+
+constexpr const char* kFormat = "Tabulon record store";
+constexpr int64_t kVersion = 1;
+constexpr int kBusyTimeoutMs = 5000;
+constexpr int kMaxCreationLevels = 6;
+constexpr int kKeyBits = 16;
+constexpr int64_t kKeyMask = (1 << kKeyBits) - 1;
+
+// Element and segment keys: an element's id packs level and number, a segment's id packs the
+// element's id and the segment number, so that an element's segments are one range of ids.
+int64_t ElementKey(int level, int element) { return (int64_t(level) << kKeyBits) | element; }
+int64_t SegmentKey(int level, int element, int segment) {
+  return (ElementKey(level, element) << kKeyBits) | segment;
+}
+int64_t FirstSegmentKey(int level, int element) { return SegmentKey(level, element, 0); }
+int64_t LastSegmentKey(int level, int element) { return SegmentKey(level, element, kKeyMask); }
+
+const char* const kSchema =
+    "CREATE TABLE store(key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+    "CREATE TABLE levels(level INTEGER PRIMARY KEY, capacity INTEGER NOT NULL);"
+    "CREATE TABLE elements(id INTEGER PRIMARY KEY, name BLOB NOT NULL DEFAULT x'',"
+    " attributes BLOB NOT NULL DEFAULT x'', segment_count INTEGER NOT NULL DEFAULT 0,"
+    " created INTEGER NOT NULL, modified INTEGER NOT NULL);"
+    "CREATE TABLE segments(id INTEGER PRIMARY KEY, data BLOB NOT NULL);";
+
+const char* const kSql[Store::kStatementCount] = {
+    // kBegin: the write lock at once, so that two units on one file never deadlock on upgrade.
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+    "ROLLBACK",
+    "SELECT value FROM store WHERE key = ?1",
+    "INSERT OR REPLACE INTO store(key, value) VALUES(?1, ?2)",
+    "SELECT capacity FROM levels WHERE level = ?1",
+    "INSERT INTO levels(level, capacity) VALUES(?1, ?2)"
+    " ON CONFLICT(level) DO UPDATE SET capacity = excluded.capacity",
+    "SELECT max(id) FROM elements WHERE id BETWEEN ?1 AND ?2",
+    "SELECT id FROM elements WHERE id BETWEEN ?1 AND ?2 ORDER BY id",
+    "SELECT segment_count, name, attributes, created, modified FROM elements WHERE id = ?1",
+    // kElementRaiseCount: creates the element or raises its count to at least ?2.
+    "INSERT INTO elements(id, segment_count, created, modified) VALUES(?1, ?2, ?3, ?3)"
+    " ON CONFLICT(id) DO UPDATE SET segment_count = max(segment_count, excluded.segment_count),"
+    " modified = excluded.modified",
+    "INSERT INTO elements(id, segment_count, created, modified) VALUES(?1, ?2, ?3, ?3)"
+    " ON CONFLICT(id) DO UPDATE SET segment_count = excluded.segment_count,"
+    " modified = excluded.modified",
+    "INSERT INTO elements(id, name, created, modified) VALUES(?1, ?2, ?3, ?3)"
+    " ON CONFLICT(id) DO UPDATE SET name = excluded.name, modified = excluded.modified",
+    "INSERT INTO elements(id, attributes, created, modified) VALUES(?1, ?2, ?3, ?3)"
+    " ON CONFLICT(id) DO UPDATE SET attributes = excluded.attributes,"
+    " modified = excluded.modified",
+    "DELETE FROM elements WHERE id BETWEEN ?1 AND ?2",
+    "SELECT e.segment_count, s.data FROM elements e LEFT JOIN segments s ON s.id = ?2"
+    " WHERE e.id = ?1",
+    "INSERT OR REPLACE INTO segments(id, data) VALUES(?1, ?2)",
+    "DELETE FROM segments WHERE id BETWEEN ?1 AND ?2",
+    "SELECT id, length(data) FROM segments WHERE id BETWEEN ?1 AND ?2",
+    "PRAGMA freelist_count",
+    "PRAGMA page_count",
+    "PRAGMA page_size",
+};
+
+// One use of a prepared statement: bindings, steps and columns; reset when the use ends.
+class Use {
+ public:
+  explicit Use(sqlite3_stmt* statement) : s_(statement) {}
+  ~Use() {
+    sqlite3_reset(s_);
+    sqlite3_clear_bindings(s_);
+  }
+  Use(const Use&) = delete;
+  Use& operator=(const Use&) = delete;
+
+  Use& Int(int index, int64_t value) {
+    sqlite3_bind_int64(s_, index, value);
+    return *this;
+  }
+  Use& Text(int index, const char* text) {
+    sqlite3_bind_text(s_, index, text, -1, SQLITE_STATIC);
+    return *this;
+  }
+  // An empty blob is bound as a blob of no bytes, never as NULL.
+  Use& Blob(int index, const void* data, int length) {
+    if (length == 0)
+      sqlite3_bind_zeroblob(s_, index, 0);
+    else
+      sqlite3_bind_blob(s_, index, data, length, SQLITE_STATIC);
+    return *this;
+  }
+  int Step() { return sqlite3_step(s_); }
+  int64_t ColumnInt(int column) { return sqlite3_column_int64(s_, column); }
+  bool ColumnIsNull(int column) { return sqlite3_column_type(s_, column) == SQLITE_NULL; }
+  // The blob's bytes (valid until the next step or the end of the use) and its length.
+  const void* ColumnBlob(int column, int* length) {
+    const void* data = sqlite3_column_blob(s_, column);
+    *length = sqlite3_column_bytes(s_, column);
+    return data;
+  }
+
+ private:
+  sqlite3_stmt* s_;
+};
+
+int64_t Now() { return int64_t(standin::NowMs()); }
+
+SYSTEMTIME LocalTimeOf(int64_t utcMs) {
+  return standin::SystemTimeOf(uint64_t(utcMs + int64_t(standin::LocalOffsetMinutes()) * 60000));
+}
+
+std::string FolderOf(const std::string& hostPath) {
+  size_t slash = hostPath.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return hostPath.substr(0, slash);
+}
+
+// Whether a store file takes writes: it has a write permission bit and the process may write
+// it (the bits count also for a process that could override them, as the read-only attribute
+// does on Windows), and its folder takes the write-ahead log beside it.
+bool TakesWrites(const std::string& hostPath, const struct stat& file) {
+  if ((file.st_mode & 0222) == 0 || access(hostPath.c_str(), W_OK) != 0) return false;
+  std::string folder = FolderOf(hostPath);
+  struct stat st;
+  if (stat(folder.c_str(), &st) != 0) return false;
+  return (st.st_mode & 0222) != 0 && access(folder.c_str(), W_OK) == 0;
+}
+
+void SyncFolderOf(const std::string& hostPath) {
+  int fd = open(FolderOf(hostPath).c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+void RemoveDatabaseFiles(const std::string& hostPath) {
+  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) unlink((hostPath + suffix).c_str());
+}
+
+std::string Errno() { return strerror(errno); }
+
+}  // namespace
+
+// The transaction of one changing call. What is not committed is rolled back when it ends; an
+// armed test fault fires at the commit, so the failed call has changed nothing.
+class Transaction {
+ public:
+  explicit Transaction(Store& store) : store_(store) {}
+  ~Transaction() {
+    if (open_ && !sqlite3_get_autocommit(store_.db_)) Use(store_.statement(Store::kRollback)).Step();
+  }
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+  int Begin(Call& call) {
+    Use use(store_.statement(Store::kBegin));
+    if (use.Step() != SQLITE_DONE) return store_.SqlFail(call, "starting a write");
+    open_ = true;
+    return 0;
+  }
+  int Commit(Call& call) {
+    if (call.doomed()) return call.FailInjected();
+    Use use(store_.statement(Store::kCommit));
+    if (use.Step() != SQLITE_DONE) return store_.SqlFail(call, "committing a write");
+    open_ = false;
+    return 0;
+  }
+
+ private:
+  Store& store_;
+  bool open_ = false;
+};
+
+Store::Store(const std::string& path, const std::string& hostPath) : path_(path), hostPath_(hostPath) {}
+
+Store::~Store() { Shutdown(); }
+
+int Store::Shutdown() {
+  if (!db_) return SQLITE_OK;
+  int first = SQLITE_OK;
+  // Only a store that was opened whole is touched: a foreign file is left as found.
+  if (ready_ && sqlite3_db_readonly(db_, "main") == 0) {
+    int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY) first = rc;
+    // Back to a rollback journal, so that the file stands alone at rest. While another unit
+    // has the same file open this fails, and the last one to close switches.
+    sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+  }
+  for (sqlite3_stmt*& s : statements_) {
+    sqlite3_finalize(s);
+    s = nullptr;
+  }
+  int rc = sqlite3_close_v2(db_);
+  if (first == SQLITE_OK) first = rc;
+  db_ = nullptr;
+  return first;
+}
+
+int Store::SqlFail(Call& call, const char* doing) {
+  int code = db_ ? sqlite3_errcode(db_) : SQLITE_ERROR;
+  std::string text = std::string(doing) + ": " + (db_ ? sqlite3_errmsg(db_) : "no connection") + ": " + path_;
+  if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+    return call.Fail(TABULON_ERROR_NOT_A_STORE, "the file is no record store or is damaged: " + text);
+  return call.Fail(TABULON_ERROR_IO, text);
+}
+
+int Store::Open(Call& call, const std::string& path, bool write, std::unique_ptr<Store>& out) {
+  std::string host = standin::MapPath(path.c_str());
+  if (host.empty()) return call.Fail(TABULON_ERROR_PATH, "the path cannot be used: \"" + path + "\"");
+  struct stat st;
+  if (stat(host.c_str(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR)
+      return call.Fail(TABULON_ERROR_MISSING_FILE, "the store file does not exist: " + path);
+    return call.Fail(TABULON_ERROR_IO, "the store file cannot be reached: " + path + ": " + Errno());
+  }
+  if (!S_ISREG(st.st_mode)) return call.Fail(TABULON_ERROR_NOT_A_STORE, "not a store file: " + path);
+  bool canWrite = write && TakesWrites(host, st);
+  std::unique_ptr<Store> store(new Store(path, host));
+  int result = store->Connect(call, canWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY);
+  if (result < 0) return result;
+  store->writable_ = canWrite;
+  out = std::move(store);
+  return write && !canWrite ? 1 : 0;
+}
+
+int Store::Connect(Call& call, int flags) {
+  // The unit's mutex serialises every use of the connection, so SQLite's own is not needed.
+  if (sqlite3_open_v2(hostPath_.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+    return SqlFail(call, "opening the store file");
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+
+  // The format mark: any other SQLite file, or none at all, is no store.
+  sqlite3_stmt* check = nullptr;
+  std::string format;
+  int64_t version = 0;
+  if (sqlite3_prepare_v2(db_, "SELECT key, value FROM store WHERE key IN ('format', 'version')", -1,
+                         &check, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(check) == SQLITE_ROW) {
+      const char* key = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+      if (key && strcmp(key, "format") == 0) {
+        const unsigned char* value = sqlite3_column_text(check, 1);
+        format = value ? reinterpret_cast<const char*>(value) : "";
+      } else {
+        version = sqlite3_column_int64(check, 1);
+      }
+    }
+  }
+  int code = sqlite3_errcode(db_);
+  sqlite3_finalize(check);
+  if (code == SQLITE_BUSY || code == SQLITE_IOERR || code == SQLITE_CANTOPEN)
+    return SqlFail(call, "reading the store file");
+  if (format != kFormat)
+    return call.Fail(TABULON_ERROR_NOT_A_STORE, "the file is no record store: " + path_);
+  if (version > kVersion)
+    return call.Fail(TABULON_ERROR_NOT_A_STORE,
+                     "the store was made by a newer record database (format " +
+                         std::to_string(version) + "): " + path_);
+
+  // A writable unit keeps a write-ahead log: each call commits without waiting for the disk
+  // and stays whole across a crash; Flush makes the commits durable.
+  if (flags & SQLITE_OPEN_READWRITE) {
+    if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr,
+                     nullptr) != SQLITE_OK)
+      return SqlFail(call, "preparing the store file for writing");
+  }
+  return Prepare(call);
+}
+
+int Store::Prepare(Call& call) {
+  for (int i = 0; i < kStatementCount; ++i) {
+    if (sqlite3_prepare_v3(db_, kSql[i], -1, SQLITE_PREPARE_PERSISTENT, &statements_[i], nullptr) !=
+        SQLITE_OK)
+      return SqlFail(call, "reading the store's tables");
+  }
+  ready_ = true;
+  return 0;
+}
+
+int Store::Create(Call& call, const std::string& path, const short* levelSizes,
+                  std::unique_ptr<Store>& out) {
+  std::string host = standin::MapPath(path.c_str());
+  if (host.empty()) return call.Fail(TABULON_ERROR_PATH, "the path cannot be used: \"" + path + "\"");
+  std::vector<int> capacities;
+  for (int i = 0; levelSizes && i < kMaxCreationLevels && levelSizes[i] != 0; ++i) {
+    if (levelSizes[i] < 0)
+      return call.Fail(TABULON_ERROR_ARGUMENT, "level " + std::to_string(i) + " has a capacity of " +
+                                                   std::to_string(levelSizes[i]));
+    capacities.push_back(levelSizes[i]);
+  }
+  // Never over a store: only a missing or an empty file (left by a failed create) is replaced.
+  struct stat st;
+  if (lstat(host.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || st.st_size > 0))
+    return call.Fail(TABULON_ERROR_EXISTS, "a file of that name exists: " + path);
+
+  // The new store is made whole under a name of its own beside the target and then renamed into
+  // place, so a crash never leaves a half-made store under the caller's name.
+  std::string building = host + ".tabulon-new";
+  RemoveDatabaseFiles(building);
+  sqlite3* db = nullptr;
+  auto fail = [&](const std::string& why) {
+    std::string text = "the store file cannot be created: " + path + ": " + why;
+    if (db) sqlite3_close_v2(db);
+    RemoveDatabaseFiles(building);
+    return call.Fail(TABULON_ERROR_CREATE, text);
+  };
+  if (sqlite3_open_v2(building.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                      nullptr) != SQLITE_OK)
+    return fail(db ? sqlite3_errmsg(db) : "out of memory");
+  if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK ||
+      sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
+    return fail(sqlite3_errmsg(db));
+  sqlite3_stmt* insert = nullptr;
+  if (sqlite3_prepare_v2(db, "INSERT INTO store(key, value) VALUES(?1, ?2)", -1, &insert, nullptr) !=
+      SQLITE_OK)
+    return fail(sqlite3_errmsg(db));
+  int64_t now = Now();
+  bool ok = true;
+  auto put = [&](const char* key, const char* text, int64_t number) {
+    sqlite3_bind_text(insert, 1, key, -1, SQLITE_STATIC);
+    if (text)
+      sqlite3_bind_text(insert, 2, text, -1, SQLITE_STATIC);
+    else
+      sqlite3_bind_int64(insert, 2, number);
+    ok = ok && sqlite3_step(insert) == SQLITE_DONE;
+    sqlite3_reset(insert);
+  };
+  put("format", kFormat, 0);
+  put("version", nullptr, kVersion);
+  put("created", nullptr, now);
+  put("modified", nullptr, now);
+  put("compacted", nullptr, now);
+  sqlite3_finalize(insert);
+  if (!ok) return fail(sqlite3_errmsg(db));
+  if (sqlite3_prepare_v2(db, "INSERT INTO levels(level, capacity) VALUES(?1, ?2)", -1, &insert,
+                         nullptr) != SQLITE_OK)
+    return fail(sqlite3_errmsg(db));
+  for (size_t level = 0; level < capacities.size(); ++level) {
+    sqlite3_bind_int(insert, 1, int(level));
+    sqlite3_bind_int(insert, 2, capacities[level]);
+    ok = ok && sqlite3_step(insert) == SQLITE_DONE;
+    sqlite3_reset(insert);
+  }
+  sqlite3_finalize(insert);
+  if (!ok || sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return fail(sqlite3_errmsg(db));
+  if (sqlite3_close(db) != SQLITE_OK) return fail(sqlite3_errmsg(db));
+  db = nullptr;
+  if (rename(building.c_str(), host.c_str()) != 0) return fail(Errno());
+  SyncFolderOf(host);
+  standin::ForgetFolderListing(FolderOf(host));
+  return Open(call, path, true, out);
+}
+
+int Store::Flush(Call& call) {
+  if (call.doomed()) return call.FailInjected();
+  if (sqlite3_db_readonly(db_, "main") != 0) return 0;
+  // A reader of another unit on the same file may keep part of the log from being copied
+  // (busy); what is copied is synced, the rest stays safe in the log.
+  int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+  if (rc != SQLITE_OK && rc != SQLITE_BUSY) return SqlFail(call, "writing the store file");
+  return 0;
+}
+
+int Store::Close(Call& call) {
+  std::string path = path_;
+  int rc = Shutdown();
+  if (rc == SQLITE_OK) return 0;
+  return call.Fail(TABULON_ERROR_IO, std::string("closing the store file: ") + sqlite3_errstr(rc) + ": " + path);
+}
+
+void Store::RefuseWrites() { writable_ = false; }
+
+template <class Body>
+int Store::Change(Call& call, Body&& body) {
+  if (!writable_) return call.Fail(TABULON_ERROR_READ_ONLY, "the unit takes no writes: " + path_);
+  Transaction transaction(*this);
+  int result = transaction.Begin(call);
+  if (result < 0) return result;
+  result = body();
+  if (result < 0) return result;
+  int stamped = SetInfo(call, "modified", Now());
+  if (stamped < 0) return stamped;
+  int committed = transaction.Commit(call);
+  return committed < 0 ? committed : result;
+}
+
+int Store::CheckLevel(Call& call, int level) {
+  if (level < 0 || level >= TABULON_LEVELS)
+    return call.Fail(TABULON_ERROR_LEVEL, "there is no level " + std::to_string(level));
+  return 0;
+}
+
+template <class Row>
+int Store::FindElement(Call& call, Row& row, int level, int element) {
+  int result = CheckLevel(call, level);
+  if (result < 0) return result;
+  if (element < 1 || element > TABULON_MAX_ELEMENT) return Call::Quiet(TABULON_ERROR_NO_ELEMENT);
+  row.Int(1, ElementKey(level, element));
+  int rc = row.Step();
+  if (rc == SQLITE_DONE) return Call::Quiet(TABULON_ERROR_NO_ELEMENT);
+  return rc == SQLITE_ROW ? 0 : SqlFail(call, "reading the element");
+}
+
+int Store::Capacity(Call& call, int level, int* capacity) {
+  *capacity = -1;
+  Use use(statement(kLevelGet));
+  use.Int(1, level);
+  int rc = use.Step();
+  if (rc == SQLITE_ROW)
+    *capacity = int(use.ColumnInt(0));
+  else if (rc != SQLITE_DONE)
+    return SqlFail(call, "reading the level");
+  return 0;
+}
+
+int Store::CheckWritableElement(Call& call, int level, int element) {
+  int result = CheckLevel(call, level);
+  if (result < 0) return result;
+  int capacity;
+  result = Capacity(call, level, &capacity);
+  if (result < 0) return result;
+  int limit = capacity < 0 ? TABULON_MAX_ELEMENT : capacity;
+  if (element < 1 || element > limit)
+    return call.Fail(TABULON_ERROR_ELEMENT_RANGE, "element " + std::to_string(element) +
+                                                      " lies outside level " + std::to_string(level) +
+                                                      " (1.." + std::to_string(limit) + ")");
+  return 0;
+}
+
+int Store::SetInfo(Call& call, const char* key, int64_t value) {
+  Use use(statement(kInfoSet));
+  use.Text(1, key).Int(2, value);
+  return use.Step() == SQLITE_DONE ? 0 : SqlFail(call, "writing the store's facts");
+}
+
+int Store::GetInfo(Call& call, const char* key, int64_t* value) {
+  Use use(statement(kInfoGet));
+  use.Text(1, key);
+  int rc = use.Step();
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return SqlFail(call, "reading the store's facts");
+  *value = rc == SQLITE_ROW ? use.ColumnInt(0) : 0;
+  return 0;
+}
+
+// ---- Levels ----
+
+int Store::SetLevel(Call& call, int level, int capacity) {
+  if (capacity < 1 || capacity > TABULON_MAX_ELEMENT)
+    return call.Fail(TABULON_ERROR_ARGUMENT, "a capacity of " + std::to_string(capacity));
+  return Change(call, [&] {
+    int result = CheckLevel(call, level);
+    if (result < 0) return result;
+    Use last(statement(kLastElement));
+    last.Int(1, ElementKey(level, 1)).Int(2, ElementKey(level, int(kKeyMask)));
+    if (last.Step() != SQLITE_ROW) return SqlFail(call, "reading the level");
+    if (!last.ColumnIsNull(0)) {
+      int highest = int(last.ColumnInt(0) & kKeyMask);
+      if (highest > capacity)
+        return call.Fail(TABULON_ERROR_CAPACITY, "level " + std::to_string(level) + " holds element " +
+                                                     std::to_string(highest) + ", above a capacity of " +
+                                                     std::to_string(capacity));
+    }
+    Use set(statement(kLevelSet));
+    set.Int(1, level).Int(2, capacity);
+    return set.Step() == SQLITE_DONE ? 0 : SqlFail(call, "writing the level");
+  });
+}
+
+int Store::GetLevel(Call& call, int level, int* capacity) {
+  if (!capacity) return call.Fail(TABULON_ERROR_ARGUMENT, "no place for the capacity");
+  *capacity = 0;
+  int result = CheckLevel(call, level);
+  if (result < 0) return result;
+  int found;
+  result = Capacity(call, level, &found);
+  if (result < 0) return result;
+  if (found < 0) return Call::Quiet(TABULON_ERROR_NO_LEVEL);
+  *capacity = found;
+  return 0;
+}
+
+int Store::ReduceLevel(Call& call, int level, int maximum) {
+  if (maximum < 0 || maximum > TABULON_MAX_ELEMENT)
+    return call.Fail(TABULON_ERROR_ARGUMENT, "a maximum of " + std::to_string(maximum));
+  return Change(call, [&] {
+    int result = CheckLevel(call, level);
+    if (result < 0) return result;
+    int capacity;
+    result = Capacity(call, level, &capacity);
+    if (result < 0) return result;
+    if (capacity >= 0 && capacity <= maximum) return 0;
+    Use elements(statement(kElementDeleteRange));
+    elements.Int(1, ElementKey(level, maximum + 1)).Int(2, ElementKey(level, int(kKeyMask)));
+    if (elements.Step() != SQLITE_DONE) return SqlFail(call, "deleting elements");
+    Use segments(statement(kSegmentDeleteRange));
+    segments.Int(1, FirstSegmentKey(level, maximum + 1)).Int(2, LastSegmentKey(level, int(kKeyMask)));
+    if (segments.Step() != SQLITE_DONE) return SqlFail(call, "deleting segments");
+    Use set(statement(kLevelSet));
+    set.Int(1, level).Int(2, maximum);
+    return set.Step() == SQLITE_DONE ? 0 : SqlFail(call, "writing the level");
+  });
+}
+
+int Store::FirstEmpty(Call& call, int level, int first, int* element) {
+  if (!element) return call.Fail(TABULON_ERROR_ARGUMENT, "no place for the element number");
+  *element = -1;
+  int result = CheckLevel(call, level);
+  if (result < 0) return result;
+  int capacity;
+  result = Capacity(call, level, &capacity);
+  if (result < 0) return result;
+  int limit = capacity < 0 ? TABULON_MAX_ELEMENT : capacity;
+  int candidate = std::max(first, 1);
+  if (candidate > limit) return Call::Quiet(TABULON_ERROR_NO_FREE_ELEMENT);
+  // Walk the elements in use from the first candidate on: the first gap is the answer.
+  Use use(statement(kElementIds));
+  use.Int(1, ElementKey(level, candidate)).Int(2, ElementKey(level, limit));
+  int rc;
+  while ((rc = use.Step()) == SQLITE_ROW) {
+    if (int(use.ColumnInt(0) & kKeyMask) != candidate) break;
+    ++candidate;
+  }
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return SqlFail(call, "reading the level");
+  if (candidate > limit) return Call::Quiet(TABULON_ERROR_NO_FREE_ELEMENT);
+  *element = candidate;
+  return 0;
+}
+
+// ---- Elements ----
+
+int Store::Check(Call& call, int level, int element) {
+  Use row(statement(kElementGet));
+  return FindElement(call, row, level, element);
+}
+
+int Store::ReadName(Call& call, int level, int element, char* buffer, int size) {
+  if (!buffer || size < 1) return call.Fail(TABULON_ERROR_ARGUMENT, "no room for the name");
+  Use row(statement(kElementGet));
+  int result = FindElement(call, row, level, element);
+  if (result < 0) return result;
+  int length;
+  const void* name = row.ColumnBlob(1, &length);
+  int copied = std::min(length, size - 1);
+  if (copied > 0) memcpy(buffer, name, size_t(copied));
+  buffer[copied] = 0;
+  return 0;
+}
+
+int Store::WriteName(Call& call, int level, int element, const char* name) {
+  if (!name) return call.Fail(TABULON_ERROR_ARGUMENT, "no name");
+  size_t length = strnlen(name, TABULON_MAX_NAME + 1);
+  if (length > TABULON_MAX_NAME)
+    return call.Fail(TABULON_ERROR_ARGUMENT, "the name is longer than " + std::to_string(TABULON_MAX_NAME) + " bytes");
+  return Change(call, [&] {
+    int result = CheckWritableElement(call, level, element);
+    if (result < 0) return result;
+    Use use(statement(kElementSetName));
+    use.Int(1, ElementKey(level, element)).Blob(2, name, int(length)).Int(3, Now());
+    return use.Step() == SQLITE_DONE ? 0 : SqlFail(call, "writing the name");
+  });
+}
+
+int Store::DeleteElement(Call& call, int level, int element) {
+  if (element < 1 || element > TABULON_MAX_ELEMENT)
+    return call.Fail(TABULON_ERROR_ARGUMENT, "there is no element " + std::to_string(element));
+  return Change(call, [&] {
+    int result = CheckLevel(call, level);
+    if (result < 0) return result;
+    int64_t key = ElementKey(level, element);
+    Use elements(statement(kElementDeleteRange));
+    elements.Int(1, key).Int(2, key);
+    if (elements.Step() != SQLITE_DONE) return SqlFail(call, "deleting the element");
+    Use segments(statement(kSegmentDeleteRange));
+    segments.Int(1, FirstSegmentKey(level, element)).Int(2, LastSegmentKey(level, element));
+    return segments.Step() == SQLITE_DONE ? 0 : SqlFail(call, "deleting the element's segments");
+  });
+}
+
+int Store::ElementTimes(Call& call, int level, int element, SYSTEMTIME* created, SYSTEMTIME* modified) {
+  Use row(statement(kElementGet));
+  int result = FindElement(call, row, level, element);
+  if (result < 0) return result;
+  if (created) *created = LocalTimeOf(row.ColumnInt(3));
+  if (modified) *modified = LocalTimeOf(row.ColumnInt(4));
+  return 0;
+}
+
+int Store::StoreTimes(Call& call, SYSTEMTIME* created, SYSTEMTIME* modified, SYSTEMTIME* compacted) {
+  int64_t times[3];
+  const char* keys[3] = {"created", "modified", "compacted"};
+  SYSTEMTIME* out[3] = {created, modified, compacted};
+  for (int i = 0; i < 3; ++i) {
+    int result = GetInfo(call, keys[i], &times[i]);
+    if (result < 0) return result;
+  }
+  for (int i = 0; i < 3; ++i)
+    if (out[i]) *out[i] = LocalTimeOf(times[i]);
+  return 0;
+}
+
+int Store::LostSpace(Call& call, long* lostBytes, long* fileSize) {
+  int64_t figures[3];
+  const StatementId ids[3] = {kFreelistCount, kPageCount, kPageSize};
+  for (int i = 0; i < 3; ++i) {
+    Use use(statement(ids[i]));
+    if (use.Step() != SQLITE_ROW) return SqlFail(call, "reading the store's size");
+    figures[i] = use.ColumnInt(0);
+  }
+  auto clamp = [](int64_t bytes) { return long(std::min<int64_t>(bytes, LONG_MAX)); };
+  if (lostBytes) *lostBytes = clamp(figures[0] * figures[2]);
+  if (fileSize) *fileSize = clamp(figures[1] * figures[2]);
+  return 0;
+}
+
+// ---- Segments ----
+
+int Store::GetSegments(Call& call, int level, int element, int* count, int* sizes, int room) {
+  if (!count) return call.Fail(TABULON_ERROR_ARGUMENT, "no place for the segment count");
+  *count = 0;
+  int segments;
+  {
+    Use row(statement(kElementGet));
+    int result = FindElement(call, row, level, element);
+    if (result < 0) return result;
+    segments = int(row.ColumnInt(0));
+  }
+  *count = segments;
+  int listed = sizes ? std::min(segments, room) : 0;
+  if (listed <= 0) return 0;
+  std::fill(sizes, sizes + listed, 0);
+  Use use(statement(kSegmentSizes));
+  use.Int(1, SegmentKey(level, element, 1)).Int(2, SegmentKey(level, element, listed));
+  int rc;
+  while ((rc = use.Step()) == SQLITE_ROW) sizes[(use.ColumnInt(0) & kKeyMask) - 1] = int(use.ColumnInt(1));
+  return rc == SQLITE_DONE ? 0 : SqlFail(call, "reading the segment sizes");
+}
+
+int Store::SetSegments(Call& call, int level, int element, int count) {
+  if (count < 0 || count > TABULON_MAX_SEGMENT)
+    return call.Fail(TABULON_ERROR_ARGUMENT, "a segment count of " + std::to_string(count));
+  return Change(call, [&] {
+    int result = CheckWritableElement(call, level, element);
+    if (result < 0) return result;
+    Use set(statement(kElementSetCount));
+    set.Int(1, ElementKey(level, element)).Int(2, count).Int(3, Now());
+    if (set.Step() != SQLITE_DONE) return SqlFail(call, "writing the element");
+    Use cut(statement(kSegmentDeleteRange));
+    cut.Int(1, SegmentKey(level, element, count + 1)).Int(2, LastSegmentKey(level, element));
+    return cut.Step() == SQLITE_DONE ? 0 : SqlFail(call, "deleting segments");
+  });
+}
+
+int Store::ReadSegment(Call& call, int level, int element, int segment, void* buffer, int size,
+                       int* length) {
+  if (length) *length = 0;
+  if (size < 0 || (size > 0 && !buffer))
+    return call.Fail(TABULON_ERROR_ARGUMENT, "no room of " + std::to_string(size) + " bytes");
+  if (segment < 1) return call.Fail(TABULON_ERROR_ARGUMENT, "there is no segment " + std::to_string(segment));
+  // The element's row with the segment's bytes beside it (none for an empty segment).
+  Use row(statement(kSegmentRead));
+  row.Int(2, SegmentKey(level, element, std::min(segment, TABULON_MAX_SEGMENT)));
+  int result = FindElement(call, row, level, element);
+  if (result < 0) return result;
+  if (segment > row.ColumnInt(0)) return Call::Quiet(TABULON_ERROR_NO_SEGMENT);
+  int stored;
+  const void* data = row.ColumnBlob(1, &stored);
+  int copied = std::min(stored, size);
+  if (copied > 0) memcpy(buffer, data, size_t(copied));
+  if (length) *length = copied;
+  return 0;
+}
+
+int Store::WriteSegment(Call& call, int level, int element, int segment, const void* data, int length) {
+  if (length < 0 || (length > 0 && !data))
+    return call.Fail(TABULON_ERROR_ARGUMENT, "no data of " + std::to_string(length) + " bytes");
+  if (segment < 1 || segment > TABULON_MAX_SEGMENT)
+    return call.Fail(TABULON_ERROR_ARGUMENT, "there is no segment " + std::to_string(segment));
+  return Change(call, [&] {
+    int result = CheckWritableElement(call, level, element);
+    if (result < 0) return result;
+    Use raise(statement(kElementRaiseCount));
+    raise.Int(1, ElementKey(level, element)).Int(2, segment).Int(3, Now());
+    if (raise.Step() != SQLITE_DONE) return SqlFail(call, "writing the element");
+    int64_t key = SegmentKey(level, element, segment);
+    if (length == 0) {
+      Use empty(statement(kSegmentDeleteRange));
+      empty.Int(1, key).Int(2, key);
+      return empty.Step() == SQLITE_DONE ? 0 : SqlFail(call, "emptying the segment");
+    }
+    Use write(statement(kSegmentWrite));
+    write.Int(1, key).Blob(2, data, length);
+    return write.Step() == SQLITE_DONE ? 0 : SqlFail(call, "writing the segment");
+  });
+}
+
+// ---- Attribute records ----
+
+int Store::ReadAttributes(Call& call, int level, int element, void* buffer, int words) {
+  if (!buffer || words < 1 || words > TABULON_MAX_ATTRIBUTE_WORDS)
+    return call.Fail(TABULON_ERROR_ARGUMENT, "no room for " + std::to_string(words) + " attribute words");
+  Use row(statement(kElementGet));
+  int result = FindElement(call, row, level, element);
+  if (result < 0) return result;
+  int stored;
+  const void* record = row.ColumnBlob(2, &stored);
+  int wanted = 2 * words;
+  int copied = std::min(stored, wanted);
+  if (copied > 0) memcpy(buffer, record, size_t(copied));
+  memset(static_cast<char*>(buffer) + copied, 0, size_t(wanted - copied));
+  return 0;
+}
+
+int Store::WriteAttributes(Call& call, int level, int element, const void* data, int words) {
+  if (!data || words < 1 || words > TABULON_MAX_ATTRIBUTE_WORDS)
+    return call.Fail(TABULON_ERROR_ARGUMENT, "no data of " + std::to_string(words) + " attribute words");
+  return Change(call, [&] {
+    int result = CheckWritableElement(call, level, element);
+    if (result < 0) return result;
+    // The words written replace the record's first words; the others stay.
+    std::vector<char> record;
+    {
+      Use get(statement(kElementGet));
+      get.Int(1, ElementKey(level, element));
+      int rc = get.Step();
+      if (rc == SQLITE_ROW) {
+        int stored;
+        const char* old = static_cast<const char*>(get.ColumnBlob(2, &stored));
+        if (stored > 0) record.assign(old, old + stored);
+      } else if (rc != SQLITE_DONE) {
+        return SqlFail(call, "reading the element");
+      }
+    }
+    size_t wanted = size_t(2 * words);
+    if (record.size() < wanted) record.resize(wanted, 0);
+    memcpy(record.data(), data, wanted);
+    Use set(statement(kElementSetAttributes));
+    set.Int(1, ElementKey(level, element)).Blob(2, record.data(), int(record.size())).Int(3, Now());
+    return set.Step() == SQLITE_DONE ? 0 : SqlFail(call, "writing the attribute record");
+  });
+}
+
+// ---- Compression ----
+
+int Store::CompactCopy(Call& call, const std::string& targetPath) {
+  std::string host = standin::MapPath(targetPath.c_str());
+  if (host.empty()) return call.Fail(TABULON_ERROR_PATH, "the path cannot be used: \"" + targetPath + "\"");
+  struct stat st;
+  if (lstat(host.c_str(), &st) == 0)
+    return call.Fail(TABULON_ERROR_TARGET, "the target file exists: " + targetPath);
+  // The copy is made under a name of its own and renamed to the target only when complete.
+  std::string part = host + ".tabulon-part";
+  RemoveDatabaseFiles(part);
+  auto fail = [&](int code, const std::string& why) {
+    RemoveDatabaseFiles(part);
+    return call.Fail(code, "the compact copy cannot be written: " + targetPath + ": " + why);
+  };
+
+  sqlite3_stmt* vacuum = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &vacuum, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_bind_text(vacuum, 1, part.c_str(), -1, SQLITE_STATIC);
+    rc = sqlite3_step(vacuum);
+  }
+  std::string why = sqlite3_errmsg(db_);
+  sqlite3_finalize(vacuum);
+  if (rc != SQLITE_DONE) return fail(TABULON_ERROR_TARGET, why);
+
+  // The copy stands alone (rollback journal) and carries the time it was made; its commit is
+  // synced, which also syncs what VACUUM INTO wrote.
+  sqlite3* copy = nullptr;
+  bool stamped = sqlite3_open_v2(part.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) ==
+                     SQLITE_OK &&
+                 sqlite3_exec(copy, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL", nullptr, nullptr,
+                              nullptr) == SQLITE_OK;
+  if (stamped) {
+    sqlite3_stmt* set = nullptr;
+    stamped = sqlite3_prepare_v2(copy, "INSERT OR REPLACE INTO store(key, value) VALUES('compacted', ?1)", -1,
+                                 &set, nullptr) == SQLITE_OK;
+    if (stamped) {
+      sqlite3_bind_int64(set, 1, Now());
+      stamped = sqlite3_step(set) == SQLITE_DONE;
+    }
+    sqlite3_finalize(set);
+  }
+  if (!stamped) why = copy ? sqlite3_errmsg(copy) : "out of memory";
+  if (copy && sqlite3_close(copy) != SQLITE_OK) {
+    stamped = false;
+    why = "closing the copy";
+    sqlite3_close_v2(copy);
+  }
+  if (!stamped) return fail(TABULON_ERROR_TARGET, why);
+  if (call.doomed()) {
+    RemoveDatabaseFiles(part);
+    return call.FailInjected();
+  }
+  if (rename(part.c_str(), host.c_str()) != 0) return fail(TABULON_ERROR_TARGET, Errno());
+  SyncFolderOf(host);
+  standin::ForgetFolderListing(FolderOf(host));
+  return 0;
+}
+
+}  // namespace tabulon

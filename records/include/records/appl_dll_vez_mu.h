@@ -22,6 +22,8 @@ using HostPageRedrawCallback = void (*)(HDC dc);
 using HostHookCallback = void (*)();
 // (command, drawing record type) -> 0 the host proceeds, 1 handled, 2 handled and chain cleared.
 using HostElementCommandHook = int32_t (*)(int32_t command, int32_t record_type);
+using HostPointEchoCallback = void (*)(int32_t echo_type, double x, double y, char* grid_text,
+                                       char* coord_text, char* element_text);
 using HostPageBarCallback = void (*)(int32_t flag);
 // Fills the context menu; returns 0 (central menu filled), 1 (no module items) or 2 (items added).
 using HostFloatMenuBuilder = int32_t (*)(HMENU menu);
@@ -95,7 +97,11 @@ struct ApplDllVezMu {
   HostHookCallback rubber_redraw_callback;  // redraws a rubber band or preview while points exist
   // point-input callback; the frame editor puts its frame drawing here
   HostHookCallback point_input_callback;
-  uint8_t reserved_6359[16];
+  // echo of the point input: called with each cursor point of a running command (the graphics
+  // library's own choice of place: no module reads these two by offset)
+  HostPointEchoCallback point_echo_callback;
+  HostHookCallback point_repoint_callback;  // called when a command chain ends, to re-point
+  uint8_t reserved_6367[8];
   // element command hook; also called the record-delete callback
   HostElementCommandHook element_command_hook;
   uint8_t reserved_6379[8];
@@ -225,6 +231,8 @@ static_assert(offsetof(ApplDllVezMu, page_redraw_callback) == 6343);
 static_assert(offsetof(ApplDllVezMu, redraw_hook) == 6347);
 static_assert(offsetof(ApplDllVezMu, rubber_redraw_callback) == 6351);
 static_assert(offsetof(ApplDllVezMu, point_input_callback) == 6355);
+static_assert(offsetof(ApplDllVezMu, point_echo_callback) == 6359);
+static_assert(offsetof(ApplDllVezMu, point_repoint_callback) == 6363);
 static_assert(offsetof(ApplDllVezMu, element_command_hook) == 6375);
 static_assert(offsetof(ApplDllVezMu, cursor_rect_value) == 6387);
 static_assert(offsetof(ApplDllVezMu, language_code) == 6435);

@@ -1,0 +1,96 @@
+// Control calls of the headless Drawcore for the stand-in host and the tests: handing over the host
+// record, the script of pointer events that drives the command chain, the answers of the host
+// dialogs, and the logs and the display list to read back. None of this is part of the library
+// the system calls.
+#pragma once
+
+#include "drawcore/types.h"
+
+WIN32_BEGIN_DECLS
+
+// The host record ApplDllVezMu (10009 bytes) whose blocks and slots Drawcore uses. Until one is
+// attached Drawcore works on blocks of its own. When +275 (the pointer to the current-drawing-record
+// pointer) and the settings block's group head and attribute buffers are null, Drawcore fills them.
+WIN32_API void DrawcoreAttachHost(void* applDllVezMu);
+// A host record for tests: 10009 bytes, "V9.11", root "C:\", language codes "Hun", blocks of its own
+// with grid steps 5.0, pen colours and scale 1.0; attached before it is returned.
+WIN32_API void* DrawcoreTestHostRecord(void);
+
+// The script of pointer events. Queued events run in order when DrawcoreRunScript is called (the host
+// calls it from its message loop, tests after building a command); it returns how many ran.
+WIN32_API void DrawcoreQueueMove(double x, double y);
+WIN32_API void DrawcoreQueueClick(double x, double y);
+WIN32_API void DrawcoreQueueRightClick(void);
+WIN32_API void DrawcoreQueueEscape(void);
+WIN32_API void DrawcoreQueueKey(int code);
+// Lines "move x y", "click x y", "right", "escape", "key n" (blank lines and "#" comments skipped);
+// the number of events queued, or -(line number) of the first bad line (nothing queued then).
+WIN32_API int DrawcoreQueueScript(const char* text);
+WIN32_API int DrawcoreRunScript(void);
+WIN32_API int DrawcorePendingEvents(void);
+WIN32_API int DrawcoreIsCommandRunning(void);
+
+// Toolbar button state.
+WIN32_API int DrawcoreToolbarPressed(int commandId);
+WIN32_API int DrawcoreToolbarDisabled(int commandId);
+
+// Answers of the headless host: the attribute choosers' result, the user break that
+// CheckMouseState reports, the host clipboard state, and the search and replace texts of the text
+// dialogs.
+WIN32_API void DrawcoreSetChooserAnswer(int answer);
+WIN32_API void DrawcoreSetUserBreak(int pending);
+WIN32_API void DrawcoreSetClipboardData(int present);
+WIN32_API void DrawcoreSetTextSearch(const char* find, const char* replace);
+
+// Writes an SVG picture (Windows path, atomically): DC_SVG_SHEET the sheet store's records,
+// DC_SVG_PASTE the paste store's, DC_SVG_DISPLAY the display list. 1 when written.
+enum { DC_SVG_PASTE = 0, DC_SVG_SHEET = 1, DC_SVG_DISPLAY = 2 };
+WIN32_API int DrawcoreWriteSvg(const char* windowsPath, int which);
+
+WIN32_END_DECLS
+
+#ifdef __cplusplus
+#include <string>
+#include <vector>
+
+namespace drawcore {
+
+// One drawing operation as it reached the (headless) screen.
+enum class DisplayOp { Line, FilledPolygon, Arc, FilledArc, Ellipse, FilledEllipse, Text, Symbol, Bitmap, Frame };
+struct DisplayItem {
+  DisplayOp op = DisplayOp::Line;
+  int mode = 0;          // the draw call's mode
+  int mask = 1;          // set_draw_maszk: 0 erase, 1 draw, 2 rubber / highlight
+  int light = 0;         // 0 normal, 1 highlight, 2 background colours
+  unsigned colour = 0;   // RGB as drawn
+  int layer = 0;
+  int graphicType = 0;
+  int control = 0;       // the dialog control an example was painted into, else 0
+  // Line, polygon: its points; arc: box corner 1, box corner 2, start, end; ellipse: centre, radii;
+  // text, symbol: insertion point; bitmap: lower-left corner and (width, height).
+  std::vector<DrawPoint> points;
+  std::string text;      // text (Windows-1250), bitmap name, or what a Frame item marks ("redraw")
+  double angle = 0;      // degrees
+  double height = 0;     // text height, symbol size
+  int textPosition = 0;  // text alignment 0..8
+};
+ZARVO_EXPORT std::vector<DisplayItem> DisplayList();
+ZARVO_EXPORT void ClearDisplayList();
+
+struct MessageLineEntry {
+  int id;
+  std::string text;
+};
+ZARVO_EXPORT std::vector<MessageLineEntry> MessageLog();
+ZARVO_EXPORT std::string CurrentMessageLine();
+// Code texts reported with GumiModHiba, in order.
+ZARVO_EXPORT std::vector<std::string> RubberErrors();
+// What the echo slot wrote on each move (grid, coordinate and element texts joined by " | ").
+ZARVO_EXPORT std::vector<std::string> EchoLog();
+// Float-menu items that Drawcore added to a menu (command ids, in order).
+ZARVO_EXPORT std::vector<int> FloatMenuItems(HMENU menu);
+// The SVG text that DrawcoreWriteSvg writes.
+ZARVO_EXPORT std::string SvgText(int which);
+
+}  // namespace drawcore
+#endif

@@ -1,0 +1,86 @@
+// Text measurement, text blocks, and the lists of Drawcore: the designation (selection) list, and
+// the texts and translation lists of the all-page text search, replace and translation dialogs.
+#pragma once
+
+#include <windows.h>
+
+#include "records/style_records.h"
+#include "drawcore/types.h"
+
+enum { DC_TEXTS_LIST_LIMIT = 256000, DC_BLOCK_TEXT = 4096 };
+
+#pragma pack(push, 1)
+// One element of the texts and translation lists.
+struct DrawTextsElement {
+  int32_t kind;                 // 1 a text record, 2 a text block
+  int32_t layer;
+  char* address;                // the record in its page's store
+  char text[DC_BLOCK_TEXT];
+  int32_t length;
+  TextStyleData style;
+  DrawPoint position;
+  int32_t page;
+  int32_t planKind;
+  int32_t field;
+  uint8_t flags;                // DC_TEXT_HIT, DC_TEXT_REPLACE, DC_TEXT_CHANGED
+  char replacement[DC_BLOCK_TEXT];  // the text after the replacement or translation
+};
+#pragma pack(pop)
+
+enum { DC_TEXT_HIT = 0x01, DC_TEXT_REPLACE = 0x02, DC_TEXT_CHANGED = 0x04 };
+
+WIN32_BEGIN_DECLS
+
+// Length of the text in drawing units (character width, or 0.6 x height when the width is 0).
+WIN32_API double TxtBefHosszUserKiszamol(const char* text, const TextStyleData* style);
+WIN32_API void TxtBefMeretKiszamol(const char* text, const TextStyleData* style, double* width, double* height);
+WIN32_API HFONT CreateHfontForDlgBoxControl(int kind, int height, int weight, int fontNumber);
+WIN32_API int UsedVirtualKeyBord(HWND dialog);
+WIN32_API int TranslationTable(HWND owner, char* text, int size);
+WIN32_API int SpecVonalNevOlv(int lineType, char* buffer, int size);
+
+// Text blocks: a group (248 .. 249) whose members are text records, one per line.
+// ReadTextBlokkData takes the current group (its text lines joined with '\n'); SetTextBlokkText
+// replaces the text; MadeTextBlokkElem writes the group into the emptied paste store (head, one
+// text record per line, tail); ChangeTextBlokkChars applies the search dialog's replacement to the
+// text block and to the current list element.
+WIN32_API int ReadTextBlokkData(void);
+WIN32_API void SetTextBlokkText(const char* text);
+WIN32_API int MadeTextBlokkElem(void);
+WIN32_API int ChangeTextBlokkChars(void);
+
+// Designation list: (kind, value) pairs.
+WIN32_API int DesignationElemListaAdd(int kind, int value, int remove);  // non-zero when new / removed
+WIN32_API void DesignationElemListaReset(void);
+WIN32_API void DesignationElemListaDelete(void);                        // the entry read last
+WIN32_API int GetDesignationElemNumber(void);                           // restarts the reading
+WIN32_API int GetNextDesignationElem(int* kind, int* value);            // 0 at the end
+WIN32_API void DesignationWindowClear(int id);
+WIN32_API void DeleteFloatingDesignationCursor(void);
+
+// All-page text search, replace and translation. The module installs its page and show callbacks;
+// the dialogs call the page callback with a mode (0 collect all texts, 1 collect the texts of the
+// other layers, 2 replace the marked texts, 3 collect into the translation list, 4 write the
+// changed translations). The search text and replacement come from the dialog (headless:
+// DrawcoreSetTextSearch).
+WIN32_API void SetSTROVANFunctionPointer(DrawTextPageProc page, DrawTextShowProc show);
+WIN32_API void SetSTROVANTextPointer(void* table);
+WIN32_API int TextSearchSTROVAN(DrawTextPageProc page, DrawTextShowProc show, int pageOffset);
+WIN32_API int TextReplaceingSTROVAN(DrawTextPageProc page, int pageOffset, int pageCount);
+WIN32_API int DrawTranslation(HWND owner, int mode);
+// -1 once the list holds DC_TEXTS_LIST_LIMIT elements, else the element's index.
+WIN32_API int TextsElemListaAdd(int kind, int layer, char* address, const char* text, int length,
+                                const TextStyleData* style, const DrawPoint* position, int page, int planKind,
+                                int field);
+WIN32_API void SetNextTextsElem(int index);
+WIN32_API int GetNextTextsElem(DrawTextsElement* element);  // 0 at the end
+WIN32_API int TranslateElemListaAdd(const DrawTextsElement* element, int mode);
+WIN32_API void TranslateElemListaReset(void);
+WIN32_API int GetTranslateElemNumber(void);
+WIN32_API void SetNextTranslateElem(int index);
+WIN32_API int GetNextTranslateElem(DrawTextsElement* element);
+WIN32_API void SetTranslateElemChange(int index, const char* text);
+// Shows a found text: makes its record current and highlights it; 1 when the record is there.
+WIN32_API int ShowSearcedText(char* address, int mode);
+
+WIN32_END_DECLS

@@ -1,0 +1,86 @@
+// Drawing and view of Drawcore. The draw calls paint the element buffer; headless, every call is
+// recorded into the display list (testing.h) that tests read and the SVG writer can render.
+// set_draw_maszk: 0 erase, 1 draw, 2 rubber / highlight / preview. While the screen is off
+// (ScreenOFF, SetScreenDrawFlag (0)) nothing is recorded.
+#pragma once
+
+#include "drawcore/host_blocks.h"
+#include "drawcore/types.h"
+
+WIN32_BEGIN_DECLS
+
+WIN32_API void set_draw_maszk(int mask);
+WIN32_API void LineDraw(int mode);
+WIN32_API void FillLineDraw(int mode);
+WIN32_API void ArcDraw(int mode);
+WIN32_API void FillArcDraw(int mode);
+WIN32_API void EllipseDraw(int mode);
+WIN32_API void FillEllipseDraw(int mode);
+WIN32_API void TextDraw(int mode);
+WIN32_API void SymDraw(int mode);
+WIN32_API void SimbolDrawScreen(const SymbolStyleData* pointSymbol);
+// Draws the element buffer as the record type says (the preview routine of record walks).
+WIN32_API void record_wiew(int type);
+
+WIN32_API void SetHighLight(void);
+WIN32_API void SetDrawLight(void);
+WIN32_API void SetBackLight(void);
+WIN32_API void SetNewHighLightColor(COLORREF colour);
+WIN32_API void SetHighLightElem(void);
+WIN32_API void SetHighLightElemAdress(char* address);
+WIN32_API void DrawHighLightElem(int a, int b);
+// Non-zero when the drawing background is dark.
+WIN32_API int IsWorkColorLow(void);
+
+// View. ViewSet recomputes units per pixel and magnification from the view window and the screen
+// rectangle; SetDrawingSize makes the view window the sheet (origin, width and height of the
+// drawing-size block). WindowRedraw repaints: a fresh display list with the sheet's records (hidden
+// layers left out), then the host record's redraw slots +6343 and +6347.
+WIN32_API void ViewSet(void);
+WIN32_API void SetDrawingSize(void);
+WIN32_API void SetSrollButtom(void);
+WIN32_API void WindowRedraw(void);
+WIN32_API void WindowRedrawExt(void);
+WIN32_API void FastWindowRedraw(void);
+WIN32_API void RajzFrissitVirtKeprol(void);
+WIN32_API void RefreshScreenGrafiks(void);
+WIN32_API void ScreenON(void);
+WIN32_API void ScreenOFF(void);
+WIN32_API void VirtON(void);
+WIN32_API void WindowScreenON(void);
+WIN32_API void SetScreenDrawFlag(int on);
+WIN32_API void ClearGrafikAreaTools(void);
+WIN32_API void SetCursorRect(int value);
+WIN32_API void PointFromUserToSreen(double x, double y, POINT* screen);
+WIN32_API void PointFromSreenToUser(const POINT* screen, double* x, double* y);
+WIN32_API int CreateNewVirtualDisplay(void);
+WIN32_API void CloseNewVirtualDisplay(void);
+WIN32_API void SetPtEkpInWindow(int on);
+// Resets the drawing-settings block to the host's defaults (its group head and attribute buffers
+// stay).
+WIN32_API void SystemInicialization(void);
+
+// The paste store. MadePaste copies the sheet's records that lie inside the rectangle (two
+// corners) into the emptied paste store. PastePlaceDraw takes the paste store through the
+// transform, draws it and, when `write` is 1, appends it to the sheet store on the write layer
+// (PastePlaceDraw_KeepLayer keeps each record's layer). PasteRotate turns the paste store about the
+// origin and shifts it.
+WIN32_API int MadePaste(const DrawPoint* corners, int flags, int filter);
+WIN32_API void PasteRedraw(int mode, int colour, int filter);
+WIN32_API int PastePlaceDraw(int mode, int colour, int write);
+WIN32_API int PastePlaceDraw_KeepLayer(int mode, int colour, int write);
+WIN32_API void PasteRotate(const DrawPoint* offset, double angle);
+WIN32_API void PasteRubberReDraw(int flags);
+WIN32_API void SetBlokkNyujtStruct(double x0, double y0, double x1, double y1, const DrawPoint* basePoint);
+WIN32_API void SetBlokkRubberSize(const DrawPoint* box);
+// The block layer table: one 32-byte entry (the layer name) per layer used by the paste store.
+WIN32_API int SaveBlokk_RetegValogat(void);
+WIN32_API int BlokkReteg_ParositasIni(HWND window);
+WIN32_API INT_PTR BlkRtgParositDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// Paints the paste store into a dialog control (display items with that control), then calls the
+// host record's point-input and page redraw slots that a preview installs.
+WIN32_API void ExamplePaint(HWND dialog, int control, COLORREF colour);
+WIN32_API void BlokkExamplePaint(HWND dialog, int control, int flag);
+WIN32_API int LoadZarvoSimbolTable(const char* file);
+
+WIN32_END_DECLS

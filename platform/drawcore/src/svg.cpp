@@ -1,0 +1,176 @@
+// The SVG writer: a store's records or the display list as a picture, one group per layer, texts as
+// SVG text, so that a person can look at a sheet and a test can compare one. Drawing y points up,
+// SVG y down: a point (x, y) is drawn at (x, top - y).
+
+#include <math.h>
+#include <stdio.h>
+
+#include <algorithm>
+#include <map>
+
+#include "internal.h"
+#include "standin/codepage.h"
+#include "standin/path_map.h"
+
+namespace drawcore {
+namespace {
+
+struct Frame {
+  double left, top, width, height;
+};
+
+std::string Num(double v) {
+  char b[32];
+  snprintf(b, sizeof b, "%.3f", fabs(v) < 5e-4 ? 0.0 : v);
+  std::string s(b);
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s;
+}
+
+std::string Colour(unsigned c) {
+  char b[8];
+  snprintf(b, sizeof b, "#%02x%02x%02x", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+  return b;
+}
+
+// Windows-1250 text as XML character data: UTF-8, markup characters escaped, control characters
+// (not allowed in XML) left out.
+std::string XmlText(const std::string& text) {
+  std::string clean;
+  for (unsigned char ch : text)
+    if (ch >= 0x20 || ch == '\t') clean.push_back((char)ch);
+  std::string out;
+  for (char ch : standin::ToUtf8(clean, CP_1250)) {
+    switch (ch) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out.push_back(ch);
+    }
+  }
+  return out;
+}
+
+std::string Pt(const Frame& f, DrawPoint p) { return Num(p.x) + "," + Num(f.top - p.y); }
+
+std::string PointList(const Frame& f, const std::vector<DrawPoint>& pts) {
+  std::string s;
+  for (const DrawPoint& p : pts) s += (s.empty() ? "" : " ") + Pt(f, p);
+  return s;
+}
+
+std::string SvgElement(const Frame& f, const DisplayItem& d) {
+  const std::string stroke = "stroke=\"" + Colour(d.colour) + "\"";
+  const std::string fill = "fill=\"" + Colour(d.colour) + "\"";
+  switch (d.op) {
+    case DisplayOp::Line:
+      if (d.points.size() < 2) return "";
+      return "<polyline points=\"" + PointList(f, d.points) + "\" fill=\"none\" " + stroke + "/>";
+    case DisplayOp::FilledPolygon:
+      if (d.points.size() < 3) return "";
+      return "<polygon points=\"" + PointList(f, d.points) + "\" " + fill + " " + stroke + "/>";
+    case DisplayOp::Arc:
+    case DisplayOp::FilledArc: {
+      if (d.points.size() < 4) return "";
+      const DrawPoint arc[4] = {d.points[0], d.points[1], d.points[2], d.points[3]};
+      std::vector<DrawPoint> pts = ArcPolyline(arc, 5, d.op == DisplayOp::FilledArc);
+      return d.op == DisplayOp::Arc ? "<polyline points=\"" + PointList(f, pts) + "\" fill=\"none\" " + stroke + "/>"
+                                    : "<polygon points=\"" + PointList(f, pts) + "\" " + fill + " " + stroke + "/>";
+    }
+    case DisplayOp::Ellipse:
+    case DisplayOp::FilledEllipse: {
+      if (d.points.size() < 2) return "";
+      const DrawPoint c = d.points[0];
+      return "<ellipse cx=\"" + Num(c.x) + "\" cy=\"" + Num(f.top - c.y) + "\" rx=\"" + Num(fabs(d.points[1].x)) +
+             "\" ry=\"" + Num(fabs(d.points[1].y)) + "\" transform=\"rotate(" + Num(-d.angle) + " " + Pt(f, c) +
+             ")\" " + (d.op == DisplayOp::Ellipse ? std::string("fill=\"none\"") : fill) + " " + stroke + "/>";
+    }
+    case DisplayOp::Text: {
+      if (d.points.empty() || d.text.empty()) return "";
+      static const char* kAnchor[3] = {"start", "middle", "end"};
+      const DrawPoint p = d.points[0];
+      const double h = d.height > 0 ? d.height : 2.5;
+      const int pos = d.textPosition < 0 ? 0 : d.textPosition;
+      const char* baseline = pos / 3 % 3 == 0 ? "" : (pos / 3 % 3 == 1 ? " dominant-baseline=\"middle\"" : " dominant-baseline=\"hanging\"");
+      return "<text x=\"" + Num(p.x) + "\" y=\"" + Num(f.top - p.y) + "\" font-size=\"" + Num(h) + "\" text-anchor=\"" +
+             kAnchor[pos % 3] + "\"" + baseline + " transform=\"rotate(" + Num(-d.angle) + " " + Pt(f, p) + ")\" " + fill +
+             ">" + XmlText(d.text) + "</text>";
+    }
+    case DisplayOp::Symbol: {
+      if (d.points.empty()) return "";
+      const double r = d.height > 0 ? d.height / 2 : 1.0;
+      return "<circle cx=\"" + Num(d.points[0].x) + "\" cy=\"" + Num(f.top - d.points[0].y) + "\" r=\"" + Num(r) +
+             "\" fill=\"none\" " + stroke + "/>";
+    }
+    case DisplayOp::Bitmap: {
+      if (d.points.size() < 2) return "";
+      const DrawPoint c = d.points[0], size = d.points[1];
+      return "<rect x=\"" + Num(c.x) + "\" y=\"" + Num(f.top - c.y - size.y) + "\" width=\"" + Num(size.x) +
+             "\" height=\"" + Num(size.y) + "\" fill=\"none\" " + stroke + "><title>" + XmlText(d.text) + "</title></rect>";
+    }
+    default:
+      return "";
+  }
+}
+
+// The sheet when the drawing-size block has one, else the items' extents with a margin.
+Frame FrameOf(const std::vector<DisplayItem>& items) {
+  const DrawingSizeBlock& z = Sizes();
+  if (z.sheetWidth > 0 && z.sheetHeight > 0)
+    return {z.originX, z.originY + z.sheetHeight, (double)z.sheetWidth, (double)z.sheetHeight};
+  double lx = 1e300, ly = 1e300, hx = -1e300, hy = -1e300;
+  for (const DisplayItem& d : items)
+    for (const DrawPoint& p : d.points) {
+      lx = fmin(lx, p.x);
+      ly = fmin(ly, p.y);
+      hx = fmax(hx, p.x);
+      hy = fmax(hy, p.y);
+    }
+  if (lx > hx) return {0, 100, 100, 100};
+  return {lx - 5, hy + 5, hx - lx + 10, hy - ly + 10};
+}
+
+std::string Render(const std::vector<DisplayItem>& items) {
+  const Frame f = FrameOf(items);
+  std::map<int, std::vector<const DisplayItem*>> layers;
+  for (const DisplayItem& d : items)
+    if (d.op != DisplayOp::Frame && d.mask != 0) layers[d.layer].push_back(&d);
+  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(f.width) + "mm\" height=\"" + Num(f.height) +
+         "mm\" viewBox=\"" + Num(f.left) + " 0 " + Num(f.width) + " " + Num(f.height) + "\">\n";
+  out += "<g stroke-width=\"0.25\" font-family=\"sans-serif\">\n";
+  const DrawingSizeBlock& z = Sizes();
+  for (const auto& [layer, list] : layers) {
+    std::string name = layer >= 1 && layer <= DC_LAYER_COUNT
+                           ? std::string(z.layerNames[layer - 1], strnlen(z.layerNames[layer - 1], 32))
+                           : std::string();
+    out += "<g id=\"layer-" + std::to_string(layer) + "\" data-layer=\"" + std::to_string(layer) + "\"";
+    if (!name.empty()) out += " data-name=\"" + XmlText(name) + "\"";
+    out += ">\n";
+    for (const DisplayItem* d : list) {
+      const std::string e = SvgElement(f, *d);
+      if (!e.empty()) out += e + "\n";
+    }
+    out += "</g>\n";
+  }
+  out += "</g>\n</svg>\n";
+  return out;
+}
+
+}  // namespace
+
+std::string SvgText(int which) {
+  if (which == DC_SVG_DISPLAY) return Render(DisplayList());
+  return Render(StoreDisplayItems(SlotStore(which == DC_SVG_PASTE ? 0 : 1), true));
+}
+
+}  // namespace drawcore
+
+using namespace drawcore;
+
+WIN32_API int DrawcoreWriteSvg(const char* windowsPath, int which) {
+  if (!windowsPath) return 0;
+  return WriteFileAtomic(standin::MapPath(windowsPath), SvgText(which)) ? 1 : 0;
+}

@@ -1,0 +1,209 @@
+// Sheet files (signature, settings block, damaged files, atomic writes), block files and the SVG
+// picture of a sheet.
+
+#include <string.h>
+
+#include <cctype>
+
+#include "fixture.h"
+#include "testsupport/scratch.h"
+
+namespace {
+
+using dctest::DrawcoreTest;
+using dctest::Walk;
+using dctest::WriteLine;
+using dctest::WriteText;
+
+const char kSignature[] = "Brinvexo STROVAN Grafikai Tervlap: V 8.00.----";
+
+class DrawcoreFiles : public DrawcoreTest {
+ protected:
+  void SetUp() override {
+    DrawcoreTest::SetUp();
+    root.WriteFile("ZarvoWin32/Mezo/keep", "");
+  }
+  testsupport::ScratchRoot root;
+};
+
+TEST_F(DrawcoreFiles, ASheetComesBackOnlyUnderItsOwnSignature) {
+  ASSERT_TRUE(WriteLine({{0, 0}, {10, 0}}, 1, 800003));
+  ASSERT_TRUE(WriteText("-K1", {2, 2}, 7));
+  rewind_record();
+  next_record(DC_WALK_ALL, 1);
+  set_record_sign(0, get_record_adress(DC_ADDRESS_CURRENT));  // deleted records are not saved
+  static DrawingSizeBlock pageSettings;
+  pageSettings.sheetWidth = 594;
+  ASSERT_EQ(SaveStrovanTervlap("A", "C:\\ZarvoWin32\\Mezo", "Aram_3.Grf", &pageSettings), 1);
+  EXPECT_EQ(static_cast<DrawStoreHeader*>(*host->current_drawing_record)->changed, 0) << "saved: unchanged";
+
+  static DrawingSizeBlock loaded;
+  EXPECT_EQ(LoadStrovanTervlap(0, "B", "C:\\ZarvoWin32\\Mezo\\", "Aram_3.Grf", &loaded, sizeof loaded), 0);
+  EXPECT_TRUE(Walk(DC_WALK_ALL).empty()) << "nothing read leaves an empty sheet";
+  EXPECT_EQ(+loaded.sheetWidth, 0);
+
+  ASSERT_EQ(LoadStrovanTervlap(0, "A", "c:\\zarvowin32\\MEZO", "aram_3.grf", &loaded, sizeof loaded), 1);
+  EXPECT_EQ(Walk(DC_WALK_ALL), std::vector<int>{5});
+  EXPECT_EQ(get_record_layer(), 0) << "the walk ended";
+  EXPECT_EQ(+loaded.sheetWidth, 594);
+  EXPECT_FALSE(root.Exists("ZarvoWin32/Mezo/Aram_3.Grf.dctmp")) << "no temporary file stays behind";
+}
+
+TEST_F(DrawcoreFiles, DamagedOrMissingFilesReadNothing) {
+  WriteLine({{0, 0}, {10, 0}});
+  ASSERT_EQ(SaveStrovanTervlap(kSignature, "C:\\ZarvoWin32\\Mezo", "p.Grf", nullptr), 1);
+  const std::string good = root.ReadFile("ZarvoWin32/Mezo/p.Grf");
+  ASSERT_EQ(good.compare(0, strlen(kSignature), kSignature), 0) << "the signature heads the file";
+
+  struct Case {
+    std::string bytes;
+    const char* why;
+  };
+  std::string flipped = good;
+  flipped[flipped.size() - 3] ^= 0x5A;
+  const Case cases[] = {
+      {good.substr(0, good.size() - 4), "cut short"},
+      {flipped, "a changed byte"},
+      {good + "x", "a byte too many"},
+      {"", "empty"},
+  };
+  for (const Case& c : cases) {
+    root.WriteFile("ZarvoWin32/Mezo/p.Grf", c.bytes);
+    EXPECT_EQ(LoadStrovanTervlap(0, kSignature, "C:\\ZarvoWin32\\Mezo", "p.Grf", nullptr, 0), 0) << c.why;
+    EXPECT_TRUE(Walk(DC_WALK_ALL).empty()) << c.why;
+  }
+  EXPECT_EQ(LoadStrovanTervlap(0, kSignature, "C:\\ZarvoWin32\\Mezo", "none.Grf", nullptr, 0), 0);
+  EXPECT_EQ(SaveStrovanTervlap(kSignature, "C:\\ZarvoWin32\\NoFolder", "p.Grf", nullptr), 0);
+}
+
+TEST_F(DrawcoreFiles, ASmallNumberInPlaceOfTheBlockSavesTheHostsDrawingSizeBlock) {
+  sizes().sheetWidth = 841;
+  ASSERT_EQ(SaveStrovanTervlap(kSignature, "C:\\ZarvoWin32\\Mezo", "e.Emb", reinterpret_cast<void*>(1)), 1);
+  sizes().sheetWidth = 1;
+  ASSERT_EQ(LoadStrovanTervlap(0, kSignature, "C:\\ZarvoWin32\\Mezo", "e.Emb", &sizes(), sizeof(DrawingSizeBlock)), 1);
+  EXPECT_EQ(+sizes().sheetWidth, 841);
+}
+
+TEST_F(DrawcoreFiles, BlockDrawingsKeepThePasteStoreAndTheFrame) {
+  DrawingDataAdress(0);
+  WriteLine({{0, 0}, {5, 5}});
+  DrawingDataAdress(1);
+  SetBlokkNyujtStruct(0, 0, 25, 40, nullptr);
+  ASSERT_EQ(SaveBlokkData("C:\\ZarvoWin32\\Mezo\\b.Blk"), 1);
+  grafik_layers_clear();
+  DrawingDataAdress(0);
+  grafik_layers_clear();
+  memset(settings().blockHeader, 0, sizeof settings().blockHeader);
+  ASSERT_EQ(LoadBlokkData("C:\\ZarvoWin32\\Mezo\\b.Blk"), 1);
+  EXPECT_EQ(Walk(DC_WALK_ALL), std::vector<int>{2});
+  double frame[4];
+  memcpy(frame, settings().blockHeader + 63, sizeof frame);
+  EXPECT_EQ(frame[3], 40);
+  EXPECT_EQ(LoadStrovanTervlap(0, kSignature, "C:\\ZarvoWin32\\Mezo", "b.Blk", nullptr, 0), 0) << "another signature";
+}
+
+// A small XML well-formedness check: one root, nested tags that close in order, quoted attributes,
+// known entities, no stray markup characters.
+bool WellFormed(const std::string& x, std::string& why) {
+  size_t i = 0;
+  std::vector<std::string> open;
+  bool rootSeen = false;
+  auto fail = [&](const std::string& w) {
+    why = w + " at " + std::to_string(i);
+    return false;
+  };
+  auto name = [&]() {
+    size_t s = i;
+    while (i < x.size() && (isalnum((unsigned char)x[i]) || x[i] == '-' || x[i] == ':' || x[i] == '_')) ++i;
+    return x.substr(s, i - s);
+  };
+  auto entity = [&]() {
+    size_t semi = x.find(';', i);
+    if (semi == std::string::npos) return false;
+    const std::string e = x.substr(i, semi - i + 1);
+    if (e != "&amp;" && e != "&lt;" && e != "&gt;" && e != "&quot;" && e != "&apos;") return false;
+    i = semi + 1;
+    return true;
+  };
+  if (x.compare(0, 5, "<?xml") == 0) i = x.find("?>") + 2;
+  while (i < x.size()) {
+    if (x[i] == '<') {
+      ++i;
+      if (x[i] == '/') {
+        ++i;
+        const std::string n = name();
+        if (open.empty() || open.back() != n || x[i] != '>') return fail("bad end tag " + n);
+        open.pop_back();
+        ++i;
+        continue;
+      }
+      if (open.empty() && rootSeen) return fail("a second root");
+      const std::string n = name();
+      if (n.empty()) return fail("no tag name");
+      for (;;) {
+        while (isspace((unsigned char)x[i])) ++i;
+        if (x[i] == '/' && x[i + 1] == '>') {
+          i += 2;
+          break;
+        }
+        if (x[i] == '>') {
+          ++i;
+          open.push_back(n);
+          break;
+        }
+        if (name().empty() || x[i++] != '=' || x[i] != '"') return fail("bad attribute in " + n);
+        ++i;
+        while (i < x.size() && x[i] != '"') {
+          if (x[i] == '<') return fail("'<' in an attribute");
+          if (x[i] == '&' && !entity()) return fail("bad entity");
+          else if (x[i] != '&') ++i;
+        }
+        if (i >= x.size()) return fail("open attribute");
+        ++i;
+      }
+      rootSeen = true;
+    } else if (x[i] == '&') {
+      if (!entity()) return fail("bad entity in text");
+    } else {
+      if (open.empty() && !isspace((unsigned char)x[i])) return fail("text outside the root");
+      ++i;
+    }
+  }
+  if (!open.empty()) return fail("unclosed " + open.back());
+  return rootSeen || fail("no root");
+}
+
+TEST_F(DrawcoreFiles, ASheetWithALineAndATextIsAValidSvg) {
+  strcpy(sizes().layerNames[7 - 1], "Designations");
+  ASSERT_TRUE(WriteLine({{0, 0}, {100, 0}, {100, 50}}, 1, 0, 1));
+  ASSERT_TRUE(WriteText("-K1 <\xE1ram & \"f\xE9ny\">", {10, 20}, 7));  // "áram", "fény" in Windows-1250
+  ASSERT_EQ(DrawcoreWriteSvg("C:\\ZarvoWin32\\Mezo\\sheet.svg", DC_SVG_SHEET), 1);
+  const std::string svg = root.ReadFile("ZarvoWin32/Mezo/sheet.svg");
+  std::string why;
+  ASSERT_TRUE(WellFormed(svg, why)) << why << "\n" << svg;
+  EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
+  EXPECT_NE(svg.find("<g id=\"layer-1\""), std::string::npos);
+  EXPECT_NE(svg.find("<g id=\"layer-7\" data-layer=\"7\" data-name=\"Designations\""), std::string::npos);
+  EXPECT_NE(svg.find("<polyline points=\"0,260 100,260 100,210\""), std::string::npos) << "y turned down from the sheet's top";
+  EXPECT_NE(svg.find(">-K1 &lt;\xC3\xA1ram &amp; &quot;f\xC3\xA9ny&quot;&gt;</text>"), std::string::npos)
+      << "the text as UTF-8 character data";
+  EXPECT_NE(svg.find("stroke=\"#ff0000\""), std::string::npos) << "pen colour 1 of the colour table";
+
+  // The display list renders the same way.
+  WindowRedraw();
+  EXPECT_TRUE(WellFormed(drawcore::SvgText(DC_SVG_DISPLAY), why)) << why;
+  EXPECT_NE(drawcore::SvgText(DC_SVG_DISPLAY).find("</text>"), std::string::npos);
+}
+
+TEST_F(DrawcoreFiles, ThePageDescriptorTakesTheDrawingSize) {
+  sizes().sheetWidth = 594;
+  sizes().sheetHeight = 420;
+  sizes().drawingScale = 0.5;
+  DrawingPageDescriptor d{};
+  ASSERT_EQ(SetOriginalDrawingSTROVANDataPage(&d), 1);
+  EXPECT_EQ(+d.sheetWidth, 594);
+  EXPECT_EQ(+d.sheetHeight, 420);
+  EXPECT_EQ(+d.drawingScale, 0.5);
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+// What Drawcore does for the host around the records: file names, the message line and boxes, the
+// redraw with its callback slots, the display list, and the all-page text search protocol.
+
+#include <string.h>
+
+#include "fixture.h"
+#include "standin/ui_script.h"
+
+namespace {
+
+using dctest::DrawcoreTest;
+using dctest::WriteLine;
+using dctest::WriteText;
+
+TEST_F(DrawcoreTest, ResourceHelpAndDriveNamesFollowTheHostRecord) {
+  strcpy(host->install_root, "D:\\");
+  strcpy(host->second_language_code, "Eng");
+  char out[260];
+  const int n = SetSystemRcName("\\ZarvoWin32\\Strovan\\Schemora", out, 260);
+  EXPECT_STREQ(out, "D:\\ZarvoWin32\\Strovan\\SchemoraEngRc.dll");
+  EXPECT_EQ(n, (int)strlen(out));
+  char small[40];
+  SetSystemRcName("\\ZarvoWin32\\Strovan\\Hubrix", small, 37);
+  EXPECT_STREQ(small, "\\ZarvoWin32\\Strovan\\HubrixEngRc.dll") << "without the root when that is too long";
+  EXPECT_EQ(SetSystemRcName("\\ZarvoWin32\\Strovan\\Hubrix", small, 12), 0);
+  EXPECT_STREQ(small, "") << "a name that does not fit leaves an empty buffer";
+
+  SetSystemHelpName("Logical", out, 260);
+  EXPECT_STREQ(out, "D:\\ZarvoWin32\\Strovan\\Help\\LogicalEng.chm");
+  InsertDriveName("\\ZarvoWin32\\Strovan\\Printel.dll", out, 260);
+  EXPECT_STREQ(out, "D:\\ZarvoWin32\\Strovan\\Printel.dll");
+  EXPECT_EQ(InsertDriveName("\\ZarvoWin32\\QmSymbl.dat", out, 10), 0);
+
+  int value = 0;
+  EXPECT_EQ(UserState_Int("WindowSize", "Top", "%i", 7, &value, 0, 0, 100), 0);
+  EXPECT_EQ(value, 7) << "a missing key reads its default";
+  value = 500;
+  UserState_Int("WindowSize", "Top", "%i", 0, &value, 1, 0, 100);
+  UserState_Int("WindowSize", "Top", "%i", 0, &value, 0, 0, 100);
+  EXPECT_EQ(value, 100) << "kept clamped";
+}
+
+TEST_F(DrawcoreTest, TheMessageLineShowsTheFreeTextAndBoxesGoThroughTheUiScript) {
+  SetMessageText("Pick the first corner");
+  MessageLine(32000, nullptr);
+  EXPECT_EQ(drawcore::CurrentMessageLine(), "Pick the first corner");
+
+  standin::ui::AnswerNextBox(IDYES);
+  EXPECT_EQ(BaseMessageBox(nullptr, "Delete the page?", "Brinvexo STROVAN V10.1", 36), IDYES);
+
+  // The host's message 52 names the library; the caller's text is never read as a format.
+  standin::ui::ClearEvents();
+  BoxQuestion(52, "Confix%s%n.dll", 0);
+  const std::vector<standin::ui::Event> events = standin::ui::Events();
+  ASSERT_FALSE(events.empty());
+  EXPECT_NE(events.back().name.find("cannot be loaded: Confix%s%n.dll"), std::string::npos) << events.back().name;
+}
+
+TEST_F(DrawcoreTest, ABoxMovedToAPointStaysOnTheScreen) {
+  const LONG left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  const LONG right = left + GetSystemMetrics(SM_CXVIRTUALSCREEN);
+  const SIZE size{200, 100};
+  POINT p{right + 500, top - 50};
+  MoveDialogBoxToPoint(&p, &size);
+  EXPECT_EQ(p.x, right - 200);
+  EXPECT_EQ(p.y, top);
+  POINT inside{left + 10, top + 10};
+  MoveDialogBoxToPoint(&inside, &size);
+  EXPECT_EQ(inside.x, left + 10) << "a box that fits stays where it is";
+}
+
+struct SlotCalls {
+  int page = 0, hook = 0, rubber = 0;
+} calls;
+void PageRedraw(HDC) {
+  ++calls.page;
+  const DrawPoint pts[2] = {{0, 0}, {1, 1}};
+  SetWriteLayer(9);
+  SetLine(nullptr, 2, pts);
+  LineDraw(0);
+}
+void RedrawHook(HDC) { ++calls.hook; }
+void RubberRedraw() { ++calls.rubber; }
+void NoStep() {}
+
+TEST_F(DrawcoreTest, WindowRedrawPaintsTheVisibleLayersAndCallsTheRedrawSlots) {
+  sizes().layerStates[4 - 1] = 0;  // hidden
+  sizes().layerStates[2 - 1] = 2;  // background
+  WriteLine({{0, 0}, {10, 0}}, 1);
+  WriteLine({{0, 5}, {10, 5}}, 2);
+  WriteText("hidden", {0, 0}, 4);
+  calls = SlotCalls();
+  host->page_redraw_callback = &PageRedraw;
+  host->redraw_hook = &RedrawHook;
+  host->rubber_redraw_callback = &RubberRedraw;
+  WindowRedraw();
+  EXPECT_EQ(calls.page, 1);
+  EXPECT_EQ(calls.hook, 1);
+  EXPECT_EQ(calls.rubber, 0) << "the rubber-band slot only while a command runs";
+  const std::vector<drawcore::DisplayItem> list = drawcore::DisplayList();
+  ASSERT_EQ(list.size(), 4u) << "frame, two visible lines, the overlay's line";
+  EXPECT_EQ(list[0].op, drawcore::DisplayOp::Frame);
+  EXPECT_EQ(list[2].light, 2) << "a background layer in background colours";
+  EXPECT_EQ(list[3].layer, 9);
+
+  ProcessClear();
+  ProcessItem(&NoStep, nullptr, 0, nullptr, 0);
+  CommandProcessing();
+  ScreenOFF();
+  WindowRedraw();
+  EXPECT_EQ(calls.rubber, 1);
+  EXPECT_EQ(drawcore::DisplayList().size(), 0u) << "nothing reaches a screen that is off";
+  ScreenON();
+}
+
+TEST_F(DrawcoreTest, TheViewMapsBetweenDrawingAndScreen) {
+  sizes().originX = 0;
+  sizes().originY = 0;
+  sizes().sheetWidth = 400;
+  sizes().sheetHeight = 300;
+  settings().viewRect[0] = 0;
+  settings().viewRect[2] = 800;
+  settings().viewRect[3] = 600;
+  SetDrawingSize();
+  EXPECT_DOUBLE_EQ(+settings().unitsPerPixel, 0.5);
+  POINT p;
+  PointFromUserToSreen(100, 50, &p);
+  EXPECT_EQ(p.x, 200);
+  EXPECT_EQ(p.y, 500);
+  double x = 0, y = 0;
+  PointFromSreenToUser(&p, &x, &y);
+  EXPECT_DOUBLE_EQ(x, 100);
+  EXPECT_DOUBLE_EQ(y, 50);
+}
+
+// A module's side of the all-page text search: it hands every text to Drawcore's texts list and,
+// in the replace mode, writes back the texts Drawcore marked, with Drawcore's replacement.
+DrawingSettingsBlock* g_settings = nullptr;
+std::vector<int> modes;
+int shown = 0;
+
+int PageCallback(HWND, int mode) {
+  modes.push_back(mode);
+  DrawingSettingsBlock& s = *g_settings;
+  if (mode == 0 || mode == 1) {
+    rewind_record();
+    for (int t; (t = next_record(DC_WALK_ALL, 1)) != 0;) {
+      if (t != DC_REC_TEXT) continue;
+      record_data_read(t);
+      TextsElemListaAdd(1, get_record_layer(), get_record_adress(DC_ADDRESS_CURRENT), s.elementText,
+                        s.elementTextLength, &s.elementTextStyle, &s.elementTextPoint, 1, 2, 1);
+    }
+  }
+  if (mode == 2) {
+    DrawTextsElement* e = new DrawTextsElement;
+    for (int i = 0;; ++i) {
+      SetNextTextsElem(i);
+      if (!GetNextTextsElem(e)) break;
+      if (!(e->flags & DC_TEXT_REPLACE)) continue;
+      SetIndentJel(e->address);
+      ChangeTextBlokkChars();
+      SetNextTextsElem(i);
+      GetNextTextsElem(e);
+      record_data_read(DC_REC_TEXT);
+      DeleteNextRecord();
+      SetText(&s.elementTextStyle, (int)strlen(e->replacement), &s.elementTextPoint, e->replacement);
+      record_write(DC_REC_TEXT);
+    }
+    delete e;
+  }
+  return 1;
+}
+
+int ShowCallback(DrawTextsElement* e, int isText) {
+  if (isText && std::string(e->text) == "-K1 motor") ++shown;
+  return ShowSearcedText(e->address, 0);
+}
+
+TEST_F(DrawcoreTest, TextSearchAndReplaceRunThroughTheModulesPageCallback) {
+  g_settings = &settings();
+  WriteText("-K1 motor", {0, 0});
+  WriteText("-K2", {0, 5});
+  DrawcoreSetTextSearch("k1", "Q7");
+  EXPECT_EQ(TextSearchSTROVAN(&PageCallback, &ShowCallback, 0), 1);
+  EXPECT_EQ(shown, 1) << "the first hit is shown";
+  EXPECT_EQ(TextReplaceingSTROVAN(&PageCallback, 0, 1), 1);
+  EXPECT_EQ(modes, (std::vector<int>{0, 1, 2}));
+  std::vector<std::string> texts;
+  rewind_record();
+  while (next_record(DC_WALK_ALL, 1)) {
+    record_data_read(DC_REC_TEXT);
+    texts.push_back(settings().elementText);
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"-K2", "-Q7 motor"}));
+}
+
+TEST_F(DrawcoreTest, TheDesignationListKeepsEachEntryOnce) {
+  EXPECT_EQ(DesignationElemListaAdd(2, 100, 0), 1);
+  EXPECT_EQ(DesignationElemListaAdd(2, 100, 0), 0) << "already there";
+  EXPECT_EQ(DesignationElemListaAdd(5, 7, 0), 1);
+  EXPECT_EQ(GetDesignationElemNumber(), 2);
+  int kind = 0, value = 0;
+  ASSERT_EQ(GetNextDesignationElem(&kind, &value), 1);
+  DesignationElemListaDelete();
+  ASSERT_EQ(GetNextDesignationElem(&kind, &value), 1);
+  EXPECT_EQ(value, 7);
+  EXPECT_EQ(GetNextDesignationElem(&kind, &value), 0);
+  EXPECT_EQ(GetDesignationElemNumber(), 1);
+  EXPECT_EQ(DesignationElemListaAdd(5, 7, 1), 1) << "removed";
+  EXPECT_EQ(GetDesignationElemNumber(), 0);
+}
+
+}  // namespace

@@ -132,7 +132,14 @@ MSG Make(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 // A window of this thread that needs painting and passes the filter.
 HWND WindowToPaint(DWORD thread, HWND filter) {
-  for (HWND h : AllWindows()) {
+  std::vector<HWND> pending;
+  {
+    Tables& t = TablesInstance();
+    std::lock_guard<std::recursive_mutex> lock(t.mutex);
+    if (t.needPaint.empty()) return nullptr;
+    pending.assign(t.needPaint.begin(), t.needPaint.end());
+  }
+  for (HWND h : pending) {
     auto w = Find(h);
     if (!w || w->thread != thread || !w->hasUpdate || w->destroying) continue;
     if (filter && filter != reinterpret_cast<HWND>(-1) && h != filter && !IsChild(filter, h)) continue;

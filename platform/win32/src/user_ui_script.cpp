@@ -17,6 +17,9 @@ struct ScriptState {
   std::deque<Step> queue;
   std::vector<Event> events;
   std::vector<std::string> failures;
+  std::vector<size_t> serials;  // serial of each event, parallel to events
+  size_t nextSerial = 1;
+  DWORD idleLimit = 3000;
   bool strict = false;
 };
 
@@ -62,9 +65,25 @@ void ClearQueue() {
   State().queue.clear();
 }
 
-void Record(const Event& event) {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  State().events.push_back(event);
+void Record(const Event& event) { RecordOpen(event); }
+
+size_t RecordOpen(const Event& event) {
+  ScriptState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.events.push_back(event);
+  s.serials.push_back(s.nextSerial);
+  return s.nextSerial++;
+}
+
+void RecordAnswer(size_t serial, INT_PTR answer, bool scripted) {
+  ScriptState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  for (size_t i = s.serials.size(); i-- > 0;) {
+    if (s.serials[i] != serial) continue;
+    s.events[i].answer = answer;
+    s.events[i].scripted = scripted;
+    return;
+  }
 }
 
 std::vector<Event> Events() {
@@ -75,6 +94,17 @@ std::vector<Event> Events() {
 void ClearEvents() {
   std::lock_guard<std::mutex> lock(State().mutex);
   State().events.clear();
+  State().serials.clear();
+}
+
+void SetDialogIdleLimit(DWORD milliseconds) {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  State().idleLimit = milliseconds;
+}
+
+DWORD DialogIdleLimit() {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  return State().idleLimit;
 }
 
 void SetStrict(bool strict) {
@@ -107,6 +137,24 @@ void AnswerNextBox(int button, const std::string& match) {
   s.kind = StepKind::Box;
   s.match = match;
   s.answer = button;
+  Queue(s);
+}
+
+void AnswerNextDialog(const std::string& name, INT_PTR button, const std::vector<ControlAction>& actions) {
+  Step s;
+  s.kind = StepKind::Dialog;
+  s.match = name;
+  s.answer = button;
+  s.actions = actions;
+  Queue(s);
+}
+
+void AnswerNextCommonDialog(BOOL ok, const std::string& text, const std::string& match) {
+  Step s;
+  s.kind = StepKind::CommonDialog;
+  s.match = match;
+  s.answer = ok;
+  s.text = text;
   Queue(s);
 }
 

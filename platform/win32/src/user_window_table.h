@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,11 @@ struct Tables {
   std::recursive_mutex mutex;
   std::map<std::string, std::shared_ptr<WindowClass>> classes;  // folded name + instance key
   std::map<HWND, std::shared_ptr<Window>> windows;
+  // Children of each window (NULL: the top-level windows), in creation order, kept as windows
+  // are created, re-parented and destroyed, so that walks over siblings cost their count only.
+  std::map<HWND, std::vector<HWND>> kids;
+  // Windows whose update region is not empty: what the message loops look at for WM_PAINT.
+  std::set<HWND> needPaint;
   uint64_t nextOrder = 1;
   uintptr_t nextHandle = 0x10010;
   ATOM nextAtom = 0xC000;
@@ -76,5 +82,7 @@ RECT FrameInsets(DWORD style, DWORD exStyle, bool hasMenu);
 // Screen position of a window's client origin.
 POINT ClientOrigin(const Window& w);
 std::string Fold(const char* text);
+// Sets or clears a window's update state (with the tables' lock held by the caller).
+void MarkUpdate(Window& w, bool pending);
 
 }  // namespace standin::user

@@ -108,6 +108,16 @@ RECT ScreenRect(const Window& w) {
   return r;
 }
 
+// The sibling list a window belongs in: its parent's for children, the top level's otherwise.
+HWND ListOwner(const Window& w) { return (w.style & WS_CHILD) ? w.parent : nullptr; }
+
+void Unlist(Tables& t, const Window& w) {
+  auto it = t.kids.find(ListOwner(w));
+  if (it == t.kids.end()) return;
+  auto& v = it->second;
+  v.erase(std::remove(v.begin(), v.end(), w.handle), v.end());
+}
+
 void SendDestroyTree(HWND hwnd) {
   auto w = Find(hwnd);
   if (!w) return;
@@ -123,6 +133,9 @@ void SendDestroyTree(HWND hwnd) {
   if (t.focus == hwnd) t.focus = nullptr;
   if (t.active == hwnd) t.active = nullptr;
   if (t.capture == hwnd) t.capture = nullptr;
+  Unlist(t, *w);
+  t.kids.erase(hwnd);
+  t.needPaint.erase(hwnd);
   t.windows.erase(hwnd);
 }
 
@@ -168,13 +181,24 @@ std::vector<HWND> AllWindows() {
 }
 
 std::vector<HWND> Children(HWND parent) {
-  std::vector<HWND> out;
-  for (HWND h : AllWindows()) {
-    auto w = Find(h);
-    if (w && w->parent == parent && (parent || !(w->style & WS_CHILD))) out.push_back(h);
-  }
-  return out;
+  Tables& t = TablesInstance();
+  std::lock_guard<std::recursive_mutex> lock(t.mutex);
+  auto it = t.kids.find(parent);
+  return it == t.kids.end() ? std::vector<HWND>() : it->second;
 }
+
+void MarkUpdate(Window& w, bool pending) {
+  Tables& t = TablesInstance();
+  w.hasUpdate = pending;
+  if (pending) {
+    t.needPaint.insert(w.handle);
+  } else {
+    w.updateErase = false;
+    t.needPaint.erase(w.handle);
+  }
+}
+
+
 
 bool PeekUpdate(HWND hwnd, RECT* rect, bool* erase) {
   auto w = Find(hwnd);
@@ -192,8 +216,7 @@ bool TakeUpdate(HWND hwnd, RECT* rect, bool* erase) {
   if (!w->hasUpdate) return false;
   if (rect) *rect = w->update;
   if (erase) *erase = w->updateErase;
-  w->hasUpdate = false;
-  w->updateErase = false;
+  MarkUpdate(*w, false);
   return true;
 }
 
@@ -371,6 +394,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     t.nextHandle += 4;
     w->order = t.nextOrder++;
     t.windows[w->handle] = w;
+    t.kids[ListOwner(*w)].push_back(w->handle);
   }
   HWND h = w->handle;
   CREATESTRUCTA cs{};
@@ -447,13 +471,17 @@ HWND GetParent(HWND hwnd) {
 HWND SetParent(HWND child, HWND newParent) {
   auto w = Find(child);
   if (!w) return nullptr;
+  Tables& t = TablesInstance();
+  std::lock_guard<std::recursive_mutex> lock(t.mutex);
   HWND old = w->parent;
+  Unlist(t, *w);
   w->parent = newParent;
   if (newParent) {
     w->style = (w->style & ~WS_POPUP) | WS_CHILD;
   } else {
     w->style &= ~WS_CHILD;
   }
+  t.kids[ListOwner(*w)].push_back(child);
   return old;
 }
 
@@ -596,11 +624,20 @@ LONG SetWindowLongA(HWND hwnd, int index, LONG value) {
     case GWL_WNDPROC: w->proc = reinterpret_cast<WNDPROC>(value); break;
     case GWL_HINSTANCE: w->instance = reinterpret_cast<HINSTANCE>(value); break;
     case GWL_HWNDPARENT:
-      if (w->style & WS_CHILD) w->parent = reinterpret_cast<HWND>(value);
+      if (w->style & WS_CHILD) SetParent(hwnd, reinterpret_cast<HWND>(value));
       else w->owner = reinterpret_cast<HWND>(value);
       break;
     case GWL_ID: w->id = value; break;
-    case GWL_STYLE: w->style = static_cast<DWORD>(value); break;
+    case GWL_STYLE: {
+      // A window that becomes or stops being a child moves between sibling lists.
+      Tables& t = TablesInstance();
+      std::lock_guard<std::recursive_mutex> lock(t.mutex);
+      bool moves = ((w->style ^ static_cast<DWORD>(value)) & WS_CHILD) != 0;
+      if (moves) Unlist(t, *w);
+      w->style = static_cast<DWORD>(value);
+      if (moves) t.kids[ListOwner(*w)].push_back(hwnd);
+      break;
+    }
     case GWL_EXSTYLE: w->exStyle = static_cast<DWORD>(value); break;
     case GWL_USERDATA: w->userData = value; break;
     default:
@@ -1117,7 +1154,7 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     UnionRect(&w->update, &w->update, &r);
   } else {
     w->update = r;
-    w->hasUpdate = true;
+    MarkUpdate(*w, true);
   }
   w->updateErase = w->updateErase || erase;
   WakeThread(w->thread);
@@ -1133,8 +1170,7 @@ BOOL ValidateRect(HWND hwnd, const RECT* rect) {
   // The update region is one rectangle here; validating a part that covers it empties it.
   if (!rect || (rect->left <= w->update.left && rect->top <= w->update.top && rect->right >= w->update.right &&
                 rect->bottom >= w->update.bottom)) {
-    w->hasUpdate = false;
-    w->updateErase = false;
+    MarkUpdate(*w, false);
   }
   return TRUE;
 }

@@ -12,20 +12,29 @@
 
 #include "win32/base_types.h"
 
+namespace standin::res {
+struct DialogTemplate;
+}
+
 namespace standin::ui {
 
 enum class StepKind { Box, Dialog, Menu, CommonDialog };
 
-// One thing done inside a dialog, played in order after WM_INITDIALOG.
+// One thing done inside a dialog, played in order after WM_INITDIALOG. Like a person, the
+// player clicks into a control before typing into it or picking from it (the control that had
+// the focus gets its kill-focus notification), and refuses what a person could not do: a
+// missing, hidden or disabled control, a read-only edit, a row that is not there.
 struct ControlAction {
   enum Kind {
-    SetText,       // set the control's text as typed (edits send EN_CHANGE)
-    SetCheck,      // check box or radio button state (value: BST_*), with BN_CLICKED
-    SelectIndex,   // combo or list row by index (value), with the selection-change notification
-    SelectString,  // combo or list row by text
-    Click,         // press a button (control id), as a click would
-    Focus,         // move the focus to the control (the old one gets its kill-focus notification)
-    Call,          // run code against the dialog window (for what the kinds above do not cover)
+    SetText,       // an edit's (or a combo box's edit part's) whole text, typed: EN_UPDATE, EN_CHANGE
+    SetCheck,      // a check box or radio button clicked until it shows value (BST_*): BN_CLICKED
+    SelectIndex,   // a row of a combo, list box, list view, visible tree item or tab by index
+                   // (value), or a trackbar position, picked with the control's notifications
+    SelectString,  // the same row by its text: exact in any case first, else the first it begins
+    Click,         // a button pressed as a click would (a disabled one refuses); IDOK and IDCANCEL
+                   // without a button are the dialog's Enter and Escape
+    Focus,         // the focus moved to the control (the old one gets its kill-focus notification)
+    Call,          // code run against the dialog window (for what the kinds above do not cover)
   };
   Kind kind = Click;
   int control = 0;
@@ -33,6 +42,54 @@ struct ControlAction {
   int value = 0;
   std::function<void(HWND dialog)> call;
 };
+
+// Builders of the actions, in the words of the person doing them.
+inline ControlAction TypeText(int control, const std::string& text) {
+  ControlAction a;
+  a.kind = ControlAction::SetText;
+  a.control = control;
+  a.text = text;
+  return a;
+}
+inline ControlAction SetCheckState(int control, int state) {
+  ControlAction a;
+  a.kind = ControlAction::SetCheck;
+  a.control = control;
+  a.value = state;
+  return a;
+}
+inline ControlAction PickRow(int control, int index) {
+  ControlAction a;
+  a.kind = ControlAction::SelectIndex;
+  a.control = control;
+  a.value = index;
+  return a;
+}
+inline ControlAction PickRowText(int control, const std::string& text) {
+  ControlAction a;
+  a.kind = ControlAction::SelectString;
+  a.control = control;
+  a.text = text;
+  return a;
+}
+inline ControlAction ClickOn(int control) {
+  ControlAction a;
+  a.kind = ControlAction::Click;
+  a.control = control;
+  return a;
+}
+inline ControlAction FocusOn(int control) {
+  ControlAction a;
+  a.kind = ControlAction::Focus;
+  a.control = control;
+  return a;
+}
+inline ControlAction RunCode(std::function<void(HWND dialog)> fn) {
+  ControlAction a;
+  a.kind = ControlAction::Call;
+  a.call = std::move(fn);
+  return a;
+}
 
 struct Step {
   StepKind kind = StepKind::Box;
@@ -61,8 +118,13 @@ struct Event {
   UINT flags = 0;
   INT_PTR answer = 0;
   bool scripted = false;  // false: the default answer was taken
+  bool modeless = false;  // a modeless dialog: logged when created, never answered
 };
 ZARVO_EXPORT void Record(const Event& event);
+// A modal dialog is logged when it is shown (so nested dialogs keep their order) and its
+// answer filled in when it ends: RecordOpen returns the serial that RecordAnswer takes.
+ZARVO_EXPORT size_t RecordOpen(const Event& event);
+ZARVO_EXPORT void RecordAnswer(size_t serial, INT_PTR answer, bool scripted);
 ZARVO_EXPORT std::vector<Event> Events();
 ZARVO_EXPORT void ClearEvents();
 
@@ -75,5 +137,33 @@ ZARVO_EXPORT void ClearFailures();
 
 // Convenience for the common case: the next message box is answered with this button.
 ZARVO_EXPORT void AnswerNextBox(int button, const std::string& match = std::string());
+// The next dialog of template name: the actions are played, then button is pressed (0: none).
+ZARVO_EXPORT void AnswerNextDialog(const std::string& name, INT_PTR button,
+                                   const std::vector<ControlAction>& actions = {});
+// The next common dialog (match: "GetOpenFileName", "GetSaveFileName", "PrintDlg",
+// "ChooseColor", "ChooseFont" or empty for any) answers ok, with the file name, printer or
+// colour in text.
+ZARVO_EXPORT void AnswerNextCommonDialog(BOOL ok, const std::string& text = std::string(),
+                                         const std::string& match = std::string());
+
+// Plays actions on an open dialog as a person would do them, with the messages Windows sends
+// (modal dialogs play their queued step through here; tests drive modeless dialogs with it).
+// Messages posted meanwhile are handled after each action. Returns false when an action could
+// not be done (a missing or disabled control, no such row ...); each such action is also
+// recorded as unexpected.
+ZARVO_EXPORT bool Play(HWND dialog, const std::vector<ControlAction>& actions);
+
+// Dialogs from a template built in code (tests, and code that builds its templates itself):
+// the same as DialogBoxParamA / CreateDialogParamA with a template from a resource library.
+ZARVO_EXPORT INT_PTR DialogBoxFromTemplate(const res::DialogTemplate& dialog, HINSTANCE instance, HWND owner,
+                                           DLGPROC proc, LPARAM param);
+ZARVO_EXPORT HWND CreateDialogFromTemplate(const res::DialogTemplate& dialog, HINSTANCE instance, HWND owner,
+                                           DLGPROC proc, LPARAM param);
+
+// A modal dialog whose script has run out and that gets no message for this long (real time)
+// is taken as left open by mistake: it is cancelled and recorded as unexpected. 3000 ms unless
+// set.
+ZARVO_EXPORT void SetDialogIdleLimit(DWORD milliseconds);
+ZARVO_EXPORT DWORD DialogIdleLimit();
 
 }  // namespace standin::ui

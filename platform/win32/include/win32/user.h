@@ -106,6 +106,7 @@
 #define WM_PASTE 0x0302
 #define WM_CLEAR 0x0303
 #define WM_UNDO 0x0304
+#define WM_DESTROYCLIPBOARD 0x0307
 #define WM_USER 0x0400
 #define WM_APP 0x8000
 
@@ -244,6 +245,11 @@
 #define GW_HWNDPREV 3
 #define GW_OWNER 4
 #define GW_CHILD 5
+
+// GetAncestor relations
+#define GA_PARENT 1
+#define GA_ROOT 2
+#define GA_ROOTOWNER 3
 
 // Get/SetWindowLong indexes
 #define GWL_WNDPROC (-4)

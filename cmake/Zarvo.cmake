@@ -11,6 +11,7 @@ file(MAKE_DIRECTORY ${ZARVO_STROVAN_DIR} ${ZARVO_PLATFORM_LIB_DIR})
 find_library(ZARVO_SQLITE3 sqlite3 PATHS /usr/lib/i386-linux-gnu NO_DEFAULT_PATH REQUIRED)
 find_library(ZARVO_SODIUM sodium PATHS /usr/lib/i386-linux-gnu NO_DEFAULT_PATH REQUIRED)
 find_library(ZARVO_BENCHMARK benchmark PATHS /usr/lib/i386-linux-gnu NO_DEFAULT_PATH)
+find_library(ZARVO_BENCHMARK_MAIN benchmark_main PATHS /usr/lib/i386-linux-gnu NO_DEFAULT_PATH)
 
 # Warnings and visibility of the project's own targets: everything hidden but what a library
 # marks with ZARVO_EXPORT. -fno-gnu-unique lets dlclose really unload a library, so that a
@@ -111,7 +112,7 @@ function(zarvo_benchmarks name)
     return()
   endif()
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} testsupport ${ZARVO_BENCHMARK} pthread)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} testsupport ${ZARVO_BENCHMARK_MAIN} ${ZARVO_BENCHMARK} pthread)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.001)
   set_tests_properties(${name} PROPERTIES LABELS benchmark

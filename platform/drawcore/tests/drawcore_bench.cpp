@@ -60,4 +60,3 @@ BENCHMARK(BM_SaveAndLoadSheet)->Arg(15000);
 
 }  // namespace
 
-BENCHMARK_MAIN();

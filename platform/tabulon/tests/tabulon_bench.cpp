@@ -159,4 +159,3 @@ BENCHMARK(BM_RawSqliteSegmentRead)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

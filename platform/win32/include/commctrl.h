@@ -78,7 +78,6 @@ typedef struct tagINITCOMMONCONTROLSEX {
 
 #define CLR_NONE 0xFFFFFFFFL
 #define CLR_DEFAULT 0xFF000000L
-#define CLR_INVALID 0xFFFFFFFFL
 
 // ---- Image lists ----
 #define ILC_MASK 0x00000001

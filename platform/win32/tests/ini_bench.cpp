@@ -33,4 +33,3 @@ BENCHMARK(BM_IniRead100k)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -1,0 +1,41 @@
+#include "common/base/memory_blocks.h"
+
+#include <string.h>
+
+#include <drawcore.h>
+
+namespace {
+
+void ShowMemoryError(const char* text) { BaseMessageBox(GetFocus(), text, "ERROR", MB_ICONSTOP); }
+
+}  // namespace
+
+void* ZarvoMemLock(void** variable, DWORD bytes) {
+  if (!variable) return nullptr;
+  HGLOBAL block = GlobalAlloc(GMEM_FIXED, bytes);
+  if (!block) {
+    ShowMemoryError("Memory Allocation Error:1");
+    return nullptr;
+  }
+  *variable = block;
+  void* p = GlobalLock(block);
+  if (!p) {
+    ShowMemoryError("Memory Allocation Error:2");
+    return nullptr;
+  }
+  memset(p, 0, bytes);
+  return p;
+}
+
+HGLOBAL ZarvoMemFree(void** variable) {
+  if (!variable || !*variable) return nullptr;
+  HGLOBAL block = static_cast<HGLOBAL>(*variable);
+  GlobalUnlock(block);
+  HGLOBAL result = GlobalFree(block);
+  *variable = nullptr;
+  return result;
+}
+
+void FillBufferChecked(void* buffer, int value, int length) {
+  if (buffer && length > 0) memset(buffer, value, static_cast<size_t>(length));
+}

@@ -1,7 +1,5 @@
 // The calls the dialogs and controls make into the painting, kernel and resource sides of the
-// stand-in. They are bound weakly: where a side offers nothing (a build without it), the call
-// answers as a headless machine without that part would (no device context, no font, no
-// resources), so that dialogs and controls keep working.
+// stand-in, gathered in one place so the controls name what they use of the other sides.
 #pragma once
 
 #include <windows.h>

@@ -111,7 +111,10 @@ void LastCommand(int command) {
   Record("LastCommand", {command});
   if (hubrix_double::S().host) hubrix_double::S().host->last_command = command;
 }
-void SetMainGrafikFunkction(void* function) { Record("SetMainGrafikFunkction", {Ptr(function)}); }
+void* SetMainGrafikFunkction(void* function) {
+  Record("SetMainGrafikFunkction", {Ptr(function)});
+  return function;
+}
 
 // ---- log_viewer.h ----
 int OpenLogFile(const char* fileName, int* closeRequest) {

@@ -11,3 +11,5 @@
 #include "hubrix/tooltips.h"
 #include "hubrix/log_viewer.h"
 #include "hubrix/page_services.h"
+#include "hubrix/host_entry.h"
+#include "hubrix/sign_in.h"

@@ -1,0 +1,27 @@
+// Control calls of the central library for the stand-in host program and the tests: waiting for the
+// start-up thread and reading back how the splash ended. None of this is called by the system.
+#pragma once
+
+#include <windows.h>
+
+#define HUBRIX_SPLASH_CLOSED_BY_TIMER 1         // its 2 seconds ended after the installation
+#define HUBRIX_SPLASH_CLOSED_BY_INSTALLATION 2  // the installation ended after its 2 seconds
+#define HUBRIX_SPLASH_CANCELLED 3
+
+struct HubrixStartupTrace {
+  DWORD splashShownTick;       // GetTickCount at the splash's first paint (its timer starts)
+  DWORD installationDoneTick;  // GetTickCount when the installation finished
+  DWORD splashClosedTick;      // GetTickCount when the splash closed (0: not yet)
+  int closedBy;                // HUBRIX_SPLASH_CLOSED_BY_* (0: not closed)
+};
+
+WIN32_BEGIN_DECLS
+
+// Waits (real time, at most `milliseconds`) for the start-up thread to end: 1 when it has ended or
+// never ran, 0 after the time.
+WIN32_API int HubrixWaitStartupThread(DWORD milliseconds);
+WIN32_API HubrixStartupTrace HubrixGetStartupTrace(void);
+// The application record the library hands to the modules (the host reaches it only through them).
+WIN32_API struct Ond* HubrixApplicationRecord(void);
+
+WIN32_END_DECLS

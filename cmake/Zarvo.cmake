@@ -94,7 +94,7 @@ function(zarvo_tests name)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} testsupport GTest::gmock_main)
-  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-cast-function-type)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "ZARVO_INSTALL=${ZARVO_INSTALL_DIR};ZARVO_SOURCE=${CMAKE_SOURCE_DIR}"
     TIMEOUT 120)
@@ -113,7 +113,7 @@ function(zarvo_benchmarks name)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} testsupport ${ZARVO_BENCHMARK_MAIN} ${ZARVO_BENCHMARK} pthread)
-  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-cast-function-type)
   add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.001)
   set_tests_properties(${name} PROPERTIES LABELS benchmark
     ENVIRONMENT "ZARVO_INSTALL=${ZARVO_INSTALL_DIR};ZARVO_SOURCE=${CMAKE_SOURCE_DIR}")

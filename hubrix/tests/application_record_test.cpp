@@ -1,6 +1,7 @@
 // The application record and the folders: the record's layout as the modules read it, the system
 // state file of an older layout, the folders from the host settings, a stored project name that is
 // no plain name, the stamp-area settings, and the SQLite calls the library exports.
+#include <sqlite3.h>
 #include <stdio.h>
 
 #include <standin/path_map.h>
@@ -163,6 +164,19 @@ TEST(SqliteExportsTest, ExactlyTheListedCallsAreExported) {
     EXPECT_NE(symbols.find(call), std::string::npos) << call;
   EXPECT_EQ(symbols.find(" sqlite3_backup_init\n"), std::string::npos);
   EXPECT_EQ(symbols.find(" sqlite3VdbeExec\n"), std::string::npos) << "SQLite's inner functions stay inside";
+}
+
+// A handle opened through the central library's export works with the system SQLite's own calls:
+// the process has one SQLite, which the record database shares.
+TEST_F(ApplicationRecordTest, ExportedSqliteIsTheProcessSqlite) {
+  using Open = int (*)(const char*, sqlite3**);
+  auto open = reinterpret_cast<Open>(GetProcAddress(library, "sqlite3_open"));
+  ASSERT_TRUE(open);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(open(":memory:", &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_get_autocommit(db), 1) << "a call the central library does not export";
+  EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE t(a)", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(sqlite3_close_v2(db), SQLITE_OK);
 }
 
 TEST_F(ApplicationRecordTest, ExportedSqliteCallsWork) {

@@ -318,6 +318,7 @@ class Parser {
   }
 
  private:
+  DWORD explicitKind_ = 0;  // style bits the last control statement gave itself
   // ---- Token access ----
   const Token& Cur() const { return t_[p_]; }
   const Token& Next() const { return t_[std::min(p_ + 1, t_.size() - 1)]; }
@@ -742,6 +743,7 @@ class Parser {
       style = Expression();
       if (Accept(',')) item.exStyle = Expression().Apply(0);
     }
+    explicitKind_ = style.set;
     item.style = style.Apply(defaults);
   }
 
@@ -820,6 +822,10 @@ class Parser {
       }
       item.id = static_cast<int>(Number());
       Place(item, child | s.style);
+      // A combo box given its kind (simple, drop-down, drop-down list) takes that kind instead
+      // of the statement's default: the kinds are values of the low two bits, not flags.
+      if (!strcmp(s.cls, "COMBOBOX") && (explicitKind_ & 3))
+        item.style = (item.style & ~3u) | (explicitKind_ & 3);
       return item;
     }
     Fail("unknown control statement " + Cur().text);

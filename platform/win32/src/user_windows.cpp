@@ -374,6 +374,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   w->text = windowName ? windowName : "";
   w->extra.assign(cls->wndExtra, 0);
   w->thread = standin::CurrentThreadId();
+  w->enabled = !(style & WS_DISABLED);
   if (style & WS_CHILD) {
     w->parent = parent;
     w->id = static_cast<int>(reinterpret_cast<intptr_t>(menu));

@@ -139,6 +139,8 @@ TEST(ResourceScript, DialogExWithEveryControlStatementAndItsDefaultStyle) {
       "  SCROLLBAR 110, 5, 6, 7, 8, SBS_VERT\n"
       "  CONTROL \"\", 111, BUTTON, BS_OWNERDRAW |\n"
       "          WS_TABSTOP, 5, 6, 7, 8\n"
+      "  COMBOBOX 112, 5, 6, 7, 80, CBS_DROPDOWN\n"
+      "  EDITTEXT 113, 5, 6, 7, 8, WS_DISABLED\n"
       "END\n";
   ResourceSet set = ParseResourceScript(script);
   EXPECT_TRUE(set.errors.empty()) << Errors(set);
@@ -180,6 +182,8 @@ TEST(ResourceScript, DialogExWithEveryControlStatementAndItsDefaultStyle) {
       {"STATIC", 109, "IconQuest", child | SS_ICON},
       {"SCROLLBAR", 110, "", child | SBS_VERT},
       {"BUTTON", 111, "", child | BS_OWNERDRAW | WS_TABSTOP},
+      {"COMBOBOX", 112, "", child | CBS_DROPDOWN | WS_TABSTOP},  // its kind replaces the default
+      {"EDIT", 113, "", child | ES_LEFT | WS_BORDER | WS_TABSTOP | WS_DISABLED},
   };
   ASSERT_EQ(d.items.size(), sizeof cases / sizeof cases[0]);
   for (size_t i = 0; i < d.items.size(); ++i) {

@@ -134,6 +134,8 @@ TEST_F(Windows, TextsLongValuesChildrenAndFocus) {
   EXPECT_EQ(wr.top, origin.y + 20);
   SetFocus(c);
   EXPECT_EQ(GetFocus(), c);
+  HWND off = CreateWindowExA(0, "LoggingWindow", "", WS_CHILD | WS_DISABLED, 0, 0, 5, 5, w, (HMENU)7, nullptr, nullptr);
+  EXPECT_FALSE(IsWindowEnabled(off)) << "created disabled";
   DestroyWindow(w);
   EXPECT_FALSE(IsWindow(c)) << "children go with their parent";
   EXPECT_EQ(GetFocus(), nullptr);

@@ -1,0 +1,203 @@
+// The frame and drawing windows and the message loop.
+
+#include "host_windows.h"
+
+#include <string.h>
+
+namespace host {
+namespace {
+
+constexpr const char* kFrameClass = "ZarvoHostFrame";
+constexpr const char* kDrawingClass = "ZarvoHostDrawing";
+constexpr UINT_PTR kWaitTimer = 0x5A48;  // the host's own timer of a real-time wait
+constexpr int kPumpLimit = 1000000;      // messages in one pump before it counts as a runaway
+
+FrameContext* g_context = nullptr;
+
+bool IsModuleCommand(int id) { return id == 31999 || (id >= 32100 && id <= 32120); }
+
+ApplDllVezMu& Record() { return g_context->records->record; }
+
+// The procedure in the slot, never null.
+WNDPROC SlotProcedure() {
+  WNDPROC p = Record().window_proc_slot;
+  return p ? p : HostOwnWindowProc;
+}
+
+// A module library is about to be unloaded while its procedure is still hooked: the host puts
+// its own procedure back first, so that no message is ever sent into an unloaded library.
+void UnhookBeforeUnload(int id) {
+  ApplDllVezMu& a = Record();
+  const int current = a.module_command_id;
+  const bool unloads = current != -1 && id != current;
+  if (!unloads || a.window_proc_slot == HostOwnWindowProc) return;
+  a.window_proc_slot = HostOwnWindowProc;
+  a.hook_count = 0;
+  a.procedure_restored = 1;
+}
+
+// A module unloaded by the launcher without giving the slot back: the host takes it back.
+void RepairSlotAfterUnload() {
+  ApplDllVezMu& a = Record();
+  if (a.module_command_id != -1 || a.window_proc_slot == HostOwnWindowProc) return;
+  a.window_proc_slot = HostOwnWindowProc;
+  a.hook_count = 0;
+  a.procedure_restored = 1;
+}
+
+LRESULT FrameCommand(HWND window, WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  HubrixLink& hubrix = *g_context->hubrix;
+  if (hubrix.Loaded() && hubrix.SubsSystemOk(id, lParam) != 0) return 0;  // refused or consumed
+  if (IsModuleCommand(id) && hubrix.Loaded()) {
+    // The hooked module sees its switch first (it closes itself and gives the slot back), and
+    // only then may the launcher free its library.
+    if (SlotProcedure() != HostOwnWindowProc) SlotProcedure()(window, WM_COMMAND, wParam, lParam);
+    UnhookBeforeUnload(id);
+    hubrix.SubSystemFukction(id);
+    RepairSlotAfterUnload();
+    return 0;
+  }
+  if (id == 32121 && hubrix.Loaded()) {
+    hubrix.SubSystemFukction(id);
+    return 0;
+  }
+  return SlotProcedure()(window, WM_COMMAND, wParam, lParam);
+}
+
+LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!g_context) return DefWindowProcA(window, message, wParam, lParam);
+  if (message == WM_COMMAND) return FrameCommand(window, wParam, lParam);
+  return SlotProcedure()(window, message, wParam, lParam);
+}
+
+// The drawing window hands its commands to the frame at once (a sent command is handled before
+// SendMessage returns, also while an entry of Hubrix is running).
+LRESULT CALLBACK DrawingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND && g_context) {
+    HWND frame = GetParent(window);
+    return frame ? SendMessageA(frame, WM_COMMAND, wParam, lParam) : 0;
+  }
+  if (message == WM_PAINT) {
+    PAINTSTRUCT ps;
+    BeginPaint(window, &ps);
+    EndPaint(window, &ps);
+    return 0;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+bool Register(const char* name, WNDPROC proc) {
+  WNDCLASSA wc{};
+  wc.style = CS_DBLCLKS;
+  wc.lpfnWndProc = proc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = name;
+  if (RegisterClassA(&wc)) return true;
+  WNDCLASSA have{};
+  return GetClassInfoA(wc.hInstance, name, &have) != 0;
+}
+
+}  // namespace
+
+LRESULT CALLBACK HostOwnWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case kCommandHelp:
+          if (g_context && g_context->hubrix->Loaded()) g_context->hubrix->SubsSystemHelp();
+          return 0;
+        case kCommandHostStop:
+          if (g_context) g_context->stopRequested = true;
+          PostQuitMessage(0);
+          return 0;
+        default: return 0;  // not a command of the host
+      }
+    case WM_CLOSE: return 0;  // the host closes at the end of its script
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      BeginPaint(window, &ps);
+      EndPaint(window, &ps);
+      return 0;
+    }
+    default: return DefWindowProcA(window, message, wParam, lParam);
+  }
+}
+
+bool CreateHostWindows(FrameContext& context, HINSTANCE hostResources, HostWindows& out, std::string& error) {
+  g_context = &context;
+  ApplDllVezMu& a = context.records->record;
+  a.window_proc_slot = HostOwnWindowProc;
+  if (!Register(kFrameClass, FrameProc) || !Register(kDrawingClass, DrawingProc)) {
+    error = "cannot register the host's window classes";
+    return false;
+  }
+  out.hostMenu = hostResources ? LoadMenuA(hostResources, "HostMenu") : nullptr;
+  out.frame = CreateWindowExA(0, kFrameClass, "Zarvo host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1280, 960,
+                              nullptr, out.hostMenu, GetModuleHandleA(nullptr), nullptr);
+  if (!out.frame) {
+    error = "cannot create the host's main window";
+    return false;
+  }
+  RECT client{};
+  GetClientRect(out.frame, &client);
+  out.drawing = CreateWindowExA(WS_EX_CLIENTEDGE, kDrawingClass, "", WS_CHILD | WS_VISIBLE, 0, 0,
+                                client.right - client.left, client.bottom - client.top, out.frame, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+  if (!out.drawing) {
+    error = "cannot create the host's drawing window";
+    return false;
+  }
+  a.main_window = out.frame;
+  context.records->commandWindow = out.drawing;
+  // The record is packed: its rectangles are copied in as bytes.
+  RECT window{}, view{};
+  GetWindowRect(out.drawing, &window);
+  GetClientRect(out.drawing, &view);
+  memcpy(&a.window_rect, &window, sizeof window);
+  memcpy(&a.window_rect_copy, &window, sizeof window);
+  memcpy(&a.view_rect, &view, sizeof view);
+  memcpy(&a.view_rect_copy, &view, sizeof view);
+  a.drawing_dc = GetDC(out.drawing);
+  return true;
+}
+
+void DestroyHostWindows(HostWindows& windows) {
+  if (windows.drawing && g_context) {
+    ApplDllVezMu& a = g_context->records->record;
+    if (a.drawing_dc) ReleaseDC(windows.drawing, a.drawing_dc);
+    a.drawing_dc = nullptr;
+  }
+  if (windows.frame) DestroyWindow(windows.frame);  // the drawing window goes with it
+  windows = HostWindows{};
+  g_context = nullptr;
+}
+
+PumpResult PumpMessages() {
+  MSG m;
+  for (int i = 0; i < kPumpLimit; ++i) {
+    if (!PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) return PumpResult::Idle;
+    if (m.message == WM_QUIT) return PumpResult::Quit;
+    TranslateMessage(&m);
+    DispatchMessageA(&m);
+  }
+  return PumpResult::Runaway;
+}
+
+PumpResult PumpFor(HWND frame, DWORD ms) {
+  if (!SetTimer(frame, kWaitTimer, ms ? ms : 1, nullptr)) return PumpMessages();
+  MSG m;
+  for (;;) {
+    if (GetMessageA(&m, nullptr, 0, 0) <= 0) {
+      KillTimer(frame, kWaitTimer);
+      return PumpResult::Quit;
+    }
+    if (m.message == WM_TIMER && m.hwnd == frame && m.wParam == kWaitTimer) break;
+    TranslateMessage(&m);
+    DispatchMessageA(&m);
+  }
+  KillTimer(frame, kWaitTimer);
+  return PumpMessages();
+}
+
+}  // namespace host

@@ -1,0 +1,485 @@
+// The script runner.
+
+#include "runner.h"
+
+#include <dirent.h>
+#include <stdio.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "drawcore.h"
+#include "drawcore/testing.h"
+#include "standin/clock.h"
+#include "standin/codepage.h"
+#include "standin/path_map.h"
+#include "standin/ui_script.h"
+
+namespace host {
+namespace {
+
+namespace ui = standin::ui;
+
+// The system's own message box is a dialog of Hubrix's resource library; its text control.
+constexpr const char* kSystemBoxTemplate = "StrovanBox";
+// The splash the system shows while it starts: nobody answers it, it closes itself.
+constexpr const char* kSplashTemplate = "SubSystemDialogBox";
+constexpr int kSystemBoxTextControl = 1656;
+// How long the shut-down waits for the threads the system started (real time).
+constexpr int kThreadWaitLimitMs = 10000;
+
+std::string Utf8(const std::string& cp1250) { return standin::ToUtf8(cp1250, CP_1250); }
+std::string Cp1250(const std::string& utf8) { return standin::FromUtf8(utf8, CP_1250); }
+
+std::string FirstLine(const std::string& text) {
+  size_t n = text.find_first_of("\r\n");
+  return n == std::string::npos ? text : text.substr(0, n) + " ...";
+}
+
+bool IsRegularFile(const std::string& hostPath) {
+  struct stat st;
+  return !hostPath.empty() && stat(hostPath.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool ReadFile(const std::string& hostPath, std::string& out) {
+  std::ifstream in(hostPath, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  out = s.str();
+  return true;
+}
+
+bool EqualNoCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (tolower(static_cast<unsigned char>(a[i])) != tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+std::string Describe(const Action& a) {
+  std::ostringstream s;
+  s << ActionWord(a.kind);
+  switch (a.kind) {
+    case ActionKind::Command:
+    case ActionKind::Key:
+    case ActionKind::Wait: s << ' ' << a.number; break;
+    case ActionKind::Click:
+    case ActionKind::Move: s << ' ' << a.x << ' ' << a.y; break;
+    case ActionKind::Box: s << ' ' << a.number << (a.text.empty() ? "" : " \"" + a.text + "\""); break;
+    case ActionKind::Dialog: s << " \"" << a.name << "\""; break;
+    case ActionKind::Menu: s << ' ' << a.number; break;
+    case ActionKind::Language: s << ' ' << a.name << ' ' << a.text; break;
+    case ActionKind::Strict: s << (a.number ? " on" : " off"); break;
+    case ActionKind::Clock: {
+      char t[64];
+      snprintf(t, sizeof t, " %04u-%02u-%02u %02u:%02u:%02u", a.time.wYear, a.time.wMonth, a.time.wDay, a.time.wHour,
+               a.time.wMinute, a.time.wSecond);
+      s << t;
+      break;
+    }
+    case ActionKind::ExpectLog:
+    case ActionKind::ExpectFile:
+    case ActionKind::ExpectBox:
+    case ActionKind::Svg: s << ' ' << a.text; break;
+    default: break;
+  }
+  return s.str();
+}
+
+const char* KindName(ui::StepKind k) {
+  switch (k) {
+    case ui::StepKind::Box: return "message box";
+    case ui::StepKind::Dialog: return "dialog";
+    case ui::StepKind::Menu: return "menu";
+    case ui::StepKind::CommonDialog: return "common dialog";
+  }
+  return "?";
+}
+
+ui::ControlAction ToControlAction(const DialogStep& s) {
+  switch (s.kind) {
+    case DialogStep::Text: return ui::TypeText(s.control, Cp1250(s.text));
+    case DialogStep::Check: return ui::SetCheckState(s.control, s.value);
+    case DialogStep::SelectIndex: return ui::PickRow(s.control, s.value);
+    case DialogStep::SelectText: return ui::PickRowText(s.control, Cp1250(s.text));
+    case DialogStep::Click: return ui::ClickOn(s.control);
+    case DialogStep::Focus: return ui::FocusOn(s.control);
+  }
+  return ui::ClickOn(s.control);
+}
+
+}  // namespace
+
+int ProcessThreadCount() {
+  DIR* d = opendir("/proc/self/task");
+  if (!d) return 1;
+  int n = 0;
+  while (struct dirent* e = readdir(d))
+    if (e->d_name[0] != '.') ++n;
+  closedir(d);
+  return n;
+}
+
+ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& err)
+    : out_(out),
+      err_(err),
+      records_(new HostRecords),
+      capturedLock_(std::make_shared<std::mutex>()),
+      captured_(std::make_shared<std::vector<std::string>>()) {
+  context_.records = records_.get();
+  context_.hubrix = &hubrix_;
+  context_.note = [this](const std::string& text) { Say("note: " + text); };
+}
+
+ScriptRunner::~ScriptRunner() {
+  if (windowsUp_) DestroyHostWindows(windows_);
+  DrawcoreAttachHost(nullptr);
+  hubrix_.Free();
+  if (hostResources_) FreeLibrary(hostResources_);
+}
+
+void ScriptRunner::Say(const std::string& text) { out_ << text << std::endl; }
+
+bool ScriptRunner::Fail(int line, const std::string& text) {
+  failed_ = true;
+  err_ << "error: " << (line > 0 ? "line " + std::to_string(line) + ": " : std::string()) << text << std::endl;
+  return false;
+}
+
+double ScriptRunner::Ms(Clock::time_point from, Clock::time_point to) const {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The language codes of the host record come from the host settings INI unless the script set
+// them: section "system", keys "FirstLanguage" and "SecondLanguage".
+void ScriptRunner::ReadHostSettings() {
+  char value[32];
+  GetPrivateProfileStringA("system", "FirstLanguage", recordSettings_.firstLanguage.c_str(), value, 5, kSettingsIni);
+  recordSettings_.firstLanguage = value;
+  GetPrivateProfileStringA("system", "SecondLanguage", recordSettings_.secondLanguage.c_str(), value, 17,
+                           kSettingsIni);
+  recordSettings_.secondLanguage = value;
+}
+
+int ScriptRunner::Run(const Script& script) {
+  if (!script.errors.empty()) {
+    for (const std::string& e : script.errors) err_ << "error: " << e << std::endl;
+    return kExitScriptFailed;
+  }
+  // A run starts with an empty UI script: nothing queued, nothing shown, not strict.
+  ui::SetStrict(false);
+  ui::ClearQueue();
+  ui::ClearEvents();
+  ui::ClearFailures();
+  ReadHostSettings();
+  bool hasStart = false;
+  for (const Action& a : script.actions) hasStart = hasStart || a.kind == ActionKind::Start;
+  bool ok = true;
+  if (!hasStart) {
+    Action start;
+    start.kind = ActionKind::Start;
+    start.line = script.actions.empty() ? 0 : script.actions.front().line;
+    Say("the script has no start line: the system starts first");
+    ok = Play(start);
+  }
+  for (size_t i = 0; ok && i < script.actions.size(); ++i) ok = Play(script.actions[i]);
+  if (entered_ || windowsUp_) ShutDown();
+  if (IsRegularFile(standin::MapPath(kSystemLogPath))) outputs_.push_back(standin::MapPath(kSystemLogPath));
+  if (startFailed_) return kExitStartFailed;
+  return failed_ ? kExitScriptFailed : kExitOk;
+}
+
+bool ScriptRunner::Play(const Action& a) {
+  if (a.kind != ActionKind::Echo) Say("line " + std::to_string(a.line) + ": " + Describe(a));
+  switch (a.kind) {
+    case ActionKind::Start: return Start(a);
+    case ActionKind::Language:
+      recordSettings_.firstLanguage = a.name;
+      recordSettings_.secondLanguage = a.text;
+      return true;
+    case ActionKind::Box:
+    case ActionKind::Dialog:
+    case ActionKind::Menu: QueueStep(a); return true;
+    case ActionKind::Command:
+    case ActionKind::Click:
+    case ActionKind::Move:
+    case ActionKind::Right:
+    case ActionKind::Escape:
+    case ActionKind::Key: return Drive(a);
+    case ActionKind::Wait:
+      if (ZarvoClockIsFixed()) {
+        ZarvoClockAdvance(static_cast<DWORD>(a.number));
+        if (!Pump(a.line)) return false;
+      } else if (windowsUp_) {
+        // The clock runs with the real time: the loop runs that long.
+        if (!Handle(PumpFor(windows_.frame, static_cast<DWORD>(a.number)), a.line)) return false;
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(a.number));
+      }
+      return Settle(a.line, "the wait");
+    case ActionKind::Clock: ZarvoClockSet(&a.time); return true;
+    case ActionKind::ExpectLog:
+    case ActionKind::ExpectFile:
+    case ActionKind::ExpectBox: return Expect(a);
+    case ActionKind::Svg: {
+      const std::string path = Cp1250(a.text);
+      if (!DrawcoreWriteSvg(path.c_str(), DC_SVG_SHEET))
+        return Fail(a.line, "the SVG of the current sheet cannot be written to " + a.text);
+      const std::string hostPath = standin::MapPath(path.c_str());
+      outputs_.push_back(hostPath);
+      Say("  SVG of the current sheet: " + hostPath);
+      return true;
+    }
+    case ActionKind::Echo: Say(a.text); return true;
+    case ActionKind::Strict: ui::SetStrict(a.number != 0); return true;
+  }
+  return Fail(a.line, "unknown action");
+}
+
+void ScriptRunner::QueueStep(const Action& a) {
+  ui::Step step;
+  std::string what;
+  switch (a.kind) {
+    case ActionKind::Box:
+      step.kind = ui::StepKind::Box;
+      step.match = Cp1250(a.text);
+      step.answer = a.number;
+      what = "message box" + (a.text.empty() ? std::string() : " \"" + a.text + "\"");
+      break;
+    case ActionKind::Menu:
+      step.kind = ui::StepKind::Menu;
+      step.match = Cp1250(a.name);
+      step.answer = a.number;
+      what = "popup menu" + (a.name.empty() ? std::string() : " \"" + a.name + "\"");
+      break;
+    default: {
+      step.kind = ui::StepKind::Dialog;
+      step.match = Cp1250(a.name);
+      step.answer = a.answer;
+      if (EqualNoCase(a.name, kSystemBoxTemplate)) {
+        // The system's message box: its text is kept for expect-box.
+        auto lock = capturedLock_;
+        auto captured = captured_;
+        step.actions.push_back(ui::RunCode([lock, captured](HWND dialog) {
+          char text[1024] = {0};
+          GetDlgItemTextA(dialog, kSystemBoxTextControl, text, sizeof text);
+          std::lock_guard<std::mutex> guard(*lock);
+          captured->push_back(text);
+        }));
+      }
+      for (const DialogStep& s : a.steps) step.actions.push_back(ToControlAction(s));
+      what = "dialog \"" + a.name + "\"";
+      break;
+    }
+  }
+  ui::Queue(step);
+  queued_.push_back(Queued{a.line, what, step});
+}
+
+void ScriptRunner::Requeue(const ui::Step* first) {
+  ui::ClearQueue();
+  if (first) ui::Queue(*first);
+  for (const Queued& q : queued_) ui::Queue(q.step);
+}
+
+bool ScriptRunner::Start(const Action& a) {
+  const Clock::time_point t0 = Clock::now();
+  HostRecords& r = *records_;
+  FillHostRecords(r, recordSettings_);
+  CreateDirectoryA(kWorkFolder, nullptr);  // the host's folder for temporary files
+
+  // The host's resource library, named by the second language code as the system's are.
+  const std::string resources = std::string(kHostResourceBase) + recordSettings_.secondLanguage + "Rc.dll";
+  hostResources_ = LoadLibraryA(resources.c_str());
+  if (!hostResources_) Say("note: the host's resource library " + resources + " cannot be loaded: no host texts");
+  r.record.resource_instance = hostResources_;
+  LoadHostTexts(r, hostResources_);
+
+  std::string error;
+  if (!CreateHostWindows(context_, hostResources_, windows_, error)) {
+    startFailed_ = true;
+    return Fail(a.line, error);
+  }
+  windowsUp_ = true;
+  DrawcoreAttachHost(&r.record);
+  SystemInicialization();  // the drawing-settings block gets the host's defaults
+
+  if (!hubrix_.Load(kHubrixPath, context_.note, error)) {
+    startFailed_ = true;
+    return Fail(a.line, error);
+  }
+  const Clock::time_point t1 = Clock::now();
+  baselineThreads_ = ProcessThreadCount();
+  // The user leaves the splash alone: a step without actions goes in front of the script's, so
+  // that the splash stays until it closes itself. The system shows it before SubSystemMain
+  // returns; a splash that did not come by then leaves the script's steps as they were.
+  ui::Step splash;
+  splash.kind = ui::StepKind::Dialog;
+  splash.match = kSplashTemplate;
+  Requeue(&splash);
+  const int accepted = hubrix_.SubSystemMain(&r.record);
+  if (ui::Pending() > queued_.size()) Requeue(nullptr);
+  const Clock::time_point t2 = Clock::now();
+  if (!accepted) {
+    Pump(a.line);  // the refusal posts command 104, which stops the host
+    startFailed_ = true;
+    return Fail(a.line, "SubSystemMain refused the host record");
+  }
+  entered_ = true;
+  // SubSystemMain writes the whole flags word; the host's own flag goes in afterwards.
+  r.record.system_flags |= kSystemFlagIec61850;
+  hubrix_.SubSystemDestroy();
+  const Clock::time_point t3 = Clock::now();
+  hubrix_.SubSystemStartLoad();
+  const Clock::time_point t4 = Clock::now();
+
+  char line[320];
+  snprintf(line, sizeof line,
+           "  start-up: Hubrix loaded %.1f ms, SubSystemMain %.1f ms, SubSystemDestroy (installation and sign-in) "
+           "%.1f ms, SubSystemStartLoad %.1f ms",
+           Ms(t0, t1), Ms(t1, t2), Ms(t2, t3), Ms(t3, t4));
+  Say(line);
+  snprintf(line, sizeof line, "  start-up to signed in: %.1f ms; to running: %.1f ms", Ms(t0, t3), Ms(t0, t4));
+  Say(line);
+  if (!Pump(a.line)) return false;
+  return Settle(a.line, "the start-up");
+}
+
+bool ScriptRunner::Drive(const Action& a) {
+  switch (a.kind) {
+    case ActionKind::Command:
+      // As a menu click sends it: the command id in the low word, 0 above it and in lParam.
+      PostMessageA(windows_.frame, WM_COMMAND, MAKEWPARAM(a.number, 0), 0);
+      break;
+    case ActionKind::Click: DrawcoreQueueClick(a.x, a.y); break;
+    case ActionKind::Move: DrawcoreQueueMove(a.x, a.y); break;
+    case ActionKind::Right: DrawcoreQueueRightClick(); break;
+    case ActionKind::Escape: DrawcoreQueueEscape(); break;
+    case ActionKind::Key: DrawcoreQueueKey(a.number); break;
+    default: break;
+  }
+  if (a.kind != ActionKind::Command) DrawcoreRunScript();
+  if (!Pump(a.line)) return false;
+  return Settle(a.line, Describe(a));
+}
+
+bool ScriptRunner::Pump(int line) { return Handle(PumpMessages(), line); }
+
+bool ScriptRunner::Handle(PumpResult result, int line) {
+  switch (result) {
+    case PumpResult::Idle: return true;
+    case PumpResult::Quit:
+      if (context_.stopRequested) return Fail(line, "the host was asked to stop (command 104)");
+      return Fail(line, "the message loop ended (WM_QUIT)");
+    case PumpResult::Runaway: return Fail(line, "the message loop does not come to rest");
+  }
+  return true;
+}
+
+// After an action that drives the system: every step queued before it must have been taken, the
+// boxes shown are kept for expect-box, unscripted boxes and dialogs are noted, and in strict mode
+// what the UI script found unexpected fails the run.
+bool ScriptRunner::Settle(int line, const std::string& after) {
+  bool ok = true;
+  const size_t pending = ui::Pending();
+  while (queued_.size() > pending) queued_.pop_front();
+  if (!queued_.empty()) {
+    const Queued q = queued_.front();
+    ui::ClearQueue();
+    queued_.clear();
+    ok = Fail(line, "the " + q.what + " queued on line " + std::to_string(q.line) + " did not come during " + after);
+  }
+  const std::vector<ui::Event> events = ui::Events();
+  eventDone_.resize(events.size(), 0);
+  for (size_t i = 0; i < events.size(); ++i) {
+    if (eventDone_[i]) continue;
+    const ui::Event& e = events[i];
+    // A modal dialog is logged when it opens and gets its answer when it ends: one still open
+    // (no answer yet) is looked at again later.
+    if (e.kind == ui::StepKind::Dialog && !e.scripted && !e.modeless && e.answer == 0) continue;
+    eventDone_[i] = 1;
+    if (e.kind == ui::StepKind::Box) boxes_.push_back(ShownBox{e.name, false});
+    if (!e.scripted && !e.modeless)
+      Say(std::string("  note: ") + KindName(e.kind) + " \"" + Utf8(FirstLine(e.name)) +
+          "\" took its default answer " + std::to_string(e.answer));
+  }
+  {
+    std::lock_guard<std::mutex> guard(*capturedLock_);
+    for (const std::string& text : *captured_) boxes_.push_back(ShownBox{text, false});
+    captured_->clear();
+  }
+  const std::vector<std::string> failures = ui::Failures();
+  for (size_t i = failuresSeen_; i < failures.size(); ++i)
+    if (ok) ok = Fail(line, "unexpected in strict mode: " + Utf8(failures[i]));
+  failuresSeen_ = failures.size();
+  return ok;
+}
+
+bool ScriptRunner::Expect(const Action& a) {
+  const std::string wanted = Cp1250(a.text);
+  switch (a.kind) {
+    case ActionKind::ExpectLog: {
+      const std::string log = standin::MapPath(kSystemLogPath);
+      std::string text;
+      if (!ReadFile(log, text)) return Fail(a.line, "expect-log: there is no system log " + log);
+      if (text.find(wanted) == std::string::npos)
+        return Fail(a.line, "expect-log: the system log " + log + " does not hold \"" + a.text + "\"");
+      return true;
+    }
+    case ActionKind::ExpectFile: {
+      const std::string hostPath = standin::MapPath(wanted.c_str());
+      if (!IsRegularFile(hostPath))
+        return Fail(a.line, "expect-file: " + a.text + " does not exist" +
+                                (hostPath.empty() ? std::string() : " (" + hostPath + ")"));
+      return true;
+    }
+    default: {
+      if (!Settle(a.line, "expect-box")) return false;
+      for (ShownBox& b : boxes_)
+        if (!b.matched && b.text.find(wanted) != std::string::npos) {
+          b.matched = true;
+          return true;
+        }
+      return Fail(a.line, "expect-box: no message box showed \"" + a.text + "\"");
+    }
+  }
+}
+
+// The start-up thread of the system (and any worker it left) may still send to this thread;
+// the loop runs until they have ended, so that no library is freed under a running thread.
+void ScriptRunner::WaitForSystemThreads() {
+  const Clock::time_point start = Clock::now();
+  for (;;) {
+    PumpMessages();
+    if (ProcessThreadCount() <= baselineThreads_) return;
+    if (Ms(start, Clock::now()) > kThreadWaitLimitMs) {
+      Say("note: " + std::to_string(ProcessThreadCount() - baselineThreads_) +
+          " thread(s) of the system still run at shut-down");
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+void ScriptRunner::ShutDown() {
+  if (entered_) {
+    Say("shut-down: SubSystemSave, SubSystemClose");
+    WaitForSystemThreads();
+    if (hubrix_.SubSystemSave(1) == 1)
+      Say("  note: SubSystemSave: the answer was No; the host closes all the same, its script has ended");
+    hubrix_.SubSystemClose();
+    WaitForSystemThreads();
+    if (!failed_) Settle(0, "the shut-down");
+  }
+  if (windowsUp_) DestroyHostWindows(windows_);
+  windowsUp_ = false;
+  DrawcoreAttachHost(nullptr);
+  hubrix_.Free();
+  if (hostResources_) FreeLibrary(hostResources_);
+  hostResources_ = nullptr;
+}
+
+}  // namespace host

@@ -1,0 +1,482 @@
+// The script parser: lines into actions, with a clear message for every line it cannot read.
+
+#include "script.h"
+
+#include <errno.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <cctype>
+
+namespace host {
+namespace {
+
+struct Word {
+  std::string text;
+  bool quoted = false;
+};
+
+// Cuts a line into words. A word starting with "#" outside quotes ends the line.
+bool SplitWords(const std::string& line, std::vector<Word>& words, std::string& error) {
+  size_t i = 0;
+  const size_t n = line.size();
+  while (i < n) {
+    while (i < n && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    if (i >= n) break;
+    if (line[i] == '#') break;
+    Word w;
+    if (line[i] == '"') {
+      w.quoted = true;
+      ++i;
+      bool closed = false;
+      while (i < n) {
+        char c = line[i];
+        if (c == '\\' && i + 1 < n && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+          w.text += line[i + 1];
+          i += 2;
+          continue;
+        }
+        if (c == '"') {
+          closed = true;
+          ++i;
+          break;
+        }
+        w.text += c;
+        ++i;
+      }
+      if (!closed) {
+        error = "a quoted text has no closing quote";
+        return false;
+      }
+      if (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+        error = "a quoted text must be followed by a blank";
+        return false;
+      }
+    } else {
+      while (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') w.text += line[i++];
+    }
+    words.push_back(w);
+  }
+  return true;
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// A whole decimal (or 0x hexadecimal) integer within [lo, hi].
+bool ToInt(const std::string& s, long lo, long hi, int& out) {
+  if (s.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  const bool hex = s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X');
+  long v = strtol(s.c_str(), &end, hex ? 16 : 10);
+  if (errno || !end || *end || v < lo || v > hi) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+bool ToDouble(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  double v = strtod(s.c_str(), &end);
+  if (errno || !end || *end || v != v) return false;
+  out = v;
+  return true;
+}
+
+// A button by name or by id, as the platform numbers them.
+bool ToButton(const std::string& s, int& out) {
+  static const struct {
+    const char* name;
+    int id;
+  } kButtons[] = {{"ok", IDOK},       {"cancel", IDCANCEL}, {"abort", IDABORT},
+                  {"retry", IDRETRY}, {"ignore", IDIGNORE}, {"yes", IDYES},
+                  {"no", IDNO},       {"close", IDCLOSE},   {"help", IDHELP}};
+  const std::string l = Lower(s);
+  for (const auto& b : kButtons)
+    if (l == b.name) {
+      out = b.id;
+      return true;
+    }
+  return ToInt(s, 1, 65535, out);
+}
+
+// The words from index `from` on, joined by single blanks (a lone quoted word keeps its text).
+std::string RestOf(const std::vector<Word>& words, size_t from) {
+  std::string out;
+  for (size_t i = from; i < words.size(); ++i) {
+    if (i > from) out += ' ';
+    out += words[i].text;
+  }
+  return out;
+}
+
+bool DaysInMonthOk(int year, int month, int day) {
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  int days = kDays[month - 1];
+  if (month == 2 && ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0)) days = 29;
+  return day >= 1 && day <= days;
+}
+
+bool ToTime(const std::string& date, const std::string& clock, SYSTEMTIME& out) {
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+  char tail = 0;
+  if (sscanf(date.c_str(), "%4d-%2d-%2d%c", &y, &mo, &d, &tail) != 3) return false;
+  if (sscanf(clock.c_str(), "%2d:%2d:%2d%c", &h, &mi, &s, &tail) != 3) return false;
+  if (date.size() != 10 || clock.size() != 8) return false;
+  if (y < 1601 || y > 30827 || mo < 1 || mo > 12 || !DaysInMonthOk(y, mo, d)) return false;
+  if (h > 23 || mi > 59 || s > 59 || h < 0 || mi < 0 || s < 0) return false;
+  out = SYSTEMTIME{};
+  out.wYear = static_cast<WORD>(y);
+  out.wMonth = static_cast<WORD>(mo);
+  out.wDay = static_cast<WORD>(d);
+  out.wHour = static_cast<WORD>(h);
+  out.wMinute = static_cast<WORD>(mi);
+  out.wSecond = static_cast<WORD>(s);
+  return true;
+}
+
+// The steps of a dialog action: text, check, select, click, focus, answer.
+bool ParseDialogSteps(const std::vector<Word>& w, size_t i, Action& out, std::string& error) {
+  bool answered = false;
+  while (i < w.size()) {
+    const std::string word = Lower(w[i].text);
+    auto needs = [&](size_t count) {
+      if (i + count < w.size()) return true;
+      error = "dialog: \"" + word + "\" needs " + (count == 1 ? "a control id" : "a control id and a value");
+      return false;
+    };
+    DialogStep step;
+    if (word == "answer") {
+      if (i + 1 >= w.size() || !ToButton(w[i + 1].text, out.answer)) {
+        error = "dialog: \"answer\" needs a button (ok, cancel, yes, no ... or a control id)";
+        return false;
+      }
+      if (answered) {
+        error = "dialog: only one answer";
+        return false;
+      }
+      answered = true;
+      i += 2;
+      continue;
+    }
+    if (word == "text" || word == "check" || word == "select") {
+      if (!needs(2)) return false;
+    } else if (word == "click" || word == "focus") {
+      if (!needs(1)) return false;
+    } else {
+      error = "dialog: unknown step \"" + w[i].text + "\" (text, check, select, click, focus, answer)";
+      return false;
+    }
+    if (!ToInt(w[i + 1].text, -65535, 65535, step.control)) {
+      error = "dialog: \"" + w[i + 1].text + "\" is not a control id";
+      return false;
+    }
+    if (word == "text") {
+      step.kind = DialogStep::Text;
+      step.text = w[i + 2].text;
+      i += 3;
+    } else if (word == "check") {
+      step.kind = DialogStep::Check;
+      if (!ToInt(w[i + 2].text, 0, 2, step.value)) {
+        error = "dialog: a check state is 0, 1 or 2";
+        return false;
+      }
+      i += 3;
+    } else if (word == "select") {
+      // A quoted word picks the row by its text, a number by its index.
+      if (w[i + 2].quoted) {
+        step.kind = DialogStep::SelectText;
+        step.text = w[i + 2].text;
+      } else {
+        step.kind = DialogStep::SelectIndex;
+        if (!ToInt(w[i + 2].text, 0, 1000000, step.value)) {
+          error = "dialog: select takes a row index or a quoted row text";
+          return false;
+        }
+      }
+      i += 3;
+    } else {
+      step.kind = word == "click" ? DialogStep::Click : DialogStep::Focus;
+      i += 2;
+    }
+    out.steps.push_back(step);
+  }
+  return true;
+}
+
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// The next blank-separated word of line from pos on (pos moves past it); "" at the end.
+std::string NextPlainWord(const std::string& line, size_t& pos) {
+  while (pos < line.size() && IsBlank(line[pos])) ++pos;
+  const size_t start = pos;
+  while (pos < line.size() && !IsBlank(line[pos])) ++pos;
+  return line.substr(start, pos - start);
+}
+
+// The rest of the line from pos as written, without the blanks around it; a rest that is one
+// quoted text loses its quotes (so that it may begin or end with blanks).
+std::string RawRest(const std::string& line, size_t pos) {
+  size_t end = line.size();
+  while (pos < end && IsBlank(line[pos])) ++pos;
+  while (end > pos && IsBlank(line[end - 1])) --end;
+  std::string rest = line.substr(pos, end - pos);
+  if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') {
+    std::vector<Word> w;
+    std::string ignored;
+    if (SplitWords(rest, w, ignored) && w.size() == 1 && w[0].quoted) return w[0].text;
+  }
+  return rest;
+}
+
+}  // namespace
+
+bool NeedsRunningSystem(ActionKind kind) {
+  switch (kind) {
+    case ActionKind::Command:
+    case ActionKind::Click:
+    case ActionKind::Move:
+    case ActionKind::Right:
+    case ActionKind::Escape:
+    case ActionKind::Key: return true;
+    default: return false;
+  }
+}
+
+const char* ActionWord(ActionKind kind) {
+  switch (kind) {
+    case ActionKind::Start: return "start";
+    case ActionKind::Language: return "language";
+    case ActionKind::Command: return "command";
+    case ActionKind::Box: return "box";
+    case ActionKind::Dialog: return "dialog";
+    case ActionKind::Menu: return "menu";
+    case ActionKind::Click: return "click";
+    case ActionKind::Move: return "move";
+    case ActionKind::Right: return "right";
+    case ActionKind::Escape: return "escape";
+    case ActionKind::Key: return "key";
+    case ActionKind::Wait: return "wait";
+    case ActionKind::Clock: return "clock";
+    case ActionKind::ExpectLog: return "expect-log";
+    case ActionKind::ExpectFile: return "expect-file";
+    case ActionKind::ExpectBox: return "expect-box";
+    case ActionKind::Svg: return "svg";
+    case ActionKind::Echo: return "echo";
+    case ActionKind::Strict: return "strict";
+  }
+  return "?";
+}
+
+
+bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string& error) {
+  error.clear();
+  // Texts that run to the end of the line (echo, the expectations, a box's text) are taken as
+  // written; every other line is cut into words.
+  size_t pos = 0;
+  const std::string first = Lower(NextPlainWord(line, pos));
+  if (first.empty() || first[0] == '#') return false;
+  if (first == "echo" || first == "expect-log" || first == "expect-box" || first == "box") {
+    out = Action{};
+    out.line = lineNumber;
+    if (first == "box") {
+      out.kind = ActionKind::Box;
+      const std::string button = NextPlainWord(line, pos);
+      if (button.empty()) {
+        error = "usage: box <button> [text the box shows]";
+        return false;
+      }
+      if (!ToButton(button, out.number)) {
+        error = "\"" + button + "\" is not a button (ok, cancel, yes, no, abort, retry, ignore or an id)";
+        return false;
+      }
+      out.text = RawRest(line, pos);
+      return true;
+    }
+    out.kind = first == "echo" ? ActionKind::Echo : first == "expect-log" ? ActionKind::ExpectLog : ActionKind::ExpectBox;
+    out.text = RawRest(line, pos);
+    if (out.kind != ActionKind::Echo && out.text.empty()) {
+      error = "usage: " + first + " <text>";
+      return false;
+    }
+    return true;
+  }
+  std::vector<Word> w;
+  if (!SplitWords(line, w, error)) return false;
+  if (w.empty()) return false;
+  out = Action{};
+  out.line = lineNumber;
+  const std::string word = Lower(w[0].text);
+  const size_t args = w.size() - 1;
+  auto count = [&](size_t lo, size_t hi, const char* usage) {
+    if (args >= lo && args <= hi) return true;
+    error = std::string("usage: ") + usage;
+    return false;
+  };
+
+  static const struct {
+    const char* word;
+    ActionKind kind;
+  } kWords[] = {{"start", ActionKind::Start},         {"language", ActionKind::Language},
+                {"command", ActionKind::Command},     {"box", ActionKind::Box},
+                {"dialog", ActionKind::Dialog},       {"menu", ActionKind::Menu},
+                {"click", ActionKind::Click},         {"move", ActionKind::Move},
+                {"right", ActionKind::Right},         {"escape", ActionKind::Escape},
+                {"key", ActionKind::Key},             {"wait", ActionKind::Wait},
+                {"clock", ActionKind::Clock},         {"expect-log", ActionKind::ExpectLog},
+                {"expect-file", ActionKind::ExpectFile}, {"expect-box", ActionKind::ExpectBox},
+                {"svg", ActionKind::Svg},             {"echo", ActionKind::Echo},
+                {"strict", ActionKind::Strict}};
+  bool known = false;
+  for (const auto& k : kWords)
+    if (word == k.word) {
+      out.kind = k.kind;
+      known = true;
+    }
+  if (!known) {
+    error = "unknown action \"" + w[0].text + "\"";
+    return false;
+  }
+
+  switch (out.kind) {
+    case ActionKind::Start:
+    case ActionKind::Right:
+    case ActionKind::Escape:
+      if (!count(0, 0, ActionWord(out.kind))) return false;
+      return true;
+    case ActionKind::Language:
+      if (!count(1, 2, "language <first code> [<second code>]")) return false;
+      out.name = w[1].text;
+      out.text = args == 2 ? w[2].text : w[1].text;
+      if (out.name.empty() || out.name.size() > 4 || out.text.empty() || out.text.size() > 16) {
+        error = "a language code has 1 to 4 characters (the second up to 16)";
+        return false;
+      }
+      return true;
+    case ActionKind::Command:
+      if (!count(1, 1, "command <id>")) return false;
+      if (!ToInt(w[1].text, 0, 65535, out.number)) {
+        error = "a command id is a number from 0 to 65535";
+        return false;
+      }
+      return true;
+    case ActionKind::Dialog:
+      if (args < 1) {
+        error = "usage: dialog <template> [text|check|select <id> <value>] [click|focus <id>] [answer <button>]";
+        return false;
+      }
+      out.name = w[1].text;
+      return ParseDialogSteps(w, 2, out, error);
+    case ActionKind::Menu:
+      if (!count(1, 2, "menu <command id> [menu name]")) return false;
+      if (!ToInt(w[1].text, 0, 65535, out.number)) {
+        error = "a command id is a number from 0 to 65535";
+        return false;
+      }
+      if (args == 2) out.name = w[2].text;
+      return true;
+    case ActionKind::Click:
+    case ActionKind::Move:
+      if (!count(2, 2, out.kind == ActionKind::Click ? "click <x> <y>" : "move <x> <y>")) return false;
+      if (!ToDouble(w[1].text, out.x) || !ToDouble(w[2].text, out.y)) {
+        error = "the point's x and y are numbers";
+        return false;
+      }
+      return true;
+    case ActionKind::Key:
+      if (!count(1, 1, "key <code>")) return false;
+      if (!ToInt(w[1].text, 1, 255, out.number)) {
+        error = "a key code is a number from 1 to 255";
+        return false;
+      }
+      return true;
+    case ActionKind::Wait:
+      if (!count(1, 1, "wait <milliseconds>")) return false;
+      if (!ToInt(w[1].text, 0, 86400000, out.number)) {
+        error = "a wait is 0 to 86400000 milliseconds";
+        return false;
+      }
+      return true;
+    case ActionKind::Clock:
+      if (!count(2, 2, "clock <yyyy-mm-dd> <hh:mm:ss>")) return false;
+      if (!ToTime(w[1].text, w[2].text, out.time)) {
+        error = "\"" + RestOf(w, 1) + "\" is not a time (yyyy-mm-dd hh:mm:ss)";
+        return false;
+      }
+      return true;
+    case ActionKind::Box:
+    case ActionKind::ExpectLog:
+    case ActionKind::ExpectBox:
+    case ActionKind::Echo: return true;  // read above
+    case ActionKind::ExpectFile:
+    case ActionKind::Svg:
+      if (!count(1, 1, out.kind == ActionKind::Svg ? "svg <path>" : "expect-file <path>")) return false;
+      out.text = w[1].text;
+      if (out.text.empty()) {
+        error = "the path is empty";
+        return false;
+      }
+      return true;
+    case ActionKind::Strict: {
+      if (!count(1, 1, "strict on|off")) return false;
+      const std::string v = Lower(w[1].text);
+      if (v != "on" && v != "off") {
+        error = "usage: strict on|off";
+        return false;
+      }
+      out.number = v == "on" ? 1 : 0;
+      return true;
+    }
+  }
+  return false;
+}
+
+Script ParseScript(const std::string& text) {
+  Script script;
+  size_t start = 0;
+  int lineNumber = 0;
+  bool started = false;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    ++lineNumber;
+    std::string line = text.substr(start, end - start);
+    if (lineNumber == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);  // a UTF-8 mark
+    Action action;
+    std::string error;
+    if (ParseLine(line, lineNumber, action, error)) {
+      // Whole-script rules: one start, and the language codes go into the host record before it.
+      if (action.kind == ActionKind::Start && started)
+        script.errors.push_back("line " + std::to_string(lineNumber) + ": the system is started only once");
+      else if (action.kind == ActionKind::Language && started)
+        script.errors.push_back("line " + std::to_string(lineNumber) +
+                                ": language codes are set before start");
+      else
+        script.actions.push_back(action);
+      if (action.kind == ActionKind::Start) started = true;
+    } else if (!error.empty()) {
+      script.errors.push_back("line " + std::to_string(lineNumber) + ": " + error);
+    }
+    if (end == text.size()) break;
+    start = end + 1;
+  }
+  // A script without a start line starts the system before its first line; with one, what
+  // drives the system comes after it.
+  for (const Action& a : script.actions) {
+    if (a.kind == ActionKind::Start) break;
+    if (!started && a.kind == ActionKind::Language)
+      script.errors.push_back("line " + std::to_string(a.line) +
+                              ": language codes are set before start (add a start line after them)");
+    if (started && NeedsRunningSystem(a.kind))
+      script.errors.push_back("line " + std::to_string(a.line) + ": " + ActionWord(a.kind) +
+                              " comes before the start line");
+  }
+  return script;
+}
+
+}  // namespace host

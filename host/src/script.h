@@ -1,0 +1,79 @@
+// The host's script of user actions: a text file, one action per line, run in order by the
+// script runner. This header holds the parsed form; the parser knows nothing of the system, so
+// a whole script is checked before anything runs.
+//
+// Lines: blank lines and lines whose first word starts with "#" are skipped. The texts of echo,
+// expect-log, expect-box and box run to the end of the line as written (one quoted text loses
+// its quotes). Other lines are cut into words at blanks; a word in double quotes may hold blanks,
+// with \" and \\ inside, and a word starting with "#" ends the line (a trailing comment). Texts
+// are UTF-8 in the file; the runner hands them to the system as Windows-1250.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+namespace host {
+
+enum class ActionKind {
+  Start,       // start             load Hubrix and run its start-up entries
+  Language,    // language <first> [<second>]   language codes of the host record (before start)
+  Command,     // command <id>      WM_COMMAND to the frame, as a menu click sends it
+  Box,         // box <button> [text]            answer of the next message box
+  Dialog,      // dialog <template> <actions>   the next dialog of that template
+  Menu,        // menu <id> [name]  the command chosen in the next popup menu
+  Click,       // click <x> <y>     pointer events of Drawcore's command chain
+  Move,        // move <x> <y>
+  Right,       // right
+  Escape,      // escape
+  Key,         // key <code>
+  Wait,        // wait <ms>         the clock moves on, due timers fire
+  Clock,       // clock <yyyy-mm-dd> <hh:mm:ss>  the clock is fixed at that UTC time
+  ExpectLog,   // expect-log <text>  the system log holds the text
+  ExpectFile,  // expect-file <path> the file exists (Windows path)
+  ExpectBox,   // expect-box <text>  a message box with that text was shown
+  Svg,         // svg <path>        Drawcore's SVG of the current sheet
+  Echo,        // echo <text>
+  Strict,      // strict on|off     unexpected boxes and dialogs stop the run
+};
+
+// One step inside a dialog; the runner turns it into the UI script's ControlAction.
+struct DialogStep {
+  enum Kind { Text, Check, SelectIndex, SelectText, Click, Focus };
+  Kind kind = Click;
+  int control = 0;
+  int value = 0;      // check state, row index
+  std::string text;   // typed text, row text
+};
+
+struct Action {
+  int line = 0;
+  ActionKind kind = ActionKind::Echo;
+  int number = 0;            // command id, box button, menu id, key code, milliseconds, strict 0/1
+  double x = 0, y = 0;       // click, move
+  std::string name;          // dialog template, menu name, first language code
+  std::string text;          // box fragment, path, echo and expected texts, second language code
+  SYSTEMTIME time{};         // clock
+  std::vector<DialogStep> steps;  // dialog
+  int answer = 0;            // dialog: the button pressed after the steps (0: the steps end it)
+};
+
+// Parses one line. Returns true with the action when the line holds one, false for a blank or
+// comment line (error empty) or for a bad line (error says what is wrong, without the line
+// number).
+bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string& error);
+
+struct Script {
+  std::vector<Action> actions;
+  // One entry per bad line: "line N: what is wrong".
+  std::vector<std::string> errors;
+};
+Script ParseScript(const std::string& text);
+
+// True for the actions that drive the running system (commands and pointer events).
+bool NeedsRunningSystem(ActionKind kind);
+// The word of an action kind, as the script writes it.
+const char* ActionWord(ActionKind kind);
+
+}  // namespace host

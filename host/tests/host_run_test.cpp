@@ -1,0 +1,210 @@
+// The host run against a fake Hubrix: the entry order, the IEC 61850 flag after SubSystemMain,
+// the command gate, command 8802 handled while SubSystemDestroy runs, the module procedure in the
+// slot, and the script's checks and exit codes.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "host_program.h"
+#include "runner.h"
+#include "testsupport/scratch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadHostFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class HostRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_.WriteFile("ZarvoWin32/Zarvo.ini", ReadHostFile(std::string(HOST_RES_DIR) + "/Zarvo.ini"));
+    const std::string rc = ReadHostFile(std::string(HOST_RES_DIR) + "/Host.rc");
+    for (const char* lang : {"Hun", "Eng"}) root_.WriteFile(std::string("ZarvoWin32/Host") + lang + "Rc.dll", rc);
+    root_.WriteFile("ZarvoWin32/Strovan/Hubrix.Dll", ReadHostFile(HOST_FAKE_HUBRIX));
+  }
+
+  int Run(const std::string& script) {
+    root_.WriteFile("test.script", script);
+    host::HostOptions options;
+    options.root = root_.path();
+    options.scriptPath = root_.Host("test.script");
+    out_.str("");
+    err_.str("");
+    return host::RunHost(options, out_, err_);
+  }
+
+  // The fake's log, one entry per line.
+  std::vector<std::string> Calls() const {
+    std::vector<std::string> lines;
+    std::istringstream in(root_.ReadFile("ZarvoWin32/FakeHubrix.log"));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
+  // The calls from the first that begins with `from`, as many as `expected` holds.
+  void ExpectSequence(const std::vector<std::string>& expected) const {
+    const std::vector<std::string> calls = Calls();
+    std::string all;
+    for (const std::string& c : calls) all += "  " + c + "\n";
+    size_t at = 0;
+    while (at < calls.size() && calls[at] != expected.front()) ++at;
+    ASSERT_LT(at, calls.size()) << expected.front() << " not called:\n" << all;
+    for (size_t i = 0; i < expected.size(); ++i) {
+      ASSERT_LT(at + i, calls.size()) << "missing " << expected[i] << ":\n" << all;
+      EXPECT_EQ(calls[at + i], expected[i]) << all;
+    }
+  }
+
+  testsupport::ScratchRoot root_;
+  std::ostringstream out_, err_;
+};
+
+TEST_F(HostRun, StartsGatesAndShutsDownInTheHostsOrder) {
+  const int code = Run(
+      "command 600\n"     // passes the gate; the host's own procedure ignores it
+      "command 500\n"     // refused by the gate
+      "command 32106\n"   // loads the fake module: its procedure goes into the slot
+      "command 600\n"     // now reaches the module's procedure
+      "command 31999\n"   // the module sees its unload before the launcher frees it
+      "command 600\n"     // the slot is the host's own again
+      "command 103\n");   // help: SubsSystemHelp is not exported
+  ASSERT_EQ(code, host::kExitOk) << err_.str() << out_.str();
+
+  const std::vector<std::string> calls = Calls();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.front(),
+            "SubSystemMain size=10009 version=V9.11 lang=Hun/Hun root=C:\\ ini=C:\\ZarvoWin32\\Zarvo.ini module=-1 "
+            "slot=set prompt114=Parancs: yes=Igen");
+  ExpectSequence({
+      "SubSystemDestroy flags=0x40b",  // SubSystemMain wrote 0x0B; the host added 0x400 after it
+      "send 8802",
+      "Ok 8802",  // handled before SendMessage returned, while SubSystemDestroy still runs
+      "8802 returned",
+      "SubSystemStartLoad",
+      "Ok 600",
+      "Ok 500",
+      "Ok 32106",
+      "Fukction 32106",
+      "Ok 600",
+      "WndProc 600",
+      "Ok 31999",
+      "WndProc 31999",
+      "Fukction 31999",
+      "Ok 600",
+      "Ok 103",
+      "SubSystemSave 1",
+      "SubSystemClose",
+  });
+  EXPECT_NE(out_.str().find("SubsSystemHelp is not exported by Hubrix.Dll: skipped"), std::string::npos)
+      << out_.str();
+  EXPECT_NE(out_.str().find("start-up to signed in:"), std::string::npos) << out_.str();
+}
+
+TEST_F(HostRun, LanguageCodesComeFromTheScript) {
+  ASSERT_EQ(Run("language Eng Eng\nstart\n"), host::kExitOk) << err_.str();
+  ASSERT_FALSE(Calls().empty());
+  EXPECT_NE(Calls().front().find(" lang=Eng/Eng "), std::string::npos) << Calls().front();
+}
+
+TEST_F(HostRun, ScriptChecksPassAndAnswersAreTaken) {
+  const int code = Run(
+      "box ok V10.1\n"
+      "command 32121\n"
+      "expect-box V10.1.240212\n"
+      "expect-log [0]: System start\n"
+      "expect-file C:\\ZarvoWin32\\Strovan\\Config\\System.Map\n"
+      "svg C:\\ZarvoWin32\\Tmp\\sheet.svg\n");
+  ASSERT_EQ(code, host::kExitOk) << err_.str() << out_.str();
+  EXPECT_TRUE(root_.Exists("ZarvoWin32/Tmp/sheet.svg"));
+  EXPECT_NE(out_.str().find("output: " + root_.Host("ZarvoWin32/Tmp/sheet.svg")), std::string::npos) << out_.str();
+}
+
+TEST_F(HostRun, FailuresStopTheRunAtTheirLine) {
+  struct Case {
+    const char* script;
+    const char* says;
+  };
+  const Case kCases[] = {
+      {"start\nexpect-log System stop\n", "line 2: expect-log"},
+      {"start\nexpect-file C:\\nothing.txt\n", "line 2: expect-file: C:\\nothing.txt does not exist"},
+      {"start\nexpect-box About\n", "line 2: expect-box: no message box showed \"About\""},
+      {"start\nbox yes\ncommand 600\n", "line 3: the message box queued on line 2 did not come during command 600"},
+      {"start\ndialog UserProtect answer ok\ncommand 600\n", "line 3: the dialog \"UserProtect\" queued on line 2"},
+      {"strict on\nstart\ncommand 32121\n", "line 3: unexpected in strict mode: message box"},
+  };
+  for (const Case& c : kCases) {
+    fs::remove(root_.Host("ZarvoWin32/FakeHubrix.log"));
+    EXPECT_EQ(Run(std::string(c.script) + "command 601\n"), host::kExitScriptFailed) << c.script;
+    EXPECT_NE(err_.str().find(c.says), std::string::npos) << c.script << " gave:\n" << err_.str();
+    const std::vector<std::string> calls = Calls();
+    ASSERT_FALSE(calls.empty()) << c.script;
+    EXPECT_EQ(calls.back(), "SubSystemClose") << c.script << ": a failed run still shuts down";
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Ok 601"), 0) << c.script << ": nothing runs after a failure";
+  }
+  // A step still queued when the script ends must come during the shut-down.
+  EXPECT_EQ(Run("start\nbox ok\n"), host::kExitScriptFailed);
+  EXPECT_NE(err_.str().find("the message box queued on line 2 did not come during the shut-down"), std::string::npos)
+      << err_.str();
+}
+
+TEST_F(HostRun, BadScriptRunsNothing) {
+  EXPECT_EQ(Run("start\nfrobnicate\n"), host::kExitScriptFailed);
+  EXPECT_NE(err_.str().find("line 2: unknown action \"frobnicate\""), std::string::npos) << err_.str();
+  EXPECT_FALSE(root_.Exists("ZarvoWin32/FakeHubrix.log"));
+}
+
+TEST_F(HostRun, MissingHubrixIsAStartFailure) {
+  fs::remove(root_.Host("ZarvoWin32/Strovan/Hubrix.Dll"));
+  EXPECT_EQ(Run("start\n"), host::kExitStartFailed);
+  EXPECT_NE(err_.str().find("cannot load C:\\ZarvoWin32\\Strovan\\Hubrix.Dll"), std::string::npos) << err_.str();
+}
+
+TEST(HostArguments, ReadsTheCommandLine) {
+  host::HostOptions o;
+  std::string error;
+  const char* good[] = {"zarvohost", "--scratch", "--root", "build/install", "demo/demo.script"};
+  ASSERT_TRUE(host::ParseHostArguments(5, good, o, error)) << error;
+  EXPECT_TRUE(o.scratch);
+  EXPECT_EQ(o.root, "build/install");
+  EXPECT_EQ(o.scriptPath, "demo/demo.script");
+
+  struct Case {
+    std::vector<const char*> args;
+    const char* says;
+  };
+  const Case kCases[] = {
+      {{"zarvohost"}, "no script given"},
+      {{"zarvohost", "--root"}, "--root needs a folder"},
+      {{"zarvohost", "--scratch", "a.script"}, "give --root"},
+      {{"zarvohost", "--fast", "a.script"}, "unknown option --fast"},
+      {{"zarvohost", "a.script", "b.script"}, "only one script"},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_FALSE(host::ParseHostArguments(static_cast<int>(c.args.size()), c.args.data(), o, error));
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+}
+
+TEST(HostScratch, CopiesTheTreeAndLeavesTheOriginal) {
+  testsupport::ScratchRoot tree;
+  tree.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n");
+  std::string error;
+  const std::string copy = host::CopyToScratch(tree.path(), error);
+  ASSERT_FALSE(copy.empty()) << error;
+  EXPECT_NE(copy, tree.path());
+  EXPECT_EQ(ReadHostFile(copy + "/ZarvoWin32/Zarvo.ini"), "[system]\nStandard=*\n");
+  fs::remove_all(copy);
+  EXPECT_TRUE(host::CopyToScratch(tree.Host("missing"), error).empty());
+}
+
+}  // namespace

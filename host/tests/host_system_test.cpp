@@ -1,0 +1,75 @@
+// The host with the real central library on a copy of the installation tree: sign-in without the
+// dialog ([User] Password=No), the system log's first entry, and a module library loaded from the
+// subsystem menu and unloaded again without a call into the freed library.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "host_program.h"
+#include "runner.h"
+#include "standin/call_log.h"
+#include "testsupport/scratch.h"
+
+namespace {
+
+std::string ReadHostFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+size_t IndexOf(const std::vector<std::string>& log, const std::string& entry) {
+  return static_cast<size_t>(std::find(log.begin(), log.end(), entry) - log.begin());
+}
+
+TEST(HostSystem, SignsInWithoutDialogAndLoadsAndUnloadsAModule) {
+#ifndef HOST_HUBRIX_TEST_MODULE
+  GTEST_SKIP() << "the launcher's test module library is not built";
+#else
+  const std::string hubrix = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/Hubrix.Dll";
+  if (ReadHostFile(hubrix).empty()) GTEST_SKIP() << "Hubrix.Dll is not built";
+  if (ReadHostFile(HOST_HUBRIX_TEST_MODULE).empty()) GTEST_SKIP() << "the launcher's test module is not built";
+  testsupport::ScratchRoot root;
+  root.CopyInstallation();
+  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  // The test module stands in for the project manager (32100).
+  root.WriteFile("ZarvoWin32/Strovan/Projexa.Dll", ReadHostFile(HOST_HUBRIX_TEST_MODULE));
+  root.WriteFile("test.script",
+                 "clock 2024-02-12 10:00:00\n"
+                 "strict on\n"  // a sign-in dialog would be unexpected
+                 "start\n"
+                 "command 32100\n"
+                 "command 31999\n"
+                 "command 21002\n");  // reaches the slot: the host's own procedure again
+  standin::ClearCallLog();
+  host::HostOptions options;
+  options.root = root.path();
+  options.scriptPath = root.Host("test.script");
+  std::ostringstream out, err;
+  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+
+  const std::vector<std::string> log = standin::CallLog();
+  const size_t started = IndexOf(log, "TestModule: start module=32100 index=0 hooked=1");
+  const size_t sawUnload = IndexOf(log, "TestModule: ApplWndProc 31999");
+  const size_t unloaded = IndexOf(log, "TestModule: unloaded");
+  std::string all;
+  for (const std::string& e : log) all += "  " + e + "\n";
+  ASSERT_LT(started, log.size()) << all;
+  ASSERT_LT(sawUnload, log.size()) << all;
+  ASSERT_LT(unloaded, log.size()) << all;
+  EXPECT_LT(started, sawUnload) << all;
+  EXPECT_LT(sawUnload, unloaded) << "the module sees its unload before its library is freed\n" << all;
+  EXPECT_EQ(IndexOf(log, "TestModule: ApplWndProc 21002"), log.size()) << "no call after the unload\n" << all;
+
+  const std::string map = root.ReadFile("ZarvoWin32/Strovan/Config/System.Map");
+  EXPECT_EQ(map.rfind("ZRV911: ", 0), 0u) << map;
+  const size_t firstLine = map.find('\n');
+  EXPECT_NE(map.substr(0, firstLine).find(" [0]: System start"), std::string::npos) << map;
+#endif
+}
+
+}  // namespace

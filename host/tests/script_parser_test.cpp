@@ -1,0 +1,185 @@
+// The script parser: a table of lines it reads and lines it refuses, and the whole-script rules.
+
+#include <gtest/gtest.h>
+
+#include "script.h"
+
+namespace {
+
+using host::Action;
+using host::ActionKind;
+using host::DialogStep;
+
+TEST(ScriptParser, ReadsEveryActionKind) {
+  struct Case {
+    const char* line;
+    ActionKind kind;
+    int number;
+    const char* name;
+    const char* text;
+  };
+  const Case kCases[] = {
+      {"start", ActionKind::Start, 0, "", ""},
+      {"language Eng Rus", ActionKind::Language, 0, "Eng", "Rus"},
+      {"language Eng", ActionKind::Language, 0, "Eng", "Eng"},
+      {"command 32121", ActionKind::Command, 32121, "", ""},
+      {"COMMAND 0x7D79", ActionKind::Command, 32121, "", ""},
+      {"box yes", ActionKind::Box, 6, "", ""},
+      {"box 7 Menti a   projektet?  ", ActionKind::Box, 7, "", "Menti a   projektet?"},
+      {"box ok \"  two  blanks \"", ActionKind::Box, 1, "", "  two  blanks "},
+      {"menu 31701 Float", ActionKind::Menu, 31701, "Float", ""},
+      {"click 10.5 -20", ActionKind::Click, 0, "", ""},
+      {"move 1e2 3", ActionKind::Move, 0, "", ""},
+      {"right", ActionKind::Right, 0, "", ""},
+      {"escape", ActionKind::Escape, 0, "", ""},
+      {"key 13", ActionKind::Key, 13, "", ""},
+      {"wait 2000   # the splash timer", ActionKind::Wait, 2000, "", ""},
+      {"expect-log [0]: System start", ActionKind::ExpectLog, 0, "", "[0]: System start"},
+      {"expect-file C:\\ZarvoWin32\\Strovan\\Config\\System.Map", ActionKind::ExpectFile, 0, "",
+       "C:\\ZarvoWin32\\Strovan\\Config\\System.Map"},
+      {"expect-box V10.1.240212", ActionKind::ExpectBox, 0, "", "V10.1.240212"},
+      {"svg \"C:\\ZarvoWin32\\Tmp\\sheet one.svg\"", ActionKind::Svg, 0, "", "C:\\ZarvoWin32\\Tmp\\sheet one.svg"},
+      {"echo Sign-in: #1 \"done\"", ActionKind::Echo, 0, "", "Sign-in: #1 \"done\""},
+      {"echo", ActionKind::Echo, 0, "", ""},
+      {"strict on", ActionKind::Strict, 1, "", ""},
+      {"strict OFF", ActionKind::Strict, 0, "", ""},
+  };
+  for (const Case& c : kCases) {
+    Action a;
+    std::string error;
+    ASSERT_TRUE(host::ParseLine(c.line, 7, a, error)) << c.line << ": " << error;
+    EXPECT_EQ(a.kind, c.kind) << c.line;
+    EXPECT_EQ(a.line, 7) << c.line;
+    EXPECT_EQ(a.number, c.number) << c.line;
+    EXPECT_EQ(a.name, c.name) << c.line;
+    EXPECT_EQ(a.text, c.text) << c.line;
+  }
+  Action a;
+  std::string error;
+  ASSERT_TRUE(host::ParseLine("click 10.5 -20", 1, a, error));
+  EXPECT_DOUBLE_EQ(a.x, 10.5);
+  EXPECT_DOUBLE_EQ(a.y, -20);
+  ASSERT_TRUE(host::ParseLine("clock 2024-02-29 23:59:58", 1, a, error));
+  EXPECT_EQ(a.time.wYear, 2024);
+  EXPECT_EQ(a.time.wMonth, 2);
+  EXPECT_EQ(a.time.wDay, 29);
+  EXPECT_EQ(a.time.wHour, 23);
+  EXPECT_EQ(a.time.wMinute, 59);
+  EXPECT_EQ(a.time.wSecond, 58);
+}
+
+TEST(ScriptParser, ReadsDialogSteps) {
+  Action a;
+  std::string error;
+  ASSERT_TRUE(host::ParseLine(
+      "dialog UserProtect text 102 \"Kiss Anna\" check 32105 1 select 2052 0 select 2053 \"Nagy P\xC3\xA9ter\" "
+      "focus 103 click 32301 answer ok",
+      3, a, error))
+      << error;
+  EXPECT_EQ(a.kind, ActionKind::Dialog);
+  EXPECT_EQ(a.name, "UserProtect");
+  EXPECT_EQ(a.answer, 1);
+  ASSERT_EQ(a.steps.size(), 6u);
+  EXPECT_EQ(a.steps[0].kind, DialogStep::Text);
+  EXPECT_EQ(a.steps[0].control, 102);
+  EXPECT_EQ(a.steps[0].text, "Kiss Anna");
+  EXPECT_EQ(a.steps[1].kind, DialogStep::Check);
+  EXPECT_EQ(a.steps[1].value, 1);
+  EXPECT_EQ(a.steps[2].kind, DialogStep::SelectIndex);
+  EXPECT_EQ(a.steps[2].value, 0);
+  EXPECT_EQ(a.steps[3].kind, DialogStep::SelectText) << "a quoted row is picked by its text";
+  EXPECT_EQ(a.steps[3].text, "Nagy P\xC3\xA9ter");
+  EXPECT_EQ(a.steps[4].kind, DialogStep::Focus);
+  EXPECT_EQ(a.steps[5].kind, DialogStep::Click);
+  EXPECT_EQ(a.steps[5].control, 32301);
+
+  ASSERT_TRUE(host::ParseLine("dialog AboutBox", 4, a, error));
+  EXPECT_TRUE(a.steps.empty());
+  EXPECT_EQ(a.answer, 0) << "without an answer the steps end the dialog";
+}
+
+TEST(ScriptParser, SkipsBlankAndCommentLines) {
+  for (const char* line : {"", "   ", "\t\r", "# a comment", "   #command 1"}) {
+    Action a;
+    std::string error;
+    EXPECT_FALSE(host::ParseLine(line, 1, a, error)) << line;
+    EXPECT_TRUE(error.empty()) << line << ": " << error;
+  }
+}
+
+TEST(ScriptParser, RefusesBadLines) {
+  struct Case {
+    const char* line;
+    const char* says;
+  };
+  const Case kCases[] = {
+      {"frobnicate 1", "unknown action \"frobnicate\""},
+      {"command", "usage: command <id>"},
+      {"command 65536", "a command id is a number"},
+      {"command 12x", "a command id is a number"},
+      {"command 1 2", "usage: command <id>"},
+      {"box", "usage: box"},
+      {"box maybe", "\"maybe\" is not a button"},
+      {"dialog", "usage: dialog"},
+      {"dialog X text 102", "needs a control id and a value"},
+      {"dialog X check 5 3", "a check state is 0, 1 or 2"},
+      {"dialog X select 5 first", "select takes a row index or a quoted row text"},
+      {"dialog X click", "needs a control id"},
+      {"dialog X click one", "\"one\" is not a control id"},
+      {"dialog X press 1", "unknown step \"press\""},
+      {"dialog X answer 1 answer 2", "only one answer"},
+      {"dialog X answer", "needs a button"},
+      {"click 1", "usage: click <x> <y>"},
+      {"click 1 y", "the point's x and y are numbers"},
+      {"key 0", "a key code is a number from 1 to 255"},
+      {"wait -1", "a wait is 0 to 86400000 milliseconds"},
+      {"clock 2024-02-30 10:00:00", "is not a time"},
+      {"clock 2024-02-12 24:00:00", "is not a time"},
+      {"clock 2024-2-12 10:00:00", "is not a time"},
+      {"clock 2024-02-12", "usage: clock"},
+      {"expect-log", "usage: expect-log <text>"},
+      {"expect-file", "usage: expect-file <path>"},
+      {"expect-file a b", "usage: expect-file <path>"},
+      {"svg \"\"", "the path is empty"},
+      {"strict maybe", "usage: strict on|off"},
+      {"language Hungarian", "a language code has 1 to 4 characters"},
+      {"start now", "usage: start"},
+      {"svg \"unclosed", "no closing quote"},
+      {"svg \"a\"b", "must be followed by a blank"},
+  };
+  for (const Case& c : kCases) {
+    Action a;
+    std::string error;
+    EXPECT_FALSE(host::ParseLine(c.line, 1, a, error)) << c.line;
+    EXPECT_NE(error.find(c.says), std::string::npos) << c.line << " gave: " << error;
+  }
+}
+
+TEST(ScriptParser, ChecksTheWholeScript) {
+  const host::Script good = host::ParseScript(
+      "\xEF\xBB\xBF# demo\nlanguage Eng Eng\nbox ok\nstart\ncommand 32121\n\nexpect-log System start\n");
+  EXPECT_TRUE(good.errors.empty());
+  ASSERT_EQ(good.actions.size(), 5u) << "the UTF-8 mark and the comment are skipped";
+  EXPECT_EQ(good.actions[3].line, 5);
+
+  struct Case {
+    const char* script;
+    const char* says;
+  };
+  const Case kCases[] = {
+      {"command 1\nstart\n", "line 1: command comes before the start line"},
+      {"start\nstart\n", "line 2: the system is started only once"},
+      {"start\nlanguage Eng\n", "line 2: language codes are set before start"},
+      {"language Eng\ncommand 1\n", "line 1: language codes are set before start (add a start line"},
+      {"start\nbogus\ncommand x\n", "line 2: unknown action"},
+  };
+  for (const Case& c : kCases) {
+    const host::Script s = host::ParseScript(c.script);
+    std::string all;
+    for (const std::string& e : s.errors) all += e + "\n";
+    EXPECT_NE(all.find(c.says), std::string::npos) << c.script << " gave:\n" << all;
+  }
+  EXPECT_EQ(host::ParseScript("start\nbogus\ncommand x\n").errors.size(), 2u) << "every bad line is named";
+}
+
+}  // namespace

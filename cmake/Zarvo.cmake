@@ -60,9 +60,11 @@ endfunction()
 
 # A resource library: a resource script copied into the installation tree once per language
 # under the name the system builds for it (base + language code + "Rc.dll"). A script named
-# <base>.<lang>.rc beside the main one replaces it for that language.
+# <base>.<lang>.rc beside the main one replaces it for that language. INCLUDES names scripts whose
+# resources go into the library too (the module framework's common dialogs and strings), put in
+# front of the library's own script when the tree is configured.
 function(zarvo_resources script)
-  cmake_parse_arguments(ARG "" "BASE;DIR" "LANGS" ${ARGN})
+  cmake_parse_arguments(ARG "" "BASE;DIR" "LANGS;INCLUDES" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${ZARVO_STROVAN_DIR})
   endif()
@@ -70,18 +72,32 @@ function(zarvo_resources script)
     set(ARG_LANGS Hun Eng Rus)
   endif()
   get_filename_component(sdir ${script} DIRECTORY)
+  set(included "")
+  foreach(inc ${ARG_INCLUDES})
+    file(READ ${inc} text)
+    string(APPEND included "${text}\n")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${inc})
+  endforeach()
   foreach(lang ${ARG_LANGS})
     set(src ${script})
     if(EXISTS ${sdir}/${ARG_BASE}.${lang}.rc)
       set(src ${sdir}/${ARG_BASE}.${lang}.rc)
+    endif()
+    if(ARG_INCLUDES)
+      file(READ ${src} own)
+      set(merged ${CMAKE_CURRENT_BINARY_DIR}/${ARG_BASE}${lang}Rc.merged.rc)
+      file(WRITE ${merged}.tmp "${included}${own}")
+      configure_file(${merged}.tmp ${merged} COPYONLY)
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src})
+      set(src ${merged})
     endif()
     configure_file(${src} ${ARG_DIR}/${ARG_BASE}${lang}Rc.dll COPYONLY)
   endforeach()
 endfunction()
 
 # The tests of one folder: every tests/*.cpp in one executable, each test case run by CTest
-# in its own process (fresh globals for every case). ZARVO_INSTALL names the built
-# installation tree; tests that write copy what they need into a temporary folder.
+# in its own process (fresh globals for every case). testsupport knows the built installation
+# tree and the source tree; tests that write copy what they need into a temporary folder.
 function(zarvo_tests name)
   cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
   if(NOT ARG_DIR)
@@ -95,9 +111,7 @@ function(zarvo_tests name)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} testsupport GTest::gmock_main)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-cast-function-type)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "ZARVO_INSTALL=${ZARVO_INSTALL_DIR};ZARVO_SOURCE=${CMAKE_SOURCE_DIR}"
-    TIMEOUT 120)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TIMEOUT 120)
 endfunction()
 
 # Google Benchmark targets (tests/*_bench.cpp): built always, run by CTest once with a tiny
@@ -115,6 +129,5 @@ function(zarvo_benchmarks name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} testsupport ${ZARVO_BENCHMARK_MAIN} ${ZARVO_BENCHMARK} pthread)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-cast-function-type)
   add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.001)
-  set_tests_properties(${name} PROPERTIES LABELS benchmark
-    ENVIRONMENT "ZARVO_INSTALL=${ZARVO_INSTALL_DIR};ZARVO_SOURCE=${CMAKE_SOURCE_DIR}")
+  set_tests_properties(${name} PROPERTIES LABELS benchmark)
 endfunction()

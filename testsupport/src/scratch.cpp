@@ -48,12 +48,12 @@ bool ScratchRoot::Exists(const std::string& relative) const { return fs::exists(
 
 std::string InstallationDir() {
   const char* e = getenv("ZARVO_INSTALL");
-  return e ? e : "";
+  return e && *e ? e : ZARVO_INSTALL_DEFAULT;
 }
 
 std::string SourceDir() {
   const char* e = getenv("ZARVO_SOURCE");
-  return e ? e : "";
+  return e && *e ? e : ZARVO_SOURCE_DEFAULT;
 }
 
 }  // namespace testsupport

@@ -196,6 +196,12 @@ bool ScriptRunner::Play(const Action& a) {
   if (a.kind != ActionKind::Echo) Say("line " + std::to_string(a.line) + ": " + Describe(a));
   switch (a.kind) {
     case ActionKind::Start: return Start(a);
+    case ActionKind::Stop:
+      // The end of a run as at the end of the script; a later start runs the system again on the
+      // installation as this run left it.
+      ShutDown();
+      entered_ = false;
+      return !failed_;
     case ActionKind::Language:
       recordSettings_.firstLanguage = a.name;
       recordSettings_.secondLanguage = a.text;

@@ -6,7 +6,8 @@
 // once it has accepted the record the host sets the IEC 61850 flag (0x400), because SubSystemMain
 // writes the whole system flags word; then SubSystemDestroy (the installation and the sign-in)
 // and SubSystemStartLoad. Shut-down: SubSystemSave (asking about the project) and SubSystemClose,
-// after the threads the system started have ended.
+// after the threads the system started have ended, at the end of the script or at a "stop" line
+// (after which a "start" line runs the system again).
 #pragma once
 
 #include <chrono>

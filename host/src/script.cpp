@@ -251,6 +251,7 @@ bool NeedsRunningSystem(ActionKind kind) {
 const char* ActionWord(ActionKind kind) {
   switch (kind) {
     case ActionKind::Start: return "start";
+    case ActionKind::Stop: return "stop";
     case ActionKind::Language: return "language";
     case ActionKind::Command: return "command";
     case ActionKind::Box: return "box";
@@ -322,7 +323,8 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
   static const struct {
     const char* word;
     ActionKind kind;
-  } kWords[] = {{"start", ActionKind::Start},         {"language", ActionKind::Language},
+  } kWords[] = {{"start", ActionKind::Start},         {"stop", ActionKind::Stop},
+                {"language", ActionKind::Language},
                 {"command", ActionKind::Command},     {"box", ActionKind::Box},
                 {"dialog", ActionKind::Dialog},       {"menu", ActionKind::Menu},
                 {"click", ActionKind::Click},         {"move", ActionKind::Move},
@@ -345,6 +347,7 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
 
   switch (out.kind) {
     case ActionKind::Start:
+    case ActionKind::Stop:
     case ActionKind::Right:
     case ActionKind::Escape:
       if (!count(0, 0, ActionWord(out.kind))) return false;
@@ -441,6 +444,8 @@ Script ParseScript(const std::string& text) {
   size_t start = 0;
   int lineNumber = 0;
   bool started = false;
+  bool running = false;  // started and not stopped since
+  bool stopped = false;
   while (start <= text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
@@ -450,15 +455,26 @@ Script ParseScript(const std::string& text) {
     Action action;
     std::string error;
     if (ParseLine(line, lineNumber, action, error)) {
-      // Whole-script rules: one start, and the language codes go into the host record before it.
-      if (action.kind == ActionKind::Start && started)
+      // Whole-script rules: one start (another only after a stop), the language codes go into the
+      // host record before the first, and after a stop nothing drives the system until it starts
+      // again.
+      if (action.kind == ActionKind::Start && running)
         script.errors.push_back("line " + std::to_string(lineNumber) + ": the system is started only once");
       else if (action.kind == ActionKind::Language && started)
         script.errors.push_back("line " + std::to_string(lineNumber) +
                                 ": language codes are set before start");
+      else if (action.kind == ActionKind::Stop && !running)
+        script.errors.push_back("line " + std::to_string(lineNumber) + ": stop comes after a start line");
+      else if (stopped && !running && NeedsRunningSystem(action.kind))
+        script.errors.push_back("line " + std::to_string(lineNumber) + ": " + ActionWord(action.kind) +
+                                " comes after stop: start the system again first");
       else
         script.actions.push_back(action);
-      if (action.kind == ActionKind::Start) started = true;
+      if (action.kind == ActionKind::Start) started = running = true;
+      if (action.kind == ActionKind::Stop) {
+        running = false;
+        stopped = true;
+      }
     } else if (!error.empty()) {
       script.errors.push_back("line " + std::to_string(lineNumber) + ": " + error);
     }

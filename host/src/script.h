@@ -18,6 +18,7 @@ namespace host {
 
 enum class ActionKind {
   Start,       // start             load Hubrix and run its start-up entries
+  Stop,        // stop              shut the system down and unload Hubrix (a start may follow)
   Language,    // language <first> [<second>]   language codes of the host record (before start)
   Command,     // command <id>      WM_COMMAND to the frame, as a menu click sends it
   Box,         // box <button> [text]            answer of the next message box

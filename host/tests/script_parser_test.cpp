@@ -172,6 +172,9 @@ TEST(ScriptParser, ChecksTheWholeScript) {
       {"start\nlanguage Eng\n", "line 2: language codes are set before start"},
       {"language Eng\ncommand 1\n", "line 1: language codes are set before start (add a start line"},
       {"start\nbogus\ncommand x\n", "line 2: unknown action"},
+      {"stop\nstart\n", "line 1: stop comes after a start line"},
+      {"start\nstop\ncommand 1\nstart\n", "line 3: command comes after stop: start the system again first"},
+      {"start\nstop\nlanguage Eng\nstart\n", "line 3: language codes are set before start"},
   };
   for (const Case& c : kCases) {
     const host::Script s = host::ParseScript(c.script);
@@ -180,6 +183,9 @@ TEST(ScriptParser, ChecksTheWholeScript) {
     EXPECT_NE(all.find(c.says), std::string::npos) << c.script << " gave:\n" << all;
   }
   EXPECT_EQ(host::ParseScript("start\nbogus\ncommand x\n").errors.size(), 2u) << "every bad line is named";
+  const host::Script twoRuns = host::ParseScript("start\ncommand 32121\nstop\nstart\ncommand 32121\n");
+  EXPECT_TRUE(twoRuns.errors.empty()) << "a stop lets the system start again";
+  EXPECT_EQ(twoRuns.actions.size(), 5u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <hubrix/host_entry.h>
 #include <hubrix/messages.h>
 #include <hubrix/qualified.h>
+#include <hubrix/state_files.h>
 #include <knobset.h>
 #include <tabulon.h>
 #include <windows.h>
@@ -161,6 +162,9 @@ void BuildApplicationRecord() {
   if (host) {
     CopySlot(ond.installation_code, sizeof ond.installation_code, host->installation_code);
     host->module_command_id = -1;
+    char stateFile[MAX_PATH] = {0};
+    InsertDriveName("\\ZarvoWin32\\Strovan\\ZarvoStrovan.ini", stateFile, sizeof stateFile);
+    LoadApplicationState(stateFile, 0);
     SetCursorRect(host->cursor_rect_value);
   }
   all_grafik_layers_clear();

@@ -4,6 +4,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <initializer_list>
+
 #include <drawcore.h>
 #include <hubrix/host_entry.h>
 #include <hubrix/messages.h>
@@ -21,6 +23,7 @@
 #include "common/project/project_store.h"
 #include "core.h"
 #include "folders.h"
+#include "menu_items.h"
 #include "menus.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -28,6 +31,7 @@
 #include "records/system_state_block.h"
 #include "sign_in.h"
 #include "startup_thread.h"
+#include "stored_settings.h"
 
 namespace hubrix {
 namespace {
@@ -83,6 +87,11 @@ void Install() {
   BuildApplicationRecord();
 
   LoadMenus();
+  BuildHostLevelItems(menus.zarvoStrovan);
+  for (HMENU menu : {menus.zarvoWin, menus.zarvoStrovanSec, menus.zarvoStrovanMinSec})
+    MadeSecondOwnerDrawMenu(menu);
+  InstallRootFloatMenus();
+  host->page_bar_callback = PageBarCallback;
   MadeDesignationMenus();
   InstallMenu(menus.zarvoStrovanSec);
   ApplMenuIni("\\ZarvoWin32\\Strovan\\StrovanSubsys.dat");
@@ -121,6 +130,7 @@ void Install() {
   ond.cursor_delete = LoadCursorA(Resources(), "CursorDel");
   ond.cursor_not = LoadCursorA(Resources(), "CursorNot");
   ond.cursor_sort = LoadCursorA(Resources(), "CursorSort");
+  ReadStoredSettings();
   // Sent, not posted: the page tree's window handles it before the installation returns.
   if (host->command_window && *host->command_window)
     SendMessageA(*host->command_window, WM_COMMAND, kPageTreeCommand, 0);

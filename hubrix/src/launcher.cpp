@@ -15,6 +15,7 @@
 #include <windows.h>
 
 #include "core.h"
+#include "menu_items.h"
 #include "menus.h"
 #include "messages_internal.h"
 #include "records/appl_dll_vez_mu.h"
@@ -103,6 +104,7 @@ void UnloadModule(int switchCommand) {
   if (module) FreeModuleLibrary(module, switchCommand);
   CheckModuleItem(host->module_command_id, false);
   host->module_command_id = -1;
+  InstallRootFloatMenus();
   DesignationElemListaReset();
 }
 
@@ -131,6 +133,7 @@ void LoadModule(int command) {
     StrovanBoxQuestion(MainWindow(), Resources(), kModuleMissingMessage, "OndApplMain", 16, 0);
     return;
   }
+  InstallModuleFloatMenus();
   TheOnd().module_index = static_cast<uint8_t>(command - kFirstModuleCommand);
   int result = l.entry(host, &TheOnd());
   CheckModuleItem(command, true);

@@ -114,7 +114,8 @@ class HubrixFixture : public ::testing::Test {
     fs::create_directories(strovan + "/Config");
     fs::create_directories(root->Host("ZarvoWin32/UserSettings"));
     fs::create_symlink(HUBRIX_LIBRARY_FILE, strovan + "/Hubrix.Dll");
-    for (const char* file : {"HubrixHunRc.dll", "OrdavixHunRc.dll", "Knobset.Tbl", "Updaxe.exe"})
+    for (const char* file :
+         {"HubrixHunRc.dll", "OrdavixHunRc.dll", "Knobset.Tbl", "KnobsetHunRc.dll", "Updaxe.exe"})
       if (fs::exists(install + "/" + file)) fs::copy_file(install + "/" + file, strovan + "/" + file);
   }
 

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include <hubrix/hubrix.h>
 #include <standin/ui_script.h>
@@ -145,7 +146,79 @@ void DisabledSTROVANToolBar(int button, int disabled) { Record("DisabledSTROVANT
 void SetMainSTROVANPageBars(int newPageEnabled, int previousEnabled, int nextEnabled) {
   Record("SetMainSTROVANPageBars", {newPageEnabled, previousEnabled, nextEnabled});
 }
-void SetModulRc(HINSTANCE instance) { Record("SetModulRc", {Ptr(instance)}); }
+HINSTANCE SetModulRc(HINSTANCE instance) {
+  Record("SetModulRc", {Ptr(instance)});
+  return nullptr;
+}
+
+int SetModulEXTENDBarEnabled(int value) {
+  Record("SetModulEXTENDBarEnabled", {value});
+  return value;
+}
+void MadeSTROVANOwnerDrawMenu(HMENU menu, int index) { Record("MadeSTROVANOwnerDrawMenu", {Ptr(menu), index}); }
+void MadeSecondOwnerDrawMenu(HMENU menu) { Record("MadeSecondOwnerDrawMenu", {Ptr(menu)}); }
+void CloseSTROVANOwnerDrawMenu(void) { Record("CloseSTROVANOwnerDrawMenu"); }
+int AddSTROVANMenu(HMENU menu, int command, int enabled) {
+  Record("AddSTROVANMenu", {Ptr(menu), command, enabled});
+  return static_cast<int>(Result("AddSTROVANMenu"));
+}
+int AddSTROVANMenuChanged(HMENU menu, int sourceCommand, int newCommand, int enabled) {
+  Record("AddSTROVANMenuChanged", {Ptr(menu), sourceCommand, newCommand, enabled});
+  return static_cast<int>(Result("AddSTROVANMenuChanged"));
+}
+int GetSTROVANMenuItembyId(int command, OwnerDrawMenuItem* record) {
+  Record("GetSTROVANMenuItembyId", {command});
+  if (record) memset(record, 0, sizeof *record);
+  return static_cast<int>(Result("GetSTROVANMenuItembyId"));
+}
+int CheckSTROVANMenu(int command, int flag, int graphicTools) {
+  Record("CheckSTROVANMenu", {command, flag, graphicTools});
+  return 0;
+}
+int CheckMenuItems(HMENU bar, HMENU previousPopup, HMENU popup, int position) {
+  Record("CheckMenuItems", {Ptr(bar), Ptr(previousPopup), Ptr(popup), position});
+  return static_cast<int>(Result("CheckMenuItems", 1));
+}
+int CheckRootModulMenu(HMENU menu, int pageActive, int page, int pageCount, int pageLimit) {
+  Record("CheckRootModulMenu", {Ptr(menu), pageActive, page, pageCount, pageLimit});
+  return 0;
+}
+int CheckMarkeredModulMenu(HMENU menu) {
+  Record("CheckMarkeredModulMenu", {Ptr(menu)});
+  return 0;
+}
+int IsPageChange(void) {
+  Record("IsPageChange");
+  return static_cast<int>(Result("IsPageChange"));
+}
+int StrovanModulFloatMemu(HMENU menu) {
+  Record("StrovanModulFloatMemu", {Ptr(menu)});
+  return 0;
+}
+int ChangeSTROVANToolBar(int moduleFlag, int toolbar) {
+  Record("ChangeSTROVANToolBar", {moduleFlag, toolbar});
+  return 0;
+}
+int CloseAllBarsGroupModul(int group) {
+  Record("CloseAllBarsGroupModul", {group});
+  return static_cast<int>(Result("CloseAllBarsGroupModul"));
+}
+int AddSTROVANToolBar(int toolbar) {
+  Record("AddSTROVANToolBar", {toolbar});
+  return static_cast<int>(Result("AddSTROVANToolBar"));
+}
+int CheckSTROVANToolBar(int button, int state) {
+  Record("CheckSTROVANToolBar", {button, state});
+  return static_cast<int>(Result("CheckSTROVANToolBar"));
+}
+int EnabledSTROVANToolBar(int button) {
+  Record("EnabledSTROVANToolBar", {button});
+  return static_cast<int>(Result("EnabledSTROVANToolBar"));
+}
+int PressedSTROVANToolBar(int button) {
+  Record("PressedSTROVANToolBar", {button});
+  return static_cast<int>(Result("PressedSTROVANToolBar"));
+}
 
 // ---- messages.h ----
 int StrovanBoxQuestion(HWND parent, HINSTANCE instance, int stringId, const char* text, int icon, int buttons) {
@@ -227,9 +300,101 @@ int IsOpticalJack(int jackCode) {
   Record("IsOpticalJack", {jackCode});
   return static_cast<int>(Result("IsOpticalJack"));
 }
-void IPTextSet(int code, char* buffer, int size) {
+int IPTextSet(int code, char* buffer, int size) {
   Record("IPTextSet", {code, size});
   if (buffer && size > 0) buffer[0] = 0;
+  return static_cast<int>(Result("IPTextSet"));
+}
+int LoadOpticalDataBase(HWND) {
+  Record("LoadOpticalDataBase");
+  return static_cast<int>(Result("LoadOpticalDataBase"));
+}
+int ReadOpticalData(int unit, int segment, OpticalNameList* list, const char* tag) {
+  Record("ReadOpticalData", {unit, segment}, {Text(tag)});
+  if (list) memset(list, 0, sizeof *list);
+  return static_cast<int>(Result("ReadOpticalData"));
+}
+int ReadOpticalNaturalData(int unit) {
+  Record("ReadOpticalNaturalData", {unit});
+  return 0;
+}
+int ReadOpticalJackData(int unit) {
+  Record("ReadOpticalJackData", {unit});
+  return 0;
+}
+void ReadOpticalLastElems(void) { Record("ReadOpticalLastElems"); }
+void SaveOpticalLastElems(void) { Record("SaveOpticalLastElems"); }
+void LoadOpticalSettingInt(const char* file, OpticalLastChoice*) { Record("LoadOpticalSettingInt", {}, {Text(file)}); }
+void SaveOpticalSettingInt(const char* file, OpticalLastChoice*) { Record("SaveOpticalSettingInt", {}, {Text(file)}); }
+int SetNewOptical_Nature(HWND, int number) {
+  Record("SetNewOptical_Nature", {number});
+  return number;
+}
+int SetNewOptical_Size(HWND, int number) {
+  Record("SetNewOptical_Size", {number});
+  return number;
+}
+int SetNewOptical_Wave(HWND, int number) {
+  Record("SetNewOptical_Wave", {number});
+  return number;
+}
+int SetNewOptical_JackType(HWND, int number) {
+  Record("SetNewOptical_JackType", {number});
+  return number;
+}
+int SetNewOptical_JackNature(HWND, int number) {
+  Record("SetNewOptical_JackNature", {number});
+  return number;
+}
+int GetOpticalFiberText(OpticalFiberDescription fibre, char* nature, int natureSize, char* size, int sizeSize,
+                        char* wave, int waveSize) {
+  Record("GetOpticalFiberText", {fibre.fibre_code, fibre.wave});
+  for (auto [b, n] : {std::pair<char*, int>{nature, natureSize}, {size, sizeSize}, {wave, waveSize}})
+    if (b && n > 0) b[0] = 0;
+  return static_cast<int>(Result("GetOpticalFiberText"));
+}
+int GetOpticalJackTypeText(OpticalJackDescription jack, char* type, int typeSize, char* nature, int natureSize) {
+  Record("GetOpticalJackTypeText", {jack.jack_code});
+  if (type && typeSize > 0) type[0] = 0;
+  if (nature && natureSize > 0) nature[0] = 0;
+  return static_cast<int>(Result("GetOpticalJackTypeText"));
+}
+void ListDrawSetItemsOptical(HWND, ListControlDesc*, ListSortState*, OpticalNameList names, int selected,
+                             const char* secondColumn) {
+  Record("ListDrawSetItemsOptical", {names.count, selected}, {Text(secondColumn)});
+}
+int LoadCableOpticalData(int unit, int cable, CableOpticalData* data) {
+  Record("LoadCableOpticalData", {unit, cable});
+  if (data) memset(data, 0, sizeof *data);
+  return static_cast<int>(Result("LoadCableOpticalData"));
+}
+int SaveCableOpticalData(int unit, int cable, CableOpticalData) {
+  Record("SaveCableOpticalData", {unit, cable});
+  return static_cast<int>(Result("SaveCableOpticalData", 1));
+}
+int GetAccessoryManufacturerFrom_V910(short* groupNumber, short* typeNumber, short* itemNumber, int makerNumber,
+                                      ManufacturerRef* maker) {
+  Record("GetAccessoryManufacturerFrom_V910", {groupNumber ? *groupNumber : -1, typeNumber ? *typeNumber : -1,
+                                               itemNumber ? *itemNumber : -1, makerNumber});
+  if (maker) memset(maker, 0, sizeof *maker);
+  return static_cast<int>(Result("GetAccessoryManufacturerFrom_V910"));
+}
+int GetTerminalFromProject(int* oldType, int* oldItem, int*, int*, int makerNumber) {
+  Record("GetTerminalFromProject", {oldType ? *oldType : 0, oldItem ? *oldItem : 0, makerNumber});
+  return static_cast<int>(Result("GetTerminalFromProject"));
+}
+int GetTerminalManufacturerNumber(int unit, int* kind) {
+  Record("GetTerminalManufacturerNumber", {unit});
+  if (kind) *kind = 0;
+  return static_cast<int>(Result("GetTerminalManufacturerNumber"));
+}
+int IPCompare(int a, int b) {
+  Record("IPCompare", {a, b});
+  return static_cast<int>(Result("IPCompare"));
+}
+int IPSet(HWND, int controlId, int* code) {
+  Record("IPSet", {controlId, code ? *code : 0});
+  return static_cast<int>(Result("IPSet"));
 }
 
 // ---- page_services.h ----
@@ -304,6 +469,162 @@ void GetManufacturerNameText(ManufacturerRef maker, char* buffer, int size) {
   Record("GetManufacturerNameText", {size}, {std::string(maker.name, strnlen(maker.name, sizeof maker.name))});
   if (buffer && size > 0) buffer[0] = 0;
 }
+int SetQualifiedDataBase_Name(HWND, int kind, const char* name, char* buffer, int size) {
+  Record("SetQualifiedDataBase_Name", {kind, size}, {Text(name)});
+  if (buffer && size > 0) buffer[0] = 0;
+  return static_cast<int>(Result("SetQualifiedDataBase_Name"));
+}
+int GetQualifiedDataBaseStateType_Manufacturer(HWND, int kind) {
+  Record("GetQualifiedDataBaseStateType_Manufacturer", {kind});
+  return static_cast<int>(Result("GetQualifiedDataBaseStateType_Manufacturer"));
+}
+int GetQualifiedDataBaseStateType_Symbol(HWND, int kind) {
+  Record("GetQualifiedDataBaseStateType_Symbol", {kind});
+  return static_cast<int>(Result("GetQualifiedDataBaseStateType_Symbol"));
+}
+void LoadQualifiedDataBaseState_Property(HWND, int kind, const char* key, const char* fallback, char* buffer,
+                                         int size) {
+  Record("LoadQualifiedDataBaseState_Property", {kind, size}, {Text(key), Text(fallback)});
+  if (buffer && size > 0) {
+    buffer[0] = 0;
+    if (fallback) strncat(buffer, fallback, static_cast<size_t>(size - 1));
+  }
+}
+void LoadQualifiedDataBaseState_Property_Int(HWND, int kind, const char* key, int* value, int* remembered, int lowest,
+                                             int highest) {
+  Record("LoadQualifiedDataBaseState_Property_Int", {kind, lowest, highest}, {Text(key)});
+  if (value && remembered) *value = *remembered;
+}
+void LoadQualifiedDataBaseState_Property_Double(HWND, int kind, const char* key, double* value, double* remembered,
+                                                double, double) {
+  Record("LoadQualifiedDataBaseState_Property_Double", {kind}, {Text(key)});
+  if (value && remembered) *value = *remembered;
+}
+int LoadQualifiedDataBaseState_Property_State(HWND, int kind, const char* key) {
+  Record("LoadQualifiedDataBaseState_Property_State", {kind}, {Text(key)});
+  return static_cast<int>(Result("LoadQualifiedDataBaseState_Property_State"));
+}
+void SaveQualifiedDataBaseState_Property(HWND, int kind, const char* key, char*, const char* value, int size) {
+  Record("SaveQualifiedDataBaseState_Property", {kind, size}, {Text(key), Text(value)});
+}
+void SaveQualifiedDataBaseState_Property_Int(HWND, int kind, const char* key, int*, int value) {
+  Record("SaveQualifiedDataBaseState_Property_Int", {kind, value}, {Text(key)});
+}
+void SaveQualifiedDataBaseState_Property_Double(HWND, int kind, const char* key, double*, double) {
+  Record("SaveQualifiedDataBaseState_Property_Double", {kind}, {Text(key)});
+}
+void SaveQualifiedDataBaseState_Property_State(HWND, int kind, const char* key, int*, int value) {
+  Record("SaveQualifiedDataBaseState_Property_State", {kind, value}, {Text(key)});
+}
+int DetectionQualifiedDataBaseType_Manufacturer(HWND, int kind) {
+  Record("DetectionQualifiedDataBaseType_Manufacturer", {kind});
+  return static_cast<int>(Result("DetectionQualifiedDataBaseType_Manufacturer"));
+}
+int ReOpenQualifiedDataBase_Manufacturer(HWND, int kind, int slot, int* write) {
+  Record("ReOpenQualifiedDataBase_Manufacturer", {kind, slot, write ? *write : -1});
+  return static_cast<int>(Result("ReOpenQualifiedDataBase_Manufacturer", -1));
+}
+int ReOpenQualifiedDataBase_Symbol(HWND, int kind, int* write) {
+  Record("ReOpenQualifiedDataBase_Symbol", {kind, write ? *write : -1});
+  return static_cast<int>(Result("ReOpenQualifiedDataBase_Symbol", -1));
+}
+void CloseQualifiedDataBase_Manufacturer(HWND, int kind, int slot) {
+  Record("CloseQualifiedDataBase_Manufacturer", {kind, slot});
+}
+void CloseQualifiedDataBase_Symbol(HWND, int kind) { Record("CloseQualifiedDataBase_Symbol", {kind}); }
+void CloseAllQualifiedDataBase(HWND) { Record("CloseAllQualifiedDataBase"); }
+int SetQualifiedDataBaseType_Manufacturer(HWND, int kind, int*, char* name, int size, int*) {
+  Record("SetQualifiedDataBaseType_Manufacturer", {kind, size});
+  if (name && size > 0) name[0] = 0;
+  return static_cast<int>(Result("SetQualifiedDataBaseType_Manufacturer"));
+}
+int GetSelectedQualifiedDataBase_ManufacturerData(HWND, int kind, ManufacturerRef* maker) {
+  Record("GetSelectedQualifiedDataBase_ManufacturerData", {kind});
+  if (maker) memset(maker, 0, sizeof *maker);
+  return static_cast<int>(Result("GetSelectedQualifiedDataBase_ManufacturerData", 1));
+}
+int GetSelectedQualifiedDataBase_ManufacturerUnit(HWND, int kind, ManufacturerRef* maker) {
+  Record("GetSelectedQualifiedDataBase_ManufacturerUnit", {kind});
+  if (maker) memset(maker, 0, sizeof *maker);
+  return static_cast<int>(Result("GetSelectedQualifiedDataBase_ManufacturerUnit", 12));
+}
+int GetQualifiedDataBase_Manufacturer_ListaNumber(HWND, int kind, const char* name) {
+  Record("GetQualifiedDataBase_Manufacturer_ListaNumber", {kind}, {Text(name)});
+  return static_cast<int>(Result("GetQualifiedDataBase_Manufacturer_ListaNumber", -1));
+}
+int GetFromModul_Manufacturer(int moduleKind) {
+  Record("GetFromModul_Manufacturer", {moduleKind});
+  return static_cast<int>(Result("GetFromModul_Manufacturer"));
+}
+int UnitNumber_From_ManufacturerName(HWND, const char* name, int defaultUnit, int kind) {
+  Record("UnitNumber_From_ManufacturerName", {defaultUnit, kind}, {Text(name)});
+  return static_cast<int>(Result("UnitNumber_From_ManufacturerName", defaultUnit));
+}
+int LoadQualifiedDataBase_ManufacturerData(HWND, int unit, char* ownerCode, QualifiedDataSheet* sheet) {
+  Record("LoadQualifiedDataBase_ManufacturerData", {unit});
+  if (ownerCode) memset(ownerCode, 0, 7);
+  if (sheet) memset(sheet, 0, sizeof *sheet);
+  return static_cast<int>(Result("LoadQualifiedDataBase_ManufacturerData", 1));
+}
+int GetDataQualifiedDataBase_Manufacturer(HWND, int unit, const char* name, int group, int slot, const char* fileName) {
+  Record("GetDataQualifiedDataBase_Manufacturer", {unit, group, slot}, {Text(name), Text(fileName)});
+  return static_cast<int>(Result("GetDataQualifiedDataBase_Manufacturer", 1));
+}
+void ReLoadDataQualifiedDataBase_Manufacturer(HWND, int kind) {
+  Record("ReLoadDataQualifiedDataBase_Manufacturer", {kind});
+}
+int LoadQualifiedDataBase_ManufacturerData_Versions(int unit, int count, QualifiedVersionEntry* buffer) {
+  Record("LoadQualifiedDataBase_ManufacturerData_Versions", {unit, count, Ptr(buffer)});
+  return static_cast<int>(Result("LoadQualifiedDataBase_ManufacturerData_Versions", 1));
+}
+HBITMAP LoadLogoQualifiedDataBase_Manufacturer(HWND, int unit, const char* fileName, int size) {
+  Record("LoadLogoQualifiedDataBase_Manufacturer", {unit, size}, {Text(fileName)});
+  return nullptr;
+}
+int LoadPlanQualifiedVersions(int planUnit, QualifiedVersions* versions) {
+  Record("LoadPlanQualifiedVersions", {planUnit});
+  if (versions) memset(versions, 0, sizeof *versions);
+  return static_cast<int>(Result("LoadPlanQualifiedVersions", 1));
+}
+int LoadQualifiedDataVersions(int masterUnit, QualifiedVersions* versions) {
+  Record("LoadQualifiedDataVersions", {masterUnit});
+  if (versions) memset(versions, 0, sizeof *versions);
+  return static_cast<int>(Result("LoadQualifiedDataVersions", 1));
+}
+int WritePlanQualifiedVersions(int planUnit, QualifiedVersions versions) {
+  Record("WritePlanQualifiedVersions", {planUnit, versions.numbers[0], versions.numbers[1], versions.numbers[2]});
+  return static_cast<int>(Result("WritePlanQualifiedVersions"));
+}
+int WriteQualifiedDataVersions(int masterUnit, QualifiedVersions versions) {
+  Record("WriteQualifiedDataVersions", {masterUnit, versions.numbers[0], versions.numbers[1], versions.numbers[2]});
+  return static_cast<int>(Result("WriteQualifiedDataVersions"));
+}
+void SaveQualifiedDataVersions(int kind0, int kind1, int kind2, int masterUnit, QualifiedVersions*) {
+  Record("SaveQualifiedDataVersions", {kind0, kind1, kind2, masterUnit});
+}
+void CheckPlanQualifiedVersions(HWND, int kind0, int kind1, int kind2, int planUnit, QualifiedVersions*) {
+  Record("CheckPlanQualifiedVersions", {kind0, kind1, kind2, planUnit});
+}
+void CheckQualifiedPlanVersions(HWND, int kind0, int kind1, int kind2, int masterUnit, QualifiedVersions*) {
+  Record("CheckQualifiedPlanVersions", {kind0, kind1, kind2, masterUnit});
+}
+void GetQualifiedDataBase_Property(HWND, ManufacturerRef maker, int kind, int listControlId) {
+  Record("GetQualifiedDataBase_Property", {kind, listControlId, maker.version},
+         {std::string(maker.name, strnlen(maker.name, sizeof maker.name))});
+}
+void GetQualifiedSymbols_Property(HWND, int kind, int listControlId) {
+  Record("GetQualifiedSymbols_Property", {kind, listControlId});
+}
+void ShowQualifiedDataBaseVersionsBox(HWND, int controlId) { Record("ShowQualifiedDataBaseVersionsBox", {controlId}); }
+void ManufacturerDLGListBMPDraw(HDC, RECT, int group, int slot) { Record("ManufacturerDLGListBMPDraw", {group, slot}); }
+void ManufacturerLogoBMPDrawInButton(HWND, int controlId, int kind, int slot) {
+  Record("ManufacturerLogoBMPDrawInButton", {controlId, kind, slot});
+}
+int DrawManufacturerLogoButton(HWND, int controlId, ManufacturerRef maker, int kind, int makerNumber) {
+  Record("DrawManufacturerLogoButton", {controlId, kind, makerNumber},
+         {std::string(maker.name, strnlen(maker.name, sizeof maker.name))});
+  return static_cast<int>(Result("DrawManufacturerLogoButton"));
+}
 
 // ---- state_files.h ----
 int LoadDataState(const char* fileName, void* block, int size) {
@@ -329,10 +650,28 @@ int SaveDataState(const char* fileName, void* block, int size) {
   return wrote ? 1 : 0;
 }
 void LoadDataBaseState(const char* folder, void* record) { Record("LoadDataBaseState", {Ptr(record)}, {Text(folder)}); }
+void LoadDataGrafState(void* record) { Record("LoadDataGrafState", {Ptr(record)}); }
+int LoadApplicationState(const char* fileName, int withDrawingBlock) {
+  Record("LoadApplicationState", {withDrawingBlock}, {Text(fileName)});
+  return static_cast<int>(Result("LoadApplicationState"));
+}
+int SaveApplicationState(const char* fileName, int withDrawingBlock) {
+  Record("SaveApplicationState", {withDrawingBlock}, {Text(fileName)});
+  return static_cast<int>(Result("SaveApplicationState"));
+}
+int GetSTROVAModulGrid(int slot) {
+  Record("GetSTROVAModulGrid", {slot});
+  return static_cast<int>(Result("GetSTROVAModulGrid"));
+}
+int SetSTROVAModulGrid(int slot) {
+  Record("SetSTROVAModulGrid", {slot});
+  return static_cast<int>(Result("SetSTROVAModulGrid"));
+}
 int LoadPlanNatureState(int where, void* state) {
   Record("LoadPlanNatureState", {where, Ptr(state)});
   return static_cast<int>(Result("LoadPlanNatureState"));
 }
+void SavePlanNatureState(int where, const void* state) { Record("SavePlanNatureState", {where, Ptr(state)}); }
 
 // ---- tooltips.h ----
 void SetToolTipWindow(ToolTipSet* set, HWND dialog, int controlId, int textId, int textSource) {
@@ -344,3 +683,35 @@ void CallToolTipWindow(ToolTipSet* set, HWND dialog, WPARAM wParam, LPARAM lPara
 void CallTimerToolTipWindow(ToolTipSet* set, HWND dialog) { Record("CallTimerToolTipWindow", {Ptr(set), Ptr(dialog)}); }
 void CloseToolTipWindow(ToolTipSet* set, HWND dialog) { Record("CloseToolTipWindow", {Ptr(set), Ptr(dialog)}); }
 void DestroyToolTipWindow(ToolTipSet* set, HWND dialog) { Record("DestroyToolTipWindow", {Ptr(set), Ptr(dialog)}); }
+void SetToolTipWindowTextId(ToolTipSet* set, HWND control, const char* text) {
+  Record("SetToolTipWindowTextId", {Ptr(set), Ptr(control)}, {Text(text)});
+}
+void SetToolTipText(const char* text) { Record("SetToolTipText", {}, {Text(text)}); }
+int GetToolTipState(void) {
+  Record("GetToolTipState");
+  return static_cast<int>(Result("GetToolTipState", 1));
+}
+int SetToolTipState(int state) {
+  Record("SetToolTipState", {state});
+  return static_cast<int>(Result("SetToolTipState", 1));
+}
+void GetToolTipMod(ToolTipMode* mode) {
+  Record("GetToolTipMod");
+  if (mode) *mode = ToolTipMode{0xE8FCF8, 0x0000A6, 750};
+}
+void SetToolTipMod(ToolTipMode mode) {
+  Record("SetToolTipMod", {static_cast<long long>(mode.background), static_cast<long long>(mode.text), mode.delay});
+}
+HINSTANCE GetModulRc(void) {
+  Record("GetModulRc");
+  return nullptr;
+}
+
+// ---- additions for the page manager and the module plan opening ----
+int SetBaseCheckMouseSkip(int value) {
+  Record("SetBaseCheckMouseSkip", {value});
+  return static_cast<int>(Result("SetBaseCheckMouseSkip"));
+}
+void SavePlanQualifiedVersions(int kind0, int kind1, int kind2, int planUnit, QualifiedVersions) {
+  Record("SavePlanQualifiedVersions", {kind0, kind1, kind2, planUnit});
+}

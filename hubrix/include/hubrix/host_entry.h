@@ -23,6 +23,13 @@ WIN32_API int SubSystemFukction(int command);
 // Asks about a command before the host executes it: 1 refused or consumed, 0 let the host run it.
 // argument goes with the navigator commands 2048 and 2049.
 WIN32_API int SubsSystemOk(int command, LPARAM argument);
+// End of the run, first step: stores the settings and, when asked, asks whether to keep the
+// current project (No returns 1 and leaves everything installed); then takes down the menus and
+// the callbacks and writes "System stop". 0 otherwise (also before the sign-in, doing nothing).
+WIN32_API int SubSystemSave(int ask);
+// End of the run, second step: writes the state files, gives the host its menu back and closes the
+// toolbars.
+WIN32_API void SubSystemClose(void);
 // Opens the user's guide (the second help name) with HTML Help; returns 0.
 WIN32_API int SubsSystemHelp(void);
 

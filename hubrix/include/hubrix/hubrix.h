@@ -6,6 +6,7 @@
 #include "hubrix/launcher.h"
 #include "hubrix/menus_toolbars.h"
 #include "hubrix/state_files.h"
+#include "hubrix/plan_nature.h"
 #include "hubrix/qualified.h"
 #include "hubrix/optical_terminals.h"
 #include "hubrix/tooltips.h"

@@ -24,4 +24,11 @@ WIN32_API HubrixStartupTrace HubrixGetStartupTrace(void);
 // The application record the library hands to the modules (the host reaches it only through them).
 WIN32_API struct Ond* HubrixApplicationRecord(void);
 
+// The central library's last step of the terminal-strip list upgrade on a 5466-byte list (the
+// library's own loader runs it on the list it reads).
+WIN32_API void HubrixUpgradeTerminalStripList(void* list);
+// The central library's read-only open of the current field's data file (its page tree's build of
+// the field open uses it): 0 when opened with an accepted signature, else 1.
+WIN32_API int HubrixOpenFieldDataFileForRead(HWND owner, int showError);
+
 WIN32_END_DECLS

@@ -1,0 +1,77 @@
+// The cable files of a facility: per field a flat file "Kabelok" + "." + n of the field folder with
+// the cable table and the cable records with their cores. Single records are read and written in
+// place; a file with the old header is rewritten in the current layout before it is written; a
+// new record is filled from the project's default cable, which is checked against the cable
+// master data; the target texts of the cable ends are built from the cores. Errors of the file
+// operations go to the open error report or, without one, to a message box.
+#pragma once
+
+#include <windows.h>
+
+#include "common/fieldfiles/cable_records.h"
+
+WIN32_BEGIN_DECLS
+
+// 2 when read; -1 when the file was missing (it is then created with an empty table) or its
+// header is not a cable file's.
+int LoadPlaceCableTable(int n);
+// 2 when written; -1 when the file cannot be opened or written.
+int SavePlaceCableTable(void);
+// Mode 1 the record only, mode 2 with its cores: 2, or -1.
+int ReadCableRecord(int cableIndex, int mode);
+int WriteCableRecord(int cableIndex, int mode);
+// 1 when the last record read was converted from an older layout.
+int WasCableRecordConverted(void);
+// Field folder + "Kabelok" + "." + n ("%i"); n = 0 names the temporary file of a rewrite.
+void MakeCableFileName(char* outPath, int n);
+// Every field that a used mounting place carries (1..254) gets its file read and rewritten.
+void ConvertAllCableFiles(void);
+
+// The four end values of a cable (its table entry for an index of 0 or more), put in order: 1
+// when start and end were swapped so that the start place comes first in place order.
+int GetCableEndPlaces(int cableIndex, int* startPlace, int* startPosition, int* endPlace, int* endPosition);
+void UpdateCableOpticalFlags(int cableIndex, int flag);
+// The common targets of the loaded record from its cores.
+void CollectCableStartTarget(void);
+void CollectCableEndTarget(void);
+// The target text of a cable end (out holds at least 128 bytes): the place's designation, and
+// for a side with a common target its text and the state mark; the target state, or 1.
+int BuildCableStartTargetText(const CableRecord* record, int withDesignation, int currentField, int place,
+                              int panel, int otherSide, char* out);
+int BuildCableEndTargetText(const CableRecord* record, int withDesignation, int currentField, int place,
+                            int panel, int otherSide, char* out);
+
+// The project's default cable against the cable master data; forced skips a repeat.
+void CheckDefaultCableType(int forced);
+// Reason -2 changes nothing; any other resets the default cable to "no type".
+void ResetDefaultCableType(int reason);
+
+WIN32_END_DECLS
+
+namespace common {
+
+// The loaded cable table and record of the module.
+struct CableFileState {
+  PlaceCableTable table;
+  CableRecordBuffer record;
+  int current = 0;            // number n of the loaded file
+  bool oldTable = false;      // the file had the old header
+  // The table was read whole (or the file created): only then may it be written back, so that a
+  // file that is not a cable file, or whose table could not be read, is never overwritten.
+  bool tableLoaded = false;
+  bool rewriting = false;     // a rewrite runs: its records reach the disk with the final table
+  bool converted = false;     // the last record read was converted
+  int cancelledBoxes = 0;     // error boxes the user cancelled since the table was loaded
+  bool changed = false;       // the collectors found cores with a common target
+  CableFileState();
+};
+CableFileState& CableFile();
+
+// The headers of a cable file.
+extern const char kCableFileHeader[];
+extern const char kOldCableFileHeader[];
+
+// Fills the loaded record from the project's default cable (after checking it, not forced).
+void FillCableRecordFromDefaults(void);
+
+}  // namespace common

@@ -1,0 +1,41 @@
+// What the cable file code shares: the file access of one cable file, the error reporter and the
+// field texts of the report.
+#pragma once
+
+#include <string>
+
+#include <windows.h>
+
+namespace common::cables {
+
+// What a failed cable file operation was.
+enum class CableFault {
+  HeaderRead = 1,
+  TableRead = 2,
+  RecordRead = 3,
+  CoreRead = 4,
+  TableWrite = 5,
+  RecordWrite = 6,
+};
+
+// Reports a failed open or a short read or write of the current cable file: into the open error
+// report, or else in a stop box until the user has cancelled one since the table was loaded.
+void ReportCableFileError(CableFault fault, int cableIndex, int expected, int done, bool noSystemText = false);
+
+// The field id of field n from the project's field table ("" outside 1..255).
+std::string FieldId(int field);
+// The project settings' current field number (0 when none).
+int CurrentField();
+
+// The cable file of number n, opened for reading or for reading and writing (created when
+// missing); INVALID_HANDLE_VALUE when it cannot be opened.
+HANDLE OpenCableFile(int n, bool write);
+// Reads or writes `size` bytes at `offset`; the bytes done.
+int ReadAt(HANDLE file, long offset, void* data, int size);
+int WriteAt(HANDLE file, long offset, const void* data, int size);
+
+// Rewrites file n in the current layout: every record that can be read goes, with its cores, to
+// the temporary file 0, which then replaces file n. The loaded record is kept. True when done.
+bool RewriteCableFile(int n);
+
+}  // namespace common::cables

@@ -1,0 +1,137 @@
+// The cable file of a field ("Kabelok" + "." + n in the field folder): a 41-byte header text, a
+// table of 25-byte entries that say where each cable's record lies and which mounting places it
+// joins, and the cable records with their cores, appended behind the table.
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include <hubrix/qualified.h>
+
+#pragma pack(push, 1)
+
+// One cable of the table (25 bytes). A cable whose start or end place is 0 or less does not exist.
+struct CableTableEntry {
+  int32_t record_offset;  // file offset of the cable record, 0 = not yet written
+  int16_t start_place;    // mounting place index at the start (1-based)
+  int16_t start_position;
+  int16_t end_place;
+  int16_t end_position;
+  uint8_t carried[13];
+};
+
+constexpr int kCableEntries = 1022;       // entries a file carries
+constexpr int kOldCableEntries = 510;     // entries of a file with the old header
+constexpr int kCableHeaderSize = 41;
+
+// The table in memory (25616 bytes): the header and one entry more than a file's 1022, which a
+// written file carries as well.
+struct PlaceCableTable {
+  char header[kCableHeaderSize];  // "Brinvexo_STROVAN Windows XP V8.00 Kabel:"
+  CableTableEntry entries[kCableEntries + 1];
+};
+
+constexpr int kCableCores = 126;
+
+// A core of a cable (100 bytes, behind the cable record).
+struct CableCoreRecord {
+  uint8_t used;
+  uint8_t reserved_1[13];
+  int16_t start_mark;  // -3: the core goes to the cable's common start target
+  int16_t end_mark;    // -3: the core goes to the common end target
+  uint8_t reserved_18[6];
+  int16_t start_target_number;
+  uint8_t reserved_26[2];
+  int16_t end_target_number;
+  uint8_t reserved_30[2];
+  char name[16];
+  char start_target[17];
+  char end_target[17];
+  uint8_t reserved_82[18];
+};
+
+// The cable type data handed to the optical test (54 bytes): three 16-byte groups, an int32 and
+// an int16. The first group begins with the fibre code (an int32 of two int16 index halves) and
+// the wave index (int16) behind it.
+struct CableTypeData {
+  uint8_t groups[3][16];
+  int32_t value_48;
+  int16_t value_52;
+};
+
+// A cable record, layout "##V9.3$$" (1003 bytes).
+struct CableRecord {
+  char marker[9];  // "##V9.3$$"
+  uint8_t reserved_9[29];  // superseded layouts kept the type and construction names here
+  int16_t type_index;          // element of level 1 in the cable master data
+  int16_t construction_index;  // element of level 2
+  char start_target[17];       // common start target text
+  char end_target[17];         // common end target text
+  uint8_t core_count;          // at most 126
+  uint8_t core_setting;        // from the project's default cable
+  uint8_t zero_78;
+  char mark;                   // blank, or "*" when the field id has "*" at its sixth place
+  uint8_t reserved_80[51];
+  char field_id[17];           // id of the cable's field
+  int16_t start_target_number;
+  int16_t end_target_number;
+  uint8_t start_common;        // the start side has a common target
+  uint8_t end_common;
+  uint8_t start_state;         // 0 none, 1 one common target, 2 differing targets
+  uint8_t end_state;
+  char core_tag[6];            // "V8.00"
+  uint8_t reserved_162[19];
+  uint8_t flags;               // bit 0 optical, bit 1 both ends in one place, bits 2 and 3
+  CableTypeData type_data;
+  uint8_t end_points[548];     // two groups of 24 bytes and two 125-byte entries
+  int32_t value_784;
+  uint8_t byte_788;
+  ManufacturerRef manufacturer;  // certified manufacturer database of the type
+  char type_name[25];
+  char construction_name[25];
+  uint8_t reserved_872[131];
+};
+
+// The record with its cores in memory (13603 bytes).
+struct CableRecordBuffer {
+  CableRecord record;
+  CableCoreRecord cores[kCableCores];
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(CableTableEntry) == 25);
+static_assert(sizeof(PlaceCableTable) == 25616);
+static_assert(offsetof(PlaceCableTable, entries) == 41);
+static_assert(sizeof(CableCoreRecord) == 100);
+static_assert(offsetof(CableCoreRecord, start_mark) == 14);
+static_assert(offsetof(CableCoreRecord, end_mark) == 16);
+static_assert(offsetof(CableCoreRecord, start_target_number) == 24);
+static_assert(offsetof(CableCoreRecord, end_target_number) == 28);
+static_assert(offsetof(CableCoreRecord, name) == 32);
+static_assert(offsetof(CableCoreRecord, start_target) == 48);
+static_assert(offsetof(CableCoreRecord, end_target) == 65);
+static_assert(sizeof(CableTypeData) == 54);
+static_assert(sizeof(CableRecord) == 1003);
+static_assert(offsetof(CableRecord, type_index) == 38);
+static_assert(offsetof(CableRecord, construction_index) == 40);
+static_assert(offsetof(CableRecord, start_target) == 42);
+static_assert(offsetof(CableRecord, end_target) == 59);
+static_assert(offsetof(CableRecord, core_count) == 76);
+static_assert(offsetof(CableRecord, core_setting) == 77);
+static_assert(offsetof(CableRecord, mark) == 79);
+static_assert(offsetof(CableRecord, field_id) == 131);
+static_assert(offsetof(CableRecord, start_target_number) == 148);
+static_assert(offsetof(CableRecord, end_target_number) == 150);
+static_assert(offsetof(CableRecord, start_common) == 152);
+static_assert(offsetof(CableRecord, start_state) == 154);
+static_assert(offsetof(CableRecord, core_tag) == 156);
+static_assert(offsetof(CableRecord, flags) == 181);
+static_assert(offsetof(CableRecord, type_data) == 182);
+static_assert(offsetof(CableRecord, end_points) == 236);
+static_assert(offsetof(CableRecord, value_784) == 784);
+static_assert(offsetof(CableRecord, byte_788) == 788);
+static_assert(offsetof(CableRecord, manufacturer) == 789);
+static_assert(offsetof(CableRecord, type_name) == 822);
+static_assert(offsetof(CableRecord, construction_name) == 847);
+static_assert(sizeof(CableRecordBuffer) == 13603);

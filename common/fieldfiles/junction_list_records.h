@@ -1,0 +1,123 @@
+// The stored records of the junction list unit ("JunctionList.Inf", unit 12) that the analysis
+// step following the junction points writes per mounting place: the junction list (level 0) and
+// the three search lists of connection chains and connection points (levels 1 to 4). What the
+// fields mean lies with the analysis that writes them and the terminal-strip searches that read
+// them; the common code keeps their positions and converts superseded layouts.
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+#pragma pack(push, 1)
+
+// One end of a junction (40 bytes). Older layouts keep the same fields in 36 bytes, the three
+// int16 at 30, 32 and 34.
+struct JunctionEnd {
+  uint8_t byte_0;
+  uint8_t byte_1;
+  uint8_t reserved_2;
+  uint8_t byte_3;
+  uint8_t byte_4;
+  uint8_t reserved_5;
+  uint8_t byte_6;
+  uint8_t reserved_7;
+  uint8_t data_8[16];
+  uint8_t byte_24;
+  int32_t int_25;
+  uint8_t byte_29;
+  uint8_t reserved_30[4];
+  int16_t short_34;
+  int16_t short_36;
+  int16_t short_38;
+};
+
+// A junction record, layout "V8.10" (169 bytes).
+struct JunctionRecord {
+  uint8_t byte_0;
+  uint8_t byte_1;
+  int16_t short_2;  // a signed byte in the oldest layout
+  uint8_t byte_4;
+  int16_t short_5;
+  uint8_t byte_7;
+  uint8_t byte_8;
+  JunctionEnd ends[4];
+};
+
+constexpr int kJunctionRecords = 2048;
+
+// Level 0, element = place identifier + 1, segment 1.
+struct JunctionListHeader {
+  int16_t count;
+  char version[6];  // "V8.10"
+};
+struct JunctionList {
+  JunctionListHeader header;
+  JunctionRecord records[kJunctionRecords];
+};
+
+// The header of the three search lists: a 5-byte tag, then the count.
+struct JunctionSearchHeader {
+  char version[5];  // "V8.0" (connection points "V8.1")
+  int16_t count;
+};
+
+// A connection chain, layout "V8.0" (136 bytes): two junction ends at 43 and 83.
+struct JunctionChainRecord {
+  uint8_t head[43];
+  JunctionEnd ends[2];
+  uint8_t tail[13];
+};
+
+constexpr int kJunctionChains = 2049;
+struct JunctionChainList {
+  JunctionSearchHeader header;
+  JunctionChainRecord records[kJunctionChains];
+};
+
+// A point of a connection chain, layout "V8.0" (77 bytes): the leading fields of one junction
+// end from 44, as far as the record reaches.
+struct JunctionChainPointRecord {
+  uint8_t head[44];
+  uint8_t end[33];
+};
+
+struct JunctionChainPointList {
+  JunctionSearchHeader header;
+  JunctionChainPointRecord records[kJunctionChains];
+};
+
+// A connection point, layout "V8.1" (49 bytes).
+struct JunctionPointRecord {
+  int16_t short_0;  // a signed byte in the oldest layout
+  uint8_t data_2[47];
+};
+
+constexpr int kJunctionPoints = 512;
+struct JunctionPointList {
+  JunctionSearchHeader header;
+  JunctionPointRecord records[kJunctionPoints];
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(JunctionEnd) == 40);
+static_assert(offsetof(JunctionEnd, data_8) == 8);
+static_assert(offsetof(JunctionEnd, byte_24) == 24);
+static_assert(offsetof(JunctionEnd, int_25) == 25);
+static_assert(offsetof(JunctionEnd, byte_29) == 29);
+static_assert(offsetof(JunctionEnd, short_34) == 34);
+static_assert(offsetof(JunctionEnd, short_38) == 38);
+static_assert(sizeof(JunctionRecord) == 169);
+static_assert(offsetof(JunctionRecord, short_5) == 5);
+static_assert(offsetof(JunctionRecord, byte_8) == 8);
+static_assert(offsetof(JunctionRecord, ends) == 9);
+static_assert(sizeof(JunctionList) == 346120);
+static_assert(offsetof(JunctionList, records) == 8);
+static_assert(sizeof(JunctionSearchHeader) == 7);
+static_assert(sizeof(JunctionChainRecord) == 136);
+static_assert(offsetof(JunctionChainRecord, ends) == 43);
+static_assert(sizeof(JunctionChainList) == 278671);
+static_assert(sizeof(JunctionChainPointRecord) == 77);
+static_assert(sizeof(JunctionChainPointList) == 157780);
+static_assert(sizeof(JunctionPointRecord) == 49);
+static_assert(sizeof(JunctionPointList) == 25095);

@@ -1,0 +1,193 @@
+// The placed devices of a mounting place (unit 15, level 1, element = place, the caller's
+// segment) and the device references of a device number (unit 14, level 3, segments 1 and 2).
+#include <string.h>
+
+#include <algorithm>
+
+#include <tabulon.h>
+
+#include "common/fieldfiles/list_files.h"
+#include "common/fieldfiles/list_unit_support.h"
+#include "common/project/designation_tools.h"
+#include "common/project/place_designation.h"
+
+namespace common {
+namespace {
+
+using namespace fieldfiles;
+
+constexpr int kPlacedBufferSize = static_cast<int>(sizeof(PlacedDeviceBuffer));
+constexpr int kPlacedItemSize = static_cast<int>(sizeof(PlacedDeviceItem));
+constexpr int kOldPlacedItemSize = 151;
+constexpr int kReferenceSize = static_cast<int>(sizeof(DeviceReferenceItem));
+
+// Item 0 stands for the place itself; its designation follows the place at every load.
+void RebuildPlaceItem(PlacedDeviceBuffer& list, int place) {
+  char name[64] = {0};
+  MakePlacePanelName(0, place, 0, name);
+  memset(list.items[0].designation, 0, sizeof list.items[0].designation);
+  memcpy(list.items[0].designation, name, strnlen(name, sizeof list.items[0].designation - 1));
+}
+
+// The older layout: the bare count and items of 151 bytes, each the head of a current item.
+void ConvertOldPlacedDevices(PlacedDeviceBuffer& list, int length) {
+  Scratch old(length);
+  if (!old.data()) {
+    memset(&list, 0, sizeof list);
+    return;
+  }
+  memcpy(old.data(), &list, static_cast<size_t>(length));
+  int16_t stored = 0;
+  memcpy(&stored, old.data(), sizeof stored);
+  int count = std::clamp<int>(stored, 0, kPlacedDeviceItems);
+  count = std::min(count, std::max(0, (length - 2) / kOldPlacedItemSize));
+  memset(&list, 0, sizeof list);
+  for (int i = 0; i < count; ++i)
+    memcpy(&list.items[i], old.data() + 2 + i * kOldPlacedItemSize, kOldPlacedItemSize);
+  list.count = static_cast<int16_t>(count);
+}
+
+// Bytes 6 and 7 of every item the device expects are 255 until a read fills the item.
+void PresetReferences(DeviceReferenceItem* items, int count) {
+  for (int i = 0; i < count; ++i) items[i].data[6] = items[i].data[7] = 255;
+}
+
+// Reads a reference segment into `bytes` (its layout's tag first); returns the bytes read, 0
+// when nothing was read.
+int ReadReferences(int device, int segment, void* bytes, int size) {
+  int length = 0;
+  if (DataBaseSegmensRead(kAparatUnit, 3, device, segment, bytes, size, &length) < 0) return 0;
+  return length;
+}
+
+void LoadReferenceGroups(int device) {
+  ListFilesState& s = ListFiles();
+  if (!s.referenceGroups) s.referenceGroups = new DeviceReferenceGroups;
+  DeviceReferenceGroups& list = *s.referenceGroups;
+  const int groups = std::clamp(s.referenceGroupCount, 1, kDeviceReferenceGroups);
+  auto preset = [&]() {
+    memset(&list, 0, sizeof list);
+    memcpy(list.version, "V8.50", 6);
+    PresetReferences(&list.items[0][0], groups * kDeviceReferenceGroupItems);
+  };
+  preset();
+  if (device < 1) return;
+  // The read goes to a scratch copy, so that what it did not fill keeps its preset.
+  Scratch read(static_cast<int>(sizeof list));
+  if (!read.data()) return;
+  const int length = ReadReferences(device, 1, read.data(), static_cast<int>(sizeof list));
+  if (length < 6) return;
+  int tag = ClassifyTag(read.data(), 6, {"V8.50", "V8.00"});
+  if (tag == kTagRefused) {
+    RefuseNewerList(kAparatUnit);
+    return;
+  }
+  // Current: 16 items of 72 bytes per group after the tag; "V8.00": 8 items of 72 bytes;
+  // untagged: 16 items of 32 bytes in 512-byte blocks from the start.
+  const int at = tag == kTagUntagged ? 0 : 6;
+  const int perGroup = tag == 1 ? 8 : kDeviceReferenceGroupItems;
+  const int itemSize = tag == kTagUntagged ? 32 : kReferenceSize;
+  for (int g = 0; g < groups; ++g)
+    for (int i = 0; i < perGroup; ++i) {
+      const int from = at + (g * perGroup + i) * itemSize;
+      if (from + itemSize > length) return;
+      memcpy(list.items[g][i].data, read.data() + from, static_cast<size_t>(itemSize));
+    }
+}
+
+void LoadReferenceItems(int device) {
+  ListFilesState& s = ListFiles();
+  if (!s.references) s.references = new DeviceReferenceList;
+  DeviceReferenceList& list = *s.references;
+  const int items = std::clamp(s.referenceItemCount, 1, kDeviceReferenceItems);
+  memset(&list, 0, sizeof list);
+  memcpy(list.version, "V8.00", 6);
+  PresetReferences(list.items, items);
+  if (device < 1) return;
+  Scratch read(static_cast<int>(sizeof list));
+  if (!read.data()) return;
+  const int length = ReadReferences(device, 2, read.data(), static_cast<int>(sizeof list));
+  if (length < 6) return;
+  int tag = ClassifyTag(read.data(), 6, {"V8.00"});
+  if (tag == kTagRefused) {
+    RefuseNewerList(kAparatUnit);
+    return;
+  }
+  // Current: 72-byte items after the tag; untagged: 64-byte items from the start.
+  const int at = tag == 0 ? 6 : 0;
+  const int itemSize = tag == 0 ? kReferenceSize : 64;
+  for (int i = 0; i < items; ++i) {
+    const int from = at + i * itemSize;
+    if (from + itemSize > length) return;
+    memcpy(list.items[i].data, read.data() + from, static_cast<size_t>(itemSize));
+  }
+}
+
+}  // namespace
+}  // namespace common
+
+using namespace common::fieldfiles;
+
+void LoadPlacedDevices(int place, int reset, int segment) {
+  common::ListFilesState& s = common::ListFiles();
+  PlacedDeviceBuffer& list = common::PlacedDevices();
+  memset(&list, 0, sizeof list);
+  s.placedChanged = false;
+  int element = PlaceListElement(place);
+  if (element < 1 || segment < 1) return;
+  int length = 0;
+  if (DataBaseSegmensRead(kPlaceAparatUnit, 1, element, segment, &list, common::kPlacedBufferSize, &length) < 0) {
+    memset(&list, 0, sizeof list);
+    length = 0;
+  }
+  if (length >= 8) {
+    int tag = ClassifyTag(list.version, sizeof list.version, {"V9.00"});
+    if (tag == kTagRefused) {
+      // A newer program's list stays as it is stored: nothing is marked for writing.
+      RefuseNewerList(kPlaceAparatUnit);
+      memset(&list, 0, sizeof list);
+      return;
+    }
+    if (tag == 0) {
+      int count = std::clamp<int>(list.count, 0, kPlacedDeviceItems);
+      count = std::min(count, std::max(0, (length - kPlacedDeviceItemsAt) / common::kPlacedItemSize));
+      list.count = static_cast<int16_t>(count);
+    } else {
+      common::ConvertOldPlacedDevices(list, length);
+    }
+  } else if (length >= 2) {
+    common::ConvertOldPlacedDevices(list, length);
+  } else {
+    memset(&list, 0, sizeof list);
+  }
+  if (reset || list.count < 1) {
+    list.count = 1;
+    s.placedChanged = true;
+  }
+  common::RebuildPlaceItem(list, place);
+}
+
+void SavePlacedDevices(int place, int segment) {
+  common::ListFilesState& s = common::ListFiles();
+  if (!s.placedChanged) return;
+  PlacedDeviceBuffer& list = common::PlacedDevices();
+  int element = PlaceListElement(place);
+  if (element < 1 || segment < 1) return;
+  int count = std::clamp<int>(list.count, 0, kPlacedDeviceItems);
+  if (count >= 1) {
+    memcpy(list.version, "V9.00", 6);
+    if (!EnsureSegments(kPlaceAparatUnit, 1, element, segment)) return;
+    if (DataBaseSegmensWrite(kPlaceAparatUnit, 1, element, segment, &list,
+                             count * common::kPlacedItemSize + kPlacedDeviceItemsAt) < 0)
+      return;
+  } else if (DataBaseDeleteElem(kPlaceAparatUnit, 1, element) < 0) {
+    return;
+  }
+  FinishListWrite(kPlaceAparatUnit);
+  s.placedChanged = false;
+}
+
+void LoadDeviceReferenceLists(int deviceNumber, int firstList, int secondList) {
+  if (firstList) common::LoadReferenceGroups(deviceNumber);
+  if (secondList) common::LoadReferenceItems(deviceNumber);
+}

@@ -1,0 +1,150 @@
+// Owner drawing of the report lists: row colours by state, the placeholder row of an empty list,
+// column texts shortened with "..." to fit their cells, owner-drawn combobox and static items.
+#include <string.h>
+
+#include "common/lists/list_control.h"
+#include "common/lists/list_internal.h"
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+void FillWith(HDC dc, const RECT* rect, COLORREF colour) {
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, rect, brush);
+  DeleteObject(brush);
+}
+
+UINT AlignmentFormat(int alignment) {
+  return alignment == 0 ? DT_LEFT : alignment == 1 ? DT_CENTER : DT_RIGHT;
+}
+
+constexpr UINT kCellFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+
+}  // namespace
+
+namespace common {
+
+int FitTextToWidth(char* text, int length, int width, const std::function<int(const char*, int)>& measure) {
+  bool first = true;
+  while (length >= 2) {
+    if (measure(text, length) < width) break;
+    if (first) {
+      // The dots take the place of the last characters, the length stays.
+      int dots = length == 2 ? 2 : 3;
+      memset(text + length - dots, '.', static_cast<size_t>(dots));
+      first = false;
+    } else {
+      // The dots move one place left and the text loses one more character.
+      if (length >= 5) text[length - 4] = '.';
+      text[length - 1] = 0;
+      --length;
+    }
+  }
+  return length;
+}
+
+}  // namespace common
+
+void DrawTextEllipsis(HDC dc, char* text, int length, int /*bufferSize*/, RECT* rect, UINT format) {
+  if (!dc || !text || !rect || length < 1) return;
+  if (length > 1) {
+    int width = rect->right - rect->left;
+    if (width <= 1) return;
+    length = common::FitTextToWidth(text, length, width, [dc](const char* t, int n) {
+      SIZE size = {0, 0};
+      GetTextExtentPoint32A(dc, t, n, &size);
+      return static_cast<int>(size.cx);
+    });
+  }
+  DrawTextA(dc, text, length, rect, format);
+}
+
+void DrawListControlItem(const DRAWITEMSTRUCT* item, HWND list, ListControlDesc* desc, int active) {
+  if (!item || !desc || item->CtlType != ODT_LISTVIEW || static_cast<int>(item->CtlID) != desc->control_id) return;
+  if (!list) list = item->hwndItem;
+  ReadListColumnWidths(item, desc);
+
+  bool selected = (item->itemState & ODS_SELECTED) != 0;
+  bool focused = (item->itemState & ODS_FOCUS) != 0;
+  bool placeholder = static_cast<LPARAM>(item->itemData) == kListPlaceholderItem;
+  COLORREF background, textColour = kBlack;
+  if (selected && active) {
+    background = RGB(0, 0, 127);
+    textColour = kWhite;
+  } else if (selected) {
+    background = RGB(128, 128, 128);
+    textColour = RGB(0, 0, 127);
+  } else if (focused) {
+    background = RGB(127, 127, 127);
+  } else if (active && !placeholder) {
+    background = GetSysColor(COLOR_WINDOW);
+  } else {
+    background = RGB(192, 192, 192);
+    if (placeholder) textColour = kRed;
+  }
+  HDC dc = item->hDC;
+  FillWith(dc, &item->rcItem, background);
+  SetTextColor(dc, textColour);
+  SetBkColor(dc, background);
+
+  char text[260];
+  if (placeholder) {
+    memset(text, 0, sizeof text);
+    ListView_GetItemText(list, 0, 0, text, sizeof text);
+    RECT row = item->rcItem;
+    DrawTextEllipsis(dc, text, static_cast<int>(strlen(text)), sizeof text, &row, DT_LEFT | kCellFormat);
+    return;
+  }
+  RECT cell = item->rcItem;
+  for (int column = 0; column < common::lists::ColumnsOf(desc); ++column) {
+    memset(text, 0, sizeof text);
+    ListView_GetItemText(list, static_cast<int>(item->itemID), column, text, sizeof text);
+    cell.right = cell.left + desc->current_widths[column];
+    DrawTextEllipsis(dc, text, static_cast<int>(strlen(text)), sizeof text, &cell,
+                     AlignmentFormat(desc->alignments[column]) | kCellFormat);
+    cell.left = cell.right;
+  }
+}
+
+void DrawOwnerDrawComboItem(const DRAWITEMSTRUCT* item, int controlId, HFONT font) {
+  if (!item || static_cast<int>(item->CtlID) != controlId) return;
+  bool isStatic = item->CtlType == ODT_STATIC;
+  if (!isStatic && item->CtlType != ODT_COMBOBOX) return;
+  COLORREF background, textColour = kBlack;
+  if (item->itemState & ODS_SELECTED) {
+    background = RGB(0, 0, 127);
+    textColour = kWhite;
+  } else if (item->itemState & ODS_FOCUS) {
+    background = RGB(127, 127, 127);
+  } else {
+    background = GetSysColor(isStatic ? COLOR_3DLIGHT : COLOR_WINDOW);
+  }
+  HDC dc = item->hDC;
+  FillWith(dc, &item->rcItem, background);
+  SetTextColor(dc, textColour);
+  SetBkColor(dc, background);
+
+  char text[260] = {0};
+  if (isStatic) {
+    GetWindowTextA(item->hwndItem, text, sizeof text);
+  } else if (static_cast<int>(item->itemID) >= 0) {
+    // CB_GETLBTEXT has no size: an item too long for the buffer is not read.
+    LRESULT length = SendMessageA(item->hwndItem, CB_GETLBTEXTLEN, item->itemID, 0);
+    if (length >= 0 && length < static_cast<LRESULT>(sizeof text))
+      SendMessageA(item->hwndItem, CB_GETLBTEXT, item->itemID, reinterpret_cast<LPARAM>(text));
+  }
+  HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
+  RECT rect = item->rcItem;
+  DrawTextEllipsis(dc, text, static_cast<int>(strlen(text)), sizeof text, &rect, DT_LEFT | kCellFormat);
+  if (previous) SelectObject(dc, previous);
+}
+
+void DrawManufacturerNameCell(HDC dc, RECT rect, ManufacturerRef maker) {
+  char text[36] = {0};
+  GetManufacturerNameText(maker, text, sizeof text);
+  text[sizeof text - 1] = 0;
+  DrawTextEllipsis(dc, text, static_cast<int>(strlen(text)), sizeof text, &rect, DT_LEFT | kCellFormat);
+}

@@ -1,0 +1,135 @@
+// The small fixed records of a master-data element besides its child list: the article code
+// (segment 1) and cost number (segment 4), the cost data record, the three attribute texts of a
+// level-2 element, a material's property record and a cable type's record. Readers convert the
+// older stored layouts to the current one; the module keeps one record of each kind at a time.
+// Also here: joining and splitting nominal values, the receive/transmit class of a port name, the
+// optional "IEC_" prefix of names and trimming trailing blanks.
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include <windows.h>
+
+#define ARTICLE_CODE_BYTES 15
+#define COST_DATA_BYTES 2116
+#define COST_DATA_OLD_BYTES 1464
+#define CABLE_TYPE_BYTES 4216
+#define MATERIAL_PROPERTIES_BYTES 270
+#define NOMINAL_TEXT_BYTES 63
+#define NOMINAL_VALUE_BYTES 21
+
+#pragma pack(push, 1)
+
+// The cost data of an element, in the segment the caller names.
+struct CostDataRecord {
+  char tag[15];                 // "CostData_V10.0"
+  char text[756];
+  double values[2];
+  char quantityUnit[11];        // default: plan string 81, "db...." without the plan texts
+  char text798[33];
+  uint8_t flag;                 // default 1
+  double lineValues[12];        // one per cost line; a line is in use while its value is above 0
+  char lineCodes[12][15];
+  char lineTexts[12][41];
+  int32_t lineNumbers[12];
+  double value1648;
+  uint8_t reserved_1656[460];   // further fields of the editors
+};
+
+// The cable type record, segment 1 of a cable type (level 2 of the cable store).
+struct CableTypeRecord {
+  char tag[6];                  // "V10.0"
+  char texts[3][15];            // default "?"
+  char shortText[2];            // default "0"
+  double value53;
+  uint8_t byte61;
+  double value62;               // default 10.0
+  double value70;
+  double value78;
+  uint8_t reserved_86[98];      // further fields of the editors
+  char cores[126][2][16];       // core entries: two 16-byte texts each
+};
+
+// The three attribute texts of a level-2 element as the module keeps them ("?" when empty).
+struct AttributeTexts {
+  char texts[3][21];
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(CostDataRecord) == COST_DATA_BYTES, "cost data");
+static_assert(offsetof(CostDataRecord, text) == 15 && offsetof(CostDataRecord, values) == 771 &&
+                  offsetof(CostDataRecord, quantityUnit) == 787 && offsetof(CostDataRecord, text798) == 798 &&
+                  offsetof(CostDataRecord, flag) == 831 && offsetof(CostDataRecord, lineValues) == 832 &&
+                  offsetof(CostDataRecord, lineCodes) == 928 && offsetof(CostDataRecord, lineTexts) == 1108 &&
+                  offsetof(CostDataRecord, lineNumbers) == 1600 && offsetof(CostDataRecord, value1648) == 1648 &&
+                  offsetof(CostDataRecord, reserved_1656) == 1656,
+              "cost data fields");
+static_assert(sizeof(CableTypeRecord) == CABLE_TYPE_BYTES, "cable type");
+static_assert(offsetof(CableTypeRecord, texts) == 6 && offsetof(CableTypeRecord, shortText) == 51 &&
+                  offsetof(CableTypeRecord, value53) == 53 && offsetof(CableTypeRecord, byte61) == 61 &&
+                  offsetof(CableTypeRecord, value62) == 62 && offsetof(CableTypeRecord, value70) == 70 &&
+                  offsetof(CableTypeRecord, value78) == 78 && offsetof(CableTypeRecord, cores) == 184,
+              "cable type fields");
+static_assert(sizeof(AttributeTexts) == 63, "attribute texts");
+
+WIN32_BEGIN_DECLS
+
+// Fill the module's code buffer from segment 1 (article code) or 4 (cost number); "?" when
+// missing or of another length. -1 for an element below 1.
+int ReadArticleCode(int unit, int level, int element);
+int ReadCostNumber(int unit, int level, int element);
+// Writes the code (at most 15 bytes) to segment 1 and marks the master data changed; -1 without
+// writing for an element below 1 or a code that begins with "?".
+int AnyagSzamKI(int unit, int level, int element, const char* code);
+
+// The module's cost data record: read (with the older layout converted) and written.
+int ReadCostData(int unit, int level, int element, int segment);
+int WriteCostData(int unit, int level, int element, int segment);
+
+void ClearCableTypeRecord(void);
+int ReadCableTypeRecord(int unit, int cableType);
+
+void ClearAttributeTexts(void);
+int ReadAttributeTexts(int unit, int element);
+void SplitOldAttributeTexts(const void* record33);
+
+// A material's property record (segment 4 of level 3): 0 read, 1 for bad arguments or a failed
+// read; a record of another tag reads as zeros.
+int LoadMaterialProperies(int unit, int materialNumber, void* record270);
+int SaveMaterialProperies(int unit, int materialNumber, const void* record270);
+
+// Up to three nominal values (20 characters each) joined by tabs into 63 bytes, and split again
+// into three 21-byte values; the split returns the index reached in the text.
+void JoinNominalValues(char* text63, const char* value1, const char* value2, const char* value3, int count);
+int SplitNominalValues(const char* text, char* value1, char* value2, char* value3);
+
+// 1 and "Rx" for a receive port, 2 and "Tx" for a transmit port (by name, else by flags 1 and 2),
+// 0 and "??" otherwise; out holds 3 bytes.
+int ClassifyRxTxPort(int flags, const char* portName, char* out3);
+// Copies the name into out (size bytes), with "IEC_" in front while the IEC naming flag (0x400 of
+// the host's system flags) is set.
+void CopyNameWithIecPrefix(const char* name, char* out, int size);
+// Removes trailing blanks; the index of the last character left (-1 when none, 0 for null).
+int TrimTrailingBlanks(char* text);
+
+WIN32_END_DECLS
+
+namespace common {
+
+// The module-wide element records; each read overwrites its record.
+struct ElementRecordState {
+  char code[ARTICLE_CODE_BYTES + 1] = "?";  // always zero-terminated behind the 15 bytes
+  CostDataRecord cost = {};
+  char quantityUnitDefault[8] = "db....";
+  bool quantityUnitLoaded = false;
+  CableTypeRecord cable = {};
+  AttributeTexts attributes = {{"?", "?", "?"}};
+};
+ElementRecordState& ElementRecords();
+
+// The code buffer that ReadArticleCode and ReadCostNumber fill.
+const char* MasterDataCode();
+
+}  // namespace common

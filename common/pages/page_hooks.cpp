@@ -1,0 +1,47 @@
+#include "common/pages/page_hooks.h"
+
+#include "common/entry/module_state.h"
+#include "records/appl_dll_vez_mu.h"
+
+namespace common {
+
+ModulePageHooks& PageHooks() {
+  static ModulePageHooks hooks;
+  return hooks;
+}
+
+PageDialogHooks& PageDialogs() {
+  static PageDialogHooks hooks;
+  return hooks;
+}
+
+int CallLoadLogicalPage(int page) {
+  if (PageHooks().loadLogicalPage) return PageHooks().loadLogicalPage(page);
+  // A module without logical pages: the host is told that there is none to save.
+  if (Module().host) Module().host->logical_page_state = -1;
+  return 1;
+}
+
+int CallSaveLogicalPage(int page) { return PageHooks().saveLogicalPage ? PageHooks().saveLogicalPage(page) : 0; }
+
+LogicalSheetPlanes CallSheetPlanes() {
+  return PageHooks().sheetPlanes ? PageHooks().sheetPlanes() : LogicalSheetPlanes();
+}
+
+void CallReleaseLogicalBlockBuffers() {
+  if (PageHooks().releaseLogicalBlockBuffers) PageHooks().releaseLogicalBlockBuffers();
+}
+
+void CallReleaseSheetDeviceParts() {
+  if (PageHooks().releaseSheetDeviceParts) PageHooks().releaseSheetDeviceParts();
+}
+
+void CallSetDevicePartPage(int column, int row, int page, int withPosition) {
+  if (PageHooks().setDevicePartPage) PageHooks().setDevicePartPage(column, row, page, withPosition);
+}
+
+void CallDrawCircuitPageHighlights() {
+  if (PageHooks().drawCircuitPageHighlights) PageHooks().drawCircuitPageHighlights();
+}
+
+}  // namespace common

@@ -1,0 +1,68 @@
+// What the page manager needs of the module that carries it, as function pointers that the
+// module's start installs: the logical page of the circuit modules (its grid planes, load and
+// save), the device placement calls made when pages move, and the circuit overlay drawn over a
+// page. A module without logical pages installs nothing; the defaults then say "no logical page"
+// and do nothing. The page dialogs (page choice, insert count, move target) are reached the same
+// way, so that the page operations run with or without their dialogs.
+#pragma once
+
+#include <stdint.h>
+
+#include <windows.h>
+
+namespace common {
+
+// The logical grid of one circuit sheet: 50 rows x 80 columns of 32-bit cells, cell index
+// row * 80 + column, in five planes.
+constexpr int kGridColumns = 80;
+constexpr int kGridRows = 50;
+constexpr int kGridCells = kGridColumns * kGridRows;
+
+struct LogicalSheetPlanes {
+  uint32_t* halo = nullptr;  // LOG_Halo: bit 0 the cell holds something, bit 17 a part origin
+  uint32_t* leir = nullptr;  // LOG_Leir: bits 1..8 the element code (253 page connection)
+  uint32_t* kieg = nullptr;  // LOG_Kieg: bit 29 foreign-field mark, bit 31 bit 7 of the target field
+  uint32_t* wire = nullptr;  // LOG_Wire: bits 0..6 target field, bits 7..15 target page
+  uint32_t* term = nullptr;  // LOG_Term
+  bool usable() const { return halo && leir && kieg && wire; }
+};
+
+struct ModulePageHooks {
+  // Reads page n's logical page into the sheet grid; 0 or below means read.
+  int (*loadLogicalPage)(int page) = nullptr;
+  // Writes the sheet grid as page n's logical page; -1 means written.
+  int (*saveLogicalPage)(int page) = nullptr;
+  // The planes of the loaded sheet (all null: the module has no logical page).
+  LogicalSheetPlanes (*sheetPlanes)() = nullptr;
+  // Frees the logical-block work buffers and the undo buffers of the block commands.
+  void (*releaseLogicalBlockBuffers)() = nullptr;
+  // Removes the placement of every device part placed on the loaded sheet from its device record.
+  void (*releaseSheetDeviceParts)() = nullptr;
+  // Stores page (and with the flag column and row) in the record of the device part whose origin
+  // lies in that cell of the loaded sheet.
+  void (*setDevicePartPage)(int column, int row, int page, int withPosition) = nullptr;
+  // Draws the circuit module's marks that belong to the current page over it.
+  void (*drawCircuitPageHighlights)() = nullptr;
+};
+
+// The page dialogs: each returns 1 with the value set when the user confirmed, 0 when cancelled.
+struct PageDialogHooks {
+  int (*choosePage)(HWND owner, int currentPage, int* chosen) = nullptr;  // page selection
+  int (*askInsertCount)(HWND owner, int* count) = nullptr;                // pages to insert
+  int (*askMoveTarget)(HWND owner, int currentPage, int* target) = nullptr;  // page to swap with
+};
+
+// The library's hooks (one set per library, like all module state).
+ModulePageHooks& PageHooks();
+PageDialogHooks& PageDialogs();
+
+// The hooks with their defaults filled in.
+int CallLoadLogicalPage(int page);        // default 1: nothing read, no logical page (-1)
+int CallSaveLogicalPage(int page);        // default 0: nothing written
+LogicalSheetPlanes CallSheetPlanes();     // default: no planes
+void CallReleaseLogicalBlockBuffers();
+void CallReleaseSheetDeviceParts();
+void CallSetDevicePartPage(int column, int row, int page, int withPosition);
+void CallDrawCircuitPageHighlights();
+
+}  // namespace common

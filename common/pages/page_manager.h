@@ -1,0 +1,138 @@
+// The plan page manager: the pages of one plan kind in the current field. It knows how many pages
+// the plan has, makes a page current (loads its graphics and its logical page) and stores it,
+// steps between pages, inserts, moves and deletes pages with the cross-page references of the
+// logical pages renumbered, and keeps the window title, the page tool and the page buttons in step.
+// Pages are numbered 1..512; 513 is a scratch page used only while two pages change places.
+#pragma once
+
+#include <stdint.h>
+
+#include <vector>
+
+#include <windows.h>
+
+WIN32_BEGIN_DECLS
+
+// Page counts (level 0, element 5, segment 2 of the field store by default: five int16 counts).
+void LoadPlanPageCounts(void);
+void SavePlanPageCounts(void);
+
+// The page primitives. LoadPlanPage returns the logical page's load result (0 or below: read);
+// SaveCurrentPlanPage stores the loaded sheet as page n and returns 1 when something was written.
+int LoadPlanPage(int page);
+int SaveCurrentPlanPage(int page);
+// The graphics half: Drawcore's load result (0: no file read); 1 when the file was written.
+int LoadPlanPageGraphics(void);
+int SavePlanPageGraphics(int page);
+// Full path of page n's graphic file.
+void MakePlanPageFilePath(int page, char* out);
+// Cuts the plan after the current page: 1 when pages were cut, else 0.
+int DeleteSurplusPageFiles(void);
+
+// Navigation (commands 8801, 1001, 13004 / 13005, 13003).
+void GoToPlanPage(int page);
+void GoToNewPlanPage(void);
+void GoToAdjacentPlanPage(int next);
+int RunLapKijelolBox(int currentPage);
+
+// Page editing with the page dialogs; each returns 1 when the plan changed.
+int InsertPlanPages(HWND owner);
+int MovePlanPage(HWND owner);
+int DeletePlanPage(HWND owner);
+
+void UpdatePageNavigationButtons(void);
+void UpdateMainWindowTitle(int withPage);
+// Fills the title-block texts of the current page (page number, total, field, place, change).
+void PrepareStampTexts(void);
+
+WIN32_END_DECLS
+
+namespace common {
+
+constexpr int kMaxPlanPages = 512;
+constexpr int kScratchPage = 513;
+constexpr int kPageCountSlots = 5;
+extern const char kPlanPageSignature[];
+
+// Where the page counts are stored; a unit not above 0, a negative level or an element below 1:
+// no counts are stored.
+struct PageCountLocation {
+  int unit = 0;
+  int level = 0;
+  int element = 5;
+  int segment = 2;
+};
+
+// The page numbering state of the library.
+struct PageNumbering {
+  int16_t counts[kPageCountSlots] = {0, 0, 0, 0, 0};
+  int slot = 1;             // the module's plan in the counts (circuit 1, single-line 0)
+  int pageCount = 0;        // pages of the current plan, 0..512
+  int pageOffset = 0;       // added to a page number wherever one is shown
+  int totalPages = 0;
+  int freePages = kMaxPlanPages;
+  PageCountLocation location;
+  char sheetSizeText[14] = {0};  // the name of the current sheet size
+};
+PageNumbering& Pages();
+// The module start's choice of count slot and location.
+void SetPlanPageCountLocation(int slot, const PageCountLocation& location);
+
+// The current plan kind (1..20, anything else: no plan) and page of the plan state.
+int CurrentPlanKind();
+int CurrentPlanPage();
+
+// The drawing-changed flag of the sheet store (byte 8 of the current drawing record).
+bool DrawingChanged();
+void SetDrawingChanged(bool changed);
+
+// The page operations with their dialog answers given: insert k empty pages before the current
+// page, exchange the current page with page b, delete the current page. Each returns 1 when the
+// plan changed. A reference to a deleted page is made broken (target 0) and counted in
+// BrokenPageLinks().
+int InsertPlanPagesBefore(HWND owner, int count);
+int MovePlanPageTo(HWND owner, int target);
+int DeleteCurrentPlanPage(HWND owner, bool ask);
+
+// The cross-page references: a table of 514 entries maps old page numbers to new ones (0: the
+// page no longer exists).
+struct PageRenumbering {
+  int16_t newPage[kScratchPage + 1];
+};
+// Rewrites the page-connection cells of the loaded sheet that point into the current field; true
+// when a cell changed. A cell whose target no longer exists gets target 0 and is recorded as a
+// broken reference of holderPage (0: the current page).
+bool RenumberPageLinksOnSheet(const PageRenumbering& table, int holderPage = 0);
+// References made broken by page deletes since the last reset, with the pages that held them.
+struct BrokenPageLink {
+  int page;       // the page that holds the reference (after the delete)
+  int column;
+  int row;
+  int oldTarget;  // the page it pointed to
+};
+const std::vector<BrokenPageLink>& BrokenPageLinks();
+void ClearBrokenPageLinks();
+
+// Makes a page current after a page operation: loads it, marks the plan state changed and
+// refreshes the view, the buttons and the marker toolbar.
+void ShowPlanPage(int page);
+// Loads a page for a run over the pages, marked as loaded for a difference check while the
+// difference display is on.
+void LoadPlanPageForRun(int page);
+
+// The state texts of a page in the page lists, replaced once by the central library's strings
+// 101 to 103 and 240.
+struct PageStateTexts {
+  char page[32];        // "lap..."
+  char newPage[32];     // "Új lap..."
+  char activePage[32];  // "aktív lap..."
+  char none[64];        // "Nincsenek tervlapok..."
+};
+const PageStateTexts& PageStates();
+
+// Opens another page the way every navigation does: saves the current page and its title block,
+// flushes the field store, loads the first page's title block when moving to or from page 1,
+// loads the page and refreshes the view, the buttons and the marker toolbar.
+void OpenPlanPage(int page, bool checkBackToFirst);
+
+}  // namespace common

@@ -1,0 +1,301 @@
+// The database slots, opening, the version check, transactions, bound statements, the texts of
+// result codes, the text conversions and the failure reporter of the SQLite layer.
+#include <stdio.h>
+#include <string.h>
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include <hubrix/messages.h>
+#include <standin/path_map.h>
+
+#include "common/fieldfiles/error_report.h"
+#include "common/sqlite/sqlite_internal.h"
+#include "common/sqlite/sqlite_layer.h"
+
+namespace common {
+namespace {
+
+constexpr int kReportCode = 301;
+
+struct SqlLayerState {
+  SqlDatabaseSlot slots[kSqlSlots];
+  int failuresReported = 0;
+};
+
+SqlLayerState& Layer() {
+  static SqlLayerState state;
+  return state;
+}
+
+int ClampSlot(int slot) { return slot < 0 ? 0 : (slot >= kSqlSlots ? kSqlSlots - 1 : slot); }
+
+// An identifier in double quotes, inner quotes doubled, so that a table name is only ever a name.
+std::string QuoteIdentifier(const char* name) {
+  std::string out = "\"";
+  for (const char* p = name ? name : ""; *p; ++p) {
+    if (*p == '"') out += '"';
+    out += *p;
+  }
+  return out + "\"";
+}
+
+std::string ColumnText(sqlite3_stmt* statement) {
+  const unsigned char* text = sqlite3_column_text(statement, 0);
+  return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+void ReportCheckFailure(HWND owner, int slot, const char* expectedKind, int code, const char* bracket) {
+  sqlite::SqlFailure f;
+  const bool first = strcmp(bracket, "[001]") == 0;
+  f.logText = first ? "SQL Database version check error: [001]" : "SQL Database version check error: [002]";
+  f.logData = expectedKind ? expectedKind : "";
+  f.code = code;
+  f.ownerMessage = first ? "Error: Database version check error: [001]" : "Error: Database version check error: [002]";
+  f.boxText = first ? "SQL: Database version check error: [001]" : "SQL: Database version check error: [002]";
+  f.reportHead = f.boxText;
+  f.reportMessage =
+      first ? "Error: SQL: Database version check error: [001]" : "Error: SQL: Database version check error: [002]";
+  f.detailData = f.logData;
+  sqlite::ReportSqlFailure(owner, slot, f);
+}
+
+}  // namespace
+
+SqlDatabaseSlot& SqlSlot(int slot) { return Layer().slots[ClampSlot(slot)]; }
+
+int SqlFailuresReported() { return Layer().failuresReported; }
+
+SqliteStatement::SqliteStatement(int slot, const char* sql) {
+  sqlite3* db = SqlSlot(slot).handle;
+  if (!db || !sql) return;
+  prepareResult_ = sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr);
+}
+
+SqliteStatement::~SqliteStatement() {
+  if (statement_) sqlite3_finalize(statement_);
+}
+
+int SqliteStatement::BindInt(int index, int value) { return sqlite3_bind_int(statement_, index, value); }
+int SqliteStatement::BindDouble(int index, double value) { return sqlite3_bind_double(statement_, index, value); }
+int SqliteStatement::BindText(int index, const char* text) {
+  return text ? sqlite3_bind_text(statement_, index, text, -1, SQLITE_TRANSIENT) : sqlite3_bind_null(statement_, index);
+}
+int SqliteStatement::Step() { return statement_ ? sqlite3_step(statement_) : SQLITE_MISUSE; }
+int SqliteStatement::Reset() { return statement_ ? sqlite3_reset(statement_) : SQLITE_MISUSE; }
+
+namespace sqlite {
+
+void ReportSqlFailure(HWND owner, int slot, const SqlFailure& f) {
+  ++Layer().failuresReported;
+  SystemLogMap(f.logText, f.logData.c_str());
+  if (owner) {
+    std::string detailed = f.ownerMessage ? SqliteResultText(f.code, f.ownerMessage, slot, f.detailData.c_str()) : "";
+    const std::string box = f.boxText ? f.boxText : detailed;
+    MessageBoxA(owner, box.c_str(), "SQL Error:", MB_OK | MB_ICONERROR);
+    return;
+  }
+  if (f.reportHead) WriteErrorReportLine(kReportCode, f.reportHead);
+  WriteErrorReportLine(kReportCode, SqliteResultText(f.code, f.reportMessage, slot, f.detailData.c_str()).c_str());
+}
+
+bool FileReadable(const char* path) {
+  if (!path || !*path) return false;
+  HANDLE h = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(h);
+  return true;
+}
+
+OpenOutcome OpenDatabase(HWND owner, const char* databasePath, const char* installRoot, const char* creationScript,
+                         int slot, int createFlag) {
+  SqlDatabaseSlot& s = SqlSlot(slot);
+  // A slot that still holds a database lets it go first, so that no connection is left behind.
+  if (s.handle) sqlite3_close(s.handle);
+  s = SqlDatabaseSlot();
+  s.path = databasePath ? databasePath : "";
+
+  const bool exists = FileReadable(databasePath);
+  if (!exists && !createFlag) return OpenOutcome::Missing;
+
+  // SQLite gets the host path, in UTF-8, of the Windows path.
+  const std::string host = standin::MapPath(s.path.c_str());
+  const int rc = host.empty() ? SQLITE_CANTOPEN : sqlite3_open(host.c_str(), &s.handle);
+  if (rc != SQLITE_OK) {
+    SqlFailure f;
+    f.logText = "SQL Database open error: [001]";
+    f.logData = s.path;
+    f.code = rc;
+    f.ownerMessage = "Error: SQL Database open error: [001]";
+    f.reportMessage = f.ownerMessage;
+    f.detailData = s.path;
+    ReportSqlFailure(owner, slot, f);
+    return OpenOutcome::Failed;
+  }
+  if (exists) return OpenOutcome::Opened;
+  if (RunSqlScriptFile(owner, installRoot, slot, creationScript)) return OpenOutcome::Opened;
+  // The creation failed and was rolled back: the new, empty file goes again, so that the next
+  // open creates the database anew instead of finding one without tables.
+  sqlite3_close(s.handle);
+  s.handle = nullptr;
+  DeleteFileA(s.path.c_str());
+  return OpenOutcome::Failed;
+}
+
+}  // namespace sqlite
+}  // namespace common
+
+using common::SqlDatabaseSlot;
+using common::SqlSlot;
+
+int OpenSqliteDatabase(HWND owner, const char* databasePath, const char* installRoot, const char* creationScript,
+                       int slot, int createFlag) {
+  return common::sqlite::OpenDatabase(owner, databasePath, installRoot, creationScript, slot, createFlag) ==
+                 common::sqlite::OpenOutcome::Opened
+             ? 1
+             : 0;
+}
+
+int CheckSqliteDatabaseVersion(HWND owner, const char* expectedKind, int* versionNumber, int slot,
+                               const char* versionTable) {
+  if (versionNumber) *versionNumber = 0;
+  SqlDatabaseSlot& s = SqlSlot(slot);
+  try {
+    sqlite3_exec(s.handle, "PRAGMA foreign_keys=ON;", nullptr, nullptr, nullptr);
+    const std::string sql = "SELECT VALUE FROM " + common::QuoteIdentifier(versionTable) + " WHERE NAME=?";
+    common::SqliteStatement statement(slot, sql.c_str());
+    if (!statement.ok()) {
+      common::ReportCheckFailure(owner, slot, expectedKind, statement.prepareResult(), "[001]");
+      return 1;
+    }
+    static const char* const kKeys[] = {"VERSIONNAME", "VERSIONNUMBER", "VERSIONDATE", "DATABASE"};
+    for (const char* key : kKeys) {
+      if (statement.BindText(1, key) != SQLITE_OK) return 1;
+      const int rc = statement.Step();
+      if (rc != SQLITE_ROW) {
+        // A key without a row ends the check; a failing step is a failed call.
+        if (rc != SQLITE_DONE) common::ReportCheckFailure(owner, slot, expectedKind, rc, "[001]");
+        return 1;
+      }
+      if (strcmp(key, "VERSIONNUMBER") == 0) {
+        s.versionNumber = sqlite3_column_int(statement.get(), 0);
+      } else if (strcmp(key, "VERSIONNAME") == 0) {
+        s.versionName = common::ColumnText(statement.get());
+      } else if (strcmp(key, "VERSIONDATE") == 0) {
+        s.versionDate = common::ColumnText(statement.get());
+      } else {
+        s.kind = common::ColumnText(statement.get());
+      }
+      if (statement.Reset() != SQLITE_OK) return 1;
+    }
+    if (versionNumber) *versionNumber = s.versionNumber;
+    return s.kind == (expectedKind ? expectedKind : "") ? 0 : 1;
+  } catch (const std::exception&) {
+    common::ReportCheckFailure(owner, slot, expectedKind, SQLITE_NO_SET_ERROR, "[002]");
+    return 1;
+  }
+}
+
+int BeginSqliteTransaction(int slot) { return sqlite3_exec(SqlSlot(slot).handle, "BEGIN", nullptr, nullptr, nullptr); }
+
+int CommitSqliteTransaction(int slot) {
+  return sqlite3_exec(SqlSlot(slot).handle, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+int RollbackSqliteTransaction(int slot) {
+  return sqlite3_exec(SqlSlot(slot).handle, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+int CloseSqliteDatabase(void) {
+  SqlDatabaseSlot& s = SqlSlot(0);
+  const int rc = sqlite3_close(s.handle);
+  if (rc == SQLITE_OK) s.handle = nullptr;
+  return rc;
+}
+
+const char* SqliteCodeText(int code) {
+  switch (code) {
+    case 1: return "SQL error or missing database";
+    case 2: return "Internal logic error in SQLite";
+    case 3: return "Access permission denied";
+    case 4: return "Callback routine requested an abort";
+    case 5: return "The database file is locked";
+    case 6: return "A table in the database is locked";
+    case 7: return "A malloc() failed";
+    case 8: return "Attempt to write a readonly database";
+    case 9: return "Operation terminated by sqlite3_interrupt()";
+    case 10: return "Some kind of disk I/O error occurred";
+    case 11: return "The database disk image is malformed";
+    case 12: return "Unknown opcode in sqlite3_file_control()";
+    case 13: return "Insertion failed because database is full";
+    case 14: return "Unable to open the database file";
+    case 15: return "Database lock protocol error";
+    case 16: return "Database is empty";
+    case 17: return "The database schema changed";
+    case 18: return "String or BLOB exceeds size limit";
+    case 19: return "Abort due to constraint violation";
+    case 20: return "Data type mismatch";
+    case 21: return "Library used incorrectly";
+    case 22: return "Uses OS features not supported on host";
+    case 23: return "Authorization denied";
+    case 24: return "Auxiliary database format error";
+    case 25: return "2nd parameter to sqlite3_bind out of range";
+    case 26: return "File opened that is not a database file";
+    case 100: return "sqlite3_step() has another row ready";
+    case 101: return "sqlite3_step() has finished executing";
+    case SQLITE_NO_SET_ERROR: return "No set error";
+    default: return "Default error";
+  }
+}
+
+std::string SqliteResultText(int code, const char* message, int slot, const char* secondText) {
+  const std::string text = std::string(message ? message : "") + SqliteCodeText(code);
+  const SqlDatabaseSlot& s = SqlSlot(slot);
+  const std::string detail = s.path + "; " + s.versionName + " [" + s.versionDate + "] " +
+                             std::to_string(s.versionNumber) + ": " + text;
+  SystemLogMap(detail.c_str(), secondText ? secondText : "");
+  return text;
+}
+
+std::string ConvertTextToUtf8(const char* text) {
+  if (!text || !*text) return std::string();
+  const int units = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+  if (units <= 0) return std::string();
+  std::vector<WCHAR> wide(static_cast<size_t>(units));
+  MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), units);
+  std::string out;
+  for (int i = 0; i < units && wide[i]; ++i) {
+    uint32_t c = wide[i];
+    // A surrogate pair is one character; a lone surrogate is written as it stands.
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < units && wide[i + 1] >= 0xDC00 && wide[i + 1] < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (wide[i + 1] - 0xDC00);
+      ++i;
+    }
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::string IntToStdString(int value) { return std::to_string(value); }
+
+std::string DoubleToStdString(double value) {
+  char buffer[40];
+  snprintf(buffer, sizeof buffer, "%.17g", value);
+  return buffer;
+}

@@ -1,0 +1,26 @@
+// The common call into the material picker of the selection library Pickora, which is loaded by
+// name for one choice and freed right after it.
+#pragma once
+
+#include <stdint.h>
+
+#include <windows.h>
+
+WIN32_BEGIN_DECLS
+
+// Shows the picker: 1 when a material was chosen (group above 0), the outputs then filled; 0 when
+// cancelled or when the library or an entry is missing (message 11). costCode (11 bytes) and
+// manufacturer (33 bytes) are cleared; with codeFlag the material's 11-byte cost code is copied
+// into costCode, with propertyFlag its property record is read into MaterialProperties().
+int SelectMaterialFromMasterData(HWND owner, int* group, int* material, char* groupName, char* name, char* costCode,
+                                 void* data, int codeFlag, char* manufacturer, int a, int propertyFlag);
+
+WIN32_END_DECLS
+
+namespace common {
+// The module's material property record (270 bytes), filled by the picker's property read.
+struct MaterialPropertyRecord {
+  uint8_t bytes[270];
+};
+MaterialPropertyRecord& MaterialProperties();
+}  // namespace common

@@ -1,0 +1,28 @@
+// Steps of the start-up and the shut-down that belong to parts of the central library not built
+// yet (the log viewer, the page tool and the page tree, the plan-marker settings). Until a part
+// lands, its step has nothing to do: no window of it is open, nothing of it was read, so there is
+// nothing to close or store. The part that lands replaces its entry in pending_services.cpp.
+#pragma once
+
+#include <windows.h>
+
+// The list-view sorting services: the list whose texts the sort compares, and the stored sort
+// applied to a freshly filled list. Until they land the rows keep the order they were filled in.
+struct ListSortState;
+WIN32_BEGIN_DECLS
+WIN32_API HWND SetCompareListItemsHwnd(HWND list);
+WIN32_API int SetOnColumnClick(HWND list, int skip, ListSortState* state);
+WIN32_END_DECLS
+
+namespace hubrix {
+
+// Closes the log viewer's window.
+void CloseLogViewer();
+// Closes the page tool's window.
+void ClosePageTool();
+// Stores the page tree's window place and start flag and closes it.
+void StoreAndClosePageTree();
+// Reads (installation) or writes (shut-down) the plan-marker settings of User.ini.
+void ExchangePlanMarkerSettings(bool write);
+
+}  // namespace hubrix

@@ -133,6 +133,23 @@ void ConvertFromV70(uint8_t* r) {
   ConvertFromV90(r);
 }
 
+}  // namespace
+
+bool ReadStoredRecord(HANDLE file, long offset, StoredRecord* out) {
+  uint8_t head[offsetof(CableRecord, core_setting)];
+  if (ReadAt(file, offset, head, sizeof head) != static_cast<int>(sizeof head)) return false;
+  out->current = MarkerIs(head, kMarker);
+  const int recordBytes = out->current                ? kRecordSize
+                          : MarkerIs(head, kMarkerV90) ? kV90RecordSize
+                                                       : kV70RecordSize;
+  out->cores = std::min<int>(head[offsetof(CableRecord, core_count)], kCableCores);
+  out->coresAt = offset + recordBytes;
+  out->bytes = recordBytes + out->cores * kCoreSize;
+  return true;
+}
+
+namespace {
+
 bool ValidIndex(int cableIndex) { return cableIndex >= 0 && cableIndex < kCableEntries; }
 
 bool CableExists(const CableTableEntry& e) { return e.start_place > 0 && e.end_place > 0; }
@@ -358,15 +375,35 @@ int WriteCableRecord(int cableIndex, int mode) {
     cables::ReportCableFileError(cables::CableFault::RecordWrite, cableIndex, size, 0);
     return -1;
   }
+  const DWORD fileSize = GetFileSize(file.get(), nullptr);
+  const long end = static_cast<long>(fileSize == INVALID_FILE_SIZE ? 0 : fileSize);
   long offset = entry.record_offset;
-  if (s.converted || offset <= 0) {
+  // A record stays in its place only while what is written fits into what is stored there (or
+  // nothing follows it): a record that grew by cores, or one stored in another layout, would
+  // otherwise run over the record behind it. A record that moves takes its stored cores along
+  // when only the record itself is written.
+  cables::StoredRecord stored;
+  const bool known = offset > 0 && cables::ReadStoredRecord(file.get(), offset, &stored);
+  const bool fits = known && stored.current && (size <= stored.bytes || offset + stored.bytes >= end);
+  const void* data = &s.record;
+  std::unique_ptr<CableRecordBuffer> moved;
+  int bytes = size;
+  if (s.converted || !fits) {
     // Appended behind the table and the records already there.
-    DWORD end = GetFileSize(file.get(), nullptr);
-    offset = std::max<long>(static_cast<long>(end == INVALID_FILE_SIZE ? 0 : end), cables::kTableBytes);
+    if (known && mode != 2 && record.core_count > 0) {
+      moved.reset(new CableRecordBuffer);
+      memset(moved.get(), 0, sizeof *moved);
+      moved->record = record;
+      const int coreBytes = record.core_count * cables::kCoreSize;
+      cables::ReadAt(file.get(), stored.coresAt, moved->cores, std::min(coreBytes, stored.cores * cables::kCoreSize));
+      data = moved.get();
+      bytes = cables::kRecordSize + coreBytes;
+    }
+    offset = std::max<long>(end, cables::kTableBytes);
   }
-  int done = cables::WriteAt(file.get(), offset, &s.record, size);
-  if (done != size || (!s.rewriting && !FlushFileBuffers(file.get()))) {
-    cables::ReportCableFileError(cables::CableFault::RecordWrite, cableIndex, size, done);
+  int done = cables::WriteAt(file.get(), offset, data, bytes);
+  if (done != bytes || (!s.rewriting && !FlushFileBuffers(file.get()))) {
+    cables::ReportCableFileError(cables::CableFault::RecordWrite, cableIndex, bytes, done);
     return -1;
   }
   entry.record_offset = static_cast<int32_t>(offset);

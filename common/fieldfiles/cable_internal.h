@@ -34,6 +34,17 @@ HANDLE OpenCableFile(int n, bool write);
 int ReadAt(HANDLE file, long offset, void* data, int size);
 int WriteAt(HANDLE file, long offset, const void* data, int size);
 
+// What a record stored at a file offset occupies: its layout (the current marker or an older one),
+// its bytes with its cores, where its cores begin and how many it has. False when the head of a
+// record cannot be read there.
+struct StoredRecord {
+  bool current = false;
+  int bytes = 0;
+  long coresAt = 0;
+  int cores = 0;
+};
+bool ReadStoredRecord(HANDLE file, long offset, StoredRecord* out);
+
 // Rewrites file n in the current layout: every record that can be read goes, with its cores, to
 // the temporary file 0, which then replaces file n. The loaded record is kept. True when done.
 bool RewriteCableFile(int n);

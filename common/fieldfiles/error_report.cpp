@@ -371,7 +371,7 @@ void WriteErrorReportLine(int code, const char* text) {
     common::report::RaiseErrorCount();
   }
   if (common::report::SummaryOnly()) return;
-  const bool continuation = code == REPORT_CONTINUATION || code == REPORT_CONTINUATION_OF_LAST || code == REPORT_COUNT_ONLY;
+  const bool continuation = code == REPORT_CONTINUATION || code == REPORT_CONTINUATION_OF_LAST;
   const std::string head = continuation ? std::string(common::report::kIndent15)
                                         : common::report::Format("%s:[%4i]: ", prefix, code);
   const std::string body = text ? text : "";

@@ -34,9 +34,14 @@ void CopySlotText(char* target, size_t targetSize, const char* source, size_t so
 // highest exceeds the number of distinct orders used.
 bool OrdersInconsistent(const std::vector<int>& orders);
 
-// A version text newer than the current one belongs to a newer program: the user is told once
-// and the field store is not written for the rest of the run, so that the newer data stays as it
-// is. True in that case.
+// Data of a newer program: the user is told and the field store is not written for the rest of
+// the run, so that the newer data stays as it is.
+void RefuseNewerData();
+// RefuseNewerData for a version text newer than the current one; true in that case.
 bool RefuseNewerVersion(const char* version, const char* current);
+
+// A part code of this maker's terminals shorter than 10 characters is written with four more
+// digits ("0000" appended); the slot holds 20 characters.
+void ExtendMakerPartCode(const char* maker, char (&partCode)[21]);
 
 }  // namespace common::plan_data

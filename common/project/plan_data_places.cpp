@@ -6,14 +6,11 @@
 
 #include <vector>
 
-#include <hubrix/messages.h>
-
 #include "common/base/memory_blocks.h"
 #include "common/base/version_text.h"
 #include "common/entry/module_state.h"
 #include "common/project/plan_data_internal.h"
 #include "common/project/plan_data_segments.h"
-#include "common/project/project_store.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
 
@@ -125,7 +122,11 @@ HeaderKind ClassifyHeader(const MountingPlaceHeader& header, int headerBytes, co
   }
   if (headerBytes != static_cast<int>(sizeof header)) return HeaderKind::Unknown;
   if (SlotIs(header.version, "V10.0")) return HeaderKind::Current;
-  if (SlotIs(header.version, "V9.01")) return HeaderKind::Newer;
+  // "V9.01" was written by a newer program than its number says; any version above the current
+  // one is newer too.
+  if (SlotIs(header.version, "V9.01") || CompareVersionText(header.version, sizeof header.version, "V10.0") ==
+                                             VersionOrder::Newer)
+    return HeaderKind::Newer;
   for (const OldPlaceLayout* layout : kTaggedLayouts)
     if (SlotIs(header.version, layout->tag)) {
       *old = layout;
@@ -203,8 +204,7 @@ int LoadSzerhelyRecords(void) {
       case common::HeaderKind::Newer:
         // Places of a newer program: nothing is read, and the field store is not written for the
         // rest of the run, so that the newer data stays as it is.
-        NewVersionDetectedError(nullptr);
-        common::MakeFieldStoreReadOnly();
+        common::plan_data::RefuseNewerData();
         count = 0;
         result = -1;
         break;

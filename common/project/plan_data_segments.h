@@ -37,8 +37,9 @@ void BuildSzerhelyIndex(void);
 // The number of ordered bus wires in the group scope.
 int BuildBusWireOrderTables(void);
 int IsBusWireOrderInconsistent(void);
-// The order index of the terminal strip list (order number to entry); the number of ordered
-// entries, also kept in the state.
+// The order index of the terminal strip list (order number 1..30 to entry, -1 where no entry has
+// that order); the number of orders that have an entry, also kept in the state. The terminal-strip
+// code of every module uses this one index.
 int IndexTerminalStripOrder(void);
 int IsTerminalStripOrderInconsistent(void);
 // 1 when the place at the position is the only place in use of its field and that field's cable

@@ -106,10 +106,14 @@ bool OrdersInconsistent(const std::vector<int>& orders) {
   return highest > static_cast<int>(used.size());
 }
 
-bool RefuseNewerVersion(const char* version, const char* current) {
-  if (CompareVersionText(version, 6, current) != VersionOrder::Newer) return false;
+void RefuseNewerData() {
   NewVersionDetectedError(nullptr);
   MakeFieldStoreReadOnly();
+}
+
+bool RefuseNewerVersion(const char* version, const char* current) {
+  if (CompareVersionText(version, 6, current) != VersionOrder::Newer) return false;
+  RefuseNewerData();
   return true;
 }
 

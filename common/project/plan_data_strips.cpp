@@ -94,8 +94,7 @@ bool DeriveManufacturers(TerminalStripList& t) {
     t.names[i][sizeof t.names[i] - 1] = 0;
     t.part_codes[i][sizeof t.part_codes[i] - 1] = 0;
     changed = true;
-    // This maker's short part codes are written with four more digits.
-    if (SlotIs(found.name, "Weidmuller") && strlen(t.part_codes[i]) < 10) strcat(t.part_codes[i], "0000");
+    plan_data::ExtendMakerPartCode(found.name, t.part_codes[i]);
   }
   return changed;
 }
@@ -111,6 +110,12 @@ void LoadFunctionNames() {
 }
 
 }  // namespace
+
+void plan_data::ExtendMakerPartCode(const char* maker, char (&partCode)[21]) {
+  partCode[sizeof partCode - 1] = 0;
+  if (maker && strcmp(maker, "Weidmuller") == 0 && strlen(partCode) < 10) strcat(partCode, "0000");
+}
+
 }  // namespace common
 
 using common::PlanData;
@@ -155,23 +160,32 @@ int SaveTerminalStripList(void) {
   return result;
 }
 
+// The index of the orders 1..30 (a later entry of the same order takes its slot); the count is the
+// number of orders that have an entry.
 int IndexTerminalStripOrder(void) {
   PlanDataState& s = PlanData();
   for (int& slot : s.stripIndex) slot = -1;
-  int ordered = 0;
   for (int e = 0; e < kTerminalStrips; ++e) {
     const int o = s.strips.order[e];
-    if (o <= 0) continue;
-    ++ordered;
-    if (o <= kTerminalStrips) s.stripIndex[o] = e;
+    if (o >= 1 && o <= kTerminalStrips) s.stripIndex[o] = e;
   }
+  int ordered = 0;
+  for (int o = 1; o <= kTerminalStrips; ++o)
+    if (s.stripIndex[o] >= 0) ++ordered;
   s.orderedStrips = ordered;
   return ordered;
 }
 
+// Two entries sharing an order, or an order above the number of orders in the index.
 int IsTerminalStripOrderInconsistent(void) {
-  IndexTerminalStripOrder();
-  std::vector<int> orders;
-  for (int e = 0; e < kTerminalStrips; ++e) orders.push_back(PlanData().strips.order[e]);
-  return common::plan_data::OrdersInconsistent(orders) ? 1 : 0;
+  const int ordered = IndexTerminalStripOrder();
+  const TerminalStripList& t = PlanData().strips;
+  int highest = 0;
+  for (int e = 0; e < kTerminalStrips; ++e) {
+    if (t.order[e] <= 0) continue;
+    for (int other = e + 1; other < kTerminalStrips; ++other)
+      if (t.order[other] == t.order[e]) return 1;
+    if (t.order[e] > highest) highest = t.order[e];
+  }
+  return highest > ordered ? 1 : 0;
 }

@@ -50,11 +50,9 @@ class SchemaLadder {
   void Walk(bool writable) {
     if (!writable) return;
     if (version < 2 && !Upgrade(PotentialSchemaName())) return;
-    if (version < 3) {
-      if (!Upgrade("iec61850-V3")) return;
-    } else if (version == 3) {
-      if (!Upgrade("iec61850-UpDate-V2-V3")) return;
-    }
+    if (version < 3 && !Upgrade("iec61850-V3")) return;
+    // A database that stands at 3 (left so by an older program) is completed to the third layout.
+    if (version == 3 && !Upgrade("iec61850-UpDate-V2-V3")) return;
     if (version < 5) Upgrade("links-V5");
   }
 

@@ -67,8 +67,9 @@ class SqliteStatement {
 #define SQLITE_NO_SET_ERROR (-1)
 
 // 1 opened, 0 not. A missing file is created only with the create flag, and then built by the
-// creation script (whose result becomes the result); a missing file without it gives 0 and shows
-// nothing. owner: a window for message boxes, or null for report lines.
+// creation script (whose result becomes the result; a file whose creation failed is removed, so
+// that the next open builds it anew); a missing file without it gives 0 and shows nothing. owner:
+// a window for message boxes, or null for report lines.
 int OpenSqliteDatabase(HWND owner, const char* databasePath, const char* installRoot, const char* creationScript,
                        int slot, int createFlag);
 // Runs "<installRoot>ZarvoWin32\Strovan\config\sql\<schema>-sqlite.sql" statement by statement inside

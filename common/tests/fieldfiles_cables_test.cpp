@@ -82,6 +82,62 @@ TEST_F(CableFileTest, RecordsAreAppendedBehindTheTableAndReadBack) {
   EXPECT_EQ(ReadCableRecord(1022, 1), -1);
 }
 
+// A record written back with more cores than it had would run over the record behind it: it moves
+// to the end of the file instead. A record that moves while only the record itself is written
+// takes its stored cores along.
+TEST_F(CableFileTest, ARecordThatNoLongerFitsItsPlaceMovesWithItsCores) {
+  LoadPlaceCableTable(1);
+  CableRecordBuffer& b = State().record;
+  Join(0, 1, 2);
+  Join(1, 1, 3);
+  common::FillCableRecordFromDefaults();
+  b.record.core_count = 2;
+  strcpy(b.cores[0].name, "A0");
+  EXPECT_EQ(WriteCableRecord(0, 2), 2);
+  common::FillCableRecordFromDefaults();
+  b.record.core_count = 1;
+  strcpy(b.cores[0].name, "B0");
+  strcpy(b.record.type_name, "SECOND");
+  EXPECT_EQ(WriteCableRecord(1, 2), 2);
+  const int second = Entry(1).record_offset;
+
+  ASSERT_EQ(ReadCableRecord(0, 2), 2);
+  b.record.core_count = 5;
+  strcpy(b.cores[4].name, "A4");
+  EXPECT_EQ(WriteCableRecord(0, 2), 2);
+  EXPECT_EQ(Entry(0).record_offset, second + 1003 + 100) << "moved behind the second record";
+  ASSERT_EQ(ReadCableRecord(1, 2), 2);
+  EXPECT_STREQ(b.record.type_name, "SECOND") << "the record behind is intact";
+  EXPECT_STREQ(b.cores[0].name, "B0");
+  ASSERT_EQ(ReadCableRecord(0, 2), 2);
+  EXPECT_STREQ(b.cores[0].name, "A0");
+  EXPECT_STREQ(b.cores[4].name, "A4");
+
+  // The last record of the file grows in place.
+  const int first = Entry(0).record_offset;
+  b.record.core_count = 6;
+  EXPECT_EQ(WriteCableRecord(0, 2), 2);
+  EXPECT_EQ(Entry(0).record_offset, first);
+
+  // A "##V9.0$$" record (cores 700 bytes on) read and written without its cores: appended in the
+  // current layout, its cores with it.
+  const long old = static_cast<long>(root->ReadFile(CableFile(1)).size());
+  Bytes v90(700 + 200);
+  v90.Text(0, "##V9.0$$").Text(9, "NYY-O").Put<uint8_t>(76, 2).Text(700 + 100 + 32, "GN");
+  std::string file = root->ReadFile(CableFile(1)) + std::string(v90.data.begin(), v90.data.end());
+  root->WriteFile(CableFile(1), file);
+  Join(2, 2, 3);
+  Entry(2).record_offset = static_cast<int32_t>(old);
+  ASSERT_EQ(ReadCableRecord(2, 1), 2);
+  EXPECT_EQ(WasCableRecordConverted(), 1);
+  EXPECT_EQ(WriteCableRecord(2, 1), 2);
+  EXPECT_EQ(Entry(2).record_offset, old + 900);
+  ASSERT_EQ(ReadCableRecord(2, 2), 2);
+  EXPECT_EQ(WasCableRecordConverted(), 0);
+  EXPECT_STREQ(b.record.type_name, "NYY-O");
+  EXPECT_STREQ(b.cores[1].name, "GN");
+}
+
 // A file of the old layout: the old header, 510 entries, a "##V9.0$$" record with two cores.
 std::string OldCableFile() {
   Bytes f(41 + 12750 + 700 + 200);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/fieldfiles/cable_file.h"
+#include "common/project/plan_data_internal.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
 #include "module_fixture.h"
@@ -190,18 +191,25 @@ TEST_F(PlanDataTest, TheCountIsLimitedBeforeAnythingIsRead) {
 }
 
 TEST_F(PlanDataTest, PlacesOfANewerProgramMakeTheFieldStoreReadOnly) {
-  host->plan_writable = 1;
-  WriteHeader(1, "V9.01");
-  Write(2, 2, std::vector<uint8_t>(4722, 0));
-  EXPECT_EQ(LoadSzerhelyRecords(), -1);
-  EXPECT_EQ(hubrix_double::CountOf("NewVersionDetectedError"), 1);
-  EXPECT_EQ(+ond->field_store_writable, 0);
-  EXPECT_EQ(+host->plan_writable, 0);
-  EXPECT_EQ(common::PlanData().placeCount, 0);
-  EXPECT_LT(SaveSzerhelyRecords(0), 0) << "the newer places are never overwritten";
-  std::vector<uint8_t> header = Read(2, 1);
-  ASSERT_EQ(header.size(), 10u);
-  EXPECT_STREQ(reinterpret_cast<const char*>(&header[4]), "V9.01");
+  for (const char* version : {"V9.01", "V10.1", "V11.0"}) {
+    SCOPED_TRACE(version);
+    hubrix_double::Reset();
+    standin::ui::ClearEvents();
+    DataBaseUnitClose(kFieldUnit);
+    ASSERT_EQ(OpenFieldDataFile(nullptr, 0), 0);
+    WriteHeader(1, version);
+    Write(2, 2, std::vector<uint8_t>(4722, 0));
+    EXPECT_EQ(LoadSzerhelyRecords(), -1);
+    EXPECT_EQ(hubrix_double::CountOf("NewVersionDetectedError"), 1);
+    EXPECT_EQ(+ond->field_store_writable, 0);
+    EXPECT_EQ(+host->plan_writable, 0);
+    EXPECT_EQ(common::PlanData().placeCount, 0);
+    EXPECT_TRUE(Boxes().empty()) << "no message 520 besides";
+    EXPECT_LT(SaveSzerhelyRecords(0), 0) << "the newer places are never overwritten";
+    std::vector<uint8_t> header = Read(2, 1);
+    ASSERT_EQ(header.size(), 10u);
+    EXPECT_STREQ(reinterpret_cast<const char*>(&header[4]), version);
+  }
 }
 
 TEST_F(PlanDataTest, AnEmptyFieldOffersATemplatePlace) {
@@ -473,6 +481,27 @@ TEST_F(PlanDataTest, OlderStripListsAreConvertedAndTheirMakersDerived) {
   }
 }
 
+TEST_F(PlanDataTest, ShortPartCodesOfOneMakerGetFourDigits) {
+  struct Case {
+    const char* maker;
+    const char* code;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Weidmuller", "ABC", "ABC0000"},
+      {"Weidmuller", "123456789", "1234567890000"},
+      {"Weidmuller", "1234567890", "1234567890"},  // ten characters keep their length
+      {"Weidmuller", "12345678901234", "12345678901234"},
+      {"Phoenix", "ABC", "ABC"},
+  };
+  for (const Case& c : cases) {
+    char code[21] = {0};
+    strcpy(code, c.code);
+    common::plan_data::ExtendMakerPartCode(c.maker, code);
+    EXPECT_STREQ(code, c.expected) << c.maker << " " << c.code;
+  }
+}
+
 TEST_F(PlanDataTest, AnUpgradedListIsSavedOnlyWhileEditingIsAllowed) {
   std::vector<uint8_t> b(5466, 0);
   Put(b, 0, "V9.10");
@@ -510,8 +539,9 @@ TEST_F(PlanDataTest, StripOrderChecks) {
   const Case cases[] = {
       {{1, 2, 3}, 3, 0},
       {{2, 1, 0, 3}, 3, 0},
-      {{1, 1, 2}, 3, 1},  // two entries share an order
+      {{1, 1, 2}, 2, 1},  // two entries share an order: one slot of the index
       {{1, 3}, 2, 1},     // the highest order exceeds the ordered entries
+      {{1, 40}, 1, 1},    // an order beyond the 30 slots is not in the index
       {{-1, 0, 1}, 1, 0},
   };
   LoadTerminalStripList();

@@ -4,6 +4,8 @@
 #include <string.h>
 #include <sys/stat.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -189,7 +191,7 @@ TEST_F(ReportWriterTest, MessageAndContinuationLinesWithTheirLocators) {
   EXPECT_EQ(lines[6], "               plain");
   EXPECT_EQ(lines[7], "               more \x10" "1;-;57");
   EXPECT_EQ(lines[8], "ERR   :[  -7]: negative");
-  EXPECT_EQ(lines[9], "               counted");
+  EXPECT_EQ(lines[9], "ERR   :[-256000]: counted") << "counted without a code, shown with it";
 }
 
 TEST_F(ReportWriterTest, LongLinesAreCutAndTheLocatorLeftOff) {
@@ -238,6 +240,52 @@ TEST_F(ReportWriterTest, AFullPathModeUsesTheNameAsItIs) {
   EXPECT_EQ(ErrorReportExists(REPORT_FOLDER_FULL_PATH, "C:\\Reports\\plain"), 1);
   EXPECT_EQ(ErrorReportExists(REPORT_FOLDER_FULL_PATH, "C:\\Reports\\none"), 0);
   EXPECT_GE(Lines("Reports/plain").size(), 7u) << "this mode writes the project lines";
+}
+
+TEST_F(ReportWriterTest, TheHeaderFollowsTheFolderMode) {
+  MakeProject(nullptr, 2);
+  settings.current_field = 2;
+  settings.field_sign = '=';
+  hubrix_double::SetSharedString(105, "Project:");
+  hubrix_double::SetSharedString(111, "Place:");
+  common::ProjectStoreState& stores = common::Stores();
+  strcpy(stores.header.name, "Plant");
+  strcpy(stores.header.second_name, "Unit 1");
+  strcpy(stores.header.text_84, "Works");
+  strcpy(stores.fieldTable.field_ids[1], "ME002");
+  strcpy(stores.fieldHeader.name, "Field two");
+  strcpy(stores.fieldHeader.second_name, "Pumps");
+  strcpy(reinterpret_cast<char*>(stores.fieldHeader.reserved_98) + 4, "Hall");
+  const std::vector<std::string> project = {std::string(15, ' ') + "Place: Works",
+                                            std::string(11, ' ') + "Project: Proj", std::string(24, ' ') + "Plant",
+                                            std::string(24, ' ') + "Unit 1"};
+  const std::vector<std::string> field = {std::string(18, ' ') + "Mez\xf5:.. =ME002", std::string(24, ' ') + "Field two",
+                                          std::string(24, ' ') + "Pumps", std::string(15, ' ') + "Place: Hall"};
+  struct Case {
+    int mode;
+    const char* name;
+    const char* file;  // relative to the drive root
+    bool projectLines, fieldLines;
+  };
+  const Case cases[] = {
+      {REPORT_FOLDER_FULL_PATH_PLAIN, kReport, "Reports/run.txt", false, false},
+      {REPORT_FOLDER_FULL_PATH, kReport, "Reports/run.txt", true, false},
+      {-2, "Check", "Projects/Proj.All/Check.txt", false, false},
+      {REPORT_FOLDER_PROJECT, "Check", "Projects/Proj.All/Check.txt", true, false},
+      {2, "Check", "Projects/Proj.All/MEZO_2/Check.txt", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    ASSERT_EQ(OpenErrorReport(mainWindow, c.mode, c.name, "Title"), 0);
+    CloseErrorReport();
+    std::vector<std::string> lines = Lines(c.file);
+    std::vector<std::string> header(lines.begin() + 3, lines.end() - 5);  // after the title, before the footer
+    std::vector<std::string> expected;
+    if (c.projectLines) expected = project;
+    if (c.fieldLines) expected.insert(expected.end(), field.begin(), field.end());
+    EXPECT_EQ(lines[2], "Title");
+    EXPECT_EQ(header, expected);
+  }
 }
 
 TEST_F(ReportWriterTest, ReportsInTheProjectFolder) {
@@ -348,6 +396,23 @@ TEST_F(ReportWriterTest, TheSummaryDialogEditsCopies) {
   standin::ui::AnswerNextDialog("ErrorSumBox", IDCANCEL, {SetCheckState(11804, BST_CHECKED)});
   ShowErrorSummaryDialog(mainWindow);
   EXPECT_EQ(common::ReportOptions().singleErrors, 0) << "Cancel discards";
+}
+
+TEST_F(ReportWriterTest, TheFrameworksResourcesHoldTheDialogAndTheTexts) {
+  const std::string here = __FILE__;
+  std::ifstream in(here.substr(0, here.rfind('/')) + "/../res/Common.rc", std::ios::binary);
+  std::stringstream script;
+  script << in.rdbuf();
+  ASSERT_FALSE(script.str().empty());
+  const standin::res::ResourceSet set = standin::res::ParseResourceScript(script.str());
+  for (const std::string& error : set.errors) ADD_FAILURE() << error;
+  for (UINT id : {71u, 11010u}) EXPECT_EQ(set.strings.count(id), 1u) << id;
+  EXPECT_NE(set.strings.at(71).find("%s"), std::string::npos) << "message 71 takes the path";
+  auto dialog = set.dialogs.find(standin::res::ResourceKey("ErrorSumBox"));
+  ASSERT_NE(dialog, set.dialogs.end());
+  std::vector<int> ids;
+  for (const standin::res::DialogItem& item : dialog->second.items) ids.push_back(item.id);
+  EXPECT_EQ(ids, (std::vector<int>{11804, 11805, 11806, 11807, IDOK, IDCANCEL, 2082}));
 }
 
 TEST_F(ReportWriterTest, DialogButtonsFollowTheSettings) {

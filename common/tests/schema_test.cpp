@@ -210,6 +210,7 @@ TEST_F(SchemaTest, TheInstalledScriptsBuildTheWholeSchema) {
         "PREFIX_FIELD", "FIXID_CODE", "CONTROL_SWITCH", "PLACE_CODE", "DIRECTION_CODE"}},
       {"POT_WIRE_POINT",
        {"ID", "STATE", "PLANTYPE", "PLANID", "POS_FIELD", "POS_PAGE", "POS_X", "POS_Y", "POS_DIR", "POT_EQUAL_ID"}},
+      {"POT_WIRE", {"ID", "NAME", "STATE", "FIRST_POINT_ID", "END_POINT_ID"}},
   };
   for (const auto& [table, columns] : tables) EXPECT_EQ(Columns(table), columns) << table;
   for (const char* table : {"IEC_SUBSTATION", "IEC_VOLTAGE_LEVEL", "IEC_BAY", "IEC_EQUIPMENT", "IEC_IED",
@@ -228,6 +229,20 @@ TEST_F(SchemaTest, TheInstalledScriptsBuildTheWholeSchema) {
   insert.BindDouble(3, 195);
   EXPECT_EQ(insert.Step(), SQLITE_DONE);
   EXPECT_EQ(Query("SELECT MAX(ID) FROM POT_POTENTIAL"), "1");
+
+  // A table the analysis empties and writes anew starts its ids at 1 again once its sequence row
+  // is removed; without that the ids go on.
+  sqlite3* db = common::SqlSlot(0).handle;
+  const char kTwoWires[] = "INSERT INTO POT_WIRE (ID, NAME, STATE) VALUES (NULL, 'W', 0), (NULL, 'W', 0);";
+  ASSERT_EQ(sqlite3_exec(db, kTwoWires, nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "DELETE FROM POT_WIRE;", nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, kTwoWires, nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(Query("SELECT MIN(ID) FROM POT_WIRE"), "3");
+  ASSERT_EQ(sqlite3_exec(db, "DELETE FROM POT_WIRE;", nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "DELETE FROM SQLITE_SEQUENCE WHERE NAME='POT_WIRE';", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, kTwoWires, nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(Query("SELECT MIN(ID) FROM POT_WIRE"), "1");
 }
 
 TEST_F(SchemaTest, TheLanguageVariantsShareTheirTables) {

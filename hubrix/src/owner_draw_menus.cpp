@@ -479,13 +479,18 @@ void MadeSecondOwnerDrawMenu(HMENU menu) {
       int n = GetMenuItemCount(m);
       for (int position = 0; position < n; ++position) {
         OwnerDrawMenuItem* record = nullptr;
-        if (HMENU sub = GetSubMenu(m, position)) {
+        HMENU sub = GetSubMenu(m, position);
+        if (sub) {
           Menu(sub);
           record = FindInTable(items, count, ~number++);
         } else {
           record = FindInTable(items, count, static_cast<int16_t>(GetMenuItemID(m, position)));
         }
-        if (record) MakeOwnerDrawn(m, position, record);
+        if (!record) continue;
+        MakeOwnerDrawn(m, position, record);
+        // A sub-menu item opens whatever the commands in it allow: it is never greyed itself. A
+        // command item keeps its state (greyed stays greyed).
+        if (sub) EnableMenuItem(m, static_cast<UINT>(position), MF_BYPOSITION | MF_ENABLED);
       }
     }
   } walk{items, count, submenuNumber};

@@ -93,7 +93,7 @@ void ReadName(int kind, char* name, int size) {
   char value[64] = {0};
   ReadKey(kind, "Name", "-", value, sizeof value);
   memset(name, 0, static_cast<size_t>(size));
-  if (value[0] && strcmp(value, "-") != 0) strncpy(name, value, static_cast<size_t>(size - 1));
+  if (value[0] && strcmp(value, "-") != 0) FieldText(value, size - 1, name, size);
 }
 
 bool TakeFreeUnit(HWND parent, bool report, int code, const char* subject, int* unit) {
@@ -498,7 +498,7 @@ int DetectionQualifiedDataBaseType_Manufacturer(HWND parent, int kind) {
   do {
     if (!(found.dwFileAttributes & (FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NORMAL))) continue;
     char name[33] = {0};
-    strncpy(name, found.cFileName, 32);
+    FieldText(found.cFileName, 32, name, sizeof name);
     // The maker's name is the part before the first "-" after the first character; the rest must be
     // the kind's own ending, else the file belongs to no maker of this kind.
     char* dash = name[0] ? strchr(name + 1, '-') : nullptr;

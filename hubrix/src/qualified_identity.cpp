@@ -192,7 +192,7 @@ bool HasCertificationMarker(int unit, bool* readError) {
 
 bool HasOwnerRights(const char* ownerCode) {
   char installation[7] = {0};
-  strncpy(installation, TheOnd().installation_code, 6);
+  FieldText(TheOnd().installation_code, 6, installation, sizeof installation);
   char makerCode[16] = {0};
   GetPrivateProfileStringA("Qualified", "OwnerCode", kDefaultMakerOwnerCode, makerCode, sizeof makerCode,
                            HostIniPath());
@@ -398,8 +398,8 @@ void CheckQualifiedPlanVersions(HWND parent, int kind0, int kind1, int kind2, in
 
 // ---- Names and logos ----
 
-void GetManufacturerNameText(ManufacturerRef maker, char* buffer, int size) {
-  ManufacturerChoiceText(maker, 1, buffer, size);
+void GetManufacturerNameText(ManufacturerRef maker, int makerNumber, char* buffer, int size) {
+  ManufacturerChoiceText(maker, makerNumber, buffer, size);
 }
 
 void ManufacturerDLGListBMPDraw(HDC dc, RECT rect, int group, int slotIndex) {

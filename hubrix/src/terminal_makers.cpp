@@ -118,14 +118,13 @@ struct Entry {
   char name[kNameWidth];
 };
 
-// A name list: level 0 groups, level 1 types of a group; the entries in the scratch buffer.
-std::vector<Entry> ReadList(int unit, int level, int element, uint8_t* scratch) {
+// The entries of a list read into a scratch buffer: an int16 number and a name each, never more
+// than the buffer holds.
+std::vector<Entry> Entries(const uint8_t* first, int count, int largest) {
   std::vector<Entry> out;
-  int count = 0;
-  if (element < 1 || DataNameListBE(unit, level, kListBytes, kNameItem, kMaxGroups, scratch, element, &count) < 0)
-    return out;
+  if (count > largest) count = largest;
   for (int i = 0; i < count; ++i) {
-    const uint8_t* item = scratch + i * kNameItem;
+    const uint8_t* item = first + i * kNameItem;
     Entry e;
     int16_t number;
     memcpy(&number, item, sizeof number);
@@ -137,25 +136,22 @@ std::vector<Entry> ReadList(int unit, int level, int element, uint8_t* scratch) 
   return out;
 }
 
+// A name list: level 0 groups, level 1 types of a group.
+std::vector<Entry> ReadList(int unit, int level, int element, uint8_t* scratch) {
+  int count = 0;
+  if (element < 1 || DataNameListBE(unit, level, kListBytes, kNameItem, kMaxGroups, scratch, element, &count) < 0)
+    return {};
+  return Entries(scratch, count, kMaxGroups);
+}
+
 // The tagged item list of a type (level 2).
 std::vector<Entry> ReadItems(int unit, int type, uint8_t* scratch) {
-  std::vector<Entry> out;
   int count = 0;
   if (type < 1 ||
       DataNameListBE_Version(unit, 2, kItemBytes, kNameItem, kMaxItems, scratch, type, &count, kItemTag,
                              kItemTagLength) < 0)
-    return out;
-  for (int i = 0; i < count; ++i) {
-    const uint8_t* item = scratch + kItemTagLength + i * kNameItem;
-    Entry e;
-    int16_t number;
-    memcpy(&number, item, sizeof number);
-    e.number = number;
-    memcpy(e.name, item + 2, kNameWidth);
-    e.name[kNameWidth - 1] = 0;
-    out.push_back(e);
-  }
-  return out;
+    return {};
+  return Entries(scratch + kItemTagLength, count, kMaxItems);
 }
 
 bool TextAt(const uint8_t* record, int offset, const char* text) {
@@ -164,17 +160,60 @@ bool TextAt(const uint8_t* record, int offset, const char* text) {
   return strcmp(field, text) == 0;
 }
 
+// ---- Reading one side ----
+
+// How the makers of a side's types and items are found, and which entries the side keeps.
+struct SideRules {
+  // Groups and types numbered 0 or below are kept (a facility's terminal groups keep them).
+  bool keepUnnumbered = false;
+  // The first maker's short article texts are kept with four more digits (the facility's
+  // terminals, whose old article texts lack them).
+  bool extendArticles = false;
+  uint8_t (*typeMaker)(int unit, int type, int context) = nullptr;
+  uint8_t (*itemMaker)(int unit, int item, int context) = nullptr;
+  int context = 0;  // handed to both: the single-maker flag, or the maker of a certified side
+};
+
+// The groups of a list element (level 0) with their types (level 1) and items (level 2, numbered
+// above 0), the makers given by the rules; accessories use their own three scratch lists.
+void ReadSide(int unit, int element, bool accessories, const SideRules& rules, ScratchLists& scratch, Table& out) {
+  for (const Entry& g : ReadList(unit, 0, element, scratch.Of(accessories, 0))) {
+    if (g.number <= 0 && !rules.keepUnnumbered) continue;
+    Group group;
+    group.number = g.number;
+    SetName(group.name, g.name);
+    for (const Entry& t : ReadList(unit, 1, g.number, scratch.Of(accessories, 1))) {
+      if (t.number <= 0 && !rules.keepUnnumbered) continue;
+      Type type;
+      type.oldNumber = t.number;
+      SetName(type.name, t.name);
+      type.maker = rules.typeMaker(unit, t.number, rules.context);
+      for (const Entry& i : ReadItems(unit, t.number, scratch.Of(accessories, 2))) {
+        if (i.number <= 0) continue;
+        Item item;
+        item.oldNumber = i.number;
+        SetName(item.name, i.name);
+        item.maker = rules.itemMaker(unit, i.number, rules.context);
+        if (rules.extendArticles) ExtendArticle(item.name, item.maker);
+        type.items.push_back(item);
+      }
+      group.types.push_back(type);
+    }
+    out.push_back(group);
+  }
+}
+
 // ---- The facility's side ----
 
-// The maker of a facility terminal type and of one of its terminals.
-uint8_t TerminalTypeMaker(int unit, int type, bool singleMaker) {
+// The maker of a facility terminal type and of one of its terminals (context: single-maker).
+uint8_t TerminalTypeMaker(int unit, int type, int singleMaker) {
   uint8_t data[316] = {0};
   ReadTerminalMakerTypeData(unit, type, data);
   if (singleMaker && (data[45] == 1 || data[45] == 2)) return 1;
   return data[101];
 }
 
-uint8_t TerminalItemMaker(int unit, int item, bool singleMaker) {
+uint8_t TerminalItemMaker(int unit, int item, int singleMaker) {
   uint8_t data[427] = {0};
   ReadTerminalMakerTerminalData(unit, item, data);
   int32_t value = 0;
@@ -185,60 +224,38 @@ uint8_t TerminalItemMaker(int unit, int item, bool singleMaker) {
   return data[116];
 }
 
-// The terminal groups of a list element with their types and items.
+// A single-maker database's accessories are all the first maker's; a multi-maker database names
+// the maker in each record.
+uint8_t AccessoryTypeMaker(int unit, int type, int singleMaker) {
+  if (singleMaker) return 1;
+  uint8_t data[183] = {0};
+  ReadTerminalMakerAccessoryTypeData(unit, type, data);
+  return data[0];
+}
+
+uint8_t AccessoryItemMaker(int unit, int item, int singleMaker) {
+  if (singleMaker) return 1;
+  uint8_t data[415] = {0};
+  ReadTerminalMakerAccessoryData(unit, item, data);
+  return data[104];
+}
+
 void ReadFacilityTerminals(int unit, int element, bool singleMaker, ScratchLists& scratch, Table& out) {
-  for (const Entry& g : ReadList(unit, 0, element, scratch.Of(false, 0))) {
-    Group group;
-    group.number = g.number;
-    SetName(group.name, g.name);
-    for (const Entry& t : ReadList(unit, 1, g.number, scratch.Of(false, 1))) {
-      Type type;
-      type.oldNumber = t.number;
-      SetName(type.name, t.name);
-      type.maker = TerminalTypeMaker(unit, t.number, singleMaker);
-      for (const Entry& i : ReadItems(unit, t.number, scratch.Of(false, 2))) {
-        if (i.number <= 0) continue;
-        Item item;
-        item.oldNumber = i.number;
-        SetName(item.name, i.name);
-        item.maker = TerminalItemMaker(unit, i.number, singleMaker);
-        ExtendArticle(item.name, item.maker);
-        type.items.push_back(item);
-      }
-      group.types.push_back(type);
-    }
-    out.push_back(group);
-  }
+  SideRules rules;
+  rules.keepUnnumbered = true;
+  rules.extendArticles = true;
+  rules.typeMaker = TerminalTypeMaker;
+  rules.itemMaker = TerminalItemMaker;
+  rules.context = singleMaker ? 1 : 0;
+  ReadSide(unit, element, false, rules, scratch, out);
 }
 
 void ReadFacilityAccessories(int unit, int element, bool singleMaker, ScratchLists& scratch, Table& out) {
-  for (const Entry& g : ReadList(unit, 0, element, scratch.Of(true, 0))) {
-    if (g.number <= 0) continue;
-    Group group;
-    group.number = g.number;
-    SetName(group.name, g.name);
-    for (const Entry& t : ReadList(unit, 1, g.number, scratch.Of(true, 1))) {
-      if (t.number <= 0) continue;
-      Type type;
-      type.oldNumber = t.number;
-      SetName(type.name, t.name);
-      uint8_t data[183] = {0};
-      if (!singleMaker) ReadTerminalMakerAccessoryTypeData(unit, t.number, data);
-      type.maker = singleMaker ? 1 : data[0];
-      for (const Entry& i : ReadItems(unit, t.number, scratch.Of(true, 2))) {
-        if (i.number <= 0) continue;
-        Item item;
-        item.oldNumber = i.number;
-        SetName(item.name, i.name);
-        uint8_t itemData[415] = {0};
-        if (!singleMaker) ReadTerminalMakerAccessoryData(unit, i.number, itemData);
-        item.maker = singleMaker ? 1 : itemData[104];
-        type.items.push_back(item);
-      }
-      group.types.push_back(type);
-    }
-    out.push_back(group);
-  }
+  SideRules rules;
+  rules.typeMaker = AccessoryTypeMaker;
+  rules.itemMaker = AccessoryItemMaker;
+  rules.context = singleMaker ? 1 : 0;
+  ReadSide(unit, element, true, rules, scratch, out);
 }
 
 // The facility's terminal database "Sorkapoc.Msf" in the project's ".All" folder, read whole.
@@ -274,33 +291,18 @@ bool ReadFacilitySide(int flags, ScratchLists& scratch, Table& terminals, Table&
 
 // ---- The makers' side ----
 
+// Every entry of a maker's certified database is that maker's (context: the maker).
+uint8_t CertifiedMaker(int, int, int maker) { return static_cast<uint8_t>(maker); }
+
 // One maker's certified groups (element 1 terminals, element 2 accessories) with their types and
-// items, every entry of that maker.
+// items.
 Table ReadCertifiedSide(int unit, int element, int maker, bool accessories, ScratchLists& scratch) {
+  SideRules rules;
+  rules.typeMaker = CertifiedMaker;
+  rules.itemMaker = CertifiedMaker;
+  rules.context = maker;
   Table table;
-  for (const Entry& g : ReadList(unit, 0, element, scratch.Of(accessories, 0))) {
-    if (g.number <= 0) continue;
-    Group group;
-    group.number = g.number;
-    SetName(group.name, g.name);
-    for (const Entry& t : ReadList(unit, 1, g.number, scratch.Of(accessories, 1))) {
-      if (t.number <= 0) continue;
-      Type type;
-      type.oldNumber = t.number;
-      SetName(type.name, t.name);
-      type.maker = static_cast<uint8_t>(maker);
-      for (const Entry& i : ReadItems(unit, t.number, scratch.Of(accessories, 2))) {
-        if (i.number <= 0) continue;
-        Item item;
-        item.oldNumber = i.number;
-        SetName(item.name, i.name);
-        item.maker = static_cast<uint8_t>(maker);
-        type.items.push_back(item);
-      }
-      group.types.push_back(type);
-    }
-    table.push_back(group);
-  }
+  ReadSide(unit, element, accessories, rules, scratch, table);
   return table;
 }
 

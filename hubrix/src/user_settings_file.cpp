@@ -3,9 +3,11 @@
 // copy, which overrides the default), and the central library's own read-only open of the current
 // field's data file.
 #include <stdio.h>
+#include <stddef.h>
 #include <string.h>
 
 #include <string>
+#include <utility>
 
 #include <hubrix/messages.h>
 #include <hubrix/plan_nature.h>
@@ -70,33 +72,153 @@ void SkipElement(const Tag& opening) {
     if (tag.closing && Is(tag, opening.name)) return;
 }
 
-uint8_t Flag(const char* attributes, const char* name, int fallback, int highest = 1) {
-  int32_t value = 0;
-  xml::GetXmlIntAttribute(attributes, name, &value, fallback, 0, highest);
-  return static_cast<uint8_t>(value);
+// ---- The attributes of the elements ----
+
+// One attribute of an element and the field of its record that it fills. A number is stored as
+// an unsigned byte ("%i") or a double ("%.2f") and limited to its range; a text is cut to its field
+// and written only when it is not empty. The same list reads and writes an element, in the order
+// the file carries its attributes.
+enum class Value { Byte, Real, Text };
+struct Attribute {
+  const char* name;
+  Value kind;
+  size_t offset;    // of the field in its record
+  double fallback;  // taken when the element is there without the attribute
+  double lowest, highest;
+  int width;        // of a text field
+};
+constexpr Attribute Byte(const char* name, size_t offset, int fallback, int highest = 1) {
+  return {name, Value::Byte, offset, static_cast<double>(fallback), 0, static_cast<double>(highest), 0};
+}
+constexpr Attribute Real(const char* name, size_t offset, double fallback, double lowest, double highest) {
+  return {name, Value::Real, offset, fallback, lowest, highest, 0};
+}
+constexpr Attribute Text(const char* name, size_t offset, int width) {
+  return {name, Value::Text, offset, 0, 0, 0, width};
 }
 
-double Real(const char* attributes, const char* name, double fallback, double lowest, double highest) {
-  double value = 0;
-  xml::GetXmlDoubleAttribute(attributes, name, &value, fallback, lowest, highest);
-  return value;
+struct Attributes {
+  const Attribute* list;
+  size_t count;
+};
+template <size_t N>
+constexpr Attributes Of(const Attribute (&list)[N]) {
+  return {list, N};
 }
 
-void Text(const char* attributes, const char* name, char* field, int size) {
-  xml::GetXmlStringAttribute(attributes, name, field, size, "");
+#define AT(record, field) offsetof(record, field)
+using Method = PlanNatureMethod;
+using Plan = PlanNaturePlanEntry;
+using Realization = PlanRealization;
+
+const Attribute kNatureMode[] = {Byte("Mode", AT(PlanNatureState, nature_mode), 0, 3)};
+const Attribute kCompareProject[] = {Text("Name", AT(Method, compare_project), sizeof(Method::compare_project))};
+const Attribute kMethodDatas[] = {
+    Byte("Mode", AT(Method, mode), 0, 3),
+    Real("Elem", AT(Method, element_width), 2.5, 0, 10),
+    Real("Wire", AT(Method, wire_width), 2.5, 0, 10),
+    Byte("SameDevice", AT(Method, same_device), 1),
+    Real("Dispozition", AT(Method, disposition_width), 0, 0, 10),
+    Byte("Rail", AT(Method, rail), 1),
+    Byte("RailFitt", AT(Method, rail_fitting), 1),
+    Byte("ShortCat", AT(Method, short_cut), 1),
+    Byte("ShortCatFitt", AT(Method, short_cut_fitting), 1),
+    Byte("Change", AT(Method, change), 0),
+    Real("Long", AT(Method, length), 30, 10, 100),
+};
+const Attribute kMethodExecute[] = {
+    Byte("CostCode", AT(Method, cost_code), 1),
+    Byte("DeviceTable", AT(Method, device_table), 0),
+    Byte("dDBaseList", AT(Method, dbase_list), 0),
+    Byte("ContextRefresh", AT(Method, context_refresh), 1),
+};
+const Attribute kPlanDatas[] = {Byte("Set", AT(Plan, set), 1), Byte("Mode", AT(Plan, mode), 0, 2)};
+const Attribute kPlanLayer[] = {Text("Name", AT(Plan, layer_name), sizeof(Plan::layer_name)),
+                                Byte("Set", AT(Plan, layer_set), 0, 2)};
+const Attribute kRealizationPlan[] = {
+    Byte("Register", AT(Realization, register_plan), 0), Byte("Circiuit", AT(Realization, circuit), 1),
+    Byte("Disposition", AT(Realization, disposition), 1), Byte("Fitting", AT(Realization, fitting), 1),
+    Byte("SingleLine", AT(Realization, single_line), 0), Byte("Technical", AT(Realization, technical), 0),
+    Byte("CableList", AT(Realization, cable_list), 0),   Byte("Material", AT(Realization, material), 0),
+    Byte("Places", AT(Realization, places), 0),
+};
+const Attribute kSignDelete[] = {
+    Byte("Set", AT(Realization, sign_delete), 1),
+    Byte("BreakDown", AT(Realization, sign_delete_removal), 1),
+    Byte("Construction", AT(Realization, sign_delete_construction), 1),
+    Byte("Automatic", AT(Realization, sign_delete_automatic), 1),
+    Byte("Hand", AT(Realization, sign_delete_by_hand), 1),
+    Byte("Mark", AT(Realization, sign_delete_mark), 0),
+    Byte("List", AT(Realization, sign_delete_list), 0),
+    Byte("Activ", AT(Realization, sign_delete_active), 0),
+};
+const Attribute kCostCode[] = {
+    Byte("Set", AT(Realization, cost_code), 1),           Byte("Device", AT(Realization, cost_code_device), 1),
+    Byte("Cable", AT(Realization, cost_code_cable), 1),   Byte("Terminal", AT(Realization, cost_code_terminal), 1),
+    Byte("PlaceBoard", AT(Realization, cost_code_place_board), 1),
+};
+const Attribute kFixed[] = {Byte("Set", AT(Realization, fixed), 1), Byte("Cable", AT(Realization, fixed_cable), 1),
+                            Byte("Terminal", AT(Realization, fixed_terminal), 1)};
+const Attribute kData[] = {Byte("Set", AT(Realization, data), 1)};
+const Attribute kChange[] = {Byte("Set", AT(Realization, change), 1), Byte("Mode", AT(Realization, change_mode), 0),
+                             Text("Sign", AT(Realization, change_sign), sizeof(Realization::change_sign)),
+                             Text("Date", AT(Realization, change_date), sizeof(Realization::change_date))};
+const Attribute kDelete[] = {Byte("Set", AT(Realization, delete_marks), 0), Byte("Last", AT(Realization, delete_last), 1)};
+const Attribute kCode[] = {Byte("Set", AT(Realization, code), 0), Text("Code", AT(Realization, code_text), sizeof(Realization::code_text))};
+const Attribute kDataNature[] = {Byte("Set", AT(Realization, nature), 0),
+                                 Text("Nature", AT(Realization, nature_text), sizeof(Realization::nature_text))};
+#undef AT
+
+// The elements of "Realization" that hold nothing but their attributes, in the written order.
+struct FlatElement {
+  const char* name;
+  Attributes attributes;
+};
+const FlatElement kRealizationElements[] = {
+    {"Plan", Of(kRealizationPlan)}, {"SignDelete", Of(kSignDelete)}, {"CostCode", Of(kCostCode)}, {"Fixed", Of(kFixed)}};
+
+// A text of a fixed field (not necessarily terminated).
+std::string FieldString(const char* field, int width) { return std::string(field, strnlen(field, static_cast<size_t>(width))); }
+
+// ---- Reading ----
+
+// Fills the record's fields from the element's attribute text: each field gets its default first,
+// so a present element resets what it does not name.
+void ReadAttributes(const char* text, Attributes attributes, void* record) {
+  uint8_t* base = static_cast<uint8_t*>(record);
+  for (size_t i = 0; i < attributes.count; ++i) {
+    const Attribute& a = attributes.list[i];
+    uint8_t* field = base + a.offset;
+    if (a.kind == Value::Byte) {
+      int32_t value = 0;
+      xml::GetXmlIntAttribute(text, a.name, &value, static_cast<int32_t>(a.fallback), static_cast<int32_t>(a.lowest),
+                              static_cast<int32_t>(a.highest));
+      *field = static_cast<uint8_t>(value);
+    } else if (a.kind == Value::Real) {
+      double value = 0;
+      xml::GetXmlDoubleAttribute(text, a.name, &value, a.fallback, a.lowest, a.highest);
+      memcpy(field, &value, sizeof value);
+    } else {
+      xml::GetXmlStringAttribute(text, a.name, reinterpret_cast<char*>(field), a.width, "");
+    }
+  }
+}
+
+// The value of a text attribute that selects what an element describes ("Type").
+std::string TypeOf(const Tag& tag) {
+  char type[32] = {0};
+  xml::GetXmlStringAttribute(tag.attributes, "Type", type, sizeof type, "");
+  return type;
 }
 
 void ReadPlanEntry(PlanNaturePlanEntry& entry) {
   Tag tag;
   while (NextTag(tag) && !(tag.closing && Is(tag, "Plan"))) {
     if (tag.closing) continue;
-    if (Is(tag, "Datas")) {
-      entry.set = Flag(tag.attributes, "Set", 1);
-      entry.mode = Flag(tag.attributes, "Mode", 0, 2);
-    } else if (Is(tag, "Layer")) {
-      Text(tag.attributes, "Name", entry.layer_name, sizeof entry.layer_name);
-      entry.layer_set = Flag(tag.attributes, "Set", 0, 2);
-    }
+    if (Is(tag, "Datas"))
+      ReadAttributes(tag.attributes, Of(kPlanDatas), &entry);
+    else if (Is(tag, "Layer"))
+      ReadAttributes(tag.attributes, Of(kPlanLayer), &entry);
   }
 }
 
@@ -106,24 +228,11 @@ void ReadMethod(PlanNatureMethod& m, bool projectCopy) {
     if (tag.closing) continue;
     const char* a = tag.attributes;
     if (Is(tag, "CompareProject")) {
-      if (projectCopy) Text(a, "Name", m.compare_project, sizeof m.compare_project);
+      if (projectCopy) ReadAttributes(a, Of(kCompareProject), &m);
     } else if (Is(tag, "Datas")) {
-      m.mode = Flag(a, "Mode", 0, 3);
-      m.wire_width = Real(a, "Wire", 2.5, 0, 10);
-      m.element_width = Real(a, "Elem", 2.5, 0, 10);
-      m.disposition_width = Real(a, "Dispozition", 0, 0, 10);
-      m.rail = Flag(a, "Rail", 1);
-      m.rail_fitting = Flag(a, "RailFitt", 1);
-      m.short_cut = Flag(a, "ShortCat", 1);
-      m.short_cut_fitting = Flag(a, "ShortCatFitt", 1);
-      m.change = Flag(a, "Change", 0);
-      m.length = Real(a, "Long", 30, 10, 100);
-      m.same_device = Flag(a, "SameDevice", 1);
+      ReadAttributes(a, Of(kMethodDatas), &m);
     } else if (Is(tag, "Execute")) {
-      m.cost_code = Flag(a, "CostCode", 1);
-      m.device_table = Flag(a, "DeviceTable", 0);
-      m.dbase_list = Flag(a, "dDBaseList", 0);
-      m.context_refresh = Flag(a, "ContextRefresh", 1);
+      ReadAttributes(a, Of(kMethodExecute), &m);
     } else if (Is(tag, "Brush")) {
       xml::GetXmlBrushAttributes(a, &m.brush.brush, &m.brush.pie);
     } else if (Is(tag, "Line")) {
@@ -131,12 +240,11 @@ void ReadMethod(PlanNatureMethod& m, bool projectCopy) {
     } else if (Is(tag, "CrossLine")) {
       xml::GetXmlLineAttributes(a, &m.cross_line);
     } else if (Is(tag, "Plan")) {
-      char type[32];
-      Text(a, "Type", type, sizeof type);
-      PlanNaturePlanEntry* entry = strcmp(type, "Circiuit") == 0      ? &m.circuit
-                                   : strcmp(type, "Fitting") == 0     ? &m.fitting
-                                   : strcmp(type, "Disposition") == 0 ? &m.disposition
-                                                                      : nullptr;
+      std::string type = TypeOf(tag);
+      PlanNaturePlanEntry* entry = type == "Circiuit"      ? &m.circuit
+                                   : type == "Fitting"     ? &m.fitting
+                                   : type == "Disposition" ? &m.disposition
+                                                           : nullptr;
       if (entry && !tag.empty)
         ReadPlanEntry(*entry);
       else
@@ -150,13 +258,10 @@ void ReadPlanNature(PlanNatureState& state, bool projectCopy) {
   while (NextTag(tag) && !(tag.closing && Is(tag, "PlanNature"))) {
     if (tag.closing) continue;
     if (Is(tag, "Nature")) {
-      if (projectCopy) state.nature_mode = Flag(tag.attributes, "Mode", 0, 3);
+      if (projectCopy) ReadAttributes(tag.attributes, Of(kNatureMode), &state);
     } else if (Is(tag, "Method")) {
-      char type[32];
-      Text(tag.attributes, "Type", type, sizeof type);
-      PlanNatureMethod* m = strcmp(type, "BreakDown") == 0      ? &state.removal
-                            : strcmp(type, "Construction") == 0 ? &state.construction
-                                                                : nullptr;
+      std::string type = TypeOf(tag);
+      PlanNatureMethod* m = type == "BreakDown" ? &state.removal : type == "Construction" ? &state.construction : nullptr;
       if (m && !tag.empty)
         ReadMethod(*m, projectCopy);
       else
@@ -171,14 +276,11 @@ void ReadContent(char* field, int size) {
   int present = 0;
   xml::ReadXmlText(text, &present, sizeof text);
   memset(field, 0, static_cast<size_t>(size));
-  strncpy(field, text, static_cast<size_t>(size - 1));
+  memcpy(field, text, strnlen(text, static_cast<size_t>(size - 1)));
 }
 
 void ReadChange(PlanRealization& r, const Tag& opening) {
-  r.change = Flag(opening.attributes, "Set", 1);
-  r.change_mode = Flag(opening.attributes, "Mode", 0);
-  Text(opening.attributes, "Sign", r.change_sign, sizeof r.change_sign);
-  Text(opening.attributes, "Date", r.change_date, sizeof r.change_date);
+  ReadAttributes(opening.attributes, Of(kChange), &r);
   if (opening.empty) return;
   Tag tag;
   while (NextTag(tag) && !(tag.closing && Is(tag, "Change"))) {
@@ -198,24 +300,20 @@ void KeepDeleteInvariant(PlanRealization& r) {
 }
 
 void ReadData(PlanRealization& r, const Tag& opening) {
-  r.data = Flag(opening.attributes, "Set", 1);
+  ReadAttributes(opening.attributes, Of(kData), &r);
   if (opening.empty) return;
   Tag tag;
   while (NextTag(tag) && !(tag.closing && Is(tag, "Data"))) {
     if (tag.closing) continue;
-    const char* a = tag.attributes;
     if (Is(tag, "Change")) {
       ReadChange(r, tag);
     } else if (Is(tag, "Delete")) {
-      r.delete_marks = Flag(a, "Set", 0);
-      r.delete_last = Flag(a, "Last", 1);
+      ReadAttributes(tag.attributes, Of(kDelete), &r);
       KeepDeleteInvariant(r);
     } else if (Is(tag, "Code")) {
-      r.code = Flag(a, "Set", 0);
-      Text(a, "Code", r.code_text, sizeof r.code_text);
+      ReadAttributes(tag.attributes, Of(kCode), &r);
     } else if (Is(tag, "Nature")) {
-      r.nature = Flag(a, "Set", 0);
-      Text(a, "Nature", r.nature_text, sizeof r.nature_text);
+      ReadAttributes(tag.attributes, Of(kDataNature), &r);
     }
   }
 }
@@ -224,130 +322,87 @@ void ReadRealization(PlanRealization& r) {
   Tag tag;
   while (NextTag(tag) && !(tag.closing && Is(tag, "Realization"))) {
     if (tag.closing) continue;
-    const char* a = tag.attributes;
-    if (Is(tag, "Plan")) {
-      r.register_plan = Flag(a, "Register", 0);
-      r.circuit = Flag(a, "Circiuit", 1);
-      r.disposition = Flag(a, "Disposition", 1);
-      r.fitting = Flag(a, "Fitting", 1);
-      r.single_line = Flag(a, "SingleLine", 0);
-      r.technical = Flag(a, "Technical", 0);
-      r.cable_list = Flag(a, "CableList", 0);
-      r.material = Flag(a, "Material", 0);
-      r.places = Flag(a, "Places", 0);
-    } else if (Is(tag, "SignDelete")) {
-      r.sign_delete = Flag(a, "Set", 1);
-      r.sign_delete_removal = Flag(a, "BreakDown", 1);
-      r.sign_delete_construction = Flag(a, "Construction", 1);
-      r.sign_delete_automatic = Flag(a, "Automatic", 1);
-      r.sign_delete_by_hand = Flag(a, "Hand", 1);
-      r.sign_delete_mark = Flag(a, "Mark", 0);
-      r.sign_delete_list = Flag(a, "List", 0);
-      r.sign_delete_active = Flag(a, "Activ", 0);
-    } else if (Is(tag, "CostCode")) {
-      r.cost_code = Flag(a, "Set", 1);
-      r.cost_code_device = Flag(a, "Device", 1);
-      r.cost_code_cable = Flag(a, "Cable", 1);
-      r.cost_code_terminal = Flag(a, "Terminal", 1);
-      r.cost_code_place_board = Flag(a, "PlaceBoard", 1);
-    } else if (Is(tag, "Fixed")) {
-      r.fixed = Flag(a, "Set", 1);
-      r.fixed_cable = Flag(a, "Cable", 1);
-      r.fixed_terminal = Flag(a, "Terminal", 1);
-    } else if (Is(tag, "Data")) {
+    if (Is(tag, "Data")) {
       ReadData(r, tag);
+      continue;
     }
+    for (const FlatElement& e : kRealizationElements)
+      if (Is(tag, e.name)) ReadAttributes(tag.attributes, e.attributes, &r);
   }
 }
 
 // ---- Writing ----
 
-// The attributes of one element, in the order they are added.
-class Attributes {
+// The attribute text of one element, in the order the attributes are added.
+class AttributeText {
  public:
-  Attributes() { text_[0] = 0; }
-  Attributes& Int(const char* name, int value) {
-    char number[16];
-    snprintf(number, sizeof number, "%i", value);
-    return Add(name, number);
+  AttributeText() { text_[0] = 0; }
+  // The record's fields named by the list.
+  AttributeText(Attributes attributes, const void* record) : AttributeText() {
+    const uint8_t* base = static_cast<const uint8_t*>(record);
+    for (size_t i = 0; i < attributes.count; ++i) {
+      const Attribute& a = attributes.list[i];
+      const uint8_t* field = base + a.offset;
+      char number[32];
+      if (a.kind == Value::Byte) {
+        snprintf(number, sizeof number, "%i", *field);
+        Add(a.name, number);
+      } else if (a.kind == Value::Real) {
+        double value = 0;
+        memcpy(&value, field, sizeof value);
+        snprintf(number, sizeof number, "%.2f", value);
+        Add(a.name, number);
+      } else if (field[0]) {
+        AddText(a.name, FieldString(reinterpret_cast<const char*>(field), a.width));
+      }
+    }
   }
-  Attributes& Real(const char* name, double value) {
-    char number[32];
-    snprintf(number, sizeof number, "%.2f", value);
-    return Add(name, number);
-  }
-  // A text of a fixed field; a double quote would end the attribute's value, so it is written as
-  // an apostrophe.
-  Attributes& Text(const char* name, const char* field, int width) {
-    char value[128] = {0};
-    FieldText(field, width, value, sizeof value);
-    for (char* p = value; *p; ++p)
-      if (*p == '"') *p = '\'';
-    return Add(name, value);
-  }
-  Attributes& TextIfAny(const char* name, const char* field, int width) {
-    return field[0] ? Text(name, field, width) : *this;
+  // A double quote would end the attribute's value, so it is written as an apostrophe.
+  AttributeText& AddText(const char* name, std::string value) {
+    for (char& c : value)
+      if (c == '"') c = '\'';
+    return Add(name, value.c_str());
   }
   const char* c_str() const { return text_; }
 
  private:
-  Attributes& Add(const char* name, const char* value) {
+  AttributeText& Add(const char* name, const char* value) {
     xml::AddAttrib(text_, name, value, sizeof text_);
     return *this;
   }
-  static void FieldText(const char* field, int width, char* out, int size) {
-    int n = 0;
-    while (n < width && n < size - 1 && field[n]) out[n] = field[n], ++n;
-    out[n] = 0;
-  }
   char text_[kAttributeSize];
 };
+
+AttributeText TypeAttribute(const char* type) { return AttributeText().AddText("Type", type); }
 
 // Each step writes on only while the ones before succeeded.
 struct Writer {
   bool ok = true;
   void Step(int result) { ok = ok && result == 0; }
-  void Empty(const char* name, const Attributes& a) {
+  void Empty(const char* name, const AttributeText& a) {
     if (ok) Step(xml::BeginEmpty(name, a.c_str()));
   }
-  void Open(const char* name, const Attributes& a) {
+  void Empty(const char* name, Attributes attributes, const void* record) { Empty(name, AttributeText(attributes, record)); }
+  void Open(const char* name, const AttributeText& a) {
     if (ok) Step(xml::Begin(name, a.c_str()));
   }
   void Close(const char* name, int newLine = 1) {
     if (ok) Step(xml::End(name, newLine));
   }
+  // An element whose text is its content, on the line of its tags; nothing when the text is empty.
   void Content(const char* name, const char* field, int width) {
     if (!ok || !field[0]) return;
-    char text[128] = {0};
-    int n = 0;
-    while (n < width && n < static_cast<int>(sizeof text) - 1 && field[n]) text[n] = field[n], ++n;
-    Open(name, Attributes());
-    if (ok) Step(xml::WriteStatment(text, 0));
+    Open(name, AttributeText());
+    if (ok) Step(xml::WriteStatment(FieldString(field, width).c_str(), 0));
     Close(name, 0);
   }
 };
 
 void WriteMethod(Writer& w, const PlanNatureMethod& m, const char* type, bool projectCopy) {
-  w.Open("Method", Attributes().Text("Type", type, 32));
-  if (projectCopy && m.compare_project[0])
-    w.Empty("CompareProject", Attributes().Text("Name", m.compare_project, sizeof m.compare_project));
-  w.Empty("Datas", Attributes()
-                       .Int("Mode", m.mode)
-                       .Real("Elem", m.element_width)
-                       .Real("Wire", m.wire_width)
-                       .Int("SameDevice", m.same_device)
-                       .Real("Dispozition", m.disposition_width)
-                       .Int("Rail", m.rail)
-                       .Int("RailFitt", m.rail_fitting)
-                       .Int("ShortCat", m.short_cut)
-                       .Int("ShortCatFitt", m.short_cut_fitting)
-                       .Int("Change", m.change)
-                       .Real("Long", m.length));
-  w.Empty("Execute", Attributes()
-                         .Int("CostCode", m.cost_code)
-                         .Int("DeviceTable", m.device_table)
-                         .Int("dDBaseList", m.dbase_list)
-                         .Int("ContextRefresh", m.context_refresh));
+  w.Open("Method", TypeAttribute(type));
+  if (projectCopy && m.compare_project[0]) w.Empty("CompareProject", Of(kCompareProject), &m);
+  w.Empty("Datas", Of(kMethodDatas), &m);
+  w.Empty("Execute", Of(kMethodExecute), &m);
   if (w.ok) w.Step(xml::WriteBrushElement("Brush", m.brush.brush.BrushStyle, m.brush.brush.BrushColor,
                                           m.brush.brush.BrushType, m.brush.pie));
   if (w.ok) w.Step(xml::WriteLineElement("Line", m.line.LineStyle, m.line.LineColor, m.line.LineWidht));
@@ -356,57 +411,26 @@ void WriteMethod(Writer& w, const PlanNatureMethod& m, const char* type, bool pr
   const std::pair<const char*, const PlanNaturePlanEntry*> plans[3] = {
       {"Circiuit", &m.circuit}, {"Fitting", &m.fitting}, {"Disposition", &m.disposition}};
   for (const auto& [planType, plan] : plans) {
-    w.Open("Plan", Attributes().Text("Type", planType, 32));
-    w.Empty("Datas", Attributes().Int("Set", plan->set).Int("Mode", plan->mode));
-    w.Empty("Layer", Attributes()
-                         .TextIfAny("Name", plan->layer_name, sizeof plan->layer_name)
-                         .Int("Set", plan->layer_set));
+    w.Open("Plan", TypeAttribute(planType));
+    w.Empty("Datas", Of(kPlanDatas), plan);
+    w.Empty("Layer", Of(kPlanLayer), plan);
     w.Close("Plan");
   }
   w.Close("Method");
 }
 
 void WriteRealization(Writer& w, const PlanRealization& r) {
-  w.Open("Realization", Attributes());
-  w.Empty("Plan", Attributes()
-                      .Int("Register", r.register_plan)
-                      .Int("Circiuit", r.circuit)
-                      .Int("Disposition", r.disposition)
-                      .Int("Fitting", r.fitting)
-                      .Int("SingleLine", r.single_line)
-                      .Int("Technical", r.technical)
-                      .Int("CableList", r.cable_list)
-                      .Int("Material", r.material)
-                      .Int("Places", r.places));
-  w.Empty("SignDelete", Attributes()
-                            .Int("Set", r.sign_delete)
-                            .Int("BreakDown", r.sign_delete_removal)
-                            .Int("Construction", r.sign_delete_construction)
-                            .Int("Automatic", r.sign_delete_automatic)
-                            .Int("Hand", r.sign_delete_by_hand)
-                            .Int("Mark", r.sign_delete_mark)
-                            .Int("List", r.sign_delete_list)
-                            .Int("Activ", r.sign_delete_active));
-  w.Empty("CostCode", Attributes()
-                          .Int("Set", r.cost_code)
-                          .Int("Device", r.cost_code_device)
-                          .Int("Cable", r.cost_code_cable)
-                          .Int("Terminal", r.cost_code_terminal)
-                          .Int("PlaceBoard", r.cost_code_place_board));
-  w.Empty("Fixed", Attributes().Int("Set", r.fixed).Int("Cable", r.fixed_cable).Int("Terminal", r.fixed_terminal));
-  w.Open("Data", Attributes().Int("Set", r.data));
-  w.Open("Change", Attributes()
-                       .Int("Set", r.change)
-                       .Int("Mode", r.change_mode)
-                       .TextIfAny("Sign", r.change_sign, sizeof r.change_sign)
-                       .TextIfAny("Date", r.change_date, sizeof r.change_date));
+  w.Open("Realization", AttributeText());
+  for (const FlatElement& e : kRealizationElements) w.Empty(e.name, e.attributes, &r);
+  w.Open("Data", AttributeText(Of(kData), &r));
+  w.Open("Change", AttributeText(Of(kChange), &r));
   w.Content("Description", r.change_description, sizeof r.change_description);
   w.Content("Boss", r.change_boss, sizeof r.change_boss);
   w.Content("Controller", r.change_controller, sizeof r.change_controller);
   w.Close("Change");
-  w.Empty("Delete", Attributes().Int("Set", r.delete_marks).Int("Last", r.delete_last));
-  w.Empty("Code", Attributes().Int("Set", r.code).TextIfAny("Code", r.code_text, sizeof r.code_text));
-  w.Empty("Nature", Attributes().Int("Set", r.nature).TextIfAny("Nature", r.nature_text, sizeof r.nature_text));
+  w.Empty("Delete", Of(kDelete), &r);
+  w.Empty("Code", Of(kCode), &r);
+  w.Empty("Nature", Of(kDataNature), &r);
   w.Close("Data");
   w.Close("Realization");
 }
@@ -498,8 +522,8 @@ void SavePlanNatureState(int where, const void* record) {
   Writer w;
   w.Step(xml::Header());
   if (w.ok) w.Step(xml::Comment(kFormatComment));
-  w.Open("PlanNature", Attributes());
-  w.Empty("Nature", Attributes().Int("Mode", state.nature_mode));
+  w.Open("PlanNature", AttributeText());
+  w.Empty("Nature", Of(kNatureMode), &state);
   WriteMethod(w, state.removal, "BreakDown", projectCopy);
   WriteMethod(w, state.construction, "Construction", projectCopy);
   w.Close("PlanNature");

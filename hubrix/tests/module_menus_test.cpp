@@ -1,7 +1,8 @@
 // The module menus and toolbars: page commands greyed by the page and the page-bar callback that
 // follows them, the repeat item, the plan-marker items, the float menus (designation elements, the
-// point chain), enabling a popup as it opens, the choice of the main menu, the float-menu
-// callbacks a module start installs, the page-change test and the toolbar calls.
+// running command's condition bits, the point chain), enabling a popup as it opens, the choice of
+// the main menu, the float-menu callbacks a module start installs, the page-change test, the
+// toolbar calls and the toolbar buttons a closing module greys.
 #include <algorithm>
 
 #include <drawcore/testing.h>
@@ -405,6 +406,145 @@ TEST_F(ModuleMenusTest, ToolbarCallsReachTheToolbarLibrary) {
   EXPECT_TRUE(s.root.shown);
   EXPECT_EQ(s.rootMode, 1) << "no field is current";
   EXPECT_EQ(SetModulEXTENDBarEnabled(5), 5);
+}
+
+
+TEST_F(ModuleMenusTest, ClosingAModuleGreysTheRootAndModuleButtons) {
+  ChangeSTROVANToolBar(1, 1);
+  ChangeSTROVANToolBar(0, 0);
+  auto rootEnabled = [](int command) {
+    knobset::testing::State s = knobset::testing::Snapshot();
+    const knobset::testing::ButtonState* b = s.root.Button(command);
+    EXPECT_NE(b, nullptr) << command;
+    return b && b->enabled;
+  };
+  CheckModulRootBars(1);
+  for (int button : {1003, 1005, 1006}) EXPECT_FALSE(rootEnabled(button)) << button;
+  for (int button : {1001, 13004, 20101}) EXPECT_NE(DrawcoreToolbarDisabled(button), 0) << button;
+  CheckModulRootBars(0);
+  for (int button : {1003, 1005, 1006}) EXPECT_TRUE(rootEnabled(button)) << button;
+  EXPECT_EQ(DrawcoreToolbarDisabled(1001), 0);
+  EXPECT_NE(DrawcoreToolbarDisabled(1002), 0) << "1002 stays disabled";
+  EXPECT_NE(DrawcoreToolbarDisabled(1004), 0) << "1004 stays disabled";
+
+  DisabledAllNonFunkcionTool();
+  const knobset::testing::State s = knobset::testing::Snapshot();
+  const knobset::testing::ToolbarState* module = s.Module(1);
+  ASSERT_NE(module, nullptr);
+  ASSERT_FALSE(module->buttons.empty());
+  for (const knobset::testing::ButtonState& b : module->buttons) EXPECT_FALSE(b.enabled) << b.command;
+}
+
+
+TEST_F(ModuleMenusTest, RunningCommandFloatMenuFollowsTheCommandsConditionBits) {
+  InstallModule("HubrixTestModul", "Schemora");
+  SubSystemFukction(32106);
+  host->plan_writable = 1;
+  static uint8_t display[256];
+  memset(display, 0, sizeof display);
+  host->display_settings = display;
+  const char* kLineOff = "Vonal rajzol\xe1s KI kapcsol\xe1sa...";
+  const char* kFillOn = "Kit\xf6lt\xe9s rajzol\xe1s BE kapcsol\xe1sa...";
+  struct Case {
+    int index;
+    uint32_t bits;
+    int running;
+    int inputOption;
+    std::vector<int> present;
+    std::vector<int> absent;
+    const char* why;
+  };
+  const Case cases[] = {
+      {2, 0x80 | 0x1000, 8003, 1, {8218, 31718, 1016, 1005, 13003, 1108}, {8217, 31719},
+       "paste: the toggle by 0x1000, the second by 0x2000"},
+      {2, 0x80 | 0x20000 | 0x10000, 13027, 200, {31741, 31742, 31745, 31747, 31748}, {31743, 31744, 31746, 1016},
+       "device-part placement of the circuit module"},
+      {2, 0x10000 | 0x8000, 13027, 0, {31737, 31738, 31739, 31740}, {31741, 1016},
+       "connection-point placement"},
+      {7, 0x40000000, 0, 1, {20101, 13766, 13767, 1108}, {1101, 1016, 13003},
+       "the first symbol window: page items and the way out only"},
+      {3, 0x40000000, 0, 1, {1101, 1106, 1108, 1016}, {1105}, "a closing chain"},
+  };
+  for (const Case& c : cases) {
+    ModuleMenu(c.index, {13003, 13004, 13005, 13766, 13767, 20101, 13027});
+    host->menu_state_bits = static_cast<int32_t>(c.bits);
+    host->running_command_id = c.running;
+    host->drawing_settings->pointInputOption = c.inputOption;
+    HMENU menu = FloatMenu();
+    host->float_menu_builder_running(menu);
+    for (int id : c.present) EXPECT_GE(PositionOf(menu, id), 0) << c.why << ": " << id;
+    for (int id : c.absent) EXPECT_EQ(PositionOf(menu, id), -1) << c.why << ": " << id;
+    if (c.inputOption == 0) {
+      EXPECT_TRUE(Enabled(menu, 31737)) << "active and 0x8000";
+      EXPECT_FALSE(Enabled(menu, 31738)) << "needs 0x4000";
+    }
+    if (c.index == 3) {
+      EXPECT_EQ(ItemText(menu, PositionOf(menu, 1101)), "Utols\xf3 t\xf6rl\xe9se   ");
+      EXPECT_EQ(ItemText(menu, PositionOf(menu, 1108)), "Eldob   ");
+    }
+    if (c.index == 7) EXPECT_EQ(ItemText(menu, PositionOf(menu, 1108)), "Kil\xe9p\xe9s   ");
+  }
+
+  // The line and fill switches: by the display settings, a set bit gives the KI text.
+  ModuleMenu(3, {13003});
+  host->menu_state_bits = 0x200;
+  display[208] = 0x1;
+  HMENU menu = FloatMenu();
+  host->float_menu_builder_running(menu);
+  EXPECT_EQ(ItemText(menu, PositionOf(menu, 650)), kLineOff);
+  EXPECT_EQ(ItemText(menu, PositionOf(menu, 651)), kFillOn);
+  host->display_settings = nullptr;
+}
+
+
+TEST_F(ModuleMenusTest, PopupsOfEachPositionFollowThePage) {
+  HMENU bar = CreateMenu();
+  bars.push_back(bar);
+  std::vector<HMENU> popups;
+  for (int i = 0; i < 9; ++i) {
+    HMENU p = CreatePopupMenu();
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(p), "Popup");
+    popups.push_back(p);
+  }
+  struct Case {
+    int position;
+    std::vector<int> commands;
+  };
+  const Case cases[] = {
+      {2, {11001, 11003}},
+      {4, {303, 305, 626, 307, 11010, 610, 501, 502, 308, 310, 513, 309, 624, 637, 19081, 19082}},
+      {6, {654, 657}},
+      {7, {323, 324, 325, 512, 326, 327, 328}},
+      {8, {9001, 9002, 9003}},  // only the item at position 2 (9003)
+  };
+  for (const Case& c : cases)
+    for (int id : c.commands) AppendMenuA(popups[c.position], MF_STRING, id, "Item");
+  static int32_t translation = 1;
+  host->display_translation_settings = &translation;
+  for (int active : {0, 1}) {
+    host->plan_writable = active;
+    for (const Case& c : cases) {
+      EXPECT_EQ(CheckMenuItems(bar, nullptr, popups[c.position], c.position), 0) << c.position;
+      std::vector<int> byPage = c.position == 8 ? std::vector<int>{9003} : c.commands;
+      for (int id : byPage) EXPECT_EQ(Enabled(popups[c.position], id), active != 0) << c.position << ": " << id;
+    }
+    EXPECT_TRUE(Enabled(popups[8], 9001)) << "position 8 enables only its third item";
+  }
+  translation = 0;
+  CheckMenuItems(bar, nullptr, popups[6], 6);
+  EXPECT_FALSE(Enabled(popups[6], 654)) << "no translation: the translation items stay grey";
+  EXPECT_EQ(CheckMenuItems(bar, nullptr, popups[3], 3), 1) << "position 3 has no rule";
+
+  // The page popup of a longer bar (33 items, opened as position 10): the translation items of the
+  // bar follow.
+  HMENU page = CreatePopupMenu();
+  bars.push_back(page);
+  for (int i = 0; i < 33; ++i) AppendMenuA(page, MF_STRING, 40000 + i, "Item");
+  AppendMenuA(bar, MF_STRING, 654, "Ford\xedt\xe1s");
+  translation = 1;
+  EXPECT_EQ(CheckMenuItems(bar, nullptr, page, 10), 0);
+  EXPECT_TRUE(Enabled(bar, 654));
+  host->display_translation_settings = nullptr;
 }
 
 }  // namespace

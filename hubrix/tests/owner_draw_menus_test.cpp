@@ -1,10 +1,47 @@
 // The owner-drawn menus: the records built from a module menu (texts split at the tab and measured,
 // toolbar bitmaps, sub-menu markers, walk order), the second build that points a fresh copy of the
-// menu at the same records, the wrong index, a failed allocation, freeing, and the host-level
-// table the installation builds from "ZarvoStrovan" and applies to the main menus.
+// menu at the same records, the wrong index, a failed allocation, freeing, the extra float-menu
+// records a module menu registers with the graphics library, and the host-level table the
+// installation builds from "ZarvoStrovan" and applies to the main menus.
+#include <dlfcn.h>
+
+#include <map>
+#include <vector>
+
 #include <standin/fault.h>
 
 #include "shell_fixture.h"
+
+namespace hubrixtest {
+namespace {
+
+// A float-menu record as the graphics library received it.
+struct FloatRecord {
+  OwnerDrawMenuItem record;
+  int fresh;
+};
+std::vector<FloatRecord>& FloatRecords() {
+  static std::vector<FloatRecord> records;
+  return records;
+}
+
+}  // namespace
+}  // namespace hubrixtest
+
+// The graphics library keeps its own copy of every float-menu record it is given and shows nothing
+// of it. This definition in the test program comes first in the symbol lookup: it notes each
+// record and hands it on to the graphics library.
+extern "C" __attribute__((visibility("default"))) void AddNextFloatingMenu(const void* record, int fresh) {
+  if (record) {
+    hubrixtest::FloatRecord noted;
+    memcpy(&noted.record, record, sizeof noted.record);
+    noted.fresh = fresh;
+    hubrixtest::FloatRecords().push_back(noted);
+  }
+  using Real = void (*)(const void*, int);
+  static Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "AddNextFloatingMenu"));
+  if (real) real(record, fresh);
+}
 
 namespace hubrixtest {
 namespace {
@@ -199,6 +236,125 @@ TEST_F(OwnerDrawMenusTest, InstallationBuildsTheHostLevelTableAndConvertsTheMain
   ASSERT_NE(zoom, nullptr);
   EXPECT_EQ(zoom->command, 13008);
   EXPECT_TRUE(zoom >= items && zoom < items + host->owner_draw_item_count);
+}
+
+
+TEST_F(OwnerDrawMenusTest, ModuleMenusRegisterTheirExtraFloatRecords) {
+  // "Dupla...", "Lap beszúrása" (257), "Lap adatai" (258), "Folytatólagos elhelyezés" (1605)
+  const char kDupla[] = "Dupla...";
+  const char kInsertPage[] = "Lap besz\xfar\xe1sa";
+  const char kPageData[] = "Lap adatai";
+  const char kContinued[] = "Folytat\xf3lagos elhelyez\xe9s";
+
+  // Cover pages: the sources present give their records; 10108 has none, so 14605 is not made.
+  HMENU bar = CreateMenu();
+  HMENU page = CreatePopupMenu();
+  AppendMenuA(page, MF_STRING, 13601, "Fedlap\tF2");
+  AppendMenuA(page, MF_STRING, 13602, "Fedlap m\xe1sol\xe1sa");
+  AppendMenuA(page, MF_STRING, 13603, "Fedlap t\xf6rl\xe9se");
+  AppendMenuA(page, MF_STRING, 13014, "Adatok");
+  AppendMenuA(page, MF_STRING, 1001, kNewPageText);
+  AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(page), "&Lap");
+  FloatRecords().clear();
+  MadeSTROVANOwnerDrawMenu(bar, 1);
+  struct Expected {
+    int command;
+    std::string text, shortcut;
+  };
+  const Expected cover[] = {
+      {14602, "Fedlap m\xe1sol\xe1sa", kDupla},
+      {14601, kInsertPage, kDupla},
+      {14603, "Fedlap t\xf6rl\xe9se", "Delete"},
+      {14604, kPageData, ""},
+  };
+  ASSERT_EQ(FloatRecords().size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    const FloatRecord& f = FloatRecords()[i];
+    const Expected& e = cover[i];
+    EXPECT_EQ(f.record.command, e.command);
+    EXPECT_EQ(f.record.text, e.text) << e.command;
+    EXPECT_EQ(f.record.textWidth, TextWidth(e.text.c_str())) << e.command << ": measured again";
+    EXPECT_EQ(f.record.shortcut, e.shortcut) << e.command;
+    EXPECT_EQ(f.record.shortcutWidth, e.shortcut.empty() ? 0 : TextWidth(e.shortcut.c_str()) + 2) << e.command;
+    EXPECT_EQ(f.fresh, 0) << "a copy of a module record";
+  }
+  // Re-applying the table to the menu registers nothing again.
+  MadeSTROVANOwnerDrawMenu(bar, 1);
+  EXPECT_EQ(FloatRecords().size(), 4u);
+  DestroyMenu(bar);
+
+  // Circuit diagrams: the sources present, and the fresh records of the host's bitmaps, which need
+  // no source.
+  bar = CreateMenu();
+  HMENU circuit = CreatePopupMenu();
+  AppendMenuA(circuit, MF_STRING, 10013, "Vezet\xe9k");
+  AppendMenuA(circuit, MF_STRING, 1005, "Vissza\tCtrl+Z");
+  AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(circuit), "&Terv");
+  FloatRecords().clear();
+  MadeSTROVANOwnerDrawMenu(bar, 2);
+  std::map<int, FloatRecord> byCommand;
+  for (const FloatRecord& f : FloatRecords()) byCommand[f.record.command] = f;
+  EXPECT_EQ(FloatRecords().size(), 14u) << "2 from sources, 12 fresh";
+  ASSERT_EQ(byCommand.count(31701), 1u);
+  EXPECT_STREQ(byCommand[31701].record.text, "Vezet\xe9k");
+  EXPECT_STREQ(byCommand[31701].record.shortcut, kDupla);
+  ASSERT_EQ(byCommand.count(31737), 1u);
+  // "Vissza az előző bekötési pontra"
+  EXPECT_STREQ(byCommand[31737].record.text, "Vissza az el\xf5z\xf5 bek\xf6t\xe9si pontra");
+  EXPECT_EQ(byCommand[31737].record.shortcutWidth, 0) << "the source's shortcut is not kept";
+  EXPECT_EQ(byCommand.count(31738), 0u) << "1006 has no record";
+  for (int command : {31718, 31719, 31720, 31721, 31722, 31723, 31742, 31743, 31744, 31745, 31746, 31747}) {
+    ASSERT_EQ(byCommand.count(command), 1u) << command;
+    EXPECT_EQ(byCommand[command].fresh, 1) << command;
+    EXPECT_EQ(byCommand[command].record.bitmapWidth, 20) << command << ": no host bitmap here, the default size";
+  }
+  EXPECT_STREQ(byCommand[31719].record.text, kContinued);
+  // "Tervjel megjelenés BE kapcsolása"
+  EXPECT_STREQ(byCommand[31743].record.text, "Tervjel megjelen\xe9s BE kapcsol\xe1sa");
+  DestroyMenu(bar);
+
+  // Charts have none.
+  bar = CreateMenu();
+  HMENU chart = CreatePopupMenu();
+  AppendMenuA(chart, MF_STRING, 13602, "Diagram");
+  AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(chart), "&Diagram");
+  FloatRecords().clear();
+  MadeSTROVANOwnerDrawMenu(bar, 3);
+  EXPECT_TRUE(FloatRecords().empty());
+  DestroyMenu(bar);
+}
+
+TEST_F(OwnerDrawMenusTest, SecondMenusTakeTheHostLevelRecords) {
+  // Two pop-ups: the first is converted, the last (at count - 1) is left alone.
+  HMENU bar = CreateMenu();
+  HMENU first = CreatePopupMenu();
+  HMENU selection = CreatePopupMenu();
+  HMENU last = CreatePopupMenu();
+  AppendMenuA(first, MF_STRING | MF_GRAYED, 13008, "Nagy\xedt\xe1s");
+  AppendMenuA(first, MF_STRING, 9999, "Saj\xe1t");
+  AppendMenuA(selection, MF_STRING, 8005, "B\xf5v\xedt\xe9s");
+  AppendMenuA(first, MF_POPUP | MF_GRAYED, reinterpret_cast<UINT_PTR>(selection), "Kijel\xf6l\xe9s");
+  AppendMenuA(last, MF_STRING, 13009, "Kicsiny\xedt\xe9s");
+  AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(first), "&N\xe9zet");
+  AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(last), "&S\xfag\xf3");
+  MadeSecondOwnerDrawMenu(bar);
+
+  const OwnerDrawMenuItem* zoom = ItemRecord(first, 0);
+  ASSERT_NE(zoom, nullptr);
+  EXPECT_EQ(zoom->command, 13008);
+  EXPECT_STREQ(zoom->shortcut, "F7") << "the host-level record, not one made from this menu";
+  EXPECT_TRUE(ItemGreyed(first, 0)) << "a greyed command stays greyed";
+  EXPECT_EQ(ItemRecord(first, 1), nullptr) << "no host-level record: unchanged";
+  const OwnerDrawMenuItem* widen = ItemRecord(selection, 0);
+  ASSERT_NE(widen, nullptr);
+  EXPECT_EQ(widen->command, 8005);
+  const OwnerDrawMenuItem* sub = ItemRecord(first, 2);
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(sub->command, -1) << "the first sub-menu of the walk";
+  EXPECT_EQ(GetSubMenu(first, 2), selection) << "the item keeps its own sub-menu";
+  EXPECT_FALSE(ItemGreyed(first, 2)) << "a sub-menu item is not greyed";
+  EXPECT_EQ(ItemRecord(last, 0), nullptr) << "the last pop-up is not converted";
+  DestroyMenu(bar);
 }
 
 }  // namespace

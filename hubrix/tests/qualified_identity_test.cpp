@@ -108,7 +108,9 @@ TEST_F(QualifiedIdentityTest, PlanCheckWarnsOnceNamingEveryNewerKind) {
     EXPECT_EQ(read.numbers[0], c.recorded[0]);
     EXPECT_EQ(Count(text, "' adatb\xe1zisnak!"), c.lines) << c.why << "\n" << text;
     EXPECT_EQ(Count(text, "Telep\xedtse a 'Min\xf5s\xedtett szimb\xf3lumok'"), c.lines ? 1 : 0) << c.why << ": one box";
-    if (c.lines == 1) EXPECT_NE(text.find("verzi\xf3: 3 <--> a mez\xf5 tervez\xe9sben a verzi\xf3: 5."), std::string::npos) << text;
+    if (c.lines == 1) {
+      EXPECT_NE(text.find("verzi\xf3: 3 <--> a mez\xf5 tervez\xe9sben a verzi\xf3: 5."), std::string::npos) << text;
+    }
     standin::ui::ClearQueue();
     DataBaseUnitClose(unit);
     DeleteFileA("C:\\Plan.Dat");
@@ -271,20 +273,132 @@ TEST_F(QualifiedIdentityTest, PropertiesOfAnOlderElementShowItsHistoryContext) {
 }
 
 TEST_F(QualifiedIdentityTest, MakerTextsAndLogoButtons) {
+  struct Case {
+    const char* name;
+    int number, size;
+    const char* text;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"Acme", 0, 32, " ---", "no maker chosen"},
+      {"Acme", -1, 32, " ---", "no maker chosen"},
+      {"", 2, 32, "<L\xe9tes\xedtm\xe9ny>", "a chosen maker without a name: the facility's database"},
+      {"Acme", 1, 32, "Acme", "the maker's name"},
+      {"Acme", 1, 3, "Ac", "cut to the buffer"},
+  };
   ManufacturerRef maker;
-  memset(&maker, 0, sizeof maker);
   char text[32];
+  for (const Case& c : cases) {
+    memset(&maker, 0, sizeof maker);
+    strcpy(maker.name, c.name);
+    GetManufacturerNameText(maker, c.number, text, c.size);
+    EXPECT_STREQ(text, c.text) << c.why;
+  }
+  memset(&maker, 0, sizeof maker);
   GetManufacturerNameText(maker, text, sizeof text);
-  EXPECT_STREQ(text, "<L\xe9tes\xedtm\xe9ny>");
+  EXPECT_STREQ(text, "<L\xe9tes\xedtm\xe9ny>") << "the module framework's form stands for a chosen maker";
   strcpy(maker.name, "Acme");
-  GetManufacturerNameText(maker, text, 3);
-  EXPECT_STREQ(text, "Ac") << "cut to the buffer";
 
   WriteMaker(5, "Acme");
   EXPECT_EQ(DrawManufacturerLogoButton(mainWindow, 1, maker, 5, 0), 0) << "no maker chosen";
   EXPECT_EQ(DrawManufacturerLogoButton(mainWindow, 1, maker, 2, 1), 0) << "not a maker kind";
   EXPECT_EQ(DrawManufacturerLogoButton(mainWindow, 1, maker, 5, 1), 1);
   EXPECT_EQ(MakerSlot(5, 0).used, 1) << "the maker's database was opened to find its logo";
+}
+
+TEST_F(QualifiedIdentityTest, IdentityCheckGivesTheUnscrambledIdentityOrReportsWhatDiffers) {
+  struct Case {
+    void (*spoil)(CertifiedStore&);
+    int result;
+    const char* code;
+    const char* why;
+  };
+  const Case cases[] = {
+      {[](CertifiedStore&) {}, 0, nullptr, "a valid identity"},
+      {[](CertifiedStore& s) { s.marker = false; }, 1, "[S0044]", "another certification marker"},
+      {[](CertifiedStore& s) { s.sheetVersion = "V9.90"; }, 1, "[S0045]", "a data sheet of another version"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    std::string name = "Id" + std::to_string(n++);
+    CertifiedStore s = Store(5, name);
+    c.spoil(s);
+    WriteStore(FileOf(5, name), s);
+    ASSERT_EQ(DataBaseUnitOpen(30, FileOf(5, name).c_str(), 0), 0);
+    char owner[7];
+    QualifiedDataSheet sheet;
+    std::string text;
+    if (c.code) AnswerStrovanBox(IDOK, &text);
+    EXPECT_EQ(LoadQualifiedDataBase_ManufacturerData(c.code ? mainWindow : nullptr, 30, owner, &sheet), c.result)
+        << c.why;
+    if (c.code) {
+      EXPECT_EQ(Count(SystemLog(), c.code), 1) << c.why;
+      EXPECT_NE(text.find("Az adatb\xe1zisban\n"), std::string::npos) << c.why << ": " << text;
+    } else {
+      EXPECT_STREQ(owner, "MKR001");
+      EXPECT_STREQ(sheet.name, name.c_str());
+      EXPECT_STREQ(sheet.first_text, "First text");
+      EXPECT_EQ(sheet.version_count, 2);
+    }
+    standin::ui::ClearQueue();
+    DataBaseUnitClose(30);
+  }
+}
+
+TEST_F(QualifiedIdentityTest, SymbolPropertiesAndTheMakersVersionCheckOnOpening) {
+  CertifiedStore symbols = Store(0, "Zarvo-Standard");
+  symbols.versionCount = 3;
+  WriteStore(FileOf(0, "Zarvo-Standard"), symbols);
+  std::string version, file;
+  standin::ui::AnswerNextDialog("QualifiedSymbolsBox", IDOK, {RunCode([&](HWND d) {
+                                  char b[256];
+                                  GetDlgItemTextA(d, 32112, b, sizeof b), version = b;
+                                  GetDlgItemTextA(d, 1846, b, sizeof b), file = b;
+                                }),
+                                                               ClickOn(2082)});
+  GetQualifiedSymbols_Property(mainWindow, 0, 1001);
+  EXPECT_EQ(DialogsNamed("QualifiedSymbolsBox"), 1);
+  EXPECT_EQ(version, "V-0003");
+  EXPECT_EQ(file, FileOf(0, "Zarvo-Standard"));
+  ASSERT_EQ(CallsStartingWith("HtmlHelp").size(), 1u);
+  EXPECT_NE(CallsStartingWith("HtmlHelp")[0].find("148"), std::string::npos) << "the symbol databases' topic";
+
+  // A device database made with version 5 of the circuit symbols, while version 3 is in use: once
+  // its logo is painted, the dialog checks the database's own version record and warns.
+  CertifiedStore acme = Store(5, "Acme");
+  WriteStore(FileOf(5, "Acme"), acme);
+  ASSERT_EQ(DataBaseUnitOpen(30, FileOf(5, "Acme").c_str(), 1), 0);
+  QualifiedVersions made;
+  memset(&made, 0, sizeof made);
+  strcpy(made.version, "V10.0");
+  made.numbers[0] = 5;
+  DataBaseSegmensWrite(30, 0, 1, 12, &made, sizeof made);
+  DataBaseUnitClose(30);
+  ManufacturerRef maker;
+  memset(&maker, 0, sizeof maker);
+  strcpy(maker.name, "Acme");
+  maker.version = 2;
+  bool waitHidden = false;
+  std::string warning;
+  standin::ui::AnswerNextDialog("QualifiedDataBaseBoxProperty", IDOK, {RunCode([&](HWND d) {
+                                  AnswerStrovanBox(IDOK, &warning);
+                                  DRAWITEMSTRUCT item;
+                                  memset(&item, 0, sizeof item);
+                                  item.CtlType = ODT_BUTTON;
+                                  item.CtlID = 4104;
+                                  item.hwndItem = GetDlgItem(d, 4104);
+                                  item.hDC = GetDC(item.hwndItem);
+                                  SendMessageA(d, WM_DRAWITEM, 4104, reinterpret_cast<LPARAM>(&item));
+                                  ReleaseDC(item.hwndItem, item.hDC);
+                                  SendMessageA(d, WM_TIMER, 4002, 0);
+                                  waitHidden = !IsWindowVisible(GetDlgItem(d, 4001));
+                                })});
+  GetQualifiedDataBase_Property(mainWindow, maker, 5, 1001);
+  EXPECT_TRUE(waitHidden) << "the wait text goes";
+  EXPECT_NE(warning.find("Az adatb\xe1zis k\xe9sz\xedt\xe9se sor\xe1n"), std::string::npos) << warning;
+  EXPECT_NE(warning.find("verzi\xf3: 3 <--> a 'Gy\xe1rt\xf3i' adatb\xe1zis k\xe9sz\xedt\xe9skor a verzi\xf3: 5."),
+            std::string::npos)
+      << warning;
 }
 
 }  // namespace

@@ -175,7 +175,9 @@ TEST_F(TerminalMakersTest, EnumerationStartsAgainAfterItsEnd) {
   std::vector<int> items;
   while (GetTerminalFromProject(&oldType, &oldItem, &newType, &newItem, 1)) {
     items.push_back(oldItem);
-    if (oldItem == 100) EXPECT_EQ(newItem, 700);
+    if (oldItem == 100) {
+      EXPECT_EQ(newItem, 700);
+    }
     EXPECT_EQ(oldType, 10);
     EXPECT_EQ(newType, 70);
   }

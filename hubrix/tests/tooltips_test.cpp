@@ -1,6 +1,6 @@
 // Tooltips: registering controls, the delay after the pointer comes to rest on one, moving within
 // a control and to another, the text sources, the tip's place on the screen and its painting, the
-// switch, and what closes a tip.
+// switch, what closes a tip, and a window class that cannot be registered.
 #include <standin/display_list.h>
 
 #include "shell_fixture.h"
@@ -244,6 +244,35 @@ TEST_F(ToolTipsTest, LookAndDelayAreTheProcesses) {
   for (const standin::gdi::DrawOp& op : standin::gdi::WindowPainting(set.tip).ops)
     if (op.brush.color == 0x112233u) filled = true;
   EXPECT_TRUE(filled) << "the background in the look's colour";
+}
+
+
+TEST_F(ToolTipsTest, ClassThatCannotBeRegisteredIsReportedAndShowsNoTip) {
+  // A window of another class of that name under the central library's instance is still open:
+  // the class can be neither registered nor unregistered.
+  WNDCLASSA wc;
+  memset(&wc, 0, sizeof wc);
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = ond().hubrix_resources;
+  wc.lpszClassName = "ZarvoToolTipWnd";
+  ASSERT_NE(RegisterClassA(&wc), 0);
+  HWND squatter = CreateWindowExA(0, "ZarvoToolTipWnd", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                  ond().hubrix_resources, nullptr);
+  ASSERT_NE(squatter, nullptr);
+  SetToolTipText("Tipp");
+  SetToolTipWindow(&set, dialog, 101, 0, TOOLTIP_SOURCE_SHARED);
+  PointAt(0);
+  Wait(750);
+  EXPECT_EQ(TipText(), "<none>");
+  EXPECT_EQ(BoxesWith("Window create ERROR!!!"), 1);
+
+  // Once that window is gone, the next attempt unregisters the class and registers its own.
+  DestroyWindow(squatter);
+  PointAt(2);
+  PointAt(0);
+  Wait(750);
+  EXPECT_EQ(TipText(), "Tipp");
+  EXPECT_EQ(BoxesWith("Window create ERROR!!!"), 1) << "reported once per failed attempt";
 }
 
 }  // namespace

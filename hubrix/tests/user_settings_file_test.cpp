@@ -200,7 +200,9 @@ TEST_F(UserSettingsFileTest, FieldDataFileOpensReadOnlyWithItsSignatureLadder) {
     EXPECT_EQ(HubrixOpenFieldDataFileForRead(mainWindow, 1), c.result) << c.signature;
     EXPECT_EQ(IsDataBaseWrite(1), 0) << "read-only";
     EXPECT_EQ(ond().field_store_writable, 1) << "the project's version decides the flag";
-    if (c.result) EXPECT_NE(text.find("Proj - :"), std::string::npos) << text;
+    if (c.result) {
+      EXPECT_NE(text.find("Proj - :"), std::string::npos) << text;
+    }
     DataBaseUnitClose(1);
   }
 }

@@ -465,8 +465,8 @@ int GetOpenedQualifiedDataBase_Manufacturer(HWND owner, int kind, const char* na
   Record("GetOpenedQualifiedDataBase_Manufacturer", {Ptr(owner), kind}, {Text(name)});
   return static_cast<int>(Result("GetOpenedQualifiedDataBase_Manufacturer"));
 }
-void GetManufacturerNameText(ManufacturerRef maker, char* buffer, int size) {
-  Record("GetManufacturerNameText", {size}, {std::string(maker.name, strnlen(maker.name, sizeof maker.name))});
+void GetManufacturerNameText(ManufacturerRef maker, int makerNumber, char* buffer, int size) {
+  Record("GetManufacturerNameText", {makerNumber, size}, {std::string(maker.name, strnlen(maker.name, sizeof maker.name))});
   if (buffer && size > 0) buffer[0] = 0;
 }
 int SetQualifiedDataBase_Name(HWND, int kind, const char* name, char* buffer, int size) {
@@ -714,4 +714,10 @@ int SetBaseCheckMouseSkip(int value) {
 }
 void SavePlanQualifiedVersions(int kind0, int kind1, int kind2, int planUnit, QualifiedVersions) {
   Record("SavePlanQualifiedVersions", {kind0, kind1, kind2, planUnit});
+}
+
+// ---- additions for the circuit module frame ----
+INT_PTR BoxAbout(HWND parent, HINSTANCE instance, int titleId, const char* version) {
+  Record("BoxAbout", {Ptr(parent), Ptr(instance), titleId}, {Text(version)});
+  return static_cast<INT_PTR>(Result("BoxAbout", 1));
 }

@@ -252,8 +252,10 @@ WIN32_API void GetQualifiedDataBase_Property(HWND parent, ManufacturerRef maker,
 WIN32_API void GetQualifiedSymbols_Property(HWND parent, int kind, int listControlId);
 // The version history dialog of the database shown in the properties dialog.
 WIN32_API void ShowQualifiedDataBaseVersionsBox(HWND dialog, int controlId);
-// Display text of a maker reference (the reference stands for a chosen maker).
-WIN32_API void GetManufacturerNameText(ManufacturerRef maker, char* buffer, int size);
+// Display text of a maker choice (reference and number): " ---" for a number of 0 or below (no
+// maker chosen), the facility's own placeholder for an empty name (the facility's database),
+// else the name; cut to the buffer.
+WIN32_API void GetManufacturerNameText(ManufacturerRef maker, int makerNumber, char* buffer, int size);
 // Draws a slot's logo into a list row (group = kind - 3).
 WIN32_API void ManufacturerDLGListBMPDraw(HDC dc, RECT rect, int group, int slot);
 // Paints a button with a slot's logo, or empty for kind -1.
@@ -263,3 +265,10 @@ WIN32_API void ManufacturerLogoBMPDrawInButton(HWND dialog, int controlId, int k
 WIN32_API int DrawManufacturerLogoButton(HWND dialog, int controlId, ManufacturerRef maker, int kind, int makerNumber);
 
 WIN32_END_DECLS
+
+#ifdef __cplusplus
+// The module framework's form: its maker cells show references that stand for a chosen maker.
+inline void GetManufacturerNameText(ManufacturerRef maker, char* buffer, int size) {
+  GetManufacturerNameText(maker, 1, buffer, size);
+}
+#endif

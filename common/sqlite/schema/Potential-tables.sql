@@ -1,9 +1,14 @@
 -- The potential (net) model of a facility, version 2: groups, numbered sub-groups, alphabetic
--- series, nets, potentials and wire points. Hungarian starting groups, texts in Windows-1250.
+-- series, nets, potentials, wire points and wires. The schema scripts "Potential-sqlite.sql",
+-- "Potential-Eng-sqlite.sql" and "Potential-Rus-sqlite.sql" of the installation are these tables
+-- followed by the starting rows of their language (Potential-rows.sql, Potential-Eng-rows.sql,
+-- Potential-Rus-rows.sql), so the three languages always share one schema.
+-- Ids are AUTOINCREMENT: a table that the analysis empties and writes anew restarts its
+-- numbering by removing its row from sqlite_sequence.
 
 -- Potential groups, each of a main group.
 CREATE TABLE POT_GROUPS (
-  ID INTEGER PRIMARY KEY,
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
   NAME TEXT NOT NULL DEFAULT '',
   DESCRIPTION TEXT NOT NULL DEFAULT '',
   SEQ INTEGER NOT NULL DEFAULT 0,
@@ -14,7 +19,7 @@ CREATE INDEX POT_GROUPS_MAIN_GROUP ON POT_GROUPS (MAIN_GROUP_ID);
 
 -- Numbered sub-groups of a group: numbers IFIRST to IFIRST + IDELTA.
 CREATE TABLE POT_SUB_GROUP (
-  ID INTEGER PRIMARY KEY,
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
   NAME TEXT NOT NULL DEFAULT '',
   SEQ INTEGER NOT NULL DEFAULT 0,
   STATE INTEGER NOT NULL DEFAULT 1,
@@ -26,7 +31,7 @@ CREATE INDEX POT_SUB_GROUP_GROUPS ON POT_SUB_GROUP (GROUPS_ID);
 
 -- Alphabetic series of a group.
 CREATE TABLE POT_ALPHABETIC (
-  ID INTEGER PRIMARY KEY,
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
   NAME TEXT NOT NULL DEFAULT '',
   SEQ INTEGER NOT NULL DEFAULT 0,
   STATE INTEGER NOT NULL DEFAULT 1,
@@ -36,7 +41,7 @@ CREATE INDEX POT_ALPHABETIC_GROUPS ON POT_ALPHABETIC (GROUPS_ID);
 
 -- Equal potentials (nets): every point on one is at one potential.
 CREATE TABLE POT_EQUAL (
-  ID INTEGER PRIMARY KEY,
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
   NAME TEXT NOT NULL DEFAULT '',
   STATE INTEGER NOT NULL DEFAULT 1,
   MAIN_GROUP_ID INTEGER NOT NULL DEFAULT 0
@@ -45,7 +50,7 @@ CREATE TABLE POT_EQUAL (
 -- Potentials: the named and numbered signs of a net on the sheets. POT_EQUAL_ID is -1 for a
 -- potential of no net, so it is a plain number and no reference.
 CREATE TABLE POT_POTENTIAL (
-  ID INTEGER PRIMARY KEY,
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
   NAME TEXT NOT NULL DEFAULT '???',
   STATE INTEGER NOT NULL DEFAULT 1,
   PLANTYPE TEXT NOT NULL DEFAULT '',
@@ -74,7 +79,7 @@ CREATE INDEX POT_POTENTIAL_PAGE ON POT_POTENTIAL (POS_FIELD, POS_PAGE);
 
 -- Wire end points with the net they lie on, written by the plan analysis.
 CREATE TABLE POT_WIRE_POINT (
-  ID INTEGER PRIMARY KEY,
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
   STATE INTEGER NOT NULL DEFAULT 1,
   PLANTYPE TEXT NOT NULL DEFAULT '',
   PLANID INTEGER NOT NULL DEFAULT 0,
@@ -88,20 +93,16 @@ CREATE TABLE POT_WIRE_POINT (
 CREATE INDEX POT_WIRE_POINT_EQUAL ON POT_WIRE_POINT (POT_EQUAL_ID);
 CREATE INDEX POT_WIRE_POINT_PAGE ON POT_WIRE_POINT (POS_FIELD, POS_PAGE);
 
--- The starting groups of a new project: phase conductors with their alphabetic series, the
--- neutral and protective conductors, direct current and control circuits with a numbered range.
-INSERT INTO POT_GROUPS (ID, NAME, DESCRIPTION, SEQ, STATE, MAIN_GROUP_ID) VALUES
-  (1, 'L', 'Fázisvezetõk', 1, 1, 1),
-  (2, 'N', 'Nullavezetõ', 2, 1, 1),
-  (3, 'PE', 'Védõvezetõ', 3, 1, 1),
-  (4, 'DC', 'Egyenáramú körök', 4, 1, 1),
-  (5, 'V', 'Vezérlõ körök', 5, 1, 1);
-INSERT INTO POT_ALPHABETIC (NAME, SEQ, STATE, GROUPS_ID) VALUES
-  ('L1', 1, 1, 1),
-  ('L2', 2, 1, 1),
-  ('L3', 3, 1, 1);
-INSERT INTO POT_SUB_GROUP (NAME, SEQ, STATE, GROUPS_ID, IFIRST, IDELTA) VALUES
-  ('1-999', 1, 1, 5, 1, 998);
+-- Wires between two wire points (their ids), written by the plan analysis.
+CREATE TABLE POT_WIRE (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  NAME TEXT NOT NULL DEFAULT '',
+  STATE INTEGER NOT NULL DEFAULT 1,
+  FIRST_POINT_ID INTEGER NOT NULL DEFAULT 0,
+  END_POINT_ID INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX POT_WIRE_FIRST_POINT ON POT_WIRE (FIRST_POINT_ID);
+CREATE INDEX POT_WIRE_END_POINT ON POT_WIRE (END_POINT_ID);
 
 INSERT OR REPLACE INTO PROJECT (NAME, VALUE) VALUES ('VERSIONNAME', 'V2.00');
 INSERT OR REPLACE INTO PROJECT (NAME, VALUE) VALUES ('VERSIONDATE', '2014.06.02');

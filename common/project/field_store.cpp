@@ -105,9 +105,14 @@ int OpenFieldDataFile(HWND owner, int showError) {
   }
   Stores().fieldOpen = true;
   char signature[64] = {0};
-  if (DataBaseNameRead(Stores().fieldUnit, 0, 1, signature, sizeof signature) < 0) return 1;
-  if (common::IsAcceptedFieldSignature(signature)) return 0;
-  if (showError) {
+  bool read = DataBaseNameRead(Stores().fieldUnit, 0, 1, signature, sizeof signature) >= 0;
+  if (read && common::IsAcceptedFieldSignature(signature)) return 0;
+  // A store that is not a field store of ours is neither kept open nor left writable.
+  DataBaseUnitClose(Stores().fieldUnit);
+  Stores().fieldOpen = false;
+  ond->field_store_writable = 0;
+  host->plan_writable = 0;
+  if (read && showError) {
     const FieldHeaderRecord& h = Stores().fieldHeader;
     common::ShowStop(owner, 51, common::ProjectName() + " - :" + common::Slot(h.name, sizeof h.name));
   }

@@ -1,6 +1,7 @@
 // Loading, saving, upgrading and checking the project settings record. The record is stored byte
 // for byte: the user's default copy "Project.Sta" under "ZarvoWin32\UserSettings\" and the
 // project's own copy "<project>.Sta" in its ".All" folder.
+#include <stddef.h>
 #include <string.h>
 
 #include <hubrix/messages.h>
@@ -220,6 +221,20 @@ bool Within(double v, double lo, double hi) { return v >= lo && v <= hi; }
 
 }  // namespace
 
+// The circuit-plan options the range check reads, by their file offsets.
+static_assert(offsetof(ProjectSettingsRecord, potencial_sign_settings.sign_text_style.TextColor) == 9000);
+static_assert(offsetof(ProjectSettingsRecord, potencial_sign_settings.sign_text_style.TextWidht) == 9028);
+static_assert(offsetof(ProjectSettingsRecord, potencial_sign_settings.sign_text_style.TextHeigth) == 9036);
+static_assert(offsetof(ProjectSettingsRecord, potencial_sign_settings.line_1) == 9052);
+static_assert(offsetof(ProjectSettingsRecord, potencial_sign_settings.line_2) == 9064);
+static_assert(offsetof(ProjectSettingsRecord, potencial_sign_settings.line_3) == 9076);
+static_assert(offsetof(ProjectSettingsRecord, potencial_sign_settings.distance_0) == 9096);
+static_assert(offsetof(ProjectSettingsRecord, potencial_sign_settings.distance_1) == 9104);
+static_assert(offsetof(ProjectSettingsRecord, potencial_sign_settings.distance_2) == 9112);
+static_assert(offsetof(ProjectSettingsRecord, potencial_sign_settings.distance_6) == 9144);
+static_assert(offsetof(ProjectSettingsRecord, cable_sign_line_style.LineColor) == 4589);
+static_assert(offsetof(ProjectSettingsRecord, cable_sign_line_style.LineWidht) == 4593);
+
 void ValidateProjectScaleSettings(void) {
   ProjectSettingsRecord* p = common::Settings();
   if (!p) return;
@@ -256,6 +271,8 @@ int LoadProjectSettingsRecord(void) {
   Ond* ond = common::Module().ond;
   if (!p || !ond) return 0;
   if (ond->project_settings_loaded) return 0;
+  // The protection follows the copy that is read now.
+  common::g_writeProtected = false;
   if (ond->project_display_settings) memset(ond->project_display_settings, 0, 1098);
   ClearHostDisplaySettings();
   SetProjectSettingsDefaults();

@@ -74,6 +74,14 @@ bool ProjectWritable() {
   return Stores().projectOpen && ond && ond->project_writable;
 }
 
+// After a write into the project store: the unit is flushed and the plan counts as changed.
+int AfterWrite(int unit, int result) {
+  if (result < 0) return result;
+  DataBaseUnitCloseOpen(unit);
+  if (Ond* ond = Module().ond) ond->plan_changed = 1;
+  return result;
+}
+
 void FieldId(char (&slot)[17], int field) {
   memset(slot, 0, sizeof slot);
   snprintf(slot, sizeof slot, "ME%03i", field);
@@ -287,7 +295,7 @@ int WriteProjectFieldTable(int unit) {
   SetSlot(t.version, "V10.0");
   int result = DataBaseSegmensWrite(unit, 1, 1, 3, &t, sizeof t);
   Stores().fieldTableCounter = 255;
-  return result;
+  return common::AfterWrite(unit, result);
 }
 
 int WriteProjectDisplaySettings(int unit) {
@@ -295,7 +303,7 @@ int WriteProjectDisplaySettings(int unit) {
   if (!common::ProjectWritable() || !ond->project_display_settings) return 0;
   ProjectDisplaySettings* d = ond->project_display_settings;
   SetSlot(d->version, "V8.40");
-  return DataBaseSegmensWrite(unit, 1, 1, 6, d, sizeof *d);
+  return common::AfterWrite(unit, DataBaseSegmensWrite(unit, 1, 1, 6, d, sizeof *d));
 }
 
 void SetFieldPageNumberOffset(int unit, int offset) {
@@ -308,7 +316,7 @@ void SetFieldPageNumberOffset(int unit, int offset) {
   int count = 0;
   DataBaseGetSegmens(unit, 1, 1, &count, nullptr, 0);
   if (count < 8) DataBaseSetSegmens(unit, 1, 1, 8);
-  DataBaseSegmensWrite(unit, 1, 1, 5, &Stores().pageOffsets, sizeof Stores().pageOffsets);
+  common::AfterWrite(unit, DataBaseSegmensWrite(unit, 1, 1, 5, &Stores().pageOffsets, sizeof Stores().pageOffsets));
 }
 
 namespace {

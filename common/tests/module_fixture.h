@@ -106,7 +106,7 @@ class ModuleFixture : public ::testing::Test {
   }
 
   std::string FieldFolder(int field) {
-    char nn[8];
+    char nn[16];
     snprintf(nn, sizeof nn, "%2i", field);
     if (nn[0] == ' ') nn[0] = '_';
     return std::string("C:\\Projects\\Proj.All\\MEZO") + nn;

@@ -370,6 +370,17 @@ TEST_F(ProjectSettingsTest, NewerProjectCopyIsNeitherUsedNorOverwritten) {
   settings.change_marker = 1;
   SaveProjectSettingsRecord();
   EXPECT_EQ(root->ReadFile("Projects/Proj.All/Proj.Sta"), before);
+
+  // A later start that finds a copy of this program's version may write it again.
+  strcpy(stored.version, "V10.0");
+  WriteStored("Projects/Proj.All/Proj.Sta", stored);
+  ond->project_settings_loaded = 0;
+  LoadProjectSettingsRecord();
+  EXPECT_EQ(settings.check_mask, 5);
+  settings.change_marker = 1;
+  SaveProjectSettingsRecord();
+  ASSERT_FALSE(hubrix_double::CallsOf("SaveDataState").empty());
+  EXPECT_TRUE(hubrix_double::CallsOf("SaveDataState").back().wrote);
 }
 
 TEST_F(ProjectSettingsTest, TwoSavesWithoutAChangeWriteTheFileOnce) {

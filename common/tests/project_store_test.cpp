@@ -105,6 +105,10 @@ TEST_F(ProjectStoreTest, FieldStoreSignatureOutsideTheLadderIsRefused) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].numbers[2], 51);
   EXPECT_EQ(boxes[0].texts[0], "Proj - :Field one");
+  EXPECT_FALSE(common::Stores().fieldOpen) << "the refused store is closed";
+  EXPECT_EQ(DataBaseUnitClose(1), -12) << "unit 1 is free again";
+  EXPECT_EQ(ond->field_store_writable, 0) << "and not left writable";
+  EXPECT_EQ(host->plan_writable, 0);
   EXPECT_TRUE(common::IsAcceptedFieldSignature("FieldDataBase for Brinvexo STROVAN V6.3L"));
 }
 
@@ -168,7 +172,10 @@ TEST_F(ProjectStoreTest, FieldTableWrittenWithTheCurrentVersion) {
   ReadFieldTable(0);
   EXPECT_STREQ(common::Stores().fieldTable.field_ids[6], "ME007");
   EXPECT_STREQ(common::Stores().fieldTable.field_ids[254], "ME000");
+  tabulon::testing::SetCallLogging(true);
   ASSERT_EQ(WriteProjectFieldTable(0), 0);
+  EXPECT_EQ(tabulon::testing::CountCalls("DataBaseUnitCloseOpen"), 1) << "the unit is flushed";
+  EXPECT_EQ(ond->plan_changed, 1);
   ProjectFieldTable stored;
   int length = 0;
   DataBaseSegmensRead(0, 1, 1, 3, &stored, sizeof stored, &length);

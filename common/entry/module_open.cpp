@@ -198,8 +198,11 @@ void CloseModuleFieldData(void) {
   SaveCurrentPlanPage(common::CurrentPlanPage());
   if (Stores().fieldOpen && ond->field_store_writable && ond->plan_changed) {
     UpdatePlanningTimeLog();
+    // The versions the plan has recorded are raised to those in use, never replaced by them: a
+    // plan once made with a newer certified database keeps that version.
     QualifiedVersions versions;
     memset(&versions, 0, sizeof versions);
+    LoadPlanQualifiedVersions(Stores().fieldUnit, &versions);
     SavePlanQualifiedVersions(0, 1, 2, Stores().fieldUnit, versions);
   }
   ApplPageToolSet(-1, 0, 0);
@@ -229,6 +232,8 @@ void SwitchToField(int field, int page) {
   const int oldField = settings->current_field;
   const int oldOffset = oldField >= 1 ? Stores().pageOffsets.first_page[oldField - 1] : 0;
   plan->change_marker = 1;
+  // The sheet of the current page goes to its own field before that field's store closes.
+  SaveCurrentPlanPage(plan->current_page);
   SaveFieldPlanState();
   if (Stores().fieldOpen) DataBaseUnitClose(Stores().fieldUnit);
   Stores().fieldOpen = false;

@@ -99,8 +99,14 @@ struct LayerUse {
 };
 
 void GetPageLayerTable(uint8_t* table) {
-  const uint8_t* block = reinterpret_cast<const uint8_t*>(Host()->drawing_size);
-  for (int i = 0; i < kLayers; ++i) table[i] = block ? block[offsetof(DrawingSizeBlock, layerStates) + 2 * i] : 0;
+  // The first byte of each two-byte entry; a layer the block keeps no entry for counts as 0
+  // (reading on would take the bytes of the layer names that follow the entries).
+  memset(table, 0, kLayers);
+  const DrawingSizeBlock* block = Host()->drawing_size;
+  if (!block) return;
+  const int entries = static_cast<int>(sizeof block->layerStates / sizeof block->layerStates[0]);
+  for (int i = 0; i < kLayers && i < entries; ++i)
+    table[i] = reinterpret_cast<const uint8_t*>(&block->layerStates[i])[0];
 }
 
 void MarkUsedPageLayers(uint8_t* used) {

@@ -11,6 +11,7 @@
 
 #include "common/entry/module_state.h"
 #include "common/pages/page_manager.h"
+#include "common/project/comparison_marks.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 
@@ -107,5 +108,16 @@ void DrawPageListItem(const DRAWITEMSTRUCT* item, ListControlDesc* desc, PageLis
   common::DrawColumn(dc, std::string(head) + state, left, desc->current_widths[0], rect);
   left += desc->current_widths[0];
   common::DrawColumn(dc, common::TitleLine(page), left, desc->column_count > 1 ? desc->current_widths[1] : 0, rect);
+  // The mark column: the page's difference from its comparison copy, or the markers marked on it.
+  if (withMarks && desc->column_count > 2) {
+    left += desc->current_widths[1];
+    RECT column = {left + 2, rect.top, left + desc->current_widths[2] - 2, rect.bottom};
+    if (column.right > column.left) {
+      if (s.difference)
+        DrawDifferenceMarkText(dc, &column);
+      else if (s.marksInUse && s.marks != 0)
+        DrawMarkerColumnText(dc, &column, static_cast<int>(s.marks), 0);
+    }
+  }
   if (callback) callback(dc, &rect, row);
 }

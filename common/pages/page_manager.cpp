@@ -450,8 +450,9 @@ void UpdateMainWindowTitle(int withPage) {
   const common::ProjectStoreState& st = common::Stores();
   std::string title = "Brinvexo STROVAN V10.1";
   title += " - ";
+  const std::string listName = common::Slot(Pages().listName, sizeof Pages().listName);
   if (kind == 14) {
-    title += t.list;
+    title += t.list + listName;
   } else {
     std::string project =
         ond && ond->system_state ? common::Slot(ond->system_state->project_name, sizeof ond->system_state->project_name)
@@ -497,7 +498,7 @@ void UpdateMainWindowTitle(int withPage) {
   SetWindowTextA(host->main_window, title.c_str());
   if (host->drawing_size) common::SetSlot(host->drawing_size->sheetText, t.sheet);
   std::string status = (kind < 1 || kind >= 20) ? std::string(t.sheet) : common::PlanKindShortName(kind);
-  if (kind == 14) status = t.list;
+  if (kind == 14) status = listName;
   status += ":" + pagePart;
   common::SetSlot(host->page_text, status.c_str());
 }

@@ -73,6 +73,7 @@ struct PageNumbering {
   int freePages = kMaxPlanPages;
   PageCountLocation location;
   char sheetSizeText[14] = {0};  // the name of the current sheet size
+  char listName[64] = {0};       // plan kind 14: the current list, set by the database-list module
 };
 PageNumbering& Pages();
 // The module start's choice of count slot and location.

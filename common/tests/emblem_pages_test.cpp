@@ -2,6 +2,13 @@
 // title-block texts to the stamp record, and the material picker binding.
 #include "common/titleblock/emblem_pages.h"
 
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include <hubrix/qualified.h>
+
+#include "common/masterdata/element_records.h"
 #include "common/pages/page_titles.h"
 #include "common/project/project_paths.h"
 #include "common/titleblock/material_picker.h"
@@ -172,6 +179,107 @@ TEST_F(EmblemPagesTest, AMissingPickerLibraryIsReportedAndChoosesNothing) {
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].numbers[2], 11);
   EXPECT_EQ(asked[0].texts[0], "Pickora.Dll");
+}
+
+// The picker of the selection library's stand-in: the cost code comes from the database the
+// choice was made in, the module's material data or the selected certified maker database.
+class MaterialPickerTest : public PageFixture {
+ protected:
+  void SetUp() override {
+    PageFixture::SetUp();
+    std::ifstream in(testsupport::InstallationDir() + "/../lib/libPickoraDouble.so", std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    root->WriteFile("ZarvoWin32/Strovan/Pickora.dll", bytes.str());
+    table.reset(new QualifiedDataBaseTable());
+    ond->qualified_databases = table.get();
+    CreateDirectoryA("C:\\Data", nullptr);
+  }
+  void TearDown() override {
+    ond->qualified_databases = nullptr;
+    PageFixture::TearDown();
+  }
+  void Answer(int chosen, int group, int material) {
+    root->WriteFile("PickoraAnswer.ini", "[SetAnyag]\nChosen=" + std::to_string(chosen) + "\nGroup=" +
+                                             std::to_string(group) + "\nMaterial=" + std::to_string(material) + "\n");
+  }
+  // A material store on the unit whose material 5 carries the cost code.
+  void MaterialStore(int unit, const char* file, const char* code) {
+    const short levels[] = {256, 255, 255, 255, 0};
+    ASSERT_EQ(DataBaseUnitNewOpen(unit, file, levels), 0);
+    CostDataRecord& cost = common::ElementRecords().cost;
+    memset(&cost, 0, sizeof cost);
+    strcpy(cost.quantityUnit, code);
+    ASSERT_GE(WriteCostData(unit, 3, 5, 3), 0);
+  }
+  bool UnitOpen(int unit) {
+    DataBaseSetErrorMapping([](int, const char*) {});
+    int length = 0;
+    char buffer[16];
+    bool open = DataBaseSegmensRead(unit, 3, 5, 3, buffer, sizeof buffer, &length) >= 0;
+    DataBaseSetErrorMapping(nullptr);
+    return open;
+  }
+  int Pick(char* costCode, char* manufacturer) {
+    int group = 0, material = 0;
+    char groupName[41] = {0}, name[41] = {0};
+    return SelectMaterialFromMasterData(mainWindow, &group, &material, groupName, name, costCode, nullptr, 1,
+                                        manufacturer, 0, 0);
+  }
+  std::unique_ptr<QualifiedDataBaseTable> table;
+};
+
+TEST_F(MaterialPickerTest, ACancelledChoiceLeavesTheCostCodeEmpty) {
+  Answer(0, 0, 0);
+  char costCode[11] = "old", manufacturer[33] = "old";
+  EXPECT_EQ(Pick(costCode, manufacturer), 0);
+  EXPECT_EQ(costCode[0], 0);
+}
+
+TEST_F(MaterialPickerTest, TheCostCodeComesFromTheModulesMaterialData) {
+  MaterialStore(12, "C:\\Data\\Anyag.Msf", "KOD-12");
+  Answer(1, 2, 5);
+  char costCode[11] = {0}, manufacturer[33] = "old";
+  ASSERT_EQ(Pick(costCode, manufacturer), 1);
+  EXPECT_STREQ(costCode, "KOD-12");
+  EXPECT_EQ(manufacturer[0], 0) << "no maker";
+  EXPECT_FALSE(UnitOpen(12)) << "the module's material data is closed after the choice";
+}
+
+TEST_F(MaterialPickerTest, ACertifiedMakerDatabaseIsUsedWhenSelected) {
+  MaterialStore(12, "C:\\Data\\Anyag.Msf", "KOD-12");
+  MaterialStore(20, "C:\\Data\\Maker.Msf", "KOD-20");
+  QualifiedDataBaseSlot& slot = table->slots[QUALIFIED_SYMBOL_KINDS + 5 * QUALIFIED_MAKER_SLOTS + 12];
+  strcpy(slot.name, "Maker Ltd");
+  slot.version = 7;
+  slot.unit = 20;
+  table->kinds[8].qualified = 1;
+  table->kinds[8].selected = 12;
+  Answer(1, 2, 5);
+  char costCode[11] = {0}, manufacturer[33] = {0};
+  ASSERT_EQ(Pick(costCode, manufacturer), 1);
+  EXPECT_STREQ(costCode, "KOD-20");
+  EXPECT_STREQ(manufacturer, "Maker Ltd");
+  int32_t version = 0;
+  memcpy(&version, manufacturer + 24, 4);
+  EXPECT_EQ(version, 7);
+  EXPECT_TRUE(UnitOpen(20));
+  EXPECT_TRUE(UnitOpen(12)) << "the module's own material data is left alone";
+
+  struct Case {
+    int selected, unit;
+    const char* text;
+  };
+  const Case cases[] = {{48, 20, "[2001]"}, {-1, 20, "[2001]"}, {12, 5, "[2002]"}};
+  for (const Case& c : cases) {
+    standin::ui::ClearEvents();
+    table->kinds[8].selected = c.selected;
+    slot.unit = c.unit;
+    EXPECT_EQ(Pick(costCode, manufacturer), 0) << c.text;
+    std::vector<standin::ui::Event> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u) << c.text;
+    EXPECT_NE(boxes[0].name.find(c.text), std::string::npos) << boxes[0].name;
+  }
 }
 
 }  // namespace

@@ -175,6 +175,27 @@ TEST_F(ModuleOpenTest, AnOlderFieldStoreOfACurrentProjectGetsTheCurrentSignature
   DataBaseUnitClose(9);
 }
 
+// The close raises the certified versions the plan recorded; it does not replace them by those
+// in use, so a plan made with a newer certified database keeps saying so.
+TEST_F(ModuleOpenTest, TheCloseRaisesTheRecordedCertifiedVersions) {
+  ReleaseStores();
+  ASSERT_EQ(Enter(), 0);
+  ond->plan_changed = 1;
+  ZarvoClockAdvance(2000);
+  const size_t before = hubrix_double::Calls().size();
+  Leave();
+  std::vector<hubrix_double::Call> calls = hubrix_double::Calls();
+  int loaded = -1, saved = -1;
+  for (size_t i = before; i < calls.size(); ++i) {
+    if (calls[i].name == "LoadPlanQualifiedVersions" && loaded < 0) loaded = static_cast<int>(i);
+    if (calls[i].name == "SavePlanQualifiedVersions") saved = static_cast<int>(i);
+  }
+  ASSERT_GE(loaded, 0) << "the recorded versions are read first";
+  ASSERT_GT(saved, loaded);
+  EXPECT_EQ(calls[static_cast<size_t>(loaded)].numbers[0], common::kFieldStoreUnit);
+  EXPECT_EQ(calls[static_cast<size_t>(saved)].numbers[3], common::kFieldStoreUnit);
+}
+
 TEST_F(ModuleOpenTest, PlanningTimeAddsUpPerUserAndDay) {
   ReleaseStores();
   Session("Kovacs", 5000);
@@ -264,6 +285,50 @@ TEST_F(ModuleOpenTest, TheRedrawDrawsTheTitleBlockWithItsSystemTexts) {
   EXPECT_FALSE(has("#page"));
   EXPECT_FALSE(has("#empty")) << "an empty system text is left out";
   Leave();
+}
+
+// The log viewer's jump: to a page of the current field, and to another field, whose store takes
+// the place of the current one; the sheet left behind is saved first, in its own field.
+TEST_F(ModuleOpenTest, TheLogViewerJumpsToTheLoggedPageAndField) {
+  MakePages(3);
+  MakeFieldStore(2, "FieldData for Brinvexo STROVAN V100L");
+  WriteFieldHeader(2, 2, "ME002", "Second field");
+  ReleaseStores();
+  ASSERT_EQ(Enter(), 0);
+  auto go = Proc<int (*)(const char*, const common::LogViewerJump*)>(module, "TestModulLogViewerGoTo");
+  hubrix_double::SetResult("LogViewerGetPosition", 1);
+  const int marks = hubrix_double::CountOf("ViewerAddSerchElem");
+  PutText("edited 1", 20, 20);
+
+  common::LogViewerJump jump{'A', 1, 3, 2};
+  EXPECT_EQ(go("Other", &jump), 0) << "not the log viewer's command";
+  EXPECT_EQ(go("LogViewer", &jump), 1);
+  EXPECT_EQ(plan.current_page, 3);
+  EXPECT_EQ(hubrix_double::CountOf("ViewerAddSerchElem"), marks + 1);
+
+  jump = {'X', 1, 2, 2};
+  go("LogViewer", &jump);
+  EXPECT_EQ(plan.current_page, 3) << "an entry without a position only beeps";
+  EXPECT_EQ(Beeps(), 1);
+  EXPECT_EQ(hubrix_double::CountOf("ViewerAddSerchElem"), marks + 2) << "but is marked";
+
+  PutText("edited 3", 20, 20);
+  jump = {'-', 2, 1, 2};
+  go("LogViewer", &jump);
+  EXPECT_EQ(settings.current_field, 2);
+  EXPECT_EQ(ModulePageCount(), 0) << "the counts of the other field";
+  EXPECT_EQ(plan.current_page, 1);
+
+  jump = {'-', 1, 3, 2};
+  go("LogViewer", &jump);
+  EXPECT_EQ(settings.current_field, 1);
+  EXPECT_EQ(ModulePageCount(), 3);
+  Leave();
+
+  ASSERT_GE(DataBaseUnitOpen(common::kFieldStoreUnit, (FieldFolder(1) + "\\Mezo.Dat").c_str(), 1), 0);
+  common::Stores().fieldOpen = true;
+  EXPECT_EQ(PageText(1), "edited 1") << "saved before the jump to page 3";
+  EXPECT_EQ(PageText(3), "edited 3") << "saved before the field was left";
 }
 
 // The whole road: a facility of three pages made with the page manager, opened by the module,

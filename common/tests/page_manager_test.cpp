@@ -319,6 +319,15 @@ TEST_F(PageManagerTest, TheWindowTitleNamesTheProjectFieldAndPage) {
   EXPECT_NE(t.find(" [Proj] "), std::string::npos) << t;
   EXPECT_NE(t.find("(1.) =Main, "), std::string::npos) << t;
   EXPECT_NE(t.find("  5. lap..."), std::string::npos) << "page + offset: " << t;
+  // A database list names the list instead of the facility and the field.
+  plan.plan_kind = 14;
+  strcpy(common::Pages().listName, "Cables");
+  UpdateMainWindowTitle(1);
+  GetWindowTextA(mainWindow, title, sizeof title);
+  t = title;
+  EXPECT_NE(t.find(" - Adatb\xe1zislista:...Cables"), std::string::npos) << t;
+  EXPECT_EQ(t.find("[Proj]"), std::string::npos) << t;
+  EXPECT_EQ(std::string(host->page_text).rfind("Cables:", 0), 0u) << host->page_text;
   host->system_flags |= 0x2000;
   SetWindowTextA(mainWindow, "frozen");
   UpdateMainWindowTitle(1);

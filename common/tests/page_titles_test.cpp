@@ -2,6 +2,11 @@
 // the marker graphic types, the stored segments 5, 6 and 14, and the pending title of a generated
 // page.
 #include "common/pages/page_list_rows.h"
+
+#include <commctrl.h>
+#include <standin/display_list.h>
+
+#include "common/project/comparison_marks.h"
 #include "page_fixture.h"
 
 namespace {
@@ -168,6 +173,59 @@ TEST_F(PageTitlesTest, TheListOfTheDialogGetsOneRowPerPage) {
   EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), 1);
   EXPECT_EQ(plan.current_page, 2) << "the current page is loaded again";
   DestroyWindow(dialog);
+}
+
+// A row of a page list: the page number with its state, the page's title line and, with the mark
+// column, the markers marked on the page.
+TEST_F(PageTitlesTest, APageListRowShowsItsPageTitleAndMarkers) {
+  MakePages(3);
+  CollectAllPageTitles(nullptr, 0);
+  StoreCounts({1, 3});
+  InitCommonControls();
+  HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | LVS_REPORT | LVS_OWNERDRAWFIXED, 0, 0, 700, 200,
+                              mainWindow, reinterpret_cast<HMENU>(12016), nullptr, nullptr);
+  ASSERT_NE(list, nullptr);
+  const int widths[3] = {150, 200, 300};
+  for (int i = 0; i < 3; ++i) {
+    LVCOLUMNA column;
+    memset(&column, 0, sizeof column);
+    column.mask = LVCF_WIDTH;
+    column.cx = widths[i];
+    ListView_InsertColumn(list, i, &column);
+  }
+  ListControlDesc desc;
+  memset(&desc, 0, sizeof desc);
+  desc.control_id = 12016;
+  desc.column_count = 3;
+  host->page_state_flags |= 0x10000;
+  ond->page_marks[2] = 4;
+  plan.current_page = 2;
+  auto draw = [&](int row, int withMarks) {
+    standin::gdi::ClearPaintings();
+    HDC dc = GetDC(list);
+    DRAWITEMSTRUCT item;
+    memset(&item, 0, sizeof item);
+    item.CtlType = ODT_LISTVIEW;
+    item.CtlID = 12016;
+    item.itemID = static_cast<UINT>(row);
+    item.hwndItem = list;
+    item.hDC = dc;
+    item.rcItem = RECT{0, 20, 650, 36};
+    DrawPageListItem(&item, &desc, nullptr, withMarks);
+    ReleaseDC(list, dc);
+    return standin::gdi::Texts(standin::gdi::WindowPainting(list));
+  };
+  EXPECT_EQ(draw(1, 1), (std::vector<std::string>{"  3. akt\xedv lap...", "page 2"})) << "offset 1, no marks";
+  std::vector<std::string> marked = draw(2, 1);
+  char names[256] = {0};
+  common::BuildMarkerColumnText(4, 0, names, sizeof names);
+  ASSERT_EQ(marked.size(), 3u);
+  EXPECT_EQ(marked[0], "  4. lap...");
+  EXPECT_EQ(marked[1], "page 3");
+  EXPECT_EQ(marked[2], names) << "the mark column";
+  EXPECT_EQ(draw(2, 0).size(), 2u) << "a list without the mark column";
+  EXPECT_EQ(draw(3, 1), std::vector<std::string>{"  5. \xdaj lap..."}) << "the new page after the last";
+  DestroyWindow(list);
 }
 
 TEST_F(PageTitlesTest, PendingTitleOverflowsIntoItsContinuation) {

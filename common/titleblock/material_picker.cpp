@@ -5,6 +5,7 @@
 
 #include <drawcore.h>
 #include <hubrix/messages.h>
+#include <hubrix/qualified.h>
 #include <tabulon.h>
 
 #include "common/entry/module_state.h"
@@ -42,6 +43,44 @@ MaterialPropertyRecord& Properties() {
   return record;
 }
 
+constexpr int kMaterialKind = 8;
+constexpr int kFirstMakerKind = 3;
+
+// The material database a choice is made in: the module's own (unit 12) unless certified maker
+// databases of materials are in use (kind 8 of the certified-database table); then the selected
+// one, whose entry is null when the selection lies outside the kind's slots.
+struct MaterialSource {
+  bool certified = false;
+  const QualifiedDataBaseSlot* entry = nullptr;
+  int unit = kMaterialUnit;
+};
+
+MaterialSource SelectedMaterialSource() {
+  MaterialSource source;
+  const Ond* ond = Module().ond;
+  const QualifiedDataBaseTable* table = ond ? ond->qualified_databases : nullptr;
+  if (!table || table->kinds[kMaterialKind].qualified != 1) return source;
+  source.certified = true;
+  const int slot = table->kinds[kMaterialKind].selected;
+  if (slot < 0 || slot >= QUALIFIED_MAKER_SLOTS) return source;
+  source.entry = &table->slots[QUALIFIED_SYMBOL_KINDS + (kMaterialKind - kFirstMakerKind) * QUALIFIED_MAKER_SLOTS + slot];
+  source.unit = source.entry->unit;
+  return source;
+}
+
+// False (after a stop box) when the selected certified database cannot be read.
+bool UsableMaterialSource(HWND owner, const MaterialSource& source) {
+  if (!source.certified) return true;
+  const char* failure = nullptr;
+  if (!source.entry)
+    failure = "Rendszer hiba: [2001]\nMin\xf5s\xedtett gy\xe1rt\xf3i adatb\xe1zis kiv\xe1laszt\xe1si hiba!";
+  else if (source.unit < 17 || source.unit > 127)
+    failure = "Rendszer hiba: [2002]\nMin\xf5s\xedtett gy\xe1rt\xf3i adatb\xe1zis logikai egys\xe9gsz\xe1m hiba!";
+  if (!failure) return true;
+  MessageBoxA(owner, failure, "ERROR", MB_OK | MB_ICONSTOP);
+  return false;
+}
+
 }  // namespace
 
 MaterialPropertyRecord& MaterialProperties() { return Properties(); }
@@ -71,16 +110,25 @@ int SelectMaterialFromMasterData(HWND owner, int* group, int* material, char* gr
   }
   const int chosen = setAnyag(owner, group, material, groupName, name, data, a, manufacturer, propertyFlag);
   if (!chosen || !group || *group <= 0 || !material) return 0;
-  if (codeFlag || propertyFlag) {
-    // The module's material data (unit 12), which the picker leaves open for the caller.
-    if (codeFlag && costCode && ReadCostData(common::kMaterialUnit, common::kMaterialLevel, *material,
-                                             common::kCostSegment) >= 0)
-      memcpy(costCode, common::ElementRecords().cost.quantityUnit, 11);  // the 11-byte code of the cost data
-    if (propertyFlag)
-      LoadMaterialProperies(common::kMaterialUnit, *material, common::MaterialProperties().bytes);
+  // The module's material data (unit 12), which the picker leaves open for the caller, or the
+  // certified maker database the choice was made in.
+  const common::MaterialSource source = common::SelectedMaterialSource();
+  if ((codeFlag || propertyFlag) && !common::UsableMaterialSource(owner, source)) return 0;
+  if (codeFlag && costCode &&
+      ReadCostData(source.unit, common::kMaterialLevel, *material, common::kCostSegment) >= 0)
+    memcpy(costCode, common::ElementRecords().cost.quantityUnit, 11);  // the 11-byte code of the cost data
+  if (propertyFlag) LoadMaterialProperies(source.unit, *material, common::MaterialProperties().bytes);
+  if (manufacturer) {
+    memset(manufacturer, 0, 33);
+    // The maker's name (24 characters) and its database's number behind it.
+    if (source.entry) {
+      memcpy(manufacturer, source.entry->name, 24);
+      memcpy(manufacturer + 24, &source.entry->version, 4);
+    }
   }
-  if (manufacturer) memset(manufacturer, 0, 33);
-  DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
-  DataBaseUnitClose(common::kMaterialUnit);
+  if (!source.certified) {
+    DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
+    DataBaseUnitClose(common::kMaterialUnit);
+  }
   return 1;
 }

@@ -11,7 +11,9 @@ WIN32_BEGIN_DECLS
 // Shows the picker: 1 when a material was chosen (group above 0), the outputs then filled; 0 when
 // cancelled or when the library or an entry is missing (message 11). costCode (11 bytes) and
 // manufacturer (33 bytes) are cleared; with codeFlag the material's 11-byte cost code is copied
-// into costCode, with propertyFlag its property record is read into MaterialProperties().
+// into costCode, with propertyFlag its property record is read into MaterialProperties(), both
+// from the module's material data (unit 12) or, while certified maker databases of materials are in
+// use, from the selected one, whose name and number then go into manufacturer.
 int SelectMaterialFromMasterData(HWND owner, int* group, int* material, char* groupName, char* name, char* costCode,
                                  void* data, int codeFlag, char* manufacturer, int a, int propertyFlag);
 

@@ -38,6 +38,11 @@ int OpenPlan() {
   if (g_openResult != 0) return 1;
   if (plan->plan_kind < 1 || plan->plan_kind > 20) plan->plan_kind = 2;
   AllocEmblemMemory(plan->plan_kind);
+  // The plan data of a circuit module.
+  ReadFieldDescriptions(common::Stores().projectUnit);
+  LoadSzerhelyRecords();
+  LoadBusWireTable();
+  LoadTerminalStripList();
   common::PageCountLocation counts;
   counts.unit = common::Stores().fieldUnit;
   common::SetPlanPageCountLocation(1, counts);
@@ -51,6 +56,7 @@ int OpenPlan() {
   LoadPlanStampData();
   LoadPlanMarkerText();
   LoadPlanPage(plan->current_page);
+  ReadFieldPageNumberOffsets(common::Stores().projectUnit);
   return 0;
 }
 
@@ -137,6 +143,10 @@ WIN32_API void TestModulSetPageDialogAnswers(int insertCount, int moveTarget, in
   testpages::S().insertCount = insertCount;
   testpages::S().moveTarget = moveTarget;
   testpages::S().chosenPage = chosenPage;
+}
+// The log viewer's jump (command 2051) of the library.
+WIN32_API int TestModulLogViewerGoTo(const char* commandText, const common::LogViewerJump* jump) {
+  return common::OnLogViewerGoTo(commandText, jump);
 }
 // The planning-time log routine of the library, for the log's own tests.
 WIN32_API void TestModulAddPlanningTime(int seconds, uint8_t* log, int* length) { AddPlanningTime(seconds, log, length); }

@@ -35,6 +35,13 @@ WIN32_BEGIN_DECLS
 int LoadSymbolGraphics(int unit, int symbolNumber, void* buffer);
 // 0 with the frame number (-1: no frame); 1 when a certified number cannot be resolved.
 int GetSymbolFrameNumber(int unit, int symbolNumber, int* frameNumber);
+// Reads frame `frameNumber` (segment 1 of level 2, at most 1642 bytes) into the record: a shorter
+// record gets the default frame's tail, then the placements are normalised and the frame snapped
+// to the 5-unit grid. A number below 1 leaves the record untouched. The bytes read.
+int ReadSymbolFrameRecord(int unit, int frameNumber, SymbolFrameRecord* record);
+// The module's frame work record becomes the symbol's frame, or the default frame when it has none;
+// 1 when the frame number of a certified symbol cannot be resolved, else 0.
+int LoadSymbolFrame(int unit, int symbolNumber);
 // The 50-byte designation record (segment 2), zero-filled first; the Tabulon result, -1 when
 // nothing could be read.
 int ReadSymbolDesignation(int unit, int level, int element, void* record50);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/base/symbol_frames.h"
 #include "common/masterdata/data_system_state.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/symbol_graphics.h"
@@ -313,6 +314,79 @@ TEST_F(MasterDataSymbolsTest, ArrangementDrawing) {
   drawcore::ClearDisplayList();
   EXPECT_EQ(ElrendezesFeluletRajz(), 0);
   for (const drawcore::DisplayItem& item : drawcore::DisplayList()) EXPECT_EQ(item.op, drawcore::DisplayOp::Text);
+}
+
+TEST_F(MasterDataSymbolsTest, FrameRecordsAreReadWithDefaultsAndNormalised) {
+  common::SetTextStyleSizeCode(&common::DataSystemState().freeTextStyle, 9);
+  SymbolFrameRecord stored;
+  common::FillDefaultSymbolFrame(&stored);
+  stored.connectPointCount = 1;
+  stored.frame.right[0] = 9.7f;  // snaps to 10
+  stored.frame.lower[1] = -12.2f;  // snaps to -10
+  stored.freeText[0] = {50, 50, 0, 1};
+  memset(stored.pageReference, 0, sizeof stored.pageReference);
+  Store(kUnit, 2, 3, 1, &stored, sizeof stored);
+  // An older, shorter frame: everything from the free-text placements on is missing.
+  stored.deviceSign[2] = {1, 2, 45, 7};
+  Store(kUnit, 2, 4, 1, &stored, 1586);
+
+  SymbolFrameRecord r;
+  memset(&r, 0x77, sizeof r);
+  SymbolFrameRecord untouched = r;
+  EXPECT_EQ(ReadSymbolFrameRecord(kUnit, 0, &r), 0);
+  EXPECT_EQ(memcmp(&r, &untouched, sizeof r), 0) << "a number below 1 leaves the record alone";
+
+  EXPECT_EQ(ReadSymbolFrameRecord(kUnit, 3, &r), SYMBOL_FRAME_BYTES);
+  EXPECT_EQ(+r.connectPointCount, 1);
+  EXPECT_FLOAT_EQ(+r.frame.right[0], 10);
+  EXPECT_FLOAT_EQ(+r.frame.lower[1], -10);
+  EXPECT_FLOAT_EQ(+r.freeText[0].x, 13.7f) << "free texts follow the frame as read, before the snap";
+  EXPECT_EQ(+r.freeText[0].sizeCode, 9);
+  EXPECT_FLOAT_EQ(+r.freeText[1].y, -16.2f);
+  EXPECT_FLOAT_EQ(+r.pageReference[0].x, 11.2f) << "unset page references are placed";
+
+  EXPECT_EQ(ReadSymbolFrameRecord(kUnit, 4, &r), 1586);
+  EXPECT_FLOAT_EQ(+r.deviceSign[2].angle, 45);
+  EXPECT_EQ(+r.freeText[3].sizeCode, 9) << "the missing tail gets the defaults";
+
+  EXPECT_EQ(ReadSymbolFrameRecord(kUnit, 5, &r), 0);
+  SymbolFrameRecord defaults;
+  common::FillDefaultSymbolFrame(&defaults);
+  EXPECT_EQ(memcmp(&r, &defaults, sizeof r), 0) << "no frame stored: the default frame";
+
+  stored.connectPointCount = 300;
+  Store(kUnit, 2, 6, 1, &stored, sizeof stored);
+  ReadSymbolFrameRecord(kUnit, 6, &r);
+  EXPECT_EQ(+r.connectPointCount, FRAME_CONNECT_POINTS) << "a damaged count is limited to the table";
+}
+
+TEST_F(MasterDataSymbolsTest, SymbolFramesAreLoadedIntoTheWorkRecord) {
+  SymbolFrameRecord stored;
+  common::FillDefaultSymbolFrame(&stored);
+  stored.connectPointCount = 4;
+  Store(kUnit, 2, 8, 1, &stored, sizeof stored);
+  Store(kCertifiedUnit, 2, 8, 1, &stored, sizeof stored);
+  int16_t eight = 8, none = 0;
+  DataBaseJellemzoWrite(kUnit, 1, 1, &eight, 1);
+  DataBaseJellemzoWrite(kUnit, 1, 2, &none, 1);
+  DataBaseJellemzoWrite(kCertifiedUnit, 1, 1, &eight, 1);
+
+  SymbolFrameRecord& work = common::FrameWorkRecord();
+  EXPECT_EQ(LoadSymbolFrame(kUnit, 1), 0);
+  EXPECT_EQ(+work.connectPointCount, 4);
+  EXPECT_EQ(LoadSymbolFrame(kUnit, 2), 0);
+  EXPECT_EQ(+work.connectPointCount, 2) << "a frame attribute of 0: the default frame";
+
+  work.connectPointCount = 4;
+  EXPECT_EQ(LoadSymbolFrame(kUnit, 2049), 1) << "no certified store open";
+  EXPECT_EQ(+work.connectPointCount, 2);
+  OpenCertified();
+  hubrix_double::SetResult("UnitNumber_From_SymbolNumber", kCertifiedUnit);
+  EXPECT_EQ(LoadSymbolFrame(kUnit, 2049), 0);
+  EXPECT_EQ(+work.connectPointCount, 4);
+  ASSERT_FALSE(hubrix_double::CallsOf("UnitNumber_From_SymbolNumber").empty());
+  EXPECT_EQ(hubrix_double::CallsOf("UnitNumber_From_SymbolNumber").back().numbers,
+            (std::vector<long long>{kUnit, 2049, 0}));
 }
 
 }  // namespace

@@ -262,39 +262,41 @@ void SwitchToField(int field, int page) {
 
 namespace common {
 
-int GoToLogPosition(const LogViewerJump& jump) {
+int GoToLogPosition(char letter) {
   PlanStateRecord* plan = Module().planState;
-  const bool positioned = jump.kind == '-' || (jump.kind >= 'A' && jump.kind <= 'F');
-  int kind = 0;
+  const bool positioned = letter == '-' || (letter >= 'A' && letter <= 'F');
+  int kind = 0, field = 0, sub = 0, page = 0;
   double x = 0, y = 0;
-  if (!positioned || !plan ||
-      !LogViewerGetPosition(&kind, jump.field, jump.page, jump.planKind, &x, &y)) {
+  if (!positioned || !plan || !LogViewerGetPosition(&kind, &field, &sub, &page, &x, &y) ||
+      page < 1 || page > kMaxPlanPages) {
     MessageBeep(0);
   } else {
     const int current = CurrentPlanPage();
-    if (jump.field < 1 || jump.field > 255 || jump.field == CurrentField()) {
-      if ((current == 1) != (jump.page == 1)) LoadEmblemPage(plan->plan_kind, jump.page, 1);
-      if (jump.page != current) {
+    if (field < 1 || field > 255 || field == CurrentField()) {
+      if ((current == 1) != (page == 1)) LoadEmblemPage(plan->plan_kind, page, 1);
+      if (page != current) {
         SaveCurrentPlanPage(current);
-        LoadPlanPage(jump.page);
+        LoadPlanPage(page);
         plan->change_marker = 1;
       }
     } else {
-      SwitchToField(jump.field, jump.page);
+      SwitchToField(field, page);
     }
     SetDrawingSize();
     ViewSet();
     SetSrollButtom();
     UpdatePageNavigationButtons();
   }
-  ViewerAddSerchElem(jump.kind, jump.field, jump.page, jump.planKind, 0);
+  if (ViewerAddSerchElem(letter, CurrentPlanKind(), CurrentField(), 0, CurrentPlanPage())) ViewSet();
   WindowRedraw();
   return 1;
 }
 
-int OnLogViewerGoTo(const char* commandText, const LogViewerJump* jump) {
-  if (!commandText || !jump || !strstr(commandText, "Viewer")) return 0;
-  return GoToLogPosition(*jump);
+int OnLogViewerGoTo(const char* commandText) {
+  const char* at = commandText ? strstr(commandText, "Viewer") : nullptr;
+  if (!at) return 0;
+  const char* letter = strstr(at, "Viewer ");
+  return GoToLogPosition(letter ? letter[7] : 0);
 }
 
 }  // namespace common
@@ -302,7 +304,7 @@ int OnLogViewerGoTo(const char* commandText, const LogViewerJump* jump) {
 void DrawModuleOverlay(HDC dc) {
   if (!ModuleOpen().moduleStarted) return;
   if (common::CurrentPlanKind() == 2) common::CallDrawCircuitPageHighlights();
-  LogViewerDrawLogElem(dc, common::CurrentField(), common::CurrentPlanPage(), common::CurrentPlanKind());
+  LogViewerDrawLogElem(dc, common::CurrentField(), 0, common::CurrentPlanPage());
   PrepareStampTexts();
   common::EmblemMemory& e = common::Emblem();
   common::OutputPageRecords(0, e.memory ? &e.descriptor : nullptr, nullptr, record_wiew);

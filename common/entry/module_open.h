@@ -66,18 +66,13 @@ struct PlanningLogItem {
 // The items of a log (version "V8.00", texts unscrambled); empty for a log of another version.
 std::vector<PlanningLogItem> ReadPlanningLog(const uint8_t* log, int length);
 
-// Where the log viewer points: the kind of the log entry ("-" or "A" to "F" have a position), the
-// field, the page and the plan kind of the entry.
-struct LogViewerJump {
-  char kind;
-  int field;
-  int page;
-  int planKind;
-};
-// Goes to the entry's field and page; the window redraw's result.
-int GoToLogPosition(const LogViewerJump& jump);
-// Command 2051: the command text names the viewer that sent it; 0 when it is not the log viewer.
-int OnLogViewerGoTo(const char* commandText, const LogViewerJump* jump);
+// The log viewer's operation on its selected line (letter '-' or 'A' to 'J'): for '-' and 'A' to 'F'
+// goes to the line's field and page when the viewer gives its position (else beeps), then lets the
+// viewer mark the line for the page now shown; the window redraw's result.
+int GoToLogPosition(char letter);
+// Command 2051: the command text ("Viewer %c") names the viewer and the letter; 0 when it is not the
+// log viewer's.
+int OnLogViewerGoTo(const char* commandText);
 
 // The page output of the module's drawing (the title block): every record is handed to the output
 // callback, the system text fields of the title block replaced by their texts.

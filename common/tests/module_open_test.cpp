@@ -295,32 +295,42 @@ TEST_F(ModuleOpenTest, TheLogViewerJumpsToTheLoggedPageAndField) {
   WriteFieldHeader(2, 2, "ME002", "Second field");
   ReleaseStores();
   ASSERT_EQ(Enter(), 0);
-  auto go = Proc<int (*)(const char*, const common::LogViewerJump*)>(module, "TestModulLogViewerGoTo");
-  hubrix_double::SetResult("LogViewerGetPosition", 1);
+  auto go = Proc<int (*)(const char*)>(module, "TestModulLogViewerGoTo");
+  // The viewer's selected line lies on this field and page.
+  auto at = [](int field, int page) {
+    hubrix_double::SetResult("LogViewerGetPosition", 1);
+    hubrix_double::SetResult("LogViewerGetPosition.field", field);
+    hubrix_double::SetResult("LogViewerGetPosition.page", page);
+  };
   const int marks = hubrix_double::CountOf("ViewerAddSerchElem");
   PutText("edited 1", 20, 20);
 
-  common::LogViewerJump jump{'A', 1, 3, 2};
-  EXPECT_EQ(go("Other", &jump), 0) << "not the log viewer's command";
-  EXPECT_EQ(go("LogViewer", &jump), 1);
+  at(1, 3);
+  EXPECT_EQ(go("Other A"), 0) << "not the log viewer's command";
+  EXPECT_EQ(go("Viewer A"), 1);
   EXPECT_EQ(plan.current_page, 3);
   EXPECT_EQ(hubrix_double::CountOf("ViewerAddSerchElem"), marks + 1);
 
-  jump = {'X', 1, 2, 2};
-  go("LogViewer", &jump);
-  EXPECT_EQ(plan.current_page, 3) << "an entry without a position only beeps";
+  at(1, 2);
+  go("Viewer X");
+  EXPECT_EQ(plan.current_page, 3) << "an operation without a position only beeps";
   EXPECT_EQ(Beeps(), 1);
   EXPECT_EQ(hubrix_double::CountOf("ViewerAddSerchElem"), marks + 2) << "but is marked";
 
+  at(1, 600);
+  go("Viewer -");
+  EXPECT_EQ(plan.current_page, 3) << "a page outside the plan only beeps";
+  EXPECT_EQ(Beeps(), 2);
+
   PutText("edited 3", 20, 20);
-  jump = {'-', 2, 1, 2};
-  go("LogViewer", &jump);
+  at(2, 1);
+  go("Viewer -");
   EXPECT_EQ(settings.current_field, 2);
   EXPECT_EQ(ModulePageCount(), 0) << "the counts of the other field";
   EXPECT_EQ(plan.current_page, 1);
 
-  jump = {'-', 1, 3, 2};
-  go("LogViewer", &jump);
+  at(1, 3);
+  go("Viewer -");
   EXPECT_EQ(settings.current_field, 1);
   EXPECT_EQ(ModulePageCount(), 3);
   Leave();

@@ -6,6 +6,7 @@
 
 #include "core.h"
 #include "launcher.h"
+#include "navigator_link.h"
 #include "sign_in.h"
 
 namespace {
@@ -43,7 +44,7 @@ int Refuse() {
 
 }  // namespace
 
-int SubsSystemOk(int command, LPARAM) {
+int SubsSystemOk(int command, LPARAM text) {
   int id = command & 0xFFFF;
   // The page tree sees every command first; it is not part of the library yet, so it holds none.
   if (id == 101 || id == 103 || id == 32121) return 0;
@@ -54,8 +55,13 @@ int SubsSystemOk(int command, LPARAM) {
   if (id == 1002 || id == 1004) return Refuse();
   if (hubrix::LastModuleCommand() == kMasterDataModule && RefusedInMasterData(id)) return 1;
   if (PassesWithoutModuleFunction(id)) return 0;
-  // The navigator texts are passed on to the host.
-  if (id == 2048 || id == 2049) return 0;
+  // The navigator texts go to the navigator link and are passed on to the host; the 2049 the link
+  // posted itself for the circuit module is only passed on.
+  if (id == 2048 || id == 2049) {
+    if (!hubrix::TakeForwardedNavigatorText(text))
+      hubrix::NavigatorCommand(reinterpret_cast<const char*>(text));
+    return 0;
+  }
   if (hubrix::HasMainGraphicsFunction()) return 0;
   MessageBeep(MB_OK);
   MessageLine(kNoModuleFunctionMessage, hubrix::Resources());

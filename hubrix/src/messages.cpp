@@ -240,6 +240,13 @@ int CopyStringResource(HINSTANCE library, int id, char* buffer, int size) {
 }
 }  // namespace
 
+// Message boxes open now, nested ones counted.
+static int g_openBoxes = 0;
+
+namespace hubrix {
+int OpenMessageBoxCount() { return g_openBoxes; }
+}  // namespace hubrix
+
 int StrovanBoxQuestion(HWND parent, HINSTANCE instance, int stringId, const char* text, int icon, int buttons) {
   if (!parent) return 0;
   BoxState& box = Box();
@@ -257,8 +264,10 @@ int StrovanBoxQuestion(HWND parent, HINSTANCE instance, int stringId, const char
   FormatMessageText(format, text, box.text, sizeof box.text);
 
   INT_PTR answer = -1;
+  ++g_openBoxes;
   if (Resources()) answer = DialogBoxParamA(Resources(), "StrovanBox", parent, StrovanBoxProc, 0);
   if (answer < 0) answer = FallbackBox(parent, buttons);
+  --g_openBoxes;
   if (answer == IDOK && (buttons == 3 || buttons == 4)) return IDYES;
   if (answer == IDCANCEL && buttons == 4) return IDNO;
   return static_cast<int>(answer);

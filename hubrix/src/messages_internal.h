@@ -26,4 +26,7 @@ void ForgetNewVersionConfirmation();
 // format from a resource library cannot read arguments that are not there.
 void FormatMessageText(const char* format, const char* text, char* out, int size);
 
+// How many "StrovanBox" message boxes are open now (the navigator refuses to move while one is).
+int OpenMessageBoxCount();
+
 }  // namespace hubrix

@@ -14,10 +14,11 @@ WIN32_API HWND SetCompareListItemsHwnd(HWND list);
 WIN32_API int SetOnColumnClick(HWND list, int skip, ListSortState* state);
 WIN32_END_DECLS
 
+// The log viewer has landed; its close step is declared with it.
+#include "log_viewer_service.h"
+
 namespace hubrix {
 
-// Closes the log viewer's window.
-void CloseLogViewer();
 // Closes the page tool's window.
 void ClosePageTool();
 // Stores the page tree's window place and start flag and closes it.

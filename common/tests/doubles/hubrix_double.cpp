@@ -124,11 +124,15 @@ int OpenLogFile(const char* fileName, int* closeRequest) {
   return static_cast<int>(Result("OpenLogFile", 1));
 }
 void LogViewerClearDrawLogElem(void) { Record("LogViewerClearDrawLogElem"); }
-void LogViewerDrawLogElem(HDC dc, int key1, int key2, int key3) {
-  Record("LogViewerDrawLogElem", {Ptr(dc), key1, key2, key3});
+void LogViewerDrawLogElem(HDC dc, int field, int sub, int page) {
+  Record("LogViewerDrawLogElem", {Ptr(dc), field, sub, page});
 }
-int LogViewerGetPosition(int* kind, int key1, int key2, int key3, double* x, double* y) {
-  Record("LogViewerGetPosition", {key1, key2, key3});
+// The position given out is set by the test: results "LogViewerGetPosition.field", ".page".
+int LogViewerGetPosition(int* kind, int* field, int* sub, int* page, double* x, double* y) {
+  Record("LogViewerGetPosition");
+  if (field) *field = static_cast<int>(Result("LogViewerGetPosition.field"));
+  if (sub) *sub = 0;
+  if (page) *page = static_cast<int>(Result("LogViewerGetPosition.page"));
   if (kind) *kind = 0;
   if (x) *x = 0;
   if (y) *y = 0;
@@ -137,6 +141,24 @@ int LogViewerGetPosition(int* kind, int key1, int key2, int key3, double* x, dou
 int ViewerAddSerchElem(int letter, int key1, int key2, int key3, int key4) {
   Record("ViewerAddSerchElem", {letter, key1, key2, key3, key4});
   return static_cast<int>(Result("ViewerAddSerchElem"));
+}
+int LogViewerMessage(int command) {
+  Record("LogViewerMessage", {command});
+  return static_cast<int>(Result("LogViewerMessage", command == 2050 ? 1 : 0));
+}
+int LogViewerErrorToolTip(int sub, int page) {
+  Record("LogViewerErrorToolTip", {sub, page});
+  return static_cast<int>(Result("LogViewerErrorToolTip"));
+}
+
+// ---- navigator.h ----
+int NAVIGATOR_Funkcion_Check(void) {
+  Record("NAVIGATOR_Funkcion_Check");
+  return static_cast<int>(Result("NAVIGATOR_Funkcion_Check"));
+}
+int SendNavigatorMessage(const char* text) {
+  Record("SendNavigatorMessage", {}, {Text(text)});
+  return static_cast<int>(Result("SendNavigatorMessage", 1));
 }
 
 // ---- menus_toolbars.h ----

@@ -11,6 +11,7 @@
 #include "hubrix/optical_terminals.h"
 #include "hubrix/tooltips.h"
 #include "hubrix/log_viewer.h"
+#include "hubrix/navigator.h"
 #include "hubrix/page_services.h"
 #include "hubrix/host_entry.h"
 #include "hubrix/sign_in.h"

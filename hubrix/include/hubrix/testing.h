@@ -30,5 +30,10 @@ WIN32_API void HubrixUpgradeTerminalStripList(void* list);
 // The central library's read-only open of the current field's data file (its page tree's build of
 // the field open uses it): 0 when opened with an accepted signature, else 1.
 WIN32_API int HubrixOpenFieldDataFileForRead(HWND owner, int showError);
+// 1 while the circuit module is being started for the designation navigator (the flag its project
+// opening takes), else 0.
+WIN32_API int HubrixNavigatorPending(void);
+// The navigator's test dialog "TestingNAVIGATORBox" (the page-tree window opens it); its result.
+WIN32_API INT_PTR HubrixShowNavigatorTestDialog(HWND owner);
 
 WIN32_END_DECLS

@@ -145,8 +145,8 @@ WIN32_API void TestModulSetPageDialogAnswers(int insertCount, int moveTarget, in
   testpages::S().chosenPage = chosenPage;
 }
 // The log viewer's jump (command 2051) of the library.
-WIN32_API int TestModulLogViewerGoTo(const char* commandText, const common::LogViewerJump* jump) {
-  return common::OnLogViewerGoTo(commandText, jump);
+WIN32_API int TestModulLogViewerGoTo(const char* commandText) {
+  return common::OnLogViewerGoTo(commandText);
 }
 // The planning-time log routine of the library, for the log's own tests.
 WIN32_API void TestModulAddPlanningTime(int seconds, uint8_t* log, int* length) { AddPlanningTime(seconds, log, length); }

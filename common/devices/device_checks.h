@@ -1,0 +1,62 @@
+// Operations on the current device that the device dialogs share: the checks that list clashing
+// and cut terminal names before a device is stored, the option switches of the dialogs packed into
+// the five option bytes of the parts, and the place and field parts of a designation text.
+#pragma once
+
+#include <stdint.h>
+
+#include <windows.h>
+
+// Receives each reported line (code 0, at most 259 characters), for example WriteErrorReportLine.
+typedef void (*TerminalReportProc)(int code, const char* text);
+
+WIN32_BEGIN_DECLS
+
+// 1 when two terminals (symbol-part terminals and terminal points, names as shown) share a name.
+// With the check flag the first clash ends the check and nothing is reported.
+int ReportDuplicateTerminalNames(int checkOnly, TerminalReportProc report);
+// 1 when a name composed with its sub-device prefix had to be cut; the same check flag.
+int ReportTruncatedTerminalNames(int checkOnly, TerminalReportProc report);
+
+// The dialogs' switches into the option bytes and back.
+void PackBoxDeviceOptionFlags(void);
+void UnpackBoxDeviceOptionFlags(void);
+
+// Append to text: the place sign (with the flag), the designation of place n (0-based; "****"
+// outside the place table) and, for a rail 1..62, the rail separator and the rail's name.
+void AppendPlaceDesignation(char* text, int place, int rail, int withSign);
+// Append to text: the field sign (with the flag) and the id of the field of place n, or "****".
+void AppendFieldDesignation(char* text, int place, int withSign);
+
+WIN32_END_DECLS
+
+namespace common {
+
+// The option switches the device dialogs show, and the option bytes that travel with the parts:
+// A and B of symbol and box parts, C and D of box parts, E of symbol parts.
+struct DeviceOptionSwitches {
+  // A: the device sign.
+  bool drawSign = true;
+  bool signPlaced = false;    // the sign has a position code
+  bool signVertical = false;
+  int signPosition = 0;       // 0..31
+  // B: the page reference.
+  bool drawPageReference = true;
+  bool referencePlaced = false;
+  bool referenceVertical = false;
+  int referencePosition = 0;
+  // C: point descriptions, D: second texts of the points, E: terminal description texts (bit n is
+  // switch n).
+  bool pointDescription[5] = {false, false, false, false, false};
+  bool pointSecondText[5] = {false, false, false, false, false};
+  bool terminalTexts[4] = {false, false, false, false};
+
+  uint8_t optionA = 1;
+  uint8_t optionB = 0;
+  uint8_t optionC = 0;
+  uint8_t optionD = 0;
+  uint8_t optionE = 0;
+};
+DeviceOptionSwitches& DeviceOptions();
+
+}  // namespace common

@@ -1,0 +1,325 @@
+// The stored records of a device in the field store (level 3, element = device number): the
+// device work record (segment 1), the table of its symbol parts (segment 2) and the table of its
+// box parts and terminal points (segment 3); and the plan's designation code table (level 0,
+// element 4) with its code groups (level 2). Texts are Windows-1250, zero-terminated inside their
+// fields; numbers little-endian.
+//
+// Fields named value_NNN / block_NNN belong to the device dialogs: they are stored, upgraded and
+// cleared here, never interpreted.
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+#define DEVICE_WORK_RECORD_BYTES 14609
+#define DEVICE_PART_RECORD_BYTES 2546
+#define DEVICE_PART_TABLE_BYTES 631414
+#define DEVICE_BOX_PART_BYTES 123
+#define DEVICE_POINT_RECORD_BYTES 234
+#define DEVICE_BOX_TABLE_HEAD_BYTES 30510
+#define DEVICE_BOX_TABLE_BYTES 149850
+#define DEVICE_SYMBOL_PARTS 248
+#define DEVICE_BOX_PARTS 248
+#define DEVICE_TERMINAL_POINTS 510
+#define DEVICE_PART_TERMINALS 16
+#define DEVICE_SUB_DEVICES 48
+#define DEVICE_COST_ENTRIES 12
+#define DEVICE_ELEMENT_SEGMENTS 499
+#define DEVICE_LEVEL 3
+#define DESIGNATION_CODES 256
+#define DESIGNATION_GROUP_ITEMS 256
+#define DESIGNATION_GROUP_ROOM 257
+
+#pragma pack(push, 1)
+
+// The device text block (88 bytes) of a symbol part and of a box part: an own text or the device's
+// type texts, with up to three attribute lines, at one of 24 places around the part.
+struct DeviceTextBlock {
+  char text[81];         // own text, at most 72 characters
+  float angle;           // 81: above 0 a vertical block (90 degrees)
+  int16_t positionCode;  // 85: 0..23
+  uint8_t flags;         // 87: DEVICE_TEXT_BLOCK_*
+};
+
+#define DEVICE_TEXT_BLOCK_DRAW 0x01        // draw the block
+#define DEVICE_TEXT_BLOCK_TYPE_TEXTS 0x02  // the device's type texts instead of the own text
+#define DEVICE_TEXT_BLOCK_ATTRIBUTES 0x04  // attribute names from the master data
+
+// The optical data of a terminal, in the tail of its description slot (symbol parts) or in the two
+// 16-byte blocks of a terminal point: the fibre (code, wave index, port direction) and the jack.
+struct TerminalOpticalFibre {
+  int32_t fibreCode;   // nature number in the low 16 bits, size number in the high 16 bits
+  int32_t wave;        // wave index in the low 16 bits
+  int8_t port;         // 1 receive, 2 send; 0 none (the name decides); negative: no direction
+  uint8_t reserved_9[7];
+};
+struct TerminalOpticalJack {
+  int32_t jackCode;    // type number in the low 16 bits, nature number in the high 16 bits
+  uint8_t reserved_4[12];
+};
+
+// One terminal of a symbol part (31 bytes).
+struct DeviceTerminal {
+  float x;               // connection point
+  float y;
+  float nameX;           // name placement
+  float nameY;
+  float nameAngle;
+  int16_t nameJustification;
+  char name[9];          // 22: at most 8 characters
+};
+
+// The description slot of a terminal of a symbol part (105 bytes).
+struct DeviceTerminalDescription {
+  char text[73];  // at most 72 characters
+  TerminalOpticalFibre fibre;  // 73
+  TerminalOpticalJack jack;    // 89
+};
+
+// One symbol part (2546 bytes).
+struct DevicePartRecord {
+  int16_t symbolNumber;     // above 0: the part has a symbol
+  int16_t state;            // 2 placed; above 0 the part carries data
+  int16_t placeNumber;
+  uint8_t panelNumber;
+  int16_t rotation;         // 7: 0, 1, 2 = 0, 90, 180 degrees, any other 270
+  uint8_t optionA;          // 9
+  int16_t terminalCount;    // 10: at most 16
+  float rect[4];            // 12: x1, y1, x2, y2 for the rotation
+  char connectionList[36];  // 28: at most 35 characters
+  uint8_t optionB;          // 64
+  int16_t pageNumber;       // 65
+  int16_t column;           // 67
+  int16_t row;              // 69
+  float signX;              // 71
+  float signY;              // 75
+  float signAngle;          // 79
+  int16_t signJustification;  // 83
+  DeviceTerminal terminals[DEVICE_PART_TERMINALS];  // 85
+  float referenceX;         // 581
+  float referenceY;         // 585
+  float referenceAngle;     // 589: 0 or 90
+  int16_t referenceJustification;  // 593
+  float freeX;              // 595
+  float freeY;              // 599
+  float freeAngle;          // 603
+  int16_t freeJustification;  // 607
+  char freeText[32];        // 609: at most 31 characters, empty = none
+  uint8_t value_641;
+  uint8_t block_642[96];
+  int16_t value_738;
+  DeviceTerminalDescription descriptions[DEVICE_PART_TERMINALS];  // 740
+  DeviceTextBlock textBlock;  // 2420
+  uint8_t optionE;          // 2508
+  uint8_t reserved_2509[5];
+  uint8_t placedIndex;      // 2514: part index + 1 while placed, else 0
+  uint8_t reserved_2515[2];
+  uint8_t value_2517;
+  uint8_t reserved_2518[28];
+};
+
+struct DevicePartTable {
+  char version[6];  // "V10.0"
+  DevicePartRecord parts[DEVICE_SYMBOL_PARTS];
+};
+
+// One box part (123 bytes): a rectangular terminal block.
+struct DeviceBoxPart {
+  int16_t state;           // 2 placed
+  int16_t placeNumber;
+  uint8_t panelNumber;
+  uint8_t optionA;         // 5
+  int16_t width;           // 6
+  int16_t height;          // 8: at least 15, raised when drawn
+  uint8_t value_10;
+  uint8_t value_11;
+  uint8_t optionB;         // 12
+  uint8_t optionC;         // 13
+  uint8_t reserved_14[14];
+  int16_t pageNumber;      // 28
+  int16_t column;          // 30
+  int16_t row;             // 32
+  DeviceTextBlock textBlock;  // 34
+  uint8_t optionD;         // 122
+};
+
+// One terminal point of the box parts (234 bytes).
+struct DeviceTerminalPoint {
+  int16_t ownerBox;        // owning box part + 1 (0: none)
+  int16_t side;            // 2: -1 left side, 32000 right side, else the x position on a horizontal side
+  int16_t position;        // 4: position along the side (y on the left and right sides)
+  char name[9];            // 6: at most 8 characters
+  char description[76];    // 15
+  TerminalOpticalFibre fibre;  // 91
+  TerminalOpticalJack jack;    // 107
+  int32_t value_123;
+  int16_t value_127;
+  char secondText[105];    // 129: at most 72 characters
+};
+
+struct DeviceBoxTable {
+  char version[6];  // "V10.0"
+  DeviceBoxPart boxes[DEVICE_BOX_PARTS];
+  DeviceTerminalPoint points[DEVICE_TERMINAL_POINTS];  // 30510
+};
+
+// The device work record (14609 bytes).
+struct DeviceWorkRecord {
+  char version[6];             // "V10.0"
+  char designation[17];        // 6: shown in messages
+  char designationCode[4];     // 23: key of the designation code table
+  int16_t symbolPartCount;     // 27: 0..248
+  int16_t terminalPointCount;  // 29: 0..510
+  int16_t placeNumber;         // 31
+  int16_t panelNumber;         // 33
+  int16_t value_35;            // cleared when the device is copied
+  uint8_t flags[4];            // 37
+  int16_t typeReference;       // 41: above 0 typed, -1 typeless
+  int16_t nominalReference;    // 43: 0 or less: no nominal data
+  int16_t value_45;
+  double values_47[5];
+  uint8_t block_87[52];
+  uint8_t value_139;
+  char deviceName[31];         // 140
+  char typeName[37];           // 171
+  char nominalText[63];        // 208: up to three values separated by tabs
+  int16_t pageReferenceNumber; // 271: 0 or less: none
+  int16_t value_273;
+  int16_t value_275;
+  uint8_t value_277;
+  uint8_t value_278;
+  uint8_t reserved_279[2];
+  int16_t value_281;
+  int16_t value_283;
+  uint8_t values_285[4];
+  int16_t subTypeReferences[DEVICE_SUB_DEVICES];    // 289: the list ends at the first of 0 or less
+  int16_t subSecondReferences[DEVICE_SUB_DEVICES];  // 385
+  int16_t subFirstPart;        // 481
+  int16_t subFirstPoint;       // 483
+  int16_t subPartCounts[DEVICE_SUB_DEVICES];    // 485
+  int16_t subPointCounts[DEVICE_SUB_DEVICES];   // 581
+  char subTypeNames[DEVICE_SUB_DEVICES][37];     // 677
+  char subNominalTexts[DEVICE_SUB_DEVICES][63];  // 2453
+  char subPrefixes[DEVICE_SUB_DEVICES][7];       // 5477
+  uint8_t subBytes[DEVICE_SUB_DEVICES];          // 5813
+  uint8_t value_5861;
+  uint8_t reserved_5862[6208];
+  double costAmounts[DEVICE_COST_ENTRIES];       // 12070: the list ends at the first of 0 or less
+  char costCodes[DEVICE_COST_ENTRIES][15];       // 12166
+  char costNames[DEVICE_COST_ENTRIES][41];       // 12346
+  int32_t costNumbers[DEVICE_COST_ENTRIES];      // 12838
+  char costSources[DEVICE_COST_ENTRIES][33];     // 12886
+  char typeSource[33];         // 13282: certified database of the type (empty: the project's own data)
+  uint8_t reserved_13315[75];
+  uint8_t value_13390;         // cleared by the reset
+  uint8_t block_13391[36];
+  int16_t values_13427[4];
+  char attributeTexts[3][21];  // 13435
+  uint8_t block_13498[249];
+  char text_13747[14];
+  char text_13761[15];
+  uint8_t value_13776;
+  int16_t value_13777;
+  uint8_t block_13779[48];
+  uint8_t value_13827;
+  uint8_t value_13828;
+  int16_t value_13829;
+  uint8_t block_13831[336];
+  uint8_t block_14167[69];
+  int32_t value_14236;
+  uint8_t block_14240[28];
+  uint8_t value_14268;
+  uint8_t value_14269;
+  uint8_t reserved_14270[8];
+  int16_t upgradeMark;         // 14278: -1 after an upgrade
+  uint8_t value_14280;
+  uint8_t reserved_14281[328];
+};
+
+// The designation code table (level 0, element 4): segment 1 the count, segment 2 the entries.
+struct DesignationCodeEntry {
+  int16_t groupElement;  // element of the code's group on level 2
+  char code[4];          // at most 3 characters
+};
+
+// One item of a designation code group (level 2): segment 1 the count, segment 2 the items.
+struct DesignationGroupItem {
+  int32_t device;        // the device's level-3 element
+  int32_t place;
+  int32_t panel;
+  char designation[17];
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(DeviceTextBlock) == 88, "text block");
+static_assert(offsetof(DeviceTextBlock, angle) == 81 && offsetof(DeviceTextBlock, positionCode) == 85 &&
+                  offsetof(DeviceTextBlock, flags) == 87,
+              "text block fields");
+static_assert(sizeof(TerminalOpticalFibre) == 16 && sizeof(TerminalOpticalJack) == 16, "optical blocks");
+static_assert(sizeof(DeviceTerminal) == 31 && offsetof(DeviceTerminal, nameJustification) == 20 &&
+                  offsetof(DeviceTerminal, name) == 22,
+              "terminal");
+static_assert(sizeof(DeviceTerminalDescription) == 105, "terminal description");
+static_assert(sizeof(DevicePartRecord) == DEVICE_PART_RECORD_BYTES, "part record");
+static_assert(offsetof(DevicePartRecord, rotation) == 7 && offsetof(DevicePartRecord, optionA) == 9 &&
+                  offsetof(DevicePartRecord, terminalCount) == 10 && offsetof(DevicePartRecord, rect) == 12 &&
+                  offsetof(DevicePartRecord, connectionList) == 28 && offsetof(DevicePartRecord, optionB) == 64 &&
+                  offsetof(DevicePartRecord, pageNumber) == 65 && offsetof(DevicePartRecord, row) == 69 &&
+                  offsetof(DevicePartRecord, signX) == 71 && offsetof(DevicePartRecord, signAngle) == 79 &&
+                  offsetof(DevicePartRecord, signJustification) == 83 && offsetof(DevicePartRecord, terminals) == 85 &&
+                  offsetof(DevicePartRecord, referenceX) == 581 && offsetof(DevicePartRecord, referenceAngle) == 589 &&
+                  offsetof(DevicePartRecord, referenceJustification) == 593 &&
+                  offsetof(DevicePartRecord, freeX) == 595 && offsetof(DevicePartRecord, freeJustification) == 607 &&
+                  offsetof(DevicePartRecord, freeText) == 609 && offsetof(DevicePartRecord, value_641) == 641 &&
+                  offsetof(DevicePartRecord, block_642) == 642 && offsetof(DevicePartRecord, value_738) == 738 &&
+                  offsetof(DevicePartRecord, descriptions) == 740 && offsetof(DevicePartRecord, textBlock) == 2420 &&
+                  offsetof(DevicePartRecord, optionE) == 2508 && offsetof(DevicePartRecord, placedIndex) == 2514 &&
+                  offsetof(DevicePartRecord, value_2517) == 2517,
+              "part record fields");
+static_assert(sizeof(DevicePartTable) == DEVICE_PART_TABLE_BYTES, "part table");
+static_assert(sizeof(DeviceBoxPart) == DEVICE_BOX_PART_BYTES && offsetof(DeviceBoxPart, optionA) == 5 &&
+                  offsetof(DeviceBoxPart, width) == 6 && offsetof(DeviceBoxPart, optionB) == 12 &&
+                  offsetof(DeviceBoxPart, optionC) == 13 && offsetof(DeviceBoxPart, pageNumber) == 28 &&
+                  offsetof(DeviceBoxPart, row) == 32 && offsetof(DeviceBoxPart, textBlock) == 34 &&
+                  offsetof(DeviceBoxPart, optionD) == 122,
+              "box part");
+static_assert(sizeof(DeviceTerminalPoint) == DEVICE_POINT_RECORD_BYTES && offsetof(DeviceTerminalPoint, name) == 6 &&
+                  offsetof(DeviceTerminalPoint, description) == 15 && offsetof(DeviceTerminalPoint, fibre) == 91 &&
+                  offsetof(DeviceTerminalPoint, jack) == 107 && offsetof(DeviceTerminalPoint, value_123) == 123 &&
+                  offsetof(DeviceTerminalPoint, value_127) == 127 && offsetof(DeviceTerminalPoint, secondText) == 129,
+              "terminal point");
+static_assert(sizeof(DeviceBoxTable) == DEVICE_BOX_TABLE_BYTES &&
+                  offsetof(DeviceBoxTable, points) == DEVICE_BOX_TABLE_HEAD_BYTES,
+              "box table");
+static_assert(sizeof(DeviceWorkRecord) == DEVICE_WORK_RECORD_BYTES, "work record");
+static_assert(offsetof(DeviceWorkRecord, designationCode) == 23 && offsetof(DeviceWorkRecord, symbolPartCount) == 27 &&
+                  offsetof(DeviceWorkRecord, value_35) == 35 && offsetof(DeviceWorkRecord, flags) == 37 &&
+                  offsetof(DeviceWorkRecord, typeReference) == 41 && offsetof(DeviceWorkRecord, values_47) == 47 &&
+                  offsetof(DeviceWorkRecord, block_87) == 87 && offsetof(DeviceWorkRecord, value_139) == 139 &&
+                  offsetof(DeviceWorkRecord, deviceName) == 140 && offsetof(DeviceWorkRecord, typeName) == 171 &&
+                  offsetof(DeviceWorkRecord, nominalText) == 208 &&
+                  offsetof(DeviceWorkRecord, pageReferenceNumber) == 271 &&
+                  offsetof(DeviceWorkRecord, value_277) == 277 && offsetof(DeviceWorkRecord, value_281) == 281 &&
+                  offsetof(DeviceWorkRecord, values_285) == 285 && offsetof(DeviceWorkRecord, subTypeReferences) == 289 &&
+                  offsetof(DeviceWorkRecord, subSecondReferences) == 385 &&
+                  offsetof(DeviceWorkRecord, subFirstPart) == 481 && offsetof(DeviceWorkRecord, subFirstPoint) == 483 &&
+                  offsetof(DeviceWorkRecord, subPartCounts) == 485 && offsetof(DeviceWorkRecord, subPointCounts) == 581 &&
+                  offsetof(DeviceWorkRecord, subTypeNames) == 677 && offsetof(DeviceWorkRecord, subNominalTexts) == 2453 &&
+                  offsetof(DeviceWorkRecord, subPrefixes) == 5477 && offsetof(DeviceWorkRecord, subBytes) == 5813 &&
+                  offsetof(DeviceWorkRecord, value_5861) == 5861 && offsetof(DeviceWorkRecord, costAmounts) == 12070 &&
+                  offsetof(DeviceWorkRecord, costCodes) == 12166 && offsetof(DeviceWorkRecord, costNames) == 12346 &&
+                  offsetof(DeviceWorkRecord, costNumbers) == 12838 && offsetof(DeviceWorkRecord, costSources) == 12886 &&
+                  offsetof(DeviceWorkRecord, typeSource) == 13282 && offsetof(DeviceWorkRecord, value_13390) == 13390 &&
+                  offsetof(DeviceWorkRecord, block_13391) == 13391 && offsetof(DeviceWorkRecord, values_13427) == 13427 &&
+                  offsetof(DeviceWorkRecord, attributeTexts) == 13435 &&
+                  offsetof(DeviceWorkRecord, block_13498) == 13498 && offsetof(DeviceWorkRecord, text_13747) == 13747 &&
+                  offsetof(DeviceWorkRecord, text_13761) == 13761 && offsetof(DeviceWorkRecord, value_13776) == 13776 &&
+                  offsetof(DeviceWorkRecord, value_13777) == 13777 && offsetof(DeviceWorkRecord, block_13779) == 13779 &&
+                  offsetof(DeviceWorkRecord, value_13827) == 13827 && offsetof(DeviceWorkRecord, value_13829) == 13829 &&
+                  offsetof(DeviceWorkRecord, block_13831) == 13831 && offsetof(DeviceWorkRecord, block_14167) == 14167 &&
+                  offsetof(DeviceWorkRecord, value_14236) == 14236 && offsetof(DeviceWorkRecord, block_14240) == 14240 &&
+                  offsetof(DeviceWorkRecord, value_14268) == 14268 && offsetof(DeviceWorkRecord, upgradeMark) == 14278 &&
+                  offsetof(DeviceWorkRecord, value_14280) == 14280,
+              "work record fields");
+static_assert(sizeof(DesignationCodeEntry) == 6 && sizeof(DesignationGroupItem) == 29, "designation codes");

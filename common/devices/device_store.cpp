@@ -1,0 +1,270 @@
+// The current device: reading its three records from the field store (with the older layouts
+// upgraded in memory), writing them in the current layout, and the defaults of a new device.
+#include <stdio.h>
+#include <string.h>
+
+#include <algorithm>
+#include <string>
+
+#include <hubrix/messages.h>
+#include <tabulon.h>
+
+#include "common/base/memory_blocks.h"
+#include "common/base/small_routines.h"
+#include "common/base/version_text.h"
+#include "common/devices/device_model.h"
+#include "common/entry/module_state.h"
+#include "common/fieldfiles/error_report.h"
+#include "common/project/project_store.h"
+#include "records/ond.h"
+
+namespace common {
+
+DeviceModelState& Devices() {
+  static DeviceModelState* state = new DeviceModelState();
+  return *state;
+}
+
+int PartTableStoredBytes(int partCount) {
+  return 6 + DEVICE_PART_RECORD_BYTES * std::min(std::max(partCount, 0), DEVICE_SYMBOL_PARTS);
+}
+
+int BoxTableStoredBytes(int pointCount) {
+  return DEVICE_BOX_TABLE_HEAD_BYTES + DEVICE_POINT_RECORD_BYTES * std::min(std::max(pointCount, 0), DEVICE_TERMINAL_POINTS);
+}
+
+// Every device element has 499 segments: the records and one drawing per part.
+int WriteDeviceSegment(int unit, int device, int segment, const void* data, int size) {
+  int count = 0;
+  if (DataBaseGetSegmens(unit, DEVICE_LEVEL, device, &count, nullptr, 0) < 0 || count < DEVICE_ELEMENT_SEGMENTS) {
+    int result = DataBaseSetSegmens(unit, DEVICE_LEVEL, device, DEVICE_ELEMENT_SEGMENTS);
+    if (result < 0) return result;
+  }
+  return DataBaseSegmensWrite(unit, DEVICE_LEVEL, device, segment, data, size);
+}
+
+namespace {
+
+const char kCurrentVersion[] = "V10.0";
+const char kTypeless[] = "T\xedpus n\xe9lk\xfcl";
+
+std::string Designation() {
+  const DeviceWorkRecord& w = CurrentDevice();
+  return std::string(w.designation, strnlen(w.designation, sizeof w.designation));
+}
+
+// A failed read: the central text of the record with the device's designation as a report line,
+// counted in the application record's error count.
+void ReportReadError(int textId, const std::string& detail) {
+  char text[260] = {0};
+  VrSysString(textId, text, sizeof text);
+  std::string line = text + detail;
+  if (line.size() > 259) line.resize(259);
+  WriteErrorReportLine(0, line.c_str());
+  if (Ond* ond = Module().ond) ond->error_count = ond->error_count + 1;
+}
+
+// A record of a newer program: the user is told, the store takes no writes, the record stays clear.
+bool RefuseNewer(int unit, const char* version) {
+  if (CompareVersionText(version, 6, kCurrentVersion) != VersionOrder::Newer) return false;
+  NewVersionDetectedError(nullptr);
+  if (Stores().fieldOpen && Stores().fieldUnit == unit) {
+    MakeFieldStoreReadOnly();
+  } else {
+    SetDataBaseOnlyReadAble(unit);
+  }
+  return true;
+}
+
+int ReadSegment(int unit, int device, int segment, void* buffer, int size, int* length) {
+  *length = 0;
+  return DataBaseSegmensRead(unit, DEVICE_LEVEL, device, segment, buffer, size, length);
+}
+
+void FinishDeviceWrite(int unit) {
+  DataBaseUnitCloseOpen(unit);
+  if (Ond* ond = Module().ond) ond->plan_changed = 1;
+}
+
+int WritePartSegment(int unit, int device) {
+  DevicePartTable& t = CurrentParts();
+  memcpy(t.version, kCurrentVersion, 6);
+  return WriteDeviceSegment(unit, device, 2, &t, PartTableStoredBytes(CurrentDevice().symbolPartCount));
+}
+
+int WriteBoxSegment(int unit, int device) {
+  DeviceBoxTable& t = CurrentBoxes();
+  memcpy(t.version, kCurrentVersion, 6);
+  return WriteDeviceSegment(unit, device, 3, &t, BoxTableStoredBytes(CurrentDevice().terminalPointCount));
+}
+
+// Upgrades a table through a scratch copy of its old bytes; without memory the table stays clear.
+template <class Table, class Upgrade>
+void UpgradeThroughScratch(Table* table, int oldSize, int length, Upgrade upgrade) {
+  void* scratch = nullptr;
+  if (!ZarvoMemLock(&scratch, static_cast<DWORD>(oldSize))) {
+    ZarvoMemFree(&scratch);
+    memset(table, 0, sizeof *table);
+    return;
+  }
+  memcpy(scratch, table, static_cast<size_t>(oldSize));
+  upgrade(static_cast<const uint8_t*>(scratch), std::min(length, oldSize));
+  ZarvoMemFree(&scratch);
+}
+
+// "%-5i" cut at its first blank: the number's digits.
+void NumberName(char* out, size_t size, int number) {
+  char text[16];
+  snprintf(text, sizeof text, "%-5i", number);
+  if (char* blank = strchr(text, ' ')) *blank = 0;
+  CopyStringLimited(out, text, static_cast<int>(size));
+}
+
+}  // namespace
+}  // namespace common
+
+using namespace common;
+
+int ReadDeviceWorkRecord(int unit, int device, int withParts, int withBoxes) {
+  DeviceWorkRecord& w = CurrentDevice();
+  memset(&w, 0, sizeof w);
+  if (device < 1) {
+    ResetDeviceWorkRecords(1, 1, 1);
+    return -1;
+  }
+  int length = 0;
+  const int result = ReadSegment(unit, device, 1, &w, sizeof w, &length);
+  if (result < 0) {
+    char detail[64];
+    snprintf(detail, sizeof detail, " %i. :", device);
+    ReportReadError(135, detail + Designation());
+  }
+  if (length <= 0) return result;
+
+  const bool v910 = SlotIs(w.version, 6, "V9.10");
+  if (v910 || SlotIs(w.version, 6, "V9.00") ||
+      (!SlotIs(w.version, 6, kCurrentVersion) && CompareVersionText(w.version, 6, kCurrentVersion) != VersionOrder::Newer)) {
+    const bool tagged = v910 || SlotIs(w.version, 6, "V9.00");
+    uint8_t old[6874];
+    memcpy(old, &w, sizeof old);
+    UpgradeWorkRecord(old, std::min(length, tagged ? 6874 : 2252), tagged, v910, &w);
+  } else if (RefuseNewer(unit, w.version)) {
+    memset(&w, 0, sizeof w);
+    return -1;
+  }
+  if (withParts) ReadDevicePartTable(unit, device);
+  if (withBoxes) ReadDeviceBoxTable(unit, device);
+  return result;
+}
+
+namespace {
+
+// What differs between the part table and the box table when they are read.
+struct TableReading {
+  int segment;
+  int16_t* count;          // the record's count of parts or points, cut to the table
+  int16_t limit;
+  int textId;              // the central text of a read error
+  const char* alsoCurrent; // a second tag taken unchanged, or null
+  int oldSizes[3];         // untagged, "V8.00", "V9.00"
+};
+
+// Reads the table segment into `table` (cleared first) and upgrades an older layout through a
+// scratch copy. -1 for a device number below 1, an empty count or a table of a newer program.
+template <class Table, class Upgrade>
+int ReadTable(int unit, int device, Table* table, const TableReading& r, Upgrade upgrade) {
+  memset(table, 0, sizeof *table);
+  if (device < 1 || *r.count <= 0) return -1;
+  if (*r.count > r.limit) *r.count = r.limit;
+  const int size = r.segment == 2 ? static_cast<int>(sizeof *table) : BoxTableStoredBytes(*r.count);
+  int length = 0;
+  const int result = ReadSegment(unit, device, r.segment, table, size, &length);
+  if (result < 0) ReportReadError(r.textId, " :" + Designation());
+  if (length <= 0 || SlotIs(table->version, 6, kCurrentVersion) || (r.alsoCurrent && SlotIs(table->version, 6, r.alsoCurrent)))
+    return result;
+  if (RefuseNewer(unit, table->version)) {
+    memset(table, 0, sizeof *table);
+    return -1;
+  }
+  const int layout = SlotIs(table->version, 6, "V9.00")   ? kLayoutV900
+                     : SlotIs(table->version, 6, "V8.00") ? kLayoutV800
+                                                          : kLayoutUntagged;
+  const int count = *r.count;
+  UpgradeThroughScratch(table, r.oldSizes[layout], length,
+                        [&](const uint8_t* old, int oldLength) { upgrade(old, oldLength, layout, count, table); });
+  return result;
+}
+
+}  // namespace
+
+int ReadDevicePartTable(int unit, int device) {
+  DeviceWorkRecord& w = CurrentDevice();
+  const TableReading r = {2, &w.symbolPartCount, DEVICE_SYMBOL_PARTS, 136, "V8.50", {78368, 129462, 190966}};
+  return ReadTable(unit, device, &CurrentParts(), r, UpgradePartTable);
+}
+
+int ReadDeviceBoxTable(int unit, int device) {
+  DeviceWorkRecord& w = CurrentDevice();
+  const TableReading r = {3, &w.terminalPointCount, DEVICE_TERMINAL_POINTS, 137, nullptr, {17136, 24588, 47708}};
+  return ReadTable(unit, device, &CurrentBoxes(), r, UpgradeBoxTable);
+}
+
+int WriteDeviceWorkRecord(int unit, int device, int withRecord, int withParts, int withBoxes) {
+  if (device < 1) return 0;
+  DeviceWorkRecord& w = CurrentDevice();
+  memcpy(w.version, kCurrentVersion, 6);
+  int result = 0;
+  if (withRecord) result = WriteDeviceSegment(unit, device, 1, &w, sizeof w);
+  if (withParts) WritePartSegment(unit, device);
+  if (withBoxes) WriteBoxSegment(unit, device);
+  if (withRecord || withParts || withBoxes) FinishDeviceWrite(unit);
+  return result;
+}
+
+int WriteDevicePartTable(int unit, int device) {
+  if (device < 1) return 0;
+  const int result = WritePartSegment(unit, device);
+  FinishDeviceWrite(unit);
+  return result;
+}
+
+int WriteDeviceBoxTable(int unit, int device) {
+  if (device < 1) return 0;
+  const int result = WriteBoxSegment(unit, device);
+  FinishDeviceWrite(unit);
+  return result;
+}
+
+void ResetDeviceWorkRecords(int record, int parts, int boxes) {
+  DeviceModelState& s = Devices();
+  if (record) {
+    SetSlot(s.work.typeName, kTypeless);
+    s.work.symbolPartCount = DEVICE_SYMBOL_PARTS;
+    s.work.terminalPointCount = DEVICE_TERMINAL_POINTS;
+    s.work.value_13390 = 0;
+  }
+  if (parts) {
+    memset(&s.parts, 0, sizeof s.parts);
+    for (int n = 0; n < DEVICE_SYMBOL_PARTS; ++n) {
+      DevicePartRecord& p = s.parts.parts[n];
+      std::string list = "????";
+      for (int j = 0; j < DEVICE_PART_TERMINALS; ++j) {
+        NumberName(p.terminals[j].name, sizeof p.terminals[j].name, 10 * (n + 1) + j);
+        if (j < 6) list += std::string(",") + p.terminals[j].name;
+      }
+      SetSlot(p.connectionList, list.c_str());
+    }
+  }
+  if (boxes) {
+    if (!s.pointWordLoaded) {
+      VrSysString(138, s.pointWord, sizeof s.pointWord);
+      s.pointWordLoaded = true;
+    }
+    memset(&s.boxes, 0, sizeof s.boxes);
+    for (int k = 1; k <= DEVICE_TERMINAL_POINTS; ++k) {
+      DeviceTerminalPoint& p = s.boxes.points[k - 1];
+      NumberName(p.name, sizeof p.name, k);
+      snprintf(p.description, sizeof p.description, "%-5i:%s", k, s.pointWord);
+    }
+  }
+}

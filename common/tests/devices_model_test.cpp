@@ -1,0 +1,371 @@
+// The plan device model: the three records of a device in the field store with their older
+// layouts, writing, defaults, terminal-name composition and the designation code tables.
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "common/devices/device_model.h"
+#include "devices_fixture.h"
+
+namespace {
+
+using devicetest::DeviceFixture;
+using devicetest::kFieldUnit;
+
+// Fields of packed records are compared by value (+field): gtest binds by reference.
+
+template <class T>
+void At(std::vector<uint8_t>& b, size_t offset, T value) {
+  memcpy(&b[offset], &value, sizeof value);
+}
+void Text(std::vector<uint8_t>& b, size_t offset, const char* text) { memcpy(&b[offset], text, strlen(text)); }
+std::string Str(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
+
+class DeviceModelTest : public DeviceFixture {};
+
+TEST_F(DeviceModelTest, AWrittenDeviceStoresItsCountsAndReadsBack) {
+  ResetDeviceWorkRecords(1, 1, 1);
+  DeviceWorkRecord& w = common::CurrentDevice();
+  strcpy(w.designation, "-K7");
+  w.symbolPartCount = 3;
+  w.terminalPointCount = 0;
+  strcpy(common::CurrentParts().parts[2].freeText, "free");
+  ond->plan_changed = 0;
+  EXPECT_EQ(WriteDeviceWorkRecord(kFieldUnit, 7, 1, 1, 1), 0);
+  EXPECT_EQ(Segment(DEVICE_LEVEL, 7, 1).size(), 14609u);
+  EXPECT_EQ(Segment(DEVICE_LEVEL, 7, 2).size(), 7644u) << "6 + 3 x 2546";
+  EXPECT_EQ(Segment(DEVICE_LEVEL, 7, 3).size(), 30510u) << "no terminal points";
+  EXPECT_EQ(Segments(7), 499);
+  EXPECT_EQ(+ond->plan_changed, 1);
+
+  common::Devices() = common::DeviceModelState();
+  EXPECT_EQ(ReadDeviceWorkRecord(kFieldUnit, 7, 1, 1), 0);
+  EXPECT_EQ(Str(w.designation, 17), "-K7");
+  EXPECT_EQ(Str(w.version, 6), "V10.0");
+  EXPECT_EQ(Str(common::CurrentParts().parts[2].freeText, 32), "free");
+  EXPECT_EQ(Str(common::CurrentParts().parts[0].connectionList, 36), "????,10,11,12,13,14,15");
+  EXPECT_EQ(+common::CurrentParts().parts[3].connectionList[0], 0) << "parts beyond the count read as zero";
+  EXPECT_EQ(+w.upgradeMark, 0);
+}
+
+TEST_F(DeviceModelTest, ADeviceWithoutRecordReadsAsZeroAndIsReported) {
+  ResetDeviceWorkRecords(1, 1, 1);  // leaves counts that would read tables
+  hubrix_double::SetSharedString(135, "Read error");
+  const int result = ReadDeviceWorkRecord(kFieldUnit, 9, 1, 1);
+  EXPECT_LT(result, 0);
+  std::vector<uint8_t> zero(sizeof(DeviceWorkRecord), 0);
+  EXPECT_EQ(memcmp(&common::CurrentDevice(), zero.data(), zero.size()), 0);
+  EXPECT_EQ(+ond->error_count, 1);
+
+  EXPECT_EQ(ReadDeviceWorkRecord(kFieldUnit, 0, 0, 0), -1);
+  EXPECT_EQ(Str(common::CurrentDevice().typeName, 37), "T\xedpus n\xe9lk\xfcl");
+  EXPECT_EQ(+common::CurrentDevice().symbolPartCount, 248);
+  EXPECT_EQ(+common::CurrentDevice().terminalPointCount, 510);
+  EXPECT_EQ(+ond->error_count, 1) << "a device number below 1 reads nothing";
+}
+
+TEST_F(DeviceModelTest, TheUntaggedRecordMovesFiveSubDevicesAndTwelveCosts) {
+  std::vector<uint8_t> old(2252, 0);
+  Text(old, 0, "K");
+  Text(old, 4, "-K12");
+  At<int16_t>(old, 21, 2);    // symbol parts
+  At<int16_t>(old, 35, 17);   // type reference
+  Text(old, 134, "Relay");
+  Text(old, 165, "RT-100");
+  Text(old, 186, "24V\t5A");
+  At<int16_t>(old, 225, 33);  // page reference
+  for (int i = 0; i < 5; ++i) {
+    At<int16_t>(old, 241 + 2 * i, static_cast<int16_t>(100 + i));
+    old[263 + i] = 200;  // byte counts widen without sign
+    Text(old, 273 + 21 * i, ("sub" + std::to_string(i)).c_str());
+  }
+  old[261] = 1;
+  for (int i = 0; i < 12; ++i) {
+    At<double>(old, 573 + 8 * i, 1.5 + i);
+    Text(old, 849 + 21 * i, "cost");
+  }
+  Text(old, 1193, "U");
+  Text(old, 1204, "I");
+  Text(old, 1215, "P");
+  At<int32_t>(old, 1964, 77);
+  Put(DEVICE_LEVEL, 4, 1, old.data(), old.size());
+
+  EXPECT_EQ(ReadDeviceWorkRecord(kFieldUnit, 4, 0, 0), 0);
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  EXPECT_EQ(Str(w.version, 6), "V10.0");
+  EXPECT_EQ(+w.upgradeMark, -1);
+  EXPECT_EQ(Str(w.designationCode, 4), "K");
+  EXPECT_EQ(Str(w.designation, 17), "-K12");
+  EXPECT_EQ(+w.symbolPartCount, 2);
+  EXPECT_EQ(+w.typeReference, 17);
+  EXPECT_EQ(Str(w.deviceName, 31), "Relay");
+  EXPECT_EQ(Str(w.typeName, 37), "RT-100");
+  EXPECT_EQ(Str(w.nominalText, 63), "24V\t5A");
+  EXPECT_EQ(+w.pageReferenceNumber, 33);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(+w.subTypeReferences[i], 100 + i);
+    EXPECT_EQ(+w.subPartCounts[i], 200);
+    EXPECT_EQ(Str(w.subTypeNames[i], 37), "sub" + std::to_string(i));
+  }
+  EXPECT_EQ(+w.subTypeReferences[5], 0);
+  EXPECT_EQ(+w.subFirstPart, 1);
+  EXPECT_EQ(+w.costAmounts[11], 12.5);
+  EXPECT_EQ(Str(w.costNames[11], 41), "cost");
+  EXPECT_EQ(Str(w.attributeTexts[0], 21), "U");
+  EXPECT_EQ(Str(w.attributeTexts[1], 21), "I");
+  EXPECT_EQ(Str(w.attributeTexts[2], 21), "P");
+  EXPECT_EQ(+w.value_14236, 77);
+}
+
+TEST_F(DeviceModelTest, TaggedRecordsStopAtTheFirstEmptySubDevice) {
+  for (const char* tag : {"V9.00", "V9.10"}) {
+    const bool v910 = strcmp(tag, "V9.10") == 0;
+    std::vector<uint8_t> old(6874, 0);
+    Text(old, 0, tag);
+    Text(old, 6, "-Q1");
+    Text(old, 171, "Breaker type");
+    At<int16_t>(old, 247, 5);
+    At<int16_t>(old, 249, 6);
+    At<int16_t>(old, 253, 8);  // behind the empty third entry: not moved
+    At<int16_t>(old, 441, 3);
+    At<int16_t>(old, 539, 4);
+    Text(old, 3515, v910 ? "-A1" : "-A");
+    old[3851] = 9;
+    At<double>(old, 5195, 2.0);
+    At<double>(old, 5203, 0.0);  // the cost list ends here
+    At<double>(old, 5211, 3.0);
+    Text(old, 5815, "Attr-one");
+    Text(old, 5826, "Attr-two");
+    Text(old, 5837, "Attr-three");
+    old[6618] = 42;
+    Put(DEVICE_LEVEL, 5, 1, old.data(), old.size());
+
+    EXPECT_EQ(ReadDeviceWorkRecord(kFieldUnit, 5, 0, 0), 0) << tag;
+    const DeviceWorkRecord& w = common::CurrentDevice();
+    EXPECT_EQ(Str(w.designation, 17), "-Q1") << tag;
+    EXPECT_EQ(Str(w.typeName, 37), "Breaker type") << tag;
+    EXPECT_EQ(+w.subTypeReferences[1], 6) << tag;
+    EXPECT_EQ(+w.subTypeReferences[3], 0) << tag;
+    EXPECT_EQ(+w.subFirstPoint, 3) << tag;
+    EXPECT_EQ(+w.subPointCounts[0], 4) << tag;
+    EXPECT_EQ(Str(w.subPrefixes[0], 7), v910 ? "-A1" : "-A") << tag;
+    EXPECT_EQ(+w.subBytes[0], v910 ? 9 : 0) << tag;
+    EXPECT_EQ(+w.costAmounts[0], 2.0) << tag;
+    EXPECT_EQ(+w.costAmounts[2], 0.0) << tag;
+    // The three attribute texts land at 13435, 13456 and 13477.
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&w);
+    EXPECT_STREQ(reinterpret_cast<const char*>(bytes + 13435), "Attr-one") << tag;
+    EXPECT_STREQ(reinterpret_cast<const char*>(bytes + 13456), "Attr-two") << tag;
+    EXPECT_STREQ(reinterpret_cast<const char*>(bytes + 13477), "Attr-three") << tag;
+    EXPECT_EQ(+w.value_14268, 42) << tag;
+    EXPECT_EQ(+w.upgradeMark, -1) << tag;
+  }
+}
+
+TEST_F(DeviceModelTest, ARecordOfANewerProgramIsRefusedAndTheStoreKeptAsItIs) {
+  std::vector<uint8_t> newer(14609, 0);
+  Text(newer, 0, "V10.1");
+  Text(newer, 6, "-K1");
+  Put(DEVICE_LEVEL, 6, 1, newer.data(), newer.size());
+  EXPECT_EQ(ReadDeviceWorkRecord(kFieldUnit, 6, 1, 1), -1);
+  EXPECT_EQ(hubrix_double::CountOf("NewVersionDetectedError"), 1);
+  EXPECT_EQ(+common::CurrentDevice().designation[0], 0);
+  EXPECT_EQ(+ond->field_store_writable, 0);
+  EXPECT_EQ(IsDataBaseWrite(kFieldUnit), 0);
+}
+
+TEST_F(DeviceModelTest, PartTableLayouts) {
+  struct Case {
+    const char* tag;  // null: untagged
+    int head, stride, nameAt, termAt;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"V8.50", 6, 2546, 107, 85, "taken unchanged"},
+      {"V9.00", 6, 770, 107, 85, "16 terminals of 770-byte records"},
+      {"V8.00", 6, 522, 107, 85, "8 terminals of 522-byte records"},
+      {nullptr, 0, 316, 122, 100, "untagged 316-byte records, 4-character names"},
+  };
+  for (const Case& c : cases) {
+    common::Devices() = common::DeviceModelState();
+    common::CurrentDevice().symbolPartCount = 2;
+    std::vector<uint8_t> old(static_cast<size_t>(c.head + 2 * c.stride), 0);
+    if (c.tag) Text(old, 0, c.tag);
+    const size_t part1 = c.head + c.stride;
+    At<int16_t>(old, part1 + 0, 12);  // symbol
+    At<int16_t>(old, part1 + 2, 2);   // placed
+    At<int16_t>(old, part1 + 10, 2);  // terminals
+    Text(old, part1 + 28, "list");
+    const bool unchanged = c.tag && strcmp(c.tag, "V8.50") == 0;
+    Text(old, part1 + c.nameAt + (c.tag ? 31 : 27), unchanged ? "ABCDEFGH" : c.tag ? "ABCDEFGHIJ" : "ABCDEF");
+    At<float>(old, part1 + c.termAt, 7.5f);  // terminal 0 x
+    Text(old, c.head + c.nameAt, "X1");       // part 0 is not in use: only its names move
+    At<int16_t>(old, c.head + 0, 99);
+    Put(DEVICE_LEVEL, 3, 2, old.data(), old.size());
+    EXPECT_EQ(ReadDevicePartTable(kFieldUnit, 3), 0) << c.why;
+    const DevicePartTable& t = common::CurrentParts();
+    EXPECT_EQ(+t.parts[1].symbolNumber, 12) << c.why;
+    EXPECT_EQ(Str(t.parts[1].connectionList, 36), "list") << c.why;
+    EXPECT_EQ(+t.parts[1].terminals[0].x, 7.5f) << c.why;
+    EXPECT_EQ(Str(t.parts[1].terminals[1].name, 9), c.tag ? "ABCDEFGH" : "ABCD") << c.why;
+    EXPECT_EQ(Str(t.parts[0].terminals[0].name, 9), "X1") << c.why;
+    EXPECT_EQ(+t.parts[0].symbolNumber, c.tag && strcmp(c.tag, "V8.50") == 0 ? 99 : 0) << c.why;
+  }
+}
+
+TEST_F(DeviceModelTest, TheUntaggedPartTableDerivesItsPageReference) {
+  common::CurrentDevice().symbolPartCount = 1;
+  std::vector<uint8_t> old(316, 0);
+  At<int16_t>(old, 2, 1);
+  At<float>(old, 20, 4.0f);
+  Put(DEVICE_LEVEL, 3, 2, old.data(), old.size());
+  ReadDevicePartTable(kFieldUnit, 3);
+  const DevicePartRecord& p = common::CurrentParts().parts[0];
+  EXPECT_EQ(+p.referenceX, 5.0f) << "(4 + 1) x 10 tenths";
+  EXPECT_EQ(+p.referenceY, 0.0f);
+  EXPECT_EQ(+p.referenceAngle, 90.0f);
+  EXPECT_EQ(+p.referenceJustification, 4);
+}
+
+TEST_F(DeviceModelTest, BoxTableLayoutsAndPointsOutsideTheOldLayout) {
+  // "V8.00": points of 45 bytes from 1644 inside a 24588-byte layout; the last of 510 points does
+  // not fit it and stays zero.
+  common::CurrentDevice().terminalPointCount = 510;
+  std::vector<uint8_t> old(30510 + 234 * 510, 0);
+  Text(old, 0, "V8.00");
+  At<int16_t>(old, 6 + 34 * 47 + 6, 40);  // box 47 width
+  for (int k = 0; k < 510; ++k) {
+    const size_t at = 1644 + 45 * k;
+    At<int16_t>(old, at, 1);
+    Text(old, at + 6, "P12345678");
+    Text(old, at + 15, "description");
+  }
+  Put(DEVICE_LEVEL, 8, 3, old.data(), old.size());
+  EXPECT_EQ(ReadDeviceBoxTable(kFieldUnit, 8), 0);
+  const DeviceBoxTable& t = common::CurrentBoxes();
+  EXPECT_EQ(+t.boxes[47].width, 40);
+  EXPECT_EQ(Str(t.points[0].name, 9), "P1234567");
+  EXPECT_EQ(Str(t.points[508].description, 76), "description");
+  EXPECT_EQ(+t.points[509].ownerBox, 0);
+
+  // "V9.00": the optical blocks move too.
+  std::vector<uint8_t> v9(47708, 0);
+  Text(v9, 0, "V9.00");
+  At<int16_t>(v9, 8438 + 77, 2);
+  At<int32_t>(v9, 8438 + 77 + 55, 0x00030004);
+  common::CurrentDevice().terminalPointCount = 2;
+  Put(DEVICE_LEVEL, 8, 3, v9.data(), v9.size());
+  ReadDeviceBoxTable(kFieldUnit, 8);
+  EXPECT_EQ(+t.points[1].ownerBox, 2);
+  EXPECT_EQ(+t.points[1].jack.jackCode, 0x00030004);
+}
+
+TEST_F(DeviceModelTest, DefaultsOfANewDevice) {
+  ResetDeviceWorkRecords(0, 1, 1);
+  const DevicePartTable& p = common::CurrentParts();
+  EXPECT_EQ(Str(p.parts[0].terminals[0].name, 9), "10");
+  EXPECT_EQ(Str(p.parts[0].terminals[15].name, 9), "25");
+  EXPECT_EQ(Str(p.parts[247].terminals[0].name, 9), "2480");
+  EXPECT_EQ(Str(p.parts[247].terminals[15].name, 9), "2495");
+  EXPECT_EQ(Str(p.parts[247].connectionList, 36), "????,2480,2481,2482,2483,2484,2485");
+  const DeviceBoxTable& b = common::CurrentBoxes();
+  EXPECT_EQ(Str(b.points[0].name, 9), "1");
+  EXPECT_EQ(Str(b.points[0].description, 76), "1    :Kapocspont");
+  EXPECT_EQ(Str(b.points[509].description, 76), "510  :Kapocspont");
+}
+
+TEST_F(DeviceModelTest, SubDevicePrefixesAndComposedNames) {
+  DeviceWorkRecord& w = common::CurrentDevice();
+  w.subTypeReferences[0] = 5;
+  w.subTypeReferences[1] = 6;
+  w.subTypeReferences[2] = 7;
+  w.subFirstPart = 2;
+  w.subPartCounts[0] = 2;   // parts 2, 3
+  w.subPartCounts[1] = 0;   // owns none
+  w.subPartCounts[2] = 3;   // parts 4..6
+  strcpy(w.subPrefixes[0], "-K1");
+  strcpy(w.subPrefixes[2], "-K3");
+  struct Case {
+    int index;
+    int result;
+    const char* prefix;
+  };
+  const Case cases[] = {{1, 0, ""}, {2, 1, "-K1"}, {3, 1, "-K1"}, {4, 1, "-K3"}, {6, 1, "-K3"}, {7, 0, ""}};
+  for (const Case& c : cases) {
+    char out[7] = "xx";
+    EXPECT_EQ(GetSubDevicePrefix(c.index, 0, out), c.result) << c.index;
+    EXPECT_STREQ(out, c.prefix) << c.index;
+  }
+  char out[9];
+  EXPECT_EQ(GetSubDevicePrefix(2, 1, out), 0) << "points have their own runs";
+
+  char name[16] = "13";
+  EXPECT_EQ(ComposeTerminalName(out, "-K1", name), 0);
+  EXPECT_STREQ(out, "-K1/13");
+  strcpy(name, "ABCDEFGH");
+  EXPECT_EQ(ComposeTerminalName(out, "-K1", name), 1);
+  EXPECT_STREQ(out, "-K1/ABCD");
+  strcpy(name, "ABCDEFGHIJK");
+  EXPECT_EQ(ComposeTerminalName(out, "", name), 0);
+  EXPECT_STREQ(out, "ABCDEFGH");
+  EXPECT_STREQ(name, "ABCDEFGH") << "cut in place";
+  settings.sub_device_terminal_separator = 0;
+  strcpy(name, "13");
+  EXPECT_EQ(ComposeTerminalName(out, "-K1", name), 0);
+  EXPECT_STREQ(out, "13");
+}
+
+TEST_F(DeviceModelTest, TypeTexts) {
+  DeviceWorkRecord& w = common::CurrentDevice();
+  strcpy(w.typeName, "RT-100");
+  strcpy(w.nominalText, "24V\t?\t5A");
+  strcpy(w.deviceName, "Relay");
+  w.nominalReference = 3;
+  char type[37], n1[21], n2[21], n3[21], name[31];
+  GetDeviceTypeTexts(type, 1, n1, n2, n3, name);
+  EXPECT_STREQ(type, "RT-100");
+  EXPECT_STREQ(n1, "24V");
+  EXPECT_STREQ(n2, "") << "a value of ? is empty";
+  EXPECT_STREQ(n3, "5A");
+  EXPECT_STREQ(name, "Relay");
+  w.nominalReference = 0;
+  GetDeviceTypeTexts(type, 1, n1, n2, n3, name);
+  EXPECT_STREQ(n1, "") << "no nominal data";
+  GetDeviceTypeTexts(type, 0, n1, n2, n3, name);
+  EXPECT_STREQ(type, "T\xedpus n\xe9lk\xfcl");
+  EXPECT_STREQ(name, "");
+}
+
+TEST_F(DeviceModelTest, DesignationCodeTableAndGroups) {
+  common::DeviceModelState& s = common::Devices();
+  s.codeCount = 2;
+  s.codes[0] = {3, "K"};
+  s.codes[1] = {4, "Q"};
+  ond->plan_changed = 0;
+  EXPECT_EQ(WriteGroupIndexTable(kFieldUnit), 0);
+  EXPECT_EQ(+ond->plan_changed, 1);
+  s.codeCount = 0;
+  memset(s.codes, 0, sizeof s.codes);
+  EXPECT_EQ(ReadGroupIndexTable(kFieldUnit), 0);
+  EXPECT_EQ(s.codeCount, 2);
+  EXPECT_STREQ(s.codes[1].code, "Q");
+
+  // A stored count beyond the table and beyond the stored entries is limited to both.
+  const int32_t huge = 300;
+  Put(0, 4, 1, &huge, sizeof huge);
+  EXPECT_EQ(ReadGroupIndexTable(kFieldUnit), 0);
+  EXPECT_EQ(s.codeCount, 2);
+
+  s.groupCount = 1;
+  s.group[0] = {7, 1, 2, "-K7"};
+  EXPECT_EQ(WriteDeviceGroupItems(kFieldUnit, 3), 0);
+  EXPECT_EQ(WriteDeviceGroupItems(kFieldUnit, -1), 0);
+  EXPECT_EQ(ReadDeviceGroupItems(kFieldUnit, 0), -1);
+  EXPECT_EQ(ReadDeviceGroupItems(kFieldUnit, 3), 0);
+  EXPECT_EQ(s.groupCount, 1);
+  EXPECT_EQ(+s.group[0].device, 7);
+  EXPECT_STREQ(s.group[0].designation, "-K7");
+}
+
+}  // namespace

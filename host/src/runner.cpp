@@ -84,6 +84,11 @@ std::string Describe(const Action& a) {
     case ActionKind::ExpectFile:
     case ActionKind::ExpectBox:
     case ActionKind::Svg: s << ' ' << a.text; break;
+    case ActionKind::Call:
+      s << ' ' << a.name << ' ' << a.text;
+      for (long long v : a.arguments) s << ' ' << v;
+      if (a.expectResult) s << " = " << a.expected;
+      break;
     default: break;
   }
   return s.str();
@@ -241,8 +246,45 @@ bool ScriptRunner::Play(const Action& a) {
     }
     case ActionKind::Echo: Say(a.text); return true;
     case ActionKind::Strict: ui::SetStrict(a.number != 0); return true;
+    case ActionKind::Call: return Call(a);
   }
   return Fail(a.line, "unknown action");
+}
+
+// The library is one of "ZarvoWin32\Strovan\" by its plain name; a loaded one is used as it is
+// (LoadLibrary counts the extra load, FreeLibrary gives it back).
+bool ScriptRunner::Call(const Action& a) {
+  if (!standin::IsPlainName(a.name.c_str())) return Fail(a.line, "call: \"" + a.name + "\" is not a plain file name");
+  const std::string path = "C:\\ZarvoWin32\\Strovan\\" + a.name;
+  HMODULE library = LoadLibraryA(path.c_str());
+  if (!library) return Fail(a.line, "call: " + a.name + " cannot be loaded");
+  FARPROC entry = GetProcAddress(library, a.text.c_str());
+  if (!entry) {
+    FreeLibrary(library);
+    return Fail(a.line, "call: " + a.name + " has no export " + a.text);
+  }
+  int32_t v[4] = {0, 0, 0, 0};
+  for (size_t i = 0; i < a.arguments.size(); ++i) v[i] = static_cast<int32_t>(a.arguments[i]);
+  using Call0 = int32_t (*)();
+  using Call1 = int32_t (*)(int32_t);
+  using Call2 = int32_t (*)(int32_t, int32_t);
+  using Call3 = int32_t (*)(int32_t, int32_t, int32_t);
+  using Call4 = int32_t (*)(int32_t, int32_t, int32_t, int32_t);
+  void* raw = reinterpret_cast<void*>(entry);
+  int32_t result = 0;
+  switch (a.arguments.size()) {
+    case 0: result = reinterpret_cast<Call0>(raw)(); break;
+    case 1: result = reinterpret_cast<Call1>(raw)(v[0]); break;
+    case 2: result = reinterpret_cast<Call2>(raw)(v[0], v[1]); break;
+    case 3: result = reinterpret_cast<Call3>(raw)(v[0], v[1], v[2]); break;
+    default: result = reinterpret_cast<Call4>(raw)(v[0], v[1], v[2], v[3]); break;
+  }
+  FreeLibrary(library);
+  if (!Settle(a.line, "the call")) return false;
+  if (a.expectResult && static_cast<uint32_t>(result) != static_cast<uint32_t>(a.expected))
+    return Fail(a.line, "call: " + a.text + " gave " + std::to_string(result) + ", expected " +
+                            std::to_string(a.expected));
+  return true;
 }
 
 void ScriptRunner::QueueStep(const Action& a) {

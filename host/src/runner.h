@@ -60,6 +60,7 @@ class ScriptRunner {
   void ShutDown();
   bool Drive(const Action& a);  // commands and pointer events
   bool Expect(const Action& a);
+  bool Call(const Action& a);
   void QueueStep(const Action& a);
   // Queues first (when given) and then the script's steps still waiting, in their order.
   void Requeue(const standin::ui::Step* first);

@@ -77,6 +77,18 @@ bool ToInt(const std::string& s, long lo, long hi, int& out) {
   return true;
 }
 
+// A whole decimal (or 0x hexadecimal) integer of 32 bits, signed or unsigned.
+bool ToLongLong(const std::string& s, long long& out) {
+  if (s.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  const bool hex = s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X');
+  long long v = strtoll(s.c_str(), &end, hex ? 16 : 10);
+  if (errno || !end || *end || v < -2147483648LL || v > 4294967295LL) return false;
+  out = v;
+  return true;
+}
+
 bool ToDouble(const std::string& s, double& out) {
   if (s.empty()) return false;
   errno = 0;
@@ -270,6 +282,7 @@ const char* ActionWord(ActionKind kind) {
     case ActionKind::Svg: return "svg";
     case ActionKind::Echo: return "echo";
     case ActionKind::Strict: return "strict";
+    case ActionKind::Call: return "call";
   }
   return "?";
 }
@@ -333,7 +346,7 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
                 {"clock", ActionKind::Clock},         {"expect-log", ActionKind::ExpectLog},
                 {"expect-file", ActionKind::ExpectFile}, {"expect-box", ActionKind::ExpectBox},
                 {"svg", ActionKind::Svg},             {"echo", ActionKind::Echo},
-                {"strict", ActionKind::Strict}};
+                {"strict", ActionKind::Strict},       {"call", ActionKind::Call}};
   bool known = false;
   for (const auto& k : kWords)
     if (word == k.word) {
@@ -425,6 +438,37 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
         return false;
       }
       return true;
+    case ActionKind::Call: {
+      const char* usage = "call <library> <export> [<integer> ...] [= <expected>]";
+      if (args < 2) {
+        error = std::string("usage: ") + usage;
+        return false;
+      }
+      out.name = w[1].text;
+      out.text = w[2].text;
+      for (size_t i = 3; i < w.size(); ++i) {
+        long long value = 0;
+        if (w[i].text == "=") {
+          if (i + 2 != w.size() || !ToLongLong(w[i + 1].text, value)) {
+            error = "\"=\" is followed by the one expected integer";
+            return false;
+          }
+          out.expectResult = true;
+          out.expected = value;
+          break;
+        }
+        if (!ToLongLong(w[i].text, value)) {
+          error = "\"" + w[i].text + "\" is not an integer (decimal or 0x hexadecimal)";
+          return false;
+        }
+        out.arguments.push_back(value);
+      }
+      if (out.arguments.size() > 4) {
+        error = "a call takes at most four integers";
+        return false;
+      }
+      return true;
+    }
     case ActionKind::Strict: {
       if (!count(1, 1, "strict on|off")) return false;
       const std::string v = Lower(w[1].text);

@@ -37,6 +37,10 @@ enum class ActionKind {
   Svg,         // svg <path>        Drawcore's SVG of the current sheet
   Echo,        // echo <text>
   Strict,      // strict on|off     unexpected boxes and dialogs stop the run
+  // call <library> <export> [<int> ...] [= <expected>]   an export of a library of
+  // "ZarvoWin32\Strovan\" called with up to four integers (the library loaded for the call
+  // when it is not loaded yet); with "=" its result must be the expected value
+  Call,
 };
 
 // One step inside a dialog; the runner turns it into the UI script's ControlAction.
@@ -58,6 +62,9 @@ struct Action {
   SYSTEMTIME time{};         // clock
   std::vector<DialogStep> steps;  // dialog
   int answer = 0;            // dialog: the button pressed after the steps (0: the steps end it)
+  std::vector<long long> arguments;  // call: the integers, in order
+  bool expectResult = false;         // call: "=" was given
+  long long expected = 0;            // call: the expected result
 };
 
 // Parses one line. Returns true with the action when the line holds one, false for a blank or

@@ -43,6 +43,8 @@ TEST(ScriptParser, ReadsEveryActionKind) {
       {"echo", ActionKind::Echo, 0, "", ""},
       {"strict on", ActionKind::Strict, 1, "", ""},
       {"strict OFF", ActionKind::Strict, 0, "", ""},
+      {"call Schemora.Dll SchemoraCellWord 4 10 0x14 = 0xFFFFFFFF", ActionKind::Call, 0, "Schemora.Dll",
+       "SchemoraCellWord"},
   };
   for (const Case& c : kCases) {
     Action a;
@@ -54,6 +56,15 @@ TEST(ScriptParser, ReadsEveryActionKind) {
     EXPECT_EQ(a.name, c.name) << c.line;
     EXPECT_EQ(a.text, c.text) << c.line;
   }
+  Action call;
+  std::string callError;
+  ASSERT_TRUE(host::ParseLine("call Schemora.Dll SchemoraSetCellWord 4 -1 0x14 7", 1, call, callError));
+  EXPECT_EQ(call.arguments, (std::vector<long long>{4, -1, 20, 7}));
+  EXPECT_FALSE(call.expectResult);
+  ASSERT_TRUE(host::ParseLine("call Lib.Dll Entry = 0xFFFFFFFF", 1, call, callError));
+  EXPECT_TRUE(call.arguments.empty());
+  EXPECT_TRUE(call.expectResult);
+  EXPECT_EQ(call.expected, 4294967295LL);
   Action a;
   std::string error;
   ASSERT_TRUE(host::ParseLine("click 10.5 -20", 1, a, error));
@@ -146,6 +157,11 @@ TEST(ScriptParser, RefusesBadLines) {
       {"start now", "usage: start"},
       {"svg \"unclosed", "no closing quote"},
       {"svg \"a\"b", "must be followed by a blank"},
+      {"call Lib.Dll", "usage: call <library> <export>"},
+      {"call Lib.Dll Entry 1 2 3 4 5", "at most four integers"},
+      {"call Lib.Dll Entry one", "\"one\" is not an integer"},
+      {"call Lib.Dll Entry 1 =", "followed by the one expected integer"},
+      {"call Lib.Dll Entry = 1 2", "followed by the one expected integer"},
   };
   for (const Case& c : kCases) {
     Action a;

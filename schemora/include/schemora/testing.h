@@ -1,0 +1,28 @@
+// Control calls of the circuit module for the tests and the stand-in host: the cells of the loaded
+// sheet through the module's own accessors, and whether the module is ready. None of this is
+// called by the system.
+#pragma once
+
+#include <stdint.h>
+
+#include <windows.h>
+
+// The planes of the logical grid, in the numbering of these calls.
+#define SCHEMORA_PLANE_HALO 0
+#define SCHEMORA_PLANE_LEIR 1
+#define SCHEMORA_PLANE_WIRE 2
+#define SCHEMORA_PLANE_KIEG 3
+#define SCHEMORA_PLANE_TERM 4
+
+WIN32_BEGIN_DECLS
+
+// A cell word of the current sheet (0 off the grid or without planes).
+WIN32_API uint32_t SchemoraCellWord(int plane, int column, int row);
+// Writes a cell word; the page is marked changed.
+WIN32_API void SchemoraSetCellWord(int plane, int column, int row, uint32_t value);
+// 1 once the module init has finished.
+WIN32_API int SchemoraModuleReady(void);
+// The current circuit page (0 while no circuit page is current).
+WIN32_API int SchemoraCurrentPage(void);
+
+WIN32_END_DECLS

@@ -1,0 +1,258 @@
+// The rows of the circuit module's command table and the pre-steps the dispatcher runs around
+// their handlers.
+#include "command_table.h"
+
+#include <stdio.h>
+
+#include <drawcore.h>
+#include <hubrix/launcher.h>
+
+#include "circuit_state.h"
+#include "common/project/designation_tools.h"
+#include "frame_commands.h"
+#include "records/appl_dll_vez_mu.h"
+
+namespace schemora {
+namespace {
+
+constexpr int32_t kStatusHandlerRuns = 2;
+
+using P = PreSteps;
+#define NB NotBuiltYet
+
+const CommandEntry kTable[] = {
+    // Module frame and pages.
+    {101, 101, P::Own, 0, 0, CloseCommand, "close the module"},
+    {21002, 21002, P::Own, 0, 0, CloseCommand, "close the module"},
+    {21004, 21004, P::Own, 0, 0, CloseCommand, "close the module"},
+    {102, 102, P::D, 0, 0, AboutCommand, "About box"},
+    {32121, 32121, P::D, 0, 0, AboutCommand, "About box"},
+    {103, 103, P::D, 0, 0, HelpCommand, "module help"},
+    {655, 657, P::T, kStepPressButton, 0, NB, "page text replace, search and translation"},
+    {658, 658, P::D, 0, 0, NB, "page text search result"},
+    {1001, 1001, P::T, 0, 0, NewPageCommand, "new page"},
+    {1003, 1003, P::B, 0, 0, SavePageCommand, "save the page"},
+    {1007, 1007, P::T, kStepNoDesignationClear, 0, RedrawSheetCommand, "redraw the sheet"},
+    {1010, 1010, P::B, 0, 0, PrintPagesCmd, "print the pages"},
+    {13801, 13801, P::C, 0, 0, ExportDxfCommand, "DXF export of the pages"},
+    {2051, 2051, P::Own, 0, 0, LogViewerGoToCommand, "log viewer jump"},
+    {8801, 8801, P::Own, 0, 0, GoToPageCommand, "go to page"},
+    {8805, 8805, P::Own, 0, 0, TreePageCommand, "go to page of the page tree"},
+    {13003, 13003, P::T, kStepPressButton, 0, PageSelectCommand, "page selection \"LapKijelolBox\""},
+    {13004, 13005, P::T, kStepPressButton, 0, AdjacentPageCommand, "previous and next page"},
+    {13007, 13007, P::B, 0, 0, NB, "stamp dialog \"PecsetDialogBox\""},
+    {13008, 13008, P::A, 0, 0, NB, "text dialog \"SetTextStringBox\""},
+    {13009, 13009, P::Own, 0, 0, ContextTextSelectCommand, "context text selection"},
+    {13010, 13010, P::A, 0, 0, NB, "contents dialog \"TartalomBox\""},
+    {15050, 15050, P::B, 0, 0, NB, "field dialog \"MezoKijelolBox\""},
+    {31724, 31724, P::D, 0, 0, NB, "plan marker delete \"MarkerGeneralDeleteBox\""},
+    {31725, 31729, P::D, 0, 0, NB, "plan marker commands"},
+    {31730, 31730, P::Own, 0, 0, MarkerRefreshCommand, "plan marker refresh \"MarkerGeneralRefreshBox\""},
+    {31731, 31736, P::D, 0, 0, NB, "plan marker commands"},
+
+    // Logical blocks and the logical clipboard.
+    {8001, 8001, P::D, 0, 0, NB, "copy to the logical clipboard"},
+    {8003, 8004, P::D, 0, 0, NB, "paste from the logical clipboard"},
+    {25001, 25001, P::B, 0, 0, NB, "block of the whole sheet"},
+    {25002, 25002, P::A, kStepSetsModuleCommand, 0, NB, "block area by two grid points"},
+    {25003, 25003, P::A, kStepSetsModuleCommand, 0, NB, "block file open and insert"},
+    {25004, 25004, P::A, kStepSetsModuleCommand, 0, NB, "block save"},
+    {25005, 25005, P::B, 0, 0, NB, "release of the block buffers"},
+    {25006, 25006, P::A, 0, 0, NB, "block move"},
+    {25007, 25007, P::A, 0, 0, NB, "block copy"},
+    {25008, 25008, P::A, 0, 0, NB, "block drag"},
+    {25009, 25009, P::A, 0, 0, NB, "block delete"},
+    {13042, 13042, P::A, 0, 0, NB, "half turn of an element"},
+    {8217, 8218, P::Own, 0, 0, BlockAssistantOption, "block option \"Assistant\""},
+    {31718, 31719, P::Own, 0, 0, BlockIdentifiedOption, "block option \"Indentified\""},
+
+    // Mounting places, devices, symbols and searches.
+    {10010, 10010, P::A, 0, 0, NB, "mounting place area \"SzerhelyKivBox\""},
+    {13017, 13017, P::A, 0, 0, NB, "mounting place area \"SzerhelyKivBox\""},
+    {10011, 10011, P::A, 0, 0, NB, "current mounting place \"SzerhelyKivBox\""},
+    {13018, 13018, P::A, 0, 0, NB, "current mounting place \"SzerhelyKivBox\""},
+    {10012, 10012, P::A, 0, 0, NB, "identify a mounting place"},
+    {10013, 10013, P::A, 0, 0, NB, "turn a mounting-place name"},
+    {10014, 10014, P::B, 0, 0, NB, "mounting places"},
+    {10020, 10020, P::A, 0, 0, NB, "choose and place a circuit symbol"},
+    {13019, 13019, P::A, 0, 0, NB, "choose and place a circuit symbol"},
+    {13027, 13027, P::A, 0, 0, NB, "new device \"NewKeszulekMegadBox\""},
+    {22026, 22026, P::B, 0, 0, NB, "panel change \"SzerhelyPanelCsereBox\""},
+    {13037, 13037, P::C, 0, 0, NB, "mounting-place search \"SzerhelyKeresBox\""},
+    {26015, 26015, P::C, 0, 0, NB, "mounting-place search \"SzerhelyKeresBox\""},
+    {13038, 13038, P::C, 0, 0, NB, "device search \"KeszulekKeresesBox\""},
+    {26001, 26001, P::C, 0, 0, NB, "device search \"KeszulekKeresesBox\""},
+    {13039, 13039, P::C, 0, 0, NB, "bus-wire search \"KorvezetKeresBox\""},
+    {26016, 26016, P::C, 0, 0, NB, "bus-wire search \"KorvezetKeresBox\""},
+    {16003, 16003, P::C, 0, 0, NB, "screw point search \"CsavarKeresBox\""},
+    {31741, 31748, P::D, 0, 0, NB, "symbol placement option"},
+    {13020, 13020, P::A, 0, 0, NB, "place a box device"},
+    {13021, 13021, P::A, 0, 0, NB, "box-device command"},
+    {13032, 13032, P::A, 0, 0, NB, "box-device command"},
+    {13043, 13043, P::A, 0, 0, NB, "box-device command"},
+    {22029, 22029, P::B, 0, 0, NB, "designation list \"TervListaModBox\""},
+    {31737, 31740, P::D, 0, 0, NB, "box terminal edit option"},
+
+    // Wires, bus wires, cables and connections.
+    {10030, 10030, P::A, 0, 0, NB, "connect wires"},
+    {13022, 13022, P::A, 0, 0, NB, "connect wires"},
+    {10031, 10031, P::A, 0, 0, NB, "connect a bus wire \"KorvezetekValasztBox\""},
+    {13023, 13023, P::A, 0, 0, NB, "connect a bus wire \"KorvezetekValasztBox\""},
+    {10034, 10034, P::B, 0, 0, NB, "bus-wire list \"KorvezetekListaBox\""},
+    {10104, 10104, P::A, 0, 0, NB, "bus-wire command"},
+    {10108, 10108, P::A, 0, 0, NB, "bus-wire command"},
+    {10105, 10105, P::A, 0, 0, NB, "wire command"},
+    {10119, 10119, P::A, 0, 0, NB, "wire command"},
+    {10117, 10117, P::A, 0, 0, NB, "wire command"},
+    {10101, 10103, P::A, 0, 0, NB, "connection command"},
+    {13030, 13030, P::A, 0, 0, NB, "connection command"},
+    {13035, 13036, P::A, 0, 0, NB, "connection command"},
+    {10106, 10107, P::A, 0, 0, NB, "connection command"},
+    {10111, 10112, P::A, 0, 0, NB, "connection command"},
+    {13031, 13031, P::A, 0, 0, NB, "connection command"},
+    {10115, 10116, P::A, 0, 0, NB, "connection command"},
+    {16006, 16006, P::A, 0, 0, NB, "connection name \"ConnectNameBox\""},
+    {16007, 16008, P::A, 0, 0, NB, "connection command"},
+    {10110, 10110, P::A, 0, 0, NB, "cable command"},
+    {10113, 10113, P::A, 0, 0, NB, "cable command"},
+    {13033, 13033, P::A, 0, 0, NB, "cable command"},
+    {10550, 10550, P::B, 0, 0, NB, "wire list \"AramWireListBox\""},
+    {10551, 10551, P::A, 0, 0, NB, "wire settings \"SetAramWireBox\""},
+    {10552, 10553, P::A, 0, 0, NB, "wire command"},
+    {13040, 13040, P::C, 0, 0, NB, "cable search \"KabelKeresesBox\""},
+    {26002, 26002, P::C, 0, 0, NB, "cable search \"KabelKeresesBox\""},
+    {26003, 26009, P::B, 0, 0, NB, "cable data search"},
+    {22024, 22024, P::B, 0, 0, NB, "device plan modification \"KeszTervModBox\""},
+    {22025, 22025, P::B, 0, 0, NB, "device mounting modification \"KeszSzerModBox\""},
+    {22027, 22027, P::B, 0, 0, NB, "cable list modification \"KabelListaModBox\""},
+    {22028, 22028, P::B, 0, 0, NB, "cable move \"KabelAthelyezesBox\""},
+    {27101, 27101, P::C, 0, 0, NB, "page connection search \"LapKapcsolatKeresBox\""},
+    {27102, 27103, P::A, 0, 0, NB, "connection command"},
+    {27104, 27105, P::A, 0, 0, NB, "connection dialog \"LapKapcsolatMegadBox\""},
+    {31720, 31721, P::Own, 0, 0, BusWireGroupPassOption, "bus-wire group option"},
+    {31722, 31723, P::Own, 0, 0, BusWireGroupKeepOption, "bus-wire group option"},
+
+    // Terminal strips.
+    {10040, 10040, P::A, 0, 0, NB, "terminal strip \"SorkapocsValasztBox\""},
+    {13024, 13024, P::A, 0, 0, NB, "terminal strip \"SorkapocsValasztBox\""},
+    {10041, 10041, P::B, 0, 0, NB, "terminal list \"SorkapocsListaModBox\""},
+    {10109, 10109, P::A, 0, 0, NB, "terminal command"},
+    {10118, 10118, P::A, 0, 0, NB, "terminal command"},
+    {10120, 10120, P::A, 0, 0, NB, "terminal command"},
+    {10114, 10114, P::A, kStepStatusBeforeDestroy, 0, NB, "terminal command"},
+    {13034, 13034, P::A, kStepStatusBeforeDestroy, 0, NB, "terminal command"},
+    {13025, 13026, P::A, 0, 0, NB, "terminal area command"},
+    {13041, 13041, P::C, 0, 0, NB, "terminal search \"SorkapocsKeresBox\""},
+    {26010, 26010, P::C, 0, 0, NB, "terminal search \"SorkapocsKeresBox\""},
+    {16001, 16001, P::C, 0, 0, NB, "strip type change \"SorkapocsLecTipusBox\""},
+    {16002, 16002, P::C, 0, 0, NB, "jumper search \"AtkotesKeresBox\""},
+    {16004, 16004, P::C, 0, 0, NB, "strip change \"SorkapocsLecCsereBox\""},
+    {16005, 16005, P::C, 0, 0, NB, "strip renumbering \"SorkapocsLecSorszamBox\""},
+    {22101, 22106, P::B, 0, 0, NB, "terminal data search"},
+    {26014, 26014, P::B, 0, 0, NB, "terminal data search"},
+
+    // Other subsystems.
+    {10124, 10124, P::A, kStepPressBeforeStatus, 0, NB, "contact mirror"},
+    {14655, 14657, P::A, kStepNeedsPotentials, 0, NB, "potential command"},
+    {14658, 14658, P::C, kStepNeedsPotentials, 0, NB, "potential sign search \"PotencialSignSearchDlg\""},
+    {2048, 2049, P::Own, 0, 0, NavigatorCommand, "device search of the navigator"},
+    {13763, 13763, P::C, 0, 0, NB, "device cost codes \"AparatKoltsegKodDlgBox\""},
+    {13764, 13764, P::C, 0, 0, NB, "cable cost codes \"KabelKoltsegKodDlgBox\""},
+    {13765, 13765, P::C, 0, 0, NB, "terminal cost codes \"TerminalKoltsegKodDlgBox\""},
+    {13762, 13762, P::C, 0, 0, NB, "plan-parts append \"PlanPartsAppendBox\""},
+    {10122, 10122, P::B, 0, 0, NB, "module settings \"SetAramTervBox\""},
+    {10123, 10123, P::Own, 0, 0, SheetGraphicsSettings, "sheet graphics settings \"SetTervGrafBox\""},
+};
+#undef NB
+
+constexpr int kRowCount = sizeof kTable / sizeof kTable[0];
+
+// The menu twins of the nine side-bar block buttons.
+struct Twin {
+  int menu, sideBar;
+};
+const Twin kTwins[] = {{29228, 25001}, {29229, 25002}, {29230, 25005}, {29231, 25004}, {29232, 25003},
+                       {29233, 25007}, {29234, 25006}, {29235, 25009}, {29236, 25008}};
+
+void SetStatusBit() {
+  if (Host()) Host()->status_word |= kStatusHandlerRuns;
+}
+
+// DesignationWindowClear, LastCommand, DestroyRunningCommand: the start of rows A, B and C.
+void BeginCommand(int id) {
+  DesignationWindowClear(id);
+  LastCommand(id);
+  DestroyRunningCommand();
+}
+
+}  // namespace
+
+const CommandEntry* CommandTable(int* count) {
+  if (count) *count = kRowCount;
+  return kTable;
+}
+
+const CommandEntry* FindCommand(int id, int* canonical) {
+  for (const Twin& t : kTwins)
+    if (t.menu == id) id = t.sideBar;
+  if (canonical) *canonical = id;
+  for (const CommandEntry& e : kTable)
+    if (id >= e.first && id <= e.last) return &e;
+  return nullptr;
+}
+
+CommandResult RunCommand(const CommandEntry& e, const Command& c) {
+  const int id = c.id;
+  if ((e.flags & kStepNeedsPotentials) && TestProjectModeFlags(0) == 0) return Consumed();
+  if (e.flags & kStepSetsModuleCommand) Circuit().currentModuleCommand = id;
+  CommandResult result;
+  switch (e.steps) {
+    case PreSteps::A:
+      DesignationWindowClear(id);
+      LastCommand(id);
+      if (e.flags & kStepStatusBeforeDestroy) SetStatusBit();
+      DestroyRunningCommand();
+      if (e.flags & kStepPressBeforeStatus) PressedToolBar(id);
+      SetStatusBit();
+      result = e.handler(c);
+      break;
+    case PreSteps::B:
+      BeginCommand(id);
+      PressedToolBar(e.button ? e.button : id);
+      result = e.handler(c);
+      EnabledToolBarAll();
+      break;
+    case PreSteps::C:
+      BeginCommand(id);
+      result = e.handler(c);
+      break;
+    case PreSteps::T:
+      if (!(e.flags & kStepNoDesignationClear)) DesignationWindowClear(id);
+      if (IsPointInputFlag() == 0) LastCommand(id);
+      PointInputEndStart(1);
+      if (e.flags & kStepPressButton) PressedToolBar(id);
+      result = e.handler(c);
+      if (e.flags & kStepPressButton) EnabledToolBarExact(id);
+      PointInputEndStart(0);
+      break;
+    case PreSteps::D:
+    case PreSteps::Own:
+      result = e.handler(c);
+      break;
+  }
+  return result;
+}
+
+void ReportNotBuilt(int id, const char* subject) {
+  char text[160];
+  snprintf(text, sizeof text, "%i: %s - not built yet", id, subject ? subject : "");
+  SetMessageText(text);
+  MessageLine(32000, Resources());
+}
+
+CommandResult NotBuiltYet(const Command& c) {
+  ReportNotBuilt(c.id, c.entry ? c.entry->subject : "");
+  return Consumed();
+}
+
+}  // namespace schemora

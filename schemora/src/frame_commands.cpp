@@ -1,0 +1,221 @@
+// Handlers of the module frame's own rows of the command table.
+#include "frame_commands.h"
+
+#include <string.h>
+
+#include <drawcore.h>
+#include <htmlhelp.h>
+#include <hubrix/host_entry.h>
+#include <hubrix/launcher.h>
+
+#include "circuit_state.h"
+#include "common/entry/module_entry.h"
+#include "common/entry/module_open.h"
+#include "common/fieldfiles/page_printing.h"
+#include "common/pages/page_manager.h"
+#include "common/titleblock/emblem_pages.h"
+#include "host_fields.h"
+#include "later_parts.h"
+#include "module_frame.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/plan_state_record.h"
+#include "records/project_settings_record.h"
+
+namespace schemora {
+namespace {
+
+constexpr const char kVersionText[] = "V10.1.240131";
+constexpr int kAboutTitleString = 1;
+constexpr int kMenuCommandRunning = 0x80;
+constexpr int kSheetRedraw = 7;
+
+// The running-command options work only while that command runs on an open sheet.
+bool OptionApplies(const int* commands, int count) {
+  ApplDllVezMu* host = Host();
+  if (!host || !(host->menu_state_bits & kMenuCommandRunning) || !host->plan_writable) return false;
+  for (int i = 0; i < count; ++i)
+    if (host->running_command_id == commands[i]) return true;
+  return false;
+}
+
+}  // namespace
+
+void OpenModuleHelp() { HtmlHelpA(GetDesktopWindow(), Frame().helpPath, HH_DISPLAY_TOPIC, 0); }
+
+bool CloseOnRequest() {
+  int32_t* boxes = HostMessageBoxCount(Host());
+  if (boxes && *boxes > 0) {
+    MessageBeep(0);
+    return false;
+  }
+  CloseCircuitModule();
+  CloseModule();
+  return true;
+}
+
+CommandResult CloseCommand(const Command& c) {
+  if (CloseOnRequest()) SetPlansWiewCommand(c.id);
+  return Consumed();
+}
+
+CommandResult AboutCommand(const Command& c) {
+  BoxAbout(c.window, Resources(), kAboutTitleString, kVersionText);
+  return Consumed();
+}
+
+CommandResult HelpCommand(const Command&) {
+  OpenModuleHelp();
+  return Consumed();
+}
+
+CommandResult NewPageCommand(const Command&) {
+  GoToNewPlanPage();
+  return Consumed();
+}
+
+CommandResult SavePageCommand(const Command&) {
+  SaveCurrentPlanPage(common::CurrentPlanPage());
+  return Consumed();
+}
+
+CommandResult RedrawSheetCommand(const Command&) {
+  SetDrawing(MainWindow(), kSheetRedraw);
+  return Consumed();
+}
+
+CommandResult PrintPagesCmd(const Command&) {
+  PrintPagesCommand();
+  return Consumed();
+}
+
+CommandResult ExportDxfCommand(const Command&) {
+  ExportPagesDxfCommand();
+  return Consumed();
+}
+
+CommandResult LogViewerGoToCommand(const Command& c) {
+  if (!Circuit().moduleReady) return Consumed(1);
+  // The log viewer sends the address of its text "Viewer %c" (the letter of the log line).
+  common::OnLogViewerGoTo(reinterpret_cast<const char*>(c.lParam));
+  return Consumed(1);
+}
+
+CommandResult GoToPageCommand(const Command& c) {
+  DesignationWindowClear(c.id);
+  PointInputEndStart(1);
+  GoToPlanPage(static_cast<int>(c.lParam));
+  PointInputEndStart(0);
+  return Consumed();
+}
+
+CommandResult TreePageCommand(const Command& c) {
+  PlanStateRecord* plan = PlanState();
+  const int target = HIWORD(c.lParam);
+  DesignationWindowClear(c.id);
+  if (IsPointInputFlag() == 0) LastCommand(c.id);
+  PointInputEndStart(1);
+  if (plan) {
+    const int current = plan->current_page;
+    const int kind = plan->plan_kind;
+    SaveCurrentPlanPage(current);
+    SaveEmblemPage(kind, current, 1);
+    // Page 1 has a title block of its own: crossing it loads the other one.
+    if ((current == 1 && target > 1) || (current > 1 && target == 1)) LoadEmblemPage(kind, target, 1);
+    LoadPlanPage(target);
+    plan->change_marker = 1;
+  }
+  ViewSet();
+  SetSrollButtom();
+  WindowRedraw();
+  UpdatePageNavigationButtons();
+  PointInputEndStart(0);
+  return Consumed();
+}
+
+CommandResult PageSelectCommand(const Command&) {
+  RunLapKijelolBox(common::CurrentPlanPage());
+  return Consumed();
+}
+
+CommandResult AdjacentPageCommand(const Command& c) {
+  GoToAdjacentPlanPage(c.id == 13005 ? 1 : 0);
+  return Consumed();
+}
+
+CommandResult ContextTextSelectCommand(const Command& c) {
+  DesignationWindowClear(c.id);
+  LastCommand(c.id);
+  DestroyRunningCommand();
+  return NotBuiltYet(c);
+}
+
+CommandResult MarkerRefreshCommand(const Command& c) {
+  DesignationWindowClear(c.id);
+  DestroyRunningCommand();
+  return NotBuiltYet(c);
+}
+
+CommandResult BlockAssistantOption(const Command& c) {
+  static const int kRunning[] = {25003, 25007, 25008, 8003, 8004};
+  if (!OptionApplies(kRunning, 5)) return PassToHost();
+  return NotBuiltYet(c);
+}
+
+CommandResult BlockIdentifiedOption(const Command& c) {
+  static const int kRunning[] = {25003, 25007, 8003, 8004};
+  if (!OptionApplies(kRunning, 4)) return Consumed();
+  return NotBuiltYet(c);
+}
+
+CommandResult BusWireGroupPassOption(const Command& c) {
+  static const int kRunning[] = {13023};
+  if (!OptionApplies(kRunning, 1)) return PassToHost();
+  return NotBuiltYet(c);
+}
+
+CommandResult BusWireGroupKeepOption(const Command& c) {
+  static const int kRunning[] = {13023};
+  if (!OptionApplies(kRunning, 1)) return Consumed();
+  return NotBuiltYet(c);
+}
+
+CommandResult NavigatorCommand(const Command& c) {
+  if (Circuit().moduleReady) NotBuiltYet(c);
+  return Consumed(1);
+}
+
+CommandResult SheetGraphicsSettings(const Command& c) {
+  ApplDllVezMu* host = Host();
+  DesignationWindowClear(c.id);
+  LastCommand(c.id);
+  DestroyRunningCommand();
+  PressedToolBar(c.id);
+  DrawingSettingsBlock* settings = host ? host->drawing_settings : nullptr;
+  DrawingSizeBlock* size = host ? host->drawing_size : nullptr;
+  double view[4] = {0, 0, 0, 0};
+  double scale = 1.0;
+  if (settings) memcpy(view, settings->viewValues, sizeof view);
+  if (size) {
+    scale = size->drawingScale;
+    size->drawingScale = 1.0;
+  }
+  const double zero = 0.0;
+  SetTranszform(0, &zero, &zero, &zero);
+  DrawingDataAdress(0);
+  NotBuiltYet(c);
+  DrawingDataAdress(1);
+  if (settings) {
+    memcpy(settings->viewValues, view, sizeof view);
+    const RECT& r = host->view_rect;
+    settings->viewRect[0] = r.left;
+    settings->viewRect[1] = r.top;
+    settings->viewRect[2] = r.right;
+    settings->viewRect[3] = r.bottom;
+  }
+  if (size) size->drawingScale = scale;
+  ViewSet();
+  EnabledToolBarAll();
+  return Consumed();
+}
+
+}  // namespace schemora

@@ -1,0 +1,57 @@
+// The services of the circuit module's later parts, as they are while those parts are missing
+// (see later_parts.h).
+#include "later_parts.h"
+
+#include "command_table.h"
+
+namespace schemora {
+
+// No block buffer has been allocated: the block commands are not there to allocate one.
+void ReleaseLogicalBlockBuffers() {}
+// The settings keep their defaults; nothing was changed that could be stored.
+void LoadStoreBlockSettings(int) {}
+void LoadStoreBusWireSettings(int) {}
+void LoadStoreDevicePartMoveSettings(int) {}
+void LoadBoxPictureSettings() {}
+void StoreBoxPictureSettings() {}
+// No highlight marker has been set, no plan was appended.
+void ResetHighlightMarkerList() {}
+void FreePlanAppendBlocks() {}
+void FreePlanAppendLists() {}
+// No bus-wire group is chosen; the plan wire table block stays zero (no wire types).
+void InitBusWireGroupSelection() {}
+void LoadPlanWireTable() {}
+
+int PageConnectionTargetRoutine(HWND) {
+  ReportNotBuilt(27104, "page connection target");
+  return 0;
+}
+
+int PageConnectionListRoutine(HWND) {
+  ReportNotBuilt(27105, "page connection list \"LapMezoListaRendelBox\"");
+  return 0;
+}
+
+namespace {
+
+// The central library's export of that name, while it has one.
+FARPROC CentralService(const char* name) {
+  HMODULE central = GetModuleHandleA("Hubrix.Dll");
+  return central ? GetProcAddress(central, name) : nullptr;
+}
+
+}  // namespace
+
+int HideProjectTreePages(int command) {
+  using Hide = int (*)(int);
+  Hide hide = reinterpret_cast<Hide>(CentralService("HideProjectTreePages"));
+  return hide ? hide(command) : 0;
+}
+
+void SetPlansWiewCommand(int command) {
+  using Store = void (*)(int);
+  Store store = reinterpret_cast<Store>(CentralService("SetPlansWiewCommand"));
+  if (store) store(command);
+}
+
+}  // namespace schemora

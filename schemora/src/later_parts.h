@@ -1,0 +1,42 @@
+// Services of the circuit module's later parts that the frame already calls: the block commands'
+// buffers and settings, the highlight markers, the plan append, the box-picture, bus-wire and
+// device-part-move settings, the plan's wire types and bus-wire group choice, the page-connection
+// routines, and the two page-tree services of the central library. Until a part lands, its service
+// has nothing to do: nothing of it was allocated, read or changed, so there is nothing to free,
+// store or undo. The part that lands replaces its entries in later_parts.cpp.
+//
+// Commands of later parts are not here: they are rows of the command table whose handler says
+// "not built yet" on the message line.
+#pragma once
+
+#include <windows.h>
+
+namespace schemora {
+
+// Block work buffers (command 25005 and the exit); block, bus-wire and device-part-move settings
+// (1 load, 0 store).
+void ReleaseLogicalBlockBuffers();
+void LoadStoreBlockSettings(int load);
+void LoadStoreBusWireSettings(int load);
+void LoadStoreDevicePartMoveSettings(int load);
+// Box-picture settings of the device dialogs.
+void LoadBoxPictureSettings();
+void StoreBoxPictureSettings();
+// Highlight-marker list and the plan-append work blocks.
+void ResetHighlightMarkerList();
+void FreePlanAppendBlocks();
+void FreePlanAppendLists();
+// The bus-wire group choice and the plan's wire type table (read into the plan wire table block).
+void InitBusWireGroupSelection();
+void LoadPlanWireTable();
+// The routines of the connection dialog (commands 27104 and 27105).
+int PageConnectionTargetRoutine(HWND dialog);
+int PageConnectionListRoutine(HWND dialog);
+
+// The page tree of the central library: non-zero when it held the command back or consumed it;
+// and the plans view command it stores. While the central library does not export them it has no
+// page tree, which holds no command back and keeps no view command.
+int HideProjectTreePages(int command);
+void SetPlansWiewCommand(int command);
+
+}  // namespace schemora

@@ -1,0 +1,132 @@
+// The module's text slots: fixed-size texts that lists, echoes and dialogs of the module show.
+// Each starts with its built-in default (Windows-1250) and takes the string of its id when the
+// resource library that owns the id has it, cut to the slot.
+#include <string.h>
+
+#include <hubrix/messages.h>
+
+#include "circuit_state.h"
+#include "common/project/plan_data_segments.h"
+#include "module_frame.h"
+
+namespace schemora {
+namespace {
+
+enum class Source { Module, Central, Plan };
+
+struct TextSlot {
+  int id;
+  Source source;
+  int bytes;  // the terminating NUL included
+  const char* fallback;
+};
+
+// In the order the init loads them.
+const TextSlot kSlots[] = {
+    {3, Source::Module, 16, ""},
+    {4, Source::Module, 16, ""},
+    {5, Source::Module, 16, ""},
+    {12, Source::Module, 25, ""},
+    {13, Source::Module, 25, ""},
+    {14, Source::Module, 15, ""},
+    {15, Source::Module, 15, ""},
+    {16, Source::Module, 15, ""},
+    {19, Source::Module, 15, ""},
+    {37, Source::Module, 12, ""},
+    {38, Source::Module, 24, ""},
+    {121, Source::Central, 11, "Nincs...  "},
+    {122, Source::Central, 19, "Nincs elnevezve..."},
+    {109, Source::Central, 13, "Nincs tipusa"},
+    {139, Source::Central, 13, "T\xedpus n\xe9lk\xfcl"},
+    {143, Source::Central, 17, "\xdaj berendez\xe9s..."},
+    {144, Source::Central, 22, "Megl\xe9v\xf5 berendez\xe9s..."},
+    {145, Source::Central, 26, "Felhaszn\xe1lt berendez\xe9s..."},
+    {256, Source::Central, 23, "Bontand\xf3 berendez\xe9s..."},
+    {518, Source::Central, 25, "Cser\xe9lend\xf5 berendez\xe9s..."},
+    {146, Source::Central, 14, "Megjelen\xedtett"},
+    {147, Source::Central, 12, "Paneles...."},
+    {148, Source::Central, 19, "Kispaneles........"},
+    {180, Source::Central, 11, "l\xe9" "c......."},
+    {232, Source::Central, 10, "\xe9r......."},
+    {196, Source::Central, 17, "Kijel\xf6lt........"},
+    {197, Source::Central, 19, "\xdaj k\xe9sz\xfcl\xe9k......."},
+    {254, Source::Central, 11, "\xdaj........"},
+    {198, Source::Central, 26, "Megl\xe9v\xf5 k\xe9sz\xfcl\xe9k........."},
+    {140, Source::Central, 15, "Megl\xe9v\xf5......."},
+    {141, Source::Central, 19, "Felhaszn\xe1lt......."},
+    {255, Source::Central, 17, "Bontand\xf3........"},
+    {519, Source::Central, 19, "Cser\xe9lend\xf5........"},
+    {199, Source::Central, 18, "-V\xe1laszthat\xf3....."},
+    {200, Source::Central, 17, "Tervezett......."},
+    {237, Source::Central, 19, "Nem paneles......."},
+    {181, Source::Central, 24, "Tervjel megjelenik!...."},
+    {182, Source::Central, 30, "Tervjel nem jelenik meg!....."},
+    {183, Source::Central, 22, "Tervjel nincs........"},
+    {124, Source::Plan, 7, "mez\xf5.."},
+    {229, Source::Central, 13, "eleje......."},
+    {230, Source::Central, 13, "v\xe9ge........"},
+    {227, Source::Central, 13, "Panel:......"},
+    {228, Source::Central, 16, "\xdaj lapra......."},
+    {231, Source::Central, 20, "Sorkapocsl\xe9" "c:......"},
+    {106, Source::Central, 8, "Mez\xf5:.."},
+    {153, Source::Module, 15, "tartal\xe9k......"},
+    {156, Source::Module, 10, "Van......"},
+    {157, Source::Module, 13, "Nincs......."},
+    {226, Source::Module, 14, "Csere........"},
+    {178, Source::Central, 23, "\xc1tk\xf6t\xe9spont..........."},
+    {179, Source::Central, 23, "Csavaros k\xf6t\xe9spont...."},
+    {233, Source::Central, 12, "Doboz......"},
+    {234, Source::Central, 14, "Szimbol......"},
+    {235, Source::Central, 13, "(Csat)......"},
+    {236, Source::Central, 13, "(Ref)......."},
+};
+constexpr int kSlotCount = sizeof kSlots / sizeof kSlots[0];
+static_assert(kSlotCount == 56);
+
+struct TextStore {
+  char texts[kSlotCount][32];
+};
+static_assert(sizeof(TextStore::texts[0]) >= 30, "the widest slot is 30 bytes");
+
+TextStore& Store() {
+  static TextStore store = [] {
+    TextStore s;
+    memset(&s, 0, sizeof s);
+    for (int i = 0; i < kSlotCount; ++i) strncpy(s.texts[i], kSlots[i].fallback, kSlots[i].bytes - 1);
+    return s;
+  }();
+  return store;
+}
+
+// A library's string replaces the slot only when the library has it.
+void LoadSlot(const TextSlot& slot, char* text) {
+  char loaded[64] = {0};
+  int n = 0;
+  switch (slot.source) {
+    case Source::Module:
+      if (Resources()) n = LoadStringA(Resources(), static_cast<UINT>(slot.id), loaded, slot.bytes);
+      break;
+    case Source::Central: n = VrSysString(slot.id, loaded, slot.bytes); break;
+    case Source::Plan: n = PlanString(slot.id, loaded, slot.bytes); break;
+  }
+  if (n <= 0) return;
+  memset(text, 0, sizeof(TextStore::texts[0]));
+  strncpy(text, loaded, slot.bytes - 1);
+}
+
+}  // namespace
+
+void LoadModuleTexts() {
+  TextStore& s = Store();
+  for (int i = 0; i < kSlotCount; ++i) LoadSlot(kSlots[i], s.texts[i]);
+  // The default name of a new mounting place follows the central text 122.
+  common::SetDefaultPlaceName(ModuleText(122));
+}
+
+const char* ModuleText(int id) {
+  for (int i = 0; i < kSlotCount; ++i)
+    if (kSlots[i].id == id) return Store().texts[i];
+  return "";
+}
+
+}  // namespace schemora

@@ -1,6 +1,7 @@
 #include "common/pages/page_hooks.h"
 
 #include "common/entry/module_state.h"
+#include "common/pages/page_dialogs.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace common {
@@ -11,7 +12,8 @@ ModulePageHooks& PageHooks() {
 }
 
 PageDialogHooks& PageDialogs() {
-  static PageDialogHooks hooks;
+  // The page dialogs of the module's resource library unless the module installs others.
+  static PageDialogHooks hooks = DefaultPageDialogHooks();
   return hooks;
 }
 

@@ -540,8 +540,10 @@ void PrepareStampTexts(void) {
     if (group >= 1 && group <= 64) {
       const uint8_t* g = st.fieldTable.groups[group - 1];
       std::string sign = s && s->field_group_sign ? std::string(1, s->field_group_sign) : std::string();
-      common::SetSlot(b.fieldGroup, (sign + common::Slot(reinterpret_cast<const char*>(g), 17)).substr(0, 18).c_str());
-      common::SetSlot(b.fieldGroupText, common::Slot(reinterpret_cast<const char*>(g) + 17, 64).c_str());
+      // A group slot: int16 order number, sign (17 bytes), name (64 bytes).
+      const char* slot = reinterpret_cast<const char*>(g);
+      common::SetSlot(b.fieldGroup, (sign + common::Slot(slot + 2, 17)).substr(0, 18).c_str());
+      common::SetSlot(b.fieldGroupText, common::Slot(slot + 19, 64).c_str());
     }
   }
   BindStampChangeTexts();

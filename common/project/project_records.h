@@ -41,9 +41,10 @@ struct ProjectFieldTable {
   uint8_t reserved_5361[510];
   FieldTableEntry entries[255];
   int32_t group_count;  // 0 or less: the project has no field groups
-  uint8_t reserved_6895[2];
-  uint8_t groups[64][83];  // group g: name (17 bytes) and text
-  uint8_t reserved_12209[128];
+  // group g: int16 order number (0 or less: slot not in use), sign (17 bytes), name (64 bytes)
+  uint8_t groups[64][83];
+  int16_t group_current_fields[64];  // per group: the remembered current field (index + 1)
+  int16_t ungrouped_current_field;   // the same for the fields without a group
 };
 
 // Segment 4, 27036 bytes.
@@ -103,7 +104,9 @@ static_assert(offsetof(ProjectFieldTable, field_ids) + 254 * 17 == 4324);
 static_assert(offsetof(ProjectFieldTable, field_numbers) == 4341);
 static_assert(offsetof(ProjectFieldTable, entries) == 5871);
 static_assert(offsetof(ProjectFieldTable, group_count) == 6891);
-static_assert(offsetof(ProjectFieldTable, groups) == 6897);
+static_assert(offsetof(ProjectFieldTable, groups) == 6895);
+static_assert(offsetof(ProjectFieldTable, group_current_fields) == 12207);
+static_assert(offsetof(ProjectFieldTable, ungrouped_current_field) == 12335);
 static_assert(sizeof(ProjectFieldDescriptions) == 27036);
 static_assert(offsetof(ProjectFieldDescriptions, field_state) == 6);
 static_assert(offsetof(ProjectFieldDescriptions, names) == 261);

@@ -169,6 +169,10 @@ bool Fetch(MSG* out, HWND filter, UINT min, UINT max, bool remove, bool wait) {
     }
     bool wantsPaint = (min == 0 && max == 0) || (WM_PAINT >= min && WM_PAINT <= max);
     if (wantsPaint) {
+      // The window tree is searched without the queue lock; whatever another thread posted or
+      // sent meanwhile must be looked at before this thread goes to sleep, or it would wait for a
+      // wake-up that has already happened.
+      const size_t posted = q.posted.size(), incoming = q.incoming.size();
       lock.unlock();
       HWND paint = WindowToPaint(thread, filter);
       lock.lock();
@@ -177,6 +181,7 @@ bool Fetch(MSG* out, HWND filter, UINT min, UINT max, bool remove, bool wait) {
         q.last = *out;
         return true;
       }
+      if (q.posted.size() != posted || q.incoming.size() != incoming || q.quit) continue;
     }
     uint64_t now = standin::TickMs();
     uint64_t nextDue = UINT64_MAX;

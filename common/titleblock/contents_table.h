@@ -1,0 +1,102 @@
+// The contents table of a plan (command 13010) and the context texts it is made of. A context
+// text is a text record of graphic type 10001 on a page: the title of what the page shows. The
+// table collects them from every page, is drawn into the paste store in the layout of the contents
+// settings, and the user places it on the page.
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include <vector>
+
+#include <windows.h>
+
+#include "records/style_records.h"
+
+#pragma pack(push, 1)
+
+// One entry (134 bytes): the page as shown (page + the plan's page offset), the title and the
+// page's change flags (with the difference display).
+struct ContentsEntry {
+  int16_t page;
+  char title[128];
+  int32_t flags;
+};
+
+constexpr int kContentsEntries = 2048;
+
+// 274436 bytes.
+struct ContentsTable {
+  int32_t count;
+  ContentsEntry entries[kContentsEntries];
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(ContentsEntry) == 134);
+static_assert(offsetof(ContentsEntry, title) == 2);
+static_assert(offsetof(ContentsEntry, flags) == 130);
+static_assert(sizeof(ContentsTable) == 274436);
+
+WIN32_BEGIN_DECLS
+
+// Command 13010: the layout dialog, then the table is built and the user places it.
+void ShowTartalomBox(void);
+INT_PTR CALLBACK TartalomDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// Saves the current page, collects the entries of every page, loads the current page again and
+// draws the table into the paste store.
+void BuildContentsTable(HWND dialog);
+// Fills the table from the plan's pages (progress in control 12023 of the dialog).
+void CollectContentsEntries(HWND dialog);
+// Draws the table into the paste store; the result of switching back to the sheet.
+int DrawContentsTable(void);
+// The example of seven entries in control 1673.
+void PaintContentsExample(HWND dialog, int controlId);
+void PlaceContentsTableStep(void);
+
+WIN32_END_DECLS
+
+namespace common {
+
+// The contents settings as the dialog edits them (copies of the project settings' values).
+struct ContentsSettings {
+  int autoColumns = 1;
+  int fixedColumns = 1;
+  int measuredWidth = 1;
+  double titleWidth = 60;
+  LineStyleData frameLine{};
+  LineStyleData pageLine{};
+  TextStyleData headingStyle{};
+  TextStyleData entryStyle{};
+  double headingHeight = 5;
+  double rowHeight = 4;
+};
+// The dialog's copies, the heading text and the changed flag.
+struct ContentsState {
+  ContentsSettings settings;
+  char heading[41] = {0};
+  bool changed = false;
+  ContentsTable* table = nullptr;  // while command 13010 runs
+};
+ContentsState& Contents();
+
+// Copies between the project settings record and the dialog's copies.
+void LoadContentsSettings(ContentsSettings& out);
+void StoreContentsSettings(const ContentsSettings& in);
+
+// Appends an entry; false (nothing added) once the table is full.
+bool AddContentsEntry(ContentsTable& table, int page, const char* title, int length, int flags);
+
+// How the entries are set out: the number of columns and of rows per column. Available height of
+// the automatic mode is the caller's (in drawing units, unscaled).
+struct ContentsGrid {
+  int columns = 1;
+  int rows = 0;
+};
+ContentsGrid ArrangeContents(const ContentsSettings& s, int entries, double availableHeight);
+// The height the automatic mode may fill on the current page.
+double ContentsAvailableHeight(const ContentsSettings& s);
+// The construction-state text of an entry's change flags (empty without flags).
+void ContentsStateText(int flags, char* out, int size);
+
+}  // namespace common

@@ -78,17 +78,18 @@ namespace {
 
 // The one rule of the typed readers: a value found is converted (text of at most width - 1
 // characters), clamped, and given to both the out value and the default slot; otherwise the out
-// value takes the default.
+// value takes the default. The values are copied bytewise: callers pass fields of packed records,
+// which need not be aligned.
 template <class T, class Convert>
 void ReadTyped(const char* section, const char* key, T* value, T* defaultValue, size_t width, Convert convert) {
   char text[256];
   if (!ReadRaw(section, key, text, static_cast<DWORD>(width))) {
-    if (value && defaultValue) *value = *defaultValue;
+    if (value && defaultValue) memmove(value, defaultValue, sizeof(T));
     return;
   }
   T v = convert(text);
-  if (value) *value = v;
-  if (defaultValue) *defaultValue = v;
+  if (value) memcpy(value, &v, sizeof v);
+  if (defaultValue) memcpy(defaultValue, &v, sizeof v);
 }
 
 }  // namespace
@@ -249,15 +250,19 @@ void ExchangeUserIniFlag(const char* section, const char* key, char defaultSign,
   char fallback[2] = {defaultSign, 0};
   char stored[3] = {0};
   GetPrivateProfileStringA(section, key, fallback, stored, sizeof stored, common::UserIniPath());
+  // The word is copied bytewise: it is often a field of a packed record.
+  int32_t word;
+  memcpy(&word, flags, sizeof word);
   if (!write) {
     if (stored[0] == '+') {
-      *flags |= mask;
+      word |= mask;
     } else {
-      *flags &= ~mask;
+      word &= ~mask;
     }
+    memcpy(flags, &word, sizeof word);
     return;
   }
-  bool set = (*flags & mask) != 0;
+  bool set = (word & mask) != 0;
   if (stored[0] == '-' && set) WriteRaw(section, key, "+");
   if (stored[0] == '+' && !set) WriteRaw(section, key, "-");
 }

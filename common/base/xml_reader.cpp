@@ -371,7 +371,13 @@ void GetXmlBrushAttributes(const char* attributes, BrushStyleData* brush, int32_
     brush->BrushStyle = IntValue(attributes, "Style", brush->BrushStyle, 0, 3);
     brush->BrushType = IntValue(attributes, "Type", brush->BrushType, 0, 112);
   }
-  if (pie) *pie = IntValue(attributes, "Pie", *pie, 0, 1);
+  if (pie) {
+    // Bytewise: the flag is a field of a packed record.
+    int32_t value;
+    memcpy(&value, pie, sizeof value);
+    value = IntValue(attributes, "Pie", value, 0, 1);
+    memcpy(pie, &value, sizeof value);
+  }
 }
 
 void GetXmlLineAttributes(const char* attributes, LineStyleData* line) {

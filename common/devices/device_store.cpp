@@ -21,8 +21,8 @@
 namespace common {
 
 DeviceModelState& Devices() {
-  static DeviceModelState* state = new DeviceModelState();
-  return *state;
+  static DeviceModelState state;
+  return state;
 }
 
 int PartTableStoredBytes(int partCount) {

@@ -30,8 +30,8 @@ CableFileState::CableFileState() {
 }
 
 CableFileState& CableFile() {
-  static CableFileState* state = new CableFileState;
-  return *state;
+  static CableFileState state;
+  return state;
 }
 
 namespace cables {

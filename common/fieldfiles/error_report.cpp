@@ -31,8 +31,8 @@ namespace common {
 namespace report {
 
 ReportState& Report() {
-  static ReportState* state = new ReportState;
-  return *state;
+  static ReportState state;
+  return state;
 }
 
 namespace {

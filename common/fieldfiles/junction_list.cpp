@@ -14,8 +14,8 @@
 namespace common {
 
 JunctionListState& JunctionLists() {
-  static JunctionListState* state = new JunctionListState;
-  return *state;
+  static JunctionListState state;
+  return state;
 }
 
 namespace {

@@ -14,7 +14,8 @@ namespace common {
 
 ListFilesState& ListFiles() {
   static ListFilesState* state = [] {
-    ListFilesState* s = new ListFilesState;
+    static ListFilesState storage;
+    ListFilesState* s = &storage;
     ResetTerminalStripSettings(&s->settings);
     return s;
   }();

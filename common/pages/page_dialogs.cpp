@@ -84,13 +84,13 @@ struct ListDialog {
 };
 
 ListDialog& Selection() {
-  static ListDialog* d = new ListDialog;
-  return *d;
+  static ListDialog d;
+  return d;
 }
 
 ListDialog& Move() {
-  static ListDialog* d = new ListDialog;
-  return *d;
+  static ListDialog d;
+  return d;
 }
 
 ApplDllVezMu* Host() { return Module().host; }

@@ -119,8 +119,8 @@ bool SheetHasRecords() {
 }  // namespace
 
 PageNumbering& Pages() {
-  static PageNumbering* state = new PageNumbering;
-  return *state;
+  static PageNumbering state;
+  return state;
 }
 
 void SetPlanPageCountLocation(int slot, const PageCountLocation& location) {

@@ -36,8 +36,8 @@ struct PageMemory {
 };
 
 PageMemory& Memory() {
-  static PageMemory* m = new PageMemory;
-  return *m;
+  static PageMemory m;
+  return m;
 }
 
 void Log(HWND dialog, const char* text) { AppendDialogLogLine(dialog, 1, text); }

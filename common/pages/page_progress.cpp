@@ -44,7 +44,8 @@ struct RunTexts {
 
 const RunTexts& Texts() {
   static RunTexts* t = [] {
-    RunTexts* texts = new RunTexts;
+    static RunTexts storage;
+    RunTexts* texts = &storage;
     VrSysString(149, texts->load, sizeof texts->load);
     VrSysString(150, texts->save, sizeof texts->save);
     return texts;
@@ -198,8 +199,8 @@ const char* PageRunLoadText() { return Texts().load; }
 const char* PageRunSaveText() { return Texts().save; }
 
 PageRunState& PageRun() {
-  static PageRunState* state = new PageRunState;
-  return *state;
+  static PageRunState state;
+  return state;
 }
 
 bool PageRunBusy() { return __atomic_load_n(&PageRun().busy, __ATOMIC_ACQUIRE) != 0; }

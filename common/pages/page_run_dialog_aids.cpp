@@ -24,8 +24,8 @@ struct Pair {
 
 // The values read so far, by section and key pair ("Point" or "Size"); read once per library.
 std::map<std::string, Pair>& Remembered() {
-  static std::map<std::string, Pair>* values = new std::map<std::string, Pair>;
-  return *values;
+  static std::map<std::string, Pair> values;
+  return values;
 }
 
 // A value left of or above the virtual screen counts as not set.

@@ -127,8 +127,8 @@ void AppendContextTextToLine(std::string& line, const std::string& text) {
 }
 
 PendingPageTitle& PendingTitle() {
-  static PendingPageTitle* title = new PendingPageTitle;
-  return *title;
+  static PendingPageTitle title;
+  return title;
 }
 
 }  // namespace common

@@ -94,8 +94,8 @@ void Edge(HDC dc, const RECT& r, int width, COLORREF colour, bool leftTop) {
 }  // namespace
 
 SymbolGridState& SymbolGrid() {
-  static SymbolGridState* grid = new SymbolGridState;
-  return *grid;
+  static SymbolGridState grid;
+  return grid;
 }
 
 int SymbolGridLastFirst() {

@@ -59,7 +59,8 @@ void SetPageRunFlag(bool on) {
 // "lapon keres....." or the module's string 1203, loaded once.
 const char* SearchingText() {
   static char* text = [] {
-    char* t = new char[64];
+    static char storage[64] = {};
+    char* t = storage;
     snprintf(t, 64, "%s", "lapon keres.....");
     char loaded[64] = {0};
     if (LoadStringA(Module().resources, kSearchingText, loaded, sizeof loaded) > 0) snprintf(t, 64, "%s", loaded);
@@ -358,8 +359,8 @@ bool WriteBackOnPages(bool translations, uint8_t flag, WriteBack write) {
 }  // namespace
 
 TextSearchRun& TextSearch() {
-  static TextSearchRun* run = new TextSearchRun;
-  return *run;
+  static TextSearchRun run;
+  return run;
 }
 
 }  // namespace common
@@ -488,7 +489,8 @@ void ReplaceTextsOnPages(void) {
 
 void ApplyTranslationsOnPages(void) {
   static char* title = [] {
-    char* t = new char[128];
+    static char storage[128] = {};
+    char* t = storage;
     snprintf(t, 128, "%s", "Sz\xf6veg ford\xedt\xe1s be\xe1ll\xedt\xe1sok m\xf3" "dos\xedt\xe1s\xe1nak v\xe9grehajt\xe1sa:.........");
     char loaded[128] = {0};
     const ApplDllVezMu* host = common::Module().host;

@@ -236,10 +236,12 @@ void LoadPlanMarkerText(void) {
     if (!common::SlotIs(ond->page_marks_version, "V9.10"))
       memset(ond->page_marks_version, 0, sizeof ond->page_marks_version + sizeof ond->page_marks);
   }
-  for (int32_t& start : ond->page_title_line_starts) start = -1;
+  // By index: the array lies in a packed record, and a reference to its elements need not be aligned.
+  const size_t lines = sizeof ond->page_title_line_starts / sizeof ond->page_title_line_starts[0];
+  for (size_t i = 0; i < lines; ++i) ond->page_title_line_starts[i] = -1;
   if (ond->page_title_length > 0) {
     NextPlanMarkerLine(0);
-    for (int32_t& start : ond->page_title_line_starts) start = NextPlanMarkerLine(256);
+    for (size_t i = 0; i < lines; ++i) ond->page_title_line_starts[i] = NextPlanMarkerLine(256);
   }
 }
 

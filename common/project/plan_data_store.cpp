@@ -31,8 +31,8 @@ PlanDataState::PlanDataState() {
 }
 
 PlanDataState& PlanData() {
-  static PlanDataState* state = new PlanDataState;
-  return *state;
+  static PlanDataState state;
+  return state;
 }
 
 void SetDefaultPlaceName(const char* name) {

@@ -19,7 +19,8 @@ namespace common {
 
 ProjectStoreState& Stores() {
   static ProjectStoreState* state = [] {
-    auto* s = new ProjectStoreState;
+    static ProjectStoreState storage;
+    ProjectStoreState* s = &storage;
     memset(&s->header, 0, sizeof s->header);
     memset(&s->fieldTable, 0, sizeof s->fieldTable);
     memset(&s->descriptions, 0, sizeof s->descriptions);

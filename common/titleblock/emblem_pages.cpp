@@ -115,8 +115,8 @@ void EmblemStoreScope::End() {
 }
 
 EmblemMemory& Emblem() {
-  static EmblemMemory* e = new EmblemMemory;
-  return *e;
+  static EmblemMemory e;
+  return e;
 }
 
 const DrawingSizeBlock* PageSettingsDefaults() {

@@ -104,7 +104,8 @@ const StampLocation& PlanStampLocation() { return Location(); }
 
 PlanStampData& PlanStamp() {
   static PlanStampData* record = [] {
-    auto* r = new PlanStampData;
+    static PlanStampData storage;
+    PlanStampData* r = &storage;
     memset(r, 0, sizeof *r);
     return r;
   }();
@@ -113,7 +114,8 @@ PlanStampData& PlanStamp() {
 
 AssociatedPlanTexts& AssociatedPlans() {
   static AssociatedPlanTexts* texts = [] {
-    auto* t = new AssociatedPlanTexts;
+    static AssociatedPlanTexts storage;
+    AssociatedPlanTexts* t = &storage;
     memset(t, 0, sizeof *t);
     const char* numbers[3] = {"Log-Plan", "Fitting-Plan", "Disposit-Plan"};
     const char* marks[3] = {"/L", "/F", "/D"};

@@ -304,8 +304,8 @@ void OnCommand(HWND dialog, WPARAM wParam) {
 }  // namespace
 
 StampDialogState& StampDialog() {
-  static StampDialogState* state = new StampDialogState();
-  return *state;
+  static StampDialogState state;
+  return state;
 }
 
 ListControlDesc& ChangeListDesc() {

@@ -27,7 +27,8 @@ struct Buffers {
 
 Buffers& B() {
   static Buffers* b = [] {
-    auto* x = new Buffers;
+    static Buffers storage;
+    Buffers* x = &storage;
     memset(x, 0, sizeof *x);
     return x;
   }();
@@ -42,7 +43,8 @@ void Point(int n, const char* text) { TitleBlockSlots().field[n] = text ? text :
 
 TitleBlockTexts& TitleBlockSlots() {
   static TitleBlockTexts* table = [] {
-    auto* t = new TitleBlockTexts;
+    static TitleBlockTexts storage;
+    TitleBlockTexts* t = &storage;
     for (const char*& f : t->field) f = kEmpty;
     return t;
   }();

@@ -223,16 +223,16 @@ OwnerDrawMenuItem* AllocateTable(int count, HGLOBAL* handle, const char* allocat
   return static_cast<OwnerDrawMenuItem*>(items);
 }
 
-void FreeTable(OwnerDrawMenuItem*& items, HGLOBAL& memory, int32_t& count, const OwnerDrawMenuItem* skipBitmapOf) {
-  if (!memory) return;
+// Frees a table whose three fields live in a packed record; the caller clears them when this gives
+// true (the fields are passed by value: a reference to a packed field need not be aligned).
+bool FreeTable(OwnerDrawMenuItem* items, HGLOBAL memory, int32_t count, const OwnerDrawMenuItem* skipBitmapOf) {
+  if (!memory) return false;
   if (items)
     for (int i = 0; i < count; ++i)
       if (&items[i] != skipBitmapOf) DeleteRecordBitmap(items[i]);
   GlobalUnlock(memory);
   GlobalFree(memory);
-  items = nullptr;
-  memory = nullptr;
-  count = 0;
+  return true;
 }
 
 // ---- Extra float-menu records of the module menus ----
@@ -425,7 +425,11 @@ void FreeHostLevelItems() {
   // and the slot's own bitmap is the one the repeat item kept.
   HBITMAP own = nullptr;
   const OwnerDrawMenuItem* borrowed = BorrowedRepeatSlot(&own);
-  FreeTable(host->owner_draw_items, host->owner_draw_items_memory, host->owner_draw_item_count, borrowed);
+  if (FreeTable(host->owner_draw_items, host->owner_draw_items_memory, host->owner_draw_item_count, borrowed)) {
+    host->owner_draw_items = nullptr;
+    host->owner_draw_items_memory = nullptr;
+    host->owner_draw_item_count = 0;
+  }
   if (borrowed && own) DeleteObject(own);
 }
 
@@ -502,6 +506,10 @@ void MadeSecondOwnerDrawMenu(HMENU menu) {
 void CloseSTROVANOwnerDrawMenu(void) {
   Ond& ond = TheOnd();
   for (int i = 0; i < kModuleMenuCount; ++i)
-    FreeTable(ond.module_menu_items[i], ond.module_menu_memory[i], ond.module_menu_item_counts[i], nullptr);
+    if (FreeTable(ond.module_menu_items[i], ond.module_menu_memory[i], ond.module_menu_item_counts[i], nullptr)) {
+      ond.module_menu_items[i] = nullptr;
+      ond.module_menu_memory[i] = nullptr;
+      ond.module_menu_item_counts[i] = 0;
+    }
   S().current = -1;
 }

@@ -385,7 +385,8 @@ TEST_F(ModuleMenusTest, ModuleStartInstallsTheModuleFloatMenus) {
 
 TEST_F(ModuleMenusTest, ToolbarCallsReachTheToolbarLibrary) {
   EXPECT_EQ(CheckSTROVANToolBar(32106, 1), 1);
-  const knobset::testing::ButtonState* module = knobset::testing::Snapshot().main.Button(32106);
+  const knobset::testing::State snapshot = knobset::testing::Snapshot();
+  const knobset::testing::ButtonState* module = snapshot.main.Button(32106);
   ASSERT_NE(module, nullptr);
   EXPECT_TRUE(module->checked);
   PressedSTROVANToolBar(32106);

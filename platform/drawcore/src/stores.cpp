@@ -61,9 +61,12 @@ bool Usable(const DrawingStoreDescriptor* d) {
 }
 
 UndoHistory* HistoryOf(const StoreRef& s) {
-  if (!s.desc || !s.desc->undoBuffer) return nullptr;
-  auto it = g.undo.find(s.desc->undoBuffer);
-  if (it == g.undo.end() || *static_cast<int32_t*>(s.desc->undoBuffer) != DC_UNDO_BUFFER_VALID) return nullptr;
+  // A copy of the field: the descriptor may lie unaligned inside a caller's packed record, and
+  // find() takes its key by reference.
+  void* const buffer = s.desc ? s.desc->undoBuffer : nullptr;
+  if (!buffer) return nullptr;
+  auto it = g.undo.find(buffer);
+  if (it == g.undo.end() || *static_cast<int32_t*>(buffer) != DC_UNDO_BUFFER_VALID) return nullptr;
   return &it->second;
 }
 

@@ -256,7 +256,14 @@ BOOL WINAPI FreeLibrary(HMODULE hLibModule) {
     if (auto entry = reinterpret_cast<standin::DllMainFn>(standin::OwnSymbol(m->dl, "DllMain")))
       entry(m->handle, DLL_PROCESS_DETACH, nullptr);
   s.byHandle.erase(reinterpret_cast<uintptr_t>(m->handle));
-  if (m->dl) dlclose(m->dl);
+  // ZARVO_KEEP_LIBRARIES=1 keeps freed code libraries mapped, for reading a sanitizer run's leak
+  // reports: memory lost only with an unloaded library's globals is then no leak, and the other
+  // stacks name that library's functions. A library loaded again then keeps its globals.
+  static const bool keepMapped = [] {
+    const char* keep = getenv("ZARVO_KEEP_LIBRARIES");
+    return keep && strcmp(keep, "1") == 0;
+  }();
+  if (m->dl && !keepMapped) dlclose(m->dl);
   return TRUE;
 }
 

@@ -195,7 +195,8 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 DWORD CopyToBuffer(std::string_view text, char* buffer, DWORD size) {
   if (!buffer || size == 0) return 0;
   DWORD n = static_cast<DWORD>(text.size() < size ? text.size() : size - 1);
-  memcpy(buffer, text.data(), n);
+  // An empty view may carry a null data pointer, which memcpy must not get even for 0 bytes.
+  if (n) memcpy(buffer, text.data(), n);
   buffer[n] = 0;
   return n;
 }

@@ -277,7 +277,23 @@ LRESULT SendMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       DeliverIncoming(own, lock);
       continue;
     }
-    own.cv.wait(lock);
+    // A window destroyed before its thread took the message never answers it (its thread may
+    // have ended): as on Windows, the send then gives 0. Looked at now and then while waiting.
+    // The own lock is let go first: two threads may be in this step, each sending to the other.
+    if (own.cv.wait_for(lock, std::chrono::milliseconds(20)) == std::cv_status::timeout && !Find(hwnd)) {
+      lock.unlock();
+      bool withdrawn = false;
+      {
+        std::lock_guard<std::mutex> targetLock(tq->mutex);
+        auto it = std::find(tq->incoming.begin(), tq->incoming.end(), sent);
+        if (it != tq->incoming.end()) {
+          tq->incoming.erase(it);
+          withdrawn = true;
+        }
+      }
+      lock.lock();
+      if (withdrawn) return 0;
+    }
   }
   return sent->result;
 }

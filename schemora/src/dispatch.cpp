@@ -133,9 +133,3 @@ LRESULT CALLBACK ApplWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
   return CallHostWindowProc(window, message, wParam, lParam);
 }
 
-// The position echo and the re-point of the grid point input belong to the grid point commands;
-// until they are built no point input is started through the module, the module does not hook the
-// echo, and a call leaves the host's texts and settings as they are.
-void AramutPozicioEcho(int32_t, double, double, char*, char*, char*) {}
-
-void AramutRePoint(void) {}

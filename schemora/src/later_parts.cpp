@@ -14,8 +14,7 @@ void LoadStoreBusWireSettings(int) {}
 void LoadStoreDevicePartMoveSettings(int) {}
 void LoadBoxPictureSettings() {}
 void StoreBoxPictureSettings() {}
-// No highlight marker has been set, no plan was appended.
-void ResetHighlightMarkerList() {}
+// No plan was appended.
 void FreePlanAppendBlocks() {}
 void FreePlanAppendLists() {}
 // No bus-wire group is chosen; the plan wire table block stays zero (no wire types).

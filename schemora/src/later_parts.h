@@ -22,8 +22,7 @@ void LoadStoreDevicePartMoveSettings(int load);
 // Box-picture settings of the device dialogs.
 void LoadBoxPictureSettings();
 void StoreBoxPictureSettings();
-// Highlight-marker list and the plan-append work blocks.
-void ResetHighlightMarkerList();
+// The plan-append work blocks.
 void FreePlanAppendBlocks();
 void FreePlanAppendLists();
 // The bus-wire group choice and the plan's wire type table (read into the plan wire table block).

@@ -27,6 +27,7 @@
 #include "common/titleblock/emblem_pages.h"
 #include "common/titleblock/stamp_data.h"
 #include "dispatch.h"
+#include "grid_point_input.h"
 #include "later_parts.h"
 #include "module_frame.h"
 #include "records/appl_dll_vez_mu.h"
@@ -201,8 +202,10 @@ int InitCircuitModule() {
   SetFieldPageNumberOffset(common::Stores().projectUnit, common::Pages().pageOffset);
   LoadBoxPictureSettings();
   ReadUserSettings();
-  // The element tool's service callback, the sheet redraw, the floating context menu and the
-  // position echo come with their parts; until then their slots stay empty.
+  // The element tool's service callback, the sheet redraw and the floating context menu come with
+  // their parts; until then their slots stay empty. While the host shows the cursor position the
+  // grid echo is hooked for the module's lifetime.
+  if (Host() && HostPositionDisplayOn()) Host()->point_echo_callback = AramutPozicioEcho;
   UpdateModuleToolBarState();
   EnabledToolBarAll();
   SetTranslationButtons();

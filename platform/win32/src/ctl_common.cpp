@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <mutex>
 
 #include "ctl_internal.h"
@@ -11,6 +12,34 @@
 #include "standin/user_internal.h"
 
 namespace standin::ctl {
+
+namespace {
+struct ControlStates {
+  std::mutex mutex;
+  std::map<HWND, std::shared_ptr<void>> byWindow;
+};
+// Never destroyed: windows still open when the process ends keep their states to the end.
+ControlStates& States() {
+  static ControlStates* states = new ControlStates;
+  return *states;
+}
+}  // namespace
+
+void KeepControlState(HWND hwnd, std::shared_ptr<void> state) {
+  ControlStates& s = States();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.byWindow[hwnd] = std::move(state);
+}
+
+void DropControlState(HWND hwnd) {
+  std::shared_ptr<void> dropped;  // freed after the lock is let go
+  ControlStates& s = States();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  auto it = s.byWindow.find(hwnd);
+  if (it == s.byWindow.end()) return;
+  dropped = std::move(it->second);
+  s.byWindow.erase(it);
+}
 
 void RegisterControlClass(const char* name, WNDPROC proc, UINT style, int extraBytes) {
   WNDCLASSA wc{};

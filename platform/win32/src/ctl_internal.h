@@ -7,6 +7,7 @@
 
 #include <commctrl.h>
 
+#include <memory>
 #include <string>
 
 namespace standin::ctl {
@@ -14,20 +15,26 @@ namespace standin::ctl {
 // ---- State behind a control window: a pointer in the first 4 extra bytes ----
 constexpr int kStateExtra = 4;
 
+// The states are owned here, by window, until the window is destroyed: like a window's own memory
+// they belong to the window manager, which keeps them while the process runs.
+void KeepControlState(HWND hwnd, std::shared_ptr<void> state);
+void DropControlState(HWND hwnd);
+
 template <class T>
 T* StateOf(HWND hwnd) {
   return reinterpret_cast<T*>(GetWindowLongA(hwnd, 0));
 }
 template <class T>
 T* AttachState(HWND hwnd) {
-  T* s = new T();
-  SetWindowLongA(hwnd, 0, reinterpret_cast<LONG>(s));
-  return s;
+  auto s = std::make_shared<T>();
+  SetWindowLongA(hwnd, 0, reinterpret_cast<LONG>(s.get()));
+  KeepControlState(hwnd, s);
+  return s.get();
 }
 template <class T>
 void DetachState(HWND hwnd) {
-  delete StateOf<T>(hwnd);
   SetWindowLongA(hwnd, 0, 0);
+  DropControlState(hwnd);
 }
 
 // Registers a system control class (global, for every instance); extra bytes hold the state.

@@ -28,8 +28,8 @@ struct State {
 };
 
 inline State& S() {
-  static State* s = new State();
-  return *s;
+  static State s;
+  return s;
 }
 
 inline common::LogicalSheetPlanes Planes() {

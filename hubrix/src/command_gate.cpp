@@ -7,6 +7,7 @@
 #include "core.h"
 #include "launcher.h"
 #include "navigator_link.h"
+#include "page_tree.h"
 #include "sign_in.h"
 
 namespace {
@@ -46,10 +47,14 @@ int Refuse() {
 
 int SubsSystemOk(int command, LPARAM text) {
   int id = command & 0xFFFF;
-  // The page tree sees every command first; it is not part of the library yet, so it holds none.
+  // The page tree sees every command first: it hides, or holds the command back while it fills.
+  if (HideProjectTreePages(id) != 0) return 1;
   if (id == 101 || id == 103 || id == 32121) return 0;
   // The page-tree commands are handled here and consumed.
-  if (In(id, 8802, 8804)) return 1;
+  if (In(id, 8802, 8804)) {
+    hubrix::RunProjectTreeCommand(id);
+    return 1;
+  }
   if (!hubrix::SignInFinished()) return Refuse();
   if (AlwaysPassesAfterSignIn(id)) return 0;
   if (id == 1002 || id == 1004) return Refuse();

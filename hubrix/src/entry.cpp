@@ -25,6 +25,7 @@
 #include "folders.h"
 #include "menu_items.h"
 #include "menus.h"
+#include "page_tool.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
@@ -178,6 +179,7 @@ int SubSystemMain(ApplDllVezMu* host) {
   host->system_flags = 0x1 | 0x2 | 0x8;
   host->host_flags |= 0x2;
   ExchangeUserIniFlag("PageTool", "Is", '+', &host->system_flags, 0, kFlagPageTool);
+  InstallPageToolCallback();
 
   char standard[16] = {0};
   GetPrivateProfileStringA("system", "Standard", "*", standard, sizeof standard, host->settings_ini_path);

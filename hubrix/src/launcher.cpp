@@ -17,6 +17,7 @@
 #include "core.h"
 #include "menu_items.h"
 #include "menus.h"
+#include "page_tree.h"
 #include "messages_internal.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -105,12 +106,14 @@ void UnloadModule(int switchCommand) {
   CheckModuleItem(host->module_command_id, false);
   host->module_command_id = -1;
   InstallRootFloatMenus();
+  ReopenProjectTreeAfterModule(1);
   DesignationElemListaReset();
 }
 
 void LoadModule(int command) {
   ApplDllVezMu* host = Host();
   if (!host) return;
+  ReopenProjectTreeAfterModule(0);
   ForgetNewVersionConfirmation();
   if (command == host->module_command_id) return;
   bool otherModule = command != kUnloadCommand;

@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include <hubrix/optical_terminals.h>
+#include <hubrix/list_sorting.h>
 #include <hubrix/qualified.h>
 #include <tabulon.h>
 #include <windows.h>

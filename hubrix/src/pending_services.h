@@ -6,14 +6,6 @@
 
 #include <windows.h>
 
-// The list-view sorting services: the list whose texts the sort compares, and the stored sort
-// applied to a freshly filled list. Until they land the rows keep the order they were filled in.
-struct ListSortState;
-WIN32_BEGIN_DECLS
-WIN32_API HWND SetCompareListItemsHwnd(HWND list);
-WIN32_API int SetOnColumnClick(HWND list, int skip, ListSortState* state);
-WIN32_END_DECLS
-
 // The log viewer has landed; its close step is declared with it.
 #include "log_viewer_service.h"
 
@@ -21,8 +13,6 @@ namespace hubrix {
 
 // Closes the page tool's window.
 void ClosePageTool();
-// Stores the page tree's window place and start flag and closes it.
-void StoreAndClosePageTree();
 // Reads (installation) or writes (shut-down) the plan-marker settings of User.ini.
 void ExchangePlanMarkerSettings(bool write);
 

@@ -20,6 +20,7 @@
 #include "menu_items.h"
 #include "menus.h"
 #include "messages_internal.h"
+#include "page_tree.h"
 #include "pending_services.h"
 #include "qualified_internal.h"
 #include "records/appl_dll_vez_mu.h"

@@ -18,6 +18,7 @@
 #include <windows.h>
 
 #include "core.h"
+#include "page_tree.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 
@@ -273,7 +274,8 @@ DWORD WINAPI StartupThread(LPVOID) {
   if (host) host->startup_dialog_shown = 0;
   SetEvent(St().ready);  // the splash could not be shown, or has ended before painting
   (void)shown;
-  // The page tree's start at start-up belongs here, once the page tree is part of the library.
+  hubrix::LoadProjectTreeSettings();
+  hubrix::StartProjectTreeAtStartUp();
   SendNavigatorRedy();
   StartUpdaterWhenEnabled();
   return 0;

@@ -146,6 +146,11 @@ void ShowTip(ToolTipSet* set, HWND dialog) {
 }
 
 }  // namespace
+
+LRESULT CALLBACK SharedTipWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return TipWindowProc(window, message, wParam, lParam);
+}
+
 }  // namespace hubrix
 
 using namespace hubrix;

@@ -423,6 +423,10 @@ int IPSet(HWND, int controlId, int* code) {
 void ApplPageToolSet(int pageCount, int currentPage, int pageOffset) {
   Record("ApplPageToolSet", {pageCount, currentPage, pageOffset});
 }
+int SetProjectPagesProhibid(int flag) {
+  Record("SetProjectPagesProhibid", {flag});
+  return static_cast<int>(Result("SetProjectPagesProhibid"));
+}
 void ClearProjectTreePagesState(int field) { Record("ClearProjectTreePagesState", {field}); }
 void LoadFieldMarkeredPlanState(int planUnit) { Record("LoadFieldMarkeredPlanState", {planUnit}); }
 void SaveFieldMarkeredPlanState(int planUnit) { Record("SaveFieldMarkeredPlanState", {planUnit}); }
@@ -742,4 +746,74 @@ void SavePlanQualifiedVersions(int kind0, int kind1, int kind2, int planUnit, Qu
 INT_PTR BoxAbout(HWND parent, HINSTANCE instance, int titleId, const char* version) {
   Record("BoxAbout", {Ptr(parent), Ptr(instance), titleId}, {Text(version)});
   return static_cast<INT_PTR>(Result("BoxAbout", 1));
+}
+
+// ---- additions for the list-view sorting ----
+void LoadListContrlImageList(void) { Record("LoadListContrlImageList"); }
+HWND ListViewSetColumnWidhtIcon(HWND dialog, HINSTANCE, ListControlDesc*, ListSortState*, const char* iniName) {
+  Record("ListViewSetColumnWidhtIcon", {Ptr(dialog)}, {Text(iniName)});
+  return nullptr;
+}
+HWND ListViewSetColumnWidhtIconColumn(HWND dialog, HINSTANCE, ListControlDesc*, ListColumnSortState*,
+                                      const char* iniName) {
+  Record("ListViewSetColumnWidhtIconColumn", {Ptr(dialog)}, {Text(iniName)});
+  return nullptr;
+}
+int LoadListControlSortSet(const char* section, ListSortState* state, const char* iniName) {
+  Record("LoadListControlSortSet", {}, {Text(section), Text(iniName)});
+  return state ? state->direction : 0;
+}
+void LoadListControlSortSetColumn(const ListControlDesc*, ListColumnSortState*, const char* iniName) {
+  Record("LoadListControlSortSetColumn", {}, {Text(iniName)});
+}
+int SaveListControlSortSet(const char* section, ListSortState* state, const char* iniName) {
+  Record("SaveListControlSortSet", {}, {Text(section), Text(iniName)});
+  return state ? state->direction : 0;
+}
+void SaveListControlSortSetColumn(const char* section, ListColumnSortState*, const char* iniName) {
+  Record("SaveListControlSortSetColumn", {}, {Text(section), Text(iniName)});
+}
+int OnColumnClick(const NMLISTVIEW* click, ListSortState*) {
+  Record("OnColumnClick", {click ? click->iSubItem : -1});
+  return static_cast<int>(Result("OnColumnClick"));
+}
+void OnColumnClickColumn(const NMLISTVIEW* click, const ListControlDesc*, ListColumnSortState*, int userClick) {
+  Record("OnColumnClickColumn", {click ? click->iSubItem : -1, userClick});
+}
+int SetOnColumnClick(HWND list, int skip, ListSortState*) {
+  Record("SetOnColumnClick", {Ptr(list), skip});
+  return static_cast<int>(Result("SetOnColumnClick"));
+}
+void SetOnColumnClickColumn(HWND list, const ListControlDesc*, ListColumnSortState*) {
+  Record("SetOnColumnClickColumn", {Ptr(list)});
+}
+HWND SetCompareListItemsHwnd(HWND list) {
+  Record("SetCompareListItemsHwnd", {Ptr(list)});
+  return list;
+}
+void ListDrawSetColumnIcon(HWND list, int skip, int image) { Record("ListDrawSetColumnIcon", {Ptr(list), skip, image}); }
+void DrawListItemByItemId(const DRAWITEMSTRUCT*, HWND list, ListControlDesc*, int enabled) {
+  Record("DrawListItemByItemId", {Ptr(list), enabled});
+}
+
+// ---- page_tree.h ----
+int HideProjectTreePages(int command) {
+  Record("HideProjectTreePages", {command});
+  return static_cast<int>(Result("HideProjectTreePages"));
+}
+void CloseProjectTreePages(void) { Record("CloseProjectTreePages", {}); }
+int SetPlansWiewCommand(int command) {
+  Record("SetPlansWiewCommand", {command});
+  return static_cast<int>(Result("SetPlansWiewCommand"));
+}
+
+// ---- additions for the technical plan database ----
+int ReadPlanEngineerRecord(int unit, PlanEngineerRecord* record) {
+  Record("ReadPlanEngineerRecord", {unit});
+  if (record) memset(record, 0, sizeof *record);
+  return static_cast<int>(Result("ReadPlanEngineerRecord"));
+}
+int WritePlanEngineerRecord(int unit, PlanEngineerRecord record) {
+  Record("WritePlanEngineerRecord", {unit, record.communication_plan, record.communication_page});
+  return static_cast<int>(Result("WritePlanEngineerRecord"));
 }

@@ -7,6 +7,9 @@ WIN32_BEGIN_DECLS
 
 // Updates the page tool; -3 only redraws; a negative count clears the page list and titles.
 WIN32_API void ApplPageToolSet(int pageCount, int currentPage, int pageOffset);
+// Stores the pages-prohibited flag; the page tool's tree button is disabled while it is non-zero.
+// Returns EnableWindow's result.
+WIN32_API int SetProjectPagesProhibid(int flag);
 // Clears the filled flag of a field's branch (1..255) of the page tree; other numbers clear all.
 WIN32_API void ClearProjectTreePagesState(int field);
 WIN32_API void LoadFieldMarkeredPlanState(int planUnit);

@@ -36,4 +36,44 @@ WIN32_API int HubrixNavigatorPending(void);
 // The navigator's test dialog "TestingNAVIGATORBox" (the page-tree window opens it); its result.
 WIN32_API INT_PTR HubrixShowNavigatorTestDialog(HWND owner);
 
+// The project page tree seen from the tests: its state, put back to how a fresh process has it;
+// the filler's running flag set by hand; the window's rules that need no window.
+struct HubrixPageTreeProbe {
+  int open, fillerRunning, stopRequest, heldCommand, treeFilled, closeCommand, settingsLoaded;
+  int branchFilled[255];
+  int x, y, width, height, split, startLoad;
+};
+WIN32_API void HubrixResetPageTree(void);
+WIN32_API void HubrixPageTreeProbeState(struct HubrixPageTreeProbe* out);
+// Sets the filler's running flag, the tree's filled flag and every branch-filled byte.
+WIN32_API void HubrixPageTreeSetFilling(int fillerRunning, int treeFilled, int branchesFilled);
+WIN32_API int HubrixPageTreeSplit(const RECT* tree, const RECT* list, int cursorX, int* dragging);
+WIN32_API int HubrixPageTreeEntryPasses(int code, int sub, int branch, int subIndex);
+// Page lists: appends a page (code, sub index, page) to the field's list; reads one back (its title
+// and the result of the list's lookup).
+WIN32_API void HubrixPageTreeAppend(int field, int code, int sub, int page);
+WIN32_API int HubrixPageTreeEntry(int field, int index, int* page, char* title, int size);
+// The 8805 parameter of opening page `page` of list kind `code` in a module whose kind is current.
+WIN32_API int HubrixPageTreeOpenParam(int code, int sub, int page, int currentKind);
+// The plan state record after putting page `page` of list kind `code` into a cleared one.
+WIN32_API void HubrixPageTreePlanState(int code, int sub, int page, unsigned char* record55);
+
+// The page tool's state: the tab table's first tabs, the visible range and scroll offset, the
+// counters the tests read.
+#define HUBRIX_PAGE_TOOL_TRACE_TABS 64
+struct HubrixPageToolState {
+  HWND strip;
+  HWND tip;
+  int count, current, offset, margin, first, last, scroll, clicked, hovered;
+  int draws;  // drawings of the strip so far
+  int areaLeft, areaRight;
+  int widths[HUBRIX_PAGE_TOOL_TRACE_TABS];
+  int positions[HUBRIX_PAGE_TOOL_TRACE_TABS];
+};
+WIN32_API void HubrixGetPageToolState(struct HubrixPageToolState* out);
+// The page tool's hit test at a client point of the strip: a page 1..n, -1 without pages, 0 none.
+WIN32_API int HubrixPageToolHit(int x, int y);
+// The tooltip text the page tool shows for a hovered item (a page, -3 the tree button).
+WIN32_API void HubrixPageToolTipText(int hovered, char* out, int size);
+
 WIN32_END_DECLS

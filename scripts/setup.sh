@@ -16,6 +16,28 @@ if [ ${#need[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${need[@]}"
 fi
 
+# The tree is 32-bit x86 code. A machine whose kernel cannot start 32-bit programs (an Exec format
+# error) runs them through the user-mode emulator instead: qemu-user registered for i386 programs
+# with the kernel's binfmt_misc, so that tests, benchmarks and the host start as on any machine.
+run32() { /lib/ld-linux.so.2 --version >/dev/null 2>&1; }
+if ! run32; then
+  SUDO=""; [ "$(id -u)" = 0 ] || SUDO="sudo"
+  if ! have qemu-user; then
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq qemu-user
+  fi
+  binfmt=/proc/sys/fs/binfmt_misc
+  [ -e $binfmt/register ] || $SUDO mount -t binfmt_misc binfmt_misc $binfmt
+  if [ ! -e $binfmt/qemu-i386 ]; then
+    printf '%s' ':qemu-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:/usr/bin/qemu-i386:F' |
+      $SUDO tee $binfmt/register >/dev/null
+  fi
+  if ! run32; then
+    echo "setup: this machine runs no 32-bit x86 programs, not even through qemu-i386" >&2
+    exit 1
+  fi
+fi
+
 BUILD_DIR=${BUILD_DIR:-build}
 BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo}
 jobs=$(nproc)

@@ -11,8 +11,8 @@
 
 #include <hubrix/messages.h>
 
+#include "common/base/module_state.h"
 #include "common/base/version_text.h"
-#include "common/entry/module_state.h"
 #include "common/fieldfiles/cable_internal.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_paths.h"

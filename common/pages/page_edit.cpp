@@ -12,7 +12,7 @@
 #include <hubrix/page_services.h>
 #include <tabulon.h>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/pages/page_hooks.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_titles.h"

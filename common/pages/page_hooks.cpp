@@ -1,6 +1,6 @@
 #include "common/pages/page_hooks.h"
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/pages/page_dialogs.h"
 #include "records/appl_dll_vez_mu.h"
 

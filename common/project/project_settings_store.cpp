@@ -8,9 +8,9 @@
 #include <hubrix/optical_terminals.h>
 #include <hubrix/state_files.h>
 
+#include "common/base/module_state.h"
 #include "common/base/user_ini.h"
 #include "common/base/version_text.h"
-#include "common/entry/module_state.h"
 #include "common/project/project_paths.h"
 #include "common/project/project_settings.h"
 #include "common/project/project_store.h"

@@ -22,7 +22,7 @@
 #include <standin/user_internal.h>
 
 #include "common/lists/list_control.h"
-#include "module_fixture.h"
+#include <testsupport/module_fixture.h>
 
 namespace liststest {
 

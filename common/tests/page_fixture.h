@@ -14,7 +14,7 @@
 #include "common/project/project_store.h"
 #include "common/tests/testmodule/src/test_pages.h"
 #include "common/titleblock/stamp_data.h"
-#include "module_fixture.h"
+#include <testsupport/module_fixture.h>
 
 namespace commontest {
 

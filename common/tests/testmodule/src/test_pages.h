@@ -9,7 +9,7 @@
 
 #include <tabulon.h>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/pages/page_hooks.h"
 #include "common/project/project_store.h"
 #include "records/appl_dll_vez_mu.h"

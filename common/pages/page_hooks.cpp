@@ -26,8 +26,8 @@ int CallLoadLogicalPage(int page) {
 
 int CallSaveLogicalPage(int page) { return PageHooks().saveLogicalPage ? PageHooks().saveLogicalPage(page) : 0; }
 
-LogicalSheetPlanes CallSheetPlanes() {
-  return PageHooks().sheetPlanes ? PageHooks().sheetPlanes() : LogicalSheetPlanes();
+LogicalGridPlanes CallSheetPlanes() {
+  return PageHooks().sheetPlanes ? PageHooks().sheetPlanes() : LogicalGridPlanes();
 }
 
 void CallReleaseLogicalBlockBuffers() {

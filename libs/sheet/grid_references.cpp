@@ -4,11 +4,11 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "common/base/module_state.h"
 #include "common/project/designation_tools.h"
-#include "frame/circuit_state.h"
 #include "records/project_settings_record.h"
 
-namespace schemora {
+namespace sheet {
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr uint8_t kSettingsChanged = 1;
 
 // The zone mode byte; one that was never set becomes five-column zones and is stored so.
 uint8_t ZoneMode() {
-  ProjectSettingsRecord* s = Settings();
+  ProjectSettingsRecord* s = common::Module().settings;
   if (!s) return 1;
   if (s->cross_reference_mode == kZoneModeNotSet) {
     s->cross_reference_mode = 1;
@@ -45,7 +45,7 @@ char CrossReferenceRowLetter(int row) {
 
 void FormatCrossReference(int page, int column, int row, char* buffer) {
   if (!buffer) return;
-  ProjectSettingsRecord* s = Settings();
+  ProjectSettingsRecord* s = common::Module().settings;
   const bool coarse = CoarseZones();
   int mode = s ? s->cross_reference_format : 1;
   // Coarse zones have no position text of their own: the mode falls back to page, zone and row.
@@ -72,4 +72,4 @@ void FormatCrossReference(int page, int column, int row, char* buffer) {
   }
 }
 
-}  // namespace schemora
+}  // namespace sheet

@@ -2,7 +2,7 @@
 // the analysis, the lists, the documentation and the sheet's own connection texts print them.
 #pragma once
 
-namespace schemora {
+namespace sheet {
 
 // The cross-reference text of a cell of a page into buffer (at least 24 bytes). Reference mode 0
 // gives "page/zone", mode 1 "page/zone/letter", mode 2 and above the grid position text, mode 2
@@ -15,4 +15,4 @@ void FormatCrossReference(int page, int column, int row, char* buffer);
 int CrossReferenceColumnZone(int column);
 char CrossReferenceRowLetter(int row);
 
-}  // namespace schemora
+}  // namespace sheet

@@ -8,13 +8,13 @@
 
 #include <drawcore.h>
 
+#include "common/base/module_state.h"
 #include "common/base/small_routines.h"
 #include "common/project/plan_data_segments.h"
-#include "frame/circuit_state.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
 
-namespace schemora {
+namespace sheet {
 namespace {
 
 constexpr uint32_t kHaloElement = 1u << 0;
@@ -34,7 +34,7 @@ constexpr int kLastWireGraphicType = 800127;
 constexpr double kOnWireTolerance = 0.1;
 
 uint32_t* PlaneData(Plane plane) {
-  GridPlanes& p = Planes();
+  LogicalGridPlanes& p = Planes();
   switch (plane) {
     case Plane::Halo: return p.halo;
     case Plane::Leir: return p.leir;
@@ -69,7 +69,7 @@ double DistanceToSegment(const DrawPoint& a, const DrawPoint& b, double x, doubl
 
 // True when a wire line record of the sheet passes within the tolerance of the point.
 bool WireRecordThroughPoint(double x, double y) {
-  ApplDllVezMu* host = Host();
+  ApplDllVezMu* host = common::Module().host;
   if (!host || !host->drawing_settings) return false;
   const DrawingSettingsBlock* s = host->drawing_settings;
   const int previous = DrawingDataAdress(1);
@@ -102,9 +102,14 @@ bool WireTouchesCell(int c, int r) {
 
 }  // namespace
 
-GridPlanes& Planes() {
-  static GridPlanes planes;
+LogicalGridPlanes& Planes() {
+  static LogicalGridPlanes planes;
   return planes;
+}
+
+LoadedPage& Loaded() {
+  static LoadedPage page;
+  return page;
 }
 
 SheetDisplaySwitches& DisplaySwitches() {
@@ -130,7 +135,7 @@ void SetCellBits(Plane plane, int column, int row, uint32_t mask, uint32_t value
 }
 
 void MarkLogicalPageChanged() {
-  if (Host()) Host()->logical_page_state = kLogicalPageChanged;
+  if (ApplDllVezMu* host = common::Module().host) host->logical_page_state = kLogicalPageChanged;
 }
 
 void CellToPoint(int column, int row, double* x, double* y) { PageGridCellToPoint(column, row, x, y); }
@@ -298,7 +303,8 @@ void GetBusWireGroupTextColour(TextStyleData* style, int busWireIndex) {
 int GetCellCableField(int column, int row) {
   int field = static_cast<int>((Wire(column, row) >> 25) & 0x7F);
   if (Kieg(column, row) & kKiegFieldBit7) field += 128;
-  if (field == 0 && Settings()) field = Settings()->current_field;
+  const ProjectSettingsRecord* settings = common::Module().settings;
+  if (field == 0 && settings) field = settings->current_field;
   return field;
 }
 
@@ -333,4 +339,4 @@ int GetCellConnectKind(int column, int row, int withRecords) {
   return (h & kHaloElement) ? 3 : 4;
 }
 
-}  // namespace schemora
+}  // namespace sheet

@@ -16,16 +16,13 @@
 
 #include <stdint.h>
 
+#include "records/logical_grid.h"
 #include "records/style_records.h"
 
 struct MountingPlaceRecord;
 
-namespace schemora {
+namespace sheet {
 
-constexpr int kGridColumns = 80;
-constexpr int kGridRows = 50;
-constexpr int kGridCells = kGridColumns * kGridRows;
-constexpr int kPlaneBytes = kGridCells * 4;  // 16000
 constexpr double kCellPitch = 5.0;
 
 // The host's logical-page-changed word: no unsaved change, and changed.
@@ -35,15 +32,17 @@ constexpr int32_t kLogicalPageChanged = 2;
 // The planes of the current page. They point at the module's own plane blocks while a sheet is
 // loaded; the block code points them at its block planes for the time of its work. All null
 // before the module allocated them.
-struct GridPlanes {
-  uint32_t* halo = nullptr;
-  uint32_t* leir = nullptr;
-  uint32_t* wire = nullptr;
-  uint32_t* kieg = nullptr;
-  uint32_t* term = nullptr;
-  bool usable() const { return halo && leir && wire && kieg && term; }
+LogicalGridPlanes& Planes();
+
+// What the library knows of the loaded page: the mounting place and panel of cell (0, 0) and the
+// place's field - 1, and whether the page came with an older tag and was not rewritten.
+struct LoadedPage {
+  int currentPlaceNumber = 1;
+  int currentPlacePanel = 0;
+  int currentPlaceFieldIndex = 0;
+  int oldFormatPage = 0;
 };
-GridPlanes& Planes();
+LoadedPage& Loaded();
 
 enum class Plane { Halo, Leir, Wire, Kieg, Term };
 
@@ -160,4 +159,4 @@ struct SheetDisplaySwitches {
 };
 SheetDisplaySwitches& DisplaySwitches();
 
-}  // namespace schemora
+}  // namespace sheet

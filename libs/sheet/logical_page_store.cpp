@@ -7,24 +7,30 @@
 #include <hubrix/messages.h>
 #include <tabulon.h>
 
+#include "common/base/module_state.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
-#include "frame/circuit_state.h"
 #include "libs/sheet/logical_page.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
 
-namespace schemora {
+namespace sheet {
 namespace {
 
 constexpr int kCircuitPlanKind = 2;
-constexpr int kFullSegments = 5;
-constexpr int kPlaneSegments = 4;
+constexpr int kFullSegments = kSegmentTerm;
+constexpr int kPlaneSegments = kSegmentWire;
 
 int FieldUnit() { return common::Stores().fieldUnit; }
 
-bool CircuitPageCurrent() { return PlanState() && PlanState()->plan_kind == kCircuitPlanKind; }
+ApplDllVezMu* Host() { return common::Module().host; }
+Ond* TheOnd() { return common::Module().ond; }
+
+bool CircuitPageCurrent() {
+  const PlanStateRecord* plan = common::Module().planState;
+  return plan && plan->plan_kind == kCircuitPlanKind;
+}
 
 void SetPageState(int32_t state) {
   if (Host()) Host()->logical_page_state = state;
@@ -61,7 +67,7 @@ int LoadFailed() {
 
 // The mounting place of cell (0, 0) becomes the page's current place.
 void TakeCurrentPlace() {
-  CircuitState& c = Circuit();
+  LoadedPage& c = Loaded();
   int panel = 0;
   c.currentPlaceNumber = GetCellPlaceNumber(0, 0, nullptr, &panel);
   c.currentPlacePanel = panel;
@@ -99,18 +105,18 @@ bool HasCurrentTag(int page) {
 
 // Writes the planes an upgrade changed back, LOG_Wire first; false at the first failing write.
 bool WriteBackUpgrade(int page, unsigned changed) {
-  const GridPlanes& p = Planes();
-  if ((changed & kChangedWire) && !WritePlane(page, 4, p.wire)) return false;
-  if ((changed & kChangedKieg) && !WritePlane(page, 2, p.kieg)) return false;
-  if ((changed & kChangedLeir) && !WritePlane(page, 3, p.leir)) return false;
-  if ((changed & kChangedHalo) && !WritePlane(page, 1, p.halo)) return false;
+  const LogicalGridPlanes& p = Planes();
+  if ((changed & kChangedWire) && !WritePlane(page, kSegmentWire, p.wire)) return false;
+  if ((changed & kChangedKieg) && !WritePlane(page, kSegmentKieg, p.kieg)) return false;
+  if ((changed & kChangedLeir) && !WritePlane(page, kSegmentLeir, p.leir)) return false;
+  if ((changed & kChangedHalo) && !WritePlane(page, kSegmentHalo, p.halo)) return false;
   return true;
 }
 
 }  // namespace
 
 bool NeedsTermSegment() {
-  const GridPlanes& p = Planes();
+  const LogicalGridPlanes& p = Planes();
   for (int i = 0; i < kGridCells; ++i) {
     const uint32_t h = p.halo[i];
     const bool connectPoint = !(h & 1u) && (h & (1u << 16));
@@ -126,16 +132,16 @@ int SaveLogicalPage(int page) {
   const ApplDllVezMu* host = Host();
   if (host && host->logical_page_state == kLogicalPageUnchanged) return kStoreDone;
   if (!CircuitPageCurrent() || !Planes().usable()) return kStoreFailed;
-  const GridPlanes& p = Planes();
+  const LogicalGridPlanes& p = Planes();
   const int n = NeedsTermSegment() ? kFullSegments : kPlaneSegments;
   int c = 0;
   if (SegmentCount(page, &c) < 0) return kStoreFailed;
   if (c < n && DataBaseSetSegmens(FieldUnit(), kLogicalPageLevel, page, n) < 0) return kStoreFailed;
-  if (!WritePlane(page, 1, p.halo) || !WritePlane(page, 2, p.kieg) || !WritePlane(page, 3, p.leir) ||
-      !WritePlane(page, 4, p.wire))
+  if (!WritePlane(page, kSegmentHalo, p.halo) || !WritePlane(page, kSegmentKieg, p.kieg) ||
+      !WritePlane(page, kSegmentLeir, p.leir) || !WritePlane(page, kSegmentWire, p.wire))
     return kStoreFailed;
   if (n == kFullSegments) {
-    if (!WritePlane(page, 5, p.term)) return kStoreFailed;
+    if (!WritePlane(page, kSegmentTerm, p.term)) return kStoreFailed;
   } else if (c == kFullSegments && DataBaseSetSegmens(FieldUnit(), kLogicalPageLevel, page, kPlaneSegments) < 0) {
     return kStoreFailed;
   }
@@ -153,20 +159,20 @@ int SaveLogicalPage(int page) {
 
 int LoadLogicalPage(int page) {
   char name[kLogicalPageTagBuffer];
-  strcpy(name, "LogicalPage:V8.00");
+  strcpy(name, kLogicalPageTagV800);
   if (!CircuitPageCurrent() || !Planes().usable()) return LoadFailed();
   ClearLogicalPlanes();
-  GridPlanes& p = Planes();
-  if (!ReadPlane(page, 3, p.leir) || !ReadPlane(page, 1, p.halo) || !ReadPlane(page, 2, p.kieg) ||
-      !ReadPlane(page, 4, p.wire))
+  LogicalGridPlanes& p = Planes();
+  if (!ReadPlane(page, kSegmentLeir, p.leir) || !ReadPlane(page, kSegmentHalo, p.halo) ||
+      !ReadPlane(page, kSegmentKieg, p.kieg) || !ReadPlane(page, kSegmentWire, p.wire))
     return LoadFailed();
   TakeCurrentPlace();
   int count = 0;
   if (DataBaseGetSegmens(FieldUnit(), kLogicalPageLevel, page, &count, nullptr, 0) < 0) return LoadFailed();
-  if (count == kFullSegments && !ReadPlane(page, 5, p.term)) return LoadFailed();
+  if (count == kFullSegments && !ReadPlane(page, kSegmentTerm, p.term)) return LoadFailed();
   if (DataBaseNameRead(FieldUnit(), kLogicalPageLevel, page, name, sizeof name) < 0) return LoadFailed();
 
-  CircuitState& circuit = Circuit();
+  LoadedPage& circuit = Loaded();
   circuit.oldFormatPage = 0;
   const PageTag tag = ClassifyPageTag(name);
   if (tag == PageTag::Current) return kStoreDone;
@@ -191,9 +197,9 @@ int LoadLogicalPage(int page) {
 }
 
 void ClearLogicalPlanes() {
-  GridPlanes& p = Planes();
+  LogicalGridPlanes& p = Planes();
   if (p.usable()) {
-    const CircuitState& c = Circuit();
+    const LoadedPage& c = Loaded();
     const uint32_t place = ((static_cast<uint32_t>(c.currentPlacePanel) & 0x3F) * 256 +
                             (static_cast<uint32_t>(c.currentPlaceNumber) & 0xFF)) * 4;
     for (int i = 0; i < kGridCells; ++i) p.halo[i] = place;
@@ -208,4 +214,4 @@ void ClearLogicalPlanes() {
   SetPageState(kLogicalPageUnchanged);
 }
 
-}  // namespace schemora
+}  // namespace sheet

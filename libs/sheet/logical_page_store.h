@@ -1,21 +1,15 @@
 // The logical page store: the grid of every circuit page lives in the field store of the current
-// field, one element per page on level 4 (element = page number), one plane per segment:
-//
-//   segment 1 LOG_Halo, 2 LOG_Kieg, 3 LOG_Leir, 4 LOG_Wire, each 16000 bytes (4000 little-endian
-//   32-bit cells in cell-index order); segment 5 LOG_Term only while a cell needs it.
-//
-// The element's name is its version tag. "LogicalPage:V9.00" is the current layout; the older
-// tags V8.41, V8.24, V8.00 and pages stored before tags existed are upgraded in place when they
-// are loaded; a newer tag makes the field store read-only for the rest of the module's run.
+// field, one element per page on level 4 (element = page number), one plane per segment, in the
+// layout of records/logical_grid.h. Pages with an older tag, and pages stored before tags
+// existed, are upgraded in place when they are loaded; a newer tag makes the field store
+// read-only for the rest of the module's run.
 #pragma once
 
 #include <stdint.h>
 
-namespace schemora {
+#include "records/logical_grid.h"
 
-constexpr int kLogicalPageLevel = 4;
-constexpr char kLogicalPageTag[] = "LogicalPage:V9.00";
-constexpr int kLogicalPageTagBuffer = 18;
+namespace sheet {
 
 // Results of the store: -1 done (also when there was nothing to save), 2 failed.
 constexpr int kStoreDone = -1;
@@ -54,4 +48,4 @@ uint32_t RepackCellWireWord(uint32_t word);
 enum class PageTag { Current, Newer, V841, V824, V800, Untagged };
 PageTag ClassifyPageTag(const char* name);
 
-}  // namespace schemora
+}  // namespace sheet

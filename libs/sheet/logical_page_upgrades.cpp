@@ -7,7 +7,7 @@
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/logical_page_store.h"
 
-namespace schemora {
+namespace sheet {
 namespace {
 
 constexpr uint32_t Bit(int n) { return 1u << n; }
@@ -35,9 +35,9 @@ bool ParseTagVersion(const char* name, int* version) {
 PageTag ClassifyPageTag(const char* name) {
   if (!name) return PageTag::Untagged;
   if (strcmp(name, kLogicalPageTag) == 0) return PageTag::Current;
-  if (strcmp(name, "LogicalPage:V8.41") == 0) return PageTag::V841;
-  if (strcmp(name, "LogicalPage:V8.24") == 0) return PageTag::V824;
-  if (strcmp(name, "LogicalPage:V8.00") == 0) return PageTag::V800;
+  if (strcmp(name, kLogicalPageTagV841) == 0) return PageTag::V841;
+  if (strcmp(name, kLogicalPageTagV824) == 0) return PageTag::V824;
+  if (strcmp(name, kLogicalPageTagV800) == 0) return PageTag::V800;
   // "LogicalPage:V9.01" and any later version of the same form: written by a newer program, whose
   // layout this one cannot know. Taking such a page for the oldest layout would upgrade (and
   // write back) data that is not old.
@@ -54,7 +54,7 @@ uint32_t RepackCellWireWord(uint32_t w) {
 }
 
 unsigned UpgradeLogicalPageUntagged() {
-  GridPlanes& p = Planes();
+  LogicalGridPlanes& p = Planes();
   unsigned changed = 0;
   for (int i = 0; i < kGridCells; ++i) {
     if (!IsOrigin(p.halo[i]) || (p.leir[i] & 0x1FE) != 0xF8) continue;
@@ -67,7 +67,7 @@ unsigned UpgradeLogicalPageUntagged() {
 }
 
 unsigned UpgradeLogicalPageV800() {
-  GridPlanes& p = Planes();
+  LogicalGridPlanes& p = Planes();
   unsigned changed = 0;
   for (int i = 0; i < kGridCells; ++i) {
     if (!IsOrigin(p.halo[i]) || (p.leir[i] & 0x1FE) != 0xF8) continue;
@@ -81,7 +81,7 @@ unsigned UpgradeLogicalPageV800() {
 }
 
 unsigned UpgradeLogicalPageV824() {
-  GridPlanes& p = Planes();
+  LogicalGridPlanes& p = Planes();
   unsigned changed = 0;
   for (int row = 0; row < kGridRows; ++row) {
     bool inRun = false;
@@ -127,7 +127,7 @@ unsigned UpgradeLogicalPageV824() {
 }
 
 unsigned UpgradeLogicalPageV841() {
-  GridPlanes& p = Planes();
+  LogicalGridPlanes& p = Planes();
   unsigned changed = kChangedHalo;
   for (int i = 0; i < kGridCells; ++i) {
     uint32_t& h = p.halo[i];
@@ -156,4 +156,4 @@ unsigned UpgradeLogicalPageV841() {
   return changed;
 }
 
-}  // namespace schemora
+}  // namespace sheet

@@ -6,15 +6,16 @@
 #include <standin/resources.h>
 #include <standin/user_internal.h>
 
+#include <testsupport/module_fixture.h>
+
 #include "common/base/dialog_placement.h"
 #include "common/base/preview.h"
-#include <testsupport/module_fixture.h>
 
 namespace {
 
 INT_PTR CALLBACK QuietProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
-class DialogPlacementTest : public commontest::ModuleFixture {
+class DialogPlacementTest : public testsupport::ModuleFixture {
  protected:
   void TearDown() override {
     SetDialogAnchor(nullptr);

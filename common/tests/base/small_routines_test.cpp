@@ -4,14 +4,15 @@
 
 #include <standin/fault.h>
 
+#include <testsupport/module_fixture.h>
+
 #include "common/base/memory_blocks.h"
 #include "common/base/small_routines.h"
 #include "common/base/whole_file.h"
-#include <testsupport/module_fixture.h>
 
 namespace {
 
-using SmallRoutinesTest = commontest::ModuleFixture;
+using SmallRoutinesTest = testsupport::ModuleFixture;
 
 TEST_F(SmallRoutinesTest, MemoryBlocksAreZeroFilledAndFreedOnce) {
   void* block = nullptr;

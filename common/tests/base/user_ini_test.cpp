@@ -5,14 +5,15 @@
 
 #include <standin/call_log.h>
 
+#include <testsupport/module_fixture.h>
+
 #include "common/base/combo_history.h"
 #include "common/base/dialog_values.h"
 #include "common/base/user_ini.h"
-#include <testsupport/module_fixture.h>
 
 namespace {
 
-class UserIniTest : public commontest::ModuleFixture {
+class UserIniTest : public testsupport::ModuleFixture {
  protected:
   void SetUp() override {
     ModuleFixture::SetUp();

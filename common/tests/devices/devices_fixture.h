@@ -9,9 +9,10 @@
 
 #include <drawcore.h>
 
+#include <testsupport/module_fixture.h>
+
 #include "common/devices/device_model.h"
 #include "common/project/project_store.h"
-#include <testsupport/module_fixture.h>
 
 namespace devicetest {
 
@@ -33,7 +34,7 @@ inline std::vector<std::string>& ReportedLines() {
 }
 inline void CollectLine(int code, const char* text) { ReportedLines().push_back(std::to_string(code) + "|" + text); }
 
-class DeviceFixture : public commontest::ModuleFixture {
+class DeviceFixture : public testsupport::ModuleFixture {
  protected:
   void SetUp() override {
     ModuleFixture::SetUp();

@@ -35,7 +35,7 @@ LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM, LPARAM) {
   return 42;
 }
 
-class EntryTest : public commontest::ModuleFixture {
+class EntryTest : public testsupport::ModuleFixture {
  protected:
   void SetUp() override {
     ModuleFixture::SetUp();
@@ -155,7 +155,7 @@ TEST_F(EntryTest, CloseWithoutHookRestoresNothingButRequestsTheClose) {
   ASSERT_EQ(host->window_proc_slot(mainWindow, WM_COMMAND, 21002, 0), 0);
   host->procedure_restored = 0;
   host->module_close_request = 0;
-  WNDPROC other = commontest::PlainWindowProc;
+  WNDPROC other = testsupport::PlainWindowProc;
   host->window_proc_slot = other;
   // A second close through the module's procedure, after its hook was given back.
   applWndProc(mainWindow, WM_COMMAND, 21002, 0);

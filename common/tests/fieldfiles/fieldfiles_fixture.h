@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "common/project/plan_data_segments.h"
 #include <testsupport/module_fixture.h>
+
+#include "common/project/plan_data_segments.h"
 
 namespace commontest {
 
-class FieldFilesFixture : public ModuleFixture {
+class FieldFilesFixture : public testsupport::ModuleFixture {
  protected:
   void SetUp() override {
     ModuleFixture::SetUp();

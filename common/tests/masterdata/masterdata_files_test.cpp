@@ -6,10 +6,11 @@
 
 #include <standin/fault.h>
 
+#include <testsupport/module_fixture.h>
+
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/project/project_paths.h"
-#include <testsupport/module_fixture.h>
 
 namespace {
 
@@ -17,7 +18,7 @@ namespace {
 
 const char kFolder[] = "C:\\Md\\";
 
-class MasterDataFilesTest : public commontest::ModuleFixture {
+class MasterDataFilesTest : public testsupport::ModuleFixture {
  protected:
   void SetUp() override {
     ModuleFixture::SetUp();

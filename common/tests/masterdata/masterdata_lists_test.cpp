@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
+#include <testsupport/module_fixture.h>
+
 #include "common/masterdata/connect_points.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/name_lists.h"
-#include <testsupport/module_fixture.h>
 
 namespace {
 
@@ -15,7 +16,7 @@ namespace {
 constexpr int kUnit = 2;
 const char kNameTag[] = "NameList_V10.0";
 
-class MasterDataListsTest : public commontest::ModuleFixture {
+class MasterDataListsTest : public testsupport::ModuleFixture {
  protected:
   void SetUp() override {
     ModuleFixture::SetUp();

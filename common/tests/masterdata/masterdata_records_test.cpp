@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <testsupport/module_fixture.h>
+
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
-#include <testsupport/module_fixture.h>
 
 namespace {
 
@@ -14,7 +15,7 @@ namespace {
 
 constexpr int kUnit = 8;
 
-class MasterDataRecordsTest : public commontest::ModuleFixture {
+class MasterDataRecordsTest : public testsupport::ModuleFixture {
  protected:
   void SetUp() override {
     ModuleFixture::SetUp();

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include <testsupport/module_fixture.h>
+
 #include "common/masterdata/data_system_state.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/symbol_frames.h"
 #include "common/masterdata/symbol_graphics.h"
-#include <testsupport/module_fixture.h>
 
 namespace {
 
@@ -17,7 +18,7 @@ namespace {
 constexpr int kUnit = 4;
 constexpr int kCertifiedUnit = 20;
 
-class MasterDataSymbolsTest : public commontest::ModuleFixture {
+class MasterDataSymbolsTest : public testsupport::ModuleFixture {
  protected:
   void SetUp() override {
     ModuleFixture::SetUp();

@@ -7,16 +7,17 @@
 
 #include <standin/display_list.h>
 
+#include <testsupport/module_fixture.h>
+
 #include "common/pages/comparison_marks.h"
 #include "common/pages/page_manager.h"
 #include "common/project/place_designation.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_settings.h"
-#include <testsupport/module_fixture.h>
 
 namespace {
 
-class PlaceDesignationTest : public commontest::ModuleFixture {
+class PlaceDesignationTest : public testsupport::ModuleFixture {
  protected:
   void SetUp() override {
     ModuleFixture::SetUp();
@@ -70,7 +71,7 @@ TEST_F(PlaceDesignationTest, DesignationWithTheField) {
   EXPECT_STREQ(out, "AE.01+NE1") << "a project without a field sign";
 }
 
-class ComparisonMarksTest : public commontest::ModuleFixture {
+class ComparisonMarksTest : public testsupport::ModuleFixture {
  protected:
   void SetUp() override {
     ModuleFixture::SetUp();

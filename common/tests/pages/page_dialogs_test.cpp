@@ -257,7 +257,7 @@ TEST_F(PageDialogsTest, TheFrameworkResourcesHoldThePageDialogs) {
   for (int id : {1203, 1204, 15003, 15004, 15005}) EXPECT_GT(LoadStringA(resources, id, text, sizeof text), 0) << id;
 }
 
-class PageDialogExportTest : public commontest::ModuleFixture {};
+class PageDialogExportTest : public testsupport::ModuleFixture {};
 
 TEST_F(PageDialogExportTest, ModuleLibrariesExportThePageSelectionProcedure) {
   root->CopyInstallation();

@@ -14,8 +14,9 @@
 #include <standin/resources.h>
 #include <standin/ui_script.h>
 
-#include "common/pages/picture_grid.h"
 #include <testsupport/module_fixture.h>
+
+#include "common/pages/picture_grid.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void Draw(HDC dc, const RECT* rect, int id) {
 
 INT_PTR CALLBACK GridDialogProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
 
-class PictureGridTest : public commontest::ModuleFixture {
+class PictureGridTest : public testsupport::ModuleFixture {
  protected:
   void SetUp() override {
     ModuleFixture::SetUp();

@@ -2,13 +2,14 @@
 // symbol-or-box switch, the page titles of the plan and the host window title.
 #include <string>
 
+#include <testsupport/module_fixture.h>
+
 #include "common/project/designation_tools.h"
 #include "common/project/project_settings.h"
-#include <testsupport/module_fixture.h>
 
 namespace {
 
-class DesignationToolsTest : public commontest::ModuleFixture {
+class DesignationToolsTest : public testsupport::ModuleFixture {
  protected:
   void SetUp() override {
     ModuleFixture::SetUp();

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include <testsupport/module_fixture.h>
+
 #include "common/fieldfiles/cable_file.h"
 #include "common/project/plan_data_internal.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
-#include <testsupport/module_fixture.h>
 
 namespace {
 
@@ -18,7 +19,7 @@ namespace {
 
 constexpr int kFieldUnit = 1;
 
-class PlanDataTest : public commontest::ModuleFixture {
+class PlanDataTest : public testsupport::ModuleFixture {
  protected:
   void SetUp() override {
     ModuleFixture::SetUp();

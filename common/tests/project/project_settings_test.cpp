@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <testsupport/module_fixture.h>
+
 #include "common/project/project_paths.h"
 #include "common/project/project_settings.h"
-#include <testsupport/module_fixture.h>
 
 namespace {
 
@@ -169,7 +170,7 @@ std::vector<uint8_t> ExpectedDefaults() {
   return image;
 }
 
-class ProjectSettingsTest : public commontest::ModuleFixture {
+class ProjectSettingsTest : public testsupport::ModuleFixture {
  protected:
   const uint8_t* Bytes() const { return reinterpret_cast<const uint8_t*>(&settings); }
   template <class T>

@@ -3,14 +3,15 @@
 #include <string>
 #include <vector>
 
+#include <testsupport/module_fixture.h>
+
 #include "common/project/project_paths.h"
 #include "common/project/project_settings.h"
 #include "common/project/project_store.h"
-#include <testsupport/module_fixture.h>
 
 namespace {
 
-class ProjectStoreTest : public commontest::ModuleFixture {
+class ProjectStoreTest : public testsupport::ModuleFixture {
  protected:
   void SetUp() override {
     ModuleFixture::SetUp();

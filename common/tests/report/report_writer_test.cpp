@@ -13,9 +13,10 @@
 #include <standin/clock.h>
 #include <standin/resources.h>
 
+#include <testsupport/module_fixture.h>
+
 #include "common/project/designation_tools.h"
 #include "common/report/error_report.h"
-#include <testsupport/module_fixture.h>
 
 namespace {
 
@@ -45,7 +46,7 @@ const char kReport[] = "C:\\Reports\\run.txt";
 
 INT_PTR CALLBACK IdleDialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
-class ReportWriterTest : public commontest::ModuleFixture {
+class ReportWriterTest : public testsupport::ModuleFixture {
  protected:
   void SetUp() override {
     ModuleFixture::SetUp();

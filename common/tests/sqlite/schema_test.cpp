@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <testsupport/module_fixture.h>
+
 #include "common/sqlite/project_database.h"
 #include "common/sqlite/sqlite_layer.h"
-#include <testsupport/module_fixture.h>
 
 namespace {
 
@@ -18,7 +19,7 @@ namespace {
 const char kDatabase[] = "C:\\Projects\\Proj.All\\Proj.sqlite";
 const char kHostDatabase[] = "Projects/Proj.All/Proj.sqlite";
 
-class SchemaTest : public commontest::ModuleFixture {
+class SchemaTest : public testsupport::ModuleFixture {
  protected:
   void SetUp() override {
     ModuleFixture::SetUp();

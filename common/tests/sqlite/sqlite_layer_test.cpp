@@ -7,16 +7,17 @@
 #include <string>
 #include <vector>
 
+#include <testsupport/module_fixture.h>
+
 #include "common/report/error_report.h"
 #include "common/sqlite/sqlite_layer.h"
-#include <testsupport/module_fixture.h>
 
 namespace {
 
 const char kRoot[] = "C:\\";
 const char kDatabase[] = "C:\\Db\\project.sqlite";
 
-class SqliteLayerTest : public commontest::ModuleFixture {
+class SqliteLayerTest : public testsupport::ModuleFixture {
  protected:
   void SetUp() override {
     ModuleFixture::SetUp();

@@ -7,12 +7,13 @@
 
 #include <standin/path_map.h>
 
-#include "common/xml/xml_file.h"
 #include <testsupport/module_fixture.h>
+
+#include "common/xml/xml_file.h"
 
 namespace {
 
-class XmlFileTest : public commontest::ModuleFixture {
+class XmlFileTest : public testsupport::ModuleFixture {
  protected:
   void SetUp() override {
     ModuleFixture::SetUp();

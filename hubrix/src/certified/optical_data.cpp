@@ -16,7 +16,6 @@
 
 #include "common/lists/list_control.h"
 #include "core/core.h"
-#include "pages/pending_services.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
 

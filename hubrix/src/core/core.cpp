@@ -23,6 +23,16 @@ ApplDllVezMu* Host() { return TheCore().host; }
 HWND MainWindow() { return TheCore().mainWindow; }
 HINSTANCE Resources() { return TheCore().resources; }
 
+HWND HostFrame() {
+  const ApplDllVezMu* host = Host();
+  return host && host->command_window && *host->command_window ? *host->command_window : MainWindow();
+}
+
+int ActiveModule() {
+  const ApplDllVezMu* host = Host();
+  return host ? host->module_command_id : -1;
+}
+
 int32_t SystemFlags() { return Host() ? Host()->system_flags : 0; }
 bool HasSystemFlag(int32_t flag) { return (SystemFlags() & flag) != 0; }
 

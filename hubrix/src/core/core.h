@@ -32,6 +32,10 @@ Ond& TheOnd();
 
 ApplDllVezMu* Host();
 HWND MainWindow();
+// The window that receives the page-tree and navigator commands (host +133), else the main window.
+HWND HostFrame();
+// The command id of the loaded module (host +57), -1 = none.
+int ActiveModule();
 HINSTANCE Resources();
 // The host's system flags word; 0 before SubSystemMain.
 int32_t SystemFlags();

@@ -26,7 +26,6 @@
 #include "log_viewer_model.h"
 #include "log_viewer_service.h"
 #include "messages/messages_internal.h"
-#include "pages/navigator_link.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"

@@ -149,16 +149,6 @@ INT_PTR CALLBACK NavigatorTestProc(HWND dialog, UINT message, WPARAM wParam, LPA
 
 namespace hubrix {
 
-HWND HostFrame() {
-  const ApplDllVezMu* host = Host();
-  return host && host->command_window && *host->command_window ? *host->command_window : MainWindow();
-}
-
-int ActiveModule() {
-  const ApplDllVezMu* host = Host();
-  return host ? host->module_command_id : -1;
-}
-
 bool NavigatorPending() { return g_pending; }
 void SetNavigatorPending(bool pending) { g_pending = pending; }
 

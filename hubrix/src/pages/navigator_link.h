@@ -6,11 +6,6 @@
 
 namespace hubrix {
 
-// The window that receives the page-tree and navigator commands (host +133), else the main window.
-HWND HostFrame();
-// The command id of the loaded module (host +57), -1 = none.
-int ActiveModule();
-
 // Commands 2048 and 2049 with the address of the designation text (0 = none).
 void NavigatorCommand(const char* text);
 // True once for the 2049 that NavigatorCommand itself posted for the circuit module (the text's

@@ -4,12 +4,12 @@
 
 #include <testsupport/sheet_fixture.h>
 
-namespace schemoratest {
+namespace sheettest {
 namespace {
 
-using namespace schemora;
+using namespace sheet;
 
-using GridCells = GridFixture;
+using GridCells = testsupport::SheetFixture;
 
 TEST_F(GridCells, CellsAndPointsMeetOnTheFivePitch) {
   struct Case {
@@ -271,4 +271,4 @@ TEST_F(GridCells, WritersMarkThePageChanged) {
 }
 
 }  // namespace
-}  // namespace schemoratest
+}  // namespace sheettest

@@ -3,14 +3,15 @@
 #include <string>
 
 #include <testsupport/sheet_fixture.h>
+
 #include "libs/sheet/grid_references.h"
 
-namespace schemoratest {
+namespace sheettest {
 namespace {
 
-using namespace schemora;
+using namespace sheet;
 
-using GridReferences = GridFixture;
+using GridReferences = testsupport::SheetFixture;
 
 std::string Reference(int page, int column, int row) {
   char text[24];
@@ -62,4 +63,4 @@ TEST_F(GridReferences, PositionTextModesAndTheUnsetZoneMode) {
 }
 
 }  // namespace
-}  // namespace schemoratest
+}  // namespace sheettest

@@ -16,7 +16,6 @@
 
 #include "common/base/module_state.h"
 #include "common/project/project_store.h"
-#include "frame/circuit_state.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/logical_page_store.h"
 #include "records/appl_dll_vez_mu.h"
@@ -58,12 +57,12 @@ struct BenchSheet {
     m.planState = &plan;
     common::Stores().fieldUnit = kUnit;
     for (int p = 0; p < 5; ++p) {
-      planes[p].assign(schemora::kGridCells, 0);
-      for (int i = 0; i < schemora::kGridCells; i += 7) planes[p][i] = static_cast<uint32_t>(i * 2654435761u) & ~1u;
+      planes[p].assign(kGridCells, 0);
+      for (int i = 0; i < kGridCells; i += 7) planes[p][i] = static_cast<uint32_t>(i * 2654435761u) & ~1u;
     }
-    planes[0][schemora::kGridCells - 1] = 1u << 16;
-    planes[4][schemora::kGridCells - 1] = 0x31;
-    schemora::GridPlanes& g = schemora::Planes();
+    planes[0][kGridCells - 1] = 1u << 16;
+    planes[4][kGridCells - 1] = 0x31;
+    LogicalGridPlanes& g = sheet::Planes();
     g.halo = planes[0].data();
     g.leir = planes[1].data();
     g.wire = planes[2].data();
@@ -72,7 +71,7 @@ struct BenchSheet {
   }
   ~BenchSheet() {
     DataBaseUnitClose(kUnit);
-    schemora::Planes() = schemora::GridPlanes();
+    sheet::Planes() = LogicalGridPlanes();
     common::Module() = common::ModuleState();
   }
 };
@@ -82,12 +81,12 @@ void BM_LogicalPageSaveAndLoad(benchmark::State& state) {
   for (auto _ : state) {
     for (int page = 1; page <= kPages; ++page) {
       sheet.host->logical_page_state = 2;
-      if (schemora::SaveLogicalPage(page) != -1) state.SkipWithError("save failed");
+      if (sheet::SaveLogicalPage(page) != -1) state.SkipWithError("save failed");
     }
     for (int page = 1; page <= kPages; ++page)
-      if (schemora::LoadLogicalPage(page) != -1) state.SkipWithError("load failed");
+      if (sheet::LoadLogicalPage(page) != -1) state.SkipWithError("load failed");
   }
-  state.SetBytesProcessed(state.iterations() * kPages * 2 * 5 * schemora::kPlaneBytes);
+  state.SetBytesProcessed(state.iterations() * kPages * 2 * 5 * kPlaneBytes);
 }
 BENCHMARK(BM_LogicalPageSaveAndLoad)->Unit(benchmark::kMillisecond);
 
@@ -95,20 +94,20 @@ BENCHMARK(BM_LogicalPageSaveAndLoad)->Unit(benchmark::kMillisecond);
 // as the store flushes it.
 void BM_SameBytesThroughTheRecordDatabase(benchmark::State& state) {
   BenchSheet sheet;
-  std::vector<uint32_t> buffer(schemora::kGridCells);
+  std::vector<uint32_t> buffer(kGridCells);
   for (auto _ : state) {
     for (int page = 1; page <= kPages; ++page) {
       for (int s = 0; s < 5; ++s)
-        DataBaseSegmensWrite(kUnit, 4, page, s + 1, sheet.planes[s].data(), schemora::kPlaneBytes);
+        DataBaseSegmensWrite(kUnit, 4, page, s + 1, sheet.planes[s].data(), kPlaneBytes);
       DataBaseUnitCloseOpen(kUnit);
     }
     for (int page = 1; page <= kPages; ++page)
       for (int s = 0; s < 5; ++s) {
         int length = 0;
-        DataBaseSegmensRead(kUnit, 4, page, s + 1, buffer.data(), schemora::kPlaneBytes, &length);
+        DataBaseSegmensRead(kUnit, 4, page, s + 1, buffer.data(), kPlaneBytes, &length);
       }
   }
-  state.SetBytesProcessed(state.iterations() * kPages * 2 * 5 * schemora::kPlaneBytes);
+  state.SetBytesProcessed(state.iterations() * kPages * 2 * 5 * kPlaneBytes);
 }
 BENCHMARK(BM_SameBytesThroughTheRecordDatabase)->Unit(benchmark::kMillisecond);
 

@@ -5,20 +5,21 @@
 #include <tabulon_testing.h>
 
 #include <testsupport/sheet_fixture.h>
+
 #include "libs/sheet/logical_page_store.h"
 
-namespace schemoratest {
+namespace sheettest {
 namespace {
 
-using namespace schemora;
+using namespace sheet;
 namespace tt = tabulon::testing;
 
 constexpr int kUnit = 1;
 
-class PageStore : public GridFixture {
+class PageStore : public testsupport::SheetFixture {
  protected:
   void SetUp() override {
-    GridFixture::SetUp();
+    testsupport::SheetFixture::SetUp();
     const short levels[] = {256, 255, 255, 255, 513, 0};
     ASSERT_EQ(DataBaseUnitNewOpen(kUnit, "C:\\Mezo.Dat", levels), 0);
     common::Stores().fieldUnit = kUnit;
@@ -29,7 +30,7 @@ class PageStore : public GridFixture {
   }
   void TearDown() override {
     common::Stores().fieldOpen = false;
-    GridFixture::TearDown();
+    testsupport::SheetFixture::TearDown();
   }
 
   int Segments(int page) {
@@ -131,9 +132,9 @@ TEST_F(PageStore, FailedLoadLeavesAnEmptyPage) {
   GivePlaces(4);
   StoreRaw(3, "LogicalPage:V9.00");
   ASSERT_EQ(LoadLogicalPage(3), -1);
-  EXPECT_EQ(Circuit().currentPlaceNumber, 3);
-  EXPECT_EQ(Circuit().currentPlacePanel, 5);
-  EXPECT_EQ(Circuit().currentPlaceFieldIndex, 12) << "place 3 belongs to field 13";
+  EXPECT_EQ(Loaded().currentPlaceNumber, 3);
+  EXPECT_EQ(Loaded().currentPlacePanel, 5);
+  EXPECT_EQ(Loaded().currentPlaceFieldIndex, 12) << "place 3 belongs to field 13";
   ASSERT_GE(DataBaseSegmensWrite(kUnit, 4, 3, 2, planes[3].data(), 100), 0);
   struct Case {
     int page;
@@ -205,7 +206,7 @@ TEST_F(PageStore, V841PageIsRewrittenInItsHaloSegmentAndRetagged) {
     if (r.call == "DataBaseSegmensWrite") written.push_back(r.segment);
   EXPECT_EQ(written, std::vector<int>{1});
   EXPECT_EQ(Tag(4), "LogicalPage:V9.00");
-  EXPECT_EQ(Circuit().oldFormatPage, 0);
+  EXPECT_EQ(Loaded().oldFormatPage, 0);
   EXPECT_EQ(host->logical_page_state, -1);
 }
 
@@ -274,8 +275,8 @@ TEST_F(PageStore, ReadOnlyStoreKeepsTheUpgradeInMemory) {
   EXPECT_EQ(Halo(5, 5), 0u);
   EXPECT_EQ(tt::CountCalls("DataBaseSegmensWrite"), 0);
   EXPECT_EQ(Tag(7), "LogicalPage:V8.41");
-  EXPECT_EQ(Circuit().oldFormatPage, 1);
+  EXPECT_EQ(Loaded().oldFormatPage, 1);
 }
 
 }  // namespace
-}  // namespace schemoratest
+}  // namespace sheettest

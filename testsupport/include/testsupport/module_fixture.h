@@ -31,7 +31,7 @@
 #include "records/project_settings_record.h"
 #include "records/system_state_block.h"
 
-namespace commontest {
+namespace testsupport {
 
 inline LRESULT CALLBACK PlainWindowProc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
 
@@ -155,4 +155,4 @@ class ModuleFixture : public ::testing::Test {
   HWND mainWindow = nullptr;
 };
 
-}  // namespace commontest
+}  // namespace testsupport

@@ -1,63 +1,28 @@
-// The setting of the grid and store tests: the module's records (the graphics stand-in's host
-// record, an application record, settings and plan state), the five planes of a sheet, and the
-// central library as its recording double.
+// The setting of the tests that work on the cells of a circuit sheet: the module fixture's records
+// and windows, a circuit page current (plan kind 2, page 1, field 7) with nothing unsaved, and the
+// five planes of a sheet as the grid library's current planes.
 #pragma once
 
-#include <string.h>
-
-#include <memory>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include <testsupport/module_fixture.h>
 
-#include <drawcore.h>
-#include <drawcore/testing.h>
-#include <standin/ui_script.h>
-#include <tabulon.h>
-#include <tabulon_testing.h>
-#include <testsupport/scratch.h>
-
-#include "common/base/module_state.h"
 #include "common/project/plan_data_segments.h"
-#include "common/project/project_store.h"
-#include "frame/circuit_state.h"
-#include "hubrix_double.h"
 #include "libs/sheet/logical_page.h"
-#include "records/appl_dll_vez_mu.h"
-#include "records/ond.h"
-#include "records/plan_state_record.h"
-#include "records/project_settings_record.h"
+#include "records/logical_grid.h"
 
-namespace schemoratest {
+namespace testsupport {
 
-class GridFixture : public ::testing::Test {
+class SheetFixture : public ModuleFixture {
  protected:
   void SetUp() override {
-    root = std::make_unique<testsupport::ScratchRoot>();
-    hubrix_double::Reset();
-    standin::ui::ClearQueue();
-    standin::ui::ClearEvents();
-    host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-    hubrix_double::SetHostRecord(host);
+    ModuleFixture::SetUp();
     host->logical_page_state = -1;
-    ondBytes.assign(sizeof(Ond), 0);
-    ond = reinterpret_cast<Ond*>(ondBytes.data());
-    memcpy(ond->version, "V10.0", 6);
-    ond->record_size = sizeof(Ond);
-    memset(&settings, 0, sizeof settings);
-    memset(&plan, 0, sizeof plan);
     settings.current_field = 7;
     plan.plan_kind = 2;
     plan.current_page = 1;
-    ond->project_settings = &settings;
-    ond->plan_state = &plan;
-    common::ModuleState& m = common::Module();
-    m.host = host;
-    m.ond = ond;
-    m.settings = &settings;
-    m.planState = &plan;
-    for (auto& p : planes) p.assign(schemora::kGridCells, 0);
-    schemora::GridPlanes& g = schemora::Planes();
+    for (auto& p : planes) p.assign(kGridCells, 0);
+    LogicalGridPlanes& g = sheet::Planes();
     g.halo = planes[0].data();
     g.leir = planes[1].data();
     g.wire = planes[2].data();
@@ -66,17 +31,15 @@ class GridFixture : public ::testing::Test {
   }
 
   void TearDown() override {
-    schemora::Planes() = schemora::GridPlanes();
-    common::Module() = common::ModuleState();
-    tabulon::testing::Reset();
-    root.reset();
+    sheet::Planes() = LogicalGridPlanes();
+    ModuleFixture::TearDown();
   }
 
-  uint32_t& Halo(int c, int r) { return planes[0][schemora::CellIndex(c, r)]; }
-  uint32_t& Leir(int c, int r) { return planes[1][schemora::CellIndex(c, r)]; }
-  uint32_t& Wire(int c, int r) { return planes[2][schemora::CellIndex(c, r)]; }
-  uint32_t& Kieg(int c, int r) { return planes[3][schemora::CellIndex(c, r)]; }
-  uint32_t& Term(int c, int r) { return planes[4][schemora::CellIndex(c, r)]; }
+  uint32_t& Halo(int c, int r) { return planes[0][sheet::CellIndex(c, r)]; }
+  uint32_t& Leir(int c, int r) { return planes[1][sheet::CellIndex(c, r)]; }
+  uint32_t& Wire(int c, int r) { return planes[2][sheet::CellIndex(c, r)]; }
+  uint32_t& Kieg(int c, int r) { return planes[3][sheet::CellIndex(c, r)]; }
+  uint32_t& Term(int c, int r) { return planes[4][sheet::CellIndex(c, r)]; }
 
   // The plan's mounting places: count places, place n belonging to field n + 10.
   void GivePlaces(int count) {
@@ -90,14 +53,8 @@ class GridFixture : public ::testing::Test {
     s.placeCount = count;
   }
 
-  std::unique_ptr<testsupport::ScratchRoot> root;
-  ApplDllVezMu* host = nullptr;
-  std::vector<uint8_t> ondBytes;
-  Ond* ond = nullptr;
-  ProjectSettingsRecord settings;
-  PlanStateRecord plan;
   std::vector<uint32_t> planes[5];
   std::vector<MountingPlaceRecord> placeBlock;
 };
 
-}  // namespace schemoratest
+}  // namespace testsupport

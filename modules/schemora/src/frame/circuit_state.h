@@ -20,12 +20,6 @@ struct CircuitState {
   // The module's current command id, set just before the block commands 25002 to 25004 run and
   // by the handlers that need it (the page-connection commands 27104 and 27105).
   int currentModuleCommand = 0;
-  // The mounting place and panel of cell (0, 0) of the loaded page, and the place's field - 1.
-  int currentPlaceNumber = 1;
-  int currentPlacePanel = 0;
-  int currentPlaceFieldIndex = 0;
-  // 1 while the loaded page came with an older tag and was not rewritten.
-  int oldFormatPage = 0;
 };
 CircuitState& Circuit();
 

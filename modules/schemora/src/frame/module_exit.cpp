@@ -11,7 +11,7 @@
 #include "common/entry/module_open.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_settings.h"
-#include "grid/highlight_markers.h"
+#include "feature_steps.h"
 #include "later_parts.h"
 #include "module_frame.h"
 #include "records/appl_dll_vez_mu.h"

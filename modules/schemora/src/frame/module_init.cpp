@@ -27,7 +27,7 @@
 #include "common/titleblock/emblem_pages.h"
 #include "common/titleblock/stamp_data.h"
 #include "dispatch.h"
-#include "grid/grid_point_input.h"
+#include "feature_steps.h"
 #include "later_parts.h"
 #include "module_frame.h"
 #include "records/appl_dll_vez_mu.h"

@@ -10,6 +10,9 @@
 #include "module_frame.h"
 
 namespace schemora {
+
+// The module works on the logical grid of its loaded sheet.
+using namespace sheet;
 namespace {
 
 constexpr DWORD kPasteStoreBytes = 128000;
@@ -40,7 +43,7 @@ HeldBlocks& Held() {
 
 // The plane blocks are the current planes while they are held.
 void PointPlanes() {
-  GridPlanes& p = Planes();
+  LogicalGridPlanes& p = Planes();
   HeldBlocks& h = Held();
   p.halo = static_cast<uint32_t*>(h.data[kBlockHalo]);
   p.leir = static_cast<uint32_t*>(h.data[kBlockLeir]);

@@ -14,6 +14,9 @@
 #include "records/appl_dll_vez_mu.h"
 
 namespace schemora {
+
+// The module works on the logical grid of its loaded sheet.
+using namespace sheet;
 namespace {
 
 constexpr int kCloseModuleCommand = 21002;
@@ -26,16 +29,7 @@ void PostClose() {
   if (MainWindow()) PostMessageA(MainWindow(), WM_COMMAND, kCloseModuleCommand, 0);
 }
 
-common::LogicalSheetPlanes SheetPlanes() {
-  const GridPlanes& p = Planes();
-  common::LogicalSheetPlanes s;
-  s.halo = p.halo;
-  s.leir = p.leir;
-  s.kieg = p.kieg;
-  s.wire = p.wire;
-  s.term = p.term;
-  return s;
-}
+LogicalGridPlanes SheetPlanes() { return Planes(); }
 
 // What the module framework's page manager calls of the circuit module.
 void InstallPageHooks() {

@@ -7,9 +7,9 @@
 
 namespace {
 
-bool ToPlane(int number, schemora::Plane* plane) {
-  static const schemora::Plane kPlanes[] = {schemora::Plane::Halo, schemora::Plane::Leir, schemora::Plane::Wire,
-                                            schemora::Plane::Kieg, schemora::Plane::Term};
+bool ToPlane(int number, sheet::Plane* plane) {
+  static const sheet::Plane kPlanes[] = {sheet::Plane::Halo, sheet::Plane::Leir, sheet::Plane::Wire,
+                                            sheet::Plane::Kieg, sheet::Plane::Term};
   if (number < 0 || number > 4) return false;
   *plane = kPlanes[number];
   return true;
@@ -18,13 +18,13 @@ bool ToPlane(int number, schemora::Plane* plane) {
 }  // namespace
 
 uint32_t SchemoraCellWord(int plane, int column, int row) {
-  schemora::Plane p;
-  return ToPlane(plane, &p) ? schemora::CellWord(p, column, row) : 0;
+  sheet::Plane p;
+  return ToPlane(plane, &p) ? sheet::CellWord(p, column, row) : 0;
 }
 
 void SchemoraSetCellWord(int plane, int column, int row, uint32_t value) {
-  schemora::Plane p;
-  if (ToPlane(plane, &p)) schemora::SetCellWord(p, column, row, value);
+  sheet::Plane p;
+  if (ToPlane(plane, &p)) sheet::SetCellWord(p, column, row, value);
 }
 
 int SchemoraModuleReady(void) { return schemora::Circuit().moduleReady; }

@@ -19,6 +19,9 @@
 
 namespace schemora {
 
+// The module works on the logical grid of its loaded sheet.
+using namespace sheet;
+
 namespace {
 
 constexpr size_t kEchoBytes = 256;
@@ -147,7 +150,7 @@ void CableMarkPart(std::string& out, int c, int r, int b, int d, uint32_t kieg, 
   const int cable = GetCableNumberBits(wire);
   const int core = static_cast<int>((wire >> 9) & 0x3F) + ((kieg & (1u << 16)) ? 64 : 0);
   const int field = GetCellCableField(c, r) - 1;
-  if (field != Circuit().currentPlaceFieldIndex) out += "[" + std::string(1, Prefix(s, 7)) + FieldId(field) + "]";
+  if (field != Loaded().currentPlaceFieldIndex) out += "[" + std::string(1, Prefix(s, 7)) + FieldId(field) + "]";
   const bool small = (wire & 2u) != 0;
   const int letterNumber = static_cast<int>((wire >> 3) & 0x3F) - 1;
   char letters[8] = {0};
@@ -205,7 +208,7 @@ void FormatCellElementEcho(double x, double y, char* text) {
 
   if (place) {
     const signed char placeSign = s ? static_cast<signed char>(s->place_sign) : 0;
-    if (placeSign > 32 && place->field_number - 1 != Circuit().currentPlaceFieldIndex)
+    if (placeSign > 32 && place->field_number - 1 != Loaded().currentPlaceFieldIndex)
       out += std::string(1, Prefix(s, 7)) + FieldId(place->field_number - 1);
     out += std::string(1, Prefix(s, 8)) + Bounded(place->designation, 16);
     if (panel > 0 && panel <= kMountingPlaceRails)

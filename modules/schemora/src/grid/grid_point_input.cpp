@@ -14,6 +14,9 @@
 
 namespace schemora {
 
+// The module works on the logical grid of its loaded sheet.
+using namespace sheet;
+
 namespace {
 
 constexpr size_t kOriginsOffset = 218;          // three ints in the drawing-settings block

@@ -10,6 +10,8 @@
 
 #include <drawcore.h>
 
+#include "frame/feature_steps.h"
+
 struct ApplDllVezMu;
 
 namespace schemora {
@@ -17,9 +19,6 @@ namespace schemora {
 // Saves the host's point-input settings, sets the grid input (option 200 with the flag) and
 // appends Drawcore's Point step with the rubber band and the prompt.
 void StartGridPointInput(DrawRubberProc rubber, int promptId, HINSTANCE instance, int mode, int flag);
-// 1 while the host shows the cursor position (its display word is set and bit 0 of its flags is
-// set): the echo then stays hooked for the module's lifetime.
-int HostPositionDisplayOn();
 
 // The echo texts: the zone/row text of the grid position (at least 27 bytes), and the description
 // of the cell's element (at least 256 bytes).

@@ -20,6 +20,9 @@
 
 namespace schemora {
 
+// The module works on the logical grid of its loaded sheet.
+using namespace sheet;
+
 namespace {
 
 struct MarkerList {

@@ -8,6 +8,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "frame/feature_steps.h"
+
 namespace schemora {
 
 #pragma pack(push, 1)
@@ -41,8 +43,6 @@ int CountHighlightMarkers();
 // The next marker of the snapshot into the out values (each may be null): 1, or 0 once the
 // snapshot is read through.
 int NextHighlightMarker(int* kind, int* page, int* column, int* row, HighlightFrame* frame);
-// Empties the list without drawing.
-void ResetHighlightMarkerList();
 // Wipes the markers from the sheet; without force the user keeps them while holding Shift,
 // Control or Space.
 void ClearHighlightMarkers(int force);

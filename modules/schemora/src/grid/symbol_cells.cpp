@@ -18,6 +18,9 @@
 
 namespace schemora {
 
+// The module works on the logical grid of its loaded sheet.
+using namespace sheet;
+
 namespace {
 
 constexpr uint32_t kHaloElement = 1u << 0;

@@ -12,9 +12,10 @@
 #include <standin/call_log.h>
 #include <standin/clock.h>
 
+#include <testsupport/module_fixture.h>
+
 #include "common/entry/module_entry.h"
 #include "frame/circuit_state.h"
-#include <testsupport/module_fixture.h>
 #include "frame/host_fields.h"
 #include "frame/module_frame.h"
 
@@ -25,7 +26,7 @@ inline LRESULT CALLBACK HostMainProc(HWND, UINT m, WPARAM wp, LPARAM) {
   return 77;
 }
 
-class FrameFixture : public commontest::ModuleFixture {
+class FrameFixture : public testsupport::ModuleFixture {
  public:
   static constexpr const char* kSymbolSignature = "LogikalSymbolData for Brinvexo STROVAN V8.4";
 

@@ -32,7 +32,7 @@ class InitFailure : public FrameFixture {
   void ExpectNothingHeld(const std::string& why) {
     for (int b = 0; b < schemora::kModuleBlockCount; ++b)
       EXPECT_EQ(schemora::ModuleBlockData(b), nullptr) << why << ": " << schemora::ModuleBlockInfo(b).name;
-    const schemora::GridPlanes& p = schemora::Planes();
+    const LogicalGridPlanes& p = sheet::Planes();
     EXPECT_TRUE(!p.halo && !p.leir && !p.wire && !p.kieg && !p.term) << why;
     EXPECT_EQ(schemora::Frame().pasteBlock, nullptr) << why;
     EXPECT_EQ(schemora::Frame().undoBuffer, nullptr) << why;

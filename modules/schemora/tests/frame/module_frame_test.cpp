@@ -42,8 +42,8 @@ TEST_F(ModuleFrame, StartsOnTheFacilityWithPageOneAndItsButtons) {
     EXPECT_EQ(command, b.command) << b.icon;
     EXPECT_EQ(s->style, b.style) << b.icon;
   }
-  ASSERT_TRUE(schemora::Planes().usable());
-  EXPECT_EQ(schemora::CellWord(schemora::Plane::Leir, 2, 2), 0x1FCu) << "the place sign of an empty page";
+  ASSERT_TRUE(sheet::Planes().usable());
+  EXPECT_EQ(sheet::CellWord(sheet::Plane::Leir, 2, 2), 0x1FCu) << "the place sign of an empty page";
   EXPECT_STREQ(schemora::ModuleText(122), "Nincs elnevezve...");
 }
 
@@ -102,30 +102,30 @@ TEST_F(ModuleFrame, FailedInitStillGivesTheSideBarBackAndFreesTheResources) {
   }
   EXPECT_EQ(common::Module().resources, nullptr);
   EXPECT_EQ(host->host_flags & 0x100, 0x100);
-  EXPECT_FALSE(schemora::Planes().usable()) << "the planes were freed";
+  EXPECT_FALSE(sheet::Planes().usable()) << "the planes were freed";
 }
 
 TEST_F(ModuleFrame, CellsWrittenOnPageOneAreThereAfterTheModuleStartsAgain) {
   Enter();
   ASSERT_EQ(schemora::Circuit().moduleReady, 1);
-  schemora::SetCellWord(schemora::Plane::Halo, 10, 20, 0x10000u);
-  schemora::SetCellWord(schemora::Plane::Kieg, 10, 20, 0x2Au);
-  schemora::SetCellWord(schemora::Plane::Term, 10, 20, 0x31u);
-  schemora::SetCellWord(schemora::Plane::Wire, 79, 49, 0x80000001u);
+  sheet::SetCellWord(sheet::Plane::Halo, 10, 20, 0x10000u);
+  sheet::SetCellWord(sheet::Plane::Kieg, 10, 20, 0x2Au);
+  sheet::SetCellWord(sheet::Plane::Term, 10, 20, 0x31u);
+  sheet::SetCellWord(sheet::Plane::Wire, 79, 49, 0x80000001u);
   EXPECT_EQ(host->logical_page_state, 2);
   EXPECT_EQ(Command(1003), 0);
   EXPECT_EQ(host->logical_page_state, -1);
   Close();
-  EXPECT_FALSE(schemora::Planes().usable());
+  EXPECT_FALSE(sheet::Planes().usable());
 
   plan.plan_kind = 255;
   Enter();
   ASSERT_EQ(schemora::Circuit().moduleReady, 1);
   EXPECT_EQ(plan.current_page, 1);
-  EXPECT_EQ(schemora::CellWord(schemora::Plane::Halo, 10, 20), 0x10000u);
-  EXPECT_EQ(schemora::CellWord(schemora::Plane::Kieg, 10, 20), 0x2Au);
-  EXPECT_EQ(schemora::CellWord(schemora::Plane::Term, 10, 20), 0x31u);
-  EXPECT_EQ(schemora::CellWord(schemora::Plane::Wire, 79, 49), 0x80000001u);
+  EXPECT_EQ(sheet::CellWord(sheet::Plane::Halo, 10, 20), 0x10000u);
+  EXPECT_EQ(sheet::CellWord(sheet::Plane::Kieg, 10, 20), 0x2Au);
+  EXPECT_EQ(sheet::CellWord(sheet::Plane::Term, 10, 20), 0x31u);
+  EXPECT_EQ(sheet::CellWord(sheet::Plane::Wire, 79, 49), 0x80000001u);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // Point input on the logical grid: the host settings it saves and puts back, the position echo
 // texts and the grid conversions.
+#include <testsupport/sheet_fixture.h>
+
 #include "common/project/project_store.h"
 #include "frame/dispatch.h"
-#include <testsupport/sheet_fixture.h>
 #include "frame/module_frame.h"
 #include "grid/grid_point_input.h"
 
@@ -10,8 +11,9 @@ namespace schemoratest {
 namespace {
 
 using namespace schemora;
+using namespace sheet;
 
-using GridPointInput = GridFixture;
+using GridPointInput = testsupport::SheetFixture;
 
 TEST_F(GridPointInput, StartSetsGridInputAndRePointPutsTheSettingsBack) {
   DrawingSettingsBlock* s = host->drawing_settings;
@@ -110,10 +112,10 @@ TEST_F(GridPointInput, SheetGridPositionAndPointToCell) {
   EXPECT_EQ(row, 51);
 }
 
-class ElementEcho : public GridFixture {
+class ElementEcho : public testsupport::SheetFixture {
  protected:
   void SetUp() override {
-    GridFixture::SetUp();
+    testsupport::SheetFixture::SetUp();
     Frame().sideBarInstalled = 1;
     GivePlaces(2);  // place 1 in field 11, place 2 in field 12
     strcpy(placeBlock[1].designation, "S2");
@@ -128,7 +130,7 @@ class ElementEcho : public GridFixture {
   }
   void TearDown() override {
     Frame() = ModuleFrame();
-    GridFixture::TearDown();
+    testsupport::SheetFixture::TearDown();
   }
   std::string Echo(int column, int row) {
     double x = 0, y = 0;
@@ -141,9 +143,9 @@ class ElementEcho : public GridFixture {
 
 TEST_F(ElementEcho, PlacePartShowsTheFieldOnlyOutsideTheCurrentOne) {
   Halo(3, 3) = 2u << 2;
-  Circuit().currentPlaceFieldIndex = 11;
+  Loaded().currentPlaceFieldIndex = 11;
   EXPECT_EQ(Echo(3, 3), "+S2");
-  Circuit().currentPlaceFieldIndex = 0;
+  Loaded().currentPlaceFieldIndex = 0;
   EXPECT_EQ(Echo(3, 3), "=ME012+S2");
 
   Frame().sideBarInstalled = 0;
@@ -153,7 +155,7 @@ TEST_F(ElementEcho, PlacePartShowsTheFieldOnlyOutsideTheCurrentOne) {
 }
 
 TEST_F(ElementEcho, TerminalWithLabelShowsItsOwnNumber) {
-  Circuit().currentPlaceFieldIndex = 11;
+  Loaded().currentPlaceFieldIndex = 11;
   Halo(3, 3) = (2u << 2) | (1u << 16);
   Leir(3, 3) = (1u << 2) | (2u << 3) | (5u << 8);  // strip shown bare, terminal 5
   Term(3, 3) = 'P' | ('E' << 8);
@@ -165,7 +167,7 @@ TEST_F(ElementEcho, TerminalWithLabelShowsItsOwnNumber) {
 }
 
 TEST_F(ElementEcho, SymbolPartsAndEndings) {
-  Circuit().currentPlaceFieldIndex = 10;
+  Loaded().currentPlaceFieldIndex = 10;
   Halo(5, 5) = 1u;
   Leir(5, 5) = (3u << 1) | (12u << 9) | (1u << 23);
   EXPECT_EQ(Echo(5, 5), "+12/3 |)");

@@ -1,22 +1,24 @@
 // Highlight markers over the sheet, the plain cable-mark test and the cell designation text.
 #include <standin/user_internal.h>
 
+#include <testsupport/sheet_fixture.h>
+
 #include "common/project/place_designation.h"
 #include "common/project/project_store.h"
-#include <testsupport/sheet_fixture.h>
 #include "grid/highlight_markers.h"
 
 namespace schemoratest {
 namespace {
 
 using namespace schemora;
+using namespace sheet;
 
-class HighlightMarkers : public GridFixture {
+class HighlightMarkers : public testsupport::SheetFixture {
  protected:
   void TearDown() override {
     ResetHighlightMarkerList();
     standin::user::SetKeyDown(VK_SHIFT, false);
-    GridFixture::TearDown();
+    testsupport::SheetFixture::TearDown();
   }
   static int Redraws() {
     int n = 0;

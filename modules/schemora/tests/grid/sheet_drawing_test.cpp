@@ -6,17 +6,19 @@
 #include <drawcore/testing.h>
 
 #include <testsupport/sheet_fixture.h>
+
 #include "grid/sheet_drawing.h"
 
 namespace schemoratest {
 namespace {
 
 using namespace schemora;
+using namespace sheet;
 
-class SheetDrawing : public GridFixture {
+class SheetDrawing : public testsupport::SheetFixture {
  protected:
   void SetUp() override {
-    GridFixture::SetUp();
+    testsupport::SheetFixture::SetUp();
     settings.connection_mark_radius = 1.5;
     drawcore::ClearDisplayList();
   }

@@ -4,9 +4,10 @@
 
 #include <standin/call_log.h>
 
+#include <testsupport/sheet_fixture.h>
+
 #include "common/devices/device_model.h"
 #include "common/masterdata/symbol_graphics.h"
-#include <testsupport/sheet_fixture.h>
 #include "grid/symbol_cells.h"
 #include "records/system_state_block.h"
 
@@ -14,11 +15,12 @@ namespace schemoratest {
 namespace {
 
 using namespace schemora;
+using namespace sheet;
 
-class SymbolCells : public GridFixture {
+class SymbolCells : public testsupport::SheetFixture {
  protected:
   void SetUp() override {
-    GridFixture::SetUp();
+    testsupport::SheetFixture::SetUp();
     memset(&system, 0, sizeof system);
     system.system_messages = 1;
     ond->system_state = &system;
@@ -46,7 +48,7 @@ class SymbolCells : public GridFixture {
   void TearDown() override {
     common::FrameWorkRecord() = saved;
     SetGridMessageOwner(nullptr);
-    GridFixture::TearDown();
+    testsupport::SheetFixture::TearDown();
   }
 
   // The message ids shown so far.

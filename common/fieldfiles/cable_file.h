@@ -64,6 +64,7 @@ struct CableFileState {
   bool tableLoaded = false;
   bool rewriting = false;     // a rewrite runs: its records reach the disk with the final table
   bool converted = false;     // the last record read was converted
+  bool coresMissing = false;  // the last record read lacked cores that its file should hold
   int cancelledBoxes = 0;     // error boxes the user cancelled since the table was loaded
   bool changed = false;       // the collectors found cores with a common target
   CableFileState();

@@ -2,21 +2,23 @@
 // read block, the writer's stack of open element names and the error window.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <windows.h>
 
+#include "common/base/atomic_file.h"
 #include "common/xml/xml_file.h"
 
 namespace xml {
 namespace detail {
 
 struct XmlFileState {
+  // The open file: the one read, or the temporary of the file written (owned by `output`).
   HANDLE file = INVALID_HANDLE_VALUE;
   char path[kPathSize] = {0};
-  // A file written whole: the text goes to `temporary`, which Close renames over `target`.
-  std::string temporary;
-  std::string target;
+  // A file written whole: the text goes to the temporary, which Close commits over the target.
+  std::unique_ptr<common::AtomicFile> output;
   // Read block.
   unsigned char block[kReadBlock];
   int position = 0;

@@ -40,10 +40,12 @@ void StartRun(const char* path) {
 
 void CloseHandleDiscarding() {
   XmlFileState& s = State();
-  if (s.file != INVALID_HANDLE_VALUE) CloseHandle(s.file);
+  if (s.output) {
+    s.output.reset();  // closes and removes the temporary
+  } else if (s.file != INVALID_HANDLE_VALUE) {
+    CloseHandle(s.file);
+  }
   s.file = INVALID_HANDLE_VALUE;
-  if (!s.temporary.empty()) DeleteFileA(s.temporary.c_str());
-  s.temporary.clear();
   s.position = s.remaining = 0;
   s.atEnd = false;
   s.pushedBack = -1;

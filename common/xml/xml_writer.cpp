@@ -1,10 +1,11 @@
 // The XML writer: one file at a time, elements indented by a tab per open element, attribute and
-// statement texts escaped with the entity table. The file is written to a temporary file beside
-// the target and renamed over it by Close, so that an interrupted run leaves the old file.
+// statement texts escaped with the entity table. The file is written whole or not at all
+// (common::AtomicFile): Close commits it, so that an interrupted run leaves the old file.
 #include <stdio.h>
 #include <string.h>
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -78,14 +79,13 @@ int Open(const char* path) {
     XmlErrorMessage("XML File Open Error! [Open]");
     return 1;
   }
-  std::string temporary = std::string(path) + ".~tmp";
-  s.file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (s.file == INVALID_HANDLE_VALUE) {
+  auto output = std::make_unique<common::AtomicFile>(path);
+  if (!output->Create()) {
     XmlErrorMessage("XML File Open Error! [Open]");
     return 1;
   }
-  s.temporary = temporary;
-  s.target = path;
+  s.file = output->handle();
+  s.output = std::move(output);
   return 0;
 }
 
@@ -170,12 +170,11 @@ int Close() {
     return 1;
   }
   bool ok = true;
-  if (!s.temporary.empty()) {
-    ok = FlushFileBuffers(s.file) != FALSE;
-    CloseHandle(s.file);
+  if (s.output) {
+    // The handle belongs to the atomic file, which closes it in its commit.
     s.file = INVALID_HANDLE_VALUE;
-    if (ok) ok = MoveFileExA(s.temporary.c_str(), s.target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
-    if (ok) s.temporary.clear();
+    ok = s.output->Commit();
+    s.output.reset();
   }
   detail::CloseHandleDiscarding();
   s.depth = 0;

@@ -6,6 +6,7 @@
 
 #include <testsupport/module_fixture.h>
 
+#include "common/base/atomic_file.h"
 #include "common/base/memory_blocks.h"
 #include "common/base/small_routines.h"
 #include "common/base/whole_file.h"
@@ -127,6 +128,36 @@ TEST_F(SmallRoutinesTest, WholeFileReplacesOrLeavesTheOldOne) {
   CreateDirectoryA("C:\\Data\\Busy.Sta", nullptr);
   EXPECT_FALSE(common::WriteFileWhole("C:\\Data\\Busy.Sta", "x", 1));
   EXPECT_FALSE(root->Exists("Data/Busy.Sta.~tmp"));
+}
+
+// Each step of the atomic write failed in turn (the second write, the flush, the rename) leaves the
+// old file whole and no temporary; a write that is not committed changes nothing either.
+TEST_F(SmallRoutinesTest, AnAtomicWriteFailedAtAnyStepLeavesTheOldFile) {
+  CreateDirectoryA("C:\\Data", nullptr);
+  root->WriteFile("Data/Plan.Sta", "the old file");
+  struct Step { standin::FileCall call; unsigned n; };
+  const Step kSteps[] = {{standin::FileCall::Write, 1}, {standin::FileCall::Write, 2},
+                         {standin::FileCall::Flush, 1}, {standin::FileCall::Move, 1}};
+  for (const Step& step : kSteps) {
+    standin::FailNthFileCall(step.call, step.n);
+    {
+      common::AtomicFile file("C:\\Data\\Plan.Sta");
+      ASSERT_TRUE(file.Create());
+      const bool written = file.Write("the new ", 8) && file.Write("file", 4);
+      EXPECT_FALSE(written && file.Commit()) << static_cast<int>(step.call) << " " << step.n;
+    }
+    EXPECT_EQ(root->ReadFile("Data/Plan.Sta"), "the old file");
+    EXPECT_FALSE(root->Exists("Data/Plan.Sta.~tmp"));
+    standin::FailNthFileCall(step.call, 0);
+  }
+  {
+    common::AtomicFile abandoned("C:\\Data\\Plan.Sta");
+    ASSERT_TRUE(abandoned.Create() && abandoned.Write("half", 4));
+  }
+  EXPECT_EQ(root->ReadFile("Data/Plan.Sta"), "the old file");
+  EXPECT_FALSE(root->Exists("Data/Plan.Sta.~tmp"));
+  EXPECT_TRUE(common::WriteFileWhole("C:\\Data\\Plan.Sta", "the new file", 12));
+  EXPECT_EQ(root->ReadFile("Data/Plan.Sta"), "the new file");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The cable files of a field: the table, single records with their cores, the superseded layouts
 // and the rewrite, the cable ends and their target texts, and the project's default cable.
+#include <standin/fault.h>
 #include <tabulon.h>
 
 #include "common/fieldfiles/cable_file.h"
@@ -177,6 +178,35 @@ TEST_F(CableFileTest, AnOldFileIsRewrittenBeforeItsFirstSave) {
   EXPECT_EQ(ReadCableRecord(0, 2), 2);
   EXPECT_EQ(WasCableRecordConverted(), 0);
   EXPECT_STREQ(State().record.cores[1].name, "GN");
+}
+
+// The rewrite of an old file failed at each of its reads, writes, flushes and its rename in turn:
+// the file is the old one or the rewritten one, each whole, never one that lost a cable.
+TEST_F(CableFileTest, ARewriteFailedAtAnyStepLeavesTheOldOrTheNewFile) {
+  const std::string old = OldCableFile();
+  root->WriteFile(CableFile(3), old);
+  ASSERT_EQ(LoadPlaceCableTable(3), 2);
+  const standin::FileCall kCalls[] = {standin::FileCall::Read, standin::FileCall::Write, standin::FileCall::Flush,
+                                      standin::FileCall::Move};
+  unsigned counts[4];
+  for (standin::FileCall call : kCalls) counts[static_cast<int>(call)] = standin::FileCallCount(call);
+  ASSERT_EQ(SavePlaceCableTable(), 2);
+  const std::string rewritten = root->ReadFile(CableFile(3));
+  ASSERT_NE(rewritten, old);
+  for (standin::FileCall call : kCalls) {
+    const unsigned calls = standin::FileCallCount(call) - counts[static_cast<int>(call)];
+    EXPECT_GE(calls, 1u) << static_cast<int>(call);
+    for (unsigned n = 1; n <= calls; ++n) {
+      root->WriteFile(CableFile(3), old);
+      ASSERT_EQ(LoadPlaceCableTable(3), 2);
+      standin::FailNthFileCall(call, n);
+      SavePlaceCableTable();
+      standin::FailNthFileCall(call, 0);
+      const std::string file = root->ReadFile(CableFile(3));
+      EXPECT_TRUE(file == old || file == rewritten) << "call " << static_cast<int>(call) << ", failed at " << n;
+      EXPECT_FALSE(FileExists(FieldFile("Kabelok.0")));
+    }
+  }
 }
 
 TEST_F(CableFileTest, UnmarkedRecordsKeepTheirFieldIdAndNothingOfTheirCores) {

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include <standin/fault.h>
 #include <standin/path_map.h>
 
 #include <testsupport/module_fixture.h>
@@ -110,6 +111,37 @@ TEST_F(XmlFileTest, AFileIsReplacedOnlyByACompleteRun) {
   EXPECT_EQ(GetFileAttributesA("C:\\Xml\\Kept.xml.~tmp"), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(xml::Open("C:\\NoSuchFolder\\A.xml"), 1);
   EXPECT_TRUE(ErrorShown("XML File Open Error! [Open]"));
+}
+
+// Every write of a run, its flush and its rename failed in turn: the old file stays whole.
+TEST_F(XmlFileTest, ARunFailedAtAnyStepLeavesTheOldFile) {
+  const char* path = "C:\\Xml\\Kept.xml";
+  auto run = [&] {
+    bool ok = xml::Open(path) == 0;
+    ok = ok && xml::Header() == 0 && xml::Begin("Plan", " Name=\"A\"") == 0;
+    ok = ok && xml::WriteLineElement("Line", 1, 2, 3) == 0 && xml::End("Plan", 1) == 0;
+    if (xml::IsXmlFileOpen()) ok = xml::Close() == 0 && ok;
+    return ok;
+  };
+  WriteText(path, "<Old/>");
+  const unsigned before = standin::FileCallCount(standin::FileCall::Write);
+  ASSERT_TRUE(run());
+  const std::string written = FileText(path);
+  const unsigned writes = standin::FileCallCount(standin::FileCall::Write) - before;
+  ASSERT_GE(writes, 3u);
+  struct Step { standin::FileCall call; unsigned n; };
+  std::vector<Step> steps = {{standin::FileCall::Flush, 1}, {standin::FileCall::Move, 1}};
+  for (unsigned n = 1; n <= writes; ++n) steps.push_back({standin::FileCall::Write, n});
+  for (const Step& step : steps) {
+    WriteText(path, "<Old/>");
+    standin::FailNthFileCall(step.call, step.n);
+    EXPECT_FALSE(run()) << static_cast<int>(step.call) << " " << step.n;
+    standin::FailNthFileCall(step.call, 0);
+    EXPECT_EQ(FileText(path), "<Old/>") << static_cast<int>(step.call) << " " << step.n;
+    EXPECT_EQ(GetFileAttributesA("C:\\Xml\\Kept.xml.~tmp"), INVALID_FILE_ATTRIBUTES);
+  }
+  EXPECT_TRUE(run());
+  EXPECT_EQ(FileText(path), written);
 }
 
 TEST_F(XmlFileTest, ReaderPullsTagsTextsAndEntitiesBack) {

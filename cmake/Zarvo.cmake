@@ -6,7 +6,9 @@
 set(ZARVO_INSTALL_DIR ${CMAKE_BINARY_DIR}/install)
 set(ZARVO_STROVAN_DIR ${ZARVO_INSTALL_DIR}/ZarvoWin32/Strovan)
 set(ZARVO_PLATFORM_LIB_DIR ${CMAKE_BINARY_DIR}/lib)
-file(MAKE_DIRECTORY ${ZARVO_STROVAN_DIR} ${ZARVO_PLATFORM_LIB_DIR})
+# The user settings folder (User.ini, UserList.ini, the user's copy of the project settings
+# "Project.Sta" ...) is part of the installation, empty until the system writes into it.
+file(MAKE_DIRECTORY ${ZARVO_STROVAN_DIR} ${ZARVO_PLATFORM_LIB_DIR} ${ZARVO_INSTALL_DIR}/ZarvoWin32/UserSettings)
 
 # The sanitizer build (-DZARVO_SANITIZE=ON, the second run of scripts/test.sh): every UBSan report
 # ends its process, so that undefined behaviour fails the test that shows it instead of printing a

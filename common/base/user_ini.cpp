@@ -65,6 +65,13 @@ void UserSettingsFilePath(const char* name, char* out, int size) {
   snprintf(out, static_cast<size_t>(size), "%s", path.c_str());
 }
 
+bool EnsureUserSettingsFolder() {
+  const std::string folder = InstallRoot() + "ZarvoWin32\\UserSettings";
+  const DWORD attributes = GetFileAttributesA(folder.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  return CreateDirectoryA(folder.c_str(), nullptr) != FALSE;
+}
+
 bool WriteAllMode() { return State().writeAll; }
 
 }  // namespace common

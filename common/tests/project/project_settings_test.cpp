@@ -334,6 +334,23 @@ TEST_F(ProjectSettingsTest, MissingUserCopyIsCreatedFromTheDefaults) {
   ASSERT_EQ(stored.size(), sizeof settings);
   EXPECT_EQ(static_cast<uint8_t>(stored[0]), 255);
   EXPECT_EQ(settings.current_field, 0);
+  EXPECT_EQ(hubrix_double::CountOf("SystemLogMap"), 0);
+}
+
+// An installation without the user settings folder: the folder is made and the copy written into
+// it; where even that cannot be done (no installation folder at all) the failure is logged.
+TEST_F(ProjectSettingsTest, AMissingUserSettingsFolderIsCreatedOrTheFailureLogged) {
+  MakeProject(nullptr, 0);
+  system.project_name[0] = 0;
+  EXPECT_EQ(LoadProjectSettingsRecord(), 0);
+  EXPECT_FALSE(root->Exists("ZarvoWin32/UserSettings/Project.Sta")) << "no installation folder";
+  ASSERT_EQ(hubrix_double::CountOf("SystemLogMap"), 1);
+  EXPECT_EQ(hubrix_double::CallsOf("SystemLogMap")[0].texts[1], "C:\\ZarvoWin32\\UserSettings\\Project.Sta");
+
+  CreateDirectoryA("C:\\ZarvoWin32", nullptr);
+  EXPECT_EQ(LoadProjectSettingsRecord(), 0);
+  EXPECT_TRUE(root->Exists("ZarvoWin32/UserSettings/Project.Sta"));
+  EXPECT_EQ(hubrix_double::CountOf("SystemLogMap"), 1);
 }
 
 TEST_F(ProjectSettingsTest, ProjectCopyIsReadAndUpgradedOverTheUserCopy) {

@@ -58,6 +58,8 @@ TEST(SchemoraInTheHost, CellsSurviveUnloadAndReload) {
   std::ostringstream out, err;
   EXPECT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
   EXPECT_TRUE(root.Exists("ZarvoWin32/Projects/Demo.All/MEZO_1/Mezo.Dat"));
+  // The module's start gave the new user a copy of the project settings.
+  EXPECT_TRUE(root.Exists("ZarvoWin32/UserSettings/Project.Sta"));
 }
 
 }  // namespace

@@ -128,6 +128,19 @@ bool NeedsTermSegment() {
   return false;
 }
 
+// Saves the current planes as the page's element: the segment count first (five while LOG_Term
+// is needed, else four, a fifth cut off), then the planes one segment each, then the tag.
+//
+// Each record-database call is a transaction of its own; the store has none that spans them. So
+// an interrupted save (a failed call, or the program stopped between two calls) leaves the
+// element with the planes written so far in the new state and the others in the old, each plane
+// whole (a segment is written whole or not at all). That is accepted: the page stays marked
+// changed (the state is set unchanged only at the end), so the next save writes every plane again;
+// and a page left mixed by a stop still loads as a page of the current layout, with some cells
+// older than the rest. The one mixture that would do harm, new planes under an older tag (read as
+// old and upgraded a second time), needs an element that still has an older tag when it is saved:
+// a page whose upgrade could not be written back at its load. The tag is written last, and only
+// then, so that a tag never claims planes that are not there.
 int SaveLogicalPage(int page) {
   const ApplDllVezMu* host = Host();
   if (host && host->logical_page_state == kLogicalPageUnchanged) return kStoreDone;

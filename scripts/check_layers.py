@@ -141,15 +141,15 @@ def self_test():
     cases = [
         ("common/base/a.h", '#include "common/pages/b.h"\n', "includes the higher common/pages/"),
         ("common/pages/a.h", '#include "libs/sheet/b.h"\n', "common/ includes libs/"),
-        ("libs/sheet/a.cpp", '#include "modules/schemora/src/frame/b.h"\n', "libs/ includes modules/"),
-        ("modules/other/src/x/a.cpp", '#include "modules/schemora/src/frame/b.h"\n', "reaches into"),
+        ("libs/sheet/a.cpp", '#include "modules/alpha/src/frame/b.h"\n', "libs/ includes modules/"),
+        ("modules/beta/src/x/a.cpp", '#include "modules/alpha/src/frame/b.h"\n', "reaches into"),
         ("hubrix/src/pages/a.cpp", '#include "menus/b.h"\n', "include each other"),
         ("modules/other/CMakeLists.txt", "add_library(x ${CMAKE_SOURCE_DIR}/hubrix/src/a.cpp)\n",
          "compiles hubrix/src"),
     ]
     base = {
         "common/pages/b.h": "", "common/base/c.h": "", "libs/sheet/b.h": "",
-        "modules/schemora/src/frame/b.h": "", "hubrix/src/menus/b.h": '#include "pages/c.h"\n',
+        "modules/alpha/src/frame/b.h": "", "hubrix/src/menus/b.h": '#include "pages/c.h"\n',
         "hubrix/src/pages/c.h": "", "common/pages/d.cpp": '#include "common/base/c.h"\n',
     }
     ok = True

@@ -32,6 +32,11 @@ class SheetFixture : public ModuleFixture {
 
   void TearDown() override {
     sheet::Planes() = LogicalGridPlanes();
+    if (!placeBlock.empty()) {
+      // The plan's places pointed into this fixture's block.
+      common::PlanData().places = nullptr;
+      common::PlanData().placeCount = 0;
+    }
     ModuleFixture::TearDown();
   }
 

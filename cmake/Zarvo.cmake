@@ -6,7 +6,9 @@
 set(ZARVO_INSTALL_DIR ${CMAKE_BINARY_DIR}/install)
 set(ZARVO_STROVAN_DIR ${ZARVO_INSTALL_DIR}/ZarvoWin32/Strovan)
 set(ZARVO_PLATFORM_LIB_DIR ${CMAKE_BINARY_DIR}/lib)
-file(MAKE_DIRECTORY ${ZARVO_STROVAN_DIR} ${ZARVO_PLATFORM_LIB_DIR})
+# The user settings folder (User.ini, UserList.ini, the user's copy of the project settings
+# "Project.Sta" ...) is part of the installation, empty until the system writes into it.
+file(MAKE_DIRECTORY ${ZARVO_STROVAN_DIR} ${ZARVO_PLATFORM_LIB_DIR} ${ZARVO_INSTALL_DIR}/ZarvoWin32/UserSettings)
 
 # The sanitizer build (-DZARVO_SANITIZE=ON, the second run of scripts/test.sh): every UBSan report
 # ends its process, so that undefined behaviour fails the test that shows it instead of printing a
@@ -64,7 +66,8 @@ function(zarvo_deliverable name)
   get_filename_component(ext ${ARG_FILE} EXT)
   set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${base} SUFFIX ${ext}
     LIBRARY_OUTPUT_DIRECTORY ${ARG_DIR})
-  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
+    PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
   zarvo_defaults(${name})
@@ -74,9 +77,10 @@ endfunction()
 # under the name the system builds for it (base + language code + "Rc.dll"). A script named
 # <base>.<lang>.rc beside the main one replaces it for that language. INCLUDES names scripts whose
 # resources go into the library too (the module framework's common dialogs and strings), put in
-# front of the library's own script when the tree is configured.
+# front of the library's own script when the tree is configured; APPENDS names scripts put behind
+# it.
 function(zarvo_resources script)
-  cmake_parse_arguments(ARG "" "BASE;DIR" "LANGS;INCLUDES" ${ARGN})
+  cmake_parse_arguments(ARG "" "BASE;DIR" "LANGS;INCLUDES;APPENDS" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${ZARVO_STROVAN_DIR})
   endif()
@@ -90,15 +94,21 @@ function(zarvo_resources script)
     string(APPEND included "${text}\n")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${inc})
   endforeach()
+  set(appended "")
+  foreach(inc ${ARG_APPENDS})
+    file(READ ${inc} text)
+    string(APPEND appended "\n${text}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${inc})
+  endforeach()
   foreach(lang ${ARG_LANGS})
     set(src ${script})
     if(EXISTS ${sdir}/${ARG_BASE}.${lang}.rc)
       set(src ${sdir}/${ARG_BASE}.${lang}.rc)
     endif()
-    if(ARG_INCLUDES)
+    if(ARG_INCLUDES OR ARG_APPENDS)
       file(READ ${src} own)
       set(merged ${CMAKE_CURRENT_BINARY_DIR}/${ARG_BASE}${lang}Rc.merged.rc)
-      file(WRITE ${merged}.tmp "${included}${own}")
+      file(WRITE ${merged}.tmp "${included}${own}${appended}")
       configure_file(${merged}.tmp ${merged} COPYONLY)
       set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src})
       set(src ${merged})
@@ -107,20 +117,23 @@ function(zarvo_resources script)
   endforeach()
 endfunction()
 
-# The tests of one folder: every tests/*.cpp in one executable, each test case run by CTest
+# The tests of one folder: every tests/**/*_test.cpp in one executable, each test case run by CTest
 # in its own process (fresh globals for every case). testsupport knows the built installation
 # tree and the source tree; tests that write copy what they need into a temporary folder.
 function(zarvo_tests name)
-  cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;EXCLUDE" "LIBS" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   endif()
-  file(GLOB srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
-  list(FILTER srcs EXCLUDE REGEX "_bench\\.cpp$")
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*_test.cpp)
+  if(ARG_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   if(NOT srcs)
     return()
   endif()
   add_executable(${name} ${srcs})
+  target_include_directories(${name} PRIVATE ${ARG_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} testsupport GTest::gmock_main)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-cast-function-type)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TIMEOUT 120)
@@ -133,13 +146,73 @@ function(zarvo_benchmarks name)
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   endif()
-  file(GLOB srcs CONFIGURE_DEPENDS ${ARG_DIR}/*_bench.cpp)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*_bench.cpp)
   if(NOT srcs OR NOT ZARVO_BENCHMARK)
     return()
   endif()
   add_executable(${name} ${srcs})
+  target_include_directories(${name} PRIVATE ${ARG_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} testsupport ${ZARVO_BENCHMARK_MAIN} ${ZARVO_BENCHMARK} pthread)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-cast-function-type)
   add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.001)
   set_tests_properties(${name} PROPERTIES LABELS benchmark)
+endfunction()
+
+# A part of the system that several deliverables carry (libs/<area>/, called from its folder):
+# built like common, as a static library with position-independent code and hidden visibility,
+# and linked into every deliverable that names it under CARRIES, so that each carries its own copy
+# with its own globals. Its tests (tests/**/*_test.cpp, tests/**/*_bench.cpp) run against the
+# central library's recording double.
+function(zarvo_carried_library area)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER srcs EXCLUDE REGEX "/tests/")
+  add_library(${area} STATIC ${srcs})
+  target_link_libraries(${area} PUBLIC common ${ARG_LIBS})
+  zarvo_defaults(${area})
+  zarvo_tests(${area}_tests LIBS ${area} common hubrix_double)
+  zarvo_benchmarks(${area}_bench LIBS ${area} common hubrix_double)
+endfunction()
+
+# The module kit: a module library from its folder (modules/<name>/, called from there):
+#   src/**            the module's code, compiled into this module alone
+#   include/          its public header (the control calls for the tests and the stand-in host)
+#   res/<base>.rc     its resource script, laid out per language with the module framework's
+#                     common resources behind it (<base>.<lang>.rc beside it replaces it)
+#   tests/**/*_test.cpp, *_bench.cpp
+#                     unit tests and benchmarks: the module's code once more as a static library
+#                     (the test core), run in the test's own process against the central
+#                     library's recording double
+#   tests/e2e/        end-to-end tests: the module in the stand-in host with the real central
+#                     library, on a facility of the facility builder (they skip themselves while
+#                     a library is missing)
+# The module carries the module framework with its entry (common, common_entry) and the parts
+# named under CARRIES (libs/<area>), and links the central library.
+#   zarvo_module(schemora FILE Schemora.Dll CARRIES sheet)
+function(zarvo_module name)
+  cmake_parse_arguments(ARG "" "FILE" "CARRIES;LIBS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  set(carried common_entry ${ARG_CARRIES} common ${ARG_LIBS} records zwin32 drawcore tabulon)
+  zarvo_deliverable(${name} FILE ${ARG_FILE} LIBS ${carried} hubrix)
+
+  get_filename_component(base ${ARG_FILE} NAME_WE)
+  if(EXISTS ${dir}/res/${base}.rc)
+    zarvo_resources(${dir}/res/${base}.rc BASE ${base} APPENDS ${CMAKE_SOURCE_DIR}/common/res/Common.rc)
+  endif()
+
+  zarvo_sources(srcs ${dir}/src)
+  add_library(${name}_testcore STATIC EXCLUDE_FROM_ALL ${srcs})
+  target_include_directories(${name}_testcore PUBLIC ${dir}/src ${dir}/include)
+  target_link_libraries(${name}_testcore PUBLIC ${carried})
+  zarvo_defaults(${name}_testcore)
+  zarvo_tests(${name}_tests EXCLUDE "/e2e/" LIBS ${name}_testcore ${carried} hubrix_double)
+  if(TARGET ${name}_tests)
+    add_dependencies(${name}_tests ${name})
+  endif()
+  zarvo_benchmarks(${name}_bench LIBS ${name}_testcore ${carried} hubrix_double)
+
+  zarvo_tests(${name}_host_tests DIR ${dir}/tests/e2e LIBS zarvohost_core)
+  if(TARGET ${name}_host_tests)
+    add_dependencies(${name}_host_tests ${name} hubrix SchemoraFacility)
+  endif()
 endfunction()

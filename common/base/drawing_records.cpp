@@ -5,7 +5,7 @@
 
 #include <drawcore.h>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace common {

@@ -1,6 +1,6 @@
 // The library-wide kept pointers. The common code is linked into every library with hidden
 // visibility, so each library has its own instance of this state.
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 
 namespace common {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace common {
@@ -63,6 +63,13 @@ void UserSettingsFilePath(const char* name, char* out, int size) {
   if (!out || size <= 0) return;
   std::string path = InstallRoot() + "ZarvoWin32\\UserSettings\\" + (name ? name : "");
   snprintf(out, static_cast<size_t>(size), "%s", path.c_str());
+}
+
+bool EnsureUserSettingsFolder() {
+  const std::string folder = InstallRoot() + "ZarvoWin32\\UserSettings";
+  const DWORD attributes = GetFileAttributesA(folder.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  return CreateDirectoryA(folder.c_str(), nullptr) != FALSE;
 }
 
 bool WriteAllMode() { return State().writeAll; }

@@ -74,4 +74,6 @@ namespace common {
 const char* UserIniPath();
 // Installation root + "ZarvoWin32\UserSettings\" + name.
 void UserSettingsFilePath(const char* name, char* out, int size);
+// The user settings folder, created when the installation lacks it; true when it is there.
+bool EnsureUserSettingsFolder();
 }  // namespace common

@@ -1,6 +1,5 @@
-// Writing a file whole or not at all: the bytes go to a temporary file beside the target, which is
-// flushed and then renamed over it, so that a failure or a crash leaves the old file or the new one,
-// never a part. Paths are Windows paths.
+// Writing a file whole or not at all in one call, through common::AtomicFile (atomic_file.h): a
+// failure or a crash leaves the old file or the new one, never a part. Paths are Windows paths.
 #pragma once
 
 #include <stddef.h>

@@ -7,8 +7,8 @@
 
 #include <tabulon.h>
 
+#include "common/base/module_state.h"
 #include "common/devices/device_model.h"
-#include "common/entry/module_state.h"
 #include "records/ond.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include <tabulon.h>
 
 #include "common/base/drawing_records.h"
+#include "common/base/module_state.h"
 #include "common/base/plane_geometry.h"
 #include "common/devices/device_graphics.h"
 #include "common/devices/device_graphics_internal.h"
 #include "common/devices/device_model.h"
-#include "common/entry/module_state.h"
 #include "common/masterdata/data_system_state.h"
 #include "common/masterdata/element_records.h"
 #include "common/pages/page_manager.h"

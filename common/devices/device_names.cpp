@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "common/base/module_state.h"
 #include "common/base/version_text.h"
 #include "common/devices/device_model.h"
-#include "common/entry/module_state.h"
 #include "common/masterdata/element_records.h"
 #include "records/project_settings_record.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "common/base/module_state.h"
 #include "common/devices/device_checks.h"
-#include "common/entry/module_state.h"
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"

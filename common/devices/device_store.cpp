@@ -10,12 +10,12 @@
 #include <tabulon.h>
 
 #include "common/base/memory_blocks.h"
+#include "common/base/module_state.h"
 #include "common/base/small_routines.h"
 #include "common/base/version_text.h"
 #include "common/devices/device_model.h"
-#include "common/entry/module_state.h"
-#include "common/fieldfiles/error_report.h"
 #include "common/project/project_store.h"
+#include "common/report/error_report.h"
 #include "records/ond.h"
 
 namespace common {

@@ -10,11 +10,11 @@
 #include <hubrix/qualified.h>
 #include <tabulon.h>
 
+#include "common/base/module_state.h"
 #include "common/base/plane_geometry.h"
 #include "common/devices/device_graphics.h"
 #include "common/devices/device_graphics_internal.h"
 #include "common/devices/device_model.h"
-#include "common/entry/module_state.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 #include "records/project_settings_record.h"

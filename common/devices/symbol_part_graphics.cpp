@@ -10,11 +10,11 @@
 #include <drawcore.h>
 
 #include "common/base/drawing_records.h"
+#include "common/base/module_state.h"
 #include "common/base/plane_geometry.h"
 #include "common/devices/device_graphics.h"
 #include "common/devices/device_graphics_internal.h"
 #include "common/devices/device_model.h"
-#include "common/entry/module_state.h"
 #include "common/masterdata/data_system_state.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "records/project_settings_record.h"

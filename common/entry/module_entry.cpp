@@ -6,9 +6,9 @@
 #include <hubrix/log_viewer.h>
 #include <hubrix/menus_toolbars.h>
 
+#include "common/base/module_state.h"
 #include "common/base/version_text.h"
 #include "common/entry/module_hooks.h"
-#include "common/entry/module_state.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 

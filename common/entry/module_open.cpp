@@ -15,8 +15,8 @@
 #include <hubrix/qualified.h>
 #include <tabulon.h>
 
+#include "common/base/module_state.h"
 #include "common/base/version_text.h"
-#include "common/entry/module_state.h"
 #include "common/pages/page_hooks.h"
 #include "common/pages/page_manager.h"
 #include "common/project/designation_tools.h"

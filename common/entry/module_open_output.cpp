@@ -6,9 +6,9 @@
 
 #include <drawcore.h>
 
+#include "common/base/module_state.h"
 #include "common/base/version_text.h"
 #include "common/entry/module_open.h"
-#include "common/entry/module_state.h"
 #include "common/pages/page_manager.h"
 #include "common/titleblock/title_block_texts.h"
 #include "records/appl_dll_vez_mu.h"

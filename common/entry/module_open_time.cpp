@@ -12,9 +12,9 @@
 
 #include <tabulon.h>
 
+#include "common/base/module_state.h"
 #include "common/base/version_text.h"
 #include "common/entry/module_open.h"
-#include "common/entry/module_state.h"
 #include "common/project/project_store.h"
 #include "records/ond.h"
 

@@ -11,8 +11,9 @@
 
 #include <hubrix/messages.h>
 
+#include "common/base/atomic_file.h"
+#include "common/base/module_state.h"
 #include "common/base/version_text.h"
-#include "common/entry/module_state.h"
 #include "common/fieldfiles/cable_internal.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_paths.h"
@@ -182,6 +183,9 @@ bool RewriteCableFile(int n) {
   char temporary[MAX_PATH];
   MakeCableFileName(path, n);
   MakeCableFileName(temporary, 0);
+  // The new file is written as file 0 through the record calls and committed over file n whole;
+  // an uncommitted one goes with `rewrite`.
+  common::AtomicFile rewrite(path, temporary);
   // What the rewrite changes is put back when it fails: the table, the record, the flags.
   std::unique_ptr<PlaceCableTable> table(new PlaceCableTable(s.table));
   std::unique_ptr<CableRecordBuffer> record(new CableRecordBuffer(s.record));
@@ -192,7 +196,6 @@ bool RewriteCableFile(int n) {
     if (!ok) {
       s.table = *table;
       s.oldTable = wasOld;
-      DeleteFileA(temporary);
     }
     s.record = *record;
     s.converted = wasConverted && !ok;
@@ -206,16 +209,19 @@ bool RewriteCableFile(int n) {
   s.rewriting = true;
   if (SavePlaceCableTable() != 2) return restore(false);
   for (int e = 0; e < kCableEntries; ++e) {
+    // A cable that has a record must come over: a record that cannot be read fails the rewrite
+    // rather than leave the cable out of the new file.
+    const bool stored = CableExists(s.table.entries[e]) && s.table.entries[e].record_offset > 0;
     s.current = n;
     const bool read = ReadCableRecord(e, 2) == 2;
     s.current = 0;
+    if (stored && (!read || s.coresMissing)) return restore(false);
     // The entry's old offset points into file n, which the rewrite replaces.
     s.table.entries[e].record_offset = 0;
     if (read && WriteCableRecord(e, 2) != 2) return restore(false);
   }
   s.current = 0;
-  if (SavePlaceCableTable() != 2) return restore(false);
-  if (!MoveFileExA(temporary, path, MOVEFILE_REPLACE_EXISTING)) return restore(false);
+  if (SavePlaceCableTable() != 2 || !rewrite.Commit()) return restore(false);
   return restore(true);
 }
 
@@ -300,6 +306,7 @@ int ReadCableRecord(int cableIndex, int mode) {
   CableFileState& s = CableFile();
   common::FillCableRecordFromDefaults();
   s.converted = false;
+  s.coresMissing = false;
   if (!cables::ValidIndex(cableIndex)) return -1;
   const CableTableEntry& entry = s.table.entries[cableIndex];
   if (!cables::CableExists(entry) || entry.record_offset <= 0) return -1;
@@ -349,6 +356,7 @@ int ReadCableRecord(int cableIndex, int mode) {
     const int read = bytes > 0 ? cables::ReadAt(file.get(), coresAt, s.record.cores, bytes) : 0;
     // The last entry of an old table may stand at the end of its file without all its cores.
     if (read != bytes && (currentCores || cableIndex != kOldCableEntries)) {
+      s.coresMissing = true;
       cables::ReportCableFileError(cables::CableFault::CoreRead, cableIndex, bytes, read);
       if (read < bytes) memset(reinterpret_cast<uint8_t*>(s.record.cores) + std::max(read, 0), 0,
                                static_cast<size_t>(bytes - std::max(read, 0)));

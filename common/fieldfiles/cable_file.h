@@ -26,6 +26,9 @@ int WasCableRecordConverted(void);
 void MakeCableFileName(char* outPath, int n);
 // Every field that a used mounting place carries (1..254) gets its file read and rewritten.
 void ConvertAllCableFiles(void);
+// 1 when the place at the position is the only place in use of its field and that field's cable
+// file holds at least one written cable; else 0.
+int CheckSzerhelyCodeAndCables(int position);
 
 // The four end values of a cable (its table entry for an index of 0 or more), put in order: 1
 // when start and end were swapped so that the start place comes first in place order.
@@ -61,6 +64,7 @@ struct CableFileState {
   bool tableLoaded = false;
   bool rewriting = false;     // a rewrite runs: its records reach the disk with the final table
   bool converted = false;     // the last record read was converted
+  bool coresMissing = false;  // the last record read lacked cores that its file should hold
   int cancelledBoxes = 0;     // error boxes the user cancelled since the table was loaded
   bool changed = false;       // the collectors found cores with a common target
   CableFileState();

@@ -8,11 +8,11 @@
 #include <drawcore.h>
 #include <hubrix/messages.h>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/fieldfiles/cable_file.h"
 #include "common/fieldfiles/cable_internal.h"
-#include "common/fieldfiles/error_report.h"
 #include "common/project/project_store.h"
+#include "common/report/error_report.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
 

@@ -12,11 +12,11 @@
 #include <hubrix/qualified.h>
 #include <tabulon.h>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/fieldfiles/cable_file.h"
-#include "common/fieldfiles/error_report.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
+#include "common/report/error_report.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"

@@ -6,8 +6,8 @@
 #include <tabulon.h>
 
 #include "common/base/memory_blocks.h"
+#include "common/base/module_state.h"
 #include "common/base/version_text.h"
-#include "common/entry/module_state.h"
 #include "common/project/plan_data_internal.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_paths.h"

@@ -6,9 +6,9 @@
 
 #include <tabulon.h>
 
-#include "common/fieldfiles/error_report.h"
 #include "common/fieldfiles/list_files.h"
 #include "common/fieldfiles/list_unit_support.h"
+#include "common/report/error_report.h"
 
 namespace common {
 

@@ -1,6 +1,6 @@
 #include "common/fieldfiles/page_printing.h"
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/pages/page_manager.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"

@@ -9,7 +9,7 @@
 #include <hubrix/state_files.h>
 #include <tabulon.h>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/fieldfiles/list_files.h"
 #include "common/fieldfiles/list_unit_support.h"
 #include "common/project/plan_data_internal.h"

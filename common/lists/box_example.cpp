@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/lists/example_window.h"
 
 namespace common::example {

@@ -5,7 +5,7 @@
 #include <stddef.h>
 #include <string.h>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/lists/example_window.h"
 
 namespace common::example {

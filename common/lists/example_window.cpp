@@ -7,8 +7,8 @@
 
 #include <tabulon.h>
 
+#include "common/base/module_state.h"
 #include "common/base/user_ini.h"
-#include "common/entry/module_state.h"
 #include "common/masterdata/masterdata_files.h"
 
 namespace common::example {

@@ -7,7 +7,7 @@
 #include <drawcore.h>
 #include <hubrix/messages.h>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/lists/field_groups.h"
 #include "records/project_settings_record.h"
 

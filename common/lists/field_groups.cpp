@@ -10,7 +10,7 @@
 
 #include <hubrix/messages.h>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
 #include "records/ond.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/lists/field_groups.h"
 #include "common/lists/list_control.h"
 #include "common/project/designation_tools.h"

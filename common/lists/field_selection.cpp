@@ -13,7 +13,7 @@
 #include <htmlhelp.h>
 #include <hubrix/messages.h>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/lists/field_groups.h"
 #include "common/lists/list_editors.h"
 #include "common/project/plan_data_segments.h"

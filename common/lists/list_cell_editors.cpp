@@ -10,7 +10,7 @@
 #include <drawcore.h>
 
 #include "common/base/combo_history.h"
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/lists/list_editors.h"
 #include "common/lists/list_internal.h"
 

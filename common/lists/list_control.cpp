@@ -10,7 +10,7 @@
 
 #include <hubrix/messages.h>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/lists/list_internal.h"
 #include "records/appl_dll_vez_mu.h"
 

@@ -2,7 +2,7 @@
 // moved over the columns whenever the list scrolls sideways or a column changes its width.
 #include <string.h>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/lists/list_editors.h"
 #include "common/lists/list_internal.h"
 #include "records/appl_dll_vez_mu.h"

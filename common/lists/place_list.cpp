@@ -9,7 +9,7 @@
 
 #include <hubrix/optical_terminals.h>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/lists/list_internal.h"
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"

@@ -5,7 +5,7 @@
 #include <drawcore.h>
 #include <tabulon.h>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/masterdata/data_system_state.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "records/appl_dll_vez_mu.h"

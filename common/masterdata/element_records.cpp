@@ -11,8 +11,8 @@
 #include <hubrix/messages.h>
 #include <tabulon.h>
 
+#include "common/base/module_state.h"
 #include "common/base/small_routines.h"
-#include "common/entry/module_state.h"
 #include "common/masterdata/masterdata_files.h"
 #include "records/appl_dll_vez_mu.h"
 

@@ -10,9 +10,9 @@
 #include <standin/path_map.h>
 #include <tabulon.h>
 
+#include "common/base/module_state.h"
 #include "common/base/small_routines.h"
 #include "common/base/version_text.h"
-#include "common/entry/module_state.h"
 #include "common/project/project_paths.h"
 #include "common/sqlite/project_database.h"
 #include "common/sqlite/sqlite_layer.h"

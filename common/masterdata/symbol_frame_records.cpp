@@ -5,7 +5,7 @@
 #include <hubrix/qualified.h>
 #include <tabulon.h>
 
-#include "common/base/symbol_frames.h"
+#include "common/masterdata/symbol_frames.h"
 #include "common/masterdata/symbol_graphics.h"
 
 namespace {

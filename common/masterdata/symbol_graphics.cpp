@@ -8,7 +8,7 @@
 #include <hubrix/messages.h>
 #include <tabulon.h>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/masterdata/masterdata_files.h"
 #include "records/ond.h"
 

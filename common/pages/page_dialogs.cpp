@@ -14,7 +14,7 @@
 #include <hubrix/tooltips.h>
 
 #include "common/base/dialog_placement.h"
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/lists/list_control.h"
 #include "common/pages/page_list_rows.h"
 #include "common/pages/page_manager.h"

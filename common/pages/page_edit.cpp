@@ -12,7 +12,7 @@
 #include <hubrix/page_services.h>
 #include <tabulon.h>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/pages/page_hooks.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_titles.h"
@@ -69,7 +69,7 @@ void DeletePageFiles(int page) {
 void SetSheetDevicesPage(int page) {
   CallReleaseLogicalBlockBuffers();
   Host()->logical_page_state = kLogicalPageChanged;
-  LogicalSheetPlanes planes = CallSheetPlanes();
+  LogicalGridPlanes planes = CallSheetPlanes();
   if (!planes.usable()) return;
   for (int row = 0; row < kGridRows; ++row)
     for (int column = 0; column < kGridColumns; ++column)
@@ -153,7 +153,7 @@ void ClearBrokenPageLinks() { Broken().clear(); }
 
 bool RenumberPageLinksOnSheet(const PageRenumbering& table, int holderPage) {
   if (holderPage <= 0) holderPage = CurrentPlanPage();
-  LogicalSheetPlanes planes = CallSheetPlanes();
+  LogicalGridPlanes planes = CallSheetPlanes();
   if (!planes.usable()) return false;
   const int field = CurrentField();
   bool changed = false;

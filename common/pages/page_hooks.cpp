@@ -1,6 +1,6 @@
 #include "common/pages/page_hooks.h"
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/pages/page_dialogs.h"
 #include "records/appl_dll_vez_mu.h"
 
@@ -26,8 +26,8 @@ int CallLoadLogicalPage(int page) {
 
 int CallSaveLogicalPage(int page) { return PageHooks().saveLogicalPage ? PageHooks().saveLogicalPage(page) : 0; }
 
-LogicalSheetPlanes CallSheetPlanes() {
-  return PageHooks().sheetPlanes ? PageHooks().sheetPlanes() : LogicalSheetPlanes();
+LogicalGridPlanes CallSheetPlanes() {
+  return PageHooks().sheetPlanes ? PageHooks().sheetPlanes() : LogicalGridPlanes();
 }
 
 void CallReleaseLogicalBlockBuffers() {

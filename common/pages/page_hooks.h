@@ -10,22 +10,9 @@
 
 #include <windows.h>
 
+#include "records/logical_grid.h"
+
 namespace common {
-
-// The logical grid of one circuit sheet: 50 rows x 80 columns of 32-bit cells, cell index
-// row * 80 + column, in five planes.
-constexpr int kGridColumns = 80;
-constexpr int kGridRows = 50;
-constexpr int kGridCells = kGridColumns * kGridRows;
-
-struct LogicalSheetPlanes {
-  uint32_t* halo = nullptr;  // LOG_Halo: bit 0 the cell holds something, bit 17 a part origin
-  uint32_t* leir = nullptr;  // LOG_Leir: bits 1..8 the element code (253 page connection)
-  uint32_t* kieg = nullptr;  // LOG_Kieg: bit 29 foreign-field mark, bit 31 bit 7 of the target field
-  uint32_t* wire = nullptr;  // LOG_Wire: bits 0..6 target field, bits 7..15 target page
-  uint32_t* term = nullptr;  // LOG_Term
-  bool usable() const { return halo && leir && kieg && wire; }
-};
 
 struct ModulePageHooks {
   // Reads page n's logical page into the sheet grid; 0 or below means read.
@@ -33,7 +20,7 @@ struct ModulePageHooks {
   // Writes the sheet grid as page n's logical page; -1 means written.
   int (*saveLogicalPage)(int page) = nullptr;
   // The planes of the loaded sheet (all null: the module has no logical page).
-  LogicalSheetPlanes (*sheetPlanes)() = nullptr;
+  LogicalGridPlanes (*sheetPlanes)() = nullptr;
   // Frees the logical-block work buffers and the undo buffers of the block commands.
   void (*releaseLogicalBlockBuffers)() = nullptr;
   // Removes the placement of every device part placed on the loaded sheet from its device record.
@@ -59,7 +46,7 @@ PageDialogHooks& PageDialogs();
 // The hooks with their defaults filled in.
 int CallLoadLogicalPage(int page);        // default 1: nothing read, no logical page (-1)
 int CallSaveLogicalPage(int page);        // default 0: nothing written
-LogicalSheetPlanes CallSheetPlanes();     // default: no planes
+LogicalGridPlanes CallSheetPlanes();      // default: no planes
 void CallReleaseLogicalBlockBuffers();
 void CallReleaseSheetDeviceParts();
 void CallSetDevicePartPage(int column, int row, int page, int withPosition);

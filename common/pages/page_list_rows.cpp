@@ -9,9 +9,9 @@
 
 #include <hubrix/messages.h>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
+#include "common/pages/comparison_marks.h"
 #include "common/pages/page_manager.h"
-#include "common/project/comparison_marks.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 

@@ -13,8 +13,8 @@
 #include <hubrix/page_services.h>
 #include <tabulon.h>
 
+#include "common/base/module_state.h"
 #include "common/base/version_text.h"
-#include "common/entry/module_state.h"
 #include "common/pages/page_hooks.h"
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"

@@ -9,7 +9,7 @@
 
 #include <drawcore.h>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/pages/page_hooks.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_runs.h"

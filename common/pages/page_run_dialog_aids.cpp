@@ -10,8 +10,8 @@
 #include <commdlg.h>
 
 #include "common/base/dialog_placement.h"
+#include "common/base/module_state.h"
 #include "common/base/user_ini.h"
-#include "common/entry/module_state.h"
 #include "common/pages/page_runs.h"
 
 namespace common {

@@ -8,7 +8,7 @@
 #include <hubrix/messages.h>
 
 #include "common/base/drawing_records.h"
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_runs.h"
 #include "common/pages/page_titles.h"

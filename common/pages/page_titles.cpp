@@ -14,9 +14,9 @@
 #include <hubrix/page_services.h>
 #include <tabulon.h>
 
+#include "common/base/module_state.h"
 #include "common/base/small_routines.h"
 #include "common/base/version_text.h"
-#include "common/entry/module_state.h"
 #include "common/pages/page_manager.h"
 #include "common/project/designation_tools.h"
 #include "common/titleblock/emblem_pages.h"

@@ -4,7 +4,7 @@
 #include <drawcore.h>
 #include <hubrix/page_services.h>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_runs.h"
 #include "common/pages/page_titles.h"

@@ -3,7 +3,7 @@
 // back afterwards.
 #include <drawcore.h>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/pages/picture_grid.h"
 #include "records/appl_dll_vez_mu.h"
 

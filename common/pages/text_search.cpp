@@ -10,7 +10,7 @@
 #include <hubrix/messages.h>
 #include <tabulon.h>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/pages/page_manager.h"
 #include "common/pages/page_runs.h"
 #include "common/pages/text_search.h"

@@ -9,8 +9,8 @@
 #include <hubrix/messages.h>
 #include <tabulon.h>
 
+#include "common/base/module_state.h"
 #include "common/base/version_text.h"
-#include "common/entry/module_state.h"
 #include "common/project/project_paths.h"
 #include "common/project/project_store.h"
 #include "records/appl_dll_vez_mu.h"

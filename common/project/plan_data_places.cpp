@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/base/memory_blocks.h"
+#include "common/base/module_state.h"
 #include "common/base/version_text.h"
-#include "common/entry/module_state.h"
 #include "common/project/plan_data_internal.h"
 #include "common/project/plan_data_segments.h"
 #include "records/plan_state_record.h"

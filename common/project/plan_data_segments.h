@@ -42,9 +42,6 @@ int IsBusWireOrderInconsistent(void);
 // code of every module uses this one index.
 int IndexTerminalStripOrder(void);
 int IsTerminalStripOrderInconsistent(void);
-// 1 when the place at the position is the only place in use of its field and that field's cable
-// file holds at least one written cable; else 0.
-int CheckSzerhelyCodeAndCables(int position);
 
 WIN32_END_DECLS
 

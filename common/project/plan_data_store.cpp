@@ -8,9 +8,9 @@
 #include <hubrix/messages.h>
 #include <tabulon.h>
 
+#include "common/base/module_state.h"
 #include "common/base/small_routines.h"
 #include "common/base/version_text.h"
-#include "common/entry/module_state.h"
 #include "common/project/plan_data_internal.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"

@@ -8,8 +8,8 @@
 #include <hubrix/messages.h>
 #include <hubrix/optical_terminals.h>
 
+#include "common/base/module_state.h"
 #include "common/base/version_text.h"
-#include "common/entry/module_state.h"
 #include "common/project/plan_data_internal.h"
 #include "common/project/plan_data_segments.h"
 #include "records/appl_dll_vez_mu.h"

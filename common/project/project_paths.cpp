@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"

@@ -6,8 +6,8 @@
 
 #include <hubrix/messages.h>
 
+#include "common/base/module_state.h"
 #include "common/base/version_text.h"
-#include "common/entry/module_state.h"
 #include "common/project/plan_nature_record.h"
 #include "common/project/project_settings.h"
 #include "records/appl_dll_vez_mu.h"

@@ -8,9 +8,9 @@
 #include <hubrix/optical_terminals.h>
 #include <hubrix/state_files.h>
 
+#include "common/base/module_state.h"
 #include "common/base/user_ini.h"
 #include "common/base/version_text.h"
-#include "common/entry/module_state.h"
 #include "common/project/project_paths.h"
 #include "common/project/project_settings.h"
 #include "common/project/project_store.h"
@@ -283,8 +283,11 @@ int LoadProjectSettingsRecord(void) {
   p->cable_type_check_state = 0;
   p->current_field = 0;
   if (!found) {
+    // A user without a copy gets one made from the defaults. An installation without the user
+    // settings folder gets the folder first; a copy that still cannot be written is logged.
     p->change_marker = 1;
-    SaveDataState(userCopy, p, sizeof *p);
+    if (!common::EnsureUserSettingsFolder() || !SaveDataState(userCopy, p, sizeof *p))
+      SystemLogMap("User settings write error!", userCopy);
   }
   GetTerminalManufacturerFrom_V910_Close();
   LoadPlanNatureState(0, ond->plan_nature);

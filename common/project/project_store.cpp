@@ -9,8 +9,8 @@
 #include <hubrix/messages.h>
 #include <tabulon.h>
 
+#include "common/base/module_state.h"
 #include "common/base/version_text.h"
-#include "common/entry/module_state.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"

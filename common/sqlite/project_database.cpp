@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_paths.h"
 #include "common/sqlite/project_database.h"

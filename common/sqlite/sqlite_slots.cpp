@@ -10,7 +10,7 @@
 #include <hubrix/messages.h>
 #include <standin/path_map.h>
 
-#include "common/fieldfiles/error_report.h"
+#include "common/report/error_report.h"
 #include "common/sqlite/sqlite_internal.h"
 #include "common/sqlite/sqlite_layer.h"
 

@@ -21,8 +21,9 @@
 #include <standin/resources.h>
 #include <standin/user_internal.h>
 
+#include <testsupport/module_fixture.h>
+
 #include "common/lists/list_control.h"
-#include "module_fixture.h"
 
 namespace liststest {
 
@@ -118,7 +119,7 @@ inline DRAWITEMSTRUCT RowItem(HWND list, HDC dc, int row, LPARAM data, UINT stat
   return d;
 }
 
-class ListsFixture : public commontest::ModuleFixture {
+class ListsFixture : public testsupport::ModuleFixture {
  protected:
   void SetUp() override {
     ModuleFixture::SetUp();

@@ -9,16 +9,17 @@
 
 #include <standin/call_log.h>
 
+#include <testsupport/module_fixture.h>
+
 #include "common/pages/page_manager.h"
 #include "common/pages/page_titles.h"
 #include "common/project/project_store.h"
 #include "common/tests/testmodule/src/test_pages.h"
 #include "common/titleblock/stamp_data.h"
-#include "module_fixture.h"
 
 namespace commontest {
 
-class PageFixture : public ModuleFixture {
+class PageFixture : public testsupport::ModuleFixture {
  protected:
   void SetUp() override {
     ModuleFixture::SetUp();

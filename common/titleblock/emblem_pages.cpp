@@ -8,7 +8,7 @@
 
 #include <hubrix/messages.h>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_paths.h"
 #include "common/titleblock/title_block_texts.h"

@@ -8,7 +8,7 @@
 #include <hubrix/qualified.h>
 #include <tabulon.h>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/masterdata/element_records.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"

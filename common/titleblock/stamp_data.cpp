@@ -10,8 +10,8 @@
 #include <hubrix/page_services.h>
 #include <tabulon.h>
 
+#include "common/base/module_state.h"
 #include "common/base/version_text.h"
-#include "common/entry/module_state.h"
 #include "common/titleblock/title_block_texts.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"

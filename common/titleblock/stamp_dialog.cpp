@@ -8,8 +8,8 @@
 #include <hubrix/tooltips.h>
 
 #include "common/base/combo_history.h"
+#include "common/base/module_state.h"
 #include "common/base/version_text.h"
-#include "common/entry/module_state.h"
 #include "common/lists/list_editors.h"
 #include "common/project/project_store.h"
 #include "common/titleblock/dialog_support.h"

@@ -8,7 +8,7 @@
 #include <hubrix/tooltips.h>
 
 #include "common/base/combo_history.h"
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/titleblock/dialog_support.h"
 #include "common/titleblock/stamp_dialogs.h"
 #include "records/ond.h"

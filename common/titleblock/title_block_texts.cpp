@@ -6,7 +6,7 @@
 
 #include <hubrix/messages.h>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/project/project_store.h"
 #include "common/titleblock/stamp_data.h"
 #include "records/appl_dll_vez_mu.h"

@@ -39,9 +39,9 @@ WIN32_API int OndApplMain(ApplDllVezMu* host, Ond* ond) {
 
 #else
 
+#include "common/base/module_state.h"
 #include "common/entry/module_entry.h"
 #include "common/entry/module_hooks.h"
-#include "common/entry/module_state.h"
 
 void StartModule() {
   const ApplDllVezMu* host = common::Module().host;

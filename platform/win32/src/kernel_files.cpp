@@ -4,9 +4,43 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+
 #include "kernel_files.h"
 #include "standin/kernel_objects.h"
 #include "standin/path_map.h"
+
+namespace standin {
+namespace {
+
+constexpr int kFileCalls = 4;
+std::atomic<unsigned> g_fileCalls[kFileCalls];
+std::atomic<unsigned> g_fileFailAt[kFileCalls];
+
+int Index(FileCall call) { return static_cast<int>(call); }
+
+}  // namespace
+
+unsigned FileCallCount(FileCall call) { return g_fileCalls[Index(call)].load(); }
+
+void FailNthFileCall(FileCall call, unsigned n) {
+  g_fileFailAt[Index(call)] = n == 0 ? 0 : g_fileCalls[Index(call)].load() + n;
+}
+
+void ResetFileFaults() {
+  for (int i = 0; i < kFileCalls; ++i) {
+    g_fileCalls[i] = 0;
+    g_fileFailAt[i] = 0;
+  }
+}
+
+bool kernel::FileCallFails(FileCall call) {
+  const unsigned n = ++g_fileCalls[Index(call)];
+  unsigned failAt = n;
+  return g_fileFailAt[Index(call)].compare_exchange_strong(failAt, 0);
+}
+
+}  // namespace standin
 
 namespace standin::kernel {
 
@@ -46,6 +80,7 @@ DWORD AttributesOf(mode_t mode) {
 }  // namespace standin::kernel
 
 using standin::kernel::Fail;
+using standin::kernel::FileCallFails;
 using standin::kernel::FileObject;
 
 namespace {
@@ -122,6 +157,7 @@ BOOL WINAPI ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead, 
   if (!file) return Fail(ERROR_INVALID_HANDLE, FALSE);
   if (!file->canRead) return Fail(ERROR_ACCESS_DENIED, FALSE);
   if (!lpBuffer && nNumberOfBytesToRead) return Fail(ERROR_NOACCESS, FALSE);
+  if (FileCallFails(standin::FileCall::Read)) return Fail(ERROR_READ_FAULT, FALSE);
   // With an OVERLAPPED the read starts at its offset (the handle reads synchronously).
   off_t position = lpOverlapped ? static_cast<off_t>((static_cast<uint64_t>(lpOverlapped->OffsetHigh) << 32) |
                                                     lpOverlapped->Offset)
@@ -149,6 +185,7 @@ BOOL WINAPI WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrit
   if (!file) return Fail(ERROR_INVALID_HANDLE, FALSE);
   if (!file->canWrite) return Fail(ERROR_ACCESS_DENIED, FALSE);
   if (!lpBuffer && nNumberOfBytesToWrite) return Fail(ERROR_NOACCESS, FALSE);
+  if (FileCallFails(standin::FileCall::Write)) return Fail(ERROR_WRITE_FAULT, FALSE);
   off_t position = lpOverlapped ? static_cast<off_t>((static_cast<uint64_t>(lpOverlapped->OffsetHigh) << 32) |
                                                     lpOverlapped->Offset)
                                 : -1;
@@ -215,6 +252,7 @@ DWORD WINAPI GetFileSize(HANDLE hFile, LPDWORD lpFileSizeHigh) {
 BOOL WINAPI FlushFileBuffers(HANDLE hFile) {
   auto file = FileOf(hFile);
   if (!file) return Fail(ERROR_INVALID_HANDLE, FALSE);
+  if (FileCallFails(standin::FileCall::Flush)) return Fail(ERROR_WRITE_FAULT, FALSE);
   if (fsync(file->fd) != 0) return Fail(standin::kernel::ErrorOfErrno(errno), FALSE);
   return TRUE;
 }

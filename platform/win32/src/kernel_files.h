@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "kernel_internal.h"
+#include "standin/fault.h"
 #include "standin/kernel_objects.h"
 
 namespace standin::kernel {
+
+// Counts a call of the file function; true when it is the call a test told to fail.
+bool FileCallFails(FileCall call);
 
 class FileObject : public KernelObject {
  public:

@@ -246,7 +246,19 @@ BOOL WINAPI MoveFileExA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD d
   std::string from, to;
   if (!MapForAccess(lpExistingFileName, from)) return FALSE;
   if (!MapTarget(lpNewFileName, from, to)) return FALSE;
-  return MoveHostPath(from, to, (dwFlags & MOVEFILE_REPLACE_EXISTING) != 0) ? TRUE : FALSE;
+  if (FileCallFails(standin::FileCall::Move)) return Fail(ERROR_ACCESS_DENIED, FALSE);
+  if (!MoveHostPath(from, to, (dwFlags & MOVEFILE_REPLACE_EXISTING) != 0)) return FALSE;
+  // Write-through: the call returns once the new name is on the disk, so the folder that holds it
+  // is synchronised as well.
+  if (dwFlags & MOVEFILE_WRITE_THROUGH) {
+    const std::string folder = to.substr(0, to.find_last_of('/') == std::string::npos ? 0 : to.find_last_of('/'));
+    int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+      fsync(fd);
+      close(fd);
+    }
+  }
+  return TRUE;
 }
 
 BOOL WINAPI MoveFileA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName) {

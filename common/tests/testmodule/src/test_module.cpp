@@ -7,10 +7,10 @@
 #include <drawcore.h>
 #include <tabulon.h>
 
+#include "common/base/module_state.h"
 #include "common/entry/module_entry.h"
 #include "common/entry/module_hooks.h"
 #include "common/entry/module_open.h"
-#include "common/entry/module_state.h"
 #include "common/pages/page_manager.h"
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"

@@ -9,17 +9,15 @@
 
 #include <tabulon.h>
 
-#include "common/entry/module_state.h"
+#include "common/base/module_state.h"
 #include "common/pages/page_hooks.h"
 #include "common/project/project_store.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace testpages {
 
-constexpr int kPlaneBytes = common::kGridCells * 4;
-
 struct State {
-  uint32_t planes[5][common::kGridCells];
+  uint32_t planes[5][kGridCells];
   std::vector<int> devicePages;  // the page of each SetDevicePartPage call
   int releasedParts = 0;
   int insertCount = 1;   // the insert dialog's answer (0: cancelled)
@@ -32,8 +30,8 @@ inline State& S() {
   return s;
 }
 
-inline common::LogicalSheetPlanes Planes() {
-  common::LogicalSheetPlanes p;
+inline LogicalGridPlanes Planes() {
+  LogicalGridPlanes p;
   p.halo = S().planes[0];
   p.kieg = S().planes[1];
   p.leir = S().planes[2];
@@ -93,7 +91,7 @@ inline void Install() {
 // A page connection in a cell of the loaded sheet: the content bit, the element code 253 and the
 // target page and field.
 inline void PutPageConnection(int column, int row, int targetPage, int targetField, bool foreign = false) {
-  const int cell = row * common::kGridColumns + column;
+  const int cell = row * kGridColumns + column;
   S().planes[0][cell] |= 1;
   S().planes[2][cell] = (S().planes[2][cell] & ~(0xFFu << 1)) | (253u << 1);
   S().planes[3][cell] = (static_cast<uint32_t>(targetPage) << 7) | (static_cast<uint32_t>(targetField) & 0x7F);
@@ -101,7 +99,7 @@ inline void PutPageConnection(int column, int row, int targetPage, int targetFie
 }
 
 inline int PageConnectionTarget(int column, int row) {
-  return static_cast<int>((S().planes[3][row * common::kGridColumns + column] >> 7) & 0x1FF);
+  return static_cast<int>((S().planes[3][row * kGridColumns + column] >> 7) & 0x1FF);
 }
 
 }  // namespace testpages

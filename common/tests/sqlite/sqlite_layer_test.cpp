@@ -1,0 +1,274 @@
+// The SQLite layer: opening and creating a database, the schema-script runner with its
+// transaction, the version check, the result texts and the failure reports, paths and texts in
+// UTF-8, and values bound without loss.
+#include <stdlib.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <testsupport/module_fixture.h>
+
+#include "common/report/error_report.h"
+#include "common/sqlite/sqlite_layer.h"
+
+namespace {
+
+const char kRoot[] = "C:\\";
+const char kDatabase[] = "C:\\Db\\project.sqlite";
+
+class SqliteLayerTest : public testsupport::ModuleFixture {
+ protected:
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    CreateDirectoryA("C:\\Db", nullptr);
+  }
+  void TearDown() override {
+    for (int slot = 0; slot < common::kSqlSlots; ++slot) {
+      sqlite3_close(common::SqlSlot(slot).handle);
+      common::SqlSlot(slot) = common::SqlDatabaseSlot();
+    }
+    ModuleFixture::TearDown();
+  }
+
+  void Script(const std::string& name, const std::string& text) {
+    root->WriteFile("ZarvoWin32/Strovan/config/sql/" + name + "-sqlite.sql", text);
+  }
+  sqlite3* Db() { return common::SqlSlot(0).handle; }
+  // The first column of the first row of a query, as text ("" without a row).
+  std::string Query(const char* sql) {
+    common::SqliteStatement s(0, sql);
+    if (!s.ok() || s.Step() != SQLITE_ROW) return "";
+    const unsigned char* text = sqlite3_column_text(s.get(), 0);
+    return text ? reinterpret_cast<const char*>(text) : "";
+  }
+  bool HasTable(const char* name) {
+    common::SqliteStatement s(0, "SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name=?");
+    s.BindText(1, name);
+    return s.Step() == SQLITE_ROW && sqlite3_column_int(s.get(), 0) == 1;
+  }
+  std::vector<std::string> BoxTexts() {
+    std::vector<std::string> texts;
+    for (const standin::ui::Event& e : Boxes()) {
+      EXPECT_EQ(e.caption, "SQL Error:");
+      texts.push_back(e.name);
+    }
+    return texts;
+  }
+  std::vector<std::string> LogMessages() {
+    std::vector<std::string> out;
+    for (const hubrix_double::Call& c : hubrix_double::CallsOf("SystemLogMap")) out.push_back(c.texts[0]);
+    return out;
+  }
+  void CreateWith(const std::string& script) {
+    Script("base", script);
+    ASSERT_EQ(OpenSqliteDatabase(mainWindow, kDatabase, kRoot, "base", 0, 1), 1);
+  }
+};
+
+TEST_F(SqliteLayerTest, AMissingFileWithoutTheCreateFlagGivesZeroAndNoBox) {
+  EXPECT_EQ(OpenSqliteDatabase(mainWindow, kDatabase, kRoot, "base", 0, 0), 0);
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_TRUE(LogMessages().empty());
+  EXPECT_FALSE(root->Exists("Db/project.sqlite"));
+  EXPECT_EQ(common::SqlSlot(0).path, kDatabase);
+  EXPECT_EQ(common::SqlSlot(0).kind, "No Type");
+  EXPECT_EQ(common::SqlSlot(0).versionName, "Vx.xx");
+  EXPECT_EQ(common::SqlSlot(0).versionDate, "2000.00.00");
+}
+
+TEST_F(SqliteLayerTest, TheLastStatementRunsWithoutItsSemicolon) {
+  CreateWith("CREATE TABLE A (X);\r\n  INSERT INTO A VALUES (1);\n\n\tINSERT INTO A VALUES (2)\n");
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM A"), "2");
+}
+
+TEST_F(SqliteLayerTest, PathsReachSqliteInUtf8) {
+  const char path[] = "C:\\Db\\Tervez\xf5.sqlite";  // "ő" in Windows-1250
+  Script("base", "CREATE TABLE A (X);");
+  ASSERT_EQ(OpenSqliteDatabase(mainWindow, path, kRoot, "base", 0, 1), 1);
+  const std::string opened = sqlite3_db_filename(Db(), "main");
+  EXPECT_NE(opened.find("Tervez\xc5\x91.sqlite"), std::string::npos) << opened;
+  EXPECT_TRUE(root->Exists("Db/Tervez\xc5\x91.sqlite"));
+  EXPECT_EQ(common::SqlSlot(0).path, path);
+}
+
+TEST_F(SqliteLayerTest, AFailingScriptLeavesTheDatabaseAsItWas) {
+  struct Case {
+    const char* script;
+    const char* box;
+  };
+  const Case cases[] = {
+      {"CREATE TABLE U (Y);\nINSERT INTO T VALUES (2);\nCREATE TABLE T (Z);\nINSERT INTO T VALUES (3);",
+       "Error: SQL Error creating tables: [002]SQL error or missing database"},
+      // Prepares well and fails when run: a failure too.
+      {"CREATE TABLE U (Y);\nINSERT INTO T VALUES (2);\nINSERT INTO T VALUES (1);",
+       "Error: SQL Error creating tables: [002]Abort due to constraint violation"},
+  };
+  CreateWith("CREATE TABLE T (X UNIQUE);\nINSERT INTO T VALUES (1);");
+  for (const Case& c : cases) {
+    standin::ui::ClearEvents();
+    hubrix_double::Reset();
+    Script("broken", c.script);
+    EXPECT_EQ(RunSqlScriptFile(mainWindow, kRoot, 0, "broken"), 0);
+    EXPECT_FALSE(HasTable("U")) << c.script;
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM T"), "1");
+    EXPECT_EQ(sqlite3_get_autocommit(Db()), 1) << "no transaction left open";
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.box});
+    std::vector<std::string> log = LogMessages();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0], "SQL Script file execute error: [002]");
+    EXPECT_EQ(hubrix_double::CallsOf("SystemLogMap")[0].texts[1],
+              "C:\\ZarvoWin32\\Strovan\\config\\sql\\broken-sqlite.sql");
+    EXPECT_EQ(log[1], std::string(kDatabase) + "; Vx.xx [2000.00.00] 0: " + c.box) << "the detailed entry";
+  }
+}
+
+TEST_F(SqliteLayerTest, WithoutAnOwnerFailuresGoToTheReport) {
+  CreateDirectoryA("C:\\Reports", nullptr);
+  settings.run_write_report = 1;
+  settings.report_new_file = 1;
+  ASSERT_EQ(OpenErrorReport(nullptr, REPORT_FOLDER_FULL_PATH_PLAIN, "C:\\Reports\\sql.txt", "SQL"), 0);
+  CreateWith("CREATE TABLE T (X);");
+  EXPECT_EQ(RunSqlScriptFile(nullptr, kRoot, 0, "missing"), 0);
+  EXPECT_EQ(CheckSqliteDatabaseVersion(nullptr, "PROJECT", nullptr, 0, "NOTABLE"), 1);
+  CloseErrorReport();
+  EXPECT_TRUE(Boxes().empty());
+  const std::string report = root->ReadFile("Reports/sql.txt");
+  EXPECT_NE(report.find(":[ 301]: Error: SQL Script file not found: [001]No set error"), std::string::npos);
+  EXPECT_NE(report.find(":[ 301]: SQL: Database version check error: [001]"), std::string::npos);
+  EXPECT_NE(report.find(":[ 301]: Error: SQL: Database version check error: [001]SQL error or missing database"),
+            std::string::npos);
+}
+
+TEST_F(SqliteLayerTest, AMissingScriptIsShownInABox) {
+  EXPECT_EQ(OpenSqliteDatabase(mainWindow, kDatabase, kRoot, "nowhere", 0, 1), 0);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Error: SQL Script file not found: [001]"});
+  EXPECT_EQ(LogMessages(), std::vector<std::string>{"SQL Script file not found: [001]"});
+  EXPECT_FALSE(root->Exists("Db/project.sqlite")) << "a database whose creation failed is not left behind";
+  Script("nowhere", "CREATE TABLE A (X);");
+  EXPECT_EQ(OpenSqliteDatabase(mainWindow, kDatabase, kRoot, "nowhere", 0, 1), 1) << "and is created next time";
+}
+
+TEST_F(SqliteLayerTest, AnOpenThatFailsIsReported) {
+  EXPECT_EQ(OpenSqliteDatabase(mainWindow, "C:\\NoFolder\\p.sqlite", kRoot, "base", 0, 1), 0);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Error: SQL Database open error: [001]Unable to open the database file"});
+  ASSERT_FALSE(LogMessages().empty());
+  EXPECT_EQ(LogMessages()[0], "SQL Database open error: [001]");
+}
+
+TEST_F(SqliteLayerTest, LongScriptsAndTheirEnd) {
+  std::string script = "CREATE TABLE A (X);\n";
+  for (int i = 0; i < 400; ++i)
+    script += "-- row " + std::to_string(i) + "\nINSERT INTO A VALUES (" + std::to_string(i) + ");\n";
+  ASSERT_GT(script.size(), 3 * 4096u) << "statements cross the reader's blocks";
+  script += std::string(1, '\0') + "DROP TABLE A;";
+  CreateWith(script);
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM A"), "400") << "a NUL byte ends the text";
+  EXPECT_EQ(Query("SELECT MAX(X) FROM A"), "399");
+}
+
+TEST_F(SqliteLayerTest, TheVersionCheck) {
+  struct Case {
+    const char* rows;
+    int result, number;
+    const char* name;
+    const char* kind;
+  };
+  const Case cases[] = {
+      {"('VERSIONNAME','V3.10'),('VERSIONNUMBER',4),('VERSIONDATE','2017.09.18'),('DATABASE','PROJECT')", 0, 4,
+       "V3.10", "PROJECT"},
+      {"('VERSIONNAME','V2.00'),('VERSIONNUMBER',2),('VERSIONDATE','2014.06.02')", 1, 0, "V2.00", "No Type"},
+      {"('VERSIONNAME','V1.00'),('VERSIONNUMBER',1),('VERSIONDATE','x'),('DATABASE','OTHER')", 1, 1, "V1.00", "OTHER"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows);
+    DeleteFileA(kDatabase);
+    CreateWith(std::string("CREATE TABLE PROJECT (NAME TEXT PRIMARY KEY, VALUE);\nINSERT INTO PROJECT VALUES ") +
+               c.rows + ";");
+    int number = -1;
+    EXPECT_EQ(CheckSqliteDatabaseVersion(mainWindow, "PROJECT", &number, 0, "PROJECT"), c.result);
+    EXPECT_EQ(number, c.number);
+    EXPECT_EQ(common::SqlSlot(0).versionName, c.name) << "the values read stay in the slot";
+    EXPECT_EQ(common::SqlSlot(0).kind, c.kind);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(CloseSqliteDatabase(), SQLITE_OK);
+    EXPECT_EQ(Db(), nullptr);
+  }
+}
+
+TEST_F(SqliteLayerTest, AVersionTableThatCannotBeReadIsReported) {
+  CreateWith("CREATE TABLE T (X);");
+  EXPECT_EQ(CheckSqliteDatabaseVersion(mainWindow, "PROJECT", nullptr, 0, "PROJECT\" WHERE 1=1 --"), 1);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"SQL: Database version check error: [001]"});
+  ASSERT_FALSE(LogMessages().empty());
+  EXPECT_EQ(LogMessages()[0], "SQL Database version check error: [001]");
+  EXPECT_EQ(hubrix_double::CallsOf("SystemLogMap")[0].texts[1], "PROJECT");
+}
+
+TEST_F(SqliteLayerTest, ResultTexts) {
+  struct Case {
+    int code;
+    const char* text;
+  };
+  const Case cases[] = {{1, "SQL error or missing database"},       {19, "Abort due to constraint violation"},
+                        {26, "File opened that is not a database file"}, {27, "Default error"},
+                        {101, "sqlite3_step() has finished executing"},  {-1, "No set error"},
+                        {0, "Default error"}};
+  common::SqlSlot(2).path = "C:\\Db\\other.sqlite";
+  common::SqlSlot(2).versionName = "V2.00";
+  common::SqlSlot(2).versionDate = "2014.06.02";
+  common::SqlSlot(2).versionNumber = 2;
+  for (const Case& c : cases) {
+    hubrix_double::Reset();
+    EXPECT_EQ(SqliteResultText(c.code, "Prefix: ", 2, "statement"), std::string("Prefix: ") + c.text);
+    std::vector<hubrix_double::Call> log = hubrix_double::CallsOf("SystemLogMap");
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].texts[0], std::string("C:\\Db\\other.sqlite; V2.00 [2014.06.02] 2: Prefix: ") + c.text);
+    EXPECT_EQ(log[0].texts[1], "statement");
+  }
+}
+
+TEST_F(SqliteLayerTest, TextsAndNumbers) {
+  EXPECT_EQ(ConvertTextToUtf8("Tervez\xf5 \xe1"), "Tervez\xc5\x91 \xc3\xa1");
+  EXPECT_EQ(ConvertTextToUtf8(""), "");
+  EXPECT_EQ(IntToStdString(-42), "-42");
+  for (double d : {1234567.0, 0.1, -2.0, 12.5, 1e-300, 195.00000000000003}) {
+    const std::string text = DoubleToStdString(d);
+    EXPECT_EQ(strtod(text.c_str(), nullptr), d) << text << " reads back as the same value";
+  }
+}
+
+TEST_F(SqliteLayerTest, BoundValuesKeepTheirPrecisionAndTheirText) {
+  CreateWith("CREATE TABLE V (R REAL, I INTEGER, T TEXT);");
+  const double reals[] = {1234567.0, 0.1, 1.0 / 3.0, -1e-300};
+  for (double r : reals) {
+    common::SqliteStatement insert(0, "INSERT INTO V (R, I, T) VALUES (?, ?, ?)");
+    ASSERT_TRUE(insert.ok());
+    insert.BindDouble(1, r);
+    insert.BindInt(2, -7);
+    insert.BindText(3, "O'Brien'); DROP TABLE V; --");
+    ASSERT_EQ(insert.Step(), SQLITE_DONE);
+  }
+  common::SqliteStatement read(0, "SELECT R, I, T FROM V ORDER BY rowid");
+  for (double r : reals) {
+    ASSERT_EQ(read.Step(), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_double(read.get(), 0), r);
+    EXPECT_EQ(sqlite3_column_int(read.get(), 1), -7);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(read.get(), 2)), "O'Brien'); DROP TABLE V; --");
+  }
+}
+
+TEST_F(SqliteLayerTest, Transactions) {
+  CreateWith("CREATE TABLE A (X);");
+  EXPECT_EQ(BeginSqliteTransaction(0), SQLITE_OK);
+  common::SqliteStatement(0, "INSERT INTO A VALUES (1)").Step();
+  EXPECT_EQ(RollbackSqliteTransaction(0), SQLITE_OK);
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM A"), "0");
+  EXPECT_EQ(BeginSqliteTransaction(0), SQLITE_OK);
+  common::SqliteStatement(0, "INSERT INTO A VALUES (1)").Step();
+  EXPECT_EQ(CommitSqliteTransaction(0), SQLITE_OK);
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM A"), "1");
+  EXPECT_EQ(CommitSqliteTransaction(0), SQLITE_ERROR) << "no transaction is open";
+}
+
+}  // namespace

@@ -1,0 +1,335 @@
+// The project page tree's engine: the page lists, the settings kept in "User.ini", the page-tree
+// commands 8802 to 8804 and the exported state calls the gate and the modules make.
+#include "page_tree.h"
+
+#include <string.h>
+
+#include <new>
+#include <vector>
+
+#include <hubrix/messages.h>
+#include <hubrix/page_services.h>
+#include <commctrl.h>
+#include <hubrix/page_tree.h>
+#include <windows.h>
+
+#include "common/base/memory_blocks.h"
+#include "common/base/user_ini.h"
+#include "core/core.h"
+#include "pending_services.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/ond.h"
+
+namespace hubrix {
+namespace {
+
+constexpr const char* kSection = "ProjectPlanList";
+constexpr int kCloseModuleCommand = 21002;
+constexpr int kFieldStatusExists = 2;
+// String ids of the kind names, in list kind code order.
+constexpr int kKindNameIds[11] = {1119, 1111, 1112, 1113, 1114, 1117, 1118, 1115, 1116, 1120, 1121};
+
+struct PageList {
+  std::vector<ProjectPageEntry> entries;
+  size_t cursor = 0;
+};
+
+PageList& ListOf(int field) {
+  static PageList lists[kPageTreeFields];
+  if (field < 0 || field >= kPageTreeFields) field = 0;
+  return lists[field];
+}
+
+HWND FrameWindow() {
+  ApplDllVezMu* host = Host();
+  return host && host->command_window ? *host->command_window : nullptr;
+}
+
+bool EveryExistingFieldFilled(const PageTreeState& t) {
+  if (!t.fieldDescriptions) return false;
+  for (int i = 0; i < kPageTreeFields; ++i)
+    if (t.fieldDescriptions[6 + i] == kFieldStatusExists && !t.branchFilled[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+PageTreeState& PageTree() {
+  static PageTreeState state;
+  return state;
+}
+
+void ClearAllPageLists() {
+  for (int i = 0; i < kPageTreeFields; ++i) ClearPageList(i);
+}
+
+void ClearPageList(int field) {
+  PageList& l = ListOf(field);
+  l.entries.clear();  // the memory stays for the next filling
+  l.cursor = 0;
+}
+
+void AppendPageEntry(int field, const ProjectPageEntry& entry) { ListOf(field).entries.push_back(entry); }
+
+int RewindPageList(int field) {
+  PageList& l = ListOf(field);
+  l.cursor = 0;
+  return static_cast<int>(l.entries.size());
+}
+
+int NextPageEntry(int field, ProjectPageEntry* out) {
+  PageList& l = ListOf(field);
+  if (l.cursor >= l.entries.size()) return 0;
+  if (out) *out = l.entries[l.cursor];
+  ++l.cursor;
+  return 1;
+}
+
+int GetPageEntry(int field, int index, ProjectPageEntry* out) {
+  PageList& l = ListOf(field);
+  if (index < 0 || static_cast<size_t>(index) >= l.entries.size()) {
+    if (out) {
+      memset(out, 0, sizeof *out);
+      strcpy(out->title, "VAV Vektor Error!");
+    }
+    return 0;
+  }
+  if (out) *out = l.entries[index];
+  return 1;
+}
+
+void LoadProjectTreeSettings() {
+  PageTreeState& t = PageTree();
+  if (t.settingsLoaded) return;
+  t.settingsLoaded = 1;
+  ClearAllPageLists();
+  PageTreeSettings defaults;
+  t.settings = defaults;
+  t.stored = defaults;
+  int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  int maxWidth = GetSystemMetrics(SM_CXMAXTRACK), maxHeight = GetSystemMetrics(SM_CYMAXTRACK);
+  ReadUserIniInt(kSection, "Point.X", &t.settings.x, &t.stored.x, left, maxWidth);
+  ReadUserIniInt(kSection, "Point.Y", &t.settings.y, &t.stored.y, top, maxHeight);
+  ReadUserIniInt(kSection, "Size.X", &t.settings.width, &t.stored.width, 100, maxWidth);
+  ReadUserIniInt(kSection, "Size.Y", &t.settings.height, &t.stored.height, 100, maxHeight);
+  ReadUserIniInt(kSection, "Size", &t.settings.split, &t.stored.split, 10000, 90000);
+  t.settings.startLoad = 0;
+  ExchangeUserIniFlag(kSection, "StartLoad", '+', &t.settings.startLoad, 0, 1);
+  t.stored.startLoad = t.settings.startLoad;
+  for (int c = 0; c < 11; ++c) {
+    t.kindNames[c][0] = 0;
+    if (Resources()) LoadStringA(Resources(), kKindNameIds[c], t.kindNames[c], sizeof t.kindNames[c]);
+  }
+  VrSysString(121, t.noneText, sizeof t.noneText);
+  VrSysString(122, t.unnamedText, sizeof t.unnamedText);
+}
+
+void StartProjectTreeAtStartUp() {
+  HWND frame = FrameWindow();
+  if (PageTree().settings.startLoad && frame) SendMessageA(frame, WM_COMMAND, 8803, 0);
+}
+
+void OpenProjectTreeWindow() {
+  PageTreeState& t = PageTree();
+  if (t.open) return;  // one window at most
+  HWND frame = FrameWindow();
+  if (!ZarvoMemLock(reinterpret_cast<void**>(&t.fieldDescriptions), kFieldDescriptionsSize)) {
+    StrovanBoxQuestion(frame, nullptr, 0, "Memory Alocation Error!!! [Page Tree]", 16, 0);
+    return;
+  }
+  HWND window = CreateDialogParamA(Resources(), "TreePagesBox", frame, PageTreeDlgProc, 0);
+  if (!window) {
+    // Without its window the tree has nowhere to show; the block is not kept.
+    ZarvoMemFree(reinterpret_cast<void**>(&t.fieldDescriptions));
+    return;
+  }
+  t.window = window;
+  ShowWindow(window, SW_SHOW);
+  t.open = 1;
+}
+
+void RunProjectTreeCommand(int command) {
+  PageTreeState& t = PageTree();
+  // The window needs the settings (its place, the split, the start flag): before the start-up
+  // thread has loaded them a page-tree command has nothing to show.
+  if (!t.settingsLoaded) return;
+  t.selfOpen = 1;
+  if (command == 8803) {
+    OpenProjectTreeWindow();  // already open: the start-up request finds it there
+    return;
+  }
+  if (command == 8804) t.selfOpen = 0;
+  else if (command != 8802) return;
+  if (!t.open) {
+    OpenProjectTreeWindow();
+    return;
+  }
+  if (t.treeFilled && EveryExistingFieldFilled(t)) {
+    ShowWindow(t.window, SW_SHOWNORMAL);
+    return;
+  }
+  t.windowBits = 5;  // moved and sized: the next paint completes the set and the drawing refills
+  t.selectedRow = 0;
+  t.treeParam = 0;
+  t.fillerRunning = 0;
+  t.heldCommand = 0;
+  t.stopRequest = 0;
+  TheOnd().OperationRunFlag = 0;
+  if (t.tree) {
+    HTREEITEM root = reinterpret_cast<HTREEITEM>(SendMessageA(t.tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+    SendMessageA(t.tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(root));
+  }
+  ShowWindow(t.window, SW_SHOWNORMAL);
+}
+
+void ReopenProjectTreeAfterModule(int reopen) {
+  PageTreeState& t = PageTree();
+  HWND frame = FrameWindow();
+  if (t.settings.startLoad && t.closeCommand && reopen && frame) SendMessageA(frame, WM_COMMAND, 8802, 0);
+  t.closeCommand = 0;
+}
+
+void SaveProjectTreeSettings() {
+  PageTreeState& t = PageTree();
+  ClearAllPageLists();
+  if (t.settingsLoaded) {
+    WriteUserIniInt(kSection, "Point.X", t.stored.x, t.settings.x);
+    WriteUserIniInt(kSection, "Point.Y", t.stored.y, t.settings.y);
+    WriteUserIniInt(kSection, "Size.X", t.stored.width, t.settings.width);
+    WriteUserIniInt(kSection, "Size.Y", t.stored.height, t.settings.height);
+    WriteUserIniInt(kSection, "Size", t.stored.split, t.settings.split);
+    ExchangeUserIniFlag(kSection, "StartLoad", '+', &t.settings.startLoad, 1, 1);
+    t.stored = t.settings;
+  }
+  CloseProjectTreePages();
+}
+
+void StoreAndClosePageTree() { SaveProjectTreeSettings(); }
+
+}  // namespace hubrix
+
+using namespace hubrix;
+
+int HideProjectTreePages(int command) {
+  command &= 0xFFFF;
+  if (command >= 8802 && command <= 8804) return 0;
+  PageTreeState& t = PageTree();
+  t.stopRequest = 1;
+  TheOnd().OperationRunFlag = 0;
+  if (t.fillerRunning) {
+    t.heldCommand = command;  // only the latest survives
+    return 1;
+  }
+  if (t.window) ShowWindow(t.window, SW_HIDE);
+  return 0;
+}
+
+void ClearProjectTreePagesState(int field) {
+  PageTreeState& t = PageTree();
+  if (field >= 1 && field <= kPageTreeFields) {
+    t.branchFilled[field - 1] = 0;
+    return;
+  }
+  memset(t.branchFilled, 0, sizeof t.branchFilled);
+  t.treeFilled = 0;
+}
+
+void CloseProjectTreePages(void) {
+  PageTreeState& t = PageTree();
+  if (!t.open) return;
+  ZarvoMemFree(reinterpret_cast<void**>(&t.fieldDescriptions));
+  if (t.window) DestroyWindow(t.window);
+  t.window = nullptr;
+  t.tree = nullptr;
+  t.list = nullptr;
+  t.open = 0;
+}
+
+int SetPlansWiewCommand(int command) {
+  PageTreeState& t = PageTree();
+  if (command == kCloseModuleCommand) t.closeCommand = 1;
+  return t.closeCommand;
+}
+
+// The tests' view of the page tree.
+#include <hubrix/testing.h>
+
+void HubrixResetPageTree(void) {
+  CloseProjectTreePages();
+  PageTreeState& t = PageTree();
+  t.~PageTreeState();
+  new (&t) PageTreeState();
+  ClearAllPageLists();
+}
+
+void HubrixPageTreeProbeState(HubrixPageTreeProbe* out) {
+  const PageTreeState& t = PageTree();
+  out->open = t.open;
+  out->fillerRunning = t.fillerRunning;
+  out->stopRequest = t.stopRequest;
+  out->heldCommand = t.heldCommand;
+  out->treeFilled = t.treeFilled;
+  out->closeCommand = t.closeCommand;
+  out->settingsLoaded = t.settingsLoaded;
+  for (int i = 0; i < kPageTreeFields; ++i) out->branchFilled[i] = t.branchFilled[i];
+  out->x = t.settings.x;
+  out->y = t.settings.y;
+  out->width = t.settings.width;
+  out->height = t.settings.height;
+  out->split = t.settings.split;
+  out->startLoad = t.settings.startLoad;
+}
+
+void HubrixPageTreeSetFilling(int fillerRunning, int treeFilled, int branchesFilled) {
+  PageTreeState& t = PageTree();
+  t.fillerRunning = fillerRunning;
+  t.treeFilled = treeFilled;
+  memset(t.branchFilled, branchesFilled ? 1 : 0, sizeof t.branchFilled);
+}
+
+int HubrixPageTreeSplit(const RECT* tree, const RECT* list, int cursorX, int* dragging) {
+  return ComputePageTreeSplit(*tree, *list, cursorX, dragging);
+}
+
+int HubrixPageTreeEntryPasses(int code, int sub, int branch, int subIndex) {
+  return PageEntryPassesBranch(code, sub, branch, subIndex) ? 1 : 0;
+}
+
+void HubrixPageTreeAppend(int field, int code, int sub, int page) {
+  ProjectPageEntry e;
+  memset(&e, 0, sizeof e);
+  e.field_index = static_cast<uint16_t>(field);
+  e.kind_code = static_cast<uint8_t>(code);
+  e.sub_index = static_cast<uint8_t>(sub);
+  e.page = static_cast<uint16_t>(page);
+  AppendPageEntry(field, e);
+}
+
+int HubrixPageTreeEntry(int field, int index, int* page, char* title, int size) {
+  ProjectPageEntry e;
+  int found = GetPageEntry(field, index, &e);
+  if (page) *page = e.page;
+  if (title && size > 0) {
+    strncpy(title, e.title, size - 1);
+    title[size - 1] = 0;
+  }
+  return found;
+}
+
+static ProjectPageEntry TestEntry(int code, int sub, int page) {
+  ProjectPageEntry e;
+  memset(&e, 0, sizeof e);
+  e.kind_code = static_cast<uint8_t>(code);
+  e.sub_index = static_cast<uint8_t>(sub);
+  e.page = static_cast<uint16_t>(page);
+  return e;
+}
+
+int HubrixPageTreeOpenParam(int code, int sub, int page, int currentKind) {
+  return RunningModulePageParam(TestEntry(code, sub, page), currentKind);
+}
+
+void HubrixPageTreePlanState(int code, int sub, int page, unsigned char* record55) {
+  memset(record55, 0, 55);
+  PutPageIntoPlanState(TestEntry(code, sub, page), record55);
+}

@@ -1,0 +1,35 @@
+// The module's control calls for the tests and the stand-in host (schemora/testing.h).
+#include "schemora/testing.h"
+
+#include "circuit_state.h"
+#include "libs/sheet/logical_page.h"
+#include "records/plan_state_record.h"
+
+namespace {
+
+bool ToPlane(int number, sheet::Plane* plane) {
+  static const sheet::Plane kPlanes[] = {sheet::Plane::Halo, sheet::Plane::Leir, sheet::Plane::Wire,
+                                            sheet::Plane::Kieg, sheet::Plane::Term};
+  if (number < 0 || number > 4) return false;
+  *plane = kPlanes[number];
+  return true;
+}
+
+}  // namespace
+
+uint32_t SchemoraCellWord(int plane, int column, int row) {
+  sheet::Plane p;
+  return ToPlane(plane, &p) ? sheet::CellWord(p, column, row) : 0;
+}
+
+void SchemoraSetCellWord(int plane, int column, int row, uint32_t value) {
+  sheet::Plane p;
+  if (ToPlane(plane, &p)) sheet::SetCellWord(p, column, row, value);
+}
+
+int SchemoraModuleReady(void) { return schemora::Circuit().moduleReady; }
+
+int SchemoraCurrentPage(void) {
+  const PlanStateRecord* plan = schemora::PlanState();
+  return plan && plan->plan_kind == 2 ? plan->current_page : 0;
+}

@@ -1,0 +1,65 @@
+// The circuit module in the stand-in host with the real central library, on a facility made by
+// the facility library: the user signs in, loads the module from the subsystem menu (32106), the
+// module opens page 1, cells are written through the module's accessors and the page is saved,
+// the module is unloaded (31999) and loaded again, and the cells read back the same. The sheet is
+// written as SVG.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "host_program.h"
+#include "runner.h"
+#include "testsupport/scratch.h"
+
+namespace {
+
+bool Exists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
+
+TEST(SchemoraInTheHost, CellsSurviveUnloadAndReload) {
+  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
+  for (const char* file : {"Hubrix.Dll", "Schemora.Dll", "SchemoraFacility.Dll"})
+    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  testsupport::ScratchRoot root;
+  root.CopyInstallation();
+  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  root.WriteFile("test.script",
+                 "clock 2024-02-12 10:00:00\n"
+                 "strict on\n"
+                 "start\n"
+                 // The facility is made while the central library runs (it scrambles with the
+                 // library's own call); the system opens it at its next start.
+                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                 "stop\n"
+                 "start\n"
+                 "command 32106\n"
+                 "call Schemora.Dll SchemoraModuleReady = 1\n"
+                 "call Schemora.Dll SchemoraCurrentPage = 1\n"
+                 "call Schemora.Dll SchemoraSetCellWord 0 10 20 0x10000\n"
+                 "call Schemora.Dll SchemoraSetCellWord 3 10 20 0x22\n"
+                 "call Schemora.Dll SchemoraSetCellWord 4 10 20 0x3231\n"
+                 "call Schemora.Dll SchemoraSetCellWord 2 79 49 0x80000001\n"
+                 "command 1003\n"
+                 "command 31999\n"
+                 "command 32106\n"
+                 "call Schemora.Dll SchemoraModuleReady = 1\n"
+                 "call Schemora.Dll SchemoraCellWord 0 10 20 = 0x10000\n"
+                 "call Schemora.Dll SchemoraCellWord 3 10 20 = 0x22\n"
+                 "call Schemora.Dll SchemoraCellWord 4 10 20 = 0x3231\n"
+                 "call Schemora.Dll SchemoraCellWord 2 79 49 = 0x80000001\n"
+                 "svg C:\\ZarvoWin32\\Tmp\\Sheet.svg\n"
+                 "command 31999\n"
+                 "expect-file C:\\ZarvoWin32\\Tmp\\Sheet.svg\n"
+                 // The shut-down asks whether to keep the open project.
+                 "dialog StrovanBox answer ok\n");
+  host::HostOptions options;
+  options.root = root.path();
+  options.scriptPath = root.Host("test.script");
+  std::ostringstream out, err;
+  EXPECT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+  EXPECT_TRUE(root.Exists("ZarvoWin32/Projects/Demo.All/MEZO_1/Mezo.Dat"));
+  // The module's start gave the new user a copy of the project settings.
+  EXPECT_TRUE(root.Exists("ZarvoWin32/UserSettings/Project.Sta"));
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// The recording double of the exports of <hubrix/optical_terminals.h>.
+#include <string.h>
+
+#include <hubrix/optical_terminals.h>
+
+#include "double_internal.h"
+
+using hubrix_double::Ptr;
+using hubrix_double::Record;
+using hubrix_double::Result;
+using hubrix_double::Text;
+
+int GetTerminalManufacturerFrom_V910(int* typeNumber, int* itemNumber, char*, char*, ManufacturerRef*, int flags) {
+  Record("GetTerminalManufacturerFrom_V910",
+         {typeNumber ? *typeNumber : -1, itemNumber ? *itemNumber : -1, flags});
+  return static_cast<int>(Result("GetTerminalManufacturerFrom_V910"));
+}
+
+void GetTerminalManufacturerFrom_V910_Close(void) { Record("GetTerminalManufacturerFrom_V910_Close"); }
+
+int IsThisCableOptical(int fibreCode, int waveIndex) {
+  Record("IsThisCableOptical", {fibreCode, waveIndex});
+  return static_cast<int>(Result("IsThisCableOptical"));
+}
+
+int IsOpticalFiber(int fibreCode, int waveIndex) {
+  Record("IsOpticalFiber", {fibreCode, waveIndex});
+  return static_cast<int>(Result("IsOpticalFiber"));
+}
+
+int IsOpticalJack(int jackCode) {
+  Record("IsOpticalJack", {jackCode});
+  return static_cast<int>(Result("IsOpticalJack"));
+}
+
+int IPTextSet(int code, char* buffer, int size) {
+  Record("IPTextSet", {code, size});
+  if (buffer && size > 0) buffer[0] = 0;
+  return static_cast<int>(Result("IPTextSet"));
+}
+
+int LoadOpticalDataBase(HWND) {
+  Record("LoadOpticalDataBase");
+  return static_cast<int>(Result("LoadOpticalDataBase"));
+}
+
+int ReadOpticalData(int unit, int segment, OpticalNameList* list, const char* tag) {
+  Record("ReadOpticalData", {unit, segment}, {Text(tag)});
+  if (list) memset(list, 0, sizeof *list);
+  return static_cast<int>(Result("ReadOpticalData"));
+}
+
+int ReadOpticalNaturalData(int unit) {
+  Record("ReadOpticalNaturalData", {unit});
+  return 0;
+}
+
+int ReadOpticalJackData(int unit) {
+  Record("ReadOpticalJackData", {unit});
+  return 0;
+}
+
+void ReadOpticalLastElems(void) { Record("ReadOpticalLastElems"); }
+
+void SaveOpticalLastElems(void) { Record("SaveOpticalLastElems"); }
+
+void LoadOpticalSettingInt(const char* file, OpticalLastChoice*) { Record("LoadOpticalSettingInt", {}, {Text(file)}); }
+
+void SaveOpticalSettingInt(const char* file, OpticalLastChoice*) { Record("SaveOpticalSettingInt", {}, {Text(file)}); }
+
+int SetNewOptical_Nature(HWND, int number) {
+  Record("SetNewOptical_Nature", {number});
+  return number;
+}
+
+int SetNewOptical_Size(HWND, int number) {
+  Record("SetNewOptical_Size", {number});
+  return number;
+}
+
+int SetNewOptical_Wave(HWND, int number) {
+  Record("SetNewOptical_Wave", {number});
+  return number;
+}
+
+int SetNewOptical_JackType(HWND, int number) {
+  Record("SetNewOptical_JackType", {number});
+  return number;
+}
+
+int SetNewOptical_JackNature(HWND, int number) {
+  Record("SetNewOptical_JackNature", {number});
+  return number;
+}
+
+int GetOpticalFiberText(OpticalFiberDescription fibre, char* nature, int natureSize, char* size, int sizeSize,
+                        char* wave, int waveSize) {
+  Record("GetOpticalFiberText", {fibre.fibre_code, fibre.wave});
+  for (auto [b, n] : {std::pair<char*, int>{nature, natureSize}, {size, sizeSize}, {wave, waveSize}})
+    if (b && n > 0) b[0] = 0;
+  return static_cast<int>(Result("GetOpticalFiberText"));
+}
+
+int GetOpticalJackTypeText(OpticalJackDescription jack, char* type, int typeSize, char* nature, int natureSize) {
+  Record("GetOpticalJackTypeText", {jack.jack_code});
+  if (type && typeSize > 0) type[0] = 0;
+  if (nature && natureSize > 0) nature[0] = 0;
+  return static_cast<int>(Result("GetOpticalJackTypeText"));
+}
+
+void ListDrawSetItemsOptical(HWND, ListControlDesc*, ListSortState*, OpticalNameList names, int selected,
+                             const char* secondColumn) {
+  Record("ListDrawSetItemsOptical", {names.count, selected}, {Text(secondColumn)});
+}
+
+int LoadCableOpticalData(int unit, int cable, CableOpticalData* data) {
+  Record("LoadCableOpticalData", {unit, cable});
+  if (data) memset(data, 0, sizeof *data);
+  return static_cast<int>(Result("LoadCableOpticalData"));
+}
+
+int SaveCableOpticalData(int unit, int cable, CableOpticalData) {
+  Record("SaveCableOpticalData", {unit, cable});
+  return static_cast<int>(Result("SaveCableOpticalData", 1));
+}
+
+int GetAccessoryManufacturerFrom_V910(short* groupNumber, short* typeNumber, short* itemNumber, int makerNumber,
+                                      ManufacturerRef* maker) {
+  Record("GetAccessoryManufacturerFrom_V910", {groupNumber ? *groupNumber : -1, typeNumber ? *typeNumber : -1,
+                                               itemNumber ? *itemNumber : -1, makerNumber});
+  if (maker) memset(maker, 0, sizeof *maker);
+  return static_cast<int>(Result("GetAccessoryManufacturerFrom_V910"));
+}
+
+int GetTerminalFromProject(int* oldType, int* oldItem, int*, int*, int makerNumber) {
+  Record("GetTerminalFromProject", {oldType ? *oldType : 0, oldItem ? *oldItem : 0, makerNumber});
+  return static_cast<int>(Result("GetTerminalFromProject"));
+}
+
+int GetTerminalManufacturerNumber(int unit, int* kind) {
+  Record("GetTerminalManufacturerNumber", {unit});
+  if (kind) *kind = 0;
+  return static_cast<int>(Result("GetTerminalManufacturerNumber"));
+}
+
+int IPCompare(int a, int b) {
+  Record("IPCompare", {a, b});
+  return static_cast<int>(Result("IPCompare"));
+}
+
+int IPSet(HWND, int controlId, int* code) {
+  Record("IPSet", {controlId, code ? *code : 0});
+  return static_cast<int>(Result("IPSet"));
+}

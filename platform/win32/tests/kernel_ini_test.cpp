@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,16 @@ TEST_F(IniTest, ChangesMadeBehindTheCacheAreSeen) {
   EXPECT_EQ(Get("S", "k"), "old");
   root.WriteFile("ZarvoWin32/UserSettings/User.ini", "[S]\nk=newer value\n");
   EXPECT_EQ(Get("S", "k"), "newer value");
+}
+
+TEST_F(IniTest, AMissingFileIsFoundOnceItAppearsInAnySpelling) {
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Get("S", "k", "default"), "default");
+  root.WriteFile("ZarvoWin32/UserSettings/USER.INI", "[S]\nk=made later\n");
+  EXPECT_EQ(Get("S", "k", "default"), "made later") << "the folder changed: the name is mapped again";
+  std::filesystem::remove(root.Host("ZarvoWin32/UserSettings/USER.INI"));
+  EXPECT_EQ(Get("S", "k", "default"), "default");
+  root.WriteFile("ZarvoWin32/UserSettings/user.ini", "[S]\nk=again\n");
+  EXPECT_EQ(Get("S", "k", "default"), "again");
 }
 
 TEST_F(IniTest, BareNamesAndTheWindowsIniLiveInTheWindowsFolder) {

@@ -476,7 +476,10 @@ int Store::Create(Call& call, const std::string& path, const short* levelSizes,
 
 // ---- Transactions ----
 
-void Store::ForgetTransaction() { std::fill(std::begin(capacities_), std::end(capacities_), -2); }
+void Store::ForgetTransaction() {
+  std::fill(std::begin(capacities_), std::end(capacities_), -2);
+  counts_.clear();
+}
 
 void Store::EndSnapshot() {
   if (phase_ != Phase::kReading) return;
@@ -607,14 +610,21 @@ int Store::Change(Call& call, Body&& body) {
   if (!writable_) return call.Fail(TABULON_ERROR_READ_ONLY, "the unit takes no writes: " + path_);
   int result = BeginWrite(call);
   if (result < 0) return result;
-  if (!Use(statement(kSavepoint)).Run()) return SqlFail(call, "starting a write");
   callTouched_.clear();
+  savepoint_ = false;
+  now_ = Now();
+  if (call.doomed()) {
+    result = Several(call);
+    if (result < 0) return result;
+  }
   result = body();
   // An armed test fault fires where the call would be done: the failed call changed nothing.
   if (result >= 0 && call.doomed()) result = call.FailInjected();
   if (result < 0) {
-    Use(statement(kRollbackToSavepoint)).Run();
-    Use(statement(kRelease)).Run();
+    if (savepoint_) {
+      Use(statement(kRollbackToSavepoint)).Run();
+      Use(statement(kRelease)).Run();
+    }
     ForgetTransaction();
     // A failure that took the whole batch with it (SQLite rolls back on a full disk or an I/O
     // error) loses the calls before it too: the next flush says so.
@@ -626,10 +636,15 @@ int Store::Change(Call& call, Body&& body) {
     }
     return result;
   }
-  if (!Use(statement(kRelease)).Run()) return SqlFail(call, "writing");
-  int64_t now = Now();
-  modified_ = now;
-  for (const auto& [key, time] : callTouched_) touched_[key] = time;
+  if (savepoint_ && !Use(statement(kRelease)).Run()) return SqlFail(call, "writing");
+  modified_ = now_;
+  for (const auto& [key, count] : callTouched_) {
+    touched_[key] = now_;
+    if (count >= 0)
+      counts_[key] = count;
+    else
+      counts_.erase(key);
+  }
   ++batchCalls_;
   if (batchCalls_ >= kBatchCalls || batchBytes_ >= kBatchBytes) {
     std::string why;
@@ -638,7 +653,30 @@ int Store::Change(Call& call, Body&& body) {
   return result;
 }
 
-void Store::Touch(int64_t elementKey, int64_t now) { callTouched_.emplace_back(elementKey, now); }
+int Store::Several(Call& call) {
+  if (savepoint_) return 0;
+  if (!Use(statement(kSavepoint)).Run()) return SqlFail(call, "starting a write");
+  savepoint_ = true;
+  return 0;
+}
+
+void Store::Touch(int64_t elementKey, int segmentCount) { callTouched_.emplace_back(elementKey, segmentCount); }
+
+int Store::BatchCount(Call& call, int64_t elementKey, int* count) {
+  auto known = counts_.find(elementKey);
+  if (known != counts_.end()) {
+    *count = known->second;
+    return 0;
+  }
+  Use get(statement(kElementCount));
+  get.Int(1, elementKey);
+  int rc = get.Step();
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return SqlFail(call, "reading the element");
+  *count = rc == SQLITE_ROW ? int(std::clamp<int64_t>(get.ColumnInt(0), -1, TABULON_MAX_SEGMENT)) : -1;
+  // Kept for the batch: only this unit writes the file while the batch is open.
+  counts_[elementKey] = *count;
+  return 0;
+}
 
 int Store::CheckLevel(Call& call, int level) {
   if (level < 0 || level >= TABULON_LEVELS)
@@ -756,6 +794,9 @@ int Store::ReduceLevel(Call& call, int level, int maximum) {
     result = Capacity(call, level, &capacity);
     if (result < 0) return result;
     if (capacity >= 0 && capacity <= maximum) return 0;
+    result = Several(call);
+    if (result < 0) return result;
+    counts_.clear();
     Use elements(statement(kElementDeleteRange));
     elements.Int(1, ElementKey(level, maximum + 1)).Int(2, ElementKey(level, int(kKeyMask)));
     if (elements.Step() != SQLITE_DONE) return SqlFail(call, "deleting elements");
@@ -822,10 +863,10 @@ int Store::WriteName(Call& call, int level, int element, const char* name) {
   return Change(call, [&] {
     int result = CheckWritableElement(call, level, element);
     if (result < 0) return result;
-    int64_t key = ElementKey(level, element), now = Now();
+    int64_t key = ElementKey(level, element);
     Use use(statement(kElementSetName));
-    use.Int(1, key).Blob(2, name, int(length)).Int(3, now);
-    Touch(key, now);
+    use.Int(1, key).Blob(2, name, int(length)).Int(3, now_);
+    Touch(key);
     return use.Run() ? 0 : SqlFail(call, "writing the name");
   });
 }
@@ -836,7 +877,10 @@ int Store::DeleteElement(Call& call, int level, int element) {
   return Change(call, [&] {
     int result = CheckLevel(call, level);
     if (result < 0) return result;
+    result = Several(call);
+    if (result < 0) return result;
     int64_t key = ElementKey(level, element);
+    Touch(key);
     Use elements(statement(kElementDeleteRange));
     elements.Int(1, key).Int(2, key);
     if (elements.Step() != SQLITE_DONE) return SqlFail(call, "deleting the element");
@@ -927,10 +971,12 @@ int Store::SetSegments(Call& call, int level, int element, int count) {
   return Change(call, [&] {
     int result = CheckWritableElement(call, level, element);
     if (result < 0) return result;
-    int64_t key = ElementKey(level, element), now = Now();
+    result = Several(call);
+    if (result < 0) return result;
+    int64_t key = ElementKey(level, element);
     Use set(statement(kElementSetCount));
-    set.Int(1, key).Int(2, count).Int(3, now);
-    Touch(key, now);
+    set.Int(1, key).Int(2, count).Int(3, now_);
+    Touch(key, count);
     if (!set.Run()) return SqlFail(call, "writing the element");
     Use cut(statement(kSegmentDeleteRange));
     cut.Int(1, SegmentKey(level, element, count + 1)).Int(2, LastSegmentKey(level, element));
@@ -969,21 +1015,21 @@ int Store::WriteSegment(Call& call, int level, int element, int segment, const v
   return Change(call, [&] {
     int result = CheckWritableElement(call, level, element);
     if (result < 0) return result;
-    int64_t elementKey = ElementKey(level, element), now = Now();
+    int64_t elementKey = ElementKey(level, element);
     // The element's row changes only when the write creates it or raises its count; its change
     // time is written at the commit.
-    {
-      Use get(statement(kElementCount));
-      get.Int(1, elementKey);
-      int rc = get.Step();
-      if (rc != SQLITE_ROW && rc != SQLITE_DONE) return SqlFail(call, "reading the element");
-      if (rc == SQLITE_DONE || get.ColumnInt(0) < segment) {
-        Use raise(statement(kElementRaiseCount));
-        raise.Int(1, elementKey).Int(2, segment).Int(3, now);
-        if (!raise.Run()) return SqlFail(call, "writing the element");
-      }
+    int count;
+    result = BatchCount(call, elementKey, &count);
+    if (result < 0) return result;
+    if (count < segment) {
+      result = Several(call);
+      if (result < 0) return result;
+      Use raise(statement(kElementRaiseCount));
+      raise.Int(1, elementKey).Int(2, segment).Int(3, now_);
+      if (!raise.Run()) return SqlFail(call, "writing the element");
+      count = segment;
     }
-    Touch(elementKey, now);
+    Touch(elementKey, count);
     batchBytes_ += length;
     int64_t key = SegmentKey(level, element, segment);
     if (length == 0) {
@@ -1037,10 +1083,10 @@ int Store::WriteAttributes(Call& call, int level, int element, const void* data,
     size_t wanted = size_t(2 * words);
     if (record.size() < wanted) record.resize(wanted, 0);
     memcpy(record.data(), data, wanted);
-    int64_t key = ElementKey(level, element), now = Now();
+    int64_t key = ElementKey(level, element);
     Use set(statement(kElementSetAttributes));
-    set.Int(1, key).Blob(2, record.data(), int(record.size())).Int(3, now);
-    Touch(key, now);
+    set.Int(1, key).Blob(2, record.data(), int(record.size())).Int(3, now_);
+    Touch(key);
     return set.Run() ? 0 : SqlFail(call, "writing the attribute record");
   });
 }

@@ -16,8 +16,9 @@
 //
 // Transactions. The changing calls of a unit share one write transaction, the batch: the first
 // change begins it, and it is committed by Flush and Close, after a bound of calls or bytes, and
-// before another unit on the same file reads, writes, compresses or opens it. Each call runs in a
-// savepoint of its own inside the batch, so a failing call takes back its own changes only. The
+// before another unit on the same file reads, writes, compresses or opens it. A call that makes
+// more than one change runs them in a savepoint of its own, so a failing call takes back its own
+// changes only (a single statement that fails takes itself back). The
 // reads of a unit between its writes share one read transaction, the snapshot: ended when a unit
 // on the same file begins a batch, commits or checkpoints, so that it never holds back a writer
 // or a checkpoint of this process, and begun again at the next read.
@@ -147,10 +148,12 @@ class Store {
   // connection's error says why).
   sqlite3_stmt* statement(StatementId id);
 
-  // Runs body as one call in the batch, in a savepoint that a failure rolls back. Refused on a
-  // unit that takes no writes.
+  // Runs body as one call in the batch; what it changed is taken back when it fails. Refused on
+  // a unit that takes no writes. The body opens the call's savepoint (Several) before the first
+  // of two or more changes; a call that an armed test fault dooms has one from the start.
   template <class Body>
   int Change(Call& call, Body&& body);
+  int Several(Call& call);
   // Opens the batch unless it is open: the other units on the file let go of it first, and the
   // file goes over to its write-ahead log.
   int BeginWrite(Call& call);
@@ -179,8 +182,11 @@ class Store {
   int Capacity(Call& call, int level, int* capacity);
   int CheckWritableElement(Call& call, int level, int element);
   int GetInfo(Call& call, const char* key, int64_t* value);
-  // Notes that the call changed the element now: its change time is written at the commit.
-  void Touch(int64_t elementKey, int64_t now);
+  // Notes that the call changed the element: its change time is written at the commit, and its
+  // segment count is known for the rest of the batch (-1: unknown, the element may exist).
+  void Touch(int64_t elementKey, int segmentCount = -1);
+  // The element's segment count in the batch, read once: -1 when it does not exist.
+  int BatchCount(Call& call, int64_t elementKey, int* count);
 
   std::string path_;      // the Windows path, for messages
   std::string hostPath_;  // the mapped file
@@ -198,7 +204,10 @@ class Store {
   int64_t batchBytes_ = 0;
   int64_t modified_ = -1;                         // the store's change time; -1: unchanged
   std::unordered_map<int64_t, int64_t> touched_;  // element id -> change time
-  std::vector<std::pair<int64_t, int64_t>> callTouched_;  // of the call in progress
+  std::unordered_map<int64_t, int> counts_;       // element id -> segment count, -1: none
+  std::vector<std::pair<int64_t, int>> callTouched_;  // of the call in progress, with counts
+  int64_t now_ = 0;        // the time of the call in progress
+  bool savepoint_ = false;  // the call in progress has its savepoint
   std::string lost_;  // why the last batch was lost, until a flush reports it
 
   // Learnt in the open transaction: capacities (-1: none), known when >= -1.

@@ -282,13 +282,15 @@ std::string Store::Shutdown() {
   if (phase_ == Phase::kWriting && CommitBatch(&why) != SQLITE_OK) why = "the writes since the last flush are lost: " + why;
   EndSnapshot();
   // Only a store that was opened whole is touched: a foreign file is left as found.
-  if (ready_ && wal_ && sqlite3_db_readonly(db_, "main") == 0) {
+  if (ready_ && file_->wal && sqlite3_db_readonly(db_, "main") == 0) {
     SettleOthers(true);
     int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc != SQLITE_OK && rc != SQLITE_BUSY && why.empty()) why = sqlite3_errmsg(db_);
     // Back to a rollback journal, so that the file stands alone at rest; while another unit has
     // the file open, the last one to close switches.
-    if (file_->stores.size() <= 1) sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    if (file_->stores.size() <= 1 &&
+        sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK)
+      file_->wal = false;
   }
   if (file_) {
     auto& stores = file_->stores;
@@ -358,7 +360,8 @@ int Store::Open(Call& call, const std::string& path, bool write, std::unique_ptr
       ReadHead(host, header, sizeof header, &got);
     }
   }
-  store->wal_ = header[kJournalModeByte] == 2;
+  // The file's mode as the header has it, unless a unit of this process has it open already.
+  if (store->file_->stores.empty()) store->file_->wal = header[kJournalModeByte] == 2;
 
   // Another unit's batch on the file is committed first, so that this one reads it.
   store->SettleOthers(false);
@@ -544,7 +547,7 @@ int Store::BeginWrite(Call& call) {
   if (phase_ == Phase::kWriting) return 0;
   EndSnapshot();
   SettleOthers(true);
-  if (!wal_) {
+  if (!file_->wal) {
     // The first write of the unit: from now on commits go to the log.
     std::string mode;
     int rc = sqlite3_exec(
@@ -555,7 +558,7 @@ int Store::BeginWrite(Call& call) {
         },
         &mode, nullptr);
     if (rc != SQLITE_OK || mode != "wal") return SqlFail(call, "preparing the store file for writing");
-    wal_ = true;
+    file_->wal = true;
   }
   if (!Use(statement(kBeginWrite)).Run()) return SqlFail(call, "starting a write");
   phase_ = Phase::kWriting;
@@ -574,7 +577,7 @@ int Store::Flush(Call& call) {
     lost_.clear();
     return LostWrites(call, why);
   }
-  if (!wal_ || sqlite3_db_readonly(db_, "main") != 0) return 0;
+  if (!file_->wal || sqlite3_db_readonly(db_, "main") != 0) return 0;
   // Nothing of this process may hold the checkpoint back: other units commit their batches and
   // end their snapshots, and so does this one.
   SettleOthers(true);

@@ -45,6 +45,7 @@ class Store;
 struct SharedFile {
   std::mutex mutex;             // held for every use of a connection to the file
   std::vector<Store*> stores;   // the stores open on it
+  bool wal = false;             // the file is in write-ahead-log mode
 };
 
 class Store {
@@ -195,7 +196,6 @@ class Store {
   sqlite3_stmt* statements_[kStatementCount] = {};
   bool writable_ = false;
   bool ready_ = false;  // connected and identified: a store of ours
-  bool wal_ = false;    // the file is in write-ahead-log mode
   Phase phase_ = Phase::kIdle;
   int commits_ = 0;
 

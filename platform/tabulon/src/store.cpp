@@ -279,10 +279,11 @@ sqlite3_stmt* Store::statement(StatementId id) {
 std::string Store::Shutdown() {
   if (!db_) return std::string();
   std::string why;
-  if (phase_ == Phase::kWriting && CommitBatch(&why) != SQLITE_OK) why = "the writes since the last flush are lost: " + why;
+  if (phase_ == Phase::kWriting) CommitBatch(nullptr);
+  if (!lost_.empty()) why = "the writes since the last flush are lost: " + lost_;
   EndSnapshot();
   // Only a store that was opened whole is touched: a foreign file is left as found.
-  if (ready_ && file_->wal && sqlite3_db_readonly(db_, "main") == 0) {
+  if (ready_ && file_ && file_->wal && sqlite3_db_readonly(db_, "main") == 0) {
     SettleOthers(true);
     int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc != SQLITE_OK && rc != SQLITE_BUSY && why.empty()) why = sqlite3_errmsg(db_);

@@ -127,6 +127,9 @@ TEST_F(DamageTest, SegmentRowsOutOfOrderNeverPickPlacesInTheCallersArray) {
     for (int v : frame.before) EXPECT_EQ(v, -7);
     for (int v : frame.sizes) EXPECT_EQ(v, -1) << "nothing is copied from a damaged element";
     for (int v : frame.after) EXPECT_EQ(v, 0);
+    // And a bare array of five, whose bounds AddressSanitizer watches.
+    int bare[5];
+    EXPECT_EQ(DataBaseGetSegmens(1, 1, 1, &count, bare, 5), -TABULON_ERROR_NOT_A_STORE);
     int fine[5];
     EXPECT_EQ(DataBaseGetSegmens(1, 1, 1, &count, fine, 2), 0) << "a range the damage does not reach";
     EXPECT_EQ(fine[1], 20);

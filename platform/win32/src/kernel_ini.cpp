@@ -7,6 +7,7 @@
 // lines, lines before the first section) are written back as they were read.
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -176,12 +177,13 @@ struct Cached {
   std::shared_ptr<const IniFile> file;
 };
 
-// Where a Windows path was found on the host. For a file that did not exist, also its folder's
-// modification time then: while the folder's entries stay as they were, no other spelling of the
-// name has appeared and the file is still missing.
+// Where a Windows path was found on the host. For a file that did not exist, also the nearest
+// folder on its path that did, with its modification time then: while that folder's entries stay
+// as they were, nothing below it has appeared in any spelling and the file is still missing.
 struct Mapped {
   std::string host;
   bool folderKnown = false;
+  std::string folder;
   struct timespec folderTime {};
 };
 
@@ -219,13 +221,22 @@ bool SameTime(const struct timespec& a, const struct timespec& b) {
   return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-// The modification time of the folder that holds a host file; false when it cannot be read.
-bool FolderTime(const std::string& host, struct timespec* time) {
-  size_t slash = host.find_last_of('/');
-  struct stat st;
-  if (slash == std::string::npos || stat(host.substr(0, slash ? slash : 1).c_str(), &st) != 0) return false;
-  *time = st.st_mtim;
-  return true;
+// The nearest existing folder that holds a missing host file, and its modification time.
+bool ExistingFolder(const std::string& host, std::string* folder, struct timespec* time) {
+  std::string path = host;
+  for (;;) {
+    size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return false;
+    path.resize(slash ? slash : 1);
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0) {
+      if (!S_ISDIR(st.st_mode)) return false;
+      *folder = path;
+      *time = st.st_mtim;
+      return true;
+    }
+    if (errno != ENOENT || slash == 0) return false;
+  }
 }
 
 // Host path of a profile file, through the name cache; a cached name is mapped again only when
@@ -246,9 +257,9 @@ bool Resolve(IniState& s, const char* fileName, Resolved& r) {
   if (it != s.hostOf.end()) {
     const Mapped& m = it->second;
     r.host = m.host;
-    struct timespec now;
+    struct stat folder;
     if (m.folderKnown) {
-      if (FolderTime(r.host, &now) && SameTime(now, m.folderTime)) {
+      if (stat(m.folder.c_str(), &folder) == 0 && SameTime(folder.st_mtim, m.folderTime)) {
         r.exists = false;
         return true;
       }
@@ -262,7 +273,7 @@ bool Resolve(IniState& s, const char* fileName, Resolved& r) {
   if (m.host.empty()) return false;
   r.host = m.host;
   r.exists = stat(r.host.c_str(), &r.st) == 0 && S_ISREG(r.st.st_mode);
-  if (!r.exists) m.folderKnown = FolderTime(r.host, &m.folderTime);
+  if (!r.exists) m.folderKnown = ExistingFolder(r.host, &m.folder, &m.folderTime);
   if (s.hostOf.size() > 4 * kMaxCachedFiles) s.hostOf.clear();
   s.hostOf[key] = std::move(m);
   return true;

@@ -155,6 +155,17 @@ TEST_F(IniTest, AMissingFileIsFoundOnceItAppearsInAnySpelling) {
   EXPECT_EQ(Get("S", "k", "default"), "default");
   root.WriteFile("ZarvoWin32/UserSettings/user.ini", "[S]\nk=again\n");
   EXPECT_EQ(Get("S", "k", "default"), "again");
+
+  // A file in a folder that does not exist yet.
+  const char* later = "C:\\Later\\Settings\\Late.ini";
+  char value[32];
+  for (int i = 0; i < 2; ++i) {
+    GetPrivateProfileStringA("S", "k", "default", value, sizeof value, later);
+    EXPECT_STREQ(value, "default");
+  }
+  root.WriteFile("LATER/settings/LATE.INI", "[S]\nk=found\n");
+  GetPrivateProfileStringA("S", "k", "default", value, sizeof value, later);
+  EXPECT_STREQ(value, "found") << "its folders appeared in other spellings";
 }
 
 TEST_F(IniTest, BareNamesAndTheWindowsIniLiveInTheWindowsFolder) {

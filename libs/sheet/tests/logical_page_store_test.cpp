@@ -76,6 +76,17 @@ TEST_F(PageStore, SavingTwiceWritesOnce) {
   EXPECT_TRUE(tt::CallLog().empty());
 }
 
+TEST_F(PageStore, ASaveOfFivePlanesAndTheNameIsOneCommit) {
+  Halo(40, 30) = 0x10000;
+  Term(40, 30) = 0x3231;
+  host->logical_page_state = 2;
+  const int before = tt::CommitCount(kUnit);
+  ASSERT_EQ(SaveLogicalPage(1), -1);
+  EXPECT_EQ(Segments(1), 5);
+  EXPECT_EQ(Tag(1), "LogicalPage:V9.00");
+  EXPECT_EQ(tt::CommitCount(kUnit), before + 1) << "the count, five planes, the name and the flush";
+}
+
 TEST_F(PageStore, SaveOutsideACircuitPageFails) {
   plan.plan_kind = 3;
   host->logical_page_state = 2;

@@ -12,12 +12,21 @@
 //
 // Storage: each store is one SQLite database file at the caller's path (a Windows path, any
 // extension). Names and attribute records are kept as BLOBs, so the Windows-1250 bytes come back
-// exactly; segments are BLOBs of exactly the written length. Each call that changes a store is
-// one SQLite transaction: a crash or kill in the middle of it leaves the store as before the
-// call or as after it. Committed calls go to the file's write-ahead log without waiting for the
-// disk; DataBaseUnitCloseOpen and DataBaseUnitClose make them durable (checkpoint with fsync).
-// A power loss may thus lose calls made since the last flush, but never leaves a call half done.
+// exactly; segments are BLOBs of exactly the written length. A file is identified as a store
+// before anything is written to it: any other file, and a journal that a killed writer left
+// beside it, stay as they are.
 //
+// Writes and flushes: the changing calls of a unit share one transaction, which is committed by
+// DataBaseUnitCloseOpen and DataBaseUnitClose, before another unit reads, writes, compresses or
+// opens the same file (so that it sees every write made so far), by DataBaseCompress, and after a
+// bound of calls or bytes. A kill or crash at any moment leaves every store whole as of one of
+// its commits, never torn; DataBaseUnitCloseOpen and DataBaseUnitClose make the writes durable
+// once they have returned, so a crash may take back only the calls since the last flush. A call
+// that fails has changed nothing; when the transaction itself is lost (a full disk, an I/O error)
+// the next DataBaseUnitCloseOpen says so. The reads of a unit share one read transaction between
+// writes; another process that writes a file which a unit of this process is reading may have to
+// wait for that unit's next write, flush or close.
+
 // Errors: a failure is reported with its code and a text, by Tabulon's own message box (owner:
 // the window of SetNewHwnd), or by the callback of DataBaseSetErrorMapping, unless
 // DataBaseSetNoError silenced that code for the calling thread's next call. Answers to "is it
@@ -90,9 +99,10 @@ WIN32_API int DataBaseUnitOpen(int unit, const char* path, int mode);
 // used up to TABULON_MAX_ELEMENT until SetDataNewHiearc gives them one. -6 when a file of that
 // name exists (an empty file counts as missing and is replaced).
 WIN32_API int DataBaseUnitNewOpen(int unit, const char* path, const short* levelSizes);
-// Makes the committed writes durable and frees the unit; -12 when it is not open.
+// Commits the unit's writes, makes them durable and frees the unit; -12 when it is not open.
 WIN32_API int DataBaseUnitClose(int unit);
-// Makes the committed writes durable; the unit stays open.
+// Commits the unit's writes and makes them durable; the unit stays open. A failure (-19) means
+// that writes since the last flush are lost.
 WIN32_API int DataBaseUnitCloseOpen(int unit);
 // Non-zero when the unit is open and takes writes.
 WIN32_API int IsDataBaseWrite(int unit);

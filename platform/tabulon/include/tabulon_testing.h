@@ -12,8 +12,8 @@ namespace tabulon::testing {
 // Calls that read a store (names, segments, attributes, counts, times, searches) and calls
 // that change one (writes, deletes, level changes, flushes, compression) are counted per unit
 // number from the moment a fault is armed; the k-th of them (k = 1: the next) fails with
-// TABULON_ERROR_IO, reported as any error is. A failing write has made no change: it is rolled
-// back just before it would have been committed. The fault stays armed for that unit number
+// TABULON_ERROR_IO, reported as any error is. A failing write has made no change: it is taken
+// back where it would have been done; a failing flush commits nothing. The fault stays armed for that unit number
 // across closes and opens until it fires; k = 0 disarms it.
 ZARVO_EXPORT void FailRead(int unit, int k);
 ZARVO_EXPORT void FailWrite(int unit, int k);
@@ -34,6 +34,9 @@ ZARVO_EXPORT std::vector<CallRecord> CallLog();
 ZARVO_EXPORT void ClearCallLog();
 // How many logged calls had this name (and this unit, when unit >= 0).
 ZARVO_EXPORT int CountCalls(const char* call, int unit = -1);
+
+// Write transactions the open unit has committed since it was opened (0 when it is not open).
+ZARVO_EXPORT int CommitCount(int unit);
 
 // Back to the state of a fresh process: every unit closed, faults disarmed, the log cleared and
 // switched off, no error mapping, no silenced code (of the calling thread), no owner window.

@@ -17,14 +17,18 @@ using tabulon::Target;
 namespace {
 
 // Runs a call's work on an open unit. A read that an armed test fault dooms fails before it
-// reads; a doomed write fails at its commit (Store::Change).
+// reads; a doomed write fails where it would be done (Store::Change).
 template <class Work>
 int OnUnit(const char* name, Access access, Target target, Work&& work) {
   Call call(name, access, target);
   return call.Run([&] {
     HeldUnit unit = HoldUnit(call, target.unit);
     if (!unit) return unit.result();
-    if (access == Access::kRead && call.doomed()) return call.FailInjected();
+    if (access == Access::kRead) {
+      if (call.doomed()) return call.FailInjected();
+      int result = unit.store().BeginRead(call);
+      if (result < 0) return result;
+    }
     return work(call, unit.store());
   });
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <map>
 
 namespace tabulon {
 
@@ -17,6 +18,8 @@ namespace {
 
 struct UnitTable {
   std::mutex mutex;
+  // Before the slots, so that it is still there while the slots' stores close at process end.
+  std::map<std::pair<dev_t, ino_t>, std::weak_ptr<SharedFile>> files;
   std::array<std::shared_ptr<UnitSlot>, TABULON_UNITS> slots;
 };
 
@@ -46,6 +49,31 @@ std::atomic<TabulonErrorCallback> g_mapping{nullptr};
 
 bool IsUnitNumber(int unit) { return unit >= 0 && unit < TABULON_UNITS; }
 
+std::shared_ptr<SharedFile> SharedFileOf(dev_t device, ino_t inode) {
+  UnitTable& table = Table();
+  std::lock_guard<std::mutex> lock(table.mutex);
+  std::weak_ptr<SharedFile>& entry = table.files[{device, inode}];
+  std::shared_ptr<SharedFile> file = entry.lock();
+  if (!file) {
+    // Files no unit holds any more go, so that the list stays as long as the open files.
+    for (auto it = table.files.begin(); it != table.files.end();)
+      it = it->second.expired() && &it->second != &entry ? table.files.erase(it) : std::next(it);
+    file = std::make_shared<SharedFile>();
+    entry = file;
+  }
+  return file;
+}
+
+int UnitCommits(int unit) {
+  if (!IsUnitNumber(unit)) return 0;
+  std::shared_ptr<UnitSlot> slot = FindSlot(unit);
+  if (!slot) return 0;
+  std::lock_guard<std::mutex> held(slot->mutex);
+  if (!slot->store) return 0;
+  std::lock_guard<std::mutex> file(slot->store->file().mutex);
+  return slot->store->commits();
+}
+
 HeldUnit HoldUnit(Call& call, int unit, bool report) {
   HeldUnit held;
   auto fail = [&](int code, const std::string& reason) {
@@ -61,6 +89,7 @@ HeldUnit HoldUnit(Call& call, int unit, bool report) {
   if (!slot->store) return fail(TABULON_ERROR_NOT_OPEN, UnitText(unit) + " is not open");
   held.store_ = slot->store.get();
   held.lock_ = std::move(lock);
+  held.fileLock_ = std::unique_lock<std::mutex>(held.store_->file().mutex);
   held.slot_ = std::move(slot);
   return held;
 }

@@ -2,15 +2,19 @@
 // the error mapping callback. Units still open when the process ends are closed as
 // DataBaseUnitClose closes them.
 //
-// Locking: the table's mutex guards only the slots and is held briefly; each unit has a mutex
-// of its own, held for the whole of a call on it. A thread that holds a unit's mutex may take
-// the table's, never the other way round.
+// Locking: the table's mutex guards only the slots and the list of shared files and is held
+// briefly; each unit has a mutex of its own, held for the whole of a call on it, and the units
+// open on one file share that file's mutex, held inside the unit's for the work on the file (a
+// call on one unit may commit the batch of another unit on the same file). Mutexes are taken in
+// that order only: unit, file, table.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+
+#include <sys/types.h>
 
 #include "call.h"
 #include "store.h"
@@ -37,11 +41,18 @@ class HeldUnit {
   friend HeldUnit HoldUnit(Call& call, int unit, bool report);
   std::shared_ptr<UnitSlot> slot_;
   std::unique_lock<std::mutex> lock_;
+  std::unique_lock<std::mutex> fileLock_;
   Store* store_ = nullptr;
   int result_ = 0;
 };
 
 bool IsUnitNumber(int unit);
+
+// What the units open on one file share (device and inode).
+std::shared_ptr<SharedFile> SharedFileOf(dev_t device, ino_t inode);
+
+// The open unit's store, with its file's mutex not held: for the test controls.
+int UnitCommits(int unit);
 
 // The open unit, held; a unit number out of range or not open fails (reported when report).
 HeldUnit HoldUnit(Call& call, int unit, bool report = true);

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <vector>
 
+#include "registry.h"
 #include "standin/clock.h"
 #include "standin/path_map.h"
 
@@ -22,6 +24,10 @@ constexpr int kBusyTimeoutMs = 5000;
 constexpr int kMaxCreationLevels = 6;
 constexpr int kKeyBits = 16;
 constexpr int64_t kKeyMask = (1 << kKeyBits) - 1;
+// A batch is committed early after this many calls or segment bytes, so that the work a crash
+// can take back and the log that the next flush copies stay bounded.
+constexpr int kBatchCalls = 100000;
+constexpr int64_t kBatchBytes = 64 << 20;
 
 // Element and segment keys: an element's id packs level and number, a segment's id packs the
 // element's id and the segment number, so that an element's segments are one range of ids.
@@ -41,10 +47,14 @@ const char* const kSchema =
     "CREATE TABLE segments(id INTEGER PRIMARY KEY, data BLOB NOT NULL);";
 
 const char* const kSql[Store::kStatementCount] = {
-    // kBegin: the write lock at once, so that two units on one file never deadlock on upgrade.
+    "BEGIN",
+    // kBeginWrite: the write lock at once, so that two units on one file never deadlock on upgrade.
     "BEGIN IMMEDIATE",
     "COMMIT",
     "ROLLBACK",
+    "SAVEPOINT call",
+    "RELEASE call",
+    "ROLLBACK TO call",
     "SELECT value FROM store WHERE key = ?1",
     "INSERT OR REPLACE INTO store(key, value) VALUES(?1, ?2)",
     "SELECT capacity FROM levels WHERE level = ?1",
@@ -53,6 +63,7 @@ const char* const kSql[Store::kStatementCount] = {
     "SELECT max(id) FROM elements WHERE id BETWEEN ?1 AND ?2",
     "SELECT id FROM elements WHERE id BETWEEN ?1 AND ?2 ORDER BY id",
     "SELECT segment_count, name, attributes, created, modified FROM elements WHERE id = ?1",
+    "SELECT segment_count FROM elements WHERE id = ?1",
     // kElementRaiseCount: creates the element or raises its count to at least ?2.
     "INSERT INTO elements(id, segment_count, created, modified) VALUES(?1, ?2, ?3, ?3)"
     " ON CONFLICT(id) DO UPDATE SET segment_count = max(segment_count, excluded.segment_count),"
@@ -65,6 +76,7 @@ const char* const kSql[Store::kStatementCount] = {
     "INSERT INTO elements(id, attributes, created, modified) VALUES(?1, ?2, ?3, ?3)"
     " ON CONFLICT(id) DO UPDATE SET attributes = excluded.attributes,"
     " modified = excluded.modified",
+    "UPDATE elements SET modified = ?2 WHERE id = ?1",
     "DELETE FROM elements WHERE id BETWEEN ?1 AND ?2",
     "SELECT e.segment_count, s.data FROM elements e LEFT JOIN segments s ON s.id = ?2"
     " WHERE e.id = ?1",
@@ -76,11 +88,13 @@ const char* const kSql[Store::kStatementCount] = {
     "PRAGMA page_size",
 };
 
-// One use of a prepared statement: bindings, steps and columns; reset when the use ends.
+// One use of a prepared statement: bindings, steps and columns; reset when the use ends. A
+// statement that could not be prepared (null) steps to SQLITE_ERROR and binds nothing.
 class Use {
  public:
   explicit Use(sqlite3_stmt* statement) : s_(statement) {}
   ~Use() {
+    if (!s_) return;
     sqlite3_reset(s_);
     sqlite3_clear_bindings(s_);
   }
@@ -88,22 +102,25 @@ class Use {
   Use& operator=(const Use&) = delete;
 
   Use& Int(int index, int64_t value) {
-    sqlite3_bind_int64(s_, index, value);
+    if (s_) sqlite3_bind_int64(s_, index, value);
     return *this;
   }
   Use& Text(int index, const char* text) {
-    sqlite3_bind_text(s_, index, text, -1, SQLITE_STATIC);
+    if (s_) sqlite3_bind_text(s_, index, text, -1, SQLITE_STATIC);
     return *this;
   }
   // An empty blob is bound as a blob of no bytes, never as NULL.
   Use& Blob(int index, const void* data, int length) {
+    if (!s_) return *this;
     if (length == 0)
       sqlite3_bind_zeroblob(s_, index, 0);
     else
       sqlite3_bind_blob(s_, index, data, length, SQLITE_STATIC);
     return *this;
   }
-  int Step() { return sqlite3_step(s_); }
+  int Step() { return s_ ? sqlite3_step(s_) : SQLITE_ERROR; }
+  // A statement run for its effect: true when it ran to its end.
+  bool Run() { return Step() == SQLITE_DONE; }
   int64_t ColumnInt(int column) { return sqlite3_column_int64(s_, column); }
   bool ColumnIsNull(int column) { return sqlite3_column_type(s_, column) == SQLITE_NULL; }
   // The blob's bytes (valid until the next step or the end of the use) and its length.
@@ -154,61 +171,140 @@ void RemoveDatabaseFiles(const std::string& hostPath) {
 
 std::string Errno() { return strerror(errno); }
 
+// Up to size bytes from the start of a file; false when it cannot be read.
+bool ReadHead(const std::string& hostPath, unsigned char* bytes, size_t size, size_t* got) {
+  int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  ssize_t n = pread(fd, bytes, size, 0);
+  close(fd);
+  if (n < 0) return false;
+  *got = size_t(n);
+  return true;
+}
+
+// SQLite's file header: 100 bytes, its mark first; byte 18 is 2 for a file in write-ahead-log mode.
+constexpr size_t kHeaderBytes = 100;
+constexpr char kSqliteMark[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+constexpr size_t kJournalModeByte = 18;
+
+// A rollback journal left beside the file by a writer that did not finish: SQLite plays it back
+// into the file at the first read of a connection that may write.
+bool JournalBeside(const std::string& hostPath) {
+  unsigned char first = 0;
+  size_t got = 0;
+  return ReadHead(hostPath + "-journal", &first, 1, &got) && got == 1 && first != 0;
+}
+
+// What a connection finds in the store table: SQLITE_OK with the format mark and version (empty
+// and 0 where the file has none), or the failure that kept it from reading (then the error is the
+// connection's).
+int ReadFormat(sqlite3* db, std::string* format, int64_t* version) {
+  format->clear();
+  *version = 0;
+  sqlite3_stmt* check = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT key, value FROM store WHERE key IN ('format', 'version')", -1, &check,
+                         nullptr) == SQLITE_OK) {
+    while (sqlite3_step(check) == SQLITE_ROW) {
+      const char* key = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+      if (key && strcmp(key, "format") == 0) {
+        const unsigned char* value = sqlite3_column_text(check, 1);
+        *format = value ? reinterpret_cast<const char*>(value) : "";
+      } else {
+        *version = sqlite3_column_int64(check, 1);
+      }
+    }
+  }
+  int code = sqlite3_extended_errcode(db);
+  sqlite3_finalize(check);
+  return code == SQLITE_ROW || code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+// Opens a connection that never writes the file at its close (a checkpoint of a file that turns
+// out to be no store would change it): a checkpoint is always Tabulon's own, explicit one.
+int OpenConnection(const std::string& hostPath, int flags, sqlite3** db) {
+  int rc = sqlite3_open_v2(hostPath.c_str(), db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (*db) sqlite3_db_config(*db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  return rc;
+}
+
+bool CopyFileBytes(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  return std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec) && !ec;
+}
+
+// Whether a file with a journal beside it is a store, found out without writing either: both are
+// copied into a folder of their own, the journal is played back into the copy, and the copy is
+// read. 1: a store; 0: no store; below 0: the failure of the call.
+int IsStoreWithJournal(Call& call, const std::string& path, const std::string& hostPath) {
+  std::error_code ec;
+  std::string folder = (std::filesystem::temp_directory_path(ec) / "tabulon-check-XXXXXX").string();
+  if (ec || !mkdtemp(folder.data()))
+    return call.Fail(TABULON_ERROR_IO, "no room to check the store file and its journal: " + path);
+  std::string copy = folder + "/store";
+  int result = 0;
+  if (!CopyFileBytes(hostPath, copy) || !CopyFileBytes(hostPath + "-journal", copy + "-journal")) {
+    result = call.Fail(TABULON_ERROR_IO, "the store file and its journal cannot be checked: " + path);
+  } else {
+    sqlite3* db = nullptr;
+    std::string format;
+    int64_t version = 0;
+    if (OpenConnection(copy, SQLITE_OPEN_READWRITE, &db) == SQLITE_OK && ReadFormat(db, &format, &version) == SQLITE_OK)
+      result = format == kFormat ? 1 : 0;
+    sqlite3_close_v2(db);
+  }
+  std::filesystem::remove_all(folder, ec);
+  return result;
+}
+
 }  // namespace
-
-// The transaction of one changing call. What is not committed is rolled back when it ends; an
-// armed test fault fires at the commit, so the failed call has changed nothing.
-class Transaction {
- public:
-  explicit Transaction(Store& store) : store_(store) {}
-  ~Transaction() {
-    if (open_ && !sqlite3_get_autocommit(store_.db_)) Use(store_.statement(Store::kRollback)).Step();
-  }
-  Transaction(const Transaction&) = delete;
-  Transaction& operator=(const Transaction&) = delete;
-
-  int Begin(Call& call) {
-    Use use(store_.statement(Store::kBegin));
-    if (use.Step() != SQLITE_DONE) return store_.SqlFail(call, "starting a write");
-    open_ = true;
-    return 0;
-  }
-  int Commit(Call& call) {
-    if (call.doomed()) return call.FailInjected();
-    Use use(store_.statement(Store::kCommit));
-    if (use.Step() != SQLITE_DONE) return store_.SqlFail(call, "committing a write");
-    open_ = false;
-    return 0;
-  }
-
- private:
-  Store& store_;
-  bool open_ = false;
-};
 
 Store::Store(const std::string& path, const std::string& hostPath) : path_(path), hostPath_(hostPath) {}
 
-Store::~Store() { Shutdown(); }
+Store::~Store() {
+  if (!db_) return;
+  if (!file_) {
+    Shutdown();
+    return;
+  }
+  std::lock_guard<std::mutex> lock(file_->mutex);
+  Shutdown();
+}
 
-int Store::Shutdown() {
-  if (!db_) return SQLITE_OK;
-  int first = SQLITE_OK;
+sqlite3_stmt* Store::statement(StatementId id) {
+  sqlite3_stmt*& s = statements_[id];
+  if (!s) sqlite3_prepare_v3(db_, kSql[id], -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+  return s;
+}
+
+std::string Store::Shutdown() {
+  if (!db_) return std::string();
+  std::string why;
+  if (phase_ == Phase::kWriting) CommitBatch(nullptr);
+  if (!lost_.empty()) why = "the writes since the last flush are lost: " + lost_;
+  EndSnapshot();
   // Only a store that was opened whole is touched: a foreign file is left as found.
-  if (ready_ && sqlite3_db_readonly(db_, "main") == 0) {
+  if (ready_ && file_ && file_->wal && sqlite3_db_readonly(db_, "main") == 0) {
+    SettleOthers(true);
     int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    if (rc != SQLITE_OK && rc != SQLITE_BUSY) first = rc;
-    // Back to a rollback journal, so that the file stands alone at rest. While another unit
-    // has the same file open this fails, and the last one to close switches.
-    sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY && why.empty()) why = sqlite3_errmsg(db_);
+    // Back to a rollback journal, so that the file stands alone at rest; while another unit has
+    // the file open, the last one to close switches.
+    if (file_->stores.size() <= 1 &&
+        sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK)
+      file_->wal = false;
+  }
+  if (file_) {
+    auto& stores = file_->stores;
+    stores.erase(std::remove(stores.begin(), stores.end(), this), stores.end());
   }
   for (sqlite3_stmt*& s : statements_) {
     sqlite3_finalize(s);
     s = nullptr;
   }
   int rc = sqlite3_close_v2(db_);
-  if (first == SQLITE_OK) first = rc;
+  if (rc != SQLITE_OK && why.empty()) why = sqlite3_errstr(rc);
   db_ = nullptr;
-  return first;
+  return why;
 }
 
 int Store::SqlFail(Call& call, const char* doing) {
@@ -230,63 +326,79 @@ int Store::Open(Call& call, const std::string& path, bool write, std::unique_ptr
   }
   if (!S_ISREG(st.st_mode)) return call.Fail(TABULON_ERROR_NOT_A_STORE, "not a store file: " + path);
   bool canWrite = write && TakesWrites(host, st);
+  // The store is declared before the lock: a failed open lets go of the file before the store
+  // closes its connection (which takes the lock again).
   std::unique_ptr<Store> store(new Store(path, host));
+  store->file_ = SharedFileOf(st.st_dev, st.st_ino);
+  std::unique_lock<std::mutex> lock(store->file_->mutex);
+
+  // The file is identified before anything may write to it. Anything that is no SQLite file is
+  // refused unread by SQLite, which would otherwise play a journal lying beside it into it.
+  unsigned char header[kHeaderBytes];
+  size_t got = 0;
+  if (!ReadHead(host, header, sizeof header, &got))
+    return call.Fail(TABULON_ERROR_IO, "the store file cannot be read: " + path + ": " + Errno());
+  if (got < sizeof header || memcmp(header, kSqliteMark, sizeof kSqliteMark) != 0)
+    return call.Fail(TABULON_ERROR_NOT_A_STORE, "the file is no record store: " + path);
+  if (JournalBeside(host)) {
+    // Left by a writer that was killed: played back only into a store, and then at once, so
+    // that a read-only unit reads the store as it was before that write.
+    int identified = IsStoreWithJournal(call, path, host);
+    if (identified < 0) return identified;
+    if (identified == 0)
+      return call.Fail(TABULON_ERROR_NOT_A_STORE, "the file is no record store (it has a journal beside it, "
+                                                  "which is left as it is): " + path);
+    if (TakesWrites(host, st)) {
+      sqlite3* db = nullptr;
+      std::string format;
+      int64_t version = 0;
+      int rc = OpenConnection(host, SQLITE_OPEN_READWRITE, &db);
+      if (rc == SQLITE_OK) rc = ReadFormat(db, &format, &version);
+      std::string why = db ? sqlite3_errmsg(db) : "out of memory";
+      sqlite3_close_v2(db);
+      if (rc != SQLITE_OK)
+        return call.Fail(TABULON_ERROR_IO, "the interrupted write cannot be taken back: " + path + ": " + why);
+      ReadHead(host, header, sizeof header, &got);
+    }
+  }
+  // The file's mode as the header has it, unless a unit of this process has it open already.
+  if (store->file_->stores.empty()) store->file_->wal = header[kJournalModeByte] == 2;
+
+  // Another unit's batch on the file is committed first, so that this one reads it.
+  store->SettleOthers(false);
   int result = store->Connect(call, canWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY);
   if (result < 0) return result;
   store->writable_ = canWrite;
+  store->file_->stores.push_back(store.get());
   out = std::move(store);
   return write && !canWrite ? 1 : 0;
 }
 
 int Store::Connect(Call& call, int flags) {
   // The unit's mutex serialises every use of the connection, so SQLite's own is not needed.
-  if (sqlite3_open_v2(hostPath_.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
-    return SqlFail(call, "opening the store file");
+  if (OpenConnection(hostPath_, flags, &db_) != SQLITE_OK) return SqlFail(call, "opening the store file");
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 
   // The format mark: any other SQLite file, or none at all, is no store.
-  sqlite3_stmt* check = nullptr;
   std::string format;
   int64_t version = 0;
-  if (sqlite3_prepare_v2(db_, "SELECT key, value FROM store WHERE key IN ('format', 'version')", -1,
-                         &check, nullptr) == SQLITE_OK) {
-    while (sqlite3_step(check) == SQLITE_ROW) {
-      const char* key = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-      if (key && strcmp(key, "format") == 0) {
-        const unsigned char* value = sqlite3_column_text(check, 1);
-        format = value ? reinterpret_cast<const char*>(value) : "";
-      } else {
-        version = sqlite3_column_int64(check, 1);
-      }
-    }
-  }
-  int code = sqlite3_errcode(db_);
-  sqlite3_finalize(check);
+  int code = ReadFormat(db_, &format, &version);
+  if (code == SQLITE_READONLY_ROLLBACK)
+    return call.Fail(TABULON_ERROR_NOT_A_STORE,
+                     "an interrupted write left a journal beside the store file, and the file cannot be "
+                     "written to take it back: " + path_);
+  code &= 0xFF;
   if (code == SQLITE_BUSY || code == SQLITE_IOERR || code == SQLITE_CANTOPEN)
     return SqlFail(call, "reading the store file");
-  if (format != kFormat)
-    return call.Fail(TABULON_ERROR_NOT_A_STORE, "the file is no record store: " + path_);
+  if (format != kFormat) return call.Fail(TABULON_ERROR_NOT_A_STORE, "the file is no record store: " + path_);
   if (version > kVersion)
     return call.Fail(TABULON_ERROR_NOT_A_STORE,
                      "the store was made by a newer record database (format " +
                          std::to_string(version) + "): " + path_);
-
-  // A writable unit keeps a write-ahead log: each call commits without waiting for the disk
-  // and stays whole across a crash; Flush makes the commits durable.
-  if (flags & SQLITE_OPEN_READWRITE) {
-    if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr,
-                     nullptr) != SQLITE_OK)
-      return SqlFail(call, "preparing the store file for writing");
-  }
-  return Prepare(call);
-}
-
-int Store::Prepare(Call& call) {
-  for (int i = 0; i < kStatementCount; ++i) {
-    if (sqlite3_prepare_v3(db_, kSql[i], -1, SQLITE_PREPARE_PERSISTENT, &statements_[i], nullptr) !=
-        SQLITE_OK)
-      return SqlFail(call, "reading the store's tables");
-  }
+  // Commits go to the write-ahead log without waiting for the disk; Flush makes them durable.
+  if ((flags & SQLITE_OPEN_READWRITE) &&
+      sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return SqlFail(call, "preparing the store file for writing");
   ready_ = true;
   return 0;
 }
@@ -366,21 +478,133 @@ int Store::Create(Call& call, const std::string& path, const short* levelSizes,
   return Open(call, path, true, out);
 }
 
+// ---- Transactions ----
+
+void Store::ForgetTransaction() {
+  std::fill(std::begin(capacities_), std::end(capacities_), -2);
+  counts_.clear();
+}
+
+void Store::EndSnapshot() {
+  if (phase_ != Phase::kReading) return;
+  Use(statement(kCommit)).Run();
+  if (!sqlite3_get_autocommit(db_)) Use(statement(kRollback)).Run();
+  phase_ = Phase::kIdle;
+  ForgetTransaction();
+}
+
+int Store::CommitBatch(std::string* why) {
+  if (phase_ != Phase::kWriting) return SQLITE_OK;
+  // The change times collected by the batch, then the commit.
+  bool ok = true;
+  if (modified_ >= 0) {
+    Use use(statement(kInfoSet));
+    ok = use.Text(1, "modified").Int(2, modified_).Run();
+  }
+  for (const auto& [key, time] : touched_) {
+    if (!ok) break;
+    Use use(statement(kElementSetModified));
+    ok = use.Int(1, key).Int(2, time).Run();
+  }
+  if (ok) ok = Use(statement(kCommit)).Run();
+  int rc = ok ? SQLITE_OK : sqlite3_errcode(db_);
+  if (!ok) {
+    if (why) *why = sqlite3_errmsg(db_);
+    lost_ = sqlite3_errmsg(db_);
+    if (rc == SQLITE_OK) rc = SQLITE_ERROR;
+    if (!sqlite3_get_autocommit(db_)) Use(statement(kRollback)).Run();
+  } else {
+    ++commits_;
+  }
+  phase_ = Phase::kIdle;
+  modified_ = -1;
+  touched_.clear();
+  batchCalls_ = 0;
+  batchBytes_ = 0;
+  ForgetTransaction();
+  return rc;
+}
+
+void Store::SettleOthers(bool endSnapshots) {
+  for (Store* other : file_->stores) {
+    if (other == this) continue;
+    other->CommitBatch(nullptr);
+    if (endSnapshots) other->EndSnapshot();
+  }
+}
+
+int Store::BeginRead(Call& call) {
+  if (phase_ == Phase::kWriting) return 0;
+  SettleOthers(false);
+  if (phase_ == Phase::kReading) return 0;
+  // The snapshot is taken at the first read; no other unit of this process commits to the file
+  // while it is open (they end it first).
+  if (!Use(statement(kBeginRead)).Run()) return SqlFail(call, "starting a read");
+  phase_ = Phase::kReading;
+  return 0;
+}
+
+int Store::BeginWrite(Call& call) {
+  if (phase_ == Phase::kWriting) return 0;
+  EndSnapshot();
+  SettleOthers(true);
+  if (!file_->wal) {
+    // The first write of the unit: from now on commits go to the log.
+    std::string mode;
+    int rc = sqlite3_exec(
+        db_, "PRAGMA journal_mode=WAL",
+        [](void* out, int, char** values, char**) {
+          *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+          return 0;
+        },
+        &mode, nullptr);
+    if (rc != SQLITE_OK || mode != "wal") return SqlFail(call, "preparing the store file for writing");
+    file_->wal = true;
+  }
+  if (!Use(statement(kBeginWrite)).Run()) return SqlFail(call, "starting a write");
+  phase_ = Phase::kWriting;
+  return 0;
+}
+
+int Store::LostWrites(Call& call, const std::string& why) {
+  return call.Fail(TABULON_ERROR_IO, "the writes since the last flush are lost: " + why + ": " + path_);
+}
+
 int Store::Flush(Call& call) {
   if (call.doomed()) return call.FailInjected();
-  if (sqlite3_db_readonly(db_, "main") != 0) return 0;
-  // A reader of another unit on the same file may keep part of the log from being copied
-  // (busy); what is copied is synced, the rest stays safe in the log.
-  int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+  std::string why;
+  if (CommitBatch(&why) != SQLITE_OK || !lost_.empty()) {
+    why = lost_;
+    lost_.clear();
+    return LostWrites(call, why);
+  }
+  if (!file_->wal || sqlite3_db_readonly(db_, "main") != 0) return 0;
+  // Nothing of this process may hold the checkpoint back: other units commit their batches and
+  // end their snapshots, and so does this one.
+  SettleOthers(true);
+  EndSnapshot();
+  int logFrames = 0, copiedFrames = 0;
+  int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, &logFrames, &copiedFrames);
   if (rc != SQLITE_OK && rc != SQLITE_BUSY) return SqlFail(call, "writing the store file");
+  if (rc == SQLITE_OK && copiedFrames >= logFrames) return 0;
+  // A reader of another process kept part of the log from being copied: the log itself is made
+  // durable, and the copying is left to a later checkpoint.
+  sqlite3_file* log = nullptr;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log || !log->pMethods ||
+      log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) != SQLITE_OK)
+    return call.Fail(TABULON_ERROR_IO, "the store's log cannot be made durable: " + path_);
   return 0;
 }
 
 int Store::Close(Call& call) {
   std::string path = path_;
-  int rc = Shutdown();
-  if (rc == SQLITE_OK) return 0;
-  return call.Fail(TABULON_ERROR_IO, std::string("closing the store file: ") + sqlite3_errstr(rc) + ": " + path);
+  std::string why;
+  {
+    std::lock_guard<std::mutex> lock(file_->mutex);
+    why = Shutdown();
+  }
+  if (why.empty()) return 0;
+  return call.Fail(TABULON_ERROR_IO, "closing the store file: " + why + ": " + path);
 }
 
 void Store::RefuseWrites() { writable_ = false; }
@@ -388,15 +612,74 @@ void Store::RefuseWrites() { writable_ = false; }
 template <class Body>
 int Store::Change(Call& call, Body&& body) {
   if (!writable_) return call.Fail(TABULON_ERROR_READ_ONLY, "the unit takes no writes: " + path_);
-  Transaction transaction(*this);
-  int result = transaction.Begin(call);
+  int result = BeginWrite(call);
   if (result < 0) return result;
+  callTouched_.clear();
+  savepoint_ = false;
+  now_ = Now();
+  if (call.doomed()) {
+    result = Several(call);
+    if (result < 0) return result;
+  }
   result = body();
-  if (result < 0) return result;
-  int stamped = SetInfo(call, "modified", Now());
-  if (stamped < 0) return stamped;
-  int committed = transaction.Commit(call);
-  return committed < 0 ? committed : result;
+  // An armed test fault fires where the call would be done: the failed call changed nothing.
+  if (result >= 0 && call.doomed()) result = call.FailInjected();
+  if (result < 0) {
+    if (savepoint_) {
+      Use(statement(kRollbackToSavepoint)).Run();
+      Use(statement(kRelease)).Run();
+    }
+    ForgetTransaction();
+    // A failure that took the whole batch with it (SQLite rolls back on a full disk or an I/O
+    // error) loses the calls before it too: the next flush says so.
+    if (sqlite3_get_autocommit(db_)) {
+      lost_ = sqlite3_errmsg(db_);
+      phase_ = Phase::kIdle;
+      modified_ = -1;
+      touched_.clear();
+    }
+    return result;
+  }
+  if (savepoint_ && !Use(statement(kRelease)).Run()) return SqlFail(call, "writing");
+  modified_ = now_;
+  for (const auto& [key, count] : callTouched_) {
+    touched_[key] = now_;
+    if (count >= 0)
+      counts_[key] = count;
+    else
+      counts_.erase(key);
+  }
+  ++batchCalls_;
+  if (batchCalls_ >= kBatchCalls || batchBytes_ >= kBatchBytes) {
+    std::string why;
+    if (CommitBatch(&why) != SQLITE_OK) return LostWrites(call, why);
+  }
+  return result;
+}
+
+int Store::Several(Call& call) {
+  if (savepoint_) return 0;
+  if (!Use(statement(kSavepoint)).Run()) return SqlFail(call, "starting a write");
+  savepoint_ = true;
+  return 0;
+}
+
+void Store::Touch(int64_t elementKey, int segmentCount) { callTouched_.emplace_back(elementKey, segmentCount); }
+
+int Store::BatchCount(Call& call, int64_t elementKey, int* count) {
+  auto known = counts_.find(elementKey);
+  if (known != counts_.end()) {
+    *count = known->second;
+    return 0;
+  }
+  Use get(statement(kElementCount));
+  get.Int(1, elementKey);
+  int rc = get.Step();
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return SqlFail(call, "reading the element");
+  *count = rc == SQLITE_ROW ? int(std::clamp<int64_t>(get.ColumnInt(0), -1, TABULON_MAX_SEGMENT)) : -1;
+  // Kept for the batch: only this unit writes the file while the batch is open.
+  counts_[elementKey] = *count;
+  return 0;
 }
 
 int Store::CheckLevel(Call& call, int level) {
@@ -416,7 +699,22 @@ int Store::FindElement(Call& call, Row& row, int level, int element) {
   return rc == SQLITE_ROW ? 0 : SqlFail(call, "reading the element");
 }
 
+int Store::Damaged(Call& call, const std::string& what) {
+  return call.Fail(TABULON_ERROR_NOT_A_STORE, "the store file is damaged (" + what + "): " + path_);
+}
+
+int Store::StoredCount(Call& call, int64_t stored, int* count) {
+  if (stored < 0 || stored > TABULON_MAX_SEGMENT) return Damaged(call, "a segment count of " + std::to_string(stored));
+  *count = int(stored);
+  return 0;
+}
+
 int Store::Capacity(Call& call, int level, int* capacity) {
+  // Known from earlier in the same transaction: no other connection changes it meanwhile.
+  if (capacities_[level] >= -1) {
+    *capacity = capacities_[level];
+    return 0;
+  }
   *capacity = -1;
   Use use(statement(kLevelGet));
   use.Int(1, level);
@@ -425,6 +723,7 @@ int Store::Capacity(Call& call, int level, int* capacity) {
     *capacity = int(use.ColumnInt(0));
   else if (rc != SQLITE_DONE)
     return SqlFail(call, "reading the level");
+  if (phase_ != Phase::kIdle) capacities_[level] = *capacity;
   return 0;
 }
 
@@ -440,12 +739,6 @@ int Store::CheckWritableElement(Call& call, int level, int element) {
                                                       " lies outside level " + std::to_string(level) +
                                                       " (1.." + std::to_string(limit) + ")");
   return 0;
-}
-
-int Store::SetInfo(Call& call, const char* key, int64_t value) {
-  Use use(statement(kInfoSet));
-  use.Text(1, key).Int(2, value);
-  return use.Step() == SQLITE_DONE ? 0 : SqlFail(call, "writing the store's facts");
 }
 
 int Store::GetInfo(Call& call, const char* key, int64_t* value) {
@@ -477,7 +770,8 @@ int Store::SetLevel(Call& call, int level, int capacity) {
     }
     Use set(statement(kLevelSet));
     set.Int(1, level).Int(2, capacity);
-    return set.Step() == SQLITE_DONE ? 0 : SqlFail(call, "writing the level");
+    capacities_[level] = -2;
+    return set.Run() ? 0 : SqlFail(call, "writing the level");
   });
 }
 
@@ -504,6 +798,9 @@ int Store::ReduceLevel(Call& call, int level, int maximum) {
     result = Capacity(call, level, &capacity);
     if (result < 0) return result;
     if (capacity >= 0 && capacity <= maximum) return 0;
+    result = Several(call);
+    if (result < 0) return result;
+    counts_.clear();
     Use elements(statement(kElementDeleteRange));
     elements.Int(1, ElementKey(level, maximum + 1)).Int(2, ElementKey(level, int(kKeyMask)));
     if (elements.Step() != SQLITE_DONE) return SqlFail(call, "deleting elements");
@@ -512,7 +809,8 @@ int Store::ReduceLevel(Call& call, int level, int maximum) {
     if (segments.Step() != SQLITE_DONE) return SqlFail(call, "deleting segments");
     Use set(statement(kLevelSet));
     set.Int(1, level).Int(2, maximum);
-    return set.Step() == SQLITE_DONE ? 0 : SqlFail(call, "writing the level");
+    capacities_[level] = -2;
+    return set.Run() ? 0 : SqlFail(call, "writing the level");
   });
 }
 
@@ -569,9 +867,11 @@ int Store::WriteName(Call& call, int level, int element, const char* name) {
   return Change(call, [&] {
     int result = CheckWritableElement(call, level, element);
     if (result < 0) return result;
+    int64_t key = ElementKey(level, element);
     Use use(statement(kElementSetName));
-    use.Int(1, ElementKey(level, element)).Blob(2, name, int(length)).Int(3, Now());
-    return use.Step() == SQLITE_DONE ? 0 : SqlFail(call, "writing the name");
+    use.Int(1, key).Blob(2, name, int(length)).Int(3, now_);
+    Touch(key);
+    return use.Run() ? 0 : SqlFail(call, "writing the name");
   });
 }
 
@@ -581,7 +881,10 @@ int Store::DeleteElement(Call& call, int level, int element) {
   return Change(call, [&] {
     int result = CheckLevel(call, level);
     if (result < 0) return result;
+    result = Several(call);
+    if (result < 0) return result;
     int64_t key = ElementKey(level, element);
+    Touch(key);
     Use elements(statement(kElementDeleteRange));
     elements.Int(1, key).Int(2, key);
     if (elements.Step() != SQLITE_DONE) return SqlFail(call, "deleting the element");
@@ -596,7 +899,9 @@ int Store::ElementTimes(Call& call, int level, int element, SYSTEMTIME* created,
   int result = FindElement(call, row, level, element);
   if (result < 0) return result;
   if (created) *created = LocalTimeOf(row.ColumnInt(3));
-  if (modified) *modified = LocalTimeOf(row.ColumnInt(4));
+  // A change of the open batch has its time here until the commit writes it.
+  auto touched = touched_.find(ElementKey(level, element));
+  if (modified) *modified = LocalTimeOf(touched != touched_.end() ? touched->second : row.ColumnInt(4));
   return 0;
 }
 
@@ -608,6 +913,7 @@ int Store::StoreTimes(Call& call, SYSTEMTIME* created, SYSTEMTIME* modified, SYS
     int result = GetInfo(call, keys[i], &times[i]);
     if (result < 0) return result;
   }
+  if (modified_ >= 0) times[1] = modified_;
   for (int i = 0; i < 3; ++i)
     if (out[i]) *out[i] = LocalTimeOf(times[i]);
   return 0;
@@ -634,20 +940,33 @@ int Store::GetSegments(Call& call, int level, int element, int* count, int* size
   *count = 0;
   int segments;
   {
-    Use row(statement(kElementGet));
+    Use row(statement(kElementCount));
     int result = FindElement(call, row, level, element);
     if (result < 0) return result;
-    segments = int(row.ColumnInt(0));
+    result = StoredCount(call, row.ColumnInt(0), &segments);
+    if (result < 0) return result;
   }
-  *count = segments;
   int listed = sizes ? std::min(segments, room) : 0;
-  if (listed <= 0) return 0;
-  std::fill(sizes, sizes + listed, 0);
+  if (listed <= 0) {
+    *count = segments;
+    return 0;
+  }
+  // The sizes are gathered first and copied when all rows were in range: a damaged file whose
+  // rows come out of order must not pick places in the caller's array.
+  std::vector<int> found(size_t(listed), 0);
+  int64_t first = SegmentKey(level, element, 1), last = SegmentKey(level, element, listed);
   Use use(statement(kSegmentSizes));
-  use.Int(1, SegmentKey(level, element, 1)).Int(2, SegmentKey(level, element, listed));
+  use.Int(1, first).Int(2, last);
   int rc;
-  while ((rc = use.Step()) == SQLITE_ROW) sizes[(use.ColumnInt(0) & kKeyMask) - 1] = int(use.ColumnInt(1));
-  return rc == SQLITE_DONE ? 0 : SqlFail(call, "reading the segment sizes");
+  while ((rc = use.Step()) == SQLITE_ROW) {
+    int64_t id = use.ColumnInt(0);
+    if (id < first || id > last) return Damaged(call, "segment rows out of order");
+    found[size_t(id - first)] = int(use.ColumnInt(1));
+  }
+  if (rc != SQLITE_DONE) return SqlFail(call, "reading the segment sizes");
+  std::copy(found.begin(), found.end(), sizes);
+  *count = segments;
+  return 0;
 }
 
 int Store::SetSegments(Call& call, int level, int element, int count) {
@@ -656,9 +975,13 @@ int Store::SetSegments(Call& call, int level, int element, int count) {
   return Change(call, [&] {
     int result = CheckWritableElement(call, level, element);
     if (result < 0) return result;
+    result = Several(call);
+    if (result < 0) return result;
+    int64_t key = ElementKey(level, element);
     Use set(statement(kElementSetCount));
-    set.Int(1, ElementKey(level, element)).Int(2, count).Int(3, Now());
-    if (set.Step() != SQLITE_DONE) return SqlFail(call, "writing the element");
+    set.Int(1, key).Int(2, count).Int(3, now_);
+    Touch(key, count);
+    if (!set.Run()) return SqlFail(call, "writing the element");
     Use cut(statement(kSegmentDeleteRange));
     cut.Int(1, SegmentKey(level, element, count + 1)).Int(2, LastSegmentKey(level, element));
     return cut.Step() == SQLITE_DONE ? 0 : SqlFail(call, "deleting segments");
@@ -676,7 +999,10 @@ int Store::ReadSegment(Call& call, int level, int element, int segment, void* bu
   row.Int(2, SegmentKey(level, element, std::min(segment, TABULON_MAX_SEGMENT)));
   int result = FindElement(call, row, level, element);
   if (result < 0) return result;
-  if (segment > row.ColumnInt(0)) return Call::Quiet(TABULON_ERROR_NO_SEGMENT);
+  int segments;
+  result = StoredCount(call, row.ColumnInt(0), &segments);
+  if (result < 0) return result;
+  if (segment > segments) return Call::Quiet(TABULON_ERROR_NO_SEGMENT);
   int stored;
   const void* data = row.ColumnBlob(1, &stored);
   int copied = std::min(stored, size);
@@ -693,9 +1019,22 @@ int Store::WriteSegment(Call& call, int level, int element, int segment, const v
   return Change(call, [&] {
     int result = CheckWritableElement(call, level, element);
     if (result < 0) return result;
-    Use raise(statement(kElementRaiseCount));
-    raise.Int(1, ElementKey(level, element)).Int(2, segment).Int(3, Now());
-    if (raise.Step() != SQLITE_DONE) return SqlFail(call, "writing the element");
+    int64_t elementKey = ElementKey(level, element);
+    // The element's row changes only when the write creates it or raises its count; its change
+    // time is written at the commit.
+    int count;
+    result = BatchCount(call, elementKey, &count);
+    if (result < 0) return result;
+    if (count < segment) {
+      result = Several(call);
+      if (result < 0) return result;
+      Use raise(statement(kElementRaiseCount));
+      raise.Int(1, elementKey).Int(2, segment).Int(3, now_);
+      if (!raise.Run()) return SqlFail(call, "writing the element");
+      count = segment;
+    }
+    Touch(elementKey, count);
+    batchBytes_ += length;
     int64_t key = SegmentKey(level, element, segment);
     if (length == 0) {
       Use empty(statement(kSegmentDeleteRange));
@@ -748,9 +1087,11 @@ int Store::WriteAttributes(Call& call, int level, int element, const void* data,
     size_t wanted = size_t(2 * words);
     if (record.size() < wanted) record.resize(wanted, 0);
     memcpy(record.data(), data, wanted);
+    int64_t key = ElementKey(level, element);
     Use set(statement(kElementSetAttributes));
-    set.Int(1, ElementKey(level, element)).Blob(2, record.data(), int(record.size())).Int(3, Now());
-    return set.Step() == SQLITE_DONE ? 0 : SqlFail(call, "writing the attribute record");
+    set.Int(1, key).Blob(2, record.data(), int(record.size())).Int(3, now_);
+    Touch(key);
+    return set.Run() ? 0 : SqlFail(call, "writing the attribute record");
   });
 }
 
@@ -763,6 +1104,12 @@ int Store::CompactCopy(Call& call, const std::string& targetPath) {
   if (lstat(host.c_str(), &st) == 0)
     return call.Fail(TABULON_ERROR_TARGET, "the target file exists: " + targetPath);
   // The copy is made under a name of its own and renamed to the target only when complete.
+  // The copy holds every write made so far, of this unit and of others on the file; VACUUM INTO
+  // reads outside a transaction of its own connection.
+  std::string lost;
+  if (CommitBatch(&lost) != SQLITE_OK) return LostWrites(call, lost);
+  SettleOthers(false);
+  EndSnapshot();
   std::string part = host + ".tabulon-part";
   RemoveDatabaseFiles(part);
   auto fail = [&](int code, const std::string& why) {

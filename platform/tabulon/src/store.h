@@ -10,20 +10,43 @@
 //   segments(id, data)        id = element id * 65536 + segment; only segments with bytes have
 //                             a row, an empty segment within the count has none
 //
-// At rest the file is an ordinary rollback-journal database that stands alone; while a unit has
-// it open for writing it runs in write-ahead-log mode (the -wal and -shm files beside it).
+// At rest the file is an ordinary rollback-journal database that stands alone. A unit switches it
+// to write-ahead-log mode (the -wal and -shm files beside it) at its first write and back when it
+// closes.
+//
+// Transactions. The changing calls of a unit share one write transaction, the batch: the first
+// change begins it, and it is committed by Flush and Close, after a bound of calls or bytes, and
+// before another unit on the same file reads, writes, compresses or opens it. A call that makes
+// more than one change runs them in a savepoint of its own, so a failing call takes back its own
+// changes only (a single statement that fails takes itself back). The
+// reads of a unit between its writes share one read transaction, the snapshot: ended when a unit
+// on the same file begins a batch, commits or checkpoints, so that it never holds back a writer
+// or a checkpoint of this process, and begun again at the next read.
 #pragma once
 
 #include <sqlite3.h>
 #include <stdint.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "call.h"
 #include "win32/base_types.h"
 
 namespace tabulon {
+
+class Store;
+
+// What the units open on one file share: the file is known by its device and inode, so two
+// spellings of one path are one file.
+struct SharedFile {
+  std::mutex mutex;             // held for every use of a connection to the file
+  std::vector<Store*> stores;   // the stores open on it
+  bool wal = false;             // the file is in write-ahead-log mode
+};
 
 class Store {
  public:
@@ -39,7 +62,10 @@ class Store {
   static int Create(Call& call, const std::string& path, const short* levelSizes,
                     std::unique_ptr<Store>& out);
 
-  // Makes committed calls durable (checkpoint with fsync); Close also leaves the file standing
+  // The calls below run with the file's mutex held (HoldUnit takes it), except Close, which
+  // takes it itself.
+
+  // Commits the batch and makes every commit durable; Close also leaves the file standing
   // alone, without its write-ahead log. A store destroyed without Close closes the same way.
   int Flush(Call& call);
   int Close(Call& call);
@@ -47,6 +73,13 @@ class Store {
   const std::string& path() const { return path_; }
   bool writable() const { return writable_; }
   void RefuseWrites();
+  SharedFile& file() const { return *file_; }
+  // Write transactions committed since the store was opened.
+  int commits() const { return commits_; }
+
+  // Before a read: the batches of other units on the file are committed, and this unit's
+  // snapshot is current.
+  int BeginRead(Call& call);
 
   // The catalogue's operations; see tabulon.h.
   int SetLevel(Call& call, int level, int capacity);
@@ -69,11 +102,15 @@ class Store {
   int WriteAttributes(Call& call, int level, int element, const void* data, int words);
   int CompactCopy(Call& call, const std::string& targetPath);
 
-  // The prepared statements, by what they do.
+  // The statements, prepared at their first use, by what they do.
   enum StatementId {
-    kBegin,
+    kBeginRead,
+    kBeginWrite,
     kCommit,
     kRollback,
+    kSavepoint,
+    kRelease,
+    kRollbackToSavepoint,
     kInfoGet,
     kInfoSet,
     kLevelGet,
@@ -81,10 +118,12 @@ class Store {
     kLastElement,
     kElementIds,
     kElementGet,
+    kElementCount,
     kElementRaiseCount,
     kElementSetCount,
     kElementSetName,
     kElementSetAttributes,
+    kElementSetModified,
     kElementDeleteRange,
     kSegmentRead,
     kSegmentWrite,
@@ -97,19 +136,38 @@ class Store {
   };
 
  private:
+  enum class Phase { kIdle, kReading, kWriting };
+
   Store(const std::string& path, const std::string& hostPath);
 
   int Connect(Call& call, int flags);
-  // Closes the connection as Close does; the first SQLite failure, or SQLITE_OK.
-  int Shutdown();
-  int Prepare(Call& call);
+  // Closes the connection as Close does, with the file's mutex held; the first failure's text,
+  // empty when none.
+  std::string Shutdown();
   int SqlFail(Call& call, const char* doing);
-  sqlite3_stmt* statement(StatementId id) const { return statements_[id]; }
+  // The statement, prepared now if it is not yet; null when it cannot be prepared (the
+  // connection's error says why).
+  sqlite3_stmt* statement(StatementId id);
 
-  // Runs body as one transaction that also stamps the store's change time; any failure rolls
-  // it all back. Refused on a unit that takes no writes.
+  // Runs body as one call in the batch; what it changed is taken back when it fails. Refused on
+  // a unit that takes no writes. The body opens the call's savepoint (Several) before the first
+  // of two or more changes; a call that an armed test fault dooms has one from the start.
   template <class Body>
   int Change(Call& call, Body&& body);
+  int Several(Call& call);
+  // Opens the batch unless it is open: the other units on the file let go of it first, and the
+  // file goes over to its write-ahead log.
+  int BeginWrite(Call& call);
+  // Commits the batch with the change times it collected; SQLITE_OK, or the failure, after
+  // which the batch is rolled back and its loss is reported by the next Flush.
+  int CommitBatch(std::string* why);
+  void EndSnapshot();
+  // The other stores on the file commit their batches and, when asked, end their snapshots.
+  void SettleOthers(bool endSnapshots);
+  // A failure of a commit or flush on this unit: the code and text the call reports.
+  int LostWrites(Call& call, const std::string& why);
+  // Forgets what the open transaction taught (level capacities).
+  void ForgetTransaction();
 
   // For reads: a level number out of range fails loudly; an element number out of range is an
   // element that does not exist.
@@ -118,20 +176,42 @@ class Store {
   // element's row, else the element does not exist (not reported) or the level is wrong.
   template <class Row>
   int FindElement(Call& call, Row& row, int level, int element);
+  // A segment count read from the file: within 0..TABULON_MAX_SEGMENT, else the file is damaged.
+  int StoredCount(Call& call, int64_t stored, int* count);
+  int Damaged(Call& call, const std::string& what);
   // For writes: the level's capacity (-1: none, elements up to TABULON_MAX_ELEMENT).
   int Capacity(Call& call, int level, int* capacity);
   int CheckWritableElement(Call& call, int level, int element);
-  int SetInfo(Call& call, const char* key, int64_t value);
   int GetInfo(Call& call, const char* key, int64_t* value);
+  // Notes that the call changed the element: its change time is written at the commit, and its
+  // segment count is known for the rest of the batch (-1: unknown, the element may exist).
+  void Touch(int64_t elementKey, int segmentCount = -1);
+  // The element's segment count in the batch, read once: -1 when it does not exist.
+  int BatchCount(Call& call, int64_t elementKey, int* count);
 
   std::string path_;      // the Windows path, for messages
   std::string hostPath_;  // the mapped file
+  std::shared_ptr<SharedFile> file_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* statements_[kStatementCount] = {};
   bool writable_ = false;
-  bool ready_ = false;  // connected and prepared: a store of ours
+  bool ready_ = false;  // connected and identified: a store of ours
+  Phase phase_ = Phase::kIdle;
+  int commits_ = 0;
 
-  friend class Transaction;
+  // The batch: its size, for the bounds, and the change times it commits.
+  int batchCalls_ = 0;
+  int64_t batchBytes_ = 0;
+  int64_t modified_ = -1;                         // the store's change time; -1: unchanged
+  std::unordered_map<int64_t, int64_t> touched_;  // element id -> change time
+  std::unordered_map<int64_t, int> counts_;       // element id -> segment count, -1: none
+  std::vector<std::pair<int64_t, int>> callTouched_;  // of the call in progress, with counts
+  int64_t now_ = 0;        // the time of the call in progress
+  bool savepoint_ = false;  // the call in progress has its savepoint
+  std::string lost_;  // why the last batch was lost, until a flush reports it
+
+  // Learnt in the open transaction: capacities (-1: none), known when >= -1.
+  int capacities_[TABULON_LEVELS] = {-2, -2, -2, -2, -2, -2, -2, -2};
 };
 
 }  // namespace tabulon

@@ -69,6 +69,8 @@ void FailWrite(int unit, int k) { Arm(TheFaults().writes, unit, k); }
 
 void SetCallLogging(bool on) { TheLog().on = on; }
 
+int CommitCount(int unit) { return UnitCommits(unit); }
+
 std::vector<CallRecord> CallLog() {
   Log& log = TheLog();
   std::lock_guard<std::mutex> lock(log.mutex);

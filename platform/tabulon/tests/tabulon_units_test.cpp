@@ -193,6 +193,36 @@ TEST_F(UnitTest, InjectedFaultsAndTheCallLog) {
   EXPECT_TRUE(t::CallLog().empty());
 }
 
+TEST_F(UnitTest, UnitsOnOneFileSeeEachOthersWritesAndLeaveTheFileStandingAlone) {
+  ASSERT_EQ(Create(1, "Shared.Dat"), 0);
+  ASSERT_EQ(DataBaseUnitClose(1), 0);
+  const std::string path = Path("Shared.Dat");
+  ASSERT_EQ(DataBaseUnitOpen(1, path.c_str(), 1), 0);
+  ASSERT_EQ(DataBaseUnitOpen(2, Path("SHARED.DAT").c_str(), 1), 0) << "another spelling, the same file";
+  ASSERT_EQ(DataBaseUnitOpen(3, path.c_str(), 0), 0);
+  char name[16] = {0};
+  ASSERT_EQ(DataBaseNameRead(3, 0, 1, name, 16), -TABULON_ERROR_NO_ELEMENT) << "a snapshot before the writes";
+
+  ASSERT_EQ(DataBaseNameWrite(1, 0, 1, "one"), 0);
+  ASSERT_EQ(DataBaseNameRead(3, 0, 1, name, 16), 0) << "a write not yet flushed is seen by another unit";
+  EXPECT_STREQ(name, "one");
+  ASSERT_EQ(WriteSegment(2, 1, 1, 1, "two"), 0) << "a second writer does not wait for the first one's flush";
+  EXPECT_EQ(ReadSegment(1, 1, 1, 1), "two");
+  ASSERT_EQ(DataBaseNameWrite(1, 0, 1, "three"), 0);
+  ASSERT_EQ(DataBaseUnitOpen(4, path.c_str(), 0), 0);
+  ASSERT_EQ(DataBaseNameRead(4, 0, 1, name, 16), 0) << "an open sees it too";
+  EXPECT_STREQ(name, "three");
+  int before = tabulon::testing::CommitCount(1);
+  ASSERT_EQ(DataBaseUnitCloseOpen(1), 0);
+  EXPECT_EQ(tabulon::testing::CommitCount(1), before) << "its writes were committed when others read them";
+
+  for (int unit : {1, 3, 4, 2}) ASSERT_EQ(DataBaseUnitClose(unit), 0);
+  EXPECT_FALSE(std::filesystem::exists(Host("Shared.Dat-wal"))) << "the last writer to close switched it back";
+  ASSERT_EQ(DataBaseUnitOpen(1, path.c_str(), 0), 0);
+  EXPECT_EQ(ReadSegment(1, 1, 1, 1), "two");
+  EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_F(UnitTest, UnitsServeSeveralThreads) {
   // One writer per unit, all at once; and all threads racing for one unit number.
   constexpr int kThreads = 4;

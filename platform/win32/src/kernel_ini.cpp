@@ -7,6 +7,7 @@
 // lines, lines before the first section) are written back as they were read.
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -176,12 +177,22 @@ struct Cached {
   std::shared_ptr<const IniFile> file;
 };
 
+// Where a Windows path was found on the host. For a file that did not exist, also the nearest
+// folder on its path that did, with its modification time then: while that folder's entries stay
+// as they were, nothing below it has appeared in any spelling and the file is still missing.
+struct Mapped {
+  std::string host;
+  bool folderKnown = false;
+  std::string folder;
+  struct timespec folderTime {};
+};
+
 struct IniState {
   std::mutex mutex;
   std::unordered_map<std::string, Cached> byHost;
-  // Drive root + folded Windows path -> host path, so that a read of a known file costs no path
-  // mapping.
-  std::unordered_map<std::string, std::string> hostOf;
+  // Drive root + Windows path -> host path, so that a read of a known file, present or missing,
+  // costs no path mapping.
+  std::unordered_map<std::string, Mapped> hostOf;
 };
 
 IniState& State() {
@@ -200,13 +211,37 @@ std::string WindowsIniPath(const char* fileName) {
 }
 
 struct Resolved {
+  std::string key;  // in the name cache
   std::string host;
   bool exists = false;
   struct stat st {};
 };
 
-// Host path of a profile file, through the name cache; a cached name whose file has gone is
-// mapped again (another spelling may exist now). Call with the lock held.
+bool SameTime(const struct timespec& a, const struct timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// The nearest existing folder that holds a missing host file, and its modification time.
+bool ExistingFolder(const std::string& host, std::string* folder, struct timespec* time) {
+  std::string path = host;
+  for (;;) {
+    size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return false;
+    path.resize(slash ? slash : 1);
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0) {
+      if (!S_ISDIR(st.st_mode)) return false;
+      *folder = path;
+      *time = st.st_mtim;
+      return true;
+    }
+    if (errno != ENOENT || slash == 0) return false;
+  }
+}
+
+// Host path of a profile file, through the name cache; a cached name is mapped again only when
+// its file has gone, or when it was missing and its folder changed since (another spelling may
+// exist now). Call with the lock held.
 bool Resolve(IniState& s, const char* fileName, Resolved& r) {
   // An absolute name is its own key; a relative one depends on the current folder.
   std::string windows = WindowsIniPath(fileName);
@@ -217,19 +252,30 @@ bool Resolve(IniState& s, const char* fileName, Resolved& r) {
   std::string key = kernel::DriveRoot();
   key += '|';
   key += windows;
+  r.key = key;
   auto it = s.hostOf.find(key);
   if (it != s.hostOf.end()) {
-    r.host = it->second;
-    if (stat(r.host.c_str(), &r.st) == 0) {
+    const Mapped& m = it->second;
+    r.host = m.host;
+    struct stat folder;
+    if (m.folderKnown) {
+      if (stat(m.folder.c_str(), &folder) == 0 && SameTime(folder.st_mtim, m.folderTime)) {
+        r.exists = false;
+        return true;
+      }
+    } else if (stat(r.host.c_str(), &r.st) == 0) {
       r.exists = S_ISREG(r.st.st_mode);
       return true;
     }
   }
-  r.host = MapPath(windows.c_str());
-  if (r.host.empty()) return false;
+  Mapped m;
+  m.host = MapPath(windows.c_str());
+  if (m.host.empty()) return false;
+  r.host = m.host;
   r.exists = stat(r.host.c_str(), &r.st) == 0 && S_ISREG(r.st.st_mode);
+  if (!r.exists) m.folderKnown = ExistingFolder(r.host, &m.folder, &m.folderTime);
   if (s.hostOf.size() > 4 * kMaxCachedFiles) s.hostOf.clear();
-  s.hostOf[key] = r.host;
+  s.hostOf[key] = std::move(m);
   return true;
 }
 
@@ -269,6 +315,9 @@ BOOL Modify(const char* fileName, Change change) {
   IniFile next = current ? *current : IniFile{};
   if (!change(next)) return TRUE;
   if (!kernel::WriteFileAtomically(r.host, Serialize(next))) return FALSE;
+  // The file exists now, whatever the folder's time says.
+  auto mapped = s.hostOf.find(r.key);
+  if (mapped != s.hostOf.end()) mapped->second.folderKnown = false;
   struct stat st;
   if (stat(r.host.c_str(), &st) == 0) {
     if (s.byHost.size() >= kMaxCachedFiles) s.byHost.clear();

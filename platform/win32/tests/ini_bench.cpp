@@ -31,5 +31,22 @@ void BM_IniRead100k(benchmark::State& state) {
 }
 BENCHMARK(BM_IniRead100k)->Unit(benchmark::kMillisecond);
 
+// The same reads of a file that does not exist (settings never saved): each gives its default,
+// and should cost no more than a read of a cached file.
+void BM_IniReadMissing100k(benchmark::State& state) {
+  testsupport::ScratchRoot root;
+  root.WriteFile("ZarvoWin32/UserSettings/keep", "");
+  const char* file = "C:\\ZarvoWin32\\UserSettings\\User.ini";
+  char buf[64];
+  for (auto _ : state) {
+    for (int i = 0; i < 100000; ++i) {
+      std::string key = "KEY" + std::to_string(i % 25);
+      benchmark::DoNotOptimize(GetPrivateProfileStringA("Section", key.c_str(), "default", buf, sizeof buf, file));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * 100000);
+}
+BENCHMARK(BM_IniReadMissing100k)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,27 @@ TEST_F(IniTest, ChangesMadeBehindTheCacheAreSeen) {
   EXPECT_EQ(Get("S", "k"), "old");
   root.WriteFile("ZarvoWin32/UserSettings/User.ini", "[S]\nk=newer value\n");
   EXPECT_EQ(Get("S", "k"), "newer value");
+}
+
+TEST_F(IniTest, AMissingFileIsFoundOnceItAppearsInAnySpelling) {
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Get("S", "k", "default"), "default");
+  root.WriteFile("ZarvoWin32/UserSettings/USER.INI", "[S]\nk=made later\n");
+  EXPECT_EQ(Get("S", "k", "default"), "made later") << "the folder changed: the name is mapped again";
+  std::filesystem::remove(root.Host("ZarvoWin32/UserSettings/USER.INI"));
+  EXPECT_EQ(Get("S", "k", "default"), "default");
+  root.WriteFile("ZarvoWin32/UserSettings/user.ini", "[S]\nk=again\n");
+  EXPECT_EQ(Get("S", "k", "default"), "again");
+
+  // A file in a folder that does not exist yet.
+  const char* later = "C:\\Later\\Settings\\Late.ini";
+  char value[32];
+  for (int i = 0; i < 2; ++i) {
+    GetPrivateProfileStringA("S", "k", "default", value, sizeof value, later);
+    EXPECT_STREQ(value, "default");
+  }
+  root.WriteFile("LATER/settings/LATE.INI", "[S]\nk=found\n");
+  GetPrivateProfileStringA("S", "k", "default", value, sizeof value, later);
+  EXPECT_STREQ(value, "found") << "its folders appeared in other spellings";
 }
 
 TEST_F(IniTest, BareNamesAndTheWindowsIniLiveInTheWindowsFolder) {

@@ -24,10 +24,6 @@ BUILD_DIR=$SAN_BUILD_DIR BUILD_TYPE=$SAN_BUILD_TYPE CMAKE_EXTRA="${CMAKE_EXTRA:-
 # reported at the exit of each test process.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_init_order=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-# HostSystem.SignsInWithoutDialogAndLoadsAndUnloadsAModule checks that a module loaded again has
-# fresh globals, so it cannot keep freed libraries mapped as the host's script runs do under the
-# sanitizers (see host/CMakeLists.txt); it stays out of this run until that leak is found.
-ctest --test-dir "$SAN_BUILD_DIR" --output-on-failure -j "$jobs" --timeout 600 \
-  -E '^HostSystem\.SignsInWithoutDialogAndLoadsAndUnloadsAModule$' || status=1
+ctest --test-dir "$SAN_BUILD_DIR" --output-on-failure -j "$jobs" --timeout 600 || status=1
 
 exit $status

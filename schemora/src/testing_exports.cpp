@@ -17,14 +17,16 @@ bool ToPlane(int number, schemora::Plane* plane) {
 
 }  // namespace
 
-uint32_t SchemoraCellWord(int plane, int column, int row) {
+int SchemoraCellWord(int plane, int column, int row) {
   schemora::Plane p;
-  return ToPlane(plane, &p) ? schemora::CellWord(p, column, row) : 0;
+  return ToPlane(plane, &p) ? static_cast<int>(schemora::CellWord(p, column, row)) : 0;
 }
 
-void SchemoraSetCellWord(int plane, int column, int row, uint32_t value) {
+int SchemoraSetCellWord(int plane, int column, int row, int value) {
   schemora::Plane p;
-  if (ToPlane(plane, &p)) schemora::SetCellWord(p, column, row, value);
+  if (!ToPlane(plane, &p)) return 0;
+  schemora::SetCellWord(p, column, row, static_cast<uint32_t>(value));
+  return 1;
 }
 
 int SchemoraModuleReady(void) { return schemora::Circuit().moduleReady; }

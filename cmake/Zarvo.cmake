@@ -126,8 +126,9 @@ function(zarvo_tests name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TIMEOUT 120)
 endfunction()
 
-# Google Benchmark targets (tests/*_bench.cpp): built always, run by CTest once with a tiny
-# measuring time so that they keep working; real measurements are run by hand.
+# Google Benchmark targets (tests/*_bench.cpp): built always, run by CTest as a smoke run
+# (ZARVO_BENCHMARK_SMOKE=1: one iteration on small sizes, see testsupport/benchmark.h) so that they
+# keep working; real measurements are run by hand (the executable without that variable).
 function(zarvo_benchmarks name)
   cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
   if(NOT ARG_DIR)
@@ -141,5 +142,5 @@ function(zarvo_benchmarks name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} testsupport ${ZARVO_BENCHMARK_MAIN} ${ZARVO_BENCHMARK} pthread)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-cast-function-type)
   add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.001)
-  set_tests_properties(${name} PROPERTIES LABELS benchmark)
+  set_tests_properties(${name} PROPERTIES LABELS benchmark ENVIRONMENT ZARVO_BENCHMARK_SMOKE=1)
 endfunction()

@@ -150,7 +150,7 @@ TEST_F(ApplicationRecordTest, StateBlocksAreWrittenOnlyWhenChanged) {
 }
 
 TEST(SqliteExportsTest, ExactlyTheListedCallsAreExported) {
-  std::string command = std::string("nm -D --defined-only '") + HUBRIX_LIBRARY_FILE + "'";
+  std::string command = std::string("nm -D --defined-only '") + hubrixtest::HubrixLibraryFile() + "'";
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string symbols;

@@ -10,6 +10,22 @@ set(ZARVO_PLATFORM_LIB_DIR ${CMAKE_BINARY_DIR}/lib)
 # "Project.Sta" ...) is part of the installation, empty until the system writes into it.
 file(MAKE_DIRECTORY ${ZARVO_STROVAN_DIR} ${ZARVO_PLATFORM_LIB_DIR} ${ZARVO_INSTALL_DIR}/ZarvoWin32/UserSettings)
 
+# The compiler cache. ccache serves an object compiled before from the same sources, headers and
+# flags, also to another clone of the tree in another folder: paths under the source root are
+# hashed and passed to the compiler relative to the folder it compiles in (base_dir), and debug
+# info names that folder "." instead of its absolute path, so that an object from the cache holds
+# no trace of the clone that compiled it first. The cache is ccache's own, one per user
+# (~/.cache/ccache, or CCACHE_DIR), shared by every clone and build folder of that user.
+# -DZARVO_CCACHE=OFF (or CCACHE_DISABLE=1 for one build) compiles without it.
+option(ZARVO_CCACHE "Compile through ccache when it is installed" ON)
+find_program(ZARVO_CCACHE_PROGRAM ccache)
+if(ZARVO_CCACHE AND ZARVO_CCACHE_PROGRAM)
+  set(launcher env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} ${ZARVO_CCACHE_PROGRAM})
+  set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
+endif()
+add_compile_options(-fdebug-prefix-map=$<TARGET_PROPERTY:BINARY_DIR>=.)
+
 # The sanitizer build (-DZARVO_SANITIZE=ON, the second run of scripts/test.sh): every UBSan report
 # ends its process, so that undefined behaviour fails the test that shows it instead of printing a
 # line that nobody reads. ASan errors stop the process anyway; leaks fail it at its exit.
@@ -33,7 +49,7 @@ find_library(ZARVO_BENCHMARK_MAIN benchmark_main PATHS /usr/lib/i386-linux-gnu N
 function(zarvo_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -fvisibility=hidden
     -fvisibility-inlines-hidden -Wno-cast-function-type
-    $<$<COMPILE_LANGUAGE:CXX>:-fno-gnu-unique>)
+    $<$<AND:$<COMPILE_LANGUAGE:CXX>,$<CXX_COMPILER_ID:GNU>>:-fno-gnu-unique>)
 endfunction()
 
 function(zarvo_sources out dir)
@@ -139,8 +155,9 @@ function(zarvo_tests name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TIMEOUT 120)
 endfunction()
 
-# Google Benchmark targets (tests/*_bench.cpp): built always, run by CTest once with a tiny
-# measuring time so that they keep working; real measurements are run by hand.
+# Google Benchmark targets (tests/*_bench.cpp): built always, run by CTest as a smoke run
+# (ZARVO_BENCHMARK_SMOKE=1: one iteration on small sizes, see testsupport/benchmark.h) so that they
+# keep working; real measurements are run by hand (the executable without that variable).
 function(zarvo_benchmarks name)
   cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
   if(NOT ARG_DIR)
@@ -155,7 +172,7 @@ function(zarvo_benchmarks name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} testsupport ${ZARVO_BENCHMARK_MAIN} ${ZARVO_BENCHMARK} pthread)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-cast-function-type)
   add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.001)
-  set_tests_properties(${name} PROPERTIES LABELS benchmark)
+  set_tests_properties(${name} PROPERTIES LABELS benchmark ENVIRONMENT ZARVO_BENCHMARK_SMOKE=1)
 endfunction()
 
 # A part of the system that several deliverables carry (libs/<area>/, called from its folder):

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs what the build needs on a fresh Debian machine and configures and builds the tree.
-# Quick when everything is already there: packages are checked before apt-get is asked.
+# Installs what the build needs on a fresh Debian machine and configures and builds the tree
+# (--no-build: configures only). Quick when everything is already there: packages are checked
+# before apt-get is asked. clang and its sanitizer runtimes (with the 32-bit ones) are for the
+# sanitizer build, ccache is the compiler cache of both builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 need=()
 have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
-for p in g++-multilib cmake make libsqlite3-dev:i386 libsodium-dev:i386 libbenchmark-dev:i386 googletest python3; do
+for p in g++-multilib clang-14 libclang-rt-14-dev ccache cmake make libsqlite3-dev:i386 libsodium-dev:i386 libbenchmark-dev:i386 googletest python3; do
   have "$p" || need+=("$p")
 done
 if [ ${#need[@]} -gt 0 ]; then
@@ -44,4 +46,5 @@ jobs=$(nproc)
 if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
   cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="$BUILD_TYPE" ${CMAKE_EXTRA:-} >/dev/null
 fi
+[ "${1:-}" = --no-build ] && exit 0
 cmake --build "$BUILD_DIR" -j "$jobs"

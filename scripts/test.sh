@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test; then builds the tree a second time with AddressSanitizer and
-# UndefinedBehaviorSanitizer (-DZARVO_SANITIZE=ON) in its own build folder and runs the tests there
-# too. Fails when either run fails; a failing first run does not stop the second one.
+# Sets up, builds and runs every test; then builds the tree a second time with clang,
+# AddressSanitizer and UndefinedBehaviorSanitizer (-DZARVO_SANITIZE=ON) in its own build folder and
+# runs the tests there too. Fails when either run fails; a failing first run does not stop the
+# second one. At its end it prints how long each step took and how many compilations the
+# compiler cache served.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
@@ -9,25 +11,63 @@ SAN_BUILD_DIR=${SAN_BUILD_DIR:-$BUILD_DIR-san}
 jobs=$(nproc)
 status=0
 
-scripts/setup.sh
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$jobs" --timeout 300 || status=1
+# Step times, printed at the end whatever way the script ends, so that a slow step shows in every
+# log.
+step_names=()
+step_seconds=()
+ccache_counts() {
+  command -v ccache >/dev/null || return 0
+  ccache --print-stats 2>/dev/null | awk '$1 ~ /^(direct_cache_hit|preprocessed_cache_hit)$/ { h += $2 }
+    $1 == "cache_miss" { m = $2 } END { print h + 0, m + 0 }'
+}
+ccache_start=$(ccache_counts || true)
+report_times() {
+  local i total=0
+  echo
+  echo "Step times:"
+  for i in "${!step_names[@]}"; do
+    printf '  %-16s %6s s\n' "${step_names[$i]}" "${step_seconds[$i]}"
+    total=$((total + step_seconds[i]))
+  done
+  printf '  %-16s %6s s\n' total "$total"
+  local now
+  now=$(ccache_counts || true)
+  if [ -n "$ccache_start" ] && [ -n "$now" ]; then
+    read -r h0 m0 <<<"$ccache_start"
+    read -r h1 m1 <<<"$now"
+    echo "Compiler cache: $((h1 - h0)) hits, $((m1 - m0)) misses"
+  fi
+}
+trap report_times EXIT
+# timed NAME COMMAND...: runs the command and notes its time under NAME; gives its exit status.
+timed() {
+  local name=$1 start=$SECONDS rc=0
+  shift
+  "$@" || rc=$?
+  step_names+=("$name")
+  step_seconds+=($((SECONDS - start)))
+  return $rc
+}
+
+timed "set-up" scripts/setup.sh --no-build
+timed "build" cmake --build "$BUILD_DIR" -j "$jobs"
+timed "tests" ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$jobs" --timeout 300 || status=1
 
 # The sanitizer build, unoptimised: with the sanitizers, -O2 takes about six times as long to
-# compile as -O0, and the tests are quick either way. A folder configured earlier without the
-# sanitizers is switched over.
+# compile as -O0, and the tests are quick either way. A folder configured earlier with another
+# compiler or without the sanitizers is configured afresh.
 SAN_BUILD_TYPE=${SAN_BUILD_TYPE:-Debug}
-if [ -f "$SAN_BUILD_DIR/CMakeCache.txt" ] && ! grep -q '^ZARVO_SANITIZE:BOOL=ON$' "$SAN_BUILD_DIR/CMakeCache.txt"; then
-  cmake -S . -B "$SAN_BUILD_DIR" -DCMAKE_BUILD_TYPE="$SAN_BUILD_TYPE" -DZARVO_SANITIZE=ON >/dev/null
+if [ -f "$SAN_BUILD_DIR/CMakeCache.txt" ] &&
+   ! { grep -q '^ZARVO_SANITIZE:BOOL=ON$' "$SAN_BUILD_DIR/CMakeCache.txt" &&
+       grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang' "$SAN_BUILD_DIR/CMakeCache.txt"; }; then
+  rm -rf "$SAN_BUILD_DIR/CMakeCache.txt" "$SAN_BUILD_DIR/CMakeFiles"
 fi
-BUILD_DIR=$SAN_BUILD_DIR BUILD_TYPE=$SAN_BUILD_TYPE CMAKE_EXTRA="${CMAKE_EXTRA:-} -DZARVO_SANITIZE=ON" scripts/setup.sh
+timed "sanitizer build" env CC=clang-14 CXX=clang++-14 BUILD_DIR="$SAN_BUILD_DIR" BUILD_TYPE="$SAN_BUILD_TYPE" \
+  CMAKE_EXTRA="${CMAKE_EXTRA:-} -DZARVO_SANITIZE=ON" scripts/setup.sh
 # The build makes every UBSan report stop its process; the stack says where it came from. Leaks are
 # reported at the exit of each test process.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_init_order=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-# HostSystem.SignsInWithoutDialogAndLoadsAndUnloadsAModule checks that a module loaded again has
-# fresh globals, so it cannot keep freed libraries mapped as the host's script runs do under the
-# sanitizers (see host/CMakeLists.txt); it stays out of this run until that leak is found.
-ctest --test-dir "$SAN_BUILD_DIR" --output-on-failure -j "$jobs" --timeout 600 \
-  -E '^HostSystem\.SignsInWithoutDialogAndLoadsAndUnloadsAModule$' || status=1
+timed "sanitizer tests" ctest --test-dir "$SAN_BUILD_DIR" --output-on-failure -j "$jobs" --timeout 600 || status=1
 
 exit $status

@@ -33,6 +33,12 @@ namespace hubrixtest {
 
 namespace fs = std::filesystem;
 
+// Where the build put the central library and the launcher's test module libraries. They are
+// defined in test_paths.cpp, the one file compiled with the build folder's paths, so that the
+// other test files compile the same in every clone of the tree.
+const char* HubrixLibraryFile();
+const char* HubrixTestModuleDir();
+
 // What the host main window saw: every WM_COMMAND with the gate's answer, and whether it came
 // while SubSystemDestroy was running.
 struct HostWindowLog {
@@ -113,7 +119,7 @@ class HubrixFixture : public ::testing::Test {
     std::string strovan = root->Host("ZarvoWin32/Strovan");
     fs::create_directories(strovan + "/Config");
     fs::create_directories(root->Host("ZarvoWin32/UserSettings"));
-    fs::create_symlink(HUBRIX_LIBRARY_FILE, strovan + "/Hubrix.Dll");
+    fs::create_symlink(HubrixLibraryFile(), strovan + "/Hubrix.Dll");
     for (const char* file :
          {"HubrixHunRc.dll", "OrdavixHunRc.dll", "Knobset.Tbl", "KnobsetHunRc.dll", "Updaxe.exe"})
       if (fs::exists(install + "/" + file)) fs::copy_file(install + "/" + file, strovan + "/" + file);
@@ -121,7 +127,7 @@ class HubrixFixture : public ::testing::Test {
 
   // A module library of the tests laid out under the name the launcher loads.
   void InstallModule(const char* testModule, const char* asName) {
-    fs::copy_file(std::string(HUBRIX_TESTMODULE_DIR) + "/" + testModule + ".Dll",
+    fs::copy_file(std::string(HubrixTestModuleDir()) + "/" + testModule + ".Dll",
                   root->Host(std::string("ZarvoWin32/Strovan/") + asName + ".Dll"));
   }
 

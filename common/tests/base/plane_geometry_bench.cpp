@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "common/base/plane_geometry.h"
+#include "testsupport/benchmark.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ void BM_RotatePointAboutOneAngle(benchmark::State& state) {
     benchmark::DoNotOptimize(out);
   }
 }
-BENCHMARK(BM_RotatePointAboutOneAngle);
+BENCHMARK(BM_RotatePointAboutOneAngle)->Apply(testsupport::SmokeRun);
 
 void BM_RotateAndOffsetPointOneAngle(benchmark::State& state) {
   double x = 0;
@@ -27,6 +28,6 @@ void BM_RotateAndOffsetPointOneAngle(benchmark::State& state) {
     benchmark::DoNotOptimize(py);
   }
 }
-BENCHMARK(BM_RotateAndOffsetPointOneAngle);
+BENCHMARK(BM_RotateAndOffsetPointOneAngle)->Apply(testsupport::SmokeRun);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <drawcore/testing.h>
+#include <testsupport/benchmark.h>
 #include <testsupport/scratch.h>
 #include <windows.h>
 
@@ -76,6 +77,10 @@ void BM_RewriteOldCableFile(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * cables);
 }
-BENCHMARK(BM_RewriteOldCableFile)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RewriteOldCableFile)
+    ->Arg(testsupport::BenchmarkSize(50, 5))
+    ->Arg(testsupport::BenchmarkSize(500, 50))
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(testsupport::SmokeRun);
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <drawcore.h>
 #include <drawcore/testing.h>
+#include <testsupport/benchmark.h>
 #include <testsupport/scratch.h>
 #include <windows.h>
 
@@ -74,7 +75,7 @@ void BM_OpenExistingProjectDatabase(benchmark::State& state) {
     CloseSqliteDatabase();
   }
 }
-BENCHMARK(BM_OpenExistingProjectDatabase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenExistingProjectDatabase)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);
 
 void BM_CreateProjectDatabaseFromScripts(benchmark::State& state) {
   BenchProject project;
@@ -85,7 +86,7 @@ void BM_CreateProjectDatabaseFromScripts(benchmark::State& state) {
       state.SkipWithError("the ladder did not reach version 5");
   }
 }
-BENCHMARK(BM_CreateProjectDatabaseFromScripts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateProjectDatabaseFromScripts)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);
 
 // Rows written with one prepared statement and bound values, all in one transaction (first
 // argument 1) or each committed on its own (0); the second argument is the number of rows.
@@ -112,7 +113,11 @@ void BM_WritePotentialRows(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(BM_WritePotentialRows)->Args({1, 10000})->Args({0, 20})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WritePotentialRows)
+    ->Args({1, testsupport::BenchmarkSize(10000, 100)})
+    ->Args({0, testsupport::BenchmarkSize(20, 2)})
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(testsupport::SmokeRun);
 
 }  // namespace
 

@@ -150,7 +150,7 @@ TEST_F(ApplicationRecordTest, StateBlocksAreWrittenOnlyWhenChanged) {
 }
 
 TEST(SqliteExportsTest, ExactlyTheListedCallsAreExported) {
-  std::string command = std::string("nm -D --defined-only '") + HUBRIX_LIBRARY_FILE + "'";
+  std::string command = std::string("nm -D --defined-only '") + hubrixtest::HubrixLibraryFile() + "'";
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string symbols;
@@ -180,15 +180,15 @@ TEST_F(ApplicationRecordTest, ExportedSqliteIsTheProcessSqlite) {
 }
 
 TEST_F(ApplicationRecordTest, ExportedSqliteCallsWork) {
-  using Open = int (*)(const char*, void**);
-  using Exec = int (*)(void*, const char*, void*, void*, char**);
-  using Close = int (*)(void*);
+  using Open = decltype(&sqlite3_open);  // each export is called with SQLite's own signature
+  using Exec = decltype(&sqlite3_exec);
+  using Close = decltype(&sqlite3_close);
   auto open = reinterpret_cast<Open>(GetProcAddress(library, "sqlite3_open"));
   auto exec = reinterpret_cast<Exec>(GetProcAddress(library, "sqlite3_exec"));
   auto close = reinterpret_cast<Close>(GetProcAddress(library, "sqlite3_close"));
   ASSERT_TRUE(open && exec && close);
   EXPECT_EQ(GetProcAddress(library, "sqlite3_backup_init"), nullptr);
-  void* db = nullptr;
+  sqlite3* db = nullptr;
   ASSERT_EQ(open(":memory:", &db), 0);
   EXPECT_EQ(exec(db, "CREATE TABLE t(a); INSERT INTO t VALUES(1);", nullptr, nullptr, nullptr), 0);
   EXPECT_EQ(close(db), 0);

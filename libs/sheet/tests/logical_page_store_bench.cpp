@@ -12,6 +12,7 @@
 
 #include <drawcore/testing.h>
 #include <tabulon.h>
+#include <testsupport/benchmark.h>
 #include <testsupport/scratch.h>
 
 #include "common/base/module_state.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int kPages = 1000;
+const int kPages = testsupport::BenchmarkSize(1000, 5);
 constexpr int kUnit = 1;
 
 // A field store with a thousand page elements, and the five planes of a sheet that needs all five
@@ -88,7 +89,7 @@ void BM_LogicalPageSaveAndLoad(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * kPages * 2 * 5 * kPlaneBytes);
 }
-BENCHMARK(BM_LogicalPageSaveAndLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogicalPageSaveAndLoad)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);
 
 // The same bytes, segment by segment, straight through the record database, each page flushed
 // as the store flushes it.
@@ -109,6 +110,6 @@ void BM_SameBytesThroughTheRecordDatabase(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * kPages * 2 * 5 * kPlaneBytes);
 }
-BENCHMARK(BM_SameBytesThroughTheRecordDatabase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SameBytesThroughTheRecordDatabase)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "drawcore.h"
 #include "drawcore/testing.h"
+#include "testsupport/benchmark.h"
 #include "testsupport/scratch.h"
 
 namespace {
@@ -39,13 +40,13 @@ void BM_WalkAndRead(benchmark::State& state) {
     benchmark::DoNotOptimize(n);
   }
 }
-BENCHMARK(BM_WalkAndRead)->Arg(15000);
+BENCHMARK(BM_WalkAndRead)->Arg(testsupport::BenchmarkSize(15000, 150))->Apply(testsupport::SmokeRun);
 
 void BM_WindowRedraw(benchmark::State& state) {
   FillSheet((int)state.range(0));
   for (auto _ : state) WindowRedraw();
 }
-BENCHMARK(BM_WindowRedraw)->Arg(15000);
+BENCHMARK(BM_WindowRedraw)->Arg(testsupport::BenchmarkSize(15000, 150))->Apply(testsupport::SmokeRun);
 
 void BM_SaveAndLoadSheet(benchmark::State& state) {
   testsupport::ScratchRoot root;
@@ -56,7 +57,7 @@ void BM_SaveAndLoadSheet(benchmark::State& state) {
     benchmark::DoNotOptimize(LoadStrovanTervlap(0, "Sheet", "C:\\ZarvoWin32", "b.Grf", nullptr, 0));
   }
 }
-BENCHMARK(BM_SaveAndLoadSheet)->Arg(15000);
+BENCHMARK(BM_SaveAndLoadSheet)->Arg(testsupport::BenchmarkSize(15000, 150))->Apply(testsupport::SmokeRun);
 
 }  // namespace
 

@@ -52,15 +52,18 @@ struct Library {
   int layerSubWindow = 0;
 };
 
-// Never destroyed: toolbar calls may still come while the process exits.
+// The state lives in static objects, which go with the library: Knobset is loaded with the
+// central library and unloaded with it, so a heap block behind a static pointer would be lost at
+// every unload, and a library loaded again starts fresh. The lock is never destroyed (its
+// destructor does nothing), so a toolbar call that comes while the process exits still finds it.
 std::mutex& Mutex() {
-  static std::mutex* mutex = new std::mutex;
-  return *mutex;
+  static std::mutex mutex;
+  return mutex;
 }
 
 Library& Lib() {
-  static Library* lib = new Library;
-  return *lib;
+  static Library lib;
+  return lib;
 }
 
 const ToolbarLayout* ModuleLayout(const Library& lib, int id) {

@@ -243,6 +243,14 @@ bool Accept(FileDialog* c) {
   return true;
 }
 
+// The procedure of an explorer-style dialog's child dialog: it calls the caller's hook, which
+// has the hook's own type (a UINT_PTR result) and so is never called as a dialog procedure.
+INT_PTR CALLBACK ExplorerChildProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  const FileDialog* c = Of(GetParent(hwnd));
+  if (!c || !c->ofn->lpfnHook) return FALSE;
+  return static_cast<INT_PTR>(c->ofn->lpfnHook(hwnd, msg, wParam, lParam));
+}
+
 LRESULT Answer(HWND hwnd, LRESULT result) {
   SetWindowLongA(hwnd, DWL_MSGRESULT, result);
   return TRUE;
@@ -427,7 +435,7 @@ BOOL Run(LPOPENFILENAMEA ofn, bool save) {
   if (c.explorer && (ofn->lpfnHook || hasCustom)) {
     res::DialogTemplate child = hasCustom ? custom : res::DialogTemplate();
     child.style = (child.style & ~(WS_POPUP | WS_CAPTION)) | WS_CHILD | DS_CONTROL | WS_VISIBLE;
-    DLGPROC hook = (ofn->Flags & OFN_ENABLEHOOK) ? reinterpret_cast<DLGPROC>(ofn->lpfnHook) : nullptr;
+    DLGPROC hook = (ofn->Flags & OFN_ENABLEHOOK) ? ExplorerChildProc : nullptr;
     c.child = dlg::Create(child, std::string(), ofn->hInstance, fd, hook, reinterpret_cast<LPARAM>(ofn), false);
   }
   bool disabled = owner && IsWindowEnabled(owner);

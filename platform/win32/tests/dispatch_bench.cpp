@@ -6,9 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "testsupport/benchmark.h"
+
 namespace {
 
-constexpr int kMessages = 100000;
+const int kMessages = testsupport::BenchmarkSize(100000, 1000);
 long gCount = 0;
 
 LRESULT CALLBACK CountingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -37,7 +39,7 @@ void BM_SendMessage100k(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kMessages);
 }
-BENCHMARK(BM_SendMessage100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SendMessage100k)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);
 
 void BM_PostPeekDispatch100k(benchmark::State& state) {
   HWND w = Window();
@@ -48,7 +50,7 @@ void BM_PostPeekDispatch100k(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kMessages);
 }
-BENCHMARK(BM_PostPeekDispatch100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PostPeekDispatch100k)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);
 
 // Messages posted one at a time, each taken at once: the modal-loop pattern.
 void BM_PostThenPeekEach100k(benchmark::State& state) {
@@ -62,6 +64,6 @@ void BM_PostThenPeekEach100k(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kMessages);
 }
-BENCHMARK(BM_PostThenPeekEach100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PostThenPeekEach100k)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "testsupport/benchmark.h"
 #include "testsupport/scratch.h"
 
 namespace {
@@ -20,16 +21,17 @@ void BM_IniRead100k(benchmark::State& state) {
   root.WriteFile("ZarvoWin32/UserSettings/UserList.ini", ini);
   const char* file = "C:\\ZarvoWin32\\UserSettings\\UserList.ini";
   char buf[64];
+  const int reads = testsupport::BenchmarkSize(100000, 1000);
   for (auto _ : state) {
-    for (int i = 0; i < 100000; ++i) {
+    for (int i = 0; i < reads; ++i) {
       std::string section = "section" + std::to_string(i % 40);
       std::string key = "KEY" + std::to_string(i % 25);
       benchmark::DoNotOptimize(GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buf, sizeof buf, file));
     }
   }
-  state.SetItemsProcessed(state.iterations() * 100000);
+  state.SetItemsProcessed(state.iterations() * reads);
 }
-BENCHMARK(BM_IniRead100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IniRead100k)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);
 
 // The same reads of a file that does not exist (settings never saved): each gives its default,
 // and should cost no more than a read of a cached file.

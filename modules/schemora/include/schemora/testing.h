@@ -1,6 +1,7 @@
 // Control calls of the circuit module for the tests and the stand-in host: the cells of the loaded
 // sheet through the module's own accessors, and whether the module is ready. None of this is
-// called by the system.
+// called by the system. The host's script calls them with int arguments for an int result, so
+// each takes and gives exactly that (a cell word travels as the int of the same bits).
 #pragma once
 
 #include <stdint.h>
@@ -17,9 +18,9 @@
 WIN32_BEGIN_DECLS
 
 // A cell word of the current sheet (0 off the grid or without planes).
-WIN32_API uint32_t SchemoraCellWord(int plane, int column, int row);
-// Writes a cell word; the page is marked changed.
-WIN32_API void SchemoraSetCellWord(int plane, int column, int row, uint32_t value);
+WIN32_API int SchemoraCellWord(int plane, int column, int row);
+// Writes a cell word; the page is marked changed. 0 for a plane number that is none.
+WIN32_API int SchemoraSetCellWord(int plane, int column, int row, int value);
 // 1 once the module init has finished.
 WIN32_API int SchemoraModuleReady(void);
 // The current circuit page (0 while no circuit page is current).

@@ -48,7 +48,7 @@ int HideProjectTreePages(int command) {
 }
 
 void SetPlansWiewCommand(int command) {
-  using Store = void (*)(int);
+  using Store = int (*)(int);  // the central library's export gives a result, not needed here
   Store store = reinterpret_cast<Store>(CentralService("SetPlansWiewCommand"));
   if (store) store(command);
 }

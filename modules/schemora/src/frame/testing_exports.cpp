@@ -17,14 +17,16 @@ bool ToPlane(int number, sheet::Plane* plane) {
 
 }  // namespace
 
-uint32_t SchemoraCellWord(int plane, int column, int row) {
+int SchemoraCellWord(int plane, int column, int row) {
   sheet::Plane p;
-  return ToPlane(plane, &p) ? sheet::CellWord(p, column, row) : 0;
+  return ToPlane(plane, &p) ? static_cast<int>(sheet::CellWord(p, column, row)) : 0;
 }
 
-void SchemoraSetCellWord(int plane, int column, int row, uint32_t value) {
+int SchemoraSetCellWord(int plane, int column, int row, int value) {
   sheet::Plane p;
-  if (ToPlane(plane, &p)) sheet::SetCellWord(p, column, row, value);
+  if (!ToPlane(plane, &p)) return 0;
+  sheet::SetCellWord(p, column, row, static_cast<uint32_t>(value));
+  return 1;
 }
 
 int SchemoraModuleReady(void) { return schemora::Circuit().moduleReady; }

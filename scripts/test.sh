@@ -65,8 +65,15 @@ fi
 timed "sanitizer build" env CC=clang-14 CXX=clang++-14 BUILD_DIR="$SAN_BUILD_DIR" BUILD_TYPE="$SAN_BUILD_TYPE" \
   CMAKE_EXTRA="${CMAKE_EXTRA:-} -DZARVO_SANITIZE=ON" scripts/setup.sh
 # The build makes every UBSan report stop its process; the stack says where it came from. Leaks are
-# reported at the exit of each test process.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_init_order=1}
+# reported at the exit of each test process, except where 32-bit programs run through the
+# user-mode emulator (scripts/setup.sh): the leak checker stops the process's threads in a way the
+# emulator does not offer and would hang every test. AddressSanitizer's other checks stay on there.
+leaks=1
+if [ -r /proc/sys/fs/binfmt_misc/qemu-i386 ] && grep -qx enabled /proc/sys/fs/binfmt_misc/qemu-i386; then
+  leaks=0
+  echo "test: 32-bit programs run through qemu-i386 here; the sanitizer run checks no leaks"
+fi
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=$leaks:strict_init_order=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 timed "sanitizer tests" ctest --test-dir "$SAN_BUILD_DIR" --output-on-failure -j "$jobs" --timeout 600 || status=1
 

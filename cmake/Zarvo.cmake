@@ -45,11 +45,11 @@ find_library(ZARVO_BENCHMARK_MAIN benchmark_main PATHS /usr/lib/i386-linux-gnu N
 
 # Warnings and visibility of the project's own targets: everything hidden but what a library
 # marks with ZARVO_EXPORT. -fno-gnu-unique lets dlclose really unload a library, so that a
-# library loaded again comes back with fresh globals.
+# library loaded again comes back with fresh globals (GCC's flag: clang makes no unique symbols).
 function(zarvo_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -fvisibility=hidden
     -fvisibility-inlines-hidden -Wno-cast-function-type
-    $<$<AND:$<COMPILE_LANGUAGE:CXX>,$<CXX_COMPILER_ID:GNU>>:-fno-gnu-unique>)
+    $<$<COMPILE_LANG_AND_ID:CXX,GNU>:-fno-gnu-unique>)
 endfunction()
 
 function(zarvo_sources out dir)

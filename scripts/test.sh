@@ -68,12 +68,14 @@ timed "sanitizer build" env CC=clang-14 CXX=clang++-14 BUILD_DIR="$SAN_BUILD_DIR
 # reported at the exit of each test process, except where 32-bit programs run through the
 # user-mode emulator (scripts/setup.sh): the leak checker stops the process's threads in a way the
 # emulator does not offer and would hang every test. AddressSanitizer's other checks stay on there.
-leaks=1
+# There, AddressSanitizer's allocator also keeps a smaller quarantine of freed blocks, since the
+# emulated address space runs out before the default one is full.
+asan_options=detect_leaks=1:strict_init_order=1
 if [ -r /proc/sys/fs/binfmt_misc/qemu-i386 ] && grep -qx enabled /proc/sys/fs/binfmt_misc/qemu-i386; then
-  leaks=0
+  asan_options=detect_leaks=0:quarantine_size_mb=16:strict_init_order=1
   echo "test: 32-bit programs run through qemu-i386 here; the sanitizer run checks no leaks"
 fi
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=$leaks:strict_init_order=1}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-$asan_options}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 timed "sanitizer tests" ctest --test-dir "$SAN_BUILD_DIR" --output-on-failure -j "$jobs" --timeout 600 || status=1
 

@@ -76,7 +76,7 @@ void ForEachPasteElement(F f) {
   StoreRef paste = SlotStore(0);
   ForEachRecord(paste, [&](int32_t, DrawRecordHeader* h, const uint8_t*, int) {
     Element e = ElementOfRecord(h);
-    f(e);
+    if (!e.damaged) f(e);
     return true;
   });
 }
@@ -161,7 +161,7 @@ DisplayItem DisplayItemOf(const Element& e, int mode) {
 }
 
 void DrawElement(const Element& e, int mode, int control) {
-  if (!IsDrawable(e.type)) return;
+  if (!IsDrawable(e.type) || e.damaged) return;
   DisplayItem d = DisplayItemOf(e, mode);
   d.control = control;
   AddDisplayItem(std::move(d));
@@ -173,6 +173,7 @@ std::vector<DisplayItem> StoreDisplayItems(const StoreRef& s, bool withHidden) {
     const int state = LayerState(h->layer);
     if (IsDrawable(h->type) && (withHidden || state != 0)) {
       const Element e = ElementOfRecord(h);
+      if (e.damaged) return true;
       DisplayItem d = DisplayItemOf(e, 0);
       d.mask = 1;
       d.light = state == 2 ? 2 : 0;
@@ -393,6 +394,7 @@ WIN32_API void PasteRotate(const DrawPoint* offset, double angle) {
   const DrawPoint d = offset ? *offset : DrawPoint{0, 0};
   ForEachRecord(paste, [&](int32_t, DrawRecordHeader* h, const uint8_t*, int bytes) {
     Element e = ElementOfRecord(h);
+    if (e.damaged) return true;  // left as it is
     PlaceElement(e, d.x, d.y, angle);
     bool ok = false;
     std::vector<uint8_t> payload = EncodePayload(e, ok);

@@ -16,6 +16,7 @@
 //                     the 9 bytes of the current drawing record
 
 #include <algorithm>
+#include <cmath>
 
 #include "internal.h"
 
@@ -67,6 +68,12 @@ class Reader {
 
 bool HasFill(int type) { return type == DC_REC_FILLED || type == DC_REC_FILLED_ARC || type == DC_REC_FILLED_ELLIPSE; }
 
+bool Finite(std::initializer_list<double> values) {
+  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+bool Finite(DrawPoint p) { return Finite({p.x, p.y}); }
+bool Finite(const DrawPoint* p, size_t n) { return std::all_of(p, p + n, [](DrawPoint q) { return Finite(q); }); }
+
 bool ReadPoints(Reader& r, Element& e) {
   int32_t n = 0;
   if (!r.Get(n) || n < 0 || n > DC_MAX_LINE_POINTS || r.Left() < n * (int)sizeof(DrawPoint)) return false;
@@ -85,10 +92,11 @@ int GroupHeadBytes(const uint8_t* head) {
 }
 
 // An attribute record's own int16 size counts its size field, its 50-byte name and its data.
+constexpr int kAttributeFixedBytes = 52;
 int AttributeBytes(const uint8_t* rec) {
   int16_t size = 0;
   memcpy(&size, rec, 2);
-  if (size < 52) size = 52;
+  if (size < kAttributeFixedBytes) size = kAttributeFixedBytes;
   if (size > DC_MAX_RECORD_BYTES - DC_RECORD_HEADER_BYTES) size = DC_MAX_RECORD_BYTES - DC_RECORD_HEADER_BYTES;
   return size;
 }
@@ -106,6 +114,9 @@ bool IsDrawable(int type) {
   }
 }
 
+// A record's data by its type. False when the data is cut short, a count is beyond its limit, a
+// coordinate, size or angle is not a finite number, or a group head or attribute record is
+// shorter than its fixed part: such a record is damaged and nothing of it is used.
 bool DecodePayload(int type, const uint8_t* payload, int bytes, Element& e) {
   e.type = type;
   Reader r(payload, bytes);
@@ -114,21 +125,22 @@ bool DecodePayload(int type, const uint8_t* payload, int bytes, Element& e) {
     case DC_REC_FILLED:
       r.Get(e.line);
       if (type == DC_REC_FILLED) r.Get(e.fill);
-      return r.ok() && ReadPoints(r, e);
+      return r.ok() && ReadPoints(r, e) && Finite(e.points.data(), e.points.size());
     case DC_REC_ARC:
     case DC_REC_FILLED_ARC:
       r.Get(e.line);
       if (type == DC_REC_FILLED_ARC) r.Get(e.fill);
       r.GetBytes(e.arc, sizeof e.arc);
       r.Get(e.arcFillMode);
-      return r.ok();
+      return r.ok() && Finite(e.arc, 4);
     case DC_REC_TEXT: {
       int32_t n = 0;
       r.Get(e.textStyle);
       r.Get(e.textPoint);
-      if (!r.Get(n) || n < 0 || n > DC_MAX_TEXT_LENGTH || n > r.Left()) return false;
+      if (!r.Get(n) || !r.ok() || n < 0 || n > DC_MAX_TEXT_LENGTH || n > r.Left()) return false;
       e.text.assign(reinterpret_cast<const char*>(payload) + (bytes - r.Left()), n);
-      return true;
+      const TextStyleData& t = e.textStyle;
+      return Finite(e.textPoint) && Finite({t.TextWidht, t.TextHeigth, t.TextDirection});
     }
     case DC_REC_POINT:
     case DC_REC_SYMBOL:
@@ -136,14 +148,15 @@ bool DecodePayload(int type, const uint8_t* payload, int bytes, Element& e) {
       r.Get(e.symbolPoint);
       r.Get(e.symbolFactors);
       r.Get(e.symbolAngle);
-      return r.ok();
+      return r.ok() && Finite({e.symbol.width, e.symbol.height, e.symbolAngle}) && Finite(e.symbolPoint) &&
+             Finite(e.symbolFactors);
     case DC_REC_BITMAP:
       r.GetBytes(e.bitmapName, sizeof e.bitmapName);
       e.bitmapName[sizeof e.bitmapName - 1] = 0;
       r.Get(e.bitmapCorner);
       r.Get(e.bitmapWidth);
       r.Get(e.bitmapHeight);
-      return r.ok();
+      return r.ok() && Finite(e.bitmapCorner) && Finite({e.bitmapWidth, e.bitmapHeight});
     case DC_REC_ELLIPSE:
     case DC_REC_FILLED_ELLIPSE:
       r.Get(e.line);
@@ -151,7 +164,12 @@ bool DecodePayload(int type, const uint8_t* payload, int bytes, Element& e) {
       r.Get(e.centre);
       r.Get(e.radii);
       r.Get(e.ellipseAngle);
-      return r.ok();
+      return r.ok() && Finite(e.centre) && Finite(e.radii) && Finite({e.ellipseAngle});
+    case DC_REC_GROUP_HEAD:
+    case DC_REC_ATTRIBUTE:
+      if (bytes < (type == DC_REC_GROUP_HEAD ? DC_GROUP_HEAD_BYTES : kAttributeFixedBytes)) return false;
+      e.raw.assign(payload, payload + bytes);
+      return true;
     default:
       e.raw.assign(payload, payload + (bytes > 0 ? bytes : 0));
       return true;
@@ -324,7 +342,7 @@ void ElementToBuffer(const Element& e) {
     case DC_REC_ATTRIBUTE: {
       uint8_t* rec = AttributeBuffer();
       const size_t n = std::min(e.raw.size(), (size_t)DC_GROUP_BUFFER_BYTES);
-      memset(rec, 0, 52);
+      memset(rec, 0, kAttributeFixedBytes);
       memcpy(rec, e.raw.data(), n);
       break;
     }
@@ -340,6 +358,7 @@ Element ElementOfRecord(const DrawRecordHeader* h) {
     e = Element();
     e.type = h->type;
     e.raw.assign(payload, payload + (h->length - DC_RECORD_HEADER_BYTES));
+    e.damaged = true;
   }
   e.type = h->type;
   e.layer = h->layer;

@@ -45,10 +45,13 @@ void ArcAngles(const DrawPoint arc[4], DrawPoint& c, double& rx, double& ry, dou
   if (hypot(arc[3].x - arc[2].x, arc[3].y - arc[2].y) < 1e-9) sweep = 360;
 }
 
-// Segment count for a sweep at a resolution in degrees, within the point limit.
+// Segment count for a sweep at a resolution in degrees, within the point limit. The count is
+// bounded while still a double: a tiny resolution or a sweep that is not a number (an arc of the
+// caller's buffer) gives the limit or one segment.
 int SegmentsFor(double sweep, double resolution) {
-  int n = resolution > 0 ? (int)ceil(sweep / resolution) : 72;
-  return std::clamp(n, 1, DC_MAX_LINE_POINTS - 1);
+  const double n = resolution > 0 ? ceil(sweep / resolution) : 72;
+  if (!(n > 1)) return 1;
+  return n < DC_MAX_LINE_POINTS - 1 ? (int)n : DC_MAX_LINE_POINTS - 1;
 }
 
 void TextBox(const Element& e, DrawPoint& lo, DrawPoint& hi) {
@@ -198,6 +201,7 @@ std::vector<DrawPoint> EllipsePolyline(DrawPoint centre, DrawPoint radii, double
 }
 
 bool ElementBounds(const Element& e, DrawPoint& lo, DrawPoint& hi) {
+  if (e.damaged) return false;
   std::vector<DrawPoint> pts;
   switch (e.type) {
     case DC_REC_LINE:
@@ -239,6 +243,7 @@ bool ElementBounds(const Element& e, DrawPoint& lo, DrawPoint& hi) {
 }
 
 double ElementDistance(const Element& e, DrawPoint p) {
+  if (e.damaged) return 1e300;
   switch (e.type) {
     case DC_REC_LINE:
       return PolylineDistance(p, e.points);

@@ -102,13 +102,18 @@ struct Element {
   DrawPoint bitmapCorner{};
   double bitmapWidth = 0, bitmapHeight = 0;
   std::vector<uint8_t> raw;       // 247, 248, 249, 250: the record's data as it stands
+  bool damaged = false;           // the record's data did not decode: raw holds it, nothing else
 };
 bool IsDrawable(int type);
+// False for data that is cut short or carries a count beyond its limit, a coordinate that is not
+// a finite number, or a group head or attribute record shorter than its fixed part.
 bool DecodePayload(int type, const uint8_t* payload, int bytes, Element& e);
 // The record data of an element; empty with ok false for a type Drawcore cannot write.
 std::vector<uint8_t> EncodePayload(const Element& e, bool& ok);
 Element ElementFromBuffer(int type);
 void ElementToBuffer(const Element& e);
+// The element of a stored record; a record whose data does not decode gives a damaged element,
+// which is neither read into the element buffer, drawn, measured nor moved.
 Element ElementOfRecord(const DrawRecordHeader* h);
 
 // ---- Transform. ----
@@ -118,7 +123,7 @@ void TransformElement(Element& e);
 // Takes an element through one placement (rotation about the origin by angle, then the shift).
 void PlaceElement(Element& e, double dx, double dy, double angleDeg);
 DrawPoint Rotated(DrawPoint p, double angleDeg);
-// Bounding box of an element; false when it has no geometry.
+// Bounding box of an element; false when it has no geometry (a damaged record has none).
 bool ElementBounds(const Element& e, DrawPoint& lo, DrawPoint& hi);
 // Distance from a point to the element's drawing (texts and symbols: 0 inside their box).
 double ElementDistance(const Element& e, DrawPoint p);

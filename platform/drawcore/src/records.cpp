@@ -92,7 +92,9 @@ WIN32_API int record_data_read(int type) {
   StoreRef s = CurrentStore();
   DrawRecordHeader* h = s.valid() ? Current(s) : nullptr;
   if (!h) return 0;
+  // A damaged record is not read: the element buffer keeps what it held.
   Element e = ElementOfRecord(h);
+  if (e.damaged) return 0;
   ElementToBuffer(e);
   g_readGraphicType = h->graphicType;
   return 1;

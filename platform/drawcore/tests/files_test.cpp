@@ -3,7 +3,9 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "fixture.h"
 #include "testsupport/scratch.h"
@@ -100,6 +102,93 @@ TEST_F(DrawcoreFiles, BlockDrawingsKeepThePasteStoreAndTheFrame) {
   memcpy(frame, settings().blockHeader + 63, sizeof frame);
   EXPECT_EQ(frame[3], 40);
   EXPECT_EQ(LoadStrovanTervlap(0, kSignature, "C:\\ZarvoWin32\\Mezo", "b.Blk", nullptr, 0), 0) << "another signature";
+}
+
+// Raw records laid into a caller-owned store, saved as a sheet file the way any page is saved.
+class DamagedRecords : public DrawcoreFiles {
+ protected:
+  void Add(int type, const std::string& payload) {
+    DrawRecordHeader h{};
+    h.length = static_cast<int16_t>(DC_RECORD_HEADER_BYTES + payload.size());
+    h.type = static_cast<uint8_t>(type);
+    h.layer = 1;
+    records.append(reinterpret_cast<const char*>(&h), DC_RECORD_HEADER_BYTES);
+    records += payload;
+  }
+  template <class T>
+  static std::string Bytes(const T& v) {
+    return std::string(reinterpret_cast<const char*>(&v), sizeof v);
+  }
+  void SaveAs(const char* file) {
+    static char data[8192];
+    static DrawStoreHeader header;
+    memcpy(data + DC_STORE_PREFIX_BYTES, records.data(), records.size());
+    header = DrawStoreHeader{0, static_cast<int32_t>(records.size()), 0};
+    DrawingStoreDescriptor store;
+    DrawingStoreDescriptor* sheet = dctest::InstallCallerStore(store, data, sizeof data, &header);
+    ASSERT_EQ(SaveStrovanTervlap(kSignature, "C:\\ZarvoWin32\\Mezo", file, nullptr), 1);
+    DrawingDataAdressExt(sheet, 1);
+  }
+  std::string records;
+};
+
+TEST_F(DamagedRecords, AreNotReadDrawnNorMeasuredAndLeaveTheBuffersAlone) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const LineStyleData line{0, 1, 0};
+  Add(DC_REC_GROUP_HEAD, "");  // a group head without its body
+  Add(DC_REC_ATTRIBUTE, std::string(10, '\x01'));
+  const DrawPoint nanArc[4] = {{0, 0}, {10, 10}, {nan, 5}, {10, nan}};
+  Add(DC_REC_ARC, Bytes(line) + Bytes(nanArc) + Bytes(int32_t{0}));
+  const DrawPoint farLine[2] = {{0, 0}, {inf, 1}};
+  Add(DC_REC_LINE, Bytes(line) + Bytes(int32_t{2}) + Bytes(farLine));
+  TextStyleData style{};
+  style.TextHeigth = nan;
+  Add(DC_REC_TEXT, Bytes(style) + Bytes(DrawPoint{1, 1}) + Bytes(int32_t{1}) + "x");
+  const DrawPoint goodLine[2] = {{2, 3}, {40, 30}};
+  Add(DC_REC_LINE, Bytes(line) + Bytes(int32_t{2}) + Bytes(goodLine));
+  SaveAs("damaged.Grf");
+  const std::string file = root.ReadFile("ZarvoWin32/Mezo/damaged.Grf");
+
+  ASSERT_EQ(LoadStrovanTervlap(0, kSignature, "C:\\ZarvoWin32\\Mezo", "damaged.Grf", nullptr, 0), 1);
+  const DrawPoint before[4] = {{1, 2}, {3, 4}, {5, 6}, {7, 8}};
+  SetArc(nullptr, before);
+  uint8_t* head = settings().groupHead;
+  memset(head, 0x5A, DC_GROUP_BUFFER_BYTES);
+  rewind_record();
+  std::vector<int> read;
+  for (int type; (type = next_record(DC_WALK_GENERAL, 1)) != 0;) read.push_back(record_data_read(type) ? type : -type);
+  EXPECT_EQ(read, (std::vector<int>{-DC_REC_GROUP_HEAD, -DC_REC_ATTRIBUTE, -DC_REC_ARC, -DC_REC_LINE, -DC_REC_TEXT,
+                                    DC_REC_LINE}))
+      << "only the whole record is read";
+  EXPECT_EQ(memcmp(settings().elementArc, before, sizeof before), 0) << "the element buffer keeps its arc";
+  EXPECT_EQ(std::count(head, head + DC_GROUP_BUFFER_BYTES, 0x5A), DC_GROUP_BUFFER_BYTES) << "and the group head";
+
+  DrawPoint lo{1, 1}, hi{0, 0};
+  ASSERT_EQ(RajzHatarKeres(&lo, &hi, 0, 0), 1);
+  EXPECT_EQ(lo.x, 2);
+  EXPECT_EQ(hi.y, 30) << "the extents are those of the whole line";
+  drawcore::ClearDisplayList();
+  WindowRedraw();
+  int lines = 0;
+  for (const drawcore::DisplayItem& d : drawcore::DisplayList()) lines += d.op != drawcore::DisplayOp::Frame;
+  EXPECT_EQ(lines, 1) << "only the whole line is drawn";
+  const std::string svg = drawcore::SvgText(DC_SVG_SHEET);
+  EXPECT_EQ(svg.find("nan"), std::string::npos) << svg;
+  EXPECT_EQ(svg.find("inf"), std::string::npos) << svg;
+  EXPECT_EQ(root.ReadFile("ZarvoWin32/Mezo/damaged.Grf"), file) << "the file is left as it was";
+}
+
+// An arc of the caller's buffer whose points are no numbers, or a resolution too fine to count,
+// still gives a line within the point limit.
+TEST_F(DrawcoreTest, ArcsTurnIntoLinesWithinThePointLimitWhateverTheirNumbers) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const DrawPoint nanArc[4] = {{0, 0}, {10, 10}, {nan, 5}, {10, nan}};
+  SetArc(nullptr, nanArc);
+  EXPECT_EQ(MadeLineFromArc(5, 0, 0), 2) << "one segment";
+  const DrawPoint arc[4] = {{0, 0}, {10, 10}, {10, 5}, {5, 10}};
+  SetArc(nullptr, arc);
+  EXPECT_EQ(MadeLineFromArc(1e-300, 0, 0), DC_MAX_LINE_POINTS);
+  EXPECT_EQ(MadeLineFromArc(nan, 0, 0), 73) << "no resolution: 72 segments";
 }
 
 // A small XML well-formedness check: one root, nested tags that close in order, quoted attributes,

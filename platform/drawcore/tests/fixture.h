@@ -39,6 +39,18 @@ inline bool WriteText(const std::string& text, DrawPoint at, int layer = 1, int 
   return record_write(DC_REC_TEXT) == 1;
 }
 
+// Installs a store of the caller's own buffer as the sheet store (the caller keeps the descriptor
+// alive while it is installed); returns the descriptor it replaced.
+inline DrawingStoreDescriptor* InstallCallerStore(DrawingStoreDescriptor& store, char* data, int size,
+                                                  DrawStoreHeader* header) {
+  store = DrawingStoreDescriptor{};
+  store.data = data;
+  store.header = header;
+  store.bufferSize = store.fillLimit = size;
+  DrawingDataAdress(1);
+  return DrawingDataAdressExt(&store, 1);
+}
+
 // Types of the records a walk with the filter gives, in order.
 inline std::vector<int> Walk(int filter) {
   std::vector<int> types;

@@ -46,12 +46,8 @@ TEST_F(DrawcoreTest, WrittenRecordsComeBackInOrderAndDeletedOnesDoNot) {
 TEST_F(DrawcoreTest, EveryRecordBeginsWithItsLengthInACallerOwnedStore) {
   static char data[4096];
   DrawStoreHeader header{};
-  DrawingStoreDescriptor store{};
-  store.data = data;
-  store.header = &header;
-  store.bufferSize = store.fillLimit = sizeof data;
-  DrawingDataAdress(1);
-  DrawingStoreDescriptor* previous = DrawingDataAdressExt(&store, 1);
+  DrawingStoreDescriptor store;
+  DrawingStoreDescriptor* previous = dctest::InstallCallerStore(store, data, sizeof data, &header);
   ASSERT_NE(previous, nullptr);
   ASSERT_TRUE(WriteText("A", {1, 1}));
   ASSERT_TRUE(WriteLine({{0, 0}, {1, 1}}));

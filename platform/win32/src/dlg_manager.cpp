@@ -12,6 +12,9 @@
 // nothing to do for the idle limit (real time), the dialog is taken as left open by its script
 // and cancelled, so a test with a wrong script fails instead of hanging.
 
+#include <limits.h>
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -64,7 +67,12 @@ UINT ProbeMessage() {
   return m;
 }
 
-int Scale(int units, int base, int div) { return (units * base + div / 2) / div; }
+// Dialog units to pixels; a result beyond the int range (a caller's rectangle of MapDialogRect)
+// is held at the range's end instead of wrapping.
+int Scale(int units, int base, int div) {
+  const int64_t pixels = (int64_t{units} * base + div / 2) / div;
+  return static_cast<int>(std::clamp<int64_t>(pixels, INT_MIN, INT_MAX));
+}
 
 namespace {
 

@@ -1,12 +1,13 @@
 // LoadLibrary, GetProcAddress, FreeLibrary, GetModuleHandle, GetModuleFileName and the module
 // table of standin/modules.h.
 //
-// A file that begins with the ELF magic is a code library, opened with dlopen; any other file is
-// a resource library (a resource script the resource reader parses); LOAD_LIBRARY_AS_DATAFILE
+// A whole ELF library is a code library, opened with dlopen; a text file is a resource library (a
+// resource script the resource reader parses); anything else is refused; LOAD_LIBRARY_AS_DATAFILE
 // opens a code library's file without running it. Modules are counted per file and kind, and
 // one loader lock serialises loading and unloading, as the Windows loader lock does, so that a
 // library's DllMain may itself call the loader.
 #include <dlfcn.h>
+#include <elf.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <link.h>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -100,13 +102,63 @@ bool IsRegularFile(const std::string& host) {
   return stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool StartsWithElfMagic(const std::string& host) {
-  int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+// What a file is to the loader: a code library, a resource script, or neither.
+enum class FileKind { Library, Script, Bad };
+
+// Reads exactly n bytes at offset; false when the file has fewer.
+bool ReadAt(int fd, uint64_t offset, void* out, size_t n) {
+  return offset <= static_cast<uint64_t>(std::numeric_limits<off_t>::max()) &&
+         pread(fd, out, n, static_cast<off_t>(offset)) == static_cast<ssize_t>(n);
+}
+
+// True when the file is a whole 32-bit shared library: its program headers and every segment that
+// the dynamic loader maps from the file lie inside the file. A library cut short would be mapped
+// beyond its end and fault on the first page that is not there.
+bool IsWholeLibrary(int fd, uint64_t size) {
+  Elf32_Ehdr eh;
+  if (!ReadAt(fd, 0, &eh, sizeof eh)) return false;
+  if (eh.e_ident[EI_CLASS] != ELFCLASS32 || eh.e_ident[EI_DATA] != ELFDATA2LSB || eh.e_type != ET_DYN ||
+      eh.e_machine != EM_386 || eh.e_phentsize != sizeof(Elf32_Phdr) || eh.e_phnum == 0)
+    return false;
+  if (uint64_t{eh.e_phoff} + uint64_t{eh.e_phnum} * sizeof(Elf32_Phdr) > size) return false;
+  for (unsigned i = 0; i < eh.e_phnum; ++i) {
+    Elf32_Phdr ph;
+    if (!ReadAt(fd, uint64_t{eh.e_phoff} + i * sizeof ph, &ph, sizeof ph)) return false;
+    if ((ph.p_type == PT_LOAD || ph.p_type == PT_DYNAMIC) && uint64_t{ph.p_offset} + ph.p_filesz > size) return false;
+  }
+  return true;
+}
+
+// True when the file holds no NUL byte.
+bool IsText(int fd) {
+  char buffer[65536];
+  for (uint64_t at = 0;;) {
+    const ssize_t n = pread(fd, buffer, sizeof buffer, static_cast<off_t>(at));
+    if (n < 0) return false;
+    if (n == 0) return true;
+    if (memchr(buffer, 0, static_cast<size_t>(n))) return false;
+    at += static_cast<uint64_t>(n);
+  }
+}
+
+// A file with the ELF magic is a library when it is whole; any other file is a resource script
+// when it is text (an empty file is a script without resources). Windows answers a file that it
+// cannot take as an image with ERROR_BAD_EXE_FORMAT; so does the loader here, before anything is
+// mapped.
+FileKind Identify(const std::string& host) {
+  const int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return FileKind::Bad;
+  struct stat st;
   char magic[4] = {};
-  bool elf = read(fd, magic, 4) == 4 && memcmp(magic, "\x7f" "ELF", 4) == 0;
+  FileKind kind = FileKind::Bad;
+  if (fstat(fd, &st) == 0) {
+    if (ReadAt(fd, 0, magic, 4) && memcmp(magic, "\x7f" "ELF", 4) == 0)
+      kind = IsWholeLibrary(fd, static_cast<uint64_t>(st.st_size)) ? FileKind::Library : FileKind::Bad;
+    else
+      kind = IsText(fd) ? FileKind::Script : FileKind::Bad;
+  }
   close(fd);
-  return elf;
+  return kind;
 }
 
 // A module name without an extension gets ".dll"; a final dot means "no extension".
@@ -166,7 +218,9 @@ HMODULE Load(const char* fileName, DWORD flags) {
   if (host.empty()) return Fail(ERROR_MOD_NOT_FOUND, static_cast<HMODULE>(nullptr));
 
   std::string canonical = Canonical(host);
-  Kind kind = StartsWithElfMagic(canonical) ? (asData ? Kind::Data : Kind::Code) : Kind::Resource;
+  FileKind file = Identify(canonical);
+  if (file == FileKind::Bad) return Fail(ERROR_BAD_EXE_FORMAT, static_cast<HMODULE>(nullptr));
+  Kind kind = file == FileKind::Library ? (asData ? Kind::Data : Kind::Code) : Kind::Resource;
   for (auto& [h, m] : s.byHandle)
     if (m->canonical == canonical && m->kind == kind) {
       ++m->refs;

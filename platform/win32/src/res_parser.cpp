@@ -424,6 +424,17 @@ class Parser {
 
   long Number() { return static_cast<long>(Expression().set); }
 
+  // A position or size in dialog units, and a font's point size: a compiled dialog template
+  // keeps them in 16-bit fields, so a value that does not fit one is refused.
+  int DialogUnits() { return Bounded(-32768, 32767, "dialog units"); }
+  int PointSize() { return Bounded(0, 65535, "font size"); }
+  int Bounded(long low, long high, const char* what) {
+    const int line = Cur().line;  // the value's own line, not that of the token after it
+    const long v = Number();
+    if (v < low || v > high) throw ParseError{line, std::string(what) + " out of range: " + std::to_string(v)};
+    return static_cast<int>(v);
+  }
+
   // A text argument: a string, or a number or name written for it ("#123").
   std::string Text() {
     if (Cur().kind == Token::String) {
@@ -653,13 +664,13 @@ class Parser {
     bool broken = false;
     int headerLine = Cur().line;
     try {
-      d.x = static_cast<int>(Number());
+      d.x = DialogUnits();
       Expect(',', "','");
-      d.y = static_cast<int>(Number());
+      d.y = DialogUnits();
       Expect(',', "','");
-      d.cx = static_cast<int>(Number());
+      d.cx = DialogUnits();
       Expect(',', "','");
-      d.cy = static_cast<int>(Number());
+      d.cy = DialogUnits();
       if (extended && Accept(',')) Number();  // help id
     } catch (const ParseError& e) {
       Report(ParseError{headerLine, e.message});
@@ -691,7 +702,7 @@ class Parser {
           d.className = Text();
         } else if (IsWord(Cur(), "FONT")) {
           Advance();
-          d.fontSize = static_cast<int>(Number());
+          d.fontSize = PointSize();
           Expect(',', "',' and the face name");
           d.fontName = Text();
           while (Accept(',')) Number();  // weight, italic, charset
@@ -727,17 +738,17 @@ class Parser {
   // Reads ", x, y, cx, cy" and then the optional ", style [, exstyle]".
   void Place(DialogItem& item, DWORD defaults, bool sizeOptional = false) {
     Expect(',', "','");
-    item.x = static_cast<int>(Number());
+    item.x = DialogUnits();
     Expect(',', "','");
-    item.y = static_cast<int>(Number());
+    item.y = DialogUnits();
     if (sizeOptional && !IsPunct(Cur(), ',')) {
       item.style = defaults;
       return;
     }
     Expect(',', "','");
-    item.cx = static_cast<int>(Number());
+    item.cx = DialogUnits();
     Expect(',', "','");
-    item.cy = static_cast<int>(Number());
+    item.cy = DialogUnits();
     Style style;
     if (Accept(',')) {
       style = Expression();
@@ -793,13 +804,13 @@ class Parser {
       Style style = Expression();
       item.style = style.Apply(child);
       Expect(',', "','");
-      item.x = static_cast<int>(Number());
+      item.x = DialogUnits();
       Expect(',', "','");
-      item.y = static_cast<int>(Number());
+      item.y = DialogUnits();
       Expect(',', "','");
-      item.cx = static_cast<int>(Number());
+      item.cx = DialogUnits();
       Expect(',', "','");
-      item.cy = static_cast<int>(Number());
+      item.cy = DialogUnits();
       if (Accept(',')) item.exStyle = Expression().Apply(0);
       return item;
     }

@@ -7,6 +7,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "standin/ui_script.h"
@@ -99,6 +100,37 @@ TEST(ResourceDialogs, ATemplateOfAResourceLibraryIsScriptedByName) {
   standin::ui::AnswerNextDialog("#123", IDOK);
   EXPECT_EQ(DialogBoxParamA(rc, MAKEINTRESOURCEA(123), nullptr, DeviceProc, 0), 1);
   EXPECT_EQ(standin::ui::Events().back().name, "#123");
+  FreeLibrary(rc);
+}
+
+// A dialog at the limits of a template's fields, in the largest font a template can name, is
+// scaled to pixels without overflow; MapDialogRect holds what does not fit an int at its end.
+TEST(ResourceDialogs, TheLargestTemplateScalesWithoutOverflow) {
+  testsupport::ScratchRoot root;
+  root.WriteFile("ZarvoWin32/Strovan/BigHunRc.dll",
+                 "Big DIALOGEX -32768, -32768, 32767, 32767\n"
+                 "STYLE WS_POPUP | WS_CAPTION\n"
+                 "FONT 65535, \"MS Sans Serif\"\n"
+                 "BEGIN\n"
+                 "  LTEXT \"x\", 1, 32767, 32767, 32767, 32767\n"
+                 "END\n");
+  HMODULE rc = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\BigHunRc.dll");
+  ASSERT_NE(rc, nullptr);
+  HWND dialog = CreateDialogParamA(rc, "Big", nullptr, nullptr, 0);
+  ASSERT_NE(dialog, nullptr);
+  RECT client;
+  GetClientRect(dialog, &client);
+  EXPECT_EQ(client.right, (32767LL * 49151 + 2) / 4) << "65535 points: 49151 pixels a base unit";
+  RECT edge{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+  ASSERT_TRUE(MapDialogRect(dialog, &edge));
+  EXPECT_EQ(edge.left, INT_MIN);
+  EXPECT_EQ(edge.right, INT_MAX);
+  EXPECT_EQ(edge.bottom, INT_MAX);
+  RECT units{4, 8, 8, 16};
+  ASSERT_TRUE(MapDialogRect(dialog, &units));
+  EXPECT_EQ(units.left, 49151);
+  EXPECT_EQ(units.top, 106494);
+  DestroyWindow(dialog);
   FreeLibrary(rc);
 }
 

@@ -104,6 +104,44 @@ TEST_F(ModuleTest, FailuresGiveHandlesBelow32) {
   EXPECT_EQ(GetModuleHandleA("Missing.Dll"), nullptr);
 }
 
+TEST_F(ModuleTest, AFileThatIsNeitherAWholeLibraryNorAScriptIsABadImage) {
+  const std::string library = BuiltLibrary("X.Dll");
+  ASSERT_GT(library.size(), 8192u);
+  std::string noSegments = library;
+  noSegments[44] = noSegments[45] = 0;  // e_phnum
+  struct Case { std::string bytes; const char* why; };
+  const Case kCases[] = {
+      {library.substr(0, 4096), "a library cut to 4096 bytes"},
+      {library.substr(0, 20), "the ELF header cut short"},
+      {noSegments, "a library without program headers"},
+      {std::string("MZ\x90\0\3\0\0\0", 8), "a binary file that is no library"},
+      {std::string("STRINGTABLE\nBEGIN\n\0END\n", 23), "a script with a NUL byte in it"},
+  };
+  for (const Case& c : kCases) {
+    root.WriteFile("ZarvoWin32/Strovan/Bad.Dll", c.bytes);
+    for (DWORD flags : {0ul, static_cast<DWORD>(LOAD_LIBRARY_AS_DATAFILE)}) {
+      SetLastError(0);
+      EXPECT_EQ(LoadLibraryExA("C:\\ZarvoWin32\\Strovan\\Bad.Dll", nullptr, flags), nullptr) << c.why;
+      EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_BAD_EXE_FORMAT)) << c.why;
+    }
+    EXPECT_EQ(GetModuleHandleA("Bad.Dll"), nullptr) << c.why;
+    EXPECT_EQ(root.ReadFile("ZarvoWin32/Strovan/Bad.Dll"), c.bytes) << c.why << ": the file stays as it was";
+  }
+  EXPECT_THAT(standin::CallLog(), testing::IsEmpty());
+
+  // The whole library and a text file still load.
+  root.WriteFile("ZarvoWin32/Strovan/Bad.Dll", library);
+  HMODULE x = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\Bad.Dll");
+  ASSERT_NE(x, nullptr);
+  EXPECT_FALSE(standin::IsResourceModule(x));
+  FreeLibrary(x);
+  root.WriteFile("ZarvoWin32/Strovan/Empty.Dll", "");
+  HMODULE empty = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\Empty.Dll");
+  ASSERT_NE(empty, nullptr) << "an empty file is a script without resources";
+  EXPECT_TRUE(standin::IsResourceModule(empty));
+  FreeLibrary(empty);
+}
+
 TEST_F(ModuleTest, ResourceLibrariesAreScriptsKeptByHandleAndPath) {
   root.WriteFile("ZarvoWin32/Strovan/HubrixHunRc.dll", "STRINGTABLE\nBEGIN\nEND\n");
   static std::vector<HMODULE> freed;

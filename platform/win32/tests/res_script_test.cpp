@@ -240,6 +240,37 @@ TEST(ResourceScript, BadLinesAreReportedWithTheirLineAndTheRestIsRead) {
   EXPECT_EQ(set.errors.size(), 5u) << errors;
 }
 
+TEST(ResourceScript, DialogUnitsAndFontSizesBeyondACompiledTemplatesFieldsAreRefused) {
+  const std::string script =
+      "Huge DIALOGEX 0, 0, 2147483647, 2147483647\n"       // 1: size beyond 16 bits
+      "BEGIN\n"                                           // 2
+      "END\n"                                             // 3
+      "Far DIALOG -32769, 0, 10, 10\n"                     // 4: position beyond 16 bits
+      "BEGIN\n"                                           // 5
+      "END\n"                                             // 6
+      "Edge DIALOGEX -32768, 0, 32767, 32767\n"            // 7: the field's limits
+      "FONT 2147483647, \"MS Sans Serif\"\n"               // 8: point size beyond 16 bits
+      "BEGIN\n"                                           // 9
+      "  PUSHBUTTON \"Wide\", 1, 0, 0, 0x7FFFFFFF, 14\n"   // 10
+      "  CONTROL \"\", 2, \"Static\", 0, 0, 0, 10, 40000\n"  // 11
+      "  LTEXT \"Kept\", 3, 0, 0, 32767, -32768\n"         // 12
+      "END\n";                                            // 13
+  ResourceSet set = ParseResourceScript(script);
+  EXPECT_FALSE(set.dialogs.count("HUGE"));
+  EXPECT_FALSE(set.dialogs.count("FAR"));
+  ASSERT_TRUE(set.dialogs.count("EDGE"));
+  const standin::res::DialogTemplate& edge = set.dialogs.at("EDGE");
+  EXPECT_EQ(edge.x, -32768);
+  EXPECT_EQ(edge.cx, 32767);
+  EXPECT_EQ(edge.fontSize, 8) << "the refused FONT statement leaves the default";
+  ASSERT_EQ(edge.items.size(), 1u);
+  EXPECT_EQ(edge.items[0].text, "Kept");
+  std::string errors = Errors(set);
+  for (const char* line : {"line 1:", "line 4:", "line 8:", "line 10:", "line 11:"})
+    EXPECT_NE(errors.find(line), std::string::npos) << line << " in:\n" << errors;
+  EXPECT_EQ(set.errors.size(), 5u) << errors;
+}
+
 TEST(ResourceScript, ImagesBySizeByFileAndWithTheirFileMissing) {
   testsupport::ScratchRoot root;
   // A bitmap file's header gives its size: 40 x 24 pixels.

@@ -1,0 +1,40 @@
+// What the fuzz targets share: the drive root they work in, their input written as a file there,
+// and the seeds each target writes with the system's own writers.
+//
+// A target is one source file that defines LLVMFuzzerTestOneInput (the reader fed with one input)
+// and WriteSeeds (a few inputs made by the writers of the same files). The replay program runs
+// the first on every file of the folders it is given, and with --write-seeds FOLDER the second.
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+namespace fuzz {
+
+// The folder that stands for "C:\" while the process runs: made on first use, removed at exit.
+// Host path of a path relative to it ("ZarvoWin32/Strovan").
+std::string Host(const std::string& relative);
+// Writes bytes to a file under the root (folders made as needed); false when it cannot.
+bool WriteFile(const std::string& relative, const void* data, size_t size);
+bool WriteFile(const std::string& relative, const std::string& bytes);
+std::string ReadFile(const std::string& relative);
+// Removes a file under the root (nothing when it is not there).
+void RemoveFile(const std::string& relative);
+// Makes a folder under the root with the folders above it.
+void MakeFolder(const std::string& relative);
+
+// The seeds a target writes: a name (a file name, what the seed shows) and its bytes.
+struct Seed {
+  std::string name;
+  std::string bytes;
+};
+using Seeds = std::vector<Seed>;
+
+}  // namespace fuzz
+
+// Defined by each target.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+void WriteSeeds(fuzz::Seeds& seeds);

@@ -1,0 +1,121 @@
+// Record-database unit files: the input is a store file opened read-only and read whole: levels
+// and their capacities, free elements, every element's name, times, attribute record, segment
+// count and lengths and each segment's bytes, the store's times and figures. A copy is then opened
+// read-write and changed (a name, a segment, an attribute record, a level cut) and closed.
+#include <string.h>
+
+#include <string>
+
+#include "fuzz_support.h"
+#include "tabulon.h"
+#include "tabulon_testing.h"
+
+namespace {
+
+constexpr int kUnit = 20;
+constexpr int kElementsRead = 64;  // per level: enough for any seed, bounded for the fuzzer's speed
+constexpr int kSegmentsRead = 16;
+
+void Quiet(int, const char*) {}
+
+void ReadStore() {
+  static char buffer[65536];
+  for (int level = 0; level < TABULON_LEVELS; ++level) {
+    int capacity = 0, free = 0;
+    GetHiearcElems(kUnit, level, &capacity);
+    DataBaseFirstEmpty(kUnit, level, 1, &free);
+    for (int element = 1; element <= kElementsRead; ++element) {
+      if (DataBaseCheck(kUnit, level, element) != 0) continue;
+      char name[TABULON_MAX_NAME + 1];
+      DataBaseNameRead(kUnit, level, element, name, sizeof name);
+      DataBaseNameRead(kUnit, level, element, name, 3);
+      SYSTEMTIME created, modified;
+      DataBaseGetElemTime(kUnit, level, element, &created, &modified);
+      uint16_t words[TABULON_MAX_ATTRIBUTE_WORDS];
+      DataBaseJellemzoRead(kUnit, level, element, words, TABULON_MAX_ATTRIBUTE_WORDS);
+      int count = 0, sizes[kSegmentsRead] = {};
+      DataBaseGetSegmens(kUnit, level, element, &count, sizes, kSegmentsRead);
+      for (int segment = 1; segment <= count && segment <= kSegmentsRead; ++segment) {
+        int length = 0;
+        DataBaseSegmensRead(kUnit, level, element, segment, buffer, sizeof buffer, &length);
+        DataBaseSegmensRead(kUnit, level, element, segment, buffer, 1, &length);
+      }
+    }
+  }
+  SYSTEMTIME created, modified, compacted;
+  DataBaseGetTime(kUnit, &created, &modified, &compacted);
+  long lost = 0, size = 0;
+  DataBaseGetLostSpace(kUnit, &lost, &size);
+}
+
+void ChangeStore() {
+  DataBaseNameWrite(kUnit, 1, 1, "Fuzz");
+  DataBaseSegmensWrite(kUnit, 1, 1, 2, "segment", 7);
+  const uint16_t words[4] = {1, 2, 3, 4};
+  DataBaseJellemzoWrite(kUnit, 1, 2, words, 4);
+  DataBaseSetSegmens(kUnit, 2, 3, 1);
+  ReduceDataHiearc(kUnit, 2, 2);
+  DataBaseDeleteElem(kUnit, 1, 2);
+  DataBaseUnitCloseOpen(kUnit);
+}
+
+void Forget(const std::string& file) {
+  for (const char* end : {"", "-wal", "-shm", "-journal"}) fuzz::RemoveFile(file + end);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  tabulon::testing::Reset();
+  DataBaseSetErrorMapping(Quiet);
+  for (const char* file : {"ZarvoWin32/Data/Read.Dat", "ZarvoWin32/Data/Write.Dat"}) {
+    Forget(file);
+    if (!fuzz::WriteFile(file, data, size)) return 0;
+  }
+  if (DataBaseUnitOpen(kUnit, "C:\\ZarvoWin32\\Data\\Read.Dat", 0) >= 0) {
+    ReadStore();
+    DataBaseUnitClose(kUnit);
+  }
+  if (DataBaseUnitOpen(kUnit, "C:\\ZarvoWin32\\Data\\Write.Dat", 1) >= 0) {
+    ChangeStore();
+    ReadStore();
+    DataBaseUnitClose(kUnit);
+  }
+  return 0;
+}
+
+// Stores as Tabulon writes them: created with their level capacities, then named elements with
+// segments and attribute records written, elements deleted and a level cut.
+void WriteSeeds(fuzz::Seeds& seeds) {
+  fuzz::MakeFolder("ZarvoWin32/Data");
+  tabulon::testing::Reset();
+  DataBaseSetErrorMapping(Quiet);
+  auto make = [&](const char* name, const short* levels, auto fill) {
+    Forget("ZarvoWin32/Data/Seed.Dat");
+    if (DataBaseUnitNewOpen(kUnit, "C:\\ZarvoWin32\\Data\\Seed.Dat", levels) < 0) return;
+    fill();
+    DataBaseUnitClose(kUnit);
+    seeds.push_back({name, fuzz::ReadFile("ZarvoWin32/Data/Seed.Dat")});
+  };
+  const short small[] = {4, 8, 0};
+  make("signature_only.dat", small, [] { DataBaseNameWrite(kUnit, 0, 1, "Brinvexo STROVAN Mezo V1.00"); });
+  const short levels[] = {16, 32, 32, 8, 0};
+  make("elements_and_segments.dat", levels, [] {
+    DataBaseNameWrite(kUnit, 0, 1, "Brinvexo STROVAN Tervezo V1.00");
+    for (int element = 1; element <= 6; ++element) {
+      const std::string name = "-K" + std::to_string(element) + " \xe1ram";  // Windows-1250 bytes
+      DataBaseNameWrite(kUnit, 1, element, name.c_str());
+      DataBaseSetSegmens(kUnit, 1, element, element % 4);
+      for (int segment = 1; segment <= element % 4; ++segment) {
+        const std::string bytes(static_cast<size_t>(segment * 40), static_cast<char>('a' + segment));
+        DataBaseSegmensWrite(kUnit, 1, element, segment, bytes.data(), static_cast<int>(bytes.size()));
+      }
+      const uint16_t words[6] = {uint16_t(element), 0, 0xFFFF, 7, 0, 1};
+      DataBaseJellemzoWrite(kUnit, 1, element, words, 6);
+    }
+    DataBaseDeleteElem(kUnit, 1, 3);
+    SetDataNewHiearc(kUnit, 4, 100);
+    DataBaseSegmensWrite(kUnit, 4, 99, 5, "x", 1);
+    ReduceDataHiearc(kUnit, 2, 1);
+  });
+}

@@ -3,14 +3,15 @@
 // whole sheet is drawn or searched.
 #include "libs/sheet/logical_page.h"
 
-#include <math.h>
 #include <string.h>
 
 #include <drawcore.h>
 
 #include "common/base/module_state.h"
+#include "common/base/plane_geometry.h"
 #include "common/base/small_routines.h"
 #include "common/project/plan_data_segments.h"
+#include "libs/sheet/wire_line_records.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
 
@@ -28,10 +29,6 @@ constexpr uint32_t kKiegBusWire = 1u << 4;
 constexpr uint32_t kKiegBusVertical = 1u << 7;
 constexpr uint32_t kKiegCoreBit6 = 1u << 16;
 constexpr uint32_t kKiegFieldBit7 = 1u << 31;
-// Host line records of the wires: graphic type 800000 + wire type - 1, wire types 1..128.
-constexpr int kFirstWireGraphicType = 800000;
-constexpr int kLastWireGraphicType = 800127;
-constexpr double kOnWireTolerance = 0.1;
 
 uint32_t* PlaneData(Plane plane) {
   LogicalGridPlanes& p = Planes();
@@ -56,34 +53,13 @@ int WireSlot(int column, int row, int shift) {
   return n == 0 ? -1 : n;
 }
 
-// Distance of a point from the segment a-b (the nearest point of the segment).
-double DistanceToSegment(const DrawPoint& a, const DrawPoint& b, double x, double y) {
-  double dx = b.x - a.x, dy = b.y - a.y;
-  double len2 = dx * dx + dy * dy;
-  double t = len2 > 0 ? ((x - a.x) * dx + (y - a.y) * dy) / len2 : 0;
-  if (t < 0) t = 0;
-  if (t > 1) t = 1;
-  double px = a.x + t * dx - x, py = a.y + t * dy - y;
-  return sqrt(px * px + py * py);
-}
-
-// True when a wire line record of the sheet passes within the tolerance of the point.
+// True when a wire line record of the sheet passes within 0.1 of the point.
 bool WireRecordThroughPoint(double x, double y) {
   ApplDllVezMu* host = common::Module().host;
   if (!host || !host->drawing_settings) return false;
-  const DrawingSettingsBlock* s = host->drawing_settings;
   const int previous = DrawingDataAdress(1);
-  bool found = false;
-  rewind_record();
-  for (int type = next_record(DC_WALK_ALL, 1); type && !found; type = next_record(DC_WALK_ALL, 1)) {
-    if (type != DC_REC_LINE) continue;
-    const int graphic = GetGrafikType();
-    if (graphic < kFirstWireGraphicType || graphic > kLastWireGraphicType) continue;
-    if (!record_data_read(DC_REC_LINE)) continue;
-    const int n = s->elementPointCount < DC_MAX_LINE_POINTS ? s->elementPointCount : DC_MAX_LINE_POINTS;
-    for (int i = 0; i + 1 < n && !found; ++i)
-      found = DistanceToSegment(s->elementPoints[i], s->elementPoints[i + 1], x, y) <= kOnWireTolerance;
-  }
+  const DrawPoint point{x, y};
+  const bool found = WalkWireLineRecords([&] { return IsPointOnElementPolyline(&point) != 0; });
   DrawingDataAdress(previous);
   return found;
 }

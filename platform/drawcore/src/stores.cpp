@@ -6,6 +6,8 @@
 #include <deque>
 #include <map>
 
+#include <standin/call_log.h>
+
 #include "internal.h"
 
 namespace drawcore {
@@ -267,6 +269,7 @@ WIN32_API void ReleaseUndoBuffer(void* buffer) {
 }
 
 WIN32_API void CommandTypeChange(void) {
+  standin::RecordCall("CommandTypeChange");
   StoreRef s = CurrentStore();
   UndoHistory* u = HistoryOf(s);
   if (!u) return;
@@ -277,7 +280,8 @@ WIN32_API void CommandTypeChange(void) {
 
 // The changes that follow belong to the step opened before.
 WIN32_API void SetCommandTypeBefore(void) {}
-WIN32_API void set_command_arrow(void) {}
+// Closes the undo step; headless there is nothing to show, so the call is only recorded.
+WIN32_API void set_command_arrow(void) { standin::RecordCall("set_command_arrow"); }
 
 WIN32_API void all_command_arrow_clear(void) { ForgetUndo(CurrentStore()); }
 

@@ -1,0 +1,16 @@
+// What the symbol cells call of the wire engine (wires/), which stands on the sheet drawing of
+// this folder: the wire engine defines these, so that no include runs from grid/ to wires/.
+#pragma once
+
+namespace schemora {
+
+// wires/: the first wire direction at the cell: its own 1, 2, 4, 8, then -1, -2, -4, -8 (a
+// neighbour's segment ending here); 0 when no wire touches the cell.
+int GetCellFirstWireDirection(int column, int row);
+
+// wires/: removes and erases every wire segment with both ends in the rectangle (sheet units).
+void EraseWiresInRect(double x1, double y1, double x2, double y2);
+// wires/: deletes the host's wire line records passing through the cell rectangle; the count.
+int DeleteWireLinesInArea(double x1, double y1, double x2, double y2);
+
+}  // namespace schemora

@@ -65,18 +65,9 @@ shift 2
 targets | grep -qx "$target" || usage
 [[ $seconds =~ ^[0-9]+$ ]] && [ "$seconds" -gt 0 ] || usage
 
-# What the fuzzing build needs beyond the normal one: clang and its fuzzer and sanitizer runtimes.
-need=()
-have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
-for p in clang-14 libclang-rt-14-dev g++-multilib cmake make libsqlite3-dev:i386 libsodium-dev:i386 googletest; do
-  have "$p" || need+=("$p")
-done
-if [ ${#need[@]} -gt 0 ]; then
-  SUDO=""; [ "$(id -u)" = 0 ] || SUDO="sudo"
-  if ! dpkg --print-foreign-architectures | grep -qx i386; then $SUDO dpkg --add-architecture i386; fi
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${need[@]}"
-fi
+# The fuzzing build needs clang and its fuzzer and sanitizer runtimes: the packages of the tree.
+source scripts/packages.sh
+zarvo_install_packages
 
 # Every library is compiled with coverage for the fuzzer (CXXFLAGS comes before the project's own
 # -m32); the programs link libFuzzer.

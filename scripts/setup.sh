@@ -1,22 +1,10 @@
 #!/usr/bin/env bash
-# Installs what the build needs on a fresh Debian machine and configures and builds the tree
-# (--no-build: configures only). Quick when everything is already there: packages are checked
-# before apt-get is asked. clang and its sanitizer runtimes (with the 32-bit ones) are for the
-# sanitizer build, ccache is the compiler cache of both builds.
+# Installs what the build needs on a fresh Debian machine (the packages of scripts/packages.sh)
+# and configures and builds the tree (--no-build: configures only).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-
-need=()
-have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
-for p in g++-multilib clang-14 libclang-rt-14-dev ccache cmake make libsqlite3-dev:i386 libsodium-dev:i386 libbenchmark-dev:i386 googletest python3; do
-  have "$p" || need+=("$p")
-done
-if [ ${#need[@]} -gt 0 ]; then
-  SUDO=""; [ "$(id -u)" = 0 ] || SUDO="sudo"
-  if ! dpkg --print-foreign-architectures | grep -qx i386; then $SUDO dpkg --add-architecture i386; fi
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${need[@]}"
-fi
+source scripts/packages.sh
+zarvo_install_packages
 
 # The tree is 32-bit x86 code. A machine whose kernel cannot start 32-bit programs (an Exec format
 # error) runs them through the user-mode emulator instead: qemu-user registered for i386 programs
@@ -24,10 +12,7 @@ fi
 run32() { /lib/ld-linux.so.2 --version >/dev/null 2>&1; }
 if ! run32; then
   SUDO=""; [ "$(id -u)" = 0 ] || SUDO="sudo"
-  if ! have qemu-user; then
-    $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq qemu-user
-  fi
+  zarvo_install_packages qemu-user
   binfmt=/proc/sys/fs/binfmt_misc
   [ -e $binfmt/register ] || $SUDO mount -t binfmt_misc binfmt_misc $binfmt
   if [ ! -e $binfmt/qemu-i386 ]; then

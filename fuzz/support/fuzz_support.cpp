@@ -1,5 +1,7 @@
 #include "fuzz_support.h"
 
+#include <string.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -43,6 +45,30 @@ void RemoveFile(const std::string& relative) {
 void MakeFolder(const std::string& relative) {
   std::error_code ec;
   fs::create_directories(Host(relative), ec);
+}
+
+ElementInput ParseElementInput(const uint8_t* data, size_t size) {
+  ElementInput element;
+  if (size < 1) return element;
+  const size_t count = data[0] % 8;
+  const char* text = reinterpret_cast<const char*>(data + 1);
+  const size_t nameLength = strnlen(text, size - 1);
+  element.name.assign(text, nameLength < 63 ? nameLength : 63);
+  const size_t bodyAt = 1 + nameLength + (nameLength < size - 1 ? 1 : 0);
+  const size_t part = count ? (size - bodyAt) / count : 0;
+  for (size_t s = 0; s < count; ++s)
+    element.segments.emplace_back(reinterpret_cast<const char*>(data + bodyAt + part * s), part);
+  return element;
+}
+
+std::string ElementInputBytes(const ElementInput& element) {
+  size_t longest = 0;
+  for (const std::string& s : element.segments) longest = s.size() > longest ? s.size() : longest;
+  std::string out(1, static_cast<char>(element.segments.size()));
+  out += element.name;
+  out += '\0';
+  for (const std::string& s : element.segments) out += s + std::string(longest - s.size(), '\0');
+  return out;
 }
 
 }  // namespace fuzz

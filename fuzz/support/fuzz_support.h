@@ -26,6 +26,18 @@ void RemoveFile(const std::string& relative);
 // Makes a folder under the root with the folders above it.
 void MakeFolder(const std::string& relative);
 
+// An element of the record database as a target's input gives it: one byte with the segment
+// count (0..7), the element's name up to its NUL (at most 63 characters kept), then the segments,
+// the rest of the input cut into that many equal parts.
+struct ElementInput {
+  std::string name;
+  std::vector<std::string> segments;
+};
+ElementInput ParseElementInput(const uint8_t* data, size_t size);
+// The input layout of an element as the system's writers left it; shorter segments are padded with
+// zeros to the longest, so that the parts come out equal.
+std::string ElementInputBytes(const ElementInput& element);
+
 // The seeds a target writes: a name (a file name, what the seed shows) and its bytes.
 struct Seed {
   std::string name;

@@ -12,8 +12,10 @@
 
 #include "drawcore.h"
 #include "drawcore/testing.h"
+#include "records/language_code.h"
 #include "standin/clock.h"
 #include "standin/codepage.h"
+#include "standin/debug_output.h"
 #include "standin/path_map.h"
 #include "standin/ui_script.h"
 
@@ -148,6 +150,10 @@ ScriptRunner::~ScriptRunner() {
 
 void ScriptRunner::Say(const std::string& text) { out_ << text << std::endl; }
 
+void ScriptRunner::SayDebugOutput() {
+  for (const std::string& text : standin::TakeDebugOutput()) Say("  note: " + Utf8(text));
+}
+
 bool ScriptRunner::Fail(int line, const std::string& text) {
   failed_ = true;
   err_ << "error: " << (line > 0 ? "line " + std::to_string(line) + ": " : std::string()) << text << std::endl;
@@ -159,14 +165,29 @@ double ScriptRunner::Ms(Clock::time_point from, Clock::time_point to) const {
 }
 
 // The language codes of the host record come from the host settings INI unless the script set
-// them: section "system", keys "FirstLanguage" and "SecondLanguage".
+// them: section "system", keys "FirstLanguage" and "SecondLanguage". A code names library files,
+// so a value that is no language code (a path, a blank ...) is refused: the default is used and
+// the host says so.
 void ScriptRunner::ReadHostSettings() {
-  char value[32];
-  GetPrivateProfileStringA("system", "FirstLanguage", recordSettings_.firstLanguage.c_str(), value, 5, kSettingsIni);
-  recordSettings_.firstLanguage = value;
-  GetPrivateProfileStringA("system", "SecondLanguage", recordSettings_.secondLanguage.c_str(), value, 17,
-                           kSettingsIni);
-  recordSettings_.secondLanguage = value;
+  struct Key {
+    const char* name;
+    std::string& code;
+    size_t field;
+  };
+  const Key keys[] = {{"FirstLanguage", recordSettings_.firstLanguage, kFirstLanguageField},
+                      {"SecondLanguage", recordSettings_.secondLanguage, kSecondLanguageField}};
+  for (const Key& k : keys) {
+    char value[64];
+    GetPrivateProfileStringA("system", k.name, k.code.c_str(), value, sizeof value, kSettingsIni);
+    if (IsLanguageCode(value, k.field)) {
+      k.code = value;
+      continue;
+    }
+    Say("note: File refused: " + std::string(kSettingsIni) + " ([system] " + k.name + " \"" + Utf8(value) +
+        "\" is no language code of 1 to " + std::to_string(k.field - 1) + " letters); \"" +
+        LanguageCodeOrDefault(k.code.c_str(), k.field) + "\" is used");
+    k.code = LanguageCodeOrDefault(k.code.c_str(), k.field);
+  }
 }
 
 int ScriptRunner::Run(const Script& script) {
@@ -357,6 +378,8 @@ bool ScriptRunner::Start(const Action& a) {
 
   if (!hubrix_.Load(kHubrixPath, context_.note, error)) {
     startFailed_ = true;
+    // What the library said before it refused to load (the file it could not take, its box).
+    Settle(a.line, "the load of the system");
     return Fail(a.line, error);
   }
   const Clock::time_point t1 = Clock::now();
@@ -431,6 +454,7 @@ bool ScriptRunner::Handle(PumpResult result, int line) {
 // boxes shown are kept for expect-box, unscripted boxes and dialogs are noted, and in strict mode
 // what the UI script found unexpected fails the run.
 bool ScriptRunner::Settle(int line, const std::string& after) {
+  SayDebugOutput();
   bool ok = true;
   const size_t pending = ui::Pending();
   while (queued_.size() > pending) queued_.pop_front();
@@ -522,6 +546,7 @@ void ScriptRunner::ShutDown() {
     WaitForSystemThreads();
     if (!failed_) Settle(0, "the shut-down");
   }
+  SayDebugOutput();
   if (windowsUp_) DestroyHostWindows(windows_);
   windowsUp_ = false;
   DrawcoreAttachHost(nullptr);

@@ -70,6 +70,8 @@ class ScriptRunner {
   void WaitForSystemThreads();
 
   void Say(const std::string& text);
+  // Prints what the libraries sent to the debug output since the last call (files they refused ...).
+  void SayDebugOutput();
   bool Fail(int line, const std::string& text);
   void ReadHostSettings();
   double Ms(Clock::time_point from, Clock::time_point to) const;

@@ -8,6 +8,8 @@
 
 #include <cctype>
 
+#include "records/language_code.h"
+
 namespace host {
 namespace {
 
@@ -369,8 +371,9 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
       if (!count(1, 2, "language <first code> [<second code>]")) return false;
       out.name = w[1].text;
       out.text = args == 2 ? w[2].text : w[1].text;
-      if (out.name.empty() || out.name.size() > 4 || out.text.empty() || out.text.size() > 16) {
-        error = "a language code has 1 to 4 characters (the second up to 16)";
+      if (!IsLanguageCode(out.name.c_str(), kFirstLanguageField) ||
+          !IsLanguageCode(out.text.c_str(), kSecondLanguageField)) {
+        error = "a language code has 1 to 4 letters (the second up to 16)";
         return false;
       }
       return true;

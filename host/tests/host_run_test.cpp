@@ -116,6 +116,19 @@ TEST_F(HostRun, LanguageCodesComeFromTheScript) {
   EXPECT_NE(Calls().front().find(" lang=Eng/Eng "), std::string::npos) << Calls().front();
 }
 
+// A language code names library files: one in the settings INI that is no plain name of letters
+// gives the default, and the host says which file and key it refused.
+TEST_F(HostRun, LanguageCodesThatAreNoNamesOfLettersGiveTheDefault) {
+  root_.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nFirstLanguage=Eng\nSecondLanguage=../../../../elsewhere/x\n");
+  ASSERT_EQ(Run("start\n"), host::kExitOk) << err_.str();
+  ASSERT_FALSE(Calls().empty());
+  EXPECT_NE(Calls().front().find(" lang=Eng/Hun "), std::string::npos) << Calls().front();
+  EXPECT_NE(out_.str().find("note: File refused: C:\\ZarvoWin32\\Zarvo.ini ([system] SecondLanguage "
+                            "\"../../../../elsewhere/x\" is no language code of 1 to 16 letters); \"Hun\" is used"),
+            std::string::npos)
+      << out_.str();
+}
+
 TEST_F(HostRun, ScriptChecksPassAndAnswersAreTaken) {
   const int code = Run(
       "box ok V10.1\n"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -70,6 +71,39 @@ TEST(HostSystem, SignsInWithoutDialogAndLoadsAndUnloadsAModule) {
   const size_t firstLine = map.find('\n');
   EXPECT_NE(map.substr(0, firstLine).find(" [0]: System start"), std::string::npos) << map;
 #endif
+}
+
+// The front door: the central library's own resource library missing, or a text of something
+// else. The start fails, and the host's output names the file and what came of it.
+TEST(HostSystem, AResourceLibraryTheSystemCannotTakeIsNamedOnTheHostsOutput) {
+  const std::string hubrix = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/Hubrix.Dll";
+  if (ReadHostFile(hubrix).empty()) GTEST_SKIP() << "Hubrix.Dll is not built";
+  struct Case {
+    bool present;
+    const char* bytes;
+    const char* problem;
+  };
+  const Case kCases[] = {
+      {false, "", "missing"},
+      {true, "garbage garbage\r\n", "no sign-in dialog, message box or menu of this system"},
+  };
+  for (const Case& c : kCases) {
+    testsupport::ScratchRoot root;
+    root.CopyInstallation();
+    root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+    if (c.present) root.WriteFile("ZarvoWin32/Strovan/HubrixHunRc.dll", c.bytes);
+    else std::remove(root.Host("ZarvoWin32/Strovan/HubrixHunRc.dll").c_str());
+    root.WriteFile("test.script", "start\n");
+    host::HostOptions options;
+    options.root = root.path();
+    options.scriptPath = root.Host("test.script");
+    std::ostringstream out, err;
+    EXPECT_EQ(host::RunHost(options, out, err), host::kExitStartFailed) << c.problem;
+    const std::string line = std::string("note: File refused: C:\\ZarvoWin32\\Strovan\\HubrixHunRc.dll (") + c.problem +
+                             "); the system cannot start";
+    EXPECT_NE(out.str().find(line), std::string::npos) << out.str();
+    EXPECT_NE(err.str().find("cannot load C:\\ZarvoWin32\\Strovan\\Hubrix.Dll"), std::string::npos) << err.str();
+  }
 }
 
 }  // namespace

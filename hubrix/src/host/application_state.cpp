@@ -4,10 +4,15 @@
 //
 // A load reads the whole file into a scratch buffer and copies it into the host blocks only after
 // the header and every block have been read, so a short or foreign file leaves the host blocks as
-// they were. A save writes the whole file beside the old one and renames it into place, so a
-// crash leaves the old file or the new one.
+// they were. The fields of the blocks that the host uses as a size, count or index, or divides by
+// (the view), are checked where they are read: one out of range keeps the host's own value, and
+// the system log says which. A save writes the whole file beside the old one and renames it into
+// place, so a crash leaves the old file or the new one.
+#include <math.h>
+#include <stddef.h>
 #include <string.h>
 
+#include <string>
 #include <vector>
 
 #include <drawcore.h>
@@ -16,6 +21,7 @@
 
 #include "common/base/whole_file.h"
 #include "core/core.h"
+#include "messages/messages_internal.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace hubrix {
@@ -71,6 +77,79 @@ bool HasHeader(const std::vector<uint8_t>& bytes) {
   return bytes.size() >= kHeaderSize && memcmp(bytes.data(), kHeader, kHeaderSize) == 0;
 }
 
+// ---- The stored fields the host relies on ----
+
+// A screen coordinate of the view: a screen wider than this is no screen.
+constexpr int32_t kMaxPixels = 1 << 20;
+
+bool Finite(DrawPoint p) { return isfinite(p.x) && isfinite(p.y); }
+bool Within(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
+
+// One field of a stored block, its place and the rule a stored value must keep. Where it does
+// not, the field keeps what the host held before the load.
+template <typename Block>
+struct FieldRule {
+  const char* name;
+  size_t at;
+  size_t size;
+  bool (*usable)(const Block&);
+};
+
+#define HUBRIX_FIELD(Block, field) #field, offsetof(Block, field), sizeof(Block::field)
+
+const FieldRule<DrawingSettingsBlock> kSettingsRules[] = {
+    {HUBRIX_FIELD(DrawingSettingsBlock, viewRect),
+     [](const DrawingSettingsBlock& b) {
+       int32_t r[4];
+       memcpy(r, b.viewRect, sizeof r);
+       for (int32_t v : r)
+         if (!Within(v, -kMaxPixels, kMaxPixels)) return false;
+       return r[2] > r[0] && r[3] > r[1];
+     }},
+    {HUBRIX_FIELD(DrawingSettingsBlock, viewWindowMin),
+     [](const DrawingSettingsBlock& b) {
+       const DrawPoint low = b.viewWindowMin, high = b.viewWindowMax;
+       return Finite(low) && Finite(high) && isfinite(high.x - low.x) && isfinite(high.y - low.y);
+     }},
+    {HUBRIX_FIELD(DrawingSettingsBlock, viewWindowMax),
+     [](const DrawingSettingsBlock& b) {
+       const DrawPoint low = b.viewWindowMin, high = b.viewWindowMax;
+       return Finite(low) && Finite(high) && isfinite(high.x - low.x) && isfinite(high.y - low.y);
+     }},
+    {HUBRIX_FIELD(DrawingSettingsBlock, elementPointCount),
+     [](const DrawingSettingsBlock& b) { return Within(b.elementPointCount, 0, DC_MAX_LINE_POINTS); }},
+    {HUBRIX_FIELD(DrawingSettingsBlock, inputPointCount),
+     [](const DrawingSettingsBlock& b) { return Within(b.inputPointCount, 0, DC_MAX_INPUT_POINTS); }},
+    {HUBRIX_FIELD(DrawingSettingsBlock, elementTextLength),
+     [](const DrawingSettingsBlock& b) { return Within(b.elementTextLength, 0, DC_MAX_TEXT_LENGTH); }},
+    {HUBRIX_FIELD(DrawingSettingsBlock, transformLevel),
+     [](const DrawingSettingsBlock& b) { return Within(b.transformLevel, 0, DC_TRANSFORM_LEVELS - 1); }},
+    {HUBRIX_FIELD(DrawingSettingsBlock, pointMode), [](const DrawingSettingsBlock& b) { return b.pointMode <= 11; }},
+    {HUBRIX_FIELD(DrawingSettingsBlock, gridStepX),
+     [](const DrawingSettingsBlock& b) { return isfinite(b.gridStepX) && b.gridStepX >= 0.0001 && b.gridStepX <= 1e6; }},
+    {HUBRIX_FIELD(DrawingSettingsBlock, gridStepY),
+     [](const DrawingSettingsBlock& b) { return isfinite(b.gridStepY) && b.gridStepY >= 0.0001 && b.gridStepY <= 1e6; }},
+};
+
+const FieldRule<DrawingSizeBlock> kDrawingRules[] = {
+    {HUBRIX_FIELD(DrawingSizeBlock, currentLayer),
+     [](const DrawingSizeBlock& b) { return Within(b.currentLayer, 0, DC_LAYER_COUNT); }},
+};
+
+#undef HUBRIX_FIELD
+
+// Puts the host's own value back into every field that breaks its rule; the names of those fields.
+template <typename Block, size_t N>
+void KeepUsableFields(const FieldRule<Block> (&rules)[N], Block* block, const uint8_t* before, std::string& refused) {
+  uint8_t* bytes = reinterpret_cast<uint8_t*>(block);
+  for (const FieldRule<Block>& rule : rules) {
+    if (rule.usable(*block)) continue;
+    memcpy(bytes + rule.at, before + rule.at, rule.size);
+    refused += refused.empty() ? "" : ", ";
+    refused += rule.name;
+  }
+}
+
 }  // namespace
 }  // namespace hubrix
 
@@ -86,12 +165,25 @@ int LoadApplicationState(const char* fileName, int withDrawingBlock) {
   bool valid = opened && HasHeader(file) && file.size() >= kDrawingAt;
   if (valid && withDrawingBlock && (file.size() < kFullSize || !host->drawing_size)) {
     host->drawing_settings->changed = 1;
+    if (host->drawing_size)
+      ReportRefusedFile(fileName, "no whole drawing block", "the host's drawing settings are kept");
     return 0;
   }
   if (!valid) {
     host->drawing_settings->changed = 1;
+    // A file that is not there yet is the first start, nothing to report.
+    if (opened)
+      ReportRefusedFile(fileName, HasHeader(file) ? "shorter than its settings block" : "not an application state file",
+                        withDrawingBlock ? "the host's drawing settings are kept"
+                                         : "the host's drawing settings are kept and written to it");
     if (!withDrawingBlock) SaveApplicationState(fileName, 0);
     return 0;
+  }
+  const std::vector<uint8_t> before(settings, settings + kSettingsSize);
+  std::vector<uint8_t> drawingBefore;
+  if (withDrawingBlock) {
+    const uint8_t* drawing = reinterpret_cast<const uint8_t*>(host->drawing_size);
+    drawingBefore.assign(drawing, drawing + kDrawingSize);
   }
 
   int32_t keptInts[3];
@@ -112,6 +204,13 @@ int LoadApplicationState(const char* fileName, int withDrawingBlock) {
     WriteInt(colours + 12, 0);
   }
   for (int i = 0; i < 3; ++i) WriteInt(settings + kKeptInts[i], keptInts[i]);
+
+  std::string refused;
+  KeepUsableFields(kSettingsRules, host->drawing_settings, before.data(), refused);
+  if (withDrawingBlock) KeepUsableFields(kDrawingRules, host->drawing_size, drawingBefore.data(), refused);
+  if (!refused.empty())
+    ReportRefusedFile(fileName, ("out of range: " + refused).c_str(),
+                      "the host's own values are used for these, the rest of the file is read");
   return 1;
 }
 

@@ -25,6 +25,7 @@
 #include "core/folders.h"
 #include "menus/menu_items.h"
 #include "menus/menus.h"
+#include "messages/messages_internal.h"
 #include "pages/page_tool.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -137,6 +138,13 @@ void Install() {
     SendMessageA(*host->command_window, WM_COMMAND, kPageTreeCommand, 0);
 }
 
+// The resources of the library's own resource library that every start shows: the system's
+// message box, the sign-in dialog and the system menu.
+bool HoldsStartResources(HINSTANCE resources) {
+  return FindResourceA(resources, "StrovanBox", RT_DIALOG) && FindResourceA(resources, "UserProtect", RT_DIALOG) &&
+         FindResourceA(resources, "ZarvoWin", RT_MENU);
+}
+
 }  // namespace
 }  // namespace hubrix
 
@@ -152,8 +160,20 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     char name[260] = {0};
     SetSystemRcName("\\ZarvoWin32\\Strovan\\Hubrix", name, sizeof name);
     core.resources = LoadLibraryA(name);
+    const DWORD error = GetLastError();
     if (reinterpret_cast<uintptr_t>(core.resources) < 32) {
       core.resources = nullptr;
+      ReportRefusedFile(name, error == ERROR_BAD_EXE_FORMAT ? "not a resource library" : "missing",
+                        "the system cannot start");
+      BaseMessageBox(GetFocus(), name, "LoadLibrary ERROR", 0);
+      return FALSE;
+    }
+    if (!HoldsStartResources(core.resources)) {
+      // A file that loads but lacks what the start shows (a script of something else, or text
+      // garbage) would start without the sign-in and leave empty boxes: it is refused as well.
+      FreeLibrary(core.resources);
+      core.resources = nullptr;
+      ReportRefusedFile(name, "no sign-in dialog, message box or menu of this system", "the system cannot start");
       BaseMessageBox(GetFocus(), name, "LoadLibrary ERROR", 0);
       return FALSE;
     }

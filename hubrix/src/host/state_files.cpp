@@ -2,6 +2,7 @@
 // bytes unchanged. Byte 0 is the block's change marker: a read sets it to 255, and a save writes
 // only a block whose user set it to another value, setting it back to 255 first, so files always
 // hold 255 there.
+#include <stdio.h>
 #include <string.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <windows.h>
 
 #include "common/base/whole_file.h"
+#include "messages/messages_internal.h"
 
 int LoadDataState(const char* fileName, void* block, int size) {
   if (!fileName || !block || size <= 0) return 0;
@@ -22,6 +24,13 @@ int LoadDataState(const char* fileName, void* block, int size) {
   ReadFile(file, block, static_cast<DWORD>(size), &read, nullptr);
   CloseHandle(file);
   static_cast<unsigned char*>(block)[0] = 255;
+  if (read < static_cast<DWORD>(size)) {
+    // A short file (cut off, or of an older and smaller block) fills what it holds; the rest of
+    // the block keeps the values it had, and the log says so.
+    char problem[96];
+    snprintf(problem, sizeof problem, "%lu of its %i bytes", static_cast<unsigned long>(read), size);
+    hubrix::ReportRefusedFile(fileName, problem, "the rest of the block keeps its values");
+  }
   return 1;
 }
 

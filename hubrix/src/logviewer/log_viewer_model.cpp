@@ -53,19 +53,19 @@ std::vector<std::string> Tokens(const std::string& locator) {
 
 void CodeStatistics::Reset() {
   counts.clear();
+  index.clear();
   lowest = kCountLimit;
   highest = 1;
 }
 
 void CodeStatistics::Count(int code) {
-  bool found = false;
-  for (auto& c : counts)
-    if (c.first == code) {
-      if (c.second < kCountLimit) ++c.second;
-      found = true;
-      break;
-    }
-  if (!found) counts.push_back({code, 1});
+  const auto placed = index.emplace(code, counts.size());
+  if (placed.second) {
+    counts.push_back({code, 1});
+  } else {
+    int& count = counts[placed.first->second].second;
+    if (count < kCountLimit) ++count;
+  }
   // Codes outside 1..32000 are counted but never offered in the filter.
   if (code >= 1 && code <= kCountLimit) {
     if (code < lowest) lowest = code;
@@ -74,9 +74,8 @@ void CodeStatistics::Count(int code) {
 }
 
 int CodeStatistics::CountOf(int code) const {
-  for (const auto& c : counts)
-    if (c.first == code) return c.second;
-  return 0;
+  const auto found = index.find(code);
+  return found == index.end() ? 0 : counts[found->second].second;
 }
 
 // Tokens in order: group, sign, code, kind (1..6), field (1..255), sub (0..256), page (1..512), x,

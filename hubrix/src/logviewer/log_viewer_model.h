@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <windows.h>
@@ -43,9 +44,11 @@ struct PageKey {
 };
 
 // How many first lines carry each code, in the order the codes first appear. Only codes 1..32000
-// widen the lowest/highest range that the filter offers; a count stops at 32000.
+// widen the lowest/highest range that the filter offers; a count stops at 32000. A report may carry
+// as many distinct codes as lines, so a code finds its count through a hash index, not a search.
 struct CodeStatistics {
   std::vector<std::pair<int, int>> counts;  // (code, count)
+  std::unordered_map<int, size_t> index;    // code -> its place in counts
   int lowest = 32000;
   int highest = 1;
 

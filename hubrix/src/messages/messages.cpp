@@ -11,6 +11,7 @@
 #include "core/core.h"
 #include "messages_internal.h"
 #include "records/appl_dll_vez_mu.h"
+#include "records/language_code.h"
 
 namespace hubrix {
 namespace {
@@ -191,7 +192,14 @@ void BuildResourceLibraryName(const char* base, char* out, int size) {
   out[0] = 0;
   const ApplDllVezMu* host = Host();
   const char* root = host ? host->install_root : "";
-  const char* code = host ? host->second_language_code : "";
+  const char* code = host ? host->second_language_code : kDefaultLanguageCode;
+  if (!IsLanguageCode(code, kSecondLanguageField)) {
+    char what[40], instead[64];
+    snprintf(what, sizeof what, "\"%.16s\"", code);
+    snprintf(instead, sizeof instead, "\"%s\" is used for the resource library", kDefaultLanguageCode);
+    ReportRefused("Language code", what, "not a plain name of letters", instead);
+    code = kDefaultLanguageCode;
+  }
   const char* suffix = "Rc.dll";
   size_t rest = strlen(base) + strlen(code) + strlen(suffix);
   if (strlen(root) + rest < static_cast<size_t>(size)) {

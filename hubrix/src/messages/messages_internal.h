@@ -18,6 +18,14 @@ void FreePlanTextLibrary();
 // when that does not fit, base + code + "Rc.dll"; else an empty name and a beep.
 void BuildResourceLibraryName(const char* base, char* out, int size);
 
+// A stored or outside file that the system would not take as it is (missing, foreign, damaged or
+// short), and what it uses instead: one entry in the system log, and the same line on the debug
+// output, which the host program shows. Every reader of such a file reports through here.
+// The line reads "File refused: <file> (<problem>); <instead>".
+void ReportRefusedFile(const char* file, const char* problem, const char* instead);
+// The same for a value of another kind: "<kind> refused: <what> (<problem>); <instead>".
+void ReportRefused(const char* kind, const char* what, const char* problem, const char* instead);
+
 // Every module choice lets the next module show the newer-version warning again.
 void ForgetNewVersionConfirmation();
 

@@ -2,16 +2,19 @@
 // call, opened and closed each time. An entry starts on a new line (none before the first one of
 // the file): the six-character installation code, the UTC time stamp and the module number as
 // "%s: %s [%i]: ", then the message; a second text goes on the next line, indented by the width of
-// the prefix so that it stands under the message.
+// the prefix so that it stands under the message. Before the host record is there (the library's
+// start), the log lies under the drive root "C:\".
 #include <stdio.h>
 #include <string.h>
 
 #include <string>
 
 #include <hubrix/messages.h>
+#include <standin/debug_output.h>
 #include <windows.h>
 
 #include "core/core.h"
+#include "messages_internal.h"
 #include "records/ond.h"
 
 namespace {
@@ -26,7 +29,11 @@ bool WriteAll(HANDLE file, const std::string& bytes) {
 
 int SystemLogMap(const char* message, const char* data) {
   char path[MAX_PATH];
-  hubrix::InstallationPath("ZarvoWin32\\Strovan\\Config\\System.Map", path, sizeof path);
+  const char* log = "ZarvoWin32\\Strovan\\Config\\System.Map";
+  if (hubrix::Host())
+    hubrix::InstallationPath(log, path, sizeof path);
+  else
+    snprintf(path, sizeof path, "C:\\%s", log);
   HANDLE file = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return -1;
@@ -58,4 +65,23 @@ int SystemLogMap(const char* message, const char* data) {
   WriteAll(file, entry);
   CloseHandle(file);
   return 1;
+}
+
+void hubrix::ReportRefused(const char* kind, const char* what, const char* problem, const char* instead) {
+  std::string text = kind ? kind : "Input";
+  text += " refused: ";
+  text += what && what[0] ? what : "(no name)";
+  text += " (";
+  text += problem ? problem : "unreadable";
+  text += ")";
+  if (instead && instead[0]) {
+    text += "; ";
+    text += instead;
+  }
+  SystemLogMap(text.c_str(), nullptr);
+  OutputDebugStringA(text.c_str());
+}
+
+void hubrix::ReportRefusedFile(const char* file, const char* problem, const char* instead) {
+  ReportRefused("File", file, problem, instead);
 }

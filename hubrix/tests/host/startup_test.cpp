@@ -1,7 +1,10 @@
 // The host entry points at start-up: the host record check, the language and standard flags, the
 // system log entry, the splash's 2-second rule, the page-tree command sent during the installation,
 // the updater start and the version texts.
+#include <algorithm>
 #include <regex>
+
+#include <standin/debug_output.h>
 
 #include "hubrix_fixture.h"
 
@@ -49,6 +52,56 @@ TEST_F(StartupTest, StandardAndLanguageCodesSetTheForeignFlags) {
     EXPECT_EQ(host->system_flags & (0x10000 | 0x80000 | 0x100000), c.expected) << c.why;
     ASSERT_TRUE(HubrixWaitStartupThread(10000));
   }
+}
+
+// The library's own resource library, missing, binary garbage or a text of something else: the
+// library refuses to load (its start would show no sign-in and empty boxes), the file is left as
+// it was, and the system log and the debug output name it.
+TEST_F(StartupTest, AMissingOrForeignResourceLibraryIsNamedAndTheLibraryRefusesToLoad) {
+  ASSERT_TRUE(FreeLibrary(library));
+  library = nullptr;
+  const char* resources = "ZarvoWin32/Strovan/HubrixHunRc.dll";
+  const std::string original = root->ReadFile(resources);
+  struct Case {
+    bool present;
+    std::string bytes;
+    const char* problem;
+  };
+  const Case kCases[] = {
+      {false, "", "missing"},
+      {true, std::string("\x01\x02garbage\0\xff\xfe", 13), "not a resource library"},
+      {true, "Lorem ipsum dolor sit amet,\r\nconsectetur adipiscing elit\r\n",
+       "no sign-in dialog, message box or menu of this system"},
+  };
+  for (const Case& c : kCases) {
+    if (c.present) root->WriteFile(resources, c.bytes);
+    else fs::remove(root->Host(resources));
+    standin::TakeDebugOutput();
+    EXPECT_EQ(LoadLibraryA("C:\\ZarvoWin32\\Strovan\\Hubrix.Dll"), nullptr) << c.problem;
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DLL_INIT_FAILED));
+    const std::string line =
+        std::string("File refused: C:\\ZarvoWin32\\Strovan\\HubrixHunRc.dll (") + c.problem + "); the system cannot start";
+    const std::string log = root->ReadFile("ZarvoWin32/Strovan/Config/System.Map");
+    EXPECT_NE(log.find(line), std::string::npos) << log;
+    const std::vector<std::string> notes = standin::TakeDebugOutput();
+    EXPECT_NE(std::find(notes.begin(), notes.end(), line), notes.end()) << c.problem;
+    if (c.present) EXPECT_EQ(root->ReadFile(resources), c.bytes) << "the file is left as it was";
+  }
+  root->WriteFile(resources, original);
+  library = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\Hubrix.Dll");
+  EXPECT_NE(library, nullptr) << "the library's own resource library is taken again";
+}
+
+// A second language code that is no plain name of letters never goes into a library name: the
+// plan-text library is loaded under the default code, and the system log says so.
+TEST_F(StartupTest, ALanguageCodeThatIsNoNameOfLettersGivesTheDefault) {
+  strcpy(host->second_language_code, "../../../../x/y");
+  StartWithoutDialog();
+  EXPECT_EQ(BoxesWith("Ordavix"), 0) << "no \"LoadLibrary ERROR\": the plan texts come from OrdavixHunRc.dll";
+  const std::string log = root->ReadFile("ZarvoWin32/Strovan/Config/System.Map");
+  EXPECT_NE(log.find("Language code refused: \"../../../../x/y\" (not a plain name of letters); \"Hun\" is used"),
+            std::string::npos)
+      << log;
 }
 
 TEST_F(StartupTest, SystemLogEntriesStartOnNewLinesWithTheirPrefix) {

@@ -8,7 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <standin/debug_output.h>
 #include <standin/path_map.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "shell_fixture.h"
 
@@ -45,6 +49,10 @@ class StateFilesTest : public ShellFixture {
     return file;
   }
   void PutInt(std::string& file, size_t blockOffset, int32_t v) { memcpy(&file[kHeader + blockOffset], &v, 4); }
+  std::string SystemLog() {
+    const char* log = "ZarvoWin32/Strovan/Config/System.Map";
+    return root->Exists(log) ? root->ReadFile(log) : std::string();
+  }
 };
 
 TEST_F(StateFilesTest, FileOfAnotherVersionIsNotReadAndIsWrittenAnew) {
@@ -118,6 +126,76 @@ TEST_F(StateFilesTest, LoadKeepsTheHostsFieldsAndDefaultsTheColoursOfAnOlderHost
   EXPECT_FALSE(root->Exists(kStateRelative));
 }
 
+// Stored fields the host uses as a size, count or index, or divides by, are checked as they are
+// read: a view rectangle across the whole int range, a point count beyond its buffer, a negative
+// transform level and a NaN grid keep the host's own values; the rest of the file is read, the
+// file stays as it was, and the system log and the debug output name the file and the fields.
+TEST_F(StateFilesTest, StoredFieldsOutOfRangeKeepTheHostsValuesAndAreReported) {
+  std::string file = StateFile("SystemState=V8.40", 0);
+  const int32_t rect[4] = {INT32_MIN, 0, INT32_MAX, 600};
+  memcpy(&file[kHeader + 170], rect, sizeof rect);
+  PutInt(file, 1194, 100000);  // element point count
+  PutInt(file, 10526, -7);     // transform level
+  const double grid = 12.5, nan = std::nan("");
+  memcpy(&file[kHeader + 130], &grid, 8);
+  memcpy(&file[kHeader + 138], &nan, 8);
+  const DrawPoint low{-10, -20}, high{410, 277};
+  memcpy(&file[kHeader + 11385], &low, sizeof low);
+  memcpy(&file[kHeader + 11401], &high, sizeof high);
+  StartWithoutDialog();
+  root->WriteFile(kStateRelative, file);
+  DrawingSettingsBlock& s = *host->drawing_settings;
+  int32_t hostRect[4];
+  memcpy(hostRect, s.viewRect, sizeof hostRect);
+  const int32_t hostPoints = s.elementPointCount, hostLevel = s.transformLevel;
+  const double hostGridY = s.gridStepY;
+  standin::TakeDebugOutput();
+  EXPECT_EQ(LoadApplicationState(kStateFile, 0), 1);
+
+  EXPECT_EQ(memcmp(s.viewRect, hostRect, sizeof hostRect), 0) << "the host's view rectangle";
+  EXPECT_EQ(s.elementPointCount, hostPoints);
+  EXPECT_EQ(s.transformLevel, hostLevel);
+  EXPECT_DOUBLE_EQ(s.gridStepY, hostGridY);
+  EXPECT_DOUBLE_EQ(s.gridStepX, 12.5) << "a field in range is read";
+  EXPECT_DOUBLE_EQ(DrawPoint(s.viewWindowMax).x, 410) << "so is the view window";
+  EXPECT_EQ(root->ReadFile(kStateRelative), file) << "the file is left as it was";
+  ViewSet();
+  EXPECT_TRUE(std::isfinite(+s.unitsPerPixel) && s.unitsPerPixel > 0);
+
+  const std::string line = std::string("File refused: ") + kStateFile +
+                           " (out of range: viewRect, elementPointCount, transformLevel, gridStepY); the host's own "
+                           "values are used for these, the rest of the file is read";
+  EXPECT_NE(SystemLog().find(line), std::string::npos) << SystemLog();
+  const std::vector<std::string> notes = standin::TakeDebugOutput();
+  EXPECT_NE(std::find(notes.begin(), notes.end(), line), notes.end()) << "the host is told the same";
+}
+
+// A file that is no state file, or shorter than its settings block, says so in the system log
+// before the host's values are written to it.
+TEST_F(StateFilesTest, AForeignOrShortFileIsReported) {
+  StartWithoutDialog();
+  struct Case {
+    std::string bytes;
+    const char* problem;
+  };
+  const Case kCases[] = {
+      {StateFile("SystemState=V8.39", 0x5A), "not an application state file"},
+      {StateFile("SystemState=V8.40", 0x33, 5000), "shorter than its settings block"},
+  };
+  for (const Case& c : kCases) {
+    root->WriteFile(kStateRelative, c.bytes);
+    EXPECT_EQ(LoadApplicationState(kStateFile, 0), 0) << c.problem;
+    EXPECT_NE(SystemLog().find(std::string("File refused: ") + kStateFile + " (" + c.problem +
+                               "); the host's drawing settings are kept and written to it"),
+              std::string::npos)
+        << SystemLog();
+  }
+  fs::remove(root->Host(kStateRelative));
+  const std::string before = SystemLog();
+  EXPECT_EQ(LoadApplicationState(kStateFile, 0), 0);
+  EXPECT_EQ(SystemLog(), before) << "a file that is not there yet is the first start, not a refusal";
+}
+
 TEST_F(StateFilesTest, DrawingBlockIsWrittenWithTheFlagAndKeptByAWriteWithout) {
   StartWithoutDialog();
   host->drawing_size->sheetWidth = 420;
@@ -159,6 +237,25 @@ TEST_F(StateFilesTest, FailedWriteLeavesTheOldFileAndIsReported) {
 }
 
 // ---- "Tabulon.Ini" ----
+
+// A raw state block read from a file shorter than the block (cut off by a crash of another
+// program, or copied half): what the file holds is read, the rest keeps its values, and the log
+// names the file and how much it held.
+TEST_F(StateFilesTest, AShortStateBlockFileFillsWhatItHoldsAndIsReported) {
+  StartWithoutDialog();
+  root->WriteFile("ZarvoWin32/Strovan/Short.Sta", std::string("\x01" "abcdefghi", 10));
+  unsigned char block[40];
+  memset(block, 0xCC, sizeof block);
+  EXPECT_EQ(LoadDataState("C:\\ZarvoWin32\\Strovan\\Short.Sta", block, sizeof block), 1);
+  EXPECT_EQ(block[0], 255);
+  EXPECT_EQ(memcmp(block + 1, "abcdefghi", 9), 0);
+  EXPECT_EQ(block[10], 0xCC) << "beyond the file the block keeps its values";
+  EXPECT_EQ(block[39], 0xCC);
+  EXPECT_NE(SystemLog().find("File refused: C:\\ZarvoWin32\\Strovan\\Short.Sta (10 of its 40 bytes); the rest of "
+                             "the block keeps its values"),
+            std::string::npos)
+      << SystemLog();
+}
 
 class DataBaseStateTest : public ShellFixture {
  protected:

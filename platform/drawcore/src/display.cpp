@@ -244,11 +244,16 @@ WIN32_API int IsWorkColorLow(void) {
 
 // ---- View ----
 
+// The view's rectangle and window come from the host's state file and may hold anything: the
+// pixel width is taken in double (a rectangle may span the whole int range), and a scale that is
+// not a finite positive number both ways (an empty, reversed, infinite or NaN view) gives 1.
 WIN32_API void ViewSet(void) {
   DrawingSettingsBlock& s = Settings();
   const double w = s.viewWindowMax.x - s.viewWindowMin.x;
-  const int pixels = s.viewRect[2] - s.viewRect[0];
-  s.unitsPerPixel = pixels > 0 && w > 0 ? w / pixels : 1.0;
+  const double pixels = (double)s.viewRect[2] - (double)s.viewRect[0];
+  const double perPixel = w / pixels;
+  const bool usable = pixels > 0 && w > 0 && std::isfinite(perPixel) && perPixel > 0 && std::isfinite(1.0 / perPixel);
+  s.unitsPerPixel = usable ? perPixel : 1.0;
   s.magnification = 1.0 / s.unitsPerPixel;
 }
 
@@ -303,20 +308,37 @@ WIN32_API void SystemInicialization(void) {
   s.attributeRecord = attributes;
 }
 
+namespace {
+
+// Units per pixel as ViewSet left them, 1 where the block holds no usable scale.
+double UnitsPerPixel(const DrawingSettingsBlock& s) {
+  return s.unitsPerPixel > 0 && std::isfinite(s.unitsPerPixel) ? s.unitsPerPixel : 1.0;
+}
+
+// A screen coordinate: rounded and held to the int range (NaN gives 0).
+LONG ToScreen(double v) {
+  if (!(v == v)) return 0;
+  if (v <= (double)INT32_MIN) return INT32_MIN;
+  if (v >= (double)INT32_MAX) return INT32_MAX;
+  return (LONG)lround(v);
+}
+
+}  // namespace
+
 WIN32_API void PointFromUserToSreen(double x, double y, POINT* screen) {
   if (!screen) return;
   const DrawingSettingsBlock& s = Settings();
-  const double upp = s.unitsPerPixel > 0 ? s.unitsPerPixel : 1.0;
-  screen->x = (LONG)lround(s.viewRect[0] + (x - s.viewWindowMin.x) / upp);
-  screen->y = (LONG)lround(s.viewRect[3] - (y - s.viewWindowMin.y) / upp);
+  const double upp = UnitsPerPixel(s);
+  screen->x = ToScreen(s.viewRect[0] + (x - s.viewWindowMin.x) / upp);
+  screen->y = ToScreen(s.viewRect[3] - (y - s.viewWindowMin.y) / upp);
 }
 
 WIN32_API void PointFromSreenToUser(const POINT* screen, double* x, double* y) {
   if (!screen) return;
   const DrawingSettingsBlock& s = Settings();
-  const double upp = s.unitsPerPixel > 0 ? s.unitsPerPixel : 1.0;
-  if (x) *x = s.viewWindowMin.x + (screen->x - s.viewRect[0]) * upp;
-  if (y) *y = s.viewWindowMin.y + (s.viewRect[3] - screen->y) * upp;
+  const double upp = UnitsPerPixel(s);
+  if (x) *x = s.viewWindowMin.x + ((double)screen->x - s.viewRect[0]) * upp;
+  if (y) *y = s.viewWindowMin.y + ((double)s.viewRect[3] - screen->y) * upp;
 }
 
 // ---- Paste store ----

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "internal.h"
+#include "standin/debug_output.h"
+#include "records/language_code.h"
 
 namespace drawcore {
 namespace {
@@ -11,7 +13,17 @@ std::string g_helpFile;
 std::map<std::string, int> g_userState;  // "section\nkey" -> value
 
 std::string InstallRoot() { return Host() ? HostText(Host()->install_root) : std::string("C:\\"); }
-std::string LanguageCode() { return Host() ? HostText(Host()->second_language_code) : std::string(); }
+// The second language code of the host record: it goes into file names, so a value that is no
+// language code gives the default, and the debug output says so.
+std::string LanguageCode() {
+  if (!Host()) return std::string();
+  const std::string code = HostText(Host()->second_language_code);
+  if (IsLanguageCode(code.c_str(), kSecondLanguageField)) return code;
+  const std::string note = "Language code refused: \"" + code + "\" (not a plain name of letters); \"" +
+                           kDefaultLanguageCode + "\" is used for resource libraries and help files";
+  OutputDebugStringA(note.c_str());
+  return kDefaultLanguageCode;
+}
 
 std::string WithoutLeadingBackslashes(const char* path) {
   while (*path == '\\' || *path == '/') ++path;

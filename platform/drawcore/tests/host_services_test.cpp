@@ -3,7 +3,11 @@
 
 #include <string.h>
 
+#include <cmath>
+#include <limits>
+
 #include "fixture.h"
+#include "standin/debug_output.h"
 #include "standin/ui_script.h"
 
 namespace {
@@ -131,6 +135,75 @@ TEST_F(DrawcoreTest, TheViewMapsBetweenDrawingAndScreen) {
   PointFromSreenToUser(&p, &x, &y);
   EXPECT_DOUBLE_EQ(x, 100);
   EXPECT_DOUBLE_EQ(y, 50);
+}
+
+// The view comes from the host's state file and may hold anything: a rectangle across the whole
+// int range, an empty or reversed one, a window of infinities or NaN. The scale stays a finite
+// positive number (1 where the view gives none), and the mappings stay in the int range.
+TEST_F(DrawcoreTest, AViewOfAnyStoredValuesGivesAFiniteScale) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+  struct Case {
+    int32_t left, right;
+    double low, high;
+    double expected;  // units per pixel
+    const char* why;
+  };
+  const Case kCases[] = {
+      {0, 800, 0, 400, 0.5, "an ordinary view"},
+      {INT32_MIN, INT32_MAX, 0, 400, 400 / 4294967295.0, "the rectangle spans the int range"},
+      {INT32_MAX, INT32_MIN, 0, 400, 1, "a reversed rectangle"},
+      {100, 100, 0, 400, 1, "an empty rectangle"},
+      {0, 800, -inf, inf, 1, "an infinite window"},
+      {0, 800, 0, nan, 1, "a NaN window"},
+      {0, INT32_MAX, 0, 1e-300, 1, "a scale whose inverse overflows"},
+  };
+  for (const Case& c : kCases) {
+    settings().viewRect[0] = c.left;
+    settings().viewRect[2] = c.right;
+    settings().viewWindowMin = {c.low, c.low};
+    settings().viewWindowMax = {c.high, c.high};
+    ViewSet();
+    EXPECT_DOUBLE_EQ(+settings().unitsPerPixel, c.expected) << c.why;
+    EXPECT_TRUE(std::isfinite(+settings().magnification) && settings().magnification > 0) << c.why;
+  }
+
+  // A point far off a view at the end of the int range maps to the end of the range, not past it.
+  settings().viewRect[0] = INT32_MIN;
+  settings().viewRect[2] = INT32_MAX;
+  settings().viewRect[3] = INT32_MAX;
+  settings().viewWindowMin = {0, 0};
+  settings().viewWindowMax = {1, 1};
+  ViewSet();
+  POINT p;
+  PointFromUserToSreen(1e300, -1e300, &p);
+  EXPECT_EQ(p.x, INT32_MAX);
+  EXPECT_EQ(p.y, INT32_MAX);
+  PointFromUserToSreen(nan, 0, &p);
+  EXPECT_EQ(p.x, 0);
+  p = {INT32_MAX, INT32_MIN};
+  double x = 0, y = 0;
+  PointFromSreenToUser(&p, &x, &y);
+  EXPECT_TRUE(std::isfinite(x) && std::isfinite(y));
+}
+
+// A language code goes into file names: one that is no plain name of letters gives the default,
+// never a path out of the installation folder, and the debug output says so.
+TEST_F(DrawcoreTest, ANameIsNeverBuiltFromACodeThatIsNoLanguageCode) {
+  strcpy(host->install_root, "C:\\");
+  char out[260];
+  for (const char* code : {"../../../x/y", "Hu n", "", "Hun.", "..\\x", "Magyarul-ez-hosz"}) {
+    strncpy(host->second_language_code, code, sizeof host->second_language_code - 1);
+    standin::TakeDebugOutput();
+    SetSystemRcName("\\ZarvoWin32\\Strovan\\Hubrix", out, sizeof out);
+    EXPECT_STREQ(out, "C:\\ZarvoWin32\\Strovan\\HubrixHunRc.dll") << code;
+    const std::vector<std::string> notes = standin::TakeDebugOutput();
+    ASSERT_EQ(notes.size(), 1u) << code;
+    EXPECT_NE(notes[0].find("Language code refused"), std::string::npos) << notes[0];
+  }
+  strcpy(host->second_language_code, "Rus");
+  SetSystemHelpName("Logical", out, sizeof out);
+  EXPECT_STREQ(out, "C:\\ZarvoWin32\\Strovan\\Help\\LogicalRus.chm") << "a code of letters is taken as it is";
+  EXPECT_TRUE(standin::TakeDebugOutput().empty());
 }
 
 // A module's side of the all-page text search: it hands every text to Drawcore's texts list and,

@@ -1,4 +1,5 @@
-// The call log, and the calls that are only recorded in it: HTML Help, sounds and beeps.
+// The call log, and the calls that are only recorded in it: HTML Help, sounds and beeps; the debug
+// output that OutputDebugString sends.
 #include <deque>
 #include <mutex>
 
@@ -7,11 +8,13 @@
 
 #include "kernel_internal.h"
 #include "standin/call_log.h"
+#include "standin/debug_output.h"
 
 namespace standin {
 namespace {
 
 constexpr size_t kMaxEntries = 10000;
+constexpr size_t kMaxDebugTexts = 1000;
 
 struct CallLogState {
   std::mutex mutex;
@@ -23,6 +26,11 @@ CallLogState& Log() {
   return *s;
 }
 
+CallLogState& DebugTexts() {
+  static CallLogState* s = new CallLogState;
+  return *s;
+}
+
 }  // namespace
 
 void RecordCall(const std::string& entry) {
@@ -30,6 +38,14 @@ void RecordCall(const std::string& entry) {
   std::lock_guard<std::mutex> lock(s.mutex);
   s.entries.push_back(entry);
   if (s.entries.size() > kMaxEntries) s.entries.pop_front();
+}
+
+std::vector<std::string> TakeDebugOutput() {
+  CallLogState& s = DebugTexts();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  std::vector<std::string> taken(s.entries.begin(), s.entries.end());
+  s.entries.clear();
+  return taken;
 }
 
 std::vector<std::string> CallLog() {
@@ -96,6 +112,14 @@ BOOL WINAPI PlaySoundA(LPCSTR pszSound, HMODULE, DWORD fdwSound) {
   }
   standin::RecordCall(std::string("PlaySound ") + pszSound);
   return TRUE;
+}
+
+void WINAPI OutputDebugStringA(LPCSTR lpOutputString) {
+  if (!lpOutputString) return;
+  standin::CallLogState& s = standin::DebugTexts();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.entries.push_back(lpOutputString);
+  if (s.entries.size() > standin::kMaxDebugTexts) s.entries.pop_front();
 }
 
 BOOL WINAPI MessageBeep(UINT uType) {

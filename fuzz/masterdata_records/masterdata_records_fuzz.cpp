@@ -1,0 +1,97 @@
+// Master-data records: the input is an element of a master-data unit as the record database hands
+// it to the readers: its name and its segments. The element is written as element 1 of every
+// level of a fresh unit, and every record reader of the master data reads it (article codes, cost
+// data, cable types, attribute texts, material properties, terminal types, connection points,
+// symbol lists and groups).
+//
+// Input: an element in the layout of fuzz::ElementInput.
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <drawcore/testing.h>
+#include <tabulon.h>
+
+#include "common/base/module_state.h"
+#include "common/masterdata/connect_points.h"
+#include "common/masterdata/element_records.h"
+#include "common/masterdata/masterdata_files.h"
+#include "fuzz_support.h"
+#include "store_element.h"
+#include "records/appl_dll_vez_mu.h"
+
+namespace {
+
+constexpr int kUnit = 30;
+constexpr int kLevels = 5;
+const short kLevelSizes[] = {1024, 1024, 1024, 1024, 1024, 0};
+
+void Module() {
+  static bool ready = [] {
+    fuzz::MakeFolder("ZarvoWin32/Data");
+    common::Module().host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
+    return true;
+  }();
+  (void)ready;
+}
+
+void WriteElement(const fuzz::ElementInput& input) {
+  for (int level = 1; level <= kLevels; ++level) fuzz::WriteStoreElement(kUnit, level, 1, input);
+}
+
+void ReadAll() {
+  for (int level = 1; level <= kLevels; ++level) {
+    ReadArticleCode(kUnit, level, 1);
+    ReadCostNumber(kUnit, level, 1);
+    for (int segment = 1; segment <= 7; ++segment) ReadCostData(kUnit, level, 1, segment);
+  }
+  ClearCableTypeRecord();
+  ReadCableTypeRecord(kUnit, 1);
+  ClearAttributeTexts();
+  ReadAttributeTexts(kUnit, 1);
+  static unsigned char properties[270];
+  LoadMaterialProperies(kUnit, 1, properties);
+  ClearTerminalTypeData();
+  ReadTerminalTypeData(kUnit, 1);
+  ReadDeviceBoxConnectPoints(kUnit, 1);
+  ReadDeviceSymbolConnectPoints(kUnit, 1);
+  ReadDeviceSingleLineConnectPoints(kUnit, 1);
+  for (int kind : {0, 1}) {
+    ResetSymbolChoice();
+    LoadSymbolList(kUnit, kind);
+    ReadSymbolGroupTable(kUnit, kind);
+    ReadSymbolGroupLinks(kUnit, kind);
+    unsigned char link[10];
+    ReadSymbolGroupLink(kUnit, kind, 1, link);
+  }
+  FreeSymbolList();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Module();
+  const fuzz::ElementInput input = fuzz::ParseElementInput(data, size);
+  // A fresh unit for every input: the readers keep nothing of the one before.
+  fuzz::RemoveFile("ZarvoWin32/Data/Fuzz.Msf");
+  if (DataBaseUnitNewOpen(kUnit, "C:\\ZarvoWin32\\Data\\Fuzz.Msf", kLevelSizes) != 0) return 0;
+  WriteElement(input);
+  ReadAll();
+  DataBaseUnitClose(kUnit);
+  return 0;
+}
+
+// Elements as the master-data writers leave them: an article code written by AnyagSzamKI and a
+// cost record written by WriteCostData, serialised in the input layout.
+void WriteSeeds(fuzz::Seeds& seeds) {
+  Module();
+  fuzz::RemoveFile("ZarvoWin32/Data/Seed.Msf");
+  DataBaseUnitNewOpen(kUnit, "C:\\ZarvoWin32\\Data\\Seed.Msf", kLevelSizes);
+  DataBaseNameWrite(kUnit, 1, 1, "NYY 4x2.5");
+  AnyagSzamKI(kUnit, 1, 1, "A-100234");
+  WriteCostData(kUnit, 1, 1, 2);
+  const fuzz::ElementInput element = fuzz::ReadStoreElement(kUnit, 1, 1);
+  DataBaseUnitClose(kUnit);
+  seeds.push_back({"article_and_cost.bin", fuzz::ElementInputBytes(element)});
+}

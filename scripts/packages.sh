@@ -1,0 +1,22 @@
+# The Debian packages the tree needs, and their check: sourced by scripts/setup.sh and
+# scripts/fuzz.sh, so that there is one list. clang and its sanitizer runtimes (with the 32-bit
+# ones) are for the sanitizer and fuzzing builds, ccache is the compiler cache of every build.
+# Quick when everything is already there: packages are checked before apt-get is asked.
+ZARVO_PACKAGES=(g++-multilib clang-14 libclang-rt-14-dev ccache cmake make libsqlite3-dev:i386 libsodium-dev:i386
+  libbenchmark-dev:i386 googletest python3)
+
+zarvo_have_package() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+
+# Installs the packages named (the whole list without arguments) that are missing.
+zarvo_install_packages() {
+  local wanted=("$@") need=() p sudo=""
+  [ ${#wanted[@]} -gt 0 ] || wanted=("${ZARVO_PACKAGES[@]}")
+  for p in "${wanted[@]}"; do
+    zarvo_have_package "$p" || need+=("$p")
+  done
+  [ ${#need[@]} -gt 0 ] || return 0
+  [ "$(id -u)" = 0 ] || sudo="sudo"
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then $sudo dpkg --add-architecture i386; fi
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${need[@]}"
+}

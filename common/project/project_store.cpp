@@ -269,18 +269,27 @@ void ReadCurrentFieldHeader(int unit) {
   uint8_t buffer[sizeof h];
   memset(buffer, 0, sizeof buffer);
   int length = common::ReadSegment(unit, 2, element, 1, buffer, sizeof buffer);
-  if (length == 82) {
-    h.state = buffer[0];
-    char text[38] = {0};
-    memcpy(text, buffer + 1, 7);
-    SetSlot(h.id, text);
-    memcpy(text, buffer + 8, 37);
-    SetSlot(h.name, text);
-    memcpy(text, buffer + 45, 37);
-    SetSlot(h.second_name, text);
-  } else if (length > 0) {
-    memcpy(&h, buffer, static_cast<size_t>(length));
-  }
+  if (length <= 0) return;
+  memcpy(&h, buffer, static_cast<size_t>(length));
+  UpgradeCurrentFieldHeader(length);
+}
+
+void UpgradeCurrentFieldHeader(int bytesRead) {
+  FieldHeaderRecord& h = Stores().fieldHeader;
+  if (SlotIs(h.version, 6, "V7.00")) return;
+  uint8_t old[82];
+  memcpy(old, &h, sizeof old);
+  ResetCurrentFieldHeader();
+  if (bytesRead != 82) return;
+  // The older header: kind, a 7-byte id and two names.
+  h.state = old[0];
+  char text[38] = {0};
+  memcpy(text, old + 1, 7);
+  SetSlot(h.id, text);
+  memcpy(text, old + 8, 37);
+  SetSlot(h.name, text);
+  memcpy(text, old + 45, 37);
+  SetSlot(h.second_name, text);
 }
 
 void ReadFieldPageNumberOffsets(int unit) {

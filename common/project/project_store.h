@@ -20,6 +20,9 @@ void ReadProjectHeader(int unit);
 void ReadFieldTable(int unit);
 void ReadFieldDescriptions(int unit);
 void ReadCurrentFieldHeader(int unit);
+// The conversion step of the field header reader on the header just read (bytesRead of it): a
+// "V7.00" header stays, an 82-byte older one is converted, any other is reset.
+void UpgradeCurrentFieldHeader(int bytesRead);
 void ReadFieldPageNumberOffsets(int unit);
 void LoadProjectSegment6Block(int unit);
 void ResetFieldTable(void);

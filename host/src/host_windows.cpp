@@ -173,13 +173,32 @@ void DestroyHostWindows(HostWindows& windows) {
   g_context = nullptr;
 }
 
+namespace {
+
+// The host asks the gate about the commands it executes (menu, toolbar, the script's command
+// action). 21001 is none of them: no menu or button sends it; a dialog-based module posts it to
+// the main window for its own window procedure, which opens the module's main dialog. The host's
+// message loop hands it to the procedure in the slot as it is.
+constexpr int kOpenModuleDialog = 21001;
+
+void Dispatch(MSG& m) {
+  TranslateMessage(&m);
+  if (g_context && m.message == WM_COMMAND && m.hwnd == Record().main_window &&
+      LOWORD(m.wParam) == kOpenModuleDialog) {
+    SlotProcedure()(m.hwnd, m.message, m.wParam, m.lParam);
+    return;
+  }
+  DispatchMessageA(&m);
+}
+
+}  // namespace
+
 PumpResult PumpMessages() {
   MSG m;
   for (int i = 0; i < kPumpLimit; ++i) {
     if (!PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) return PumpResult::Idle;
     if (m.message == WM_QUIT) return PumpResult::Quit;
-    TranslateMessage(&m);
-    DispatchMessageA(&m);
+    Dispatch(m);
   }
   return PumpResult::Runaway;
 }
@@ -193,8 +212,7 @@ PumpResult PumpFor(HWND frame, DWORD ms) {
       return PumpResult::Quit;
     }
     if (m.message == WM_TIMER && m.hwnd == frame && m.wParam == kWaitTimer) break;
-    TranslateMessage(&m);
-    DispatchMessageA(&m);
+    Dispatch(m);
   }
   KillTimer(frame, kWaitTimer);
   return PumpMessages();

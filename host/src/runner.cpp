@@ -85,6 +85,7 @@ std::string Describe(const Action& a) {
     case ActionKind::ExpectLog:
     case ActionKind::ExpectFile:
     case ActionKind::ExpectBox:
+    case ActionKind::ExpectTitle:
     case ActionKind::Svg: s << ' ' << a.text; break;
     case ActionKind::Call:
       s << ' ' << a.name << ' ' << a.text;
@@ -255,7 +256,8 @@ bool ScriptRunner::Play(const Action& a) {
     case ActionKind::Clock: ZarvoClockSet(&a.time); return true;
     case ActionKind::ExpectLog:
     case ActionKind::ExpectFile:
-    case ActionKind::ExpectBox: return Expect(a);
+    case ActionKind::ExpectBox:
+    case ActionKind::ExpectTitle: return Expect(a);
     case ActionKind::Svg: {
       const std::string path = Cp1250(a.text);
       if (!DrawcoreWriteSvg(path.c_str(), DC_SVG_SHEET))
@@ -506,6 +508,15 @@ bool ScriptRunner::Expect(const Action& a) {
       if (!IsRegularFile(hostPath))
         return Fail(a.line, "expect-file: " + a.text + " does not exist" +
                                 (hostPath.empty() ? std::string() : " (" + hostPath + ")"));
+      return true;
+    }
+    case ActionKind::ExpectTitle: {
+      if (!Settle(a.line, "expect-title")) return false;
+      char title[1024] = {0};
+      if (windows_.frame) GetWindowTextA(windows_.frame, title, sizeof title);
+      if (std::string(title).find(wanted) == std::string::npos)
+        return Fail(a.line, "expect-title: the host window's title \"" + Utf8(title) + "\" does not hold \"" + a.text +
+                                "\"");
       return true;
     }
     default: {

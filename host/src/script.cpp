@@ -281,6 +281,7 @@ const char* ActionWord(ActionKind kind) {
     case ActionKind::ExpectLog: return "expect-log";
     case ActionKind::ExpectFile: return "expect-file";
     case ActionKind::ExpectBox: return "expect-box";
+    case ActionKind::ExpectTitle: return "expect-title";
     case ActionKind::Svg: return "svg";
     case ActionKind::Echo: return "echo";
     case ActionKind::Strict: return "strict";
@@ -297,7 +298,7 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
   size_t pos = 0;
   const std::string first = Lower(NextPlainWord(line, pos));
   if (first.empty() || first[0] == '#') return false;
-  if (first == "echo" || first == "expect-log" || first == "expect-box" || first == "box") {
+  if (first == "echo" || first == "expect-log" || first == "expect-box" || first == "expect-title" || first == "box") {
     out = Action{};
     out.line = lineNumber;
     if (first == "box") {
@@ -314,7 +315,10 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
       out.text = RawRest(line, pos);
       return true;
     }
-    out.kind = first == "echo" ? ActionKind::Echo : first == "expect-log" ? ActionKind::ExpectLog : ActionKind::ExpectBox;
+    out.kind = first == "echo"           ? ActionKind::Echo
+               : first == "expect-log"   ? ActionKind::ExpectLog
+               : first == "expect-title" ? ActionKind::ExpectTitle
+                                         : ActionKind::ExpectBox;
     out.text = RawRest(line, pos);
     if (out.kind != ActionKind::Echo && out.text.empty()) {
       error = "usage: " + first + " <text>";
@@ -347,6 +351,7 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
                 {"key", ActionKind::Key},             {"wait", ActionKind::Wait},
                 {"clock", ActionKind::Clock},         {"expect-log", ActionKind::ExpectLog},
                 {"expect-file", ActionKind::ExpectFile}, {"expect-box", ActionKind::ExpectBox},
+                {"expect-title", ActionKind::ExpectTitle},
                 {"svg", ActionKind::Svg},             {"echo", ActionKind::Echo},
                 {"strict", ActionKind::Strict},       {"call", ActionKind::Call}};
   bool known = false;
@@ -431,6 +436,7 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
     case ActionKind::Box:
     case ActionKind::ExpectLog:
     case ActionKind::ExpectBox:
+    case ActionKind::ExpectTitle:
     case ActionKind::Echo: return true;  // read above
     case ActionKind::ExpectFile:
     case ActionKind::Svg:

@@ -3,7 +3,7 @@
 // a whole script is checked before anything runs.
 //
 // Lines: blank lines and lines whose first word starts with "#" are skipped. The texts of echo,
-// expect-log, expect-box and box run to the end of the line as written (one quoted text loses
+// expect-log, expect-box, expect-title and box run to the end of the line as written (one quoted text loses
 // its quotes). Other lines are cut into words at blanks; a word in double quotes may hold blanks,
 // with \" and \\ inside, and a word starting with "#" ends the line (a trailing comment). Texts
 // are UTF-8 in the file; the runner hands them to the system as Windows-1250.
@@ -34,6 +34,7 @@ enum class ActionKind {
   ExpectLog,   // expect-log <text>  the system log holds the text
   ExpectFile,  // expect-file <path> the file exists (Windows path)
   ExpectBox,   // expect-box <text>  a message box with that text was shown
+  ExpectTitle, // expect-title <text> the host main window's title holds the text
   Svg,         // svg <path>        Drawcore's SVG of the current sheet
   Echo,        // echo <text>
   Strict,      // strict on|off     unexpected boxes and dialogs stop the run

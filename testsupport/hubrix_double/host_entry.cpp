@@ -13,6 +13,8 @@ int SetBaseCheckMouseSkip(int value) {
   return static_cast<int>(Result("SetBaseCheckMouseSkip"));
 }
 
+void LoadProjectGrafikSymbolTable(void) { Record("LoadProjectGrafikSymbolTable"); }
+
 INT_PTR BoxAbout(HWND parent, HINSTANCE instance, int titleId, const char* version) {
   Record("BoxAbout", {Ptr(parent), Ptr(instance), titleId}, {Text(version)});
   return static_cast<INT_PTR>(Result("BoxAbout", 1));

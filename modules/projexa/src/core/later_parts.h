@@ -1,0 +1,21 @@
+// What the main dialog calls of the project manager's later parts, as it is while they are
+// missing: each handler says "not built yet" on the message line and does nothing else.
+#pragma once
+
+#include <windows.h>
+
+namespace projexa {
+
+// Commands of the main dialog whose handlers come later; true when the id is one of them (the
+// message was shown).
+bool RunLaterCommand(HWND dialog, int id);
+// The field register walk of a facility being opened; until it lands, the opening clears the
+// walk's table instead.
+bool FieldRegisterWalkBuilt();
+void SyncFieldRegisterKeepField(HWND owner);
+// Page files in the fields of the comparison folder's facility of that name: none yet.
+int FindFieldPageFiles(const char* name, int stopAtFirst, int versionCode);
+// The title-block persons dialog: not there yet (0, nothing changed).
+INT_PTR RunPersonsDialog(HWND dialog);
+
+}  // namespace projexa

@@ -1,0 +1,61 @@
+// The project manager in the stand-in host with the real central library, on the facility the
+// facility library makes: the user picks the project manager from the subsystem menu (32100), the
+// main dialog opens with the facility named in "System.Sta" selected and opened, the user types a
+// title, takes the facility over and closes with OK; the module closes, the host title names the
+// facility and its field, and the project store holds the new title and owner.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <tabulon.h>
+
+#include "common/project/project_records.h"
+#include "host_program.h"
+#include "runner.h"
+#include "testsupport/scratch.h"
+
+namespace {
+
+bool Exists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
+
+TEST(ProjexaInTheHost, OpensEditsAndHandsOverTheDemoFacility) {
+  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
+  for (const char* file : {"Hubrix.Dll", "Projexa.Dll", "SchemoraFacility.Dll"})
+    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  testsupport::ScratchRoot root;
+  root.CopyInstallation();
+  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  root.WriteFile("test.script",
+                 "clock 2024-02-12 10:00:00\n"
+                 "strict on\n"
+                 "start\n"
+                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                 "stop\n"
+                 "start\n"
+                 "dialog ApplDialogBox text 2003 \"Al\xc3\xa1llom\xc3\xa1s 7\" click 2012 answer ok\n"
+                 "dialog StrovanBox answer ok\n"
+                 "command 32100\n"
+                 "expect-title Demo\n"
+                 "expect-title (1.) =ME001\n"
+                 "dialog StrovanBox answer ok\n");
+  host::HostOptions options;
+  options.root = root.path();
+  options.scriptPath = root.Host("test.script");
+  std::ostringstream out, err;
+  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+
+  ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Projects\\Demo.All\\Demo.Let", 0), 0);
+  ProjectHeaderRecord header;
+  memset(&header, 0, sizeof header);
+  int length = 0;
+  EXPECT_GE(DataBaseSegmensRead(30, 1, 1, 1, &header, sizeof header, &length), 0);
+  DataBaseUnitClose(30);
+  EXPECT_STREQ(header.version, "V7.00");
+  EXPECT_STREQ(header.name, "Al\xe1llom\xe1s 7");
+  EXPECT_STREQ(header.text_84, "Kiss Anna");
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// The setting of the project manager's tests: the module framework's fixture (scratch root with a
+// copy of the installation, host record, application record, main window, the central library as
+// its recording double), a projects folder "C:\Projects\" with facilities made by the record
+// database's own calls, and the module entered as the central library enters it and driven through
+// the procedure it puts into the host's window-procedure slot.
+#pragma once
+
+#include <stdio.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <commctrl.h>
+#include <standin/call_log.h>
+#include <testsupport/module_fixture.h>
+
+#include "common/entry/module_entry.h"
+#include "core/projexa_state.h"
+
+namespace projexatest {
+
+constexpr char kCurrentSignature[] = "ProjectData for Brinvexo STROVAN V100L";
+constexpr char kFieldSignature[] = "FieldData for Brinvexo STROVAN V100L";
+
+inline LRESULT CALLBACK HostMainProc(HWND, UINT m, WPARAM wp, LPARAM) {
+  if (m == WM_COMMAND) standin::RecordCall("host command " + std::to_string(LOWORD(wp)));
+  return 77;
+}
+
+// Commands that reached the main window itself (posted to it, dispatched by whichever message loop
+// ran).
+inline std::vector<WPARAM>& MainWindowCommands() {
+  static std::vector<WPARAM> commands;
+  return commands;
+}
+inline LRESULT CALLBACK MainWindowRecorder(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+  if (m == WM_COMMAND) MainWindowCommands().push_back(wp);
+  return DefWindowProcA(w, m, wp, lp);
+}
+
+class ProjexaFixture : public testsupport::ModuleFixture {
+ public:
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    root->CopyInstallation();
+    strcpy(system.projects_folder, "C:\\Projects\\");
+    CreateDirectoryA("C:\\Projects", nullptr);
+    strcpy(system.project_name, "................");
+    memcpy(host->language_code, "Hun", 4);
+    host->window_proc_slot = HostMainProc;
+    host->module_command_id = 32100;
+    SetWindowLongPtrA(mainWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MainWindowRecorder));
+    MainWindowCommands().clear();
+    standin::ClearCallLog();
+  }
+
+  // A facility "<name>.All" with its project store of that signature (none: no store), its
+  // header's title line and owner, and field 1 with its own field store (header kind 2).
+  void MakeFacility(const std::string& folder, const std::string& name, const char* signature,
+                    const char* title = "Title", const char* owner = "", bool withField = true) {
+    const std::string all = "C:\\Projects\\" + folder + ".All";
+    CreateDirectoryA(all.c_str(), nullptr);
+    if (!signature) return;
+    const short levels[] = {256, 255, 255, 0};
+    const std::string store = all + "\\" + name + ".Let";
+    ASSERT_EQ(DataBaseUnitNewOpen(9, store.c_str(), levels), 0);
+    DataBaseNameWrite(9, 0, 1, signature);
+    ProjectHeaderRecord h;
+    memset(&h, 0, sizeof h);
+    memcpy(h.version, "V7.00", 6);
+    strcpy(h.name, title);
+    strcpy(h.second_name, "Second");
+    strcpy(h.text_84, owner);
+    DataBaseSegmensWrite(9, 1, 1, 1, &h, sizeof h);
+    if (withField) {
+      FieldHeaderRecord f;
+      memset(&f, 0, sizeof f);
+      memcpy(f.version, "V7.00", 6);
+      f.state = 2;
+      strcpy(f.id, "ME001");
+      strcpy(f.name, "Main field");
+      DataBaseSetSegmens(9, 2, 1, 5);
+      DataBaseSegmensWrite(9, 2, 1, 1, &f, sizeof f);
+    }
+    DataBaseUnitClose(9);
+    if (!withField) return;
+    const std::string fieldFolder = all + "\\MEZO_1";
+    CreateDirectoryA(fieldFolder.c_str(), nullptr);
+    const short fieldLevels[] = {256, 255, 255, 255, 513, 0};
+    ASSERT_EQ(DataBaseUnitNewOpen(9, (fieldFolder + "\\Mezo.Dat").c_str(), fieldLevels), 0);
+    DataBaseNameWrite(9, 0, 1, kFieldSignature);
+    DataBaseUnitClose(9);
+  }
+
+  void Enter() {
+    entered = true;
+    ASSERT_EQ(OndApplMain(host, ond), 0);
+  }
+  LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam = 0) {
+    return host->window_proc_slot(mainWindow, message, wParam, lParam);
+  }
+  LRESULT Command(WPARAM id) { return Send(WM_COMMAND, id); }
+
+  // The commands posted to the main window since the last call (the queue is emptied).
+  std::vector<WPARAM> PostedCommands() {
+    MSG msg;
+    while (PeekMessageA(&msg, mainWindow, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    std::vector<WPARAM> out;
+    out.swap(MainWindowCommands());
+    return out;
+  }
+
+  // Opens the main dialog (21001) and plays the actions in it; then OK, unless an action ended it.
+  void RunMainDialog(const std::vector<standin::ui::ControlAction>& actions, INT_PTR button = IDOK) {
+    standin::ui::AnswerNextDialog("ApplDialogBox", button, actions);
+    Command(21001);
+  }
+
+  static std::string Cell(HWND dialog, int row, int column) {
+    char text[260] = {0};
+    ListView_GetItemText(GetDlgItem(dialog, 2006), row, column, text, sizeof text);
+    return text;
+  }
+  static std::string Item(HWND dialog, int control) {
+    char text[260] = {0};
+    GetDlgItemTextA(dialog, control, text, sizeof text);
+    return text;
+  }
+
+  // The names of the central library calls recorded, in order, among those named.
+  std::vector<std::string> CallOrder(const std::vector<std::string>& names) {
+    std::vector<std::string> out;
+    for (const hubrix_double::Call& c : hubrix_double::Calls())
+      for (const std::string& n : names)
+        if (c.name == n) out.push_back(c.name + (c.numbers.empty() ? "" : " " + std::to_string(c.numbers[0])));
+    return out;
+  }
+
+  bool HostGot(int command) {
+    for (const std::string& e : standin::CallLog())
+      if (e == "host command " + std::to_string(command)) return true;
+    return false;
+  }
+
+  bool entered = false;
+};
+
+}  // namespace projexatest

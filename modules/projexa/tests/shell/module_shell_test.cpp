@@ -1,0 +1,140 @@
+// The module in the host window: its start with and without its resource library, the commands
+// the hooked window procedure keeps from the host while the main dialog runs, and the exit after
+// the dialog closed.
+#include <gtest/gtest.h>
+
+#include <drawcore/testing.h>
+
+#include "projexa_fixture.h"
+#include "records/appl_dll_vez_mu.h"
+
+namespace projexatest {
+namespace {
+
+using standin::ui::ClickOn;
+using standin::ui::PickRowText;
+using standin::ui::RunCode;
+
+class ShellTest : public ProjexaFixture {};
+
+TEST_F(ShellTest, MissingResourceLibraryClosesWithoutTheDialog) {
+  std::remove(root->Host("ZarvoWin32/Strovan/ProjexaHunRc.dll").c_str());
+  const WNDPROC hostProc = host->window_proc_slot;
+  Enter();
+  const std::vector<standin::ui::Event> boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].name.find("ProjexaHunRc.dll"), std::string::npos) << boxes[0].name;
+  EXPECT_EQ(boxes[0].caption, "LoadLibrary ERROR");
+  EXPECT_EQ(boxes[0].flags, 16u);
+  EXPECT_EQ(PostedCommands(), std::vector<WPARAM>{21004});
+  Command(21004);
+  EXPECT_EQ(host->window_proc_slot, hostProc) << "the host's procedure is back";
+  EXPECT_EQ(hubrix_double::CountOf("CheckSTROVANToolBar"), 0);
+  for (const standin::ui::Event& e : standin::ui::Events()) EXPECT_NE(e.kind, standin::ui::StepKind::Dialog);
+}
+
+TEST_F(ShellTest, StartLocksTheModuleAndPostsTheMainDialog) {
+  ond->project_writable = ond->field_store_writable = ond->edit_permission = 1;
+  host->plan_writable = 1;
+  Enter();
+  EXPECT_EQ(ond->project_writable, 0);
+  EXPECT_EQ(ond->field_store_writable, 0);
+  EXPECT_EQ(ond->edit_permission, 0);
+  EXPECT_EQ(host->plan_writable, 0);
+  EXPECT_EQ(CallOrder({"CheckSTROVANToolBar", "SetProjectPagesProhibid"}),
+            (std::vector<std::string>{"CheckSTROVANToolBar 32100", "SetProjectPagesProhibid 1"}));
+  EXPECT_EQ(hubrix_double::CallsOf("CheckSTROVANToolBar")[0].numbers, (std::vector<long long>{32100, 0}));
+  EXPECT_EQ(PostedCommands(), std::vector<WPARAM>{21001});
+}
+
+TEST_F(ShellTest, WhileTheDialogRunsTheLockedCommandsStayAwayFromTheHost) {
+  Enter();
+  PostedCommands();
+  bool reached300 = true, reached104 = false;
+  RunMainDialog({RunCode([&](HWND) {
+    standin::ClearCallLog();
+    for (int id : {300, 301, 302, 306, 311, 312, 397, 621, 1011, 32135}) Command(id);
+    reached300 = !standin::CallLog().empty();
+    Command(104);
+    reached104 = HostGot(104);
+    standin::ClearCallLog();
+    Command(32100);  // the module's own id
+    Command(21002);
+    EXPECT_TRUE(standin::CallLog().empty());
+    standin::ui::AnswerNextDialog("AboutBox", IDOK);
+    SendMessageA(projexa::State().dialog, WM_COMMAND, 21006, 0);
+  })});
+  EXPECT_FALSE(reached300);
+  EXPECT_TRUE(reached104);
+  std::vector<long long> locked;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("DisabledSTROVANToolBar")) {
+    EXPECT_EQ(c.numbers[1], 1);
+    locked.push_back(c.numbers[0]);
+  }
+  EXPECT_EQ(locked, (std::vector<long long>{301, 302, 621, 312, 306, 300, 311, 1011, 32135, 397}));
+  const std::vector<hubrix_double::Call> about = hubrix_double::CallsOf("BoxAbout");
+  ASSERT_EQ(about.size(), 1u);
+  EXPECT_EQ(about[0].texts, std::vector<std::string>{"V10.1.230316"});
+}
+
+TEST_F(ShellTest, ClosingWithOkSavesThenClosesTheModuleInOrder) {
+  MakeFacility("Abc", "Abc", kCurrentSignature);
+  strcpy(system.project_name, "Abc");
+  Enter();
+  PostedCommands();
+  RunMainDialog({});
+  EXPECT_EQ(CallOrder({"LoadProjectGrafikSymbolTable", "SetPlansWiewCommand"}),
+            (std::vector<std::string>{"LoadProjectGrafikSymbolTable", "SetPlansWiewCommand 21002"}));
+  EXPECT_EQ(PostedCommands(), std::vector<WPARAM>{21004});
+  hubrix_double::Reset();
+  drawcore::ClearDisplayList();
+  const WNDPROC module = host->window_proc_slot;
+  Command(21004);
+  EXPECT_NE(host->window_proc_slot, module) << "the module gave the host its procedure back";
+  EXPECT_EQ(CallOrder({"CloseAllQualifiedDataBase", "CheckSTROVANToolBar", "ChangeSTROVANToolBar",
+                       "CheckSTROVANMenu", "SetProjectPagesProhibid", "ClearProjectTreePagesState"}),
+            (std::vector<std::string>{"CloseAllQualifiedDataBase", "CheckSTROVANToolBar 32100",
+                                      "ChangeSTROVANToolBar 0", "CheckSTROVANMenu 0", "SetProjectPagesProhibid 0"}));
+  EXPECT_EQ(hubrix_double::CallsOf("CheckSTROVANToolBar")[0].numbers, (std::vector<long long>{32100, 1}));
+  EXPECT_EQ(hubrix_double::CallsOf("CheckSTROVANMenu")[0].numbers, (std::vector<long long>{0, 1, -1}));
+  for (const drawcore::DisplayItem& i : drawcore::DisplayList()) EXPECT_NE(i.text, "redraw");
+  char title[256] = {0};
+  GetWindowTextA(mainWindow, title, sizeof title);
+  EXPECT_NE(std::string(title).find("Abc"), std::string::npos) << title;
+}
+
+TEST_F(ShellTest, AnotherFacilityChosenRedrawsAndRereadsThePageTree) {
+  MakeFacility("Abc", "Abc", kCurrentSignature);
+  MakeFacility("Def", "Def", kCurrentSignature);
+  strcpy(system.project_name, "Abc");
+  Enter();
+  PostedCommands();
+  RunMainDialog({PickRowText(2006, "Def")});
+  EXPECT_STREQ(system.project_name, "Def");
+  PostedCommands();
+  hubrix_double::Reset();
+  drawcore::ClearDisplayList();
+  Command(21004);
+  const std::vector<hubrix_double::Call> cleared = hubrix_double::CallsOf("ClearProjectTreePagesState");
+  ASSERT_EQ(cleared.size(), 1u);
+  EXPECT_EQ(cleared[0].numbers[0], -1);
+  bool redrawn = false;
+  for (const drawcore::DisplayItem& i : drawcore::DisplayList()) redrawn = redrawn || i.text == "redraw";
+  EXPECT_TRUE(redrawn);
+}
+
+TEST_F(ShellTest, ModuleSwitchAndWindowCloseEndTheModule) {
+  for (int way = 0; way < 2; ++way) {
+    SCOPED_TRACE(way ? "SC_CLOSE" : "another module");
+    const WNDPROC hostProc = host->window_proc_slot;
+    Enter();
+    PostedCommands();
+    if (way) Send(WM_SYSCOMMAND, SC_CLOSE); else Command(32106);
+    EXPECT_EQ(host->window_proc_slot, hostProc);
+    EXPECT_GE(hubrix_double::CountOf("SetProjectPagesProhibid"), 2) << "the exit step ran";
+    hubrix_double::Reset();
+  }
+}
+
+}  // namespace
+}  // namespace projexatest

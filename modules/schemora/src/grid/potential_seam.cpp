@@ -8,12 +8,11 @@ namespace {
 
 void NoSign(int, int, int) {}
 void NoCellPotencial(int, int) {}
-void NoRecordPotencials() {}
 
 }  // namespace
 
 PotentialServices& Potentials() {
-  static PotentialServices services = {NoSign, NoCellPotencial, NoRecordPotencials};
+  static PotentialServices services = {NoSign, NoCellPotencial};
   return services;
 }
 

@@ -10,8 +10,6 @@ struct PotentialServices {
   void (*drawSign)(int mode, int column, int row);
   // Deletes the potential of a cell whose wiring was taken away.
   void (*deleteCellPotencial)(int column, int row);
-  // Brings the potentials along the current wire record (the drawing record read last) up to date.
-  void (*updateRecordPotencials)();
 };
 PotentialServices& Potentials();
 

@@ -10,6 +10,7 @@
 #include "frame/feature_steps.h"
 #include "grid/connect_elements.h"
 #include "grid/place_borders.h"
+#include "grid/potential_seam.h"
 #include "grid/sheet_redraw.h"
 #include "sheet_fixture_drawing.h"
 
@@ -259,6 +260,24 @@ TEST_F(SheetRedraw, BusWireLabelsTurnWithTheirRotationAndShowTenCharacters) {
     EXPECT_DOUBLE_EQ(texts[0].points[0].y, rotation ? y + 1 : y + 2);
     EXPECT_DOUBLE_EQ(texts[0].angle, rotation ? 90 : 0);
   }
+}
+
+std::vector<std::pair<int, int>> g_signs;
+void RecordSign(int, int column, int row) { g_signs.push_back({column, row}); }
+void NoSign(int, int, int) {}
+
+TEST_F(SheetRedraw, PotentialSignsAreDrawnThroughThePotentialModelWhileItIsInUse) {
+  Potentials().drawSign = RecordSign;
+  Kieg(5, 5) = 1u << 5;
+  Kieg(6, 5) = 1u << 5;
+  Halo(6, 5) = 1u << 16;  // a connection point: drawn as one, not as a sign
+  g_signs.clear();
+  DrawSheetWires(3);
+  EXPECT_TRUE(g_signs.empty()) << "the potential model is not in use";
+  settings.mode_word = 1;
+  DrawSheetWires(3);
+  EXPECT_EQ(g_signs, (std::vector<std::pair<int, int>>{{5, 5}}));
+  Potentials().drawSign = NoSign;
 }
 
 }  // namespace

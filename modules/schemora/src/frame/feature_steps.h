@@ -1,7 +1,10 @@
-// What the frame calls of the feature folders during the module's init and exit. The frame is the
+// What the frame calls of the feature folders during the module's init and exit, and the command
+// handlers of the feature folders that the command table names. The frame is the
 // floor the features stand on (module state, texts, command dispatch): it declares these steps
 // here, each feature folder defines its own, so that no include runs from the frame to a feature.
 #pragma once
+
+#include <windows.h>
 
 namespace schemora {
 
@@ -10,5 +13,8 @@ namespace schemora {
 int HostPositionDisplayOn();
 // grid/: empties the list of highlight markers without drawing.
 void ResetHighlightMarkerList();
+
+// mirror/: command 10124, the contact mirror (its settings dialog, then the chosen run).
+void ContactMirrorCommand(HWND owner);
 
 }  // namespace schemora

@@ -265,12 +265,12 @@ INT_PTR RunPagesWithProgress(HWND owner, const char* templateName, LPTHREAD_STAR
                          search ? PageSearchProgressDlgProc : PageRunProgressDlgProc, 0);
 }
 
-int RunPagesInWorker(PageRunWork work, void* data) {
+int RunPagesInWorker(PageRunWork work, void* data, int extraSteps, const char* closingText) {
   PageRunState& r = PageRun();
   ApplDllVezMu* host = Host();
   SetPageRunBusy(true);
   const int count = Pages().pageCount;
-  r.total = 3 * count;
+  r.total = (3 + (extraSteps > 0 ? extraSteps : 0)) * count;
   r.counter = 0;
   const int remembered = CurrentPlanPage();
   SaveCurrentPlanPage(remembered);
@@ -298,6 +298,7 @@ int RunPagesInWorker(PageRunWork work, void* data) {
     StepPageProgressBar(1);
     ++visited;
   }
+  if (closingText && closingText[0]) SetProgressMessageText(closingText);
   // The page that was current before the run is current again, stopped or not.
   LoadPlanPage(remembered);
   if (host && !flagWasSet) host->system_flags &= ~kPageRunFlag;

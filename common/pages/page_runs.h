@@ -118,8 +118,10 @@ INT_PTR RunPagesWithProgress(HWND owner, const char* templateName, LPTHREAD_STAR
 // The body every page worker shares: saves the current page, visits the pages 1..page count
 // while the run may go on (load, the work, save when the work changed the page), stepping the
 // bar three times per page, loads the page that was current again and ends the run (redraw,
-// beep, busy cleared, 21002 posted). The number of pages visited.
-int RunPagesInWorker(PageRunWork work, void* data);
+// beep, busy cleared, 21002 posted). The number of pages visited. A work that steps the bar
+// itself names its steps per page (extraSteps, counted into the total); a closing text goes into
+// the message item once the pages are done (or when there are none).
+int RunPagesInWorker(PageRunWork work, void* data, int extraSteps = 0, const char* closingText = nullptr);
 
 // The progress texts of the load and save steps (the page is being loaded, being saved),
 // replaced once by the central library's strings 149 and 150.

@@ -22,6 +22,8 @@ struct MessageState {
   std::string current;
   std::string freeText;
   int chooserAnswer = 0;
+  bool chooserHasTextStyle = false;
+  TextStyleData chooserTextStyle{};
   HWND spinDialog = nullptr;
   int spinButton = 0;
   std::map<HMENU, std::vector<int>> floatMenus;
@@ -253,7 +255,16 @@ WIN32_API void DrawTextPozitionBMP(HDC dc, const RECT* place, int bitmapId, int 
 
 WIN32_API void DrawcoreSetChooserAnswer(int answer) { m.chooserAnswer = answer; }
 WIN32_API int SetLineAttrib(HWND dialog) { (void)dialog; return m.chooserAnswer; }
-WIN32_API int SetTextAttrib(HWND dialog) { (void)dialog; return m.chooserAnswer; }
+WIN32_API int SetTextAttrib(HWND dialog) {
+  (void)dialog;
+  // The style a person picked lands in the chooser's slot only when the chooser is accepted.
+  if (m.chooserAnswer && m.chooserHasTextStyle) Settings().currentTextStyle = m.chooserTextStyle;
+  return m.chooserAnswer;
+}
+WIN32_API void DrawcoreSetChooserTextStyle(const TextStyleData* style) {
+  m.chooserHasTextStyle = style != nullptr;
+  if (style) m.chooserTextStyle = *style;
+}
 WIN32_API int SetFilling(HWND dialog) { (void)dialog; return m.chooserAnswer; }
 WIN32_API int SetAttribSimbol(HWND dialog) { (void)dialog; return m.chooserAnswer; }
 

@@ -9,6 +9,7 @@
 
 #include "circuit_state.h"
 #include "common/project/designation_tools.h"
+#include "feature_steps.h"
 #include "frame_commands.h"
 #include "records/appl_dll_vez_mu.h"
 
@@ -19,6 +20,12 @@ constexpr int32_t kStatusHandlerRuns = 2;
 
 using P = PreSteps;
 #define NB NotBuiltYet
+
+// Command 10124: the handler re-enables the buttons itself, or leaves its area command running.
+CommandResult ContactMirror(const Command&) {
+  ContactMirrorCommand(MainWindow());
+  return Consumed();
+}
 
 const CommandEntry kTable[] = {
     // Module frame and pages.
@@ -152,7 +159,7 @@ const CommandEntry kTable[] = {
     {26014, 26014, P::B, 0, 0, NB, "terminal data search"},
 
     // Other subsystems.
-    {10124, 10124, P::A, kStepPressBeforeStatus, 0, NB, "contact mirror"},
+    {10124, 10124, P::A, kStepPressBeforeStatus, 0, ContactMirror, "contact mirror \"ErintkezoTukorBox\""},
     {14655, 14657, P::A, kStepNeedsPotentials, 0, NB, "potential command"},
     {14658, 14658, P::C, kStepNeedsPotentials, 0, NB, "potential sign search \"PotencialSignSearchDlg\""},
     {2048, 2049, P::Own, 0, 0, NavigatorCommand, "device search of the navigator"},

@@ -1,7 +1,10 @@
-// What the frame calls of the feature folders during the module's init and exit. The frame is the
+// What the frame calls of the feature folders during the module's init and exit, and the command
+// handlers of the feature folders that the command table names. The frame is the
 // floor the features stand on (module state, texts, command dispatch): it declares these steps
 // here, each feature folder defines its own, so that no include runs from the frame to a feature.
 #pragma once
+
+#include <windows.h>
 
 namespace schemora {
 
@@ -12,5 +15,8 @@ int HostPositionDisplayOn();
 void ResetHighlightMarkerList();
 // grid/: the sheet redraw as the host's redraw hook (1), or the hook cleared (0).
 void HookSheetRedraw(int on);
+
+// mirror/: command 10124, the contact mirror (its settings dialog, then the chosen run).
+void ContactMirrorCommand(HWND owner);
 
 }  // namespace schemora

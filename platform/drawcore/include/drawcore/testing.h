@@ -38,6 +38,8 @@ WIN32_API int DrawcoreToolbarDisabled(int commandId);
 // CheckMouseState reports, the host clipboard state, and the search and replace texts of the text
 // dialogs.
 WIN32_API void DrawcoreSetChooserAnswer(int answer);
+// The style the text chooser puts into its slot when it is accepted (null: it leaves the slot).
+WIN32_API void DrawcoreSetChooserTextStyle(const struct TextStyleData* style);
 WIN32_API void DrawcoreSetUserBreak(int pending);
 WIN32_API void DrawcoreSetClipboardData(int present);
 WIN32_API void DrawcoreSetTextSearch(const char* find, const char* replace);

@@ -85,7 +85,11 @@ function(zarvo_deliverable name)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
     PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
-  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  # In the fuzzing build the coverage and sanitizer hooks come from the fuzzer program's runtime,
+  # so a deliverable links with them still open there.
+  if(NOT ZARVO_FUZZ)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
   zarvo_defaults(${name})
 endfunction()
 

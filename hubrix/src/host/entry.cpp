@@ -26,6 +26,7 @@
 #include "menus/menu_items.h"
 #include "menus/menus.h"
 #include "pages/page_tool.h"
+#include "pages/plan_marker_commands.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
@@ -93,6 +94,7 @@ void Install() {
     MadeSecondOwnerDrawMenu(menu);
   InstallRootFloatMenus();
   host->page_bar_callback = PageBarCallback;
+  InstallMarkerHooks();
   MadeDesignationMenus();
   InstallMenu(menus.zarvoStrovanSec);
   ApplMenuIni("\\ZarvoWin32\\Strovan\\StrovanSubsys.dat");

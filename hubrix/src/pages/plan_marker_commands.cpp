@@ -834,7 +834,7 @@ void DescribeMarkerRecord(HWND list, int32_t, int32_t* state, int32_t* rowCounte
       value = "'" + std::string(r->Name, strnlen(r->Name, sizeof r->Name)) + "' <" + common_text(1612) + ">";
     } else {
       char text[96];
-      snprintf(text, sizeof text, "Name='???' [Jel=%i.] [Sequence=%i.]", marker, r ? r->Sequence : 0);
+      snprintf(text, sizeof text, "Name='?" "?" "?' [Jel=%i.] [Sequence=%i.]", marker, r ? r->Sequence : 0);
       value = std::string(text) + " <" + common_text(1612) + ">";
     }
   }

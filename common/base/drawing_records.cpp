@@ -1,6 +1,7 @@
 // The shared polyline and the writers of line, text and circle records.
 #include "common/base/drawing_records.h"
 
+#include <math.h>
 #include <string.h>
 
 #include <drawcore.h>
@@ -130,4 +131,20 @@ void SetUniformDrawColor(int colour) {
     s->colourMode = kUniformColourMode;
   }
   if (host) host->host_flags |= kUniformColourFlag;
+}
+
+void AppendArcPointsToLine(double startAngle, double endAngle, double radius, double centreX, double centreY) {
+  const ApplDllVezMu* host = common::Module().host;
+  if (!host || !host->drawing_settings) return;
+  DrawingSettingsBlock* s = host->drawing_settings;
+  constexpr double kTwoPi = 6.283185005187988;  // two pi as a single-precision number
+  int count = s->elementPointCount < 0 ? 0 : s->elementPointCount;
+  // Counted in whole steps, so that a long arc cannot run on through rounding.
+  for (int step = 0; startAngle + 10.0 * step <= endAngle && count < DC_MAX_LINE_POINTS; ++step) {
+    const double t = (startAngle + 10.0 * step) * kTwoPi / 360.0;
+    s->elementPoints[count].x = cos(t) * radius + centreX;
+    s->elementPoints[count].y = sin(t) * radius + centreY;
+    ++count;
+  }
+  s->elementPointCount = count;
 }

@@ -52,6 +52,11 @@ void WriteCircleRecord(const LineStyleData* style, double x, double y, double ra
 // Everything drawn next in one colour: all 32 output colours of the drawing settings become the
 // colour, colour mode 13, and the host flags word gets bit 0x800.
 void SetUniformDrawColor(int colour);
+// Appends an arc to the element buffer's polyline (the host's current polyline record): the points
+// centre + radius (cos a, sin a) for a = start, start + 10, ... while a does not pass the end
+// (degrees). The angle is turned into radians with two pi in single precision, so the points are
+// those the system's drawings always had. Points beyond the record's 256 are left out.
+void AppendArcPointsToLine(double startAngle, double endAngle, double radius, double centreX, double centreY);
 
 WIN32_END_DECLS
 

@@ -21,7 +21,7 @@ constexpr size_t kExampleActiveAt = 9440;   // int32
 constexpr size_t kSizeSwitchesAt = 9444;    // 2 x int32
 
 static_assert(kAspectAt >= offsetof(DrawingSettingsBlock, reserved_599) && kViewCountersAt + 8 <= 1182);
-static_assert(kExampleActiveAt >= offsetof(DrawingSizeBlock, reserved_9438) &&
+static_assert(kExampleActiveAt >= offsetof(DrawingSizeBlock, reserved_9440) &&
               kSizeSwitchesAt + 8 <= DC_SIZE_BLOCK_BYTES);
 
 template <class T>

@@ -98,19 +98,6 @@ void SetItemText(HWND window, int item, const char* text) {
 
 }  // namespace
 
-uint32_t PageMarkBitsOfGraphicType(int type) {
-  if (type >= 10101 && type <= 10104) return 1;
-  if (type >= 10105 && type <= 10108) return 4;
-  if (type >= 10111 && type <= 10114) return 2;
-  if (type >= 10115 && type <= 10118) return 8;
-  if (type >= 10121 && type <= 10274) {
-    int quotient = (type - 10121) / 5;
-    // Markers 2..29 are quotients 0..27, bits 4..31.
-    if (quotient <= 27) return 1u << (quotient + 4);
-  }
-  return 0;
-}
-
 void AppendContextTextToLine(std::string& line, const std::string& text) {
   int room = kPageTitleLine - static_cast<int>(line.size());
   if (room <= 4) return;

@@ -11,6 +11,7 @@
 
 #include <windows.h>
 
+#include "common/pages/marker_codes.h"
 #include "records/style_records.h"
 
 WIN32_BEGIN_DECLS
@@ -40,12 +41,6 @@ constexpr int kContextTextType = 10001;
 constexpr int kPageTitleBytes = 262144;
 constexpr int kPageTitleLine = 128;
 constexpr int kTitleSlotGraphicType = 660016;
-
-// The mark bits a record of this graphic type adds to its page's mark word. Markers 0 and 1 have
-// two codes each (bit values 1 and 4, 2 and 8); markers 2..29 one bit each (4..31) from the codes
-// 10121 + 5 x (marker - 2) on. Codes above the last marker give no bit, so that no code lands on
-// another marker's bit.
-uint32_t PageMarkBitsOfGraphicType(int graphicType);
 
 // Appends one context text to a title line as the title rules say: two blanks and a slash between
 // texts, the line kept within 128 characters, a cut text ended with "...".

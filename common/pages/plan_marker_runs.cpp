@@ -56,7 +56,7 @@ void AppendContextLine() {
 // The work of one page of both runs (the page is loaded; it is saved afterwards).
 int MarkerPageWork(int, void* data) {
   if (!PageRunMayGoOn()) return 0;
-  if (*static_cast<const bool*>(data)) MarkeredDeleteAreaSelect(1, 0, nullptr);
+  if (*static_cast<const bool*>(data)) MarkeredDeleteAreaSelect(1, 0, 0, 0, 0, 0);
   Order_Markered_Elems();
   AppendContextLine();
   return 1;

@@ -53,19 +53,6 @@ std::string MarkerName(int index) {
   return std::string(record, strnlen(record, kMarkerNameSize - 1));
 }
 
-// The change flags a record of a graphic type adds to its page.
-int ChangeFlagsOf(int graphicType) {
-  if (graphicType >= 10101 && graphicType <= 10104) return 1;
-  if (graphicType >= 10105 && graphicType <= 10108) return 4;
-  if (graphicType >= 10111 && graphicType <= 10114) return 2;
-  if (graphicType >= 10115 && graphicType <= 10118) return 8;
-  if (graphicType >= 10121 && graphicType <= 10274) {
-    const int quotient = (graphicType - 10121) / 5;
-    if (quotient <= 29) return 1 << (quotient + 4);
-  }
-  return 0;
-}
-
 // Collects one loaded page: its context texts from left to right (each found one is marked
 // deleted so that the next scan finds the next; the page is loaded again before it is saved).
 // False once the table is full.
@@ -77,7 +64,7 @@ bool CollectPage(ContentsTable& table, int shownPage, bool difference) {
   if (difference) {
     rewind_record();
     for (int type = next_record(DC_WALK_ALL, 1); type; type = next_record(DC_WALK_ALL, 1))
-      flags |= ChangeFlagsOf(GetGrafikType());
+      flags |= static_cast<int>(PageMarkBitsOfGraphicType(GetGrafikType()));
   }
   bool any = false;
   for (;;) {

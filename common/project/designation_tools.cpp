@@ -236,6 +236,12 @@ void LoadPlanMarkerText(void) {
     if (!common::SlotIs(ond->page_marks_version, "V9.10"))
       memset(ond->page_marks_version, 0, sizeof ond->page_marks_version + sizeof ond->page_marks);
   }
+  RebuildPlanMarkerLineStarts();
+}
+
+void RebuildPlanMarkerLineStarts(void) {
+  Ond* ond = common::Module().ond;
+  if (!ond) return;
   // By index: the array lies in a packed record, and a reference to its elements need not be aligned.
   const size_t lines = sizeof ond->page_title_line_starts / sizeof ond->page_title_line_starts[0];
   for (size_t i = 0; i < lines; ++i) ond->page_title_line_starts[i] = -1;

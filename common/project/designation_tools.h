@@ -49,6 +49,8 @@ void WriteSymbolOrBoxSetting(const char* file, int flags);
 // The page titles of the current plan into the application record: the text, its length, the
 // page marks (when the host's page flags ask for them) and the index of the line starts.
 void LoadPlanMarkerText(void);
+// The 512 line starts of the page-title text, from its current length (all -1 for an empty text).
+void RebuildPlanMarkerLineStarts(void);
 // 0 rewinds and returns 0; otherwise the offset of the current line (-1 at the end) and moves past
 // the next line break, taking at most maxLength characters.
 int NextPlanMarkerLine(int maxLength);

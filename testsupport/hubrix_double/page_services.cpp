@@ -31,8 +31,9 @@ void MarkeredDisabledSTROVANToolBar(int flag, int pageMarkWord) {
   Record("MarkeredDisabledSTROVANToolBar", {flag, pageMarkWord});
 }
 
-void MarkeredDeleteAreaSelect(int deleteFlag, int areaFlag, double*) {
+int MarkeredDeleteAreaSelect(int deleteFlag, int areaFlag, double, double, double, double) {
   Record("MarkeredDeleteAreaSelect", {deleteFlag, areaFlag});
+  return static_cast<int>(Result("MarkeredDeleteAreaSelect"));
 }
 
 int Order_Markered_Elems(void) {

@@ -32,6 +32,8 @@ TEST(PageMarkBits, EachMarkerHasItsOwnBitAndNoCodeWrapsOntoAnother) {
   const Case cases[] = {
       {10101, 1, "marker 0, first codes"},      {10105, 4, "marker 0, second codes"},
       {10111, 2, "marker 1, first codes"},      {10118, 8, "marker 1, second codes"},
+      {10114, 2, "the last earlier code of marker 1"},
+      {10270, 0, "no mark: no shift past the word (the contents table's old rule)"},
       {10121, 1u << 4, "marker 2"},             {10125, 1u << 4, "marker 2, last code"},
       {10126, 1u << 5, "marker 3"},             {10256, 1u << 31, "marker 29, the last bit"},
       {10261, 0, "past the last marker: not bit 0"},

@@ -17,7 +17,9 @@ WIN32_API void SaveFieldMarkeredPlanState(int planUnit);
 typedef void (*MarkeredResultCallback)(int flags);
 WIN32_API void ExecuteMarkeredCommand(int command, MarkeredResultCallback callback);
 WIN32_API void MarkeredDisabledSTROVANToolBar(int flag, int pageMarkWord);
-WIN32_API void MarkeredDeleteAreaSelect(int deleteFlag, int areaFlag, double* corners);
+// Deletes (or, without the delete flag, shows) the counted marks of the sheet; with the area flag
+// only those wholly inside the rectangle of the two corners. 1 when something was deleted.
+WIN32_API int MarkeredDeleteAreaSelect(int deleteFlag, int areaFlag, double x1, double y1, double x2, double y2);
 WIN32_API int Order_Markered_Elems(void);
 WIN32_API int RewindMarkeredList(int changeFlags);
 WIN32_API int NextMarkeredList(int* markerIndex);

@@ -76,4 +76,13 @@ WIN32_API int HubrixPageToolHit(int x, int y);
 // The tooltip text the page tool shows for a hovered item (a page, -3 the tree button).
 WIN32_API void HubrixPageToolTipText(int hovered, char* out, int size);
 
+// The plan markers seen from the tests: the mark word of the current sheet (store 1 also stores it
+// and refreshes the context line, as after a deletion), the Sequence repair of the list dialog on
+// a 4837-byte set (1 when it found a fault), and the rounded mark outline into the element buffer
+// (its radius in effect).
+WIN32_API int HubrixComputePageMarkerMask(int store);
+WIN32_API int HubrixRepairMarkerSequences(void* set4837);
+WIN32_API double HubrixBuildMarkerShape(int circle, double x1, double y1, double x2, double y2, double radius);
+WIN32_API int HubrixMoveListMarker(void* set4837, int target);
+
 WIN32_END_DECLS

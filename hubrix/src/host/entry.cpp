@@ -27,6 +27,7 @@
 #include "menus/menus.h"
 #include "messages/messages_internal.h"
 #include "pages/page_tool.h"
+#include "pages/plan_marker_commands.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
@@ -94,6 +95,7 @@ void Install() {
     MadeSecondOwnerDrawMenu(menu);
   InstallRootFloatMenus();
   host->page_bar_callback = PageBarCallback;
+  InstallMarkerHooks();
   MadeDesignationMenus();
   InstallMenu(menus.zarvoStrovanSec);
   ApplMenuIni("\\ZarvoWin32\\Strovan\\StrovanSubsys.dat");

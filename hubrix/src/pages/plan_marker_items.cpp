@@ -7,6 +7,7 @@
 #include <hubrix/page_services.h>
 #include <windows.h>
 
+#include "common/pages/marker_codes.h"
 #include "core/core.h"
 #include "menus/menu_items.h"
 #include "records/ond.h"
@@ -19,22 +20,6 @@ constexpr int kMarkerCount = 30;
 constexpr int kPageCount = 2048;
 
 bool HasCurrentMarker(int marker) { return marker >= 0 && marker < kMarkerCount; }
-
-// The mask bit of a marker graphic code: 10101-10104 bit 0, 10105-10108 bit 2 (the earlier codes
-// and the marks of marker 0), 10111-10113 bit 1, 10115-10118 bit 3 (marker 1), and from 10121 on
-// five codes for each marker 2..29, bit marker + 2. The codes past marker 29 (up to 10274) belong
-// to no marker and give no bit, so that none of them lands on the bit of marker 0 or 1.
-uint32_t MarkBitOfCode(int code) {
-  if (code >= 10101 && code <= 10104) return 0x1;
-  if (code >= 10105 && code <= 10108) return 0x4;
-  if (code >= 10111 && code <= 10113) return 0x2;
-  if (code >= 10115 && code <= 10118) return 0x8;
-  if (code >= 10121 && code <= 10274) {
-    int marker = 2 + (code - 10121) / 5;
-    if (marker < kMarkerCount) return 1u << (marker + 2);
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -51,18 +36,13 @@ uint32_t CurrentPageMarks() {
   return static_cast<uint32_t>(ond.page_marks[page - 1]);
 }
 
-bool MarkerHasMarks(int marker, uint32_t mask) {
-  if (!HasCurrentMarker(marker)) return false;
-  if (marker == 0) return (mask & (0x1 | 0x4)) != 0;
-  if (marker == 1) return (mask & (0x2 | 0x8)) != 0;
-  return ((mask >> 4) >> (marker - 2) & 1u) != 0;
-}
+bool MarkerHasMarks(int marker, uint32_t mask) { return (mask & common::MarkerMaskBits(marker)) != 0; }
 
 uint32_t SheetMarkerMask() {
   uint32_t mask = 0;
   DrawingDataAdress(1);
   rewind_record();
-  while (next_record(DC_WALK_ALL, 1) != 0) mask |= MarkBitOfCode(GetGrafikType());
+  while (next_record(DC_WALK_ALL, 1) != 0) mask |= common::PageMarkBitsOfGraphicType(GetGrafikType());
   return mask;
 }
 

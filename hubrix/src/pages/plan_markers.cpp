@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include <drawcore.h>
+#include <hubrix/messages.h>
 #include <hubrix/page_services.h>
 #include <tabulon.h>
 #include <windows.h>
@@ -196,6 +197,25 @@ int WriteMarkerTemplate(const PlanMarkerSet* source) {
   return failed || closed ? 1 : 0;
 }
 
+void AddMarkerPlaceholder(PlanMarkerSet* set, MarkerDisplayOrder* order) {
+  if (!set || !order || order->count >= kMarkerCount) return;
+  int highest = 0;
+  for (const PlanMarkerRecord& r : set->records) highest = r.Sequence > highest ? r.Sequence : highest;
+  if (highest >= kMarkerCount) return;
+  for (int i = 0; i < kMarkerCount; ++i) {
+    PlanMarkerRecord& r = set->records[i];
+    if (r.Sequence != 0) continue;
+    memset(&r, 0, sizeof r);
+    r.Sequence = static_cast<uint8_t>(highest + 1);
+    r.OutLine = 1;
+    r.Line = LineStyleData{0, 7, 5};
+    r.Brush = BrushStyleData{0, 7, 0};
+    order->index[highest] = i;
+    ++order->count;
+    return;
+  }
+}
+
 void RebuildMarkerOrderOf(PlanMarkerSet* set, MarkerDisplayOrder* order, bool addPlaceholder) {
   if (!set || !order) return;
   for (int32_t& p : order->index) p = -1;
@@ -210,22 +230,7 @@ void RebuildMarkerOrderOf(PlanMarkerSet* set, MarkerDisplayOrder* order, bool ad
   for (int p = 0; p < kMarkerCount; ++p)
     if (order->index[p] != -1) ++order->count;
   if (addPlaceholder) {
-    if (set->current < 0 || order->count >= kMarkerCount) return;
-    int highest = 0;
-    for (const PlanMarkerRecord& r : set->records) highest = r.Sequence > highest ? r.Sequence : highest;
-    if (highest >= kMarkerCount) return;
-    for (int i = 0; i < kMarkerCount; ++i) {
-      PlanMarkerRecord& r = set->records[i];
-      if (r.Sequence != 0) continue;
-      memset(&r, 0, sizeof r);
-      r.Sequence = static_cast<uint8_t>(highest + 1);
-      r.OutLine = 1;
-      r.Line = LineStyleData{0, 7, 5};
-      r.Brush = BrushStyleData{0, 7, 0};
-      order->index[highest] = i;
-      ++order->count;
-      return;
-    }
+    if (set->current >= 0) AddMarkerPlaceholder(set, order);
     return;
   }
   int current = set->current;
@@ -241,33 +246,6 @@ int MarkerOutlineCode(int marker) { return marker == 0 ? 10107 : marker == 1 ? 1
 int MarkerBackgroundCode(int marker) { return marker == 0 ? 10105 : marker == 1 ? 10115 : 10112 + 5 * marker; }
 int MarkerFillCode(int marker) { return marker == 0 ? 10106 : marker == 1 ? 10116 : 10113 + 5 * marker; }
 int MarkerTextCode(int marker) { return marker == 0 ? 10108 : marker == 1 ? 10118 : 10114 + 5 * marker; }
-
-int DecodeMarkerCode(int code, bool* earlier) {
-  if (earlier) *earlier = false;
-  if (code >= 10101 && code <= 10108) {
-    if (earlier) *earlier = code <= 10104;
-    return 0;
-  }
-  if (code >= 10111 && code <= 10118) {
-    if (earlier) *earlier = code <= 10114;
-    return 1;
-  }
-  if (code >= 10121 && code <= 10274) {
-    const int marker = (code - 10121) / 5 + 2;
-    return marker < kMarkerCount ? marker : -1;
-  }
-  return -1;
-}
-
-int32_t MarkerMaskBit(int code) {
-  if (code >= 10101 && code <= 10104) return 1 << 0;
-  if (code >= 10111 && code <= 10113) return 1 << 1;
-  if (code == 10114) return 0;
-  if (code >= 10105 && code <= 10108) return 1 << 2;
-  if (code >= 10115 && code <= 10118) return 1 << 3;
-  const int marker = DecodeMarkerCode(code, nullptr);
-  return marker >= 2 ? static_cast<int32_t>(1u << (marker + 2)) : 0;
-}
 
 }  // namespace hubrix
 
@@ -297,8 +275,11 @@ void SaveFieldMarkeredPlanState(int unit) {
   if (IsDifferenceInThis(&open, &s.stored, sizeof open)) return;
   int count = 0;
   int sizes[1] = {0};
-  if (DataBaseGetSegmens(unit, kMarkerLevel, kMarkerElement, &count, sizes, 1) == 0 && count < 1)
-    DataBaseSetSegmens(unit, kMarkerLevel, kMarkerElement, 1);
+  if (DataBaseGetSegmens(unit, kMarkerLevel, kMarkerElement, &count, sizes, 1) == 0 && count < 1 &&
+      DataBaseSetSegmens(unit, kMarkerLevel, kMarkerElement, 1) < 0) {
+    SystemLogMap("Marker save: DataBaseSetSegmens failed", nullptr);
+    return;
+  }
   int highest = 2;
   for (int i = kMarkerCount - 1; i >= 0; --i)
     if (HasName(open.records[i])) {
@@ -306,8 +287,13 @@ void SaveFieldMarkeredPlanState(int unit) {
       break;
     }
   const int records = highest + 1 > 2 ? highest + 1 : 2;
-  DataBaseSegmensWrite(unit, kMarkerLevel, kMarkerElement, kMarkerSegment, &open,
-                       kSetHead + static_cast<int>(sizeof(PlanMarkerRecord)) * records);
+  if (DataBaseSegmensWrite(unit, kMarkerLevel, kMarkerElement, kMarkerSegment, &open,
+                           kSetHead + static_cast<int>(sizeof(PlanMarkerRecord)) * records) < 0) {
+    // Not written: the stored copy and the stored flags stay as they were, so the next save
+    // tries again.
+    SystemLogMap("Marker save: DataBaseSegmensWrite failed", nullptr);
+    return;
+  }
   // The stored copy follows what was written, so that saving again unchanged writes nothing.
   s.stored = open;
   for (int i = 0; i < kMarkerCount; ++i)

@@ -6,6 +6,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "common/pages/marker_codes.h"
 #include "records/style_records.h"
 
 #pragma pack(push, 1)
@@ -85,6 +86,9 @@ void ReadMarkerTemplate(PlanMarkerSet* target);
 int WriteMarkerTemplate(const PlanMarkerSet* source);
 // Rebuilds the work copy's order (see plan_markers.cpp); with the flag it adds the placeholder row.
 void RebuildMarkerOrder(bool addPlaceholder);
+// The list's placeholder row: the first free record becomes an unnamed marker with the next
+// Sequence (OutLine 1, Line 0, 7, 5, Brush 0, 7, 0, 0) at the end of the order; nothing with 30.
+void AddMarkerPlaceholder(PlanMarkerSet* set, MarkerDisplayOrder* order);
 // Rebuilds `order` from `set`: the same rule for any set.
 void RebuildMarkerOrderOf(PlanMarkerSet* set, MarkerDisplayOrder* order, bool addPlaceholder);
 
@@ -101,9 +105,6 @@ int MarkerOutlineCode(int marker);
 int MarkerBackgroundCode(int marker);
 int MarkerFillCode(int marker);
 int MarkerTextCode(int marker);
-// The marker a graphic code belongs to, or -1. *earlier is set for the earlier codes of 0 and 1.
-int DecodeMarkerCode(int code, bool* earlier);
-// The PageMarkerMask bit of a graphic code, 0 when it sets none.
-int32_t MarkerMaskBit(int code);
+// Which marker a graphic code belongs to and its mark word bit: common/pages/marker_codes.h.
 
 }  // namespace hubrix

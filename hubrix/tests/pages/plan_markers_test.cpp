@@ -3,10 +3,12 @@
 #include <string.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <hubrix/page_services.h>
 #include <tabulon.h>
+#include <tabulon_testing.h>
 
 #include "hubrix_fixture.h"
 
@@ -91,6 +93,24 @@ TEST_F(PlanMarkersTest, FieldWithoutSetGetsBuiltInMarkersAndTheFirstSaveStoresTh
   memset(Set(), 0x55, sizeof saved);
   LoadFieldMarkeredPlanState(kUnit);
   EXPECT_EQ(memcmp(Set(), saved, sizeof saved), 0) << "read back whole, the rest zero";
+}
+
+TEST_F(PlanMarkersTest, FailedWriteKeepsTheSetUnstoredAndTheNextSaveWrites) {
+  LoadFieldMarkeredPlanState(kUnit);
+  Set()[6] = 1;
+  SaveFieldMarkeredPlanState(kUnit);
+  Name(4, "Uj", 5);
+  tabulon::testing::FailWrite(kUnit, 1);
+  SaveFieldMarkeredPlanState(kUnit);
+  EXPECT_EQ(SegmentLength(), kHead + 4 * kRecord) << "the failed write changed nothing";
+  std::ifstream log(root->Host("ZarvoWin32/Strovan/Config/System.Map"));
+  std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("Marker save"), std::string::npos) << "the failure is in the system log";
+  SaveFieldMarkeredPlanState(kUnit);
+  EXPECT_EQ(SegmentLength(), kHead + 5 * kRecord) << "the next save writes the changed set";
+  memset(Set(), 0, 4837);
+  LoadFieldMarkeredPlanState(kUnit);
+  EXPECT_STREQ(Name(4), "Uj");
 }
 
 TEST_F(PlanMarkersTest, TemplateStandsInAndIsReadWithinItsLimits) {

@@ -142,18 +142,6 @@ CommandResult AdjacentPageCommand(const Command& c) {
   return Consumed();
 }
 
-CommandResult ContextTextSelectCommand(const Command& c) {
-  DesignationWindowClear(c.id);
-  LastCommand(c.id);
-  DestroyRunningCommand();
-  return NotBuiltYet(c);
-}
-
-CommandResult MarkerRefreshCommand(const Command& c) {
-  DesignationWindowClear(c.id);
-  DestroyRunningCommand();
-  return NotBuiltYet(c);
-}
 
 CommandResult BlockAssistantOption(const Command& c) {
   static const int kRunning[] = {25003, 25007, 25008, 8003, 8004};

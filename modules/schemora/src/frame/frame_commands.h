@@ -20,7 +20,15 @@ CommandResult GoToPageCommand(const Command& c);      // 8801
 CommandResult TreePageCommand(const Command& c);      // 8805
 CommandResult PageSelectCommand(const Command& c);    // 13003
 CommandResult AdjacentPageCommand(const Command& c);  // 13004, 13005
+// The page-service rows (page_service_commands.cpp).
+CommandResult PageTextCommand(const Command& c);           // 655 to 657
+CommandResult SearchResultCommand(const Command& c);       // 658
+CommandResult StampDialogCommand(const Command& c);        // 13007
+CommandResult TextStringCommand(const Command& c);         // 13008
 CommandResult ContextTextSelectCommand(const Command& c);  // 13009
+CommandResult ContentsTableCommand(const Command& c);      // 13010
+CommandResult FieldDialogCommand(const Command& c);        // 15050
+CommandResult PlanMarkerCommand(const Command& c);         // 31724 to 31729, 31731 to 31736
 CommandResult MarkerRefreshCommand(const Command& c);      // 31730
 CommandResult BlockAssistantOption(const Command& c);      // 8217, 8218
 CommandResult BlockIdentifiedOption(const Command& c);     // 31718, 31719

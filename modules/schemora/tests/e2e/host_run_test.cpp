@@ -144,4 +144,34 @@ TEST_F(SchemoraInTheHost, ARepaintDrawsTheStoredPageThroughTheModulesRedraw) {
   EXPECT_NE(svg.find("<polygon"), std::string::npos) << "the terminal's filled circle";
 }
 
+// Plan marks through the real central library: marker 0 chosen in "Markered_SetBox", a rectangle
+// marked on page 1 (its mark word gets bit 2, the sheet shows the fills), the page's marks deleted
+// (the word is 0 again).
+TEST_F(SchemoraInTheHost, MarkerZeroMarksAndDeletesAPage) {
+  const int result = Run(
+                 "clock 2024-02-12 10:00:00\n"
+                 "strict on\n"
+                 "start\n"
+                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                 "stop\n"
+                 "start\n"
+                 "command 32106\n"
+                 "call Schemora.Dll SchemoraModuleReady = 1\n"
+                 "dialog Markered_SetBox click 32102 click 1\n"
+                 "command 31724\n"
+                 "command 31725\n"
+                 "click 10 10\n"
+                 "click 60 40\n"
+                 "escape\n"
+                 "call Hubrix.Dll HubrixComputePageMarkerMask 0 = 4\n"
+                 "svg C:\\ZarvoWin32\\Tmp\\Marked.svg\n"
+                 "command 31734\n"
+                 "call Hubrix.Dll HubrixComputePageMarkerMask 0 = 0\n"
+                 "command 31999\n"
+                 "dialog StrovanBox answer ok\n");
+  EXPECT_EQ(result, host::kExitOk) << err.str() << out.str();
+  EXPECT_NE(ReadAll(root.Host("ZarvoWin32/Tmp/Marked.svg")).find("polygon"), std::string::npos)
+      << "the mark's fills are drawn";
+}
+
 }  // namespace

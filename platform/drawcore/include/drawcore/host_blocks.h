@@ -185,7 +185,8 @@ struct DrawingSizeBlock {
   int16_t connectionCircles;            // 9432
   int16_t potentialPriority;            // 9434
   int16_t dimensionDisplay;             // 9436
-  uint8_t reserved_9438[6050];
+  int16_t markerLayer;                  // 9438: layer of the plan-marker records
+  uint8_t reserved_9440[6048];
 };
 
 // The fixed part of a group head (type 248) in the group head buffer; its attribute items follow

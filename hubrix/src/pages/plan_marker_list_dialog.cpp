@@ -1,0 +1,506 @@
+// The plan-marker list dialog "Markered_SetBox": the markers of the plan in list order on the work
+// copy of the set, the current marker (or none), names, outline switches, order and removal, and
+// the options of the delete-marks button. The open plan's set changes only at OK and at the
+// confirmed delete-marks button.
+#include "plan_marker_list.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+
+#include <commctrl.h>
+#include <drawcore.h>
+#include <hubrix/messages.h>
+#include <hubrix/page_services.h>
+#include <hubrix/testing.h>
+#include <windows.h>
+
+#include "common/base/dialog_placement.h"
+#include "common/pages/marker_codes.h"
+#include "core/core.h"
+#include "page_marker_order.h"
+#include "plan_marker_commands.h"
+#include "plan_markers.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/ond.h"
+#include "records/plan_state_record.h"
+
+namespace hubrix {
+namespace {
+
+constexpr int kList = 1651, kNameEdit = 32111, kOutline = 32112, kNoMarker = 32101, kWithMarker = 32102;
+constexpr int kMarkerOnly0 = 32121, kMarkerOnly1 = 32122, kPageOnly0 = 32123, kPageOnly1 = 32124, kAuto = 32125;
+constexpr int kDeleteMarks = 1615, kRemoveMarker = 32116, kHelp = 2082;
+constexpr int kStopIcon = 16;
+
+struct ListDialog {
+  uint8_t usage[kMarkerCount] = {0};
+  char savedName[64] = {0};
+};
+ListDialog& D() {
+  static ListDialog d;
+  return d;
+}
+
+PlanMarkerSet& W() { return WorkMarkerSet(); }
+MarkerDisplayOrder& O() { return WorkMarkerOrder(); }
+
+int Current() { return W().current; }
+bool Chosen() { return W().current >= 0 && W().current < kMarkerCount; }
+std::string NameOf(int i) {
+  const PlanMarkerRecord& r = W().records[i];
+  return std::string(r.Name, strnlen(r.Name, sizeof r.Name));
+}
+
+// Another used record with the same name.
+bool NameTaken(int index, const char* name) {
+  for (int i = 0; i < kMarkerCount; ++i)
+    if (i != index && W().records[i].Sequence && W().records[i].Name[0] && strcmp(W().records[i].Name, name) == 0) return true;
+  return false;
+}
+
+void SetName(int index, const char* name) {
+  PlanMarkerRecord& r = W().records[index];
+  memset(r.Name, 0, sizeof r.Name);
+  strncpy(r.Name, name, sizeof r.Name - 1);
+}
+
+void FillList(HWND dialog) {
+  HWND list = GetDlgItem(dialog, kList);
+  if (!list) return;
+  SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
+  if (!Chosen()) return;
+  for (int p = 0; p < kMarkerCount; ++p) {
+    const int index = O().index[p];
+    if (index < 0) continue;
+    std::string name = NameOf(index);
+    LVITEMA item{};
+    item.mask = LVIF_TEXT | LVIF_PARAM;
+    item.iItem = p;
+    item.lParam = index;
+    item.pszText = const_cast<char*>(name.c_str());
+    SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    if (index == Current()) {
+      LVITEMA state{};
+      state.stateMask = state.state = LVIS_SELECTED | LVIS_FOCUSED;
+      SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(p), reinterpret_cast<LPARAM>(&state));
+    }
+  }
+}
+
+void ShowCurrent(HWND dialog) {
+  if (!Chosen()) {
+    SetDlgItemTextA(dialog, kNameEdit, "<Jel\xF6letlen>");
+    CheckDlgButton(dialog, kOutline, BST_UNCHECKED);
+    for (int id = kNameEdit; id <= 32114; ++id) EnableWindow(GetDlgItem(dialog, id), FALSE);
+    return;
+  }
+  const PlanMarkerRecord& r = W().records[Current()];
+  SetDlgItemTextA(dialog, kNameEdit, NameOf(Current()).c_str());
+  EnableWindow(GetDlgItem(dialog, kNameEdit), Current() >= 2);
+  EnableWindow(GetDlgItem(dialog, kOutline), TRUE);
+  CheckDlgButton(dialog, kOutline, (r.OutLine & 1) ? BST_CHECKED : BST_UNCHECKED);
+  EnableWindow(GetDlgItem(dialog, 32113), (r.OutLine & 1) != 0);
+  EnableWindow(GetDlgItem(dialog, 32114), TRUE);
+  memcpy(D().savedName, r.Name, sizeof D().savedName);
+}
+
+void SetMarkerDeleteOptions(HWND dialog) {
+  bool markerOnly = false, pageOnly = false, widened = false;
+  GetMarkerDeleteScope(&markerOnly, &pageOnly, &widened);
+  const MarkerSettings& s = LiveMarkerSettings();
+  CheckRadioButton(dialog, kMarkerOnly0, kMarkerOnly1, markerOnly ? kMarkerOnly1 : kMarkerOnly0);
+  EnableWindow(GetDlgItem(dialog, kMarkerOnly1), Chosen());
+  CheckRadioButton(dialog, kPageOnly0, kPageOnly1, pageOnly ? kPageOnly1 : kPageOnly0);
+  EnableWindow(GetDlgItem(dialog, kPageOnly1), Chosen());
+  CheckDlgButton(dialog, kAuto, widened ? BST_CHECKED : BST_UNCHECKED);
+  EnableWindow(GetDlgItem(dialog, kAuto), Current() == 0 || Current() == 1 || (s.deleteMarker == 0 && Chosen()));
+  EnableWindow(GetDlgItem(dialog, kDeleteMarks), HasMarksToDelete(D().usage, Current(), markerOnly, pageOnly, widened));
+}
+
+void RefreshAll(HWND dialog) {
+  RebuildMarkerOrder(true);
+  ShowCurrent(dialog);
+  CheckRadioButton(dialog, kNoMarker, kWithMarker, Chosen() ? kWithMarker : kNoMarker);
+  SetMarkerDeleteOptions(dialog);
+  FillList(dialog);
+  UpdateMarkerOkButton(dialog);
+}
+
+void RepairWhenFaulty() {
+  if (HasMarkerSequenceFault(&W())) RepairMarkerSequences(&W());
+}
+
+// Leaving the name edit (or another row): a name that another marker has is refused.
+bool AcceptName(HWND dialog, int messageId) {
+  if (!Chosen() || Current() < 2) return true;
+  char text[64] = {0};
+  GetDlgItemTextA(dialog, kNameEdit, text, sizeof text);
+  if (!text[0]) {
+    MessageBeep(0);
+    return false;
+  }
+  if (strcmp(text, D().savedName) != 0 && NameTaken(Current(), text)) {
+    if (messageId)
+      StrovanBoxQuestion(dialog, Resources(), messageId, text, kStopIcon, 0);
+    else
+      StrovanBoxQuestion(dialog, nullptr, 0, ("Ez a jel\xF6l\xE9sn\xE9v: '" + std::string(text) + "' m\xE1r van!").c_str(), kStopIcon, 0);
+    SetName(Current(), D().savedName);
+    SetDlgItemTextA(dialog, kNameEdit, D().savedName);
+    return false;
+  }
+  return true;
+}
+
+void OnNameChange(HWND dialog) {
+  if (!Chosen() || Current() < 2) return;
+  char text[64] = {0};
+  GetDlgItemTextA(dialog, kNameEdit, text, sizeof text);
+  PlanMarkerRecord& r = W().records[Current()];
+  if (!text[0] || strcmp(text, r.Name) == 0) return;
+  const bool wasPlaceholder = r.Name[0] == 0;
+  SetName(Current(), text);
+  if (wasPlaceholder) {
+    AddMarkerPlaceholder(&W(), &O());
+    FillList(dialog);
+  }
+}
+
+void SelectRow(HWND dialog, int position) {
+  if (position < 0 || position >= kMarkerCount || O().index[position] < 0) return;
+  AcceptName(dialog, 0);
+  W().current = static_cast<int8_t>(O().index[position]);
+  ShowCurrent(dialog);
+  SetMarkerDeleteOptions(dialog);
+  UpdateMarkerOkButton(dialog);
+}
+
+bool ConfirmDeleteMarks(HWND dialog) {
+  bool markerOnly = false, pageOnly = false, widened = false;
+  GetMarkerDeleteScope(&markerOnly, &pageOnly, &widened);
+  auto text = [](int id) {
+    char buffer[256] = {0};
+    VrSysString(id, buffer, sizeof buffer);
+    return std::string(buffer);
+  };
+  std::string message;
+  if (markerOnly) {
+    char line[320];
+    snprintf(line, sizeof line, text(1660).c_str(), NameOf(Current()).c_str());
+    message = line;
+  } else {
+    message = text(1661);
+  }
+  if (widened) message += "\n" + text(1662);
+  message += "\n" + text(1663) + "\n" + text(pageOnly ? 1664 : 1665) + "\n\n" + text(1658) + "\n";
+  return StrovanBoxQuestion(dialog, nullptr, 0, message.c_str(), kStopIcon, 4) == 6;
+}
+
+void TakeWorkCopy() {
+  RepairWhenFaulty();
+  RebuildMarkerOrder(false);
+  OpenMarkerSet() = W();
+  MarkeredDisabledSTROVANToolBar(0, 0);
+}
+
+INT_PTR CALLBACK SetBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  MarkerSettings& s = LiveMarkerSettings();
+  switch (message) {
+    case WM_INITDIALOG:
+      MoveDialogToSavedPoint(dialog, s.listX, s.listY);
+      SendDlgItemMessageA(dialog, kNameEdit, EM_LIMITTEXT, 63, 0);
+      W() = OpenMarkerSet();
+      CollectMarkerUsage(D().usage);
+      if (HasMarkerSequenceFault(&W())) {
+        StrovanBoxQuestion(dialog, Resources(), 1637, "", kStopIcon, 0);
+        RepairMarkerSequences(&W());
+        EnableWindow(GetDlgItem(dialog, IDCANCEL), FALSE);
+      }
+      RefreshAll(dialog);
+      return TRUE;
+    case WM_COMMAND: {
+      const int id = LOWORD(wParam);
+      switch (id) {
+        case IDOK:
+          AcceptName(dialog, 1638);
+          TakeWorkCopy();
+          EndDialog(dialog, 1);
+          return TRUE;
+        case IDCANCEL:
+          if (IsWindowEnabled(GetDlgItem(dialog, IDCANCEL))) EndDialog(dialog, 0);
+          return TRUE;
+        case kDeleteMarks:
+          if (ConfirmDeleteMarks(dialog)) {
+            TakeWorkCopy();
+            EndDialog(dialog, 2);
+          }
+          return TRUE;
+        case kNoMarker:
+          RepairWhenFaulty();
+          if (W().current >= 0) W().current = static_cast<int8_t>(~W().current);
+          RefreshAll(dialog);
+          return TRUE;
+        case kWithMarker:
+          RepairWhenFaulty();
+          if (W().current < 0) W().current = static_cast<int8_t>(~W().current);
+          RefreshAll(dialog);
+          return TRUE;
+        case kNameEdit:
+          if (HIWORD(wParam) == EN_CHANGE) OnNameChange(dialog);
+          if (HIWORD(wParam) == EN_KILLFOCUS) AcceptName(dialog, 1638);
+          return TRUE;
+        case kOutline:
+          if (!Chosen()) {
+            MessageBeep(0);
+            return TRUE;
+          }
+          W().records[Current()].OutLine ^= 1;
+          ShowCurrent(dialog);
+          return TRUE;
+        case kRemoveMarker:
+          if (DeleteListMarker(dialog, &W(), &O(), D().usage)) RefreshAll(dialog);
+          return TRUE;
+        case kMarkerOnly0: s.deleteMarker = 0; SetMarkerDeleteOptions(dialog); return TRUE;
+        case kMarkerOnly1: s.deleteMarker = 1; SetMarkerDeleteOptions(dialog); return TRUE;
+        case kPageOnly0: s.deletePage = 0; SetMarkerDeleteOptions(dialog); return TRUE;
+        case kPageOnly1: s.deletePage = 1; SetMarkerDeleteOptions(dialog); return TRUE;
+        case kAuto: s.deleteAuto = !s.deleteAuto; SetMarkerDeleteOptions(dialog); return TRUE;
+        case kHelp: return TRUE;
+        default: return FALSE;
+      }
+    }
+    case WM_NOTIFY: {
+      const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
+      if (n && n->idFrom == kList && n->code == LVN_ITEMCHANGED) {
+        const NMLISTVIEW* v = reinterpret_cast<const NMLISTVIEW*>(lParam);
+        if ((v->uNewState & LVIS_SELECTED) && !(v->uOldState & LVIS_SELECTED)) SelectRow(dialog, v->iItem);
+      }
+      return FALSE;
+    }
+    case WM_MOVE: {
+      int x = 0, y = 0;
+      GetWindowTopLeft(dialog, &x, &y);
+      s.listX = x;
+      s.listY = y;
+      return FALSE;
+    }
+    default: return FALSE;
+  }
+}
+
+}  // namespace
+
+// --- The list rules, without a window --------------------------------------------------------
+
+void GetMarkerDeleteScope(bool* markerOnly, bool* pageOnly, bool* widened) {
+  const MarkerSettings& s = LiveMarkerSettings();
+  const int c = Current();
+  const bool chosen = Chosen();
+  if (markerOnly) *markerOnly = s.deleteMarker && chosen;
+  if (pageOnly) *pageOnly = s.deletePage && chosen;
+  if (widened) *widened = !chosen || (s.deleteAuto && (c == 0 || c == 1 || s.deleteMarker == 0));
+}
+
+void CollectMarkerUsage(uint8_t* usage) {
+  memset(usage, 0, kMarkerCount);
+  const Ond& ond = TheOnd();
+  const int page = ond.plan_state ? ond.plan_state->current_page : 0;
+  auto add = [usage](uint32_t mask, bool here) {
+    const uint8_t earlierBit = here ? 1 : 4, marksBit = here ? 2 : 8;
+    if (mask & 0x1) usage[0] |= earlierBit;
+    if (mask & 0x4) usage[0] |= marksBit;
+    if (mask & 0x2) usage[1] |= earlierBit;
+    if (mask & 0x8) usage[1] |= marksBit;
+    for (int k = 2; k < kMarkerCount; ++k)
+      if (mask & common::MarkerMaskBits(k)) usage[k] |= marksBit;
+  };
+  add(static_cast<uint32_t>(ComputePageMarkerMask(0)), true);
+  for (int p = 1; p <= 2048; ++p)
+    if (p != page) add(static_cast<uint32_t>(ond.page_marks[p - 1]), false);
+}
+
+bool HasMarksToDelete(const uint8_t* usage, int current, bool markerOnly, bool pageOnly, bool widened) {
+  auto shows = [&](int k) {
+    if (k < 0 || k >= kMarkerCount) return false;
+    const uint8_t u = usage[k];
+    uint8_t bits = pageOnly ? 2 : (2 | 8);
+    if (widened) bits |= pageOnly ? 1 : (1 | 4);
+    return (u & bits) != 0;
+  };
+  if (markerOnly) return shows(current);
+  for (int k = 0; k < kMarkerCount; ++k)
+    if (shows(k)) return true;
+  return false;
+}
+
+bool HasMarkerSequenceFault(PlanMarkerSet* set) {
+  MarkerDisplayOrder order{};
+  RebuildMarkerOrderOf(set, &order, false);
+  int highest = 0;
+  for (int i = 0; i < kMarkerCount; ++i) {
+    const int s = set->records[i].Sequence;
+    if (!s) continue;
+    highest = s > highest ? s : highest;
+    for (int j = i + 1; j < kMarkerCount; ++j)
+      if (set->records[j].Sequence == s) return true;
+  }
+  return highest > order.count;
+}
+
+void RepairMarkerSequences(PlanMarkerSet* set) {
+  MarkerDisplayOrder order{};
+  RebuildMarkerOrderOf(set, &order, false);
+  // Repeats: a later record with the same Sequence moves up, and everything at or above it too.
+  bool changed = false;
+  for (int i = 0; i < kMarkerCount; ++i) {
+    const int s = set->records[i].Sequence;
+    if (!s) continue;
+    for (int j = i + 1; j < kMarkerCount; ++j) {
+      if (set->records[j].Sequence != s) continue;
+      for (int k = 0; k < kMarkerCount; ++k)
+        if (k != i && set->records[k].Sequence >= s && set->records[k].Sequence < kMarkerCount) {
+          ++set->records[k].Sequence;
+          changed = true;
+        }
+    }
+  }
+  if (changed) RebuildMarkerOrderOf(set, &order, false);
+  // Gaps: the Sequences above the highest free number move down one, until none is left.
+  for (int round = 0; round <= order.count; ++round) {
+    int highest = 0;
+    for (const PlanMarkerRecord& r : set->records) highest = r.Sequence > highest ? r.Sequence : highest;
+    if (order.count >= highest) break;
+    int free = 0;
+    for (int b = highest - 1; b >= 1 && !free; --b) {
+      bool used = false;
+      for (const PlanMarkerRecord& r : set->records) used = used || r.Sequence == b;
+      if (!used) free = b;
+    }
+    if (!free) break;
+    for (PlanMarkerRecord& r : set->records)
+      if (r.Sequence > free) --r.Sequence;
+    RebuildMarkerOrderOf(set, &order, false);
+  }
+}
+
+bool MoveListMarker(PlanMarkerSet* set, MarkerDisplayOrder* order, int target) {
+  const int c = set->current;
+  int from = -1;
+  for (int p = 0; p < kMarkerCount; ++p)
+    if (order->index[p] == c) from = p;
+  if (target < 0 || target >= order->count || c <= 1 || from <= 1) {
+    MessageBeep(0);
+    return false;
+  }
+  if (target < 2) target = 2;
+  if (target == from) return false;
+  const int moving = order->index[from];
+  if (from < target)
+    for (int p = from; p < target; ++p) order->index[p] = order->index[p + 1];
+  else
+    for (int p = from; p > target; --p) order->index[p] = order->index[p - 1];
+  order->index[target] = moving;
+  for (int p = 2; p < kMarkerCount; ++p)
+    if (order->index[p] >= 0) set->records[order->index[p]].Sequence = static_cast<uint8_t>(p + 1);
+  return true;
+}
+
+bool DeleteListMarker(HWND dialog, PlanMarkerSet* set, MarkerDisplayOrder* order, const uint8_t* usage) {
+  const int c = set->current;
+  if (c < 0 || c >= kMarkerCount) {
+    MessageBeep(0);
+    return false;
+  }
+  if (c <= 1) {
+    StrovanBoxQuestion(dialog, Resources(), 1652, "", kStopIcon, 0);
+    return false;
+  }
+  PlanMarkerRecord& r = set->records[c];
+  const bool stored = MarkerStoredFlags()[c] & 1;
+  if (stored || (usage && (usage[c] & (2 | 8)))) {
+    char first[256] = {0}, format[256] = {0}, second[256] = {0}, third[256] = {0};
+    VrSysString(1653, format, sizeof format);
+    snprintf(first, sizeof first, format, r.Name);
+    VrSysString(stored ? 1654 : 1656, second, sizeof second);
+    VrSysString(stored ? 1655 : 1657, third, sizeof third);
+    StrovanBoxQuestion(dialog, nullptr, 0, (std::string(first) + second + third).c_str(), kStopIcon, 0);
+    return false;
+  }
+  if (!r.Name[0]) {
+    MessageBeep(0);
+    return false;
+  }
+  const int removed = r.Sequence;
+  memset(&r, 0, sizeof r);
+  int next = -1, highest = -1, highestSequence = 0;
+  for (int i = 0; i < kMarkerCount; ++i) {
+    PlanMarkerRecord& o = set->records[i];
+    if (o.Sequence >= removed && o.Sequence > 0) --o.Sequence;
+    if (o.Sequence == removed && o.Name[0]) next = i;
+    if (o.Sequence > highestSequence && o.Name[0]) {
+      highestSequence = o.Sequence;
+      highest = i;
+    }
+  }
+  set->current = static_cast<int8_t>(next >= 0 ? next : highest);
+  RebuildMarkerOrderOf(set, order, true);
+  return true;
+}
+
+void UpdateMarkerOkButton(HWND dialog) {
+  const PlanMarkerSet& open = OpenMarkerSet();
+  bool same = W().current == open.current;
+  for (int i = 0; i < kMarkerCount && same; ++i) {
+    const PlanMarkerRecord& r = W().records[i];
+    if (r.Sequence && r.Name[0] && memcmp(&r, &open.records[i], sizeof r) != 0) same = false;
+  }
+  EnableWindow(GetDlgItem(dialog, IDOK), !same);
+}
+
+void ShowMarkerSetBox() {
+  ApplDllVezMu* host = Host();
+  const INT_PTR result = DialogBoxParamA(Resources(), "Markered_SetBox", host ? host->main_window : nullptr, SetBoxProc, 0);
+  if (result == 2 && MarkerResultCallback()) {
+    bool markerOnly = false, pageOnly = false, widened = false;
+    GetMarkerDeleteScope(&markerOnly, &pageOnly, &widened);
+    SetMarkerDeleteMode(!markerOnly, widened);
+    MessageLine(1635, Resources());
+    if (pageOnly) {
+      if (DeletePageMarkersNow()) {
+        ComputePageMarkerMask(1);
+        WindowRedraw();
+      }
+    } else {
+      ReportMarkerResult(4);
+    }
+  }
+  MessageLine(114, nullptr);
+  SetWriteGrafikType(0);
+  ApplPageToolSet(-3, 0, 0);
+  const Ond& ond = TheOnd();
+  const int page = ond.plan_state ? ond.plan_state->current_page : 0;
+  if (page > 0 && page <= 2048) MarkeredDisabledSTROVANToolBar(1, ond.page_marks[page - 1]);
+}
+
+}  // namespace hubrix
+
+using namespace hubrix;
+
+int HubrixComputePageMarkerMask(int store) { return ComputePageMarkerMask(store); }
+
+int HubrixRepairMarkerSequences(void* set) {
+  if (!set) return 0;
+  PlanMarkerSet* s = static_cast<PlanMarkerSet*>(set);
+  if (!HasMarkerSequenceFault(s)) return 0;
+  RepairMarkerSequences(s);
+  return 1;
+}
+
+int HubrixMoveListMarker(void* set, int target) {
+  if (!set) return 0;
+  PlanMarkerSet* s = static_cast<PlanMarkerSet*>(set);
+  MarkerDisplayOrder order{};
+  RebuildMarkerOrderOf(s, &order, false);
+  return MoveListMarker(s, &order, target) ? 1 : 0;
+}

@@ -1,0 +1,329 @@
+// Plan marks on a sheet: the page upkeep (the order under the drawing, the page's mark word, its
+// context line in the page-title buffer), the marking and deleting commands on the command chain,
+// the rounded outlines and the list dialog's Sequence rules.
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <hubrix/page_services.h>
+#include <standin/user_internal.h>
+#include <tabulon.h>
+
+#include "hubrix_fixture.h"
+#include "records/plan_state_record.h"
+
+namespace hubrixtest {
+namespace {
+
+constexpr int kUnit = 7;
+constexpr int kRecord = 161;
+constexpr int kHead = 7;
+
+std::vector<int> g_results;
+void Result(int flags) { g_results.push_back(flags); }
+
+class PlanMarkerCommandsTest : public HubrixFixture {
+ protected:
+  void SetUp() override {
+    HubrixFixture::SetUp();
+    fs::create_directories(root->Host("Data"));
+    StartWithoutDialog();
+    short levels[] = {256, 255, 255, 0};
+    ASSERT_EQ(DataBaseUnitNewOpen(kUnit, "C:\\Data\\field.db", levels), 0);
+    LoadFieldMarkeredPlanState(kUnit);  // the built-in markers
+    ond().plan_state->current_page = 2;
+    ond().plan_state->plan_kind = 2;
+    DrawingDataAdress(1);
+    all_grafik_layers_clear();
+    g_results.clear();
+  }
+  void TearDown() override {
+    DataBaseUnitClose(kUnit);
+    HubrixFixture::TearDown();
+  }
+
+  unsigned char* Set() { return reinterpret_cast<unsigned char*>(ond().plan_markers); }
+  void Current(int marker) { Set()[6] = static_cast<unsigned char>(marker); }
+  void Sequence(int i, int s) { Set()[kHead + i * kRecord + 64] = static_cast<unsigned char>(s); }
+  void OutLine(int i, int v) { memcpy(Set() + kHead + i * kRecord + 65, &v, 4); }
+
+  DrawingSettingsBlock* S() { return host->drawing_settings; }
+  void Filled(int code, double x = 0) {
+    S()->elementPointCount = 4;
+    S()->elementPoints[0] = {x, 0};
+    S()->elementPoints[1] = {x + 10, 0};
+    S()->elementPoints[2] = {x + 10, 10};
+    S()->elementPoints[3] = {x, 0};
+    S()->elementFillStyle = FillStyleData{{2, 16, 11}, 0};
+    SetWriteGrafikType(code);
+    record_write(DC_REC_FILLED);
+  }
+  void Line(int code) {
+    S()->elementPointCount = 2;
+    S()->elementPoints[0] = {0, 0};
+    S()->elementPoints[1] = {5, 5};
+    SetWriteGrafikType(code);
+    record_write(DC_REC_LINE);
+  }
+  void Text(int code, double x, const std::string& text) {
+    memset(S()->elementText, 0, sizeof S()->elementText);
+    memcpy(S()->elementText, text.data(), text.size());
+    S()->elementTextLength = static_cast<int>(text.size());
+    S()->elementTextPoint = {x, 100};
+    S()->elementTextStyle.TextHeigth = 5;
+    S()->elementTextStyle.TextWidht = 1.5;
+    SetWriteGrafikType(code);
+    record_write(DC_REC_TEXT);
+  }
+  std::vector<int> Codes() {
+    std::vector<int> codes;
+    DrawingDataAdress(1);
+    rewind_record();
+    while (next_record(DC_WALK_ALL, 1)) codes.push_back(GetGrafikType());
+    return codes;
+  }
+  void Titles(const std::string& text) {
+    memset(ond().page_titles, 0, sizeof ond().page_titles);
+    memcpy(ond().page_titles, text.data(), text.size());
+    ond().page_title_length = static_cast<int>(text.size());
+    for (int i = 0; i < 512; ++i) ond().page_title_line_starts[i] = -1;
+    int page = 0;
+    for (size_t at = 0; at < text.size() && page < 512; ++page) {
+      ond().page_title_line_starts[page] = static_cast<int>(at);
+      at = text.find('\n', at);
+      if (at == std::string::npos) break;
+      ++at;
+    }
+  }
+  std::string TitleText() { return std::string(ond().page_titles, static_cast<size_t>(ond().page_title_length)); }
+  int Mask() { return ond().page_marks[1]; }
+};
+
+TEST_F(PlanMarkerCommandsTest, OrderPutsMarksInListOrderUnderTheDrawing) {
+  Sequence(2, 4);  // marker 3 above marker 2 in the list
+  Sequence(3, 3);
+  Line(5);
+  Filled(10123);  // marker 2's fill
+  Text(0, 0, "B");
+  Filled(10128);  // marker 3's fill
+  Line(6);
+  EXPECT_EQ(Order_Markered_Elems(), 1);
+  EXPECT_EQ(Codes(), (std::vector<int>{10128, 10123, 5, 0, 6}));
+  EXPECT_EQ(Mask(), (1 << 5) | (1 << 4));
+  EXPECT_EQ(Order_Markered_Elems(), 0) << "the stored mask is unchanged";
+}
+
+TEST_F(PlanMarkerCommandsTest, SheetWithoutMarksKeepsItsOrderAndStoresMaskZero) {
+  ond().page_marks[1] = 5;
+  Line(5);
+  Text(0, 0, "x");
+  Line(6);
+  EXPECT_EQ(Order_Markered_Elems(), 1);
+  EXPECT_EQ(Codes(), (std::vector<int>{5, 0, 6}));
+  EXPECT_EQ(Mask(), 0);
+}
+
+TEST_F(PlanMarkerCommandsTest, EveryMarkCodeGivesTheOneRuleBit) {
+  struct Case {
+    int code;
+    int bit;
+    const char* why;
+  };
+  const Case cases[] = {
+      {10103, 1, "earlier code of marker 0"}, {10114, 2, "earlier code of marker 1"},
+      {10106, 4, "marker 0"},                 {10116, 8, "marker 1"},
+      {10139, 1 << 7, "marker 5's text"},     {10258, 1 << 31, "marker 29"},
+      {10265, 0, "past marker 29: no mark"},  {10270, 0, "past marker 29: no mark"},
+  };
+  for (const Case& c : cases) {
+    DrawingDataAdress(1);
+    all_grafik_layers_clear();
+    Filled(c.code);
+    EXPECT_EQ(HubrixComputePageMarkerMask(0), c.bit) << c.code << ": " << c.why;
+  }
+}
+
+TEST_F(PlanMarkerCommandsTest, ContextLineReplacesOnlyItsPagesLine) {
+  Text(10001, 50, "B");
+  Text(10001, 10, "A");
+  Line(10107);
+  struct Case {
+    const char* before;
+    const char* after;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"one\ntwo\nthree\n", "one\nA  /B\nthree\n", "a page in the middle"},
+      {"one\ntwo\n", "one\nA  /B\n", "the last page with a line keeps nothing after it"},
+  };
+  for (const Case& c : cases) {
+    Titles(c.before);
+    EXPECT_EQ(RefreshContextListOnePage(), 1) << c.why;
+    EXPECT_EQ(TitleText(), c.after) << c.why;
+    EXPECT_EQ(ond().page_title_line_starts[1], 4) << c.why;
+    EXPECT_EQ(RefreshContextListOnePage(), 0) << "unchanged now: " << c.why;
+  }
+  EXPECT_EQ(Codes().size(), 3u) << "the sheet keeps its context texts";
+}
+
+TEST_F(PlanMarkerCommandsTest, LongContextTextIsCutTo128WithDots) {
+  // A text record holds at most 127 characters: the second text passes the line's 128.
+  Text(10001, 10, std::string(100, 'x'));
+  Text(10001, 50, std::string(100, 'w'));
+  char line[257] = {0};
+  GetContextListFromOnePage(line, 256);
+  const std::string text(line);
+  ASSERT_EQ(text.size(), 129u);
+  EXPECT_EQ(text.substr(100, 5), "  /ww");
+  EXPECT_EQ(text.substr(125), "...\n");
+}
+
+TEST_F(PlanMarkerCommandsTest, RefreshThatWouldOverflowTheBufferChangesNothing) {
+  Text(10001, 10, std::string(100, 'y'));
+  std::string text = "one\nt\n" + std::string(sizeof ond().page_titles - 60, 'z') + "\n";
+  Titles(text);
+  EXPECT_EQ(RefreshContextListOnePage(), 0);
+  EXPECT_EQ(TitleText(), text);
+}
+
+TEST_F(PlanMarkerCommandsTest, PageBeyond510GetsItsMaskButNoContextLine) {
+  Titles("one\n");
+  ond().plan_state->current_page = 511;
+  Text(10001, 10, "A");
+  Filled(10106);
+  EXPECT_EQ(RefreshContextListOnePage(), 0);
+  EXPECT_EQ(HubrixComputePageMarkerMask(1), 4);
+  EXPECT_EQ(ond().page_marks[510], 4);
+}
+
+TEST_F(PlanMarkerCommandsTest, MaskComputedUnchangedCallsNoCallback) {
+  ExecuteMarkeredCommand(31730, Result);  // stores the callback, runs nothing
+  Filled(10106);
+  HubrixComputePageMarkerMask(1);
+  EXPECT_EQ(g_results, (std::vector<int>{2}));
+  HubrixComputePageMarkerMask(1);
+  EXPECT_EQ(g_results.size(), 1u);
+}
+
+TEST_F(PlanMarkerCommandsTest, RectangleMarkWritesOutlineAndBothFillsAndTheMask) {
+  Current(0);
+  ExecuteMarkeredCommand(31725, Result);
+  DrawcoreQueueClick(10, 10);
+  DrawcoreQueueClick(30, 20);
+  DrawcoreRunScript();
+  EXPECT_EQ(Codes(), (std::vector<int>{10107, 10105, 10106}));
+  EXPECT_EQ(Mask(), 4);
+  EXPECT_EQ(g_results, (std::vector<int>{2}));
+  // The background fill is the fixed brush 3, 0, 0, 0.
+  DrawingDataAdress(1);
+  rewind_record();
+  next_record(DC_WALK_ALL, 1);
+  next_record(DC_WALK_ALL, 1);
+  record_data_read(DC_REC_FILLED);
+  EXPECT_EQ(S()->elementFillStyle.brush.BrushStyle, 3);
+  EXPECT_EQ(S()->elementFillStyle.brush.BrushColor, 0);
+  DrawcoreQueueEscape();
+  DrawcoreRunScript();
+}
+
+TEST_F(PlanMarkerCommandsTest, MarkWithOutlineOffWritesTwoFillsAndClearsOutlineBit) {
+  Current(0);
+  ExecuteMarkeredCommand(31725, Result);
+  S()->drawBits = 4;  // the user switched the outline off
+  DrawcoreQueueClick(10, 10);
+  DrawcoreQueueClick(30, 20);
+  DrawcoreRunScript();
+  EXPECT_EQ(Codes(), (std::vector<int>{10105, 10106}));
+  int outline = -1;
+  memcpy(&outline, Set() + kHead + 65, 4);
+  EXPECT_EQ(outline & 1, 0);
+  DrawcoreQueueEscape();
+  DrawcoreRunScript();
+}
+
+TEST_F(PlanMarkerCommandsTest, DoublePointEndsAPolygon) {
+  Current(2);
+  ExecuteMarkeredCommand(31726, Result);
+  for (auto p : {std::pair<double, double>{0, 0}, {20, 0}, {20, 20}, {20, 20}}) DrawcoreQueueClick(p.first, p.second);
+  DrawcoreRunScript();
+  EXPECT_EQ(Codes(), (std::vector<int>{10121, 10122, 10123}));
+  EXPECT_EQ(Mask(), 1 << 4);
+  DrawcoreQueueEscape();
+  DrawcoreRunScript();
+}
+
+TEST_F(PlanMarkerCommandsTest, PageDeleteOnPageWithoutMarksCallsNothing) {
+  Current(0);
+  Line(5);
+  ExecuteMarkeredCommand(31733, Result);
+  EXPECT_TRUE(g_results.empty());
+  EXPECT_EQ(Codes(), (std::vector<int>{5}));
+}
+
+TEST_F(PlanMarkerCommandsTest, EarlierCodesAreDeletedOnlyWhileAKeyWidensTheCommand) {
+  Current(0);
+  Filled(10103);
+  Filled(10106);
+  Filled(10265);  // no mark at all
+  ExecuteMarkeredCommand(31733, Result);
+  EXPECT_EQ(Codes(), (std::vector<int>{10103, 10265}));
+  standin::user::SetKeyDown(VK_SHIFT, true);
+  ExecuteMarkeredCommand(31734, Result);
+  standin::user::SetKeyDown(VK_SHIFT, false);
+  EXPECT_EQ(Codes(), (std::vector<int>{10265}));
+  EXPECT_EQ(Mask(), 0);
+}
+
+TEST_F(PlanMarkerCommandsTest, RoundedShapesFollowTheirSpannedRectangle) {
+  struct Case {
+    int circle;
+    double w, h, radius, expected;
+    const char* why;
+  };
+  const Case cases[] = {
+      {0, 4, 10, 3, 2, "radius 3 over 4 x 10: an obround of radius 2"},
+      {0, 4, 10, 0, 0, "radius 0: a plain rectangle"},
+      {1, 8, 8, 0, 4, "a square: a circle of half its side"},
+      {1, 10, 4, 0, 2, "10 x 4: an obround of radius 2"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(HubrixBuildMarkerShape(c.circle, 1, 1, 1 + c.w, 1 + c.h, c.radius), c.expected) << c.why;
+    const int n = S()->elementPointCount;
+    ASSERT_GT(n, 4) << c.why;
+    EXPECT_DOUBLE_EQ(S()->elementPoints[0].x, S()->elementPoints[n - 1].x) << "closed: " << c.why;
+    EXPECT_DOUBLE_EQ(S()->elementPoints[0].y, S()->elementPoints[n - 1].y) << "closed: " << c.why;
+    for (int i = 0; i < n; ++i) {
+      EXPECT_GE(S()->elementPoints[i].x, 1 - 1e-9) << c.why;
+      EXPECT_LE(S()->elementPoints[i].y, 1 + c.h + 1e-9) << c.why;
+    }
+  }
+  HubrixBuildMarkerShape(0, 0, 0, 4, 10, 0);
+  EXPECT_EQ(S()->elementPointCount, 5);
+}
+
+TEST_F(PlanMarkerCommandsTest, SequenceRepairMovesRepeatsUpAndClosesGaps) {
+  unsigned char set[4837];
+  memcpy(set, Set(), sizeof set);
+  const int given[] = {1, 2, 2, 5};
+  for (int i = 0; i < 4; ++i) set[kHead + i * kRecord + 64] = static_cast<unsigned char>(given[i]);
+  EXPECT_EQ(HubrixRepairMarkerSequences(set), 1);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(set[kHead + i * kRecord + 64], i + 1) << i;
+  EXPECT_EQ(HubrixRepairMarkerSequences(set), 0);
+}
+
+TEST_F(PlanMarkerCommandsTest, DraggedMarkerNeverPassesTheFirstTwo) {
+  unsigned char set[4837];
+  memcpy(set, Set(), sizeof set);
+  unsigned char* fifth = set + kHead + 4 * kRecord;
+  strcpy(reinterpret_cast<char*>(fifth), "Fifth");
+  fifth[64] = 5;
+  set[6] = 4;
+  EXPECT_EQ(HubrixMoveListMarker(set, 0), 1);
+  EXPECT_EQ(fifth[64], 3) << "position 2";
+  EXPECT_EQ(set[kHead + 2 * kRecord + 64], 4);
+  EXPECT_EQ(set[kHead + 1 * kRecord + 64], 2);
+}
+
+}  // namespace
+}  // namespace hubrixtest

@@ -23,6 +23,10 @@ BOOL SetItem(HWND tree, TVITEMA& item) { return TreeView_SetItem(tree, &item); }
 
 namespace common {
 HTREEITEM TreeViewLastItem() { return Tree().last; }
+void TreeViewSetLevelItem(int level, HTREEITEM item) {
+  if (level < 0 || level >= kTreeLevels) return;
+  Tree().lastOfLevel[level] = item;
+}
 }  // namespace common
 
 HWND FillTabControl(HWND dialog, HINSTANCE resources, int controlId, int count, int firstStringId) {

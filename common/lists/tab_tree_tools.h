@@ -56,4 +56,7 @@ WIN32_END_DECLS
 namespace common {
 // The last item inserted (null after TreeViewDeleteAll).
 HTREEITEM TreeViewLastItem();
+// Records an item that exists as the last of its level, so that the next items of the level
+// below go under it (a branch rebuilt in place).
+void TreeViewSetLevelItem(int level, HTREEITEM item);
 }  // namespace common

@@ -57,6 +57,18 @@ WIN32_API int HubrixPageTreeEntry(int field, int index, int* page, char* title, 
 WIN32_API int HubrixPageTreeOpenParam(int code, int sub, int page, int currentKind);
 // The plan state record after putting page `page` of list kind `code` into a cleared one.
 WIN32_API void HubrixPageTreePlanState(int code, int sub, int page, unsigned char* record55);
+// Waits (real time, at most `milliseconds`) for the filler thread while delivering what it sends to
+// this thread: 1 when it has ended or never ran.
+WIN32_API int HubrixPageTreeWaitFiller(DWORD milliseconds);
+// The tree window (null while closed) and the units the tree opens field and technical plan
+// stores on.
+WIN32_API HWND HubrixPageTreeWindow(void);
+WIN32_API void HubrixPageTreeUnits(int* fieldUnit, int* technicalUnit);
+// The page list's row count, the count of the rows with a comparison mark and the current tree
+// parameter.
+WIN32_API void HubrixPageTreeListState(int* rows, int* compared, int* treeParam);
+// Whether a project name may become part of the tree's store paths.
+WIN32_API int HubrixPageTreeUsableProjectName(const char* name);
 
 // The page tool's state: the tab table's first tabs, the visible range and scroll offset, the
 // counters the tests read.

@@ -281,20 +281,8 @@ DWORD WINAPI StartupThread(LPVOID) {
   return 0;
 }
 
-// Waits for the object while delivering the messages that other threads send to this one: the
-// splash's thread sends to the host's windows (its owner is disabled and enabled again around the
-// modal splash), and a wait that delivered nothing would hold both threads. Real time, at most ms.
-bool WaitDeliveringSentMessages(HANDLE object, DWORD ms) {
-  for (DWORD waited = 0;; waited += 2) {
-    if (WaitForSingleObject(object, 0) == WAIT_OBJECT_0) return true;
-    if (waited >= ms) return false;
-    MSG m;
-    PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE);
-    if (WaitForSingleObject(object, 2) == WAIT_OBJECT_0) return true;
-  }
-}
-
 }  // namespace
+
 
 void StartStartupThread() {
   Startup& s = St();

@@ -435,16 +435,6 @@ void WriteRealization(Writer& w, const PlanRealization& r) {
   w.Close("Realization");
 }
 
-void ShowFieldError(HWND owner) {
-  const Ond& ond = TheOnd();
-  std::string text;
-  if (ond.system_state)
-    text.assign(ond.system_state->project_name, strnlen(ond.system_state->project_name, sizeof ond.system_state->project_name));
-  const FieldHeaderRecord& h = common::Stores().fieldHeader;
-  text += " - :";
-  text.append(h.name, strnlen(h.name, sizeof h.name));
-  StrovanBoxQuestion(owner, Resources(), 51, text.c_str(), 16, 0);
-}
 
 }  // namespace
 
@@ -464,28 +454,6 @@ void BuildUserSettingsXmlPath(int where, char* buffer, int size) {
   }
 }
 
-int OpenFieldDataFileForRead(HWND owner, int showError) {
-  Ond& ond = TheOnd();
-  ApplDllVezMu* host = Host();
-  ond.field_store_writable = 0;
-  if (host) host->plan_writable = 0;
-  common::ProjectStoreState& stores = common::Stores();
-  char path[MAX_PATH] = {0};
-  MakeFieldFilePath("Mezo", ".Dat", path);
-  DataBaseSetNoError(TABULON_ERROR_MISSING_FILE);
-  int result = DataBaseUnitOpen(stores.fieldUnit, path, 0);
-  if (result < 0) return 1;
-  if (result == 0 && ond.project_version_code == 39) {
-    ond.field_store_writable = 1;
-    if (host) host->plan_writable = 1;
-  }
-  stores.fieldOpen = true;
-  char signature[65] = {0};
-  if (DataBaseNameRead(stores.fieldUnit, 0, 1, signature, 64) < 0) return 1;
-  if (common::IsAcceptedFieldSignature(signature)) return 0;
-  if (showError) ShowFieldError(owner);
-  return 1;
-}
 
 }  // namespace hubrix
 
@@ -533,4 +501,3 @@ void SavePlanNatureState(int where, const void* record) {
   if (xml::IsXmlFileOpen()) xml::Close();
 }
 
-int HubrixOpenFieldDataFileForRead(HWND owner, int showError) { return OpenFieldDataFileForRead(owner, showError); }

@@ -132,15 +132,12 @@ bool LogLineReader::Peek(char& c) {
   return true;
 }
 
-void LogLineReader::ReadLine(std::string& text, std::string& locator) {
+bool LogLineReader::ReadLine(std::string& text, std::string& locator) {
   if (!file_ || file_ == INVALID_HANDLE_VALUE) throw std::runtime_error("Invalid file handle");
   text.clear();
   locator.clear();
   char c = 0;
-  if (!Next(c) || c == 0) {
-    text = "EOF";
-    return;
-  }
+  if (!Next(c) || c == 0) return false;
   bool inLocator = false;
   for (;;) {
     if (c == 0 || c == '\n') break;
@@ -166,6 +163,7 @@ void LogLineReader::ReadLine(std::string& text, std::string& locator) {
     }
     if (!Next(c)) break;
   }
+  return true;
 }
 
 bool NeedsPosition(char l) {

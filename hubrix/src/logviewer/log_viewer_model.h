@@ -65,10 +65,11 @@ LogElement MakeElement(const std::string& text, const std::string& locator);
 class LogLineReader {
  public:
   explicit LogLineReader(HANDLE file) : file_(file) {}
-  // The next line's text and locator; the text "EOF" when the file has no further line (no byte
-  // left, or a NUL where a line would begin). Throws std::runtime_error("Invalid file handle")
+  // The next line's text and locator; false (both empty) when the file has no further line (no
+  // byte left, or a NUL where a line would begin). The end is told apart from the text, so a line
+  // that reads "EOF" is a line like any other. Throws std::runtime_error("Invalid file handle")
   // without an open file.
-  void ReadLine(std::string& text, std::string& locator);
+  bool ReadLine(std::string& text, std::string& locator);
 
  private:
   bool Next(char& c);   // the next byte, false at the end

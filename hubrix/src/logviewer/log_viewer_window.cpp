@@ -375,9 +375,7 @@ void LoadLogFile(const char* path) {
   hubrix::logview::LogLineReader reader(file);
   std::string text, locator;
   try {
-    for (;;) {
-      reader.ReadLine(text, locator);
-      if (text == "EOF") break;
+    while (reader.ReadLine(text, locator)) {
       LogElement e = hubrix::logview::MakeElement(text, locator);
       if (e.firstLine) v.model.codes.Count(e.code);
       v.model.elements.push_back(std::move(e));

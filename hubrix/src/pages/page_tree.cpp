@@ -2,6 +2,7 @@
 // commands 8802 to 8804 and the exported state calls the gate and the modules make.
 #include "page_tree.h"
 
+#include <stddef.h>
 #include <string.h>
 
 #include <new>
@@ -13,8 +14,13 @@
 #include <hubrix/page_tree.h>
 #include <windows.h>
 
+#include <standin/path_map.h>
+
 #include "common/base/memory_blocks.h"
 #include "common/base/user_ini.h"
+#include "common/pages/page_source.h"
+#include "common/project/plan_data_segments.h"
+#include "common/project/project_store.h"
 #include "core/core.h"
 #include "pending_services.h"
 #include "records/appl_dll_vez_mu.h"
@@ -26,6 +32,8 @@ namespace {
 constexpr const char* kSection = "ProjectPlanList";
 constexpr int kCloseModuleCommand = 21002;
 constexpr int kFieldStatusExists = 2;
+// How long the close waits for a running filler to see its stop request (real time).
+constexpr DWORD kFillerStopLimitMs = 10000;
 // String ids of the kind names, in list kind code order.
 constexpr int kKindNameIds[11] = {1119, 1111, 1112, 1113, 1114, 1117, 1118, 1115, 1116, 1120, 1121};
 
@@ -40,10 +48,7 @@ PageList& ListOf(int field) {
   return lists[field];
 }
 
-HWND FrameWindow() {
-  ApplDllVezMu* host = Host();
-  return host && host->command_window ? *host->command_window : nullptr;
-}
+HWND FrameWindow() { return PageTreeFrameWindow(); }
 
 bool EveryExistingFieldFilled(const PageTreeState& t) {
   if (!t.fieldDescriptions) return false;
@@ -57,6 +62,28 @@ bool EveryExistingFieldFilled(const PageTreeState& t) {
 PageTreeState& PageTree() {
   static PageTreeState state;
   return state;
+}
+
+HWND PageTreeFrameWindow() {
+  ApplDllVezMu* host = Host();
+  return host && host->command_window ? *host->command_window : nullptr;
+}
+
+void SetWalkRunFlag(int value) {
+  // The field lies unaligned in the packed record; its bytes share one cache line, so the store is
+  // atomic all the same.
+  int32_t* flag = reinterpret_cast<int32_t*>(reinterpret_cast<char*>(&TheOnd()) + offsetof(Ond, OperationRunFlag));
+  __atomic_store_n(flag, value, __ATOMIC_SEQ_CST);
+}
+
+bool IsUsableProjectName(const char* name, int width) {
+  if (!name || width <= 0) return false;
+  char plain[MAX_PATH] = {0};
+  size_t n = strnlen(name, static_cast<size_t>(width));
+  if (n == 0 || n >= sizeof plain || name[0] == '.') return false;
+  memcpy(plain, name, n);
+  // The name becomes part of the store paths: a plain name of the path layer, never "..".
+  return standin::IsPlainName(plain) && !strstr(plain, "..");
 }
 
 void ClearAllPageLists() {
@@ -102,6 +129,10 @@ void LoadProjectTreeSettings() {
   PageTreeState& t = PageTree();
   if (t.settingsLoaded) return;
   t.settingsLoaded = 1;
+  // The tree opens its own field and technical plan stores one unit above the modules' (which may
+  // be open at the same time), so that a filling never touches a running module's units.
+  common::Stores().fieldUnit = common::kFieldStoreUnit + 1;
+  common::SetTechnicalPlanUnit(common::kTechnicalPlanUnit + 1);
   ClearAllPageLists();
   PageTreeSettings defaults;
   t.settings = defaults;
@@ -164,7 +195,8 @@ void RunProjectTreeCommand(int command) {
     OpenProjectTreeWindow();
     return;
   }
-  if (t.treeFilled && EveryExistingFieldFilled(t)) {
+  // A filling that still runs is not restarted: a second filler would fill the same tree.
+  if (t.fillerRunning || (t.treeFilled && EveryExistingFieldFilled(t))) {
     ShowWindow(t.window, SW_SHOWNORMAL);
     return;
   }
@@ -174,12 +206,14 @@ void RunProjectTreeCommand(int command) {
   t.fillerRunning = 0;
   t.heldCommand = 0;
   t.stopRequest = 0;
-  TheOnd().OperationRunFlag = 0;
+  SetWalkRunFlag(0);
   if (t.tree) {
     HTREEITEM root = reinterpret_cast<HTREEITEM>(SendMessageA(t.tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
     SendMessageA(t.tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(root));
   }
   ShowWindow(t.window, SW_SHOWNORMAL);
+  // The whole window is drawn again, so that the list's first row drawing starts the filler.
+  RedrawWindow(t.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void ReopenProjectTreeAfterModule(int reopen) {
@@ -206,6 +240,24 @@ void SaveProjectTreeSettings() {
 
 void StoreAndClosePageTree() { SaveProjectTreeSettings(); }
 
+void StartPageTreeFillThread(LPTHREAD_START_ROUTINE body) {
+  PageTreeState& t = PageTree();
+  if (t.filler) {
+    CloseHandle(t.filler);
+    t.filler = nullptr;
+  }
+  DWORD id = 0;
+  HANDLE thread = CreateThread(nullptr, 0, body, nullptr, CREATE_SUSPENDED, &id);
+  if (!thread) {
+    MessageBeep(MB_OK);
+    return;
+  }
+  SetThreadPriority(thread, THREAD_PRIORITY_BELOW_NORMAL);
+  t.filler = thread;
+  t.fillerRunning = 1;  // before the thread runs, so that the gate holds commands back from now on
+  ResumeThread(thread);
+}
+
 }  // namespace hubrix
 
 using namespace hubrix;
@@ -215,7 +267,7 @@ int HideProjectTreePages(int command) {
   if (command >= 8802 && command <= 8804) return 0;
   PageTreeState& t = PageTree();
   t.stopRequest = 1;
-  TheOnd().OperationRunFlag = 0;
+  SetWalkRunFlag(0);
   if (t.fillerRunning) {
     t.heldCommand = command;  // only the latest survives
     return 1;
@@ -236,8 +288,26 @@ void ClearProjectTreePagesState(int field) {
 
 void CloseProjectTreePages(void) {
   PageTreeState& t = PageTree();
+  // A running filler uses the field descriptions and sends to the window's controls: it is asked to
+  // stop and awaited first, this thread delivering what it sends meanwhile.
+  bool fillerEnded = true;
+  if (t.filler) {
+    if (t.fillerRunning) {
+      t.stopRequest = 1;
+      SetWalkRunFlag(0);
+    }
+    fillerEnded = WaitDeliveringSentMessages(t.filler, kFillerStopLimitMs);
+    if (fillerEnded) {
+      CloseHandle(t.filler);
+      t.filler = nullptr;
+    } else {
+      SystemLogMap("Page tree", "the filler did not stop in time");
+    }
+  }
   if (!t.open) return;
-  ZarvoMemFree(reinterpret_cast<void**>(&t.fieldDescriptions));
+  // A filler that is still running keeps its block: freed under it, it would write into freed memory.
+  if (fillerEnded) ZarvoMemFree(reinterpret_cast<void**>(&t.fieldDescriptions));
+  FreeSzerhelyRecords();
   if (t.window) DestroyWindow(t.window);
   t.window = nullptr;
   t.tree = nullptr;
@@ -260,6 +330,8 @@ void HubrixResetPageTree(void) {
   t.~PageTreeState();
   new (&t) PageTreeState();
   ClearAllPageLists();
+  common::Stores().fieldUnit = common::kFieldStoreUnit;
+  common::SetTechnicalPlanUnit(common::kTechnicalPlanUnit);
 }
 
 void HubrixPageTreeProbeState(HubrixPageTreeProbe* out) {
@@ -332,4 +404,28 @@ int HubrixPageTreeOpenParam(int code, int sub, int page, int currentKind) {
 void HubrixPageTreePlanState(int code, int sub, int page, unsigned char* record55) {
   memset(record55, 0, 55);
   PutPageIntoPlanState(TestEntry(code, sub, page), record55);
+}
+
+int HubrixPageTreeWaitFiller(DWORD milliseconds) {
+  PageTreeState& t = PageTree();
+  if (!t.filler) return 1;
+  return WaitDeliveringSentMessages(t.filler, milliseconds) ? 1 : 0;
+}
+
+HWND HubrixPageTreeWindow(void) { return PageTree().window; }
+
+void HubrixPageTreeUnits(int* fieldUnit, int* technicalUnit) {
+  if (fieldUnit) *fieldUnit = common::Stores().fieldUnit;
+  if (technicalUnit) *technicalUnit = common::TechnicalPlanUnit();
+}
+
+void HubrixPageTreeListState(int* rows, int* compared, int* treeParam) {
+  const PageTreeState& t = PageTree();
+  if (rows) *rows = t.rowCount;
+  if (compared) *compared = t.comparedCount;
+  if (treeParam) *treeParam = t.treeParam;
+}
+
+int HubrixPageTreeUsableProjectName(const char* name) {
+  return IsUsableProjectName(name, name ? static_cast<int>(strlen(name)) : 0) ? 1 : 0;
 }

@@ -4,8 +4,12 @@
 
 #include <stdint.h>
 
+#include <atomic>
+
 #include <hubrix/page_tree.h>
 #include <windows.h>
+
+#include "common/lists/list_control.h"
 
 namespace hubrix {
 
@@ -40,22 +44,40 @@ struct PageTreeSettings {
   int32_t startLoad = 1;   // bit 0: open the tree at start and after a module closes
 };
 
+// The filler thread and the user-interface thread share the running flag, the stop request and
+// the held-back command: each is written by one thread and read by the other, so they are atomic
+// (the walk-run flag of Ond is written through SetWalkRunFlag for the same reason).
 struct PageTreeState {
   HWND window = nullptr;
   int open = 0;
   HWND tree = nullptr;
   HWND list = nullptr;
+  HWND okButton = nullptr;
+  HWND frame = nullptr;                  // control 32101 around tree and list
+  HWND sizingBar = nullptr;
+  HWND animation = nullptr;
+  HANDLE filler = nullptr;               // the filler thread's handle, kept until the next start
   uint8_t* fieldDescriptions = nullptr;  // 27036 bytes while the window is open
   uint8_t windowBits = 0;                // 1 moved, 2 painted, 4 sized, 8 filler started
-  int fillerRunning = 0;
-  int stopRequest = 0;
-  int heldCommand = 0;
+  std::atomic<int> fillerRunning{0};
+  std::atomic<int> stopRequest{0};
+  std::atomic<int> heldCommand{0};
   int treeFilled = 0;
   uint8_t branchFilled[kPageTreeFields] = {};
+  HTREEITEM fieldItems[kPageTreeFields] = {};
+  uint8_t groupInserted[kPageTreeGroups] = {};
+  int groupLevel = 0;
+  int anyMarked = 0;
+  int firstFillDone = 0;                 // the first filling of the process reached the project
   int closeCommand = 0;                  // the last module closed with 21002
   int selfOpen = 1;
   int selectedRow = 0;
   int treeParam = 0;
+  int dragging = 0;
+  int okLayout[4] = {};                  // the OK button as MeasureControlInDialog recorded it
+  int columnCount = 0;                   // 6 or 7, fixed by the first window of the run
+  int rowCount = 0;                      // rows of the page list
+  int comparedCount = 0;                 // of them, pages with a comparison mark
   int settingsLoaded = 0;
   PageTreeSettings settings;
   PageTreeSettings stored;               // as read, to write only what changed
@@ -65,6 +87,16 @@ struct PageTreeState {
 };
 
 PageTreeState& PageTree();
+// The page list's descriptor ("ProjectPlanList").
+ListControlDesc& PageTreeListDesc();
+
+// The Ond walk-run flag (the field and page walks stop when it is 0), written and read atomically.
+void SetWalkRunFlag(int value);
+// A project name the tree may build store paths from: not empty, not starting with ".", a plain
+// name (no folder, no "..").
+bool IsUsableProjectName(const char* name, int width);
+// The frame window of the host (host +133), or null.
+HWND PageTreeFrameWindow();
 
 // Page lists, one per field index; an index outside 0..254 means 0.
 void ClearAllPageLists();
@@ -82,9 +114,31 @@ void SaveProjectTreeSettings();
 // The shut-down step: stores the settings and closes the window.
 void StoreAndClosePageTree();
 void OpenProjectTreeWindow();
+// Creates the filler thread suspended at below-normal priority, sets the running flag and resumes
+// it; a beep when it cannot be created.
+void StartPageTreeFillThread(LPTHREAD_START_ROUTINE body);
 
-// Window helpers (page_tree_window.cpp).
+// The filler (page_tree_filler.cpp).
+DWORD WINAPI FillProjectTreeThread(LPVOID);
+// The tree item parameter: field number in bits 0-7, sub index 8-15, branch code 16-20.
+int MakePageTreeParam(int field, int sub, int branch);
+// The tree's image list: the 25 bitmaps in image order.
+extern const char kTreeImageNames[25][20];
+// Hubrix's build of the field open: makes the field current and opens its store read-only.
+int OpenTreeFieldData(HWND owner, int field);
+// The status line of the window after a filling or a list change.
+void ShowPageTreeStatus(HWND dialog);
+
+// Window helpers (page_tree_window.cpp, page_tree_dialog.cpp).
 INT_PTR CALLBACK PageTreeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+void OnPageTreeSelect(HWND dialog, LPARAM parameter, HTREEITEM item);
+void AddTreeItemPages(int field, int branch, int subIndex);
+int AddFieldPagesCallback(int field);
+void OnPageTreeListSelect(HWND dialog, LPARAM parameter);
+void ShowPageTreeListMenu(HWND owner);
+void OpenSelectedTreePage(HWND dialog);
+void LayoutPageTreeWindow(HWND dialog, int x, int y, int width, int height, int split);
+void DrawPageTreeListItem(const DRAWITEMSTRUCT* item);
 // The split from the tree's and the list's screen rectangles and the cursor's x; may end the drag.
 int ComputePageTreeSplit(const RECT& tree, const RECT& list, int cursorX, int* dragging);
 // Whether an entry of list kind `code` and sub index `sub` belongs to branch code b, sub index c.

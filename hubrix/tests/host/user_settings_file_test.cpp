@@ -197,11 +197,16 @@ TEST_F(UserSettingsFileTest, FieldDataFileOpensReadOnlyWithItsSignatureLadder) {
     DataBaseUnitClose(9);
     std::string text;
     if (c.result) AnswerStrovanBox(IDOK, &text);
+    host->plan_writable = 1;
     EXPECT_EQ(HubrixOpenFieldDataFileForRead(mainWindow, 1), c.result) << c.signature;
-    EXPECT_EQ(IsDataBaseWrite(1), 0) << "read-only";
-    EXPECT_EQ(ond().field_store_writable, 1) << "the project's version decides the flag";
+    EXPECT_EQ(ond().field_store_writable, 0) << "a read-only open offers no writing";
+    EXPECT_EQ(host->plan_writable, 0) << c.signature;
     if (c.result) {
       EXPECT_NE(text.find("Proj - :"), std::string::npos) << text;
+      // The refused store's unit is free again: the next field opens on the same number.
+      EXPECT_GE(DataBaseUnitOpen(1, path, 0), 0) << "unit 1 was left taken";
+    } else {
+      EXPECT_EQ(IsDataBaseWrite(1), 0) << "read-only";
     }
     DataBaseUnitClose(1);
   }

@@ -108,7 +108,7 @@ TEST_F(LogViewerTest, LocatorsGivePositionsOnlyWithAnAcceptedPage) {
   Open(Line("a\tb", "1;+;5;1;2;0;3;10.5;20.25") + Line("page 600", "2;+;6;1;2;0;600;1;1") +
        Line("code only", "3;+;9") + Line("kind 7", "4;+;8;7;2;0;3") + Line("no point", "5;+;4;3;1;0;2") +
        Line("EOF") + Line("after the end", "6;+;3;1;1;0;1;1;1"));
-  ASSERT_EQ(Rows(), 5) << "a line that is exactly EOF ends the report";
+  ASSERT_EQ(Rows(), 7) << "a line that reads EOF is listed, and so are the lines after it";
   struct Case {
     int row;
     int position, kind;
@@ -132,7 +132,8 @@ TEST_F(LogViewerTest, LocatorsGivePositionsOnlyWithAnAcceptedPage) {
     }
   }
   // Every first line's code is counted, in code order in the filter.
-  EXPECT_EQ(FilterEntries(), (std::vector<std::string>{"Mind", "4  [*1]", "5  [*1]", "6  [*1]", "8  [*1]", "9  [*1]"}));
+  EXPECT_EQ(FilterEntries(),
+            (std::vector<std::string>{"Mind", "3  [*1]", "4  [*1]", "5  [*1]", "6  [*1]", "8  [*1]", "9  [*1]"}));
   char title[300] = {0};
   GetWindowTextA(viewer, title, sizeof title);
   EXPECT_STREQ(title, "Brinvexo Viewer: \\P1.All\\Report.log");

@@ -551,6 +551,7 @@ LRESULT CALLBACK TreeViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
       s->text = static_cast<COLORREF>(lParam);
       return static_cast<LRESULT>(old);
     }
+    case TVM_GETTEXTCOLOR: return static_cast<LRESULT>(s->text);
     case TVM_EDITLABELA:
     case TVM_GETEDITCONTROL:
     case TVM_CREATEDRAGIMAGE:

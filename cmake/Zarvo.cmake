@@ -26,6 +26,64 @@ if(ZARVO_CCACHE AND ZARVO_CCACHE_PROGRAM)
 endif()
 add_compile_options(-fdebug-prefix-map=$<TARGET_PROPERTY:BINARY_DIR>=.)
 
+# Test code (the test executables, the test kit, the fuzz targets' replay programs) compiles
+# cheaply: unoptimised and without debug info in the optimised builds, where most of the compile
+# time went into optimising and describing test bodies that run once. The code under test keeps
+# the build type's flags. The sanitizer build (Debug) keeps line tables in the test code, enough
+# for file and line in every frame of a report, at a fraction of the cost of full debug info; a
+# plain Debug build keeps full -g for the debugger.
+if(ZARVO_SANITIZE)
+  set(ZARVO_TEST_COMPILE_OPTIONS -g1)
+else()
+  set(ZARVO_TEST_COMPILE_OPTIONS "$<$<NOT:$<CONFIG:Debug>>:-O0;-g0>")
+endif()
+# With GCC the test executables include the GoogleTest and GoogleMock headers through one
+# precompiled header (zarvo_test_kit). The compiler cache then cannot see __DATE__ or __TIME__
+# behind it, nor a #define of the source that comes before it; the test sources use neither, so
+# their compiles are cached with that sloppiness (and only theirs). The precompiled header itself
+# is hashed into every compile that uses it, so a change of it, of a header it holds or of a flag
+# compiles afresh. clang's precompiled header is named by absolute paths on its command lines,
+# which would keep a fresh clone from every cached test object: the clang build does without.
+set(ZARVO_TEST_PCH OFF)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(ZARVO_TEST_PCH ON)
+endif()
+if(ZARVO_CCACHE AND ZARVO_CCACHE_PROGRAM)
+  set(ZARVO_TEST_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_SLOPPINESS=pch_defines,time_macros
+    ${ZARVO_CCACHE_PROGRAM})
+else()
+  set(ZARVO_TEST_LAUNCHER "")
+endif()
+
+# Gives a target of test code the cheap compile (see above).
+function(zarvo_test_code target)
+  target_compile_options(${target} PRIVATE ${ZARVO_TEST_COMPILE_OPTIONS})
+endfunction()
+
+# The test kit's shared parts, set up once by the top-level CMakeLists.txt after GoogleTest:
+# zarvo_gtest_pch precompiles <gtest/gtest.h> and <gmock/gmock.h> once, with the flags every test
+# executable compiles with (position-independent executable code, the test options, GoogleMock's
+# definitions), and every test executable reuses it (zarvo_use_test_pch).
+function(zarvo_test_kit)
+  if(NOT ZARVO_TEST_PCH)
+    return()
+  endif()
+  add_library(zarvo_gtest_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/gtest_pch.cpp)
+  set_target_properties(zarvo_gtest_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF
+    CXX_COMPILER_LAUNCHER "${ZARVO_TEST_LAUNCHER}")
+  target_compile_options(zarvo_gtest_pch PRIVATE -fPIE -Wall -Wextra -Wno-cast-function-type
+    ${ZARVO_TEST_COMPILE_OPTIONS})
+  target_link_libraries(zarvo_gtest_pch PRIVATE GTest::gmock)
+  target_precompile_headers(zarvo_gtest_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+endfunction()
+
+function(zarvo_use_test_pch target)
+  if(ZARVO_TEST_PCH)
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${ZARVO_TEST_LAUNCHER}")
+    target_precompile_headers(${target} REUSE_FROM zarvo_gtest_pch)
+  endif()
+endfunction()
+
 # The sanitizer build (-DZARVO_SANITIZE=ON, the second run of scripts/test.sh): every UBSan report
 # ends its process, so that undefined behaviour fails the test that shows it instead of printing a
 # line that nobody reads. ASan errors stop the process anyway; leaks fail it at its exit.
@@ -71,12 +129,18 @@ endfunction()
 
 # A deliverable of the system: a shared library laid out in the installation tree under the
 # file name the system loads it by ("Hubrix.Dll"), with that name as its soname.
+# CODE names an object library that holds the compiled src/ instead (the module kit's, which its
+# test core shares).
 function(zarvo_deliverable name)
-  cmake_parse_arguments(ARG "" "FILE;DIR" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "FILE;DIR;CODE" "LIBS;SOURCES" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${ZARVO_STROVAN_DIR})
   endif()
-  zarvo_sources(srcs ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  if(ARG_CODE)
+    set(srcs $<TARGET_OBJECTS:${ARG_CODE}>)
+  else()
+    zarvo_sources(srcs ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  endif()
   add_library(${name} SHARED ${srcs} ${ARG_SOURCES})
   get_filename_component(base ${ARG_FILE} NAME_WE)
   get_filename_component(ext ${ARG_FILE} EXT)
@@ -156,6 +220,8 @@ function(zarvo_tests name)
   target_include_directories(${name} PRIVATE ${ARG_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} testsupport GTest::gmock_main)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-cast-function-type)
+  zarvo_test_code(${name})
+  zarvo_use_test_pch(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TIMEOUT 120)
 endfunction()
 
@@ -201,9 +267,9 @@ endfunction()
 #   res/<base>.rc     its resource script, laid out per language with the module framework's
 #                     common resources behind it (<base>.<lang>.rc beside it replaces it)
 #   tests/**/*_test.cpp, *_bench.cpp
-#                     unit tests and benchmarks: the module's code once more as a static library
-#                     (the test core), run in the test's own process against the central
-#                     library's recording double
+#                     unit tests and benchmarks: the module's code as a static library too (the
+#                     test core, the same compiled objects as the module's), run in the test's
+#                     own process against the central library's recording double
 #   tests/e2e/        end-to-end tests: the module in the stand-in host with the real central
 #                     library, on a facility of the facility builder (they skip themselves while
 #                     a library is missing)
@@ -214,15 +280,21 @@ function(zarvo_module name)
   cmake_parse_arguments(ARG "" "FILE" "CARRIES;LIBS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   set(carried common_entry ${ARG_CARRIES} common ${ARG_LIBS} records zwin32 drawcore tabulon)
-  zarvo_deliverable(${name} FILE ${ARG_FILE} LIBS ${carried} hubrix)
+  # The module's src/ is compiled once, into an object library that the module library and the
+  # test core are both made of.
+  zarvo_sources(srcs ${dir}/src)
+  add_library(${name}_code OBJECT ${srcs})
+  target_include_directories(${name}_code PUBLIC ${dir}/src ${dir}/include)
+  target_link_libraries(${name}_code PUBLIC ${carried} hubrix)
+  zarvo_defaults(${name}_code)
+  zarvo_deliverable(${name} FILE ${ARG_FILE} CODE ${name}_code LIBS ${carried} hubrix)
 
   get_filename_component(base ${ARG_FILE} NAME_WE)
   if(EXISTS ${dir}/res/${base}.rc)
     zarvo_resources(${dir}/res/${base}.rc BASE ${base} APPENDS ${CMAKE_SOURCE_DIR}/common/res/Common.rc)
   endif()
 
-  zarvo_sources(srcs ${dir}/src)
-  add_library(${name}_testcore STATIC EXCLUDE_FROM_ALL ${srcs})
+  add_library(${name}_testcore STATIC EXCLUDE_FROM_ALL $<TARGET_OBJECTS:${name}_code>)
   target_include_directories(${name}_testcore PUBLIC ${dir}/src ${dir}/include)
   target_link_libraries(${name}_testcore PUBLIC ${carried})
   zarvo_defaults(${name}_testcore)

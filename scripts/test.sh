@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
 SAN_BUILD_DIR=${SAN_BUILD_DIR:-$BUILD_DIR-san}
-jobs=$(nproc)
+jobs=${ZARVO_JOBS:-$(nproc)}
 status=0
 
 # Step times, printed at the end whatever way the script ends, so that a slow step shows in every

@@ -95,13 +95,9 @@ class AllPagesTest : public commontest::PageDialogsFixture {
     W().visited = -1;
     W().running = 0;
     common::PageRun() = common::PageRunState();
-    // The modal loop only sees the worker's sent messages, not posted ones, until the run ends:
-    // a run on a loaded machine must not count as a dialog left open by its script.
-    standin::ui::SetDialogIdleLimit(30000);
   }
 
   void TearDown() override {
-    standin::ui::SetDialogIdleLimit(3000);
     // The dialog may end before its worker has returned from its last lines.
     EXPECT_TRUE(WaitFor([] { return W().running.load() == 0; }));
     PageDialogsFixture::TearDown();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include <commctrl.h>
+#include <standin/ui_script.h>
 #include <testsupport/scratch.h>
 
 #include "common/pages/page_dialogs.h"
@@ -44,9 +45,14 @@ class PageDialogsFixture : public PageFixture {
     ASSERT_NE(resources, nullptr);
     common::Module().resources = resources;
     common::PageDialogs() = common::DefaultPageDialogHooks();
+    // A run's modal dialog gets no message while its worker is busy with a page, which takes
+    // seconds where the tests run through an emulator on a loaded machine: such a wait must not
+    // count as a dialog left open by its script (and end the dialog under a running worker).
+    standin::ui::SetDialogIdleLimit(30000);
   }
 
   void TearDown() override {
+    standin::ui::SetDialogIdleLimit(3000);
     common::Module().resources = nullptr;
     if (resources) FreeLibrary(resources);
     PageFixture::TearDown();

@@ -83,7 +83,10 @@ std::string Describe(const Action& a) {
     case ActionKind::ExpectLog:
     case ActionKind::ExpectFile:
     case ActionKind::ExpectBox:
-    case ActionKind::Svg: s << ' ' << a.text; break;
+    case ActionKind::Svg:
+      s << ' ' << a.text;
+      if (a.number == 1) s << " display";
+      break;
     case ActionKind::Call:
       s << ' ' << a.name << ' ' << a.text;
       for (long long v : a.arguments) s << ' ' << v;
@@ -237,11 +240,15 @@ bool ScriptRunner::Play(const Action& a) {
     case ActionKind::ExpectBox: return Expect(a);
     case ActionKind::Svg: {
       const std::string path = Cp1250(a.text);
-      if (!DrawcoreWriteSvg(path.c_str(), DC_SVG_SHEET))
+      const bool display = a.number == 1;
+      // The display form repaints the sheet first: the host's records, then what the loaded module
+      // draws through its redraw callbacks (the logical grid is drawn, never stored as records).
+      if (display) WindowRedraw();
+      if (!DrawcoreWriteSvg(path.c_str(), display ? DC_SVG_DISPLAY : DC_SVG_SHEET))
         return Fail(a.line, "the SVG of the current sheet cannot be written to " + a.text);
       const std::string hostPath = standin::MapPath(path.c_str());
       outputs_.push_back(hostPath);
-      Say("  SVG of the current sheet: " + hostPath);
+      Say(std::string(display ? "  SVG of the repainted sheet: " : "  SVG of the current sheet: ") + hostPath);
       return true;
     }
     case ActionKind::Echo: Say(a.text); return true;

@@ -430,13 +430,26 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
     case ActionKind::ExpectBox:
     case ActionKind::Echo: return true;  // read above
     case ActionKind::ExpectFile:
-    case ActionKind::Svg:
-      if (!count(1, 1, out.kind == ActionKind::Svg ? "svg <path>" : "expect-file <path>")) return false;
+      if (!count(1, 1, "expect-file <path>")) return false;
       out.text = w[1].text;
       if (out.text.empty()) {
         error = "the path is empty";
         return false;
       }
+      return true;
+    case ActionKind::Svg:
+      // "svg <path>": the sheet's stored records; "svg <path> display": the sheet repainted.
+      if (!count(1, 2, "svg <path> [display]")) return false;
+      out.text = w[1].text;
+      if (out.text.empty()) {
+        error = "the path is empty";
+        return false;
+      }
+      if (args == 2 && w[2].text != "display") {
+        error = "\"" + w[2].text + "\" is not \"display\" (svg <path> [display])";
+        return false;
+      }
+      out.number = args == 2 ? 1 : 0;
       return true;
     case ActionKind::Call: {
       const char* usage = "call <library> <export> [<integer> ...] [= <expected>]";

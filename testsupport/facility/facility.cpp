@@ -1,19 +1,24 @@
 // A facility to run the circuit module on, made with the record database and the central
 // library's own calls, for the stand-in host's script ("call SchemoraFacility.Dll
 // SchemoraMakeFacility") and the end-to-end tests: project "Demo" under "ZarvoWin32\Projects\" with
-// field 1 and its field store, the circuit symbol store in the project's folder, the certified
-// circuit and optical symbol databases of the standard set in "ZarvoWin32\Manufacturers\", and
-// "System.Sta" naming the project, so that the central library opens it at its start. Nothing of
-// this is part of the system; it stands in for the project manager that makes real facilities.
+// field 1 and its field store, the circuit symbol store in the project's folder with one symbol,
+// the certified circuit and optical symbol databases of the standard set in
+// "ZarvoWin32\Manufacturers\", and "System.Sta" naming the project, so that the central library
+// opens it at its start. Nothing of this is part of the system; it stands in for the project
+// manager that makes real facilities.
 #include <string.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include <drawcore.h>
 #include <hubrix/qualified.h>
 #include <tabulon.h>
 #include <windows.h>
 
 #include "common/project/project_records.h"
+#include "records/logical_grid.h"
 
 namespace {
 
@@ -69,7 +74,33 @@ bool CertifiedStore(const char* fileWord, const char* signature) {
   return ok;
 }
 
+// Symbol 1 of the circuit symbol store, so that a sheet can place a library symbol: a make contact
+// ten units high above its point, stored as the symbol editor stores a drawing (the image of a
+// paste store: its 13-byte prefix and its records).
+bool FixtureSymbol(const std::string& path) {
+  const int previous = DrawingDataAdress(0);
+  grafik_layers_clear();
+  const LineStyleData style = {0, 1, 1};
+  const DrawPoint lower[2] = {{0, 0}, {0, 3.5}}, blade[2] = {{0, 3.5}, {-2.5, 7.5}}, upper[2] = {{0, 7}, {0, 10}};
+  for (const DrawPoint* line : {lower, blade, upper}) {
+    SetLine(&style, 2, line);
+    record_write(DC_REC_LINE);
+  }
+  const char* data = GetPasteDataAdress();
+  DrawStoreHeader header;
+  memcpy(&header, data, sizeof header);
+  const std::string image(data, DC_STORE_PREFIX_BYTES + header.usedLength);
+  grafik_layers_clear();
+  DrawingDataAdress(previous);
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return false;
+  DataBaseSetSegmens(kUnit, 1, 1, 4);
+  const bool ok = DataBaseSegmensWrite(kUnit, 1, 1, 1, image.data(), static_cast<int>(image.size())) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
 int MakeFacility();
+int MakeFixturePage();
 
 }  // namespace
 
@@ -83,7 +114,50 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeFacility(void)
   return result;
 }
 
+// 0 done, 1 when the field store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeFixturePage(void) { return MakeFixturePage(); }
+
 namespace {
+
+// Page 1 of field 1 as the circuit module stores a logical page (level 4, element 1, the five
+// planes as segments 1 to 5, the current tag): a wire run through a terminal into a page
+// connection, a bus wire with reference targets at both ends, a library symbol and the border of a
+// mounting place. The system's own drawers make the sheet of it; nothing here draws.
+int MakeFixturePage() {
+  std::vector<uint32_t> halo(kGridCells, 0), kieg(kGridCells, 0), leir(kGridCells, 0), wire(kGridCells, 0),
+      term(kGridCells, 0);
+  auto at = [](int column, int row) { return static_cast<size_t>(row * kGridColumns + column); };
+  // Row 20: a wire from column 10 to the page connection at column 35, through terminal 12 (strip
+  // entry 0) at column 20.
+  for (int c = 10; c < 35; ++c) kieg[at(c, 20)] = 2;
+  halo[at(20, 20)] = 1u << 16;
+  leir[at(20, 20)] = (2u << 3) | (12u << 8);
+  halo[at(35, 20)] = 1u | (1u << 17);
+  leir[at(35, 20)] = 253u << 1;
+  wire[at(35, 20)] = 1u | (2u << 7) | (5u << 16) | (5u << 24);  // field 1, page 2, column 5, row 5
+  // Row 35: bus wire 1 from column 10 to column 30; its ends refer to page 3, column 40, and
+  // page 4, column 60.
+  for (int c = 10; c < 30; ++c) kieg[at(c, 35)] = 2u | (1u << 4) | (1u << 8);
+  wire[at(10, 35)] = (3u << 7) | (40u << 16) | (10u << 24);
+  wire[at(30, 35)] = (4u << 7) | (60u << 16) | (20u << 24);
+  // Library symbol 1 at (15, 42).
+  halo[at(15, 42)] = 1u | (1u << 17);
+  leir[at(15, 42)] = 1u << 9;
+  // The border of a mounting place: columns 45..70, rows 10..30.
+  for (int c = 45; c <= 70; ++c) halo[at(c, 10)] = halo[at(c, 30)] = 1u << 1;
+  for (int r = 10; r <= 30; ++r) halo[at(45, r)] = halo[at(70, r)] = 1u << 1;
+
+  const std::string path = std::string(kProjects) + "Demo.All\\MEZO_1\\Mezo.Dat";
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return 1;
+  bool ok = DataBaseSetSegmens(kUnit, kLogicalPageLevel, 1, kSegmentTerm) >= 0;
+  const std::pair<int, const std::vector<uint32_t>*> planes[] = {
+      {kSegmentHalo, &halo}, {kSegmentKieg, &kieg}, {kSegmentLeir, &leir}, {kSegmentWire, &wire}, {kSegmentTerm, &term}};
+  for (const auto& [segment, plane] : planes)
+    ok = ok && DataBaseSegmensWrite(kUnit, kLogicalPageLevel, 1, segment, plane->data(), kPlaneBytes) >= 0;
+  ok = ok && DataBaseNameWrite(kUnit, kLogicalPageLevel, 1, kLogicalPageTag) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
 
 int MakeFacility() {
   const std::string folder = std::string(kProjects) + "Demo.All\\";
@@ -110,6 +184,7 @@ int MakeFacility() {
   if (!NewStore(folder + "MEZO_1\\Mezo.Dat", fieldLevels, "FieldData for Brinvexo STROVAN V100L")) return 1;
   const short symbolLevels[] = {256, 255, 255, 0};
   if (!NewStore(folder + "Radadevo.Msf", symbolLevels, "LogikalSymbolData for Brinvexo STROVAN V8.4")) return 1;
+  if (!FixtureSymbol(folder + "Radadevo.Msf")) return 1;
   if (!CertifiedStore("Radadevo", "LogikalSymbolData for Brinvexo STROVAN V8.4")) return 1;
   if (!CertifiedStore("Optical", "OpticalData for Brinvexo STROVAN V9.3")) return 1;
 

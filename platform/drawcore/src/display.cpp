@@ -209,6 +209,18 @@ WIN32_API void SimbolDrawScreen(const SymbolStyleData* pointSymbol) {
   DrawElement(e, 0);
 }
 
+WIN32_API void DrawScreenCrossMarker(double x, double y) {
+  const SymbolStyleData& style = Settings().elementSymbolStyle;
+  DisplayItem d;
+  d.op = DisplayOp::Cross;
+  d.mask = v.mask;
+  d.light = v.light;
+  d.colour = v.light == 1 ? v.highlight : ColourOf(style.attributes[0]);
+  d.points = {{x, y}};
+  d.height = style.width > 0 ? style.width : 1.0;
+  AddDisplayItem(std::move(d));
+}
+
 WIN32_API void record_wiew(int type) {
   Element e = ElementFromBuffer(type);
   e.layer = Settings().elementLayer;

@@ -110,6 +110,13 @@ std::string SvgElement(const Frame& f, const DisplayItem& d) {
       return "<rect x=\"" + Num(c.x) + "\" y=\"" + Num(f.top - c.y - size.y) + "\" width=\"" + Num(size.x) +
              "\" height=\"" + Num(size.y) + "\" fill=\"none\" " + stroke + "><title>" + XmlText(d.text) + "</title></rect>";
     }
+    case DisplayOp::Cross: {
+      if (d.points.empty()) return "";
+      const DrawPoint c = d.points[0];
+      const double a = d.height / 2;
+      return "<path d=\"M" + Pt(f, {c.x - a, c.y}) + " L" + Pt(f, {c.x + a, c.y}) + " M" + Pt(f, {c.x, c.y - a}) + " L" +
+             Pt(f, {c.x, c.y + a}) + "\" fill=\"none\" " + stroke + "/>";
+    }
     default:
       return "";
   }

@@ -282,6 +282,14 @@ TEST_F(DrawcoreFiles, ASheetWithALineAndATextIsAValidSvg) {
   WindowRedraw();
   EXPECT_TRUE(WellFormed(drawcore::SvgText(DC_SVG_DISPLAY), why)) << why;
   EXPECT_NE(drawcore::SvgText(DC_SVG_DISPLAY).find("</text>"), std::string::npos);
+
+  // A screen cross marker is drawn into the display list only, as large as the symbol style says.
+  settings().elementSymbolStyle.width = 2;
+  DrawScreenCrossMarker(10, 20);
+  const std::string display = drawcore::SvgText(DC_SVG_DISPLAY);
+  EXPECT_TRUE(WellFormed(display, why)) << why;
+  EXPECT_NE(display.find("<path d=\"M9,240 L11,240 M10,241 L10,239\""), std::string::npos) << display;
+  EXPECT_EQ(drawcore::SvgText(DC_SVG_SHEET).find("<path"), std::string::npos) << "not a record of the sheet";
 }
 
 TEST_F(DrawcoreFiles, ThePageDescriptorTakesTheDrawingSize) {

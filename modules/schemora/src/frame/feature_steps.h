@@ -10,5 +10,7 @@ namespace schemora {
 int HostPositionDisplayOn();
 // grid/: empties the list of highlight markers without drawing.
 void ResetHighlightMarkerList();
+// grid/: the sheet redraw as the host's redraw hook (1), or the hook cleared (0).
+void HookSheetRedraw(int on);
 
 }  // namespace schemora

@@ -35,6 +35,7 @@ void ExitCircuitModule() {
     host->point_echo_callback = nullptr;
   }
   if (ond) ond->designation_menu_builder = nullptr;
+  HookSheetRedraw(0);
 
   ReleaseLogicalBlockBuffers();
   ResetHighlightMarkerList();

@@ -202,9 +202,10 @@ int InitCircuitModule() {
   SetFieldPageNumberOffset(common::Stores().projectUnit, common::Pages().pageOffset);
   LoadBoxPictureSettings();
   ReadUserSettings();
-  // The element tool's service callback, the sheet redraw and the floating context menu come with
-  // their parts; until then their slots stay empty. While the host shows the cursor position the
-  // grid echo is hooked for the module's lifetime.
+  // The host repaints the sheet through the module's redraw. The element tool's service callback
+  // and the floating context menu come with their parts; until then their slots stay empty. While
+  // the host shows the cursor position the grid echo is hooked for the module's lifetime.
+  HookSheetRedraw(1);
   if (Host() && HostPositionDisplayOn()) Host()->point_echo_callback = AramutPozicioEcho;
   UpdateModuleToolBarState();
   EnabledToolBarAll();

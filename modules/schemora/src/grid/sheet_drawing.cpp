@@ -3,8 +3,15 @@
 
 #include <drawcore.h>
 
+#include <string.h>
+
+#include "cell_bits.h"
+#include "connect_elements.h"
+#include "connect_point_drawing.h"
 #include "frame/circuit_state.h"
 #include "libs/sheet/logical_page.h"
+#include "place_borders.h"
+#include "potential_seam.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
 
@@ -15,9 +22,6 @@ using namespace sheet;
 
 namespace {
 
-constexpr uint32_t kHaloElement = 1u << 0;
-constexpr uint32_t kHaloConnectPoint = 1u << 16;
-
 const DrawingCallbacks kHostCallbacks = {LineDraw,   TextDraw, ArcDraw,     FillLineDraw,   FillArcDraw,
                                          PasteRedraw, SymDraw, EllipseDraw, FillEllipseDraw};
 
@@ -25,14 +29,7 @@ const DrawingCallbacks kHostCallbacks = {LineDraw,   TextDraw, ArcDraw,     Fill
 bool TypedConnectPoint(int c, int r) {
   return OnGrid(c, r) && (CellWord(Plane::Halo, c, r) & kHaloConnectPoint) && GetCellConnectDrawType(c, r) > 0;
 }
-bool FreeTypedConnectPoint(int c, int r) {
-  return TypedConnectPoint(c, r) && !(CellWord(Plane::Halo, c, r) & kHaloElement);
-}
-
-double TerminalRadius() {
-  const ProjectSettingsRecord* s = Settings();
-  return s ? s->connection_mark_radius : 0.0;
-}
+bool FreeTypedConnectPoint(int c, int r) { return TypedConnectPoint(c, r) && !IsElementCell(c, r); }
 
 // The style of a straight run whose end is at a cell: the bus-wire style when the cell before the
 // end (on the left, or above) carries a bus wire of the run's direction, else the wire style.
@@ -67,14 +64,20 @@ struct RunWalker {
     if (bit && !open) {
       start = typed ? pos + toward : pos;
       open = true;
+      if (GetCellBusWireFlag(c, row)) DrawCellPageReference(mode, c, row, kReferenceStart, Direction());
     } else if (bit && open && FreeTypedConnectPoint(c, row)) {
       Draw(c, row, pos - toward);
       start = pos + toward;
     } else if (!bit && open) {
       Draw(c, row, typed ? pos - toward : pos);
       open = false;
+      const int bc = horizontal ? c - 1 : c, br = horizontal ? row : row - 1;
+      if (OnGrid(bc, br) && GetCellBusFlagForDirection(bc, br, horizontal ? kWireRight : kWireDown))
+        DrawCellPageReference(mode, c, row, kReferenceEnd, Direction());
     }
   }
+
+  int Direction() const { return horizontal ? kReferenceHorizontal : kReferenceVertical; }
 
   void Draw(int c, int row, double end) {
     const LineStyleData style = horizontal ? RunStyle(c - 1, row, kWireRight) : RunStyle(c, row - 1, kWireDown);
@@ -112,17 +115,99 @@ SheetDrawSwitches& DrawSwitches() {
   return switches;
 }
 
-void DrawStyledLine(int mode, const LineStyleData* style, double x1, double y1, double x2, double y2) {
+namespace {
+
+DrawingSettingsBlock* Record() {
   ApplDllVezMu* host = Host();
-  if (!host || !host->drawing_settings || !style) return;
-  DrawingSettingsBlock* s = host->drawing_settings;
+  return host ? host->drawing_settings : nullptr;
+}
+
+void SetCircle(DrawingSettingsBlock* s, double x, double y, double radius) {
+  s->elementArc[0] = {x - radius, y - radius};
+  s->elementArc[1] = {x + radius, y + radius};
+  s->elementArc[2] = {x + radius, y};
+  s->elementArc[3] = {x + radius, y};
+}
+
+}  // namespace
+
+void AppendLimited(char* out, size_t outSize, const char* text, size_t most) {
+  if (!out || !text || outSize == 0) return;
+  const size_t used = strnlen(out, outSize - 1);
+  size_t n = strnlen(text, most);
+  if (used + n > outSize - 1) n = outSize - 1 - used;
+  memcpy(out + used, text, n);
+  out[used + n] = 0;
+}
+
+double TerminalRadius() {
+  const ProjectSettingsRecord* s = Settings();
+  return s ? s->connection_mark_radius : 0.0;
+}
+
+void DrawStyledLine(int mode, const LineStyleData* style, double x1, double y1, double x2, double y2) {
+  const double points[2][2] = {{x1, y1}, {x2, y2}};
+  DrawStyledPolyline(mode, style, points, 2);
+}
+
+void DrawStyledPolyline(int mode, const LineStyleData* style, const double (*points)[2], int count) {
+  DrawingSettingsBlock* s = Record();
+  if (!s || !style || !points || count < 2 || count > DC_MAX_LINE_POINTS) return;
   s->elementLineStyle = *style;
-  s->elementPointCount = 2;
-  s->elementPoints[0].x = x1;
-  s->elementPoints[0].y = y1;
-  s->elementPoints[1].x = x2;
-  s->elementPoints[1].y = y2;
+  s->elementPointCount = count;
+  for (int i = 0; i < count; ++i) s->elementPoints[i] = {points[i][0], points[i][1]};
   Callbacks().lineDraw(mode);
+}
+
+void DrawStyledText(int mode, const TextStyleData& style, double x, double y, double angle, int alignment,
+                    const char* text) {
+  DrawingSettingsBlock* s = Record();
+  if (!s || !text || !text[0]) return;
+  const size_t length = strnlen(text, DC_MAX_TEXT_LENGTH);
+  memset(s->elementText, 0, sizeof s->elementText);
+  memcpy(s->elementText, text, length);
+  s->elementTextLength = static_cast<int32_t>(length);
+  s->elementTextPoint = {x, y};
+  s->elementTextStyle = style;
+  s->elementTextStyle.TextDirection = angle;
+  s->elementTextStyle.TextPosition = alignment;
+  if (mode & kPrepareOnly) return;
+  Callbacks().textDraw(mode);
+}
+
+void DrawCircle(int mode, const LineStyleData& style, double x, double y, double radius) {
+  DrawingSettingsBlock* s = Record();
+  if (!s) return;
+  s->elementLineStyle = style;
+  SetCircle(s, x, y, radius);
+  Callbacks().arcDraw(mode);
+}
+
+void DrawFilledCircle(int mode, const FillStyleData& fill, double x, double y, double radius) {
+  DrawingSettingsBlock* s = Record();
+  if (!s) return;
+  s->elementFillStyle = fill;
+  SetCircle(s, x, y, radius);
+  Callbacks().fillArcDraw(mode);
+}
+
+void DrawFilledPolygon(int mode, const FillStyleData& fill, const double (*points)[2], int count) {
+  DrawingSettingsBlock* s = Record();
+  if (!s || !points || count < 3 || count > DC_MAX_LINE_POINTS) return;
+  s->elementFillStyle = fill;
+  s->elementPointCount = count;
+  for (int i = 0; i < count; ++i) s->elementPoints[i] = {points[i][0], points[i][1]};
+  Callbacks().fillLineDraw(mode);
+}
+
+void DrawSymbolAt(int mode, const SymbolStyleData& style, double x, double y, double angle) {
+  DrawingSettingsBlock* s = Record();
+  if (!s) return;
+  s->elementSymbolStyle = style;
+  s->elementSymbolPoint = {x, y};
+  s->elementSymbolFactors = {1, 1};
+  s->elementSymbolAngle = angle;
+  Callbacks().symDraw(mode);
 }
 
 void DrawSheetWires(int mode) {
@@ -132,6 +217,7 @@ void DrawSheetWires(int mode) {
   for (int row = 0; row < kGridRows; ++row) {
     RunWalker run{mode, r, true};
     for (int c = 0; c < kGridColumns; ++c) {
+      if (IsElementCell(c, row)) DrawCellPlaceSign(mode, c, row * kGridColumns, row);
       const uint32_t kieg = CellWord(Plane::Kieg, c, row);
       double x, y;
       CellToPoint(c, row, &x, &y);
@@ -151,6 +237,15 @@ void DrawSheetWires(int mode) {
     RunWalker run{mode, r, false};
     for (int row = 0; row < kGridRows; ++row) run.Cell(c, row, (CellWord(Plane::Kieg, c, row) & kWireDown) != 0);
   }
+  if (s->offset_line_switch) DrawTerminalLevelLinks(mode);
+  const bool potentials = PotentialModelActive();
+  for (int c = 0; c < kGridColumns; ++c)
+    for (int row = 0; row < kGridRows; ++row) {
+      if (IsConnectPointCell(c, row))
+        DrawCellConnectPoint(mode, c, row, 0);
+      else if (potentials && (CellWord(Plane::Kieg, c, row) & kKiegPotentialSign))
+        Potentials().drawSign(mode, c, row);
+    }
 }
 
 }  // namespace schemora

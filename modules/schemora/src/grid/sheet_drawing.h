@@ -3,6 +3,8 @@
 // the sheet. Modes: 0 full redraw by the host, 1 screen only, 2 virtual picture only, 3 both.
 #pragma once
 
+#include <stddef.h>
+
 #include "records/style_records.h"
 
 namespace schemora {
@@ -24,19 +26,47 @@ DrawingCallbacks& Callbacks();
 // Points the first `count` callbacks (in the order above) back at the host's functions.
 void ResetDrawingCallbacks(int count);
 
-// Switches of the sheet drawing that are not connection-point related: bus wires in style A
-// (else B).
+// The host's display switches of the sheet (one per kind of content). The module keeps them; the
+// connection-point switch lives with the cell accessors (sheet::DisplaySwitches).
 struct SheetDrawSwitches {
-  bool busWireStyleA = false;
+  int rasterMarks = 1;             // raster marks drawn while 1
+  bool terminalTexts = true;       // terminal numbers and panel texts
+  bool zeroTerminalNumbers = false;  // terminal texts also for terminals numbered 0
+  bool references = true;          // bus-wire reference texts
+  bool placeSigns = true;
+  bool cableMarks = true;
+  bool cableDefaultTexts = true;   // "???" for a cable mark without a cable number
+  bool busWireStyleA = false;      // bus wires in style A (else B)
 };
 SheetDrawSwitches& DrawSwitches();
 
-// One straight line in the style, through the line callback.
+// The drawers fill the host's drawing record and call the callback of the figure. Texts carry
+// the angle (degrees) and the alignment code in their style; arcs are full circles.
 void DrawStyledLine(int mode, const LineStyleData* style, double x1, double y1, double x2, double y2);
+void DrawStyledPolyline(int mode, const LineStyleData* style, const double (*points)[2], int count);
+void DrawStyledText(int mode, const TextStyleData& style, double x, double y, double angle, int alignment,
+                    const char* text);
+void DrawCircle(int mode, const LineStyleData& style, double x, double y, double radius);
+void DrawFilledCircle(int mode, const FillStyleData& fill, double x, double y, double radius);
+void DrawFilledPolygon(int mode, const FillStyleData& fill, const double (*points)[2], int count);
+void DrawSymbolAt(int mode, const SymbolStyleData& style, double x, double y, double angle);
+// Appends at most `most` characters of text (up to its NUL) to the NUL-terminated out of outSize
+// bytes, cut to fit.
+void AppendLimited(char* out, size_t outSize, const char* text, size_t most);
+// The host's two text alignment codes for texts beside a point.
+constexpr int kAlignFromPoint = 3;  // the text starts at its point and runs away from it
+constexpr int kAlignToPoint = 5;    // the text ends at its point
+// The mode bit that prepares a text in the drawing record without drawing it.
+constexpr int kPrepareOnly = 0x80;
 
 // The wires of the sheet: diagonal wires cell by cell, horizontal and vertical wires merged into
 // one line per straight run, broken at free typed connection points and shortened there by the
-// terminal circle radius; bus-wire runs in the bus-wire style (or their group's line).
+// terminal circle radius; bus-wire runs in the bus-wire style (or their group's line) with their
+// reference texts at both ends. The row pass also offers every element cell to the place-sign
+// drawer; then come the terminal level links, the free connection points and the potential signs.
 void DrawSheetWires(int mode);
+
+// The terminal circle radius r of the project (0 without settings).
+double TerminalRadius();
 
 }  // namespace schemora

@@ -10,7 +10,8 @@ namespace schemora {
 void WireDrawCellElement(int mode, int column, int row);
 // A bus-wire label (part 255).
 void WireDrawBusWireName(int mode, int column, int row);
-// A bus-wire reference at one end of a run.
+// A bus-wire reference at one end of a run (the ends and directions of grid/connect_elements.h:
+// start 0, end 2; horizontal 2, vertical 1).
 constexpr int kReferenceStartEnd = 0, kReferenceLastEnd = 2;
 constexpr int kReferenceHorizontalRun = 2, kReferenceVerticalRun = 1;
 void WireDrawPageReference(int mode, int column, int row, int end, int direction);

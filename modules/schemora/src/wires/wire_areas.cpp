@@ -22,7 +22,7 @@ constexpr double kMarkerSize = 4.0;
 // The bus flag and bus-wire number + 1 of the segment stored in the cell in the direction.
 void SegmentBus(int c, int r, int d, int* busFlag, int* busNumberPlus1) {
   *busFlag = GetCellBusFlagForDirection(c, r, d);
-  *busNumberPlus1 = *busFlag ? static_cast<int>((Kieg(c, r) & kKiegBusNumber) >> 8) : 0;
+  *busNumberPlus1 = *busFlag ? static_cast<int>((KiegOf(c, r) & kKiegBusNumber) >> 8) : 0;
 }
 
 // The run that leaves the cell in the direction, erased and then removed to its end.
@@ -104,7 +104,7 @@ void EraseWiresInRect(double x1, double y1, double x2, double y2) {
         int ec = c, er = r;
         StepCellInWireDirection(&ec, &er, d);
         if (ec < left || ec > right || er < top || er > bottom) continue;
-        if (Kieg(c, r) & static_cast<uint32_t>(d)) EraseCellWireSegment(c, r, d);
+        if (KiegOf(c, r) & static_cast<uint32_t>(d)) EraseCellWireSegment(c, r, d);
       }
   set_draw_maszk(1);
 }

@@ -17,14 +17,14 @@ bool IsCableMark(int part) { return part == kPartDeviceCableMark || part == kPar
 
 void RememberCableMark(int c, int r) {
   CableMarkMemory& m = RememberedCableMark();
-  const uint32_t w = WireWord(c, r);
+  const uint32_t w = WireOf(c, r);
   m.valid = 1;
   m.flags = static_cast<int>(w & 7);
   m.letterIndex = static_cast<int>((w >> 3) & 0x3F);
   m.cable = GetCableNumberBits(w);
   m.core = GetCellCableCore(c, r);
-  m.field = static_cast<int>((w >> 25) & 0x7F) | ((Kieg(c, r) & (1u << 31)) ? 128 : 0);
-  m.rotation = static_cast<int>((Halo(c, r) >> 18) & 3);
+  m.field = static_cast<int>((w >> 25) & 0x7F) | ((KiegOf(c, r) & (1u << 31)) ? 128 : 0);
+  m.rotation = static_cast<int>((HaloOf(c, r) >> 18) & 3);
 }
 
 void ClearElementCell(int c, int r) {
@@ -33,7 +33,7 @@ void ClearElementCell(int c, int r) {
 }
 
 void PotentialSignOnCell(int mode, int c, int r) {
-  if (!WirePotentialsActive() || !(Kieg(c, r) & kKiegPotentialSign)) return;
+  if (!WirePotentialsActive() || !(KiegOf(c, r) & kKiegPotentialSign)) return;
   if (mode > 0) WireDrawPotentialSign(mode, c, r, 0);
   if (!PotencialDeleteSuspend()) WireDeleteCellPotencial(c, r);
 }
@@ -41,19 +41,19 @@ void PotentialSignOnCell(int mode, int c, int r) {
 // The bus-wire references at a bus cell: its own target (the start of a run) and the target of
 // the cell after it along the bus (the end of a run).
 void BusReferences(int mode, int c, int r, int enterFlag, int direction) {
-  const uint32_t kieg = Kieg(c, r);
+  const uint32_t kieg = KiegOf(c, r);
   if (!(kieg & kKiegBusWire)) return;
-  if (IsElement(c, r) && PartOf(c, r) != kPartBusWireLabel) return;
+  if (IsElementCell(c, r) && CellPart(c, r) != kPartBusWireLabel) return;
   const bool vertical = (kieg & kKiegBusVertical) != 0;
   const int along = vertical ? kReferenceVerticalRun : kReferenceHorizontalRun;
-  if (WireWord(c, r) && !IsConnectPoint(c, r)) {
+  if (WireOf(c, r) && !IsConnectPoint(c, r)) {
     if (mode > 0) WireDrawPageReference(mode, c, r, kReferenceStartEnd, along);
     if (enterFlag > 0) SetCellWord(Plane::Wire, c, r, 0);
   }
   if (direction != (vertical ? kWireDown : kWireRight)) return;
   const int nc = vertical ? c : c + 1, nr = vertical ? r + 1 : r;
-  if (!OnGrid(nc, nr) || IsElement(nc, nr) || IsConnectPoint(nc, nr) || (Kieg(nc, nr) & kKiegBusWire) ||
-      !WireWord(nc, nr))
+  if (!OnGrid(nc, nr) || IsElementCell(nc, nr) || IsConnectPoint(nc, nr) || (KiegOf(nc, nr) & kKiegBusWire) ||
+      !WireOf(nc, nr))
     return;
   if (mode > 0) WireDrawPageReference(mode, nc, nr, kReferenceLastEnd, along);
   if (enterFlag > 0) SetCellWord(Plane::Wire, nc, nr, 0);
@@ -63,7 +63,7 @@ void BusReferences(int mode, int c, int r, int enterFlag, int direction) {
 // the neighbour, with a bus-wire label lying there.
 void DropIncomingBus(int c, int r, uint32_t directionBit, uint32_t busBits) {
   if (!OnGrid(c, r)) return;
-  const uint32_t kieg = Kieg(c, r);
+  const uint32_t kieg = KiegOf(c, r);
   const bool vertical = (kieg & kKiegBusVertical) != 0;
   const bool wanted = directionBit == kWireDown ? vertical : !vertical;
   if (!(kieg & directionBit) || !(kieg & kKiegBusWire) || !wanted) return;
@@ -73,10 +73,10 @@ void DropIncomingBus(int c, int r, uint32_t directionBit, uint32_t busBits) {
 
 }  // namespace
 
-bool IsNamedConnection(int c, int r) { return (Kieg(c, r) & (1u << 30)) != 0; }
+bool IsNamedConnection(int c, int r) { return (KiegOf(c, r) & kKiegNamedConnection) != 0; }
 
 void RedrawWireElement(int mode, int c, int r) {
-  const int part = PartOf(c, r);
+  const int part = CellPart(c, r);
   if (part == kPartBusWireLabel) {
     WireDrawBusWireName(mode, c, r);
     return;
@@ -100,8 +100,8 @@ void ClearConnectionCell(int mode, int c, int r, uint32_t haloBits) {
 void UpdateCellOnWireSegment(int mode, int row, int column, int enterFlag, int direction) {
   const int c = column, r = row;
   if (!OnGrid(c, r)) return;
-  if (IsElement(c, r) && !IsConnectPoint(c, r)) {
-    const int part = PartOf(c, r);
+  if (IsElementCell(c, r) && !IsConnectPoint(c, r)) {
+    const int part = CellPart(c, r);
     const bool connection = part == kPartPageConnection;
     if (mode > 0 && (IsCableMark(part) || part == kPartBusWireLabel || (connection && enterFlag != 2)))
       RedrawWireElement(mode, c, r);
@@ -111,7 +111,7 @@ void UpdateCellOnWireSegment(int mode, int row, int column, int enterFlag, int d
         SetCellWord(Plane::Wire, c, r, 0);
         SetCellBits(Plane::Kieg, c, r, kKiegCableMarkBits, 0);
       }
-      if ((DeviceOf(c, r) == 0 || part > 248) && !(connection && enterFlag == 2)) {
+      if ((CellDevice(c, r) == 0 || part > 248) && !(connection && enterFlag == 2)) {
         if (connection)
           ClearConnectionCell(mode, c, r, kHaloElementBits);
         else
@@ -140,7 +140,7 @@ void SetCellWireDirection(int row, int column, int busFlag, int direction, int b
   MarkLogicalPageChanged();
   if (!OnGrid(c, r) || !IsWireDirection(d)) return;
   const uint32_t bit = static_cast<uint32_t>(d);
-  const uint32_t kieg = Kieg(c, r);
+  const uint32_t kieg = KiegOf(c, r);
   const bool busHere = (kieg & kKiegBusWire) != 0, vertical = (kieg & kKiegBusVertical) != 0;
   if (addFlag < 1) {
     SetCellBits(Plane::Kieg, c, r, bit, 0);
@@ -171,7 +171,7 @@ void SetCellWireDirection(int row, int column, int busFlag, int direction, int b
   // A plain wire over a bus cell takes the bus off the cell in its direction.
   if (d == kWireRight && busHere && !vertical)
     SetCellBits(Plane::Kieg, c, r, kKiegBusNumber | kKiegBusWire, 0);
-  else if (d != kWireRight && busHere && vertical && (Kieg(c, r) & kWireDown))
+  else if (d != kWireRight && busHere && vertical && (KiegOf(c, r) & kWireDown))
     SetCellBits(Plane::Kieg, c, r, kKiegBusNumber | kKiegBusWire | kKiegBusVertical, 0);
 }
 

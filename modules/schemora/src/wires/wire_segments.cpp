@@ -27,20 +27,20 @@ bool TypedConnectPoint(int c, int r) { return IsConnectPoint(c, r) && GetCellCon
 
 // Two neighbouring cells of one symbol part (parts below 248, same device, part and box flag).
 bool SameSymbolPart(int c1, int r1, int c2, int r2) {
-  if (!IsElement(c1, r1) || !IsElement(c2, r2) || PartOf(c1, r1) >= 248) return false;
+  if (!IsElementCell(c1, r1) || !IsElementCell(c2, r2) || CellPart(c1, r1) >= 248) return false;
   const uint32_t keep = kLeirElementBits | kLeirBox;
-  return (Leir(c1, r1) & keep) == (Leir(c2, r2) & keep);
+  return (LeirOf(c1, r1) & keep) == (LeirOf(c2, r2) & keep);
 }
 
 // The first cell of a two-cell terminal lying along the segment (side by side for a horizontal
 // segment, one above the other for a vertical one).
 bool PairFirstAlong(int c, int r, bool horizontal) {
-  if (!(Leir(c, r) & kLeirPairFirst)) return false;
-  return ((Halo(c, r) & kHaloSideBySide) != 0) == horizontal;
+  if (!(LeirOf(c, r) & kLeirPairFirst)) return false;
+  return ((HaloOf(c, r) & kHaloSideBySide) != 0) == horizontal;
 }
 
 void PotentialSignOnSegmentCell(int mode, int c, int r, int enterFlag, int addFlag) {
-  if (!(Kieg(c, r) & kKiegPotentialSign)) return;
+  if (!(KiegOf(c, r) & kKiegPotentialSign)) return;
   if (mode > 0) WireDrawPotentialSign(mode, c, r, enterFlag == 2);
   if (enterFlag > 0 && addFlag == 0 && !PotencialDeleteSuspend()) WireDeleteCellPotencial(c, r);
 }
@@ -83,7 +83,7 @@ int StraightSegment::Run(int mode, int from, int to, int enterFlag, int busFlag,
   Cell(lo, &c, &r);
   Cell(lo + 1, &nc, &nr);
   // The segment would start inside a symbol.
-  if (lo < hi && IsElement(c, r) && IsElement(nc, nr) && PartOf(nc, nr) < 248 && !IsConnectPoint(nc, nr))
+  if (lo < hi && IsElementCell(c, r) && IsElementCell(nc, nr) && CellPart(nc, nr) < 248 && !IsConnectPoint(nc, nr))
     return kSegmentIntoSymbol;
   if (WirePotentialsActive())
     for (int i = lo; i < hi; ++i) {
@@ -96,7 +96,7 @@ int StraightSegment::Run(int mode, int from, int to, int enterFlag, int busFlag,
   for (int i = lo; i < hi; ++i) {
     Cell(i, &c, &r);
     Cell(i + 1, &nc, &nr);
-    const bool element = IsElement(c, r), nextElement = IsElement(nc, nr);
+    const bool element = IsElementCell(c, r), nextElement = IsElementCell(nc, nr);
     if (open && element && nextElement && !IsConnectPoint(nc, nr)) return kSegmentIntoSymbol;
     const bool inside = SameSymbolPart(c, r, nc, nr) || PairFirstAlong(c, r, horizontal);
     const double inset = IsConnectPoint(c, r) ? kConnectInset : 0;
@@ -104,7 +104,7 @@ int StraightSegment::Run(int mode, int from, int to, int enterFlag, int busFlag,
       if (!open) {
         if (element && !IsConnectPoint(c, r)) {
           if (i != lo) return kSegmentIntoSymbol;
-          if (addFlag > 0 && !IsWireElement(PartOf(c, r))) return backwards ? kSegmentIntoSymbol : kSegmentPastSymbol;
+          if (addFlag > 0 && !IsWireElement(CellPart(c, r))) return backwards ? kSegmentIntoSymbol : kSegmentPastSymbol;
         }
         Point(i, inset, &sx, &sy);
         open = true;
@@ -116,7 +116,7 @@ int StraightSegment::Run(int mode, int from, int to, int enterFlag, int busFlag,
     if (element) passed = true;
     if (!open) continue;
     open = false;
-    if (addFlag > 0 && element && !IsWireElement(PartOf(c, r))) {
+    if (addFlag > 0 && element && !IsWireElement(CellPart(c, r))) {
       if (!backwards) return kSegmentIntoSymbol;
       continue;  // met from the right: the line before the element is dropped undrawn
     }
@@ -125,7 +125,7 @@ int StraightSegment::Run(int mode, int from, int to, int enterFlag, int busFlag,
   }
 
   Cell(hi, &c, &r);
-  if (addFlag > 0 && IsElement(c, r) && !IsConnectPoint(c, r) && !IsWireElement(PartOf(c, r)))
+  if (addFlag > 0 && IsElementCell(c, r) && !IsConnectPoint(c, r) && !IsWireElement(CellPart(c, r)))
     return kSegmentPastSymbol;
   if (open) {
     Point(hi, ConnectPointAt(hi) ? -kConnectInset : 0, &ex, &ey);

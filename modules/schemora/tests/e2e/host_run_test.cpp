@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "host_program.h"
 #include "runner.h"
@@ -16,14 +19,58 @@ namespace {
 
 bool Exists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
 
-TEST(SchemoraInTheHost, CellsSurviveUnloadAndReload) {
-  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
-  for (const char* file : {"Hubrix.Dll", "Schemora.Dll", "SchemoraFacility.Dll"})
-    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The point lists of the SVG's polylines and the contents of its texts.
+std::vector<std::string> Polylines(const std::string& svg) {
+  std::vector<std::string> out;
+  const std::regex polyline("<polyline points=\"([^\"]*)\"");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), polyline); it != std::sregex_iterator(); ++it)
+    out.push_back((*it)[1]);
+  return out;
+}
+std::vector<std::string> SvgTexts(const std::string& svg) {
+  std::vector<std::string> out;
+  const std::regex text("<text [^>]*>([^<]*)</text>");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator(); ++it)
+    out.push_back((*it)[1]);
+  return out;
+}
+size_t Count(const std::vector<std::string>& list, const std::string& item) {
+  size_t n = 0;
+  for (const std::string& i : list) n += i == item;
+  return n;
+}
+
+// A scratch copy of the installation with a user who signs in without a dialog, and the host run
+// on a script there.
+class SchemoraInTheHost : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
+    for (const char* file : {"Hubrix.Dll", "Schemora.Dll", "SchemoraFacility.Dll"})
+      if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+    root.CopyInstallation();
+    root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  }
+  int Run(const std::string& script) {
+    root.WriteFile("test.script", script);
+    host::HostOptions options;
+    options.root = root.path();
+    options.scriptPath = root.Host("test.script");
+    return host::RunHost(options, out, err);
+  }
   testsupport::ScratchRoot root;
-  root.CopyInstallation();
-  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
-  root.WriteFile("test.script",
+  std::ostringstream out, err;
+};
+
+TEST_F(SchemoraInTheHost, CellsSurviveUnloadAndReload) {
+  const int result = Run(
                  "clock 2024-02-12 10:00:00\n"
                  "strict on\n"
                  "start\n"
@@ -52,14 +99,49 @@ TEST(SchemoraInTheHost, CellsSurviveUnloadAndReload) {
                  "expect-file C:\\ZarvoWin32\\Tmp\\Sheet.svg\n"
                  // The shut-down asks whether to keep the open project.
                  "dialog StrovanBox answer ok\n");
-  host::HostOptions options;
-  options.root = root.path();
-  options.scriptPath = root.Host("test.script");
-  std::ostringstream out, err;
-  EXPECT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+  EXPECT_EQ(result, host::kExitOk) << err.str() << out.str();
   EXPECT_TRUE(root.Exists("ZarvoWin32/Projects/Demo.All/MEZO_1/Mezo.Dat"));
   // The module's start gave the new user a copy of the project settings.
   EXPECT_TRUE(root.Exists("ZarvoWin32/UserSettings/Project.Sta"));
+}
+
+// The module opens a page stored with wires, a terminal, a bus wire with reference targets, a page
+// connection, a library symbol and a mounting-place border; the host repaints it ("svg <path>
+// display") and the module's redraw draws the grid into the display list.
+TEST_F(SchemoraInTheHost, ARepaintDrawsTheStoredPageThroughTheModulesRedraw) {
+  const int result = Run(
+                 "clock 2024-02-12 10:00:00\n"
+                 "strict on\n"
+                 "start\n"
+                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                 "call SchemoraFacility.Dll SchemoraMakeFixturePage = 0\n"
+                 "stop\n"
+                 "start\n"
+                 "command 32106\n"
+                 "call Schemora.Dll SchemoraModuleReady = 1\n"
+                 "svg C:\\ZarvoWin32\\Tmp\\Redraw.svg display\n"
+                 "command 31999\n"
+                 "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  const std::string svg = ReadAll(root.Host("ZarvoWin32/Tmp/Redraw.svg"));
+  ASSERT_FALSE(svg.empty());
+  const std::vector<std::string> lines = Polylines(svg);
+  // Sheet y 260 - y; terminal circle radius 0.75 (the project's default).
+  EXPECT_EQ(Count(lines, "50,115 99.25,115"), 1u) << "row 20 up to the terminal, one line for ten cells";
+  EXPECT_EQ(Count(lines, "100.75,115 175,115"), 1u) << "from the terminal to the page connection";
+  EXPECT_EQ(Count(lines, "50,190 150,190"), 1u) << "the bus wire";
+  for (const char* border : {"225,65 350,65", "225,165 350,165", "225,65 225,165", "350,65 350,165"})
+    EXPECT_EQ(Count(lines, border), 1u) << "the place border " << border;
+  EXPECT_EQ(Count(lines, "75,225 75,221.5"), 1u) << "the library symbol's contact";
+  size_t unitSteps = 0;
+  for (const std::string& l : lines) unitSteps += std::regex_match(l, std::regex("(\\d+),115 (\\d+),115")) &&
+                                                  std::stod(l.substr(l.find(' ') + 1)) - std::stod(l) == 5;
+  EXPECT_EQ(unitSteps, 0u) << "no line per cell";
+  const std::vector<std::string> texts = SvgTexts(svg);
+  EXPECT_EQ(Count(texts, ":12"), 1u) << "the terminal's number";
+  EXPECT_EQ(Count(texts, "3/9"), 1u) << "the bus wire's start reference";
+  EXPECT_EQ(Count(texts, "4/13"), 1u) << "its end reference";
+  EXPECT_NE(svg.find("<polygon"), std::string::npos) << "the terminal's filled circle";
 }
 
 }  // namespace

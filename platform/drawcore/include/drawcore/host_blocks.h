@@ -117,7 +117,10 @@ struct DrawingSettingsBlock {
   uint8_t elementType;                  // 10051: type of the record read last
   uint8_t elementLayer;                 // 10052
   int32_t elementGraphicType;           // 10053
-  uint8_t reserved_10057[57];
+  // 10057: the state of what is being drawn (13, 16 and 6 are states the host paints in colours of
+  // its own: highlighted, erased, preview)
+  uint8_t elementState;
+  uint8_t reserved_10058[56];
   FillStyleData currentFillStyle;       // 10114: fill chooser slot (SetFilling)
   uint8_t reserved_10130[52];
   SymbolStyleData currentSymbolStyle;   // 10182: symbol chooser slot, point-symbol settings
@@ -256,6 +259,7 @@ DC_AT(DrawingSettingsBlock, elementSymbolStyle, 9922);
 DC_AT(DrawingSettingsBlock, elementBitmapName, 9998);
 DC_AT(DrawingSettingsBlock, elementType, 10051);
 DC_AT(DrawingSettingsBlock, elementGraphicType, 10053);
+DC_AT(DrawingSettingsBlock, elementState, 10057);
 DC_AT(DrawingSettingsBlock, currentFillStyle, 10114);
 DC_AT(DrawingSettingsBlock, currentSymbolStyle, 10182);
 DC_AT(DrawingSettingsBlock, currentDimensionStyle, 10218);

@@ -56,7 +56,7 @@ WIN32_END_DECLS
 namespace drawcore {
 
 // One drawing operation as it reached the (headless) screen.
-enum class DisplayOp { Line, FilledPolygon, Arc, FilledArc, Ellipse, FilledEllipse, Text, Symbol, Bitmap, Frame };
+enum class DisplayOp { Line, FilledPolygon, Arc, FilledArc, Ellipse, FilledEllipse, Text, Symbol, Bitmap, Frame, Cross };
 struct DisplayItem {
   DisplayOp op = DisplayOp::Line;
   int mode = 0;          // the draw call's mode
@@ -67,7 +67,8 @@ struct DisplayItem {
   int graphicType = 0;
   int control = 0;       // the dialog control an example was painted into, else 0
   // Line, polygon: its points; arc: box corner 1, box corner 2, start, end; ellipse: centre, radii;
-  // text, symbol: insertion point; bitmap: lower-left corner and (width, height).
+  // text, symbol: insertion point; bitmap: lower-left corner and (width, height); cross: its point
+  // (height: the arm length).
   std::vector<DrawPoint> points;
   std::string text;      // text (Windows-1250), bitmap name, or what a Frame item marks ("redraw")
   double angle = 0;      // degrees

@@ -19,6 +19,9 @@ WIN32_API void FillEllipseDraw(int mode);
 WIN32_API void TextDraw(int mode);
 WIN32_API void SymDraw(int mode);
 WIN32_API void SimbolDrawScreen(const SymbolStyleData* pointSymbol);
+// A cross marker at the point on the screen, as large as the element buffer's symbol style
+// (its width; 1 when that is 0).
+WIN32_API void DrawScreenCrossMarker(double x, double y);
 // Draws the element buffer as the record type says (the preview routine of record walks).
 WIN32_API void record_wiew(int type);
 

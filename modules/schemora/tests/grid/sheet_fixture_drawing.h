@@ -1,0 +1,93 @@
+// The setting of the sheet drawing tests: a circuit page with its planes, the project's drawing
+// settings given distinct values, the whole sheet in view, an empty display list, and readers of
+// what was drawn.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <drawcore.h>
+#include <drawcore/testing.h>
+
+#include <testsupport/sheet_fixture.h>
+
+#include "grid/sheet_drawing.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/project_settings_record.h"
+
+namespace schemoratest {
+
+class DrawingFixture : public testsupport::SheetFixture {
+ protected:
+  void SetUp() override {
+    testsupport::SheetFixture::SetUp();
+    settings.connection_mark_radius = 1.5;
+    settings.junction_radius = 0.8;
+    settings.screw_radius = 1.0;
+    settings.second_size = 2.0;
+    settings.connection_text_offset = 2.0;
+    settings.arrow_size_1 = 1.0;
+    settings.arrow_size_2 = 2.0;
+    settings.cross_reference_mode = 1;
+    settings.cross_reference_format = 0;
+    settings.terminal_sign = ':';
+    settings.device_sign = '-';
+    settings.place_sign = '+';
+    settings.field_sign = '=';
+    memcpy(settings.default_terminal_text, "???", 4);
+    memcpy(settings.default_cable_text, "???", 4);
+    memcpy(settings.default_core_text, "??", 3);
+    DrawingSettingsBlock* s = host->drawing_settings;
+    s->viewWindowMin = {0, 0};
+    s->viewWindowMax = {420, 297};
+    schemora::DrawSwitches() = schemora::SheetDrawSwitches();
+    schemora::ResetDrawingCallbacks(9);
+    DrawcoreSetUserBreak(0);
+    drawcore::ClearDisplayList();
+  }
+  void TearDown() override {
+    schemora::ResetDrawingCallbacks(9);
+    DrawcoreSetUserBreak(0);
+    testsupport::SheetFixture::TearDown();
+  }
+
+  static std::vector<drawcore::DisplayItem> Items(drawcore::DisplayOp op) {
+    std::vector<drawcore::DisplayItem> out;
+    for (const drawcore::DisplayItem& i : drawcore::DisplayList())
+      if (i.op == op) out.push_back(i);
+    return out;
+  }
+  // The lines drawn, each as its points x1, y1, x2, y2, ...
+  static std::vector<std::vector<double>> Lines() {
+    std::vector<std::vector<double>> out;
+    for (const drawcore::DisplayItem& i : Items(drawcore::DisplayOp::Line)) {
+      std::vector<double> p;
+      for (const DrawPoint& q : i.points) {
+        p.push_back(q.x);
+        p.push_back(q.y);
+      }
+      out.push_back(p);
+    }
+    return out;
+  }
+  static std::vector<std::string> Texts() {
+    std::vector<std::string> out;
+    for (const drawcore::DisplayItem& i : Items(drawcore::DisplayOp::Text)) out.push_back(i.text);
+    return out;
+  }
+  // The first text drawn with that text, if any.
+  static std::optional<drawcore::DisplayItem> TextItem(const std::string& text) {
+    for (const drawcore::DisplayItem& i : Items(drawcore::DisplayOp::Text))
+      if (i.text == text) return i;
+    return std::nullopt;
+  }
+
+  // An element cell that is its element's origin, with part, device and rotation.
+  void Element(int c, int r, int part, int device = 0, int rotation = 0) {
+    Halo(c, r) = (Halo(c, r) & ~(0x1Fu << 16)) | 1u | (1u << 17) | (static_cast<uint32_t>(rotation) << 18);
+    Leir(c, r) = (static_cast<uint32_t>(device) << 9) | (static_cast<uint32_t>(part) << 1);
+  }
+};
+
+}  // namespace schemoratest

@@ -15,6 +15,7 @@
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
+#include "wire_steps.h"
 
 namespace schemora {
 
@@ -31,7 +32,6 @@ constexpr uint32_t kLeirBox = 1u << 22;
 constexpr uint32_t kLeirEdge = 1u << 23;
 constexpr uint32_t kLeirDeviceMask = 0xFFFu << 9;
 constexpr uint32_t kLeirPartMask = 0xFFu << 1;
-constexpr uint32_t kKiegDirections = 0xFu;
 constexpr double kConnectTolerance = 0.1;
 constexpr double kSheetRight = 400.0;
 constexpr double kSheetTop = 245.0;
@@ -105,26 +105,6 @@ const DeviceBoxPart& BoxPartOf(int owner) {
 int TerminalPointCount() {
   const int n = common::CurrentDevice().terminalPointCount;
   return n < 0 ? 0 : (n > DEVICE_TERMINAL_POINTS ? DEVICE_TERMINAL_POINTS : n);
-}
-
-// The first wire direction at a cell: its own directions first (1, 2, 4, 8), then the reverse of
-// a neighbour's direction that ends here; 0 without a wire.
-int FirstWireDirectionAt(int c, int r) {
-  const uint32_t own = CellWord(Plane::Kieg, c, r) & kKiegDirections;
-  for (int d = 1; d <= 8; d <<= 1)
-    if (own & static_cast<uint32_t>(d)) return d;
-  struct Incoming {
-    int dc, dr, direction;
-  };
-  // Down runs to the row below, right to the next column, down-right to the cell below right,
-  // up-right to the cell above right.
-  static const Incoming kFrom[] = {{0, -1, kWireDown}, {-1, 0, kWireRight}, {-1, -1, kWireDownRight},
-                                   {-1, 1, kWireUpRight}};
-  for (const Incoming& in : kFrom) {
-    const int nc = c + in.dc, nr = r + in.dr;
-    if (OnGrid(nc, nr) && (CellWord(Plane::Kieg, nc, nr) & static_cast<uint32_t>(in.direction))) return -in.direction;
-  }
-  return 0;
 }
 
 bool SystemMessagesOn() {
@@ -225,13 +205,15 @@ void MarkSymbolCell(int device, int part, int origin, int edge, int box, int rot
 void SetConnectPointFlag(int column, int row) { SetCellBits(Plane::Halo, column, row, kHaloConnectPoint, kHaloConnectPoint); }
 
 int MarkSymbolCells(int device, int part, int rotation, int column, int row, int clear) {
-  // Clearing the wires of the area belongs to the wire engine; without it nothing is marked.
-  if (clear) return -1;
   if (!OnGrid(column, row)) return 0;
   const SymbolFrameRecord& frame = common::FrameWorkRecord();
   double x, y;
   CellToPoint(column, row, &x, &y);
-  WalkRect(FrameRect(frame, rotation, x, y), [&](double px, double py, bool border) {
+  const SheetRect rect = FrameRect(frame, rotation, x, y);
+  // The wires inside the rectangle go first; those that reach its border from outside stay, so a
+  // wire ending at a connection point of the symbol keeps its end there.
+  if (clear) EraseWiresInRect(rect.xl, rect.yl, rect.xr, rect.yu);
+  WalkRect(rect, [&](double px, double py, bool border) {
     int c, r;
     PointToCell(px, py, &c, &r);
     MarkSymbolCell(device, part, c == column && r == row, border, 0, rotation, c, r);
@@ -244,6 +226,7 @@ int MarkSymbolCells(int device, int part, int rotation, int column, int row, int
     PointToCell(x + frame.connectPoints[i].position[v][0], y + frame.connectPoints[i].position[v][1], &c, &r);
     SetConnectPointFlag(c, r);
   }
+  if (clear) DeleteWireLinesInArea(rect.xl, rect.yl, rect.xr, rect.yu);
   return n;
 }
 
@@ -421,7 +404,7 @@ int CheckSymbolBorderWires(int element, int rotation, double placeX, double plac
   auto check = [&](double px, double py, int along) -> int {
     int c, r;
     PointToCell(px, py, &c, &r);
-    const int d = FirstWireDirectionAt(c, r);
+    const int d = GetCellFirstWireDirection(c, r);
     if (d != 0 && d != along && d != -along && IsSymbolConnectPointAt(element, rotation, placeX, placeY, px, py) != 2)
       return kMsgWireIntoBorder;
     if (d != 0 && GetCellBusWireFlag(c, r)) return kMsgBusWireAtBorder;

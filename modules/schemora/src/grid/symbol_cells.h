@@ -30,8 +30,9 @@ enum GridMessage {
 // the box flag, bit 23 with the edge flag.
 void MarkSymbolCell(int device, int part, int origin, int edge, int box, int rotation, int column, int row);
 // Marks the loaded symbol frame's rectangle at the rotation around the cell's point and the
-// frame's connection points. The number of connection points marked. The clear flag (remove the
-// wires inside first) is refused with -1 until the wire engine offers its area clearing.
+// frame's connection points. With the clear flag the wire segments inside the rectangle are
+// taken out first and the host's wire records of the area deleted. The number of connection
+// points marked.
 int MarkSymbolCells(int device, int part, int rotation, int column, int row, int clear);
 // Marks a box device's rectangle (sheet units, corners in either order) with the box flag and
 // the current device's terminal points of the box part as connection points.

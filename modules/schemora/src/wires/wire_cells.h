@@ -4,40 +4,27 @@
 
 #include <stdint.h>
 
+#include "grid/cell_bits.h"
 #include "libs/sheet/logical_page.h"
 #include "records/style_records.h"
 
 namespace schemora {
 
-constexpr uint32_t kHaloElement = 1u << 0;
-constexpr uint32_t kHaloConnectPoint = 1u << 16;
 constexpr uint32_t kHaloSideBySide = 1u << 18;
 // What an element leaves in LOG_Halo and LOG_Leir when it is taken off a cell.
 constexpr uint32_t kHaloElementBits = 0x1F0001u;        // bits 0 and 16-20
 constexpr uint32_t kHaloConnectElementBits = 0xF0001u;  // bits 0 and 16-19
 constexpr uint32_t kLeirElementBits = 0x1FFFFEu;        // bits 1-20
-constexpr uint32_t kLeirBox = 1u << 22;
 constexpr uint32_t kLeirPairFirst = 1u << 30;
-constexpr uint32_t kKiegBusWire = 1u << 4;
-constexpr uint32_t kKiegPotentialSign = 1u << 5;
-constexpr uint32_t kKiegBusVertical = 1u << 7;
 constexpr uint32_t kKiegBusNumber = 0xFFu << 8;
 constexpr uint32_t kKiegCableMarkBits = 0x9FFEFF00u;  // bits 8-15, 17-28 and 31
 constexpr uint32_t kKiegConnectionBits = 0xFFFE0000u;  // bits 17-31
 
-inline uint32_t Halo(int c, int r) { return sheet::CellWord(sheet::Plane::Halo, c, r); }
-inline uint32_t Leir(int c, int r) { return sheet::CellWord(sheet::Plane::Leir, c, r); }
-inline uint32_t Kieg(int c, int r) { return sheet::CellWord(sheet::Plane::Kieg, c, r); }
-inline uint32_t WireWord(int c, int r) { return sheet::CellWord(sheet::Plane::Wire, c, r); }
-
-inline bool IsElement(int c, int r) { return (Halo(c, r) & kHaloElement) != 0; }
 // LOG_Halo bit 16: a connection point, free or of an element.
-inline bool IsConnectPoint(int c, int r) { return (Halo(c, r) & kHaloConnectPoint) != 0; }
-inline int PartOf(int c, int r) { return static_cast<int>((Leir(c, r) >> 1) & 0xFF); }
-inline int DeviceOf(int c, int r) { return static_cast<int>((Leir(c, r) >> 9) & 0xFFF); }
+inline bool IsConnectPoint(int c, int r) { return (HaloOf(c, r) & kHaloConnectPoint) != 0; }
 // An element cell, not a connection point, holding the part.
 inline bool IsSpecialElement(int c, int r, int part) {
-  return IsElement(c, r) && !IsConnectPoint(c, r) && PartOf(c, r) == part;
+  return IsElementCell(c, r) && !IsConnectPoint(c, r) && CellPart(c, r) == part;
 }
 // The one-cell elements a wire may run over: cable marks, connections and bus-wire labels.
 inline bool IsWireElement(int part) {

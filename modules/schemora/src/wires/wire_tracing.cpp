@@ -23,14 +23,14 @@ bool IsWireDirection(int d) {
 bool CellHasWire(int c, int r, int d) {
   if (!OnGrid(c, r)) return false;
   switch (d) {
-    case 1: return r <= kGridRows - 2 && (Kieg(c, r) & kWireDown);
-    case 2: return c <= kGridColumns - 2 && (Kieg(c, r) & kWireRight);
-    case 4: return r <= kGridRows - 2 && c <= kGridColumns - 2 && (Kieg(c, r) & kWireDownRight);
-    case 8: return r >= 1 && c <= kGridColumns - 2 && (Kieg(c, r) & kWireUpRight);
-    case -1: return r >= 1 && (Kieg(c, r - 1) & kWireDown);
-    case -2: return c >= 1 && (Kieg(c - 1, r) & kWireRight);
-    case -4: return r >= 1 && c >= 1 && (Kieg(c - 1, r - 1) & kWireDownRight);
-    case -8: return r <= kGridRows - 2 && c >= 1 && (Kieg(c - 1, r + 1) & kWireUpRight);
+    case 1: return r <= kGridRows - 2 && (KiegOf(c, r) & kWireDown);
+    case 2: return c <= kGridColumns - 2 && (KiegOf(c, r) & kWireRight);
+    case 4: return r <= kGridRows - 2 && c <= kGridColumns - 2 && (KiegOf(c, r) & kWireDownRight);
+    case 8: return r >= 1 && c <= kGridColumns - 2 && (KiegOf(c, r) & kWireUpRight);
+    case -1: return r >= 1 && (KiegOf(c, r - 1) & kWireDown);
+    case -2: return c >= 1 && (KiegOf(c - 1, r) & kWireRight);
+    case -4: return r >= 1 && c >= 1 && (KiegOf(c - 1, r - 1) & kWireDownRight);
+    case -8: return r <= kGridRows - 2 && c >= 1 && (KiegOf(c - 1, r + 1) & kWireUpRight);
     default: return false;
   }
 }
@@ -58,8 +58,8 @@ void StepCellInWireDirection(int* column, int* row, int direction) {
 int ClassifyWireStep(int column, int row, int direction) {
   if (IsConnectPoint(column, row)) return kTraceConnectPoint;
   if (CellHasWire(column, row, direction)) return direction;
-  if (IsElement(column, row)) {
-    const int part = PartOf(column, row);
+  if (IsElementCell(column, row)) {
+    const int part = CellPart(column, row);
     if (part == kPartPageConnection) return kTraceBranch;
     if (part <= 248) return kTraceSymbol;
   }
@@ -78,7 +78,7 @@ int GetNextWireDirection(int column, int row, int incoming) {
   }
   if (counted && branches > 1) return kTraceBranch;
   if (first) return first;
-  if (IsElement(column, row) && PartOf(column, row) <= 247) return kTraceSymbol;
+  if (IsElementCell(column, row) && CellPart(column, row) <= 247) return kTraceSymbol;
   return kTraceNoStraight;
 }
 

@@ -98,8 +98,6 @@ TEST_F(SymbolCells, MarkSymbolCellsCoversTheFrameWithEdgesOriginAndConnectPoints
   EXPECT_TRUE(Halo(10, 10) & (1u << 16));
   EXPECT_TRUE(Halo(10, 12) & (1u << 16));
   EXPECT_FALSE(Halo(9, 12) & (1u << 16));
-  EXPECT_EQ(MarkSymbolCells(12, 0, 0, 20, 20, 1), -1) << "clearing wires needs the wire engine";
-  EXPECT_EQ(Halo(20, 20), 0u);
 }
 
 TEST_F(SymbolCells, ExtentAndOriginOfALibrarySymbolFromAnyCell) {

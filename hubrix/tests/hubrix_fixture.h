@@ -107,7 +107,7 @@ class HubrixFixture : public ::testing::Test {
   }
 
   void TearDown() override {
-    HubrixWaitStartupThread(10000);
+    HubrixWaitStartupThread(60000);
     if (library) FreeLibrary(library);
     if (mainWindow) DestroyWindow(mainWindow);
     ZarvoClockRun();

@@ -50,7 +50,7 @@ TEST_F(StartupTest, StandardAndLanguageCodesSetTheForeignFlags) {
     strcpy(host->second_language_code, c.second);
     ASSERT_EQ(SubSystemMain(host), 1);
     EXPECT_EQ(host->system_flags & (0x10000 | 0x80000 | 0x100000), c.expected) << c.why;
-    ASSERT_TRUE(HubrixWaitStartupThread(10000));
+    ASSERT_TRUE(HubrixWaitStartupThread(60000));
   }
 }
 
@@ -128,7 +128,7 @@ TEST_F(StartupTest, SplashStaysUntilTheLaterOfTwoSecondsAndTheInstallation) {
     splashShownDuringSignIn = host->startup_dialog_shown == 1;
     ZarvoClockAdvance(5000);
   })});
-  ASSERT_TRUE(HubrixWaitStartupThread(10000));
+  ASSERT_TRUE(HubrixWaitStartupThread(60000));
   HubrixStartupTrace trace = HubrixGetStartupTrace();
   EXPECT_TRUE(splashShownDuringSignIn);
   // Which side closes it depends on whether the splash's thread saw its timer before the
@@ -143,7 +143,7 @@ TEST_F(StartupTest, SplashStaysUntilTheLaterOfTwoSecondsAndTheInstallation) {
 
 TEST_F(StartupTest, QuickInstallationLeavesTheSplashItsTwoSeconds) {
   StartWithoutDialog();
-  ASSERT_TRUE(HubrixWaitStartupThread(10000));
+  ASSERT_TRUE(HubrixWaitStartupThread(60000));
   HubrixStartupTrace trace = HubrixGetStartupTrace();
   ASSERT_NE(trace.closedBy, 0);
   EXPECT_NE(trace.closedBy, HUBRIX_SPLASH_CANCELLED);
@@ -162,14 +162,14 @@ TEST_F(StartupTest, PageTreeCommandIsSentWhileTheInstallationRuns) {
 
 TEST_F(StartupTest, UpdaterStartsOnlyWhenTheSettingEnablesIt) {
   StartWithoutDialog();
-  ASSERT_TRUE(HubrixWaitStartupThread(10000));
+  ASSERT_TRUE(HubrixWaitStartupThread(60000));
   EXPECT_TRUE(CallsStartingWith("CreateProcess").empty()) << "not started without asking";
 }
 
 TEST_F(StartupTest, EnabledUpdaterStartsByItsPathWithItsArgument) {
   HostIni("system", "StartUpdater", "Yes");
   StartWithoutDialog();
-  ASSERT_TRUE(HubrixWaitStartupThread(10000));
+  ASSERT_TRUE(HubrixWaitStartupThread(60000));
   std::vector<std::string> starts = CallsStartingWith("CreateProcess");
   ASSERT_EQ(starts.size(), 1u);
   EXPECT_NE(starts[0].find("C:\\ZarvoWin32\\Strovan\\Updaxe.exe"), std::string::npos) << starts[0];

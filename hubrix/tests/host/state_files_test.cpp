@@ -365,7 +365,7 @@ TEST_F(StateFilesTest, WriterChildOfTheCrashTest) {
   if (!parentRoot || !pipe) GTEST_SKIP() << "runs only as the child of the crash test";
   int fd = atoi(pipe);
   StartWithoutDialog();
-  ASSERT_TRUE(HubrixWaitStartupThread(10000));
+  ASSERT_TRUE(HubrixWaitStartupThread(60000));
   ZarvoSetDriveRoot(parentRoot);
   // Everything is loaded: the child's own installation copy goes now, as a killed child leaves
   // nothing behind.

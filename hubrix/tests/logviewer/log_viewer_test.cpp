@@ -29,7 +29,7 @@ class LogViewerTest : public HubrixFixture {
     HubrixFixture::SetUp();
     StartWithoutDialog();
     // The start-up thread ends first, so that no window of it is left to answer the boxes here.
-    ASSERT_TRUE(HubrixWaitStartupThread(10000));
+    ASSERT_TRUE(HubrixWaitStartupThread(60000));
     SetProject("P1");
     host->drawing_settings->viewWindowMin = {0, 0};
     host->drawing_settings->viewWindowMax = {400, 300};

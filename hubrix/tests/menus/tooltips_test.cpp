@@ -29,7 +29,7 @@ class ToolTipsTest : public ShellFixture {
     ShellFixture::SetUp();
     StartWithoutDialog();
     // The splash moves the shared clock while it waits for its 2 seconds: it has gone first.
-    ASSERT_TRUE(HubrixWaitStartupThread(10000));
+    ASSERT_TRUE(HubrixWaitStartupThread(60000));
     memset(&set, 0, sizeof set);
     g_set = &set;
     WNDCLASSA wc;

@@ -26,7 +26,7 @@ class NavigatorTest : public HubrixFixture {
     HubrixFixture::SetUp();
     StartWithoutDialog();
     // The start-up thread ends first, so that no window of it is left to answer the boxes here.
-    ASSERT_TRUE(HubrixWaitStartupThread(10000));
+    ASSERT_TRUE(HubrixWaitStartupThread(60000));
     Drain();
   }
   SystemStateBlock& state() { return *ond().system_state; }

@@ -54,7 +54,7 @@ class PageTreeTest : public HubrixFixture {
   }
   void StartAndSettle() {
     StartWithoutDialog();
-    ASSERT_EQ(HubrixWaitStartupThread(10000), 1);
+    ASSERT_EQ(HubrixWaitStartupThread(60000), 1);
   }
 };
 

@@ -75,13 +75,15 @@ bool CertifiedStore(const char* fileWord, const char* signature) {
 }
 
 // Symbol 1 of the circuit symbol store, so that a sheet can place a library symbol: a make contact
-// ten units high above its point, stored as the symbol editor stores a drawing (the image of a
-// paste store: its 13-byte prefix and its records).
+// ten units high centred on its point, stored as the symbol editor stores a drawing (the image of a
+// paste store: its 13-byte prefix and its records). The symbol has no frame of its own: the default
+// frame (a 10 x 10 square around the point, connection points 5 above and 5 below it) gives its
+// connection points, so the contact's ends lie on them.
 bool FixtureSymbol(const std::string& path) {
   const int previous = DrawingDataAdress(0);
   grafik_layers_clear();
   const LineStyleData style = {0, 1, 1};
-  const DrawPoint lower[2] = {{0, 0}, {0, 3.5}}, blade[2] = {{0, 3.5}, {-2.5, 7.5}}, upper[2] = {{0, 7}, {0, 10}};
+  const DrawPoint lower[2] = {{0, -5}, {0, -1.5}}, blade[2] = {{0, -1.5}, {-2.5, 2.5}}, upper[2] = {{0, 2}, {0, 5}};
   for (const DrawPoint* line : {lower, blade, upper}) {
     SetLine(&style, 2, line);
     record_write(DC_REC_LINE);

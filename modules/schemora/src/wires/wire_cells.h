@@ -37,8 +37,10 @@ bool IsWireDirection(int direction);
 // bit into the cell for the reverses), where the grid has room for it.
 bool CellHasWire(int column, int row, int direction);
 // One step of a trace at the cell just reached in *direction: true when the wire goes on (the
-// direction may have turned), false at its end. *cut tells whether a straight run ends here.
-bool TraceStep(int* column, int* row, int* direction, bool* cut);
+// direction may have turned), false at its end. *cut tells whether a straight run ends here. A
+// page or field connection on the way cuts a run and the search goes on from it; with
+// endAtConnection (following a wire to its end) the wire ends there.
+bool TraceStep(int* column, int* row, int* direction, bool* cut, bool endAtConnection = false);
 // The line style of a segment: the wire style, or for a bus segment (bus flag 16) the bus-wire
 // style A or B replaced by the group line of its bus wire (number + 1) when the group has one.
 LineStyleData WireSegmentStyle(int busFlag, int busNumberPlus1);

@@ -84,12 +84,13 @@ int GetNextWireDirection(int column, int row, int incoming) {
 
 // A wire run that comes back to its start cell ends there. The bound only stops a trace that was
 // started in a direction without a wire from circling a loop that avoids its start cell.
-bool TraceStep(int* c, int* r, int* direction, bool* cut) {
+bool TraceStep(int* c, int* r, int* direction, bool* cut, bool endAtConnection) {
   *cut = false;
   const int k = ClassifyWireStep(*c, *r, *direction);
   if (k == *direction) return true;
   *cut = true;
   if (k == kTraceConnectPoint || k == kTraceSymbol) return false;
+  if (k == kTraceBranch && endAtConnection) return false;
   const int next = GetNextWireDirection(*c, *r, *direction);
   if (!IsWireDirection(next)) return false;
   *direction = next;
@@ -106,7 +107,7 @@ int FollowWireToEnd(int* column, int* row, int direction) {
     c = nc, r = nr;
     if (c == startColumn && r == startRow) break;
     bool cut;
-    if (!TraceStep(&c, &r, &d, &cut)) break;
+    if (!TraceStep(&c, &r, &d, &cut, true)) break;
   }
   *column = c;
   *row = r;

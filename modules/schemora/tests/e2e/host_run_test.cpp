@@ -132,7 +132,12 @@ TEST_F(SchemoraInTheHost, ARepaintDrawsTheStoredPageThroughTheModulesRedraw) {
   EXPECT_EQ(Count(lines, "50,190 150,190"), 1u) << "the bus wire";
   for (const char* border : {"225,65 350,65", "225,165 350,165", "225,65 225,165", "350,65 350,165"})
     EXPECT_EQ(Count(lines, border), 1u) << "the place border " << border;
-  EXPECT_EQ(Count(lines, "75,225 75,221.5"), 1u) << "the library symbol's contact";
+  // The library symbol at (15, 42), sheet point (75, 35): its contact from 5 below to 5 above the
+  // point, and its two connection points (filled circles, each starting at x + r) at its ends.
+  EXPECT_EQ(Count(lines, "75,230 75,226.5"), 1u) << "the library symbol's contact";
+  EXPECT_EQ(Count(lines, "75,223 75,220"), 1u) << "the library symbol's contact";
+  for (const char* point : {"<polygon points=\"75.75,230 ", "<polygon points=\"75.75,220 "})
+    EXPECT_NE(svg.find(point), std::string::npos) << "a connection point at the contact's end: " << point;
   size_t unitSteps = 0;
   for (const std::string& l : lines) unitSteps += std::regex_match(l, std::regex("(\\d+),115 (\\d+),115")) &&
                                                   std::stod(l.substr(l.find(' ') + 1)) - std::stod(l) == 5;

@@ -170,7 +170,8 @@ TEST_F(ElementEcho, SymbolPartsAndEndings) {
   Loaded().currentPlaceFieldIndex = 10;
   Halo(5, 5) = 1u;
   Leir(5, 5) = (3u << 1) | (12u << 9) | (1u << 23);
-  EXPECT_EQ(Echo(5, 5), "+12/3 |)");
+  // The device word is the module's text (there only while a module run has loaded its texts).
+  EXPECT_EQ(Echo(5, 5), "+" + std::string(ModuleText(14)) + "12/3 |)");
   Halo(6, 5) = 1u;
   Leir(6, 5) = 0;
   Kieg(6, 5) = kWireRight;

@@ -12,6 +12,7 @@
 
 #include <testsupport/sheet_fixture.h>
 
+#include "common/pages/page_manager.h"
 #include "grid/sheet_drawing.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
@@ -42,6 +43,9 @@ class DrawingFixture : public testsupport::SheetFixture {
     s->viewWindowMin = {0, 0};
     s->viewWindowMax = {420, 297};
     schemora::DrawSwitches() = schemora::SheetDrawSwitches();
+    // Page numbers as stored: a module started by an earlier test in the same process leaves its
+    // plan's page-number offset behind.
+    common::Pages().pageOffset = 0;
     schemora::ResetDrawingCallbacks(9);
     DrawcoreSetUserBreak(0);
     drawcore::ClearDisplayList();

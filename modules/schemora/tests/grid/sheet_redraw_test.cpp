@@ -235,6 +235,14 @@ TEST_F(SheetRedraw, BusWireRunsGetTheirReferenceTextsAtBothEnds) {
   EXPECT_EQ(end->textPosition, 3);
   EXPECT_EQ(end->angle, 0);
 
+  // The plan kind's page offset is added to the stored page.
+  drawcore::ClearDisplayList();
+  common::Pages().pageOffset = 2;
+  DrawSheetWires(3);
+  EXPECT_TRUE(TextItem("5/8"));
+  EXPECT_TRUE(TextItem("6/11"));
+  common::Pages().pageOffset = 0;
+
   // Never on a connection-point cell.
   drawcore::ClearDisplayList();
   Halo(20, 10) = 1u << 16;

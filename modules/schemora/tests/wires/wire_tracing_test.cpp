@@ -80,6 +80,24 @@ TEST_F(WireTracing, ClassifiesWhatEndsAStraightStep) {
   }
 }
 
+TEST_F(WireTracing, AWireEndsAtAPageConnectionWhereADrawnRunGoesOn) {
+  // Right from (5, 30) to a page connection at (8, 30), on from there down to a terminal at (8, 33).
+  LayRun(5, 30, 2, 3);
+  LayRun(8, 30, 1, 3);
+  Element(8, 30, kPartPageConnection);
+  Terminal(8, 33);
+  int c = 5, r = 30;
+  EXPECT_EQ(FollowWireToEnd(&c, &r, 2), 2);
+  EXPECT_EQ(c, 8);
+  EXPECT_EQ(r, 30) << "following a wire stops at the connection";
+  DrawWireRun(0, 0, 5, 30, 2);
+  ASSERT_EQ(WireRunCorners().Count(), 3) << "a drawn run is cut there and goes on to the terminal";
+  double x, y;
+  CellToPoint(8, 33, &x, &y);
+  EXPECT_EQ(WireRunCorners()[2].x, x);
+  EXPECT_EQ(WireRunCorners()[2].y, y);
+}
+
 TEST_F(WireTracing, FirstDirectionTakesOwnSegmentsBeforeIncomingOnes) {
   Lay(10, 20, -8);  // from (9, 21) up-right into (10, 20)
   EXPECT_EQ(GetCellFirstWireDirection(10, 20), -8);

@@ -80,6 +80,7 @@ const char* const kSql[Store::kStatementCount] = {
     "DELETE FROM elements WHERE id BETWEEN ?1 AND ?2",
     "SELECT e.segment_count, s.data FROM elements e LEFT JOIN segments s ON s.id = ?2"
     " WHERE e.id = ?1",
+    "SELECT data FROM segments WHERE id = ?1",
     "INSERT OR REPLACE INTO segments(id, data) VALUES(?1, ?2)",
     "DELETE FROM segments WHERE id BETWEEN ?1 AND ?2",
     "SELECT id, length(data) FROM segments WHERE id BETWEEN ?1 AND ?2",
@@ -682,6 +683,28 @@ int Store::BatchCount(Call& call, int64_t elementKey, int* count) {
   return 0;
 }
 
+int Store::SnapshotCount(Call& call, int64_t elementKey, int* count) {
+  auto known = counts_.find(elementKey);
+  if (known != counts_.end()) {
+    *count = known->second;
+    return 0;
+  }
+  Use get(statement(kElementCount));
+  get.Int(1, elementKey);
+  int rc = get.Step();
+  if (rc == SQLITE_DONE) {
+    *count = -1;
+  } else if (rc != SQLITE_ROW) {
+    return SqlFail(call, "reading the element");
+  } else {
+    int result = StoredCount(call, get.ColumnInt(0), count);
+    if (result < 0) return result;
+  }
+  // Kept for the snapshot: nothing changes what it shows, and it ends before this process writes.
+  counts_[elementKey] = *count;
+  return 0;
+}
+
 int Store::CheckLevel(Call& call, int level) {
   if (level < 0 || level >= TABULON_LEVELS)
     return call.Fail(TABULON_ERROR_LEVEL, "there is no level " + std::to_string(level));
@@ -994,6 +1017,31 @@ int Store::ReadSegment(Call& call, int level, int element, int segment, void* bu
   if (size < 0 || (size > 0 && !buffer))
     return call.Fail(TABULON_ERROR_ARGUMENT, "no room of " + std::to_string(size) + " bytes");
   if (segment < 1) return call.Fail(TABULON_ERROR_ARGUMENT, "there is no segment " + std::to_string(segment));
+  auto copy = [&](const void* data, int stored) {
+    int copied = data ? std::min(stored, size) : 0;
+    if (copied > 0) memcpy(buffer, data, size_t(copied));
+    if (length) *length = copied;
+    return 0;
+  };
+  if (phase_ == Phase::kReading) {
+    // In a snapshot the element's count is read once, and each segment is one row.
+    int result = CheckLevel(call, level);
+    if (result < 0) return result;
+    if (element < 1 || element > TABULON_MAX_ELEMENT) return Call::Quiet(TABULON_ERROR_NO_ELEMENT);
+    int segments;
+    result = SnapshotCount(call, ElementKey(level, element), &segments);
+    if (result < 0) return result;
+    if (segments < 0) return Call::Quiet(TABULON_ERROR_NO_ELEMENT);
+    if (segment > segments) return Call::Quiet(TABULON_ERROR_NO_SEGMENT);
+    Use row(statement(kSegmentData));
+    row.Int(1, SegmentKey(level, element, segment));
+    int rc = row.Step();
+    if (rc == SQLITE_DONE) return copy(nullptr, 0);  // an empty segment has no row
+    if (rc != SQLITE_ROW) return SqlFail(call, "reading the segment");
+    int stored;
+    const void* data = row.ColumnBlob(0, &stored);
+    return copy(data, stored);
+  }
   // The element's row with the segment's bytes beside it (none for an empty segment).
   Use row(statement(kSegmentRead));
   row.Int(2, SegmentKey(level, element, std::min(segment, TABULON_MAX_SEGMENT)));
@@ -1005,10 +1053,7 @@ int Store::ReadSegment(Call& call, int level, int element, int segment, void* bu
   if (segment > segments) return Call::Quiet(TABULON_ERROR_NO_SEGMENT);
   int stored;
   const void* data = row.ColumnBlob(1, &stored);
-  int copied = std::min(stored, size);
-  if (copied > 0) memcpy(buffer, data, size_t(copied));
-  if (length) *length = copied;
-  return 0;
+  return copy(data, stored);
 }
 
 int Store::WriteSegment(Call& call, int level, int element, int segment, const void* data, int length) {

@@ -21,7 +21,10 @@
 // changes only (a single statement that fails takes itself back). The
 // reads of a unit between its writes share one read transaction, the snapshot: ended when a unit
 // on the same file begins a batch, commits or checkpoints, so that it never holds back a writer
-// or a checkpoint of this process, and begun again at the next read.
+// or a checkpoint of this process, and begun again at the next read. What a transaction has read
+// of the file's structure (level capacities, element segment counts) is kept for as long as it
+// is open (a batch keeps it up to date with its own changes, and nothing else changes it
+// meanwhile): a segment read in a snapshot is then one row.
 #pragma once
 
 #include <sqlite3.h>
@@ -126,6 +129,7 @@ class Store {
     kElementSetModified,
     kElementDeleteRange,
     kSegmentRead,
+    kSegmentData,
     kSegmentWrite,
     kSegmentDeleteRange,
     kSegmentSizes,
@@ -188,6 +192,9 @@ class Store {
   void Touch(int64_t elementKey, int segmentCount = -1);
   // The element's segment count in the batch, read once: -1 when it does not exist.
   int BatchCount(Call& call, int64_t elementKey, int* count);
+  // For reads in the snapshot: the element's segment count, read and checked once for the
+  // snapshot; -1 when it does not exist.
+  int SnapshotCount(Call& call, int64_t elementKey, int* count);
 
   std::string path_;      // the Windows path, for messages
   std::string hostPath_;  // the mapped file
@@ -204,7 +211,8 @@ class Store {
   int64_t batchBytes_ = 0;
   int64_t modified_ = -1;                         // the store's change time; -1: unchanged
   std::unordered_map<int64_t, int64_t> touched_;  // element id -> change time
-  std::unordered_map<int64_t, int> counts_;       // element id -> segment count, -1: none
+  std::unordered_map<int64_t, int> counts_;       // element id -> segment count, -1: none;
+                                                  // known in the open batch or snapshot
   std::vector<std::pair<int64_t, int>> callTouched_;  // of the call in progress, with counts
   int64_t now_ = 0;        // the time of the call in progress
   bool savepoint_ = false;  // the call in progress has its savepoint

@@ -8,9 +8,9 @@
 //                  same rows of the same file read inside one read transaction.
 //   Open           a read-write open and close without a write; against a read-only one.
 //
-// CTest runs it once with small sizes (a few hundred KB written). The measuring run by hand:
-//   TABULON_BENCH=full tabulon_bench --benchmark_repetitions=5
-//                                    --benchmark_enable_random_interleaving=true
+// CTest's smoke run (ZARVO_BENCHMARK_SMOKE=1) uses small sizes (a few hundred KB written); run by
+// hand, the executable takes the full sizes above:
+//   tabulon_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -26,13 +26,9 @@
 #include "standin/path_map.h"
 #include "tabulon.h"
 #include "tabulon_testing.h"
+#include "testsupport/benchmark.h"
 
 namespace {
-
-bool Full() {
-  const char* e = getenv("TABULON_BENCH");
-  return e && strcmp(e, "full") == 0;
-}
 
 struct Sizes {
   int smallElements, smallSegments;  // small records: elements x segments of 100 bytes
@@ -42,7 +38,7 @@ struct Sizes {
 const Sizes& Size() {
   static const Sizes full{100, 100, 1000};
   static const Sizes smoke{10, 10, 4};
-  return Full() ? full : smoke;
+  return testsupport::BenchmarkSmokeRun() ? smoke : full;
 }
 
 constexpr int kSmallBytes = 100;

@@ -223,6 +223,95 @@ TEST_F(UnitTest, UnitsOnOneFileSeeEachOthersWritesAndLeaveTheFileStandingAlone) 
   EXPECT_TRUE(Boxes().empty());
 }
 
+TEST_F(UnitTest, WritesShareOneCommitUntilTheFlushAndAnOpenWithoutWritesLeavesTheFileAsItWas) {
+  namespace t = tabulon::testing;
+  ASSERT_EQ(Create(1, "Batch.Dat"), 0);
+  ASSERT_EQ(DataBaseSetSegmens(1, 1, 1, 3), 0);
+  ASSERT_EQ(DataBaseUnitClose(1), 0);
+  const std::string path = Path("Batch.Dat");
+  const std::string atRest = root_.ReadFile("Data/Batch.Dat");
+  ASSERT_GT(atRest.size(), 100u);
+  EXPECT_EQ(atRest[18], 1) << "a store at rest has a rollback journal, no log";
+  auto besides = [&] {
+    std::string found;
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+      if (std::filesystem::exists(Host("Batch.Dat") + suffix)) found += suffix;
+    return found;
+  };
+
+  // Opened for writing, read, flushed and closed without a write: the file is not touched.
+  ASSERT_EQ(DataBaseUnitOpen(1, path.c_str(), 1), 0);
+  EXPECT_EQ(ReadSegment(1, 1, 1, 1), "");
+  EXPECT_EQ(besides(), "") << "no log before the first write";
+  ASSERT_EQ(DataBaseUnitCloseOpen(1), 0);
+  EXPECT_EQ(t::CommitCount(1), 0);
+  ASSERT_EQ(DataBaseUnitClose(1), 0);
+  EXPECT_TRUE(root_.ReadFile("Data/Batch.Dat") == atRest) << "not a byte changed";
+  EXPECT_EQ(besides(), "");
+
+  // Many changing calls, one commit at the flush.
+  ASSERT_EQ(DataBaseUnitOpen(1, path.c_str(), 1), 0);
+  for (int i = 0; i < 500; ++i) ASSERT_EQ(WriteSegment(1, 1, 1, i % 3 + 1, "write " + std::to_string(i)), 0);
+  ASSERT_EQ(DataBaseNameWrite(1, 1, 1, "named"), 0);
+  EXPECT_EQ(t::CommitCount(1), 0) << "nothing is committed before the flush";
+  EXPECT_TRUE(std::filesystem::exists(Host("Batch.Dat-wal"))) << "the log from the first write on";
+  ASSERT_EQ(DataBaseUnitCloseOpen(1), 0);
+  EXPECT_EQ(t::CommitCount(1), 1);
+  ASSERT_EQ(DataBaseUnitCloseOpen(1), 0);
+  EXPECT_EQ(t::CommitCount(1), 1) << "a flush without writes commits nothing";
+  ASSERT_EQ(DataBaseUnitClose(1), 0);
+  EXPECT_EQ(besides(), "") << "back to standing alone at the close";
+  EXPECT_EQ(root_.ReadFile("Data/Batch.Dat")[18], 1);
+
+  ASSERT_EQ(DataBaseUnitOpen(1, path.c_str(), 0), 0);
+  EXPECT_EQ(ReadSegment(1, 1, 1, 1), "write 498");
+  EXPECT_EQ(ReadSegment(1, 1, 1, 2), "write 499");
+  EXPECT_EQ(ReadSegment(1, 1, 1, 3), "write 497");
+  char name[16] = {0};
+  ASSERT_EQ(DataBaseNameRead(1, 1, 1, name, 16), 0);
+  EXPECT_STREQ(name, "named");
+  EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(UnitTest, ReadsOfASnapshotFollowTheSegmentCountsThatAnyUnitChanges) {
+  ASSERT_EQ(Create(1, "Counts.Dat"), 0);
+  ASSERT_EQ(WriteSegment(1, 1, 1, 1, "one"), 0);
+  ASSERT_EQ(DataBaseUnitCloseOpen(1), 0);
+  ASSERT_EQ(DataBaseUnitOpen(2, Path("Counts.Dat").c_str(), 0), 0);
+  // The result of a read and what it read.
+  auto read = [](int unit, int element, int segment) {
+    char buffer[16] = {0};
+    int length = 0;
+    int result = DataBaseSegmensRead(unit, 1, element, segment, buffer, sizeof buffer, &length);
+    return std::to_string(result) + ":" + std::string(buffer, size_t(length));
+  };
+  const std::string noSegment = std::to_string(-TABULON_ERROR_NO_SEGMENT) + ":";
+  const std::string noElement = std::to_string(-TABULON_ERROR_NO_ELEMENT) + ":";
+
+  EXPECT_EQ(read(2, 1, 1), "0:one");
+  EXPECT_EQ(read(2, 1, 2), noSegment);
+  EXPECT_EQ(read(2, 2, 1), noElement);
+  ASSERT_EQ(WriteSegment(1, 1, 1, 2, "two"), 0);
+  ASSERT_EQ(WriteSegment(1, 1, 2, 1, "new"), 0);
+  EXPECT_EQ(read(2, 1, 2), "0:two") << "a count raised by another unit";
+  EXPECT_EQ(read(2, 2, 1), "0:new") << "an element another unit made";
+  ASSERT_EQ(DataBaseSetSegmens(1, 1, 1, 1), 0);
+  EXPECT_EQ(read(2, 1, 2), noSegment) << "a count another unit cut";
+  ASSERT_EQ(DataBaseDeleteElem(1, 1, 2), 0);
+  EXPECT_EQ(read(2, 2, 1), noElement) << "an element another unit deleted";
+
+  // The writer's own reads between its writes and flushes.
+  ASSERT_EQ(DataBaseUnitCloseOpen(1), 0);
+  EXPECT_EQ(read(1, 1, 2), noSegment);
+  ASSERT_EQ(DataBaseSetSegmens(1, 1, 1, 3), 0);
+  EXPECT_EQ(read(1, 1, 2), "0:") << "an empty segment within the count";
+  ASSERT_EQ(WriteSegment(1, 1, 1, 3, "three"), 0);
+  ASSERT_EQ(DataBaseUnitCloseOpen(1), 0);
+  EXPECT_EQ(read(1, 1, 3), "0:three");
+  EXPECT_EQ(read(2, 1, 3), "0:three");
+  EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_F(UnitTest, UnitsServeSeveralThreads) {
   // One writer per unit, all at once; and all threads racing for one unit number.
   constexpr int kThreads = 4;

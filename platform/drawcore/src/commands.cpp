@@ -183,16 +183,10 @@ void OnClick(DrawPoint at) {
   c.inputCode = DC_INPUT_POINT;
   c.inputPoint = p;
   const Item item = c.running[c.current];
-  if (item.step != &Point) {
+  if (item.step == &Point)
+    Advance();
+  else
     RunStep(item.step, true, false);
-    return;
-  }
-  const size_t taken = c.current;
-  Advance();
-  // A module step that asks for no input of its own (no prompt, no rubber band) works on the
-  // point its host Point item has just taken.
-  const Item next = c.running[c.current];
-  if (c.current != taken && !IsHostItem(next) && !next.rubber && next.prompt <= 0) RunStep(next.step, true, false);
 }
 
 void OnEscape() {

@@ -162,26 +162,13 @@ TEST_F(DrawcoreCommandChain, KeysAndTheRightClickReachTheStepAsCodes) {
   ProcessItem(&RecordingStep, nullptr, 0, nullptr, 0);
   CommandProcessing();
   DrawcoreQueueKey(105);  // at the host's Point item a key goes on to the step
-  DrawcoreQueueClick(5, 0);  // taken by the Point item, and the step without a prompt works on it
+  DrawcoreQueueClick(5, 0);
   DrawcoreQueueClick(5, 5);
   DrawcoreQueueRightClick();
   DrawcoreQueueKey(200);
   DrawcoreRunScript();
-  EXPECT_EQ(seen.codes, (std::vector<int>{105, 1, 1, DC_INPUT_FINISH, 200}));
+  EXPECT_EQ(seen.codes, (std::vector<int>{105, 1, DC_INPUT_FINISH, 200}));
   EXPECT_EQ(DrawcoreIsCommandRunning(), 1) << "the step decides what a key means";
-}
-
-TEST_F(DrawcoreCommandChain, AStepWithItsOwnPromptWaitsForItsOwnInput) {
-  ProcessClear();
-  ProcessItem(&Point, nullptr, 6, nullptr, 0);
-  ProcessItem(&RecordingStep, nullptr, 7, nullptr, 0);
-  CommandProcessing();
-  DrawcoreQueueClick(0, 0);
-  DrawcoreRunScript();
-  EXPECT_TRUE(seen.codes.empty()) << "the first point is the Point item's";
-  DrawcoreQueueClick(5, 5);
-  DrawcoreRunScript();
-  EXPECT_EQ(seen.codes, std::vector<int>{1});
 }
 
 TEST_F(DrawcoreCommandChain, PromptsShowWhenTheirItemBecomesCurrent) {

@@ -64,9 +64,12 @@ TEST_F(WireCommandInTheHost, AWireBetweenTwoPlacesIsStoredWithItsCableMarkAndDra
       "start\n"
       "command 32106\n"
       "call Schemora.Dll SchemoraModuleReady = 1\n"
-      // The terminals at cells (10, 20) and (30, 20): sheet points (50, 145) and (150, 145).
+      // The terminals at cells (10, 20) and (30, 20): sheet points (50, 145) and (150, 145). Each
+      // point is taken by the grid input's Point item and then by the command's step: two clicks.
       "command 13022\n"
       "click 50 145\n"
+      "click 50 145\n"
+      "click 150 145\n"
       "click 150 145\n"
       "escape\n"
       "command 1003\n"

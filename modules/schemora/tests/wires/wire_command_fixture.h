@@ -1,5 +1,5 @@
 // The setting of the wire commands' tests: the wire engine's sheet with two mounting places, the
-// host's command chain driven by clicks on cells and keys, the messages shown (system messages
+// host's command chain driven by points given at cells and keys, the messages shown (system messages
 // on) and the beeps heard.
 #pragma once
 
@@ -31,12 +31,11 @@ class WireCommandFixture : public WireFixture {
   // The cell's point on the sheet.
   static double X(int c) { return c * 5.0; }
   static double Y(int r) { return (49 - r) * 5.0; }
+  // One point given at the cell: the host's Point item of the grid input takes a click, the
+  // command's step the next (as every grid command's chain takes its points).
   void Click(int c, int r) {
     DrawcoreQueueClick(X(c), Y(r));
-    DrawcoreRunScript();
-  }
-  void ClickAt(double x, double y) {
-    DrawcoreQueueClick(x, y);
+    DrawcoreQueueClick(X(c), Y(r));
     DrawcoreRunScript();
   }
   void Key(int code) {

@@ -4,8 +4,7 @@
 // CommandProcessing, which returns at once. Every input (a click, a key) is taken by the current
 // item: a step callback is called and reads it with GetPoint; the host's Point item only keeps the
 // point. Then the next item becomes current; the last item stays current and takes every further
-// input. A module step that follows a Point item and has neither a prompt nor a rubber band of its
-// own is called at once with the point that item took (the grid commands' point and step pairs). While an item waits, pointer moves call its rubber-band callback (DC_RUBBER_ERASE for what
+// input. While an item waits, pointer moves call its rubber-band callback (DC_RUBBER_ERASE for what
 // was drawn last, then DC_RUBBER_DRAW) and the host record's echo slot. A step that builds a new
 // chain (ProcessClear, ProcessItem ..., CommandProcessing) replaces the running one when it
 // returns; nothing recurses. The command ends when the chain is cleared (ProcessClear without new

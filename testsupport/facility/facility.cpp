@@ -6,6 +6,7 @@
 // "ZarvoWin32\Manufacturers\", and "System.Sta" naming the project, so that the central library
 // opens it at its start. Nothing of this is part of the system; it stands in for the project
 // manager that makes real facilities.
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include <tabulon.h>
 #include <windows.h>
 
+#include "common/project/plan_data_records.h"
 #include "common/project/project_records.h"
 #include "records/logical_grid.h"
 
@@ -103,6 +105,7 @@ bool FixtureSymbol(const std::string& path) {
 
 int MakeFacility();
 int MakeFixturePage();
+int MakeWirePage();
 
 }  // namespace
 
@@ -119,10 +122,29 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeFacility(void)
 // 0 done, 1 when the field store could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeFixturePage(void) { return MakeFixturePage(); }
 
+// 0 done, 1 when the field store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeWirePage(void) { return MakeWirePage(); }
+
 namespace {
 
-// Page 1 of field 1 as the circuit module stores a logical page (level 4, element 1, the five
-// planes as segments 1 to 5, the current tag): a wire run through a terminal into a page
+const char kFieldStore[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat";
+
+// Page 1 of field 1 as the circuit module stores a logical page: level 4, element 1, the five
+// planes as segments 1 to 5, the current tag.
+bool StorePage(const std::vector<uint32_t>& halo, const std::vector<uint32_t>& kieg, const std::vector<uint32_t>& leir,
+               const std::vector<uint32_t>& wire, const std::vector<uint32_t>& term) {
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return false;
+  bool ok = DataBaseSetSegmens(kUnit, kLogicalPageLevel, 1, kSegmentTerm) >= 0;
+  const std::pair<int, const std::vector<uint32_t>*> planes[] = {
+      {kSegmentHalo, &halo}, {kSegmentKieg, &kieg}, {kSegmentLeir, &leir}, {kSegmentWire, &wire}, {kSegmentTerm, &term}};
+  for (const auto& [segment, plane] : planes)
+    ok = ok && DataBaseSegmensWrite(kUnit, kLogicalPageLevel, 1, segment, plane->data(), kPlaneBytes) >= 0;
+  ok = ok && DataBaseNameWrite(kUnit, kLogicalPageLevel, 1, kLogicalPageTag) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+// Page 1 of field 1: a wire run through a terminal into a page
 // connection, a bus wire with reference targets at both ends, a library symbol and the border of a
 // mounting place. The system's own drawers make the sheet of it; nothing here draws.
 int MakeFixturePage() {
@@ -149,16 +171,7 @@ int MakeFixturePage() {
   for (int c = 45; c <= 70; ++c) halo[at(c, 10)] = halo[at(c, 30)] = 1u << 1;
   for (int r = 10; r <= 30; ++r) halo[at(45, r)] = halo[at(70, r)] = 1u << 1;
 
-  const std::string path = std::string(kProjects) + "Demo.All\\MEZO_1\\Mezo.Dat";
-  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return 1;
-  bool ok = DataBaseSetSegmens(kUnit, kLogicalPageLevel, 1, kSegmentTerm) >= 0;
-  const std::pair<int, const std::vector<uint32_t>*> planes[] = {
-      {kSegmentHalo, &halo}, {kSegmentKieg, &kieg}, {kSegmentLeir, &leir}, {kSegmentWire, &wire}, {kSegmentTerm, &term}};
-  for (const auto& [segment, plane] : planes)
-    ok = ok && DataBaseSegmensWrite(kUnit, kLogicalPageLevel, 1, segment, plane->data(), kPlaneBytes) >= 0;
-  ok = ok && DataBaseNameWrite(kUnit, kLogicalPageLevel, 1, kLogicalPageTag) >= 0;
-  DataBaseUnitClose(kUnit);
-  return ok ? 0 : 1;
+  return StorePage(halo, kieg, leir, wire, term) ? 0 : 1;
 }
 
 int MakeFacility() {
@@ -200,6 +213,51 @@ int MakeFacility() {
   WriteFile(file, state, sizeof state, &written, nullptr);
   CloseHandle(file);
   return written == sizeof state ? 0 : 1;
+}
+
+}  // namespace
+
+namespace {
+
+// Page 1 of field 1 for the wire commands: two mounting places of field 1 (the places' records in
+// the field store), place 1 over columns 5..15 and place 2 over columns 25..35 of rows 15..25, the
+// edge of each area flagged, and a terminal of strip entry 0 in each, at (10, 20) and (30, 20). No
+// wire: the script draws it.
+int MakeWirePage() {
+  std::vector<uint32_t> halo(kGridCells, 0), kieg(kGridCells, 0), leir(kGridCells, 0), wire(kGridCells, 0),
+      term(kGridCells, 0);
+  auto at = [](int column, int row) { return static_cast<size_t>(row * kGridColumns + column); };
+  for (int place = 1; place <= 2; ++place) {
+    const int left = place == 1 ? 5 : 25, right = left + 10;
+    for (int r = 15; r <= 25; ++r)
+      for (int c = left; c <= right; ++c) {
+        halo[at(c, r)] |= static_cast<uint32_t>(place) << 2;
+        if (c == left || c == right || r == 15 || r == 25) halo[at(c, r)] |= 1u << 1;
+      }
+  }
+  halo[at(10, 20)] |= 1u << 16;
+  leir[at(10, 20)] = (2u << 3) | (1u << 8);
+  halo[at(30, 20)] |= 1u << 16;
+  leir[at(30, 20)] = (2u << 3) | (2u << 8);
+  if (!StorePage(halo, kieg, leir, wire, term)) return 1;
+
+  std::vector<MountingPlaceRecord> places(2);
+  memset(places.data(), 0, places.size() * sizeof(MountingPlaceRecord));
+  for (int i = 0; i < 2; ++i) {
+    places[static_cast<size_t>(i)].place_number = i + 1;
+    places[static_cast<size_t>(i)].field_number = 1;
+    snprintf(places[static_cast<size_t>(i)].designation, sizeof places[0].designation, "+P%i", i + 1);
+  }
+  MountingPlaceHeader header;
+  memset(&header, 0, sizeof header);
+  header.count = 2;
+  memcpy(header.version, "V10.0", 6);
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  bool ok = DataBaseSegmensWrite(kUnit, 0, 2, 1, &header, sizeof header) >= 0;
+  ok = ok && DataBaseSegmensWrite(kUnit, 0, 2, 2, places.data(),
+                                  static_cast<int>(places.size() * sizeof(MountingPlaceRecord))) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
 }
 
 }  // namespace

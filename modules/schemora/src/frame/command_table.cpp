@@ -27,6 +27,24 @@ CommandResult ContactMirror(const Command&) {
   return Consumed();
 }
 
+// Commands 10030/13022, 10105, 10119, 10117: interactive commands that run on the host's chain.
+CommandResult WireConnect(const Command&) {
+  StartWireConnection();
+  return Consumed();
+}
+CommandResult CableMarkPlace(const Command&) {
+  StartCableMarkPlace();
+  return Consumed();
+}
+CommandResult CableMarkDelete(const Command&) {
+  StartCableMarkDelete();
+  return Consumed();
+}
+CommandResult WireDelete(const Command&) {
+  StartWireDelete();
+  return Consumed();
+}
+
 const CommandEntry kTable[] = {
     // Module frame and pages.
     {101, 101, P::Own, 0, 0, CloseCommand, "close the module"},
@@ -101,16 +119,16 @@ const CommandEntry kTable[] = {
     {31737, 31740, P::D, 0, 0, NB, "box terminal edit option"},
 
     // Wires, bus wires, cables and connections.
-    {10030, 10030, P::A, 0, 0, NB, "connect wires"},
-    {13022, 13022, P::A, 0, 0, NB, "connect wires"},
+    {10030, 10030, P::A, 0, 0, WireConnect, "connect wires"},
+    {13022, 13022, P::A, 0, 0, WireConnect, "connect wires"},
     {10031, 10031, P::A, 0, 0, NB, "connect a bus wire \"KorvezetekValasztBox\""},
     {13023, 13023, P::A, 0, 0, NB, "connect a bus wire \"KorvezetekValasztBox\""},
     {10034, 10034, P::B, 0, 0, NB, "bus-wire list \"KorvezetekListaBox\""},
     {10104, 10104, P::A, 0, 0, NB, "bus-wire command"},
     {10108, 10108, P::A, 0, 0, NB, "bus-wire command"},
-    {10105, 10105, P::A, 0, 0, NB, "wire command"},
-    {10119, 10119, P::A, 0, 0, NB, "wire command"},
-    {10117, 10117, P::A, 0, 0, NB, "wire command"},
+    {10105, 10105, P::A, 0, 0, CableMarkPlace, "cable mark on a wire"},
+    {10119, 10119, P::A, 0, 0, CableMarkDelete, "cable mark delete"},
+    {10117, 10117, P::A, 0, 0, WireDelete, "wire delete"},
     {10101, 10103, P::A, 0, 0, NB, "connection command"},
     {13030, 13030, P::A, 0, 0, NB, "connection command"},
     {13035, 13036, P::A, 0, 0, NB, "connection command"},

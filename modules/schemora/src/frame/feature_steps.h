@@ -16,6 +16,16 @@ void ResetHighlightMarkerList();
 // grid/: the sheet redraw as the host's redraw hook (1), or the hook cleared (0).
 void HookSheetRedraw(int on);
 
+// wires/: the plan wire table of the current field, read at the init and after every change of
+// the current field.
+void LoadPlanWireTable();
+// wires/: the wire connection (13022, 10030), the cable mark picks (10105 place, 10119 delete) and
+// the wire delete pick (10117).
+void StartWireConnection();
+void StartCableMarkPlace();
+void StartCableMarkDelete();
+void StartWireDelete();
+
 // mirror/: command 10124, the contact mirror (its settings dialog, then the chosen run).
 void ContactMirrorCommand(HWND owner);
 

@@ -15,6 +15,7 @@
 #include "common/pages/page_manager.h"
 #include "common/titleblock/emblem_pages.h"
 #include "host_fields.h"
+#include "feature_steps.h"
 #include "later_parts.h"
 #include "module_frame.h"
 #include "records/appl_dll_vez_mu.h"
@@ -93,10 +94,17 @@ CommandResult ExportDxfCommand(const Command&) {
   return Consumed();
 }
 
+void ReloadWireTypesIfFieldChanged(int fieldBefore) {
+  const ProjectSettingsRecord* s = Settings();
+  if (s && s->current_field != fieldBefore) LoadPlanWireTable();
+}
+
 CommandResult LogViewerGoToCommand(const Command& c) {
   if (!Circuit().moduleReady) return Consumed(1);
+  const int field = Settings() ? Settings()->current_field : 0;
   // The log viewer sends the address of its text "Viewer %c" (the letter of the log line).
   common::OnLogViewerGoTo(reinterpret_cast<const char*>(c.lParam));
+  ReloadWireTypesIfFieldChanged(field);
   return Consumed(1);
 }
 

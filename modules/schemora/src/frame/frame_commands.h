@@ -7,6 +7,9 @@
 
 namespace schemora {
 
+// The plan wire table read again when the current field is no longer the one given.
+void ReloadWireTypesIfFieldChanged(int fieldBefore);
+
 CommandResult CloseCommand(const Command& c);         // 101, 21002, 21004
 CommandResult AboutCommand(const Command& c);         // 102, 32121
 CommandResult HelpCommand(const Command& c);          // 103 (and F1)

@@ -17,9 +17,8 @@ void StoreBoxPictureSettings() {}
 // No plan was appended.
 void FreePlanAppendBlocks() {}
 void FreePlanAppendLists() {}
-// No bus-wire group is chosen; the plan wire table block stays zero (no wire types).
+// No bus-wire group is chosen.
 void InitBusWireGroupSelection() {}
-void LoadPlanWireTable() {}
 
 int PageConnectionTargetRoutine(HWND) {
   ReportNotBuilt(27104, "page connection target");

@@ -1,6 +1,6 @@
 // Services of the circuit module's later parts that the frame already calls: the block commands'
 // buffers and settings, the highlight markers, the plan append, the box-picture, bus-wire and
-// device-part-move settings, the plan's wire types and bus-wire group choice, the page-connection
+// device-part-move settings, the bus-wire group choice, the page-connection
 // routines, and the two page-tree services of the central library. Until a part lands, its service
 // has nothing to do: nothing of it was allocated, read or changed, so there is nothing to free,
 // store or undo. The part that lands replaces its entries in later_parts.cpp.
@@ -25,9 +25,8 @@ void StoreBoxPictureSettings();
 // The plan-append work blocks.
 void FreePlanAppendBlocks();
 void FreePlanAppendLists();
-// The bus-wire group choice and the plan's wire type table (read into the plan wire table block).
+// The bus-wire group choice.
 void InitBusWireGroupSelection();
-void LoadPlanWireTable();
 // The routines of the connection dialog (commands 27104 and 27105).
 int PageConnectionTargetRoutine(HWND dialog);
 int PageConnectionListRoutine(HWND dialog);

@@ -13,6 +13,7 @@
 #include "common/titleblock/stamp_dialogs.h"
 #include "frame_commands.h"
 #include "records/appl_dll_vez_mu.h"
+#include "records/project_settings_record.h"
 
 namespace schemora {
 
@@ -52,7 +53,9 @@ CommandResult ContentsTableCommand(const Command&) {
 }
 
 CommandResult FieldDialogCommand(const Command&) {
+  const int field = Settings() ? Settings()->current_field : 0;
   SelectFieldDialog(MainWindow(), 1, 0, 0);
+  ReloadWireTypesIfFieldChanged(field);
   return Consumed();
 }
 

@@ -8,11 +8,13 @@ namespace {
 
 void NoSign(int, int, int) {}
 void NoCellPotencial(int, int) {}
+int NoHasSign(int, int) { return 0; }
+int NoSetSign(int, int, int, int) { return 0; }
 
 }  // namespace
 
 PotentialServices& Potentials() {
-  static PotentialServices services = {NoSign, NoCellPotencial};
+  static PotentialServices services = {NoSign, NoCellPotencial, NoHasSign, NoSetSign};
   return services;
 }
 

@@ -1,0 +1,165 @@
+// The cable mark and wire delete picks (10105, 10119, 10117) on a sheet with two mounting places.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "common/project/plan_data_segments.h"
+#include "grid/potential_seam.h"
+#include "wire_command_fixture.h"
+#include "wires/cable_marks.h"
+#include "wires/wire_pick_commands.h"
+
+namespace {
+
+using schemoratest::WireCommandFixture;
+
+constexpr int kYes = 6, kNo = 7;
+
+class WirePicks : public WireCommandFixture {
+ protected:
+  void SetUp() override {
+    WireCommandFixture::SetUp();
+    PlaceArea(1, 5, 15, 15, 25);
+    PlaceArea(2, 25, 15, 35, 25);
+    Terminal(10, 20);
+    Terminal(30, 20);
+    LayRun(10, 20, 2, 20);
+  }
+  void Confirmations(long long answer) {
+    system.confirm_questions = 1;
+    hubrix_double::SetResult("StrovanBoxQuestion", answer);
+  }
+  void Pick(void (*start)(), int c, int r) {
+    start();
+    Click(c, r);
+    DrawcoreQueueEscape();
+    DrawcoreRunScript();
+  }
+};
+
+TEST_F(WirePicks, AMarkBetweenTwoPlacesLandsOnThePlaceAreaNextToEndANotOnThePickedCell) {
+  Pick(schemora::StartCableMarkPlace, 20, 20);
+  // The trace from the picked cell runs right to end A (30, 20); from there the first cell of a
+  // place area is the edge of place 2.
+  ASSERT_EQ(CableMarks(), (std::vector<std::pair<int, int>>{{25, 20}}));
+  EXPECT_EQ(Wire(25, 20), 12u << 25) << "the field of place 2";
+}
+
+TEST_F(WirePicks, AMarkPickedAgainIsDeletedAfterTheQuestion) {
+  Pick(schemora::StartCableMarkPlace, 20, 20);
+  ASSERT_EQ(CableMarks().size(), 1u);
+  Halo(25, 20) |= 1u << 20;  // its signs hidden
+  Confirmations(kYes);
+  Pick(schemora::StartCableMarkPlace, 12, 20);
+  EXPECT_EQ(Messages(), std::vector<int>{365});
+  EXPECT_TRUE(CableMarks().empty());
+  EXPECT_EQ(Halo(25, 20) & 0x1F0001u, 0u);
+  EXPECT_EQ(Leir(25, 20) & 0x1FFFFEu, 0u);
+  EXPECT_EQ(Wire(25, 20), 0u);
+  EXPECT_EQ(Kieg(25, 20) & 2u, 2u) << "the wire stays";
+}
+
+TEST_F(WirePicks, ADeclinedQuestionKeepsTheMark) {
+  Pick(schemora::StartCableMarkPlace, 20, 20);
+  Confirmations(kNo);
+  Pick(schemora::StartCableMarkPlace, 20, 20);
+  EXPECT_EQ(CableMarks().size(), 1u);
+}
+
+TEST_F(WirePicks, WithinOnePlaceAMarkIsPlacedOnThePickedCellWhileTheSettingAllowsIt) {
+  Terminal(7, 17);
+  Terminal(13, 17);
+  LayRun(7, 17, 2, 6);
+  Pick(schemora::StartCableMarkPlace, 10, 17);
+  EXPECT_EQ(CableMarks(), (std::vector<std::pair<int, int>>{{10, 17}}));
+}
+
+TEST_F(WirePicks, WithinOnePlaceWithTheSettingOffOnlyOpticalJacksOfOneKindGetAMark) {
+  SetUserIni("LogicalWireCable", "CableSignWithinPlace", "0");
+  Terminal(7, 17);
+  Terminal(13, 17);
+  LayRun(7, 17, 2, 6);
+  hubrix_double::SetResult("IsOpticalJack", 0);
+  Pick(schemora::StartCableMarkPlace, 10, 17);
+  EXPECT_TRUE(CableMarks().empty());
+  EXPECT_EQ(Messages(), std::vector<int>{112});
+  hubrix_double::SetResult("IsOpticalJack", 1);
+  Pick(schemora::StartCableMarkPlace, 10, 17);
+  EXPECT_EQ(CableMarks(), (std::vector<std::pair<int, int>>{{10, 17}}));
+}
+
+TEST_F(WirePicks, DeletingAMarkWithADeviceNumberOnlyBeeps) {
+  Element(20, 20, 252, 5);
+  Pick(schemora::StartCableMarkDelete, 20, 20);
+  EXPECT_EQ(Beeps(), 1);
+  EXPECT_EQ(Leir(20, 20), (5u << 9) | (252u << 1));
+  Element(22, 20, 252);
+  Element(23, 20, 251);
+  schemora::StartCableMarkDelete();
+  Click(22, 20);
+  Click(23, 20);
+  EXPECT_EQ(Halo(22, 20) & 1u, 0u) << "deleted";
+  EXPECT_EQ(Halo(23, 20) & 1u, 0u) << "the next pick deletes again";
+  EXPECT_EQ(DrawcoreIsCommandRunning(), 1);
+}
+
+TEST_F(WirePicks, AWireRunIsDeletedAfterTheQuestion) {
+  struct Case {
+    long long answer;
+    bool deleted;
+  };
+  for (const Case k : {Case{kNo, false}, Case{kYes, true}}) {
+    Confirmations(k.answer);
+    Pick(schemora::StartWireDelete, 20, 20);
+    for (int c = 10; c < 30; ++c) EXPECT_EQ((Kieg(c, 20) & 2u) == 0, k.deleted) << c;
+  }
+  EXPECT_EQ(Messages(), (std::vector<int>{365, 365}));
+}
+
+TEST_F(WirePicks, ADrawnWireLineIsDeletedWhereTheGridHasNoWire) {
+  DrawingDataAdress(1);
+  grafik_layers_clear();
+  LineStyleData style{0, 1, 0};
+  DrawPoint points[2] = {{X(40), Y(40)}, {X(60), Y(40)}};
+  SetLine(&style, 2, points);
+  SetWriteGrafikType(800000);
+  ASSERT_EQ(record_write(DC_REC_LINE), 1);
+  SetWriteGrafikType(0);
+  Pick(schemora::StartWireDelete, 50, 40);
+  int left = 0;
+  rewind_record();
+  while (next_record(DC_WALK_ALL, 1)) ++left;
+  EXPECT_EQ(left, 0);
+}
+
+// A code 502 mark where 10105 puts its mark: the user's answer decides; the cable mode pass of a
+// new wire takes it off without asking, with its potential.
+TEST_F(WirePicks, ACodeFiveHundredTwoMarkIsReplacedOnlyAsTheUserSays) {
+  Element(25, 20, 251);
+  Confirmations(kNo);
+  Pick(schemora::StartCableMarkPlace, 20, 20);
+  EXPECT_EQ(Messages(), std::vector<int>{365});
+  EXPECT_EQ(Leir(25, 20) & 0x1FEu, 502u) << "declined: the cell as it was";
+  EXPECT_EQ(Halo(25, 20) & 0x30001u, 0x20001u);
+  Confirmations(kYes);
+  Pick(schemora::StartCableMarkPlace, 20, 20);
+  EXPECT_EQ(Leir(25, 20) & 0x1FEu, 504u);
+}
+
+int deletedPotentials = 0;
+void CountDelete(int, int) { ++deletedPotentials; }
+int HasSign(int, int) { return 1; }
+
+TEST_F(WirePicks, TheCableModePassClearsACodeFiveHundredTwoMarkWithoutAQuestion) {
+  Element(25, 20, 251);
+  Confirmations(kNo);
+  settings.mode_word = 0x201;
+  schemora::Potentials().deleteCellPotencial = CountDelete;
+  schemora::Potentials().hasSign = HasSign;
+  schemora::ExamineCableModeStep(25, 20, 2);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Leir(25, 20) & 0x1FEu, 504u);
+  EXPECT_EQ(deletedPotentials, 1);
+}
+
+}  // namespace

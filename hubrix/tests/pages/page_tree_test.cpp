@@ -3,7 +3,15 @@
 #include <string.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
+
+#include <commctrl.h>
+#include <hubrix/page_services.h>
+#include <hubrix/page_tree.h>
+#include <tabulon.h>
+#include <standin/resources.h>
 
 #include "hubrix_fixture.h"
 
@@ -130,9 +138,14 @@ TEST_F(PageTreeTest, SettingsAreReadClampedAtStartAndTheStartFlagSends8803) {
   EXPECT_EQ(p.settingsLoaded, 1);
   EXPECT_EQ(p.split, 10000);
   EXPECT_EQ(p.width, 100);
-  EXPECT_EQ(p.x, -16384) << "a starred value keeps the unset default";
   EXPECT_EQ(p.startLoad, 1);
   EXPECT_EQ(CommandsSeen(8803), 1) << "the start-up thread asks for the tree";
+  // A starred place keeps the unset default: the window opens where it was made, and its place
+  // becomes the live one.
+  ASSERT_NE(HubrixPageTreeWindow(), nullptr);
+  RECT r;
+  GetWindowRect(HubrixPageTreeWindow(), &r);
+  EXPECT_EQ(p.x, r.left);
 }
 
 TEST_F(PageTreeTest, WithoutStartLoadNothingIsAskedAndTheShutDownWritesOnlyWhatChanged) {
@@ -232,6 +245,174 @@ TEST_F(PageTreeTest, PageListsReadBackInOrderAndAMissReportsTheErrorTitle) {
   EXPECT_STREQ(title, "VAV Vektor Error!");
   EXPECT_EQ(page, 0);
   EXPECT_EQ(HubrixPageTreeEntry(3, -1, &page, title, sizeof title), 0);
+}
+
+// The filler on its own thread, through the window: what the tree shows for a missing, an unsafe
+// and an unreadable project, and the close that waits for a running filler.
+class PageTreeFillTest : public PageTreeTest {
+ protected:
+  void SetUp() override {
+    PageTreeTest::SetUp();
+    UserIni("StartLoad", "-");
+    StartAndSettle();
+  }
+  void Project(const char* name) {
+    char* slot = ond().system_state->project_name;
+    memset(slot, 0, sizeof ond().system_state->project_name);
+    strncpy(slot, name, sizeof ond().system_state->project_name - 1);
+  }
+  // Pumps this thread until the filler has run and ended (it sends to the window's controls).
+  bool PumpUntilFilled(int rounds = 3000) {
+    for (int i = 0; i < rounds; ++i) {
+      MSG m;
+      while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+      if (Root() && !Probe().fillerRunning && HubrixPageTreeWaitFiller(5) == 1) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ADD_FAILURE() << "no filling: window " << HubrixPageTreeWindow() << ", filler running " << Probe().fillerRunning;
+    return false;
+  }
+  // Asks for a whole new filling of the open tree (or opens it).
+  bool Fill() {
+    ClearProjectTreePagesState(0);
+    SendMessageA(mainWindow, WM_COMMAND, 8802, 0);
+    return PumpUntilFilled();
+  }
+  HWND Tree() { return HubrixPageTreeWindow() ? GetDlgItem(HubrixPageTreeWindow(), 8001) : nullptr; }
+  HTREEITEM Root() {
+    return Tree() ? reinterpret_cast<HTREEITEM>(SendMessageA(Tree(), TVM_GETNEXTITEM, TVGN_ROOT, 0)) : nullptr;
+  }
+  HTREEITEM Next(HTREEITEM item, int how) {
+    return reinterpret_cast<HTREEITEM>(SendMessageA(Tree(), TVM_GETNEXTITEM, how, reinterpret_cast<LPARAM>(item)));
+  }
+  std::string ItemText(HTREEITEM item) {
+    char text[300] = {0};
+    TVITEMA tv;
+    memset(&tv, 0, sizeof tv);
+    tv.mask = TVIF_TEXT;
+    tv.hItem = item;
+    tv.pszText = text;
+    tv.cchTextMax = sizeof text;
+    SendMessageA(Tree(), TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&tv));
+    return text;
+  }
+  // A project store with the signature and the facility name, as an older program left it.
+  void MakeProjectStore(const char* name, const char* signature, const char* facility) {
+    const std::string folder = std::string("C:\\ZarvoWin32\\Projects\\") + name + ".All\\";
+    CreateDirectoryA("C:\\ZarvoWin32\\Projects", nullptr);
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const short levels[] = {256, 255, 255, 0};
+    ASSERT_EQ(DataBaseUnitNewOpen(9, (folder + name + ".Let").c_str(), levels), 0);
+    ASSERT_GE(DataBaseNameWrite(9, 0, 1, signature), 0);
+    char header[300] = {0};
+    memcpy(header, "V7.00", 6);
+    strcpy(header + 6, facility);
+    DataBaseSetSegmens(9, 1, 1, 4);
+    ASSERT_GE(DataBaseSegmensWrite(9, 1, 1, 1, header, sizeof header), 0);
+    DataBaseUnitClose(9);
+  }
+};
+
+// The resource library the windows of the page services come from reads whole: a block left open
+// swallows every template and picture after it.
+TEST_F(PageTreeTest, TheResourceLibraryReadsWholeWithTheWindowsOfThePageServices) {
+  HMODULE resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\HubrixHunRc.dll");
+  ASSERT_NE(resources, nullptr);
+  const standin::res::ResourceSet* set = standin::res::ResourcesOf(resources);
+  ASSERT_NE(set, nullptr);
+  std::string errors;
+  for (const std::string& e : set->errors) errors += e + "\n";
+  EXPECT_TRUE(set->errors.empty()) << errors;
+  for (const char* name : {"TreePagesBox", "Markered_SetBox", "Markered_NameBox", "Markered_Set_Radius",
+                           "Markered_TextBox", "Markered_TextBoxTranslate", "TestingNAVIGATORBox"})
+    EXPECT_EQ(set->dialogs.count(standin::res::ResourceKey(name)), 1u) << name;
+  for (const char* picture : {"TreeProject", "TreeNoGroupOpen", "Select"})
+    EXPECT_NE(LoadImageA(resources, picture, IMAGE_BITMAP, 0, 0, 0), nullptr) << picture;
+  FreeLibrary(resources);
+}
+
+TEST_F(PageTreeFillTest, WithoutAProjectOrWithANameThatIsNoPlainNameOnlyTheRedRootOfText285) {
+  std::string noProject;
+  struct Case {
+    const char* name;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"", "no project"},
+      {"..", "a name that climbs out of the projects folder"},
+      {"..\\Other", "a name with a folder"},
+      {"a/b", "a name with a folder"},
+      {".hidden", "a name starting with a dot"},
+  };
+  for (const Case& c : cases) {
+    Project(c.name);
+    ASSERT_TRUE(Fill()) << c.why;
+    HTREEITEM root = Root();
+    ASSERT_NE(root, nullptr) << c.why;
+    if (noProject.empty()) noProject = ItemText(root);
+    EXPECT_EQ(ItemText(root), noProject) << c.why;
+    EXPECT_EQ(Next(root, TVGN_NEXT), nullptr) << "one root item only: " << c.why;
+    EXPECT_EQ(Next(root, TVGN_CHILD), nullptr) << c.why;
+    EXPECT_EQ(SendMessageA(Tree(), TVM_GETTEXTCOLOR, 0, 0), static_cast<LRESULT>(RGB(255, 0, 0))) << c.why;
+    EXPECT_EQ(Probe().treeFilled, 0) << c.why;
+  }
+  EXPECT_NE(noProject.find("Nincs megnyitott l\xe9tes\xedtm\xe9ny!!!"), std::string::npos) << noProject;
+  EXPECT_EQ(HubrixPageTreeUsableProjectName("Demo 2"), 1);
+  EXPECT_EQ(HubrixPageTreeUsableProjectName("x..y"), 0) << "no \"..\" anywhere in the name";
+}
+
+TEST_F(PageTreeFillTest, AProjectOfAVersionTheTreeCannotReadShowsOnlyItsRedRoot) {
+  MakeProjectStore("Old", "ProjectData for Brinvexo STROVAN V8.0", "Old plant");
+  Project("Old");
+  ASSERT_TRUE(Fill());
+  HTREEITEM root = Root();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(ItemText(root), "Old plant - A l\xe9tes\xedtm\xe9ny v\xe1ltozata nem olvashat\xf3!!!");
+  EXPECT_EQ(Next(root, TVGN_NEXT), nullptr);
+  EXPECT_EQ(Next(root, TVGN_CHILD), nullptr);
+  EXPECT_EQ(SendMessageA(Tree(), TVM_GETTEXTCOLOR, 0, 0), static_cast<LRESULT>(RGB(255, 0, 0)));
+  EXPECT_EQ(Probe().treeFilled, 0);
+}
+
+TEST_F(PageTreeFillTest, AReadableProjectFillsItsRootAndTheFieldStoresGoToTheMovedUnits) {
+  MakeProjectStore("Plant", "ProjectData for Brinvexo STROVAN V100L", "New plant");
+  Project("Plant");
+  ASSERT_TRUE(Fill());
+  ASSERT_NE(Root(), nullptr);
+  EXPECT_EQ(ItemText(Root()), "New plant");
+  EXPECT_EQ(SendMessageA(Tree(), TVM_GETTEXTCOLOR, 0, 0), static_cast<LRESULT>(RGB(0, 0, 0)));
+  EXPECT_EQ(Probe().treeFilled, 1);
+  int fieldUnit = 0, technicalUnit = 0;
+  HubrixPageTreeUnits(&fieldUnit, &technicalUnit);
+  EXPECT_EQ(fieldUnit, 2);
+  EXPECT_EQ(technicalUnit, 15);
+  // Filled and nothing stale: 8802 only shows the window again.
+  ShowWindow(HubrixPageTreeWindow(), SW_HIDE);
+  SendMessageA(mainWindow, WM_COMMAND, 8802, 0);
+  EXPECT_TRUE(IsWindowVisible(HubrixPageTreeWindow()));
+  EXPECT_EQ(Probe().fillerRunning, 0) << "no new filling";
+}
+
+TEST_F(PageTreeFillTest, ClosingWhileTheFillerRunsWaitsForItAndFreesNothingUnderIt) {
+  MakeProjectStore("Plant", "ProjectData for Brinvexo STROVAN V100L", "New plant");
+  Project("Plant");
+  SendMessageA(mainWindow, WM_COMMAND, 8802, 0);
+  // The window's first drawing starts the filler; the close comes at once.
+  bool started = false;
+  for (int i = 0; i < 3000 && !started; ++i) {
+    MSG m;
+    while (!started && PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+      DispatchMessageA(&m);
+      started = Probe().fillerRunning != 0;
+    }
+    if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(started);
+  CloseProjectTreePages();
+  EXPECT_EQ(HubrixPageTreeWaitFiller(0), 1) << "the filler has ended before the close returned";
+  EXPECT_EQ(HubrixPageTreeWindow(), nullptr);
+  EXPECT_EQ(Probe().open, 0);
+  EXPECT_EQ(Probe().fillerRunning, 0);
 }
 
 }  // namespace

@@ -364,6 +364,7 @@ TEST_F(PlanMarkerCommandsTest, TheRadiusDialogKeepsItsValueInRangeAndOkStoresIt)
       EXPECT_EQ(IsWindowEnabled(GetDlgItem(dialog, 32003)) != 0, downEnabled) << why;
     });
   };
+  Current(0);
   int beeps = Beeps();
   int beepsAfterLow = -1;
   standin::ui::AnswerNextDialog(

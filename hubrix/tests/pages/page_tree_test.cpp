@@ -14,8 +14,10 @@
 #include <hubrix/page_tree.h>
 #include <tabulon.h>
 #include <standin/resources.h>
+#include <standin/ui_script.h>
 
 #include "hubrix_fixture.h"
+#include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
 
 namespace hubrixtest {
@@ -560,6 +562,28 @@ TEST_F(PageTreeFillTest, AFillBesideARunningModuleLeavesItsUnitAndItsBuffersAsTh
   EXPECT_GT(IsDataBaseWrite(1), 0) << "opened as the module opened it";
   DataBaseUnitClose(1);
   DataBaseUnitClose(0);
+}
+
+TEST_F(PageTreeFillTest, OpeningAPageRowWithoutAModulePutsItIntoThePlanStateAndAsksForItsModule) {
+  MakeFacility({1, 2});
+  FieldPages(1, 3, 0);
+  Project("Plant");
+  ASSERT_TRUE(Fill());
+  // A field without pages lists the placeholder row only: there is nothing to open.
+  RowsOf(Find(Root(), "ME002 Field 2"));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(HubrixPageTreeWindow(), 7)));
+
+  HTREEITEM circuit = Find(Next(Find(Root(), "ME001 Field 1"), TVGN_CHILD), "\xc1ram\xfatterv lapok");
+  ASSERT_NE(circuit, nullptr);
+  ASSERT_EQ(RowsOf(circuit), 3);
+  const int before = CommandsSeen(32106);
+  ASSERT_TRUE(standin::ui::Play(HubrixPageTreeWindow(), {standin::ui::PickRow(1651, 1), standin::ui::ClickOn(7)}));
+  MSG m;
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+  EXPECT_EQ(CommandsSeen(32106), before + 1) << "the circuit module is asked for";
+  EXPECT_EQ(ond().plan_state->page_of_kind_2, 2) << "page 2 is the circuit page to open";
+  EXPECT_EQ(ond().project_settings->current_field, 1);
+  EXPECT_FALSE(IsWindowVisible(HubrixPageTreeWindow())) << "the tree steps aside";
 }
 
 TEST_F(PageTreeFillTest, ClosingWhileTheFillerRunsWaitsForItAndFreesNothingUnderIt) {

@@ -586,6 +586,35 @@ TEST_F(PageTreeFillTest, OpeningAPageRowWithoutAModulePutsItIntoThePlanStateAndA
   EXPECT_FALSE(IsWindowVisible(HubrixPageTreeWindow())) << "the tree steps aside";
 }
 
+TEST_F(PageTreeFillTest, CommandsDuringAFillAreHeldAndOnlyTheLastIsPostedWhenItEnds) {
+  MakeFacility({1, 2, 3, 4, 5, 6});
+  for (int field = 1; field <= 6; ++field) FieldPages(field, field, 0);
+  Project("Plant");
+  SendMessageA(mainWindow, WM_COMMAND, 8802, 0);
+  bool started = false;
+  for (int i = 0; i < 3000 && !started; ++i) {
+    MSG m;
+    while (!started && PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+      DispatchMessageA(&m);
+      started = Probe().fillerRunning != 0;
+    }
+    if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(started);
+  const int seen13027 = CommandsSeen(13027), seen13003 = CommandsSeen(13003);
+  EXPECT_EQ(SubsSystemOk(13027, 0), 1) << "held back while the tree fills";
+  EXPECT_EQ(SubsSystemOk(13003, 0), 1);
+  EXPECT_EQ(Probe().heldCommand, 13003) << "only the latest is kept";
+  EXPECT_EQ(Probe().stopRequest, 1) << "and the filling is asked to stop";
+  ASSERT_TRUE(PumpUntilFilled());
+  MSG m;
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+  EXPECT_EQ(CommandsSeen(13003), seen13003 + 1) << "posted to the host frame when the filling ended";
+  EXPECT_EQ(CommandsSeen(13027), seen13027) << "the earlier one is dropped";
+  EXPECT_EQ(Probe().heldCommand, 0);
+  EXPECT_FALSE(IsWindowVisible(HubrixPageTreeWindow())) << "the stop request closed the window";
+}
+
 TEST_F(PageTreeFillTest, ClosingWhileTheFillerRunsWaitsForItAndFreesNothingUnderIt) {
   MakeProjectStore("Plant", "ProjectData for Brinvexo STROVAN V100L", "New plant");
   Project("Plant");

@@ -71,7 +71,8 @@ std::string Describe(const Action& a) {
     case ActionKind::Click:
     case ActionKind::Move: s << ' ' << a.x << ' ' << a.y; break;
     case ActionKind::Box: s << ' ' << a.number << (a.text.empty() ? "" : " \"" + a.text + "\""); break;
-    case ActionKind::Dialog: s << " \"" << a.name << "\""; break;
+    case ActionKind::Dialog:
+    case ActionKind::Window: s << " \"" << a.name << "\""; break;
     case ActionKind::Menu: s << ' ' << a.number; break;
     case ActionKind::Language: s << ' ' << a.name << ' ' << a.text; break;
     case ActionKind::Strict: s << (a.number ? " on" : " off"); break;
@@ -277,6 +278,8 @@ bool ScriptRunner::Play(const Action& a) {
     case ActionKind::Echo: Say(a.text); return true;
     case ActionKind::Strict: ui::SetStrict(a.number != 0); return true;
     case ActionKind::Call: return Call(a);
+    case ActionKind::Window: return PlayWindow(a);
+    case ActionKind::Settle: return SettleThreads(a.line);
   }
   return Fail(a.line, "unknown action");
 }
@@ -315,6 +318,40 @@ bool ScriptRunner::Call(const Action& a) {
     return Fail(a.line, "call: " + a.text + " gave " + std::to_string(result) + ", expected " +
                             std::to_string(a.expected));
   return true;
+}
+
+// The steps of a dialog played on a modeless window that is open now (the page tree's window, a
+// viewer), as a person works in a window that stays open; the answer is one more click.
+bool ScriptRunner::PlayWindow(const Action& a) {
+  if (!Pump(a.line)) return false;
+  HWND window = ui::FindOpenDialog(Cp1250(a.name));
+  if (!window) return Fail(a.line, "window: no window of template \"" + a.name + "\" is open");
+  std::vector<ui::ControlAction> actions;
+  for (const DialogStep& s : a.steps) actions.push_back(ToControlAction(s));
+  if (a.answer) actions.push_back(ui::ClickOn(a.answer));
+  const bool played = ui::Play(window, actions);
+  // In strict mode the check names the step that could not be done; outside it the run fails all
+  // the same, as the script asked for a step that did not happen.
+  if (!Settle(a.line, "the window's steps")) return false;
+  if (!played) return Fail(a.line, "window: a step could not be done in \"" + a.name + "\"");
+  return true;
+}
+
+// The threads the system started (the page tree's filler, a page run's worker) send to this
+// thread while they work: the loop runs until they have ended, as at the shut-down; passing the
+// time limit fails the run.
+bool ScriptRunner::SettleThreads(int line) {
+  const Clock::time_point start = Clock::now();
+  for (;;) {
+    if (!Pump(line)) return false;
+    if (ProcessThreadCount() <= baselineThreads_) break;
+    if (Ms(start, Clock::now()) > kThreadWaitLimitMs)
+      return Fail(line, std::to_string(ProcessThreadCount() - baselineThreads_) +
+                            " thread(s) of the system still run after " + std::to_string(kThreadWaitLimitMs / 1000) +
+                            " s");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return Settle(line, "settle");
 }
 
 void ScriptRunner::QueueStep(const Action& a) {
@@ -425,7 +462,11 @@ bool ScriptRunner::Start(const Action& a) {
   snprintf(line, sizeof line, "  start-up to signed in: %.1f ms; to running: %.1f ms", Ms(t0, t3), Ms(t0, t4));
   Say(line);
   if (!Pump(a.line)) return false;
-  return Settle(a.line, "the start-up");
+  if (!Settle(a.line, "the start-up")) return false;
+  // The user waits until the start has come to rest: the start-up thread has ended, and so has the
+  // page tree's first filling that it asks for (a command given meanwhile would be held back until
+  // the filling ends).
+  return SettleThreads(a.line);
 }
 
 bool ScriptRunner::Drive(const Action& a) {

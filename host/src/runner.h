@@ -61,6 +61,8 @@ class ScriptRunner {
   bool Drive(const Action& a);  // commands and pointer events
   bool Expect(const Action& a);
   bool Call(const Action& a);
+  bool PlayWindow(const Action& a);  // window: the steps on an open modeless window
+  bool SettleThreads(int line);      // settle: until the system's threads have ended
   void QueueStep(const Action& a);
   // Queues first (when given) and then the script's steps still waiting, in their order.
   void Requeue(const standin::ui::Step* first);

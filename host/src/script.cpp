@@ -257,7 +257,9 @@ bool NeedsRunningSystem(ActionKind kind) {
     case ActionKind::Move:
     case ActionKind::Right:
     case ActionKind::Escape:
-    case ActionKind::Key: return true;
+    case ActionKind::Key:
+    case ActionKind::Window:
+    case ActionKind::Settle: return true;
     default: return false;
   }
 }
@@ -270,6 +272,7 @@ const char* ActionWord(ActionKind kind) {
     case ActionKind::Command: return "command";
     case ActionKind::Box: return "box";
     case ActionKind::Dialog: return "dialog";
+    case ActionKind::Window: return "window";
     case ActionKind::Menu: return "menu";
     case ActionKind::Click: return "click";
     case ActionKind::Move: return "move";
@@ -285,6 +288,7 @@ const char* ActionWord(ActionKind kind) {
     case ActionKind::Svg: return "svg";
     case ActionKind::Echo: return "echo";
     case ActionKind::Strict: return "strict";
+    case ActionKind::Settle: return "settle";
     case ActionKind::Call: return "call";
   }
   return "?";
@@ -353,7 +357,8 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
                 {"expect-file", ActionKind::ExpectFile}, {"expect-box", ActionKind::ExpectBox},
                 {"expect-title", ActionKind::ExpectTitle},
                 {"svg", ActionKind::Svg},             {"echo", ActionKind::Echo},
-                {"strict", ActionKind::Strict},       {"call", ActionKind::Call}};
+                {"strict", ActionKind::Strict},       {"call", ActionKind::Call},
+                {"window", ActionKind::Window},       {"settle", ActionKind::Settle}};
   bool known = false;
   for (const auto& k : kWords)
     if (word == k.word) {
@@ -370,6 +375,7 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
     case ActionKind::Stop:
     case ActionKind::Right:
     case ActionKind::Escape:
+    case ActionKind::Settle:
       if (!count(0, 0, ActionWord(out.kind))) return false;
       return true;
     case ActionKind::Language:
@@ -392,6 +398,13 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
     case ActionKind::Dialog:
       if (args < 1) {
         error = "usage: dialog <template> [text|check|select <id> <value>] [click|focus <id>] [answer <button>]";
+        return false;
+      }
+      out.name = w[1].text;
+      return ParseDialogSteps(w, 2, out, error);
+    case ActionKind::Window:
+      if (args < 2) {
+        error = "usage: window <template> [text|check|select <id> <value>] [click|focus <id>] [answer <button>]";
         return false;
       }
       out.name = w[1].text;

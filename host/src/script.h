@@ -23,6 +23,7 @@ enum class ActionKind {
   Command,     // command <id>      WM_COMMAND to the frame, as a menu click sends it
   Box,         // box <button> [text]            answer of the next message box
   Dialog,      // dialog <template> <actions>   the next dialog of that template
+  Window,      // window <template> <actions>   the same steps on an open modeless window of that template
   Menu,        // menu <id> [name]  the command chosen in the next popup menu
   Click,       // click <x> <y>     pointer events of Drawcore's command chain
   Move,        // move <x> <y>
@@ -38,6 +39,7 @@ enum class ActionKind {
   Svg,         // svg <path>        Drawcore's SVG of the current sheet
   Echo,        // echo <text>
   Strict,      // strict on|off     unexpected boxes and dialogs stop the run
+  Settle,      // settle            the message loop runs until the threads the system started have ended
   // call <library> <export> [<int> ...] [= <expected>]   an export of a library of
   // "ZarvoWin32\Strovan\" called with up to four integers (the library loaded for the call
   // when it is not loaded yet); with "=" its result must be the expected value
@@ -61,8 +63,8 @@ struct Action {
   std::string name;          // dialog template, menu name, first language code
   std::string text;          // box fragment, path, echo and expected texts, second language code
   SYSTEMTIME time{};         // clock
-  std::vector<DialogStep> steps;  // dialog
-  int answer = 0;            // dialog: the button pressed after the steps (0: the steps end it)
+  std::vector<DialogStep> steps;  // dialog, window
+  int answer = 0;            // dialog, window: the button pressed after the steps (0: the steps end it)
   std::vector<long long> arguments;  // call: the integers, in order
   bool expectResult = false;         // call: "=" was given
   long long expected = 0;            // call: the expected result

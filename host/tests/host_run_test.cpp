@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -140,6 +141,32 @@ TEST_F(HostRun, ScriptChecksPassAndAnswersAreTaken) {
   ASSERT_EQ(code, host::kExitOk) << err_.str() << out_.str();
   EXPECT_TRUE(root_.Exists("ZarvoWin32/Tmp/sheet.svg"));
   EXPECT_NE(out_.str().find("output: " + root_.Host("ZarvoWin32/Tmp/sheet.svg")), std::string::npos) << out_.str();
+}
+
+TEST_F(HostRun, WindowStepsPlayOnAnOpenWindowAndSettleWaitsForTheSystemsThreads) {
+  const int code = Run(
+      "strict on\n"
+      "start\n"
+      "command 32118\n"
+      "window FakeWindow text 101 \"two words\" click 102\n"
+      "window fakewindow answer ok\n"
+      "command 32119\n"
+      "settle\n"
+      "command 601\n");
+  ASSERT_EQ(code, host::kExitOk) << err_.str() << out_.str();
+  const std::vector<std::string> calls = Calls();
+  auto at = [&calls](const std::string& line) { return std::find(calls.begin(), calls.end(), line) - calls.begin(); };
+  EXPECT_LT(at("FakeWindow 102 text=two words"), at("FakeWindow closed"));
+  EXPECT_LT(at("worker ended"), at("Ok 601")) << "settle returns only after the thread has ended";
+  EXPECT_LT(at("Ok 601"), static_cast<long>(calls.size()));
+  // The window is gone once OK destroyed it.
+  EXPECT_EQ(Run("start\ncommand 32118\nwindow FakeWindow answer ok\nwindow FakeWindow click 102\n"),
+            host::kExitScriptFailed);
+  EXPECT_NE(err_.str().find("line 4: window: no window of template \"FakeWindow\" is open"), std::string::npos)
+      << err_.str();
+  // A step that cannot be done fails the run also outside strict mode.
+  EXPECT_EQ(Run("start\ncommand 32118\nwindow FakeWindow click 555\n"), host::kExitScriptFailed);
+  EXPECT_NE(err_.str().find("line 3: window: a step could not be done"), std::string::npos) << err_.str();
 }
 
 TEST_F(HostRun, FailuresStopTheRunAtTheirLine) {

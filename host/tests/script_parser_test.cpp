@@ -106,6 +106,14 @@ TEST(ScriptParser, ReadsDialogSteps) {
   EXPECT_EQ(a.steps[5].kind, DialogStep::Click);
   EXPECT_EQ(a.steps[5].control, 32301);
 
+  ASSERT_TRUE(host::ParseLine("window TreePagesBox select 8001 2 select 1651 1 click 7", 5, a, error)) << error;
+  EXPECT_EQ(a.kind, ActionKind::Window);
+  EXPECT_EQ(a.name, "TreePagesBox");
+  ASSERT_EQ(a.steps.size(), 3u);
+  EXPECT_EQ(a.steps[2].control, 7);
+  ASSERT_TRUE(host::ParseLine("settle", 6, a, error)) << error;
+  EXPECT_EQ(a.kind, ActionKind::Settle);
+
   ASSERT_TRUE(host::ParseLine("dialog AboutBox", 4, a, error));
   EXPECT_TRUE(a.steps.empty());
   EXPECT_EQ(a.answer, 0) << "without an answer the steps end the dialog";
@@ -142,6 +150,9 @@ TEST(ScriptParser, RefusesBadLines) {
       {"dialog X press 1", "unknown step \"press\""},
       {"dialog X answer 1 answer 2", "only one answer"},
       {"dialog X answer", "needs a button"},
+      {"window X", "usage: window <template>"},
+      {"window X press 1", "unknown step \"press\""},
+      {"settle 100", "usage: settle"},
       {"click 1", "usage: click <x> <y>"},
       {"click 1 y", "the point's x and y are numbers"},
       {"key 0", "a key code is a number from 1 to 255"},

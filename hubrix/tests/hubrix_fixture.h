@@ -8,6 +8,7 @@
 #include <string.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,6 +120,9 @@ class HubrixFixture : public ::testing::Test {
     std::string strovan = root->Host("ZarvoWin32/Strovan");
     fs::create_directories(strovan + "/Config");
     fs::create_directories(root->Host("ZarvoWin32/UserSettings"));
+    // The page tree does not open at the start unless a test turns it on ("StartLoad"): its filling
+    // holds back every command that comes meanwhile, which the tests of other parts do not expect.
+    std::ofstream(root->Host("ZarvoWin32/UserSettings/User.ini")) << "[ProjectPlanList]\r\nStartLoad=-\r\n";
     fs::create_symlink(HubrixLibraryFile(), strovan + "/Hubrix.Dll");
     for (const char* file :
          {"HubrixHunRc.dll", "OrdavixHunRc.dll", "Knobset.Tbl", "KnobsetHunRc.dll", "Updaxe.exe"})

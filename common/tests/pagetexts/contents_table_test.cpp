@@ -267,11 +267,13 @@ TEST_F(ContentsTest, WithTheDifferenceDisplayEntriesCarryTheirPagesChangeFlags) 
   LoadPlanPage(1);
   PutText("title", 10, 100);
   PutText("removed", 20, 20, 10101);  // demolition: bit 0
+  PutText("earlier", 25, 20, 10114);  // an earlier code of marker 1: bit 1, as everywhere
   host->logical_page_state = 2;
   ASSERT_EQ(SaveCurrentPlanPage(1), 1);
   LoadPlanPage(2);
   PutText("built", 20, 20, 10112);   // construction: bit 1
   PutText("marker", 30, 20, 10126);  // the second group of five: bit 5
+  PutText("beyond", 40, 20, 10270);  // past marker 29: no mark (no shift past the word)
   host->logical_page_state = 2;
   ASSERT_EQ(SaveCurrentPlanPage(2), 1);
   host->page_state_flags |= 0x10000;
@@ -282,13 +284,13 @@ TEST_F(ContentsTest, WithTheDifferenceDisplayEntriesCarryTheirPagesChangeFlags) 
   CollectContentsEntries(nullptr);
   ASSERT_EQ(c.table->count, 2);
   EXPECT_STREQ(c.table->entries[0].title, "title");
-  EXPECT_EQ(c.table->entries[0].flags, 1);
+  EXPECT_EQ(c.table->entries[0].flags, 1 | 2);
   EXPECT_STREQ(c.table->entries[1].title, "-") << "a changed page without context text still shows";
   EXPECT_EQ(c.table->entries[1].flags, 2 | 32);
   char text[300];
-  common::ContentsStateText(c.table->entries[0].flags, text, sizeof text);
+  common::ContentsStateText(1, text, sizeof text);
   EXPECT_STREQ(text, "Demolition");
-  common::ContentsStateText(3, text, sizeof text);
+  common::ContentsStateText(c.table->entries[0].flags, text, sizeof text);
   EXPECT_STREQ(text, "Demolition/Construction");
   DrawContentsTable();
   EXPECT_EQ(Count(Texts(0), "Construction"), 1) << "the table shows the construction state";

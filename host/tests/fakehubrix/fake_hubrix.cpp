@@ -7,18 +7,24 @@
 // - SubsSystemOk consumes 8802 and refuses 500, and passes everything else;
 // - SubSystemFukction(32106) hooks a module window procedure into the slot; 31999 unloads it
 //   without giving the slot back (the host must take it back); 32121 shows a message box;
+//   32118 opens the modeless window "FakeWindow" (edit 101, button 102, which logs the edit's
+//   text; OK destroys it); 32119 starts a thread that logs "worker ended" after a while;
 // - SubsSystemHelp is not exported.
 
 #include <stdio.h>
 #include <string.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include <windows.h>
 
 #include "records/appl_dll_vez_mu.h"
 #include "standin/path_map.h"
+#include "standin/resources.h"
+#include "standin/ui_script.h"
 
 namespace {
 
@@ -37,6 +43,48 @@ std::string Text(const char* field, size_t width) { return std::string(field, st
 LRESULT CALLBACK FakeModuleProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COMMAND) Log("WndProc " + std::to_string(LOWORD(wParam)));
   return CallWindowProcA(g_savedProc, window, message, wParam, lParam);
+}
+
+INT_PTR CALLBACK FakeWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM) {
+  if (message != WM_COMMAND) return message == WM_INITDIALOG;
+  if (LOWORD(wParam) == 102) {
+    char text[64] = {0};
+    GetDlgItemTextA(window, 101, text, sizeof text);
+    Log(std::string("FakeWindow 102 text=") + text);
+  } else if (LOWORD(wParam) == IDOK) {
+    Log("FakeWindow closed");
+    DestroyWindow(window);
+  }
+  return TRUE;
+}
+
+void OpenFakeWindow() {
+  standin::res::DialogTemplate t;
+  t.name = "FakeWindow";
+  t.style = WS_POPUP | WS_CAPTION | WS_VISIBLE;
+  t.cx = 120;
+  t.cy = 60;
+  standin::res::DialogItem edit;
+  edit.className = "EDIT";
+  edit.id = 101;
+  edit.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+  edit.cx = 80;
+  edit.cy = 12;
+  standin::res::DialogItem button;
+  button.className = "BUTTON";
+  button.id = 102;
+  button.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+  button.y = 20;
+  button.cx = 40;
+  button.cy = 14;
+  t.items = {edit, button};
+  standin::ui::CreateDialogFromTemplate(t, nullptr, g_record->main_window, FakeWindowProc, 0);
+}
+
+DWORD WINAPI FakeWorker(LPVOID) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  Log("worker ended");
+  return 0;
 }
 
 }  // namespace
@@ -98,6 +146,11 @@ WIN32_API int SubSystemFukction(int command) {
   } else if (command == 31999) {
     g_record->module_command_id = -1;
     g_record->procedure_restored = 0;
+  } else if (command == 32118) {
+    OpenFakeWindow();
+  } else if (command == 32119) {
+    DWORD id = 0;
+    if (HANDLE worker = CreateThread(nullptr, 0, FakeWorker, nullptr, 0, &id)) CloseHandle(worker);
   } else if (command == 32121) {
     MessageBoxA(g_record->main_window, "Brinvexo STROVAN V10.1.240212", "About", MB_OK);
   }

@@ -69,6 +69,9 @@ WIN32_API void HubrixPageTreeUnits(int* fieldUnit, int* technicalUnit);
 WIN32_API void HubrixPageTreeListState(int* rows, int* compared, int* treeParam);
 // Whether a project name may become part of the tree's store paths.
 WIN32_API int HubrixPageTreeUsableProjectName(const char* name);
+// Reads the page tree's settings from "User.ini" again as the first page-tree step of a run does
+// (the probe shows them); with writeBack they are stored again as the shut-down stores them.
+WIN32_API void HubrixPageTreeReadSettings(int writeBack);
 
 // The page tool's state: the tab table's first tabs, the visible range and scroll offset, the
 // counters the tests read.
@@ -96,5 +99,11 @@ WIN32_API int HubrixComputePageMarkerMask(int store);
 WIN32_API int HubrixRepairMarkerSequences(void* set4837);
 WIN32_API double HubrixBuildMarkerShape(int circle, double x1, double y1, double x2, double y2, double radius);
 WIN32_API int HubrixMoveListMarker(void* set4837, int target);
+// A marker template file ("*.Markers") at folder + name: read into the set as the field open reads
+// it (the built-in markers when it gives none), the list order rebuilt over it and its Sequence
+// faults repaired; the result is the number of listed markers. The writer's counterpart writes
+// the set to that file: 0 when written.
+WIN32_API int HubrixReadMarkerTemplate(const char* folder, const char* name, void* set4837);
+WIN32_API int HubrixWriteMarkerTemplate(const char* folder, const char* name, const void* set4837);
 
 WIN32_END_DECLS

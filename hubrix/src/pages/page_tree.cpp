@@ -429,3 +429,9 @@ void HubrixPageTreeListState(int* rows, int* compared, int* treeParam) {
 int HubrixPageTreeUsableProjectName(const char* name) {
   return IsUsableProjectName(name, name ? static_cast<int>(strlen(name)) : 0) ? 1 : 0;
 }
+
+void HubrixPageTreeReadSettings(int writeBack) {
+  PageTree().settingsLoaded = 0;
+  LoadProjectTreeSettings();
+  if (writeBack) SaveProjectTreeSettings();
+}

@@ -27,5 +27,13 @@ bool MoveListMarker(PlanMarkerSet* set, MarkerDisplayOrder* order, int target);
 bool DeleteListMarker(HWND dialog, PlanMarkerSet* set, MarkerDisplayOrder* order, const uint8_t* usage);
 // OK is enabled once the work copy differs from the open set.
 void UpdateMarkerOkButton(HWND dialog);
+// The common open dialog on the template's name and folder of the marker settings (button text
+// `buttonTextId`); the choice is stored back into the settings. Non-zero when a file was chosen.
+int ChooseMarkerTemplateFile(HWND owner, int buttonTextId);
+// Merges the template `source` into `set` (its list order `order`): markers 0 and 1 take the
+// template's record when their outline, line or fill differ; a listed marker 2..29 takes the
+// attributes of the template marker of the same name (keeping its Sequence); every other named
+// template marker fills the placeholder row, which gets a new one after it, while there is room.
+void MergeMarkerTemplateInto(PlanMarkerSet* set, MarkerDisplayOrder* order, const PlanMarkerSet& source);
 
 }  // namespace hubrix

@@ -17,6 +17,7 @@
 #include <windows.h>
 
 #include "common/base/dialog_placement.h"
+#include "common/pages/page_runs.h"
 #include "common/pages/marker_codes.h"
 #include "core/core.h"
 #include "page_marker_order.h"
@@ -32,6 +33,7 @@ namespace {
 constexpr int kList = 1651, kNameEdit = 32111, kOutline = 32112, kNoMarker = 32101, kWithMarker = 32102;
 constexpr int kMarkerOnly0 = 32121, kMarkerOnly1 = 32122, kPageOnly0 = 32123, kPageOnly1 = 32124, kAuto = 32125;
 constexpr int kDeleteMarks = 1615, kRemoveMarker = 32116, kHelp = 2082;
+constexpr int kSaveTemplate = 1121, kMergeTemplate = 1122, kSaveText = 1831, kReadText = 1830;
 constexpr int kStopIcon = 16;
 
 struct ListDialog {
@@ -204,6 +206,14 @@ void TakeWorkCopy() {
   MarkeredDisabledSTROVANToolBar(0, 0);
 }
 
+// Reads the chosen template and merges it into the work copy (the list shows the result).
+void MergeMarkerTemplate(HWND dialog) {
+  static PlanMarkerSet source;
+  ReadMarkerTemplate(&source);
+  MergeMarkerTemplateInto(&W(), &O(), source);
+  RefreshAll(dialog);
+}
+
 INT_PTR CALLBACK SetBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   MarkerSettings& s = LiveMarkerSettings();
   switch (message) {
@@ -260,6 +270,12 @@ INT_PTR CALLBACK SetBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
           return TRUE;
         case kRemoveMarker:
           if (DeleteListMarker(dialog, &W(), &O(), D().usage)) RefreshAll(dialog);
+          return TRUE;
+        case kSaveTemplate:
+          if (ChooseMarkerTemplateFile(dialog, kSaveText) && WriteMarkerTemplate(&W()) != 0) MessageBeep(MB_ICONEXCLAMATION);
+          return TRUE;
+        case kMergeTemplate:
+          if (ChooseMarkerTemplateFile(dialog, kReadText)) MergeMarkerTemplate(dialog);
           return TRUE;
         case kMarkerOnly0: s.deleteMarker = 0; SetMarkerDeleteOptions(dialog); return TRUE;
         case kMarkerOnly1: s.deleteMarker = 1; SetMarkerDeleteOptions(dialog); return TRUE;
@@ -448,6 +464,82 @@ bool DeleteListMarker(HWND dialog, PlanMarkerSet* set, MarkerDisplayOrder* order
   return true;
 }
 
+int ChooseMarkerTemplateFile(HWND owner, int buttonTextId) {
+  auto text = [](int id, const char* builtIn) {
+    char buffer[256] = {0};
+    if (!Resources() || LoadStringA(Resources(), static_cast<UINT>(id), buffer, sizeof buffer) <= 0)
+      snprintf(buffer, sizeof buffer, "%s", builtIn);
+    return std::string(buffer);
+  };
+  std::string filter = text(1633, "Terv jel\xF6l\xE9s sablonok (*.Markers)");
+  filter += std::string("\0*.Markers\0", 11) + "Minden f\xE1jl (*.*)" + std::string("\0*.*\0\0", 6);
+  const std::string title = text(1634, "Terv jel\xF6l\xE9s sablon \xE1llom\xE1ny kijel\xF6l\xE9se:................");
+  char button[128] = {0};
+  VrSysString(buttonTextId, button, sizeof button);
+  if (!button[0]) snprintf(button, sizeof button, "Rendben.........");
+  MarkerSettings& s = LiveMarkerSettings();
+  static_assert(sizeof s.templateName >= 256 && sizeof s.templatePath >= 256, "template name and folder");
+  char file[260] = {0}, folder[260] = {0};
+  snprintf(file, sizeof file, "%s", s.templateName);
+  snprintf(folder, sizeof folder, "%s", s.templatePath);
+  if (!ShowOpenFileDialog(owner, file, folder, 256, filter.data(), 1, "Markers", title.c_str(), button)) return 0;
+  snprintf(s.templateName, sizeof s.templateName, "%s", file);
+  snprintf(s.templatePath, sizeof s.templatePath, "%s", folder);
+  return 1;
+}
+
+namespace {
+
+bool SameLook(const PlanMarkerRecord& a, const PlanMarkerRecord& b) {
+  return a.OutLine == b.OutLine && memcmp(&a.Line, &b.Line, sizeof a.Line) == 0 &&
+         memcmp(&a.Brush, &b.Brush, sizeof a.Brush) == 0;
+}
+
+bool Named(const PlanMarkerRecord& r) { return r.Sequence != 0 && r.Name[0] != 0; }
+
+}  // namespace
+
+void MergeMarkerTemplateInto(PlanMarkerSet* set, MarkerDisplayOrder* order, const PlanMarkerSet& source) {
+  if (!set || !order) return;
+  for (int i = 0; i < 2; ++i)
+    if (!SameLook(set->records[i], source.records[i])) set->records[i] = source.records[i];
+  bool used[kMarkerCount] = {};
+  for (int p = 2; p < kMarkerCount; ++p) {
+    const int index = order->index[p];
+    if (index < 2 || index >= kMarkerCount || !set->records[index].Name[0]) continue;
+    PlanMarkerRecord& marker = set->records[index];
+    for (int t = 2; t < kMarkerCount; ++t) {
+      const PlanMarkerRecord& r = source.records[t];
+      if (used[t] || !Named(r) || strncmp(r.Name, marker.Name, sizeof r.Name) != 0) continue;
+      if (!SameLook(marker, r)) {
+        const uint8_t sequence = marker.Sequence;
+        marker = r;
+        marker.Sequence = sequence;
+      }
+      used[t] = true;
+      break;
+    }
+  }
+  for (int t = 2; t < kMarkerCount; ++t) {
+    const PlanMarkerRecord& r = source.records[t];
+    if (used[t] || !Named(r)) continue;
+    // The list's placeholder row: a record in the order with a Sequence and no name.
+    int placeholder = -1;
+    for (int p = 0; p < kMarkerCount && placeholder < 0; ++p) {
+      const int index = order->index[p];
+      if (index >= 0 && index < kMarkerCount && set->records[index].Sequence && !set->records[index].Name[0])
+        placeholder = index;
+    }
+    if (placeholder < 0) break;  // 30 markers: the rest is not taken
+    const uint8_t sequence = set->records[placeholder].Sequence;
+    set->records[placeholder] = r;
+    set->records[placeholder].Name[sizeof r.Name - 1] = 0;
+    set->records[placeholder].Sequence = sequence;
+    used[t] = true;
+    AddMarkerPlaceholder(set, order);
+  }
+}
+
 void UpdateMarkerOkButton(HWND dialog) {
   const PlanMarkerSet& open = OpenMarkerSet();
   bool same = W().current == open.current;
@@ -503,4 +595,31 @@ int HubrixMoveListMarker(void* set, int target) {
   MarkerDisplayOrder order{};
   RebuildMarkerOrderOf(s, &order, false);
   return MoveListMarker(s, &order, target) ? 1 : 0;
+}
+
+namespace {
+
+void AimTemplateAt(const char* folder, const char* name) {
+  MarkerSettings& s = LiveMarkerSettings();
+  snprintf(s.templatePath, sizeof s.templatePath, "%s", folder ? folder : "");
+  snprintf(s.templateName, sizeof s.templateName, "%s", name ? name : "");
+}
+
+}  // namespace
+
+int HubrixReadMarkerTemplate(const char* folder, const char* name, void* set) {
+  if (!set) return 0;
+  PlanMarkerSet* s = static_cast<PlanMarkerSet*>(set);
+  AimTemplateAt(folder, name);
+  ReadMarkerTemplate(s);
+  MarkerDisplayOrder order{};
+  RebuildMarkerOrderOf(s, &order, true);
+  if (HasMarkerSequenceFault(s)) RepairMarkerSequences(s);
+  RebuildMarkerOrderOf(s, &order, false);
+  return order.count;
+}
+
+int HubrixWriteMarkerTemplate(const char* folder, const char* name, const void* set) {
+  AimTemplateAt(folder, name);
+  return WriteMarkerTemplate(static_cast<const PlanMarkerSet*>(set));
 }

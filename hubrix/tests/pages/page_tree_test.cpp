@@ -1,11 +1,24 @@
 // The project page tree: the gate's first step, the refill requests, the settings of User.ini,
 // the reopen after a module closed, and the window's rules (split, listed pages, opened page).
+#include <stdio.h>
 #include <string.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include <commctrl.h>
+#include <hubrix/page_services.h>
+#include <hubrix/page_tree.h>
+#include <tabulon.h>
+#include <standin/resources.h>
+#include <standin/ui_script.h>
 
 #include "hubrix_fixture.h"
+#include "records/plan_state_record.h"
+#include "records/project_settings_record.h"
 
 namespace hubrixtest {
 namespace {
@@ -69,7 +82,7 @@ TEST_F(PageTreeTest, CommandsWhileTheFillerRunsAreHeldBackAndOnlyTheLatestSurviv
   EXPECT_EQ(p.stopRequest, 1);
   EXPECT_EQ(ond().OperationRunFlag, 0) << "the running walk is asked to stop";
   EXPECT_EQ(HideProjectTreePages(0x10000 | 8803), 0) << "page-tree commands are never held";
-  EXPECT_EQ(SubsSystemOk(8804, 0), 1);
+  EXPECT_EQ(HideProjectTreePages(8804), 0);
   EXPECT_EQ(Probe().heldCommand, 101);
 
   HubrixPageTreeSetFilling(0, 0, 0);
@@ -130,9 +143,14 @@ TEST_F(PageTreeTest, SettingsAreReadClampedAtStartAndTheStartFlagSends8803) {
   EXPECT_EQ(p.settingsLoaded, 1);
   EXPECT_EQ(p.split, 10000);
   EXPECT_EQ(p.width, 100);
-  EXPECT_EQ(p.x, -16384) << "a starred value keeps the unset default";
   EXPECT_EQ(p.startLoad, 1);
   EXPECT_EQ(CommandsSeen(8803), 1) << "the start-up thread asks for the tree";
+  // A starred place keeps the unset default: the window opens where it was made, and its place
+  // becomes the live one.
+  ASSERT_NE(HubrixPageTreeWindow(), nullptr);
+  RECT r;
+  GetWindowRect(HubrixPageTreeWindow(), &r);
+  EXPECT_EQ(p.x, r.left);
 }
 
 TEST_F(PageTreeTest, WithoutStartLoadNothingIsAskedAndTheShutDownWritesOnlyWhatChanged) {
@@ -232,6 +250,391 @@ TEST_F(PageTreeTest, PageListsReadBackInOrderAndAMissReportsTheErrorTitle) {
   EXPECT_STREQ(title, "VAV Vektor Error!");
   EXPECT_EQ(page, 0);
   EXPECT_EQ(HubrixPageTreeEntry(3, -1, &page, title, sizeof title), 0);
+}
+
+// The filler on its own thread, through the window: what the tree shows for a missing, an unsafe
+// and an unreadable project, and the close that waits for a running filler.
+class PageTreeFillTest : public PageTreeTest {
+ protected:
+  void SetUp() override {
+    PageTreeTest::SetUp();
+    UserIni("StartLoad", "-");
+    StartAndSettle();
+  }
+  void Project(const char* name) {
+    char* slot = ond().system_state->project_name;
+    memset(slot, 0, sizeof ond().system_state->project_name);
+    strncpy(slot, name, sizeof ond().system_state->project_name - 1);
+  }
+  // Pumps this thread until the filler has run and ended (it sends to the window's controls).
+  bool PumpUntilFilled(int rounds = 3000) {
+    for (int i = 0; i < rounds; ++i) {
+      MSG m;
+      while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+      if (Root() && !Probe().fillerRunning && HubrixPageTreeWaitFiller(5) == 1) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ADD_FAILURE() << "no filling: window " << HubrixPageTreeWindow() << ", filler running " << Probe().fillerRunning;
+    return false;
+  }
+  // Asks for a whole new filling of the open tree (or opens it).
+  bool Fill() {
+    ClearProjectTreePagesState(0);
+    SendMessageA(mainWindow, WM_COMMAND, 8802, 0);
+    return PumpUntilFilled();
+  }
+  HWND Tree() { return HubrixPageTreeWindow() ? GetDlgItem(HubrixPageTreeWindow(), 8001) : nullptr; }
+  HTREEITEM Root() {
+    return Tree() ? reinterpret_cast<HTREEITEM>(SendMessageA(Tree(), TVM_GETNEXTITEM, TVGN_ROOT, 0)) : nullptr;
+  }
+  HTREEITEM Next(HTREEITEM item, int how) {
+    return reinterpret_cast<HTREEITEM>(SendMessageA(Tree(), TVM_GETNEXTITEM, how, reinterpret_cast<LPARAM>(item)));
+  }
+  std::string ItemText(HTREEITEM item) {
+    char text[300] = {0};
+    TVITEMA tv;
+    memset(&tv, 0, sizeof tv);
+    tv.mask = TVIF_TEXT;
+    tv.hItem = item;
+    tv.pszText = text;
+    tv.cchTextMax = sizeof text;
+    SendMessageA(Tree(), TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&tv));
+    return text;
+  }
+  int ItemImage(HTREEITEM item) {
+    TVITEMA tv;
+    memset(&tv, 0, sizeof tv);
+    tv.mask = TVIF_IMAGE;
+    tv.hItem = item;
+    SendMessageA(Tree(), TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&tv));
+    return tv.iImage;
+  }
+  // The first item below `from` (depth first) whose text ends with `text`.
+  HTREEITEM Find(HTREEITEM from, const std::string& text) {
+    for (HTREEITEM item = from; item; item = Next(item, TVGN_NEXT)) {
+      const std::string t = ItemText(item);
+      if (t.size() >= text.size() && t.compare(t.size() - text.size(), text.size(), text) == 0) return item;
+      if (HTREEITEM found = Find(Next(item, TVGN_CHILD), text)) return found;
+    }
+    return nullptr;
+  }
+  std::vector<std::string> Children(HTREEITEM item) {
+    std::vector<std::string> texts;
+    for (HTREEITEM c = Next(item, TVGN_CHILD); c; c = Next(c, TVGN_NEXT)) texts.push_back(ItemText(c));
+    return texts;
+  }
+  // Selecting an item lists its pages: the list's row count.
+  int RowsOf(HTREEITEM item) {
+    SendMessageA(Tree(), TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+    int rows = 0, compared = 0, param = 0;
+    HubrixPageTreeListState(&rows, &compared, &param);
+    return rows;
+  }
+  static std::string FieldStore(int field) {
+    char folder[16];
+    snprintf(folder, sizeof folder, "%2i", field);
+    if (folder[0] == ' ') folder[0] = '_';
+    return std::string("C:\\ZarvoWin32\\Projects\\Plant.All\\MEZO") + folder + "\\Mezo.Dat";
+  }
+  // The circuit pages (kind 2) and the plan register pages (kind 16) of a field's store.
+  void FieldPages(int field, int circuit, int registerPages) {
+    ASSERT_GE(DataBaseUnitOpen(9, FieldStore(field).c_str(), 1), 0);
+    const int16_t counts[5] = {0, static_cast<int16_t>(circuit), 0, 0, 0};
+    const int16_t registerCounts[5] = {static_cast<int16_t>(registerPages), 0, 0, 0, 0};
+    DataBaseSetSegmens(9, 0, 5, 14);
+    DataBaseSetSegmens(9, 0, 7, 5);
+    ASSERT_GE(DataBaseSegmensWrite(9, 0, 5, 2, counts, sizeof counts), 0);
+    ASSERT_GE(DataBaseSegmensWrite(9, 0, 7, 2, registerCounts, sizeof registerCounts), 0);
+    DataBaseUnitClose(9);
+  }
+  // Project "Plant" with the fields given (1..255; 255 = the common plans), each with its header,
+  // its place in the field table and descriptions and an empty field store.
+  void MakeFacility(const std::vector<int>& fields) {
+    MakeProjectStore("Plant", "ProjectData for Brinvexo STROVAN V100L", "New plant");
+    const std::string project = "C:\\ZarvoWin32\\Projects\\Plant.All\\Plant.Let";
+    std::vector<uint8_t> table(12337, 0), descriptions(27036, 0);
+    memcpy(table.data(), "V10.0", 6);
+    memcpy(descriptions.data(), "V8.40", 6);
+    ASSERT_GE(DataBaseUnitOpen(9, project.c_str(), 1), 0);
+    for (int field : fields) {
+      char id[17] = {0};
+      snprintf(id, sizeof id, "ME%03i", field == 255 ? 0 : field);
+      memcpy(table.data() + 6 + 17 * (field - 1), id, sizeof id);
+      descriptions[6 + field - 1] = 2;
+      snprintf(reinterpret_cast<char*>(descriptions.data()) + 6 + 255 + 37 * (field - 1), 37, "Field %i", field);
+      uint8_t header[454] = {0};
+      memcpy(header, "V7.00", 6);
+      header[6] = 2;
+      memcpy(header + 7, id, sizeof id);
+      DataBaseSetSegmens(9, 2, field, 1);
+      ASSERT_GE(DataBaseSegmensWrite(9, 2, field, 1, header, sizeof header), 0);
+    }
+    ASSERT_GE(DataBaseSegmensWrite(9, 1, 1, 3, table.data(), static_cast<int>(table.size())), 0);
+    ASSERT_GE(DataBaseSegmensWrite(9, 1, 1, 4, descriptions.data(), static_cast<int>(descriptions.size())), 0);
+    DataBaseUnitClose(9);
+    for (int field : fields) {
+      const std::string store = FieldStore(field);
+      CreateDirectoryA(store.substr(0, store.rfind('\\')).c_str(), nullptr);
+      const short levels[] = {256, 255, 255, 255, 513, 0};
+      ASSERT_EQ(DataBaseUnitNewOpen(9, store.c_str(), levels), 0);
+      ASSERT_GE(DataBaseNameWrite(9, 0, 1, "FieldData for Brinvexo STROVAN V100L"), 0);
+      DataBaseUnitClose(9);
+    }
+  }
+  // A project store with the signature and the facility name, as an older program left it.
+  void MakeProjectStore(const char* name, const char* signature, const char* facility) {
+    const std::string folder = std::string("C:\\ZarvoWin32\\Projects\\") + name + ".All\\";
+    CreateDirectoryA("C:\\ZarvoWin32\\Projects", nullptr);
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const short levels[] = {256, 255, 255, 0};
+    ASSERT_EQ(DataBaseUnitNewOpen(9, (folder + name + ".Let").c_str(), levels), 0);
+    ASSERT_GE(DataBaseNameWrite(9, 0, 1, signature), 0);
+    char header[300] = {0};
+    memcpy(header, "V7.00", 6);
+    strcpy(header + 6, facility);
+    DataBaseSetSegmens(9, 1, 1, 4);
+    ASSERT_GE(DataBaseSegmensWrite(9, 1, 1, 1, header, sizeof header), 0);
+    DataBaseUnitClose(9);
+  }
+};
+
+// The resource library the windows of the page services come from reads whole: a block left open
+// swallows every template and picture after it.
+TEST_F(PageTreeTest, TheResourceLibraryReadsWholeWithTheWindowsOfThePageServices) {
+  HMODULE resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\HubrixHunRc.dll");
+  ASSERT_NE(resources, nullptr);
+  const standin::res::ResourceSet* set = standin::res::ResourcesOf(resources);
+  ASSERT_NE(set, nullptr);
+  std::string errors;
+  for (const std::string& e : set->errors) errors += e + "\n";
+  EXPECT_TRUE(set->errors.empty()) << errors;
+  for (const char* name : {"TreePagesBox", "Markered_SetBox", "Markered_NameBox", "Markered_Set_Radius",
+                           "Markered_TextBox", "Markered_TextBoxTranslate", "TestingNAVIGATORBox"})
+    EXPECT_EQ(set->dialogs.count(standin::res::ResourceKey(name)), 1u) << name;
+  for (const char* picture : {"TreeProject", "TreeNoGroupOpen", "Select"})
+    EXPECT_NE(LoadImageA(resources, picture, IMAGE_BITMAP, 0, 0, 0), nullptr) << picture;
+  FreeLibrary(resources);
+}
+
+TEST_F(PageTreeFillTest, WithoutAProjectOrWithANameThatIsNoPlainNameOnlyTheRedRootOfText285) {
+  std::string noProject;
+  struct Case {
+    const char* name;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"", "no project"},
+      {"..", "a name that climbs out of the projects folder"},
+      {"..\\Other", "a name with a folder"},
+      {"a/b", "a name with a folder"},
+      {".hidden", "a name starting with a dot"},
+  };
+  for (const Case& c : cases) {
+    Project(c.name);
+    ASSERT_TRUE(Fill()) << c.why;
+    HTREEITEM root = Root();
+    ASSERT_NE(root, nullptr) << c.why;
+    if (noProject.empty()) noProject = ItemText(root);
+    EXPECT_EQ(ItemText(root), noProject) << c.why;
+    EXPECT_EQ(Next(root, TVGN_NEXT), nullptr) << "one root item only: " << c.why;
+    EXPECT_EQ(Next(root, TVGN_CHILD), nullptr) << c.why;
+    EXPECT_EQ(SendMessageA(Tree(), TVM_GETTEXTCOLOR, 0, 0), static_cast<LRESULT>(RGB(255, 0, 0))) << c.why;
+    EXPECT_EQ(Probe().treeFilled, 0) << c.why;
+  }
+  EXPECT_NE(noProject.find("Nincs megnyitott l\xe9tes\xedtm\xe9ny!!!"), std::string::npos) << noProject;
+  EXPECT_EQ(HubrixPageTreeUsableProjectName("Demo 2"), 1);
+  EXPECT_EQ(HubrixPageTreeUsableProjectName("x..y"), 0) << "no \"..\" anywhere in the name";
+}
+
+TEST_F(PageTreeFillTest, AProjectOfAVersionTheTreeCannotReadShowsOnlyItsRedRoot) {
+  MakeProjectStore("Old", "ProjectData for Brinvexo STROVAN V8.0", "Old plant");
+  Project("Old");
+  ASSERT_TRUE(Fill());
+  HTREEITEM root = Root();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(ItemText(root), "Old plant - A l\xe9tes\xedtm\xe9ny v\xe1ltozata nem olvashat\xf3!!!");
+  EXPECT_EQ(Next(root, TVGN_NEXT), nullptr);
+  EXPECT_EQ(Next(root, TVGN_CHILD), nullptr);
+  EXPECT_EQ(SendMessageA(Tree(), TVM_GETTEXTCOLOR, 0, 0), static_cast<LRESULT>(RGB(255, 0, 0)));
+  EXPECT_EQ(Probe().treeFilled, 0);
+}
+
+TEST_F(PageTreeFillTest, AReadableProjectFillsItsRootAndTheFieldStoresGoToTheMovedUnits) {
+  MakeProjectStore("Plant", "ProjectData for Brinvexo STROVAN V100L", "New plant");
+  Project("Plant");
+  ASSERT_TRUE(Fill());
+  ASSERT_NE(Root(), nullptr);
+  EXPECT_EQ(ItemText(Root()), "New plant");
+  EXPECT_EQ(SendMessageA(Tree(), TVM_GETTEXTCOLOR, 0, 0), static_cast<LRESULT>(RGB(0, 0, 0)));
+  EXPECT_EQ(Probe().treeFilled, 1);
+  int fieldUnit = 0, technicalUnit = 0;
+  HubrixPageTreeUnits(&fieldUnit, &technicalUnit);
+  EXPECT_EQ(fieldUnit, 2);
+  EXPECT_EQ(technicalUnit, 15);
+  // Filled and nothing stale: 8802 only shows the window again.
+  ShowWindow(HubrixPageTreeWindow(), SW_HIDE);
+  SendMessageA(mainWindow, WM_COMMAND, 8802, 0);
+  EXPECT_TRUE(IsWindowVisible(HubrixPageTreeWindow()));
+  EXPECT_EQ(Probe().fillerRunning, 0) << "no new filling";
+}
+
+TEST_F(PageTreeFillTest, FieldBranchesShowTheirPagesAndOnlyAStaleFieldIsReadAgain) {
+  MakeFacility({1, 2, 3, 255});
+  FieldPages(1, 3, 0);
+  FieldPages(3, 1, 0);
+  FieldPages(255, 4, 2);
+  Project("Plant");
+  ASSERT_TRUE(Fill());
+  HTREEITEM one = Find(Root(), "ME001 Field 1");
+  HTREEITEM two = Find(Root(), "ME002 Field 2");
+  HTREEITEM three = Find(Root(), "ME003 Field 3");
+  HTREEITEM common = Find(Root(), "ME000 Field 255");
+  ASSERT_TRUE(one && two && three && common) << ItemText(Root());
+  EXPECT_EQ(Children(one), (std::vector<std::string>{"\xc1ram\xfatterv lapok"}));
+  EXPECT_TRUE(Children(two).empty()) << "a field without pages has no branches";
+  EXPECT_EQ(ItemImage(two), 18);
+  EXPECT_EQ(Children(common), (std::vector<std::string>{"Tervjegyz\xe9k"}))
+      << "the common plans list their plan register, never the circuit group";
+  HTREEITEM circuitOne = Find(Next(one, TVGN_CHILD), "\xc1ram\xfatterv lapok");
+  HTREEITEM circuitThree = Find(Next(three, TVGN_CHILD), "\xc1ram\xfatterv lapok");
+  ASSERT_TRUE(circuitOne && circuitThree);
+  EXPECT_EQ(RowsOf(circuitOne), 3);
+  EXPECT_EQ(RowsOf(circuitThree), 1);
+
+  // Both stores change; only field 3 is said to be stale.
+  FieldPages(1, 5, 0);
+  FieldPages(3, 2, 0);
+  ClearProjectTreePagesState(3);
+  SendMessageA(mainWindow, WM_COMMAND, 8802, 0);
+  ASSERT_TRUE(PumpUntilFilled());
+  circuitOne = Find(Next(Find(Root(), "ME001 Field 1"), TVGN_CHILD), "\xc1ram\xfatterv lapok");
+  circuitThree = Find(Next(Find(Root(), "ME003 Field 3"), TVGN_CHILD), "\xc1ram\xfatterv lapok");
+  ASSERT_TRUE(circuitOne && circuitThree);
+  EXPECT_EQ(RowsOf(circuitThree), 2) << "the stale field is read again";
+  EXPECT_EQ(RowsOf(circuitOne), 3) << "the other fields are not";
+  // 256 (like 0) makes the whole tree stale.
+  ClearProjectTreePagesState(256);
+  SendMessageA(mainWindow, WM_COMMAND, 8802, 0);
+  ASSERT_TRUE(PumpUntilFilled());
+  circuitOne = Find(Next(Find(Root(), "ME001 Field 1"), TVGN_CHILD), "\xc1ram\xfatterv lapok");
+  ASSERT_NE(circuitOne, nullptr);
+  EXPECT_EQ(RowsOf(circuitOne), 5);
+}
+
+TEST_F(PageTreeFillTest, AFillBesideARunningModuleLeavesItsUnitAndItsBuffersAsTheyWere) {
+  MakeFacility({1, 2});
+  FieldPages(1, 3, 0);
+  FieldPages(2, 2, 0);
+  Project("Plant");
+  // The module: its project store on unit 0, field 1's store on unit 1, its page titles and plan
+  // state record as it works on them.
+  ASSERT_GE(DataBaseUnitOpen(0, "C:\\ZarvoWin32\\Projects\\Plant.All\\Plant.Let", 1), 0);
+  ASSERT_GE(DataBaseUnitOpen(1, FieldStore(1).c_str(), 1), 0);
+  ond().project_settings->current_field = 1;
+  const std::string titles = "Kapcsolasi rajz\nVezerles\nFoaramkor\n";
+  memset(ond().page_titles, 0x5A, sizeof ond().page_titles);
+  memcpy(ond().page_titles, titles.data(), titles.size());
+  ond().page_title_length = static_cast<int>(titles.size());
+  for (int i = 0; i < 512; ++i) ond().page_title_line_starts[i] = i < 3 ? i * 9 : -1;
+  unsigned char* plan = reinterpret_cast<unsigned char*>(ond().plan_state);
+  for (int i = 0; i < 55; ++i) plan[i] = static_cast<unsigned char>(i * 7 + 1);
+  std::vector<char> titlesBefore(ond().page_titles, ond().page_titles + sizeof ond().page_titles);
+  std::vector<int32_t> startsBefore(ond().page_title_line_starts, ond().page_title_line_starts + 512);
+  const int lengthBefore = ond().page_title_length;
+  std::vector<unsigned char> planBefore(plan, plan + 55);
+
+  SendMessageA(mainWindow, WM_COMMAND, 8804, 0);
+  ASSERT_TRUE(PumpUntilFilled());
+  ASSERT_NE(Find(Root(), "ME002 Field 2"), nullptr) << "the tree was filled from the module's project store";
+  EXPECT_TRUE(std::vector<char>(ond().page_titles, ond().page_titles + sizeof ond().page_titles) == titlesBefore);
+  EXPECT_TRUE(std::vector<int32_t>(ond().page_title_line_starts, ond().page_title_line_starts + 512) ==
+              startsBefore);
+  EXPECT_EQ(ond().page_title_length, lengthBefore);
+  EXPECT_TRUE(std::vector<unsigned char>(plan, plan + 55) == planBefore) << "the plan state record is put back";
+  EXPECT_EQ(ond().project_settings->current_field, 1);
+  // The module's units are still its own and open.
+  int16_t counts[5] = {0, 0, 0, 0, 0};
+  int length = 0;
+  EXPECT_GE(DataBaseSegmensRead(1, 0, 5, 2, counts, sizeof counts, &length), 0) << "unit 1 still open";
+  EXPECT_EQ(counts[1], 3) << "and still field 1's store";
+  EXPECT_GT(IsDataBaseWrite(1), 0) << "opened as the module opened it";
+  DataBaseUnitClose(1);
+  DataBaseUnitClose(0);
+}
+
+TEST_F(PageTreeFillTest, OpeningAPageRowWithoutAModulePutsItIntoThePlanStateAndAsksForItsModule) {
+  MakeFacility({1, 2});
+  FieldPages(1, 3, 0);
+  Project("Plant");
+  ASSERT_TRUE(Fill());
+  // A field without pages lists the placeholder row only: there is nothing to open.
+  RowsOf(Find(Root(), "ME002 Field 2"));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(HubrixPageTreeWindow(), 7)));
+
+  HTREEITEM circuit = Find(Next(Find(Root(), "ME001 Field 1"), TVGN_CHILD), "\xc1ram\xfatterv lapok");
+  ASSERT_NE(circuit, nullptr);
+  ASSERT_EQ(RowsOf(circuit), 3);
+  const int before = CommandsSeen(32106);
+  ASSERT_TRUE(standin::ui::Play(HubrixPageTreeWindow(), {standin::ui::PickRow(1651, 1), standin::ui::ClickOn(7)}));
+  MSG m;
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+  EXPECT_EQ(CommandsSeen(32106), before + 1) << "the circuit module is asked for";
+  EXPECT_EQ(ond().plan_state->page_of_kind_2, 2) << "page 2 is the circuit page to open";
+  EXPECT_EQ(ond().project_settings->current_field, 1);
+  EXPECT_FALSE(IsWindowVisible(HubrixPageTreeWindow())) << "the tree steps aside";
+}
+
+TEST_F(PageTreeFillTest, CommandsDuringAFillAreHeldAndOnlyTheLastIsPostedWhenItEnds) {
+  MakeFacility({1, 2, 3, 4, 5, 6});
+  for (int field = 1; field <= 6; ++field) FieldPages(field, field, 0);
+  Project("Plant");
+  SendMessageA(mainWindow, WM_COMMAND, 8802, 0);
+  bool started = false;
+  for (int i = 0; i < 3000 && !started; ++i) {
+    MSG m;
+    while (!started && PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+      DispatchMessageA(&m);
+      started = Probe().fillerRunning != 0;
+    }
+    if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(started);
+  const int seen13027 = CommandsSeen(13027), seen13003 = CommandsSeen(13003);
+  EXPECT_EQ(SubsSystemOk(13027, 0), 1) << "held back while the tree fills";
+  EXPECT_EQ(SubsSystemOk(13003, 0), 1);
+  EXPECT_EQ(Probe().heldCommand, 13003) << "only the latest is kept";
+  EXPECT_EQ(Probe().stopRequest, 1) << "and the filling is asked to stop";
+  ASSERT_TRUE(PumpUntilFilled());
+  MSG m;
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+  EXPECT_EQ(CommandsSeen(13003), seen13003 + 1) << "posted to the host frame when the filling ended";
+  EXPECT_EQ(CommandsSeen(13027), seen13027) << "the earlier one is dropped";
+  EXPECT_EQ(Probe().heldCommand, 0);
+  EXPECT_FALSE(IsWindowVisible(HubrixPageTreeWindow())) << "the stop request closed the window";
+}
+
+TEST_F(PageTreeFillTest, ClosingWhileTheFillerRunsWaitsForItAndFreesNothingUnderIt) {
+  MakeProjectStore("Plant", "ProjectData for Brinvexo STROVAN V100L", "New plant");
+  Project("Plant");
+  SendMessageA(mainWindow, WM_COMMAND, 8802, 0);
+  // The window's first drawing starts the filler; the close comes at once.
+  bool started = false;
+  for (int i = 0; i < 3000 && !started; ++i) {
+    MSG m;
+    while (!started && PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+      DispatchMessageA(&m);
+      started = Probe().fillerRunning != 0;
+    }
+    if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(started);
+  CloseProjectTreePages();
+  EXPECT_EQ(HubrixPageTreeWaitFiller(0), 1) << "the filler has ended before the close returned";
+  EXPECT_EQ(HubrixPageTreeWindow(), nullptr);
+  EXPECT_EQ(Probe().open, 0);
+  EXPECT_EQ(Probe().fillerRunning, 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <hubrix/page_services.h>
+#include <standin/ui_script.h>
 #include <standin/user_internal.h>
 #include <tabulon.h>
 
@@ -310,6 +311,76 @@ TEST_F(PlanMarkerCommandsTest, SequenceRepairMovesRepeatsUpAndClosesGaps) {
   EXPECT_EQ(HubrixRepairMarkerSequences(set), 1);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(set[kHead + i * kRecord + 64], i + 1) << i;
   EXPECT_EQ(HubrixRepairMarkerSequences(set), 0);
+}
+
+TEST_F(PlanMarkerCommandsTest, MergingATemplateTakesItsLooksAndItsNewMarkersIntoTheList) {
+  // A template as another user saved it: "Bont\xE1s" in another colour, marker 2 renamed in the
+  // list of this plan, and one marker this plan does not have.
+  unsigned char other[4837];
+  memcpy(other, Set(), sizeof other);
+  const int colour = 3;
+  memcpy(other + kHead + 85, &colour, 4);
+  const std::string secondName(reinterpret_cast<const char*>(Set() + kHead + 2 * kRecord));
+  const int secondColour = 9;
+  memcpy(other + kHead + 2 * kRecord + 85, &secondColour, 4);
+  unsigned char* extra = other + kHead + 20 * kRecord;
+  memset(extra, 0, kRecord);
+  strcpy(reinterpret_cast<char*>(extra), "Tervezett");
+  extra[64] = 21;
+  ASSERT_EQ(HubrixWriteMarkerTemplate("C:\\Data\\", "Other.Markers", other), 0);
+  HubrixWriteMarkerTemplate("C:\\Data\\", "Unused.Markers", Set());  // the template named before
+
+  int before = 0;
+  for (int i = 0; i < 30; ++i) before += Set()[kHead + i * kRecord + 64] != 0;
+  Current(0);
+  standin::ui::AnswerNextDialog("Markered_SetBox", IDOK, {standin::ui::ClickOn(1122)});
+  standin::ui::AnswerNextCommonDialog(TRUE, "C:\\Data\\Other.Markers");
+  ExecuteMarkeredCommand(31724, Result);
+  int c0 = 0, c2 = 0;
+  memcpy(&c0, Set() + kHead + 85, 4);
+  memcpy(&c2, Set() + kHead + 2 * kRecord + 85, 4);
+  EXPECT_EQ(c0, colour) << "marker 0 takes the template's look";
+  EXPECT_EQ(c2, secondColour) << "a marker of the same name takes the template's look";
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(Set() + kHead + 2 * kRecord)), secondName);
+  int found = -1, after = 0;
+  for (int i = 0; i < 30; ++i) {
+    after += Set()[kHead + i * kRecord + 64] != 0;
+    if (strcmp(reinterpret_cast<const char*>(Set() + kHead + i * kRecord), "Tervezett") == 0) found = i;
+  }
+  ASSERT_GE(found, 0) << "the new marker is in the list";
+  EXPECT_EQ(Set()[kHead + found * kRecord + 64], before + 1) << "at the placeholder's place, after the others";
+  EXPECT_EQ(after, before + 1) << "the unnamed placeholder is not kept";
+}
+
+TEST_F(PlanMarkerCommandsTest, TheRadiusDialogKeepsItsValueInRangeAndOkStoresIt) {
+  using standin::ui::FocusOn;
+  using standin::ui::RunCode;
+  using standin::ui::TypeText;
+  auto expectShown = [](const char* text, bool downEnabled, const char* why) {
+    return RunCode([=](HWND dialog) {
+      char shown[64] = {0};
+      GetDlgItemTextA(dialog, 32001, shown, sizeof shown);
+      EXPECT_STREQ(shown, text) << why;
+      EXPECT_EQ(IsWindowEnabled(GetDlgItem(dialog, 32003)) != 0, downEnabled) << why;
+    });
+  };
+  Current(0);
+  int beeps = Beeps();
+  int beepsAfterLow = -1;
+  standin::ui::AnswerNextDialog(
+      "Markered_Set_Radius", IDOK,
+      {TypeText(32001, "0.1"), FocusOn(2), expectShown("0.50 [mm]", false, "below the range: the least radius"),
+       RunCode([&](HWND) { beepsAfterLow = Beeps(); }), TypeText(32001, "600"), FocusOn(2),
+       expectShown("420.00 [mm]", true, "above the range: the greatest radius")});
+  ExecuteMarkeredCommand(31728, Result);
+  EXPECT_EQ(beepsAfterLow, beeps + 1) << "a beep for the value below the range";
+  EXPECT_EQ(Beeps(), beeps + 2) << "and one for the value above it";
+  DrawcoreQueueEscape();
+  DrawcoreRunScript();
+  ASSERT_EQ(SubSystemSave(0), 0);
+  char value[64] = {0};
+  GetPrivateProfileStringA("Set", "Radius", "", value, sizeof value, "C:\\ZarvoWin32\\UserSettings\\Marker.ini");
+  EXPECT_EQ(std::string(value).substr(0, 3), "420") << value << ": OK stores the value shown";
 }
 
 TEST_F(PlanMarkerCommandsTest, DraggedMarkerNeverPassesTheFirstTwo) {

@@ -13,6 +13,7 @@
 // and cancelled, so a test with a wrong script fails instead of hanging.
 
 #include <limits.h>
+#include <strings.h>
 
 #include <algorithm>
 #include <atomic>
@@ -22,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "ctl_internal.h"
 #include "ctl_links.h"
@@ -490,6 +492,22 @@ HWND CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dialogTempla
 }
 
 namespace standin::ui {
+
+HWND FindOpenDialog(const std::string& name) {
+  std::vector<std::pair<HWND, std::shared_ptr<dlg::DialogInfo>>> open;
+  {
+    std::lock_guard<std::mutex> lock(dlg::Dialogs().mutex);
+    for (const auto& entry : dlg::Dialogs().dialogs) open.push_back(entry);
+  }
+  HWND found = nullptr;
+  for (const auto& [dialog, info] : open) {
+    if (info->modal || info->ended || !IsWindow(dialog) || !IsWindowVisible(dialog)) continue;
+    if (strcasecmp(info->name.c_str(), name.c_str()) != 0) continue;
+    // Handles grow with every window made: the largest is the newest.
+    if (!found || reinterpret_cast<uintptr_t>(dialog) > reinterpret_cast<uintptr_t>(found)) found = dialog;
+  }
+  return found;
+}
 
 INT_PTR DialogBoxFromTemplate(const res::DialogTemplate& dialog, HINSTANCE instance, HWND owner, DLGPROC proc,
                               LPARAM param) {

@@ -152,6 +152,9 @@ ZARVO_EXPORT void AnswerNextCommonDialog(BOOL ok, const std::string& text = std:
 // not be done (a missing or disabled control, no such row ...); each such action is also
 // recorded as unexpected.
 ZARVO_EXPORT bool Play(HWND dialog, const std::vector<ControlAction>& actions);
+// An open modeless dialog of template name (any case), the one created last when there are
+// several; null when none is open (destroyed, ended or hidden ones do not count).
+ZARVO_EXPORT HWND FindOpenDialog(const std::string& name);
 
 // Dialogs from a template built in code (tests, and code that builds its templates itself):
 // the same as DialogBoxParamA / CreateDialogParamA with a template from a resource library.

@@ -5,6 +5,7 @@
 
 #include <drawcore/testing.h>
 
+#include "libs/dialogmodule/dialog_module.h"
 #include "projexa_fixture.h"
 #include "records/appl_dll_vez_mu.h"
 
@@ -19,8 +20,12 @@ class ShellTest : public ProjexaFixture {};
 
 TEST_F(ShellTest, MissingResourceLibraryClosesWithoutTheDialog) {
   std::remove(root->Host("ZarvoWin32/Strovan/ProjexaHunRc.dll").c_str());
+  // What an earlier life of a library that stayed loaded left in the shell: the start begins anew.
+  dialogmodule::Shell().opened = 1;
+  dialogmodule::Shell().passThrough = 1;
   const WNDPROC hostProc = host->window_proc_slot;
   Enter();
+  EXPECT_EQ(dialogmodule::Shell().passThrough, 0);
   const std::vector<standin::ui::Event> boxes = Boxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].name.find("ProjexaHunRc.dll"), std::string::npos) << boxes[0].name;

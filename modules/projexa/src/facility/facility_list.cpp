@@ -162,6 +162,11 @@ int FillProjectList(HWND list, ListControlDesc* desc, ListColumnSortState* sort,
   return selected;
 }
 
+int OpenFacilityRow(HWND list) {
+  if (!list || !State().facility.open) return -1;
+  return ListView_GetNextItem(list, -1, LVNI_SELECTED);
+}
+
 void RowColours(const RowLook& look, COLORREF& back, COLORREF& fore) {
   const COLORREF window = GetSysColor(COLOR_WINDOW);
   const COLORREF red = RGB(255, 0, 0), black = RGB(0, 0, 0);

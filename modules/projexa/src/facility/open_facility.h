@@ -50,6 +50,9 @@ struct RowLook {
   bool selected, focused, placeholder, difference;
 };
 void RowColours(const RowLook& look, COLORREF& back, COLORREF& fore);
+// The row of the open facility: the selected row (its selection opened it), wherever a sort has
+// moved it since; -1 without one.
+int OpenFacilityRow(HWND list);
 void DrawProjectListItem(const DRAWITEMSTRUCT* item, HWND list, ListControlDesc* desc);
 
 // 0 opened; 1 no name set or the store is not a project store; a negative Tabulon result when

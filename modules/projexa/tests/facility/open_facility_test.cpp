@@ -144,6 +144,31 @@ TEST_F(OpenFacilityTest, TitleEditShowsInTheListAndIsWrittenOnceAtClose) {
   CloseModule();
 }
 
+// Rows are put in the reverse order of their item data (the order the list filled them in).
+int CALLBACK Reversed(LPARAM first, LPARAM second, LPARAM) { return first < second ? 1 : first > second ? -1 : 0; }
+
+TEST_F(OpenFacilityTest, EditsAndTheOwnerGoToTheOpenFacilitysRowAfterTheListWasSorted) {
+  MakeFacility("Def", "Def", kCurrentSignature, "Delta", "Kiss Anna");
+  strcpy(ond->user_name, "Nagy Bela");
+  strcpy(system.project_name, "Abc");
+  Enter();
+  std::vector<std::string> first;
+  std::map<std::string, std::vector<std::string>> rows;
+  RunMainDialog({RunCode([&](HWND dialog) {
+                   // The list sorted after the facility opened (as a click on a column title sorts it).
+                   const std::string top = Cell(dialog, 0, 0);
+                   ListView_SortItems(GetDlgItem(dialog, 2006), Reversed, 0);
+                   first = {top, Cell(dialog, 0, 0)};
+                   standin::ui::AnswerNextBox(IDYES);
+                 }),
+                 TypeText(2003, kTitle), ClickOn(2012), RunCode([&](HWND dialog) {
+                   for (int r = 0; r < 2; ++r) rows[Cell(dialog, r, 0)] = {Cell(dialog, r, 1), Cell(dialog, r, 3)};
+                 })});
+  ASSERT_NE(first[0], first[1]) << "the sort changed the order";
+  EXPECT_EQ(rows["Abc"], (std::vector<std::string>{kTitle, "Nagy Bela"}));
+  EXPECT_EQ(rows["Def"], (std::vector<std::string>{"Delta", "Kiss Anna"}));
+}
+
 TEST_F(OpenFacilityTest, DuplicateFieldIdIsReportedAndTheSecondButtonRestoresTheId) {
   Enter();
   int rejected = -1, kept = -1;

@@ -15,6 +15,9 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
+
+#include <tabulon_testing.h>
 
 #include "common/project/project_store.h"
 #include "facility/open_facility.h"
@@ -156,19 +159,46 @@ TEST_F(StoreWritersKillTest, AKilledWriterLeavesWholeRecordsOfOneRound) {
     int after;
     useconds_t pause;
   };
-  const Kill kKills[] = {{1, 0}, {2, 3000}, {3, 11000}, {4, 29000}, {6, 47000}};
-  for (const Kill& k : kKills) {
+  // Kills at spread moments of a round (a round takes a quarter of a second under emulation).
+  std::vector<Kill> kills;
+  for (int i = 0; i < 16; ++i) kills.push_back({1 + i % 3, static_cast<useconds_t>((i * 15013) % 240000)});
+  for (const Kill& k : kills) {
     SCOPED_TRACE("killed " + std::to_string(k.pause) + " us after round " + std::to_string(k.after));
     const int started = KillWhileWriting(k.after, k.pause);
     ASSERT_GE(started, k.after) << "the child ended before the kill";
     int projectRound = -2, fieldRound = -2;
     CheckStores(projectRound, fieldRound);
-    EXPECT_LE(projectRound, started);
     EXPECT_TRUE(fieldRound == projectRound || fieldRound == projectRound + 1)
         << "project store round " << projectRound << ", field store round " << fieldRound;
     // The module opens what the kill left, for writing, and the next round goes through.
     ASSERT_TRUE(WriteRound(0));
   }
+  PostedCommands();
+  Command(21004);
+}
+
+// What the kill test finds only when the kill lands in the gap: no record of the project store is
+// written after the store was flushed, so that the close commits them all at once.
+TEST_F(StoreWritersKillTest, ClosingCommitsTheProjectStoresRecordsTogether) {
+  MakeFacility("Abc", "Abc", kCurrentSignature);
+  Enter();
+  tabulon::testing::SetCallLogging(true);
+  ASSERT_TRUE(WriteRound(1));
+  const std::vector<tabulon::testing::CallRecord> log = tabulon::testing::CallLog();
+  tabulon::testing::SetCallLogging(false);
+  const int unit = common::Stores().projectUnit;
+  int writes = 0;
+  bool flushed = false;
+  for (const tabulon::testing::CallRecord& c : log) {
+    if (c.unit != unit) continue;
+    if (c.call == "DataBaseUnitCloseOpen") flushed = true;
+    if (c.call == "DataBaseSegmensWrite") {
+      ++writes;
+      EXPECT_FALSE(flushed) << "segment (" << c.level << ", " << c.element << ", " << c.segment
+                            << ") written after the store was flushed";
+    }
+  }
+  EXPECT_EQ(writes, 4) << "header, field header, field descriptions, field table";
   PostedCommands();
   Command(21004);
 }

@@ -82,6 +82,32 @@ TEST_F(ShellTest, WhileTheDialogRunsTheLockedCommandsStayAwayFromTheHost) {
   EXPECT_EQ(about[0].texts, std::vector<std::string>{"V10.1.230316"});
 }
 
+TEST_F(ShellTest, HelpScrollAndTheSwallowedCommandStayWithTheModule) {
+  Enter();
+  PostedCommands();
+  standin::ClearCallLog();
+  EXPECT_EQ(Send(WM_KEYDOWN, VK_F1), 0);
+  EXPECT_EQ(Command(103), 0);
+  EXPECT_EQ(Command(101), 0);
+  EXPECT_FALSE(HostGot(101));
+  for (UINT scroll : {WM_HSCROLL, WM_VSCROLL, WM_MOUSEWHEEL}) EXPECT_EQ(Send(scroll, 0), 0) << scroll;
+  EXPECT_EQ(Send(WM_KEYDOWN, 'A'), 77) << "other keys reach the host";
+  RunMainDialog({RunCode([](HWND dialog) {
+    SendMessageA(dialog, WM_COMMAND, 21005, 0);
+    SendMessageA(dialog, WM_HELP, 0, 0);
+  })});
+  int help = 0;
+  for (const std::string& e : standin::CallLog())
+    if (e.rfind("HtmlHelp ", 0) == 0) {
+      ++help;
+      EXPECT_NE(e.find("Project"), std::string::npos) << e;
+      EXPECT_NE(e.find("HH_DISPLAY_TOPIC"), std::string::npos) << e;
+    }
+  EXPECT_EQ(help, 4) << "F1, 103, 21005 and WM_HELP open the module's help";
+  PostedCommands();
+  Command(21004);
+}
+
 TEST_F(ShellTest, ClosingWithOkSavesThenClosesTheModuleInOrder) {
   MakeFacility("Abc", "Abc", kCurrentSignature);
   strcpy(system.project_name, "Abc");

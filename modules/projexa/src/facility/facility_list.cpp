@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <hubrix/list_sorting.h>
 #include <hubrix/messages.h>
+#include <standin/path_map.h>
 #include <tabulon.h>
 
 #include "common/lists/list_control.h"
@@ -105,10 +106,7 @@ int VersionClassOfLabel(const char* label) {
   return 0;
 }
 
-bool IsPlainFacilityName(const char* name) {
-  if (!name || !name[0] || name[0] == '.') return false;
-  return strpbrk(name, "\\/:") == nullptr;
-}
+bool IsPlainFacilityName(const char* name) { return name && name[0] != '.' && standin::IsPlainName(name); }
 
 void FacilityNameOfFolder(const char* folder, char (&name)[33]) {
   memset(name, 0, sizeof name);

@@ -33,8 +33,8 @@ const char* VersionLabel(int code);
 // Class of a label by its first match among the 40 labels: 0 not recognised, 1 older store,
 // 2 current, 3 other store kind, 4 to be converted.
 int VersionClassOfLabel(const char* label);
-// True for the facility name rule of the projects folder: not empty, no leading ".", no path
-// separator or drive colon.
+// True for the facility name rule of the projects folder: no leading "." and a plain name of the
+// path layer (not empty, no separator, no drive, no wildcard or control character).
 bool IsPlainFacilityName(const char* name);
 // The facility name of a ".All" folder: up to its first "." after the first character, at most
 // 32 characters; empty for a name that begins with ".".

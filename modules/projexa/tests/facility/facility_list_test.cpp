@@ -105,9 +105,10 @@ TEST(FacilityNames, FolderNameUpToTheFirstDotAfterTheFirstCharacter) {
     projexa::FacilityNameOfFolder(c.folder, name);
     EXPECT_STREQ(name, c.name) << c.folder;
   }
-  EXPECT_FALSE(projexa::IsPlainFacilityName(".."));
-  EXPECT_FALSE(projexa::IsPlainFacilityName("a\\b"));
+  for (const char* name : {"..", ".x", "", "a\\b", "a/b", "C:x", "a?b", "a*"})
+    EXPECT_FALSE(projexa::IsPlainFacilityName(name)) << name;
   EXPECT_TRUE(projexa::IsPlainFacilityName("Abc"));
+  EXPECT_TRUE(projexa::IsPlainFacilityName("Al\xe1llom\xe1s 7"));
 }
 
 TEST(VersionLabels, CodesAndClasses) {

@@ -106,6 +106,16 @@ TEST_F(OpenFacilityTest, AMissingStoreClearsTheProjectName) {
   EXPECT_EQ(settings.current_field, 0);
 }
 
+TEST_F(OpenFacilityTest, ANameThatIsNoPlainNameOpensNothing) {
+  // The name becomes part of the store's path: this one would lead to the store of "Abc".
+  for (const char* name : {"X\\..\\Abc", "C:Abc", "................"}) {
+    strcpy(system.project_name, name);
+    EXPECT_EQ(projexa::OpenCurrentProject(nullptr, 1), 1) << name;
+    EXPECT_FALSE(projexa::State().facility.open) << name;
+    EXPECT_STREQ(system.project_name, name);
+  }
+}
+
 TEST_F(OpenFacilityTest, FieldWithoutItsOwnStoreIsNotOpened) {
   strcpy(system.project_name, "Abc");
   ASSERT_EQ(projexa::OpenCurrentProject(nullptr, 1), 0);

@@ -84,7 +84,7 @@ TEST_F(OpenFacilityTest, OpenedForWritingSetsTheEditFlags) {
 TEST_F(OpenFacilityTest, AStoreOfAnotherKindShowsMessage51AndStaysClosed) {
   MakeFacility("Bad", "Bad", "Something else entirely");
   strcpy(system.project_name, "Bad");
-  EXPECT_NE(projexa::OpenCurrentProject(nullptr, 1), 0);
+  EXPECT_EQ(projexa::OpenCurrentProject(nullptr, 1), 1) << "nothing opened, although the store opened for writing";
   EXPECT_FALSE(projexa::State().facility.open);
   EXPECT_FALSE(common::Stores().projectOpen);
   EXPECT_EQ(ond->project_version_code, 0);

@@ -211,7 +211,7 @@ TEST_F(FieldPanelTest, RefreshSavesTheEditsAndListsNewFacilities) {
 
 TEST_F(FieldPanelTest, PlanningTimeDialogListsTheFieldStoresRecord) {
   MakeFacility("Abc", "Abc", kCurrentSignature);
-  // The record of field 1's store: two work periods of "Anna".
+  // The record of field 1's store: two work periods of "Anna" and the start of a third.
   std::string record("V7.00\0\0", 7);
   auto name = [&](uint8_t marker, const char* text, size_t width) {
     record.push_back(static_cast<char>(marker));
@@ -231,6 +231,9 @@ TEST_F(FieldPanelTest, PlanningTimeDialogListsTheFieldStoresRecord) {
   name(253, "Projekt", 31);
   period(2024, 3, 5, 3725);
   period(2024, 3, 6, 100);
+  // A third period cut off by the segment's end: the list stops at the bytes read.
+  period(2024, 3, 7, 5000);
+  record.resize(record.size() - 3);
   ASSERT_GE(DataBaseUnitOpen(9, "C:\\Projects\\Abc.All\\MEZO_1\\Mezo.Dat", 1), 0);
   DataBaseSetSegmens(9, 0, 10, 1);
   ASSERT_GE(DataBaseSegmensWrite(9, 0, 10, 1, record.data(), static_cast<int>(record.size())), 0);

@@ -7,6 +7,7 @@
 #include <hubrix/list_sorting.h>
 
 #include "common/lists/list_control.h"
+#include "common/project/project_records.h"
 
 namespace projexa {
 
@@ -40,6 +41,9 @@ bool IsPlainFacilityName(const char* name);
 // 32 characters; empty for a name that begins with ".".
 void FacilityNameOfFolder(const char* folder, char (&name)[33]);
 
+// What the list reads of one facility: its project store opened read-only, its version code and
+// header, the store closed again; false when the store does not open.
+bool ReadFacilityRow(const char* name, int& code, ProjectHeaderRecord& header);
 // Refills the facility list; with the select flag the row of the current project is selected (and
 // so opened, through the list's notification). The selected row, or -1 when none is: the caller
 // then shows the panels for no facility.

@@ -1,8 +1,9 @@
 // The records of a facility as the project manager opens it: the input holds the project store's
 // signature, its header, field table and field descriptions, field 1's header in the project store,
 // and the field store's signature and header, each behind a 16-bit length. They are written into
-// a fresh facility "Fuzz" (project store and field 1's store), which is then opened, its field
-// header read from the field store, and closed without saving.
+// a fresh facility "Fuzz" (project store and field 1's store), whose store is read as the facility
+// list reads it for its row (signature and header), and which is then opened, its field header
+// read from the field store, and closed without saving.
 #include <string.h>
 
 #include <string>
@@ -100,6 +101,7 @@ void Segment(int level, int element, int segment, const std::string& bytes) {
 
 void Quiet(int, const char*) {}
 
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -119,6 +121,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Segment(0, 1, 1, p[6]);
   DataBaseUnitClose(kUnit);
 
+  // What the facility list reads of the store for its row.
+  int code = 0;
+  ProjectHeaderRecord row;
+  if (projexa::ReadFacilityRow("Fuzz", code, row)) projexa::VersionClassOfLabel(projexa::VersionLabel(code));
   if (projexa::OpenCurrentProject(nullptr, 1) == 0) {
     if (projexa::State().facility.fieldOpen) projexa::ReadFieldHeaderFromFieldStore(common::kFieldStoreUnit);
     projexa::CloseCurrentProject(nullptr, 0);

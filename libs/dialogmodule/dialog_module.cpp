@@ -40,7 +40,11 @@ bool IsLockable(int command) {
 }  // namespace
 
 void LoadModuleResourceLibrary(const Binding& b) {
+  // Every start begins a life of its own, also where the library stayed loaded since the last
+  // one: the opened flag clear (a missing resource library then leaves it clear, and the exit only
+  // gives the host its procedure back) and the lockable commands kept from the host.
   ShellState& s = Shell();
+  s = ShellState();
   s.binding = &b;
   char name[MAX_PATH] = {0};
   SetSystemRcName(b.resourceBase, name, sizeof name);

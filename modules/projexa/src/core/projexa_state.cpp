@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <drawcore.h>
+#include <standin/path_map.h>
 
 #include "common/base/module_state.h"
 #include "records/appl_dll_vez_mu.h"
@@ -67,7 +68,7 @@ const char* CurrentProjectName() {
 
 bool HasProjectName() {
   const char* name = CurrentProjectName();
-  return name[0] && name[0] != '.';
+  return name[0] != '.' && standin::IsPlainName(name);
 }
 
 void ReportNotBuilt(int id, const char* subject) {

@@ -85,7 +85,9 @@ HWND MainWindow();
 HINSTANCE Resources();
 int CurrentField();
 void SetCurrentField(int field);
-// The current project name (at most 32 characters) and whether one is set.
+// The current project name (at most 32 characters) and whether one is set: a name that does not
+// begin with "." (the placeholder) and is a plain name of the path layer (no separator, no drive),
+// since it becomes part of the facility's paths.
 const char* CurrentProjectName();
 bool HasProjectName();
 

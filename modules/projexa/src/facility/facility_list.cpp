@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <hubrix/list_sorting.h>
 #include <hubrix/messages.h>
+#include <standin/path_map.h>
 #include <tabulon.h>
 
 #include "common/lists/list_control.h"
@@ -51,26 +52,6 @@ void Slot(char (&out)[N], const char* slot, size_t width) {
   out[n] = 0;
 }
 
-// One facility folder: its store read for the row, or false when it does not open.
-bool ReadFacility(const char* name, int& code, ProjectHeaderRecord& header) {
-  char path[MAX_PATH];
-  MakeProjectAllFilePath(name, ".Let", path);
-  DataBaseSetNoError(TABULON_ERROR_MISSING_FILE);
-  if (DataBaseUnitOpen(kListUnit, path, 0) < 0) return false;
-  // The header reader works only on an open project; the list's store counts as one for it.
-  common::ProjectStoreState& stores = common::Stores();
-  const bool wasOpen = stores.projectOpen;
-  const ProjectHeaderRecord kept = stores.header;
-  stores.projectOpen = true;
-  code = GetProjectDataVersion(kListUnit);
-  ReadProjectHeader(kListUnit);
-  header = stores.header;
-  stores.header = kept;
-  stores.projectOpen = wasOpen;
-  DataBaseUnitClose(kListUnit);
-  return true;
-}
-
 int AddRow(HWND list, int index, const char* name, int code, const ProjectHeaderRecord& header) {
   char text[64];
   snprintf(text, sizeof text, "%s", name);
@@ -96,6 +77,25 @@ int AddRow(HWND list, int index, const char* name, int code, const ProjectHeader
 
 }  // namespace
 
+bool ReadFacilityRow(const char* name, int& code, ProjectHeaderRecord& header) {
+  char path[MAX_PATH];
+  MakeProjectAllFilePath(name, ".Let", path);
+  DataBaseSetNoError(TABULON_ERROR_MISSING_FILE);
+  if (DataBaseUnitOpen(kListUnit, path, 0) < 0) return false;
+  // The header reader works only on an open project; the list's store counts as one for it.
+  common::ProjectStoreState& stores = common::Stores();
+  const bool wasOpen = stores.projectOpen;
+  const ProjectHeaderRecord kept = stores.header;
+  stores.projectOpen = true;
+  code = GetProjectDataVersion(kListUnit);
+  ReadProjectHeader(kListUnit);
+  header = stores.header;
+  stores.header = kept;
+  stores.projectOpen = wasOpen;
+  DataBaseUnitClose(kListUnit);
+  return true;
+}
+
 const char* VersionLabel(int code) { return code >= 0 && code < kLabelCount ? kVersionLabels[code] : kVersionLabels[0]; }
 
 int VersionClassOfLabel(const char* label) {
@@ -105,10 +105,7 @@ int VersionClassOfLabel(const char* label) {
   return 0;
 }
 
-bool IsPlainFacilityName(const char* name) {
-  if (!name || !name[0] || name[0] == '.') return false;
-  return strpbrk(name, "\\/:") == nullptr;
-}
+bool IsPlainFacilityName(const char* name) { return name && name[0] != '.' && standin::IsPlainName(name); }
 
 void FacilityNameOfFolder(const char* folder, char (&name)[33]) {
   memset(name, 0, sizeof name);
@@ -139,7 +136,7 @@ int FillProjectList(HWND list, ListControlDesc* desc, ListColumnSortState* sort,
       if (!IsPlainFacilityName(name)) continue;
       int code = 0;
       ProjectHeaderRecord header;
-      if (!ReadFacility(name, code, header)) continue;
+      if (!ReadFacilityRow(name, code, header)) continue;
       const int row = AddRow(list, desc->item_count, name, code, header);
       if (select && strcmp(name, current) == 0) desc->current_item = row;
       ++desc->item_count;
@@ -160,6 +157,11 @@ int FillProjectList(HWND list, ListControlDesc* desc, ListColumnSortState* sort,
     SetOnColumnClickColumn(list, desc, sort);
   }
   return selected;
+}
+
+int OpenFacilityRow(HWND list) {
+  if (!list || !State().facility.open) return -1;
+  return ListView_GetNextItem(list, -1, LVNI_SELECTED);
 }
 
 void RowColours(const RowLook& look, COLORREF& back, COLORREF& fore) {

@@ -126,8 +126,11 @@ void CloseCurrentProject(HWND dialog, int save) {
   CloseCurrentField(dialog, save);
   if (save) {
     SaveProjectTitleEdits(dialog);
-    if (f.fieldTableChanged && WriteProjectFieldTable(unit) >= 0) f.fieldTableChanged = false;
+    // The descriptions go first: the field table's writer flushes the store, so that the register's
+    // two tables, the headers and the title edits are committed together and a crash leaves them
+    // in step.
     WriteFieldDescriptions(unit);
+    if (f.fieldTableChanged && WriteProjectFieldTable(unit) >= 0) f.fieldTableChanged = false;
   }
   if (ProjectSettingsRecord* s = Settings()) {
     const Ond* ond = TheOnd();

@@ -7,6 +7,7 @@
 #include <hubrix/list_sorting.h>
 
 #include "common/lists/list_control.h"
+#include "common/project/project_records.h"
 
 namespace projexa {
 
@@ -33,13 +34,16 @@ const char* VersionLabel(int code);
 // Class of a label by its first match among the 40 labels: 0 not recognised, 1 older store,
 // 2 current, 3 other store kind, 4 to be converted.
 int VersionClassOfLabel(const char* label);
-// True for the facility name rule of the projects folder: not empty, no leading ".", no path
-// separator or drive colon.
+// True for the facility name rule of the projects folder: no leading "." and a plain name of the
+// path layer (not empty, no separator, no drive, no wildcard or control character).
 bool IsPlainFacilityName(const char* name);
 // The facility name of a ".All" folder: up to its first "." after the first character, at most
 // 32 characters; empty for a name that begins with ".".
 void FacilityNameOfFolder(const char* folder, char (&name)[33]);
 
+// What the list reads of one facility: its project store opened read-only, its version code and
+// header, the store closed again; false when the store does not open.
+bool ReadFacilityRow(const char* name, int& code, ProjectHeaderRecord& header);
 // Refills the facility list; with the select flag the row of the current project is selected (and
 // so opened, through the list's notification). The selected row, or -1 when none is: the caller
 // then shows the panels for no facility.
@@ -50,6 +54,9 @@ struct RowLook {
   bool selected, focused, placeholder, difference;
 };
 void RowColours(const RowLook& look, COLORREF& back, COLORREF& fore);
+// The row of the open facility: the selected row (its selection opened it), wherever a sort has
+// moved it since; -1 without one.
+int OpenFacilityRow(HWND list);
 void DrawProjectListItem(const DRAWITEMSTRUCT* item, HWND list, ListControlDesc* desc);
 
 // 0 opened; 1 no name set or the store is not a project store; a negative Tabulon result when

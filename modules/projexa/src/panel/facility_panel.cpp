@@ -42,8 +42,8 @@ void ShowOwner(HWND dialog) {
   const char* shown = owner[0] ? owner : State().texts.none;
   SetDlgItemTextA(dialog, kOwner, shown);
   HWND list = GetDlgItem(dialog, kFacilityList);
-  const int row = State().projectList.current_item;
-  if (list && row >= 0) {
+  const int row = OpenFacilityRow(list);
+  if (row >= 0) {
     char text[kOwnerBytes + 16];
     strcpy(text, shown);
     ListView_SetItemText(list, row, 3, text);

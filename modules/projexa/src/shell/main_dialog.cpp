@@ -35,11 +35,11 @@ void OnListDoubleClick(HWND dialog) { PostMessageA(dialog, WM_COMMAND, IDOK, 0);
 
 // Edits 2003 and 2004 show at once in columns 1 and 2 of the open facility's row.
 void MirrorTitleEdit(HWND dialog, int control, int column) {
-  ProjexaState& s = State();
-  if (!s.facility.open || s.projectList.current_item < 0) return;
+  const int row = OpenFacilityRow(ProjectList(dialog));
+  if (row < 0) return;
   char text[37] = {0};
   GetDlgItemTextA(dialog, control, text, sizeof text);
-  ListView_SetItemText(ProjectList(dialog), s.projectList.current_item, column, text);
+  ListView_SetItemText(ProjectList(dialog), row, column, text);
 }
 
 void InitDialog(HWND dialog) {

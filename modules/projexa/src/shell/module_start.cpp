@@ -42,6 +42,9 @@ int32_t* PageStateFlags() { return Host() ? &Host()->page_state_flags : nullptr;
 }  // namespace
 
 int InitProjexaModule() {
+  // A module's life starts afresh, also where the library stayed loaded since its last life: no
+  // start field recorded, no facility opened yet, the lists' default widths not yet copied.
+  State() = ProjexaState();
   ProjexaState& s = State();
   CheckSTROVANToolBar(kModuleButton, 0);
   SetProjectPagesProhibid(1);

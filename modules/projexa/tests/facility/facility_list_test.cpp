@@ -2,6 +2,8 @@
 // empty folder's placeholder, and the colours a row is drawn in.
 #include <gtest/gtest.h>
 
+#include <tabulon_testing.h>
+
 #include "facility/open_facility.h"
 #include "projexa_fixture.h"
 
@@ -26,6 +28,28 @@ TEST_F(FacilityListTest, OnlyFoldersWithTheirOwnProjectStoreMakeRows) {
   })});
   EXPECT_EQ(rows, 1);
   EXPECT_EQ(row0, (std::vector<std::string>{"Abc", "Alpha", "Second", "Kiss Anna", "V10.1L"}));
+}
+
+TEST_F(FacilityListTest, EachStoreIsOpenedOnceAndOnlyRead) {
+  MakeFacility("Abc", "Abc", kCurrentSignature);
+  MakeFacility("Def", "Def", "ProjectData for Brinvexo STROVAN V8.4L");
+  MakeFacility("Xyz", "Xyz", nullptr);
+  Enter();
+  tabulon::testing::SetCallLogging(true);
+  int rows = -1;
+  RunMainDialog({RunCode([&](HWND dialog) { rows = ListView_GetItemCount(GetDlgItem(dialog, 2006)); })});
+  const std::vector<tabulon::testing::CallRecord> log = tabulon::testing::CallLog();
+  tabulon::testing::SetCallLogging(false);
+  EXPECT_EQ(rows, 2);
+  int opens = 0, opened = 0, closes = 0;
+  for (const tabulon::testing::CallRecord& c : log) {
+    EXPECT_EQ(c.call.find("Write"), std::string::npos) << c.call << " on unit " << c.unit;
+    if (c.call == "DataBaseUnitOpen") ++opens, opened += c.result >= 0;
+    if (c.call == "DataBaseUnitClose") ++closes;
+  }
+  EXPECT_EQ(opens, 3) << "one try for each folder";
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(closes, 2);
 }
 
 TEST_F(FacilityListTest, OlderStoreShowsItsLabelAndAnEmptyOwnerThePlaceholderText) {
@@ -81,9 +105,10 @@ TEST(FacilityNames, FolderNameUpToTheFirstDotAfterTheFirstCharacter) {
     projexa::FacilityNameOfFolder(c.folder, name);
     EXPECT_STREQ(name, c.name) << c.folder;
   }
-  EXPECT_FALSE(projexa::IsPlainFacilityName(".."));
-  EXPECT_FALSE(projexa::IsPlainFacilityName("a\\b"));
+  for (const char* name : {"..", ".x", "", "a\\b", "a/b", "C:x", "a?b", "a*"})
+    EXPECT_FALSE(projexa::IsPlainFacilityName(name)) << name;
   EXPECT_TRUE(projexa::IsPlainFacilityName("Abc"));
+  EXPECT_TRUE(projexa::IsPlainFacilityName("Al\xe1llom\xe1s 7"));
 }
 
 TEST(VersionLabels, CodesAndClasses) {

@@ -84,7 +84,7 @@ TEST_F(OpenFacilityTest, OpenedForWritingSetsTheEditFlags) {
 TEST_F(OpenFacilityTest, AStoreOfAnotherKindShowsMessage51AndStaysClosed) {
   MakeFacility("Bad", "Bad", "Something else entirely");
   strcpy(system.project_name, "Bad");
-  EXPECT_NE(projexa::OpenCurrentProject(nullptr, 1), 0);
+  EXPECT_EQ(projexa::OpenCurrentProject(nullptr, 1), 1) << "nothing opened, although the store opened for writing";
   EXPECT_FALSE(projexa::State().facility.open);
   EXPECT_FALSE(common::Stores().projectOpen);
   EXPECT_EQ(ond->project_version_code, 0);
@@ -104,6 +104,16 @@ TEST_F(OpenFacilityTest, AMissingStoreClearsTheProjectName) {
   EXPECT_STREQ(system.project_name, "................");
   EXPECT_EQ(system.change_marker, 1);
   EXPECT_EQ(settings.current_field, 0);
+}
+
+TEST_F(OpenFacilityTest, ANameThatIsNoPlainNameOpensNothing) {
+  // The name becomes part of the store's path: this one would lead to the store of "Abc".
+  for (const char* name : {"X\\..\\Abc", "C:Abc", "................"}) {
+    strcpy(system.project_name, name);
+    EXPECT_EQ(projexa::OpenCurrentProject(nullptr, 1), 1) << name;
+    EXPECT_FALSE(projexa::State().facility.open) << name;
+    EXPECT_STREQ(system.project_name, name);
+  }
 }
 
 TEST_F(OpenFacilityTest, FieldWithoutItsOwnStoreIsNotOpened) {
@@ -142,6 +152,31 @@ TEST_F(OpenFacilityTest, TitleEditShowsInTheListAndIsWrittenOnceAtClose) {
   for (const hubrix_double::Call& c : hubrix_double::CallsOf("ClearProjectTreePagesState"))
     ADD_FAILURE() << "page tree cleared for " << c.numbers[0];
   CloseModule();
+}
+
+// Rows are put in the reverse order of their item data (the order the list filled them in).
+int CALLBACK Reversed(LPARAM first, LPARAM second, LPARAM) { return first < second ? 1 : first > second ? -1 : 0; }
+
+TEST_F(OpenFacilityTest, EditsAndTheOwnerGoToTheOpenFacilitysRowAfterTheListWasSorted) {
+  MakeFacility("Def", "Def", kCurrentSignature, "Delta", "Kiss Anna");
+  strcpy(ond->user_name, "Nagy Bela");
+  strcpy(system.project_name, "Abc");
+  Enter();
+  std::vector<std::string> first;
+  std::map<std::string, std::vector<std::string>> rows;
+  RunMainDialog({RunCode([&](HWND dialog) {
+                   // The list sorted after the facility opened (as a click on a column title sorts it).
+                   const std::string top = Cell(dialog, 0, 0);
+                   ListView_SortItems(GetDlgItem(dialog, 2006), Reversed, 0);
+                   first = {top, Cell(dialog, 0, 0)};
+                   standin::ui::AnswerNextBox(IDYES);
+                 }),
+                 TypeText(2003, kTitle), ClickOn(2012), RunCode([&](HWND dialog) {
+                   for (int r = 0; r < 2; ++r) rows[Cell(dialog, r, 0)] = {Cell(dialog, r, 1), Cell(dialog, r, 3)};
+                 })});
+  ASSERT_NE(first[0], first[1]) << "the sort changed the order";
+  EXPECT_EQ(rows["Abc"], (std::vector<std::string>{kTitle, "Nagy Bela"}));
+  EXPECT_EQ(rows["Def"], (std::vector<std::string>{"Delta", "Kiss Anna"}));
 }
 
 TEST_F(OpenFacilityTest, DuplicateFieldIdIsReportedAndTheSecondButtonRestoresTheId) {

@@ -5,6 +5,7 @@
 
 #include <drawcore/testing.h>
 
+#include "libs/dialogmodule/dialog_module.h"
 #include "projexa_fixture.h"
 #include "records/appl_dll_vez_mu.h"
 
@@ -19,8 +20,12 @@ class ShellTest : public ProjexaFixture {};
 
 TEST_F(ShellTest, MissingResourceLibraryClosesWithoutTheDialog) {
   std::remove(root->Host("ZarvoWin32/Strovan/ProjexaHunRc.dll").c_str());
+  // What an earlier life of a library that stayed loaded left in the shell: the start begins anew.
+  dialogmodule::Shell().opened = 1;
+  dialogmodule::Shell().passThrough = 1;
   const WNDPROC hostProc = host->window_proc_slot;
   Enter();
+  EXPECT_EQ(dialogmodule::Shell().passThrough, 0);
   const std::vector<standin::ui::Event> boxes = Boxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].name.find("ProjexaHunRc.dll"), std::string::npos) << boxes[0].name;
@@ -75,6 +80,58 @@ TEST_F(ShellTest, WhileTheDialogRunsTheLockedCommandsStayAwayFromTheHost) {
   const std::vector<hubrix_double::Call> about = hubrix_double::CallsOf("BoxAbout");
   ASSERT_EQ(about.size(), 1u);
   EXPECT_EQ(about[0].texts, std::vector<std::string>{"V10.1.230316"});
+}
+
+TEST_F(ShellTest, HelpScrollAndTheSwallowedCommandStayWithTheModule) {
+  Enter();
+  PostedCommands();
+  standin::ClearCallLog();
+  EXPECT_EQ(Send(WM_KEYDOWN, VK_F1), 0);
+  EXPECT_EQ(Command(103), 0);
+  EXPECT_EQ(Command(101), 0);
+  EXPECT_FALSE(HostGot(101));
+  for (UINT scroll : {WM_HSCROLL, WM_VSCROLL, WM_MOUSEWHEEL}) EXPECT_EQ(Send(scroll, 0), 0) << scroll;
+  EXPECT_EQ(Send(WM_KEYDOWN, 'A'), 77) << "other keys reach the host";
+  RunMainDialog({RunCode([](HWND dialog) {
+    SendMessageA(dialog, WM_COMMAND, 21005, 0);
+    SendMessageA(dialog, WM_HELP, 0, 0);
+  })});
+  int help = 0;
+  for (const std::string& e : standin::CallLog())
+    if (e.rfind("HtmlHelp ", 0) == 0) {
+      ++help;
+      EXPECT_NE(e.find("Project"), std::string::npos) << e;
+      EXPECT_NE(e.find("HH_DISPLAY_TOPIC"), std::string::npos) << e;
+    }
+  EXPECT_EQ(help, 4) << "F1, 103, 21005 and WM_HELP open the module's help";
+  PostedCommands();
+  Command(21004);
+}
+
+TEST_F(ShellTest, LaterCommandsSayNotBuiltYetAndButtonsWithoutACommandDoNothing) {
+  Enter();
+  PostedCommands();
+  std::vector<std::string> said, silent;
+  RunMainDialog({RunCode([&](HWND dialog) {
+    for (int id : {2007, 2011, 2014, 2015, 2016, 2017, 2018, 2019, 2026, 2027, 2048, 2051, 32103}) {
+      SendMessageA(dialog, WM_COMMAND, id, 0);
+      said.push_back(drawcore::CurrentMessageLine());
+    }
+    const size_t lines = drawcore::MessageLog().size();
+    for (int id : {2009, 2010, 2028, 2029, 2030, 2031, 32105}) SendMessageA(dialog, WM_COMMAND, id, 0);
+    for (size_t i = lines; i < drawcore::MessageLog().size(); ++i) silent.push_back(drawcore::MessageLog()[i].text);
+  })});
+  const int ids[] = {2007, 2011, 2014, 2015, 2016, 2017, 2018, 2019, 2026, 2027, 2048, 2051, 32103};
+  ASSERT_EQ(said.size(), std::size(ids));
+  for (size_t i = 0; i < said.size(); ++i) {
+    EXPECT_EQ(said[i].rfind(std::to_string(ids[i]) + ": ", 0), 0u) << said[i];
+    EXPECT_NE(said[i].find("not built yet"), std::string::npos) << said[i];
+  }
+  EXPECT_TRUE(silent.empty()) << silent.front();
+  for (const standin::ui::Event& e : standin::ui::Events())
+    EXPECT_TRUE(e.kind == standin::ui::StepKind::Dialog && e.name == "ApplDialogBox") << e.name;
+  PostedCommands();
+  Command(21004);
 }
 
 TEST_F(ShellTest, ClosingWithOkSavesThenClosesTheModuleInOrder) {

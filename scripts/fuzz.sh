@@ -105,8 +105,15 @@ if [ $emulated = 1 ]; then
 fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-$asan}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# libFuzzer checks its total time between units only, and its own unit timeout did not always fire
+# under the emulator: a watchdog ends a run that is still going two minutes after its time (SIGTERM,
+# which libFuzzer answers with its figures; SIGKILL half a minute later).
 status=0
-"${runner[@]}" "$program" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2560 -print_final_stats=1 \
+timeout -k 30 $((seconds + 120)) \
+  "${runner[@]}" "$program" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2560 -print_final_stats=1 \
   -detect_leaks=$((1 - emulated)) -artifact_prefix="$crashes/" "$@" "$work" "${folders[@]}" || status=$?
+if [ $status = 124 ] || [ $status = 137 ]; then
+  echo "fuzz: $target was still running $((seconds + 120)) s after its start and was stopped (a unit hangs)" >&2
+fi
 if [ "$work" != "$corpus" ]; then cp -r "$work/." "$corpus/"; fi
 exit $status

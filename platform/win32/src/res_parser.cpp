@@ -384,7 +384,8 @@ class Parser {
       s.clear = Term(depth).set;
       return s;
     }
-    if (Accept('-')) return Style{static_cast<DWORD>(-static_cast<long>(Term(depth).set)), 0};
+    // A negated value wraps in the 32 bits of a style or id ("- WS_POPUP" is 0x80000000 again).
+    if (Accept('-')) return Style{0u - Term(depth).set, 0};
     if (Accept('~')) return Style{~Term(depth).set, 0};
     if (Accept('(')) {
       Style s = Expression(depth);

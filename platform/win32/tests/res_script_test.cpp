@@ -271,6 +271,28 @@ TEST(ResourceScript, DialogUnitsAndFontSizesBeyondACompiledTemplatesFieldsAreRef
   EXPECT_EQ(set.errors.size(), 5u) << errors;
 }
 
+// A minus before a value whose top bit is set ("- WS_POPUP", "-2147483648") wraps in 32 bits, as
+// a compiled template's fields do; no overflow, no error.
+TEST(ResourceScript, NegatedValuesWrapInThirtyTwoBits) {
+  const std::string script =
+      "Neg DIALOGEX 0, 0, 20, 20\n"
+      "BEGIN\n"
+      "  LTEXT \"popup\", - WS_POPUP, 0, 0, 10, 10\n"
+      "  LTEXT \"lowest\", -2147483648, 0, 0, 10, 10\n"
+      "  LTEXT \"twice\", -(-7), 0, 0, 10, 10\n"
+      "  CONTROL \"\", 4, \"Static\", - WS_POPUP | SS_RIGHT, 0, 0, 10, 10\n"
+      "END\n";
+  ResourceSet set = ParseResourceScript(script);
+  EXPECT_TRUE(set.errors.empty()) << Errors(set);
+  ASSERT_TRUE(set.dialogs.count("NEG"));
+  const auto& items = set.dialogs.at("NEG").items;
+  ASSERT_EQ(items.size(), 4u);
+  EXPECT_EQ(static_cast<DWORD>(items[0].id), 0x80000000u);
+  EXPECT_EQ(static_cast<DWORD>(items[1].id), 0x80000000u);
+  EXPECT_EQ(items[2].id, 7);
+  EXPECT_EQ(items[3].style & (WS_POPUP | SS_RIGHT), static_cast<DWORD>(WS_POPUP | SS_RIGHT));
+}
+
 TEST(ResourceScript, ImagesBySizeByFileAndWithTheirFileMissing) {
   testsupport::ScratchRoot root;
   // A bitmap file's header gives its size: 40 x 24 pixels.

@@ -183,7 +183,10 @@ void BuildApplicationRecord() {
   memset(b.designation, 0, sizeof b.designation);
   ond.designation_work_block = b.designation;
   LoadCommonTextTable();
-  LoadAllToolBars();
+  // The toolbar library answers 0 when its layout file cannot be read: the toolbars then show no
+  // buttons, and the user is told which file it was.
+  if (LoadAllToolBars() == 0)
+    ReportRefusedFile("\\ZarvoWin32\\Strovan\\Knobset.Tbl", "missing or unreadable", "the toolbars show no buttons");
   if (HWND bar = GetDlgItem(MainWindow(), 1009)) ShowWindow(bar, SW_HIDE);
   LoadPlanTextLibrary();
 }

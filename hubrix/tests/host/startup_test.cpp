@@ -104,6 +104,20 @@ TEST_F(StartupTest, ALanguageCodeThatIsNoNameOfLettersGivesTheDefault) {
       << log;
 }
 
+// Without the toolbar library's layout file the toolbars show no buttons, and the system log and
+// the debug output name the file.
+TEST_F(StartupTest, AMissingToolbarLayoutIsNamed) {
+  fs::remove(root->Host("ZarvoWin32/Strovan/Knobset.Tbl"));
+  standin::TakeDebugOutput();
+  StartWithoutDialog();
+  const std::string line =
+      "File refused: \\ZarvoWin32\\Strovan\\Knobset.Tbl (missing or unreadable); the toolbars show no buttons";
+  const std::string log = root->ReadFile("ZarvoWin32/Strovan/Config/System.Map");
+  EXPECT_NE(log.find(line), std::string::npos) << log;
+  const std::vector<std::string> notes = standin::TakeDebugOutput();
+  EXPECT_NE(std::find(notes.begin(), notes.end(), line), notes.end());
+}
+
 TEST_F(StartupTest, SystemLogEntriesStartOnNewLinesWithTheirPrefix) {
   StartWithoutDialog();
   std::string log = root->ReadFile("ZarvoWin32/Strovan/Config/System.Map");

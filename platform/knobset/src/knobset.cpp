@@ -3,9 +3,11 @@
 #include "knobset.h"
 
 #include <mutex>
+#include <string>
 
 #include "knobset_testing.h"
 #include "layout.h"
+#include "standin/debug_output.h"
 #include "toolbar_windows.h"
 #include "win32/kernel.h"
 
@@ -240,6 +242,14 @@ int LoadAllToolBars(void) {
   std::string text;
   lib.layoutRead = knobset::ReadWindowsFile(knobset::kLayoutFile, &text);
   lib.layouts = lib.layoutRead ? knobset::ParseLayouts(text) : knobset::Layouts();
+  // Refused lines are said on the debug output, as the host's own libraries say what they refuse;
+  // the toolbars take the rest of the file.
+  if (!lib.layouts.errors.empty()) {
+    const std::string note = std::string("File refused: ") + knobset::kLayoutFile + " (" +
+                             std::to_string(lib.layouts.errors.size()) + " lines that describe no toolbar, the first " +
+                             lib.layouts.errors.front() + "); the toolbars take the rest of the file";
+    OutputDebugStringA(note.c_str());
+  }
   // Every module toolbar of the layout is known from now on; the hidden ones show their layout.
   for (const auto& [id, layout] : lib.layouts.modules) {
     knobset::testing::ToolbarState& t = knobset::ModuleToolbar(lib, id);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "knobset_testing.h"
+#include "standin/debug_output.h"
 #include "records/appl_dll_vez_mu.h"
 #include "testsupport/scratch.h"
 #include "win32/user.h"
@@ -327,6 +328,10 @@ TEST_F(Knobset, RefusedLayoutLinesAreListedAndTheRestCounts) {
               ElementsAre("line 1: Button=1,1", "line 4: Button=32101", "line 5: Button=abc,1", "line 6: Button=0,5",
                           "line 7: Button=32102,-1", "line 8: Group=3", "line 9: Colour=red", "line 11: [Toolbar x]",
                           "line 13: [Toolbar 7"));
+  // The user is told which file it was, once, with the first refused line.
+  EXPECT_THAT(standin::TakeDebugOutput(),
+              ::testing::Contains(std::string("File refused: \\ZarvoWin32\\Strovan\\Knobset.Tbl (9 lines that describe no "
+                                   "toolbar, the first line 1: Button=1,1); the toolbars take the rest of the file")));
   CreateStrovanMainToolbar();
   AddSTROVANToolBar(7);
   s = Snapshot();

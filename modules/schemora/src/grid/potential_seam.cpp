@@ -1,18 +1,18 @@
-// The potential model's services as they are while the model is not there.
+// The potential model's services as the sheet core reaches them: the sign drawer and the cell
+// potential delete of potentials/. They are declared here rather than included, so that grid/
+// stays below potentials/ (which stands on grid/ and wires/); tests point the table at doubles.
 #include "potential_seam.h"
 
 #include "common/project/designation_tools.h"
 
 namespace schemora {
-namespace {
 
-void NoSign(int, int, int) {}
-void NoCellPotencial(int, int) {}
-
-}  // namespace
+// potentials/potential_signs.h and potentials/cell_potentials.h.
+void DrawCellPotencialSign(int mode, int column, int row);
+void DeleteCellPotencial(int column, int row);
 
 PotentialServices& Potentials() {
-  static PotentialServices services = {NoSign, NoCellPotencial};
+  static PotentialServices services = {DrawCellPotencialSign, DeleteCellPotencial};
   return services;
 }
 

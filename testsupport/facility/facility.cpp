@@ -6,14 +6,18 @@
 // "ZarvoWin32\Manufacturers\", and "System.Sta" naming the project, so that the central library
 // opens it at its start. Nothing of this is part of the system; it stands in for the project
 // manager that makes real facilities.
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include <drawcore.h>
 #include <hubrix/qualified.h>
+#include <standin/path_map.h>
 #include <tabulon.h>
 #include <windows.h>
 
@@ -101,6 +105,7 @@ bool FixtureSymbol(const std::string& path) {
 
 int MakeFacility();
 int MakeFixturePage();
+int MakePotentialPage();
 
 }  // namespace
 
@@ -116,6 +121,9 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeFacility(void)
 
 // 0 done, 1 when the field store could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeFixturePage(void) { return MakeFixturePage(); }
+
+// 0 done, 1 when the project database or the field store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakePotentialPage(void) { return MakePotentialPage(); }
 
 namespace {
 
@@ -157,6 +165,64 @@ int MakeFixturePage() {
   ok = ok && DataBaseNameWrite(kUnit, kLogicalPageLevel, 1, kLogicalPageTag) >= 0;
   DataBaseUnitClose(kUnit);
   return ok ? 0 : 1;
+}
+
+// Writes page 1 of field 1 from its five planes.
+bool StorePage(const std::vector<uint32_t>* const planes[5]) {
+  const std::string path = std::string(kProjects) + "Demo.All\\MEZO_1\\Mezo.Dat";
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return false;
+  bool ok = DataBaseSetSegmens(kUnit, kLogicalPageLevel, 1, kSegmentTerm) >= 0;
+  const int segments[5] = {kSegmentHalo, kSegmentKieg, kSegmentLeir, kSegmentWire, kSegmentTerm};
+  for (int i = 0; i < 5; ++i)
+    ok = ok && DataBaseSegmensWrite(kUnit, kLogicalPageLevel, 1, segments[i], planes[i]->data(), kPlaneBytes) >= 0;
+  ok = ok && DataBaseNameWrite(kUnit, kLogicalPageLevel, 1, kLogicalPageTag) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+// The text of an installed schema script.
+std::string InstalledScript(const char* schema) {
+  const std::string path = std::string("C:\\ZarvoWin32\\Strovan\\config\\sql\\") + schema + "-sqlite.sql";
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::string();
+  std::string text;
+  char buffer[4096];
+  DWORD got = 0;
+  while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) text.append(buffer, got);
+  CloseHandle(file);
+  return text;
+}
+
+// The project database of "Demo" at version 2 (the first two schema scripts, as a project that
+// had the potential model from its start) with one potential, "L1" with the own prefix "X" before
+// its name (prefix code 9), and page 1 of field 1 with its sign: a horizontal wire on row 10 from
+// column 20 to 40 and, at (30, 10), the potential-sign flag and the potential's id. The module's
+// open brings the database up to the current version.
+int MakePotentialPage() {
+  const std::string database = standin::MapPath("C:\\ZarvoWin32\\Projects\\Demo.All\\Demo.sqlite");
+  remove(database.c_str());
+  sqlite3* db = nullptr;
+  if (sqlite3_open(database.c_str(), &db) != SQLITE_OK) {
+    sqlite3_close(db);
+    return 1;
+  }
+  const std::string scripts = InstalledScript("iec61850") + "\n" + InstalledScript("Potential");
+  const char row[] =
+      "INSERT INTO POT_POTENTIAL (ID, NAME, STATE, PLANTYPE, PLANID, POS_FIELD, POS_PAGE, POS_X, POS_Y, PREFIX,"
+      " PREFIX_CODE) VALUES (1, 'L1', 1, 'LOGICAL', 0, 1, 1, 150, 195, 'X', 9)";
+  const bool ok = sqlite3_exec(db, scripts.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
+                  sqlite3_exec(db, row, nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(db);
+  if (!ok) return 1;
+
+  std::vector<uint32_t> halo(kGridCells, 0), kieg(kGridCells, 0), leir(kGridCells, 0), wire(kGridCells, 0),
+      term(kGridCells, 0);
+  auto at = [](int column, int row) { return static_cast<size_t>(row * kGridColumns + column); };
+  for (int c = 20; c < 40; ++c) kieg[at(c, 10)] = 2;
+  kieg[at(30, 10)] |= 1u << 5;
+  term[at(30, 10)] = 1;
+  const std::vector<uint32_t>* planes[5] = {&halo, &kieg, &leir, &wire, &term};
+  return StorePage(planes) ? 0 : 1;
 }
 
 int MakeFacility() {

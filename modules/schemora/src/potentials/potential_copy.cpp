@@ -18,6 +18,7 @@ bool& PotencialCopyErrorsOff() {
 }
 
 int CopyPotencialRow(HWND parent, int column, int row, int sourceId, int page, unsigned char rename) {
+  if (!PotencialModelInUse()) return 0;
   double x = 0, y = 0;
   sheet::CellToPoint(column, row, &x, &y);
   try {

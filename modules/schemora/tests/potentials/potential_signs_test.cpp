@@ -280,6 +280,10 @@ TEST_F(PotentialCopy, ACopyIsTheSourceAtItsNewPlace) {
   EXPECT_EQ(Text(cols + std::to_string(kept)), "L7|7|3|4|10.0|0.0|4X96LOGICAL");
   EXPECT_EQ(CopyPotencialRow(mainWindow, 0, 0, 500, 3, 1), 0);
   EXPECT_TRUE(BoxTexts().empty());
+  const int rows = Count("POT_POTENTIAL");
+  settings.mode_word = 0;
+  EXPECT_EQ(CopyPotencialRow(mainWindow, 0, 0, 12, 3, 1), 0) << "the model off";
+  EXPECT_EQ(Count("POT_POTENTIAL"), rows);
 }
 
 TEST_F(PotentialCopy, AfterOneCancelledBoxFailuresAreSilent) {

@@ -569,19 +569,19 @@ void SetAramTervDefaults(void) {
   s.sign_text_style.TextPosition = 3;
   s.sign_text_style.TextWidht = 1.5;
   s.sign_text_style.TextHeigth = 3.5;
-  s.line_1.LineWidht = 4;
-  s.line_2.LineColor = 2;
-  s.line_3.LineColor = 2;
-  s.line_3.LineWidht = 2;
-  s.colour_1 = RGB(128, 128, 0);
-  s.colour_2 = RGB(0, 128, 128);
-  s.distance_0 = 2;
-  s.distance_1 = 1.5;
-  s.distance_2 = 20;
-  s.distance_3 = 5;
-  s.distance_4 = 0.5;
-  s.distance_5 = 0.5;
-  s.distance_6 = 0.5;
+  s.frame_line.LineWidht = 4;
+  s.leader_line.LineColor = 2;
+  s.point_mark_line.LineColor = 2;
+  s.point_mark_line.LineWidht = 2;
+  s.fill_colour = RGB(128, 128, 0);
+  s.marked_fill_colour = RGB(0, 128, 128);
+  s.gap = 2;
+  s.corner_radius = 1.5;
+  s.fixed_width = 20;
+  s.fixed_height = 5;
+  s.horizontal_margin = 0.5;
+  s.vertical_margin = 0.5;
+  s.point_mark_size = 0.5;
 }
 
 namespace {

@@ -225,13 +225,13 @@ bool Within(double v, double lo, double hi) { return v >= lo && v <= hi; }
 static_assert(offsetof(ProjectSettingsRecord, potencial_sign_settings.sign_text_style.TextColor) == 9000);
 static_assert(offsetof(ProjectSettingsRecord, potencial_sign_settings.sign_text_style.TextWidht) == 9028);
 static_assert(offsetof(ProjectSettingsRecord, potencial_sign_settings.sign_text_style.TextHeigth) == 9036);
-static_assert(offsetof(ProjectSettingsRecord, potencial_sign_settings.line_1) == 9052);
-static_assert(offsetof(ProjectSettingsRecord, potencial_sign_settings.line_2) == 9064);
-static_assert(offsetof(ProjectSettingsRecord, potencial_sign_settings.line_3) == 9076);
-static_assert(offsetof(ProjectSettingsRecord, potencial_sign_settings.distance_0) == 9096);
-static_assert(offsetof(ProjectSettingsRecord, potencial_sign_settings.distance_1) == 9104);
-static_assert(offsetof(ProjectSettingsRecord, potencial_sign_settings.distance_2) == 9112);
-static_assert(offsetof(ProjectSettingsRecord, potencial_sign_settings.distance_6) == 9144);
+static_assert(offsetof(ProjectSettingsRecord, potencial_sign_settings.frame_line) == 9052);
+static_assert(offsetof(ProjectSettingsRecord, potencial_sign_settings.leader_line) == 9064);
+static_assert(offsetof(ProjectSettingsRecord, potencial_sign_settings.point_mark_line) == 9076);
+static_assert(offsetof(ProjectSettingsRecord, potencial_sign_settings.gap) == 9096);
+static_assert(offsetof(ProjectSettingsRecord, potencial_sign_settings.corner_radius) == 9104);
+static_assert(offsetof(ProjectSettingsRecord, potencial_sign_settings.fixed_width) == 9112);
+static_assert(offsetof(ProjectSettingsRecord, potencial_sign_settings.point_mark_size) == 9144);
 static_assert(offsetof(ProjectSettingsRecord, cable_sign_line_style.LineColor) == 4589);
 static_assert(offsetof(ProjectSettingsRecord, cable_sign_line_style.LineWidht) == 4593);
 
@@ -239,12 +239,12 @@ void ValidateProjectScaleSettings(void) {
   ProjectSettingsRecord* p = common::Settings();
   if (!p) return;
   const PotencialSignSettings& s = p->potencial_sign_settings;
-  bool ok = Within(s.distance_0, 0, 10) && Within(s.distance_2, 5, 50) && Within(s.distance_3, 1, 10) &&
-            Within(s.distance_4, 0, 5) && Within(s.distance_5, -1, 5) && Within(s.distance_6, 0, 5) &&
-            Within(s.distance_1, 0, 5) && s.sign_text_style.TextColor < 32 && s.sign_text_style.TextHeigth >= 0.01 &&
+  bool ok = Within(s.gap, 0, 10) && Within(s.fixed_width, 5, 50) && Within(s.fixed_height, 1, 10) &&
+            Within(s.horizontal_margin, 0, 5) && Within(s.vertical_margin, -1, 5) && Within(s.point_mark_size, 0, 5) &&
+            Within(s.corner_radius, 0, 5) && s.sign_text_style.TextColor < 32 && s.sign_text_style.TextHeigth >= 0.01 &&
             s.sign_text_style.TextHeigth < 100 && s.sign_text_style.TextWidht >= 0.01 &&
             s.sign_text_style.TextWidht < 100;
-  const LineStyleData* lines[3] = {&s.line_1, &s.line_2, &s.line_3};
+  const LineStyleData* lines[3] = {&s.frame_line, &s.leader_line, &s.point_mark_line};
   for (const LineStyleData* l : lines) ok = ok && l->LineStyle >= 0 && l->LineColor < 32 && l->LineWidht <= 7;
   if (ok) return;
   p->mode_word = 0;

@@ -13,8 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include <drawcore.h>
 #include <hubrix/qualified.h>
+#include <standin/path_map.h>
 #include <tabulon.h>
 #include <windows.h>
 
@@ -106,6 +109,7 @@ bool FixtureSymbol(const std::string& path) {
 int MakeFacility();
 int MakeFixturePage();
 int MakeWirePage();
+int MakePotentialPage();
 
 }  // namespace
 
@@ -124,6 +128,8 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeFixturePage(vo
 
 // 0 done, 1 when the field store could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeWirePage(void) { return MakeWirePage(); }
+// 0 done, 1 when the project database or the field store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakePotentialPage(void) { return MakePotentialPage(); }
 
 namespace {
 
@@ -171,6 +177,50 @@ int MakeFixturePage() {
   for (int c = 45; c <= 70; ++c) halo[at(c, 10)] = halo[at(c, 30)] = 1u << 1;
   for (int r = 10; r <= 30; ++r) halo[at(45, r)] = halo[at(70, r)] = 1u << 1;
 
+  return StorePage(halo, kieg, leir, wire, term) ? 0 : 1;
+}
+
+// The text of an installed schema script.
+std::string InstalledScript(const char* schema) {
+  const std::string path = std::string("C:\\ZarvoWin32\\Strovan\\config\\sql\\") + schema + "-sqlite.sql";
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::string();
+  std::string text;
+  char buffer[4096];
+  DWORD got = 0;
+  while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) text.append(buffer, got);
+  CloseHandle(file);
+  return text;
+}
+
+// The project database of "Demo" at version 2 (the first two schema scripts, as a project that
+// had the potential model from its start) with one potential, "L1" with the own prefix "X" before
+// its name (prefix code 9), and page 1 of field 1 with its sign: a horizontal wire on row 10 from
+// column 20 to 40 and, at (30, 10), the potential-sign flag and the potential's id. The module's
+// open brings the database up to the current version.
+int MakePotentialPage() {
+  const std::string database = standin::MapPath("C:\\ZarvoWin32\\Projects\\Demo.All\\Demo.sqlite");
+  remove(database.c_str());
+  sqlite3* db = nullptr;
+  if (sqlite3_open(database.c_str(), &db) != SQLITE_OK) {
+    sqlite3_close(db);
+    return 1;
+  }
+  const std::string scripts = InstalledScript("iec61850") + "\n" + InstalledScript("Potential");
+  const char row[] =
+      "INSERT INTO POT_POTENTIAL (ID, NAME, STATE, PLANTYPE, PLANID, POS_FIELD, POS_PAGE, POS_X, POS_Y, PREFIX,"
+      " PREFIX_CODE) VALUES (1, 'L1', 1, 'LOGICAL', 0, 1, 1, 150, 195, 'X', 9)";
+  const bool ok = sqlite3_exec(db, scripts.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
+                  sqlite3_exec(db, row, nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(db);
+  if (!ok) return 1;
+
+  std::vector<uint32_t> halo(kGridCells, 0), kieg(kGridCells, 0), leir(kGridCells, 0), wire(kGridCells, 0),
+      term(kGridCells, 0);
+  auto at = [](int column, int row) { return static_cast<size_t>(row * kGridColumns + column); };
+  for (int c = 20; c < 40; ++c) kieg[at(c, 10)] = 2;
+  kieg[at(30, 10)] |= 1u << 5;
+  term[at(30, 10)] = 1;
   return StorePage(halo, kieg, leir, wire, term) ? 0 : 1;
 }
 

@@ -300,11 +300,11 @@ TEST_F(ProjectSettingsTest, DamagedLateStylesAreRepaired) {
 TEST_F(ProjectSettingsTest, RangeChecksResetTheirBlocks) {
   SetProjectSettingsDefaults();
   ProjectSettingsRecord defaults = settings;
-  settings.potencial_sign_settings.distance_2 = 4.9;
+  settings.potencial_sign_settings.fixed_width = 4.9;
   settings.mode_word = 0x601;
   settings.gost_mode = 1;
   ValidateProjectScaleSettings();
-  EXPECT_EQ(settings.potencial_sign_settings.distance_2, 20.0);
+  EXPECT_EQ(settings.potencial_sign_settings.fixed_width, 20.0);
   EXPECT_EQ(settings.mode_word, 0);
   EXPECT_EQ(settings.gost_mode, 0);
 

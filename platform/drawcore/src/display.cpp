@@ -144,6 +144,7 @@ DisplayItem DisplayItemOf(const Element& e, int mode) {
       d.text = e.text;
       d.angle = e.textStyle.TextDirection;
       d.height = e.textStyle.TextHeigth;
+      d.width = e.textStyle.TextWidht;
       d.textPosition = e.textStyle.TextPosition;
       break;
     case DC_REC_POINT:

@@ -93,10 +93,14 @@ std::string SvgElement(const Frame& f, const DisplayItem& d) {
       const DrawPoint p = d.points[0];
       const double h = d.height > 0 ? d.height : 2.5;
       const int pos = d.textPosition < 0 ? 0 : d.textPosition;
-      const char* baseline = pos / 3 % 3 == 0 ? "" : (pos / 3 % 3 == 1 ? " dominant-baseline=\"middle\"" : " dominant-baseline=\"hanging\"");
+      // The vertical alignment as a shift of the baseline (every renderer honours dy), and the
+      // text as wide as the host measures it (its character width times its length).
+      const char* baseline = pos / 3 % 3 == 0 ? "" : (pos / 3 % 3 == 1 ? " dy=\"0.35em\"" : " dy=\"0.8em\"");
+      const std::string length =
+          d.width > 0 ? " textLength=\"" + Num(d.width * (double)d.text.size()) + "\" lengthAdjust=\"spacingAndGlyphs\"" : "";
       return "<text x=\"" + Num(p.x) + "\" y=\"" + Num(f.top - p.y) + "\" font-size=\"" + Num(h) + "\" text-anchor=\"" +
-             kAnchor[pos % 3] + "\"" + baseline + " transform=\"rotate(" + Num(-d.angle) + " " + Pt(f, p) + ")\" " + fill +
-             ">" + XmlText(d.text) + "</text>";
+             kAnchor[pos % 3] + "\"" + baseline + length + " transform=\"rotate(" + Num(-d.angle) + " " + Pt(f, p) + ")\" " +
+             fill + ">" + XmlText(d.text) + "</text>";
     }
     case DisplayOp::Symbol: {
       if (d.points.empty()) return "";

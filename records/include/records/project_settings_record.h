@@ -14,27 +14,27 @@
 
 #pragma pack(push, 1)
 
-// The 160-byte potential-sign settings (circuit-plan drawing options) inside the record.
+// The 160-byte potential-sign settings (circuit-plan drawing options) inside the record. Lengths
+// are page millimetres, colours RGB values.
 struct PotencialSignSettings {
-  // 0x1 part with line 1, 0x2 colour 1, 0x4 colour 2, 0x8 distance 1 on, 0x10 distances 2 and 3
-  // instead of 4 and 5, 0x20 line 2, 0x40 line 3 and distance 6
+  // 0x1 frame outline, 0x2 filled frame, 0x4 filled frame for marked potentials, 0x8 rounded
+  // corners, 0x10 fixed frame size, 0x20 leader line, 0x40 point mark
   int32_t flags;
-  TextStyleData sign_text_style;  // text style of the potential name
-  LineStyleData line_1;  // first line; one reading stores these 12 bytes as a double and an int32
-  LineStyleData line_2;
-  LineStyleData line_3;
-  uint32_t colour_1;  // RGB
-  uint32_t colour_2;  // RGB
-  double distance_0;  // mm, 0..10
-  double distance_1;  // mm, 0..5
-  double distance_2;  // mm, 5..50
-  double distance_3;  // mm, 1..10
-  double distance_4;  // mm, 0..5
-  double distance_5;  // mm, -1..5
-  double distance_6;  // mm, 0..5
-  uint16_t placement_flags_1;  // bits 0x1/0x2 and 0x4/0x8 chosen by radio pairs
-  // bits 0x4/0x8 and 0x1/0x2; both words together are also read as one int32 of placement bits
-  uint16_t placement_flags_2;
+  TextStyleData sign_text_style;  // text style of the sign's text
+  LineStyleData frame_line;       // outline of the frame
+  LineStyleData leader_line;      // the line from the cell point to the frame
+  LineStyleData point_mark_line;  // the stroke through the cell point
+  uint32_t fill_colour;           // fill of the frame
+  uint32_t marked_fill_colour;    // fill of the frame of a marked potential (state bit 8)
+  double gap;                     // 0..10: cell point to frame
+  double corner_radius;           // 0..5: below 0.1 square corners
+  double fixed_width;             // 5..50: frame width with a fixed size
+  double fixed_height;            // 1..10
+  double horizontal_margin;       // 0..5: text to frame on each side
+  double vertical_margin;         // -1..5: above and below the text
+  double point_mark_size;         // 0..5: half length of the point mark
+  uint16_t default_place_code;    // PLACE_CODE of a new sign
+  uint16_t default_direction_code;  // DIRECTION_CODE of a new sign
 };
 
 // How one terminal kind is drawn, 73 bytes; the record holds three of them.
@@ -570,20 +570,20 @@ struct ProjectSettingsRecord {
 static_assert(sizeof(PotencialSignSettings) == 160);
 static_assert(offsetof(PotencialSignSettings, flags) == 0);
 static_assert(offsetof(PotencialSignSettings, sign_text_style) == 4);
-static_assert(offsetof(PotencialSignSettings, line_1) == 56);
-static_assert(offsetof(PotencialSignSettings, line_2) == 68);
-static_assert(offsetof(PotencialSignSettings, line_3) == 80);
-static_assert(offsetof(PotencialSignSettings, colour_1) == 92);
-static_assert(offsetof(PotencialSignSettings, colour_2) == 96);
-static_assert(offsetof(PotencialSignSettings, distance_0) == 100);
-static_assert(offsetof(PotencialSignSettings, distance_1) == 108);
-static_assert(offsetof(PotencialSignSettings, distance_2) == 116);
-static_assert(offsetof(PotencialSignSettings, distance_3) == 124);
-static_assert(offsetof(PotencialSignSettings, distance_4) == 132);
-static_assert(offsetof(PotencialSignSettings, distance_5) == 140);
-static_assert(offsetof(PotencialSignSettings, distance_6) == 148);
-static_assert(offsetof(PotencialSignSettings, placement_flags_1) == 156);
-static_assert(offsetof(PotencialSignSettings, placement_flags_2) == 158);
+static_assert(offsetof(PotencialSignSettings, frame_line) == 56);
+static_assert(offsetof(PotencialSignSettings, leader_line) == 68);
+static_assert(offsetof(PotencialSignSettings, point_mark_line) == 80);
+static_assert(offsetof(PotencialSignSettings, fill_colour) == 92);
+static_assert(offsetof(PotencialSignSettings, marked_fill_colour) == 96);
+static_assert(offsetof(PotencialSignSettings, gap) == 100);
+static_assert(offsetof(PotencialSignSettings, corner_radius) == 108);
+static_assert(offsetof(PotencialSignSettings, fixed_width) == 116);
+static_assert(offsetof(PotencialSignSettings, fixed_height) == 124);
+static_assert(offsetof(PotencialSignSettings, horizontal_margin) == 132);
+static_assert(offsetof(PotencialSignSettings, vertical_margin) == 140);
+static_assert(offsetof(PotencialSignSettings, point_mark_size) == 148);
+static_assert(offsetof(PotencialSignSettings, default_place_code) == 156);
+static_assert(offsetof(PotencialSignSettings, default_direction_code) == 158);
 
 static_assert(sizeof(TerminalDrawStyle) == 73);
 static_assert(offsetof(TerminalDrawStyle, mode) == 0);

@@ -25,5 +25,8 @@ WIN32_API int SchemoraSetCellWord(int plane, int column, int row, int value);
 WIN32_API int SchemoraModuleReady(void);
 // The current circuit page (0 while no circuit page is current).
 WIN32_API int SchemoraCurrentPage(void);
+// Switches the potential model of the open project on (1) or off (0) in its settings' mode word;
+// 0 without project settings.
+WIN32_API int SchemoraSetPotentialModel(int on);
 
 WIN32_END_DECLS

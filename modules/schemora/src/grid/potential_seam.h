@@ -1,6 +1,6 @@
 // The potential model's services that the sheet core calls: the potential sign drawer and the
-// cell potential operations. They come with the potential model; until then each does nothing
-// (a sheet without the model has no potential to draw or delete), and tests put doubles here.
+// cell potential operations. They point at the potential model's own functions (potentials/),
+// and tests put doubles here.
 #pragma once
 
 namespace schemora {

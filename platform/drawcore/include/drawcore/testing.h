@@ -75,6 +75,7 @@ struct DisplayItem {
   std::string text;      // text (Windows-1250), bitmap name, or what a Frame item marks ("redraw")
   double angle = 0;      // degrees
   double height = 0;     // text height, symbol size
+  double width = 0;      // text: character width (0: the font's own)
   int textPosition = 0;  // text alignment 0..8
 };
 ZARVO_EXPORT std::vector<DisplayItem> DisplayList();

@@ -1,0 +1,547 @@
+// The entity classes of the potential model, their set-up and reset, and the statements that
+// write their rows (INSERT, UPDATE, DELETE, the new id, one statement of a caller).
+#include "potential_entities.h"
+
+#include <hubrix/messages.h>
+
+#include "common/report/error_report.h"
+#include "common/sqlite/sqlite_layer.h"
+
+namespace schemora {
+
+// ---- Values and conditions ----
+
+std::string SqlValues::Int(int32_t n) {
+  SqlValue v;
+  v.kind = SqlValue::Kind::Int;
+  v.integer = n;
+  values_.push_back(v);
+  return "?,";
+}
+
+std::string SqlValues::Real(double d) {
+  SqlValue v;
+  v.kind = SqlValue::Kind::Real;
+  v.real = d;
+  values_.push_back(v);
+  return "?,";
+}
+
+std::string SqlValues::Text(const std::string& t) {
+  SqlValue v;
+  v.kind = SqlValue::Kind::Text;
+  v.text = t;
+  values_.push_back(std::move(v));
+  return "?,";
+}
+
+std::string SqlValues::SetInt(const char* column, int32_t n) { return std::string(column) + "=" + Int(n); }
+std::string SqlValues::SetReal(const char* column, double d) { return std::string(column) + "=" + Real(d); }
+std::string SqlValues::SetText(const char* column, const std::string& t) { return std::string(column) + "=" + Text(t); }
+
+int SqlValues::BindTo(common::SqliteStatement& statement) const {
+  int index = 1;
+  for (const SqlValue& v : values_) {
+    int rc = SQLITE_OK;
+    switch (v.kind) {
+      case SqlValue::Kind::Int: rc = statement.BindInt(index, v.integer); break;
+      case SqlValue::Kind::Real: rc = statement.BindDouble(index, v.real); break;
+      case SqlValue::Kind::Text: rc = statement.BindText(index, v.text.c_str()); break;
+    }
+    if (rc != SQLITE_OK) return rc;
+    ++index;
+  }
+  return SQLITE_OK;
+}
+
+const char* SqlColumnName(SqlColumn column) {
+  switch (column) {
+    case SqlColumn::Id: return "ID";
+    case SqlColumn::Name: return "NAME";
+    case SqlColumn::GroupsId: return "GROUPS_ID";
+    case SqlColumn::MainGroupId: return "MAIN_GROUP_ID";
+    case SqlColumn::SubGroupId: return "SUB_GROUP_ID";
+    case SqlColumn::AlphabeticId: return "ALPHABETIC_ID";
+    case SqlColumn::PotEqualId: return "POT_EQUAL_ID";
+    case SqlColumn::Number: return "NUMBER";
+    case SqlColumn::PosField: return "POS_FIELD";
+    case SqlColumn::PosPage: return "POS_PAGE";
+    case SqlColumn::PosX: return "POS_X";
+    case SqlColumn::PosY: return "POS_Y";
+    case SqlColumn::T0MainGroupId: return "T0.MAIN_GROUP_ID";
+    case SqlColumn::T0Number: return "T0.NUMBER";
+    case SqlColumn::T0AlphabeticId: return "T0.ALPHABETIC_ID";
+    case SqlColumn::T0Name: return "T0.NAME";
+  }
+  return "ID";
+}
+
+SqlCondition SqlCondition::GroupJoin(int32_t group) {
+  SqlCondition c;
+  c.join_ = true;
+  c.values_.Int(group);
+  return c;
+}
+
+SqlCondition& SqlCondition::And(SqlColumn column, int32_t value) {
+  terms_.push_back(std::string(SqlColumnName(column)) + "=?");
+  values_.Int(value);
+  return *this;
+}
+
+SqlCondition& SqlCondition::And(SqlColumn column, double value) {
+  terms_.push_back(std::string(SqlColumnName(column)) + "=?");
+  values_.Real(value);
+  return *this;
+}
+
+SqlCondition& SqlCondition::And(SqlColumn column, const std::string& value) {
+  terms_.push_back(std::string(SqlColumnName(column)) + "=?");
+  values_.Text(value);
+  return *this;
+}
+
+SqlCondition& SqlCondition::AndLike(SqlColumn column, const std::string& pattern) {
+  terms_.push_back(std::string(SqlColumnName(column)) + " LIKE ?");
+  values_.Text(pattern);
+  return *this;
+}
+
+namespace {
+const char kGroupJoin[] =
+    "INNER JOIN POT_SUB_GROUP T1 ON SUB_GROUP_ID=T1.ID INNER JOIN POT_GROUPS T2 ON T1.GROUPS_ID=T2.ID "
+    "WHERE T1.GROUPS_ID=?";
+}  // namespace
+
+std::string SqlCondition::Text() const {
+  std::string out = join_ ? kGroupJoin : "";
+  for (size_t i = 0; i < terms_.size(); ++i) {
+    if (!out.empty()) out += " AND ";
+    out += terms_[i];
+  }
+  return out;
+}
+
+std::string SqlCondition::Tail() const { return join_ ? Text() : (terms_.empty() ? "" : "WHERE " + Text()); }
+
+const char* EntityOrderText(EntityOrder order) {
+  switch (order) {
+    case EntityOrder::None: return "";
+    case EntityOrder::Seq: return "SEQ";
+    case EntityOrder::Name: return "NAME";
+    case EntityOrder::Number: return "NUMBER";
+    case EntityOrder::ByPlace: return "POS_FIELD, POS_PAGE, POS_X, POS_Y DESC";
+    case EntityOrder::ByName: return "NAME, POS_FIELD, POS_PAGE, POS_X, POS_Y DESC";
+    case EntityOrder::BySubGroup: return "SUB_GROUP_ID, POS_FIELD, POS_PAGE, POS_X, POS_Y DESC";
+    case EntityOrder::BySeries: return "ALPHABETIC_ID, POS_FIELD, POS_PAGE, POS_X, POS_Y DESC";
+    case EntityOrder::BySubGroupAndSeries: return "SUB_GROUP_ID, ALPHABETIC_ID, POS_FIELD, POS_PAGE, POS_X, POS_Y DESC";
+    case EntityOrder::ByMainGroup:
+      return "MAIN_GROUP_ID, SUB_GROUP_ID, ALPHABETIC_ID, POS_FIELD, POS_PAGE, POS_X, POS_Y DESC";
+  }
+  return "";
+}
+
+// ---- BxEntity ----
+
+BxEntity& BxEntity::operator=(const BxEntity& other) {
+  if (this == &other) return *this;
+  id = other.id;
+  slot = other.slot;
+  schemaPrefix = other.schemaPrefix;
+  table = other.table;
+  minimumVersion = other.minimumVersion;
+  statement = other.statement;
+  lastResult = other.lastResult;
+  name = other.name;
+  oldId = other.oldId;
+  description = other.description;
+  sequence = other.sequence;
+  reference = other.reference;
+  state = other.state;
+  text = other.text;
+  type = other.type;
+  planType = other.planType;
+  planId = other.planId;
+  field = other.field;
+  page = other.page;
+  x = other.x;
+  y = other.y;
+  direction = other.direction;
+  for (int i = 0; i < kEntityColumnFlags; ++i) columnFlags[i] = other.columnFlags[i];
+  order = other.order;
+  reportErrors = other.reportErrors;
+  throwErrors = other.throwErrors;
+  return *this;
+}
+
+void BxEntity::Reset() {
+  id = -1;
+  name.clear();
+  sequence = 0;
+  state = 1;
+  description.clear();
+  oldId = -1;
+  reference.clear();
+  field = page = 0;
+  x = y = direction = 0;
+  text.clear();
+  type.clear();
+}
+
+bool BxEntity::DatabaseHasTable() const { return common::SqlSlot(slot).versionNumber >= minimumVersion; }
+
+std::string BxEntity::BuildSqlErrorText(int code, const char* prefix, const std::string& statementText) const {
+  return SqliteResultText(code, prefix, slot, statementText.c_str());
+}
+
+std::string BxEntity::BuildOrderByClause() const {
+  const char* o = EntityOrderText(order);
+  return o[0] ? std::string(" ORDER BY ") + o : std::string();
+}
+
+std::string JoinPrefixedNames(const char* const* names, int count, const std::string& prefix) {
+  std::string out;
+  for (int i = 0; i < count; ++i) {
+    if (!prefix.empty()) out += prefix + ".";
+    out += names[i];
+    out += ",";
+  }
+  if (!out.empty()) out.pop_back();
+  return out;
+}
+
+std::string BxEntity::BuildEntityColumnList(const std::string& prefix) const {
+  static const char* const kFlagColumns[] = {"OLDID", "NAME", "DESCRIPTION", "SEQ", "REF", "STATE", nullptr,
+                                             "TEXT",  "TYPE"};
+  static const char* const kPosition[] = {"PLANTYPE", "PLANID", "POS_FIELD", "POS_PAGE", "POS_X", "POS_Y", "POS_DIR"};
+  const std::string p = prefix.empty() ? std::string() : prefix + ".";
+  std::string out;
+  for (int f = 0; f < kEntityColumnFlags; ++f) {
+    if (!columnFlags[f]) continue;
+    if (f == kFlagPosition) {
+      for (const char* c : kPosition) out += p + c + ",";
+    } else {
+      out += p + kFlagColumns[f] + ",";
+    }
+  }
+  return out;
+}
+
+std::string BxEntity::CommonValueList(SqlValues* v) const {
+  std::string out;
+  if (columnFlags[kFlagOldId]) out += v->Int(oldId);
+  if (columnFlags[kFlagName]) out += v->Text(name);
+  if (columnFlags[kFlagDescription]) out += v->Text(description);
+  if (columnFlags[kFlagSeq]) out += v->Int(sequence);
+  if (columnFlags[kFlagRef]) out += v->Text(reference);
+  if (columnFlags[kFlagState]) out += v->Int(state);
+  if (columnFlags[kFlagPosition]) {
+    out += v->Text(planType);
+    out += v->Int(planId);
+    out += v->Int(field);
+    out += v->Int(page);
+    out += v->Real(x);
+    out += v->Real(y);
+    out += v->Real(direction);
+  }
+  if (columnFlags[kFlagText]) out += v->Text(text);
+  if (columnFlags[kFlagType]) out += v->Text(type);
+  return out;
+}
+
+std::string BxEntity::CommonSetList(SqlValues* v) const {
+  std::string out;
+  if (columnFlags[kFlagOldId]) out += " " + v->SetInt("OLDID", oldId);
+  if (columnFlags[kFlagName]) out += " " + v->SetText("NAME", name);
+  if (columnFlags[kFlagDescription]) out += " " + v->SetText("DESCRIPTION", description);
+  if (columnFlags[kFlagSeq]) out += " " + v->SetInt("SEQ", sequence);
+  if (columnFlags[kFlagRef]) out += " " + v->SetText("REF", reference);
+  if (columnFlags[kFlagState]) out += " " + v->SetInt("STATE", state);
+  if (columnFlags[kFlagPosition]) {
+    out += v->SetText("PLANTYPE", planType);
+    out += v->SetInt("PLANID", planId);
+    out += v->SetInt("POS_FIELD", field);
+    out += v->SetInt("POS_PAGE", page);
+    out += v->SetReal("POS_X", x);
+    out += v->SetReal("POS_Y", y);
+    out += v->SetReal("POS_DIR", direction);
+  }
+  if (columnFlags[kFlagText]) out += " " + v->SetText("TEXT", text);
+  if (columnFlags[kFlagType]) out += " " + v->SetText("TYPE", type);
+  return out;
+}
+
+namespace {
+void DropFinalComma(std::string* s) {
+  if (!s->empty() && s->back() == ',') s->pop_back();
+}
+}  // namespace
+
+BoundStatement BxEntity::BuildInsertStatement() const {
+  BoundStatement s;
+  s.text = "INSERT INTO ";
+  if (!schemaPrefix.empty()) s.text += schemaPrefix + ".";
+  s.text += table + "(ID,";
+  s.text += BuildEntityColumnList(std::string()) + BuildKindColumnList();
+  DropFinalComma(&s.text);
+  s.text += ") VALUES (NULL,";
+  s.text += CommonValueList(&s.values);
+  s.text += BuildKindValueList(&s.values);
+  DropFinalComma(&s.text);
+  s.text += ")";
+  return s;
+}
+
+BoundStatement BxEntity::BuildUpdateStatement() const {
+  BoundStatement s;
+  s.text = "UPDATE ";
+  if (!schemaPrefix.empty()) s.text += schemaPrefix + ".";
+  s.text += table + " SET ";
+  s.text += CommonSetList(&s.values);
+  s.text += BuildKindSetList(&s.values);
+  DropFinalComma(&s.text);
+  s.text += " WHERE ID=?";
+  s.values.Int(id);
+  return s;
+}
+
+void BxEntity::HandleFailure(int code, const char* prefix, const std::string& statementText) {
+  if (reportErrors) WriteErrorReportLine(100, BuildSqlErrorText(code, prefix, statementText).c_str());
+  if (throwErrors) throw EntityError(BuildSqlErrorText(code, prefix, statementText));
+}
+
+int BxEntity::RunStatement(const BoundStatement& s, int* prepareResult) {
+  common::SqliteStatement st(slot, s.text.c_str());
+  int rc = st.prepareResult();
+  if (rc == SQLITE_OK) rc = s.values.BindTo(st);
+  lastResult = rc;
+  if (rc != SQLITE_OK) {
+    *prepareResult = rc;
+    return rc;
+  }
+  *prepareResult = SQLITE_OK;
+  statement = st.get();
+  lastResult = st.Step();
+  statement = nullptr;
+  return lastResult;
+}
+
+void BxEntity::InsertEntityRow(bool force) {
+  if (!force && id != -1) return;
+  if (!DatabaseHasTable()) return;
+  const BoundStatement s = BuildInsertStatement();
+  int prepared = 0;
+  const int rc = RunStatement(s, &prepared);
+  if (prepared != SQLITE_OK) {
+    id = -1;  // never another row's id
+    HandleFailure(prepared, "Query Error: [005]: ", s.text);
+    return;
+  }
+  if (rc != SQLITE_DONE) {
+    id = -1;
+    HandleFailure(rc, "Statement Error: [005]: ", s.text);
+    return;
+  }
+  ReadNewEntityId(true);
+}
+
+void BxEntity::DeleteEntityRow() {
+  if (id == -1) return;
+  if (!DatabaseHasTable()) return;
+  BoundStatement s;
+  s.text = "DELETE FROM ";
+  if (!schemaPrefix.empty()) s.text += schemaPrefix + ".";
+  s.text += table + " WHERE ID=?";
+  s.values.Int(id);
+  int prepared = 0;
+  const int rc = RunStatement(s, &prepared);
+  // A failed delete leaves the row, so the object keeps its id.
+  if (prepared != SQLITE_OK) return HandleFailure(prepared, "Query Error: [002]: ", s.text);
+  if (rc != SQLITE_DONE) return HandleFailure(rc, "Statement Error: [002]: ", s.text);
+  id = -1;
+}
+
+void BxEntity::ReadNewEntityId(bool always) {
+  if (!always && id != -1) return;
+  if (!DatabaseHasTable()) return;
+  std::string sql = "SELECT MAX(ID) FROM ";
+  if (!schemaPrefix.empty()) sql += schemaPrefix + ".";
+  sql += table;
+  common::SqliteStatement st(slot, sql.c_str());
+  lastResult = st.prepareResult();
+  if (lastResult != SQLITE_OK) {
+    if (reportErrors) WriteErrorReportLine(100, BuildSqlErrorText(lastResult, "Query Error: [001]: ", sql).c_str());
+    if (throwErrors) throw EntityError(BuildSqlErrorText(lastResult, "Query Error [001]: ", sql));
+    return;
+  }
+  lastResult = st.Step();
+  if (lastResult == SQLITE_ROW) {
+    id = sqlite3_column_int(st.get(), 0);
+    return;
+  }
+  if (reportErrors) WriteErrorReportLine(100, BuildSqlErrorText(lastResult, "Statement Error: [001]: ", sql).c_str());
+  if (throwErrors) throw EntityError(BuildSqlErrorText(lastResult, "Statement Error [001]: ", sql));
+}
+
+void BxEntity::UpdateEntityRow() {
+  if (id == -1 || !DatabaseHasTable()) return;
+  const BoundStatement s = BuildUpdateStatement();
+  int prepared = 0;
+  const int rc = RunStatement(s, &prepared);
+  if (prepared != SQLITE_OK) return HandleFailure(prepared, "Query Error: [006]: ", s.text);
+  if (rc != SQLITE_DONE) HandleFailure(rc, "Statement Error: [006]: ", s.text);
+}
+
+void BxEntity::ExecuteEntityStatement(const BoundStatement& s) {
+  if (!DatabaseHasTable()) return;
+  int prepared = 0;
+  const int rc = RunStatement(s, &prepared);
+  if (prepared != SQLITE_OK) return HandleFailure(prepared, "Query Error: [008]: ", s.text);
+  if (rc != SQLITE_DONE) HandleFailure(rc, "Statement Error: [008]: ", s.text);
+}
+
+// ---- The classes ----
+
+const char* const EqualPotencial::kKindColumns[1] = {"MAIN_GROUP_ID"};
+const char* const Potencial_Group::kKindColumns[1] = {"MAIN_GROUP_ID"};
+const char* const Potencial_SubGroup::kKindColumns[3] = {"GROUPS_ID", "IFIRST", "IDELTA"};
+const char* const Potencial_Alphabetic::kKindColumns[1] = {"GROUPS_ID"};
+const char* const Potencial::kKindColumns[12] = {"POT_EQUAL_ID",   "MAIN_GROUP_ID", "SUB_GROUP_ID", "ALPHABETIC_ID",
+                                                 "NUMBER",         "PREFIX",        "PREFIX_CODE",  "PREFIX_FIELD",
+                                                 "FIXID_CODE",     "CONTROL_SWITCH", "PLACE_CODE",  "DIRECTION_CODE"};
+const char* const WirePoint::kKindColumns[1] = {"POT_EQUAL_ID"};
+
+EqualPotencial::EqualPotencial() {
+  minimumVersion = 2;
+  table = "POT_EQUAL";
+  columnFlags[kFlagName] = columnFlags[kFlagState] = true;
+}
+std::string EqualPotencial::BuildKindColumnList() const { return JoinPrefixedNames(kKindColumns, 1, ""); }
+// The net's one kind value, without a comma: the INSERT drops a final comma either way.
+std::string EqualPotencial::BuildKindValueList(SqlValues* v) const {
+  std::string s = v->Int(mainGroupId);
+  s.pop_back();
+  return s;
+}
+
+Potencial_Group::Potencial_Group() {
+  minimumVersion = 2;
+  table = "POT_GROUPS";
+  columnFlags[kFlagName] = columnFlags[kFlagDescription] = columnFlags[kFlagSeq] = columnFlags[kFlagState] = true;
+}
+std::string Potencial_Group::BuildKindColumnList() const { return JoinPrefixedNames(kKindColumns, 1, ""); }
+std::string Potencial_Group::BuildKindValueList(SqlValues* v) const { return v->Int(mainGroupId); }
+
+Potencial_SubGroup::Potencial_SubGroup() { InitSubGroupColumns(); }
+void Potencial_SubGroup::InitSubGroupColumns() {
+  minimumVersion = 2;
+  table = "POT_SUB_GROUP";
+  columnFlags[kFlagName] = columnFlags[kFlagSeq] = columnFlags[kFlagState] = true;
+}
+std::string Potencial_SubGroup::BuildKindColumnList() const { return JoinPrefixedNames(kKindColumns, 3, ""); }
+std::string Potencial_SubGroup::BuildKindValueList(SqlValues* v) const {
+  std::string s = v->Int(groupsId);  // one statement each: the values are added in column order
+  s += v->Int(first);
+  s += v->Int(delta);
+  return s;
+}
+
+Potencial_Alphabetic::Potencial_Alphabetic() {
+  minimumVersion = 2;
+  table = "POT_ALPHABETIC";
+  columnFlags[kFlagName] = columnFlags[kFlagSeq] = columnFlags[kFlagState] = true;
+}
+std::string Potencial_Alphabetic::BuildKindColumnList() const { return JoinPrefixedNames(kKindColumns, 1, ""); }
+std::string Potencial_Alphabetic::BuildKindValueList(SqlValues* v) const { return v->Int(groupsId); }
+
+Potencial::Potencial() {
+  InitPotencialColumns();
+  name = "???";
+}
+
+Potencial::Potencial(PotencialRow row) : Potencial() {
+  id = row.id;
+  name = std::move(row.name);
+  state = row.state;
+  planType = std::move(row.planType);
+  planId = row.planId;
+  field = row.field;
+  page = row.page;
+  x = row.x;
+  y = row.y;
+  direction = row.direction;
+  potEqualId = row.potEqualId;
+  mainGroupId = row.mainGroupId;
+  subGroupId = row.subGroupId;
+  alphabeticId = row.alphabeticId;
+  number = row.number;
+  prefix = std::move(row.prefix);
+  prefixCode = row.prefixCode;
+  prefixField = row.prefixField;
+  fixidCode = row.fixidCode;
+  controlSwitch = row.controlSwitch;
+  placeCode = row.placeCode;
+  directionCode = row.directionCode;
+}
+
+void Potencial::InitPotencialColumns() {
+  minimumVersion = 2;
+  table = "POT_POTENTIAL";
+  columnFlags[kFlagName] = columnFlags[kFlagState] = columnFlags[kFlagPosition] = true;
+}
+
+void Potencial::ResetPotencial() {
+  Reset();
+  name = "???";
+  potEqualId = -1;
+  mainGroupId = subGroupId = alphabeticId = number = 0;
+  prefix.clear();
+  prefixCode = prefixField = fixidCode = controlSwitch = placeCode = directionCode = 0;
+}
+
+std::string Potencial::BuildKindColumnList() const { return JoinPrefixedNames(kKindColumns, 12, ""); }
+
+std::string Potencial::BuildKindValueList(SqlValues* v) const {
+  // One statement each: the values are added in column order.
+  const int32_t before[] = {potEqualId, mainGroupId, subGroupId, alphabeticId, number};
+  const int32_t after[] = {prefixCode, prefixField, fixidCode, controlSwitch, placeCode, directionCode};
+  std::string s;
+  for (int32_t n : before) s += v->Int(n);
+  s += v->Text(prefix);
+  for (int32_t n : after) s += v->Int(n);
+  return s;
+}
+
+std::string Potencial::BuildKindSetList(SqlValues* v) const {
+  const int32_t values[] = {potEqualId, mainGroupId, subGroupId, alphabeticId, number};
+  std::string s;
+  for (int i = 0; i < 5; ++i) s += v->SetInt(kKindColumns[i], values[i]);
+  s += v->SetText(kKindColumns[5], prefix);
+  const int32_t codes[] = {prefixCode, prefixField, fixidCode, controlSwitch, placeCode, directionCode};
+  for (int i = 0; i < 6; ++i) s += v->SetInt(kKindColumns[6 + i], codes[i]);
+  return s;
+}
+
+WirePoint::WirePoint() {
+  minimumVersion = 2;
+  table = "POT_WIRE_POINT";
+  columnFlags[kFlagState] = columnFlags[kFlagPosition] = true;
+}
+std::string WirePoint::BuildKindColumnList() const { return JoinPrefixedNames(kKindColumns, 1, ""); }
+std::string WirePoint::BuildKindValueList(SqlValues* v) const { return v->Int(potEqualId); }
+std::string WirePoint::BuildKindSetList(SqlValues* v) const { return v->SetInt(kKindColumns[0], potEqualId); }
+
+Potencial_Alphabetic& ModuleAlphabetic() {
+  static Potencial_Alphabetic entity;
+  return entity;
+}
+Potencial_Group& ModuleGroup() {
+  static Potencial_Group entity;
+  return entity;
+}
+Potencial_SubGroup& ModuleSubGroup() {
+  static Potencial_SubGroup entity;
+  return entity;
+}
+
+}  // namespace schemora

@@ -1,0 +1,412 @@
+// Potential sign text and drawing.
+#include "potential_signs.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <drawcore.h>
+#include <hubrix/messages.h>
+
+#include "common/base/drawing_records.h"
+#include "common/project/designation_tools.h"
+#include "common/project/project_store.h"
+#include "common/report/error_report.h"
+#include "frame/circuit_state.h"
+#include "grid/cell_bits.h"
+#include "grid/sheet_drawing.h"
+#include "libs/sheet/logical_page.h"
+#include "potential_context.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/plan_state_record.h"
+
+namespace schemora {
+
+using namespace sheet;
+
+namespace {
+
+constexpr int kTextAlignCentre = 4;
+constexpr int kFillColourSlot = 31;
+
+// Copies at most the field's width - 1 bytes of the text and terminates it.
+void CopyBounded(char* field, size_t width, const std::string& text) {
+  const size_t n = text.size() < width - 1 ? text.size() : width - 1;
+  memcpy(field, text.data(), n);
+  field[n] = 0;
+}
+
+// The designation text of a field (1..255) from the project's field table.
+std::string FieldDesignation(int field) {
+  if (field < 1 || field > 255) return std::string();
+  const char* id = common::Stores().fieldTable.field_ids[field - 1];
+  return std::string(id, strnlen(id, sizeof common::Stores().fieldTable.field_ids[0]));
+}
+
+DrawingSettingsBlock* Record() {
+  ApplDllVezMu* host = Host();
+  return host ? host->drawing_settings : nullptr;
+}
+
+// The outline of a w x h frame about the origin in the host's current polyline.
+void BuildOutline(DrawingSettingsBlock* d, double w, double h, double radius, bool rounded) {
+  const double w2 = w / 2, h2 = h / 2;
+  d->elementPointCount = 0;
+  if (rounded && radius >= 0.1) {
+    if (radius >= w2 && radius >= h2) {
+      AppendArcPointsToLine(0, 360, radius, 0, 0);  // a circle: it closes itself
+      return;
+    }
+    if (radius >= w2) {
+      AppendArcPointsToLine(0, 180, w2, 0, h2 - w2);
+      AppendArcPointsToLine(180, 360, w2, 0, w2 - h2);
+    } else if (radius >= h2) {
+      AppendArcPointsToLine(0, 90, h2, w2 - h2, 0);
+      AppendArcPointsToLine(90, 270, h2, h2 - w2, 0);
+      AppendArcPointsToLine(270, 360, h2, w2 - h2, 0);
+    } else {
+      AppendArcPointsToLine(0, 90, radius, w2 - radius, h2 - radius);
+      AppendArcPointsToLine(90, 180, radius, radius - w2, h2 - radius);
+      AppendArcPointsToLine(180, 270, radius, radius - w2, radius - h2);
+      AppendArcPointsToLine(270, 360, radius, w2 - radius, radius - h2);
+    }
+    if (d->elementPointCount > 0 && d->elementPointCount < DC_MAX_LINE_POINTS) {
+      d->elementPoints[d->elementPointCount] = d->elementPoints[0];
+      ++d->elementPointCount;
+    }
+    return;
+  }
+  const DrawPoint corners[5] = {{-w2, -h2}, {w2, -h2}, {w2, h2}, {-w2, h2}, {-w2, -h2}};
+  for (int i = 0; i < 5; ++i) d->elementPoints[i] = corners[i];
+  d->elementPointCount = 5;
+}
+
+// Moves the polyline to the centre, turned by the angle.
+void PlaceOutline(double cx, double cy, double angle) {
+  SetTranszform(0, &cx, &cy, &angle);
+  LineTranszformacio();
+  const double zero = 0;
+  SetTranszform(0, &zero, &zero, &zero);
+}
+
+bool VerticalWireThrough(int c, int r) {
+  return r < kGridRows - 1 && (KiegOf(c, r) & 1) && r > 0 && (KiegOf(c, r - 1) & 1);
+}
+bool HorizontalWireThrough(int c, int r) {
+  return c > 0 && c < kGridColumns - 1 && (KiegOf(c - 1, r) & 2) && (KiegOf(c, r) & 2);
+}
+
+// The placement of a cell's sign. With fixUp the automatic case changes the direction code on the
+// way (as the stored placement will say) and marks the result automatic.
+void Derive(int c, int r, int* directionCode, int placeCode, bool fixUp, int* kind, double* angle, bool* automatic) {
+  int& D = *directionCode;
+  const int P = placeCode;
+  *automatic = false;
+  if (D != 0 && (!(D & 3) || (D & 12))) {
+    if (D & 4) {
+      *kind = (P & 2) ? kSignRight : kSignLeft;
+      *angle = (D & 2) ? 90 : 0;
+    } else {
+      *kind = (P & 8) ? kSignBelow : kSignAbove;
+      *angle = (D & 1) ? 0 : 90;
+    }
+    return;
+  }
+  if (c == 0) {
+    *kind = kSignLeft;
+    *angle = 0;
+    return;
+  }
+  *automatic = fixUp;
+  int k = kSignLeft;
+  double a = 0;
+  bool last = false;
+  if (HorizontalWireThrough(c, r)) {
+    k = (P & 8) ? kSignBelow : kSignAbove;
+    if (fixUp) D |= 8 | 1;
+  }
+  if (r < kGridRows - 1 && (KiegOf(c, r) & 1)) {
+    if (VerticalWireThrough(c, r)) {
+      k = (P & 2) ? kSignRight : kSignLeft;
+      if (fixUp) {
+        if (D == 0) {
+          D |= 2 | 4;
+          a = 90;
+        } else {
+          D |= 1 | 4;
+        }
+      } else if (D == 0) {
+        a = 90;
+      }
+    }
+    if (KiegOf(c - 1, r) & 2) {
+      k = kSignRight;
+      last = true;
+    }
+  } else if (r < kGridRows - 1) {
+    a = 0;
+  }
+  if (!last && r > 0 && (KiegOf(c, r - 1) & 1) && (KiegOf(c - 1, r) & 2)) k = kSignRight;
+  *kind = k;
+  *angle = (D & 2) ? 90 : a;
+}
+
+PotencialSignSettings ProjectSignSettings() {
+  const ProjectSettingsRecord* s = Settings();
+  PotencialSignSettings out;
+  if (s)
+    memcpy(&out, &s->potencial_sign_settings, sizeof out);
+  else
+    memset(&out, 0, sizeof out);
+  return out;
+}
+
+}  // namespace
+
+PotencialSignRecord& WorkingSignRecord() {
+  static PotencialSignRecord record = {};
+  return record;
+}
+
+bool& PotencialLoadErrorsSilenced() {
+  static bool silenced = false;
+  return silenced;
+}
+
+void PotencialToSignRecord(Potencial p, PotencialSignRecord* r) {
+  memset(r, 0, sizeof *r);
+  if (p.id < 1) {
+    CopyBounded(r->name, sizeof r->name, "-Not found-");
+    r->id = -1;
+    return;
+  }
+  CopyBounded(r->name, sizeof r->name, p.name);
+  r->state = p.state;
+  r->equalId = p.potEqualId;
+  r->mainGroup = p.mainGroupId;
+  r->subGroup = p.subGroupId;
+  r->series = p.alphabeticId;
+  r->number = static_cast<int16_t>(p.number);
+  r->fixedIdCode = static_cast<int16_t>(p.fixidCode);
+  r->controlSwitch = static_cast<int16_t>(p.controlSwitch);
+  r->placeCode = static_cast<int16_t>(p.placeCode);
+  r->directionCode = static_cast<int16_t>(p.directionCode);
+  r->prefixCode = static_cast<int16_t>(p.prefixCode);
+  r->prefixField = static_cast<int16_t>(p.prefixField);
+  CopyBounded(r->prefix, sizeof r->prefix, p.prefix);
+  r->positionField = p.field;
+  r->positionPage = p.page;
+  r->positionX = p.x;
+  r->positionY = p.y;
+  r->id = p.id;
+}
+
+int LoadPotencialSignData(int id, PotencialSignRecord* record, HWND owner, int column, int row, bool withNetName) {
+  memset(record, 0, sizeof *record);
+  Potencial p;
+  try {
+    p.LoadPotencialByCondition(SqlCondition::Where(SqlColumn::Id, id));
+  } catch (const EntityError&) {
+    CopyBounded(record->name, sizeof record->name, "-Error-");
+    record->state = -2;
+    double x, y;
+    CellToPoint(column, row, &x, &y);
+    char text[200];
+    if (owner) {
+      if (!PotencialLoadErrorsSilenced()) {
+        snprintf(text, sizeof text, "STROVAN System Error!\nCan not load Potencial! [LOG:000]: Id=%i. {X=%.1f, Y=%.1f}",
+                 id, x, y);
+        if (StrovanBoxQuestion(MainWindow(), Resources(), 0, text, 16, 1) == 2) PotencialLoadErrorsSilenced() = true;
+      }
+    } else {
+      snprintf(text, sizeof text, "STROVAN System Error! Can not load Potencial!: Id=%i.", id);
+      WriteErrorReportLine(0, text);
+      char position[32] = {0};
+      FormatGridPositionText(CurrentPageNumber(), column, row, position);
+      const int field = CurrentFieldNumber();
+      snprintf(text, sizeof text, "   -Place of error: Field: =%s [%i]: Page=%s", FieldDesignation(field).c_str(), field,
+               position);
+      WriteErrorReportLine(0, text);
+    }
+    return 1;
+  }
+  const int loaded = p.id;
+  PotencialToSignRecord(p, record);
+  if (loaded < 1) {
+    record->id = loaded;
+    record->state = -1;
+    return 1;
+  }
+  if (withNetName && p.potEqualId > 0) {
+    try {
+      EqualPotencial net;
+      net.LoadEntityById(p.potEqualId);
+      if (net.id > 0) CopyBounded(record->equalName, sizeof record->equalName, net.name);
+    } catch (const EntityError&) {
+      // The net's name is for display only: without it the field stays empty.
+    }
+  }
+  return 0;
+}
+
+void BuildPotencialSignText(PotencialSignRecord record, char* out) {
+  const std::string name(record.name, strnlen(record.name, sizeof record.name));
+  const int code = record.prefixCode & 0xFF;
+  std::string designation;
+  if (code & 8) {
+    designation.assign(record.prefix, strnlen(record.prefix, sizeof record.prefix));
+  } else {
+    const int field = (record.prefixField >= 1 && record.prefixField <= 255) ? record.prefixField : CurrentFieldNumber();
+    designation = FieldDesignation(field);
+  }
+  std::string text;
+  if (code & 1)
+    text = designation + "-" + name;
+  else if (code & 2)
+    text = name + "-" + designation;
+  else
+    text = name;
+  snprintf(out, 64, "%s", text.c_str());
+}
+
+void DrawPotencialSign(int mode, double x, double y, PotencialSignRecord record, PotencialSignSettings S, double angle,
+                       int kind) {
+  DrawingSettingsBlock* d = Record();
+  if (!d) return;
+  char text[64];
+  BuildPotencialSignText(record, text);
+  TextStyleData textStyle;
+  memcpy(&textStyle, &S.sign_text_style, sizeof textStyle);
+  double w, h;
+  if (S.flags & 16) {
+    w = S.fixed_width;
+    h = S.fixed_height;
+  } else {
+    w = static_cast<int>(TxtBefHosszUserKiszamol(text, &textStyle) + 0.5) + 2 * S.horizontal_margin;
+    h = textStyle.TextHeigth + 2 * S.vertical_margin;
+  }
+  // Beside the point on the kind's side; a text turned 45 degrees or more turns the frame.
+  const double alongX = angle < 45 ? w : h, alongY = angle < 45 ? h : w;
+  const double g = S.gap;
+  double cx = x, cy = y;
+  switch (kind) {
+    case kSignLeft: cx = x - (alongX / 2 + g); break;
+    case kSignRight: cx = x + (alongX / 2 + g); break;
+    case kSignAbove: cy = y + (alongY / 2 + g); break;
+    case kSignBelow: cy = y - (alongY / 2 + g); break;
+    default: break;
+  }
+  const bool rounded = (S.flags & 8) != 0;
+  const bool marked = (S.flags & 4) && (record.state & 8);
+  if ((S.flags & 2) || marked) {
+    BuildOutline(d, w, h, S.corner_radius, rounded);
+    PlaceOutline(cx, cy, angle);
+    const int32_t saved = d->colourTable[kFillColourSlot];
+    d->colourTable[kFillColourSlot] = static_cast<int32_t>(marked ? S.marked_fill_colour : S.fill_colour);
+    FillStyleData brush = {{0, kFillColourSlot, 0}, 0};
+    SetBrush(&brush);
+    Callbacks().fillLineDraw(mode);
+    d->colourTable[kFillColourSlot] = saved;
+  }
+  DrawStyledText(mode, textStyle, cx, cy, angle, kTextAlignCentre, text);
+  if (S.flags & 32) {
+    double ex = x, ey = y;
+    switch (kind) {
+      case kSignLeft: ex = x - g; break;
+      case kSignRight: ex = x + g; break;
+      case kSignAbove: ey = y + g; break;
+      case kSignBelow: ey = y - g; break;
+      default: break;
+    }
+    LineStyleData leader;
+    memcpy(&leader, &S.leader_line, sizeof leader);
+    DrawStyledLine(mode, &leader, x, y, ex, ey);
+  }
+  if (S.flags & 64) {
+    const double m = S.point_mark_size;
+    LineStyleData mark;
+    memcpy(&mark, &S.point_mark_line, sizeof mark);
+    DrawStyledLine(mode, &mark, x - m, y - m, x + m, y + m);
+  }
+  if (S.flags & 1) {
+    BuildOutline(d, w, h, S.corner_radius, rounded);
+    memcpy(&d->elementLineStyle, &S.frame_line, sizeof d->elementLineStyle);
+    PlaceOutline(cx, cy, angle);
+    Callbacks().lineDraw(mode);
+  }
+}
+
+void DerivePotencialSignPlacement(int column, int row, const PotencialSignRecord& record, int* kind, double* angle) {
+  int D = record.directionCode;
+  bool automatic = false;
+  Derive(column, row, &D, record.placeCode, false, kind, angle, &automatic);
+}
+
+void DrawPotencialSignAtCell(int mode, int column, int row, PotencialSignRecord record) {
+  int kind = kSignLeft;
+  double angle = 0;
+  DerivePotencialSignPlacement(column, row, record, &kind, &angle);
+  double x, y;
+  CellToPoint(column, row, &x, &y);
+  DrawPotencialSign(mode, x, y, record, ProjectSignSettings(), angle, kind);
+}
+
+void DrawCellPotencialSign(int mode, int column, int row) {
+  if (!PotencialModelInUse() || !OnGrid(column, row)) return;
+  const int id = static_cast<int32_t>(CellWord(Plane::Term, column, row));
+  PotencialSignRecord record;
+  if (id > 0) {
+    LoadPotencialSignData(id, &record, MainWindow(), column, row, false);
+  } else {
+    memset(&record, 0, sizeof record);
+    CopyBounded(record.name, sizeof record.name, "???");
+  }
+  DrawPotencialSignAtCell(mode, column, row, record);
+}
+
+void DrawCellPotencialAlongWire(int mode, int column, int row) {
+  if (!PotencialModelInUse() || !OnGrid(column, row)) return;
+  const int id = static_cast<int32_t>(CellWord(Plane::Term, column, row));
+  if (id <= 0) return;
+  PotencialSignRecord record;
+  const int loaded = LoadPotencialSignData(id, &record, MainWindow(), column, row, false);
+  // The sign as stored (the record just read serves the drawing: one query per sign).
+  DrawPotencialSignAtCell(mode, column, row, record);
+  int D = record.directionCode;
+  int kind = kSignLeft;
+  double angle = 0;
+  bool automatic = false;
+  Derive(column, row, &D, record.placeCode, true, &kind, &angle, &automatic);
+  double x, y;
+  CellToPoint(column, row, &x, &y);
+  set_draw_maszk(1);
+  DrawPotencialSign(mode, x, y, record, ProjectSignSettings(), angle, kind);
+  set_draw_maszk(0);
+  if (loaded != 0) return;  // no row to write the placement to
+  int newDirection = (angle > 45 && angle < 135) ? 2 : 1;
+  if (D & 4)
+    newDirection += 4;
+  else if (D & 8)
+    newDirection += 8;
+  static const int kPlaceOfKind[5] = {0, 1, 2, 4, 8};
+  const int newPlace = (kind >= 1 && kind <= 4) ? kPlaceOfKind[kind] : 0;
+  if (automatic || newDirection != record.directionCode || newPlace != record.placeCode) {
+    Potencial p;
+    p.id = id;
+    try {
+      UpdatePotencialPlacement(p, newDirection, newPlace);
+    } catch (const EntityError&) {
+      // The sign is drawn; its placement is worked out again next time.
+    }
+  }
+}
+
+void UpdatePotencialPlacement(Potencial& potencial, int directionCode, int placeCode) {
+  BoundStatement s;
+  s.text = "UPDATE " + potencial.table + " SET DIRECTION_CODE=?, PLACE_CODE=? WHERE ID=?";
+  s.values.Int(directionCode);
+  s.values.Int(placeCode);
+  s.values.Int(potencial.id);
+  potencial.ExecuteEntityStatement(s);
+}
+
+}  // namespace schemora

@@ -1,0 +1,78 @@
+// A potential sign in the stand-in host with the real central library: the facility's project
+// database holds potential "L1" with the own prefix "X" before its name, and page 1 shows it at
+// cell (30, 10) on a horizontal wire. The module opens the page, the host repaints it ("svg <path>
+// display"), and the sign is drawn as "X-L1" in its frame above the wire.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host_program.h"
+#include "runner.h"
+#include "testsupport/scratch.h"
+
+namespace {
+
+bool Exists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class PotentialSignInTheHost : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
+    for (const char* file : {"Hubrix.Dll", "Schemora.Dll", "SchemoraFacility.Dll"})
+      if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+    root.CopyInstallation();
+    root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  }
+  int Run(const std::string& script) {
+    root.WriteFile("test.script", script);
+    host::HostOptions options;
+    options.root = root.path();
+    options.scriptPath = root.Host("test.script");
+    return host::RunHost(options, out, err);
+  }
+  testsupport::ScratchRoot root;
+  std::ostringstream out, err;
+};
+
+TEST_F(PotentialSignInTheHost, TheRepaintDrawsTheSignWithItsPrefix) {
+  const int result = Run(
+      "clock 2024-02-12 10:00:00\n"
+      "strict on\n"
+      "start\n"
+      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+      "call SchemoraFacility.Dll SchemoraMakePotentialPage = 0\n"
+      "stop\n"
+      "start\n"
+      "command 32106\n"
+      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      "call Schemora.Dll SchemoraSetPotentialModel 1 = 1\n"
+      "call Schemora.Dll SchemoraCellWord 4 30 10 = 1\n"
+      "svg C:\\ZarvoWin32\\Tmp\\Potential.svg display\n"
+      "command 31999\n"
+      "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  const std::string svg = ReadAll(root.Host("ZarvoWin32/Tmp/Potential.svg"));
+  ASSERT_FALSE(svg.empty());
+  // The text at its frame's centre: above the point (150, 195), that is sheet y 260 - 195 = 65,
+  // by half the frame's height and the gap.
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(svg, m, std::regex("<text [^>]*x=\"([-0-9.]+)\" y=\"([-0-9.]+)\"[^>]*>X-L1</text>")))
+      << svg;
+  EXPECT_DOUBLE_EQ(std::stod(m[1]), 150);
+  EXPECT_LT(std::stod(m[2]), 65);
+  // The frame: a filled outline and its line around the text.
+  EXPECT_NE(svg.find("<polygon"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// The master-database module in the stand-in host with the real central library: command 32117
+// loads "Datora.Dll", its main dialog opens with the scope list, the user chooses the
+// qualified/manufacturer scope and closes; the module writes "Tabulon.Sta", and the next run's
+// dialog starts in that scope: its optical-data button, enabled only there, takes the click (a
+// click on a disabled button fails the strict run).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "host_program.h"
+#include "runner.h"
+#include "testsupport/scratch.h"
+
+namespace {
+
+bool Exists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(DatoraInTheHost, TheScopeChosenInTheMainDialogSurvivesToTheNextRun) {
+  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
+  for (const char* file : {"Hubrix.Dll", "Datora.Dll"})
+    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  testsupport::ScratchRoot root;
+  root.CopyInstallation();
+  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  root.WriteFile("test.script",
+                 "clock 2024-02-12 10:00:00\n"
+                 "strict on\n"
+                 "start\n"
+                 "dialog ApplDialogBox select 1111 \"Qualified/Manufacturer...\" answer ok\n"
+                 "command 32117\n"
+                 "expect-file C:\\ZarvoWin32\\Strovan\\Tabulon.Sta\n"
+                 "stop\n"
+                 "start\n"
+                 "dialog ApplDialogBox click 2101 answer ok\n"
+                 "command 32117\n"
+                 "stop\n");
+  host::HostOptions options;
+  options.root = root.path();
+  options.scriptPath = root.Host("test.script");
+  std::ostringstream out, err;
+  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+  const std::string state = ReadAll(root.Host("ZarvoWin32/Strovan/Tabulon.Sta"));
+  ASSERT_EQ(state.size(), 14u);
+  EXPECT_EQ(static_cast<unsigned char>(state[0]), 255);
+  EXPECT_EQ(state[1], 3);
+}
+
+}  // namespace

@@ -122,6 +122,10 @@ void RunButtonCommand(HWND dialog, int id) {
     OpenStoreByScope(dialog, kind);
     return;
   }
+  if (id == kSymbolGraphicsButton) {
+    RunSymbolGraphicsEditor(dialog);
+    return;
+  }
   if (id == 21006) {
     BoxAbout(dialog, Resources(), 1, kModuleVersion);
     return;

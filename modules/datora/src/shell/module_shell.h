@@ -27,6 +27,9 @@ int OpenListInEditor(const char* fileName);
 // The change of scope to the list entry with this text: false (and a beep) for a text that names
 // no scope available now.
 bool ChangeScopeTo(HWND dialog, const char* entry);
+// Button 31102: the outside symbol-graphics editor, run until it ends.
+void RunSymbolGraphicsEditor(HWND dialog);
+
 // The button states of the current scope.
 void ShowScopeButtons(HWND dialog);
 

@@ -1,5 +1,6 @@
 // The master-database module in the stand-in host with the real central library: command 32117
-// loads "Datora.Dll", its main dialog opens with the scope list, the user chooses the
+// loads "Datora.Dll", its main dialog opens with the scope list, the user runs the outside
+// symbol-graphics editor (the Symvane stand-in, which ends at once), chooses the
 // qualified/manufacturer scope and closes; the module writes "Tabulon.Sta", and the next run's
 // dialog starts in that scope: its optical-data button, enabled only there, takes the click (a
 // click on a disabled button fails the strict run).
@@ -33,7 +34,7 @@ TEST(DatoraInTheHost, TheScopeChosenInTheMainDialogSurvivesToTheNextRun) {
                  "clock 2024-02-12 10:00:00\n"
                  "strict on\n"
                  "start\n"
-                 "dialog ApplDialogBox select 1111 \"Qualified/Manufacturer...\" answer ok\n"
+                 "dialog ApplDialogBox click 31102 select 1111 \"Qualified/Manufacturer...\" answer ok\n"
                  "command 32117\n"
                  "expect-file C:\\ZarvoWin32\\Strovan\\Tabulon.Sta\n"
                  "stop\n"

@@ -1,6 +1,7 @@
 // The element records of the master-data editors (see element_records.h).
 #include "shell/element_records.h"
 
+#include <stddef.h>
 #include <string.h>
 
 #include <tabulon.h>
@@ -17,6 +18,14 @@ int EnsureSegment(int unit, int level, int element, int segment) {
   if (read < 0) return read;
   if (count < segment && DataBaseSetSegmens(unit, level, element, segment) < 0) return 1;
   return 0;
+}
+
+// The current UTC time into the record at the offset, copied bytewise (the records are packed).
+template <typename Record>
+void StampTime(Record& record, size_t offset) {
+  SYSTEMTIME now;
+  GetSystemTime(&now);
+  memcpy(reinterpret_cast<uint8_t*>(&record) + offset, &now, sizeof now);
 }
 
 void StampTag(char (&tag)[6]) {
@@ -39,7 +48,7 @@ int WriteWithSegments(int unit, int level, int element, int segment, Record& rec
 using namespace datora;
 
 int WriteElementTimeStamp(int unit, int level, int element, int segment, ElementTimeRecord record) {
-  GetSystemTime(&record.written);
+  StampTime(record, offsetof(ElementTimeRecord, written));
   StampTag(record.tag);
   return WriteWithSegments(unit, level, element, segment, record);
 }
@@ -71,6 +80,6 @@ int WriteElementTagRecord(int unit, int level, int element, int segment, Element
 }
 
 int WriteTerminalElementRecord(int unit, int element, TerminalElementRecord record) {
-  GetSystemTime(&record.written);
+  StampTime(record, offsetof(TerminalElementRecord, written));
   return WriteWithSegments(unit, kTerminalLevel, element, kTerminalRecordSegment, record);
 }

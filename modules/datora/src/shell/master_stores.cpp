@@ -97,9 +97,11 @@ int OpenStoreByScope(HWND owner, int kind) {
   }
 
   const int permission = datascope::Scope().current;
+  // A missing store is asked about below (message 202), not reported by the record database.
+  DataBaseSetNoError(TABULON_ERROR_MISSING_FILE);
   int result = OpenMasterDataFile(entry->unit, folder.c_str(), kind, entry->baseName, entry->signature, permission);
   StatePath() += ".Sta";
-  if (result == -10) {
+  if (result == -TABULON_ERROR_MISSING_FILE) {
     if (!permission) return 0;
     if (StrovanBoxQuestion(owner, Resources(), 202, entry->baseName, 32, 4) != IDYES) return 0;
     result = CreateMasterDataFile(entry->unit, folder.c_str(), entry->baseName, entry->levels, entry->signature);

@@ -101,6 +101,7 @@ TEST_F(OpenByScopeTest, AMissingStoreIsCreatedAfterTheQuestion) {
     hubrix_double::Reset();
     standin::ui::AnswerNextBox(IDYES, std::string("#202 ") + c.base);
     EXPECT_EQ(datora::OpenStoreByScope(mainWindow, c.kind), 1) << c.base;
+    EXPECT_TRUE(Boxes().empty()) << "the missing store is asked about, not reported";
     const std::string path = std::string(kData) + c.base + ".Msf";
     ASSERT_GE(DataBaseUnitOpen(c.unit, path.c_str(), 0), 0) << c.base;
     char name[65] = {0};

@@ -48,12 +48,26 @@ void RestoreHostProc() {
 
 bool HostRestorePending() { return Hook().restorePending; }
 
+namespace {
+void (*&DetachStep())() {
+  static void (*step)() = nullptr;
+  return step;
+}
+}  // namespace
+
+void SetLibraryDetachStep(void (*step)()) { DetachStep() = step; }
+
 }  // namespace common
 
 using common::Module;
 
-WIN32_API BOOL WINAPI DllMain(HINSTANCE instance, DWORD, LPVOID) {
+WIN32_API BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
   Module().instance = instance;
+  if (reason == DLL_PROCESS_DETACH)
+    if (void (*step)() = common::DetachStep()) {
+      common::DetachStep() = nullptr;
+      step();
+    }
   return TRUE;
 }
 

@@ -27,4 +27,7 @@ void CloseModule();
 namespace common {
 // True while the restore of the host procedure waits for a call through it to return.
 bool HostRestorePending();
+// A step the library runs when it is unloaded (DLL_PROCESS_DETACH): what it loaded for a caller
+// that never enters the module is freed there. One step per library; null removes it.
+void SetLibraryDetachStep(void (*step)());
 }  // namespace common

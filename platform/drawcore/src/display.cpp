@@ -26,6 +26,8 @@ struct ViewState {
   DrawPoint blockRubberSize{};
   std::vector<std::string> blockLayers;
   std::string symbolTable;
+  std::string registerBaseFormat;
+  std::vector<SymbolTableWorks> symbolTableWorks;
 } v;
 
 DisplayOp OpOf(int type) {
@@ -188,6 +190,8 @@ std::vector<DisplayItem> StoreDisplayItems(const StoreRef& s, bool withHidden) {
 
 std::vector<DisplayItem> DisplayList() { return v.items; }
 void ClearDisplayList() { v.items.clear(); }
+std::string RegisterBaseFormat() { return v.registerBaseFormat; }
+std::vector<SymbolTableWorks> SymbolTableWorksCalls() { return v.symbolTableWorks; }
 
 }  // namespace drawcore
 
@@ -306,6 +310,10 @@ WIN32_API void VirtON(void) { v.screenOn = true; }
 WIN32_API void WindowScreenON(void) { v.screenOn = true; }
 WIN32_API void SetScreenDrawFlag(int on) { v.screenDrawFlag = on != 0; }
 WIN32_API void ClearGrafikAreaTools(void) {}
+WIN32_API void SetRegisterBaseFormat(const char* format) { v.registerBaseFormat = format ? format : ""; }
+WIN32_API void SetBaseSymbolTableWorks(int on, HWND window, void* host) {
+  v.symbolTableWorks.push_back({on, window, host});
+}
 WIN32_API void SetCursorRect(int value) { v.cursorRect = value; }
 WIN32_API int CreateNewVirtualDisplay(void) { return 1; }
 WIN32_API void CloseNewVirtualDisplay(void) {}

@@ -95,6 +95,14 @@ ZARVO_EXPORT std::vector<std::string> EchoLog();
 ZARVO_EXPORT std::vector<int> FloatMenuItems(HMENU menu);
 // The SVG text that DrawcoreWriteSvg writes.
 ZARVO_EXPORT std::string SvgText(int which);
+// What SetRegisterBaseFormat and SetBaseSymbolTableWorks set last, and every call of the latter.
+struct SymbolTableWorks {
+  int on = 0;
+  HWND window = nullptr;
+  void* host = nullptr;
+};
+ZARVO_EXPORT std::string RegisterBaseFormat();
+ZARVO_EXPORT std::vector<SymbolTableWorks> SymbolTableWorksCalls();
 
 }  // namespace drawcore
 #endif

@@ -53,6 +53,11 @@ WIN32_API void VirtON(void);
 WIN32_API void WindowScreenON(void);
 WIN32_API void SetScreenDrawFlag(int on);
 WIN32_API void ClearGrafikAreaTools(void);
+// The register base format of the symbol graphics the outside symbol editor works with.
+WIN32_API void SetRegisterBaseFormat(const char* format);
+// The outside symbol editor's hold on the symbol table: on 1 with its window and the host record,
+// 0 when it ended.
+WIN32_API void SetBaseSymbolTableWorks(int on, HWND window, void* host);
 WIN32_API void SetCursorRect(int value);
 WIN32_API void PointFromUserToSreen(double x, double y, POINT* screen);
 WIN32_API void PointFromSreenToUser(const POINT* screen, double* x, double* y);

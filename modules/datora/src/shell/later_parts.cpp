@@ -1,0 +1,43 @@
+// The main dialog's later parts while they are missing (see later_parts.h).
+#include "shell/later_parts.h"
+
+#include "shell/datora_state.h"
+
+namespace datora {
+
+namespace {
+
+struct LaterCommand {
+  int id;
+  const char* subject;
+};
+
+const LaterCommand kLaterCommands[] = {
+    {1101, "frame symbol editor"},          {1102, "circuit symbol editor"},
+    {1103, "single-line symbol editor"},    {1104, "arrangement symbol editor"},
+    {1105, "cabinet symbol editor"},        {1110, "data refresh"},
+    {1113, "archive save"},                 {1114, "archive load"},
+    {2101, "optical network data"},
+};
+
+const char* const kEditorSubjects[] = {"device editor", "cable editor", "terminal editor", "material editor",
+                                       "box-device editor"};
+const int kEditorButtons[] = {1106, 1107, 1108, 1109, 1112};
+
+}  // namespace
+
+bool RunLaterCommand(HWND, int id) {
+  for (const LaterCommand& c : kLaterCommands)
+    if (c.id == id) {
+      ReportNotBuilt(c.id, c.subject);
+      return true;
+    }
+  return false;
+}
+
+void RunKindEditor(HWND, int kind) {
+  if (kind < 6 || kind > 10) return;
+  ReportNotBuilt(kEditorButtons[kind - 6], kEditorSubjects[kind - 6]);
+}
+
+}  // namespace datora

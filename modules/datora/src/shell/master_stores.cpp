@@ -1,0 +1,130 @@
+// The master stores by kind and their opening in the current scope (see master_stores.h).
+#include "shell/master_stores.h"
+
+#include <string.h>
+
+#include <hubrix/messages.h>
+#include <tabulon.h>
+
+#include "common/masterdata/masterdata_files.h"
+#include "libs/datascope/data_scope.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/ond.h"
+#include "shell/datora_state.h"
+#include "shell/later_parts.h"
+
+namespace datora {
+
+namespace {
+
+constexpr char kSymbolSignature[] = "LogikalSymbolData for Brinvexo STROVAN V8.4";
+
+const StoreKind kStoreKinds[] = {
+    {1, "Radadevo", 3, kSymbolSignature, "Keretek", {2, 2048, 1024, 0}},
+    {2, "Radadevo", 4, kSymbolSignature, "Radadevo", {2, 2048, 1024, 0}},
+    {3, "Egyvonal", 5, "SingleSymbolData for Brinvexo STROVAN V8.4", "Egyvonal", {1, 2048, 0}},
+    {4, "Elrendez", 6, "PlaceSymbolData for Brinvexo STROVAN V8.4", "Elrendez", {1, 2048, 0}},
+    {5, "Szekreny", 7, "FieldSymbolData for Brinvexo STROVAN V9.3", "Szekreny", {1, 1024, 0}},
+    {6, "Keszulek", 2, "AparatDataBase for Brinvexo STROVAN V9.3", "Keszulek", {129, 512, 2048, 8192, 16000, 0}},
+    {7, "Kabelek", 8, "KabelDataBase for Brinvexo STROVAN V9.3", "Kabelek", {1, 128, 8192, 0}},
+    {8, "Sorkapoc", 9, "SwichPointDataBase for Brinvexo STROVAN V9.1", "Sorkapoc", {1, 256, 4096, 8192, 0}},
+    {9, "Anyagok", 10, "MaterialDataBase for Brinvexo STROVAN V9.3", "Anyagok", {1, 64, 2048, 8192, 0}},
+    // Box devices live in the circuit symbol store; their editor's state file is "Radadevo.Sta".
+    {10, "Radadevo", 4, kSymbolSignature, "Radadevo", {2, 2048, 1024, 0}},
+    // Optical network data: a qualified database only, named and numbered by the central library.
+    {12, "", 0, "OpticalData for Brinvexo STROVAN V9.3", "", {13, 0}},
+};
+
+std::string& StatePath() {
+  static std::string path;
+  return path;
+}
+
+void SetEditFlags(int permission) {
+  if (Ond* ond = Application()) {
+    ond->project_writable = permission;
+    ond->field_store_writable = permission;
+    ond->edit_permission = permission;
+  }
+  if (ApplDllVezMu* host = Host()) host->plan_writable = permission;
+}
+
+bool EditFlagsSet() {
+  const Ond* ond = Application();
+  return ond && ond->edit_permission != 0;
+}
+
+// The edit sign-in of the device store comes with its own part: a store that carries a sign-in
+// record (header segment 5) is opened read-only until then, so nothing is written past a sign-in
+// that did not take place. A store made by this version has three header segments and no record.
+void RunDeviceSignIn(int unit) {
+  int count = 0;
+  if (DataBaseGetSegmens(unit, 0, 1, &count, nullptr, 0) >= 0 && count >= 5) {
+    ReportNotBuilt(1106, "edit sign-in");
+    SetEditFlags(0);
+  }
+}
+
+}  // namespace
+
+const StoreKind* FindStoreKind(int kind) {
+  for (const StoreKind& k : kStoreKinds)
+    if (k.kind == kind) return &k;
+  return nullptr;
+}
+
+const std::string& LastStateFilePath() { return StatePath(); }
+
+int OpenStoreByScope(HWND owner, int kind) {
+  const StoreKind* entry = FindStoreKind(kind);
+  if (!entry || kind < 6 || kind > 10) return 0;
+  DatoraState& s = State();
+  s.openKind = kind;
+  struct OpenKindReset {
+    ~OpenKindReset() { State().openKind = kNoEditor; }
+  } reset;
+  const int scope = Scope();
+  const std::string folder = FieldText(s.scopeFolder, sizeof s.scopeFolder);
+  StatePath() = folder + entry->stateBase;
+  common::MasterData().currentKind = kind;
+  common::MasterData().currentUnit = entry->unit;
+
+  if (scope == datascope::kScopeQualified) {
+    // Box devices have no manufacturer databases.
+    if (kind == 10) return 0;
+    ReportNotBuilt(1106 + (kind - 6), "manufacturer databases");
+    return 0;
+  }
+
+  const int permission = datascope::Scope().current;
+  // A missing store is asked about below (message 202), not reported by the record database.
+  DataBaseSetNoError(TABULON_ERROR_MISSING_FILE);
+  int result = OpenMasterDataFile(entry->unit, folder.c_str(), kind, entry->baseName, entry->signature, permission);
+  StatePath() += ".Sta";
+  if (result == -TABULON_ERROR_MISSING_FILE) {
+    if (!permission) return 0;
+    if (StrovanBoxQuestion(owner, Resources(), 202, entry->baseName, 32, 4) != IDYES) return 0;
+    result = CreateMasterDataFile(entry->unit, folder.c_str(), entry->baseName, entry->levels, entry->signature);
+    if (result < 0) {
+      CloseDataBaseUnitQuiet(entry->unit);
+      return 0;
+    }
+    common::MasterData().versionLevel = 5;
+    if (kind == 8) common::MasterData().versionLevel = 4;
+    if (kind == 10) common::MasterData().versionLevel = 0;
+  } else if (result < 0) {
+    return 0;
+  }
+
+  SetEditFlags(permission ? 1 : 0);
+  if (kind == 6) RunDeviceSignIn(entry->unit);
+  if (EditFlagsSet()) {
+    int count = 0;
+    if (DataBaseGetSegmens(entry->unit, 0, 1, &count, nullptr, 0) < 0 || count > kNewerHeaderSegments) SetEditFlags(0);
+  }
+  RunKindEditor(owner, kind);
+  DataBaseUnitClose(entry->unit);
+  return 1;
+}
+
+}  // namespace datora

@@ -1,0 +1,123 @@
+// The setting of the master-database module's tests: the module framework's fixture (scratch
+// root with a copy of the installation, host record, application record, main window, the
+// central library as its recording double), the scope folders of the system state block, a host
+// settings INI, and the module entered as the central library enters it and driven through the
+// procedure it puts into the host's window-procedure slot.
+#pragma once
+
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <standin/call_log.h>
+#include <standin/ui_script.h>
+#include <testsupport/module_fixture.h>
+
+#include "common/entry/module_entry.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/ond.h"
+#include "records/system_state_block.h"
+#include "shell/datora_state.h"
+
+namespace datoratest {
+
+// Commands that reached the main window itself.
+inline std::vector<WPARAM>& MainWindowCommands() {
+  static std::vector<WPARAM> commands;
+  return commands;
+}
+inline LRESULT CALLBACK MainWindowRecorder(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+  if (m == WM_COMMAND) MainWindowCommands().push_back(wp);
+  return DefWindowProcA(w, m, wp, lp);
+}
+inline LRESULT CALLBACK HostMainProc(HWND, UINT m, WPARAM wp, LPARAM) {
+  if (m == WM_COMMAND) standin::RecordCall("host command " + std::to_string(LOWORD(wp)));
+  return 0;
+}
+
+class DatoraFixture : public testsupport::ModuleFixture {
+ public:
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    root->CopyInstallation();
+    for (const char* folder : {"C:\\ZarvoWin32\\Data", "C:\\ZarvoWin32\\Center", "C:\\ZarvoWin32\\Gyarto", "C:\\Projects"})
+      CreateDirectoryA(folder, nullptr);
+    strcpy(system.data_folder, "C:\\ZarvoWin32\\Data\\");
+    strcpy(system.centre_folder, "C:\\ZarvoWin32\\Center\\");
+    strcpy(system.manufacturers_folder, "C:\\ZarvoWin32\\Gyarto\\");
+    strcpy(system.projects_folder, "C:\\Projects\\");
+    strcpy(system.project_name, "................");
+    strcpy(host->settings_ini_path, "C:\\ZarvoWin32\\Zarvo.ini");
+    host->window_proc_slot = HostMainProc;
+    host->module_command_id = 32117;
+    SetWindowLongPtrA(mainWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MainWindowRecorder));
+    MainWindowCommands().clear();
+    standin::ClearCallLog();
+  }
+
+  void HostIni(const char* section, const char* key, const char* value) {
+    WritePrivateProfileStringA(section, key, value, host->settings_ini_path);
+  }
+  // "Tabulon.Sta" with these bytes.
+  void WriteStateFile(const std::vector<uint8_t>& bytes) {
+    root->WriteFile("ZarvoWin32/Strovan/Tabulon.Sta", std::string(bytes.begin(), bytes.end()));
+  }
+  std::string StateFile() const;
+
+  void Enter() { ASSERT_EQ(OndApplMain(host, ond), 0); }
+  LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam = 0) {
+    return host->window_proc_slot(mainWindow, message, wParam, lParam);
+  }
+  LRESULT Command(WPARAM id) { return Send(WM_COMMAND, id); }
+
+  std::vector<WPARAM> PostedCommands() {
+    MSG msg;
+    while (PeekMessageA(&msg, mainWindow, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    std::vector<WPARAM> out;
+    out.swap(MainWindowCommands());
+    return out;
+  }
+
+  // Enters the module, opens the main dialog and plays the actions in it; then the button.
+  void RunMainDialog(const std::vector<standin::ui::ControlAction>& actions, INT_PTR button = IDOK) {
+    Enter();
+    PostedCommands();
+    standin::ui::AnswerNextDialog("ApplDialogBox", button, actions);
+    Command(21001);
+  }
+
+  static std::vector<std::string> ListRows(HWND dialog, int control) {
+    std::vector<std::string> rows;
+    HWND list = GetDlgItem(dialog, control);
+    const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+      char text[64] = {0};
+      SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+      rows.push_back(text);
+    }
+    return rows;
+  }
+  static bool Enabled(HWND dialog, int control) { return IsWindowEnabled(GetDlgItem(dialog, control)) != FALSE; }
+
+  std::vector<standin::ui::Event> Boxes() const {
+    std::vector<standin::ui::Event> out;
+    for (const standin::ui::Event& e : standin::ui::Events())
+      if (e.kind == standin::ui::StepKind::Box) out.push_back(e);
+    return out;
+  }
+};
+
+inline std::string DatoraFixture::StateFile() const {
+  std::string bytes;
+  FILE* f = fopen(root->Host("ZarvoWin32/Strovan/Tabulon.Sta").c_str(), "rb");
+  if (!f) return bytes;
+  char buffer[64];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
+  fclose(f);
+  return bytes;
+}
+
+}  // namespace datoratest

@@ -1,0 +1,77 @@
+// The master-database module in the stand-in host with the real central library: command 32117
+// loads "Datora.Dll", its main dialog opens with the scope list, the user opens the materials of
+// the workspace (the missing store is created after the question), runs the outside
+// symbol-graphics editor (the Symvane stand-in, which ends at once), chooses the
+// qualified/manufacturer scope and closes; the module writes "Tabulon.Sta", and the next run's
+// dialog starts in that scope: its optical-data button, enabled only there, takes the click (a
+// click on a disabled button fails the strict run).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+#include <tabulon.h>
+
+#include "host_program.h"
+#include "runner.h"
+#include "testsupport/scratch.h"
+
+namespace {
+
+bool Exists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(DatoraInTheHost, TheScopeChosenInTheMainDialogSurvivesToTheNextRun) {
+  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
+  for (const char* file : {"Hubrix.Dll", "Datora.Dll"})
+    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  testsupport::ScratchRoot root;
+  root.CopyInstallation();
+  std::filesystem::create_directories(root.Host("ZarvoWin32/Data"));
+  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  root.WriteFile("test.script",
+                 "clock 2024-02-12 10:00:00\n"
+                 "strict on\n"
+                 "start\n"
+                 "dialog ApplDialogBox click 1109 click 31102 select 1111 \"Qualified/Manufacturer...\" answer ok\n"
+                 "dialog StrovanBox answer ok\n"
+                 "command 32117\n"
+                 "expect-file C:\\ZarvoWin32\\Strovan\\Tabulon.Sta\n"
+                 "expect-file C:\\ZarvoWin32\\Data\\Anyagok.Msf\n"
+                 "stop\n"
+                 "start\n"
+                 "dialog ApplDialogBox click 2101 answer ok\n"
+                 "command 32117\n"
+                 "stop\n");
+  host::HostOptions options;
+  options.root = root.path();
+  options.scriptPath = root.Host("test.script");
+  std::ostringstream out, err;
+  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+  const std::string state = ReadAll(root.Host("ZarvoWin32/Strovan/Tabulon.Sta"));
+  ASSERT_EQ(state.size(), 14u);
+  EXPECT_EQ(static_cast<unsigned char>(state[0]), 255);
+  EXPECT_EQ(state[1], 3);
+
+  ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Anyagok.Msf", 0), 0);
+  char name[65] = {0};
+  DataBaseNameRead(30, 0, 1, name, 64);
+  std::vector<int> capacities;
+  for (int level = 0; level < 4; ++level) {
+    int capacity = 0;
+    GetHiearcElems(30, level, &capacity);
+    capacities.push_back(capacity);
+  }
+  DataBaseUnitClose(30);
+  EXPECT_STREQ(name, "MaterialDataBase for Brinvexo STROVAN V9.3");
+  EXPECT_EQ(capacities, (std::vector<int>{1, 64, 2048, 8192}));
+}
+
+}  // namespace

@@ -11,12 +11,16 @@
 
 #include <commctrl.h>
 #include <drawcore.h>
+#include <htmlhelp.h>
 #include <hubrix/messages.h>
 #include <hubrix/page_services.h>
 #include <hubrix/testing.h>
 #include <windows.h>
 
+#include "common/base/combo_history.h"
 #include "common/base/dialog_placement.h"
+#include "common/lists/list_control.h"
+#include "common/lists/list_editors.h"
 #include "common/pages/page_runs.h"
 #include "common/pages/marker_codes.h"
 #include "core/core.h"
@@ -34,15 +38,34 @@ constexpr int kList = 1651, kNameEdit = 32111, kOutline = 32112, kNoMarker = 321
 constexpr int kMarkerOnly0 = 32121, kMarkerOnly1 = 32122, kPageOnly0 = 32123, kPageOnly1 = 32124, kAuto = 32125;
 constexpr int kDeleteMarks = 1615, kRemoveMarker = 32116, kHelp = 2082;
 constexpr int kSaveTemplate = 1121, kMergeTemplate = 1122, kSaveText = 1831, kReadText = 1830;
+constexpr int kLineSample = 32113, kFillSample = 32114, kNameBoxButton = 32115;
 constexpr int kStopIcon = 16;
+constexpr int kDefaultWidthsItem = 1006;
+constexpr int kNameCombo = 102, kHistoryAdd = 2071, kHistoryRemove = 2072, kHelpTopic = 104;
+constexpr char kMarkerIni[] = "Marker.ini";
+constexpr char kNamesSection[] = "Names";
+constexpr int kColumnTitles = 1681;
+// The columns: name, outline, line, fill, marks on this sheet, marks elsewhere.
+constexpr int32_t kBuiltInWidths[6] = {120, 90, 70, 70, 50, 50};
 
 struct ListDialog {
   uint8_t usage[kMarkerCount] = {0};
   char savedName[64] = {0};
+  HWND list = nullptr;
+  ListHeaderButtons header{};
+  HWND setBox = nullptr;
 };
 ListDialog& D() {
   static ListDialog d;
   return d;
+}
+
+ListControlDesc& MarkerListDesc() {
+  static ListControlDesc desc = {"MarkeredList", 0, 6, 0, -1, kColumnTitles, kList, {0},
+                                 {kBuiltInWidths[0], kBuiltInWidths[1], kBuiltInWidths[2], kBuiltInWidths[3],
+                                  kBuiltInWidths[4], kBuiltInWidths[5]},
+                                 {0}};
+  return desc;
 }
 
 PlanMarkerSet& W() { return WorkMarkerSet(); }
@@ -66,6 +89,37 @@ void SetName(int index, const char* name) {
   PlanMarkerRecord& r = W().records[index];
   memset(r.Name, 0, sizeof r.Name);
   strncpy(r.Name, name, sizeof r.Name - 1);
+}
+
+// The texts of the list's context menu: Hubrix's strings 1639..1651 and the host's 208 and 209,
+// read once; until then (or when a library lacks one) the built-in texts stand.
+struct ListMenuTexts {
+  std::string ours[13];
+  std::string doubleClick = "Dupla....", mouse = "Eg\xE9r.......";
+};
+const ListMenuTexts& MenuTexts() {
+  static ListMenuTexts t;
+  static bool loaded = false;
+  if (loaded) return t;
+  loaded = true;
+  static const char* const builtIn[13] = {
+      "oszlop....", "Jel\xF6l\xE9s....", "Jel\xF6l\xE9s elnevez\xE9s m\xF3" "dos\xEDt\xE1sa........",
+      "K\xF6rvonal megjelen\xEDt\xE9s........", "BE...", "KI...", "kapcsol\xE1sa.....", "Van vonal....",
+      "Vonal jelleg megv\xE1ltoztat\xE1sa.......", "Vonal....", "Kit\xF6lt\xE9s jelleg megv\xE1ltoztat\xE1sa........",
+      "Kit\xF6lt\xE9s.....", "Jel\xF6l\xE9s t\xF6rl\xE9se a list\xE1r\xF3l......."};
+  auto load = [](HINSTANCE library, int id, std::string* text) {
+    char read[128] = {0};
+    if (library && LoadStringA(library, static_cast<UINT>(id), read, sizeof read) > 0) *text = read;
+  };
+  for (int i = 0; i < 13; ++i) {
+    t.ours[i] = builtIn[i];
+    load(Resources(), 1639 + i, &t.ours[i]);
+  }
+  ApplDllVezMu* host = Host();
+  HINSTANCE hostLibrary = host ? host->resource_instance : nullptr;
+  load(hostLibrary, 208, &t.doubleClick);
+  load(hostLibrary, 209, &t.mouse);
+  return t;
 }
 
 void FillList(HWND dialog) {
@@ -178,6 +232,150 @@ void SelectRow(HWND dialog, int position) {
   UpdateMarkerOkButton(dialog);
 }
 
+// The host's line or fill chooser on the current marker's line or fill. The host's own slot is
+// put back afterwards; a request while the chooser is open is ignored.
+void EditMarkerLook(HWND dialog, bool line) {
+  static bool open = false;
+  if (open) return;
+  if (!Chosen()) {
+    MessageBeep(0);
+    return;
+  }
+  ApplDllVezMu* host = Host();
+  DrawingSettingsBlock* s = host ? host->drawing_settings : nullptr;
+  if (!s) return;
+  PlanMarkerRecord& r = W().records[Current()];
+  open = true;
+  if (line) {
+    const LineStyleData own = s->currentLineStyle;
+    s->currentLineStyle = r.Line;
+    if (SetLineAttrib(dialog)) r.Line = s->currentLineStyle;
+    s->currentLineStyle = own;
+  } else {
+    const FillStyleData own = s->currentFillStyle;
+    s->currentFillStyle.brush = r.Brush;
+    s->currentFillStyle.pie = r.BrushPie;
+    if (SetFilling(dialog)) {
+      r.Brush = s->currentFillStyle.brush;
+      r.BrushPie = s->currentFillStyle.pie;
+    }
+    s->currentFillStyle = own;
+  }
+  open = false;
+  InvalidateRect(GetDlgItem(dialog, line ? kLineSample : kFillSample), nullptr, FALSE);
+  InvalidateRect(GetDlgItem(dialog, kList), nullptr, FALSE);
+}
+
+// The list's context menu at the cursor: the row commands of the current marker with their
+// mouse hints; the choice comes back as the command.
+void ShowListMenu(HWND dialog) {
+  HMENU menu = CreatePopupMenu();
+  if (!menu) return;
+  const ListMenuTexts& t = MenuTexts();
+  auto text = [&t](int id) { return t.ours[id - 1639]; };
+  const std::string column = "' " + text(1639) + " /" + t.doubleClick;
+  const bool outline = Chosen() && (W().records[Current()].OutLine & 1);
+  AppendMenuA(menu, MF_STRING | (Current() == 0 || Current() == 1 ? MF_GRAYED : 0), kNameBoxButton,
+              (text(1641) + "\t '" + text(1640) + column).c_str());
+  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(menu, MF_STRING, kOutline,
+              (text(1642) + " " + text(outline ? 1644 : 1643) + " " + text(1645) + "\t '" + text(1646) + column).c_str());
+  AppendMenuA(menu, MF_STRING | (outline ? 0 : MF_GRAYED), kLineSample,
+              (text(1647) + "\t '" + text(1648) + column).c_str());
+  AppendMenuA(menu, MF_STRING, kFillSample, (text(1649) + "\t '" + text(1650) + column).c_str());
+  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(menu, MF_STRING, kRemoveMarker, (text(1651) + "\t /Delete, " + t.mouse).c_str());
+  POINT at = {0, 0};
+  GetCursorPos(&at);
+  TrackPopupMenu(menu, TPM_RIGHTBUTTON, at.x, at.y, 0, dialog, nullptr);
+  DestroyMenu(menu);
+}
+
+void OpenHelp(HWND dialog) {
+  char name[MAX_PATH] = {0};
+  SetSystemHelpName("Register", name, sizeof name);
+  HtmlHelpA(dialog, name, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(kHelpTopic));
+}
+
+// The name box's text goes into the list dialog's name edit, which renames the marker.
+void PassNameToSetBox(const char* text) {
+  HWND setBox = D().setBox;
+  if (!setBox) return;
+  SetDlgItemTextA(setBox, kNameEdit, text);
+  OnNameChange(setBox);
+}
+
+INT_PTR CALLBACK NameBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG: {
+      // Just below the current row, at its left edge less the dialog frame.
+      HWND list = GetDlgItem(D().setBox, kList);
+      int position = -1;
+      for (int p = 0; p < kMarkerCount; ++p)
+        if (O().index[p] == Current()) position = p;
+      RECT row{};
+      row.left = LVIR_BOUNDS;
+      if (list && position >= 0 &&
+          SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(position), reinterpret_cast<LPARAM>(&row))) {
+        POINT at = {row.left, row.bottom};
+        ClientToScreen(list, &at);
+        MoveDialogToSavedPoint(dialog, at.x - GetSystemMetrics(SM_CXDLGFRAME), at.y);
+      }
+      SendDlgItemMessageA(dialog, kNameCombo, CB_LIMITTEXT, 63, 0);
+      LoadComboHistory(dialog, kNameCombo, kNamesSection, kMarkerIni);
+      EnableWindow(GetDlgItem(dialog, kNameCombo), Current() >= 2);
+      SetDlgItemTextA(dialog, kNameCombo, Chosen() ? NameOf(Current()).c_str() : "");
+      return TRUE;
+    }
+    case WM_COMMAND: {
+      const int id = LOWORD(wParam);
+      const int code = HIWORD(wParam);
+      switch (id) {
+        case kNameCombo: {
+          char text[64] = {0};
+          if (code == CBN_EDITCHANGE) {
+            GetDlgItemTextA(dialog, kNameCombo, text, sizeof text);
+            PassNameToSetBox(text);
+          } else if (code == CBN_SELCHANGE) {
+            const LRESULT at = SendDlgItemMessageA(dialog, kNameCombo, CB_GETCURSEL, 0, 0);
+            if (at >= 0 && SendDlgItemMessageA(dialog, kNameCombo, CB_GETLBTEXTLEN, static_cast<WPARAM>(at), 0) < 64 &&
+                SendDlgItemMessageA(dialog, kNameCombo, CB_GETLBTEXT, static_cast<WPARAM>(at),
+                                    reinterpret_cast<LPARAM>(text)) > 0)
+              PassNameToSetBox(text);
+          }
+          return TRUE;
+        }
+        case kHistoryAdd: {
+          int changed = 0;
+          AddComboTextToHistory(dialog, kNameCombo, kNamesSection, kMarkerIni, 64, &changed);
+          return TRUE;
+        }
+        case kHistoryRemove: {
+          int changed = 0;
+          DeleteComboTextFromHistory(dialog, kNameCombo, kNamesSection, kMarkerIni, 64, &changed);
+          return TRUE;
+        }
+        case IDOK: EndDialog(dialog, 1); return TRUE;
+        case IDCANCEL: EndDialog(dialog, 0); return TRUE;
+        case kHelp: OpenHelp(dialog); return TRUE;
+        default: return FALSE;
+      }
+    }
+    default: return FALSE;
+  }
+}
+
+void ShowNameBox(HWND dialog) {
+  if (!Chosen() || Current() < 2) {
+    MessageBeep(0);
+    return;
+  }
+  DialogBoxParamA(Resources(), "Markered_NameBox", dialog, NameBoxProc, 0);
+  // The name taken is checked as on leaving the name edit.
+  AcceptName(dialog, 1638);
+  FillList(dialog);
+}
+
 bool ConfirmDeleteMarks(HWND dialog) {
   bool markerOnly = false, pageOnly = false, widened = false;
   GetMarkerDeleteScope(&markerOnly, &pageOnly, &widened);
@@ -217,7 +415,14 @@ void MergeMarkerTemplate(HWND dialog) {
 INT_PTR CALLBACK SetBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   MarkerSettings& s = LiveMarkerSettings();
   switch (message) {
-    case WM_INITDIALOG:
+    case WM_INITDIALOG: {
+      D().setBox = dialog;
+      SetDlgSysMenu(dialog);
+      ListControlDesc& desc = MarkerListDesc();
+      HWND list = InitListControlColumns(dialog, Resources(), &desc, kUserListIni);
+      D().list = list ? list : GetDlgItem(dialog, kList);
+      MeasureListHeaderButtons(dialog, &desc, &D().header, kNameEdit, 1);
+      MoveListHeaderButtons(D().list, &desc, &D().header);
       MoveDialogToSavedPoint(dialog, s.listX, s.listY);
       SendDlgItemMessageA(dialog, kNameEdit, EM_LIMITTEXT, 63, 0);
       W() = OpenMarkerSet();
@@ -229,6 +434,15 @@ INT_PTR CALLBACK SetBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
       }
       RefreshAll(dialog);
       return TRUE;
+    }
+    case WM_SYSCOMMAND:
+      if (wParam != kDefaultWidthsItem) return FALSE;
+      SetListControlColumnWidths(D().list, MarkerListDesc(), kBuiltInWidths);
+      MoveListHeaderButtons(D().list, &MarkerListDesc(), &D().header);
+      return TRUE;
+    case WM_DESTROY:
+      CloseListControl(&D().list, &MarkerListDesc(), kUserListIni);
+      return FALSE;
     case WM_COMMAND: {
       const int id = LOWORD(wParam);
       switch (id) {
@@ -268,6 +482,14 @@ INT_PTR CALLBACK SetBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
           W().records[Current()].OutLine ^= 1;
           ShowCurrent(dialog);
           return TRUE;
+        case kLineSample:
+          if (Chosen() && !(W().records[Current()].OutLine & 1)) {
+            MessageBeep(0);
+            return TRUE;
+          }
+          EditMarkerLook(dialog, true);
+          return TRUE;
+        case kFillSample: EditMarkerLook(dialog, false); return TRUE;
         case kRemoveMarker:
           if (DeleteListMarker(dialog, &W(), &O(), D().usage)) RefreshAll(dialog);
           return TRUE;
@@ -282,15 +504,22 @@ INT_PTR CALLBACK SetBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         case kPageOnly0: s.deletePage = 0; SetMarkerDeleteOptions(dialog); return TRUE;
         case kPageOnly1: s.deletePage = 1; SetMarkerDeleteOptions(dialog); return TRUE;
         case kAuto: s.deleteAuto = !s.deleteAuto; SetMarkerDeleteOptions(dialog); return TRUE;
-        case kHelp: return TRUE;
+        case kNameBoxButton: ShowNameBox(dialog); return TRUE;
+        case kHelp: OpenHelp(dialog); return TRUE;
         default: return FALSE;
       }
     }
     case WM_NOTIFY: {
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
+      if (n && n->idFrom == kList) MoveListHeaderButtons(D().list, &MarkerListDesc(), &D().header);
       if (n && n->idFrom == kList && n->code == LVN_ITEMCHANGED) {
         const NMLISTVIEW* v = reinterpret_cast<const NMLISTVIEW*>(lParam);
         if ((v->uNewState & LVIS_SELECTED) && !(v->uOldState & LVIS_SELECTED)) SelectRow(dialog, v->iItem);
+      } else if (n && n->idFrom == kList && n->code == NM_RCLICK) {
+        ShowListMenu(dialog);
+      } else if (n && n->idFrom == kList && n->code == LVN_KEYDOWN &&
+                 reinterpret_cast<const NMLVKEYDOWN*>(lParam)->wVKey == VK_DELETE) {
+        if (DeleteListMarker(dialog, &W(), &O(), D().usage)) RefreshAll(dialog);
       }
       return FALSE;
     }

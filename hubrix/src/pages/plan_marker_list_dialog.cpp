@@ -19,6 +19,7 @@
 
 #include "common/base/combo_history.h"
 #include "common/base/dialog_placement.h"
+#include "common/base/preview.h"
 #include "common/lists/list_control.h"
 #include "common/lists/list_editors.h"
 #include "common/pages/page_runs.h"
@@ -41,6 +42,7 @@ constexpr int kSaveTemplate = 1121, kMergeTemplate = 1122, kSaveText = 1831, kRe
 constexpr int kLineSample = 32113, kFillSample = 32114, kNameBoxButton = 32115;
 constexpr int kStopIcon = 16;
 constexpr int kDefaultWidthsItem = 1006;
+constexpr int kRowHeight = 36;
 constexpr int kNameCombo = 102, kHistoryAdd = 2071, kHistoryRemove = 2072, kHelpTopic = 104;
 constexpr char kMarkerIni[] = "Marker.ini";
 constexpr char kNamesSection[] = "Names";
@@ -54,6 +56,7 @@ struct ListDialog {
   HWND list = nullptr;
   ListHeaderButtons header{};
   HWND setBox = nullptr;
+  HBITMAP strip = nullptr;  // "Select": square images as high as the strip
 };
 ListDialog& D() {
   static ListDialog d;
@@ -89,6 +92,12 @@ void SetName(int index, const char* name) {
   PlanMarkerRecord& r = W().records[index];
   memset(r.Name, 0, sizeof r.Name);
   strncpy(r.Name, name, sizeof r.Name - 1);
+}
+
+std::string ResourceText(int id) {
+  char text[256] = {0};
+  VrSysString(id, text, sizeof text);
+  return text;
 }
 
 // The texts of the list's context menu: Hubrix's strings 1639..1651 and the host's 208 and 209,
@@ -149,7 +158,9 @@ void ShowCurrent(HWND dialog) {
   if (!Chosen()) {
     SetDlgItemTextA(dialog, kNameEdit, "<Jel\xF6letlen>");
     CheckDlgButton(dialog, kOutline, BST_UNCHECKED);
+    SetDlgItemTextA(dialog, kOutline, ResourceText(318).c_str());
     for (int id = kNameEdit; id <= 32114; ++id) EnableWindow(GetDlgItem(dialog, id), FALSE);
+    for (int id = kLineSample; id <= kRemoveMarker; ++id) InvalidateRect(GetDlgItem(dialog, id), nullptr, FALSE);
     return;
   }
   const PlanMarkerRecord& r = W().records[Current()];
@@ -157,6 +168,8 @@ void ShowCurrent(HWND dialog) {
   EnableWindow(GetDlgItem(dialog, kNameEdit), Current() >= 2);
   EnableWindow(GetDlgItem(dialog, kOutline), TRUE);
   CheckDlgButton(dialog, kOutline, (r.OutLine & 1) ? BST_CHECKED : BST_UNCHECKED);
+  SetDlgItemTextA(dialog, kOutline, ResourceText((r.OutLine & 1) ? 319 : 318).c_str());
+  for (int id = kLineSample; id <= kRemoveMarker; ++id) InvalidateRect(GetDlgItem(dialog, id), nullptr, FALSE);
   EnableWindow(GetDlgItem(dialog, 32113), (r.OutLine & 1) != 0);
   EnableWindow(GetDlgItem(dialog, 32114), TRUE);
   memcpy(D().savedName, r.Name, sizeof D().savedName);
@@ -230,6 +243,146 @@ void SelectRow(HWND dialog, int position) {
   ShowCurrent(dialog);
   SetMarkerDeleteOptions(dialog);
   UpdateMarkerOkButton(dialog);
+}
+
+// Image i of the "Select" strip, its left edge at x, centred in the cell's height.
+void DrawStripImage(HDC dc, const RECT& cell, int x, int image) {
+  BITMAP b{};
+  if (!D().strip || !GetObjectA(D().strip, sizeof b, &b) || b.bmHeight <= 0) return;
+  HDC source = CreateCompatibleDC(dc);
+  if (!source) return;
+  HGDIOBJ old = SelectObject(source, D().strip);
+  const int side = b.bmHeight;
+  BitBlt(dc, x, cell.top + (cell.bottom - cell.top - side) / 2, side, side, source, image * side, 0, SRCCOPY);
+  SelectObject(source, old);
+  DeleteDC(source);
+}
+
+void FillBox(HDC dc, int left, int top, int size, COLORREF colour) {
+  RECT box = {left, top, left + size, top + size};
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &box, brush);
+  DeleteObject(brush);
+}
+
+// The status boxes of one marker: red left of the centre for the earlier codes (bit `red`), green
+// right of it for the marks (bit `red` << 1); with `stored` a small red square at the right edge.
+void DrawStatusBoxes(HDC dc, const RECT& cell, uint8_t usage, int red, bool stored) {
+  const int middle = (cell.left + cell.right) / 2, top = (cell.top + cell.bottom) / 2 - 5;
+  if (usage & red) FillBox(dc, middle - 11, top, 10, RGB(192, 0, 0));
+  if (usage & (red << 1)) FillBox(dc, middle + 1, top, 10, RGB(0, 192, 0));
+  if (stored) FillBox(dc, cell.right - 8, (cell.top + cell.bottom) / 2 - 3, 6, RGB(192, 0, 0));
+}
+
+// One row of the list: the marker at that position in its six columns.
+void DrawMarkerRow(const DRAWITEMSTRUCT* item) {
+  ListControlDesc& desc = MarkerListDesc();
+  if (!item || item->CtlType != ODT_LISTVIEW || static_cast<int>(item->CtlID) != kList) return;
+  const int index = static_cast<int>(item->itemData);
+  if (index < 0 || index >= kMarkerCount) return;
+  ReadListColumnWidths(item, &desc);
+  const PlanMarkerRecord& r = W().records[index];
+  const bool selected = (item->itemState & ODS_SELECTED) != 0, focused = (item->itemState & ODS_FOCUS) != 0;
+  const bool placeholder = index >= 2 && !r.Name[0];
+  COLORREF text = RGB(0, 0, 0), back = GetSysColor(COLOR_WINDOW);
+  if (selected) {
+    text = RGB(255, 255, 255);
+    back = RGB(0, 0, 127);
+  } else if (focused) {
+    back = RGB(127, 127, 127);
+  } else if (placeholder) {
+    back = RGB(196, 197, 196);
+  }
+  HDC dc = item->hDC;
+  HBRUSH brush = CreateSolidBrush(back);
+  FillRect(dc, &item->rcItem, brush);
+  DeleteObject(brush);
+  if (!selected && !focused) {
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(127, 127, 127));
+    HGDIOBJ old = SelectObject(dc, pen);
+    MoveToEx(dc, item->rcItem.left, item->rcItem.top, nullptr);
+    LineTo(dc, item->rcItem.right, item->rcItem.top);
+    MoveToEx(dc, item->rcItem.left, item->rcItem.bottom - 1, nullptr);
+    LineTo(dc, item->rcItem.right, item->rcItem.bottom - 1);
+    SelectObject(dc, old);
+    DeleteObject(pen);
+  }
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, text);
+  RECT cell = item->rcItem;
+  const int columns = desc.column_count < 6 ? desc.column_count : 6;
+  for (int c = 0; c < columns; ++c) {
+    cell.right = cell.left + desc.current_widths[c];
+    RECT inner = {cell.left + 2, cell.top + 2, cell.right - 2, cell.bottom - 2};
+    switch (c) {
+      case 0: {
+        if (index < 2) {
+          HBRUSH shade = CreateSolidBrush(selected ? RGB(127, 127, 127) : RGB(232, 232, 232));
+          FillRect(dc, &inner, shade);
+          DeleteObject(shade);
+        }
+        const std::string name = placeholder ? "<" + ResourceText(254) + ">" : NameOf(index);
+        DrawTextA(dc, name.c_str(), -1, &inner, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+        break;
+      }
+      case 1: {
+        const bool on = (r.OutLine & 1) != 0;
+        DrawStripImage(dc, inner, inner.left, on ? 2 : 3);
+        BITMAP b{};
+        const int side = D().strip && GetObjectA(D().strip, sizeof b, &b) ? b.bmHeight : 0;
+        RECT label = inner;
+        label.left += side + 2;
+        DrawTextA(dc, ResourceText(on ? 319 : 318).c_str(), -1, &label, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        break;
+      }
+      case 2:
+        if (r.OutLine & 1) DrawLineSample(dc, &inner, &r.Line, 1);
+        break;
+      case 3: {
+        const FillStyleData fill{r.Brush, r.BrushPie};
+        DrawFillSample(dc, &inner, &fill, (r.OutLine & 1) ? &r.Line : nullptr, 1);
+        break;
+      }
+      case 4: DrawStatusBoxes(dc, inner, D().usage[index], 1, false); break;
+      case 5: DrawStatusBoxes(dc, inner, D().usage[index], 4, (MarkerStoredFlags()[index] & 1) != 0); break;
+      default: break;
+    }
+    cell.left = cell.right;
+  }
+}
+
+// The header's owner-drawn controls: the samples and the status of the current marker.
+void DrawHeaderControl(const DRAWITEMSTRUCT* item) {
+  const int id = static_cast<int>(item->CtlID);
+  const bool chosen = Chosen();
+  PlanMarkerRecord none{};
+  none.Line = LineStyleData{0, 7, 5};
+  none.Brush.BrushColor = 7;
+  const PlanMarkerRecord& r = chosen ? W().records[Current()] : none;
+  HDC dc = item->hDC;
+  const RECT& place = item->rcItem;
+  const int enabled = IsWindowEnabled(item->hwndItem) ? 1 : 0;
+  switch (id) {
+    case kLineSample: DrawLineSample(dc, &place, &r.Line, enabled); break;
+    case kFillSample: {
+      const FillStyleData fill{r.Brush, r.BrushPie};
+      DrawFillSample(dc, &place, &fill, (r.OutLine & 1) ? &r.Line : nullptr, enabled);
+      break;
+    }
+    case kNameBoxButton:
+    case kRemoveMarker: {
+      HBRUSH brush = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+      FillRect(dc, &place, brush);
+      DeleteObject(brush);
+      if (!chosen) break;
+      if (id == kNameBoxButton)
+        DrawStatusBoxes(dc, place, D().usage[Current()], 1, false);
+      else
+        DrawStatusBoxes(dc, place, D().usage[Current()], 4, (MarkerStoredFlags()[Current()] & 1) != 0);
+      break;
+    }
+    default: break;
+  }
 }
 
 // The host's line or fill chooser on the current marker's line or fill. The host's own slot is
@@ -425,6 +578,7 @@ INT_PTR CALLBACK SetBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
       MoveListHeaderButtons(D().list, &desc, &D().header);
       MoveDialogToSavedPoint(dialog, s.listX, s.listY);
       SendDlgItemMessageA(dialog, kNameEdit, EM_LIMITTEXT, 63, 0);
+      if (!D().strip) D().strip = LoadBitmapA(Resources(), "Select");
       W() = OpenMarkerSet();
       CollectMarkerUsage(D().usage);
       if (HasMarkerSequenceFault(&W())) {
@@ -442,9 +596,30 @@ INT_PTR CALLBACK SetBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
       return TRUE;
     case WM_DESTROY:
       CloseListControl(&D().list, &MarkerListDesc(), kUserListIni);
+      if (D().strip) DeleteObject(D().strip);
+      D().strip = nullptr;
       return FALSE;
+    case WM_MEASUREITEM: {
+      MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (!m || m->CtlType != ODT_LISTVIEW || static_cast<int>(m->CtlID) != kList) return FALSE;
+      m->itemHeight = kRowHeight;
+      return TRUE;
+    }
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item) return FALSE;
+      if (static_cast<int>(item->CtlID) == kList)
+        DrawMarkerRow(item);
+      else if (item->CtlID >= kLineSample && item->CtlID <= kRemoveMarker)
+        DrawHeaderControl(item);
+      else
+        return FALSE;
+      return TRUE;
+    }
     case WM_COMMAND: {
       const int id = LOWORD(wParam);
+      // The owner-drawn controls also report pushes and double clicks; only a click acts.
+      if (id >= kLineSample && id <= kRemoveMarker && HIWORD(wParam) != BN_CLICKED) return TRUE;
       switch (id) {
         case IDOK:
           AcceptName(dialog, 1638);

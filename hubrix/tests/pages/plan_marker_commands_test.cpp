@@ -3,9 +3,11 @@
 // the rounded outlines and the list dialog's Sequence rules.
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include <hubrix/messages.h>
 #include <hubrix/page_services.h>
 #include <standin/menus.h>
 #include <standin/ui_script.h>
@@ -518,6 +520,47 @@ TEST_F(PlanMarkerCommandsTest, TheNameBoxNamesTheMarkerFromItsHistory) {
   ASSERT_GE(found, 0);
   EXPECT_EQ(Set()[kHead + found * kRecord + 64], markers + 1) << "the placeholder row became the marker";
   EXPECT_EQ(after, markers + 1);
+}
+
+TEST_F(PlanMarkerCommandsTest, ListRowsShowEachMarkersLookAndWhereItHasMarks) {
+  using standin::ui::RunCode;
+  Current(0);
+  ond().page_marks[2] = 4;  // page 3 has marks of marker 0
+  int rowStep = 0;
+  std::vector<COLORREF> fills;
+  std::vector<std::string> texts;
+  size_t blits = 0;
+  standin::ui::AnswerNextDialog("Markered_SetBox", IDCANCEL, {RunCode([&](HWND dialog) {
+                                  HWND list = GetDlgItem(dialog, 1651);
+                                  RECT first{}, second{};
+                                  first.left = second.left = LVIR_BOUNDS;
+                                  SendMessageA(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+                                  SendMessageA(list, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
+                                  rowStep = second.top - first.top;
+                                  InvalidateRect(list, nullptr, TRUE);
+                                  UpdateWindow(list);
+                                  const standin::gdi::DisplayList painted = standin::gdi::WindowPainting(list);
+                                  for (const standin::gdi::DrawOp& op : painted.ops) {
+                                    if (op.call == standin::gdi::Call::FillRect) fills.push_back(op.brush.color);
+                                    if (op.call == standin::gdi::Call::BitBlt) ++blits;
+                                  }
+                                  texts = standin::gdi::Texts(painted);
+                                })});
+  ExecuteMarkeredCommand(31724, Result);
+  EXPECT_EQ(rowStep, 36);
+  auto filled = [&](COLORREF c) { return std::find(fills.begin(), fills.end(), c) != fills.end(); };
+  EXPECT_TRUE(filled(RGB(0, 0, 127))) << "the current marker's row is selected";
+  EXPECT_TRUE(filled(RGB(232, 232, 232))) << "marker 1's name cell is shaded";
+  EXPECT_TRUE(filled(RGB(196, 197, 196))) << "the placeholder row";
+  EXPECT_TRUE(filled(RGB(0, 192, 0))) << "marker 0 has marks on another page";
+  EXPECT_GT(blits, 0u) << "the outline images of the strip";
+  std::string placeholderText = "<";
+  {
+    char t254[64] = {0};
+    VrSysString(254, t254, sizeof t254);
+    placeholderText += std::string(t254) + ">";
+  }
+  EXPECT_NE(std::find(texts.begin(), texts.end(), placeholderText), texts.end()) << placeholderText;
 }
 
 TEST_F(PlanMarkerCommandsTest, DraggedMarkerNeverPassesTheFirstTwo) {

@@ -11,12 +11,17 @@
 
 #include <commctrl.h>
 #include <drawcore.h>
+#include <htmlhelp.h>
 #include <hubrix/messages.h>
 #include <hubrix/page_services.h>
 #include <hubrix/testing.h>
 #include <windows.h>
 
+#include "common/base/combo_history.h"
 #include "common/base/dialog_placement.h"
+#include "common/base/preview.h"
+#include "common/lists/list_control.h"
+#include "common/lists/list_editors.h"
 #include "common/pages/page_runs.h"
 #include "common/pages/marker_codes.h"
 #include "core/core.h"
@@ -34,15 +39,36 @@ constexpr int kList = 1651, kNameEdit = 32111, kOutline = 32112, kNoMarker = 321
 constexpr int kMarkerOnly0 = 32121, kMarkerOnly1 = 32122, kPageOnly0 = 32123, kPageOnly1 = 32124, kAuto = 32125;
 constexpr int kDeleteMarks = 1615, kRemoveMarker = 32116, kHelp = 2082;
 constexpr int kSaveTemplate = 1121, kMergeTemplate = 1122, kSaveText = 1831, kReadText = 1830;
+constexpr int kLineSample = 32113, kFillSample = 32114, kNameBoxButton = 32115;
 constexpr int kStopIcon = 16;
+constexpr int kDefaultWidthsItem = 1006;
+constexpr int kRowHeight = 36;
+constexpr int kNameCombo = 102, kHistoryAdd = 2071, kHistoryRemove = 2072, kHelpTopic = 104;
+constexpr char kMarkerIni[] = "Marker.ini";
+constexpr char kNamesSection[] = "Names";
+constexpr int kColumnTitles = 1681;
+// The columns: name, outline, line, fill, marks on this sheet, marks elsewhere.
+constexpr int32_t kBuiltInWidths[6] = {120, 90, 70, 70, 50, 50};
 
 struct ListDialog {
   uint8_t usage[kMarkerCount] = {0};
   char savedName[64] = {0};
+  HWND list = nullptr;
+  ListHeaderButtons header{};
+  HWND setBox = nullptr;
+  HBITMAP strip = nullptr;  // "Select": square images as high as the strip
 };
 ListDialog& D() {
   static ListDialog d;
   return d;
+}
+
+ListControlDesc& MarkerListDesc() {
+  static ListControlDesc desc = {"MarkeredList", 0, 6, 0, -1, kColumnTitles, kList, {0},
+                                 {kBuiltInWidths[0], kBuiltInWidths[1], kBuiltInWidths[2], kBuiltInWidths[3],
+                                  kBuiltInWidths[4], kBuiltInWidths[5]},
+                                 {0}};
+  return desc;
 }
 
 PlanMarkerSet& W() { return WorkMarkerSet(); }
@@ -66,6 +92,43 @@ void SetName(int index, const char* name) {
   PlanMarkerRecord& r = W().records[index];
   memset(r.Name, 0, sizeof r.Name);
   strncpy(r.Name, name, sizeof r.Name - 1);
+}
+
+std::string ResourceText(int id) {
+  char text[256] = {0};
+  VrSysString(id, text, sizeof text);
+  return text;
+}
+
+// The texts of the list's context menu: Hubrix's strings 1639..1651 and the host's 208 and 209,
+// read once; until then (or when a library lacks one) the built-in texts stand.
+struct ListMenuTexts {
+  std::string ours[13];
+  std::string doubleClick = "Dupla....", mouse = "Eg\xE9r.......";
+};
+const ListMenuTexts& MenuTexts() {
+  static ListMenuTexts t;
+  static bool loaded = false;
+  if (loaded) return t;
+  loaded = true;
+  static const char* const builtIn[13] = {
+      "oszlop....", "Jel\xF6l\xE9s....", "Jel\xF6l\xE9s elnevez\xE9s m\xF3" "dos\xEDt\xE1sa........",
+      "K\xF6rvonal megjelen\xEDt\xE9s........", "BE...", "KI...", "kapcsol\xE1sa.....", "Van vonal....",
+      "Vonal jelleg megv\xE1ltoztat\xE1sa.......", "Vonal....", "Kit\xF6lt\xE9s jelleg megv\xE1ltoztat\xE1sa........",
+      "Kit\xF6lt\xE9s.....", "Jel\xF6l\xE9s t\xF6rl\xE9se a list\xE1r\xF3l......."};
+  auto load = [](HINSTANCE library, int id, std::string* text) {
+    char read[128] = {0};
+    if (library && LoadStringA(library, static_cast<UINT>(id), read, sizeof read) > 0) *text = read;
+  };
+  for (int i = 0; i < 13; ++i) {
+    t.ours[i] = builtIn[i];
+    load(Resources(), 1639 + i, &t.ours[i]);
+  }
+  ApplDllVezMu* host = Host();
+  HINSTANCE hostLibrary = host ? host->resource_instance : nullptr;
+  load(hostLibrary, 208, &t.doubleClick);
+  load(hostLibrary, 209, &t.mouse);
+  return t;
 }
 
 void FillList(HWND dialog) {
@@ -95,7 +158,9 @@ void ShowCurrent(HWND dialog) {
   if (!Chosen()) {
     SetDlgItemTextA(dialog, kNameEdit, "<Jel\xF6letlen>");
     CheckDlgButton(dialog, kOutline, BST_UNCHECKED);
+    SetDlgItemTextA(dialog, kOutline, ResourceText(318).c_str());
     for (int id = kNameEdit; id <= 32114; ++id) EnableWindow(GetDlgItem(dialog, id), FALSE);
+    for (int id = kLineSample; id <= kRemoveMarker; ++id) InvalidateRect(GetDlgItem(dialog, id), nullptr, FALSE);
     return;
   }
   const PlanMarkerRecord& r = W().records[Current()];
@@ -103,6 +168,8 @@ void ShowCurrent(HWND dialog) {
   EnableWindow(GetDlgItem(dialog, kNameEdit), Current() >= 2);
   EnableWindow(GetDlgItem(dialog, kOutline), TRUE);
   CheckDlgButton(dialog, kOutline, (r.OutLine & 1) ? BST_CHECKED : BST_UNCHECKED);
+  SetDlgItemTextA(dialog, kOutline, ResourceText((r.OutLine & 1) ? 319 : 318).c_str());
+  for (int id = kLineSample; id <= kRemoveMarker; ++id) InvalidateRect(GetDlgItem(dialog, id), nullptr, FALSE);
   EnableWindow(GetDlgItem(dialog, 32113), (r.OutLine & 1) != 0);
   EnableWindow(GetDlgItem(dialog, 32114), TRUE);
   memcpy(D().savedName, r.Name, sizeof D().savedName);
@@ -178,6 +245,290 @@ void SelectRow(HWND dialog, int position) {
   UpdateMarkerOkButton(dialog);
 }
 
+// Image i of the "Select" strip, its left edge at x, centred in the cell's height.
+void DrawStripImage(HDC dc, const RECT& cell, int x, int image) {
+  BITMAP b{};
+  if (!D().strip || !GetObjectA(D().strip, sizeof b, &b) || b.bmHeight <= 0) return;
+  HDC source = CreateCompatibleDC(dc);
+  if (!source) return;
+  HGDIOBJ old = SelectObject(source, D().strip);
+  const int side = b.bmHeight;
+  BitBlt(dc, x, cell.top + (cell.bottom - cell.top - side) / 2, side, side, source, image * side, 0, SRCCOPY);
+  SelectObject(source, old);
+  DeleteDC(source);
+}
+
+void FillBox(HDC dc, int left, int top, int size, COLORREF colour) {
+  RECT box = {left, top, left + size, top + size};
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &box, brush);
+  DeleteObject(brush);
+}
+
+// The status boxes of one marker: red left of the centre for the earlier codes (bit `red`), green
+// right of it for the marks (bit `red` << 1); with `stored` a small red square at the right edge.
+void DrawStatusBoxes(HDC dc, const RECT& cell, uint8_t usage, int red, bool stored) {
+  const int middle = (cell.left + cell.right) / 2, top = (cell.top + cell.bottom) / 2 - 5;
+  if (usage & red) FillBox(dc, middle - 11, top, 10, RGB(192, 0, 0));
+  if (usage & (red << 1)) FillBox(dc, middle + 1, top, 10, RGB(0, 192, 0));
+  if (stored) FillBox(dc, cell.right - 8, (cell.top + cell.bottom) / 2 - 3, 6, RGB(192, 0, 0));
+}
+
+// One row of the list: the marker at that position in its six columns.
+void DrawMarkerRow(const DRAWITEMSTRUCT* item) {
+  ListControlDesc& desc = MarkerListDesc();
+  if (!item || item->CtlType != ODT_LISTVIEW || static_cast<int>(item->CtlID) != kList) return;
+  const int index = static_cast<int>(item->itemData);
+  if (index < 0 || index >= kMarkerCount) return;
+  ReadListColumnWidths(item, &desc);
+  const PlanMarkerRecord& r = W().records[index];
+  const bool selected = (item->itemState & ODS_SELECTED) != 0, focused = (item->itemState & ODS_FOCUS) != 0;
+  const bool placeholder = index >= 2 && !r.Name[0];
+  COLORREF text = RGB(0, 0, 0), back = GetSysColor(COLOR_WINDOW);
+  if (selected) {
+    text = RGB(255, 255, 255);
+    back = RGB(0, 0, 127);
+  } else if (focused) {
+    back = RGB(127, 127, 127);
+  } else if (placeholder) {
+    back = RGB(196, 197, 196);
+  }
+  HDC dc = item->hDC;
+  HBRUSH brush = CreateSolidBrush(back);
+  FillRect(dc, &item->rcItem, brush);
+  DeleteObject(brush);
+  if (!selected && !focused) {
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(127, 127, 127));
+    HGDIOBJ old = SelectObject(dc, pen);
+    MoveToEx(dc, item->rcItem.left, item->rcItem.top, nullptr);
+    LineTo(dc, item->rcItem.right, item->rcItem.top);
+    MoveToEx(dc, item->rcItem.left, item->rcItem.bottom - 1, nullptr);
+    LineTo(dc, item->rcItem.right, item->rcItem.bottom - 1);
+    SelectObject(dc, old);
+    DeleteObject(pen);
+  }
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, text);
+  RECT cell = item->rcItem;
+  const int columns = desc.column_count < 6 ? desc.column_count : 6;
+  for (int c = 0; c < columns; ++c) {
+    cell.right = cell.left + desc.current_widths[c];
+    RECT inner = {cell.left + 2, cell.top + 2, cell.right - 2, cell.bottom - 2};
+    switch (c) {
+      case 0: {
+        if (index < 2) {
+          HBRUSH shade = CreateSolidBrush(selected ? RGB(127, 127, 127) : RGB(232, 232, 232));
+          FillRect(dc, &inner, shade);
+          DeleteObject(shade);
+        }
+        const std::string name = placeholder ? "<" + ResourceText(254) + ">" : NameOf(index);
+        DrawTextA(dc, name.c_str(), -1, &inner, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+        break;
+      }
+      case 1: {
+        const bool on = (r.OutLine & 1) != 0;
+        DrawStripImage(dc, inner, inner.left, on ? 2 : 3);
+        BITMAP b{};
+        const int side = D().strip && GetObjectA(D().strip, sizeof b, &b) ? b.bmHeight : 0;
+        RECT label = inner;
+        label.left += side + 2;
+        DrawTextA(dc, ResourceText(on ? 319 : 318).c_str(), -1, &label, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        break;
+      }
+      case 2:
+        if (r.OutLine & 1) DrawLineSample(dc, &inner, &r.Line, 1);
+        break;
+      case 3: {
+        const FillStyleData fill{r.Brush, r.BrushPie};
+        DrawFillSample(dc, &inner, &fill, (r.OutLine & 1) ? &r.Line : nullptr, 1);
+        break;
+      }
+      case 4: DrawStatusBoxes(dc, inner, D().usage[index], 1, false); break;
+      case 5: DrawStatusBoxes(dc, inner, D().usage[index], 4, (MarkerStoredFlags()[index] & 1) != 0); break;
+      default: break;
+    }
+    cell.left = cell.right;
+  }
+}
+
+// The header's owner-drawn controls: the samples and the status of the current marker.
+void DrawHeaderControl(const DRAWITEMSTRUCT* item) {
+  const int id = static_cast<int>(item->CtlID);
+  const bool chosen = Chosen();
+  PlanMarkerRecord none{};
+  none.Line = LineStyleData{0, 7, 5};
+  none.Brush.BrushColor = 7;
+  const PlanMarkerRecord& r = chosen ? W().records[Current()] : none;
+  HDC dc = item->hDC;
+  const RECT& place = item->rcItem;
+  const int enabled = IsWindowEnabled(item->hwndItem) ? 1 : 0;
+  switch (id) {
+    case kLineSample: DrawLineSample(dc, &place, &r.Line, enabled); break;
+    case kFillSample: {
+      const FillStyleData fill{r.Brush, r.BrushPie};
+      DrawFillSample(dc, &place, &fill, (r.OutLine & 1) ? &r.Line : nullptr, enabled);
+      break;
+    }
+    case kNameBoxButton:
+    case kRemoveMarker: {
+      HBRUSH brush = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+      FillRect(dc, &place, brush);
+      DeleteObject(brush);
+      if (!chosen) break;
+      if (id == kNameBoxButton)
+        DrawStatusBoxes(dc, place, D().usage[Current()], 1, false);
+      else
+        DrawStatusBoxes(dc, place, D().usage[Current()], 4, (MarkerStoredFlags()[Current()] & 1) != 0);
+      break;
+    }
+    default: break;
+  }
+}
+
+// The host's line or fill chooser on the current marker's line or fill. The host's own slot is
+// put back afterwards; a request while the chooser is open is ignored.
+void EditMarkerLook(HWND dialog, bool line) {
+  static bool open = false;
+  if (open) return;
+  if (!Chosen()) {
+    MessageBeep(0);
+    return;
+  }
+  ApplDllVezMu* host = Host();
+  DrawingSettingsBlock* s = host ? host->drawing_settings : nullptr;
+  if (!s) return;
+  PlanMarkerRecord& r = W().records[Current()];
+  open = true;
+  if (line) {
+    const LineStyleData own = s->currentLineStyle;
+    s->currentLineStyle = r.Line;
+    if (SetLineAttrib(dialog)) r.Line = s->currentLineStyle;
+    s->currentLineStyle = own;
+  } else {
+    const FillStyleData own = s->currentFillStyle;
+    s->currentFillStyle.brush = r.Brush;
+    s->currentFillStyle.pie = r.BrushPie;
+    if (SetFilling(dialog)) {
+      r.Brush = s->currentFillStyle.brush;
+      r.BrushPie = s->currentFillStyle.pie;
+    }
+    s->currentFillStyle = own;
+  }
+  open = false;
+  InvalidateRect(GetDlgItem(dialog, line ? kLineSample : kFillSample), nullptr, FALSE);
+  InvalidateRect(GetDlgItem(dialog, kList), nullptr, FALSE);
+}
+
+// The list's context menu at the cursor: the row commands of the current marker with their
+// mouse hints; the choice comes back as the command.
+void ShowListMenu(HWND dialog) {
+  HMENU menu = CreatePopupMenu();
+  if (!menu) return;
+  const ListMenuTexts& t = MenuTexts();
+  auto text = [&t](int id) { return t.ours[id - 1639]; };
+  const std::string column = "' " + text(1639) + " /" + t.doubleClick;
+  const bool outline = Chosen() && (W().records[Current()].OutLine & 1);
+  AppendMenuA(menu, MF_STRING | (Current() == 0 || Current() == 1 ? MF_GRAYED : 0), kNameBoxButton,
+              (text(1641) + "\t '" + text(1640) + column).c_str());
+  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(menu, MF_STRING, kOutline,
+              (text(1642) + " " + text(outline ? 1644 : 1643) + " " + text(1645) + "\t '" + text(1646) + column).c_str());
+  AppendMenuA(menu, MF_STRING | (outline ? 0 : MF_GRAYED), kLineSample,
+              (text(1647) + "\t '" + text(1648) + column).c_str());
+  AppendMenuA(menu, MF_STRING, kFillSample, (text(1649) + "\t '" + text(1650) + column).c_str());
+  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(menu, MF_STRING, kRemoveMarker, (text(1651) + "\t /Delete, " + t.mouse).c_str());
+  POINT at = {0, 0};
+  GetCursorPos(&at);
+  TrackPopupMenu(menu, TPM_RIGHTBUTTON, at.x, at.y, 0, dialog, nullptr);
+  DestroyMenu(menu);
+}
+
+void OpenHelp(HWND dialog) {
+  char name[MAX_PATH] = {0};
+  SetSystemHelpName("Register", name, sizeof name);
+  HtmlHelpA(dialog, name, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(kHelpTopic));
+}
+
+// The name box's text goes into the list dialog's name edit, which renames the marker.
+void PassNameToSetBox(const char* text) {
+  HWND setBox = D().setBox;
+  if (!setBox) return;
+  SetDlgItemTextA(setBox, kNameEdit, text);
+  OnNameChange(setBox);
+}
+
+INT_PTR CALLBACK NameBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG: {
+      // Just below the current row, at its left edge less the dialog frame.
+      HWND list = GetDlgItem(D().setBox, kList);
+      int position = -1;
+      for (int p = 0; p < kMarkerCount; ++p)
+        if (O().index[p] == Current()) position = p;
+      RECT row{};
+      row.left = LVIR_BOUNDS;
+      if (list && position >= 0 &&
+          SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(position), reinterpret_cast<LPARAM>(&row))) {
+        POINT at = {row.left, row.bottom};
+        ClientToScreen(list, &at);
+        MoveDialogToSavedPoint(dialog, at.x - GetSystemMetrics(SM_CXDLGFRAME), at.y);
+      }
+      SendDlgItemMessageA(dialog, kNameCombo, CB_LIMITTEXT, 63, 0);
+      LoadComboHistory(dialog, kNameCombo, kNamesSection, kMarkerIni);
+      EnableWindow(GetDlgItem(dialog, kNameCombo), Current() >= 2);
+      SetDlgItemTextA(dialog, kNameCombo, Chosen() ? NameOf(Current()).c_str() : "");
+      return TRUE;
+    }
+    case WM_COMMAND: {
+      const int id = LOWORD(wParam);
+      const int code = HIWORD(wParam);
+      switch (id) {
+        case kNameCombo: {
+          char text[64] = {0};
+          if (code == CBN_EDITCHANGE) {
+            GetDlgItemTextA(dialog, kNameCombo, text, sizeof text);
+            PassNameToSetBox(text);
+          } else if (code == CBN_SELCHANGE) {
+            const LRESULT at = SendDlgItemMessageA(dialog, kNameCombo, CB_GETCURSEL, 0, 0);
+            if (at >= 0 && SendDlgItemMessageA(dialog, kNameCombo, CB_GETLBTEXTLEN, static_cast<WPARAM>(at), 0) < 64 &&
+                SendDlgItemMessageA(dialog, kNameCombo, CB_GETLBTEXT, static_cast<WPARAM>(at),
+                                    reinterpret_cast<LPARAM>(text)) > 0)
+              PassNameToSetBox(text);
+          }
+          return TRUE;
+        }
+        case kHistoryAdd: {
+          int changed = 0;
+          AddComboTextToHistory(dialog, kNameCombo, kNamesSection, kMarkerIni, 64, &changed);
+          return TRUE;
+        }
+        case kHistoryRemove: {
+          int changed = 0;
+          DeleteComboTextFromHistory(dialog, kNameCombo, kNamesSection, kMarkerIni, 64, &changed);
+          return TRUE;
+        }
+        case IDOK: EndDialog(dialog, 1); return TRUE;
+        case IDCANCEL: EndDialog(dialog, 0); return TRUE;
+        case kHelp: OpenHelp(dialog); return TRUE;
+        default: return FALSE;
+      }
+    }
+    default: return FALSE;
+  }
+}
+
+void ShowNameBox(HWND dialog) {
+  if (!Chosen() || Current() < 2) {
+    MessageBeep(0);
+    return;
+  }
+  DialogBoxParamA(Resources(), "Markered_NameBox", dialog, NameBoxProc, 0);
+  // The name taken is checked as on leaving the name edit.
+  AcceptName(dialog, 1638);
+  FillList(dialog);
+}
+
 bool ConfirmDeleteMarks(HWND dialog) {
   bool markerOnly = false, pageOnly = false, widened = false;
   GetMarkerDeleteScope(&markerOnly, &pageOnly, &widened);
@@ -217,9 +568,17 @@ void MergeMarkerTemplate(HWND dialog) {
 INT_PTR CALLBACK SetBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   MarkerSettings& s = LiveMarkerSettings();
   switch (message) {
-    case WM_INITDIALOG:
+    case WM_INITDIALOG: {
+      D().setBox = dialog;
+      SetDlgSysMenu(dialog);
+      ListControlDesc& desc = MarkerListDesc();
+      HWND list = InitListControlColumns(dialog, Resources(), &desc, kUserListIni);
+      D().list = list ? list : GetDlgItem(dialog, kList);
+      MeasureListHeaderButtons(dialog, &desc, &D().header, kNameEdit, 1);
+      MoveListHeaderButtons(D().list, &desc, &D().header);
       MoveDialogToSavedPoint(dialog, s.listX, s.listY);
       SendDlgItemMessageA(dialog, kNameEdit, EM_LIMITTEXT, 63, 0);
+      if (!D().strip) D().strip = LoadBitmapA(Resources(), "Select");
       W() = OpenMarkerSet();
       CollectMarkerUsage(D().usage);
       if (HasMarkerSequenceFault(&W())) {
@@ -229,8 +588,38 @@ INT_PTR CALLBACK SetBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
       }
       RefreshAll(dialog);
       return TRUE;
+    }
+    case WM_SYSCOMMAND:
+      if (wParam != kDefaultWidthsItem) return FALSE;
+      SetListControlColumnWidths(D().list, MarkerListDesc(), kBuiltInWidths);
+      MoveListHeaderButtons(D().list, &MarkerListDesc(), &D().header);
+      return TRUE;
+    case WM_DESTROY:
+      CloseListControl(&D().list, &MarkerListDesc(), kUserListIni);
+      if (D().strip) DeleteObject(D().strip);
+      D().strip = nullptr;
+      return FALSE;
+    case WM_MEASUREITEM: {
+      MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (!m || m->CtlType != ODT_LISTVIEW || static_cast<int>(m->CtlID) != kList) return FALSE;
+      m->itemHeight = kRowHeight;
+      return TRUE;
+    }
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item) return FALSE;
+      if (static_cast<int>(item->CtlID) == kList)
+        DrawMarkerRow(item);
+      else if (item->CtlID >= kLineSample && item->CtlID <= kRemoveMarker)
+        DrawHeaderControl(item);
+      else
+        return FALSE;
+      return TRUE;
+    }
     case WM_COMMAND: {
       const int id = LOWORD(wParam);
+      // The owner-drawn controls also report pushes and double clicks; only a click acts.
+      if (id >= kLineSample && id <= kRemoveMarker && HIWORD(wParam) != BN_CLICKED) return TRUE;
       switch (id) {
         case IDOK:
           AcceptName(dialog, 1638);
@@ -268,6 +657,14 @@ INT_PTR CALLBACK SetBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
           W().records[Current()].OutLine ^= 1;
           ShowCurrent(dialog);
           return TRUE;
+        case kLineSample:
+          if (Chosen() && !(W().records[Current()].OutLine & 1)) {
+            MessageBeep(0);
+            return TRUE;
+          }
+          EditMarkerLook(dialog, true);
+          return TRUE;
+        case kFillSample: EditMarkerLook(dialog, false); return TRUE;
         case kRemoveMarker:
           if (DeleteListMarker(dialog, &W(), &O(), D().usage)) RefreshAll(dialog);
           return TRUE;
@@ -282,15 +679,22 @@ INT_PTR CALLBACK SetBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         case kPageOnly0: s.deletePage = 0; SetMarkerDeleteOptions(dialog); return TRUE;
         case kPageOnly1: s.deletePage = 1; SetMarkerDeleteOptions(dialog); return TRUE;
         case kAuto: s.deleteAuto = !s.deleteAuto; SetMarkerDeleteOptions(dialog); return TRUE;
-        case kHelp: return TRUE;
+        case kNameBoxButton: ShowNameBox(dialog); return TRUE;
+        case kHelp: OpenHelp(dialog); return TRUE;
         default: return FALSE;
       }
     }
     case WM_NOTIFY: {
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
+      if (n && n->idFrom == kList) MoveListHeaderButtons(D().list, &MarkerListDesc(), &D().header);
       if (n && n->idFrom == kList && n->code == LVN_ITEMCHANGED) {
         const NMLISTVIEW* v = reinterpret_cast<const NMLISTVIEW*>(lParam);
         if ((v->uNewState & LVIS_SELECTED) && !(v->uOldState & LVIS_SELECTED)) SelectRow(dialog, v->iItem);
+      } else if (n && n->idFrom == kList && n->code == NM_RCLICK) {
+        ShowListMenu(dialog);
+      } else if (n && n->idFrom == kList && n->code == LVN_KEYDOWN &&
+                 reinterpret_cast<const NMLVKEYDOWN*>(lParam)->wVKey == VK_DELETE) {
+        if (DeleteListMarker(dialog, &W(), &O(), D().usage)) RefreshAll(dialog);
       }
       return FALSE;
     }

@@ -3,10 +3,13 @@
 // the rounded outlines and the list dialog's Sequence rules.
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include <hubrix/messages.h>
 #include <hubrix/page_services.h>
+#include <standin/menus.h>
 #include <standin/ui_script.h>
 #include <standin/user_internal.h>
 #include <tabulon.h>
@@ -381,6 +384,183 @@ TEST_F(PlanMarkerCommandsTest, TheRadiusDialogKeepsItsValueInRangeAndOkStoresIt)
   char value[64] = {0};
   GetPrivateProfileStringA("Set", "Radius", "", value, sizeof value, "C:\\ZarvoWin32\\UserSettings\\Marker.ini");
   EXPECT_EQ(std::string(value).substr(0, 3), "420") << value << ": OK stores the value shown";
+}
+
+TEST_F(PlanMarkerCommandsTest, TheListMenuRunsTheRowCommandsOfTheCurrentMarker) {
+  using standin::ui::PickRow;
+  using standin::ui::RunCode;
+  using standin::ui::TypeText;
+  // A right click on the list opens the menu; the person chooses the command.
+  auto fromMenu = [](int command) {
+    return RunCode([command](HWND dialog) {
+      standin::ui::Step step;
+      step.kind = standin::ui::StepKind::Menu;
+      step.answer = command;
+      standin::ui::Queue(step);
+      SendMessageA(GetDlgItem(dialog, 1651), WM_RBUTTONDOWN, 0, MAKELPARAM(1, 30000));  // below the rows
+    });
+  };
+  std::vector<std::string> refused;
+  auto takeRefusals = RunCode([&](HWND) {
+    for (const std::string& f : standin::ui::Failures()) refused.push_back(f);
+    standin::ui::ClearFailures();
+  });
+  int markers = 0;
+  for (int i = 0; i < 30; ++i) markers += Set()[kHead + i * kRecord + 64] != 0;
+  Current(0);
+  OutLine(0, 1);
+  LineStyleData hostLine = S()->currentLineStyle;
+  hostLine.LineColor = 12;
+  S()->currentLineStyle = hostLine;
+  DrawcoreSetChooserAnswer(1);
+  bool checkedAfterFlip = true;
+  std::string menuText;
+  standin::ui::SetStrict(true);
+  standin::ui::AnswerNextDialog(
+      "Markered_SetBox", IDOK,
+      {fromMenu(32115), takeRefusals,  // markers 0 and 1 keep their names
+       RunCode([&](HWND) {
+         for (const std::string& t : standin::gdi::Texts(standin::menus::LastShownMenu())) menuText += t + "|";
+       }),
+       fromMenu(32112), RunCode([&](HWND dialog) { checkedAfterFlip = IsDlgButtonChecked(dialog, 32112) != 0; }),
+       fromMenu(32113), takeRefusals,  // no line while the outline is off
+       fromMenu(32112), fromMenu(32113),
+       // A new marker in the placeholder row, removed again from the menu.
+       PickRow(1651, markers), TypeText(32111, "Neu"), fromMenu(32116)});
+  ExecuteMarkeredCommand(31724, Result);
+  standin::ui::SetStrict(false);
+  DrawcoreSetChooserAnswer(0);
+  for (const std::string& f : standin::ui::Failures()) ADD_FAILURE() << f;
+  ASSERT_EQ(refused.size(), 2u);
+  EXPECT_NE(refused[0].find("32115"), std::string::npos) << refused[0];
+  EXPECT_NE(refused[1].find("32113"), std::string::npos) << refused[1];
+  EXPECT_FALSE(checkedAfterFlip) << "the outline switch follows the menu";
+  for (const char* item : {"Jel\xF6l\xE9s elnevez\xE9s m\xF3" "dos\xEDt\xE1sa........",
+                           "K\xF6rvonal megjelen\xEDt\xE9s........ KI... kapcsol\xE1sa.....",
+                           "Vonal jelleg megv\xE1ltoztat\xE1sa.......", "/Delete, "})
+    EXPECT_NE(menuText.find(item), std::string::npos) << item << " in " << menuText;
+  int outline = 0;
+  memcpy(&outline, Set() + kHead + 65, 4);
+  EXPECT_EQ(outline & 1, 1) << "switched off and on again";
+  EXPECT_EQ(S()->currentLineStyle.LineColor, 12) << "the host's own line is put back after its chooser";
+  int after = 0;
+  for (int i = 0; i < 30; ++i) {
+    after += Set()[kHead + i * kRecord + 64] != 0;
+    EXPECT_STRNE(reinterpret_cast<const char*>(Set() + kHead + i * kRecord), "Neu");
+  }
+  EXPECT_EQ(after, markers) << "the removed marker leaves no gap and no extra record";
+}
+
+TEST_F(PlanMarkerCommandsTest, ListColumnWidthsAreKeptAndTheSystemMenuPutsTheBuiltInOnesBack) {
+  using standin::ui::RunCode;
+  auto width = [](HWND dialog) {
+    return static_cast<int>(SendMessageA(GetDlgItem(dialog, 1651), LVM_GETCOLUMNWIDTH, 0, 0));
+  };
+  auto stored = [] {
+    char value[32] = {0};
+    GetPrivateProfileStringA("MarkeredList", "Button0", "", value, sizeof value,
+                             "C:\\ZarvoWin32\\UserSettings\\UserList.ini");
+    return std::string(value);
+  };
+  int builtIn = 0, reopened = 0, reset = 0;
+  standin::ui::AnswerNextDialog("Markered_SetBox", IDCANCEL, {RunCode([&](HWND dialog) {
+                                  builtIn = width(dialog);
+                                  SendMessageA(GetDlgItem(dialog, 1651), LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(33, 0));
+                                })});
+  ExecuteMarkeredCommand(31724, Result);
+  EXPECT_GT(builtIn, 33);
+  EXPECT_EQ(stored(), "33") << "the widths are written when the dialog closes";
+  standin::ui::AnswerNextDialog("Markered_SetBox", IDCANCEL, {RunCode([&](HWND dialog) {
+                                  reopened = width(dialog);
+                                  EXPECT_TRUE(standin::menus::ClickMenuItem(dialog, 1006));
+                                  reset = width(dialog);
+                                })});
+  ExecuteMarkeredCommand(31724, Result);
+  EXPECT_EQ(reopened, 33);
+  EXPECT_EQ(reset, builtIn) << "system-menu item 1006 gives the built-in widths";
+  EXPECT_EQ(stored(), std::to_string(builtIn));
+}
+
+TEST_F(PlanMarkerCommandsTest, TheNameBoxNamesTheMarkerFromItsHistory) {
+  using standin::ui::ClickOn;
+  using standin::ui::PickRow;
+  using standin::ui::RunCode;
+  using standin::ui::TypeText;
+  const char* ini = "C:\\ZarvoWin32\\UserSettings\\Marker.ini";
+  WritePrivateProfileStringA("Names", "Modul0", "K\xE1" "bel", ini);
+  WritePrivateProfileStringA("Names", "Modul1", "Szerelt", ini);
+  int markers = 0;
+  for (int i = 0; i < 30; ++i) markers += Set()[kHead + i * kRecord + 64] != 0;
+  Current(0);
+  int beeps = Beeps(), beepsForMarker0 = -1;
+  std::string shownInEdit;
+  standin::ui::AnswerNextDialog(
+      "Markered_SetBox", IDOK,
+      {ClickOn(32115), RunCode([&](HWND) { beepsForMarker0 = Beeps(); }),  // marker 0 keeps its name
+       PickRow(1651, markers), RunCode([](HWND) {
+         standin::ui::AnswerNextDialog("Markered_NameBox", IDOK,
+                                       {TypeText(102, "Neu"), ClickOn(2071), PickRow(102, 1)});
+       }),
+       ClickOn(32115), RunCode([&](HWND dialog) {
+         char text[64] = {0};
+         GetDlgItemTextA(dialog, 32111, text, sizeof text);
+         shownInEdit = text;
+       })});
+  ExecuteMarkeredCommand(31724, Result);
+  EXPECT_EQ(beepsForMarker0, beeps + 1);
+  EXPECT_EQ(shownInEdit, "Szerelt") << "the picked history entry is the marker's name";
+  char added[64] = {0};
+  GetPrivateProfileStringA("Names", "Modul2", "", added, sizeof added, ini);
+  EXPECT_STREQ(added, "Neu") << "the typed name joined the history";
+  int found = -1, after = 0;
+  for (int i = 0; i < 30; ++i) {
+    after += Set()[kHead + i * kRecord + 64] != 0;
+    if (strcmp(reinterpret_cast<const char*>(Set() + kHead + i * kRecord), "Szerelt") == 0) found = i;
+  }
+  ASSERT_GE(found, 0);
+  EXPECT_EQ(Set()[kHead + found * kRecord + 64], markers + 1) << "the placeholder row became the marker";
+  EXPECT_EQ(after, markers + 1);
+}
+
+TEST_F(PlanMarkerCommandsTest, ListRowsShowEachMarkersLookAndWhereItHasMarks) {
+  using standin::ui::RunCode;
+  Current(0);
+  ond().page_marks[2] = 4;  // page 3 has marks of marker 0
+  int rowStep = 0;
+  std::vector<COLORREF> fills;
+  std::vector<std::string> texts;
+  size_t blits = 0;
+  standin::ui::AnswerNextDialog("Markered_SetBox", IDCANCEL, {RunCode([&](HWND dialog) {
+                                  HWND list = GetDlgItem(dialog, 1651);
+                                  RECT first{}, second{};
+                                  first.left = second.left = LVIR_BOUNDS;
+                                  SendMessageA(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+                                  SendMessageA(list, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
+                                  rowStep = second.top - first.top;
+                                  InvalidateRect(list, nullptr, TRUE);
+                                  UpdateWindow(list);
+                                  const standin::gdi::DisplayList painted = standin::gdi::WindowPainting(list);
+                                  for (const standin::gdi::DrawOp& op : painted.ops) {
+                                    if (op.call == standin::gdi::Call::FillRect) fills.push_back(op.brush.color);
+                                    if (op.call == standin::gdi::Call::BitBlt) ++blits;
+                                  }
+                                  texts = standin::gdi::Texts(painted);
+                                })});
+  ExecuteMarkeredCommand(31724, Result);
+  EXPECT_EQ(rowStep, 36);
+  auto filled = [&](COLORREF c) { return std::find(fills.begin(), fills.end(), c) != fills.end(); };
+  EXPECT_TRUE(filled(RGB(0, 0, 127))) << "the current marker's row is selected";
+  EXPECT_TRUE(filled(RGB(232, 232, 232))) << "marker 1's name cell is shaded";
+  EXPECT_TRUE(filled(RGB(196, 197, 196))) << "the placeholder row";
+  EXPECT_TRUE(filled(RGB(0, 192, 0))) << "marker 0 has marks on another page";
+  EXPECT_GT(blits, 0u) << "the outline images of the strip";
+  std::string placeholderText = "<";
+  {
+    char t254[64] = {0};
+    VrSysString(254, t254, sizeof t254);
+    placeholderText += std::string(t254) + ">";
+  }
+  EXPECT_NE(std::find(texts.begin(), texts.end(), placeholderText), texts.end()) << placeholderText;
 }
 
 TEST_F(PlanMarkerCommandsTest, DraggedMarkerNeverPassesTheFirstTwo) {

@@ -222,7 +222,10 @@ function(zarvo_tests name)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-cast-function-type)
   zarvo_test_code(${name})
   zarvo_use_test_pch(${name})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TIMEOUT 120)
+  # The test list is read from the executable when CTest starts; under the sanitizers, through the
+  # emulator on a loaded machine, that takes longer than GoogleTest's default of 5 s, and a list not
+  # read in time fails the whole CTest run before any test runs.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
 endfunction()
 
 # Google Benchmark targets (tests/*_bench.cpp): built always, run by CTest as a smoke run

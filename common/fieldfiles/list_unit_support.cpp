@@ -5,6 +5,7 @@
 #include <hubrix/messages.h>
 #include <tabulon.h>
 
+#include "common/base/atomic_file.h"
 #include "common/base/memory_blocks.h"
 #include "common/base/module_state.h"
 #include "common/base/version_text.h"
@@ -65,24 +66,25 @@ std::string ReadUnitSignature(int unit, int size) {
 bool ListUnitWritable(int unit) { return IsDataBaseWrite(unit) && plan_data::FieldStoreWritable(); }
 
 // The unit is copied compactly into "<base>.Tmp" while it is open; then it is closed and the copy
-// renamed over "<base>.Inf" in one step, so that a failure at any point leaves one whole file.
+// committed over "<base>.Inf" (flushed, renamed in one step with write-through), so that a failure
+// at any point leaves one whole file: the old one, open again when asked, or the compacted one.
 bool CompactListUnit(int unit, const char* base, int workSize, bool reopen) {
-  std::string temporary = FieldListPath(base, ".Tmp");
   std::string file = FieldListPath(base, ".Inf");
-  DeleteFileA(temporary.c_str());
+  common::AtomicFile compacted(file, FieldListPath(base, ".Tmp"));
+  DeleteFileA(compacted.temporary().c_str());
   bool done = false;
   {
     Scratch work(workSize);
-    if (work.data()) done = DataBaseCompress(unit, kSpareUnit, temporary.c_str(), work.data(), workSize, nullptr) >= 0;
+    if (work.data())
+      done = DataBaseCompress(unit, kSpareUnit, compacted.temporary().c_str(), work.data(), workSize, nullptr) >= 0;
   }
   if (!done) {
-    DeleteFileA(temporary.c_str());
+    compacted.Discard();
     if (!reopen) CloseListUnit(unit);
     return false;
   }
   DataBaseUnitClose(unit);
-  if (!MoveFileExA(temporary.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-    DeleteFileA(temporary.c_str());
+  if (!compacted.Commit()) {
     if (reopen) DataBaseUnitOpen(unit, file.c_str(), 1);
     return false;
   }

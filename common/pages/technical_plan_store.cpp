@@ -9,6 +9,7 @@
 #include <hubrix/messages.h>
 #include <tabulon.h>
 
+#include "common/base/atomic_file.h"
 #include "common/base/module_state.h"
 #include "common/pages/page_source.h"
 #include "common/project/project_paths.h"
@@ -66,8 +67,9 @@ void LogUpgradeFault(const char* step, int result) {
 }
 
 // The older store is compressed into "Muszaki.Tmp" with the level of the plans given its
-// capacity, and the copy replaces "Muszaki.Dat" in one rename: until the rename the old file is
-// whole and in use, and a failed step leaves it open as it was (reported to the system log).
+// capacity, and the copy is committed over "Muszaki.Dat" (flushed, then renamed in one step with
+// write-through): until the rename the old file is whole and in use, and a failed step leaves it
+// open as it was (reported to the system log).
 // 1 when the store can no longer be used, else 0.
 int UpgradeOldStore(int unit, const char* path) {
   char temporary[MAX_PATH];
@@ -84,11 +86,9 @@ int UpgradeOldStore(int unit, const char* path) {
     return 0;
   }
   DataBaseUnitClose(unit);
-  bool replaced = MoveFileExA(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-  if (!replaced) {
-    LogUpgradeFault("rename", static_cast<int>(GetLastError()));
-    DeleteFileA(temporary);
-  }
+  common::AtomicFile copy(path, temporary);
+  const bool replaced = copy.Commit();  // a failed commit removes the copy
+  if (!replaced) LogUpgradeFault("replace", static_cast<int>(GetLastError()));
   // Either the new store or the old one, which the failed rename left in place.
   if (DataBaseUnitOpen(unit, path, 1) < 0) {
     TechnicalPlans().open = false;

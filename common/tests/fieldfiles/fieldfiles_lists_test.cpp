@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include <hubrix/state_files.h>
+#include <standin/fault.h>
 #include <standin/resources.h>
 
 #include "common/fieldfiles/list_files.h"
@@ -115,6 +116,28 @@ TEST_F(ListFilesTest, SupersededUnitsAreUpgradedWhereTheyMayBeWritten) {
   EXPECT_EQ(OpenConectPointFile(), 305);
   CloseErrorReport();
   EXPECT_NE(root->ReadFile("Projects/Proj.All/MEZO_1/report.txt").find("[ 305]"), std::string::npos);
+}
+
+// The compaction of an upgrade failed at its flush and at its rename: the old unit stays whole
+// (its signature and its data), no copy is left beside it, and the next open upgrades it.
+TEST_F(ListFilesTest, AnUpgradeWhoseCompactionFailsLeavesTheOldUnitWhole) {
+  for (standin::FileCall call : {standin::FileCall::Flush, standin::FileCall::Move}) {
+    DeleteFileA((FieldFile("Conection") + ".Inf").c_str());
+    MakeListUnit(13, "Conection", "Conection points for Brinvexo STROVAN V6.3");
+    Write(13, 1, 7, 2, Bytes(20).Text(2, "V10.0"));
+    DataBaseUnitClose(13);
+    standin::FailNthFileCall(call, 1);
+    EXPECT_EQ(OpenConectionFile(0, 0), 304) << static_cast<int>(call);
+    standin::FailNthFileCall(call, 0);
+    DataBaseUnitClose(13);
+    EXPECT_EQ(SignatureOf("Conection"), "Conection points for Brinvexo STROVAN V6.3") << static_cast<int>(call);
+    EXPECT_FALSE(FileExists(FieldFile("Conection.Tmp"))) << static_cast<int>(call);
+
+    EXPECT_EQ(OpenConectionFile(0, 0), -1);
+    EXPECT_EQ(SegmentLength(13, 1, 7, 2), 20) << "the data survive the compaction";
+    DataBaseUnitClose(13);
+    EXPECT_EQ(SignatureOf("Conection"), "Conection points for Brinvexo STROVAN V8.4");
+  }
 }
 
 TEST_F(ListFilesTest, TerminalStripsOfEveryLayoutComeBackInTheCurrentOne) {

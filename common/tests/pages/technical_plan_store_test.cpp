@@ -138,18 +138,25 @@ TEST_F(TechnicalPlanStoreTest, TheOlderLayoutIsUsedReadOnlyAndReplacedByItsCopyW
   EXPECT_EQ(capacity, 256);
 }
 
-TEST_F(TechnicalPlanStoreTest, AFailedRenameLeavesTheOldStoreOpenAndInUseAndLogsIt) {
-  MakeOldStore();
-  standin::FailNthFileCall(standin::FileCall::Move, 1);
-  EXPECT_EQ(OpenTechnicalPlanDataBase(mainWindow, 0, 1), 0);
-  standin::ResetFileFaults();
-  EXPECT_TRUE(common::TechnicalPlans().open);
-  EXPECT_EQ(Signature(), "PlanDataBase for Brinvexo STROVAN V6.0") << "the old store, open";
-  EXPECT_GT(IsDataBaseWrite(common::kTechnicalPlanUnit), 0);
-  LoadTechnicalPlanList(0);
-  EXPECT_EQ(common::TechnicalPlans().count, 2) << "whole and in use";
-  EXPECT_EQ(Logged("rename"), 1);
-  EXPECT_EQ(GetFileAttributesA(StorePath(".Tmp").c_str()), INVALID_FILE_ATTRIBUTES) << "no copy left behind";
+// The copy's flush or its rename failed: the old store stays open and in use, the failure is
+// logged, and no copy is left beside it.
+TEST_F(TechnicalPlanStoreTest, AFailedFlushOrRenameLeavesTheOldStoreOpenAndInUseAndLogsIt) {
+  for (standin::FileCall call : {standin::FileCall::Flush, standin::FileCall::Move}) {
+    DataBaseUnitClose(common::kTechnicalPlanUnit);
+    DeleteFileA(StorePath().c_str());
+    hubrix_double::Reset();
+    MakeOldStore();
+    standin::FailNthFileCall(call, 1);
+    EXPECT_EQ(OpenTechnicalPlanDataBase(mainWindow, 0, 1), 0);
+    standin::ResetFileFaults();
+    EXPECT_TRUE(common::TechnicalPlans().open);
+    EXPECT_EQ(Signature(), "PlanDataBase for Brinvexo STROVAN V6.0") << "the old store, open " << static_cast<int>(call);
+    EXPECT_GT(IsDataBaseWrite(common::kTechnicalPlanUnit), 0);
+    LoadTechnicalPlanList(0);
+    EXPECT_EQ(common::TechnicalPlans().count, 2) << "whole and in use";
+    EXPECT_EQ(Logged("replace"), 1) << static_cast<int>(call);
+    EXPECT_EQ(GetFileAttributesA(StorePath(".Tmp").c_str()), INVALID_FILE_ATTRIBUTES) << "no copy left behind";
+  }
 }
 
 TEST_F(TechnicalPlanStoreTest, TheListCountIsCutToTheListAndToTheSegment) {

@@ -13,6 +13,7 @@
 #include "common/pages/page_hooks.h"
 #include "common/project/project_store.h"
 #include "records/appl_dll_vez_mu.h"
+#include "records/logical_grid.h"
 
 namespace testpages {
 
@@ -48,10 +49,10 @@ inline int Load(int page) {
   memset(S().planes, 0, sizeof S().planes);
   SetLogicalState(-1);
   const int unit = common::Stores().fieldUnit;
-  if (!common::Stores().fieldOpen || DataBaseCheck(unit, 4, page) != 0) return 1;
+  if (!common::Stores().fieldOpen || DataBaseCheck(unit, kLogicalPageLevel, page) != 0) return 1;
   for (int i = 0; i < 5; ++i) {
     int length = 0;
-    DataBaseSegmensRead(unit, 4, page, i + 1, S().planes[i], kPlaneBytes, &length);
+    DataBaseSegmensRead(unit, kLogicalPageLevel, page, kSegmentHalo + i, S().planes[i], kPlaneBytes, &length);
   }
   return 0;
 }
@@ -60,8 +61,9 @@ inline int Save(int page) {
   const int unit = common::Stores().fieldUnit;
   if (!common::Stores().fieldOpen) return 0;
   for (int i = 0; i < 5; ++i)
-    if (DataBaseSegmensWrite(unit, 4, page, i + 1, S().planes[i], kPlaneBytes) < 0) return 0;
-  DataBaseNameWrite(unit, 4, page, "LogicalPage:V9.00");
+    if (DataBaseSegmensWrite(unit, kLogicalPageLevel, page, kSegmentHalo + i, S().planes[i], kPlaneBytes) < 0)
+      return 0;
+  DataBaseNameWrite(unit, kLogicalPageLevel, page, kLogicalPageTag);
   SetLogicalState(-1);
   return -1;
 }

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <random>
 
 #include "tabulon_fixture.h"
@@ -188,6 +189,15 @@ void OpenBatchUnits() {
     if (DataBaseUnitOpen(u + 1, TabulonTest::Path(kBatchFiles[u]).c_str(), 1) != 0) _exit(2);
 }
 
+// A rollback journal that SQLite would play back. A writer killed after it created its journal
+// but before it wrote the journal's header leaves an empty file (or one whose first byte is 0),
+// which is no journal: SQLite passes it over and the next write transaction replaces it.
+bool HasLiveJournal(const std::string& journal) {
+  std::ifstream in(journal, std::ios::binary);
+  char first = 0;
+  return in && in.get(first) && first != 0;
+}
+
 int KillCount() {
   const char* asked = getenv("TABULON_CRASH_KILLS");
   return asked && atoi(asked) > 0 ? atoi(asked) : 30;
@@ -238,7 +248,7 @@ TEST_F(CrashTest, WritersKilledAtRandomMomentsLeaveEveryUnitWholeAsOfACommit) {
       ASSERT_EQ(DataBaseUnitClose(u + 1), 0);
       EXPECT_EQ(IntegrityOf(Host(kBatchFiles[u])), "ok");
       EXPECT_FALSE(std::filesystem::exists(Host(kBatchFiles[u]) + "-wal")) << "stands alone after its close";
-      EXPECT_FALSE(std::filesystem::exists(Host(kBatchFiles[u]) + "-journal"));
+      EXPECT_FALSE(HasLiveJournal(Host(kBatchFiles[u]) + "-journal")) << "a journal to play back after the close";
       lastFlushed = std::max(lastFlushed, batch);
     }
     if (HasFatalFailure() || HasFailure()) break;

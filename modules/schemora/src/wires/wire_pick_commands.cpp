@@ -9,11 +9,15 @@
 
 #include "common/base/small_routines.h"
 #include "common/base/user_ini.h"
+#include "common/devices/device_model.h"
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
+#include "common/project/project_store.h"
 #include "devices/device_questions.h"
+#include "elementtool/terminal_lookups.h"
 #include "frame/circuit_state.h"
 #include "grid/grid_point_input.h"
+#include "grid/symbol_cells.h"
 #include "host/drawing_host.h"
 #include "records/appl_dll_vez_mu.h"
 #include "wires/cable_marks.h"
@@ -207,16 +211,30 @@ int PlaceOpticalCableMark(int column, int row, int columnA, int rowA, int column
   return 0;
 }
 
-// A free connection point is an optical jack through its strip entry. A device terminal's jack
-// is read from the device's part and box tables, which the element tool's terminal lookups give;
-// they come with that tool, so a terminal of a device counts as no optical jack until then.
+// A free connection point is an optical jack through its strip entry, a terminal of a device
+// through the jack code of its terminal in the device's part table or box table.
 int GetCellOpticalJackKind(int column, int row) {
   if (!OnGrid(column, row) || !IsConnectPoint(column, row)) return 0;
   if (!IsElementCell(column, row)) {
     const int t = static_cast<int>((LeirOf(column, row) >> 3) & 0x1F);
     return t > 1 && IsOpticalJack(StripJackCode(t - 2)) ? 1 : 0;
   }
-  return 0;
+  int originColumn = 0, originRow = 0, box = 0, device = 0, part = 0;
+  if (FindSymbolCellArea(column, row, &originColumn, &originRow, &box, &device, &part, 0) != 0 || part == 0) return 0;
+  const int unit = common::Stores().fieldUnit;
+  int jackCode = 0;
+  if (box < 1) {
+    if (ReadDeviceWorkRecord(unit, device, 1, 0) < 0) return 0;
+    const int terminal = FindPartTerminalAtCell(part, originColumn, originRow, column, row);
+    if (terminal < 0) return 0;
+    jackCode = common::CurrentParts().parts[part - 1].descriptions[terminal].jack.jackCode;
+  } else {
+    if (ReadDeviceWorkRecord(unit, device, 0, 1) < 0) return 0;
+    const int point = FindBoxTerminalAtCell(part, originColumn, originRow, column, row);
+    if (point < 0) return 0;
+    jackCode = common::CurrentBoxes().points[point].jack.jackCode;
+  }
+  return IsOpticalJack(jackCode) ? 1 : 0;
 }
 
 void DeleteWireRunAtCell(int column, int row) {

@@ -21,7 +21,9 @@ void WireDeleteStep();
 void PlaceCableMarkOnWire(int column, int row);
 // Within one place and panel: the mark only when both ends are optical jacks of one kind; 1 placed.
 int PlaceOpticalCableMark(int column, int row, int columnA, int rowA, int columnB, int rowB);
-// 0 no optical jack, 1 an optical jack, 3 one with its second flag.
+// 1 when the connection point at the cell is an optical jack (a free terminal through its strip
+// entry, a device's terminal through its part or box table), else 0. Reads the device into the
+// module's current device.
 int GetCellOpticalJackKind(int column, int row);
 // The wire run (or, without a grid wire, the drawn wire line) through the cell, after question 365.
 void DeleteWireRunAtCell(int column, int row);

@@ -1,9 +1,13 @@
 // The cable mark and wire delete picks (10105, 10119, 10117) on a sheet with two mounting places.
 #include <gtest/gtest.h>
 
+#include <tabulon.h>
 #include <windows.h>
 
+#include "common/devices/device_model.h"
 #include "common/project/plan_data_segments.h"
+#include "common/project/project_store.h"
+#include "grid/symbol_cells.h"
 #include "grid/potential_seam.h"
 #include "wire_command_fixture.h"
 #include "wires/cable_marks.h"
@@ -160,6 +164,66 @@ TEST_F(WirePicks, TheCableModePassClearsACodeFiveHundredTwoMarkWithoutAQuestion)
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(Leir(25, 20) & 0x1FEu, 504u);
   EXPECT_EQ(deletedPotentials, 1);
+}
+
+// A terminal of a device symbol: its jack code comes from the device's part table in the field
+// store, found by the terminal's offset from the part's origin.
+class DeviceTerminalJack : public WireCommandFixture {
+ protected:
+  void SetUp() override {
+    WireCommandFixture::SetUp();
+    common::Devices() = common::DeviceModelState();
+    MakeProject(nullptr);
+    settings.current_field = 1;
+    ond->project_version_code = 39;
+    ASSERT_EQ(OpenFieldDataFile(nullptr, 0), 0);
+  }
+  void TearDown() override {
+    if (common::Stores().fieldOpen) DataBaseUnitClose(common::Stores().fieldUnit);
+    common::Stores().fieldOpen = false;
+    common::Devices() = common::DeviceModelState();
+    WireCommandFixture::TearDown();
+  }
+};
+
+TEST_F(DeviceTerminalJack, TheJackOfTheTerminalAtTheCellDecides) {
+  constexpr int kJack = 3 | (4 << 16);
+  ResetDeviceWorkRecords(1, 1, 1);
+  DeviceWorkRecord& w = common::CurrentDevice();
+  memcpy(w.version, "V10.0", 6);
+  w.symbolPartCount = 1;
+  DevicePartTable& t = common::CurrentParts();
+  memcpy(t.version, "V10.0", 6);
+  DevicePartRecord& part = t.parts[0];
+  part.symbolNumber = 1;
+  part.state = 2;
+  part.terminalCount = 2;
+  part.terminals[0].x = -5;
+  part.terminals[1].x = 5;
+  part.descriptions[1].jack.jackCode = kJack;
+  ASSERT_GE(WriteDeviceWorkRecord(common::Stores().fieldUnit, 5, 1, 1, 0), 0);
+  common::Devices() = common::DeviceModelState();  // the lookup reads the device itself
+  // Part 1 of device 5 from (19, 20) to (21, 20), its origin in the middle, terminals at both ends.
+  schemora::MarkSymbolCell(5, 1, 1, 0, 0, 0, 20, 20);
+  schemora::MarkSymbolCell(5, 1, 0, 1, 0, 0, 19, 20);
+  schemora::MarkSymbolCell(5, 1, 0, 1, 0, 0, 21, 20);
+  schemora::SetConnectPointFlag(19, 20);
+  schemora::SetConnectPointFlag(21, 20);
+
+  hubrix_double::SetResult("IsOpticalJack", 1);
+  EXPECT_EQ(schemora::GetCellOpticalJackKind(21, 20), 1);
+  const auto calls = hubrix_double::CallsOf("IsOpticalJack");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].numbers, std::vector<long long>{kJack}) << "the jack of terminal 2";
+  hubrix_double::SetResult("IsOpticalJack", 0);
+  EXPECT_EQ(schemora::GetCellOpticalJackKind(19, 20), 0);
+  EXPECT_EQ(hubrix_double::CallsOf("IsOpticalJack").back().numbers, std::vector<long long>{0})
+      << "terminal 1 has no jack";
+  const size_t asked = hubrix_double::CallsOf("IsOpticalJack").size();
+  hubrix_double::SetResult("IsOpticalJack", 1);
+  Halo(20, 20) |= 1u << 16;  // a connection point flag where the part has no terminal
+  EXPECT_EQ(schemora::GetCellOpticalJackKind(20, 20), 0);
+  EXPECT_EQ(hubrix_double::CallsOf("IsOpticalJack").size(), asked);
 }
 
 }  // namespace

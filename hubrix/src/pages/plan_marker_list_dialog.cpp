@@ -47,6 +47,7 @@ constexpr int kNameCombo = 102, kHistoryAdd = 2071, kHistoryRemove = 2072, kHelp
 constexpr char kMarkerIni[] = "Marker.ini";
 constexpr char kNamesSection[] = "Names";
 constexpr int kColumnTitles = 1681;
+constexpr int kMenuMarkerText = 1687, kEmptyListText = 1659;
 // The columns: name, outline, line, fill, marks on this sheet, marks elsewhere.
 constexpr int32_t kBuiltInWidths[6] = {120, 90, 70, 70, 50, 50};
 
@@ -57,6 +58,7 @@ struct ListDialog {
   ListHeaderButtons header{};
   HWND setBox = nullptr;
   HBITMAP strip = nullptr;  // "Select": square images as high as the strip
+  bool inPlaceEdit = false;  // the name editor over the list is open
 };
 ListDialog& D() {
   static ListDialog d;
@@ -91,7 +93,7 @@ bool NameTaken(int index, const char* name) {
 void SetName(int index, const char* name) {
   PlanMarkerRecord& r = W().records[index];
   memset(r.Name, 0, sizeof r.Name);
-  strncpy(r.Name, name, sizeof r.Name - 1);
+  memcpy(r.Name, name, strnlen(name, sizeof r.Name - 1));
 }
 
 std::string ResourceText(int id) {
@@ -101,7 +103,8 @@ std::string ResourceText(int id) {
 }
 
 // The texts of the list's context menu: Hubrix's strings 1639..1651 and the host's 208 and 209,
-// read once; until then (or when a library lacks one) the built-in texts stand.
+// read once; until then (or when a library lacks one) the built-in texts stand. The menu's
+// "Jel\xF6l\xE9s...." is string 1687, since 1640 is the yes caption of the message boxes.
 struct ListMenuTexts {
   std::string ours[13];
   std::string doubleClick = "Dupla....", mouse = "Eg\xE9r.......";
@@ -122,7 +125,7 @@ const ListMenuTexts& MenuTexts() {
   };
   for (int i = 0; i < 13; ++i) {
     t.ours[i] = builtIn[i];
-    load(Resources(), 1639 + i, &t.ours[i]);
+    load(Resources(), i == 1 ? kMenuMarkerText : 1639 + i, &t.ours[i]);
   }
   ApplDllVezMu* host = Host();
   HINSTANCE hostLibrary = host ? host->resource_instance : nullptr;
@@ -135,7 +138,15 @@ void FillList(HWND dialog) {
   HWND list = GetDlgItem(dialog, kList);
   if (!list) return;
   SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
-  if (!Chosen()) return;
+  if (!Chosen()) {
+    // No current marker: one row that says so.
+    LVITEMA item{};
+    item.mask = LVIF_TEXT | LVIF_PARAM;
+    item.lParam = kListPlaceholderItem;
+    item.pszText = const_cast<char*>("");
+    SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    return;
+  }
   for (int p = 0; p < kMarkerCount; ++p) {
     const int index = O().index[p];
     if (index < 0) continue;
@@ -203,23 +214,35 @@ void RepairWhenFaulty() {
 
 // Leaving the name edit (or another row): a name that another marker has is refused.
 bool AcceptName(HWND dialog, int messageId) {
-  if (!Chosen() || Current() < 2) return true;
+  // The message box takes the focus from the name edit: that leave is not checked again.
+  static bool checking = false;
+  if (checking || !Chosen() || Current() < 2) return true;
   char text[64] = {0};
   GetDlgItemTextA(dialog, kNameEdit, text, sizeof text);
   if (!text[0]) {
     MessageBeep(0);
     return false;
   }
-  if (strcmp(text, D().savedName) != 0 && NameTaken(Current(), text)) {
-    if (messageId)
-      StrovanBoxQuestion(dialog, Resources(), messageId, text, kStopIcon, 0);
-    else
-      StrovanBoxQuestion(dialog, nullptr, 0, ("Ez a jel\xF6l\xE9sn\xE9v: '" + std::string(text) + "' m\xE1r van!").c_str(), kStopIcon, 0);
-    SetName(Current(), D().savedName);
-    SetDlgItemTextA(dialog, kNameEdit, D().savedName);
-    return false;
-  }
-  return true;
+  if (strcmp(text, D().savedName) == 0 || !NameTaken(Current(), text)) return true;
+  checking = true;
+  // The name goes back before the message: the saved one, or for a marker that had none a name
+  // of its own (never the empty name of the list's placeholder row).
+  char back[64] = {0};
+  if (D().savedName[0])
+    memcpy(back, D().savedName, sizeof back - 1);
+  else
+    snprintf(back, sizeof back, "<\xDAj %i.>", Current() + 1);
+  SetName(Current(), back);
+  memcpy(D().savedName, back, sizeof back);
+  SetDlgItemTextA(dialog, kNameEdit, back);
+  InvalidateRect(GetDlgItem(dialog, kList), nullptr, FALSE);
+  if (messageId)
+    StrovanBoxQuestion(dialog, Resources(), messageId, text, kStopIcon, 0);
+  else
+    StrovanBoxQuestion(dialog, nullptr, 0,
+                       ("Ez a jel\xF6l\xE9sn\xE9v: '" + std::string(text) + "' m\xE1r van!").c_str(), kStopIcon, 0);
+  checking = false;
+  return false;
 }
 
 void OnNameChange(HWND dialog) {
@@ -233,12 +256,16 @@ void OnNameChange(HWND dialog) {
   if (wasPlaceholder) {
     AddMarkerPlaceholder(&W(), &O());
     FillList(dialog);
+  } else {
+    InvalidateRect(GetDlgItem(dialog, kList), nullptr, FALSE);
   }
+  UpdateMarkerOkButton(dialog);
 }
 
 void SelectRow(HWND dialog, int position) {
+  if (!Chosen()) return;  // the list shows only its empty-list row
   if (position < 0 || position >= kMarkerCount || O().index[position] < 0) return;
-  AcceptName(dialog, 0);
+  AcceptName(dialog, D().inPlaceEdit ? 1638 : 0);
   W().current = static_cast<int8_t>(O().index[position]);
   ShowCurrent(dialog);
   SetMarkerDeleteOptions(dialog);
@@ -278,6 +305,17 @@ void DrawStatusBoxes(HDC dc, const RECT& cell, uint8_t usage, int red, bool stor
 void DrawMarkerRow(const DRAWITEMSTRUCT* item) {
   ListControlDesc& desc = MarkerListDesc();
   if (!item || item->CtlType != ODT_LISTVIEW || static_cast<int>(item->CtlID) != kList) return;
+  if (static_cast<LPARAM>(item->itemData) == kListPlaceholderItem) {
+    HBRUSH grey = CreateSolidBrush(RGB(192, 192, 192));
+    FillRect(item->hDC, &item->rcItem, grey);
+    DeleteObject(grey);
+    SetBkMode(item->hDC, TRANSPARENT);
+    SetTextColor(item->hDC, RGB(255, 0, 0));
+    RECT inner = item->rcItem;
+    inner.left += 4;
+    DrawTextA(item->hDC, ResourceText(kEmptyListText).c_str(), -1, &inner, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    return;
+  }
   const int index = static_cast<int>(item->itemData);
   if (index < 0 || index >= kMarkerCount) return;
   ReadListColumnWidths(item, &desc);
@@ -417,6 +455,7 @@ void EditMarkerLook(HWND dialog, bool line) {
   open = false;
   InvalidateRect(GetDlgItem(dialog, line ? kLineSample : kFillSample), nullptr, FALSE);
   InvalidateRect(GetDlgItem(dialog, kList), nullptr, FALSE);
+  UpdateMarkerOkButton(dialog);
 }
 
 // The list's context menu at the cursor: the row commands of the current marker with their
@@ -527,6 +566,87 @@ void ShowNameBox(HWND dialog) {
   // The name taken is checked as on leaving the name edit.
   AcceptName(dialog, 1638);
   FillList(dialog);
+}
+
+int PositionOf(int marker) {
+  for (int p = 0; p < kMarkerCount; ++p)
+    if (O().index[p] == marker) return p;
+  return -1;
+}
+
+// The name of the current marker edited in place over its name cell, mirrored into the name
+// edit (which renames the marker on every change); the name taken is checked as on leaving the
+// name edit.
+void EditNameInPlace(HWND dialog) {
+  const int position = PositionOf(Current());
+  if (!Chosen() || Current() < 2 || position < 0 || !D().list) {
+    MessageBeep(0);
+    return;
+  }
+  ListControlDesc& desc = MarkerListDesc();
+  desc.current_item = position;
+  desc.item_count = static_cast<int32_t>(SendMessageA(D().list, LVM_GETITEMCOUNT, 0, 0));
+  char buffer[64] = {0};
+  memcpy(buffer, W().records[Current()].Name, sizeof buffer - 1);
+  int key = 0;
+  D().inPlaceEdit = true;
+  ListControlTextEdit(dialog, D().list, &desc, 0, buffer, 63, kNameEdit, &key, 1, nullptr);
+  // A row change made by the key that left the editor has already checked the name.
+  if (PositionOf(Current()) == position) AcceptName(dialog, 1638);
+  D().inPlaceEdit = false;
+  InvalidateRect(D().list, nullptr, FALSE);
+}
+
+// The row commands of the header controls, as their clicks give them.
+void RunRowCommand(HWND dialog, int command) {
+  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(command, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(dialog, command)));
+}
+
+// A double click on a row acts by the column under the cursor.
+void OnListDoubleClick(HWND dialog, const NMITEMACTIVATE* click) {
+  ApplDllVezMu* host = Host();
+  if (!host || !host->plan_writable || !click || click->iItem < 0 || !Chosen()) return;
+  if (click->iItem != PositionOf(Current())) SelectRow(dialog, click->iItem);
+  RECT row{};
+  row.left = LVIR_BOUNDS;
+  if (!SendMessageA(D().list, LVM_GETITEMRECT, static_cast<WPARAM>(click->iItem), reinterpret_cast<LPARAM>(&row)))
+    return;
+  int column = -1;
+  for (int c = 0, left = row.left; c < 6; ++c) {
+    const int width = static_cast<int>(SendMessageA(D().list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(c), 0));
+    if (click->ptAction.x >= left && click->ptAction.x < left + width) {
+      column = c;
+      break;
+    }
+    left += width;
+  }
+  switch (column) {
+    case 0: EditNameInPlace(dialog); break;
+    case 1: RunRowCommand(dialog, kOutline); break;
+    case 2: RunRowCommand(dialog, kLineSample); break;
+    case 3: RunRowCommand(dialog, kFillSample); break;
+    default: break;
+  }
+}
+
+// A row may be dragged when it is the current marker 2..29, not stored and named.
+bool MayDragCurrent() {
+  return Chosen() && Current() >= 2 && !(MarkerStoredFlags()[Current()] & 1) && W().records[Current()].Name[0];
+}
+
+// The dragged row dropped: on a row it moves there, outside the list it is removed.
+void OnListDrop(HWND dialog) {
+  const int target = ListControlDragEnd();
+  if (target >= 0) {
+    if (MoveListMarker(&W(), &O(), target)) RefreshAll(dialog);
+    return;
+  }
+  if (!MayDragCurrent()) {
+    MessageBeep(0);
+    return;
+  }
+  if (DeleteListMarker(dialog, &W(), &O(), D().usage)) RefreshAll(dialog);
 }
 
 bool ConfirmDeleteMarks(HWND dialog) {
@@ -656,6 +776,8 @@ INT_PTR CALLBACK SetBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
           }
           W().records[Current()].OutLine ^= 1;
           ShowCurrent(dialog);
+          InvalidateRect(GetDlgItem(dialog, kList), nullptr, FALSE);
+          UpdateMarkerOkButton(dialog);
           return TRUE;
         case kLineSample:
           if (Chosen() && !(W().records[Current()].OutLine & 1)) {
@@ -692,12 +814,26 @@ INT_PTR CALLBACK SetBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         if ((v->uNewState & LVIS_SELECTED) && !(v->uOldState & LVIS_SELECTED)) SelectRow(dialog, v->iItem);
       } else if (n && n->idFrom == kList && n->code == NM_RCLICK) {
         ShowListMenu(dialog);
+      } else if (n && n->idFrom == kList && n->code == NM_DBLCLK) {
+        OnListDoubleClick(dialog, reinterpret_cast<const NMITEMACTIVATE*>(lParam));
+      } else if (n && n->idFrom == kList && (n->code == LVN_BEGINDRAG || n->code == LVN_BEGINRDRAG)) {
+        if (MayDragCurrent() && reinterpret_cast<const NMLISTVIEW*>(lParam)->iItem == PositionOf(Current()))
+          ListControlBeginDrag(dialog, n->hwndFrom);
       } else if (n && n->idFrom == kList && n->code == LVN_KEYDOWN &&
                  reinterpret_cast<const NMLVKEYDOWN*>(lParam)->wVKey == VK_DELETE) {
         if (DeleteListMarker(dialog, &W(), &O(), D().usage)) RefreshAll(dialog);
       }
       return FALSE;
     }
+    case WM_MOUSEMOVE:
+      if (!IsListControlDragActive()) return FALSE;
+      ListControlDragMove(wParam, lParam, 0);
+      return TRUE;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+      if (!IsListControlDragActive()) return FALSE;
+      OnListDrop(dialog);
+      return TRUE;
     case WM_MOVE: {
       int x = 0, y = 0;
       GetWindowTopLeft(dialog, &x, &y);

@@ -4,6 +4,8 @@
 #include <string.h>
 
 #include <algorithm>
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include <standin/user_internal.h>
 #include <tabulon.h>
 
+#include "common/lists/list_editors.h"
 #include "hubrix_fixture.h"
 #include "records/plan_state_record.h"
 
@@ -26,6 +29,90 @@ constexpr int kHead = 7;
 
 std::vector<int> g_results;
 void Result(int flags) { g_results.push_back(flags); }
+
+// Steps run inside a message loop the dialog opens itself (the in-place name editor): each
+// posted step runs when that loop dispatches it.
+std::deque<std::function<void()>>& LaterSteps() {
+  static std::deque<std::function<void()>> steps;
+  return steps;
+}
+LRESULT CALLBACK LaterProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_APP && !LaterSteps().empty()) {
+    std::function<void()> step = LaterSteps().front();
+    LaterSteps().pop_front();
+    step();
+    return 0;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+void Later(std::function<void()> step) {
+  static HWND window = [] {
+    WNDCLASSA c{};
+    c.lpfnWndProc = LaterProc;
+    c.lpszClassName = "MarkerListLaterSteps";
+    RegisterClassA(&c);
+    return CreateWindowExA(0, "MarkerListLaterSteps", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+  }();
+  LaterSteps().push_back(std::move(step));
+  PostMessageA(window, WM_APP, 0, 0);
+}
+// The in-place editor over the list: its text typed, then a key pressed.
+void TypeInPlace(const std::string& text, int key) {
+  Later([text, key] {
+    HWND popup = nullptr;
+    for (HWND w = FindWindowExA(nullptr, nullptr, "ListControlTextWnd", nullptr); w;
+         w = FindWindowExA(nullptr, w, "ListControlTextWnd", nullptr))
+      if (GetWindow(w, GW_CHILD)) popup = w;
+    ASSERT_NE(popup, nullptr) << "the name editor is open";
+    HWND edit = GetWindow(popup, GW_CHILD);
+    SetWindowTextA(edit, text.c_str());
+    PostMessageA(edit, WM_KEYDOWN, static_cast<WPARAM>(key), 0);
+  });
+}
+
+// A point in the list's client area: the middle of a row, at the left edge of a column plus 5.
+POINT ListPoint(HWND list, int row, int column) {
+  RECT r{};
+  r.left = LVIR_BOUNDS;
+  SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
+  int x = r.left + 5;
+  for (int c = 0; c < column; ++c)
+    x += static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(c), 0));
+  return POINT{x, (r.top + r.bottom) / 2};
+}
+void DoubleClick(HWND dialog, int row, int column) {
+  HWND list = GetDlgItem(dialog, 1651);
+  const POINT at = ListPoint(list, row, column);
+  SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+  SendMessageA(list, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+  SendMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+}
+// A row dragged (the list's begin-drag) and dropped on a row, or outside the list for row -1.
+void DragRow(HWND dialog, int row, int dropRow) {
+  HWND list = GetDlgItem(dialog, 1651);
+  NMLISTVIEW begin{};
+  begin.hdr.hwndFrom = list;
+  begin.hdr.idFrom = 1651;
+  begin.hdr.code = LVN_BEGINDRAG;
+  begin.iItem = row;
+  SendMessageA(dialog, WM_NOTIFY, 1651, reinterpret_cast<LPARAM>(&begin));
+  POINT at = dropRow >= 0 ? ListPoint(list, dropRow, 0) : POINT{-1000, -1000};
+  if (dropRow >= 0) MapWindowPoints(list, dialog, &at, 1);
+  SendMessageA(dialog, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+  SendMessageA(dialog, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+}
+std::string EditText(HWND dialog) {
+  char text[64] = {0};
+  GetDlgItemTextA(dialog, 32111, text, sizeof text);
+  return text;
+}
+LPARAM RowData(HWND dialog, int row) {
+  LVITEMA item{};
+  item.mask = LVIF_PARAM;
+  item.iItem = row;
+  SendMessageA(GetDlgItem(dialog, 1651), LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+  return item.lParam;
+}
 
 class PlanMarkerCommandsTest : public HubrixFixture {
  protected:
@@ -102,6 +189,17 @@ class PlanMarkerCommandsTest : public HubrixFixture {
   }
   std::string TitleText() { return std::string(ond().page_titles, static_cast<size_t>(ond().page_title_length)); }
   int Mask() { return ond().page_marks[1]; }
+  std::string Name(int i) { return reinterpret_cast<const char*>(Set() + kHead + i * kRecord); }
+  void Name(int i, const char* name) {
+    memset(Set() + kHead + i * kRecord, 0, 64);
+    strcpy(reinterpret_cast<char*>(Set() + kHead + i * kRecord), name);
+  }
+  int SequenceOf(int i) { return Set()[kHead + i * kRecord + 64]; }
+  int MessageBoxes() {
+    int n = 0;
+    for (const standin::ui::Event& e : standin::ui::Events()) n += e.name == "StrovanBox";
+    return n;
+  }
 };
 
 TEST_F(PlanMarkerCommandsTest, OrderPutsMarksInListOrderUnderTheDrawing) {
@@ -574,6 +672,196 @@ TEST_F(PlanMarkerCommandsTest, DraggedMarkerNeverPassesTheFirstTwo) {
   EXPECT_EQ(fifth[64], 3) << "position 2";
   EXPECT_EQ(set[kHead + 2 * kRecord + 64], 4);
   EXPECT_EQ(set[kHead + 1 * kRecord + 64], 2);
+}
+
+TEST_F(PlanMarkerCommandsTest, WithoutACurrentMarkerTheListSaysSoAndTheMenuNamesTheMarker) {
+  using standin::ui::ClickOn;
+  using standin::ui::PickRow;
+  using standin::ui::RunCode;
+  Current(2);
+  std::vector<COLORREF> fills, textColours;
+  std::vector<std::string> texts;
+  int rows = -1;
+  std::string editAfterPick, editAgain, menuText;
+  standin::ui::AnswerNextDialog(
+      "Markered_SetBox", IDCANCEL,
+      {ClickOn(32101), RunCode([&](HWND dialog) {
+         HWND list = GetDlgItem(dialog, 1651);
+         rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+         InvalidateRect(list, nullptr, TRUE);
+         UpdateWindow(list);
+         const standin::gdi::DisplayList painted = standin::gdi::WindowPainting(list);
+         for (const standin::gdi::DrawOp& op : painted.ops) {
+           if (op.call == standin::gdi::Call::FillRect) fills.push_back(op.brush.color);
+           if (!op.text.empty()) textColours.push_back(op.textColor);
+         }
+         texts = standin::gdi::Texts(painted);
+       }),
+       PickRow(1651, 0), RunCode([&](HWND dialog) { editAfterPick = EditText(dialog); }),  // the row is no marker
+       ClickOn(32102), RunCode([&](HWND dialog) {
+         editAgain = EditText(dialog);
+         standin::ui::Step step;
+         step.kind = standin::ui::StepKind::Menu;
+         step.answer = 0;
+         standin::ui::Queue(step);
+         SendMessageA(GetDlgItem(dialog, 1651), WM_RBUTTONDOWN, 0, MAKELPARAM(1, 30000));
+         for (const std::string& t : standin::gdi::Texts(standin::menus::LastShownMenu())) menuText += t + "|";
+       })});
+  ExecuteMarkeredCommand(31724, Result);
+  EXPECT_EQ(rows, 1) << "one row stands for the empty list";
+  char empty[128] = {0};
+  VrSysString(1659, empty, sizeof empty);
+  ASSERT_STRNE(empty, "");
+  auto at = std::find(texts.begin(), texts.end(), std::string(empty));
+  ASSERT_NE(at, texts.end()) << empty;
+  EXPECT_EQ(textColours.at(static_cast<size_t>(at - texts.begin())), RGB(255, 0, 0)) << "in red";
+  EXPECT_NE(std::find(fills.begin(), fills.end(), RGB(192, 192, 192)), fills.end()) << "on light grey";
+  EXPECT_EQ(editAfterPick, "<Jel\xF6letlen>") << "picking the empty-list row chooses no marker";
+  EXPECT_EQ(editAgain, Name(2)) << "choosing a current marker again brings back the former one";
+  EXPECT_NE(menuText.find("'Jel\xF6l\xE9s....' oszlop"), std::string::npos) << menuText;
+  EXPECT_EQ(menuText.find("Igen"), std::string::npos) << menuText;
+  char yes[32] = {0};
+  VrSysString(1640, yes, sizeof yes);
+  EXPECT_STREQ(yes, "Igen") << "the message boxes keep their yes caption";
+}
+
+TEST_F(PlanMarkerCommandsTest, ARefusedNameOfANewMarkerBecomesANameOfItsOwn) {
+  using standin::ui::PickRow;
+  using standin::ui::RunCode;
+  using standin::ui::TypeText;
+  int markers = 0;
+  for (int i = 0; i < 30; ++i) markers += SequenceOf(i) != 0;
+  Current(0);
+  const std::string taken = Name(1);
+  standin::ui::ClearEvents();
+  std::string edit;
+  standin::ui::AnswerNextDialog(
+      "Markered_SetBox", IDOK,
+      {PickRow(1651, markers), TypeText(32111, taken), RunCode([&](HWND dialog) {
+         // Another row chosen while the name edit keeps the focus (the keyboard in the list).
+         LVITEMA state{};
+         state.stateMask = state.state = LVIS_SELECTED | LVIS_FOCUSED;
+         SendMessageA(GetDlgItem(dialog, 1651), LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&state));
+         edit = EditText(dialog);
+       })});
+  ExecuteMarkeredCommand(31724, Result);
+  EXPECT_EQ(MessageBoxes(), 1) << "the name is refused once";
+  EXPECT_EQ(edit, Name(0)) << "the chosen row is current";
+  int fresh = -1;
+  for (int i = 0; i < 30; ++i)
+    if (Name(i).rfind("<\xDAj ", 0) == 0) fresh = i;
+  ASSERT_GE(fresh, 0) << "the new marker keeps a name";
+  EXPECT_EQ(Name(fresh), "<\xDAj " + std::to_string(fresh + 1) + ".>");
+  EXPECT_EQ(SequenceOf(fresh), markers + 1);
+  int named = 0;
+  for (int i = 0; i < 30; ++i) named += Name(i) == taken;
+  EXPECT_EQ(named, 1);
+}
+
+TEST_F(PlanMarkerCommandsTest, DoubleClickActsByColumnWhileThePlanIsWritable) {
+  using standin::ui::RunCode;
+  struct Case {
+    int marker, column, writable;
+    int outline, beeps;  // the marker's outline bit afterwards, beeps
+    const char* why;
+  } cases[] = {
+      {2, 1, 1, 0, 0, "the outline column switches the outline"},
+      {2, 1, 0, 1, 0, "nothing while the plan is not writable"},
+      {0, 0, 1, 1, 1, "markers 0 and 1 keep their names"},
+      {2, 2, 1, 1, 0, "the line column with the outline on opens the line chooser"},
+  };
+  for (const Case& c : cases) {
+    OutLine(c.marker, 1);
+    Current(c.marker);
+    host->plan_writable = c.writable;
+    const int before = Beeps();
+    int position = -1;
+    // OK is greyed while nothing changed.
+    standin::ui::AnswerNextDialog("Markered_SetBox", c.outline == 1 ? IDCANCEL : IDOK, {RunCode([&](HWND dialog) {
+                                    for (int p = 0; p < 30 && position < 0; ++p)
+                                      if (RowData(dialog, p) == c.marker) position = p;
+                                    DoubleClick(dialog, position, c.column);
+                                  })});
+    ExecuteMarkeredCommand(31724, Result);
+    int outline = 0;
+    memcpy(&outline, Set() + kHead + c.marker * kRecord + 65, 4);
+    EXPECT_EQ(outline & 1, c.outline) << c.why;
+    EXPECT_EQ(Beeps() - before, c.beeps) << c.why;
+  }
+  host->plan_writable = 1;
+  Current(2);
+  OutLine(2, 0);
+  const int before = Beeps();
+  standin::ui::AnswerNextDialog("Markered_SetBox", IDCANCEL,
+                                {RunCode([&](HWND dialog) { DoubleClick(dialog, 2, 2); })});
+  ExecuteMarkeredCommand(31724, Result);
+  EXPECT_EQ(Beeps() - before, 1) << "the line column with the outline off beeps";
+}
+
+TEST_F(PlanMarkerCommandsTest, NamesAreEditedInPlaceAndATakenNameIsRefused) {
+  using standin::ui::RunCode;
+  host->plan_writable = 1;
+  Current(2);
+  const std::string third = Name(3);
+  standin::ui::ClearEvents();
+  std::string editAfter;
+  standin::ui::AnswerNextDialog(
+      "Markered_SetBox", IDOK,
+      {RunCode([&](HWND dialog) {
+         TypeInPlace("Sz\xE9tszerelt", VK_RETURN);
+         DoubleClick(dialog, 2, 0);
+         editAfter = EditText(dialog);
+       }),
+       RunCode([&](HWND dialog) {
+         TypeInPlace("Sz\xE9tszerelt", VK_RETURN);  // marker 3 takes marker 2's new name
+         DoubleClick(dialog, 3, 0);
+       })});
+  ExecuteMarkeredCommand(31724, Result);
+  EXPECT_EQ(Name(2), "Sz\xE9tszerelt") << "the edited name is the marker's";
+  EXPECT_EQ(Name(3), third) << "a taken name gives the old one back";
+  EXPECT_EQ(MessageBoxes(), 1) << "the taken name is refused once";
+  EXPECT_EQ(editAfter, "Sz\xE9tszerelt") << "the editor's text reaches the name edit";
+  int fresh = 0;
+  for (int i = 0; i < 30; ++i) fresh += Name(i).rfind("<\xDAj ", 0) == 0;
+  EXPECT_EQ(fresh, 0) << "the list's placeholder row stays unnamed";
+}
+
+TEST_F(PlanMarkerCommandsTest, DraggedRowsMoveWithinTheListAndLeaveItOutsideIt) {
+  using standin::ui::RunCode;
+  Name(4, "Fifth");
+  Sequence(4, 5);
+  Current(4);
+  LPARAM atTwo = -1, atZero = -1;
+  bool dragOfMarker0 = true;
+  int rowsBefore = 0, rowsAfter = 0;
+  standin::ui::AnswerNextDialog(
+      "Markered_SetBox", IDOK,
+      {RunCode([&](HWND dialog) {
+         rowsBefore = static_cast<int>(SendMessageA(GetDlgItem(dialog, 1651), LVM_GETITEMCOUNT, 0, 0));
+         DragRow(dialog, 4, 0);
+         atTwo = RowData(dialog, 2);
+         atZero = RowData(dialog, 0);
+         DragRow(dialog, 2, -1);  // out of the list: removed
+         rowsAfter = static_cast<int>(SendMessageA(GetDlgItem(dialog, 1651), LVM_GETITEMCOUNT, 0, 0));
+         LVITEMA state{};
+         state.stateMask = state.state = LVIS_SELECTED | LVIS_FOCUSED;
+         SendMessageA(GetDlgItem(dialog, 1651), LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&state));
+         NMLISTVIEW begin{};
+         begin.hdr.hwndFrom = GetDlgItem(dialog, 1651);
+         begin.hdr.idFrom = 1651;
+         begin.hdr.code = LVN_BEGINDRAG;
+         begin.iItem = 0;
+         SendMessageA(dialog, WM_NOTIFY, 1651, reinterpret_cast<LPARAM>(&begin));
+         dragOfMarker0 = IsListControlDragActive() != 0;
+         SendMessageA(dialog, WM_LBUTTONUP, 0, 0);
+       })});
+  ExecuteMarkeredCommand(31724, Result);
+  EXPECT_EQ(atTwo, 4) << "dropped on the first row, it goes to position 2";
+  EXPECT_EQ(atZero, 0);
+  EXPECT_EQ(rowsAfter, rowsBefore - 1) << "dropped outside the list, it is removed";
+  EXPECT_FALSE(dragOfMarker0) << "markers 0 and 1 are not dragged";
+  for (int i = 0; i < 30; ++i) EXPECT_NE(Name(i), "Fifth");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(SequenceOf(i), i + 1) << i;
 }
 
 }  // namespace

@@ -3,71 +3,13 @@
 // module opens page 1, cells are written through the module's accessors and the page is saved,
 // the module is unloaded (31999) and loaded again, and the cells read back the same. The sheet is
 // written as SVG.
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <regex>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include "host_program.h"
-#include "runner.h"
-#include "testsupport/scratch.h"
+#include "host_run_fixture.h"
 
 namespace {
 
-bool Exists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
+using namespace schemora_e2e;
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The point lists of the SVG's polylines and the contents of its texts.
-std::vector<std::string> Polylines(const std::string& svg) {
-  std::vector<std::string> out;
-  const std::regex polyline("<polyline points=\"([^\"]*)\"");
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), polyline); it != std::sregex_iterator(); ++it)
-    out.push_back((*it)[1]);
-  return out;
-}
-std::vector<std::string> SvgTexts(const std::string& svg) {
-  std::vector<std::string> out;
-  const std::regex text("<text [^>]*>([^<]*)</text>");
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator(); ++it)
-    out.push_back((*it)[1]);
-  return out;
-}
-size_t Count(const std::vector<std::string>& list, const std::string& item) {
-  size_t n = 0;
-  for (const std::string& i : list) n += i == item;
-  return n;
-}
-
-// A scratch copy of the installation with a user who signs in without a dialog, and the host run
-// on a script there.
-class SchemoraInTheHost : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
-    for (const char* file : {"Hubrix.Dll", "Schemora.Dll", "SchemoraFacility.Dll"})
-      if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
-    root.CopyInstallation();
-    root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
-  }
-  int Run(const std::string& script) {
-    root.WriteFile("test.script", script);
-    host::HostOptions options;
-    options.root = root.path();
-    options.scriptPath = root.Host("test.script");
-    return host::RunHost(options, out, err);
-  }
-  testsupport::ScratchRoot root;
-  std::ostringstream out, err;
-};
+class SchemoraInTheHost : public HostRun {};
 
 TEST_F(SchemoraInTheHost, CellsSurviveUnloadAndReload) {
   const int result = Run(

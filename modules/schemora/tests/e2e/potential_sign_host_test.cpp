@@ -2,48 +2,13 @@
 // database holds potential "L1" with the own prefix "X" before its name, and page 1 shows it at
 // cell (30, 10) on a horizontal wire. The module opens the page, the host repaints it ("svg <path>
 // display"), and the sign is drawn as "X-L1" in its frame above the wire.
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <regex>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include "host_program.h"
-#include "runner.h"
-#include "testsupport/scratch.h"
+#include "host_run_fixture.h"
 
 namespace {
 
-bool Exists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
+using namespace schemora_e2e;
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class PotentialSignInTheHost : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
-    for (const char* file : {"Hubrix.Dll", "Schemora.Dll", "SchemoraFacility.Dll"})
-      if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
-    root.CopyInstallation();
-    root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
-  }
-  int Run(const std::string& script) {
-    root.WriteFile("test.script", script);
-    host::HostOptions options;
-    options.root = root.path();
-    options.scriptPath = root.Host("test.script");
-    return host::RunHost(options, out, err);
-  }
-  testsupport::ScratchRoot root;
-  std::ostringstream out, err;
-};
+class PotentialSignInTheHost : public HostRun {};
 
 TEST_F(PotentialSignInTheHost, TheRepaintDrawsTheSignWithItsPrefix) {
   const int result = Run(

@@ -2,56 +2,13 @@
 // each of two mounting places, the user starts command 13022 and clicks the two terminals; the
 // page is saved, the module unloaded and loaded again, and the grid holds the wire and its one
 // cable mark; the repainted sheet shows both.
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <regex>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include "host_program.h"
-#include "runner.h"
-#include "testsupport/scratch.h"
+#include "host_run_fixture.h"
 
 namespace {
 
-bool Exists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
+using namespace schemora_e2e;
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> Polylines(const std::string& svg) {
-  std::vector<std::string> out;
-  const std::regex polyline("<polyline points=\"([^\"]*)\"");
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), polyline); it != std::sregex_iterator(); ++it)
-    out.push_back((*it)[1]);
-  return out;
-}
-
-class WireCommandInTheHost : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
-    for (const char* file : {"Hubrix.Dll", "Schemora.Dll", "SchemoraFacility.Dll"})
-      if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
-    root.CopyInstallation();
-    root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
-  }
-  int Run(const std::string& script) {
-    root.WriteFile("test.script", script);
-    host::HostOptions options;
-    options.root = root.path();
-    options.scriptPath = root.Host("test.script");
-    return host::RunHost(options, out, err);
-  }
-  testsupport::ScratchRoot root;
-  std::ostringstream out, err;
-};
+class WireCommandInTheHost : public HostRun {};
 
 TEST_F(WireCommandInTheHost, AWireBetweenTwoPlacesIsStoredWithItsCableMarkAndDrawn) {
   const int result = Run(

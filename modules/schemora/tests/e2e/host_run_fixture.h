@@ -1,0 +1,70 @@
+// What the circuit module's end-to-end tests share: a scratch copy of the installation with a user
+// who signs in without a dialog, the stand-in host run on a script there, and readers of the files
+// and SVG sheets that a run leaves.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host_program.h"
+#include "runner.h"
+#include "testsupport/scratch.h"
+
+namespace schemora_e2e {
+
+inline bool Exists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
+
+inline std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The point lists of the SVG's polylines and the contents of its texts.
+inline std::vector<std::string> Polylines(const std::string& svg) {
+  std::vector<std::string> out;
+  const std::regex polyline("<polyline points=\"([^\"]*)\"");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), polyline); it != std::sregex_iterator(); ++it)
+    out.push_back((*it)[1]);
+  return out;
+}
+inline std::vector<std::string> SvgTexts(const std::string& svg) {
+  std::vector<std::string> out;
+  const std::regex text("<text [^>]*>([^<]*)</text>");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator(); ++it)
+    out.push_back((*it)[1]);
+  return out;
+}
+inline size_t Count(const std::vector<std::string>& list, const std::string& item) {
+  size_t n = 0;
+  for (const std::string& i : list) n += i == item;
+  return n;
+}
+
+class HostRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
+    for (const char* file : {"Hubrix.Dll", "Schemora.Dll", "SchemoraFacility.Dll"})
+      if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+    root.CopyInstallation();
+    root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  }
+  int Run(const std::string& script) {
+    root.WriteFile("test.script", script);
+    host::HostOptions options;
+    options.root = root.path();
+    options.scriptPath = root.Host("test.script");
+    return host::RunHost(options, out, err);
+  }
+  testsupport::ScratchRoot root;
+  std::ostringstream out, err;
+};
+
+}  // namespace schemora_e2e

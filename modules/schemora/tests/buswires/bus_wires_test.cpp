@@ -206,3 +206,42 @@ TEST_F(BusWires, WithoutGroupsTheSelectionListsEveryBusWireByOrder) {
 
 }  // namespace
 }  // namespace schemoratest
+
+namespace schemoratest {
+namespace {
+
+using namespace schemora;
+
+TEST_F(BusWires, TheCurrentBusWireStaysAUsedSlotAndMovesWithinTheOrder) {
+  Name(3, "PE", 3);
+  BusWireSelectionState& b = BusWireSelection();
+  b.currentBusWire = 3;
+  common::PlanData().busWires.wire_order[3] = 0;  // deleted
+  GetCurrentBusWireIndex(3);
+  EXPECT_EQ(b.currentBusWire, 7) << "no slot has order 3 now: the one with the highest order";
+  b.currentBusWire = -1;
+  GetCurrentBusWireIndex(-1);
+  EXPECT_EQ(b.currentBusWire, 0) << "none and no order: order 1";
+
+  ASSERT_EQ(RebuildBusWireOrder(), 2);
+  b.currentBusWire = 0;
+  EXPECT_EQ(MoveCurrentBusWireInOrder(5), 0) << "beyond the list";
+  EXPECT_EQ(b.orderChanged, 0);
+  EXPECT_EQ(MoveCurrentBusWireInOrder(1), 0);
+  EXPECT_EQ(BusWireAtPosition(0), 7);
+  EXPECT_EQ(BusWireAtPosition(1), 0);
+  EXPECT_EQ(b.orderChanged, 1);
+  EXPECT_EQ(common::PlanData().busWires.wire_order[0], 1) << "the table's order bytes are not touched";
+}
+
+TEST_F(BusWires, RubberBandsReportAnUnknownPhase) {
+  KorVezetekRubber(0);
+  KorVezetekNevRubber(1);
+  const std::vector<std::string> errors = drawcore::RubberErrors();
+  ASSERT_GE(errors.size(), 2u);
+  EXPECT_EQ(errors[errors.size() - 2], "030.011");
+  EXPECT_EQ(errors.back(), "030.012");
+}
+
+}  // namespace
+}  // namespace schemoratest

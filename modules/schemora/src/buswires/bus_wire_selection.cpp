@@ -13,7 +13,7 @@
 
 namespace schemora {
 
-const char kNoBusWireGroupsRow[] = "Nincsenek k\xf6rvezet\xe9kcsoportok megadva a mez\xf5ben!!!";
+const char kNoBusWireGroupsRow[] = "Nincsenek k\xf6rvezet\xe9kcsoportok megadva a mez\xf5" "ben!!!";
 const char kAllBusWireGroupsRow[] = "A mez\xf5 minden k\xf6rvezet\xe9kcsoportja";
 const char kUngroupedBusWiresRow[] = "K\xf6rvezet\xe9kek, amelyek nincsenek csoporthoz rendelve!!!";
 

@@ -12,6 +12,9 @@
 #include "common/project/plan_data_segments.h"
 #include "records/project_settings_record.h"
 
+// After <windows.h>, whose DrawText macro names the painting call too.
+#include <standin/display_list.h>
+
 namespace schemoratest {
 namespace {
 
@@ -241,6 +244,60 @@ TEST_F(BusWires, RubberBandsReportAnUnknownPhase) {
   ASSERT_GE(errors.size(), 2u);
   EXPECT_EQ(errors[errors.size() - 2], "030.011");
   EXPECT_EQ(errors.back(), "030.012");
+}
+
+}  // namespace
+}  // namespace schemoratest
+
+namespace schemoratest {
+namespace {
+
+using namespace schemora;
+
+TEST_F(BusWires, TheSpecialRowsOfTheGroupListAreNamedAndColoured) {
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 600, 20);
+  SelectObject(dc, bitmap);
+  ListControlDesc desc{};
+  desc.control_id = 1651;
+  desc.column_count = 5;
+  struct Case { bool groups; LPARAM data; UINT state; const char* text; COLORREF colour; const char* why; };
+  const Case kCases[] = {
+      {false, 0, 0, "Nincsenek k\xf6rvezet\xe9kcsoportok megadva a mez\xf5" "ben!!!", 255, "no groups: the one row, red"},
+      {false, 0, ODS_SELECTED, "Nincsenek k\xf6rvezet\xe9kcsoportok megadva a mez\xf5" "ben!!!", 255, "selected"},
+      {true, 0, 0, "A mez\xf5 minden k\xf6rvezet\xe9kcsoportja", 0xff0000, "with groups: the all-groups row"},
+      {true, 33, 0, "K\xf6rvezet\xe9kek, amelyek nincsenek csoporthoz rendelve!!!", 255, "the ungrouped row"},
+  };
+  for (const Case& c : kCases) {
+    if (c.groups && OrderedBusWireGroups() == 0) {
+      BusWireTable& t = common::PlanData().busWires;
+      strcpy(t.group_names[2], "Power");
+      t.group_order[2] = 1;
+      RebuildBusWireOrder();
+    }
+    const size_t before = standin::gdi::BitmapPainting(bitmap).ops.size();
+    DRAWITEMSTRUCT item{};
+    item.CtlID = 1651;
+    item.itemData = static_cast<ULONG_PTR>(c.data);
+    item.itemState = c.state;
+    item.hDC = dc;
+    item.rcItem = RECT{0, 0, 600, 18};
+    DrawBusWireGroupItem(&item, nullptr, &desc, nullptr, SIZE{48, 16}, nullptr);
+    std::string text;
+    COLORREF colour = 0;
+    const std::vector<standin::gdi::DrawOp> ops = standin::gdi::BitmapPainting(bitmap).ops;
+    for (size_t i = before; i < ops.size(); ++i)
+      if (ops[i].call == standin::gdi::Call::DrawText) {
+        text = ops[i].text;
+        colour = ops[i].textColor;
+      }
+    EXPECT_EQ(text, c.text) << c.why;
+    EXPECT_EQ(colour, c.colour) << c.why;
+  }
+  DeleteDC(dc);
+  DeleteObject(bitmap);
+  ReleaseDC(nullptr, screen);
 }
 
 }  // namespace

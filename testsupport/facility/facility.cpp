@@ -311,3 +311,32 @@ int MakeWirePage() {
 }
 
 }  // namespace
+
+// ---- Bus wires and page connections: page 1 of field 1 empty but for a junction point at cell
+// (40, 30), and a bus-wire table of two bus wires, "L1" (slot 0, order 1) and "N" (slot 1, order
+// 2), without groups. ----
+namespace {
+
+int MakeBusWirePage() {
+  const std::vector<uint32_t> empty(kGridCells, 0);
+  std::vector<uint32_t> halo(kGridCells, 0);
+  halo[static_cast<size_t>(30 * kGridColumns + 40)] = 1u << 16;
+  if (!StorePage(halo, empty, empty, empty, empty)) return 1;
+  std::vector<uint8_t> bytes(sizeof(BusWireTable), 0);
+  BusWireTable* table = reinterpret_cast<BusWireTable*>(bytes.data());
+  memcpy(table->version, "V10.0", 6);
+  for (int slot = 0; slot < kBusWires; ++slot) snprintf(table->wire_names[slot], 11, "? -%i.", slot + 1);
+  snprintf(table->wire_names[0], 11, "L1");
+  snprintf(table->wire_names[1], 11, "N");
+  table->wire_order[0] = 1;
+  table->wire_order[1] = 2;
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  const bool ok = DataBaseSegmensWrite(kUnit, 0, 3, 1, bytes.data(), static_cast<int>(bytes.size())) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when the field store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeBusWirePage(void) { return MakeBusWirePage(); }

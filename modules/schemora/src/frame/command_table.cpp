@@ -45,6 +45,16 @@ CommandResult WireDelete(const Command&) {
   return Consumed();
 }
 
+// Commands 10031/13023 (the bus-wire connection) and 10111 (a page connection element's dialog).
+CommandResult BusWireConnect(const Command&) {
+  StartBusWireConnectCommand();
+  return Consumed();
+}
+CommandResult PageConnectPick(const Command&) {
+  StartPickPageConnectElement();
+  return Consumed();
+}
+
 const CommandEntry kTable[] = {
     // Module frame and pages.
     {101, 101, P::Own, 0, 0, CloseCommand, "close the module"},
@@ -121,8 +131,8 @@ const CommandEntry kTable[] = {
     // Wires, bus wires, cables and connections.
     {10030, 10030, P::A, 0, 0, WireConnect, "connect wires"},
     {13022, 13022, P::A, 0, 0, WireConnect, "connect wires"},
-    {10031, 10031, P::A, 0, 0, NB, "connect a bus wire \"KorvezetekValasztBox\""},
-    {13023, 13023, P::A, 0, 0, NB, "connect a bus wire \"KorvezetekValasztBox\""},
+    {10031, 10031, P::A, 0, 0, BusWireConnect, "connect a bus wire \"KorvezetekValasztBox\""},
+    {13023, 13023, P::A, 0, 0, BusWireConnect, "connect a bus wire \"KorvezetekValasztBox\""},
     {10034, 10034, P::B, 0, 0, NB, "bus-wire list \"KorvezetekListaBox\""},
     {10104, 10104, P::A, 0, 0, NB, "bus-wire command"},
     {10108, 10108, P::A, 0, 0, NB, "bus-wire command"},
@@ -133,7 +143,8 @@ const CommandEntry kTable[] = {
     {13030, 13030, P::A, 0, 0, NB, "connection command"},
     {13035, 13036, P::A, 0, 0, NB, "connection command"},
     {10106, 10107, P::A, 0, 0, NB, "connection command"},
-    {10111, 10112, P::A, 0, 0, NB, "connection command"},
+    {10111, 10111, P::A, 0, 0, PageConnectPick, "page connection element \"LapKapcsolatBox\""},
+    {10112, 10112, P::A, 0, 0, NB, "connection command"},
     {13031, 13031, P::A, 0, 0, NB, "connection command"},
     {10115, 10116, P::A, 0, 0, NB, "connection command"},
     {16006, 16006, P::A, 0, 0, NB, "connection name \"ConnectNameBox\""},

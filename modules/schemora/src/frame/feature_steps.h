@@ -26,6 +26,16 @@ void StartCableMarkPlace();
 void StartCableMarkDelete();
 void StartWireDelete();
 
+// buswires/: the bus-wire connection (13023, 10031), its direction modes (31720-31723: which 1
+// "Vertical", 0 "Horizontal") and their settings (1 load at the init, 0 store at the exit), and the
+// selection state set up for a plan's bus wires.
+void StartBusWireConnectCommand();
+void SetBusWireDirectionMode(int which, int value);
+void LoadOrSaveBusWireDirections(int load);
+void InitBusWireGroupSelection();
+// pageconnect/: command 10111, a page connection element picked and its dialog opened.
+void StartPickPageConnectElement();
+
 // mirror/: command 10124, the contact mirror (its settings dialog, then the chosen run).
 void ContactMirrorCommand(HWND owner);
 

@@ -96,7 +96,10 @@ CommandResult ExportDxfCommand(const Command&) {
 
 void ReloadWireTypesIfFieldChanged(int fieldBefore) {
   const ProjectSettingsRecord* s = Settings();
-  if (s && s->current_field != fieldBefore) LoadPlanWireTable();
+  if (s && s->current_field != fieldBefore) {
+    LoadPlanWireTable();
+    InitBusWireGroupSelection();
+  }
 }
 
 CommandResult LogViewerGoToCommand(const Command& c) {
@@ -166,13 +169,15 @@ CommandResult BlockIdentifiedOption(const Command& c) {
 CommandResult BusWireGroupPassOption(const Command& c) {
   static const int kRunning[] = {13023};
   if (!OptionApplies(kRunning, 1)) return PassToHost();
-  return NotBuiltYet(c);
+  SetBusWireDirectionMode(1, c.id == 31721 ? 1 : 0);  // "Vertical" off (31720) or on (31721)
+  return Consumed();
 }
 
 CommandResult BusWireGroupKeepOption(const Command& c) {
   static const int kRunning[] = {13023};
   if (!OptionApplies(kRunning, 1)) return Consumed();
-  return NotBuiltYet(c);
+  SetBusWireDirectionMode(0, c.id == 31723 ? 1 : 0);  // "Horizontal" off (31722) or on (31723)
+  return Consumed();
 }
 
 CommandResult NavigatorCommand(const Command& c) {

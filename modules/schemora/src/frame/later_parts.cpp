@@ -10,15 +10,12 @@ namespace schemora {
 void ReleaseLogicalBlockBuffers() {}
 // The settings keep their defaults; nothing was changed that could be stored.
 void LoadStoreBlockSettings(int) {}
-void LoadStoreBusWireSettings(int) {}
 void LoadStoreDevicePartMoveSettings(int) {}
 void LoadBoxPictureSettings() {}
 void StoreBoxPictureSettings() {}
 // No plan was appended.
 void FreePlanAppendBlocks() {}
 void FreePlanAppendLists() {}
-// No bus-wire group is chosen.
-void InitBusWireGroupSelection() {}
 
 int PageConnectionTargetRoutine(HWND) {
   ReportNotBuilt(27104, "page connection target");

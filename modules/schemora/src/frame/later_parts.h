@@ -1,6 +1,6 @@
 // Services of the circuit module's later parts that the frame already calls: the block commands'
-// buffers and settings, the highlight markers, the plan append, the box-picture, bus-wire and
-// device-part-move settings, the bus-wire group choice, the page-connection
+// buffers and settings, the highlight markers, the plan append, the box-picture and
+// device-part-move settings, the page-connection
 // routines, and the two page-tree services of the central library. Until a part lands, its service
 // has nothing to do: nothing of it was allocated, read or changed, so there is nothing to free,
 // store or undo. The part that lands replaces its entries in later_parts.cpp.
@@ -13,11 +13,10 @@
 
 namespace schemora {
 
-// Block work buffers (command 25005 and the exit); block, bus-wire and device-part-move settings
+// Block work buffers (command 25005 and the exit); block and device-part-move settings
 // (1 load, 0 store).
 void ReleaseLogicalBlockBuffers();
 void LoadStoreBlockSettings(int load);
-void LoadStoreBusWireSettings(int load);
 void LoadStoreDevicePartMoveSettings(int load);
 // Box-picture settings of the device dialogs.
 void LoadBoxPictureSettings();
@@ -25,8 +24,6 @@ void StoreBoxPictureSettings();
 // The plan-append work blocks.
 void FreePlanAppendBlocks();
 void FreePlanAppendLists();
-// The bus-wire group choice.
-void InitBusWireGroupSelection();
 // The routines of the connection dialog (commands 27104 and 27105).
 int PageConnectionTargetRoutine(HWND dialog);
 int PageConnectionListRoutine(HWND dialog);

@@ -41,7 +41,7 @@ void ExitCircuitModule() {
   ResetHighlightMarkerList();
   FreePlanAppendBlocks();
   LoadStoreBlockSettings(0);
-  LoadStoreBusWireSettings(0);
+  LoadOrSaveBusWireDirections(0);
   LoadStoreDevicePartMoveSettings(0);
   CloseAllQualifiedDataBase(MainWindow());
   FreePlanAppendLists();

@@ -211,7 +211,7 @@ int InitCircuitModule() {
   EnabledToolBarAll();
   SetTranslationButtons();
   LoadStoreBlockSettings(1);
-  LoadStoreBusWireSettings(1);
+  LoadOrSaveBusWireDirections(1);
   LoadStoreDevicePartMoveSettings(1);
   ViewSet();
   SetSrollButtom();

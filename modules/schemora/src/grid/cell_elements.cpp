@@ -104,7 +104,8 @@ void DrawAllCellSymbols(int mode) {
   if (!Planes().usable()) return;
   for (int r = 0; r < kGridRows; ++r)
     for (int c = 0; c < kGridColumns; ++c)
-      if ((HaloOf(c, r) & (kHaloElement | kHaloOrigin)) == (kHaloElement | kHaloOrigin))
+      if ((HaloOf(c, r) & (kHaloElement | kHaloOrigin)) == (kHaloElement | kHaloOrigin) ||
+          ((HaloOf(c, r) & kHaloElement) && CellPart(c, r) == kPartBusWireLabel))
         DrawCellElement(mode, r * kGridColumns, c, r);
 }
 
@@ -186,8 +187,9 @@ void DrawBoxDeviceFrame(int mode, int column, int row) {
 void DrawCellElement(int mode, int rowTimes80, int column, int row) {
   if (!OnGrid(column, row)) return;
   const uint32_t halo = HaloOf(column, row);
-  if (!(halo & kHaloElement) || !(halo & kHaloOrigin)) return;
   const int part = CellPart(column, row), device = CellDevice(column, row);
+  // A bus-wire label is anchored by the element bit alone (it has no origin of its own).
+  if (!(halo & kHaloElement) || (!(halo & kHaloOrigin) && part != kPartBusWireLabel)) return;
   const int rotation = CellRotation(column, row);
   const double x = CellX(column), y = CellY(row);
   if (part <= kLastSymbolPart) {

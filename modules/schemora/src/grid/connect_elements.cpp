@@ -44,23 +44,31 @@ int FieldPageOffset(int field) {
 
 }  // namespace
 
-void ConnectElementText(int column, int row, char* text) {
-  if (!text) return;
+namespace {
+
+// The text of a connection element from its flags and target.
+void ConnectTextOf(bool fieldConnection, bool named, int field, int page, int column, int row, char* text) {
   text[0] = 0;
-  const uint32_t kieg = KiegOf(column, row), wire = WireOf(column, row);
-  const int field = TargetField(column, row);
-  if (kieg & kKiegFieldConnection) {
-    if ((kieg & kKiegNamedConnection) || field == 0) return;
+  if (fieldConnection) {
+    if (named || field == 0) return;
     snprintf(text, 32, "%i. m\xe9z\xf5..", field);
     return;
   }
-  const int page = static_cast<int>((wire >> 7) & 0x1FF);
   if (page == 0) {
     strcpy(text, "??" "/" "??");
     return;
   }
-  FormatCrossReference(page + FieldPageOffset(field), static_cast<int>((wire >> 16) & 0xFF),
-                       static_cast<int>((wire >> 24) & 0xFF), text);
+  FormatCrossReference(page + FieldPageOffset(field), column, row, text);
+}
+
+}  // namespace
+
+void ConnectElementText(int column, int row, char* text) {
+  if (!text) return;
+  const uint32_t kieg = KiegOf(column, row), wire = WireOf(column, row);
+  ConnectTextOf((kieg & kKiegFieldConnection) != 0, (kieg & kKiegNamedConnection) != 0, TargetField(column, row),
+                static_cast<int>((wire >> 7) & 0x1FF), static_cast<int>((wire >> 16) & 0xFF),
+                static_cast<int>((wire >> 24) & 0xFF), text);
 }
 
 void DrawCellConnectElement(int mode, int rowTimes80, int column, int row) {
@@ -69,12 +77,21 @@ void DrawCellConnectElement(int mode, int rowTimes80, int column, int row) {
 
 void DrawConnectElementSymbol(int mode, int rowTimes80, int column, int row) {
   (void)rowTimes80;
+  if (!OnGrid(column, row) || !IsConnectElement(column, row)) return;
+  const uint32_t kieg = KiegOf(column, row), wire = WireOf(column, row);
+  DrawConnectElementFigure(mode, CellX(column), CellY(row), (kieg & kKiegFieldConnection) != 0,
+                           (kieg & kKiegNamedConnection) != 0, CellRotation(column, row), TargetField(column, row),
+                           static_cast<int>((wire >> 7) & 0x1FF), static_cast<int>((wire >> 16) & 0xFF),
+                           static_cast<int>((wire >> 24) & 0xFF));
+}
+
+void DrawConnectElementFigure(int mode, double x, double y, int fieldConnection, int texts, int rotation,
+                              int targetField, int page, int column, int row) {
   const ProjectSettingsRecord* s = Settings();
-  if (!s || !OnGrid(column, row) || !IsConnectElement(column, row)) return;
-  const double x = CellX(column), y = CellY(row);
-  const int rotation = CellRotation(column, row);
+  if (!s) return;
+  rotation &= 3;
   char text[32];
-  ConnectElementText(column, row, text);
+  ConnectTextOf(fieldConnection != 0, texts != 0, targetField, page, column, row, text);
   if (text[0]) {
     const double d = s->connection_text_offset;
     static const double kOffset[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
@@ -83,7 +100,7 @@ void DrawConnectElementSymbol(int mode, int rowTimes80, int column, int row) {
     DrawStyledText(mode, s->connection_text_style, x + d * kOffset[rotation][0], y + d * kOffset[rotation][1], angle,
                    alignment, text);
   }
-  // The arrow (a, b), (0, 0), (-a, b), turned with the element and moved to the cell point.
+  // The arrow (a, b), (0, 0), (-a, b), turned with the element and moved to the point.
   ApplDllVezMu* host = Host();
   if (!host || !host->drawing_settings) return;
   const double a = s->arrow_size_1, b = s->arrow_size_2;
@@ -98,6 +115,13 @@ void DrawConnectElementSymbol(int mode, int rowTimes80, int column, int row) {
   LineTranszformacio();
   SetTranszform(0, nullptr, nullptr, nullptr);
   Callbacks().lineDraw(mode);
+}
+
+void DrawingPointToClientPoint(double x, double y, int* clientX, int* clientY) {
+  POINT p{0, 0};
+  PointFromUserToSreen(x, y, &p);
+  if (clientX) *clientX = p.x;
+  if (clientY) *clientY = p.y;
 }
 
 void DrawCellBusWireName(int mode, int column, int rowTimes80, int row) {

@@ -13,6 +13,7 @@
 #include "grid/cell_bits.h"
 #include "grid/connect_point_drawing.h"
 #include "grid/sheet_drawing.h"
+#include "terminals/wire_line_steps.h"
 #include "libs/sheet/logical_page.h"
 #include "records/project_settings_record.h"
 
@@ -164,6 +165,11 @@ int PlaceConnectPointAtCell(int type, int stripIndex, uint32_t options, int colu
   sheet::MarkLogicalPageChanged();
   DrawCellConnectPoint(3, column, row, 1);
   if (twoCell) DrawCellConnectPoint(3, pc, pr, 0);
+  // Drawn wire lines over the new point get their gap there; a line from one cell of a new
+  // two-cell terminal to the other is taken away.
+  if (twoCell) DeleteWireLinesBetweenCells(column, row, pc, pr);
+  RecutWireLinesAtCell(column, row);
+  if (twoCell) RecutWireLinesAtCell(pc, pr);
   return 2;
 }
 

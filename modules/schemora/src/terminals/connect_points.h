@@ -18,7 +18,8 @@ constexpr uint32_t kOptionTwoCellReversed = 1u << 19;
 // Places a connection point of the type (0 junction, 1 screw connection point, only on a bus-wire
 // cell, 2..31 a terminal of strip-list entry type - 2) with the strip index and the option word at
 // the cell: 2 when placed, -1 when refused (after a beep: a symbol cell, a place-area cell, or a
-// cell of another two-cell terminal).
+// cell of another two-cell terminal). Drawn wire lines through the new point are cut there, and a
+// line between the two cells of a new two-cell terminal is deleted.
 int PlaceConnectPointAtCell(int type, int stripIndex, uint32_t options, int column, int row);
 
 // The kind a wire end at the cell gets: the remembered kind for bus-wire ends on a bus-wire cell,

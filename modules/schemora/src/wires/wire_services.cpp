@@ -1,22 +1,36 @@
-// The wire commands' services as they are while those commands are missing (see wire_services.h).
+// The wire commands' services (see wire_services.h): the connection texts of pageconnect/, the
+// drawn wire lines of this folder; the wire lines of an area are still to come.
 #include "wires/wire_services.h"
 
 #include "grid/wire_steps.h"
+#include "wires/wire_lines.h"
 
 namespace schemora {
 
+// pageconnect/ (declared here, not included, so that wires/ stays below the folder that uses it).
+void DrawCellConnectTexts(int column, int row, char* text1, char* text2, int writeFlag, int deleteFlag, int drawFlag,
+                          int highlightFlag, int drawMode);
+char* FindConnectTextRecordAtCell(int column, int row, int readFlag, int deleteFlag);
+
 namespace {
 
-void NoConnectTexts(int, int, int, int) {}
-int NoConnectTextRecord(int, int, int, int) { return 0; }
-void NoRecordPotencials(int, int) {}
+// The connection texts of a connection element drawn, or (with the element going) erased and
+// deleted.
+void ConnectTexts(int column, int row, int flags, int mode) {
+  char first[128], second[128];
+  const int erase = flags == kConnectTextsErase ? 1 : 0;
+  DrawCellConnectTexts(column, row, first, second, 0, erase, 1, 0, mode);
+}
+int ConnectTextRecord(int column, int row, int readFlag, int deleteFlag) {
+  return FindConnectTextRecordAtCell(column, row, readFlag, deleteFlag) ? 1 : 0;
+}
 int NoWireLinesInArea(double, double, double, double) { return 0; }
-void NoJoin(int, int, int, int, int) {}
 
 }  // namespace
 
 WireServices& WireCommandServices() {
-  static WireServices services = {NoConnectTexts, NoConnectTextRecord, NoRecordPotencials, NoWireLinesInArea, NoJoin};
+  static WireServices services = {ConnectTexts, ConnectTextRecord, DrawPotencialSignsAlongLine, NoWireLinesInArea,
+                                   JoinWireLinesAtCells};
   return services;
 }
 

@@ -1,8 +1,8 @@
 // The services of the wire and connection commands that the wire engine and the wire-record
-// operations call: the name texts of named page and field connections (host text records of
-// graphic type 20004), the host's wire line records of an area, and the joining of two wire line
-// records. They come with the wire commands; until then each does nothing (a sheet has no name
-// texts and no line records that these commands made), and tests put doubles here.
+// operations call: the connection texts beside a page or field connection (pageconnect/), the
+// potential signs along a drawn wire line and the joining of two wire line records (wires/), and
+// the host's wire line records of an area, which does nothing until its command comes. Tests put
+// doubles here.
 #pragma once
 
 namespace schemora {

@@ -139,11 +139,15 @@ TEST_F(Dispatch, RunningCommandOptions) {
   };
   for (const Case& c : kCases) {
     host->running_command_id = c.running;
+    host->menu_state_bits = 0x80;
     standin::ClearCallLog();
     const size_t messages = drawcore::MessageLog().size();
     EXPECT_EQ(Command(c.id), c.result) << c.why;
     EXPECT_EQ(Logged("host command"), c.toHost) << c.why;
-    EXPECT_EQ(drawcore::MessageLog().size() > messages, c.ran) << c.why;
+    // A handler that ran says "not built yet", or (the bus-wire directions) shows its modes in
+    // the menu bits.
+    const bool ran = drawcore::MessageLog().size() > messages || (host->menu_state_bits & 0xC000) != 0;
+    EXPECT_EQ(ran, c.ran) << c.why;
   }
   host->menu_state_bits = 0;
   host->running_command_id = 25008;

@@ -1,0 +1,84 @@
+// The page connection file reader: the input is a field's "PageWire.Inf" as the analysis (or an
+// older program) left it. The circuit module reads the record of an element from it and, in write
+// mode, updates that record or appends one; both are run, the write on the input and again on
+// what the first write left.
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <drawcore/testing.h>
+
+#include "common/base/module_state.h"
+#include "fuzz_support.h"
+#include "pageconnect/page_connect_file.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/ond.h"
+#include "records/project_settings_record.h"
+#include "records/system_state_block.h"
+
+namespace {
+
+const char kFile[] = "Projects/Proj.All/MEZO_1/PageWire.Inf";
+
+// The circuit module's state with a project "Proj" and its field 1.
+void Project() {
+  static bool ready = [] {
+    fuzz::MakeFolder("Projects/Proj.All/MEZO_1");
+    static std::vector<uint8_t> ondBytes(sizeof(Ond), 0);
+    static std::vector<uint8_t> settings(sizeof(ProjectSettingsRecord), 0);
+    static SystemStateBlock system;
+    memset(&system, 0, sizeof system);
+    strcpy(system.projects_folder, "C:\\Projects\\");
+    strcpy(system.project_name, "Proj");
+    common::ModuleState& m = common::Module();
+    m.host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
+    m.ond = reinterpret_cast<Ond*>(ondBytes.data());
+    m.ond->system_state = &system;
+    m.settings = reinterpret_cast<ProjectSettingsRecord*>(settings.data());
+    m.settings->current_field = 1;
+    m.settings->link_designation_option = 1;
+    m.settings->link_dash_option = 1;
+    m.settings->link_wire_text_option = 1;
+    return true;
+  }();
+  (void)ready;
+}
+
+int Run(int write, int page, int column, int row) {
+  char designation[72], place[64];
+  int placeField = 0;
+  return schemora::WritePageConnectRecord(nullptr, 1, 0, write, designation, place, &placeField, page, column, row, 2,
+                                          7, 8, 9, 3, "FUZZ", 4);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Project();
+  if (size > 64 * 1024) return 0;
+  if (!fuzz::WriteFile(kFile, data, size)) return 0;
+  // The key comes from the input's first record, so that the update path is reached too.
+  const int page = size > 57 ? data[56] | (data[57] << 8) : 1;
+  const int column = size > 58 ? data[58] : 0, row = size > 59 ? data[59] : 0;
+  Run(0, page, column, row);
+  Run(1, page, column, row);
+  Run(1, 512, 80, 49);
+  Run(0, 512, 80, 49);
+  return 0;
+}
+
+// Files as the module's own writer leaves them: a new file with one record, then that record
+// linked and a second appended.
+void WriteSeeds(fuzz::Seeds& seeds) {
+  Project();
+  fuzz::RemoveFile(kFile);
+  Run(1, 3, 20, 20);
+  seeds.push_back({"one_record.inf", fuzz::ReadFile(kFile)});
+  Run(1, 4, 79, 49);
+  seeds.push_back({"two_records.inf", fuzz::ReadFile(kFile)});
+  const char older[] = "Brinvexo_STROVAN Windows'95/NT V6.30 Lap conectings:";
+  std::string header(older);
+  header.resize(53, '\0');
+  seeds.push_back({"older_version.inf", header + std::string(111 * 2, '\x01')});
+}

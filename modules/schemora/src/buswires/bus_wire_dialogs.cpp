@@ -1,0 +1,199 @@
+// The bus-wire selection dialog (see bus_wire_dialogs.h).
+#include "buswires/bus_wire_dialogs.h"
+
+#include <string.h>
+
+#include <string>
+
+#include <htmlhelp.h>
+#include <hubrix/messages.h>
+
+#include "buswires/bus_wire_connect.h"
+#include "buswires/bus_wire_selection.h"
+#include "common/base/module_state.h"
+#include "common/project/plan_data_segments.h"
+#include "frame/circuit_state.h"
+#include "frame/command_table.h"
+#include "frame/module_frame.h"
+
+namespace schemora {
+namespace {
+
+constexpr int kGroupList = 1651, kBusWireList = 10034, kListButton = 1616, kGroupSample = 32113;
+constexpr int kHelpTopic = 178;
+constexpr int kDefaultWidthsCommand = 1006;
+constexpr int kOrderMessage = 444, kOrderHint = 442;
+
+struct SelectionDialog {
+  ListControlDesc groups{};
+  ListControlDesc wires{};
+  HWND groupList = nullptr, wireList = nullptr;
+  common::fieldgroups::FieldGroupBitmaps bitmaps;
+  HBITMAP select = nullptr;
+  SIZE selectSize{48, 16};
+};
+SelectionDialog& D() {
+  static SelectionDialog d;
+  return d;
+}
+
+ListControlDesc MakeDesc(const char* section, int columns, int firstTitle, int control, const int* widths) {
+  ListControlDesc desc;
+  memset(&desc, 0, sizeof desc);
+  strncpy(desc.section, section, sizeof desc.section - 1);
+  desc.column_count = columns;
+  desc.first_title_id = firstTitle;
+  desc.control_id = control;
+  desc.current_item = -1;
+  for (int i = 0; i < columns; ++i) desc.saved_widths[i] = desc.current_widths[i] = widths[i];
+  return desc;
+}
+
+const int kGroupWidths[5] = {45, 206, 28, 28, 249};
+const int kWireWidths[2] = {120, 234};
+
+void RefillWires(HWND) {
+  FillBusWireListView(D().wireList, &D().wires, BusWireSelection().currentBusWire);
+}
+
+void SelectGroup(HWND dialog, LPARAM data) {
+  BusWireSelectionState& b = BusWireSelection();
+  int group = static_cast<int>(data);
+  if (group >= 1 && group <= 32) group = BusWireGroupAtOrder(group) + 1;
+  if (group == b.currentGroup) return;
+  b.currentGroup = group;
+  if (OrderedBusWireGroups() > 0) b.currentBusWire = RememberedBusWireOf(group);
+  FillBusWireGroupCombo(dialog);
+  InvalidateRect(GetDlgItem(dialog, kGroupSample), nullptr, FALSE);
+  RebuildBusWireOrder();
+  ShowCurrentBusWire(dialog, 0);
+  RefillWires(dialog);
+}
+
+void SelectWire(HWND dialog, LPARAM data) {
+  BusWireSelectionState& b = BusWireSelection();
+  const int slot = BusWireAtPosition(static_cast<int>(data));
+  if (slot < 0) return;
+  b.currentBusWire = slot;
+  if (OrderedBusWireGroups() > 0) RememberedBusWireOf(b.currentGroup) = slot;
+  ShowCurrentBusWire(dialog, 0);
+}
+
+void Init(HWND dialog) {
+  SelectionDialog& d = D();
+  d.groups = MakeDesc("BusGroupSelect", 5, 22711, kGroupList, kGroupWidths);
+  d.wires = MakeDesc("BusWireSelect", 2, 20441, kBusWireList, kWireWidths);
+  LoadFieldGroupBitmaps(&d.bitmaps);
+  d.select = LoadBitmapA(Resources(), "Select");
+  d.groupList = InitListControlColumns(dialog, Resources(), &d.groups, kUserListIni);
+  d.wireList = InitListControlColumns(dialog, Resources(), &d.wires, kUserListIni);
+  FillBusWireGroupCombo(dialog);
+  FillBusWireGroupList(d.groupList, &d.groups, BusWireSelection().currentGroup);
+  RefillWires(dialog);
+  ShowCurrentBusWire(dialog, 0);
+}
+
+void Close() {
+  SelectionDialog& d = D();
+  CloseListControl(&d.groupList, &d.groups, kUserListIni);
+  CloseListControl(&d.wireList, &d.wires, kUserListIni);
+  DeleteFieldGroupBitmaps(&d.bitmaps);
+  if (d.select) DeleteObject(d.select);
+  d.select = nullptr;
+}
+
+}  // namespace
+
+void WarnBusWireOrderInconsistent(HWND owner) {
+  if (IsBusWireOrderInconsistent() != 1) return;
+  char first[256] = {}, second[256] = {};
+  LoadStringA(Resources(), kOrderMessage, first, sizeof first);
+  LoadStringA(Resources(), kOrderHint, second, sizeof second);
+  const std::string text = std::string(first) + "\n" + second;
+  StrovanBoxQuestion(owner, Resources(), -1, text.c_str(), 16, 0);
+}
+
+int ShowKorvezetekValasztBox(HWND owner) {
+  BusWireSelectionState& b = BusWireSelection();
+  b.currentBusWire = BusWireConnect().slot;
+  GetCurrentBusWireIndex(-1);
+  WarnBusWireOrderInconsistent(MainWindow());
+  const int group = b.currentGroup;
+  int remembered[kRememberedBusWires];
+  memcpy(remembered, b.remembered, sizeof remembered);
+  const INT_PTR answer = DialogBoxParamA(Resources(), "KorvezetekValasztBox", owner, KorvezetekValasztDlg, 0);
+  if (answer == 1) {
+    BusWireConnect().slot = b.currentBusWire;
+    return 1;
+  }
+  b.currentGroup = group;
+  memcpy(b.remembered, remembered, sizeof remembered);
+  RebuildBusWireOrder();
+  return 0;
+}
+
+}  // namespace schemora
+
+using namespace schemora;
+
+INT_PTR CALLBACK KorvezetekValasztDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  SelectionDialog& d = D();
+  switch (message) {
+    case WM_INITDIALOG:
+      Init(dialog);
+      return TRUE;
+    case WM_NOTIFY: {
+      const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
+      if (!n) return FALSE;
+      if (static_cast<int>(n->idFrom) == kGroupList)
+        ListControlNotifySimple(dialog, kGroupList, n, &d.groups, SelectGroup, 0);
+      else if (static_cast<int>(n->idFrom) == kBusWireList)
+        ListControlNotifySimple(dialog, kBusWireList, n, &d.wires, SelectWire, 1);
+      return TRUE;
+    }
+    case WM_MEASUREITEM: {
+      MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (m) m->itemHeight = static_cast<UINT>((d.bitmaps.sizes[0].cy > 0 ? d.bitmaps.sizes[0].cy : 16) + 2);
+      return TRUE;
+    }
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item) return FALSE;
+      if (static_cast<int>(item->CtlID) == kGroupList)
+        DrawBusWireGroupItem(item, d.groupList, &d.groups, &d.bitmaps, d.selectSize, d.select);
+      else if (static_cast<int>(item->CtlID) == kGroupSample)
+        FillBusWireGroupCombo(dialog);
+      return TRUE;
+    }
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case IDOK:
+          EndDialog(dialog, 1);
+          return TRUE;
+        case IDCANCEL:
+          EndDialog(dialog, 0);
+          return TRUE;
+        case kListButton:
+          // The bus-wire list dialog comes with the bus-wire lists.
+          ReportNotBuilt(kListButton, "bus-wire list \"KorvezetekListaBox\"");
+          return TRUE;
+        default:
+          return FALSE;
+      }
+    case WM_SYSCOMMAND:
+      if (LOWORD(wParam) == kDefaultWidthsCommand) {
+        SetListControlColumnWidths(d.groupList, d.groups, kGroupWidths);
+        SetListControlColumnWidths(d.wireList, d.wires, kWireWidths);
+        return TRUE;
+      }
+      return FALSE;
+    case WM_HELP:
+      HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, kHelpTopic);
+      return TRUE;
+    case WM_DESTROY:
+      Close();
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}

@@ -1,0 +1,19 @@
+// The bus-wire selection dialog "KorvezetekValasztBox": the groups and bus wires of the plan shown
+// read-only; the bus wire chosen becomes the one the connection command draws.
+#pragma once
+
+#include <windows.h>
+
+WIN32_BEGIN_DECLS
+WIN32_API INT_PTR CALLBACK KorvezetekValasztDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+WIN32_END_DECLS
+
+namespace schemora {
+
+// Non-zero after OK with the chosen bus wire in ConnectBusWireSlot; 0 after Cancel with the
+// selection as before.
+int ShowKorvezetekValasztBox(HWND owner);
+// Message 444 and 442 in a stop box when the plan's bus-wire order is inconsistent.
+void WarnBusWireOrderInconsistent(HWND owner);
+
+}  // namespace schemora

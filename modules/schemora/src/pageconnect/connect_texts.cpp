@@ -1,0 +1,294 @@
+// Text records beside grid cells (see connect_texts.h).
+#include "pageconnect/connect_texts.h"
+
+#include <math.h>
+#include <string.h>
+
+#include <initializer_list>
+
+#include <drawcore.h>
+
+#include "common/base/drawing_records.h"
+#include "frame/circuit_state.h"
+#include "grid/cell_bits.h"
+#include "grid/sheet_drawing.h"
+#include "libs/sheet/logical_page.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/project_settings_record.h"
+
+namespace schemora {
+
+int& ConnectTextsSuppressed() {
+  static int suppressed = 0;
+  return suppressed;
+}
+
+namespace {
+
+constexpr double kNameReach = 4.75;
+constexpr double kTextReach = 2.5;
+constexpr double kAnchorOffset = 3.0;
+
+DrawingSettingsBlock* Element() {
+  ApplDllVezMu* host = Host();
+  return host ? host->drawing_settings : nullptr;
+}
+
+DrawPoint CellPoint(int column, int row) {
+  DrawPoint p{0, 0};
+  sheet::CellToPoint(column, row, &p.x, &p.y);
+  return p;
+}
+
+DrawPoint TextPoint() {
+  const DrawingSettingsBlock* e = Element();
+  return e ? e->elementTextPoint : DrawPoint{0, 0};
+}
+
+bool Within(const DrawPoint& a, const DrawPoint& b, double reach) {
+  return fabs(a.x - b.x) <= reach && fabs(a.y - b.y) <= reach;
+}
+
+// The element buffer's text into the buffer of size bytes: at most size - 1 characters, terminated.
+void CopyText(char* out, int size) {
+  if (!out || size <= 0) return;
+  memset(out, 0, static_cast<size_t>(size));
+  const DrawingSettingsBlock* e = Element();
+  if (!e) return;
+  int n = e->elementTextLength;
+  if (n < 0) n = 0;
+  if (n > DC_TEXT_FIELD) n = DC_TEXT_FIELD;
+  n = static_cast<int>(strnlen(e->elementText, static_cast<size_t>(n)));
+  if (n > size - 1) n = size - 1;
+  memcpy(out, e->elementText, static_cast<size_t>(n));
+}
+
+// Walks the text records of the page from the start; each is current and read when visited.
+template <typename Visit>
+void WalkTexts(Visit visit) {
+  rewind_record();
+  for (int type = next_record(DC_WALK_ALL, 1); type; type = next_record(DC_WALK_ALL, 1)) {
+    if (type != DC_REC_TEXT || !record_data_read(DC_REC_TEXT)) continue;
+    char* record = get_record_adress(DC_ADDRESS_CURRENT);
+    visit(record, GetGrafikType());
+    set_record_adress(record);
+  }
+}
+
+bool ReadAgain(char* record) {
+  if (!record || !set_record_adress(record)) return false;
+  return get_record_type() == DC_REC_TEXT && record_data_read(DC_REC_TEXT);
+}
+
+void DrawText(int mode, int highlight) {
+  if (highlight) SetHighLight();
+  Callbacks().textDraw(mode);
+  if (highlight) SetDrawLight();
+}
+
+// Erases (with the draw flag) and deletes the current text record.
+void EraseAndDelete(char* record, int drawFlag, int mode) {
+  if (drawFlag) {
+    set_draw_maszk(0);
+    Callbacks().textDraw(mode);
+    set_draw_maszk(1);
+  }
+  set_record_sign(0, record);
+  set_command_arrow();
+}
+
+char* NearestNameText(int column, int row) {
+  const DrawPoint p = CellPoint(column, row);
+  char* best = nullptr;
+  double bestDistance = 0;
+  WalkTexts([&](char* record, int graphic) {
+    if (graphic != kConnectNameText) return;
+    const DrawPoint t = TextPoint();
+    if (!Within(t, p, kNameReach)) return;
+    const double d = (t.x - p.x) * (t.x - p.x) + (t.y - p.y) * (t.y - p.y);
+    if (!best || d < bestDistance) {
+      best = record;
+      bestDistance = d;
+    }
+  });
+  return best;
+}
+
+void MarkPageChanged() {
+  if (Host()) Host()->logical_page_state = 2;
+}
+
+// The anchors of the two connection texts by the cell's rotation.
+void Anchors(int column, int row, DrawPoint* first, DrawPoint* second) {
+  const DrawPoint p = CellPoint(column, row);
+  const int rotation = CellRotation(column, row);
+  if (rotation == 1 || rotation == 3) {
+    *first = {p.x, p.y + kAnchorOffset};
+    *second = {p.x, p.y - kAnchorOffset};
+  } else {
+    *first = {p.x - kAnchorOffset, p.y};
+    *second = {p.x + kAnchorOffset, p.y};
+  }
+}
+
+// What the last find of DrawCellConnectTexts met.
+struct ConnectTextFind {
+  char* first = nullptr;
+  char* second = nullptr;
+  DrawPoint firstAnchor{0, 0}, secondAnchor{0, 0};
+};
+ConnectTextFind& LastFind() {
+  static ConnectTextFind find;
+  return find;
+}
+
+}  // namespace
+
+char* FindConnectTextRecordAtCell(int column, int row, int readFlag, int deleteFlag) {
+  if (ConnectTextsSuppressed() || !sheet::OnGrid(column, row)) return nullptr;
+  char* record = NearestNameText(column, row);
+  if (!record) return nullptr;
+  if (readFlag && ReadAgain(record)) {
+    if (deleteFlag) set_draw_maszk(0);
+    Callbacks().textDraw(3);
+    set_draw_maszk(1);
+  }
+  if (deleteFlag) {
+    CommandTypeChange();
+    set_record_sign(0, record);
+    set_command_arrow();
+  }
+  return record;
+}
+
+char* ReadConnectTextAtCell(int column, int row, char* text, double* dx, double* dy, int* layer, TextStyleData* style,
+                            int drawFlag, int highlightFlag, int drawMode) {
+  if (text) memset(text, 0, kConnectNameBytes);
+  const ProjectSettingsRecord* s = Settings();
+  if (layer) *layer = s ? (s->page_connection_name_layer & 0xFF) : 0;
+  if (!sheet::OnGrid(column, row)) return nullptr;
+  char* record = NearestNameText(column, row);
+  if (!record || !ReadAgain(record)) return nullptr;
+  const DrawPoint p = CellPoint(column, row), t = TextPoint();
+  if (dx) *dx = t.x - p.x;
+  if (dy) *dy = t.y - p.y;
+  if (layer) *layer = get_record_layer();
+  if (style && Element()) memcpy(style, &Element()->elementTextStyle, sizeof(TextStyleData));
+  if (drawFlag) DrawText(drawMode, highlightFlag);
+  CopyText(text, kConnectNameBytes);
+  return record;
+}
+
+void DrawCellConnectTexts(int column, int row, char* text1, char* text2, int writeFlag, int deleteFlag, int drawFlag,
+                          int highlightFlag, int drawMode) {
+  if (ConnectTextsSuppressed() || !sheet::OnGrid(column, row)) return;
+  ConnectTextFind& find = LastFind();
+  if (!writeFlag) {
+    find = ConnectTextFind();
+    Anchors(column, row, &find.firstAnchor, &find.secondAnchor);
+    if (text1) memset(text1, 0, kConnectTextBytes);
+    if (text2) memset(text2, 0, kConnectTextBytes);
+    if (!(KiegOf(column, row) & kKiegNamedConnection)) return;
+    ApplDllVezMu* host = Host();
+    const int16_t layerBefore = host && host->drawing_size ? host->drawing_size->currentLayer : 0;
+    if (host && host->drawing_size) host->drawing_size->currentLayer = kConnectTextLayer;
+    bool opened = false;
+    WalkTexts([&](char* record, int graphic) {
+      const DrawPoint t = TextPoint();
+      const bool isFirst = (graphic == kConnectTextOld || graphic == kConnectTextFirst) && Within(t, find.firstAnchor, kTextReach);
+      const bool isSecond =
+          !isFirst && (graphic == kConnectTextOld || graphic == kConnectTextSecond) && Within(t, find.secondAnchor, kTextReach);
+      if (!isFirst && !isSecond) return;
+      if (deleteFlag) {
+        if (!opened) CommandTypeChange();
+        opened = true;
+        EraseAndDelete(record, drawFlag, drawMode);
+        return;
+      }
+      if (drawFlag) DrawText(drawMode, highlightFlag);
+      (isFirst ? find.first : find.second) = record;
+      CopyText(isFirst ? text1 : text2, kConnectTextBytes);
+    });
+    if (host && host->drawing_size) host->drawing_size->currentLayer = layerBefore;
+    return;
+  }
+
+  if (deleteFlag) {
+    // The found records drawn normally again (after a highlight).
+    for (char* record : {find.first, find.second})
+      if (record && ReadAgain(record) && drawFlag) Callbacks().textDraw(drawMode);
+    return;
+  }
+
+  CommandTypeChange();
+  for (char* record : {find.first, find.second})
+    if (record && ReadAgain(record)) EraseAndDelete(record, drawFlag, drawMode);
+  find.first = find.second = nullptr;
+  const bool had = (KiegOf(column, row) & kKiegNamedConnection) != 0;
+  const bool empty1 = !text1 || !text1[0], empty2 = !text2 || !text2[0];
+  if (empty1 && empty2) {
+    if (had) {
+      sheet::SetCellBits(sheet::Plane::Kieg, column, row, kKiegNamedConnection, 0);
+      MarkPageChanged();
+    }
+    return;
+  }
+  const ProjectSettingsRecord* s = Settings();
+  TextStyleData style{};
+  if (s) memcpy(&style, &s->connection_text_style, sizeof style);
+  const int rotation = CellRotation(column, row);
+  style.TextPosition = (rotation == 1 || rotation == 2) ? kAlignToPoint : kAlignFromPoint;
+  const double angle = (rotation == 0 || rotation == 2) ? 90.0 : 0.0;
+  DrawingSettingsBlock* e = Element();
+  const int layerBefore = GetWriteLayer();
+  set_draw_maszk(1);
+  SetWriteLayer(kConnectTextLayer);
+  struct Piece { const char* text; DrawPoint at; int graphic; };
+  const Piece pieces[2] = {{text1, find.firstAnchor, kConnectTextFirst}, {text2, find.secondAnchor, kConnectTextSecond}};
+  for (const Piece& piece : pieces) {
+    if (!piece.text || !piece.text[0]) continue;
+    if (e) e->writeGraphicType = piece.graphic;
+    char limited[kConnectTextBytes] = {};
+    strncpy(limited, piece.text, kConnectTextBytes - 1);
+    if (WriteTextRecord(style, piece.at.x, piece.at.y, angle, 0, limited) && drawFlag) Callbacks().textDraw(drawMode);
+  }
+  if (e) e->writeGraphicType = 0;
+  SetWriteLayer(layerBefore);
+  if (!had) {
+    sheet::SetCellBits(sheet::Plane::Kieg, column, row, kKiegNamedConnection, kKiegNamedConnection);
+    MarkPageChanged();
+  }
+}
+
+char* ReadCellTextRecord(int column, int row, char* text, int graphicType, int length, int highlightFlag, double* dx,
+                         double* dy, int* layer, TextStyleData* style, int drawMode) {
+  if (text && length > 0) memset(text, 0, static_cast<size_t>(length));
+  const ProjectSettingsRecord* s = Settings();
+  if (dx) *dx = s ? s->designation_offset_x : 0;
+  if (dy) *dy = s ? s->designation_offset_y : 0;
+  if (layer) *layer = s ? s->designation_layer : 0;
+  if (style && s) memcpy(style, &s->designation_text_style, sizeof(TextStyleData));
+  if (!sheet::OnGrid(column, row)) return nullptr;
+  const DrawPoint p = CellPoint(column, row);
+  double reachX = kTextReach, reachY = kTextReach;
+  char* found = nullptr;
+  WalkTexts([&](char* record, int graphic) {
+    if (graphic != graphicType) return;
+    const DrawPoint t = TextPoint();
+    if (fabs(t.x - p.x) > reachX || fabs(t.y - p.y) > reachY) return;
+    found = record;
+    if (highlightFlag) DrawText(drawMode, 1);
+    if (text && length > 0) CopyText(text, length);
+    if (dx) *dx = t.x - p.x;
+    if (dy) *dy = t.y - p.y;
+    if (layer) *layer = get_record_layer();
+    if (style && Element()) memcpy(style, &Element()->elementTextStyle, sizeof(TextStyleData));
+    // A later record replaces this one only when it is at most as far in both axes.
+    reachX = fabs(t.x - p.x);
+    reachY = fabs(t.y - p.y);
+  });
+  if (found) ReadAgain(found);
+  return found;
+}
+
+}  // namespace schemora

@@ -1,0 +1,347 @@
+// The page and field connection element (see page_connect_element.h).
+#include "pageconnect/page_connect_element.h"
+
+#include <string.h>
+
+#include <drawcore.h>
+#include <htmlhelp.h>
+#include <windows.h>
+
+#include "common/base/small_routines.h"
+#include "frame/circuit_state.h"
+#include "frame/command_table.h"
+#include "frame/module_frame.h"
+#include "grid/cell_bits.h"
+#include "grid/connect_elements.h"
+#include "grid/grid_point_input.h"
+#include "host/drawing_host.h"
+#include "libs/sheet/logical_page.h"
+#include "pageconnect/page_connect_file.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/plan_state_record.h"
+#include "records/project_settings_record.h"
+
+namespace schemora {
+
+PageConnectState& PageConnect() {
+  static PageConnectState state;
+  return state;
+}
+
+namespace {
+
+constexpr uint32_t kKiegTargetFieldHigh = 1u << 31;
+constexpr uint32_t kKiegKeptBits = 0x1FFFFu;  // bits 0-16: the wire directions and bus-wire data
+constexpr int kPickPrompt = 408;
+constexpr int kCommandMessage = 114;
+constexpr int kPickInputMode = 11;
+constexpr int kHelpTopic = 141;
+constexpr int kDisconnectButton = 10411, kGoToButton = 1828, kNameButton = 1656, kPointAgainButton = 1823,
+              kFieldButton = 10202;
+
+HINSTANCE HostResources() {
+  const ApplDllVezMu* host = Host();
+  return host ? host->resource_instance : nullptr;
+}
+
+int CurrentPage() {
+  const PlanStateRecord* plan = PlanState();
+  return plan ? plan->current_page : 0;
+}
+
+int CurrentField() {
+  const ProjectSettingsRecord* s = Settings();
+  return s ? s->current_field : 0;
+}
+
+void MarkPageChanged() {
+  if (Host()) Host()->logical_page_state = 2;
+}
+
+void DrawElement(int mode, int column, int row) { DrawCellConnectElement(mode, row * kGridColumns, column, row); }
+
+// The element and its connection texts, drawn (texts read into the buffers) in the mode.
+void DrawElementWithTexts(int column, int row, char* text1, char* text2, int highlight) {
+  DrawElement(3, column, row);
+  DrawCellConnectTexts(column, row, text1, text2, 0, 0, 1, highlight, 3);
+}
+
+void ReadName(int column, int row, char* name) {
+  double dx = 0, dy = 0;
+  int layer = 0;
+  TextStyleData style{};
+  ReadConnectTextAtCell(column, row, name, &dx, &dy, &layer, &style, 0, 0, 3);
+}
+
+// Takes the element's link away: drawn out, texts deleted, the cell unlinked, drawn again and its
+// record of the field's page connection file written with a zero target.
+void Disconnect(int column, int row) {
+  PageConnectState& p = PageConnect();
+  set_draw_maszk(0);
+  DrawElement(3, column, row);
+  set_draw_maszk(1);
+  char text1[kConnectTextBytes] = {}, text2[kConnectTextBytes] = {};
+  DrawCellConnectTexts(column, row, text1, text2, 0, 1, 1, 0, 3);
+  memset(text1, 0, sizeof text1);
+  memset(text2, 0, sizeof text2);
+  DrawCellConnectTexts(column, row, text1, text2, 1, 0, 1, 0, 3);
+  sheet::SetCellWord(sheet::Plane::Wire, column, row, 0);
+  sheet::SetCellWord(sheet::Plane::Kieg, column, row, KiegOf(column, row) & kKiegKeptBits);
+  MarkPageChanged();
+  DrawElement(3, column, row);
+  ReadName(column, row, p.source.name);
+  char designation[72] = {}, placeText[64] = {};
+  int placeField = 0;
+  WritePageConnectRecord(MainWindow(), CurrentField(), 1, 1, designation, placeText, &placeField, CurrentPage(),
+                         column, row, 0, 0, 0, 0, p.source.number, p.source.name, 0);
+}
+
+void PlaceDialog(HWND dialog) {
+  const PageConnectState& p = PageConnect();
+  HWND main = MainWindow();
+  RECT client{0, 0, 0, 0}, box{0, 0, 0, 0};
+  if (main) GetClientRect(main, &client);
+  GetWindowRect(dialog, &box);
+  const int width = box.right - box.left, height = box.bottom - box.top;
+  POINT at;
+  at.x = width + p.anchors[0].x < client.right ? p.anchors[0].x : p.anchors[1].x - width;
+  at.y = height + p.anchors[0].y < client.bottom ? p.anchors[0].y : p.anchors[1].y - height;
+  if (main) ClientToScreen(main, &at);
+  SetWindowPos(dialog, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  HWND ok = GetDlgItem(dialog, IDOK);
+  RECT button{0, 0, 0, 0};
+  if (ok && GetWindowRect(ok, &button)) SetCursorPos((button.left + button.right) / 2, (button.top + button.bottom) / 2);
+}
+
+void PickStep();
+
+void RestartPick() {
+  PageConnect().runningCommand = kPickPageConnectCommand;
+  ProcessClear();
+  StartGridPointInput(nullptr, kPickPrompt, Resources(), kPickInputMode, 0);
+  ProcessItem(PickStep, nullptr, 0, nullptr, 0);
+  PressedToolBar(kPickPageConnectCommand);
+  CommandProcessing();
+}
+
+void PickStep() {
+  DrawPoint point{};
+  PointAnswer answer = PointAnswer::Other;
+  ReadPointAnswer(&point, &answer);
+  ProcessClear();
+  MessageLine(kCommandMessage, HostResources());
+  if (answer != PointAnswer::Point) {
+    EnabledToolBarAll();
+    return;
+  }
+  PressedToolBar(kPickPageConnectCommand);
+  int column = 0, row = 0;
+  PointToPageGridCell(point.x, point.y, &column, &row);
+  if (!IsPageConnectElement(column, row)) {
+    MessageBeep(0);
+    RestartPick();
+    return;
+  }
+  if (EditPageConnectElement(column, row, 1, 1)) RestartPick();
+}
+
+}  // namespace
+
+bool IsPageConnectElement(int column, int row) {
+  if (!sheet::OnGrid(column, row)) return false;
+  const uint32_t halo = HaloOf(column, row);
+  return (halo & kHaloElement) && (halo & kHaloOrigin) && (LeirOf(column, row) & 0x1FEu) == kPageConnectCode;
+}
+
+int CellTargetField(int column, int row) {
+  int field = static_cast<int>(WireOf(column, row) & 0x7F);
+  if (KiegOf(column, row) & kKiegTargetFieldHigh) field |= 0x80;
+  return field;
+}
+
+int GetCellPageConnectTarget(int column, int row) {
+  PageConnectState& p = PageConnect();
+  p.jump = JumpTargetState();
+  if (!IsPageConnectElement(column, row) || (KiegOf(column, row) & kKiegFieldConnection)) return 0;
+  const uint32_t wire = WireOf(column, row);
+  if (wire == 0) return 0;
+  const int targetColumn = static_cast<int>((wire >> 16) & 0xFF);
+  const int page = static_cast<int>((wire >> 7) & 0x1FF);
+  const int targetRow = static_cast<int>((wire >> 24) & 0xFF);
+  const int field = CellTargetField(column, row);
+  const bool hasTarget = field != 0 && !(HaloOf(column, row) & kHaloConnectPoint) && page != 0 && targetColumn != 0;
+  if (!hasTarget) return 0;
+  p.jump.field = field;
+  p.jump.page = page;
+  PageGridCellToPoint(targetColumn, targetRow, &p.jump.x, &p.jump.y);
+  const ApplDllVezMu* host = Host();
+  if (host && host->drawing_settings) {
+    p.jump.pickedX = host->drawing_settings->currentPoint.x;
+    p.jump.pickedY = host->drawing_settings->currentPoint.y;
+  }
+  p.runningCommand = 0;
+  return 1;
+}
+
+int SetCellPageConnectTarget(int column, int row, int field, int page, int targetColumn, int targetRow) {
+  if (!sheet::OnGrid(column, row)) return 0;
+  // Pages run to 512, but the cell keeps the target page in 9 bits: 512 would read as no link.
+  if (page < 0 || page > kHighestTargetPage) {
+    MessageBeep(0);
+    return 0;
+  }
+  if (KiegOf(column, row) & kKiegNamedConnection) {
+    char text1[kConnectTextBytes] = {}, text2[kConnectTextBytes] = {};
+    DrawCellConnectTexts(column, row, text1, text2, 0, 1, 1, 0, 3);
+  }
+  uint32_t kieg = KiegOf(column, row) & 0x1FFFFu;
+  if (field >= 128) kieg |= kKiegTargetFieldHigh;
+  const uint32_t wire = (static_cast<uint32_t>(field) & 0x7F) | ((static_cast<uint32_t>(page) & 0x1FF) << 7) |
+                        ((static_cast<uint32_t>(targetColumn) & 0xFF) << 16) |
+                        ((static_cast<uint32_t>(targetRow) & 0xFF) << 24);
+  sheet::SetCellWord(sheet::Plane::Kieg, column, row, kieg);
+  sheet::SetCellWord(sheet::Plane::Wire, column, row, wire);
+  MarkPageChanged();
+  return 1;
+}
+
+void DrawPageConnectElementAt(int column, int row, double x, double y) {
+  if (!sheet::OnGrid(column, row)) return;
+  const uint32_t kieg = KiegOf(column, row), wire = WireOf(column, row);
+  DrawConnectElementFigure(3, x, y, (kieg & kKiegFieldConnection) != 0, (kieg & kKiegNamedConnection) != 0,
+                           CellRotation(column, row), CellTargetField(column, row),
+                           static_cast<int>((wire >> 7) & 0x1FF), static_cast<int>((wire >> 16) & 0xFF),
+                           static_cast<int>((wire >> 24) & 0xFF));
+}
+
+int EditPageConnectElement(int column, int row, int resume, int highlight) {
+  PageConnectState& p = PageConnect();
+  if (!IsPageConnectElement(column, row)) {
+    MessageBeep(0);
+    return 1;
+  }
+  p.source.number = CellDevice(column, row);
+  const int field = CellTargetField(column, row);
+  p.dialogColumn = column;
+  p.dialogRow = row;
+  GetCellPageConnectTarget(column, row);
+
+  double ax = 0, ay = 0, bx = 0, by = 0;
+  PageGridCellToPoint(column + 1, row + 1, &ax, &ay);
+  PageGridCellToPoint(column - 1, row - 1, &bx, &by);
+  int cx = 0, cy = 0;
+  DrawingPointToClientPoint(ax, ay, &cx, &cy);
+  p.anchors[0] = POINT{cx, cy};
+  DrawingPointToClientPoint(bx, by, &cx, &cy);
+  p.anchors[1] = POINT{cx, cy};
+
+  char text1[kConnectTextBytes] = {}, text2[kConnectTextBytes] = {};
+  if (highlight) {
+    SetHighLight();
+    DrawElementWithTexts(column, row, text1, text2, 1);
+    ReadName(column, row, p.source.name);
+  } else {
+    DrawCellConnectTexts(column, row, text1, text2, 0, 0, 0, 0, 3);
+  }
+
+  p.outcome = -1;
+  p.connected = field != 0 ? 1 : 0;
+  const INT_PTR answer = DialogBoxParamA(Resources(), "LapKapcsolatBox", MainWindow(), PageConnectDlgProc, 0);
+  if (highlight) SetDrawLight();
+  if (answer != 1) {
+    if (highlight) {
+      DrawElementWithTexts(column, row, text1, text2, 0);
+      EnabledToolBarAll();
+    }
+    return 0;
+  }
+
+  p.resume = resume;
+  p.source.page = CurrentPage();
+  p.source.column = column;
+  p.source.row = row;
+  switch (p.outcome) {
+    case 4:
+      Disconnect(column, row);
+      break;
+    case 1:
+      ReportNotBuilt(kPickPageConnectCommand, "connect by pointing");
+      DrawElementWithTexts(column, row, text1, text2, 0);
+      break;
+    case 5:
+      ReportNotBuilt(kPickPageConnectCommand, "connect by pointing again");
+      DrawElementWithTexts(column, row, text1, text2, 0);
+      break;
+    case 2:
+      ReportNotBuilt(kPickPageConnectCommand, "field connection \"MezoKapcsolatBox\"");
+      DrawElementWithTexts(column, row, text1, text2, 0);
+      break;
+    case 6:
+      ReportNotBuilt(kPickPageConnectCommand, "go to the connection target");
+      DrawElementWithTexts(column, row, text1, text2, 0);
+      break;
+    default:
+      DrawElementWithTexts(column, row, text1, text2, 0);
+      break;
+  }
+  return 1;
+}
+
+INT_PTR CALLBACK PageConnectDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  PageConnectState& p = PageConnect();
+  switch (message) {
+    case WM_INITDIALOG:
+      EnableWindow(GetDlgItem(dialog, kDisconnectButton), p.connected ? TRUE : FALSE);
+      EnableWindow(GetDlgItem(dialog, kGoToButton), p.connected ? TRUE : FALSE);
+      PlaceDialog(dialog);
+      return TRUE;
+    case WM_COMMAND: {
+      const int id = LOWORD(wParam);
+      int outcome = 0;
+      switch (id) {
+        case IDOK: outcome = 1; break;
+        case kFieldButton: outcome = 2; break;
+        case kDisconnectButton: outcome = 4; break;
+        case kPointAgainButton: outcome = 5; break;
+        case kGoToButton: outcome = 6; break;
+        case kNameButton:
+          // The name dialog comes with the connection names.
+          ReportNotBuilt(kPickPageConnectCommand, "connection name \"ConnectNameBox\"");
+          return TRUE;
+        case IDCANCEL:
+          EndDialog(dialog, 0);
+          return TRUE;
+        default:
+          return FALSE;
+      }
+      p.outcome = outcome;
+      EndDialog(dialog, 1);
+      return TRUE;
+    }
+    case WM_HELP:
+      HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, kHelpTopic);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+void StartPickPageConnectElement() { RestartPick(); }
+
+void RestartConnectCommand() {
+  switch (PageConnect().resume) {
+    case 0:
+      ReportNotBuilt(10101, "modify by pointing");
+      break;
+    case 1:
+      RestartPick();
+      break;
+    case 2:
+      break;
+    default:
+      ReportNotBuilt(PageConnect().runningCommand, "connection command");
+      break;
+  }
+}
+
+}  // namespace schemora

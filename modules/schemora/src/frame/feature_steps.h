@@ -26,6 +26,10 @@ void StartCableMarkPlace();
 void StartCableMarkDelete();
 void StartWireDelete();
 
+// cables/: the cable mark modify command (10110) and the cable edit dialog (22027).
+void StartCableModifyCommand();
+void OpenCableEditDialog();
+
 // mirror/: command 10124, the contact mirror (its settings dialog, then the chosen run).
 void ContactMirrorCommand(HWND owner);
 

@@ -59,7 +59,7 @@ class CableFixture : public FrameFixture {
     settings.cable_type_check_state = 1;  // the default cable check is done
     settings.cable_core_count = 4;
     for (int i = 0; i < 4; ++i) snprintf(settings.cable_core_names[i], 16, "C%i", i + 1);
-    snprintf(settings.cable_identifiers[0], 17, "W1-000");
+    for (int f = 0; f < 255; ++f) snprintf(settings.cable_identifiers[f], 17, "=W1-K*");
     ProjectFieldTable& fields = common::Stores().fieldTable;
     for (int f = 0; f < 255; ++f) {
       fields.field_numbers[f] = 1;
@@ -176,8 +176,10 @@ class CableFixture : public FrameFixture {
     root->WriteFile("Projects/Proj.All/MEZO_1/Kabelok." + std::to_string(n), bytes);
   }
 
-  // A stored cable of the loaded field's file: entry index, places, cores (named N1..), designation.
-  void StoreCable(int index, int start, int end, int cores, const char* designation, int sequence = 1) {
+  // A stored cable of the loaded field's file: entry index, places, cores (named N1.., in use but
+  // the one given), designation.
+  void StoreCable(int index, int start, int end, int cores, const char* designation, int sequence = 1,
+                  int unusedCore = -1) {
     common::CableFileState& s = common::CableFile();
     CableTableEntry& e = s.table.entries[index];
     e.start_place = static_cast<int16_t>(start);
@@ -188,7 +190,10 @@ class CableFixture : public FrameFixture {
     b.record.core_count = static_cast<uint8_t>(cores);
     memset(b.record.field_id, 0, sizeof b.record.field_id);
     snprintf(b.record.field_id, sizeof b.record.field_id, "%s", designation);
-    for (int k = 0; k < cores; ++k) snprintf(b.cores[k].name, sizeof b.cores[k].name, "N%i", k + 1);
+    for (int k = 0; k < cores; ++k) {
+      snprintf(b.cores[k].name, sizeof b.cores[k].name, "N%i", k + 1);
+      b.cores[k].used = k == unusedCore ? 0 : 1;
+    }
     ASSERT_EQ(WriteCableRecord(index, 2), 2);
   }
 

@@ -62,8 +62,8 @@ ListControlDesc MakeDescriptor() {
 
 CableEditEntry* CurrentCableRow() {
   CableEditTable& t = EditTable();
-  if (!t.rows || t.current < 0 || t.current >= t.count) return nullptr;
-  CableEditEntry* e = &t.rows[t.current];
+  if (t.current < 0 || t.current >= t.count) return nullptr;
+  CableEditEntry* e = &t.Row(t.current);
   return e->RowKind == kRowCable ? e : nullptr;
 }
 
@@ -130,8 +130,8 @@ void FillCableSetList(HWND dialog) {
   d.desc.item_count = 0;
   d.desc.current_item = -1;
   for (int i = 0; i < t.count; ++i) {
-    if (t.rows[i].RowKind == kRowEmpty) continue;
-    const bool first = t.current < 0 && t.rows[i].RowKind == kRowCable;
+    if (t.Row(i).RowKind == kRowEmpty) continue;
+    const bool first = t.current < 0 && t.Row(i).RowKind == kRowCable;
     ListControlAppendItem(d.list, &d.desc, i);
     if (first) {
       t.current = i;
@@ -302,7 +302,7 @@ INT_PTR CALLBACK CableEditDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         if ((info->item.mask & LVIF_TEXT) && info->item.pszText && info->item.cchTextMax > 0) {
           info->item.pszText[0] = 0;
           if (row >= 0 && row < t.count)
-            RowText(t.rows[row], info->item.iSubItem, info->item.pszText, static_cast<size_t>(info->item.cchTextMax));
+            RowText(t.Row(row), info->item.iSubItem, info->item.pszText, static_cast<size_t>(info->item.cchTextMax));
         }
         return TRUE;
       }

@@ -5,12 +5,13 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <new>
+
 #include <drawcore.h>
 #include <htmlhelp.h>
 
 #include "cables/cable_later_parts.h"
 #include "cables/cable_state.h"
-#include "common/base/memory_blocks.h"
 #include "common/base/small_routines.h"
 #include "common/base/user_ini.h"
 #include "common/fieldfiles/cable_file.h"
@@ -46,16 +47,20 @@ TableOwner& Owner() {
 
 bool Escape(HWND dialog) { return dialog && PollEscapeKey(dialog); }
 
-// Grows the table by one block; false without memory (the rows are kept).
-bool Grow(CableEditTable& t) {
-  CableEditEntry* grown = nullptr;
-  const DWORD bytes = static_cast<DWORD>(sizeof(CableEditEntry)) * static_cast<DWORD>(t.capacity + kCableEditBlockRows);
-  if (!common::MemLock(&grown, bytes)) return false;
-  if (t.rows && t.count) memcpy(grown, t.rows, sizeof(CableEditEntry) * static_cast<size_t>(t.count));
-  common::MemFree(&t.rows);
-  t.rows = grown;
-  t.capacity += kCableEditBlockRows;
-  return true;
+// A new row at the end of the table; null without memory (the rows are kept). The index grows by
+// whole blocks of rows.
+CableEditEntry* AppendRow(CableEditTable& t) {
+  try {
+    if (t.rows.size() == t.rows.capacity()) t.rows.reserve(t.rows.size() + kCableEditBlockRows);
+    // Left uninitialised: every field is written by the caller.
+    std::unique_ptr<CableEditEntry> row(new (std::nothrow) CableEditEntry);
+    if (!row) return nullptr;
+    t.rows.push_back(std::move(row));
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  t.count = static_cast<int>(t.rows.size());
+  return t.rows.back().get();
 }
 
 // The identity for the used cores, -1 elsewhere.
@@ -185,7 +190,7 @@ void MarkFieldsOfEditedCables() {
   memset(marks + 1, 0xFF, kFields);
   const CableEditTable& t = EditTable();
   for (int i = 0; i < t.count; ++i)
-    if (t.rows[i].RowKind == kRowCable && t.rows[i].FieldIndex + 1 <= kFields) marks[t.rows[i].FieldIndex + 1] = 2;
+    if (t.rows[i]->RowKind == kRowCable && t.rows[i]->FieldIndex + 1 <= kFields) marks[t.rows[i]->FieldIndex + 1] = 2;
 }
 
 int PollEscapeKey(HWND window) {
@@ -201,7 +206,10 @@ int LoadCableEditTable(HWND dialog) {
   CableEditOptions& o = EditOptions();
   BeginWaitCursor();
   FreeCableEditTable();
-  if (!Grow(t)) {
+  try {
+    t.rows.reserve(kCableEditBlockRows);
+  } catch (const std::bad_alloc&) {
+    MessageBoxA(nullptr, "Memory Allocation Error:1", "ERROR", MB_OK | MB_ICONSTOP);
     EndWaitCursor();
     return 1;
   }
@@ -219,12 +227,15 @@ int LoadCableEditTable(HWND dialog) {
         break;
       }
       if (ReadCableRecord(i, 2) != 2) continue;
-      if (t.count + 2 >= t.capacity && !Grow(t)) {
+      CableEditEntry* header = first ? AppendRow(t) : nullptr;
+      CableEditEntry* row = first && !header ? nullptr : AppendRow(t);
+      if (!row) {
+        if (header) t.rows.pop_back(), t.count = static_cast<int>(t.rows.size());
         ended = true;
         break;
       }
       if (first) {
-        CableEditEntry& h = t.rows[t.count++];
+        CableEditEntry& h = *header;
         memset(&h, 0, sizeof h);
         h.RowKind = kRowFieldHeader;
         h.FieldIndex = static_cast<uint8_t>(n - 1);
@@ -232,7 +243,7 @@ int LoadCableEditTable(HWND dialog) {
         if (!firstOther && n != current) firstOther = n;
         first = false;
       }
-      CableEditEntry& e = t.rows[t.count];
+      CableEditEntry& e = *row;
       const CableTableEntry& entry = CableEntry(i);
       e.FieldIndex = static_cast<uint8_t>(n - 1);
       e.CableIndex = static_cast<int16_t>(i);
@@ -246,24 +257,14 @@ int LoadCableEditTable(HWND dialog) {
       IdentityMap(e);
       e.RowKind = kRowCable;
       e.WasConverted = static_cast<uint8_t>(WasCableRecordConverted());
-      ++t.count;
     }
   }
-  // The block is cut to the rows read.
+  // The index is cut to the rows read.
   int result = 0;
-  if (t.count == 0) {
-    common::MemFree(&t.rows);
-    t.capacity = 0;
-  } else if (t.count < t.capacity) {
-    CableEditEntry* exact = nullptr;
-    if (common::MemLock(&exact, static_cast<DWORD>(sizeof(CableEditEntry)) * static_cast<DWORD>(t.count))) {
-      memcpy(exact, t.rows, sizeof(CableEditEntry) * static_cast<size_t>(t.count));
-      common::MemFree(&t.rows);
-      t.rows = exact;
-      t.capacity = t.count;
-    } else {
-      result = 1;
-    }
+  try {
+    t.rows.shrink_to_fit();
+  } catch (const std::bad_alloc&) {
+    result = 1;
   }
   if (o.FilterField > 0) {
     MarkFieldsOfEditedCables();
@@ -290,7 +291,7 @@ int CompareCableEdits(HWND dialog) {
   memset(t.counters, 0, sizeof t.counters);
   bool any = false;
   for (int i = 0; i < t.count; ++i) {
-    CableEditEntry& e = t.rows[i];
+    CableEditEntry& e = t.Row(i);
     if (e.RowKind != kRowCable) continue;
     ++t.counters[1];
     e.ModFlags = CompareRow(e);
@@ -317,7 +318,7 @@ void SaveEditedCables(HWND dialog) {
   int inHand = 0;
   bool dirty = false;
   for (int i = 0; i < t.count; ++i) {
-    CableEditEntry& e = t.rows[i];
+    CableEditEntry& e = t.Row(i);
     if (e.RowKind != kRowCable || !e.ModFlags) continue;
     if (dialog) {
       if (PollEscapeKey(dialog)) break;
@@ -350,9 +351,7 @@ void SaveEditedCables(HWND dialog) {
 
 void FreeCableEditTable() {
   CableEditTable& t = EditTable();
-  if (t.rows) common::MemFree(&t.rows);
-  t.rows = nullptr;
-  t.capacity = 0;
+  std::vector<std::unique_ptr<CableEditEntry>>().swap(t.rows);
   t.count = 0;
   t.current = -1;
   t.multiSelect = 0;

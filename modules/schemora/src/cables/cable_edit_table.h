@@ -9,6 +9,9 @@
 
 #include <windows.h>
 
+#include <memory>
+#include <vector>
+
 #include "common/fieldfiles/cable_records.h"
 
 namespace schemora {
@@ -35,13 +38,16 @@ struct CableEditEntry {
 constexpr int kCableEditBlockRows = 1024;
 constexpr int kCableEditCounters = 32;  // counters 1..31 (0 unused)
 
+// The rows are held one allocation each behind an index that grows by 1024 rows and is cut to
+// the row count after reading: a row (two images, about 27 KB) is written once where it stays,
+// and growing the table moves only the index.
 struct CableEditTable {
-  CableEditEntry* rows = nullptr;  // one block (common's memory blocks)
-  int capacity = 0;
-  int count = 0;
+  std::vector<std::unique_ptr<CableEditEntry>> rows;
+  int count = 0;  // rows.size()
   int current = -1;
   int multiSelect = 0;
   int32_t counters[kCableEditCounters] = {};
+  CableEditEntry& Row(int i) { return *rows[static_cast<size_t>(i)]; }
 };
 CableEditTable& EditTable();
 

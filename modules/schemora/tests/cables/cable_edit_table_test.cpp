@@ -37,7 +37,7 @@ class CableEditTableTest : public CableFixture {
     FreeCableEditTable();
     CableFixture::TearDown();
   }
-  CableEditEntry& Row(int i) { return EditTable().rows[i]; }
+  CableEditEntry& Row(int i) { return EditTable().Row(i); }
   CableTableEntry StoredEntry(int n, int entry) {
     CableTableEntry e{};
     memcpy(&e, ReadCableFile(n).data() + 41 + 25 * entry, sizeof e);
@@ -57,7 +57,6 @@ TEST_F(CableEditTableTest, RowsFollowTheFieldsAndTheirCablesAndLeaveForeignFiles
   ASSERT_EQ(LoadCableEditTable(nullptr), 0);
   const CableEditTable& t = EditTable();
   ASSERT_EQ(t.count, 5);
-  EXPECT_EQ(t.capacity, 5) << "cut to the rows read";
   const struct {
     int kind, field, cable;
   } expected[] = {{2, 0, -1}, {1, 0, 0}, {1, 0, 2}, {2, 2, -1}, {1, 2, 7}};

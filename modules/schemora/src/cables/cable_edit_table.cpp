@@ -12,6 +12,7 @@
 
 #include "cables/cable_later_parts.h"
 #include "cables/cable_state.h"
+#include "cables/escape_key.h"
 #include "common/base/small_routines.h"
 #include "common/base/user_ini.h"
 #include "common/fieldfiles/cable_file.h"
@@ -191,14 +192,6 @@ void MarkFieldsOfEditedCables() {
   const CableEditTable& t = EditTable();
   for (int i = 0; i < t.count; ++i)
     if (t.rows[i]->RowKind == kRowCable && t.rows[i]->FieldIndex + 1 <= kFields) marks[t.rows[i]->FieldIndex + 1] = 2;
-}
-
-int PollEscapeKey(HWND window) {
-  MSG msg;
-  if (!PeekMessageA(&msg, window, WM_KEYFIRST, 0x0109 /* WM_UNICHAR */, PM_REMOVE)) return 0;
-  if (msg.message != WM_KEYDOWN || msg.wParam != VK_ESCAPE) return 0;
-  SetDlgItemTextA(window, 1670, "---> ESC !!!");
-  return 1;
 }
 
 int LoadCableEditTable(HWND dialog) {

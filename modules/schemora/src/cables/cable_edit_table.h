@@ -63,10 +63,6 @@ uint8_t* CableFieldMarks();
 void MarkUsedCableFields();
 void MarkFieldsOfEditedCables();
 
-// Removes one pending key message of the window from the queue; 1 for ESC going down, which also
-// writes "---> ESC !!!" into the window's control 1670.
-int PollEscapeKey(HWND window);
-
 // 0 when built (also when ESC ended it early), non-zero without memory.
 int LoadCableEditTable(HWND dialog);
 // 1 when any cable row has a modification bit; with a dialog its OK button follows.

@@ -547,7 +547,8 @@ void EraseCableSignTexts(int field, int cable, int core, int redraw) {
 void RedrawCableSigns(int column, int row, int field, int cable, int core, int newDirection, int oldDirection,
                       int oldCable, int signMode) {
   const int o = Options();
-  if (!(o & kSignsDrawn) || !OnGrid(column, row)) return;
+  // A mark without a cable has no record whose texts could stand beside it.
+  if (!(o & kSignsDrawn) || cable < 1 || !OnGrid(column, row)) return;
   const uint8_t changes = CableWork().CableChanges;
   if (signMode >= 1 || (changes & 4) || ((changes & 1) && (o & kTypeTexts) && !oldCable)) {
     EraseCableSignTexts(field, cable, 0, 1);

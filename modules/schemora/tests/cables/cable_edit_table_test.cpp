@@ -78,6 +78,24 @@ TEST_F(CableEditTableTest, RowsFollowTheFieldsAndTheirCablesAndLeaveForeignFiles
   EXPECT_EQ(CompareCableEdits(nullptr), 0);
 }
 
+TEST_F(CableEditTableTest, EscapeEndsTheLoadWithTheCablesReadSoFar) {
+  // Three other keys, then ESC: the polls before field 1, entry 0 and entry 1 take the others,
+  // the poll before entry 2 the ESC.
+  HWND window = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+  HWND note = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 100, 10, window,
+                              reinterpret_cast<HMENU>(static_cast<intptr_t>(1670)), nullptr, nullptr);
+  for (int i = 0; i < 3; ++i) PostMessageA(window, WM_KEYDOWN, 'A', 0);
+  PostMessageA(window, WM_KEYDOWN, VK_ESCAPE, 0);
+  ASSERT_EQ(LoadCableEditTable(window), 0);
+  ASSERT_EQ(EditTable().count, 2);
+  EXPECT_EQ(Row(0).RowKind, kRowFieldHeader);
+  EXPECT_EQ(Row(1).CableIndex, 0);
+  char text[32] = {0};
+  GetWindowTextA(note, text, sizeof text);
+  EXPECT_STREQ(text, "---> ESC !!!");
+  DestroyWindow(window);
+}
+
 TEST_F(CableEditTableTest, TheComparisonFindsWhatChangedAndCountsCables) {
   ASSERT_EQ(LoadCableEditTable(nullptr), 0);
   CableRecord& r = Row(2).WorkImage.record;

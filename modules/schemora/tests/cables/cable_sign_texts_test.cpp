@@ -148,6 +148,14 @@ TEST_F(CableSignTexts, AChangedMarkLaysOutTheMarksItsChangeTouches) {
     for (const SignText& t : Texts()) redone.insert(t.text);
     EXPECT_EQ(redone, c.redone) << c.why;
   }
+  // Marks without a cable get no texts (the work copy is no record of theirs).
+  grafik_layers_clear();
+  for (auto& p : planes) p.assign(kGridCells, 0);
+  settings.cable_sign_mode = 0x5;
+  MarkOnVerticalWire(20, 20, 1, 3, 0);
+  MarkOnVerticalWire(30, 20, 2, 3, 0);
+  RedrawCableSigns(20, 20, 3, 0, 1, 0, 0, 0, 1);
+  EXPECT_TRUE(Texts().empty());
 }
 
 }  // namespace

@@ -17,7 +17,14 @@ struct CableTableEntry {
   int16_t start_position;
   int16_t end_place;
   int16_t end_position;
-  uint8_t carried[13];
+  // Carried with the cable when it moves to another entry.
+  uint8_t byte_12;
+  uint8_t byte_13;
+  uint8_t reserved_14[4];
+  int16_t manual_sequence;  // sequence set by hand, 0 = automatic
+  int16_t sequence;         // 1..62 among the cables between the same two places (63 shown "-")
+  int16_t value_22;
+  uint8_t r_mark;           // set for every entry a cable move writes
 };
 
 constexpr int kCableEntries = 1022;       // entries a file carries
@@ -35,8 +42,17 @@ constexpr int kCableCores = 126;
 
 // A core of a cable (100 bytes, behind the cable record).
 struct CableCoreRecord {
-  uint8_t used;
-  uint8_t reserved_1[13];
+  uint8_t used;           // as int8: 0 or less unused, 1 used, 2 placed by a cable mark
+  int8_t placed;          // below 1 not placed
+  int16_t mark_page;      // the cable mark's page and cell, and the two wire ends reached from it
+  int16_t end_a_page;
+  int16_t end_b_page;
+  uint8_t mark_column;
+  uint8_t end_a_column;
+  uint8_t end_b_column;
+  uint8_t mark_row;
+  uint8_t end_a_row;
+  uint8_t end_b_row;
   int16_t start_mark;  // -3: the core goes to the cable's common start target
   int16_t end_mark;    // -3: the core goes to the common end target
   uint8_t reserved_18[6];
@@ -68,11 +84,13 @@ struct CableRecord {
   char start_target[17];       // common start target text
   char end_target[17];         // common end target text
   uint8_t core_count;          // at most 126
-  uint8_t core_setting;        // from the project's default cable
-  uint8_t zero_78;
+  uint8_t core_setting;        // spare cores (the last ones), from the project's default cable
+  uint8_t zero_78;             // construction state: 0 new, 1 existing, 2 reused, 3 dismantled, 4 replaced
   char mark;                   // blank, or "*" when the field id has "*" at its sixth place
-  uint8_t reserved_80[51];
-  char field_id[17];           // id of the cable's field
+  double length;               // metres, 0..100000
+  char cable_name[31];
+  uint8_t reserved_119[12];
+  char field_id[17];           // the cable's designation, made from the id of the cable's field
   int16_t start_target_number;
   int16_t end_target_number;
   uint8_t start_common;        // the start side has a common target
@@ -80,7 +98,10 @@ struct CableRecord {
   uint8_t start_state;         // 0 none, 1 one common target, 2 differing targets
   uint8_t end_state;
   char core_tag[6];            // "V8.00"
-  uint8_t reserved_162[19];
+  uint8_t reserved_162[2];
+  uint8_t length_flags;        // bit 0: the computed length is valid
+  double computed_length;      // metres
+  uint8_t reserved_173[8];
   uint8_t flags;               // bit 0 optical, bit 1 both ends in one place, bits 2 and 3
   CableTypeData type_data;
   uint8_t end_points[548];     // two groups of 24 bytes and two 125-byte entries
@@ -101,6 +122,17 @@ struct CableRecordBuffer {
 #pragma pack(pop)
 
 static_assert(sizeof(CableTableEntry) == 25);
+static_assert(offsetof(CableTableEntry, manual_sequence) == 18);
+static_assert(offsetof(CableTableEntry, sequence) == 20);
+static_assert(offsetof(CableTableEntry, r_mark) == 24);
+static_assert(offsetof(CableCoreRecord, mark_page) == 2);
+static_assert(offsetof(CableCoreRecord, mark_column) == 8);
+static_assert(offsetof(CableCoreRecord, mark_row) == 11);
+static_assert(offsetof(CableCoreRecord, end_b_row) == 13);
+static_assert(offsetof(CableRecord, length) == 80);
+static_assert(offsetof(CableRecord, cable_name) == 88);
+static_assert(offsetof(CableRecord, length_flags) == 164);
+static_assert(offsetof(CableRecord, computed_length) == 165);
 static_assert(sizeof(PlaceCableTable) == 25616);
 static_assert(offsetof(PlaceCableTable, entries) == 41);
 static_assert(sizeof(CableCoreRecord) == 100);

@@ -29,4 +29,10 @@ WIN32_API int SchemoraCurrentPage(void);
 // 0 without project settings.
 WIN32_API int SchemoraSetPotentialModel(int on);
 
+// The cable mark option word of the open project's settings and at least that many cores of its
+// default cable (cores without a name get their number); 0 without project settings.
+WIN32_API int SchemoraSetCableOptions(int options, int cores);
+// The text records of the current sheet on the layer with the graphic type.
+WIN32_API int SchemoraCountTexts(int layer, int graphicType);
+
 WIN32_END_DECLS

@@ -54,6 +54,15 @@ CommandResult PageConnectPick(const Command&) {
   StartPickPageConnectElement();
   return Consumed();
 }
+// Commands 10110 (interactive, on the host's chain) and 22027 (the modal cable edit dialog).
+CommandResult CableModify(const Command&) {
+  StartCableModifyCommand();
+  return Consumed();
+}
+CommandResult CableEdit(const Command&) {
+  OpenCableEditDialog();
+  return Consumed();
+}
 
 const CommandEntry kTable[] = {
     // Module frame and pages.
@@ -149,7 +158,7 @@ const CommandEntry kTable[] = {
     {10115, 10116, P::A, 0, 0, NB, "connection command"},
     {16006, 16006, P::A, 0, 0, NB, "connection name \"ConnectNameBox\""},
     {16007, 16008, P::A, 0, 0, NB, "connection command"},
-    {10110, 10110, P::A, 0, 0, NB, "cable command"},
+    {10110, 10110, P::A, 0, 0, CableModify, "cable mark modify \"KabelModositBox\""},
     {10113, 10113, P::A, 0, 0, NB, "cable command"},
     {13033, 13033, P::A, 0, 0, NB, "cable command"},
     {10550, 10550, P::B, 0, 0, NB, "wire list \"AramWireListBox\""},
@@ -160,7 +169,7 @@ const CommandEntry kTable[] = {
     {26003, 26009, P::B, 0, 0, NB, "cable data search"},
     {22024, 22024, P::B, 0, 0, NB, "device plan modification \"KeszTervModBox\""},
     {22025, 22025, P::B, 0, 0, NB, "device mounting modification \"KeszSzerModBox\""},
-    {22027, 22027, P::B, 0, 0, NB, "cable list modification \"KabelListaModBox\""},
+    {22027, 22027, P::B, 0, 0, CableEdit, "cable list modification \"KabelListaModBox\""},
     {22028, 22028, P::B, 0, 0, NB, "cable move \"KabelAthelyezesBox\""},
     {27101, 27101, P::C, 0, 0, NB, "page connection search \"LapKapcsolatKeresBox\""},
     {27102, 27103, P::A, 0, 0, NB, "connection command"},

@@ -35,6 +35,9 @@ void LoadOrSaveBusWireDirections(int load);
 void InitBusWireGroupSelection();
 // pageconnect/: command 10111, a page connection element picked and its dialog opened.
 void StartPickPageConnectElement();
+// cables/: the cable mark modify command (10110) and the cable edit dialog (22027).
+void StartCableModifyCommand();
+void OpenCableEditDialog();
 
 // mirror/: command 10124, the contact mirror (its settings dialog, then the chosen run).
 void ContactMirrorCommand(HWND owner);

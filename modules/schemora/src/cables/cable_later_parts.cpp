@@ -1,0 +1,31 @@
+// The cable parts not built yet (see cable_later_parts.h).
+#include "cables/cable_later_parts.h"
+
+#include "frame/command_table.h"
+
+namespace schemora {
+
+void CableNumberListNotBuilt(int id) {
+  switch (id) {
+    case 32106: ReportNotBuilt(id, "cable sign direction \"KabelSignIranyBox\""); break;
+    case 32108: ReportNotBuilt(id, "cable sign settings \"KabelSignSetBox\""); break;
+    case 22027: ReportNotBuilt(id, "core number list"); break;
+    default: ReportNotBuilt(id, "cable number list"); break;
+  }
+}
+
+void CableDataDialogNotBuilt(int id) {
+  switch (id) {
+    case 2101: ReportNotBuilt(id, "optical data of the cable"); break;
+    case 32120: ReportNotBuilt(id, "core order \"KabelErRendezeseBox\""); break;
+    default: ReportNotBuilt(id, "cable data dialog"); break;
+  }
+}
+
+void StartCoreRenumberingNotBuilt() { ReportNotBuilt(10110, "core renumbering over all pages"); }
+
+void StartEditedCoreRenumberingNotBuilt() { ReportNotBuilt(22027, "core renumbering of the edited cables"); }
+
+void CableSummaryNotBuilt() { ReportNotBuilt(22027, "change summary of the cable edit"); }
+
+}  // namespace schemora

@@ -1,0 +1,21 @@
+// What the cable dialogs call of cable parts that are not built yet: each says "not built yet" on
+// the message line and does nothing (the caller goes on as if the user had cancelled it).
+#pragma once
+
+#include <windows.h>
+
+namespace schemora {
+
+// The cable number and core number lists (22032, 22027 of the mark dialog), the sign direction
+// dialog (32106), the sign settings dialog (32108).
+void CableNumberListNotBuilt(int id);
+// The cable data dialog (1107), the optical data (2101), the core order dialog (32120).
+void CableDataDialogNotBuilt(int id);
+// The core renumbering and sign refresh over all pages.
+void StartCoreRenumberingNotBuilt();
+// The core renumbering of the cables the cable edit dialog changed.
+void StartEditedCoreRenumberingNotBuilt();
+// The change summary panel of the cable edit dialog's closing question.
+void CableSummaryNotBuilt();
+
+}  // namespace schemora

@@ -1,0 +1,69 @@
+// The cable work state and the readers of the loaded cable file (see cable_state.h).
+#include "cables/cable_state.h"
+
+#include <string.h>
+
+#include "common/fieldfiles/cable_file.h"
+#include "common/project/project_store.h"
+#include "frame/circuit_state.h"
+#include "records/project_settings_record.h"
+
+namespace schemora {
+
+CableEditState& CableWork() {
+  static CableEditState state;
+  return state;
+}
+
+int CableDrawOptions() {
+  const ProjectSettingsRecord* s = Settings();
+  return s ? s->cable_sign_mode : 0;
+}
+
+int FirstCableNumber(int field) {
+  if (field < 1 || field > 255) return 1;
+  return common::Stores().fieldTable.field_numbers[field - 1];
+}
+
+int CurrentField() {
+  const ProjectSettingsRecord* s = Settings();
+  return s ? s->current_field : 0;
+}
+
+CableRecordBuffer& WorkCable() { return common::CableFile().record; }
+
+CableTableEntry& CableEntry(int index) {
+  static CableTableEntry none;
+  if (index < 0 || index >= kCableEntries) {
+    memset(&none, 0, sizeof none);
+    return none;
+  }
+  return common::CableFile().table.entries[index];
+}
+
+int LoadedCableField() {
+  const common::CableFileState& s = common::CableFile();
+  return s.tableLoaded && !s.rewriting ? s.current : 0;
+}
+
+bool CableTableUsable() { return common::CableFile().tableLoaded; }
+
+int EnsureCableFile(int field) {
+  if (field >= 1 && LoadedCableField() == field) return 2;
+  return LoadPlaceCableTable(field);
+}
+
+CableCoreRecord* WorkCore(int core) {
+  if (core < 1 || core > kCableCores) return nullptr;
+  return &WorkCable().cores[core - 1];
+}
+
+void CopyText(char* out, int outSize, const char* field, int fieldSize) {
+  if (!out || outSize < 1) return;
+  const int n = static_cast<int>(strnlen(field, static_cast<size_t>(fieldSize)));
+  const int k = n < outSize - 1 ? n : outSize - 1;
+  memcpy(out, field, static_cast<size_t>(k));
+  out[k] = 0;
+}
+
+}  // namespace schemora

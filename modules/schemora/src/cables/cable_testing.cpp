@@ -1,0 +1,33 @@
+// The cable control calls for the tests and the stand-in host (schemora/testing.h).
+#include <stdio.h>
+
+#include <drawcore.h>
+
+#include "frame/circuit_state.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/project_settings_record.h"
+#include "schemora/testing.h"
+
+int SchemoraSetCableOptions(int options, int cores) {
+  ProjectSettingsRecord* s = schemora::Settings();
+  if (!s) return 0;
+  s->cable_sign_mode = options;
+  if (cores > 126) cores = 126;
+  if (s->cable_core_count < cores) s->cable_core_count = static_cast<uint8_t>(cores);
+  for (int k = 0; k < s->cable_core_count; ++k)
+    if (!s->cable_core_names[k][0]) snprintf(s->cable_core_names[k], sizeof s->cable_core_names[k], "%i", k + 1);
+  s->change_marker = 1;
+  return 1;
+}
+
+int SchemoraCountTexts(int layer, int graphicType) {
+  const ApplDllVezMu* host = schemora::Host();
+  if (!host || !host->drawing_settings) return 0;
+  int n = 0;
+  rewind_record();
+  for (int type = next_record(DC_WALK_ALL, 1); type; type = next_record(DC_WALK_ALL, 1))
+    if (type == DC_REC_TEXT && record_data_read(type) && host->drawing_settings->elementLayer == layer &&
+        host->drawing_settings->elementGraphicType == graphicType)
+      ++n;
+  return n;
+}

@@ -1,0 +1,68 @@
+// The cable commands in the stand-in host: the wire connection's cable mode puts a mark on a wire
+// between two mounting places of field 1; command 10110 on the mark gives it cable 1 and core 2
+// (a new cable in "Kabelok.1") and lays out its sign texts; command 22027 lists the cable, takes a
+// new designation and, after the closing question, rewrites the record in place.
+#include "host_run_fixture.h"
+
+namespace {
+
+using namespace schemora_e2e;
+
+class CableCommandsInTheHost : public HostRun {};
+
+TEST_F(CableCommandsInTheHost, AMarkGetsItsCableAndTheCableEditRewritesIt) {
+  const std::string script =
+      "clock 2024-02-12 10:00:00\n"
+      "strict on\n"
+      "start\n"
+      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+      "call SchemoraFacility.Dll SchemoraMakeWirePage = 0\n"
+      "stop\n"
+      "start\n"
+      "command 32106\n"
+      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      "call Schemora.Dll SchemoraSetCableOptions 5 2 = 1\n"
+      "command 13022\n"
+      "click 50 145\n"
+      "click 50 145\n"
+      "click 150 145\n"
+      "click 150 145\n"
+      "escape\n"
+      "call Schemora.Dll SchemoraCellWord 1 15 20 = 0x1f8\n"
+      // The mark at cell (15, 20), sheet point (75, 145): cable 1, core 2.
+      "command 10110\n"
+      "click 75 145\n"
+      "dialog KabelModositBox text 1828 1 text 22026 2 answer ok\n"
+      "click 75 145\n"
+      "escape\n"
+      "call Schemora.Dll SchemoraCellWord 2 15 20 = 0x0200840F\n"
+      "call Schemora.Dll SchemoraCountTexts 9 67240066 = 2\n"
+      "svg C:\\ZarvoWin32\\Tmp\\Cable.svg display\n"
+      "command 1003\n"
+      // The cable edit: the cable's row (the field's header is row 0), a new designation, OK and
+      // the closing question answered with save.
+      "dialog KabelListaModBox select 1828 1 text 1805 W-002 click 1\n"
+      "dialog QuestionForBarBox answer 1\n"
+      "command 22027\n"
+      "command 31999\n"
+      "dialog StrovanBox answer ok\n";
+  const int result = Run(script);
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  const std::string file = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Kabelok.1"));
+  ASSERT_GT(file.size(), 25616u + 1003u);
+  const size_t cores = static_cast<uint8_t>(file[25616 + 76]);
+  EXPECT_GE(cores, 2u) << "the project's default cable";
+  EXPECT_EQ(file.size(), 25616u + 1003u + cores * 100u) << "one cable, rewritten in place";
+  EXPECT_EQ(file.substr(0, 40), "Brinvexo_STROVAN Windows XP V8.00 Kabel:");
+  int32_t offset = 0;
+  memcpy(&offset, file.data() + 41, sizeof offset);
+  EXPECT_EQ(offset, 25616);
+  EXPECT_EQ(std::string(file.data() + 25616 + 131), "W-002");
+  EXPECT_EQ(file[25616 + 1003 + 100], 2) << "core 2 placed by the mark";
+  const std::string svg = ReadAll(root.Host("ZarvoWin32/Tmp/Cable.svg"));
+  ASSERT_FALSE(svg.empty());
+  const std::vector<std::string> texts = SvgTexts(svg);
+  EXPECT_EQ(Count(texts, "2"), 1u) << "the name of core 2";
+}
+
+}  // namespace

@@ -74,7 +74,8 @@ int CopyFileWithBuffer(HWND owner, const char* source, const char* target, int a
   char* buffer = static_cast<char*>(LocalAlloc(LMEM_FIXED, kCopyBufferBytes));
   int answer;
   if (!buffer) {
-    answer = StrovanBoxQuestion(owner, Resources(), 75, source, kStop, kOkCancel);
+    // Without an owner there is no box to say so: the copy stops.
+    answer = owner ? StrovanBoxQuestion(owner, Resources(), 75, source, kStop, kOkCancel) : 0;
   } else {
     answer = Copy(owner, source, target, ask, buffer);
     LocalFree(buffer);

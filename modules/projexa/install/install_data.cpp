@@ -16,7 +16,7 @@
 
 #include "common/masterdata/masterdata_files.h"
 #include "common/titleblock/emblem_pages.h"
-#include "newfacility/file_services.h"
+#include "libs/datascope/data_scope.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ int main() {
   ok = ok && EmptyFile(std::string(kData) + "Keretek.Sta") && EmptyFile(std::string(kData) + "Cegjel.dat");
   ok = ok && EmptyFile("C:\\ZarvoWin32\\QmSymbl.dat");
   DeleteFileA((std::string(kData) + "GrfSymbol.Dat").c_str());
-  projexa::EnsureSymbolFile((std::string(kData) + "GrfSymbol.Dat").c_str());
+  EnsureSymbolFile((std::string(kData) + "GrfSymbol.Dat").c_str());
   ok = ok && GetFileAttributesA((std::string(kData) + "GrfSymbol.Dat").c_str()) != INVALID_FILE_ATTRIBUTES;
   if (!ok) fprintf(stderr, "projexa_install_data: the data folder could not be made\n");
   return ok ? 0 : 1;

@@ -20,7 +20,7 @@
 #include "facility/fields.h"
 #include "facility/open_facility.h"
 #include "libs/dialogmodule/dialog_module.h"
-#include "newfacility/file_services.h"
+#include "libs/datascope/data_scope.h"
 #include "panel/facility_panel.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
@@ -183,7 +183,7 @@ int CreateLetesitFiles(HWND dialog, const char* name) {
 
   ReadDataHandleSettings();
   char source[65] = {0};
-  if (system) memcpy(source, DataHandle().workInUse ? system->data_folder : system->centre_folder, 64);
+  if (system) memcpy(source, datascope::Scope().workInUse ? system->data_folder : system->centre_folder, 64);
   ModuleText(22, text, sizeof text);
   Show(dialog, kMadeStepText, text);
   for (const CopyFile& file : CopyTable()) {

@@ -22,7 +22,7 @@
 #include "common/project/project_store.h"
 #include "core/projexa_state.h"
 #include "facility/open_facility.h"
-#include "newfacility/file_services.h"
+#include "libs/datascope/data_scope.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
@@ -145,7 +145,7 @@ void BM_CopyThroughTheBuffer(benchmark::State& state) {
   bench.MakeSources();
   for (auto _ : state)
     for (int i = 0; i < kFiles; ++i)
-      benchmark::DoNotOptimize(projexa::CopyFileWithBuffer(nullptr, Bench::Source(i).c_str(), Bench::Target(i).c_str(), 0));
+      benchmark::DoNotOptimize(CopyFileWithBuffer(nullptr, Bench::Source(i).c_str(), Bench::Target(i).c_str(), 0));
   state.SetBytesProcessed(state.iterations() * kFiles * kFileBytes);
 }
 BENCHMARK(BM_CopyThroughTheBuffer)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);

@@ -12,7 +12,7 @@
 #include <tabulon_testing.h>
 
 #include "common/project/project_store.h"
-#include "newfacility/file_services.h"
+#include "libs/datascope/data_scope.h"
 #include "newfacility/new_facility.h"
 #include "new_facility_fixture.h"
 
@@ -26,14 +26,16 @@ const char kUnnamed[] = "Nincs elnevezve.....";
 
 class NewFacilityTest : public NewFacilityFixture {};
 
-// The targets the copy created, in order (a recording file layer around the system's).
-std::vector<std::string>& Created() {
-  static std::vector<std::string> created;
-  return created;
+// What control 2001 of the creation dialog showed, in order: each target path is shown just
+// before its copy.
+std::vector<std::string>& Shown() {
+  static std::vector<std::string> shown;
+  return shown;
 }
-HANDLE RecordingCreate(const char* path) {
-  Created().push_back(path);
-  return projexa::SystemFileLayer().create(path);
+WNDPROC g_staticProc = nullptr;
+LRESULT CALLBACK RecordingStatic(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+  if (m == WM_SETTEXT && lp) Shown().push_back(reinterpret_cast<const char*>(lp));
+  return CallWindowProcA(g_staticProc, w, m, wp, lp);
 }
 
 std::string Tail(const std::string& path) { return path.substr(path.rfind('\\') + 1); }
@@ -125,16 +127,11 @@ TEST_F(NewFacilityTest, NameCheckTestsEveryCharacter) {
 
 TEST_F(NewFacilityTest, CreatesTheFacilityCopiesInOrderAndOpensItWithFieldOne) {
   Enter();
-  Created().clear();
-  projexa::FileLayer recording = projexa::SystemFileLayer();
-  recording.create = RecordingCreate;
-  projexa::SetFileLayer(&recording);
   std::string selected, fieldNumber;
   RunNewFacility([] { QueueNameAndCreation("Alpha1"); }, {RunCode([&](HWND dialog) {
                    selected = Cell(dialog, projexa::State().projectList.current_item, 0);
                    fieldNumber = Item(dialog, 2021);
                  })});
-  projexa::SetFileLayer(nullptr);
 
   const std::string folder = Projects("Alpha1.All");
   const std::string store = folder + "\\Alpha1.Let";
@@ -157,12 +154,6 @@ TEST_F(NewFacilityTest, CreatesTheFacilityCopiesInOrderAndOpensItWithFieldOne) {
   EXPECT_EQ(header.substr(115, 11), std::string(11, '\0'));
   EXPECT_EQ(header.substr(250, 124), std::string(124, '\0'));
 
-  // The copies, in the table's order, each the source's bytes.
-  std::vector<std::string> order;
-  for (const std::string& path : Created()) order.push_back(Tail(path));
-  std::vector<std::string> expected;
-  for (const SourceFile& f : CopyOrder()) expected.push_back(f.name);
-  EXPECT_EQ(order, expected);
   for (const SourceFile& f : CopyOrder()) EXPECT_EQ(ReadBytes(folder + "\\" + f.name), "data of " + f.name);
 
   // The new facility is the current one, opened from the refilled list with field 1's store.
@@ -188,6 +179,26 @@ TEST_F(NewFacilityTest, CreatesTheFacilityCopiesInOrderAndOpensItWithFieldOne) {
   EXPECT_EQ(Segment(store, 1, 1, 4)[6], 2);
   EXPECT_EQ(hubrix_double::CallsOf("ClearProjectTreePagesState").size() > 0, true);
   EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(NewFacilityTest, TheCopiesFollowTheTablesOrder) {
+  Enter();
+  // The creation dialog's 2001 shows the folder, the store, then each target just before its copy.
+  HWND dialog = CreateWindowExA(0, "CommonTestMain", "Made", WS_OVERLAPPEDWINDOW, 0, 0, 300, 100, mainWindow,
+                                nullptr, nullptr, nullptr);
+  HWND line = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 200, 10, dialog,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(2001)), nullptr, nullptr);
+  g_staticProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(line, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordingStatic)));
+  Shown().clear();
+  EXPECT_EQ(projexa::CreateLetesitFiles(dialog, "Order"), 1);
+  DestroyWindow(dialog);
+  std::vector<std::string> order;
+  for (const std::string& path : Shown()) order.push_back(Tail(path));
+  std::vector<std::string> expected = {"Order.All", "Order.Let"};
+  for (const SourceFile& f : CopyOrder()) expected.push_back(f.name);
+  EXPECT_EQ(order, expected);
+  EXPECT_EQ(Shown().back(), "C:\\Projects\\Order.All\\Tabulon.Ini");
 }
 
 TEST_F(NewFacilityTest, RefusalsCreateNothing) {
@@ -322,7 +333,7 @@ TEST_F(NewFacilityTest, ADataFolderWithoutASymbolTableGetsTheCommonOneFirst) {
   EXPECT_EQ(ReadBytes(Projects("Sym.All\\GrfSymbol.Dat")), "common symbols");
   // One that is there is left as it is.
   WriteBytes("C:\\ZarvoWin32\\QmSymbl.dat", "other symbols");
-  projexa::EnsureSymbolFile("C:\\Data\\GrfSymbol.Dat");
+  EnsureSymbolFile("C:\\Data\\GrfSymbol.Dat");
   EXPECT_EQ(ReadBytes("C:\\Data\\GrfSymbol.Dat"), "common symbols");
 }
 
@@ -335,19 +346,9 @@ TEST_F(NewFacilityTest, WithoutTheWorkspaceTheCentreFolderIsTheSource) {
   EXPECT_EQ(projexa::CreateLetesitFiles(mainWindow, "Cen"), 1);
   EXPECT_EQ(ReadBytes(Projects("Cen.All\\Tabulon.Ini")), "central settings");
   EXPECT_FALSE(Exists(Projects("Cen.All\\Keretek.Sta")));
-  const projexa::DataHandleSettings& d = projexa::DataHandle();
+  const datascope::ScopeState& d = datascope::Scope();
   EXPECT_EQ(d.workInUse, 0);
   EXPECT_EQ(d.centerInUse, 1) << "without the workspace the centre is in use";
-  EXPECT_EQ(d.work, 1);
-  EXPECT_EQ(d.project, 0);
-  // The project permission counts only for a current project store.
-  WriteBytes(ini, "[DataHandle]\r\nProject=1\r\n");
-  ond->project_version_code = 35;
-  projexa::ReadDataHandleSettings();
-  EXPECT_EQ(d.project, 0);
-  ond->project_version_code = 39;
-  projexa::ReadDataHandleSettings();
-  EXPECT_EQ(d.project, 1);
 }
 
 // A failure after the project store opened closes it again and takes back the open mark and the

@@ -1,10 +1,11 @@
-// The installation's data folder "ZarvoWin32\Data\" as a new facility copies it, made at build
-// time with the system's own writers: the eight master stores empty with their signatures and
-// shapes, the title-block stamps as empty sheets, the record database settings "Tabulon.Ini"
-// with their defaults, the common symbol table "\ZarvoWin32\QmSymbl.dat" and the data folder's
-// copy of it, and the state and settings files of the master data, the frame set and the company
-// mark as empty files (no state saved yet). Run with ZARVO_ROOT naming the installation tree.
-#include <stdio.h>
+// The data folder "ZarvoWin32\Data\" as a new facility copies it, made with the system's own
+// writers for the stand-in host's scripts and the end-to-end tests ("call ProjexaDataSet.Dll
+// ProjexaMakeDataFolder"): the eight master stores empty with their signatures and shapes, the
+// title-block stamps as empty sheets, the record database settings "Tabulon.Ini" with their
+// defaults, the common symbol table "\ZarvoWin32\QmSymbl.dat" and the data folder's copy of it,
+// and the state and settings files of the master data, the frame set and the company mark as
+// empty files (no state saved yet); and the projects folder. An installation as built has no
+// data folder: the master-database module creates its stores there when the user asks for them.
 #include <string.h>
 
 #include <string>
@@ -64,13 +65,18 @@ bool MasterStores() {
   return true;
 }
 
+// Each stamp an empty sheet: written from the drawing library's store 0, emptied for it, while the
+// host's current drawing stays as it is.
 bool Stamps() {
+  const int previous = DrawingDataAdress(0);
   grafik_layers_clear();
+  bool ok = true;
   for (const char* stamp : kStamps) {
     const std::string file = std::string(stamp) + ".Emb";
-    if (SaveStrovanTervlap(common::kEmblemSignature, "C:\\ZarvoWin32\\Data", file.c_str(), nullptr) != 1) return false;
+    ok = ok && SaveStrovanTervlap(common::kEmblemSignature, "C:\\ZarvoWin32\\Data", file.c_str(), nullptr) == 1;
   }
-  return true;
+  DrawingDataAdress(previous);
+  return ok;
 }
 
 bool DataBaseSettings() {
@@ -83,7 +89,8 @@ bool DataBaseSettings() {
 
 }  // namespace
 
-int main() {
+// 0 made, 1 when a file could not be written.
+extern "C" __attribute__((visibility("default"))) int ProjexaMakeDataFolder(void) {
   CreateDirectoryA("C:\\ZarvoWin32", nullptr);
   CreateDirectoryA(kData, nullptr);
   // The projects folder, where new facilities are made.
@@ -96,6 +103,5 @@ int main() {
   DeleteFileA((std::string(kData) + "GrfSymbol.Dat").c_str());
   EnsureSymbolFile((std::string(kData) + "GrfSymbol.Dat").c_str());
   ok = ok && GetFileAttributesA((std::string(kData) + "GrfSymbol.Dat").c_str()) != INVALID_FILE_ATTRIBUTES;
-  if (!ok) fprintf(stderr, "projexa_install_data: the data folder could not be made\n");
   return ok ? 0 : 1;
 }

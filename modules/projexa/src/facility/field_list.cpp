@@ -17,7 +17,6 @@
 #include "facility/fields.h"
 #include "facility/open_facility.h"
 #include "libs/dialogmodule/dialog_module.h"
-#include "newfacility/new_facility.h"
 #include "records/ond.h"
 
 namespace projexa {
@@ -192,6 +191,25 @@ void NewFieldFromList(HWND dialog) {
   s.facility.fieldTableChanged = true;
   s.facility.descriptionsChange = kTableChanged;
   WriteFieldHeaderToProject(st.projectUnit);
+}
+
+int OpenCurrentFieldStore(HWND dialog) {
+  CloseCurrentField(dialog, 1);
+  char path[MAX_PATH];
+  MakeFieldFilePath("Mezo", ".Dat", path);
+  const int unit = Stores().fieldUnit;
+  DataBaseSetNoError(TABULON_ERROR_MISSING_FILE);
+  if (DataBaseUnitOpen(unit, path, 1) < 0) {
+    // Only a missing store is created: one that exists and does not open is kept as it is.
+    if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) return CreateFieldStore(dialog);
+    char id[18] = {0};
+    memcpy(id, Stores().fieldHeader.id, sizeof Stores().fieldHeader.id);
+    StrovanBoxQuestion(dialog, Resources(), 82, id, kStop, 0);
+    return -1;
+  }
+  Stores().fieldHeader.state = 2;
+  DataBaseUnitClose(unit);
+  return OpenFieldStore(dialog, CurrentField()) == 0 ? 1 : -1;
 }
 
 int CreateFieldStore(HWND owner) {

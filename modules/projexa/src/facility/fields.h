@@ -21,6 +21,9 @@ INT_PTR CALLBACK FieldListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 void SelectFieldListRow(HWND dialog, LPARAM index);
 // "UjMezoDialogBox": the chosen free field is registered (state 1) with its header.
 void NewFieldFromList(HWND dialog);
+// The current field's store: 1 opened, 0 created (it was missing), -1 it exists but does not open
+// (message 82) or cannot be created. The panel's header edits are stored first.
+int OpenCurrentFieldStore(HWND dialog);
 // The store "Mezo.Dat" of the current field made in its folder: 0 done (the store open), -1 not
 // made (also when a file of that name exists: an existing store is never replaced).
 int CreateFieldStore(HWND owner);

@@ -196,25 +196,6 @@ int CreateLetesitFiles(HWND dialog, const char* name) {
   return 1;
 }
 
-int OpenCurrentFieldStore(HWND dialog) {
-  CloseCurrentField(dialog, 1);
-  char path[MAX_PATH];
-  MakeFieldFilePath("Mezo", ".Dat", path);
-  const int unit = Stores().fieldUnit;
-  DataBaseSetNoError(TABULON_ERROR_MISSING_FILE);
-  if (DataBaseUnitOpen(unit, path, 1) < 0) {
-    // Only a missing store is created: one that exists and does not open is kept as it is.
-    if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) return CreateFieldStore(dialog);
-    char id[18] = {0};
-    memcpy(id, Stores().fieldHeader.id, sizeof Stores().fieldHeader.id);
-    StrovanBoxQuestion(dialog, Resources(), 82, id, kStop, kOk);
-    return -1;
-  }
-  Stores().fieldHeader.state = 2;
-  DataBaseUnitClose(unit);
-  return OpenFieldStore(dialog, CurrentField()) == 0 ? 1 : -1;
-}
-
 void NewFacility(HWND dialog) {
   ProjexaState& s = State();
   Ond* ond = TheOnd();

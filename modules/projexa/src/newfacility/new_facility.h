@@ -20,9 +20,6 @@ constexpr char kProjectSignature[] = "ProjectData for Brinvexo STROVAN V100L";
 int CheckLetesitName(const char* name, HWND owner);
 // 1 created, 0 not (the folder and what was written stay on disk).
 int CreateLetesitFiles(HWND dialog, const char* name);
-// 1 the current field's store opened, 0 it was created, -1 it exists but does not open or
-// cannot be created.
-int OpenCurrentFieldStore(HWND dialog);
 // The command.
 void NewFacility(HWND dialog);
 

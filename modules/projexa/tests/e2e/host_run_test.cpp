@@ -61,13 +61,13 @@ TEST(ProjexaInTheHost, OpensEditsAndHandsOverTheDemoFacility) {
 // A new user's road: the project manager creates "Alpha1" (the name typed, the creation running
 // by itself), adds field 2 in the field list and gives it its store (2030), closes with OK; the
 // circuit module then opens field 1 of "Alpha1" on its page 1 without asking anything (strict
-// mode: any box, such as message 54, stops the run). The certified symbol set comes from the
-// facility library, as in the demo.
+// mode: any box, such as message 54, stops the run). The data folder that the facility copies
+// comes from the data-set library, the certified symbol set from the facility library, as in the
+// demo.
 TEST(ProjexaInTheHost, ANewFacilityWithFieldsIsCreatedAndTheCircuitModuleOpensIt) {
   const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
-  for (const char* file : {"Hubrix.Dll", "Projexa.Dll", "Schemora.Dll", "SchemoraFacility.Dll"})
+  for (const char* file : {"Hubrix.Dll", "Projexa.Dll", "Schemora.Dll", "SchemoraFacility.Dll", "ProjexaDataSet.Dll"})
     if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
-  if (!Exists(testsupport::InstallationDir() + "/ZarvoWin32/Data/Tabulon.Ini")) GTEST_SKIP() << "no data folder";
   testsupport::ScratchRoot root;
   root.CopyInstallation();
   root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
@@ -76,6 +76,7 @@ TEST(ProjexaInTheHost, ANewFacilityWithFieldsIsCreatedAndTheCircuitModuleOpensIt
                  "strict on\n"
                  "start\n"
                  "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                 "call ProjexaDataSet.Dll ProjexaMakeDataFolder = 0\n"
                  "stop\n"
                  "start\n"
                  "dialog ApplDialogBox click 2011 click 2026 answer ok\n"

@@ -16,6 +16,7 @@
 #include <tabulon.h>
 
 #include "common/project/project_store.h"
+#include "facility/fields.h"
 #include "facility/open_facility.h"
 #include "newfacility/new_facility.h"
 #include "newfacility/new_facility_fixture.h"

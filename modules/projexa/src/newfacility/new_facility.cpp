@@ -207,6 +207,9 @@ void NewFacility(HWND dialog) {
     if (answer == 0) break;
     if (answer != IDOK) return;
   }
+  // Only an open facility hands its single-line edition on (after a question); without one the new
+  // facility is an ordinary one.
+  if (!s.facility.open && ond) ond->single_line_project_kind = 0;
   const int kind = ond ? ond->single_line_project_kind : 0;
   if (s.facility.open && (kind == 1 || kind == 2)) {
     char old[33];

@@ -286,6 +286,15 @@ TEST_F(NewFacilityTest, TheSingleLineEditionOfThePreviousFacilityIsKeptOrDropped
   }
 }
 
+TEST_F(NewFacilityTest, WithoutAnOpenFacilityTheNewOneIsOrdinary) {
+  Enter();
+  ond->single_line_project_kind = 1;  // left from a facility that is no longer open
+  RunNewFacility([] { QueueNameAndCreation("Plain"); });
+  EXPECT_TRUE(Messages().empty()) << "no question";
+  EXPECT_EQ(Ident(Projects("Plain.All\\Plain.Let")), "");
+  EXPECT_TRUE(Exists(Projects("Plain.All\\Tabulon.Ini")));
+}
+
 TEST_F(NewFacilityTest, WithASingleLineIdentTheCreationMakesOnlyTheStore) {
   Enter();
   ond->single_line_project_kind = 2;

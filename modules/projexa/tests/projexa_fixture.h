@@ -73,15 +73,17 @@ class ProjexaFixture : public testsupport::ModuleFixture {
     strcpy(h.second_name, "Second");
     strcpy(h.text_84, owner);
     DataBaseSegmensWrite(9, 1, 1, 1, &h, sizeof h);
+    FieldHeaderRecord f;
+    memset(&f, 0, sizeof f);
+    memcpy(f.version, "V7.00", 6);
+    f.state = 2;
+    strcpy(f.id, "ME001");
+    strcpy(f.name, "Main field");
     if (withField) {
-      FieldHeaderRecord f;
-      memset(&f, 0, sizeof f);
-      memcpy(f.version, "V7.00", 6);
-      f.state = 2;
-      strcpy(f.id, "ME001");
-      strcpy(f.name, "Main field");
       DataBaseSetSegmens(9, 2, 1, 5);
       DataBaseSegmensWrite(9, 2, 1, 1, &f, sizeof f);
+      // The register knows field 1 with its store, as the field's own header says.
+      WriteRegister(9, {{1, 2, "ME001", "Main field"}});
     }
     DataBaseUnitClose(9);
     if (!withField) return;
@@ -90,7 +92,37 @@ class ProjexaFixture : public testsupport::ModuleFixture {
     const short fieldLevels[] = {256, 255, 255, 255, 513, 0};
     ASSERT_EQ(DataBaseUnitNewOpen(9, (fieldFolder + "\\Mezo.Dat").c_str(), fieldLevels), 0);
     DataBaseNameWrite(9, 0, 1, kFieldSignature);
+    DataBaseSegmensWrite(9, 0, 1, 1, &f, sizeof f);
     DataBaseUnitClose(9);
+  }
+
+  // The field register of an open project store: the field table with every field's default id
+  // and the descriptions, with the given fields' states, ids and first name lines.
+  struct RegisteredField {
+    int field;
+    int state;
+    const char* id;
+    const char* name;
+  };
+  static void WriteRegister(int unit, const std::vector<RegisteredField>& fields) {
+    ProjectFieldTable table;
+    memset(&table, 0, sizeof table);
+    memcpy(table.version, "V10.0", 6);
+    for (int n = 1; n <= 255; ++n) {
+      snprintf(table.field_ids[n - 1], sizeof table.field_ids[0], "ME%03i", n == 255 ? 0 : n);
+      table.field_numbers[n - 1] = 1;
+    }
+    ProjectFieldDescriptions d;
+    memset(&d, 0, sizeof d);
+    memcpy(d.version, "V8.40", 6);
+    for (const RegisteredField& f : fields) {
+      d.field_state[f.field - 1] = static_cast<uint8_t>(f.state);
+      snprintf(table.field_ids[f.field - 1], sizeof table.field_ids[0], "%s", f.id);
+      snprintf(d.names[f.field - 1], sizeof d.names[0], "%s", f.name);
+    }
+    DataBaseSetSegmens(unit, 1, 1, 8);
+    DataBaseSegmensWrite(unit, 1, 1, 3, &table, sizeof table);
+    DataBaseSegmensWrite(unit, 1, 1, 4, &d, sizeof d);
   }
 
   void Enter() {

@@ -13,10 +13,10 @@ struct LaterCommand {
 };
 
 const LaterCommand kLaterCommands[] = {
-    {2007, "facility upgrade"},        {2011, "new facility"},          {2014, "master-data pruning"},
-    {2015, "facility store data"},     {2016, "facility archive save"}, {2017, "facility archive load"},
-    {2018, "archive as new facility"}, {2019, "facility delete"},       {2026, "field list"},
-    {2027, "field store data"},        {2048, "data paths"},            {32103, "field plan list"},
+    {2007, "facility upgrade"},        {2014, "master-data pruning"},   {2015, "facility store data"},
+    {2016, "facility archive save"},   {2017, "facility archive load"}, {2018, "archive as new facility"},
+    {2019, "facility delete"},         {2027, "field store data"},      {2048, "data paths"},
+    {32103, "field plan list"},
 };
 
 }  // namespace
@@ -30,9 +30,10 @@ bool RunLaterCommand(HWND, int id) {
   return false;
 }
 
-bool FieldRegisterWalkBuilt() { return false; }
-
-void SyncFieldRegisterKeepField(HWND) { ReportNotBuilt(2013, "field register walk"); }
+int RebuildProjectStoreHierarchy(HWND) {
+  ReportNotBuilt(2007, "widening the field level of a project store");
+  return -1;
+}
 
 int FindFieldPageFiles(const char*, int, int) { return 0; }
 

@@ -35,6 +35,8 @@ ProjexaState::ProjexaState() {
   InitList(projectList, "SetProjectList", 2006, 20021, projectWidths, 5);
   const int32_t timeWidths[] = {150, 130, 80, 50, 40, 40};
   InitList(timeList, "UserList", 2006, 20031, timeWidths, 6);
+  const int32_t fieldWidths[] = {30, 70, 200, 200, 90};
+  InitList(fieldList, "SetFieldList", 2006, 20041, fieldWidths, 5);
   memset(&projectSort, 0, sizeof projectSort);
   for (int i = 0; i < 5; ++i) projectSort.sortable[i] = 1;
   memset(&tips, 0, sizeof tips);

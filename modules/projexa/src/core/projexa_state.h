@@ -71,6 +71,17 @@ struct ProjexaState {
   bool listRefresh = false;     // set while RefreshProjectList refills the list
   bool personsChanged = false;  // set by the persons dialog
   OpenFacility facility;
+  // The field list "SetFieldList" of "TarsMezoDialogBox" and the state of its dialogs.
+  ListControlDesc fieldList;
+  int32_t fieldDefaultWidths[kListMaxColumns] = {0};
+  bool fieldWidthsCopied = false;
+  // The field store stays open behind the cleared open flag while the field list runs.
+  bool fieldStoreHidden = false;
+  bool fillingFieldControls = false;  // set while the field controls are refilled
+  int chosenField = 0;                // the number chosen in "UjMezoDialogBox"
+  // The new facility: the name typed in "LetesitmenyNameBox" and the name handed to the creation.
+  char nameText[17] = {0};
+  char newName[33] = {0};
   ProjexaState();
 };
 

@@ -17,6 +17,7 @@
 #include "records/project_settings_record.h"
 #include "records/system_state_block.h"
 #include "core/later_parts.h"
+#include "facility/fields.h"
 #include "core/projexa_state.h"
 
 namespace projexa {
@@ -105,7 +106,7 @@ int OpenCurrentProject(HWND dialog, int reconcile) {
   if (f.firstOpened && ond) ond->project_settings_loaded = 0;
   f.firstOpened = true;
   LoadProjectSettingsRecord();
-  if (reconcile && code == kCurrentStoreCode && FieldRegisterWalkBuilt()) SyncFieldRegisterKeepField(dialog);
+  if (reconcile && code == kCurrentStoreCode) SyncFieldRegisterKeepField(dialog);
   ReadCurrentFieldHeader(unit);
   OpenFieldStore(dialog, CurrentField());
   return 0;

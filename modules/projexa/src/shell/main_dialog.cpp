@@ -13,7 +13,9 @@
 #include <tabulon.h>
 
 #include "common/lists/list_control.h"
+#include "facility/fields.h"
 #include "facility/open_facility.h"
+#include "newfacility/new_facility.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "panel/facility_panel.h"
 #include "records/appl_dll_vez_mu.h"
@@ -110,6 +112,15 @@ INT_PTR Command(HWND dialog, int id, int code) {
       return 0;
     case 2051:
       ShowPecsetDialog(dialog);
+      return 0;
+    case 2011:
+      NewFacility(dialog);
+      return 0;
+    case kNewField:
+      ShowFieldList(dialog);
+      return 0;
+    case kCreateFieldStore:
+      CreateStoreOfCurrentField(dialog, false);
       return 0;
     case dialogmodule::kCloseModuleCommand:
       EndDialog(dialog, 0);

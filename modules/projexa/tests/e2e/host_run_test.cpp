@@ -58,4 +58,106 @@ TEST(ProjexaInTheHost, OpensEditsAndHandsOverTheDemoFacility) {
   EXPECT_STREQ(header.text_84, "Kiss Anna");
 }
 
+// A new user's road: the project manager creates "Alpha1" (the name typed, the creation running
+// by itself), adds field 2 in the field list and gives it its store (2030), closes with OK; the
+// circuit module then opens field 1 of "Alpha1" on its page 1 without asking anything (strict
+// mode: any box, such as message 54, stops the run). The data folder that the facility copies
+// comes from the data-set library, the certified symbol set from the facility library, as in the
+// demo.
+TEST(ProjexaInTheHost, ANewFacilityWithFieldsIsCreatedAndTheCircuitModuleOpensIt) {
+  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
+  for (const char* file : {"Hubrix.Dll", "Projexa.Dll", "Schemora.Dll", "SchemoraFacility.Dll", "ProjexaDataSet.Dll"})
+    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  testsupport::ScratchRoot root;
+  root.CopyInstallation();
+  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  root.WriteFile("test.script",
+                 "clock 2024-02-12 10:00:00\n"
+                 "strict on\n"
+                 "start\n"
+                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                 "call ProjexaDataSet.Dll ProjexaMakeDataFolder = 0\n"
+                 "stop\n"
+                 "start\n"
+                 "dialog ApplDialogBox click 2011 click 2026 answer ok\n"
+                 "dialog LetesitmenyNameBox text 2002 \"Alpha1\" answer ok\n"
+                 "dialog MadeLetesitmenyBox\n"
+                 "dialog TarsMezoDialogBox click 2026 select 2006 1 click 2030 answer ok\n"
+                 "dialog UjMezoDialogBox select 2025 0 answer ok\n"
+                 "command 32100\n"
+                 "expect-title Alpha1\n"
+                 "command 32106\n"
+                 "call Schemora.Dll SchemoraModuleReady = 1\n"
+                 "call Schemora.Dll SchemoraCurrentPage = 1\n"
+                 "command 31999\n"
+                 "dialog StrovanBox answer ok\n");
+  host::HostOptions options;
+  options.root = root.path();
+  options.scriptPath = root.Host("test.script");
+  std::ostringstream out, err;
+  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+
+  const char* const stores[] = {"C:\\ZarvoWin32\\Projects\\Alpha1.All\\MEZO_1\\Mezo.Dat",
+                                "C:\\ZarvoWin32\\Projects\\Alpha1.All\\MEZO_2\\Mezo.Dat"};
+  for (const char* store : stores) {
+    ASSERT_GE(DataBaseUnitOpen(30, store, 0), 0) << store;
+    char signature[64] = {0};
+    DataBaseNameRead(30, 0, 1, signature, sizeof signature);
+    DataBaseUnitClose(30);
+    EXPECT_STREQ(signature, "FieldData for Brinvexo STROVAN V100L");
+  }
+  ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Projects\\Alpha1.All\\Alpha1.Let", 0), 0);
+  ProjectFieldDescriptions d;
+  memset(&d, 0, sizeof d);
+  DataBaseSegmensRead(30, 1, 1, 4, &d, sizeof d, nullptr);
+  DataBaseUnitClose(30);
+  EXPECT_EQ(d.field_state[0], 2);
+  EXPECT_EQ(d.field_state[1], 2);
+  EXPECT_TRUE(Exists(root.Host("ZarvoWin32/Projects/Alpha1.All/Radadevo.Msf")));
+}
+
+// The single-line edition carried on: the demo facility is marked as of the first utility edition
+// (the ident at the start of its (0, 1) attribute record); the new facility "Corvel1" keeps the
+// edition (Yes) and is opened from the list, where the central library's reader of the ident
+// finds it in the new store: the next new facility asks about "Corvel1" in its turn.
+TEST(ProjexaInTheHost, TheSingleLineIdentOfANewFacilityIsReadBackByTheCentralLibrary) {
+  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
+  for (const char* file : {"Hubrix.Dll", "Projexa.Dll", "SchemoraFacility.Dll"})
+    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  testsupport::ScratchRoot root;
+  root.CopyInstallation();
+  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  root.WriteFile("make.script", "strict on\nstart\ncall SchemoraFacility.Dll SchemoraMakeFacility = 0\n");
+  host::HostOptions options;
+  options.root = root.path();
+  options.scriptPath = root.Host("make.script");
+  std::ostringstream out, err;
+  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+  ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Projects\\Demo.All\\Demo.Let", 1), 0);
+  char ident[64] = "<Corvel SingleLine:V2.00>";
+  ASSERT_GE(DataBaseJellemzoWrite(30, 0, 1, ident, 13), 0);
+  DataBaseUnitClose(30);
+
+  root.WriteFile("test.script",
+                 "clock 2024-02-12 10:00:00\n"
+                 "strict on\n"
+                 "start\n"
+                 "dialog ApplDialogBox click 2011 click 2011 answer ok\n"
+                 "dialog LetesitmenyNameBox text 2002 \"Corvel1\" answer ok\n"
+                 "dialog StrovanBox answer ok\n"
+                 "dialog MadeLetesitmenyBox\n"
+                 "dialog LetesitmenyNameBox text 2002 \"Corvel2\" answer ok\n"
+                 "dialog StrovanBox answer cancel\n"
+                 "command 32100\n"
+                 "expect-box A kor\xc3\xa1" "bbi 'Demo' l\xc3\xa9tes\xc3\xadtm\xc3\xa9ny Corvel/Taldor\n"
+                 "expect-box A kor\xc3\xa1" "bbi 'Corvel1' l\xc3\xa9tes\xc3\xadtm\xc3\xa9ny Corvel/Taldor\n"
+                 "expect-title Corvel1\n"
+                 "dialog StrovanBox answer ok\n");
+  options.scriptPath = root.Host("test.script");
+  std::ostringstream out2, err2;
+  ASSERT_EQ(host::RunHost(options, out2, err2), host::kExitOk) << err2.str() << out2.str();
+  EXPECT_FALSE(Exists(root.Host("ZarvoWin32/Projects/Corvel1.All/Tabulon.Ini"))) << "nothing copied";
+  EXPECT_FALSE(Exists(root.Host("ZarvoWin32/Projects/Corvel2.All"))) << "the second creation was cancelled";
+}
+
 }  // namespace

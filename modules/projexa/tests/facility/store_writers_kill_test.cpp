@@ -63,7 +63,10 @@ class StoreWritersKillTest : public ProjexaFixture {
     projexa::SetText(f.second_name, text.c_str());
     projexa::WriteFieldHeaderToProject(s.projectUnit);
     projexa::WriteFieldHeaderToFieldStore(s.fieldUnit);
+    // The register holds what the header holds (the opening's register walk makes the header
+    // agree with the register).
     projexa::SetText(s.descriptions.names[0], text.c_str());
+    projexa::SetText(s.descriptions.descriptions[0], text.c_str());
     projexa::SetText(s.descriptions.texts[0], text.c_str());
     s.descriptions.field_state[0] = 2;
     projexa::SetText(s.fieldTable.field_ids[0], text.substr(6).c_str());

@@ -482,13 +482,28 @@ int CreateQualifiedDataBase(HWND owner, int kind) {
 
 int WriteNewQualifiedDataBase(HWND owner, int kind) {
   IdentityState& s = Identity();
-  const StoreKind* entry = FindStoreKind(kind);
-  if (!entry) return 0;
   const char* maker = IsStandardKind(kind) ? kStandardMaker : s.makerName;
   const std::string file = QualifiedFileName(owner, kind, maker);
+  if (file.empty() || !WriteQualifiedStore(owner, kind, file)) return 0;
+  const int index = GetFromModul_Manufacturer(kind);
+  const Ond* ond = Application();
+  if (index >= 3 && index <= 8 && ond && ond->qualified_databases) ond->qualified_databases->kinds[index].detected = 0;
+  s.createdFile = file;
+  return 1;
+}
+
+int WriteQualifiedStore(HWND owner, int kind, const std::string& file) {
+  IdentityState& s = Identity();
+  const StoreKind* entry = FindStoreKind(kind);
   const int unit = GetFirstFreeUnit();
-  if (file.empty() || unit < TABULON_FIRST_FREE_UNIT) return 0;
-  if (DataBaseUnitNewOpen(unit, file.c_str(), entry->levels) < 0) return 0;
+  if (!entry || unit < TABULON_FIRST_FREE_UNIT) return 0;
+  // The store is written under a name of its own and takes its name only when it is whole: a
+  // creation that fails or is cut short leaves no store that the central library would refuse as
+  // certified and that would block the maker's name.
+  const std::string written = file + ".New";
+  DeleteFileA(written.c_str());
+  if (DataBaseUnitNewOpen(unit, written.c_str(), entry->levels) < 0) return 0;
+  const char* maker = IsStandardKind(kind) ? kStandardMaker : s.makerName;
   static const char kMarker[36] = QUALIFIED_CERTIFICATION_MARKER;
   bool ok = DataBaseSetSegmens(unit, 0, 1, kQualifiedHeaderSegments) >= 0 &&
             DataBaseNameWrite(unit, 0, 1, entry->signature) >= 0 &&
@@ -501,16 +516,10 @@ int WriteNewQualifiedDataBase(HWND owner, int kind) {
   }
   if (ok && (kind == 1 || kind == 2 || kind == 10)) ok = DataBaseSetSegmens(unit, 0, 2, 2) >= 0;
   if (DataBaseUnitClose(unit) < 0) ok = false;
-  if (!ok) {
-    // A store left half written would be refused as a certified database and block the name.
-    DeleteFileA(file.c_str());
-    return 0;
-  }
-  const int index = GetFromModul_Manufacturer(kind);
-  const Ond* ond = Application();
-  if (index >= 3 && index <= 8 && ond && ond->qualified_databases) ond->qualified_databases->kinds[index].detected = 0;
-  s.createdFile = file;
-  return 1;
+  // MoveFile never replaces: a database of that name that came meanwhile stays as it is.
+  if (ok) ok = MoveFileA(written.c_str(), file.c_str()) != FALSE;
+  if (!ok) DeleteFileA(written.c_str());
+  return ok ? 1 : 0;
 }
 
 int SaveQualifiedIdentity(int unit) {

@@ -119,8 +119,12 @@ int QualifiedDataBaseIdentityDlg(HWND owner);
 // Creates a new qualified or manufacturer database of the kind through the identity dialog: 1
 // when the dialog created it.
 int CreateQualifiedDataBase(HWND owner, int kind);
-// Writes the store of a new database from the identity state: 1 when every step succeeded.
+// Writes the store of a new database from the identity state under the name the central library
+// gives it: 1 when every step succeeded.
 int WriteNewQualifiedDataBase(HWND owner, int kind);
+// The same into the file: the store is written beside it and renamed when whole; an existing
+// file is never replaced. 1 when written.
+int WriteQualifiedStore(HWND owner, int kind, const std::string& file);
 // Saves the identity state into the open unit: 1 when every write succeeded.
 int SaveQualifiedIdentity(int unit);
 // The new version of the identity dialog: 1 when added.

@@ -5,17 +5,20 @@
 // qualified/manufacturer scope and, on the owner installation, creates the cable database of the
 // maker "ACME" through the identity dialog, and closes; the module writes "Tabulon.Sta", and the next run's
 // dialog starts in that scope: its optical-data button, enabled only there, takes the click (a
-// click on a disabled button fails the strict run).
+// click on a disabled button fails the strict run), and the cable button opens the new database
+// without a message.
 #include <dlfcn.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <vector>
 
+#include <drawcore/testing.h>
 #include <hubrix/qualified.h>
 #include <tabulon.h>
 
@@ -59,7 +62,8 @@ TEST(DatoraInTheHost, TheScopeChosenInTheMainDialogSurvivesToTheNextRun) {
                  "expect-file C:\\ZarvoWin32\\Manufacturers\\ACME-Kabelek.Msf\n"
                  "stop\n"
                  "start\n"
-                 "dialog ApplDialogBox click 2101 answer ok\n"
+                 // The maker's database made in the first run is found and opened for its editor.
+                 "dialog ApplDialogBox click 2101 click 1107 answer ok\n"
                  "command 32117\n"
                  "stop\n");
   host::HostOptions options;
@@ -67,6 +71,13 @@ TEST(DatoraInTheHost, TheScopeChosenInTheMainDialogSurvivesToTheNextRun) {
   options.scriptPath = root.Host("test.script");
   std::ostringstream out, err;
   ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+  // The editors of the kinds come later: the message line says so, for the workspace's material
+  // store and for the maker's cable database.
+  std::vector<std::string> lines;
+  for (const drawcore::MessageLineEntry& e : drawcore::MessageLog())
+    if (e.text.find("not built yet") != std::string::npos) lines.push_back(e.text);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "1109: material editor - not built yet"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "1107: cable editor - not built yet"), lines.end());
   const std::string state = ReadAll(root.Host("ZarvoWin32/Strovan/Tabulon.Sta"));
   ASSERT_EQ(state.size(), 14u);
   EXPECT_EQ(static_cast<unsigned char>(state[0]), 255);

@@ -97,6 +97,16 @@ void ArrangementViewRedraw() {
   ElrendezesFeluletRajz();
 }
 
+int LookupQualifiedSymbolLink(int unit, int level, int symbolNumber) {
+  if (symbolNumber < 1 || symbolNumber > datora::kLinkCacheEntries) return 0;
+  datora::QualifiedSymbolLink& entry = datora::QualifiedSymbolLinkCache()[symbolNumber - 1];
+  if (!entry.lookedUp) {
+    entry.linked = static_cast<int16_t>(common::LinkCertifiedSymbol(unit, level, symbolNumber));
+    entry.lookedUp = 1;
+  }
+  return entry.linked;
+}
+
 void ClearQualifiedSymbolLinkCache() {
   memset(datora::QualifiedSymbolLinkCache(), 0, sizeof(datora::QualifiedSymbolLink) * datora::kLinkCacheEntries);
   // The framework's lookup keeps its own visited marks: they go too.

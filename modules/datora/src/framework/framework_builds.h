@@ -47,6 +47,9 @@ constexpr int kHoverNumberItem = 32106;
 
 // The redraw callback of the arrangement (kind 4) and cabinet (kind 5) symbol editors.
 void ArrangementViewRedraw();
+// The certified symbol a symbol (1..2048) of level 1 or 2 is linked to, looked up through the
+// framework once and kept in the cache: its number, 0 when none.
+int LookupQualifiedSymbolLink(int unit, int level, int symbolNumber);
 // Empties the qualified symbol link cache: every symbol counts as not looked up.
 void ClearQualifiedSymbolLinkCache();
 // Loads an arrangement symbol's drawing (segment 1 of its level-1 element of the editor's unit,

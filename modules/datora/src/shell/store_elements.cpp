@@ -32,4 +32,21 @@ int ReadSymbolDrawing(int unit, int element, void* buffer) {
   return length > kDrawingHeaderBytes ? length - kDrawingHeaderBytes : 0;
 }
 
+int ReadCabinetViews(int unit, int level, int element, int store, CabinetViewPage (&views)[kCabinetViews]) {
+  if (element < 1) return 1;
+  for (int i = 0; i < kCabinetViews; ++i) {
+    CabinetViewPage& view = views[i];
+    if (!view.present || !view.page || !view.page->data) continue;
+    DrawingDataAdressExt(view.page, store);
+    Sort_grafik_layers_clear();
+    const int room = view.page->bufferSize > 0 && view.page->bufferSize < kDrawingBytes ? view.page->bufferSize : kDrawingBytes;
+    int length = 0;
+    if (DataBaseSegmensRead(unit, level, element, i + 1 + kViewSegmentOffset, view.page->data, room, &length) >= 0 &&
+        length > kDrawingHeaderBytes)
+      view.dataLength = length - kDrawingHeaderBytes;
+    all_command_arrow_clear();
+  }
+  return 0;
+}
+
 }  // namespace datora

@@ -4,6 +4,8 @@
 
 #include <stdint.h>
 
+#include <drawcore.h>
+
 namespace datora {
 
 constexpr int kElementNameChars = 40;
@@ -20,5 +22,19 @@ int CreateMasterElement(int unit, int level, int segments, int parent, const cha
 // records (the bytes read less the 13-byte header; 0 for a segment of 13 bytes or less, an element
 // below 1 or a failed read, which leave the buffer as it was).
 int ReadSymbolDrawing(int unit, int element, void* buffer);
+
+// The views of a cabinet symbol: view i (1 the front view) lies in segment i + 10 of its element.
+constexpr int kCabinetViews = 12;
+constexpr int kViewSegmentOffset = 10;
+struct CabinetViewPage {
+  bool present = false;                      // the view exists
+  DrawingStoreDescriptor* page = nullptr;    // the memory store the view is drawn in
+  int32_t dataLength = 0;                    // bytes of drawing records after the 13-byte header
+};
+
+// Reads each present view of the element into its page, the host's drawing store (store) pointed
+// at the page meanwhile: at most 128000 bytes and the page's buffer; a read of more than 13 bytes
+// sets the view's data length. 1 for an element below 1, else 0.
+int ReadCabinetViews(int unit, int level, int element, int store, CabinetViewPage (&views)[kCabinetViews]);
 
 }  // namespace datora

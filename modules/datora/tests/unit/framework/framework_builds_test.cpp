@@ -12,6 +12,7 @@
 #include "common/pages/picture_grid.h"
 #include "datora_fixture.h"
 #include "framework/framework_builds.h"
+#include "shell/element_records.h"
 
 namespace datoratest {
 namespace {
@@ -27,6 +28,24 @@ class FrameworkBuildsTest : public DatoraFixture {
     DatoraFixture::TearDown();
   }
 };
+
+TEST_F(FrameworkBuildsTest, LinksAreLookedUpOnceUntilTheCacheIsCleared) {
+  const short levels[] = {2, 16, 0};
+  ASSERT_EQ(DataBaseUnitNewOpen(4, "C:\\ZarvoWin32\\Data\\Radadevo.Msf", levels), 0);
+  ClearQualifiedSymbolLinkCache();
+  for (int symbol : {3, 5}) ASSERT_GE(DataBaseNameWrite(4, 1, symbol, "Symbol"), 0);
+  ASSERT_EQ(WriteSymbolValuePair(4, 1, 3, 2048 + 17, 0), 0);
+  EXPECT_EQ(LookupQualifiedSymbolLink(4, 1, 3), 17) << "numbers above 2048 count from 2048";
+  ASSERT_EQ(WriteSymbolValuePair(4, 1, 3, 2048 + 18, 0), 0);
+  EXPECT_EQ(LookupQualifiedSymbolLink(4, 1, 3), 17) << "kept from the first look-up";
+  const datora::QualifiedSymbolLink& entry = datora::QualifiedSymbolLinkCache()[2];
+  EXPECT_EQ(entry.linked, 17);
+  EXPECT_EQ(entry.lookedUp, 1);
+  EXPECT_EQ(LookupQualifiedSymbolLink(4, 1, 5), 0) << "a symbol without a link";
+  ClearQualifiedSymbolLinkCache();
+  EXPECT_EQ(LookupQualifiedSymbolLink(4, 1, 3), 18) << "looked up afresh";
+  DataBaseUnitClose(4);
+}
 
 TEST_F(FrameworkBuildsTest, ClearingTheLinkCacheZeroesAllOfIt) {
   datora::QualifiedSymbolLink* cache = datora::QualifiedSymbolLinkCache();

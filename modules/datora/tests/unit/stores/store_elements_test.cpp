@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <drawcore.h>
 #include <tabulon.h>
 
 #include "datora_fixture.h"
@@ -68,6 +69,33 @@ TEST_F(StoreElementsTest, TheDrawingLengthIsTheSegmentLessItsHeader) {
     EXPECT_EQ(datora::ReadSymbolDrawing(kUnit, c.element, buffer.data()), c.length) << c.stored;
     EXPECT_EQ(buffer[0], c.element > 0 ? 'r' : 'x');
   }
+}
+
+TEST_F(StoreElementsTest, EachPresentCabinetViewIsReadIntoItsPage) {
+  ASSERT_GE(DataBaseSetSegmens(kUnit, 1, 2, 22), 0);
+  const std::string front(13 + 40, 'f'), side(13 + 7, 's'), absent(60, 'a');
+  ASSERT_GE(DataBaseSegmensWrite(kUnit, 1, 2, 11, front.data(), static_cast<int>(front.size())), 0);
+  ASSERT_GE(DataBaseSegmensWrite(kUnit, 1, 2, 13, side.data(), static_cast<int>(side.size())), 0);
+  ASSERT_GE(DataBaseSegmensWrite(kUnit, 1, 2, 12, absent.data(), static_cast<int>(absent.size())), 0);
+  std::vector<std::vector<char>> buffers(datora::kCabinetViews, std::vector<char>(1024, 'x'));
+  std::vector<DrawingStoreDescriptor> pages(datora::kCabinetViews);
+  datora::CabinetViewPage views[datora::kCabinetViews];
+  for (int i = 0; i < datora::kCabinetViews; ++i) {
+    memset(&pages[i], 0, sizeof pages[i]);
+    pages[i].data = buffers[i].data();
+    pages[i].bufferSize = 1024;
+    views[i].page = &pages[i];
+  }
+  views[0].present = views[2].present = true;
+  EXPECT_EQ(datora::ReadCabinetViews(kUnit, 1, 0, 1, views), 1);
+  EXPECT_EQ(buffers[0][0], 'x') << "no element: nothing read";
+  EXPECT_EQ(datora::ReadCabinetViews(kUnit, 1, 2, 1, views), 0);
+  DrawingDataAdress(1);
+  EXPECT_EQ(std::string(buffers[0].data(), front.size()), front);
+  EXPECT_EQ(views[0].dataLength, 40);
+  EXPECT_EQ(views[2].dataLength, 7);
+  EXPECT_EQ(buffers[1][0], 'x') << "a view that is not there is not read";
+  EXPECT_EQ(views[1].dataLength, 0);
 }
 
 }  // namespace

@@ -442,6 +442,8 @@ int QualifiedDataBaseIdentityDlg(HWND owner) {
     return 0;
   SetText(s.ownerCode, code);
   SetText(s.makerName, Text(s.record.makerName).c_str());
+  // A record that names the logo's size only where the central library reads it.
+  if (s.record.logoSize <= 0 && s.record.logoHandle > 0) s.record.logoSize = s.record.logoHandle;
   if (s.record.logoSize > 0) {
     const std::string file = QualifiedFileName(owner, s.kind, s.makerName);
     s.logo = LoadLogoQualifiedDataBase_Manufacturer(owner, s.unit, file.c_str(), s.record.logoSize);
@@ -522,6 +524,9 @@ int WriteQualifiedStore(HWND owner, int kind, const std::string& file) {
   return ok ? 1 : 0;
 }
 
+// The writes go to the open unit, which commits them when it is flushed or closed. Should a run
+// stop between two of them, each segment is whole; the version list is written before the
+// identity record that counts it, so the record never counts versions that are not stored.
 int SaveQualifiedIdentity(int unit) {
   IdentityState& s = Identity();
   if (s.rights == kOwner && WriteOwnerCode(unit, s.ownerCode) < 0) return 0;
@@ -529,13 +534,12 @@ int SaveQualifiedIdentity(int unit) {
     if (LoadIdentityLogo(nullptr, unit, s.logoPath, true) != 0) return 0;
     s.logoPending = false;
   }
-  const IdentityRecord stored = StoredRecord(s.record, s.makerName);
-  if (DataBaseSegmensWrite(unit, 0, 1, kIdentitySegment, &stored, sizeof stored) < 0) return 0;
   if (s.versionAdded && !s.versions.empty() &&
       DataBaseSegmensWrite(unit, 0, 1, kVersionSegment, s.versions.data(),
                            static_cast<int>(s.versions.size() * sizeof(VersionEntry))) < 0)
     return 0;
-  return 1;
+  const IdentityRecord stored = StoredRecord(s.record, s.makerName);
+  return DataBaseSegmensWrite(unit, 0, 1, kIdentitySegment, &stored, sizeof stored) < 0 ? 0 : 1;
 }
 
 int AddQualifiedVersion(HWND dialog) {
@@ -650,10 +654,10 @@ int GetTakeOverSourceFlags(HWND owner, int manufacturerIndex) {
   const int scope = Scope();
   const datascope::ScopeState& scopes = datascope::Scope();
   int flags = 0;
-  int sources = 0;
-  if (ProjectOpen() && scope != datascope::kScopeProject) flags |= 0x2, ++sources;
-  if (scopes.centerInUse && scope != datascope::kScopeCentral) flags |= 0x8, ++sources;
-  if (scopes.workInUse && scope != datascope::kScopeWorkspace) flags |= 0x4, ++sources;
+  if (ProjectOpen() && scope != datascope::kScopeProject) flags |= 0x2;
+  if (scopes.centerInUse && scope != datascope::kScopeCentral) flags |= 0x8;
+  if (scopes.workInUse && scope != datascope::kScopeWorkspace) flags |= 0x4;
+  int sources = (flags & 0x2 ? 1 : 0) + (flags & 0x8 ? 1 : 0) + (flags & 0x4 ? 1 : 0);
   if (scope == datascope::kScopeQualified) flags |= 0x80;
   int unit = 0;
   int write = 0;

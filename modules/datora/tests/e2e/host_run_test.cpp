@@ -60,6 +60,7 @@ TEST(DatoraInTheHost, TheScopeChosenInTheMainDialogSurvivesToTheNextRun) {
                  "expect-file C:\\ZarvoWin32\\Strovan\\Tabulon.Sta\n"
                  "expect-file C:\\ZarvoWin32\\Data\\Anyagok.Msf\n"
                  "expect-file C:\\ZarvoWin32\\Manufacturers\\ACME-Kabelek.Msf\n"
+                 "expect-box 'AC-ME'\n"
                  "stop\n"
                  "start\n"
                  // The maker's database made in the first run is found and opened for its editor.

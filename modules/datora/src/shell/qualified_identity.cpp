@@ -213,8 +213,8 @@ void DrawLogoBox(const DRAWITEMSTRUCT* item) {
 
 void ChooseLogo(HWND dialog) {
   char folder[MAX_PATH] = {0};
-  char fallback[2] = "";
-  ReadUserIniString("LogoState", "Path", folder, fallback, sizeof folder);
+  char kept[MAX_PATH] = {0};  // the reader gives the value back here too
+  ReadUserIniString("LogoState", "Path", folder, kept, sizeof folder);
   char file[MAX_PATH] = {0};
   char filter[96] = {0};
   const size_t n = strlen(kLogoFilter);

@@ -8,6 +8,7 @@
 
 #include <tabulon.h>
 
+#include "common/base/user_ini.h"
 #include "common/masterdata/masterdata_files.h"
 #include "datora_fixture.h"
 #include "libs/datascope/data_scope.h"
@@ -212,6 +213,37 @@ TEST_F(QualifiedIdentityTest, LogosAreCheckedBeforeTheyAreStoredWhole) {
       EXPECT_EQ(datora::Identity().record.logoSize, static_cast<int32_t>(stored.size()));
     }
   }
+}
+
+TEST_F(QualifiedIdentityTest, TheOwnerChoosesALogoAndItIsStoredWithTheIdentity) {
+  OpenCableStore();
+  ond->edit_permission = 1;
+  root->WriteFile("Logo/acme.bmp", Bitmap(120, 18));
+  hubrix_double::SetResult("LoadQualifiedDataBase_ManufacturerData", 0);
+  hubrix_double::SetResult("GetQualifiedOwnerRights", datora::kOwner);
+  // The file is chosen without an extension: it gets "Bmp".
+  standin::ui::AnswerNextDialog("QualifiedDataBaseSetBox", IDOK,
+                                {TypeText(3200, "OWN123"), TypeText(32101, "ACME Kft."), ClickOn(2076)});
+  standin::ui::AnswerNextCommonDialog(TRUE, "C:\\Logo\\acme");
+  standin::ui::AnswerNextBox(IDOK, "104x18");
+  EXPECT_EQ(datora::QualifiedDataBaseIdentityDlg(mainWindow), 1);
+  const std::string file = root->ReadFile("Logo/acme.bmp");
+  EXPECT_EQ(Segment(datora::kLogoSegment), file) << "the whole file";
+  datora::IdentityRecord record;
+  const std::string identity = Segment(datora::kIdentitySegment);
+  ASSERT_EQ(identity.size(), sizeof record);
+  memcpy(&record, identity.data(), sizeof record);
+  EXPECT_EQ(record.logoSize, static_cast<int32_t>(file.size()));
+  EXPECT_EQ(record.logoHandle, record.logoSize) << "where the central library reads the size";
+  EXPECT_EQ(record.logoWidth, 120);
+  EXPECT_EQ(record.logoHeight, 18);
+  EXPECT_STREQ(record.company, "ACME Kft.");
+  EXPECT_EQ(Segment(datora::kOwnerCodeSegment), std::string("OWN123\0", 7)) << "the owner writes the owner code";
+  char kept[MAX_PATH] = {0}, fallback[MAX_PATH] = {0};
+  ReadUserIniString("LogoState", "FileName", kept, fallback, sizeof kept);
+  EXPECT_STREQ(kept, "C:\\Logo\\acme.Bmp");
+  ReadUserIniString("LogoState", "Path", kept, fallback, sizeof kept);
+  EXPECT_STREQ(kept, "C:\\Logo\\");
 }
 
 TEST_F(QualifiedIdentityTest, TakeOverSourcesAreTheOtherScopes) {

@@ -93,6 +93,11 @@ void Edge(HDC dc, const RECT& r, int width, COLORREF colour, bool leftTop) {
 
 }  // namespace
 
+SymbolGridHooks& SymbolGridModuleHooks() {
+  static SymbolGridHooks hooks;
+  return hooks;
+}
+
 SymbolGridState& SymbolGrid() {
   static SymbolGridState grid;
   return grid;
@@ -234,8 +239,11 @@ void DrawSymbolGridCell(HWND dialog, int cell, HDC dc, const RECT* rect) {
     DrawingDataAdress(0);
     SetTranszform(0, nullptr, nullptr, nullptr);
     if (z) z->drawingScale = g.kind == 4 || g.kind == 5 ? 0.1 : 1.0;
+    const common::SymbolGridHooks& hooks = common::SymbolGridModuleHooks();
+    if (hooks.beforeCellLoad) hooks.beforeCellLoad(g.kind);
     if (g.prepare) g.prepare(c.entryId);
     if (g.draw) g.draw(dc, rect, c.entryId);
+    if (hooks.afterCellDraw) hooks.afterCellDraw(g.kind);
     DrawingDataAdress(1);
     if (z) z->drawingScale = keptScale;
     ViewSet();
@@ -325,15 +333,19 @@ int HandleSymbolGridButton(HWND dialog, int id, const DRAWITEMSTRUCT* item, UINT
 
 void ShowSymbolGridHoverName(int id, HWND dialog) {
   common::SymbolGridState& g = SymbolGrid();
+  const common::SymbolGridHooks& hooks = common::SymbolGridModuleHooks();
   const int cell = id - common::kGridFirstButton;
-  if (cell < 0 || cell >= common::kGridCellCount) return;
-  const int entry = g.cells[cell].entryId;
+  const bool inGrid = cell >= 0 && cell < common::kGridCellCount;
+  if (!inGrid && !hooks.clearOnLeave) return;
+  const int entry = inGrid ? g.cells[cell].entryId : -1;
   if (entry == g.lastShownId) return;
   g.lastShownId = entry;
   const int index = g.first + cell;
   char name[37] = {0};
-  if (entry > 0 && index < g.count) memcpy(name, g.entries[index].name, 36);
+  const bool shown = entry > 0 && index < g.count;
+  if (shown) memcpy(name, g.entries[index].name, 36);
   SetDlgItemTextA(dialog, common::kGridNameText, name);
+  if (hooks.nameShown) hooks.nameShown(dialog, shown ? index : -1, shown ? entry : -1);
 }
 
 int SelectSymbolGridEntryByName(const char* name, HWND dialog) {

@@ -92,6 +92,18 @@ struct SymbolGridState {
 };
 SymbolGridState& SymbolGrid();
 
+// A module's additions to the grid (each null: the framework's own behaviour).
+struct SymbolGridHooks {
+  // Around a symbol cell: before its symbol is loaded and right after it was drawn.
+  void (*beforeCellLoad)(int kind) = nullptr;
+  void (*afterCellDraw)(int kind) = nullptr;
+  // The name line changed: the entry index and id shown, or -1 and -1 when it was cleared.
+  void (*nameShown)(HWND dialog, int index, int entryId) = nullptr;
+  // A window outside the grid clears the name line as an empty cell does.
+  bool clearOnLeave = false;
+};
+SymbolGridHooks& SymbolGridModuleHooks();
+
 // The entry index of the top-left cell after a scroll of the given code from the current one,
 // or -1 when the move is refused at an end (beep). Other codes give the current first entry.
 int SymbolGridScrollTarget(int code, int thumbPosition);

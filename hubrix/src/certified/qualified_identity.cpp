@@ -10,6 +10,7 @@
 
 #include <hubrix/messages.h>
 #include <hubrix/qualified.h>
+#include <hubrix/qualified_owner.h>
 #include <hubrix/sign_in.h>
 #include <tabulon.h>
 #include <windows.h>
@@ -32,13 +33,6 @@ constexpr int kMasterVersionsSegment = 12;
 constexpr int kMaxLogoBytes = 4 * 1024 * 1024;
 constexpr int kLogoMaxWidth = 104;
 constexpr int kLogoMaxHeight = 18;
-// The maker's own owner code, which gives rights on every certified database. It is a setting of
-// the host settings INI (section "Qualified", key "OwnerCode") with this value as its default.
-const char kDefaultMakerOwnerCode[] = "BRX000";
-
-bool SameCode(const char* a, const char* b) {
-  return a[0] != 0 && strncmp(a, b, 6) == 0;
-}
 
 // Reads one segment of element 1 of level 0: false on a read error.
 bool ReadIdentitySegment(int unit, int segment, void* buffer, int size, int* length = nullptr) {
@@ -190,14 +184,7 @@ bool HasCertificationMarker(int unit, bool* readError) {
   return memcmp(marker, kMarker, sizeof marker) == 0;
 }
 
-bool HasOwnerRights(const char* ownerCode) {
-  char installation[7] = {0};
-  FieldText(TheOnd().installation_code, 6, installation, sizeof installation);
-  char makerCode[16] = {0};
-  GetPrivateProfileStringA("Qualified", "OwnerCode", kDefaultMakerOwnerCode, makerCode, sizeof makerCode,
-                           HostIniPath());
-  return SameCode(installation, makerCode) || (ownerCode && SameCode(installation, ownerCode));
-}
+bool HasOwnerRights(const char* ownerCode) { return GetQualifiedOwnerRights(ownerCode) != QUALIFIED_RIGHT_VIEWER; }
 
 void FillSlotIdentity(QualifiedDataBaseSlot* slot, const char* name, const char* ownerCode,
                       const QualifiedDataSheet& sheet) {

@@ -40,4 +40,6 @@ void RunKindEditor(HWND, int kind) {
   ReportNotBuilt(kEditorButtons[kind - 6], kEditorSubjects[kind - 6]);
 }
 
+bool BuildPlateCutOutPreview(int) { return false; }
+
 }  // namespace datora

@@ -1,9 +1,12 @@
 // The master stores by kind and their opening in the current scope (see master_stores.h).
 #include "shell/master_stores.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include <hubrix/messages.h>
+#include <hubrix/qualified.h>
+#include <hubrix/qualified_owner.h>
 #include <tabulon.h>
 
 #include "common/masterdata/masterdata_files.h"
@@ -12,10 +15,16 @@
 #include "records/ond.h"
 #include "shell/datora_state.h"
 #include "shell/later_parts.h"
+#include "shell/qualified_identity.h"
 
 namespace datora {
 
 namespace {
+
+const char kNoMakerAskText[] =
+    "Nincs egyetlen '****-%s' gy\xe1rt\xf3i adatb\xe1zis sem\naz '%s' k\xf6nyvt\xe1rban!\nL\xe9trehozzunk egy \xfajat?";
+const char kNoMakerText[] =
+    "Nincs egyetlen '****-%s' gy\xe1rt\xf3i adatb\xe1zis sem\naz '%s' k\xf6nyvt\xe1rban!\nEllen\xf5rizze az adatb\xe1zis be\xe1ll\xedt\xe1s\xe1t!\nVagy telep\xedtse ide a gy\xe1rt\xf3i adatb\xe1zisokat!";
 
 constexpr char kSymbolSignature[] = "LogikalSymbolData for Brinvexo STROVAN V8.4";
 
@@ -65,6 +74,36 @@ void RunDeviceSignIn(int unit) {
   }
 }
 
+// The maker's database of the kind in the manufacturers folder, found and opened by the central
+// library: its unit with the edit flags set, or 0 when there is none (the owner installation is
+// offered a new one) or its identity does not read.
+int OpenManufacturerStore(HWND owner, const StoreKind& entry, const std::string& folder) {
+  int unit = 0;
+  int write = 0;
+  char maker[25] = {0};
+  const int index = GetFromModul_Manufacturer(entry.kind);
+  if (SetQualifiedDataBaseType_Manufacturer(owner, index, &unit, maker, 24, &write) != 2) {
+    char text[600];
+    if (IsQualifiedOwnerInstallation()) {
+      snprintf(text, sizeof text, kNoMakerAskText, entry.baseName, folder.c_str());
+      if (StrovanBoxQuestion(owner, nullptr, 0, text, 32, 4) == IDYES) CreateQualifiedDataBase(owner, entry.kind);
+    } else {
+      snprintf(text, sizeof text, kNoMakerText, entry.baseName, folder.c_str());
+      StrovanBoxQuestion(owner, nullptr, 0, text, 16, 0);
+    }
+    return 0;
+  }
+  StatePath() = folder + FieldText(maker, sizeof maker) + "-" + entry.baseName + ".Sta";
+  SetEditFlags(write ? 1 : 0);
+  common::MasterData().versionLevel = 5;
+  if (write) {
+    char code[8] = {0};
+    QualifiedDataSheet sheet;
+    if (LoadQualifiedDataBase_ManufacturerData(owner, unit, code, &sheet) != 0) return 0;
+  }
+  return unit;
+}
+
 }  // namespace
 
 const StoreKind* FindStoreKind(int kind) {
@@ -92,8 +131,12 @@ int OpenStoreByScope(HWND owner, int kind) {
   if (scope == datascope::kScopeQualified) {
     // Box devices have no manufacturer databases.
     if (kind == 10) return 0;
-    ReportNotBuilt(1106 + (kind - 6), "manufacturer databases");
-    return 0;
+    const int unit = OpenManufacturerStore(owner, *entry, folder);
+    if (unit < TABULON_FIRST_FREE_UNIT) return 0;
+    common::MasterData().currentUnit = unit;
+    RunKindEditor(owner, kind);
+    // The unit is the central library's: it stays open.
+    return 1;
   }
 
   const int permission = datascope::Scope().current;

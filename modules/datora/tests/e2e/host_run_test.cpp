@@ -2,17 +2,24 @@
 // loads "Datora.Dll", its main dialog opens with the scope list, the user opens the materials of
 // the workspace (the missing store is created after the question), runs the outside
 // symbol-graphics editor (the Symvane stand-in, which ends at once), chooses the
-// qualified/manufacturer scope and closes; the module writes "Tabulon.Sta", and the next run's
+// qualified/manufacturer scope and, on the owner installation, creates the cable database of the
+// maker "ACME" through the identity dialog, and closes; the module writes "Tabulon.Sta", and the next run's
 // dialog starts in that scope: its optical-data button, enabled only there, takes the click (a
-// click on a disabled button fails the strict run).
+// click on a disabled button fails the strict run), and the cable button opens the new database
+// without a message.
+#include <dlfcn.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <vector>
 
+#include <drawcore/testing.h>
+#include <hubrix/qualified.h>
 #include <tabulon.h>
 
 #include "host_program.h"
@@ -35,19 +42,29 @@ TEST(DatoraInTheHost, TheScopeChosenInTheMainDialogSurvivesToTheNextRun) {
   testsupport::ScratchRoot root;
   root.CopyInstallation();
   std::filesystem::create_directories(root.Host("ZarvoWin32/Data"));
-  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  std::filesystem::create_directories(root.Host("ZarvoWin32/Manufacturers"));
+  // The host stand-in's installation code begins "ZRV911": this installation is the owner.
+  root.WriteFile("ZarvoWin32/Zarvo.ini",
+                 "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n[Qualified]\nOwnerCode=ZRV911\n");
   root.WriteFile("test.script",
                  "clock 2024-02-12 10:00:00\n"
                  "strict on\n"
                  "start\n"
-                 "dialog ApplDialogBox click 1109 click 31102 select 1111 \"Qualified/Manufacturer...\" answer ok\n"
+                 "dialog ApplDialogBox click 1109 click 31102 select 1111 \"Qualified/Manufacturer...\" click 1107 "
+                 "answer ok\n"
+                 "dialog StrovanBox answer ok\n"
+                 "dialog StrovanBox answer ok\n"
+                 "dialog QualifiedDataBaseSetBox text 1617 \"AC-ME\" click 1 text 1617 ACME answer ok\n"
                  "dialog StrovanBox answer ok\n"
                  "command 32117\n"
                  "expect-file C:\\ZarvoWin32\\Strovan\\Tabulon.Sta\n"
                  "expect-file C:\\ZarvoWin32\\Data\\Anyagok.Msf\n"
+                 "expect-file C:\\ZarvoWin32\\Manufacturers\\ACME-Kabelek.Msf\n"
+                 "expect-box 'AC-ME'\n"
                  "stop\n"
                  "start\n"
-                 "dialog ApplDialogBox click 2101 answer ok\n"
+                 // The maker's database made in the first run is found and opened for its editor.
+                 "dialog ApplDialogBox click 2101 click 1107 answer ok\n"
                  "command 32117\n"
                  "stop\n");
   host::HostOptions options;
@@ -55,6 +72,13 @@ TEST(DatoraInTheHost, TheScopeChosenInTheMainDialogSurvivesToTheNextRun) {
   options.scriptPath = root.Host("test.script");
   std::ostringstream out, err;
   ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+  // The editors of the kinds come later: the message line says so, for the workspace's material
+  // store and for the maker's cable database.
+  std::vector<std::string> lines;
+  for (const drawcore::MessageLineEntry& e : drawcore::MessageLog())
+    if (e.text.find("not built yet") != std::string::npos) lines.push_back(e.text);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "1109: material editor - not built yet"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "1107: cable editor - not built yet"), lines.end());
   const std::string state = ReadAll(root.Host("ZarvoWin32/Strovan/Tabulon.Sta"));
   ASSERT_EQ(state.size(), 14u);
   EXPECT_EQ(static_cast<unsigned char>(state[0]), 255);
@@ -72,6 +96,38 @@ TEST(DatoraInTheHost, TheScopeChosenInTheMainDialogSurvivesToTheNextRun) {
   DataBaseUnitClose(30);
   EXPECT_STREQ(name, "MaterialDataBase for Brinvexo STROVAN V9.3");
   EXPECT_EQ(capacities, (std::vector<int>{1, 64, 2048, 8192}));
+
+  // The new manufacturer database: its 15 header segments, the identity record and the owner code
+  // as the central library reads them back.
+  ASSERT_GE(DataBaseUnitOpen(31, "C:\\ZarvoWin32\\Manufacturers\\ACME-Kabelek.Msf", 0), 0);
+  int segments = 0;
+  DataBaseGetSegmens(31, 0, 1, &segments, nullptr, 0);
+  EXPECT_EQ(segments, 15);
+  memset(name, 0, sizeof name);
+  DataBaseNameRead(31, 0, 1, name, 64);
+  EXPECT_STREQ(name, "KabelDataBase for Brinvexo STROVAN V9.3");
+  std::vector<char> identity(2000);
+  int length = 0;
+  DataBaseSegmensRead(31, 0, 1, 8, identity.data(), static_cast<int>(identity.size()), &length);
+  EXPECT_EQ(length, 1161);
+  EXPECT_STREQ(identity.data(), "V10.0");
+  EXPECT_STREQ(identity.data() + 286, "HU-0000");
+  EXPECT_STREQ(identity.data() + 306, "<City>");
+  DataBaseSegmensRead(31, 0, 1, 7, identity.data(), static_cast<int>(identity.size()), &length);
+  EXPECT_EQ(length, 7);
+  void* hubrix = dlopen((strovan + "Hubrix.Dll").c_str(), RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(hubrix, nullptr) << dlerror();
+  auto load = reinterpret_cast<int (*)(HWND, int, char*, QualifiedDataSheet*)>(
+      dlsym(hubrix, "LoadQualifiedDataBase_ManufacturerData"));
+  ASSERT_NE(load, nullptr);
+  char owner[8] = {0};
+  QualifiedDataSheet sheet;
+  EXPECT_EQ(load(nullptr, 31, owner, &sheet), 0);
+  EXPECT_STREQ(owner, "ZRV911");
+  EXPECT_STREQ(sheet.name, "ACME");
+  EXPECT_STREQ(sheet.second_text, "<Company>");
+  dlclose(hubrix);
+  DataBaseUnitClose(31);
 }
 
 }  // namespace

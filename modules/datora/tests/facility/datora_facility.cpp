@@ -1,0 +1,84 @@
+// Read-backs of the master stores for the stand-in host's scripts ("call DatoraFacility.Dll ...")
+// and the end-to-end tests: what a store of a kind holds in the workspace, central and
+// manufacturers folders of the installation. Nothing of this is part of the system.
+#include <string.h>
+
+#include <string>
+
+#include <tabulon.h>
+#include <windows.h>
+
+namespace {
+
+constexpr int kUnit = 11;
+
+// The base names of the stores of kinds 6 to 9.
+const char* BaseName(int kind) {
+  static const char* const kBases[] = {"Keszulek", "Kabelek", "Sorkapoc", "Anyagok"};
+  return kind >= 6 && kind <= 9 ? kBases[kind - 6] : nullptr;
+}
+
+// The folder of a scope of the installation's default layout: 0 workspace, 1 central,
+// 3 manufacturers.
+const char* Folder(int scope) {
+  switch (scope) {
+    case 0: return "C:\\ZarvoWin32\\Data\\";
+    case 1: return "C:\\ZarvoWin32\\Central\\";
+    case 3: return "C:\\ZarvoWin32\\Manufacturers\\";
+    default: return nullptr;
+  }
+}
+
+// The store of the kind in the scope's folder; in the manufacturers folder the first maker's.
+std::string StorePath(int scope, int kind) {
+  const char* folder = Folder(scope);
+  const char* base = BaseName(kind);
+  if (!folder || !base) return "";
+  if (scope != 3) return std::string(folder) + base + ".Msf";
+  WIN32_FIND_DATAA found;
+  const std::string pattern = std::string(folder) + "*-" + base + ".Msf";
+  HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return "";
+  FindClose(search);
+  return std::string(folder) + found.cFileName;
+}
+
+template <typename Read>
+int32_t WithStore(int scope, int kind, Read read) {
+  const std::string path = StorePath(scope, kind);
+  if (path.empty() || DataBaseUnitOpen(kUnit, path.c_str(), 0) < 0) return -1;
+  const int32_t result = read();
+  DataBaseUnitClose(kUnit);
+  return result;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The element capacity of a level of the store, -1 without the store.
+__attribute__((visibility("default"))) int32_t DatoraStoreCapacity(int32_t scope, int32_t kind, int32_t level) {
+  return WithStore(scope, kind, [&] {
+    int capacity = -1;
+    return GetHiearcElems(kUnit, level, &capacity) < 0 ? -1 : capacity;
+  });
+}
+
+// The segment count of the store's header element, -1 without the store.
+__attribute__((visibility("default"))) int32_t DatoraHeaderSegments(int32_t scope, int32_t kind) {
+  return WithStore(scope, kind, [&] {
+    int count = -1;
+    return DataBaseGetSegmens(kUnit, 0, 1, &count, nullptr, 0) < 0 ? -1 : count;
+  });
+}
+
+// The byte length of a segment of the store's header element, -1 without the store.
+__attribute__((visibility("default"))) int32_t DatoraHeaderSegmentLength(int32_t scope, int32_t kind, int32_t segment) {
+  return WithStore(scope, kind, [&] {
+    static char buffer[64 * 1024];
+    int length = -1;
+    return DataBaseSegmensRead(kUnit, 0, 1, segment, buffer, sizeof buffer, &length) < 0 ? -1 : length;
+  });
+}
+
+}  // extern "C"

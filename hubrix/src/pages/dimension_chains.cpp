@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -283,7 +284,13 @@ int LineMeretHaloGeneralTransz(DimensionChainCall chain) {
   SetTranszform(0, &chain.startX, &chain.startY, &chain.angle);
   const int n = chain.count > kChainRoom ? kChainRoom : chain.count;
   // A chain needs two points; fewer draw nothing.
-  if (n >= 2 && chain.lengths && chain.witnesses) DrawChain(chain, n);
+  if (n >= 2 && chain.lengths && chain.witnesses) {
+    try {
+      DrawChain(chain, n);
+    } catch (const std::exception&) {
+      // No memory for the values: the chain is left out, nothing crosses the export.
+    }
+  }
   ResetTransform();
   return 1;
 }

@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <exception>
 #include <vector>
 
 #include <drawcore.h>
@@ -162,8 +163,22 @@ SideValues Values(const PlateCutOutRecord& p, double s, double margin, double fr
 
 enum class Side { Top, Bottom, Left, Right };
 
+double SideChainsOf(const PlateCutOutRecord* plate, const PlateCutOutLayout* layout, const CutOutChainList& list,
+                    Side side, double freeSpace, double s, double valueFactor);
+
+// A side whose chains cannot get the memory for their points is left without them.
 double SideChains(const PlateCutOutRecord* plate, const PlateCutOutLayout* layout, const CutOutChainList& list,
                   Side side, double freeSpace, double s, double valueFactor) {
+  try {
+    return SideChainsOf(plate, layout, list, side, freeSpace, s, valueFactor);
+  } catch (const std::exception&) {
+    ResetTransform();
+    return 0;
+  }
+}
+
+double SideChainsOf(const PlateCutOutRecord* plate, const PlateCutOutLayout* layout, const CutOutChainList& list,
+                    Side side, double freeSpace, double s, double valueFactor) {
   if (!plate) return 0;
   const PlateCutOutRecord& p = *plate;
   const int C = p.chainOptions;

@@ -225,7 +225,7 @@ double LayOutPlateCutOuts(const PlateCutOutRecord* plate, const PlateCutOutLayou
         if (span >= gap + 2 * r + wn) {
           const double step = gap + wn;
           const double rows = step > 0 ? floor((span - 2 * r) / step) : 0;
-          k = rows > 1e6 ? 1000000 : static_cast<int>(rows);
+          k = !(rows >= 0) ? 0 : rows > 1e6 ? 1000000 : static_cast<int>(rows);
           wanted = true;
         } else if (e.b >= gap + wn && fabs(xmax - (cx - r)) * 2 * fabs(previousRadius - r) >
                                           fabs(e.b - 2 * r - gap - wn) * fabs((cx - r) - e.x0)) {

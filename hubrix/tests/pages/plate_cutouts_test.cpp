@@ -591,6 +591,24 @@ TEST_F(PlateViewTest, NumbersOutOfRangeAreCorrectedWhenTheFocusLeaves) {
   }
 }
 
+TEST_F(PlateViewTest, SpinsStepTheirFieldWithinItsRange) {
+  PlateCutOutRecord p = Default();
+  EXPECT_EQ(View(&p, {ClickOn(32201), ClickOn(32201), ClickOn(32304)}), 1);
+  EXPECT_EQ(p.topMargin, 51.0);
+  EXPECT_EQ(p.rightMargin, 69.5);
+  p = Default();
+  p.gap = 199.5;
+  p.width = p.depth = 5000;
+  std::string gap;
+  bool upEnabled = true;
+  EXPECT_EQ(View(&p, {ClickOn(1853), Read(1851, &gap),
+                      RunCode([&](HWND dialog) { upEnabled = IsWindowEnabled(GetDlgItem(dialog, 1853)) != 0; })}),
+            1);
+  EXPECT_EQ(p.gap, 200.0);
+  EXPECT_EQ(gap, "200.00mm");
+  EXPECT_FALSE(upEnabled) << "at the top of its range";
+}
+
 TEST_F(PlateViewTest, LockedFieldsKeepTheirValues) {
   PlateCutOutRecord p = Default();
   p.lockFlags = PLATE_LOCK_MARGINS | PLATE_LOCK_SIZE;

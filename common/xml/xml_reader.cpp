@@ -2,6 +2,7 @@
 // and text content pulled one at a time, simple records read by element description, and the
 // typed attribute accessors.
 #include <stdlib.h>
+#include <ctype.h>
 #include <string.h>
 
 #include <string>
@@ -106,12 +107,16 @@ TagRead ReadTag(char* name, int nameSize, std::string* rawAttributes) {
   return tag;
 }
 
-// Finds name="... in the attribute text and returns the value's first character.
+// Finds name="... in the attribute text and returns the value's first character. Only a whole
+// name counts: at the start of the text or after a blank, so "Color" never takes the value of
+// "TextColor".
 const char* FindValue(const char* attributes, const char* name) {
   if (!attributes || !name || !name[0]) return nullptr;
   std::string needle = std::string(name) + "=\"";
-  const char* hit = strstr(attributes, needle.c_str());
-  return hit ? hit + needle.size() : nullptr;
+  for (const char* hit = strstr(attributes, needle.c_str()); hit; hit = strstr(hit + 1, needle.c_str())) {
+    if (hit == attributes || isspace(static_cast<unsigned char>(hit[-1]))) return hit + needle.size();
+  }
+  return nullptr;
 }
 
 template <class T>

@@ -228,7 +228,7 @@ TEST_F(XmlFileTest, TypedAttributesTakeDefaultsAndRanges) {
   const char* a = "TextColor=\"9\" Color=\"4\" Big=\"400\" Neg=\"-7\" Real=\"2.5\" Bad=\"nan\" Name=\"Pump 1\"";
   int32_t i = 0;
   EXPECT_EQ(xml::GetXmlIntAttribute(a, "Color", &i, 1, 0, 31), 1);
-  EXPECT_EQ(i, 9) << "the first occurrence, also inside a longer name";
+  EXPECT_EQ(i, 4) << "a whole name only, never the tail of a longer one";
   EXPECT_EQ(xml::GetXmlIntAttribute(a, "Big", &i, 1, 0, 255), 1);
   EXPECT_EQ(i, 255);
   EXPECT_EQ(xml::GetXmlIntAttribute(a, "Missing", &i, 17, 0, 31), 0);
@@ -248,6 +248,25 @@ TEST_F(XmlFileTest, TypedAttributesTakeDefaultsAndRanges) {
   EXPECT_STREQ(s, "Pump");
   EXPECT_EQ(xml::GetXmlStringAttribute(a, "Nope", s, sizeof s, "none"), 0);
   EXPECT_STREQ(s, "none");
+}
+
+TEST_F(XmlFileTest, AttributeNamesMatchWholeAtTheStartOrAfterABlank) {
+  struct Case {
+    const char* attributes;
+    int found;
+    int value;
+  } cases[] = {
+      {" TextColor=\"3\" Color=\"5\"", 1, 5},
+      {"Color=\"6\" TextColor=\"3\"", 1, 6},
+      {"TextColor=\"3\"\tColor=\"7\"", 1, 7},
+      {"TextColor=\"3\" LineColor=\"2\"", 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.attributes);
+    int8_t b = 0;
+    EXPECT_EQ(xml::GetXmlByteAttribute(c.attributes, "Color", &b, 1, 0, 31), c.found);
+    EXPECT_EQ(b, c.value);
+  }
 }
 
 TEST_F(XmlFileTest, AttributeGroupsFillTheStyleRecords) {

@@ -18,3 +18,4 @@
 #include "hubrix/page_tree.h"
 #include "hubrix/host_entry.h"
 #include "hubrix/sign_in.h"
+#include "hubrix/plate_cutouts.h"

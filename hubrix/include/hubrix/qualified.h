@@ -201,7 +201,7 @@ WIN32_API int GetFromModul_Manufacturer(int moduleKind);
 // The default unit for an empty name, else the maker's database opened with reporting.
 WIN32_API int UnitNumber_From_ManufacturerName(HWND parent, const char* name, int defaultUnit, int kind);
 // The default unit for symbol numbers up to 2048, else the unit of the kind's certified symbol
-// database.
+// database; -1 (system error 57 logged) when that database is not open.
 WIN32_API int UnitNumber_From_SymbolNumber(int defaultUnit, int symbolNumber, int kind);
 
 // ---- Identity ----

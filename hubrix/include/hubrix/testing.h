@@ -106,4 +106,21 @@ WIN32_API int HubrixMoveListMarker(void* set4837, int target);
 WIN32_API int HubrixReadMarkerTemplate(const char* folder, const char* name, void* set4837);
 WIN32_API int HubrixWriteMarkerTemplate(const char* folder, const char* name, const void* set4837);
 
+// The plate cut-out plan seen from the tests and the stand-in host's test library: the built-in
+// plate record; the example layout the view fills for a plate without one; the packing of the
+// cut-outs into the four chain lists (20496 bytes: top row, right ends, bottom row, left starts,
+// each a count and 256 entries of position, half hole diameter and item index) and their move
+// into plate coordinates; a dimension value as a chain prints it.
+struct PlateCutOutRecord;
+struct PlateCutOutLayout;
+WIN32_API void HubrixDefaultPlateRecord(struct PlateCutOutRecord* plate);
+WIN32_API void HubrixFillExamplePlateLayout(const struct PlateCutOutRecord* plate, struct PlateCutOutLayout* layout);
+WIN32_API double HubrixLayOutPlateCutOuts(const struct PlateCutOutRecord* plate, const struct PlateCutOutLayout* layout,
+                                          void* lists, int beep);
+WIN32_API void HubrixTransformCutOutChainLists(const struct PlateCutOutRecord* plate, double dx, double dy, void* lists,
+                                               int mirror);
+WIN32_API void HubrixDimensionValueText(double value, double factor, int decimals, char* out, int size);
+// The host record the library was given at SubSystemMain (null before).
+WIN32_API struct ApplDllVezMu* HubrixHostRecord(void);
+
 WIN32_END_DECLS

@@ -787,7 +787,11 @@ int UnitNumber_From_SymbolNumber(int defaultUnit, int symbolNumber, int kind) {
   if (symbolNumber <= 2048) return defaultUnit;
   const QualifiedDataBaseSlot* slot = SymbolSlot(kind);
   int unit = slot ? slot->unit : -1;
-  if (!IsOpenUnit(unit))
+  if (!IsOpenUnit(unit)) {
     ShowSystemError(57, nullptr, kSymbolSubject, "szimb\xf3lum bet\xf6lt\xe9se", "Logikai egys\xe9gsz\xe1m hiba!");
+    // A closed slot keeps unit 0, which is the project store: -1 lets the readers fail instead
+    // of reading another symbol of the same number there.
+    return -1;
+  }
   return unit;
 }

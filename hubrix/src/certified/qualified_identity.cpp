@@ -314,14 +314,16 @@ HBITMAP LoadLogoQualifiedDataBase_Manufacturer(HWND parent, int unit, const char
     return nullptr;
   }
   const ApplDllVezMu* host = Host();
-  char picture[MAX_PATH];
-  int pathLength = snprintf(picture, sizeof picture, "%.259sManufacturerLogo.Bmp", host ? host->work_folder : "");
+  // The picture goes through a file of its own: a name the system makes unique and creates
+  // exclusively in the work folder, so that two running copies (or another user) never share or
+  // prepare it; it is removed again after the load.
+  char picture[MAX_PATH] = {0};
+  const bool named = GetTempFileNameA(host ? host->work_folder : "", "Lgo", 0, picture) != 0;
   std::string detail = std::string("Adatb\xe1zis:") + file + " ('" + picture + "')";
-  // A folder too long for the name would put the picture somewhere else: it is not written.
-  HANDLE out = pathLength < static_cast<int>(sizeof picture)
-                   ? CreateFileA(picture, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)
-                   : INVALID_HANDLE_VALUE;
+  HANDLE out = named ? CreateFileA(picture, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)
+                     : INVALID_HANDLE_VALUE;
   if (out == INVALID_HANDLE_VALUE) {
+    if (named) DeleteFileA(picture);
     ShowSystemError(36, parent, kMakerSubject, "log\xf3 k\xe9p le\xedr\xf3 l\xe9trehoz\xe1s hiba", detail.c_str());
     return nullptr;
   }

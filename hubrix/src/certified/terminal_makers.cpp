@@ -457,7 +457,9 @@ void UpgradeTerminalMakersToV100(TerminalStripList* list) {
   if (!list) return;
   memset(list->manufacturers, 0, sizeof list->manufacturers);
   memset(list->cleared_5346, 0, sizeof list->cleared_5346);
-  constexpr int kConvertedEntries = 16;
+  // Every entry of the list is converted: the step clears all of their maker blocks, so an entry
+  // left out would lose its maker under the new stamp.
+  constexpr int kConvertedEntries = sizeof list->maker_numbers / sizeof list->maker_numbers[0];
   for (int i = 0; i < kConvertedEntries; ++i) {
     int type = list->maker_numbers[i], item = list->type_numbers[i];
     if (type <= 0 || item <= 0) continue;

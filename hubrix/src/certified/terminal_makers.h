@@ -19,8 +19,8 @@ int ReadTerminalMakerAccessoryData(int unit, int record, void* buffer);
 // nothing (0).
 int ReadTerminalMakerCodeList(int unit, int record, int count, void* buffer);
 
-// The last step when the terminal-strip list read is older than "V10.0": the makers of its first
-// 16 entries from the terminal conversion, then the list stamped "V10.0". The list is not written.
+// The last step when the terminal-strip list read is older than "V10.0": the makers of all its
+// 30 entries from the terminal conversion, then the list stamped "V10.0". The list is not written.
 void UpgradeTerminalMakersToV100(TerminalStripList* list);
 
 }  // namespace hubrix

@@ -4,6 +4,10 @@
 #include <standin/display_list.h>
 
 #include <commctrl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "qualified_fixture.h"
 
@@ -72,6 +76,53 @@ TEST_F(QualifiedIdentityTest, LogosAreDrawnAtMost104By18) {
     ++slot;
   }
   EXPECT_FALSE(root->Exists("ZarvoWin32/Temp/ManufacturerLogo.Bmp")) << "the picture file is removed again";
+}
+
+// The logo's picture file is the loader's own: a file of the fixed old name that someone else
+// put into the work folder first is neither used nor touched, two processes loading logos at once
+// each get their own picture, and nothing is left behind.
+TEST_F(QualifiedIdentityTest, LogoPicturesGoThroughFilesOfTheirOwn) {
+  const std::vector<unsigned char> planted = BitmapFile(30, 7);
+  root->WriteFile("ZarvoWin32/Temp/ManufacturerLogo.Bmp", std::string(planted.begin(), planted.end()));
+  for (int k = 0; k < 2; ++k) {
+    std::string name = "Own" + std::to_string(k);
+    CertifiedStore s = Store(5, name);
+    s.logo = BitmapFile(50 + 20 * k, 10 + k);
+    s.logoWidth = 50 + 20 * k, s.logoHeight = 10 + k;
+    WriteStore(FileOf(5, name), s);
+  }
+  auto widthOf = [](HBITMAP bitmap) {
+    BITMAP b;
+    memset(&b, 0, sizeof b);
+    return bitmap && GetObjectA(bitmap, sizeof b, &b) ? static_cast<int>(b.bmWidth) : -1;
+  };
+  // One of the two databases in a second process, the other here, each opened and closed again
+  // many times over, so that the loads overlap.
+  fflush(nullptr);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  const int mine = child == 0 ? 1 : 0;
+  const std::string name = "Own" + std::to_string(mine);
+  int wrong = 0;
+  for (int round = 0; round < 40; ++round) {
+    if (OpenQualifiedDataBase_Manufacturer(nullptr, 5, name.c_str(), 1) < 17 ||
+        widthOf(MakerSlot(5, 0).logo) != 50 + 20 * mine)
+      ++wrong;
+    CloseQualifiedDataBase_Manufacturer(nullptr, 5, 0);
+  }
+  if (child == 0) _exit(wrong == 0 ? 0 : 1);
+  int status = -1;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_EQ(wrong, 0) << "this process's logo";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other process's logo";
+  EXPECT_EQ(root->ReadFile("ZarvoWin32/Temp/ManufacturerLogo.Bmp"), std::string(planted.begin(), planted.end()))
+      << "someone else's file of the old name is left alone";
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(root->Host("ZarvoWin32/Temp"))) {
+    (void)entry;
+    ++files;
+  }
+  EXPECT_EQ(files, 1) << "no picture file is left behind";
 }
 
 TEST_F(QualifiedIdentityTest, AShortLogoLeavesTheSlotWithoutPicture) {

@@ -251,7 +251,7 @@ TEST_F(QualifiedTest, SymbolDatabaseOpensOnceAndGivesSymbolUnits) {
   CertifiedStore s = Store(0, "Zarvo-Standard");
   s.versionCount = 4;
   WriteStore(FileOf(0, "Zarvo-Standard"), s);
-  EXPECT_EQ(UnitNumber_From_SymbolNumber(3, 2049, 0), 0) << "not open yet: the slot's unit, logged";
+  EXPECT_EQ(UnitNumber_From_SymbolNumber(3, 2049, 0), -1) << "not open yet: no unit (never the project's 0), logged";
   EXPECT_EQ(Count(SystemLog(), "[S0057]"), 1);
   int unit = OpenQualifiedDataBase_Symbol(nullptr, 0);
   ASSERT_GE(unit, 17);

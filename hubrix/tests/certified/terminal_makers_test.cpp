@@ -234,24 +234,28 @@ TEST_F(TerminalMakersTest, MultiMakerDataBasesTakeMakersFromTheirRecords) {
   DataBaseUnitClose(10);
 }
 
-TEST_F(TerminalMakersTest, StripListUpgradeNamesTheMakersOfItsFirstSixteenEntries) {
+TEST_F(TerminalMakersTest, StripListUpgradeNamesTheMakersOfAllThirtyEntries) {
   WriteSingleMakerFacility();
   WriteCertifiedWeidmuller();
   TerminalStripList list;
   memset(&list, 0x11, sizeof list);
   strcpy(list.version, "V9.10");
   for (int i = 0; i < 30; ++i) list.maker_numbers[i] = list.type_numbers[i] = -1;
-  list.maker_numbers[0] = 10, list.type_numbers[0] = 100;
-  strcpy(list.names[0], "WDU 2.5");
-  strcpy(list.part_codes[0], "1020");
-  list.maker_numbers[20] = 10, list.type_numbers[20] = 100;  // beyond the sixteen entries
+  for (int i : {0, 29}) {
+    list.maker_numbers[i] = 10, list.type_numbers[i] = 100;
+    strcpy(list.names[i], "WDU 2.5");
+    strcpy(list.part_codes[i], "1020");
+  }
   HubrixUpgradeTerminalStripList(&list);
   EXPECT_STREQ(list.version, "V10.0");
-  EXPECT_EQ(list.maker_numbers[0], 70);
-  EXPECT_EQ(list.type_numbers[0], 700);
-  EXPECT_STREQ(list.manufacturers[0].name, "Weidmuller");
-  EXPECT_STREQ(list.part_codes[0], "10200000");
-  EXPECT_EQ(list.maker_numbers[20], 10) << "left as it was";
+  for (int i : {0, 29}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(list.maker_numbers[i], 70);
+    EXPECT_EQ(list.type_numbers[i], 700);
+    EXPECT_STREQ(list.manufacturers[i].name, "Weidmuller");
+    EXPECT_STREQ(list.part_codes[i], "10200000");
+  }
+  EXPECT_EQ(list.maker_numbers[20], -1) << "an entry without a maker is left as it was";
   EXPECT_EQ(list.manufacturers[20].name[0], 0) << "the maker block is cleared";
   EXPECT_EQ(list.cleared_5346[3], 0);
 }

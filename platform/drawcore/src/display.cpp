@@ -57,6 +57,13 @@ int ColourNumberOf(const Element& e) {
   }
 }
 
+// Brush style 3 fills with the drawing's background: it blanks out what lies below.
+unsigned ElementColour(const Element& e) {
+  const bool filled = e.type == DC_REC_FILLED || e.type == DC_REC_FILLED_ARC || e.type == DC_REC_FILLED_ELLIPSE;
+  if (filled && e.fill.brush.BrushStyle == 3) return (unsigned)Settings().backgroundColour & 0xFFFFFF;
+  return ColourOf(ColourNumberOf(e));
+}
+
 void DrawBuffer(int type, int mode) {
   Element e = ElementFromBuffer(type);
   e.layer = WriteLayer();
@@ -124,7 +131,7 @@ DisplayItem DisplayItemOf(const Element& e, int mode) {
   d.mode = mode;
   d.mask = v.mask;
   d.light = v.light;
-  d.colour = v.light == 1 ? v.highlight : ColourOf(ColourNumberOf(e));
+  d.colour = v.light == 1 ? v.highlight : ElementColour(e);
   d.layer = e.layer;
   d.graphicType = e.graphicType;
   switch (e.type) {
@@ -180,7 +187,7 @@ std::vector<DisplayItem> StoreDisplayItems(const StoreRef& s, bool withHidden) {
       DisplayItem d = DisplayItemOf(e, 0);
       d.mask = 1;
       d.light = state == 2 ? 2 : 0;
-      d.colour = ColourOf(ColourNumberOf(e));
+      d.colour = ElementColour(e);
       out.push_back(std::move(d));
     }
     return true;

@@ -295,7 +295,14 @@ WIN32_API void SetArc(const LineStyleData* style, const DrawPoint* points) {
 
 WIN32_API void SetText(const TextStyleData* style, int length, const DrawPoint* point, const char* text) {
   DrawingSettingsBlock& s = Settings();
-  if (style) s.elementTextStyle = *style;
+  if (style) {
+    s.elementTextStyle = *style;
+    // Sizes in paper millimetres become drawing units through the drawing's scale factors.
+    if (style->TextMeret) {
+      if (s.scaleX > 0) s.elementTextStyle.TextWidht *= s.scaleX;
+      if (s.scaleY > 0) s.elementTextStyle.TextHeigth *= s.scaleY;
+    }
+  }
   if (point) s.elementTextPoint = *point;
   char copy[DC_TEXT_FIELD] = {0};
   if (text) {

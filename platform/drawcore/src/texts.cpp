@@ -178,7 +178,10 @@ using namespace drawcore;
 WIN32_API double TxtBefHosszUserKiszamol(const char* text, const TextStyleData* style) {
   if (!text || !style) return 0;
   const double h = style->TextHeigth > 0 ? style->TextHeigth : 2.5;
-  const double w = style->TextWidht > 0 ? style->TextWidht : 0.6 * h;
+  double w = style->TextWidht > 0 ? style->TextWidht : 0.6 * h;
+  // Paper millimetres, as SetText stores them.
+  const DrawingSettingsBlock& s = Settings();
+  if (style->TextMeret && s.scaleX > 0) w *= s.scaleX;
   return w * (double)strnlen(text, DC_BLOCK_TEXT);
 }
 

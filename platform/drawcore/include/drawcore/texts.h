@@ -31,7 +31,9 @@ enum { DC_TEXT_HIT = 0x01, DC_TEXT_REPLACE = 0x02, DC_TEXT_CHANGED = 0x04 };
 
 WIN32_BEGIN_DECLS
 
-// Length of the text in drawing units (character width, or 0.6 x height when the width is 0).
+// Length of the text in drawing units (character width, or 0.6 x height when the width is 0). A
+// style whose sizes are paper millimetres (TextMeret non-zero) is measured, and written by SetText,
+// with its width and height times the drawing-settings block's scale factors (scaleX, scaleY).
 WIN32_API double TxtBefHosszUserKiszamol(const char* text, const TextStyleData* style);
 WIN32_API void TxtBefMeretKiszamol(const char* text, const TextStyleData* style, double* width, double* height);
 WIN32_API HFONT CreateHfontForDlgBoxControl(int kind, int height, int weight, int fontNumber);

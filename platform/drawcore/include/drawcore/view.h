@@ -1,7 +1,8 @@
 // Drawing and view of Drawcore. The draw calls paint the element buffer; headless, every call is
 // recorded into the display list (testing.h) that tests read and the SVG writer can render.
 // set_draw_maszk: 0 erase, 1 draw, 2 rubber / highlight / preview. While the screen is off
-// (ScreenOFF, SetScreenDrawFlag (0)) nothing is recorded.
+// (ScreenOFF, SetScreenDrawFlag (0)) nothing is recorded. A filled record whose brush style is 3
+// is drawn in the drawing's background colour (it blanks out what lies below it).
 #pragma once
 
 #include "drawcore/host_blocks.h"

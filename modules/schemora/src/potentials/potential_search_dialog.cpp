@@ -692,6 +692,8 @@ INT_PTR CALLBACK PotencialSearchDlgProc(HWND d, UINT message, WPARAM wParam, LPA
       HWND tab = FillTabControl(d, Resources(), kTab, 4, 1100);
       s.tab = f.mainGroup - 1;
       if (tab) {
+        // The panes are part of the dialog's keyboard and control order.
+        SetWindowLongA(tab, GWL_EXSTYLE, GetWindowLongA(tab, GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
         TabCtrl_SetCurSel(tab, s.tab);
         CreatePotencialSearchPane(tab, s.tab);
       }

@@ -193,14 +193,30 @@ void ShowPotencialPlacementRadios(HWND d, PotencialSignRecord r) {
   Enable(d, 32510, sideAuto || horizontal);
 }
 
+// The preview is drawn in the highlight colour alone; the output colours are put back afterwards,
+// so that the sheet drawn next keeps its own colours.
 void DrawPotencialSignPreview() {
   ApplDllVezMu* host = Host();
-  if (host) host->rubber_redraw_callback = nullptr;
-  SetUniformDrawColor(host ? static_cast<int>(host->highlight_colour) : 0);
+  if (!host) return;
+  host->rubber_redraw_callback = nullptr;
+  DrawingSettingsBlock* d = host->drawing_settings;
+  int32_t colours[32] = {};
+  int32_t colourMode = 0;
+  if (d) {
+    memcpy(colours, d->colourTable, sizeof colours);
+    colourMode = d->colourMode;
+  }
+  const int32_t hostFlags = host->host_flags;
+  SetUniformDrawColor(static_cast<int>(host->highlight_colour));
   const SignEditorState& e = SignEditor();
   DrawPotencialSignAtCell(1, e.column, e.row, WorkingSignRecord());
   SetDrawLight();
-  if (host) host->rubber_redraw_callback = DrawPotencialSignPreview;
+  if (d) {
+    memcpy(d->colourTable, colours, sizeof colours);
+    d->colourMode = colourMode;
+  }
+  host->host_flags = hostFlags;
+  host->rubber_redraw_callback = DrawPotencialSignPreview;
 }
 
 void DrawPotencialNumberItem(const DRAWITEMSTRUCT* item) {

@@ -464,9 +464,23 @@ INT_PTR CALLBACK PageBusWire(HWND p, UINT message, WPARAM, LPARAM) {
   return TRUE;
 }
 
-INT_PTR CALLBACK PageUnique(HWND p, UINT message, WPARAM wParam, LPARAM) {
+ToolTipSet& PageTips() {
+  static ToolTipSet set;
+  return set;
+}
+
+INT_PTR CALLBACK PageUnique(HWND p, UINT message, WPARAM wParam, LPARAM lParam) {
   PotencialSignRecord& r = WorkingSignRecord();
+  switch (message) {
+    case WM_SETCURSOR:
+    case WM_MOUSEACTIVATE: CallToolTipWindow(&PageTips(), p, wParam, lParam); return FALSE;
+    case WM_TIMER: CallTimerToolTipWindow(&PageTips(), p); return FALSE;
+    case WM_DESTROY: CloseToolTipWindow(&PageTips(), p); return FALSE;
+    default: break;
+  }
   if (message == WM_INITDIALOG) {
+    SetToolTipWindow(&PageTips(), p, kHistoryRemove, 15002, TOOLTIP_SOURCE_MODULE);
+    SetToolTipWindow(&PageTips(), p, kHistoryAdd, 15001, TOOLTIP_SOURCE_MODULE);
     Enable(Windows().dialog, 32120, false);
     Enable(Windows().dialog, 10307, false);
     r.mainGroup = 4;

@@ -279,4 +279,21 @@ TEST_F(PotentialCommands, GoingToAChosenPotentialFramesItsCellOnlyForAValidHit) 
   EXPECT_TRUE(found);
 }
 
+TEST_F(PotentialCommands, AHitOnAnotherPageOfTheFieldMakesThatPageCurrentFirst) {
+  SearchHit() = PotencialSearchHit{3, 13, 150, 195};
+  host->host_flags = 0;
+  GoToChosenPotencial();
+  EXPECT_EQ(plan.current_page, 13);
+  EXPECT_EQ(plan.change_marker, 1);
+  EXPECT_EQ(host->host_flags & (0x200 | 0x400 | 0x1000), 0x1000);
+  EXPECT_GE(CountHighlightMarkers(), 1);
+  // Another field: the field switch belongs to the device placement's search, not built yet.
+  SearchHit() = PotencialSearchHit{4, 13, 150, 195};
+  ResetHighlightMarkerList();
+  GoToChosenPotencial();
+  EXPECT_EQ(plan.current_page, 13);
+  EXPECT_EQ(CountHighlightMarkers(), 0);
+  EXPECT_NE(drawcore::CurrentMessageLine().find("not built yet"), std::string::npos);
+}
+
 }  // namespace

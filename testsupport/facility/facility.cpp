@@ -110,6 +110,7 @@ int MakeFacility();
 int MakeFixturePage();
 int MakeWirePage();
 int MakePotentialPage();
+int MakePotentialWirePage();
 
 }  // namespace
 
@@ -130,6 +131,8 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeFixturePage(vo
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeWirePage(void) { return MakeWirePage(); }
 // 0 done, 1 when the project database or the field store could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakePotentialPage(void) { return MakePotentialPage(); }
+// 0 done, 1 when the project database or the field store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakePotentialWirePage(void) { return MakePotentialWirePage(); }
 
 namespace {
 
@@ -221,6 +224,27 @@ int MakePotentialPage() {
   for (int c = 20; c < 40; ++c) kieg[at(c, 10)] = 2;
   kieg[at(30, 10)] |= 1u << 5;
   term[at(30, 10)] = 1;
+  return StorePage(halo, kieg, leir, wire, term) ? 0 : 1;
+}
+
+// The project database with the potential tables and their starting rows but no potential, and
+// page 1 of field 1 with a horizontal wire in row 10 from column 20 to column 40 and no sign: the
+// sheet on which the sign commands place their first sign.
+int MakePotentialWirePage() {
+  const std::string database = standin::MapPath("C:\\ZarvoWin32\\Projects\\Demo.All\\Demo.sqlite");
+  remove(database.c_str());
+  sqlite3* db = nullptr;
+  if (sqlite3_open(database.c_str(), &db) != SQLITE_OK) {
+    sqlite3_close(db);
+    return 1;
+  }
+  const std::string scripts = InstalledScript("iec61850") + "\n" + InstalledScript("Potential");
+  const bool ok = sqlite3_exec(db, scripts.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(db);
+  if (!ok) return 1;
+  std::vector<uint32_t> halo(kGridCells, 0), kieg(kGridCells, 0), leir(kGridCells, 0), wire(kGridCells, 0),
+      term(kGridCells, 0);
+  for (int c = 20; c < 40; ++c) kieg[static_cast<size_t>(10 * kGridColumns + c)] = 2;
   return StorePage(halo, kieg, leir, wire, term) ? 0 : 1;
 }
 

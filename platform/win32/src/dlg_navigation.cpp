@@ -46,13 +46,21 @@ void FocusControl(HWND control) {
   SetFocus(control);
 }
 
+// A person reaches the control they see: the dialog's own control of that id, unless it is
+// hidden or disabled and a page inside the dialog (a tab page, a child dialog) shows a usable one
+// of the same id.
 HWND FindControl(HWND dialog, int id) {
-  if (HWND direct = GetDlgItem(dialog, id)) return direct;
+  HWND direct = GetDlgItem(dialog, id);
+  if (direct && Usable(direct)) return direct;
   std::vector<HWND> all;
   Collect(dialog, &all);
+  HWND first = nullptr;
   for (HWND w : all)
-    if (GetDlgCtrlID(w) == id && (GetWindowLongA(w, GWL_STYLE) & WS_CHILD)) return w;
-  return nullptr;
+    if (GetDlgCtrlID(w) == id && (GetWindowLongA(w, GWL_STYLE) & WS_CHILD)) {
+      if (w != direct && Usable(w)) return w;
+      if (!first) first = w;
+    }
+  return direct ? direct : first;
 }
 
 }  // namespace standin::dlg

@@ -63,6 +63,17 @@ CommandResult CableEdit(const Command&) {
   OpenCableEditDialog();
   return Consumed();
 }
+// Commands 14655 to 14657 (the sign picks on the host's chain) and 14658 (the modal search).
+CommandResult PotentialSignCommand(const Command& c) {
+  if (c.id == 14655) StartPlacePotencialSign();
+  else if (c.id == 14656) StartModifyPotencialSign();
+  else StartDeletePotencialSign();
+  return Consumed();
+}
+CommandResult PotentialSearchCommand(const Command&) {
+  PotencialSignSearchCommand();
+  return Consumed();
+}
 
 const CommandEntry kTable[] = {
     // Module frame and pages.
@@ -198,8 +209,8 @@ const CommandEntry kTable[] = {
 
     // Other subsystems.
     {10124, 10124, P::A, kStepPressBeforeStatus, 0, ContactMirror, "contact mirror \"ErintkezoTukorBox\""},
-    {14655, 14657, P::A, kStepNeedsPotentials, 0, NB, "potential command"},
-    {14658, 14658, P::C, kStepNeedsPotentials, 0, NB, "potential sign search \"PotencialSignSearchDlg\""},
+    {14655, 14657, P::A, kStepNeedsPotentials, 0, PotentialSignCommand, "potential command"},
+    {14658, 14658, P::C, kStepNeedsPotentials, 0, PotentialSearchCommand, "potential sign search \"PotencialSignSearchDlg\""},
     {2048, 2049, P::Own, 0, 0, NavigatorCommand, "device search of the navigator"},
     {13763, 13763, P::C, 0, 0, NB, "device cost codes \"AparatKoltsegKodDlgBox\""},
     {13764, 13764, P::C, 0, 0, NB, "cable cost codes \"KabelKoltsegKodDlgBox\""},

@@ -42,4 +42,11 @@ void OpenCableEditDialog();
 // mirror/: command 10124, the contact mirror (its settings dialog, then the chosen run).
 void ContactMirrorCommand(HWND owner);
 
+// potentials/: the potential sign picks (14655 place, 14656 modify, 14657 delete) and the
+// potential search (14658).
+void StartPlacePotencialSign();
+void StartModifyPotencialSign();
+void StartDeletePotencialSign();
+void PotencialSignSearchCommand();
+
 }  // namespace schemora

@@ -1,5 +1,5 @@
-// The potential model's services as the sheet core reaches them: the sign drawer and the cell
-// potential delete of potentials/. They are declared here rather than included, so that grid/
+// The potential model's services as the sheet core reaches them: the sign drawer, the cell
+// potential delete and the sign placing of potentials/. They are declared here rather than included, so that grid/
 // stays below potentials/ (which stands on grid/ and wires/); tests point the table at doubles.
 #include "potential_seam.h"
 
@@ -11,16 +11,11 @@ namespace schemora {
 void DrawCellPotencialSign(int mode, int column, int row);
 void DeleteCellPotencial(int column, int row);
 int HasCellPotencialSign(int column, int row);
-
-namespace {
-
-// The sign dialog and the placing of a sign come with the potential commands.
-int NoSetSign(int, int, int, int) { return 0; }
-
-}  // namespace
+// potentials/potential_commands.h.
+int SetCellPotencialSign(int column, int row, int modeValue, int flag);
 
 PotentialServices& Potentials() {
-  static PotentialServices services = {DrawCellPotencialSign, DeleteCellPotencial, HasCellPotencialSign, NoSetSign};
+  static PotentialServices services = {DrawCellPotencialSign, DeleteCellPotencial, HasCellPotencialSign, SetCellPotencialSign};
   return services;
 }
 

@@ -13,7 +13,7 @@ struct PotentialServices {
   // The cell's potential-sign flag while the potential database is open, else 0.
   int (*hasSign)(int column, int row);
   // Place flag 1: gives the cell its potential sign (LOG_Kieg bit 5), marks the page changed and
-  // draws it, 0; place flag 0: the sign dialog in the mode, 1 when it was answered no.
+  // draws it, 0; place flag 0: the sign dialog in the mode, 1 when it ended the command (7).
   int (*setSign)(int column, int row, int mode, int placeFlag);
 };
 PotentialServices& Potentials();

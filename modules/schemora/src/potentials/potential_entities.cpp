@@ -497,6 +497,7 @@ void Potencial::ResetPotencial() {
   mainGroupId = subGroupId = alphabeticId = number = 0;
   prefix.clear();
   prefixCode = prefixField = fixidCode = controlSwitch = placeCode = directionCode = 0;
+  equalNameCache.clear();
 }
 
 std::string Potencial::BuildKindColumnList() const { return JoinPrefixedNames(kKindColumns, 12, ""); }

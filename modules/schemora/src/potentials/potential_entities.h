@@ -354,6 +354,23 @@ class Potencial : public BxEntity {
   std::vector<Potencial> GetPotencialsOfSeries(int32_t subGroup, int32_t series);
   void LoadPotencialByCondition(const SqlCondition& condition);
 
+  // The eleven query forms of the potential searches (potential_lists.cpp); the group forms
+  // stand behind the group join. Each loads with the entity's order.
+  static SqlCondition OfMainGroup(int32_t mainGroup);
+  static SqlCondition OfSubGroup(int32_t mainGroup, int32_t subGroup);
+  static SqlCondition OfSubGroupAndSeries(int32_t mainGroup, int32_t subGroup, int32_t series);
+  static SqlCondition OfSubGroupByName(int32_t mainGroup, int32_t subGroup, const std::string& pattern);
+  static SqlCondition OfGroup(int32_t mainGroup, int32_t group);
+  static SqlCondition OfGroupByNumber(int32_t mainGroup, int32_t group, int32_t number);
+  static SqlCondition OfGroupByNumberAndSeries(int32_t mainGroup, int32_t group, int32_t number, int32_t series);
+  static SqlCondition OfGroupByName(int32_t mainGroup, int32_t group, const std::string& pattern);
+  static SqlCondition OfGroupByNameAndSeries(int32_t mainGroup, int32_t group, const std::string& pattern,
+                                             int32_t series);
+  static SqlCondition ByName(const std::string& text);
+  static SqlCondition ByNamePattern(const std::string& pattern, int32_t mainGroup);
+  std::vector<Potencial> LoadPotencialsOfMainGroup(int32_t mainGroup) { return LoadPotencialList(OfMainGroup(mainGroup)); }
+  std::vector<Potencial> LoadPotencialsByName(const std::string& text) { return LoadPotencialList(ByName(text)); }
+
   int32_t potEqualId = -1;
   int32_t mainGroupId = 0;
   int32_t subGroupId = 0;
@@ -366,6 +383,7 @@ class Potencial : public BxEntity {
   int32_t controlSwitch = 0;
   int32_t placeCode = 0;
   int32_t directionCode = 0;
+  std::string equalNameCache;  // the net's name once the lists read it; empty until then
   static const char* const kKindColumns[12];
 };
 

@@ -2,7 +2,9 @@
 //   - the redraw of a wired page with 200 potential signs (each sign one primary-key query of a
 //     real database built by the installed "Potential" script) against the same page without signs;
 //   - the delete of a sign's potential on a field of 200 stored pages, whose reference search reads
-//     the stored pages' planes and finds no other sign of the row, against one save of the page.
+//     the stored pages' planes and finds no other sign of the row, against one save of the page;
+//   - the copy of an appended page's 200 signs (CopyPagePotencials, one transaction for the page)
+//     against the same rows copied one by one, each committing on its own, on a database file.
 #include <stdio.h>
 #include <string.h>
 
@@ -28,6 +30,8 @@
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/logical_page_store.h"
 #include "potentials/cell_potentials.h"
+#include "potentials/potential_commands.h"
+#include "potentials/potential_copy.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
@@ -183,5 +187,52 @@ void BM_OnePageSave(benchmark::State& state) {
 }
 BENCHMARK(BM_SignDeleteOnAFieldOf200Pages)->Unit(benchmark::kMicrosecond)->Apply(testsupport::SmokeRun);
 BENCHMARK(BM_OnePageSave)->Unit(benchmark::kMicrosecond)->Apply(testsupport::SmokeRun);
+
+// A page of 200 sign cells copied from one source row, with the project database on a file of a
+// scratch drive root (so that every commit reaches the file as it does in a project).
+struct BenchCopyPage {
+  testsupport::ScratchRoot root;
+  BenchPage page;
+  int source = 0;
+  int count = 0;
+  BenchCopyPage() {
+    common::SqlDatabaseSlot& slot = common::SqlSlot(0);
+    sqlite3_close(slot.handle);
+    slot.handle = nullptr;
+    const std::string path = root.Host("Copy.sqlite");
+    sqlite3_open(path.c_str(), &slot.handle);
+    const std::string schema = "CREATE TABLE PROJECT (NAME TEXT PRIMARY KEY, VALUE);" + InstalledScript("Potential");
+    sqlite3_exec(slot.handle, schema.c_str(), nullptr, nullptr, nullptr);
+    slot.versionNumber = 2;
+    source = BenchPage::AddPotencial(1);
+    count = testsupport::BenchmarkSize(kSigns, 4);
+  }
+  void SignAll() {
+    for (int i = 0; i < count; ++i) page.Sign(5 + (i % 4) * 18, i / 4, source);
+  }
+};
+
+void BM_CopyPageWith200SignsInOneTransaction(benchmark::State& state) {
+  BenchCopyPage copy;
+  for (auto _ : state) {
+    state.PauseTiming();
+    copy.SignAll();
+    state.ResumeTiming();
+    schemora::CopyPagePotencials(nullptr, 2);
+  }
+  state.counters["rows"] = benchmark::Counter(static_cast<double>(copy.count) * static_cast<double>(state.iterations()),
+                                              benchmark::Counter::kIsRate);
+}
+
+void BM_CopyPageWith200SignsRowByRow(benchmark::State& state) {
+  BenchCopyPage copy;
+  for (auto _ : state) {
+    for (int i = 0; i < copy.count; ++i) schemora::CopyPotencialRow(nullptr, 5 + (i % 4) * 18, i / 4, copy.source, 2, 0);
+  }
+  state.counters["rows"] = benchmark::Counter(static_cast<double>(copy.count) * static_cast<double>(state.iterations()),
+                                              benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CopyPageWith200SignsInOneTransaction)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);
+BENCHMARK(BM_CopyPageWith200SignsRowByRow)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);
 
 }  // namespace

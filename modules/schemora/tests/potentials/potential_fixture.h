@@ -11,6 +11,7 @@
 
 #include <testsupport/sheet_fixture.h>
 
+#include "common/base/module_state.h"
 #include "common/sqlite/project_database.h"
 #include "common/sqlite/sqlite_layer.h"
 #include "hubrix_double.h"
@@ -43,6 +44,10 @@ class PotentialFixture : public testsupport::SheetFixture {
     hubrix_double::Reset();
   }
   void TearDown() override {
+    if (resources) {
+      common::Module().resources = nullptr;
+      FreeLibrary(resources);
+    }
     CloseSqliteDatabase();
     common::SqlSlot(0) = common::SqlDatabaseSlot();
     testsupport::SheetFixture::TearDown();
@@ -72,6 +77,19 @@ class PotentialFixture : public testsupport::SheetFixture {
          std::to_string(state) + ", 'LOGICAL', " + std::to_string(net) + ")");
     return static_cast<int>(Int("SELECT MAX(ID) FROM POT_POTENTIAL"));
   }
+  // The module's resource library as the module start loads it (dialog templates, texts,
+  // cursors), for the tests that run the potential dialogs and commands.
+  void LoadModuleResources() {
+    const std::filesystem::path from =
+        std::filesystem::path(testsupport::InstallationDir()) / "ZarvoWin32/Strovan/SchemoraHunRc.dll";
+    std::filesystem::copy_file(from, root->Host("ZarvoWin32/Strovan/SchemoraHunRc.dll"),
+                               std::filesystem::copy_options::overwrite_existing);
+    resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\SchemoraHunRc.dll");
+    ASSERT_NE(resources, nullptr);
+    common::Module().resources = resources;
+  }
+  HINSTANCE resources = nullptr;
+
   static int Count(const char* table) { return static_cast<int>(Int(std::string("SELECT COUNT(*) FROM ") + table)); }
 
   // The texts of the message boxes shown through the central library.

@@ -137,11 +137,18 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakePotentialWireP
 namespace {
 
 const char kFieldStore[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat";
+// The drawing file of page 1 of that field's circuit plan.
+const char kPageDrawing[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Aram_1.Grf";
 
 // Page 1 of field 1 as the circuit module stores a logical page: level 4, element 1, the five
 // planes as segments 1 to 5, the current tag.
 bool StorePage(const std::vector<uint32_t>& halo, const std::vector<uint32_t>& kieg, const std::vector<uint32_t>& leir,
                const std::vector<uint32_t>& wire, const std::vector<uint32_t>& term) {
+  // A page stored anew starts on an empty sheet: neither the page's drawing file nor the host's
+  // sheet keeps texts or lines of the page it replaces (the module draws the new page from its grid
+  // when it opens it).
+  DeleteFileA(kPageDrawing);
+  grafik_layers_clear();
   if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return false;
   bool ok = DataBaseSetSegmens(kUnit, kLogicalPageLevel, 1, kSegmentTerm) >= 0;
   const std::pair<int, const std::vector<uint32_t>*> planes[] = {

@@ -326,9 +326,14 @@ def main():
         else:
             ctest_failed.append("(CTest wrote no results)")
 
+    # A case that timed out is not tried again (it would take the whole limit once more), nor one
+    # that ran alone already.
     diagnosis = {}
     for key in failed[:60]:
         exe_name, case = key.split(":", 1)
+        status, log, detail = runner.outcome[key]
+        if detail.startswith("timed out") or ".alone" in os.path.basename(log):
+            continue
         diagnosis[key] = runner.run_alone(by_exe[exe_name], case)
 
     print()

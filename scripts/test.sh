@@ -2,8 +2,8 @@
 # Sets up, builds and runs every test; then builds the tree a second time with clang,
 # AddressSanitizer and UndefinedBehaviorSanitizer (-DZARVO_SANITIZE=ON) in its own build folder and
 # runs the tests there too. Fails when either run fails; a failing first run does not stop the
-# second one. At its end it prints how long each step took and how many compilations the
-# compiler cache served.
+# second one. At its end it prints how long each step took, how many tests ran and passed in each
+# build and how many compilations the compiler cache served.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}

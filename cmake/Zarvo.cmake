@@ -65,6 +65,7 @@ endfunction()
 # executable compiles with (position-independent executable code, the test options, GoogleMock's
 # definitions), and every test executable reuses it (zarvo_use_test_pch).
 function(zarvo_test_kit)
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL zarvo_write_test_executables)
   if(NOT ZARVO_TEST_PCH)
     return()
   endif()
@@ -201,8 +202,9 @@ function(zarvo_resources script)
   endforeach()
 endfunction()
 
-# The tests of one folder: every tests/**/*_test.cpp in one executable, each test case run by CTest
-# in its own process (fresh globals for every case). testsupport knows the built installation
+# The tests of one folder: every tests/**/*_test.cpp in one executable, each test case known to CTest
+# (`ctest -R <case>` runs it in a process of its own); the test command runs the cases in few
+# processes (scripts/run_tests.py, docs/ARCHITECTURE.md). testsupport knows the built installation
 # tree and the source tree; tests that write copy what they need into a temporary folder.
 function(zarvo_tests name)
   cmake_parse_arguments(ARG "" "DIR;EXCLUDE" "LIBS" ${ARGN})
@@ -218,14 +220,32 @@ function(zarvo_tests name)
   endif()
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${ARG_DIR})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} testsupport GTest::gmock_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} testsupport testsupport_fresh GTest::gmock_main)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-cast-function-type)
   zarvo_test_code(${name})
   zarvo_use_test_pch(${name})
   # The test list is read from the executable when CTest starts; under the sanitizers, through the
   # emulator on a loaded machine, that takes longer than GoogleTest's default of 5 s, and a list not
   # read in time fails the whole CTest run before any test runs.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES LABELS gtest)
+  # The test command runs the executable's cases in few processes instead (scripts/run_tests.py,
+  # from the list that zarvo_write_test_executables writes); its cases carry the label "gtest" so
+  # that it can leave them out of the CTest run of the other tests.
+  # A case that still needs a process of its own (it depends on a library's globals as a fresh
+  # process has them, and no fixture puts them back yet) is named in the target's ZARVO_TESTS_ALONE
+  # property, as GoogleTest filter patterns ("ShutdownTest.*"), set beside the zarvo_tests call;
+  # the test command runs each such case alone. See docs/STYLE.md, "Tests in one process".
+  set_property(GLOBAL APPEND PROPERTY ZARVO_TEST_EXECUTABLES
+    "${name}\t$<TARGET_FILE:${name}>\t${CMAKE_CURRENT_BINARY_DIR}\t$<JOIN:$<TARGET_PROPERTY:${name},ZARVO_TESTS_ALONE>,:>")
+endfunction()
+
+# <build>/test_executables.txt: one line for every test executable of zarvo_tests (its name, its
+# file, the folder its cases run in, as CTest runs them), for scripts/run_tests.py. Called once,
+# deferred to the end of the top-level CMakeLists.txt by zarvo_test_kit.
+function(zarvo_write_test_executables)
+  get_property(lines GLOBAL PROPERTY ZARVO_TEST_EXECUTABLES)
+  list(JOIN lines "\n" text)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/test_executables.txt CONTENT "${text}\n")
 endfunction()
 
 # Google Benchmark targets (tests/*_bench.cpp): built always, run by CTest as a smoke run

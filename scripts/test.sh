@@ -2,8 +2,8 @@
 # Sets up, builds and runs every test; then builds the tree a second time with clang,
 # AddressSanitizer and UndefinedBehaviorSanitizer (-DZARVO_SANITIZE=ON) in its own build folder and
 # runs the tests there too. Fails when either run fails; a failing first run does not stop the
-# second one. At its end it prints how long each step took and how many compilations the
-# compiler cache served.
+# second one. At its end it prints how long each step took, how many tests ran and passed in each
+# build and how many compilations the compiler cache served.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
@@ -30,6 +30,10 @@ report_times() {
     total=$((total + step_seconds[i]))
   done
   printf '  %-16s %6s s\n' total "$total"
+  local d
+  for d in "$BUILD_DIR" "$SAN_BUILD_DIR"; do
+    [ -f "$d/test-results/summary.txt" ] && echo "Tests of $(cat "$d/test-results/summary.txt")"
+  done
   local now
   now=$(ccache_counts || true)
   if [ -n "$ccache_start" ] && [ -n "$now" ]; then
@@ -49,9 +53,23 @@ timed() {
   return $rc
 }
 
+# run_tests BUILD_DIR TIMEOUT: every test of a build folder. The GoogleTest executables run in few
+# processes each (scripts/run_tests.py: shards run in parallel, each case still limited to TIMEOUT
+# seconds, every failed case named with the file that holds its output, the counts printed), the
+# other CTest tests through CTest. ZARVO_TEST_BATCH=0 runs every test case in its own process
+# through CTest instead, as `ctest` does.
+run_tests() {
+  rm -f "$1/test-results/summary.txt"
+  if [ "${ZARVO_TEST_BATCH:-1}" = 0 ]; then
+    ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout "$2"
+  else
+    python3 scripts/run_tests.py --build "$1" --jobs "$jobs" --timeout "$2"
+  fi
+}
+
 timed "set-up" scripts/setup.sh --no-build
 timed "build" cmake --build "$BUILD_DIR" -j "$jobs"
-timed "tests" ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$jobs" --timeout 300 || status=1
+timed "tests" run_tests "$BUILD_DIR" 300 || status=1
 
 # The sanitizer build, unoptimised: with the sanitizers, -O2 takes about six times as long to
 # compile as -O0, and the tests are quick either way. A folder configured earlier with another
@@ -77,6 +95,6 @@ if [ -r /proc/sys/fs/binfmt_misc/qemu-i386 ] && grep -qx enabled /proc/sys/fs/bi
 fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-$asan_options}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-timed "sanitizer tests" ctest --test-dir "$SAN_BUILD_DIR" --output-on-failure -j "$jobs" --timeout 600 || status=1
+timed "sanitizer tests" run_tests "$SAN_BUILD_DIR" 600 || status=1
 
 exit $status

@@ -41,6 +41,8 @@ class DatoraFixture : public testsupport::ModuleFixture {
  public:
   void SetUp() override {
     ModuleFixture::SetUp();
+    // The module's state as a fresh load of the library has it.
+    datora::State() = datora::DatoraState();
     root->CopyInstallation();
     for (const char* folder : {"C:\\ZarvoWin32\\Data", "C:\\ZarvoWin32\\Center", "C:\\ZarvoWin32\\Gyarto", "C:\\Projects"})
       CreateDirectoryA(folder, nullptr);

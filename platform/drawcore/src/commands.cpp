@@ -244,6 +244,11 @@ bool CommandRunning() { return c.active; }
 std::vector<std::string> RubberErrors() { return c.rubberErrors; }
 std::vector<std::string> EchoLog() { return c.echoLog; }
 
+void ResetCommandsForTests() {
+  c = ChainState();
+  tb = Toolbar();
+}
+
 }  // namespace drawcore
 
 using namespace drawcore;

@@ -200,6 +200,8 @@ void ClearDisplayList() { v.items.clear(); }
 std::string RegisterBaseFormat() { return v.registerBaseFormat; }
 std::vector<SymbolTableWorks> SymbolTableWorksCalls() { return v.symbolTableWorks; }
 
+void ResetDisplayForTests() { v = ViewState(); }
+
 }  // namespace drawcore
 
 using namespace drawcore;

@@ -125,3 +125,18 @@ WIN32_API void* DrawcoreTestHostRecord(void) {
   DrawcoreAttachHost(&record);
   return &record;
 }
+
+WIN32_API void DrawcoreTestReset(void) {
+  ResetCommandsForTests();
+  ResetDisplayForTests();
+  ResetMessagesForTests();
+  ResetStoresForTests();
+  ResetTextsForTests();
+  ResetNamesForTests();
+  ResetRecordsForTests();
+  g_host = nullptr;
+  InitDrawingDefaults(g_ownSettings, g_ownSizes);
+  memset(g_groupBuffer, 0, sizeof g_groupBuffer);
+  memset(g_attributeBuffer, 0, sizeof g_attributeBuffer);
+  SyncCurrentRecordPointer();
+}

@@ -159,4 +159,13 @@ bool ReadWholeFile(const std::string& hostPath, std::string& out);
 // Copies text into a fixed buffer, cut to fit, always terminated (size > 0).
 void CopyText(char* out, int size, const std::string& text);
 
+// ---- Back to a fresh process's state (DrawcoreTestReset): one call per part that keeps state. ----
+void ResetCommandsForTests();
+void ResetDisplayForTests();
+void ResetMessagesForTests();
+void ResetStoresForTests();
+void ResetTextsForTests();
+void ResetNamesForTests();
+void ResetRecordsForTests();
+
 }  // namespace drawcore

@@ -108,6 +108,8 @@ std::vector<int> FloatMenuItems(HMENU menu) {
   return it == m.floatMenus.end() ? std::vector<int>() : it->second;
 }
 
+void ResetMessagesForTests() { m = MessageState(); }
+
 }  // namespace drawcore
 
 using namespace drawcore;

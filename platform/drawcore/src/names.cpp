@@ -42,6 +42,11 @@ int Put(const std::string& name, char* out, int size) {
 }
 
 }  // namespace
+void ResetNamesForTests() {
+  g_helpFile.clear();
+  g_userState.clear();
+}
+
 }  // namespace drawcore
 
 using namespace drawcore;

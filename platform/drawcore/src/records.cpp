@@ -54,6 +54,12 @@ int LayerState(int layer) {
   return Sizes().layerStates[layer - 1];
 }
 
+void ResetRecordsForTests() {
+  g_writeLayer = 0;
+  g_readGraphicType = 0;
+  g_userBreak = false;
+}
+
 }  // namespace drawcore
 
 using namespace drawcore;

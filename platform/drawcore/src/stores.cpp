@@ -182,6 +182,13 @@ void ForgetUndo(const StoreRef& s) {
   }
 }
 
+void ResetStoresForTests() {
+  // Drawcore's own stores' undo buffers are its own; a caller's go with the caller's stores.
+  for (DrawingStoreDescriptor& d : g.own)
+    if (d.undoBuffer && g.undo.count(d.undoBuffer)) free(d.undoBuffer);
+  g = StoreState();
+}
+
 }  // namespace drawcore
 
 using namespace drawcore;

@@ -171,6 +171,8 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 }  // namespace
+void ResetTextsForTests() { t = TextState(); }
+
 }  // namespace drawcore
 
 using namespace drawcore;

@@ -21,9 +21,12 @@
 #include <windows.h>
 
 #include "common/base/module_state.h"
+#include "common/pages/page_manager.h"
+#include "common/project/plan_data_segments.h"
 #include "common/project/plan_nature_record.h"
 #include "common/project/project_records.h"
 #include "common/project/project_store.h"
+#include "common/report/error_report_internal.h"
 #include "hubrix_double.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -35,9 +38,20 @@ namespace testsupport {
 
 inline LRESULT CALLBACK PlainWindowProc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
 
+// The module framework's globals back to how a freshly loaded module has them, so that a test does
+// not see what the tests before it in the same process left (docs/STYLE.md, "Tests in one process").
+inline void ResetModuleFramework() {
+  common::Module() = common::ModuleState();
+  common::Stores() = common::ProjectStoreState();
+  common::PlanData() = common::PlanDataState();
+  common::Pages() = common::PageNumbering();
+  common::report::Report() = common::report::ReportState();
+}
+
 class ModuleFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetModuleFramework();
     root = std::make_unique<testsupport::ScratchRoot>();
     hubrix_double::Reset();
     standin::ui::ClearQueue();

@@ -9,6 +9,7 @@
 
 #include <testsupport/sheet_fixture.h>
 
+#include "wires/wire_connection.h"
 #include "wires/wire_engine.h"
 
 namespace schemoratest {
@@ -17,6 +18,8 @@ class WireFixture : public testsupport::SheetFixture {
  protected:
   void SetUp() override {
     testsupport::SheetFixture::SetUp();
+    // The wire command's state, as a module run starts with it (its cable mode is read once a run).
+    schemora::WireConnection() = schemora::WireConnectionState();
     settings.connection_mark_radius = 1.5;
     drawcore::ClearDisplayList();
   }

@@ -49,6 +49,11 @@ WIN32_API void DrawcoreSetTextSearch(const char* find, const char* replace);
 enum { DC_SVG_PASTE = 0, DC_SVG_SHEET = 1, DC_SVG_DISPLAY = 2 };
 WIN32_API int DrawcoreWriteSvg(const char* windowsPath, int which);
 
+// Back to the state of a fresh process: no host record, Drawcore's own blocks and stores empty, no
+// command chain, queued event, toolbar state, message line, display list, text list or answer.
+// The test kit calls it before every test (testsupport/src/fresh_process.cpp).
+WIN32_API void DrawcoreTestReset(void);
+
 WIN32_END_DECLS
 
 #ifdef __cplusplus

@@ -1,0 +1,61 @@
+// Every test case starts from the state of a fresh process, also when several cases run one after
+// another in the same process (the test command runs each test executable in a few processes,
+// scripts/run_tests.py): before each case this listener puts the stand-ins back the way they are
+// when a process starts. It is linked into every test executable (zarvo_tests); a stand-in the
+// executable does not link is left out (the references to the resets are weak).
+//
+// What is reset here is the platform's stand-ins and the central library's recording double. A
+// library's own globals (a module's state, the central library's records) are its tests'
+// fixtures' to put back: see "Tests in one process" in docs/STYLE.md.
+#include <gtest/gtest.h>
+
+#include "standin/call_log.h"
+#include "standin/clock.h"
+#include "standin/debug_output.h"
+#include "standin/display_list.h"
+#include "standin/fault.h"
+#include "standin/ui_script.h"
+
+extern "C" __attribute__((weak)) void DrawcoreTestReset(void);
+namespace tabulon::testing {
+__attribute__((weak)) void Reset();
+}
+namespace knobset::testing {
+__attribute__((weak)) void Reset();
+}
+namespace hubrix_double {
+__attribute__((weak)) void Reset();
+}
+
+namespace {
+
+class FreshStandIns : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    // The toolbar library's windows and resource library first: it frees them through the
+    // window core.
+    if (knobset::testing::Reset) knobset::testing::Reset();
+    if (tabulon::testing::Reset) tabulon::testing::Reset();
+    if (DrawcoreTestReset) DrawcoreTestReset();
+    if (hubrix_double::Reset) hubrix_double::Reset();
+    standin::ui::ClearQueue();
+    standin::ui::ClearEvents();
+    standin::ui::ClearFailures();
+    standin::ui::SetStrict(false);
+    standin::ui::SetDialogIdleLimit(3000);
+    standin::ClearCallLog();
+    standin::TakeDebugOutput();
+    standin::gdi::ClearPaintings();
+    standin::gdi::ClearPrintedDocuments();
+    standin::ResetAllocationFaults();
+    standin::ResetFileFaults();
+    ZarvoClockRun();
+    ZarvoClockSetLocalOffset(0);
+  }
+};
+
+const bool registered = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStandIns);
+  return true;
+}();
+
+}  // namespace

@@ -1,15 +1,13 @@
 // The writers that go through the atomic file, killed (SIGKILL) in the middle of their writes: a
 // whole file written in one call and an XML file written element by element. Whenever the kill
 // lands, the file is one of the versions written, whole.
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <stdio.h>
 
 #include <functional>
 #include <string>
 
+#include <testsupport/kill_rounds.h>
 #include <testsupport/module_fixture.h>
 
 #include "common/base/whole_file.h"
@@ -51,28 +49,7 @@ class AtomicWritersKillTest : public testsupport::ModuleFixture {
  protected:
   // Runs the writer round after round in a child, kills it after some rounds, and gives back the
   // number of rounds the child started.
-  int KillWhileWriting(const std::function<bool(int)>& write) {
-    int progress[2];
-    if (pipe(progress) != 0) return -1;
-    pid_t child = fork();
-    if (child < 0) return -1;
-    if (child == 0) {
-      close(progress[0]);
-      for (int round = 1;; ++round) {
-        const char started = 1;
-        if (::write(progress[1], &started, 1) != 1 || !write(round)) _exit(2);
-      }
-    }
-    close(progress[1]);
-    int started = 0;
-    char byte;
-    while (started < kKillAfter && read(progress[0], &byte, 1) == 1) ++started;
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(progress[0]);
-    return WIFSIGNALED(status) ? started : -1;
-  }
+  int KillWhileWriting(const std::function<bool(int)>& write) { return testsupport::KillWhileWriting(write, kKillAfter); }
 };
 
 TEST_F(AtomicWritersKillTest, AKilledWriterLeavesAWholeVersion) {

@@ -5,8 +5,6 @@
 // stores open, each record is whole and of one finished round, and the project store's records
 // are all of the same round (they are committed together when the facility closes); the field
 // store, closed first, is that round or the next.
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -22,6 +20,7 @@
 #include "common/project/project_store.h"
 #include "facility/open_facility.h"
 #include "projexa_fixture.h"
+#include "testsupport/kill_rounds.h"
 
 namespace projexatest {
 namespace {
@@ -79,27 +78,7 @@ class StoreWritersKillTest : public ProjexaFixture {
   // Runs the rounds in a child, kills it `pause` microseconds after round `killAfter` started, and
   // gives back the number of rounds the child started (-1 when it was not the kill that ended it).
   int KillWhileWriting(int killAfter, useconds_t pause) {
-    int progress[2];
-    if (pipe(progress) != 0) return -1;
-    const pid_t child = fork();
-    if (child < 0) return -1;
-    if (child == 0) {
-      close(progress[0]);
-      for (int round = 1;; ++round) {
-        const char started = 1;
-        if (write(progress[1], &started, 1) != 1 || !WriteRound(round)) _exit(2);
-      }
-    }
-    close(progress[1]);
-    int started = 0;
-    char byte;
-    while (started < killAfter && read(progress[0], &byte, 1) == 1) ++started;
-    usleep(pause);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(progress[0]);
-    return WIFSIGNALED(status) ? started : -1;
+    return testsupport::KillWhileWriting([this](int round) { return WriteRound(round); }, killAfter, pause);
   }
 
   // The round that every project store record holds (they must agree), and the field store's.

@@ -3,12 +3,11 @@
 // every third cable one core more in odd rounds, so that its record moves to the end of the file)
 // and saves. Whenever the kill lands, the cable file loads, every cable reads with its cores, and
 // each cable is whole of one round: the last one started or the one before.
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "cable_fixture.h"
 #include "cables/cable_edit_table.h"
+#include "testsupport/kill_rounds.h"
 
 namespace schemoratest {
 namespace {
@@ -52,27 +51,7 @@ class CableSaveKillTest : public CableFixture {
   }
 
   int KillWhileWriting(int killAfter, useconds_t pause) {
-    int progress[2];
-    if (pipe(progress) != 0) return -1;
-    const pid_t child = fork();
-    if (child < 0) return -1;
-    if (child == 0) {
-      close(progress[0]);
-      for (int round = 1;; ++round) {
-        const char started = 1;
-        if (write(progress[1], &started, 1) != 1 || !WriteRound(round)) _exit(2);
-      }
-    }
-    close(progress[1]);
-    int started = 0;
-    char byte;
-    while (started < killAfter && read(progress[0], &byte, 1) == 1) ++started;
-    usleep(pause);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(progress[0]);
-    return WIFSIGNALED(status) ? started : -1;
+    return testsupport::KillWhileWriting([this](int round) { return WriteRound(round); }, killAfter, pause);
   }
 
   // The round of every cable (each checked whole); -1 where a cable does not read.

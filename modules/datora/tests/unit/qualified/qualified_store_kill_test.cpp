@@ -3,8 +3,6 @@
 // with a version more each round. Whenever the kill lands, every store of the folder is a whole
 // certified store (a creation cut short leaves none under its name), and the saved identity is of
 // one round with as many version entries as it counts.
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -17,6 +15,7 @@
 
 #include "datora_fixture.h"
 #include "shell/qualified_identity.h"
+#include "testsupport/kill_rounds.h"
 
 namespace datoratest {
 namespace {
@@ -55,28 +54,10 @@ class QualifiedStoreKillTest : public DatoraFixture {
   }
 
   int KillWhileWriting(int killAfter, useconds_t pause) {
-    int progress[2];
-    if (pipe(progress) != 0) return -1;
-    const pid_t child = fork();
-    if (child < 0) return -1;
-    if (child == 0) {
-      close(progress[0]);
-      for (int round = next_;; ++round) {
-        const char started = 1;
-        if (write(progress[1], &started, 1) != 1 || !WriteRound(round)) _exit(2);
-      }
-    }
-    close(progress[1]);
-    int started = 0;
-    char byte;
-    while (started < killAfter && read(progress[0], &byte, 1) == 1) ++started;
-    usleep(pause);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(progress[0]);
+    const int started =
+        testsupport::KillWhileWriting([this](int round) { return WriteRound(round); }, killAfter, pause, next_);
     next_ += 1000;  // the next child's makers have names of their own
-    return WIFSIGNALED(status) ? started : -1;
+    return started;
   }
 
   static std::string Segment(int unit, int segment, int* length) {

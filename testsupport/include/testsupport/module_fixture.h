@@ -21,6 +21,7 @@
 #include <windows.h>
 
 #include "common/base/module_state.h"
+#include "common/pages/page_hooks.h"
 #include "common/pages/page_manager.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/plan_nature_record.h"
@@ -45,6 +46,9 @@ inline void ResetModuleFramework() {
   common::Stores() = common::ProjectStoreState();
   common::PlanData() = common::PlanDataState();
   common::Pages() = common::PageNumbering();
+  // A module's start installs its page hooks; a fresh library has none.
+  common::PageHooks() = common::ModulePageHooks();
+  common::PageDialogs() = common::PageDialogHooks();
   common::report::Report() = common::report::ReportState();
 }
 

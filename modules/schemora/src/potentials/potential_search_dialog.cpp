@@ -17,6 +17,7 @@
 #include "common/lists/field_groups.h"
 #include "common/lists/tab_tree_tools.h"
 #include "common/project/project_store.h"
+#include "dialog_controls.h"
 #include "frame/circuit_state.h"
 #include "frame/module_frame.h"
 #include "grid/highlight_markers.h"
@@ -39,21 +40,7 @@ constexpr int kFieldName = 10202, kFieldButton = 1616;
 constexpr int kSearchHelpTopic = 234;
 constexpr int kRestoreLayout = 397;
 
-std::string Bounded(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
-void Text(char* field, size_t width, const std::string& s) {
-  memset(field, 0, width);
-  snprintf(field, width, "%s", s.c_str());
-}
-
-void Enable(HWND d, int id, bool on) {
-  if (HWND w = GetDlgItem(d, id)) EnableWindow(w, on ? TRUE : FALSE);
-}
-void Show(HWND d, int id, bool on) {
-  if (HWND w = GetDlgItem(d, id)) ShowWindow(w, on ? SW_SHOW : SW_HIDE);
-}
-void Check(HWND d, int id, bool on) { CheckDlgButton(d, id, on ? BST_CHECKED : BST_UNCHECKED); }
-
-void Help(HWND d, int topic) { HtmlHelpA(d, Frame().helpPath, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(topic)); }
+using namespace dialogcontrols;
 
 ToolTipSet& Tips() {
   static ToolTipSet set;

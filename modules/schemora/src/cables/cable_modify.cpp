@@ -23,9 +23,9 @@
 #include "common/project/project_store.h"
 #include "frame/circuit_state.h"
 #include "frame/module_frame.h"
+#include "grid/cell_pick.h"
 #include "grid/cable_mark_drawing.h"
 #include "grid/cell_bits.h"
-#include "grid/grid_point_input.h"
 #include "grid/highlight_markers.h"
 #include "host/drawing_host.h"
 #include "records/appl_dll_vez_mu.h"
@@ -40,7 +40,7 @@ using namespace sheet;
 
 namespace {
 
-constexpr int kPrompt = 401, kCommandMessage = 114, kPickInputMode = 11;
+constexpr int kPrompt = 401;
 constexpr int kNoSequenceMessage = 120, kNoCoreMessage = 391, kCoreWithoutSequenceMessage = 392;
 constexpr int kHelpTopic = 104;
 constexpr int kDialogRefused = 3;  // the dialog ended because the cable file cannot be used
@@ -62,11 +62,6 @@ struct ModifyDialogState {
 ModifyDialogState& Dlg() {
   static ModifyDialogState state;
   return state;
-}
-
-HINSTANCE HostResources() {
-  const ApplDllVezMu* host = Host();
-  return host ? host->resource_instance : nullptr;
 }
 
 void Stop(HWND owner, int id) { StrovanBoxQuestion(owner, Resources(), id, "", 16, 0); }
@@ -210,27 +205,11 @@ bool MakeNewCable(int index) {
 
 }  // namespace
 
-void StartCableModifyCommand() {
-  ProcessClear();
-  StartGridPointInput(nullptr, kPrompt, Resources(), kPickInputMode, 0);
-  ProcessItem(CableModifyStep, nullptr, 0, nullptr, 0);
-  PressedToolBar(kCableModifyCommand);
-  CommandProcessing();
-}
+void StartCableModifyCommand() { StartCellPick(kCableModifyCommand, kPrompt, CableModifyStep); }
 
 void CableModifyStep() {
-  DrawPoint point{};
-  PointAnswer answer = PointAnswer::Other;
-  ReadPointAnswer(&point, &answer);
-  ProcessClear();
-  MessageLine(kCommandMessage, HostResources());
-  if (answer != PointAnswer::Point) {
-    EnabledToolBarAll();
-    return;
-  }
-  PressedToolBar(kCableModifyCommand);
   int c = 0, r = 0;
-  PointToPageGridCell(point.x, point.y, &c, &r);
+  if (!ReadPickedCell(kCableModifyCommand, &c, &r)) return;
   if (!IsPlainCableMarkCell(c, r)) {
     MessageBeep(0);
   } else if (ModifyCableMarkAtCell(c, r, 1) == 0) {

@@ -11,10 +11,9 @@
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "frame/module_frame.h"
+#include "grid/cell_pick.h"
 #include "grid/cell_bits.h"
 #include "grid/connect_elements.h"
-#include "grid/grid_point_input.h"
-#include "host/drawing_host.h"
 #include "libs/sheet/logical_page.h"
 #include "pageconnect/page_connect_file.h"
 #include "records/appl_dll_vez_mu.h"
@@ -33,16 +32,9 @@ namespace {
 constexpr uint32_t kKiegTargetFieldHigh = 1u << 31;
 constexpr uint32_t kKiegKeptBits = 0x1FFFFu;  // bits 0-16: the wire directions and bus-wire data
 constexpr int kPickPrompt = 408;
-constexpr int kCommandMessage = 114;
-constexpr int kPickInputMode = 11;
 constexpr int kHelpTopic = 141;
 constexpr int kDisconnectButton = 10411, kGoToButton = 1828, kNameButton = 1656, kPointAgainButton = 1823,
               kFieldButton = 10202;
-
-HINSTANCE HostResources() {
-  const ApplDllVezMu* host = Host();
-  return host ? host->resource_instance : nullptr;
-}
 
 int CurrentPage() {
   const PlanStateRecord* plan = PlanState();
@@ -117,26 +109,12 @@ void PickStep();
 
 void RestartPick() {
   PageConnect().runningCommand = kPickPageConnectCommand;
-  ProcessClear();
-  StartGridPointInput(nullptr, kPickPrompt, Resources(), kPickInputMode, 0);
-  ProcessItem(PickStep, nullptr, 0, nullptr, 0);
-  PressedToolBar(kPickPageConnectCommand);
-  CommandProcessing();
+  StartCellPick(kPickPageConnectCommand, kPickPrompt, PickStep);
 }
 
 void PickStep() {
-  DrawPoint point{};
-  PointAnswer answer = PointAnswer::Other;
-  ReadPointAnswer(&point, &answer);
-  ProcessClear();
-  MessageLine(kCommandMessage, HostResources());
-  if (answer != PointAnswer::Point) {
-    EnabledToolBarAll();
-    return;
-  }
-  PressedToolBar(kPickPageConnectCommand);
   int column = 0, row = 0;
-  PointToPageGridCell(point.x, point.y, &column, &row);
+  if (!ReadPickedCell(kPickPageConnectCommand, &column, &row)) return;
   if (!IsPageConnectElement(column, row)) {
     MessageBeep(0);
     RestartPick();

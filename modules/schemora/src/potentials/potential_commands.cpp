@@ -14,8 +14,8 @@
 #include "common/sqlite/sqlite_layer.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "grid/cell_pick.h"
 #include "grid/cell_bits.h"
-#include "grid/grid_point_input.h"
 #include "grid/highlight_markers.h"
 #include "host/drawing_host.h"
 #include "potential_context.h"
@@ -38,11 +38,9 @@ using namespace sheet;
 namespace {
 
 constexpr int kPlacePrompt = 361, kDeletePrompt = 364;
-constexpr int kCommandMessage = 114;
 constexpr int kCellTakenMessage = 370;
 constexpr int kNoSignQuestion = 282;
 constexpr int kDeleteQuestion = 365;
-constexpr int kPickInputMode = 11;
 constexpr uint32_t kHaloBlocked = 65536;
 constexpr uint32_t kHaloSymbolOrigin = 131072;
 constexpr uint32_t kKiegDirectionBit = 1u << 31;
@@ -183,32 +181,11 @@ void Track(int flags, bool place) {
 
 void StartPick(int command, int prompt, DrawRubberProc echo, DrawStepProc step, int flag) {
   if (TestProjectModeFlags(0) == 0) return;
-  ProcessClear();
-  StartGridPointInput(echo, prompt, Resources(), kPickInputMode, flag);
-  ProcessItem(step, nullptr, 0, nullptr, 0);
-  PressedToolBar(command);
-  CommandProcessing();
-}
-
-HINSTANCE HostResources() {
-  const ApplDllVezMu* host = Host();
-  return host ? host->resource_instance : nullptr;
+  StartCellPick(command, prompt, step, echo, flag);
 }
 
 bool PickedCell(int command, int* column, int* row, DrawPoint* point) {
-  DrawPoint p{};
-  PointAnswer answer = PointAnswer::Other;
-  ReadPointAnswer(&p, &answer);
-  ProcessClear();
-  MessageLine(kCommandMessage, HostResources());
-  if (answer != PointAnswer::Point) {
-    EnabledToolBarAll();
-    return false;
-  }
-  PressedToolBar(command);
-  PointToPageGridCell(p.x, p.y, column, row);
-  if (point) *point = p;
-  return true;
+  return ReadPickedCell(command, column, row, point);
 }
 
 const SystemStateBlock* SystemState() {

@@ -16,7 +16,7 @@
 #include "devices/device_questions.h"
 #include "elementtool/terminal_lookups.h"
 #include "frame/circuit_state.h"
-#include "grid/grid_point_input.h"
+#include "grid/cell_pick.h"
 #include "grid/symbol_cells.h"
 #include "host/drawing_host.h"
 #include "records/appl_dll_vez_mu.h"
@@ -31,41 +31,12 @@ using namespace sheet;
 namespace {
 
 constexpr int kMarkPrompt = 363, kWirePrompt = 367;
-constexpr int kCommandMessage = 114;
 constexpr int kMarkInPlaceMessage = 112;
 constexpr int kConfirmDelete = 365;
-constexpr int kPickInputMode = 11;
 constexpr int kCodeCableMark = 504, kCodeDeviceCableMark = 502;
 
-HINSTANCE HostResources() {
-  const ApplDllVezMu* host = Host();
-  return host ? host->resource_instance : nullptr;
-}
-
-void StartPick(int command, int prompt, DrawStepProc step) {
-  ProcessClear();
-  StartGridPointInput(nullptr, prompt, Resources(), kPickInputMode, 0);
-  ProcessItem(step, nullptr, 0, nullptr, 0);
-  PressedToolBar(command);
-  CommandProcessing();
-}
-
-// The common start of a pick step: the cell of the point, or false when the answer ends the
-// command.
-bool PickedCell(int command, int* column, int* row) {
-  DrawPoint point{};
-  PointAnswer answer = PointAnswer::Other;
-  ReadPointAnswer(&point, &answer);
-  ProcessClear();
-  MessageLine(kCommandMessage, HostResources());
-  if (answer != PointAnswer::Point) {
-    EnabledToolBarAll();
-    return false;
-  }
-  PressedToolBar(command);
-  PointToPageGridCell(point.x, point.y, column, row);
-  return true;
-}
+void StartPick(int command, int prompt, DrawStepProc step) { StartCellPick(command, prompt, step); }
+bool PickedCell(int command, int* column, int* row) { return ReadPickedCell(command, column, row); }
 
 int CellCode(int c, int r) { return static_cast<int>(LeirOf(c, r) & 0x1FEu); }
 

@@ -1,0 +1,43 @@
+#include "grid/cell_pick.h"
+
+#include "common/base/small_routines.h"
+#include "frame/circuit_state.h"
+#include "grid/grid_point_input.h"
+#include "host/drawing_host.h"
+#include "records/appl_dll_vez_mu.h"
+
+namespace schemora {
+
+namespace {
+
+constexpr int kPickInputMode = 11;
+constexpr int kCommandMessage = 114;
+
+}  // namespace
+
+void StartCellPick(int command, int prompt, DrawStepProc step, DrawRubberProc echo, int flag) {
+  ProcessClear();
+  StartGridPointInput(echo, prompt, Resources(), kPickInputMode, flag);
+  ProcessItem(step, nullptr, 0, nullptr, 0);
+  PressedToolBar(command);
+  CommandProcessing();
+}
+
+bool ReadPickedCell(int command, int* column, int* row, DrawPoint* point) {
+  DrawPoint p{};
+  PointAnswer answer = PointAnswer::Other;
+  ReadPointAnswer(&p, &answer);
+  ProcessClear();
+  const ApplDllVezMu* host = Host();
+  MessageLine(kCommandMessage, host ? host->resource_instance : nullptr);
+  if (answer != PointAnswer::Point) {
+    EnabledToolBarAll();
+    return false;
+  }
+  PressedToolBar(command);
+  PointToPageGridCell(p.x, p.y, column, row);
+  if (point) *point = p;
+  return true;
+}
+
+}  // namespace schemora

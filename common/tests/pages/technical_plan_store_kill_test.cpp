@@ -2,8 +2,6 @@
 // after round, and the older layout's upgrade to its compressed copy. Whenever the kill lands, the
 // store opens with a whole plan list of one round, and an upgrade leaves either the old store or
 // its copy, never a missing or torn one.
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string.h>
@@ -13,6 +11,7 @@
 
 #include <tabulon.h>
 
+#include <testsupport/kill_rounds.h>
 #include <testsupport/module_fixture.h>
 
 #include "common/pages/page_source.h"
@@ -48,29 +47,10 @@ class TechnicalPlanStoreKillTest : public testsupport::ModuleFixture {
   // Runs the round in a child again and again, kills it once it has finished some rounds and gives
   // back how many it reported; -1 when the child stopped on its own.
   int KillWhileWriting(const std::function<bool(int)>& round) {
-    int progress[2];
-    if (pipe(progress) != 0) return -1;
-    pid_t child = fork();
-    if (child < 0) return -1;
-    if (child == 0) {
-      close(progress[0]);
-      for (int r = 1;; ++r) {
-        if (!round(r)) _exit(2);
-        const char done = 1;
-        if (::write(progress[1], &done, 1) != 1) _exit(3);
-      }
-    }
-    close(progress[1]);
-    int finished = 0;
-    char byte;
-    while (finished < kKillAfter && read(progress[0], &byte, 1) == 1) ++finished;
-    // A little more time, so that the kill lands inside a round rather than between two.
-    usleep(static_cast<useconds_t>(1000 * (finished % 5)));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(progress[0]);
-    return WIFSIGNALED(status) ? finished : -1;
+    // A little more time after the last report, so that the kill lands inside a round rather than
+    // between two.
+    return testsupport::KillWhileWriting(round, kKillAfter, static_cast<useconds_t>(1000 * (kKillAfter % 5)), 1,
+                                         testsupport::RoundReport::Finished);
   }
 };
 

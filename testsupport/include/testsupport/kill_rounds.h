@@ -8,12 +8,16 @@
 
 namespace testsupport {
 
+// What the child reports to the parent for each round: that it started, or that it finished.
+enum class RoundReport { Started, Finished };
+
 // Forks a child that calls round(first), round(first + 1), ... and tells the parent through a pipe
-// each time a round starts; the child stops with exit code 2 when a round fails. The parent waits
-// until round number `killAfter` (counted from 1) has started, lets `pause` microseconds pass and
-// kills the child. Gives back the number of rounds the child started before it died (the pause may
-// let it start more than `killAfter`), or -1 when something other than the kill ended it (or the
-// fork failed).
-int KillWhileWriting(const std::function<bool(int)>& round, int killAfter, useconds_t pause = 0, int first = 1);
+// each time a round starts (or, with RoundReport::Finished, each time one has finished); the child
+// stops with exit code 2 when a round fails. The parent waits for `killAfter` reports, lets `pause`
+// microseconds pass and kills the child. Gives back the number of rounds the child reported before
+// it died (the pause may let it report more than `killAfter`), or -1 when something other than the
+// kill ended it (or the fork failed).
+int KillWhileWriting(const std::function<bool(int)>& round, int killAfter, useconds_t pause = 0, int first = 1,
+                     RoundReport report = RoundReport::Started);
 
 }  // namespace testsupport

@@ -1,14 +1,13 @@
 // The page connection file's writer killed (SIGKILL) in the middle of its writes: whenever the kill
 // lands, the file is the one of a finished write: the current header and whole records, the
 // element's record with the target of one round.
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string.h>
 
 #include <string>
 
+#include <testsupport/kill_rounds.h>
 #include <testsupport/sheet_fixture.h>
 
 #include "pageconnect/page_connect_file.h"
@@ -53,28 +52,10 @@ class PageConnectFileKill : public testsupport::SheetFixture {
 
 TEST_F(PageConnectFileKill, AKilledWriterLeavesAWholeFile) {
   ASSERT_TRUE(Round(0));
-  int progress[2];
-  ASSERT_EQ(pipe(progress), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(progress[0]);
-    for (int r = 1;; ++r) {
-      if (!Round(r)) _exit(2);
-      const char done = 1;
-      if (::write(progress[1], &done, 1) != 1) _exit(3);
-    }
-  }
-  close(progress[1]);
-  int finished = 0;
-  char byte;
-  while (finished < kKillAfter && read(progress[0], &byte, 1) == 1) ++finished;
-  usleep(static_cast<useconds_t>(1000 * (finished % 5)));
-  kill(child, SIGKILL);
-  int status = 0;
-  waitpid(child, &status, 0);
-  close(progress[0]);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own";
+  const int finished = testsupport::KillWhileWriting([this](int r) { return Round(r); }, kKillAfter,
+                                                     static_cast<useconds_t>(1000 * (kKillAfter % 5)), 1,
+                                                     testsupport::RoundReport::Finished);
+  ASSERT_GE(finished, 0) << "the writer stopped on its own";
   ASSERT_GE(finished, kKillAfter);
 
   const std::string file = Read();

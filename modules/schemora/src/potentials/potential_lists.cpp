@@ -176,6 +176,18 @@ bool LoadPotencialsByFilter(HWND owner, PotencialSignRecord record, int32_t filt
   return true;
 }
 
+std::vector<Potencial> LoadSeriesPotencials(HWND owner, int32_t subGroup, int32_t series) {
+  try {
+    Potencial loader;
+    loader.SetEntityOrder(EntityOrder::Name);
+    return series >= 1 ? loader.GetPotencialsOfSeries(subGroup, series)
+                       : loader.LoadPotencialList(SqlCondition::Where(SqlColumn::SubGroupId, subGroup));
+  } catch (const EntityError&) {
+    StrovanBoxQuestion(owner, Resources(), 0, "STROVAN System Error!\nCan not load all Potencial! [LOG:000]", 16, 0);
+    return {};
+  }
+}
+
 bool PotencialPrefixMatches(const Potencial& p, const PotencialSignRecord& r) {
   const int rc = r.prefixCode, pc = p.prefixCode;
   if (((rc & 1) && (pc & 1)) || ((rc & 2) && (pc & 2))) {

@@ -63,6 +63,9 @@ PotencialQueryPlan ChoosePotencialQuery(const PotencialSignRecord& record, int32
 // Replaces LoadedPotencials with the filter's potentials: true, or false after a failed query
 // (shown over the owner, the list left empty).
 bool LoadPotencialsByFilter(HWND owner, PotencialSignRecord record, int32_t filterWord);
+// The potentials of a sub-group (of one series when it is 1 or more) by name, for the number
+// choices of the sign and search dialogs; empty, after the user was told, when they cannot be read.
+std::vector<Potencial> LoadSeriesPotencials(HWND owner, int32_t subGroup, int32_t series);
 
 // true when the potential shows its prefix the way the record does (same side, same field or
 // same own text), or neither shows one.

@@ -72,16 +72,7 @@ void FillEntityCombo(HWND d, int id, const std::vector<Entity>& list, int32_t cu
 
 // Reloads the potentials of the chosen sub-group (and series) that the name builder reads.
 void LoadSearchSeriesPotencials(HWND pane, int32_t subGroup, int32_t series) {
-  PotencialSearchState& s = PotencialSearch();
-  try {
-    Potencial loader;
-    loader.SetEntityOrder(EntityOrder::Name);
-    s.seriesPotencials = series >= 1 ? loader.GetPotencialsOfSeries(subGroup, series)
-                                     : loader.LoadPotencialList(SqlCondition::Where(SqlColumn::SubGroupId, subGroup));
-  } catch (const EntityError&) {
-    s.seriesPotencials.clear();
-    StrovanBoxQuestion(pane, Resources(), 0, "STROVAN System Error!\nCan not load all Potencial! [LOG:000]", 16, 0);
-  }
+  PotencialSearch().seriesPotencials = LoadSeriesPotencials(pane, subGroup, series);
 }
 
 // After every handled event of a pane: the name, the load, the choice cleared, the list.

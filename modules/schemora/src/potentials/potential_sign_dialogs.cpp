@@ -150,19 +150,6 @@ void DrawNumberItem(const DRAWITEMSTRUCT* item) { DrawPotencialNumberItem(item);
 
 }  // namespace
 
-void LoadSeriesPotencials(HWND owner, int32_t subGroup, int32_t series) {
-  SignEditorState& e = SignEditor();
-  try {
-    Potencial loader;
-    loader.SetEntityOrder(EntityOrder::Name);
-    e.seriesPotencials = series >= 1 ? loader.GetPotencialsOfSeries(subGroup, series)
-                                     : loader.LoadPotencialList(SqlCondition::Where(SqlColumn::SubGroupId, subGroup));
-  } catch (const EntityError&) {
-    e.seriesPotencials.clear();
-    StrovanBoxQuestion(owner, Resources(), 0, "STROVAN System Error!\nCan not load all Potencial! [LOG:000]", 16, 0);
-  }
-}
-
 void ShowPotencialPlacementRadios(HWND d, PotencialSignRecord r) {
   const int dir = r.directionCode, place = r.placeCode;
   const bool sideAuto = !(dir & 12), vertical = (dir & 4) != 0, horizontal = !vertical && (dir & 8);
@@ -298,7 +285,7 @@ INT_PTR CALLBACK PageAC(HWND p, UINT message, WPARAM wParam, LPARAM lParam) {
     char label[64] = {0};
     LoadStringA(Resources(), r.acGroup == 1 ? 1001 : 1002, label, sizeof label);
     SetDlgItemTextA(p, 104, label);
-    LoadSeriesPotencials(p, r.acSubGroup, r.acSeries);
+    SignEditor().seriesPotencials = LoadSeriesPotencials(p, r.acSubGroup, r.acSeries);
     FillNumberCombo(p);
     RefreshPage();
     return TRUE;
@@ -324,7 +311,7 @@ INT_PTR CALLBACK PageAC(HWND p, UINT message, WPARAM wParam, LPARAM lParam) {
         r.acNumber = LimitNumber(r.acNumber, ModuleSubGroup());
         FillEntityCombo(p, 101, e.series, r.acSeries, false);
         FillEntityCombo(p, 103, e.subGroups, r.acSubGroup, false);
-        LoadSeriesPotencials(p, r.acSubGroup, r.acSeries);
+        SignEditor().seriesPotencials = LoadSeriesPotencials(p, r.acSubGroup, r.acSeries);
         FillNumberCombo(p);
       }
     } else if (id == 101) {
@@ -332,7 +319,7 @@ INT_PTR CALLBACK PageAC(HWND p, UINT message, WPARAM wParam, LPARAM lParam) {
       if (e.series[index].id != r.acSeries) {
         r.acSeries = e.series[index].id;
         ModuleAlphabetic().LoadEntityById(r.acSeries);
-        LoadSeriesPotencials(p, r.acSubGroup, r.acSeries);
+        SignEditor().seriesPotencials = LoadSeriesPotencials(p, r.acSubGroup, r.acSeries);
         FillNumberCombo(p);
       }
     } else if (id == 103) {
@@ -341,7 +328,7 @@ INT_PTR CALLBACK PageAC(HWND p, UINT message, WPARAM wParam, LPARAM lParam) {
         r.acSubGroup = e.subGroups[index].id;
         ModuleSubGroup().LoadEntityById(r.acSubGroup);
         r.acNumber = LimitNumber(r.acNumber, ModuleSubGroup());
-        LoadSeriesPotencials(p, r.acSubGroup, r.acSeries);
+        SignEditor().seriesPotencials = LoadSeriesPotencials(p, r.acSubGroup, r.acSeries);
         FillNumberCombo(p);
       }
     } else if (id == kNumberCombo) {
@@ -390,7 +377,7 @@ INT_PTR CALLBACK PageDC(HWND p, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     FillEntityCombo(p, 100, e.groups, r.dcGroup, true);
     FillEntityCombo(p, 103, e.subGroups, r.dcSubGroup, false);
-    LoadSeriesPotencials(p, r.dcSubGroup, 0);
+    SignEditor().seriesPotencials = LoadSeriesPotencials(p, r.dcSubGroup, 0);
     FillNumberCombo(p);
     RefreshPage();
     return TRUE;
@@ -410,7 +397,7 @@ INT_PTR CALLBACK PageDC(HWND p, UINT message, WPARAM wParam, LPARAM lParam) {
       ModuleSubGroup().LoadEntityById(r.dcSubGroup);
       r.dcNumber = LimitNumber(r.dcNumber, ModuleSubGroup());
       FillEntityCombo(p, 103, e.subGroups, r.dcSubGroup, false);
-      LoadSeriesPotencials(p, r.dcSubGroup, 0);
+      SignEditor().seriesPotencials = LoadSeriesPotencials(p, r.dcSubGroup, 0);
       FillNumberCombo(p);
     } else if (id == 103) {
       if (index < 0 || index >= static_cast<int>(e.subGroups.size())) return MessageBeep(0), TRUE;
@@ -418,7 +405,7 @@ INT_PTR CALLBACK PageDC(HWND p, UINT message, WPARAM wParam, LPARAM lParam) {
         r.dcSubGroup = e.subGroups[index].id;
         ModuleSubGroup().LoadEntityById(r.dcSubGroup);
         r.dcNumber = LimitNumber(r.dcNumber, ModuleSubGroup());
-        LoadSeriesPotencials(p, r.dcSubGroup, 0);
+        SignEditor().seriesPotencials = LoadSeriesPotencials(p, r.dcSubGroup, 0);
         FillNumberCombo(p);
       }
     } else if (id == kNumberCombo) {

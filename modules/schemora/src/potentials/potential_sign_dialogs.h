@@ -13,8 +13,6 @@ namespace schemora {
 // The page window of a tab of "PotencialSignSet" (index 0..3), none for another index.
 HWND CreatePotencialSignPage(HWND tabControl, int index);
 void ShowPotencialPlacementRadios(HWND dialog, PotencialSignRecord record);
-// The potentials of the sub-group (and series, when 1 or more) into the editor's list, by name.
-void LoadSeriesPotencials(HWND owner, int32_t subGroup, int32_t series);
 void DrawPotencialNumberItem(const DRAWITEMSTRUCT* item);
 // The working record's sign at the sign's cell in one colour, kept as the host's rubber redraw.
 void DrawPotencialSignPreview();

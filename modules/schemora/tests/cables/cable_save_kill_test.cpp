@@ -70,8 +70,11 @@ class CableSaveKillTest : public CableFixture {
       double length = 0;
       memcpy(&length, &b.record.length, sizeof length);
       EXPECT_EQ(length, round) << "cable " << i;
-      for (int k = 0; k < b.record.core_count; ++k)
-        if (round > 0) EXPECT_EQ(std::string(b.cores[k].name), "k" + std::string(b.record.field_id + 1)) << i;
+      for (int k = 0; k < b.record.core_count; ++k) {
+        if (round > 0) {
+          EXPECT_EQ(std::string(b.cores[k].name), "k" + std::string(b.record.field_id + 1)) << i;
+        }
+      }
       out.push_back(round);
     }
     return out;

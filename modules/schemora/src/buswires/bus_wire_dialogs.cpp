@@ -9,19 +9,19 @@
 #include <hubrix/messages.h>
 
 #include "buswires/bus_wire_connect.h"
+#include "buswires/bus_wire_dialog_kit.h"
+#include "buswires/bus_wire_list_dialog.h"
 #include "buswires/bus_wire_selection.h"
 #include "common/base/module_state.h"
 #include "common/project/plan_data_segments.h"
 #include "frame/circuit_state.h"
-#include "frame/command_table.h"
 #include "frame/module_frame.h"
 
 namespace schemora {
 namespace {
 
-constexpr int kGroupList = 1651, kBusWireList = 10034, kListButton = 1616, kGroupSample = 32113;
+constexpr int kGroupList = kBusGroupListControl, kBusWireList = kBusWireListControl, kListButton = 1616, kGroupSample = 32113;
 constexpr int kHelpTopic = 178;
-constexpr int kDefaultWidthsCommand = 1006;
 constexpr int kOrderMessage = 444, kOrderHint = 442;
 
 struct SelectionDialog {
@@ -37,22 +37,8 @@ SelectionDialog& D() {
   return d;
 }
 
-ListControlDesc MakeDesc(const char* section, int columns, int firstTitle, int control, const int* widths) {
-  ListControlDesc desc;
-  memset(&desc, 0, sizeof desc);
-  strncpy(desc.section, section, sizeof desc.section - 1);
-  desc.column_count = columns;
-  desc.first_title_id = firstTitle;
-  desc.control_id = control;
-  desc.current_item = -1;
-  for (int i = 0; i < columns; ++i) desc.saved_widths[i] = desc.current_widths[i] = widths[i];
-  return desc;
-}
-
-const int kGroupWidths[5] = {45, 206, 28, 28, 249};
-const int kWireWidths[2] = {120, 234};
-
 void RefillWires(HWND) {
+  RebuildBusWireOrder();
   FillBusWireListView(D().wireList, &D().wires, BusWireSelection().currentBusWire);
 }
 
@@ -81,8 +67,8 @@ void SelectWire(HWND dialog, LPARAM data) {
 
 void Init(HWND dialog) {
   SelectionDialog& d = D();
-  d.groups = MakeDesc("BusGroupSelect", 5, 22711, kGroupList, kGroupWidths);
-  d.wires = MakeDesc("BusWireSelect", 2, 20441, kBusWireList, kWireWidths);
+  d.groups = BusGroupListDesc("BusGroupSelect");
+  d.wires = BusWireListDesc("BusWireSelect");
   LoadFieldGroupBitmaps(&d.bitmaps);
   d.select = LoadBitmapA(Resources(), "Select");
   d.groupList = InitListControlColumns(dialog, Resources(), &d.groups, kUserListIni);
@@ -111,6 +97,14 @@ void WarnBusWireOrderInconsistent(HWND owner) {
   LoadStringA(Resources(), kOrderHint, second, sizeof second);
   const std::string text = std::string(first) + "\n" + second;
   StrovanBoxQuestion(owner, Resources(), -1, text.c_str(), 16, 0);
+}
+
+void RefreshBusWireSelectionDialog(HWND dialog) {
+  ShowCurrentBusWire(dialog, 0);
+  RefillWires(dialog);
+  FillBusWireGroupList(D().groupList, &D().groups, BusWireSelection().currentGroup);
+  FillBusWireGroupCombo(dialog);
+  InvalidateRect(GetDlgItem(dialog, kGroupSample), nullptr, FALSE);
 }
 
 int ShowKorvezetekValasztBox(HWND owner) {
@@ -174,16 +168,15 @@ INT_PTR CALLBACK KorvezetekValasztDlg(HWND dialog, UINT message, WPARAM wParam, 
           EndDialog(dialog, 0);
           return TRUE;
         case kListButton:
-          // The bus-wire list dialog comes with the bus-wire lists.
-          ReportNotBuilt(kListButton, "bus-wire list \"KorvezetekListaBox\"");
+          ShowKorvezetekListaBox(dialog);
           return TRUE;
         default:
           return FALSE;
       }
     case WM_SYSCOMMAND:
-      if (LOWORD(wParam) == kDefaultWidthsCommand) {
-        SetListControlColumnWidths(d.groupList, d.groups, kGroupWidths);
-        SetListControlColumnWidths(d.wireList, d.wires, kWireWidths);
+      if (LOWORD(wParam) == kDefaultColumnWidthsCommand) {
+        SetListControlColumnWidths(d.groupList, d.groups, kBusGroupColumnWidths);
+        SetListControlColumnWidths(d.wireList, d.wires, kBusWireColumnWidths);
         return TRUE;
       }
       return FALSE;

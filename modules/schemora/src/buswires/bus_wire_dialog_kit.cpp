@@ -3,9 +3,13 @@
 
 #include <string.h>
 
+#include <htmlhelp.h>
 #include <hubrix/messages.h>
 
+#include "buswires/bus_wire_selection.h"
+#include "common/lists/list_editors.h"
 #include "frame/circuit_state.h"
+#include "frame/module_frame.h"
 
 namespace schemora {
 
@@ -56,6 +60,84 @@ std::vector<int> SelectedRowData(HWND list) {
   }
   return data;
 }
+
+BusWireDialogParts BothBusWireLists(HWND* groupList, ListControlDesc* groups, HWND* wireList, ListControlDesc* wires,
+                                    common::fieldgroups::FieldGroupBitmaps* bitmaps, HBITMAP* select, ToolTipSet* tips,
+                                    int helpTopic) {
+  BusWireDialogParts p;
+  p.groupList = groupList;
+  p.groups = groups;
+  p.wireList = wireList;
+  p.wires = wires;
+  p.bitmaps = bitmaps;
+  p.select = select;
+  p.tips = tips;
+  p.helpTopic = helpTopic;
+  return p;
+}
+
+void LoadBusWireDialogBitmaps(const BusWireDialogParts& parts) {
+  if (parts.bitmaps) LoadFieldGroupBitmaps(parts.bitmaps);
+  if (parts.select) *parts.select = LoadBitmapA(Resources(), "Select");
+}
+
+bool HandleBusWireDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
+                                const BusWireDialogParts& parts, INT_PTR* result) {
+  *result = TRUE;
+  switch (message) {
+    case WM_MEASUREITEM: {
+      MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      const int height = parts.bitmaps && parts.bitmaps->sizes[0].cy > 0 ? parts.bitmaps->sizes[0].cy : 16;
+      if (m) m->itemHeight = static_cast<UINT>(height + parts.rowExtra);
+      return true;
+    }
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item || !parts.groups || static_cast<int>(item->CtlID) != kBusGroupListControl) return false;
+      DrawBusWireGroupItem(item, parts.groupList ? *parts.groupList : nullptr, parts.groups, parts.bitmaps,
+                           SIZE{48, 16}, parts.select ? *parts.select : nullptr);
+      return true;
+    }
+    case WM_SYSCOMMAND:
+      if (LOWORD(wParam) != kDefaultColumnWidthsCommand) return false;
+      if (parts.groupList && parts.groups) SetListControlColumnWidths(*parts.groupList, *parts.groups, kBusGroupColumnWidths);
+      if (parts.wireList && parts.wires) SetListControlColumnWidths(*parts.wireList, *parts.wires, kBusWireColumnWidths);
+      return true;
+    case WM_SETCURSOR:
+      if (!parts.tips) return false;
+      CallToolTipWindow(parts.tips, dialog, wParam, lParam);
+      *result = FALSE;
+      return true;
+    case WM_TIMER:
+      if (!parts.tips || wParam != TOOLTIP_TIMER) return false;
+      CallTimerToolTipWindow(parts.tips, dialog);
+      return true;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDCANCEL) {
+        EndDialog(dialog, 0);
+        return true;
+      }
+      if (LOWORD(wParam) != kBusWireHelpButton) return false;
+      HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(parts.helpTopic));
+      return true;
+    case WM_HELP:
+      HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(parts.helpTopic));
+      return true;
+    case WM_DESTROY:
+      if (parts.tips) DestroyToolTipWindow(parts.tips, dialog);
+      if (parts.groupList && parts.groups) CloseListControl(parts.groupList, parts.groups, kUserListIni);
+      if (parts.wireList && parts.wires) CloseListControl(parts.wireList, parts.wires, kUserListIni);
+      if (parts.bitmaps) DeleteFieldGroupBitmaps(parts.bitmaps);
+      if (parts.select && *parts.select) DeleteObject(*parts.select);
+      if (parts.select) *parts.select = nullptr;
+      *result = FALSE;
+      return true;
+    default:
+      return false;
+  }
+}
+
+int EndBusWireListDrag() { return IsListControlDragActive() ? ListControlDragEnd() : -2; }
 
 void AppendBusWireMenuItem(HMENU menu, int id, const std::string& text, bool grayed) {
   AppendMenuA(menu, MF_STRING | (grayed ? MF_GRAYED : 0u), static_cast<UINT_PTR>(id), text.c_str());

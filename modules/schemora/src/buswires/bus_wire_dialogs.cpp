@@ -7,6 +7,7 @@
 
 #include <htmlhelp.h>
 #include <hubrix/messages.h>
+#include <hubrix/tooltips.h>
 
 #include "buswires/bus_wire_connect.h"
 #include "buswires/bus_wire_dialog_kit.h"
@@ -30,11 +31,15 @@ struct SelectionDialog {
   HWND groupList = nullptr, wireList = nullptr;
   common::fieldgroups::FieldGroupBitmaps bitmaps;
   HBITMAP select = nullptr;
-  SIZE selectSize{48, 16};
+  ToolTipSet tips{};
 };
 SelectionDialog& D() {
   static SelectionDialog d;
   return d;
+}
+BusWireDialogParts Parts() {
+  auto& d = D();
+  return BothBusWireLists(&d.groupList, &d.groups, &d.wireList, &d.wires, &d.bitmaps, &d.select, &d.tips, kHelpTopic);
 }
 
 void RefillWires(HWND) {
@@ -69,23 +74,16 @@ void Init(HWND dialog) {
   SelectionDialog& d = D();
   d.groups = BusGroupListDesc("BusGroupSelect");
   d.wires = BusWireListDesc("BusWireSelect");
-  LoadFieldGroupBitmaps(&d.bitmaps);
-  d.select = LoadBitmapA(Resources(), "Select");
+  LoadBusWireDialogBitmaps(Parts());
   d.groupList = InitListControlColumns(dialog, Resources(), &d.groups, kUserListIni);
   d.wireList = InitListControlColumns(dialog, Resources(), &d.wires, kUserListIni);
   FillBusWireGroupCombo(dialog);
   FillBusWireGroupList(d.groupList, &d.groups, BusWireSelection().currentGroup);
   RefillWires(dialog);
   ShowCurrentBusWire(dialog, 0);
-}
-
-void Close() {
-  SelectionDialog& d = D();
-  CloseListControl(&d.groupList, &d.groups, kUserListIni);
-  CloseListControl(&d.wireList, &d.wires, kUserListIni);
-  DeleteFieldGroupBitmaps(&d.bitmaps);
-  if (d.select) DeleteObject(d.select);
-  d.select = nullptr;
+  memset(&d.tips, 0, sizeof d.tips);
+  SetModulRc(Resources());
+  if (GetDlgItem(dialog, kListButton)) SetToolTipWindow(&d.tips, dialog, kListButton, 4609, 0);
 }
 
 }  // namespace
@@ -145,48 +143,27 @@ INT_PTR CALLBACK KorvezetekValasztDlg(HWND dialog, UINT message, WPARAM wParam, 
         ListControlNotifySimple(dialog, kBusWireList, n, &d.wires, SelectWire, 1);
       return TRUE;
     }
-    case WM_MEASUREITEM: {
-      MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-      if (m) m->itemHeight = static_cast<UINT>((d.bitmaps.sizes[0].cy > 0 ? d.bitmaps.sizes[0].cy : 16) + 2);
-      return TRUE;
-    }
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (!item) return FALSE;
-      if (static_cast<int>(item->CtlID) == kGroupList)
-        DrawBusWireGroupItem(item, d.groupList, &d.groups, &d.bitmaps, d.selectSize, d.select);
-      else if (static_cast<int>(item->CtlID) == kGroupSample)
+      if (item && static_cast<int>(item->CtlID) == kGroupSample) {
         FillBusWireGroupCombo(dialog);
-      return TRUE;
-    }
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case IDOK:
-          EndDialog(dialog, 1);
-          return TRUE;
-        case IDCANCEL:
-          EndDialog(dialog, 0);
-          return TRUE;
-        case kListButton:
-          ShowKorvezetekListaBox(dialog);
-          return TRUE;
-        default:
-          return FALSE;
-      }
-    case WM_SYSCOMMAND:
-      if (LOWORD(wParam) == kDefaultColumnWidthsCommand) {
-        SetListControlColumnWidths(d.groupList, d.groups, kBusGroupColumnWidths);
-        SetListControlColumnWidths(d.wireList, d.wires, kBusWireColumnWidths);
         return TRUE;
       }
-      return FALSE;
-    case WM_HELP:
-      HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, kHelpTopic);
-      return TRUE;
-    case WM_DESTROY:
-      Close();
-      return FALSE;
+      break;
+    }
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK) {
+        EndDialog(dialog, 1);
+        return TRUE;
+      }
+      if (LOWORD(wParam) == kListButton) {
+        ShowKorvezetekListaBox(dialog);
+        return TRUE;
+      }
+      break;
     default:
-      return FALSE;
+      break;
   }
+  INT_PTR result = FALSE;
+  return HandleBusWireDialogMessage(dialog, message, wParam, lParam, Parts(), &result) ? result : FALSE;
 }

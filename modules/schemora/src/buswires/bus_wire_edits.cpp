@@ -15,10 +15,6 @@ BusWireTable& Table() { return common::PlanData().busWires; }
 
 bool Used(int slot) { return slot >= 0 && slot < ::kBusWires && Table().wire_order[slot] != 0; }
 
-void SetText(char* field, size_t width, const char* text, size_t most) {
-  memset(field, 0, width);
-  if (text) strncpy(field, text, std::min(most, width - 1));
-}
 
 // The highest order of the used slots below `limit` that belong to the group (0 none), or of
 // every used slot when allGroups.
@@ -75,6 +71,11 @@ bool CurrentGroupIsSlot() {
 
 }  // namespace
 
+void SetBusWireText(char* field, size_t width, const char* text, size_t most) {
+  memset(field, 0, width);
+  if (text && width > 0) memcpy(field, text, std::min(strnlen(text, most), std::min(most, width - 1)));
+}
+
 int& BusWireListChanged() {
   static int changed = 0;
   return changed;
@@ -128,8 +129,8 @@ int AddBusWire(const char* name, const char* description) {
   if (slot < 0) return -1;
   BusWireTable& t = Table();
   BusWireSelectionState& b = BusWireSelection();
-  SetText(t.wire_names[slot], sizeof t.wire_names[slot], name, kBusWireNameLength);
-  SetText(t.wire_descriptions[slot], sizeof t.wire_descriptions[slot], description, kBusWireDescriptionLength);
+  SetBusWireText(t.wire_names[slot], sizeof t.wire_names[slot], name, kBusWireNameLength);
+  SetBusWireText(t.wire_descriptions[slot], sizeof t.wire_descriptions[slot], description, kBusWireDescriptionLength);
   const bool grouped = PlanHasBusWireGroups();
   const int group = grouped && b.currentGroup >= 1 && b.currentGroup <= ::kBusWireGroups ? b.currentGroup : 0;
   t.wire_group[slot] = static_cast<uint8_t>(group);
@@ -153,8 +154,8 @@ int InsertBusWire(const char* name, const char* description) {
   const int slot = FirstFreeBusWireSlot();
   if (slot < 0) return -1;
   BusWireTable& t = Table();
-  SetText(t.wire_names[slot], sizeof t.wire_names[slot], name, kBusWireNameLength);
-  SetText(t.wire_descriptions[slot], sizeof t.wire_descriptions[slot], description, kBusWireDescriptionLength);
+  SetBusWireText(t.wire_names[slot], sizeof t.wire_names[slot], name, kBusWireNameLength);
+  SetBusWireText(t.wire_descriptions[slot], sizeof t.wire_descriptions[slot], description, kBusWireDescriptionLength);
   const bool grouped = PlanHasBusWireGroups();
   const int group = BusWireGroupOf(before);
   if (grouped) {
@@ -232,7 +233,7 @@ int BusWireGroupNamed(const char* name, int skip) {
 void StoreBusWireGroup(int group, const char* name, int flags, const LineStyleData& style) {
   if (group < 1 || group > ::kBusWireGroups) return;
   BusWireTable& t = Table();
-  SetText(t.group_names[group - 1], sizeof t.group_names[group - 1], name, kBusWireGroupNameLength);
+  SetBusWireText(t.group_names[group - 1], sizeof t.group_names[group - 1], name, kBusWireGroupNameLength);
   // The name-colour bit only goes with the own line.
   t.group_flags[group - 1] = static_cast<uint8_t>((flags & 1) ? (flags & 3) : 0);
   memcpy(&t.group_line_styles[group - 1], &style, sizeof style);

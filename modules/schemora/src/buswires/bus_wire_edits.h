@@ -6,6 +6,8 @@
 // bus wires without group 1..m on their own. The dialogs keep a copy for Cancel.
 #pragma once
 
+#include <stddef.h>
+
 #include <vector>
 
 #include "records/style_records.h"
@@ -19,6 +21,9 @@ constexpr int kMostBusWiresInView = 128;
 constexpr int kBusWireNameLength = 10;
 constexpr int kBusWireDescriptionLength = 32;
 constexpr int kBusWireGroupNameLength = 32;
+
+// A text field of the table set: cleared over its width, then at most `most` characters copied.
+void SetBusWireText(char* field, size_t width, const char* text, size_t most);
 
 // The module-wide changed flag of the list dialogs: set when a name, description, group or order
 // changed.

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 
 #include <hubrix/messages.h>
@@ -70,6 +71,13 @@ bool Readable(const char* path) {
   return true;
 }
 
+// The text cut to the buffer, always ended.
+void CopyText(char* out, size_t size, const std::string& text) {
+  const size_t n = std::min(text.size(), size - 1);
+  memcpy(out, text.data(), n);
+  out[n] = '\0';
+}
+
 bool Exists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
 void Stop(HWND owner, int id, const char* text) { BusWireStop(owner, id, text); }
@@ -87,7 +95,10 @@ void LoadSetting(BusWireFileSetting& s, const char* section, const char* fileKey
   memcpy(s.storedFolder, s.folder, sizeof s.folder);
   if (!s.folder[0]) {
     const ApplDllVezMu* host = Host();
-    snprintf(s.folder, sizeof s.folder, "%sZarvoWin32\\Template\\", host ? host->install_root : "");
+    const std::string folder =
+        std::string(host ? host->install_root : "", host ? strnlen(host->install_root, sizeof host->install_root) : 0) +
+        "ZarvoWin32\\Template\\";
+    CopyText(s.folder, sizeof s.folder, folder);
   }
 }
 
@@ -110,7 +121,7 @@ int Choose(HWND owner, BusWireFileSetting& s, const char* filter, const char* ex
 // A resource text whose "|" stand for the string ends of a file-dialog filter.
 void FilterText(const char* text, char* out, size_t size) {
   memset(out, 0, size);
-  strncpy(out, text, size - 2);
+  memcpy(out, text, std::min(strlen(text), size - 2));
   for (size_t i = 0; i < size && out[i]; ++i)
     if (out[i] == '|') out[i] = '\0';
 }
@@ -145,7 +156,7 @@ void LoadBusUserListSettings() { LoadSetting(BusUserListSetting(), kStampSection
 void SaveBusUserListSettings() { SaveSetting(BusUserListSetting(), kStampSection, "BusName", "BusPath"); }
 
 void BusWireFilePath(const BusWireFileSetting& setting, char* out, int size) {
-  snprintf(out, static_cast<size_t>(size), "%s%s", setting.folder, setting.file);
+  if (size > 0) CopyText(out, static_cast<size_t>(size), std::string(setting.folder) + setting.file);
 }
 
 int ChooseBusWireGroupTemplateFile(HWND owner, int) {
@@ -299,8 +310,7 @@ int ReadBusWireStampFile(HWND owner, const char* path) {
       group = 0;
     const int existing = BusWireSlotNamed(name.c_str(), -1);
     if (existing >= 0) {
-      memset(t.wire_descriptions[existing], 0, sizeof t.wire_descriptions[existing]);
-      strncpy(t.wire_descriptions[existing], description.c_str(), kBusWireDescriptionLength);
+      SetBusWireText(t.wire_descriptions[existing], sizeof t.wire_descriptions[existing], description.c_str(), kBusWireDescriptionLength);
       t.wire_group[existing] = static_cast<uint8_t>(group);
       BusWireListChanged() = 1;
       continue;
@@ -314,10 +324,8 @@ int ReadBusWireStampFile(HWND owner, const char* path) {
       continue;
     }
     const bool grouped = PlanHasBusWireGroups();
-    memset(t.wire_names[slot], 0, sizeof t.wire_names[slot]);
-    strncpy(t.wire_names[slot], name.c_str(), kBusWireNameLength);
-    memset(t.wire_descriptions[slot], 0, sizeof t.wire_descriptions[slot]);
-    strncpy(t.wire_descriptions[slot], description.c_str(), kBusWireDescriptionLength);
+    SetBusWireText(t.wire_names[slot], sizeof t.wire_names[slot], name.c_str(), kBusWireNameLength);
+    SetBusWireText(t.wire_descriptions[slot], sizeof t.wire_descriptions[slot], description.c_str(), kBusWireDescriptionLength);
     t.wire_group[slot] = static_cast<uint8_t>(group);
     t.wire_order[slot] = static_cast<uint8_t>(HighestBusWireOrder(group, !grouped) + 1);
     BusWireListChanged() = 1;

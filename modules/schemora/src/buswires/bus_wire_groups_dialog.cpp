@@ -72,11 +72,19 @@ GroupsDialog& G() {
   static GroupsDialog d;
   return d;
 }
+BusWireDialogParts GroupsParts() {
+  auto& d = G();
+  return BothBusWireLists(&d.groupList, &d.groups, &d.wireList, &d.wires, &d.bitmaps, &d.select, &d.tips,
+                          kGroupsTopic);
+}
 
 // The group sort dialog and the two uses of "AssignBusWireToGroupDlg".
 struct SmallDialogs {
   ListControlDesc groups{}, wires{};
   HWND groupList = nullptr, wireList = nullptr;
+  common::fieldgroups::FieldGroupBitmaps bitmaps;  // the group sort's rows
+  HBITMAP select = nullptr;
+  ToolTipSet tips{};  // the name dialog's
   BusWireTable sortCopy{};
   bool insert = false;  // the assign use inserts before the group's current bus wire
   bool filling = false;
@@ -84,6 +92,24 @@ struct SmallDialogs {
 SmallDialogs& Small() {
   static SmallDialogs d;
   return d;
+}
+// The parts of one of the small dialogs: its one list (the group list of the sort, else the
+// bus-wire list) and its help topic.
+BusWireDialogParts SmallParts(bool groupList, int helpTopic) {
+  SmallDialogs& s = Small();
+  BusWireDialogParts p;
+  if (groupList) {
+    p.groupList = &s.groupList;
+    p.groups = &s.groups;
+    p.bitmaps = &s.bitmaps;
+    p.select = &s.select;
+    p.rowExtra = 0;
+  } else {
+    p.wireList = &s.wireList;
+    p.wires = &s.wires;
+  }
+  p.helpTopic = helpTopic;
+  return p;
 }
 
 int CurrentGroup() { return BusWireSelection().currentGroup; }
@@ -206,8 +232,7 @@ void OnGroupNameText(HWND dialog, int code) {
   }
   char* name = Table().group_names[CurrentGroup() - 1];
   if (text == GroupName(CurrentGroup())) return;
-  memset(name, 0, 33);
-  strncpy(name, text.c_str(), kBusWireGroupNameLength);
+  SetBusWireText(name, 33, text.c_str(), kBusWireGroupNameLength);
   RedrawGroupRow();
   EnableBusWireGroupsOk(dialog);
 }
@@ -276,8 +301,7 @@ void OnGroupDoubleClick(HWND dialog) {
   int key = 0;
   ListControlTextEdit(dialog, d.groupList, &d.groups, 1, buffer, kBusWireGroupNameLength, kGroupName, &key, 1, nullptr);
   if (buffer != GroupName(CurrentGroup())) {
-    memset(Table().group_names[CurrentGroup() - 1], 0, 33);
-    strncpy(Table().group_names[CurrentGroup() - 1], buffer, kBusWireGroupNameLength);
+    SetBusWireText(Table().group_names[CurrentGroup() - 1], 33, buffer, kBusWireGroupNameLength);
     EnableBusWireGroupsOk(dialog);
   }
   RedrawGroupRow();
@@ -313,8 +337,7 @@ void InitGroupsDialog(HWND dialog) {
   SetDlgSysMenu(dialog);
   SendDlgItemMessageA(dialog, kGroupName, CB_LIMITTEXT, kBusWireGroupNameLength, 0);
   LoadComboHistory(dialog, kGroupName, kGroupSection, kBusWireHistoryFile);
-  d.select = LoadBitmapA(Resources(), "Select");
-  LoadFieldGroupBitmaps(&d.bitmaps);
+  LoadBusWireDialogBitmaps(GroupsParts());
   d.groups = BusGroupListDesc("BusGroupHandle");
   d.wires = BusWireListDesc("BusWireHandle");
   d.groupList = InitListControlColumns(dialog, Resources(), &d.groups, kUserListIni);
@@ -330,21 +353,9 @@ void InitGroupsDialog(HWND dialog) {
     if (GetDlgItem(dialog, t[0])) SetToolTipWindow(&d.tips, dialog, t[0], t[1], 0);
 }
 
-void CloseGroupsDialog(HWND dialog) {
-  GroupsDialog& d = G();
-  DestroyToolTipWindow(&d.tips, dialog);
-  CloseListControl(&d.groupList, &d.groups, kUserListIni);
-  CloseListControl(&d.wireList, &d.wires, kUserListIni);
-  DeleteFieldGroupBitmaps(&d.bitmaps);
-  if (d.select) DeleteObject(d.select);
-  d.select = nullptr;
-}
-
 void OnGroupsCommand(HWND dialog, int id, int code) {
   switch (id) {
     case IDOK: EndDialog(dialog, 1); return;
-    case IDCANCEL: EndDialog(dialog, 0); return;
-    case kHelp: HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, kGroupsTopic); return;
     case kNewGroup: EditBusWireGroup(dialog, kNewGroup, 0); return;
     case kInsertGroup: InsertBusWireGroup(dialog); return;
     case kAddWires: ShowAssignBusWireToGroupDlg(dialog, -2); return;
@@ -766,62 +777,41 @@ INT_PTR CALLBACK schemora::BusWireGroupsDlgProc(HWND dialog, UINT message, WPARA
       }
       return TRUE;
     }
-    case WM_MEASUREITEM: {
-      MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-      if (m) m->itemHeight = static_cast<UINT>((d.bitmaps.sizes[0].cy > 0 ? d.bitmaps.sizes[0].cy : 16) + 2);
-      return TRUE;
-    }
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (!item) return FALSE;
-      if (static_cast<int>(item->CtlID) == kBusGroupListControl)
-        DrawBusWireGroupItem(item, d.groupList, &d.groups, &d.bitmaps, d.selectSize, d.select);
-      else if (static_cast<int>(item->CtlID) == kLineStyle)
+      if (item && static_cast<int>(item->CtlID) == kLineStyle) {
         DrawCurrentGroupSample(dialog);
-      return TRUE;
+        return TRUE;
+      }
+      break;
     }
     case WM_MOUSEMOVE:
       if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, 0);
       return TRUE;
     case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-      if (IsListControlDragActive()) {
-        const int row = ListControlDragEnd();
-        if (d.dragFrom == d.groupList) OnGroupDrop(dialog, row);
-        else if (d.dragFrom == d.wireList) OnWireDrop(dialog, row);
-        d.dragFrom = nullptr;
-      }
+    case WM_RBUTTONUP: {
+      const int row = EndBusWireListDrag();
+      if (row >= -1 && d.dragFrom == d.groupList) OnGroupDrop(dialog, row);
+      else if (row >= -1 && d.dragFrom == d.wireList) OnWireDrop(dialog, row);
+      if (row >= -1) d.dragFrom = nullptr;
       return TRUE;
+    }
     case WM_COMMAND:
+      if (LOWORD(wParam) == IDCANCEL || LOWORD(wParam) == kHelp) break;
       OnGroupsCommand(dialog, LOWORD(wParam), HIWORD(wParam));
       return TRUE;
-    case WM_SYSCOMMAND:
-      if (LOWORD(wParam) == kDefaultColumnWidthsCommand) {
-        SetListControlColumnWidths(d.groupList, d.groups, kBusGroupColumnWidths);
-        SetListControlColumnWidths(d.wireList, d.wires, kBusWireColumnWidths);
-        return TRUE;
-      }
-      return FALSE;
-    case WM_SETCURSOR:
-      CallToolTipWindow(&d.tips, dialog, wParam, lParam);
-      return FALSE;
-    case WM_TIMER:
-      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&d.tips, dialog);
-      return TRUE;
-    case WM_HELP:
-      HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, kGroupsTopic);
-      return TRUE;
-    case WM_DESTROY:
-      CloseGroupsDialog(dialog);
-      return FALSE;
     default:
-      return FALSE;
+      break;
   }
+  INT_PTR result = FALSE;
+  return HandleBusWireDialogMessage(dialog, message, wParam, lParam, GroupsParts(), &result) ? result : FALSE;
 }
 
 INT_PTR CALLBACK schemora::NewBusWireGroupDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   BusWireGroupEdit& e = BusWireGroupBuffers();
-  static ToolTipSet tips;
+  BusWireDialogParts parts;
+  parts.tips = &Small().tips;
+  parts.helpTopic = kNameBoxTopic;
   switch (message) {
     case WM_INITDIALOG: {
       MoveDialogBelowAnchor(dialog);
@@ -834,10 +824,10 @@ INT_PTR CALLBACK schemora::NewBusWireGroupDlgProc(HWND dialog, UINT message, WPA
       SetDlgItemTextA(dialog, kNameBoxCombo, e.name);
       CheckDlgButton(dialog, kNameBoxOwnLine, (e.flags & 1) ? BST_CHECKED : BST_UNCHECKED);
       CheckDlgButton(dialog, kNameBoxNameColour, (e.flags & 2) ? BST_CHECKED : BST_UNCHECKED);
-      memset(&tips, 0, sizeof tips);
+      memset(parts.tips, 0, sizeof *parts.tips);
       SetModulRc(Resources());
-      if (GetDlgItem(dialog, kHistoryAdd)) SetToolTipWindow(&tips, dialog, kHistoryAdd, 15001, 0);
-      if (GetDlgItem(dialog, kHistoryRemove)) SetToolTipWindow(&tips, dialog, kHistoryRemove, 15002, 0);
+      if (GetDlgItem(dialog, kHistoryAdd)) SetToolTipWindow(parts.tips, dialog, kHistoryAdd, 15001, 0);
+      if (GetDlgItem(dialog, kHistoryRemove)) SetToolTipWindow(parts.tips, dialog, kHistoryRemove, 15002, 0);
       EnableBusWireGroupOk(dialog);
       return TRUE;
     }
@@ -861,8 +851,7 @@ INT_PTR CALLBACK schemora::NewBusWireGroupDlgProc(HWND dialog, UINT message, WPA
             text.assign(buffer, strnlen(buffer, kBusWireGroupNameLength));
           }
           if (text != e.name) {
-            memset(e.name, 0, sizeof e.name);
-            strncpy(e.name, text.c_str(), kBusWireGroupNameLength);
+            SetBusWireText(e.name, sizeof e.name, text.c_str(), kBusWireGroupNameLength);
           }
           break;
         }
@@ -885,11 +874,11 @@ INT_PTR CALLBACK schemora::NewBusWireGroupDlgProc(HWND dialog, UINT message, WPA
           EndDialog(dialog, 1);
           return TRUE;
         case IDCANCEL:
-          EndDialog(dialog, 0);
+        case kHelp: {
+          INT_PTR result = FALSE;
+          HandleBusWireDialogMessage(dialog, message, wParam, lParam, parts, &result);
           return TRUE;
-        case kHelp:
-          HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, kNameBoxTopic);
-          return TRUE;
+        }
         default:
           return TRUE;
       }
@@ -898,33 +887,33 @@ INT_PTR CALLBACK schemora::NewBusWireGroupDlgProc(HWND dialog, UINT message, WPA
       EnableBusWireGroupOk(dialog);
       return TRUE;
     }
-    case WM_SETCURSOR:
-      CallToolTipWindow(&tips, dialog, wParam, 0);
-      return FALSE;
-    case WM_TIMER:
-      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&tips, dialog);
-      return TRUE;
-    case WM_HELP:
-      HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, kNameBoxTopic);
-      return TRUE;
     case WM_DESTROY:
-      DestroyToolTipWindow(&tips, dialog);
       HostLineStyle(nullptr, &e.hostStyle);
-      return FALSE;
+      break;
     default:
-      return FALSE;
+      break;
   }
+  INT_PTR result = FALSE;
+  return HandleBusWireDialogMessage(dialog, message, wParam, lParam, parts, &result) ? result : FALSE;
+}
+
+// What the two smaller list dialogs do with a drop and OK; the rest is the shared handling.
+static INT_PTR SmallListDialogTail(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, const BusWireDialogParts& parts) {
+  if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
+    EndDialog(dialog, 1);
+    return TRUE;
+  }
+  INT_PTR result = FALSE;
+  return HandleBusWireDialogMessage(dialog, message, wParam, lParam, parts, &result) ? result : FALSE;
 }
 
 INT_PTR CALLBACK schemora::SortBusWireGroupsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   SmallDialogs& s = Small();
-  static common::fieldgroups::FieldGroupBitmaps bitmaps;
-  static HBITMAP select = nullptr;
+  const BusWireDialogParts parts = SmallParts(true, kSortGroupsTopic);
   switch (message) {
     case WM_INITDIALOG:
       MoveDialogBelowAnchor(dialog);
-      LoadFieldGroupBitmaps(&bitmaps);
-      select = LoadBitmapA(Resources(), "Select");
+      LoadBusWireDialogBitmaps(parts);
       s.groups = BusGroupListDesc("BusGroupSort");
       s.groupList = InitListControlColumns(dialog, Resources(), &s.groups, kUserListIni);
       s.filling = true;
@@ -932,16 +921,6 @@ INT_PTR CALLBACK schemora::SortBusWireGroupsDlgProc(HWND dialog, UINT message, W
       s.filling = false;
       Enable(dialog, IDOK, false);
       return TRUE;
-    case WM_MEASUREITEM: {
-      MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-      if (m) m->itemHeight = static_cast<UINT>(bitmaps.sizes[0].cy > 0 ? bitmaps.sizes[0].cy : 16);
-      return TRUE;
-    }
-    case WM_DRAWITEM: {
-      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (item) DrawBusWireGroupItem(item, s.groupList, &s.groups, &bitmaps, SIZE{48, 16}, select);
-      return TRUE;
-    }
     case WM_NOTIFY: {
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
       if (!n || static_cast<int>(n->idFrom) != kBusGroupListControl) return FALSE;
@@ -954,28 +933,13 @@ INT_PTR CALLBACK schemora::SortBusWireGroupsDlgProc(HWND dialog, UINT message, W
       if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, 0);
       return TRUE;
     case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-      if (IsListControlDragActive()) {
-        const int row = ListControlDragEnd();
-        if (row >= 0) OnSortGroupRow(dialog, ListRowData(s.groupList, row));
-      }
+    case WM_RBUTTONUP: {
+      const int row = EndBusWireListDrag();
+      if (row >= 0) OnSortGroupRow(dialog, ListRowData(s.groupList, row));
       return TRUE;
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK) EndDialog(dialog, 1);
-      else if (LOWORD(wParam) == IDCANCEL) EndDialog(dialog, 0);
-      else if (LOWORD(wParam) == kHelp) HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, kSortGroupsTopic);
-      return TRUE;
-    case WM_HELP:
-      HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, kSortGroupsTopic);
-      return TRUE;
-    case WM_DESTROY:
-      CloseListControl(&s.groupList, &s.groups, kUserListIni);
-      DeleteFieldGroupBitmaps(&bitmaps);
-      if (select) DeleteObject(select);
-      select = nullptr;
-      return FALSE;
+    }
     default:
-      return FALSE;
+      return SmallListDialogTail(dialog, message, wParam, lParam, parts);
   }
 }
 
@@ -1007,21 +971,13 @@ INT_PTR CALLBACK schemora::BusWireToGroupDlgProc(HWND dialog, UINT message, WPAR
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK) {
         if (AssignSelectedBusWiresToGroup(s.wireList)) EndDialog(dialog, 1);
-      } else if (LOWORD(wParam) == IDCANCEL) {
-        EndDialog(dialog, 0);
-      } else if (LOWORD(wParam) == kHelp) {
-        HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, kAssignTopic);
+        return TRUE;
       }
-      return TRUE;
-    case WM_HELP:
-      HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, kAssignTopic);
-      return TRUE;
-    case WM_DESTROY:
-      CloseListControl(&s.wireList, &s.wires, kUserListIni);
-      return FALSE;
+      break;
     default:
-      return FALSE;
+      break;
   }
+  return SmallListDialogTail(dialog, message, wParam, lParam, SmallParts(false, kAssignTopic));
 }
 
 INT_PTR CALLBACK schemora::SortGroupBusWiresDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -1047,24 +1003,12 @@ INT_PTR CALLBACK schemora::SortGroupBusWiresDlgProc(HWND dialog, UINT message, W
       if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, 0);
       return TRUE;
     case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-      if (IsListControlDragActive()) {
-        const int row = ListControlDragEnd();
-        if (row >= 0) MoveSelectedBusWiresToPosition(dialog, ListRowData(s.wireList, row));
-      }
+    case WM_RBUTTONUP: {
+      const int row = EndBusWireListDrag();
+      if (row >= 0) MoveSelectedBusWiresToPosition(dialog, ListRowData(s.wireList, row));
       return TRUE;
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK) EndDialog(dialog, 1);
-      else if (LOWORD(wParam) == IDCANCEL) EndDialog(dialog, 0);
-      else if (LOWORD(wParam) == kHelp) HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, kSortWiresTopic);
-      return TRUE;
-    case WM_HELP:
-      HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, kSortWiresTopic);
-      return TRUE;
-    case WM_DESTROY:
-      CloseListControl(&s.wireList, &s.wires, kUserListIni);
-      return FALSE;
+    }
     default:
-      return FALSE;
+      return SmallListDialogTail(dialog, message, wParam, lParam, SmallParts(false, kSortWiresTopic));
   }
 }

@@ -52,6 +52,11 @@ ListDialog& L() {
   static ListDialog d;
   return d;
 }
+BusWireDialogParts ListParts() {
+  auto& d = L();
+  return BothBusWireLists(&d.groupList, &d.groups, &d.wireList, &d.wires, &d.bitmaps, &d.select, &d.tips,
+                          kListHelpTopic);
+}
 
 struct SortDialog {
   ListControlDesc wires{};
@@ -294,8 +299,7 @@ void InitListDialog(HWND dialog) {
   d.wires = BusWireListDesc("BusWireSet");
   d.groupList = InitListControlColumns(dialog, Resources(), &d.groups, kUserListIni);
   d.wireList = InitListControlColumns(dialog, Resources(), &d.wires, kUserListIni);
-  LoadFieldGroupBitmaps(&d.bitmaps);
-  d.select = LoadBitmapA(Resources(), "Select");
+  LoadBusWireDialogBitmaps(ListParts());
   RefillGroups();
   ShowCurrentBusWire(dialog, 1);
   RefillWires();
@@ -307,14 +311,7 @@ void InitListDialog(HWND dialog) {
     if (GetDlgItem(dialog, t[0])) SetToolTipWindow(&d.tips, dialog, t[0], t[1], 0);
 }
 
-void CloseListDialog(HWND dialog) {
-  ListDialog& d = L();
-  DestroyToolTipWindow(&d.tips, dialog);
-  CloseListControl(&d.groupList, &d.groups, kUserListIni);
-  CloseListControl(&d.wireList, &d.wires, kUserListIni);
-  DeleteFieldGroupBitmaps(&d.bitmaps);
-  if (d.select) DeleteObject(d.select);
-  d.select = nullptr;
+void ResetDragCursors() {
   if (const Ond* ond = TheOnd()) SetListDragCursors(ond->cursor_sort, ond->cursor_delete, ond->cursor_delete);
 }
 
@@ -325,8 +322,6 @@ void OnListCommand(HWND dialog, int id, int code) {
     case IDOK:
       if (ApplyBusWireEdits(dialog) == 0) EndDialog(dialog, 1);
       return;
-    case IDCANCEL: EndDialog(dialog, 0); return;
-    case kHelp: HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, kListHelpTopic); return;
     default: break;
   }
   ApplyBusWireEdits(dialog);
@@ -428,8 +423,7 @@ int ApplyBusWireEdits(HWND listDialog) {
   const int slot = BusWireSelection().currentBusWire;
   const std::string description = DialogText(listDialog, kDescriptionCombo, kBusWireDescriptionLength);
   if (description != std::string(t.wire_descriptions[slot], strnlen(t.wire_descriptions[slot], 32))) {
-    memset(t.wire_descriptions[slot], 0, sizeof t.wire_descriptions[slot]);
-    strncpy(t.wire_descriptions[slot], description.c_str(), kBusWireDescriptionLength);
+    SetBusWireText(t.wire_descriptions[slot], sizeof t.wire_descriptions[slot], description.c_str(), kBusWireDescriptionLength);
     SetRowText(1, description);
     BusWireListChanged() = 1;
   }
@@ -442,8 +436,7 @@ int ApplyBusWireEdits(HWND listDialog) {
     SetRowText(0, Name(slot));
     return 1;
   }
-  memset(t.wire_names[slot], 0, sizeof t.wire_names[slot]);
-  strncpy(t.wire_names[slot], name.c_str(), kBusWireNameLength);
+  SetBusWireText(t.wire_names[slot], sizeof t.wire_names[slot], name.c_str(), kBusWireNameLength);
   SetRowText(0, name);
   BusWireListChanged() = 1;
   return 0;
@@ -464,10 +457,8 @@ void ModifyCurrentBusWire(HWND listDialog) {
   const int ok = OpenNameDialog(listDialog, kModify);
   e.modify = 0;
   if (!ok) return;
-  memset(t.wire_names[slot], 0, sizeof t.wire_names[slot]);
-  strncpy(t.wire_names[slot], e.name, kBusWireNameLength);
-  memset(t.wire_descriptions[slot], 0, sizeof t.wire_descriptions[slot]);
-  strncpy(t.wire_descriptions[slot], e.description, kBusWireDescriptionLength);
+  SetBusWireText(t.wire_names[slot], sizeof t.wire_names[slot], e.name, kBusWireNameLength);
+  SetBusWireText(t.wire_descriptions[slot], sizeof t.wire_descriptions[slot], e.description, kBusWireDescriptionLength);
   BusWireListChanged() = 1;
   ShowCurrentBusWire(listDialog, 1);
   SetRowText(0, e.name);
@@ -550,57 +541,43 @@ INT_PTR CALLBACK KorvezetekListaDlg(HWND dialog, UINT message, WPARAM wParam, LP
       }
       return TRUE;
     }
-    case WM_MEASUREITEM: {
-      MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-      if (m) m->itemHeight = static_cast<UINT>((d.bitmaps.sizes[0].cy > 0 ? d.bitmaps.sizes[0].cy : 16) + 2);
-      return TRUE;
-    }
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (!item) return FALSE;
-      if (static_cast<int>(item->CtlID) == kBusGroupListControl)
-        DrawBusWireGroupItem(item, d.groupList, &d.groups, &d.bitmaps, d.selectSize, d.select);
-      else if (static_cast<int>(item->CtlID) == kGroupSample)
+      if (item && static_cast<int>(item->CtlID) == kGroupSample) {
         FillBusWireGroupCombo(dialog);
-      return TRUE;
+        return TRUE;
+      }
+      break;
     }
     case WM_MOUSEMOVE:
       if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, GroupedAllView() ? 1 : 0);
       return TRUE;
     case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-      if (IsListControlDragActive()) OnDrop(dialog, ListControlDragEnd());
+    case WM_RBUTTONUP: {
+      const int row = EndBusWireListDrag();
+      if (row >= -1) OnDrop(dialog, row);
       return TRUE;
+    }
     case WM_COMMAND:
+      if (LOWORD(wParam) == IDCANCEL || LOWORD(wParam) == kHelp) break;
       OnListCommand(dialog, LOWORD(wParam), HIWORD(wParam));
       return TRUE;
-    case WM_SYSCOMMAND:
-      if (LOWORD(wParam) == kDefaultColumnWidthsCommand) {
-        SetListControlColumnWidths(d.groupList, d.groups, kBusGroupColumnWidths);
-        SetListControlColumnWidths(d.wireList, d.wires, kBusWireColumnWidths);
-        return TRUE;
-      }
-      return FALSE;
-    case WM_SETCURSOR:
-      CallToolTipWindow(&d.tips, dialog, wParam, lParam);
-      return FALSE;
-    case WM_TIMER:
-      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&d.tips, dialog);
-      return TRUE;
-    case WM_HELP:
-      HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, kListHelpTopic);
-      return TRUE;
     case WM_DESTROY:
-      CloseListDialog(dialog);
-      return FALSE;
+      ResetDragCursors();
+      break;
     default:
-      return FALSE;
+      break;
   }
+  INT_PTR result = FALSE;
+  return HandleBusWireDialogMessage(dialog, message, wParam, lParam, ListParts(), &result) ? result : FALSE;
 }
 
-INT_PTR CALLBACK KorvezetekNevDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK KorvezetekNevDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   BusWireNameEdit& e = BusWireNameBuffers();
   static ToolTipSet tips;
+  BusWireDialogParts parts;
+  parts.tips = &tips;
+  parts.helpTopic = kListHelpTopic;
   switch (message) {
     case WM_INITDIALOG: {
       MoveDialogBelowAnchor(dialog);
@@ -622,35 +599,31 @@ INT_PTR CALLBACK KorvezetekNevDlg(HWND dialog, UINT message, WPARAM wParam, LPAR
       if (id == IDOK) {
         const std::string name = DialogText(dialog, kNameCombo, kBusWireNameLength);
         if (CheckBusWireName(dialog, name.c_str())) return TRUE;
-        memset(e.name, 0, sizeof e.name);
-        strncpy(e.name, name.c_str(), kBusWireNameLength);
-        memset(e.description, 0, sizeof e.description);
-        strncpy(e.description, DialogText(dialog, kDescriptionCombo, kBusWireDescriptionLength).c_str(),
-                kBusWireDescriptionLength);
+        SetBusWireText(e.name, sizeof e.name, name.c_str(), kBusWireNameLength);
+        SetBusWireText(e.description, sizeof e.description,
+                       DialogText(dialog, kDescriptionCombo, kBusWireDescriptionLength).c_str(), kBusWireDescriptionLength);
         EndDialog(dialog, 1);
-      } else if (id == IDCANCEL) {
-        EndDialog(dialog, 0);
-      } else if (id >= kDescriptionAdd && id <= kNameRemove) {
-        History(dialog, id);
+        return TRUE;
       }
-      return TRUE;
+      if (id >= kDescriptionAdd && id <= kNameRemove) {
+        History(dialog, id);
+        return TRUE;
+      }
+      break;
     }
-    case WM_SETCURSOR:
-      CallToolTipWindow(&tips, dialog, wParam, 0);
-      return FALSE;
-    case WM_TIMER:
-      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&tips, dialog);
-      return TRUE;
-    case WM_DESTROY:
-      DestroyToolTipWindow(&tips, dialog);
-      return FALSE;
     default:
-      return FALSE;
+      break;
   }
+  INT_PTR result = FALSE;
+  return HandleBusWireDialogMessage(dialog, message, wParam, lParam, parts, &result) ? result : FALSE;
 }
 
 INT_PTR CALLBACK KorvezetekRendezDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   SortDialog& s = S();
+  BusWireDialogParts parts;
+  parts.wireList = &s.list;
+  parts.wires = &s.wires;
+  parts.helpTopic = kListHelpTopic;
   switch (message) {
     case WM_INITDIALOG:
       MoveDialogBelowAnchor(dialog);
@@ -672,30 +645,20 @@ INT_PTR CALLBACK KorvezetekRendezDlg(HWND dialog, UINT message, WPARAM wParam, L
       if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, 0);
       return TRUE;
     case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-      if (IsListControlDragActive()) {
-        const int row = ListControlDragEnd();
-        if (row >= 0) OnSortRow(dialog, ListRowData(s.list, row));
-      }
+    case WM_RBUTTONUP: {
+      const int row = EndBusWireListDrag();
+      if (row >= 0) OnSortRow(dialog, ListRowData(s.list, row));
       return TRUE;
+    }
     case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK) EndDialog(dialog, 1);
-      else if (LOWORD(wParam) == IDCANCEL) EndDialog(dialog, 0);
-      else if (LOWORD(wParam) == kHelp) HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, kListHelpTopic);
-      return TRUE;
-    case WM_SYSCOMMAND:
-      if (LOWORD(wParam) == kDefaultColumnWidthsCommand) {
-        SetListControlColumnWidths(s.list, s.wires, kBusWireColumnWidths);
+      if (LOWORD(wParam) == IDOK) {
+        EndDialog(dialog, 1);
         return TRUE;
       }
-      return FALSE;
-    case WM_HELP:
-      HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, kListHelpTopic);
-      return TRUE;
-    case WM_DESTROY:
-      CloseListControl(&s.list, &s.wires, kUserListIni);
-      return FALSE;
+      break;
     default:
-      return FALSE;
+      break;
   }
+  INT_PTR result = FALSE;
+  return HandleBusWireDialogMessage(dialog, message, wParam, lParam, parts, &result) ? result : FALSE;
 }

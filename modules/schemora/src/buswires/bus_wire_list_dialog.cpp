@@ -156,6 +156,13 @@ void NewBusWire(HWND dialog, bool insert) {
   RefillWires();
 }
 
+// The drag shows "CursorSort", or "CursorNot" in the all-groups view of a grouped plan (no drop on a
+// row there); outside the list "CursorDel".
+void SetListDialogDragCursors() {
+  if (const Ond* ond = TheOnd())
+    SetListDragCursors(GroupedAllView() ? ond->cursor_not : ond->cursor_sort, ond->cursor_delete, ond->cursor_delete);
+}
+
 // Group switch by the selected row's item data.
 void OnGroupRow(HWND dialog, LPARAM data) {
   if (L().filling) return;
@@ -174,6 +181,7 @@ void OnGroupRow(HWND dialog, LPARAM data) {
   RebuildBusWireOrder();
   ShowCurrentBusWire(dialog, 1);
   RefillWires();
+  SetListDialogDragCursors();
 }
 
 // Row switch by the selected row's position.
@@ -289,8 +297,7 @@ void OnComboText(HWND dialog, int id, int code) {
 void InitListDialog(HWND dialog) {
   ListDialog& d = L();
   SetDlgSysMenu(dialog);
-  if (const Ond* ond = TheOnd())
-    SetListDragCursors(GroupedAllView() ? ond->cursor_not : ond->cursor_sort, ond->cursor_delete, ond->cursor_delete);
+  SetListDialogDragCursors();
   SendDlgItemMessageA(dialog, kNameCombo, CB_LIMITTEXT, kBusWireNameLength, 0);
   SendDlgItemMessageA(dialog, kDescriptionCombo, CB_LIMITTEXT, kBusWireDescriptionLength, 0);
   LoadComboHistory(dialog, kNameCombo, kNameSection, kBusWireHistoryFile);
@@ -480,11 +487,9 @@ void DeleteCurrentBusWire(HWND listDialog, int ask) {
 
 void ShowBusWireMenu(HWND listDialog) {
   const std::string name = Name(BusWireSelection().currentBusWire);
-  const bool full = FirstFreeBusWireSlot() < 0 && [] {
-    for (int slot = 0; slot < ::kBusWires; ++slot)
-      if (common::PlanData().busWires.wire_order[slot] == 0) return false;
-    return true;
-  }();
+  // The first three items need a free slot anywhere in the table.
+  bool full = true;
+  for (int slot = 0; slot < ::kBusWires && full; ++slot) full = common::PlanData().busWires.wire_order[slot] != 0;
   const int count = RebuildBusWireOrder();
   HMENU menu = CreatePopupMenu();
   AppendBusWireMenuItem(menu, kNew, "\xdaj k\xf6rvezet\xe9k megad\xe1sa", full);

@@ -201,5 +201,20 @@ TEST_F(BusWireGroups, ARemovedBusWireIsTheLastUngroupedOneAndSortingWaitsForACha
   EXPECT_EQ(std::vector<int>({Order(1), Order(2), Order(0)}), std::vector<int>({1, 2, 3})) << "W0 moved last";
 }
 
+TEST_F(BusWireGroups, TheGroupSortMovesTheCurrentGroupAndCancelPutsTheOrderBack) {
+  ThreeGroups();
+  InitBusWireGroupSelection();
+  bool okBefore = true;
+  standin::ui::AnswerNextDialog("BusWireGroupsBox", IDOK, {PickRow(1651, 1), ClickOn(1305), ClickOn(1305)});
+  standin::ui::AnswerNextDialog("SortBusWireGroupDlg", IDCANCEL, {PickRow(1651, 2)});
+  standin::ui::AnswerNextDialog("SortBusWireGroupDlg", IDOK,
+                                {RunCode([&](HWND d) { okBefore = IsWindowEnabled(GetDlgItem(d, IDOK)) != 0; }),
+                                 PickRow(1651, 3)});
+  ShowBusWireGroupsBox(mainWindow);
+  EXPECT_FALSE(okBefore);
+  EXPECT_EQ(std::vector<int>({GroupOrder(2), GroupOrder(3), GroupOrder(1)}), std::vector<int>({1, 2, 3}))
+      << "A, the current group, moved to the end";
+}
+
 }  // namespace
 }  // namespace schemoratest

@@ -199,5 +199,45 @@ TEST_F(BusWireList, NewBusWiresComeThroughTheNameDialogWhileTheViewHasRoom) {
   EXPECT_EQ(Messages(), std::vector<int>({61}));
 }
 
+TEST_F(BusWireList, TheSortDialogMovesTheCurrentBusWireAndOnlyItsOkWritesTheOrder) {
+  Wires(0, 3);
+  BusWireConnect().slot = 0;
+  standin::ui::AnswerNextDialog("KorvezetekListaBox", IDOK, {ClickOn(10215), ClickOn(10215)});
+  standin::ui::AnswerNextDialog("KorvezetekRendezBox", IDCANCEL, {PickRow(10034, 2)});
+  standin::ui::AnswerNextDialog("KorvezetekRendezBox", IDOK, {PickRow(10034, 2)});
+  BusWireListCommand();
+  EXPECT_EQ(std::vector<int>({Order(1), Order(2), Order(0)}), std::vector<int>({1, 2, 3}))
+      << "the first sort was cancelled, the second moved W0 to the end";
+  EXPECT_EQ(BusWireListChanged(), 1);
+}
+
+TEST_F(BusWireList, TheStampButtonsWriteAndReadTheChosenFile) {
+  CreateDirectoryA("C:\\ZarvoWin32\\Template", nullptr);
+  Wires(0, 2);
+  BusWireConnect().slot = 0;
+  const std::string path = "C:\\ZarvoWin32\\Template\\Mine.Bus";
+  standin::ui::AnswerNextDialog("KorvezetekListaBox", IDCANCEL, {ClickOn(32101), ClickOn(32101)});
+  standin::ui::AnswerNextCommonDialog(TRUE, path);
+  standin::ui::AnswerNextCommonDialog(TRUE, path);
+  standin::ui::AnswerNextBox(IDNO);  // the second time: the file exists, not written over
+  BusWireListCommand();
+  EXPECT_EQ(Messages(), std::vector<int>({983}));
+  char text[16] = {};
+  GetPrivateProfileStringA("BusName1", "-Bus", "", text, sizeof text, path.c_str());
+  EXPECT_STREQ(text, "W1");
+
+  // Read into an empty plan: the list shows both, Cancel puts the empty table back.
+  Clear();
+  int rows = -1;
+  standin::ui::AnswerNextDialog("KorvezetekListaBox", IDOK, {ClickOn(32102), RunCode([&](HWND d) {
+                                  rows = ListView_GetItemCount(GetDlgItem(d, 10034));
+                                })});
+  standin::ui::AnswerNextCommonDialog(TRUE, path);
+  BusWireListCommand();
+  EXPECT_EQ(rows, 2);
+  EXPECT_EQ(WireName(1), "W1");
+  EXPECT_EQ(Order(1), 2);
+}
+
 }  // namespace
 }  // namespace schemoratest

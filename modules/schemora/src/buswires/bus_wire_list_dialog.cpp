@@ -477,7 +477,7 @@ void DeleteCurrentBusWire(HWND listDialog, int ask) {
   const Ond* ond = TheOnd();
   const bool confirm = ond && ond->system_state && ond->system_state->confirm_questions;
   if (ask && confirm &&
-      StrovanBoxQuestion(listDialog, Resources(), kDeleteQuestion, Name(BusWireSelection().currentBusWire).c_str(), 32,
+      StrovanBoxQuestion(listDialog, Resources(), kDeleteQuestion, Name(BusWireSelection().currentBusWire).c_str(), 16,
                          4) != 6)
     return;
   DeleteCurrentBusWireSlot();

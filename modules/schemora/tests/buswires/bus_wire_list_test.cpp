@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bus_wire_table_fixture.h"
+#include "buswires/bus_wire_dialogs.h"
 #include "buswires/bus_wire_list_dialog.h"
 #include "common/lists/list_editors.h"
 
@@ -237,6 +238,19 @@ TEST_F(BusWireList, TheStampButtonsWriteAndReadTheChosenFile) {
   EXPECT_EQ(rows, 2);
   EXPECT_EQ(WireName(1), "W1");
   EXPECT_EQ(Order(1), 2);
+}
+
+TEST_F(BusWireList, TheSelectionDialogsListButtonShowsTheNewBusWireAfterOk) {
+  Wires(0, 2);
+  int rows = -1;
+  standin::ui::AnswerNextDialog("KorvezetekValasztBox", IDCANCEL, {ClickOn(1616), RunCode([&](HWND d) {
+                                  rows = ListView_GetItemCount(GetDlgItem(d, 10034));
+                                })});
+  standin::ui::AnswerNextDialog("KorvezetekListaBox", IDOK, {ClickOn(1614)});
+  standin::ui::AnswerNextDialog("KorvezetekNevBox", IDOK, {TypeText(10033, "PE")});
+  EXPECT_EQ(ShowKorvezetekValasztBox(mainWindow), 0);
+  EXPECT_EQ(rows, 3) << "the selection dialog's list refilled after the list dialog's OK";
+  EXPECT_EQ(WireName(2), "PE") << "the list dialog's OK keeps the table";
 }
 
 }  // namespace

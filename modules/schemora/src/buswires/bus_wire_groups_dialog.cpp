@@ -40,6 +40,7 @@ constexpr int kNameBoxCombo = 1656;
 // The name dialog's boxes: 32112 own line, 32111 name colour (the other way round from the groups
 // dialog).
 constexpr int kNameBoxOwnLine = 32112, kNameBoxNameColour = 32111;
+constexpr int kTemplateTopic = 260;
 constexpr int kGroupsTopic = 257, kNameBoxTopic = 258, kSortGroupsTopic = 259, kAssignTopic = 261, kSortWiresTopic = 262;
 constexpr char kGroupSection[] = "BusWireGroup";
 
@@ -66,6 +67,7 @@ struct GroupsDialog {
   Copy opened{};      // the copy taken when the dialog opened: Cancel and the OK rule
   HWND dragFrom = nullptr;
   bool filling = false;
+  bool templateFile = false;  // a template file is being read or written: its own help topic
   int historyChanged = 0;
 };
 GroupsDialog& G() {
@@ -75,7 +77,7 @@ GroupsDialog& G() {
 BusWireDialogParts GroupsParts() {
   auto& d = G();
   return BothBusWireLists(&d.groupList, &d.groups, &d.wireList, &d.wires, &d.bitmaps, &d.select, &d.tips,
-                          kGroupsTopic);
+                          d.templateFile ? kTemplateTopic : kGroupsTopic);
 }
 
 // The group sort dialog and the two uses of "AssignBusWireToGroupDlg".
@@ -362,8 +364,13 @@ void OnGroupsCommand(HWND dialog, int id, int code) {
     case kInsertWires: ShowAssignBusWireToGroupDlg(dialog, 0); return;
     case kSortWires: ShowSortGroupBusWiresDlg(dialog); return;
     case kRemoveWires: RemoveBusWiresFromGroup(dialog); return;
-    case kReadTemplate: ImportBusWireGroupTemplate(dialog); return;
-    case kWriteTemplate: ExportBusWireGroupTemplate(dialog); return;
+    case kReadTemplate:
+    case kWriteTemplate:
+      G().templateFile = true;
+      if (id == kReadTemplate) ImportBusWireGroupTemplate(dialog);
+      else ExportBusWireGroupTemplate(dialog);
+      G().templateFile = false;
+      return;
     default: break;
   }
   if (id == kGroupName) {

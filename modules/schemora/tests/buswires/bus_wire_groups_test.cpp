@@ -216,5 +216,31 @@ TEST_F(BusWireGroups, TheGroupSortMovesTheCurrentGroupAndCancelPutsTheOrderBack)
       << "A, the current group, moved to the end";
 }
 
+TEST_F(BusWireGroups, TheTemplateButtonsWriteAndReadTheChosenFile) {
+  CreateDirectoryA("C:\\ZarvoWin32\\Template", nullptr);
+  const std::string path = "C:\\ZarvoWin32\\Template\\Mine.BusWireGroup";
+  Group(1, "Power", 1, 1);
+  InitBusWireGroupSelection();
+  standin::ui::AnswerNextDialog("BusWireGroupsBox", IDCANCEL, {ClickOn(32125)});
+  standin::ui::AnswerNextCommonDialog(TRUE, path);
+  ShowBusWireGroupsBox(mainWindow);
+  char text[40] = {};
+  GetPrivateProfileStringA("GroupID0", "-Description", "", text, sizeof text, path.c_str());
+  EXPECT_STREQ(text, "Power");
+
+  Clear();
+  Group(3, "Signal", 1);
+  InitBusWireGroupSelection();
+  int rows = -1;
+  standin::ui::AnswerNextDialog("BusWireGroupsBox", IDOK, {ClickOn(32124), RunCode([&](HWND d) {
+                                  rows = ListView_GetItemCount(GetDlgItem(d, 1651));
+                                })});
+  standin::ui::AnswerNextCommonDialog(TRUE, path);
+  ShowBusWireGroupsBox(mainWindow);
+  EXPECT_EQ(rows, 3) << "all groups, Signal and Power";
+  EXPECT_EQ(std::vector<int>({GroupOrder(1), Table().group_flags[0]}), std::vector<int>({2, 1}));
+  EXPECT_EQ(GroupName(1), "Power");
+}
+
 }  // namespace
 }  // namespace schemoratest

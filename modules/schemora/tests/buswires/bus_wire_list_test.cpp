@@ -253,5 +253,22 @@ TEST_F(BusWireList, TheSelectionDialogsListButtonShowsTheNewBusWireAfterOk) {
   EXPECT_EQ(WireName(2), "PE") << "the list dialog's OK keeps the table";
 }
 
+TEST_F(BusWireList, TheRowMenuInsertsBeforeTheCurrentBusWire) {
+  Wires(0, 2);
+  BusWireConnect().slot = 1;
+  standin::ui::AnswerNextDialog("KorvezetekListaBox", IDOK, {RunCode([](HWND d) {
+                                  NMHDR click{GetDlgItem(d, 10034), 10034, static_cast<UINT>(NM_RCLICK)};
+                                  SendMessageA(d, WM_NOTIFY, 10034, reinterpret_cast<LPARAM>(&click));
+                                })});
+  standin::ui::Step menu;
+  menu.kind = standin::ui::StepKind::Menu;
+  menu.answer = 32115;
+  standin::ui::Queue(menu);
+  standin::ui::AnswerNextDialog("KorvezetekNevBox", IDOK, {TypeText(10033, "PE")});
+  BusWireListCommand();
+  EXPECT_TRUE(standin::ui::Failures().empty());
+  EXPECT_EQ(std::vector<int>({Order(0), Order(2), Order(1)}), std::vector<int>({1, 2, 3})) << "PE before W1";
+}
+
 }  // namespace
 }  // namespace schemoratest

@@ -242,5 +242,17 @@ TEST_F(BusWireGroups, TheTemplateButtonsWriteAndReadTheChosenFile) {
   EXPECT_EQ(GroupName(1), "Power");
 }
 
+TEST_F(BusWireGroups, DraggedOutOrByTheDeleteKeyAGroupGoesWithoutAQuestion) {
+  ThreeGroups();
+  InitBusWireGroupSelection();
+  standin::ui::AnswerNextDialog("BusWireGroupsBox", IDOK,
+                                {PickRow(1651, 1), RunCode([](HWND d) { DragOut(d, 1651); }), PickRow(1651, 1),
+                                 RunCode([](HWND d) { PressKey(d, 1651, VK_DELETE); }), ClickOn(1306)});
+  standin::ui::AnswerNextBox(IDNO);
+  ShowBusWireGroupsBox(mainWindow);
+  EXPECT_EQ(std::vector<int>({GroupOrder(1), GroupOrder(2), GroupOrder(3)}), std::vector<int>({0, 0, 1}));
+  EXPECT_EQ(BoxTexts().size(), 1u) << "only the button asked, and No kept C";
+}
+
 }  // namespace
 }  // namespace schemoratest

@@ -9,7 +9,6 @@
 #include "bus_wire_table_fixture.h"
 #include "buswires/bus_wire_dialogs.h"
 #include "buswires/bus_wire_list_dialog.h"
-#include "common/lists/list_editors.h"
 
 namespace schemoratest {
 namespace {
@@ -19,28 +18,6 @@ using standin::ui::ClickOn;
 using standin::ui::PickRow;
 using standin::ui::RunCode;
 using standin::ui::TypeText;
-
-// A key of the editing block pressed in a list of the dialog.
-void PressKey(HWND dialog, int control, WORD key) {
-  NMLVKEYDOWN k;
-  memset(&k, 0, sizeof k);
-  k.hdr.hwndFrom = GetDlgItem(dialog, control);
-  k.hdr.idFrom = static_cast<UINT_PTR>(control);
-  k.hdr.code = LVN_KEYDOWN;
-  k.wVKey = key;
-  k.flags = key == VK_DELETE ? 0x153 : 0x152;
-  SendMessageA(dialog, WM_NOTIFY, static_cast<WPARAM>(control), reinterpret_cast<LPARAM>(&k));
-}
-
-// The current row dragged and let go far right of every row.
-void DragOut(HWND dialog, int control) {
-  HWND list = GetDlgItem(dialog, control);
-  ListControlBeginDrag(dialog, list);
-  POINT p = {1000, 40};
-  MapWindowPoints(list, dialog, &p, 1);
-  SendMessageA(dialog, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p.x, p.y));
-  SendMessageA(dialog, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
-}
 
 std::string RowText(HWND dialog, int row, int column) {
   char text[64] = {};

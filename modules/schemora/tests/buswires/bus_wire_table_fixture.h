@@ -11,14 +11,43 @@
 #include "buswires/bus_wire_connect.h"
 #include "buswires/bus_wire_edits.h"
 #include "buswires/bus_wire_selection.h"
+#include "common/lists/list_editors.h"
 #include "common/project/plan_data_segments.h"
 
 namespace schemoratest {
+
+// A key of the editing block pressed in a list of the dialog.
+inline void PressKey(HWND dialog, int control, WORD key) {
+  NMLVKEYDOWN k;
+  memset(&k, 0, sizeof k);
+  k.hdr.hwndFrom = GetDlgItem(dialog, control);
+  k.hdr.idFrom = static_cast<UINT_PTR>(control);
+  k.hdr.code = LVN_KEYDOWN;
+  k.wVKey = key;
+  k.flags = key == VK_DELETE ? 0x153 : 0x152;
+  SendMessageA(dialog, WM_NOTIFY, static_cast<WPARAM>(control), reinterpret_cast<LPARAM>(&k));
+}
+
+// The current row dragged, as the list starts a drag, and let go far right of every row.
+inline void DragOut(HWND dialog, int control) {
+  HWND list = GetDlgItem(dialog, control);
+  NMLISTVIEW begin;
+  memset(&begin, 0, sizeof begin);
+  begin.hdr.hwndFrom = list;
+  begin.hdr.idFrom = static_cast<UINT_PTR>(control);
+  begin.hdr.code = LVN_BEGINDRAG;
+  SendMessageA(dialog, WM_NOTIFY, static_cast<WPARAM>(control), reinterpret_cast<LPARAM>(&begin));
+  POINT p = {1000, 40};
+  MapWindowPoints(list, dialog, &p, 1);
+  SendMessageA(dialog, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+  SendMessageA(dialog, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+}
 
 class BusWireTableFixture : public ConnectCommandFixture {
  protected:
   void SetUp() override {
     ConnectCommandFixture::SetUp();
+    ond->field_store_writable = 1;  // the list drags need a writable field store
     Clear();
   }
   void TearDown() override {

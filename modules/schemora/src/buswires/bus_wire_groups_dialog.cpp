@@ -298,15 +298,33 @@ void OnGroupDoubleClick(HWND dialog) {
     case 4: OnGroupFlags(dialog, kLineStyle); return;
     default: break;
   }
-  char buffer[33] = {};
-  strncpy(buffer, GroupName(CurrentGroup()).c_str(), kBusWireGroupNameLength);
-  int key = 0;
-  ListControlTextEdit(dialog, d.groupList, &d.groups, 1, buffer, kBusWireGroupNameLength, kGroupName, &key, 1, nullptr);
-  if (buffer != GroupName(CurrentGroup())) {
-    SetBusWireText(Table().group_names[CurrentGroup() - 1], 33, buffer, kBusWireGroupNameLength);
-    EnableBusWireGroupsOk(dialog);
+  // The name edited in place; left with Up or Down it goes on in the next group row, and a row
+  // that is no group ends it with a beep.
+  for (int rounds = 0; rounds < ::kBusWireGroups + 2; ++rounds) {
+    char buffer[33] = {};
+    SetBusWireText(buffer, sizeof buffer, GroupName(CurrentGroup()).c_str(), kBusWireGroupNameLength);
+    int key = 0;
+    ListControlTextEdit(dialog, d.groupList, &d.groups, 1, buffer, kBusWireGroupNameLength, kGroupName, &key, 1,
+                        nullptr);
+    if (buffer != GroupName(CurrentGroup())) {
+      SetBusWireText(Table().group_names[CurrentGroup() - 1], 33, buffer, kBusWireGroupNameLength);
+      EnableBusWireGroupsOk(dialog);
+    }
+    RedrawGroupRow();
+    if (key != VK_DOWN && key != VK_UP) return;
+    const int row = d.groups.current_item + (key == VK_DOWN ? 1 : -1);
+    const int data = ListRowData(d.groupList, row);
+    if (data < 1 || data > ::kBusWireGroups) {
+      MessageBeep(0);
+      return;
+    }
+    ListControlKeyScroll(d.groupList, d.groups.current_item, key);
+    OnGroupRow(dialog, data);
+    d.filling = true;
+    ListControlSetSingleSelection(d.groupList, &d.groups, row, 1);
+    d.filling = false;
+    d.groups.current_item = row;
   }
-  RedrawGroupRow();
 }
 
 void OnGroupDrop(HWND dialog, int row) {

@@ -6,11 +6,28 @@
 
 #include <string>
 
+#include <drawcore/testing.h>
+
 #include "buswires/bus_wire_edits.h"
 #include "buswires/bus_wire_selection.h"
+#include "common/base/module_state.h"
 #include "common/project/plan_data_segments.h"
+#include "fuzz_support.h"
+#include "records/appl_dll_vez_mu.h"
 
 namespace fuzzplan {
+
+// The module's host record with its installation root, and the template folder the files lie in.
+inline void Module() {
+  static bool ready = [] {
+    fuzz::MakeFolder("ZarvoWin32/Template");
+    ApplDllVezMu* host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
+    strcpy(host->install_root, "C:\\");
+    common::Module().host = host;
+    return true;
+  }();
+  (void)ready;
+}
 
 inline BusWireTable& Table() { return common::PlanData().busWires; }
 
@@ -92,6 +109,31 @@ inline void CheckPlan() {
     Expect(g == 0 || (g <= 32 && t.group_order[g - 1] != 0));
   }
   Expect(schemora::RebuildBusWireOrder() <= kBusWires);
+}
+
+// One input: written as the file, read into the starting plan by the reader, the plan checked.
+template <class Reader>
+int ReadInput(const char* relative, const char* path, const uint8_t* data, size_t size, Reader read) {
+  Module();
+  if (size > 16 * 1024) return 0;
+  if (!fuzz::WriteFile(relative, data, size)) return 0;
+  StartingPlan();
+  read(path);
+  CheckPlan();
+  return 0;
+}
+
+// The seeds of a writer: the starting plan and the full plan written by it.
+template <class Writer>
+void WriteSeedsOf(fuzz::Seeds& seeds, const char* relative, const char* path, const std::string& first,
+                  const std::string& second, Writer write) {
+  Module();
+  StartingPlan();
+  write(path);
+  seeds.push_back({first, fuzz::ReadFile(relative)});
+  FullPlan();
+  write(path);
+  seeds.push_back({second, fuzz::ReadFile(relative)});
 }
 
 }  // namespace fuzzplan

@@ -85,6 +85,14 @@ bool HandleBusWireDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM
                                 const BusWireDialogParts& parts, INT_PTR* result) {
   *result = TRUE;
   switch (message) {
+    case WM_PAINT:
+      if (!parts.groupDisplay) return false;
+      FillBusWireGroupCombo(dialog);
+      *result = FALSE;
+      return true;
+    case WM_MOUSEMOVE:
+      if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, parts.dragVariant);
+      return true;
     case WM_MEASUREITEM: {
       MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
       const int height = parts.bitmaps && parts.bitmaps->sizes[0].cy > 0 ? parts.bitmaps->sizes[0].cy : 16;

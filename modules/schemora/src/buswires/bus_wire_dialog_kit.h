@@ -44,7 +44,9 @@ struct BusWireDialogParts {
   HBITMAP* select = nullptr;                                   // the "Select" bitmap of the flags
   ToolTipSet* tips = nullptr;
   int helpTopic = 0;
-  int rowExtra = 2;  // the group rows' height beyond the icons
+  int rowExtra = 2;     // the group rows' height beyond the icons
+  int dragVariant = 0;  // the no-drop cursor of a row drag (ListControlDragMove)
+  bool groupDisplay = false;  // WM_PAINT shows the current group in 32110-32113
 };
 // The parts of a dialog with both lists.
 BusWireDialogParts BothBusWireLists(HWND* groupList, ListControlDesc* groups, HWND* wireList, ListControlDesc* wires,
@@ -52,8 +54,9 @@ BusWireDialogParts BothBusWireLists(HWND* groupList, ListControlDesc* groups, HW
                                     int helpTopic);
 // Loads the group rows' bitmaps of the parts.
 void LoadBusWireDialogBitmaps(const BusWireDialogParts& parts);
-// The messages the bus-wire dialogs answer alike: the group rows' height and drawing, the default
-// column widths (system menu 1006), the tooltips, Cancel, help (2082 and F1) and, on WM_DESTROY,
+// The messages the bus-wire dialogs answer alike: the group display, the group rows' height and
+// drawing, a row drag's moves, the default column widths (system menu 1006), the tooltips, Cancel,
+// help (2082 and F1) and, on WM_DESTROY,
 // the tooltips, lists and bitmaps freed. True with the result when the message was one of them.
 bool HandleBusWireDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
                                 const BusWireDialogParts& parts, INT_PTR* result);

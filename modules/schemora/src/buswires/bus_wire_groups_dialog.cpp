@@ -76,8 +76,10 @@ GroupsDialog& G() {
 }
 BusWireDialogParts GroupsParts() {
   auto& d = G();
-  return BothBusWireLists(&d.groupList, &d.groups, &d.wireList, &d.wires, &d.bitmaps, &d.select, &d.tips,
-                          d.templateFile ? kTemplateTopic : kGroupsTopic);
+  BusWireDialogParts p = BothBusWireLists(&d.groupList, &d.groups, &d.wireList, &d.wires, &d.bitmaps, &d.select, &d.tips,
+                                          d.templateFile ? kTemplateTopic : kGroupsTopic);
+  p.groupDisplay = true;
+  return p;
 }
 
 // The group sort dialog and the two uses of "AssignBusWireToGroupDlg".
@@ -783,9 +785,6 @@ INT_PTR CALLBACK schemora::BusWireGroupsDlgProc(HWND dialog, UINT message, WPARA
     case WM_INITDIALOG:
       InitGroupsDialog(dialog);
       return TRUE;
-    case WM_PAINT:
-      FillBusWireGroupCombo(dialog);
-      return FALSE;
     case WM_NOTIFY: {
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
       if (!n) return FALSE;
@@ -810,9 +809,6 @@ INT_PTR CALLBACK schemora::BusWireGroupsDlgProc(HWND dialog, UINT message, WPARA
       }
       break;
     }
-    case WM_MOUSEMOVE:
-      if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, 0);
-      return TRUE;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP: {
       const int row = EndBusWireListDrag();
@@ -954,9 +950,6 @@ INT_PTR CALLBACK schemora::SortBusWireGroupsDlgProc(HWND dialog, UINT message, W
                         nullptr, drag);
       return TRUE;
     }
-    case WM_MOUSEMOVE:
-      if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, 0);
-      return TRUE;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP: {
       const int row = EndBusWireListDrag();
@@ -1024,9 +1017,6 @@ INT_PTR CALLBACK schemora::SortGroupBusWiresDlgProc(HWND dialog, UINT message, W
                         nullptr, 1);
       return TRUE;
     }
-    case WM_MOUSEMOVE:
-      if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, 0);
-      return TRUE;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP: {
       const int row = EndBusWireListDrag();

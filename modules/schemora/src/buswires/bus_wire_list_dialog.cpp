@@ -54,8 +54,11 @@ ListDialog& L() {
 }
 BusWireDialogParts ListParts() {
   auto& d = L();
-  return BothBusWireLists(&d.groupList, &d.groups, &d.wireList, &d.wires, &d.bitmaps, &d.select, &d.tips,
-                          kListHelpTopic);
+  BusWireDialogParts p = BothBusWireLists(&d.groupList, &d.groups, &d.wireList, &d.wires, &d.bitmaps, &d.select, &d.tips,
+                                          kListHelpTopic);
+  p.groupDisplay = true;
+  p.dragVariant = OrderedBusWireGroups() > 0 && BusWireSelection().currentGroup == kAllBusWireGroups ? 1 : 0;
+  return p;
 }
 
 struct SortDialog {
@@ -531,9 +534,6 @@ INT_PTR CALLBACK KorvezetekListaDlg(HWND dialog, UINT message, WPARAM wParam, LP
     case WM_INITDIALOG:
       InitListDialog(dialog);
       return TRUE;
-    case WM_PAINT:
-      FillBusWireGroupCombo(dialog);
-      return FALSE;
     case WM_NOTIFY: {
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
       if (!n) return FALSE;
@@ -554,9 +554,6 @@ INT_PTR CALLBACK KorvezetekListaDlg(HWND dialog, UINT message, WPARAM wParam, LP
       }
       break;
     }
-    case WM_MOUSEMOVE:
-      if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, GroupedAllView() ? 1 : 0);
-      return TRUE;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP: {
       const int row = EndBusWireListDrag();
@@ -646,9 +643,6 @@ INT_PTR CALLBACK KorvezetekRendezDlg(HWND dialog, UINT message, WPARAM wParam, L
                         ond && ond->field_store_writable ? 1 : 0);
       return TRUE;
     }
-    case WM_MOUSEMOVE:
-      if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, 0);
-      return TRUE;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP: {
       const int row = EndBusWireListDrag();

@@ -99,16 +99,29 @@ bool ElementInside(int type, const DrawingSettingsBlock& s, double lx, double ly
   }
 }
 
-// The preview's drawers: every figure the sheet drawers make is written into the current store
-// (the placement store) as a record.
-void PreviewLine(int) { record_write(DC_REC_LINE); }
-void PreviewText(int) { record_write(DC_REC_TEXT); }
-void PreviewArc(int) { record_write(DC_REC_ARC); }
-void PreviewFillLine(int) { record_write(DC_REC_FILLED); }
-void PreviewFillArc(int) { record_write(DC_REC_FILLED_ARC); }
-void PreviewSymbol(int) { record_write(DC_REC_SYMBOL); }
-void PreviewEllipse(int) { record_write(DC_REC_ELLIPSE); }
-void PreviewFillEllipse(int) { record_write(DC_REC_FILLED_ELLIPSE); }
+// The preview's drawers: every figure the sheet drawers make is taken through the preview's
+// transform and written into the sheet store, which is the placement store while the preview is
+// drawn.
+// The preview's origin: the transform of the grid drawing, put back after each symbol.
+DrawPoint& PreviewOrigin() {
+  static DrawPoint origin{};
+  return origin;
+}
+
+void WritePreviewRecord(void (*transform)(), int type) {
+  const int previous = DrawingDataAdress(1);
+  transform();
+  record_write(type);
+  DrawingDataAdress(previous);
+}
+void PreviewLine(int) { WritePreviewRecord(LineTranszformacio, DC_REC_LINE); }
+void PreviewText(int) { WritePreviewRecord(TextTranszformacio, DC_REC_TEXT); }
+void PreviewArc(int) { WritePreviewRecord(ArcTranszformacio, DC_REC_ARC); }
+void PreviewFillLine(int) { WritePreviewRecord(LineTranszformacio, DC_REC_FILLED); }
+void PreviewFillArc(int) { WritePreviewRecord(ArcTranszformacio, DC_REC_FILLED_ARC); }
+void PreviewSymbol(int) { WritePreviewRecord(SymbolTranszformacio, DC_REC_SYMBOL); }
+void PreviewEllipse(int) { WritePreviewRecord(EllipseTranszformacio, DC_REC_ELLIPSE); }
+void PreviewFillEllipse(int) { WritePreviewRecord(EllipseTranszformacio, DC_REC_FILLED_ELLIPSE); }
 
 }  // namespace
 
@@ -225,6 +238,9 @@ void DrawBlockPreview(int areaFlag) {
   }
   SetTranszform(0, &ox, &oy, &angle);
   PastePlaceDraw(1, 2, 1);
+  // The cell drawers read symbol graphics through the paste store: Drawcore's own again, so that
+  // the block's drawing is never overwritten.
+  InstallBlockStore(nullptr, 0);
 
   // The grid content of the block planes, turned, written as records by the preview drawers.
   {
@@ -240,6 +256,7 @@ void DrawBlockPreview(int areaFlag) {
     double px = areaFlag ? b.selection.firstColumn * 5.0 : 0.0;
     double py = -(kGridRows - 1 - b.lastRow) * 5.0 + (areaFlag ? (kGridRows - 1 - b.selection.lastRowOnSheet) * 5.0 : 0);
     const double zero = 0;
+    PreviewOrigin() = DrawPoint{px, py};
     SetTranszform(0, &px, &py, &zero);
     DrawingCallbacks& cb = Callbacks();
     const DrawingCallbacks saved = cb;
@@ -347,12 +364,14 @@ void CutBlockArea(int unplace, int draw) {
                            (kGridRows - 1 - top) * 5.0 + 2.5);
 }
 
-void PreviewPasteRedraw(int mode, int colour, int filter) {
+void PreviewPasteRedraw(int mode, int colour, int) {
+  // A symbol's graphic (read into the paste store) goes into the preview through the transform
+  // the drawer set for it.
   DrawingDataAdress(0);
-  PasteRedraw(mode, colour, filter);
+  PastePlaceDraw(mode, colour, 1);
   const double zero = 0;
-  SetTranszform(0, &zero, &zero, &zero);
-  DrawingDataAdress(0);
+  SetTranszform(0, &PreviewOrigin().x, &PreviewOrigin().y, &zero);
+  DrawingDataAdress(1);
 }
 
 void BlockFrameRubberRedraw() {

@@ -18,8 +18,10 @@
 #include "blocks/block_rotation.h"
 #include "blocks/block_state.h"
 #include "common/base/small_routines.h"
+#include "common/devices/device_model.h"
 #include "common/pages/page_manager.h"
 #include "common/project/plan_data_segments.h"
+#include "common/project/project_store.h"
 #include "frame/circuit_state.h"
 #include "frame/module_frame.h"
 #include "grid/cell_bits.h"
@@ -60,8 +62,6 @@ bool WholeSheetBlock() {
   const BlockState& b = Blocks();
   return b.lastColumn == kGridColumns - 1 && b.lastRow == kGridRows - 1;
 }
-
-bool InsertCommand(int id) { return id == 25003 || id == 8003 || id == 8004; }
 
 void EndPositioning() {
   FreeBlockWorkBuffers();
@@ -700,21 +700,62 @@ void UpdateRotatedCellReferences(int firstColumn, int bottomRow, int lastColumn,
       if (!sheet::OnGrid(c, r) || done[sheet::CellIndex(c, r)]) continue;
       const uint32_t halo = HaloOf(c, r);
       if (!(halo & kHaloElement) || !(halo & kHaloOrigin)) continue;
-      if (!(LeirOf(c, r) & kLeirBox)) {
-        RecordPlacedPartPosition(c, r, page);
-        continue;
-      }
-      // A box part: its anchor goes to the bottom-left cell of its turned extent, which carries
-      // no rotation.
-      const int device = CellDevice(c, r), part = CellPart(c, r);
-      if (device < 1 || device > 4090 || part < 1 || part > 248) continue;
-      int l, b, rt, t;
-      if (GetSymbolCellExtent(device, part, c, r, &l, &b, &rt, &t) != 0) continue;
-      sheet::SetCellBits(sheet::Plane::Halo, c, r, kHaloOrigin, 0);
-      sheet::SetCellBits(sheet::Plane::Halo, l, b, kHaloOrigin, kHaloOrigin);
-      done[sheet::CellIndex(l, b)] = 1;
-      ClearRotationBits(l, b, rt, t);
+      if (!(LeirOf(c, r) & kLeirBox)) RecordPlacedPartPosition(c, r, page);
+      else RotateBoxTerminalPoints(c, r, done.data());
     }
+}
+
+void TurnBoxTerminalPoint(int turn, int width, int height, int16_t* x, int16_t* y) {
+  const int px = *x, py = *y;
+  int nx = px, ny = py;
+  if (px == kBoxSideLeft || px == kBoxSideRight) {
+    const bool left = px == kBoxSideLeft;
+    if (turn == 1) nx = height - py, ny = left ? 0 : width;
+    else if (turn == 2) nx = left ? kBoxSideRight : kBoxSideLeft, ny = height - py;
+    else if (turn == 3) nx = py, ny = left ? width : 0;
+  } else {
+    const bool bottom = py == height;
+    if (turn == 1) nx = bottom ? kBoxSideLeft : kBoxSideRight, ny = px;
+    else if (turn == 2) nx = width - px, ny = bottom ? 0 : height;
+    else if (turn == 3) nx = bottom ? kBoxSideRight : kBoxSideLeft, ny = width - px;
+  }
+  *x = static_cast<int16_t>(nx);
+  *y = static_cast<int16_t>(ny);
+}
+
+void RotateBoxTerminalPoints(int column, int row, uint8_t* done) {
+  const int device = CellDevice(column, row), part = CellPart(column, row);
+  if (device < 1 || device > 4090 || part < 1 || part > 248) return;
+  // The anchor goes to the bottom-left cell of the turned extent, which carries no rotation.
+  int l = column, b = row, rt = column, t = row;
+  if (GetSymbolCellExtent(device, part, column, row, &l, &b, &rt, &t) == 0) {
+    sheet::SetCellBits(sheet::Plane::Halo, column, row, kHaloOrigin, 0);
+    sheet::SetCellBits(sheet::Plane::Halo, l, b, kHaloOrigin, kHaloOrigin);
+    done[sheet::CellIndex(l, b)] = 1;
+    ClearRotationBits(l, b, rt, t);
+  } else {
+    l = rt = column;
+    b = t = row;
+  }
+  const int unit = common::Stores().fieldUnit;
+  if (ReadDeviceWorkRecord(unit, device, 0, 1) < 0) return;
+  DeviceBoxTable& boxes = common::CurrentBoxes();
+  if (part > DEVICE_BOX_PARTS) return;
+  DeviceBoxPart& box = boxes.boxes[part - 1];
+  const int width = box.width, height = box.height;
+  box.pageNumber = static_cast<int16_t>(common::CurrentPlanPage());
+  box.column = static_cast<int16_t>(l);
+  box.row = static_cast<int16_t>(b);
+  box.width = static_cast<int16_t>(5 * (rt - l));
+  box.height = static_cast<int16_t>(5 * (b - t));
+  const int turn = Blocks().placementRotation;
+  const int count = std::min<int>(common::CurrentDevice().terminalPointCount, DEVICE_TERMINAL_POINTS);
+  for (int i = 0; i < count; ++i) {
+    DeviceTerminalPoint& point = boxes.points[i];
+    if (point.ownerBox == part) TurnBoxTerminalPoint(turn, width, height, &point.side, &point.position);
+  }
+  WriteDeviceWorkRecord(unit, device, 1, 0, 1);
+  StoreBoxPartGraphic(device, part);
 }
 
 void ClearRotationBits(int firstColumn, int lastRow, int lastColumn, int firstRow) {

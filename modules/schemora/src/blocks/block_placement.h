@@ -6,6 +6,7 @@
 // numbers assigned. A duplicate is placed again and again; a move once, also onto another page.
 #pragma once
 
+#include <stdint.h>
 #include <windows.h>
 
 namespace schemora {
@@ -47,6 +48,14 @@ void InsertBlockDevices(int firstColumn, int bottomRow, int lastColumn, int topR
 void UpdateMovedCellReferences(int firstColumn, int bottomRow, int lastColumn, int topRow);
 void UpdateRotatedCellReferences(int firstColumn, int bottomRow, int lastColumn, int topRow);
 void ClearRotationBits(int firstColumn, int lastRow, int lastColumn, int firstRow);
+// A box device cell of a turned block moved on the sheet: its anchor to the bottom-left cell of
+// the turned extent (marked in the done map), its box part's page, cell and size, and the box
+// terminal points of the part turned by the placement's turn, written back to the field store.
+void RotateBoxTerminalPoints(int column, int row, uint8_t* done);
+// Box terminal point sides: a point on one vertical edge, on the other, else on a horizontal one.
+constexpr int kBoxSideLeft = -1, kBoxSideRight = 32000;
+// A box terminal point (x, y) of a part width x height turned by turn 1-3 (table of 4.116).
+void TurnBoxTerminalPoint(int turn, int width, int height, int16_t* x, int16_t* y);
 // The block cell's number renumbered: each 7-bit wire number of a connection point by its
 // series' table (index the old number, 0 where no record of the block carried it).
 uint32_t RenumberCellWireNumbers(uint32_t wire, const int newA[65], const int newB[65]);

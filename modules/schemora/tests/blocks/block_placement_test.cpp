@@ -1,9 +1,12 @@
 // Positioning and placing a block: the target cell rule with the reserved cell (0, 0), the
 // rotations of the position box, the occupied target, the wire-number renumbering, new device
-// numbers and the whole-sheet duplicate.
+// numbers, the whole-sheet duplicate and the box terminal points of a turned and moved block.
 #include <gtest/gtest.h>
+#include <tabulon.h>
 
 #include "block_fixture.h"
+#include "common/devices/device_model.h"
+#include "common/project/project_store.h"
 
 namespace {
 
@@ -146,6 +149,65 @@ TEST_F(BlockPlace, AWholeSheetDuplicateIsPlacedAtOnceOnAnotherPage) {
   DuplicateBlockCommand();
   EXPECT_FALSE(DrawcoreIsCommandRunning()) << "no positioning";
   for (int i = 0; i < 5; ++i) EXPECT_EQ(planes[i], source[i]) << "plane " << i;
+}
+
+// A box device cell of a block moved with a half turn: the box part takes the current page, its
+// cell and size, and its terminal point turns, in the device's record in the field store.
+TEST_F(BlockPlace, AMovedHalfTurnedBoxDeviceTurnsItsTerminalPoints) {
+  MakeProject(nullptr);
+  settings.current_field = 1;
+  ASSERT_EQ(OpenFieldDataFile(nullptr, 0), 0);
+  common::Devices() = common::DeviceModelState();
+  ResetDeviceWorkRecords(0, 0, 1);
+  common::CurrentDevice().terminalPointCount = 2;
+  DeviceBoxTable& boxes = common::CurrentBoxes();
+  boxes.boxes[0].width = 20;
+  boxes.boxes[0].height = 10;
+  boxes.points[0].ownerBox = 1;
+  boxes.points[0].side = kBoxSideLeft;
+  boxes.points[0].position = 3;
+  boxes.points[1].ownerBox = 2;  // another box part's point stays
+  boxes.points[1].side = kBoxSideLeft;
+  boxes.points[1].position = 3;
+  ASSERT_GE(WriteDeviceWorkRecord(common::Stores().fieldUnit, 3, 1, 0, 1), 0);
+  Halo(10, 20) = kHaloElement | kHaloOrigin;
+  Leir(10, 20) = (3u << 9) | (1u << 1) | kLeirBox;
+  plan.current_page = 4;
+  Blocks().placementRotation = 2;
+  std::vector<uint8_t> done(kGridCells, 0);
+  RotateBoxTerminalPoints(10, 20, done.data());
+  common::Devices() = common::DeviceModelState();
+  ASSERT_GE(ReadDeviceWorkRecord(common::Stores().fieldUnit, 3, 0, 1), 0);
+  const DeviceBoxPart& box = common::CurrentBoxes().boxes[0];
+  EXPECT_EQ((std::vector<int>{box.pageNumber, box.column, box.row}), (std::vector<int>{4, 10, 20}));
+  const DeviceTerminalPoint* p = common::CurrentBoxes().points;
+  EXPECT_EQ((std::vector<int>{p[0].side, p[0].position}), (std::vector<int>{kBoxSideRight, 7}));
+  EXPECT_EQ((std::vector<int>{p[1].side, p[1].position}), (std::vector<int>{kBoxSideLeft, 3}));
+  DataBaseUnitClose(common::Stores().fieldUnit);
+  common::Stores().fieldOpen = false;
+}
+
+// The box terminal points of a part 20 wide and 10 high, one on each kind of edge, turned by the
+// table of 4.116; a half turn twice and a quarter turn back bring each point home.
+TEST(BoxTerminalPoints, TurnWithTheBlock) {
+  struct Case {
+    int turn;
+    std::vector<int> from, to;
+  };
+  const int W = 20, H = 10;
+  const Case kCases[] = {
+      {1, {-1, 3}, {7, 0}},     {1, {32000, 3}, {7, 20}},  {1, {4, 10}, {-1, 4}},     {1, {4, 0}, {32000, 4}},
+      {2, {-1, 3}, {32000, 7}}, {2, {32000, 3}, {-1, 7}},  {2, {4, 10}, {16, 0}},     {2, {4, 0}, {16, 10}},
+      {3, {-1, 3}, {3, 20}},    {3, {32000, 3}, {3, 0}},   {3, {4, 10}, {32000, 16}}, {3, {4, 0}, {-1, 16}},
+  };
+  for (const Case& k : kCases) {
+    int16_t x = static_cast<int16_t>(k.from[0]), y = static_cast<int16_t>(k.from[1]);
+    TurnBoxTerminalPoint(k.turn, W, H, &x, &y);
+    EXPECT_EQ((std::vector<int>{x, y}), k.to) << "turn " << k.turn << " of " << k.from[0] << ", " << k.from[1];
+    if (k.turn == 2) TurnBoxTerminalPoint(2, W, H, &x, &y);
+    else TurnBoxTerminalPoint(4 - k.turn, H, W, &x, &y);  // the turned part is H wide, W high
+    EXPECT_EQ((std::vector<int>{x, y}), k.from) << "back from turn " << k.turn;
+  }
 }
 
 }  // namespace

@@ -623,17 +623,46 @@ void ConnectBlockBorder(int firstColumn, int bottomRow, int lastColumn, int topR
   RefreshBorderReferences(firstColumn, bottomRow, lastColumn, topRow);
 }
 
+void SubPlaceDesignation(int subPlace, char* out) {
+  if (subPlace <= 26) out[0] = static_cast<char>('A' + subPlace - 1), out[1] = 0;
+  else if (subPlace <= 52) out[0] = 'A', out[1] = static_cast<char>('A' + subPlace - 27), out[2] = 0;
+  else out[0] = 'B', out[1] = static_cast<char>('A' + subPlace - 53), out[2] = 0;
+}
+
+// The sub-place a block cell keeps in place p (the rules of 4.116): 1 for none in a place with
+// sub-places, 0 in a place without; a sub-place whose text still begins with "." is named by its
+// designation (changed is set).
+int BlockCellSubPlace(int p, int s, bool* changed) {
+  const MountingPlaceRecord* found = sheet::PlaceRecordOfNumber(p);
+  const bool subPlaces = found && found->panel_kind != 0;
+  if (!subPlaces) return 0;
+  if (s == 0) s = 1;
+  if (s <= kMountingPlaceRails) {
+    char* text = const_cast<MountingPlaceRecord*>(found)->panel_names[s - 1];
+    if (text[0] == '.') {
+      SubPlaceDesignation(s, text);
+      *changed = true;
+    }
+  }
+  return s;
+}
+
 void AssignBlockPlaces(int firstColumn, int bottomRow, int lastColumn, int topRow) {
   const uint32_t origin = HaloOf(0, 0);
   const int currentPlace = static_cast<int>((origin >> 2) & 0xFF), currentPanel = static_cast<int>((origin >> 10) & 0x3F);
   const int places = common::PlanData().placeCount;
+  bool placesChanged = false;
   for (int r = topRow; r <= bottomRow; ++r)
     for (int c = firstColumn; c <= lastColumn; ++c) {
       if (!sheet::OnGrid(c, r)) continue;
       const uint32_t halo = HaloOf(c, r);
-      const int place = static_cast<int>((halo >> 2) & 0xFF);
-      if (place > places) SetCellPlaceNumber(0, currentPlace, currentPanel, c, r, (halo & kHaloPlaceBorder) ? 1 : 0);
+      const int place = static_cast<int>((halo >> 2) & 0xFF), panel = static_cast<int>((halo >> 10) & 0x3F);
+      int p = place, s = panel;
+      if (p > places) p = currentPlace, s = currentPanel;
+      s = BlockCellSubPlace(p, s, &placesChanged);
+      if (p != place || s != panel) SetCellPlaceNumber(0, p, s, c, r, (halo & kHaloPlaceBorder) ? 1 : 0);
     }
+  if (placesChanged) SaveSzerhelyRecords(-1);
   const int key = currentPlace * 100 + currentPanel;
   const int left = std::max(0, firstColumn - 1), right = std::min(kGridColumns - 1, lastColumn + 1);
   for (int r = topRow; r <= bottomRow; ++r)

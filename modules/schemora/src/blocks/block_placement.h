@@ -42,6 +42,9 @@ void CopyBlockCellsToPage(int keepBorder, int column, int topRow);
 void CutBorderWires(int firstColumn, int firstRow, int lastColumn, int lastRow, int draw);
 void ConnectBlockBorder(int firstColumn, int bottomRow, int lastColumn, int topRow);
 void AssignBlockPlaces(int firstColumn, int bottomRow, int lastColumn, int topRow);
+// The designation of a sub-place 1..63: "A".."Z", "AA".."AZ", "BA".."BK" (3 bytes).
+void SubPlaceDesignation(int subPlace, char* out);
+int BlockCellSubPlace(int place, int subPlace, bool* changed);
 void AssignNewDeviceNumbers(int firstColumn, int bottomRow, int lastColumn, int topRow);
 void RedirectBlockSymbols(int firstColumn, int bottomRow, int lastColumn, int topRow);
 void InsertBlockDevices(int firstColumn, int bottomRow, int lastColumn, int topRow);

@@ -1,6 +1,8 @@
 // Positioning and placing a block: the target cell rule with the reserved cell (0, 0), the
 // rotations of the position box, the occupied target, the wire-number renumbering, new device
 // numbers, the whole-sheet duplicate and the box terminal points of a turned and moved block.
+#include <stdio.h>
+
 #include <gtest/gtest.h>
 #include <tabulon.h>
 
@@ -185,6 +187,32 @@ TEST_F(BlockPlace, AMovedHalfTurnedBoxDeviceTurnsItsTerminalPoints) {
   EXPECT_EQ((std::vector<int>{p[1].side, p[1].position}), (std::vector<int>{kBoxSideLeft, 3}));
   DataBaseUnitClose(common::Stores().fieldUnit);
   common::Stores().fieldOpen = false;
+}
+
+// The sub-places of a placed block's cells: none in a place with sub-places becomes 1, a
+// sub-place in a place without them goes, and a sub-place whose text still begins with "." is
+// named by its designation.
+TEST_F(BlockPlace, SubPlacesFollowTheirPlaces) {
+  const std::pair<int, const char*> kNames[] = {{1, "A"}, {26, "Z"}, {27, "AA"}, {52, "AZ"}, {53, "BA"}, {63, "BK"}};
+  for (const auto& k : kNames) {
+    char text[3] = "";
+    SubPlaceDesignation(k.first, text);
+    EXPECT_STREQ(text, k.second) << k.first;
+  }
+  placeBlock[0].panel_kind = 2;
+  snprintf(placeBlock[0].panel_names[0], 17, "./A");
+  snprintf(placeBlock[0].panel_names[27], 17, "./AB");
+  snprintf(placeBlock[0].panel_names[2], 17, "Top");
+  bool changed = false;
+  EXPECT_EQ(BlockCellSubPlace(2, 3, &changed), 0) << "place 2 has no sub-places";
+  EXPECT_FALSE(changed);
+  EXPECT_EQ(BlockCellSubPlace(1, 3, &changed), 3);
+  EXPECT_FALSE(changed) << "a named sub-place keeps its text";
+  EXPECT_EQ(BlockCellSubPlace(1, 0, &changed), 1);
+  EXPECT_STREQ(placeBlock[0].panel_names[0], "A");
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(BlockCellSubPlace(1, 28, &changed), 28);
+  EXPECT_STREQ(placeBlock[0].panel_names[27], "AB");
 }
 
 // The box terminal points of a part 20 wide and 10 high, one on each kind of edge, turned by the

@@ -1,7 +1,11 @@
 // Command 13042: the half turn of a placed symbol and its box "SzimbolForg".
+#include <string.h>
+
 #include <gtest/gtest.h>
 
 #include "block_fixture.h"
+#include "common/devices/device_model.h"
+#include "common/masterdata/symbol_graphics.h"
 
 namespace {
 
@@ -68,6 +72,30 @@ TEST_F(SymbolHalfTurn, APickThatIsNoSymbolBeeps) {
   Click(40, 40);
   EXPECT_GE(Beeps(), 1);
   EXPECT_TRUE(DrawcoreIsCommandRunning());
+}
+
+
+TEST_F(SymbolHalfTurn, ThePartTakesTheFramesDataOfItsNewRotation) {
+  SymbolFrameRecord& f = common::FrameWorkRecord();
+  const SymbolFrameRecord kept = f;
+  memset(&f, 0, sizeof f);
+  f.connectPointCount = 2;
+  f.frame.left[2] = -3, f.frame.lower[2] = -7, f.frame.right[2] = 4, f.frame.upper[2] = 8;
+  f.deviceSign[2] = TextPlacement{-9, 1, 90, 0};
+  f.pageReference[2] = TextPlacement{2, -11, 0, 0};
+  f.freeText[2] = TextPlacement{6, 6, 0, 0};
+  f.connectPoints[1].position[2][0] = 5, f.connectPoints[1].position[2][1] = -10;
+  f.connectPoints[1].name[2] = TextPlacement{6, -9, 90, 0};
+  plan.current_page = 4;
+  StorePartTurnedPlacement(7, 9, 0, 2);
+  const DevicePartRecord& p = common::CurrentParts().parts[0];
+  EXPECT_EQ((std::vector<int>{p.pageNumber, p.column, p.row, p.rotation}), (std::vector<int>{4, 7, 9, 2}));
+  EXPECT_EQ((std::vector<float>(p.rect, p.rect + 4)), (std::vector<float>{-3, -7, 4, 8}));
+  EXPECT_EQ((std::vector<float>{p.signX, p.signY, p.signAngle}), (std::vector<float>{-9, 1, 90}));
+  EXPECT_EQ((std::vector<float>{p.referenceX, p.referenceY, p.freeX}), (std::vector<float>{2, -11, 6}));
+  const DeviceTerminal& t = p.terminals[1];
+  EXPECT_EQ((std::vector<float>{t.x, t.y, t.nameX, t.nameY, t.nameAngle}), (std::vector<float>{5, -10, 6, -9, 90}));
+  f = kept;
 }
 
 }  // namespace

@@ -21,8 +21,10 @@
 #include "common/project/designation_tools.h"
 #include "frame/circuit_state.h"
 #include "grid/cell_bits.h"
+#include "grid/cell_elements.h"
 #include "grid/grid_point_input.h"
 #include "grid/place_borders.h"
+#include "grid/sheet_drawing.h"
 #include "grid/symbol_cells.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -608,6 +610,27 @@ int BlockStretchAreaOccupied(int left, int top, int right, int bottom, int direc
   return 0;
 }
 
+void RedrawStretchArea(int mask, int left, int top, int right, int bottom) {
+  BlockState& b = Blocks();
+  if (!b.blockPlanes.present() || !sheet::Planes().usable()) return;
+  ClearBlockPlanes();
+  const LogicalGridPlanes& g = sheet::Planes();
+  const uint32_t* from[5] = {g.halo, g.leir, g.wire, g.kieg, g.term};
+  for (int r = std::max(0, top); r <= std::min(kGridRows - 1, bottom); ++r)
+    for (int c = std::max(0, left); c <= std::min(kGridColumns - 1, right); ++c) {
+      const int i = sheet::CellIndex(c, r);
+      for (int p = 0; p < 5; ++p) b.blockPlanes.plane[p][i] = from[p][i];
+    }
+  PlanesOn on(b.blockPlanes);
+  set_draw_maszk(mask);
+  DrawPlaceAreaBorders(3, 0);
+  BlockPreview().running = 1;
+  DrawAllCellSymbols(3);
+  BlockPreview().running = 0;
+  DrawSheetWires(3);
+  set_draw_maszk(1);
+}
+
 void ApplyBlockStretch(int column, int row) {
   BlockState& b = Blocks();
   const BlockSelection s = b.selection;
@@ -646,11 +669,15 @@ void ApplyBlockStretch(int column, int row) {
     return;
   }
   RedrawAreaBorderWires(0, 3, s.firstColumn, s.firstRow, s.lastColumnOnSheet, s.lastRowOnSheet, direction);
+  const int spanLeft = std::min(newLeft, s.firstColumn), spanRight = std::max(newRight, s.lastColumnOnSheet);
+  const int spanTop = std::min(newTop, s.firstRow), spanBottom = std::max(newBottom, s.lastRowOnSheet);
+  RedrawStretchArea(0, spanLeft, spanTop, spanRight, spanBottom);
   StretchAreaCells(direction, newLeft, newBottom, newRight, newTop, s.firstColumn, s.firstRow, s.lastColumnOnSheet,
                    s.lastRowOnSheet);
   AssignBlockPlaces(newLeft, newBottom, newRight, newTop);
   UpdateAreaCrossReferences(newLeft, newBottom, newRight, newTop);
   UpdateMovedCellReferences(newLeft, newBottom, newRight, newTop);
+  RedrawStretchArea(1, spanLeft, spanTop, spanRight, spanBottom);
   // The old area's drawing follows its cells.
   const double widen = 1.5 * ConnectionSize();
   const DrawPoint corners[2] = {

@@ -64,5 +64,8 @@ void StretchTargetCell(double x, double y, int* column, int* row, int* moved);
 void ApplyBlockStretch(int column, int row);
 // 1 when the stretched area holds anything the stretch would run over.
 int BlockStretchAreaOccupied(int left, int top, int right, int bottom, int direction);
+// The cells of the rectangle (the selection and its stretched area together) drawn from a copy in
+// the block planes with the draw mask (0 erases, 1 draws): place borders, symbols, wires.
+void RedrawStretchArea(int mask, int left, int top, int right, int bottom);
 
 }  // namespace schemora

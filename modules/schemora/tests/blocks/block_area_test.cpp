@@ -4,6 +4,7 @@
 
 #include "block_fixture.h"
 #include "blocks/block_area.h"
+#include "blocks/block_commands.h"
 
 namespace {
 
@@ -117,6 +118,28 @@ TEST_F(BlockArea, APlaceBorderIsFoundWhereANeighbourBelongsToAnotherPlace) {
   EXPECT_EQ(UpdateCellPlaceBorder(-1, 30, 32), 1) << "its left neighbour is in place 1";
   EXPECT_EQ(UpdateCellPlaceBorder(-1, 32, 32), 0);
   EXPECT_EQ(UpdateCellPlaceBorder(200, 30, 32), 0) << "the cell's own key clears the flag";
+}
+
+
+// The stretch's redraw of its area: the cells of the rectangle drawn from a copy in the block
+// planes, the sheet's own planes current again afterwards; a wire outside the rectangle is not
+// drawn.
+TEST_F(BlockArea, TheStretchRedrawDrawsTheRectanglesCellsOnly) {
+  ASSERT_EQ(AllocateBlockBuffers(), 0);
+  LayRun(10, 5, 2, 2);
+  LayRun(30, 20, 2, 2);
+  drawcore::ClearDisplayList();
+  RedrawStretchArea(1, 9, 4, 13, 6);
+  const auto lines = Lines();
+  auto has = [&](double y) {
+    for (const auto& l : lines)
+      if (l[1] == y && l[3] == y) return true;
+    return false;
+  };
+  EXPECT_TRUE(has(Y(5))) << "the run inside";
+  EXPECT_FALSE(has(Y(20))) << "the run outside";
+  EXPECT_EQ(sheet::Planes().halo, planes[0].data());
+  EXPECT_EQ(Kieg(10, 5) & 2u, 2u) << "the sheet keeps its cells";
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // across, four terminals a row, one numbered line record a row) onto the empty right half,
 // against one full redraw of the same sheet. A placement touches only the block's cells and walks
 // the sheet's line records once per step, so it should cost less than the one redraw (measured
-// on the debug build: about 4 ms against 11 to 17 ms).
+// on the RelWithDebInfo build through the i386 emulator: about 4 to 6 ms of CPU against 11 to 15).
 #include <string.h>
 
 #include <functional>

@@ -371,3 +371,25 @@ int MakeBusWirePage() {
 
 // 0 done, 1 when the field store could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeBusWirePage(void) { return MakeBusWirePage(); }
+
+// ---- Logical blocks: page 1 of field 1 with library symbol 1 at cell (15, 30) wired to two
+// terminals, 1 at (10, 30) and 2 at (20, 30) (strip entry 0), the rest of the sheet empty. ----
+namespace {
+
+int MakeBlockPage() {
+  const std::vector<uint32_t> empty(kGridCells, 0);
+  std::vector<uint32_t> halo(kGridCells, 0), kieg(kGridCells, 0), leir(kGridCells, 0);
+  auto at = [](int column, int row) { return static_cast<size_t>(row * kGridColumns + column); };
+  for (int c = 10; c < 20; ++c) kieg[at(c, 30)] = 2;
+  halo[at(10, 30)] = halo[at(20, 30)] = 1u << 16;
+  leir[at(10, 30)] = (2u << 3) | (1u << 8);
+  leir[at(20, 30)] = (2u << 3) | (2u << 8);
+  halo[at(15, 30)] = 1u | (1u << 17);
+  leir[at(15, 30)] = 1u << 9;
+  return StorePage(halo, kieg, leir, empty, empty) ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when the field store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeBlockPage(void) { return MakeBlockPage(); }

@@ -24,11 +24,7 @@ class ConnectCommandFixture : public FrameFixture {
  protected:
   void SetUp() override {
     FrameFixture::SetUp();
-    host->module_command_id = 32106;
-    Enter();
-    ASSERT_EQ(schemora::Circuit().moduleReady, 1);
-    hubrix_double::Reset();
-    hubrix_double::SetHostRecord(host);
+    EnterForCommands();
     system.system_messages = 1;
     plan.current_page = 3;
     for (auto& p : planes) p.assign(kGridCells, 0);

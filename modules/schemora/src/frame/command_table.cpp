@@ -80,6 +80,31 @@ CommandResult PotentialSearchCommand(const Command&) {
   return Consumed();
 }
 
+// The block commands (25001, 25002, 25005 to 25009) and the half turn of a symbol (13042).
+CommandResult BlockWholeSheet(const Command&) {
+  SelectWholeSheet();
+  return Consumed();
+}
+CommandResult BlockArea(const Command&) {
+  StartBlockAreaSelection(-1);
+  return Consumed();
+}
+CommandResult BlockRelease(const Command&) {
+  ReleaseBlockSelectionCommand();
+  return Consumed();
+}
+CommandResult BlockMode(const Command& c) {
+  if (c.id == 25006) StretchBlockCommand();
+  else if (c.id == 25007) DuplicateBlockCommand();
+  else if (c.id == 25008) MoveBlockCommand();
+  else DeleteBlockCommand();
+  return Consumed();
+}
+CommandResult SymbolHalfTurn(const Command&) {
+  StartSymbolRotation();
+  return Consumed();
+}
+
 const CommandEntry kTable[] = {
     // Module frame and pages.
     {101, 101, P::Own, 0, 0, CloseCommand, "close the module"},
@@ -113,16 +138,16 @@ const CommandEntry kTable[] = {
     // Logical blocks and the logical clipboard.
     {8001, 8001, P::D, 0, 0, NB, "copy to the logical clipboard"},
     {8003, 8004, P::D, 0, 0, NB, "paste from the logical clipboard"},
-    {25001, 25001, P::B, 0, 0, NB, "block of the whole sheet"},
-    {25002, 25002, P::A, kStepSetsModuleCommand, 0, NB, "block area by two grid points"},
+    {25001, 25001, P::B, 0, 0, BlockWholeSheet, "block of the whole sheet"},
+    {25002, 25002, P::A, kStepSetsModuleCommand, 0, BlockArea, "block area by two grid points"},
     {25003, 25003, P::A, kStepSetsModuleCommand, 0, NB, "block file open and insert"},
     {25004, 25004, P::A, kStepSetsModuleCommand, 0, NB, "block save"},
-    {25005, 25005, P::B, 0, 0, NB, "release of the block buffers"},
-    {25006, 25006, P::A, 0, 0, NB, "block move"},
-    {25007, 25007, P::A, 0, 0, NB, "block copy"},
-    {25008, 25008, P::A, 0, 0, NB, "block drag"},
-    {25009, 25009, P::A, 0, 0, NB, "block delete"},
-    {13042, 13042, P::A, 0, 0, NB, "half turn of an element"},
+    {25005, 25005, P::B, 0, 0, BlockRelease, "release of the block buffers"},
+    {25006, 25006, P::A, 0, 0, BlockMode, "block stretch"},
+    {25007, 25007, P::A, 0, 0, BlockMode, "block copy"},
+    {25008, 25008, P::A, 0, 0, BlockMode, "block move"},
+    {25009, 25009, P::A, 0, 0, BlockMode, "block delete"},
+    {13042, 13042, P::A, 0, 0, SymbolHalfTurn, "half turn of an element"},
     {8217, 8218, P::Own, 0, 0, BlockAssistantOption, "block option \"Assistant\""},
     {31718, 31719, P::Own, 0, 0, BlockIdentifiedOption, "block option \"Indentified\""},
 

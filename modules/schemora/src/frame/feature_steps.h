@@ -51,4 +51,22 @@ void StartModifyPotencialSign();
 void StartDeletePotencialSign();
 void PotencialSignSearchCommand();
 
+// blocks/: the block selection and area commands (25001 whole sheet, 25002 area, 25005 release,
+// 25006 stretch, 25007 duplicate, 25008 move, 25009 delete), the half turn of a symbol (13042),
+// the block options of a running positioning (8217/8218 the position box, 31718/31719 the device
+// data: on 1, off 0), the release of the block selection and buffers (25005 and the exit) and
+// the "Blocks" settings (1 read at the init, 0 written at the exit).
+void SelectWholeSheet();
+void StartBlockAreaSelection(int mode);
+void StretchBlockCommand();
+void DuplicateBlockCommand();
+void MoveBlockCommand();
+void DeleteBlockCommand();
+void ReleaseBlockSelectionCommand();
+void StartSymbolRotation();
+void BlockPositionBoxOptionCommand(int on);
+void BlockDeviceDataOptionCommand(int on);
+void ReleaseLogicalBlockBuffers();
+void ExchangeBlockSettings(int read);
+
 }  // namespace schemora

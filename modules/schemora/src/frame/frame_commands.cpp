@@ -157,13 +157,15 @@ CommandResult AdjacentPageCommand(const Command& c) {
 CommandResult BlockAssistantOption(const Command& c) {
   static const int kRunning[] = {25003, 25007, 25008, 8003, 8004};
   if (!OptionApplies(kRunning, 5)) return PassToHost();
-  return NotBuiltYet(c);
+  BlockPositionBoxOptionCommand(c.id == 8217 ? 1 : 0);
+  return Consumed();
 }
 
 CommandResult BlockIdentifiedOption(const Command& c) {
   static const int kRunning[] = {25003, 25007, 8003, 8004};
   if (!OptionApplies(kRunning, 4)) return Consumed();
-  return NotBuiltYet(c);
+  BlockDeviceDataOptionCommand(c.id == 31718 ? 1 : 0);
+  return Consumed();
 }
 
 CommandResult BusWireGroupPassOption(const Command& c) {

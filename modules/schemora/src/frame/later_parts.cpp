@@ -6,10 +6,7 @@
 
 namespace schemora {
 
-// No block buffer has been allocated: the block commands are not there to allocate one.
-void ReleaseLogicalBlockBuffers() {}
 // The settings keep their defaults; nothing was changed that could be stored.
-void LoadStoreBlockSettings(int) {}
 void LoadStoreDevicePartMoveSettings(int) {}
 void LoadBoxPictureSettings() {}
 void StoreBoxPictureSettings() {}

@@ -1,5 +1,4 @@
-// Services of the circuit module's later parts that the frame already calls: the block commands'
-// buffers and settings, the highlight markers, the plan append, the box-picture and
+// Services of the circuit module's later parts that the frame already calls: the highlight markers, the plan append, the box-picture and
 // device-part-move settings, the page-connection
 // routines, and the two page-tree services of the central library. Until a part lands, its service
 // has nothing to do: nothing of it was allocated, read or changed, so there is nothing to free,
@@ -13,10 +12,7 @@
 
 namespace schemora {
 
-// Block work buffers (command 25005 and the exit); block and device-part-move settings
-// (1 load, 0 store).
-void ReleaseLogicalBlockBuffers();
-void LoadStoreBlockSettings(int load);
+// Device-part-move settings (1 load, 0 store).
 void LoadStoreDevicePartMoveSettings(int load);
 // Box-picture settings of the device dialogs.
 void LoadBoxPictureSettings();

@@ -40,7 +40,7 @@ void ExitCircuitModule() {
   ReleaseLogicalBlockBuffers();
   ResetHighlightMarkerList();
   FreePlanAppendBlocks();
-  LoadStoreBlockSettings(0);
+  ExchangeBlockSettings(0);
   LoadOrSaveBusWireDirections(0);
   LoadStoreDevicePartMoveSettings(0);
   CloseAllQualifiedDataBase(MainWindow());

@@ -210,7 +210,7 @@ int InitCircuitModule() {
   UpdateModuleToolBarState();
   EnabledToolBarAll();
   SetTranslationButtons();
-  LoadStoreBlockSettings(1);
+  ExchangeBlockSettings(1);
   LoadOrSaveBusWireDirections(1);
   LoadStoreDevicePartMoveSettings(1);
   ViewSet();

@@ -7,6 +7,7 @@
 #include "common/base/module_state.h"
 #include "common/entry/module_hooks.h"
 #include "common/pages/page_hooks.h"
+#include "feature_steps.h"
 #include "later_parts.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/logical_page_store.h"

@@ -109,8 +109,8 @@ TEST_F(Dispatch, LaterPartsSayNotBuiltYetAndRunTheirPreSteps) {
   ASSERT_EQ(hubrix_double::CountOf("LastCommand"), 1);
   EXPECT_EQ(hubrix_double::CallsOf("LastCommand")[0].numbers[0], 13027);
   // A menu twin runs the row of its side-bar button.
-  EXPECT_EQ(Command(29230), 0);
-  EXPECT_EQ(MessageLine(), "25005: release of the block buffers - not built yet");
+  EXPECT_EQ(Command(29231), 0);
+  EXPECT_EQ(MessageLine(), "25004: block save - not built yet");
   EXPECT_EQ(Command(29232), 0);
   EXPECT_EQ(MessageLine(), "25003: block file open and insert - not built yet");
   EXPECT_EQ(schemora::Circuit().currentModuleCommand, 25003);
@@ -144,9 +144,9 @@ TEST_F(Dispatch, RunningCommandOptions) {
     const size_t messages = drawcore::MessageLog().size();
     EXPECT_EQ(Command(c.id), c.result) << c.why;
     EXPECT_EQ(Logged("host command"), c.toHost) << c.why;
-    // A handler that ran says "not built yet", or (the bus-wire directions) shows its modes in
-    // the menu bits.
-    const bool ran = drawcore::MessageLog().size() > messages || (host->menu_state_bits & 0xC000) != 0;
+    // A handler that ran shows its option (the block options 0x1000 and 0x2000, the bus-wire
+    // directions 0x4000 and 0x8000) in the menu bits.
+    const bool ran = drawcore::MessageLog().size() > messages || (host->menu_state_bits & 0xF000) != 0;
     EXPECT_EQ(ran, c.ran) << c.why;
   }
   host->menu_state_bits = 0;

@@ -86,6 +86,15 @@ class FrameFixture : public testsupport::ModuleFixture {
     entered = true;
     ASSERT_EQ(OndApplMain(host, ond), 0);
   }
+  // The module entered for its commands' tests: from the circuit menu's command, ready, with the
+  // central library's recording double afresh.
+  void EnterForCommands() {
+    host->module_command_id = 32106;
+    Enter();
+    ASSERT_EQ(schemora::Circuit().moduleReady, 1);
+    hubrix_double::Reset();
+    hubrix_double::SetHostRecord(host);
+  }
   LRESULT Command(WPARAM wParam, LPARAM lParam = 0) {
     return host->window_proc_slot(mainWindow, WM_COMMAND, wParam, lParam);
   }

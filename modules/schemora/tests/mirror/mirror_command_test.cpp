@@ -30,14 +30,10 @@ class MirrorCommand : public FrameFixture {
  protected:
   void SetUp() override {
     FrameFixture::SetUp();
-    host->module_command_id = 32106;
-    Enter();
-    ASSERT_EQ(schemora::Circuit().moduleReady, 1);
+    EnterForCommands();
     // The project settings as the init read them, with ten-column zones and no device sign.
     settings.cross_reference_mode = 2;
     settings.device_sign = 0;
-    hubrix_double::Reset();
-    hubrix_double::SetHostRecord(host);
     standin::ui::SetDialogIdleLimit(30000);
     schemora::Mirror() = schemora::ContactMirrorState();  // settings read afresh at the first command
     DrawingDataAdress(1);

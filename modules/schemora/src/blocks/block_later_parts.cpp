@@ -1,0 +1,39 @@
+// The services of the later block and device parts, as they are while those parts are missing
+// (see block_later_parts.h).
+#include "block_later_parts.h"
+
+#include "frame/command_table.h"
+
+namespace schemora {
+
+// No file or clipboard block was read: the block carries nothing but its cells and drawing.
+BlockCarriedData CarriedBlockData() { return BlockCarriedData(); }
+const char* BlockName() { return ""; }
+int BlockDeviceRecordCount() { return 0; }
+void DropBlockData() {}
+void WriteRememberedRedirections() {}
+void RebuildBlockDeviceData(int) {}
+void ApplyBlockRedirections(int) {}
+int HasWireRedirections() { return 0; }
+int RedirectPartSymbol(int symbol) { return symbol; }
+int FindHostLayerIndex(const char*) { return 0; }
+
+void OpenBlockFile(int save) {
+  ReportNotBuilt(save ? 25004 : 25003, save ? "block save" : "block file open and insert");
+}
+
+// The device placement keeps the part positions and the place numbers of the cells; until it is
+// there the cells keep what they carry.
+void UpdateSymbolPartPosition(int, int, int, int) {}
+void UnplaceDeviceSymbolPart(int, int, int) {}
+void SetCellPlaceNumber(int, int, int, int, int, int) {}
+void RefreshPlaceBorders(int) {}
+void UpdateAreaCrossReferences(int, int, int, int) {}
+// No part specifies the border references of a placed block.
+void RefreshBorderReferences(int, int, int, int) {}
+
+// The position box keeps its plain buttons until the icon row is there.
+void CreateIconButtonRow(HWND, int) {}
+void DrawIconButtonRow(HWND, int) {}
+
+}  // namespace schemora

@@ -1,0 +1,49 @@
+// What the block commands call of parts that are not built yet: the block files, the logical
+// clipboard and the redirections (the block data a file or the clipboard brings), the device
+// placement's place writer and part positions, the device commands' unplacing, the cross
+// references of an area, and the rotation icon buttons of the position box. Each does nothing, or
+// answers as a block without such data does, until its part lands; the commands that are entry
+// points of those parts say "not built yet".
+#pragma once
+
+#include <windows.h>
+
+namespace schemora {
+
+// What a block read from a file or the clipboard carries besides its cells; a block taken from
+// the selection carries none of it.
+struct BlockCarriedData {
+  bool symbols = false, devices = false, places = false, strips = false, busWires = false, wireTypes = false,
+       layers = false;
+};
+BlockCarriedData CarriedBlockData();
+const char* BlockName();
+int BlockDeviceRecordCount();
+// Frees the redirection state and the block data set of the block before.
+void DropBlockData();
+void WriteRememberedRedirections();
+void RebuildBlockDeviceData(int taken);
+void ApplyBlockRedirections(int apply);
+int HasWireRedirections();
+// The target of a symbol through the block's symbol redirection (the symbol itself without one).
+int RedirectPartSymbol(int symbol);
+// The host layer of a name (0 without one).
+int FindHostLayerIndex(const char* name);
+
+// Block files (25003 open, 25004 save, and the save of a selection).
+void OpenBlockFile(int save);
+
+// Device placement and devices.
+void UpdateSymbolPartPosition(int column, int row, int page, int flag);
+void UnplaceDeviceSymbolPart(int device, int part, int box);
+void SetCellPlaceNumber(int mode, int place, int panel, int column, int row, int border);
+void RefreshPlaceBorders(int flag);
+// Wire cross references of an area and along a placed block's edges.
+void UpdateAreaCrossReferences(int firstColumn, int bottomRow, int lastColumn, int topRow);
+void RefreshBorderReferences(int firstColumn, int bottomRow, int lastColumn, int topRow);
+
+// The four rotation icon buttons of the position box (20010-20013).
+void CreateIconButtonRow(HWND dialog, int position);
+void DrawIconButtonRow(HWND dialog, int selected);
+
+}  // namespace schemora

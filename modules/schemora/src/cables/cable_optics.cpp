@@ -155,7 +155,9 @@ void OnOk(HWND dialog) {
     AccessoryEntry& e = Fibre(i / 2, i & 1);
     char code[16];
     Field(code, sizeof code, e.MaterialCode, sizeof e.MaterialCode);
-    if (!code[0] || strcmp(code, "-") == 0) {
+    // Fibre 2 of an end whose jack gives it no connector of its own shows "-", and is taken so.
+    const bool shared = (i & 1) && JackNature(i / 2) == kNoOwnConnector;
+    if (shared || !code[0] || strcmp(code, "-") == 0) {
       e.MaterialNumber = 0;
       memset(&e.MaterialMaker, 0, sizeof e.MaterialMaker);
       continue;

@@ -343,6 +343,10 @@ void ChooseSecondListPlace(HWND dialog, LPARAM item) { ChoosePlace(dialog, item,
 HWND CableListWindow() { return D().list; }
 ListControlDesc* CableListDescriptor() { return D().list ? &D().cables : nullptr; }
 int32_t* CoreOrderMap() { return D().coreOrder; }
+const char* CableEditCoreSection() {
+  MakeDescriptors();
+  return CoreDesc().section;
+}
 
 void RedrawCableListItem(int item) {
   if (D().list && item >= 0) ListView_RedrawItems(D().list, item, item);

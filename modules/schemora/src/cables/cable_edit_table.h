@@ -113,6 +113,8 @@ ListControlDesc* CableListDescriptor();
 void RedrawCableListItem(int item);
 // Per position of the current row's new core order, the core it came from.
 int32_t* CoreOrderMap();
+// The core list's descriptor section: "KabelErSetC" while core colours are shown, else "KabelErSet".
+const char* CableEditCoreSection();
 
 // Section "CablesSet" of User.ini: read once per module run, written only where changed.
 struct CablesSetSettings {

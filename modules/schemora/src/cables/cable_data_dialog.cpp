@@ -522,8 +522,11 @@ int OpenCableDataDialog(HWND owner) {
   if (w.CurrentCable > 0 && S().changed) {
     CableTableEntry& entry = CableEntry(w.CurrentCable - 1);
     if (entry.record_offset != 0) {
-      if (WorkCable().record.core_count > coresBefore) entry.record_offset = 0;
-      WriteCableRecord(w.CurrentCable - 1, 2);
+      const bool grown = WorkCable().record.core_count > coresBefore;
+      if (grown) entry.record_offset = 0;
+      // An appended record is reached only through its entry: the table is saved with it, so that
+      // the change stands also when the calling dialog is cancelled.
+      if (WriteCableRecord(w.CurrentCable - 1, 2) == 2 && grown) SavePlaceCableTable();
       ShowCableEndTargets(owner);
     }
   }
@@ -559,7 +562,7 @@ INT_PTR CALLBACK CableDataDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
       return TRUE;
     }
     case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0) == (kDefaultWidthsItem & 0xFFF0) || wParam == kDefaultWidthsItem) {
+      if (LOWORD(wParam) == kDefaultWidthsItem) {
         SetListControlColumnWidths(s.list, CoreListDescriptor(),
                                    ShowsCoreNames() ? s.defaultsWithNames : s.defaultsPlain);
         return TRUE;

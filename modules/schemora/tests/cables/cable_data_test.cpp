@@ -113,6 +113,7 @@ TEST_F(CableDataTest, AStoredCableThatGrowsIsAppendedAndOneThatDoesNotIsRewritte
   ASSERT_EQ(RunDialog({ClickOn(1801)}), 1);
   EXPECT_EQ(ReadCableFile(1).size(), before + 1003 + 5 * 100);
   EXPECT_EQ(CableEntry(4).record_offset, static_cast<int32_t>(before)) << "the entry points at the old end";
+  EXPECT_EQ(StoredEntry(4).record_offset, static_cast<int32_t>(before)) << "and the table was saved with it";
 
   const size_t grown = ReadCableFile(1).size();
   PickType(18, {"BK", "BN"});

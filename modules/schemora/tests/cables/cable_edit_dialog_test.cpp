@@ -164,6 +164,35 @@ TEST_F(CableEditDialogTest, UndoWithoutChangesOnlyBeepsAndWithChangesPutsTheStor
   EXPECT_EQ(designation, "K-1");
 }
 
+TEST_F(CableEditDialogTest, UpToAQuarterMoreHeightGrowsOnlyTheLowerPart) {
+  int first = 0, quarter = 0, half = 0, listGrew = 0;
+  auto frameHeight = [](HWND dialog) {
+    RECT r{};
+    GetWindowRect(GetDlgItem(dialog, 10405), &r);
+    return static_cast<int>(r.bottom - r.top);
+  };
+  auto listHeight = [](HWND dialog) {
+    RECT r{};
+    GetWindowRect(GetDlgItem(dialog, 1828), &r);
+    return static_cast<int>(r.bottom - r.top);
+  };
+  Play({Check([&](HWND dialog) {
+    RECT w{};
+    GetWindowRect(dialog, &w);
+    const int width = w.right - w.left, height = w.bottom - w.top;
+    first = frameHeight(dialog);
+    const int list = listHeight(dialog);
+    LayoutCableEditDialog(dialog, 10, 10, width, height * 6 / 5);
+    quarter = frameHeight(dialog);
+    listGrew = listHeight(dialog) - list;
+    LayoutCableEditDialog(dialog, 10, 10, width, height * 3 / 2);
+    half = frameHeight(dialog);
+  })});
+  EXPECT_EQ(quarter, first) << "1.2 times: the place lists keep their height";
+  EXPECT_GT(listGrew, 0) << "the cable list below takes it";
+  EXPECT_NEAR(half, first * 5 / 4, 2) << "1.5 times: the band grows by the height's ratio less a quarter";
+}
+
 TEST_F(CableEditDialogTest, TheListFilterTakesScopeAndField) {
   ASSERT_EQ(LoadCableEditTable(nullptr), 0);
   CableEditOptions& o = EditOptions();

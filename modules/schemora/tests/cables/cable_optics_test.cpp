@@ -227,6 +227,32 @@ TEST_F(CableOpticsTest, AListedCableTakesTheEditedRecordOnlyAtOk) {
   FreeCableEditTable();
 }
 
+TEST_F(CableOpticsTest, AChosenConnectorGoesToBothFibresOfAnEndThatShareIt) {
+  std::ifstream in(testsupport::InstallationDir() + "/../lib/libPickoraDouble.so", std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  root->WriteFile("ZarvoWin32/Strovan/Pickora.dll", bytes.str());
+  root->WriteFile("PickoraAnswer.ini", "[SetAnyag]\nChosen=1\nGroup=2\nMaterial=5\n");
+  UseCable(0);
+  WorkCable().record.flags = 0x07;
+  SetJack(0, 1, 1);
+  SetJack(1, 1, 1);
+  Ends()[1].fibres[1].MaterialNumber = 9;  // the far end's fibres have connectors of their own
+  std::string text;
+  int number = -1;
+  standin::ui::AnswerNextDialog("SetOpticalPatchBox", IDOK, {ClickOn(1316), ClickOn(1336), RunCode([&](HWND dialog) {
+                                  text = Text(dialog, 1325);
+                                  number = Ends()[0].fibres[1].MaterialNumber;
+                                })});
+  EXPECT_EQ(EditCableOptics(MainWindow()), 1);
+  EXPECT_EQ(text, "Material 5") << "fibre 2's description shows the shared connector";
+  EXPECT_EQ(number, 5);
+  EXPECT_STREQ(Ends()[0].fibres[0].MaterialText, "Material 5");
+  EXPECT_STREQ(Ends()[0].fibres[1].MaterialText, "Material 5") << "fibre 2 shares fibre 1's connector";
+  EXPECT_STREQ(Ends()[1].fibres[1].MaterialText, "") << "not shared at the far end";
+  EXPECT_STREQ(Ends()[1].fibres[0].MaterialText, "Material 5");
+}
+
 TEST_F(CableOpticsTest, TheJackComesFromTheMasterDatabaseModuleWhichIsFreedAfterTheCall) {
   std::ifstream in(testsupport::InstallationDir() + "/../lib/libDatoraDouble.so", std::ios::binary);
   std::stringstream bytes;

@@ -38,7 +38,7 @@ constexpr int kHelpTopic = 105;
 constexpr int kDefaultWidthsItem = 1006;
 constexpr char kNameHistory[] = "KabelNames";
 constexpr char kNameFile[] = "TerminalsName.Ini";
-constexpr int kCoreTitles = 4720;  // "Ér", "Név", "Állapot", "Hely"; without names from 4721 on
+constexpr int kCoreTitles = 4720;  // number, name, state, place; the list without names starts at 4721
 
 struct DataDialogState {
   int changed = 0;

@@ -193,6 +193,32 @@ TEST_F(CableEditDialogTest, UpToAQuarterMoreHeightGrowsOnlyTheLowerPart) {
   EXPECT_NEAR(half, first * 5 / 4, 2) << "1.5 times: the band grows by the height's ratio less a quarter";
 }
 
+TEST_F(CableEditDialogTest, SeveralSelectedCablesShowAStarWhereTheyDiffer) {
+  struct Case {
+    double second;
+    const char* length;
+  };
+  const Case cases[] = {{0.0, "    0.00 [m]"}, {12.5, "*"}};
+  for (const Case& c : cases) {
+    std::string length, designation;
+    int multi = -1, designationEnabled = -1;
+    Play({Check([&](HWND dialog) {
+      memcpy(&Row(2).WorkImage.record.length, &c.second, sizeof c.second);
+      HWND list = GetDlgItem(dialog, 1828);
+      ListView_SetItemState(list, 2, LVIS_SELECTED, LVIS_SELECTED);
+      ShowSelectedCablesSummary(dialog, 1);
+      multi = EditTable().multiSelect;
+      length = Text(dialog, 1833);
+      designation = Text(dialog, 1805);
+      designationEnabled = IsWindowEnabled(GetDlgItem(dialog, 1805));
+    })});
+    EXPECT_EQ(multi, 1);
+    EXPECT_EQ(length, c.length);
+    EXPECT_EQ(designation, "*");
+    EXPECT_FALSE(designationEnabled);
+  }
+}
+
 TEST_F(CableEditDialogTest, TheListFilterTakesScopeAndField) {
   ASSERT_EQ(LoadCableEditTable(nullptr), 0);
   CableEditOptions& o = EditOptions();

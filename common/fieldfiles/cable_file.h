@@ -75,6 +75,11 @@ CableFileState& CableFile();
 extern const char kCableFileHeader[];
 extern const char kOldCableFileHeader[];
 
+// The optical flag byte of a record whose two ends lie in one mounting place or not: 0 without
+// optical type data; else bit 0, and bits 1 to 3 kept only for a patch (at most two cores, one
+// place or bit 1 already set), bit 3 only with two cores.
+uint8_t OpticalFlagsFor(const CableRecord& record, bool onePlace);
+
 // Fills the loaded record from the project's default cable (after checking it, not forced).
 void FillCableRecordFromDefaults(void);
 

@@ -75,6 +75,22 @@ struct CableTypeData {
   int16_t value_52;
 };
 
+// The connector of one fibre at one end of an optical cable (125 bytes).
+struct AccessoryEntry {
+  char MaterialCode[15];          // 14 characters
+  char MaterialText[41];          // 40 characters
+  int32_t MaterialNumber;         // in the material master data, 0 none
+  ManufacturerRef MaterialMaker;  // first byte 0: the project's own material data
+  char PatchLabel[32];            // 31 characters
+};
+
+// One end of an optical cable (274 bytes): its jack and the connectors of its two fibres.
+struct CableEndAccessories {
+  uint8_t JackCode[12];  // int32 code (low 16 bits jack type index, high 16 bits nature index) and 8 bytes
+  uint8_t reserved_12[12];
+  AccessoryEntry fibres[2];
+};
+
 // A cable record, layout "##V9.3$$" (1003 bytes).
 struct CableRecord {
   char marker[9];  // "##V9.3$$"
@@ -104,7 +120,7 @@ struct CableRecord {
   uint8_t reserved_173[8];
   uint8_t flags;               // bit 0 optical, bit 1 both ends in one place, bits 2 and 3
   CableTypeData type_data;
-  uint8_t end_points[548];     // two groups of 24 bytes and two 125-byte entries
+  uint8_t end_points[548];     // CableEndAccessories of the start end and of the far end
   int32_t value_784;
   uint8_t byte_788;
   ManufacturerRef manufacturer;  // certified manufacturer database of the type
@@ -167,3 +183,14 @@ static_assert(offsetof(CableRecord, manufacturer) == 789);
 static_assert(offsetof(CableRecord, type_name) == 822);
 static_assert(offsetof(CableRecord, construction_name) == 847);
 static_assert(sizeof(CableRecordBuffer) == 13603);
+static_assert(sizeof(AccessoryEntry) == 125);
+static_assert(offsetof(AccessoryEntry, MaterialNumber) == 56);
+static_assert(offsetof(AccessoryEntry, MaterialMaker) == 60);
+static_assert(offsetof(AccessoryEntry, PatchLabel) == 93);
+static_assert(sizeof(CableEndAccessories) == 274);
+static_assert(offsetof(CableEndAccessories, fibres) == 24);
+
+// The two ends of a record's optical accessories (group 0 the start end, group 1 the far end).
+inline CableEndAccessories* CableAccessories(CableRecord& record) {
+  return reinterpret_cast<CableEndAccessories*>(record.end_points);
+}

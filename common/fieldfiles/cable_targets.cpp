@@ -140,23 +140,30 @@ int GetCableEndPlaces(int cableIndex, int* startPlace, int* startPosition, int* 
   return 1;
 }
 
+namespace common {
+uint8_t OpticalFlagsFor(const CableRecord& r, bool onePlace) {
+  if (!TypeDataOptical(r.type_data)) return 0;
+  uint8_t flags = static_cast<uint8_t>(r.flags | 0x01);
+  if (r.core_count <= 2 && onePlace) {
+    flags |= 0x02;
+    if (r.core_count < 2) flags &= ~0x08;
+  } else if (r.core_count <= 2 && (flags & 0x02)) {
+    if (r.core_count < 2) flags &= ~0x08;
+  } else {
+    flags &= ~(0x02 | 0x04 | 0x08);
+  }
+  return flags;
+}
+}  // namespace common
+
 void UpdateCableOpticalFlags(int cableIndex, int flag) {
   CableRecord& r = CableFile().record.record;
-  if (cableIndex < 0 || cableIndex >= kCableEntries || !flag || !common::TypeDataOptical(r.type_data)) {
+  if (cableIndex < 0 || cableIndex >= kCableEntries || !flag) {
     r.flags = 0;
     return;
   }
   const CableTableEntry& e = CableFile().table.entries[cableIndex];
-  const bool onePlace = e.start_place == e.end_place;
-  r.flags |= 0x01;
-  if (r.core_count <= 2 && onePlace) {
-    r.flags |= 0x02;
-    if (r.core_count < 2) r.flags &= ~0x08;
-  } else if (r.core_count <= 2 && (r.flags & 0x02)) {
-    if (r.core_count < 2) r.flags &= ~0x08;
-  } else {
-    r.flags &= ~(0x02 | 0x04 | 0x08);
-  }
+  r.flags = common::OpticalFlagsFor(r, e.start_place == e.end_place);
 }
 
 void CollectCableStartTarget(void) { common::CollectTarget(false); }

@@ -3,6 +3,7 @@
 // with the values of section "SetAnyag" of "C:\PickoraAnswer.ini" (chosen, group, material) and
 // counts its calls there, since the caller frees the library right after the call.
 #include <stdio.h>
+#include <string.h>
 
 #include <windows.h>
 
@@ -33,3 +34,53 @@ extern "C" ZARVO_EXPORT int SetAnyag(HWND, int* group, int* material, char* grou
   if (name) snprintf(name, 41, "Material %i", *material);
   return 1;
 }
+
+// The cable type choice answers with section "SetKabelTipus" of the same file: Chosen, Type,
+// Construction, Cores, TypeName, ConstructionName, Core1 .. CoreN (the core names, up to 31
+// characters each), Nature, Size, Wave (the optical indices), Maker (the maker reference's name).
+// The build without it (PICKORA_DOUBLE_WITHOUT_CABLE_TYPE) stands for a library that lacks the
+// entry.
+#ifndef PICKORA_DOUBLE_WITHOUT_CABLE_TYPE
+namespace {
+
+int CableAnswer(const char* key, int fallback) {
+  return static_cast<int>(GetPrivateProfileIntA("SetKabelTipus", key, fallback, kAnswers));
+}
+void CableText(const char* key, char* out, int size) {
+  GetPrivateProfileStringA("SetKabelTipus", key, "", out, static_cast<DWORD>(size), kAnswers);
+}
+void PutInt16(unsigned char* at, int value) {
+  const short v = static_cast<short>(value);
+  memcpy(at, &v, sizeof v);
+}
+
+}  // namespace
+
+extern "C" ZARVO_EXPORT int SetKabelTipus(HWND, short* type, short* construction, int* cores, char* typeName,
+                                          char* constructionName, char* coreNames, unsigned char* optical, int,
+                                          char* maker) {
+  char calls[16];
+  snprintf(calls, sizeof calls, "%i", CableAnswer("Calls", 0) + 1);
+  WritePrivateProfileStringA("SetKabelTipus", "Calls", calls, kAnswers);
+  if (coreNames) memset(coreNames, 0, 126 * 32);
+  if (optical) memset(optical, 0, 54);
+  if (!CableAnswer("Chosen", 0)) return 0;
+  *type = static_cast<short>(CableAnswer("Type", 1));
+  *construction = static_cast<short>(CableAnswer("Construction", 0));
+  *cores = CableAnswer("Cores", 0);
+  CableText("TypeName", typeName, 25);
+  CableText("ConstructionName", constructionName, 25);
+  for (int k = 0; coreNames && k < *cores && k < 126; ++k) {
+    char key[16];
+    snprintf(key, sizeof key, "Core%i", k + 1);
+    CableText(key, coreNames + 32 * k, 32);
+  }
+  if (optical) {
+    PutInt16(optical, CableAnswer("Nature", 0));
+    PutInt16(optical + 2, CableAnswer("Size", 0));
+    PutInt16(optical + 4, CableAnswer("Wave", 0));
+  }
+  if (maker) CableText("Maker", maker, 24);
+  return 1;
+}
+#endif

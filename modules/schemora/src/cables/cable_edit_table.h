@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/fieldfiles/cable_records.h"
+#include "common/lists/list_control.h"
 
 namespace schemora {
 
@@ -51,9 +52,15 @@ struct CableEditTable {
 };
 CableEditTable& EditTable();
 
-// The options of the cable edit dialog that this table uses.
+// The options of the cable edit dialog (for the module run; only CableLongSet is stored).
 struct CableEditOptions {
+  int CableScope = 0;        // 0 by field relation, 1 an end at place 1, 2 between places 1 and 2
+  int ShowInsideField = 1;   // scope 0: both ends in the current field
+  int ShowLeavingField = 1;  // scope 0: an end outside it
+  int FieldScope = 0;        // 0 all fields with header rows, 1 the current field, 2 FilterField
   int FilterField = 0;
+  int Place1 = 0;            // the current mounting place at every opening
+  int Place2 = -1;           // SecondListPlace: -1 until chosen
   int CableLongSet = 1;
 };
 CableEditOptions& EditOptions();
@@ -77,6 +84,38 @@ INT_PTR CALLBACK CableEditQuestionDlgProc(HWND dialog, UINT message, WPARAM wPar
 // The closing sequence of the dialog's OK.
 void CloseCableEditDialog(HWND dialog);
 
+// The row operations of the dialog (cable_edit_rows.cpp).
+// 1 when the row passes the list filter of the options.
+int IsCableRowListed(int row);
+// The renaming of a designation by an old and a new pattern (17-byte fields each): 1 with the
+// result in out (17 bytes) when the new pattern holds a character other than '*'.
+int ApplyDesignationPattern(const char* oldPattern, const char* newPattern, const char* designation, int withNumber,
+                            int number, char* out);
+// Numbering on: "????" appended to a pattern without '?' (cut to 12 characters); off: the pattern
+// ends at its first '?'. 1 when it changed.
+int SetPatternNumbering(int on, char* pattern);
+// The common target of one side of a cable row, from its cores.
+void CollectRowStartTarget(int row);
+void CollectRowEndTarget(int row);
+// The right-click menu's construction states 32211..32214, 32218 for the current row.
+void SetCurrentCableDeviceState(HWND dialog, int id);
+// A length typed for the current row, given to the listed cables with the same four ends whose
+// length is not computed (while CableLongSet is on).
+void SpreadLengthToParallelCables(HWND dialog, double length);
+// Undo of the listed changed cable rows: every one when limit exceeds the list's item count, else
+// the selected ones. Only a beep when nothing changed anywhere.
+void UndoSelectedCableRows(HWND dialog, int limit);
+// The core list of the current row (its working image becomes the work record).
+void LoadCurrentCableCores(HWND list, ListControlDesc* desc);
+// The cable list of the dialog and its descriptor (null before the dialog opened).
+HWND CableListWindow();
+ListControlDesc* CableListDescriptor();
+void RedrawCableListItem(int item);
+// Per position of the current row's new core order, the core it came from.
+int32_t* CoreOrderMap();
+// The core list's descriptor section: "KabelErSetC" while core colours are shown, else "KabelErSet".
+const char* CableEditCoreSection();
+
 // Section "CablesSet" of User.ini: read once per module run, written only where changed.
 struct CablesSetSettings {
   int32_t pointX = -16384, pointY = -16384, sizeX = -16384, sizeY = -16384, longSet = 1;
@@ -88,5 +127,21 @@ CablesSetSettings& CablesSetNow();
 // The cable edit dialog's procedure and the details of its current row (cable_edit_dialog.cpp).
 INT_PTR CALLBACK CableEditDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 void ShowCurrentCableDetails(HWND dialog);
+// The core list of the current row, refilled from its working image (which becomes the work record).
+void FillCableCoreList(HWND dialog);
+// The cable list through the filter; the first cable row listed becomes current.
+void FillCableSetList(HWND dialog);
+// With several cable rows selected: their common values, "*" where they differ.
+void ShowSelectedCablesSummary(HWND dialog, int restore);
+void ShowCableEditOptions(HWND dialog);
+void ClearCableEditDetails(HWND dialog);
+// 10202: the field sign and the name of CableField of the cable work state, " - -" without one.
+void ShowCableFieldName(HWND dialog);
+// Places the dialog's controls for a window place and size (nothing while one is unset).
+void LayoutCableEditDialog(HWND dialog, int x, int y, int width, int height);
+// The renaming of every listed cable (or of the current one into 1805) by the renumbering
+// options' patterns; the second answers 1 when there is no current cable or no result.
+void RefreshAllCableDesignations(HWND dialog, const char* oldPattern, const char* newPattern, int numbering);
+int ShowRenumberedDesignation(HWND dialog, const char* oldPattern, const char* newPattern, int numbering);
 
 }  // namespace schemora

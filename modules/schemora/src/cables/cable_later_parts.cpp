@@ -14,13 +14,15 @@ void CableNumberListNotBuilt(int id) {
   }
 }
 
-void CableDataDialogNotBuilt(int id) {
-  switch (id) {
-    case 2101: ReportNotBuilt(id, "optical data of the cable"); break;
-    case 32120: ReportNotBuilt(id, "core order \"KabelErRendezeseBox\""); break;
-    default: ReportNotBuilt(id, "cable data dialog"); break;
-  }
+void CoreOrderNotBuilt(int id) {
+  ReportNotBuilt(id, "core order \"KabelErRendezeseBox\"");
 }
+
+void AllCableTypeChangeNotBuilt() { ReportNotBuilt(1640, "cable type change in the whole project"); }
+
+void CoreSortNotBuilt() { ReportNotBuilt(1656, "core sort by sheet position"); }
+
+void CableRenameNotBuilt() { ReportNotBuilt(1212, "cable designation renumbering"); }
 
 void StartCoreRenumberingNotBuilt() { ReportNotBuilt(10110, "core renumbering over all pages"); }
 

@@ -9,8 +9,14 @@ namespace schemora {
 // The cable number and core number lists (22032, 22027 of the mark dialog), the sign direction
 // dialog (32106), the sign settings dialog (32108).
 void CableNumberListNotBuilt(int id);
-// The cable data dialog (1107), the optical data (2101), the core order dialog (32120).
-void CableDataDialogNotBuilt(int id);
+// The core order dialog (32120 of the mark and data dialogs, 10215 of the cable edit dialog).
+void CoreOrderNotBuilt(int id);
+// The project-wide cable type change (1640 of the cable edit dialog).
+void AllCableTypeChangeNotBuilt();
+// The core sort by sheet position (1656), which stays disabled until it lands.
+void CoreSortNotBuilt();
+// The designation renumbering options (1212 of the cable edit dialog).
+void CableRenameNotBuilt();
 // The core renumbering and sign refresh over all pages.
 void StartCoreRenumberingNotBuilt();
 // The core renumbering of the cables the cable edit dialog changed.

@@ -10,7 +10,9 @@
 #include <hubrix/messages.h>
 #include <hubrix/tooltips.h>
 
+#include "cables/cable_data_dialog.h"
 #include "cables/cable_later_parts.h"
+#include "cables/cable_optics.h"
 #include "cables/cable_sign_texts.h"
 #include "cables/cable_state.h"
 #include "common/base/small_routines.h"
@@ -523,6 +525,7 @@ void ShowCableEndTargets(HWND dialog) {
   CableEditState& w = CableWork();
   int sp = 0, spn = 0, ep = 0, epn = 0;
   const int swapped = GetCableEndPlaces(w.CurrentCable - 1, &sp, &spn, &ep, &epn);
+  w.CableEndsSwapped = swapped;
   const CableRecord& record = WorkCable().record;
   Check(dialog, 32101, swapped ? record.end_common : record.start_common);
   Check(dialog, 32102, swapped ? record.start_common : record.end_common);
@@ -678,8 +681,18 @@ void OnCommand(HWND dialog, int id, int code) {
       Check(dialog, 32107, w.SignHidden);
       break;
     case 1107:
-    case 32120:
-    case 2101: CableDataDialogNotBuilt(id); break;
+      OpenCableDataDialog(dialog);
+      ShowCableOpticalChecks(dialog);
+      ShowCore(dialog);
+      if (w.RenumberCores) {
+        if (w.CurrentCable && w.CableMatchesEnds && w.SequenceNumber == 0)
+          Stop(dialog, kNoSequenceMessage);
+        else
+          EndDialog(dialog, 1);
+      }
+      break;
+    case 32120: CoreOrderNotBuilt(id); break;
+    case 2101: EditCableOptics(dialog); break;
     default: break;
   }
 }
@@ -699,6 +712,7 @@ void InitDialog(HWND dialog) {
   CheckRadioButton(dialog, 32103, 32105,
                    w.SignDirection == 0 ? 32104 : w.SignDirection == 1 ? 32105 : 32103);
   Check(dialog, 32107, w.SignHidden);
+  ShowCableOpticalChecks(dialog);
   memset(&d.tips, 0, sizeof d.tips);
   const struct {
     int control, text, source;

@@ -1,6 +1,7 @@
 // The cable work state and the readers of the loaded cable file (see cable_state.h).
 #include "cables/cable_state.h"
 
+#include <stdlib.h>
 #include <string.h>
 
 #include "common/fieldfiles/cable_file.h"
@@ -56,6 +57,22 @@ int EnsureCableFile(int field) {
 CableCoreRecord* WorkCore(int core) {
   if (core < 1 || core > kCableCores) return nullptr;
   return &WorkCable().cores[core - 1];
+}
+
+double CableLength(const CableRecord& record) {
+  double v = 0;
+  memcpy(&v, &record.length, sizeof v);
+  return v;
+}
+
+void SetCableLength(CableRecord& record, double length) { memcpy(&record.length, &length, sizeof length); }
+
+bool ReadLengthText(HWND dialog, int id, int chars, double* value) {
+  char text[32] = {0};
+  GetDlgItemTextA(dialog, id, text, chars + 1 < 32 ? chars + 1 : 32);
+  char* end = nullptr;
+  *value = strtod(text, &end);
+  return end != text;
 }
 
 void CopyText(char* out, int outSize, const char* field, int fieldSize) {

@@ -6,6 +6,8 @@
 
 #include <stdint.h>
 
+#include <windows.h>
+
 #include "common/fieldfiles/cable_records.h"
 
 struct ProjectSettingsRecord;
@@ -34,6 +36,7 @@ struct CableEditState {
   uint8_t CableChanges = 0;  // bit 0 type choice confirmed, bit 1 type chosen, bit 2 designation changed
   int KeepCoreOrder = 0, RenumberCores = 0, RedrawSignsAllPages = 0;
   int NewCableMade = 0;      // the current cable was made in this dialog (not yet in the file)
+  int CableEndsSwapped = 0;  // the shown end targets are the cable's in exchanged order
   // The cable offered to the next mark without a cable number, with the ends it was written with.
   int LastCable = 0;
   int LastStartPlace = -1, LastStartPanel = -1, LastEndPlace = -1, LastEndPanel = -1;
@@ -69,6 +72,11 @@ bool CableTableUsable();
 
 // The core record k (1..126) of the work copy; null outside.
 CableCoreRecord* WorkCore(int core);
+// The length of a record (a packed double) and a length typed into an edit of a dialog ("%8.2f
+// [m]" or a plain number, at most chars characters read): false without a number.
+double CableLength(const CableRecord& record);
+void SetCableLength(CableRecord& record, double length);
+bool ReadLengthText(HWND dialog, int id, int chars, double* value);
 // Text fields of the images, read up to their width.
 void CopyText(char* out, int outSize, const char* field, int fieldSize);
 

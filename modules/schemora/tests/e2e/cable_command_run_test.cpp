@@ -3,6 +3,7 @@
 // (a new cable in "Kabelok.1") and lays out its sign texts; command 22027 lists the cable, takes a
 // new designation and, after the closing question, rewrites the record in place.
 #include "host_run_fixture.h"
+#include "testsupport/scratch.h"
 
 namespace {
 
@@ -63,6 +64,67 @@ TEST_F(CableCommandsInTheHost, AMarkGetsItsCableAndTheCableEditRewritesIt) {
   ASSERT_FALSE(svg.empty());
   const std::vector<std::string> texts = SvgTexts(svg);
   EXPECT_EQ(Count(texts, "2"), 1u) << "the name of core 2";
+}
+
+// The cable data dialog from the mark dialog's button 1107, with the selection library's stand-in
+// in the scratch installation: the type choice gives the new cable type 17 with three cores, the
+// designation and length are typed, and the mark dialog's OK writes the cable; then the cable
+// edit gives it a construction state and rewrites it in place.
+TEST_F(CableCommandsInTheHost, TheCableDataDialogGivesTheCableItsTypeAndTheEditItsState) {
+  root.WriteFile("ZarvoWin32/Strovan/Pickora.dll",
+                 ReadAll(testsupport::InstallationDir() + "/../lib/libPickoraDouble.so"));
+  root.WriteFile("PickoraAnswer.ini",
+                 "[SetKabelTipus]\nChosen=1\nType=17\nConstruction=1\nCores=3\nTypeName=NYM-J\n"
+                 "ConstructionName=3x1.5\nCore1=BK\nCore2=BN\nCore3=GY\n");
+  const std::string script =
+      "clock 2024-02-12 10:00:00\n"
+      "strict on\n"
+      "start\n"
+      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+      "call SchemoraFacility.Dll SchemoraMakeWirePage = 0\n"
+      "stop\n"
+      "start\n"
+      "command 32106\n"
+      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      "call Schemora.Dll SchemoraSetCableOptions 5 2 = 1\n"
+      "command 13022\n"
+      "click 50 145\n"
+      "click 50 145\n"
+      "click 150 145\n"
+      "click 150 145\n"
+      "escape\n"
+      "command 10110\n"
+      "click 75 145\n"
+      "dialog KabelModositBox text 1828 1 text 22026 2 click 1107 answer ok\n"
+      "dialog KabelAdatBox click 1801 text 1805 W-001 text 1833 25 answer ok\n"
+      "click 75 145\n"
+      "escape\n"
+      "command 1003\n"
+      "dialog KabelListaModBox select 1828 1 select 10410 3 click 1\n"
+      "dialog QuestionForBarBox answer 1\n"
+      "command 22027\n"
+      "command 31999\n"
+      "dialog StrovanBox answer ok\n";
+  const int result = Run(script);
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  const std::string file = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Kabelok.1"));
+  constexpr size_t kRecord = 25616;
+  ASSERT_EQ(file.size(), kRecord + 1003 + 3 * 100) << "one cable of three cores, rewritten in place";
+  int32_t offset = 0;
+  memcpy(&offset, file.data() + 41, sizeof offset);
+  EXPECT_EQ(offset, 25616);
+  int16_t type = 0;
+  memcpy(&type, file.data() + kRecord + 38, sizeof type);
+  EXPECT_EQ(type, 17);
+  EXPECT_EQ(file[kRecord + 76], 3) << "cores";
+  EXPECT_EQ(file[kRecord + 78], 3) << "construction state: to be dismantled";
+  EXPECT_EQ(std::string(file.data() + kRecord + 131), "W-001");
+  double length = 0;
+  memcpy(&length, file.data() + kRecord + 80, sizeof length);
+  EXPECT_EQ(length, 25.0);
+  const char* const names[3] = {"BK", "BN", "GY"};
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(std::string(file.data() + kRecord + 1003 + 100 * k + 32), names[k]);
+  EXPECT_EQ(file[kRecord + 1003 + 100], 2) << "core 2 placed by the mark";
 }
 
 }  // namespace

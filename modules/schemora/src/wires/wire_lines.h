@@ -11,6 +11,8 @@
 // "WireLayer" of User.ini and of the project's "UserSettings.ini" (the project file wins).
 #pragma once
 
+#include <functional>
+
 #include <drawcore/types.h>
 
 #include "records/style_records.h"
@@ -85,6 +87,16 @@ void MoveWireLineEndsInArea(int firstColumn, int lastColumn, int topRow, int bot
 void DrawPotencialSignsAlongLine(int drawMode, int deleteFlag);
 // 0 when every point of the current line record lies inside the window (bounds included), else 1.
 int IsLineOutsideWindow(double x1, double y1, double x2, double y2);
+
+// One walk over the page's wire line records that existed when it began: the visitor gets each
+// record, current and read into the element buffer, and answers true to stop; it may delete the
+// record (DeleteWireLineRecord, after CommandTypeChange once per walk) and write new ones.
+void ForEachWireLineOnce(const std::function<bool(char* record)>& visit);
+// Erases and deletes the current wire line record.
+void DeleteWireLineRecord(char* record);
+// The current record's layer and wire type position.
+int CurrentWireLineLayer();
+int CurrentWireLineType();
 
 // The wire layer setting.
 void ReadWireLayerSetting();

@@ -107,6 +107,8 @@ DWORD WINAPI PageWireCheckWorker(LPVOID) {
       SavePlanPageGraphics(page);
     } else {
       MarkPageWireTypeUsage();
+      // A walk cut short by the stop has not seen the whole page.
+      if (!common::PageRunMayGoOn()) break;
     }
     StepPageProgressBar(1);
     ++examined;

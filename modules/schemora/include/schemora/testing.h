@@ -35,4 +35,9 @@ WIN32_API int SchemoraSetCableOptions(int options, int cores);
 // The text records of the current sheet on the layer with the graphic type.
 WIN32_API int SchemoraCountTexts(int layer, int graphicType);
 
+// The line records of the current sheet on the layer with the graphic type.
+WIN32_API int SchemoraCountLines(int layer, int graphicType);
+// The wire types of the plan wire table in memory (as the module loaded it from the field store).
+WIN32_API int SchemoraWireTypeCount(void);
+
 WIN32_END_DECLS

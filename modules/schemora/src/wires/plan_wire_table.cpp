@@ -7,6 +7,7 @@
 
 #include <drawcore.h>
 #include <hubrix/messages.h>
+#include <tabulon.h>
 
 #include "common/base/module_state.h"
 #include "common/project/project_store.h"
@@ -140,6 +141,8 @@ int SavePlanWireTable() {
   int segments = 0;
   int sizes[512] = {0};
   int result = GetStoreSegments(unit, kPlanWireTableLevel, kPlanWireTableElement, &segments, sizes, 512);
+  // A field whose plan data element was never written has no segments yet: it gets them below.
+  if (result == -TABULON_ERROR_NO_ELEMENT) result = segments = 0;
   if (result < 0) {
     ReportSaveFailure("DataBaseGetSegmens", result);
     return -1;

@@ -78,9 +78,10 @@ int32_t g_defaultLayout[kColumns] = {0};
 bool g_defaultKept = false;
 
 Ond* App() { return common::Module().ond; }
+// The table may be edited while the field store it is written to may be written.
 bool Editing() {
   const Ond* ond = App();
-  return ond && ond->edit_permission != 0;
+  return ond && ond->field_store_writable != 0;
 }
 DrawingSettingsBlock* HostSettings() {
   ApplDllVezMu* host = Host();

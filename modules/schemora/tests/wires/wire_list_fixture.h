@@ -39,7 +39,7 @@ class WireListFixture : public FrameFixture {
     if (!common::Stores().fieldOpen) ASSERT_EQ(OpenFieldDataFile(nullptr, 0), 0);
     // A field store as a new field gets it: the plan data element with its three segments.
     ASSERT_GE(DataBaseSetSegmens(common::Stores().fieldUnit, 0, 3, 3), 0);
-    ond->edit_permission = 1;
+    ond->field_store_writable = 1;
     host->plan_writable = 1;
     schemora::PageWireCheck() = schemora::PageWireCheckState();
     schemora::FreeWireTypeUsage();

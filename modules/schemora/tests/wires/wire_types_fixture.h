@@ -27,7 +27,7 @@ class WireTypesFixture : public testsupport::ModuleFixture {
     schemora::WireTypes().buffer = buffer.data();
     schemora::WireTemplates() = schemora::WireTemplateSettings();
     settings.wire_line_style = LineStyleData{0, 7, 0};
-    ond->edit_permission = 1;
+    ond->field_store_writable = 1;
     standin::ClearCallLog();
   }
   void TearDown() override {

@@ -35,7 +35,7 @@ WIN32_API int SchemoraSetCableOptions(int options, int cores);
 // The text records of the current sheet on the layer with the graphic type.
 WIN32_API int SchemoraCountTexts(int layer, int graphicType);
 
-// The line records of the current sheet on the layer with the graphic type.
+// The line records of the current sheet on the layer (0: the wire layer) with the graphic type.
 WIN32_API int SchemoraCountLines(int layer, int graphicType);
 // The wire types of the plan wire table in memory (as the module loaded it from the field store).
 WIN32_API int SchemoraWireTypeCount(void);

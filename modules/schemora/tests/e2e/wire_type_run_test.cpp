@@ -36,14 +36,14 @@ TEST_F(WireTypeInTheHost, ANewTypeIsKeptAndItsLineIsDrawn) {
       "click 100 95\n"
       "click 100 95\n"
       "escape\n"
-      "call Schemora.Dll SchemoraCountLines 1 800001 = 1\n"
+      "call Schemora.Dll SchemoraCountLines 0 800001 = 1\n"
       "svg C:\\ZarvoWin32\\Tmp\\WireType.svg display\n"
       "command 1003\n"
       "command 31999\n"
       "command 32106\n"
       "call Schemora.Dll SchemoraModuleReady = 1\n"
       "call Schemora.Dll SchemoraWireTypeCount = 2\n"
-      "call Schemora.Dll SchemoraCountLines 1 800001 = 1\n"
+      "call Schemora.Dll SchemoraCountLines 0 800001 = 1\n"
       "command 31999\n"
       "dialog StrovanBox answer ok\n");
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();

@@ -47,6 +47,7 @@ struct WireConnectionState {
   WireEndKind start, end;
   int finished = 0;
   int cableMode = -1;   // "LogicalWireCable"/"CableMode", read once per module run
+  int cableSignWithinPlace = -1;  // "LogicalWireCable"/"CableSignWithinPlace", the same
   // The rubber segment on the screen, drawn again (masked) to take it off.
   bool rubberShown = false;
   DrawPoint rubberFrom{}, rubberTo{};

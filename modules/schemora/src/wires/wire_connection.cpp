@@ -87,12 +87,6 @@ void EndCommand() {
   EnabledToolBarAll();
 }
 
-void DrawEndMarker(const WireEndKind& k, int c, int r) {
-  if (k.type < 0) return;
-  SetDrawMask(kMaskPreview);
-  DrawConnectPointMarkAtCell(3, c, r, k.type, k.strip, static_cast<int>(k.options), 0);
-  SetDrawMask(kMaskDraw);
-}
 
 // The chain for the next point, with the rubber band and the pending wire's redraw.
 void ContinueWireInput() {
@@ -123,20 +117,15 @@ void CommitAndRestart() {
 void FirstPoint() {
   WireConnectionState& w = WireConnection();
   PressedToolBar(kWireCommand);
-  CellOf(w.current, &w.startColumn, &w.startRow);
-  w.endColumn = w.startColumn, w.endRow = w.startRow;
-  const int kind = GetCellConnectKind(w.startColumn, w.startRow, 1);
-  if (kind == kSymbolCell || kind == kEmptyCell) {
-    ShowSystemMessageOrBeep(kind == kSymbolCell ? kOnSymbolMessage : kEmptyStartMessage);
-    StartWireConnection();
-    return;
-  }
-  if (kind != kConnectCell) {
-    if (!ChooseTerminalKindForWire(&w.start.type, &w.start.strip, &w.start.options, w.startColumn, w.startRow)) {
+  switch (TakeWireStartCell(w.current)) {
+    case WireStart::Restart:
+      StartWireConnection();
+      return;
+    case WireStart::End:
       EnabledToolBarAll();
       return;
-    }
-    DrawEndMarker(w.start, w.startColumn, w.startRow);
+    case WireStart::Go:
+      break;
   }
   Refresh();
   RedrawWirePolyline();
@@ -208,7 +197,7 @@ void FurtherPoint() {
         EndCommand();
         return;
       }
-      DrawEndMarker(w.end, w.endColumn, w.endRow);
+      DrawWireEndMarker(w.end, w.endColumn, w.endRow);
       Append(point);
       CommitAndRestart();
       return;
@@ -216,6 +205,30 @@ void FurtherPoint() {
 }
 
 }  // namespace
+
+void DrawWireEndMarker(const WireEndKind& k, int c, int r) {
+  if (k.type < 0) return;
+  SetDrawMask(kMaskPreview);
+  DrawConnectPointMarkAtCell(3, c, r, k.type, k.strip, static_cast<int>(k.options), 0);
+  SetDrawMask(kMaskDraw);
+}
+
+WireStart TakeWireStartCell(const DrawPoint& point) {
+  WireConnectionState& w = WireConnection();
+  CellOf(point, &w.startColumn, &w.startRow);
+  w.endColumn = w.startColumn, w.endRow = w.startRow;
+  const int kind = GetCellConnectKind(w.startColumn, w.startRow, 1);
+  if (kind == kSymbolCell || kind == kEmptyCell) {
+    ShowSystemMessageOrBeep(kind == kSymbolCell ? kOnSymbolMessage : kEmptyStartMessage);
+    return WireStart::Restart;
+  }
+  if (kind != kConnectCell) {
+    if (!ChooseTerminalKindForWire(&w.start.type, &w.start.strip, &w.start.options, w.startColumn, w.startRow))
+      return WireStart::End;
+    DrawWireEndMarker(w.start, w.startColumn, w.startRow);
+  }
+  return WireStart::Go;
+}
 
 WireConnectionState& WireConnection() {
   static WireConnectionState state;

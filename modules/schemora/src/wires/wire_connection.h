@@ -57,6 +57,13 @@ WireConnectionState& WireConnection();
 
 // Start and restart of the command.
 void StartWireConnection();
+// The first point's cell of a wire (logical or drawn) becomes the start and end cell: a symbol or
+// an empty cell is refused with its message (Restart), a wire cell asks for the connection point
+// kind of the start and marks it (End when none was chosen), a connection point goes on (Go).
+enum class WireStart { Go, Restart, End };
+// The marker of a chosen end connection point at the cell (nothing for the kind none).
+void DrawWireEndMarker(const WireEndKind& kind, int column, int row);
+WireStart TakeWireStartCell(const DrawPoint& point);
 // The host's rubber redraw slot while points exist: the pending wire.
 void RedrawWirePolyline();
 // The new point after (x0, y0): one diagonal cell, or straight along the longer offset.

@@ -49,7 +49,7 @@ namespace {
 constexpr int kFirstPointPrompt = 597, kNextPointPrompt = 598, kConvertPrompt = 611;
 constexpr int kWindowFirstPrompt = 369, kWindowSecondPrompt = 400;
 constexpr int kCommandMessage = 114;
-constexpr int kOnSymbolMessage = 381, kEmptyStartMessage = 382, kNoWireMessage = 22119;
+constexpr int kOnSymbolMessage = 381, kNoWireMessage = 22119;
 constexpr int kConnectCell = 1, kWireCell = 2, kSymbolCell = 3, kEmptyCell = 4;
 constexpr int32_t kStateRunning = 0x80, kStatePoints = 0x100, kStateHasPoint = 0x1000000;
 constexpr int32_t kStatePointsHigh = static_cast<int32_t>(0x80000000u), kStateTwoPoints = 0x800000;
@@ -59,7 +59,6 @@ constexpr int kOkCancel = 1, kStopIcon = 16;
 // The wire settings dialog.
 constexpr int kListButton = 32107, kLayerCombo = 32108, kLayerLabel = 32208, kPickButton = 32109;
 constexpr int kListTip = 4635;
-constexpr int kDefaultLayoutCommand = 1006;
 
 HINSTANCE HostResources() {
   const ApplDllVezMu* host = Host();
@@ -101,12 +100,6 @@ void EndCommand() {
   EnabledToolBarAll();
 }
 
-void DrawEndMarker(const WireEndKind& k, int c, int r) {
-  if (k.type < 0) return;
-  SetDrawMask(kMaskPreview);
-  DrawConnectPointMarkAtCell(3, c, r, k.type, k.strip, static_cast<int>(k.options), 0);
-  SetDrawMask(kMaskDraw);
-}
 
 // The drawn points become the line the writer cuts at the connection points, with the current
 // type on the wire layer; an end finished in the open gets its page connection element.
@@ -158,23 +151,17 @@ void AddCorner(const DrawPoint& p) {
 }
 
 void FirstDrawPoint(const DrawPoint& p) {
-  WireConnectionState& w = WireConnection();
-  CellOf(p, &w.startColumn, &w.startRow);
-  w.endColumn = w.startColumn, w.endRow = w.startRow;
-  const int kind = GetCellConnectKind(w.startColumn, w.startRow, 1);
-  if (kind == kSymbolCell || kind == kEmptyCell) {
-    ShowSystemMessageOrBeep(kind == kSymbolCell ? kOnSymbolMessage : kEmptyStartMessage);
-    RestartWireLineDraw();
-    return;
-  }
-  if (kind != kConnectCell) {
-    if (!ChooseTerminalKindForWire(&w.start.type, &w.start.strip, &w.start.options, w.startColumn, w.startRow)) {
+  switch (TakeWireStartCell(p)) {
+    case WireStart::Restart:
+      RestartWireLineDraw();
+      return;
+    case WireStart::End:
       EnabledToolBarAll();
       return;
-    }
-    DrawEndMarker(w.start, w.startColumn, w.startRow);
+    case WireStart::Go:
+      AddCorner(p);
+      return;
   }
-  AddCorner(p);
 }
 
 void FurtherDrawPoint(const DrawPoint& p) {
@@ -258,14 +245,7 @@ int ConvertToDrawnLine(const std::vector<DrawPoint>& points, int startColumn, in
   TakeTypeLineStyle();
   WireConnection().start = WireEndKind();
   WireConnection().end = WireEndKind();
-  WirePolyline& line = WireLines().line;
-  line.count = 0;
-  for (const DrawPoint& p : points) {
-    if (line.count >= kWirePolylineRoom) break;
-    line.x[line.count] = p.x;
-    line.y[line.count] = p.y;
-    ++line.count;
-  }
+  SetWireLinePoints(points);
   WriteNewWireLine(startColumn, startRow, endColumn, endRow);
   return 1;
 }
@@ -425,18 +405,9 @@ INT_PTR CALLBACK SetAramWireDialogProc(HWND dialog, UINT message, WPARAM wParam,
                         PostDialogOk, nullptr, 0);
       return TRUE;
     }
-    case WM_MEASUREITEM: {
-      MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-      if (m) m->itemHeight = 16 + 2;
-      return TRUE;
-    }
-    case WM_DRAWITEM: {
-      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (!item) return FALSE;
-      if (static_cast<int>(item->CtlID) == kWireTypeList) DrawWireTypeListItem(item, &WireListDesc());
-      else DrawWireTypeSampleItem(item);
-      return TRUE;
-    }
+    case WM_MEASUREITEM:
+    case WM_DRAWITEM:
+      return WireTypeOwnerDraw(message, lParam) ? TRUE : FALSE;
     case WM_PAINT:
       PaintWireTypeSamples(dialog);
       return FALSE;
@@ -466,27 +437,8 @@ INT_PTR CALLBACK SetAramWireDialogProc(HWND dialog, UINT message, WPARAM wParam,
         default:
           return FALSE;
       }
-    case WM_SYSCOMMAND:
-      if (LOWORD(wParam) == kDefaultLayoutCommand) {
-        RestoreWireListDefaultLayout(d.list);
-        return TRUE;
-      }
-      return FALSE;
-    case WM_HELP:
-      HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(s.helpTopic));
-      return TRUE;
-    case WM_SETCURSOR:
-      CallToolTipWindow(&d.tips, dialog, wParam, lParam);
-      return FALSE;
-    case WM_TIMER:
-      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&d.tips, dialog);
-      return FALSE;
-    case WM_DESTROY:
-      DestroyToolTipWindow(&d.tips, dialog);
-      CloseListControl(&d.list, &WireListDesc(), kUserListIni);
-      return FALSE;
     default:
-      return FALSE;
+      return WireListDialogMessage(dialog, d.list, d.tips, s.helpTopic, message, wParam, lParam);
   }
 }
 
@@ -595,8 +547,8 @@ void RedrawPendingWireLine() {
   SetDrawMask(kMaskPreview);
   for (int i = 1; i < l.count; ++i) DrawStyledLine(1, &style, l.x[i - 1], l.y[i - 1], l.x[i], l.y[i]);
   SetDrawMask(kMaskDraw);
-  DrawEndMarker(w.start, w.startColumn, w.startRow);
-  DrawEndMarker(w.end, w.endColumn, w.endRow);
+  DrawWireEndMarker(w.start, w.startColumn, w.startRow);
+  DrawWireEndMarker(w.end, w.endColumn, w.endRow);
 }
 
 void DeltaLineRubber(int flags) {

@@ -328,6 +328,7 @@ void WriteNewWireLine(int startColumn, int startRow, int endColumn, int endRow) 
 }
 
 void CopyLineRecordToPolyline() { SetLinePoints(ElementPoints()); }
+void SetWireLinePoints(const std::vector<DrawPoint>& points) { SetLinePoints(points); }
 
 int CountWireLineEndsAtCell(int column, int row) {
   if (!sheet::OnGrid(column, row)) return 0;

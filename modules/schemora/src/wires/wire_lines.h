@@ -12,6 +12,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <drawcore/types.h>
 
@@ -67,6 +68,8 @@ void RewriteWireLine(int layer, int typePosition, int drawFlag);
 void WriteNewWireLine(int startColumn, int startRow, int endColumn, int endRow);
 // The host's current line record into the line (at most 64 points).
 void CopyLineRecordToPolyline();
+// The points into the line (at most 64).
+void SetWireLinePoints(const std::vector<DrawPoint>& points);
 
 int CountWireLineEndsAtCell(int column, int row);
 void DeleteWireLinesBetweenCells(int column1, int row1, int column2, int row2);

@@ -220,6 +220,44 @@ void DrawWireTypeSampleItem(const DRAWITEMSTRUCT* item) {
   }
 }
 
+INT_PTR WireListDialogMessage(HWND dialog, HWND& list, ToolTipSet& tips, int helpTopic,
+                              UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SYSCOMMAND:
+      if (LOWORD(wParam) != kDefaultLayoutCommand) return FALSE;
+      RestoreWireListDefaultLayout(list);
+      return TRUE;
+    case WM_HELP:
+      HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(helpTopic));
+      return TRUE;
+    case WM_SETCURSOR:
+      CallToolTipWindow(&tips, dialog, wParam, lParam);
+      return FALSE;
+    case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&tips, dialog);
+      return FALSE;
+    case WM_DESTROY:
+      DestroyToolTipWindow(&tips, dialog);
+      CloseListControl(&list, &WireListDesc(), kUserListIni);
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+bool WireTypeOwnerDraw(UINT message, LPARAM lParam) {
+  if (message == WM_MEASUREITEM) {
+    if (MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)) m->itemHeight = 16 + 2;
+    return true;
+  }
+  if (message != WM_DRAWITEM) return false;
+  const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+  if (!item) return false;
+  if (static_cast<int>(item->CtlID) == kWireTypeList) DrawWireTypeListItem(item, &WireListDesc());
+  else DrawWireTypeSampleItem(item);
+  return true;
+}
+
 namespace {
 
 INT_PTR CALLBACK WireListDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -249,18 +287,9 @@ INT_PTR CALLBACK WireListDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
     case WM_RBUTTONUP:
       if (IsListControlDragActive()) DropWireTypeAt(dialog, ListControlDragEnd());
       return FALSE;
-    case WM_MEASUREITEM: {
-      MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-      if (m) m->itemHeight = 16 + 2;
-      return TRUE;
-    }
-    case WM_DRAWITEM: {
-      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (!item) return FALSE;
-      if (static_cast<int>(item->CtlID) == kWireTypeList) DrawWireTypeListItem(item, &WireListDesc());
-      else DrawWireTypeSampleItem(item);
-      return TRUE;
-    }
+    case WM_MEASUREITEM:
+    case WM_DRAWITEM:
+      return WireTypeOwnerDraw(message, lParam) ? TRUE : FALSE;
     case WM_PAINT:
       PaintWireTypeSamples(dialog);
       return FALSE;
@@ -320,27 +349,8 @@ INT_PTR CALLBACK WireListDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
           return FALSE;
       }
     }
-    case WM_SYSCOMMAND:
-      if (LOWORD(wParam) == kDefaultLayoutCommand) {
-        RestoreWireListDefaultLayout(d.list);
-        return TRUE;
-      }
-      return FALSE;
-    case WM_HELP:
-      HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, kHelpTopic);
-      return TRUE;
-    case WM_SETCURSOR:
-      CallToolTipWindow(&d.tips, dialog, wParam, lParam);
-      return FALSE;
-    case WM_TIMER:
-      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&d.tips, dialog);
-      return FALSE;
-    case WM_DESTROY:
-      DestroyToolTipWindow(&d.tips, dialog);
-      CloseListControl(&d.list, &WireListDesc(), kUserListIni);
-      return FALSE;
     default:
-      return FALSE;
+      return WireListDialogMessage(dialog, d.list, d.tips, kHelpTopic, message, wParam, lParam);
   }
 }
 
@@ -377,16 +387,9 @@ INT_PTR CALLBACK WireSortDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
     case WM_MOUSEMOVE:
       if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, 0);
       return FALSE;
-    case WM_MEASUREITEM: {
-      MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-      if (m) m->itemHeight = 16 + 2;
-      return TRUE;
-    }
-    case WM_DRAWITEM: {
-      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (item && static_cast<int>(item->CtlID) == kWireTypeList) DrawWireTypeListItem(item, &WireListDesc());
-      return TRUE;
-    }
+    case WM_MEASUREITEM:
+    case WM_DRAWITEM:
+      return WireTypeOwnerDraw(message, lParam) ? TRUE : FALSE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
         case IDOK:

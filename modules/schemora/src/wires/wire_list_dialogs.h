@@ -9,6 +9,8 @@
 
 #include <windows.h>
 
+#include <hubrix/tooltips.h>
+
 #include "common/lists/list_control.h"
 
 namespace schemora {
@@ -52,5 +54,13 @@ void ShowWireTypeFields(HWND dialog, int editFlag);
 void PaintWireTypeSamples(HWND dialog);
 // WM_DRAWITEM of those three sample items.
 void DrawWireTypeSampleItem(const DRAWITEMSTRUCT* item);
+// The owner drawing every wire type dialog shares: the rows' height (WM_MEASUREITEM) and the
+// drawing of the list's rows and the samples (WM_DRAWITEM). True when the message was one of them.
+bool WireTypeOwnerDraw(UINT message, LPARAM lParam);
+// The other messages a dialog with a wire type list and tooltips shares: the default layout
+// (system command 1006), the help topic, the tooltips and, at WM_DESTROY, the list's layout kept.
+// The dialog procedure's answer (FALSE for a message not among them).
+INT_PTR WireListDialogMessage(HWND dialog, HWND& list, ToolTipSet& tips, int helpTopic,
+                              UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace schemora

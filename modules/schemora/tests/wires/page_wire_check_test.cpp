@@ -51,7 +51,7 @@ TEST_F(PageWireCheck, ARewriteRequestRewritesTheChangedLinesOfEveryPage) {
     EXPECT_EQ(LineStylesOf(1), std::vector<int>{5}) << "page " << page;
   }
   LoadPlanPage(1);
-  EXPECT_EQ(LineStylesOf(2), std::vector<int>{0}) << "a type whose style stayed keeps its lines";
+  EXPECT_EQ(LineStylesOf(2), std::vector<int>{2}) << "a type whose style stayed keeps its lines";
 }
 
 // The check stopped before it reached a page (its run flag cleared by the progress dialog's

@@ -22,6 +22,7 @@
 #include "wires/page_wire_check.h"
 #include "wires/plan_wire_table.h"
 #include "wires/wire_lines.h"
+#include "wire_types_fixture.h"
 
 namespace schemoratest {
 
@@ -36,7 +37,9 @@ class WireListFixture : public FrameFixture {
     hubrix_double::SetHostRecord(host);
     standin::ui::SetDialogIdleLimit(30000);
     DrawingDataAdress(1);
-    if (!common::Stores().fieldOpen) ASSERT_EQ(OpenFieldDataFile(nullptr, 0), 0);
+    if (!common::Stores().fieldOpen) {
+      ASSERT_EQ(OpenFieldDataFile(nullptr, 0), 0);
+    }
     // A field store as a new field gets it: the plan data element with its three segments.
     ASSERT_GE(DataBaseSetSegmens(common::Stores().fieldUnit, 0, 3, 3), 0);
     ond->field_store_writable = 1;
@@ -55,16 +58,7 @@ class WireListFixture : public FrameFixture {
 
   // The plan's table of the names (the first the base wire), stored in the field store.
   void StoreTypes(const std::vector<std::string>& names) {
-    schemora::ResetPlanWireTable();
-    for (size_t p = 0; p < names.size(); ++p) {
-      schemora::InitWireTypeRecord(static_cast<int>(p));
-      schemora::WireTypeRecord* r = schemora::WireTypeAt(static_cast<int>(p));
-      memset(r->name, 0, sizeof r->name);
-      strncpy(r->name, names[p].c_str(), 32);
-      r->base_flag = p == 0 ? 1 : 0;
-    }
-    schemora::SetWireTableCount(static_cast<int>(names.size()));
-    schemora::WireTypes().current = 0;
+    FillWireTypes(names);
     schemora::WireTypes().changed = 1;
     ASSERT_EQ(schemora::SavePlanWireTable(), 1);
     schemora::IndexPlanWireTypes();

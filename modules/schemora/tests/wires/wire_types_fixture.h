@@ -18,6 +18,24 @@
 
 namespace schemoratest {
 
+// The plan wire table of the names: position p has number p + 1 and line style p; the first is
+// the base wire.
+inline void FillWireTypes(const std::vector<std::string>& names) {
+  schemora::ResetPlanWireTable();
+  for (size_t p = 0; p < names.size(); ++p) {
+    schemora::InitWireTypeRecord(static_cast<int>(p));
+    schemora::WireTypeRecord* r = schemora::WireTypeAt(static_cast<int>(p));
+    memset(r->name, 0, sizeof r->name);
+    strncpy(r->name, names[p].c_str(), 32);
+    const LineStyleData line{static_cast<int32_t>(p), 7, 0};
+    memcpy(&r->line_style, &line, sizeof line);
+    r->base_flag = p == 0 ? 1 : 0;
+  }
+  schemora::SetWireTableCount(static_cast<int>(names.size()));
+  schemora::WireTypes().current = 0;
+  schemora::IndexPlanWireTypes();
+}
+
 class WireTypesFixture : public testsupport::ModuleFixture {
  protected:
   void SetUp() override {
@@ -36,21 +54,7 @@ class WireTypesFixture : public testsupport::ModuleFixture {
     ModuleFixture::TearDown();
   }
 
-  // The table of the names: position p has number p + 1 and line style p; the first is the base.
-  void Types(const std::vector<std::string>& names) {
-    schemora::ResetPlanWireTable();
-    for (size_t p = 0; p < names.size(); ++p) {
-      schemora::InitWireTypeRecord(static_cast<int>(p));
-      schemora::WireTypeRecord* r = schemora::WireTypeAt(static_cast<int>(p));
-      memset(r->name, 0, sizeof r->name);
-      strncpy(r->name, names[p].c_str(), 32);
-      const LineStyleData line{static_cast<int32_t>(p), 7, 0};
-      memcpy(&r->line_style, &line, sizeof line);
-      r->base_flag = p == 0 ? 1 : 0;
-    }
-    schemora::SetWireTableCount(static_cast<int>(names.size()));
-    schemora::IndexPlanWireTypes();
-  }
+  void Types(const std::vector<std::string>& names) { FillWireTypes(names); }
   // The names in number order.
   std::vector<std::string> Names() {
     schemora::IndexPlanWireTypes();

@@ -3,6 +3,8 @@
 // check, which leaves the usage of the pages it did not reach unknown and the check pending.
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "wire_list_fixture.h"
 #include "wires/wire_type_edits.h"
 
@@ -70,6 +72,51 @@ TEST_F(PageWireCheck, AStoppedCheckLeavesTheCheckPending) {
   AnswerPageRun();
   EXPECT_EQ(schemora::GetWireTypeUsage(1, 1), 2);
   EXPECT_EQ(schemora::WireTypes().pendingCheck, 0);
+}
+
+// A stopped check with a rewrite request writes nothing on the pages it did not reach.
+TEST_F(PageWireCheck, AStoppedRewriteKeepsThePagesNotVisited) {
+  StoreTypes({"Base", "Changed"});
+  MakePages({{1}, {1}});
+  Collect();
+  const LineStyleData changed{5, 3, 2};
+  memcpy(&schemora::WireTypeAt(1)->line_style, &changed, sizeof changed);
+  schemora::WireTypes().rewriteRequest = 1;
+  ond->OperationRunFlag = 0;
+  schemora::PageWireCheckWorker(nullptr);
+  EXPECT_EQ(schemora::WireTypes().pendingCheck, 1);
+  for (int page : {1, 2}) {
+    LoadPlanPage(page);
+    EXPECT_EQ(LineStylesOf(1), std::vector<int>{1}) << "page " << page;
+  }
+}
+
+std::atomic<int> redraws{0};
+void CountRedraw(HDC) { ++redraws; }
+
+// "Grafika" 0: no page is drawn while the check runs, only the page it started on at the end;
+// with 1 every page is drawn as it is loaded.
+TEST_F(PageWireCheck, WithoutGraphicsOnlyTheFinalPageIsDrawn) {
+  StoreTypes({"Base", "Here"});
+  MakePages({{1}, {}, {1}});
+  const HostPageRedrawCallback kept = host->redraw_hook;
+  host->redraw_hook = CountRedraw;
+  auto run = [&](int grafika) {
+    schemora::PageWireCheckState& c = schemora::PageWireCheck();
+    c.settingRead = true;
+    c.grafika = c.storedGrafika = grafika;
+    schemora::WireTypes().pendingCheck = 1;
+    Collect();
+    redraws = 0;
+    AnswerPageRun();
+    schemora::RunPageWireCheck();
+    return redraws.load();
+  };
+  const int without = run(0), with = run(1);
+  host->redraw_hook = kept;
+  EXPECT_EQ(without, 1) << "only the final page is drawn";
+  EXPECT_EQ(with - without, 3) << "one drawing a page with the graphics on";
+  EXPECT_EQ(common::CurrentPlanPage(), 1);
 }
 
 TEST_F(PageWireCheck, ASecondStartWhileOneRunsOnlyBeeps) {

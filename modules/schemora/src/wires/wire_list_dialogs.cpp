@@ -49,6 +49,9 @@ struct WireListDialogState {
   SymbolStyleData hostSymbol{};
   bool lineUsed = false, textUsed = false, symbolUsed = false;
   bool filling = false;  // the fields are being filled: their change notices are not edits
+  // An in-place edit left with Enter, Down or Up: the key, and the column that goes on being edited
+  // on the row it selected (-1 none).
+  int editKey = 0, editColumn = -1;
 };
 WireListDialogState& D() {
   static WireListDialogState state;
@@ -176,6 +179,8 @@ void InitWireListDialog(HWND dialog) {
   d.list = InitListControlColumns(dialog, Resources(), &WireListDesc(), kUserListIni);
   FillWireTypeList(d.list, &WireListDesc(), WireTypes().current);
   ShowWireTypeFields(dialog, 1);
+  d.editKey = 0;
+  d.editColumn = -1;
   memset(&d.tips, 0, sizeof d.tips);
   SetToolTipWindow(&d.tips, dialog, kExportButton, kExportTip, 0);
   SetToolTipWindow(&d.tips, dialog, kImportButton, kImportTip, 0);
@@ -618,16 +623,23 @@ void ResetWireListEditFields(HWND dialog) {
 }
 
 void WireListClick(HWND dialog) {
-  const PlanWireTypes& t = WireTypes();
-  WireTypeRecord* r = Current();
   HWND list = D().list;
-  if (!r || !list) {
+  if (!Current() || !list) {
     MessageBeep(0);
     return;
   }
-  (void)t;
+  EditWireListColumn(dialog, ColumnAtPointer(list));
+}
+
+void EditWireListColumn(HWND dialog, int column) {
+  WireListDialogState& d = D();
+  WireTypeRecord* r = Current();
+  HWND list = d.list;
+  d.editKey = 0;
+  d.editColumn = -1;
+  if (!r || !list) return;
   int continuation = 0;
-  switch (ColumnAtPointer(list)) {
+  switch (column) {
     case kNameColumn: {
       char buffer[33] = {};
       memcpy(buffer, r->name, 32);
@@ -658,6 +670,8 @@ void WireListClick(HWND dialog) {
       break;
     }
   }
+  d.editKey = continuation;
+  d.editColumn = continuation ? column : -1;
 }
 
 void WireListSelect(HWND dialog, int item) {
@@ -668,6 +682,14 @@ void WireListSelect(HWND dialog, int item) {
   }
   t.current = t.index[item + 1];
   ShowWireTypeFields(dialog, 1);
+  // An in-place edit left with Enter, Down or Up goes on in the same column of the new row.
+  WireListDialogState& d = D();
+  if (d.editKey && d.editColumn >= 0 && Editing()) {
+    const int key = d.editKey;
+    d.editKey = 0;
+    ListControlKeyScroll(d.list, WireListDesc().current_item, key);
+    EditWireListColumn(dialog, d.editColumn);
+  }
 }
 
 void CopyCurrentWireType(HWND dialog, int placeAfter) {

@@ -34,7 +34,14 @@ void FillWireTypeList(HWND list, ListControlDesc* desc, int position);
 void DrawWireTypeListItem(const DRAWITEMSTRUCT* item, ListControlDesc* desc);
 // The mark kind combo and the edit fields, enabled only with the editing flag.
 void ResetWireListEditFields(HWND dialog);
+// A click on the current row edits the column under the pointer: the name, the short name and the
+// mark kind in place, the styles through their buttons.
 void WireListClick(HWND dialog);
+// The in-place edit of a column of the current row (0 name, 3 short name, 5 mark kind, the others
+// post their style button). Left with Enter, Down or Up it is pending: the row the key selects
+// goes on being edited in the same column (`WireListSelect`).
+void EditWireListColumn(HWND dialog, int column);
+// A row selected: it becomes the current type (an item past the types beeps).
 void WireListSelect(HWND dialog, int item);
 void CopyCurrentWireType(HWND dialog, int placeAfter);
 void DeleteCurrentWireType(HWND dialog);

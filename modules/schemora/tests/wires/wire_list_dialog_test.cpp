@@ -1,8 +1,11 @@
 // Command 10550 in the loaded module: the wire list dialog scripted through the UI script: a new
 // type named and kept by OK, edits dropped by Cancel, the sort dialogs (a cancelled reorder keeps
-// a name edit, the name sort by direction), and a type dragged out of the list deleted after the
-// page check has looked at every page.
+// a name edit, the name sort by direction), an in-place name edit going on in the next row, and a
+// type dragged out of the list deleted after the page check has looked at every page.
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 #include "wire_list_fixture.h"
 #include "wires/wire_list_dialogs.h"
@@ -69,6 +72,56 @@ TEST_F(WireListDialog, ATypeDraggedOutOfTheListIsDeletedUnlessAPageUsesIt) {
   EXPECT_EQ(hubrix_double::CallsOf("StrovanBoxQuestion").size(), 1u);
   EXPECT_EQ(hubrix_double::CallsOf("StrovanBoxQuestion")[0].numbers[2], 22120);
   EXPECT_EQ(common::CurrentPlanPage(), 1);
+}
+
+// The in-place name editor of the list: what a timer does to it, step by step, while it runs.
+struct NameEditSteps {
+  int step = 0;
+};
+NameEditSteps& Steps() {
+  static NameEditSteps steps;
+  return steps;
+}
+HWND NameEditor() {
+  for (HWND w = FindWindowExA(nullptr, nullptr, "ListControlTextWnd", nullptr); w;
+       w = FindWindowExA(nullptr, w, "ListControlTextWnd", nullptr))
+    if (HWND control = GetWindow(w, GW_CHILD)) return control;
+  return nullptr;
+}
+void CALLBACK DriveNameEditor(HWND, UINT, UINT_PTR, DWORD) {
+  HWND editor = NameEditor();
+  if (!editor) return;
+  NameEditSteps& s = Steps();
+  if (s.step == 0) {
+    SetWindowTextA(editor, "First");
+    PostMessageA(editor, WM_KEYDOWN, VK_DOWN, 0);
+  } else if (s.step == 1) {
+    SetWindowTextA(editor, "Second");
+    PostMessageA(editor, WM_KEYDOWN, VK_RETURN, 0);
+  }
+  if (s.step < 2) ++s.step;
+}
+
+// A name edited in place and left with Down goes on in the name of the next row; Enter on the
+// last row ends it.
+TEST_F(WireListDialog, ANameEditLeftWithDownGoesOnInTheNextRow) {
+  StoreTypes({"Base", "Two"});
+  Steps() = NameEditSteps();
+  AnswerNextDialog("AramWireListBox", IDOK, {RunCode([](HWND d) {
+                     const UINT_PTR timer = SetTimer(nullptr, 0, 20, DriveNameEditor);
+                     schemora::EditWireListColumn(d, 0);
+                     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+                     while ((Steps().step < 2 || NameEditor()) && std::chrono::steady_clock::now() < until) {
+                       MSG m;
+                       while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+                       std::this_thread::yield();
+                     }
+                     KillTimer(nullptr, timer);
+                   })});
+  Command(schemora::kWireListCommand);
+  EXPECT_EQ(Steps().step, 2) << "the editor opened on both rows";
+  EXPECT_EQ(StoredNames(), (std::vector<std::string>{"First", "Second"}));
+  EXPECT_TRUE(standin::ui::Failures().empty());
 }
 
 }  // namespace

@@ -7,21 +7,22 @@
 
 #include <htmlhelp.h>
 #include <hubrix/messages.h>
+#include <hubrix/tooltips.h>
 
 #include "buswires/bus_wire_connect.h"
+#include "buswires/bus_wire_dialog_kit.h"
+#include "buswires/bus_wire_list_dialog.h"
 #include "buswires/bus_wire_selection.h"
 #include "common/base/module_state.h"
 #include "common/project/plan_data_segments.h"
 #include "frame/circuit_state.h"
-#include "frame/command_table.h"
 #include "frame/module_frame.h"
 
 namespace schemora {
 namespace {
 
-constexpr int kGroupList = 1651, kBusWireList = 10034, kListButton = 1616, kGroupSample = 32113;
+constexpr int kGroupList = kBusGroupListControl, kBusWireList = kBusWireListControl, kListButton = 1616, kGroupSample = 32113;
 constexpr int kHelpTopic = 178;
-constexpr int kDefaultWidthsCommand = 1006;
 constexpr int kOrderMessage = 444, kOrderHint = 442;
 
 struct SelectionDialog {
@@ -30,29 +31,19 @@ struct SelectionDialog {
   HWND groupList = nullptr, wireList = nullptr;
   common::fieldgroups::FieldGroupBitmaps bitmaps;
   HBITMAP select = nullptr;
-  SIZE selectSize{48, 16};
+  ToolTipSet tips{};
 };
 SelectionDialog& D() {
   static SelectionDialog d;
   return d;
 }
-
-ListControlDesc MakeDesc(const char* section, int columns, int firstTitle, int control, const int* widths) {
-  ListControlDesc desc;
-  memset(&desc, 0, sizeof desc);
-  strncpy(desc.section, section, sizeof desc.section - 1);
-  desc.column_count = columns;
-  desc.first_title_id = firstTitle;
-  desc.control_id = control;
-  desc.current_item = -1;
-  for (int i = 0; i < columns; ++i) desc.saved_widths[i] = desc.current_widths[i] = widths[i];
-  return desc;
+BusWireDialogParts Parts() {
+  auto& d = D();
+  return BothBusWireLists(&d.groupList, &d.groups, &d.wireList, &d.wires, &d.bitmaps, &d.select, &d.tips, kHelpTopic);
 }
 
-const int kGroupWidths[5] = {45, 206, 28, 28, 249};
-const int kWireWidths[2] = {120, 234};
-
 void RefillWires(HWND) {
+  RebuildBusWireOrder();
   FillBusWireListView(D().wireList, &D().wires, BusWireSelection().currentBusWire);
 }
 
@@ -81,25 +72,18 @@ void SelectWire(HWND dialog, LPARAM data) {
 
 void Init(HWND dialog) {
   SelectionDialog& d = D();
-  d.groups = MakeDesc("BusGroupSelect", 5, 22711, kGroupList, kGroupWidths);
-  d.wires = MakeDesc("BusWireSelect", 2, 20441, kBusWireList, kWireWidths);
-  LoadFieldGroupBitmaps(&d.bitmaps);
-  d.select = LoadBitmapA(Resources(), "Select");
+  d.groups = BusGroupListDesc("BusGroupSelect");
+  d.wires = BusWireListDesc("BusWireSelect");
+  LoadBusWireDialogBitmaps(Parts());
   d.groupList = InitListControlColumns(dialog, Resources(), &d.groups, kUserListIni);
   d.wireList = InitListControlColumns(dialog, Resources(), &d.wires, kUserListIni);
   FillBusWireGroupCombo(dialog);
   FillBusWireGroupList(d.groupList, &d.groups, BusWireSelection().currentGroup);
   RefillWires(dialog);
   ShowCurrentBusWire(dialog, 0);
-}
-
-void Close() {
-  SelectionDialog& d = D();
-  CloseListControl(&d.groupList, &d.groups, kUserListIni);
-  CloseListControl(&d.wireList, &d.wires, kUserListIni);
-  DeleteFieldGroupBitmaps(&d.bitmaps);
-  if (d.select) DeleteObject(d.select);
-  d.select = nullptr;
+  memset(&d.tips, 0, sizeof d.tips);
+  SetModulRc(Resources());
+  if (GetDlgItem(dialog, kListButton)) SetToolTipWindow(&d.tips, dialog, kListButton, 4609, 0);
 }
 
 }  // namespace
@@ -111,6 +95,14 @@ void WarnBusWireOrderInconsistent(HWND owner) {
   LoadStringA(Resources(), kOrderHint, second, sizeof second);
   const std::string text = std::string(first) + "\n" + second;
   StrovanBoxQuestion(owner, Resources(), -1, text.c_str(), 16, 0);
+}
+
+void RefreshBusWireSelectionDialog(HWND dialog) {
+  ShowCurrentBusWire(dialog, 0);
+  RefillWires(dialog);
+  FillBusWireGroupList(D().groupList, &D().groups, BusWireSelection().currentGroup);
+  FillBusWireGroupCombo(dialog);
+  InvalidateRect(GetDlgItem(dialog, kGroupSample), nullptr, FALSE);
 }
 
 int ShowKorvezetekValasztBox(HWND owner) {
@@ -151,49 +143,27 @@ INT_PTR CALLBACK KorvezetekValasztDlg(HWND dialog, UINT message, WPARAM wParam, 
         ListControlNotifySimple(dialog, kBusWireList, n, &d.wires, SelectWire, 1);
       return TRUE;
     }
-    case WM_MEASUREITEM: {
-      MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-      if (m) m->itemHeight = static_cast<UINT>((d.bitmaps.sizes[0].cy > 0 ? d.bitmaps.sizes[0].cy : 16) + 2);
-      return TRUE;
-    }
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (!item) return FALSE;
-      if (static_cast<int>(item->CtlID) == kGroupList)
-        DrawBusWireGroupItem(item, d.groupList, &d.groups, &d.bitmaps, d.selectSize, d.select);
-      else if (static_cast<int>(item->CtlID) == kGroupSample)
+      if (item && static_cast<int>(item->CtlID) == kGroupSample) {
         FillBusWireGroupCombo(dialog);
-      return TRUE;
-    }
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case IDOK:
-          EndDialog(dialog, 1);
-          return TRUE;
-        case IDCANCEL:
-          EndDialog(dialog, 0);
-          return TRUE;
-        case kListButton:
-          // The bus-wire list dialog comes with the bus-wire lists.
-          ReportNotBuilt(kListButton, "bus-wire list \"KorvezetekListaBox\"");
-          return TRUE;
-        default:
-          return FALSE;
-      }
-    case WM_SYSCOMMAND:
-      if (LOWORD(wParam) == kDefaultWidthsCommand) {
-        SetListControlColumnWidths(d.groupList, d.groups, kGroupWidths);
-        SetListControlColumnWidths(d.wireList, d.wires, kWireWidths);
         return TRUE;
       }
-      return FALSE;
-    case WM_HELP:
-      HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, kHelpTopic);
-      return TRUE;
-    case WM_DESTROY:
-      Close();
-      return FALSE;
+      break;
+    }
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK) {
+        EndDialog(dialog, 1);
+        return TRUE;
+      }
+      if (LOWORD(wParam) == kListButton) {
+        ShowKorvezetekListaBox(dialog);
+        return TRUE;
+      }
+      break;
     default:
-      return FALSE;
+      break;
   }
+  INT_PTR result = FALSE;
+  return HandleBusWireDialogMessage(dialog, message, wParam, lParam, Parts(), &result) ? result : FALSE;
 }

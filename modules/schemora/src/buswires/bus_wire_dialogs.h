@@ -15,5 +15,7 @@ namespace schemora {
 int ShowKorvezetekValasztBox(HWND owner);
 // Message 444 and 442 in a stop box when the plan's bus-wire order is inconsistent.
 void WarnBusWireOrderInconsistent(HWND owner);
+// The selection dialog's lists and group display shown anew (after the list dialog's OK).
+void RefreshBusWireSelectionDialog(HWND selectionDialog);
 
 }  // namespace schemora

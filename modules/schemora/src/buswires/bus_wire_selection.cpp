@@ -154,7 +154,8 @@ void FillBusWireListView(HWND list, ListControlDesc* desc, int keySlot) {
   ListView_DeleteAllItems(list);
   desc->item_count = 0;
   desc->current_item = -1;
-  const int count = RebuildBusWireOrder();
+  // The order index as it stands: a sort dialog moves bus wires in it before the table follows.
+  const int count = common::PlanData().orderedWires;
   const BusWireTable& t = Table();
   for (int k = 0; k < count; ++k) {
     const int slot = BusWireAtPosition(k);

@@ -62,6 +62,11 @@ CommandResult BusWireConnect(const Command&) {
   StartBusWireConnectCommand();
   return Consumed();
 }
+// Command 10034: the modal bus-wire list dialog.
+CommandResult BusWireList(const Command&) {
+  BusWireListCommand();
+  return Consumed();
+}
 CommandResult PageConnectPick(const Command&) {
   StartPickPageConnectElement();
   return Consumed();
@@ -165,7 +170,7 @@ const CommandEntry kTable[] = {
     {13022, 13022, P::A, 0, 0, WireConnect, "connect wires"},
     {10031, 10031, P::A, 0, 0, BusWireConnect, "connect a bus wire \"KorvezetekValasztBox\""},
     {13023, 13023, P::A, 0, 0, BusWireConnect, "connect a bus wire \"KorvezetekValasztBox\""},
-    {10034, 10034, P::B, 0, 0, NB, "bus-wire list \"KorvezetekListaBox\""},
+    {10034, 10034, P::B, 0, 0, BusWireList, "bus-wire list \"KorvezetekListaBox\""},
     {10104, 10104, P::A, 0, 0, NB, "bus-wire command"},
     {10108, 10108, P::A, 0, 0, NB, "bus-wire command"},
     {10105, 10105, P::A, 0, 0, CableMarkPlace, "cable mark on a wire"},

@@ -39,6 +39,8 @@ void StartBusWireConnectCommand();
 void SetBusWireDirectionMode(int which, int value);
 void LoadOrSaveBusWireDirections(int load);
 void InitBusWireGroupSelection();
+// buswires/: command 10034, the bus-wire list dialog.
+void BusWireListCommand();
 // pageconnect/: command 10111, a page connection element picked and its dialog opened.
 void StartPickPageConnectElement();
 // cables/: the cable mark modify command (10110) and the cable edit dialog (22027).

@@ -1,7 +1,13 @@
 // The module's control calls for the tests and the stand-in host (schemora/testing.h).
 #include "schemora/testing.h"
 
+#include <stdio.h>
+#include <string.h>
+
+#include <hubrix/messages.h>
+
 #include "circuit_state.h"
+#include "common/project/plan_data_segments.h"
 #include "libs/sheet/logical_page.h"
 #include "records/plan_state_record.h"
 
@@ -34,4 +40,22 @@ int SchemoraModuleReady(void) { return schemora::Circuit().moduleReady; }
 int SchemoraCurrentPage(void) {
   const PlanStateRecord* plan = schemora::PlanState();
   return plan && plan->plan_kind == 2 ? plan->current_page : 0;
+}
+
+int SchemoraLogBusWires(void) {
+  const BusWireTable& t = common::PlanData().busWires;
+  char line[80];
+  for (int g = 0; g < kBusWireGroups; ++g)
+    if (t.group_order[g] != 0) {
+      snprintf(line, sizeof line, "Bus-wire group %i: %.32s", g + 1, t.group_names[g]);
+      SystemLogMap(line, "");
+    }
+  int used = 0;
+  for (int slot = 0; slot < kBusWires; ++slot)
+    if (t.wire_order[slot] != 0) {
+      snprintf(line, sizeof line, "Bus wire %i: %.10s", slot, t.wire_names[slot]);
+      SystemLogMap(line, "");
+      ++used;
+    }
+  return used;
 }

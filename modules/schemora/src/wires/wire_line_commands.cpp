@@ -51,8 +51,7 @@ constexpr int kWindowFirstPrompt = 369, kWindowSecondPrompt = 400;
 constexpr int kCommandMessage = 114;
 constexpr int kOnSymbolMessage = 381, kNoWireMessage = 22119;
 constexpr int kConnectCell = 1, kWireCell = 2, kSymbolCell = 3, kEmptyCell = 4;
-constexpr int32_t kStateRunning = 0x80, kStatePoints = 0x100, kStateHasPoint = 0x1000000;
-constexpr int32_t kStatePointsHigh = static_cast<int32_t>(0x80000000u), kStateTwoPoints = 0x800000;
+constexpr int32_t kStateRunning = 0x80;
 constexpr int kPickInputMode = 11;
 constexpr double kCellPointReach = 0.5, kSamePoint = 0.05;
 constexpr int kOkCancel = 1, kStopIcon = 16;
@@ -72,14 +71,6 @@ DrawPoint LastPoint() {
   return l.count > 0 ? DrawPoint{l.x[l.count - 1], l.y[l.count - 1]} : DrawPoint{0, 0};
 }
 
-void Append(const DrawPoint& p) {
-  WirePolyline& l = Line();
-  if (l.count >= kWirePolylineRoom) return;
-  l.x[l.count] = p.x;
-  l.y[l.count] = p.y;
-  ++l.count;
-}
-
 void CellOf(const DrawPoint& p, int* c, int* r) { PointToPageGridCell(p.x, p.y, c, r); }
 
 bool SystemMessagesOn() {
@@ -95,11 +86,6 @@ void TakeTypeLineStyle() {
 
 void Refresh() { RajzFrissitVirtKeprol(); }
 
-void EndCommand() {
-  Refresh();
-  EnabledToolBarAll();
-}
-
 
 // The drawn points become the line the writer cuts at the connection points, with the current
 // type on the wire layer; an end finished in the open gets its page connection element.
@@ -114,19 +100,11 @@ void CommitDrawnLine(bool restart) {
 }
 
 void ContinueDrawInput() {
-  WireConnectionState& w = WireConnection();
   ProcessClear();
   ProcessItem(Point, DeltaLineRubber, kNextPointPrompt, Resources(), 0);
   ProcessItem(WireLineDrawStep, nullptr, 0, nullptr, 0);
   PressedToolBar(kWireLineDrawCommand);
-  if (ApplDllVezMu* host = Host()) {
-    int32_t bits = kStateRunning;
-    if (w.line.count > 0) bits |= kStatePointsHigh | kStateHasPoint | kStatePoints;
-    if (w.line.count > 1) bits |= kStateTwoPoints;
-    host->menu_state_bits |= bits;
-    host->running_command_id = kWireLineDrawCommand;
-    host->rubber_redraw_callback = RedrawPendingWireLine;
-  }
+  MarkWireInputRunning(kWireLineDrawCommand, RedrawPendingWireLine);
   CommandProcessing();
 }
 
@@ -145,7 +123,7 @@ void AddCorner(const DrawPoint& p) {
     CommitDrawnLine(true);
     return;
   }
-  Append(p);
+  AppendWirePoint(p);
   RedrawPendingWireLine();
   ContinueDrawInput();
 }
@@ -184,7 +162,7 @@ void FurtherDrawPoint(const DrawPoint& p) {
   }
   switch (GetCellConnectKind(w.endColumn, w.endRow, 1)) {
     case kConnectCell:
-      Append(p);
+      AppendWirePoint(p);
       CommitDrawnLine(true);
       return;
     case kSymbolCell:
@@ -196,10 +174,10 @@ void FurtherDrawPoint(const DrawPoint& p) {
       AddCorner(p);
       return;
     default:
-      Append(p);
+      AppendWirePoint(p);
       RedrawPendingWireLine();
       if (!ChooseTerminalKindForWire(&w.end.type, &w.end.strip, &w.end.options, w.endColumn, w.endRow)) {
-        EndCommand();
+        EndWireCommand();
         return;
       }
       CommitDrawnLine(true);
@@ -515,7 +493,7 @@ void WireLineDrawStep() {
         CommitDrawnLine(code == 105);
         return;
       }
-      EndCommand();
+      EndWireCommand();
       return;
     case PointAnswer::StepBack:
       if (w.line.count <= 1) {
@@ -535,7 +513,7 @@ void WireLineDrawStep() {
       return;
     case PointAnswer::Other:
     default:
-      EndCommand();
+      EndWireCommand();
       return;
   }
 }

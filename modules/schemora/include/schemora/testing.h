@@ -38,5 +38,9 @@ WIN32_API int SchemoraCountTexts(int layer, int graphicType);
 // The field's used bus wires and bus-wire groups, one system log line each ("Bus wire <slot>:
 // <name>", "Bus-wire group <slot>: <name>"); the number of used bus wires.
 WIN32_API int SchemoraLogBusWires(void);
+// The line records of the current sheet on the layer (0: the wire layer) with the graphic type.
+WIN32_API int SchemoraCountLines(int layer, int graphicType);
+// The wire types of the plan wire table in memory (as the module loaded it from the field store).
+WIN32_API int SchemoraWireTypeCount(void);
 
 WIN32_END_DECLS

@@ -45,6 +45,18 @@ CommandResult WireDelete(const Command&) {
   return Consumed();
 }
 
+// Commands 10550 (the wire list dialog) and 10551 to 10553 (the drawn wire commands).
+CommandResult WireList(const Command&) {
+  WireListCommand();
+  return Consumed();
+}
+CommandResult WireLineCommand(const Command& c) {
+  if (c.id == 10551) StartWireLineDraw();
+  else if (c.id == 10552) StartWireConvert(1);
+  else StartWireLineWindowChange();
+  return Consumed();
+}
+
 // Commands 10031/13023 (the bus-wire connection) and 10111 (a page connection element's dialog).
 CommandResult BusWireConnect(const Command&) {
   StartBusWireConnectCommand();
@@ -202,9 +214,9 @@ const CommandEntry kTable[] = {
     {10110, 10110, P::A, 0, 0, CableModify, "cable mark modify \"KabelModositBox\""},
     {10113, 10113, P::A, 0, 0, NB, "cable command"},
     {13033, 13033, P::A, 0, 0, NB, "cable command"},
-    {10550, 10550, P::B, 0, 0, NB, "wire list \"AramWireListBox\""},
-    {10551, 10551, P::A, 0, 0, NB, "wire settings \"SetAramWireBox\""},
-    {10552, 10553, P::A, 0, 0, NB, "wire command"},
+    {10550, 10550, P::B, 0, 0, WireList, "wire list \"AramWireListBox\""},
+    {10551, 10551, P::A, 0, 0, WireLineCommand, "wire settings \"SetAramWireBox\""},
+    {10552, 10553, P::A, 0, 0, WireLineCommand, "wire command"},
     {13040, 13040, P::C, 0, 0, NB, "cable search \"KabelKeresesBox\""},
     {26002, 26002, P::C, 0, 0, NB, "cable search \"KabelKeresesBox\""},
     {26003, 26009, P::B, 0, 0, NB, "cable data search"},

@@ -25,6 +25,12 @@ void StartWireConnection();
 void StartCableMarkPlace();
 void StartCableMarkDelete();
 void StartWireDelete();
+// wires/: the wire list dialog (10550) and the drawn wire commands (10551 draw, 10552 convert or
+// retype at a pick, 10553 retype in a window).
+void WireListCommand();
+void StartWireLineDraw();
+void StartWireConvert(int firstFlag);
+void StartWireLineWindowChange();
 
 // buswires/: the bus-wire connection (13023, 10031), its direction modes (31720-31723: which 1
 // "Vertical", 0 "Horizontal") and their settings (1 load at the init, 0 store at the exit), and the

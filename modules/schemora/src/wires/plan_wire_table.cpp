@@ -7,6 +7,7 @@
 
 #include <drawcore.h>
 #include <hubrix/messages.h>
+#include <tabulon.h>
 
 #include "common/base/module_state.h"
 #include "common/project/project_store.h"
@@ -16,13 +17,16 @@
 #include "host/record_database.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
+#include "wires/page_wire_check.h"
 
 namespace schemora {
 namespace {
 
 constexpr char kTableTag[5] = "V100";
 
-int TableCount() {
+}  // namespace
+
+int WireTableCount() {
   PlanWireTableHead* head = PlanWireTable();
   if (!head) return 0;
   int16_t count = 0;
@@ -30,12 +34,14 @@ int TableCount() {
   return count;
 }
 
-void SetTableCount(int count) {
+void SetWireTableCount(int count) {
   PlanWireTableHead* head = PlanWireTable();
   if (!head) return;
   const int16_t value = static_cast<int16_t>(count);
   memcpy(&head->count, &value, sizeof value);
 }
+
+namespace {
 
 void ReportSaveFailure(const char* step, int result) {
   char code[48];
@@ -92,7 +98,7 @@ void ResetPlanWireTable() {
   if (!head) return;
   InitWireTypeRecord(0);
   WireTypeAt(0)->base_flag = 1;
-  SetTableCount(1);
+  SetWireTableCount(1);
   WireTypes().current = 0;
   memcpy(head->tag, kTableTag, sizeof kTableTag);
 }
@@ -106,12 +112,12 @@ void LoadPlanWireTable() {
   const int read = ReadStoreSegment(common::Stores().fieldUnit, kPlanWireTableLevel, kPlanWireTableElement,
                                     kPlanWireTableSegment, buffer, kPlanWireTableBytes);
   if (read < 1) ResetPlanWireTable();
-  int count = TableCount();
+  int count = WireTableCount();
   if (memcmp(PlanWireTable()->tag, kTableTag, sizeof kTableTag) != 0 && count > kOldTableMaxWireTypes)
     count = kOldTableMaxWireTypes;
   if (count > kMaxWireTypes) count = kMaxWireTypes;
   if (count < 0) count = 0;
-  SetTableCount(count);
+  SetWireTableCount(count);
   WireTypes().changed = 0;
 }
 
@@ -125,16 +131,18 @@ int SavePlanWireTable() {
   PlanWireTypes& t = WireTypes();
   PlanWireTableHead* head = PlanWireTable();
   if (!t.changed || !head) return 0;
-  int count = TableCount();
+  int count = WireTableCount();
   if (count < 0) {
     count = 0;
-    SetTableCount(0);
+    SetWireTableCount(0);
   }
   const int length = count > 0 ? count * kWireTypeRecordBytes + static_cast<int>(sizeof(PlanWireTableHead)) : 0;
   const int unit = common::Stores().fieldUnit;
   int segments = 0;
   int sizes[512] = {0};
   int result = GetStoreSegments(unit, kPlanWireTableLevel, kPlanWireTableElement, &segments, sizes, 512);
+  // A field whose plan data element was never written has no segments yet: it gets them below.
+  if (result == -TABULON_ERROR_NO_ELEMENT) result = segments = 0;
   if (result < 0) {
     ReportSaveFailure("DataBaseGetSegmens", result);
     return -1;
@@ -161,7 +169,7 @@ int SavePlanWireTable() {
 int IndexPlanWireTypes() {
   PlanWireTypes& t = WireTypes();
   for (int n = 1; n <= kMaxWireTypes; ++n) t.index[n] = -1;
-  const int count = TableCount();
+  const int count = WireTableCount();
   for (int p = 0; p < count && p < kMaxWireTypes; ++p) {
     const WireTypeRecord* r = WireTypeAt(p);
     const int n = r ? r->number : 0;
@@ -191,7 +199,7 @@ void FreeWireTypeUsage() {
 void CollectWireTypeUsage() {
   PlanWireTypes& t = WireTypes();
   if (!t.usage) return;
-  const int count = TableCount();
+  const int count = WireTableCount();
   for (int p = 1; p < count && p < kMaxWireTypes; ++p) {
     const WireTypeRecord* r = WireTypeAt(p);
     if (!r || r->number == 0) continue;
@@ -215,18 +223,18 @@ void MarkPageWireTypeUsage() {
   }
 }
 
-// The page wire check over all pages, which a check may start, comes with the wire check; until
-// then the state is answered as it stands and the check stays pending.
+// With the check asked for, a type known only as defined while the pages have not all been
+// examined yet first has the page wire check run over every page.
 int GetWireTypeUsage(int position, int check) {
-  (void)check;
   PlanWireTypes& t = WireTypes();
   if (!t.usage || position < 0 || position >= kMaxWireTypes) return 0;
+  if (check && t.pendingCheck && t.usage[position].state == 1) RunPageWireCheck();
   return t.usage[position].state;
 }
 
 int TakeBaseWireLineStyle() {
   const ProjectSettingsRecord* s = Settings();
-  const int count = TableCount();
+  const int count = WireTableCount();
   if (!s) return count;
   for (int p = 0; p < count && p < kMaxWireTypes; ++p) {
     WireTypeRecord* r = WireTypeAt(p);
@@ -238,7 +246,7 @@ int TakeBaseWireLineStyle() {
 void StoreBaseWireLineStyle() {
   ProjectSettingsRecord* s = Settings();
   if (!s) return;
-  const int count = TableCount();
+  const int count = WireTableCount();
   for (int p = 0; p < count && p < kMaxWireTypes; ++p) {
     const WireTypeRecord* r = WireTypeAt(p);
     if (!r || r->base_flag != 1) continue;

@@ -66,11 +66,15 @@ struct PlanWireTypes {
   int current = 0;                  // CurrentWireType: a record position
   int changed = 0;                  // WireTableChanged
   int pendingCheck = 0;             // the page wire check is still to run
+  int rewriteRequest = 0;           // the page wire check rewrites the changed lines of every page
   WireTypeUsageEntry* usage = nullptr;  // WireTypeUsage, while a wire dialog is open
 };
 PlanWireTypes& WireTypes();
 
 // The table's buffer (null while the module holds none), its head and the record at a position.
+// The count of record slots in use (0 without a buffer) and its change.
+int WireTableCount();
+void SetWireTableCount(int count);
 uint8_t* PlanWireTableBuffer();
 PlanWireTableHead* PlanWireTable();
 WireTypeRecord* WireTypeAt(int position);

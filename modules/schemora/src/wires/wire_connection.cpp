@@ -48,14 +48,6 @@ DrawPoint LastPoint() {
   return l.count > 0 ? DrawPoint{l.x[l.count - 1], l.y[l.count - 1]} : WireConnection().current;
 }
 
-void Append(const DrawPoint& p) {
-  WirePolyline& l = Line();
-  if (l.count >= kWirePolylineRoom) return;
-  l.x[l.count] = p.x;
-  l.y[l.count] = p.y;
-  ++l.count;
-}
-
 void CellOf(const DrawPoint& p, int* c, int* r) { PointToPageGridCell(p.x, p.y, c, r); }
 
 // The segment from a to b through the segment engine (the shared point list holds the pair).
@@ -82,32 +74,14 @@ LineStyleData WireStyle() {
 
 void Refresh() { RajzFrissitVirtKeprol(); }
 
-void EndCommand() {
-  Refresh();
-  EnabledToolBarAll();
-}
 
-void DrawEndMarker(const WireEndKind& k, int c, int r) {
-  if (k.type < 0) return;
-  SetDrawMask(kMaskPreview);
-  DrawConnectPointMarkAtCell(3, c, r, k.type, k.strip, static_cast<int>(k.options), 0);
-  SetDrawMask(kMaskDraw);
-}
 
 // The chain for the next point, with the rubber band and the pending wire's redraw.
 void ContinueWireInput() {
-  WireConnectionState& w = WireConnection();
   ProcessClear();
   StartGridPointInput(VezetekRubber, kNextPointPrompt, Resources(), 0, 0);
   ProcessItem(VezetekKapcsolat, nullptr, 0, nullptr, 0);
-  if (ApplDllVezMu* host = Host()) {
-    int32_t bits = kStateRunning;
-    if (w.line.count > 0) bits |= kStatePointsHigh | kStateHasPoint | kStatePoints;
-    if (w.line.count > 1) bits |= kStateTwoPoints;
-    host->menu_state_bits |= bits;
-    host->running_command_id = kWireCommand;
-    host->rubber_redraw_callback = RedrawWirePolyline;
-  }
+  MarkWireInputRunning(kWireCommand, RedrawWirePolyline);
   PressedToolBar(kWireCommand);
   CommandProcessing();
 }
@@ -123,20 +97,15 @@ void CommitAndRestart() {
 void FirstPoint() {
   WireConnectionState& w = WireConnection();
   PressedToolBar(kWireCommand);
-  CellOf(w.current, &w.startColumn, &w.startRow);
-  w.endColumn = w.startColumn, w.endRow = w.startRow;
-  const int kind = GetCellConnectKind(w.startColumn, w.startRow, 1);
-  if (kind == kSymbolCell || kind == kEmptyCell) {
-    ShowSystemMessageOrBeep(kind == kSymbolCell ? kOnSymbolMessage : kEmptyStartMessage);
-    StartWireConnection();
-    return;
-  }
-  if (kind != kConnectCell) {
-    if (!ChooseTerminalKindForWire(&w.start.type, &w.start.strip, &w.start.options, w.startColumn, w.startRow)) {
+  switch (TakeWireStartCell(w.current)) {
+    case WireStart::Restart:
+      StartWireConnection();
+      return;
+    case WireStart::End:
       EnabledToolBarAll();
       return;
-    }
-    DrawEndMarker(w.start, w.startColumn, w.startRow);
+    case WireStart::Go:
+      break;
   }
   Refresh();
   RedrawWirePolyline();
@@ -145,7 +114,7 @@ void FirstPoint() {
   // The wire starts at the cell's point.
   double x = 0, y = 0;
   PageGridCellToPoint(w.startColumn, w.startRow, &x, &y);
-  Append(DrawPoint{x, y});
+  AppendWirePoint(DrawPoint{x, y});
   ContinueWireInput();
 }
 
@@ -183,7 +152,7 @@ void FurtherPoint() {
   const LineStyleData style = WireStyle();
   switch (GetCellConnectKind(w.endColumn, w.endRow, 1)) {
     case kConnectCell:
-      Append(point);
+      AppendWirePoint(point);
       CommitAndRestart();
       return;
     case kSymbolCell:
@@ -196,7 +165,7 @@ void FurtherPoint() {
       RedrawWirePolyline();
       w.current = point;
       DrawLastWireSegment(&style, 1);
-      Append(point);
+      AppendWirePoint(point);
       ContinueWireInput();
       return;
     default:
@@ -205,17 +174,66 @@ void FurtherPoint() {
       w.current = point;
       DrawLastWireSegment(&style, 1);
       if (!ChooseTerminalKindForWire(&w.end.type, &w.end.strip, &w.end.options, w.endColumn, w.endRow)) {
-        EndCommand();
+        EndWireCommand();
         return;
       }
-      DrawEndMarker(w.end, w.endColumn, w.endRow);
-      Append(point);
+      DrawWireEndMarker(w.end, w.endColumn, w.endRow);
+      AppendWirePoint(point);
       CommitAndRestart();
       return;
   }
 }
 
 }  // namespace
+
+void DrawWireEndMarker(const WireEndKind& k, int c, int r) {
+  if (k.type < 0) return;
+  SetDrawMask(kMaskPreview);
+  DrawConnectPointMarkAtCell(3, c, r, k.type, k.strip, static_cast<int>(k.options), 0);
+  SetDrawMask(kMaskDraw);
+}
+
+WireStart TakeWireStartCell(const DrawPoint& point) {
+  WireConnectionState& w = WireConnection();
+  CellOf(point, &w.startColumn, &w.startRow);
+  w.endColumn = w.startColumn, w.endRow = w.startRow;
+  const int kind = GetCellConnectKind(w.startColumn, w.startRow, 1);
+  if (kind == kSymbolCell || kind == kEmptyCell) {
+    ShowSystemMessageOrBeep(kind == kSymbolCell ? kOnSymbolMessage : kEmptyStartMessage);
+    return WireStart::Restart;
+  }
+  if (kind != kConnectCell) {
+    if (!ChooseTerminalKindForWire(&w.start.type, &w.start.strip, &w.start.options, w.startColumn, w.startRow))
+      return WireStart::End;
+    DrawWireEndMarker(w.start, w.startColumn, w.startRow);
+  }
+  return WireStart::Go;
+}
+
+void AppendWirePoint(const DrawPoint& p) {
+  WirePolyline& l = WireConnection().line;
+  if (l.count >= kWirePolylineRoom) return;
+  l.x[l.count] = p.x;
+  l.y[l.count] = p.y;
+  ++l.count;
+}
+
+void MarkWireInputRunning(int commandId, HostHookCallback redraw) {
+  ApplDllVezMu* host = Host();
+  if (!host) return;
+  const int count = WireConnection().line.count;
+  int32_t bits = kStateRunning;
+  if (count > 0) bits |= kStatePointsHigh | kStateHasPoint | kStatePoints;
+  if (count > 1) bits |= kStateTwoPoints;
+  host->menu_state_bits |= bits;
+  host->running_command_id = commandId;
+  host->rubber_redraw_callback = redraw;
+}
+
+void EndWireCommand() {
+  RajzFrissitVirtKeprol();
+  EnabledToolBarAll();
+}
 
 WireConnectionState& WireConnection() {
   static WireConnectionState state;
@@ -375,11 +393,11 @@ void VezetekKapcsolat(void) {
         else EnabledToolBarAll();
         return;
       }
-      EndCommand();
+      EndWireCommand();
       return;
     case PointAnswer::StepBack:
       if (w.line.count == 0) {
-        EndCommand();
+        EndWireCommand();
       } else if (w.line.count == 1) {
         Refresh();
         StartWireConnection();
@@ -398,7 +416,7 @@ void VezetekKapcsolat(void) {
       StartWireConnection();
       return;
     case PointAnswer::Other:
-      EndCommand();
+      EndWireCommand();
       return;
   }
 }

@@ -12,6 +12,7 @@
 
 #include <drawcore.h>
 
+#include "records/appl_dll_vez_mu.h"
 #include "records/style_records.h"
 
 WIN32_BEGIN_DECLS
@@ -47,6 +48,7 @@ struct WireConnectionState {
   WireEndKind start, end;
   int finished = 0;
   int cableMode = -1;   // "LogicalWireCable"/"CableMode", read once per module run
+  int cableSignWithinPlace = -1;  // "LogicalWireCable"/"CableSignWithinPlace", the same
   // The rubber segment on the screen, drawn again (masked) to take it off.
   bool rubberShown = false;
   DrawPoint rubberFrom{}, rubberTo{};
@@ -56,8 +58,22 @@ WireConnectionState& WireConnection();
 
 // Start and restart of the command.
 void StartWireConnection();
+// The first point's cell of a wire (logical or drawn) becomes the start and end cell: a symbol or
+// an empty cell is refused with its message (Restart), a wire cell asks for the connection point
+// kind of the start and marks it (End when none was chosen), a connection point goes on (Go).
+enum class WireStart { Go, Restart, End };
+// The marker of a chosen end connection point at the cell (nothing for the kind none).
+void DrawWireEndMarker(const WireEndKind& kind, int column, int row);
+WireStart TakeWireStartCell(const DrawPoint& point);
 // The host's rubber redraw slot while points exist: the pending wire.
 void RedrawWirePolyline();
+// A point appended to the command's polyline (none past its room).
+void AppendWirePoint(const DrawPoint& p);
+// The host's state of a wire command waiting for its next point: the running bit, the point bits
+// as the polyline has points, the command and the redraw of its pending line.
+void MarkWireInputRunning(int commandId, HostHookCallback redraw);
+// The end of a wire command: the sheet refreshed, the toolbar enabled.
+void EndWireCommand();
 // The new point after (x0, y0): one diagonal cell, or straight along the longer offset.
 void SnapWirePoint(double x0, double y0, double* x, double* y);
 // 1 after message 288 when a wire may not end in the open at the cell (a bus wire, a connection

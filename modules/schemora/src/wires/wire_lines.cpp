@@ -132,6 +132,11 @@ void SetLinePoints(const std::vector<DrawPoint>& points) {
 
 }  // namespace
 
+void ForEachWireLineOnce(const std::function<bool(char* record)>& visit) { WalkWireLinesOnce(visit); }
+void DeleteWireLineRecord(char* record) { DeleteLineRecord(record); }
+int CurrentWireLineLayer() { return CurrentIdentity().layer; }
+int CurrentWireLineType() { return CurrentIdentity().type; }
+
 int IsAwayFromCellPoint(double x, double y) {
   int c = 0, r = 0;
   sheet::PointToCell(x, y, &c, &r);
@@ -323,6 +328,7 @@ void WriteNewWireLine(int startColumn, int startRow, int endColumn, int endRow) 
 }
 
 void CopyLineRecordToPolyline() { SetLinePoints(ElementPoints()); }
+void SetWireLinePoints(const std::vector<DrawPoint>& points) { SetLinePoints(points); }
 
 int CountWireLineEndsAtCell(int column, int row) {
   if (!sheet::OnGrid(column, row)) return 0;

@@ -11,6 +11,9 @@
 // "WireLayer" of User.ini and of the project's "UserSettings.ini" (the project file wins).
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include <drawcore/types.h>
 
 #include "records/style_records.h"
@@ -65,6 +68,8 @@ void RewriteWireLine(int layer, int typePosition, int drawFlag);
 void WriteNewWireLine(int startColumn, int startRow, int endColumn, int endRow);
 // The host's current line record into the line (at most 64 points).
 void CopyLineRecordToPolyline();
+// The points into the line (at most 64).
+void SetWireLinePoints(const std::vector<DrawPoint>& points);
 
 int CountWireLineEndsAtCell(int column, int row);
 void DeleteWireLinesBetweenCells(int column1, int row1, int column2, int row2);
@@ -85,6 +90,16 @@ void MoveWireLineEndsInArea(int firstColumn, int lastColumn, int topRow, int bot
 void DrawPotencialSignsAlongLine(int drawMode, int deleteFlag);
 // 0 when every point of the current line record lies inside the window (bounds included), else 1.
 int IsLineOutsideWindow(double x1, double y1, double x2, double y2);
+
+// One walk over the page's wire line records that existed when it began: the visitor gets each
+// record, current and read into the element buffer, and answers true to stop; it may delete the
+// record (DeleteWireLineRecord, after CommandTypeChange once per walk) and write new ones.
+void ForEachWireLineOnce(const std::function<bool(char* record)>& visit);
+// Erases and deletes the current wire line record.
+void DeleteWireLineRecord(char* record);
+// The current record's layer and wire type position.
+int CurrentWireLineLayer();
+int CurrentWireLineType();
 
 // The wire layer setting.
 void ReadWireLayerSetting();

@@ -22,6 +22,7 @@
 #include "records/appl_dll_vez_mu.h"
 #include "wires/cable_marks.h"
 #include "wires/wire_cells.h"
+#include "wires/wire_connection.h"
 #include "wires/wire_engine.h"
 
 namespace schemora {
@@ -57,7 +58,7 @@ int StripJackCode(int entry) {
 }  // namespace
 
 int CableSignWithinPlace() {
-  static int value = -1;
+  int& value = WireConnection().cableSignWithinPlace;
   if (value < 0) {
     int32_t stored = 1, fallback = 1;
     ReadUserIniInt("LogicalWireCable", "CableSignWithinPlace", &stored, &fallback, 0, 1);

@@ -217,3 +217,17 @@ TEST_F(PlanWireTable, TheBaseLineStyleGoesBothWays) {
 }
 
 }  // namespace
+
+namespace {
+
+// A new field's store has no plan data element until something is written there: the table's
+// save creates it with its three segments.
+TEST_F(PlanWireTable, AFieldWithoutThePlanDataElementGetsItOnTheFirstSave) {
+  schemora::LoadPlanWireTable();
+  WireTypes().changed = 1;
+  EXPECT_EQ(schemora::SavePlanWireTable(), 1);
+  EXPECT_EQ(Stored().size(), 7u + 177u);
+  EXPECT_EQ(WireTypes().changed, 0);
+}
+
+}  // namespace

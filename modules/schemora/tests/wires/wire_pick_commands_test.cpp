@@ -153,14 +153,20 @@ TEST_F(WirePicks, ACodeFiveHundredTwoMarkIsReplacedOnlyAsTheUserSays) {
 int deletedPotentials = 0;
 void CountDelete(int, int) { ++deletedPotentials; }
 int HasSign(int, int) { return 1; }
+int SetSign(int, int, int, int) { return 0; }
 
 TEST_F(WirePicks, TheCableModePassClearsACodeFiveHundredTwoMarkWithoutAQuestion) {
   Element(25, 20, 251);
   Confirmations(kNo);
   settings.mode_word = 0x201;
+  // The potential model's services as doubles (the real ones read the project database, which a
+  // module run before this case may have left in another state), put back afterwards.
+  const schemora::PotentialServices kept = schemora::Potentials();
   schemora::Potentials().deleteCellPotencial = CountDelete;
   schemora::Potentials().hasSign = HasSign;
+  schemora::Potentials().setSign = SetSign;
   schemora::ExamineCableModeStep(25, 20, 2);
+  schemora::Potentials() = kept;
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(Leir(25, 20) & 0x1FEu, 504u);
   EXPECT_EQ(deletedPotentials, 1);

@@ -288,6 +288,9 @@ int EditFieldConnection(char* text1, char* text2) {
   ReadPageConnectName(column, row, p.source.name);
   if (answer == 1) {
     DrawPageConnectCell(column, row, 1);
+    // The old texts are found by the cell's text flag: they go before the cell is rewritten.
+    char old1[kConnectTextBytes] = {}, old2[kConnectTextBytes] = {};
+    DrawCellConnectTexts(column, row, old1, old2, 0, 1, 1, 0, 3);
     StoreFieldOnly(column, row, f.chosenField);
     ReplaceTexts(column, row, f.text1, f.text2, 1);
     SetText(f.remembered1, sizeof f.remembered1, f.text1);

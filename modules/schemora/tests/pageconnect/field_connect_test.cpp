@@ -8,6 +8,7 @@ namespace schemoratest {
 namespace {
 
 using standin::ui::ClickOn;
+using standin::ui::PickRow;
 using standin::ui::RunCode;
 using standin::ui::TypeText;
 
@@ -92,6 +93,56 @@ TEST_F(FieldConnectTest, AFieldThatCannotBeOpenedLeavesTheSourceFieldOpen) {
   EXPECT_EQ(settings.current_field, 1) << "back in the source field";
   EXPECT_EQ(plan.current_page, 3) << "on the source page";
   EXPECT_EQ(PageWire(), before) << "no record written";
+
+  // A field that opens but cannot be written is named with the project.
+  strcpy(common::Stores().fieldTable.field_ids[1], "ME002");
+  ReportFieldNotWriteable(mainWindow, 2);
+  const std::vector<hubrix_double::Call> boxes = hubrix_double::CallsOf("StrovanBoxQuestion");
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back().numbers[2], 139);
+  EXPECT_EQ(boxes.back().texts[0], "Proj - :ME002");
+}
+
+TEST_F(FieldConnectTest, APartnerFromTheOtherFieldsListLinksBothFieldsAndTheSourceFieldIsOpenAgain) {
+  MakeFieldStore(2, "FieldData for Brinvexo STROVAN V100L");
+  WriteFieldHeader(2, 2, "ME002", "Second field");
+  host->plan_writable = 1;
+  const std::string otherFile = FieldFolder(2) + "\\PageWire.Inf";
+  {
+    const std::string bytes = PageWireOf({Record(1, 30, 20, 9, "B")});
+    HANDLE f = CreateFileA(otherFile.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(f, INVALID_HANDLE_VALUE);
+    DWORD wrote = 0;
+    WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &wrote, nullptr);
+    CloseHandle(f);
+  }
+  Wire(20, 20) = 2;  // the element leads to field 2: the field list has it chosen
+  int listField = 0;
+  standin::ui::AnswerNextDialog("LapKapcsolatBox", 0, {ClickOn(10202)});
+  standin::ui::AnswerNextDialog("LapMezoElhagyBox", IDCANCEL, {ClickOn(22023)});
+  standin::ui::AnswerNextDialog("MezoLapKijelolBox", 0,
+                                {RunCode([&](HWND) { listField = settings.current_field; }), ClickOn(10602),
+                                 PickRow(1651, 0), ClickOn(IDOK)});
+  EXPECT_EQ(EditPageConnectElement(20, 20, 1, 1), 1);
+  EXPECT_EQ(listField, 2) << "the partner is chosen in field 2";
+  EXPECT_EQ(settings.current_field, 1) << "back in the source field";
+  EXPECT_EQ(plan.current_page, 3) << "on the source page";
+  const PageConnectRecord source = StoredRecord(0);
+  EXPECT_EQ(source.target_field, 2);
+  EXPECT_EQ(source.target_page, 1);
+  EXPECT_EQ(source.target_column, 30);
+  EXPECT_EQ(source.target_row, 20);
+  EXPECT_EQ(source.partner_number, 9);
+  const std::string other = ReadPageWireFile(FieldFolder(2));
+  ASSERT_GE(other.size(), 53u + 240u);
+  PageConnectRecord partner;
+  memcpy(&partner, other.data() + 53, sizeof partner);
+  EXPECT_EQ(partner.target_field, 1);
+  EXPECT_EQ(partner.target_page, 3);
+  EXPECT_EQ(partner.target_column, 20);
+  EXPECT_EQ(partner.target_row, 20);
+  EXPECT_EQ(partner.partner_number, 42);
+  EXPECT_EQ(Wire(20, 20), 2u | (1u << 7) | (30u << 16) | (20u << 24)) << "the source cell targets the partner";
 }
 
 }  // namespace

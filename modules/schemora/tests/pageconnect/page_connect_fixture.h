@@ -45,6 +45,7 @@ class PageConnectTest : public ConnectCommandFixture {
  protected:
   void SetUp() override {
     ConnectCommandFixture::SetUp();
+    ConnectTextsSuppressed() = 0;  // a module flag a case may leave set
     settings.current_field = 1;
     CreateDirectoryA(FieldFolder(1).c_str(), nullptr);
   }

@@ -379,7 +379,7 @@ int MakeBusWirePage() {
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeBusWirePage(void) { return MakeBusWirePage(); }
 
 // ---- Page connections II: page 1 of field 1 empty but for a junction point at cell (40, 30),
-// page 2 with a page connection element of connection number 7 at cell (20, 20), and the field's
+// page 2 (the plan counted with two pages) with a page connection element of connection number 7 at cell (20, 20), and the field's
 // page connection file "PageWire.Inf" (the current version) listing that element as the analysis
 // writes it: its place, its number, its name "X2", not linked. ----
 namespace {
@@ -394,6 +394,14 @@ int MakePageLinkPages() {
   elementHalo[at] = 1u | (1u << 17);
   elementLeir[at] = (7u << 9) | 506u;
   if (!StorePage(elementHalo, empty, elementLeir, empty, empty, 2)) return 1;
+  // The page counts (level 0, element 5, segment 2): the circuit plan has two pages.
+  const int16_t counts[5] = {1, 2, 0, 0, 0};
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  if (DataBaseSegmensWrite(kUnit, 0, 5, 2, counts, sizeof counts) < 0) {
+    DataBaseSetSegmens(kUnit, 0, 5, 14);
+    DataBaseSegmensWrite(kUnit, 0, 5, 2, counts, sizeof counts);
+  }
+  DataBaseUnitClose(kUnit);
 
   std::vector<uint8_t> file(53 + 240, 0);
   const char header[] = "Brinvexo_STROVAN Windows'NT/XP V8.41 Lap conectings:";

@@ -81,4 +81,54 @@ TEST_F(PageLinkInTheHost, AnElementLinkedToTheListedElementOfPage2TargetsItAndBo
   EXPECT_EQ(std::string(file.data() + 53 + 176), "X2") << "the listed record keeps its name";
 }
 
+// By pointing: the page list of the link dialog chooses page 2, which the module shows; the user
+// points at the element there (cell (20, 20), sheet point (100, 145)). Page 2 is saved with its
+// link before page 1 comes back, so the module unloaded and loaded again still finds both links.
+TEST_F(PageLinkInTheHost, PointingAtThePartnerOnPage2SavesItsPageBeforeTheSourcePageComesBack) {
+  const int result = Run(
+      "clock 2024-02-12 10:00:00\n"
+      "strict on\n"
+      "start\n"
+      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+      "call SchemoraFacility.Dll SchemoraMakePageLinkPages = 0\n"
+      "stop\n"
+      "start\n"
+      "command 32106\n"
+      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      "command 13022\n"
+      "click 200 95\n"
+      "click 200 95\n"
+      "click 200 45\n"
+      "click 200 45\n"
+      "click 200 45\n"
+      "click 200 45\n"
+      "escape\n"
+      "command 1003\n"
+      "command 10111\n"
+      "click 200 45\n"
+      "dialog LapKapcsolatBox answer 1\n"
+      "dialog MezoLapKijelolBox click 10600 select 1652 1 answer ok\n"
+      "click 200 45\n"
+      "call Schemora.Dll SchemoraCurrentPage = 2\n"
+      "click 100 145\n"
+      "click 100 145\n"
+      "call Schemora.Dll SchemoraCurrentPage = 1\n"
+      "escape\n"
+      "call Schemora.Dll SchemoraCellWord 2 40 40 = 0x14140101\n"
+      "command 1003\n"
+      "command 31999\n"
+      "command 32106\n"
+      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      "call Schemora.Dll SchemoraCellWord 2 40 40 = 0x14140101\n"
+      "command 13005\n"
+      "call Schemora.Dll SchemoraCellWord 2 20 20 = 0x28280081\n"
+      "command 31999\n"
+      "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  const std::string file = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/PageWire.Inf"));
+  ASSERT_EQ(file.size(), 53u + 2 * 240u);
+  EXPECT_EQ(RecordAt(file, 0).targetPage, 1);
+  EXPECT_EQ(RecordAt(file, 1).targetPage, 2);
+}
+
 }  // namespace

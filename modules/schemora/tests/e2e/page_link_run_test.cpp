@@ -22,27 +22,31 @@ Record RecordAt(const std::string& file, size_t index) {
   return {i16(0), i16(3), r[5], r[6], i16(7), r[9], i16(10), r[12], r[13]};
 }
 
+// The facility with its two pages, the module loaded on page 1, and a wire from the junction point
+// (40, 30) down to the free cell (40, 40), clicked twice: its open end becomes a page connection
+// element.
+constexpr char kElementMade[] =
+    "clock 2024-02-12 10:00:00\n"
+    "strict on\n"
+    "start\n"
+    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+    "call SchemoraFacility.Dll SchemoraMakePageLinkPages = 0\n"
+    "stop\n"
+    "start\n"
+    "command 32106\n"
+    "call Schemora.Dll SchemoraModuleReady = 1\n"
+    "command 13022\n"
+    "click 200 95\n"
+    "click 200 95\n"
+    "click 200 45\n"
+    "click 200 45\n"
+    "click 200 45\n"
+    "click 200 45\n"
+    "escape\n";
+
 TEST_F(PageLinkInTheHost, AnElementLinkedToTheListedElementOfPage2TargetsItAndBothRecordsFollow) {
   const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakePageLinkPages = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
-      // A wire from the junction point (40, 30) down to the free cell (40, 40), clicked twice:
-      // its open end becomes a page connection element.
-      "command 13022\n"
-      "click 200 95\n"
-      "click 200 95\n"
-      "click 200 45\n"
-      "click 200 45\n"
-      "click 200 45\n"
-      "click 200 45\n"
-      "escape\n"
+      std::string(kElementMade) +
       "call Schemora.Dll SchemoraCellWord 1 40 40 = 0x3fa\n"
       "command 10111\n"
       "click 200 45\n"
@@ -86,23 +90,7 @@ TEST_F(PageLinkInTheHost, AnElementLinkedToTheListedElementOfPage2TargetsItAndBo
 // link before page 1 comes back, so the module unloaded and loaded again still finds both links.
 TEST_F(PageLinkInTheHost, PointingAtThePartnerOnPage2SavesItsPageBeforeTheSourcePageComesBack) {
   const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakePageLinkPages = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
-      "command 13022\n"
-      "click 200 95\n"
-      "click 200 95\n"
-      "click 200 45\n"
-      "click 200 45\n"
-      "click 200 45\n"
-      "click 200 45\n"
-      "escape\n"
+      std::string(kElementMade) +
       "command 1003\n"
       "command 10111\n"
       "click 200 45\n"

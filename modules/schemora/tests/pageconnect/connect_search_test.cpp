@@ -127,5 +127,39 @@ TEST_F(ConnectSearchTest, A27105RowWithoutTargetFieldPreselectsTheCurrentFieldWh
   EXPECT_EQ(system.show_field_connections, 0) << "nothing was assigned";
 }
 
+TEST_F(ConnectSearchTest, Command27105LinksAnElementWithOneOfTheChosenField) {
+  MakeSecondField({Record(1, 30, 20, 9, "B")});
+  PageConnectRecord a = Record(3, 20, 20, 42, "A");
+  a.target_field = 2;  // the row names field 2: the field list has it chosen
+  StorePageWire(PageWireOf({a}));
+  int listField = 0, preselected = 0;
+  standin::ui::AnswerNextDialog("LapKapcsolatMegadBox", IDCANCEL,
+                                {PickRow(kConnectListControl, 0), ClickOn(IDOK)});
+  standin::ui::AnswerNextDialog("LapMezoListaRendelBox", IDCANCEL, {RunCode([&](HWND) {
+                                  preselected = common::fieldgroups::Selection().selected;
+                                }),
+                                                                    ClickOn(22023)});
+  standin::ui::AnswerNextDialog("MezoKapcsolatListaBox", IDOK, {RunCode([&](HWND) {
+                                  listField = settings.current_field;
+                                }),
+                                                                PickRow(kConnectListControl, 0)});
+  StartConnectionAssign(kAssignFieldCommand);
+  EXPECT_EQ(preselected, 2);
+  EXPECT_EQ(listField, 2) << "the partner list is field 2's";
+  EXPECT_EQ(settings.current_field, 1) << "back in the source field";
+  EXPECT_EQ(plan.current_page, 3);
+  EXPECT_EQ(StoredRecord(0).target_field, 2);
+  EXPECT_EQ(StoredRecord(0).target_page, 1);
+  EXPECT_EQ(StoredRecord(0).target_column, 30);
+  EXPECT_EQ(StoredRecord(0).partner_number, 9);
+  const PageConnectRecord partner = StoredRecord(0, 2);
+  EXPECT_EQ(partner.target_field, 1);
+  EXPECT_EQ(partner.target_page, 3);
+  EXPECT_EQ(partner.target_column, 20);
+  EXPECT_EQ(partner.partner_number, 42);
+  EXPECT_EQ(system.show_field_connections, 1) << "after a confirmed 27105 the field connections are shown";
+  EXPECT_TRUE(Messages().empty());
+}
+
 }  // namespace
 }  // namespace schemoratest

@@ -104,18 +104,7 @@ TEST_F(FieldConnectTest, AFieldThatCannotBeOpenedLeavesTheSourceFieldOpen) {
 }
 
 TEST_F(FieldConnectTest, APartnerFromTheOtherFieldsListLinksBothFieldsAndTheSourceFieldIsOpenAgain) {
-  MakeFieldStore(2, "FieldData for Brinvexo STROVAN V100L");
-  WriteFieldHeader(2, 2, "ME002", "Second field");
-  host->plan_writable = 1;
-  const std::string otherFile = FieldFolder(2) + "\\PageWire.Inf";
-  {
-    const std::string bytes = PageWireOf({Record(1, 30, 20, 9, "B")});
-    HANDLE f = CreateFileA(otherFile.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    ASSERT_NE(f, INVALID_HANDLE_VALUE);
-    DWORD wrote = 0;
-    WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &wrote, nullptr);
-    CloseHandle(f);
-  }
+  MakeSecondField({Record(1, 30, 20, 9, "B")});
   Wire(20, 20) = 2;  // the element leads to field 2: the field list has it chosen
   int listField = 0;
   standin::ui::AnswerNextDialog("LapKapcsolatBox", 0, {ClickOn(10202)});
@@ -133,10 +122,7 @@ TEST_F(FieldConnectTest, APartnerFromTheOtherFieldsListLinksBothFieldsAndTheSour
   EXPECT_EQ(source.target_column, 30);
   EXPECT_EQ(source.target_row, 20);
   EXPECT_EQ(source.partner_number, 9);
-  const std::string other = ReadPageWireFile(FieldFolder(2));
-  ASSERT_GE(other.size(), 53u + 240u);
-  PageConnectRecord partner;
-  memcpy(&partner, other.data() + 53, sizeof partner);
+  const PageConnectRecord partner = StoredRecord(0, 2);
   EXPECT_EQ(partner.target_field, 1);
   EXPECT_EQ(partner.target_page, 3);
   EXPECT_EQ(partner.target_column, 20);

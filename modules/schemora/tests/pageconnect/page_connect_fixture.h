@@ -96,16 +96,23 @@ class PageConnectTest : public ConnectCommandFixture {
     strncpy(r.connection_name, name, sizeof r.connection_name - 1);
     return r;
   }
-  // The i-th record of the field's file.
-  PageConnectRecord StoredRecord(size_t i) {
+  // The i-th record of the field's file (field 1 unless told).
+  PageConnectRecord StoredRecord(size_t i, int field = 1) {
     PageConnectRecord r{};
-    const std::string file = PageWire();
+    const std::string file = ReadPageWireFile(FieldFolder(field));
     if (file.size() >= kPageConnectHeaderBytes + (i + 1) * sizeof r)
       memcpy(&r, file.data() + kPageConnectHeaderBytes + i * sizeof r, sizeof r);
     return r;
   }
-  void StorePageWire(const std::string& bytes) {
-    HANDLE f = CreateFileA((FieldFolder(1) + "\\PageWire.Inf").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0,
+  // Field 2 of the project ("ME002", its store) with a page connection file of the records.
+  void MakeSecondField(const std::vector<PageConnectRecord>& records) {
+    MakeFieldStore(2, "FieldData for Brinvexo STROVAN V100L");
+    WriteFieldHeader(2, 2, "ME002", "Second field");
+    host->plan_writable = 1;
+    StorePageWire(PageWireOf(records), 2);
+  }
+  void StorePageWire(const std::string& bytes, int field = 1) {
+    HANDLE f = CreateFileA((FieldFolder(field) + "\\PageWire.Inf").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0,
                            nullptr);
     ASSERT_NE(f, INVALID_HANDLE_VALUE);
     DWORD wrote = 0;

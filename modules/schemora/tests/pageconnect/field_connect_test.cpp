@@ -1,6 +1,7 @@
 // Field connections from the element dialog: the plain field connection (only the field in the
-// cell, the two texts beside it, no record changed), the remembered texts, and going over to a
-// field that is the current one or cannot be opened.
+// cell, the two texts beside it, no record changed), the remembered texts, going over to a
+// field that is the current one or cannot be opened, and linking with a partner in another field
+// chosen from its list or pointed at.
 #include "page_connect_fixture.h"
 #include "pageconnect/field_connect.h"
 
@@ -33,7 +34,36 @@ class FieldConnectTest : public PageConnectTest {
       if (t.graphic == kConnectTextFirst || t.graphic == kConnectTextSecond) out.push_back(t.text);
     return out;
   }
+  // The element leads to field 2 (which has element 9 at (30, 20) on page 1): its field button,
+  // the field dialog's go-over, then the link dialog in field 2 with the steps.
+  int LinkInSecondField(std::vector<standin::ui::ControlAction> linkSteps) {
+    MakeSecondField({Record(1, 30, 20, 9, "B")});
+    Wire(20, 20) = 2;
+    linkSteps.insert(linkSteps.begin(), RunCode([this](HWND) { listField = settings.current_field; }));
+    standin::ui::AnswerNextDialog("LapKapcsolatBox", 0, {ClickOn(10202)});
+    standin::ui::AnswerNextDialog("LapMezoElhagyBox", IDCANCEL, {ClickOn(22023)});
+    standin::ui::AnswerNextDialog("MezoLapKijelolBox", 0, linkSteps);
+    return EditPageConnectElement(20, 20, 1, 1);
+  }
+  // Both records and the source cell name each other; field 1's page 3 is shown again.
+  void ExpectBothFieldsLinked() {
+    EXPECT_EQ(settings.current_field, 1) << "back in the source field";
+    EXPECT_EQ(plan.current_page, 3) << "on the source page";
+    const PageConnectRecord source = StoredRecord(0), partner = StoredRecord(0, 2);
+    EXPECT_EQ(source.target_field, 2);
+    EXPECT_EQ(source.target_page, 1);
+    EXPECT_EQ(source.target_column, 30);
+    EXPECT_EQ(source.target_row, 20);
+    EXPECT_EQ(source.partner_number, 9);
+    EXPECT_EQ(partner.target_field, 1);
+    EXPECT_EQ(partner.target_page, 3);
+    EXPECT_EQ(partner.target_column, 20);
+    EXPECT_EQ(partner.target_row, 20);
+    EXPECT_EQ(partner.partner_number, 42);
+    EXPECT_EQ(Wire(20, 20), 2u | (1u << 7) | (30u << 16) | (20u << 24)) << "the source cell targets the partner";
+  }
   std::string before;
+  int listField = 0;
 };
 
 TEST_F(FieldConnectTest, APlainFieldConnectionKeepsOnlyTheFieldAndItsTexts) {
@@ -104,31 +134,19 @@ TEST_F(FieldConnectTest, AFieldThatCannotBeOpenedLeavesTheSourceFieldOpen) {
 }
 
 TEST_F(FieldConnectTest, APartnerFromTheOtherFieldsListLinksBothFieldsAndTheSourceFieldIsOpenAgain) {
-  MakeSecondField({Record(1, 30, 20, 9, "B")});
-  Wire(20, 20) = 2;  // the element leads to field 2: the field list has it chosen
-  int listField = 0;
-  standin::ui::AnswerNextDialog("LapKapcsolatBox", 0, {ClickOn(10202)});
-  standin::ui::AnswerNextDialog("LapMezoElhagyBox", IDCANCEL, {ClickOn(22023)});
-  standin::ui::AnswerNextDialog("MezoLapKijelolBox", 0,
-                                {RunCode([&](HWND) { listField = settings.current_field; }), ClickOn(10602),
-                                 PickRow(1651, 0), ClickOn(IDOK)});
-  EXPECT_EQ(EditPageConnectElement(20, 20, 1, 1), 1);
+  EXPECT_EQ(LinkInSecondField({ClickOn(10602), PickRow(1651, 0), ClickOn(IDOK)}), 1);
   EXPECT_EQ(listField, 2) << "the partner is chosen in field 2";
-  EXPECT_EQ(settings.current_field, 1) << "back in the source field";
-  EXPECT_EQ(plan.current_page, 3) << "on the source page";
-  const PageConnectRecord source = StoredRecord(0);
-  EXPECT_EQ(source.target_field, 2);
-  EXPECT_EQ(source.target_page, 1);
-  EXPECT_EQ(source.target_column, 30);
-  EXPECT_EQ(source.target_row, 20);
-  EXPECT_EQ(source.partner_number, 9);
-  const PageConnectRecord partner = StoredRecord(0, 2);
-  EXPECT_EQ(partner.target_field, 1);
-  EXPECT_EQ(partner.target_page, 3);
-  EXPECT_EQ(partner.target_column, 20);
-  EXPECT_EQ(partner.target_row, 20);
-  EXPECT_EQ(partner.partner_number, 42);
-  EXPECT_EQ(Wire(20, 20), 2u | (1u << 7) | (30u << 16) | (20u << 24)) << "the source cell targets the partner";
+  ExpectBothFieldsLinked();
+}
+
+TEST_F(FieldConnectTest, PointingAtThePartnerInTheOtherFieldLinksBothFieldsAndTheSourceFieldIsOpenAgain) {
+  EXPECT_EQ(LinkInSecondField({ClickOn(10601), ClickOn(IDOK)}), 0) << "the pointing runs: the pick does not restart";
+  EXPECT_EQ(listField, 2) << "the partner is pointed at in field 2";
+  EXPECT_EQ(settings.current_field, 2) << "field 2 stays open while the pointing runs";
+  Element(30, 20, 0, 9);  // the partner on field 2's page shown
+  Click(30, 20);
+  ExpectBothFieldsLinked();
+  EXPECT_EQ(PageConnect().runningCommand, kPickPageConnectCommand) << "the element pick is back";
 }
 
 }  // namespace

@@ -141,8 +141,13 @@ void SetListMode(HWND dialog, int mode) {
   l.listMode = mode;
   Show(dialog, kPageList, mode == 0);
   Show(dialog, kConnectListControl, mode != 0);
-  if (mode == 2) CloseTemporaryDisplay();
-  else if (before == 2) OpenTemporaryDisplay();
+  if (mode == 2) {
+    CloseTemporaryDisplay();
+  } else if (before == 2) {
+    // The direct-link mode shows no page: the current page is loaded into the opened display.
+    OpenTemporaryDisplay();
+    ShowLinkPage(PageConnectCurrentPage());
+  }
   CheckRadioButton(dialog, kPageListRadio, kDirectRadio, kPageListRadio + mode);
   if (mode == 0) FillPageListControl(Link().pageList, dialog);
   else FillPageConnectList(dialog);
@@ -177,6 +182,8 @@ void CloseTemporaryDisplay() {
   CloseNewVirtualDisplay();
   s.temporaryDisplay = false;
 }
+
+bool TemporaryDisplayOpen() { return Link().temporaryDisplay; }
 
 void ShowLinkPage(int page) {
   LoadPlanPage(page);

@@ -43,6 +43,7 @@ int AskAboutEmptyCell();
 // The host's temporary page display, opened once and closed once.
 void OpenTemporaryDisplay();
 void CloseTemporaryDisplay();
+bool TemporaryDisplayOpen();
 // Makes the page current (its graphics and grid loaded, the page buttons and the view updated).
 void ShowLinkPage(int page);
 // Saves the current page.

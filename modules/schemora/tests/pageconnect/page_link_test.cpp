@@ -1,6 +1,7 @@
 // Linking two page connection elements of one field on one page: by pointing after the link
 // dialog, straight from the connection list, from command 27102; the source itself refused, an
-// empty cell asked about, and a pair on page 512 (which the cell cannot hold) left alone.
+// empty cell asked about, a pair on page 512 (which the cell cannot hold) left alone, and the
+// page shown again when the direct mode is left.
 #include "page_connect_fixture.h"
 #include "pageconnect/connect_list.h"
 #include "pageconnect/page_link.h"
@@ -25,6 +26,8 @@ class PageLinkTest : public PageConnectTest {
     a.reserved_89[3] = b.reserved_89[3] = 0x33;
     before = PageWireOf({a, b});
     StorePageWire(before);
+    host->logical_page_state = 2;
+    ASSERT_EQ(SaveCurrentPlanPage(3), 1) << "the page as stored: loaded again it keeps both elements";
   }
   // The element dialog of (20, 20) answered with OK (connect by pointing), then the link dialog.
   int LinkFromElementDialog(std::vector<standin::ui::ControlAction> linkSteps) {
@@ -138,6 +141,26 @@ TEST_F(PageLinkTest, APairOnPage512IsNotLinkedAtAll) {
   EXPECT_EQ(Wire(20, 20), 0u);
   EXPECT_EQ(Wire(30, 20), 0u);
   EXPECT_EQ(PageWire(), before) << "cells and file stay in step";
+}
+
+TEST_F(PageLinkTest, LeavingTheDirectModeForPointingShowsTheCurrentPageInTheTemporaryDisplay) {
+  system.link_list_mode = 2;
+  bool openBefore = true, openAfter = false;
+  EXPECT_EQ(LinkFromElementDialog({RunCode([&](HWND) {
+                                     openBefore = TemporaryDisplayOpen();
+                                     Wire(50, 40) = 5;  // not stored: the page loaded again has none
+                                   }),
+                                   ClickOn(10601),
+                                   RunCode([&](HWND) { openAfter = TemporaryDisplayOpen(); }), ClickOn(IDOK)}),
+            0);
+  EXPECT_FALSE(openBefore) << "the direct mode shows no page";
+  EXPECT_TRUE(openAfter);
+  EXPECT_EQ(plan.current_page, 3);
+  EXPECT_EQ(Wire(50, 40), 0u) << "the current page is loaded into the display";
+  Click(30, 20);
+  EXPECT_EQ(Wire(20, 20), Target(1, 3, 30, 20));
+  EXPECT_EQ(Wire(30, 20), Target(1, 3, 20, 20));
+  ExpectOnlyLinksChanged();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The connection search (27101) and the assignments (27104, 27105) on one page of the field: the
-// search dialog's place, the element shown and marked, two elements linked from two lists, and
-// the field list of 27105 preselecting the current field when the row names none.
+// The connection search (27101) and the assignments (27104, 27105): the search dialog's place, the
+// element shown and marked, two elements linked from two lists on one page or on two, and the
+// field list of 27105 preselecting the current field when the row names none.
 #include "grid/highlight_markers.h"
 #include "page_connect_fixture.h"
 #include "pageconnect/connect_list.h"
@@ -110,6 +110,31 @@ TEST_F(ConnectSearchTest, Command27104LinksTwoElementsOfThePageFromTwoLists) {
   StartConnectionAssign(kAssignPageCommand);
   EXPECT_EQ(Messages(), (std::vector<int>{134}));
   EXPECT_EQ(PageWire(), file);
+}
+
+TEST_F(ConnectSearchTest, Command27104OnTwoPagesLinksBothAndEndsOnThePageOfTheSecond) {
+  // A stays on page 3, B is moved to page 4; both pages stored.
+  Halo(30, 20) = Leir(30, 20) = 0;
+  host->logical_page_state = 2;
+  ASSERT_EQ(SaveCurrentPlanPage(3), 1);
+  LoadPlanPage(4);
+  Element(30, 20, 0, 43);
+  host->logical_page_state = 2;
+  ASSERT_EQ(SaveCurrentPlanPage(4), 1);
+  LoadPlanPage(3);
+  StorePageWire(PageWireOf({Record(3, 20, 20, 42, "A"), Record(4, 30, 20, 43, "B")}));
+  standin::ui::AnswerNextDialog("LapKapcsolatMegadBox", IDCANCEL,
+                                {PickRow(kConnectListControl, 0), ClickOn(IDOK)});
+  standin::ui::AnswerNextDialog("LapKapcsolatMegadBox", IDOK, {PickRow(kConnectListControl, 1)});
+  StartConnectionAssign(kAssignPageCommand);
+  EXPECT_EQ(plan.current_page, 4) << "the view ends on B's page";
+  EXPECT_EQ(Wire(30, 20), 1u | (3u << 7) | (20u << 16) | (20u << 24));
+  EXPECT_EQ(StoredRecord(0).target_page, 4);
+  EXPECT_EQ(StoredRecord(0).partner_number, 43);
+  EXPECT_EQ(StoredRecord(1).target_page, 3);
+  EXPECT_EQ(StoredRecord(1).partner_number, 42);
+  LoadPlanPage(3);
+  EXPECT_EQ(Wire(20, 20), 1u | (4u << 7) | (30u << 16) | (20u << 24)) << "A's page was saved before B's was shown";
 }
 
 TEST_F(ConnectSearchTest, A27105RowWithoutTargetFieldPreselectsTheCurrentFieldWhichIsRefused) {

@@ -1,7 +1,7 @@
 // The page connection file reader: the input is a field's "PageWire.Inf" as the analysis (or an
-// older program) left it. The circuit module reads the record of an element from it and, in write
-// mode, updates that record or appends one; both are run, the write on the input and again on
-// what the first write left.
+// older program) left it. The circuit module lists its records as the connection list's rows,
+// reads the record of an element from it and, in write mode, updates that record or appends one;
+// all are run, the write on the input and again on what the first write left.
 #include <string.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 
 #include "common/base/module_state.h"
 #include "fuzz_support.h"
+#include "pageconnect/connect_list.h"
 #include "pageconnect/page_connect_file.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -61,6 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The key comes from the input's first record, so that the update path is reached too.
   const int page = size > 57 ? data[56] | (data[57] << 8) : 1;
   const int column = size > 58 ? data[58] : 0, row = size > 59 ? data[59] : 0;
+  std::vector<schemora::PageConnectRecord> records;
+  int recordSize = 0;
+  if (schemora::ReadPageConnectRecords(1, &records, &recordSize) == schemora::kPageConnectRead) {
+    const schemora::ConnectListContext context{1, 3, 0};
+    for (const schemora::PageConnectRecord& r : records)
+      if (schemora::IsConnectRecordListed(r, context, 1, 1)) schemora::MakeConnectListRow(r, recordSize, context);
+  }
   Run(0, page, column, row);
   Run(1, page, column, row);
   Run(1, 512, 80, 49);

@@ -140,22 +140,28 @@ const char kFieldStore[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Mezo.Dat
 // The drawing file of page 1 of that field's circuit plan.
 const char kPageDrawing[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Aram_1.Grf";
 
-// Page 1 of field 1 as the circuit module stores a logical page: level 4, element 1, the five
-// planes as segments 1 to 5, the current tag.
+// Page n (1 unless given) of field 1 as the circuit module stores a logical page: level 4,
+// element n, the five planes as segments 1 to 5, the current tag.
 bool StorePage(const std::vector<uint32_t>& halo, const std::vector<uint32_t>& kieg, const std::vector<uint32_t>& leir,
-               const std::vector<uint32_t>& wire, const std::vector<uint32_t>& term) {
+               const std::vector<uint32_t>& wire, const std::vector<uint32_t>& term, int page = 1) {
   // A page stored anew starts on an empty sheet: neither the page's drawing file nor the host's
   // sheet keeps texts or lines of the page it replaces (the module draws the new page from its grid
   // when it opens it).
-  DeleteFileA(kPageDrawing);
-  grafik_layers_clear();
+  if (page == 1) {
+    DeleteFileA(kPageDrawing);
+    grafik_layers_clear();
+  } else {
+    char drawing[MAX_PATH];
+    snprintf(drawing, sizeof drawing, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Aram_%i.Grf", page);
+    DeleteFileA(drawing);
+  }
   if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return false;
-  bool ok = DataBaseSetSegmens(kUnit, kLogicalPageLevel, 1, kSegmentTerm) >= 0;
+  bool ok = DataBaseSetSegmens(kUnit, kLogicalPageLevel, page, kSegmentTerm) >= 0;
   const std::pair<int, const std::vector<uint32_t>*> planes[] = {
       {kSegmentHalo, &halo}, {kSegmentKieg, &kieg}, {kSegmentLeir, &leir}, {kSegmentWire, &wire}, {kSegmentTerm, &term}};
   for (const auto& [segment, plane] : planes)
-    ok = ok && DataBaseSegmensWrite(kUnit, kLogicalPageLevel, 1, segment, plane->data(), kPlaneBytes) >= 0;
-  ok = ok && DataBaseNameWrite(kUnit, kLogicalPageLevel, 1, kLogicalPageTag) >= 0;
+    ok = ok && DataBaseSegmensWrite(kUnit, kLogicalPageLevel, page, segment, plane->data(), kPlaneBytes) >= 0;
+  ok = ok && DataBaseNameWrite(kUnit, kLogicalPageLevel, page, kLogicalPageTag) >= 0;
   DataBaseUnitClose(kUnit);
   return ok;
 }
@@ -393,3 +399,52 @@ int MakeBlockPage() {
 
 // 0 done, 1 when the field store could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeBlockPage(void) { return MakeBlockPage(); }
+
+// ---- Page connections II: page 1 of field 1 empty but for a junction point at cell (40, 30),
+// page 2 (the plan counted with two pages) with a page connection element of connection number 7 at cell (20, 20), and the field's
+// page connection file "PageWire.Inf" (the current version) listing that element as the analysis
+// writes it: its place, its number, its name "X2", not linked. ----
+namespace {
+
+int MakePageLinkPages() {
+  const std::vector<uint32_t> empty(kGridCells, 0);
+  std::vector<uint32_t> halo(kGridCells, 0);
+  halo[static_cast<size_t>(30 * kGridColumns + 40)] = 1u << 16;
+  if (!StorePage(halo, empty, empty, empty, empty)) return 1;
+  std::vector<uint32_t> elementHalo(kGridCells, 0), elementLeir(kGridCells, 0);
+  const size_t at = static_cast<size_t>(20 * kGridColumns + 20);
+  elementHalo[at] = 1u | (1u << 17);
+  elementLeir[at] = (7u << 9) | 506u;
+  if (!StorePage(elementHalo, empty, elementLeir, empty, empty, 2)) return 1;
+  // The page counts (level 0, element 5, segment 2): the circuit plan has two pages.
+  const int16_t counts[5] = {1, 2, 0, 0, 0};
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  if (DataBaseSegmensWrite(kUnit, 0, 5, 2, counts, sizeof counts) < 0) {
+    DataBaseSetSegmens(kUnit, 0, 5, 14);
+    DataBaseSegmensWrite(kUnit, 0, 5, 2, counts, sizeof counts);
+  }
+  DataBaseUnitClose(kUnit);
+
+  std::vector<uint8_t> file(53 + 240, 0);
+  const char header[] = "Brinvexo_STROVAN Windows'NT/XP V8.41 Lap conectings:";
+  memcpy(file.data(), header, sizeof header);
+  uint8_t* record = file.data() + 53;
+  record[0] = 7;    // own connection number
+  record[3] = 2;    // page
+  record[5] = 20;   // column
+  record[6] = 20;   // row
+  memcpy(record + 176, "X2", 3);
+  HANDLE out = CreateFileA("C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\PageWire.Inf", GENERIC_WRITE, 0, nullptr,
+                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (out == INVALID_HANDLE_VALUE) return 1;
+  DWORD written = 0;
+  WriteFile(out, file.data(), static_cast<DWORD>(file.size()), &written, nullptr);
+  CloseHandle(out);
+  return written == file.size() ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when the field store or the page connection file could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakePageLinkPages(void) { return MakePageLinkPages(); }
+// ---- End of the page connections II pages ----

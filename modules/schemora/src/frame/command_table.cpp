@@ -71,6 +71,20 @@ CommandResult PageConnectPick(const Command&) {
   StartPickPageConnectElement();
   return Consumed();
 }
+// Commands 27101 (the connection search), 27102/27103 (link an element picked on the sheet) and
+// 27104/27105 (link two elements chosen from the field's connection lists).
+CommandResult ConnectionSearch(const Command&) {
+  StartConnectionSearch();
+  return Consumed();
+}
+CommandResult ConnectPageConnect(const Command& c) {
+  StartConnectPageConnect(c.id);
+  return Consumed();
+}
+CommandResult ConnectionAssign(const Command& c) {
+  StartConnectionAssign(c.id);
+  return Consumed();
+}
 // Commands 10110 (interactive, on the host's chain) and 22027 (the modal cable edit dialog).
 CommandResult CableModify(const Command&) {
   StartCableModifyCommand();
@@ -224,9 +238,9 @@ const CommandEntry kTable[] = {
     {22025, 22025, P::B, 0, 0, NB, "device mounting modification \"KeszSzerModBox\""},
     {22027, 22027, P::B, 0, 0, CableEdit, "cable list modification \"KabelListaModBox\""},
     {22028, 22028, P::B, 0, 0, NB, "cable move \"KabelAthelyezesBox\""},
-    {27101, 27101, P::C, 0, 0, NB, "page connection search \"LapKapcsolatKeresBox\""},
-    {27102, 27103, P::A, 0, 0, NB, "connection command"},
-    {27104, 27105, P::A, 0, 0, NB, "connection dialog \"LapKapcsolatMegadBox\""},
+    {27101, 27101, P::C, 0, 0, ConnectionSearch, "page connection search \"LapKapcsolatKeresBox\""},
+    {27102, 27103, P::A, 0, 0, ConnectPageConnect, "connection command"},
+    {27104, 27105, P::A, 0, 0, ConnectionAssign, "connection dialog \"LapKapcsolatMegadBox\""},
     {31720, 31721, P::Own, 0, 0, BusWireGroupPassOption, "bus-wire group option"},
     {31722, 31723, P::Own, 0, 0, BusWireGroupKeepOption, "bus-wire group option"},
 

@@ -11,6 +11,7 @@
 #include "common/entry/module_entry.h"
 #include "common/pages/page_manager.h"
 #include "common/project/designation_tools.h"
+#include "feature_steps.h"
 #include "frame_commands.h"
 #include "host_fields.h"
 #include "later_parts.h"
@@ -99,8 +100,8 @@ void UpdateModuleToolBarState() {
 }
 
 int PageConnectionCallback(HWND dialog) {
-  if (Circuit().currentModuleCommand == 27104) return PageConnectionTargetRoutine(dialog);
-  return PageConnectionListRoutine(dialog);
+  if (Circuit().currentModuleCommand == 27104) return AssignPageConnectPair(dialog);
+  return AssignFieldConnectPair(dialog);
 }
 
 }  // namespace schemora

@@ -43,6 +43,14 @@ void InitBusWireGroupSelection();
 void BusWireListCommand();
 // pageconnect/: command 10111, a page connection element picked and its dialog opened.
 void StartPickPageConnectElement();
+// pageconnect/: the connection search (27101), the link of a picked element (27102 within the
+// field, 27103 to another field), the assignments from the connection lists (27104, 27105) and
+// their OK in the first list.
+void StartConnectionSearch();
+void StartConnectPageConnect(int command);
+void StartConnectionAssign(int command);
+int AssignPageConnectPair(HWND dialog);
+int AssignFieldConnectPair(HWND dialog);
 // cables/: the cable mark modify command (10110) and the cable edit dialog (22027).
 void StartCableModifyCommand();
 void OpenCableEditDialog();

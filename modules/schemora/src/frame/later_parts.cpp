@@ -14,16 +14,6 @@ void StoreBoxPictureSettings() {}
 void FreePlanAppendBlocks() {}
 void FreePlanAppendLists() {}
 
-int PageConnectionTargetRoutine(HWND) {
-  ReportNotBuilt(27104, "page connection target");
-  return 0;
-}
-
-int PageConnectionListRoutine(HWND) {
-  ReportNotBuilt(27105, "page connection list \"LapMezoListaRendelBox\"");
-  return 0;
-}
-
 namespace {
 
 // The central library's export of that name, while it has one.

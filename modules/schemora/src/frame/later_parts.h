@@ -1,8 +1,8 @@
-// Services of the circuit module's later parts that the frame already calls: the highlight markers, the plan append, the box-picture and
-// device-part-move settings, the page-connection
-// routines, and the two page-tree services of the central library. Until a part lands, its service
-// has nothing to do: nothing of it was allocated, read or changed, so there is nothing to free,
-// store or undo. The part that lands replaces its entries in later_parts.cpp.
+// Services of the circuit module's later parts that the frame already calls: the highlight
+// markers, the plan append, the box-picture and device-part-move settings, and the two page-tree
+// services of the central library. Until a part lands, its service has nothing to do: nothing of
+// it was allocated, read or changed, so there is nothing to free, store or undo. The part that
+// lands replaces its entries in later_parts.cpp.
 //
 // Commands of later parts are not here: they are rows of the command table whose handler says
 // "not built yet" on the message line.
@@ -20,9 +20,6 @@ void StoreBoxPictureSettings();
 // The plan-append work blocks.
 void FreePlanAppendBlocks();
 void FreePlanAppendLists();
-// The routines of the connection dialog (commands 27104 and 27105).
-int PageConnectionTargetRoutine(HWND dialog);
-int PageConnectionListRoutine(HWND dialog);
 
 // The page tree of the central library: non-zero when it held the command back or consumed it;
 // and the plans view command it stores. While the central library does not export them it has no

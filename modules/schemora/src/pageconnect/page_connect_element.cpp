@@ -15,7 +15,9 @@
 #include "grid/cell_bits.h"
 #include "grid/connect_elements.h"
 #include "libs/sheet/logical_page.h"
+#include "pageconnect/field_connect.h"
 #include "pageconnect/page_connect_file.h"
+#include "pageconnect/page_link.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
@@ -36,42 +38,15 @@ constexpr int kHelpTopic = 141;
 constexpr int kDisconnectButton = 10411, kGoToButton = 1828, kNameButton = 1656, kPointAgainButton = 1823,
               kFieldButton = 10202;
 
-int CurrentPage() {
-  const PlanStateRecord* plan = PlanState();
-  return plan ? plan->current_page : 0;
-}
-
-int CurrentField() {
-  const ProjectSettingsRecord* s = Settings();
-  return s ? s->current_field : 0;
-}
-
 void MarkPageChanged() {
   if (Host()) Host()->logical_page_state = 2;
-}
-
-void DrawElement(int mode, int column, int row) { DrawCellConnectElement(mode, row * kGridColumns, column, row); }
-
-// The element and its connection texts, drawn (texts read into the buffers) in the mode.
-void DrawElementWithTexts(int column, int row, char* text1, char* text2, int highlight) {
-  DrawElement(3, column, row);
-  DrawCellConnectTexts(column, row, text1, text2, 0, 0, 1, highlight, 3);
-}
-
-void ReadName(int column, int row, char* name) {
-  double dx = 0, dy = 0;
-  int layer = 0;
-  TextStyleData style{};
-  ReadConnectTextAtCell(column, row, name, &dx, &dy, &layer, &style, 0, 0, 3);
 }
 
 // Takes the element's link away: drawn out, texts deleted, the cell unlinked, drawn again and its
 // record of the field's page connection file written with a zero target.
 void Disconnect(int column, int row) {
   PageConnectState& p = PageConnect();
-  set_draw_maszk(0);
-  DrawElement(3, column, row);
-  set_draw_maszk(1);
+  DrawPageConnectCell(column, row, 1);
   char text1[kConnectTextBytes] = {}, text2[kConnectTextBytes] = {};
   DrawCellConnectTexts(column, row, text1, text2, 0, 1, 1, 0, 3);
   memset(text1, 0, sizeof text1);
@@ -80,11 +55,11 @@ void Disconnect(int column, int row) {
   sheet::SetCellWord(sheet::Plane::Wire, column, row, 0);
   sheet::SetCellWord(sheet::Plane::Kieg, column, row, KiegOf(column, row) & kKiegKeptBits);
   MarkPageChanged();
-  DrawElement(3, column, row);
-  ReadName(column, row, p.source.name);
+  DrawPageConnectCell(column, row, 0);
+  ReadPageConnectName(column, row, p.source.name);
   char designation[72] = {}, placeText[64] = {};
   int placeField = 0;
-  WritePageConnectRecord(MainWindow(), CurrentField(), 1, 1, designation, placeText, &placeField, CurrentPage(),
+  WritePageConnectRecord(MainWindow(), PageConnectCurrentField(), 1, 1, designation, placeText, &placeField, PageConnectCurrentPage(),
                          column, row, 0, 0, 0, 0, p.source.number, p.source.name, 0);
 }
 
@@ -103,6 +78,15 @@ void PlaceDialog(HWND dialog) {
   HWND ok = GetDlgItem(dialog, IDOK);
   RECT button{0, 0, 0, 0};
   if (ok && GetWindowRect(ok, &button)) SetCursorPos((button.left + button.right) / 2, (button.top + button.bottom) / 2);
+}
+
+// The element's cell point becomes the host's current point (where the next point input starts).
+void SetPickedPointAtCell(int column, int row) {
+  ApplDllVezMu* host = Host();
+  if (!host || !host->drawing_settings) return;
+  DrawPoint point{};
+  PageGridCellToPoint(column, row, &point.x, &point.y);
+  host->drawing_settings->currentPoint = point;
 }
 
 void PickStep();
@@ -124,6 +108,34 @@ void PickStep() {
 }
 
 }  // namespace
+
+int PageConnectCurrentPage() {
+  const PlanStateRecord* plan = PlanState();
+  return plan ? plan->current_page : 0;
+}
+
+int PageConnectCurrentField() {
+  const ProjectSettingsRecord* s = Settings();
+  return s ? s->current_field : 0;
+}
+
+void DrawPageConnectCell(int column, int row, int erase) {
+  if (erase) set_draw_maszk(0);
+  DrawCellConnectElement(3, row * kGridColumns, column, row);
+  if (erase) set_draw_maszk(1);
+}
+
+void DrawPageConnectWithTexts(int column, int row, char* text1, char* text2, int highlight) {
+  DrawPageConnectCell(column, row, 0);
+  DrawCellConnectTexts(column, row, text1, text2, 0, 0, 1, highlight, 3);
+}
+
+void ReadPageConnectName(int column, int row, char* name) {
+  double dx = 0, dy = 0;
+  int layer = 0;
+  TextStyleData style{};
+  ReadConnectTextAtCell(column, row, name, &dx, &dy, &layer, &style, 0, 0, 3);
+}
 
 bool IsPageConnectElement(int column, int row) {
   if (!sheet::OnGrid(column, row)) return false;
@@ -216,8 +228,8 @@ int EditPageConnectElement(int column, int row, int resume, int highlight) {
   char text1[kConnectTextBytes] = {}, text2[kConnectTextBytes] = {};
   if (highlight) {
     SetHighLight();
-    DrawElementWithTexts(column, row, text1, text2, 1);
-    ReadName(column, row, p.source.name);
+    DrawPageConnectWithTexts(column, row, text1, text2, 1);
+    ReadPageConnectName(column, row, p.source.name);
   } else {
     DrawCellConnectTexts(column, row, text1, text2, 0, 0, 0, 0, 3);
   }
@@ -228,14 +240,14 @@ int EditPageConnectElement(int column, int row, int resume, int highlight) {
   if (highlight) SetDrawLight();
   if (answer != 1) {
     if (highlight) {
-      DrawElementWithTexts(column, row, text1, text2, 0);
+      DrawPageConnectWithTexts(column, row, text1, text2, 0);
       EnabledToolBarAll();
     }
     return 0;
   }
 
   p.resume = resume;
-  p.source.page = CurrentPage();
+  p.source.page = PageConnectCurrentPage();
   p.source.column = column;
   p.source.row = row;
   switch (p.outcome) {
@@ -243,23 +255,24 @@ int EditPageConnectElement(int column, int row, int resume, int highlight) {
       Disconnect(column, row);
       break;
     case 1:
-      ReportNotBuilt(kPickPageConnectCommand, "connect by pointing");
-      DrawElementWithTexts(column, row, text1, text2, 0);
+      SetPickedPointAtCell(column, row);
+      DesignationWindowClear(kPickPageConnectCommand);
+      if (ConnectPageByPointing(0)) return 0;
       break;
     case 5:
-      ReportNotBuilt(kPickPageConnectCommand, "connect by pointing again");
-      DrawElementWithTexts(column, row, text1, text2, 0);
+      if (ConnectPageByPointing(1)) return 0;
       break;
     case 2:
-      ReportNotBuilt(kPickPageConnectCommand, "field connection \"MezoKapcsolatBox\"");
-      DrawElementWithTexts(column, row, text1, text2, 0);
+      DesignationWindowClear(kPickPageConnectCommand);
+      SetPickedPointAtCell(column, row);
+      if (EditFieldConnection(text1, text2)) return 0;
       break;
     case 6:
       ReportNotBuilt(kPickPageConnectCommand, "go to the connection target");
-      DrawElementWithTexts(column, row, text1, text2, 0);
+      DrawPageConnectWithTexts(column, row, text1, text2, 0);
       break;
     default:
-      DrawElementWithTexts(column, row, text1, text2, 0);
+      DrawPageConnectWithTexts(column, row, text1, text2, 0);
       break;
   }
   return 1;
@@ -317,7 +330,7 @@ void RestartConnectCommand() {
     case 2:
       break;
     default:
-      ReportNotBuilt(PageConnect().runningCommand, "connection command");
+      StartConnectPageConnect(PageConnect().runningCommand);
       break;
   }
 }

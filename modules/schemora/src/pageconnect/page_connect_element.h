@@ -46,6 +46,16 @@ struct PageConnectState {
 };
 PageConnectState& PageConnect();
 
+// The current page and field of the plan state and the project settings (0 without them).
+int PageConnectCurrentPage();
+int PageConnectCurrentField();
+// The element of the cell drawn (erase 0) or drawn out (erase 1); with its connection texts,
+// read into the two 128-byte buffers and drawn highlighted with the flag.
+void DrawPageConnectCell(int column, int row, int erase);
+void DrawPageConnectWithTexts(int column, int row, char* text1, char* text2, int highlight);
+// The element's connection name (64 bytes), empty without one.
+void ReadPageConnectName(int column, int row, char* name);
+
 // A page connection element: LOG_Halo bits 0 and 17, cell code 506.
 bool IsPageConnectElement(int column, int row);
 // The 8-bit target field of the cell.

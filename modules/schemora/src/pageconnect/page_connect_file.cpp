@@ -75,9 +75,7 @@ std::string FieldText(int field) {
   return text;
 }
 
-void Report(HWND owner, int message, int field) {
-  StrovanBoxQuestion(owner ? owner : MainWindow(), Resources(), message, FieldText(field).c_str(), kStopIcon, 0);
-}
+void Report(HWND owner, int message, int field) { ReportPageConnectFile(owner, message, field); }
 
 std::string Field(const char* text, size_t width) { return std::string(text, strnlen(text, width)); }
 
@@ -87,6 +85,34 @@ void Put(char* out, size_t size, const std::string& text) {
 }
 
 }  // namespace
+
+void ReportPageConnectFile(HWND owner, int message, int field) {
+  StrovanBoxQuestion(owner ? owner : MainWindow(), Resources(), message, FieldText(field).c_str(), kStopIcon, 0);
+}
+
+int ReadPageConnectRecords(int field, std::vector<PageConnectRecord>* records, int* recordSize) {
+  records->clear();
+  *recordSize = kPageConnectRecordBytes;
+  char path[MAX_PATH] = {};
+  PageConnectFilePath(field, path);
+  std::vector<uint8_t> data;
+  bool exists = false;
+  if (!path[0] || !ReadWhole(path, &data, &exists) || data.empty()) return kPageConnectMissing;
+  char header[kPageConnectHeaderBytes + 1] = {};
+  memcpy(header, data.data(), data.size() < kPageConnectHeaderBytes ? data.size() : kPageConnectHeaderBytes);
+  const int size = PageConnectRecordSize(header);
+  if (size == 0 || data.size() < kPageConnectHeaderBytes) return kPageConnectForeign;
+  *recordSize = size;
+  for (size_t at = kPageConnectHeaderBytes; at + static_cast<size_t>(size) <= data.size(); at += static_cast<size_t>(size)) {
+    uint8_t buffer[kPageConnectRecordBytes] = {};
+    memcpy(buffer, data.data() + at, static_cast<size_t>(size));
+    UpgradePageConnectRecord(buffer, size);
+    PageConnectRecord record;
+    memcpy(&record, buffer, sizeof record);
+    records->push_back(record);
+  }
+  return kPageConnectRead;
+}
 
 int PageConnectRecordSize(const char* header) {
   if (!header) return 0;

@@ -7,6 +7,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <vector>
+
 #include <windows.h>
 
 namespace schemora {
@@ -80,5 +82,13 @@ int WritePageConnectRecord(HWND owner, int field, int messages, int write, char*
 
 // The path of a field's page connection file (MAX_PATH bytes).
 void PageConnectFilePath(int field, char* out);
+
+// Every whole record of the field's file, older ones upgraded, in file order (a short last record
+// ends the list). 0 when read, 1 when the file is missing, empty or cannot be read, 2 when its
+// header is none of the versions; *recordSize gets the file's record size.
+enum { kPageConnectRead = 0, kPageConnectMissing = 1, kPageConnectForeign = 2 };
+int ReadPageConnectRecords(int field, std::vector<PageConnectRecord>* records, int* recordSize);
+// A page connection file message (stop icon) with "(%i.) " and the field's sign and id.
+void ReportPageConnectFile(HWND owner, int message, int field);
 
 }  // namespace schemora

@@ -10,6 +10,7 @@
 #include <testsupport/kill_rounds.h>
 #include <testsupport/sheet_fixture.h>
 
+#include "page_connect_fixture.h"
 #include "pageconnect/page_connect_file.h"
 
 namespace schemoratest {
@@ -27,17 +28,7 @@ class PageConnectFileKill : public testsupport::SheetFixture {
     settings.current_field = 1;
     CreateDirectoryA(FieldFolder(1).c_str(), nullptr);
   }
-  std::string Read() {
-    std::string out;
-    HANDLE f = CreateFileA((FieldFolder(1) + "\\PageWire.Inf").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                           OPEN_EXISTING, 0, nullptr);
-    if (f == INVALID_HANDLE_VALUE) return out;
-    char chunk[1024];
-    DWORD got = 0;
-    while (ReadFile(f, chunk, sizeof chunk, &got, nullptr) && got) out.append(chunk, got);
-    CloseHandle(f);
-    return out;
-  }
+  std::string Read() { return ReadPageWireFile(FieldFolder(1)); }
   // One round: the first element's target page becomes the round, and an element of the round
   // is appended (or, from the 60th round on, updated).
   static bool Round(int round) {

@@ -3,13 +3,7 @@
 #include <string.h>
 
 
-#include "../connect_command_fixture.h"
-#include "common/base/drawing_records.h"
-#include "pageconnect/connect_texts.h"
-#include "pageconnect/page_connect_element.h"
-#include "pageconnect/page_connect_file.h"
-#include "records/plan_state_record.h"
-#include "records/project_settings_record.h"
+#include "page_connect_fixture.h"
 
 namespace schemoratest {
 namespace {
@@ -17,70 +11,6 @@ namespace {
 using namespace schemora;
 using standin::ui::ClickOn;
 using standin::ui::RunCode;
-
-struct TextRecord {
-  int graphic = 0, layer = 0;
-  DrawPoint at{};
-  std::string text;
-  TextStyleData style{};
-};
-
-class PageConnectTest : public ConnectCommandFixture {
- protected:
-  void SetUp() override {
-    ConnectCommandFixture::SetUp();
-    settings.current_field = 1;
-    CreateDirectoryA(FieldFolder(1).c_str(), nullptr);
-  }
-  // A page connection element at the cell (its origin, code 506) turned by the rotation.
-  void Element(int c, int r, int rotation, int number = 9) {
-    Halo(c, r) = 1u | (1u << 17) | (static_cast<uint32_t>(rotation) << 18);
-    Leir(c, r) = (static_cast<uint32_t>(number) << 9) | 506u;
-  }
-  void WriteText(int graphic, double x, double y, const char* text, int layer = 17) {
-    TextStyleData style{};
-    style.TextHeigth = 2.5;
-    SetWriteGrafikType(graphic);
-    SetWriteLayer(layer);
-    ASSERT_EQ(WriteTextRecord(style, x, y, 0, 0, text), 1);
-    SetWriteGrafikType(0);
-  }
-  std::vector<TextRecord> Texts() {
-    std::vector<TextRecord> out;
-    rewind_record();
-    while (int type = next_record(DC_WALK_ALL, 1)) {
-      if (type != DC_REC_TEXT || !record_data_read(DC_REC_TEXT)) continue;
-      TextRecord t;
-      t.graphic = GetGrafikType();
-      t.layer = get_record_layer();
-      t.at = host->drawing_settings->elementTextPoint;
-      t.text.assign(host->drawing_settings->elementText, host->drawing_settings->elementTextLength);
-      t.style = host->drawing_settings->elementTextStyle;
-      out.push_back(t);
-    }
-    return out;
-  }
-  // The field's file, through the Windows calls the module makes (the drive root is the test's).
-  std::string PageWire() {
-    std::string out;
-    HANDLE f = CreateFileA((FieldFolder(1) + "\\PageWire.Inf").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                           OPEN_EXISTING, 0, nullptr);
-    if (f == INVALID_HANDLE_VALUE) return out;
-    char chunk[1024];
-    DWORD got = 0;
-    while (ReadFile(f, chunk, sizeof chunk, &got, nullptr) && got) out.append(chunk, got);
-    CloseHandle(f);
-    return out;
-  }
-  void StorePageWire(const std::string& bytes) {
-    HANDLE f = CreateFileA((FieldFolder(1) + "\\PageWire.Inf").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0,
-                           nullptr);
-    ASSERT_NE(f, INVALID_HANDLE_VALUE);
-    DWORD wrote = 0;
-    WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &wrote, nullptr);
-    CloseHandle(f);
-  }
-};
 
 TEST_F(PageConnectTest, TheConnectionTextsOfATurnedElementAreWrittenAboveAndBelowAndRemovedWhenEmpty) {
   Element(20, 20, 1);  // point (100, 145)

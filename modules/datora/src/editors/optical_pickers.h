@@ -1,0 +1,35 @@
+// The optical data of the master data: the five name lists of the application record's optical
+// block (fibre nature, fibre size, wavelength, jack type, jack nature) and the jack picker
+// "OpticalNetworksJackBox", which the module also exports for the circuit module.
+#pragma once
+
+#include <stdint.h>
+
+#include <windows.h>
+
+#include <hubrix/optical_terminals.h>
+
+namespace datora {
+
+enum OpticalListIndex { kOpticalNature = 0, kOpticalSize, kOpticalWave, kOpticalJackType, kOpticalJackNature };
+
+// The list of the application record's optical block, or null without one.
+OpticalNameList* OpticalList(int index);
+// The last choice of a list in the central library's optical state, or null.
+OpticalLastChoice* OpticalChoice(int index);
+// True when an entry of the list carries the number.
+bool OpticalListHas(const OpticalNameList& list, int number);
+// One more than the largest entry number of the list, 1 for an empty list.
+int NextOpticalNumber(const OpticalNameList& list);
+// The take-over button of the editors asks it: 1.
+int CanEditMasterData();
+
+// The picker's result of OK: the chosen numbers into the caller's code (cleared whole when one of
+// them is below 1); 1 when the code changed.
+int TakeOpticalChoices(int16_t* code, const int* chosen, int count);
+
+}  // namespace datora
+
+// "OpticalNetworksJackBox" below the anchor control: jack[0] the type number, jack[1] the nature
+// number. 1 when the jack changed or was cleared (none button 1615), 0 when cancelled or unchanged.
+extern "C" __attribute__((visibility("default"))) int SetTerminalOpticalNature(HWND parent, HWND anchor, int16_t* jack);

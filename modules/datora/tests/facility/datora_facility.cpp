@@ -81,23 +81,25 @@ __attribute__((visibility("default"))) int32_t DatoraHeaderSegmentLength(int32_t
   });
 }
 
-// The byte length of a segment of an element of the store, -1 without the store or the segment.
-__attribute__((visibility("default"))) int32_t DatoraSegmentLength(int32_t scope, int32_t kind, int32_t level,
-                                                                   int32_t element, int32_t segment) {
-  return WithStore(scope, kind, [&] {
+// Materials (level 3 of the material store of the scope): the byte length of a segment, -1
+// without the store or the segment.
+__attribute__((visibility("default"))) int32_t DatoraMaterialSegmentLength(int32_t scope, int32_t element,
+                                                                           int32_t segment) {
+  return WithStore(scope, 9, [&] {
     static char buffer[64 * 1024];
     int length = -1;
-    return DataBaseSegmensRead(kUnit, level, element, segment, buffer, sizeof buffer, &length) < 0 ? -1 : length;
+    return DataBaseSegmensRead(kUnit, 3, element, segment, buffer, sizeof buffer, &length) < 0 ? -1 : length;
   });
 }
 
-// The length of the zero-terminated text at the offset of a segment, -1 when it cannot be read.
-__attribute__((visibility("default"))) int32_t DatoraSegmentTextLength(int32_t scope, int32_t kind, int32_t level,
-                                                                       int32_t element, int32_t segment, int32_t offset) {
-  return WithStore(scope, kind, [&] {
+// The length of the zero-terminated text at the offset of a material's segment, -1 when it cannot
+// be read.
+__attribute__((visibility("default"))) int32_t DatoraMaterialTextLength(int32_t scope, int32_t element, int32_t segment,
+                                                                        int32_t offset) {
+  return WithStore(scope, 9, [&] {
     static char buffer[64 * 1024 + 1];
     int length = 0;
-    if (offset < 0 || DataBaseSegmensRead(kUnit, level, element, segment, buffer, sizeof buffer - 1, &length) < 0 ||
+    if (offset < 0 || DataBaseSegmensRead(kUnit, 3, element, segment, buffer, sizeof buffer - 1, &length) < 0 ||
         offset >= length)
       return -1;
     buffer[length] = 0;
@@ -105,13 +107,13 @@ __attribute__((visibility("default"))) int32_t DatoraSegmentTextLength(int32_t s
   });
 }
 
-// The int32 at the offset of a segment, -1 when it cannot be read.
-__attribute__((visibility("default"))) int32_t DatoraSegmentInt(int32_t scope, int32_t kind, int32_t level,
-                                                                int32_t element, int32_t segment, int32_t offset) {
-  return WithStore(scope, kind, [&] {
+// The int32 at the offset of a material's segment, -1 when it cannot be read.
+__attribute__((visibility("default"))) int32_t DatoraMaterialInt(int32_t scope, int32_t element, int32_t segment,
+                                                                 int32_t offset) {
+  return WithStore(scope, 9, [&] {
     static char buffer[64 * 1024];
     int length = 0;
-    if (offset < 0 || DataBaseSegmensRead(kUnit, level, element, segment, buffer, sizeof buffer, &length) < 0 ||
+    if (offset < 0 || DataBaseSegmensRead(kUnit, 3, element, segment, buffer, sizeof buffer, &length) < 0 ||
         offset + 4 > length)
       return -1;
     int32_t value = 0;

@@ -19,6 +19,7 @@
 #include "editors/material_properties.h"
 #include "editors/store_data.h"
 #include "libs/datascope/data_scope.h"
+#include "libs/datascope/scope_combo.h"
 #include "records/ond.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "shell/datora_state.h"
@@ -329,21 +330,34 @@ int FreeMaterialElement(int preferred) {
 
 // ---- The dialog ----
 
-void InitScopeColours(HWND dialog) {
-  const LRESULT entries = SendDlgItemMessageA(dialog, kScopeCombo, CB_GETCOUNT, 0, 0);
-  S().scopeBrush = CreateSolidBrush(entries <= 1 ? kSingleScopeColour : kScopeColour);
+void InitScopeColours(bool singleEntry) {
+  S().scopeBrush = CreateSolidBrush(singleEntry ? kSingleScopeColour : kScopeColour);
 }
 
-void FillScopeCombo(HWND dialog) {
-  HWND combo = GetDlgItem(dialog, kScopeCombo);
-  if (!combo) return;
-  const ModuleTexts& t = State().texts;
-  static const int kNames[] = {kNameWorkSpace, kNameCentral, kNameProject, kNameQualifiedManufacturer};
-  const int scope = Scope();
-  SendMessageA(combo, CB_RESETCONTENT, 0, 0);
-  SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t.scopes[kNames[scope >= 0 && scope <= 3 ? scope : 0]]));
-  SendMessageA(combo, CB_SETCURSEL, 0, 0);
-  EnableWindow(combo, FALSE);
+// Another manufacturer database chosen in the scope combo: the codes' index rebuilt, the selection
+// saved, the chosen database opened and its selection and lists loaded. False ends the editor.
+bool SwitchManufacturerDataBase(HWND dialog) {
+  MaterialEditorState& e = S();
+  if (datascope::ScopeCombo().current != datascope::kManufacturerData) return true;
+  const int slot = datascope::SelectedManufacturerSlot(dialog);
+  if (slot < 0) return true;
+  StoreTypedCode(dialog);
+  if (common::MasterData().changed) {
+    RebuildMaterialIndex_Datora(e.unit);
+    common::MasterData().changed = false;
+  }
+  if (!e.stateFile.empty()) SaveDataState(e.stateFile.c_str(), &e.selection, sizeof e.selection);
+  int write = 1;
+  if (datascope::SelectQualifiedManufacturerDataBase(dialog, slot, &write) != 0) return false;
+  e.unit = datascope::ScopeCombo().chosenUnit;
+  common::MasterData().currentUnit = e.unit;
+  e.stateFile = datascope::ScopeCombo().stateFile;
+  ResetMaterialSelection();
+  LoadDataState(e.stateFile.c_str(), &e.selection, sizeof e.selection);
+  e.selection.changed = 255;
+  LoadMaterialLists();
+  Refresh(dialog);
+  return true;
 }
 
 void InitEditorDialog(HWND dialog) {
@@ -351,8 +365,8 @@ void InitEditorDialog(HWND dialog) {
   e.dialog = dialog;
   SetNewHwnd(dialog);
   SendDlgItemMessageA(dialog, kArticleCode, EM_LIMITTEXT, ARTICLE_CODE_BYTES - 1, 0);
-  FillScopeCombo(dialog);
-  InitScopeColours(dialog);
+  datascope::InitDataBaseScopeFromState(Scope());
+  InitScopeColours(datascope::FillDataBaseScopeCombo(dialog) == 1);
   common::MasterData().stampedLevel = common::MasterData().versionLevel;
   ShowMasterDataVersionInTitle(dialog);
   Refresh(dialog);
@@ -414,6 +428,9 @@ INT_PTR Command(HWND dialog, int id, int code) {
     case kArticleCode:
       if (code == EN_KILLFOCUS) StoreTypedCode(dialog);
       return 1;
+    case kScopeCombo:
+      if (code == CBN_SELCHANGE && !SwitchManufacturerDataBase(dialog)) CloseEditor(dialog, 0);
+      return 1;
     case kProperties:
       StoreTypedCode(dialog);
       OpenMaterialProperties(dialog, S().unit, S().selection.material, kProperties);
@@ -455,6 +472,10 @@ INT_PTR Command(HWND dialog, int id, int code) {
 }
 
 void DrawRow(const DRAWITEMSTRUCT* item) {
+  if (item->CtlID == kScopeCombo) {
+    datascope::DrawDataBaseScopeItem(item);
+    return;
+  }
   const int list = item->CtlID == kSubGroupList ? kSubGroups : item->CtlID == kMaterialList ? kMaterials : -1;
   if (list < 0) return;
   const int row = static_cast<int>(item->itemID);
@@ -782,15 +803,15 @@ int OpenMaterialEditor(HWND parent) {
   MaterialEditorState& e = S();
   e.unit = common::MasterData().currentUnit;
   ResetMaterialSelection();
-  const std::string stateFile = LastStateFilePath();
-  if (!stateFile.empty()) {
-    LoadDataState(stateFile.c_str(), &e.selection, sizeof e.selection);
+  e.stateFile = LastStateFilePath();
+  if (!e.stateFile.empty()) {
+    LoadDataState(e.stateFile.c_str(), &e.selection, sizeof e.selection);
     e.selection.changed = 255;
   }
   common::MasterData().changed = false;
   LoadMaterialLists();
   DialogBoxParamA(Resources(), "EgyebAnyagBox", parent, MaterialDlgProc, 0);
-  if (!stateFile.empty()) SaveDataState(stateFile.c_str(), &e.selection, sizeof e.selection);
+  if (!e.stateFile.empty()) SaveDataState(e.stateFile.c_str(), &e.selection, sizeof e.selection);
   SetNewHwnd(parent);
   return 1;
 }

@@ -47,6 +47,7 @@ struct MaterialEditorState {
   MaterialSelection selection = {};
   int32_t subGroupFlags = 0;   // lifecycle flags of the current sub-group
   HBRUSH scopeBrush = nullptr;
+  std::string stateFile;       // the editor's state file of the open database
 };
 MaterialEditorState& MaterialEditor();
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include <commctrl.h>
 #include <hubrix/messages.h>
 #include <tabulon.h>
 
@@ -35,7 +36,7 @@ const char kRefusalTail[] =
     "\n\nAz elemet nem lehet t\xf6r\xf6lni!"
     "\n\nHa az elem m\xe1r \xfajb\xf3li betervez\xe9sre m\xe1r nem aj\xe1nlott,"
     "\nakkor jel\xf6ld meg az elem '\xc9let\xfat' adataiban a v\xe1ltoz\xe1st"
-    "\na m\xf3dos\xedt\xe1s funkci\xf3ban!";
+    "\na m\xf3" "dos\xedt\xe1s funkci\xf3" "ban!";
 
 struct NameRequest {
   char* name;
@@ -287,7 +288,7 @@ std::string ReleaseRefusalText(const std::string& confirmText, const SYSTEMTIME&
                                const SYSTEMTIME& released) {
   std::string text = confirmText + kRefusalHead;
   text += "\nAz elem l\xe9trehoz\xe1si id\xf5pontja: " + DateText(created);
-  text += "\nAz elem m\xf3dos\xedt\xe1si id\xf5pontja: " + DateText(modified);
+  text += "\nAz elem m\xf3" "dos\xedt\xe1si id\xf5pontja: " + DateText(modified);
   text += "\nAz adatb\xe1zis verzi\xf3 kiad\xe1sa: " + DateText(released);
   text += kRefusalTail;
   if (text.size() > kRefusalChars) text.resize(kRefusalChars);
@@ -347,6 +348,16 @@ void DrawEditorListRow(const DRAWITEMSTRUCT* item, const char* text, bool flagge
   snprintf(shown, sizeof shown, "%s", beyond ? emptyText : text);
   rect.left += 2;
   DrawTextA(item->hDC, shown, -1, &rect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+}
+
+int SelectedListViewNumber(HWND view) {
+  const int row = static_cast<int>(SendMessageA(view, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+  if (row < 0) return 0;
+  LVITEMA item;
+  memset(&item, 0, sizeof item);
+  item.mask = LVIF_PARAM;
+  item.iItem = row;
+  return SendMessageA(view, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)) ? static_cast<int>(item.lParam) : 0;
 }
 
 }  // namespace datora

@@ -135,4 +135,7 @@ void DrawEditorListRow(const DRAWITEMSTRUCT* item, const char* text, bool flagge
 std::string NameOf(const char* field, size_t width);
 void Enable(HWND dialog, int control, bool on);
 
+// The number of the selected row of a list view (its item data), 0 when none is selected.
+int SelectedListViewNumber(HWND view);
+
 }  // namespace datora

@@ -8,6 +8,7 @@
 
 #include "common/base/dialog_placement.h"
 #include "common/lists/list_control.h"
+#include "editors/editor_pattern.h"
 #include "records/ond.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "shell/datora_state.h"
@@ -61,18 +62,6 @@ void FillLists(HWND dialog) {
   }
 }
 
-// The number of the selected row of a list view (its item data), 0 when none is selected.
-int SelectedNumber(HWND view) {
-  const int row = static_cast<int>(SendMessageA(view, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
-  if (row < 0) return 0;
-  LVITEMA item;
-  memset(&item, 0, sizeof item);
-  item.mask = LVIF_PARAM;
-  item.iItem = row;
-  if (!SendMessageA(view, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item))) return 0;
-  return static_cast<int>(item.lParam);
-}
-
 void ClearJack() {
   P().jack[0] = 0;
   P().jack[1] = 0;
@@ -89,7 +78,7 @@ INT_PTR CALLBACK JackDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
       const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
       if (!header || (header->idFrom != kTypeList && header->idFrom != kNatureList)) return 0;
       if (header->code == LVN_ITEMCHANGED) {
-        const int number = SelectedNumber(header->hwndFrom);
+        const int number = SelectedListViewNumber(header->hwndFrom);
         if (number > 0) {
           if (header->idFrom == kTypeList)
             SetNewOptical_JackType(dialog, number);

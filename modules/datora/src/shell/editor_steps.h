@@ -8,5 +8,7 @@ namespace datora {
 
 // The material editor on the open material store (editors/material_editor).
 int OpenMaterialEditor(HWND parent);
+// The lists of the qualified optical database (editors/optical_database).
+void EditOpticalDatabase(HWND mainDialog);
 
 }  // namespace datora

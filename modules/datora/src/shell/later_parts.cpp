@@ -18,7 +18,6 @@ const LaterCommand kLaterCommands[] = {
     {1103, "single-line symbol editor"},    {1104, "arrangement symbol editor"},
     {1105, "cabinet symbol editor"},        {1110, "data refresh"},
     {1113, "archive save"},                 {1114, "archive load"},
-    {2101, "optical network data"},
 };
 
 const char* const kEditorSubjects[] = {"device editor", "cable editor", "terminal editor", "", "box-device editor"};

@@ -67,6 +67,10 @@ TEST(DatoraInTheHost, TheScopeChosenInTheMainDialogSurvivesToTheNextRun) {
                  "start\n"
                  // The maker's database made in the first run is found and opened for its editor.
                  "dialog ApplDialogBox click 2101 click 1107 answer ok\n"
+                 // No qualified optical database yet: the opening says so and the owner installation is
+                 // offered a new one, refused here.
+                 "dialog StrovanBox answer ok\n"
+                 "dialog StrovanBox answer no\n"
                  "command 32117\n"
                  "stop\n");
   host::HostOptions options;

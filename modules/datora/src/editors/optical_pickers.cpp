@@ -1,11 +1,14 @@
-// The optical lists and the jack picker (see optical_pickers.h).
+// The optical lists and the three pickers (see optical_pickers.h).
 #include "editors/optical_pickers.h"
 
+#include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <commctrl.h>
 #include <hubrix/messages.h>
 
+#include "common/base/combo_history.h"
 #include "common/base/dialog_placement.h"
 #include "common/lists/list_control.h"
 #include "editors/editor_pattern.h"
@@ -17,33 +20,74 @@ namespace datora {
 
 namespace {
 
-constexpr int kTypeList = 32121;
-constexpr int kNatureList = 32122;
 constexpr int kNoneButton = 1615;
-constexpr int kJackHelpTopic = 133;
+constexpr int kHelpButton = 2082;
 
 using ChoiceSetter = int (*)(HWND, int);
 
-struct JackPicker {
-  int16_t* jack = nullptr;
-  int result = 0;
-  ListControlDesc descs[2] = {};
+// One list of a picker: the optical list, its list view, its "UserList.ini" section, the second
+// column's text and the central library's setter of its current choice.
+struct PickerList {
+  int list;
+  int control;
+  const char* section;
+  const char* second;
+  ChoiceSetter setter;
 };
 
-JackPicker& P() {
-  static JackPicker picker;
+const PickerList kFibreLists[3] = {{kOpticalNature, 32101, "OpticalNature", nullptr, SetNewOptical_Nature},
+                                   {kOpticalSize, 32102, "OpticalSize", "[\xb5m]", SetNewOptical_Size},
+                                   {kOpticalWave, 32103, "OpticalWaveLenght", "[nm]", SetNewOptical_Wave}};
+const PickerList kJackLists[2] = {{kOpticalJackType, 32121, "OpticalType", nullptr, SetNewOptical_JackType},
+                                  {kOpticalJackNature, 32122, "OpticalDuplex", nullptr, SetNewOptical_JackNature}};
+
+// The two values of the cable data box: the combos, their history sections, the step of their
+// plus and minus buttons, the add and remove buttons of their lists and their default lists.
+struct CableValue {
+  int combo;
+  const char* section;
+  double step;
+  int plus, minus, add, remove;
+  const char* const* defaults;
+  int defaultCount;
+};
+const char* const kDistances[] = {"80", "400", "800", "2600", "3300", "10000", "15000"};
+const char* const kCharacters[] = {"1", "2.5", "3", "8", "10", "120", "230"};
+const CableValue kCableValues[2] = {{32111, "CableDistance", 1.0, 32211, 32311, 32310, 32210, kDistances, 7},
+                                    {32113, "CableCharacter", 0.1, 32213, 32313, 32312, 32212, kCharacters, 7}};
+constexpr char kCableHistoryFile[] = "Optical.Ini";
+constexpr int kValueChars = 7;
+constexpr int kCableDistanceAt = 14;
+constexpr int kCableCharacterAt = 22;
+
+// The last used values of the cable data box (module memory).
+double g_lastValues[2] = {80.0, 2.5};
+
+struct Picker {
+  const PickerList* lists = nullptr;
+  int count = 0;
+  int helpTopic = 0;
+  int16_t* code = nullptr;
+  double* values = nullptr;  // the cable data box's two values, else null
+  int result = 0;
+  ListControlDesc descs[3] = {};
+};
+
+Picker& P() {
+  static Picker picker;
   return picker;
 }
 
-ListControlDesc MakeDesc(const char* section, int control) {
+ListControlDesc MakeDesc(const PickerList& list) {
   ListControlDesc desc;
   memset(&desc, 0, sizeof desc);
-  strncpy(desc.section, section, sizeof desc.section - 1);
-  desc.column_count = 1;
+  strncpy(desc.section, list.section, sizeof desc.section - 1);
+  desc.column_count = list.second ? 2 : 1;
   desc.current_item = -1;
   desc.first_title_id = 0;
-  desc.control_id = control;
+  desc.control_id = list.control;
   desc.saved_widths[0] = 150;
+  desc.saved_widths[1] = 50;
   return desc;
 }
 
@@ -53,73 +97,180 @@ int CurrentChoice(int index) {
 }
 
 void FillLists(HWND dialog) {
-  const int lists[2] = {kOpticalJackType, kOpticalJackNature};
-  for (int i = 0; i < 2; ++i) {
-    HWND view = InitListControlColumns(dialog, Resources(), &P().descs[i], kUserListIni);
-    if (!view) view = GetDlgItem(dialog, P().descs[i].control_id);
-    const OpticalNameList* list = OpticalList(lists[i]);
-    if (view && list) ListDrawSetItemsOptical(view, &P().descs[i], nullptr, *list, CurrentChoice(lists[i]), nullptr);
+  Picker& p = P();
+  for (int i = 0; i < p.count; ++i) {
+    HWND view = InitListControlColumns(dialog, Resources(), &p.descs[i], kUserListIni);
+    if (!view) view = GetDlgItem(dialog, p.descs[i].control_id);
+    const OpticalNameList* list = OpticalList(p.lists[i].list);
+    if (view && list)
+      ListDrawSetItemsOptical(view, &p.descs[i], nullptr, *list, CurrentChoice(p.lists[i].list), p.lists[i].second);
   }
 }
 
-void ClearJack() {
-  P().jack[0] = 0;
-  P().jack[1] = 0;
+void ShowValue(HWND dialog, int index, double value) {
+  char text[32];
+  snprintf(text, sizeof text, "%.1f", value);
+  SetDlgItemTextA(dialog, kCableValues[index].combo, text);
 }
 
-INT_PTR CALLBACK JackDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+// The typed value of a combo; 0 or less beeps and shows the last used value again.
+double TypedValue(HWND dialog, int index) {
+  char text[32] = {0};
+  GetDlgItemTextA(dialog, kCableValues[index].combo, text, sizeof text);
+  const double value = atof(text);
+  if (value > 0) return value;
+  MessageBeep(0);
+  ShowValue(dialog, index, g_lastValues[index]);
+  return g_lastValues[index];
+}
+
+void InitCableValues(HWND dialog) {
+  for (int i = 0; i < 2; ++i) {
+    const CableValue& v = kCableValues[i];
+    SendDlgItemMessageA(dialog, v.combo, CB_LIMITTEXT, kValueChars, 0);
+    if (LoadComboHistory(dialog, v.combo, v.section, kCableHistoryFile) == 0)
+      for (int d = 0; d < v.defaultCount; ++d)
+        SendDlgItemMessageA(dialog, v.combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(v.defaults[d]));
+    ShowValue(dialog, i, P().values[i]);
+  }
+}
+
+// The buttons of the cable data box's values; false when the id is none of them.
+bool CableValueCommand(HWND dialog, int id) {
+  for (int i = 0; i < 2; ++i) {
+    const CableValue& v = kCableValues[i];
+    int changed = 0;
+    if (id == v.plus || id == v.minus) {
+      const double value = TypedValue(dialog, i);
+      if (id == v.minus && value <= v.step + 1e-9) {
+        MessageBeep(0);
+        return true;
+      }
+      ShowValue(dialog, i, id == v.plus ? value + v.step : value - v.step);
+      return true;
+    }
+    if (id == v.add) {
+      AddComboTextToHistory(dialog, v.combo, v.section, kCableHistoryFile, kValueChars + 1, &changed);
+      return true;
+    }
+    if (id == v.remove) {
+      DeleteComboTextFromHistory(dialog, v.combo, v.section, kCableHistoryFile, kValueChars + 1, &changed);
+      return true;
+    }
+  }
+  return false;
+}
+
+void ClearCode() {
+  Picker& p = P();
+  for (int i = 0; i < p.count; ++i) p.code[i] = 0;
+  if (p.values) p.values[0] = p.values[1] = 0;
+}
+
+void TakeChoices(HWND dialog) {
+  Picker& p = P();
+  int chosen[3] = {0, 0, 0};
+  for (int i = 0; i < p.count; ++i) chosen[i] = CurrentChoice(p.lists[i].list);
+  bool valid = true;
+  for (int i = 0; i < p.count; ++i) valid = valid && chosen[i] >= 1;
+  p.result = TakeOpticalChoices(p.code, chosen, p.count);
+  if (!p.values) return;
+  if (!valid) {
+    p.values[0] = p.values[1] = 0;
+    return;
+  }
+  for (int i = 0; i < 2; ++i) {
+    const double value = TypedValue(dialog, i);
+    if (value != p.values[i]) p.result = 1;
+    p.values[i] = value;
+    if (value > 0) g_lastValues[i] = value;
+  }
+}
+
+INT_PTR CALLBACK PickerDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  Picker& p = P();
   switch (message) {
     case WM_INITDIALOG:
       PlaceDialogBelowAnchor(dialog);
       SetDlgSysMenu(dialog);
       FillLists(dialog);
+      if (p.values) InitCableValues(dialog);
       return 1;
     case WM_NOTIFY: {
       const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
-      if (!header || (header->idFrom != kTypeList && header->idFrom != kNatureList)) return 0;
-      if (header->code == LVN_ITEMCHANGED) {
-        const int number = SelectedListViewNumber(header->hwndFrom);
-        if (number > 0) {
-          if (header->idFrom == kTypeList)
-            SetNewOptical_JackType(dialog, number);
-          else
-            SetNewOptical_JackNature(dialog, number);
+      if (!header) return 0;
+      for (int i = 0; i < p.count; ++i) {
+        if (static_cast<int>(header->idFrom) != p.lists[i].control) continue;
+        if (header->code == LVN_ITEMCHANGED) {
+          const int number = SelectedListViewNumber(header->hwndFrom);
+          if (number > 0) p.lists[i].setter(dialog, number);
+        } else if (header->code == NM_DBLCLK) {
+          PostMessageA(dialog, WM_COMMAND, IDOK, 0);
         }
-      } else if (header->code == NM_DBLCLK) {
-        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
       }
       return 0;
     }
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case IDOK: {
-          const int chosen[2] = {CurrentChoice(kOpticalJackType), CurrentChoice(kOpticalJackNature)};
-          P().result = TakeOpticalChoices(P().jack, chosen, 2);
+    case WM_COMMAND: {
+      const int id = LOWORD(wParam);
+      switch (id) {
+        case IDOK:
+          TakeChoices(dialog);
           EndDialog(dialog, IDOK);
           return 1;
-        }
         case kNoneButton:
-          ClearJack();
-          P().result = 1;
+          ClearCode();
+          p.result = 1;
           EndDialog(dialog, IDCANCEL);
           return 1;
         case IDCANCEL:
-          P().result = 0;
+          p.result = 0;
           EndDialog(dialog, IDCANCEL);
           return 1;
-        case 2082:
-          dialogmodule::OpenModuleHelpTopic(kJackHelpTopic);
+        case kHelpButton:
+          dialogmodule::OpenModuleHelpTopic(p.helpTopic);
           return 1;
         default:
+          if (p.values && HIWORD(wParam) == BN_CLICKED) return CableValueCommand(dialog, id) ? 1 : 0;
           return 0;
       }
+    }
     case WM_HELP:
-      dialogmodule::OpenModuleHelpTopic(kJackHelpTopic);
+      dialogmodule::OpenModuleHelpTopic(p.helpTopic);
       return 1;
     default:
       return 0;
   }
 }
+
+// Steps 1-5 of the pickers: the caller's numbers become the preselection where the lists hold
+// them, the dialog runs below the anchor, its result is the picker's.
+int RunPicker(HWND parent, HWND anchor, const char* templateName, const PickerList* lists, int count, int helpTopic,
+              int16_t* code, double* values) {
+  Picker& p = P();
+  p = Picker();
+  p.lists = lists;
+  p.count = count;
+  p.helpTopic = helpTopic;
+  p.code = code;
+  p.values = values;
+  for (int i = 0; i < count; ++i) {
+    p.descs[i] = MakeDesc(lists[i]);
+    const OpticalNameList* list = OpticalList(lists[i].list);
+    if (list && OpticalListHas(*list, code[i])) lists[i].setter(parent, code[i]);
+  }
+  SetDialogAnchor(anchor);
+  DialogBoxParamA(Resources(), templateName, parent, PickerDlgProc, 0);
+  SetDialogAnchor(nullptr);
+  return p.result;
+}
+
+double ReadDouble(const CableOpticalData& data, int at) {
+  double value = 0;
+  memcpy(&value, data.bytes + at, sizeof value);
+  return value;
+}
+
+void WriteDouble(CableOpticalData& data, int at, double value) { memcpy(data.bytes + at, &value, sizeof value); }
 
 }  // namespace
 
@@ -164,25 +315,35 @@ int TakeOpticalChoices(int16_t* code, const int* chosen, int count) {
   return valid ? changed : 1;
 }
 
+
+int PickOpticalFiber(HWND dialog, int16_t* fibre) {
+  if (!fibre) return 0;
+  return RunPicker(dialog, GetFocus(), "OpticalNetworksFiberBox", kFibreLists, 3, 132, fibre, nullptr);
+}
+
+int PickCableOpticalData(HWND dialog, CableOpticalData* data) {
+  if (!data) return 0;
+  int16_t fibre[3];
+  memcpy(fibre, data->bytes, sizeof fibre);
+  double values[2] = {ReadDouble(*data, kCableDistanceAt), ReadDouble(*data, kCableCharacterAt)};
+  // A value of 0 starts from the last used one.
+  for (int i = 0; i < 2; ++i)
+    if (values[i] <= 0) values[i] = g_lastValues[i];
+  if (RunPicker(dialog, GetFocus(), "OpticalNetworksCableBox", kFibreLists, 3, 136, fibre, values) == 0) return 0;
+  memcpy(data->bytes, fibre, sizeof fibre);
+  WriteDouble(*data, kCableDistanceAt, values[0]);
+  WriteDouble(*data, kCableCharacterAt, values[1]);
+  return 1;
+}
+
+void ResetCableLastValues() {
+  g_lastValues[0] = 80.0;
+  g_lastValues[1] = 2.5;
+}
+
 }  // namespace datora
 
 int SetTerminalOpticalNature(HWND parent, HWND anchor, int16_t* jack) {
-  using namespace datora;
   if (!jack) return 0;
-  JackPicker& p = P();
-  p = JackPicker();
-  p.jack = jack;
-  p.descs[0] = MakeDesc("OpticalType", 32121);
-  p.descs[1] = MakeDesc("OpticalDuplex", 32122);
-  // The caller's numbers become the preselection where the lists hold them.
-  const ChoiceSetter setters[2] = {SetNewOptical_JackType, SetNewOptical_JackNature};
-  const int lists[2] = {kOpticalJackType, kOpticalJackNature};
-  for (int i = 0; i < 2; ++i) {
-    const OpticalNameList* list = OpticalList(lists[i]);
-    if (list && OpticalListHas(*list, jack[i])) setters[i](parent, jack[i]);
-  }
-  SetDialogAnchor(anchor);
-  DialogBoxParamA(Resources(), "OpticalNetworksJackBox", parent, JackDlgProc, 0);
-  SetDialogAnchor(nullptr);
-  return p.result;
+  return datora::RunPicker(parent, anchor, "OpticalNetworksJackBox", datora::kJackLists, 2, 133, jack, nullptr);
 }

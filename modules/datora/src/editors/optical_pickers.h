@@ -1,6 +1,7 @@
 // The optical data of the master data: the five name lists of the application record's optical
-// block (fibre nature, fibre size, wavelength, jack type, jack nature) and the jack picker
-// "OpticalNetworksJackBox", which the module also exports for the circuit module.
+// block (fibre nature, fibre size, wavelength, jack type, jack nature) and the three pickers: the
+// cable type's optical data "OpticalNetworksCableBox", a fibre "OpticalNetworksFiberBox" and a
+// jack "OpticalNetworksJackBox", which the module also exports for the circuit module.
 #pragma once
 
 #include <stdint.h>
@@ -27,6 +28,17 @@ int CanEditMasterData();
 // The picker's result of OK: the chosen numbers into the caller's code (cleared whole when one of
 // them is below 1); 1 when the code changed.
 int TakeOpticalChoices(int16_t* code, const int* chosen, int count);
+
+// "OpticalNetworksCableBox" below the focused control: the fibre numbers at bytes 0, 2, 4, the
+// cable distance at 14 and the cable character value at 22 (a 0 starts from the last used value,
+// 80.0 and 2.5 at first; the two lists are histories in "Optical.Ini" of the user settings).
+// 1 when the data changed or were cleared (none button 1615), 0 when cancelled or unchanged.
+int PickCableOpticalData(HWND dialog, CableOpticalData* data);
+// "OpticalNetworksFiberBox" below the focused control: fibre[0] the nature, [1] the size, [2] the
+// wavelength number; results as above.
+int PickOpticalFiber(HWND dialog, int16_t* fibre);
+// The last used values of the cable data box back at 80.0 and 2.5 (tests).
+void ResetCableLastValues();
 
 }  // namespace datora
 

@@ -1,0 +1,154 @@
+// The fibre picker and the cable data picker on the optical block of the application record: the
+// preselection, the none button, Cancel, OK with the current choices, and the cable box's two
+// values with their last used values and default lists.
+#include <gtest/gtest.h>
+
+#include <hubrix/optical_terminals.h>
+
+#include "editors/optical_pickers.h"
+#include "editors_fixture.h"
+
+namespace datoratest {
+namespace {
+
+using standin::ui::ClickOn;
+using standin::ui::RunCode;
+using standin::ui::TypeText;
+
+class OpticalPickersTest : public EditorsFixture {
+ public:
+  void SetUp() override {
+    EditorsFixture::SetUp();
+    memset(lists, 0, sizeof lists);
+    memset(&state, 0, sizeof state);
+    for (int list = 0; list < 3; ++list) {
+      for (int i = 0; i < 4; ++i) {
+        lists[list].entries[i].number = i + 1;
+        snprintf(lists[list].entries[i].name, 64, "E%i", i + 1);
+      }
+      lists[list].count = 4;
+      state.choices[list].current = list + 1;
+    }
+    ond->optical_name_lists = lists;
+    ond->optical_state = &state;
+    datora::ResetCableLastValues();
+  }
+  void TearDown() override {
+    ond->optical_name_lists = nullptr;
+    ond->optical_state = nullptr;
+    EditorsFixture::TearDown();
+  }
+  int PickFibre(int16_t (&fibre)[3], INT_PTR button, const std::vector<standin::ui::ControlAction>& actions = {}) {
+    standin::ui::AnswerNextDialog("OpticalNetworksFiberBox", button, actions);
+    return datora::PickOpticalFiber(mainWindow, fibre);
+  }
+  int PickCable(CableOpticalData& data, INT_PTR button, const std::vector<standin::ui::ControlAction>& actions = {}) {
+    standin::ui::AnswerNextDialog("OpticalNetworksCableBox", button, actions);
+    return datora::PickCableOpticalData(mainWindow, &data);
+  }
+  static CableOpticalData Cable(int16_t nature, int16_t size, int16_t wave, double distance, double character) {
+    CableOpticalData data;
+    memset(&data, 0x5a, sizeof data);
+    const int16_t fibre[3] = {nature, size, wave};
+    memcpy(data.bytes, fibre, sizeof fibre);
+    memcpy(data.bytes + 14, &distance, sizeof distance);
+    memcpy(data.bytes + 22, &character, sizeof character);
+    return data;
+  }
+  static int16_t Number(const CableOpticalData& data, int at) {
+    int16_t value = 0;
+    memcpy(&value, data.bytes + at, sizeof value);
+    return value;
+  }
+  static double Value(const CableOpticalData& data, int at) {
+    double value = 0;
+    memcpy(&value, data.bytes + at, sizeof value);
+    return value;
+  }
+  OpticalNameList lists[5];
+  OpticalState state;
+};
+
+TEST_F(OpticalPickersTest, TheFibrePickersNoneClearsAndCancelChangesNothing) {
+  int16_t fibre[3] = {4, 3, 2};
+  EXPECT_EQ(PickFibre(fibre, IDCANCEL), 0);
+  EXPECT_EQ(fibre[0], 4);
+  EXPECT_EQ(fibre[2], 2);
+  // The caller's numbers are in the lists: they became the preselection.
+  ASSERT_EQ(hubrix_double::CountOf("SetNewOptical_Wave"), 1);
+  EXPECT_EQ(hubrix_double::CallsOf("SetNewOptical_Wave")[0].numbers[0], 2);
+  EXPECT_EQ(PickFibre(fibre, 0, {ClickOn(1615)}), 1);
+  EXPECT_EQ(fibre[0], 0);
+  EXPECT_EQ(fibre[1], 0);
+  EXPECT_EQ(fibre[2], 0);
+}
+
+TEST_F(OpticalPickersTest, TheFibrePickersOkTakesTheCurrentChoices) {
+  int16_t fibre[3] = {1, 2, 3};
+  EXPECT_EQ(PickFibre(fibre, IDOK), 0) << "the current choices are the fibre's own";
+  int16_t other[3] = {9, 9, 9};
+  EXPECT_EQ(PickFibre(other, IDOK), 1);
+  EXPECT_EQ(hubrix_double::CountOf("SetNewOptical_Nature"), 1) << "9 is in no list";
+  EXPECT_EQ(other[0], 1);
+  EXPECT_EQ(other[1], 2);
+  EXPECT_EQ(other[2], 3);
+}
+
+TEST_F(OpticalPickersTest, TheCableBoxStartsFromTheLastUsedValuesAndKeepsTheTypedOnes) {
+  CableOpticalData data = Cable(1, 2, 3, 0, 0);
+  std::string distance, character;
+  int listed = 0;
+  EXPECT_EQ(PickCable(data, IDCANCEL, {RunCode([&](HWND d) {
+                                        distance = Text(d, 32111);
+                                        character = Text(d, 32113);
+                                        listed = static_cast<int>(SendDlgItemMessageA(d, 32111, CB_GETCOUNT, 0, 0));
+                                      })}),
+            0);
+  EXPECT_EQ(distance, "80.0");
+  EXPECT_EQ(character, "2.5");
+  EXPECT_EQ(listed, 7) << "the default distances without a history";
+  EXPECT_EQ(Value(data, 14), 0.0) << "Cancel changes nothing";
+
+  EXPECT_EQ(PickCable(data, IDOK, {TypeText(32111, "120"), TypeText(32113, "3")}), 1);
+  EXPECT_EQ(Number(data, 0), 1);
+  EXPECT_EQ(Number(data, 4), 3);
+  EXPECT_EQ(Value(data, 14), 120.0);
+  EXPECT_EQ(Value(data, 22), 3.0);
+  EXPECT_EQ(static_cast<unsigned char>(data.bytes[6]), 0x5a) << "the other bytes are carried";
+
+  CableOpticalData next = Cable(1, 2, 3, 0, 0);
+  PickCable(next, IDCANCEL, {RunCode([&](HWND d) { distance = Text(d, 32111); })});
+  EXPECT_EQ(distance, "120.0") << "the last used value";
+}
+
+TEST_F(OpticalPickersTest, TheCableBoxsStepButtonsStopAtTheirLeastValue) {
+  CableOpticalData data = Cable(1, 2, 3, 1.5, 0.1);
+  std::string distance, character;
+  EXPECT_EQ(PickCable(data, IDOK, {ClickOn(32311), ClickOn(32311), ClickOn(32313), ClickOn(32213), ClickOn(32213),
+                                   RunCode([&](HWND d) {
+                                     distance = Text(d, 32111);
+                                     character = Text(d, 32113);
+                                   })}),
+            1);
+  EXPECT_EQ(distance, "0.5") << "one step down from 1.5, the second refused";
+  EXPECT_EQ(character, "0.3");
+  EXPECT_DOUBLE_EQ(Value(data, 14), 0.5);
+  EXPECT_DOUBLE_EQ(Value(data, 22), 0.3);
+}
+
+TEST_F(OpticalPickersTest, TheCableBoxsNoneClearsTheFibreAndBothValues) {
+  CableOpticalData data = Cable(1, 2, 3, 400, 8);
+  EXPECT_EQ(PickCable(data, 0, {ClickOn(1615)}), 1);
+  EXPECT_EQ(Number(data, 0), 0);
+  EXPECT_EQ(Number(data, 2), 0);
+  EXPECT_EQ(Number(data, 4), 0);
+  EXPECT_EQ(Value(data, 14), 0.0);
+  EXPECT_EQ(Value(data, 22), 0.0);
+  EXPECT_EQ(static_cast<unsigned char>(data.bytes[10]), 0x5a);
+  // Unchanged data: OK reports no change.
+  CableOpticalData same = Cable(1, 2, 3, 400, 8);
+  EXPECT_EQ(PickCable(same, IDOK), 0);
+}
+
+}  // namespace
+}  // namespace datoratest

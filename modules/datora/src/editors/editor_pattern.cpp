@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include <commctrl.h>
+#include <drawcore/dialogs.h>
 #include <hubrix/messages.h>
 #include <tabulon.h>
 
@@ -348,6 +349,25 @@ void DrawEditorListRow(const DRAWITEMSTRUCT* item, const char* text, bool flagge
   snprintf(shown, sizeof shown, "%s", beyond ? emptyText : text);
   rect.left += 2;
   DrawTextA(item->hDC, shown, -1, &rect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+}
+
+void DrawIncrementButton(HWND dialog, const DRAWITEMSTRUCT* item, bool up) {
+  if (!item) return;
+  RECT place = item->rcItem;
+  const bool pressed = (item->itemState & ODS_SELECTED) != 0;
+  DrawFrameControl(item->hDC, &place, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0u));
+  DrawTextA(item->hDC, up ? "+" : "-", 1, &place, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  CheckIncrementButton(item, up ? 1 : 2, dialog);
+}
+
+bool IncrementTimerMessage(HWND dialog, UINT message, WPARAM wParam) {
+  if (message == WM_DESTROY) {
+    KillTimer(dialog, kIncrementTimer);
+    return false;
+  }
+  if (message != WM_TIMER || wParam != kIncrementTimer) return false;
+  IncrementButtonTimer(1, dialog);
+  return true;
 }
 
 int SelectedListViewNumber(HWND view) {

@@ -135,6 +135,16 @@ void DrawEditorListRow(const DRAWITEMSTRUCT* item, const char* text, bool flagge
 std::string NameOf(const char* field, size_t width);
 void Enable(HWND dialog, int control, bool on);
 
+// The timer of the editors' increment buttons.
+constexpr int kIncrementTimer = 32000;
+// An owner-drawn increment button: its frame and its "+" or "-", and, drawn pressed, the repeat of
+// its click on the dialog's timer 32000 while the mouse button stays down (WM_TIMER of the dialog
+// calls IncrementButtonTimer).
+void DrawIncrementButton(HWND dialog, const DRAWITEMSTRUCT* item, bool up);
+// WM_TIMER and WM_DESTROY of a dialog with increment buttons: the repeat served, the timer ended
+// with the dialog; true when the message was the timer's.
+bool IncrementTimerMessage(HWND dialog, UINT message, WPARAM wParam);
+
 // The number of the selected row of a list view (its item data), 0 when none is selected.
 int SelectedListViewNumber(HWND view);
 

@@ -173,11 +173,23 @@ int ConfirmValues(HWND dialog) {
   return 2;
 }
 
-INT_PTR CALLBACK PropertiesDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK PropertiesDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
       Init(dialog);
       return 1;
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item) return 0;
+      for (const ValueField& f : kFields) {
+        if (static_cast<int>(item->CtlID) == f.edit + kUpOffset) DrawIncrementButton(dialog, item, true);
+        if (static_cast<int>(item->CtlID) == f.edit + kDownOffset) DrawIncrementButton(dialog, item, false);
+      }
+      return 1;
+    }
+    case WM_TIMER:
+    case WM_DESTROY:
+      return IncrementTimerMessage(dialog, message, wParam) ? 1 : 0;
     case WM_COMMAND: {
       const int id = LOWORD(wParam);
       const int code = HIWORD(wParam);

@@ -234,6 +234,18 @@ INT_PTR CALLBACK PickerDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
           return 0;
       }
     }
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item || !p.values) return 0;
+      for (const CableValue& v : kCableValues) {
+        if (static_cast<int>(item->CtlID) == v.plus) DrawIncrementButton(dialog, item, true);
+        if (static_cast<int>(item->CtlID) == v.minus) DrawIncrementButton(dialog, item, false);
+      }
+      return 1;
+    }
+    case WM_TIMER:
+    case WM_DESTROY:
+      return IncrementTimerMessage(dialog, message, wParam) ? 1 : 0;
     case WM_HELP:
       dialogmodule::OpenModuleHelpTopic(p.helpTopic);
       return 1;

@@ -3,6 +3,8 @@
 // only with edit permission; and the jack picker with its preselection, none button and cancel.
 #include <gtest/gtest.h>
 
+#include <standin/user_internal.h>
+
 #include "editors/material_properties.h"
 #include "editors/optical_pickers.h"
 #include "editors_fixture.h"
@@ -97,6 +99,35 @@ TEST_F(MaterialPropertiesTest, ATypedCountOutsideItsRangeIsPutToTheBound) {
   EXPECT_EQ(values[0], 1);
   EXPECT_EQ(values[1], 1) << "the unset lowest count starts at 1";
   EXPECT_EQ(values[2], 126);
+}
+
+// An increment button drawn pressed repeats its step on the dialog's timer while the mouse button
+// stays down, and stops when it is released.
+TEST_F(MaterialPropertiesTest, AHeldIncrementButtonRepeatsItsStep) {
+  std::string held, released;
+  auto press = [](HWND d) {
+    DRAWITEMSTRUCT item;
+    memset(&item, 0, sizeof item);
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = 32322;
+    item.hwndItem = GetDlgItem(d, 32322);
+    item.itemState = ODS_SELECTED;
+    GetClientRect(item.hwndItem, &item.rcItem);
+    standin::user::SetKeyDown(VK_LBUTTON, true);
+    SendMessageA(d, WM_DRAWITEM, 32322, reinterpret_cast<LPARAM>(&item));
+    for (int tick = 0; tick < 3; ++tick) SendMessageA(d, WM_TIMER, 32000, 0);
+  };
+  RunProperties({SetCheckState(32102, BST_CHECKED), TypeText(32222, "10"), FocusOn(32221), RunCode(press),
+                 RunCode([&](HWND d) {
+                   held = Text(d, 32222);
+                   standin::user::SetKeyDown(VK_LBUTTON, false);
+                   SendMessageA(d, WM_TIMER, 32000, 0);
+                   SendMessageA(d, WM_TIMER, 32000, 0);
+                   released = Text(d, 32222);
+                 })},
+                IDCANCEL);
+  EXPECT_EQ(held, "13 [\xe9r]");
+  EXPECT_EQ(released, "13 [\xe9r]") << "the timer stops with the mouse button";
 }
 
 TEST_F(MaterialPropertiesTest, WithoutEditPermissionNothingIsWritten) {

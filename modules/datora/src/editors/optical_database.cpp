@@ -278,6 +278,9 @@ INT_PTR CALLBACK OpticalDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
           return 0;
       }
     }
+    case WM_DESTROY:
+      CloseOpticalListViews(dialog, E().descs, OPTICAL_LISTS);
+      return 0;
     case WM_HELP:
       dialogmodule::OpenModuleHelpTopic(kOpticalHelpTopic);
       return 1;

@@ -243,8 +243,10 @@ INT_PTR CALLBACK PickerDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
       }
       return 1;
     }
-    case WM_TIMER:
     case WM_DESTROY:
+      CloseOpticalListViews(dialog, p.descs, p.count);
+      return IncrementTimerMessage(dialog, message, wParam) ? 1 : 0;
+    case WM_TIMER:
       return IncrementTimerMessage(dialog, message, wParam) ? 1 : 0;
     case WM_HELP:
       dialogmodule::OpenModuleHelpTopic(p.helpTopic);
@@ -311,6 +313,13 @@ int NextOpticalNumber(const OpticalNameList& list) {
   for (int i = 0; i < count; ++i)
     if (list.entries[i].number > largest) largest = list.entries[i].number;
   return largest + 1;
+}
+
+void CloseOpticalListViews(HWND dialog, ListControlDesc* descs, int count) {
+  for (int i = 0; i < count; ++i) {
+    HWND view = GetDlgItem(dialog, descs[i].control_id);
+    CloseListControl(&view, &descs[i], kUserListIni);
+  }
 }
 
 int CanEditMasterData() { return 1; }

@@ -22,6 +22,9 @@ OpticalLastChoice* OpticalChoice(int index);
 bool OpticalListHas(const OpticalNameList& list, int number);
 // One more than the largest entry number of the list, 1 for an empty list.
 int NextOpticalNumber(const OpticalNameList& list);
+// The column widths of the dialog's optical list views written to "UserList.ini" as the dialog
+// closes.
+void CloseOpticalListViews(HWND dialog, ListControlDesc* descs, int count);
 // The take-over button of the editors asks it: 1.
 int CanEditMasterData();
 

@@ -3,6 +3,7 @@
 // values with their last used values and default lists.
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
 #include <hubrix/optical_terminals.h>
 
 #include "editors/optical_pickers.h"
@@ -81,6 +82,13 @@ TEST_F(OpticalPickersTest, TheFibrePickersNoneClearsAndCancelChangesNothing) {
   EXPECT_EQ(fibre[0], 0);
   EXPECT_EQ(fibre[1], 0);
   EXPECT_EQ(fibre[2], 0);
+}
+
+// A column widened in a picker keeps its width in "UserList.ini" under the list's section.
+TEST_F(OpticalPickersTest, AWidenedColumnIsKeptForTheNextPicker) {
+  int16_t fibre[3] = {1, 2, 3};
+  PickFibre(fibre, IDCANCEL, {RunCode([](HWND d) { SendDlgItemMessageA(d, 32102, LVM_SETCOLUMNWIDTH, 0, 190); })});
+  EXPECT_EQ(GetPrivateProfileIntA("OpticalSize", "Button0", 0, "C:\\ZarvoWin32\\UserSettings\\UserList.ini"), 190);
 }
 
 TEST_F(OpticalPickersTest, TheFibrePickersOkTakesTheCurrentChoices) {

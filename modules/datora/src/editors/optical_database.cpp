@@ -64,6 +64,8 @@ using ChoiceSetter = int (*)(HWND, int);
 const ChoiceSetter kSetters[OPTICAL_LISTS] = {SetNewOptical_Nature, SetNewOptical_Size, SetNewOptical_Wave,
                                               SetNewOptical_JackType, SetNewOptical_JackNature};
 
+const int kListOrder[OPTICAL_LISTS] = {kOpticalNature, kOpticalSize, kOpticalWave, kOpticalJackType, kOpticalJackNature};
+
 const char kNoOpticalText[] =
     "Nincs 'Min\xf5s\xedtett optikai' adatb\xe1zis\naz '%s' k\xf6nyvt\xe1rban!\nL\xe9trehozzunk egy \xfajat?";
 
@@ -110,8 +112,9 @@ void ShowList(HWND dialog, int list) {
   HWND view = GetDlgItem(dialog, kViews[list]);
   const OpticalNameList* names = OpticalList(list);
   const OpticalLastChoice* choice = OpticalChoice(list);
-  if (view && names) ListDrawSetItemsOptical(view, &E().descs[list], nullptr, *names, choice ? choice->current : 0,
-                                             kSecondColumns[list]);
+  if (view && names)
+    ListDrawSetItemsOptical(view, &E().descs[list], OpticalListSort(list), *names, choice ? choice->current : 0,
+                            kSecondColumns[list]);
 }
 
 void ShowButtons(HWND dialog) {
@@ -210,7 +213,7 @@ void InitOpticalDialog(HWND dialog) {
   SetDlgSysMenu(dialog);
   for (int list = 0; list < OPTICAL_LISTS; ++list) {
     E().descs[list] = MakeDesc(list);
-    InitListControlColumns(dialog, Resources(), &E().descs[list], kUserListIni);
+    OpenOpticalListView(dialog, &E().descs[list], list);
     ShowList(dialog, list);
   }
   ShowButtons(dialog);
@@ -246,9 +249,11 @@ INT_PTR CALLBACK OpticalDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
       return 1;
     case WM_NOTIFY: {
       const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
-      if (!header || header->code != LVN_ITEMCHANGED) return 0;
+      if (!header) return 0;
       for (int list = 0; list < OPTICAL_LISTS; ++list)
-        if (static_cast<int>(header->idFrom) == kViews[list]) {
+        if (static_cast<int>(header->idFrom) == kViews[list] && header->code == LVN_COLUMNCLICK) {
+          SortOpticalListView(header, list);
+        } else if (static_cast<int>(header->idFrom) == kViews[list] && header->code == LVN_ITEMCHANGED) {
           const int number = SelectedListViewNumber(header->hwndFrom);
           if (number > 0) kSetters[list](dialog, number);
           ShowButtons(dialog);
@@ -279,7 +284,7 @@ INT_PTR CALLBACK OpticalDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
       }
     }
     case WM_DESTROY:
-      CloseOpticalListViews(dialog, E().descs, OPTICAL_LISTS);
+      CloseOpticalListViews(dialog, E().descs, kListOrder, OPTICAL_LISTS);
       return 0;
     case WM_HELP:
       dialogmodule::OpenModuleHelpTopic(kOpticalHelpTopic);

@@ -99,11 +99,11 @@ int CurrentChoice(int index) {
 void FillLists(HWND dialog) {
   Picker& p = P();
   for (int i = 0; i < p.count; ++i) {
-    HWND view = InitListControlColumns(dialog, Resources(), &p.descs[i], kUserListIni);
-    if (!view) view = GetDlgItem(dialog, p.descs[i].control_id);
+    HWND view = OpenOpticalListView(dialog, &p.descs[i], p.lists[i].list);
     const OpticalNameList* list = OpticalList(p.lists[i].list);
     if (view && list)
-      ListDrawSetItemsOptical(view, &p.descs[i], nullptr, *list, CurrentChoice(p.lists[i].list), p.lists[i].second);
+      ListDrawSetItemsOptical(view, &p.descs[i], OpticalListSort(p.lists[i].list), *list,
+                              CurrentChoice(p.lists[i].list), p.lists[i].second);
   }
 }
 
@@ -206,6 +206,8 @@ INT_PTR CALLBACK PickerDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
           if (number > 0) p.lists[i].setter(dialog, number);
         } else if (header->code == NM_DBLCLK) {
           PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        } else {
+          SortOpticalListView(header, p.lists[i].list);
         }
       }
       return 0;
@@ -244,7 +246,11 @@ INT_PTR CALLBACK PickerDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
       return 1;
     }
     case WM_DESTROY:
-      CloseOpticalListViews(dialog, p.descs, p.count);
+    {
+      int lists[3] = {0, 0, 0};
+      for (int i = 0; i < p.count; ++i) lists[i] = p.lists[i].list;
+      CloseOpticalListViews(dialog, p.descs, lists, p.count);
+    }
       return IncrementTimerMessage(dialog, message, wParam) ? 1 : 0;
     case WM_TIMER:
       return IncrementTimerMessage(dialog, message, wParam) ? 1 : 0;
@@ -315,10 +321,27 @@ int NextOpticalNumber(const OpticalNameList& list) {
   return largest + 1;
 }
 
-void CloseOpticalListViews(HWND dialog, ListControlDesc* descs, int count) {
+HWND OpenOpticalListView(HWND dialog, ListControlDesc* desc, int list) {
+  ListSortState* sort = OpticalListSort(list);
+  HWND view = sort ? ListViewSetColumnWidhtIcon(dialog, Resources(), desc, sort, kUserListIni) : nullptr;
+  return view ? view : GetDlgItem(dialog, desc->control_id);
+}
+
+ListSortState* OpticalListSort(int list) {
+  static ListSortState sorts[OPTICAL_LISTS] = {};
+  return list >= 0 && list < OPTICAL_LISTS ? &sorts[list] : nullptr;
+}
+
+void SortOpticalListView(const NMHDR* header, int list) {
+  if (header && header->code == LVN_COLUMNCLICK && OpticalListSort(list))
+    OnColumnClick(reinterpret_cast<const NMLISTVIEW*>(header), OpticalListSort(list));
+}
+
+void CloseOpticalListViews(HWND dialog, ListControlDesc* descs, const int* lists, int count) {
   for (int i = 0; i < count; ++i) {
     HWND view = GetDlgItem(dialog, descs[i].control_id);
     CloseListControl(&view, &descs[i], kUserListIni);
+    if (ListSortState* sort = OpticalListSort(lists[i])) SaveListControlSortSet(descs[i].section, sort, kUserListIni);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <hubrix/list_sorting.h>
 #include <hubrix/optical_terminals.h>
 
 namespace datora {
@@ -22,9 +23,16 @@ OpticalLastChoice* OpticalChoice(int index);
 bool OpticalListHas(const OpticalNameList& list, int number);
 // One more than the largest entry number of the list, 1 for an empty list.
 int NextOpticalNumber(const OpticalNameList& list);
-// The column widths of the dialog's optical list views written to "UserList.ini" as the dialog
-// closes.
-void CloseOpticalListViews(HWND dialog, ListControlDesc* descs, int count);
+// The list view of an optical list in a dialog: its columns with the widths and the first
+// column's sort direction of the list's "UserList.ini" section (read once a run), or null.
+HWND OpenOpticalListView(HWND dialog, ListControlDesc* desc, int list);
+// The sort direction of an optical list's views, shared by the list editor and the pickers.
+ListSortState* OpticalListSort(int list);
+// A header click on an optical list view sorts it on its first column.
+void SortOpticalListView(const NMHDR* header, int list);
+// The column widths and sort directions of the dialog's optical list views written to
+// "UserList.ini" as the dialog closes (descs[i] shows list lists[i]).
+void CloseOpticalListViews(HWND dialog, ListControlDesc* descs, const int* lists, int count);
 // The take-over button of the editors asks it: 1.
 int CanEditMasterData();
 

@@ -84,11 +84,27 @@ TEST_F(OpticalPickersTest, TheFibrePickersNoneClearsAndCancelChangesNothing) {
   EXPECT_EQ(fibre[2], 0);
 }
 
-// A column widened in a picker keeps its width in "UserList.ini" under the list's section.
-TEST_F(OpticalPickersTest, AWidenedColumnIsKeptForTheNextPicker) {
+// The list views take their columns and sort direction from the lists' "UserList.ini" sections, a
+// header click sorts the clicked list, and the directions are written back as the picker closes.
+TEST_F(OpticalPickersTest, TheListsKeepTheirSortSettings) {
   int16_t fibre[3] = {1, 2, 3};
-  PickFibre(fibre, IDCANCEL, {RunCode([](HWND d) { SendDlgItemMessageA(d, 32102, LVM_SETCOLUMNWIDTH, 0, 190); })});
-  EXPECT_EQ(GetPrivateProfileIntA("OpticalSize", "Button0", 0, "C:\\ZarvoWin32\\UserSettings\\UserList.ini"), 190);
+  PickFibre(fibre, IDCANCEL, {RunCode([](HWND d) {
+              NMLISTVIEW header;
+              memset(&header, 0, sizeof header);
+              header.hdr.hwndFrom = GetDlgItem(d, 32102);
+              header.hdr.idFrom = 32102;
+              header.hdr.code = LVN_COLUMNCLICK;
+              header.iItem = -1;
+              SendMessageA(d, WM_NOTIFY, 32102, reinterpret_cast<LPARAM>(&header));
+            })});
+  const std::vector<hubrix_double::Call> opened = hubrix_double::CallsOf("ListViewSetColumnWidhtIcon");
+  ASSERT_EQ(opened.size(), 3u);
+  EXPECT_EQ(opened[0].texts[0], "ZarvoWin32\\UserSettings\\UserList.ini");
+  ASSERT_EQ(hubrix_double::CountOf("OnColumnClick"), 1);
+  EXPECT_EQ(hubrix_double::CallsOf("OnColumnClick")[0].numbers[0], 0);
+  std::vector<std::string> saved;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("SaveListControlSortSet")) saved.push_back(c.texts[0]);
+  EXPECT_EQ(saved, (std::vector<std::string>{"OpticalNature", "OpticalSize", "OpticalWaveLenght"}));
 }
 
 TEST_F(OpticalPickersTest, TheFibrePickersOkTakesTheCurrentChoices) {

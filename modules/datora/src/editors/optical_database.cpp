@@ -64,6 +64,8 @@ using ChoiceSetter = int (*)(HWND, int);
 const ChoiceSetter kSetters[OPTICAL_LISTS] = {SetNewOptical_Nature, SetNewOptical_Size, SetNewOptical_Wave,
                                               SetNewOptical_JackType, SetNewOptical_JackNature};
 
+// The central library's message of a name the list already holds.
+constexpr int kDuplicateNameMessage = 1556;
 const int kListOrder[OPTICAL_LISTS] = {kOpticalNature, kOpticalSize, kOpticalWave, kOpticalJackType, kOpticalJackNature};
 
 const char kNoOpticalText[] =
@@ -163,7 +165,8 @@ INT_PTR CALLBACK NameDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
         GetDlgItemTextA(dialog, kNameEdit, text, sizeof text);
         for (int i = 0; i < CountOf(*r->list); ++i)
           if (strncmp(r->list->entries[i].name, text, kNameChars) == 0) {
-            StrovanBoxQuestion(dialog, nullptr, 1556, text, 16, 0);
+            const Ond* ond = Application();
+            StrovanBoxQuestion(dialog, ond ? ond->hubrix_resources : nullptr, kDuplicateNameMessage, text, 16, 0);
             return 1;
           }
         memcpy(r->name, text, sizeof r->name);

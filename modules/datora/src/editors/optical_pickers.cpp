@@ -7,6 +7,7 @@
 
 #include <commctrl.h>
 #include <hubrix/messages.h>
+#include <hubrix/tooltips.h>
 
 #include "common/base/combo_history.h"
 #include "common/base/dialog_placement.h"
@@ -56,6 +57,8 @@ const char* const kCharacters[] = {"1", "2.5", "3", "8", "10", "120", "230"};
 const CableValue kCableValues[2] = {{32111, "CableDistance", 1.0, 32211, 32311, 32310, 32210, kDistances, 7},
                                     {32113, "CableCharacter", 0.1, 32213, 32313, 32312, 32212, kCharacters, 7}};
 constexpr char kCableHistoryFile[] = "Optical.Ini";
+constexpr int kAddTipText = 15001;
+constexpr int kRemoveTipText = 15002;
 constexpr int kValueChars = 7;
 constexpr int kCableDistanceAt = 14;
 constexpr int kCableCharacterAt = 22;
@@ -71,6 +74,7 @@ struct Picker {
   double* values = nullptr;  // the cable data box's two values, else null
   int result = 0;
   ListControlDesc descs[3] = {};
+  ToolTipSet tips = {};
 };
 
 Picker& P() {
@@ -128,6 +132,8 @@ void InitCableValues(HWND dialog) {
   for (int i = 0; i < 2; ++i) {
     const CableValue& v = kCableValues[i];
     SendDlgItemMessageA(dialog, v.combo, CB_LIMITTEXT, kValueChars, 0);
+    SetToolTipWindow(&P().tips, dialog, v.add, kAddTipText, TOOLTIP_SOURCE_MODULE);
+    SetToolTipWindow(&P().tips, dialog, v.remove, kRemoveTipText, TOOLTIP_SOURCE_MODULE);
     if (LoadComboHistory(dialog, v.combo, v.section, kCableHistoryFile) == 0)
       for (int d = 0; d < v.defaultCount; ++d)
         SendDlgItemMessageA(dialog, v.combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(v.defaults[d]));
@@ -245,15 +251,22 @@ INT_PTR CALLBACK PickerDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
       }
       return 1;
     }
-    case WM_DESTROY:
-    {
+    case WM_DESTROY: {
       int lists[3] = {0, 0, 0};
       for (int i = 0; i < p.count; ++i) lists[i] = p.lists[i].list;
       CloseOpticalListViews(dialog, p.descs, lists, p.count);
+      DestroyToolTipWindow(&p.tips, dialog);
+      return IncrementTimerMessage(dialog, message, wParam) ? 1 : 0;
     }
-      return IncrementTimerMessage(dialog, message, wParam) ? 1 : 0;
     case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) {
+        CallTimerToolTipWindow(&p.tips, dialog);
+        return 1;
+      }
       return IncrementTimerMessage(dialog, message, wParam) ? 1 : 0;
+    case WM_SETCURSOR:
+      CallToolTipWindow(&p.tips, dialog, wParam, lParam);
+      return 0;
     case WM_HELP:
       dialogmodule::OpenModuleHelpTopic(p.helpTopic);
       return 1;

@@ -131,6 +131,10 @@ TEST_F(OpticalPickersTest, TheCableBoxStartsFromTheLastUsedValuesAndKeepsTheType
   EXPECT_EQ(distance, "80.0");
   EXPECT_EQ(character, "2.5");
   EXPECT_EQ(listed, 7) << "the default distances without a history";
+  std::vector<std::pair<int, int>> tips;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("SetToolTipWindow"))
+    tips.emplace_back(static_cast<int>(c.numbers[2]), static_cast<int>(c.numbers[3]));
+  EXPECT_EQ(tips, (std::vector<std::pair<int, int>>{{32310, 15001}, {32210, 15002}, {32312, 15001}, {32212, 15002}}));
   EXPECT_EQ(Value(data, 14), 0.0) << "Cancel changes nothing";
 
   EXPECT_EQ(PickCable(data, IDOK, {TypeText(32111, "120"), TypeText(32113, "3")}), 1);

@@ -38,9 +38,6 @@ constexpr int kOpticalHelpTopic = 131;
 
 const char* const kTags[OPTICAL_LISTS] = {"Optical-Nature-V9.00", "Optical-Size-V9.00", "Optical-Wave-V9.00",
                                           "Optical-Jack-Type-V9.00", "Optical-Jack-Nature-V9.00"};
-const char* const kSections[OPTICAL_LISTS] = {"OpticalNature", "OpticalSize", "OpticalWaveLenght", "OpticalType",
-                                              "OpticalDuplex"};
-const char* const kSecondColumns[OPTICAL_LISTS] = {nullptr, "[\xb5m]", "[nm]", nullptr, nullptr};
 const int kViews[OPTICAL_LISTS] = {32101, 32102, 32103, 32121, 32122};
 // New, rename and delete of the first four lists; the jack nature list has none.
 const int kNewButtons[4] = {32201, 32202, 32203, 32221};
@@ -116,7 +113,7 @@ void ShowList(HWND dialog, int list) {
   const OpticalLastChoice* choice = OpticalChoice(list);
   if (view && names)
     ListDrawSetItemsOptical(view, &E().descs[list], OpticalListSort(list), *names, choice ? choice->current : 0,
-                            kSecondColumns[list]);
+                            OpticalSecondColumn(list));
 }
 
 void ShowButtons(HWND dialog) {
@@ -200,22 +197,10 @@ bool AskEntryName(HWND dialog, HWND anchor, const OpticalNameList& list, const s
 
 // ---- The editor's dialog ----
 
-ListControlDesc MakeDesc(int list) {
-  ListControlDesc desc;
-  memset(&desc, 0, sizeof desc);
-  strncpy(desc.section, kSections[list], sizeof desc.section - 1);
-  desc.column_count = kSecondColumns[list] ? 2 : 1;
-  desc.current_item = -1;
-  desc.control_id = kViews[list];
-  desc.saved_widths[0] = 150;
-  desc.saved_widths[1] = 60;
-  return desc;
-}
-
 void InitOpticalDialog(HWND dialog) {
   SetDlgSysMenu(dialog);
   for (int list = 0; list < OPTICAL_LISTS; ++list) {
-    E().descs[list] = MakeDesc(list);
+    E().descs[list] = MakeOpticalListDesc(list, kViews[list]);
     OpenOpticalListView(dialog, &E().descs[list], list);
     ShowList(dialog, list);
   }

@@ -26,21 +26,24 @@ constexpr int kHelpButton = 2082;
 
 using ChoiceSetter = int (*)(HWND, int);
 
-// One list of a picker: the optical list, its list view, its "UserList.ini" section, the second
-// column's text and the central library's setter of its current choice.
+// One list of a picker: the optical list, its list view and the central library's setter of its
+// current choice.
 struct PickerList {
   int list;
   int control;
-  const char* section;
-  const char* second;
   ChoiceSetter setter;
 };
 
-const PickerList kFibreLists[3] = {{kOpticalNature, 32101, "OpticalNature", nullptr, SetNewOptical_Nature},
-                                   {kOpticalSize, 32102, "OpticalSize", "[\xb5m]", SetNewOptical_Size},
-                                   {kOpticalWave, 32103, "OpticalWaveLenght", "[nm]", SetNewOptical_Wave}};
-const PickerList kJackLists[2] = {{kOpticalJackType, 32121, "OpticalType", nullptr, SetNewOptical_JackType},
-                                  {kOpticalJackNature, 32122, "OpticalDuplex", nullptr, SetNewOptical_JackNature}};
+const PickerList kFibreLists[3] = {{kOpticalNature, 32101, SetNewOptical_Nature},
+                                   {kOpticalSize, 32102, SetNewOptical_Size},
+                                   {kOpticalWave, 32103, SetNewOptical_Wave}};
+const PickerList kJackLists[2] = {{kOpticalJackType, 32121, SetNewOptical_JackType},
+                                  {kOpticalJackNature, 32122, SetNewOptical_JackNature}};
+
+// The lists' "UserList.ini" sections and second-column texts.
+const char* const kSections[OPTICAL_LISTS] = {"OpticalNature", "OpticalSize", "OpticalWaveLenght", "OpticalType",
+                                              "OpticalDuplex"};
+const char* const kSecondColumns[OPTICAL_LISTS] = {nullptr, "[\xb5m]", "[nm]", nullptr, nullptr};
 
 // The two values of the cable data box: the combos, their history sections, the step of their
 // plus and minus buttons, the add and remove buttons of their lists and their default lists.
@@ -82,19 +85,6 @@ Picker& P() {
   return picker;
 }
 
-ListControlDesc MakeDesc(const PickerList& list) {
-  ListControlDesc desc;
-  memset(&desc, 0, sizeof desc);
-  strncpy(desc.section, list.section, sizeof desc.section - 1);
-  desc.column_count = list.second ? 2 : 1;
-  desc.current_item = -1;
-  desc.first_title_id = 0;
-  desc.control_id = list.control;
-  desc.saved_widths[0] = 150;
-  desc.saved_widths[1] = 50;
-  return desc;
-}
-
 int CurrentChoice(int index) {
   const OpticalLastChoice* c = OpticalChoice(index);
   return c ? c->current : 0;
@@ -107,7 +97,7 @@ void FillLists(HWND dialog) {
     const OpticalNameList* list = OpticalList(p.lists[i].list);
     if (view && list)
       ListDrawSetItemsOptical(view, &p.descs[i], OpticalListSort(p.lists[i].list), *list,
-                              CurrentChoice(p.lists[i].list), p.lists[i].second);
+                              CurrentChoice(p.lists[i].list), OpticalSecondColumn(p.lists[i].list));
   }
 }
 
@@ -287,7 +277,7 @@ int RunPicker(HWND parent, HWND anchor, const char* templateName, const PickerLi
   p.code = code;
   p.values = values;
   for (int i = 0; i < count; ++i) {
-    p.descs[i] = MakeDesc(lists[i]);
+    p.descs[i] = MakeOpticalListDesc(lists[i].list, lists[i].control);
     const OpticalNameList* list = OpticalList(lists[i].list);
     if (list && OpticalListHas(*list, code[i])) lists[i].setter(parent, code[i]);
   }
@@ -333,6 +323,20 @@ int NextOpticalNumber(const OpticalNameList& list) {
     if (list.entries[i].number > largest) largest = list.entries[i].number;
   return largest + 1;
 }
+
+ListControlDesc MakeOpticalListDesc(int list, int control) {
+  ListControlDesc desc;
+  memset(&desc, 0, sizeof desc);
+  if (list >= 0 && list < OPTICAL_LISTS) strncpy(desc.section, kSections[list], sizeof desc.section - 1);
+  desc.column_count = OpticalSecondColumn(list) ? 2 : 1;
+  desc.current_item = -1;
+  desc.control_id = control;
+  desc.saved_widths[0] = 150;
+  desc.saved_widths[1] = 60;
+  return desc;
+}
+
+const char* OpticalSecondColumn(int list) { return list >= 0 && list < OPTICAL_LISTS ? kSecondColumns[list] : nullptr; }
 
 HWND OpenOpticalListView(HWND dialog, ListControlDesc* desc, int list) {
   ListSortState* sort = OpticalListSort(list);

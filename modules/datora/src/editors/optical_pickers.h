@@ -11,6 +11,8 @@
 #include <hubrix/list_sorting.h>
 #include <hubrix/optical_terminals.h>
 
+#include "common/lists/list_control.h"
+
 namespace datora {
 
 enum OpticalListIndex { kOpticalNature = 0, kOpticalSize, kOpticalWave, kOpticalJackType, kOpticalJackNature };
@@ -23,6 +25,12 @@ OpticalLastChoice* OpticalChoice(int index);
 bool OpticalListHas(const OpticalNameList& list, int number);
 // One more than the largest entry number of the list, 1 for an empty list.
 int NextOpticalNumber(const OpticalNameList& list);
+// The descriptor of an optical list's view: its "UserList.ini" section, one column and a second
+// one where the list has a second-column text.
+ListControlDesc MakeOpticalListDesc(int list, int control);
+// The second-column text of a list's rows (the micrometre unit for the sizes, "[nm]" for the
+// wavelengths), or null.
+const char* OpticalSecondColumn(int list);
 // The list view of an optical list in a dialog: its columns with the widths and the first
 // column's sort direction of the list's "UserList.ini" section (read once a run), or null.
 HWND OpenOpticalListView(HWND dialog, ListControlDesc* desc, int list);

@@ -271,6 +271,8 @@ INT_PTR CALLBACK OpticalDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
           return 0;
       }
     }
+    case WM_SYSCOMMAND:
+      return OpticalListSysCommand(dialog, wParam, E().descs, OPTICAL_LISTS) ? 1 : 0;
     case WM_DESTROY:
       CloseOpticalListViews(dialog, E().descs, kListOrder, OPTICAL_LISTS);
       return 0;

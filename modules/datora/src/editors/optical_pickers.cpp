@@ -40,6 +40,9 @@ const PickerList kFibreLists[3] = {{kOpticalNature, 32101, SetNewOptical_Nature}
 const PickerList kJackLists[2] = {{kOpticalJackType, 32121, SetNewOptical_JackType},
                                   {kOpticalJackNature, 32122, SetNewOptical_JackNature}};
 
+// The default widths of the lists' columns.
+constexpr int32_t kFirstColumnWidth = 150;
+constexpr int32_t kSecondColumnWidth = 60;
 // The lists' "UserList.ini" sections and second-column texts.
 const char* const kSections[OPTICAL_LISTS] = {"OpticalNature", "OpticalSize", "OpticalWaveLenght", "OpticalType",
                                               "OpticalDuplex"};
@@ -257,6 +260,8 @@ INT_PTR CALLBACK PickerDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
     case WM_SETCURSOR:
       CallToolTipWindow(&p.tips, dialog, wParam, lParam);
       return 0;
+    case WM_SYSCOMMAND:
+      return OpticalListSysCommand(dialog, wParam, p.descs, p.count) ? 1 : 0;
     case WM_HELP:
       dialogmodule::OpenModuleHelpTopic(p.helpTopic);
       return 1;
@@ -324,6 +329,15 @@ int NextOpticalNumber(const OpticalNameList& list) {
   return largest + 1;
 }
 
+bool OpticalListSysCommand(HWND dialog, WPARAM command, const ListControlDesc* descs, int count) {
+  constexpr WPARAM kDefaultColumnsItem = 1006;
+  if (command != kDefaultColumnsItem && (command & 0xFFF0) != kDefaultColumnsItem) return false;
+  int32_t widths[kListMaxColumns] = {kFirstColumnWidth, kSecondColumnWidth};
+  for (int i = 0; i < count; ++i)
+    if (HWND view = GetDlgItem(dialog, descs[i].control_id)) SetListControlColumnWidths(view, descs[i], widths);
+  return true;
+}
+
 ListControlDesc MakeOpticalListDesc(int list, int control) {
   ListControlDesc desc;
   memset(&desc, 0, sizeof desc);
@@ -331,8 +345,8 @@ ListControlDesc MakeOpticalListDesc(int list, int control) {
   desc.column_count = OpticalSecondColumn(list) ? 2 : 1;
   desc.current_item = -1;
   desc.control_id = control;
-  desc.saved_widths[0] = 150;
-  desc.saved_widths[1] = 60;
+  desc.saved_widths[0] = kFirstColumnWidth;
+  desc.saved_widths[1] = kSecondColumnWidth;
   return desc;
 }
 

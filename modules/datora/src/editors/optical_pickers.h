@@ -31,6 +31,9 @@ ListControlDesc MakeOpticalListDesc(int list, int control);
 // The second-column text of a list's rows (the micrometre unit for the sizes, "[nm]" for the
 // wavelengths), or null.
 const char* OpticalSecondColumn(int list);
+// WM_SYSCOMMAND of a dialog with optical list views: the system-menu item 1006 puts the views'
+// columns back at their default widths; true when it was that item.
+bool OpticalListSysCommand(HWND dialog, WPARAM command, const ListControlDesc* descs, int count);
 // The list view of an optical list in a dialog: its columns with the widths and the first
 // column's sort direction of the list's "UserList.ini" section (read once a run), or null.
 HWND OpenOpticalListView(HWND dialog, ListControlDesc* desc, int list);

@@ -107,6 +107,26 @@ TEST_F(OpticalPickersTest, TheListsKeepTheirSortSettings) {
   EXPECT_EQ(saved, (std::vector<std::string>{"OpticalNature", "OpticalSize", "OpticalWaveLenght"}));
 }
 
+// The system-menu item 1006 puts a widened column back at its default width.
+TEST_F(OpticalPickersTest, TheSystemMenuItemRestoresTheDefaultColumns) {
+  int16_t fibre[3] = {1, 2, 3};
+  int widened = 0, restored = 0;
+  PickFibre(fibre, IDCANCEL, {RunCode([&](HWND d) {
+              LVCOLUMNA column;
+              memset(&column, 0, sizeof column);
+              column.mask = LVCF_WIDTH;
+              column.cx = 190;
+              if (SendDlgItemMessageA(d, 32101, LVM_GETCOLUMNWIDTH, 0, 0) == 0)
+                SendDlgItemMessageA(d, 32101, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+              SendDlgItemMessageA(d, 32101, LVM_SETCOLUMNWIDTH, 0, 190);
+              widened = static_cast<int>(SendDlgItemMessageA(d, 32101, LVM_GETCOLUMNWIDTH, 0, 0));
+              SendMessageA(d, WM_SYSCOMMAND, 1006, 0);
+              restored = static_cast<int>(SendDlgItemMessageA(d, 32101, LVM_GETCOLUMNWIDTH, 0, 0));
+            })});
+  EXPECT_EQ(widened, 190);
+  EXPECT_EQ(restored, 150);
+}
+
 TEST_F(OpticalPickersTest, TheFibrePickersOkTakesTheCurrentChoices) {
   int16_t fibre[3] = {1, 2, 3};
   EXPECT_EQ(PickFibre(fibre, IDOK), 0) << "the current choices are the fibre's own";

@@ -140,6 +140,8 @@ int ReadCostData(int unit, int level, int element, int segment) {
   int length = 0;
   int result = DataBaseSegmensRead(unit, level, element, segment, stored.data(), COST_DATA_BYTES, &length);
   if (result < 0) return result;
+  // An element without cost data (an empty segment) reads as the defaults.
+  if (length == 0) return result;
   if (memcmp(stored.data(), kCostTag, sizeof kCostTag) == 0) {
     memcpy(&r.cost, stored.data(), static_cast<size_t>(length));
   } else if (common::IsNewerVersionTag(stored.data(), sizeof kCostTag, kCostTag)) {

@@ -21,7 +21,9 @@ constexpr int kCostSegment = 3;
 constexpr int kMaterialLevel = 3;
 
 using SetTorzsMainProc = int (*)(ApplDllVezMu*, Ond*);
-using SetAnyagProc = int (*)(HWND, int*, int*, char*, char*, void*, int, char*, int);
+// SetAnyag(window, sub-group, material, sub-group name [41], material name [41], article code [15],
+// choice flags, 0, 0).
+using SetAnyagProc = int (*)(HWND, int*, int*, char*, char*, char*, int, int, int);
 
 void Missing(HWND owner, const char* text) { StrovanBoxQuestion(owner, Module().resources, 11, text, 16, 0); }
 
@@ -87,11 +89,10 @@ MaterialPropertyRecord& MaterialProperties() { return Properties(); }
 
 }  // namespace common
 
-int SelectMaterialFromMasterData(HWND owner, int* group, int* material, char* groupName, char* name, char* costCode,
-                                 void* data, int codeFlag, char* manufacturer, int a, int propertyFlag) {
+int PickMaterialFromSelectionLibrary(HWND owner, int* group, int* material, char* groupName, char* name, char* code15,
+                                     int flags) {
   char path[MAX_PATH] = {0};
   InsertDriveName("\\ZarvoWin32\\Strovan\\Pickora.dll", path, sizeof path);
-  if (costCode) memset(costCode, 0, 11);
   common::LibraryHold hold{LoadLibraryA(path)};
   if (!hold.library) {
     common::Missing(owner, "Pickora.Dll");
@@ -108,8 +109,14 @@ int SelectMaterialFromMasterData(HWND owner, int* group, int* material, char* gr
     common::Missing(owner, "Proc: SetAnyag");
     return 0;
   }
-  const int chosen = setAnyag(owner, group, material, groupName, name, data, a, manufacturer, propertyFlag);
-  if (!chosen || !group || *group <= 0 || !material) return 0;
+  const int chosen = setAnyag(owner, group, material, groupName, name, code15, flags, 0, 0);
+  return chosen && group && *group > 0 && material ? 1 : 0;
+}
+
+int SelectMaterialFromMasterData(HWND owner, int* group, int* material, char* groupName, char* name, char* costCode,
+                                 void* data, int codeFlag, char* manufacturer, int a, int propertyFlag) {
+  if (costCode) memset(costCode, 0, 11);
+  if (!PickMaterialFromSelectionLibrary(owner, group, material, groupName, name, static_cast<char*>(data), a)) return 0;
   // The module's material data (unit 12), which the picker leaves open for the caller, or the
   // certified maker database the choice was made in.
   const common::MaterialSource source = common::SelectedMaterialSource();

@@ -14,6 +14,13 @@ WIN32_BEGIN_DECLS
 // into costCode, with propertyFlag its property record is read into MaterialProperties(), both
 // from the module's material data (unit 12) or, while certified maker databases of materials are in
 // use, from the selected one, whose name and number then go into manufacturer.
+// Loads the selection library, prepares it (SetTorzsMain with the module's records) and calls
+// its material picker SetAnyag with the sub-group and material numbers (in/out), the two names
+// (41 bytes each), the article code (15 bytes) and the choice flags; frees it again. 1 when a
+// material was chosen (a sub-group above 0), 0 when cancelled or when the library or an entry is
+// missing (message 11).
+int PickMaterialFromSelectionLibrary(HWND owner, int* group, int* material, char* groupName, char* name, char* code15,
+                                     int flags);
 int SelectMaterialFromMasterData(HWND owner, int* group, int* material, char* groupName, char* name, char* costCode,
                                  void* data, int codeFlag, char* manufacturer, int a, int propertyFlag);
 

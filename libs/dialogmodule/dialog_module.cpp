@@ -98,6 +98,10 @@ void OpenModuleHelp() {
   if (Shell().helpPath[0]) HtmlHelpA(GetDesktopWindow(), Shell().helpPath, HH_DISPLAY_TOPIC, 0);
 }
 
+void OpenModuleHelpTopic(int topic) {
+  if (Shell().helpPath[0]) HtmlHelpA(GetDesktopWindow(), Shell().helpPath, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(topic));
+}
+
 void ExitModule() {
   FreeModuleResourceLibrary();
   CloseModule();

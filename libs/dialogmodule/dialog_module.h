@@ -50,6 +50,8 @@ void InitApplDialogBoxName(char* buffer);
 void AppendScreenSizeSuffix(char* text, int flag);
 // Opens the module's help file without a topic (nothing when it is missing).
 void OpenModuleHelp();
+// Opens a topic of the module's help file (nothing when it is missing).
+void OpenModuleHelpTopic(int topic);
 // The module exit: FreeModuleResourceLibrary, then CloseModule.
 void ExitModule();
 // The host main window.

@@ -2,6 +2,7 @@
 #include "shell/later_parts.h"
 
 #include "shell/datora_state.h"
+#include "shell/editor_steps.h"
 
 namespace datora {
 
@@ -17,11 +18,9 @@ const LaterCommand kLaterCommands[] = {
     {1103, "single-line symbol editor"},    {1104, "arrangement symbol editor"},
     {1105, "cabinet symbol editor"},        {1110, "data refresh"},
     {1113, "archive save"},                 {1114, "archive load"},
-    {2101, "optical network data"},
 };
 
-const char* const kEditorSubjects[] = {"device editor", "cable editor", "terminal editor", "material editor",
-                                       "box-device editor"};
+const char* const kEditorSubjects[] = {"device editor", "cable editor", "terminal editor", "", "box-device editor"};
 const int kEditorButtons[] = {1106, 1107, 1108, 1109, 1112};
 
 }  // namespace
@@ -35,8 +34,12 @@ bool RunLaterCommand(HWND, int id) {
   return false;
 }
 
-void RunKindEditor(HWND, int kind) {
+void RunKindEditor(HWND owner, int kind) {
   if (kind < 6 || kind > 10) return;
+  if (kind == 9) {
+    OpenMaterialEditor(owner);
+    return;
+  }
   ReportNotBuilt(kEditorButtons[kind - 6], kEditorSubjects[kind - 6]);
 }
 

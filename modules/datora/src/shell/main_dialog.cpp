@@ -16,6 +16,7 @@
 #include "records/ond.h"
 #include "records/system_state_block.h"
 #include "shell/datora_state.h"
+#include "shell/editor_steps.h"
 #include "shell/later_parts.h"
 #include "shell/master_stores.h"
 #include "shell/module_shell.h"
@@ -128,6 +129,10 @@ void RunButtonCommand(HWND dialog, int id) {
   }
   if (id == 21006) {
     BoxAbout(dialog, Resources(), 1, kModuleVersion);
+    return;
+  }
+  if (id == kOpticalButton) {
+    EditOpticalDatabase(dialog);
     return;
   }
   RunLaterCommand(dialog, id);

@@ -1,6 +1,7 @@
 // The master-database module in the stand-in host with the real central library: command 32117
 // loads "Datora.Dll", its main dialog opens with the scope list, the user opens the materials of
-// the workspace (the missing store is created after the question), runs the outside
+// the workspace (the missing store is created after the question, the material editor closes at
+// once), runs the outside
 // symbol-graphics editor (the Symvane stand-in, which ends at once), chooses the
 // qualified/manufacturer scope and, on the owner installation, creates the cable database of the
 // maker "ACME" through the identity dialog, and closes; the module writes "Tabulon.Sta", and the next run's
@@ -53,6 +54,7 @@ TEST(DatoraInTheHost, TheScopeChosenInTheMainDialogSurvivesToTheNextRun) {
                  "dialog ApplDialogBox click 1109 click 31102 select 1111 \"Qualified/Manufacturer...\" click 1107 "
                  "answer ok\n"
                  "dialog StrovanBox answer ok\n"
+                 "dialog EgyebAnyagBox answer ok\n"
                  "dialog StrovanBox answer ok\n"
                  "dialog QualifiedDataBaseSetBox text 1617 \"AC-ME\" click 1 text 1617 ACME answer ok\n"
                  "dialog StrovanBox answer ok\n"
@@ -65,6 +67,10 @@ TEST(DatoraInTheHost, TheScopeChosenInTheMainDialogSurvivesToTheNextRun) {
                  "start\n"
                  // The maker's database made in the first run is found and opened for its editor.
                  "dialog ApplDialogBox click 2101 click 1107 answer ok\n"
+                 // No qualified optical database yet: the opening says so and the owner installation is
+                 // offered a new one, refused here.
+                 "dialog StrovanBox answer ok\n"
+                 "dialog StrovanBox answer no\n"
                  "command 32117\n"
                  "stop\n");
   host::HostOptions options;
@@ -72,12 +78,10 @@ TEST(DatoraInTheHost, TheScopeChosenInTheMainDialogSurvivesToTheNextRun) {
   options.scriptPath = root.Host("test.script");
   std::ostringstream out, err;
   ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
-  // The editors of the kinds come later: the message line says so, for the workspace's material
-  // store and for the maker's cable database.
+  // The cable editor comes later: the message line says so for the maker's cable database.
   std::vector<std::string> lines;
   for (const drawcore::MessageLineEntry& e : drawcore::MessageLog())
     if (e.text.find("not built yet") != std::string::npos) lines.push_back(e.text);
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "1109: material editor - not built yet"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "1107: cable editor - not built yet"), lines.end());
   const std::string state = ReadAll(root.Host("ZarvoWin32/Strovan/Tabulon.Sta"));
   ASSERT_EQ(state.size(), 14u);
@@ -128,6 +132,83 @@ TEST(DatoraInTheHost, TheScopeChosenInTheMainDialogSurvivesToTheNextRun) {
   EXPECT_STREQ(sheet.second_text, "<Company>");
   dlclose(hubrix);
   DataBaseUnitClose(31);
+}
+
+// The material editor in the host: a group, sub-group and material made in a new workspace store,
+// the article code typed over the generated one, the property of kind 3 chosen, the store's data
+// shown and compressed; the next run reads them back as the module wrote them.
+TEST(DatoraInTheHost, TheMaterialEditorKeepsWhatWasTyped) {
+  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
+  for (const char* file : {"Hubrix.Dll", "Datora.Dll"})
+    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  testsupport::ScratchRoot root;
+  root.CopyInstallation();
+  std::filesystem::create_directories(root.Host("ZarvoWin32/Data"));
+  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  root.WriteFile("test.script",
+                 "clock 2024-02-12 10:00:00\n"
+                 "strict on\n"
+                 "start\n"
+                 // The facility with the certified optical database, which the property dialog needs.
+                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                 "dialog ApplDialogBox select 1111 \"WorkSpace...\" click 1109 answer ok\n"
+                 "dialog StrovanBox answer ok\n"
+                 "dialog EgyebAnyagBox click 1303 click 1309 click 1315 text 1221 \"1234-567\" click 1616 click 1237 "
+                 "answer ok\n"
+                 "dialog SetSzimbolNameBox text 20108 \"K\xc3\xa1\x62\x65lsaruk\" answer ok\n"
+                 "dialog SetSzimbolNameBox text 20108 \"Cs\xc5\x91k\xc3\xa1\x62\x65lsaru\" answer ok\n"
+                 "dialog SetSzimbolNameBox text 20108 \"KS 10\" answer ok\n"
+                 "dialog ProperiesSetBox check 32104 1 text 32211 \"10\" text 32213 \"12\" text 32212 \"14\" "
+                 "text 32214 \"20\" focus 32101 answer ok\n"
+                 "dialog SzimbolDataBox click 1 answer 2\n"
+                 "command 32117\n"
+                 "stop\n"
+                 "start\n"
+                 "dialog ApplDialogBox click 1109 answer ok\n"
+                 "dialog EgyebAnyagBox answer ok\n"
+                 "command 32117\n"
+                 // The shut-down asks whether to keep the facility's open project: yes.
+                 "dialog StrovanBox answer ok\n"
+                 "stop\n");
+  host::HostOptions options;
+  options.root = root.path();
+  options.scriptPath = root.Host("test.script");
+  std::ostringstream out, err;
+  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+  EXPECT_FALSE(Exists(root.Host("ZarvoWin32/Data/Anyagok.Tmp"))) << "the compression left no copy";
+  EXPECT_FALSE(Exists(root.Host("ZarvoWin32/Data/Anyagok.Old")));
+
+  ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Anyagok.Msf", 0), 0);
+  auto segment = [](int level, int element, int number) {
+    std::vector<char> buffer(4096);
+    int length = 0;
+    if (DataBaseSegmensRead(30, level, element, number, buffer.data(), static_cast<int>(buffer.size()), &length) < 0)
+      return std::string();
+    return std::string(buffer.data(), static_cast<size_t>(length));
+  };
+  char name[64] = {0};
+  DataBaseNameRead(30, 1, 1, name, sizeof name);
+  EXPECT_STREQ(name, "K\xe1""belsaruk");
+  DataBaseNameRead(30, 3, 1, name, sizeof name);
+  EXPECT_STREQ(name, "KS 10");
+  const std::string code = segment(3, 1, 1);
+  EXPECT_EQ(code.size(), 15u);
+  EXPECT_STREQ(code.c_str(), "1234-567");
+  const std::string cost = segment(3, 1, 3);
+  ASSERT_EQ(cost.size(), 2116u);
+  EXPECT_STREQ(cost.c_str() + 15, "Cs\xf5k\xe1""belsaru\r\n   KS 10");
+  const std::string property = segment(3, 1, 4);
+  ASSERT_EQ(property.size(), 270u);
+  int32_t kind = 0;
+  double diameters[4] = {0};
+  memcpy(&kind, property.data() + 6, 4);
+  memcpy(diameters, property.data() + 14, sizeof diameters);
+  EXPECT_EQ(kind, 3);
+  EXPECT_EQ(diameters[2], 14.0);
+  long lost = -1, size = 0;
+  DataBaseGetLostSpace(30, &lost, &size);
+  DataBaseUnitClose(30);
+  EXPECT_EQ(static_cast<unsigned>(ReadAll(root.Host("ZarvoWin32/Data/Anyagok.Sta")).size()), 130u);
 }
 
 }  // namespace

@@ -81,4 +81,45 @@ __attribute__((visibility("default"))) int32_t DatoraHeaderSegmentLength(int32_t
   });
 }
 
+// Materials (level 3 of the material store of the scope): the byte length of a segment, -1
+// without the store or the segment.
+__attribute__((visibility("default"))) int32_t DatoraMaterialSegmentLength(int32_t scope, int32_t element,
+                                                                           int32_t segment) {
+  return WithStore(scope, 9, [&] {
+    static char buffer[64 * 1024];
+    int length = -1;
+    return DataBaseSegmensRead(kUnit, 3, element, segment, buffer, sizeof buffer, &length) < 0 ? -1 : length;
+  });
+}
+
+// The length of the zero-terminated text at the offset of a material's segment, -1 when it cannot
+// be read.
+__attribute__((visibility("default"))) int32_t DatoraMaterialTextLength(int32_t scope, int32_t element, int32_t segment,
+                                                                        int32_t offset) {
+  return WithStore(scope, 9, [&] {
+    static char buffer[64 * 1024 + 1];
+    int length = 0;
+    if (offset < 0 || DataBaseSegmensRead(kUnit, 3, element, segment, buffer, sizeof buffer - 1, &length) < 0 ||
+        offset >= length)
+      return -1;
+    buffer[length] = 0;
+    return static_cast<int32_t>(strlen(buffer + offset));
+  });
+}
+
+// The int32 at the offset of a material's segment, -1 when it cannot be read.
+__attribute__((visibility("default"))) int32_t DatoraMaterialInt(int32_t scope, int32_t element, int32_t segment,
+                                                                 int32_t offset) {
+  return WithStore(scope, 9, [&] {
+    static char buffer[64 * 1024];
+    int length = 0;
+    if (offset < 0 || DataBaseSegmensRead(kUnit, 3, element, segment, buffer, sizeof buffer, &length) < 0 ||
+        offset + 4 > length)
+      return -1;
+    int32_t value = 0;
+    memcpy(&value, buffer + offset, sizeof value);
+    return value;
+  });
+}
+
 }  // extern "C"

@@ -1,0 +1,14 @@
+// The editors of the module's feature folders that the shell runs, declared here instead of
+// included, so that the shell stays below them.
+#pragma once
+
+#include <windows.h>
+
+namespace datora {
+
+// The material editor on the open material store (editors/material_editor).
+int OpenMaterialEditor(HWND parent);
+// The lists of the qualified optical database (editors/optical_database).
+void EditOpticalDatabase(HWND mainDialog);
+
+}  // namespace datora

@@ -82,6 +82,9 @@ struct ProjexaState {
   // The new facility: the name typed in "LetesitmenyNameBox" and the name handed to the creation.
   char nameText[17] = {0};
   char newName[33] = {0};
+  // The facility delete moves into the recycle bin (on at every module start, toggled in its
+  // dialog, stored nowhere).
+  bool recycleBin = true;
   ProjexaState();
 };
 

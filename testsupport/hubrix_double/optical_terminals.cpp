@@ -3,16 +3,49 @@
 
 #include <hubrix/optical_terminals.h>
 
+#include <hubrix/qualified.h>
+
+#include <mutex>
+
 #include "double_internal.h"
+#include "terminal_makers.h"
 
 using hubrix_double::Ptr;
 using hubrix_double::Record;
 using hubrix_double::Result;
 using hubrix_double::Text;
 
-int GetTerminalManufacturerFrom_V910(int* typeNumber, int* itemNumber, char*, char*, ManufacturerRef*, int flags) {
+namespace {
+
+std::mutex& MakerMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+std::string& ConvertedMaker() {
+  static std::string name;
+  return name;
+}
+
+}  // namespace
+
+void hubrix_double::SetConvertedTerminalMaker(const std::string& name) {
+  std::lock_guard<std::mutex> lock(MakerMutex());
+  ConvertedMaker() = name;
+}
+
+void hubrix_double::ResetTerminalMaker() { SetConvertedTerminalMaker(std::string()); }
+
+int GetTerminalManufacturerFrom_V910(int* typeNumber, int* itemNumber, char*, char*, ManufacturerRef* maker, int flags) {
   Record("GetTerminalManufacturerFrom_V910",
          {typeNumber ? *typeNumber : -1, itemNumber ? *itemNumber : -1, flags});
+  {
+    std::lock_guard<std::mutex> lock(MakerMutex());
+    const std::string& name = ConvertedMaker();
+    if (maker && !name.empty()) {
+      memset(maker->name, 0, sizeof maker->name);
+      memcpy(maker->name, name.data(), name.size() < sizeof maker->name ? name.size() : sizeof maker->name - 1);
+    }
+  }
   return static_cast<int>(Result("GetTerminalManufacturerFrom_V910"));
 }
 

@@ -14,7 +14,6 @@ struct LaterCommand {
 
 const LaterCommand kLaterCommands[] = {
     {2007, "facility upgrade"},        {2014, "master-data pruning"},   
-    {2016, "facility archive save"},   {2017, "facility archive load"}, {2018, "archive as new facility"},
     
     {32103, "field plan list"},
 };

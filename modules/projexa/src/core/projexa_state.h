@@ -85,6 +85,10 @@ struct ProjexaState {
   // The facility delete moves into the recycle bin (on at every module start, toggled in its
   // dialog, stored nowhere).
   bool recycleBin = true;
+  // The archive commands' part mode (radio button 12001 none, 12002 the current field, 12003 the
+  // whole facility) and the file pattern of the last archive dialog.
+  int archivePartMode = 12002;
+  char archivePattern[8] = "*.*";
   ProjexaState();
 };
 

@@ -21,6 +21,7 @@
 #include "records/appl_dll_vez_mu.h"
 #include "core/dialog_support.h"
 #include "core/later_parts.h"
+#include "archive/facility_archive.h"
 #include "datapaths/data_paths.h"
 #include "delete/facility_delete.h"
 #include "shell/module_shell.h"
@@ -125,6 +126,15 @@ INT_PTR Command(HWND dialog, int id, int code) {
       return 0;
     case 2019:
       DeleteCurrentProject(dialog);
+      return 0;
+    case 2016:
+      RunProjectArchiver(dialog, kArchiveSave, "ProjectSaveMod");
+      return 0;
+    case 2017:
+      RunProjectArchiver(dialog, kArchiveLoad, "ProjectLoadMod");
+      return 0;
+    case 2018:
+      RunProjectArchiver(dialog, kArchiveLoadAsNew, "ProjectLoadMod");
       return 0;
     case 2011:
       NewFacility(dialog);

@@ -13,8 +13,7 @@ struct LaterCommand {
 };
 
 const LaterCommand kLaterCommands[] = {
-    {2007, "facility upgrade"},        {2014, "master-data pruning"},   
-    
+    {2014, "master-data pruning"},
     {32103, "field plan list"},
 };
 

@@ -26,6 +26,7 @@
 #include "delete/facility_delete.h"
 #include "shell/module_shell.h"
 #include "storedata/store_data.h"
+#include "upgrade/facility_upgrade.h"
 #include "core/projexa_state.h"
 
 namespace projexa {
@@ -123,6 +124,9 @@ INT_PTR Command(HWND dialog, int id, int code) {
       return 0;
     case 2027:
       ShowLetesitDataBox(dialog, kFieldStoreKind);
+      return 0;
+    case kUpgrade:
+      UpgradeProjectData(dialog);
       return 0;
     case 2019:
       DeleteCurrentProject(dialog);

@@ -1,0 +1,27 @@
+// The write halves of the typed master-data segment readers (Part 23.120): each writes one shared
+// work record of those readers back into its segment of an open, writable unit. "flush" asks for
+// the unit's writes to be committed (DataBaseUnitCloseOpen) after the write.
+#pragma once
+
+#include <stdint.h>
+
+#include <windows.h>
+
+WIN32_BEGIN_DECLS
+
+// Level 3, element = device type, segment 3: the box connection point list of
+// ReadDeviceBoxConnectPoints with the tag "V10.0" stamped in, bytes 8 and 81 of every item cleared
+// first, 8 + 123 x count bytes. Nothing for a device type below 1. The Tabulon result (0 when
+// nothing was written).
+int WriteDeviceBoxConnectPoints(int unit, int deviceType, int flush);
+// Segments 4 and 5: the symbol and single-line connection point lists of the shared buffer with
+// the tag "V9.00" stamped in at byte 4, 10 + 346 x count bytes.
+int WriteDeviceSymbolConnectPoints(int unit, int deviceType, int flush);
+int WriteDeviceSingleLineConnectPoints(int unit, int deviceType, int flush);
+// The 2-byte value into the segment; nothing for an element below 1.
+int WriteSegmentShortValue(int unit, int level, int element, int segment, int16_t value);
+// Level 3, segment 8 of the device type (1: the device has the terminal-strip property); nothing
+// for a device type below 1. Read by GetDeviceTerminalProperty.
+int SetDeviceTerminalProperty(int unit, int deviceType, int16_t value);
+
+WIN32_END_DECLS

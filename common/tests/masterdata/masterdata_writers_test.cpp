@@ -1,0 +1,117 @@
+// The master-data writers against their readers: the connection point lists of a device type
+// written and read back (tags stamped, the box items' bytes 8 and 81 cleared, a count beyond the
+// reader's room cut to it), nothing written for a device type below 1, and the terminal property.
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <testsupport/module_fixture.h>
+
+#include "common/masterdata/connect_points.h"
+#include "common/masterdata/masterdata_writers.h"
+
+namespace {
+
+constexpr int kUnit = 8;
+
+class MasterDataWritersTest : public testsupport::ModuleFixture {
+ protected:
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    CreateDirectoryA("C:\\Md", nullptr);
+    const short levels[] = {256, 255, 255, 255, 255, 0};
+    ASSERT_EQ(DataBaseUnitNewOpen(kUnit, "C:\\Md\\Kesz.Msf", levels), 0);
+  }
+  void TearDown() override {
+    DataBaseUnitClose(kUnit);
+    ModuleFixture::TearDown();
+  }
+  int SegmentLength(int element, int segment) {
+    std::vector<char> buffer(100000);
+    int length = -1;
+    DataBaseSegmensRead(kUnit, 3, element, segment, buffer.data(), static_cast<int>(buffer.size()), &length);
+    return length;
+  }
+};
+
+TEST_F(MasterDataWritersTest, TheBoxConnectionPointsGoBackAsTheReaderReadsThem) {
+  BoxConnectPointList& list = common::BoxConnectPoints();
+  memset(&list, 0, sizeof list);
+  list.count = 3;
+  for (int i = 0; i < 3; ++i) {
+    snprintf(list.items[i].name, sizeof list.items[i].name, "X%d", i + 1);
+    list.items[i].name[8] = 'z';
+    snprintf(list.items[i].text, sizeof list.items[i].text, "point %d", i + 1);
+    list.items[i].text[72] = 'y';  // byte 81 of the item
+    list.items[i].value117 = 1000 + i;
+  }
+  EXPECT_GE(WriteDeviceBoxConnectPoints(kUnit, 4, 1), 0);
+  EXPECT_EQ(SegmentLength(4, 3), 8 + 123 * 3);
+  memset(&list, 0, sizeof list);
+  ReadDeviceBoxConnectPoints(kUnit, 4);
+  ASSERT_EQ(+list.count, 3);
+  EXPECT_STREQ(list.tag, "V10.0");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(std::string(list.items[i].name), "X" + std::to_string(i + 1));
+    EXPECT_EQ(list.items[i].name[8], 0);
+    EXPECT_EQ(list.items[i].text[72], 0);
+    EXPECT_EQ(std::string(list.items[i].text), "point " + std::to_string(i + 1));
+    EXPECT_EQ(+list.items[i].value117, 1000 + i);
+  }
+  // A count beyond the reader's room is cut to it, never read past the buffer.
+  list.count = 600;
+  EXPECT_GE(WriteDeviceBoxConnectPoints(kUnit, 5, 0), 0);
+  EXPECT_EQ(SegmentLength(5, 3), 8 + 123 * BOX_CONNECT_POINTS_MAX);
+  EXPECT_EQ(WriteDeviceBoxConnectPoints(kUnit, 0, 1), 0);
+  EXPECT_EQ(DataBaseCheck(kUnit, 3, 0), -13);
+}
+
+TEST_F(MasterDataWritersTest, TheSymbolAndSingleLineListsGoBackWithTheirSecondValue) {
+  for (int segment : {4, 5}) {
+    SCOPED_TRACE(segment);
+    DeviceConnectPointList& list = common::DeviceConnectPoints();
+    memset(&list, 0, sizeof list);
+    list.count = 2;
+    list.second = 7;
+    strcpy(list.items[0].name, "Coil");
+    strcpy(list.items[0].points[0].name, "A1");
+    list.items[0].pointCount = 1;
+    strcpy(list.items[1].name, "Contact");
+    strcpy(list.items[1].points[1].name, "14");
+    list.items[1].pointCount = 2;
+    const int written = segment == 4 ? WriteDeviceSymbolConnectPoints(kUnit, 9, 1)
+                                     : WriteDeviceSingleLineConnectPoints(kUnit, 9, 1);
+    EXPECT_GE(written, 0);
+    EXPECT_EQ(SegmentLength(9, segment), 10 + 346 * 2);
+    memset(&list, 0, sizeof list);
+    if (segment == 4)
+      ReadDeviceSymbolConnectPoints(kUnit, 9);
+    else
+      ReadDeviceSingleLineConnectPoints(kUnit, 9);
+    ASSERT_EQ(+list.count, 2);
+    EXPECT_EQ(+list.second, 7);
+    EXPECT_STREQ(list.tag, "V9.00");
+    EXPECT_STREQ(list.items[0].name, "Coil");
+    EXPECT_STREQ(list.items[0].points[0].name, "A1");
+    EXPECT_STREQ(list.items[1].points[1].name, "14");
+    EXPECT_EQ(+list.items[1].pointCount, 2);
+  }
+}
+
+TEST_F(MasterDataWritersTest, TheTerminalPropertyAndAShortValue) {
+  EXPECT_EQ(GetDeviceTerminalProperty(kUnit, 6), 0);
+  EXPECT_GE(SetDeviceTerminalProperty(kUnit, 6, 1), 0);
+  EXPECT_EQ(GetDeviceTerminalProperty(kUnit, 6), 1);
+  EXPECT_GE(SetDeviceTerminalProperty(kUnit, 6, 0), 0);
+  EXPECT_EQ(GetDeviceTerminalProperty(kUnit, 6), 0);
+  EXPECT_EQ(SetDeviceTerminalProperty(kUnit, 0, 1), 0);
+  EXPECT_GE(WriteSegmentShortValue(kUnit, 2, 3, 7, -12), 0);
+  int16_t value = 0;
+  int length = 0;
+  DataBaseSegmensRead(kUnit, 2, 3, 7, &value, sizeof value, &length);
+  EXPECT_EQ(length, 2);
+  EXPECT_EQ(value, -12);
+}
+
+}  // namespace

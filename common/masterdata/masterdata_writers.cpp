@@ -7,6 +7,10 @@
 #include <tabulon.h>
 
 #include "common/masterdata/connect_points.h"
+#include "common/masterdata/element_records.h"
+#include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/symbol_graphics.h"
+#include "common/masterdata/symbol_records.h"
 
 namespace {
 
@@ -17,6 +21,11 @@ constexpr int kSingleLineSegment = 5;
 constexpr int kTerminalPropertySegment = 8;
 constexpr char kBoxTag[] = "V10.0";
 constexpr char kDeviceTag[] = "V9.00";
+constexpr char kAttributeTag[] = "Attribute_V10.0";
+constexpr int kAttributeBytes = 79;
+constexpr int kAttributeText = 21;
+constexpr int kGroupEntries = 64;
+constexpr int kGroupEntryBytes = 36;
 
 int Flushed(int unit, int result, int flush) {
   if (result >= 0 && flush) {
@@ -69,4 +78,36 @@ int WriteSegmentShortValue(int unit, int level, int element, int segment, int16_
 
 int SetDeviceTerminalProperty(int unit, int deviceType, int16_t value) {
   return WriteSegmentShortValue(unit, kDeviceTypeLevel, deviceType, kTerminalPropertySegment, value);
+}
+
+int WriteTerminalTypeData(int unit, int terminalType) {
+  if (terminalType < 1) return -1;
+  return DataBaseSegmensWrite(unit, 2, terminalType, 3, common::MasterData().terminalType, TERMINAL_TYPE_DATA_BYTES);
+}
+
+int WriteArrangementRecord(int unit, int level, int element, int segment) {
+  if (element < 1) return 0;
+  return DataBaseSegmensWrite(unit, level, element, segment, &common::CurrentArrangement(), ARRANGEMENT_RECORD_BYTES);
+}
+
+int WriteAttributeTexts(int unit, int element) {
+  if (element < 1) return -1;
+  char record[kAttributeBytes] = {0};
+  memcpy(record, kAttributeTag, sizeof kAttributeTag);
+  const AttributeTexts& a = common::ElementRecords().attributes;
+  for (int i = 0; i < 3; ++i)
+    memcpy(record + 16 + kAttributeText * i, a.texts[i], strnlen(a.texts[i], kAttributeText));
+  return DataBaseSegmensWrite(unit, 2, element, 3, record, kAttributeBytes);
+}
+
+int WriteSymbolGroupTable(int unit, int kind) {
+  const uint8_t* table = common::MasterData().groupTable;
+  int used = 0;
+  for (int i = 0; i < kGroupEntries; ++i)
+    if (table[i * kGroupEntryBytes] != 0) used = i + 1;
+  const int element = kind == 1 ? 2 : 1;
+  int count = 0;
+  DataBaseGetSegmens(unit, 0, element, &count, nullptr, 0);
+  if (count < 3 && DataBaseSetSegmens(unit, 0, element, 3) < 0) return 1;
+  return DataBaseSegmensWrite(unit, 0, element, 3, table, kGroupEntryBytes * used);
 }

@@ -24,4 +24,19 @@ int WriteSegmentShortValue(int unit, int level, int element, int segment, int16_
 // for a device type below 1. Read by GetDeviceTerminalProperty.
 int SetDeviceTerminalProperty(int unit, int deviceType, int16_t value);
 
+// Level 2, segment 3 of the terminal type: the 316-byte terminal type data of ReadTerminalTypeData.
+// -1 for a type below 1, else the Tabulon result.
+int WriteTerminalTypeData(int unit, int terminalType);
+// The 4210-byte arrangement record of ReadArrangementRecord into the segment; nothing (0) for an
+// element below 1.
+int WriteArrangementRecord(int unit, int level, int element, int segment);
+// Level 2, segment 3: "Attribute_V10.0" with its terminator, then the three attribute texts of
+// ReadAttributeTexts at bytes 16, 37 and 58 (at most 21 characters each), 79 bytes. -1 for an
+// element below 1, else the Tabulon result.
+int WriteAttributeTexts(int unit, int element);
+// Level 0, segment 3 of the symbol kind's list element (2 for frames, kind 1, else 1): the group
+// table of ReadSymbolGroupTable up to its last used entry (36 bytes each). 1 when the element
+// cannot be given its third segment, else the Tabulon result.
+int WriteSymbolGroupTable(int unit, int kind);
+
 WIN32_END_DECLS

@@ -9,7 +9,11 @@
 #include <testsupport/module_fixture.h>
 
 #include "common/masterdata/connect_points.h"
+#include "common/masterdata/element_records.h"
+#include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
+#include "common/masterdata/symbol_graphics.h"
+#include "common/masterdata/symbol_records.h"
 
 namespace {
 
@@ -112,6 +116,67 @@ TEST_F(MasterDataWritersTest, TheTerminalPropertyAndAShortValue) {
   DataBaseSegmensRead(kUnit, 2, 3, 7, &value, sizeof value, &length);
   EXPECT_EQ(length, 2);
   EXPECT_EQ(value, -12);
+}
+
+TEST_F(MasterDataWritersTest, TerminalTypeArrangementAndAttributeRecordsGoBackWhole) {
+  uint8_t* terminal = common::MasterData().terminalType;
+  for (int i = 0; i < TERMINAL_TYPE_DATA_BYTES; ++i) terminal[i] = static_cast<uint8_t>(i * 7);
+  const std::vector<uint8_t> written(terminal, terminal + TERMINAL_TYPE_DATA_BYTES);
+  EXPECT_GE(WriteTerminalTypeData(kUnit, 3), 0);
+  EXPECT_EQ(WriteTerminalTypeData(kUnit, 0), -1);
+  ASSERT_GE(ReadTerminalTypeData(kUnit, 3), 0);
+  EXPECT_EQ(std::vector<uint8_t>(terminal, terminal + TERMINAL_TYPE_DATA_BYTES), written);
+
+  ArrangementRecord& arrangement = common::CurrentArrangement();
+  uint8_t* bytes = reinterpret_cast<uint8_t*>(&arrangement);
+  for (int i = 0; i < ARRANGEMENT_RECORD_BYTES; ++i) bytes[i] = static_cast<uint8_t>(i * 13 + 1);
+  const std::vector<uint8_t> record(bytes, bytes + ARRANGEMENT_RECORD_BYTES);
+  EXPECT_GE(WriteArrangementRecord(kUnit, 1, 12, 2), 0);
+  EXPECT_EQ(WriteArrangementRecord(kUnit, 1, 0, 2), 0);
+  ReadArrangementRecord(kUnit, 1, 12, 2);
+  EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + ARRANGEMENT_RECORD_BYTES), record);
+
+  AttributeTexts& a = common::ElementRecords().attributes;
+  memset(&a, 0, sizeof a);
+  strcpy(a.texts[0], "Alpha");
+  memcpy(a.texts[1], "123456789012345678901", 21);  // all 21 characters, no terminator
+  strcpy(a.texts[2], "Gamma");
+  EXPECT_GE(WriteAttributeTexts(kUnit, 5), 0);
+  EXPECT_EQ(WriteAttributeTexts(kUnit, 0), -1);
+  char stored[80] = {0};
+  int length = 0;
+  DataBaseSegmensRead(kUnit, 2, 5, 3, stored, sizeof stored, &length);
+  EXPECT_EQ(length, 79);
+  EXPECT_STREQ(stored, "Attribute_V10.0");
+  ClearAttributeTexts();
+  ASSERT_GE(ReadAttributeTexts(kUnit, 5), 0);
+  EXPECT_EQ(std::string(a.texts[0]), "Alpha");
+  EXPECT_EQ(std::string(a.texts[1], strnlen(a.texts[1], 21)).substr(0, 20), "12345678901234567890");
+  EXPECT_EQ(std::string(a.texts[2]), "Gamma");
+}
+
+TEST_F(MasterDataWritersTest, TheSymbolGroupTableGoesBackUpToItsLastUsedEntry) {
+  for (int kind : {1, 2}) {
+    SCOPED_TRACE(kind);
+    const int element = kind == 1 ? 2 : 1;
+    ASSERT_GE(DataBaseSetSegmens(kUnit, 0, element, 1), 0);
+    uint8_t* table = common::MasterData().groupTable;
+    memset(table, 0, SYMBOL_GROUP_TABLE_BYTES);
+    strcpy(reinterpret_cast<char*>(table), "Motors");
+    strcpy(reinterpret_cast<char*>(table + 2 * 36), "Relays");
+    EXPECT_GE(WriteSymbolGroupTable(kUnit, kind), 0);
+    int count = 0;
+    DataBaseGetSegmens(kUnit, 0, element, &count, nullptr, 0);
+    EXPECT_EQ(count, 3);
+    std::vector<char> stored(SYMBOL_GROUP_TABLE_BYTES);
+    int length = 0;
+    DataBaseSegmensRead(kUnit, 0, element, 3, stored.data(), SYMBOL_GROUP_TABLE_BYTES, &length);
+    EXPECT_EQ(length, 3 * 36);
+    memset(table, 0, SYMBOL_GROUP_TABLE_BYTES);
+    ASSERT_GE(ReadSymbolGroupTable(kUnit, kind), 0);
+    EXPECT_STREQ(reinterpret_cast<char*>(table), "Motors");
+    EXPECT_STREQ(reinterpret_cast<char*>(table + 2 * 36), "Relays");
+  }
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ constexpr int kAttributeBytes = 79;
 constexpr int kAttributeText = 21;
 constexpr int kGroupEntries = 64;
 constexpr int kGroupEntryBytes = 36;
+constexpr int kCableHead = 184;
+constexpr int kCableCores = 126;
+constexpr int kCableCoreBytes = 32;
 
 int Flushed(int unit, int result, int flush) {
   if (result >= 0 && flush) {
@@ -110,4 +113,22 @@ int WriteSymbolGroupTable(int unit, int kind) {
   DataBaseGetSegmens(unit, 0, element, &count, nullptr, 0);
   if (count < 3 && DataBaseSetSegmens(unit, 0, element, 3) < 0) return 1;
   return DataBaseSegmensWrite(unit, 0, element, 3, table, kGroupEntryBytes * used);
+}
+
+int WriteCableTypeRecord(int unit, int cableType) {
+  if (cableType < 1) return -1;
+  CableTypeRecord& c = common::ElementRecords().cable;
+  memcpy(c.tag, kBoxTag, sizeof c.tag);
+  int16_t cores = 0;
+  memcpy(&cores, c.shortText, sizeof cores);
+  int count = Clamped(cores, kCableCores);
+  static const char kNoCore[kCableCoreBytes] = {0};
+  while (count > 0 && memcmp(c.cores[count - 1], kNoCore, kCableCoreBytes) == 0) --count;
+  return DataBaseSegmensWrite(unit, 2, cableType, 1, &c, kCableHead + kCableCoreBytes * count);
+}
+
+int WriteSymbolFrameNumber(int unit, int symbolNumber, int frameNumber) {
+  if (frameNumber <= 0 || symbolNumber < 1) return 0;
+  const int16_t value = static_cast<int16_t>(frameNumber & 0xffff);
+  return DataBaseJellemzoWrite(unit, 1, symbolNumber, &value, 1);
 }

@@ -39,4 +39,13 @@ int WriteAttributeTexts(int unit, int element);
 // cannot be given its third segment, else the Tabulon result.
 int WriteSymbolGroupTable(int unit, int kind);
 
+// Level 2, element = cable type, segment 1: the CableTypeRecord of ReadCableTypeRecord with
+// "V10.0" stamped in, 184 + 32 x the core count (the 16-bit value at byte 51, cut to 0..126), less
+// 32 bytes for each trailing core whose 32 bytes are all zero. -1 for a cable type below 1, else
+// the Tabulon result.
+int WriteCableTypeRecord(int unit, int cableType);
+// The frame number's low 16 bits as the one-word attribute value of level 1, element = symbol
+// number; nothing (0) when the frame number is not positive or the symbol number below 1.
+int WriteSymbolFrameNumber(int unit, int symbolNumber, int frameNumber);
+
 WIN32_END_DECLS

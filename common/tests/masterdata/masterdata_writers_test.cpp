@@ -179,4 +179,45 @@ TEST_F(MasterDataWritersTest, TheSymbolGroupTableGoesBackUpToItsLastUsedEntry) {
   }
 }
 
+TEST_F(MasterDataWritersTest, ACableTypeGoesBackWithoutItsTrailingEmptyCores) {
+  CableTypeRecord& c = common::ElementRecords().cable;
+  memset(&c, 0, sizeof c);
+  strcpy(c.texts[0], "NYM-J");
+  const int16_t cores = 4;
+  memcpy(c.shortText, &cores, sizeof cores);
+  c.value62 = 2.5;
+  strcpy(c.cores[0][0], "L1");
+  strcpy(c.cores[1][1], "N");
+  EXPECT_GE(WriteCableTypeRecord(kUnit, 7), 0);
+  EXPECT_EQ(WriteCableTypeRecord(kUnit, 0), -1);
+  std::vector<char> stored(CABLE_TYPE_BYTES);
+  int length = 0;
+  DataBaseSegmensRead(kUnit, 2, 7, 1, stored.data(), CABLE_TYPE_BYTES, &length);
+  EXPECT_EQ(length, 184 + 32 * 2) << "cores 3 and 4 are empty";
+  memset(&c, 0, sizeof c);
+  ASSERT_GE(ReadCableTypeRecord(kUnit, 7), 0);
+  EXPECT_STREQ(c.tag, "V10.0");
+  EXPECT_STREQ(c.texts[0], "NYM-J");
+  EXPECT_EQ(+c.value62, 2.5);
+  EXPECT_STREQ(c.cores[0][0], "L1");
+  EXPECT_STREQ(c.cores[1][1], "N");
+  // A core count beyond the record's room is cut to it.
+  const int16_t many = 500;
+  memcpy(c.shortText, &many, sizeof many);
+  strcpy(c.cores[125][0], "last");
+  EXPECT_GE(WriteCableTypeRecord(kUnit, 8), 0);
+  DataBaseSegmensRead(kUnit, 2, 8, 1, stored.data(), CABLE_TYPE_BYTES, &length);
+  EXPECT_EQ(length, CABLE_TYPE_BYTES);
+}
+
+TEST_F(MasterDataWritersTest, TheFrameNumberOfASymbolGoesBack) {
+  int frame = 0;
+  EXPECT_GE(WriteSymbolFrameNumber(kUnit, 3, 17), 0);
+  ASSERT_EQ(GetSymbolFrameNumber(kUnit, 3, &frame), 0);
+  EXPECT_EQ(frame, 17);
+  EXPECT_EQ(WriteSymbolFrameNumber(kUnit, 3, 0), 0);
+  ASSERT_EQ(GetSymbolFrameNumber(kUnit, 3, &frame), 0);
+  EXPECT_EQ(frame, 17) << "a frame number that is not positive writes nothing";
+}
+
 }  // namespace

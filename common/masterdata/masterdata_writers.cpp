@@ -41,6 +41,27 @@ int Flushed(int unit, int result, int flush) {
 // The count the list may claim: not negative, not above the room the reader gives.
 int Clamped(int count, int largest) { return count < 0 ? 0 : count > largest ? largest : count; }
 
+// The level-0 element of a symbol kind's list (2 for frames, as the readers have it).
+int ListElement(int kind) { return kind == 1 ? 2 : 1; }
+
+// The element has at least `count` segments (given them when it had fewer).
+bool HasSegments(int unit, int element, int count) {
+  int present = 0;
+  DataBaseGetSegmens(unit, 0, element, &present, nullptr, 0);
+  return present >= count || DataBaseSetSegmens(unit, 0, element, count) >= 0;
+}
+
+// The symbols of the loaded list (none without its memory), at most the list's room and what
+// the 16 KB link table holds.
+int ListedSymbols() {
+  const common::MasterDataState& md = common::MasterData();
+  if (!md.symbolList) return 0;
+  int count = Clamped(md.symbolCount, SYMBOL_LIST_ITEMS);
+  if (count > SYMBOL_GROUP_LINKS_BYTES / 8) count = SYMBOL_GROUP_LINKS_BYTES / 8;
+  return count;
+}
+
+
 int WriteDeviceList(int unit, int deviceType, int segment, int flush) {
   if (deviceType < 1) return 0;
   DeviceConnectPointList& list = common::DeviceConnectPoints();
@@ -108,11 +129,41 @@ int WriteSymbolGroupTable(int unit, int kind) {
   int used = 0;
   for (int i = 0; i < kGroupEntries; ++i)
     if (table[i * kGroupEntryBytes] != 0) used = i + 1;
-  const int element = kind == 1 ? 2 : 1;
-  int count = 0;
-  DataBaseGetSegmens(unit, 0, element, &count, nullptr, 0);
-  if (count < 3 && DataBaseSetSegmens(unit, 0, element, 3) < 0) return 1;
+  const int element = ListElement(kind);
+  if (!HasSegments(unit, element, 3)) return 1;
   return DataBaseSegmensWrite(unit, 0, element, 3, table, kGroupEntryBytes * used);
+}
+
+int WriteSymbolGroupLinks(int unit, int kind) {
+  common::MasterDataState& md = common::MasterData();
+  memset(md.groupLinks, 0, SYMBOL_GROUP_LINKS_BYTES);
+  const int count = ListedSymbols();
+  for (int i = 0; i < count; ++i) {
+    uint8_t link[10] = {0};
+    ReadSymbolGroupLink(unit, kind, md.symbolList[i].number, link);
+    memcpy(md.groupLinks + 8 * i, link, 8);
+  }
+  const int element = ListElement(kind);
+  if (!HasSegments(unit, element, 4)) return 1;
+  return DataBaseSegmensWrite(unit, 0, element, 4, md.groupLinks, 8 * count);
+}
+
+int WriteSymbolGroupList(int unit, int kind, int flush) {
+  common::MasterDataState& md = common::MasterData();
+  // A count without the list's memory would write an empty list over the stored one.
+  if (md.symbolCount > 0 && !md.symbolList) return -1;
+  const int count = ListedSymbols();
+  const int element = ListElement(kind);
+  const int16_t stored = static_cast<int16_t>(count);
+  const int attribute = DataBaseJellemzoWrite(unit, 0, element, &stored, 1);
+  if (attribute < 0) return attribute;
+  static const SymbolListItem kNone = {};
+  const int written = DataBaseSegmensWrite(unit, 0, element, 1, count > 0 ? md.symbolList : &kNone,
+                                           static_cast<int>(sizeof(SymbolListItem)) * count);
+  if (written < 0) return written;
+  const bool linked = kind == 1 || WriteSymbolGroupLinks(unit, kind) == 0;
+  if (linked && flush) DataBaseUnitCloseOpen(unit);
+  return written;
 }
 
 int WriteCableTypeRecord(int unit, int cableType) {

@@ -48,4 +48,15 @@ int WriteCableTypeRecord(int unit, int cableType);
 // number; nothing (0) when the frame number is not positive or the symbol number below 1.
 int WriteSymbolFrameNumber(int unit, int symbolNumber, int frameNumber);
 
+// Level 0, segment 4 of the kind's list element: the group link of each symbol of the loaded
+// symbol list (the first 8 of the 10 bytes ReadSymbolGroupLink reads) at the symbol's position,
+// 8 x symbol count bytes. 1 when the element cannot be given its fourth segment, else the Tabulon
+// result.
+int WriteSymbolGroupLinks(int unit, int kind);
+// The loaded symbol list (LoadSymbolList) back: its count as the list element's one-word
+// attribute value, 38 x count bytes to segment 1, for kinds other than 1 the group links; the
+// unit flushed when asked, unless the links failed. The attribute write's error, else the list
+// write's result; -1, with nothing written, for a count without the list's memory.
+int WriteSymbolGroupList(int unit, int kind, int flush);
+
 WIN32_END_DECLS

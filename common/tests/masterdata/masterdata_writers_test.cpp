@@ -220,4 +220,43 @@ TEST_F(MasterDataWritersTest, TheFrameNumberOfASymbolGoesBack) {
   EXPECT_EQ(frame, 17) << "a frame number that is not positive writes nothing";
 }
 
+TEST_F(MasterDataWritersTest, TheSymbolListGoesBackWithItsGroupLinks) {
+  // Symbols 3 and 9 of level 1 with their group links (segment 3, 10 bytes).
+  const char link3[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  const char link9[10] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+  ASSERT_GE(DataBaseSegmensWrite(kUnit, 1, 3, 3, link3, 10), 0);
+  ASSERT_GE(DataBaseSegmensWrite(kUnit, 1, 9, 3, link9, 10), 0);
+  common::MasterDataState& md = common::MasterData();
+  md.symbolCount = 2;
+  ASSERT_EQ(AllocSymbolList(), 0);
+  md.symbolList[0].number = 3;
+  strcpy(md.symbolList[0].name, "Motor");
+  md.symbolList[1].number = 9;
+  strcpy(md.symbolList[1].name, "Relay");
+  EXPECT_GE(WriteSymbolGroupList(kUnit, 2, 1), 0);
+  FreeSymbolList();
+  ASSERT_GE(LoadSymbolList(kUnit, 2), 0);
+  ASSERT_EQ(md.symbolCount, 2);
+  EXPECT_EQ(+md.symbolList[1].number, 9);
+  EXPECT_STREQ(md.symbolList[1].name, "Relay");
+  memset(md.groupLinks, 0, SYMBOL_GROUP_LINKS_BYTES);
+  ASSERT_GE(ReadSymbolGroupLinks(kUnit, 2), 0);
+  EXPECT_EQ(memcmp(md.groupLinks, link3, 8), 0);
+  EXPECT_EQ(memcmp(md.groupLinks + 8, link9, 8), 0);
+  EXPECT_EQ(md.groupLinks[16], 0);
+  // Frames (kind 1) go to element 2 without links.
+  EXPECT_GE(WriteSymbolGroupList(kUnit, 1, 0), 0);
+  int count = 0;
+  DataBaseGetSegmens(kUnit, 0, 2, &count, nullptr, 0);
+  EXPECT_EQ(count, 1);
+  FreeSymbolList();
+  // A count without the list's memory writes nothing over the stored list.
+  md.symbolCount = 2;
+  EXPECT_EQ(WriteSymbolGroupList(kUnit, 2, 1), -1);
+  md.symbolCount = 0;
+  ASSERT_GE(LoadSymbolList(kUnit, 2), 0);
+  EXPECT_EQ(md.symbolCount, 2);
+  FreeSymbolList();
+}
+
 }  // namespace

@@ -177,13 +177,25 @@ TEST_F(MasterDataWritersTest, TheSymbolGroupTableGoesBackUpToItsLastUsedEntry) {
     EXPECT_STREQ(reinterpret_cast<char*>(table), "Motors");
     EXPECT_STREQ(reinterpret_cast<char*>(table + 2 * 36), "Relays");
   }
+  // Only the first entry used: 36 bytes; all empty: none.
+  uint8_t* table = common::MasterData().groupTable;
+  memset(table, 0, SYMBOL_GROUP_TABLE_BYTES);
+  table[0] = 'M';
+  for (int used : {36, 0}) {
+    EXPECT_GE(WriteSymbolGroupTable(kUnit, 2), 0);
+    int length = -1;
+    std::vector<char> stored(SYMBOL_GROUP_TABLE_BYTES);
+    DataBaseSegmensRead(kUnit, 0, 1, 3, stored.data(), SYMBOL_GROUP_TABLE_BYTES, &length);
+    EXPECT_EQ(length, used);
+    table[0] = 0;
+  }
 }
 
 TEST_F(MasterDataWritersTest, ACableTypeGoesBackWithoutItsTrailingEmptyCores) {
   CableTypeRecord& c = common::ElementRecords().cable;
   memset(&c, 0, sizeof c);
   strcpy(c.texts[0], "NYM-J");
-  const int16_t cores = 4;
+  const int16_t cores = 5;
   memcpy(c.shortText, &cores, sizeof cores);
   c.value62 = 2.5;
   strcpy(c.cores[0][0], "L1");
@@ -193,7 +205,7 @@ TEST_F(MasterDataWritersTest, ACableTypeGoesBackWithoutItsTrailingEmptyCores) {
   std::vector<char> stored(CABLE_TYPE_BYTES);
   int length = 0;
   DataBaseSegmensRead(kUnit, 2, 7, 1, stored.data(), CABLE_TYPE_BYTES, &length);
-  EXPECT_EQ(length, 184 + 32 * 2) << "cores 3 and 4 are empty";
+  EXPECT_EQ(length, 184 + 32 * 5 - 96) << "cores 3 to 5 are empty";
   memset(&c, 0, sizeof c);
   ASSERT_GE(ReadCableTypeRecord(kUnit, 7), 0);
   EXPECT_STREQ(c.tag, "V10.0");

@@ -45,7 +45,7 @@ class FacilityUpgradeTest : public ProjexaFixture {
   // version code of the open facility afterwards and the message line.
   struct Upgraded {
     int codeBefore = -1, codeAfter = -1;
-    std::string messageLine;
+    std::string messageLine, versionShown;
   };
   Upgraded Upgrade(std::vector<int> answers) {
     Upgraded u;
@@ -55,6 +55,7 @@ class FacilityUpgradeTest : public ProjexaFixture {
       SendMessageA(dialog, WM_COMMAND, projexa::kUpgrade, 0);
       u.codeAfter = ond->project_version_code;
       u.messageLine = drawcore::CurrentMessageLine();
+      u.versionShown = Cell(dialog, 0, 4);
     })});
     return u;
   }
@@ -97,6 +98,7 @@ TEST_F(FacilityUpgradeTest, AV910LFacilityAnsweredYesGetsTheCurrentSignatureWith
   EXPECT_EQ(question.numbers[4], 4) << "yes and No";
   EXPECT_EQ(Signature(), kCurrentSignature);
   EXPECT_EQ(u.codeAfter, 39) << "the refilled list opened the facility again with its new code";
+  EXPECT_EQ(u.versionShown, "V10.1L");
   for (const standin::ui::Event& e : standin::ui::Events())
     EXPECT_NE(e.name, "DataKonversion_To_V900Box");
   PostedCommands();

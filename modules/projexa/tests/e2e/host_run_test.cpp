@@ -21,6 +21,15 @@ namespace {
 
 bool Exists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
 
+// The host run on the root's "test.script"; it must end with the ok exit code.
+void RunScript(const testsupport::ScratchRoot& root) {
+  host::HostOptions options;
+  options.root = root.path();
+  options.scriptPath = root.Host("test.script");
+  std::ostringstream out, err;
+  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+}
+
 TEST(ProjexaInTheHost, OpensEditsAndHandsOverTheDemoFacility) {
   const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
   for (const char* file : {"Hubrix.Dll", "Projexa.Dll", "SchemoraFacility.Dll"})
@@ -41,11 +50,8 @@ TEST(ProjexaInTheHost, OpensEditsAndHandsOverTheDemoFacility) {
                  "expect-title Demo\n"
                  "expect-title (1.) =ME001\n"
                  "dialog StrovanBox answer ok\n");
-  host::HostOptions options;
-  options.root = root.path();
-  options.scriptPath = root.Host("test.script");
-  std::ostringstream out, err;
-  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+  RunScript(root);
+  if (::testing::Test::HasFatalFailure()) return;
 
   ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Projects\\Demo.All\\Demo.Let", 0), 0);
   ProjectHeaderRecord header;
@@ -91,11 +97,8 @@ TEST(ProjexaInTheHost, ANewFacilityWithFieldsIsCreatedAndTheCircuitModuleOpensIt
                  "call Schemora.Dll SchemoraCurrentPage = 1\n"
                  "command 31999\n"
                  "dialog StrovanBox answer ok\n");
-  host::HostOptions options;
-  options.root = root.path();
-  options.scriptPath = root.Host("test.script");
-  std::ostringstream out, err;
-  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+  RunScript(root);
+  if (::testing::Test::HasFatalFailure()) return;
 
   const char* const stores[] = {"C:\\ZarvoWin32\\Projects\\Alpha1.All\\MEZO_1\\Mezo.Dat",
                                 "C:\\ZarvoWin32\\Projects\\Alpha1.All\\MEZO_2\\Mezo.Dat"};
@@ -184,11 +187,8 @@ TEST(ProjexaInTheHost, TheFacilityIsSavedThroughTheTestArchiver) {
                  "command 32100\n"
                  "expect-file C:\\ZarvoWin32\\Tmp\\TestArchiver.txt\n"
                  "dialog StrovanBox answer ok\n");
-  host::HostOptions options;
-  options.root = root.path();
-  options.scriptPath = root.Host("test.script");
-  std::ostringstream out, err;
-  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+  RunScript(root);
+  if (::testing::Test::HasFatalFailure()) return;
   const std::string recorded = root.ReadFile("ZarvoWin32/Tmp/TestArchiver.txt");
   EXPECT_NE(recorded.find("\n-r\nYES\nDemo\nPROJECT\nDemo\n"), std::string::npos) << recorded;
 }

@@ -73,6 +73,7 @@ std::string Describe(const Action& a) {
     case ActionKind::Box: s << ' ' << a.number << (a.text.empty() ? "" : " \"" + a.text + "\""); break;
     case ActionKind::Dialog:
     case ActionKind::Window: s << " \"" << a.name << "\""; break;
+    case ActionKind::FileDialog: s << ' ' << a.name << " \"" << a.text << "\""; break;
     case ActionKind::Menu: s << ' ' << a.number; break;
     case ActionKind::Language: s << ' ' << a.name << ' ' << a.text; break;
     case ActionKind::Strict: s << (a.number ? " on" : " off"); break;
@@ -239,6 +240,7 @@ bool ScriptRunner::Play(const Action& a) {
       return true;
     case ActionKind::Box:
     case ActionKind::Dialog:
+    case ActionKind::FileDialog:
     case ActionKind::Menu: QueueStep(a); return true;
     case ActionKind::Command:
     case ActionKind::Click:
@@ -363,6 +365,14 @@ void ScriptRunner::QueueStep(const Action& a) {
       step.match = Cp1250(a.text);
       step.answer = a.number;
       what = "message box" + (a.text.empty() ? std::string() : " \"" + a.text + "\"");
+      break;
+    case ActionKind::FileDialog:
+      step.kind = ui::StepKind::CommonDialog;
+      step.match = a.name;
+      step.answer = a.answer == IDCANCEL ? FALSE : TRUE;
+      step.text = Cp1250(a.text);
+      for (const DialogStep& s : a.steps) step.actions.push_back(ToControlAction(s));
+      what = "file dialog \"" + a.text + "\"";
       break;
     case ActionKind::Menu:
       step.kind = ui::StepKind::Menu;

@@ -273,6 +273,7 @@ const char* ActionWord(ActionKind kind) {
     case ActionKind::Box: return "box";
     case ActionKind::Dialog: return "dialog";
     case ActionKind::Window: return "window";
+    case ActionKind::FileDialog: return "file-dialog";
     case ActionKind::Menu: return "menu";
     case ActionKind::Click: return "click";
     case ActionKind::Move: return "move";
@@ -358,7 +359,8 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
                 {"expect-title", ActionKind::ExpectTitle},
                 {"svg", ActionKind::Svg},             {"echo", ActionKind::Echo},
                 {"strict", ActionKind::Strict},       {"call", ActionKind::Call},
-                {"window", ActionKind::Window},       {"settle", ActionKind::Settle}};
+                {"window", ActionKind::Window},       {"settle", ActionKind::Settle},
+                {"file-dialog", ActionKind::FileDialog}};
   bool known = false;
   for (const auto& k : kWords)
     if (word == k.word) {
@@ -402,6 +404,22 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
       }
       out.name = w[1].text;
       return ParseDialogSteps(w, 2, out, error);
+    case ActionKind::FileDialog: {
+      const std::string which = args >= 2 ? Lower(w[1].text) : std::string();
+      if (which != "open" && which != "save") {
+        error = "usage: file-dialog open|save \"<file name>\" [text|check|select <id> <value>] [click|focus <id>] "
+                "[answer ok|cancel]";
+        return false;
+      }
+      out.name = which == "open" ? "GetOpenFileName" : "GetSaveFileName";
+      out.text = w[2].text;
+      if (!ParseDialogSteps(w, 3, out, error)) return false;
+      if (out.answer != 0 && out.answer != IDOK && out.answer != IDCANCEL) {
+        error = "file-dialog: the answer is ok or cancel";
+        return false;
+      }
+      return true;
+    }
     case ActionKind::Window:
       if (args < 2) {
         error = "usage: window <template> [text|check|select <id> <value>] [click|focus <id>] [answer <button>]";

@@ -44,6 +44,10 @@ enum class ActionKind {
   // "ZarvoWin32\Strovan\" called with up to four integers (the library loaded for the call
   // when it is not loaded yet); with "=" its result must be the expected value
   Call,
+  // file-dialog open|save "<file name>" [<steps>] [answer ok|cancel]   the next open or save file
+  // dialog: the steps of dialog played on its template's controls, then the file name chosen with
+  // OK (the default) or the dialog cancelled
+  FileDialog,
 };
 
 // One step inside a dialog; the runner turns it into the UI script's ControlAction.

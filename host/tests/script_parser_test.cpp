@@ -117,6 +117,19 @@ TEST(ScriptParser, ReadsDialogSteps) {
   ASSERT_TRUE(host::ParseLine("dialog AboutBox", 4, a, error));
   EXPECT_TRUE(a.steps.empty());
   EXPECT_EQ(a.answer, 0) << "without an answer the steps end the dialog";
+
+  // The next open or save file dialog: its name, the file name and the steps of dialog.
+  ASSERT_TRUE(host::ParseLine("file-dialog open \"Alpha 1.zip\" check 1040 1 answer ok", 7, a, error)) << error;
+  EXPECT_EQ(a.kind, ActionKind::FileDialog);
+  EXPECT_EQ(a.name, "GetOpenFileName");
+  EXPECT_EQ(a.text, "Alpha 1.zip");
+  ASSERT_EQ(a.steps.size(), 1u);
+  EXPECT_EQ(a.steps[0].kind, DialogStep::Check);
+  EXPECT_EQ(a.answer, IDOK);
+  a = Action();
+  ASSERT_TRUE(host::ParseLine("file-dialog SAVE x.zip answer cancel", 8, a, error)) << error;
+  EXPECT_EQ(a.name, "GetSaveFileName");
+  EXPECT_EQ(a.answer, IDCANCEL);
 }
 
 TEST(ScriptParser, SkipsBlankAndCommentLines) {
@@ -151,6 +164,10 @@ TEST(ScriptParser, RefusesBadLines) {
       {"dialog X answer 1 answer 2", "only one answer"},
       {"dialog X answer", "needs a button"},
       {"window X", "usage: window <template>"},
+      {"file-dialog", "usage: file-dialog open|save"},
+      {"file-dialog print x", "usage: file-dialog open|save"},
+      {"file-dialog open x answer yes", "the answer is ok or cancel"},
+      {"file-dialog open x press 1", "unknown step \"press\""},
       {"window X press 1", "unknown step \"press\""},
       {"settle 100", "usage: settle"},
       {"click 1", "usage: click <x> <y>"},

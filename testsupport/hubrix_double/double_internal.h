@@ -28,6 +28,8 @@ void Record(const char* name, std::vector<long long> numbers = {}, std::vector<s
             bool wrote = false);
 // The result the test set for the name, else the fallback.
 long long Result(const char* name, long long fallback = 0);
+// Clears what SetConvertedTerminalMaker set (Reset calls it).
+void ResetTerminalMaker();
 std::string Text(const char* text);
 long long Ptr(const void* p);
 // The text of an id from the table into the buffer (cut to it); its length, 0 without one.

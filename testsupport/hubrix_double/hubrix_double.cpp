@@ -63,6 +63,7 @@ void Reset() {
   S().shared.clear();
   S().plan.clear();
   S().host = nullptr;
+  ResetTerminalMaker();
 }
 
 void SetResult(const std::string& name, long long value) {

@@ -3,16 +3,66 @@
 
 #include <hubrix/optical_terminals.h>
 
+#include <hubrix/qualified.h>
+
+#include <mutex>
+
 #include "double_internal.h"
+#include "terminal_makers.h"
 
 using hubrix_double::Ptr;
 using hubrix_double::Record;
 using hubrix_double::Result;
 using hubrix_double::Text;
 
-int GetTerminalManufacturerFrom_V910(int* typeNumber, int* itemNumber, char*, char*, ManufacturerRef*, int flags) {
+namespace {
+
+std::mutex& MakerMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+std::string& ConvertedMaker() {
+  static std::string name;
+  return name;
+}
+struct Pairs {
+  std::vector<std::array<int, 4>> pairs;
+  size_t next = 0;
+};
+Pairs& TerminalPairs() {
+  static Pairs pairs;
+  return pairs;
+}
+
+}  // namespace
+
+void hubrix_double::SetConvertedTerminalMaker(const std::string& name) {
+  std::lock_guard<std::mutex> lock(MakerMutex());
+  ConvertedMaker() = name;
+}
+
+void hubrix_double::SetTerminalPairs(const std::vector<std::array<int, 4>>& pairs) {
+  std::lock_guard<std::mutex> lock(MakerMutex());
+  TerminalPairs().pairs = pairs;
+  TerminalPairs().next = 0;
+}
+
+void hubrix_double::ResetTerminalMaker() {
+  SetConvertedTerminalMaker(std::string());
+  SetTerminalPairs({});
+}
+
+int GetTerminalManufacturerFrom_V910(int* typeNumber, int* itemNumber, char*, char*, ManufacturerRef* maker, int flags) {
   Record("GetTerminalManufacturerFrom_V910",
          {typeNumber ? *typeNumber : -1, itemNumber ? *itemNumber : -1, flags});
+  {
+    std::lock_guard<std::mutex> lock(MakerMutex());
+    const std::string& name = ConvertedMaker();
+    if (maker && !name.empty()) {
+      memset(maker->name, 0, sizeof maker->name);
+      memcpy(maker->name, name.data(), name.size() < sizeof maker->name ? name.size() : sizeof maker->name - 1);
+    }
+  }
   return static_cast<int>(Result("GetTerminalManufacturerFrom_V910"));
 }
 
@@ -129,11 +179,30 @@ int GetAccessoryManufacturerFrom_V910(short* groupNumber, short* typeNumber, sho
   Record("GetAccessoryManufacturerFrom_V910", {groupNumber ? *groupNumber : -1, typeNumber ? *typeNumber : -1,
                                                itemNumber ? *itemNumber : -1, makerNumber});
   if (maker) memset(maker, 0, sizeof *maker);
-  return static_cast<int>(Result("GetAccessoryManufacturerFrom_V910"));
+  const int result = static_cast<int>(Result("GetAccessoryManufacturerFrom_V910"));
+  std::lock_guard<std::mutex> lock(MakerMutex());
+  const std::string& name = ConvertedMaker();
+  if (maker && result && !name.empty())
+    memcpy(maker->name, name.data(), name.size() < sizeof maker->name ? name.size() : sizeof maker->name - 1);
+  return result;
 }
 
-int GetTerminalFromProject(int* oldType, int* oldItem, int*, int*, int makerNumber) {
+int GetTerminalFromProject(int* oldType, int* oldItem, int* newType, int* newItem, int makerNumber) {
   Record("GetTerminalFromProject", {oldType ? *oldType : 0, oldItem ? *oldItem : 0, makerNumber});
+  {
+    std::lock_guard<std::mutex> lock(MakerMutex());
+    Pairs& p = TerminalPairs();
+    if (!p.pairs.empty()) {
+      if (oldType && oldItem && *oldType == -1 && *oldItem == -1) p.next = 0;
+      if (p.next >= p.pairs.size() || !oldType || !oldItem || !newType || !newItem) return 0;
+      const std::array<int, 4>& pair = p.pairs[p.next++];
+      *oldType = pair[0];
+      *oldItem = pair[1];
+      *newType = pair[2];
+      *newItem = pair[3];
+      return 1;
+    }
+  }
   return static_cast<int>(Result("GetTerminalFromProject"));
 }
 

@@ -93,6 +93,14 @@ void Folder(const char* key, const char* fallback, char* slot, int width) {
   char defaultFolder[MAX_PATH];
   InstallationPath(fallback, defaultFolder, sizeof defaultFolder);
   bool missing = value[0] == 0 || strcmp(value, "*") == 0;
+  // A folder typed into the INI without its final separator still gets one: file and facility
+  // names are put straight behind it.
+  size_t n = strlen(value);
+  if (!missing && value[n - 1] != '\\' && value[n - 1] != '/') {
+    if (n + 1 >= sizeof value) n = sizeof value - 2;
+    value[n] = '\\';
+    value[n + 1] = 0;
+  }
   CopySlot(slot, width, missing ? defaultFolder : value);
 }
 

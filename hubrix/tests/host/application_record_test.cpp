@@ -96,14 +96,15 @@ TEST_F(ApplicationRecordTest, StoredProjectNameThatIsNoPlainNameIsRefused) {
 
 TEST_F(ApplicationRecordTest, FoldersFromTheHostSettings) {
   HostIni("system", "Data", "*");
-  HostIni("system", "Center", "D:\\Kozpont\\");
+  HostIni("system", "Center", "D:\\Kozpont");
   std::string longFolder = "E:\\" + std::string(67, 'a');  // 70 characters
   HostIni("system", "Project", longFolder.c_str());
   StartWithoutDialog();
   const SystemStateBlock& s = *ond().system_state;
   EXPECT_STREQ(s.data_folder, "C:\\ZarvoWin32\\Data\\") << "\"*\" counts as missing";
-  EXPECT_STREQ(s.centre_folder, "D:\\Kozpont\\");
-  EXPECT_EQ(std::string(s.projects_folder), longFolder.substr(0, 63)) << "cut to 63 characters";
+  EXPECT_STREQ(s.centre_folder, "D:\\Kozpont\\") << "a folder typed without its separator gets one";
+  EXPECT_EQ(std::string(s.projects_folder), longFolder.substr(0, 62) + "\\")
+      << "cut to 63 characters, the last one the separator";
 }
 
 TEST_F(ApplicationRecordTest, StampAreaSettingsByLanguageAndStandard) {

@@ -282,6 +282,8 @@ INT_PTR CALLBACK FileDialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
       }
       SendDlgItemMessageA(hwnd, cmb2, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(c->folder.c_str()));
       SendDlgItemMessageA(hwnd, cmb2, CB_SETCURSEL, 0, 0);
+      // The old-style dialog shows the current folder in stc1.
+      if (!c->explorer) SetDlgItemTextA(hwnd, stc1, c->folder.c_str());
       std::string initial = c->ofn->lpstrFile ? NameOf(c->ofn->lpstrFile) : "";
       SetDlgItemTextA(hwnd, edt1, initial.c_str());
       ListFolder(c);

@@ -43,10 +43,16 @@ bool MatchesWildcard(std::string_view pattern, std::string_view name);
 bool HasWildcard(std::string_view name);
 
 // One entry of a folder listing.
+// A found entry that is a symbolic link, as Windows marks one.
+#ifndef FILE_ATTRIBUTE_REPARSE_POINT
+#define FILE_ATTRIBUTE_REPARSE_POINT 0x00000400
+#endif
+
 struct FoundEntry {
   std::string name;  // Windows-1250
   std::string host;  // host path
   HostTimes times;
+  bool link = false;  // a symbolic link (its times and kind are its target's)
 };
 // The entries of a folder that match the last component of a Windows path (wildcards allowed),
 // sorted by name in any letter case; "." and ".." come first in a folder below the drive root.

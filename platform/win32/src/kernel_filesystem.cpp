@@ -76,6 +76,8 @@ bool ListMatches(const char* windowsPattern, std::vector<FoundEntry>& out, DWORD
     FoundEntry e;
     e.name = name;
     e.host = host;
+    struct stat own;
+    e.link = lstat(host.c_str(), &own) == 0 && S_ISLNK(own.st_mode);
     if (StatTimes(host, -1, e.times)) out.push_back(std::move(e));
   };
   if (!HasWildcard(last)) {
@@ -206,7 +208,8 @@ class FindObject : public KernelObject {
 
 void FillFindData(const FoundEntry& e, LPWIN32_FIND_DATAA data) {
   memset(data, 0, sizeof *data);
-  data->dwFileAttributes = AttributesOf(e.times.mode);
+  // A symbolic link shows as a reparse point, as Windows shows one.
+  data->dwFileAttributes = AttributesOf(e.times.mode) | (e.link ? FILE_ATTRIBUTE_REPARSE_POINT : 0);
   data->ftCreationTime = e.times.creation;
   data->ftLastAccessTime = e.times.access;
   data->ftLastWriteTime = e.times.write;

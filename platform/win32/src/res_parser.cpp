@@ -733,7 +733,9 @@ class Parser {
       }
     }
     Advance();
-    if (!broken) out_.dialogs[ResourceKey(name.c_str())] = d;
+    // A name given twice: the first template counts. A library's own script comes before the
+    // common resources appended to it, so its template of a name stands in for the common one.
+    if (!broken) out_.dialogs.emplace(ResourceKey(name.c_str()), d);
   }
 
   // Reads ", x, y, cx, cy" and then the optional ", style [, exstyle]".

@@ -13,9 +13,7 @@ struct LaterCommand {
 };
 
 const LaterCommand kLaterCommands[] = {
-    {2007, "facility upgrade"},        {2014, "master-data pruning"},   {2015, "facility store data"},
-    {2016, "facility archive save"},   {2017, "facility archive load"}, {2018, "archive as new facility"},
-    {2019, "facility delete"},         {2027, "field store data"},      {2048, "data paths"},
+    {2014, "master-data pruning"},
     {32103, "field plan list"},
 };
 
@@ -30,16 +28,6 @@ bool RunLaterCommand(HWND, int id) {
   return false;
 }
 
-int RebuildProjectStoreHierarchy(HWND) {
-  ReportNotBuilt(2007, "widening the field level of a project store");
-  return -1;
-}
-
 int FindFieldPageFiles(const char*, int, int) { return 0; }
-
-INT_PTR RunPersonsDialog(HWND) {
-  ReportNotBuilt(2051, "title-block persons \"PecsetDialogBox\"");
-  return 0;
-}
 
 }  // namespace projexa

@@ -9,12 +9,7 @@ namespace projexa {
 // Commands of the main dialog whose handlers come later; true when the id is one of them (the
 // message was shown).
 bool RunLaterCommand(HWND dialog, int id);
-// Widening the field level of a project store made with fewer than 255 fields: not there yet
-// (-1, nothing changed; the register walk ends there).
-int RebuildProjectStoreHierarchy(HWND owner);
 // Page files in the fields of the comparison folder's facility of that name: none yet.
 int FindFieldPageFiles(const char* name, int stopAtFirst, int versionCode);
-// The title-block persons dialog: not there yet (0, nothing changed).
-INT_PTR RunPersonsDialog(HWND dialog);
 
 }  // namespace projexa

@@ -82,6 +82,13 @@ struct ProjexaState {
   // The new facility: the name typed in "LetesitmenyNameBox" and the name handed to the creation.
   char nameText[17] = {0};
   char newName[33] = {0};
+  // The facility delete moves into the recycle bin (on at every module start, toggled in its
+  // dialog, stored nowhere).
+  bool recycleBin = true;
+  // The archive commands' part mode (radio button 12001 none, 12002 the current field, 12003 the
+  // whole facility) and the file pattern of the last archive dialog.
+  int archivePartMode = 12002;
+  char archivePattern[8] = "*.*";
   ProjexaState();
 };
 

@@ -8,7 +8,7 @@
 
 #include "common/project/project_paths.h"
 #include "common/project/project_store.h"
-#include "core/later_parts.h"
+#include "storedata/store_data.h"
 #include "core/projexa_state.h"
 #include "facility/fields.h"
 #include "facility/open_facility.h"
@@ -120,7 +120,7 @@ void SyncFieldRegister(HWND owner) {
   const int unit = st.projectUnit;
   int capacity = 0;
   if (GetHiearcElems(unit, 2, &capacity) < 0) return;
-  if (capacity < kFields && RebuildProjectStoreHierarchy(owner) < 0) return;
+  if (capacity < kFields && RebuildProjectStoreHierarchy(owner) != 0) return;
 
   for (int field = 1; field <= kFields; ++field) {
     if (st.descriptions.field_state[field - 1] != 0) continue;

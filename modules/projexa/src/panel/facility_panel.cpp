@@ -13,6 +13,7 @@
 #include "records/system_state_block.h"
 #include "core/later_parts.h"
 #include "core/projexa_state.h"
+#include "storedata/store_data.h"
 
 namespace projexa {
 
@@ -153,6 +154,21 @@ void ShowPecsetDialog(HWND dialog) {
   ProjexaState& s = State();
   s.personsChanged = false;
   if (RunPersonsDialog(dialog) != 0 && s.personsChanged) WriteProjectHeader(common::Stores().projectUnit);
+}
+
+void ClearFacilityRecords() {
+  SetCurrentField(0);
+  ResetFieldTable();
+  ResetFieldDescriptions();
+  memset(&common::Stores().header, 0, sizeof common::Stores().header);
+  memset(&common::Stores().fieldHeader, 0, sizeof common::Stores().fieldHeader);
+}
+
+void ForgetFacilityAndRefresh(HWND dialog) {
+  // Closed with its edits first: the cleared records must never be written into its store.
+  CloseCurrentProject(dialog, 1);
+  ClearFacilityRecords();
+  RefreshProjectList(dialog);
 }
 
 }  // namespace projexa

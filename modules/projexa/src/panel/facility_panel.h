@@ -12,5 +12,10 @@ void OnProjectListSelect(HWND dialog, LPARAM itemData);
 void RefreshProjectList(HWND dialog);
 void TakeOverFacility(HWND dialog);
 void ShowPecsetDialog(HWND dialog);
+// No facility is worked on any more: field 0 current, the field table and descriptions reset and
+// the facility and field headers cleared.
+void ClearFacilityRecords();
+// After the data paths changed: the records cleared and the list refreshed.
+void ForgetFacilityAndRefresh(HWND dialog);
 
 }  // namespace projexa

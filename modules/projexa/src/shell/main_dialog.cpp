@@ -19,8 +19,14 @@
 #include "libs/dialogmodule/dialog_module.h"
 #include "panel/facility_panel.h"
 #include "records/appl_dll_vez_mu.h"
+#include "core/dialog_support.h"
 #include "core/later_parts.h"
+#include "archive/facility_archive.h"
+#include "datapaths/data_paths.h"
+#include "delete/facility_delete.h"
 #include "shell/module_shell.h"
+#include "storedata/store_data.h"
+#include "upgrade/facility_upgrade.h"
 #include "core/projexa_state.h"
 
 namespace projexa {
@@ -108,10 +114,31 @@ INT_PTR Command(HWND dialog, int id, int code) {
       return 0;
     case kDataPaths:
       SetGombMellette(GetDlgItem(dialog, kDataPaths));
-      RunLaterCommand(dialog, id);
+      if (EditDataPaths(dialog) == 0) ForgetFacilityAndRefresh(dialog);
       return 0;
     case 2051:
       ShowPecsetDialog(dialog);
+      return 0;
+    case 2015:
+      ShowLetesitDataBox(dialog, kProjectStoreKind);
+      return 0;
+    case 2027:
+      ShowLetesitDataBox(dialog, kFieldStoreKind);
+      return 0;
+    case kUpgrade:
+      UpgradeProjectData(dialog);
+      return 0;
+    case 2019:
+      DeleteCurrentProject(dialog);
+      return 0;
+    case 2016:
+      RunProjectArchiver(dialog, kArchiveSave, "ProjectSaveMod");
+      return 0;
+    case 2017:
+      RunProjectArchiver(dialog, kArchiveLoad, "ProjectLoadMod");
+      return 0;
+    case 2018:
+      RunProjectArchiver(dialog, kArchiveLoadAsNew, "ProjectLoadMod");
       return 0;
     case 2011:
       NewFacility(dialog);
@@ -195,13 +222,9 @@ INT_PTR CALLBACK ApplDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
       dialogmodule::OpenModuleHelp();
       return 1;
     case WM_SETCURSOR:
-      CallToolTipWindow(&s.tips, dialog, wParam, lParam);
-      return 0;
     case WM_MOUSEACTIVATE:
-      CloseToolTipWindow(&s.tips, dialog);
-      return 0;
     case WM_TIMER:
-      CallTimerToolTipWindow(&s.tips, dialog);
+      FeedToolTips(&s.tips, dialog, message, wParam, lParam);
       return 0;
     case WM_DESTROY:
       Destroy(dialog);

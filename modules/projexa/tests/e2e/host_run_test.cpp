@@ -21,6 +21,15 @@ namespace {
 
 bool Exists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
 
+// The host run on the root's "test.script"; it must end with the ok exit code.
+void RunScript(const testsupport::ScratchRoot& root) {
+  host::HostOptions options;
+  options.root = root.path();
+  options.scriptPath = root.Host("test.script");
+  std::ostringstream out, err;
+  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+}
+
 TEST(ProjexaInTheHost, OpensEditsAndHandsOverTheDemoFacility) {
   const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
   for (const char* file : {"Hubrix.Dll", "Projexa.Dll", "SchemoraFacility.Dll"})
@@ -41,11 +50,8 @@ TEST(ProjexaInTheHost, OpensEditsAndHandsOverTheDemoFacility) {
                  "expect-title Demo\n"
                  "expect-title (1.) =ME001\n"
                  "dialog StrovanBox answer ok\n");
-  host::HostOptions options;
-  options.root = root.path();
-  options.scriptPath = root.Host("test.script");
-  std::ostringstream out, err;
-  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+  RunScript(root);
+  if (::testing::Test::HasFatalFailure()) return;
 
   ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Projects\\Demo.All\\Demo.Let", 0), 0);
   ProjectHeaderRecord header;
@@ -91,11 +97,8 @@ TEST(ProjexaInTheHost, ANewFacilityWithFieldsIsCreatedAndTheCircuitModuleOpensIt
                  "call Schemora.Dll SchemoraCurrentPage = 1\n"
                  "command 31999\n"
                  "dialog StrovanBox answer ok\n");
-  host::HostOptions options;
-  options.root = root.path();
-  options.scriptPath = root.Host("test.script");
-  std::ostringstream out, err;
-  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+  RunScript(root);
+  if (::testing::Test::HasFatalFailure()) return;
 
   const char* const stores[] = {"C:\\ZarvoWin32\\Projects\\Alpha1.All\\MEZO_1\\Mezo.Dat",
                                 "C:\\ZarvoWin32\\Projects\\Alpha1.All\\MEZO_2\\Mezo.Dat"};
@@ -158,6 +161,36 @@ TEST(ProjexaInTheHost, TheSingleLineIdentOfANewFacilityIsReadBackByTheCentralLib
   ASSERT_EQ(host::RunHost(options, out2, err2), host::kExitOk) << err2.str() << out2.str();
   EXPECT_FALSE(Exists(root.Host("ZarvoWin32/Projects/Corvel1.All/Tabulon.Ini"))) << "nothing copied";
   EXPECT_FALSE(Exists(root.Host("ZarvoWin32/Projects/Corvel2.All"))) << "the second creation was cancelled";
+}
+
+// The demo facility saved through the outside archiver from the host's script: 2016, its file
+// dialog played by the file-dialog action with the part mode chosen, the test archiver of the
+// installation tree started with the facility's name among its arguments.
+TEST(ProjexaInTheHost, TheFacilityIsSavedThroughTheTestArchiver) {
+  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
+  for (const char* file : {"Hubrix.Dll", "Projexa.Dll", "SchemoraFacility.Dll"})
+    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  if (!Exists(testsupport::InstallationDir() + "/Tools/zip")) GTEST_SKIP() << "the test archiver is not built";
+  testsupport::ScratchRoot root;
+  root.CopyInstallation();
+  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  root.WriteFile("ZarvoWin32/UserSettings/SaveModLog.Ini", "[ProjectSaveMod]\nModul0=ZIP >\\Tools\\zip -r\n");
+  root.WriteFile("test.script",
+                 "clock 2024-02-12 10:00:00\n"
+                 "strict on\n"
+                 "start\n"
+                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                 "stop\n"
+                 "start\n"
+                 "dialog ApplDialogBox click 2016 answer ok\n"
+                 "file-dialog open \"Demo\" click 12003\n"
+                 "command 32100\n"
+                 "expect-file C:\\ZarvoWin32\\Tmp\\TestArchiver.txt\n"
+                 "dialog StrovanBox answer ok\n");
+  RunScript(root);
+  if (::testing::Test::HasFatalFailure()) return;
+  const std::string recorded = root.ReadFile("ZarvoWin32/Tmp/TestArchiver.txt");
+  EXPECT_NE(recorded.find("\n-r\nYES\nDemo\nPROJECT\nDemo\n"), std::string::npos) << recorded;
 }
 
 }  // namespace

@@ -176,7 +176,7 @@ TEST_F(RegisterWalkTest, ARefreshDropsTheElementsOfFreeFieldsAndGoesOn) {
   EXPECT_EQ(Read<ProjectFieldDescriptions>(kStore, 1, 1, 4).field_state[8], 2);
 }
 
-TEST_F(RegisterWalkTest, AFieldLevelTooSmallEndsTheWalkQuietly) {
+TEST_F(RegisterWalkTest, AFieldLevelTooSmallIsWidenedAndTheWalkRuns) {
   const std::string folder = "C:\\Projects\\Small.All";
   CreateDirectoryA(folder.c_str(), nullptr);
   const short levels[] = {1, 8, 128, 0};
@@ -191,13 +191,16 @@ TEST_F(RegisterWalkTest, AFieldLevelTooSmallEndsTheWalkQuietly) {
   strcpy(system.project_name, "Small");
   Enter();
   RunMainDialog({PickRowText(2006, "Small")});
-  EXPECT_NE(drawcore::CurrentMessageLine().find("not built yet"), std::string::npos);
   ProjectFieldDescriptions d;
   memset(&d, 0, sizeof d);
   ASSERT_GE(DataBaseUnitOpen(9, (folder + "\\Small.Let").c_str(), 0), 0);
   DataBaseSegmensRead(9, 1, 1, 4, &d, sizeof d, nullptr);
+  int capacity = 0;
+  GetHiearcElems(9, 2, &capacity);
   DataBaseUnitClose(9);
-  EXPECT_EQ(d.field_state[1], 0) << "the walk did not run";
+  EXPECT_EQ(capacity, 255) << "the field level was widened in place";
+  EXPECT_EQ(d.field_state[1], 2) << "the walk registered the field folder";
+  EXPECT_EQ(GetFileAttributesA((folder + "\\Small.Tmp").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_TRUE(Messages().empty());
 }
 

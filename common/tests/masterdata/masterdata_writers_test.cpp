@@ -1,0 +1,274 @@
+// The master-data writers against their readers: the connection point lists of a device type
+// written and read back (tags stamped, the box items' bytes 8 and 81 cleared, a count beyond the
+// reader's room cut to it), nothing written for a device type below 1, and the terminal property.
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <testsupport/module_fixture.h>
+
+#include "common/masterdata/connect_points.h"
+#include "common/masterdata/element_records.h"
+#include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/masterdata_writers.h"
+#include "common/masterdata/symbol_graphics.h"
+#include "common/masterdata/symbol_records.h"
+
+namespace {
+
+constexpr int kUnit = 8;
+
+class MasterDataWritersTest : public testsupport::ModuleFixture {
+ protected:
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    CreateDirectoryA("C:\\Md", nullptr);
+    const short levels[] = {256, 255, 255, 255, 255, 0};
+    ASSERT_EQ(DataBaseUnitNewOpen(kUnit, "C:\\Md\\Kesz.Msf", levels), 0);
+  }
+  void TearDown() override {
+    DataBaseUnitClose(kUnit);
+    ModuleFixture::TearDown();
+  }
+  int SegmentLength(int element, int segment) {
+    std::vector<char> buffer(100000);
+    int length = -1;
+    DataBaseSegmensRead(kUnit, 3, element, segment, buffer.data(), static_cast<int>(buffer.size()), &length);
+    return length;
+  }
+};
+
+TEST_F(MasterDataWritersTest, TheBoxConnectionPointsGoBackAsTheReaderReadsThem) {
+  BoxConnectPointList& list = common::BoxConnectPoints();
+  memset(&list, 0, sizeof list);
+  list.count = 3;
+  for (int i = 0; i < 3; ++i) {
+    snprintf(list.items[i].name, sizeof list.items[i].name, "X%d", i + 1);
+    list.items[i].name[8] = 'z';
+    snprintf(list.items[i].text, sizeof list.items[i].text, "point %d", i + 1);
+    list.items[i].text[72] = 'y';  // byte 81 of the item
+    list.items[i].value117 = 1000 + i;
+  }
+  EXPECT_GE(WriteDeviceBoxConnectPoints(kUnit, 4, 1), 0);
+  EXPECT_EQ(SegmentLength(4, 3), 8 + 123 * 3);
+  memset(&list, 0, sizeof list);
+  ReadDeviceBoxConnectPoints(kUnit, 4);
+  ASSERT_EQ(+list.count, 3);
+  EXPECT_STREQ(list.tag, "V10.0");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(std::string(list.items[i].name), "X" + std::to_string(i + 1));
+    EXPECT_EQ(list.items[i].name[8], 0);
+    EXPECT_EQ(list.items[i].text[72], 0);
+    EXPECT_EQ(std::string(list.items[i].text), "point " + std::to_string(i + 1));
+    EXPECT_EQ(+list.items[i].value117, 1000 + i);
+  }
+  // A count beyond the reader's room is cut to it, never read past the buffer.
+  list.count = 600;
+  EXPECT_GE(WriteDeviceBoxConnectPoints(kUnit, 5, 0), 0);
+  EXPECT_EQ(SegmentLength(5, 3), 8 + 123 * BOX_CONNECT_POINTS_MAX);
+  EXPECT_EQ(WriteDeviceBoxConnectPoints(kUnit, 0, 1), 0);
+  EXPECT_EQ(DataBaseCheck(kUnit, 3, 0), -13);
+}
+
+TEST_F(MasterDataWritersTest, TheSymbolAndSingleLineListsGoBackWithTheirSecondValue) {
+  for (int segment : {4, 5}) {
+    SCOPED_TRACE(segment);
+    DeviceConnectPointList& list = common::DeviceConnectPoints();
+    memset(&list, 0, sizeof list);
+    list.count = 2;
+    list.second = 7;
+    strcpy(list.items[0].name, "Coil");
+    strcpy(list.items[0].points[0].name, "A1");
+    list.items[0].pointCount = 1;
+    strcpy(list.items[1].name, "Contact");
+    strcpy(list.items[1].points[1].name, "14");
+    list.items[1].pointCount = 2;
+    const int written = segment == 4 ? WriteDeviceSymbolConnectPoints(kUnit, 9, 1)
+                                     : WriteDeviceSingleLineConnectPoints(kUnit, 9, 1);
+    EXPECT_GE(written, 0);
+    EXPECT_EQ(SegmentLength(9, segment), 10 + 346 * 2);
+    memset(&list, 0, sizeof list);
+    if (segment == 4)
+      ReadDeviceSymbolConnectPoints(kUnit, 9);
+    else
+      ReadDeviceSingleLineConnectPoints(kUnit, 9);
+    ASSERT_EQ(+list.count, 2);
+    EXPECT_EQ(+list.second, 7);
+    EXPECT_STREQ(list.tag, "V9.00");
+    EXPECT_STREQ(list.items[0].name, "Coil");
+    EXPECT_STREQ(list.items[0].points[0].name, "A1");
+    EXPECT_STREQ(list.items[1].points[1].name, "14");
+    EXPECT_EQ(+list.items[1].pointCount, 2);
+  }
+}
+
+TEST_F(MasterDataWritersTest, TheTerminalPropertyAndAShortValue) {
+  EXPECT_EQ(GetDeviceTerminalProperty(kUnit, 6), 0);
+  EXPECT_GE(SetDeviceTerminalProperty(kUnit, 6, 1), 0);
+  EXPECT_EQ(GetDeviceTerminalProperty(kUnit, 6), 1);
+  EXPECT_GE(SetDeviceTerminalProperty(kUnit, 6, 0), 0);
+  EXPECT_EQ(GetDeviceTerminalProperty(kUnit, 6), 0);
+  EXPECT_EQ(SetDeviceTerminalProperty(kUnit, 0, 1), 0);
+  EXPECT_GE(WriteSegmentShortValue(kUnit, 2, 3, 7, -12), 0);
+  int16_t value = 0;
+  int length = 0;
+  DataBaseSegmensRead(kUnit, 2, 3, 7, &value, sizeof value, &length);
+  EXPECT_EQ(length, 2);
+  EXPECT_EQ(value, -12);
+}
+
+TEST_F(MasterDataWritersTest, TerminalTypeArrangementAndAttributeRecordsGoBackWhole) {
+  uint8_t* terminal = common::MasterData().terminalType;
+  for (int i = 0; i < TERMINAL_TYPE_DATA_BYTES; ++i) terminal[i] = static_cast<uint8_t>(i * 7);
+  const std::vector<uint8_t> written(terminal, terminal + TERMINAL_TYPE_DATA_BYTES);
+  EXPECT_GE(WriteTerminalTypeData(kUnit, 3), 0);
+  EXPECT_EQ(WriteTerminalTypeData(kUnit, 0), -1);
+  ASSERT_GE(ReadTerminalTypeData(kUnit, 3), 0);
+  EXPECT_EQ(std::vector<uint8_t>(terminal, terminal + TERMINAL_TYPE_DATA_BYTES), written);
+
+  ArrangementRecord& arrangement = common::CurrentArrangement();
+  uint8_t* bytes = reinterpret_cast<uint8_t*>(&arrangement);
+  for (int i = 0; i < ARRANGEMENT_RECORD_BYTES; ++i) bytes[i] = static_cast<uint8_t>(i * 13 + 1);
+  const std::vector<uint8_t> record(bytes, bytes + ARRANGEMENT_RECORD_BYTES);
+  EXPECT_GE(WriteArrangementRecord(kUnit, 1, 12, 2), 0);
+  EXPECT_EQ(WriteArrangementRecord(kUnit, 1, 0, 2), 0);
+  ReadArrangementRecord(kUnit, 1, 12, 2);
+  EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + ARRANGEMENT_RECORD_BYTES), record);
+
+  AttributeTexts& a = common::ElementRecords().attributes;
+  memset(&a, 0, sizeof a);
+  strcpy(a.texts[0], "Alpha");
+  memcpy(a.texts[1], "123456789012345678901", 21);  // all 21 characters, no terminator
+  strcpy(a.texts[2], "Gamma");
+  EXPECT_GE(WriteAttributeTexts(kUnit, 5), 0);
+  EXPECT_EQ(WriteAttributeTexts(kUnit, 0), -1);
+  char stored[80] = {0};
+  int length = 0;
+  DataBaseSegmensRead(kUnit, 2, 5, 3, stored, sizeof stored, &length);
+  EXPECT_EQ(length, 79);
+  EXPECT_STREQ(stored, "Attribute_V10.0");
+  ClearAttributeTexts();
+  ASSERT_GE(ReadAttributeTexts(kUnit, 5), 0);
+  EXPECT_EQ(std::string(a.texts[0]), "Alpha");
+  EXPECT_EQ(std::string(a.texts[1], strnlen(a.texts[1], 21)).substr(0, 20), "12345678901234567890");
+  EXPECT_EQ(std::string(a.texts[2]), "Gamma");
+}
+
+TEST_F(MasterDataWritersTest, TheSymbolGroupTableGoesBackUpToItsLastUsedEntry) {
+  for (int kind : {1, 2}) {
+    SCOPED_TRACE(kind);
+    const int element = kind == 1 ? 2 : 1;
+    ASSERT_GE(DataBaseSetSegmens(kUnit, 0, element, 1), 0);
+    uint8_t* table = common::MasterData().groupTable;
+    memset(table, 0, SYMBOL_GROUP_TABLE_BYTES);
+    strcpy(reinterpret_cast<char*>(table), "Motors");
+    strcpy(reinterpret_cast<char*>(table + 2 * 36), "Relays");
+    EXPECT_GE(WriteSymbolGroupTable(kUnit, kind), 0);
+    int count = 0;
+    DataBaseGetSegmens(kUnit, 0, element, &count, nullptr, 0);
+    EXPECT_EQ(count, 3);
+    std::vector<char> stored(SYMBOL_GROUP_TABLE_BYTES);
+    int length = 0;
+    DataBaseSegmensRead(kUnit, 0, element, 3, stored.data(), SYMBOL_GROUP_TABLE_BYTES, &length);
+    EXPECT_EQ(length, 3 * 36);
+    memset(table, 0, SYMBOL_GROUP_TABLE_BYTES);
+    ASSERT_GE(ReadSymbolGroupTable(kUnit, kind), 0);
+    EXPECT_STREQ(reinterpret_cast<char*>(table), "Motors");
+    EXPECT_STREQ(reinterpret_cast<char*>(table + 2 * 36), "Relays");
+  }
+  // Only the first entry used: 36 bytes; all empty: none.
+  uint8_t* table = common::MasterData().groupTable;
+  memset(table, 0, SYMBOL_GROUP_TABLE_BYTES);
+  table[0] = 'M';
+  for (int used : {36, 0}) {
+    EXPECT_GE(WriteSymbolGroupTable(kUnit, 2), 0);
+    int length = -1;
+    std::vector<char> stored(SYMBOL_GROUP_TABLE_BYTES);
+    DataBaseSegmensRead(kUnit, 0, 1, 3, stored.data(), SYMBOL_GROUP_TABLE_BYTES, &length);
+    EXPECT_EQ(length, used);
+    table[0] = 0;
+  }
+}
+
+TEST_F(MasterDataWritersTest, ACableTypeGoesBackWithoutItsTrailingEmptyCores) {
+  CableTypeRecord& c = common::ElementRecords().cable;
+  memset(&c, 0, sizeof c);
+  strcpy(c.texts[0], "NYM-J");
+  const int16_t cores = 5;
+  memcpy(c.shortText, &cores, sizeof cores);
+  c.value62 = 2.5;
+  strcpy(c.cores[0][0], "L1");
+  strcpy(c.cores[1][1], "N");
+  EXPECT_GE(WriteCableTypeRecord(kUnit, 7), 0);
+  EXPECT_EQ(WriteCableTypeRecord(kUnit, 0), -1);
+  std::vector<char> stored(CABLE_TYPE_BYTES);
+  int length = 0;
+  DataBaseSegmensRead(kUnit, 2, 7, 1, stored.data(), CABLE_TYPE_BYTES, &length);
+  EXPECT_EQ(length, 184 + 32 * 5 - 96) << "cores 3 to 5 are empty";
+  memset(&c, 0, sizeof c);
+  ASSERT_GE(ReadCableTypeRecord(kUnit, 7), 0);
+  EXPECT_STREQ(c.tag, "V10.0");
+  EXPECT_STREQ(c.texts[0], "NYM-J");
+  EXPECT_EQ(+c.value62, 2.5);
+  EXPECT_STREQ(c.cores[0][0], "L1");
+  EXPECT_STREQ(c.cores[1][1], "N");
+  // A core count beyond the record's room is cut to it.
+  const int16_t many = 500;
+  memcpy(c.shortText, &many, sizeof many);
+  strcpy(c.cores[125][0], "last");
+  EXPECT_GE(WriteCableTypeRecord(kUnit, 8), 0);
+  DataBaseSegmensRead(kUnit, 2, 8, 1, stored.data(), CABLE_TYPE_BYTES, &length);
+  EXPECT_EQ(length, CABLE_TYPE_BYTES);
+}
+
+TEST_F(MasterDataWritersTest, TheFrameNumberOfASymbolGoesBack) {
+  int frame = 0;
+  EXPECT_GE(WriteSymbolFrameNumber(kUnit, 3, 17), 0);
+  ASSERT_EQ(GetSymbolFrameNumber(kUnit, 3, &frame), 0);
+  EXPECT_EQ(frame, 17);
+  EXPECT_EQ(WriteSymbolFrameNumber(kUnit, 3, 0), 0);
+  ASSERT_EQ(GetSymbolFrameNumber(kUnit, 3, &frame), 0);
+  EXPECT_EQ(frame, 17) << "a frame number that is not positive writes nothing";
+}
+
+TEST_F(MasterDataWritersTest, TheSymbolListGoesBackWithItsGroupLinks) {
+  // Symbols 3 and 9 of level 1 with their group links (segment 3, 10 bytes).
+  const char link3[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  const char link9[10] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+  ASSERT_GE(DataBaseSegmensWrite(kUnit, 1, 3, 3, link3, 10), 0);
+  ASSERT_GE(DataBaseSegmensWrite(kUnit, 1, 9, 3, link9, 10), 0);
+  common::MasterDataState& md = common::MasterData();
+  md.symbolCount = 2;
+  ASSERT_EQ(AllocSymbolList(), 0);
+  md.symbolList[0].number = 3;
+  strcpy(md.symbolList[0].name, "Motor");
+  md.symbolList[1].number = 9;
+  strcpy(md.symbolList[1].name, "Relay");
+  EXPECT_GE(WriteSymbolGroupList(kUnit, 2, 1), 0);
+  FreeSymbolList();
+  ASSERT_GE(LoadSymbolList(kUnit, 2), 0);
+  ASSERT_EQ(md.symbolCount, 2);
+  EXPECT_EQ(+md.symbolList[1].number, 9);
+  EXPECT_STREQ(md.symbolList[1].name, "Relay");
+  memset(md.groupLinks, 0, SYMBOL_GROUP_LINKS_BYTES);
+  ASSERT_GE(ReadSymbolGroupLinks(kUnit, 2), 0);
+  EXPECT_EQ(memcmp(md.groupLinks, link3, 8), 0);
+  EXPECT_EQ(memcmp(md.groupLinks + 8, link9, 8), 0);
+  EXPECT_EQ(md.groupLinks[16], 0);
+  // Frames (kind 1) go to element 2 without links.
+  EXPECT_GE(WriteSymbolGroupList(kUnit, 1, 0), 0);
+  int count = 0;
+  DataBaseGetSegmens(kUnit, 0, 2, &count, nullptr, 0);
+  EXPECT_EQ(count, 1);
+  FreeSymbolList();
+  // A count without the list's memory writes nothing over the stored list.
+  md.symbolCount = 2;
+  EXPECT_EQ(WriteSymbolGroupList(kUnit, 2, 1), -1);
+  md.symbolCount = 0;
+  ASSERT_GE(LoadSymbolList(kUnit, 2), 0);
+  EXPECT_EQ(md.symbolCount, 2);
+  FreeSymbolList();
+}
+
+}  // namespace

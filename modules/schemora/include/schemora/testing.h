@@ -35,4 +35,13 @@ WIN32_API int SchemoraSetCableOptions(int options, int cores);
 // The text records of the current sheet on the layer with the graphic type.
 WIN32_API int SchemoraCountTexts(int layer, int graphicType);
 
+// ---- Terminal strips ----
+// The line records of the current sheet on the layer with the graphic type (jumper n: 28000 + n on
+// layer 16).
+WIN32_API int SchemoraCountLines(int layer, int graphicType);
+// The order number of a strip-list entry as the field store holds it (the list is read again);
+// -1 for an entry that is none or a list that cannot be read.
+WIN32_API int SchemoraStoredStripOrder(int entry);
+// ---- End of the terminal strips ----
+
 WIN32_END_DECLS

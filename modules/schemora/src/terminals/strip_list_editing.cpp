@@ -252,7 +252,7 @@ int TerminalListModifyCommand(HWND parent, int startMode) {
   TerminalListState& t = TerminalList();
   if (startMode == 0) {
     const ProjectSettingsRecord* s = common::Module().settings;
-    t.kind = s ? s->strip_choice_kind - 1 : 0;
+    t.kind = s && s->strip_choice_kind > 0 ? s->strip_choice_kind - 1 : LastTerminalChoice().kind;
     t.currentEntry = t.kind >= 2 ? t.kind - 2 : 0;
   }
   WarnTerminalStripOrderInconsistent(parent);

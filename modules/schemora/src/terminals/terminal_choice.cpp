@@ -235,7 +235,8 @@ void WarnTerminalStripOrderInconsistent(HWND owner) {
 int ShowSorkapocsValasztBox(HWND parent, int useGiven) {
   LastTerminalChoiceState& last = LastTerminalChoice();
   ProjectSettingsRecord* s = common::Module().settings;
-  if (!useGiven && s) {
+  // A kind byte of 0 remembers nothing: the choice of this run (a junction point at first) stays.
+  if (!useGiven && s && s->strip_choice_kind > 0) {
     last.kind = s->strip_choice_kind - 1;
     last.stripNumber = s->strip_choice_strip;
     memcpy(&last.options, &s->strip_choice_options, sizeof last.options);

@@ -258,6 +258,7 @@ int TerminalListModifyCommand(HWND parent, int startMode) {
   WarnTerminalStripOrderInconsistent(parent);
   const int remembered = t.currentEntry;
   t.listChanged = 0;
+  if (const Ond* ond = common::Module().ond) SetListDragCursors(ond->cursor_sort, ond->cursor_not, ond->cursor_delete);
   D().startMode = startMode;
   const INT_PTR answer = DialogBoxParamA(Res(), "SorkapocsListaModBox", parent, SorkapocsListaModDlg, 0);
   if (answer != 1) {

@@ -16,6 +16,7 @@
 #include "common/base/preview.h"
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
+#include "records/ond.h"
 
 namespace schemora {
 
@@ -80,9 +81,18 @@ std::string JackText(int entry) {
   return std::string(type) + "/" + nature;
 }
 
+// The word shown after a level count: the central library's shared text table holds it (16 bytes
+// at offset 5911); empty while there is no table.
+std::string LevelsWord() {
+  constexpr size_t kLevelsWordAt = 5911, kLevelsWordBytes = 16;
+  const Ond* ond = common::Module().ond;
+  if (!ond || !ond->common_texts) return std::string();
+  return Bounded(reinterpret_cast<const char*>(ond->common_texts) + kLevelsWordAt, kLevelsWordBytes);
+}
+
 std::string LevelText(int entry) {
   char text[64] = {};
-  snprintf(text, sizeof text, "%i - %s", Strips().level_data[entry][0], "szint");
+  snprintf(text, sizeof text, "%i - %s", Strips().level_data[entry][0], LevelsWord().c_str());
   return text;
 }
 

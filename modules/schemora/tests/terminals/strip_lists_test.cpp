@@ -103,7 +103,15 @@ TEST_F(StripLists, AnEntryWithoutATypeShowsThePlaceholders) {
   }
   Strips().level_data[0][0] = 3;
   StripListColumnText(0, 6, 0, text, sizeof text);
-  EXPECT_EQ(std::string(text).rfind("3 - ", 0), 0u);
+  EXPECT_STREQ(text, "3 - ") << "no shared text table";
+  // The levels word of the central library's shared text table.
+  std::vector<char> table(6231, 0);
+  memcpy(&table[5911], "szint.............", 16);
+  CommonTextTable* keptTexts = ond->common_texts;
+  ond->common_texts = reinterpret_cast<CommonTextTable*>(table.data());
+  StripListColumnText(0, 6, 0, text, sizeof text);
+  ond->common_texts = keptTexts;
+  EXPECT_STREQ(text, "3 - szint...........");
 }
 
 TEST_F(StripLists, TheSignRadiosNameTheSidesOfTheDesignation) {

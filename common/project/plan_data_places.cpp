@@ -64,7 +64,7 @@ void DefaultRailSign(int k, char (&slot)[17]) {
 void DefaultRail(MountingPlaceRecord& place, int k) {
   DefaultPanelName(k, place.panel_names[k]);
   DefaultRailSign(k, place.rail_signs[k]);
-  place.rail_types[k] = 0;
+  place.strip_number_offsets[k] = 0;
 }
 
 // A place with the default texts and rails; everything else zero.
@@ -103,7 +103,7 @@ void ConvertPlace(const uint8_t* old, const OldPlaceLayout& layout, MountingPlac
                  static_cast<size_t>(layout.panelSlot), static_cast<size_t>(layout.panelChars));
     CopySlotText(place.rail_signs[k], sizeof place.rail_signs[k], text + layout.signsAt + k * layout.signSlot,
                  static_cast<size_t>(layout.signSlot), static_cast<size_t>(layout.signChars));
-    place.rail_types[k] = ReadType(old + layout.typesAt + k * layout.typeWidth, layout.typeWidth);
+    place.strip_number_offsets[k] = ReadType(old + layout.typesAt + k * layout.typeWidth, layout.typeWidth);
   }
   if (layout.keptAt >= 0) {
     place.kept_2296 = old[layout.keptAt];

@@ -43,7 +43,7 @@ struct MountingPlaceRecord {
   // panel name of rail slot k; default "./A" .. "./Z", "./AA" .. "./AZ", "./BA" .. "./BJ"
   char panel_names[kMountingPlaceRails][17];
   char rail_signs[kMountingPlaceRails][17];  // the rail's shown name; default "X%2i" of k + 1
-  int16_t rail_types[kMountingPlaceRails];   // terminal type number of each rail (1..8975; 0 none)
+  int16_t strip_number_offsets[kMountingPlaceRails];  // strip k's terminal number offset: shown number = offset + position
   uint8_t kept_2296;                         // kept from older layouts
   uint8_t kept_2297;                         // kept from older layouts
   int32_t protection_class;                  // shown only while protection_flag is set
@@ -79,15 +79,15 @@ struct TerminalStripList {
   char version[6];
   int8_t order[kTerminalStrips];       // order number of each entry (0 or less: a free entry)
   uint8_t function[kTerminalStrips];   // the chosen item of the terminal function list + 2
-  char names[kTerminalStrips][21];     // strip names, 20 characters
+  char names[kTerminalStrips][21];     // terminal type names, 20 characters
   char part_codes[kTerminalStrips][21];
-  int32_t maker_numbers[kTerminalStrips];  // -1 none
-  int32_t type_numbers[kTerminalStrips];   // -1 none
+  int32_t type_numbers[kTerminalStrips];  // the entry's terminal type number; -1 none
+  int32_t part_numbers[kTerminalStrips];  // the entry's part number; -1 none
   TerminalStripTextBlock first_styles[kTerminalStrips];
   TerminalStripTextBlock second_styles[kTerminalStrips];
-  uint8_t entries12[kTerminalStrips][12];  // 8 bytes and an int32 per entry
-  uint8_t entries9[kTerminalStrips][9];    // a count byte and 8 bytes per entry
-  ManufacturerRef manufacturers[kTerminalStrips];  // derived from the terminal catalogue
+  uint8_t optical_jack_codes[kTerminalStrips][12];  // the optical jack code: 8 bytes and an int32
+  uint8_t level_data[kTerminalStrips][9];  // the level count byte and 8 bytes
+  ManufacturerRef maker_references[kTerminalStrips];  // the maker of the terminal type
   int32_t cleared_5346[kTerminalStrips];           // cleared on every upgrade
 };
 
@@ -112,7 +112,7 @@ static_assert(offsetof(MountingPlaceRecord, designation) == 14);
 static_assert(offsetof(MountingPlaceRecord, name) == 31);
 static_assert(offsetof(MountingPlaceRecord, panel_names) == 64);
 static_assert(offsetof(MountingPlaceRecord, rail_signs) == 1118);
-static_assert(offsetof(MountingPlaceRecord, rail_types) == 2172);
+static_assert(offsetof(MountingPlaceRecord, strip_number_offsets) == 2172);
 static_assert(offsetof(MountingPlaceRecord, kept_2296) == 2296);
 static_assert(offsetof(MountingPlaceRecord, kept_2297) == 2297);
 static_assert(offsetof(MountingPlaceRecord, protection_class) == 2298);
@@ -134,13 +134,13 @@ static_assert(offsetof(TerminalStripList, order) == 6);
 static_assert(offsetof(TerminalStripList, function) == 36);
 static_assert(offsetof(TerminalStripList, names) == 66);
 static_assert(offsetof(TerminalStripList, part_codes) == 696);
-static_assert(offsetof(TerminalStripList, maker_numbers) == 1326);
-static_assert(offsetof(TerminalStripList, type_numbers) == 1446);
+static_assert(offsetof(TerminalStripList, type_numbers) == 1326);
+static_assert(offsetof(TerminalStripList, part_numbers) == 1446);
 static_assert(offsetof(TerminalStripList, first_styles) == 1566);
 static_assert(offsetof(TerminalStripList, second_styles) == 2646);
-static_assert(offsetof(TerminalStripList, entries12) == 3726);
-static_assert(offsetof(TerminalStripList, entries9) == 4086);
-static_assert(offsetof(TerminalStripList, manufacturers) == 4356);
+static_assert(offsetof(TerminalStripList, optical_jack_codes) == 3726);
+static_assert(offsetof(TerminalStripList, level_data) == 4086);
+static_assert(offsetof(TerminalStripList, maker_references) == 4356);
 static_assert(offsetof(TerminalStripList, cleared_5346) == 5346);
 
 static_assert(sizeof(DeviceNumberRegister) == 518);

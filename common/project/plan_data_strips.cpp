@@ -42,7 +42,7 @@ const int kFunctionNameIds[5] = {174, 175, 176, 177, 517};
 void DefaultStrips(TerminalStripList& t) {
   memset(&t, 0, sizeof t);
   SetSlot(t.version, "V10.0");
-  for (int i = 0; i < kTerminalStrips; ++i) t.maker_numbers[i] = t.type_numbers[i] = -1;
+  for (int i = 0; i < kTerminalStrips; ++i) t.type_numbers[i] = t.part_numbers[i] = -1;
   for (int i = 0; i < 5; ++i) {
     t.order[i] = static_cast<int8_t>(i + 1);
     t.function[i] = static_cast<uint8_t>(i + 2);
@@ -65,32 +65,32 @@ void ConvertOldLayout(const uint8_t* old, const OldStripLayout& layout, Terminal
     // A part code never reads past its own slot.
     CopySlotText(t.part_codes[i], sizeof t.part_codes[i], text + layout.partCodesAt + i * kOldPartSlot, kOldPartSlot,
                  static_cast<size_t>(layout.partChars));
-    t.maker_numbers[i] = ReadInt32(old + layout.makersAt + i * 4);
-    t.type_numbers[i] = ReadInt32(old + layout.typesAt + i * 4);
+    t.type_numbers[i] = ReadInt32(old + layout.makersAt + i * 4);
+    t.part_numbers[i] = ReadInt32(old + layout.typesAt + i * 4);
     memcpy(&t.first_styles[i], old + layout.firstStylesAt + i * 36, 36);
     memcpy(&t.second_styles[i], old + layout.secondStylesAt + i * 36, 36);
-    if (layout.entries12At >= 0) memcpy(t.entries12[i], old + layout.entries12At + i * 12, 12);
-    if (layout.entries9At >= 0) memcpy(t.entries9[i], old + layout.entries9At + i * 9, 9);
+    if (layout.entries12At >= 0) memcpy(t.optical_jack_codes[i], old + layout.entries12At + i * 12, 12);
+    if (layout.entries9At >= 0) memcpy(t.level_data[i], old + layout.entries9At + i * 9, 9);
   }
 }
 
 // After an upgrade: the maker names of the entries with a terminal code, from the terminal
 // catalogue. True when the catalogue gave at least one.
 bool DeriveManufacturers(TerminalStripList& t) {
-  memset(t.manufacturers, 0, sizeof t.manufacturers);
+  memset(t.maker_references, 0, sizeof t.maker_references);
   memset(t.cleared_5346, 0, sizeof t.cleared_5346);
   bool changed = false;
   for (int i = 0; i < kTerminalStrips; ++i) {
-    int maker = t.maker_numbers[i];
-    int type = t.type_numbers[i];
+    int maker = t.type_numbers[i];
+    int type = t.part_numbers[i];
     if (maker <= 0 || type <= 0) continue;
     ManufacturerRef found;
-    memcpy(&found, &t.manufacturers[i], sizeof found);
+    memcpy(&found, &t.maker_references[i], sizeof found);
     if (!GetTerminalManufacturerFrom_V910(&maker, &type, t.names[i], t.part_codes[i], &found, 1)) continue;
-    t.maker_numbers[i] = maker;
-    t.type_numbers[i] = type;
+    t.type_numbers[i] = maker;
+    t.part_numbers[i] = type;
     found.name[sizeof found.name - 1] = 0;
-    memcpy(&t.manufacturers[i], &found, sizeof found);
+    memcpy(&t.maker_references[i], &found, sizeof found);
     t.names[i][sizeof t.names[i] - 1] = 0;
     t.part_codes[i][sizeof t.part_codes[i] - 1] = 0;
     changed = true;

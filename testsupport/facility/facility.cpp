@@ -448,3 +448,37 @@ int MakePageLinkPages() {
 // 0 done, 1 when the field store or the page connection file could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakePageLinkPages(void) { return MakePageLinkPages(); }
 // ---- End of the page connections II pages ----
+
+// ---- Terminal strips: page 1 of field 1 empty, and mounting place 1 of field 1 alone in the
+// field's places, its strips named by default ("X 1" for strip 1) with number offset 0. The strip
+// list stays the field's own (the module's default entries until it is saved). ----
+namespace {
+
+int MakeTerminalPage() {
+  const std::vector<uint32_t> empty(kGridCells, 0);
+  if (!StorePage(empty, empty, empty, empty, empty)) return 1;
+  MountingPlaceRecord place;
+  memset(&place, 0, sizeof place);
+  place.place_number = 1;
+  place.field_number = 1;
+  snprintf(place.designation, sizeof place.designation, "+P1");
+  for (int k = 0; k < kMountingPlaceRails; ++k) {
+    snprintf(place.rail_signs[k], sizeof place.rail_signs[k], "X%2i", k + 1);
+    place.strip_number_offsets[k] = 0;
+  }
+  MountingPlaceHeader header;
+  memset(&header, 0, sizeof header);
+  header.count = 1;
+  memcpy(header.version, "V10.0", 6);
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  const bool ok = DataBaseSegmensWrite(kUnit, 0, 2, 1, &header, sizeof header) >= 0 &&
+                  DataBaseSegmensWrite(kUnit, 0, 2, 2, &place, sizeof place) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when the field store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeTerminalPage(void) { return MakeTerminalPage(); }
+// ---- End of the terminal strips block ----

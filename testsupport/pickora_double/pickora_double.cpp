@@ -104,3 +104,52 @@ extern "C" ZARVO_EXPORT int SetKabelTipus(HWND, short* type, short* construction
   return 1;
 }
 #endif
+
+// ---- The terminal type picker: section "SetSorkapocsTipus" (Chosen, Type, Part, Jack, Levels,
+// and a long name when LongName is 1, which fills the whole 24-byte buffers); it writes the maker
+// text it was given back as "Maker". ----
+namespace {
+
+int TerminalAnswer(const char* key, int fallback) {
+  return static_cast<int>(GetPrivateProfileIntA("SetSorkapocsTipus", key, fallback, kAnswers));
+}
+
+}  // namespace
+
+extern "C" ZARVO_EXPORT int SetSorkapocsTipus(HWND, int* type, int* part, char* typeName, char* partCode,
+                                              char* jackCode, char* levelData, int, int, char* makerName) {
+  char maker[32] = {};
+  if (makerName) snprintf(maker, sizeof maker, "%.24s", makerName);
+  WritePrivateProfileStringA("SetSorkapocsTipus", "Maker", maker, kAnswers);
+  if (typeName) memset(typeName, 0, 24);
+  if (partCode) memset(partCode, 0, 24);
+  if (jackCode) memset(jackCode, 0, 12);
+  if (levelData) memset(levelData, 0, 12);
+  if (!TerminalAnswer("Chosen", 0)) return 0;
+  *type = TerminalAnswer("Type", 1);
+  *part = TerminalAnswer("Part", 1);
+  if (TerminalAnswer("LongName", 0)) {
+    memset(typeName, 'T', 24);
+    memset(partCode, 'P', 24);
+  } else {
+    snprintf(typeName, 24, "Type %i", *type);
+    snprintf(partCode, 24, "Part %i", *part);
+  }
+  const int jack = TerminalAnswer("Jack", 0);
+  memcpy(jackCode, &jack, sizeof jack);
+  levelData[0] = static_cast<char>(TerminalAnswer("Levels", 0));
+  return 1;
+}
+
+// ---- The device type picker: section "KeszulekTipusKiv" (Chosen, Element). ----
+extern "C" ZARVO_EXPORT int KeszulekTipusKiv(HWND, int* element, char* typeName, int* nominal, char* text1,
+                                             char* text2, char* text3, int, int) {
+  if (!GetPrivateProfileIntA("KeszulekTipusKiv", "Chosen", 0, kAnswers)) return 0;
+  if (element) *element = static_cast<int>(GetPrivateProfileIntA("KeszulekTipusKiv", "Element", 1, kAnswers));
+  if (typeName) snprintf(typeName, 37, "Device type %i", element ? *element : 1);
+  if (nominal) *nominal = 0;
+  if (text1) text1[0] = 0;
+  if (text2) text2[0] = 0;
+  if (text3) text3[0] = 0;
+  return 1;
+}

@@ -113,14 +113,14 @@ TEST_F(PlanDataTest, OlderPlaceLayoutsAreConverted) {
       EXPECT_EQ(p.field_number, 3);
       EXPECT_EQ(std::string(p.designation), std::string(static_cast<size_t>(l.designationChars), 'D'));
       EXPECT_STREQ(p.name, "Place");
-      EXPECT_EQ(p.rail_types[0], 123) << "low 16 bits of an int32 type";
+      EXPECT_EQ(p.strip_number_offsets[0], 123) << "low 16 bits of an int32 type";
       EXPECT_STREQ(p.panel_names[l.rails - 1], "P-last");
       EXPECT_STREQ(p.rail_signs[l.rails - 1], "S-last");
       EXPECT_EQ(p.kept_2296, l.keptAt >= 0 ? 0x5A : 0);
       if (l.rails < kMountingPlaceRails) {
         EXPECT_STREQ(p.rail_signs[l.rails], (std::string("X") + std::to_string(l.rails + 1)).c_str())
             << "rails the layout lacks get the default sign";
-        EXPECT_EQ(p.rail_types[l.rails], 0);
+        EXPECT_EQ(p.strip_number_offsets[l.rails], 0);
       }
       if (l.rails < kMountingPlaceRails) {
         EXPECT_STREQ(p.panel_names[61], "./BJ");
@@ -422,7 +422,7 @@ TEST_F(PlanDataTest, AMissingStripListGivesDefaults) {
   EXPECT_EQ(s.strips.order[4], 5);
   EXPECT_EQ(s.strips.order[5], 0);
   EXPECT_EQ(s.strips.function[4], 6);
-  EXPECT_EQ(+s.strips.maker_numbers[29], -1);
+  EXPECT_EQ(+s.strips.type_numbers[29], -1);
   EXPECT_STREQ(s.functionNames[0], "Normal");
   LoadTerminalStripList();
   EXPECT_EQ(hubrix_double::CountOf("VrSysString"), 5) << "the function names are loaded once";
@@ -465,11 +465,11 @@ TEST_F(PlanDataTest, OlderStripListsAreConvertedAndTheirMakersDerived) {
     EXPECT_STREQ(t.names[last], "X9");
     EXPECT_EQ(strncmp(t.part_codes[0], "ABCDEFGHIJ", 10), 0);
     EXPECT_EQ(strstr(t.part_codes[0], "NEXT"), nullptr) << "a part code never reads into the next slot";
-    EXPECT_EQ(+t.maker_numbers[last], 12);
-    EXPECT_EQ(+t.type_numbers[last], 34);
+    EXPECT_EQ(+t.type_numbers[last], 12);
+    EXPECT_EQ(+t.part_numbers[last], 34);
     EXPECT_EQ(t.first_styles[0].bytes[0], 0x42);
     if (l.entries < kTerminalStrips) {
-      EXPECT_EQ(+t.maker_numbers[l.entries], -1) << "entries past the layout: defaults";
+      EXPECT_EQ(+t.type_numbers[l.entries], -1) << "entries past the layout: defaults";
     }
     // The catalogue is asked for the one entry with a maker and a type; its answer is a change,
     // saved at once.
@@ -508,8 +508,8 @@ TEST_F(PlanDataTest, AnUpgradedListIsSavedOnlyWhileEditingIsAllowed) {
   Put(b, 0, "V9.10");
   TerminalStripList* t = reinterpret_cast<TerminalStripList*>(b.data());
   int32_t one = 1;
-  memcpy(&t->maker_numbers[2], &one, 4);
   memcpy(&t->type_numbers[2], &one, 4);
+  memcpy(&t->part_numbers[2], &one, 4);
   Write(3, 2, b);
   hubrix_double::SetResult("GetTerminalManufacturerFrom_V910", 1);
   host->plan_writable = 0;
@@ -524,8 +524,8 @@ TEST_F(PlanDataTest, ACurrentStripListIsNotRefreshed) {
   Put(b, 0, "V10.0");
   TerminalStripList* t = reinterpret_cast<TerminalStripList*>(b.data());
   int32_t one = 1;
-  memcpy(&t->maker_numbers[0], &one, 4);
   memcpy(&t->type_numbers[0], &one, 4);
+  memcpy(&t->part_numbers[0], &one, 4);
   Write(3, 2, b);
   hubrix_double::SetResult("GetTerminalManufacturerFrom_V910", 1);
   EXPECT_EQ(LoadTerminalStripList(), 0);

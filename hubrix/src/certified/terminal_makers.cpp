@@ -455,13 +455,13 @@ int ReadTerminalMakerCodeList(int unit, int record, int count, void* buffer) {
 // (at 1446) the old item number.
 void UpgradeTerminalMakersToV100(TerminalStripList* list) {
   if (!list) return;
-  memset(list->manufacturers, 0, sizeof list->manufacturers);
+  memset(list->maker_references, 0, sizeof list->maker_references);
   memset(list->cleared_5346, 0, sizeof list->cleared_5346);
   // Every entry of the list is converted: the step clears all of their maker blocks, so an entry
   // left out would lose its maker under the new stamp.
-  constexpr int kConvertedEntries = sizeof list->maker_numbers / sizeof list->maker_numbers[0];
+  constexpr int kConvertedEntries = sizeof list->type_numbers / sizeof list->type_numbers[0];
   for (int i = 0; i < kConvertedEntries; ++i) {
-    int type = list->maker_numbers[i], item = list->type_numbers[i];
+    int type = list->type_numbers[i], item = list->part_numbers[i];
     if (type <= 0 || item <= 0) continue;
     char typeText[kNameWidth + 8] = {0}, article[kNameWidth + 8] = {0};
     memcpy(typeText, list->names[i], kNameWidth);
@@ -470,12 +470,12 @@ void UpgradeTerminalMakersToV100(TerminalStripList* list) {
     ManufacturerRef maker;
     memset(&maker, 0, sizeof maker);
     GetTerminalManufacturerFrom_V910(&type, &item, typeText, article, &maker, kTerminalFlag);
-    list->maker_numbers[i] = type;
-    list->type_numbers[i] = item;
+    list->type_numbers[i] = type;
+    list->part_numbers[i] = item;
     ExtendArticle(article, strncmp(maker.name, kMakerNames[0], sizeof maker.name) == 0 ? 1 : 0);
     CopySlot(list->names[i], kNameWidth, typeText);
     CopySlot(list->part_codes[i], kNameWidth, article);
-    memcpy(&list->manufacturers[i], &maker, sizeof maker);
+    memcpy(&list->maker_references[i], &maker, sizeof maker);
   }
   memset(list->version, 0, sizeof list->version);
   memcpy(list->version, "V10.0", 6);

@@ -240,9 +240,9 @@ TEST_F(TerminalMakersTest, StripListUpgradeNamesTheMakersOfAllThirtyEntries) {
   TerminalStripList list;
   memset(&list, 0x11, sizeof list);
   strcpy(list.version, "V9.10");
-  for (int i = 0; i < 30; ++i) list.maker_numbers[i] = list.type_numbers[i] = -1;
+  for (int i = 0; i < 30; ++i) list.type_numbers[i] = list.part_numbers[i] = -1;
   for (int i : {0, 29}) {
-    list.maker_numbers[i] = 10, list.type_numbers[i] = 100;
+    list.type_numbers[i] = 10, list.part_numbers[i] = 100;
     strcpy(list.names[i], "WDU 2.5");
     strcpy(list.part_codes[i], "1020");
   }
@@ -250,13 +250,13 @@ TEST_F(TerminalMakersTest, StripListUpgradeNamesTheMakersOfAllThirtyEntries) {
   EXPECT_STREQ(list.version, "V10.0");
   for (int i : {0, 29}) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(list.maker_numbers[i], 70);
-    EXPECT_EQ(list.type_numbers[i], 700);
-    EXPECT_STREQ(list.manufacturers[i].name, "Weidmuller");
+    EXPECT_EQ(list.type_numbers[i], 70);
+    EXPECT_EQ(list.part_numbers[i], 700);
+    EXPECT_STREQ(list.maker_references[i].name, "Weidmuller");
     EXPECT_STREQ(list.part_codes[i], "10200000");
   }
-  EXPECT_EQ(list.maker_numbers[20], -1) << "an entry without a maker is left as it was";
-  EXPECT_EQ(list.manufacturers[20].name[0], 0) << "the maker block is cleared";
+  EXPECT_EQ(list.type_numbers[20], -1) << "an entry without a maker is left as it was";
+  EXPECT_EQ(list.maker_references[20].name[0], 0) << "the maker block is cleared";
   EXPECT_EQ(list.cleared_5346[3], 0);
 }
 

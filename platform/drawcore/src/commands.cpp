@@ -440,6 +440,8 @@ WIN32_API int DrawcoreToolbarPressed(int commandId) {
   return it != tb.pressed.end() && it->second;
 }
 
+WIN32_API HCURSOR DrawcorePointInputCursor(void) { return c.inputCursor; }
+
 WIN32_API int DrawcoreToolbarDisabled(int commandId) {
   auto it = tb.disabled.find(commandId);
   return it != tb.disabled.end() ? it->second : tb.allDisabled;

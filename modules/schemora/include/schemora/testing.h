@@ -38,9 +38,15 @@ WIN32_API int SchemoraCountTexts(int layer, int graphicType);
 // The field's used bus wires and bus-wire groups, one system log line each ("Bus wire <slot>:
 // <name>", "Bus-wire group <slot>: <name>"); the number of used bus wires.
 WIN32_API int SchemoraLogBusWires(void);
-// The line records of the current sheet on the layer (0: the wire layer) with the graphic type.
+// The line records of the current sheet on the layer (0: the wire layer) with the graphic type
+// (a jumper n of the terminal strips: 28000 + n on layer 16).
 WIN32_API int SchemoraCountLines(int layer, int graphicType);
 // The wire types of the plan wire table in memory (as the module loaded it from the field store).
 WIN32_API int SchemoraWireTypeCount(void);
+// ---- Terminal strips ----
+// The order number of a strip-list entry as the field store holds it (the list is read again);
+// -1 for an entry that is none or a list that cannot be read.
+WIN32_API int SchemoraStoredStripOrder(int entry);
+// ---- End of the terminal strips ----
 
 WIN32_END_DECLS

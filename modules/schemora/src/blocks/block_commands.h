@@ -17,7 +17,7 @@ enum BlockMessage {
   kMsgWireContinues = 425,
   kMsgAreaOccupied = 426,
   kMsgWholeSheet = 427,
-  kMsgNoWireNumber = 108,
+  kMsgNoWireNumber = 429,
 };
 
 // The command entries.

@@ -1,10 +1,8 @@
 // The cable control calls for the tests and the stand-in host (schemora/testing.h).
 #include <stdio.h>
 
-#include <drawcore.h>
-
 #include "frame/circuit_state.h"
-#include "records/appl_dll_vez_mu.h"
+#include "host/drawing_host.h"
 #include "records/project_settings_record.h"
 #include "schemora/testing.h"
 
@@ -21,13 +19,5 @@ int SchemoraSetCableOptions(int options, int cores) {
 }
 
 int SchemoraCountTexts(int layer, int graphicType) {
-  const ApplDllVezMu* host = schemora::Host();
-  if (!host || !host->drawing_settings) return 0;
-  int n = 0;
-  rewind_record();
-  for (int type = next_record(DC_WALK_ALL, 1); type; type = next_record(DC_WALK_ALL, 1))
-    if (type == DC_REC_TEXT && record_data_read(type) && host->drawing_settings->elementLayer == layer &&
-        host->drawing_settings->elementGraphicType == graphicType)
-      ++n;
-  return n;
+  return schemora::CountHostRecords(schemora::kRecordText, layer, graphicType);
 }

@@ -130,6 +130,28 @@ CommandResult SymbolHalfTurn(const Command&) {
   StartSymbolRotation();
   return Consumed();
 }
+// ---- Terminal strips: placing (13024, 10040), the picks 10118, 10109 and 10120, jumpers and
+// rails (13025, 13026) on the host's chain, and the modal strip list editing (10041). ----
+CommandResult TerminalPlace(const Command&) {
+  StartTerminalPlaceCommand();
+  return Consumed();
+}
+CommandResult TerminalPick(const Command& c) {
+  if (c.id == 10118) StartTerminalDeleteCommand();
+  else if (c.id == 10109) StartTerminalModifyCommand();
+  else StartLinkDeleteCommand();
+  return Consumed();
+}
+CommandResult TerminalLinkDraw(const Command& c) {
+  if (c.id == 13025) StartJumperCommand();
+  else StartRailCommand();
+  return Consumed();
+}
+CommandResult TerminalListEdit(const Command&) {
+  TerminalListModifyCommand(MainWindow(), 0);
+  return Consumed();
+}
+// ---- End of the terminal strips' handlers ----
 
 const CommandEntry kTable[] = {
     // Module frame and pages.
@@ -245,15 +267,15 @@ const CommandEntry kTable[] = {
     {31722, 31723, P::Own, 0, 0, BusWireGroupKeepOption, "bus-wire group option"},
 
     // Terminal strips.
-    {10040, 10040, P::A, 0, 0, NB, "terminal strip \"SorkapocsValasztBox\""},
-    {13024, 13024, P::A, 0, 0, NB, "terminal strip \"SorkapocsValasztBox\""},
-    {10041, 10041, P::B, 0, 0, NB, "terminal list \"SorkapocsListaModBox\""},
-    {10109, 10109, P::A, 0, 0, NB, "terminal command"},
-    {10118, 10118, P::A, 0, 0, NB, "terminal command"},
-    {10120, 10120, P::A, 0, 0, NB, "terminal command"},
+    {10040, 10040, P::A, 0, 0, TerminalPlace, "terminal placing"},
+    {13024, 13024, P::A, 0, 0, TerminalPlace, "terminal placing"},
+    {10041, 10041, P::B, 0, 0, TerminalListEdit, "terminal list \"SorkapocsListaModBox\""},
+    {10109, 10109, P::A, 0, 0, TerminalPick, "terminal modify pick"},
+    {10118, 10118, P::A, 0, 0, TerminalPick, "terminal delete pick"},
+    {10120, 10120, P::A, 0, 0, TerminalPick, "link delete pick"},
     {10114, 10114, P::A, kStepStatusBeforeDestroy, 0, NB, "terminal command"},
     {13034, 13034, P::A, kStepStatusBeforeDestroy, 0, NB, "terminal command"},
-    {13025, 13026, P::A, 0, 0, NB, "terminal area command"},
+    {13025, 13026, P::A, 0, 0, TerminalLinkDraw, "jumper and rail drawing"},
     {13041, 13041, P::C, 0, 0, NB, "terminal search \"SorkapocsKeresBox\""},
     {26010, 26010, P::C, 0, 0, NB, "terminal search \"SorkapocsKeresBox\""},
     {16001, 16001, P::C, 0, 0, NB, "strip type change \"SorkapocsLecTipusBox\""},

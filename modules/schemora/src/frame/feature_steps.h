@@ -82,5 +82,16 @@ void BlockPositionBoxOptionCommand(int on);
 void BlockDeviceDataOptionCommand(int on);
 void ReleaseLogicalBlockBuffers();
 void ExchangeBlockSettings(int read);
+// ---- terminals/: terminal placing (13024, 10040), the delete and modify picks (10118, 10109),
+// the link delete pick (10120), jumpers (13025) and rails (13026), and the strip list editing
+// (10041, start mode 0 from the frame). ----
+void StartTerminalPlaceCommand();
+void StartTerminalDeleteCommand();
+void StartTerminalModifyCommand();
+void StartLinkDeleteCommand();
+void StartJumperCommand();
+void StartRailCommand();
+int TerminalListModifyCommand(HWND parent, int startMode);
+// ---- End of terminals/ ----
 
 }  // namespace schemora

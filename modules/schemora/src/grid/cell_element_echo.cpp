@@ -84,7 +84,7 @@ void ConnectionPointPart(std::string& out, int c, int r, const MountingPlaceReco
   const int n = static_cast<int>((leir >> 8) & 0x3FF);
   const int k = GetCellPanelNumber(c, r);
   const bool railOk = place && k >= 1 && k <= kMountingPlaceRails;
-  const int base = railOk ? place->rail_types[k - 1] : 0;
+  const int base = railOk ? place->strip_number_offsets[k - 1] : 0;
   std::string strip(1, Prefix(s, 9));
   if (railOk) strip += Bounded(place->rail_signs[k - 1], 16);
   out += (leir & 4u) ? strip : "(" + strip + ")";

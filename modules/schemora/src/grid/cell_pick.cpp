@@ -23,14 +23,20 @@ void StartCellPick(int command, int prompt, DrawStepProc step, DrawRubberProc ec
   CommandProcessing();
 }
 
-bool ReadPickedCell(int command, int* column, int* row, DrawPoint* point) {
+int ReadStepAnswer(DrawPoint* point) {
   DrawPoint p{};
   PointAnswer answer = PointAnswer::Other;
-  ReadPointAnswer(&p, &answer);
+  const int code = ReadPointAnswer(&p, &answer);
   ProcessClear();
   const ApplDllVezMu* host = Host();
   MessageLine(kCommandMessage, host ? host->resource_instance : nullptr);
-  if (answer != PointAnswer::Point) {
+  if (point) *point = p;
+  return code;
+}
+
+bool ReadPickedCell(int command, int* column, int* row, DrawPoint* point) {
+  DrawPoint p{};
+  if (ClassifyPointAnswer(ReadStepAnswer(&p)) != PointAnswer::Point) {
     EnabledToolBarAll();
     return false;
   }

@@ -11,6 +11,10 @@ namespace schemora {
 // echo, appends the step, marks the command's tool button and runs the chain.
 void StartCellPick(int command, int prompt, DrawStepProc step, DrawRubberProc echo = nullptr, int flag = 0);
 
+// Reads the point input's answer (its raw code, the point into *point) and puts the command
+// message back on the message line: the beginning of every grid command's step.
+int ReadStepAnswer(DrawPoint* point);
+
 // Reads the point input's answer and puts the command message back on the message line. An answer
 // other than a point ends the command (false, the tool bar enabled again); a point gives its cell
 // (and the point itself when asked for) and keeps the command's button marked.

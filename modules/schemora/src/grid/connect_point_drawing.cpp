@@ -54,7 +54,7 @@ int StripEntryOf(int column, int row) { return GetCellConnectPointType(column, r
 
 int StripLevelCount(int entry) {
   if (entry < 0 || entry >= ::kTerminalStrips) return 0;
-  return common::PlanData().strips.entries9[entry][0];
+  return common::PlanData().strips.level_data[entry][0];
 }
 
 int TerminalNumberOf(int column, int row) { return static_cast<int>((LeirOf(column, row) >> 8) & 0x3FF); }
@@ -70,7 +70,7 @@ int PlacementOf(uint32_t leir) {
 int PanelNumberBase(int place, int panel) {
   const MountingPlaceRecord* record = PlaceRecordOfNumber(place);
   if (!record || panel < 1 || panel > kMountingPlaceRails) return 0;
-  return record->rail_types[panel - 1];
+  return record->strip_number_offsets[panel - 1];
 }
 
 // The angle of a terminal's texts. Vertical texts follow the turn-over bytes of the two terminal

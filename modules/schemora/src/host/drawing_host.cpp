@@ -36,6 +36,14 @@ void RewindRecords() { rewind_record(); }
 
 int NextRecord() { return next_record(DC_WALK_ALL, 1); }
 
+int CountHostRecords(int type, int layer, int graphicType) {
+  int n = 0;
+  RewindRecords();
+  for (int t = NextRecord(); t; t = NextRecord())
+    if (t == type && get_record_layer() == layer && GetGrafikType() == graphicType) ++n;
+  return n;
+}
+
 void DeleteHostRecord(char* record) {
   if (!record) return;
   CommandTypeChange();

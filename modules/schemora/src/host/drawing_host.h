@@ -30,6 +30,8 @@ RubberPhase ClassifyRubberFlags(int flags, const char* code);
 enum HostRecordType { kRecordEnd = 0, kRecordLine = 2, kRecordText = 5 };
 void RewindRecords();
 int NextRecord();
+// The sheet's records of the type on the layer with the graphic type (the walk is left at its end).
+int CountHostRecords(int type, int layer, int graphicType);
 
 // Deletes the record at the address as one change of the host's undo: CommandTypeChange,
 // set_record_sign (0, record), set_command_arrow.

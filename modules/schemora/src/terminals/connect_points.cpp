@@ -9,10 +9,10 @@
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
 #include "frame/circuit_state.h"
-#include "frame/command_table.h"
 #include "grid/cell_bits.h"
 #include "grid/connect_point_drawing.h"
 #include "grid/sheet_drawing.h"
+#include "terminals/terminal_choice.h"
 #include "terminals/wire_line_steps.h"
 #include "libs/sheet/logical_page.h"
 #include "records/project_settings_record.h"
@@ -58,14 +58,18 @@ uint32_t ConnectPointLeir(int type, int stripIndex, uint32_t options, uint32_t k
   return leir;
 }
 
-// The construction state 1..3 in LOG_Wire bits 28-29, 4 in bit 31.
 void WriteConstructionState(int c, int r, uint32_t options) {
-  const uint32_t state = (options >> 5) & 7;
-  uint32_t wire = WireOf(c, r) & ~((3u << 28) | (1u << 31));
-  if (state >= 1 && state <= 3) wire |= state << 28;
-  if (state == 4) wire |= 1u << 31;
-  sheet::SetCellWord(Plane::Wire, c, r, wire);
+  SetCellConstructionState(c, r, static_cast<int>((options >> 5) & 7));
 }
+
+void SetLinkField(int column, int row, int shift, int number) {
+  if (!sheet::OnGrid(column, row)) return;
+  const uint32_t mask = 0x7Fu << shift;
+  const uint32_t value = number > 0 ? (static_cast<uint32_t>(number) & 0x7Fu) << shift : 0;
+  sheet::SetCellBits(Plane::Wire, column, row, mask, value);
+}
+
+int LinkField(int column, int row, int shift) { return static_cast<int>((WireOf(column, row) >> shift) & 0x7Fu); }
 
 void WriteCell(int c, int r, int type, int stripIndex, uint32_t options, uint32_t keptNumber, uint32_t pairLeir,
                uint32_t pairHalo) {
@@ -103,36 +107,72 @@ void RemoveWireBetween(int c, int r, int pc, int pr) {
 
 }  // namespace
 
-int PlaceConnectPointAtCell(int type, int stripIndex, uint32_t options, int column, int row) {
+void SetCellConstructionState(int column, int row, int state) {
+  if (!sheet::OnGrid(column, row)) return;
+  uint32_t wire = WireOf(column, row) & ~((3u << 28) | (1u << 31));
+  if (state >= 1 && state <= 3) wire |= static_cast<uint32_t>(state) << 28;
+  if (state == 4) wire |= 1u << 31;
+  sheet::SetCellWord(Plane::Wire, column, row, wire);
+}
+
+void SetCellJumperNumber(int side, int column, int row, int number) { SetLinkField(column, row, side ? 21 : 7, number); }
+void SetCellRailNumber(int side, int column, int row, int number) { SetLinkField(column, row, side ? 14 : 0, number); }
+
+int FirstSideRail(int column, int row) { return LinkField(column, row, 0); }
+int FirstSideJumper(int column, int row) { return LinkField(column, row, 7); }
+int SecondSideRail(int column, int row) { return LinkField(column, row, 14); }
+int SecondSideJumper(int column, int row) { return LinkField(column, row, 21); }
+int SideJumper(int side, int column, int row) { return LinkField(column, row, side ? 21 : 7); }
+int SideRail(int side, int column, int row) { return LinkField(column, row, side ? 14 : 0); }
+
+void RedrawCellAndWireRun(int column, int row, int wireEnds, int direction) {
+  DrawCellConnectPoint(3, column, row, 1);
+  if (wireEnds == 1) DrawWireRun(3, 0, column, row, direction);
+}
+
+int ForEachTerminalCell(TerminalCellVisitor visit) {
+  if (!visit) return 0;
+  int sum = 0;
+  for (int r = 0; r < kGridRows; ++r)
+    for (int c = 0; c < kGridColumns; ++c) {
+      if (!sheet::IsConnectPointCell(c, r)) continue;
+      const int kind = sheet::GetCellConnectDrawType(c, r);
+      if (kind != 0 && kind != 1) sum += visit(c, r, r * kGridColumns);
+    }
+  return sum;
+}
+
+int EvaluateConnectPointCell(int type, uint32_t options, int column, int row, int beep, int* partnerColumn,
+                             int* partnerRow) {
+  auto refuse = [beep] {
+    if (beep) MessageBeep(0);
+  };
   if (!sheet::OnGrid(column, row)) return -1;
   int border = 0, panel = 0;
   const int place = sheet::GetCellPlaceNumber(row * kGridColumns, column, &border, &panel);
   if (IsElementCell(column, row) || border) {
-    MessageBeep(0);
+    refuse();
     return -1;
   }
-  if (type == 1 && sheet::GetCellBusWireFlag(column, row) != 16) {
-    MessageBeep(0);
-    type = 0;
-  }
-
   // Two cells: the partner to the right or below, in the same place and panel, free of symbols.
   bool twoCell = (options & kOptionTwoCell) && type >= 2 && StripSymbolValid(type - 2);
   const bool horizontal = (options & kOptionTwoCellHorizontal) != 0;
   const int pc = horizontal ? column + 1 : column, pr = horizontal ? row : row + 1;
+  if (partnerColumn) *partnerColumn = pc;
+  if (partnerRow) *partnerRow = pr;
   if (twoCell) {
     int partnerBorder = 0, partnerPanel = 0, partnerPlace = 0;
     if (sheet::OnGrid(pc, pr)) partnerPlace = sheet::GetCellPlaceNumber(pr * kGridColumns, pc, &partnerBorder, &partnerPanel);
     if (!sheet::OnGrid(pc, pr) || partnerPlace != place || partnerPanel != panel || partnerBorder ||
         IsElementCell(pc, pr)) {
-      MessageBeep(0);
+      refuse();
       twoCell = false;
     }
   }
   int oc = 0, orow = 0;
   if (sheet::GetCellPairPartner(column, row, &oc, &orow)) {
     if (!twoCell || oc != pc || orow != pr) {
-      MessageBeep(0);
+      refuse();
       return -1;
     }
   }
@@ -141,9 +181,26 @@ int PlaceConnectPointAtCell(int type, int stripIndex, uint32_t options, int colu
     if (sheet::GetCellPairPartner(pc, pr, &tc, &tr) && (tc != column || tr != row)) twoCell = false;
   }
   if (twoCell && IsConnectPoint(pc, pr) && CarriesLinks(pc, pr)) {
-    MessageBeep(0);
+    refuse();
     twoCell = false;
   }
+  return twoCell ? 1 : 0;
+}
+
+int PlaceConnectPointAtCell(int type, int stripIndex, uint32_t options, int column, int row) {
+  if (!sheet::OnGrid(column, row)) return -1;
+  if (!IsElementCell(column, row) && type == 1 && sheet::GetCellBusWireFlag(column, row) != 16) {
+    int border = 0;
+    sheet::GetCellPlaceNumber(row * kGridColumns, column, &border, nullptr);
+    if (!border) {
+      MessageBeep(0);
+      type = 0;
+    }
+  }
+  int pc = column, pr = row;
+  const int evaluated = EvaluateConnectPointCell(type, options, column, row, 1, &pc, &pr);
+  if (evaluated < 0) return -1;
+  const bool twoCell = evaluated == 1;
 
   // A terminal number that was assigned stays with the cell.
   uint32_t kept = 0;
@@ -220,9 +277,13 @@ int ChooseTerminalKindForWire(int* type, int* stripIndex, uint32_t* options, int
       return give(1);
     }
   }
-  // The choice box of the terminal strips comes with them: no kind is chosen.
-  ReportNotBuilt(13024, "terminal strip choice \"SorkapocsValasztBox\"");
-  return give(0);
+  // Nothing usable remembered: the user chooses; the choice is kept as the last one.
+  if (!ShowSorkapocsValasztBox(MainWindow(), 0)) return give(0);
+  const LastTerminalChoiceState& chosen = LastTerminalChoice();
+  t = chosen.kind;
+  strip = chosen.stripNumber;
+  word = static_cast<uint32_t>(chosen.options);
+  return give(1);
 }
 
 }  // namespace schemora

@@ -21,10 +21,41 @@ constexpr uint32_t kOptionTwoCellReversed = 1u << 19;
 // cell of another two-cell terminal). Drawn wire lines through the new point are cut there, and a
 // line between the two cells of a new two-cell terminal is deleted.
 int PlaceConnectPointAtCell(int type, int stripIndex, uint32_t options, int column, int row);
+// What placing would do at the cell, with or without its beeps: -1 refused (a symbol cell, a
+// place-area cell, a cell of another two-cell terminal), 0 a one-cell point, 1 a two-cell
+// terminal with the partner given.
+int EvaluateConnectPointCell(int type, uint32_t options, int column, int row, int beep, int* partnerColumn,
+                             int* partnerRow);
 
 // The kind a wire end at the cell gets: the remembered kind for bus-wire ends on a bus-wire cell,
 // else the remembered kind for ordinary wire ends. 1 with the outputs filled; 0 when no kind is
 // remembered and the user made no choice (the outputs then stay -1, 0, 0).
 int ChooseTerminalKindForWire(int* type, int* stripIndex, uint32_t* options, int column, int row);
+
+// The construction state 0..4 of a connection point: 1..3 in LOG_Wire bits 28-29, 4 in bit 31
+// (the three bits cleared first).
+void SetCellConstructionState(int column, int row, int state);
+// The link numbers of a side (0 first, 1 second): jumpers in LOG_Wire bits 7-13 / 21-27, rails in
+// bits 0-6 / 14-20. The field is cleared, then set to number & 0x7f when the number is above 0.
+void SetCellJumperNumber(int side, int column, int row, int number);
+void SetCellRailNumber(int side, int column, int row, int number);
+// Draws the cell's connection point and, when exactly one wire end meets it, the wire run that
+// leaves it in the direction.
+void RedrawCellAndWireRun(int column, int row, int wireEnds, int direction);
+// Calls the visitor (column, row, row * 80) for every terminal cell of the loaded page (drawing
+// kind neither 0 nor 1: junction and screw points are left out), row by row; the sum of its
+// answers.
+typedef int (*TerminalCellVisitor)(int column, int row, int rowTimes80);
+int ForEachTerminalCell(TerminalCellVisitor visit);
+
+// The link fields of a connection point (first-side jumper and rail, second-side jumper and rail)
+// as numbers, 0 for none.
+int FirstSideJumper(int column, int row);
+int SecondSideJumper(int column, int row);
+int FirstSideRail(int column, int row);
+int SecondSideRail(int column, int row);
+// The same by side (0 first, 1 second).
+int SideJumper(int side, int column, int row);
+int SideRail(int side, int column, int row);
 
 }  // namespace schemora

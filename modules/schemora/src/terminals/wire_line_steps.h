@@ -1,6 +1,8 @@
-// What placing a connection point calls of the drawn wire lines (wires/), which stand on this
-// folder: the wires define these, so that no include runs from terminals/ to wires/.
+// What the terminal strips call of the wire engine and the drawn wire lines (wires/), which stand
+// on this folder: the wires define these, so that no include runs from terminals/ to wires/.
 #pragma once
+
+#include <drawcore/types.h>
 
 namespace schemora {
 
@@ -8,5 +10,19 @@ namespace schemora {
 void RecutWireLinesAtCell(int column, int row);
 // wires/: deletes the drawn wire lines running from one of the two cells to the other.
 void DeleteWireLinesBetweenCells(int column1, int row1, int column2, int row2);
+// wires/: the number of drawn wire lines that begin or end at the cell's point.
+int CountWireLineEndsAtCell(int column, int row);
+// wires/: joins the first two drawn wire lines ending at the cell into one.
+void JoinWireLinesAtCell(int column, int row);
+// wires/: one step of a trace (the direction when the wire goes on straight, else 100, 300, 400,
+// 500), the direction a wire leaves a cell by, and a cell moved one step in a direction.
+int ClassifyWireStep(int column, int row, int direction);
+int GetNextWireDirection(int column, int row, int incoming);
+void StepCellInWireDirection(int* column, int* row, int direction);
+// wires/: traces the run leaving the cell in the direction and draws it (delete flag 0) or removes
+// it; 0x8000 redraws the drawn wire lines at the cell.
+void DrawWireRun(int mode, int deleteFlag, int column, int row, int direction);
+// wires/: the point moved onto the reference point of its grid cell.
+void SnapPointToGridCell(double* x, double* y);
 
 }  // namespace schemora

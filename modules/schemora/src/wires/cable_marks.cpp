@@ -63,7 +63,7 @@ void ClearMarkWords(int c, int r, uint32_t haloBits) {
 // The strip list's per-entry bytes the cable ends read: the kind (2 a strip for cable ends, 1 a
 // usable strip) and the count.
 int StripKind(int e) { return common::PlanData().strips.function[e]; }
-int StripCount(int e) { return common::PlanData().strips.entries9[e][0]; }
+int StripCount(int e) { return common::PlanData().strips.level_data[e][0]; }
 
 bool StripSymbolValid(int entry) {
   if (entry < 0 || entry >= ::kTerminalStrips) return false;

@@ -68,7 +68,7 @@ void BuildTerminalSignTexts(char* stripText, char* terminalText, int place, int 
 
   // The strip's terminal number offset is the int16 table after the strip names.
   int16_t offset = 0;
-  if (record) memcpy(&offset, &record->rail_types[stripIndex], sizeof offset);
+  if (record) memcpy(&offset, &record->strip_number_offsets[stripIndex], sizeof offset);
 
   std::string terminal;
   if (terminalSign >= 33) terminal += static_cast<char>(terminalSign);

@@ -51,7 +51,7 @@ bool HasPlaceArea(int c, int r) {
 int StripJackCode(int entry) {
   if (entry < 0 || entry >= ::kTerminalStrips) return 0;
   int32_t code = 0;
-  memcpy(&code, common::PlanData().strips.entries12[entry], sizeof code);
+  memcpy(&code, common::PlanData().strips.optical_jack_codes[entry], sizeof code);
   return code;
 }
 

@@ -2,6 +2,7 @@
 #include <drawcore.h>
 
 #include "frame/circuit_state.h"
+#include "host/drawing_host.h"
 #include "records/appl_dll_vez_mu.h"
 #include "schemora/testing.h"
 #include "wires/plan_wire_table.h"
@@ -16,12 +17,7 @@ int SchemoraCountLines(int layer, int graphicType) {
     schemora::ResolveWireLayer(1);
     layer = schemora::WireLines().currentLayer;
   }
-  int n = 0;
-  rewind_record();
-  for (int type = next_record(DC_WALK_ALL, 1); type; type = next_record(DC_WALK_ALL, 1))
-    if (type == DC_REC_LINE && record_data_read(type) && get_record_layer() == layer && GetGrafikType() == graphicType)
-      ++n;
-  return n;
+  return schemora::CountHostRecords(schemora::kRecordLine, layer, graphicType);
 }
 
 int SchemoraWireTypeCount(void) {

@@ -135,7 +135,7 @@ TEST_F(ConnectPoints, TerminalTextsAndTheirSide) {
 
 TEST_F(ConnectPoints, LevelLinksJoinTheLevelsOfATerminalAcrossEmptyCells) {
   settings.offset_line_switch = 1;
-  common::PlanData().strips.entries9[0][0] = 2;  // two levels
+  common::PlanData().strips.level_data[0][0] = 2;  // two levels
   Terminal(10, 10, 4);
   Terminal(14, 10, 4);
   DrawSheetWires(3);

@@ -120,7 +120,7 @@ class ElementEcho : public testsupport::SheetFixture {
     GivePlaces(2);  // place 1 in field 11, place 2 in field 12
     strcpy(placeBlock[1].designation, "S2");
     strcpy(placeBlock[1].rail_signs[0], "X7");
-    placeBlock[1].rail_types[0] = 100;
+    placeBlock[1].strip_number_offsets[0] = 100;
     strcpy(common::Stores().fieldTable.field_ids[11], "ME012");
     settings.field_sign = '=';
     settings.place_sign = '+';

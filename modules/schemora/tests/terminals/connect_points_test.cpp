@@ -115,7 +115,64 @@ TEST_F(TerminalCells, ARememberedScrewPointForOrdinaryEndsIsForgotten) {
   EXPECT_EQ(options, 0u);
   EXPECT_EQ(settings.per_field_slot_kind[1][field - 1], 0);
   EXPECT_EQ(settings.change_marker, 1);
-  EXPECT_EQ(drawcore::MessageLog().back().id, 32000) << "the choice box is not built yet";
+}
+
+// The cell words of the placing cases the other terminal Parts rely on.
+TEST_F(TerminalCells, TheCellWordsOfAPlacedPointFollowTheOptionWord) {
+  EXPECT_EQ(PlaceConnectPointAtCell(2, 0, 0x1, 10, 9), 2);
+  EXPECT_EQ(Halo(10, 9), 0x10000u);
+  EXPECT_EQ(Leir(10, 9), 0x14u);
+  EXPECT_EQ(host->logical_page_state, 2);
+  // Shown, other side, direction 3, construction state 2, strip index 3.
+  EXPECT_EQ(PlaceConnectPointAtCell(2, 3, 0x4F, 11, 9), 2);
+  EXPECT_EQ(Leir(11, 9), 0x0B0C0014u);
+  EXPECT_EQ(Wire(11, 9), 0x20000000u);
+}
+
+TEST_F(TerminalCells, ATwoCellOptionWithoutAUsableSymbolPlacesOneCellSilently) {
+  const uint32_t options = schemora::kOptionTwoCell | schemora::kOptionTwoCellHorizontal;
+  common::PlanData().strips.order[1] = 2;  // entry 1 has no symbol
+  EXPECT_EQ(PlaceConnectPointAtCell(3, 0, options, 10, 9), 2);
+  EXPECT_EQ(Leir(10, 9) & (3u << 29), 0u);
+  EXPECT_EQ(Beeps(), 0);
+}
+
+TEST_F(TerminalCells, TheLinkSettersWriteTheirSideFieldsOnly) {
+  using schemora::SetCellJumperNumber;
+  using schemora::SetCellRailNumber;
+  Wire(10, 9) = 1u << 31;  // construction state 4 stays
+  const struct {
+    void (*set)(int, int, int, int);
+    int side, number;
+    uint32_t expected;
+    const char* why;
+  } cases[] = {
+      {SetCellJumperNumber, 0, 130, (2u << 7) | (1u << 31), "130 & 0x7f = 2 in bits 7-13"},
+      {SetCellJumperNumber, 0, 0, 1u << 31, "0 clears the field"},
+      {SetCellJumperNumber, 1, 63, (63u << 21) | (1u << 31), "second side: bits 21-27"},
+      {SetCellRailNumber, 0, 5, (63u << 21) | 5u | (1u << 31), "first-side rail: bits 0-6"},
+      {SetCellRailNumber, 1, 9, (63u << 21) | 5u | (9u << 14) | (1u << 31), "second-side rail: bits 14-20"},
+      {SetCellRailNumber, 1, -3, (63u << 21) | 5u | (1u << 31), "a number below 1 clears"},
+  };
+  for (const auto& c : cases) {
+    host->logical_page_state = -1;
+    c.set(c.side, 10, 9, c.number);
+    EXPECT_EQ(Wire(10, 9), c.expected) << c.why;
+    EXPECT_EQ(host->logical_page_state, 2) << c.why;
+  }
+}
+
+int CountVisit(int column, int row, int rowTimes80) { return rowTimes80 == row * 80 && column >= 0 ? 1 : 100; }
+
+TEST_F(TerminalCells, OnlyTerminalsAreVisited) {
+  EXPECT_EQ(PlaceConnectPointAtCell(0, 0, 0, 3, 3), 2);
+  Kieg(4, 4) = 1u << 4;
+  EXPECT_EQ(PlaceConnectPointAtCell(1, 0, 0, 4, 4), 2);
+  EXPECT_EQ(schemora::ForEachTerminalCell(CountVisit), 0) << "junction and screw points";
+  EXPECT_EQ(PlaceConnectPointAtCell(2, 0, 0, 5, 5), 2);
+  EXPECT_EQ(PlaceConnectPointAtCell(2, 0, 0, 6, 7), 2);
+  Halo(7, 7) = (1u << 16) | 1u;  // a symbol's connection cell
+  EXPECT_EQ(schemora::ForEachTerminalCell(CountVisit), 2);
 }
 
 }  // namespace

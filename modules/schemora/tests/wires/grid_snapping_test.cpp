@@ -43,8 +43,8 @@ class TerminalSigns : public WireFixture {
     settings.level_first_letter = 'a';
     strcpy(placeBlock[1].rail_signs[0], "X1");
     strcpy(placeBlock[1].rail_signs[61], "X62 tail");
-    placeBlock[1].rail_types[0] = 0;
-    placeBlock[1].rail_types[61] = 100;
+    placeBlock[1].strip_number_offsets[0] = 0;
+    placeBlock[1].strip_number_offsets[61] = 100;
   }
   std::string strip, terminal;
   void Build(int place, int number, int stripNumber, int flags, int level, const char* name) {

@@ -160,12 +160,14 @@ TEST_F(WireConnection, AWireEndingOnAWireGetsTheRememberedJunctionThere) {
 TEST_F(WireConnection, WithoutARememberedKindAWireEndOnAWireWritesNothing) {
   Junction(10, 20);
   LayRun(5, 30, 2, 10);
+  // The end on the wire asks what to place (the terminal choice, whose box this fixture's module
+  // has no resources for: it ends as a cancel does; the terminal tests answer the box itself).
   schemora::StartWireConnection();
   Click(10, 20);
   Click(10, 30);
   EXPECT_EQ(Kieg(10, 20) & 1u, 0u) << "as after a cancel";
   EXPECT_EQ(DrawcoreIsCommandRunning(), 0);
-  EXPECT_EQ(drawcore::MessageLog().back().id, 32000) << "the choice says it is not built yet";
+  for (const auto& m : drawcore::MessageLog()) EXPECT_NE(m.id, 32000) << "no \"not built yet\" report";
 }
 
 // Two terminals in two mounting places: the wire crosses the edge of each place area.

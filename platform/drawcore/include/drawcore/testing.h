@@ -33,6 +33,8 @@ WIN32_API int DrawcoreIsCommandRunning(void);
 // Toolbar button state.
 WIN32_API int DrawcoreToolbarPressed(int commandId);
 WIN32_API int DrawcoreToolbarDisabled(int commandId);
+// The cursor the running point input was given last (SetPointInputCursor).
+WIN32_API HCURSOR DrawcorePointInputCursor(void);
 
 // Answers of the headless host: the attribute choosers' result, the user break that
 // CheckMouseState reports, the host clipboard state, and the search and replace texts of the text

@@ -23,6 +23,7 @@
 #include "common/titleblock/material_picker.h"
 #include "frame/circuit_state.h"
 #include "frame/module_frame.h"
+#include "host/strovan_libraries.h"
 
 namespace schemora {
 
@@ -383,25 +384,6 @@ void FillCoreListView(HWND list, int currentCore, ListControlDesc* desc) {
   ListControlShowSelected(list, desc);
 }
 
-HMODULE LoadStrovanLibrary(HWND owner, const char* file, const char* shownName) {
-  char relative[MAX_PATH], path[MAX_PATH] = {0};
-  snprintf(relative, sizeof relative, "\\ZarvoWin32\\Strovan\\%s", file);
-  InsertDriveName(relative, path, sizeof path);
-  HMODULE library = LoadLibraryA(path);
-  if (!library) StrovanBoxQuestion(owner, Resources(), kLibraryMissingMessage, shownName, 16, 0);
-  return library;
-}
-
-void* StrovanLibraryEntry(HWND owner, HMODULE library, const char* name) {
-  void* entry = reinterpret_cast<void*>(GetProcAddress(library, name));
-  if (!entry) {
-    char text[80];
-    snprintf(text, sizeof text, "Proc: %s", name);
-    StrovanBoxQuestion(owner, Resources(), kLibraryMissingMessage, text, 16, 0);
-  }
-  return entry;
-}
-
 int SpareCoresAfterTypeChoice(int spare, int cores) {
   if (spare < cores) return spare;
   spare = 2;
@@ -422,18 +404,11 @@ namespace {
 using SetTorzsMainProc = int (*)(ApplDllVezMu*, Ond*);
 using SetKabelTipusProc = int (*)(HWND, short*, short*, int*, char*, char*, char*, unsigned char*, int, char*);
 
-// Frees the library on every path.
-struct LibraryHold {
-  HMODULE library;
-  ~LibraryHold() {
-    if (library) FreeLibrary(library);
-  }
-};
 
 }  // namespace
 
 int ChooseCableTypeFromMasterData(HWND owner) {
-  LibraryHold hold{LoadStrovanLibrary(owner, "Pickora.dll", "Pickora.Dll")};
+  StrovanLibraryHold hold{LoadStrovanLibrary(owner, "Pickora.dll", "Pickora.Dll")};
   if (!hold.library) return 0;
   auto setTorzsMain = reinterpret_cast<SetTorzsMainProc>(StrovanLibraryEntry(owner, hold.library, "SetTorzsMain"));
   if (!setTorzsMain || !setTorzsMain(Host(), TheOnd())) return 0;

@@ -18,7 +18,6 @@ struct CableRecordBuffer;
 namespace schemora {
 
 constexpr int kLengthMessage = 198;
-constexpr int kLibraryMissingMessage = 11;
 constexpr double kMaxCableLength = 100000;
 
 // The five construction-state texts (DeviceState 0..4), Windows-1250.
@@ -61,10 +60,5 @@ int SpareCoresAfterTypeChoice(int spare, int cores);
 // optical cable: 1 when a material was chosen (its code and name go to the owner's controls).
 int SelectCableAccessoryMaterial(HWND owner, int end, int fibre, int codeControl, int nameControl);
 
-// Loads a library of the installation's "\ZarvoWin32\Strovan\" folder for one call: null after
-// message 11 with the library's name when it is missing. The caller frees it.
-HMODULE LoadStrovanLibrary(HWND owner, const char* file, const char* shownName);
-// An entry of a loaded library, null after message 11 with "Proc: " and its name.
-void* StrovanLibraryEntry(HWND owner, HMODULE library, const char* name);
 
 }  // namespace schemora

@@ -19,6 +19,7 @@
 #include "common/base/combo_history.h"
 #include "common/fieldfiles/cable_file.h"
 #include "common/masterdata/masterdata_files.h"
+#include "host/strovan_libraries.h"
 #include "frame/circuit_state.h"
 #include "frame/module_frame.h"
 

@@ -17,6 +17,7 @@
 #include "common/lists/list_editors.h"
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
+#include "host/strovan_libraries.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
@@ -40,7 +41,7 @@ constexpr int kFirstTypeButton = 10317, kLastTypeButton = 10319, kFirstSymbol = 
 constexpr int kClearFirst = 10324, kClearSecond = 10325, kHelpButton = 2082;
 constexpr int kFunctionList = 1652;
 constexpr int kHelpTopic = 159, kDefaultWidthsCommand = 1006;
-constexpr int kMessageDelete = 7, kMessageNoLibrary = 11, kMessageFull = 63;
+constexpr int kMessageDelete = 7, kMessageFull = 63;
 constexpr int kTerminalMakerKind = 7;
 constexpr int kPickerTextBytes = 24;
 
@@ -337,17 +338,11 @@ void DeleteTerminalStripEntry(HWND dialog, HWND, int ask) {
 }
 
 void ChooseTerminalType(HWND dialog) {
-  char path[MAX_PATH] = {};
-  InsertDriveName("\\ZarvoWin32\\Strovan\\Pickora.dll", path, sizeof path);
-  HMODULE library = LoadLibraryA(path);
-  if (!library) {
-    Message(dialog, kMessageNoLibrary, "Pickora.Dll", 16, 0);
-    return;
-  }
-  auto bind = reinterpret_cast<SetTorzsMainProc>(GetProcAddress(library, "SetTorzsMain"));
-  auto pick = reinterpret_cast<SetSorkapocsTipusProc>(GetProcAddress(library, "SetSorkapocsTipus"));
-  if (!bind) Message(dialog, kMessageNoLibrary, "Proc: SetTorzsMain", 16, 0);
-  else if (!pick) Message(dialog, kMessageNoLibrary, "Proc: SetSorkapocsTipus", 16, 0);
+  StrovanLibraryHold hold{LoadStrovanLibrary(dialog, "Pickora.dll", "Pickora.Dll")};
+  if (!hold.library) return;
+  auto bind = reinterpret_cast<SetTorzsMainProc>(StrovanLibraryEntry(dialog, hold.library, "SetTorzsMain"));
+  auto pick = bind ? reinterpret_cast<SetSorkapocsTipusProc>(StrovanLibraryEntry(dialog, hold.library, "SetSorkapocsTipus"))
+                   : nullptr;
   TerminalListState& t = TerminalList();
   const int e = t.currentEntry;
   if (bind && pick && e >= 0 && e < ::kTerminalStrips && bind(common::Module().host, common::Module().ond)) {
@@ -377,7 +372,6 @@ void ChooseTerminalType(HWND dialog) {
       RefreshEdit(dialog);
     }
   }
-  FreeLibrary(library);
 }
 
 int ReorderTerminalStripList(HWND dialog) {

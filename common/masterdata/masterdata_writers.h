@@ -1,4 +1,4 @@
-// The write halves of the typed master-data segment readers (Part 23.120): each writes one shared
+// The write halves of the typed master-data segment readers: each writes one shared
 // work record of those readers back into its segment of an open, writable unit. "flush" asks for
 // the unit's writes to be committed (DataBaseUnitCloseOpen) after the write.
 #pragma once

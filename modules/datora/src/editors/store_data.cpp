@@ -7,10 +7,9 @@
 #include <hubrix/messages.h>
 #include <tabulon.h>
 
-#include "common/base/atomic_file.h"
-#include "common/base/memory_blocks.h"
 #include "common/base/small_routines.h"
 #include "common/masterdata/masterdata_files.h"
+#include "common/project/store_compression.h"
 #include "libs/datascope/data_scope.h"
 #include "records/ond.h"
 #include "shell/datora_state.h"
@@ -25,8 +24,6 @@ enum DataControl {
   kFirstTime = 20204, kKindTitle = 20207, kFilePath = 20208, kProgress = 20209
 };
 
-constexpr int kCompressBytes = 0x200000;
-constexpr int kSpareUnit = 11;
 constexpr size_t kPathBytes = 260;
 constexpr size_t kMakerChars = 24;
 
@@ -83,11 +80,6 @@ INT_PTR CALLBACK DataDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 }
 
 }  // namespace
-
-std::function<int(int, const char*, int)>& CompressReopen() {
-  static std::function<int(int, const char*, int)> reopen = DataBaseUnitOpen;
-  return reopen;
-}
 
 StoreDataContext CurrentStoreData() {
   StoreDataContext store;
@@ -154,49 +146,22 @@ int SymbolDataDlg(HWND owner) {
 
 }  // namespace datora
 
-// The compact copy is written beside the store while the unit is open. Then the unit is closed, a
-// copy of the old store is kept beside it (".Old"), and the compact copy is committed over the
-// ".Msf" (flushed, renamed in one step with write-through), so that a kill at any moment leaves a
-// whole store, the old one or the new. Only when the unit is open again for writing is the old
-// copy dropped; a failed commit or reopen puts the old store back and opens it again.
+// The compact copy is written beside the store and committed over the ".Msf" while a copy of the
+// old store is kept beside it (".Old") until the new one is open again for writing
+// (`common::CompressStoreInPlace`), so that a kill at any moment leaves a whole store, the old one
+// or the new.
 int MainDataBaseCompress(HWND owner, int kind, int unit, const char* folder, const char* baseName, int progressId) {
   using namespace datora;
   if (!folder || !baseName) return 0;
   HWND progress = owner ? GetDlgItem(owner, progressId) : nullptr;
   const std::string base = std::string(folder) + baseName;
   const std::string store = Cut(base + ".Msf");
-  const std::string old = Cut(base + ".Old");
-  common::AtomicFile compact(store, Cut(base + ".Tmp"));
-  DeleteFileA(compact.temporary().c_str());
-  void* work = nullptr;
-  if (!ZarvoMemLock(&work, kCompressBytes)) return 0;
   BeginWaitCursor();
   SetCompactCapacities(unit, kind);
-  int result = 0;
-  if (DataBaseCompress(unit, kSpareUnit, compact.temporary().c_str(), work, kCompressBytes, progress) < 0) {
-    compact.Discard();
-  } else {
-    DataBaseUnitClose(unit);
-    if (CopyFileA(store.c_str(), old.c_str(), FALSE) && compact.Commit()) {
-      const int reopened = CompressReopen()(unit, store.c_str(), 1);
-      if (reopened == 0) {
-        result = 1;
-        DeleteFileA(old.c_str());
-      } else {
-        if (reopened > 0) DataBaseUnitClose(unit);
-        // The old store back; should even that fail, its copy stays beside the store.
-        MoveFileExA(old.c_str(), store.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-      }
-    } else {
-      // The store was not touched: the copy of it is not needed.
-      compact.Discard();
-      DeleteFileA(old.c_str());
-    }
-    if (!result) DataBaseUnitOpen(unit, store.c_str(), 1);
-  }
-  ZarvoMemFree(&work);
+  const bool done = common::CompressStoreInPlace(unit, store.c_str(), Cut(base + ".Tmp").c_str(), progress,
+                                                 Cut(base + ".Old").c_str());
   EndWaitCursor();
-  return result;
+  return done ? 1 : 0;
 }
 
 int DataCompress(HWND dialog) {

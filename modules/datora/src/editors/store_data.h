@@ -2,7 +2,6 @@
 // compression into a compact copy that takes the store's place.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include <windows.h>
@@ -29,9 +28,6 @@ std::string StoreKindTitle(const StoreDataContext& store);
 int FillDatabaseData(HWND dialog, const StoreDataContext& store);
 // "SzimbolDataBox" on the store of the current kind (every editor's button 1237 outside scope 3).
 int SymbolDataDlg(HWND owner);
-
-// The record database's reopen of the compact store; tests put a failing one in its place.
-std::function<int(int unit, const char* path, int mode)>& CompressReopen();
 
 }  // namespace datora
 

@@ -16,7 +16,7 @@
 #include "common/project/project_paths.h"
 #include "common/project/project_store.h"
 #include "core/projexa_state.h"
-#include "core/store_replace.h"
+#include "common/project/store_compression.h"
 #include "records/ond.h"
 
 namespace projexa {
@@ -153,7 +153,7 @@ int OpenMaterialsListStore(int create) {
   // The compressed copy goes over the store in one rename; a failed step leaves the V6.0 store open.
   char temporary[MAX_PATH];
   StoreFieldPath(".Tmp", temporary);
-  if (!CompressStoreInPlace(kMaterialsListUnit, path, temporary, nullptr))
+  if (!common::CompressStoreInPlace(kMaterialsListUnit, path, temporary, nullptr))
     return IsDataBaseWrite(kMaterialsListUnit) ? 0 : 1;
   if (DataBaseNameWrite(kMaterialsListUnit, 0, 1, kMaterialsListSignature) < 0) {
     DataBaseUnitClose(kMaterialsListUnit);

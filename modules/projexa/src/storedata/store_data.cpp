@@ -15,7 +15,7 @@
 #include "common/project/project_store.h"
 #include "core/dialog_support.h"
 #include "core/projexa_state.h"
-#include "core/store_replace.h"
+#include "common/project/store_compression.h"
 #include "records/ond.h"
 
 namespace projexa {
@@ -81,7 +81,7 @@ int CompressLetesitData(HWND dialog) {
   StoreOfKind store;
   if (!FindStore(StoreKind(), store) || !store.writable) return 1;
   BeginWaitCursor();
-  const bool done = CompressStoreInPlace(store.unit, store.path, store.work, GetDlgItem(dialog, kProgress));
+  const bool done = common::CompressStoreInPlace(store.unit, store.path, store.work, GetDlgItem(dialog, kProgress));
   if (done) ShowLetesitDataInfo(dialog);
   EndWaitCursor();
   return done ? 0 : 1;

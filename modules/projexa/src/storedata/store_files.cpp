@@ -8,7 +8,7 @@
 #include "common/project/project_paths.h"
 #include "common/project/project_store.h"
 #include "core/projexa_state.h"
-#include "core/store_replace.h"
+#include "common/project/store_compression.h"
 #include "records/ond.h"
 #include "storedata/store_data.h"
 
@@ -54,7 +54,7 @@ int RebuildProjectStoreHierarchy(HWND) {
   if (!FindStore(kProjectStoreKind, store)) return 1;
   if (SetDataNewHiearc(store.unit, kProjectLevel, kProjectLevelCapacity) < 0) return 1;
   BeginWaitCursor();
-  const bool done = CompressStoreInPlace(store.unit, store.path, store.work, nullptr);
+  const bool done = common::CompressStoreInPlace(store.unit, store.path, store.work, nullptr);
   EndWaitCursor();
   return done ? 0 : 1;
 }

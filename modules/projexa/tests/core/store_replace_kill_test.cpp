@@ -15,7 +15,7 @@
 
 #include <tabulon.h>
 
-#include "core/store_replace.h"
+#include "common/project/store_compression.h"
 #include "projexa_fixture.h"
 #include "testsupport/kill_rounds.h"
 
@@ -49,7 +49,7 @@ class StoreReplaceKillTest : public ProjexaFixture {
     ok = ok && DataBaseDeleteElem(kUnit, 3, 2) >= 0;
     ok = ok && DataBaseSegmensWrite(kUnit, 3, 4, 1, text.c_str(), static_cast<int>(text.size()) + 1) >= 0;
     ok = ok && DataBaseUnitCloseOpen(kUnit) >= 0;
-    ok = ok && projexa::CompressStoreInPlace(kUnit, kStore, kWork, nullptr);
+    ok = ok && common::CompressStoreInPlace(kUnit, kStore, kWork, nullptr);
     DataBaseUnitClose(kUnit);
     return ok;
   }

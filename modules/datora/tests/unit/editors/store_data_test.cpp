@@ -8,6 +8,7 @@
 
 #include <standin/fault.h>
 
+#include "common/project/store_compression.h"
 #include "editors/store_data.h"
 #include "editors_fixture.h"
 
@@ -20,7 +21,7 @@ using standin::ui::RunCode;
 class StoreDataTest : public EditorsFixture {
  public:
   void TearDown() override {
-    datora::CompressReopen() = DataBaseUnitOpen;
+    common::CompressReopen() = DataBaseUnitOpen;
     standin::ResetFileFaults();
     EditorsFixture::TearDown();
   }
@@ -141,10 +142,10 @@ TEST_F(StoreDataTest, AFailedRenameOrReopenLeavesTheOldStoreInPlaceAndOpen) {
     if (c.failRename)
       standin::FailNthFileCall(standin::FileCall::Move, 1);
     else
-      datora::CompressReopen() = [](int, const char*, int) { return -TABULON_ERROR_IO; };
+      common::CompressReopen() = [](int, const char*, int) { return -TABULON_ERROR_IO; };
     EXPECT_EQ(MainDataBaseCompress(nullptr, 9, kMaterialUnit, kDataFolder, "Anyagok", 20209), 0) << c.why;
     standin::ResetFileFaults();
-    datora::CompressReopen() = DataBaseUnitOpen;
+    common::CompressReopen() = DataBaseUnitOpen;
     EXPECT_TRUE(IsDataBaseWrite(kMaterialUnit)) << c.why;
     EXPECT_EQ(Lost(kMaterialUnit), lost) << c.why << ": the old store";
     EXPECT_EQ(Snapshot(kMaterialUnit), before) << c.why;

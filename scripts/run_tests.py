@@ -233,6 +233,29 @@ def failure_message(xml_path, case):
     return ""
 
 
+def slowest_cases(results, count=5):
+    """The slowest test cases of a run, from the GoogleTest and CTest XML of its results folder, so
+    that a slow case shows in every log (a slow step is a fault to mend, not a cost to carry)."""
+    times = []
+    for entry in os.listdir(results):
+        if not entry.endswith(".xml"):
+            continue
+        try:
+            root = ET.parse(os.path.join(results, entry)).getroot()
+        except ET.ParseError:
+            continue
+        for tc in root.iter("testcase"):
+            try:
+                seconds = float(tc.get("time", "0"))
+            except ValueError:
+                continue
+            name = tc.get("name", "")
+            suite = tc.get("classname", "")
+            times.append((seconds, f"{suite}.{name}" if suite and suite != name else name))
+    times.sort(reverse=True)
+    return times[:count]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default="build")
@@ -344,6 +367,9 @@ def main():
           f"processes, {gtest_seconds} s; {ctest_run} other CTest tests)")
     if unaccounted:
         print(f"  {unaccounted} test cases gave no result")
+    slow = slowest_cases(runner.results)
+    if slow:
+        print("  slowest: " + ", ".join(f"{name} {seconds:.1f} s" for seconds, name in slow))
     for key in failed:
         status, log, detail = runner.outcome[key]
         exe_name, case = key.split(":", 1)

@@ -1,0 +1,39 @@
+// The second phase of the master-data pruning: with the usage marks complete, a master database of
+// the facility's ".All" folder loses the items no field uses, from the leaves of its name tree
+// upwards; its changed name lists are written back, its current-choice state file is reset to its
+// first remaining entry and the database is compressed in place.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "pruning/usage_marks.h"
+
+namespace projexa {
+
+// One run's second phase: the folder (ending in a backslash), the marks, the stop test and the
+// progress item text (null: none shown).
+struct PruneRun {
+  std::string folder;
+  UsageMarks* marks = nullptr;
+  std::function<bool()> stopped;
+  std::function<void(const char*)> showItem;
+  bool messages = false;
+  const char* deletedSuffix = " ---> Törölve!...";
+  HWND progress = nullptr;
+  bool Stopped() const { return stopped && stopped(); }
+};
+
+// The cable database "Kabelek": a construct stays when its number is 1..8192 and marked as a cable
+// type; a group stays while it lists constructs. 1 when the database was pruned and compressed,
+// 0 when it was skipped (it does not open) or its compression failed (the pruned store stays).
+int PruneCableDataBase(PruneRun& run);
+
+// Compresses the open unit's database (folder + base name + ".Msf") through its ".Tmp" work file
+// and puts the copy over the database in one rename; the unit is closed afterwards either way.
+// True when the compressed copy is in place.
+bool CompressMasterDataFile(const PruneRun& run, int unit, const char* baseName);
+
+}  // namespace projexa

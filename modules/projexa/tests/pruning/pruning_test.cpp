@@ -1,0 +1,221 @@
+// The master-data pruning: the options and what the dialog shows of them, the usage marks with
+// the material code list, and the pruning of a facility's cable database with its state file and
+// compression (a stop before the walk leaves the database byte-identical).
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <tabulon.h>
+
+#include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/name_lists.h"
+#include "projexa_fixture.h"
+#include "pruning/master_pruning.h"
+#include "pruning/pruning_options.h"
+#include "pruning/usage_marks.h"
+
+namespace projexatest {
+namespace {
+
+using projexa::AmputationOptions;
+using projexa::OptionBox;
+
+TEST(AmputationOptionsTest, TheBoxesFollowTheOptionsTheyDependOn) {
+  struct Case {
+    const char* what;
+    void (*set)(AmputationOptions&);
+    int box;
+    bool checked;
+    bool enabled;
+  };
+  const Case cases[] = {
+      {"defaults", [](AmputationOptions&) {}, 1109, true, true},
+      {"devices off hides the symbols", [](AmputationOptions& o) { o.devices = 0; }, 1102, false, false},
+      {"devices off hides place symbols", [](AmputationOptions& o) { o.devices = 0; }, 1104, false, false},
+      {"cabinets stay on their own", [](AmputationOptions& o) { o.devices = 0; }, 1105, true, true},
+      {"cables off: materials off and disabled", [](AmputationOptions& o) { o.cables = 0; }, 1109, false, false},
+      {"materials off, still enabled", [](AmputationOptions& o) { o.materials = 0; }, 1109, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AmputationOptions o;
+    c.set(o);
+    OptionBox boxes[8];
+    projexa::ShowAmputationBoxes(o, boxes);
+    bool found = false;
+    for (const OptionBox& b : boxes)
+      if (b.id == c.box) {
+        found = true;
+        EXPECT_EQ(b.checked, c.checked);
+        EXPECT_EQ(b.enabled, c.enabled);
+      }
+    EXPECT_TRUE(found);
+  }
+  AmputationOptions o;
+  o.devices = o.terminals = o.cables = o.cabinets = 0;
+  EXPECT_FALSE(o.AnyDatabase()) << "OK then only beeps";
+  EXPECT_TRUE(projexa::ToggleAmputationOption(o, 1105));
+  EXPECT_TRUE(o.AnyDatabase());
+  EXPECT_FALSE(projexa::ToggleAmputationOption(o, 1101));
+}
+
+class AmputationSettingsTest : public ProjexaFixture {};
+
+TEST_F(AmputationSettingsTest, OnlyChangedOptionsAreWrittenAndReadBack) {
+  projexa::LoadAmputationOptions();
+  EXPECT_EQ(projexa::Amputation().now.cables, 1);
+  projexa::Amputation().now.cables = 0;
+  projexa::ToggleAmputationOption(projexa::Amputation().now, 1109);
+  projexa::SaveAmputationOptions();
+  projexa::Amputation() = projexa::AmputationSettings();
+  projexa::Amputation().now.devices = 7;
+  projexa::LoadAmputationOptions();
+  EXPECT_EQ(projexa::Amputation().now.cables, 0);
+  EXPECT_EQ(projexa::Amputation().now.materials, 0);
+  EXPECT_EQ(projexa::Amputation().now.devices, 1);
+  EXPECT_EQ(projexa::Amputation().read.cables, 0);
+}
+
+TEST(UsageMarksTest, NumbersOutsideATableAndRepeatedCodesAreIgnored) {
+  projexa::UsageMarks marks;
+  for (int n : {0, -1, 8193}) marks.cableTypes.Mark(n);
+  marks.cableTypes.Mark(8192);
+  EXPECT_TRUE(marks.cableTypes.Marked(8192));
+  EXPECT_FALSE(marks.cableTypes.Marked(8193));
+  EXPECT_EQ(std::count(marks.cableTypes.flags.begin(), marks.cableTypes.flags.end(), 1), 1);
+  projexa::AddUsedMaterialCode(marks, "MAT-1");
+  projexa::AddUsedMaterialCode(marks, "MAT-1");
+  EXPECT_EQ(marks.materialCodes.size(), 1u);
+  for (int i = 0; i < 9000; ++i) projexa::AddUsedMaterialCode(marks, ("C" + std::to_string(i)).c_str());
+  EXPECT_EQ(marks.materialCodes.size(), 8191u) << "the 8192nd distinct code is not added";
+}
+
+const char kFolder[] = "C:\\Projects\\Alpha1.All\\";
+
+struct NameItem {
+  int16_t number;
+  const char* name;
+};
+
+std::vector<uint8_t> ListBuffer(const char* tag, int tagLength, const std::vector<NameItem>& items) {
+  std::vector<uint8_t> b(static_cast<size_t>(tagLength + 31 * 128), 0);
+  memcpy(b.data(), tag, strlen(tag));
+  for (size_t i = 0; i < items.size(); ++i) {
+    uint8_t* at = b.data() + tagLength + i * 31;
+    memcpy(at, &items[i].number, 2);
+    strncpy(reinterpret_cast<char*>(at + 2), items[i].name, 28);
+  }
+  return b;
+}
+
+std::string Bytes(const std::string& path) {
+  std::string out;
+  HANDLE f = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (f == INVALID_HANDLE_VALUE) return out;
+  char buffer[512];
+  DWORD got = 0;
+  while (ReadFile(f, buffer, sizeof buffer, &got, nullptr) && got > 0) out.append(buffer, got);
+  CloseHandle(f);
+  return out;
+}
+
+class CablePruningTest : public ProjexaFixture {
+ protected:
+  void SetUp() override {
+    ProjexaFixture::SetUp();
+    CreateDirectoryA("C:\\Projects\\Alpha1.All", nullptr);
+    const short levels[] = {16, 256, 8192, 0};
+    std::string path = std::string(kFolder) + "Kabelek.Msf";
+    ASSERT_EQ(DataBaseUnitNewOpen(30, path.c_str(), levels), 0);
+    DataBaseNameWrite(30, 0, 1, common::kCableSignature);
+    Write(0, 1, "CableType_V10.0", 16, {{1, "Power"}, {2, "Signal"}});
+    Write(1, 1, "CableConstruct_V10.0", 21, {{3, "NYY 3x1.5"}, {4, "NYY 5x2.5"}});
+    Write(1, 2, "CableConstruct_V10.0", 21, {{5, "LiYY 4x0.5"}});
+    for (int c : {3, 4, 5}) DataBaseNameWrite(30, 2, c, "construct");
+    DataBaseUnitClose(30);
+    run.folder = kFolder;
+    run.marks = &marks;
+  }
+  void Write(int level, int element, const char* tag, int tagLength, const std::vector<NameItem>& items) {
+    std::vector<uint8_t> b = ListBuffer(tag, tagLength, items);
+    ASSERT_GE(DataNameListKI_Version(30, level, 31, b.data(), element, static_cast<int>(items.size()), tag, tagLength), 0);
+  }
+  std::vector<int> Listed(int unit, int level, int element, const char* tag, int tagLength, int size) {
+    std::vector<uint8_t> b(static_cast<size_t>(size), 0);
+    int count = 0;
+    if (DataNameListBE_Version(unit, level, size, 31, 128, b.data(), element, &count, tag, tagLength) < 0) return {-1};
+    std::vector<int> out;
+    for (int i = 0; i < count; ++i) {
+      int16_t n;
+      memcpy(&n, b.data() + tagLength + i * 31, 2);
+      out.push_back(n);
+    }
+    return out;
+  }
+  projexa::UsageMarks marks;
+  projexa::PruneRun run;
+};
+
+TEST_F(CablePruningTest, UnusedConstructsAndEmptyGroupsGoAndTheStateNamesTheFirstGroup) {
+  marks.cableTypes.Mark(4);
+  std::vector<std::string> shown;
+  run.messages = true;
+  run.showItem = [&](const char* t) { shown.push_back(t); };
+  EXPECT_EQ(projexa::PruneCableDataBase(run), 1);
+  std::string path = std::string(kFolder) + "Kabelek.Msf";
+  ASSERT_EQ(DataBaseUnitOpen(31, path.c_str(), 0), 0);
+  EXPECT_EQ(Listed(31, 0, 1, "CableType_V10.0", 16, 4015), std::vector<int>{1});
+  EXPECT_EQ(Listed(31, 1, 1, "CableConstruct_V10.0", 21, 4020), std::vector<int>{4});
+  EXPECT_EQ(DataBaseCheck(31, 2, 4), 0);
+  for (int c : {3, 5}) EXPECT_NE(DataBaseCheck(31, 2, c), 0) << c;
+  EXPECT_NE(DataBaseCheck(31, 1, 2), 0) << "the emptied group is deleted";
+  DataBaseUnitClose(31);
+  EXPECT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0], "Power - NYY 3x1.5  ---> Törölve!...");
+  EXPECT_EQ(GetFileAttributesA((std::string(kFolder) + "Kabelek.Tmp").c_str()), INVALID_FILE_ATTRIBUTES);
+  std::string state = Bytes(std::string(kFolder) + "Kabelek.Sta");
+  ASSERT_EQ(state.size(), 55u);
+  int16_t first, second;
+  memcpy(&first, &state[1], 2);
+  memcpy(&second, &state[3], 2);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, -1);
+  EXPECT_STREQ(&state[5], "Power");
+  EXPECT_STREQ(&state[30], "(48x?.?mm2)");
+}
+
+TEST_F(CablePruningTest, NothingUsedLeavesNoGroupAndTheDefaultState) {
+  EXPECT_EQ(projexa::PruneCableDataBase(run), 1);
+  std::string path = std::string(kFolder) + "Kabelek.Msf";
+  ASSERT_EQ(DataBaseUnitOpen(31, path.c_str(), 0), 0);
+  EXPECT_EQ(Listed(31, 0, 1, "CableType_V10.0", 16, 4015), std::vector<int>{});
+  DataBaseUnitClose(31);
+  std::string state = Bytes(std::string(kFolder) + "Kabelek.Sta");
+  ASSERT_EQ(state.size(), 55u);
+  int16_t first;
+  memcpy(&first, &state[1], 2);
+  EXPECT_EQ(first, -1);
+  EXPECT_STREQ(&state[5], "Nincs elnevezve.....");
+}
+
+TEST_F(CablePruningTest, AStopBeforeTheWalkChangesNoList) {
+  std::string path = std::string(kFolder) + "Kabelek.Msf";
+  run.stopped = [] { return true; };
+  projexa::PruneCableDataBase(run);
+  ASSERT_EQ(DataBaseUnitOpen(31, path.c_str(), 0), 0);
+  EXPECT_EQ(Listed(31, 0, 1, "CableType_V10.0", 16, 4015), (std::vector<int>{1, 2}));
+  EXPECT_EQ(Listed(31, 1, 1, "CableConstruct_V10.0", 21, 4020), (std::vector<int>{3, 4}));
+  DataBaseUnitClose(31);
+}
+
+TEST_F(CablePruningTest, AMissingDatabaseIsSkipped) {
+  run.folder = "C:\\Projects\\Nowhere.All\\";
+  EXPECT_EQ(projexa::PruneCableDataBase(run), 0);
+}
+
+}  // namespace
+}  // namespace projexatest

@@ -68,8 +68,11 @@ struct ListWalk {
   int unit;
   bool written = false;
 
-  int Prune(int level, int element, const ListForm& form, const std::string& parentName,
-            const std::function<bool(int number, const std::string& name)>& keep) {
+  // The list of (level, element) whose items name elements of childLevel. `label` gives the
+  // progress text's middle part of a deleted item (its name when null).
+  int Prune(int level, int element, int childLevel, const ListForm& form, const std::string& parentName,
+            const std::function<bool(int number, const std::string& name)>& keep,
+            const std::function<std::string(const std::string& name)>& label = nullptr) {
     std::vector<uint8_t> buffer;
     int count = 0;
     if (!ReadList(unit, level, element, form, buffer, count)) return -1;
@@ -80,13 +83,14 @@ struct ListWalk {
       uint8_t* item = items + i * form.itemSize;
       int number = ItemNumber(item);
       std::string name = ItemName(item, form.itemSize);
-      if (keep(number, name)) {
+      // An item naming the list's own element (a damaged root list) is never deleted with it.
+      if ((childLevel == level && number == element) || keep(number, name)) {
         ++i;
         continue;
       }
-      if (number >= 1) DataBaseDeleteElem(unit, level + 1, number);
+      if (number >= 1) DataBaseDeleteElem(unit, childLevel, number);
       if (run.messages && run.showItem) {
-        std::string text = parentName + " - " + name + " " + run.deletedSuffix;
+        std::string text = parentName + " - " + (label ? label(name) : name) + " " + run.deletedSuffix;
         run.showItem(text.c_str());
       }
       MoveRecordInArray(items, form.itemSize, i + 1, count, scratch.data());  // 1-based positions
@@ -105,20 +109,83 @@ void PutText(uint8_t* block, int at, const char* text, int room) { strncpy(reint
 
 void PutNumber(uint8_t* block, int at, int16_t n) { memcpy(block + at, &n, 2); }
 
+// The first entry of the database's main list (number -1 and the given name when none).
+struct FirstEntry {
+  int16_t number = -1;
+  std::string name;
+};
+FirstEntry FirstOfMainList(int unit, const ListForm& form, const char* none) {
+  FirstEntry e;
+  e.name = none;
+  std::vector<uint8_t> buffer;
+  int count = 0;
+  if (ReadList(unit, 0, 1, form, buffer, count) && count > 0) {
+    const uint8_t* first = buffer.data() + form.tagLength;
+    e.number = ItemNumber(first);
+    e.name = ItemName(first, form.itemSize);
+  }
+  return e;
+}
+
+// The state block written with its first byte 2, so that it is written.
+void SaveState(const PruneRun& run, const char* baseName, uint8_t* block, int size) {
+  block[0] = 2;
+  std::string path = run.folder + baseName + ".Sta";
+  SaveDataState(path.c_str(), block, size);
+}
+
 // "Kabelek.Sta": the first remaining group as the current choice.
 void WriteCableState(const PruneRun& run, int unit) {
   uint8_t block[55] = {0};
-  block[0] = 2;
-  std::vector<uint8_t> buffer;
-  int count = 0;
-  bool any = ReadList(unit, 0, 1, kCableGroups, buffer, count) && count > 0;
-  const uint8_t* first = buffer.data() + kCableGroups.tagLength;
-  PutNumber(block, 1, any ? ItemNumber(first) : -1);
+  FirstEntry first = FirstOfMainList(unit, kCableGroups, kNone);
+  PutNumber(block, 1, first.number);
   PutNumber(block, 3, -1);
-  PutText(block, 5, any ? ItemName(first, kCableGroups.itemSize).c_str() : kNone, 25);
+  PutText(block, 5, first.name.c_str(), 25);
   PutText(block, 30, "(48x?.?mm2)", 25);
-  std::string path = run.folder + kCableBase + ".Sta";
-  SaveDataState(path.c_str(), block, sizeof block);
+  SaveState(run, kCableBase, block, sizeof block);
+}
+
+const ListForm kDeviceNames = {"NameList_V10.0", 15, 39, 128, 5046};
+const ListForm kDeviceTypes = {"TypeList_V10.0", 15, 43, 128, 5562};
+const ListForm kDeviceNominals = {"NominalList_V10.0", 18, 69, 128, 8919};
+constexpr int kDeviceUnit = 2;
+const char kDeviceBase[] = "Keszulek";
+const char kNoItem[] = "Nincs.....";
+
+// "Keszulek.Sta": the first remaining main group as the current choice.
+void WriteDeviceState(const PruneRun& run, int unit) {
+  uint8_t block[222] = {0};
+  FirstEntry first = FirstOfMainList(unit, kDeviceNames, kNoItem);
+  PutNumber(block, 1, first.number);
+  for (int at : {3, 5, 7, 9}) PutNumber(block, at, -1);
+  PutText(block, 11, first.name.c_str(), 37);
+  for (int at : {48, 85}) PutText(block, at, kNoItem, 37);
+  PutText(block, 122, kNone, 37);
+  for (int at : {159, 180, 201}) PutText(block, at, kNoItem, 21);
+  SaveState(run, kDeviceBase, block, sizeof block);
+}
+
+// The three values of a nominal text (tab-separated) as "a/b/c".
+std::string NominalLabel(const std::string& text) {
+  std::string values[3];
+  size_t start = 0;
+  for (int i = 0; i < 3; ++i) {
+    size_t tab = text.find('\t', start);
+    values[i] = text.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+    if (tab == std::string::npos) {
+      start = text.size();
+    } else {
+      start = tab + 1;
+    }
+  }
+  return values[0] + "/" + values[1] + "/" + values[2];
+}
+
+// Rewrites an older signature to the current one once a list was written in the current form.
+void SignCurrent(const ListWalk& walk, int unit, const char* signature, int level) {
+  if (!walk.written || common::MasterData().versionLevel >= level) return;
+  DataBaseNameWrite(unit, 0, 1, signature);
+  common::MasterData().versionLevel = level;
 }
 
 }  // namespace
@@ -136,20 +203,50 @@ int PruneCableDataBase(PruneRun& run) {
     return 0;
   ListWalk walk{run, kCableUnit};
   UsageMarks& marks = *run.marks;
-  walk.Prune(0, 1, kCableGroups, std::string(), [&](int group, const std::string& groupName) {
+  walk.Prune(0, 1, 1, kCableGroups, std::string(), [&](int group, const std::string& groupName) {
     if (group < 1) return false;
-    int left = walk.Prune(1, group, kCableConstructs, groupName, [&](int construct, const std::string&) {
+    int left = walk.Prune(1, group, 2, kCableConstructs, groupName, [&](int construct, const std::string&) {
       return construct >= 1 && construct <= 8192 && marks.cableTypes.Marked(construct);
     });
     // A group whose list cannot be read is kept as it is; one with nothing left goes.
     return left != 0;
   });
-  if (walk.written && common::MasterData().versionLevel < 5) {
-    DataBaseNameWrite(kCableUnit, 0, 1, common::kCableSignature);
-    common::MasterData().versionLevel = 5;
-  }
+  SignCurrent(walk, kCableUnit, common::kCableSignature, 5);
   WriteCableState(run, kCableUnit);
   return CompressMasterDataFile(run, kCableUnit, kCableBase) ? 1 : 0;
+}
+
+int PruneDeviceDataBase(PruneRun& run) {
+  if (OpenMasterDataFile(kDeviceUnit, run.folder.c_str(), MASTERDATA_DEVICES, kDeviceBase, common::kDeviceSignature,
+                         1) < 0)
+    return 0;
+  ListWalk walk{run, kDeviceUnit};
+  UsageMarks& marks = *run.marks;
+  // A parent whose list cannot be read (-1) is kept as it is; one with nothing left goes.
+  auto nominals = [&](int type, const std::string& typeName) {
+    return walk.Prune(3, type, 4, kDeviceNominals, typeName,
+                      [&](int nominal, const std::string&) { return marks.deviceNominals.Marked(nominal); },
+                      NominalLabel);
+  };
+  auto types = [&](int subGroup, const std::string& name) {
+    return walk.Prune(2, subGroup, 3, kDeviceTypes, name, [&](int type, const std::string& typeName) {
+      if (type < 1 || type > 8192) return false;
+      return nominals(type, typeName) != 0 || marks.deviceTypes.Marked(type);
+    });
+  };
+  auto subGroups = [&](int group, const std::string& name) {
+    return walk.Prune(1, group, 2, kDeviceNames, name,
+                      [&](int subGroup, const std::string& n) { return subGroup >= 1 && types(subGroup, n) != 0; });
+  };
+  auto groups = [&](int mainGroup, const std::string& name) {
+    return walk.Prune(0, mainGroup, 1, kDeviceNames, name,
+                      [&](int group, const std::string& n) { return group >= 1 && subGroups(group, n) != 0; });
+  };
+  walk.Prune(0, 1, 0, kDeviceNames, std::string(),
+             [&](int mainGroup, const std::string& n) { return mainGroup >= 2 && groups(mainGroup, n) != 0; });
+  SignCurrent(walk, kDeviceUnit, common::kDeviceSignature, 5);
+  WriteDeviceState(run, kDeviceUnit);
+  return CompressMasterDataFile(run, kDeviceUnit, kDeviceBase) ? 1 : 0;
 }
 
 }  // namespace projexa

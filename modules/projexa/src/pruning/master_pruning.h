@@ -31,6 +31,11 @@ struct PruneRun {
 // 0 when it was skipped (it does not open) or its compression failed (the pruned store stays).
 int PruneCableDataBase(PruneRun& run);
 
+// The device database "Keszulek": a nominal stays when 1..16000 and marked; a type when 1..8192
+// and it still lists nominals or is marked as a device type; sub-groups, groups and main groups
+// while they list something. Results as for the cable database.
+int PruneDeviceDataBase(PruneRun& run);
+
 // Compresses the open unit's database (folder + base name + ".Msf") through its ".Tmp" work file
 // and puts the copy over the database in one rename; the unit is closed afterwards either way.
 // True when the compressed copy is in place.

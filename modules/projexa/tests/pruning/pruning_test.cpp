@@ -101,15 +101,37 @@ struct NameItem {
   const char* name;
 };
 
-std::vector<uint8_t> ListBuffer(const char* tag, int tagLength, const std::vector<NameItem>& items) {
-  std::vector<uint8_t> b(static_cast<size_t>(tagLength + 31 * 128), 0);
+std::vector<uint8_t> ListBuffer(const char* tag, int tagLength, int itemSize, const std::vector<NameItem>& items) {
+  std::vector<uint8_t> b(static_cast<size_t>(tagLength + itemSize * 128), 0);
   memcpy(b.data(), tag, strlen(tag));
   for (size_t i = 0; i < items.size(); ++i) {
-    uint8_t* at = b.data() + tagLength + i * 31;
+    uint8_t* at = b.data() + tagLength + i * itemSize;
     memcpy(at, &items[i].number, 2);
-    strncpy(reinterpret_cast<char*>(at + 2), items[i].name, 28);
+    strncpy(reinterpret_cast<char*>(at + 2), items[i].name, static_cast<size_t>(itemSize - 3));
   }
   return b;
+}
+
+void WriteList(int unit, int level, int element, const char* tag, int tagLength, int itemSize,
+               const std::vector<NameItem>& items) {
+  std::vector<uint8_t> b = ListBuffer(tag, tagLength, itemSize, items);
+  ASSERT_GE(DataNameListKI_Version(unit, level, itemSize, b.data(), element, static_cast<int>(items.size()), tag,
+                                   tagLength),
+            0);
+}
+
+std::vector<int> Listed(int unit, int level, int element, const char* tag, int tagLength, int itemSize, int size) {
+  std::vector<uint8_t> b(static_cast<size_t>(size), 0);
+  int count = 0;
+  if (DataNameListBE_Version(unit, level, size, itemSize, 128, b.data(), element, &count, tag, tagLength) < 0)
+    return {-1};
+  std::vector<int> out;
+  for (int i = 0; i < count; ++i) {
+    int16_t n;
+    memcpy(&n, b.data() + tagLength + i * itemSize, 2);
+    out.push_back(n);
+  }
+  return out;
 }
 
 std::string Bytes(const std::string& path) {
@@ -141,20 +163,10 @@ class CablePruningTest : public ProjexaFixture {
     run.marks = &marks;
   }
   void Write(int level, int element, const char* tag, int tagLength, const std::vector<NameItem>& items) {
-    std::vector<uint8_t> b = ListBuffer(tag, tagLength, items);
-    ASSERT_GE(DataNameListKI_Version(30, level, 31, b.data(), element, static_cast<int>(items.size()), tag, tagLength), 0);
+    WriteList(30, level, element, tag, tagLength, 31, items);
   }
   std::vector<int> Listed(int unit, int level, int element, const char* tag, int tagLength, int size) {
-    std::vector<uint8_t> b(static_cast<size_t>(size), 0);
-    int count = 0;
-    if (DataNameListBE_Version(unit, level, size, 31, 128, b.data(), element, &count, tag, tagLength) < 0) return {-1};
-    std::vector<int> out;
-    for (int i = 0; i < count; ++i) {
-      int16_t n;
-      memcpy(&n, b.data() + tagLength + i * 31, 2);
-      out.push_back(n);
-    }
-    return out;
+    return projexatest::Listed(unit, level, element, tag, tagLength, 31, size);
   }
   projexa::UsageMarks marks;
   projexa::PruneRun run;
@@ -215,6 +227,69 @@ TEST_F(CablePruningTest, AStopBeforeTheWalkChangesNoList) {
 TEST_F(CablePruningTest, AMissingDatabaseIsSkipped) {
   run.folder = "C:\\Projects\\Nowhere.All\\";
   EXPECT_EQ(projexa::PruneCableDataBase(run), 0);
+}
+
+class DevicePruningTest : public ProjexaFixture {
+ protected:
+  void SetUp() override {
+    ProjexaFixture::SetUp();
+    CreateDirectoryA("C:\\Projects\\Alpha1.All", nullptr);
+    const short levels[] = {256, 1024, 2048, 8192, 16000, 0};
+    ASSERT_EQ(DataBaseUnitNewOpen(30, path.c_str(), levels), 0);
+    DataBaseNameWrite(30, 0, 1, common::kDeviceSignature);
+    WriteList(30, 0, 1, "NameList_V10.0", 15, 39, {{2, "Motors"}, {3, "Lamps"}});
+    WriteList(30, 0, 2, "NameList_V10.0", 15, 39, {{10, "AC"}});
+    WriteList(30, 0, 3, "NameList_V10.0", 15, 39, {{11, "LED"}});
+    WriteList(30, 1, 10, "NameList_V10.0", 15, 39, {{20, "Small"}});
+    WriteList(30, 1, 11, "NameList_V10.0", 15, 39, {{21, "Spot"}});
+    WriteList(30, 2, 20, "TypeList_V10.0", 15, 43, {{5, "TypeA"}, {6, "TypeB"}, {9000, "Out of range"}, {4, "Bare"}});
+    WriteList(30, 2, 21, "TypeList_V10.0", 15, 43, {{12, "Spot1"}});
+    WriteList(30, 3, 5, "NominalList_V10.0", 18, 69, {{8, "2kW\t400V\tIP55"}, {7, "1kW\t230V\tIP54"}});
+    WriteList(30, 3, 6, "NominalList_V10.0", 18, 69, {{9, "3kW\t400V\tIP20"}});
+    WriteList(30, 3, 4, "NominalList_V10.0", 18, 69, {});
+    WriteList(30, 3, 12, "NominalList_V10.0", 18, 69, {{13, "5W"}});
+    for (int n : {7, 8, 9, 13}) DataBaseNameWrite(30, 4, n, "nominal");
+    DataBaseUnitClose(30);
+    run.folder = kFolder;
+    run.marks = &marks;
+  }
+  std::string path = std::string(kFolder) + "Keszulek.Msf";
+  projexa::UsageMarks marks;
+  projexa::PruneRun run;
+};
+
+TEST_F(DevicePruningTest, UsedNominalsAndMarkedTypesKeepTheirBranchAndTheRestGoes) {
+  marks.deviceNominals.Mark(7);
+  marks.deviceTypes.Mark(4);
+  marks.deviceTypes.Mark(9000);
+  std::vector<std::string> shown;
+  run.messages = true;
+  run.showItem = [&](const char* t) { shown.push_back(t); };
+  EXPECT_EQ(projexa::PruneDeviceDataBase(run), 1);
+  ASSERT_EQ(DataBaseUnitOpen(31, path.c_str(), 0), 0);
+  EXPECT_EQ(Listed(31, 0, 1, "NameList_V10.0", 15, 39, 5046), std::vector<int>{2});
+  EXPECT_EQ(Listed(31, 0, 2, "NameList_V10.0", 15, 39, 5046), std::vector<int>{10});
+  EXPECT_EQ(Listed(31, 1, 10, "NameList_V10.0", 15, 39, 5046), std::vector<int>{20});
+  EXPECT_EQ(Listed(31, 2, 20, "TypeList_V10.0", 15, 43, 5562), (std::vector<int>{5, 4}))
+      << "a marked type without nominals stays; a number above 8192 always goes";
+  EXPECT_EQ(Listed(31, 3, 5, "NominalList_V10.0", 18, 69, 8919), std::vector<int>{7});
+  EXPECT_EQ(DataBaseCheck(31, 4, 7), 0);
+  for (int n : {8, 9, 13}) EXPECT_NE(DataBaseCheck(31, 4, n), 0) << n;
+  EXPECT_NE(DataBaseCheck(31, 3, 6), 0);
+  EXPECT_NE(DataBaseCheck(31, 0, 3), 0) << "the emptied main group";
+  EXPECT_NE(DataBaseCheck(31, 1, 11), 0);
+  DataBaseUnitClose(31);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown[0], "TypeA - 2kW/400V/IP55  ---> Törölve!...");
+  std::string state = Bytes(std::string(kFolder) + "Keszulek.Sta");
+  ASSERT_EQ(state.size(), 222u);
+  int16_t first;
+  memcpy(&first, &state[1], 2);
+  EXPECT_EQ(first, 2);
+  EXPECT_STREQ(&state[11], "Motors");
+  EXPECT_STREQ(&state[122], "Nincs elnevezve.....");
+  EXPECT_STREQ(&state[201], "Nincs.....");
+  EXPECT_EQ(GetFileAttributesA((std::string(kFolder) + "Keszulek.Tmp").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 }  // namespace

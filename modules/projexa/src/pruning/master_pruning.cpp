@@ -18,7 +18,8 @@ namespace projexa {
 
 namespace {
 
-// A tagged name list of a level: tag, its length, item size, largest count, buffer size.
+// A name list of a level: tag (null: an untagged list), its length, item size, largest count,
+// buffer size.
 struct ListForm {
   const char* tag;
   int tagLength;
@@ -51,8 +52,10 @@ std::string ItemName(const uint8_t* item, int itemSize) {
 bool ReadList(int unit, int level, int element, const ListForm& form, std::vector<uint8_t>& buffer, int& count) {
   buffer.assign(static_cast<size_t>(form.bufferSize), 0);
   count = 0;
-  int r = DataNameListBE_Version(unit, level, form.bufferSize, form.itemSize, form.largestCount, buffer.data(),
-                                 element, &count, form.tag, form.tagLength);
+  int r = form.tag ? DataNameListBE_Version(unit, level, form.bufferSize, form.itemSize, form.largestCount,
+                                            buffer.data(), element, &count, form.tag, form.tagLength)
+                   : DataNameListBE(unit, level, form.bufferSize, form.itemSize, form.largestCount, buffer.data(),
+                                    element, &count);
   if (r < 0) return false;
   if (count < 0) count = 0;
   if (count > form.largestCount) count = form.largestCount;
@@ -67,6 +70,12 @@ struct ListWalk {
   const PruneRun& run;
   int unit;
   bool written = false;
+
+  int Write(int level, int element, const ListForm& form, std::vector<uint8_t>& buffer, int count) const {
+    if (!form.tag) return DataNameListKI(unit, level, form.itemSize, buffer.data(), element, count);
+    return DataNameListKI_Version(unit, level, form.itemSize, buffer.data(), element, count, form.tag,
+                                  form.tagLength);
+  }
 
   // The list of (level, element) whose items name elements of childLevel. `label` gives the
   // progress text's middle part of a deleted item (its name when null).
@@ -98,9 +107,7 @@ struct ListWalk {
       memset(items + count * form.itemSize, 0, static_cast<size_t>(form.itemSize));
       changed = true;
     }
-    if (changed && DataNameListKI_Version(unit, level, form.itemSize, buffer.data(), element, count, form.tag,
-                                          form.tagLength) >= 0)
-      written = true;
+    if (changed && Write(level, element, form, buffer, count) >= 0) written = true;
     return count;
   }
 };
@@ -181,6 +188,24 @@ std::string NominalLabel(const std::string& text) {
   return values[0] + "/" + values[1] + "/" + values[2];
 }
 
+const ListForm kTerminalNames = {nullptr, 0, 23, 256, 256 * 23};
+const ListForm kTerminalTypes = {"Terminal_KOD_V9.10", 19, 23, 73, 1721};
+constexpr int kTerminalUnit = 9;
+const char kTerminalBase[] = "Sorkapoc";
+
+// "Sorkapoc.Sta": the first remaining main group as the current choice.
+void WriteTerminalState(const PruneRun& run, int unit) {
+  uint8_t block[70] = {0};
+  FirstEntry first = FirstOfMainList(unit, kTerminalNames, kNone);
+  PutNumber(block, 1, first.number);
+  PutNumber(block, 3, -1);
+  PutNumber(block, 5, -1);
+  PutText(block, 7, first.name.c_str(), 21);
+  PutText(block, 28, kNone, 21);
+  PutText(block, 49, kNoItem, 21);
+  SaveState(run, kTerminalBase, block, sizeof block);
+}
+
 // Rewrites an older signature to the current one once a list was written in the current form.
 void SignCurrent(const ListWalk& walk, int unit, const char* signature, int level) {
   if (!walk.written || common::MasterData().versionLevel >= level) return;
@@ -214,6 +239,50 @@ int PruneCableDataBase(PruneRun& run) {
   SignCurrent(walk, kCableUnit, common::kCableSignature, 5);
   WriteCableState(run, kCableUnit);
   return CompressMasterDataFile(run, kCableUnit, kCableBase) ? 1 : 0;
+}
+
+int PruneTerminalDataBase(PruneRun& run) {
+  if (OpenMasterDataFile(kTerminalUnit, run.folder.c_str(), MASTERDATA_TERMINALS, kTerminalBase,
+                         common::kTerminalSignature, 1) < 0)
+    return 0;
+  ListWalk walk{run, kTerminalUnit};
+  UsageMarks& marks = *run.marks;
+  auto types = [&](int group, const std::string& name) {
+    return walk.Prune(2, group, 3, kTerminalTypes, name, [&](int type, const std::string&) {
+      return type >= 1 && type <= 8192 && marks.terminalTypes.Marked(type);
+    });
+  };
+  auto groups = [&](int mainGroup, const std::string& name) {
+    return walk.Prune(1, mainGroup, 2, kTerminalNames, name, [&](int group, const std::string& n) {
+      if (group < 1 || group > 4096) return false;
+      return types(group, n) != 0 || marks.terminalGroups.Marked(group);
+    });
+  };
+  walk.Prune(0, 1, 1, kTerminalNames, std::string(),
+             [&](int mainGroup, const std::string& n) { return mainGroup >= 1 && groups(mainGroup, n) != 0; });
+  SignCurrent(walk, kTerminalUnit, common::kTerminalSignature, 3);
+  WriteTerminalState(run, kTerminalUnit);
+  return CompressMasterDataFile(run, kTerminalUnit, kTerminalBase) ? 1 : 0;
+}
+
+void PruneMasterDatabases(PruneRun& run, const AmputationOptions& o) {
+  auto step = [&](int text) {
+    if (run.Stopped()) return false;
+    if (run.messages && run.showStep) run.showStep(text);
+    return true;
+  };
+  if (o.On(o.devices)) {
+    if (!step(1703)) return;
+    PruneDeviceDataBase(run);
+  }
+  if (o.On(o.cables)) {
+    if (!step(1708)) return;
+    PruneCableDataBase(run);
+  }
+  if (o.On(o.terminals)) {
+    if (!step(1709)) return;
+    PruneTerminalDataBase(run);
+  }
 }
 
 int PruneDeviceDataBase(PruneRun& run) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "pruning/pruning_options.h"
 #include "pruning/usage_marks.h"
 
 namespace projexa {
@@ -23,6 +24,7 @@ struct PruneRun {
   bool messages = false;
   const char* deletedSuffix = " ---> Törölve!...";
   HWND progress = nullptr;
+  std::function<void(int text)> showStep;  // the module text of a database's step
   bool Stopped() const { return stopped && stopped(); }
 };
 
@@ -35,6 +37,14 @@ int PruneCableDataBase(PruneRun& run);
 // and it still lists nominals or is marked as a device type; sub-groups, groups and main groups
 // while they list something. Results as for the cable database.
 int PruneDeviceDataBase(PruneRun& run);
+
+// The terminal database "Sorkapoc": a type stays when 1..8192 and marked; a group when 1..4096 and
+// it still lists types or is marked as a terminal group; a main group while it lists groups.
+int PruneTerminalDataBase(PruneRun& run);
+
+// The phase driver: the chosen databases in their order (devices first), each after a stop test;
+// a stop ends the phase.
+void PruneMasterDatabases(PruneRun& run, const AmputationOptions& options);
 
 // Compresses the open unit's database (folder + base name + ".Msf") through its ".Tmp" work file
 // and puts the copy over the database in one rename; the unit is closed afterwards either way.

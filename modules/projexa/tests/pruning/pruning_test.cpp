@@ -292,5 +292,84 @@ TEST_F(DevicePruningTest, UsedNominalsAndMarkedTypesKeepTheirBranchAndTheRestGoe
   EXPECT_EQ(GetFileAttributesA((std::string(kFolder) + "Keszulek.Tmp").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
+void WritePlainList(int unit, int level, int element, const std::vector<NameItem>& items) {
+  std::vector<uint8_t> b(256 * 23, 0);
+  for (size_t i = 0; i < items.size(); ++i) {
+    memcpy(&b[i * 23], &items[i].number, 2);
+    strncpy(reinterpret_cast<char*>(&b[i * 23 + 2]), items[i].name, 20);
+  }
+  ASSERT_GE(DataNameListKI(unit, level, 23, b.data(), element, static_cast<int>(items.size())), 0);
+}
+
+std::vector<int> PlainListed(int unit, int level, int element) {
+  std::vector<uint8_t> b(256 * 23, 0);
+  int count = 0;
+  if (DataNameListBE(unit, level, static_cast<int>(b.size()), 23, 256, b.data(), element, &count) < 0) return {-1};
+  std::vector<int> out;
+  for (int i = 0; i < count; ++i) {
+    int16_t n;
+    memcpy(&n, &b[static_cast<size_t>(i) * 23], 2);
+    out.push_back(n);
+  }
+  return out;
+}
+
+class TerminalPruningTest : public ProjexaFixture {
+ protected:
+  void SetUp() override {
+    ProjexaFixture::SetUp();
+    CreateDirectoryA("C:\\Projects\\Alpha1.All", nullptr);
+    const short levels[] = {16, 256, 4096, 8192, 0};
+    ASSERT_EQ(DataBaseUnitNewOpen(30, path.c_str(), levels), 0);
+    DataBaseNameWrite(30, 0, 1, common::kTerminalSignature);
+    WritePlainList(30, 0, 1, {{1, "Rail"}, {4, "Old"}});
+    WritePlainList(30, 1, 1, {{2, "Screw"}, {3, "Spring"}, {5000, "Beyond"}});
+    WritePlainList(30, 1, 4, {{6, "Unused"}});
+    WriteList(30, 2, 2, "Terminal_KOD_V9.10", 19, 23, {{40, "ST 2.5"}, {41, "ST 4"}});
+    WriteList(30, 2, 3, "Terminal_KOD_V9.10", 19, 23, {{50, "PT"}});
+    WriteList(30, 2, 6, "Terminal_KOD_V9.10", 19, 23, {{60, "X"}});
+    for (int n : {40, 41, 50, 60}) DataBaseNameWrite(30, 3, n, "type");
+    DataBaseUnitClose(30);
+    run.folder = kFolder;
+    run.marks = &marks;
+  }
+  std::string path = std::string(kFolder) + "Sorkapoc.Msf";
+  projexa::UsageMarks marks;
+  projexa::PruneRun run;
+};
+
+TEST_F(TerminalPruningTest, MarkedTypesAndGroupsStayAndTheDriverRunsOnlyChosenDatabases) {
+  marks.terminalTypes.Mark(40);
+  marks.terminalGroups.Mark(3);
+  marks.terminalGroups.Mark(5000);
+  projexa::AmputationOptions options;
+  options.devices = options.cables = 0;
+  std::vector<int> steps;
+  run.messages = true;
+  run.showStep = [&](int text) { steps.push_back(text); };
+  projexa::PruneMasterDatabases(run, options);
+  EXPECT_EQ(steps, std::vector<int>{1709});
+  ASSERT_EQ(DataBaseUnitOpen(31, path.c_str(), 0), 0);
+  EXPECT_EQ(PlainListed(31, 0, 1), std::vector<int>{1});
+  EXPECT_EQ(PlainListed(31, 1, 1), (std::vector<int>{2, 3})) << "a marked group stays without types; above 4096 goes";
+  EXPECT_EQ(Listed(31, 2, 2, "Terminal_KOD_V9.10", 19, 23, 1721), std::vector<int>{40});
+  EXPECT_EQ(Listed(31, 2, 3, "Terminal_KOD_V9.10", 19, 23, 1721), std::vector<int>{});
+  for (int n : {41, 50, 60}) EXPECT_NE(DataBaseCheck(31, 3, n), 0) << n;
+  EXPECT_NE(DataBaseCheck(31, 1, 4), 0);
+  DataBaseUnitClose(31);
+  std::string state = Bytes(std::string(kFolder) + "Sorkapoc.Sta");
+  ASSERT_EQ(state.size(), 70u);
+  EXPECT_STREQ(&state[7], "Rail");
+  EXPECT_STREQ(&state[49], "Nincs.....");
+}
+
+TEST_F(TerminalPruningTest, AStopBeforeTheFirstDatabaseLeavesItByteIdentical) {
+  std::string before = Bytes(path);
+  run.stopped = [] { return true; };
+  projexa::PruneMasterDatabases(run, projexa::AmputationOptions());
+  EXPECT_EQ(Bytes(path), before);
+  EXPECT_EQ(GetFileAttributesA((std::string(kFolder) + "Sorkapoc.Sta").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
 }  // namespace
 }  // namespace projexatest

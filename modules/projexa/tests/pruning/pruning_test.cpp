@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <standin/fault.h>
 #include <tabulon.h>
 
 #include "common/masterdata/masterdata_files.h"
@@ -222,6 +223,20 @@ TEST_F(CablePruningTest, AStopBeforeTheWalkChangesNoList) {
   EXPECT_EQ(Listed(31, 0, 1, "CableType_V10.0", 16, 4015), (std::vector<int>{1, 2}));
   EXPECT_EQ(Listed(31, 1, 1, "CableConstruct_V10.0", 21, 4020), (std::vector<int>{3, 4}));
   DataBaseUnitClose(31);
+}
+
+TEST_F(CablePruningTest, AFailedRenameOfTheCompressedCopyKeepsThePrunedDatabase) {
+  marks.cableTypes.Mark(4);
+  // The state file is written whole through a move of its own first.
+  standin::FailNthFileCall(standin::FileCall::Move, 2);
+  EXPECT_EQ(projexa::PruneCableDataBase(run), 0);
+  standin::ResetFileFaults();
+  std::string path = std::string(kFolder) + "Kabelek.Msf";
+  ASSERT_EQ(DataBaseUnitOpen(31, path.c_str(), 0), 0);
+  EXPECT_EQ(Listed(31, 1, 1, "CableConstruct_V10.0", 21, 4020), std::vector<int>{4});
+  DataBaseUnitClose(31);
+  EXPECT_EQ(IsDataBaseWrite(8), 0) << "the unit is closed";
+  EXPECT_EQ(GetFileAttributesA((std::string(kFolder) + "Kabelek.Tmp").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(CablePruningTest, AMissingDatabaseIsSkipped) {

@@ -10,7 +10,9 @@
 
 #include "common/base/small_routines.h"
 #include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/name_lists.h"
+#include "common/masterdata/symbol_graphics.h"
 #include "common/project/store_compression.h"
 #include "hubrix/state_files.h"
 
@@ -265,6 +267,76 @@ int PruneTerminalDataBase(PruneRun& run) {
   return CompressMasterDataFile(run, kTerminalUnit, kTerminalBase) ? 1 : 0;
 }
 
+int PruneSymbolDataBase(PruneRun& run, const SymbolPass& pass) {
+  if (OpenMasterDataFile(pass.unit, run.folder.c_str(), pass.kind, pass.baseName, pass.signature, 1) < 0) return 0;
+  if (LoadSymbolList(pass.unit, pass.kind) < 0) {
+    FreeSymbolList();
+    DataBaseUnitClose(pass.unit);
+    return 0;
+  }
+  common::MasterDataState& md = common::MasterData();
+  SymbolListItem scratch;
+  bool removed = false;
+  for (int i = 0; i < md.symbolCount && md.symbolList && !run.Stopped();) {
+    SymbolListItem& item = md.symbolList[i];
+    int number = item.number;
+    if (number >= 1 && number <= pass.highest && pass.marks->Marked(number)) {
+      if (pass.frames) {
+        int frame = -1;
+        if (GetSymbolFrameNumber(pass.unit, number, &frame) == 0) pass.frames->Mark(frame);
+      }
+      ++i;
+      continue;
+    }
+    if (number >= 1) DataBaseDeleteElem(pass.unit, pass.level, number);
+    MoveRecordInArray(md.symbolList, sizeof(SymbolListItem), i + 1, md.symbolCount, &scratch);
+    --md.symbolCount;
+    memset(&md.symbolList[md.symbolCount], 0, sizeof(SymbolListItem));
+    removed = true;
+  }
+  if (removed) {
+    WriteSymbolGroupList(pass.unit, pass.kind, 1);
+    uint8_t block[96] = {0};
+    ResetSymbolChoice();
+    memcpy(block, &md.choice, sizeof md.choice);
+    if (md.symbolCount > 0) {
+      PutNumber(block, 1, md.symbolList[0].number);
+      memset(block + 3, 0, 36);
+      memcpy(block + 3, md.symbolList[0].name, strnlen(md.symbolList[0].name, 35));
+    }
+    SaveState(run, pass.stateName ? pass.stateName : pass.baseName, block, sizeof block);
+  }
+  FreeSymbolList();
+  if (!pass.compress) {
+    DataBaseUnitClose(pass.unit);
+    return 1;
+  }
+  return CompressMasterDataFile(run, pass.unit, pass.baseName) ? 1 : 0;
+}
+
+void PruneCircuitSymbols(PruneRun& run) {
+  UsageMarks& m = *run.marks;
+  PruneSymbolDataBase(run, {MASTERDATA_CIRCUIT_SYMBOLS, "Radadevo", nullptr, common::kCircuitSymbolSignature, 4, 1,
+                            &m.circuitSymbols, 2048, &m.circuitFrames, false});
+  PruneSymbolDataBase(run, {MASTERDATA_FRAMES, "Radadevo", "Keretek", common::kCircuitSymbolSignature, 3, 2,
+                            &m.circuitFrames, 1024, nullptr, true});
+}
+
+void PruneSingleLineSymbols(PruneRun& run) {
+  PruneSymbolDataBase(run, {MASTERDATA_SINGLE_LINE_SYMBOLS, "Egyvonal", nullptr, common::kSingleLineSymbolSignature,
+                            5, 1, &run.marks->singleLineSymbols, 2048, nullptr, true});
+}
+
+void PrunePlaceSymbols(PruneRun& run) {
+  PruneSymbolDataBase(run, {MASTERDATA_ARRANGEMENT_SYMBOLS, "Elrendez", nullptr, common::kArrangementSymbolSignature,
+                            6, 1, &run.marks->placeSymbols, 2048, nullptr, true});
+}
+
+void PruneCabinetSymbols(PruneRun& run) {
+  PruneSymbolDataBase(run, {MASTERDATA_CABINET_SYMBOLS, "Szekreny", nullptr, common::kCabinetSymbolSignature, 7, 1,
+                            &run.marks->cabinetSymbols, 1024, nullptr, true});
+}
+
 void PruneMasterDatabases(PruneRun& run, const AmputationOptions& o) {
   auto step = [&](int text) {
     if (run.Stopped()) return false;
@@ -274,6 +346,22 @@ void PruneMasterDatabases(PruneRun& run, const AmputationOptions& o) {
   if (o.On(o.devices)) {
     if (!step(1703)) return;
     PruneDeviceDataBase(run);
+  }
+  if (o.Circuit()) {
+    if (!step(1704)) return;
+    PruneCircuitSymbols(run);
+  }
+  if (o.Single()) {
+    if (!step(1705)) return;
+    PruneSingleLineSymbols(run);
+  }
+  if (o.Place()) {
+    if (!step(1706)) return;
+    PrunePlaceSymbols(run);
+  }
+  if (o.On(o.cabinets)) {
+    if (!step(1707)) return;
+    PruneCabinetSymbols(run);
   }
   if (o.On(o.cables)) {
     if (!step(1708)) return;

@@ -42,6 +42,27 @@ int PruneDeviceDataBase(PruneRun& run);
 // it still lists types or is marked as a terminal group; a main group while it lists groups.
 int PruneTerminalDataBase(PruneRun& run);
 
+// One pass over a symbol database: a symbol stays when its number is 1..highest and marked (a kept
+// circuit symbol marks its frame); the others are deleted from their level and the list. A changed
+// list is written back with the state file (stateName, else the base name, + ".Sta").
+struct SymbolPass {
+  int kind;
+  const char* baseName;
+  const char* stateName;
+  const char* signature;
+  int unit;
+  int level;
+  MarkTable* marks;
+  int highest;
+  MarkTable* frames;  // the circuit symbols' frames, else null
+  bool compress;      // the circuit symbol pass only closes the database, its frame pass compresses
+};
+int PruneSymbolDataBase(PruneRun& run, const SymbolPass& pass);
+void PruneCircuitSymbols(PruneRun& run);
+void PruneSingleLineSymbols(PruneRun& run);
+void PrunePlaceSymbols(PruneRun& run);
+void PruneCabinetSymbols(PruneRun& run);
+
 // The phase driver: the chosen databases in their order (devices first), each after a stop test;
 // a stop ends the phase.
 void PruneMasterDatabases(PruneRun& run, const AmputationOptions& options);

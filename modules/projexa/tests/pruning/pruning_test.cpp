@@ -358,7 +358,7 @@ TEST_F(TerminalPruningTest, MarkedTypesAndGroupsStayAndTheDriverRunsOnlyChosenDa
   marks.terminalGroups.Mark(3);
   marks.terminalGroups.Mark(5000);
   projexa::AmputationOptions options;
-  options.devices = options.cables = 0;
+  options.devices = options.cables = options.cabinets = 0;
   std::vector<int> steps;
   run.messages = true;
   run.showStep = [&](int text) { steps.push_back(text); };
@@ -384,6 +384,41 @@ TEST_F(TerminalPruningTest, AStopBeforeTheFirstDatabaseLeavesItByteIdentical) {
   projexa::PruneMasterDatabases(run, projexa::AmputationOptions());
   EXPECT_EQ(Bytes(path), before);
   EXPECT_EQ(GetFileAttributesA((std::string(kFolder) + "Sorkapoc.Sta").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+class SymbolPruningTest : public ProjexaFixture {};
+
+TEST_F(SymbolPruningTest, UnmarkedSymbolsAndNumbersAboveTheHighestGoWithTheStateNamingTheFirstLeft) {
+  CreateDirectoryA("C:\\Projects\\Alpha1.All", nullptr);
+  const std::string path = std::string(kFolder) + "Szekreny.Msf";
+  const short levels[] = {16, 4096, 0};
+  ASSERT_EQ(DataBaseUnitNewOpen(30, path.c_str(), levels), 0);
+  DataBaseNameWrite(30, 0, 1, common::kCabinetSymbolSignature);
+  SymbolListItem items[3] = {{4, "Unused"}, {3, "Cabinet 800"}, {2000, "Too high"}};
+  int16_t count = 3;
+  DataBaseJellemzoWrite(30, 0, 1, &count, 1);
+  DataBaseSegmensWrite(30, 0, 1, 1, items, sizeof items);
+  for (int n : {3, 4, 2000}) DataBaseNameWrite(30, 1, n, "symbol");
+  DataBaseUnitClose(30);
+  projexa::UsageMarks marks;
+  marks.cabinetSymbols.Mark(3);
+  projexa::PruneRun run;
+  run.folder = kFolder;
+  run.marks = &marks;
+  projexa::PruneCabinetSymbols(run);
+  ASSERT_EQ(DataBaseUnitOpen(31, path.c_str(), 0), 0);
+  int16_t left = 0;
+  DataBaseJellemzoRead(31, 0, 1, &left, 1);
+  EXPECT_EQ(left, 1);
+  EXPECT_EQ(DataBaseCheck(31, 1, 3), 0);
+  for (int n : {4, 2000}) EXPECT_NE(DataBaseCheck(31, 1, n), 0) << n;
+  DataBaseUnitClose(31);
+  std::string state = Bytes(std::string(kFolder) + "Szekreny.Sta");
+  ASSERT_EQ(state.size(), 96u);
+  int16_t first;
+  memcpy(&first, &state[1], 2);
+  EXPECT_EQ(first, 3);
+  EXPECT_STREQ(&state[3], "Cabinet 800");
 }
 
 }  // namespace

@@ -69,4 +69,17 @@ bool ToggleAmputationOption(AmputationOptions& o, int id) {
   return false;
 }
 
+int CountAmputationSteps(const AmputationOptions& o, int plannedFields) {
+  if (!o.AnyDatabase()) return 0;
+  bool devices = o.On(o.devices), cables = o.On(o.cables), terminals = o.On(o.terminals);
+  bool cabinets = o.On(o.cabinets);
+  int perField = (devices ? (o.Circuit() ? 2 : 1) : 0) + (cables ? 1 : 0) + (terminals ? 1 : 0) +
+                 (o.Place() || cabinets ? 1 : 0) + (devices || terminals ? 1 : 0);
+  int total = perField * (plannedFields > 0 ? plannedFields : 0);
+  if (cables) total += 1;
+  if (devices) total += 3 + (o.Circuit() ? 2 : 0) + (o.Single() ? 2 : 0) + (o.Place() ? 2 : 0);
+  total += (cabinets ? 2 : 0) + (cables ? 2 : 0) + (terminals ? 2 : 0) + (o.Materials() ? 2 : 0);
+  return total;
+}
+
 }  // namespace projexa

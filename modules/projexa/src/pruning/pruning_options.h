@@ -50,4 +50,9 @@ void ShowAmputationBoxes(const AmputationOptions& o, OptionBox (&boxes)[8]);
 // The toggle of box 1102..1109: a value of 0 or below becomes 1, else 0. False for another id.
 bool ToggleAmputationOption(AmputationOptions& o, int id);
 
+// The steps of a run over `plannedFields` fields with a store (state 2): the marking steps of each
+// field, the cable files, and the databases' pruning and compression steps. 0 when no database
+// among devices, terminals, cables and cabinets is chosen.
+int CountAmputationSteps(const AmputationOptions& o, int plannedFields);
+
 }  // namespace projexa

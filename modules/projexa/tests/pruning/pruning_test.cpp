@@ -64,6 +64,29 @@ TEST(AmputationOptionsTest, TheBoxesFollowTheOptionsTheyDependOn) {
   EXPECT_FALSE(projexa::ToggleAmputationOption(o, 1101));
 }
 
+TEST(AmputationOptionsTest, TheStepTotalCountsEachFieldsMarkersAndEachDatabase) {
+  struct Case {
+    const char* what;
+    void (*set)(AmputationOptions&);
+    int fields;
+    int total;
+  };
+  const Case cases[] = {
+      // per field 2 + 1 + 1 + 1 + 1; cable files 1; devices 3 + 2 + 2 + 2; cabinets, cables, terminals,
+      // materials 2 each
+      {"everything, two fields", [](AmputationOptions&) {}, 2, 12 + 1 + 9 + 8},
+      {"no field", [](AmputationOptions&) {}, 0, 1 + 9 + 8},
+      {"cables only", [](AmputationOptions& o) { o.devices = o.terminals = o.cabinets = 0; }, 3, 3 + 1 + 2},
+      {"nothing chosen", [](AmputationOptions& o) { o.devices = o.terminals = o.cables = o.cabinets = 0; }, 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AmputationOptions o;
+    c.set(o);
+    EXPECT_EQ(projexa::CountAmputationSteps(o, c.fields), c.total);
+  }
+}
+
 class AmputationSettingsTest : public ProjexaFixture {};
 
 TEST_F(AmputationSettingsTest, OnlyChangedOptionsAreWrittenAndReadBack) {

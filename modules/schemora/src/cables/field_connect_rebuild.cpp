@@ -9,6 +9,9 @@
 #include "cables/escape_key.h"
 #include "cables/field_connect_file.h"
 #include "common/base/module_state.h"
+#include "common/fieldfiles/cable_file.h"
+#include "common/project/place_designation.h"
+#include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
 #include "pageconnect/page_connect_file.h"
 #include "records/ond.h"
@@ -71,6 +74,61 @@ void MatchPageConnectionInField(HWND owner, const PageConnectRecord& r) {
     }
     return;
   }
+}
+
+namespace {
+
+void FillEnd(FieldConnectEnd* end, int place, int panel, const char* target, uint8_t on, uint8_t state) {
+  memset(end, 0, sizeof *end);
+  char name[64] = {};
+  MakePlacePanelName(0, place, 0, name);
+  memcpy(end->Place, name, strnlen(name, sizeof end->Place - 1));
+  if (const MountingPlaceRecord* p = place >= 1 ? common::PlaceAt(place) : nullptr) {
+    end->PlaceField = p->field_number;
+    if (panel >= 1 && panel <= kMountingPlaceRails)
+      memcpy(end->Panel, p->panel_names[panel - 1], strnlen(p->panel_names[panel - 1], sizeof end->Panel - 1));
+  }
+  memcpy(end->TargetText, target, strnlen(target, sizeof end->TargetText - 1));
+  end->TargetOn = on;
+  end->TargetState = state;
+}
+
+}  // namespace
+
+int CopyCableToFieldConnect(int sourceField, int cableField, int cableIndex) {
+  if (sourceField < 1 || sourceField > 255 || cableField < 1 || cableField > 255 || cableIndex < 0 ||
+      cableIndex >= kFieldConnectCables)
+    return 1;
+  FieldConnectFieldBlock* fields = FieldConnectTableState().sourceFields[sourceField - 1];
+  FieldConnectCableBlock* cables = fields ? fields->cableFields[cableField - 1] : nullptr;
+  if (!cables || !cables->registered[cableIndex]) return 1;
+  FieldConnectCable& c = cables->cables[cableIndex];
+  const CableRecordBuffer& b = WorkCable();
+  const CableRecord& r = b.record;
+  const CableTableEntry& entry = CableEntry(cableIndex);
+  int sp = 0, spn = 0, ep = 0, epn = 0;
+  GetCableEndPlaces(cableIndex, &sp, &spn, &ep, &epn);
+  FieldConnectData& d = c.CableData;
+  // The targets are the cable's own start and end, whatever order the places came in.
+  FillEnd(&d.StartEnd, sp, spn, r.start_target, r.start_common, r.start_state);
+  FillEnd(&d.EndEnd, ep, epn, r.end_target, r.end_common, r.end_state);
+  d.RMark = entry.r_mark;
+  d.Sequence = static_cast<uint8_t>(entry.sequence);
+  d.ManualSequence = static_cast<uint8_t>(entry.manual_sequence);
+  const uint8_t* from = reinterpret_cast<const uint8_t*>(&r);
+  uint8_t* to = reinterpret_cast<uint8_t*>(&d) - 8;  // record offsets of the file
+  struct Move {
+    int from, width, to;
+  };
+  static const Move kMoves[] = {{38, 2, 119}, {789, 33, 121}, {822, 25, 154}, {847, 28, 179}, {76, 4, 207},
+                                {80, 8, 211},  {88, 31, 219},  {131, 17, 250}, {164, 17, 267}, {181, 603, 284}};
+  for (const Move& m : kMoves) memcpy(to + m.to, from + m.from, m.width);
+  if (d.CoreCount > kFieldConnectCores) d.CoreCount = kFieldConnectCores;
+  for (int k = 0; k < d.CoreCount; ++k) {
+    memcpy(c.Cores[k].CoreName, b.cores[k].name, sizeof c.Cores[k].CoreName);
+    if (static_cast<int8_t>(b.cores[k].used) > 0 && b.cores[k].placed > 0) c.Cores[k].Used = 1;
+  }
+  return 0;
 }
 
 void CollectFieldConnectCores(HWND owner) {

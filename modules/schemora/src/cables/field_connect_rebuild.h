@@ -16,5 +16,9 @@ void CollectFieldConnectCores(HWND owner);
 // The partner of one connection of the current field in its target field's file; a partner
 // found only one way is counted in the operation's error count.
 void MatchPageConnectionInField(HWND owner, const PageConnectRecord& record);
+// Fills the registered table record of (source field, cable field, cable index + 1) from the
+// loaded cable file's entry and work copy of that cable (its ends, data and core names); the
+// positions registered stay. 1 when the cable is not registered.
+int CopyCableToFieldConnect(int sourceField, int cableField, int cableIndex);
 
 }  // namespace schemora

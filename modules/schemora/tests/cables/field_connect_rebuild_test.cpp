@@ -123,5 +123,31 @@ TEST_F(FieldConnectRebuildTest, ACurrentFieldWithoutItsFileSaysSoAndRegistersNot
   EXPECT_EQ(WalkFieldConnectTable(nullptr, -1, nullptr), 0);
 }
 
+TEST_F(FieldConnectRebuildTest, ARegisteredCableTakesItsEndsDataAndCoreNamesFromItsCableFile) {
+  GivePlaces({1, 1, 2});
+  ASSERT_EQ(LoadPlaceCableTable(1), -1);
+  StoreCable(6, 3, 1, 4, "-W7", 1, 1);  // core 2 unused
+  ASSERT_EQ(ReadCableRecord(6, 2), 2);
+  WorkCable().cores[0].placed = 1;
+  WorkCable().cores[2].placed = 1;
+  EXPECT_EQ(CopyCableToFieldConnect(2, 1, 6), 1) << "not registered";
+  ASSERT_EQ(RegisterFieldConnectCore(2, 1, 7, 3, 4, 5, 6), 0);
+  ASSERT_EQ(CopyCableToFieldConnect(2, 1, 6), 0);
+  const FieldConnectCable& c = *Registered(2, 1, 7);
+  EXPECT_STREQ(c.CableData.Designation, "-W7");
+  EXPECT_EQ(c.CableData.CoreCount, 4);
+  EXPECT_EQ(memcmp(c.CableData.CableName, WorkCable().record.cable_name, 31), 0);
+  EXPECT_STREQ(c.CableData.StartEnd.Place, "P1") << "the ends in place order";
+  EXPECT_EQ(c.CableData.StartEnd.PlaceField, 1);
+  EXPECT_STREQ(c.CableData.EndEnd.Place, "P3");
+  EXPECT_EQ(c.CableData.EndEnd.PlaceField, 2);
+  const uint8_t used[] = {1, 0, 1, 0};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(std::string(c.Cores[k].CoreName), "N" + std::to_string(k + 1));
+    EXPECT_EQ(c.Cores[k].Used, used[k]) << k;
+  }
+  EXPECT_EQ(c.Cores[2].Page, 4) << "the registered position stays";
+}
+
 }  // namespace
 }  // namespace schemoratest

@@ -7,6 +7,8 @@
 #include <new>
 #include <string>
 
+#include <hubrix/messages.h>
+
 #include "cables/cable_edit_table.h"
 #include "cables/escape_key.h"
 #include "common/base/atomic_file.h"
@@ -33,6 +35,7 @@ const char kHeaderV900[] = "Brinvexo_STROVAN Field Connect Cables:V9.00";
 constexpr int kRecordV840 = 225;
 constexpr int kRecordV900 = 616;
 constexpr int kCommandRebuild = 32112;
+constexpr int kStopIcon = 16, kYesNo = 4, kYes = 6;
 
 struct Owner {
   FieldConnectTable table;
@@ -65,7 +68,7 @@ std::string Text(int id) {
 }
 void FileMessage(HWND owner, int id, const char* path) {
   const std::string text = Text(id) + "\nFile: " + path;
-  MessageBoxA(owner, text.c_str(), "ERROR", MB_OK | MB_ICONSTOP);
+  StrovanBoxQuestion(owner, nullptr, 0, text.c_str(), kStopIcon, 0);
 }
 
 void FieldConnectPath(char* path) { MakeFieldFilePath("Kabelok", ".000", path); }
@@ -306,7 +309,7 @@ int LoadFieldConnectCables(HWND owner) {
   int firstField = 0;
   if (file == INVALID_HANDLE_VALUE) {
     EndWaitCursor();
-    if (MessageBoxA(owner, Text(22526).c_str(), "", MB_YESNO | MB_ICONSTOP) == IDYES && owner)
+    if (StrovanBoxQuestion(owner, Resources(), 22526, "", kStopIcon, kYesNo) == kYes && owner)
       PostMessageA(owner, WM_COMMAND, kCommandRebuild, 0);
     return 0;
   }

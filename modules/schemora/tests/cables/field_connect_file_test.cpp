@@ -56,6 +56,12 @@ TEST_F(FieldConnectFileTest, AnEmptyFileLoadsAnEmptyList) {
   EXPECT_EQ(FieldConnectListState().count, 0);
 }
 
+TEST_F(FieldConnectFileTest, AMissingFileAsksWhetherToBuildItAndLeavesTheListEmpty) {
+  EXPECT_EQ(LoadFieldConnectCables(nullptr), 0);
+  EXPECT_EQ(Messages(), std::vector<int>{22526});
+  EXPECT_EQ(FieldConnectListState().count, 0);
+}
+
 TEST_F(FieldConnectFileTest, TheWriterLaysOutRecordsAndCoreBlocksAndTheFileReadsBackAsTheWalkLists) {
   Cable(2, 1, 5, 3);
   Cable(2, 4, 1, 0);

@@ -90,6 +90,11 @@ void ReportPageConnectFile(HWND owner, int message, int field) {
   StrovanBoxQuestion(owner ? owner : MainWindow(), Resources(), message, FieldText(field).c_str(), kStopIcon, 0);
 }
 
+int AskPageConnectFile(HWND owner, int message, int field) {
+  return StrovanBoxQuestion(owner ? owner : MainWindow(), Resources(), message, FieldText(field).c_str(), kStopIcon,
+                            1) == 1;
+}
+
 int ReadPageConnectRecords(int field, std::vector<PageConnectRecord>* records, int* recordSize) {
   records->clear();
   *recordSize = kPageConnectRecordBytes;

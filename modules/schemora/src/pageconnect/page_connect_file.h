@@ -90,5 +90,7 @@ enum { kPageConnectRead = 0, kPageConnectMissing = 1, kPageConnectForeign = 2 };
 int ReadPageConnectRecords(int field, std::vector<PageConnectRecord>* records, int* recordSize);
 // A page connection file message (stop icon) with "(%i.) " and the field's sign and id.
 void ReportPageConnectFile(HWND owner, int message, int field);
+// The same with OK and Cancel: true for OK.
+int AskPageConnectFile(HWND owner, int message, int field);
 
 }  // namespace schemora

@@ -1,0 +1,160 @@
+// The collection step of the field connect cable rebuild.
+#include "cables/field_connect_rebuild.h"
+
+#include <string.h>
+
+#include <vector>
+
+#include "cables/cable_state.h"
+#include "cables/escape_key.h"
+#include "cables/field_connect_file.h"
+#include "common/base/module_state.h"
+#include "common/fieldfiles/cable_file.h"
+#include "common/project/place_designation.h"
+#include "common/project/plan_data_segments.h"
+#include "common/project/project_store.h"
+#include "pageconnect/page_connect_file.h"
+#include "records/ond.h"
+
+namespace schemora {
+
+namespace {
+
+constexpr int kMessageFile = 131;
+constexpr int kMessageHeader = 132;
+
+Ond* Operation() { return common::Module().ond; }
+bool Running() { return Operation() && Operation()->OperationRunFlag; }
+void Stop() {
+  if (Ond* ond = Operation()) ond->OperationRunFlag = 0;
+}
+bool Escape(HWND owner) {
+  if (!owner || !PollEscapeKey(owner)) return false;
+  Stop();
+  return true;
+}
+
+int16_t Int16At(const PageConnectRecord& r, int offset) {
+  int16_t v;
+  memcpy(&v, reinterpret_cast<const uint8_t*>(&r) + offset, sizeof v);
+  return v;
+}
+
+// A connection point on a sheet of the grid (80 columns, 50 rows).
+bool OnSheet(const PageConnectRecord& r) { return r.page >= 1 && r.page <= 512 && r.column <= 79 && r.row <= 49; }
+
+}  // namespace
+
+void MatchPageConnectionInField(HWND owner, const PageConnectRecord& r) {
+  const int target = r.target_field;
+  const int current = CurrentField();
+  std::vector<PageConnectRecord> records;
+  int recordSize = 0;
+  const int read = ReadPageConnectRecords(target, &records, &recordSize);
+  if (read == kPageConnectMissing) {
+    if (!AskPageConnectFile(owner, kMessageFile, target)) Stop();
+    return;
+  }
+  if (read == kPageConnectForeign) {
+    if (!AskPageConnectFile(owner, kMessageHeader, target)) Stop();
+    return;
+  }
+  for (const PageConnectRecord& f : records) {
+    if (Escape(owner) || !Running()) return;
+    if (!OnSheet(f) || f.target_field == 0 || f.target_field == target) continue;
+    const bool pointsBack = f.target_field == current && f.target_page == r.page && f.target_column == r.column &&
+                            f.target_row == r.row;
+    const bool sitsThere = f.page == r.target_page && f.column == r.target_column && f.row == r.target_row;
+    if (!pointsBack && !sitsThere) continue;
+    if (!(pointsBack && sitsThere)) ++Operation()->error_count;
+    if (f.kind == 1) {
+      const uint8_t core = reinterpret_cast<const uint8_t*>(&f)[107];
+      RegisterFieldConnectCore(target, Int16At(f, 20), Int16At(f, 18), static_cast<int8_t>(core), r.page, r.column,
+                               r.row);
+    }
+    return;
+  }
+}
+
+namespace {
+
+void FillEnd(FieldConnectEnd* end, int place, int panel, const char* target, uint8_t on, uint8_t state) {
+  memset(end, 0, sizeof *end);
+  char name[64] = {};
+  MakePlacePanelName(0, place, 0, name);
+  memcpy(end->Place, name, strnlen(name, sizeof end->Place - 1));
+  if (const MountingPlaceRecord* p = place >= 1 ? common::PlaceAt(place) : nullptr) {
+    end->PlaceField = p->field_number;
+    if (panel >= 1 && panel <= kMountingPlaceRails)
+      memcpy(end->Panel, p->panel_names[panel - 1], strnlen(p->panel_names[panel - 1], sizeof end->Panel - 1));
+  }
+  memcpy(end->TargetText, target, strnlen(target, sizeof end->TargetText - 1));
+  end->TargetOn = on;
+  end->TargetState = state;
+}
+
+}  // namespace
+
+int CopyCableToFieldConnect(int sourceField, int cableField, int cableIndex) {
+  if (sourceField < 1 || sourceField > 255 || cableField < 1 || cableField > 255 || cableIndex < 0 ||
+      cableIndex >= kFieldConnectCables)
+    return 1;
+  FieldConnectFieldBlock* fields = FieldConnectTableState().sourceFields[sourceField - 1];
+  FieldConnectCableBlock* cables = fields ? fields->cableFields[cableField - 1] : nullptr;
+  if (!cables || !cables->registered[cableIndex]) return 1;
+  FieldConnectCable& c = cables->cables[cableIndex];
+  const CableRecordBuffer& b = WorkCable();
+  const CableRecord& r = b.record;
+  const CableTableEntry& entry = CableEntry(cableIndex);
+  int sp = 0, spn = 0, ep = 0, epn = 0;
+  GetCableEndPlaces(cableIndex, &sp, &spn, &ep, &epn);
+  FieldConnectData& d = c.CableData;
+  // The targets are the cable's own start and end, whatever order the places came in.
+  FillEnd(&d.StartEnd, sp, spn, r.start_target, r.start_common, r.start_state);
+  FillEnd(&d.EndEnd, ep, epn, r.end_target, r.end_common, r.end_state);
+  d.RMark = entry.r_mark;
+  d.Sequence = static_cast<uint8_t>(entry.sequence);
+  d.ManualSequence = static_cast<uint8_t>(entry.manual_sequence);
+  const uint8_t* from = reinterpret_cast<const uint8_t*>(&r);
+  uint8_t* to = reinterpret_cast<uint8_t*>(&d) - 8;  // record offsets of the file
+  struct Move {
+    int from, width, to;
+  };
+  static const Move kMoves[] = {{38, 2, 119}, {789, 33, 121}, {822, 25, 154}, {847, 28, 179}, {76, 4, 207},
+                                {80, 8, 211},  {88, 31, 219},  {131, 17, 250}, {164, 17, 267}, {181, 603, 284}};
+  for (const Move& m : kMoves) memcpy(to + m.to, from + m.from, m.width);
+  if (d.CoreCount > kFieldConnectCores) d.CoreCount = kFieldConnectCores;
+  for (int k = 0; k < d.CoreCount; ++k) {
+    memcpy(c.Cores[k].CoreName, b.cores[k].name, sizeof c.Cores[k].CoreName);
+    if (static_cast<int8_t>(b.cores[k].used) > 0 && b.cores[k].placed > 0) c.Cores[k].Used = 1;
+  }
+  return 0;
+}
+
+void CollectFieldConnectCores(HWND owner) {
+  Ond* ond = Operation();
+  if (!ond) return;
+  ond->OperationRunFlag = 1;
+  ond->error_count = 0;
+  const int current = CurrentField();
+  std::vector<PageConnectRecord> records;
+  int recordSize = 0;
+  const int read = ReadPageConnectRecords(current, &records, &recordSize);
+  if (read == kPageConnectMissing) {
+    ReportPageConnectFile(owner, kMessageFile, current);
+    return;
+  }
+  if (read == kPageConnectForeign) {
+    ReportPageConnectFile(owner, kMessageHeader, current);
+    return;
+  }
+  const ProjectFieldDescriptions& fields = common::Stores().descriptions;
+  for (const PageConnectRecord& r : records) {
+    if (Escape(owner) || !Running()) return;
+    if (!OnSheet(r) || r.target_field == 0 || r.target_field == current || r.target_page == 0 || r.kind == 1) continue;
+    if (fields.field_state[r.target_field - 1] != 2) continue;
+    MatchPageConnectionInField(owner, r);
+  }
+}
+
+}  // namespace schemora

@@ -18,6 +18,7 @@
 #include "common/project/project_store.h"
 #include "core/projexa_state.h"
 #include "facility/open_facility.h"
+#include "facility_stores.h"
 #include "fuzz_support.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -27,80 +28,10 @@
 
 namespace {
 
+using namespace fuzzfacility;
+
 constexpr int kParts = 7;
-constexpr int kUnit = 9;
 const char kFolder[] = "ZarvoWin32/Projects/Fuzz.All";
-
-struct Records {
-  std::vector<uint8_t> ond = std::vector<uint8_t>(sizeof(Ond), 0);
-  ProjectSettingsRecord settings;
-  PlanStateRecord plan;
-  SystemStateBlock system;
-};
-
-Records& Shared() {
-  static Records r;
-  return r;
-}
-
-void Attach() {
-  Records& r = Shared();
-  memset(r.ond.data(), 0, r.ond.size());
-  memset(&r.settings, 0, sizeof r.settings);
-  memset(&r.plan, 0, sizeof r.plan);
-  memset(&r.system, 0, sizeof r.system);
-  Ond* ond = reinterpret_cast<Ond*>(r.ond.data());
-  memcpy(ond->version, "V10.0", 6);
-  ond->record_size = sizeof(Ond);
-  ond->project_settings = &r.settings;
-  ond->plan_state = &r.plan;
-  ond->system_state = &r.system;
-  strcpy(r.system.projects_folder, "C:\\ZarvoWin32\\Projects\\");
-  strcpy(r.system.project_name, "Fuzz");
-  r.settings.current_field = 1;
-  common::ModuleState& m = common::Module();
-  m.host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-  m.ond = ond;
-  m.settings = &r.settings;
-  m.planState = &r.plan;
-}
-
-// The parts of the input: each a 16-bit length and that many bytes (fewer at the input's end).
-std::vector<std::string> Split(const uint8_t* data, size_t size) {
-  std::vector<std::string> parts;
-  size_t at = 0;
-  while (static_cast<int>(parts.size()) < kParts) {
-    size_t length = 0;
-    if (at + 2 <= size) length = static_cast<size_t>(data[at] | (data[at + 1] << 8));
-    at = at + 2 <= size ? at + 2 : size;
-    if (length > size - at) length = size - at;
-    parts.push_back(std::string(reinterpret_cast<const char*>(data + at), length));
-    at += length;
-  }
-  return parts;
-}
-
-std::string Name(const std::string& part) { return std::string(part.c_str(), strnlen(part.c_str(), 63)); }
-
-bool MakeStore(const std::string& relative, const short* levels, const std::string& signature) {
-  fuzz::MakeFolder(relative.substr(0, relative.rfind('/')));
-  for (const char* end : {"", "-wal", "-shm", "-journal"}) fuzz::RemoveFile(relative + end);
-  std::string path = "C:\\" + relative;
-  for (char& c : path)
-    if (c == '/') c = '\\';
-  if (DataBaseUnitNewOpen(kUnit, path.c_str(), levels) < 0) return false;
-  DataBaseNameWrite(kUnit, 0, 1, Name(signature).c_str());
-  return true;
-}
-
-void Segment(int level, int element, int segment, const std::string& bytes) {
-  if (bytes.empty()) return;
-  DataBaseSetSegmens(kUnit, level, element, segment > 5 ? segment : 5);
-  DataBaseSegmensWrite(kUnit, level, element, segment, bytes.data(), static_cast<int>(bytes.size()));
-}
-
-void Quiet(int, const char*) {}
-
 
 }  // namespace
 
@@ -108,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tabulon::testing::Reset();
   DataBaseSetErrorMapping(Quiet);
   Attach();
-  const std::vector<std::string> p = Split(data, size);
+  const std::vector<std::string> p = Split(data, size, kParts);
   const short levels[] = {256, 255, 255, 0};
   if (!MakeStore(std::string(kFolder) + "/Fuzz.Let", levels, p[0])) return 0;
   Segment(1, 1, 1, p[1]);
@@ -133,21 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 }
 
 namespace {
-
-template <typename T>
-std::string Bytes(const T& record) {
-  return std::string(reinterpret_cast<const char*>(&record), sizeof record);
-}
-
-std::string Pack(const std::vector<std::string>& parts) {
-  std::string out;
-  for (const std::string& part : parts) {
-    out.push_back(static_cast<char>(part.size() & 0xff));
-    out.push_back(static_cast<char>(part.size() >> 8));
-    out += part;
-  }
-  return out;
-}
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "common/base/module_state.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
+#include "cable_project.h"
 #include "fuzz_support.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -27,31 +28,9 @@ const char kRelative[] = "Projects/Proj.All/MEZO_1/Kabelok.000";
 
 void Project() {
   static bool ready = [] {
-    fuzz::MakeFolder("Projects/Proj.All/MEZO_1");
-    static std::vector<uint8_t> ondBytes(sizeof(Ond), 0);
-    static ProjectSettingsRecord settings{};
-    static SystemStateBlock system{};
-    static MountingPlaceRecord places[3] = {};
-    ApplDllVezMu* host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-    host->main_window = nullptr;
-    Ond* ond = reinterpret_cast<Ond*>(ondBytes.data());
-    ond->OperationRunFlag = 1;
-    ond->system_state = &system;
-    strcpy(system.projects_folder, "C:\\Projects\\");
-    strcpy(system.project_name, "Proj");
-    settings.current_field = 1;
-    common::ModuleState& m = common::Module();
-    m.host = host;
-    m.ond = ond;
-    m.settings = &settings;
-    for (int p = 0; p < 2; ++p) {
-      places[p].place_number = p + 1;
-      places[p].field_number = 1;
-      snprintf(places[p].designation, sizeof places[p].designation, "P%i", p + 1);
-    }
-    common::PlanData().places = places;
-    common::PlanData().placeCount = 2;
-    for (int f = 0; f < 255; ++f) common::Stores().fieldTable.field_numbers[f] = 1;
+    fuzzcables::Project& project = fuzzcables::CableProject();
+    for (int p = 0; p < 2; ++p)
+      snprintf(project.places[p].designation, sizeof project.places[p].designation, "P%i", p + 1);
     return true;
   }();
   (void)ready;

@@ -18,6 +18,7 @@
 #include "common/project/project_store.h"
 #include "core/projexa_state.h"
 #include "facility/open_facility.h"
+#include "facility_stores.h"
 #include "fuzz_support.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -27,96 +28,29 @@
 
 namespace {
 
+using namespace fuzzfacility;
+
 constexpr int kFields = 3;
 constexpr int kParts = 2 + 3 * kFields;
-constexpr int kUnit = 9;
 const char kFolder[] = "ZarvoWin32/Projects/Fuzz.All";
 const char kProjectSignature[] = "ProjectData for Brinvexo STROVAN V100L";
 
-struct Records {
-  std::vector<uint8_t> ond = std::vector<uint8_t>(sizeof(Ond), 0);
-  ProjectSettingsRecord settings;
-  PlanStateRecord plan;
-  SystemStateBlock system;
-  ProjectFieldDescriptions block;
-};
-
-Records& Shared() {
-  static Records r;
-  return r;
-}
-
-void Attach() {
-  Records& r = Shared();
-  memset(r.ond.data(), 0, r.ond.size());
-  memset(&r.settings, 0, sizeof r.settings);
-  memset(&r.plan, 0, sizeof r.plan);
-  memset(&r.system, 0, sizeof r.system);
-  Ond* ond = reinterpret_cast<Ond*>(r.ond.data());
-  memcpy(ond->version, "V10.0", 6);
-  ond->record_size = sizeof(Ond);
-  ond->project_settings = &r.settings;
-  ond->plan_state = &r.plan;
-  ond->system_state = &r.system;
-  strcpy(r.system.projects_folder, "C:\\ZarvoWin32\\Projects\\");
-  strcpy(r.system.project_name, "Fuzz");
-  r.settings.current_field = 1;
-  common::ModuleState& m = common::Module();
-  m.host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-  m.ond = ond;
-  m.settings = &r.settings;
-  m.planState = &r.plan;
+void AttachWithDescriptions() {
+  fuzzfacility::Records& r = fuzzfacility::Attach();
   projexa::State() = projexa::ProjexaState();
   // The module's start locks the descriptions block; the walk runs only with it.
   projexa::State().descriptionsBlock = &r.block;
 }
-
-std::vector<std::string> Split(const uint8_t* data, size_t size) {
-  std::vector<std::string> parts;
-  size_t at = 0;
-  while (static_cast<int>(parts.size()) < kParts) {
-    size_t length = 0;
-    if (at + 2 <= size) length = static_cast<size_t>(data[at] | (data[at + 1] << 8));
-    at = at + 2 <= size ? at + 2 : size;
-    if (length > size - at) length = size - at;
-    parts.push_back(std::string(reinterpret_cast<const char*>(data + at), length));
-    at += length;
-  }
-  return parts;
-}
-
-std::string Windows(const std::string& relative) {
-  std::string path = "C:\\" + relative;
-  for (char& c : path)
-    if (c == '/') c = '\\';
-  return path;
-}
-
-bool NewStore(const std::string& relative, const short* levels, const std::string& signature) {
-  fuzz::MakeFolder(relative.substr(0, relative.rfind('/')));
-  for (const char* end : {"", "-wal", "-shm", "-journal"}) fuzz::RemoveFile(relative + end);
-  if (DataBaseUnitNewOpen(kUnit, Windows(relative).c_str(), levels) < 0) return false;
-  DataBaseNameWrite(kUnit, 0, 1, std::string(signature.c_str(), strnlen(signature.c_str(), 63)).c_str());
-  return true;
-}
-
-void Segment(int level, int element, int segment, const std::string& bytes) {
-  if (bytes.empty()) return;
-  DataBaseSetSegmens(kUnit, level, element, segment > 5 ? segment : 5);
-  DataBaseSegmensWrite(kUnit, level, element, segment, bytes.data(), static_cast<int>(bytes.size()));
-}
-
-void Quiet(int, const char*) {}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tabulon::testing::Reset();
   DataBaseSetErrorMapping(Quiet);
-  Attach();
-  const std::vector<std::string> p = Split(data, size);
+  AttachWithDescriptions();
+  const std::vector<std::string> p = Split(data, size, kParts);
   const short levels[] = {1, 8, 255, 0};
-  if (!NewStore(std::string(kFolder) + "/Fuzz.Let", levels, kProjectSignature)) return 0;
+  if (!MakeStore(std::string(kFolder) + "/Fuzz.Let", levels, kProjectSignature)) return 0;
   DataBaseSetSegmens(kUnit, 1, 1, 8);
   Segment(1, 1, 3, p[0]);
   Segment(1, 1, 4, p[1]);
@@ -127,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string& signature = p[2 + 3 * (n - 1)];
     const std::string store = std::string(kFolder) + "/MEZO_" + std::to_string(n) + "/Mezo.Dat";
     fuzz::RemoveFile(store);
-    if (signature.empty() || !NewStore(store, fieldLevels, signature)) continue;
+    if (signature.empty() || !MakeStore(store, fieldLevels, signature)) continue;
     Segment(0, 1, 1, p[2 + 3 * (n - 1) + 1]);
     DataBaseUnitClose(kUnit);
   }
@@ -137,21 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 }
 
 namespace {
-
-template <typename T>
-std::string Bytes(const T& record) {
-  return std::string(reinterpret_cast<const char*>(&record), sizeof record);
-}
-
-std::string Pack(const std::vector<std::string>& parts) {
-  std::string out;
-  for (const std::string& part : parts) {
-    out.push_back(static_cast<char>(part.size() & 0xff));
-    out.push_back(static_cast<char>(part.size() >> 8));
-    out += part;
-  }
-  return out;
-}
 
 FieldHeaderRecord Header(int state, const char* id, const char* name) {
   FieldHeaderRecord h;

@@ -81,31 +81,25 @@ LineStyleData RunStyle() {
   return style;
 }
 
-void AskFirstPoint() {
+// Asks the command's next point on the host's chain: the rubber band, prompt and grid flag of the
+// point, the step that takes it, and the host state while it is asked.
+void AskPoint(DrawRubberProc rubber, int prompt, int gridFlag, void (*step)(void), int hostState) {
   ProcessClear();
-  StartGridPointInput(nullptr, kFirstPrompt, Resources(), 0, 1);
-  ProcessItem(KorVezetekKapcsolat, nullptr, 0, nullptr, 0);
+  StartGridPointInput(rubber, prompt, Resources(), 0, gridFlag);
+  ProcessItem(step, nullptr, 0, nullptr, 0);
   PressedToolBar(kBusWireCommand);
-  SetHostState(kStateRunning);
+  SetHostState(hostState);
   CommandProcessing();
 }
 
+void AskFirstPoint() { AskPoint(nullptr, kFirstPrompt, 1, KorVezetekKapcsolat, kStateRunning); }
+
 void AskSecondPoint() {
-  ProcessClear();
-  StartGridPointInput(KorVezetekRubber, kSecondPrompt, Resources(), 0, 0);
-  ProcessItem(KorVezetekKapcsolat, nullptr, 0, nullptr, 0);
-  PressedToolBar(kBusWireCommand);
-  SetHostState(kStateRunning | kStatePoint | kStatePointHigh);
-  CommandProcessing();
+  AskPoint(KorVezetekRubber, kSecondPrompt, 0, KorVezetekKapcsolat, kStateRunning | kStatePoint | kStatePointHigh);
 }
 
 void AskLabelPoint() {
-  ProcessClear();
-  StartGridPointInput(KorVezetekNevRubber, kLabelPrompt, Resources(), 0, 1);
-  ProcessItem(UjKorVezetekNev, nullptr, 0, nullptr, 0);
-  PressedToolBar(kBusWireCommand);
-  SetHostState(kStateRunning | kStatePoint | kStatePointHigh);
-  CommandProcessing();
+  AskPoint(KorVezetekNevRubber, kLabelPrompt, 1, UjKorVezetekNev, kStateRunning | kStatePoint | kStatePointHigh);
 }
 
 // The label range from the run's cells: from the first cell's point to the point of the last cell

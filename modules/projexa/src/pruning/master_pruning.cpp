@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/base/small_routines.h"
+#include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/name_lists.h"
@@ -195,17 +196,33 @@ const ListForm kTerminalTypes = {"Terminal_KOD_V9.10", 19, 23, 73, 1721};
 constexpr int kTerminalUnit = 9;
 const char kTerminalBase[] = "Sorkapoc";
 
-// "Sorkapoc.Sta": the first remaining main group as the current choice.
-void WriteTerminalState(const PruneRun& run, int unit) {
-  uint8_t block[70] = {0};
-  FirstEntry first = FirstOfMainList(unit, kTerminalNames, kNone);
+// The state file of a database of three list levels: at 1 the first remaining main group's number,
+// the value -1 at 3 and 5, at 7 its name, and the two lower levels' texts ("Sorkapoc.Sta",
+// "Anyagok.Sta").
+struct ThreeLevelState {
+  const char* baseName;
+  int size;
+  int nameRoom;
+  int secondAt;
+  const char* secondText;
+  int thirdAt;
+  const char* thirdText;
+};
+void WriteThreeLevelState(const PruneRun& run, int unit, const ListForm& form, const ThreeLevelState& st) {
+  uint8_t block[130] = {0};
+  FirstEntry first = FirstOfMainList(unit, form, kNone);
   PutNumber(block, 1, first.number);
   PutNumber(block, 3, -1);
   PutNumber(block, 5, -1);
-  PutText(block, 7, first.name.c_str(), 21);
-  PutText(block, 28, kNone, 21);
-  PutText(block, 49, kNoItem, 21);
-  SaveState(run, kTerminalBase, block, sizeof block);
+  PutText(block, 7, first.name.c_str(), st.nameRoom);
+  PutText(block, st.secondAt, st.secondText, st.nameRoom);
+  PutText(block, st.thirdAt, st.thirdText, st.nameRoom);
+  SaveState(run, st.baseName, block, st.size);
+}
+
+// "Sorkapoc.Sta": the first remaining main group as the current choice.
+void WriteTerminalState(const PruneRun& run, int unit) {
+  WriteThreeLevelState(run, unit, kTerminalNames, {kTerminalBase, 70, 21, 28, kNone, 49, kNoItem});
 }
 
 // Rewrites an older signature to the current one once a list was written in the current form.
@@ -215,7 +232,72 @@ void SignCurrent(const ListWalk& walk, int unit, const char* signature, int leve
   common::MasterData().versionLevel = level;
 }
 
+// A kept item's material list (its cost data, segment 3): the code of every line in use. Only
+// while materials take part: the material database is pruned by these codes.
+void AddCostCodes(const PruneRun& run, int unit, int level, int element) {
+  if (!run.options.Materials() || ReadCostData(unit, level, element, 3) < 0) return;
+  const CostDataRecord& cost = common::ElementRecords().cost;
+  for (int i = 0; i < 12 && cost.lineValues[i] > 0; ++i) {
+    char code[kMaterialCodeLength + 1] = {0};
+    memcpy(code, cost.lineCodes[i], kMaterialCodeLength);
+    if (code[0] && code[0] != '?') AddUsedMaterialCode(*run.marks, code);
+  }
+}
+
+// The codes of a kept cable construct: the texts of its cable type record that hold one.
+void AddCableTypeCodes(const PruneRun& run, int unit, int construct) {
+  if (!run.options.Materials() || ReadCableTypeRecord(unit, construct) < 0) return;
+  const CableTypeRecord& type = common::ElementRecords().cable;
+  for (const char* text : type.texts) {
+    char code[kMaterialCodeLength + 1] = {0};
+    memcpy(code, text, kMaterialCodeLength);
+    if (code[0] && code[0] != '?') AddUsedMaterialCode(*run.marks, code);
+  }
+}
+
+const ListForm kMaterialNames = {"Material_V10.0", 15, 47, 64, 3070};
+constexpr int kMaterialUnit = 10;
+const char kMaterialBase[] = "Anyagok";
+
+// "Anyagok.Sta": the first remaining main group as the current choice.
+void WriteMaterialState(const PruneRun& run, int unit) {
+  WriteThreeLevelState(run, unit, kMaterialNames, {kMaterialBase, 130, 41, 48, kNone, 89, kNone});
+}
+
 }  // namespace
+
+int PruneMaterialDataBase(PruneRun& run) {
+  if (OpenMasterDataFile(kMaterialUnit, run.folder.c_str(), MASTERDATA_MATERIALS, kMaterialBase,
+                         common::kMaterialSignature, 1) < 0)
+    return 0;
+  // The code index of this database turns the collected codes into material marks. Without an
+  // index no material could be told used: the database is left as it is.
+  FreeMaterialIndex();
+  OpenMaterialDataBase(kMaterialUnit, run.folder.c_str(), 0);
+  const bool indexed = common::MasterData().materialIndex && common::MasterData().materialCount > 0;
+  if (indexed) MarkUsedMaterialCodes(*run.marks);
+  FreeMaterialIndex();
+  if (!indexed) {
+    DataBaseUnitClose(kMaterialUnit);
+    return 0;
+  }
+  ListWalk walk{run, kMaterialUnit};
+  UsageMarks& marks = *run.marks;
+  auto items = [&](int subGroup, const std::string& name) {
+    return walk.Prune(2, subGroup, 3, kMaterialNames, name, [&](int material, const std::string&) {
+      return marks.materials.Marked(material);
+    });
+  };
+  auto groups = [&](int group, const std::string& name) {
+    return walk.Prune(1, group, 2, kMaterialNames, name,
+                      [&](int subGroup, const std::string& n) { return subGroup >= 1 && items(subGroup, n) != 0; });
+  };
+  walk.Prune(0, 1, 1, kMaterialNames, std::string(),
+             [&](int group, const std::string& n) { return group >= 1 && groups(group, n) != 0; });
+  SignCurrent(walk, kMaterialUnit, common::kMaterialSignature, 5);
+  WriteMaterialState(run, kMaterialUnit);
+  return CompressMasterDataFile(run, kMaterialUnit, kMaterialBase) ? 1 : 0;
+}
 
 bool CompressMasterDataFile(const PruneRun& run, int unit, const char* baseName) {
   std::string store = run.folder + baseName + ".Msf";
@@ -233,7 +315,10 @@ int PruneCableDataBase(PruneRun& run) {
   walk.Prune(0, 1, 1, kCableGroups, std::string(), [&](int group, const std::string& groupName) {
     if (group < 1) return false;
     int left = walk.Prune(1, group, 2, kCableConstructs, groupName, [&](int construct, const std::string&) {
-      return construct >= 1 && construct <= 8192 && marks.cableTypes.Marked(construct);
+      if (!marks.cableTypes.Marked(construct)) return false;
+      AddCableTypeCodes(run, kCableUnit, construct);
+      AddCostCodes(run, kCableUnit, 2, construct);
+      return true;
     });
     // A group whose list cannot be read is kept as it is; one with nothing left goes.
     return left != 0;
@@ -251,7 +336,9 @@ int PruneTerminalDataBase(PruneRun& run) {
   UsageMarks& marks = *run.marks;
   auto types = [&](int group, const std::string& name) {
     return walk.Prune(2, group, 3, kTerminalTypes, name, [&](int type, const std::string&) {
-      return type >= 1 && type <= 8192 && marks.terminalTypes.Marked(type);
+      if (!marks.terminalTypes.Marked(type)) return false;
+      AddCostCodes(run, kTerminalUnit, 3, type);
+      return true;
     });
   };
   auto groups = [&](int mainGroup, const std::string& name) {
@@ -343,33 +430,36 @@ void PruneMasterDatabases(PruneRun& run, const AmputationOptions& o) {
     if (run.messages && run.showStep) run.showStep(text);
     return true;
   };
+  // Each database's two steps (its pruning and its compression) on the bar.
+  auto done = [&] {
+    run.Advance();
+    run.Advance();
+  };
   if (o.On(o.devices)) {
     if (!step(1703)) return;
     PruneDeviceDataBase(run);
+    run.Advance();
+    done();
   }
-  if (o.Circuit()) {
-    if (!step(1704)) return;
-    PruneCircuitSymbols(run);
-  }
-  if (o.Single()) {
-    if (!step(1705)) return;
-    PruneSingleLineSymbols(run);
-  }
-  if (o.Place()) {
-    if (!step(1706)) return;
-    PrunePlaceSymbols(run);
-  }
-  if (o.On(o.cabinets)) {
-    if (!step(1707)) return;
-    PruneCabinetSymbols(run);
-  }
+  // The symbol databases keep their symbols: which symbols a device type's connection points and a
+  // placed device name is stored in fields whose layout the system does not know, so their marks
+  // would be incomplete and symbols still in use would be deleted. Their steps pass.
+  for (bool on : {o.Circuit(), o.Single(), o.Place(), o.On(o.cabinets)})
+    if (on) done();
   if (o.On(o.cables)) {
     if (!step(1708)) return;
     PruneCableDataBase(run);
+    done();
   }
   if (o.On(o.terminals)) {
     if (!step(1709)) return;
     PruneTerminalDataBase(run);
+    done();
+  }
+  if (o.Materials()) {
+    if (!step(1710)) return;
+    PruneMaterialDataBase(run);
+    done();
   }
 }
 
@@ -382,7 +472,11 @@ int PruneDeviceDataBase(PruneRun& run) {
   // A parent whose list cannot be read (-1) is kept as it is; one with nothing left goes.
   auto nominals = [&](int type, const std::string& typeName) {
     return walk.Prune(3, type, 4, kDeviceNominals, typeName,
-                      [&](int nominal, const std::string&) { return marks.deviceNominals.Marked(nominal); },
+                      [&](int nominal, const std::string&) {
+                        if (!marks.deviceNominals.Marked(nominal)) return false;
+                        AddCostCodes(run, kDeviceUnit, 4, nominal);
+                        return true;
+                      },
                       NominalLabel);
   };
   auto types = [&](int subGroup, const std::string& name) {

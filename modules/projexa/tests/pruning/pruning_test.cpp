@@ -15,6 +15,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/name_lists.h"
 #include "projexa_fixture.h"
+#include "pruning_lists.h"
 #include "pruning/master_pruning.h"
 #include "pruning/pruning_options.h"
 #include "pruning/usage_marks.h"
@@ -119,55 +120,6 @@ TEST(UsageMarksTest, NumbersOutsideATableAndRepeatedCodesAreIgnored) {
 }
 
 const char kFolder[] = "C:\\Projects\\Alpha1.All\\";
-
-struct NameItem {
-  int16_t number;
-  const char* name;
-};
-
-std::vector<uint8_t> ListBuffer(const char* tag, int tagLength, int itemSize, const std::vector<NameItem>& items) {
-  std::vector<uint8_t> b(static_cast<size_t>(tagLength + itemSize * 128), 0);
-  memcpy(b.data(), tag, strlen(tag));
-  for (size_t i = 0; i < items.size(); ++i) {
-    uint8_t* at = b.data() + tagLength + i * itemSize;
-    memcpy(at, &items[i].number, 2);
-    strncpy(reinterpret_cast<char*>(at + 2), items[i].name, static_cast<size_t>(itemSize - 3));
-  }
-  return b;
-}
-
-void WriteList(int unit, int level, int element, const char* tag, int tagLength, int itemSize,
-               const std::vector<NameItem>& items) {
-  std::vector<uint8_t> b = ListBuffer(tag, tagLength, itemSize, items);
-  ASSERT_GE(DataNameListKI_Version(unit, level, itemSize, b.data(), element, static_cast<int>(items.size()), tag,
-                                   tagLength),
-            0);
-}
-
-std::vector<int> Listed(int unit, int level, int element, const char* tag, int tagLength, int itemSize, int size) {
-  std::vector<uint8_t> b(static_cast<size_t>(size), 0);
-  int count = 0;
-  if (DataNameListBE_Version(unit, level, size, itemSize, 128, b.data(), element, &count, tag, tagLength) < 0)
-    return {-1};
-  std::vector<int> out;
-  for (int i = 0; i < count; ++i) {
-    int16_t n;
-    memcpy(&n, b.data() + tagLength + i * itemSize, 2);
-    out.push_back(n);
-  }
-  return out;
-}
-
-std::string Bytes(const std::string& path) {
-  std::string out;
-  HANDLE f = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (f == INVALID_HANDLE_VALUE) return out;
-  char buffer[512];
-  DWORD got = 0;
-  while (ReadFile(f, buffer, sizeof buffer, &got, nullptr) && got > 0) out.append(buffer, got);
-  CloseHandle(f);
-  return out;
-}
 
 class CablePruningTest : public ProjexaFixture {
  protected:

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <standin/call_log.h>
+#include <standin/ui_script.h>
 #include <tabulon.h>
 
 #include "common/devices/device_model.h"
@@ -16,6 +18,7 @@
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/name_lists.h"
+#include "common/pages/page_runs.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_paths.h"
 #include "common/project/project_store.h"
@@ -249,6 +252,83 @@ TEST_F(PruningRunTest, WithCablesOffNoMaterialIsPruned) {
   run.options.cables = 0;
   projexa::RunDataAmputation(run);
   EXPECT_EQ(Bytes(std::string(kAll) + "Anyagok.Msf"), before);
+}
+
+int Beeps() {
+  int n = 0;
+  for (const std::string& e : standin::CallLog()) n += e.rfind("MessageBeep", 0) == 0;
+  return n;
+}
+
+class PruningCommandTest : public PruningRunTest {
+ protected:
+  void SetUp() override {
+    PruningRunTest::SetUp();
+    strcpy(system.project_name, "................");
+  }
+  // The main dialog with "Alpha1" opened and 2014 pressed; the options dialog answered with button
+  // after the actions.
+  // With run, the question is answered OK and the progress dialog runs to its end.
+  void Prune(INT_PTR button, const std::vector<standin::ui::ControlAction>& actions, bool run = false) {
+    standin::ui::AnswerNextDialog("ApplDialogBox", IDOK,
+                                  {standin::ui::PickRowText(2006, "Alpha1"), standin::ui::ClickOn(2014)});
+    standin::ui::AnswerNextDialog("AmputationBox", button, actions);
+    if (run) {
+      standin::ui::AnswerNextBox(IDOK);
+      standin::ui::AnswerNextDialog("ThreadBox", 0);
+    }
+    Command(21001);
+  }
+  bool Shown(HWND dialog, int box) { return IsDlgButtonChecked(dialog, box) == BST_CHECKED; }
+};
+
+TEST_F(PruningCommandTest, WithoutADatabaseOkBeepsAndStaysAndMaterialsNeedCables) {
+  Enter();
+  const std::vector<std::string> before = Databases();
+  bool stayed = false, materialsShown = true, materialsEnabled = true;
+  int beeps = 0;
+  Prune(IDCANCEL, {standin::ui::ClickOn(1107), standin::ui::RunCode([&](HWND dialog) {
+                     materialsShown = Shown(dialog, 1109);
+                     materialsEnabled = IsWindowEnabled(GetDlgItem(dialog, 1109)) != 0;
+                   }),
+                   standin::ui::ClickOn(1106), standin::ui::ClickOn(1108), standin::ui::ClickOn(1105),
+                   standin::ui::RunCode([&](HWND) { beeps = Beeps(); }), standin::ui::ClickOn(IDOK),
+                   standin::ui::RunCode([&](HWND dialog) {
+                     stayed = IsWindow(dialog) != 0;
+                     beeps = Beeps() - beeps;
+                   })});
+  EXPECT_FALSE(materialsShown) << "materials on, cables off: 1109 shows off";
+  EXPECT_FALSE(materialsEnabled);
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(beeps, 1);
+  EXPECT_TRUE(Databases() == before);
+}
+
+TEST_F(PruningCommandTest, OkAfterTheQuestionRunsThePruningInTheProgressDialog) {
+  Enter();
+  Prune(IDOK, {}, true);
+  EXPECT_EQ(Bytes(std::string(kAll) + "Keszulek.Sta").size(), 222u);
+  ASSERT_EQ(DataBaseUnitOpen(31, (std::string(kAll) + "Kabelek.Msf").c_str(), 0), 0);
+  EXPECT_EQ(Listed(31, 1, 1, "CableConstruct_V10.0", 21, 31), std::vector<int>{3});
+  DataBaseUnitClose(31);
+  EXPECT_FALSE(common::PageRunBusy());
+}
+
+TEST_F(PruningCommandTest, AnUnreadableListFileIsNamedAndNothingIsPruned) {
+  const std::string file = std::string(kAll) + "Old.Kab";
+  WriteBytes(file, std::string("Brinvexo STROVAN V9.00 Kabellist file!") + std::string(400, '\0'));
+  const std::vector<std::string> before = Databases();
+  Enter();
+  Prune(IDOK, {}, true);
+  std::vector<int> boxes;
+  std::string named;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("StrovanBoxQuestion")) {
+    boxes.push_back(c.numbers[2]);
+    if (c.numbers[2] == 1712) named = c.texts[0];
+  }
+  EXPECT_EQ(boxes, (std::vector<int>{1701, 755, 1712}));
+  EXPECT_EQ(named, file);
+  EXPECT_TRUE(Databases() == before);
 }
 
 }  // namespace

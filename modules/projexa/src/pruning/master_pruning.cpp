@@ -15,6 +15,7 @@
 #include "common/masterdata/name_lists.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "common/project/store_compression.h"
+#include "hubrix/optical_terminals.h"
 #include "hubrix/state_files.h"
 
 namespace projexa {
@@ -328,6 +329,55 @@ int PruneCableDataBase(PruneRun& run) {
   return CompressMasterDataFile(run, kCableUnit, kCableBase) ? 1 : 0;
 }
 
+namespace {
+
+// The numbers a list of (level, element) names; empty when it cannot be read.
+std::vector<int> ListedNumbers(int unit, int level, int element, const ListForm& form) {
+  std::vector<uint8_t> buffer;
+  int count = 0;
+  std::vector<int> out;
+  if (!ReadList(unit, level, element, form, buffer, count)) return out;
+  for (int i = 0; i < count; ++i) out.push_back(ItemNumber(buffer.data() + form.tagLength + i * form.itemSize));
+  return out;
+}
+
+// Deletes the elements 1..room of the level that `keep` refuses, then cuts the level to room.
+template <typename Keep>
+void CutLevel(int unit, int level, int room, Keep keep) {
+  int capacity = 0;
+  if (GetHiearcElems(unit, level, &capacity) < 0 || capacity <= 0) capacity = room;
+  const int last = capacity < room ? capacity : room;
+  for (int element = 1; element <= last; ++element)
+    if (!keep(element) && DataBaseCheck(unit, level, element) == 0) DataBaseDeleteElem(unit, level, element);
+  ReduceDataHiearc(unit, level, room);
+}
+
+}  // namespace
+
+void PruneTerminalManufacturerData(PruneRun& run, int unit) {
+  const UsageMarks& marks = *run.marks;
+  // What the lists left by the walk still name stays on its level, so that no list names a deleted
+  // element; beyond that a group or type stays only when it is marked.
+  std::vector<bool> mainGroups(257, false), groups(4097, false), types(8193, false);
+  for (int m : ListedNumbers(unit, 0, 1, kTerminalNames)) {
+    if (m < 1 || m > 256) continue;
+    mainGroups[static_cast<size_t>(m)] = true;
+    for (int g : ListedNumbers(unit, 1, m, kTerminalNames)) {
+      if (g < 1 || g > 4096) continue;
+      groups[static_cast<size_t>(g)] = true;
+      for (int t : ListedNumbers(unit, 2, g, kTerminalTypes))
+        if (t >= 1 && t <= 8192) types[static_cast<size_t>(t)] = true;
+    }
+  }
+  ReduceDataHiearc(unit, 0, 1);
+  CutLevel(unit, 1, 256, [&](int e) { return mainGroups[static_cast<size_t>(e)]; });
+  CutLevel(unit, 2, 4096, [&](int e) { return groups[static_cast<size_t>(e)] || marks.terminalGroups.Marked(e); });
+  CutLevel(unit, 3, 8192, [&](int e) { return types[static_cast<size_t>(e)] || marks.terminalTypes.Marked(e); });
+  int segments = 0;
+  if (DataBaseGetSegmens(unit, 0, 1, &segments, nullptr, 0) >= 0)
+    for (int segment = 2; segment <= segments; ++segment) DataBaseSegmensWrite(unit, 0, 1, segment, nullptr, 0);
+}
+
 int PruneTerminalDataBase(PruneRun& run) {
   if (OpenMasterDataFile(kTerminalUnit, run.folder.c_str(), MASTERDATA_TERMINALS, kTerminalBase,
                          common::kTerminalSignature, 1) < 0)
@@ -350,6 +400,8 @@ int PruneTerminalDataBase(PruneRun& run) {
   walk.Prune(0, 1, 1, kTerminalNames, std::string(),
              [&](int mainGroup, const std::string& n) { return mainGroup >= 1 && groups(mainGroup, n) != 0; });
   SignCurrent(walk, kTerminalUnit, common::kTerminalSignature, 3);
+  if (!run.Stopped() && GetTerminalManufacturerNumber(kTerminalUnit, nullptr) > 0)
+    PruneTerminalManufacturerData(run, kTerminalUnit);
   WriteTerminalState(run, kTerminalUnit);
   return CompressMasterDataFile(run, kTerminalUnit, kTerminalBase) ? 1 : 0;
 }

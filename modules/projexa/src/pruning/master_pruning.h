@@ -50,7 +50,11 @@ int PruneDeviceDataBase(PruneRun& run);
 
 // The terminal database "Sorkapoc": a type stays when 1..8192 and marked; a group when 1..4096 and
 // it still lists types or is marked as a terminal group; a main group while it lists groups.
+// A manufacturer database (the central library counts makers in it) also loses the elements of
+// its levels that no list names and no mark keeps, and its levels are cut to 1, 256, 4096 and 8192
+// elements; segments 2 and above of its signature element are emptied.
 int PruneTerminalDataBase(PruneRun& run);
+void PruneTerminalManufacturerData(PruneRun& run, int unit);
 
 // One pass over a symbol database: a symbol stays when its number is 1..highest and marked (a kept
 // circuit symbol marks its frame); the others are deleted from their level and the list. A changed

@@ -361,6 +361,47 @@ TEST_F(TerminalPruningTest, AStopBeforeTheFirstDatabaseLeavesItByteIdentical) {
   EXPECT_EQ(GetFileAttributesA((std::string(kFolder) + "Sorkapoc.Sta").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
+TEST_F(TerminalPruningTest, AManufacturerDatabaseLosesWhatNoListNamesAndItsLevelsAreCut) {
+  ASSERT_EQ(DataBaseUnitOpen(30, path.c_str(), 1), 0);
+  DataBaseNameWrite(30, 0, 2, "second");
+  DataBaseSegmensWrite(30, 0, 1, 2, "maker", 5);
+  DataBaseNameWrite(30, 1, 9, "orphan main group");
+  DataBaseNameWrite(30, 2, 70, "orphan group");
+  DataBaseNameWrite(30, 2, 71, "marked orphan group");
+  DataBaseNameWrite(30, 3, 80, "orphan type");
+  DataBaseUnitClose(30);
+  marks.terminalTypes.Mark(40);
+  marks.terminalGroups.Mark(71);
+  hubrix_double::SetResult("GetTerminalManufacturerNumber", 1);
+  EXPECT_EQ(projexa::PruneTerminalDataBase(run), 1);
+  hubrix_double::SetResult("GetTerminalManufacturerNumber", 0);
+  ASSERT_EQ(DataBaseUnitOpen(31, path.c_str(), 0), 0);
+  EXPECT_EQ(DataBaseCheck(31, 0, 2), -TABULON_ERROR_NO_ELEMENT);
+  EXPECT_EQ(DataBaseCheck(31, 1, 1), 0);
+  EXPECT_NE(DataBaseCheck(31, 1, 9), 0);
+  EXPECT_EQ(DataBaseCheck(31, 2, 2), 0) << "listed by a kept main group";
+  EXPECT_EQ(DataBaseCheck(31, 2, 71), 0) << "marked";
+  EXPECT_NE(DataBaseCheck(31, 2, 70), 0);
+  EXPECT_EQ(DataBaseCheck(31, 3, 40), 0);
+  EXPECT_NE(DataBaseCheck(31, 3, 80), 0);
+  int sizes[2] = {0, 0}, count = 0;
+  DataBaseGetSegmens(31, 0, 1, &count, sizes, 2);
+  EXPECT_EQ(count >= 2 ? sizes[1] : 0, 0) << "segment 2 of the signature element is emptied";
+  int capacity = 0;
+  GetHiearcElems(31, 1, &capacity);
+  EXPECT_EQ(capacity, 256);
+  DataBaseUnitClose(31);
+}
+
+TEST_F(TerminalPruningTest, WithoutManufacturerDataTheLevelsKeepTheirSizes) {
+  EXPECT_EQ(projexa::PruneTerminalDataBase(run), 1);
+  ASSERT_EQ(DataBaseUnitOpen(31, path.c_str(), 0), 0);
+  int capacity = 0;
+  GetHiearcElems(31, 0, &capacity);
+  EXPECT_EQ(capacity, 16);
+  DataBaseUnitClose(31);
+}
+
 class SymbolPruningTest : public ProjexaFixture {};
 
 TEST_F(SymbolPruningTest, UnmarkedSymbolsAndNumbersAboveTheHighestGoWithTheStateNamingTheFirstLeft) {

@@ -226,6 +226,13 @@ void WriteTerminalState(const PruneRun& run, int unit) {
   WriteThreeLevelState(run, unit, kTerminalNames, {kTerminalBase, 70, 21, 28, kNone, 49, kNoItem});
 }
 
+// Opens a database of the run's folder for writing; false when it cannot be opened. A facility
+// without one of its databases has nothing to prune there: that is no error of the run.
+bool OpenDatabase(const PruneRun& run, int unit, int kind, const char* baseName, const char* signature) {
+  DataBaseSetNoError(TABULON_ERROR_MISSING_FILE);
+  return OpenMasterDataFile(unit, run.folder.c_str(), kind, baseName, signature, 1) >= 0;
+}
+
 // Rewrites an older signature to the current one once a list was written in the current form.
 void SignCurrent(const ListWalk& walk, int unit, const char* signature, int level) {
   if (!walk.written || common::MasterData().versionLevel >= level) return;
@@ -268,9 +275,7 @@ void WriteMaterialState(const PruneRun& run, int unit) {
 }  // namespace
 
 int PruneMaterialDataBase(PruneRun& run) {
-  if (OpenMasterDataFile(kMaterialUnit, run.folder.c_str(), MASTERDATA_MATERIALS, kMaterialBase,
-                         common::kMaterialSignature, 1) < 0)
-    return 0;
+  if (!OpenDatabase(run, kMaterialUnit, MASTERDATA_MATERIALS, kMaterialBase, common::kMaterialSignature)) return 0;
   // The code index of this database turns the collected codes into material marks. Without an
   // index no material could be told used: the database is left as it is.
   FreeMaterialIndex();
@@ -309,8 +314,7 @@ bool CompressMasterDataFile(const PruneRun& run, int unit, const char* baseName)
 }
 
 int PruneCableDataBase(PruneRun& run) {
-  if (OpenMasterDataFile(kCableUnit, run.folder.c_str(), MASTERDATA_CABLES, kCableBase, common::kCableSignature, 1) < 0)
-    return 0;
+  if (!OpenDatabase(run, kCableUnit, MASTERDATA_CABLES, kCableBase, common::kCableSignature)) return 0;
   ListWalk walk{run, kCableUnit};
   UsageMarks& marks = *run.marks;
   walk.Prune(0, 1, 1, kCableGroups, std::string(), [&](int group, const std::string& groupName) {
@@ -379,9 +383,7 @@ void PruneTerminalManufacturerData(PruneRun& run, int unit) {
 }
 
 int PruneTerminalDataBase(PruneRun& run) {
-  if (OpenMasterDataFile(kTerminalUnit, run.folder.c_str(), MASTERDATA_TERMINALS, kTerminalBase,
-                         common::kTerminalSignature, 1) < 0)
-    return 0;
+  if (!OpenDatabase(run, kTerminalUnit, MASTERDATA_TERMINALS, kTerminalBase, common::kTerminalSignature)) return 0;
   ListWalk walk{run, kTerminalUnit};
   UsageMarks& marks = *run.marks;
   auto types = [&](int group, const std::string& name) {
@@ -407,7 +409,7 @@ int PruneTerminalDataBase(PruneRun& run) {
 }
 
 int PruneSymbolDataBase(PruneRun& run, const SymbolPass& pass) {
-  if (OpenMasterDataFile(pass.unit, run.folder.c_str(), pass.kind, pass.baseName, pass.signature, 1) < 0) return 0;
+  if (!OpenDatabase(run, pass.unit, pass.kind, pass.baseName, pass.signature)) return 0;
   if (LoadSymbolList(pass.unit, pass.kind) < 0) {
     FreeSymbolList();
     DataBaseUnitClose(pass.unit);
@@ -516,9 +518,7 @@ void PruneMasterDatabases(PruneRun& run, const AmputationOptions& o) {
 }
 
 int PruneDeviceDataBase(PruneRun& run) {
-  if (OpenMasterDataFile(kDeviceUnit, run.folder.c_str(), MASTERDATA_DEVICES, kDeviceBase, common::kDeviceSignature,
-                         1) < 0)
-    return 0;
+  if (!OpenDatabase(run, kDeviceUnit, MASTERDATA_DEVICES, kDeviceBase, common::kDeviceSignature)) return 0;
   ListWalk walk{run, kDeviceUnit};
   UsageMarks& marks = *run.marks;
   // A parent whose list cannot be read (-1) is kept as it is; one with nothing left goes.

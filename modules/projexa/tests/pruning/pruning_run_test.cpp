@@ -331,5 +331,38 @@ TEST_F(PruningCommandTest, AnUnreadableListFileIsNamedAndNothingIsPruned) {
   EXPECT_TRUE(Databases() == before);
 }
 
+TEST_F(PruningCommandTest, AnErrorDuringTheRunCountsOnceAndBeepsOnceWithMessagesOn) {
+  // The designation group names a second device that the field store does not hold.
+  const int unit = common::Stores().fieldUnit;
+  ASSERT_EQ(DataBaseUnitOpen(unit, (std::string(kAll) + "MEZO_1\\Mezo.Dat").c_str(), 1), 0);
+  common::Stores().fieldOpen = true;
+  ond->field_store_writable = 1;
+  common::DeviceModelState& d = common::Devices();
+  d.groupCount = 2;
+  memset(&d.group[1], 0, sizeof d.group[1]);
+  d.group[1].device = 2;
+  ASSERT_GE(WriteDeviceGroupItems(unit, 1), 0);
+  DataBaseUnitClose(unit);
+  common::Stores().fieldOpen = false;
+  ond->field_store_writable = 0;
+  Enter();
+  int beepsBefore = 0;
+  standin::ui::AnswerNextDialog("ApplDialogBox", IDOK,
+                                {standin::ui::PickRowText(2006, "Alpha1"),
+                                 standin::ui::RunCode([&](HWND) { beepsBefore = Beeps(); }), standin::ui::ClickOn(2014)});
+  standin::ui::AnswerNextDialog("AmputationBox", IDOK);
+  standin::ui::AnswerNextBox(IDOK);
+  standin::ui::AnswerNextDialog("ThreadBox", 0);
+  const int errorsBefore = ond->error_count;
+  Command(21001);
+  EXPECT_EQ(ond->error_count - errorsBefore, 1);
+  EXPECT_EQ(Beeps() - beepsBefore, 1);
+  EXPECT_EQ(Bytes(std::string(kAll) + "Keszulek.Sta").size(), 222u) << "the run went on";
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((std::string(kAll) + "*.Log").c_str(), &found);
+  EXPECT_EQ(search, INVALID_HANDLE_VALUE) << "no report file";
+  if (search != INVALID_HANDLE_VALUE) FindClose(search);
+}
+
 }  // namespace
 }  // namespace projexatest

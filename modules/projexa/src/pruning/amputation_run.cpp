@@ -206,7 +206,9 @@ INT_PTR CALLBACK AmputationDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
 }
 
 void StartDataAmputation(HWND owner) {
-  if (!HasProjectName()) {
+  // The run reads the open facility's field register: without an open facility it has nothing to
+  // walk (and every database item would go).
+  if (!HasProjectName() || !State().facility.open) {
     MessageBeep(0);
     return;
   }

@@ -26,8 +26,7 @@ std::string Text(const char* text, size_t room) { return std::string(text, strnl
 std::string Joined(const std::string& first, const std::string& second) { return first + " - " + second; }
 
 bool IsOtherGroup(const char* group, size_t room) {
-  const char* other = OtherCableGroup();
-  return strncmp(group, other, room) == 0 && strlen(other) < room + 1;
+  return strncmp(group, OtherCableGroup(), room) == 0;
 }
 
 // The field's store, opened for reading only: the pruning changes nothing in a field. An empty
@@ -148,7 +147,12 @@ void MarkPlaceCableTypes(PruneRun& run) {
     // Only a cable file that is there is read: the loader makes a missing one.
     char path[MAX_PATH];
     MakeCableFileName(path, n);
-    if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES || LoadPlaceCableTable(n) != 2) continue;
+    if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) continue;
+    // A cable file that is there but cannot be read would lose every construct only it uses.
+    if (LoadPlaceCableTable(n) != 2) {
+      run.failure = path;
+      break;
+    }
     for (int c = 0; c < kCableEntries && !run.Stopped(); ++c) {
       if (cables.table.entries[c].record_offset == 0 || ReadCableRecord(c, 1) != 2) continue;
       const CableRecord& r = cables.record.record;
@@ -261,6 +265,7 @@ bool CollectFieldUsage(PruneRun& run) {
     if (!run.Stopped() && o.On(o.terminals)) MarkTerminalStripUsage(run);
     if (o.Place() || o.On(o.cabinets)) run.Advance();
     if (!run.Stopped() && (devices || o.On(o.terminals))) MarkPlaceListUsage(run);
+    if (!run.failure.empty()) complete = false;
   }
   CloseField();
   if (complete && !run.Stopped() && o.On(o.cables)) complete = MarkCableFileUsage(run);

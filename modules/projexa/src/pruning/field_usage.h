@@ -13,7 +13,8 @@ namespace projexa {
 int CountPlannedFields();
 
 // The walk over the fields and the list files. False when the walk was stopped or a field store,
-// cable list or device list file could not be read (run.failure names it).
+// a field's cable file, a cable list or a device list file could not be read (run.failure names
+// it).
 bool CollectFieldUsage(PruneRun& run);
 
 // The markers of the field whose store is open (its mounting places loaded) and of the data

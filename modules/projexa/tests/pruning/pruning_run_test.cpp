@@ -192,6 +192,7 @@ TEST_F(PruningRunTest, WhatCannotBeReadOrAStopLeavesEveryDatabaseByteIdentical) 
     std::string failure;
   };
   const std::string field2 = std::string(kAll) + "MEZO_2\\Mezo.Dat";
+  const std::string cableFile = std::string(kAll) + "MEZO_1\\Kabelok.1";
   const Case cases[] = {
       {"a state-2 field without its store", [] { common::Stores().descriptions.field_state[1] = 2; }, field2},
       {"a cable list file of a foreign layout",
@@ -200,12 +201,15 @@ TEST_F(PruningRunTest, WhatCannotBeReadOrAStopLeavesEveryDatabaseByteIdentical) 
       {"a device list file of a foreign layout",
        [] { WriteBytes(std::string(kAll) + "Parts.Kes", std::string(200, 'x')); }, std::string(kAll) + "Parts.Kes"},
       {"a stop during the collection", [this] { run.stopped = [] { return true; }; }, ""},
+      {"a field's cable file that is not one", [&] { WriteBytes(cableFile, std::string(64, 'x')); }, cableFile},
   };
+  const std::string cableBytes = Bytes(cableFile);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     common::Stores().descriptions.field_state[1] = 0;
     DeleteFileA((std::string(kAll) + "Old.Kab").c_str());
     DeleteFileA((std::string(kAll) + "Parts.Kes").c_str());
+    WriteBytes(cableFile, cableBytes);
     run.stopped = nullptr;
     run.failure.clear();
     marks = projexa::UsageMarks();

@@ -91,6 +91,7 @@ struct ListWalk {
     if (!ReadList(unit, level, element, form, buffer, count)) return -1;
     uint8_t* items = buffer.data() + form.tagLength;
     std::vector<uint8_t> scratch(static_cast<size_t>(form.itemSize));
+    std::vector<int> doomed;
     bool changed = false;
     for (int i = 0; i < count && !run.Stopped();) {
       uint8_t* item = items + i * form.itemSize;
@@ -101,7 +102,7 @@ struct ListWalk {
         ++i;
         continue;
       }
-      if (number >= 1) DataBaseDeleteElem(unit, childLevel, number);
+      if (number >= 1) doomed.push_back(number);
       if (run.messages && run.showItem) {
         std::string text = parentName + " - " + (label ? label(name) : name) + " " + run.deletedSuffix;
         run.showItem(text.c_str());
@@ -111,7 +112,13 @@ struct ListWalk {
       memset(items + count * form.itemSize, 0, static_cast<size_t>(form.itemSize));
       changed = true;
     }
-    if (changed && Write(level, element, form, buffer, count) >= 0) written = true;
+    // The list goes first and its items' elements after it: a run cut off in between leaves
+    // elements no list names, never a list naming an element that is gone. A list that cannot be
+    // written keeps its elements.
+    if (changed && Write(level, element, form, buffer, count) >= 0) {
+      written = true;
+      for (int number : doomed) DataBaseDeleteElem(unit, childLevel, number);
+    }
     return count;
   }
 };
@@ -417,6 +424,7 @@ int PruneSymbolDataBase(PruneRun& run, const SymbolPass& pass) {
   }
   common::MasterDataState& md = common::MasterData();
   SymbolListItem scratch;
+  std::vector<int> doomed;
   bool removed = false;
   for (int i = 0; i < md.symbolCount && md.symbolList && !run.Stopped();) {
     SymbolListItem& item = md.symbolList[i];
@@ -429,14 +437,16 @@ int PruneSymbolDataBase(PruneRun& run, const SymbolPass& pass) {
       ++i;
       continue;
     }
-    if (number >= 1) DataBaseDeleteElem(pass.unit, pass.level, number);
+    if (number >= 1) doomed.push_back(number);
     MoveRecordInArray(md.symbolList, sizeof(SymbolListItem), i + 1, md.symbolCount, &scratch);
     --md.symbolCount;
     memset(&md.symbolList[md.symbolCount], 0, sizeof(SymbolListItem));
     removed = true;
   }
   if (removed) {
-    WriteSymbolGroupList(pass.unit, pass.kind, 1);
+    // The list first, the symbols after it (see ListWalk::Prune).
+    if (WriteSymbolGroupList(pass.unit, pass.kind, 1) >= 0)
+      for (int number : doomed) DataBaseDeleteElem(pass.unit, pass.level, number);
     uint8_t block[96] = {0};
     ResetSymbolChoice();
     memcpy(block, &md.choice, sizeof md.choice);

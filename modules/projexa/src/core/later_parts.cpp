@@ -13,7 +13,6 @@ struct LaterCommand {
 };
 
 const LaterCommand kLaterCommands[] = {
-    {2014, "master-data pruning"},
     {32103, "field plan list"},
 };
 

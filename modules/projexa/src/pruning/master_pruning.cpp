@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "common/base/small_routines.h"
+#include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/name_lists.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "common/project/store_compression.h"
+#include "hubrix/optical_terminals.h"
 #include "hubrix/state_files.h"
 
 namespace projexa {
@@ -89,6 +91,7 @@ struct ListWalk {
     if (!ReadList(unit, level, element, form, buffer, count)) return -1;
     uint8_t* items = buffer.data() + form.tagLength;
     std::vector<uint8_t> scratch(static_cast<size_t>(form.itemSize));
+    std::vector<int> doomed;
     bool changed = false;
     for (int i = 0; i < count && !run.Stopped();) {
       uint8_t* item = items + i * form.itemSize;
@@ -99,7 +102,7 @@ struct ListWalk {
         ++i;
         continue;
       }
-      if (number >= 1) DataBaseDeleteElem(unit, childLevel, number);
+      if (number >= 1) doomed.push_back(number);
       if (run.messages && run.showItem) {
         std::string text = parentName + " - " + (label ? label(name) : name) + " " + run.deletedSuffix;
         run.showItem(text.c_str());
@@ -109,7 +112,13 @@ struct ListWalk {
       memset(items + count * form.itemSize, 0, static_cast<size_t>(form.itemSize));
       changed = true;
     }
-    if (changed && Write(level, element, form, buffer, count) >= 0) written = true;
+    // The list goes first and its items' elements after it: a run cut off in between leaves
+    // elements no list names, never a list naming an element that is gone. A list that cannot be
+    // written keeps its elements.
+    if (changed && Write(level, element, form, buffer, count) >= 0) {
+      written = true;
+      for (int number : doomed) DataBaseDeleteElem(unit, childLevel, number);
+    }
     return count;
   }
 };
@@ -195,17 +204,40 @@ const ListForm kTerminalTypes = {"Terminal_KOD_V9.10", 19, 23, 73, 1721};
 constexpr int kTerminalUnit = 9;
 const char kTerminalBase[] = "Sorkapoc";
 
-// "Sorkapoc.Sta": the first remaining main group as the current choice.
-void WriteTerminalState(const PruneRun& run, int unit) {
-  uint8_t block[70] = {0};
-  FirstEntry first = FirstOfMainList(unit, kTerminalNames, kNone);
+// The state file of a database of three list levels: at 1 the first remaining main group's number,
+// the value -1 at 3 and 5, at 7 its name, and the two lower levels' texts ("Sorkapoc.Sta",
+// "Anyagok.Sta").
+struct ThreeLevelState {
+  const char* baseName;
+  int size;
+  int nameRoom;
+  int secondAt;
+  const char* secondText;
+  int thirdAt;
+  const char* thirdText;
+};
+void WriteThreeLevelState(const PruneRun& run, int unit, const ListForm& form, const ThreeLevelState& st) {
+  uint8_t block[130] = {0};
+  FirstEntry first = FirstOfMainList(unit, form, kNone);
   PutNumber(block, 1, first.number);
   PutNumber(block, 3, -1);
   PutNumber(block, 5, -1);
-  PutText(block, 7, first.name.c_str(), 21);
-  PutText(block, 28, kNone, 21);
-  PutText(block, 49, kNoItem, 21);
-  SaveState(run, kTerminalBase, block, sizeof block);
+  PutText(block, 7, first.name.c_str(), st.nameRoom);
+  PutText(block, st.secondAt, st.secondText, st.nameRoom);
+  PutText(block, st.thirdAt, st.thirdText, st.nameRoom);
+  SaveState(run, st.baseName, block, st.size);
+}
+
+// "Sorkapoc.Sta": the first remaining main group as the current choice.
+void WriteTerminalState(const PruneRun& run, int unit) {
+  WriteThreeLevelState(run, unit, kTerminalNames, {kTerminalBase, 70, 21, 28, kNone, 49, kNoItem});
+}
+
+// Opens a database of the run's folder for writing; false when it cannot be opened. A facility
+// without one of its databases has nothing to prune there: that is no error of the run.
+bool OpenDatabase(const PruneRun& run, int unit, int kind, const char* baseName, const char* signature) {
+  DataBaseSetNoError(TABULON_ERROR_MISSING_FILE);
+  return OpenMasterDataFile(unit, run.folder.c_str(), kind, baseName, signature, 1) >= 0;
 }
 
 // Rewrites an older signature to the current one once a list was written in the current form.
@@ -215,7 +247,70 @@ void SignCurrent(const ListWalk& walk, int unit, const char* signature, int leve
   common::MasterData().versionLevel = level;
 }
 
+// A kept item's material list (its cost data, segment 3): the code of every line in use. Only
+// while materials take part: the material database is pruned by these codes.
+void AddCostCodes(const PruneRun& run, int unit, int level, int element) {
+  if (!run.options.Materials() || ReadCostData(unit, level, element, 3) < 0) return;
+  const CostDataRecord& cost = common::ElementRecords().cost;
+  for (int i = 0; i < 12 && cost.lineValues[i] > 0; ++i) {
+    char code[kMaterialCodeLength + 1] = {0};
+    memcpy(code, cost.lineCodes[i], kMaterialCodeLength);
+    if (code[0] && code[0] != '?') AddUsedMaterialCode(*run.marks, code);
+  }
+}
+
+// The codes of a kept cable construct: the texts of its cable type record that hold one.
+void AddCableTypeCodes(const PruneRun& run, int unit, int construct) {
+  if (!run.options.Materials() || ReadCableTypeRecord(unit, construct) < 0) return;
+  const CableTypeRecord& type = common::ElementRecords().cable;
+  for (const char* text : type.texts) {
+    char code[kMaterialCodeLength + 1] = {0};
+    memcpy(code, text, kMaterialCodeLength);
+    if (code[0] && code[0] != '?') AddUsedMaterialCode(*run.marks, code);
+  }
+}
+
+const ListForm kMaterialNames = {"Material_V10.0", 15, 47, 64, 3070};
+constexpr int kMaterialUnit = 10;
+const char kMaterialBase[] = "Anyagok";
+
+// "Anyagok.Sta": the first remaining main group as the current choice.
+void WriteMaterialState(const PruneRun& run, int unit) {
+  WriteThreeLevelState(run, unit, kMaterialNames, {kMaterialBase, 130, 41, 48, kNone, 89, kNone});
+}
+
 }  // namespace
+
+int PruneMaterialDataBase(PruneRun& run) {
+  if (!OpenDatabase(run, kMaterialUnit, MASTERDATA_MATERIALS, kMaterialBase, common::kMaterialSignature)) return 0;
+  // The code index of this database turns the collected codes into material marks. Without an
+  // index no material could be told used: the database is left as it is.
+  FreeMaterialIndex();
+  OpenMaterialDataBase(kMaterialUnit, run.folder.c_str(), 0);
+  const bool indexed = common::MasterData().materialIndex && common::MasterData().materialCount > 0;
+  if (indexed) MarkUsedMaterialCodes(*run.marks);
+  FreeMaterialIndex();
+  if (!indexed) {
+    DataBaseUnitClose(kMaterialUnit);
+    return 0;
+  }
+  ListWalk walk{run, kMaterialUnit};
+  UsageMarks& marks = *run.marks;
+  auto items = [&](int subGroup, const std::string& name) {
+    return walk.Prune(2, subGroup, 3, kMaterialNames, name, [&](int material, const std::string&) {
+      return marks.materials.Marked(material);
+    });
+  };
+  auto groups = [&](int group, const std::string& name) {
+    return walk.Prune(1, group, 2, kMaterialNames, name,
+                      [&](int subGroup, const std::string& n) { return subGroup >= 1 && items(subGroup, n) != 0; });
+  };
+  walk.Prune(0, 1, 1, kMaterialNames, std::string(),
+             [&](int group, const std::string& n) { return group >= 1 && groups(group, n) != 0; });
+  SignCurrent(walk, kMaterialUnit, common::kMaterialSignature, 5);
+  WriteMaterialState(run, kMaterialUnit);
+  return CompressMasterDataFile(run, kMaterialUnit, kMaterialBase) ? 1 : 0;
+}
 
 bool CompressMasterDataFile(const PruneRun& run, int unit, const char* baseName) {
   std::string store = run.folder + baseName + ".Msf";
@@ -226,14 +321,16 @@ bool CompressMasterDataFile(const PruneRun& run, int unit, const char* baseName)
 }
 
 int PruneCableDataBase(PruneRun& run) {
-  if (OpenMasterDataFile(kCableUnit, run.folder.c_str(), MASTERDATA_CABLES, kCableBase, common::kCableSignature, 1) < 0)
-    return 0;
+  if (!OpenDatabase(run, kCableUnit, MASTERDATA_CABLES, kCableBase, common::kCableSignature)) return 0;
   ListWalk walk{run, kCableUnit};
   UsageMarks& marks = *run.marks;
   walk.Prune(0, 1, 1, kCableGroups, std::string(), [&](int group, const std::string& groupName) {
     if (group < 1) return false;
     int left = walk.Prune(1, group, 2, kCableConstructs, groupName, [&](int construct, const std::string&) {
-      return construct >= 1 && construct <= 8192 && marks.cableTypes.Marked(construct);
+      if (!marks.cableTypes.Marked(construct)) return false;
+      AddCableTypeCodes(run, kCableUnit, construct);
+      AddCostCodes(run, kCableUnit, 2, construct);
+      return true;
     });
     // A group whose list cannot be read is kept as it is; one with nothing left goes.
     return left != 0;
@@ -243,15 +340,64 @@ int PruneCableDataBase(PruneRun& run) {
   return CompressMasterDataFile(run, kCableUnit, kCableBase) ? 1 : 0;
 }
 
+namespace {
+
+// The numbers a list of (level, element) names; empty when it cannot be read.
+std::vector<int> ListedNumbers(int unit, int level, int element, const ListForm& form) {
+  std::vector<uint8_t> buffer;
+  int count = 0;
+  std::vector<int> out;
+  if (!ReadList(unit, level, element, form, buffer, count)) return out;
+  for (int i = 0; i < count; ++i) out.push_back(ItemNumber(buffer.data() + form.tagLength + i * form.itemSize));
+  return out;
+}
+
+// Deletes the elements 1..room of the level that `keep` refuses, then cuts the level to room.
+template <typename Keep>
+void CutLevel(int unit, int level, int room, Keep keep) {
+  int capacity = 0;
+  if (GetHiearcElems(unit, level, &capacity) < 0 || capacity <= 0) capacity = room;
+  const int last = capacity < room ? capacity : room;
+  for (int element = 1; element <= last; ++element)
+    if (!keep(element) && DataBaseCheck(unit, level, element) == 0) DataBaseDeleteElem(unit, level, element);
+  ReduceDataHiearc(unit, level, room);
+}
+
+}  // namespace
+
+void PruneTerminalManufacturerData(PruneRun& run, int unit) {
+  const UsageMarks& marks = *run.marks;
+  // What the lists left by the walk still name stays on its level, so that no list names a deleted
+  // element; beyond that a group or type stays only when it is marked.
+  std::vector<bool> mainGroups(257, false), groups(4097, false), types(8193, false);
+  for (int m : ListedNumbers(unit, 0, 1, kTerminalNames)) {
+    if (m < 1 || m > 256) continue;
+    mainGroups[static_cast<size_t>(m)] = true;
+    for (int g : ListedNumbers(unit, 1, m, kTerminalNames)) {
+      if (g < 1 || g > 4096) continue;
+      groups[static_cast<size_t>(g)] = true;
+      for (int t : ListedNumbers(unit, 2, g, kTerminalTypes))
+        if (t >= 1 && t <= 8192) types[static_cast<size_t>(t)] = true;
+    }
+  }
+  ReduceDataHiearc(unit, 0, 1);
+  CutLevel(unit, 1, 256, [&](int e) { return mainGroups[static_cast<size_t>(e)]; });
+  CutLevel(unit, 2, 4096, [&](int e) { return groups[static_cast<size_t>(e)] || marks.terminalGroups.Marked(e); });
+  CutLevel(unit, 3, 8192, [&](int e) { return types[static_cast<size_t>(e)] || marks.terminalTypes.Marked(e); });
+  int segments = 0;
+  if (DataBaseGetSegmens(unit, 0, 1, &segments, nullptr, 0) >= 0)
+    for (int segment = 2; segment <= segments; ++segment) DataBaseSegmensWrite(unit, 0, 1, segment, nullptr, 0);
+}
+
 int PruneTerminalDataBase(PruneRun& run) {
-  if (OpenMasterDataFile(kTerminalUnit, run.folder.c_str(), MASTERDATA_TERMINALS, kTerminalBase,
-                         common::kTerminalSignature, 1) < 0)
-    return 0;
+  if (!OpenDatabase(run, kTerminalUnit, MASTERDATA_TERMINALS, kTerminalBase, common::kTerminalSignature)) return 0;
   ListWalk walk{run, kTerminalUnit};
   UsageMarks& marks = *run.marks;
   auto types = [&](int group, const std::string& name) {
     return walk.Prune(2, group, 3, kTerminalTypes, name, [&](int type, const std::string&) {
-      return type >= 1 && type <= 8192 && marks.terminalTypes.Marked(type);
+      if (!marks.terminalTypes.Marked(type)) return false;
+      AddCostCodes(run, kTerminalUnit, 3, type);
+      return true;
     });
   };
   auto groups = [&](int mainGroup, const std::string& name) {
@@ -263,12 +409,14 @@ int PruneTerminalDataBase(PruneRun& run) {
   walk.Prune(0, 1, 1, kTerminalNames, std::string(),
              [&](int mainGroup, const std::string& n) { return mainGroup >= 1 && groups(mainGroup, n) != 0; });
   SignCurrent(walk, kTerminalUnit, common::kTerminalSignature, 3);
+  if (!run.Stopped() && GetTerminalManufacturerNumber(kTerminalUnit, nullptr) > 0)
+    PruneTerminalManufacturerData(run, kTerminalUnit);
   WriteTerminalState(run, kTerminalUnit);
   return CompressMasterDataFile(run, kTerminalUnit, kTerminalBase) ? 1 : 0;
 }
 
 int PruneSymbolDataBase(PruneRun& run, const SymbolPass& pass) {
-  if (OpenMasterDataFile(pass.unit, run.folder.c_str(), pass.kind, pass.baseName, pass.signature, 1) < 0) return 0;
+  if (!OpenDatabase(run, pass.unit, pass.kind, pass.baseName, pass.signature)) return 0;
   if (LoadSymbolList(pass.unit, pass.kind) < 0) {
     FreeSymbolList();
     DataBaseUnitClose(pass.unit);
@@ -276,6 +424,7 @@ int PruneSymbolDataBase(PruneRun& run, const SymbolPass& pass) {
   }
   common::MasterDataState& md = common::MasterData();
   SymbolListItem scratch;
+  std::vector<int> doomed;
   bool removed = false;
   for (int i = 0; i < md.symbolCount && md.symbolList && !run.Stopped();) {
     SymbolListItem& item = md.symbolList[i];
@@ -288,14 +437,16 @@ int PruneSymbolDataBase(PruneRun& run, const SymbolPass& pass) {
       ++i;
       continue;
     }
-    if (number >= 1) DataBaseDeleteElem(pass.unit, pass.level, number);
+    if (number >= 1) doomed.push_back(number);
     MoveRecordInArray(md.symbolList, sizeof(SymbolListItem), i + 1, md.symbolCount, &scratch);
     --md.symbolCount;
     memset(&md.symbolList[md.symbolCount], 0, sizeof(SymbolListItem));
     removed = true;
   }
   if (removed) {
-    WriteSymbolGroupList(pass.unit, pass.kind, 1);
+    // The list first, the symbols after it (see ListWalk::Prune).
+    if (WriteSymbolGroupList(pass.unit, pass.kind, 1) >= 0)
+      for (int number : doomed) DataBaseDeleteElem(pass.unit, pass.level, number);
     uint8_t block[96] = {0};
     ResetSymbolChoice();
     memcpy(block, &md.choice, sizeof md.choice);
@@ -343,46 +494,51 @@ void PruneMasterDatabases(PruneRun& run, const AmputationOptions& o) {
     if (run.messages && run.showStep) run.showStep(text);
     return true;
   };
+  // Each database's two steps (its pruning and its compression) on the bar.
+  auto done = [&] {
+    run.Advance();
+    run.Advance();
+  };
   if (o.On(o.devices)) {
     if (!step(1703)) return;
     PruneDeviceDataBase(run);
+    run.Advance();
+    done();
   }
-  if (o.Circuit()) {
-    if (!step(1704)) return;
-    PruneCircuitSymbols(run);
-  }
-  if (o.Single()) {
-    if (!step(1705)) return;
-    PruneSingleLineSymbols(run);
-  }
-  if (o.Place()) {
-    if (!step(1706)) return;
-    PrunePlaceSymbols(run);
-  }
-  if (o.On(o.cabinets)) {
-    if (!step(1707)) return;
-    PruneCabinetSymbols(run);
-  }
+  // The symbol databases keep their symbols: which symbols a device type's connection points and a
+  // placed device name is stored in fields whose layout the system does not know, so their marks
+  // would be incomplete and symbols still in use would be deleted. Their steps pass.
+  for (bool on : {o.Circuit(), o.Single(), o.Place(), o.On(o.cabinets)})
+    if (on) done();
   if (o.On(o.cables)) {
     if (!step(1708)) return;
     PruneCableDataBase(run);
+    done();
   }
   if (o.On(o.terminals)) {
     if (!step(1709)) return;
     PruneTerminalDataBase(run);
+    done();
+  }
+  if (o.Materials()) {
+    if (!step(1710)) return;
+    PruneMaterialDataBase(run);
+    done();
   }
 }
 
 int PruneDeviceDataBase(PruneRun& run) {
-  if (OpenMasterDataFile(kDeviceUnit, run.folder.c_str(), MASTERDATA_DEVICES, kDeviceBase, common::kDeviceSignature,
-                         1) < 0)
-    return 0;
+  if (!OpenDatabase(run, kDeviceUnit, MASTERDATA_DEVICES, kDeviceBase, common::kDeviceSignature)) return 0;
   ListWalk walk{run, kDeviceUnit};
   UsageMarks& marks = *run.marks;
   // A parent whose list cannot be read (-1) is kept as it is; one with nothing left goes.
   auto nominals = [&](int type, const std::string& typeName) {
     return walk.Prune(3, type, 4, kDeviceNominals, typeName,
-                      [&](int nominal, const std::string&) { return marks.deviceNominals.Marked(nominal); },
+                      [&](int nominal, const std::string&) {
+                        if (!marks.deviceNominals.Marked(nominal)) return false;
+                        AddCostCodes(run, kDeviceUnit, 4, nominal);
+                        return true;
+                      },
                       NominalLabel);
   };
   auto types = [&](int subGroup, const std::string& name) {

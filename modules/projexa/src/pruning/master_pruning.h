@@ -14,11 +14,15 @@
 
 namespace projexa {
 
-// One run's second phase: the folder (ending in a backslash), the marks, the stop test and the
-// progress item text (null: none shown).
+// One pruning run: the folder (ending in a backslash), the marks, the stop test and the progress
+// item text (null: none shown). The first phase names in `failure` what it could not read; a run
+// with a failure prunes nothing.
 struct PruneRun {
   std::string folder;
   UsageMarks* marks = nullptr;
+  AmputationOptions options;
+  std::string failure;
+  std::function<void()> advance;  // one step of the progress bar
   std::function<bool()> stopped;
   std::function<void(const char*)> showItem;
   bool messages = false;
@@ -26,6 +30,12 @@ struct PruneRun {
   HWND progress = nullptr;
   std::function<void(int text)> showStep;  // the module text of a database's step
   bool Stopped() const { return stopped && stopped(); }
+  void Advance() const {
+    if (advance) advance();
+  }
+  void Show(const std::string& text) const {
+    if (messages && showItem) showItem(text.c_str());
+  }
 };
 
 // The cable database "Kabelek": a construct stays when its number is 1..8192 and marked as a cable
@@ -40,7 +50,11 @@ int PruneDeviceDataBase(PruneRun& run);
 
 // The terminal database "Sorkapoc": a type stays when 1..8192 and marked; a group when 1..4096 and
 // it still lists types or is marked as a terminal group; a main group while it lists groups.
+// A manufacturer database (the central library counts makers in it) also loses the elements of
+// its levels that no list names and no mark keeps, and its levels are cut to 1, 256, 4096 and 8192
+// elements; segments 2 and above of its signature element are emptied.
 int PruneTerminalDataBase(PruneRun& run);
+void PruneTerminalManufacturerData(PruneRun& run, int unit);
 
 // One pass over a symbol database: a symbol stays when its number is 1..highest and marked (a kept
 // circuit symbol marks its frame); the others are deleted from their level and the list. A changed
@@ -62,6 +76,11 @@ void PruneCircuitSymbols(PruneRun& run);
 void PruneSingleLineSymbols(PruneRun& run);
 void PrunePlaceSymbols(PruneRun& run);
 void PruneCabinetSymbols(PruneRun& run);
+
+// The material database "Anyagok": the collected material codes become marks through the
+// database's code index; a material stays when 1..8192 and marked, groups and main groups while
+// they list something. Skipped (0) when the database or its index cannot be read.
+int PruneMaterialDataBase(PruneRun& run);
 
 // The phase driver: the chosen databases in their order (devices first), each after a stop test;
 // a stop ends the phase.

@@ -18,6 +18,7 @@
 #include "newfacility/new_facility.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "panel/facility_panel.h"
+#include "pruning/amputation_run.h"
 #include "records/appl_dll_vez_mu.h"
 #include "core/dialog_support.h"
 #include "core/later_parts.h"
@@ -130,6 +131,9 @@ INT_PTR Command(HWND dialog, int id, int code) {
       return 0;
     case 2019:
       DeleteCurrentProject(dialog);
+      return 0;
+    case 2014:
+      StartDataAmputation(dialog);
       return 0;
     case 2016:
       RunProjectArchiver(dialog, kArchiveSave, "ProjectSaveMod");

@@ -193,4 +193,49 @@ TEST(ProjexaInTheHost, TheFacilityIsSavedThroughTheTestArchiver) {
   EXPECT_NE(recorded.find("\n-r\nYES\nDemo\nPROJECT\nDemo\n"), std::string::npos) << recorded;
 }
 
+// The master-data pruning after the new user's road: 2014 with the default options, its question
+// confirmed, the run in its progress dialog; the facility's databases keep what its fields use (a
+// new facility uses nothing, so the device database is left with its state file naming no group),
+// nothing could not be read (strict mode: message 1712 would stop the run), and the circuit module
+// still opens field 1 on its page 1.
+TEST(ProjexaInTheHost, ThePruningWithTheDefaultOptionsLeavesAFacilityTheCircuitModuleOpens) {
+  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
+  for (const char* file : {"Hubrix.Dll", "Projexa.Dll", "Schemora.Dll", "SchemoraFacility.Dll", "ProjexaDataSet.Dll"})
+    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  testsupport::ScratchRoot root;
+  root.CopyInstallation();
+  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  root.WriteFile("test.script",
+                 "clock 2024-02-12 10:00:00\n"
+                 "strict on\n"
+                 "start\n"
+                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                 "call ProjexaDataSet.Dll ProjexaMakeDataFolder = 0\n"
+                 "stop\n"
+                 "start\n"
+                 "dialog ApplDialogBox click 2011 click 2014 answer ok\n"
+                 "dialog LetesitmenyNameBox text 2002 \"Alpha1\" answer ok\n"
+                 "dialog MadeLetesitmenyBox\n"
+                 "dialog AmputationBox answer ok\n"
+                 "dialog StrovanBox answer ok\n"
+                 "dialog ThreadBox\n"
+                 "command 32100\n"
+                 "expect-title Alpha1\n"
+                 "expect-file C:\\ZarvoWin32\\Projects\\Alpha1.All\\Keszulek.Sta\n"
+                 "command 32106\n"
+                 "call Schemora.Dll SchemoraModuleReady = 1\n"
+                 "call Schemora.Dll SchemoraCurrentPage = 1\n"
+                 "command 31999\n"
+                 "dialog StrovanBox answer ok\n");
+  RunScript(root);
+  if (::testing::Test::HasFatalFailure()) return;
+  const std::string state = root.ReadFile("ZarvoWin32/Projects/Alpha1.All/Keszulek.Sta");
+  ASSERT_EQ(state.size(), 222u);
+  int16_t first = 0;
+  memcpy(&first, &state[1], 2);
+  EXPECT_EQ(first, -1) << "no main group is left";
+  EXPECT_FALSE(Exists(root.Host("ZarvoWin32/Projects/Alpha1.All/Keszulek.Tmp")));
+  EXPECT_TRUE(Exists(root.Host("ZarvoWin32/Projects/Alpha1.All/Radadevo.Msf"))) << "the symbols are kept";
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/name_lists.h"
 #include "projexa_fixture.h"
+#include "pruning_lists.h"
 #include "pruning/master_pruning.h"
 #include "pruning/pruning_options.h"
 #include "pruning/usage_marks.h"
@@ -119,55 +120,6 @@ TEST(UsageMarksTest, NumbersOutsideATableAndRepeatedCodesAreIgnored) {
 }
 
 const char kFolder[] = "C:\\Projects\\Alpha1.All\\";
-
-struct NameItem {
-  int16_t number;
-  const char* name;
-};
-
-std::vector<uint8_t> ListBuffer(const char* tag, int tagLength, int itemSize, const std::vector<NameItem>& items) {
-  std::vector<uint8_t> b(static_cast<size_t>(tagLength + itemSize * 128), 0);
-  memcpy(b.data(), tag, strlen(tag));
-  for (size_t i = 0; i < items.size(); ++i) {
-    uint8_t* at = b.data() + tagLength + i * itemSize;
-    memcpy(at, &items[i].number, 2);
-    strncpy(reinterpret_cast<char*>(at + 2), items[i].name, static_cast<size_t>(itemSize - 3));
-  }
-  return b;
-}
-
-void WriteList(int unit, int level, int element, const char* tag, int tagLength, int itemSize,
-               const std::vector<NameItem>& items) {
-  std::vector<uint8_t> b = ListBuffer(tag, tagLength, itemSize, items);
-  ASSERT_GE(DataNameListKI_Version(unit, level, itemSize, b.data(), element, static_cast<int>(items.size()), tag,
-                                   tagLength),
-            0);
-}
-
-std::vector<int> Listed(int unit, int level, int element, const char* tag, int tagLength, int itemSize, int size) {
-  std::vector<uint8_t> b(static_cast<size_t>(size), 0);
-  int count = 0;
-  if (DataNameListBE_Version(unit, level, size, itemSize, 128, b.data(), element, &count, tag, tagLength) < 0)
-    return {-1};
-  std::vector<int> out;
-  for (int i = 0; i < count; ++i) {
-    int16_t n;
-    memcpy(&n, b.data() + tagLength + i * itemSize, 2);
-    out.push_back(n);
-  }
-  return out;
-}
-
-std::string Bytes(const std::string& path) {
-  std::string out;
-  HANDLE f = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (f == INVALID_HANDLE_VALUE) return out;
-  char buffer[512];
-  DWORD got = 0;
-  while (ReadFile(f, buffer, sizeof buffer, &got, nullptr) && got > 0) out.append(buffer, got);
-  CloseHandle(f);
-  return out;
-}
 
 class CablePruningTest : public ProjexaFixture {
  protected:
@@ -407,6 +359,47 @@ TEST_F(TerminalPruningTest, AStopBeforeTheFirstDatabaseLeavesItByteIdentical) {
   projexa::PruneMasterDatabases(run, projexa::AmputationOptions());
   EXPECT_EQ(Bytes(path), before);
   EXPECT_EQ(GetFileAttributesA((std::string(kFolder) + "Sorkapoc.Sta").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(TerminalPruningTest, AManufacturerDatabaseLosesWhatNoListNamesAndItsLevelsAreCut) {
+  ASSERT_EQ(DataBaseUnitOpen(30, path.c_str(), 1), 0);
+  DataBaseNameWrite(30, 0, 2, "second");
+  DataBaseSegmensWrite(30, 0, 1, 2, "maker", 5);
+  DataBaseNameWrite(30, 1, 9, "orphan main group");
+  DataBaseNameWrite(30, 2, 70, "orphan group");
+  DataBaseNameWrite(30, 2, 71, "marked orphan group");
+  DataBaseNameWrite(30, 3, 80, "orphan type");
+  DataBaseUnitClose(30);
+  marks.terminalTypes.Mark(40);
+  marks.terminalGroups.Mark(71);
+  hubrix_double::SetResult("GetTerminalManufacturerNumber", 1);
+  EXPECT_EQ(projexa::PruneTerminalDataBase(run), 1);
+  hubrix_double::SetResult("GetTerminalManufacturerNumber", 0);
+  ASSERT_EQ(DataBaseUnitOpen(31, path.c_str(), 0), 0);
+  EXPECT_EQ(DataBaseCheck(31, 0, 2), -TABULON_ERROR_NO_ELEMENT);
+  EXPECT_EQ(DataBaseCheck(31, 1, 1), 0);
+  EXPECT_NE(DataBaseCheck(31, 1, 9), 0);
+  EXPECT_EQ(DataBaseCheck(31, 2, 2), 0) << "listed by a kept main group";
+  EXPECT_EQ(DataBaseCheck(31, 2, 71), 0) << "marked";
+  EXPECT_NE(DataBaseCheck(31, 2, 70), 0);
+  EXPECT_EQ(DataBaseCheck(31, 3, 40), 0);
+  EXPECT_NE(DataBaseCheck(31, 3, 80), 0);
+  int sizes[2] = {0, 0}, count = 0;
+  DataBaseGetSegmens(31, 0, 1, &count, sizes, 2);
+  EXPECT_EQ(count >= 2 ? sizes[1] : 0, 0) << "segment 2 of the signature element is emptied";
+  int capacity = 0;
+  GetHiearcElems(31, 1, &capacity);
+  EXPECT_EQ(capacity, 256);
+  DataBaseUnitClose(31);
+}
+
+TEST_F(TerminalPruningTest, WithoutManufacturerDataTheLevelsKeepTheirSizes) {
+  EXPECT_EQ(projexa::PruneTerminalDataBase(run), 1);
+  ASSERT_EQ(DataBaseUnitOpen(31, path.c_str(), 0), 0);
+  int capacity = 0;
+  GetHiearcElems(31, 0, &capacity);
+  EXPECT_EQ(capacity, 16);
+  DataBaseUnitClose(31);
 }
 
 class SymbolPruningTest : public ProjexaFixture {};

@@ -1,0 +1,372 @@
+// A whole pruning run over a facility: the devices, cable and list files of its field mark what
+// its ".All" folder's databases keep; a field store or list file that cannot be read, or a stop
+// during the collection, leaves every database byte-identical; materials are kept by the codes of
+// the kept items' material lists.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <standin/call_log.h>
+#include <standin/ui_script.h>
+#include <tabulon.h>
+
+#include "common/devices/device_model.h"
+#include "common/fieldfiles/cable_file.h"
+#include "common/masterdata/element_records.h"
+#include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/name_lists.h"
+#include "common/pages/page_runs.h"
+#include "common/project/plan_data_segments.h"
+#include "common/project/project_paths.h"
+#include "common/project/project_store.h"
+#include "lists/cable_list.h"
+#include "projexa_fixture.h"
+#include "pruning_lists.h"
+#include "pruning/amputation_run.h"
+#include "pruning/field_usage.h"
+
+namespace projexatest {
+namespace {
+
+const char kAll[] = "C:\\Projects\\Alpha1.All\\";
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(f);
+}
+
+class PruningRunTest : public ProjexaFixture {
+ protected:
+  void SetUp() override {
+    ProjexaFixture::SetUp();
+    MakeFacility("Alpha1", "Alpha1", kCurrentSignature);
+    strcpy(system.project_name, "Alpha1");
+    common::Stores().descriptions.field_state[0] = 2;
+    projexa::SetCurrentField(1);
+    WriteField();
+    WriteDevices();
+    WriteCables();
+    run.folder = kAll;
+    run.marks = &marks;
+  }
+  void TearDown() override {
+    common::SetDataFolder("ZarvoWin32\\Data\\");
+    ProjexaFixture::TearDown();
+  }
+
+  // Field 1: one device of type 5 with nominal 7 (a material line "MAT-1"), and a mounting place
+  // whose cable file holds a cable of construct 3.
+  void WriteField() {
+    const std::string store = std::string(kAll) + "MEZO_1\\Mezo.Dat";
+    const int unit = common::Stores().fieldUnit;
+    ASSERT_EQ(DataBaseUnitOpen(unit, store.c_str(), 1), 0);
+    ond->field_store_writable = 1;
+    common::Stores().fieldOpen = true;
+    common::DeviceModelState& d = common::Devices();
+    d.codeCount = 1;
+    d.codes[0].groupElement = 1;
+    strcpy(d.codes[0].code, "K");
+    ASSERT_GE(WriteGroupIndexTable(unit), 0);
+    d.groupCount = 1;
+    memset(&d.group[0], 0, sizeof d.group[0]);
+    d.group[0].device = 1;
+    strcpy(d.group[0].designation, "-K1");
+    ASSERT_GE(WriteDeviceGroupItems(unit, 1), 0);
+    ResetDeviceWorkRecords(1, 0, 0);
+    d.work.typeReference = 5;
+    d.work.nominalReference = 7;
+    ASSERT_GE(WriteDeviceWorkRecord(unit, 1, 1, 0, 0), 0);
+    common::PlanDataState& plan = common::PlanData();
+    ASSERT_EQ(LoadSzerhelyRecords(), 2);
+    plan.placeCount = 1;
+    plan.places[0].place_number = 1;
+    plan.places[0].field_number = 1;
+    plan.places[0].list_element = -1;
+    DataBaseSetSegmens(unit, 0, 2, 2);
+    ASSERT_GE(SaveSzerhelyRecords(0), 0);
+    LoadPlaceCableTable(1);
+    common::CableFileState& c = common::CableFile();
+    common::FillCableRecordFromDefaults();
+    c.record.record.construction_index = 3;
+    c.table.entries[0].start_place = 1;
+    c.table.entries[0].end_place = 1;
+    ASSERT_EQ(WriteCableRecord(0, 1), 2);
+    ASSERT_EQ(SavePlaceCableTable(), 2);
+    DataBaseUnitClose(unit);
+    ond->field_store_writable = 0;
+    common::Stores().fieldOpen = false;
+  }
+
+  void WriteDevices() {
+    const short levels[] = {256, 1024, 2048, 8192, 16000, 0};
+    ASSERT_EQ(DataBaseUnitNewOpen(30, (std::string(kAll) + "Keszulek.Msf").c_str(), levels), 0);
+    DataBaseNameWrite(30, 0, 1, common::kDeviceSignature);
+    WriteList(30, 0, 1, "NameList_V10.0", 15, 39, {{2, "Motors"}, {3, "Lamps"}});
+    WriteList(30, 0, 2, "NameList_V10.0", 15, 39, {{10, "AC"}});
+    WriteList(30, 0, 3, "NameList_V10.0", 15, 39, {{11, "LED"}});
+    WriteList(30, 1, 10, "NameList_V10.0", 15, 39, {{20, "Small"}});
+    WriteList(30, 1, 11, "NameList_V10.0", 15, 39, {{21, "Spot"}});
+    WriteList(30, 2, 20, "TypeList_V10.0", 15, 43, {{5, "TypeA"}, {6, "TypeB"}});
+    WriteList(30, 2, 21, "TypeList_V10.0", 15, 43, {{12, "Spot1"}});
+    WriteList(30, 3, 5, "NominalList_V10.0", 18, 69, {{7, "1kW\t230V\tIP54"}, {8, "2kW\t400V\tIP55"}});
+    WriteList(30, 3, 6, "NominalList_V10.0", 18, 69, {{9, "3kW"}});
+    WriteList(30, 3, 12, "NominalList_V10.0", 18, 69, {{13, "5W"}});
+    for (int n : {7, 8, 9, 13}) DataBaseNameWrite(30, 4, n, "nominal");
+    // Nominal 7's material list names "MAT-1"; nominal 8's (deleted with it) "MAT-2".
+    for (int n : {7, 8}) {
+      CostDataRecord& cost = common::ElementRecords().cost;
+      ReadCostData(30, 4, n, 3);
+      cost.lineValues[0] = 1;
+      strcpy(cost.lineCodes[0], n == 7 ? "MAT-1" : "MAT-2");
+      ASSERT_GE(WriteCostData(30, 4, n, 3), 0);
+    }
+    DataBaseUnitClose(30);
+  }
+
+  void WriteCables() {
+    const short levels[] = {16, 256, 8192, 0};
+    ASSERT_EQ(DataBaseUnitNewOpen(30, (std::string(kAll) + "Kabelek.Msf").c_str(), levels), 0);
+    DataBaseNameWrite(30, 0, 1, common::kCableSignature);
+    WriteList(30, 0, 1, "CableType_V10.0", 16, 31, {{1, "Power"}});
+    WriteList(30, 1, 1, "CableConstruct_V10.0", 21, 31, {{3, "NYY 3x1.5"}, {4, "NYY 5x2.5"}});
+    for (int c : {3, 4}) DataBaseNameWrite(30, 2, c, "construct");
+    DataBaseUnitClose(30);
+  }
+
+  // The material database: one group, one sub-group, materials 1 "MAT-1", 2 "MAT-2", 3 "MAT-3".
+  void WriteMaterials() {
+    const short levels[] = {16, 64, 256, 8192, 0};
+    ASSERT_EQ(DataBaseUnitNewOpen(30, (std::string(kAll) + "Anyagok.Msf").c_str(), levels), 0);
+    DataBaseNameWrite(30, 0, 1, common::kMaterialSignature);
+    WriteList(30, 0, 1, "Material_V10.0", 15, 47, {{1, "Cables"}});
+    WriteList(30, 1, 1, "Material_V10.0", 15, 47, {{1, "Glands"}});
+    WriteList(30, 2, 1, "Material_V10.0", 15, 47, {{1, "M16"}, {2, "M20"}, {3, "M25"}});
+    for (int m : {1, 2, 3}) {
+      DataBaseNameWrite(30, 3, m, "material");
+      ASSERT_GE(AnyagSzamKI(30, 3, m, ("MAT-" + std::to_string(m)).c_str()), 0);
+    }
+    DataBaseUnitClose(30);
+  }
+
+  std::vector<std::string> Databases() {
+    return {Bytes(std::string(kAll) + "Keszulek.Msf"), Bytes(std::string(kAll) + "Kabelek.Msf")};
+  }
+
+  projexa::UsageMarks marks;
+  projexa::PruneRun run;
+};
+
+TEST_F(PruningRunTest, TheFieldsDevicesAndCablesKeepTheirItemsAndTheRestGoes) {
+  projexa::RunDataAmputation(run);
+  EXPECT_EQ(projexa::LastAmputationFailure(), "");
+  ASSERT_EQ(DataBaseUnitOpen(31, (std::string(kAll) + "Keszulek.Msf").c_str(), 0), 0);
+  EXPECT_EQ(Listed(31, 0, 1, "NameList_V10.0", 15, 39), std::vector<int>{2});
+  EXPECT_EQ(Listed(31, 2, 20, "TypeList_V10.0", 15, 43), std::vector<int>{5});
+  EXPECT_EQ(Listed(31, 3, 5, "NominalList_V10.0", 18, 69), std::vector<int>{7});
+  EXPECT_NE(DataBaseCheck(31, 3, 6), 0) << "the unused type 6";
+  DataBaseUnitClose(31);
+  ASSERT_EQ(DataBaseUnitOpen(31, (std::string(kAll) + "Kabelek.Msf").c_str(), 0), 0);
+  EXPECT_EQ(Listed(31, 1, 1, "CableConstruct_V10.0", 21, 31), std::vector<int>{3});
+  DataBaseUnitClose(31);
+  const std::string state = Bytes(std::string(kAll) + "Keszulek.Sta");
+  ASSERT_EQ(state.size(), 222u);
+  int16_t first;
+  memcpy(&first, &state[1], 2);
+  EXPECT_EQ(first, 2);
+  for (const char* work : {"Keszulek.Tmp", "Kabelek.Tmp"})
+    EXPECT_EQ(GetFileAttributesA((std::string(kAll) + work).c_str()), INVALID_FILE_ATTRIBUTES) << work;
+  EXPECT_EQ(projexa::CurrentField(), 1);
+  EXPECT_FALSE(common::Stores().fieldOpen) << "the collection closes the field store";
+}
+
+TEST_F(PruningRunTest, WhatCannotBeReadOrAStopLeavesEveryDatabaseByteIdentical) {
+  const std::vector<std::string> before = Databases();
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    std::string failure;
+  };
+  const std::string field2 = std::string(kAll) + "MEZO_2\\Mezo.Dat";
+  const std::string cableFile = std::string(kAll) + "MEZO_1\\Kabelok.1";
+  const Case cases[] = {
+      {"a state-2 field without its store", [] { common::Stores().descriptions.field_state[1] = 2; }, field2},
+      {"a cable list file of a foreign layout",
+       [] { WriteBytes(std::string(kAll) + "Old.Kab", std::string("Brinvexo STROVAN V9.00 Kabellist file!") + std::string(400, '\0')); },
+       std::string(kAll) + "Old.Kab"},
+      {"a device list file of a foreign layout",
+       [] { WriteBytes(std::string(kAll) + "Parts.Kes", std::string(200, 'x')); }, std::string(kAll) + "Parts.Kes"},
+      {"a stop during the collection", [this] { run.stopped = [] { return true; }; }, ""},
+      {"a field's cable file that is not one", [&] { WriteBytes(cableFile, std::string(64, 'x')); }, cableFile},
+  };
+  const std::string cableBytes = Bytes(cableFile);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    common::Stores().descriptions.field_state[1] = 0;
+    DeleteFileA((std::string(kAll) + "Old.Kab").c_str());
+    DeleteFileA((std::string(kAll) + "Parts.Kes").c_str());
+    WriteBytes(cableFile, cableBytes);
+    run.stopped = nullptr;
+    run.failure.clear();
+    marks = projexa::UsageMarks();
+    c.set();
+    projexa::RunDataAmputation(run);
+    EXPECT_EQ(projexa::LastAmputationFailure(), c.failure);
+    EXPECT_TRUE(Databases() == before);
+    EXPECT_EQ(GetFileAttributesA((std::string(kAll) + "Keszulek.Sta").c_str()), INVALID_FILE_ATTRIBUTES);
+  }
+}
+
+TEST_F(PruningRunTest, ListFilesMarkAndMaterialsFollowTheKeptItemsCodes) {
+  WriteMaterials();
+  // A cable list marking construct 4 and, in the other group, material 3.
+  projexa::CableListHeader header;
+  memset(&header, 0, sizeof header);
+  memcpy(header.signature, projexa::kCableListSignature, sizeof projexa::kCableListSignature);
+  header.count = 2;
+  projexa::CableListRecord records[2];
+  memset(records, 0, sizeof records);
+  records[0].cable_type = 4;
+  strcpy(records[0].group, "Power");
+  records[1].cable_type = 3;
+  strcpy(records[1].group, projexa::OtherCableGroup());
+  std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
+  bytes.append(reinterpret_cast<const char*>(records), sizeof records);
+  WriteBytes(std::string(kAll) + "Plant.Kab", bytes);
+  projexa::RunDataAmputation(run);
+  EXPECT_EQ(projexa::LastAmputationFailure(), "");
+  ASSERT_EQ(DataBaseUnitOpen(31, (std::string(kAll) + "Kabelek.Msf").c_str(), 0), 0);
+  EXPECT_EQ(Listed(31, 1, 1, "CableConstruct_V10.0", 21, 31), (std::vector<int>{3, 4}));
+  DataBaseUnitClose(31);
+  ASSERT_EQ(DataBaseUnitOpen(31, (std::string(kAll) + "Anyagok.Msf").c_str(), 0), 0);
+  EXPECT_EQ(Listed(31, 2, 1, "Material_V10.0", 15, 47), (std::vector<int>{1, 3}))
+      << "MAT-1 of the kept nominal 7 and the cable list's material; MAT-2 went with nominal 8";
+  EXPECT_NE(DataBaseCheck(31, 3, 2), 0);
+  DataBaseUnitClose(31);
+  EXPECT_EQ(Bytes(std::string(kAll) + "Anyagok.Sta").size(), 130u);
+}
+
+TEST_F(PruningRunTest, WithCablesOffNoMaterialIsPruned) {
+  WriteMaterials();
+  const std::string before = Bytes(std::string(kAll) + "Anyagok.Msf");
+  run.options.cables = 0;
+  projexa::RunDataAmputation(run);
+  EXPECT_EQ(Bytes(std::string(kAll) + "Anyagok.Msf"), before);
+}
+
+int Beeps() {
+  int n = 0;
+  for (const std::string& e : standin::CallLog()) n += e.rfind("MessageBeep", 0) == 0;
+  return n;
+}
+
+class PruningCommandTest : public PruningRunTest {
+ protected:
+  void SetUp() override {
+    PruningRunTest::SetUp();
+    strcpy(system.project_name, "................");
+  }
+  // The main dialog with "Alpha1" opened and 2014 pressed; the options dialog answered with button
+  // after the actions.
+  // With run, the question is answered OK and the progress dialog runs to its end.
+  void Prune(INT_PTR button, const std::vector<standin::ui::ControlAction>& actions, bool run = false) {
+    standin::ui::AnswerNextDialog("ApplDialogBox", IDOK,
+                                  {standin::ui::PickRowText(2006, "Alpha1"), standin::ui::ClickOn(2014)});
+    standin::ui::AnswerNextDialog("AmputationBox", button, actions);
+    if (run) {
+      standin::ui::AnswerNextBox(IDOK);
+      standin::ui::AnswerNextDialog("ThreadBox", 0);
+    }
+    Command(21001);
+  }
+  bool Shown(HWND dialog, int box) { return IsDlgButtonChecked(dialog, box) == BST_CHECKED; }
+};
+
+TEST_F(PruningCommandTest, WithoutADatabaseOkBeepsAndStaysAndMaterialsNeedCables) {
+  Enter();
+  const std::vector<std::string> before = Databases();
+  bool stayed = false, materialsShown = true, materialsEnabled = true;
+  int beeps = 0;
+  Prune(IDCANCEL, {standin::ui::ClickOn(1107), standin::ui::RunCode([&](HWND dialog) {
+                     materialsShown = Shown(dialog, 1109);
+                     materialsEnabled = IsWindowEnabled(GetDlgItem(dialog, 1109)) != 0;
+                   }),
+                   standin::ui::ClickOn(1106), standin::ui::ClickOn(1108), standin::ui::ClickOn(1105),
+                   standin::ui::RunCode([&](HWND) { beeps = Beeps(); }), standin::ui::ClickOn(IDOK),
+                   standin::ui::RunCode([&](HWND dialog) {
+                     stayed = IsWindow(dialog) != 0;
+                     beeps = Beeps() - beeps;
+                   })});
+  EXPECT_FALSE(materialsShown) << "materials on, cables off: 1109 shows off";
+  EXPECT_FALSE(materialsEnabled);
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(beeps, 1);
+  EXPECT_TRUE(Databases() == before);
+}
+
+TEST_F(PruningCommandTest, OkAfterTheQuestionRunsThePruningInTheProgressDialog) {
+  Enter();
+  Prune(IDOK, {}, true);
+  EXPECT_EQ(Bytes(std::string(kAll) + "Keszulek.Sta").size(), 222u);
+  ASSERT_EQ(DataBaseUnitOpen(31, (std::string(kAll) + "Kabelek.Msf").c_str(), 0), 0);
+  EXPECT_EQ(Listed(31, 1, 1, "CableConstruct_V10.0", 21, 31), std::vector<int>{3});
+  DataBaseUnitClose(31);
+  EXPECT_FALSE(common::PageRunBusy());
+}
+
+TEST_F(PruningCommandTest, AnUnreadableListFileIsNamedAndNothingIsPruned) {
+  const std::string file = std::string(kAll) + "Old.Kab";
+  WriteBytes(file, std::string("Brinvexo STROVAN V9.00 Kabellist file!") + std::string(400, '\0'));
+  const std::vector<std::string> before = Databases();
+  Enter();
+  Prune(IDOK, {}, true);
+  std::vector<int> boxes;
+  std::string named;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("StrovanBoxQuestion")) {
+    boxes.push_back(c.numbers[2]);
+    if (c.numbers[2] == 1712) named = c.texts[0];
+  }
+  EXPECT_EQ(boxes, (std::vector<int>{1701, 755, 1712}));
+  EXPECT_EQ(named, file);
+  EXPECT_TRUE(Databases() == before);
+}
+
+TEST_F(PruningCommandTest, AnErrorDuringTheRunCountsOnceAndBeepsOnceWithMessagesOn) {
+  // The designation group names a second device that the field store does not hold.
+  const int unit = common::Stores().fieldUnit;
+  ASSERT_EQ(DataBaseUnitOpen(unit, (std::string(kAll) + "MEZO_1\\Mezo.Dat").c_str(), 1), 0);
+  common::Stores().fieldOpen = true;
+  ond->field_store_writable = 1;
+  common::DeviceModelState& d = common::Devices();
+  d.groupCount = 2;
+  memset(&d.group[1], 0, sizeof d.group[1]);
+  d.group[1].device = 2;
+  ASSERT_GE(WriteDeviceGroupItems(unit, 1), 0);
+  DataBaseUnitClose(unit);
+  common::Stores().fieldOpen = false;
+  ond->field_store_writable = 0;
+  Enter();
+  int beepsBefore = 0;
+  standin::ui::AnswerNextDialog("ApplDialogBox", IDOK,
+                                {standin::ui::PickRowText(2006, "Alpha1"),
+                                 standin::ui::RunCode([&](HWND) { beepsBefore = Beeps(); }), standin::ui::ClickOn(2014)});
+  standin::ui::AnswerNextDialog("AmputationBox", IDOK);
+  standin::ui::AnswerNextBox(IDOK);
+  standin::ui::AnswerNextDialog("ThreadBox", 0);
+  const int errorsBefore = ond->error_count;
+  Command(21001);
+  EXPECT_EQ(ond->error_count - errorsBefore, 1);
+  EXPECT_EQ(Beeps() - beepsBefore, 1);
+  EXPECT_EQ(Bytes(std::string(kAll) + "Keszulek.Sta").size(), 222u) << "the run went on";
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((std::string(kAll) + "*.Log").c_str(), &found);
+  EXPECT_EQ(search, INVALID_HANDLE_VALUE) << "no report file";
+  if (search != INVALID_HANDLE_VALUE) FindClose(search);
+}
+
+}  // namespace
+}  // namespace projexatest

@@ -6,6 +6,7 @@
 
 #include "blocks/block_later_parts.h"
 #include "common/devices/device_model.h"
+#include "common/project/project_store.h"
 #include "common/xml/xml_file.h"
 #include "grid/cell_bits.h"
 
@@ -145,7 +146,7 @@ int PrepareBlockCellsForSave(int lastColumn, int lastRow) {
         } else if (part != kPartCableMark) {
           int number, cellPart, box;
           if (IsAnchorCell(c, r, &number, &cellPart, &box)) {
-            if (cellPart > 0 && !box) ReadDeviceWorkRecord(common::kCircuitSymbolUnit, number, 1, 0);
+            if (cellPart > 0 && !box) ReadDeviceWorkRecord(common::kFieldStoreUnit, number, 1, 0);
             CollectBlockSymbol(c, r, number, cellPart, box);
           }
         }

@@ -46,7 +46,8 @@ struct BlockRasterTable {
 struct BlockDeviceEntry {
   int32_t device;
   int16_t value;
-  uint8_t reserved[7];
+  uint8_t numbered;  // bit 0: given a designation of the target plan in this run
+  uint8_t reserved[6];
   DeviceWorkRecord work[2];
   DevicePartTable parts[2];
   DeviceBoxTable boxes;

@@ -16,16 +16,7 @@ class BlockFileInTheHost : public HostRun {};
 
 TEST_F(BlockFileInTheHost, ASavedBlockIsOpenedFromItsFileAndPlaced) {
   // Source area columns 8..12, rows 27..33; target cell (40, 45): 32 columns and 12 rows on.
-  const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeBlockPage = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+  const int result = Run(std::string(kBlockPageRun) +
       "command 25004\n"
       "click 40 110\n"
       "file ok \"Motor.txt\"\n"

@@ -120,6 +120,12 @@ int PrepareBlockCellsForSave(int lastColumn, int lastRow);
 int WriteBlockRaster();
 int ReadBlockRaster(int lastColumn, int lastRow);
 
+// The "Symbols" section (block_symbols.cpp): the plain symbols the block planes (the current
+// ones) anchor, written with their names and frames; the reader marks each symbol read to its end
+// in use, with the frame number it carries (0 without a frame, which fails the load).
+int WriteBlockSymbols(int lastColumn, int lastRow);
+int ReadBlockSymbols();
+
 // The next tag of the block XML text: its name, its entity-decoded attributes and whether it is a
 // closing or an empty element. 1 at the end of the text.
 int NextBlockElement(char* name, int nameSize, char* attributes, int attributeSize, int* closing, int* empty);

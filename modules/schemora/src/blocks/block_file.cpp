@@ -111,6 +111,8 @@ int ReadBlockXmlData() {
     if (closing || empty) continue;
     if (strcmp(name, "Raster") == 0) {
       if (ReadBlockRaster(b.lastColumn, b.lastRow) != 0) return 1;
+    } else if (strcmp(name, "Symbols") == 0) {
+      if (ReadBlockSymbols() != 0) return 1;
     }
     // The other sections of a block are read by their own parts as they come; until then the
     // reader passes over their elements.
@@ -227,7 +229,16 @@ bool WriteBody() {
   if (!WritePlaneSparse(kFileKieg, "<LOG_Kieg>", 'B') || !WritePlaneSparse(kFileWire, "<LOG_Wire>", 'B')) return false;
   if (!WritePlaneSparse(kFileTerm, "<LOG_Term>", 'C')) return false;
   if (!Write("<XML_Data>", kTagBytes, "005")) return false;
-  return WriteBlockRaster() == 0;
+  return WriteBlockRaster() == 0 && WriteBlockSymbols(b.lastColumn, b.lastRow) == 0;
+}
+
+// A symbol the file brought without its frame cannot be matched in this plan.
+bool SymbolsComplete() {
+  const BlockDataRecords& d = BlockData();
+  if (!d.symbols || !d.symbols->used) return true;
+  for (const BlockSymbolEntry& e : d.symbols->entries)
+    if (e.inUse && e.frameNumber <= 0) return false;
+  return true;
 }
 
 // Every plain symbol of the block must have its frame in the circuit symbol database.
@@ -283,6 +294,12 @@ int LoadLogicalBlockFile(const char* path, HWND owner, int* oldLayout) {
     }
   }
   BlockReports().unresolvedSymbols = 0;
+  if (good && !SymbolsComplete()) {
+    BlockReports().unresolvedSymbols = 1;
+    if (BlockReports().reportMissingFrames)
+      StrovanBoxQuestion(owner, Resources(), kMsgSymbolWithoutFrame, "", 16, 0);
+    good = false;
+  }
   if (!good) {
     ResetFailedLoad();
     return 1;
@@ -295,8 +312,8 @@ int SaveLogicalBlockFile(const char* path, HWND owner) {
   if (!b.blockPlanes.present() || !path || !path[0] || xml::IsXmlFileOpen()) return 1;
   // The tables hold 256 anchor points and 128 devices: a larger block is refused whole, before its
   // cells are normalised, so that no cell refers to a device the file does not carry.
+  PlanesOn on(b.blockPlanes);
   {
-    PlanesOn on(b.blockPlanes);
     const BlockSaveCounts counts = CountBlockSaveEntries(b.lastColumn, b.lastRow);
     if (counts.points > kBlockRasterPoints || counts.devices > kBlockDevices) {
       StrovanBoxQuestion(owner, Resources(), kMsgBlockTooLarge, "", 16, 0);

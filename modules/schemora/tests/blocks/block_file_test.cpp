@@ -294,6 +294,58 @@ TEST_F(BlockFileTest, RasterReaderCountsEveryPointAndClampsItsValues) {
   EXPECT_EQ(t.points[2].partCopy, 0);
 }
 
+// A block file of a 10 x 10 block with the XML text given.
+Bytes WithXml(const std::string& xml) {
+  Bytes b = Header(schemora::kBlockHeaderV900);
+  Append(b, "<BLK_Size>");
+  b.push_back(9);
+  b.push_back(9);
+  Append(b, "<LOG_Halo>");
+  b.resize(b.size() + 100 * 4, 0);
+  b[b.size() - 400] = 1;
+  Append(b, "<XML_Data>");
+  Append(b, xml.c_str());
+  return b;
+}
+
+TEST_F(BlockFileTest, ReadsSymbolsWithTheirFramesPerRotation) {
+  Write("symbols.Lbk", WithXml("\r\n<Symbols>\r\n\t<Symbol N=\"3\">\r\n\t\t<Name>Contact &lt;NO&gt;</Name>"
+                               "<Frame N=\"7\" C=\"2\"><Name>Frame 7</Name>"
+                               "<Data R=\"1\" Xa=\"-5\" Ya=\"-90\" Xf=\"5\" Yf=\"10\">"
+                               "<Value N=\"0\" X=\"0\" Y=\"5\"/><Value N=\"1\" X=\"0\" Y=\"-5\"/>"
+                               "<Value N=\"2\" X=\"9\" Y=\"9\"/></Data><Data Xa=\"1\"/></Frame>"
+                               "\r\n\t</Symbol>\r\n<Symbol N=\"4096\"><Frame N=\"2000\"/></Symbol></Symbols>"));
+  ASSERT_EQ(Load("symbols.Lbk"), 0);
+  const schemora::BlockSymbolTable& t = *schemora::BlockData().symbols;
+  EXPECT_EQ(t.used, 1);
+  const schemora::BlockSymbolEntry& e = t.entries[2];
+  EXPECT_EQ(e.inUse, 1) << "symbol 3 is entry 2";
+  EXPECT_STREQ(e.name, "Contact <NO>");
+  EXPECT_STREQ(e.frameName, "Frame 7");
+  EXPECT_EQ(e.frameNumber, 7);
+  EXPECT_EQ(e.pointCount, 2);
+  EXPECT_EQ(e.rotationUsed[1], 1);
+  EXPECT_EQ(e.rotationUsed[0], 0) << "a Data without R is ignored";
+  EXPECT_EQ(e.frame[1][1], -80.0f) << "clamped";
+  EXPECT_EQ(e.points[1][1][1], -5.0f);
+  EXPECT_EQ(e.points[1][2][0], 0.0f) << "a point beyond C is dropped";
+  EXPECT_EQ(t.entries[4095].frameNumber, 2000);
+}
+
+TEST_F(BlockFileTest, ASymbolWithoutItsFrameFailsTheLoad) {
+  for (int report : {0, 1}) {
+    hubrix_double::Reset();
+    schemora::BlockReports().reportMissingFrames = report;
+    Write("noframe.Lbk", WithXml("<Symbols><Symbol N=\"3\"><Name>Lamp</Name></Symbol></Symbols>"));
+    EXPECT_EQ(Load("noframe.Lbk"), 1) << report;
+    EXPECT_EQ(schemora::BlockReports().unresolvedSymbols, 1);
+    EXPECT_EQ(Messages(), report ? std::vector<int>{schemora::kMsgSymbolWithoutFrame} : std::vector<int>{}) << report;
+    EXPECT_EQ(schemora::BlockData().symbols, nullptr) << "the block data set is freed";
+    EXPECT_EQ(schemora::Blocks().status, 0);
+  }
+  schemora::BlockReports() = schemora::BlockLoadReports();
+}
+
 TEST_F(BlockFileTest, RefusesABlockOfMoreThan128DevicesAndWritesNothing) {
   auto fill = [&](int devices) {
     schemora::ClearBlockPlanes();

@@ -9,6 +9,7 @@
 #include <hubrix/messages.h>
 
 #include "blocks/block_data.h"
+#include "blocks/block_devices.h"
 #include "blocks/block_later_parts.h"
 #include "blocks/block_state.h"
 #include "common/base/small_routines.h"
@@ -304,6 +305,8 @@ int LoadLogicalBlockFile(const char* path, HWND owner, int* oldLayout) {
     ResetFailedLoad();
     return 1;
   }
+  // The block's devices get provisional designations of this plan.
+  NumberBlockDevices(0);
   return 0;
 }
 

@@ -74,10 +74,21 @@ int AllocateBlockDataRecords() {
 
 void FreeBlockDataRecords() {
   BlockDataRecords& d = BlockData();
+  if (d.devices)
+    for (int k = 0; k < kBlockDevices; ++k) DropTable(&d.devices->memory[k], &d.devices->entries[k]);
   DropTable(&d.rasterMemory, &d.raster);
   DropTable(&d.deviceMemory, &d.devices);
   DropTable(&d.symbolMemory, &d.symbols);
   d.allocated = 0;
+}
+
+BlockDeviceEntry* AppendBlockDevice() {
+  BlockDataRecords& d = BlockData();
+  if (!d.devices || d.devices->count < 0 || d.devices->count >= kBlockDevices) return nullptr;
+  const int k = d.devices->count;
+  if (!TakeTable(&d.devices->memory[k], &d.devices->entries[k])) return nullptr;
+  ++d.devices->count;
+  return d.devices->entries[k];
 }
 
 BlockCarriedData CarriedBlockData() {

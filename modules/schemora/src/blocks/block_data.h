@@ -2,8 +2,9 @@
 // hold it in memory. Three tables, each a zero-filled global block taken on first use and freed
 // before the next block: the raster table (the anchor points of the block's symbols and device
 // parts), the device table (the block's devices with snapshots of their records) and the symbol
-// table (the circuit symbols the block uses, with their frames). The tables are large (about
-// 183 MiB together) but allocated zero-filled, so the pages nobody touches cost nothing.
+// table (the circuit symbols the block uses, with their frames). The tables are large (a device
+// entry alone holds 1.4 MB of records) but allocated zero-filled, and the device entries one by
+// one as they come, so the pages nobody touches cost nothing.
 //
 // The "Raster" section of the block file's XML text is read into and written from the raster
 // table here; the save collects the block's anchor points into it (PrepareBlockCellsForSave).
@@ -52,9 +53,12 @@ struct BlockDeviceEntry {
   DevicePartTable parts[2];
   DeviceBoxTable boxes;
 };
+// The device table: the count and the entries, each a zero-filled global block of its own taken
+// when the entry is added, so that a block of few devices holds only those.
 struct BlockDeviceTable {
   int32_t count;
-  BlockDeviceEntry entries[kBlockDevices];
+  HGLOBAL memory[kBlockDevices];
+  BlockDeviceEntry* entries[kBlockDevices];
 };
 // One circuit symbol of the block with its frame per rotation (corners Xa, Ya, Xf, Yf, then the
 // connection points).
@@ -87,7 +91,6 @@ struct BlockDataRecords {
 static_assert(sizeof(BlockRasterPoint) == 64, "BlockRasterPoint");
 static_assert(sizeof(BlockRasterTable) == 4 + 256 * 64, "BlockRasterTable");
 static_assert(sizeof(BlockDeviceEntry) == 1441909, "BlockDeviceEntry");
-static_assert(sizeof(BlockDeviceTable) == 4 + 128 * 1441909, "BlockDeviceTable");
 static_assert(sizeof(BlockSymbolEntry) == 1730, "BlockSymbolEntry");
 static_assert(sizeof(BlockSymbolTable) == 4096 * 1730 + 1, "BlockSymbolTable");
 #if defined(__i386__)
@@ -100,6 +103,9 @@ BlockDataRecords& BlockData();
 int AllocateBlockDataRecords();
 // Frees what is held; harmless when nothing is.
 void FreeBlockDataRecords();
+// A new device entry at the end of the table (zero-filled); null when the table is full or the
+// memory is missing.
+BlockDeviceEntry* AppendBlockDevice();
 
 // Appends an anchor point (nothing when the table is full); a device part takes its symbol from
 // the current part table. Part 0 (a plain symbol) adds no device.

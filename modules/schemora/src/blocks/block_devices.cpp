@@ -104,7 +104,7 @@ int NumberBlockDevicesOfPrefix(int start, int final) {
   if (!d.devices || start < 0 || start >= d.devices->count) return 1;
   common::DeviceModelState& s = common::Devices();
   char original[kPrefixBytes], prefix[kPrefixBytes];
-  PrefixOf(d.devices->entries[start], original);
+  PrefixOf(*d.devices->entries[start], original);
   strcpy(prefix, original);
   int element = 0;
   if (!LoadPrefixGroup(prefix, &element)) return 1;
@@ -113,7 +113,7 @@ int NumberBlockDevicesOfPrefix(int start, int final) {
     if (final && numbered && element > 0) WriteDeviceGroupItems(common::kFieldStoreUnit, element);
   };
   for (int k = start; k < d.devices->count && k < kBlockDevices; ++k) {
-    BlockDeviceEntry& e = d.devices->entries[k];
+    BlockDeviceEntry& e = *d.devices->entries[k];
     char own[kPrefixBytes];
     PrefixOf(e, own);
     if ((e.numbered & 1) || strcmp(own, original) != 0) continue;
@@ -169,9 +169,9 @@ int NumberBlockDevices(int final) {
   const int read = ReadGroupIndexTable(common::kFieldStoreUnit);
   if (read < 0) return read;
   for (int k = 0; k < d.devices->count && k < kBlockDevices; ++k)
-    if (!(d.devices->entries[k].numbered & 1) && NumberBlockDevicesOfPrefix(k, final) != 0) break;
+    if (!(d.devices->entries[k]->numbered & 1) && NumberBlockDevicesOfPrefix(k, final) != 0) break;
   if (final)
-    for (int k = 0; k < d.devices->count && k < kBlockDevices; ++k) d.devices->entries[k].numbered &= ~1;
+    for (int k = 0; k < d.devices->count && k < kBlockDevices; ++k) d.devices->entries[k]->numbered &= ~1;
   return 0;
 }
 

@@ -59,15 +59,14 @@ class BlockDevices : public testsupport::ModuleFixture {
     ASSERT_GE(WriteDeviceGroupItems(kUnit, element), 0);
   }
   static void BlockDevice(const char* prefix) {
-    schemora::BlockDeviceTable& t = *schemora::BlockData().devices;
-    schemora::BlockDeviceEntry& e = t.entries[t.count++];
-    e.device = t.count;
+    schemora::BlockDeviceEntry& e = *schemora::AppendBlockDevice();
+    e.device = schemora::BlockData().devices->count;
     for (DeviceWorkRecord& w : e.work) strncpy(w.designationCode, prefix, 3);
   }
   static std::vector<std::string> Designations() {
     std::vector<std::string> out;
     const schemora::BlockDeviceTable& t = *schemora::BlockData().devices;
-    for (int k = 0; k < t.count; ++k) out.push_back(t.entries[k].work[0].designation);
+    for (int k = 0; k < t.count; ++k) out.push_back(t.entries[k]->work[0].designation);
     return out;
   }
   static std::vector<int> Messages() {
@@ -84,9 +83,9 @@ TEST_F(BlockDevices, NumbersFillTheGapsOfThePlansPrefix) {
   BlockDevice("K");
   ASSERT_EQ(schemora::NumberBlockDevices(1), 0);
   EXPECT_EQ(Designations(), (std::vector<std::string>{"K3", "Q1", "K5"}));
-  EXPECT_STREQ(schemora::BlockData().devices->entries[2].work[1].designation, "K5") << "both copies";
+  EXPECT_STREQ(schemora::BlockData().devices->entries[2]->work[1].designation, "K5") << "both copies";
   // The final numbering wrote both prefixes: numbering again goes on from there.
-  for (int k = 0; k < 3; ++k) schemora::BlockData().devices->entries[k].numbered = 0;
+  for (int k = 0; k < 3; ++k) schemora::BlockData().devices->entries[k]->numbered = 0;
   ASSERT_EQ(schemora::NumberBlockDevices(0), 0);
   EXPECT_EQ(Designations(), (std::vector<std::string>{"K6", "Q2", "K7"}));
 }
@@ -98,7 +97,7 @@ TEST_F(BlockDevices, AFullPrefixMovesOnToTheNext) {
   BlockDevice("K");
   ASSERT_EQ(schemora::NumberBlockDevices(0), 0);
   EXPECT_EQ(Designations(), std::vector<std::string>{"KA1"});
-  EXPECT_STREQ(schemora::BlockData().devices->entries[0].work[0].designationCode, "KA");
+  EXPECT_STREQ(schemora::BlockData().devices->entries[0]->work[0].designationCode, "KA");
 }
 
 TEST_F(BlockDevices, RefusesANewPrefixWhenThePlanHas256) {

@@ -1,9 +1,9 @@
 // Opening a saved block of 20 devices (a device part and two wired connection points each, the
 // raster points in the XML text) against reading the bytes of the same file. The second argument
-// frees the block data set before every load, as a load in the dialog does: the three tables are
-// then taken anew, zero-filled, and their allocation is most of the cost. Measured on the
-// RelWithDebInfo build through the i386 emulator: about 3.2 ms of CPU with the fresh tables, 0.5 ms
-// with the tables kept, against 0.03 to 0.05 ms for reading the file's bytes.
+// frees the block data set before every load, as a load in the dialog does: its tables are then
+// taken anew, zero-filled (the device entries only as devices come). Measured on the
+// RelWithDebInfo build through the i386 emulator: about 1.0 ms of CPU with fresh tables, 0.4 ms
+// with the tables kept, against 0.03 ms for reading the file's bytes.
 #include <string.h>
 
 #include <string>

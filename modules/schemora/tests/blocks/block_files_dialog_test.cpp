@@ -12,6 +12,7 @@
 #include "block_fixture.h"
 #include "blocks/block_data.h"
 #include "blocks/block_files.h"
+#include "blocks/block_later_parts.h"
 
 namespace schemoratest {
 namespace {
@@ -67,6 +68,22 @@ TEST_F(BlockFilesDialog, ACancelWritesNothingAndKeepsTheRememberedFile) {
   GetPrivateProfileStringA("Blocks", "File", "", remembered, sizeof remembered, host->settings_ini_path);
   EXPECT_STREQ(remembered, "");
   EXPECT_FALSE(schemora::Blocks().blockPlanes.present()) << "the block work buffers are freed";
+}
+
+TEST_F(BlockFilesDialog, FindsAHostLayerByNameFromEntryThreeOn) {
+  ASSERT_NE(host->drawing_size, nullptr);
+  DrawingSizeBlock& size = *host->drawing_size;
+  char saved[DC_LAYER_COUNT][32];
+  memcpy(saved, size.layerNames, sizeof saved);
+  memset(size.layerNames, 0, sizeof size.layerNames);
+  strcpy(size.layerNames[1], "Wires");  // below entry 3: not looked at
+  strcpy(size.layerNames[5], "Wires");
+  strcpy(size.layerNames[40], "Texts");
+  EXPECT_EQ(schemora::FindHostLayerIndex("Wires"), 6);
+  EXPECT_EQ(schemora::FindHostLayerIndex("Texts"), 41);
+  EXPECT_EQ(schemora::FindHostLayerIndex("Frames"), 0);
+  EXPECT_EQ(schemora::FindHostLayerIndex(""), 0);
+  memcpy(size.layerNames, saved, sizeof saved);
 }
 
 }  // namespace

@@ -10,11 +10,14 @@
 
 #include <gtest/gtest.h>
 #include <standin/fault.h>
+#include <tabulon.h>
 
 #include "block_fixture.h"
 #include "blocks/block_data.h"
 #include "blocks/block_file.h"
 #include "blocks/block_files.h"
+#include "common/devices/device_model.h"
+#include "common/masterdata/symbol_records.h"
 #include "common/xml/xml_file.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
 
@@ -330,6 +333,54 @@ TEST_F(BlockFileTest, ReadsSymbolsWithTheirFramesPerRotation) {
   EXPECT_EQ(e.points[1][1][1], -5.0f);
   EXPECT_EQ(e.points[1][2][0], 0.0f) << "a point beyond C is dropped";
   EXPECT_EQ(t.entries[4095].frameNumber, 2000);
+}
+
+TEST_F(BlockFileTest, WritesThePlainSymbolsWithTheirFramesForTheRotationsUsed) {
+  // Circuit symbol 3 "Contact" with frame 7 of two connection points.
+  const short levels[] = {256, 255, 255, 0};
+  ASSERT_GE(DataBaseUnitNewOpen(common::kCircuitSymbolUnit, "C:\\Symbols.Msf", levels), 0);
+  ASSERT_GE(DataBaseSetSegmens(common::kCircuitSymbolUnit, 1, 3, 4), 0);
+  ASSERT_GE(DataBaseNameWrite(common::kCircuitSymbolUnit, 1, 3, "Contact"), 0);
+  const int16_t frameNumber = 7;
+  ASSERT_GE(DataBaseJellemzoWrite(common::kCircuitSymbolUnit, 1, 3, &frameNumber, 1), 0);
+  SymbolFrameRecord frame;
+  memset(&frame, 0, sizeof frame);
+  frame.connectPointCount = 2;
+  for (int r = 0; r < 4; ++r) {
+    frame.frame.left[r] = -5;
+    frame.frame.lower[r] = -10;
+    frame.frame.right[r] = 5;
+    frame.frame.upper[r] = 10;
+    frame.connectPoints[0].position[r][1] = 10;
+    frame.connectPoints[1].position[r][1] = -10;
+  }
+  ASSERT_GE(DataBaseSetSegmens(common::kCircuitSymbolUnit, 2, 7, 1), 0);
+  ASSERT_GE(DataBaseNameWrite(common::kCircuitSymbolUnit, 2, 7, "Frame 7"), 0);
+  ASSERT_GE(DataBaseSegmensWrite(common::kCircuitSymbolUnit, 2, 7, 1, &frame, sizeof frame), 0);
+
+  Size(5, 5);
+  DevicePart(1, 1, 3, 0);
+  Cell(kHalo, 1, 1) |= 1u << 18;  // turned once
+  const int saved = Save("symbol.Lbk");
+  DataBaseUnitClose(common::kCircuitSymbolUnit);
+  ASSERT_EQ(saved, 0);
+  const Bytes file = Read("symbol.Lbk");
+  const std::string text(file.begin(), file.end());
+  EXPECT_NE(text.find("<Symbols>\r\n\t<Symbol N=\"3\">\r\n\t\t<Name>Contact</Name>\r\n\t\t<Frame N=\"7\" C=\"2\">"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("<Data R=\"1\" Xa=\"-5\" Ya=\"-10\" Xf=\"5\" Yf=\"10\">\r\n\t\t\t\t<Value N=\"0\" X=\"0\" Y=\"10\"/>"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("R=\"0\""), std::string::npos) << "only the rotation used";
+
+  schemora::FreeBlockDataRecords();
+  ASSERT_EQ(Load("symbol.Lbk"), 0);
+  const schemora::BlockSymbolEntry& e = schemora::BlockData().symbols->entries[2];
+  EXPECT_EQ(e.frameNumber, 7);
+  EXPECT_STREQ(e.frameName, "Frame 7");
+  EXPECT_EQ(e.points[1][1][1], -10.0f);
+  EXPECT_EQ(schemora::BlockData().raster->points[0].part, 0) << "the plain symbol's raster point";
 }
 
 TEST_F(BlockFileTest, ASymbolWithoutItsFrameFailsTheLoad) {

@@ -1,7 +1,7 @@
 // Logical block files (".Lbk"): the input is the file a user opens in the block file dialog (or
 // the logical clipboard's bytes), loaded into the block planes as the dialog loads it: the header,
-// the sizes, the dense and sparse planes, the old layout and the XML text with its "Raster"
-// section. Nothing may be written outside the 80 x 50 planes or the raster table.
+// the sizes, the dense and sparse planes, the old layout and the XML text with its "Raster" and
+// "Symbols" sections. Nothing may be written outside the 80 x 50 planes or the raster table.
 //
 // Input: the file's bytes.
 #include <stdlib.h>
@@ -10,11 +10,14 @@
 #include <vector>
 
 #include <drawcore/testing.h>
+#include <tabulon.h>
 
 #include "blocks/block_data.h"
 #include "blocks/block_file.h"
 #include "blocks/block_state.h"
 #include "common/base/module_state.h"
+#include "common/devices/device_model.h"
+#include "common/masterdata/symbol_records.h"
 #include "fuzz_support.h"
 #include "records/appl_dll_vez_mu.h"
 
@@ -51,6 +54,28 @@ std::string Saved(int lastColumn, int lastRow) {
 
 uint32_t& Cell(int plane, int c, int r) { return planes[static_cast<size_t>(plane * 4000 + r * 80 + c)]; }
 
+// Circuit symbol 3 with frame 7 of two connection points, open on the circuit symbol unit.
+bool OpenSymbolStore() {
+  const short levels[] = {256, 255, 255, 0};
+  const int unit = common::kCircuitSymbolUnit;
+  if (DataBaseUnitNewOpen(unit, "C:\\Blocks\\Symbols.Msf", levels) < 0) return false;
+  const int16_t frameNumber = 7;
+  SymbolFrameRecord frame;
+  memset(&frame, 0, sizeof frame);
+  frame.connectPointCount = 2;
+  for (int r = 0; r < 4; ++r) {
+    frame.frame.left[r] = -5;
+    frame.frame.lower[r] = -10;
+    frame.frame.right[r] = 5;
+    frame.frame.upper[r] = 10;
+    frame.connectPoints[0].position[r][1] = 10;
+    frame.connectPoints[1].position[r][1] = -10;
+  }
+  return DataBaseSetSegmens(unit, 1, 3, 4) >= 0 && DataBaseNameWrite(unit, 1, 3, "Contact") >= 0 &&
+         DataBaseJellemzoWrite(unit, 1, 3, &frameNumber, 1) >= 0 && DataBaseSetSegmens(unit, 2, 7, 1) >= 0 &&
+         DataBaseNameWrite(unit, 2, 7, "Frame 7") >= 0 && DataBaseSegmensWrite(unit, 2, 7, 1, &frame, sizeof frame) >= 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -68,8 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   return 0;
 }
 
-// Blocks as the writer makes them: one sparse cell in a 2 x 2 block, a block of one column, and
-// a block of device parts with its raster points and connection points.
+// Blocks as the writer makes them: one sparse cell in a 2 x 2 block, a block of one column, a
+// block of device parts with its raster points and connection points, and a block of a plain
+// symbol in two rotations with its "Symbols" section.
 void WriteSeeds(fuzz::Seeds& seeds) {
   Module();
   FreshBlock();
@@ -88,5 +114,14 @@ void WriteSeeds(fuzz::Seeds& seeds) {
     Cell(2, 2 * k + 1, 2) = 0x30;
   }
   seeds.push_back({"device_parts.Lbk", Saved(6, 3)});
+  FreshBlock();
+  if (OpenSymbolStore()) {
+    for (int turn = 0; turn < 2; ++turn) {
+      Cell(0, 1 + 3 * turn, 1) = 1u | (1u << 17) | (static_cast<uint32_t>(turn) << 18);
+      Cell(1, 1 + 3 * turn, 1) = 3u << 9;
+    }
+    seeds.push_back({"plain_symbol_two_turns.Lbk", Saved(6, 3)});
+    DataBaseUnitClose(common::kCircuitSymbolUnit);
+  }
   FreshBlock();
 }

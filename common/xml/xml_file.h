@@ -75,6 +75,9 @@ int WriteStatment(const char* text, int newLine);
 int End(const char* name, int newLine);
 // Pops the top element, which must be `name`, without writing anything.
 int HTMLClose(const char* name);
+// Raw bytes into the file written with Open, for a container whose XML text follows a binary
+// part; a short write reports the message and discards the file (result 1).
+int WriteRawBytes(const void* data, int size, const char* failureMessage);
 // Closes the file (and, for a file written with Open, puts it in place).
 int Close();
 // The text with the four entities applied, into `output` of `size` bytes (cut when full).
@@ -88,6 +91,9 @@ int OpenRead(const char* path, int* writeFlag);
 // 1 when the file can be opened for reading.
 int XmlFileExists(const char* path);
 int RewindFile();
+// Up to `size` raw bytes of the open file at the reader's position (the read block first, then the
+// file), nothing dropped; the bytes read. The XML reader goes on behind them.
+int ReadRawBytes(void* data, int size);
 // The next character of the file: control characters 1..31 are dropped, the end of the file (or a
 // NUL byte) gives 0. UngetChar gives one character back.
 int GetChar();

@@ -194,6 +194,35 @@ int RewindFile() {
   return 0;
 }
 
+int ReadRawBytes(void* data, int size) {
+  XmlFileState& s = State();
+  if (!CheckReadHandle("ReadRawBytes") || !data || size <= 0) return 0;
+  unsigned char* out = static_cast<unsigned char*>(data);
+  int done = 0;
+  if (s.pushedBack >= 0 && done < size) {
+    out[done++] = static_cast<unsigned char>(s.pushedBack);
+    s.pushedBack = -1;
+  }
+  while (done < size) {
+    if (s.remaining <= 0) {
+      if (s.atEnd) break;
+      DWORD read = 0;
+      if (!ReadFile(s.file, s.block, sizeof s.block, &read, nullptr) || read == 0) {
+        s.atEnd = true;
+        break;
+      }
+      s.position = 0;
+      s.remaining = static_cast<int>(read);
+    }
+    int take = size - done < s.remaining ? size - done : s.remaining;
+    memcpy(out + done, s.block + s.position, static_cast<size_t>(take));
+    s.position += take;
+    s.remaining -= take;
+    done += take;
+  }
+  return done;
+}
+
 int GetChar() {
   XmlFileState& s = State();
   if (s.file == INVALID_HANDLE_VALUE) {

@@ -163,6 +163,12 @@ int HTMLClose(const char* name) {
   return 0;
 }
 
+int WriteRawBytes(const void* data, int size, const char* failureMessage) {
+  if (!detail::CheckWriteHandle("WriteRawBytes")) return 1;
+  if (size <= 0) return 0;
+  return detail::WriteBytes(static_cast<const char*>(data), static_cast<size_t>(size), failureMessage) ? 0 : 1;
+}
+
 int Close() {
   XmlFileState& s = State();
   if (s.file == INVALID_HANDLE_VALUE) {

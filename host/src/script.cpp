@@ -360,7 +360,7 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
                 {"svg", ActionKind::Svg},             {"echo", ActionKind::Echo},
                 {"strict", ActionKind::Strict},       {"call", ActionKind::Call},
                 {"window", ActionKind::Window},       {"settle", ActionKind::Settle},
-                {"file-dialog", ActionKind::FileDialog}};
+                {"file-dialog", ActionKind::FileDialog}, {"file", ActionKind::FileDialog}};
   bool known = false;
   for (const auto& k : kWords)
     if (word == k.word) {
@@ -405,6 +405,17 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
       out.name = w[1].text;
       return ParseDialogSteps(w, 2, out, error);
     case ActionKind::FileDialog: {
+      if (word == "file") {
+        // The short form: the next file dialog of either kind, answered with the name typed.
+        const std::string answer = args >= 1 ? Lower(w[1].text) : std::string();
+        if (args > 2 || (answer != "ok" && answer != "cancel")) {
+          error = "usage: file ok|cancel [<file name>]";
+          return false;
+        }
+        out.answer = answer == "ok" ? IDOK : IDCANCEL;
+        if (args == 2) out.text = w[2].text;
+        return true;
+      }
       const std::string which = args >= 2 ? Lower(w[1].text) : std::string();
       if (which != "open" && which != "save") {
         error = "usage: file-dialog open|save \"<file name>\" [text|check|select <id> <value>] [click|focus <id>] "

@@ -46,7 +46,8 @@ enum class ActionKind {
   Call,
   // file-dialog open|save "<file name>" [<steps>] [answer ok|cancel]   the next open or save file
   // dialog: the steps of dialog played on its template's controls, then the file name chosen with
-  // OK (the default) or the dialog cancelled
+  // OK (the default) or the dialog cancelled; file ok|cancel [<file name>] is its short form for
+  // the next file dialog of either kind
   FileDialog,
 };
 

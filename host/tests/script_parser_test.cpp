@@ -130,6 +130,23 @@ TEST(ScriptParser, ReadsDialogSteps) {
   ASSERT_TRUE(host::ParseLine("file-dialog SAVE x.zip answer cancel", 8, a, error)) << error;
   EXPECT_EQ(a.name, "GetSaveFileName");
   EXPECT_EQ(a.answer, IDCANCEL);
+
+  // The short form is the same action for a dialog of either kind (no name to match).
+  a = Action();
+  ASSERT_TRUE(host::ParseLine("file ok \"Motor.txt\"", 9, a, error)) << error;
+  EXPECT_EQ(a.kind, ActionKind::FileDialog);
+  EXPECT_EQ(a.name, "");
+  EXPECT_EQ(a.text, "Motor.txt");
+  EXPECT_EQ(a.answer, IDOK);
+  a = Action();
+  ASSERT_TRUE(host::ParseLine("file CANCEL", 10, a, error)) << error;
+  EXPECT_EQ(a.answer, IDCANCEL);
+  EXPECT_TRUE(a.text.empty());
+  for (const char* bad : {"file", "file maybe x", "file ok a b"}) {
+    a = Action();
+    EXPECT_FALSE(host::ParseLine(bad, 11, a, error)) << bad;
+    EXPECT_NE(error.find("file ok|cancel"), std::string::npos) << bad << ": " << error;
+  }
 }
 
 TEST(ScriptParser, SkipsBlankAndCommentLines) {

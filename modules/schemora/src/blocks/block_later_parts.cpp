@@ -2,25 +2,14 @@
 // (see block_later_parts.h).
 #include "block_later_parts.h"
 
-#include "frame/command_table.h"
 
 namespace schemora {
 
-// No file or clipboard block was read: the block carries nothing but its cells and drawing.
-BlockCarriedData CarriedBlockData() { return BlockCarriedData(); }
-const char* BlockName() { return ""; }
-int BlockDeviceRecordCount() { return 0; }
-void DropBlockData() {}
 void WriteRememberedRedirections() {}
 void RebuildBlockDeviceData(int) {}
 void ApplyBlockRedirections(int) {}
 int HasWireRedirections() { return 0; }
 int RedirectPartSymbol(int symbol) { return symbol; }
-int FindHostLayerIndex(const char*) { return 0; }
-
-void OpenBlockFile(int save) {
-  ReportNotBuilt(save ? 25004 : 25003, save ? "block save" : "block file open and insert");
-}
 
 // The device placement keeps the part positions and the place numbers of the cells; until it is
 // there the cells keep what they carry.

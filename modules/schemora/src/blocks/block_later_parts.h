@@ -11,7 +11,7 @@
 namespace schemora {
 
 // What a block read from a file or the clipboard carries besides its cells; a block taken from
-// the selection carries none of it.
+// the selection carries none of it. The block data set (block_data.cpp) answers these.
 struct BlockCarriedData {
   bool symbols = false, devices = false, places = false, strips = false, busWires = false, wireTypes = false,
        layers = false;
@@ -27,10 +27,10 @@ void ApplyBlockRedirections(int apply);
 int HasWireRedirections();
 // The target of a symbol through the block's symbol redirection (the symbol itself without one).
 int RedirectPartSymbol(int symbol);
-// The host layer of a name (0 without one).
+// The host layer of a name (0 without one; block_files.cpp).
 int FindHostLayerIndex(const char* name);
 
-// Block files (25003 open, 25004 save, and the save of a selection).
+// Block files (25003 open, 25004 save, and the save of a selection; block_files.cpp).
 void OpenBlockFile(int save);
 
 // Device placement and devices.

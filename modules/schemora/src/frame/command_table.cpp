@@ -115,6 +115,11 @@ CommandResult BlockArea(const Command&) {
   StartBlockAreaSelection(-1);
   return Consumed();
 }
+CommandResult BlockFile(const Command& c) {
+  if (c.id == 25003) OpenBlockFile(0);
+  else SaveBlockCommand();
+  return Consumed();
+}
 CommandResult BlockRelease(const Command&) {
   ReleaseBlockSelectionCommand();
   return Consumed();
@@ -188,8 +193,8 @@ const CommandEntry kTable[] = {
     {8003, 8004, P::D, 0, 0, NB, "paste from the logical clipboard"},
     {25001, 25001, P::B, 0, 0, BlockWholeSheet, "block of the whole sheet"},
     {25002, 25002, P::A, kStepSetsModuleCommand, 0, BlockArea, "block area by two grid points"},
-    {25003, 25003, P::A, kStepSetsModuleCommand, 0, NB, "block file open and insert"},
-    {25004, 25004, P::A, kStepSetsModuleCommand, 0, NB, "block save"},
+    {25003, 25003, P::A, kStepSetsModuleCommand, 0, BlockFile, "block file open and insert"},
+    {25004, 25004, P::A, kStepSetsModuleCommand, 0, BlockFile, "block save"},
     {25005, 25005, P::B, 0, 0, BlockRelease, "release of the block buffers"},
     {25006, 25006, P::A, 0, 0, BlockMode, "block stretch"},
     {25007, 25007, P::A, 0, 0, BlockMode, "block copy"},

@@ -82,6 +82,10 @@ void BlockPositionBoxOptionCommand(int on);
 void BlockDeviceDataOptionCommand(int on);
 void ReleaseLogicalBlockBuffers();
 void ExchangeBlockSettings(int read);
+// blocks/: the block files, 25003 open and place (0) and 25004 save of the selection (the save
+// command marks an area first when there is no selection).
+void OpenBlockFile(int save);
+void SaveBlockCommand();
 // ---- terminals/: terminal placing (13024, 10040), the delete and modify picks (10118, 10109),
 // the link delete pick (10120), jumpers (13025) and rails (13026), and the strip list editing
 // (10041, start mode 0 from the frame). ----

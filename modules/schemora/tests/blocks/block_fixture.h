@@ -14,6 +14,9 @@
 
 #include "../wires/wire_command_fixture.h"
 #include "blocks/block_commands.h"
+#include "blocks/block_data.h"
+#include "blocks/block_file.h"
+#include "blocks/block_files.h"
 #include "blocks/block_placement.h"
 #include "blocks/block_rotation.h"
 #include "blocks/block_state.h"
@@ -53,6 +56,10 @@ class BlockFixture : public WireCommandFixture {
     schemora::RestoreFieldTables();
     schemora::Blocks() = schemora::BlockState();
     schemora::SymbolRotation() = schemora::SymbolRotationState();
+    // The block files' module state: no block data set, the remembered file and reports as at start.
+    schemora::FreeBlockDataRecords();
+    schemora::BlockFiles() = schemora::BlockFileChoice();
+    schemora::BlockReports() = schemora::BlockLoadReports();
   }
 
   // A device part (device, part) over the cell rectangle, its origin at the top-left cell.

@@ -28,16 +28,7 @@ TEST_F(BlockCommandInTheHost, ADuplicatedAreaIsStoredBesideItsSource) {
     for (int copy = 0; copy < 2; ++copy)
       checks += "call Schemora.Dll SchemoraCellWord " + std::to_string(k.plane) + " " +
                 std::to_string(k.c + 32 * copy) + " " + std::to_string(k.r + 12 * copy) + " = " + k.value + "\n";
-  const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeBlockPage = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+  const int result = Run(std::string(kBlockPageRun) +
       "command 25007\n"
       "click 40 110\n"
       "click 110 80\n"

@@ -47,6 +47,19 @@ inline size_t Count(const std::vector<std::string>& list, const std::string& ite
   return n;
 }
 
+// The start of the block commands' runs: the facility with the block page (library symbol 1 at
+// cell (15, 30) wired to terminals at (10, 30) and (20, 30)), the module loaded on it.
+inline const char kBlockPageRun[] =
+    "clock 2024-02-12 10:00:00\n"
+    "strict on\n"
+    "start\n"
+    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+    "call SchemoraFacility.Dll SchemoraMakeBlockPage = 0\n"
+    "stop\n"
+    "start\n"
+    "command 32106\n"
+    "call Schemora.Dll SchemoraModuleReady = 1\n";
+
 class HostRun : public ::testing::Test {
  protected:
   void SetUp() override {

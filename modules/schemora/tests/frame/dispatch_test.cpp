@@ -108,11 +108,13 @@ TEST_F(Dispatch, LaterPartsSayNotBuiltYetAndRunTheirPreSteps) {
   EXPECT_EQ(host->status_word & 2, 2) << "pre-steps A set the status bit";
   ASSERT_EQ(hubrix_double::CountOf("LastCommand"), 1);
   EXPECT_EQ(hubrix_double::CallsOf("LastCommand")[0].numbers[0], 13027);
-  // A menu twin runs the row of its side-bar button.
+  // A menu twin runs the row of its side-bar button: the block save without a selection asks for
+  // the area's first corner, the block open shows its file dialog (cancelled here).
   EXPECT_EQ(Command(29231), 0);
-  EXPECT_EQ(MessageLine(), "25004: block save - not built yet");
+  EXPECT_EQ(MessageLine(), "Blokk: els\xf5 sarokpont / c\xe9lpont megad\xe1sa");
+  EXPECT_EQ(schemora::Circuit().currentModuleCommand, 25004);
+  standin::ui::AnswerNextCommonDialog(FALSE);
   EXPECT_EQ(Command(29232), 0);
-  EXPECT_EQ(MessageLine(), "25003: block file open and insert - not built yet");
   EXPECT_EQ(schemora::Circuit().currentModuleCommand, 25003);
 }
 

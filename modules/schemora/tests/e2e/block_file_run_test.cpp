@@ -1,0 +1,47 @@
+// The block files in the stand-in host: on the facility whose page 1 holds library symbol 1 wired
+// to two terminals, the user saves the area around the left terminal (25004, two corners) and
+// types "Motor.txt" in the file dialog (the host's short file action): the pair "Motor.Lbk" and
+// "Motor.Blk" stands in the installation's block folder, the dialog's starting folder. Then the
+// block is opened (25003) from "Motor" and placed on a free cell; after the page is saved and the
+// module loaded again the placed terminal is the source's moved by the offset, without the source's
+// terminal number. (The library symbol itself has no frame in the fixture's symbol store, so a
+// block holding it is refused with message 447.)
+#include "host_run_fixture.h"
+
+namespace {
+
+using namespace schemora_e2e;
+
+class BlockFileInTheHost : public HostRun {};
+
+TEST_F(BlockFileInTheHost, ASavedBlockIsOpenedFromItsFileAndPlaced) {
+  // Source area columns 8..12, rows 27..33; target cell (40, 45): 32 columns and 12 rows on.
+  const int result = Run(std::string(kBlockPageRun) +
+      "command 25004\n"
+      "click 40 110\n"
+      "file ok \"Motor.txt\"\n"
+      "click 60 80\n"
+      "expect-file C:\\ZarvoWin32\\Data\\LogicalCircuit\\Motor.Lbk\n"
+      "expect-file C:\\ZarvoWin32\\Data\\LogicalCircuit\\Motor.Blk\n"
+      "file ok Motor\n"
+      "command 25003\n"
+      "click 200 20\n"
+      "dialog BlocksPositionBox answer ok\n"
+      "click 200 20\n"
+      "command 1003\n"
+      "command 31999\n"
+      "command 32106\n"
+      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      "call Schemora.Dll SchemoraCellWord 0 42 42 = 0x10000\n"
+      // The stored block keeps no terminal numbers of its source plan.
+      "call Schemora.Dll SchemoraCellWord 1 42 42 = 0x10\n"
+      "call Schemora.Dll SchemoraCellWord 1 10 30 = 0x110\n"
+      "call Schemora.Dll SchemoraCellWord 1 15 30 = 0x200\n"
+      "svg C:\\ZarvoWin32\\Tmp\\BlockFile.svg display\n"
+      "command 31999\n"
+      "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  EXPECT_TRUE(Exists(root.Host("ZarvoWin32/Tmp/BlockFile.svg")));
+}
+
+}  // namespace

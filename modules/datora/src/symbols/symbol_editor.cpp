@@ -55,7 +55,7 @@ struct LaterCommand {
 const LaterCommand kLater[] = {
     {1220, "cabinet cost entry"},      {1221, "cabinet article code"},      {1231, "database check"},
     {1511, "designation codes"},       {1636, "plate cut-out plan"},        {1637, "plate cut-out plan delete"},
-    {1640, "symbol take-over"},        {1641, "symbol usage check"},        {1643, "symbol group assignment"},
+    {1640, "symbol take-over"},        {1643, "symbol group assignment"},
     {3205, "symbol qualification"},    {20113, "frame tool"},               {20114, "frame caption tool"},
     {20115, "frame tool"},             {20116, "frame tool"},               {20117, "frame choice"},
     {20118, "frame caption tool"},     {20119, "arrangement tool"},         {20120, "arrangement size"},
@@ -223,10 +223,8 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
       if (e.kind >= 2) pressed(InsertSymbolDrawing);
       return 0;
     case 20106: pressed(MoveSymbolInList); return 0;
-    case 20107:
-      if (e.kind == 5) pressed([](HWND w) { DeleteOrShowSymbolUsage(w, 1); });
-      else ReportNotBuilt(20107, "symbol usage check");
-      return 0;
+    case 20107: pressed([](HWND w) { DeleteOrShowSymbolUsage(w, 1); }); return 0;
+    case 1641: pressed([](HWND w) { DeleteOrShowSymbolUsage(w, 0); }); return 0;
     case 20108:
       PressedToolBar(id);
       RenameCurrentSymbol(window);

@@ -55,6 +55,12 @@ void StartCabinetSymbol(int number) {
   WriteCostData(e.unit, e.level, number, kCostSegment);
 }
 
+// The usage check of frames and symbols before a delete (or its list only).
+bool SymbolUsageAllowsDelete(HWND, int remove) {
+  ReportNotBuilt(remove ? 20107 : 1641, "symbol usage check");
+  return false;
+}
+
 // The drawing of another symbol chosen with the caption text; its number, or -1.
 int ChooseSource(HWND window, int caption) {
   SymbolEditorState& e = Editor();
@@ -173,11 +179,8 @@ void DeleteOrShowSymbolUsage(HWND window, int remove) {
     return;
   }
   // Frames and circuit, single-line and arrangement symbols are deleted only after the usage
-  // check, which comes with its own part.
-  if (e.kind <= 4) {
-    ReportNotBuilt(remove ? 20107 : 1641, "symbol usage check");
-    return;
-  }
+  // check, which comes with its own part: until then nothing of them is deleted.
+  if (e.kind <= 4 && !SymbolUsageAllowsDelete(window, remove)) return;
   if (!remove) return;
   char text[400];
   char body[300];

@@ -525,8 +525,8 @@ int SelectSymbolDlg(HWND owner, int groupNumber) {
   c.left = x;
   c.top = y;
   const INT_PTR answer = DialogBoxParamA(Resources(), "SzimbolSelectBox", owner, SzimbDlgProc, 0);
-  SaveQualifiedDataBaseState_Property_Int(owner, s.kind, (key + "X" + suffix).c_str(), &storedX, c.left);
-  SaveQualifiedDataBaseState_Property_Int(owner, s.kind, (key + "Y" + suffix).c_str(), &storedY, c.top);
+  if (c.left != storedX) SaveQualifiedDataBaseState_Property_Int(owner, s.kind, (key + "X" + suffix).c_str(), &storedX, c.left);
+  if (c.top != storedY) SaveQualifiedDataBaseState_Property_Int(owner, s.kind, (key + "Y" + suffix).c_str(), &storedY, c.top);
   if (answer == 0 && s.viewFlag[s.kind % 6]) {
     // The page view of the selection sets comes with its own part.
     ReportNotBuilt(kPageView, "symbol page view");

@@ -81,6 +81,14 @@ class SymbolEditorTest : public DatoraFixture {
     DataBaseSegmensRead(unit, level, element, segment, buffer.data(), static_cast<int>(buffer.size()), &length);
     return std::string(buffer.data(), static_cast<size_t>(length));
   }
+  // A cabinet store whose elements 1..6 are taken (by elements outside its list).
+  static void CabinetStoreWithSixElements() {
+    common::MasterData().currentKind = 5;
+    const short levels[] = {1, 1024, 0};
+    ASSERT_GE(CreateMasterDataFile(7, "C:\\ZarvoWin32\\Data\\", "Szekreny", levels, common::kCabinetSymbolSignature), 0);
+    for (int n = 1; n <= 6; ++n) DataBaseNameWrite(7, 1, n, "regi");
+    DataBaseUnitClose(7);
+  }
   static int Records() {
     int n = 0;
     DrawingDataAdress(1);
@@ -168,6 +176,85 @@ TEST_F(SymbolEditorTest, AStoreWithSixHeaderSegmentsOpensReadOnly) {
   int edit = -1;
   RunEditor(2, {[&] { edit = ond->edit_permission + host->plan_writable; }});
   EXPECT_EQ(edit, 0);
+}
+
+TEST_F(SymbolEditorTest, CabinetSymbolsGetTheirCodeAndCostAndTheDeleteMovesTheCurrentOne) {
+  CabinetStoreWithSixElements();
+  std::vector<int> currents;
+  int ownNameRefusals = 0;
+  RunEditor(5, {[&] {
+                  Name("A");
+                  Command(20102);
+                  Name("B");
+                  Command(20102);
+                  // Its own name again: message 203, then Cancel.
+                  standin::ui::AnswerNextDialog("ModSzimbolNameBox", IDOK, {TypeText(20108, "B")});
+                  standin::ui::AnswerNextBox(IDOK, "#203 B");
+                  standin::ui::AnswerNextDialog("ModSzimbolNameBox", IDCANCEL);
+                  Command(20108);
+                  for (const hubrix_double::Call& c : hubrix_double::CallsOf("StrovanBoxQuestion"))
+                    ownNameRefusals += c.numbers[2] == 203 && c.texts[0] == "B";
+                  standin::ui::AnswerNextBox(IDYES);
+                  Command(20107);  // the last entry: the previous one becomes current
+                  currents.push_back(datora::Editor().choice.number);
+                  standin::ui::AnswerNextBox(IDYES);
+                  Command(20107);  // the only one: none
+                  currents.push_back(datora::Editor().choice.number);
+                  Command(21002);
+                }});
+  EXPECT_EQ(ownNameRefusals, 1);
+  EXPECT_EQ(currents, (std::vector<int>{7, -1}));
+  ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Szekreny.Msf", 0), 0);
+  int16_t count = -1;
+  DataBaseJellemzoRead(30, 0, 1, &count, 1);
+  EXPECT_EQ(count, 0);
+  DataBaseUnitClose(30);
+}
+
+TEST_F(SymbolEditorTest, ANewCabinetSymbolSevenIsCodedAndCosted) {
+  CabinetStoreWithSixElements();
+  RunEditor(5, {[&] {
+                  Name("Tabla");
+                  Command(20102);
+                  Command(21002);
+                }});
+  ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Szekreny.Msf", 0), 0);
+  EXPECT_STREQ(Segment(30, 1, 7, 4).c_str(), "X-B-00007");
+  const std::string cost = Segment(30, 1, 7, 5);
+  ASSERT_GT(cost.size(), 15u);
+  EXPECT_STREQ(cost.c_str() + 15, "Szekr\xe9ny: Tabla");
+  int segments = 0;
+  DataBaseGetSegmens(30, 1, 7, &segments, nullptr, 0);
+  EXPECT_EQ(segments, 5);
+  DataBaseUnitClose(30);
+}
+
+TEST_F(SymbolEditorTest, RecordsAboveLayerTwoAreOfferedToMoveToLayerOne) {
+  standin::ui::AnswerNextBox(IDYES, "Egyvonal");
+  std::vector<int> layers;
+  bool changed = false;
+  RunEditor(3, {[&] {
+                  Name("A");
+                  Command(20102);
+                  Name("B");
+                  Command(20102);
+                  SetWriteLayer(3);
+                  DrawLine();
+                  SetWriteLayer(1);
+                  Command(1003);
+                  standin::ui::AnswerNextBox(IDNO);  // the flags stay set after a save: asked again
+                  Command(13766);
+                  standin::ui::AnswerNextBox(IDYES, "1.");
+                  Command(13767);
+                  changed = datora::Editor().SymbolGraphicsChanged;
+                  DrawingDataAdress(1);
+                  rewind_record();
+                  while (next_record(DC_WALK_ALL, 1) != DC_REC_END) layers.push_back(get_record_layer());
+                  standin::ui::AnswerNextBox(IDNO);
+                  Command(21002);
+                }});
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(layers, (std::vector<int>{1}));
 }
 
 }  // namespace

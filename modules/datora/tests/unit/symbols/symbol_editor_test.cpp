@@ -257,5 +257,26 @@ TEST_F(SymbolEditorTest, RecordsAboveLayerTwoAreOfferedToMoveToLayerOne) {
   EXPECT_EQ(layers, (std::vector<int>{1}));
 }
 
+TEST_F(SymbolEditorTest, AnOlderFrameStoreIsRaisedOnlyWhenItMayBeWritten) {
+  for (int write : {0, 1}) {
+    SCOPED_TRACE(write);
+    common::MasterData().currentKind = 1;
+    const short levels[] = {2, 2048, 1024, 0};
+    ASSERT_GE(CreateMasterDataFile(3, "C:\\ZarvoWin32\\Data\\", "Radadevo", levels,
+                                   "LogikalSymbolData for Brinvexo STROVAN V8.0"), 0);
+    DataBaseUnitClose(3);
+    datascope::Scope().current = write;
+    std::string title;
+    RunEditor(1, {[&] { title = Title(); }});
+    EXPECT_NE(title.find(write ? " 'V8.40'" : " 'V8.00'"), std::string::npos) << title;
+    ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Radadevo.Msf", 0), 0);
+    char signature[65] = {0};
+    DataBaseNameRead(30, 0, 1, signature, sizeof signature);
+    DataBaseUnitClose(30);
+    EXPECT_STREQ(signature, write ? common::kCircuitSymbolSignature : "LogikalSymbolData for Brinvexo STROVAN V8.0");
+    DeleteFileA("C:\\ZarvoWin32\\Data\\Radadevo.Msf");
+  }
+}
+
 }  // namespace
 }  // namespace datoratest

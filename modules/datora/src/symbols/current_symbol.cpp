@@ -108,6 +108,7 @@ void LoadCurrentSymbol(int redraw) {
   e.SymbolGraphicsChanged = e.SymbolDataChanged = e.ArrangementChanged = false;
   if (ApplDllVezMu* host = Host())
     if (host->drawing_size) host->drawing_size->changed = 0;
+  DrawBuffers().state.changed = 0;
   e.loaded = true;
   if (redraw && e.kind >= 2) CheckSymbolDrawingLayers();
   ShowSymbolEditorTitle();

@@ -335,7 +335,10 @@ void SetSymbolEditPermission(int permission) {
 }
 
 bool AnySymbolChange() {
-  const SymbolEditorState& e = Editor();
+  SymbolEditorState& e = Editor();
+  // The host's own drawing commands mark the store they drew into; that is a change of the
+  // symbol's drawing too.
+  if (e.kind >= 2 && DrawBuffers().held && DrawBuffers().state.changed) e.SymbolGraphicsChanged = true;
   return e.SymbolGraphicsChanged || e.SymbolDataChanged || e.ArrangementChanged;
 }
 

@@ -98,8 +98,10 @@ int NameNewSymbol(HWND window, int number) {
   CopyName(item.name, name);
   CopyName(e.choice.name, name);
   ++md.symbolCount;
-  const bool written = WriteSymbolGroupList(e.unit, e.kind, 1) >= 0 && DataBaseNameWrite(e.unit, e.level, number, name) >= 0;
-  if (written) DataBaseUnitCloseOpen(e.unit);
+  // The element is named and flushed before the list names it: a write cut off between the two
+  // leaves an element outside the list, never a list entry without its element.
+  const bool written = DataBaseNameWrite(e.unit, e.level, number, name) >= 0 && DataBaseUnitCloseOpen(e.unit) >= 0 &&
+                       WriteSymbolGroupList(e.unit, e.kind, 1) >= 0;
   e.listCount = md.symbolCount;
   FreeSymbolList();
   return written ? 1 : 0;
@@ -197,8 +199,9 @@ void DeleteOrShowSymbolUsage(HWND window, int remove) {
   int index = -1;
   for (int i = 0; i < md.symbolCount; ++i)
     if (md.symbolList[i].number == n) index = i;
-  DataBaseDeleteElem(e.unit, e.level, n);
   if (index < 0) {
+    DataBaseDeleteElem(e.unit, e.level, n);
+    DataBaseUnitCloseOpen(e.unit);
     FreeSymbolList();
     return;
   }
@@ -207,7 +210,11 @@ void DeleteOrShowSymbolUsage(HWND window, int remove) {
   if (md.symbolCount == 0) e.choice.number = -1;
   else e.choice.number = md.symbolList[index < md.symbolCount ? index : md.symbolCount - 1].number;
   e.choice.changed = kChoiceChanged;
+  // The list leaves the symbol out before its element goes: a delete cut off between the two
+  // leaves an element outside the list, never a list entry without its element.
   WriteSymbolGroupList(e.unit, e.kind, 1);
+  DataBaseDeleteElem(e.unit, e.level, n);
+  DataBaseUnitCloseOpen(e.unit);
   LoadCurrentSymbol(1);
   if (e.kind == 1 && window) DrawMenuBar(window);
   e.listIndex = CurrentListIndex();

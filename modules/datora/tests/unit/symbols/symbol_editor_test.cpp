@@ -115,7 +115,7 @@ TEST_F(SymbolEditorTest, ACircuitStoreIsCreatedAndItsSymbolsDrawnSavedSteppedAnd
                   Command(13766);
                   stepped = datora::Editor().choice.number;
                   Command(13766);  // the first entry: a beep, it stays
-                  Name("Ny\xedt\xf32");
+                  Name("Ny\xedt\xf3" "2");
                   Command(20108);
                   DrawLine();
                   standin::ui::AnswerNextBox(IDNO);
@@ -135,7 +135,7 @@ TEST_F(SymbolEditorTest, ACircuitStoreIsCreatedAndItsSymbolsDrawnSavedSteppedAnd
   EXPECT_EQ(count, 2);
   const std::string list = Segment(30, 0, 1, 1);
   ASSERT_EQ(list.size(), 76u);
-  EXPECT_STREQ(list.c_str() + 2, "Ny\xedt\xf32");
+  EXPECT_STREQ(list.c_str() + 2, "Ny\xedt\xf3" "2");
   EXPECT_STREQ(list.c_str() + 40, "Z\xe1r\xf3");
   const std::string first = Segment(30, 1, 1, 1);
   EXPECT_GT(first.size(), 13u) << "the line was saved";
@@ -276,6 +276,31 @@ TEST_F(SymbolEditorTest, AnOlderFrameStoreIsRaisedOnlyWhenItMayBeWritten) {
     EXPECT_STREQ(signature, write ? common::kCircuitSymbolSignature : "LogikalSymbolData for Brinvexo STROVAN V8.0");
     DeleteFileA("C:\\ZarvoWin32\\Data\\Radadevo.Msf");
   }
+}
+
+TEST_F(SymbolEditorTest, ALineTheHostDrewIsSavedAndAskedAbout) {
+  standin::ui::AnswerNextBox(IDYES, "Egyvonal");
+  int asked = 0;
+  RunEditor(3, {[&] {
+                  Name("A");
+                  Command(20102);
+                  Command(21002);
+                }});
+  RunEditor(3, {[&] {
+                  DrawPoint points[2] = {{0, 0}, {10, 5}};
+                  LineStyleData style = {};
+                  DrawingDataAdress(1);
+                  SetLine(&style, 2, points);
+                  record_write(DC_REC_LINE);
+                  const size_t before = hubrix_double::CallsOf("StrovanBoxQuestion").size();
+                  standin::ui::AnswerNextBox(IDYES, "#102");
+                  Command(21002);
+                  asked = static_cast<int>(hubrix_double::CallsOf("StrovanBoxQuestion").size() - before);
+                }});
+  EXPECT_EQ(asked, 1);
+  ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Egyvonal.Msf", 0), 0);
+  EXPECT_GT(Segment(30, 1, 1, 1).size(), 13u);
+  DataBaseUnitClose(30);
 }
 
 }  // namespace

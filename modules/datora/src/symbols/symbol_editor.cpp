@@ -186,6 +186,7 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
     PressedToolBar(id);
     action(window);
     EnabledToolBarAll();
+    UpdateSymbolEditorToolbar();
   };
   switch (id) {
     case 102: ReportNotBuilt(102, "module about box"); return 0;
@@ -198,6 +199,7 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
       EnabledToolBarExact(id);
       StepCurrentSymbol(window, id == 13766 ? -1 : 1);
       EnabledToolBarAll();
+      UpdateSymbolEditorToolbar();
       return 0;
     case 20010:
     case 20011:
@@ -229,6 +231,7 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
       PressedToolBar(id);
       RenameCurrentSymbol(window);
       EnabledToolBarAll();
+      UpdateSymbolEditorToolbar();
       return 0;
     case 20112: ReportNotBuilt(20112, "symbol store data"); return 0;
     case kCloseCommand:
@@ -376,9 +379,31 @@ int ChooseSymbolInEditor(HWND window, int captionText) {
   return chosen;
 }
 
+int CanAddSymbol() {
+  const SymbolEditorState& e = Editor();
+  if (!SymbolStoreEditable() || !e.entry) return 0;
+  return e.listCount < e.entry->mostSymbols ? 1 : 0;
+}
+
 void UpdateSymbolEditorToolbar() {
-  // The window's own buttons and the page bar follow with the controls' part; the host's
-  // buttons are the host's.
+  const SymbolEditorState& e = Editor();
+  const int n = e.listCount;
+  const int i = e.listIndex;
+  const bool edit = SymbolStoreEditable();
+  DisabledToolBar(13766, i < 1);
+  DisabledToolBar(13767, i + 1 >= n);
+  DisabledToolBar(20102, !CanAddSymbol());
+  DisabledToolBar(1640, !edit);
+  for (int id : {20103, 20105, 20106}) DisabledToolBar(id, n < 2 || !edit);
+  DisabledToolBar(1641, n < 1 || e.kind == 5);
+  for (int id : {20107, 20108}) DisabledToolBar(id, n < 1 || !edit);
+  if (e.kind == 1)
+    for (int id = 20113; id <= 20118; ++id) DisabledToolBar(id, n < 1 || !edit);
+  // The first menu's writing commands follow the edit permission.
+  if (e.window)
+    if (HMENU menu = GetMenu(e.window))
+      for (int id : {20102, 20103, 20105, 20106, 20107, 20108, 1003, 1640})
+        EnableMenuItem(menu, static_cast<UINT>(id), MF_BYCOMMAND | (edit ? MF_ENABLED : MF_GRAYED));
 }
 
 LRESULT CALLBACK SymbolEditorWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -54,6 +54,8 @@ SymbolEditorState& Editor();
 // The open store may be written (the application record's and the host record's edit words).
 bool SymbolStoreEditable();
 void SetSymbolEditPermission(int permission);
+// The edit permission while the list is below the kind's most symbols, else 0.
+int CanAddSymbol();
 // A change flag is set (a drawing the host's commands changed sets SymbolGraphicsChanged).
 bool AnySymbolChange();
 // The kind's colour bit of the application record: the editor's colours are shown.

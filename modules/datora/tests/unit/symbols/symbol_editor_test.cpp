@@ -174,8 +174,13 @@ TEST_F(SymbolEditorTest, AStoreWithSixHeaderSegmentsOpensReadOnly) {
   DataBaseSetSegmens(4, 0, 1, 6);
   DataBaseUnitClose(4);
   int edit = -1;
-  RunEditor(2, {[&] { edit = ond->edit_permission + host->plan_writable; }});
+  std::vector<int> disabled;
+  RunEditor(2, {[&] {
+                  edit = ond->edit_permission + host->plan_writable;
+                  for (int id : {20102, 20103, 20105, 20106, 20107, 20108, 1640}) disabled.push_back(DrawcoreToolbarDisabled(id));
+                }});
   EXPECT_EQ(edit, 0);
+  EXPECT_EQ(disabled, (std::vector<int>{1, 1, 1, 1, 1, 1, 1}));
 }
 
 TEST_F(SymbolEditorTest, CabinetSymbolsGetTheirCodeAndCostAndTheDeleteMovesTheCurrentOne) {

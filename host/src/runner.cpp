@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <sys/stat.h>
 
+#include <deque>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -66,6 +67,7 @@ std::string Describe(const Action& a) {
   s << ActionWord(a.kind);
   switch (a.kind) {
     case ActionKind::Command:
+    case ActionKind::EditorCommand:
     case ActionKind::Key:
     case ActionKind::Wait: s << ' ' << a.number; break;
     case ActionKind::Click:
@@ -282,8 +284,51 @@ bool ScriptRunner::Play(const Action& a) {
     case ActionKind::Call: return Call(a);
     case ActionKind::Window: return PlayWindow(a);
     case ActionKind::Settle: return SettleThreads(a.line);
+    case ActionKind::EditorCommand: QueueEditorCommand(a); return true;
   }
   return Fail(a.line, "unknown action");
+}
+
+namespace {
+
+struct EditorCommand {
+  int id;
+  std::vector<long long> line;
+};
+std::deque<EditorCommand>& EditorCommands() {
+  static std::deque<EditorCommand> commands;
+  return commands;
+}
+bool g_editorTimerArmed = false;
+bool g_editorCommandRunning = false;
+
+// Sends the next queued command to the module's window in the command-window slot once there is
+// one; a command that opens a dialog runs its loop, where this timer waits for it to end.
+void CALLBACK EditorCommandTimer(HWND, UINT, UINT_PTR id, DWORD) {
+  if (g_editorCommandRunning) return;
+  std::deque<EditorCommand>& q = EditorCommands();
+  if (q.empty()) {
+    KillTimer(nullptr, id);
+    g_editorTimerArmed = false;
+    return;
+  }
+  HWND target = ModuleCommandWindow();
+  if (!target) return;
+  const EditorCommand c = q.front();
+  q.pop_front();
+  if (c.line.size() == 4)
+    SetScriptedLine(static_cast<double>(c.line[0]), static_cast<double>(c.line[1]), static_cast<double>(c.line[2]),
+                    static_cast<double>(c.line[3]));
+  g_editorCommandRunning = true;
+  SendMessageA(target, WM_COMMAND, MAKEWPARAM(c.id, 0), 0);
+  g_editorCommandRunning = false;
+}
+
+}  // namespace
+
+void ScriptRunner::QueueEditorCommand(const Action& a) {
+  EditorCommands().push_back({a.number, a.arguments});
+  if (!g_editorTimerArmed) g_editorTimerArmed = SetTimer(nullptr, 0, 10, EditorCommandTimer) != 0;
 }
 
 // The library is one of "ZarvoWin32\Strovan\" by its plain name; a loaded one is used as it is

@@ -48,6 +48,10 @@ enum class ActionKind {
   // dialog: the steps of dialog played on its template's controls, then the file name chosen with
   // OK (the default) or the dialog cancelled
   FileDialog,
+  // editor-command <id> [<x1> <y1> <x2> <y2>]   WM_COMMAND sent to the window a module put into the
+  // host record's command-window slot (+133), from the message loop that runs next (an editor
+  // window's own loop); with the four numbers the host's line command draws that line
+  EditorCommand,
 };
 
 // One step inside a dialog; the runner turns it into the UI script's ControlAction.

@@ -86,6 +86,7 @@ std::string Describe(const Action& a) {
       s << t;
       break;
     }
+    case ActionKind::EditorSvg: s << " \"" << a.text << "\""; break;
     case ActionKind::ExpectLog:
     case ActionKind::ExpectFile:
     case ActionKind::ExpectBox:
@@ -284,7 +285,8 @@ bool ScriptRunner::Play(const Action& a) {
     case ActionKind::Call: return Call(a);
     case ActionKind::Window: return PlayWindow(a);
     case ActionKind::Settle: return SettleThreads(a.line);
-    case ActionKind::EditorCommand: QueueEditorCommand(a); return true;
+    case ActionKind::EditorCommand:
+    case ActionKind::EditorSvg: QueueEditorCommand(a); return true;
   }
   return Fail(a.line, "unknown action");
 }
@@ -292,8 +294,9 @@ bool ScriptRunner::Play(const Action& a) {
 namespace {
 
 struct EditorCommand {
-  int id;
+  int id;                       // -1: the SVG of the current sheet to svgPath
   std::vector<long long> line;
+  std::string svgPath;
 };
 std::deque<EditorCommand>& EditorCommands() {
   static std::deque<EditorCommand> commands;
@@ -316,6 +319,10 @@ void CALLBACK EditorCommandTimer(HWND, UINT, UINT_PTR id, DWORD) {
   if (!target) return;
   const EditorCommand c = q.front();
   q.pop_front();
+  if (c.id < 0) {
+    DrawcoreWriteSvg(c.svgPath.c_str(), DC_SVG_SHEET);
+    return;
+  }
   if (c.line.size() == 4)
     SetScriptedLine(static_cast<double>(c.line[0]), static_cast<double>(c.line[1]), static_cast<double>(c.line[2]),
                     static_cast<double>(c.line[3]));
@@ -327,7 +334,13 @@ void CALLBACK EditorCommandTimer(HWND, UINT, UINT_PTR id, DWORD) {
 }  // namespace
 
 void ScriptRunner::QueueEditorCommand(const Action& a) {
-  EditorCommands().push_back({a.number, a.arguments});
+  if (a.kind == ActionKind::EditorSvg) {
+    EditorCommands().push_back({-1, {}, Cp1250(a.text)});
+    outputs_.push_back(standin::MapPath(Cp1250(a.text).c_str()));
+    Say("  SVG of the editor's sheet: " + outputs_.back());
+  } else {
+    EditorCommands().push_back({a.number, a.arguments, {}});
+  }
   if (!g_editorTimerArmed) g_editorTimerArmed = SetTimer(nullptr, 0, 10, EditorCommandTimer) != 0;
 }
 

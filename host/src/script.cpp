@@ -271,6 +271,7 @@ const char* ActionWord(ActionKind kind) {
     case ActionKind::Language: return "language";
     case ActionKind::Command: return "command";
     case ActionKind::EditorCommand: return "editor-command";
+    case ActionKind::EditorSvg: return "editor-svg";
     case ActionKind::Box: return "box";
     case ActionKind::Dialog: return "dialog";
     case ActionKind::Window: return "window";
@@ -361,7 +362,8 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
                 {"svg", ActionKind::Svg},             {"echo", ActionKind::Echo},
                 {"strict", ActionKind::Strict},       {"call", ActionKind::Call},
                 {"window", ActionKind::Window},       {"settle", ActionKind::Settle},
-                {"file-dialog", ActionKind::FileDialog}, {"editor-command", ActionKind::EditorCommand}};
+                {"file-dialog", ActionKind::FileDialog}, {"editor-command", ActionKind::EditorCommand},
+                {"editor-svg", ActionKind::EditorSvg}};
   bool known = false;
   for (const auto& k : kWords)
     if (word == k.word) {
@@ -511,6 +513,10 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
       }
       out.number = args == 2 ? 1 : 0;
       return true;
+    case ActionKind::EditorSvg:
+      if (!count(1, 1, "editor-svg <path>")) return false;
+      out.text = w[1].text;
+      return !out.text.empty() || (error = "the path is empty", false);
     case ActionKind::Call: {
       const char* usage = "call <library> <export> [<integer> ...] [= <expected>]";
       if (args < 2) {

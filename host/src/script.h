@@ -52,6 +52,9 @@ enum class ActionKind {
   // host record's command-window slot (+133), from the message loop that runs next (an editor
   // window's own loop); with the four numbers the host's line command draws that line
   EditorCommand,
+  // editor-svg <path>   Drawcore's SVG of the current sheet written from that same loop, after
+  // the editor commands queued before it
+  EditorSvg,
 };
 
 // One step inside a dialog; the runner turns it into the UI script's ControlAction.

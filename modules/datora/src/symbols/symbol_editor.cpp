@@ -110,6 +110,8 @@ void LoadEditorApplicationState() {
     s.rotationAngle = 0;
     s.pointMode = 1;
   }
+  // A symbol's own drawing lives on layer 1: the host's drawing commands write there.
+  SetWriteLayer(1);
   memcpy(host->page_text, "SZIMBOL", 8);
   memcpy(e.editorColours, host->drawing_settings->displayColours, sizeof e.editorColours);
   host->reserved_65 = 0;

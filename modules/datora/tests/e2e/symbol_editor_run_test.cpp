@@ -39,6 +39,7 @@ TEST(DatoraInTheHost, TheSymbolEditorMakesDrawsSavesAndRenamesSymbols) {
   // The script is UTF-8; the stored names are Windows-1250, as the system's texts are.
   root.WriteFile("test.script",
                  "clock 2024-02-12 10:00:00\n"
+                 "strict on\n"
                  "start\n"
                  "dialog ApplDialogBox click 1102 answer ok\n"
                  "dialog StrovanBox answer ok\n"
@@ -60,6 +61,9 @@ TEST(DatoraInTheHost, TheSymbolEditorMakesDrawsSavesAndRenamesSymbols) {
                  "stop\n"
                  "start\n"
                  "dialog ApplDialogBox click 1102 answer ok\n"
+                 "editor-svg C:\\ZarvoWin32\\Tmp\\Zaro2.svg\n"
+                 "editor-command 13766\n"
+                 "editor-svg C:\\ZarvoWin32\\Tmp\\Nyito.svg\n"
                  "editor-command 21002\n"
                  "command 32117\n"
                  "stop\n");
@@ -69,10 +73,13 @@ TEST(DatoraInTheHost, TheSymbolEditorMakesDrawsSavesAndRenamesSymbols) {
   std::ostringstream out, err;
   ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
 
+  // The second run opened on the renamed symbol (an empty sheet), then stepped back to "Nyitó";
+  // its state file names that one now.
   const std::string state = ReadAll(root.Host("ZarvoWin32/Data/Radadevo.Sta"));
   ASSERT_EQ(state.size(), 96u);
-  EXPECT_EQ(state[1], 2) << "the renamed second symbol is current";
-  EXPECT_STREQ(state.c_str() + 3, "Z\xe1r\xf3" "2");
+  EXPECT_EQ(state[1], 1);
+  EXPECT_STREQ(state.c_str() + 3, "Ny\xedt\xf3");
+  EXPECT_EQ(ReadAll(root.Host("ZarvoWin32/Tmp/Zaro2.svg")).find("<polyline"), std::string::npos);
 
   ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Radadevo.Msf", 0), 0);
   int16_t count = 0;
@@ -90,6 +97,9 @@ TEST(DatoraInTheHost, TheSymbolEditorMakesDrawsSavesAndRenamesSymbols) {
   EXPECT_EQ(static_cast<int16_t>(static_cast<uint8_t>(buffer[13]) | static_cast<uint8_t>(buffer[14]) << 8), length - 13);
   EXPECT_EQ(buffer[15], 2) << "a line record";
   DataBaseUnitClose(30);
+  // "Nyitó" in the editor: its sheet holds the line.
+  const std::string svg = ReadAll(root.Host("ZarvoWin32/Tmp/Nyito.svg"));
+  EXPECT_NE(svg.find("<polyline"), std::string::npos) << svg;
 }
 
 }  // namespace

@@ -21,6 +21,11 @@
 #include "standin/ui_script.h"
 
 namespace host {
+
+namespace {
+// The editor commands that were queued and never sent, dropped; their count.
+size_t DropUnsentEditorCommands();
+}  // namespace
 namespace {
 
 namespace ui = standin::ui;
@@ -232,6 +237,10 @@ bool ScriptRunner::Play(const Action& a) {
   switch (a.kind) {
     case ActionKind::Start: return Start(a);
     case ActionKind::Stop:
+      // Editor commands still queued found no window to go to: the script asked for what did not
+      // happen.
+      if (const size_t unsent = DropUnsentEditorCommands())
+        return Fail(a.line, "editor-command: " + std::to_string(unsent) + " queued command(s) found no editor window");
       // The end of a run as at the end of the script; a later start runs the system again on the
       // installation as this run left it.
       ShutDown();
@@ -303,6 +312,12 @@ std::deque<EditorCommand>& EditorCommands() {
   return commands;
 }
 bool g_editorTimerArmed = false;
+
+size_t DropUnsentEditorCommands() {
+  const size_t unsent = EditorCommands().size();
+  EditorCommands().clear();
+  return unsent;
+}
 bool g_editorCommandRunning = false;
 
 // Sends the next queued command to the module's window in the command-window slot once there is

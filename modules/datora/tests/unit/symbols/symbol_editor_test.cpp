@@ -130,6 +130,13 @@ TEST_F(SymbolEditorTest, ACircuitStoreIsCreatedAndItsSymbolsDrawnSavedSteppedAnd
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(mainWindow, 1111)) || !GetDlgItem(mainWindow, 1111));
 
   ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Radadevo.Msf", 0), 0);
+  int capacity1 = 0, capacity2 = 0, listSegments = 0;
+  GetHiearcElems(30, 1, &capacity1);
+  GetHiearcElems(30, 2, &capacity2);
+  DataBaseGetSegmens(30, 0, 2, &listSegments, nullptr, 0);
+  EXPECT_EQ(capacity1, 2048);
+  EXPECT_EQ(capacity2, 1024);
+  EXPECT_EQ(listSegments, 2) << "the frames' list element";
   int16_t count = 0;
   DataBaseJellemzoRead(30, 0, 1, &count, 1);
   EXPECT_EQ(count, 2);
@@ -151,7 +158,11 @@ TEST_F(SymbolEditorTest, TheHostBlocksComeBackAndPassOnCommandsReachTheHost) {
   standin::ui::AnswerNextBox(IDYES, "Egyvonal");
   DrawingSettingsBlock before;
   memcpy(&before, host->drawing_settings, sizeof before);
+  host->main_window = mainWindow;
+  SetWindowPos(mainWindow, nullptr, 0, 0, 1400, 1000, SWP_NOZORDER);
+  RECT placed = {};
   RunEditor(3, {[&] {
+                  GetWindowRect(datora::Editor().window, &placed);
                   host->drawing_settings->displayColours[2] = 0x123456;
                   host->drawing_settings->gridStepX = 77.0;
                   Command(302);
@@ -165,6 +176,12 @@ TEST_F(SymbolEditorTest, TheHostBlocksComeBackAndPassOnCommandsReachTheHost) {
   EXPECT_NE(std::find(commands.begin(), commands.end(), 1108u), commands.end());
   EXPECT_EQ(host->drawing_settings->displayColours[2], before.displayColours[2]);
   EXPECT_EQ(host->drawing_settings->gridStepX, before.gridStepX);
+  // A single-line editor outside the qualified scope under a host window 1000 pixels high.
+  POINT origin = {0, 0};
+  ClientToScreen(mainWindow, &origin);
+  EXPECT_EQ(placed.top - origin.y, 50);
+  EXPECT_EQ(placed.right - placed.left, 746);
+  EXPECT_EQ(placed.bottom - placed.top, 780 + 2 * GetSystemMetrics(SM_CYCAPTION));
 }
 
 TEST_F(SymbolEditorTest, AStoreWithSixHeaderSegmentsOpensReadOnly) {

@@ -325,5 +325,26 @@ TEST_F(SymbolEditorTest, ALineTheHostDrewIsSavedAndAskedAbout) {
   DataBaseUnitClose(30);
 }
 
+TEST_F(SymbolEditorTest, CloseOffersCancelAndTheCloseBoxOnlyYesOrNo) {
+  standin::ui::AnswerNextBox(IDYES, "Egyvonal");
+  bool keptOpen = false;
+  RunEditor(3, {[&] {
+                  Name("A");
+                  Command(20102);
+                  DrawLine();
+                  standin::ui::AnswerNextBox(IDCANCEL, "#102");
+                  Command(21002);
+                  keptOpen = IsWindow(datora::Editor().window) != FALSE;
+                  standin::ui::AnswerNextBox(IDNO, "#102");
+                  SendMessageA(datora::Editor().window, WM_CLOSE, 0, 0);
+                }});
+  EXPECT_TRUE(keptOpen);
+  std::vector<long long> buttons;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("StrovanBoxQuestion"))
+    if (c.numbers[2] == 102) buttons.push_back(c.numbers[4]);
+  EXPECT_EQ(buttons, (std::vector<long long>{3, 4}));
+  EXPECT_EQ(datora::Editor().kind, -1);
+}
+
 }  // namespace
 }  // namespace datoratest

@@ -4,6 +4,8 @@
 
 #include <string.h>
 
+#include "drawcore.h"
+
 namespace host {
 namespace {
 
@@ -13,6 +15,9 @@ constexpr UINT_PTR kWaitTimer = 0x5A48;  // the host's own timer of a real-time 
 constexpr int kPumpLimit = 1000000;      // messages in one pump before it counts as a runaway
 
 FrameContext* g_context = nullptr;
+DrawPoint g_scriptedLine[2] = {};
+bool g_scriptedLineSet = false;
+HWND g_drawingWindow = nullptr;  // the host's own window of the command-window slot
 
 bool IsModuleCommand(int id) { return id == 31999 || (id >= 32100 && id <= 32120); }
 
@@ -45,8 +50,21 @@ void RepairSlotAfterUnload() {
   a.procedure_restored = 1;
 }
 
+// The scripted line into the current sheet store (the store a module's editor installed there).
+bool DrawScriptedLine() {
+  if (!g_scriptedLineSet) return false;
+  g_scriptedLineSet = false;
+  LineStyleData style = {};
+  const int previous = DrawingDataAdress(1);
+  SetLine(&style, 2, g_scriptedLine);
+  record_write(DC_REC_LINE);
+  DrawingDataAdress(previous);
+  return true;
+}
+
 LRESULT FrameCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
+  if (id == kCommandScriptedLine && DrawScriptedLine()) return 0;
   HubrixLink& hubrix = *g_context->hubrix;
   if (hubrix.Loaded() && hubrix.SubsSystemOk(id, lParam) != 0) return 0;  // refused or consumed
   if (IsModuleCommand(id) && hubrix.Loaded()) {
@@ -100,6 +118,19 @@ bool Register(const char* name, WNDPROC proc) {
 
 }  // namespace
 
+void SetScriptedLine(double x1, double y1, double x2, double y2) {
+  g_scriptedLine[0] = {x1, y1};
+  g_scriptedLine[1] = {x2, y2};
+  g_scriptedLineSet = true;
+}
+
+HWND ModuleCommandWindow() {
+  if (!g_context) return nullptr;
+  HWND* slot = Record().command_window;
+  if (!slot || !*slot || !IsWindow(*slot)) return nullptr;
+  return *slot == g_drawingWindow ? nullptr : *slot;
+}
+
 LRESULT CALLBACK HostOwnWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
@@ -150,6 +181,7 @@ bool CreateHostWindows(FrameContext& context, HINSTANCE hostResources, HostWindo
   }
   a.main_window = out.frame;
   context.records->commandWindow = out.drawing;
+  g_drawingWindow = out.drawing;
   // The record is packed: its rectangles are copied in as bytes.
   RECT window{}, view{};
   GetWindowRect(out.drawing, &window);

@@ -21,6 +21,13 @@ namespace host {
 // Commands the host's own procedure handles.
 constexpr int kCommandHelp = 103;      // Hubrix's help (SubsSystemHelp)
 constexpr int kCommandHostStop = 104;  // the host stops (posted by a refused start-up)
+// The host's line command of the scripts (one of the host's drawing commands 300..361): the line
+// given with SetScriptedLine, drawn into the current sheet store.
+constexpr int kCommandScriptedLine = 360;
+void SetScriptedLine(double x1, double y1, double x2, double y2);
+// The window a module put into the host record's command-window slot (+133); null while the slot
+// holds the host's own drawing window or nothing.
+HWND ModuleCommandWindow();
 
 struct HostWindows {
   HWND frame = nullptr;

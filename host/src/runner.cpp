@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <sys/stat.h>
 
+#include <deque>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -20,6 +21,11 @@
 #include "standin/ui_script.h"
 
 namespace host {
+
+namespace {
+// The editor commands that were queued and never sent, dropped; their count.
+size_t DropUnsentEditorCommands();
+}  // namespace
 namespace {
 
 namespace ui = standin::ui;
@@ -66,6 +72,7 @@ std::string Describe(const Action& a) {
   s << ActionWord(a.kind);
   switch (a.kind) {
     case ActionKind::Command:
+    case ActionKind::EditorCommand:
     case ActionKind::Key:
     case ActionKind::Wait: s << ' ' << a.number; break;
     case ActionKind::Click:
@@ -84,6 +91,7 @@ std::string Describe(const Action& a) {
       s << t;
       break;
     }
+    case ActionKind::EditorSvg: s << " \"" << a.text << "\""; break;
     case ActionKind::ExpectLog:
     case ActionKind::ExpectFile:
     case ActionKind::ExpectBox:
@@ -229,6 +237,10 @@ bool ScriptRunner::Play(const Action& a) {
   switch (a.kind) {
     case ActionKind::Start: return Start(a);
     case ActionKind::Stop:
+      // Editor commands still queued found no window to go to: the script asked for what did not
+      // happen.
+      if (const size_t unsent = DropUnsentEditorCommands())
+        return Fail(a.line, "editor-command: " + std::to_string(unsent) + " queued command(s) found no editor window");
       // The end of a run as at the end of the script; a later start runs the system again on the
       // installation as this run left it.
       ShutDown();
@@ -282,8 +294,69 @@ bool ScriptRunner::Play(const Action& a) {
     case ActionKind::Call: return Call(a);
     case ActionKind::Window: return PlayWindow(a);
     case ActionKind::Settle: return SettleThreads(a.line);
+    case ActionKind::EditorCommand:
+    case ActionKind::EditorSvg: QueueEditorCommand(a); return true;
   }
   return Fail(a.line, "unknown action");
+}
+
+namespace {
+
+struct EditorCommand {
+  int id;                       // -1: the SVG of the current sheet to svgPath
+  std::vector<long long> line;
+  std::string svgPath;
+};
+std::deque<EditorCommand>& EditorCommands() {
+  static std::deque<EditorCommand> commands;
+  return commands;
+}
+bool g_editorTimerArmed = false;
+
+size_t DropUnsentEditorCommands() {
+  const size_t unsent = EditorCommands().size();
+  EditorCommands().clear();
+  return unsent;
+}
+bool g_editorCommandRunning = false;
+
+// Sends the next queued command to the module's window in the command-window slot once there is
+// one; a command that opens a dialog runs its loop, where this timer waits for it to end.
+void CALLBACK EditorCommandTimer(HWND, UINT, UINT_PTR id, DWORD) {
+  if (g_editorCommandRunning) return;
+  std::deque<EditorCommand>& q = EditorCommands();
+  if (q.empty()) {
+    KillTimer(nullptr, id);
+    g_editorTimerArmed = false;
+    return;
+  }
+  HWND target = ModuleCommandWindow();
+  if (!target) return;
+  const EditorCommand c = q.front();
+  q.pop_front();
+  if (c.id < 0) {
+    DrawcoreWriteSvg(c.svgPath.c_str(), DC_SVG_SHEET);
+    return;
+  }
+  if (c.line.size() == 4)
+    SetScriptedLine(static_cast<double>(c.line[0]), static_cast<double>(c.line[1]), static_cast<double>(c.line[2]),
+                    static_cast<double>(c.line[3]));
+  g_editorCommandRunning = true;
+  SendMessageA(target, WM_COMMAND, MAKEWPARAM(c.id, 0), 0);
+  g_editorCommandRunning = false;
+}
+
+}  // namespace
+
+void ScriptRunner::QueueEditorCommand(const Action& a) {
+  if (a.kind == ActionKind::EditorSvg) {
+    EditorCommands().push_back({-1, {}, Cp1250(a.text)});
+    outputs_.push_back(standin::MapPath(Cp1250(a.text).c_str()));
+    Say("  SVG of the editor's sheet: " + outputs_.back());
+  } else {
+    EditorCommands().push_back({a.number, a.arguments, {}});
+  }
+  if (!g_editorTimerArmed) g_editorTimerArmed = SetTimer(nullptr, 0, 10, EditorCommandTimer) != 0;
 }
 
 // The library is one of "ZarvoWin32\Strovan\" by its plain name; a loaded one is used as it is

@@ -62,6 +62,8 @@ class ScriptRunner {
   bool Expect(const Action& a);
   bool Call(const Action& a);
   bool PlayWindow(const Action& a);  // window: the steps on an open modeless window
+  // editor-command: queued for the window a module puts into the command-window slot.
+  void QueueEditorCommand(const Action& a);
   bool SettleThreads(int line);      // settle: until the system's threads have ended
   void QueueStep(const Action& a);
   // Queues first (when given) and then the script's steps still waiting, in their order.

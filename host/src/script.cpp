@@ -270,6 +270,8 @@ const char* ActionWord(ActionKind kind) {
     case ActionKind::Stop: return "stop";
     case ActionKind::Language: return "language";
     case ActionKind::Command: return "command";
+    case ActionKind::EditorCommand: return "editor-command";
+    case ActionKind::EditorSvg: return "editor-svg";
     case ActionKind::Box: return "box";
     case ActionKind::Dialog: return "dialog";
     case ActionKind::Window: return "window";
@@ -360,7 +362,8 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
                 {"svg", ActionKind::Svg},             {"echo", ActionKind::Echo},
                 {"strict", ActionKind::Strict},       {"call", ActionKind::Call},
                 {"window", ActionKind::Window},       {"settle", ActionKind::Settle},
-                {"file-dialog", ActionKind::FileDialog}, {"file", ActionKind::FileDialog}};
+                {"file-dialog", ActionKind::FileDialog}, {"file", ActionKind::FileDialog},
+                {"editor-command", ActionKind::EditorCommand}, {"editor-svg", ActionKind::EditorSvg}};
   bool known = false;
   for (const auto& k : kWords)
     if (word == k.word) {
@@ -388,6 +391,25 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
           !IsLanguageCode(out.text.c_str(), kSecondLanguageField)) {
         error = "a language code has 1 to 4 letters (the second up to 16)";
         return false;
+      }
+      return true;
+    case ActionKind::EditorCommand:
+      if (!count(1, 5, "editor-command <id> [<x1> <y1> <x2> <y2>]")) return false;
+      if (args != 1 && args != 5) {
+        error = "usage: editor-command <id> [<x1> <y1> <x2> <y2>]";
+        return false;
+      }
+      if (!ToInt(w[1].text, 0, 65535, out.number)) {
+        error = "a command id is a number from 0 to 65535";
+        return false;
+      }
+      for (size_t i = 2; i < w.size(); ++i) {
+        int value = 0;
+        if (!ToInt(w[i].text, -100000, 100000, value)) {
+          error = "a point of the line is a whole number of millimetres";
+          return false;
+        }
+        out.arguments.push_back(value);
       }
       return true;
     case ActionKind::Command:
@@ -502,6 +524,10 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
       }
       out.number = args == 2 ? 1 : 0;
       return true;
+    case ActionKind::EditorSvg:
+      if (!count(1, 1, "editor-svg <path>")) return false;
+      out.text = w[1].text;
+      return !out.text.empty() || (error = "the path is empty", false);
     case ActionKind::Call: {
       const char* usage = "call <library> <export> [<integer> ...] [= <expected>]";
       if (args < 2) {

@@ -49,6 +49,13 @@ enum class ActionKind {
   // OK (the default) or the dialog cancelled; file ok|cancel [<file name>] is its short form for
   // the next file dialog of either kind
   FileDialog,
+  // editor-command <id> [<x1> <y1> <x2> <y2>]   WM_COMMAND sent to the window a module put into the
+  // host record's command-window slot (+133), from the message loop that runs next (an editor
+  // window's own loop); with the four numbers the host's line command draws that line
+  EditorCommand,
+  // editor-svg <path>   Drawcore's SVG of the current sheet written from that same loop, after
+  // the editor commands queued before it
+  EditorSvg,
 };
 
 // One step inside a dialog; the runner turns it into the UI script's ControlAction.

@@ -101,6 +101,11 @@ class DatoraFixture : public testsupport::ModuleFixture {
     }
     return rows;
   }
+  static int Beeps() {
+    int n = 0;
+    for (const std::string& e : standin::CallLog()) n += e.rfind("MessageBeep", 0) == 0;
+    return n;
+  }
   static bool Enabled(HWND dialog, int control) { return IsWindowEnabled(GetDlgItem(dialog, control)) != FALSE; }
 
   std::vector<standin::ui::Event> Boxes() const {

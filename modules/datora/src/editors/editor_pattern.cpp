@@ -257,6 +257,16 @@ void MakeGeneratedArticleCode(char* out15, const char* kindLetter, int element, 
   memcpy(out15, code, strnlen(code, ARTICLE_CODE_BYTES - 1));
 }
 
+void CopyDatabaseMakerIntoCost(int unit) {
+  if (Scope() != datascope::kScopeQualified) return;
+  IdentityRecord record;
+  int length = 0;
+  CostDataRecord& cost = common::ElementRecords().cost;
+  if (DataBaseSegmensRead(unit, 0, 1, kIdentitySegment, &record, sizeof record, &length) >= 0 &&
+      length == static_cast<int>(sizeof record) && record.costMaker[0])
+    common::CopyFieldText(cost.text798, sizeof cost.text798, record.costMaker, 32);
+}
+
 bool IsReplaceableArticleCode(const char* code) { return !code || !code[0] || code[0] == '?' || code[0] == 'X'; }
 
 void StoreArticleCodeFromDialog(HWND dialog, int level, int element) {

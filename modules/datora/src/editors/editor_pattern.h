@@ -79,6 +79,9 @@ void MoveListItem(void* items, int itemSize, int count, int from, int to);
 // "X-<letter>-%05i", or "X-<prefix>-%05i" with the code prefix of the open qualified or
 // manufacturer database in scope 3; out holds 15 bytes.
 void MakeGeneratedArticleCode(char* out15, const char* kindLetter, int element, int unit);
+// In scope 3 the maker text of the open database's identity record (when it has one) into the
+// cost record in memory.
+void CopyDatabaseMakerIntoCost(int unit);
 // True for a code a new element or a take-over replaces: empty, "?" or starting with "X".
 bool IsReplaceableArticleCode(const char* code);
 // The typed code of control 1221 becomes the element's code: a text that differs from the code in

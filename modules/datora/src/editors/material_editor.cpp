@@ -220,13 +220,7 @@ int FinishMaterialCost(int element) {
     const std::string text = CurrentName(kSubGroups) + "\r\n   " + CurrentName(kMaterials);
     common::CopyFieldText(cost.text, sizeof cost.text, text.c_str(), sizeof cost.text - 1);
   }
-  if (Scope() == datascope::kScopeQualified) {
-    IdentityRecord record;
-    int length = 0;
-    if (DataBaseSegmensRead(unit, 0, 1, kIdentitySegment, &record, sizeof record, &length) >= 0 &&
-        length == static_cast<int>(sizeof record) && record.costMaker[0])
-      common::CopyFieldText(cost.text798, sizeof cost.text798, record.costMaker, 32);
-  }
+  CopyDatabaseMakerIntoCost(unit);
   return WriteCostData(unit, ItemLevel(kMaterials), element, kMaterialCostSegment);
 }
 

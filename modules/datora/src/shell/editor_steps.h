@@ -10,5 +10,7 @@ namespace datora {
 int OpenMaterialEditor(HWND parent);
 // The lists of the qualified optical database (editors/optical_database).
 void EditOpticalDatabase(HWND mainDialog);
+// The symbol database editor window of kinds 1..5 (symbols/symbol_editor).
+int OpenSymbolDataBaseEditor(HWND owner, int kind);
 
 }  // namespace datora

@@ -14,9 +14,7 @@ struct LaterCommand {
 };
 
 const LaterCommand kLaterCommands[] = {
-    {1101, "frame symbol editor"},          {1102, "circuit symbol editor"},
-    {1103, "single-line symbol editor"},    {1104, "arrangement symbol editor"},
-    {1105, "cabinet symbol editor"},        {1110, "data refresh"},
+    {1110, "data refresh"},
     {1113, "archive save"},                 {1114, "archive load"},
 };
 

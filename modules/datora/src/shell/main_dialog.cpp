@@ -123,6 +123,10 @@ void RunButtonCommand(HWND dialog, int id) {
     OpenStoreByScope(dialog, kind);
     return;
   }
+  if (id >= 1101 && id <= 1105) {
+    OpenSymbolDataBaseEditor(dialog, id - 1100);
+    return;
+  }
   if (id == kSymbolGraphicsButton) {
     RunSymbolGraphicsEditor(dialog);
     return;

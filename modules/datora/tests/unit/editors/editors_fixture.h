@@ -126,11 +126,6 @@ class EditorsFixture : public DatoraFixture {
     char name[64];
     return DataBaseNameRead(unit, level, element, name, sizeof name) >= 0;
   }
-  static int Beeps() {
-    int n = 0;
-    for (const std::string& e : standin::CallLog()) n += e.rfind("MessageBeep", 0) == 0;
-    return n;
-  }
   static std::vector<std::string> BoxTexts() {
     std::vector<std::string> texts;
     for (const hubrix_double::Call& c : hubrix_double::CallsOf("StrovanBoxQuestion"))

@@ -1,0 +1,550 @@
+#include "symbols/symbol_editor.h"
+
+#include <math.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+
+#include <drawcore.h>
+#include <hubrix/menus_toolbars.h>
+#include <hubrix/messages.h>
+#include <hubrix/state_files.h>
+#include <tabulon.h>
+
+#include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/symbol_frames.h"
+#include "libs/datascope/data_scope.h"
+#include "libs/dialogmodule/dialog_module.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/ond.h"
+#include "shell/datora_state.h"
+#include "shell/later_parts.h"
+#include "symbols/current_symbol.h"
+#include "symbols/symbol_draw_buffers.h"
+#include "symbols/symbol_editor_state.h"
+#include "symbols/symbol_list_ops.h"
+#include "symbols/symbol_select.h"
+
+namespace datora {
+
+namespace {
+
+constexpr char kWindowClass[] = "BrinvexoSymlbolWindow";
+constexpr int kScopeCombo = 1111;
+constexpr int kCloseCommand = 21002;
+constexpr int32_t kSystemFlagBit1 = 2;
+
+struct Range {
+  int from, to;
+};
+const Range kPassOn[] = {
+    {300, 361},     {363, 369},     {390, 390},     {395, 395},     {397, 397},     {399, 400},     {501, 513},
+    {601, 601},     {621, 649},     {1005, 1006},   {1008, 1008},   {1010, 1011},   {1015, 1017},   {1101, 1107},
+    {8001, 8032},   {8041, 8046},   {8051, 8055},   {8061, 8067},   {8071, 8074},   {8081, 8084},   {8091, 8092},
+    {8101, 8107},   {8201, 8208},   {8210, 8218},   {11001, 11001}, {11003, 11004}, {19001, 19009}, {19021, 19024},
+    {19040, 19048}, {19061, 19070}, {19081, 19082}, {19090, 19090}, {29001, 29006}, {29008, 29008}, {29023, 29023},
+    {29249, 29257}, {31005, 31007}, {32024, 32039}, {32135, 32135}, {32145, 32146},
+};
+
+// Commands of the window whose parts come later, with their subject.
+struct LaterCommand {
+  int id;
+  const char* subject;
+};
+const LaterCommand kLater[] = {
+    {1220, "cabinet cost entry"},      {1221, "cabinet article code"},      {1231, "database check"},
+    {1511, "designation codes"},       {1636, "plate cut-out plan"},        {1637, "plate cut-out plan delete"},
+    {1640, "symbol take-over"},        {1643, "symbol group assignment"},
+    {3205, "symbol qualification"},    {20113, "frame tool"},               {20114, "frame caption tool"},
+    {20115, "frame tool"},             {20116, "frame tool"},               {20117, "frame choice"},
+    {20118, "frame caption tool"},     {20119, "arrangement tool"},         {20120, "arrangement size"},
+    {20121, "arrangement tool"},       {20210, "arrangement tool"},         {20211, "arrangement tool"},
+    {20212, "arrangement tool"},
+};
+
+// The host's redraw slot draws the frame work record for frames and circuit symbols.
+void RedrawFrame(HDC) { KeretRajz(); }
+
+int CaptionHeight() { return GetSystemMetrics(SM_CYCAPTION); }
+
+RECT EditorRectangle(int kind, bool qualified) {
+  ApplDllVezMu* host = Host();
+  RECT hostRect = {0, 0, 1024, 768};
+  if (host && host->main_window) GetWindowRect(host->main_window, &hostRect);
+  const int h = hostRect.bottom - hostRect.top;
+  const int hostWidth = hostRect.right - hostRect.left;
+  const int y = static_cast<int>(floor(0.05 * h));
+  const int width = static_cast<int>(floor(0.56 * h * 4.0 / 3.0));
+  int height = static_cast<int>(floor(0.78 * h));
+  if (kind == 1 || kind == 2) height += CaptionHeight();
+  if (kind == 4 || kind == 5) height = static_cast<int>(floor(0.75 * h));
+  if ((qualified && (kind == 4 || kind == 5)) || (!qualified && kind == 3)) height += 2 * CaptionHeight();
+  POINT at = {hostWidth / 2 - width / 2, y};
+  if (host && host->main_window) ClientToScreen(host->main_window, &at);
+  return {at.x, at.y, at.x + width, at.y + height};
+}
+
+bool RegisterEditorClass() {
+  WNDCLASSA c = {};
+  c.style = 11;
+  c.lpfnWndProc = SymbolEditorWndProc;
+  c.hInstance = Resources();
+  c.hIcon = LoadIconA(Resources(), "ZarvoWin");
+  c.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(1));
+  c.lpszClassName = kWindowClass;
+  if (RegisterClassA(&c)) return true;
+  UnregisterClassA(kWindowClass, Resources());
+  return RegisterClassA(&c) != 0;
+}
+
+// The host's drawing settings at open: the kind's settings file, or the editor's own start values.
+void LoadEditorApplicationState() {
+  SymbolEditorState& e = Editor();
+  ApplDllVezMu* host = Host();
+  if (!host || !host->drawing_settings) return;
+  if (!LoadApplicationState(e.settingsPath.c_str(), 1)) {
+    DrawingSettingsBlock& s = *host->drawing_settings;
+    s.gridStepX = s.gridStepY = e.kind == 1 ? 5.0 : 0.5;
+    s.rotationFlag = s.rotationFlag2 = 0;
+    s.rotationAngle = 0;
+    s.pointMode = 1;
+  }
+  // A symbol's own drawing lives on layer 1: the host's drawing commands write there.
+  SetWriteLayer(1);
+  memcpy(host->page_text, "SZIMBOL", 8);
+  memcpy(e.editorColours, host->drawing_settings->displayColours, sizeof e.editorColours);
+  host->reserved_65 = 0;
+  if (!ColourBitSet()) RestoreDrawingColours();
+}
+
+// The colours of the editor's set into the host.
+void ApplyEditorColours() {
+  if (ApplDllVezMu* host = Host())
+    if (host->drawing_settings) memcpy(host->drawing_settings->displayColours, Editor().editorColours, sizeof Editor().editorColours);
+}
+
+void ToggleColourBit() {
+  SymbolEditorState& e = Editor();
+  Ond* ond = Application();
+  ApplDllVezMu* host = Host();
+  if (!ond || !host || !host->drawing_settings) return;
+  if (ColourBitSet()) {
+    memcpy(e.editorColours, host->drawing_settings->displayColours, sizeof e.editorColours);
+    RestoreDrawingColours();
+    ond->module_colour_bits &= ~static_cast<uint32_t>(e.entry->colourBit);
+  } else {
+    SaveDrawingColours();
+    ApplyEditorColours();
+    ond->module_colour_bits |= static_cast<uint32_t>(e.entry->colourBit);
+  }
+  if (e.window) InvalidateRect(e.window, nullptr, TRUE);
+}
+
+// The closing steps of WM_CLOSE (no Cancel) and 21002 (with Cancel): false when the user kept
+// the window.
+bool RunClosingSteps(bool offerCancel) {
+  SymbolEditorState& e = Editor();
+  DestroyRunningCommand();
+  if (AskSaveChanges(offerCancel ? 3 : 4) == IDCANCEL) return false;
+  if (e.kind >= 2 && SymbolStoreEditable()) {
+    if (!ColourBitSet()) {
+      SaveDrawingColours();
+      ApplyEditorColours();
+    }
+    SaveApplicationState(e.settingsPath.c_str(), 1);
+  }
+  SetSymbolEditPermission(0);
+  CheckSTROVANMenu(0, 0, -1);
+  CloseAllBarsGroupModul(e.kind == 1 ? 14 : 12);
+  DisabledAllNonFunkcionTool();
+  dialogmodule::LockMainToolBarButtons(1);
+  return true;
+}
+
+void Destroy() {
+  SymbolEditorState& e = Editor();
+  DestroyRunningCommand();
+  e.running = false;
+  // The host's own colours first: the blocks given back below then leave them as they were
+  // before the editor opened, whatever the editor's set did meanwhile.
+  if (!ColourBitSet()) RestoreDrawingColours();
+  FreeSymbolDrawBuffers();
+  if (e.kind == 1)
+    if (ApplDllVezMu* host = Host())
+      if (host->drawing_settings) {
+        host->drawing_settings->pointMode = e.savedPointMode;
+        host->drawing_settings->gridStepX = e.savedSteps[0];
+        host->drawing_settings->gridStepY = e.savedSteps[1];
+      }
+  SaveChoiceState(e.statePath, e.choice);
+}
+
+LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
+  SymbolEditorState& e = Editor();
+  const int id = LOWORD(wParam);
+  const auto pressed = [&](void (*action)(HWND)) {
+    DestroyRunningCommand();
+    PressedToolBar(id);
+    action(window);
+    EnabledToolBarAll();
+    UpdateSymbolEditorToolbar();
+  };
+  switch (id) {
+    case 102: ReportNotBuilt(102, "module about box"); return 0;
+    case 103: ReportNotBuilt(103, "help"); return 0;
+    case 1003: pressed([](HWND) { SaveCurrentSymbol(); }); return 0;
+    case 1642: ToggleColourBit(); return 0;
+    case 13766:
+    case 13767:
+      DestroyRunningCommand();
+      EnabledToolBarExact(id);
+      StepCurrentSymbol(window, id == 13766 ? -1 : 1);
+      EnabledToolBarAll();
+      UpdateSymbolEditorToolbar();
+      return 0;
+    case 20010:
+    case 20011:
+    case 20012:
+    case 20013:
+      if (e.kind <= 2)
+        if (ApplDllVezMu* host = Host())
+          if (host->drawing_settings) {
+            const double angle = id == 20011 ? -90.0 : id == 20012 ? 180.0 : id == 20013 ? 90.0 : 0.0;
+            host->drawing_settings->rotationFlag = host->drawing_settings->rotationFlag2 = id == 20010 ? 0 : 1;
+            host->drawing_settings->rotationAngle = angle;
+            InvalidateRect(window, nullptr, TRUE);
+            if (e.kind == 1) {
+              host->drawing_settings->rotationFlag = host->drawing_settings->rotationFlag2 = 0;
+              host->drawing_settings->rotationAngle = 0;
+            }
+          }
+      return 0;
+    case 20101: StepCurrentSymbol(window, 0); return 0;
+    case 20102: pressed([](HWND w) { NewSymbol(w, 1); }); return 0;
+    case 20103: pressed(ReplaceSymbolDrawing); return 0;
+    case 20105:
+      if (e.kind >= 2) pressed(InsertSymbolDrawing);
+      return 0;
+    case 20106: pressed(MoveSymbolInList); return 0;
+    case 20107: pressed([](HWND w) { DeleteOrShowSymbolUsage(w, 1); }); return 0;
+    case 1641: pressed([](HWND w) { DeleteOrShowSymbolUsage(w, 0); }); return 0;
+    case 20108:
+      PressedToolBar(id);
+      RenameCurrentSymbol(window);
+      EnabledToolBarAll();
+      UpdateSymbolEditorToolbar();
+      return 0;
+    case 20112: ReportNotBuilt(20112, "symbol store data"); return 0;
+    case kCloseCommand:
+      if (RunClosingSteps(true)) DestroyWindow(window);
+      return 0;
+    case 29007: InvalidateRect(window, nullptr, TRUE); return 0;
+    case 1108:
+      if (e.kind == 1) {
+        DestroyRunningCommand();
+        return 0;
+      }
+      break;
+    default: break;
+  }
+  for (const LaterCommand& l : kLater)
+    if (l.id == id) {
+      ReportNotBuilt(id, l.subject);
+      return 0;
+    }
+  if (IsHostPassOnCommand(id) || id == 1108) {
+    ApplDllVezMu* host = Host();
+    return host && host->main_window ? SendMessageA(host->main_window, WM_COMMAND, wParam, lParam) : 0;
+  }
+  return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
+}
+
+void CloseEditor(HWND owner, bool unitOpen) {
+  SymbolEditorState& e = Editor();
+  ApplDllVezMu* host = Host();
+  if (e.accelerators) DestroyAcceleratorTable(e.accelerators);
+  e.accelerators = nullptr;
+  if (host) host->system_flags |= kSystemFlagBit1;
+  if (unitOpen && e.scope != datascope::kScopeQualified) DataBaseUnitClose(e.unit);
+  if (owner) EnableWindow(GetDlgItem(owner, kScopeCombo), TRUE);
+  if (host) {
+    host->page_redraw_callback = nullptr;
+    host->point_input_callback = nullptr;
+  }
+  e.window = nullptr;
+  e.kind = -1;
+  e.entry = nullptr;
+  if (owner) {
+    SetWindowPos(owner, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowPos(owner, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetNewHwnd(owner);
+  }
+}
+
+// Opens the store of the kind in scope 0..2 (creating it after message 202); false when it did not open.
+bool OpenStore(HWND owner) {
+  SymbolEditorState& e = Editor();
+  const StoreKind& store = SymbolStore(*e.entry);
+  const int write = datascope::Scope().current;
+  common::MasterData().currentKind = e.kind;
+  DataBaseSetNoError(TABULON_ERROR_MISSING_FILE);
+  int result = OpenMasterDataFile(e.unit, e.folder.c_str(), e.kind, store.baseName, store.signature, write);
+  if (result == -TABULON_ERROR_MISSING_FILE && write) {
+    if (StrovanBoxQuestion(owner, Resources(), 202, store.baseName, 32, 4) != IDYES) return false;
+    result = CreateMasterDataFile(e.unit, e.folder.c_str(), store.baseName, store.levels, store.signature);
+    if (result < 0) {
+      CloseDataBaseUnitQuiet(e.unit);
+      return false;
+    }
+    common::MasterData().versionLevel = e.kind == 5 ? 5 : 2;
+  } else if (result < 0) {
+    return false;
+  }
+  if (write) SetSymbolEditPermission(1);
+  e.versionCode = e.titleVersion = common::MasterData().versionLevel;
+  if (SymbolStoreEditable()) {
+    int count = 0;
+    if (DataBaseGetSegmens(e.unit, 0, 1, &count, nullptr, 0) < 0 || count >= 6) SetSymbolEditPermission(0);
+  }
+  const int current = e.kind == 5 ? 5 : 2;
+  if (SymbolStoreEditable() && e.titleVersion != current) {
+    DataBaseNameWrite(e.unit, 0, 1, store.signature);
+    e.titleVersion = e.versionCode = current;
+  }
+  return true;
+}
+
+}  // namespace
+
+SymbolEditorState& Editor() {
+  static SymbolEditorState editor;
+  return editor;
+}
+
+bool ColourBitSet() {
+  const Ond* ond = Application();
+  const SymbolEditorState& e = Editor();
+  return ond && e.entry && (ond->module_colour_bits & static_cast<uint32_t>(e.entry->colourBit)) != 0;
+}
+
+bool SymbolStoreEditable() {
+  const Ond* ond = Application();
+  const ApplDllVezMu* host = Host();
+  return ond && host && ond->edit_permission != 0 && host->plan_writable != 0;
+}
+
+void SetSymbolEditPermission(int permission) {
+  if (Ond* ond = Application()) ond->edit_permission = permission;
+  if (ApplDllVezMu* host = Host()) host->plan_writable = permission;
+}
+
+bool AnySymbolChange() {
+  SymbolEditorState& e = Editor();
+  // The host's own drawing commands mark the store they drew into; that is a change of the
+  // symbol's drawing too.
+  if (e.kind >= 2 && DrawBuffers().held && DrawBuffers().state.changed) e.SymbolGraphicsChanged = true;
+  return e.SymbolGraphicsChanged || e.SymbolDataChanged || e.ArrangementChanged;
+}
+
+int AskSaveChanges(int mode) {
+  SymbolEditorState& e = Editor();
+  if (!AnySymbolChange() || !SymbolStoreEditable()) return IDNO;
+  char title[300];
+  snprintf(title, sizeof title, e.titleText, e.choice.name, e.choice.number);
+  const int answer = StrovanBoxQuestion(e.window, Resources(), 102, title, 32, mode == 3 ? 3 : 4);
+  if (answer == IDYES) SaveCurrentSymbol();
+  return answer;
+}
+
+bool IsHostPassOnCommand(int id) {
+  for (const Range& r : kPassOn)
+    if (id >= r.from && id <= r.to) return true;
+  return false;
+}
+
+int ChooseSymbolInEditor(HWND window, int captionText) {
+  SymbolEditorState& e = Editor();
+  SymbolSelection& s = Selection();
+  ApplDllVezMu* host = Host();
+  if (host) host->point_input_callback = nullptr;
+  s.kind = e.kind;
+  s.unit = e.unit;
+  s.choice = &e.choice;
+  s.currentScope = e.scope == 2 ? 0 : e.scope == 0 ? 1 : e.scope == 1 ? 2 : 3;
+  char caption[200] = {0};
+  LoadStringA(Resources(), static_cast<UINT>(captionText), caption, sizeof caption);
+  s.caption = caption;
+  ResetSymbolListColours();
+  const int chosen = SelectSymbolDlg(window, 0);
+  if (host) host->point_input_callback = nullptr;
+  return chosen;
+}
+
+int CanAddSymbol() {
+  const SymbolEditorState& e = Editor();
+  if (!SymbolStoreEditable() || !e.entry) return 0;
+  return e.listCount < e.entry->mostSymbols ? 1 : 0;
+}
+
+void UpdateSymbolEditorToolbar() {
+  const SymbolEditorState& e = Editor();
+  const int n = e.listCount;
+  const int i = e.listIndex;
+  const bool edit = SymbolStoreEditable();
+  DisabledToolBar(13766, i < 1);
+  DisabledToolBar(13767, i + 1 >= n);
+  DisabledToolBar(20102, !CanAddSymbol());
+  DisabledToolBar(1640, !edit);
+  for (int id : {20103, 20105, 20106}) DisabledToolBar(id, n < 2 || !edit);
+  DisabledToolBar(1641, n < 1 || e.kind == 5);
+  for (int id : {20107, 20108}) DisabledToolBar(id, n < 1 || !edit);
+  if (e.kind == 1)
+    for (int id = 20113; id <= 20118; ++id) DisabledToolBar(id, n < 1 || !edit);
+  // The first menu's writing commands follow the edit permission.
+  if (e.window)
+    if (HMENU menu = GetMenu(e.window))
+      for (int id : {20102, 20103, 20105, 20106, 20107, 20108, 1003, 1640})
+        EnableMenuItem(menu, static_cast<UINT>(id), MF_BYCOMMAND | (edit ? MF_ENABLED : MF_GRAYED));
+}
+
+LRESULT CALLBACK SymbolEditorWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  SymbolEditorState& e = Editor();
+  switch (message) {
+    case WM_CREATE:
+      SetFocus(window);
+      return 0;
+    case WM_COMMAND:
+      return Command(window, wParam, lParam);
+    case WM_CLOSE:
+      if (RunClosingSteps(false)) DestroyWindow(window);
+      return 0;
+    case WM_DESTROY:
+      Destroy();
+      return 0;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      BeginPaint(window, &ps);
+      EndPaint(window, &ps);
+      if (e.loaded) WindowRedrawExt();
+      return 0;
+    }
+    case WM_HELP:
+      ReportNotBuilt(103, "help");
+      return 0;
+    case WM_CHAR:
+      return 0;
+    default:
+      return DefWindowProcA(window, message, wParam, lParam);
+  }
+}
+
+int OpenSymbolDataBaseEditor(HWND owner, int kind) {
+  const SymbolKind* entry = FindSymbolKind(kind);
+  if (!entry) return 0;
+  SymbolEditorState& e = Editor();
+  e = SymbolEditorState();
+  e.kind = kind;
+  e.entry = entry;
+  e.scope = Scope();
+  e.folder = FieldText(State().scopeFolder, sizeof State().scopeFolder);
+  e.level = entry->level;
+  e.unit = SymbolStore(*entry).unit;
+  SetSymbolEditPermission(0);
+  ApplDllVezMu* host = Host();
+  if (host) host->system_flags &= ~kSystemFlagBit1;
+  e.statePath = e.folder + SymbolStore(*entry).stateBase;
+  e.settingsPath = e.folder + entry->settingsBase;
+  EnableWindow(GetDlgItem(owner, kScopeCombo), FALSE);
+  if (e.scope == datascope::kScopeQualified) {
+    ReportNotBuilt(1100 + kind, "qualified symbol databases");
+    CloseEditor(owner, false);
+    return 0;
+  }
+  e.scopeFlags = e.scope == 0 ? kScopeFlagWorkspace : e.scope == 1 ? kScopeFlagCentral : kScopeFlagProject;
+  State().openKind = kind;
+  struct OpenKindReset {
+    ~OpenKindReset() { State().openKind = kNoEditor; }
+  } reset;
+  if (!OpenStore(owner)) {
+    CloseEditor(owner, false);
+    return 0;
+  }
+  e.statePath += ".Sta";
+  e.settingsPath += ".Ini";
+  if (host) host->host_flags &= ~2;
+  e.choice = ResetChoiceState();
+  LoadChoiceState(e.statePath, e.choice);
+  if (!RegisterEditorClass()) {
+    CloseEditor(owner, true);
+    return 0;
+  }
+  e.running = true;
+  const RECT r = EditorRectangle(kind, false);
+  if (CreateSymbolDrawBuffers()) {
+    HMENU menu = LoadMenuA(Resources(), entry->menu);
+    e.window = CreateWindowExA(0, kWindowClass, kWindowClass, WS_BORDER | WS_SYSMENU, r.left, r.top, r.right - r.left,
+                               r.bottom - r.top, owner, menu, Resources(), nullptr);
+    SetNewHwnd(e.window);
+  }
+  if (!e.window) {
+    FreeSymbolDrawBuffers();
+    e.running = false;
+    UnregisterClassA(kWindowClass, Resources());
+    CloseEditor(owner, true);
+    return 0;
+  }
+  LoadEditorApplicationState();
+  LoadStringA(Resources(), static_cast<UINT>(entry->titleText), e.titleText, sizeof e.titleText);
+  SetWindowTextA(e.window, e.titleText);
+  ShowWindow(e.window, SW_SHOW);
+  UpdateWindow(e.window);
+  if (host && host->command_window) *host->command_window = e.window;
+  if (host && kind <= 2) {
+    if (host->drawing_settings) {
+      host->drawing_settings->rotationFlag = host->drawing_settings->rotationFlag2 = 0;
+      host->drawing_settings->rotationAngle = 0;
+    }
+    host->page_redraw_callback = RedrawFrame;
+  }
+  if (host && kind == 1 && host->drawing_settings) {
+    e.savedPointMode = host->drawing_settings->pointMode;
+    e.savedSteps[0] = host->drawing_settings->gridStepX;
+    e.savedSteps[1] = host->drawing_settings->gridStepY;
+    host->drawing_settings->pointMode = 1;
+    host->drawing_settings->gridStepX = host->drawing_settings->gridStepY = 5.0;
+  }
+  e.accelerators = LoadAcceleratorsA(Resources(), "Szimbol");
+  CheckSTROVANMenu(0, 0, kind == 1 ? 14 : 12);
+
+  if (LoadSymbolList(e.unit, e.kind) < 0) {
+    PostMessageA(e.window, WM_CLOSE, 0, 0);
+  } else {
+    const common::MasterDataState& md = common::MasterData();
+    if (e.choice.number < 1 && md.symbolCount > 0) {
+      e.choice.number = md.symbolList[0].number;
+      memcpy(e.choice.name, md.symbolList[0].name, sizeof e.choice.name);
+    }
+    LoadCurrentSymbol(0);
+    e.listIndex = CurrentListIndex();
+    e.listCount = md.symbolCount;
+    FreeSymbolList();
+  }
+  UpdateSymbolEditorToolbar();
+  if (host && kind != 1) host->host_flags &= ~8;
+
+  MSG msg;
+  while (e.running && GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    if (!e.accelerators || !TranslateAcceleratorA(e.window, e.accelerators, &msg)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+  }
+  UnregisterClassA(kWindowClass, Resources());
+  if (host && !(host->host_flags & 8)) host->host_flags |= 8;
+  CloseEditor(owner, true);
+  if (host) host->host_flags |= 2;
+  return 1;
+}
+
+}  // namespace datora

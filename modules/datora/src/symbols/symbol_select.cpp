@@ -1,0 +1,564 @@
+#include "symbols/symbol_select.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <hubrix/messages.h>
+#include <hubrix/qualified.h>
+#include <tabulon.h>
+
+#include <drawcore.h>
+
+#include "records/appl_dll_vez_mu.h"
+#include "shell/datora_state.h"
+
+namespace datora {
+
+namespace {
+
+enum Control {
+  kBand = 1110, kScopeCombo = 1111, kScopeLabel = 4004, kModeFrame = 32110,
+  kListRadio = 32111, kGroupRadio = 32112, kSearchRadio = 32113, kNumberRadio = 32114,
+  kFirstCell = 31000, kCells = 16, kScroll = 31100, kNameLine = 31101, kNameCombo = 31102,
+  kGroupList = 32102, kSearchList = 32104, kSearchEdit = 20108, kNumberEdit = 1828,
+  kNumberUp = 1849, kNumberDown = 1850, kMatchCheck = 32135, kPageView = 32115,
+  kShowGroups = 20001, kHideGroups = 20002, kInvertGroups = 20003, kHelpItem = 2082,
+};
+constexpr int kColumns = 4;
+constexpr int kRows = 4;
+constexpr int kUngroupedRowText = 168;
+constexpr int kNoGroupsText = 169;
+
+int ModeOf(int32_t mode) {
+  const int32_t m = mode & ~kModeUngroupedShown;
+  return m == kModeSearch || m == kModeNumber || m == kModeGroups ? m : kModeList;
+}
+
+uint64_t ShownGroups(const SymbolChoiceState& s) { return static_cast<uint64_t>(s.groupsHigh) << 32 | s.groupsLow; }
+void SetShownGroups(SymbolChoiceState& s, uint64_t g) {
+  s.groupsLow = static_cast<uint32_t>(g);
+  s.groupsHigh = static_cast<uint32_t>(g >> 32);
+}
+
+bool FindsByCentralLibrary(const char* name, const char* text, int matchFlag) { return IsTextInText(name, text, matchFlag) == 0; }
+
+bool StoreHasGroups(const SymbolSelection& s) {
+  for (const auto& name : s.groupNames)
+    if (name[0]) return true;
+  for (uint64_t l : s.links)
+    if (l) return true;
+  return false;
+}
+
+// The groups the list shows: up to the last one with a name or members.
+int GroupRows(const SymbolSelection& s) {
+  int last = -1;
+  for (int g = 0; g < kSymbolGroups; ++g) {
+    bool used = s.groupNames[g][0] != 0;
+    for (uint64_t l : s.links) used = used || (l >> g & 1);
+    if (used) last = g;
+  }
+  return last + 1;
+}
+
+void ReadGroups(SymbolSelection& s) {
+  if (s.groupsRead) return;
+  s.groupsRead = true;
+  memset(s.groupNames, 0, sizeof s.groupNames);
+  s.links.assign(s.full.size(), 0);
+  common::MasterDataState& md = common::MasterData();
+  if (ReadSymbolGroupTable(s.unit, s.kind) >= 0) memcpy(s.groupNames, md.groupTable, sizeof s.groupNames);
+  for (auto& name : s.groupNames) name[35] = 0;
+  // The links are the store's, by list position, 8 bytes each.
+  if (ReadSymbolGroupLinks(s.unit, s.kind) >= 0)
+    for (size_t i = 0; i < s.full.size() && (i + 1) * 8 <= sizeof md.groupLinks; ++i) memcpy(&s.links[i], md.groupLinks + i * 8, 8);
+}
+
+std::string ModuleText(int id, const char* fallback) {
+  char text[200] = {0};
+  if (LoadStringA(Resources(), static_cast<UINT>(id), text, sizeof text) <= 0) return fallback;
+  return text;
+}
+
+void Rebuild(HWND dialog);
+
+int CellNumber(int cell) {
+  const SymbolSelection& s = Selection();
+  const size_t at = static_cast<size_t>(s.firstRow * kColumns + cell);
+  return at < s.shown.size() ? s.shown[at].number : -1;
+}
+
+void RefreshGrid(HWND dialog) {
+  SymbolSelection& s = Selection();
+  const int rows = static_cast<int>((s.shown.size() + kColumns - 1) / kColumns);
+  const int top = rows > kRows ? rows - kRows : 0;
+  if (s.firstRow > top) s.firstRow = top;
+  if (s.firstRow < 0) s.firstRow = 0;
+  SetScrollRange(GetDlgItem(dialog, kScroll), SB_CTL, 0, top, FALSE);
+  SetScrollPos(GetDlgItem(dialog, kScroll), SB_CTL, s.firstRow, TRUE);
+  for (int c = 0; c < kCells; ++c) {
+    HWND cell = GetDlgItem(dialog, kFirstCell + c);
+    const int number = CellNumber(c);
+    char text[48] = {0};
+    if (number >= 1) snprintf(text, sizeof text, "%s", s.shown[static_cast<size_t>(s.firstRow * kColumns + c)].name);
+    SetWindowTextA(cell, text);
+    InvalidateRect(cell, nullptr, TRUE);
+  }
+  SetDlgItemTextA(dialog, kNameLine, s.choice ? s.choice->name : "");
+}
+
+void FillNameCombo(HWND dialog, bool withNumbers) {
+  SymbolSelection& s = Selection();
+  HWND combo = GetDlgItem(dialog, kNameCombo);
+  SendMessageA(combo, CB_RESETCONTENT, 0, 0);
+  for (const SymbolListItem& item : s.shown) {
+    char row[64];
+    if (withNumbers) snprintf(row, sizeof row, "%4i. %s", item.number, item.name);
+    else snprintf(row, sizeof row, "%s", item.name);
+    const LRESULT at = SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row));
+    SendMessageA(combo, CB_SETITEMDATA, static_cast<WPARAM>(at), item.number);
+    if (s.choice && item.number == s.choice->number) SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(at), 0);
+  }
+}
+
+void FillGroupList(HWND dialog) {
+  SymbolSelection& s = Selection();
+  HWND list = GetDlgItem(dialog, kGroupList);
+  SendMessageA(list, LB_RESETCONTENT, 0, 0);
+  const int rows = GroupRows(s);
+  if (rows == 0 && !StoreHasGroups(s)) {
+    const std::string none = ModuleText(kNoGroupsText, "Nincsenek szimb\xf3lum csoportok!!!....");
+    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(none.c_str()));
+    return;
+  }
+  const uint64_t shown = s.choice ? ShownGroups(*s.choice) : 0;
+  for (int g = 0; g < rows; ++g) {
+    int members = 0;
+    for (uint64_t l : s.links) members += (l >> g & 1) ? 1 : 0;
+    char row[96];
+    char name[48];
+    if (s.groupNames[g][0]) snprintf(name, sizeof name, "%s", s.groupNames[g]);
+    else snprintf(name, sizeof name, "(%i.) ???", g + 1);
+    char count[16] = {0};
+    if (members) snprintf(count, sizeof count, " (%i)", members);
+    snprintf(row, sizeof row, "%s %s%s", (shown >> g & 1) ? "+" : "-", name, count);
+    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row));
+  }
+  int without = 0;
+  for (uint64_t l : s.links) without += l == 0 ? 1 : 0;
+  const std::string last = ModuleText(kUngroupedRowText, "Mind, ami nincs csoporthoz rendelve!....");
+  char row[96];
+  snprintf(row, sizeof row, "%s %s (%i)", s.choice && (s.choice->mode & kModeUngroupedShown) ? "+" : "-", last.c_str(), without);
+  SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row));
+  if (s.choice) SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(s.choice->group), 0);
+}
+
+void FillSearchList(HWND dialog) {
+  SymbolSelection& s = Selection();
+  HWND list = GetDlgItem(dialog, kSearchList);
+  SendMessageA(list, LB_RESETCONTENT, 0, 0);
+  for (const SymbolListItem& item : s.shown) {
+    const LRESULT at = SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.name));
+    SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(at), item.number);
+    if (s.choice && item.number == s.choice->number) SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(at), 0);
+  }
+}
+
+// The controls of the mode shown, the others hidden.
+void LayOutMode(HWND dialog) {
+  SymbolSelection& s = Selection();
+  const int mode = s.choice ? ModeOf(s.choice->mode) : kModeList;
+  const auto show = [&](int id, bool on) { ShowWindow(GetDlgItem(dialog, id), on ? SW_SHOW : SW_HIDE); };
+  show(kNameCombo, mode == kModeList || mode == kModeNumber);
+  show(kGroupList, mode == kModeGroups);
+  show(kSearchEdit, mode == kModeSearch);
+  show(kSearchList, mode == kModeSearch);
+  show(kMatchCheck, mode == kModeSearch);
+  show(kNumberEdit, mode == kModeNumber);
+  show(kNumberUp, mode == kModeNumber);
+  show(kNumberDown, mode == kModeNumber);
+  if (mode == kModeGroups) {
+    ReadGroups(s);
+    s.groupModeEntered = true;
+  }
+}
+
+void Rebuild(HWND dialog) {
+  SymbolSelection& s = Selection();
+  if (!s.choice) return;
+  const int mode = ModeOf(s.choice->mode);
+  if (mode == kModeGroups || s.lockGroup >= 0) ReadGroups(s);
+  if (s.links.size() != s.full.size()) s.links.assign(s.full.size(), 0);
+  s.shown = BuildShownList(s.full, s.links, StoreHasGroups(s), s.choice->mode, ShownGroups(*s.choice), s.lockGroup,
+                           s.search, s.matchFlag[s.kind % 6], FindsByCentralLibrary);
+  if (!dialog) return;
+  if (mode == kModeGroups) FillGroupList(dialog);
+  if (mode == kModeSearch) FillSearchList(dialog);
+  if (mode == kModeList || mode == kModeNumber) FillNameCombo(dialog, mode == kModeNumber);
+  RefreshGrid(dialog);
+}
+
+bool InShown(int number) {
+  for (const SymbolListItem& item : Selection().shown)
+    if (item.number == number) return true;
+  return false;
+}
+
+// The symbol becomes the current one of the grid (its row scrolled into view).
+void SelectNumber(HWND dialog, int number) {
+  SymbolSelection& s = Selection();
+  if (!s.choice) return;
+  for (size_t i = 0; i < s.shown.size(); ++i)
+    if (s.shown[i].number == number) {
+      s.choice->number = static_cast<int16_t>(number);
+      memcpy(s.choice->name, s.shown[i].name, sizeof s.choice->name);
+      const int row = static_cast<int>(i) / kColumns;
+      if (row < s.firstRow || row >= s.firstRow + kRows) s.firstRow = row;
+      RefreshGrid(dialog);
+      return;
+    }
+}
+
+void Pick(HWND dialog, int cell) {
+  SymbolSelection& s = Selection();
+  const int number = CellNumber(cell);
+  if (number < 1) return;
+  SelectNumber(dialog, number);
+  if (s.pickCount < kMostPicks) s.picks[s.pickCount++] = number + (s.currentScope == 3 ? 2048 : 0);
+  if (s.pickCount >= s.wanted) {
+    s.result = number;
+    EndDialog(dialog, IDOK);
+  }
+}
+
+void ChangeMode(HWND dialog, int mode) {
+  SymbolSelection& s = Selection();
+  if (!s.choice) return;
+  if (ModeOf(s.choice->mode) == mode) {
+    MessageBeep(0);
+    return;
+  }
+  s.choice->mode = (s.choice->mode & kModeUngroupedShown) | mode;
+  s.choice->changed = kChoiceChanged;
+  LayOutMode(dialog);
+  Rebuild(dialog);
+}
+
+// The group rows chosen in the list: shown (1), hidden (0) or turned over (2); a double click
+// shows only its row.
+void ChangeGroups(HWND dialog, int how, bool only) {
+  SymbolSelection& s = Selection();
+  if (!s.choice) return;
+  if (s.lockGroup >= 0) {
+    MessageBeep(0);
+    return;
+  }
+  HWND list = GetDlgItem(dialog, kGroupList);
+  const int row = static_cast<int>(SendMessageA(list, LB_GETCURSEL, 0, 0));
+  const int rows = GroupRows(s);
+  if (row < 0 || row > rows) return;
+  uint64_t shown = ShownGroups(*s.choice);
+  bool ungrouped = (s.choice->mode & kModeUngroupedShown) != 0;
+  if (only) {
+    shown = row < rows ? uint64_t{1} << row : 0;
+    ungrouped = row == rows;
+  } else if (row < rows) {
+    const uint64_t bit = uint64_t{1} << row;
+    shown = how == 1 ? (shown | bit) : how == 0 ? (shown & ~bit) : (shown ^ bit);
+  } else {
+    ungrouped = how == 1 ? true : how == 0 ? false : !ungrouped;
+  }
+  SetShownGroups(*s.choice, shown);
+  s.choice->mode = (s.choice->mode & ~kModeUngroupedShown) | (ungrouped ? kModeUngroupedShown : 0);
+  s.choice->group = static_cast<int8_t>(row < kSymbolGroups ? row : kSymbolGroups - 1);
+  s.choice->changed = kChoiceChanged;
+  Rebuild(dialog);
+}
+
+void StepNumber(HWND dialog, int step) {
+  char text[8] = {0};
+  GetDlgItemTextA(dialog, kNumberEdit, text, sizeof text);
+  const int value = atoi(text);
+  if ((step > 0 && value >= 2048) || (step < 0 && value < 2)) {
+    MessageBeep(0);
+    return;
+  }
+  SetDlgItemInt(dialog, kNumberEdit, static_cast<UINT>(value + step), FALSE);
+}
+
+void InitDialog(HWND dialog) {
+  SymbolSelection& s = Selection();
+  SetWindowTextA(dialog, s.caption.c_str());
+  HWND combo = GetDlgItem(dialog, kScopeCombo);
+  SendMessageA(combo, CB_RESETCONTENT, 0, 0);
+  // The store's own scope; the switch to another one comes with the database combo's part.
+  const char* scopes[] = {"Project...", "WorkSpace...", "Central...", "Qualified...", "Manufacturer..."};
+  SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(scopes[s.currentScope >= 0 && s.currentScope <= 4 ? s.currentScope : 1]));
+  SendMessageA(combo, CB_SETCURSEL, 0, 0);
+  EnableWindow(combo, FALSE);
+  if (s.choice) {
+    if (s.choice->left != kNotPlaced && s.choice->top != kNotPlaced) {
+      RECT r;
+      GetWindowRect(dialog, &r);
+      SetWindowPos(dialog, nullptr, s.choice->left, s.choice->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    }
+    if (ModeOf(s.choice->mode) != (s.choice->mode & ~kModeUngroupedShown)) s.choice->mode = (s.choice->mode & kModeUngroupedShown) | kModeList;
+    const int mode = ModeOf(s.choice->mode);
+    CheckRadioButton(dialog, kListRadio, kNumberRadio,
+                     mode == kModeGroups ? kGroupRadio : mode == kModeSearch ? kSearchRadio : mode == kModeNumber ? kNumberRadio : kListRadio);
+    SetDlgItemInt(dialog, kNumberEdit, static_cast<UINT>(s.choice->number > 0 ? s.choice->number : 1), FALSE);
+  }
+  SendDlgItemMessageA(dialog, kSearchEdit, EM_LIMITTEXT, 35, 0);
+  SetDlgItemTextA(dialog, kSearchEdit, s.search);
+  CheckDlgButton(dialog, kMatchCheck, s.matchFlag[s.kind % 6] ? BST_UNCHECKED : BST_CHECKED);
+  LayOutMode(dialog);
+  Rebuild(dialog);
+  if (s.choice) SelectNumber(dialog, s.choice->number);
+}
+
+INT_PTR Command(HWND dialog, int id, int code) {
+  SymbolSelection& s = Selection();
+  if (id >= kFirstCell && id < kFirstCell + kCells) {
+    if (code == BN_CLICKED) Pick(dialog, id - kFirstCell);
+    return TRUE;
+  }
+  switch (id) {
+    case IDOK:
+      s.result = s.choice ? s.choice->number : -1;
+      EndDialog(dialog, IDOK);
+      return TRUE;
+    case IDCANCEL:
+      EndDialog(dialog, 0);
+      return TRUE;
+    case kPageView:
+      s.viewFlag[s.kind % 6] = 1;
+      EndDialog(dialog, 0);
+      return TRUE;
+    case kListRadio: ChangeMode(dialog, kModeList); return TRUE;
+    case kGroupRadio: ChangeMode(dialog, kModeGroups); return TRUE;
+    case kSearchRadio: ChangeMode(dialog, kModeSearch); return TRUE;
+    case kNumberRadio: ChangeMode(dialog, kModeNumber); return TRUE;
+    case kShowGroups: ChangeGroups(dialog, 1, false); return TRUE;
+    case kHideGroups: ChangeGroups(dialog, 0, false); return TRUE;
+    case kInvertGroups: ChangeGroups(dialog, 2, false); return TRUE;
+    case kGroupList:
+      if (code == LBN_DBLCLK) ChangeGroups(dialog, 1, true);
+      return TRUE;
+    case kSearchEdit:
+      if (code == EN_CHANGE) {
+        GetDlgItemTextA(dialog, kSearchEdit, s.search, sizeof s.search);
+        if (s.choice) s.choice->changed = kChoiceChanged;
+        Rebuild(dialog);
+      }
+      return TRUE;
+    case kMatchCheck:
+      s.matchFlag[s.kind % 6] = IsDlgButtonChecked(dialog, kMatchCheck) == BST_CHECKED ? 0 : 1;
+      if (s.choice) s.choice->changed = kChoiceChanged;
+      Rebuild(dialog);
+      return TRUE;
+    case kSearchList:
+      if (code == LBN_SELCHANGE) {
+        const LRESULT row = SendDlgItemMessageA(dialog, kSearchList, LB_GETCURSEL, 0, 0);
+        if (row >= 0) SelectNumber(dialog, static_cast<int>(SendDlgItemMessageA(dialog, kSearchList, LB_GETITEMDATA, static_cast<WPARAM>(row), 0)));
+      }
+      return TRUE;
+    case kNameCombo:
+      if (code == CBN_SELCHANGE) {
+        const LRESULT row = SendDlgItemMessageA(dialog, kNameCombo, CB_GETCURSEL, 0, 0);
+        if (row >= 0) {
+          const int number = static_cast<int>(SendDlgItemMessageA(dialog, kNameCombo, CB_GETITEMDATA, static_cast<WPARAM>(row), 0));
+          SelectNumber(dialog, number);
+          SetDlgItemInt(dialog, kNumberEdit, static_cast<UINT>(number), FALSE);
+        }
+      }
+      return TRUE;
+    case kNumberEdit:
+      if (code == EN_CHANGE) {
+        char text[8] = {0};
+        GetDlgItemTextA(dialog, kNumberEdit, text, sizeof text);
+        const int number = atoi(text);
+        EnableWindow(GetDlgItem(dialog, kNumberUp), number < 2048);
+        EnableWindow(GetDlgItem(dialog, kNumberDown), number > 1);
+        if (InShown(number)) SelectNumber(dialog, number);
+      }
+      return TRUE;
+    case kNumberUp: StepNumber(dialog, 1); return TRUE;
+    case kNumberDown: StepNumber(dialog, -1); return TRUE;
+    case kHelpItem:
+      ReportNotBuilt(kHelpItem, "help topic 117");
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+void DrawCell(const DRAWITEMSTRUCT* item) {
+  SymbolSelection& s = Selection();
+  const int cell = static_cast<int>(item->CtlID) - kFirstCell;
+  const int number = CellNumber(cell);
+  const bool current = number >= 1 && s.choice && number == s.choice->number;
+  const COLORREF listColour = [] {
+    const ApplDllVezMu* host = Host();
+    return host && host->drawing_settings ? static_cast<COLORREF>(host->drawing_settings->displayColours[6]) : RGB(255, 255, 255);
+  }();
+  HBRUSH brush = CreateSolidBrush(current ? RGB(0x78, 0x78, 0x78) : listColour);
+  FillRect(item->hDC, &item->rcItem, brush);
+  DeleteObject(brush);
+  if (number >= 1) {
+    RECT r = item->rcItem;
+    SetBkMode(item->hDC, TRANSPARENT);
+    DrawTextA(item->hDC, s.shown[static_cast<size_t>(s.firstRow * kColumns + cell)].name, -1, &r, DT_CENTER | DT_BOTTOM | DT_SINGLELINE);
+  }
+  DrawEdge(item->hDC, const_cast<RECT*>(&item->rcItem), current ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+}
+
+}  // namespace
+
+SymbolSelection& Selection() {
+  static SymbolSelection selection;
+  return selection;
+}
+
+void ResetSymbolListColours() {
+  SymbolSelection& s = Selection();
+  for (int& p : s.picks) p = -1;
+  s.pickCount = 0;
+  s.wanted = 1;
+}
+
+std::vector<SymbolListItem> BuildShownList(const std::vector<SymbolListItem>& full, const std::vector<uint64_t>& links,
+                                           bool storeHasGroups, int32_t mode, uint64_t shownGroups, int lockGroup,
+                                           const char* search, int matchFlag, NameSearch finds) {
+  std::vector<SymbolListItem> out;
+  out.reserve(full.size());
+  const int m = ModeOf(mode);
+  const uint64_t locked = lockGroup >= 0 && lockGroup < kSymbolGroups ? uint64_t{1} << lockGroup : 0;
+  for (size_t i = 0; i < full.size(); ++i) {
+    const uint64_t link = i < links.size() ? links[i] : 0;
+    if (locked && !(link & locked)) continue;
+    if (m == kModeGroups && !locked && storeHasGroups) {
+      const bool member = (link & shownGroups) != 0 || (link == 0 && (mode & kModeUngroupedShown));
+      if (!member) continue;
+    }
+    if (m == kModeSearch && search && finds && !finds(full[i].name, search, matchFlag)) continue;
+    out.push_back(full[i]);
+  }
+  return out;
+}
+
+INT_PTR CALLBACK SzimbDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  SymbolSelection& s = Selection();
+  switch (message) {
+    case WM_INITDIALOG:
+      InitDialog(dialog);
+      return TRUE;
+    case WM_COMMAND:
+      return Command(dialog, LOWORD(wParam), HIWORD(wParam));
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (item && item->CtlID >= kFirstCell && item->CtlID < kFirstCell + kCells) {
+        DrawCell(item);
+        return TRUE;
+      }
+      return FALSE;
+    }
+    case WM_VSCROLL: {
+      const int code = LOWORD(wParam);
+      if (code == SB_LINEDOWN || code == SB_PAGEDOWN) s.firstRow += code == SB_LINEDOWN ? 1 : kRows;
+      if (code == SB_LINEUP || code == SB_PAGEUP) s.firstRow -= code == SB_LINEUP ? 1 : kRows;
+      if (code == SB_THUMBPOSITION || code == SB_THUMBTRACK) s.firstRow = HIWORD(wParam);
+      RefreshGrid(dialog);
+      return TRUE;
+    }
+    case WM_MOVE:
+      if (s.choice) {
+        RECT r;
+        GetWindowRect(dialog, &r);
+        if (r.left != s.choice->left || r.top != s.choice->top) {
+          s.choice->left = r.left;
+          s.choice->top = r.top;
+          s.choice->changed = kChoiceChanged;
+        }
+      }
+      return FALSE;
+    case WM_HELP:
+      ReportNotBuilt(kHelpItem, "help topic 117");
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+int SelectSymbolDlg(HWND owner, int groupNumber) {
+  SymbolSelection& s = Selection();
+  SymbolChoiceState fallback = ResetChoiceState();
+  if (!s.choice) s.choice = &fallback;
+  SymbolChoiceState& c = *s.choice;
+  const int32_t savedMode = c.mode;
+  const uint32_t savedLow = c.groupsLow, savedHigh = c.groupsHigh;
+  const int8_t savedGroup = c.group;
+  const common::MasterDataState& md = common::MasterData();
+  s.full.assign(md.symbolList, md.symbolList + (md.symbolList ? md.symbolCount : 0));
+  s.links.assign(s.full.size(), 0);
+  s.groupsRead = false;
+  s.groupModeEntered = false;
+  s.firstRow = 0;
+  memcpy(s.search, c.search, sizeof s.search);
+  s.search[sizeof s.search - 1] = 0;
+  const int8_t group = static_cast<int8_t>(groupNumber);
+  if (group >= 1 && group <= kSymbolGroups) {
+    c.mode = kModeGroups;
+    SetShownGroups(c, uint64_t{1} << (group - 1));
+    c.group = static_cast<int8_t>(group - 1);
+    s.lockGroup = group - 1;
+  } else {
+    s.lockGroup = -1;
+  }
+  s.result = -1;
+  const std::string key = "Matrix.";
+  const char* suffix = s.kind == 1 ? "F" : "";
+  int storedX = c.left, storedY = c.top;
+  int x = c.left, y = c.top;
+  LoadQualifiedDataBaseState_Property_Int(owner, s.kind, (key + "X" + suffix).c_str(), &x, &storedX, kNotPlaced, GetSystemMetrics(SM_CXMAXTRACK));
+  LoadQualifiedDataBaseState_Property_Int(owner, s.kind, (key + "Y" + suffix).c_str(), &y, &storedY, kNotPlaced, GetSystemMetrics(SM_CYMAXTRACK));
+  c.left = x;
+  c.top = y;
+  const INT_PTR answer = DialogBoxParamA(Resources(), "SzimbolSelectBox", owner, SzimbDlgProc, 0);
+  if (c.left != storedX) SaveQualifiedDataBaseState_Property_Int(owner, s.kind, (key + "X" + suffix).c_str(), &storedX, c.left);
+  if (c.top != storedY) SaveQualifiedDataBaseState_Property_Int(owner, s.kind, (key + "Y" + suffix).c_str(), &storedY, c.top);
+  if (answer == 0 && s.viewFlag[s.kind % 6]) {
+    // The page view of the selection sets comes with its own part.
+    ReportNotBuilt(kPageView, "symbol page view");
+    s.viewFlag[s.kind % 6] = 0;
+  }
+  if (answer == IDOK) {
+    if (strncmp(s.search, c.search, sizeof c.search) != 0) {
+      memcpy(c.search, s.search, sizeof c.search);
+      c.changed = kChoiceChanged;
+    }
+    if (s.groupModeEntered || s.lockGroup >= 0) {
+      if (s.lockGroup >= 0) {
+        c.mode = savedMode;
+        c.groupsLow = savedLow;
+        c.groupsHigh = savedHigh;
+        c.group = savedGroup;
+      } else if (c.group >= GroupRows(s) && c.group > 0) {
+        --c.group;
+        c.changed = kChoiceChanged;
+      }
+    }
+  } else if (s.lockGroup >= 0) {
+    c.mode = savedMode;
+    c.groupsLow = savedLow;
+    c.groupsHigh = savedHigh;
+    c.group = savedGroup;
+  }
+  s.shown.clear();
+  s.full.clear();
+  s.lockGroup = -1;
+  if (s.choice == &fallback) s.choice = nullptr;
+  return answer == IDOK ? s.result : -1;
+}
+
+}  // namespace datora

@@ -1,0 +1,65 @@
+// The symbol selection dialog "SzimbolSelectBox": the symbols of one symbol store in a grid of 16
+// cells, shown by list, by groups, by a name search or by number, one or more picked. The dialog
+// works only on the selection state below, which its caller prepares, so that the selection
+// library can compile the same source.
+#pragma once
+
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+#include "common/masterdata/masterdata_files.h"
+#include "symbols/symbol_choice.h"
+
+namespace datora {
+
+constexpr int kMostPicks = 248;
+
+struct SymbolSelection {
+  int kind = 2;
+  int unit = 4;
+  SymbolChoiceState* choice = nullptr;  // the caller's record (its state file's)
+  std::string caption;
+  int wanted = 1;
+  int picks[kMostPicks] = {};
+  int pickCount = 0;
+  int result = -1;
+  int scopeMask = 0;
+  int currentScope = 1;   // 0 project, 1 workspace, 2 central, 3 certified, 4 manufacturer
+  int matchFlag[6] = {};  // per kind: 1 = the name search tells upper from lower case
+  int viewFlag[6] = {};   // per kind: 1 = the page view instead of the grid
+  // While the dialog runs.
+  std::vector<SymbolListItem> full;
+  std::vector<SymbolListItem> shown;
+  std::vector<uint64_t> links;  // group mask per full-list item
+  char groupNames[64][36] = {};
+  bool groupsRead = false;
+  bool groupModeEntered = false;
+  int lockGroup = -1;     // the only group shown and not to be changed, -1 none
+  char search[36] = {0};
+  int firstRow = 0;       // grid row shown at the top
+  int hovered = -1;
+};
+SymbolSelection& Selection();
+
+// Picks preset -1, none made, one wanted; the current symbol is the state's.
+void ResetSymbolListColours();
+
+// The shown list of a mode from the full list, in its order: list and number mode every symbol,
+// group mode the members of the shown groups (and those without group with kModeUngroupedShown;
+// every symbol while the store has no groups), search mode the names the search finds; with a
+// locked group only its members. `finds` tells whether a name holds the search text.
+using NameSearch = bool (*)(const char* name, const char* text, int matchFlag);
+std::vector<SymbolListItem> BuildShownList(const std::vector<SymbolListItem>& full, const std::vector<uint64_t>& links,
+                                           bool storeHasGroups, int32_t mode, uint64_t shownGroups, int lockGroup,
+                                           const char* search, int matchFlag, NameSearch finds);
+
+// Runs the selection on the loaded symbol list (common's): the chosen number or -1. A group
+// number of 1..64 shows only that group and locks the choice of groups.
+int SelectSymbolDlg(HWND owner, int groupNumber);
+INT_PTR CALLBACK SzimbDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace datora

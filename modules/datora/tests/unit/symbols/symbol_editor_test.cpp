@@ -1,0 +1,350 @@
+// The symbol database editor window opened from the main dialog's buttons: the store created
+// after message 202, the title, new symbols, their drawings saved and loaded, stepping, renaming,
+// the save question on closing and the host's blocks given back. The window runs its own loop;
+// the test's steps run in it from a thread timer.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <drawcore/testing.h>
+#include <tabulon.h>
+
+#include "common/masterdata/masterdata_files.h"
+#include "datora_fixture.h"
+#include "libs/datascope/data_scope.h"
+#include "records/ond.h"
+#include "symbols/symbol_draw_buffers.h"
+#include "symbols/symbol_editor.h"
+#include "symbols/symbol_editor_state.h"
+
+namespace datoratest {
+namespace {
+
+using standin::ui::TypeText;
+
+std::vector<std::function<void()>>& Steps() {
+  static std::vector<std::function<void()>> steps;
+  return steps;
+}
+
+void CALLBACK RunSteps(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  std::vector<std::function<void()>> steps;
+  steps.swap(Steps());
+  for (auto& step : steps) step();
+  // Whatever the steps left, the window ends.
+  if (datora::Editor().window) DestroyWindow(datora::Editor().window);
+}
+
+class SymbolEditorTest : public DatoraFixture {
+ public:
+  void SetUp() override {
+    DatoraFixture::SetUp();
+    Enter();
+    datora::SetScope(0, false);
+    strcpy(datora::State().scopeFolder, "C:\\ZarvoWin32\\Data\\");
+    ReadDataHandleSettings();
+    ShowScopeEditPermission(nullptr);
+    datascope::Scope().current = 1;
+    Steps().clear();
+  }
+  // Button 1100 + kind of the main dialog with the steps run inside the editor's loop.
+  void RunEditor(int kind, std::vector<std::function<void()>> steps) {
+    Steps() = std::move(steps);
+    SetTimer(nullptr, 0, 1, RunSteps);
+    EXPECT_EQ(datora::OpenSymbolDataBaseEditor(mainWindow, kind), 1);
+  }
+  static void Command(int id) { SendMessageA(datora::Editor().window, WM_COMMAND, static_cast<WPARAM>(id), 0); }
+  static std::string Title() {
+    char text[300] = {0};
+    GetWindowTextA(datora::Editor().window, text, sizeof text);
+    return text;
+  }
+  static void Name(const std::string& name) {
+    standin::ui::AnswerNextDialog("SetSzimbolNameBox", IDOK, {TypeText(20108, name)});
+  }
+  static void DrawLine() {
+    DrawPoint points[2] = {{0, 0}, {10, 5}};
+    LineStyleData style = {};
+    DrawingDataAdress(1);
+    SetLine(&style, 2, points);
+    record_write(DC_REC_LINE);
+    datora::Editor().SymbolGraphicsChanged = true;
+  }
+  std::string Segment(int unit, int level, int element, int segment) {
+    std::vector<char> buffer(200000);
+    int length = 0;
+    DataBaseSegmensRead(unit, level, element, segment, buffer.data(), static_cast<int>(buffer.size()), &length);
+    return std::string(buffer.data(), static_cast<size_t>(length));
+  }
+  // A cabinet store whose elements 1..6 are taken (by elements outside its list).
+  static void CabinetStoreWithSixElements() {
+    common::MasterData().currentKind = 5;
+    const short levels[] = {1, 1024, 0};
+    ASSERT_GE(CreateMasterDataFile(7, "C:\\ZarvoWin32\\Data\\", "Szekreny", levels, common::kCabinetSymbolSignature), 0);
+    for (int n = 1; n <= 6; ++n) DataBaseNameWrite(7, 1, n, "regi");
+    DataBaseUnitClose(7);
+  }
+  static int Records() {
+    int n = 0;
+    DrawingDataAdress(1);
+    rewind_record();
+    while (next_record(DC_WALK_ALL, 1) != DC_REC_END) ++n;
+    return n;
+  }
+};
+
+TEST_F(SymbolEditorTest, ACircuitStoreIsCreatedAndItsSymbolsDrawnSavedSteppedAndRenamed) {
+  standin::ui::AnswerNextBox(IDYES, "Radadevo");
+  std::string title;
+  int emptyAfterDrawn = -1;
+  int stepped = 0;
+  RunEditor(2, {[&] {
+                  title = Title();
+                  Name("Ny\xedt\xf3");
+                  Command(20102);
+                  DrawLine();
+                  Command(1003);
+                  Name("Z\xe1r\xf3");
+                  Command(20102);
+                  emptyAfterDrawn = Records();
+                  Command(13766);
+                  stepped = datora::Editor().choice.number;
+                  Command(13766);  // the first entry: a beep, it stays
+                  Name("Ny\xedt\xf3" "2");
+                  Command(20108);
+                  DrawLine();
+                  standin::ui::AnswerNextBox(IDNO);
+                  Command(21002);
+                }});
+  EXPECT_EQ(title.rfind("WorkSpace...: ", 0), 0u) << title;
+  EXPECT_NE(title.find(" 'V8.40'"), std::string::npos) << title;
+  EXPECT_EQ(emptyAfterDrawn, 0) << "a new symbol after a drawn one shows an empty drawing";
+  EXPECT_EQ(stepped, 1);
+  EXPECT_EQ(datora::Editor().kind, -1);
+  EXPECT_EQ(host->page_redraw_callback, nullptr);
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(mainWindow, 1111)) || !GetDlgItem(mainWindow, 1111));
+
+  ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Radadevo.Msf", 0), 0);
+  int capacity1 = 0, capacity2 = 0, listSegments = 0;
+  GetHiearcElems(30, 1, &capacity1);
+  GetHiearcElems(30, 2, &capacity2);
+  DataBaseGetSegmens(30, 0, 2, &listSegments, nullptr, 0);
+  EXPECT_EQ(capacity1, 2048);
+  EXPECT_EQ(capacity2, 1024);
+  EXPECT_EQ(listSegments, 2) << "the frames' list element";
+  int16_t count = 0;
+  DataBaseJellemzoRead(30, 0, 1, &count, 1);
+  EXPECT_EQ(count, 2);
+  const std::string list = Segment(30, 0, 1, 1);
+  ASSERT_EQ(list.size(), 76u);
+  EXPECT_STREQ(list.c_str() + 2, "Ny\xedt\xf3" "2");
+  EXPECT_STREQ(list.c_str() + 40, "Z\xe1r\xf3");
+  const std::string first = Segment(30, 1, 1, 1);
+  EXPECT_GT(first.size(), 13u) << "the line was saved";
+  EXPECT_TRUE(Segment(30, 1, 2, 1).empty()) << "the second symbol was never drawn";
+  int segments = 0;
+  DataBaseGetSegmens(30, 1, 2, &segments, nullptr, 0);
+  EXPECT_EQ(segments, 2);
+  DataBaseUnitClose(30);
+  EXPECT_EQ(root->ReadFile("ZarvoWin32/Data/Radadevo.Sta").size(), 96u);
+}
+
+TEST_F(SymbolEditorTest, TheHostBlocksComeBackAndPassOnCommandsReachTheHost) {
+  standin::ui::AnswerNextBox(IDYES, "Egyvonal");
+  DrawingSettingsBlock before;
+  memcpy(&before, host->drawing_settings, sizeof before);
+  host->main_window = mainWindow;
+  SetWindowPos(mainWindow, nullptr, 0, 0, 1400, 1000, SWP_NOZORDER);
+  RECT placed = {};
+  RunEditor(3, {[&] {
+                  GetWindowRect(datora::Editor().window, &placed);
+                  host->drawing_settings->displayColours[2] = 0x123456;
+                  host->drawing_settings->gridStepX = 77.0;
+                  Command(302);
+                  Command(362);
+                  Command(1108);
+                  SendMessageA(datora::Editor().window, WM_CLOSE, 0, 0);
+                }});
+  const std::vector<WPARAM> commands = MainWindowCommands();
+  EXPECT_NE(std::find(commands.begin(), commands.end(), 302u), commands.end());
+  EXPECT_EQ(std::find(commands.begin(), commands.end(), 362u), commands.end());
+  EXPECT_NE(std::find(commands.begin(), commands.end(), 1108u), commands.end());
+  EXPECT_EQ(host->drawing_settings->displayColours[2], before.displayColours[2]);
+  EXPECT_EQ(host->drawing_settings->gridStepX, before.gridStepX);
+  // A single-line editor outside the qualified scope under a host window 1000 pixels high.
+  POINT origin = {0, 0};
+  ClientToScreen(mainWindow, &origin);
+  EXPECT_EQ(placed.top - origin.y, 50);
+  EXPECT_EQ(placed.right - placed.left, 746);
+  EXPECT_EQ(placed.bottom - placed.top, 780 + 2 * GetSystemMetrics(SM_CYCAPTION));
+}
+
+TEST_F(SymbolEditorTest, AStoreWithSixHeaderSegmentsOpensReadOnly) {
+  common::MasterData().currentKind = 2;
+  const short levels[] = {2, 2048, 1024, 0};
+  ASSERT_GE(CreateMasterDataFile(4, "C:\\ZarvoWin32\\Data\\", "Radadevo", levels, common::kCircuitSymbolSignature), 0);
+  DataBaseSetSegmens(4, 0, 1, 6);
+  DataBaseUnitClose(4);
+  int edit = -1;
+  std::vector<int> disabled;
+  RunEditor(2, {[&] {
+                  edit = ond->edit_permission + host->plan_writable;
+                  for (int id : {20102, 20103, 20105, 20106, 20107, 20108, 1640}) disabled.push_back(DrawcoreToolbarDisabled(id));
+                }});
+  EXPECT_EQ(edit, 0);
+  EXPECT_EQ(disabled, (std::vector<int>{1, 1, 1, 1, 1, 1, 1}));
+}
+
+TEST_F(SymbolEditorTest, CabinetSymbolsGetTheirCodeAndCostAndTheDeleteMovesTheCurrentOne) {
+  CabinetStoreWithSixElements();
+  std::vector<int> currents;
+  int ownNameRefusals = 0;
+  RunEditor(5, {[&] {
+                  Name("A");
+                  Command(20102);
+                  Name("B");
+                  Command(20102);
+                  // Its own name again: message 203, then Cancel.
+                  standin::ui::AnswerNextDialog("ModSzimbolNameBox", IDOK, {TypeText(20108, "B")});
+                  standin::ui::AnswerNextBox(IDOK, "#203 B");
+                  standin::ui::AnswerNextDialog("ModSzimbolNameBox", IDCANCEL);
+                  Command(20108);
+                  for (const hubrix_double::Call& c : hubrix_double::CallsOf("StrovanBoxQuestion"))
+                    ownNameRefusals += c.numbers[2] == 203 && c.texts[0] == "B";
+                  standin::ui::AnswerNextBox(IDYES);
+                  Command(20107);  // the last entry: the previous one becomes current
+                  currents.push_back(datora::Editor().choice.number);
+                  standin::ui::AnswerNextBox(IDYES);
+                  Command(20107);  // the only one: none
+                  currents.push_back(datora::Editor().choice.number);
+                  Command(21002);
+                }});
+  EXPECT_EQ(ownNameRefusals, 1);
+  EXPECT_EQ(currents, (std::vector<int>{7, -1}));
+  ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Szekreny.Msf", 0), 0);
+  int16_t count = -1;
+  DataBaseJellemzoRead(30, 0, 1, &count, 1);
+  EXPECT_EQ(count, 0);
+  DataBaseUnitClose(30);
+}
+
+TEST_F(SymbolEditorTest, ANewCabinetSymbolSevenIsCodedAndCosted) {
+  CabinetStoreWithSixElements();
+  RunEditor(5, {[&] {
+                  Name("Tabla");
+                  Command(20102);
+                  Command(21002);
+                }});
+  ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Szekreny.Msf", 0), 0);
+  EXPECT_STREQ(Segment(30, 1, 7, 4).c_str(), "X-B-00007");
+  const std::string cost = Segment(30, 1, 7, 5);
+  ASSERT_GT(cost.size(), 15u);
+  EXPECT_STREQ(cost.c_str() + 15, "Szekr\xe9ny: Tabla");
+  int segments = 0;
+  DataBaseGetSegmens(30, 1, 7, &segments, nullptr, 0);
+  EXPECT_EQ(segments, 5);
+  DataBaseUnitClose(30);
+}
+
+TEST_F(SymbolEditorTest, RecordsAboveLayerTwoAreOfferedToMoveToLayerOne) {
+  standin::ui::AnswerNextBox(IDYES, "Egyvonal");
+  std::vector<int> layers;
+  bool changed = false;
+  RunEditor(3, {[&] {
+                  Name("A");
+                  Command(20102);
+                  Name("B");
+                  Command(20102);
+                  SetWriteLayer(3);
+                  DrawLine();
+                  SetWriteLayer(1);
+                  Command(1003);
+                  standin::ui::AnswerNextBox(IDNO);  // the flags stay set after a save: asked again
+                  Command(13766);
+                  standin::ui::AnswerNextBox(IDYES, "1.");
+                  Command(13767);
+                  changed = datora::Editor().SymbolGraphicsChanged;
+                  DrawingDataAdress(1);
+                  rewind_record();
+                  while (next_record(DC_WALK_ALL, 1) != DC_REC_END) layers.push_back(get_record_layer());
+                  standin::ui::AnswerNextBox(IDNO);
+                  Command(21002);
+                }});
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(layers, (std::vector<int>{1}));
+}
+
+TEST_F(SymbolEditorTest, AnOlderFrameStoreIsRaisedOnlyWhenItMayBeWritten) {
+  for (int write : {0, 1}) {
+    SCOPED_TRACE(write);
+    common::MasterData().currentKind = 1;
+    const short levels[] = {2, 2048, 1024, 0};
+    ASSERT_GE(CreateMasterDataFile(3, "C:\\ZarvoWin32\\Data\\", "Radadevo", levels,
+                                   "LogikalSymbolData for Brinvexo STROVAN V8.0"), 0);
+    DataBaseUnitClose(3);
+    datascope::Scope().current = write;
+    std::string title;
+    RunEditor(1, {[&] { title = Title(); }});
+    EXPECT_NE(title.find(write ? " 'V8.40'" : " 'V8.00'"), std::string::npos) << title;
+    ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Radadevo.Msf", 0), 0);
+    char signature[65] = {0};
+    DataBaseNameRead(30, 0, 1, signature, sizeof signature);
+    DataBaseUnitClose(30);
+    EXPECT_STREQ(signature, write ? common::kCircuitSymbolSignature : "LogikalSymbolData for Brinvexo STROVAN V8.0");
+    DeleteFileA("C:\\ZarvoWin32\\Data\\Radadevo.Msf");
+  }
+}
+
+TEST_F(SymbolEditorTest, ALineTheHostDrewIsSavedAndAskedAbout) {
+  standin::ui::AnswerNextBox(IDYES, "Egyvonal");
+  int asked = 0;
+  RunEditor(3, {[&] {
+                  Name("A");
+                  Command(20102);
+                  Command(21002);
+                }});
+  RunEditor(3, {[&] {
+                  DrawPoint points[2] = {{0, 0}, {10, 5}};
+                  LineStyleData style = {};
+                  DrawingDataAdress(1);
+                  SetLine(&style, 2, points);
+                  record_write(DC_REC_LINE);
+                  const size_t before = hubrix_double::CallsOf("StrovanBoxQuestion").size();
+                  standin::ui::AnswerNextBox(IDYES, "#102");
+                  Command(21002);
+                  asked = static_cast<int>(hubrix_double::CallsOf("StrovanBoxQuestion").size() - before);
+                }});
+  EXPECT_EQ(asked, 1);
+  ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Egyvonal.Msf", 0), 0);
+  EXPECT_GT(Segment(30, 1, 1, 1).size(), 13u);
+  DataBaseUnitClose(30);
+}
+
+TEST_F(SymbolEditorTest, CloseOffersCancelAndTheCloseBoxOnlyYesOrNo) {
+  standin::ui::AnswerNextBox(IDYES, "Egyvonal");
+  bool keptOpen = false;
+  RunEditor(3, {[&] {
+                  Name("A");
+                  Command(20102);
+                  DrawLine();
+                  standin::ui::AnswerNextBox(IDCANCEL, "#102");
+                  Command(21002);
+                  keptOpen = IsWindow(datora::Editor().window) != FALSE;
+                  standin::ui::AnswerNextBox(IDNO, "#102");
+                  SendMessageA(datora::Editor().window, WM_CLOSE, 0, 0);
+                }});
+  EXPECT_TRUE(keptOpen);
+  std::vector<long long> buttons;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("StrovanBoxQuestion"))
+    if (c.numbers[2] == 102) buttons.push_back(c.numbers[4]);
+  EXPECT_EQ(buttons, (std::vector<long long>{3, 4}));
+  EXPECT_EQ(datora::Editor().kind, -1);
+}
+
+}  // namespace
+}  // namespace datoratest

@@ -1,0 +1,189 @@
+// The symbol selection dialog on a list prepared as its callers prepare it: picks up to the wanted
+// count, the locked group, the group filter, the search and number modes, and the position keys.
+#include <gtest/gtest.h>
+
+#include <ctype.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "common/masterdata/masterdata_files.h"
+#include "datora_fixture.h"
+#include "symbols/symbol_select.h"
+
+namespace datoratest {
+namespace {
+
+using datora::BuildShownList;
+using datora::Selection;
+using datora::SelectSymbolDlg;
+using standin::ui::ClickOn;
+using standin::ui::RunCode;
+
+std::vector<SymbolListItem> Items(int count) {
+  std::vector<SymbolListItem> items(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    items[static_cast<size_t>(i)].number = static_cast<int16_t>(i + 1);
+    snprintf(items[static_cast<size_t>(i)].name, sizeof items[0].name, "S%i", i + 1);
+  }
+  return items;
+}
+
+class SymbolSelectTest : public DatoraFixture {
+ public:
+  void SetUp() override {
+    DatoraFixture::SetUp();
+    Enter();
+    choice = datora::ResetChoiceState();
+    Selection() = datora::SymbolSelection();
+    Selection().choice = &choice;
+    Selection().kind = 2;
+    Selection().unit = 4;
+    datora::ResetSymbolListColours();
+    common::MasterDataState& md = common::MasterData();
+    md.symbolCount = 20;
+    ASSERT_EQ(AllocSymbolList(), 0);
+    const std::vector<SymbolListItem> items = Items(20);
+    memcpy(md.symbolList, items.data(), items.size() * sizeof items[0]);
+  }
+  void TearDown() override {
+    FreeSymbolList();
+    DatoraFixture::TearDown();
+  }
+  datora::SymbolChoiceState choice;
+};
+
+TEST_F(SymbolSelectTest, TheWantedCountOfClicksEndsTheDialogWithTheLastPick) {
+  Selection().wanted = 5;
+  Selection().currentScope = 3;
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", 0,
+                                {ClickOn(31000), ClickOn(31001), ClickOn(31002), ClickOn(31003), ClickOn(31005)});
+  EXPECT_EQ(SelectSymbolDlg(mainWindow, 0), 6);
+  ASSERT_EQ(Selection().pickCount, 5);
+  const int expected[] = {2049, 2050, 2051, 2052, 2054};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Selection().picks[i], expected[i]);
+  EXPECT_EQ(choice.number, 6);
+}
+
+TEST_F(SymbolSelectTest, CancelChoosesNothingAndOkTheCurrentSymbol) {
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", IDCANCEL);
+  EXPECT_EQ(SelectSymbolDlg(mainWindow, 0), -1);
+  choice.number = 7;
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK);
+  EXPECT_EQ(SelectSymbolDlg(mainWindow, 0), 7);
+}
+
+TEST_F(SymbolSelectTest, ALockedGroupShowsOnlyItsMembersRefusesChangesAndIsUndoneAfterOk) {
+  choice.mode = datora::kModeList;
+  choice.groupsLow = 0xff;
+  choice.group = 7;
+  std::vector<std::string> shown;
+  int beeps = 0;
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK,
+                                {RunCode([&](HWND dialog) {
+                                   // Symbols 3 and 4 in group 2 (index 2), the store's links as read.
+                                   Selection().links.assign(Selection().full.size(), 0);
+                                   Selection().links[2] = Selection().links[3] = 1u << 2;
+                                   Selection().groupsRead = true;
+                                   SendMessageA(dialog, WM_COMMAND, 32111, 0);  // list mode: all of the group
+                                   for (const SymbolListItem& i : Selection().shown) shown.push_back(i.name);
+                                   const int before = Beeps();
+                                   SendMessageA(dialog, WM_COMMAND, 20002, 0);
+                                   beeps = Beeps() - before;
+                                 })});
+  SelectSymbolDlg(mainWindow, 3);
+  EXPECT_EQ(shown, (std::vector<std::string>{"S3", "S4"}));
+  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(choice.mode, datora::kModeList);
+  EXPECT_EQ(choice.groupsLow, 0xffu);
+  EXPECT_EQ(choice.group, 7);
+}
+
+TEST_F(SymbolSelectTest, TheNumberSpinStopsAt2048WithABeep) {
+  choice.mode = datora::kModeNumber;
+  std::string atTop;
+  int beeps = 0;
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", IDCANCEL,
+                                {standin::ui::TypeText(1828, "2047"), RunCode([&](HWND dialog) {
+                                   SendMessageA(dialog, WM_COMMAND, 1849, 0);
+                                   const int before = Beeps();
+                                   SendMessageA(dialog, WM_COMMAND, 1849, 0);
+                                   beeps = Beeps() - before;
+                                   char text[8] = {0};
+                                   GetDlgItemTextA(dialog, 1828, text, sizeof text);
+                                   atTop = text;
+                                 })});
+  SelectSymbolDlg(mainWindow, 0);
+  EXPECT_EQ(atTop, "2048");
+  EXPECT_EQ(beeps, 1);
+}
+
+TEST_F(SymbolSelectTest, ThePositionIsWrittenToTheFramesKeysOnlyWhenItChanged) {
+  Selection().kind = 1;
+  choice.left = 40;
+  choice.top = 50;
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", IDCANCEL);
+  SelectSymbolDlg(mainWindow, 0);
+  EXPECT_EQ(hubrix_double::CountOf("SaveQualifiedDataBaseState_Property_Int"), 0);
+  const std::vector<hubrix_double::Call> loads = hubrix_double::CallsOf("LoadQualifiedDataBaseState_Property_Int");
+  ASSERT_EQ(loads.size(), 2u);
+  EXPECT_EQ(loads[0].texts[0], "Matrix.XF");
+  EXPECT_EQ(loads[1].texts[0], "Matrix.YF");
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", IDCANCEL, {RunCode([&](HWND dialog) {
+                                  SetWindowPos(dialog, nullptr, 70, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+                                })});
+  SelectSymbolDlg(mainWindow, 0);
+  EXPECT_EQ(hubrix_double::CountOf("SaveQualifiedDataBaseState_Property_Int"), 2);
+  EXPECT_EQ(choice.changed, datora::kChoiceChanged);
+}
+
+bool Contains(const char* name, const char* text, int matchFlag) {
+  std::string n = name, t = text;
+  if (!matchFlag)
+    for (std::string* s : {&n, &t})
+      for (char& c : *s) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+  return n.find(t) != std::string::npos;
+}
+
+TEST(SymbolShownList, EachModeFiltersTheFullListInItsOrder) {
+  std::vector<SymbolListItem> full = Items(5);
+  strcpy(full[1].name, "XAB1");
+  strcpy(full[3].name, "xab2");
+  // S1 in group 0, XAB1 in groups 0 and 1, S3 none, xab2 in group 1, S5 none.
+  const std::vector<uint64_t> links = {1, 3, 0, 2, 0};
+  const auto names = [](const std::vector<SymbolListItem>& items) {
+    std::string out;
+    for (const SymbolListItem& i : items) out += std::string(i.name) + " ";
+    return out;
+  };
+  struct Case {
+    const char* what;
+    bool groups;
+    int32_t mode;
+    uint64_t shown;
+    int lock;
+    const char* search;
+    int match;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"list", true, datora::kModeList, 0, -1, "", 0, "S1 XAB1 S3 xab2 S5 "},
+      {"group 1 shown", true, datora::kModeGroups, 2, -1, "", 0, "XAB1 xab2 "},
+      {"group 1 and those without", true, datora::kModeGroups | datora::kModeUngroupedShown, 2, -1, "", 0, "XAB1 S3 xab2 S5 "},
+      {"no group shown", true, datora::kModeGroups, 0, -1, "", 0, ""},
+      {"a store without groups", false, datora::kModeGroups, 0, -1, "", 0, "S1 XAB1 S3 xab2 S5 "},
+      {"locked group 0 in list mode", true, datora::kModeList, 0, 0, "", 0, "S1 XAB1 "},
+      {"search ab, either case", true, datora::kModeSearch, 0, -1, "ab", 0, "XAB1 xab2 "},
+      {"search ab, exact case", true, datora::kModeSearch, 0, -1, "ab", 1, "xab2 "},
+      {"search in the locked group", true, datora::kModeSearch, 0, 1, "ab", 0, "XAB1 xab2 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(names(BuildShownList(full, links, c.groups, c.mode, c.shown, c.lock, c.search, c.match, Contains)), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace datoratest

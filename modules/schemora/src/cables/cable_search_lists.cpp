@@ -133,11 +133,13 @@ int LoadPlaceCableList(HWND owner) {
   list.entries.shrink_to_fit();
   // The field shown: the chosen field when it has cables in the list, else the first other field.
   if (s.PlaceCableFieldFilter) {
+    MarkListedCableFields(false);
     bool has = false;
     for (const PlaceCable& e : list.entries)
       has |= e.Kind == kPlaceCableEntry && e.CableFieldIndex + 1 == s.PlaceCableFieldFilter;
     if (!has) s.PlaceCableFieldFilter = firstOther ? firstOther : current;
   }
+  ShowCableSearchField(owner, s.PlaceCableFieldFilter ? s.PlaceCableFieldFilter : current);
   EndWaitCursor();
   return 0;
 }

@@ -162,5 +162,25 @@ TEST_F(CableSearchDialogTest, AnUnsetPlacementKeepsTheTemplateAndASmallStoredSiz
   EXPECT_EQ(CablesSearchNow().sizeY, 400);
 }
 
+TEST_F(CableSearchDialogTest, AnArrivingCoreFramesItsConnectionPointAndTheMarksOfItsSourceField) {
+  // Marks of code 502 of cable 4 of cable field 2: one naming source field 2, one source field 3.
+  Mark(20, 10, 2, 4, 1);
+  Leir(20, 10) = (2u << 9) | 502u;
+  Mark(30, 10, 2, 4, 1);
+  Leir(30, 10) = (3u << 9) | 502u;
+  HighlightFieldConnectMarks(0, 5, 6, 2, 2, 4, 1);
+  EXPECT_EQ(plan.current_page, 3) << "page 0 keeps the current page";
+  std::vector<Marker> arrivals, cells;
+  for (const Marker& m : Markers()) {
+    if (m.kind == 10) arrivals.push_back(m);
+    if (m.kind == 7) cells.push_back(m);
+  }
+  ASSERT_EQ(arrivals.size(), 1u);
+  EXPECT_EQ(arrivals[0].column, 5);
+  EXPECT_EQ(arrivals[0].row, 6);
+  ASSERT_EQ(cells.size(), 1u) << "only the mark of source field 2";
+  EXPECT_EQ(cells[0].column, 20);
+}
+
 }  // namespace
 }  // namespace schemoratest

@@ -9,7 +9,6 @@
 
 #include <commctrl.h>
 #include <drawcore.h>
-#include <htmlhelp.h>
 #include <hubrix/messages.h>
 #include <hubrix/qualified.h>
 #include <hubrix/tooltips.h>
@@ -29,7 +28,6 @@
 #include "common/pages/page_manager.h"
 #include "common/project/plan_data_segments.h"
 #include "frame/circuit_state.h"
-#include "frame/module_frame.h"
 #include "grid/highlight_markers.h"
 #include "libs/sheet/logical_page.h"
 #include "records/logical_grid.h"
@@ -49,7 +47,6 @@ constexpr int kResetItem = 397;
 constexpr int kTabTitles = 22511, kTabTips = 22524;
 constexpr int kCableMarkCode = 504, kFieldConnectMarkCode = 502;
 constexpr int kCableMarker = 7, kArrivalMarker = 10;
-constexpr int kHelpTopic = 124;
 
 struct SearchDialogState {
   bool measured = false;  // the first opening of the module run
@@ -606,7 +603,6 @@ INT_PTR CALLBACK CableSearchDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
     case WM_TIMER:
       if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&d.tips, dialog);
       return TRUE;
-    case WM_HELP: HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, kHelpTopic); return TRUE;
     case WM_DESTROY:
       DestroyToolTipWindow(&d.tips, dialog);
       CloseListControl(&w.placeList, &w.places, kUserListIni);

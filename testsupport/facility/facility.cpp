@@ -482,3 +482,74 @@ int MakeTerminalPage() {
 // 0 done, 1 when the field store could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeTerminalPage(void) { return MakeTerminalPage(); }
 // ---- End of the terminal strips block ----
+
+// ---- Cable searches: field 2 of the facility (its store, its header "ME002" and both fields
+// planned in the project's field descriptions) and the page connection files of both fields: on
+// page 1 of field 2, at cell (20, 20), a connection into field 1, page 1, cell (10, 10), whose
+// partner there points back at it and carries core 2 of cable 1 of field 1's cable file 1 (the
+// cable the wire page's cable mark gets from command 10110). ----
+namespace {
+
+bool WritePageWire(const char* path, int page, int column, int row, int targetField, int targetPage,
+                   int targetColumn, int targetRow, bool carriesCore) {
+  std::vector<uint8_t> file(53 + 240, 0);
+  const char header[] = "Brinvexo_STROVAN Windows'NT/XP V8.41 Lap conectings:";
+  memcpy(file.data(), header, sizeof header);
+  uint8_t* record = file.data() + 53;
+  const int16_t values[] = {static_cast<int16_t>(page), static_cast<int16_t>(targetPage)};
+  memcpy(record + 3, &values[0], 2);
+  record[5] = static_cast<uint8_t>(column);
+  record[6] = static_cast<uint8_t>(row);
+  record[9] = static_cast<uint8_t>(targetField);
+  memcpy(record + 10, &values[1], 2);
+  record[12] = static_cast<uint8_t>(targetColumn);
+  record[13] = static_cast<uint8_t>(targetRow);
+  if (carriesCore) {
+    const int16_t kind = 1, cable = 1, cableField = 1;
+    memcpy(record + 14, &kind, 2);
+    memcpy(record + 18, &cable, 2);
+    memcpy(record + 20, &cableField, 2);
+    record[107] = 2;
+  }
+  HANDLE out = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (out == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  WriteFile(out, file.data(), static_cast<DWORD>(file.size()), &written, nullptr);
+  CloseHandle(out);
+  return written == file.size();
+}
+
+int MakeCableSearchFields() {
+  const std::string folder = std::string(kProjects) + "Demo.All\\";
+  CreateDirectoryA((folder + "MEZO_2").c_str(), nullptr);
+  const short fieldLevels[] = {256, 255, 255, 255, 513, 0};
+  if (!NewStore(folder + "MEZO_2\\Mezo.Dat", fieldLevels, "FieldData for Brinvexo STROVAN V100L")) return 1;
+  if (DataBaseUnitOpen(kUnit, (folder + "Demo.Let").c_str(), 1) < 0) return 1;
+  FieldHeaderRecord field;
+  memset(&field, 0, sizeof field);
+  memcpy(field.version, "V7.00", 6);
+  field.state = 2;
+  strcpy(field.id, "ME002");
+  strcpy(field.name, "Second field");
+  bool ok = DataBaseSegmensWrite(kUnit, 2, 2, 1, &field, sizeof field) >= 0;
+  static ProjectFieldDescriptions descriptions;
+  memset(&descriptions, 0, sizeof descriptions);
+  memcpy(descriptions.version, "V8.40", 6);
+  descriptions.field_state[0] = descriptions.field_state[1] = 2;
+  if (DataBaseSegmensWrite(kUnit, 1, 1, 4, &descriptions, sizeof descriptions) < 0) {
+    DataBaseSetSegmens(kUnit, 1, 1, 14);
+    ok = ok && DataBaseSegmensWrite(kUnit, 1, 1, 4, &descriptions, sizeof descriptions) >= 0;
+  }
+  DataBaseUnitClose(kUnit);
+  if (!ok) return 1;
+  if (!WritePageWire((folder + "MEZO_2\\PageWire.Inf").c_str(), 1, 20, 20, 1, 1, 10, 10, false)) return 1;
+  return WritePageWire((folder + "MEZO_1\\PageWire.Inf").c_str(), 1, 10, 10, 2, 1, 20, 20, true) ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when a store or a page connection file could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeCableSearchFields(void) {
+  return MakeCableSearchFields();
+}
+// ---- End of the cable searches fields ----

@@ -48,5 +48,12 @@ WIN32_API int SchemoraWireTypeCount(void);
 // -1 for an entry that is none or a list that cannot be read.
 WIN32_API int SchemoraStoredStripOrder(int entry);
 // ---- End of the terminal strips ----
+// ---- Cable searches ----
+// Makes the field current as the field connect cable rebuild does (its store open, its places
+// loaded): 1 done, 0 when the field's store does not open.
+WIN32_API int SchemoraSwitchField(int field);
+// The open project's current field (0 without project settings).
+WIN32_API int SchemoraCurrentField(void);
+// ---- End of the cable searches ----
 
 WIN32_END_DECLS

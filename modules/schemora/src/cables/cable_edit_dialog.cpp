@@ -22,6 +22,7 @@
 
 #include "cables/cable_data_dialog.h"
 #include "cables/cable_edit_table.h"
+#include "cables/cable_list_kit.h"
 #include "cables/cable_later_parts.h"
 #include "cables/cable_optics.h"
 #include "cables/cable_state.h"
@@ -85,35 +86,20 @@ EditDialogState& D() {
 bool CoreColours() { return (CableDrawOptions() & kCoreColours) != 0; }
 ListControlDesc& CoreDesc() { return CoreColours() ? D().coresColoured : D().coresPlain; }
 
-ListControlDesc MakeList(const char* section, int control, int columns, int firstTitle, const int32_t* widths,
-                         const int32_t* aligns) {
-  ListControlDesc d{};
-  snprintf(d.section, sizeof d.section, "%s", section);
-  d.column_count = columns;
-  d.current_item = -1;
-  d.first_title_id = firstTitle;
-  d.control_id = control;
-  for (int i = 0; i < columns; ++i) {
-    d.saved_widths[i] = d.current_widths[i] = widths[i];
-    d.alignments[i] = aligns ? aligns[i] : 0;
-  }
-  return d;
-}
-
 void MakeDescriptors() {
   EditDialogState& d = D();
   if (d.cables.column_count) return;
   static const int32_t widths[kColumns] = {40, 20, 90, 110, 110, 30, 80, 80, 80, 90, 70, 70, 50, 60, 60, 30, 40};
   static const int32_t aligns[kColumns] = {2, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 2, 1, 0, 1, 1, 1};
-  d.cables = MakeList("KabelSet", kCableList, kColumns, kFirstTitle, widths, aligns);
+  d.cables = MakeCableListDesc("KabelSet", kCableList, kColumns, kFirstTitle, widths, aligns);
   static const int32_t cores[4] = {36, 90, 100, 110};
   static const int32_t plainCores[3] = {36, 100, 110};
   static const int32_t coreAligns[4] = {2, 0, 0, 0};
-  d.coresColoured = MakeList("KabelErSetC", kCoreList, 4, kCoreTitles, cores, coreAligns);
-  d.coresPlain = MakeList("KabelErSet", kCoreList, 3, kCoreTitles + 1, plainCores, coreAligns);
+  d.coresColoured = MakeCableListDesc("KabelErSetC", kCoreList, 4, kCoreTitles, cores, coreAligns);
+  d.coresPlain = MakeCableListDesc("KabelErSet", kCoreList, 3, kCoreTitles + 1, plainCores, coreAligns);
   static const int32_t places[6] = {60, 80, 100, 70, 50, 50};
-  d.places1 = MakeList("SetPlaceKabel_BSet", kPlaceList1, 6, kPlaceTitles, places, nullptr);
-  d.places2 = MakeList("SetPlaceKabel_ASet", kPlaceList2, 6, kPlaceTitles, places, nullptr);
+  d.places1 = MakeCableListDesc("SetPlaceKabel_BSet", kPlaceList1, 6, kPlaceTitles, places, nullptr);
+  d.places2 = MakeCableListDesc("SetPlaceKabel_ASet", kPlaceList2, 6, kPlaceTitles, places, nullptr);
 }
 
 void SetText(HWND dialog, int id, const char* text) { SetDlgItemTextA(dialog, id, text); }
@@ -225,20 +211,8 @@ void Changed(HWND dialog) {
 
 void FillPlaceLists() {
   EditDialogState& d = D();
-  d.placeIndexes.clear();
-  const common::PlanDataState& plan = common::PlanData();
-  int select1 = -1, select2 = -1;
-  for (int p = 0; plan.places && p < plan.placeCount; ++p) {
-    if (plan.places[p].place_number < 1) continue;
-    if (plan.places[p].place_number == EditOptions().Place1) select1 = static_cast<int>(d.placeIndexes.size());
-    if (plan.places[p].place_number == EditOptions().Place2) select2 = static_cast<int>(d.placeIndexes.size());
-    d.placeIndexes.push_back(p);
-  }
-  std::vector<int> ids(d.placeIndexes.size());
-  for (size_t i = 0; i < ids.size(); ++i) ids[i] = static_cast<int>(i);
-  const int n = static_cast<int>(ids.size());
-  ListControlResetItemsSelectId(d.placeList2, &d.places2, ids.data(), n, select2);
-  ListControlResetItemsSelectId(d.placeList1, &d.places1, ids.data(), n, select1);
+  FillCablePlaceLists(d.placeList1, &d.places1, EditOptions().Place1, d.placeList2, &d.places2, EditOptions().Place2,
+                      &d.placeIndexes);
 }
 
 // Starts a pending in-place edit on the current row.
@@ -323,14 +297,9 @@ void CableSetCoreSelected(HWND, LPARAM item) {
 }
 
 void ChoosePlace(HWND dialog, LPARAM item, bool first) {
-  EditDialogState& d = D();
-  if (item < 0 || item >= static_cast<LPARAM>(d.placeIndexes.size())) {
-    MessageBeep(0);
-    return;
-  }
-  const int place = common::PlanData().places[d.placeIndexes[static_cast<size_t>(item)]].place_number;
+  const int place = CablePlaceOfListRow(D().placeIndexes, item);
   int& target = first ? EditOptions().Place1 : EditOptions().Place2;
-  if (place == target) return;
+  if (place == 0 || place == target) return;
   target = place;
   if (first) common::PlanData().currentPlaceNumber = place;
   FillCableSetList(dialog);

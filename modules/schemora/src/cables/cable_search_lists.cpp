@@ -29,6 +29,12 @@ int PlaceField(int place) {
   return p ? p->field_number : 0;
 }
 
+// The order of a 1-based mounting place among the plan's places (its place number).
+int PlaceOrder(int place) {
+  const MountingPlaceRecord* p = place >= 1 ? common::PlaceAt(place) : nullptr;
+  return p ? p->place_number : 0;
+}
+
 bool Grow(std::vector<PlaceCable>& entries) {
   try {
     if (entries.size() + 2 > entries.capacity()) entries.reserve(entries.capacity() + 1024);
@@ -133,11 +139,13 @@ int LoadPlaceCableList(HWND owner) {
   list.entries.shrink_to_fit();
   // The field shown: the chosen field when it has cables in the list, else the first other field.
   if (s.PlaceCableFieldFilter) {
+    MarkListedCableFields(false);
     bool has = false;
     for (const PlaceCable& e : list.entries)
       has |= e.Kind == kPlaceCableEntry && e.CableFieldIndex + 1 == s.PlaceCableFieldFilter;
     if (!has) s.PlaceCableFieldFilter = firstOther ? firstOther : current;
   }
+  ShowCableSearchField(owner, s.PlaceCableFieldFilter ? s.PlaceCableFieldFilter : current);
   EndWaitCursor();
   return 0;
 }
@@ -190,7 +198,7 @@ int FieldConnectShownEnd(const FieldConnectCable& row, int column) {
   } else if (a && b) {
     const CableSearchState& s = CableSearch();
     if (s.PlaceFilterMode == 1 || s.PlaceFilterMode == 2) first = row.EndPlaceNo == s.SearchPlace ? 1 : 0;
-    else first = row.StartPlaceNo < row.EndPlaceNo ? 0 : 1;
+    else first = PlaceOrder(row.StartPlaceNo) < PlaceOrder(row.EndPlaceNo) ? 0 : 1;
   }
   return column == 0 ? first : 1 - first;
 }

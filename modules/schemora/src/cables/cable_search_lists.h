@@ -4,6 +4,7 @@
 // field_connect_file.h).
 #pragma once
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include <vector>
@@ -11,6 +12,7 @@
 #include <windows.h>
 
 #include "common/fieldfiles/cable_records.h"
+#include "common/lists/list_control.h"
 
 namespace schemora {
 
@@ -61,6 +63,56 @@ int FieldConnectRowPasses(int row);
 // Which end of a field connect row is shown first (column 0) and second (column 1): 0 end A,
 // 1 end B.
 int FieldConnectShownEnd(const FieldConnectCable& row, int column);
+
+// The windows of the open cable search dialog and the descriptors of its lists: the cable list
+// "KabelSearch" of the child window, the core list ("KabelErSearchC" with the core names,
+// "KabelErSearch" without), the two place lists.
+struct CableSearchWindows {
+  HWND dialog = nullptr, child = nullptr, list = nullptr, coreList = nullptr;
+  HWND placeList = nullptr, otherPlaceList = nullptr;  // 10402 SearchPlace, 10201 SearchOtherPlace
+  ListControlDesc cables{}, coresNamed{}, coresPlain{}, places{}, otherPlaces{};
+};
+CableSearchWindows& CableSearchView();
+// The core list descriptor the project's cable drawing options ask for.
+ListControlDesc& CableSearchCoreDesc();
+
+// The rows of the active tab (0 place cables, 1 field connect cables): their number and whether
+// row i is a cable, its cable number and cable field (1-based).
+int CableSearchRowCount();
+bool CableSearchRowIsCable(int row);
+
+// The texts of a row's column of the cable list (0..13 as the list shows them; 3 and 4 the two
+// ends in the order shown), of a field connect end, and of a core list column.
+void CableSearchRowText(int row, int column, char* out, size_t size);
+// The text of end 0 (A) or 1 (B) of a field connect row: the field (when it is not `field`, and
+// `field` is not -1), the place and panel, the end's target and its state marks, "*" for a place
+// that matched none of the plan's.
+void FieldConnectEndText(const FieldConnectCable& row, int field, int end, char* out, size_t size);
+void CableSearchCoreText(int row, int core, int column, char* out, size_t size);
+// 1 when core k (0-based) of the row has a position on a sheet of the current field.
+bool CableSearchCoreHasPosition(int row, int core);
+
+// Refills the cable list with the passing rows of the active tab and selects the cable last
+// worked on (or the first passing cable); fills the core list when a row is selected.
+void FillCableSearchList(HWND list, ListControlDesc* desc);
+// The owner drawing of one row of the cable list.
+void DrawCableSearchRow(const DRAWITEMSTRUCT* item, HWND list, ListControlDesc* desc);
+void ShowCableSearchDetails(HWND dialog);
+void ClearCableSearchDetails(HWND dialog);
+void FillCableSearchCoreList(HWND coreList, ListControlDesc* desc);
+// A core chosen in the core list (item data: core index): OK and 10414 enabled and SelectedCore
+// set only for a core with a position.
+void CableSearchCoreChosen(HWND dialog, int core);
+void UpdateCableSearchFilterControls(HWND dialog);
+void UpdateCableSearchTabControls(HWND dialog);
+// One row of a place cable list view of the cable dialogs: the loaded cable file's cable index
+// 0..1021 (read first with the read flag) into the row's columns.
+void FillPlaceCableListRow(HWND list, int read, int row, int cableIndex);
+// The double click of the cable dialogs' core lists: OK posted when a core is chosen, else a beep.
+void PostOkWhenCoreChosen(HWND dialog);
+
+// The field sign and the field's id in control 10202 of the dialog (only the sign for field 0).
+void ShowCableSearchField(HWND dialog, int field);
 
 // The two toggles of place filter mode 0 (32107 inner cables, 32108 cross-field cables): one of
 // them stays on, so switching one off while the other is off turns the other on.

@@ -1,6 +1,8 @@
 // The cable control calls for the tests and the stand-in host (schemora/testing.h).
 #include <stdio.h>
 
+#include "cables/cable_state.h"
+#include "cables/field_connect_rebuild.h"
 #include "frame/circuit_state.h"
 #include "host/drawing_host.h"
 #include "records/project_settings_record.h"
@@ -21,3 +23,9 @@ int SchemoraSetCableOptions(int options, int cores) {
 int SchemoraCountTexts(int layer, int graphicType) {
   return schemora::CountHostRecords(schemora::kRecordText, layer, graphicType);
 }
+
+int SchemoraSwitchField(int field) {
+  return schemora::SwitchCurrentField(schemora::MainWindow(), field) == 0 ? 1 : 0;
+}
+
+int SchemoraCurrentField(void) { return schemora::CurrentField(); }

@@ -10,6 +10,7 @@
 #include <hubrix/messages.h>
 
 #include "cables/cable_edit_table.h"
+#include "cables/cable_search_lists.h"
 #include "cables/escape_key.h"
 #include "common/base/atomic_file.h"
 #include "common/base/module_state.h"
@@ -293,6 +294,21 @@ void ResolveFieldConnectPlaces(HWND owner) {
   }
 }
 
+void ChooseFieldConnectField(HWND owner, int firstField) {
+  // The field shown: the filter's field when it has cables in the list, else the first field
+  // read, else the current field.
+  const FieldConnectList& list = FieldConnectListState();
+  int field = CurrentField();
+  if (int& filter = FieldConnectFieldFilter()) {
+    MarkListedCableFields(true);
+    bool has = false;
+    for (const FieldConnectCable& e : list.entries) has |= e.Kind == kFieldConnectCableEntry && e.SourceField + 1 == filter;
+    field = has ? filter : (firstField ? firstField : CurrentField());
+    filter = field;
+  }
+  if (owner && field >= 1 && field <= 255) ShowCableSearchField(owner, field);
+}
+
 int LoadFieldConnectCables(HWND owner) {
   BeginWaitCursor();
   FreeFieldConnectList();
@@ -332,22 +348,7 @@ int LoadFieldConnectCables(HWND owner) {
   if (result == 0) ResolveFieldConnectPlaces(owner);
   list.entries.shrink_to_fit();
 
-  // The field shown: the filter's field when it has cables in the list, else the first field
-  // read, else the current field.
-  int field = CurrentField();
-  if (int& filter = FieldConnectFieldFilter()) {
-    MarkListedCableFields(true);
-    bool has = false;
-    for (const FieldConnectCable& e : list.entries) has |= e.Kind == kFieldConnectCableEntry && e.SourceField + 1 == filter;
-    field = has ? filter : (firstField ? firstField : CurrentField());
-    filter = field;
-  }
-  if (owner && field >= 1 && field <= 255) {
-    char text[64] = {};
-    AppendFieldSign(text);
-    strncat(text, common::Stores().fieldTable.field_ids[field - 1], 16);
-    SetDlgItemTextA(owner, 10202, text);
-  }
+  ChooseFieldConnectField(owner, firstField);
   EndWaitCursor();
   return 0;
 }
@@ -355,7 +356,13 @@ int LoadFieldConnectCables(HWND owner) {
 void MarkListedCableFields(bool fieldConnectTab) {
   uint8_t* marks = CableFieldMarks();
   memset(marks + 1, 0xFF, 254);
-  if (!fieldConnectTab) return;  // the place cable list comes with the search lists
+  if (!fieldConnectTab) {
+    const PlaceCableList& places = PlaceCables();
+    for (int i = 0; i < places.count; ++i)
+      if (places.entries[i].Kind == kPlaceCableEntry && places.entries[i].CableFieldIndex + 1 <= 254)
+        marks[places.entries[i].CableFieldIndex + 1] = 2;
+    return;
+  }
   for (const FieldConnectCable& e : FieldConnectListState().entries)
     if (e.Kind == kFieldConnectCableEntry && e.SourceField + 1 <= 254) marks[e.SourceField + 1] = 2;
 }

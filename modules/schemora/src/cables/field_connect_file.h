@@ -141,13 +141,16 @@ void FreeFieldConnectList();
 // Fills the list from the current field's file: 0 with the list allocated (possibly empty), 1
 // without memory. A missing file asks whether to build it (Yes posts 32112 to the owner).
 int LoadFieldConnectCables(HWND owner);
+// The field the list shows, in control 10202 of the search dialog: the filter's field when it has
+// cables in the list, else the first field (0 none), else the current field.
+void ChooseFieldConnectField(HWND owner, int firstField);
 // Writes the file from the table (nothing when the run flag is clear). The new file takes the old
 // one's place only when written whole; ESC or a failure keeps the old one.
 void SaveFieldConnectCables(HWND owner);
 // The start and end places of every cable entry from the current plan's mounting places.
 void ResolveFieldConnectPlaces(HWND owner);
 // The cable field marks 1..254 set to 0xFF, then to 2 for the source field + 1 of every listed
-// cable (the field connect tab).
+// cable (the field connect tab) or for the cable field of every place cable (the other tab).
 void MarkListedCableFields(bool fieldConnectTab);
 
 // Pure reading of a file image into entries (the loader's core; no messages). Returns the result

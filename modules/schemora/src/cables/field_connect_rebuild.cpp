@@ -1,20 +1,31 @@
-// The collection step of the field connect cable rebuild.
+// The field connect cable rebuild: the collection of the cores from the page connection files,
+// the cables read from their fields' cable files, the list and the file.
 #include "cables/field_connect_rebuild.h"
 
+#include <stdio.h>
 #include <string.h>
 
+#include <new>
 #include <vector>
 
+#include <commctrl.h>
+#include <hubrix/messages.h>
+#include <tabulon.h>
+
+#include "cables/cable_search_lists.h"
 #include "cables/cable_state.h"
 #include "cables/escape_key.h"
 #include "cables/field_connect_file.h"
 #include "common/base/module_state.h"
+#include "common/base/small_routines.h"
+#include "frame/circuit_state.h"
 #include "common/fieldfiles/cable_file.h"
 #include "common/project/place_designation.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
 #include "pageconnect/page_connect_file.h"
 #include "records/ond.h"
+#include "records/project_settings_record.h"
 
 namespace schemora {
 
@@ -155,6 +166,111 @@ void CollectFieldConnectCores(HWND owner) {
     if (fields.field_state[r.target_field - 1] != 2) continue;
     MatchPageConnectionInField(owner, r);
   }
+}
+
+}  // namespace schemora
+
+namespace schemora {
+
+namespace {
+
+constexpr int kMessageInconsistent = 22527;
+constexpr int kStopIcon = 16;
+
+FieldConnectCableBlock* CableBlock(int sourceField, int cableField) {
+  FieldConnectFieldBlock* fields = FieldConnectTableState().sourceFields[sourceField - 1];
+  return fields ? fields->cableFields[cableField - 1] : nullptr;
+}
+
+}  // namespace
+
+int SwitchCurrentField(HWND owner, int field) {
+  ProjectSettingsRecord* s = common::Module().settings;
+  if (!s || field < 1 || field > 255) return 1;
+  common::ProjectStoreState& stores = common::Stores();
+  if (stores.fieldOpen) DataBaseUnitClose(stores.fieldUnit);
+  stores.fieldOpen = false;
+  s->current_field = static_cast<uint8_t>(field);
+  if (OpenFieldDataFile(owner, 0) != 0) return 1;
+  return LoadSzerhelyRecords() == -1 ? 1 : 0;
+}
+
+void FillFieldConnectPlace(HWND owner, int sourceField, int cableField) {
+  const int remembered = CurrentField();
+  FieldConnectCableBlock* block = CableBlock(sourceField, cableField);
+  if (block && SwitchCurrentField(owner, sourceField) == 0 && LoadPlaceCableTable(cableField) != -1) {
+    for (int i = 0; i < kFieldConnectCables; ++i) {
+      if (!block->registered[i]) continue;
+      if (Escape(owner) || !Running()) break;
+      // The cable file is the source field's: its folder is the current one while it is read.
+      if (CurrentField() != sourceField && SwitchCurrentField(owner, sourceField) != 0) break;
+      if (ReadCableRecord(i, 2) == 2) CopyCableToFieldConnect(sourceField, cableField, i);
+    }
+  }
+  if (CurrentField() != remembered) SwitchCurrentField(owner, remembered);
+}
+
+void FillFieldConnectTable(HWND owner) {
+  const int remembered = CurrentField();
+  FieldConnectTable& table = FieldConnectTableState();
+  for (int source = 1; source <= 255; ++source) {
+    FieldConnectFieldBlock* fields = table.sourceFields[source - 1];
+    if (!fields) continue;
+    if (Escape(owner) || !Running()) break;
+    if (SwitchCurrentField(owner, source) != 0) break;
+    bool stopped = false;
+    for (int cableField = 1; cableField <= 255 && !stopped; ++cableField) {
+      if (!fields->cableFields[cableField - 1]) continue;
+      if (Escape(owner) || !Running()) stopped = true;
+      else FillFieldConnectPlace(owner, source, cableField);
+    }
+    if (stopped) break;
+  }
+  if (CurrentField() != remembered) SwitchCurrentField(owner, remembered);
+}
+
+void RebuildFieldConnectCables(HWND owner) {
+  if (CableSearch().ActiveCableTab != 1) {
+    MessageBeep(0);
+    return;
+  }
+  FreeFieldConnectList();
+  BeginWaitCursor();
+  CableSearchWindows& w = CableSearchView();
+  if (w.list) {
+    ListView_DeleteAllItems(w.list);
+    w.cables.item_count = 0;
+    w.cables.current_item = -1;
+  }
+  const int user = CurrentField();
+  CollectFieldConnectCores(owner);
+  if (Running()) FillFieldConnectTable(owner);
+  // Whatever stopped the steps, the user's field is the current one again.
+  if (CurrentField() != user) SwitchCurrentField(owner, user);
+  int firstField = 0;
+  if (Running()) {
+    FieldConnectList& list = FieldConnectListState();
+    const int count = WalkFieldConnectTable(owner, 0, nullptr);
+    try {
+      list.entries.reserve(static_cast<size_t>(count));
+    } catch (const std::bad_alloc&) {
+      Stop();
+    }
+    if (Running()) {
+      WalkFieldConnectTable(owner, 1, &firstField);
+      ResolveFieldConnectPlaces(owner);
+    }
+  }
+  if (Operation() && Operation()->error_count > 0) {
+    char count[16];
+    snprintf(count, sizeof count, "%i", static_cast<int>(Operation()->error_count));
+    StrovanBoxQuestion(owner, Resources(), kMessageInconsistent, count, kStopIcon, 0);
+  }
+  SaveFieldConnectCables(owner);
+  FreeFieldConnectTable();
+  ChooseFieldConnectField(owner, firstField);
+  if (FieldConnectListState().count > 0 && w.list) FillCableSearchList(w.list, &w.cables);
+  EndWaitCursor();
 }
 
 }  // namespace schemora

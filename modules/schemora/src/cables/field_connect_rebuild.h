@@ -10,6 +10,20 @@ namespace schemora {
 
 struct PageConnectRecord;
 
+// The whole rebuild of the field connect cables from the field connect tab of the search dialog
+// (owner: a window of that dialog): collects the cores, reads the cables from their fields' cable
+// files, lists and stores them; the user's field is current again at the end. On the place cables
+// tab it only beeps.
+void RebuildFieldConnectCables(HWND owner);
+// Reads every registered cable of the table from its source field's cable files, each source
+// field made current for its turn; the field current before is current again at the end.
+void FillFieldConnectTable(HWND owner);
+// The registered cables of one cable file (cable field) of a source field.
+void FillFieldConnectPlace(HWND owner, int sourceField, int cableField);
+// Makes the field current with its data file open (no message) and its mounting places loaded:
+// 0, or 1 when the file does not open or the places do not load.
+int SwitchCurrentField(HWND owner, int field);
+
 // Reads the current field's page connection file and matches every connection into another
 // planned field (sets the run flag and clears the error count of the operation first).
 void CollectFieldConnectCores(HWND owner);

@@ -94,6 +94,11 @@ CommandResult CableEdit(const Command&) {
   OpenCableEditDialog();
   return Consumed();
 }
+// Commands 13040 and 26002: the modal cable search dialog.
+CommandResult CableSearchDialog(const Command&) {
+  CableSearchCommand();
+  return Consumed();
+}
 // Commands 14655 to 14657 (the sign picks on the host's chain) and 14658 (the modal search).
 CommandResult PotentialSignCommand(const Command& c) {
   if (c.id == 14655) StartPlacePotencialSign();
@@ -258,8 +263,8 @@ const CommandEntry kTable[] = {
     {10550, 10550, P::B, 0, 0, WireList, "wire list \"AramWireListBox\""},
     {10551, 10551, P::A, 0, 0, WireLineCommand, "wire settings \"SetAramWireBox\""},
     {10552, 10553, P::A, 0, 0, WireLineCommand, "wire command"},
-    {13040, 13040, P::C, 0, 0, NB, "cable search \"KabelKeresesBox\""},
-    {26002, 26002, P::C, 0, 0, NB, "cable search \"KabelKeresesBox\""},
+    {13040, 13040, P::C, 0, 0, CableSearchDialog, "cable search \"KabelKeresesBox\""},
+    {26002, 26002, P::C, 0, 0, CableSearchDialog, "cable search \"KabelKeresesBox\""},
     {26003, 26009, P::B, 0, 0, NB, "cable data search"},
     {22024, 22024, P::B, 0, 0, NB, "device plan modification \"KeszTervModBox\""},
     {22025, 22025, P::B, 0, 0, NB, "device mounting modification \"KeszSzerModBox\""},

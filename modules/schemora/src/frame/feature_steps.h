@@ -54,6 +54,8 @@ int AssignFieldConnectPair(HWND dialog);
 // cables/: the cable mark modify command (10110) and the cable edit dialog (22027).
 void StartCableModifyCommand();
 void OpenCableEditDialog();
+// cables/: the cable search dialog (13040, 26002).
+void CableSearchCommand();
 
 // mirror/: command 10124, the contact mirror (its settings dialog, then the chosen run).
 void ContactMirrorCommand(HWND owner);

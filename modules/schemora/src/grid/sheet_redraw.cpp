@@ -12,6 +12,7 @@
 #include "frame/circuit_state.h"
 #include "frame/feature_steps.h"
 #include "frame/module_frame.h"
+#include "highlight_markers.h"
 #include "place_borders.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
@@ -84,6 +85,8 @@ void RedrawSteps() {
   DrawSheetWires(kRedrawMode);
   if (UserBreak()) return;
   DrawElementsThroughPasteStore();
+  // The search frames of the page stay on the sheet through every redraw.
+  RedrawPageHighlights();
   BoxEditPreview& preview = BoxDevicePreview();
   if (preview.running && preview.draw) preview.draw();
 }

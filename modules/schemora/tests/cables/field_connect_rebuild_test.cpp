@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "cable_fixture.h"
+#include "cables/cable_search_lists.h"
 #include "cables/field_connect_file.h"
 #include "cables/field_connect_rebuild.h"
 #include "pageconnect/page_connect_file.h"
@@ -147,6 +148,113 @@ TEST_F(FieldConnectRebuildTest, ARegisteredCableTakesItsEndsDataAndCoreNamesFrom
     EXPECT_EQ(c.Cores[k].Used, used[k]) << k;
   }
   EXPECT_EQ(c.Cores[2].Page, 4) << "the registered position stays";
+}
+
+
+// The whole rebuild: field 1 (the user's) with a connection into field 2, whose partner carries
+// core 3 of cable 4 of field 2's cable file 2.
+class FieldConnectRebuildRunTest : public FieldConnectRebuildTest {
+ protected:
+  void SetUp() override {
+    FieldConnectRebuildTest::SetUp();
+    MakeFieldStore(2, "FieldData for Brinvexo STROVAN V100L");
+    // Cable file 2 made in field 1's folder, then moved to field 2's.
+    ASSERT_EQ(LoadPlaceCableTable(2), -1);
+    StoreCable(3, 1, 2, 5, "-W4");
+    ASSERT_EQ(SavePlaceCableTable(), 2);
+    root->WriteFile("Projects/Proj.All/MEZO_2/Kabelok.2", ReadCableFile(2));
+    DeleteFileA(CableFilePath(2).c_str());
+    common::CableFile() = common::CableFileState();
+    CableSearch() = CableSearchState();
+    CableSearch().ActiveCableTab = 1;
+    FieldConnectFieldFilter() = 0;
+    hubrix_double::Reset();
+    hubrix_double::SetHostRecord(host);
+  }
+  void TearDown() override {
+    FreeFieldConnectList();
+    CableSearch() = CableSearchState();
+    FieldConnectFieldFilter() = 0;
+    FieldConnectRebuildTest::TearDown();
+  }
+  std::string File() { return root->ReadFile("Projects/Proj.All/MEZO_1/Kabelok.000"); }
+  bool FileExists() { return GetFileAttributesA((FieldFolder(1) + "\\Kabelok.000").c_str()) != INVALID_FILE_ATTRIBUTES; }
+};
+
+TEST_F(FieldConnectRebuildRunTest, TheCableOfTheOtherFieldIsListedAndStoredAndTheUsersFieldIsCurrentAgain) {
+  PutFile(1, {Connection(3, 10, 20, 2, 5, 7, 8)});
+  PutFile(2, {WithCore(Connection(5, 7, 8, 1, 3, 10, 20), 2, 4, 3)});
+  RebuildFieldConnectCables(nullptr);
+  EXPECT_EQ(settings.current_field, 1);
+  EXPECT_TRUE(common::Stores().fieldOpen) << "the user's field store is open again";
+  EXPECT_EQ(Messages(), std::vector<int>{}) << "a consistent pair is not reported";
+  const FieldConnectList& list = FieldConnectListState();
+  ASSERT_EQ(list.count, 2);
+  EXPECT_EQ(list.entries[0].Kind, kFieldConnectFieldHeader);
+  EXPECT_EQ(list.entries[0].SourceField, 1);
+  const FieldConnectCable& c = list.entries[1];
+  EXPECT_EQ(c.CableNumber, 4);
+  EXPECT_EQ(c.CableFieldIndex, 1);
+  EXPECT_STREQ(c.CableData.Designation, "-W4") << "read from field 2's cable file";
+  EXPECT_EQ(c.CableData.CoreCount, 5);
+  EXPECT_EQ(c.Cores[2].Page, 3);
+  EXPECT_EQ(c.Cores[2].Column, 10);
+  EXPECT_EQ(FieldConnectFieldFilter(), 2) << "the first source field is chosen";
+  const std::string file = File();
+  ASSERT_EQ(file.size(), 47u + 887u + 5u * 21u);
+  EXPECT_EQ(file.substr(0, 43), kFieldConnectHeader);
+  EXPECT_EQ(file[43], 1);
+  EXPECT_EQ(file.substr(47 + 250, 3), "-W4");
+}
+
+TEST_F(FieldConnectRebuildRunTest, APartnerFoundOneWayIsStoredAndReportedWithTheCount) {
+  PutFile(1, {Connection(3, 10, 20, 2, 5, 7, 8)});
+  PutFile(2, {WithCore(Connection(5, 7, 8, 1, 9, 10, 20), 2, 4, 3)});
+  RebuildFieldConnectCables(nullptr);
+  EXPECT_EQ(Messages(), std::vector<int>{22527});
+  const auto calls = hubrix_double::CallsOf("StrovanBoxQuestion");
+  ASSERT_EQ(calls.size(), 1u);
+  ASSERT_FALSE(calls[0].texts.empty());
+  EXPECT_EQ(calls[0].texts[0], "1");
+  EXPECT_EQ(FieldConnectListState().count, 2);
+  EXPECT_EQ(File()[43], 1);
+}
+
+TEST_F(FieldConnectRebuildRunTest, EscapeDuringTheCollectionBuildsNoListAndWritesNoFile) {
+  PutFile(1, {Connection(3, 10, 20, 2, 5, 7, 8)});
+  PutFile(2, {WithCore(Connection(5, 7, 8, 1, 3, 10, 20), 2, 4, 3)});
+  HWND window = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+  PostMessageA(window, WM_KEYDOWN, VK_ESCAPE, 0);
+  RebuildFieldConnectCables(window);
+  EXPECT_EQ(FieldConnectListState().count, 0);
+  EXPECT_FALSE(FileExists());
+  EXPECT_EQ(settings.current_field, 1);
+  DestroyWindow(window);
+}
+
+TEST_F(FieldConnectRebuildRunTest, AFieldWithoutPageConnectionsSaysSoAndStoresAnEmptyList) {
+  DeleteFileA((FieldFolder(1) + "\\PageWire.Inf").c_str());
+  RebuildFieldConnectCables(nullptr);
+  EXPECT_EQ(Messages(), std::vector<int>{131});
+  const std::string file = File();
+  ASSERT_EQ(file.size(), 47u);
+  EXPECT_EQ(file.substr(0, 43), kFieldConnectHeader);
+  EXPECT_EQ(file.substr(43), std::string(4, '\0'));
+  EXPECT_EQ(FieldConnectListState().count, 0);
+}
+
+TEST_F(FieldConnectRebuildRunTest, OnThePlaceCablesTabTheRebuildOnlyBeeps) {
+  CableSearch().ActiveCableTab = 0;
+  standin::ClearCallLog();
+  RebuildFieldConnectCables(nullptr);
+  EXPECT_EQ(Beeps(), 1);
+  EXPECT_FALSE(FileExists());
+}
+
+TEST_F(FieldConnectRebuildRunTest, SwitchingToAFieldWithoutAStoreFailsAndTheTableFillStops) {
+  EXPECT_EQ(SwitchCurrentField(nullptr, 7), 1);
+  EXPECT_EQ(SwitchCurrentField(nullptr, 1), 0);
+  EXPECT_EQ(settings.current_field, 1);
 }
 
 }  // namespace

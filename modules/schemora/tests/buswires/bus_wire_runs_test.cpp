@@ -9,6 +9,9 @@
 #include "common/project/plan_data_segments.h"
 #include "frame/command_table.h"
 
+// After <windows.h>, whose DrawText macro names the painting call too.
+#include <drawcore/testing.h>
+
 namespace schemoratest {
 namespace {
 
@@ -73,6 +76,25 @@ TEST_F(BusWireRuns, RunsOfOneBusWireTouchingInARowAreOneRunFromColumnZero) {
     EXPECT_EQ(r2, 20);
   }
   EXPECT_EQ(GetBusWireRunExtent(40, 40, &c1, &c2, &r1, &r2), -1) << "no bus wire there";
+}
+
+TEST_F(BusWireRuns, ARunIsDrawnInOneLineWithItsLabels) {
+  for (int c = 10; c < 20; ++c) Bus(c, 25, 7, false);
+  Halo(14, 25) = 1u;
+  Leir(14, 25) = 510;
+  drawcore::ClearDisplayList();
+  DrawBusWireRun(3, 10, 20, 25, 25);
+  int lines = 0, labels = 0;
+  for (const drawcore::DisplayItem& d : drawcore::DisplayList()) {
+    if (d.op == drawcore::DisplayOp::Line && d.points.size() == 2 && d.points[0].x == X(10) && d.points[1].x == X(20))
+      ++lines;
+    if (d.op == drawcore::DisplayOp::Text && d.text == "N") ++labels;
+  }
+  EXPECT_EQ(lines, 1) << "from the first cell to the cell after the last";
+  EXPECT_EQ(labels, 1);
+  drawcore::ClearDisplayList();
+  DrawBusWireRun(3, 20, 10, 25, 25);
+  EXPECT_TRUE(drawcore::DisplayList().empty()) << "a line whose start lies beyond its end";
 }
 
 TEST_F(BusWireRuns, TheLabelCommandTakesALabelOffAndPutsItBackTurnedOnADownwardRun) {

@@ -216,6 +216,48 @@ TEST_F(Pointing, AClickOpensTheEditorOfTheCellAndBeepsOnNothing) {
   EXPECT_FALSE(DrawcoreIsCommandRunning());
 }
 
+TEST_F(Pointing, TheElementDialogFollowsItsLinkAndWritesItsName) {
+  Linked(20, 20, 0, 1, 3, 7, 9);  // the current page: nothing to load
+  standin::ui::AnswerNextDialog("LapKapcsolatBox", 0, {standin::ui::ClickOn(1828)});
+  EXPECT_EQ(EditPageConnectElement(20, 20, 1, 1), 1);
+  EXPECT_EQ(ElementToolJumpCell().set, 1) << "no pointing command ran: the jump cell is set";
+  EXPECT_EQ(ElementToolJumpCell().column, 7);
+  EXPECT_DOUBLE_EQ(host->drawing_settings->currentPoint.y, Y(9));
+
+  standin::ui::AnswerNextDialog("LapKapcsolatBox", 0, {standin::ui::ClickOn(1656)});
+  standin::ui::AnswerNextDialog("ConnectNameBox", IDOK, {standin::ui::TypeText(1656, "K7")});
+  EXPECT_EQ(EditPageConnectElement(20, 20, 1, 1), 1);
+  EXPECT_EQ(ElementToolJumpCell().set, 0) << "the dialog clears the jump cell";
+  char name[kConnectNameBytes] = {};
+  ReadPageConnectName(20, 20, name);
+  EXPECT_STREQ(name, "K7");
+}
+
+TEST_F(Pointing, ASymbolWithDeviceIsRefusedBySymbolDataAndGoesToTheDeviceEditorByPointing) {
+  for (int r = 20; r <= 22; ++r)
+    for (int c = 30; c <= 32; ++c) {
+      Halo(c, r) = 1u;
+      Leir(c, r) = (5u << 9) | (1u << 1);  // device 5, part 1
+    }
+  Halo(30, 20) |= 1u << 17;
+  Command(10107);
+  const int beeps = Beeps();
+  Click(31, 21);
+  EXPECT_EQ(Beeps(), beeps + 1);
+  EXPECT_TRUE(DrawcoreIsCommandRunning()) << "the command goes on";
+  DrawcoreQueueEscape();
+  DrawcoreRunScript();
+
+  Command(13030);
+  const size_t before = drawcore::MessageLog().size();
+  Click(31, 21);
+  bool asked = false;
+  const std::vector<drawcore::MessageLineEntry> log = drawcore::MessageLog();
+  for (size_t i = before; i < log.size(); ++i) asked |= log[i].text.find("ModifyDeviceAtCell") != std::string::npos;
+  EXPECT_TRUE(asked) << "the device editor of the symbol's device";
+  EXPECT_TRUE(DrawcoreIsCommandRunning());
+}
+
 TEST_F(Pointing, TheResumeSelectorRestartsTheCommandThatOpenedTheElementData) {
   ElementDataResume() = 2;
   ResumePointingCommand();

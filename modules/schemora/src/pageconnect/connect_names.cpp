@@ -37,6 +37,7 @@ constexpr int kLayerModeStrings[3] = {77, 78, 119};
 constexpr const char* kLayerModeFallbacks[3] = {" --- ", "Normal", "Background"};
 constexpr char kHistoryFile[] = "PageConnectName.Ini";
 constexpr int kGreyComponent = 180;
+constexpr double kPreviewHalf = 20.5;  // the preview window around the element, in drawing units
 constexpr int kNeighbourColumnsBefore = 5, kNeighbourColumnsAfter = 4, kNeighbourRowsBefore = 4,
               kNeighbourRowsAfter = 3;
 
@@ -472,7 +473,19 @@ void PaintNamePreview(HWND dialog, int control, int full) {
   grafik_layers_clear();
   const HostPageRedrawCallback kept = host->page_redraw_callback;
   host->page_redraw_callback = full ? DrawNamePreview : DrawEmptyPreview;
+  SetTranszform(0, nullptr, nullptr, nullptr);
+  DrawingSettingsBlock* settings = host->drawing_settings;
+  const DrawPoint viewMin = settings ? settings->viewWindowMin : DrawPoint{0, 0};
+  const DrawPoint viewMax = settings ? settings->viewWindowMax : DrawPoint{0, 0};
+  if (settings) {
+    settings->viewWindowMin = DrawPoint{-kPreviewHalf, -kPreviewHalf};
+    settings->viewWindowMax = DrawPoint{kPreviewHalf, kPreviewHalf};
+  }
   ExamplePaint(dialog, control, 0);
+  if (settings) {
+    settings->viewWindowMin = viewMin;
+    settings->viewWindowMax = viewMax;
+  }
   host->page_redraw_callback = kept;
   DrawingDataAdress(previous);
   w.painting = false;

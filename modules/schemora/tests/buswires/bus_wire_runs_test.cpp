@@ -2,7 +2,7 @@
 // (command 10108) and the name label put on and taken off (command 10104).
 #include <string.h>
 
-#include "../connect_command_fixture.h"
+#include "bus_wire_table_fixture.h"
 #include "buswires/bus_wire_connect.h"
 #include "buswires/bus_wire_runs.h"
 #include "buswires/bus_wire_selection.h"
@@ -18,24 +18,13 @@ namespace {
 using namespace schemora;
 using standin::ui::PickRow;
 
-class BusWireRuns : public ConnectCommandFixture {
+class BusWireRuns : public BusWireTableFixture {
  protected:
   void SetUp() override {
-    ConnectCommandFixture::SetUp();
-    BusWireConnect() = BusWireConnectState();
-    BusWireTable& t = common::PlanData().busWires;
-    memset(t.wire_order, 0, sizeof t.wire_order);
-    memset(t.group_order, 0, sizeof t.group_order);
-    memset(t.wire_group, 0, sizeof t.wire_group);
-    Name(0, "L1", 1);
-    Name(7, "N", 2);
+    BusWireTableFixture::SetUp();
+    Wire(0, "L1", 1);
+    Wire(7, "N", 2);
     InitBusWireGroupSelection();
-  }
-  void Name(int slot, const char* name, int order) {
-    BusWireTable& t = common::PlanData().busWires;
-    memset(t.wire_names[slot], 0, 11);
-    strcpy(t.wire_names[slot], name);
-    t.wire_order[slot] = static_cast<uint8_t>(order);
   }
   // A bus-wire cell of the slot going down (vertical) or right.
   void Bus(int c, int r, int slot, bool down) {

@@ -159,6 +159,31 @@ TEST_F(ConnectNamesTest, TheCommandWritesTheTypedNameAndBeepsBesideAnElement) {
   EXPECT_TRUE(DrawcoreIsCommandRunning()) << "the next element is asked for";
 }
 
+TEST_F(ConnectNamesTest, TheHostsLayerChoiceGivesTheNameItsLayer) {
+  Element(20, 20, 0);
+  snprintf(host->drawing_size->layerNames[8], 32, "Nine");
+  DrawcoreSetChooserAnswer(1);
+  DrawcoreSetChosenLayer(9);
+  std::string shown;
+  standin::ui::AnswerNextDialog("ConnectNameBox", IDOK,
+                                {TypeText(1656, "Z"), ClickOn(32015), RunCode([&](HWND dialog) {
+                                   char text[64] = {};
+                                   GetDlgItemTextA(dialog, 32017, text, sizeof text);
+                                   shown = text;
+                                 })});
+  EXPECT_EQ(EditConnectNameOfElement(20, 20, 0), 1);
+  EXPECT_EQ(shown, "9: Nine");
+  const std::vector<TextRecord> names = Names();
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(names[0].layer, 9);
+
+  // Cancelled: nothing written, the old name stays.
+  standin::ui::AnswerNextDialog("ConnectNameBox", IDCANCEL, {TypeText(1656, "other")});
+  EXPECT_EQ(EditConnectNameOfElement(20, 20, 0), 0);
+  ASSERT_EQ(Names().size(), 1u);
+  EXPECT_EQ(Names()[0].text, "Z");
+}
+
 TEST_F(ConnectNamesTest, TheConnectionNameLayerIsFoundOrCreatedAndItsModeStored) {
   DrawingSizeBlock* size = host->drawing_size;
   for (int n = 0; n < 5; ++n) snprintf(size->layerNames[n], 32, "L%i", n + 1);

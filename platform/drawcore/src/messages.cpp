@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <map>
 
+#include <standin/call_log.h>
+
 #include "internal.h"
 
 namespace drawcore {
@@ -22,6 +24,7 @@ struct MessageState {
   std::string current;
   std::string freeText;
   int chooserAnswer = 0;
+  int chosenLayer = 0;
   bool chooserHasTextStyle = false;
   TextStyleData chooserTextStyle{};
   HWND spinDialog = nullptr;
@@ -266,6 +269,14 @@ WIN32_API int SetTextAttrib(HWND dialog) {
 WIN32_API void DrawcoreSetChooserTextStyle(const TextStyleData* style) {
   m.chooserHasTextStyle = style != nullptr;
   if (style) m.chooserTextStyle = *style;
+}
+WIN32_API void DrawcoreSetChosenLayer(int layer) { m.chosenLayer = layer; }
+WIN32_API int ChooseLayer(HWND dialog, int* layer) {
+  (void)dialog;
+  standin::RecordCall("ChooseLayer");
+  if (!m.chooserAnswer || m.chosenLayer < 1 || m.chosenLayer > DC_LAYER_COUNT) return 0;
+  if (layer) *layer = m.chosenLayer;
+  return 1;
 }
 WIN32_API int SetFilling(HWND dialog) { (void)dialog; return m.chooserAnswer; }
 WIN32_API int SetAttribSimbol(HWND dialog) { (void)dialog; return m.chooserAnswer; }

@@ -35,6 +35,10 @@ WIN32_API int SchemoraSetCableOptions(int options, int cores);
 // The text records of the current sheet on the layer with the graphic type.
 WIN32_API int SchemoraCountTexts(int layer, int graphicType);
 
+// The cursor the running point input was given last, among the pointing cursors: 0 "OkCursor",
+// 1 "BadCursor", 2 "GoRight", 3 "GoLeft", 4 "GoUp", 5 "GoDown"; -1 another or none.
+WIN32_API int SchemoraPointingCursor(void);
+
 // The field's used bus wires and bus-wire groups, one system log line each ("Bus wire <slot>:
 // <name>", "Bus-wire group <slot>: <name>"); the number of used bus wires.
 WIN32_API int SchemoraLogBusWires(void);

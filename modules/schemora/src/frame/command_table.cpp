@@ -140,6 +140,18 @@ CommandResult SymbolHalfTurn(const Command&) {
   StartSymbolRotation();
   return Consumed();
 }
+// ---- Editing on the sheet by pointing: the bus-wire run commands (10108, 10104) and the
+// pointing and grid pick commands, all on the host's chain. ----
+CommandResult BusWireRunCommand(const Command& c) {
+  if (c.id == 10108) StartReassignBusWireRunCommand();
+  else StartBusWireLabelCommand();
+  return Consumed();
+}
+CommandResult PointingCommand(const Command& c) {
+  StartPointingCommand(c.id);
+  return Consumed();
+}
+// ---- End of the pointing handlers ----
 // ---- Terminal strips: placing (13024, 10040), the picks 10118, 10109 and 10120, jumpers and
 // rails (13025, 13026) on the host's chain, and the modal strip list editing (10041). ----
 CommandResult TerminalPlace(const Command&) {
@@ -242,21 +254,27 @@ const CommandEntry kTable[] = {
     {10031, 10031, P::A, 0, 0, BusWireConnect, "connect a bus wire \"KorvezetekValasztBox\""},
     {13023, 13023, P::A, 0, 0, BusWireConnect, "connect a bus wire \"KorvezetekValasztBox\""},
     {10034, 10034, P::B, 0, 0, BusWireList, "bus-wire list \"KorvezetekListaBox\""},
-    {10104, 10104, P::A, 0, 0, NB, "bus-wire command"},
-    {10108, 10108, P::A, 0, 0, NB, "bus-wire command"},
+    {10104, 10104, P::A, 0, 0, BusWireRunCommand, "bus-wire label"},
+    {10108, 10108, P::A, 0, 0, BusWireRunCommand, "bus-wire run \"KorvezetekValasztBox\""},
     {10105, 10105, P::A, 0, 0, CableMarkPlace, "cable mark on a wire"},
     {10119, 10119, P::A, 0, 0, CableMarkDelete, "cable mark delete"},
     {10117, 10117, P::A, 0, 0, WireDelete, "wire delete"},
-    {10101, 10103, P::A, 0, 0, NB, "connection command"},
-    {13030, 13030, P::A, 0, 0, NB, "connection command"},
-    {13035, 13036, P::A, 0, 0, NB, "connection command"},
-    {10106, 10107, P::A, 0, 0, NB, "connection command"},
+    {10101, 10101, P::A, 0, 0, PointingCommand, "modify by pointing"},
+    {10102, 10102, P::A, 0, 0, PointingCommand, "mark toggle by pointing"},
+    {10103, 10103, P::A, 0, 0, PointingCommand, "delete by pointing"},
+    {13030, 13030, P::A, 0, 0, PointingCommand, "modify by pointing"},
+    {13035, 13035, P::A, 0, 0, PointingCommand, "mark toggle by pointing"},
+    {13036, 13036, P::A, 0, 0, PointingCommand, "delete by pointing"},
+    {10106, 10106, P::A, 0, 0, PointingCommand, "device data by pointing"},
+    {10107, 10107, P::A, 0, 0, PointingCommand, "symbol without device by pointing"},
     {10111, 10111, P::A, 0, 0, PageConnectPick, "page connection element \"LapKapcsolatBox\""},
-    {10112, 10112, P::A, 0, 0, NB, "connection command"},
-    {13031, 13031, P::A, 0, 0, NB, "connection command"},
-    {10115, 10116, P::A, 0, 0, NB, "connection command"},
-    {16006, 16006, P::A, 0, 0, NB, "connection name \"ConnectNameBox\""},
-    {16007, 16008, P::A, 0, 0, NB, "connection command"},
+    {10112, 10112, P::A, 0, 0, PointingCommand, "exchange by pointing"},
+    {13031, 13031, P::A, 0, 0, PointingCommand, "exchange by pointing"},
+    {10115, 10115, P::A, 0, 0, PointingCommand, "symbol delete by pointing"},
+    {10116, 10116, P::A, 0, 0, PointingCommand, "box terminal point removal"},
+    {16006, 16006, P::A, 0, 0, PointingCommand, "connection name \"ConnectNameBox\""},
+    {16007, 16007, P::A, 0, 0, PointingCommand, "go to the connection target"},
+    {16008, 16008, P::A, 0, 0, NB, "symbol exchange"},
     {10110, 10110, P::A, 0, 0, CableModify, "cable mark modify \"KabelModositBox\""},
     {10113, 10113, P::A, 0, 0, NB, "cable command"},
     {13033, 13033, P::A, 0, 0, NB, "cable command"},

@@ -51,6 +51,16 @@ void StartConnectPageConnect(int command);
 void StartConnectionAssign(int command);
 int AssignPageConnectPair(HWND dialog);
 int AssignFieldConnectPair(HWND dialog);
+// ---- Editing on the sheet by pointing ----
+// buswires/: a bus-wire run given another bus wire (10108), its name label put on or off (10104).
+void StartReassignBusWireRunCommand();
+void StartBusWireLabelCommand();
+// pageconnect/: modify by pointing (13030, 10101), go to a connection target (16007), a symbol
+// without device (10107), the connection names (16006) and the grid picks: delete (13036,
+// 10103), mark toggle (13035, 10102), device data (10106), symbol delete (10115), box terminal
+// point removal (10116), exchange (13031, 10112).
+void StartPointingCommand(int command);
+// ---- End of editing on the sheet by pointing ----
 // cables/: the cable mark modify command (10110) and the cable edit dialog (22027).
 void StartCableModifyCommand();
 void OpenCableEditDialog();

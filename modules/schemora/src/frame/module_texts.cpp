@@ -79,14 +79,16 @@ const TextSlot kSlots[] = {
     {234, Source::Central, 14, "Szimbol......"},
     {235, Source::Central, 13, "(Csat)......"},
     {236, Source::Central, 13, "(Ref)......."},
+    // The name of the connection name layer (a host layer name: 32 bytes).
+    {191, Source::Module, 32, "Lap,-mez\xf5kapcsolat nevek..."},
 };
 constexpr int kSlotCount = sizeof kSlots / sizeof kSlots[0];
-static_assert(kSlotCount == 56);
+static_assert(kSlotCount == 57);
 
 struct TextStore {
   char texts[kSlotCount][32];
 };
-static_assert(sizeof(TextStore::texts[0]) >= 30, "the widest slot is 30 bytes");
+static_assert(sizeof(TextStore::texts[0]) >= 32, "the widest slot is 32 bytes");
 
 TextStore& Store() {
   static TextStore store = [] {

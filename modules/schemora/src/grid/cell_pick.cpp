@@ -10,14 +10,13 @@ namespace schemora {
 
 namespace {
 
-constexpr int kPickInputMode = 11;
 constexpr int kCommandMessage = 114;
 
 }  // namespace
 
-void StartCellPick(int command, int prompt, DrawStepProc step, DrawRubberProc echo, int flag) {
+void StartCellPick(int command, int prompt, DrawStepProc step, DrawRubberProc echo, int flag, int mode) {
   ProcessClear();
-  StartGridPointInput(echo, prompt, Resources(), kPickInputMode, flag);
+  StartGridPointInput(echo, prompt, Resources(), mode, flag);
   ProcessItem(step, nullptr, 0, nullptr, 0);
   PressedToolBar(command);
   CommandProcessing();

@@ -8,8 +8,10 @@
 namespace schemora {
 
 // Clears the host's command chain, starts the grid point input (pick mode) with the prompt and the
-// echo, appends the step, marks the command's tool button and runs the chain.
-void StartCellPick(int command, int prompt, DrawStepProc step, DrawRubberProc echo = nullptr, int flag = 0);
+// echo, appends the step, marks the command's tool button and runs the chain. The point input's
+// mode is 11 unless told.
+void StartCellPick(int command, int prompt, DrawStepProc step, DrawRubberProc echo = nullptr, int flag = 0,
+                   int mode = 11);
 
 // Reads the point input's answer (its raw code, the point into *point) and puts the command
 // message back on the message line: the beginning of every grid command's step.

@@ -210,6 +210,19 @@ void DrawSymbolAt(int mode, const SymbolStyleData& style, double x, double y, do
   Callbacks().symDraw(mode);
 }
 
+void DrawStraightWireLine(int mode, int c1, int c2, int r1, int r2) {
+  if (!Settings() || !Planes().usable()) return;
+  const bool vertical = c1 == c2 && r1 != r2;
+  RunWalker run{mode, TerminalRadius(), !vertical};
+  if (vertical) {
+    for (int row = r1; row <= r2; ++row)
+      if (OnGrid(c1, row)) run.Cell(c1, row, (CellWord(Plane::Kieg, c1, row) & kWireDown) != 0);
+  } else {
+    for (int c = c1; c <= c2; ++c)
+      if (OnGrid(c, r1)) run.Cell(c, r1, (CellWord(Plane::Kieg, c, r1) & kWireRight) != 0);
+  }
+}
+
 void DrawSheetWires(int mode) {
   const ProjectSettingsRecord* s = Settings();
   if (!s || !Planes().usable()) return;

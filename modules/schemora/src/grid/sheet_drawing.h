@@ -66,6 +66,11 @@ constexpr int kPrepareOnly = 0x80;
 // drawer; then come the terminal level links, the free connection points and the potential signs.
 void DrawSheetWires(int mode);
 
+// One line of cells drawn as DrawSheetWires draws its straight runs: the column c1 from row r1 to
+// r2 when c1 = c2 and r1 != r2 (the down flags), else the row r1 from column c1 to c2 (the right
+// flags), both ends included; a line whose start lies beyond its end draws nothing.
+void DrawStraightWireLine(int mode, int c1, int c2, int r1, int r2);
+
 // The terminal circle radius r of the project (0 without settings).
 double TerminalRadius();
 

@@ -271,6 +271,13 @@ int SwitchToField(HWND owner, int field) {
   return 0;
 }
 
+int ReopenField(HWND owner, int field) {
+  const int variant = StampVariant(PageConnectCurrentField());
+  if (OpenFieldData(owner, field) != 0) return -1;
+  LoadOpenedFieldData(variant);
+  return 0;
+}
+
 int EditFieldConnection(char* text1, char* text2) {
   FieldConnectState& f = FieldConnect();
   PageConnectState& p = PageConnect();

@@ -31,6 +31,9 @@ void RestoreHostViewParameters();
 // Opens field n as the current field: 0 opened writeable (its data loaded), 1 opened but not
 // writeable, -1 not opened.
 int SwitchToField(HWND owner, int field);
+// Opens field n again after a switch that failed, its data loaded: 0, or -1 when it cannot be
+// opened either.
+int ReopenField(HWND owner, int field);
 // One side of a link across fields: what the other side's connection texts are made of.
 struct FieldLinkSide {
   char title[25] = {};        // the plan stamp's name, 24 characters

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "common/base/small_routines.h"
+#include "elementtool/element_tool_jump.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "frame/module_frame.h"
@@ -15,7 +16,9 @@
 #include "grid/cell_bits.h"
 #include "grid/connect_elements.h"
 #include "libs/sheet/logical_page.h"
+#include "pageconnect/connect_names.h"
 #include "pageconnect/field_connect.h"
+#include "pageconnect/modify_by_pointing.h"
 #include "pageconnect/page_connect_file.h"
 #include "pageconnect/page_link.h"
 #include "records/appl_dll_vez_mu.h"
@@ -64,17 +67,7 @@ void Disconnect(int column, int row) {
 }
 
 void PlaceDialog(HWND dialog) {
-  const PageConnectState& p = PageConnect();
-  HWND main = MainWindow();
-  RECT client{0, 0, 0, 0}, box{0, 0, 0, 0};
-  if (main) GetClientRect(main, &client);
-  GetWindowRect(dialog, &box);
-  const int width = box.right - box.left, height = box.bottom - box.top;
-  POINT at;
-  at.x = width + p.anchors[0].x < client.right ? p.anchors[0].x : p.anchors[1].x - width;
-  at.y = height + p.anchors[0].y < client.bottom ? p.anchors[0].y : p.anchors[1].y - height;
-  if (main) ClientToScreen(main, &at);
-  SetWindowPos(dialog, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  PlaceDialogBesideElement(dialog);
   HWND ok = GetDlgItem(dialog, IDOK);
   RECT button{0, 0, 0, 0};
   if (ok && GetWindowRect(ok, &button)) SetCursorPos((button.left + button.right) / 2, (button.top + button.bottom) / 2);
@@ -204,6 +197,39 @@ void DrawPageConnectElementAt(int column, int row, double x, double y) {
                            static_cast<int>((wire >> 24) & 0xFF));
 }
 
+void ComputeDialogAnchors(int column, int row) {
+  PageConnectState& p = PageConnect();
+  double ax = 0, ay = 0, bx = 0, by = 0;
+  PageGridCellToPoint(column + 1, row + 1, &ax, &ay);
+  PageGridCellToPoint(column - 1, row - 1, &bx, &by);
+  int cx = 0, cy = 0;
+  DrawingPointToClientPoint(ax, ay, &cx, &cy);
+  p.anchors[0] = POINT{cx, cy};
+  DrawingPointToClientPoint(bx, by, &cx, &cy);
+  p.anchors[1] = POINT{cx, cy};
+}
+
+void PlaceDialogBesideElement(HWND dialog) {
+  const PageConnectState& p = PageConnect();
+  HWND main = MainWindow();
+  RECT client{0, 0, 0, 0}, box{0, 0, 0, 0};
+  if (main) GetClientRect(main, &client);
+  GetWindowRect(dialog, &box);
+  const int width = box.right - box.left, height = box.bottom - box.top;
+  POINT at;
+  at.x = width + p.anchors[0].x < client.right ? p.anchors[0].x : p.anchors[1].x - width;
+  at.y = height + p.anchors[0].y < client.bottom ? p.anchors[0].y : p.anchors[1].y - height;
+  if (main) ClientToScreen(main, &at);
+  // Inside the virtual screen.
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  const int right = left + GetSystemMetrics(SM_CXMAXTRACK), bottom = top + GetSystemMetrics(SM_CYMAXTRACK);
+  if (at.x + width > right) at.x = right - width;
+  if (at.y + height > bottom) at.y = bottom - height;
+  if (at.x < left) at.x = left;
+  if (at.y < top) at.y = top;
+  SetWindowPos(dialog, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
 int EditPageConnectElement(int column, int row, int resume, int highlight) {
   PageConnectState& p = PageConnect();
   if (!IsPageConnectElement(column, row)) {
@@ -216,14 +242,7 @@ int EditPageConnectElement(int column, int row, int resume, int highlight) {
   p.dialogRow = row;
   GetCellPageConnectTarget(column, row);
 
-  double ax = 0, ay = 0, bx = 0, by = 0;
-  PageGridCellToPoint(column + 1, row + 1, &ax, &ay);
-  PageGridCellToPoint(column - 1, row - 1, &bx, &by);
-  int cx = 0, cy = 0;
-  DrawingPointToClientPoint(ax, ay, &cx, &cy);
-  p.anchors[0] = POINT{cx, cy};
-  DrawingPointToClientPoint(bx, by, &cx, &cy);
-  p.anchors[1] = POINT{cx, cy};
+  ComputeDialogAnchors(column, row);
 
   char text1[kConnectTextBytes] = {}, text2[kConnectTextBytes] = {};
   if (highlight) {
@@ -236,6 +255,7 @@ int EditPageConnectElement(int column, int row, int resume, int highlight) {
 
   p.outcome = -1;
   p.connected = field != 0 ? 1 : 0;
+  ElementToolJumpCell() = ElementToolJumpCellState();
   const INT_PTR answer = DialogBoxParamA(Resources(), "LapKapcsolatBox", MainWindow(), PageConnectDlgProc, 0);
   if (highlight) SetDrawLight();
   if (answer != 1) {
@@ -268,7 +288,13 @@ int EditPageConnectElement(int column, int row, int resume, int highlight) {
       if (EditFieldConnection(text1, text2)) return 0;
       break;
     case 6:
-      ReportNotBuilt(kPickPageConnectCommand, "go to the connection target");
+      DesignationWindowClear(kPickPageConnectCommand);
+      if (highlight && field == PageConnectCurrentField() && p.jump.page == PageConnectCurrentPage())
+        DrawPageConnectWithTexts(column, row, text1, text2, 0);
+      GoToPageConnectTarget();
+      break;
+    case 7:
+      // The name was written by the name dialog; the element and its texts are drawn again.
       DrawPageConnectWithTexts(column, row, text1, text2, 0);
       break;
     default:
@@ -296,9 +322,9 @@ INT_PTR CALLBACK PageConnectDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
         case kPointAgainButton: outcome = 5; break;
         case kGoToButton: outcome = 6; break;
         case kNameButton:
-          // The name dialog comes with the connection names.
-          ReportNotBuilt(kPickPageConnectCommand, "connection name \"ConnectNameBox\"");
-          return TRUE;
+          if (!EditConnectNameOfElement(p.dialogColumn, p.dialogRow, 0)) return TRUE;
+          outcome = 7;
+          break;
         case IDCANCEL:
           EndDialog(dialog, 0);
           return TRUE;
@@ -322,7 +348,7 @@ void StartPickPageConnectElement() { RestartPick(); }
 void RestartConnectCommand() {
   switch (PageConnect().resume) {
     case 0:
-      ReportNotBuilt(10101, "modify by pointing");
+      StartModifyByPointing();
       break;
     case 1:
       RestartPick();

@@ -68,6 +68,11 @@ int GetCellPageConnectTarget(int column, int row);
 int SetCellPageConnectTarget(int column, int row, int field, int page, int targetColumn, int targetRow);
 // The element of the cell drawn at another drawing point.
 void DrawPageConnectElementAt(int column, int row, double x, double y);
+// The two client points beside the element's cell that its dialogs are placed at, and a dialog
+// placed there: at the first when it fits the main window's client area, else at the second less
+// its size, inside the virtual screen.
+void ComputeDialogAnchors(int column, int row);
+void PlaceDialogBesideElement(HWND dialog);
 // The element dialog: 1 when the calling pick asks for the next element, 0 when it ends.
 int EditPageConnectElement(int column, int row, int resume, int highlight);
 INT_PTR CALLBACK PageConnectDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

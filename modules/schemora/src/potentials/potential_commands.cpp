@@ -16,6 +16,7 @@
 #include "frame/command_table.h"
 #include "grid/cell_pick.h"
 #include "grid/cell_bits.h"
+#include "grid/connect_targets.h"
 #include "grid/highlight_markers.h"
 #include "host/drawing_host.h"
 #include "potential_context.h"
@@ -43,7 +44,6 @@ constexpr int kNoSignQuestion = 282;
 constexpr int kDeleteQuestion = 365;
 constexpr uint32_t kHaloBlocked = 65536;
 constexpr uint32_t kHaloSymbolOrigin = 131072;
-constexpr uint32_t kKiegDirectionBit = 1u << 31;
 constexpr int32_t kMenuTargetShown = 262144;
 constexpr int kCodeDeviceCableMark = 502, kCodeCableMark = 504, kCodePageConnection = 506, kCodeBusLabel = 510;
 constexpr int kModeWithinPlace = 1024;
@@ -53,11 +53,8 @@ constexpr int kFoundMarker = 11;
 
 int CellCode(int c, int r) { return static_cast<int>(LeirOf(c, r) & 0x1FEu); }
 bool IsSymbolCell(int c, int r) { return (HaloOf(c, r) & kHaloElement) != 0; }
-bool IsPageConnectionCell(int c, int r) {
-  return IsSymbolCell(c, r) && CellCode(c, r) == kCodePageConnection && (HaloOf(c, r) & kHaloSymbolOrigin);
-}
-bool IsBusWireCell(int c, int r) { return GetCellBusWireFlag(c, r) == 16; }
-bool IsRightOfBusWire(int c, int r) { return c > 0 && IsBusWireCell(c - 1, r) && !IsBusWireCell(c, r); }
+bool IsPageConnectionCell(int c, int r) { return IsLinkPageConnectCell(c, r); }
+bool IsBusWireCell(int c, int r) { return IsLinkBusWireCell(c, r); }
 
 bool HorizontalWireThrough(int c, int r) {
   return c > 0 && c < kGridColumns - 1 && (KiegOf(c - 1, r) & 2) && (KiegOf(c, r) & 2);
@@ -75,76 +72,12 @@ bool WireTouches(int c, int r) {
          (r > 0 && (KiegOf(c, r - 1) & 1));
 }
 
-bool IsWireLineType(int type) { return type >= 800000 && type <= 800127; }
-
-// A drawn wire line at the point: the host's search at it (its search point put back after).
-bool WireLineAt(const DrawPoint& point) {
-  ApplDllVezMu* host = Host();
-  if (!host || !host->drawing_settings) return false;
-  DrawingSettingsBlock* s = host->drawing_settings;
-  const DrawPoint kept = s->currentPoint;
-  s->currentPoint = point;
-  const bool found = SearchExistItem(2) != 0 && IsWireLineType(GetGrafikType());
-  s->currentPoint = kept;
-  return found;
-}
+using Target = CellLinkTarget;
 
 // Where a page connection or bus wire at the cell leads, when it leads anywhere.
-struct Target {
-  bool has = false;
-  const char* cursor = "OkCursor";
-  int field = 0, page = 0, column = 0, row = 0;
-};
-
-Target TargetOf(int c, int r, bool pageConnection) {
-  Target t;
-  const uint32_t wire = WireOf(c, r);
-  if (wire == 0 || (KiegOf(c, r) & kKiegFieldConnection) || (HaloOf(c, r) & kHaloBlocked)) return t;
-  t.page = static_cast<int>((wire >> 7) & 0x1FF);
-  t.column = static_cast<int>((wire >> 16) & 0xFF);
-  t.row = static_cast<int>((wire >> 24) & 0xFF);
-  if (t.page == 0 || t.column == 0) return t;
-  if (pageConnection) {
-    t.field = static_cast<int>(wire & 0x7F) + ((KiegOf(c, r) & kKiegDirectionBit) ? 128 : 0);
-    switch (HaloOf(c, r) & (262144u | 524288u)) {
-      case 262144u: t.cursor = "GoRight"; break;
-      case 524288u: t.cursor = "GoUp"; break;
-      case 786432u: t.cursor = "GoLeft"; break;
-      default: t.cursor = "GoDown";
-    }
-  } else {
-    t.field = CurrentFieldNumber();
-    t.cursor = IsBusWireCell(c, r) ? "GoLeft" : "GoRight";
-  }
-  t.has = true;
-  return t;
-}
-
-// The target of the cell for both callbacks (page connection, bus wire, right of a bus wire).
-Target CellTarget(int c, int r) {
-  if (IsPageConnectionCell(c, r)) return TargetOf(c, r, true);
-  if (IsBusWireCell(c, r) || IsRightOfBusWire(c, r)) return TargetOf(c, r, false);
-  return Target();
-}
+Target CellTarget(int c, int r) { return CellLinkTargetOf(c, r); }
 
 Target g_lastTarget;
-
-HCURSOR CursorNamed(const char* name) {
-  struct Loaded {
-    const char* name;
-    HCURSOR cursor;
-  };
-  static Loaded cursors[] = {{"OkCursor", nullptr}, {"BadCursor", nullptr}, {"GoRight", nullptr},
-                             {"GoLeft", nullptr},   {"GoUp", nullptr},      {"GoDown", nullptr}};
-  static bool loaded = false;
-  if (!loaded) {
-    loaded = true;
-    for (Loaded& l : cursors) l.cursor = LoadCursorA(Resources(), l.name);
-  }
-  for (const Loaded& l : cursors)
-    if (strcmp(l.name, name) == 0) return l.cursor;
-  return nullptr;
-}
 
 // The common frame of both rubber-band callbacks: the hit cleared, the cell under the pointer
 // judged, the cursor set and the target noted.
@@ -160,7 +93,7 @@ void Track(int flags, bool place) {
   g_lastTarget = Target();
   const char* cursor = place ? PlaceCursorForCell(c, r, pointer) : ExistingSignCursorForCell(c, r);
   static HCURSOR current = nullptr;
-  HCURSOR wanted = CursorNamed(cursor);
+  HCURSOR wanted = PointingCursor(cursor);
   if (wanted != current) {
     current = wanted;
     SetPointInputCursor(wanted);
@@ -214,11 +147,11 @@ const char* PlaceCursorForCell(int c, int r, const DrawPoint& pointer) {
   if (HaloOf(c, r) & kHaloBlocked) return "BadCursor";
   if (IsPageConnectionCell(c, r)) {
     if (WireOf(c, r) == 0 || (KiegOf(c, r) & kKiegFieldConnection)) return "OkCursor";
-    g_lastTarget = TargetOf(c, r, true);
+    g_lastTarget = CellTarget(c, r);
     return g_lastTarget.has ? g_lastTarget.cursor : "OkCursor";
   }
-  if (IsBusWireCell(c, r) || IsRightOfBusWire(c, r)) {
-    g_lastTarget = TargetOf(c, r, false);
+  if (IsBusWireCell(c, r) || IsRightOfBusWireCell(c, r)) {
+    g_lastTarget = CellTarget(c, r);
     return g_lastTarget.has ? g_lastTarget.cursor : "BadCursor";
   }
   if (IsPlainCableMarkCell(c, r) ||
@@ -226,7 +159,7 @@ const char* PlaceCursorForCell(int c, int r, const DrawPoint& pointer) {
     return "OkCursor";
   if (IsWireCrossing(c, r) || IsOnDiagonalWire(c, r)) return "BadCursor";
   // The cursor agrees with the click: a drawn line of a wire type (800000..800127) is accepted.
-  if (!WireTouches(c, r) && !WireLineAt(pointer)) return "BadCursor";
+  if (!WireTouches(c, r) && !WireLineAtPoint(pointer)) return "BadCursor";
   if (TestProjectModeFlags(kModeWithinPlace) && IsWireWithinOnePlace(c, r, true)) return "BadCursor";
   return "OkCursor";
 }
@@ -248,9 +181,9 @@ int CheckSignPlaceCell(int c, int r, const DrawPoint& point) {
                ? 0
                : 2;
   }
-  if ((HaloOf(c, r) & kHaloBlocked) || IsBusWireCell(c, r) || IsRightOfBusWire(c, r)) return 2;
+  if ((HaloOf(c, r) & kHaloBlocked) || IsBusWireCell(c, r) || IsRightOfBusWireCell(c, r)) return 2;
   if (IsWireCrossing(c, r) || IsOnDiagonalWire(c, r)) return 1;
-  if (!WireTouches(c, r) && !WireLineAt(point)) return 1;
+  if (!WireTouches(c, r) && !WireLineAtPoint(point)) return 1;
   return 0;
 }
 
@@ -354,7 +287,7 @@ bool BlockCellKeepsSign(int c, int r) {
   if ((own & 2) || ((own & 1) && r <= 48) || (r >= 1 && (KiegOf(c, r - 1) & 1))) return true;
   DrawPoint p;
   PageGridCellToPoint(c, r, &p.x, &p.y);
-  return WireLineAt(p);
+  return WireLineAtPoint(p);
 }
 
 // Every row of the area is copied in one transaction of the project database (one commit for

@@ -14,35 +14,7 @@ class BusWireInTheHost : public HostRun {};
 
 TEST_F(BusWireInTheHost, ARunItsLabelAndAPageConnectionAreStoredAndDrawn) {
   const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeBusWirePage = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
-      // "L1", the first bus wire by order; the run from cell (10, 10) to (30, 10), sheet points
-      // (50, 195) and (150, 195), its label at (20, 10). Every point is clicked twice.
-      "dialog KorvezetekValasztBox select 10034 0 answer ok\n"
-      "command 13023\n"
-      "click 50 195\n"
-      "click 50 195\n"
-      "click 150 195\n"
-      "click 150 195\n"
-      "click 100 195\n"
-      "click 100 195\n"
-      "escape\n"
-      // A wire from the junction at (40, 30) to the free cell (40, 40), finished there.
-      "command 13022\n"
-      "click 200 95\n"
-      "click 200 95\n"
-      "click 200 45\n"
-      "click 200 45\n"
-      "click 200 45\n"
-      "click 200 45\n"
-      "escape\n"
+      std::string(kBusWireRunAndElement) +
       // The element's dialog, cancelled.
       "command 10111\n"
       "click 200 45\n"

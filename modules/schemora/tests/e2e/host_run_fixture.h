@@ -80,4 +80,41 @@ class HostRun : public ::testing::Test {
   std::ostringstream out, err;
 };
 
+// A wire of 13022 from the junction point at cell (40, 30) down to the free cell (40, 40), clicked
+// twice and finished there: its open end becomes a page connection element.
+inline const std::string kWireToElement =
+    "command 13022\n"
+    "click 200 95\n"
+    "click 200 95\n"
+    "click 200 45\n"
+    "click 200 45\n"
+    "click 200 45\n"
+    "click 200 45\n"
+    "escape\n";
+
+// The bus-wire facility page (a junction point at cell (40, 30), the bus wires "L1" and "N") with
+// the module loaded on it; "L1" picked for a run of 13023 from cell (10, 10) to (30, 10), sheet
+// points (50, 195) and (150, 195), its label at (20, 10), every point clicked twice; then the wire
+// to the page connection element.
+inline const std::string kBusWireRunAndElement =
+    "clock 2024-02-12 10:00:00\n"
+    "strict on\n"
+    "start\n"
+    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+    "call SchemoraFacility.Dll SchemoraMakeBusWirePage = 0\n"
+    "stop\n"
+    "start\n"
+    "command 32106\n"
+    "call Schemora.Dll SchemoraModuleReady = 1\n"
+    "dialog KorvezetekValasztBox select 10034 0 answer ok\n"
+    "command 13023\n"
+    "click 50 195\n"
+    "click 50 195\n"
+    "click 150 195\n"
+    "click 150 195\n"
+    "click 100 195\n"
+    "click 100 195\n"
+    "escape\n" +
+    kWireToElement;
+
 }  // namespace schemora_e2e

@@ -25,7 +25,7 @@ Record RecordAt(const std::string& file, size_t index) {
 // The facility with its two pages, the module loaded on page 1, and a wire from the junction point
 // (40, 30) down to the free cell (40, 40), clicked twice: its open end becomes a page connection
 // element.
-constexpr char kElementMade[] =
+const std::string kElementMade = std::string(
     "clock 2024-02-12 10:00:00\n"
     "strict on\n"
     "start\n"
@@ -34,15 +34,8 @@ constexpr char kElementMade[] =
     "stop\n"
     "start\n"
     "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n"
-    "command 13022\n"
-    "click 200 95\n"
-    "click 200 95\n"
-    "click 200 45\n"
-    "click 200 45\n"
-    "click 200 45\n"
-    "click 200 45\n"
-    "escape\n";
+    "call Schemora.Dll SchemoraModuleReady = 1\n") +
+    kWireToElement;
 
 TEST_F(PageLinkInTheHost, AnElementLinkedToTheListedElementOfPage2TargetsItAndBothRecordsFollow) {
   const int result = Run(

@@ -52,6 +52,9 @@ WIN32_API int SetTextAttrib(HWND dialog);
 WIN32_API int SetFilling(HWND dialog);
 WIN32_API int SetAttribSimbol(HWND dialog);
 WIN32_API int SetDimensioning(HWND dialog, int flag);
+// The host's layer choice: non-zero when a layer 1..255 was chosen into *layer (headless: the
+// chooser answer, the layer set with DrawcoreSetChosenLayer; *layer is left as it is otherwise).
+WIN32_API int ChooseLayer(HWND dialog, int* layer);
 // Non-zero when the two styles differ.
 WIN32_API int IsDiffrentTextAttrib(const TextStyleData* a, const TextStyleData* b);
 WIN32_API int IsDiffrentSymbolAttrib(const SymbolStyleData* a, const SymbolStyleData* b);

@@ -42,6 +42,8 @@ WIN32_API HCURSOR DrawcorePointInputCursor(void);
 WIN32_API void DrawcoreSetChooserAnswer(int answer);
 // The style the text chooser puts into its slot when it is accepted (null: it leaves the slot).
 WIN32_API void DrawcoreSetChooserTextStyle(const struct TextStyleData* style);
+// The layer the layer chooser (ChooseLayer) gives when it is accepted.
+WIN32_API void DrawcoreSetChosenLayer(int layer);
 WIN32_API void DrawcoreSetUserBreak(int pending);
 WIN32_API void DrawcoreSetClipboardData(int present);
 WIN32_API void DrawcoreSetTextSearch(const char* find, const char* replace);

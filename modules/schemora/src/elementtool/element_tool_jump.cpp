@@ -1,0 +1,11 @@
+// The element tool's jump cell (see element_tool_jump.h).
+#include "elementtool/element_tool_jump.h"
+
+namespace schemora {
+
+ElementToolJumpCellState& ElementToolJumpCell() {
+  static ElementToolJumpCellState state;
+  return state;
+}
+
+}  // namespace schemora

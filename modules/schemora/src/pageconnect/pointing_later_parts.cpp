@@ -1,0 +1,56 @@
+// The editors of later parts as they are while those parts are missing (see
+// pointing_later_parts.h).
+#include "pageconnect/pointing_later_parts.h"
+
+#include <windows.h>
+
+#include "frame/command_table.h"
+
+namespace schemora {
+
+int ModifyDeviceAtCell(int, int, int, int, int, int) {
+  ReportNotBuilt(10106, "device data \"ModifyDeviceAtCell\"");
+  return 0;
+}
+int EditBoxSymbolData(int, int, int) {
+  ReportNotBuilt(10107, "box device data \"EditBoxSymbolData\"");
+  return 0;
+}
+int ExchangeBoxTerminal(int, int, int) {
+  ReportNotBuilt(13031, "box terminal exchange \"ExchangeBoxTerminal\"");
+  return 0;
+}
+int RemoveBoxDeviceTerminal(int, int, int) {
+  ReportNotBuilt(10116, "box device terminal removal \"RemoveBoxDeviceTerminal\"");
+  return 0;
+}
+int UnplaceDeviceSymbolPart(int, int) {
+  ReportNotBuilt(10115, "device part removal \"UnplaceDeviceSymbolPart\"");
+  return 0;
+}
+int AssignDeviceToSymbol(int, int, int, int) {
+  ReportNotBuilt(10107, "device assignment \"AssignDeviceToSymbol\"");
+  return 0;
+}
+int ExchangeSymbolPart(int, int, int, int, int) {
+  ReportNotBuilt(13031, "symbol part exchange \"ExchangeSymbolPart\"");
+  return 0;
+}
+void PlaceIdentifierMark(int, int) { ReportNotBuilt(13035, "place mark \"PlaceIdentifierMark\""); }
+void DeletePlaceIdentifierMark(int, int) { ReportNotBuilt(13036, "place mark delete \"DeletePlaceIdentifierMark\""); }
+void RotatePlaceNameMark(int, int) { ReportNotBuilt(13030, "place name turn \"RotatePlaceNameMark\""); }
+int ModifyCellTerminal(int, int, int) {
+  ReportNotBuilt(13030, "terminal modification \"ModifyCellTerminal\"");
+  return 0;
+}
+int DeleteTerminalLineAtPoint(double, double) {
+  ReportNotBuilt(13036, "terminal line delete \"DeleteTerminalLineAtPoint\"");
+  return 0;
+}
+int ChangeWireLineTypeAtPoint(double, double) {
+  ReportNotBuilt(13030, "wire line type change \"ChangeWireLineTypeAtPoint\"");
+  MessageBeep(0);
+  return 0;
+}
+
+}  // namespace schemora

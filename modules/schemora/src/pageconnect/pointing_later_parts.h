@@ -1,0 +1,31 @@
+// What the pointing and grid pick commands call of editors that are not built yet: the device
+// editors, the device placement's marks and symbol exchange, the terminal modification and the
+// terminal line delete, and the retyping of a drawn wire line. Each says "not built yet" on the
+// message line, changes nothing and answers as a cancelled editor does (0; for the terminal line
+// delete: no line found). The part that lands replaces its entry in pointing_later_parts.cpp.
+#pragma once
+
+namespace schemora {
+
+// Device editors.
+int ModifyDeviceAtCell(int column, int row, int number, int part, int box, int highlight);
+int EditBoxSymbolData(int column, int row, int highlight);
+int ExchangeBoxTerminal(int column, int row, int highlight);
+int RemoveBoxDeviceTerminal(int column, int row, int device);
+// 1 when the part was taken off its device.
+int UnplaceDeviceSymbolPart(int device, int part);
+// Device placement: the device assignment of a symbol without device, the symbol part exchange
+// and the mounting place marks.
+int AssignDeviceToSymbol(int column, int row, int symbol, int highlight);
+int ExchangeSymbolPart(int column, int row, int device, int part, int highlight);
+void PlaceIdentifierMark(int column, int row);
+void DeletePlaceIdentifierMark(int column, int row);
+void RotatePlaceNameMark(int column, int row);
+// Terminal strips: the terminal modification and the terminal connection line at a point (1 when
+// one was found and deleted).
+int ModifyCellTerminal(int column, int row, int highlight);
+int DeleteTerminalLineAtPoint(double x, double y);
+// Drawn wire lines: the wire type of the line at the point changed; non-zero ends the command.
+int ChangeWireLineTypeAtPoint(double x, double y);
+
+}  // namespace schemora

@@ -152,6 +152,12 @@ CommandResult TerminalListEdit(const Command&) {
   return Consumed();
 }
 // ---- End of the terminal strips' handlers ----
+// ---- Terminal strips II: the terminal area modification (13034, 10114). ----
+CommandResult TerminalAreaCommand(const Command&) {
+  StartTerminalAreaCommand();
+  return Consumed();
+}
+// ---- End of the terminal strips II handlers ----
 
 const CommandEntry kTable[] = {
     // Module frame and pages.
@@ -273,8 +279,8 @@ const CommandEntry kTable[] = {
     {10109, 10109, P::A, 0, 0, TerminalPick, "terminal modify pick"},
     {10118, 10118, P::A, 0, 0, TerminalPick, "terminal delete pick"},
     {10120, 10120, P::A, 0, 0, TerminalPick, "link delete pick"},
-    {10114, 10114, P::A, kStepStatusBeforeDestroy, 0, NB, "terminal command"},
-    {13034, 13034, P::A, kStepStatusBeforeDestroy, 0, NB, "terminal command"},
+    {10114, 10114, P::A, kStepStatusBeforeDestroy, 0, TerminalAreaCommand, "terminal area \"SorkapocsTerModBox\""},
+    {13034, 13034, P::A, kStepStatusBeforeDestroy, 0, TerminalAreaCommand, "terminal area \"SorkapocsTerModBox\""},
     {13025, 13026, P::A, 0, 0, TerminalLinkDraw, "jumper and rail drawing"},
     {13041, 13041, P::C, 0, 0, NB, "terminal search \"SorkapocsKeresBox\""},
     {26010, 26010, P::C, 0, 0, NB, "terminal search \"SorkapocsKeresBox\""},

@@ -93,5 +93,8 @@ void StartJumperCommand();
 void StartRailCommand();
 int TerminalListModifyCommand(HWND parent, int startMode);
 // ---- End of terminals/ ----
+// ---- terminals/ II: the terminal area modification (13034, 10114). ----
+void StartTerminalAreaCommand();
+// ---- End of terminals/ II ----
 
 }  // namespace schemora

@@ -48,5 +48,10 @@ WIN32_API int SchemoraWireTypeCount(void);
 // -1 for an entry that is none or a list that cannot be read.
 WIN32_API int SchemoraStoredStripOrder(int entry);
 // ---- End of the terminal strips ----
+// ---- Terminal strips II ----
+// 1 when a designation text record (graphic type 32001) within 2.5 of the cell's point lies on
+// the layer named "Sorkapocs nevek...", 0 otherwise.
+WIN32_API int SchemoraTerminalTextOnNameLayer(int column, int row);
+// ---- End of the terminal strips II ----
 
 WIN32_END_DECLS

@@ -21,6 +21,7 @@
 #include "frame/dispatch.h"
 #include "grid/cell_bits.h"
 #include "grid/connect_point_drawing.h"
+#include "grid/grid_point_input.h"
 #include "grid/sheet_drawing.h"
 #include "host/drawing_host.h"
 #include "libs/sheet/logical_page.h"
@@ -162,11 +163,11 @@ void ResetTerminalAreaSettings() { Kept() = Remembered(); }
 void StartTerminalAreaCommand() {
   ProcessClear();
   HINSTANCE res = Resources();
-  ProcessItem(Point, nullptr, kFirstPrompt, res, 0);
+  StartGridPointInput(nullptr, kFirstPrompt, res, 0, 1);
   ProcessItem(EscapeCommandProcessing, nullptr, 0, nullptr, 0);
   AramutRePoint();
-  ProcessItem(Point, TerminalAreaRubber, kSecondPrompt, res, 0);
-  ProcessItem(TerminalAreaStep, nullptr, 0, nullptr, 0);
+  // The second corner is the step's own point: the rubber rectangle runs from the first one.
+  ProcessItem(TerminalAreaStep, TerminalAreaRubber, kSecondPrompt, res, 0);
   PressedToolBar(kAreaCommand);
   CommandProcessing();
 }
@@ -183,8 +184,9 @@ void TerminalAreaStep() {
     return;
   }
   int c1 = 0, r1 = 0, c2 = 0, r2 = 0;
-  PointToPageGridCell(settings->inputPoints[0].x, settings->inputPoints[0].y, &c1, &r1);
-  PointToPageGridCell(settings->inputPoints[1].x, settings->inputPoints[1].y, &c2, &r2);
+  const DrawPoint first = settings->inputPoints[settings->inputPointCount - 2];
+  PointToPageGridCell(first.x, first.y, &c1, &r1);
+  PointToPageGridCell(second.x, second.y, &c2, &r2);
   const int result = ModifyTerminalArea(c1 < c2 ? c1 : c2, r1 < r2 ? r1 : r2, c1 < c2 ? c2 : c1, r1 < r2 ? r2 : r1);
   if (result) StartTerminalAreaCommand();
   else EnabledToolBarAll();

@@ -21,6 +21,7 @@
 #include "grid/connect_point_drawing.h"
 #include "libs/sheet/logical_page.h"
 #include "pageconnect/connect_texts.h"
+#include "records/appl_dll_vez_mu.h"
 #include "terminals/connect_points.h"
 #include "terminals/links_box.h"
 #include "terminals/strip_list_editing.h"
@@ -568,7 +569,10 @@ int ModifyCellTerminal(int column, int row, int highlight) {
   TerminalModifyState& m = TerminalModify();
   ReadCellTextRecord(column, row, m.text, kTerminalTextGraphic, kDesignationBytes, highlight, &m.dx, &m.dy, &m.layer,
                      &m.attributes, 3);
-  ResolveTerminalNameLayer(&m.layer);
+  // A layer without a name is replaced: the designation layer, made when missing.
+  const DrawingSizeBlock* sizes = Host() ? Host()->drawing_size : nullptr;
+  if (!sizes || m.layer < 1 || m.layer > DC_LAYER_COUNT || !sizes->layerNames[m.layer - 1][0])
+    if (!EnsureTerminalNameLayer(&m.layer)) ResolveTerminalNameLayer(&m.layer);
   memcpy(m.startText, m.text, sizeof m.text);
   const TerminalEditState& e = TerminalEdit();
   if (highlight) {

@@ -164,3 +164,25 @@ TEST_F(TerminalAreaTest, TheRubberNeedsADrawOrEraseFlag) {
 
 }  // namespace
 }  // namespace schemoratest
+
+namespace schemoratest {
+namespace {
+
+TEST_F(TerminalAreaTest, TheCommandTakesTwoCornersAndOpensTheDialog) {
+  Put(10, 9);
+  Put(11, 9);
+  AnswerNextDialog("SorkapocsTerModBox", IDOK, {ClickOn(10211)});
+  StartTerminalAreaCommand();
+  DrawcoreQueueClick(X(9), Y(8));
+  DrawcoreQueueClick(X(13), Y(10));
+  DrawcoreRunScript();
+  EXPECT_EQ(Dialogs(), (std::vector<std::string>{"SorkapocsTerModBox"}));
+  EXPECT_EQ(Number(10, 9), 1);
+  EXPECT_EQ(Number(11, 9), 2);
+  EXPECT_TRUE(DrawcoreIsCommandRunning()) << "the command starts again";
+  DrawcoreQueueEscape();
+  DrawcoreRunScript();
+}
+
+}  // namespace
+}  // namespace schemoratest

@@ -52,6 +52,8 @@ WIN32_API int SchemoraStoredStripOrder(int entry);
 // 1 when a designation text record (graphic type 32001) within 2.5 of the cell's point lies on
 // the layer named "Sorkapocs nevek...", 0 otherwise.
 WIN32_API int SchemoraTerminalTextOnNameLayer(int column, int row);
+// The highlight markers of the kind in the module's list.
+WIN32_API int SchemoraCountHighlightMarkers(int kind);
 // ---- End of the terminal strips II ----
 
 WIN32_END_DECLS

@@ -152,9 +152,14 @@ CommandResult TerminalListEdit(const Command&) {
   return Consumed();
 }
 // ---- End of the terminal strips' handlers ----
-// ---- Terminal strips II: the terminal area modification (13034, 10114). ----
+// ---- Terminal strips II: the terminal area modification (13034, 10114) and the terminal data
+// search (22101-22106, 26014). ----
 CommandResult TerminalAreaCommand(const Command&) {
   StartTerminalAreaCommand();
+  return Consumed();
+}
+CommandResult TerminalDataSearch(const Command& c) {
+  TerminalDataSearchCommand(c.id);
   return Consumed();
 }
 // ---- End of the terminal strips II handlers ----
@@ -288,8 +293,8 @@ const CommandEntry kTable[] = {
     {16002, 16002, P::C, 0, 0, NB, "jumper search \"AtkotesKeresBox\""},
     {16004, 16004, P::C, 0, 0, NB, "strip change \"SorkapocsLecCsereBox\""},
     {16005, 16005, P::C, 0, 0, NB, "strip renumbering \"SorkapocsLecSorszamBox\""},
-    {22101, 22106, P::B, 0, 0, NB, "terminal data search"},
-    {26014, 26014, P::B, 0, 0, NB, "terminal data search"},
+    {22101, 22106, P::B, 0, 0, TerminalDataSearch, "terminal data search"},
+    {26014, 26014, P::B, 0, 0, TerminalDataSearch, "terminal data search"},
 
     // Other subsystems.
     {10124, 10124, P::A, kStepPressBeforeStatus, 0, ContactMirror, "contact mirror \"ErintkezoTukorBox\""},

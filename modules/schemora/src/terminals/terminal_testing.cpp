@@ -2,6 +2,7 @@
 #include <schemora/testing.h>
 
 #include "common/project/plan_data_segments.h"
+#include "grid/highlight_markers.h"
 #include "pageconnect/connect_texts.h"
 #include "terminals/terminal_modify.h"
 #include "terminals/terminal_name_layer.h"
@@ -21,4 +22,15 @@ int SchemoraTerminalTextOnNameLayer(int column, int row) {
   TextStyleData style{};
   if (!ReadCellTextRecord(column, row, text, kTerminalTextGraphic, sizeof text, 0, &dx, &dy, &layer, &style, 0)) return 0;
   return layer == named ? 1 : 0;
+}
+
+int SchemoraCountHighlightMarkers(int kind) {
+  using namespace schemora;
+  int n = 0;
+  const int count = CountHighlightMarkers();
+  for (int i = 0; i < count; ++i) {
+    int k = 0;
+    if (NextHighlightMarker(&k, nullptr, nullptr, nullptr, nullptr) && k == kind) ++n;
+  }
+  return n;
 }

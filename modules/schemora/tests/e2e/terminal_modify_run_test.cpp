@@ -2,7 +2,8 @@
 // strips run left at cell (10, 9), two more are placed at (11, 9) and (12, 9); a rectangle over
 // the three numbers them 1, 2, 3 in "SorkapocsTerModBox"; the first gets the designation text
 // "K1" and the construction state "Meglévő......." in "SorkapocsModositBox". The cells, the text
-// record on its layer, the sheet and User.ini [TerminalArea] show the result.
+// record on its layer, the search for numbered terminals (22103), the sheet and User.ini
+// [TerminalArea] show the result.
 #include "host_run_fixture.h"
 
 namespace {
@@ -49,6 +50,9 @@ TEST_F(TerminalModifyInTheHost, AreaNumberingAndTheDesignationTextAreStored) {
       "call Schemora.Dll SchemoraCellWord 1 10 9 = 0x115\n"
       "call Schemora.Dll SchemoraCellWord 2 10 9 = 0x10000000\n"
       "call Schemora.Dll SchemoraTerminalTextOnNameLayer 10 9 = 1\n"
+      // The numbered terminals framed at once.
+      "command 22103\n"
+      "call Schemora.Dll SchemoraCountHighlightMarkers 5 = 3\n"
       "svg C:\\ZarvoWin32\\Tmp\\TerminalModify.svg display\n"
       "command 31999\n"
       "dialog StrovanBox answer ok\n");

@@ -152,10 +152,14 @@ CommandResult TerminalListEdit(const Command&) {
   return Consumed();
 }
 // ---- End of the terminal strips' handlers ----
-// ---- Terminal strips II: the terminal area modification (13034, 10114) and the terminal data
-// search (22101-22106, 26014). ----
+// ---- Terminal strips II: the terminal area modification (13034, 10114), the junction search
+// (16002) and the terminal data search (22101-22106, 26014). ----
 CommandResult TerminalAreaCommand(const Command&) {
   StartTerminalAreaCommand();
+  return Consumed();
+}
+CommandResult JunctionPointSearch(const Command&) {
+  JunctionSearchCommand();
   return Consumed();
 }
 CommandResult TerminalDataSearch(const Command& c) {
@@ -290,7 +294,7 @@ const CommandEntry kTable[] = {
     {13041, 13041, P::C, 0, 0, NB, "terminal search \"SorkapocsKeresBox\""},
     {26010, 26010, P::C, 0, 0, NB, "terminal search \"SorkapocsKeresBox\""},
     {16001, 16001, P::C, 0, 0, NB, "strip type change \"SorkapocsLecTipusBox\""},
-    {16002, 16002, P::C, 0, 0, NB, "jumper search \"AtkotesKeresBox\""},
+    {16002, 16002, P::C, 0, 0, JunctionPointSearch, "jumper search \"AtkotesKeresBox\""},
     {16004, 16004, P::C, 0, 0, NB, "strip change \"SorkapocsLecCsereBox\""},
     {16005, 16005, P::C, 0, 0, NB, "strip renumbering \"SorkapocsLecSorszamBox\""},
     {22101, 22106, P::B, 0, 0, TerminalDataSearch, "terminal data search"},

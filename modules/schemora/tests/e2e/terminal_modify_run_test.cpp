@@ -19,6 +19,8 @@ TEST_F(TerminalModifyInTheHost, AreaNumberingAndTheDesignationTextAreStored) {
       "start\n"
       "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
       "call SchemoraFacility.Dll SchemoraMakeTerminalPage = 0\n"
+      // The junction list of field 1 with one point at (10, 9) of page 1.
+      "call SchemoraFacility.Dll SchemoraMakeJunctionList = 0\n"
       "stop\n"
       "start\n"
       "command 32106\n"
@@ -50,6 +52,10 @@ TEST_F(TerminalModifyInTheHost, AreaNumberingAndTheDesignationTextAreStored) {
       "call Schemora.Dll SchemoraCellWord 1 10 9 = 0x115\n"
       "call Schemora.Dll SchemoraCellWord 2 10 9 = 0x10000000\n"
       "call Schemora.Dll SchemoraTerminalTextOnNameLayer 10 9 = 1\n"
+      // The junction point at (10, 9) chosen in the search.
+      "dialog AtkotesKeresBox select 1652 0 answer ok\n"
+      "command 16002\n"
+      "call Schemora.Dll SchemoraCountHighlightMarkers 4 = 1\n"
       // The numbered terminals framed at once.
       "command 22103\n"
       "call Schemora.Dll SchemoraCountHighlightMarkers 5 = 3\n"

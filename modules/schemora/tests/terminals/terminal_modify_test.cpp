@@ -43,16 +43,7 @@ class TerminalModifyTest : public TerminalFixture {
  protected:
   void SetUp() override {
     TerminalFixture::SetUp();
-    common::PlanDataState& p = common::PlanData();
-    keptPlaces = p.places;
-    keptCount = p.placeCount;
-    memset(&place, 0, sizeof place);
-    place.list_element = 1;
-    place.strip_number_offsets[0] = 10;
-    p.places = &place;
-    p.placeCount = 1;
-    for (int& i : p.placeIndex) i = -1;
-    p.placeIndex[1] = 1;
+    UsePlaceOne();
     ResetEditedStripMemory();
     memset(sizes().layerNames, 0, sizeof sizes().layerNames);
     UseEntry(0, 1);
@@ -60,8 +51,6 @@ class TerminalModifyTest : public TerminalFixture {
     RebuildTerminalStripOrder();
   }
   void TearDown() override {
-    common::PlanData().places = keptPlaces;
-    common::PlanData().placeCount = keptCount;
     ResetEditedStripMemory();
     TerminalFixture::TearDown();
   }
@@ -90,14 +79,7 @@ class TerminalModifyTest : public TerminalFixture {
     }
     return out;
   }
-  // The connection-point list of field 1 with place 1 at element 1, left closed.
-  void MakeConectionUnit() {
-    const short levels[] = {256, 255, 255, 255, 255, 0};
-    const std::string path = FieldFolder(1) + "\\Conection.Inf";
-    ASSERT_EQ(DataBaseUnitNewOpen(13, path.c_str(), levels), 0);
-    ASSERT_EQ(DataBaseNameWrite(13, 0, 1, "Conection points for Brinvexo STROVAN V8.4"), 0);
-    DataBaseUnitClose(13);
-  }
+  void MakeConectionUnit() { MakeFieldListUnit(13, "Conection", "Conection points for Brinvexo STROVAN V8.4"); }
   uint32_t EditedMask() {
     uint32_t masks[4] = {};
     if (OpenConectionFile(0, 0) != -1) return 0xFFFFFFFFu;
@@ -105,10 +87,6 @@ class TerminalModifyTest : public TerminalFixture {
     DataBaseUnitClose(13);
     return masks[0];
   }
-
-  MountingPlaceRecord place{};
-  MountingPlaceRecord* keptPlaces = nullptr;
-  int keptCount = 0;
 };
 
 TEST_F(TerminalModifyTest, TheNameLayerIsMadeOnceInTheFirstFreeSlot) {

@@ -306,6 +306,10 @@ INT_PTR CALLBACK TerminalNameDlg(HWND dialog, UINT message, WPARAM wParam, LPARA
     case WM_NOTIFY:
       CallToolTipWindow(&Box().tips, dialog, wParam, lParam);
       return FALSE;
+    case WM_DESTROY:
+      // The trackbars go with the dialog.
+      ExampleOffset().horizontal = ExampleOffset().vertical = nullptr;
+      return FALSE;
     default:
       return FALSE;
   }

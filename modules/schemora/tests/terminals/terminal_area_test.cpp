@@ -66,7 +66,7 @@ TEST_F(TerminalAreaTest, TenTerminalsAreNumberedFromTheStartAndTheNextStartKept)
   }
   EXPECT_EQ(IniInt("NumberingStart"), 15);
   char sign[4] = {};
-  char fallback[2] = "-";
+  char fallback[4] = "-";
   ReadUserIniString("TerminalArea", "Numbering", sign, fallback, sizeof sign);
   EXPECT_STREQ(sign, "+");
 }

@@ -35,12 +35,13 @@ struct JunctionEnd {
 struct JunctionRecord {
   uint8_t byte_0;
   uint8_t byte_1;
-  int16_t short_2;  // a signed byte in the oldest layout
-  uint8_t byte_4;
-  int16_t short_5;
-  uint8_t byte_7;
-  uint8_t byte_8;
-  JunctionEnd ends[4];
+  int16_t short_2;  // a signed byte in the oldest layout; its sign bit picks the potential text's colour
+  uint8_t marker;   // the point's picture 1, 2 or 3, 0 none
+  int16_t page;     // 1..512
+  uint8_t column;   // 0..79
+  uint8_t row;      // 0..49
+  JunctionEnd ends[4];  // the connections at the point (byte 0 the kind: 1 cable core, 2 device
+                        // terminal, 3 terminal, 5 or 8 bus wire, 4 or 255 none; byte 1 the place)
 };
 
 constexpr int kJunctionRecords = 2048;
@@ -108,8 +109,9 @@ static_assert(offsetof(JunctionEnd, byte_29) == 29);
 static_assert(offsetof(JunctionEnd, short_34) == 34);
 static_assert(offsetof(JunctionEnd, short_38) == 38);
 static_assert(sizeof(JunctionRecord) == 169);
-static_assert(offsetof(JunctionRecord, short_5) == 5);
-static_assert(offsetof(JunctionRecord, byte_8) == 8);
+static_assert(offsetof(JunctionRecord, page) == 5);
+static_assert(offsetof(JunctionRecord, column) == 7);
+static_assert(offsetof(JunctionRecord, row) == 8);
 static_assert(offsetof(JunctionRecord, ends) == 9);
 static_assert(sizeof(JunctionList) == 346120);
 static_assert(offsetof(JunctionList, records) == 8);

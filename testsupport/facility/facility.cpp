@@ -553,3 +553,64 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeCableSearchFie
   return MakeCableSearchFields();
 }
 // ---- End of the cable searches fields ----
+
+// ---- Terminal strips II: the junction list of field 1 ----
+namespace {
+
+#pragma pack(push, 1)
+// The junction list of a place as the analysis writes it: the count and the layout tag, then
+// 169-byte points (marker at 4, page at 5, column at 7, row at 8, four 40-byte connections from 9).
+struct FacilityJunctionPoint {
+  uint8_t head[4];
+  uint8_t marker;
+  int16_t page;
+  uint8_t column;
+  uint8_t row;
+  uint8_t ends[4][40];
+};
+struct FacilityJunctionHeader {
+  int16_t count;
+  char version[6];
+};
+#pragma pack(pop)
+static_assert(sizeof(FacilityJunctionPoint) == 169, "a junction point");
+
+const char kFieldFolder[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\";
+
+// Mounting place 1 gets list element 1, "JunctionList.Inf" one junction point of place 1 at
+// (column, row) of page 1 (no connections), and "Conection.Inf" an empty connection-point list.
+int MakeJunctionList(int column, int row) {
+  MountingPlaceRecord place;
+  int length = 0;
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  bool ok = DataBaseSegmensRead(kUnit, 0, 2, 2, &place, sizeof place, &length) >= 0 && length == sizeof place;
+  place.list_element = 1;
+  ok = ok && DataBaseSegmensWrite(kUnit, 0, 2, 2, &place, sizeof place) >= 0;
+  DataBaseUnitClose(kUnit);
+  if (!ok) return 1;
+  const short levels[] = {256, 255, 255, 255, 255, 0};
+  const std::string folder = kFieldFolder;
+  if (!NewStore(folder + "Conection.Inf", levels, "Conection points for Brinvexo STROVAN V8.4")) return 1;
+  if (!NewStore(folder + "JunctionList.Inf", levels, "JunctionList points for Brinvexo STROVAN V8.4")) return 1;
+  std::vector<uint8_t> list(sizeof(FacilityJunctionHeader) + sizeof(FacilityJunctionPoint), 0);
+  FacilityJunctionHeader header{1, "V8.10"};
+  FacilityJunctionPoint point;
+  memset(&point, 0, sizeof point);
+  point.marker = 1;
+  point.page = 1;
+  point.column = static_cast<uint8_t>(column);
+  point.row = static_cast<uint8_t>(row);
+  for (auto& end : point.ends) end[0] = 4;
+  memcpy(list.data(), &header, sizeof header);
+  memcpy(list.data() + sizeof header, &point, sizeof point);
+  if (DataBaseUnitOpen(kUnit, (folder + "JunctionList.Inf").c_str(), 1) < 0) return 1;
+  ok = DataBaseSegmensWrite(kUnit, 0, place.list_element + 1, 1, list.data(), static_cast<int>(list.size())) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when a store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeJunctionList(void) { return MakeJunctionList(10, 9); }
+// ---- End of the junction list block ----

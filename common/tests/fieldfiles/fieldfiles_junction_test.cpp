@@ -102,7 +102,7 @@ TEST_F(JunctionListTest, JunctionListsOfEveryLayoutComeBackInTheCurrentOne) {
   LoadPlaceJunctionList(1);
   EXPECT_EQ(list.header.count, 2);
   EXPECT_STREQ(list.header.version, "V8.10");
-  EXPECT_EQ(list.records[1].short_5, 77);
+  EXPECT_EQ(list.records[1].page, 77);
 
   // "V8.00": three 168-byte records widened to 169, the tag left empty.
   Bytes v800(8 + 3 * 168);
@@ -118,7 +118,7 @@ TEST_F(JunctionListTest, JunctionListsOfEveryLayoutComeBackInTheCurrentOne) {
   EXPECT_EQ(list.header.version[0], 0);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(list.records[i].byte_0, 10 + i);
-    EXPECT_EQ(list.records[i].short_5, 500 + i);
+    EXPECT_EQ(list.records[i].page, 500 + i);
     EXPECT_EQ(list.records[i].ends[1].int_25, 1000 + i);
     EXPECT_EQ(list.records[i].ends[3].short_38, -7 - i);
   }
@@ -131,7 +131,7 @@ TEST_F(JunctionListTest, JunctionListsOfEveryLayoutComeBackInTheCurrentOne) {
   LoadPlaceJunctionList(1);
   ASSERT_EQ(list.header.count, 1);
   EXPECT_EQ(list.records[0].short_2, -3);
-  EXPECT_EQ(list.records[0].short_5, 321);
+  EXPECT_EQ(list.records[0].page, 321);
   EXPECT_EQ(list.records[0].ends[0].short_34, 11);
   EXPECT_EQ(list.records[0].ends[0].short_38, 13);
   EXPECT_EQ(list.records[0].ends[3].byte_24, 99);

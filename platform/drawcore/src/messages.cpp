@@ -24,8 +24,9 @@ struct MessageState {
   std::string current;
   std::string freeText;
   int chooserAnswer = 0;
-  int chosenLayer = 0;
   bool chooserHasTextStyle = false;
+  int chooserLayer = 0;
+  int drawingMod = 0;
   TextStyleData chooserTextStyle{};
   HWND spinDialog = nullptr;
   int spinButton = 0;
@@ -270,13 +271,13 @@ WIN32_API void DrawcoreSetChooserTextStyle(const TextStyleData* style) {
   m.chooserHasTextStyle = style != nullptr;
   if (style) m.chooserTextStyle = *style;
 }
-WIN32_API void DrawcoreSetChosenLayer(int layer) { m.chosenLayer = layer; }
-WIN32_API int ChooseLayer(HWND dialog, int* layer) {
+WIN32_API void DrawcoreSetChooserLayer(int layer) { m.chooserLayer = layer; }
+WIN32_API int DrawcoreDrawingMod(void) { return m.drawingMod; }
+WIN32_API void SetDrawingMod(int mode) { m.drawingMod = mode; }
+WIN32_API int ChooseLayer(HWND dialog) {
   (void)dialog;
   standin::RecordCall("ChooseLayer");
-  if (!m.chooserAnswer || m.chosenLayer < 1 || m.chosenLayer > DC_LAYER_COUNT) return 0;
-  if (layer) *layer = m.chosenLayer;
-  return 1;
+  return m.chooserAnswer && m.chooserLayer >= 1 && m.chooserLayer <= DC_LAYER_COUNT ? m.chooserLayer : 0;
 }
 WIN32_API int SetFilling(HWND dialog) { (void)dialog; return m.chooserAnswer; }
 WIN32_API int SetAttribSimbol(HWND dialog) { (void)dialog; return m.chooserAnswer; }

@@ -59,5 +59,12 @@ WIN32_API int SchemoraSwitchField(int field);
 // The open project's current field (0 without project settings).
 WIN32_API int SchemoraCurrentField(void);
 // ---- End of the cable searches ----
+// ---- Terminal strips II ----
+// 1 when a designation text record (graphic type 32001) within 2.5 of the cell's point lies on
+// the layer named "Sorkapocs nevek...", 0 otherwise.
+WIN32_API int SchemoraTerminalTextOnNameLayer(int column, int row);
+// The highlight markers of the kind in the module's list.
+WIN32_API int SchemoraCountHighlightMarkers(int kind);
+// ---- End of the terminal strips II ----
 
 WIN32_END_DECLS

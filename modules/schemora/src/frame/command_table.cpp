@@ -174,6 +174,21 @@ CommandResult TerminalListEdit(const Command&) {
   return Consumed();
 }
 // ---- End of the terminal strips' handlers ----
+// ---- Terminal strips II: the terminal area modification (13034, 10114), the junction search
+// (16002) and the terminal data search (22101-22106, 26014). ----
+CommandResult TerminalAreaCommand(const Command&) {
+  StartTerminalAreaCommand();
+  return Consumed();
+}
+CommandResult JunctionPointSearch(const Command&) {
+  JunctionSearchCommand();
+  return Consumed();
+}
+CommandResult TerminalDataSearch(const Command& c) {
+  TerminalDataSearchCommand(c.id);
+  return Consumed();
+}
+// ---- End of the terminal strips II handlers ----
 
 const CommandEntry kTable[] = {
     // Module frame and pages.
@@ -301,17 +316,17 @@ const CommandEntry kTable[] = {
     {10109, 10109, P::A, 0, 0, TerminalPick, "terminal modify pick"},
     {10118, 10118, P::A, 0, 0, TerminalPick, "terminal delete pick"},
     {10120, 10120, P::A, 0, 0, TerminalPick, "link delete pick"},
-    {10114, 10114, P::A, kStepStatusBeforeDestroy, 0, NB, "terminal command"},
-    {13034, 13034, P::A, kStepStatusBeforeDestroy, 0, NB, "terminal command"},
+    {10114, 10114, P::A, kStepStatusBeforeDestroy, 0, TerminalAreaCommand, "terminal area \"SorkapocsTerModBox\""},
+    {13034, 13034, P::A, kStepStatusBeforeDestroy, 0, TerminalAreaCommand, "terminal area \"SorkapocsTerModBox\""},
     {13025, 13026, P::A, 0, 0, TerminalLinkDraw, "jumper and rail drawing"},
     {13041, 13041, P::C, 0, 0, NB, "terminal search \"SorkapocsKeresBox\""},
     {26010, 26010, P::C, 0, 0, NB, "terminal search \"SorkapocsKeresBox\""},
     {16001, 16001, P::C, 0, 0, NB, "strip type change \"SorkapocsLecTipusBox\""},
-    {16002, 16002, P::C, 0, 0, NB, "jumper search \"AtkotesKeresBox\""},
+    {16002, 16002, P::C, 0, 0, JunctionPointSearch, "jumper search \"AtkotesKeresBox\""},
     {16004, 16004, P::C, 0, 0, NB, "strip change \"SorkapocsLecCsereBox\""},
     {16005, 16005, P::C, 0, 0, NB, "strip renumbering \"SorkapocsLecSorszamBox\""},
-    {22101, 22106, P::B, 0, 0, NB, "terminal data search"},
-    {26014, 26014, P::B, 0, 0, NB, "terminal data search"},
+    {22101, 22106, P::B, 0, 0, TerminalDataSearch, "terminal data search"},
+    {26014, 26014, P::B, 0, 0, TerminalDataSearch, "terminal data search"},
 
     // Other subsystems.
     {10124, 10124, P::A, kStepPressBeforeStatus, 0, ContactMirror, "contact mirror \"ErintkezoTukorBox\""},

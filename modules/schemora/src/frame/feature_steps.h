@@ -109,5 +109,11 @@ void StartJumperCommand();
 void StartRailCommand();
 int TerminalListModifyCommand(HWND parent, int startMode);
 // ---- End of terminals/ ----
+// ---- terminals/ II: the terminal area modification (13034, 10114), the junction search (16002)
+// and the terminal data search (22101-22106, 26014). ----
+void StartTerminalAreaCommand();
+void TerminalDataSearchCommand(int command);
+void JunctionSearchCommand();
+// ---- End of terminals/ II ----
 
 }  // namespace schemora

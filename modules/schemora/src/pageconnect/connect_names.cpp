@@ -222,8 +222,8 @@ INT_PTR Command(HWND dialog, WPARAM wParam) {
       return TRUE;
     case kChooseLayer: {
       set_draw_maszk(1);
-      int layer = w.layer;
-      if (ChooseLayer(dialog, &layer)) TakeLayer(dialog, layer);
+      SetDrawingMod(7);
+      if (const int layer = ChooseLayer(dialog)) TakeLayer(dialog, layer);
       return TRUE;
     }
     case kCurrentLayer: TakeLayer(dialog, HostCurrentLayer()); return TRUE;

@@ -291,4 +291,42 @@ char* ReadCellTextRecord(int column, int row, char* text, int graphicType, int l
   return found;
 }
 
+int WriteTerminalTextRecord(int column, int row, const char* text, int graphicType, double dx, double dy, int layer,
+                            const TextStyleData* style) {
+  if (!sheet::OnGrid(column, row)) return 0;
+  const DrawPoint p = CellPoint(column, row);
+  CommandTypeChange();
+  int deleted = 0;
+  WalkTexts([&](char* record, int graphic) {
+    if (graphic != graphicType || !Within(TextPoint(), p, kTextReach)) return;
+    EraseAndDelete(record, 1, 3);
+    ++deleted;
+  });
+  if (!text || !text[0]) return deleted;
+  DrawingSettingsBlock* e = Element();
+  TextStyleData attributes{};
+  if (style) attributes = *style;
+  else if (const ProjectSettingsRecord* s = Settings()) memcpy(&attributes, &s->designation_text_style, sizeof attributes);
+  const int layerBefore = GetWriteLayer();
+  if (e) e->writeGraphicType = graphicType;
+  SetWriteLayer(layer);
+  set_draw_maszk(1);
+  if (WriteTextRecord(attributes, p.x + dx, p.y + dy, attributes.TextDirection, 0, text)) Callbacks().textDraw(3);
+  if (e) e->writeGraphicType = 0;
+  SetWriteLayer(layerBefore);
+  return deleted;
+}
+
+int RedrawCellTextRecords(int column, int row, int graphicType, int mode) {
+  if (!sheet::OnGrid(column, row)) return 0;
+  const DrawPoint p = CellPoint(column, row);
+  int drawn = 0;
+  WalkTexts([&](char*, int graphic) {
+    if (graphic != graphicType || !Within(TextPoint(), p, kTextReach)) return;
+    Callbacks().textDraw(mode);
+    ++drawn;
+  });
+  return drawn;
+}
+
 }  // namespace schemora

@@ -40,4 +40,14 @@ void DrawCellConnectTexts(int column, int row, char* text1, char* text2, int wri
 char* ReadCellTextRecord(int column, int row, char* text, int graphicType, int length, int highlightFlag, double* dx,
                          double* dy, int* layer, TextStyleData* style, int drawMode);
 
+// Every text record of the graphic type within 2.5 of the cell's point in x and y erased and
+// marked deleted (one undo step); then, for a text that is not empty, the text written at the
+// point plus the offset on the layer with the style (graphic type and write layer put back to 0
+// and the host's current layer). The number of records deleted.
+int WriteTerminalTextRecord(int column, int row, const char* text, int graphicType, double dx, double dy, int layer,
+                            const TextStyleData* style);
+// Draws again in the mode every text record of the graphic type within 2.5 of the cell's point in
+// x and y: how many.
+int RedrawCellTextRecords(int column, int row, int graphicType, int mode);
+
 }  // namespace schemora

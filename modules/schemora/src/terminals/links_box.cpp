@@ -16,6 +16,7 @@
 #include "libs/sheet/logical_page.h"
 #include "records/appl_dll_vez_mu.h"
 #include "terminals/connect_points.h"
+#include "terminals/strip_list_views.h"
 #include "terminals/terminal_links.h"
 
 namespace schemora {
@@ -84,11 +85,6 @@ void UpdateDeleteDecision() {
   if (decision) SetDrawLight();
 }
 
-void PlaceBesideCursor(HWND dialog) {
-  POINT at{0, 0};
-  GetCursorPos(&at);
-  SetWindowPos(dialog, nullptr, at.x + 16, at.y + 16, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-}
 
 // The link at slot highlighted (or normal) while its switch is on (off).
 void ToggleLink(HWND dialog, int slot) {
@@ -171,7 +167,7 @@ void FillTerminalLinksDlg(HWND dialog) {
 INT_PTR CALLBACK TerminalLinksDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
-      PlaceBesideCursor(dialog);
+      PlaceDialogBesideCursor(dialog);
       FillTerminalLinksDlg(dialog);
       return TRUE;
     case WM_COMMAND: {

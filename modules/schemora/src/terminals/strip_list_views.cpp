@@ -113,9 +113,14 @@ void Show(HWND dialog, int id, bool on) {
 
 }  // namespace
 
+std::string StripLevelsWord() { return LevelsWord(); }
+
+int StripLevelCount(int entry) { return entry >= 0 && entry < ::kTerminalStrips ? Strips().level_data[entry][0] : 0; }
+
 ListControlDesc* StripListDesc(StripListView view) {
-  static ListControlDesc descs[4] = {MakeDesc("TerminalList"), MakeDesc("TerminalListSet"),
-                                     MakeDesc("TerminalListSort"), MakeDesc("TerminalListSearch")};
+  static ListControlDesc descs[6] = {MakeDesc("TerminalList"),       MakeDesc("TerminalListSet"),
+                                     MakeDesc("TerminalListSort"),   MakeDesc("TerminalListSearch"),
+                                     MakeDesc("TermModList"),        MakeDesc("AreaModList")};
   return &descs[view];
 }
 
@@ -374,6 +379,25 @@ void DrawStripSymbolControl(HWND dialog, int id, int which, int enabledLook) {
   SymbolStyleData style;
   if (t.kind >= 2 && StripSymbolStyle(t.currentEntry, which, &style)) DrawSymbolSampleInDlgItem(dialog, id, &style);
   else ClearDlgItemBackground(dialog, id, enabledLook);
+}
+
+void FillConstructionStateCombo(HWND dialog, int id) {
+  HWND combo = GetDlgItem(dialog, id);
+  if (!combo) return;
+  const struct {
+    int id;
+    const char* fallback;
+  } states[5] = {{254, "Új........"}, {140, "Meglévő......."}, {141, "Felhasznált......."},
+                 {255, "Bontandó........"}, {519, "Cserélendő........"}};
+  SendMessageA(combo, CB_RESETCONTENT, 0, 0);
+  for (const auto& s : states)
+    SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(SystemText(s.id, s.fallback).c_str()));
+}
+
+void PlaceDialogBesideCursor(HWND dialog) {
+  POINT at{0, 0};
+  GetCursorPos(&at);
+  SetWindowPos(dialog, nullptr, at.x + 16, at.y + 16, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
 void OpenLogicalHelp(HWND dialog, int topic) {

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "common/lists/list_control.h"
 #include "records/style_records.h"
 
@@ -35,8 +37,9 @@ struct TerminalListState {
 TerminalListState& TerminalList();
 
 // The list descriptors: "TerminalList" (choice), "TerminalListSet" (editing), "TerminalListSort"
-// (order dialog), "TerminalListSearch" (terminal data search).
-enum StripListView { kStripListChoice, kStripListEdit, kStripListSort, kStripListSearch };
+// (order dialog), "TerminalListSearch" (terminal data search), "TermModList" (terminal
+// modification), "AreaModList" (terminal area modification).
+enum StripListView { kStripListChoice, kStripListEdit, kStripListSort, kStripListSearch, kStripListModify, kStripListArea };
 ListControlDesc* StripListDesc(StripListView view);
 extern const int kStripListWidths[kStripListColumns];
 
@@ -62,8 +65,17 @@ int StripListColumnCommandAt(const ListControlDesc& desc, int x);
 // The current entry's first (second) symbol in the dialog's sample control while the kind is a
 // terminal and the symbol valid, else the control cleared (enabledLook: with the window colour).
 void DrawStripSymbolControl(HWND dialog, int id, int which, int enabledLook);
+// The five construction states ("Új........" .. "Cserélendő........") into the combo, emptied first.
+void FillConstructionStateCombo(HWND dialog, int id);
+// The dialog moved beside the mouse cursor.
+void PlaceDialogBesideCursor(HWND dialog);
 // The module help "Logical" at the topic.
 void OpenLogicalHelp(HWND dialog, int topic);
+
+// The word shown after a level count (the central library's shared texts) and an entry's level
+// count (0 for an entry off the list).
+std::string StripLevelsWord();
+int StripLevelCount(int entry);
 
 // The entry's first (second) symbol as a valid style: false when it gives none.
 bool StripSymbolStyle(int entry, int which, SymbolStyleData* style);

@@ -109,18 +109,8 @@ void InitDialog(HWND dialog) {
   }
   SetDlgSysMenu(dialog);
   LoadBitmaps(dialog);
-  HWND combo = GetDlgItem(dialog, kStateCombo);
-  const struct {
-    int id;
-    const char* fallback;
-  } states[5] = {{254, "Új........"}, {140, "Meglévő......."}, {141, "Felhasznált......."},
-                 {255, "Bontandó........"}, {519, "Cserélendő........"}};
-  if (combo) {
-    SendMessageA(combo, CB_RESETCONTENT, 0, 0);
-    for (const auto& s : states)
-      SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(SystemText(s.id, s.fallback).c_str()));
-    SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(TerminalList().constructionState), 0);
-  }
+  FillConstructionStateCombo(dialog, kStateCombo);
+  SendDlgItemMessageA(dialog, kStateCombo, CB_SETCURSEL, static_cast<WPARAM>(TerminalList().constructionState), 0);
   RebuildTerminalStripOrder();
   MeasureListHeaderButtons(dialog, desc, &d.header, kFirstHeaderButton, 0);
   d.list = InitListControlColumns(dialog, Res(), desc, kUserListIni);

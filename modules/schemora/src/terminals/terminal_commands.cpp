@@ -21,6 +21,7 @@
 #include "terminals/connect_points.h"
 #include "terminals/terminal_choice.h"
 #include "terminals/terminal_links.h"
+#include "terminals/terminal_modify.h"
 #include "terminals/wire_line_steps.h"
 
 namespace schemora {
@@ -157,9 +158,11 @@ void TerminalModifyStep() {
     StartTerminalModifyCommand();
     return;
   }
-  // The modification dialog comes with the terminal modification: the command ends here.
-  ReportNotBuilt(kModifyCommand, "terminal modification dialog");
-  EnabledToolBarAll();
+  if (ModifyCellTerminal(c, r, 1) == 0) {
+    EnabledToolBarAll();
+    return;
+  }
+  StartTerminalModifyCommand();
 }
 
 }  // namespace schemora

@@ -25,4 +25,8 @@ void DrawWireRun(int mode, int deleteFlag, int column, int row, int direction);
 // wires/: the point moved onto the reference point of its grid cell.
 void SnapPointToGridCell(double* x, double* y);
 
+// wires/: 1 when the point lies within the distance of the current line's first point, 2 of its
+// last, else 0.
+int GetPointNearLineEnd(double x, double y, double distance);
+
 }  // namespace schemora

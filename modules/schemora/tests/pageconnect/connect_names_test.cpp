@@ -163,7 +163,7 @@ TEST_F(ConnectNamesTest, TheHostsLayerChoiceGivesTheNameItsLayer) {
   Element(20, 20, 0);
   snprintf(host->drawing_size->layerNames[8], 32, "Nine");
   DrawcoreSetChooserAnswer(1);
-  DrawcoreSetChosenLayer(9);
+  DrawcoreSetChooserLayer(9);
   std::string shown;
   standin::ui::AnswerNextDialog("ConnectNameBox", IDOK,
                                 {TypeText(1656, "Z"), ClickOn(32015), RunCode([&](HWND dialog) {
@@ -173,6 +173,7 @@ TEST_F(ConnectNamesTest, TheHostsLayerChoiceGivesTheNameItsLayer) {
                                  })});
   EXPECT_EQ(EditConnectNameOfElement(20, 20, 0), 1);
   EXPECT_EQ(shown, "9: Nine");
+  EXPECT_EQ(DrawcoreDrawingMod(), 7);
   const std::vector<TextRecord> names = Names();
   ASSERT_EQ(names.size(), 1u);
   EXPECT_EQ(names[0].layer, 9);

@@ -167,10 +167,11 @@ TEST_F(TerminalCommands, TheDeleteAndModifyPicks) {
   DrawcoreQueueEscape();
   DrawcoreRunScript();
   Terminal(10, 9);
+  standin::ui::AnswerNextDialog("SorkapocsModositBox", IDCANCEL);
   StartTerminalModifyCommand();
   Click(10, 9);
-  EXPECT_EQ(drawcore::MessageLog().back().id, 32000) << "the modification dialog is not built yet";
-  EXPECT_FALSE(Running());
+  EXPECT_EQ(Dialogs(), (std::vector<std::string>{"SorkapocsModositBox"}));
+  EXPECT_FALSE(Running()) << "cancelled: the command ends";
 }
 
 }  // namespace

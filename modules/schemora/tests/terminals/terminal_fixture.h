@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <drawcore.h>
+#include <tabulon.h>
 
 #include "../connect_command_fixture.h"
 #include "common/project/plan_data_segments.h"
@@ -44,6 +45,10 @@ class TerminalFixture : public ConnectCommandFixture {
     settings.rail_line_style_second_side = LineStyleData{0, 6, 0};
   }
   void TearDown() override {
+    if (placeInUse) {
+      common::PlanData().places = keptPlaces;
+      common::PlanData().placeCount = keptPlaceCount;
+    }
     common::PlanData().strips = keptStrips;
     ConnectCommandFixture::TearDown();
   }
@@ -102,7 +107,34 @@ class TerminalFixture : public ConnectCommandFixture {
     return out;
   }
 
+  // Mounting place 1 of the plan data: list element 1, strip 1's number offset 10.
+  void UsePlaceOne() {
+    common::PlanDataState& p = common::PlanData();
+    keptPlaces = p.places;
+    keptPlaceCount = p.placeCount;
+    placeInUse = true;
+    memset(&place, 0, sizeof place);
+    place.list_element = 1;
+    place.strip_number_offsets[0] = 10;
+    p.places = &place;
+    p.placeCount = 1;
+    for (int& i : p.placeIndex) i = -1;
+    p.placeIndex[1] = 1;
+  }
+  // A list unit "<base>.Inf" of field 1 with the signature, left closed.
+  void MakeFieldListUnit(int unit, const char* base, const char* signature) {
+    const short levels[] = {256, 255, 255, 255, 255, 0};
+    const std::string path = FieldFolder(1) + "\\" + base + ".Inf";
+    ASSERT_EQ(DataBaseUnitNewOpen(unit, path.c_str(), levels), 0);
+    ASSERT_EQ(DataBaseNameWrite(unit, 0, 1, signature), 0);
+    DataBaseUnitClose(unit);
+  }
+
   TerminalStripList keptStrips{};
+  MountingPlaceRecord place{};
+  MountingPlaceRecord* keptPlaces = nullptr;
+  int keptPlaceCount = 0;
+  bool placeInUse = false;
 };
 
 }  // namespace schemoratest

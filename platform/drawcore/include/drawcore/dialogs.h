@@ -52,9 +52,11 @@ WIN32_API int SetTextAttrib(HWND dialog);
 WIN32_API int SetFilling(HWND dialog);
 WIN32_API int SetAttribSimbol(HWND dialog);
 WIN32_API int SetDimensioning(HWND dialog, int flag);
-// The host's layer choice: non-zero when a layer 1..255 was chosen into *layer (headless: the
-// chooser answer, the layer set with DrawcoreSetChosenLayer; *layer is left as it is otherwise).
-WIN32_API int ChooseLayer(HWND dialog, int* layer);
+// The drawing mode the next chooser works in (7: layers).
+WIN32_API void SetDrawingMod(int mode);
+// The layer chooser: the chosen layer 1..255 when accepted, else 0 (headless: the layer set with
+// DrawcoreSetChooserLayer while the chooser answer is non-zero).
+WIN32_API int ChooseLayer(HWND dialog);
 // Non-zero when the two styles differ.
 WIN32_API int IsDiffrentTextAttrib(const TextStyleData* a, const TextStyleData* b);
 WIN32_API int IsDiffrentSymbolAttrib(const SymbolStyleData* a, const SymbolStyleData* b);

@@ -40,10 +40,11 @@ WIN32_API HCURSOR DrawcorePointInputCursor(void);
 // CheckMouseState reports, the host clipboard state, and the search and replace texts of the text
 // dialogs.
 WIN32_API void DrawcoreSetChooserAnswer(int answer);
+// The layer ChooseLayer answers when accepted, and the last mode given to SetDrawingMod.
+WIN32_API void DrawcoreSetChooserLayer(int layer);
+WIN32_API int DrawcoreDrawingMod(void);
 // The style the text chooser puts into its slot when it is accepted (null: it leaves the slot).
 WIN32_API void DrawcoreSetChooserTextStyle(const struct TextStyleData* style);
-// The layer the layer chooser (ChooseLayer) gives when it is accepted.
-WIN32_API void DrawcoreSetChosenLayer(int layer);
 WIN32_API void DrawcoreSetUserBreak(int pending);
 WIN32_API void DrawcoreSetClipboardData(int present);
 WIN32_API void DrawcoreSetTextSearch(const char* find, const char* replace);

@@ -29,6 +29,7 @@ struct StoreState {
   DrawStoreHeader* currentRecord = nullptr;  // the variable the host record's +275 points to
   std::map<const void*, UndoHistory> undo;   // by undo buffer
   bool clipboard = false;
+  bool spoilUndo = false;  // CreateUndoBuffer hands out unusable buffers
 } g;
 
 void* NewUndoBuffer() {
@@ -265,7 +266,15 @@ WIN32_API void DrawcoreSetClipboardData(int present) { g.clipboard = present != 
 
 // ---- Undo ----
 
-WIN32_API void* CreateUndoBuffer(void) { return NewUndoBuffer(); }
+WIN32_API void* CreateUndoBuffer(void) {
+  void* b = NewUndoBuffer();
+  if (b && g.spoilUndo) static_cast<int32_t*>(b)[0] = 0;
+  return b;
+}
+
+WIN32_API void DrawcoreSpoilUndoBuffers(int spoiled) { g.spoilUndo = spoiled != 0; }
+
+WIN32_API int DrawcoreUndoBuffersHeld(void) { return static_cast<int>(g.undo.size()); }
 
 WIN32_API void ReleaseUndoBuffer(void* buffer) {
   auto it = g.undo.find(buffer);

@@ -45,6 +45,10 @@ WIN32_API void DrawcoreSetChooserTextStyle(const struct TextStyleData* style);
 WIN32_API void DrawcoreSetUserBreak(int pending);
 WIN32_API void DrawcoreSetClipboardData(int present);
 WIN32_API void DrawcoreSetTextSearch(const char* find, const char* replace);
+// Undo buffers: with a non-zero `spoiled` CreateUndoBuffer hands out buffers whose first int32 is
+// not 700 (still to be given back with ReleaseUndoBuffer); the count of buffers not given back.
+WIN32_API void DrawcoreSpoilUndoBuffers(int spoiled);
+WIN32_API int DrawcoreUndoBuffersHeld(void);
 
 // Writes an SVG picture (Windows path, atomically): DC_SVG_SHEET the sheet store's records,
 // DC_SVG_PASTE the paste store's, DC_SVG_DISPLAY the display list. 1 when written.

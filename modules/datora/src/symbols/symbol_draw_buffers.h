@@ -1,0 +1,44 @@
+// The drawing work environment of the symbol and device editors: while such an editor window is
+// open it draws into a graphic store of its own (128000 bytes, with its own undo buffer) installed
+// as the host's sheet store, and may change the host's drawing settings, sizes and colours. The
+// host's blocks are copied aside when the buffers are made and copied back when they are freed.
+#pragma once
+
+#include <stdint.h>
+
+#include <drawcore.h>
+
+namespace datora {
+
+constexpr int kSymbolStoreBytes = 128000;
+constexpr int kDrawingColourCount = 9;  // the settings block's words 12080 .. 12112
+constexpr int kHostBlock145Bytes = 9;
+
+struct SymbolDrawBuffers {
+  HGLOBAL memory = nullptr;
+  char* data = nullptr;          // the locked graphic store
+  void* undo = nullptr;          // Drawcore's undo buffer (first int32 700)
+  DrawStoreHeader state = {};    // the store's walk and length
+  DrawingStoreDescriptor sheet = {};         // installed as the sheet store
+  DrawingStoreDescriptor* previousSheet = nullptr;  // the host's, given back when freed
+  char* pasteStore = nullptr;    // the paste store the editors load symbol drawings into
+  bool held = false;             // the host's blocks are copied aside
+  DrawingSettingsBlock savedSettings;
+  DrawingSizeBlock savedSizes;
+  uint8_t savedBlock145[kHostBlock145Bytes] = {};
+  HWND savedCommandWindow = nullptr;  // the handle behind the host's +133
+  int32_t savedColours[kDrawingColourCount] = {};
+  uint8_t currentLayer = 0;
+};
+SymbolDrawBuffers& DrawBuffers();
+
+// The nine drawing colours of the host's settings block into the module, and back.
+void SaveDrawingColours();
+void RestoreDrawingColours();
+// 1 when the graphic store, its lock and the undo buffer all exist (the host's blocks then are
+// held and the store is the sheet store), else 0 with the host untouched.
+int CreateSymbolDrawBuffers();
+// Gives the host its blocks, handle and sheet store back and frees the store and undo buffer.
+void FreeSymbolDrawBuffers();
+
+}  // namespace datora

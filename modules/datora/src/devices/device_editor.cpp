@@ -36,10 +36,7 @@
 #include "shell/master_stores.h"
 #include "shell/module_shell.h"
 #include "shell/qualified_identity.h"
-#if __has_include("symbols/symbol_draw_buffers.h")
 #include "symbols/symbol_draw_buffers.h"
-#define DATORA_HAS_SYMBOL_DRAW_BUFFERS 1
-#endif
 
 namespace datora {
 
@@ -64,7 +61,6 @@ struct EditorRun {
   HBITMAP manufacturerBitmap = nullptr;
   bool versionChecked = false;
   std::string stateFile;
-  std::vector<char> preview;
   // "Qualified.Ini" [Device]: as read and as current.
   char readName[kDeviceNameBytes] = {0}, readType[kDeviceNameBytes] = {0};
   int readOn = 0, readNameFilter = 0, readTypeFilter = 0;
@@ -488,17 +484,16 @@ int OpenDeviceEditor(HWND owner) {
   EditorRun& r = R();
   DeviceTreeState& t = T();
   if (!TakeBlocks()) return 0;
-#ifdef DATORA_HAS_SYMBOL_DRAW_BUFFERS
   if (!CreateSymbolDrawBuffers()) {
     FreeBlocks();
     return 0;
   }
-#endif
+  RestoreDrawingColours();
   t.unit = common::MasterData().currentUnit;
   t.editorMode = true;
   t.flatList = false;
-  r.preview.assign(128000, 0);
-  SetPreviewBuffer(r.preview.data());
+  // The preview's drawing is read into the editor's graphic store.
+  SetPreviewBuffer(DrawBuffers().data);
   ResetDeviceSelection();
   ReadSearchState(owner);
   r.stateFile = LastStateFilePath();
@@ -510,11 +505,8 @@ int OpenDeviceEditor(HWND owner) {
   GiveHostValuesBack();
   if (!r.stateFile.empty()) SaveDataState(r.stateFile.c_str(), &t.selection, sizeof t.selection);
   SaveSearchState(owner);
-#ifdef DATORA_HAS_SYMBOL_DRAW_BUFFERS
   FreeSymbolDrawBuffers();
-#endif
   SetPreviewBuffer(nullptr);
-  r.preview.clear();
   FreeBlocks();
   SetNewHwnd(owner);
   return 1;

@@ -6,6 +6,8 @@
 
 #include <fstream>
 
+#include <standin/fault.h>
+
 #include "common/masterdata/device_name_data.h"
 #include "devices/device_editor.h"
 #include "devices/device_lists.h"
@@ -275,6 +277,28 @@ TEST_F(DeviceEditorTest, TheReorderDialogMovesTheCurrentEntryAndCancelRereads) {
   RunDevices({ClickOn(1605)}, [] { standin::ui::AnswerNextDialog("KabelRendezBox", IDOK, {PickRow(1203, 0)}); });
   OpenDevicesForReading();
   EXPECT_EQ(ListOf(0, 1, 39), (std::vector<std::string>{"4:M3", "2:M1", "3:M2"}));
+}
+
+}  // namespace
+}  // namespace datoratest
+
+namespace datoratest {
+namespace {
+
+TEST_F(DeviceEditorTest, ARefusedWorkBlockKeepsTheEditorClosed) {
+  EXPECT_EQ(std::vector<int>(datora::kDeviceEditorBlockBytes, datora::kDeviceEditorBlockBytes + 8),
+            (std::vector<int>{5046, 5046, 5046, 5562, 8919, 86510, 62861, 631414}));
+  OpenDevicesForWriting();
+  common::MasterData().currentUnit = kDeviceUnit;
+  // The eight blocks, then the symbol drawing store: each refused in turn.
+  for (unsigned n = 1; n <= 9; ++n) {
+    standin::FailNthAllocation(n);
+    EXPECT_EQ(datora::OpenDeviceEditor(mainWindow), 0) << "allocation " << n;
+    standin::FailNthAllocation(0);
+  }
+  for (const standin::ui::Event& e : standin::ui::Events()) EXPECT_NE(e.name, "KeszulekBox");
+  CloseStore();
+  DataBaseUnitClose(kDeviceUnit);
 }
 
 }  // namespace

@@ -177,11 +177,20 @@ int LoadNameCodeIndex(int unit, NameCodeIndexEntry* entries, int* count) {
 
 int WriteNameCodeIndex(int unit, const NameCodeIndexEntry* entries, int count) {
   if (!entries || count < 0 || count > NAME_CODE_INDEX_ENTRIES) return -1;
-  // The entries first: a count written alone would claim entries that are not there.
-  int result = DataBaseSegmensWrite(unit, 0, 1, kIndexSegment, entries, static_cast<int>(sizeof(NameCodeIndexEntry)) * count);
-  if (result < 0) return result;
-  const int16_t stored = static_cast<int16_t>(count);
-  return DataBaseSegmensWrite(unit, 0, 1, kIndexCountSegment, &stored, sizeof stored);
+  // Each write is a transaction of its own, so the count never claims more entries than the
+  // entries segment holds: a growing index gets its entries first, a shrinking one its count.
+  int16_t stored = 0;
+  int length = 0;
+  if (DataBaseSegmensRead(unit, 0, 1, kIndexCountSegment, &stored, sizeof stored, &length) < 0 || length != 2) stored = 0;
+  const int16_t next = static_cast<int16_t>(count);
+  const int entryBytes = static_cast<int>(sizeof(NameCodeIndexEntry)) * count;
+  int result = 0;
+  if (count >= stored) {
+    if ((result = DataBaseSegmensWrite(unit, 0, 1, kIndexSegment, entries, entryBytes)) < 0) return result;
+    return DataBaseSegmensWrite(unit, 0, 1, kIndexCountSegment, &next, sizeof next);
+  }
+  if ((result = DataBaseSegmensWrite(unit, 0, 1, kIndexCountSegment, &next, sizeof next)) < 0) return result;
+  return DataBaseSegmensWrite(unit, 0, 1, kIndexSegment, entries, entryBytes);
 }
 
 int RecordNameShortCode(int unit, int deviceName, const char* code) {

@@ -16,6 +16,7 @@
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 #include "devices/device_lists.h"
+#include "devices/list_history_combo.h"
 #include "editors/editor_pattern.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/dialogmodule/dialog_module.h"
@@ -106,6 +107,26 @@ void SelectAttributeRow(HWND dialog, LPARAM row) {
     if (CommitExtendedAttributeName(dialog, s, text, false) == 2) return;
   }
   s.current = static_cast<int>(row);
+  SetDlgItemTextA(dialog, kAttributeNameField, NameOf(s.names[s.current], 36).c_str());
+  UpdateAttributesOkButton(dialog);
+}
+
+// A double click in the name column: the in-place history combo over the row, its choice tested
+// as a commit (a duplicate gives message 203 and ends the in-place editing).
+void EditAttributeRowInPlace(HWND dialog) {
+  AttributeEditState& s = A();
+  if (!s.editable || !g_attributeList || s.current < 0 || s.current >= s.rowCount) return;
+  char text[DEVICE_DATA_NAME_BYTES] = {0};
+  memcpy(text, s.names[s.current], sizeof text);
+  int direction = 0;
+  const int width = static_cast<int>(SendMessageA(g_attributeList, LVM_GETCOLUMNWIDTH, 0, 0));
+  if (ListControlHistoryComboEdit(dialog, g_attributeList, &AttributeDesc(), &direction, 0, width, kNameHistory,
+                                  kHistoryFile, text, DEVICE_DATA_NAME_BYTES, 0) != 1)
+    return;
+  const int rows = s.rowCount;
+  const bool newRow = IsNewEntryRow(s, s.current);
+  if (CommitExtendedAttributeName(dialog, s, text, false) == 1 && newRow && s.rowCount < DEVICE_DATA_ROWS) ++s.rowCount;
+  if (rows != s.rowCount) ListControlResetItems(g_attributeList, &AttributeDesc(), s.rowCount, s.current);
   SetDlgItemTextA(dialog, kAttributeNameField, NameOf(s.names[s.current], 36).c_str());
   UpdateAttributesOkButton(dialog);
 }
@@ -541,7 +562,7 @@ INT_PTR CALLBACK ExtendedAttributesDlgProc(HWND dialog, UINT message, WPARAM wPa
       if (AnswerListDisplayInfo(nm, AttributeRowText)) return 1;
       ListControlNotify(dialog, kAttributeList, nm, &AttributeDesc(), SelectAttributeRow,
                         [](HWND d) { SendMessageA(d, WM_COMMAND, 20002, 0); },
-                        [](HWND d) { SendMessageA(d, WM_COMMAND, 20001, 0); }, nullptr, nullptr, 0);
+                        [](HWND d) { SendMessageA(d, WM_COMMAND, 20001, 0); }, EditAttributeRowInPlace, nullptr, 0);
       return 1;
     }
     case WM_DRAWITEM: {

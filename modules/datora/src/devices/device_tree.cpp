@@ -312,10 +312,20 @@ int MoveDeviceElement(HWND window, int level, int element, const char* name, int
   std::vector<uint8_t> target(static_cast<size_t>(kind.bufferBytes));
   const int targetCount = ReadDeviceListOf(level, targetParent, target.data());
   if (targetCount < 0) return -1;
-  for (int row = 0; row < targetCount; ++row)
+  // An entry of the element itself in the target is what an interrupted move left: the move goes
+  // on from there instead of listing the element twice.
+  bool listed = false;
+  for (int row = 0; row < targetCount; ++row) {
+    int16_t number = 0;
+    memcpy(&number, EntryAt(target.data(), level, row), sizeof number);
+    if (number == element) {
+      listed = true;
+      continue;
+    }
     if (name && strncmp(reinterpret_cast<const char*>(EntryAt(target.data(), level, row) + 2), name, kDeviceNameBytes) == 0)
       return 816;
-  if (targetCount >= kDeviceListEntries) return 133;
+  }
+  if (!listed && targetCount >= kDeviceListEntries) return 133;
   std::vector<uint8_t> source(static_cast<size_t>(kind.bufferBytes));
   const int sourceCount = ReadDeviceListOf(level, sourceParent, source.data());
   if (sourceCount < 1) return -1;
@@ -327,9 +337,11 @@ int MoveDeviceElement(HWND window, int level, int element, const char* name, int
   }
   if (sourceRow < 0) return -1;
   // The entry as the source list holds it (name and life flags), appended to the target.
-  memcpy(EntryAt(target.data(), level, targetCount), EntryAt(source.data(), level, sourceRow),
-         static_cast<size_t>(kind.entryBytes));
-  if (WriteDeviceListOf(level, targetParent, target.data(), targetCount + 1) < 0) return -1;
+  if (!listed) {
+    memcpy(EntryAt(target.data(), level, targetCount), EntryAt(source.data(), level, sourceRow),
+           static_cast<size_t>(kind.entryBytes));
+    if (WriteDeviceListOf(level, targetParent, target.data(), targetCount + 1) < 0) return -1;
+  }
   const int16_t parent = static_cast<int16_t>(targetParent);
   if (DataBaseSegmensWrite(T().unit, level, element, kParentSegment, &parent, sizeof parent) < 0) return -1;
   const int left = RemoveEntryFromList(level, source.data(), sourceCount, element);

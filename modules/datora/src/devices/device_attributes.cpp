@@ -131,6 +131,29 @@ void EditAttributeRowInPlace(HWND dialog) {
   UpdateAttributesOkButton(dialog);
 }
 
+// The right click on the list: insert (string 176) and delete (string 175) with their keys.
+void AttributeListContextMenu(HWND dialog) {
+  const AttributeEditState& s = A();
+  const bool afterLimit = s.current > AttributeProtectionLimit(s) && s.current < s.rowCount;
+  bool placeholder = false;
+  for (const auto& name : s.names) placeholder = placeholder || NamesEqual(name, kInsertRowName);
+  const bool insertOn = s.editable && afterLimit && !placeholder;
+  const bool deleteOn = s.editable && afterLimit && !IsNewEntryRow(s, s.current);
+  char insert[80] = {0}, remove[80] = {0};
+  if (!LoadStringA(Resources(), 176, insert, sizeof insert)) strcpy(insert, "Jellemz\xf5 besz\xfar\xe1sa.....");
+  if (!LoadStringA(Resources(), 175, remove, sizeof remove)) strcpy(remove, "Jellemz\xf5 t\xf6rl\xe9se.....");
+  const std::string insertItem = std::string(insert) + "\t/Insert";
+  const std::string removeItem = std::string(remove) + "\t/Delete";
+  HMENU menu = CreatePopupMenu();
+  AppendMenuA(menu, MF_STRING | (insertOn ? 0 : MF_GRAYED), 20001, insertItem.c_str());
+  AppendMenuA(menu, MF_STRING | (deleteOn ? 0 : MF_GRAYED), 20002, removeItem.c_str());
+  POINT at = {0, 0};
+  GetCursorPos(&at);
+  const int command = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, dialog, nullptr);
+  DestroyMenu(menu);
+  if (command == 20001 || command == 20002) SendMessageA(dialog, WM_COMMAND, static_cast<WPARAM>(command), 0);
+}
+
 void OnLabelField(HWND dialog, int field, const char* text) {
   AttributeEditState& s = A();
   bool question[3];
@@ -562,7 +585,8 @@ INT_PTR CALLBACK ExtendedAttributesDlgProc(HWND dialog, UINT message, WPARAM wPa
       if (AnswerListDisplayInfo(nm, AttributeRowText)) return 1;
       ListControlNotify(dialog, kAttributeList, nm, &AttributeDesc(), SelectAttributeRow,
                         [](HWND d) { SendMessageA(d, WM_COMMAND, 20002, 0); },
-                        [](HWND d) { SendMessageA(d, WM_COMMAND, 20001, 0); }, EditAttributeRowInPlace, nullptr, 0);
+                        [](HWND d) { SendMessageA(d, WM_COMMAND, 20001, 0); }, EditAttributeRowInPlace, AttributeListContextMenu,
+                        0);
       return 1;
     }
     case WM_DRAWITEM: {

@@ -303,3 +303,49 @@ TEST_F(DeviceEditorTest, ARefusedWorkBlockKeepsTheEditorClosed) {
 
 }  // namespace
 }  // namespace datoratest
+
+namespace datoratest {
+namespace {
+
+TEST_F(DeviceEditorTest, ANameWithoutLabelsShowsOneNominalColumnOfPlaceholders) {
+  BuildTree({{1}});
+  OpenDevicesForWriting();
+  datora::DeviceTypeList types = {};
+  types.entries[0].element = 1;
+  strcpy(types.entries[0].name, "B16");
+  ASSERT_GE(DataBaseNameWrite(kDeviceUnit, 3, 1, "B16"), 0);
+  ASSERT_GE(DataNameListKI_Version(kDeviceUnit, 2, 43, &types, 1, 1, "TypeList_V10.0", 15), 0);
+  datora::NominalList nominals = {};
+  nominals.entries[0].element = 1;
+  strcpy(nominals.entries[0].text, "16A");
+  ASSERT_GE(DataBaseNameWrite(kDeviceUnit, 4, 1, "16A"), 0);
+  ASSERT_GE(DataNameListKI_Version(kDeviceUnit, 3, 69, &nominals, 1, 1, "NominalList_V10.0", 18), 0);
+  DataBaseUnitClose(kDeviceUnit);
+  std::vector<std::string> titles;
+  std::string cell, value1, value2;
+  RunDevices({RunCode([&](HWND d) {
+    HWND list = GetDlgItem(d, 1652);
+    for (int column = 0; column < 3; ++column) {
+      char text[32] = {0};
+      LVCOLUMNA info = {};
+      info.mask = LVCF_TEXT;
+      info.pszText = text;
+      info.cchTextMax = sizeof text;
+      SendMessageA(list, LVM_GETCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&info));
+      titles.push_back(text);
+    }
+    cell = datora::NominalCellText(0, 0) + "|" + datora::NominalCellText(0, 1);
+    value1 = Text(d, 1653);
+  }),
+              TypeText(1628, "In"), RunCode([&](HWND d) {
+                value2 = Text(d, 1653) + "|" + datora::NominalColumnTitle(0) + "|" + datora::NominalCellText(0, 0);
+              })},
+             nullptr, IDCANCEL);
+  EXPECT_EQ(titles, (std::vector<std::string>{"-", "-", "-"}));
+  EXPECT_EQ(cell, "Nincs...  |");
+  EXPECT_EQ(value1, "Nincs...  ");
+  EXPECT_EQ(value2, "16A|In|16A") << "a defined label shows the value";
+}
+
+}  // namespace
+}  // namespace datoratest

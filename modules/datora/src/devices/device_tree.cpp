@@ -242,7 +242,11 @@ int RefreshListNames(int level) {
       memcpy(entry + 2 + width, &flags, sizeof flags);
     }
   }
-  return WriteDeviceList(level);
+  // A write that fails has been reported by the store; the list is read back so that what the
+  // editor shows is what is stored.
+  const int result = WriteDeviceList(level);
+  if (result < 0) ReadDeviceList(level);
+  return result;
 }
 
 int RefreshMainGroupListNames() { return RefreshListNames(kMainGroups); }

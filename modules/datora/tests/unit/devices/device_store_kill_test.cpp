@@ -13,6 +13,7 @@
 
 #include "common/masterdata/device_name_data.h"
 #include "devices_fixture.h"
+#include "tabulon_testing.h"
 #include "testsupport/kill_rounds.h"
 
 namespace datoratest {
@@ -41,7 +42,7 @@ class DeviceStoreKillTest : public DevicesFixture {
     return out;
   }
 
-  static void Check() {
+  static void Check(bool withIndex = true) {
     OpenDevicesForReading();
     int16_t parent = 0;
     int length = 0;
@@ -55,7 +56,7 @@ class DeviceStoreKillTest : public DevicesFixture {
     ASSERT_EQ(LoadNameCodeIndex(kReadUnit, index.data(), &count), 0);
     bool found = false;
     for (int i = 0; i < count; ++i) found = found || index[i].deviceName == 1;
-    EXPECT_TRUE(found);
+    EXPECT_EQ(found, withIndex);
     DataBaseUnitClose(kReadUnit);
   }
 };
@@ -83,6 +84,39 @@ TEST_F(DeviceStoreKillTest, AKilledMoveNeverLeavesTheNameOutsideItsParentsList) 
     next += 1000;
     ASSERT_GE(started, 1 + i % 3) << "the child ended before the kill";
     Check();
+  }
+}
+
+void QuietError(int, const char*) {}
+
+TEST_F(DeviceStoreKillTest, AFailedWriteStopsTheMoveWithTheNameStillListed) {
+  // Each write of the move failed in turn: the store reports it, the move stops, and the name is
+  // listed by the group its parent link names; done, it is in the target alone.
+  for (int k = 1; k <= 4; ++k) {
+    SCOPED_TRACE("write " + std::to_string(k) + " failed");
+    DataBaseUnitClose(kDeviceUnit);
+    DeleteFileA(kDeviceStore);
+    const short levels[] = {129, 512, 2048, 8192, 16000, 0};
+    ASSERT_GE(CreateMasterDataFile(kDeviceUnit, kDataFolder, "Keszulek", levels, common::kDeviceSignature), 0);
+    DataBaseUnitClose(kDeviceUnit);
+    BuildTree({{1, 0}});
+    OpenDevicesForWriting();
+    datora::DeviceTree().unit = kDeviceUnit;
+    DataBaseSetErrorMapping(QuietError);
+    tabulon::testing::FailWrite(kDeviceUnit, k);
+    const int result = datora::MoveDeviceElement(nullptr, datora::kDeviceNames, 1, "N1", 1, 2);
+    tabulon::testing::FailWrite(kDeviceUnit, 0);
+    DataBaseSetErrorMapping(nullptr);
+    DataBaseUnitClose(kDeviceUnit);
+    Check(false);
+    if (result == 0) {
+      OpenDevicesForReading();
+      EXPECT_EQ(Listed(1), std::vector<int>{});
+      EXPECT_EQ(Listed(2), std::vector<int>{1});
+      DataBaseUnitClose(kReadUnit);
+    } else {
+      EXPECT_EQ(result, -1);
+    }
   }
 }
 

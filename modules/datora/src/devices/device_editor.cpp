@@ -15,6 +15,7 @@
 #include "common/base/combo_history.h"
 #include "common/base/memory_blocks.h"
 #include "common/base/module_state.h"
+#include "common/entry/module_about.h"
 #include "common/lists/example_window.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
@@ -364,7 +365,7 @@ INT_PTR Command(HWND dialog, int id, int code) {
       dialogmodule::OpenModuleHelpTopic(kHelpTopic);
       return 1;
     case 21006:
-      BoxAbout(dialog, Resources(), 1, kModuleVersion);
+      ShowModuleAbout(dialog, Resources(), kModuleVersion);
       return 1;
     default:
       return RunLater(dialog, id) ? 1 : 0;

@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include <drawcore/testing.h>
 #include <standin/fault.h>
 
 #include "common/masterdata/device_name_data.h"
@@ -13,6 +14,7 @@
 #include "devices/device_lists.h"
 #include "devices_fixture.h"
 #include "shell/element_records.h"
+#include "shell/module_shell.h"
 
 namespace datoratest {
 namespace {
@@ -345,6 +347,24 @@ TEST_F(DeviceEditorTest, ANameWithoutLabelsShowsOneNominalColumnOfPlaceholders) 
   EXPECT_EQ(cell, "Nincs...  |");
   EXPECT_EQ(value1, "Nincs...  ");
   EXPECT_EQ(value2, "16A|In|16A") << "a defined label shows the value";
+}
+
+}  // namespace
+}  // namespace datoratest
+
+namespace datoratest {
+namespace {
+
+TEST_F(DeviceEditorTest, LaterCommandsSayNotBuiltYetAndTheAboutBoxShowsTheVersion) {
+  BuildTree({{1}});
+  std::string line;
+  RunDevices({ClickOn(1634), ClickOn(1662), RunCode([&](HWND) { line = drawcore::CurrentMessageLine(); }),
+              ClickOn(21006)},
+             [] { Name("B16"); });
+  EXPECT_EQ(line, "1662: circuit symbol structure - not built yet");
+  const std::vector<hubrix_double::Call> about = hubrix_double::CallsOf("BoxAbout");
+  ASSERT_EQ(about.size(), 1u);
+  EXPECT_EQ(about[0].texts.back(), datora::kModuleVersion);
 }
 
 }  // namespace

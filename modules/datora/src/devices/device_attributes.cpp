@@ -13,6 +13,7 @@
 #include "common/base/module_state.h"
 #include "records/appl_dll_vez_mu.h"
 #include "common/lists/list_control.h"
+#include "common/lists/list_editors.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 #include "devices/device_lists.h"
@@ -91,10 +92,22 @@ void UpdateAttributesOkButton(HWND dialog) {
   Enable(dialog, IDOK, NamesChanged() || LabelsChanged() || (IecMode() && s.iecChoice != s.iecStored));
 }
 
+// The rows selected in the list, the current row when none is.
+std::vector<int> SelectedAttributeRows() {
+  std::vector<int> rows;
+  if (g_attributeList)
+    for (int r = ListView_GetNextItem(g_attributeList, -1, LVNI_SELECTED); r >= 0;
+         r = ListView_GetNextItem(g_attributeList, r, LVNI_SELECTED))
+      rows.push_back(r);
+  if (rows.empty()) rows.push_back(A().current);
+  return rows;
+}
+
 void RefillRows(HWND dialog) {
   AttributeEditState& s = A();
-  if (g_attributeList) ListControlResetItems(g_attributeList, &AttributeDesc(), s.rowCount, s.current);
+  // The field first: selecting the row commits the field's text to it.
   SetDlgItemTextA(dialog, kAttributeNameField, s.current < s.rowCount ? NameOf(s.names[s.current], 36).c_str() : "");
+  if (g_attributeList) ListControlResetItems(g_attributeList, &AttributeDesc(), s.rowCount, s.current);
   UpdateAttributesOkButton(dialog);
 }
 
@@ -550,7 +563,7 @@ INT_PTR CALLBACK ExtendedAttributesDlgProc(HWND dialog, UINT message, WPARAM wPa
         return 1;
       }
       if (id == 20001 || id == 20002) {
-        if (id == 20001 ? InsertAttributeRow(s) : DeleteSelectedAttributeRows(s, {s.current})) RefillRows(dialog);
+        if (id == 20001 ? InsertAttributeRow(s) : DeleteSelectedAttributeRows(s, SelectedAttributeRows())) RefillRows(dialog);
         return 1;
       }
       if (id == 2082) {
@@ -586,7 +599,19 @@ INT_PTR CALLBACK ExtendedAttributesDlgProc(HWND dialog, UINT message, WPARAM wPa
       ListControlNotify(dialog, kAttributeList, nm, &AttributeDesc(), SelectAttributeRow,
                         [](HWND d) { SendMessageA(d, WM_COMMAND, 20002, 0); },
                         [](HWND d) { SendMessageA(d, WM_COMMAND, 20001, 0); }, EditAttributeRowInPlace, AttributeListContextMenu,
-                        0);
+                        CanMoveAttributeRow(s) ? 1 : 0);
+      return 1;
+    }
+    case WM_MOUSEMOVE:
+      if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, 1);
+      return 1;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP: {
+      if (!IsListControlDragActive()) return 0;
+      // A row dropped on another row moves there; dropped outside the list, the selected rows go.
+      const int target = ListControlDragEnd();
+      if (target < 0 ? DeleteSelectedAttributeRows(s, SelectedAttributeRows()) : MoveAttributeRow(s, target))
+        RefillRows(dialog);
       return 1;
     }
     case WM_DRAWITEM: {

@@ -1,7 +1,11 @@
 // The attributes of a device name: the dialog's OK writes the labels and the 64 names only when
 // they changed (the names as their tagged text), the row rules under the usage protection, the
 // IEC template and type, and the cost description built from the labels.
+#include <string.h>
+
 #include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
 
 #include "common/masterdata/device_name_data.h"
 #include "devices/device_attributes.h"
@@ -80,6 +84,39 @@ TEST_F(DeviceAttributesTest, RowsInUseAreProtected) {
   EXPECT_TRUE(datora::TypeAttributeName(fresh, "  Gy"));
   EXPECT_STREQ(fresh.names[0], "Gy");
   EXPECT_EQ(fresh.rowCount, 2);
+}
+
+// Drags a row of the attribute list and lets go outside every row.
+void DragRowOutOfTheList(HWND dialog, int row) {
+  NMLISTVIEW drag;
+  memset(&drag, 0, sizeof drag);
+  drag.hdr.hwndFrom = GetDlgItem(dialog, 1615);
+  drag.hdr.idFrom = 1615;
+  drag.hdr.code = LVN_BEGINDRAG;
+  drag.iItem = row;
+  SendMessageA(dialog, WM_NOTIFY, 1615, reinterpret_cast<LPARAM>(&drag));
+  SendMessageA(dialog, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+}
+
+TEST_F(DeviceAttributesTest, ARowDraggedOutOfTheListIsRemovedUnlessItIsProtected) {
+  BuildTree({{1}});
+  RunDevices({ClickOn(1819)}, [] {
+    standin::ui::AnswerNextDialog("BovitettJellemzoBox", IDOK,
+                                  {TypeText(1614, "A"), standin::ui::PickRow(1615, 1), TypeText(1614, "B"),
+                                   standin::ui::PickRow(1615, 0),
+                                   standin::ui::RunCode([](HWND d) { DragRowOutOfTheList(d, 0); })});
+  });
+  OpenDevicesForReading();
+  EXPECT_EQ(Segment(2, 1, 5), "<Attributs><Attrib0>B</Attrib0></Attributs>");
+  DataBaseUnitClose(kReadUnit);
+  // The new-entry row cannot be dragged: nothing is removed and nothing changes.
+  RunDevices({ClickOn(1819)}, [] {
+    standin::ui::AnswerNextDialog("BovitettJellemzoBox", IDOK,
+                                  {standin::ui::PickRow(1615, 1),
+                                   standin::ui::RunCode([](HWND d) { DragRowOutOfTheList(d, 1); })});
+  });
+  OpenDevicesForReading();
+  EXPECT_EQ(Segment(2, 1, 5), "<Attributs><Attrib0>B</Attrib0></Attributs>");
 }
 
 TEST_F(DeviceAttributesTest, TheIecTemplateWritesTheType) {

@@ -19,8 +19,8 @@
 #include "common/lists/example_window.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
-#include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
+#include "common/project/project_store.h"
 #include "devices/device_attributes.h"
 #include "devices/device_lists.h"
 #include "devices/device_search.h"
@@ -153,12 +153,20 @@ void SaveSearchState(HWND owner) {
 }
 
 // The application state file of the circuit symbols' display: data folder, "Zarvo-Standard-" in
-// a certified scope, "Radadevo.Ini".
+// a certified scope, "Radadevo.Ini". The host's colours (kept when the drawing buffers were made)
+// come back unless the circuit symbols carry colours of their own (colour bit 0x1); the project's
+// display settings apply in the project scope, elsewhere the host's copy is cleared.
 void LoadDisplayState() {
   std::string path = common::MasterDataFolder();
   if (CertifiedScope()) path += "Zarvo-Standard-";
   path += "Radadevo.Ini";
   LoadApplicationState(path.c_str(), 0);
+  const Ond* ond = Application();
+  if (!ond || (ond->module_colour_bits & 0x1) == 0) RestoreDrawingColours();
+  if (Scope() == datascope::kScopeProject)
+    ApplyProjectDisplaySettings();
+  else
+    ClearHostDisplaySettings();
 }
 
 // The host values the editor holds: five integers and three reals of the drawing settings
@@ -489,7 +497,6 @@ int OpenDeviceEditor(HWND owner) {
     FreeBlocks();
     return 0;
   }
-  RestoreDrawingColours();
   t.unit = common::MasterData().currentUnit;
   t.editorMode = true;
   t.flatList = false;

@@ -367,5 +367,13 @@ TEST_F(DeviceEditorTest, LaterCommandsSayNotBuiltYetAndTheAboutBoxShowsTheVersio
   EXPECT_EQ(about[0].texts.back(), datora::kModuleVersion);
 }
 
+TEST_F(DeviceEditorTest, OutsideTheProjectTheHostsDisplaySettingsAreClearedWhileTheEditorRuns) {
+  BuildTree({{1}});
+  host->system_flags |= 0x80 | 0x100 | 0x200;
+  int32_t flagsInside = -1;
+  RunDevices({RunCode([&](HWND) { flagsInside = host->system_flags; })});
+  EXPECT_EQ(flagsInside & (0x80 | 0x100 | 0x200), 0) << "the project's fonts, colours and widths are not used";
+}
+
 }  // namespace
 }  // namespace datoratest

@@ -321,7 +321,12 @@ void CloseDeviceSearchWindow() {
 void DrawDeviceSearchRow(const DRAWITEMSTRUCT* item) {
   DeviceSearchState& s = S();
   if (!item || static_cast<int>(item->CtlID) != kSearchList) return;
-  DrawListControlItem(item, s.list, &SearchDesc(), 1);
+  // Selected rows on the system's highlight blue; a type with life flags on light orange.
+  const int row = static_cast<int>(item->itemID);
+  const bool linked = row >= 0 && static_cast<size_t>(row) < g_rowLinks.size();
+  const ListRowColours colours = {RGB(0, 120, 215), RGB(255, 212, 168),
+                                  linked && s.table[g_rowLinks[static_cast<size_t>(row)]].lifeFlags != 0 ? 1 : 0};
+  DrawListControlItemColoured(item, s.list, &SearchDesc(), 1, &colours);
 }
 
 }  // namespace datora

@@ -109,6 +109,15 @@ void RedrawListVisibleItems(HWND list);
 // WM_DRAWITEM of a descriptor list (other controls are ignored): state colours, the placeholder
 // row in red over the whole row, each column's text fitted into its current width.
 void DrawListControlItem(const DRAWITEMSTRUCT* item, HWND list, ListControlDesc* desc, int active);
+// The same with the owner's colours: the background of a selected row, and of a plain row that
+// the owner marks (markPlain).
+struct ListRowColours {
+  COLORREF selected;
+  COLORREF marked;
+  int markPlain;
+};
+void DrawListControlItemColoured(const DRAWITEMSTRUCT* item, HWND list, ListControlDesc* desc, int active,
+                                 const ListRowColours* colours);
 // Owner drawing of a combobox item or an owner-drawn static control with that id.
 void DrawOwnerDrawComboItem(const DRAWITEMSTRUCT* item, int controlId, HFONT font);
 // Draws a text shortened in place to fit the rectangle's width ("..." at its end).

@@ -63,6 +63,11 @@ void DrawTextEllipsis(HDC dc, char* text, int length, int /*bufferSize*/, RECT* 
 }
 
 void DrawListControlItem(const DRAWITEMSTRUCT* item, HWND list, ListControlDesc* desc, int active) {
+  DrawListControlItemColoured(item, list, desc, active, nullptr);
+}
+
+void DrawListControlItemColoured(const DRAWITEMSTRUCT* item, HWND list, ListControlDesc* desc, int active,
+                                 const ListRowColours* colours) {
   if (!item || !desc || item->CtlType != ODT_LISTVIEW || static_cast<int>(item->CtlID) != desc->control_id) return;
   if (!list) list = item->hwndItem;
   ReadListColumnWidths(item, desc);
@@ -72,7 +77,7 @@ void DrawListControlItem(const DRAWITEMSTRUCT* item, HWND list, ListControlDesc*
   bool placeholder = static_cast<LPARAM>(item->itemData) == kListPlaceholderItem;
   COLORREF background, textColour = kBlack;
   if (selected && active) {
-    background = RGB(0, 0, 127);
+    background = colours ? colours->selected : RGB(0, 0, 127);
     textColour = kWhite;
   } else if (selected) {
     background = RGB(128, 128, 128);
@@ -80,7 +85,7 @@ void DrawListControlItem(const DRAWITEMSTRUCT* item, HWND list, ListControlDesc*
   } else if (focused) {
     background = RGB(127, 127, 127);
   } else if (active && !placeholder) {
-    background = GetSysColor(COLOR_WINDOW);
+    background = colours && colours->markPlain ? colours->marked : GetSysColor(COLOR_WINDOW);
   } else {
     background = RGB(192, 192, 192);
     if (placeholder) textColour = kRed;

@@ -356,6 +356,30 @@ TEST_F(ListControlTest, RowColoursByState) {
     EXPECT_EQ(text->textColor, c.text) << c.why;
     EXPECT_EQ(standin::gdi::Texts(painting), (std::vector<std::string>{"r1 c0", "r1 c1"})) << c.why;
   }
+  // The owner's colours: its selection colour, and its mark on a plain row only.
+  const ListRowColours marked = {RGB(0, 120, 215), RGB(255, 212, 168), 1};
+  const ListRowColours unmarked = {RGB(0, 120, 215), RGB(255, 212, 168), 0};
+  struct OwnCase {
+    UINT state;
+    const ListRowColours* colours;
+    COLORREF background;
+  };
+  const OwnCase own[] = {{ODS_SELECTED, &marked, RGB(0, 120, 215)},
+                         {0, &marked, RGB(255, 212, 168)},
+                         {0, &unmarked, GetSysColor(COLOR_WINDOW)},
+                         {ODS_FOCUS, &marked, RGB(127, 127, 127)}};
+  for (const OwnCase& c : own) {
+    standin::gdi::ClearPaintings();
+    {
+      Painted p(list);
+      DRAWITEMSTRUCT item = p.Item(1, 0, c.state);
+      DrawListControlItemColoured(&item, list, &desc, 1, c.colours);
+    }
+    standin::gdi::DisplayList painting = standin::gdi::WindowPainting(list);
+    const standin::gdi::DrawOp* fill = FirstOf(painting, standin::gdi::Call::FillRect);
+    ASSERT_TRUE(fill);
+    EXPECT_EQ(fill->brush.color, c.background) << c.state << " " << c.colours->markPlain;
+  }
 
   // The placeholder row: red on grey, the text of row 0 over the whole row.
   ListControlResetItems(list, &desc, 0, -1);

@@ -8,6 +8,8 @@ namespace datora {
 
 // The material editor on the open material store (editors/material_editor).
 int OpenMaterialEditor(HWND parent);
+// The device editor on the open device store (devices/device_editor).
+int OpenDeviceEditor(HWND owner);
 // The lists of the qualified optical database (editors/optical_database).
 void EditOpticalDatabase(HWND mainDialog);
 // The symbol database editor window of kinds 1..5 (symbols/symbol_editor).

@@ -38,6 +38,10 @@ void RunKindEditor(HWND owner, int kind) {
     OpenMaterialEditor(owner);
     return;
   }
+  if (kind == 6) {
+    OpenDeviceEditor(owner);
+    return;
+  }
   ReportNotBuilt(kEditorButtons[kind - 6], kEditorSubjects[kind - 6]);
 }
 

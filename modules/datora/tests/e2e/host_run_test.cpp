@@ -134,17 +134,28 @@ TEST(DatoraInTheHost, TheScopeChosenInTheMainDialogSurvivesToTheNextRun) {
   DataBaseUnitClose(31);
 }
 
+// The deliverable a run in the host needs that is not built, or null.
+const char* MissingDeliverable() {
+  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
+  for (const char* file : {"Hubrix.Dll", "Datora.Dll"})
+    if (!Exists(strovan + file)) return file;
+  return nullptr;
+}
+
+// The installation with an empty workspace data folder and a signed-in user without password.
+void PrepareWorkspaceRun(testsupport::ScratchRoot& root) {
+  root.CopyInstallation();
+  std::filesystem::create_directories(root.Host("ZarvoWin32/Data"));
+  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+}
+
 // The material editor in the host: a group, sub-group and material made in a new workspace store,
 // the article code typed over the generated one, the property of kind 3 chosen, the store's data
 // shown and compressed; the next run reads them back as the module wrote them.
 TEST(DatoraInTheHost, TheMaterialEditorKeepsWhatWasTyped) {
-  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
-  for (const char* file : {"Hubrix.Dll", "Datora.Dll"})
-    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  if (const char* missing = MissingDeliverable()) GTEST_SKIP() << missing << " is not built";
   testsupport::ScratchRoot root;
-  root.CopyInstallation();
-  std::filesystem::create_directories(root.Host("ZarvoWin32/Data"));
-  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  PrepareWorkspaceRun(root);
   root.WriteFile("test.script",
                  "clock 2024-02-12 10:00:00\n"
                  "strict on\n"
@@ -209,6 +220,85 @@ TEST(DatoraInTheHost, TheMaterialEditorKeepsWhatWasTyped) {
   DataBaseGetLostSpace(30, &lost, &size);
   DataBaseUnitClose(30);
   EXPECT_EQ(static_cast<unsigned>(ReadAll(root.Host("ZarvoWin32/Data/Anyagok.Sta")).size()), 130u);
+}
+
+// The device editor in the host: command 32117 loads the module, 1106 opens the workspace's
+// device store (created after message 202), the tree "Kapcsolók" / "Megszakítók" /
+// "Kismegszakító" with its labels "In" and "Pólus" and the type "B16" is made through the editor's
+// buttons; the second run shows the same selection and adds the extended attribute "Gyártó" (the
+// host runs in IEC mode: "IEC_BovitettJellemzoBox"). The store and the state file are read back
+// as the module wrote them.
+TEST(DatoraInTheHost, TheDeviceEditorBuildsItsTreeAndKeepsItsSelection) {
+  if (const char* missing = MissingDeliverable()) GTEST_SKIP() << missing << " is not built";
+  testsupport::ScratchRoot root;
+  PrepareWorkspaceRun(root);
+  root.WriteFile("test.script",
+                 "clock 2024-02-12 10:00:00\n"
+                 "strict on\n"
+                 "start\n"
+                 "dialog ApplDialogBox select 1111 \"WorkSpace...\" click 1106 answer ok\n"
+                 "dialog StrovanBox answer ok\n"
+                 "dialog KeszulekBox click 1603 click 1303 click 1623 text 1628 \"In\" text 1629 \"P\xc3\xb3lus\" "
+                 "click 1634 answer ok\n"
+                 "dialog SetSzimbolNameBox text 20108 \"Kapcsol\xc3\xb3k\" answer ok\n"
+                 "dialog SetSzimbolNameBox text 20108 \"Megszak\xc3\xadt\xc3\xb3k\" answer ok\n"
+                 "dialog SetSzimbolNameBox text 20108 \"Kismegszak\xc3\xadt\xc3\xb3\" answer ok\n"
+                 "dialog SetSzimbolNameBox text 20108 \"B16\" answer ok\n"
+                 "command 32117\n"
+                 "expect-file C:\\ZarvoWin32\\Data\\Keszulek.Sta\n"
+                 "stop\n"
+                 "start\n"
+                 "dialog ApplDialogBox click 1106 answer ok\n"
+                 "dialog KeszulekBox click 1819 answer ok\n"
+                 "dialog IEC_BovitettJellemzoBox text 1614 \"Gy\xc3\xa1rt\xc3\xb3\" answer ok\n"
+                 "command 32117\n"
+                 "stop\n");
+  host::HostOptions options;
+  options.root = root.path();
+  options.scriptPath = root.Host("test.script");
+  std::ostringstream out, err;
+  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+
+  ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Keszulek.Msf", 0), 0);
+  auto segment = [](int level, int element, int number) {
+    std::vector<char> buffer(8192);
+    int length = 0;
+    if (DataBaseSegmensRead(30, level, element, number, buffer.data(), static_cast<int>(buffer.size()), &length) < 0)
+      return std::string();
+    return std::string(buffer.data(), static_cast<size_t>(length));
+  };
+  auto name = [](int level, int element) {
+    char text[64] = {0};
+    DataBaseNameRead(30, level, element, text, sizeof text);
+    return std::string(text);
+  };
+  auto segments = [](int level, int element) {
+    int count = -1;
+    DataBaseGetSegmens(30, level, element, &count, nullptr, 0);
+    return count;
+  };
+  EXPECT_EQ(name(0, 2), "Kapcsol\xf3k");
+  EXPECT_EQ(segment(0, 1, 1).size(), 54u);
+  EXPECT_EQ(name(1, 1), "Megszak\xedt\xf3k");
+  EXPECT_EQ(segment(1, 1, 2), std::string("\x02\x00", 2));
+  EXPECT_EQ(name(2, 1), "Kismegszak\xedt\xf3");
+  EXPECT_EQ(segment(2, 1, 2), std::string("\x01\x00", 2));
+  const std::string labels = segment(2, 1, 3);
+  ASSERT_EQ(labels.size(), 79u);
+  EXPECT_STREQ(labels.c_str() + 16, "In");
+  EXPECT_STREQ(labels.c_str() + 37, "P\xf3lus");
+  EXPECT_STREQ(labels.c_str() + 58, "?");
+  EXPECT_EQ(segment(2, 1, 4), std::string("?\0\0\0", 4));
+  EXPECT_EQ(segment(2, 1, 5), "<Attributs><Attrib0>Gy\xe1rt\xf3</Attrib0></Attributs>");
+  EXPECT_EQ(name(3, 1), "B16");
+  EXPECT_EQ(segments(3, 1), 12);
+  DataBaseUnitClose(30);
+  const std::string state = ReadAll(root.Host("ZarvoWin32/Data/Keszulek.Sta"));
+  ASSERT_EQ(state.size(), 222u);
+  EXPECT_EQ(static_cast<uint8_t>(state[0]), 255);
+  int16_t chosen[5];
+  memcpy(chosen, state.data() + 1, sizeof chosen);
+  EXPECT_EQ(std::vector<int>(chosen, chosen + 5), (std::vector<int>{2, 1, 1, 1, -1}));
 }
 
 }  // namespace

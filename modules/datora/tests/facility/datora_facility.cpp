@@ -122,4 +122,31 @@ __attribute__((visibility("default"))) int32_t DatoraMaterialInt(int32_t scope, 
   });
 }
 
+// Devices (the device store of the scope): the byte length of a segment of an element, -1
+// without the store or the segment.
+__attribute__((visibility("default"))) int32_t DatoraDeviceSegmentLength(int32_t scope, int32_t level, int32_t element,
+                                                                         int32_t segment) {
+  return WithStore(scope, 6, [&] {
+    static char buffer[64 * 1024];
+    int length = -1;
+    return DataBaseSegmensRead(kUnit, level, element, segment, buffer, sizeof buffer, &length) < 0 ? -1 : length;
+  });
+}
+
+// The int16 at the offset of the workspace's device selection file "Keszulek.Sta", -1 when it
+// cannot be read.
+__attribute__((visibility("default"))) int32_t DatoraDeviceStateShort(int32_t offset) {
+  HANDLE file = CreateFileA("C:\\ZarvoWin32\\Data\\Keszulek.Sta", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return -1;
+  char bytes[222] = {0};
+  DWORD read = 0;
+  const BOOL ok = ReadFile(file, bytes, sizeof bytes, &read, nullptr);
+  CloseHandle(file);
+  if (!ok || offset < 0 || static_cast<DWORD>(offset) + 2 > read) return -1;
+  int16_t value = 0;
+  memcpy(&value, bytes + offset, sizeof value);
+  return value;
+}
+
 }  // extern "C"

@@ -1,0 +1,71 @@
+// The texts a device name and its nominal data keep besides their names (device store, unit of
+// the caller): the tagged row texts of segment 5 of a device name (the 64 extended attribute
+// names, "<Attributs>" with "<Attrib%i>name</Attrib%i>" rows) and segment 4 of a nominal datum
+// (its 64 extended values, "<Datas>" with "<Data%i>text</Data%i>" rows), and the short codes of
+// device names: segment 4 of the name (4 bytes) and the store's name-code index in the root
+// element (segment 2 the int16 count, segment 3 the 6-byte entries).
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include <windows.h>
+
+#define DEVICE_DATA_ROWS 64
+#define DEVICE_DATA_NAME_BYTES 36
+#define DEVICE_DATA_VALUE_BYTES 72
+#define NAME_CODE_INDEX_ENTRIES 2048
+#define NAME_SHORT_CODE_BYTES 4
+
+#pragma pack(push, 1)
+// One entry of the name-code index: the device name's element number and its short code.
+struct NameCodeIndexEntry {
+  int16_t deviceName;
+  char code[NAME_SHORT_CODE_BYTES];
+};
+#pragma pack(pop)
+static_assert(sizeof(NameCodeIndexEntry) == 6, "name code index entry");
+
+WIN32_BEGIN_DECLS
+
+// Parses a tagged row text ("<outer>", rows "<inner%i>text</inner%i>", "</outer>") of `length`
+// bytes into `rows` rows of `rowBytes` bytes (cleared first); a row text is cut to `maxChars`. A
+// row number outside 0..rows-1 and anything that does not follow the form is skipped. The number
+// of rows read.
+int ParseTaggedRows(const char* text, int length, const char* outer, const char* inner, char* rows, int rowCount,
+                    int rowBytes, int maxChars);
+// Builds the tagged text of the non-empty rows into out (outSize bytes, no terminating zero
+// counted): the length, or -1 when it does not fit.
+int BuildTaggedRows(char* out, int outSize, const char* outer, const char* inner, const char* rows, int rowCount,
+                    int rowBytes);
+
+// The 64 extended values of a nominal datum (level 4, segment 4) into the 64 rows of 72 bytes
+// (cut to 63 characters): 0, the read's negative result, or -1 for an element below 1; the rows
+// are cleared in every case.
+int ReadNominalExtendedData(int unit, int nominal, char (*values)[DEVICE_DATA_VALUE_BYTES]);
+// The same reader under the name the device editor calls it by.
+int ReadExtendedNominalData(int unit, int nominal, char (*values)[DEVICE_DATA_VALUE_BYTES]);
+// The non-empty rows written to segment 4, the segment added when the element has fewer:
+// negative on failure, -1 for an element below 1.
+int WriteExtendedNominalData(int unit, int nominal, const char (*values)[DEVICE_DATA_VALUE_BYTES]);
+
+// The 64 extended attribute names of a device name (level 2, segment 5) into 64 rows of 36
+// bytes (cut to 35 characters): as ReadNominalExtendedData.
+int ReadNameExtendedAttributeNames(int unit, int deviceName, char (*names)[DEVICE_DATA_NAME_BYTES]);
+
+// The short code of a device name (segment 4) into code4: "?" when missing or unreadable; the
+// read's result, -1 for an element below 1.
+int ReadNameShortCode(int unit, int deviceName, char* code4);
+// The code (up to 3 characters) to segment 4: the write's result, -1 for an element below 1.
+int WriteNameShortCode(int unit, int deviceName, const char* code);
+// The name-code index of the store into entries (NAME_CODE_INDEX_ENTRIES); *count its entries.
+// 0 read (an index that is absent reads as empty), negative on a failed read or a stored count
+// the segment does not hold.
+int LoadNameCodeIndex(int unit, NameCodeIndexEntry* entries, int* count);
+// The index written back: the count to segment 2, the entries to segment 3.
+int WriteNameCodeIndex(int unit, const NameCodeIndexEntry* entries, int count);
+// The device name's code recorded in the index: its entry changed, or one appended while the
+// index holds fewer than NAME_CODE_INDEX_ENTRIES. The write's result, 0 when the index is full.
+int RecordNameShortCode(int unit, int deviceName, const char* code);
+
+WIN32_END_DECLS

@@ -1,0 +1,108 @@
+// The setting of the device editor's tests: the editors' setting with an empty device store in
+// the workspace's data folder, made with the module's own creation, the editor run as button
+// 1106 runs it, and read-backs of the store.
+#pragma once
+
+#include <string.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <tabulon.h>
+
+#include "../editors/editors_fixture.h"
+#include "devices/device_tree.h"
+
+namespace datoratest {
+
+constexpr char kDeviceStore[] = "C:\\ZarvoWin32\\Data\\Keszulek.Msf";
+constexpr char kDeviceState[] = "C:\\ZarvoWin32\\Data\\Keszulek.Sta";
+constexpr int kDeviceUnit = 2;
+
+class DevicesFixture : public EditorsFixture {
+ public:
+  void SetUp() override {
+    EditorsFixture::SetUp();
+    datora::DeviceTree() = datora::DeviceTreeState();
+    common::MasterData().currentKind = 6;
+    const short levels[] = {129, 512, 2048, 8192, 16000, 0};
+    ASSERT_GE(CreateMasterDataFile(kDeviceUnit, kDataFolder, "Keszulek", levels, common::kDeviceSignature), 0);
+    DataBaseUnitClose(kDeviceUnit);
+  }
+  void TearDown() override {
+    DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
+    DataBaseUnitClose(kDeviceUnit);
+    EditorsFixture::TearDown();
+  }
+  // The editor with the actions played in "KeszulekBox"; `then` queues the dialogs it opens.
+  void RunDevices(const std::vector<standin::ui::ControlAction>& actions, const std::function<void()>& then = nullptr,
+                  INT_PTR button = IDOK) {
+    standin::ui::AnswerNextDialog("KeszulekBox", button, actions);
+    if (then) then();
+    ASSERT_EQ(datora::OpenStoreByScope(mainWindow, 6), 1);
+  }
+  static void OpenDevicesForReading() { ASSERT_GE(DataBaseUnitOpen(kReadUnit, kDeviceStore, 0), 0); }
+  static void OpenDevicesForWriting() { ASSERT_GE(DataBaseUnitOpen(kDeviceUnit, kDeviceStore, 1), 0); }
+  static std::string StoredName(int level, int element) {
+    char name[80] = {0};
+    if (DataBaseNameRead(kReadUnit, level, element, name, sizeof name) < 0) return "<none>";
+    return name;
+  }
+  // A name list's entries as "element:name".
+  static std::vector<std::string> ListOf(int level, int element, int entryBytes, int tagBytes = 15) {
+    const std::string list = Segment(level, element, 1);
+    std::vector<std::string> out;
+    for (size_t at = static_cast<size_t>(tagBytes); at + static_cast<size_t>(entryBytes) <= list.size();
+         at += static_cast<size_t>(entryBytes)) {
+      int16_t number = 0;
+      memcpy(&number, list.data() + at, 2);
+      out.push_back(std::to_string(number) + ":" + std::string(list.c_str() + at + 2));
+    }
+    return out;
+  }
+  // A tree built with the editor's own element operations on the open unit: main groups, each with
+  // groups, each with device names (names "M1".., "G1".., "N1".. unless given).
+  static void BuildTree(const std::vector<std::vector<int>>& shape) {
+    OpenDevicesForWriting();
+    datora::DeviceTreeState& t = datora::DeviceTree();
+    datora::DeviceNameList lists[3] = {};
+    t.unit = kDeviceUnit;
+    t.mainGroups = &lists[0];
+    t.groups = &lists[1];
+    t.names = &lists[2];
+    int groupNo = 0, nameNo = 0;
+    for (size_t m = 0; m < shape.size(); ++m) {
+      const int main = datora::CreateDeviceElement(datora::kMainGroups, 1);
+      ASSERT_GE(main, 2);
+      const std::string mainName = "M" + std::to_string(m + 1);
+      DataBaseNameWrite(kDeviceUnit, 0, main, mainName.c_str());
+      datora::AppendDeviceEntry(datora::kMainGroups, main, mainName.c_str());
+      memset(&lists[1], 0, sizeof lists[1]);
+      t.counts[datora::kDeviceGroups] = 0;
+      t.selection.mainGroup = static_cast<int16_t>(main);
+      for (int names : shape[m]) {
+        const int group = datora::CreateDeviceElement(datora::kDeviceGroups, main);
+        const std::string groupName = "G" + std::to_string(++groupNo);
+        DataBaseNameWrite(kDeviceUnit, 1, group, groupName.c_str());
+        datora::AppendDeviceEntry(datora::kDeviceGroups, group, groupName.c_str());
+        memset(&lists[2], 0, sizeof lists[2]);
+        t.counts[datora::kDeviceNames] = 0;
+        t.selection.group = static_cast<int16_t>(group);
+        for (int n = 0; n < names; ++n) {
+          const int name = datora::CreateDeviceElement(datora::kDeviceNames, group);
+          const std::string nameText = "N" + std::to_string(++nameNo);
+          DataBaseNameWrite(kDeviceUnit, 2, name, nameText.c_str());
+          datora::AppendDeviceEntry(datora::kDeviceNames, name, nameText.c_str());
+        }
+        ASSERT_GE(datora::WriteDeviceList(datora::kDeviceNames), 0);
+      }
+      ASSERT_GE(datora::WriteDeviceList(datora::kDeviceGroups), 0);
+    }
+    ASSERT_GE(datora::WriteDeviceList(datora::kMainGroups), 0);
+    DataBaseUnitClose(kDeviceUnit);
+    datora::DeviceTree() = datora::DeviceTreeState();
+  }
+};
+
+}  // namespace datoratest

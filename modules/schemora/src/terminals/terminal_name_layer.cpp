@@ -12,7 +12,7 @@ namespace schemora {
 
 namespace {
 
-constexpr int kLayerNameMessage = 191;
+constexpr int kLayerNameMessage = 192;
 constexpr int kLayerNameChars = 18;
 constexpr int kModeTextChars = 11;
 constexpr int kLayers = DC_LAYER_COUNT;

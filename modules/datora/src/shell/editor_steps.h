@@ -8,6 +8,8 @@ namespace datora {
 
 // The material editor on the open material store (editors/material_editor).
 int OpenMaterialEditor(HWND parent);
+// The cable editor on the open cable store (cables/cable_editor).
+int OpenCableEditor(HWND parent);
 // The lists of the qualified optical database (editors/optical_database).
 void EditOpticalDatabase(HWND mainDialog);
 

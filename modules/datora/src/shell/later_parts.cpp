@@ -40,6 +40,10 @@ void RunKindEditor(HWND owner, int kind) {
     OpenMaterialEditor(owner);
     return;
   }
+  if (kind == 7) {
+    OpenCableEditor(owner);
+    return;
+  }
   ReportNotBuilt(kEditorButtons[kind - 6], kEditorSubjects[kind - 6]);
 }
 

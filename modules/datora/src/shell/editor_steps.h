@@ -10,6 +10,11 @@ namespace datora {
 int OpenMaterialEditor(HWND parent);
 // The cable editor on the open cable store (cables/cable_editor).
 int OpenCableEditor(HWND parent);
+// The edit sign-in before the device editor (signin/edit_sign_in): 0 go on, 1 stop the opening,
+// 2 go on read-only.
+constexpr int kSignInStopResult = 1;
+constexpr int kSignInReadOnlyResult = 2;
+int RunEditSignIn(HWND owner, int unit);
 // The lists of the qualified optical database (editors/optical_database).
 void EditOpticalDatabase(HWND mainDialog);
 

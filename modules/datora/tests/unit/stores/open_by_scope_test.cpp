@@ -146,7 +146,8 @@ TEST_F(OpenByScopeTest, AStoreOfANewerProgramOpensReadOnly) {
     ond->edit_permission = 0;
     host->plan_writable = 0;
     ASSERT_EQ(datora::OpenStoreByScope(mainWindow, 6), 1);
-    const int expected = segments > 12 ? 0 : segments >= 5 ? 0 : 1;
+    // An empty fifth segment carries no sign-in record: no sign-in is asked.
+    const int expected = segments > 12 ? 0 : 1;
     EXPECT_EQ(ond->edit_permission, expected) << segments;
     EXPECT_EQ(host->plan_writable, expected) << segments;
   }

@@ -15,6 +15,9 @@ int OpenCableEditor(HWND parent);
 constexpr int kSignInStopResult = 1;
 constexpr int kSignInReadOnlyResult = 2;
 int RunEditSignIn(HWND owner, int unit);
+// The archive save (template 1535) or load (1536) of main dialog buttons 1113 and 1114
+// (archives/data_archives).
+void RunDataArchive(HWND owner, int templateId, const char* section);
 // The lists of the qualified optical database (editors/optical_database).
 void EditOpticalDatabase(HWND mainDialog);
 

@@ -17,7 +17,6 @@ const LaterCommand kLaterCommands[] = {
     {1101, "frame symbol editor"},          {1102, "circuit symbol editor"},
     {1103, "single-line symbol editor"},    {1104, "arrangement symbol editor"},
     {1105, "cabinet symbol editor"},        {1110, "data refresh"},
-    {1113, "archive save"},                 {1114, "archive load"},
 };
 
 const char* const kEditorSubjects[] = {"device editor", "cable editor", "terminal editor", "", "box-device editor"};
@@ -25,7 +24,12 @@ const int kEditorButtons[] = {1106, 1107, 1108, 1109, 1112};
 
 }  // namespace
 
-bool RunLaterCommand(HWND, int id) {
+bool RunLaterCommand(HWND dialog, int id) {
+  // The archives (archives/data_archives).
+  if (id == 1113 || id == 1114) {
+    RunDataArchive(dialog, id == 1113 ? 1535 : 1536, id == 1113 ? "DataSaveMod" : "DataLoadMod");
+    return true;
+  }
   for (const LaterCommand& c : kLaterCommands)
     if (c.id == id) {
       ReportNotBuilt(c.id, c.subject);

@@ -116,11 +116,11 @@ TEST_F(MainDialogTest, TheScopeChangeSetsTheButtonsAndIsWrittenAtClose) {
 
 TEST_F(MainDialogTest, EditorButtonsOfLaterPartsSayNotBuiltYet) {
   std::vector<std::string> lines;
-  RunMainDialog({ClickOn(1101), RunCode([&](HWND) { lines.push_back(drawcore::CurrentMessageLine()); }), ClickOn(1113),
+  RunMainDialog({ClickOn(1101), RunCode([&](HWND) { lines.push_back(drawcore::CurrentMessageLine()); }), ClickOn(1110),
                  RunCode([&](HWND) { lines.push_back(drawcore::CurrentMessageLine()); })});
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "1101: frame symbol editor - not built yet");
-  EXPECT_EQ(lines[1], "1113: archive save - not built yet");
+  EXPECT_EQ(lines[1], "1110: data refresh - not built yet");
 }
 
 TEST_F(MainDialogTest, WhileAnEditorRunsTheDialogKeepsStill) {

@@ -76,3 +76,45 @@ TEST_F(DataArchivesTest, TheProjectScopeHasNoArchives) {
 
 }  // namespace
 }  // namespace datoratest
+
+namespace datoratest {
+namespace {
+
+// The stand-in packer started with the built command lines: a save and a load round-trip the
+// workspace folder's files.
+TEST_F(DataArchivesTest, ASaveAndALoadThroughThePackerRoundTrip) {
+  CreateDirectoryA("C:\\ZarvoWin32\\Data", nullptr);
+  CreateDirectoryA("C:\\Archives", nullptr);
+  root->WriteFile("ZarvoWin32/Data/Kabelek.Msf", std::string("store\0bytes", 11));
+  root->WriteFile("ZarvoWin32/Data/Kabelek.Sta", "state");
+  auto run = [&](const char* options) {
+    datora::DataArchiveChoice c = Choice("C:\\Archives\\", "StrovanData");
+    c.packerEntry = std::string("Test>\\ZarvoWin32\\Packer ") + options;
+    std::string line, refusal;
+    ASSERT_TRUE(datora::BuildDataArchiveCommand(c, &line, &refusal)) << refusal;
+    EXPECT_EQ(line, std::string("C:\\ZarvoWin32\\Packer ") + options + " C:\\Archives \\ZarvoWin32\\Data\\ C: StrovanData");
+    STARTUPINFOA start = {};
+    start.cb = sizeof start;
+    PROCESS_INFORMATION process = {};
+    std::vector<char> command(line.begin(), line.end());
+    command.push_back(0);
+    ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &process));
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 1;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    EXPECT_EQ(code, 0u);
+  };
+  run("a");
+  EXPECT_EQ(root->ReadFile("ZarvoWin32/Tmp/Packer.txt"), "a\nC:\\Archives\n\\ZarvoWin32\\Data\\\nC:\nStrovanData\n");
+  EXPECT_FALSE(root->ReadFile("Archives/StrovanData.zpk").empty());
+  root->WriteFile("ZarvoWin32/Data/Kabelek.Msf", "changed");
+  std::remove(root->Host("ZarvoWin32/Data/Kabelek.Sta").c_str());
+  run("x");
+  EXPECT_EQ(root->ReadFile("ZarvoWin32/Data/Kabelek.Msf"), std::string("store\0bytes", 11));
+  EXPECT_EQ(root->ReadFile("ZarvoWin32/Data/Kabelek.Sta"), "state");
+}
+
+}  // namespace
+}  // namespace datoratest

@@ -76,7 +76,7 @@ int CheckElement(int unit, int level, int element, const char* name, int noSegme
 // its core names.
 void FollowConstruction(ProjectSettingsRecord& s, const CableTypeRecord& type) {
   int16_t cores = 0;
-  memcpy(&cores, type.shortText, sizeof cores);
+  memcpy(&cores, &type.coreCount, sizeof cores);
   cores = static_cast<int16_t>(std::clamp<int>(cores, 0, kCableCores));
   if (s.cable_core_count != cores) {
     s.cable_core_count = static_cast<uint8_t>(cores);

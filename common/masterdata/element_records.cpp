@@ -96,7 +96,7 @@ void ConvertOldCostData(const std::vector<uint8_t>& old) {
 void ConvertOldCableType(const std::vector<uint8_t>& old, bool shortLayout) {
   CableTypeRecord& c = ElementRecords().cable;
   for (int i = 0; i < 3; ++i) CopyFieldText(c.texts[i], sizeof c.texts[i], TextAt(old, 15 * i), 15);
-  CopyFieldText(c.shortText, sizeof c.shortText, TextAt(old, 45), 2);
+  CopyFieldText(reinterpret_cast<char*>(&c.coreCount), sizeof c.coreCount, TextAt(old, 45), 2);
   c.value53 = ReadAt<float>(old.data(), 47);
   if (shortLayout) return;
   c.byte61 = old[51];
@@ -164,7 +164,7 @@ void ClearCableTypeRecord(void) {
   memset(&c, 0, sizeof c);
   memcpy(c.tag, kVersionTag, sizeof c.tag);
   for (auto& text : c.texts) text[0] = '?';
-  c.shortText[0] = '0';
+  c.coreCount = 48;
   c.value62 = 10.0;
 }
 

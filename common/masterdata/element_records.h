@@ -41,14 +41,16 @@ struct CostDataRecord {
 struct CableTypeRecord {
   char tag[6];                  // "V10.0"
   char texts[3][15];            // default "?"
-  char shortText[2];            // default "0"
+  int16_t coreCount;            // default 48 (the byte of "0" in older records), 1..126 by the editor
   double value53;
   uint8_t byte61;
-  double value62;               // default 10.0
+  double value62;               // outer diameter in mm, default 10.0
   double value70;
   double value78;
-  uint8_t reserved_86[98];      // further fields of the editors
-  char cores[126][2][16];       // core entries: two 16-byte texts each
+  uint8_t reserved_86[24];
+  int32_t endMaterials[2];      // material numbers of the materials at both cable ends, 0 none
+  uint8_t endMakers[2][33];     // maker references of both ends: maker name (24), maker index (int32), 5 zero bytes
+  char cores[126][2][16];       // core entries: the core name (at most 15 characters) and a second text
 };
 
 // The three attribute texts of a level-2 element as the module keeps them ("?" when empty).
@@ -67,10 +69,11 @@ static_assert(offsetof(CostDataRecord, text) == 15 && offsetof(CostDataRecord, v
                   offsetof(CostDataRecord, reserved_1656) == 1656,
               "cost data fields");
 static_assert(sizeof(CableTypeRecord) == CABLE_TYPE_BYTES, "cable type");
-static_assert(offsetof(CableTypeRecord, texts) == 6 && offsetof(CableTypeRecord, shortText) == 51 &&
+static_assert(offsetof(CableTypeRecord, texts) == 6 && offsetof(CableTypeRecord, coreCount) == 51 &&
                   offsetof(CableTypeRecord, value53) == 53 && offsetof(CableTypeRecord, byte61) == 61 &&
                   offsetof(CableTypeRecord, value62) == 62 && offsetof(CableTypeRecord, value70) == 70 &&
-                  offsetof(CableTypeRecord, value78) == 78 && offsetof(CableTypeRecord, cores) == 184,
+                  offsetof(CableTypeRecord, value78) == 78 && offsetof(CableTypeRecord, endMaterials) == 110 &&
+                  offsetof(CableTypeRecord, endMakers) == 118 && offsetof(CableTypeRecord, cores) == 184,
               "cable type fields");
 static_assert(sizeof(AttributeTexts) == 63, "attribute texts");
 

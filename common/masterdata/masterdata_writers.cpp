@@ -171,7 +171,7 @@ int WriteCableTypeRecord(int unit, int cableType) {
   CableTypeRecord& c = common::ElementRecords().cable;
   memcpy(c.tag, kBoxTag, sizeof c.tag);
   int16_t cores = 0;
-  memcpy(&cores, c.shortText, sizeof cores);
+  memcpy(&cores, &c.coreCount, sizeof cores);
   int count = Clamped(cores, kCableCores);
   static const char kNoCore[kCableCoreBytes] = {0};
   while (count > 0 && memcmp(c.cores[count - 1], kNoCore, kCableCoreBytes) == 0) --count;

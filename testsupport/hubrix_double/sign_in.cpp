@@ -7,3 +7,9 @@ using hubrix_double::Record;
 
 // Records the call and leaves the text as it is.
 void ConvertString(char*, int length, int direction) { Record("ConvertString", {length, direction}); }
+
+// Records the call; the caller clears the password it handed over.
+int WritePassWordToRegistry(void) {
+  Record("WritePassWordToRegistry", {});
+  return 1;
+}

@@ -438,7 +438,7 @@ class DefaultCableTest : public CableFileTest {
     memset(&type, 0, sizeof type);
     memcpy(type.tag, "V10.0", 6);
     int16_t cores = 4;
-    memcpy(type.shortText, &cores, sizeof cores);
+    type.coreCount = cores;
     strcpy(type.cores[0][0], "BK");
     strcpy(type.cores[3][0], "GNYE");
     DataBaseSegmensWrite(30, 2, 6, 1, &type, sizeof type);

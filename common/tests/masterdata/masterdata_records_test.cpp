@@ -149,7 +149,7 @@ TEST_F(MasterDataRecordsTest, CableTypesOfEveryLayout) {
   EXPECT_STREQ(c.texts[0], "NYY");
   EXPECT_STREQ(c.texts[1], "3x2.5");
   EXPECT_STREQ(c.texts[2], "Cu");
-  EXPECT_STREQ(c.shortText, "A");
+  EXPECT_EQ(c.coreCount, 'A') << "the older two-byte text as it was";
   EXPECT_DOUBLE_EQ(c.value53, 12.5);
   EXPECT_DOUBLE_EQ(c.value62, 10.0) << "keeps its default";
 
@@ -164,7 +164,7 @@ TEST_F(MasterDataRecordsTest, CableTypesOfEveryLayout) {
 
   EXPECT_EQ(ReadCableTypeRecord(kUnit, 3), 0);
   EXPECT_STREQ(c.texts[0], "?") << "80 bytes fit no layout: defaults";
-  EXPECT_STREQ(c.shortText, "0");
+  EXPECT_EQ(c.coreCount, 48);
 
   std::vector<uint8_t> current(4216, 0);
   PutText(current, 0, "V10.0");

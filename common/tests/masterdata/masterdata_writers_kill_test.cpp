@@ -46,7 +46,7 @@ class MasterDataWritersKillTest : public testsupport::ModuleFixture {
     memset(&cable, 0, sizeof cable);
     strcpy(cable.texts[0], text.c_str());
     const int16_t cores = 126;
-    memcpy(cable.shortText, &cores, sizeof cores);
+    cable.coreCount = cores;
     for (auto& core : cable.cores) strcpy(core[0], text.c_str());
     AttributeTexts& a = common::ElementRecords().attributes;
     for (auto& t : a.texts) strcpy(t, text.c_str());

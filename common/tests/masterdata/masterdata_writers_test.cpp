@@ -196,7 +196,7 @@ TEST_F(MasterDataWritersTest, ACableTypeGoesBackWithoutItsTrailingEmptyCores) {
   memset(&c, 0, sizeof c);
   strcpy(c.texts[0], "NYM-J");
   const int16_t cores = 5;
-  memcpy(c.shortText, &cores, sizeof cores);
+  c.coreCount = cores;
   c.value62 = 2.5;
   strcpy(c.cores[0][0], "L1");
   strcpy(c.cores[1][1], "N");
@@ -215,7 +215,7 @@ TEST_F(MasterDataWritersTest, ACableTypeGoesBackWithoutItsTrailingEmptyCores) {
   EXPECT_STREQ(c.cores[1][1], "N");
   // A core count beyond the record's room is cut to it.
   const int16_t many = 500;
-  memcpy(c.shortText, &many, sizeof many);
+  c.coreCount = many;
   strcpy(c.cores[125][0], "last");
   EXPECT_GE(WriteCableTypeRecord(kUnit, 8), 0);
   DataBaseSegmensRead(kUnit, 2, 8, 1, stored.data(), CABLE_TYPE_BYTES, &length);

@@ -10,6 +10,16 @@ namespace datora {
 int OpenMaterialEditor(HWND parent);
 // The device editor on the open device store (devices/device_editor).
 int OpenDeviceEditor(HWND owner);
+// The cable editor on the open cable store (cables/cable_editor).
+int OpenCableEditor(HWND parent);
+// The edit sign-in before the device editor (signin/edit_sign_in): 0 go on, 1 stop the opening,
+// 2 go on read-only.
+constexpr int kSignInStopResult = 1;
+constexpr int kSignInReadOnlyResult = 2;
+int RunEditSignIn(HWND owner, int unit);
+// The archive save (template 1535) or load (1536) of main dialog buttons 1113 and 1114
+// (archives/data_archives).
+void RunDataArchive(HWND owner, int templateId, const char* section);
 // The lists of the qualified optical database (editors/optical_database).
 void EditOpticalDatabase(HWND mainDialog);
 // The symbol database editor window of kinds 1..5 (symbols/symbol_editor).

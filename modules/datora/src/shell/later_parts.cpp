@@ -15,7 +15,6 @@ struct LaterCommand {
 
 const LaterCommand kLaterCommands[] = {
     {1110, "data refresh"},
-    {1113, "archive save"},                 {1114, "archive load"},
 };
 
 const char* const kEditorSubjects[] = {"device editor", "cable editor", "terminal editor", "", "box-device editor"};
@@ -23,7 +22,12 @@ const int kEditorButtons[] = {1106, 1107, 1108, 1109, 1112};
 
 }  // namespace
 
-bool RunLaterCommand(HWND, int id) {
+bool RunLaterCommand(HWND dialog, int id) {
+  // The archives (archives/data_archives).
+  if (id == 1113 || id == 1114) {
+    RunDataArchive(dialog, id == 1113 ? 1535 : 1536, id == 1113 ? "DataSaveMod" : "DataLoadMod");
+    return true;
+  }
   for (const LaterCommand& c : kLaterCommands)
     if (c.id == id) {
       ReportNotBuilt(c.id, c.subject);
@@ -40,6 +44,10 @@ void RunKindEditor(HWND owner, int kind) {
   }
   if (kind == 6) {
     OpenDeviceEditor(owner);
+    return;
+  }
+  if (kind == 7) {
+    OpenCableEditor(owner);
     return;
   }
   ReportNotBuilt(kEditorButtons[kind - 6], kEditorSubjects[kind - 6]);

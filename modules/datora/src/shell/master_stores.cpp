@@ -14,6 +14,7 @@
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "shell/datora_state.h"
+#include "shell/editor_steps.h"
 #include "shell/later_parts.h"
 #include "shell/qualified_identity.h"
 
@@ -63,15 +64,12 @@ bool EditFlagsSet() {
   return ond && ond->edit_permission != 0;
 }
 
-// The edit sign-in of the device store comes with its own part: a store that carries a sign-in
-// record (header segment 5) is opened read-only until then, so nothing is written past a sign-in
-// that did not take place. A store made by this version has three header segments and no record.
-void RunDeviceSignIn(int unit) {
-  int count = 0;
-  if (DataBaseGetSegmens(unit, 0, 1, &count, nullptr, 0) >= 0 && count >= 5) {
-    ReportNotBuilt(1106, "edit sign-in");
-    SetEditFlags(0);
-  }
+// The edit sign-in of the device store (signin/): a store made by this version has three header
+// segments and no sign-in record, and opens as the scope allows. True when the opening stops.
+bool RunDeviceSignIn(HWND owner, int unit) {
+  const int result = RunEditSignIn(owner, unit);
+  if (result == kSignInReadOnlyResult) SetEditFlags(0);
+  return result == kSignInStopResult;
 }
 
 // The maker's database of the kind in the manufacturers folder, found and opened by the central
@@ -160,7 +158,10 @@ int OpenStoreByScope(HWND owner, int kind) {
   }
 
   SetEditFlags(permission ? 1 : 0);
-  if (kind == 6) RunDeviceSignIn(entry->unit);
+  if (kind == 6 && RunDeviceSignIn(owner, entry->unit)) {
+    DataBaseUnitClose(entry->unit);
+    return 0;
+  }
   if (EditFlagsSet()) {
     int count = 0;
     if (DataBaseGetSegmens(entry->unit, 0, 1, &count, nullptr, 0) < 0 || count > kNewerHeaderSegments) SetEditFlags(0);

@@ -71,6 +71,8 @@ TEST(DatoraInTheHost, TheScopeChosenInTheMainDialogSurvivesToTheNextRun) {
                  // offered a new one, refused here.
                  "dialog StrovanBox answer ok\n"
                  "dialog StrovanBox answer no\n"
+                 // The cable editor on the maker's database.
+                 "dialog KabelekBox answer ok\n"
                  "command 32117\n"
                  "stop\n");
   host::HostOptions options;
@@ -78,11 +80,7 @@ TEST(DatoraInTheHost, TheScopeChosenInTheMainDialogSurvivesToTheNextRun) {
   options.scriptPath = root.Host("test.script");
   std::ostringstream out, err;
   ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
-  // The cable editor comes later: the message line says so for the maker's cable database.
-  std::vector<std::string> lines;
-  for (const drawcore::MessageLineEntry& e : drawcore::MessageLog())
-    if (e.text.find("not built yet") != std::string::npos) lines.push_back(e.text);
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "1107: cable editor - not built yet"), lines.end());
+  // The cable editor ran on the maker's cable database: the strict script answered its dialog.
   const std::string state = ReadAll(root.Host("ZarvoWin32/Strovan/Tabulon.Sta"));
   ASSERT_EQ(state.size(), 14u);
   EXPECT_EQ(static_cast<unsigned char>(state[0]), 255);

@@ -8,6 +8,7 @@
 #include <commctrl.h>
 #include <hubrix/messages.h>
 
+#include "common/base/command_line.h"
 #include "common/project/project_paths.h"
 #include "common/project/project_store.h"
 #include "core/dialog_support.h"
@@ -204,23 +205,7 @@ void LoadArchiverList(const char* section) {
   }
 }
 
-std::string QuoteArgument(const std::string& text) {
-  if (!text.empty() && text.find_first_of(" \t\"") == std::string::npos) return text;
-  // Backslashes count only before a quote: there they are doubled, and a quote gets one more.
-  std::string out = "\"";
-  size_t backslashes = 0;
-  for (char c : text) {
-    if (c == '\\') {
-      ++backslashes;
-      continue;
-    }
-    out.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
-    backslashes = 0;
-    out.push_back(c);
-  }
-  out.append(backslashes * 2, '\\');
-  return out + "\"";
-}
+std::string QuoteArgument(const std::string& text) { return common::QuoteCommandArgument(text); }
 
 bool BuildArchiverCommand(HWND owner, std::string& line) {
   ArchiveRun& a = Archive();

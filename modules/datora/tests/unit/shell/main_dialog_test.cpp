@@ -116,11 +116,9 @@ TEST_F(MainDialogTest, TheScopeChangeSetsTheButtonsAndIsWrittenAtClose) {
 
 TEST_F(MainDialogTest, EditorButtonsOfLaterPartsSayNotBuiltYet) {
   std::vector<std::string> lines;
-  RunMainDialog({ClickOn(1110), RunCode([&](HWND) { lines.push_back(drawcore::CurrentMessageLine()); }), ClickOn(1113),
-                 RunCode([&](HWND) { lines.push_back(drawcore::CurrentMessageLine()); })});
-  ASSERT_EQ(lines.size(), 2u);
+  RunMainDialog({ClickOn(1110), RunCode([&](HWND) { lines.push_back(drawcore::CurrentMessageLine()); })});
+  ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], "1110: data refresh - not built yet");
-  EXPECT_EQ(lines[1], "1113: archive save - not built yet");
 }
 
 TEST_F(MainDialogTest, WhileAnEditorRunsTheDialogKeepsStill) {

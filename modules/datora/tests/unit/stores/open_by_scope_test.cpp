@@ -3,6 +3,8 @@
 // 202, the read-only scope, the newer store and the refused kinds.
 #include <gtest/gtest.h>
 
+#include "cables/cable_editor.h"
+
 #include <fstream>
 
 #include <drawcore/testing.h>
@@ -72,7 +74,7 @@ TEST_F(OpenByScopeTest, CableStoresOfOlderGenerationsOpenWithTheirLevel) {
     const std::vector<hubrix_double::Call> boxes = hubrix_double::CallsOf("StrovanBoxQuestion");
     if (c.opened) {
       EXPECT_TRUE(boxes.empty()) << c.why;
-      EXPECT_EQ(drawcore::CurrentMessageLine(), "1107: cable editor - not built yet") << c.why;
+      EXPECT_EQ(datora::CableEditor().unit, 8) << "the cable editor ran on the store: " << c.why;
     } else {
       ASSERT_EQ(boxes.size(), 1u) << c.why;
       EXPECT_EQ(boxes[0].numbers[2], 70);
@@ -144,7 +146,8 @@ TEST_F(OpenByScopeTest, AStoreOfANewerProgramOpensReadOnly) {
     ond->edit_permission = 0;
     host->plan_writable = 0;
     ASSERT_EQ(datora::OpenStoreByScope(mainWindow, 6), 1);
-    const int expected = segments > 12 ? 0 : segments >= 5 ? 0 : 1;
+    // An empty fifth segment carries no sign-in record: no sign-in is asked.
+    const int expected = segments > 12 ? 0 : 1;
     EXPECT_EQ(ond->edit_permission, expected) << segments;
     EXPECT_EQ(host->plan_writable, expected) << segments;
   }

@@ -1,0 +1,104 @@
+// The cable editor "KabelekBox": the cable types (level 1) and their constructions (level 2) of the
+// open cable store, each level's names kept as a tagged list of 31-byte items in segment 1 of its
+// owner; the CableTypeRecord of the current construction (article code, core count, outer
+// diameter, the materials at both ends, the core names), the cost record of a construction and
+// the optical data of a type; the selection kept in the editor's state file ("Kabelek.Sta").
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include <string>
+
+#include <windows.h>
+
+namespace datora {
+
+constexpr int kCableItems = 128;
+constexpr int kCableNameSize = 25;
+constexpr int kCableCoreCount = 126;
+constexpr int kDefaultCoreCount = 48;
+constexpr double kMaxCableDiameter = 200.0;
+constexpr char kCableTypeTag[] = "CableType_V10.0";
+constexpr char kCableConstructTag[] = "CableConstruct_V10.0";
+constexpr char kNoCableTypeText[] = "Nincs tipusa...";
+constexpr char kNoConstructionText[] = "(48x?.?mm2)";
+
+#pragma pack(push, 1)
+// One item of a cable name list (31 bytes).
+struct CableListItem {
+  int16_t element;
+  char name[kCableNameSize];
+  int32_t lifecycle;        // the element's lifecycle flags (types segment 3, constructions segment 4)
+};
+// The working buffers of the two lists: the tag and room for 129 items.
+struct CableTypeList {
+  char tag[sizeof kCableTypeTag];
+  CableListItem items[kCableItems + 1];
+};
+struct CableConstructList {
+  char tag[sizeof kCableConstructTag];
+  CableListItem items[kCableItems + 1];
+};
+// The editor's selection in its state file (55 bytes).
+struct CableSelection {
+  uint8_t changed;          // 255 unchanged since load, 1 changed
+  int16_t type;             // element numbers, -1 none
+  int16_t construction;
+  char typeName[kCableNameSize];
+  char constructionName[kCableNameSize];
+};
+#pragma pack(pop)
+static_assert(sizeof(CableListItem) == 31, "cable list item");
+static_assert(sizeof(CableTypeList) == 4015, "cable type list buffer");
+static_assert(sizeof(CableConstructList) == 4020, "cable construction list buffer");
+static_assert(sizeof(CableSelection) == 55, "cable selection");
+
+constexpr int kCableTypeTimeSegment = 3;
+constexpr int kConstructionCostSegment = 3;
+constexpr int kConstructionTimeSegment = 4;
+
+struct CableEditorState {
+  int unit = 0;
+  HWND dialog = nullptr;
+  CableTypeList types = {};
+  CableConstructList constructions = {};
+  int typeCount = 0;
+  int constructionCount = 0;
+  CableSelection selection = {};
+  int32_t typeFlags = 0;     // lifecycle flags of the current type
+  bool optical = false;      // the current type carries valid optical data
+  bool recordChanged = false;  // the construction's record differs from the stored one
+  HBRUSH scopeBrush = nullptr;
+  std::string stateFile;
+};
+CableEditorState& CableEditor();
+
+// Changed 255, no type or construction, the names "Nincs tipusa" and "(48x?.?mm2)", empty lists and
+// the shared CableTypeRecord at its defaults.
+void ResetCableSelection();
+// Runs the editor on the open cable store (the module's current unit). 0 when it could not open.
+int OpenCableEditor(HWND parent);
+
+// The core count a construction's name gives: the decimal number at its start (leading blanks
+// skipped) when it is 1..126, else 0.
+int CoreCountFromName(const char* name);
+// The cost description of a construction into the module's cost record: plan text 164 padded to 8
+// characters, the type name, " / ", the construction name; a unit "db" or empty becomes "fm".
+void BuildCableCostDescription(const char* typeName, const char* constructionName);
+// The end's code resolved against the workspace material database: the material number, 0 when no
+// material carries it (in scope 3 every code is accepted with number 0).
+int ResolveEndMaterialCode(const char* code, int* materialNumber);
+
+// The editor's steps, also run by the dialog's buttons.
+void LoadCableLists();
+int StoreCableFields(HWND dialog);
+void ShowCableFields(HWND dialog, bool codeAndCountOnly);
+int NewOrRenameCableType(HWND dialog, HWND anchor, bool isNew);
+int NewOrRenameConstruction(HWND dialog, HWND anchor, bool isNew);
+int DeleteCableType(HWND dialog);
+int DeleteConstruction(HWND dialog);
+int SaveCableTypeList();
+int SaveConstructionList();
+
+}  // namespace datora

@@ -1,0 +1,281 @@
+// The core colour dialog and its templates (see core_colours.h).
+#include "cables/core_colours.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <hubrix/messages.h>
+
+#include "common/base/combo_history.h"
+#include "common/base/user_ini.h"
+#include "common/masterdata/element_records.h"
+#include "common/masterdata/masterdata_files.h"
+#include "common/pages/page_runs.h"
+#include "editors/editor_pattern.h"
+#include "libs/dialogmodule/dialog_module.h"
+#include "shell/datora_state.h"
+
+namespace datora {
+
+namespace {
+
+enum Control {
+  kRowList = 32101, kNameCombo = 32102, kAddColour = 32103, kRemoveColour = 32104, kLoadTemplate = 32105,
+  kSaveTemplate = 32106, kRowLabel = 32201, kHelp = 2082, kCoreCountField = 1222
+};
+constexpr int kCoreColourHelpTopic = 121;
+const char kColourListFile[] = "CoreColor.ini";
+const char kColourListSection[] = "CoreColor";
+const char kSettingsSection[] = "CableCoreColor";
+const char kDefaultTemplateName[] = "CableCoreColor.Clr";
+
+CoreColourState& S() { return CoreColours(); }
+CableTypeRecord& Record() { return common::ElementRecords().cable; }
+
+std::string RowName(int row) { return NameOf(S().rows[row], kCoreNameChars + 1); }
+std::string RecordName(int row) { return NameOf(Record().cores[row][0], kCoreNameChars + 1); }
+
+void SetRowName(int row, const char* name) {
+  memset(S().rows[row], 0, 16);
+  common::CopyFieldText(S().rows[row], 16, name, kCoreNameChars);
+}
+
+std::string CoreWord() {
+  static char word[32] = {0};
+  if (!word[0] && VrSysString(232, word, sizeof word - 1) <= 0 && !word[0]) strcpy(word, "\xe9r");
+  return word;
+}
+
+std::string RowLabel(int row) {
+  char text[64];
+  snprintf(text, sizeof text, "%i. %s", row + 1, CoreWord().c_str());
+  return text;
+}
+
+void ReadTemplateSettings() {
+  CoreColourState& s = S();
+  if (s.settingsRead) return;
+  char value[256] = {0}, fallback[256] = {0};
+  snprintf(fallback, sizeof fallback, "%s", kDefaultTemplateName);
+  ReadUserIniString(kSettingsSection, "TemplateName", value, fallback, sizeof value);
+  snprintf(s.templateName, sizeof s.templateName, "%s", value);
+  char settings[260] = {0};
+  common::UserSettingsFilePath("", settings, sizeof settings);
+  std::string root = settings;
+  const std::string tail = "ZarvoWin32\\UserSettings\\";
+  if (root.size() >= tail.size()) root.erase(root.size() - tail.size());
+  memset(value, 0, sizeof value);
+  snprintf(fallback, sizeof fallback, "%sZarvoWin32\\Template\\", root.c_str());
+  ReadUserIniString(kSettingsSection, "TemplatePath", value, fallback, sizeof value);
+  snprintf(s.templatePath, sizeof s.templatePath, "%s", value);
+  s.settingsRead = true;
+}
+
+void WriteTemplateSettings() {
+  char stored[2][260] = {};
+  WriteUserIniString(kSettingsSection, "TemplateName", stored[0], S().templateName);
+  WriteUserIniString(kSettingsSection, "TemplatePath", stored[1], S().templatePath);
+}
+
+// The file dialog of a template (button text: central string 1830 load, 1831 save): the path of
+// the chosen file, empty when none was chosen.
+std::string ChooseCoreColourTemplate(HWND dialog, int buttonTextId) {
+  ReadTemplateSettings();
+  char filter[128] = {0}, title[128] = {0}, ok[64] = {0};
+  if (LoadStringA(Resources(), 183, filter, sizeof filter) <= 0) strcpy(filter, "K\xe1""bel \xe9rsz\xedn sablonok (*.Clr)");
+  if (LoadStringA(Resources(), 184, title, sizeof title) <= 0)
+    strcpy(title, "K\xe1""bel \xe9rsz\xedn sablon \xe1llom\xe1ny kijel\xf6l\xe9se:");
+  if (VrSysString(buttonTextId, ok, sizeof ok - 1) <= 0 && !ok[0]) strcpy(ok, "Rendben........");
+  // The filter's pattern behind its text, as the common dialog takes it.
+  char pattern[200] = {0};
+  const int n = snprintf(pattern, sizeof pattern, "%s", filter);
+  snprintf(pattern + n + 1, sizeof pattern - static_cast<size_t>(n) - 1, "*.Clr");
+  if (ShowOpenFileDialog(dialog, S().templateName, S().templatePath, sizeof S().templateName, pattern, 1, "Clr",
+                         title, ok) != 1)
+    return std::string();
+  return std::string(S().templatePath) + S().templateName;
+}
+
+void FillRows(HWND dialog) {
+  HWND list = GetDlgItem(dialog, kRowList);
+  if (!list) return;
+  SendMessageA(list, LB_RESETCONTENT, 0, 0);
+  for (int row = 0; row < S().count; ++row) {
+    const std::string text = RowLabel(row) + "\t" + RowName(row);
+    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  }
+  SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(S().current), 0);
+}
+
+void ShowCurrentRow(HWND dialog) {
+  const bool rows = S().count > 0;
+  SetDlgItemTextA(dialog, kRowLabel, rows ? RowLabel(S().current).c_str() : "-");
+  SetDlgItemTextA(dialog, kNameCombo, rows ? RowName(S().current).c_str() : "-");
+  Enable(dialog, kNameCombo, rows);
+  Enable(dialog, kAddColour, rows);
+  Enable(dialog, kRemoveColour, rows);
+}
+
+void FollowChanges(HWND dialog) { Enable(dialog, IDOK, CoreNamesChanged()); }
+
+void TakeComboText(HWND dialog) {
+  if (S().count < 1) return;
+  char text[kCoreNameChars + 1] = {0};
+  GetDlgItemTextA(dialog, kNameCombo, text, sizeof text);
+  if (RowName(S().current) == text) return;
+  SetRowName(S().current, text);
+  FollowChanges(dialog);
+  HWND list = GetDlgItem(dialog, kRowList);
+  const std::string row = RowLabel(S().current) + "\t" + RowName(S().current);
+  SendMessageA(list, LB_DELETESTRING, static_cast<WPARAM>(S().current), 0);
+  SendMessageA(list, LB_INSERTSTRING, static_cast<WPARAM>(S().current), reinterpret_cast<LPARAM>(row.c_str()));
+  SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(S().current), 0);
+}
+
+INT_PTR CALLBACK CoreColourDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG:
+      SendDlgItemMessageA(dialog, kNameCombo, CB_LIMITTEXT, kCoreNameChars, 0);
+      LoadComboHistory(dialog, kNameCombo, kColourListSection, kColourListFile);
+      FillRows(dialog);
+      ShowCurrentRow(dialog);
+      FollowChanges(dialog);
+      return 1;
+    case WM_COMMAND: {
+      const int id = LOWORD(wParam), code = HIWORD(wParam);
+      int changed = 0;
+      switch (id) {
+        case kRowList:
+          if (code == LBN_SELCHANGE) {
+            const LRESULT row = SendDlgItemMessageA(dialog, kRowList, LB_GETCURSEL, 0, 0);
+            if (row < 0 || row >= S().count) {
+              MessageBeep(0);
+            } else {
+              S().current = static_cast<int>(row);
+              ShowCurrentRow(dialog);
+            }
+          }
+          return 1;
+        case kNameCombo:
+          if (code == CBN_EDITCHANGE || code == CBN_SELCHANGE || code == EN_CHANGE) {
+            if (code == CBN_SELCHANGE) {
+              const LRESULT pick = SendDlgItemMessageA(dialog, kNameCombo, CB_GETCURSEL, 0, 0);
+              char text[64] = {0};
+              if (pick >= 0) SendDlgItemMessageA(dialog, kNameCombo, CB_GETLBTEXT, static_cast<WPARAM>(pick),
+                                                 reinterpret_cast<LPARAM>(text));
+              if (pick >= 0) SetDlgItemTextA(dialog, kNameCombo, text);
+            }
+            TakeComboText(dialog);
+          }
+          return 1;
+        case kAddColour:
+          AddComboTextToHistory(dialog, kNameCombo, kColourListSection, kColourListFile, kCoreNameChars + 1, &changed);
+          return 1;
+        case kRemoveColour:
+          DeleteComboTextFromHistory(dialog, kNameCombo, kColourListSection, kColourListFile, kCoreNameChars + 1,
+                                     &changed);
+          return 1;
+        case kLoadTemplate: {
+          const std::string path = ChooseCoreColourTemplate(dialog, 1830);
+          if (!path.empty() && LoadCoreColourTemplate(dialog, path.c_str()) == 0) {
+            FillRows(dialog);
+            FollowChanges(dialog);
+            ShowCurrentRow(dialog);
+          }
+          return 1;
+        }
+        case kSaveTemplate: {
+          const std::string path = ChooseCoreColourTemplate(dialog, 1831);
+          if (!path.empty()) SaveCoreColourTemplate(path.c_str());
+          return 1;
+        }
+        case kHelp: dialogmodule::OpenModuleHelpTopic(kCoreColourHelpTopic); return 1;
+        case IDOK:
+          TakeComboText(dialog);
+          EndDialog(dialog, IDOK);
+          return 1;
+        case IDCANCEL: EndDialog(dialog, IDCANCEL); return 1;
+        default: return 0;
+      }
+    }
+    case WM_HELP: dialogmodule::OpenModuleHelpTopic(kCoreColourHelpTopic); return 1;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+CoreColourState& CoreColours() {
+  static CoreColourState state;
+  return state;
+}
+
+bool CoreNamesChanged() {
+  bool any = false;
+  for (int row = 0; row < S().count; ++row) {
+    S().changed[row] = RowName(row) != RecordName(row) ? 1 : 0;
+    any = any || S().changed[row];
+  }
+  return any;
+}
+
+int LoadCoreColourTemplate(HWND dialog, const char* path) {
+  char head[80] = {0};
+  GetPrivateProfileStringA("HeadLine", "ColorHead", "*", head, 67, path);
+  if (strcmp(head, kCoreColourStamp) != 0) {
+    StrovanBoxQuestion(dialog, Resources(), 185, path, 16, 0);
+    return 1;
+  }
+  WriteTemplateSettings();
+  for (int row = 0; row < S().count; ++row) {
+    SetRowName(row, "");
+    char key[16], value[32] = {0};
+    snprintf(key, sizeof key, "Color%i", row);
+    GetPrivateProfileStringA("Core", key, "*", value, kCoreNameChars + 1, path);
+    if (value[0] == '*') break;
+    SetRowName(row, value);
+  }
+  return 0;
+}
+
+int SaveCoreColourTemplate(const char* path) {
+  WriteTemplateSettings();
+  DeleteFileA(path);
+  if (!WritePrivateProfileStringA("HeadLine", "ColorHead", kCoreColourStamp, path)) return 1;
+  for (int row = 0; row < S().count; ++row) {
+    char key[16];
+    snprintf(key, sizeof key, "Color%i", row);
+    WritePrivateProfileStringA("Core", key, RowName(row).c_str(), path);
+  }
+  return 0;
+}
+
+int OpenCoreColours(HWND cableEditor) {
+  CoreColourState& s = S();
+  ReadTemplateSettings();
+  char typed[16] = {0};
+  GetDlgItemTextA(cableEditor, kCoreCountField, typed, sizeof typed);
+  int count = atoi(typed);
+  if (count < 1 || count > kCoreRows) {
+    count = Record().coreCount < 1 ? 1 : Record().coreCount > kCoreRows ? kCoreRows : Record().coreCount;
+    MessageBeep(0);
+    snprintf(typed, sizeof typed, "%i", count);
+    SetDlgItemTextA(cableEditor, kCoreCountField, typed);
+  }
+  s.count = count;
+  s.current = 0;
+  memset(s.changed, 0, sizeof s.changed);
+  memset(s.rows, 0, sizeof s.rows);
+  for (int row = 0; row < count; ++row) SetRowName(row, RecordName(row).c_str());
+  if (DialogBoxParamA(Resources(), "CableCoreColorBox", cableEditor, CoreColourDlgProc, 0) != IDOK) return 0;
+  if (!CoreNamesChanged()) return 0;
+  for (int row = 0; row < count; ++row)
+    if (s.changed[row]) {
+      memset(Record().cores[row][0], 0, 16);
+      memcpy(Record().cores[row][0], s.rows[row], 16);
+    }
+  return 1;
+}
+
+}  // namespace datora

@@ -14,7 +14,6 @@ struct LaterCommand {
 
 const LaterCommand kLaterCommands[] = {
     {2014, "master-data pruning"},
-    {32103, "field plan list"},
 };
 
 }  // namespace
@@ -27,7 +26,5 @@ bool RunLaterCommand(HWND, int id) {
     }
   return false;
 }
-
-int FindFieldPageFiles(const char*, int, int) { return 0; }
 
 }  // namespace projexa

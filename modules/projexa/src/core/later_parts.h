@@ -9,7 +9,5 @@ namespace projexa {
 // Commands of the main dialog whose handlers come later; true when the id is one of them (the
 // message was shown).
 bool RunLaterCommand(HWND dialog, int id);
-// Page files in the fields of the comparison folder's facility of that name: none yet.
-int FindFieldPageFiles(const char* name, int stopAtFirst, int versionCode);
 
 }  // namespace projexa

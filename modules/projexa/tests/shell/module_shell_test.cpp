@@ -113,7 +113,7 @@ TEST_F(ShellTest, LaterCommandsSayNotBuiltYetAndButtonsWithoutACommandDoNothing)
   PostedCommands();
   std::vector<std::string> said, silent;
   RunMainDialog({RunCode([&](HWND dialog) {
-    for (int id : {2014, 32103}) {
+    for (int id : {2014}) {
       SendMessageA(dialog, WM_COMMAND, id, 0);
       said.push_back(drawcore::CurrentMessageLine());
     }
@@ -121,7 +121,7 @@ TEST_F(ShellTest, LaterCommandsSayNotBuiltYetAndButtonsWithoutACommandDoNothing)
     for (int id : {2007, 2009, 2010, 2028, 2029, 2030, 2031, 32105}) SendMessageA(dialog, WM_COMMAND, id, 0);
     for (size_t i = lines; i < drawcore::MessageLog().size(); ++i) silent.push_back(drawcore::MessageLog()[i].text);
   })});
-  const int ids[] = {2014, 32103};
+  const int ids[] = {2014};
   ASSERT_EQ(said.size(), std::size(ids));
   for (size_t i = 0; i < said.size(); ++i) {
     EXPECT_EQ(said[i].rfind(std::to_string(ids[i]) + ": ", 0), 0u) << said[i];

@@ -3,6 +3,7 @@
 // operations that go with them.
 #include "common/masterdata/element_records.h"
 
+#include <stdlib.h>
 #include <string.h>
 
 #include <string>
@@ -36,6 +37,8 @@ const char kCostTag[] = "CostData_V10.0";
 const char kAttributeTag[] = "Attribute_V10.0";
 const char kVersionTag[] = "V10.0";
 constexpr int kIecNamingFlag = 0x400;
+
+constexpr int kNameCodeLimit = 2048;
 
 void SetCodeEmpty() {
   memset(ElementRecords().code, 0, sizeof ElementRecords().code);
@@ -118,6 +121,43 @@ bool ContainsPair(const char* text, char upper) {
 int ReadArticleCode(int unit, int level, int element) { return ReadCode(unit, level, element, 1); }
 
 int ReadCostNumber(int unit, int level, int element) { return ReadCode(unit, level, element, 4); }
+
+int ReadNameShortCode(int unit, int element) {
+  SetCodeEmpty();
+  if (element < 1) return -1;
+  char stored[8] = {0};  // room beyond the 4 bytes, so a longer segment shows
+  int length = 0;
+  const int result = DataBaseSegmensRead(unit, 2, element, 4, stored, sizeof stored, &length);
+  if (result >= 0 && length == 4) {
+    memcpy(ElementRecords().code, stored, 4);
+    ElementRecords().code[3] = 0;
+  }
+  return result;
+}
+
+void FreeNameCodeIndex(void) {
+  common::ElementRecordState& r = ElementRecords();
+  free(r.nameCodes);
+  r.nameCodes = nullptr;
+  r.nameCodeCount = 0;
+}
+
+int LoadNameCodeIndex(int unit) {
+  FreeNameCodeIndex();
+  int16_t count = 0;
+  int length = 0;
+  if (DataBaseSegmensRead(unit, 0, 1, 2, &count, sizeof count, &length) < 0 || length != sizeof count) count = 0;
+  if (count < 0) count = 0;
+  if (count > kNameCodeLimit) count = kNameCodeLimit;
+  common::ElementRecordState& r = ElementRecords();
+  r.nameCodes = static_cast<NameCodeEntry*>(calloc(static_cast<size_t>(count) + 1, sizeof(NameCodeEntry)));
+  if (!r.nameCodes) return -1;
+  if (count == 0) return 0;
+  const int result = DataBaseSegmensRead(unit, 0, 1, 3, r.nameCodes, count * static_cast<int>(sizeof(NameCodeEntry)), &length);
+  // Only whole entries that were read count.
+  r.nameCodeCount = result < 0 ? 0 : length / static_cast<int>(sizeof(NameCodeEntry));
+  return result;
+}
 
 int AnyagSzamKI(int unit, int level, int element, const char* code) {
   if (element < 1 || !code || code[0] == '?') return -1;

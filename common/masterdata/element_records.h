@@ -58,8 +58,25 @@ struct AttributeTexts {
   char texts[3][21];
 };
 
+// One entry of the name-code index: a device name's element number and its short code.
+struct NameCodeEntry {
+  int16_t element;
+  char code[4];
+};
+
+// The shared number list of an element (segment 2): the box designation list of the circuit
+// symbol database, a 16-bit count and 4-byte entries (a code of at most three characters and its
+// zero); 50 bytes are read, room for 12 entries.
+struct ElementIntList {
+  int16_t count;
+  char entries[12][4];
+};
+
 #pragma pack(pop)
 
+static_assert(sizeof(AttributeTexts) == 63, "attribute texts");
+static_assert(sizeof(NameCodeEntry) == 6, "name-code entry");
+static_assert(sizeof(ElementIntList) == 50, "element number list");
 static_assert(sizeof(CostDataRecord) == COST_DATA_BYTES, "cost data");
 static_assert(offsetof(CostDataRecord, text) == 15 && offsetof(CostDataRecord, values) == 771 &&
                   offsetof(CostDataRecord, quantityUnit) == 787 && offsetof(CostDataRecord, text798) == 798 &&
@@ -75,7 +92,6 @@ static_assert(offsetof(CableTypeRecord, texts) == 6 && offsetof(CableTypeRecord,
                   offsetof(CableTypeRecord, value78) == 78 && offsetof(CableTypeRecord, endMaterials) == 110 &&
                   offsetof(CableTypeRecord, endMakers) == 118 && offsetof(CableTypeRecord, cores) == 184,
               "cable type fields");
-static_assert(sizeof(AttributeTexts) == 63, "attribute texts");
 
 WIN32_BEGIN_DECLS
 
@@ -96,6 +112,16 @@ int ReadCableTypeRecord(int unit, int cableType);
 
 void ClearAttributeTexts(void);
 int ReadAttributeTexts(int unit, int element);
+
+// The device name's short code (level 2, segment 4, 4 bytes: up to three characters and the
+// zero) into the module's code buffer; "?" when missing or of another length. -1 for an element
+// below 1, else the Tabulon result.
+int ReadNameShortCode(int unit, int element);
+// The name-code index (level 0, element 1: the 16-bit count in segment 2, cut to 0..2048, the
+// 6-byte entries in segment 3) into a newly allocated buffer with room for one entry more than it
+// read. -1 when the memory is short, else the result of the entries' read (0 for no entries).
+int LoadNameCodeIndex(int unit);
+void FreeNameCodeIndex(void);
 void SplitOldAttributeTexts(const void* record33);
 
 // A material's property record (segment 4 of level 3): 0 read, 1 for bad arguments or a failed
@@ -129,6 +155,11 @@ struct ElementRecordState {
   bool quantityUnitLoaded = false;
   CableTypeRecord cable = {};
   AttributeTexts attributes = {{"?", "?", "?"}};
+  // The name-code index of LoadNameCodeIndex (count + 1 entries of room) and its count.
+  NameCodeEntry* nameCodes = nullptr;
+  int nameCodeCount = 0;
+  // The shared number list that WriteElementIntList writes.
+  ElementIntList intList = {};
 };
 ElementRecordState& ElementRecords();
 

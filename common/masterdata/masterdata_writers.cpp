@@ -29,6 +29,8 @@ constexpr int kGroupEntryBytes = 36;
 constexpr int kCableHead = 184;
 constexpr int kCableCores = 126;
 constexpr int kCableCoreBytes = 32;
+constexpr int kNameCodeEntries = 256;
+constexpr int kIntListEntries = 12;
 
 int Flushed(int unit, int result, int flush) {
   if (result >= 0 && flush) {
@@ -122,6 +124,51 @@ int WriteAttributeTexts(int unit, int element) {
   for (int i = 0; i < 3; ++i)
     memcpy(record + 16 + kAttributeText * i, a.texts[i], strnlen(a.texts[i], kAttributeText));
   return DataBaseSegmensWrite(unit, 2, element, 3, record, kAttributeBytes);
+}
+
+int WriteNameShortCode(int unit, int element) {
+  if (element < 1) return -1;
+  char code[4] = {0};
+  memcpy(code, common::ElementRecords().code, strnlen(common::ElementRecords().code, 3));
+  return DataBaseSegmensWrite(unit, 2, element, 4, code, sizeof code);
+}
+
+int WriteNameCodeIndex(int unit) {
+  const common::ElementRecordState& r = common::ElementRecords();
+  const int16_t count = static_cast<int16_t>(r.nameCodes ? r.nameCodeCount : 0);
+  const int first = DataBaseSegmensWrite(unit, 0, 1, 2, &count, sizeof count);
+  if (first < 0) return first;
+  return DataBaseSegmensWrite(unit, 0, 1, 3, r.nameCodes, count * static_cast<int>(sizeof(NameCodeEntry)));
+}
+
+int SetNameCodeIndexEntry(int unit, int element, const char* code) {
+  const int loaded = LoadNameCodeIndex(unit);
+  if (loaded < 0) return loaded;
+  common::ElementRecordState& r = common::ElementRecords();
+  NameCodeEntry* entry = nullptr;
+  for (int i = 0; i < r.nameCodeCount && !entry; ++i)
+    if (r.nameCodes[i].element == element) entry = &r.nameCodes[i];
+  if (!entry && r.nameCodeCount < kNameCodeEntries) {
+    // LoadNameCodeIndex left room for one entry more.
+    entry = &r.nameCodes[r.nameCodeCount++];
+    entry->element = static_cast<int16_t>(element);
+  }
+  if (entry) {
+    memset(entry->code, 0, sizeof entry->code);
+    if (code) memcpy(entry->code, code, strnlen(code, sizeof entry->code - 1));
+  }
+  const int result = WriteNameCodeIndex(unit);
+  FreeNameCodeIndex();
+  return result;
+}
+
+int WriteElementIntList(int unit, int level, int element) {
+  if (element < 1) return 0;
+  const ElementIntList& list = common::ElementRecords().intList;
+  int count = list.count;
+  if (count < 0) count = 0;
+  if (count > kIntListEntries) count = kIntListEntries;
+  return DataBaseSegmensWrite(unit, level, element, 2, &list, 2 + 4 * count);
 }
 
 int WriteSymbolGroupTable(int unit, int kind) {

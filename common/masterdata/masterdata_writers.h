@@ -34,6 +34,21 @@ int WriteArrangementRecord(int unit, int level, int element, int segment);
 // ReadAttributeTexts at bytes 16, 37 and 58 (at most 21 characters each), 79 bytes. -1 for an
 // element below 1, else the Tabulon result.
 int WriteAttributeTexts(int unit, int element);
+// Level 2, segment 4: the 4-byte short code of the module's code buffer (ReadNameShortCode). -1
+// for an element below 1, else the Tabulon result.
+int WriteNameShortCode(int unit, int element);
+// The loaded name-code index (LoadNameCodeIndex) back to level 0, element 1: segment 2 the 16-bit
+// count, segment 3 the entries, 6 x count bytes. The first negative Tabulon result, else that of
+// the second write.
+int WriteNameCodeIndex(int unit);
+// The device name's entry of the name-code index set to the code (at most three characters):
+// the index loaded, the entry found by its element number or appended (while the index holds
+// fewer than 256 entries), the code put in, the index written and freed. The load's error when the
+// index cannot be read, else the write's result.
+int SetNameCodeIndexEntry(int unit, int element, const char* code);
+// Segment 2 of the element: the shared number list (the box designation list), 2 + 4 x count bytes
+// (the count cut to 0..12). Nothing (0) for an element below 1, else the Tabulon result.
+int WriteElementIntList(int unit, int level, int element);
 // Level 0, segment 3 of the symbol kind's list element (2 for frames, kind 1, else 1): the group
 // table of ReadSymbolGroupTable up to its last used entry (36 bytes each). 1 when the element
 // cannot be given its third segment, else the Tabulon result.

@@ -125,6 +125,12 @@ void BuildMarkerColumnText(int markerMask, int listFlag, char* out, int size) {
   snprintf(out, static_cast<size_t>(size), "%s", text.c_str());
 }
 
+std::string ComparisonFolder() {
+  const Ond* ond = Module().ond;
+  if (!ond || !ond->designation_work_block) return std::string();
+  return Slot(static_cast<const char*>(ond->designation_work_block), kComparisonPathSize);
+}
+
 }  // namespace common
 
 void MarkPagesWithComparisonCopy(void) {

@@ -24,7 +24,12 @@ void DrawMarkerColumnText(HDC dc, const RECT* rect, int markerMask, int listFlag
 
 WIN32_END_DECLS
 
+#include <string>
+
 namespace common {
+// The comparison folder: the 64-byte text at the start of the designation work block ("" without
+// the block).
+std::string ComparisonFolder();
 // The text DrawMarkerColumnText draws for a marker mask.
 void BuildMarkerColumnText(int markerMask, int listFlag, char* out, int size);
 }  // namespace common

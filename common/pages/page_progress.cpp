@@ -340,6 +340,21 @@ int StartPageWorkerThread(void) {
   return 1;
 }
 
+HANDLE common::StartBelowNormalThread(LPTHREAD_START_ROUTINE routine, void* parameter, std::atomic<int>* running,
+                                      HANDLE* handle) {
+  DWORD id = 0;
+  HANDLE thread = routine ? CreateThread(nullptr, 0, routine, parameter, CREATE_SUSPENDED, &id) : nullptr;
+  if (!thread) {
+    MessageBeep(MB_OK);
+    return nullptr;
+  }
+  SetThreadPriority(thread, THREAD_PRIORITY_BELOW_NORMAL);
+  if (handle) *handle = thread;
+  if (running) *running = 1;
+  ResumeThread(thread);
+  return thread;
+}
+
 HANDLE StartBackgroundThread(LPTHREAD_START_ROUTINE routine) {
   if (!routine) return nullptr;
   DWORD id = 0;

@@ -12,6 +12,7 @@
 
 #include <stdint.h>
 
+#include <atomic>
 #include <string>
 
 #include <windows.h>
@@ -64,6 +65,12 @@ void ReleasePageMemoryBlocks(void);
 WIN32_END_DECLS
 
 namespace common {
+
+// Creates the routine's thread suspended, gives it below-normal priority, sets the running flag
+// and stores the handle (both before the thread runs, where given) and resumes it. The handle, or
+// a beep and null when the thread cannot be created.
+HANDLE StartBelowNormalThread(LPTHREAD_START_ROUTINE routine, void* parameter, std::atomic<int>* running,
+                              HANDLE* handle);
 
 // Items of the progress dialogs.
 constexpr int kShowPagesBox = 1810;

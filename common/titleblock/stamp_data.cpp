@@ -97,10 +97,18 @@ void ClampChangeCount(PlanStampData& r) {
 
 int CurrentField() { return Module().settings ? Module().settings->current_field : 0; }
 
+bool& BindsTexts() {
+  static bool binds = true;
+  return binds;
+}
+
 }  // namespace
 
 void SetPlanStampLocation(const StampLocation& location) { Location() = location; }
 const StampLocation& PlanStampLocation() { return Location(); }
+
+void SetStampLoadBindsTexts(bool binds) { BindsTexts() = binds; }
+bool StampLoadBindsTexts() { return BindsTexts(); }
 
 PlanStampData& PlanStamp() {
   static PlanStampData* record = [] {
@@ -185,7 +193,7 @@ void LoadPlanStampData(void) {
       ResetPlanStampData();
     }
   }
-  BindStampChangeTexts();
+  if (common::StampLoadBindsTexts()) BindStampChangeTexts();
 }
 
 int SavePlanStampData(void) {

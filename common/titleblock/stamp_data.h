@@ -85,7 +85,8 @@ static_assert(offsetof(PlanStampData, names) == 10509);
 WIN32_BEGIN_DECLS
 
 // Reads the current plan's record, converting older layouts; a failed or unknown read gives the
-// reset record. Binds the change texts of the title block afterwards.
+// reset record. Binds the change texts of the title block afterwards, unless the library's
+// module has turned that binding off (common::SetStampLoadBindsTexts).
 void LoadPlanStampData(void);
 // Writes the record in the current layout: 1 when written; 0 when there is no location, the
 // segment count could not be raised (GOST) or the write failed. A failed write keeps the record in
@@ -115,6 +116,12 @@ struct StampLocation {
 };
 void SetPlanStampLocation(const StampLocation& location);
 const StampLocation& PlanStampLocation();
+
+// Whether LoadPlanStampData binds the title-block texts to the record it read: on by default; a
+// module without title-block output (the project manager) turns it off, and the load then
+// changes nothing but the record (and, for a newer one, the read-only state and permissions).
+void SetStampLoadBindsTexts(bool binds);
+bool StampLoadBindsTexts();
 
 // The library's record (it never moves: the title-block texts point into it).
 PlanStampData& PlanStamp();

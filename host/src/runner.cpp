@@ -120,6 +120,40 @@ const char* KindName(ui::StepKind k) {
   return "?";
 }
 
+// The threads of the process when the system had started: a dialog's "settle" waits until no
+// more run.
+int& StartThreads() {
+  static int count = 0;
+  return count;
+}
+
+// Delivers the messages of the user-interface thread (those other threads send and post to the
+// dialog) until the system's threads have ended, at most the wait limit; an unexpected event
+// when they still run.
+void SettleInDialog(HWND dialog) {
+  const auto start = std::chrono::steady_clock::now();
+  while (ProcessThreadCount() > StartThreads()) {
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+      if (!IsDialogMessageA(dialog, &m)) {
+        TranslateMessage(&m);
+        DispatchMessageA(&m);
+      }
+    }
+    if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(kThreadWaitLimitMs)) {
+      ui::Unexpected("dialog settle: threads of the system still run");
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  MSG m;
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE))
+    if (!IsDialogMessageA(dialog, &m)) {
+      TranslateMessage(&m);
+      DispatchMessageA(&m);
+    }
+}
+
 ui::ControlAction ToControlAction(const DialogStep& s) {
   switch (s.kind) {
     case DialogStep::Text: return ui::TypeText(s.control, Cp1250(s.text));
@@ -128,6 +162,7 @@ ui::ControlAction ToControlAction(const DialogStep& s) {
     case DialogStep::SelectText: return ui::PickRowText(s.control, Cp1250(s.text));
     case DialogStep::Click: return ui::ClickOn(s.control);
     case DialogStep::Focus: return ui::FocusOn(s.control);
+    case DialogStep::Settle: return ui::RunCode(SettleInDialog);
   }
   return ui::ClickOn(s.control);
 }
@@ -513,6 +548,7 @@ bool ScriptRunner::Start(const Action& a) {
   }
   const Clock::time_point t1 = Clock::now();
   baselineThreads_ = ProcessThreadCount();
+  StartThreads() = baselineThreads_;
   // The user leaves the splash alone: a step without actions goes in front of the script's, so
   // that the splash stays until it closes itself. The system shows it before SubSystemMain
   // returns; a splash that did not come by then leaves the script's steps as they were.

@@ -177,12 +177,18 @@ bool ParseDialogSteps(const std::vector<Word>& w, size_t i, Action& out, std::st
       i += 2;
       continue;
     }
+    if (word == "settle") {
+      step.kind = DialogStep::Settle;
+      out.steps.push_back(step);
+      i += 1;
+      continue;
+    }
     if (word == "text" || word == "check" || word == "select") {
       if (!needs(2)) return false;
     } else if (word == "click" || word == "focus") {
       if (!needs(1)) return false;
     } else {
-      error = "dialog: unknown step \"" + w[i].text + "\" (text, check, select, click, focus, answer)";
+      error = "dialog: unknown step \"" + w[i].text + "\" (text, check, select, click, focus, settle, answer)";
       return false;
     }
     if (!ToInt(w[i + 1].text, -65535, 65535, step.control)) {

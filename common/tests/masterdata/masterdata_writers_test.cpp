@@ -1,6 +1,7 @@
 // The master-data writers against their readers: the connection point lists of a device type
 // written and read back (tags stamped, the box items' bytes 8 and 81 cleared, a count beyond the
-// reader's room cut to it), nothing written for a device type below 1, and the terminal property.
+// reader's room cut to it), nothing written for a device type below 1, and the terminal property;
+// the short code and name-code index of a device name and the box designation list.
 #include <string.h>
 
 #include <string>
@@ -269,6 +270,101 @@ TEST_F(MasterDataWritersTest, TheSymbolListGoesBackWithItsGroupLinks) {
   ASSERT_GE(LoadSymbolList(kUnit, 2), 0);
   EXPECT_EQ(md.symbolCount, 2);
   FreeSymbolList();
+}
+
+TEST_F(MasterDataWritersTest, TheShortCodeOfADeviceNameIsReadBackAndNothingIsWrittenBelowElementOne) {
+  strcpy(common::ElementRecords().code, "K1");
+  EXPECT_GE(WriteNameShortCode(kUnit, 7), 0);
+  EXPECT_EQ(WriteNameShortCode(kUnit, 0), -1);
+  char stored[8] = {0};
+  int length = 0;
+  DataBaseSegmensRead(kUnit, 2, 7, 4, stored, sizeof stored, &length);
+  EXPECT_EQ(length, 4);
+  strcpy(common::ElementRecords().code, "zz");
+  EXPECT_GE(ReadNameShortCode(kUnit, 7), 0);
+  EXPECT_STREQ(common::MasterDataCode(), "K1");
+  // A code of another length reads as "?".
+  DataBaseSegmensWrite(kUnit, 2, 8, 4, "ABCDE", 5);
+  ReadNameShortCode(kUnit, 8);
+  EXPECT_STREQ(common::MasterDataCode(), "?");
+  EXPECT_EQ(ReadNameShortCode(kUnit, 0), -1);
+  EXPECT_STREQ(common::MasterDataCode(), "?");
+}
+
+TEST_F(MasterDataWritersTest, TheNameCodeIndexIsWrittenAndLoadedBackAndItsEntriesSetByElement) {
+  // An empty store: the first entry is appended.
+  EXPECT_GE(SetNameCodeIndexEntry(kUnit, 12, "M1"), 0);
+  EXPECT_GE(SetNameCodeIndexEntry(kUnit, 30, "KM"), 0);
+  // The same element again: its code is replaced, a longer code cut to three characters.
+  EXPECT_GE(SetNameCodeIndexEntry(kUnit, 12, "QABCD"), 0);
+  common::ElementRecordState& r = common::ElementRecords();
+  EXPECT_EQ(r.nameCodes, nullptr) << "freed after the write";
+  ASSERT_GE(LoadNameCodeIndex(kUnit), 0);
+  ASSERT_EQ(r.nameCodeCount, 2);
+  EXPECT_EQ(r.nameCodes[0].element, 12);
+  EXPECT_STREQ(r.nameCodes[0].code, "QAB");
+  EXPECT_EQ(r.nameCodes[1].element, 30);
+  EXPECT_STREQ(r.nameCodes[1].code, "KM");
+  int length = 0;
+  int16_t count = 0;
+  DataBaseSegmensRead(kUnit, 0, 1, 2, &count, sizeof count, &length);
+  EXPECT_EQ(count, 2);
+  char entries[64];
+  DataBaseSegmensRead(kUnit, 0, 1, 3, entries, sizeof entries, &length);
+  EXPECT_EQ(length, 12);
+  // WriteNameCodeIndex writes the loaded index as it is.
+  strcpy(r.nameCodes[1].code, "X");
+  EXPECT_GE(WriteNameCodeIndex(kUnit), 0);
+  FreeNameCodeIndex();
+  ASSERT_GE(LoadNameCodeIndex(kUnit), 0);
+  EXPECT_STREQ(r.nameCodes[1].code, "X");
+  FreeNameCodeIndex();
+}
+
+TEST_F(MasterDataWritersTest, AFullNameCodeIndexTakesNoNewEntryButChangesAnOldOne) {
+  std::vector<NameCodeEntry> full(256);
+  for (int i = 0; i < 256; ++i) {
+    full[i].element = static_cast<int16_t>(i + 1);
+    strcpy(full[i].code, "A");
+  }
+  const int16_t count = 256;
+  DataBaseSegmensWrite(kUnit, 0, 1, 2, &count, sizeof count);
+  DataBaseSegmensWrite(kUnit, 0, 1, 3, full.data(), static_cast<int>(full.size() * sizeof(NameCodeEntry)));
+  EXPECT_GE(SetNameCodeIndexEntry(kUnit, 999, "N"), 0);
+  EXPECT_GE(SetNameCodeIndexEntry(kUnit, 256, "Z"), 0);
+  common::ElementRecordState& r = common::ElementRecords();
+  ASSERT_GE(LoadNameCodeIndex(kUnit), 0);
+  EXPECT_EQ(r.nameCodeCount, 256);
+  EXPECT_STREQ(r.nameCodes[255].code, "Z");
+  FreeNameCodeIndex();
+}
+
+TEST_F(MasterDataWritersTest, TheBoxDesignationListIsReadBackByTheSymbolDesignationReader) {
+  ElementIntList& list = common::ElementRecords().intList;
+  memset(&list, 0, sizeof list);
+  list.count = 3;
+  strcpy(list.entries[0], "A");
+  strcpy(list.entries[1], "B1");
+  strcpy(list.entries[2], "XYZ");
+  ASSERT_GE(DataBaseSetSegmens(kUnit, 0, 2, 2), 0);
+  EXPECT_GE(WriteElementIntList(kUnit, 0, 2), 0);
+  EXPECT_EQ(WriteElementIntList(kUnit, 0, 0), 0);
+  int length = 0;
+  char raw[64];
+  DataBaseSegmensRead(kUnit, 0, 2, 2, raw, sizeof raw, &length);
+  EXPECT_EQ(length, 2 + 4 * 3);
+  ElementIntList read;
+  ASSERT_GE(ReadSymbolDesignation(kUnit, 0, 2, &read), 0);
+  EXPECT_EQ(read.count, 3);
+  EXPECT_STREQ(read.entries[0], "A");
+  EXPECT_STREQ(read.entries[1], "B1");
+  EXPECT_STREQ(read.entries[2], "XYZ");
+  EXPECT_EQ(read.entries[3][0], 0);
+  // A count beyond the list's room is cut to its 12 entries.
+  list.count = 40;
+  EXPECT_GE(WriteElementIntList(kUnit, 0, 2), 0);
+  DataBaseSegmensRead(kUnit, 0, 2, 2, raw, sizeof raw, &length);
+  EXPECT_EQ(length, 50);
 }
 
 }  // namespace

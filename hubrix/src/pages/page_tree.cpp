@@ -18,6 +18,7 @@
 
 #include "common/base/memory_blocks.h"
 #include "common/base/user_ini.h"
+#include "common/pages/page_runs.h"
 #include "common/pages/page_source.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
@@ -246,16 +247,8 @@ void StartPageTreeFillThread(LPTHREAD_START_ROUTINE body) {
     CloseHandle(t.filler);
     t.filler = nullptr;
   }
-  DWORD id = 0;
-  HANDLE thread = CreateThread(nullptr, 0, body, nullptr, CREATE_SUSPENDED, &id);
-  if (!thread) {
-    MessageBeep(MB_OK);
-    return;
-  }
-  SetThreadPriority(thread, THREAD_PRIORITY_BELOW_NORMAL);
-  t.filler = thread;
-  t.fillerRunning = 1;  // before the thread runs, so that the gate holds commands back from now on
-  ResumeThread(thread);
+  // The running flag is set before the thread runs, so that the gate holds commands back from now on.
+  common::StartBelowNormalThread(body, nullptr, &t.fillerRunning, &t.filler);
 }
 
 }  // namespace hubrix

@@ -10,6 +10,8 @@
 #include <windows.h>
 
 #include "common/lists/list_control.h"
+#include "common/lists/sizing_bar.h"
+#include "common/pages/external_page_entries.h"
 
 namespace hubrix {
 
@@ -54,7 +56,7 @@ struct PageTreeState {
   HWND list = nullptr;
   HWND okButton = nullptr;
   HWND frame = nullptr;                  // control 32101 around tree and list
-  HWND sizingBar = nullptr;
+  common::SizingBar sizing;               // the bar between tree and list, and its drag
   HWND animation = nullptr;
   HANDLE filler = nullptr;               // the filler thread's handle, kept until the next start
   uint8_t* fieldDescriptions = nullptr;  // 27036 bytes while the window is open
@@ -73,7 +75,6 @@ struct PageTreeState {
   int selfOpen = 1;
   int selectedRow = 0;
   int treeParam = 0;
-  int dragging = 0;
   int okLayout[4] = {};                  // the OK button as MeasureControlInDialog recorded it
   int columnCount = 0;                   // 6 or 7, fixed by the first window of the run
   int rowCount = 0;                      // rows of the page list
@@ -123,7 +124,7 @@ DWORD WINAPI FillProjectTreeThread(LPVOID);
 // The tree item parameter: field number in bits 0-7, sub index 8-15, branch code 16-20.
 int MakePageTreeParam(int field, int sub, int branch);
 // The tree's image list: the 25 bitmaps in image order.
-extern const char kTreeImageNames[25][20];
+// The tree's image list: common::kPageTreeImageNames.
 // Hubrix's build of the field open: makes the field current and opens its store read-only.
 int OpenTreeFieldData(HWND owner, int field);
 // The status line of the window after a filling or a list change.

@@ -14,8 +14,10 @@
 #include "common/base/dialog_placement.h"
 #include "common/lists/field_groups.h"
 #include "common/lists/list_control.h"
+#include "common/lists/sizing_bar.h"
 #include "common/lists/tab_tree_tools.h"
 #include "common/pages/comparison_marks.h"
+#include "common/pages/external_page_entries.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
 #include "core/core.h"
@@ -41,7 +43,6 @@ constexpr int kStartCheck = 32102;
 constexpr int kAnimationId = 201;
 constexpr int kFieldExists = 2;
 constexpr int kMarkDisplayFlag = 0x10000;
-constexpr const char* kSizingClass = "ZarvoSizeingWnd";
 
 std::string Text(int id) {
   char text[256] = {0};
@@ -64,51 +65,6 @@ void ShowHelp() {
 
 void SetStartCheck(HWND dialog) {
   CheckDlgButton(dialog, kStartCheck, (PageTree().settings.startLoad & 1) ? BST_CHECKED : BST_UNCHECKED);
-}
-
-LRESULT CALLBACK SizeingWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  PageTreeState& t = PageTree();
-  switch (message) {
-    case WM_LBUTTONDOWN: t.dragging = 1; return 0;
-    case WM_MOUSEMOVE:
-      if (!(wParam & MK_LBUTTON)) t.dragging = 0;
-      return 0;
-    case WM_LBUTTONUP:
-    case WM_NCLBUTTONUP: t.dragging = 0; return 0;
-    case WM_DESTROY: t.sizingBar = nullptr; return 0;
-  }
-  return DefWindowProcA(window, message, wParam, lParam);
-}
-
-bool RegisterSizingClass() {
-  WNDCLASSA wc;
-  memset(&wc, 0, sizeof wc);
-  wc.style = CS_SAVEBITS | CS_HREDRAW | CS_VREDRAW;
-  wc.lpfnWndProc = SizeingWndProc;
-  wc.hInstance = TheCore().self;
-  wc.hCursor = LoadCursorA(nullptr, IDC_SIZEWE);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-  wc.lpszClassName = kSizingClass;
-  return RegisterClassA(&wc) != 0;
-}
-
-void CreateSizeingWindow(HWND dialog, HWND* out) {
-  static bool registered = false;
-  if (!registered) {
-    registered = RegisterSizingClass();
-    if (!registered) {
-      UnregisterClassA(kSizingClass, TheCore().self);
-      registered = RegisterSizingClass();
-    }
-    if (!registered) {
-      BaseMessageBox(dialog, "Dlg ERROR!!!", "Create SizeIngWindow", 16);
-      return;
-    }
-  }
-  HWND bar = CreateWindowExA(0, kSizingClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, dialog, nullptr,
-                             TheCore().self, nullptr);
-  if (bar) ShowWindow(bar, SW_SHOW);
-  if (out) *out = bar;
 }
 
 RECT ScreenRect(HWND window) {
@@ -209,7 +165,7 @@ void LayoutPageTreeWindow(HWND dialog, int x, int y, int width, int height, int 
   const int listWidth = static_cast<int>(static_cast<long long>(100000 - split) * inner / 100000);
   const int top = fh + d, paneHeight = frameHeight - d - fh;
   if (t.tree) MoveWindow(t.tree, 2 * fw, top, treeWidth, paneHeight, FALSE);
-  if (t.sizingBar) MoveWindow(t.sizingBar, 2 * fw + treeWidth, top, fw, paneHeight, FALSE);
+  if (t.sizing.window) MoveWindow(t.sizing.window, 2 * fw + treeWidth, top, fw, paneHeight, FALSE);
   if (t.list) MoveWindow(t.list, 3 * fw + treeWidth, top, listWidth, paneHeight, FALSE);
   RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
   busy = false;
@@ -344,70 +300,29 @@ void DrawPageTreeListItem(const DRAWITEMSTRUCT* item) {
   memset(&e, 0, sizeof e);
   bool placeholder = param == kPlaceholderRow || param < 0;
   if (!placeholder) placeholder = !GetPageEntry(param & 0xFFFF, (param >> 16) & 0xFFFF, &e) || e.field_index >= 255;
-  const bool difference = IsDiffrent(4) != 0;
   const ApplDllVezMu* host = Host();
-  const bool markDisplay = host && (host->page_state_flags & kMarkDisplayFlag);
-  COLORREF text = RGB(0, 0, 0), back = GetSysColor(COLOR_WINDOW);
-  if (item->itemState & ODS_SELECTED) {
-    text = RGB(255, 255, 255);
-    back = RGB(0, 0, 127);
-  } else if (item->itemState & ODS_FOCUS) {
-    back = RGB(127, 127, 127);
-  } else if (placeholder) {
-    text = RGB(255, 0, 0);
-    back = RGB(192, 192, 192);
-  } else if (difference && e.compared) {
-    back = RGB(255, 180, 180);
-  } else if (markDisplay) {
-    const int mask = e.marker_mask;
-    if (mask & (1 | 4))
-      back = RGB(255, 220, 220);
-    else if (mask & (2 | 8))
-      back = RGB(220, 255, 220);
-    else if (mask >= 16 || mask < 0)
-      back = RGB(255, 255, 168);
-  }
-  HDC dc = item->hDC;
-  RECT row = item->rcItem;
-  HBRUSH brush = CreateSolidBrush(back);
-  FillRect(dc, &row, brush);
-  DeleteObject(brush);
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, text);
-  const UINT format = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
-  if (placeholder) {
-    std::string none = Text(280);
-    char buffer[256];
-    snprintf(buffer, sizeof buffer, "%s", none.c_str());
-    DrawTextEllipsis(dc, buffer, static_cast<int>(strlen(buffer)), sizeof buffer, &row, format);
-    return;
-  }
+  common::PageEntryRowLook look;
+  look.selected = (item->itemState & ODS_SELECTED) != 0;
+  look.focused = (item->itemState & ODS_FOCUS) != 0;
+  look.placeholder = placeholder;
+  look.differs = e.compared != 0;
+  look.markerFlags = e.marker_mask;
+  look.differenceDisplay = IsDiffrent(4) != 0;
+  look.markerDisplay = host && (host->page_state_flags & kMarkDisplayFlag);
   std::string cells[6];
-  char sign[64] = {0};
-  AppendFieldSign(sign);
-  cells[0] = sign + Slot(common::Stores().fieldTable.field_ids[e.field_index], 17);
-  cells[1] = Slot(e.stamp_text, sizeof e.stamp_text);
-  char number[32];
-  snprintf(number, sizeof number, "%i./%i.", e.page + e.number_offset, e.total_pages);
-  cells[2] = number;
-  cells[3] = e.kind_code < 11 ? Slot(t.kindNames[e.kind_code], sizeof t.kindNames[0]) : std::string();
-  if (e.kind_code == 5 || e.kind_code == 6) cells[4] = Slot(e.place_designation, sizeof e.place_designation);
-  cells[5] = Slot(e.title, sizeof e.title);
-  int left = row.left;
-  for (int c = 0; c < desc.column_count && c < 7; ++c) {
-    RECT cell = {left, row.top, left + desc.current_widths[c], row.bottom};
-    left = cell.right;
-    if (c < 6) {
-      char buffer[300];
-      snprintf(buffer, sizeof buffer, "%s", cells[c].c_str());
-      RECT inner = {cell.left + 2, cell.top, cell.right - 2, cell.bottom};
-      DrawTextEllipsis(dc, buffer, static_cast<int>(strlen(buffer)), sizeof buffer, &inner, format);
-    } else if (difference && e.compared) {
-      DrawDifferenceMarkText(dc, &cell);
-    } else if (markDisplay && e.marker_mask != 0) {
-      DrawMarkerColumnText(dc, &cell, e.marker_mask, 0);
-    }
+  if (!placeholder) {
+    char sign[64] = {0};
+    AppendFieldSign(sign);
+    cells[0] = sign + Slot(common::Stores().fieldTable.field_ids[e.field_index], 17);
+    cells[1] = Slot(e.stamp_text, sizeof e.stamp_text);
+    char number[32];
+    snprintf(number, sizeof number, "%i./%i.", e.page + e.number_offset, e.total_pages);
+    cells[2] = number;
+    cells[3] = e.kind_code < 11 ? Slot(t.kindNames[e.kind_code], sizeof t.kindNames[0]) : std::string();
+    if (e.kind_code == 5 || e.kind_code == 6) cells[4] = Slot(e.place_designation, sizeof e.place_designation);
+    cells[5] = Slot(e.title, sizeof e.title);
   }
+  common::DrawPageEntryRow(item, desc, look, cells, Text(280).c_str());
 }
 
 INT_PTR CALLBACK PageTreeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -429,7 +344,7 @@ INT_PTR CALLBACK PageTreeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       desc.column_count = t.columnCount;
       t.okButton = GetDlgItem(dialog, IDOK);
       t.frame = GetDlgItem(dialog, kFrame);
-      static const TreeViewImageDesc images = {kTree, 25, kTreeImageNames};
+      static const TreeViewImageDesc images = {kTree, 25, common::kPageTreeImageNames};
       TreeViewInitImageList(dialog, Resources(), &images);
       t.tree = GetDlgItem(dialog, kTree);
       HWND list = InitListControlColumns(dialog, Resources(), &desc, kUserListIni);
@@ -439,7 +354,7 @@ INT_PTR CALLBACK PageTreeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       t.rowCount = 0;
       ListControlShowSelected(t.list, &desc);
       MeasureControlInDialog(dialog, IDOK, &t.okLayout[0], &t.okLayout[1], &t.okLayout[2], &t.okLayout[3]);
-      CreateSizeingWindow(dialog, &t.sizingBar);
+      common::CreateSizeingWindow(dialog, TheCore().self, &t.sizing);
       t.animation = CreateWindowExA(0, ANIMATE_CLASSA, "", WS_CHILD | ACS_CENTER | ACS_TRANSPARENT, 0, 0, 0, 0,
                                     dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kAnimationId)),
                                     TheCore().self, nullptr);
@@ -517,25 +432,25 @@ INT_PTR CALLBACK PageTreeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       SetSizeableDlgMaxSize(reinterpret_cast<MINMAXINFO*>(lParam));
       return FALSE;
     case WM_SETCURSOR:
-      if (LOWORD(lParam) == HTCLIENT && HIWORD(lParam) == WM_MOUSEMOVE && t.dragging) {
+      if (LOWORD(lParam) == HTCLIENT && HIWORD(lParam) == WM_MOUSEMOVE && t.sizing.dragging) {
         POINT cursor = {0, 0};
         GetCursorPos(&cursor);
-        t.settings.split = ComputePageTreeSplit(ScreenRect(t.tree), ScreenRect(t.list), cursor.x, &t.dragging);
+        t.settings.split = ComputePageTreeSplit(ScreenRect(t.tree), ScreenRect(t.list), cursor.x, &t.sizing.dragging);
         LayoutPageTreeWindow(dialog, t.settings.x, t.settings.y, t.settings.width, t.settings.height, t.settings.split);
       }
       return FALSE;
     case WM_MOUSEMOVE:
     case WM_NCMOUSEMOVE:
-      if (!(GetKeyState(VK_LBUTTON) & 0x8000)) t.dragging = 0;
+      if (!(GetKeyState(VK_LBUTTON) & 0x8000)) t.sizing.dragging = 0;
       return FALSE;
     case WM_LBUTTONUP:
-    case WM_NCLBUTTONUP: t.dragging = 0; return FALSE;
+    case WM_NCLBUTTONUP: t.sizing.dragging = 0; return FALSE;
     case WM_HELP: ShowHelp(); return TRUE;
     case WM_DESTROY:
       t.stopRequest = 1;
       SetWalkRunFlag(1);
-      if (t.sizingBar) DestroyWindow(t.sizingBar);
-      t.sizingBar = nullptr;
+      if (t.sizing.window) DestroyWindow(t.sizing.window);
+      t.sizing.window = nullptr;
       CloseListControl(&t.list, &desc, kUserListIni);
       if (t.animation) SendMessageA(t.animation, ACM_OPENA, 0, 0);
       return FALSE;

@@ -37,13 +37,6 @@
 
 namespace hubrix {
 
-const char kTreeImageNames[25][20] = {
-    "TreeProject",    "TreeMezo",          "TreeMezoOpen",      "TreeTerv",      "TreeTervOpen",
-    "TreeHely",       "TreeHelyOpen",      "TreeMuszaki",       "TreeMuszakiOpen", "TreeProjectCh",
-    "TreeMezoCh",     "TreeMezoOpenCh",    "TreeTervCh",        "TreeTervOpenCh", "TreeHelyCh",
-    "TreeHelyOpenCh", "TreeMuszakiCh",     "TreeMuszakiOpenCh", "TreeEmptyMezo", "TreeEmptyMezoQu",
-    "TreeEmptyMezoQuCh", "TreeGroup",      "TreeGroupOpen",     "TreeNoGroup",   "TreeNoGroupOpen"};
-
 namespace {
 
 constexpr int kFieldExists = 2;
@@ -51,7 +44,6 @@ constexpr int kCommonPlansField = 255;
 constexpr int kStatusText = 1670;
 constexpr int kNavigatorButton = 6;
 constexpr int kAnimationClip = 1001;
-constexpr int kMaxTitle = 251;
 // Project version codes the tree can read.
 constexpr int kUsableVersions[] = {39, 2, 3, 4, 11, 15, 19, 23, 27, 31};
 
@@ -178,12 +170,8 @@ int AddPlanKindPages(int i, int code, int sub) {
   for (int page = 1; page <= n.pageCount && page <= common::kMaxPlanPages; ++page) {
     e.page = static_cast<uint16_t>(page);
     memset(e.title, 0, sizeof e.title);
-    int start = ond.page_title_line_starts[page - 1];
-    for (int k = 0; start >= 0 && k < kMaxTitle && start + k < length; ++k) {
-      char c = ond.page_titles[start + k];
-      if (c == 0 || c == '\n' || c == '\r') break;
-      e.title[k] = c;
-    }
+    const std::string title = common::MarkerLineOfPage(ond.page_titles, length, ond.page_title_line_starts, page - 1);
+    memcpy(e.title, title.data(), title.size() < sizeof e.title ? title.size() : sizeof e.title - 1);
     e.compared = difference && compared ? compared[285 + page - 1] : 0;
     e.marker_mask = ond.page_marks[page - 1];
     if (e.compared || e.marker_mask) marked = 1;

@@ -216,7 +216,10 @@ bool Play(HWND dialog, const std::vector<ControlAction>& actions) {
       Unexpected(what + ": " + why);
       all = false;
     }
-    if (IsWindow(dialog)) dlg::PumpPending(dialog);
+    // A modal dialog that an action has ended dispatches nothing more, as on Windows: what the
+    // action posted goes to the loop that runs after the dialog has returned (a module that ends
+    // its main dialog and posts another module's command is unloaded by that command only then).
+    if (IsWindow(dialog) && !(dlg::IsDialog(dialog) && dlg::IsEnded(dialog))) dlg::PumpPending(dialog);
   }
   return all;
 }

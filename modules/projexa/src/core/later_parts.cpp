@@ -1,32 +1,9 @@
 // The project manager's later parts while they are missing (see later_parts.h).
 #include "core/later_parts.h"
 
-#include "core/projexa_state.h"
-
 namespace projexa {
 
-namespace {
-
-struct LaterCommand {
-  int id;
-  const char* subject;
-};
-
-const LaterCommand kLaterCommands[] = {
-    {32103, "field plan list"},
-};
-
-}  // namespace
-
-bool RunLaterCommand(HWND, int id) {
-  for (const LaterCommand& c : kLaterCommands)
-    if (c.id == id) {
-      ReportNotBuilt(c.id, c.subject);
-      return true;
-    }
-  return false;
-}
-
-int FindFieldPageFiles(const char*, int, int) { return 0; }
+// Every command of the main dialog has its handler now: an id without one does nothing.
+bool RunLaterCommand(HWND, int) { return false; }
 
 }  // namespace projexa

@@ -22,6 +22,7 @@
 #include "records/appl_dll_vez_mu.h"
 #include "core/dialog_support.h"
 #include "core/later_parts.h"
+#include "planlist/field_plan_list.h"
 #include "archive/facility_archive.h"
 #include "datapaths/data_paths.h"
 #include "delete/facility_delete.h"
@@ -165,6 +166,9 @@ INT_PTR Command(HWND dialog, int id, int code) {
       return 0;
     case 32101:
       ShowPlaningTimeBox(dialog);
+      return 0;
+    case 32103:
+      FieldPlanListDlg(dialog);
       return 0;
     default:
       RunLaterCommand(dialog, id);

@@ -14,6 +14,7 @@
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
 #include "common/entry/module_hooks.h"
+#include "common/titleblock/stamp_data.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/system_state_block.h"
@@ -48,6 +49,8 @@ int InitProjexaModule() {
   ProjexaState& s = State();
   CheckSTROVANToolBar(kModuleButton, 0);
   SetProjectPagesProhibid(1);
+  // No title-block output here: loading a page's stamp data only reads the record.
+  common::SetStampLoadBindsTexts(false);
   if (!ZarvoMemLock(&s.descriptionsBlock, kDescriptionsBytes)) return 1;
 
   ModuleTexts& t = s.texts;

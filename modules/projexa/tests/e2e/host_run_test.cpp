@@ -239,3 +239,31 @@ TEST(ProjexaInTheHost, ThePruningWithTheDefaultOptionsLeavesAFacilityTheCircuitM
 }
 
 }  // namespace
+
+// The field plan list on the facility library's facility with its two circuit pages: 32103 lists
+// the pages of field 1 once the filling has ended (the cover page first, then the circuit pages),
+// the user chooses circuit page 2 and the circuit module opens it.
+TEST(ProjexaInTheHost, TheFieldPlanListOpensTheChosenCircuitPageInTheCircuitModule) {
+  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
+  for (const char* file : {"Hubrix.Dll", "Projexa.Dll", "Schemora.Dll", "SchemoraFacility.Dll"})
+    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  testsupport::ScratchRoot root;
+  root.CopyInstallation();
+  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  root.WriteFile("test.script",
+                 "clock 2024-02-12 10:00:00\n"
+                 "strict on\n"
+                 "start\n"
+                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                 "call SchemoraFacility.Dll SchemoraMakePageLinkPages = 0\n"
+                 "stop\n"
+                 "start\n"
+                 "dialog ApplDialogBox select 2006 \"Demo\" click 32103\n"
+                 "dialog ExternalListingBox settle select 1651 2 click 7\n"
+                 "command 32100\n"
+                 "call Schemora.Dll SchemoraModuleReady = 1\n"
+                 "call Schemora.Dll SchemoraCurrentPage = 2\n"
+                 "command 31999\n"
+                 "dialog StrovanBox answer ok\n");
+  RunScript(root);
+}

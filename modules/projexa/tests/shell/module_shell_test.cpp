@@ -1,10 +1,15 @@
 // The module in the host window: its start with and without its resource library, the commands
 // the hooked window procedure keeps from the host while the main dialog runs, and the exit after
-// the dialog closed.
+// the dialog closed; loading a page's stamp data without binding title-block texts.
 #include <gtest/gtest.h>
 
-#include <drawcore/testing.h>
+#include <string.h>
 
+#include <drawcore/testing.h>
+#include <tabulon.h>
+
+#include "common/titleblock/stamp_data.h"
+#include "common/titleblock/title_block_texts.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "projexa_fixture.h"
 #include "records/appl_dll_vez_mu.h"
@@ -108,25 +113,15 @@ TEST_F(ShellTest, HelpScrollAndTheSwallowedCommandStayWithTheModule) {
   Command(21004);
 }
 
-TEST_F(ShellTest, LaterCommandsSayNotBuiltYetAndButtonsWithoutACommandDoNothing) {
+TEST_F(ShellTest, ButtonsWithoutACommandDoNothing) {
   Enter();
   PostedCommands();
-  std::vector<std::string> said, silent;
+  std::vector<std::string> silent;
   RunMainDialog({RunCode([&](HWND dialog) {
-    for (int id : {32103}) {
-      SendMessageA(dialog, WM_COMMAND, id, 0);
-      said.push_back(drawcore::CurrentMessageLine());
-    }
     const size_t lines = drawcore::MessageLog().size();
     for (int id : {2007, 2009, 2010, 2028, 2029, 2030, 2031, 32105}) SendMessageA(dialog, WM_COMMAND, id, 0);
     for (size_t i = lines; i < drawcore::MessageLog().size(); ++i) silent.push_back(drawcore::MessageLog()[i].text);
   })});
-  const int ids[] = {32103};
-  ASSERT_EQ(said.size(), std::size(ids));
-  for (size_t i = 0; i < said.size(); ++i) {
-    EXPECT_EQ(said[i].rfind(std::to_string(ids[i]) + ": ", 0), 0u) << said[i];
-    EXPECT_NE(said[i].find("not built yet"), std::string::npos) << said[i];
-  }
   EXPECT_TRUE(silent.empty()) << silent.front();
   for (const standin::ui::Event& e : standin::ui::Events())
     EXPECT_TRUE(e.kind == standin::ui::StepKind::Dialog && e.name == "ApplDialogBox") << e.name;
@@ -191,6 +186,45 @@ TEST_F(ShellTest, ModuleSwitchAndWindowCloseEndTheModule) {
     EXPECT_GE(hubrix_double::CountOf("SetProjectPagesProhibid"), 2) << "the exit step ran";
     hubrix_double::Reset();
   }
+}
+
+// The module has no title-block output: the stamp record is read (an old one upgraded) and the
+// title-block table keeps what it pointed at.
+TEST_F(ShellTest, LoadingThePlanStampDataReadsTheRecordAndBindsNoTitleBlockTexts) {
+  Enter();
+  EXPECT_FALSE(common::StampLoadBindsTexts());
+  CreateDirectoryA("C:\\Stamp", nullptr);
+  const short levels[] = {16, 0};
+  ASSERT_EQ(DataBaseUnitNewOpen(9, "C:\\Stamp\\Stamp.Msf", levels), 0);
+  DataBaseSetSegmens(9, 0, 5, 1);
+  PlanStampData record;
+  memset(&record, 0, sizeof record);
+  memcpy(record.version, "V8.10", 6);
+  record.record_size = sizeof record;
+  strcpy(record.drawing_number, "D-7");
+  record.change_count = 40;
+  DataBaseSegmensWrite(9, 0, 5, 1, &record, sizeof record);
+  const common::StampLocation kept = common::PlanStampLocation();
+  common::StampLocation at;
+  at.unit = 9;
+  common::SetPlanStampLocation(at);
+  static const char kSentinel[] = "untouched";
+  const char*& slot = common::TitleBlockSlots().field[common::kTbDrawingNumber];
+  const char* before = slot;
+  slot = kSentinel;
+  LoadPlanStampData();
+  EXPECT_STREQ(common::PlanStamp().drawing_number, "D-7");
+  EXPECT_EQ(common::PlanStamp().change_count, 32) << "the count cut as in the common load";
+  EXPECT_EQ(slot, kSentinel);
+  // An untagged record of 1065 bytes is upgraded, still without binding.
+  DataBaseSegmensWrite(9, 0, 5, 1, &record, 1065);
+  LoadPlanStampData();
+  EXPECT_STREQ(common::PlanStamp().version, "V8.10");
+  EXPECT_EQ(slot, kSentinel);
+  slot = before;
+  common::SetPlanStampLocation(kept);
+  DataBaseUnitClose(9);
+  PostedCommands();
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // The facility upgrade of command 2007: the ladder of versions, the question and its answer, the
 // terminal accessory conversion ending the upgrade, the new signature and the list refilled with
-// it; facilities whose fields need converting are left as they are while that conversion is
-// missing.
+// it; the conversion of the fields under its progress dialog, finished, failed and without field
+// stores.
 #include <gtest/gtest.h>
 
 #include <stdio.h>
 #include <string.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@
 #include "core/projexa_state.h"
 #include "facility/open_facility.h"
 #include "projexa_fixture.h"
+#include "common/pages/page_runs.h"
+#include "records/logical_grid.h"
+#include "upgrade/conversion.h"
 #include "upgrade/facility_upgrade.h"
 
 namespace projexatest {
@@ -41,17 +45,19 @@ class FacilityUpgradeTest : public ProjexaFixture {
     DataBaseUnitClose(9);
     return name;
   }
-  // 2007 in the main dialog of the selected facility, the boxes it shows answered in turn; the
-  // version code of the open facility afterwards and the message line.
+  // 2007 in the main dialog of the selected facility, the boxes it shows answered in turn and
+  // then the answers queued by `after` (the conversion's); the version code of the open facility
+  // afterwards and the message line.
   struct Upgraded {
     int codeBefore = -1, codeAfter = -1;
     std::string messageLine, versionShown;
   };
-  Upgraded Upgrade(std::vector<int> answers) {
+  Upgraded Upgrade(std::vector<int> answers, const std::function<void()>& after = {}) {
     Upgraded u;
     RunMainDialog({RunCode([&](HWND dialog) {
       u.codeBefore = ond->project_version_code;
       for (int a : answers) standin::ui::AnswerNextBox(a);
+      if (after) after();
       SendMessageA(dialog, WM_COMMAND, projexa::kUpgrade, 0);
       u.codeAfter = ond->project_version_code;
       u.messageLine = drawcore::CurrentMessageLine();
@@ -133,22 +139,96 @@ TEST_F(FacilityUpgradeTest, ATerminalDatabaseThatDoesNotOpenEndsTheUpgradeBefore
   Command(21004);
 }
 
-TEST_F(FacilityUpgradeTest, AFacilityWhoseFieldsNeedConvertingSaysNotBuiltYetAndStaysAsItIs) {
-  int n = 0;
-  for (const char* signature : {"ProjectDataBase for Brinvexo STROVAN V6.3L", "ProjectData for Brinvexo STROVAN V8.5L",
-                                projexa::kInterruptedSignature}) {
-    SCOPED_TRACE(signature);
-    const std::string name = "Beta" + std::to_string(++n);
-    MakeFacility(name, name, signature);
-    strcpy(system.project_name, name.c_str());
-    hubrix_double::Reset();
-    const Upgraded u = Upgrade({});
-    EXPECT_TRUE(Questions().empty());
-    EXPECT_EQ(Signature("C:\\Projects\\" + name + ".All\\" + name + ".Let"), signature);
-    EXPECT_EQ(u.messageLine.rfind("2007: ", 0), 0u) << u.messageLine;
-    EXPECT_NE(u.messageLine.find("not built yet"), std::string::npos) << u.messageLine;
-    PostedCommands();
+// The progress dialog of the conversion, waited for until the worker has ended; the answer
+// closes it when the worker left it open (stopped or failed).
+void AnswerConversion(INT_PTR answer) {
+  standin::ui::AnswerNextDialog("DataKonversion_To_V900Box", answer, {RunCode([](HWND) {
+    for (int i = 0; i < 20000 && (projexa::Conversion().running || common::PageRunBusy()); ++i) {
+      MSG m;
+      PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE);
+      Sleep(1);
+    }
+  })});
+}
+
+// A circuit page of field 1 stored under an older tag (four empty planes).
+void StoreOldPage(const std::string& fieldStore, int pages) {
+  ASSERT_GE(DataBaseUnitOpen(9, fieldStore.c_str(), 1), 0);
+  DataBaseSetSegmens(9, 0, 5, 16);
+  const int16_t counts[5] = {0, static_cast<int16_t>(pages), 0, 0, 0};
+  DataBaseSegmensWrite(9, 0, 5, 2, counts, sizeof counts);
+  std::vector<uint32_t> plane(kGridCells, 0);
+  for (int page = 1; page <= pages; ++page) {
+    ASSERT_GE(DataBaseSetSegmens(9, 4, page, 4), 0);
+    for (int s = 1; s <= 4; ++s) DataBaseSegmensWrite(9, 4, page, s, plane.data(), kPlaneBytes);
+    DataBaseNameWrite(9, 4, page, kLogicalPageTagV824);
   }
+  DataBaseUnitClose(9);
+}
+
+std::string PageTag(const std::string& fieldStore, int page) {
+  char name[64] = {0};
+  if (DataBaseUnitOpen(9, fieldStore.c_str(), 0) < 0) return "(no store)";
+  DataBaseNameRead(9, 4, page, name, sizeof name);
+  DataBaseUnitClose(9);
+  return name;
+}
+
+TEST_F(FacilityUpgradeTest, AnInterruptedConversionGoesOnWithoutAQuestionAndUpgradesThePages) {
+  MakeFacility("Alpha1", "Alpha1", projexa::kInterruptedSignature);
+  const std::string field = "C:\\Projects\\Alpha1.All\\MEZO_1\\Mezo.Dat";
+  StoreOldPage(field, 2);
+  hubrix_double::Reset();
+  const Upgraded u = Upgrade({}, [] { AnswerConversion(0); });
+  EXPECT_EQ(u.codeBefore, 1);
+  EXPECT_TRUE(Questions().empty());
+  EXPECT_EQ(projexa::Conversion().result, 1);
+  EXPECT_EQ(common::PageRun().total, 2) << "two steps for the one field with a store";
+  EXPECT_EQ(Signature(), kCurrentSignature);
+  EXPECT_EQ(u.versionShown, "V10.1L");
+  EXPECT_EQ(PageTag(field, 1), kLogicalPageTag);
+  EXPECT_EQ(PageTag(field, 2), kLogicalPageTag);
+  PostedCommands();
+  Command(21004);
+}
+
+TEST_F(FacilityUpgradeTest, AV850LFacilityIsWidenedAndConvertedAndAFacilityWithoutFieldStoresFinishesAtOnce) {
+  MakeFacility("Alpha1", "Alpha1", "ProjectData for Brinvexo STROVAN V8.5L");
+  hubrix_double::Reset();
+  Upgraded u = Upgrade({IDYES}, [] { AnswerConversion(0); });
+  EXPECT_EQ(Questions(), std::vector<int>{102});
+  EXPECT_EQ(Signature(), kCurrentSignature);
+  EXPECT_EQ(u.versionShown, "V10.1L");
+  PostedCommands();
+  Command(21004);
+
+  MakeFacility("Gamma", "Gamma", projexa::kInterruptedSignature, "Title", "", false);
+  strcpy(system.project_name, "Gamma");
+  hubrix_double::Reset();
+  Enter();
+  u = Upgrade({}, [] { AnswerConversion(0); });
+  EXPECT_EQ(common::PageRun().total, 0);
+  EXPECT_EQ(projexa::Conversion().result, 1);
+  EXPECT_EQ(Signature("C:\\Projects\\Gamma.All\\Gamma.Let"), kCurrentSignature);
+  PostedCommands();
+  Command(21004);
+}
+
+TEST_F(FacilityUpgradeTest, AConversionThatFailsLeavesTheInterruptedSignature) {
+  MakeFacility("Alpha1", "Alpha1", projexa::kInterruptedSignature);
+  // Field 1's store carries another signature: it does not open for the conversion.
+  ASSERT_GE(DataBaseUnitOpen(9, "C:\\Projects\\Alpha1.All\\MEZO_1\\Mezo.Dat", 1), 0);
+  DataBaseNameWrite(9, 0, 1, "Something else");
+  DataBaseUnitClose(9);
+  hubrix_double::Reset();
+  const Upgraded u = Upgrade({}, [] {
+    AnswerConversion(IDCANCEL);
+    standin::ui::AnswerNextBox(IDOK);
+  });
+  EXPECT_EQ(projexa::Conversion().result, 0);
+  EXPECT_EQ(Signature(), projexa::kInterruptedSignature);
+  EXPECT_EQ(u.versionShown, "V?.??");
+  PostedCommands();
   Command(21004);
 }
 

@@ -1,6 +1,8 @@
 // The tagged row texts and short codes of the device store (see device_name_data.h).
 #include "common/masterdata/device_name_data.h"
 
+#include "common/masterdata/masterdata_writers.h"
+
 #include <stdio.h>
 #include <string.h>
 
@@ -15,9 +17,6 @@ constexpr int kNameLevel = 2;
 constexpr int kNominalLevel = 4;
 constexpr int kNamesSegment = 5;
 constexpr int kValuesSegment = 4;
-constexpr int kShortCodeSegment = 4;
-constexpr int kIndexCountSegment = 2;
-constexpr int kIndexSegment = 3;
 constexpr int kNamesText = 3801;
 constexpr int kValuesText = 5841;
 
@@ -131,87 +130,41 @@ int ReadNameExtendedAttributeNames(int unit, int deviceName, char (*names)[DEVIC
   return 0;
 }
 
-int ReadNameShortCode(int unit, int deviceName, char* code4) {
+int ReadNameShortCodeText(int unit, int deviceName, char* code4) {
   if (!code4) return -1;
+  const int result = ReadNameShortCode(unit, deviceName);
   memset(code4, 0, NAME_SHORT_CODE_BYTES);
-  code4[0] = '?';
-  if (deviceName < 1) return -1;
-  char stored[NAME_SHORT_CODE_BYTES] = {0};
-  int length = 0;
-  const int result = DataBaseSegmensRead(unit, kNameLevel, deviceName, kShortCodeSegment, stored, sizeof stored, &length);
-  if (result < 0 || length < 1 || !stored[0]) return result;
-  memcpy(code4, stored, strnlen(stored, NAME_SHORT_CODE_BYTES - 1));
+  const char* code = common::ElementRecords().code;
+  memcpy(code4, code[0] ? code : "?", strnlen(code[0] ? code : "?", NAME_SHORT_CODE_BYTES - 1));
   return result;
 }
 
-int WriteNameShortCode(int unit, int deviceName, const char* code) {
+int WriteNameShortCodeText(int unit, int deviceName, const char* code) {
   if (deviceName < 1) return -1;
-  char stored[NAME_SHORT_CODE_BYTES] = {0};
-  if (code) memcpy(stored, code, strnlen(code, NAME_SHORT_CODE_BYTES - 1));
-  if (!stored[0]) stored[0] = '?';
-  return DataBaseSegmensWrite(unit, kNameLevel, deviceName, kShortCodeSegment, stored, sizeof stored);
-}
-
-int LoadNameCodeIndex(int unit, NameCodeIndexEntry* entries, int* count) {
-  if (count) *count = 0;
-  if (!entries || !count) return -1;
-  memset(entries, 0, sizeof(NameCodeIndexEntry) * NAME_CODE_INDEX_ENTRIES);
-  int16_t stored = 0;
-  int length = 0;
-  int result = DataBaseSegmensRead(unit, 0, 1, kIndexCountSegment, &stored, sizeof stored, &length);
-  if (result == -14 || (result >= 0 && length == 0)) return 0;  // no index yet
-  if (result < 0) return result;
-  if (length != 2 || stored < 0 || stored > NAME_CODE_INDEX_ENTRIES) return -1;
-  if (stored == 0) return 0;
-  result = DataBaseSegmensRead(unit, 0, 1, kIndexSegment, entries, static_cast<int>(sizeof(NameCodeIndexEntry)) * stored,
-                               &length);
-  if (result < 0) return result;
-  if (length != static_cast<int>(sizeof(NameCodeIndexEntry)) * stored) {
-    memset(entries, 0, sizeof(NameCodeIndexEntry) * NAME_CODE_INDEX_ENTRIES);
-    return -1;
-  }
-  for (int i = 0; i < stored; ++i) entries[i].code[NAME_SHORT_CODE_BYTES - 1] = 0;
-  *count = stored;
-  return 0;
-}
-
-int WriteNameCodeIndex(int unit, const NameCodeIndexEntry* entries, int count) {
-  if (!entries || count < 0 || count > NAME_CODE_INDEX_ENTRIES) return -1;
-  // Each write is a transaction of its own, so the count never claims more entries than the
-  // entries segment holds: a growing index gets its entries first, a shrinking one its count.
-  int16_t stored = 0;
-  int length = 0;
-  if (DataBaseSegmensRead(unit, 0, 1, kIndexCountSegment, &stored, sizeof stored, &length) < 0 || length != 2) stored = 0;
-  const int16_t next = static_cast<int16_t>(count);
-  const int entryBytes = static_cast<int>(sizeof(NameCodeIndexEntry)) * count;
-  int result = 0;
-  if (count >= stored) {
-    if ((result = DataBaseSegmensWrite(unit, 0, 1, kIndexSegment, entries, entryBytes)) < 0) return result;
-    return DataBaseSegmensWrite(unit, 0, 1, kIndexCountSegment, &next, sizeof next);
-  }
-  if ((result = DataBaseSegmensWrite(unit, 0, 1, kIndexCountSegment, &next, sizeof next)) < 0) return result;
-  return DataBaseSegmensWrite(unit, 0, 1, kIndexSegment, entries, entryBytes);
+  char* buffer = common::ElementRecords().code;
+  memset(buffer, 0, NAME_SHORT_CODE_BYTES);
+  if (code) memcpy(buffer, code, strnlen(code, NAME_SHORT_CODE_BYTES - 1));
+  if (!buffer[0]) buffer[0] = '?';
+  return WriteNameShortCode(unit, deviceName);
 }
 
 int RecordNameShortCode(int unit, int deviceName, const char* code) {
   if (deviceName < 1) return -1;
-  std::vector<NameCodeIndexEntry> entries(NAME_CODE_INDEX_ENTRIES);
-  int count = 0;
-  const int loaded = LoadNameCodeIndex(unit, entries.data(), &count);
+  return SetNameCodeIndexEntry(unit, deviceName, code);
+}
+
+int RemoveNameCodeEntry(int unit, int deviceName) {
+  const int loaded = LoadNameCodeIndex(unit);
   if (loaded < 0) return loaded;
-  int at = -1;
-  for (int i = 0; i < count; ++i)
-    if (entries[i].deviceName == deviceName) {
-      at = i;
-      break;
-    }
-  if (at < 0) {
-    if (count >= NAME_CODE_INDEX_ENTRIES) return 0;
-    at = count++;
+  common::ElementRecordState& r = common::ElementRecords();
+  int result = 0;
+  for (int i = 0; i < r.nameCodeCount; ++i) {
+    if (r.nameCodes[i].element != deviceName) continue;
+    memmove(&r.nameCodes[i], &r.nameCodes[i + 1], sizeof(NameCodeEntry) * static_cast<size_t>(r.nameCodeCount - i - 1));
+    --r.nameCodeCount;
+    result = WriteNameCodeIndex(unit);
+    break;
   }
-  NameCodeIndexEntry& entry = entries[at];
-  memset(&entry, 0, sizeof entry);
-  entry.deviceName = static_cast<int16_t>(deviceName);
-  if (code) memcpy(entry.code, code, strnlen(code, NAME_SHORT_CODE_BYTES - 1));
-  return WriteNameCodeIndex(unit, entries.data(), count);
+  FreeNameCodeIndex();
+  return result;
 }

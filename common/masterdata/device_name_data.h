@@ -11,20 +11,11 @@
 
 #include <windows.h>
 
+#include "common/masterdata/element_records.h"
+
 #define DEVICE_DATA_ROWS 64
 #define DEVICE_DATA_NAME_BYTES 36
 #define DEVICE_DATA_VALUE_BYTES 72
-#define NAME_CODE_INDEX_ENTRIES 2048
-#define NAME_SHORT_CODE_BYTES 4
-
-#pragma pack(push, 1)
-// One entry of the name-code index: the device name's element number and its short code.
-struct NameCodeIndexEntry {
-  int16_t deviceName;
-  char code[NAME_SHORT_CODE_BYTES];
-};
-#pragma pack(pop)
-static_assert(sizeof(NameCodeIndexEntry) == 6, "name code index entry");
 
 WIN32_BEGIN_DECLS
 
@@ -53,19 +44,18 @@ int WriteExtendedNominalData(int unit, int nominal, const char (*values)[DEVICE_
 // bytes (cut to 35 characters): as ReadNominalExtendedData.
 int ReadNameExtendedAttributeNames(int unit, int deviceName, char (*names)[DEVICE_DATA_NAME_BYTES]);
 
-// The short code of a device name (segment 4) into code4: "?" when missing or unreadable; the
-// read's result, -1 for an element below 1.
-int ReadNameShortCode(int unit, int deviceName, char* code4);
-// The code (up to 3 characters) to segment 4: the write's result, -1 for an element below 1.
-int WriteNameShortCode(int unit, int deviceName, const char* code);
-// The name-code index of the store into entries (NAME_CODE_INDEX_ENTRIES); *count its entries.
-// 0 read (an index that is absent reads as empty), negative on a failed read or a stored count
-// the segment does not hold.
-int LoadNameCodeIndex(int unit, NameCodeIndexEntry* entries, int* count);
-// The index written back: the count to segment 2, the entries to segment 3.
-int WriteNameCodeIndex(int unit, const NameCodeIndexEntry* entries, int count);
-// The device name's code recorded in the index: its entry changed, or one appended while the
-// index holds fewer than NAME_CODE_INDEX_ENTRIES. The write's result, 0 when the index is full.
+// The short code of a device name (segment 4, through ReadNameShortCode) copied into code4
+// (NAME_SHORT_CODE_BYTES): "?" when missing or unreadable; the read's result, -1 for an element
+// below 1.
+int ReadNameShortCodeText(int unit, int deviceName, char* code4);
+// The code (up to 3 characters; "?" for none) to segment 4 through WriteNameShortCode: the
+// write's result, -1 for an element below 1.
+int WriteNameShortCodeText(int unit, int deviceName, const char* code);
+// The device name's code recorded in the name-code index (SetNameCodeIndexEntry): its entry
+// changed, or one appended while the index holds fewer than NAME_CODE_INDEX_ENTRIES.
 int RecordNameShortCode(int unit, int deviceName, const char* code);
+// The device name's entry taken out of the index (the entries behind it move up): the write's
+// result, 0 when the index has no entry for it, the load's negative result.
+int RemoveNameCodeEntry(int unit, int deviceName);
 
 WIN32_END_DECLS

@@ -38,7 +38,7 @@ const char kAttributeTag[] = "Attribute_V10.0";
 const char kVersionTag[] = "V10.0";
 constexpr int kIecNamingFlag = 0x400;
 
-constexpr int kNameCodeLimit = 2048;
+constexpr int kNameCodeLimit = NAME_CODE_INDEX_ENTRIES;
 
 void SetCodeEmpty() {
   memset(ElementRecords().code, 0, sizeof ElementRecords().code);

@@ -59,6 +59,8 @@ struct AttributeTexts {
 };
 
 // One entry of the name-code index: a device name's element number and its short code.
+#define NAME_CODE_INDEX_ENTRIES 2048
+#define NAME_SHORT_CODE_BYTES 4
 struct NameCodeEntry {
   int16_t element;
   char code[4];

@@ -29,7 +29,7 @@ constexpr int kGroupEntryBytes = 36;
 constexpr int kCableHead = 184;
 constexpr int kCableCores = 126;
 constexpr int kCableCoreBytes = 32;
-constexpr int kNameCodeEntries = 256;
+constexpr int kNameCodeEntries = NAME_CODE_INDEX_ENTRIES;  // as many as the index reader takes
 constexpr int kIntListEntries = 12;
 
 int Flushed(int unit, int result, int flush) {
@@ -136,9 +136,20 @@ int WriteNameShortCode(int unit, int element) {
 int WriteNameCodeIndex(int unit) {
   const common::ElementRecordState& r = common::ElementRecords();
   const int16_t count = static_cast<int16_t>(r.nameCodes ? r.nameCodeCount : 0);
+  const int entryBytes = count * static_cast<int>(sizeof(NameCodeEntry));
+  // Each write is a transaction of its own, so the stored count never claims more entries than
+  // the entries segment holds: a growing index gets its entries first, a shrinking one its count.
+  int16_t stored = 0;
+  int length = 0;
+  if (DataBaseSegmensRead(unit, 0, 1, 2, &stored, sizeof stored, &length) < 0 || length != sizeof stored) stored = 0;
+  if (count >= stored) {
+    const int first = DataBaseSegmensWrite(unit, 0, 1, 3, r.nameCodes, entryBytes);
+    if (first < 0) return first;
+    return DataBaseSegmensWrite(unit, 0, 1, 2, &count, sizeof count);
+  }
   const int first = DataBaseSegmensWrite(unit, 0, 1, 2, &count, sizeof count);
   if (first < 0) return first;
-  return DataBaseSegmensWrite(unit, 0, 1, 3, r.nameCodes, count * static_cast<int>(sizeof(NameCodeEntry)));
+  return DataBaseSegmensWrite(unit, 0, 1, 3, r.nameCodes, entryBytes);
 }
 
 int SetNameCodeIndexEntry(int unit, int element, const char* code) {

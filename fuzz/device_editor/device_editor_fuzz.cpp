@@ -80,9 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto& value : t.dataValues) CheckText(value, sizeof value);
   CheckText(t.storedShortCode, sizeof t.storedShortCode);
   for (int column = 0; column < 3; ++column) datora::NominalCellText(0, column);
-  std::vector<NameCodeIndexEntry> index(NAME_CODE_INDEX_ENTRIES);
-  int count = 0;
-  if (LoadNameCodeIndex(kUnit, index.data(), &count) >= 0 && (count < 0 || count > NAME_CODE_INDEX_ENTRIES)) abort();
+  if (LoadNameCodeIndex(kUnit) >= 0 &&
+      (common::ElementRecords().nameCodeCount < 0 || common::ElementRecords().nameCodeCount > NAME_CODE_INDEX_ENTRIES))
+    abort();
+  FreeNameCodeIndex();
   DataBaseUnitClose(kUnit);
   return 0;
 }
@@ -110,7 +111,7 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   strcpy(t.dataNames[0], "Gy\xe1rt\xf3");
   strcpy(t.dataNames[3], "Sz\xedn");
   datora::WriteNameExtendedAttributes(kUnit, 1);
-  WriteNameShortCode(kUnit, 1, "KM");
+  WriteNameShortCodeText(kUnit, 1, "KM");
   RecordNameShortCode(kUnit, 1, "KM");
   char values[DEVICE_DATA_ROWS][DEVICE_DATA_VALUE_BYTES] = {};
   strcpy(values[0], "ACME");

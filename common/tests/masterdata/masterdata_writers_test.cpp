@@ -321,20 +321,29 @@ TEST_F(MasterDataWritersTest, TheNameCodeIndexIsWrittenAndLoadedBackAndItsEntrie
   FreeNameCodeIndex();
 }
 
+// The index takes as many entries as its reader reads (2048), not only 256: a device name made
+// after the 256th still gets its entry.
 TEST_F(MasterDataWritersTest, AFullNameCodeIndexTakesNoNewEntryButChangesAnOldOne) {
-  std::vector<NameCodeEntry> full(256);
-  for (int i = 0; i < 256; ++i) {
+  std::vector<NameCodeEntry> full(NAME_CODE_INDEX_ENTRIES);
+  for (int i = 0; i < NAME_CODE_INDEX_ENTRIES; ++i) {
     full[i].element = static_cast<int16_t>(i + 1);
     strcpy(full[i].code, "A");
   }
   const int16_t count = 256;
   DataBaseSegmensWrite(kUnit, 0, 1, 2, &count, sizeof count);
-  DataBaseSegmensWrite(kUnit, 0, 1, 3, full.data(), static_cast<int>(full.size() * sizeof(NameCodeEntry)));
-  EXPECT_GE(SetNameCodeIndexEntry(kUnit, 999, "N"), 0);
-  EXPECT_GE(SetNameCodeIndexEntry(kUnit, 256, "Z"), 0);
+  DataBaseSegmensWrite(kUnit, 0, 1, 3, full.data(), 256 * static_cast<int>(sizeof(NameCodeEntry)));
+  EXPECT_GE(SetNameCodeIndexEntry(kUnit, 3000, "N"), 0);
   common::ElementRecordState& r = common::ElementRecords();
   ASSERT_GE(LoadNameCodeIndex(kUnit), 0);
-  EXPECT_EQ(r.nameCodeCount, 256);
+  EXPECT_EQ(r.nameCodeCount, 257) << "appended past 256";
+  FreeNameCodeIndex();
+  const int16_t fullCount = NAME_CODE_INDEX_ENTRIES;
+  DataBaseSegmensWrite(kUnit, 0, 1, 3, full.data(), static_cast<int>(full.size() * sizeof(NameCodeEntry)));
+  DataBaseSegmensWrite(kUnit, 0, 1, 2, &fullCount, sizeof fullCount);
+  EXPECT_GE(SetNameCodeIndexEntry(kUnit, 3001, "N"), 0);
+  EXPECT_GE(SetNameCodeIndexEntry(kUnit, 256, "Z"), 0);
+  ASSERT_GE(LoadNameCodeIndex(kUnit), 0);
+  EXPECT_EQ(r.nameCodeCount, NAME_CODE_INDEX_ENTRIES);
   EXPECT_STREQ(r.nameCodes[255].code, "Z");
   FreeNameCodeIndex();
 }

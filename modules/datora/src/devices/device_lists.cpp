@@ -102,7 +102,7 @@ void ReadNominalData() {
 void ReadNameTexts() {
   DeviceTreeState& t = T();
   LoadElementAttributeTexts_Datora(t.unit, t.selection.deviceName);
-  ReadNameShortCode(t.unit, t.selection.deviceName, t.storedShortCode);
+  ReadNameShortCodeText(t.unit, t.selection.deviceName, t.storedShortCode);
 }
 
 }  // namespace
@@ -301,7 +301,7 @@ void StoreDeviceNameLabels(HWND) {
   }
   if (strncmp(t.shortCode, t.storedShortCode, NAME_SHORT_CODE_BYTES) != 0) {
     memcpy(t.storedShortCode, t.shortCode, sizeof t.shortCode);
-    if (WriteNameShortCode(t.unit, t.selection.deviceName, t.shortCode) >= 0)
+    if (WriteNameShortCodeText(t.unit, t.selection.deviceName, t.shortCode) >= 0)
       RecordNameShortCode(t.unit, t.selection.deviceName, t.shortCode);
   }
 }

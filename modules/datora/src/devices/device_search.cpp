@@ -269,7 +269,7 @@ void SelectDeviceSearchRow(HWND dialog, int row) {
     SetCurrentDeviceElement(kDeviceNames, e.deviceName, e.deviceName >= 1 ? Field(e.deviceNameText).c_str() : nullptr);
     ReadDeviceList(kDeviceTypes);
     LoadElementAttributeTexts_Datora(t.unit, e.deviceName);
-    ReadNameShortCode(t.unit, e.deviceName, t.storedShortCode);
+    ReadNameShortCodeText(t.unit, e.deviceName, t.storedShortCode);
     if (editor) ShowDeviceNameLabels(editor);
     below = true;
   }

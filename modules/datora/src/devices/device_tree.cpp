@@ -354,17 +354,7 @@ int MoveDeviceElement(HWND window, int level, int element, const char* name, int
   return 0;
 }
 
-void RemoveNameCodeIndexEntry(int deviceName) {
-  std::vector<NameCodeIndexEntry> entries(NAME_CODE_INDEX_ENTRIES + 1);
-  int count = 0;
-  if (LoadNameCodeIndex(T().unit, entries.data(), &count) < 0) return;
-  for (int i = 0; i < count; ++i) {
-    if (entries[i].deviceName != deviceName) continue;
-    MoveRecordInArray(entries.data(), sizeof(NameCodeIndexEntry), i + 1, count, &entries[NAME_CODE_INDEX_ENTRIES]);
-    WriteNameCodeIndex(T().unit, entries.data(), count - 1);
-    return;
-  }
-}
+void RemoveNameCodeIndexEntry(int deviceName) { RemoveNameCodeEntry(T().unit, deviceName); }
 
 int LoadElementAttributeTexts_Datora(int unit, int deviceName) {
   DeviceTreeState& t = T();

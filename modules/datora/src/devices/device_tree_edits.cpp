@@ -147,7 +147,7 @@ void EditName(HWND dialog, int level, bool create, int anchorId) {
     AppendDeviceEntry(level, element, name);
     if (level == kDeviceNames) {
       WriteNameAttributes(t.unit, element);
-      WriteNameShortCode(t.unit, element, "?");
+      WriteNameShortCodeText(t.unit, element, "?");
     }
     SetCurrentDeviceElement(level, element, name);
     LoadDeviceTypeGraphics(t.unit, -1, 1, nullptr);
@@ -302,7 +302,7 @@ void MoveElement(HWND dialog, int level, int anchorId) {
     FillDeviceNameList(dialog);
   } else {
     LoadElementAttributeTexts_Datora(t.unit, target);
-    ReadNameShortCode(t.unit, target, t.storedShortCode);
+    ReadNameShortCodeText(t.unit, target, t.storedShortCode);
     ShowDeviceNameLabels(dialog);
     RefreshTypeListNames();
     FillTypeList(dialog, true);

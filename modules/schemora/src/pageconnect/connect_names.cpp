@@ -89,7 +89,7 @@ void ShowLayer(HWND dialog, int layer) {
   char text[48];
   snprintf(text, sizeof text, "%i: %.31s", layer, LayerNameOf(layer));
   SetDlgItemTextA(dialog, kLayerName, layer > 0 ? text : "");
-  FillLayerModeCombo(dialog, layer);
+  FillNameLayerModeCombo(dialog, layer);
 }
 
 void SetTips(HWND dialog) {
@@ -370,7 +370,7 @@ void CreateConnectNameLayer(int* layer) {
   MessageBeep(0);
 }
 
-void FillLayerModeCombo(HWND dialog, int layer) {
+void FillNameLayerModeCombo(HWND dialog, int layer) {
   HWND combo = GetDlgItem(dialog, kLayerMode);
   if (!combo) return;
   SendMessageA(combo, CB_RESETCONTENT, 0, 0);
@@ -506,7 +506,7 @@ INT_PTR CALLBACK ConnectNameDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
         LoadConnectNameDefaults(w);
         w.rotation = rotation;
       }
-      CreateOffsetTrackbars(dialog);
+      CreateTextOffsetTrackbars(dialog);
       SendDlgItemMessageA(dialog, kNameCombo, CB_LIMITTEXT, kConnectNameBytes - 1, 0);
       SetTips(dialog);
       FillDialog(dialog);

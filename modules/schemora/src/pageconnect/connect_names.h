@@ -65,7 +65,7 @@ void StoreConnectNameDefaults(ConnectNameWork& w);
 void EnsureConnectNameLayer(int* layer);
 int FindConnectNameLayer(int* layer);
 void CreateConnectNameLayer(int* layer);
-void FillLayerModeCombo(HWND dialog, int layer);
+void FillNameLayerModeCombo(HWND dialog, int layer);
 void StoreLayerMode(HWND dialog, int layer);
 
 void PaintNamePreview(HWND dialog, int control, int full);

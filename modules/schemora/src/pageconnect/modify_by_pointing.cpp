@@ -27,6 +27,7 @@
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
+#include "terminals/terminal_modify.h"
 
 namespace schemora {
 

@@ -39,10 +39,6 @@ int ExchangeSymbolPart(int, int, int, int, int) {
 void PlaceIdentifierMark(int, int) { ReportNotBuilt(13035, "place mark \"PlaceIdentifierMark\""); }
 void DeletePlaceIdentifierMark(int, int) { ReportNotBuilt(13036, "place mark delete \"DeletePlaceIdentifierMark\""); }
 void RotatePlaceNameMark(int, int) { ReportNotBuilt(13030, "place name turn \"RotatePlaceNameMark\""); }
-int ModifyCellTerminal(int, int, int) {
-  ReportNotBuilt(13030, "terminal modification \"ModifyCellTerminal\"");
-  return 0;
-}
 int DeleteTerminalLineAtPoint(double, double) {
   ReportNotBuilt(13036, "terminal line delete \"DeleteTerminalLineAtPoint\"");
   return 0;

@@ -1,5 +1,5 @@
 // What the pointing and grid pick commands call of editors that are not built yet: the device
-// editors, the device placement's marks and symbol exchange, the terminal modification and the
+// editors, the device placement's marks and symbol exchange, the
 // terminal line delete, and the retyping of a drawn wire line. Each says "not built yet" on the
 // message line, changes nothing and answers as a cancelled editor does (0; for the terminal line
 // delete: no line found). The part that lands replaces its entry in pointing_later_parts.cpp.
@@ -21,9 +21,7 @@ int ExchangeSymbolPart(int column, int row, int device, int part, int highlight)
 void PlaceIdentifierMark(int column, int row);
 void DeletePlaceIdentifierMark(int column, int row);
 void RotatePlaceNameMark(int column, int row);
-// Terminal strips: the terminal modification and the terminal connection line at a point (1 when
-// one was found and deleted).
-int ModifyCellTerminal(int column, int row, int highlight);
+// Terminal strips: the terminal connection line at a point (1 when one was found and deleted).
 int DeleteTerminalLineAtPoint(double x, double y);
 // Drawn wire lines: the wire type of the line at the point changed; non-zero ends the command.
 int ChangeWireLineTypeAtPoint(double x, double y);

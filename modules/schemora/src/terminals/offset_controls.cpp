@@ -41,7 +41,7 @@ void DrawAlignmentPicker(HWND dialog, int alignment) {
   ReleaseDC(cross, dc);
 }
 
-void CreateOffsetTrackbars(HWND dialog) {
+void CreateTextOffsetTrackbars(HWND dialog) {
   HWND preview = GetDlgItem(dialog, kOffsetPreviewControl);
   RECT box{0, 0, 100, 100};
   if (preview) {

@@ -14,7 +14,7 @@ constexpr int kOffsetTrackbarX = 1617, kOffsetTrackbarY = 1618;
 constexpr int kOffsetTrackbarSteps = 16;
 
 void DrawAlignmentPicker(HWND dialog, int alignment);
-void CreateOffsetTrackbars(HWND dialog);
+void CreateTextOffsetTrackbars(HWND dialog);
 // The positions of the offsets within -limit..limit: x from the left, y from the top.
 int OffsetTrackbarPosition(double offset, double limit, bool vertical);
 double OffsetFromTrackbar(int position, double limit, bool vertical);

@@ -8,6 +8,7 @@
 #include <commctrl.h>
 
 #include "common/masterdata/device_name_data.h"
+#include "common/masterdata/masterdata_writers.h"
 #include "devices/device_attributes.h"
 #include "devices_fixture.h"
 #include "records/appl_dll_vez_mu.h"
@@ -179,16 +180,23 @@ TEST(DeviceNameDataTest, TaggedRowsRoundTripAndRejectWhatDoesNotFollowTheForm) {
 
 TEST_F(DeviceAttributesTest, TheNameCodeIndexGrowsTo2048Entries) {
   OpenDevicesForWriting();
-  std::vector<NameCodeIndexEntry> entries(NAME_CODE_INDEX_ENTRIES);
+  common::ElementRecordState& r = common::ElementRecords();
+  FreeNameCodeIndex();
+  r.nameCodes = static_cast<NameCodeEntry*>(calloc(300, sizeof(NameCodeEntry)));
+  ASSERT_NE(r.nameCodes, nullptr);
   for (int i = 0; i < 300; ++i) {
-    entries[i].deviceName = static_cast<int16_t>(i + 1);
-    strcpy(entries[i].code, "A");
+    r.nameCodes[i].element = static_cast<int16_t>(i + 1);
+    strcpy(r.nameCodes[i].code, "A");
   }
-  ASSERT_GE(WriteNameCodeIndex(kDeviceUnit, entries.data(), 300), 0);
+  r.nameCodeCount = 300;
+  ASSERT_GE(WriteNameCodeIndex(kDeviceUnit), 0);
+  FreeNameCodeIndex();
   ASSERT_GE(RecordNameShortCode(kDeviceUnit, 301, "Z"), 0);
   ASSERT_GE(RecordNameShortCode(kDeviceUnit, 7, "Q"), 0);
-  int count = 0;
-  ASSERT_EQ(LoadNameCodeIndex(kDeviceUnit, entries.data(), &count), 0);
+  ASSERT_GE(LoadNameCodeIndex(kDeviceUnit), 0);
+  const std::vector<NameCodeEntry> entries(r.nameCodes, r.nameCodes + r.nameCodeCount);
+  FreeNameCodeIndex();
+  const int count = static_cast<int>(entries.size());
   EXPECT_EQ(count, 301) << "appended past 256";
   EXPECT_STREQ(entries[300].code, "Z");
   EXPECT_STREQ(entries[6].code, "Q") << "an existing entry changed in place";

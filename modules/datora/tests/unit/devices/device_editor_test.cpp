@@ -19,6 +19,17 @@
 namespace datoratest {
 namespace {
 
+// The name-code index of the store as the shared reader loads it.
+std::vector<NameCodeEntry> LoadedNameCodes(int unit) {
+  std::vector<NameCodeEntry> index;
+  if (LoadNameCodeIndex(unit) >= 0) {
+    const common::ElementRecordState& r = common::ElementRecords();
+    index.assign(r.nameCodes, r.nameCodes + r.nameCodeCount);
+  }
+  FreeNameCodeIndex();
+  return index;
+}
+
 using standin::ui::ClickOn;
 using standin::ui::PickRow;
 using standin::ui::RunCode;
@@ -153,11 +164,10 @@ TEST_F(DeviceEditorTest, TheShortCodeIsStoredOnOkOnly) {
   RunDevices({TypeText(1631, "KM")});
   OpenDevicesForReading();
   EXPECT_EQ(Segment(2, 1, 4), std::string("KM\0\0", 4));
-  std::vector<NameCodeIndexEntry> index(NAME_CODE_INDEX_ENTRIES);
-  int count = 0;
-  ASSERT_EQ(LoadNameCodeIndex(kReadUnit, index.data(), &count), 0);
+  const std::vector<NameCodeEntry> index = LoadedNameCodes(kReadUnit);
+  const int count = static_cast<int>(index.size());
   ASSERT_EQ(count, 1);
-  EXPECT_EQ(index[0].deviceName, 1);
+  EXPECT_EQ(index[0].element, 1);
   EXPECT_STREQ(index[0].code, "KM");
   DataBaseUnitClose(kReadUnit);
   datora::DeviceShortCodeChanged(nullptr, "");
@@ -221,11 +231,10 @@ TEST_F(DeviceEditorTest, DeletingADeviceNameTakesItsShortCodeOutOfTheIndex) {
   OpenDevicesForReading();
   EXPECT_EQ(ListOf(1, 1, 39), std::vector<std::string>{"2:N2"});
   EXPECT_EQ(StoredName(2, 1), "<none>");
-  std::vector<NameCodeIndexEntry> index(NAME_CODE_INDEX_ENTRIES);
-  int count = 0;
-  ASSERT_EQ(LoadNameCodeIndex(kReadUnit, index.data(), &count), 0);
+  const std::vector<NameCodeEntry> index = LoadedNameCodes(kReadUnit);
+  const int count = static_cast<int>(index.size());
   ASSERT_EQ(count, 1);
-  EXPECT_EQ(index[0].deviceName, 2);
+  EXPECT_EQ(index[0].element, 2);
 }
 
 // Renames the group element and its entry in main group 3's list.

@@ -19,6 +19,17 @@
 namespace datoratest {
 namespace {
 
+// The name-code index of the store as the shared reader loads it.
+std::vector<NameCodeEntry> LoadedNameCodes(int unit) {
+  std::vector<NameCodeEntry> index;
+  if (LoadNameCodeIndex(unit) >= 0) {
+    const common::ElementRecordState& r = common::ElementRecords();
+    index.assign(r.nameCodes, r.nameCodes + r.nameCodeCount);
+  }
+  FreeNameCodeIndex();
+  return index;
+}
+
 class DeviceStoreKillTest : public DevicesFixture {
  protected:
   static bool WriteRound(int round) {
@@ -51,11 +62,10 @@ class DeviceStoreKillTest : public DevicesFixture {
     const std::vector<int> names = Listed(parent);
     EXPECT_NE(std::find(names.begin(), names.end(), 1), names.end()) << "the name stands in its parent's list";
     EXPECT_EQ(Count(1, parent), static_cast<int>(names.size()));
-    std::vector<NameCodeIndexEntry> index(NAME_CODE_INDEX_ENTRIES);
-    int count = 0;
-    ASSERT_EQ(LoadNameCodeIndex(kReadUnit, index.data(), &count), 0);
+    const std::vector<NameCodeEntry> index = LoadedNameCodes(kReadUnit);
+    const int count = static_cast<int>(index.size());
     bool found = false;
-    for (int i = 0; i < count; ++i) found = found || index[i].deviceName == 1;
+    for (int i = 0; i < count; ++i) found = found || index[i].element == 1;
     EXPECT_EQ(found, withIndex);
     DataBaseUnitClose(kReadUnit);
   }

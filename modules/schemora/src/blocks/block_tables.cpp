@@ -584,7 +584,7 @@ int ReadBlockTerminals() {
     } else if (strcmp(name, "Symbol") == 0 || strcmp(name, "Sign") == 0) {
       SymbolStyleData style;
       ReadBlockSymbolStyle(a, &style);
-      memcpy((name[1] == 'y' ? t.first_styles[k] : t.second_styles[k]).bytes, &style, sizeof style);
+      memcpy((strcmp(name, "Symbol") == 0 ? t.first_styles[k] : t.second_styles[k]).bytes, &style, sizeof style);
     }
   });
   return 0;

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "blocks/block_later_parts.h"
+#include "blocks/block_tables.h"
 #include "common/devices/device_model.h"
 #include "common/project/project_store.h"
 #include "common/xml/xml_file.h"
@@ -17,23 +18,6 @@ namespace {
 constexpr int kPartDeviceCableMark = 251;
 constexpr int kPartCableMark = 252;
 constexpr int kPartConnection = 253;
-
-template <class T>
-bool TakeTable(HGLOBAL* memory, T** table) {
-  *memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(T));
-  *table = *memory ? static_cast<T*>(GlobalLock(*memory)) : nullptr;
-  return *table != nullptr;
-}
-
-template <class T>
-void DropTable(HGLOBAL* memory, T** table) {
-  if (*memory) {
-    GlobalUnlock(*memory);
-    GlobalFree(*memory);
-  }
-  *memory = nullptr;
-  *table = nullptr;
-}
 
 // An anchor cell the save keeps as a raster point: an element origin with a number whose part is
 // a plain symbol (0) or a device part.
@@ -63,8 +47,8 @@ BlockDataRecords& BlockData() {
 int AllocateBlockDataRecords() {
   BlockDataRecords& d = BlockData();
   if (d.allocated) return 0;
-  if (TakeTable(&d.rasterMemory, &d.raster) && TakeTable(&d.deviceMemory, &d.devices) &&
-      TakeTable(&d.symbolMemory, &d.symbols)) {
+  if (TakeBlockTable(&d.rasterMemory, &d.raster) && TakeBlockTable(&d.deviceMemory, &d.devices) &&
+      TakeBlockTable(&d.symbolMemory, &d.symbols)) {
     d.allocated = 1;
     return 0;
   }
@@ -75,10 +59,10 @@ int AllocateBlockDataRecords() {
 void FreeBlockDataRecords() {
   BlockDataRecords& d = BlockData();
   if (d.devices)
-    for (int k = 0; k < kBlockDevices; ++k) DropTable(&d.devices->memory[k], &d.devices->entries[k]);
-  DropTable(&d.rasterMemory, &d.raster);
-  DropTable(&d.deviceMemory, &d.devices);
-  DropTable(&d.symbolMemory, &d.symbols);
+    for (int k = 0; k < kBlockDevices; ++k) DropBlockTable(&d.devices->memory[k], &d.devices->entries[k]);
+  DropBlockTable(&d.rasterMemory, &d.raster);
+  DropBlockTable(&d.deviceMemory, &d.devices);
+  DropBlockTable(&d.symbolMemory, &d.symbols);
   d.allocated = 0;
 }
 
@@ -86,7 +70,7 @@ BlockDeviceEntry* AppendBlockDevice() {
   BlockDataRecords& d = BlockData();
   if (!d.devices || d.devices->count < 0 || d.devices->count >= kBlockDevices) return nullptr;
   const int k = d.devices->count;
-  if (!TakeTable(&d.devices->memory[k], &d.devices->entries[k])) return nullptr;
+  if (!TakeBlockTable(&d.devices->memory[k], &d.devices->entries[k])) return nullptr;
   ++d.devices->count;
   return d.devices->entries[k];
 }
@@ -96,6 +80,11 @@ BlockCarriedData CarriedBlockData() {
   BlockCarriedData carried;
   carried.symbols = d.symbols && d.symbols->used;
   carried.devices = d.devices && d.devices->count > 0;
+  const BlockRedirectState& r = BlockRedirects();
+  carried.places = r.placeCount > 0;
+  carried.busWires = r.busWireCount > 0;
+  carried.strips = r.stripCount > 0;
+  carried.wireTypes = r.wireCount > 0;
   return carried;
 }
 
@@ -104,7 +93,10 @@ int BlockDeviceRecordCount() {
   return d.devices ? d.devices->count : 0;
 }
 
-void DropBlockData() { FreeBlockDataRecords(); }
+void DropBlockData() {
+  FreeBlockDataRecords();
+  ClearBlockRedirectState();
+}
 
 void CollectBlockSymbol(int column, int row, int number, int part, int box) {
   if (AllocateBlockDataRecords() != 0) return;

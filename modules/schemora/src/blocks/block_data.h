@@ -97,6 +97,28 @@ static_assert(sizeof(BlockSymbolTable) == 4096 * 1730 + 1, "BlockSymbolTable");
 static_assert(sizeof(BlockDataRecords) == 28, "BlockDataRecords");
 #endif
 
+// A zero-filled global block of `size` bytes, locked: true with both set, false with both null.
+template <class T>
+bool TakeBlockTable(HGLOBAL* memory, T** table, size_t size = sizeof(T)) {
+  *memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+  *table = *memory ? static_cast<T*>(GlobalLock(*memory)) : nullptr;
+  if (!*table && *memory) {
+    GlobalFree(*memory);
+    *memory = nullptr;
+  }
+  return *table != nullptr;
+}
+// Unlocks and frees such a block; harmless on null.
+template <class T>
+void DropBlockTable(HGLOBAL* memory, T** table) {
+  if (*memory) {
+    GlobalUnlock(*memory);
+    GlobalFree(*memory);
+  }
+  *memory = nullptr;
+  *table = nullptr;
+}
+
 // The block data set of the module (all null while none is held).
 BlockDataRecords& BlockData();
 // All three tables or none: 0 done (also when they are there already), 1 failed with nothing kept.

@@ -12,6 +12,7 @@
 #include "blocks/block_devices.h"
 #include "blocks/block_later_parts.h"
 #include "blocks/block_state.h"
+#include "blocks/block_tables.h"
 #include "common/base/small_routines.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "common/devices/device_model.h"
@@ -114,10 +115,21 @@ int ReadBlockXmlData() {
       if (ReadBlockRaster(b.lastColumn, b.lastRow) != 0) return 1;
     } else if (strcmp(name, "Symbols") == 0) {
       if (ReadBlockSymbols() != 0) return 1;
+    } else if (strcmp(name, "Places") == 0) {
+      if (ReadBlockPlaces() != 0) return 1;
+    } else if (strcmp(name, "BusGroups") == 0) {
+      if (ReadBlockBusGroups() != 0) return 1;
+    } else if (strcmp(name, "BusWires") == 0) {
+      if (ReadBlockBusWires() != 0) return 1;
+    } else if (strcmp(name, "Terminals") == 0) {
+      if (ReadBlockTerminals() != 0) return 1;
+    } else if (strcmp(name, "Wires") == 0) {
+      if (ReadBlockWires() != 0) return 1;
     }
     // The other sections of a block are read by their own parts as they come; until then the
     // reader passes over their elements.
   }
+  MatchBlockTerminalStrips();
   return 0;
 }
 
@@ -156,6 +168,7 @@ void ResetFailedLoad() {
   b.selection.basePlaceFlag = 0;
   b.lastColumn = b.lastRow = 0;
   FreeBlockDataRecords();
+  ClearBlockRedirectState();
   if (ApplDllVezMu* host = Host())
     if (DrawingSettingsBlock* s = host->drawing_settings) memset(s->blockHeader + 13, 0, 50);
 }
@@ -230,7 +243,9 @@ bool WriteBody() {
   if (!WritePlaneSparse(kFileKieg, "<LOG_Kieg>", 'B') || !WritePlaneSparse(kFileWire, "<LOG_Wire>", 'B')) return false;
   if (!WritePlaneSparse(kFileTerm, "<LOG_Term>", 'C')) return false;
   if (!Write("<XML_Data>", kTagBytes, "005")) return false;
-  return WriteBlockRaster() == 0 && WriteBlockSymbols(b.lastColumn, b.lastRow) == 0;
+  return WriteBlockRaster() == 0 && WriteBlockSymbols(b.lastColumn, b.lastRow) == 0 &&
+         WriteBlockPlaces(b.lastColumn, b.lastRow) == 0 && WriteBlockBusSections(b.lastColumn, b.lastRow) == 0 &&
+         WriteBlockTerminals(b.lastColumn, b.lastRow) == 0 && WriteBlockWires() == 0;
 }
 
 // A symbol the file brought without its frame cannot be matched in this plan.
@@ -277,6 +292,8 @@ int LoadLogicalBlockFile(const char* path, HWND owner, int* oldLayout) {
     StrovanBoxQuestion(owner, BlockHostResources(), kMsgCannotOpen, path ? path : "", 16, 0);
     return 1;
   }
+  // The tables of the block before go; the file brings its own.
+  ClearBlockRedirectState();
   bool good = false;
   {
     FileSlot slot(owner);

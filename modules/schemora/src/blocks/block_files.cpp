@@ -312,8 +312,11 @@ int SaveBlockFilePair(HWND window) {
   if (uint8_t* h = HostBlockHeader()) memcpy(h, Run().header, sizeof Run().header);
   int result = 1;
   {
+    // The file's wire types are those of the block's line records.
     PlanesOn on(b.blockPlanes);
+    const int store = DrawingDataAdress(0);
     result = SaveLogicalBlockFile(lbk, window);
+    DrawingDataAdress(store);
   }
   if (result == 0) {
     SetHostBlockFrame(0, 0, b.lastColumn > 1 ? 5.0 * b.lastColumn : 5.0, b.lastRow > 1 ? 5.0 * b.lastRow : 5.0);

@@ -16,6 +16,11 @@
 #include "blocks/block_data.h"
 #include "blocks/block_file.h"
 #include "blocks/block_files.h"
+#include "blocks/block_later_parts.h"
+#include "blocks/block_tables.h"
+#include "frame/circuit_state.h"
+#include "records/project_settings_record.h"
+#include "wires/plan_wire_table.h"
 #include "common/devices/device_model.h"
 #include "common/masterdata/symbol_records.h"
 #include "common/xml/xml_file.h"
@@ -429,6 +434,244 @@ TEST_F(BlockFileTest, AFailedWriteLeavesNoFileAndReportsAFailure) {
     EXPECT_EQ(Read("keep.Lbk"), before) << n << ": the file before stays whole";
     EXPECT_FALSE(xml::IsXmlFileOpen());
   }
+}
+
+// The plan tables a block uses travel with it: a place (panels, signs, terminal numbers, its field),
+// a bus wire numbered above 128 with its group, a typed and an untyped terminal strip and a wire
+// type of a line record; read back, each finds its default target in the plan.
+class BlockTablesTest : public BlockFileTest {
+ protected:
+  void SetUp() override {
+    BlockFileTest::SetUp();
+    wireTable.assign(schemora::kPlanWireTableBytes, 0);
+    schemora::WireTypes().buffer = wireTable.data();
+    ProjectSettingsRecord* settings = schemora::Settings();
+    ASSERT_NE(settings, nullptr);
+    settings->current_field = 11;
+    strcpy(settings->cable_identifiers[11], "Hall");
+    schemora::ClearBlockRedirectState();
+  }
+  void TearDown() override {
+    schemora::ClearBlockRedirectState();
+    schemora::WireTypes().buffer = nullptr;
+    common::PlanData().busWires = BusWireTable{};
+    common::PlanData().strips = TerminalStripList{};
+    BlockFileTest::TearDown();
+  }
+  // The plan: two places, bus wire 200 in group 3, strips 5 (typed) and 6 (untyped), wire types
+  // "Base" and "Red".
+  void Plan() {
+    strcpy(placeBlock[0].designation, "+A1");
+    strcpy(placeBlock[1].designation, "+B2");
+    placeBlock[0].protection_flag = 0;
+    MountingPlaceRecord& p = placeBlock[1];
+    strcpy(p.name, "Pump room");
+    p.protection_flag = 1;
+    p.panel_kind = 2;
+    strcpy(p.panel_names[0], "Front");
+    strcpy(p.panel_names[1], "./B");
+    strcpy(p.rail_signs[3], "XT");
+    strcpy(p.rail_signs[4], "X5");
+    p.strip_number_offsets[3] = 12;
+    BusWireTable& t = common::PlanData().busWires;
+    t = BusWireTable{};
+    t.wire_order[199] = 1;
+    t.wire_group[199] = 3;
+    strcpy(t.wire_names[199], "L1");
+    strcpy(t.wire_descriptions[199], "Phase");
+    t.group_order[2] = 1;
+    strcpy(t.group_names[2], "Power");
+    t.group_flags[2] = 3;
+    t.group_line_styles[2] = LineStyleData{2, 4, 3};
+    TerminalStripList& s = common::PlanData().strips;
+    s = TerminalStripList{};
+    for (int k : {4, 5}) {
+      s.order[k] = static_cast<int8_t>(k - 3);
+      s.function[k] = 2;
+      s.type_numbers[k] = s.part_numbers[k] = -1;
+    }
+    s.type_numbers[4] = 17;
+    s.part_numbers[4] = 300;
+    strcpy(s.maker_references[4].name, "Acme");
+    strcpy(s.names[4], "UK 5");
+    const SymbolStyleData drawn{2, 3, {1, 0, 0}, 6.0, 6.0}, unusable{6, 3, {0, 0, 0}, 6.0, 6.0};
+    memcpy(s.first_styles[4].bytes, &drawn, sizeof drawn);
+    memcpy(s.second_styles[4].bytes, &unusable, sizeof unusable);
+    schemora::ResetPlanWireTable();
+    schemora::InitWireTypeRecord(1);
+    schemora::WireTypeRecord* red = schemora::WireTypeAt(1);
+    red->number = 2;
+    strcpy(red->name, "Red");
+    strcpy(red->short_name, "RD");
+    red->mark_kind = 1;
+    red->line_style = LineStyleData{0, 3, 0};
+    red->mark_symbol_style = SymbolStyleData{0, 7, {0, 0, 0}, 5.0, 5.0};
+    red->mark_text_style = TextStyleData{};
+    red->mark_text_style.TextDirection = 45.0;
+    red->mark_text_style.TextWidht = 2.0;
+    red->mark_text_style.TextHeigth = 3.5;
+    red->mark_text_style.TextBold = 1;
+    schemora::SetWireTableCount(2);
+    schemora::IndexPlanWireTypes();
+    schemora::Blocks().selection.placeNumber = 2;
+    schemora::Blocks().selection.placeSubNumber = 1;
+  }
+  // The block: place 2 at a cell, bus wire 200 at a cell, terminals of strips 5 and 6, a red line.
+  void Block() {
+    Size(5, 3);
+    Cell(kHalo, 1, 1) = 2u << 2;
+    Cell(kKieg, 2, 1) = 16u | (200u << 8);
+    Cell(kHalo, 3, 1) = 1u << 16;
+    Cell(kLeir, 3, 1) = 6u << 3;
+    Cell(kHalo, 4, 1) = 1u << 16;
+    Cell(kLeir, 4, 1) = 7u << 3;
+    SheetLine(800001, 1, 1, 3, 1);
+  }
+  std::string Text(const char* name) {
+    const Bytes file = Read(name);
+    return std::string(file.begin(), file.end());
+  }
+  std::vector<uint8_t> wireTable;
+};
+
+TEST_F(BlockTablesTest, WritesThePlanTablesTheBlockUsesAndReadsThemBackWithTheirTargets) {
+  Plan();
+  Block();
+  ASSERT_EQ(Save("tables.Lbk"), 0);
+  const std::string text = Text("tables.Lbk");
+  for (const char* want :
+       {"<Places>\r\n\t<Place I=\"1\" D=\"N\">\r\n\t\t<Indent>+A1</Indent>\r\n\t</Place>",
+        "<Place I=\"2\" P=\"Y\" B=\"y\">\r\n\t\t<Indent>+B2</Indent>\r\n\t\t<Name>Pump room</Name>"
+        "\r\n\t\t<Field N=\"12\">Hall</Field>\r\n\t\t<Panel P=\"0\" B=\"y\">Front</Panel>\r\n\t\t<Sign P=\"3\">XT</Sign>\r\n\t\t<Terminal P=\"3\">12</Terminal>"
+        "\r\n\t</Place>\r\n</Places>",
+        "<BusGroups>\r\n\t<BusGroup I=\"3\">\r\n\t\t<Indent>Power</Indent>\r\n\t\t<Line C=\"4\" S=\"2\" W=\"3\" Text=\"Yes\"/>",
+        "<BusWires>\r\n\t<BusWire I=\"200\" G=\"3\">\r\n\t\t<Indent>L1</Indent>\r\n\t\t<Name>Phase</Name>",
+        "<Terminal I=\"5\" F=\"2\" T=\"17\" C=\"300\">\r\n\t\t<Manufacturer>Acme</Manufacturer>"
+        "\r\n\t\t<Symbol T=\"2\" N=\"3\" C=\"1\"/>\r\n\t</Terminal>\r\n\t<Terminal I=\"6\" F=\"2\">\r\n\t</Terminal>",
+        "<Wires>\r\n\t<Wire I=\"2\" M=\"1\">\r\n\t\t<Indent>Red</Indent>\r\n\t\t<Name>RD</Name>\r\n\t\t<Line C=\"3\"/>"
+        "\r\n\t\t<Symbol T=\"0\" N=\"7\"/>\r\n\t\t<Text B=\"y\" W=\"2.00\" H=\"3.50\" D=\"45.00\"/>\r\n\t</Wire>\r\n</Wires>"})
+    EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+  EXPECT_EQ(text.find("<Wire I=\"1\""), std::string::npos) << "the base type has no line in the block";
+
+  // The plan the block goes to: the maker of strip 5 differs, the rest stays.
+  strcpy(common::PlanData().strips.maker_references[4].name, "Other");
+  ASSERT_EQ(Load("tables.Lbk"), 0);
+  const schemora::BlockRedirectState& st = schemora::BlockRedirects();
+  ASSERT_EQ(st.placeCount, 2);
+  const MountingPlaceRecord& p = st.places[1];
+  EXPECT_EQ(p.list_element, 2);
+  EXPECT_EQ(p.field_number, 12);
+  EXPECT_EQ(st.places[0].field_number, 11) << "no field written: the current one";
+  EXPECT_EQ(st.places[0].protection_flag, 0) << "not planned";
+  EXPECT_EQ(p.protection_flag, 1);
+  EXPECT_STREQ(p.designation, "+B2");
+  EXPECT_STREQ(p.name, "Pump room");
+  EXPECT_STREQ(st.places[0].name, "Nincs elnevezve...") << "no name written, the default read";
+  EXPECT_EQ(p.panel_kind, 2);
+  EXPECT_STREQ(p.panel_names[0], "Front");
+  EXPECT_STREQ(p.panel_names[1], "./B");
+  EXPECT_STREQ(p.panel_names[27], "./AB");
+  EXPECT_STREQ(p.panel_names[61], "./BJ");
+  EXPECT_STREQ(p.rail_signs[3], "XT");
+  EXPECT_STREQ(p.rail_signs[4], "X5");
+  EXPECT_EQ(p.strip_number_offsets[3], 12);
+  EXPECT_EQ(st.placeDefault[0], 1);
+  EXPECT_EQ(st.placeDefault[1], 2);
+  EXPECT_EQ(schemora::Blocks().selection.basePlace, 2);
+  EXPECT_EQ(schemora::Blocks().selection.basePlaceFlag, 1);
+  EXPECT_EQ(schemora::Blocks().selection.baseSubPlace, 1);
+
+  ASSERT_EQ(st.busWireCount, 1);
+  EXPECT_EQ(st.busWires->wire_order[0], 200) << "bus wires above 128 keep their number";
+  EXPECT_EQ(st.busWireDefault[0], 200) << "and are matched over all 255 plan slots";
+  EXPECT_EQ(st.busWireGroup[0], 3);
+  ASSERT_EQ(st.groupCount, 1);
+  EXPECT_EQ(st.groupTarget[0], 3);
+  EXPECT_EQ(st.busWires->group_flags[0], 3);
+  EXPECT_EQ(st.busWires->group_line_styles[0].LineColor, 4);
+
+  ASSERT_EQ(st.stripCount, 2);
+  EXPECT_EQ(st.strips->type_numbers[0], 17);
+  EXPECT_EQ(st.strips->part_numbers[0], 300);
+  EXPECT_EQ(st.stripDefault[0], 0) << "another maker: a new strip";
+  EXPECT_EQ(st.strips->type_numbers[1], -1) << "an untyped strip stays untyped";
+  EXPECT_EQ(st.strips->part_numbers[1], -1);
+  EXPECT_EQ(st.stripDefault[1], 6);
+  SymbolStyleData sign;
+  memcpy(&sign, st.strips->second_styles[0].bytes, sizeof sign);
+  EXPECT_EQ(sign.symbol_set, 0) << "a style of kind 6 is not written and reads back cleared";
+  EXPECT_EQ(sign.width, 0.0);
+
+  ASSERT_EQ(st.wireCount, 1);
+  const schemora::WireTypeRecord* w = reinterpret_cast<const schemora::WireTypeRecord*>(st.wires + 7);
+  EXPECT_EQ(w->number, 2);
+  EXPECT_STREQ(w->name, "Red");
+  EXPECT_STREQ(w->short_name, "RD");
+  EXPECT_EQ(w->line_style.LineColor, 3);
+  EXPECT_EQ(w->mark_text_style.TextDirection, 45.0);
+  EXPECT_EQ(w->mark_text_style.TextBold, 1);
+  EXPECT_EQ(st.wireDefault[0], 2);
+  EXPECT_TRUE(schemora::CarriedBlockData().wireTypes);
+}
+
+TEST_F(BlockTablesTest, WritesNoSectionOfATableTheBlockDoesNotUse) {
+  Plan();
+  Size(5, 3);
+  common::PlanData().busWires.wire_group[199] = 0;
+  Cell(kKieg, 2, 1) = 16u | (200u << 8);
+  for (MountingPlaceRecord& p : placeBlock) p.designation[0] = 0;
+  ASSERT_EQ(Save("plain.Lbk"), 0);
+  const std::string text = Text("plain.Lbk");
+  EXPECT_EQ(text.find("BusGroups"), std::string::npos) << text;
+  EXPECT_NE(text.find("<BusWires>"), std::string::npos);
+  for (const char* section : {"<Places>", "<Terminals>", "<Wires>"}) EXPECT_EQ(text.find(section), std::string::npos);
+}
+
+TEST_F(BlockTablesTest, ReaderRangesLimitsAndDefaults) {
+  Plan();
+  // The plan has "+A1" in field 11 and in field 12: the block's place of field 12 goes to the second.
+  strcpy(placeBlock[1].designation, "+A1");
+  std::string xml = "<Places><Place I=\"500\"><Indent>+A1</Indent><Field N=\"3\">Hall</Field>"
+                    "<Terminal P=\"70\">9000</Terminal><Terminal P=\"2\">x</Terminal></Place>"
+                    "<Place><Indent>+A1</Indent></Place></Places>"
+                    "<Wires><Wire I=\"3\" M=\"9\"><Indent>Blue</Indent><Text D=\"120.00\" W=\"50\" C=\"40\" P=\"3\" F=\"9\"/>"
+                    "<Line C=\"40\" S=\"2\"/><Symbol T=\"7\" N=\"36\"/></Wire></Wires>"
+                    "<Terminals><Terminal F=\"9\" T=\"5000\"/></Terminals><BusWires>";
+  for (int k = 1; k <= 129; ++k) xml += "<BusWire I=\"" + std::to_string(k + 120) + "\"><Indent>B</Indent></BusWire>";
+  xml += "</BusWires>";
+  Write("limits.Lbk", WithXml(xml));
+  ASSERT_EQ(Load("limits.Lbk"), 0);
+  const schemora::BlockRedirectState& st = schemora::BlockRedirects();
+  ASSERT_EQ(st.placeCount, 2);
+  EXPECT_EQ(st.places[0].list_element, 127);
+  EXPECT_EQ(st.places[0].field_number, 12) << "the field's name wins over its number";
+  EXPECT_EQ(st.places[0].strip_number_offsets[61], 0) << "9000 is no terminal number";
+  EXPECT_EQ(st.places[0].strip_number_offsets[2], 0);
+  EXPECT_EQ(st.placeDefault[0], 2) << "the same identifier in the same field";
+  EXPECT_EQ(st.places[1].list_element, -1);
+  EXPECT_EQ(st.places[1].place_number, 2);
+  EXPECT_EQ(st.placeDefault[1], 1);
+  const schemora::WireTypeRecord* w = reinterpret_cast<const schemora::WireTypeRecord*>(st.wires + 7);
+  EXPECT_EQ(w->mark_kind, 2);
+  EXPECT_EQ(w->mark_text_style.TextDirection, 90.0);
+  EXPECT_EQ(w->mark_text_style.TextWidht, 20.0);
+  EXPECT_EQ(w->mark_text_style.TextHeigth, 5.0);
+  EXPECT_EQ(w->mark_text_style.TextColor, 0);
+  EXPECT_EQ(w->mark_text_style.TextPosition, 3);
+  EXPECT_EQ(w->mark_text_style.font_number, 0);
+  EXPECT_EQ(w->line_style.LineColor, 0);
+  EXPECT_EQ(w->line_style.LineStyle, 2);
+  EXPECT_EQ(w->mark_symbol_style.symbol_set, 0);
+  EXPECT_EQ(w->mark_symbol_style.symbol_number, 36);
+  EXPECT_EQ(st.wireDefault[0], 0) << "no plan type of that identifier: a new one";
+  ASSERT_EQ(st.stripCount, 1);
+  EXPECT_EQ(st.strips->function[0], 6);
+  EXPECT_EQ(st.strips->type_numbers[0], 4096);
+  EXPECT_EQ(st.strips->part_numbers[0], -1);
+  EXPECT_STREQ(st.strips->names[0], "Nincs tipusa");
+  EXPECT_EQ(st.busWireCount, 128) << "the block holds 128 bus wires";
+  EXPECT_EQ(st.busWires->wire_order[127], 248);
+  EXPECT_EQ(st.busWires->wire_order[0], 121);
 }
 
 TEST(BlockFileNames, BaseNameWithExtension) {

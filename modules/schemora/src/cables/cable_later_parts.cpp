@@ -28,8 +28,6 @@ void StartCoreRenumberingNotBuilt() { ReportNotBuilt(10110, "core renumbering ov
 
 void StartEditedCoreRenumberingNotBuilt() { ReportNotBuilt(22027, "core renumbering of the edited cables"); }
 
-void CableDataSearchNotBuilt() { ReportNotBuilt(26019, "cable data search \"KabelAdatKeresesBox\""); }
-
 void CableSummaryNotBuilt() { ReportNotBuilt(22027, "change summary of the cable edit"); }
 
 }  // namespace schemora

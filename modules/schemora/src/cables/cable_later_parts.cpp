@@ -7,8 +7,6 @@ namespace schemora {
 
 void CableNumberListNotBuilt(int id) {
   switch (id) {
-    case 32106: ReportNotBuilt(id, "cable sign direction \"KabelSignIranyBox\""); break;
-    case 32108: ReportNotBuilt(id, "cable sign settings \"KabelSignSetBox\""); break;
     case 22027: ReportNotBuilt(id, "core number list"); break;
     default: ReportNotBuilt(id, "cable number list"); break;
   }

@@ -4,6 +4,9 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <initializer_list>
+#include <utility>
+
 #include <drawcore.h>
 #include <htmlhelp.h>
 #include <hubrix/messages.h>

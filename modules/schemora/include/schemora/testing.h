@@ -34,6 +34,8 @@ WIN32_API int SchemoraSetPotentialModel(int on);
 WIN32_API int SchemoraSetCableOptions(int options, int cores);
 // The text records of the current sheet on the layer with the graphic type.
 WIN32_API int SchemoraCountTexts(int layer, int graphicType);
+// The highlight markers of kind 7 (framed cable marks) of the loaded page.
+WIN32_API int SchemoraCountCableMarkMarkers(void);
 
 // The field's used bus wires and bus-wire groups, one system log line each ("Bus wire <slot>:
 // <name>", "Bus-wire group <slot>: <name>"); the number of used bus wires.

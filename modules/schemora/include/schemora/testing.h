@@ -34,6 +34,8 @@ WIN32_API int SchemoraSetPotentialModel(int on);
 WIN32_API int SchemoraSetCableOptions(int options, int cores);
 // The text records of the current sheet on the layer with the graphic type.
 WIN32_API int SchemoraCountTexts(int layer, int graphicType);
+// The highlight markers of kind 7 (framed cable marks) of the loaded page.
+WIN32_API int SchemoraCountCableMarkMarkers(void);
 
 // The cursor the running point input was given last, among the pointing cursors: 0 "OkCursor",
 // 1 "BadCursor", 2 "GoRight", 3 "GoLeft", 4 "GoUp", 5 "GoDown"; -1 another or none.

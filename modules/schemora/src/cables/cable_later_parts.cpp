@@ -7,8 +7,6 @@ namespace schemora {
 
 void CableNumberListNotBuilt(int id) {
   switch (id) {
-    case 32106: ReportNotBuilt(id, "cable sign direction \"KabelSignIranyBox\""); break;
-    case 32108: ReportNotBuilt(id, "cable sign settings \"KabelSignSetBox\""); break;
     case 22027: ReportNotBuilt(id, "core number list"); break;
     default: ReportNotBuilt(id, "cable number list"); break;
   }
@@ -27,8 +25,6 @@ void CableRenameNotBuilt() { ReportNotBuilt(1212, "cable designation renumbering
 void StartCoreRenumberingNotBuilt() { ReportNotBuilt(10110, "core renumbering over all pages"); }
 
 void StartEditedCoreRenumberingNotBuilt() { ReportNotBuilt(22027, "core renumbering of the edited cables"); }
-
-void CableDataSearchNotBuilt() { ReportNotBuilt(26019, "cable data search \"KabelAdatKeresesBox\""); }
 
 void CableSummaryNotBuilt() { ReportNotBuilt(22027, "change summary of the cable edit"); }
 

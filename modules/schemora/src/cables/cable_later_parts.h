@@ -6,8 +6,7 @@
 
 namespace schemora {
 
-// The cable number and core number lists (22032, 22027 of the mark dialog), the sign direction
-// dialog (32106), the sign settings dialog (32108).
+// The cable number and core number lists (22032, 22027 of the mark dialog).
 void CableNumberListNotBuilt(int id);
 // The core order dialog (32120 of the mark and data dialogs, 10215 of the cable edit dialog).
 void CoreOrderNotBuilt(int id);
@@ -21,8 +20,6 @@ void CableRenameNotBuilt();
 void StartCoreRenumberingNotBuilt();
 // The core renumbering of the cables the cable edit dialog changed.
 void StartEditedCoreRenumberingNotBuilt();
-// The cable data search "KabelAdatKeresesBox" of the cable search dialog (26019).
-void CableDataSearchNotBuilt();
 // The change summary panel of the cable edit dialog's closing question.
 void CableSummaryNotBuilt();
 

@@ -13,6 +13,7 @@
 #include "cables/cable_data_dialog.h"
 #include "cables/cable_later_parts.h"
 #include "cables/cable_optics.h"
+#include "cables/cable_sign_settings.h"
 #include "cables/cable_sign_texts.h"
 #include "cables/cable_state.h"
 #include "common/base/small_routines.h"
@@ -675,7 +676,9 @@ void OnCommand(HWND dialog, int id, int code) {
     case 32104: w.SignDirection = 0; break;
     case 32105: w.SignDirection = 1; break;
     case 32106:
-    case 32108: CableNumberListNotBuilt(id); break;
+      if (ShowSignDirectionDialog(dialog) == 1) ShowSignDirectionRadios(dialog);
+      break;
+    case 32108: ShowSignSettingsDialog(dialog); break;
     case 32107:
       w.SignHidden = !w.SignHidden;
       Check(dialog, 32107, w.SignHidden);
@@ -709,8 +712,7 @@ void InitDialog(HWND dialog) {
   Check(dialog, 22035, w.CableNumberFixed);
   Check(dialog, 22030, w.CoreFixed);
   FillCableModifyDialog(dialog);
-  CheckRadioButton(dialog, 32103, 32105,
-                   w.SignDirection == 0 ? 32104 : w.SignDirection == 1 ? 32105 : 32103);
+  ShowSignDirectionRadios(dialog);
   Check(dialog, 32107, w.SignHidden);
   ShowCableOpticalChecks(dialog);
   memset(&d.tips, 0, sizeof d.tips);

@@ -15,6 +15,7 @@
 
 #include "cables/cable_later_parts.h"
 #include "cables/cable_list_kit.h"
+#include "cables/cable_mark_search.h"
 #include "cables/cable_search_lists.h"
 #include "cables/cable_state.h"
 #include "cables/field_connect_file.h"
@@ -341,8 +342,7 @@ void OnCommand(HWND dialog, int id) {
     }
     case kClearMarkers: ClearHighlightMarkers(1); return;
     case kDataSearch:
-      // The cable data search comes with the cable mark searches; until then it chooses no kind.
-      CableDataSearchNotBuilt();
+      if (OpenCableDataSearch(dialog)) EndDialog(dialog, 1);
       return;
     default: return;
   }
@@ -372,13 +372,18 @@ bool MarkCell(int column, int row, int code) {
 
 // The frame and marker of one cable mark, emphasised for the chosen core.
 void FrameMark(int column, int row, int core) {
-  const int emphasised = sheet::GetCellCableCore(column, row) == core ? 1 : 0;
+  FrameCableMarkCell(column, row, sheet::GetCellCableCore(column, row) == core ? 1 : 0);
+}
+
+}  // namespace
+
+void FrameCableMarkCell(int column, int row, int emphasised) {
   DrawCellRangeHighlight(column, row + 1, column + 1, row - 1, 0, 1.25, 2.5, -1.25, static_cast<uint8_t>(emphasised),
                          1, 1);
   AddCellHighlightMarker(kCableMarker, column, row);
 }
 
-}  // namespace
+int IsCableMarkCell(int column, int row) { return MarkCell(column, row, kCableMarkCode) ? 1 : 0; }
 
 CablesSearchPlacement& CablesSearchNow() { return Placement().now; }
 
@@ -623,6 +628,7 @@ void CableSearchCommand() {
   s.JumpOnClose = 0;
   s.SelectedCableRow = -1;
   S().dataSearchKind = -1;
+  CableMarkSearch().MarkSearchKind = CableMarkSearch().MarkSearchSequence = -1;
   ReadCablesSearchWindowPos();
   const INT_PTR result = DialogBoxParamA(Resources(), kTemplate, MainWindow(), CableSearchDlgProc, 0);
   SaveCablesSearchWindowPos();
@@ -631,8 +637,11 @@ void CableSearchCommand() {
       if (CableSearchRowIsCable(s.SelectedCableRow) && s.SelectedCore >= 1) JumpToCableCore();
       else MessageBeep(0);
     }
-    // Without a jump, a kind chosen by the cable data search would frame its marks here; that
-    // search is not built yet, so it never chooses one.
+    else {
+      const CableMarkSearchState& m = CableMarkSearch();
+      if (m.MarkSearchKind > 0)
+        HighlightCableMarksByKind(m.MarkSearchKind, m.MarkSearchSequence, CableWork().CableField, -1);
+    }
   }
   FreePlaceCableList();
   FreeFieldConnectList();

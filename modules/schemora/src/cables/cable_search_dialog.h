@@ -19,6 +19,10 @@ void JumpToCableCore();
 // Frames every cable mark of (cable field, cable number) on the page (made current first when it
 // is another one; 0 keeps the current page), the marks of the core emphasised.
 void HighlightCableMarks(int page, int cableField, int cableNumber, int core);
+// The highlight frame and marker (kind 7) of the cable mark at the cell.
+void FrameCableMarkCell(int column, int row, int emphasised);
+// 1 for an occupied cell holding a cable mark (code 504).
+int IsCableMarkCell(int column, int row);
 // Frames the connection point (column, row) of the page where a core of another field arrives,
 // and the marks of that cable that name its source field.
 void HighlightFieldConnectMarks(int page, int column, int row, int sourceField, int cableField, int cableNumber,

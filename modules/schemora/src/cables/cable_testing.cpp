@@ -4,6 +4,7 @@
 #include "cables/cable_state.h"
 #include "cables/field_connect_rebuild.h"
 #include "frame/circuit_state.h"
+#include "grid/highlight_markers.h"
 #include "host/drawing_host.h"
 #include "records/project_settings_record.h"
 #include "schemora/testing.h"
@@ -29,3 +30,11 @@ int SchemoraSwitchField(int field) {
 }
 
 int SchemoraCurrentField(void) { return schemora::CurrentField(); }
+
+int SchemoraCountCableMarkMarkers(void) {
+  int count = 0, kind = 0, page = 0, column = 0, row = 0;
+  schemora::HighlightFrame frame{};
+  schemora::CountHighlightMarkers();
+  while (schemora::NextHighlightMarker(&kind, &page, &column, &row, &frame) == 1) count += kind == 7;
+  return count;
+}

@@ -99,6 +99,15 @@ CommandResult CableSearchDialog(const Command&) {
   CableSearchCommand();
   return Consumed();
 }
+// Commands 10113 and 13033 (the cable marks in an area) and 26003 to 26009 (the mark searches).
+CommandResult CableAreaCommand(const Command&) {
+  StartCableAreaCommand();
+  return Consumed();
+}
+CommandResult CableMarkSearch(const Command& c) {
+  CableMarkSearchCommand(c.id);
+  return Consumed();
+}
 // Commands 14655 to 14657 (the sign picks on the host's chain) and 14658 (the modal search).
 CommandResult PotentialSignCommand(const Command& c) {
   if (c.id == 14655) StartPlacePotencialSign();
@@ -291,14 +300,14 @@ const CommandEntry kTable[] = {
     {16007, 16007, P::A, 0, 0, PointingCommand, "go to the connection target"},
     {16008, 16008, P::A, 0, 0, NB, "symbol exchange"},
     {10110, 10110, P::A, 0, 0, CableModify, "cable mark modify \"KabelModositBox\""},
-    {10113, 10113, P::A, 0, 0, NB, "cable command"},
-    {13033, 13033, P::A, 0, 0, NB, "cable command"},
+    {10113, 10113, P::A, 0, 0, CableAreaCommand, "cable marks in an area \"KabelTerModBox\""},
+    {13033, 13033, P::A, 0, 0, CableAreaCommand, "cable marks in an area \"KabelTerModBox\""},
     {10550, 10550, P::B, 0, 0, WireList, "wire list \"AramWireListBox\""},
     {10551, 10551, P::A, 0, 0, WireLineCommand, "wire settings \"SetAramWireBox\""},
     {10552, 10553, P::A, 0, 0, WireLineCommand, "wire command"},
     {13040, 13040, P::C, 0, 0, CableSearchDialog, "cable search \"KabelKeresesBox\""},
     {26002, 26002, P::C, 0, 0, CableSearchDialog, "cable search \"KabelKeresesBox\""},
-    {26003, 26009, P::B, 0, 0, NB, "cable data search"},
+    {26003, 26009, P::B, 0, 0, CableMarkSearch, "cable mark search \"KabelAdatKeresesBox\""},
     {22024, 22024, P::B, 0, 0, NB, "device plan modification \"KeszTervModBox\""},
     {22025, 22025, P::B, 0, 0, NB, "device mounting modification \"KeszSzerModBox\""},
     {22027, 22027, P::B, 0, 0, CableEdit, "cable list modification \"KabelListaModBox\""},

@@ -66,6 +66,9 @@ void StartCableModifyCommand();
 void OpenCableEditDialog();
 // cables/: the cable search dialog (13040, 26002).
 void CableSearchCommand();
+// cables/: the cable marks in an area (10113, 13033) and the cable mark searches (26003-26009).
+void StartCableAreaCommand();
+void CableMarkSearchCommand(int command);
 
 // mirror/: command 10124, the contact mirror (its settings dialog, then the chosen run).
 void ContactMirrorCommand(HWND owner);

@@ -19,8 +19,6 @@ void CoreSortNotBuilt();
 void CableRenameNotBuilt();
 // The core renumbering and sign refresh over all pages.
 void StartCoreRenumberingNotBuilt();
-// The core renumbering of the cables the cable edit dialog changed.
-void StartEditedCoreRenumberingNotBuilt();
 // The cable data search "KabelAdatKeresesBox" of the cable search dialog (26019).
 void CableDataSearchNotBuilt();
 // The change summary panel of the cable edit dialog's closing question.

@@ -182,6 +182,7 @@ int RenumberEditedCoreMarks() {
 namespace {
 
 DWORD WINAPI EditedCoreRenumberWorker(LPVOID) {
+  common::SetPageRunBusy(true);
   RenumberEditedCoreMarks();
   common::SetPageRunBusy(false);
   if (HWND progress = common::PageRun().progress) PostMessageA(progress, WM_COMMAND, common::kRunEndedCommand, 0);

@@ -1,12 +1,15 @@
 // The core renumbering after the cable edit dialog: the marks of the reordered cores get their new
 // numbers on their pages, the other edits are written before the walk, and a stop either writes
 // no reordered cable (before the first mark) or none of the walk is left half done (after it).
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "cable_fixture.h"
 #include "cables/cable_core_renumber.h"
 #include "cables/cable_edit_table.h"
 #include "common/pages/page_manager.h"
+#include "common/pages/page_runs.h"
 #include "libs/sheet/logical_page_store.h"
 
 namespace schemoratest {
@@ -91,6 +94,31 @@ TEST_F(CableCoreRenumberTest, TheMovedCoresGetTheirNewNumbersAndBothCablesAreWri
   EXPECT_EQ(Designation(1), "D2new");
   EXPECT_EQ(Designation(4), "D5new");
   EXPECT_EQ(EditedCoreRenumberRunning(), 0);
+}
+
+TEST_F(CableCoreRenumberTest, TheStartRunsTheWalkBehindTheProgressDialogAndIsRefusedWhileARunIsBusy) {
+  Edits();
+  // The progress dialog is answered once the worker has ended.
+  standin::ui::AnswerNextDialog("KabelErGeneralasBox", 0, {standin::ui::RunCode([](HWND) {
+                                  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+                                  while (common::PageRunBusy() && std::chrono::steady_clock::now() < until) {
+                                    MSG m;
+                                    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+                                    std::this_thread::yield();
+                                  }
+                                })});
+  StartEditedCoreRenumbering();
+  EXPECT_EQ(EditedCoreRenumberRunning(), 0);
+  EXPECT_EQ(CoreOnPage(10, 10), 3);
+  EXPECT_EQ(Designation(4), "D5new");
+  bool shown = false;
+  for (const standin::ui::Event& e : standin::ui::Events()) shown |= e.name == "KabelErGeneralasBox";
+  EXPECT_TRUE(shown);
+  const int beeps = Beeps();
+  common::SetPageRunBusy(true);
+  StartEditedCoreRenumbering();
+  common::SetPageRunBusy(false);
+  EXPECT_EQ(Beeps(), beeps + 1);
 }
 
 TEST_F(CableCoreRenumberTest, AStopBeforeTheFirstMarkWritesTheOtherEditsOnlyAndIsReported) {

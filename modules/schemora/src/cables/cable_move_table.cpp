@@ -17,11 +17,17 @@ constexpr int kAskMessage = 410;
 
 bool ValidCable(int k) { return k >= 1 && k <= kMoveCables; }
 
+// While the conflict passes run, which cables exist and stay (the passes change positions and
+// letters only), so that their inner scans read one flag per cable.
+const bool* g_staying = nullptr;
+
+bool ExistsAndStays(int i) { return g_staying ? g_staying[i] : MoveCableExists(i) && MoveCableStays(i); }
+
 // A staying cable other than `except` holds position p: its index, else 0.
 int StayingCableAt(int p, int except) {
   const CableMoveTable& t = MoveTable();
   for (int i = 1; i <= kMoveCables; ++i)
-    if (i != except && MoveCableExists(i) && MoveCableStays(i) && t.MovePosition[i] == p) return i;
+    if (i != except && t.MovePosition[i] == p && ExistsAndStays(i)) return i;
   return 0;
 }
 
@@ -31,7 +37,7 @@ void GiveFreePosition(int k) {
   CableMoveTable& t = MoveTable();
   bool taken[kMoveCables + 1] = {};
   for (int i = 1; i <= kMoveCables; ++i)
-    if (i != k && MoveCableExists(i) && MoveCableStays(i) && t.MovePosition[i] >= 1 && t.MovePosition[i] <= kMoveCables)
+    if (i != k && ExistsAndStays(i) && t.MovePosition[i] >= 1 && t.MovePosition[i] <= kMoveCables)
       taken[t.MovePosition[i]] = true;
   if (!taken[k]) {
     t.MovePosition[k] = static_cast<int16_t>(k);
@@ -146,7 +152,7 @@ int MoveCableToPosition(int k, int r) {
 
 void ResolveCablePositionConflict(int k) {
   CableMoveTable& t = MoveTable();
-  if (!MoveCableExists(k) || !MoveCableStays(k) || t.MovePosition[k] == k) return;
+  if (!ValidCable(k) || t.MovePosition[k] == k || !ExistsAndStays(k)) return;
   const int i = StayingCableAt(t.MovePosition[k], k);
   if (!i) return;
   // The cable that stands at its own index keeps it; otherwise the other one gives way.
@@ -156,27 +162,29 @@ void ResolveCablePositionConflict(int k) {
 
 void ResolveCableSequenceConflict(int k) {
   CableMoveTable& t = MoveTable();
-  if (!MoveCableExists(k) || !MoveCableStays(k)) return;
+  if (!ValidCable(k) || !ExistsAndStays(k)) return;
   for (int i = 1; i <= kMoveCables; ++i) {
-    if (i == k || !MoveCableExists(i) || !MoveCableStays(i) || !CablesParallel(i, k) ||
-        t.MoveSequence[i] != t.MoveSequence[k])
-      continue;
+    if (i == k || t.MoveSequence[i] != t.MoveSequence[k] || !ExistsAndStays(i) || !CablesParallel(i, k)) continue;
     if (t.MoveSequence[k] != t.LoadedSequence[k]) t.MoveSequence[i] = t.LoadedSequence[k];
     return;
   }
 }
 
 void RunCableMoveConflictPasses() {
+  bool staying[kMoveCables + 1] = {};
+  for (int k = 1; k <= kMoveCables; ++k) staying[k] = MoveCableExists(k) && MoveCableStays(k);
+  g_staying = staying;
   for (int run = 0; run < 4; ++run)
     for (int n = 1; n <= kMoveCables; ++n) {
       const int k = run % 2 ? kMoveCables + 1 - n : n;
-      if (MoveCableExists(k)) ResolveCablePositionConflict(k);
+      if (staying[k]) ResolveCablePositionConflict(k);
     }
   for (int run = 0; run < 4; ++run)
     for (int n = 1; n <= kMoveCables; ++n) {
       const int k = run % 2 ? kMoveCables + 1 - n : n;
-      if (MoveCableExists(k)) ResolveCableSequenceConflict(k);
+      if (staying[k]) ResolveCableSequenceConflict(k);
     }
+  g_staying = nullptr;
 }
 
 void ResolveCableMoveConflicts() {

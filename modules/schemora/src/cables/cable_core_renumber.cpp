@@ -79,9 +79,10 @@ void PrepareReorderedRows() {
     const int count = e.WorkImage.record.core_count < kCableCores ? e.WorkImage.record.core_count : kCableCores;
     for (int j = 0; j < count; ++j) {
       if (e.CoreMap[j] == j) continue;
-      CableCoreRecord& core = e.WorkImage.cores[j];
+      // The working core stays as the dialog ordered it (a core in use without a mark on a page
+      // keeps its data); a core with a mark is taken again from its stored record at its mark.
+      const CableCoreRecord& core = e.WorkImage.cores[j];
       if (static_cast<int8_t>(core.used) > 0 && core.mark_page >= 1 && core.mark_page < kPages) s.pages[core.mark_page] = true;
-      memset(&core, 0, sizeof core);
     }
     memcpy(s.oldToNew, e.CoreMap, sizeof s.oldToNew);
     for (int j = 0; j < kCableCores; ++j) e.CoreMap[j] = j;

@@ -60,6 +60,10 @@ class CableCoreRenumberTest : public CableFixture {
     std::swap(five.WorkImage.cores[2], five.WorkImage.cores[69]);
     five.WorkImage.cores[2].mark_page = 2;
     five.WorkImage.cores[69].mark_page = 2;
+    // Cores 5 and 6 exchanged too, neither with a mark on a page.
+    five.CoreMap[4] = 5;
+    five.CoreMap[5] = 4;
+    std::swap(five.WorkImage.cores[4], five.WorkImage.cores[5]);
     snprintf(five.WorkImage.record.field_id, sizeof five.WorkImage.record.field_id, "D5new");
     // Page 2 holds the marks of cores 70 and 3 and of the untouched core 4.
     Mark(10, 10, 1, 5, 70 & 0x3F, 0);
@@ -93,6 +97,10 @@ TEST_F(CableCoreRenumberTest, TheMovedCoresGetTheirNewNumbersAndBothCablesAreWri
   EXPECT_EQ(CoreOnPage(14, 10), 4);
   EXPECT_EQ(Designation(1), "D2new");
   EXPECT_EQ(Designation(4), "D5new");
+  EXPECT_STREQ(WorkCable().cores[4].name, "N6");
+  EXPECT_STREQ(WorkCable().cores[5].name, "N5");
+  EXPECT_STREQ(WorkCable().cores[2].name, "N70");
+  EXPECT_EQ(WorkCable().cores[2].placed, 2);
   EXPECT_EQ(EditedCoreRenumberRunning(), 0);
 }
 

@@ -10,6 +10,7 @@
 #include <drawcore.h>
 #include <htmlhelp.h>
 
+#include "cables/cable_core_renumber.h"
 #include "cables/cable_later_parts.h"
 #include "cables/cable_state.h"
 #include "cables/escape_key.h"
@@ -388,7 +389,7 @@ void OpenCableEditDialog() {
   w.CableMatchesEnds = 1;
   DialogBoxParamA(Resources(), "KabelListaModBox", MainWindow(), CableEditDlgProc, 0);
   SaveCablesSetWindowPos();
-  if (w.RenumberCores) StartEditedCoreRenumberingNotBuilt();
+  if (w.RenumberCores) StartEditedCoreRenumbering();
   FreeCableEditTable();
 }
 

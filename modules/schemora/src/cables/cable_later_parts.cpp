@@ -24,7 +24,6 @@ void CableRenameNotBuilt() { ReportNotBuilt(1212, "cable designation renumbering
 
 void StartCoreRenumberingNotBuilt() { ReportNotBuilt(10110, "core renumbering over all pages"); }
 
-void StartEditedCoreRenumberingNotBuilt() { ReportNotBuilt(22027, "core renumbering of the edited cables"); }
 
 void CableSummaryNotBuilt() { ReportNotBuilt(22027, "change summary of the cable edit"); }
 

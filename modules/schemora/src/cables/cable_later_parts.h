@@ -18,8 +18,6 @@ void CoreSortNotBuilt();
 void CableRenameNotBuilt();
 // The core renumbering and sign refresh over all pages.
 void StartCoreRenumberingNotBuilt();
-// The core renumbering of the cables the cable edit dialog changed.
-void StartEditedCoreRenumberingNotBuilt();
 // The change summary panel of the cable edit dialog's closing question.
 void CableSummaryNotBuilt();
 

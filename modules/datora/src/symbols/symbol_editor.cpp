@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include <drawcore.h>
 #include <hubrix/menus_toolbars.h>
@@ -118,6 +119,41 @@ void ChooseArrangementLayer(HWND window) {
   SetWriteLayer(static_cast<int>(index) + 1);  // kept at +328 of the drawing-size block too
   SetArrangementLayers();
   InvalidateRect(window, nullptr, TRUE);
+}
+
+// The items of the first and second sub-menu as they stand when the menu opens.
+void SetPopupMenuStates(HMENU popup, int index) {
+  SymbolEditorState& e = Editor();
+  const ApplDllVezMu* host = Host();
+  if (!popup || !e.entry) return;
+  const auto set = [popup](int id, bool enabled) {
+    EnableMenuItem(popup, static_cast<UINT>(id), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+  };
+  if (index == 1) {
+    if (e.kind >= 2) CheckMenuItem(popup, 1642, MF_BYCOMMAND | (ColourBitSet() ? MF_CHECKED : MF_UNCHECKED));
+    return;
+  }
+  if (index != 0) return;
+  const bool edit = SymbolStoreEditable();
+  const bool hostBusy = host && (host->menu_state_bits & 8) != 0;
+  const int n = e.listCount;
+  const int i = e.listIndex;
+  // The host's page test sees the sheet store; the editor's flags see what its own commands did.
+  const bool changed = e.kind == 1 ? AnySymbolChange() : (IsPageChange() != 0 || AnySymbolChange());
+  set(1003, changed && edit);
+  set(20101, !hostBusy && n > 0);
+  set(20102, n < e.entry->mostSymbols && edit && !hostBusy);
+  set(13766, !hostBusy && i > 0);
+  set(13767, !hostBusy && i + 1 < n);
+  set(1641, n > 0);
+  std::vector<int> listWriting = {20107, 20108};
+  if (e.kind == 2) listWriting.push_back(20117);
+  if (e.kind == 4) listWriting.insert(listWriting.end(), {20211, 20119, 20121});
+  if (e.kind == 4 || e.kind == 5) listWriting.insert(listWriting.end(), {20210, 20212});
+  if (e.kind == 5) listWriting.insert(listWriting.end(), {1221, 1231});
+  for (int id : listWriting) set(id, n > 0 && edit);
+  for (int id : {20106, 20103, 20105}) set(id, n >= 2 && edit);
+  set(1640, !hostBusy && edit);
 }
 
 // The tooltips of the window's own buttons.
@@ -506,6 +542,9 @@ LRESULT CALLBACK SymbolEditorWndProc(HWND window, UINT message, WPARAM wParam, L
     }
     case WM_MOVE:
       PlaceHostDrawingArea(window);
+      return 0;
+    case WM_INITMENUPOPUP:
+      SetPopupMenuStates(reinterpret_cast<HMENU>(wParam), LOWORD(lParam));
       return 0;
     case WM_SETCURSOR:
       CallToolTipWindow(&EditorTips(), window, wParam, lParam);

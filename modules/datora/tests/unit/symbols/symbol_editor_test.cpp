@@ -417,5 +417,38 @@ TEST_F(SymbolEditorTest, TheWindowCarriesTheControlsOfItsKindAndMovesTheHostsDra
   EXPECT_EQ(memcmp(&host->view_rect, &viewBefore, sizeof viewBefore), 0) << "given back on close";
 }
 
+
+TEST_F(SymbolEditorTest, TheFirstMenuFollowsTheListThePermissionAndARunningHostCommand) {
+  standin::ui::AnswerNextBox(IDYES, "Radadevo");
+  auto open = [](HWND w, HMENU popup) {
+    SendMessageA(w, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(0, 0));
+    std::vector<int> enabled;
+    for (int id : {1003, 20101, 20102, 13766, 13767, 20107, 20108, 20103, 20105, 20106})
+      if (!(GetMenuState(popup, static_cast<UINT>(id), MF_BYCOMMAND) & MF_GRAYED)) enabled.push_back(id);
+    return enabled;
+  };
+  std::vector<int> one, oneChanged, busy;
+  RunEditor(2, {[&] {
+                  HWND w = datora::Editor().window;
+                  HMENU popup = GetSubMenu(GetMenu(w), 0);
+                  ASSERT_NE(popup, nullptr);
+                  Name("Egy");
+                  Command(20102);
+                  one = open(w, popup);
+                  DrawLine();
+                  oneChanged = open(w, popup);
+                  host->menu_state_bits |= 8;
+                  busy = open(w, popup);
+                  host->menu_state_bits &= ~8;
+                  standin::ui::AnswerNextBox(IDNO, "Egy");
+                  Command(21002);
+                }});
+  // One symbol: step, replace, insert and move are off; nothing to save yet.
+  EXPECT_EQ(one, (std::vector<int>{20101, 20102, 20107, 20108}));
+  EXPECT_EQ(oneChanged, (std::vector<int>{1003, 20101, 20102, 20107, 20108}));
+  // A host command runs: no choosing, new symbol or stepping.
+  EXPECT_EQ(busy, (std::vector<int>{1003, 20107, 20108}));
+}
+
 }  // namespace
 }  // namespace datoratest

@@ -555,6 +555,10 @@ LRESULT CALLBACK SymbolEditorWndProc(HWND window, UINT message, WPARAM wParam, L
         return 0;
       }
       return DefWindowProcA(window, message, wParam, lParam);
+    case WM_KEYDOWN:
+      if (wParam != VK_F1) return DefWindowProcA(window, message, wParam, lParam);
+      ReportNotBuilt(103, "help");
+      return 0;
     case WM_HELP:
       ReportNotBuilt(103, "help");
       return 0;

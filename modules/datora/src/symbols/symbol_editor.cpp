@@ -5,11 +5,13 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include <drawcore.h>
 #include <hubrix/menus_toolbars.h>
 #include <hubrix/messages.h>
 #include <hubrix/state_files.h>
+#include <hubrix/tooltips.h>
 #include <tabulon.h>
 
 #include "common/masterdata/masterdata_files.h"
@@ -25,6 +27,7 @@
 #include "symbols/symbol_editor_state.h"
 #include "symbols/symbol_list_ops.h"
 #include "symbols/symbol_select.h"
+#include "symbols/symbol_sheet.h"
 
 namespace datora {
 
@@ -85,6 +88,88 @@ RECT EditorRectangle(int kind, bool qualified) {
   return {at.x, at.y, at.x + width, at.y + height};
 }
 
+// The host's drawing area: the client rectangle inset by one caption height, below the row of
+// the window's own controls.
+void PlaceHostDrawingArea(HWND window) {
+  ApplDllVezMu* host = Host();
+  const SymbolEditorState& e = Editor();
+  if (!host) return;
+  RECT r = {0, 0, 0, 0};
+  GetClientRect(window, &r);
+  const int c = CaptionHeight();
+  r.left += c;
+  r.right -= c;
+  r.top += c;
+  r.bottom -= c;
+  const bool qualified = (e.scopeFlags & (kScopeFlagQualified | kScopeFlagManufacturer)) != 0;
+  if (e.kind == 1 || e.kind == 2 || e.kind == 4 || e.kind == 5) r.top += c;
+  if (qualified && (e.kind == 4 || e.kind == 5)) r.top += 2 * c;
+  if (!qualified && e.kind == 3) r.top += c;
+  host->view_rect = r;
+  SetCursorRect(host->cursor_rect_value);
+}
+
+// The layer chosen in the combo of arrangement and cabinet symbols becomes the write layer.
+void ChooseArrangementLayer(HWND window) {
+  HWND combo = GetDlgItem(window, kLayerCombo);
+  const LRESULT at = combo ? SendMessageA(combo, CB_GETCURSEL, 0, 0) : CB_ERR;
+  if (at < 0) return;
+  const LRESULT index = SendMessageA(combo, CB_GETITEMDATA, static_cast<WPARAM>(at), 0);
+  if (index < 0 || index >= DC_LAYER_COUNT - 1) return;
+  SetWriteLayer(static_cast<int>(index) + 1);  // kept at +328 of the drawing-size block too
+  SetArrangementLayers();
+  InvalidateRect(window, nullptr, TRUE);
+}
+
+// The items of the first and second sub-menu as they stand when the menu opens.
+void SetPopupMenuStates(HMENU popup, int index) {
+  SymbolEditorState& e = Editor();
+  const ApplDllVezMu* host = Host();
+  if (!popup || !e.entry) return;
+  const auto set = [popup](int id, bool enabled) {
+    EnableMenuItem(popup, static_cast<UINT>(id), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+  };
+  if (index == 1) {
+    if (e.kind >= 2) CheckMenuItem(popup, 1642, MF_BYCOMMAND | (ColourBitSet() ? MF_CHECKED : MF_UNCHECKED));
+    return;
+  }
+  if (index != 0) return;
+  const bool edit = SymbolStoreEditable();
+  const bool hostBusy = host && (host->menu_state_bits & 8) != 0;
+  const int n = e.listCount;
+  const int i = e.listIndex;
+  // The host's page test sees the sheet store; the editor's flags see what its own commands did.
+  const bool changed = e.kind == 1 ? AnySymbolChange() : (IsPageChange() != 0 || AnySymbolChange());
+  set(1003, changed && edit);
+  set(20101, !hostBusy && n > 0);
+  set(20102, n < e.entry->mostSymbols && edit && !hostBusy);
+  set(13766, !hostBusy && i > 0);
+  set(13767, !hostBusy && i + 1 < n);
+  set(1641, n > 0);
+  std::vector<int> listWriting = {20107, 20108};
+  if (e.kind == 2) listWriting.push_back(20117);
+  if (e.kind == 4) listWriting.insert(listWriting.end(), {20211, 20119, 20121});
+  if (e.kind == 4 || e.kind == 5) listWriting.insert(listWriting.end(), {20210, 20212});
+  if (e.kind == 5) listWriting.insert(listWriting.end(), {1221, 1231});
+  for (int id : listWriting) set(id, n > 0 && edit);
+  for (int id : {20106, 20103, 20105}) set(id, n >= 2 && edit);
+  set(1640, !hostBusy && edit);
+}
+
+// The tooltips of the window's own buttons.
+ToolTipSet& EditorTips() {
+  static ToolTipSet tips;
+  return tips;
+}
+
+void RegisterEditorTooltips(HWND window) {
+  const int kind = Editor().kind;
+  ToolTipSet& tips = EditorTips();
+  memset(&tips, 0, sizeof tips);
+  if (kind == 4 || kind == 5) SetToolTipWindow(&tips, window, kSizeButton, 819, TOOLTIP_SOURCE_MODULE);
+  if (kind == 5) SetToolTipWindow(&tips, window, kCostButton, 304, TOOLTIP_SOURCE_MODULE);
+}
+
 bool RegisterEditorClass() {
   WNDCLASSA c = {};
   c.style = 11;
@@ -110,18 +195,14 @@ void LoadEditorApplicationState() {
     s.rotationAngle = 0;
     s.pointMode = 1;
   }
+  SetUpSymbolSheet(e.kind);
   // A symbol's own drawing lives on layer 1: the host's drawing commands write there.
   SetWriteLayer(1);
+  if (e.kind == 4 || e.kind == 5) SetArrangementLayers();
   memcpy(host->page_text, "SZIMBOL", 8);
-  memcpy(e.editorColours, host->drawing_settings->displayColours, sizeof e.editorColours);
+  SaveEditorDrawingColours();
   host->reserved_65 = 0;
   if (!ColourBitSet()) RestoreDrawingColours();
-}
-
-// The colours of the editor's set into the host.
-void ApplyEditorColours() {
-  if (ApplDllVezMu* host = Host())
-    if (host->drawing_settings) memcpy(host->drawing_settings->displayColours, Editor().editorColours, sizeof Editor().editorColours);
 }
 
 void ToggleColourBit() {
@@ -130,12 +211,12 @@ void ToggleColourBit() {
   ApplDllVezMu* host = Host();
   if (!ond || !host || !host->drawing_settings) return;
   if (ColourBitSet()) {
-    memcpy(e.editorColours, host->drawing_settings->displayColours, sizeof e.editorColours);
+    SaveEditorDrawingColours();
     RestoreDrawingColours();
     ond->module_colour_bits &= ~static_cast<uint32_t>(e.entry->colourBit);
   } else {
     SaveDrawingColours();
-    ApplyEditorColours();
+    RestoreEditorDrawingColours();
     ond->module_colour_bits |= static_cast<uint32_t>(e.entry->colourBit);
   }
   if (e.window) InvalidateRect(e.window, nullptr, TRUE);
@@ -150,7 +231,7 @@ bool RunClosingSteps(bool offerCancel) {
   if (e.kind >= 2 && SymbolStoreEditable()) {
     if (!ColourBitSet()) {
       SaveDrawingColours();
-      ApplyEditorColours();
+      RestoreEditorDrawingColours();
     }
     SaveApplicationState(e.settingsPath.c_str(), 1);
   }
@@ -170,6 +251,12 @@ void Destroy() {
   // before the editor opened, whatever the editor's set did meanwhile.
   if (!ColourBitSet()) RestoreDrawingColours();
   FreeSymbolDrawBuffers();
+  // The host's drawing area and cursor rectangle as they were before the editor moved them.
+  if (ApplDllVezMu* host = Host()) {
+    host->window_rect = host->window_rect_copy;
+    host->view_rect = host->view_rect_copy;
+    SetCursorRect(1);
+  }
   if (e.kind == 1)
     if (ApplDllVezMu* host = Host())
       if (host->drawing_settings) {
@@ -178,6 +265,7 @@ void Destroy() {
         host->drawing_settings->gridStepY = e.savedSteps[1];
       }
   SaveChoiceState(e.statePath, e.choice);
+  DestroyToolTipWindow(&EditorTips(), e.window);
 }
 
 LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
@@ -240,6 +328,12 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
       if (RunClosingSteps(true)) DestroyWindow(window);
       return 0;
     case 29007: InvalidateRect(window, nullptr, TRUE); return 0;
+    case kLayerCombo:
+      if (e.kind == 4 || e.kind == 5) {
+        if (HIWORD(wParam) == CBN_SELCHANGE) ChooseArrangementLayer(window);
+        return 0;
+      }
+      break;
     case 1108:
       if (e.kind == 1) {
         DestroyRunningCommand();
@@ -429,6 +523,42 @@ LRESULT CALLBACK SymbolEditorWndProc(HWND window, UINT message, WPARAM wParam, L
       if (e.loaded) WindowRedrawExt();
       return 0;
     }
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item) return FALSE;
+      if (item->CtlType == ODT_MENU) {
+        MenuBarOwnerDraw(item);
+      } else if (item->hwndItem && item->CtlID != kMakerList) {
+        DrawViewButton(*item, GetWindowLongA(item->hwndItem, GWL_USERDATA) != 0);
+      }
+      return TRUE;
+    }
+    case WM_MEASUREITEM: {
+      MEASUREITEMSTRUCT* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (!item) return FALSE;
+      if (item->CtlType == ODT_MENU) MeasureMenuBar(item);
+      else if (item->CtlID == kMakerList) item->itemHeight = 18;
+      return TRUE;
+    }
+    case WM_MOVE:
+      PlaceHostDrawingArea(window);
+      return 0;
+    case WM_INITMENUPOPUP:
+      SetPopupMenuStates(reinterpret_cast<HMENU>(wParam), LOWORD(lParam));
+      return 0;
+    case WM_SETCURSOR:
+      CallToolTipWindow(&EditorTips(), window, wParam, lParam);
+      return DefWindowProcA(window, message, wParam, lParam);
+    case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) {
+        CallTimerToolTipWindow(&EditorTips(), window);
+        return 0;
+      }
+      return DefWindowProcA(window, message, wParam, lParam);
+    case WM_KEYDOWN:
+      if (wParam != VK_F1) return DefWindowProcA(window, message, wParam, lParam);
+      ReportNotBuilt(103, "help");
+      return 0;
     case WM_HELP:
       ReportNotBuilt(103, "help");
       return 0;
@@ -514,6 +644,10 @@ int OpenSymbolDataBaseEditor(HWND owner, int kind) {
     host->drawing_settings->pointMode = 1;
     host->drawing_settings->gridStepX = host->drawing_settings->gridStepY = 5.0;
   }
+  CreateEditorControls(e.window, kind, (e.scopeFlags & kScopeFlagManufacturer) != 0);
+  RegisterEditorTooltips(e.window);
+  // An empty drawing shows the whole symbol sheet.
+  if (!FitViewToDrawing(2.5, 2.5)) SetDrawingSize();
   e.accelerators = LoadAcceleratorsA(Resources(), "Szimbol");
   CheckSTROVANMenu(0, 0, kind == 1 ? 14 : 12);
 

@@ -45,7 +45,7 @@ TEST(DatoraInTheHost, TheSymbolEditorMakesDrawsSavesAndRenamesSymbols) {
                  "dialog StrovanBox answer ok\n"
                  "editor-command 20102\n"
                  "dialog SetSzimbolNameBox text 20108 \"Ny\xc3\xadt\xc3\xb3\" answer ok\n"
-                 "editor-command 360 0 0 20 10\n"
+                 "editor-command 360 -10 -5 10 5\n"
                  "editor-command 1003\n"
                  "editor-command 20102\n"
                  "dialog StrovanBox answer no\n"
@@ -100,6 +100,8 @@ TEST(DatoraInTheHost, TheSymbolEditorMakesDrawsSavesAndRenamesSymbols) {
   // "Nyitó" in the editor: its sheet holds the line.
   const std::string svg = ReadAll(root.Host("ZarvoWin32/Tmp/Nyito.svg"));
   EXPECT_NE(svg.find("<polyline"), std::string::npos) << svg;
+  // The circuit symbol's own sheet: 30 x 30 around the origin, not the host's page.
+  EXPECT_NE(svg.find("width=\"30mm\" height=\"30mm\" viewBox=\"-15 0 30 30\""), std::string::npos) << svg;
 }
 
 }  // namespace

@@ -348,3 +348,107 @@ TEST_F(SymbolEditorTest, CloseOffersCancelAndTheCloseBoxOnlyYesOrNo) {
 
 }  // namespace
 }  // namespace datoratest
+
+namespace datoratest {
+namespace {
+
+// The names of the layer combo's entries with the layer index each keeps.
+std::vector<std::pair<std::string, int>> LayerEntries(HWND combo) {
+  std::vector<std::pair<std::string, int>> entries;
+  const int n = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+  for (int i = 0; i < n; ++i) {
+    char text[40] = {0};
+    SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+    entries.emplace_back(text, static_cast<int>(SendMessageA(combo, CB_GETITEMDATA, static_cast<WPARAM>(i), 0)));
+  }
+  return entries;
+}
+
+TEST_F(SymbolEditorTest, TheWindowCarriesTheControlsOfItsKindAndMovesTheHostsDrawingArea) {
+  standin::ui::AnswerNextBox(IDYES, "Radadevo");
+  std::vector<int> circuitControls;
+  DrawingSizeBlock circuitSheet;
+  RunEditor(2, {[&] {
+                  HWND w = datora::Editor().window;
+                  for (int id : {1130, 1131, 1132, 1133, 3205, 1511, 20120, 1220})
+                    if (GetDlgItem(w, id)) circuitControls.push_back(id);
+                  circuitSheet = *host->drawing_size;
+                  Command(21002);
+                }});
+  EXPECT_EQ(circuitControls, (std::vector<int>{1130, 1131, 1132, 1133, 3205, 1511}));
+  EXPECT_EQ(circuitSheet.sheetWidth, 30);
+  EXPECT_EQ(circuitSheet.originX, -15);
+
+  CabinetStoreWithSixElements();
+  host->view_rect = {10, 20, 610, 420};
+  host->view_rect_copy = host->view_rect;  // as the host keeps it
+  const RECT viewBefore = host->view_rect;
+  std::vector<int> cabinetControls;
+  std::vector<std::pair<std::string, int>> layers;
+  int writeLayer = 0;
+  RECT area = {};
+  RECT client = {};
+  RunEditor(5, {[&] {
+                  HWND w = datora::Editor().window;
+                  for (int id : {1130, 3205, 1511, 20120, 1220})
+                    if (GetDlgItem(w, id)) cabinetControls.push_back(id);
+                  HWND combo = GetDlgItem(w, 1511);
+                  layers = LayerEntries(combo);
+                  // The text layer chosen in the combo becomes the write layer.
+                  SendMessageA(combo, CB_SETCURSEL, 1, 0);
+                  SendMessageA(w, WM_COMMAND, MAKEWPARAM(1511, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+                  writeLayer = GetWriteLayer();
+                  SendMessageA(w, WM_MOVE, 0, 0);
+                  area = host->view_rect;
+                  GetClientRect(w, &client);
+                  Command(21002);
+                }});
+  EXPECT_EQ(cabinetControls, (std::vector<int>{1511, 20120, 1220}));
+  ASSERT_GE(layers.size(), 2u);
+  EXPECT_EQ(layers[0], (std::pair<std::string, int>{"Rajz", 0}));
+  EXPECT_EQ(layers[1], (std::pair<std::string, int>{"Sz\xf6veg", 1}));
+  EXPECT_EQ(writeLayer, 2);
+  // Inset by a caption height, the top one more below the controls' row.
+  const int c = GetSystemMetrics(SM_CYCAPTION);
+  EXPECT_EQ(area.left, client.left + c);
+  EXPECT_EQ(area.right, client.right - c);
+  EXPECT_EQ(area.top, client.top + 2 * c);
+  EXPECT_EQ(area.bottom, client.bottom - c);
+  EXPECT_EQ(memcmp(&host->view_rect, &viewBefore, sizeof viewBefore), 0) << "given back on close";
+}
+
+
+TEST_F(SymbolEditorTest, TheFirstMenuFollowsTheListThePermissionAndARunningHostCommand) {
+  standin::ui::AnswerNextBox(IDYES, "Radadevo");
+  auto open = [](HWND w, HMENU popup) {
+    SendMessageA(w, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(0, 0));
+    std::vector<int> enabled;
+    for (int id : {1003, 20101, 20102, 13766, 13767, 20107, 20108, 20103, 20105, 20106})
+      if (!(GetMenuState(popup, static_cast<UINT>(id), MF_BYCOMMAND) & MF_GRAYED)) enabled.push_back(id);
+    return enabled;
+  };
+  std::vector<int> one, oneChanged, busy;
+  RunEditor(2, {[&] {
+                  HWND w = datora::Editor().window;
+                  HMENU popup = GetSubMenu(GetMenu(w), 0);
+                  ASSERT_NE(popup, nullptr);
+                  Name("Egy");
+                  Command(20102);
+                  one = open(w, popup);
+                  DrawLine();
+                  oneChanged = open(w, popup);
+                  host->menu_state_bits |= 8;
+                  busy = open(w, popup);
+                  host->menu_state_bits &= ~8;
+                  standin::ui::AnswerNextBox(IDNO, "Egy");
+                  Command(21002);
+                }});
+  // One symbol: step, replace, insert and move are off; nothing to save yet.
+  EXPECT_EQ(one, (std::vector<int>{20101, 20102, 20107, 20108}));
+  EXPECT_EQ(oneChanged, (std::vector<int>{1003, 20101, 20102, 20107, 20108}));
+  // A host command runs: no choosing, new symbol or stepping.
+  EXPECT_EQ(busy, (std::vector<int>{1003, 20107, 20108}));
+}
+
+}  // namespace
+}  // namespace datoratest

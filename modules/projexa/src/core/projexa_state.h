@@ -19,6 +19,9 @@ struct SystemStateBlock;
 
 namespace projexa {
 
+// The module's version text (About box, module records).
+constexpr char kModuleVersion[] = "V10.1.230316";
+
 constexpr uint8_t kTableUnchanged = 255;
 constexpr uint8_t kTableChanged = 1;
 

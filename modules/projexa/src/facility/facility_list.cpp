@@ -15,7 +15,6 @@
 #include "common/project/project_store.h"
 #include "facility/open_facility.h"
 #include "core/later_parts.h"
-#include "planlist/field_plan_list.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
 #include "core/projexa_state.h"

@@ -20,7 +20,6 @@
 #include "records/ond.h"
 #include "records/plan_state_record.h"
 #include "records/system_state_block.h"
-#include "shell/module_shell.h"
 
 namespace projexa {
 

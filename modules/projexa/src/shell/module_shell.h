@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "core/projexa_state.h"
+
 namespace projexa {
 
 // The module opening after the resource library loaded: 0 ready, 1 failed.
@@ -14,7 +16,6 @@ void ExitProjexaModule();
 // Command 32101: "PlaningTimeBox" over the main dialog.
 void ShowPlaningTimeBox(HWND dialog);
 
-constexpr char kModuleVersion[] = "V10.1.230316";
 
 }  // namespace projexa
 

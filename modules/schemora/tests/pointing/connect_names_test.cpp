@@ -4,9 +4,9 @@
 
 #include <commctrl.h>
 
-#include "page_connect_fixture.h"
-#include "pageconnect/connect_names.h"
-#include "terminals/offset_controls.h"
+#include "../pageconnect/page_connect_fixture.h"
+#include "pointing/connect_names.h"
+#include "pointing/offset_controls.h"
 
 namespace schemoratest {
 namespace {

@@ -1,5 +1,5 @@
 // Editing on the sheet by pointing and going to a connection target (see modify_by_pointing.h).
-#include "pageconnect/modify_by_pointing.h"
+#include "pointing/modify_by_pointing.h"
 
 #include <windows.h>
 
@@ -20,8 +20,8 @@
 #include "pageconnect/field_connect.h"
 #include "pageconnect/page_connect_element.h"
 #include "pageconnect/page_link.h"
-#include "pageconnect/pointed_cells.h"
-#include "pageconnect/pointing_later_parts.h"
+#include "pointing/pointed_cells.h"
+#include "pointing/pointing_later_parts.h"
 #include "potentials/cell_potentials.h"
 #include "potentials/potential_commands.h"
 #include "records/appl_dll_vez_mu.h"

@@ -1,5 +1,5 @@
 // The grid pick commands (see grid_picks.h).
-#include "pageconnect/grid_picks.h"
+#include "pointing/grid_picks.h"
 
 #include <drawcore.h>
 #include <windows.h>
@@ -17,8 +17,8 @@
 #include "grid/sheet_drawing.h"
 #include "grid/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
-#include "pageconnect/pointed_cells.h"
-#include "pageconnect/pointing_later_parts.h"
+#include "pointing/pointed_cells.h"
+#include "pointing/pointing_later_parts.h"
 #include "potentials/cell_potentials.h"
 #include "potentials/potential_commands.h"
 #include "records/project_settings_record.h"

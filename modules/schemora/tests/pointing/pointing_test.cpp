@@ -9,8 +9,8 @@
 #include "common/project/plan_data_segments.h"
 #include "elementtool/element_tool_jump.h"
 #include "frame/module_frame.h"
-#include "page_connect_fixture.h"
-#include "pageconnect/modify_by_pointing.h"
+#include "../pageconnect/page_connect_fixture.h"
+#include "pointing/modify_by_pointing.h"
 
 namespace schemoratest {
 namespace {

@@ -1,6 +1,6 @@
 // The editors of later parts as they are while those parts are missing (see
 // pointing_later_parts.h).
-#include "pageconnect/pointing_later_parts.h"
+#include "pointing/pointing_later_parts.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // The kinds of pointed cell (see pointed_cells.h).
-#include "pageconnect/pointed_cells.h"
+#include "pointing/pointed_cells.h"
 
 #include <drawcore.h>
 

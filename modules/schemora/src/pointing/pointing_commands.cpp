@@ -1,8 +1,8 @@
 // The pointing commands as the command table starts them (see frame/feature_steps.h).
 #include "frame/feature_steps.h"
-#include "pageconnect/connect_names.h"
-#include "pageconnect/grid_picks.h"
-#include "pageconnect/modify_by_pointing.h"
+#include "pointing/connect_names.h"
+#include "pointing/grid_picks.h"
+#include "pointing/modify_by_pointing.h"
 
 namespace schemora {
 

@@ -3,7 +3,7 @@
 #include "../connect_command_fixture.h"
 #include "common/base/small_routines.h"
 #include "frame/command_table.h"
-#include "pageconnect/grid_picks.h"
+#include "pointing/grid_picks.h"
 #include "records/system_state_block.h"
 
 namespace schemoratest {

@@ -1,5 +1,5 @@
 // Connection names (see connect_names.h).
-#include "pageconnect/connect_names.h"
+#include "pointing/connect_names.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -21,7 +21,7 @@
 #include "pageconnect/page_connect_element.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
-#include "terminals/offset_controls.h"
+#include "pointing/offset_controls.h"
 
 namespace schemora {
 

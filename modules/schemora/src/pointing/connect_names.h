@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pageconnect/connect_texts.h"
+#include "pageconnect/pointing_steps.h"
 #include "records/style_records.h"
 
 namespace schemora {

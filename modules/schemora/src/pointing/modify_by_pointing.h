@@ -9,6 +9,7 @@
 #include <drawcore.h>
 
 #include "grid/connect_targets.h"
+#include "pageconnect/pointing_steps.h"
 
 namespace schemora {
 

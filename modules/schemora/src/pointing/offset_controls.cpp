@@ -1,5 +1,5 @@
 // The shared text placement controls (see offset_controls.h).
-#include "terminals/offset_controls.h"
+#include "pointing/offset_controls.h"
 
 #include <commctrl.h>
 

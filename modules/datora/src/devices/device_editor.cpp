@@ -157,7 +157,8 @@ void SaveSearchState(HWND owner) {
 // come back unless the circuit symbols carry colours of their own (colour bit 0x1); the project's
 // display settings apply in the project scope, elsewhere the host's copy is cleared.
 void LoadDisplayState() {
-  std::string path = common::MasterDataFolder();
+  // The scope's own folder, as the symbol editor keeps the same file there.
+  std::string path = FieldText(State().scopeFolder, sizeof State().scopeFolder);
   if (CertifiedScope()) path += "Zarvo-Standard-";
   path += "Radadevo.Ini";
   LoadApplicationState(path.c_str(), 0);

@@ -34,9 +34,10 @@ import threading
 import time
 import xml.etree.ElementTree as ET
 
-RUN = re.compile(r"^\[ RUN      \] (\S+)")
+# Searched anywhere in a line: a child program of a case may leave its own output without a line end.
+RUN = re.compile(r"\[ RUN      \] (\S+)")
 # "[  FAILED  ] Suite/Param.Case/0, where GetParam() = 3 (12 ms)" for a parameterised case.
-END = re.compile(r"^\[ +(OK|FAILED|SKIPPED) +\] ([^\s,]+)(,.*)? \(\d+ ms\)")
+END = re.compile(r"\[ +(OK|FAILED|SKIPPED) +\] ([^\s,]+)(,.*)? \(\d+ ms\)")
 
 
 def read_executables(build):
@@ -128,11 +129,11 @@ class Runner:
                 for raw in proc.stdout:
                     line = raw.decode("utf-8", "replace")
                     log.write(line)
-                    m = RUN.match(line)
+                    m = RUN.search(line)
                     if m:
                         current[0], started[0] = m.group(1), time.monotonic()
                         continue
-                    m = END.match(line)
+                    m = END.search(line)
                     if m and m.group(2) == current[0]:
                         results[current[0]] = m.group(1)
                         current[0], started[0] = None, time.monotonic()

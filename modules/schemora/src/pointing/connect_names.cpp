@@ -22,6 +22,7 @@
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
 #include "pointing/offset_controls.h"
+#include "terminals/terminal_name_layer.h"
 
 namespace schemora {
 
@@ -33,8 +34,6 @@ constexpr int kNameCombo = 1656, kAttributesButton = 302, kAddHistory = 2071, kD
               kStoreDefaults = 2073, kLoadDefaults = 2074, kChooseLayer = 32015, kLayerName = 32017,
               kCurrentLayer = 32018, kNameLayer = 32019, kLayerMode = 32020;
 constexpr int kNameLayerString = 191;
-constexpr int kLayerModeStrings[3] = {77, 78, 119};
-constexpr const char* kLayerModeFallbacks[3] = {" --- ", "Normal", "Background"};
 constexpr char kHistoryFile[] = "PageConnectName.Ini";
 constexpr int kGreyComponent = 180;
 constexpr double kPreviewHalf = 20.5;  // the preview window around the element, in drawing units
@@ -371,20 +370,8 @@ void CreateConnectNameLayer(int* layer) {
 }
 
 void FillNameLayerModeCombo(HWND dialog, int layer) {
-  HWND combo = GetDlgItem(dialog, kLayerMode);
-  if (!combo) return;
-  SendMessageA(combo, CB_RESETCONTENT, 0, 0);
-  const ApplDllVezMu* host = Host();
-  for (int i = 0; i < 3; ++i) {
-    char text[64] = {};
-    if (!host || !host->resource_instance ||
-        LoadStringA(host->resource_instance, kLayerModeStrings[i], text, sizeof text) <= 0)
-      snprintf(text, sizeof text, "%s", kLayerModeFallbacks[i]);
-    SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
-  }
-  const int16_t* state = LayerState(layer);
-  SendMessageA(combo, CB_SETCURSEL, state && *state >= 0 && *state <= 2 ? *state : 0, 0);
-  EnableWindow(combo, IsNameLayer(layer) ? TRUE : FALSE);
+  FillLayerModeComboItems(dialog, layer);
+  EnableWindow(GetDlgItem(dialog, kLayerMode), IsNameLayer(layer) ? TRUE : FALSE);
 }
 
 void StoreLayerMode(HWND dialog, int layer) {

@@ -82,7 +82,7 @@ void ResolveTerminalNameLayer(int* layer) {
   *layer = b->currentLayer;
 }
 
-void FillLayerModeCombo(HWND dialog, int layer) {
+void FillLayerModeComboItems(HWND dialog, int layer) {
   static char texts[3][kModeTextChars + 1] = {};
   static bool loaded = false;
   if (!loaded) {
@@ -103,7 +103,11 @@ void FillLayerModeCombo(HWND dialog, int layer) {
   const DrawingSizeBlock* b = Layers();
   const int mode = b && layer >= 1 && layer <= kLayersWithMode ? b->layerStates[layer - 1] : 0;
   SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(mode >= 0 && mode <= 2 ? mode : 0), 0);
-  EnableWindow(combo, IsNamedLayer(layer) ? TRUE : FALSE);
+}
+
+void FillLayerModeCombo(HWND dialog, int layer) {
+  FillLayerModeComboItems(dialog, layer);
+  EnableWindow(GetDlgItem(dialog, kLayerModeCombo), IsNamedLayer(layer) ? TRUE : FALSE);
 }
 
 void StoreLayerModeCombo(HWND dialog, int layer) {

@@ -20,6 +20,9 @@ int EnsureTerminalNameLayer(int* layer);
 void ResolveTerminalNameLayer(int* layer);
 // The three display mode texts in combo 32020 with the layer's mode selected; enabled only for
 // the named layer.
+// The three display modes in combo 32020 with the layer's own chosen (the texts of host strings 77,
+// 78 and 119); the caller decides whether the combo is enabled.
+void FillLayerModeComboItems(HWND dialog, int layer);
 void FillLayerModeCombo(HWND dialog, int layer);
 // The combo's choice (0..2) as the named layer's display mode; nothing for another layer.
 void StoreLayerModeCombo(HWND dialog, int layer);

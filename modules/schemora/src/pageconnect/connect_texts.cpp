@@ -161,6 +161,29 @@ char* FindConnectTextRecordAtCell(int column, int row, int readFlag, int deleteF
   return record;
 }
 
+int ReadCellConnectTextPlacements(int column, int row, PlacedConnectText placed[2]) {
+  placed[0] = PlacedConnectText();
+  placed[1] = PlacedConnectText();
+  const ConnectTextFind kept = LastFind();
+  char first[kConnectTextBytes], second[kConnectTextBytes];
+  DrawCellConnectTexts(column, row, first, second, 0, 0, 0, 0, 3);
+  const ConnectTextFind found = LastFind();
+  LastFind() = kept;
+  const DrawPoint p = CellPoint(column, row);
+  int count = 0;
+  char* const records[2] = {found.first, found.second};
+  for (int i = 0; i < 2; ++i) {
+    if (!ReadAgain(records[i])) continue;
+    const DrawPoint t = TextPoint();
+    placed[i].dx = t.x - p.x;
+    placed[i].dy = t.y - p.y;
+    if (Element()) memcpy(&placed[i].style, &Element()->elementTextStyle, sizeof(TextStyleData));
+    CopyText(placed[i].text, kConnectTextBytes);
+    ++count;
+  }
+  return count;
+}
+
 char* ReadConnectTextAtCell(int column, int row, char* text, double* dx, double* dy, int* layer, TextStyleData* style,
                             int drawFlag, int highlightFlag, int drawMode) {
   if (text) memset(text, 0, kConnectNameBytes);

@@ -34,6 +34,16 @@ char* ReadConnectTextAtCell(int column, int row, char* text, double* dx, double*
 // delete flags together draw the found records normally again.
 void DrawCellConnectTexts(int column, int row, char* text1, char* text2, int writeFlag, int deleteFlag, int drawFlag,
                           int highlightFlag, int drawMode);
+// A connection text as a preview draws it: the text, its point's offset from the cell point and
+// its style (empty text: none).
+struct PlacedConnectText {
+  char text[kConnectTextBytes] = {};
+  double dx = 0, dy = 0;
+  TextStyleData style{};
+};
+// The cell's two connection texts (first, second) with their offsets; the find that a later
+// rewrite of DrawCellConnectTexts goes on is left as it was. How many were found.
+int ReadCellConnectTextPlacements(int column, int row, PlacedConnectText placed[2]);
 // The text record of the graphic type nearest the cell point within 2.5: its text (at most
 // length - 1 characters, always terminated), offset, layer and style, with the project's
 // designation defaults when none is found. Null for none.

@@ -23,6 +23,7 @@
 #include "records/project_settings_record.h"
 #include "pointing/offset_controls.h"
 #include "terminals/terminal_name_layer.h"
+#include "terminals/terminal_texts.h"
 
 namespace schemora {
 
@@ -274,6 +275,21 @@ void DrawNameAt(const char* name, const TextStyleData& attributes, double x, dou
   DrawStyledText(1, style, x, y, attributes.TextDirection, attributes.TextPosition, name);
 }
 
+// The drawn wire lines that end at the cell, relative to the reference cell.
+void CollectCellWireLines(int column, int row, int referenceColumn, int referenceRow, std::vector<CollectedLine>* out) {
+  out->assign(kCollectedLines, CollectedLine{});
+  int count = 0;
+  CollectWireLinesAtCell(column, row, referenceColumn, referenceRow, kCollectedLines, &count, out->data());
+  out->resize(static_cast<size_t>(count));
+}
+
+void DrawConnectTextsAt(const PlacedConnectText* texts, double x, double y) {
+  for (int i = 0; i < 2; ++i)
+    if (texts[i].text[0])
+      DrawStyledText(1, texts[i].style, x + texts[i].dx, y + texts[i].dy, texts[i].style.TextDirection,
+                     texts[i].style.TextPosition, texts[i].text);
+}
+
 }  // namespace
 
 ConnectNameWork& ConnectNames() {
@@ -388,6 +404,8 @@ void CollectPreviewNeighbours(int column, int row) {
   if (w.collected) return;
   w.collected = true;
   w.neighbours.clear();
+  ReadCellConnectTextPlacements(column, row, w.texts);
+  CollectCellWireLines(column, row, column, row, &w.wireLines);
   double ex = 0, ey = 0;
   PageGridCellToPoint(column, row, &ex, &ey);
   for (int r = row - kNeighbourRowsBefore; r <= row + kNeighbourRowsAfter; ++r)
@@ -403,7 +421,9 @@ void CollectPreviewNeighbours(int column, int row) {
       n.dy = y - ey;
       int layer = 0;
       ReadConnectTextAtCell(c, r, n.name, &n.nameDx, &n.nameDy, &layer, &n.nameStyle, 0, 0, 3);
-      w.neighbours.push_back(n);
+      ReadCellConnectTextPlacements(c, r, n.texts);
+      CollectCellWireLines(c, r, column, row, &n.wireLines);
+      w.neighbours.push_back(std::move(n));
     }
 }
 
@@ -426,9 +446,13 @@ void DrawPreviewSurroundings(int column, int row) {
   SetPreviewGrey(true, kept);
   for (const PreviewNeighbour& n : w.neighbours) {
     DrawPageConnectElementAt(n.column, n.row, n.dx, n.dy);
+    DrawExamplePolylines(1, static_cast<int>(n.wireLines.size()), n.wireLines.data());
+    DrawConnectTextsAt(n.texts, n.dx, n.dy);
     DrawNameAt(n.name, n.nameStyle, n.dx + n.nameDx, n.dy + n.nameDy);
   }
   SetPreviewGrey(false, kept);
+  DrawExamplePolylines(1, static_cast<int>(w.wireLines.size()), w.wireLines.data());
+  DrawConnectTextsAt(w.texts, 0, 0);
   if (sheet::OnGrid(column, row)) DrawPageConnectElementAt(column, row, 0, 0);
 }
 

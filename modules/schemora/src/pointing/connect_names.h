@@ -13,6 +13,7 @@
 #include "pageconnect/connect_texts.h"
 #include "pageconnect/pointing_steps.h"
 #include "records/style_records.h"
+#include "terminals/example_pictures.h"
 
 namespace schemora {
 
@@ -28,6 +29,8 @@ struct PreviewNeighbour {
   char name[kConnectNameBytes] = {};
   double nameDx = 0, nameDy = 0;
   TextStyleData nameStyle{};
+  PlacedConnectText texts[2];           // its connection texts, offsets from its own cell point
+  std::vector<CollectedLine> wireLines;  // drawn wire lines ending at it, relative to the edited element
 };
 
 struct ConnectNameWork {
@@ -42,6 +45,8 @@ struct ConnectNameWork {
   bool painting = false, collected = false;
   int previewPaints = 0;  // how often the preview was painted since the dialog opened
   std::vector<PreviewNeighbour> neighbours;
+  PlacedConnectText texts[2];           // the element's own connection texts
+  std::vector<CollectedLine> wireLines;  // and the drawn wire lines ending at it
 };
 ConnectNameWork& ConnectNames();
 

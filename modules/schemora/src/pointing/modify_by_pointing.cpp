@@ -86,6 +86,7 @@ bool OpenTargetField(int field) {
   if (SwitchToField(MainWindow(), field) == 0) {
     if (ProjectSettingsRecord* s = Settings()) s->change_marker = 1;
     LoadDeviceNumberRegister();
+    ReleaseLogicalBlockBuffers();  // a block selection belongs to the field it was made in
     LoadPlanWireTable();
     return true;
   }

@@ -3,8 +3,11 @@
 #include <string.h>
 
 #include <commctrl.h>
+#include <drawcore.h>
+#include <drawcore/testing.h>
 
 #include "../pageconnect/page_connect_fixture.h"
+#include "grid/cell_bits.h"
 #include "pointing/connect_names.h"
 #include "pointing/offset_controls.h"
 
@@ -122,6 +125,56 @@ TEST_F(ConnectNamesTest, ThePreviewTakesAtMostSixNeighbours) {
   CollectPreviewNeighbours(20, 20);
   EXPECT_EQ(ConnectNames().neighbours.size(), 6u);
   for (const PreviewNeighbour& n : ConnectNames().neighbours) EXPECT_NE(n.column, 26);
+}
+
+TEST_F(ConnectNamesTest, ThePreviewDrawsTheWireLinesAndConnectionTextsOfTheElementAndItsNeighbours) {
+  settings.connection_mark_radius = 1.0;
+  auto texts = [&](int c, int r, const char* first, const char* second) {
+    Kieg(c, r) |= kKiegNamedConnection;
+    char a[kConnectTextBytes] = {}, b[kConnectTextBytes] = {};
+    DrawCellConnectTexts(c, r, a, b, 0, 0, 0, 0, 3);
+    strcpy(a, first);
+    strcpy(b, second);
+    DrawCellConnectTexts(c, r, a, b, 1, 0, 0, 0, 3);
+  };
+  auto wireLine = [&](int c1, int r1, int c2, int r2) {
+    DrawPoint points[2] = {{X(c1), Y(r1)}, {X(c2), Y(r2)}};
+    LineStyleData style{0, 7, 0};
+    SetLine(&style, 2, points);
+    SetWriteGrafikType(800000);
+    SetWriteLayer(1);
+    ASSERT_EQ(record_write(DC_REC_LINE), 1);
+    SetWriteGrafikType(0);
+  };
+  Element(20, 20, 0);
+  Element(22, 20, 0);
+  texts(20, 20, "ME002", "");
+  texts(22, 20, "N2", "");
+  wireLine(20, 20, 20, 25);  // ends at the element
+  wireLine(22, 20, 22, 15);  // ends at the neighbour
+  ConnectNames().column = 20;
+  ConnectNames().row = 20;
+  CollectPreviewNeighbours(20, 20);
+  ASSERT_EQ(ConnectNames().neighbours.size(), 1u);
+  EXPECT_EQ(ConnectNames().wireLines.size(), 1u);
+  EXPECT_EQ(ConnectNames().neighbours[0].wireLines.size(), 1u);
+
+  drawcore::ClearDisplayList();
+  PaintNamePreview(nullptr, 1616, 1);  // the callback's drawing reaches the display list
+  const unsigned grey = RGB(180, 180, 180);
+  bool ownLine = false, neighbourLine = false, ownText = false, neighbourText = false;
+  for (const drawcore::DisplayItem& d : drawcore::DisplayList()) {
+    if (d.op == drawcore::DisplayOp::Line && d.points.size() == 2) {
+      if (d.points[0].x == 0 && d.points[0].y == 0 && d.points[1].y == -25) ownLine = d.colour != grey;
+      if (d.points[0].x == 10 && d.points[0].y == 0 && d.points[1].y == 25) neighbourLine = d.colour == grey;
+    }
+    if (d.op == drawcore::DisplayOp::Text && d.text == "ME002") ownText = d.colour != grey;
+    if (d.op == drawcore::DisplayOp::Text && d.text == "N2") neighbourText = d.colour == grey && d.points[0].x > 5;
+  }
+  EXPECT_TRUE(ownLine) << "the element's own wire line, in its colour";
+  EXPECT_TRUE(neighbourLine) << "the neighbour's wire line, in grey, relative to the element";
+  EXPECT_TRUE(ownText);
+  EXPECT_TRUE(neighbourText) << "the neighbour's connection text, in grey, beside the neighbour";
 }
 
 TEST_F(ConnectNamesTest, TheCommandWritesTheTypedNameAndBeepsBesideAnElement) {

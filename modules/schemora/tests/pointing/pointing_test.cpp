@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "buswires/bus_wire_connect.h"
+#include "blocks/block_state.h"
 #include "buswires/bus_wire_selection.h"
 #include "common/base/small_routines.h"
 #include "common/project/plan_data_segments.h"
@@ -178,10 +179,14 @@ TEST_F(Pointing, AJumpIntoAnotherFieldStaysThereAndAFieldThatCannotOpenLeavesThe
   MakeSecondField({Record(1, 30, 20, 9, "B")});
   strcpy(common::PlanData().busWires.wire_names[3], "ZZ");
   Linked(20, 20, 0, 2, 1, 30, 20);
+  Blocks().selection.page = 1;  // a block selection made in field 1
+  Blocks().selection.firstColumn = 3;
   Move(20, 20);
   DrawcoreQueueRightClick();
   DrawcoreRunScript();
   EXPECT_EQ(settings.current_field, 2) << "the jump ends in the other field";
+  EXPECT_EQ(Blocks().selection.firstColumn, -1) << "the block selection stays behind with its field";
+  EXPECT_EQ(Blocks().selection.page, 0);
   EXPECT_EQ(plan.current_page, 1);
   EXPECT_STRNE(common::PlanData().busWires.wire_names[3], "ZZ") << "field 2's bus-wire table loaded";
   EXPECT_DOUBLE_EQ(host->drawing_settings->currentPoint.x, X(30));

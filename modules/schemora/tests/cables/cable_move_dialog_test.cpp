@@ -284,8 +284,23 @@ TEST_F(CableMoveDialogTest, ACableForAnotherFieldIsNumberedFromThatFieldsFirstCa
   Cables({0, 1, 2});
   common::Stores().fieldTable.field_numbers[2] = 101;  // field 3 counts from 101
   Open({Do([](HWND dialog) {
+    // The target field of the selection reaches every selected cable but the current one.
+    SelectRows(dialog, {0, 1, 2});
+    SetMoveFieldOfSelectedRows(3);
+    EXPECT_EQ(MoveTable().MoveField[1], 1);
+    EXPECT_EQ(MoveTable().MoveField[2], 3);
+    EXPECT_EQ(MoveTable().MoveField[3], 3);
+    MoveTable().MoveField[3] = 1;
+    // The double click's columns: the old number's column 10 and the field's column 12.
+    HWND list = List(dialog);
+    RECT first{};
+    ListView_GetItemRect(list, 0, &first, LVIR_BOUNDS);
+    int edge = first.left;
+    for (int c = 0; c < 10; ++c) edge += ListView_GetColumnWidth(list, c);
+    EXPECT_EQ(CableMoveColumnAt(edge + 1), 10);
+    EXPECT_EQ(CableMoveColumnAt(edge - 1), 9);
+    EXPECT_EQ(CableMoveColumnAt(edge + ListView_GetColumnWidth(list, 10) + ListView_GetColumnWidth(list, 11) + 1), 12);
     SelectRows(dialog, {1});
-    MoveTable().MoveField[2] = 3;
     ShowCableMoveState(dialog);
     EXPECT_EQ(Text(dialog, 23002), "-->");
     EXPECT_NE(Text(dialog, 23003).find("ME003"), std::string::npos);
@@ -298,7 +313,6 @@ TEST_F(CableMoveDialogTest, ACableForAnotherFieldIsNumberedFromThatFieldsFirstCa
     EXPECT_STREQ(marker, " <-- 103.");
     EXPECT_EQ(CableMoveRowColours(1, false, false).background, RGB(255, 214, 214));
     // The painters run over every row kind and letter item without a fault.
-    HWND list = List(dialog);
     DRAWITEMSTRUCT item{};
     item.CtlType = ODT_LISTVIEW;
     item.CtlID = 1828;

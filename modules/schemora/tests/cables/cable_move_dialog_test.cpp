@@ -111,6 +111,22 @@ TEST_F(CableMoveDialogTest, OkWithNothingChangedClosesWithoutTheQuestionAndLeave
   EXPECT_EQ(ReadCableFile(1), before);
 }
 
+// With a change, OK asks question 410: Cancel keeps the dialog open, No closes it without a commit.
+TEST_F(CableMoveDialogTest, TheQuestionsCancelKeepsTheDialogAndNoDropsThePlan) {
+  Cables({0, 1});
+  const std::string before = ReadCableFile(1);
+  Open({Do([](HWND dialog) {
+         SelectRows(dialog, {1});
+         SendMessageA(dialog, WM_COMMAND, 1850, 0);
+         standin::ui::AnswerNextBox(IDCANCEL, "#410");
+         SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+         standin::ui::AnswerNextBox(IDNO, "#410");
+       })},
+       IDOK);
+  EXPECT_EQ(Boxes(410), 2) << "the dialog stayed for the second OK";
+  EXPECT_EQ(ReadCableFile(1), before);
+}
+
 // A drag whose offset would carry the last selected cable past row 1021 is shortened so that it
 // lands on row 1021; the selection moves with the cables.
 TEST_F(CableMoveDialogTest, DraggingSelectedRowsPastTheLastRowShortensTheOffset) {

@@ -206,8 +206,10 @@ void StartEditedCoreRenumbering() {
 }
 
 void ReportStoppedCoreRenumbering() {
-  MessageBoxA(MainWindow(), "A kábelerek átszámozása leállt: az új érsorrendű kábelek nem lettek mentve.",
-              "Kábel erek", MB_OK | MB_ICONWARNING);
+  char text[256] = {0};
+  if (LoadStringA(Resources(), 418, text, sizeof text) <= 0)
+    snprintf(text, sizeof text, "%s", "A k\xe1" "belerek \xe1tsz\xe1moz\xe1sa le\xe1llt.");
+  MessageBoxA(MainWindow(), text, "K\xe1" "bel erek", MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace schemora

@@ -9,15 +9,20 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <string>
+
 #include "cables/cable_move_marks.h"
 #include "cables/cable_move_table.h"
 #include "cables/cable_state.h"
 #include "common/base/small_routines.h"
 #include "common/fieldfiles/cable_file.h"
+#include "frame/circuit_state.h"
 
 namespace schemora {
 
 namespace {
+
+constexpr int kSkippedMessage = 417;
 
 struct SkippedCables {
   int count = 0;
@@ -101,12 +106,18 @@ bool MoveCableOut(int k, PlaceCableTable& own) {
 void ReportSkippedCables(HWND dialog) {
   const SkippedCables& s = Skipped();
   if (!s.count) return;
-  char text[1024];
-  int n = snprintf(text, sizeof text, "A következő kábelek nem kerülhettek át a cél mezőbe, a helyükön maradtak:");
+  std::string cables;
   const int base = CableWork().CableNumberBase;
-  for (int i = 0; i < s.count && n < static_cast<int>(sizeof text) - 16; ++i)
-    n += snprintf(text + n, sizeof text - static_cast<size_t>(n), "%s %i.", i ? "," : "", base + s.cables[i]);
-  MessageBoxA(dialog, text, "Kábel áthelyezés", MB_OK | MB_ICONWARNING);
+  for (int i = 0; i < s.count; ++i) cables += (i ? ", " : " ") + std::to_string(base + s.cables[i]) + ".";
+  // The message's "%s" takes the cable numbers (put in as text, the message is no format).
+  char message[512] = {0};
+  if (LoadStringA(Resources(), kSkippedMessage, message, sizeof message) <= 0)
+    snprintf(message, sizeof message, "%s", "A hely\xfck\xf6n maradt k\xe1" "belek:%s");
+  std::string text = message;
+  const size_t at = text.find("%s");
+  if (at != std::string::npos) text.replace(at, 2, cables);
+  else text += cables;
+  MessageBoxA(dialog, text.c_str(), "K\xe1" "bel \xe1thelyez\xe9s", MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <hubrix/messages.h>
 
+#include "cables/cable_move_dialog.h"
 #include "cables/cable_state.h"
 #include "frame/circuit_state.h"
 
@@ -137,7 +138,7 @@ int MoveCableToPosition(int k, int r) {
   const int old = t.MovePosition[k] - 1;
   if (old < 0 || old >= t.RowCount || old == r) return 0;
   if (old < r) {
-    if (r >= t.RowCount) t.RowCount = r + 1;  // the list grows with empty rows up to the target
+    if (r >= t.RowCount) AppendCableMoveRows(r - t.RowCount + 1);  // empty rows up to the target
     for (int i = kMoveCables; i >= 1; --i)
       if (MoveCableExists(i) && MoveCableStays(i) && t.MovePosition[i] - 1 >= old && t.MovePosition[i] - 1 <= r)
         --t.MovePosition[i];

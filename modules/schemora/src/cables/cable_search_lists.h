@@ -7,6 +7,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <string>
 #include <vector>
 
 #include <windows.h>
@@ -111,6 +112,8 @@ void FillPlaceCableListRow(HWND list, int read, int row, int cableIndex);
 // The double click of the cable dialogs' core lists: OK posted when a core is chosen, else a beep.
 void PostOkWhenCoreChosen(HWND dialog);
 
+// The field sign and the field's id (only the sign for a field outside 1..255).
+std::string FieldSignText(int field);
 // The field sign and the field's id in control 10202 of the dialog (only the sign for field 0).
 void ShowCableSearchField(HWND dialog, int field);
 

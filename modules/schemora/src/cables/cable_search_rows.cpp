@@ -180,12 +180,16 @@ const FieldConnectEnd& EndOf(const FieldConnectCable& c, int end) {
   return end ? c.CableData.EndEnd : c.CableData.StartEnd;
 }
 
+}  // namespace
+
 std::string FieldSignText(int field) {
   char text[64] = {};
   AppendFieldSign(text);
   if (field >= 1 && field <= 255) strncat(text, common::Stores().fieldTable.field_ids[field - 1], 16);
   return text;
 }
+
+namespace {
 
 // A text resource with its built-in default.
 std::string Loaded(int id, bool system, const char* fallback) {

@@ -108,6 +108,11 @@ CommandResult CableMarkSearch(const Command& c) {
   CableMarkSearchCommand(c.id);
   return Consumed();
 }
+// Command 22028: the modal cable move dialog.
+CommandResult CableMove(const Command&) {
+  OpenCableMoveDialog();
+  return Consumed();
+}
 // Commands 14655 to 14657 (the sign picks on the host's chain) and 14658 (the modal search).
 CommandResult PotentialSignCommand(const Command& c) {
   if (c.id == 14655) StartPlacePotencialSign();
@@ -311,7 +316,7 @@ const CommandEntry kTable[] = {
     {22024, 22024, P::B, 0, 0, NB, "device plan modification \"KeszTervModBox\""},
     {22025, 22025, P::B, 0, 0, NB, "device mounting modification \"KeszSzerModBox\""},
     {22027, 22027, P::B, 0, 0, CableEdit, "cable list modification \"KabelListaModBox\""},
-    {22028, 22028, P::B, 0, 0, NB, "cable move \"KabelAthelyezesBox\""},
+    {22028, 22028, P::B, 0, 0, CableMove, "cable move \"KabelAthelyezesBox\""},
     {27101, 27101, P::C, 0, 0, ConnectionSearch, "page connection search \"LapKapcsolatKeresBox\""},
     {27102, 27103, P::A, 0, 0, ConnectPageConnect, "connection command"},
     {27104, 27105, P::A, 0, 0, ConnectionAssign, "connection dialog \"LapKapcsolatMegadBox\""},

@@ -69,6 +69,8 @@ void CableSearchCommand();
 // cables/: the cable marks in an area (10113, 13033) and the cable mark searches (26003-26009).
 void StartCableAreaCommand();
 void CableMarkSearchCommand(int command);
+// cables/: the cable move dialog (22028).
+void OpenCableMoveDialog();
 
 // mirror/: command 10124, the contact mirror (its settings dialog, then the chosen run).
 void ContactMirrorCommand(HWND owner);

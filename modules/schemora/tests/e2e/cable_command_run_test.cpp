@@ -11,29 +11,9 @@ using namespace schemora_e2e;
 
 class CableCommandsInTheHost : public HostRun {};
 
-// The facility with the wire page; the module lays the wire between the two places in cable mode,
-// which puts its cable mark at cell (15, 20).
-const char kWireWithCableMark[] =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeWirePage = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n"
-    "call Schemora.Dll SchemoraSetCableOptions 5 2 = 1\n"
-    "command 13022\n"
-    "click 50 145\n"
-    "click 50 145\n"
-    "click 150 145\n"
-    "click 150 145\n"
-    "escape\n";
-
 TEST_F(CableCommandsInTheHost, AMarkGetsItsCableAndTheCableEditRewritesIt) {
   const std::string script =
-      std::string(kWireWithCableMark) +
+      std::string(kWireWithCableMarkRun) +
       "call Schemora.Dll SchemoraCellWord 1 15 20 = 0x1f8\n"
       // The mark at cell (15, 20), sheet point (75, 145): cable 1, core 2.
       "command 10110\n"
@@ -82,7 +62,7 @@ TEST_F(CableCommandsInTheHost, TheCableDataDialogGivesTheCableItsTypeAndTheEditI
                  "[SetKabelTipus]\nChosen=1\nType=17\nConstruction=1\nCores=3\nTypeName=NYM-J\n"
                  "ConstructionName=3x1.5\nCore1=BK\nCore2=BN\nCore3=GY\n");
   const std::string script =
-      std::string(kWireWithCableMark) +
+      std::string(kWireWithCableMarkRun) +
       "command 10110\n"
       "click 75 145\n"
       "dialog KabelModositBox text 1828 1 text 22026 2 click 1107 answer ok\n"

@@ -60,6 +60,26 @@ inline const char kBlockPageRun[] =
     "command 32106\n"
     "call Schemora.Dll SchemoraModuleReady = 1\n";
 
+// The start of the cable commands' runs: the facility with the wire page; the module lays the wire
+// between the two places in cable mode, which puts its cable mark at cell (15, 20).
+inline const char kWireWithCableMarkRun[] =
+    "clock 2024-02-12 10:00:00\n"
+    "strict on\n"
+    "start\n"
+    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+    "call SchemoraFacility.Dll SchemoraMakeWirePage = 0\n"
+    "stop\n"
+    "start\n"
+    "command 32106\n"
+    "call Schemora.Dll SchemoraModuleReady = 1\n"
+    "call Schemora.Dll SchemoraSetCableOptions 5 2 = 1\n"
+    "command 13022\n"
+    "click 50 145\n"
+    "click 50 145\n"
+    "click 150 145\n"
+    "click 150 145\n"
+    "escape\n";
+
 class HostRun : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -44,6 +44,8 @@ int OpenTerminalDataSearch(HWND parent);
 // "TerminalTypeInPages": the terminals of the chosen type counted page by page, a page chosen
 // and its terminals of the type highlighted. 1 after OK.
 int ShowTerminalTypeInPages(HWND dialog);
+// A page's count as its row shows it: "(n)", "(>252)" for a count that reached 253, "" for 0.
+void TypePageCountText(int count, char* out, int size);
 // The terminals of the type (strip-list entry) on the loaded sheet, at most the limit.
 int CountTypeOnSheet(int type, int limit);
 // The counts of every page of the plan (at most 253 each) into counts[0..511]; the current page

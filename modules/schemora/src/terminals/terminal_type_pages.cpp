@@ -105,8 +105,7 @@ void DrawCount(HDC dc, const RECT* row, int rowIndex) {
   DrawBitmapSlice(dc, cell, m.select, 16, 16);
   cell.left += 18;
   char text[16];
-  if (count >= kFull) snprintf(text, sizeof text, "(>%i)", kShownFull);
-  else snprintf(text, sizeof text, "(%i)", count);
+  TypePageCountText(count, text, sizeof text);
   DrawCellText(dc, cell, text, GetTextColor(dc));
 }
 
@@ -172,6 +171,13 @@ INT_PTR CALLBACK TypePagesDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM l
 }
 
 }  // namespace
+
+void TypePageCountText(int count, char* out, int size) {
+  if (size < 1) return;
+  if (count >= kFull) snprintf(out, static_cast<size_t>(size), "(>%i)", kShownFull);
+  else if (count > 0) snprintf(out, static_cast<size_t>(size), "(%i)", count);
+  else out[0] = 0;
+}
 
 int CountTypeOnSheet(int type, int limit) {
   int n = 0;

@@ -15,6 +15,7 @@
 #include "common/pages/page_manager.h"
 #include "common/project/designation_tools.h"
 #include "frame/circuit_state.h"
+#include "grid/cell_bits.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/logical_page_store.h"
 #include "records/plan_state_record.h"
@@ -180,10 +181,14 @@ void TypePageCountText(int count, char* out, int size) {
 }
 
 int CountTypeOnSheet(int type, int limit) {
+  const LogicalGridPlanes& g = sheet::Planes();
+  if (!g.halo) return 0;
   int n = 0;
-  for (int r = 0; r < kGridRows; ++r)
-    for (int c = 0; c < kGridColumns; ++c)
-      if (TerminalCellMatches(kSearchType, type, 0, c, r) && ++n >= limit) return n;
+  // Only connection-point cells can match: the plane is read directly for the rest.
+  for (int i = 0; i < kGridCells; ++i)
+    if ((g.halo[i] & kHaloConnectPoint) && TerminalCellMatches(kSearchType, type, 0, i % kGridColumns, i / kGridColumns) &&
+        ++n >= limit)
+      return n;
   return n;
 }
 

@@ -357,6 +357,24 @@ TEST_F(TerminalModifyDialog, AScrewPointOffABusWireStaysAJunction) {
   EXPECT_EQ(Beeps(), 2);
 }
 
+TEST_F(TerminalModifyDialog, TheSwapPicturesFollowTheLinksAndTheSwapAskedFor) {
+  Wire(10, 9) = 3u << 7;  // jumper 3 at the first side, no rail
+  HANDLE before = nullptr, after = nullptr, rail = reinterpret_cast<HANDLE>(1);
+  const auto image = [](HWND d, int id) {
+    return reinterpret_cast<HANDLE>(SendDlgItemMessageA(d, id, STM_GETIMAGE, IMAGE_BITMAP, 0));
+  };
+  AnswerNextDialog("SorkapocsModositBox", IDCANCEL, {RunCode([&](HWND d) {
+                                                      before = image(d, 32110);
+                                                      rail = image(d, 32120);
+                                                    }),
+                                                    ClickOn(10334), RunCode([&](HWND d) { after = image(d, 32110); })});
+  ModifyCellTerminal(10, 9, 0);
+  EXPECT_NE(before, nullptr) << "a jumper: the not-swapped picture";
+  EXPECT_NE(after, nullptr);
+  EXPECT_NE(before, after) << "the swap asked for shows the other picture";
+  EXPECT_EQ(rail, nullptr) << "no rail, no picture";
+}
+
 TEST_F(TerminalModifyDialog, SplittingAPairLeavesTwoEqualPoints) {
   UseEntry(0, 1, true);
   for (int c : {10, 11}) {

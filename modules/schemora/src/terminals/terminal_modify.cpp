@@ -600,6 +600,12 @@ int ModifyCellTerminal(int column, int row, int highlight) {
   memset(&ExampleLines(), 0, sizeof(TerminalExampleLines));
   CollectWireLinesAtCell(column, row, column, row, kCollectedLines, &ExampleLines().wireCount[0], ExampleLines().wires[0]);
   CollectLinkLinesAtCell(column, row, column, row, kCollectedLines, &ExampleLines().linkCount[0], ExampleLines().links[0]);
+  int pc = column, pr = row;
+  if (m.wasPaired && sheet::GetCellPairPartner(column, row, &pc, &pr)) {
+    // The partner's lines relative to the edited cell, for the example's second cell.
+    CollectWireLinesAtCell(pc, pr, column, row, kCollectedLines, &ExampleLines().wireCount[1], ExampleLines().wires[1]);
+    CollectLinkLinesAtCell(pc, pr, column, row, kCollectedLines, &ExampleLines().linkCount[1], ExampleLines().links[1]);
+  }
   PickCurrentTerminalStripEntry(-1);
   if (m.now.type >= 2) TerminalList().currentEntry = m.now.entry;
   LoadBitmaps();

@@ -375,6 +375,30 @@ TEST_F(TerminalModifyDialog, TheSwapPicturesFollowTheLinksAndTheSwapAskedFor) {
   EXPECT_EQ(rail, nullptr) << "no rail, no picture";
 }
 
+TEST_F(TerminalModifyDialog, TheExampleShowsTheNumberAndThePartnerOfAPair) {
+  UseEntry(0, 1, true);
+  for (int c : {10, 11}) {
+    Terminal(c, 9);
+    Halo(c, 9) |= 1u << 18;  // side by side
+    Leir(c, 9) |= (7u << 8) | (1u << 29);
+  }
+  Leir(10, 9) |= 1u << 30;
+  std::vector<drawcore::DisplayItem> items;
+  AnswerNextDialog("SorkapocsModositBox", IDCANCEL, {RunCode([&](HWND d) {
+                     drawcore::ClearDisplayList();
+                     PaintTerminalExample(d, 1616);
+                     items = drawcore::DisplayList();
+                   })});
+  ModifyCellTerminal(10, 9, 0);
+  bool number = false, partner = false;
+  for (const drawcore::DisplayItem& i : items) {
+    if (i.op == drawcore::DisplayOp::Text && i.text.find("17") != std::string::npos) number = true;
+    if (i.light == 1 && !i.points.empty() && i.points[0].x > 3.0) partner = true;
+  }
+  EXPECT_TRUE(number) << "the shown number: the strip's offset 10 + 7";
+  EXPECT_TRUE(partner) << "the partner drawn highlighted 5 units to the right";
+}
+
 TEST_F(TerminalModifyDialog, SplittingAPairLeavesTwoEqualPoints) {
   UseEntry(0, 1, true);
   for (int c : {10, 11}) {

@@ -6,7 +6,7 @@
 
 #include "../pageconnect/page_connect_fixture.h"
 #include "pointing/connect_names.h"
-#include "pointing/offset_controls.h"
+#include "terminals/example_pictures.h"
 
 namespace schemoratest {
 namespace {

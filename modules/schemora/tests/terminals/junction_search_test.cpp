@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <commctrl.h>
+#include <drawcore/testing.h>
 #include <gtest/gtest.h>
 #include <tabulon.h>
 
@@ -28,6 +29,7 @@ namespace {
 
 using namespace schemora;
 using standin::ui::AnswerNextDialog;
+using standin::ui::ClickOn;
 using standin::ui::PickRow;
 using standin::ui::RunCode;
 
@@ -147,7 +149,8 @@ TEST_F(JunctionSearchTest, WithoutTheListOnlyMessage308) {
 }
 
 TEST_F(JunctionSearchTest, TheChosenPointIsFramedOnItsPageAndNothingWithoutAChoice) {
-  plan.current_page = 1;
+  plan.current_page = 3;
+  plan.change_marker = 0;
   MakeJunctionList({Point(1, 10, 9), Point(1, 80, 9)});
   const common::JunctionListState before = common::JunctionLists();
   bool lent = false;
@@ -162,11 +165,17 @@ TEST_F(JunctionSearchTest, TheChosenPointIsFramedOnItsPageAndNothingWithoutAChoi
   EXPECT_EQ(common::JunctionLists().junctions, before.junctions) << "and given back";
   EXPECT_EQ(ChainPositions(), nullptr);
   EXPECT_EQ(Markers(4), 1);
+  EXPECT_EQ(plan.current_page, 1) << "switched to the point's page";
+  EXPECT_EQ(plan.change_marker, 1) << "the plan state record marked changed";
   EXPECT_LT(DataBaseUnitClose(12), 0) << "unit 12 closed by the command";
   EXPECT_LT(DataBaseUnitClose(13), 0) << "unit 13 too";
 
+  // OK (disabled without a choice, sent all the same) shows nothing.
   ClearHighlightMarkers(1);
-  AnswerNextDialog("AtkotesKeresBox", IDOK);
+  AnswerNextDialog("AtkotesKeresBox", 0, {PickRow(1651, 0), RunCode([](HWND d) {
+                     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, IDOK)));
+                     SendMessageA(d, WM_COMMAND, IDOK, 0);
+                   })});
   JunctionSearchCommand();
   EXPECT_TRUE(MarkerKinds().empty()) << "nothing chosen, nothing shown";
 }
@@ -174,11 +183,22 @@ TEST_F(JunctionSearchTest, TheChosenPointIsFramedOnItsPageAndNothingWithoutAChoi
 TEST_F(JunctionSearchTest, OffGridListPositionsAreLeftAlone) {
   plan.current_page = 3;
   MakeJunctionList({Point(3, 80, 9), Point(0, 1, 1), Point(3, 1, 50)});
-  AnswerNextDialog("AtkotesKeresBox", IDCANCEL, {RunCode([](HWND) {
-                     for (int i = 0; i < 3; ++i) ShowJunctionPoint(i);
-                   })});
+  std::string placeBefore, placeAfter;
+  const auto placeText = [](HWND d) {
+    char t[64] = {};
+    GetDlgItemTextA(d, 10504, t, sizeof t);
+    return std::string(t);
+  };
+  AnswerNextDialog("AtkotesKeresBox", IDCANCEL, {RunCode([&](HWND d) {
+                                                   for (int i = 0; i < 3; ++i) ShowJunctionPoint(i);
+                                                   placeBefore = placeText(d);
+                                                 }),
+                                                 ClickOn(1616), RunCode([&](HWND d) { placeAfter = placeText(d); })});
   JunctionSearchCommand();
   EXPECT_TRUE(MarkerKinds().empty());
+  // Choosing another mounting place is not built yet: it says so and keeps the place.
+  EXPECT_NE(drawcore::CurrentMessageLine().find("not built yet"), std::string::npos) << drawcore::CurrentMessageLine();
+  EXPECT_EQ(placeAfter, placeBefore);
   for (int i : {10, 30}) {
     Terminal(i, 9);
     Leir(i, 9) |= 7u << 8;

@@ -195,7 +195,7 @@ int CountTypeOnSheet(int type, int limit) {
 void CountTypeOnPages(int type, uint8_t counts[kPages], void (*progress)(int page)) {
   memset(counts, 0, kPages);
   const int current = CurrentPage();
-  SaveCurrentPlanPage(current);
+  if (current >= 1) SaveCurrentPlanPage(current);
   const int pages = std::min(common::Pages().pageCount, kPages);
   for (int page = 1; page <= pages; ++page) {
     if (progress) progress(page);

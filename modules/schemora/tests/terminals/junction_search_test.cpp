@@ -101,7 +101,7 @@ class JunctionSearchTest : public TerminalFixture {
     Write(12, "JunctionList", 3, 1, 1, TaggedList("V8.1", std::vector<JunctionPointRecord>{p}));
     Write(12, "JunctionList", 3, 1, 2, TaggedList("V8.0", links));
     std::vector<JunctionChainPointRecord> ends(links.size());
-    memset(ends.data(), 0, ends.size() * sizeof(JunctionChainPointRecord));
+    if (!ends.empty()) memset(ends.data(), 0, ends.size() * sizeof(JunctionChainPointRecord));
     Write(12, "JunctionList", 4, 1, 2, TaggedList("V8.0", ends));
     const std::string path = FieldFolder(1) + "\\JunctionList.Inf";
     ASSERT_GE(DataBaseUnitOpen(12, path.c_str(), 1), 0);

@@ -29,6 +29,18 @@ void TreeViewSetLevelItem(int level, HTREEITEM item) {
 }
 }  // namespace common
 
+HWND CreateTabPageDialog(HWND tabControl, HINSTANCE resources, const char* templateName, DLGPROC proc) {
+  HWND page = CreateDialogParamA(resources, templateName, tabControl, proc, 0);
+  if (page) {
+    RECT r;
+    GetClientRect(tabControl, &r);
+    TabCtrl_AdjustRect(tabControl, FALSE, &r);
+    SetWindowPos(page, nullptr, r.left, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ShowWindow(page, SW_SHOW);
+  }
+  return page;
+}
+
 HWND FillTabControl(HWND dialog, HINSTANCE resources, int controlId, int count, int firstStringId) {
   HWND tab = GetDlgItem(dialog, controlId);
   if (!tab) return nullptr;

@@ -29,6 +29,9 @@ WIN32_BEGIN_DECLS
 // Inserts `count` tabs titled with the strings firstStringId .. firstStringId + count - 1.
 // Returns the tab control window.
 HWND FillTabControl(HWND dialog, HINSTANCE resources, int controlId, int count, int firstStringId);
+// The modeless page of a tab: the template's dialog created inside the tab control, moved to the
+// tab's display area and shown. Null when it cannot be created.
+HWND CreateTabPageDialog(HWND tabControl, HINSTANCE resources, const char* templateName, DLGPROC proc);
 // A selection change destroys the current page window, stores the new selection and asks the
 // factory for the new page; a tooltip request gets string firstTooltipId + tabIndex (tabIndex:
 // the tab the request is for).

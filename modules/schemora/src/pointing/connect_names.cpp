@@ -21,7 +21,7 @@
 #include "pageconnect/page_connect_element.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
-#include "pointing/offset_controls.h"
+#include "terminals/example_pictures.h"
 #include "terminals/terminal_name_layer.h"
 #include "terminals/terminal_texts.h"
 
@@ -127,7 +127,7 @@ void FillDialog(HWND dialog) {
   SetDlgItemTextA(dialog, kNameCombo, w.name);
   EnsureConnectNameLayer(&w.layer);
   ShowLayer(dialog, w.layer);
-  DrawAlignmentPicker(dialog, AlignmentOf(w.attributes));
+  PaintAlignmentChooser(dialog, AlignmentOf(w.attributes));
   SetOffsetTrackbars(dialog, kNameOffsetLimit, w.dx, w.dy);
   PaintNamePreview(dialog, kOffsetPreviewControl, 1);
   SetFocus(GetDlgItem(dialog, kNameCombo));
@@ -171,7 +171,7 @@ void ChooseAttributes(HWND dialog) {
   host->drawing_settings->currentTextStyle = w.attributes;
   if (!SetTextAttrib(dialog)) return;
   w.attributes = host->drawing_settings->currentTextStyle;
-  DrawAlignmentPicker(dialog, AlignmentOf(w.attributes));
+  PaintAlignmentChooser(dialog, AlignmentOf(w.attributes));
   PaintNamePreview(dialog, kOffsetPreviewControl, 1);
 }
 
@@ -185,7 +185,7 @@ INT_PTR Command(HWND dialog, WPARAM wParam) {
   const int id = LOWORD(wParam), code = HIWORD(wParam);
   if (id >= kAlignmentFirstButton && id < kAlignmentFirstButton + 9) {
     AlignmentOf(w.attributes) = id - kAlignmentFirstButton;
-    DrawAlignmentPicker(dialog, AlignmentOf(w.attributes));
+    PaintAlignmentChooser(dialog, AlignmentOf(w.attributes));
     PaintNamePreview(dialog, kOffsetPreviewControl, 1);
     return TRUE;
   }
@@ -216,7 +216,7 @@ INT_PTR Command(HWND dialog, WPARAM wParam) {
       LoadConnectNameDefaults(w);
       EnsureConnectNameLayer(&w.layer);
       PaintNamePreview(dialog, kOffsetPreviewControl, 1);
-      DrawAlignmentPicker(dialog, AlignmentOf(w.attributes));
+      PaintAlignmentChooser(dialog, AlignmentOf(w.attributes));
       ShowLayer(dialog, w.layer);
       SetOffsetTrackbars(dialog, kNameOffsetLimit, w.dx, w.dy);
       return TRUE;
@@ -530,7 +530,7 @@ INT_PTR CALLBACK ConnectNameDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
       if (!item) return FALSE;
       if (static_cast<int>(item->CtlID) == kOffsetPreviewControl) PaintNamePreview(dialog, kOffsetPreviewControl, 1);
       else if (item->CtlID >= kAlignmentFirstButton && item->CtlID < kAlignmentFirstButton + 9)
-        DrawAlignmentPicker(dialog, AlignmentOf(w.attributes));
+        PaintAlignmentChooser(dialog, AlignmentOf(w.attributes));
       else return FALSE;
       return TRUE;
     }

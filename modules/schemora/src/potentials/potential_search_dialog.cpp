@@ -381,14 +381,7 @@ HWND CreatePotencialSearchPane(HWND tab, int index) {
   static const DLGPROC procs[] = {PotencialSearchPaneAC, PotencialSearchPaneDC, PotencialSearchPaneBusWire,
                                   PotencialSearchPaneUnique};
   if (index < 0 || index > 3) return nullptr;
-  HWND pane = CreateDialogParamA(Resources(), names[index], tab, procs[index], 0);
-  if (pane) {
-    RECT r;
-    GetClientRect(tab, &r);
-    TabCtrl_AdjustRect(tab, FALSE, &r);
-    SetWindowPos(pane, nullptr, r.left, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    ShowWindow(pane, SW_SHOW);
-  }
+  HWND pane = CreateTabPageDialog(tab, Resources(), names[index], procs[index]);
   PotencialSearch().pane = pane;
   return pane;
 }

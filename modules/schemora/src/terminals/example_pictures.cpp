@@ -24,7 +24,6 @@ ExampleOffsetState& ExampleOffset() {
 
 namespace {
 
-constexpr int kAlignmentFrame = 2050, kFirstAlignment = 2051;
 constexpr int kOffsetFrame = 10304;
 constexpr double kStraightStub = 7.5, kDiagonalStub = 3.75;
 
@@ -61,12 +60,47 @@ void FillControl(HWND dialog, int id, COLORREF fill, bool dotted) {
 
 }  // namespace
 
-void PaintAlignmentGrid(HWND dialog) {
-  FillControl(dialog, kAlignmentFrame, RGB(255, 255, 255), true);
-  const int current = ExampleOffset().alignment;
+void PaintAlignmentChooser(HWND dialog, int alignment) {
+  FillControl(dialog, kAlignmentCross, RGB(255, 255, 255), true);
   for (int i = 0; i < 9; ++i)
-    FillControl(dialog, kFirstAlignment + i, i == current ? RGB(0, 0, 0) : RGB(255, 255, 255), false);
+    FillControl(dialog, kAlignmentFirstButton + i, i == alignment ? RGB(0, 0, 0) : RGB(255, 255, 255), false);
 }
+
+void CreateTrackbarPair(HWND dialog, const RECT& example, int gap, int thickness, int horizontalId, int verticalId,
+                        HWND* horizontal, HWND* vertical) {
+  const DWORD style = WS_CHILD | WS_VISIBLE | TBS_TOP | TBS_AUTOTICKS;
+  const int width = example.right - example.left, height = example.bottom - example.top;
+  HINSTANCE instance = Resources();
+  HWND bars[2] = {
+      CreateWindowExA(0, TRACKBAR_CLASSA, "Trackbar Control", style, example.left, example.bottom + gap, width,
+                      thickness, dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(horizontalId)), instance, nullptr),
+      CreateWindowExA(0, TRACKBAR_CLASSA, "Trackbar Control", style | TBS_VERT, example.right + gap, example.top,
+                      thickness, height, dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(verticalId)), instance,
+                      nullptr)};
+  for (HWND bar : bars)
+    if (bar) SendMessageA(bar, TBM_SETRANGE, TRUE, MAKELONG(0, kTrackbarSteps));
+  if (horizontal) *horizontal = bars[0];
+  if (vertical) *vertical = bars[1];
+}
+
+int OffsetTrackbarPosition(double offset, double range, bool vertical) {
+  if (offset <= -range) return vertical ? kTrackbarSteps : 0;
+  if (offset >= range) return vertical ? 0 : kTrackbarSteps;
+  const double along = vertical ? range - offset : offset + range;
+  return static_cast<int>(along * kTrackbarSteps / (2 * range));
+}
+
+double OffsetFromTrackbar(int position, double range, bool vertical) {
+  const double along = position * 2 * range / kTrackbarSteps;
+  return vertical ? range - along : along - range;
+}
+
+void SetTrackbarPair(HWND horizontal, HWND vertical, double range, double x, double y) {
+  if (horizontal) SendMessageA(horizontal, TBM_SETPOS, TRUE, OffsetTrackbarPosition(x, range, false));
+  if (vertical) SendMessageA(vertical, TBM_SETPOS, TRUE, OffsetTrackbarPosition(y, range, true));
+}
+
+void PaintAlignmentGrid(HWND dialog) { PaintAlignmentChooser(dialog, ExampleOffset().alignment); }
 
 void CreateOffsetTrackbars(HWND dialog) {
   ExampleOffsetState& s = ExampleOffset();
@@ -81,32 +115,29 @@ void CreateOffsetTrackbars(HWND dialog) {
   const int width = (f.right - f.left) - 3 * GetSystemMetrics(SM_CXDLGFRAME) - 26;
   const int height = (f.bottom - f.top) - 3 * GetSystemMetrics(SM_CYDLGFRAME) - 38;
   if (HWND example = GetDlgItem(dialog, kExampleControl)) MoveWindow(example, left, top, width, height, TRUE);
-  const DWORD style = WS_CHILD | WS_VISIBLE | TBS_TOP | TBS_AUTOTICKS;
-  HINSTANCE instance = Resources();
-  s.horizontal = CreateWindowExA(0, TRACKBAR_CLASSA, "Trackbar Control", style, left, top + height + 1, width, 26, dialog,
-                                 nullptr, instance, nullptr);
-  s.vertical = CreateWindowExA(0, TRACKBAR_CLASSA, "Trackbar Control", style | TBS_VERT, left + width + 1, top, 26, height,
-                               dialog, nullptr, instance, nullptr);
-  for (HWND bar : {s.horizontal, s.vertical})
-    if (bar) SendMessageA(bar, TBM_SETRANGE, TRUE, MAKELONG(0, kTrackbarSteps));
-}
-
-int HorizontalTrackPosition(double offset, double range) {
-  if (offset <= -range) return 0;
-  if (offset >= range) return kTrackbarSteps;
-  return static_cast<int>((offset + range) * kTrackbarSteps / (2 * range));
-}
-
-int VerticalTrackPosition(double offset, double range) {
-  if (offset <= -range) return kTrackbarSteps;
-  if (offset >= range) return 0;
-  return static_cast<int>((range - offset) * kTrackbarSteps / (2 * range));
+  CreateTrackbarPair(dialog, RECT{left, top, left + width, top + height}, 1, 26, 0, 0, &s.horizontal, &s.vertical);
 }
 
 void SetOffsetTrackbars(double range) {
-  ExampleOffsetState& s = ExampleOffset();
-  if (s.horizontal) SendMessageA(s.horizontal, TBM_SETPOS, TRUE, HorizontalTrackPosition(s.dx, range));
-  if (s.vertical) SendMessageA(s.vertical, TBM_SETPOS, TRUE, VerticalTrackPosition(s.dy, range));
+  const ExampleOffsetState& s = ExampleOffset();
+  SetTrackbarPair(s.horizontal, s.vertical, range, s.dx, s.dy);
+}
+
+void CreateTextOffsetTrackbars(HWND dialog) {
+  HWND preview = GetDlgItem(dialog, kOffsetPreviewControl);
+  RECT box{0, 0, 100, 100};
+  if (preview) {
+    GetWindowRect(preview, &box);
+    POINT corner{box.left, box.top}, far{box.right, box.bottom};
+    ScreenToClient(dialog, &corner);
+    ScreenToClient(dialog, &far);
+    box = RECT{corner.x, corner.y, far.x, far.y};
+  }
+  CreateTrackbarPair(dialog, box, 0, 20, kOffsetTrackbarX, kOffsetTrackbarY, nullptr, nullptr);
+}
+
+void SetOffsetTrackbars(HWND dialog, double range, double x, double y) {
+  SetTrackbarPair(GetDlgItem(dialog, kOffsetTrackbarX), GetDlgItem(dialog, kOffsetTrackbarY), range, x, y);
 }
 
 void DrawExamplePolylines(int mode, int count, const CollectedLine* items) {

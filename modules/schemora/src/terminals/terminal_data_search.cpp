@@ -1,12 +1,11 @@
-// The terminal data search (see terminal_data_search.h). The three search dialogs of 22101, 22102
-// and 22106 come later; until then those commands say "not built yet".
+// The terminal data search (see terminal_data_search.h): the scan, the matches, the highlights and
+// the commands. The dialogs live in terminal_search_dialogs.cpp and terminal_type_pages.cpp.
 #include "terminals/terminal_data_search.h"
 
 #include <drawcore.h>
 #include <hubrix/messages.h>
 
 #include "frame/circuit_state.h"
-#include "frame/command_table.h"
 #include "grid/cell_bits.h"
 #include "grid/highlight_markers.h"
 #include "libs/sheet/logical_page.h"
@@ -130,7 +129,18 @@ void TerminalDataSearchCommand(int command) {
     return;
   }
   // The search dialogs by strip, by type and by all properties.
-  ReportNotBuilt(command, "terminal data search dialog");
+  const struct {
+    int command;
+    const char* name;
+    int help;
+  } dialogs[] = {{22101, "SorkapLecKeresesBox", 130}, {22102, "SorkapTipusKeresesBox", 131},
+                 {22106, "SorkapAdatKeresesBox", 129}};
+  for (const auto& d : dialogs) {
+    if (d.command != command) continue;
+    if (ShowTerminalSearchDialog(MainWindow(), d.name, d.help) == 1 && s.resultKind >= 0)
+      HighlightTerminalCells(s.resultKind, s.chosenType, s.chosenStrip);
+    return;
+  }
 }
 
 }  // namespace schemora

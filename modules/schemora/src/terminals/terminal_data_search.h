@@ -2,6 +2,8 @@
 // properties the sheet has, and the matching terminal cells framed with highlight markers.
 #pragma once
 
+#include <stdint.h>
+
 #include <windows.h>
 
 namespace schemora {
@@ -32,5 +34,22 @@ int TerminalCellMatches(int kind, int type, int strip, int column, int row);
 void HighlightTerminalCells(int kind, int type, int strip);
 // Draws the first line record of the graphic type in the mode: 1 when there was one.
 int DrawLinkLineOfType(int graphicType, int mode);
+
+// The search dialog of the template with its help topic: 1 after OK with a result kind in the
+// scan, else 0 (the scan is the caller's).
+INT_PTR ShowTerminalSearchDialog(HWND parent, const char* name, int helpTopic);
+// Scans the sheet and shows "SorkapAdatKeresesBox": its result.
+int OpenTerminalDataSearch(HWND parent);
+
+// "TerminalTypeInPages": the terminals of the chosen type counted page by page, a page chosen
+// and its terminals of the type highlighted. 1 after OK.
+int ShowTerminalTypeInPages(HWND dialog);
+// A page's count as its row shows it: "(n)", "(>252)" for a count that reached 253, "" for 0.
+void TypePageCountText(int count, char* out, int size);
+// The terminals of the type (strip-list entry) on the loaded sheet, at most the limit.
+int CountTypeOnSheet(int type, int limit);
+// The counts of every page of the plan (at most 253 each) into counts[0..511]; the current page
+// saved first and loaded again at the end. progress, when set, is told each page.
+void CountTypeOnPages(int type, uint8_t counts[512], void (*progress)(int page));
 
 }  // namespace schemora

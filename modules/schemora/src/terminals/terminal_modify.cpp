@@ -54,6 +54,7 @@ constexpr int kTermTextEdit = 1828, kTermTextClear = 1721, kRailFirst = 10311, k
 constexpr int kSplit = 10326, kNormal = 10327, kReversed = 10328, kVariant = 10335;
 constexpr int kSwapJumpers = 10334, kSwapRails = 10333, kFirstSymbol = 10320, kSecondSymbol = 10321;
 constexpr int kListButton = 1616;
+constexpr int kJumperSwapPicture = 32110, kRailSwapPicture = 32120;
 constexpr int kHelpTopic = 101, kNumberQuestion = 119, kNumberText = 136;
 constexpr int kMostNumber = 1022, kStrips = 62;
 constexpr uint32_t kLeirTypeBits = 0x1Fu << 3, kLeirNumberBits = 0x3FFu << 8, kLeirStripBits = 0x3Fu << 18;
@@ -114,6 +115,23 @@ void Refresh(HWND dialog) {
     HBITMAP turned = !m.now.paired ? d.orientation[9 + base] : reversed ? d.orientation[1 + base] : d.orientation[5 + base];
     SendDlgItemMessageA(dialog, kNormal, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(normal));
     SendDlgItemMessageA(dialog, kReversed, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(turned));
+  } else {
+    // A one-cell terminal: its one-cell looks, unpressed, while a two-cell form applies.
+    const int base = m.horizontal ? 0 : 2;
+    HBITMAP normal = m.orientationApplies ? d.orientation[8 + base] : nullptr;
+    HBITMAP turned = m.orientationApplies ? d.orientation[9 + base] : nullptr;
+    SendDlgItemMessageA(dialog, kNormal, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(normal));
+    SendDlgItemMessageA(dialog, kReversed, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(turned));
+  }
+  // The side swap pictures of the jumpers (32110) and rails (32120): swapped when a swap is
+  // asked for or a pair's reversal changed, empty without links of the kind.
+  const TerminalEditState& e = TerminalEdit();
+  const bool reversedChanged = e.paired && e.reversed != e.reversedAtStart;
+  const bool links[2] = {m.sides[0].jumper > 0 || m.sides[1].jumper > 0, m.sides[0].rail > 0 || m.sides[1].rail > 0};
+  const int pictures[2] = {kJumperSwapPicture, kRailSwapPicture};
+  for (int k = 0; k < 2; ++k) {
+    HBITMAP picture = !links[k] ? nullptr : (e.swapRequested[k] || reversedChanged) ? d.shift : d.noShift;
+    SendDlgItemMessageA(dialog, pictures[k], STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
   }
   --d.refreshing;
 }
@@ -131,8 +149,7 @@ void LoadBitmaps() {
   ModifyDialog& d = D();
   d.shift = LoadBitmapA(Resources(), "IsShift");
   d.noShift = LoadBitmapA(Resources(), "NoShift");
-  if (TerminalModify().wasPaired)
-    for (int i = 0; i < 12; ++i) d.orientation[i] = LoadBitmapA(Resources(), kNames[i]);
+  for (int i = 0; i < 12; ++i) d.orientation[i] = LoadBitmapA(Resources(), kNames[i]);
 }
 
 void FreeBitmaps() {
@@ -583,6 +600,12 @@ int ModifyCellTerminal(int column, int row, int highlight) {
   memset(&ExampleLines(), 0, sizeof(TerminalExampleLines));
   CollectWireLinesAtCell(column, row, column, row, kCollectedLines, &ExampleLines().wireCount[0], ExampleLines().wires[0]);
   CollectLinkLinesAtCell(column, row, column, row, kCollectedLines, &ExampleLines().linkCount[0], ExampleLines().links[0]);
+  int pc = column, pr = row;
+  if (m.wasPaired && sheet::GetCellPairPartner(column, row, &pc, &pr)) {
+    // The partner's lines relative to the edited cell, for the example's second cell.
+    CollectWireLinesAtCell(pc, pr, column, row, kCollectedLines, &ExampleLines().wireCount[1], ExampleLines().wires[1]);
+    CollectLinkLinesAtCell(pc, pr, column, row, kCollectedLines, &ExampleLines().linkCount[1], ExampleLines().links[1]);
+  }
   PickCurrentTerminalStripEntry(-1);
   if (m.now.type >= 2) TerminalList().currentEntry = m.now.entry;
   LoadBitmaps();

@@ -26,6 +26,7 @@
 #include "terminals/strip_list_views.h"
 #include "terminals/terminal_modify.h"
 #include "terminals/terminal_name_layer.h"
+#include "terminals/terminal_state.h"
 #include "terminals/wire_line_steps.h"
 
 namespace schemora {
@@ -390,6 +391,28 @@ void PaintTerminalExample(HWND dialog, int control) {
   --running;
 }
 
+// The terminal's designation in the example at (x, y) with the working number, place, strip,
+// text and level; the place designation too while the designation is shown.
+void DrawExampleDesignation(double x, double y, int side, int direction) {
+  const TerminalModifyState& m = TerminalModify();
+  TerminalTextArgs t;
+  t.x = x;
+  t.y = y;
+  t.row = TerminalEdit().row;
+  t.terminalNumber = m.now.number;
+  t.shownNumber = m.now.termNumber > 0 ? m.now.termNumber : m.numberOffset + m.now.number;
+  t.placeIndex = m.placeIndex;
+  t.panelIndex = m.now.stripIndex;
+  t.vertical = side == 2 ? 1 : 0;
+  t.placement = direction;
+  t.stub = 2;
+  t.ownText = m.now.termText;
+  t.levelCount = StripLevelCount(m.now.entry);
+  t.level = m.now.level;
+  DrawTerminalNumberText(1, t);
+  if (m.now.shown) DrawTerminalPanelText(1, t);
+}
+
 void DrawTerminalExample() {
   const TerminalModifyState& m = TerminalModify();
   const TerminalExampleLines& lines = ExampleLines();
@@ -411,6 +434,25 @@ void DrawTerminalExample() {
   const int drawType = m.now.type >= 2 ? sheet::GetCellConnectDrawType(column, row) : m.now.type;
   DrawConnectPointByType(1, 0, 0, drawType, m.sides[0].rail > 0 ? m.now.railUnscrewed[0] : 0,
                          m.sides[1].rail > 0 ? m.now.railUnscrewed[1] : 0);
+  if (m.now.type >= 2) DrawExampleDesignation(0, 0, m.now.side, m.now.direction);
+  // A two-cell terminal: the partner 5 units away, highlighted, with its own lines, marker and
+  // designation side and direction.
+  int pc = column, pr = row;
+  if (m.now.paired && sheet::GetCellPairPartner(column, row, &pc, &pr)) {
+    const double px = 5.0 * (pc - column), py = 5.0 * (row - pr);
+    const uint32_t halo = HaloOf(column, row), partner = LeirOf(pc, pr);
+    SetHighLight();
+    if (m.now.type >= 2)
+      DrawTwoCellTerminalSymbol(1, 0, 0, m.now.entry, (halo >> 18) & 1, TerminalEdit().reversed, 1);
+    DrawExamplePolylines(1, lines.wireCount[1], lines.wires[1]);
+    DrawExamplePolylines(1, lines.linkCount[1], lines.links[1]);
+    const int partnerType = sheet::GetCellConnectDrawType(pc, pr);
+    const int slotA = sheet::GetCellWireNumberA(pc, pr) < 0 ? 2 : sheet::GetCellKiegBit6(pc, pr);
+    const int slotC = sheet::GetCellWireNumberC(pc, pr) < 0 ? 2 : sheet::GetCellLeirBit28(pc, pr);
+    DrawConnectPointByType(1, px, py, m.now.type >= 2 ? partnerType : m.now.type, slotA, slotC);
+    if (m.now.type >= 2) DrawExampleDesignation(px, py, DesignationSideOf(partner), DesignationDirectionOf(partner));
+    SetDrawLight();
+  }
   if (m.text[0]) {
     TextStyleData style = m.attributes;
     if ((style.TextHeigth <= 0.1 || style.TextWidht <= 0.1) && settings)

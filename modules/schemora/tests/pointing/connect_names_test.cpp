@@ -9,7 +9,7 @@
 #include "../pageconnect/page_connect_fixture.h"
 #include "grid/cell_bits.h"
 #include "pointing/connect_names.h"
-#include "pointing/offset_controls.h"
+#include "terminals/example_pictures.h"
 
 namespace schemoratest {
 namespace {

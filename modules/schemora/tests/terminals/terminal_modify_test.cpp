@@ -357,6 +357,48 @@ TEST_F(TerminalModifyDialog, AScrewPointOffABusWireStaysAJunction) {
   EXPECT_EQ(Beeps(), 2);
 }
 
+TEST_F(TerminalModifyDialog, TheSwapPicturesFollowTheLinksAndTheSwapAskedFor) {
+  Wire(10, 9) = 3u << 7;  // jumper 3 at the first side, no rail
+  HANDLE before = nullptr, after = nullptr, rail = reinterpret_cast<HANDLE>(1);
+  const auto image = [](HWND d, int id) {
+    return reinterpret_cast<HANDLE>(SendDlgItemMessageA(d, id, STM_GETIMAGE, IMAGE_BITMAP, 0));
+  };
+  AnswerNextDialog("SorkapocsModositBox", IDCANCEL, {RunCode([&](HWND d) {
+                                                      before = image(d, 32110);
+                                                      rail = image(d, 32120);
+                                                    }),
+                                                    ClickOn(10334), RunCode([&](HWND d) { after = image(d, 32110); })});
+  ModifyCellTerminal(10, 9, 0);
+  EXPECT_NE(before, nullptr) << "a jumper: the not-swapped picture";
+  EXPECT_NE(after, nullptr);
+  EXPECT_NE(before, after) << "the swap asked for shows the other picture";
+  EXPECT_EQ(rail, nullptr) << "no rail, no picture";
+}
+
+TEST_F(TerminalModifyDialog, TheExampleShowsTheNumberAndThePartnerOfAPair) {
+  UseEntry(0, 1, true);
+  for (int c : {10, 11}) {
+    Terminal(c, 9);
+    Halo(c, 9) |= 1u << 18;  // side by side
+    Leir(c, 9) |= (7u << 8) | (1u << 29);
+  }
+  Leir(10, 9) |= 1u << 30;
+  std::vector<drawcore::DisplayItem> items;
+  AnswerNextDialog("SorkapocsModositBox", IDCANCEL, {RunCode([&](HWND d) {
+                     drawcore::ClearDisplayList();
+                     PaintTerminalExample(d, 1616);
+                     items = drawcore::DisplayList();
+                   })});
+  ModifyCellTerminal(10, 9, 0);
+  bool number = false, partner = false;
+  for (const drawcore::DisplayItem& i : items) {
+    if (i.op == drawcore::DisplayOp::Text && i.text.find("17") != std::string::npos) number = true;
+    if (i.light == 1 && !i.points.empty() && i.points[0].x > 3.0) partner = true;
+  }
+  EXPECT_TRUE(number) << "the shown number: the strip's offset 10 + 7";
+  EXPECT_TRUE(partner) << "the partner drawn highlighted 5 units to the right";
+}
+
 TEST_F(TerminalModifyDialog, SplittingAPairLeavesTwoEqualPoints) {
   UseEntry(0, 1, true);
   for (int c : {10, 11}) {

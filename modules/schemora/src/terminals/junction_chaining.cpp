@@ -8,7 +8,6 @@
 #include <commctrl.h>
 #include <hubrix/messages.h>
 
-#include "cables/cable_search_dialog.h"
 #include "common/devices/device_model.h"
 #include "common/fieldfiles/cable_file.h"
 #include "common/fieldfiles/junction_list.h"
@@ -19,6 +18,7 @@
 #include "common/project/project_store.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "terminals/cable_steps.h"
 #include "terminals/junction_search.h"
 
 namespace schemora {

@@ -14,7 +14,6 @@
 #include <hubrix/tooltips.h>
 #include <tabulon.h>
 
-#include "cables/cable_state.h"
 #include "common/base/dialog_placement.h"
 #include "common/base/memory_blocks.h"
 #include "common/base/user_ini.h"
@@ -33,8 +32,9 @@
 #include "grid/highlight_markers.h"
 #include "libs/sheet/logical_page.h"
 #include "records/plan_state_record.h"
+#include "terminals/cable_steps.h"
 #include "terminals/strip_list_views.h"
-#include "wires/grid_snapping.h"
+#include "terminals/wire_line_steps.h"
 
 namespace schemora {
 

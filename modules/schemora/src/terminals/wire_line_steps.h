@@ -24,6 +24,10 @@ void StepCellInWireDirection(int* column, int* row, int direction);
 void DrawWireRun(int mode, int deleteFlag, int column, int row, int direction);
 // wires/: the point moved onto the reference point of its grid cell.
 void SnapPointToGridCell(double* x, double* y);
+// wires/: the strip and terminal designation texts of a terminal (stripText has room for 18 bytes,
+// terminalText for 10; flags as kTerminalNamed and kTerminalLevelOnName of wires/grid_snapping.h).
+void BuildTerminalSignTexts(char* stripText, char* terminalText, int place, int number, int strip, int flags,
+                            int level, const char* name);
 
 // wires/: 1 when the point lies within the distance of the current line's first point, 2 of its
 // last, else 0.

@@ -14,6 +14,7 @@
 
 #include "common/base/module_state.h"
 #include "frame/library_state.h"
+#include "libs/masterdialogs/symbol_select.h"
 
 namespace pickoratest {
 
@@ -25,6 +26,7 @@ class PickoraFixture : public testsupport::ModuleFixture {
     for (const char* file : {"Pickora.Dll", "PickoraHunRc.dll"})
       root->WriteFile(std::string("ZarvoWin32/Strovan/") + file, InstalledFile(file));
     pickora::Library() = pickora::LibraryState();
+    datora::Selection() = datora::SymbolSelection();
     table = std::make_unique<QualifiedDataBaseTable>();
     ond->qualified_databases = table.get();
   }

@@ -315,6 +315,9 @@ int MakeFacility() {
   if (!NewStore(folder + "Radadevo.Msf", symbolLevels, "LogikalSymbolData for Brinvexo STROVAN V8.4")) return 1;
   if (!FixtureSymbol(folder + "Radadevo.Msf")) return 1;
   if (!NamedCircuitSymbols(folder + "Radadevo.Msf")) return 1;
+  // The facility draws with its own circuit symbol store: the certified circuit symbols are
+  // switched off in the state file of the certified databases.
+  WritePrivateProfileStringA("Logical", "Qualified", "-", (std::string(kManufacturers) + "Qualified.Ini").c_str());
   if (!CertifiedStore("Radadevo", "LogikalSymbolData for Brinvexo STROVAN V8.4")) return 1;
   if (!CertifiedStore("Optical", "OpticalData for Brinvexo STROVAN V9.3")) return 1;
 

@@ -11,11 +11,11 @@
 #include "frame/library_state.h"
 #include "frame/picker_frame.h"
 #include "frame/picker_kinds.h"
+#include "frame/scope_preparation.h"
 #include "libs/masterdialogs/symbol_choice.h"
 #include "libs/masterdialogs/symbol_select.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
-#include "records/system_state_block.h"
 #include "symbols/symbol_preview.h"
 
 namespace pickora {
@@ -26,13 +26,6 @@ constexpr int kCircuitStoreUnit = 4;
 constexpr int kCircuitSymbols = 2;
 constexpr size_t kMostStatePath = 256;
 constexpr int kTitleText = 104;
-
-std::string ManufacturersFolder() {
-  const Ond* ond = Application();
-  const SystemStateBlock* system = ond ? ond->system_state : nullptr;
-  if (!system) return "";
-  return std::string(system->manufacturers_folder, strnlen(system->manufacturers_folder, sizeof system->manufacturers_folder));
-}
 
 bool CircuitKindCertified() {
   const QualifiedKindState* k = KindState(kCircuitQualifiedKind);

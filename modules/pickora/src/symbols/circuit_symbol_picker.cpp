@@ -54,6 +54,32 @@ std::string SymbolStateFile(bool certified, const char* baseName) {
   return path.size() <= kMostStatePath ? path : std::string();
 }
 
+int RunSymbolSelection(HWND owner, const SymbolSelectionRun& run, datora::SymbolChoiceState& state) {
+  const common::MasterDataState& md = common::MasterData();
+  if (state.number < 1 && md.symbolList && md.symbolCount > 0) {
+    state.number = md.symbolList[0].number;
+    memset(state.name, 0, sizeof state.name);
+    memcpy(state.name, md.symbolList[0].name, strnlen(md.symbolList[0].name, sizeof state.name - 1));
+  }
+  char title[129] = {0};
+  LoadStringA(Resources(), kTitleText, title, sizeof title);
+  datora::ResetSymbolListColours();
+  datora::SymbolSelection& s = datora::Selection();
+  s.kind = run.kind;
+  s.unit = run.unit;
+  s.choice = &state;
+  s.caption = title;
+  s.currentScope = run.certified ? 3 : 0;
+  const int chosen = datora::SelectSymbolDlg(owner, run.groupPreset);
+  s.choice = nullptr;
+  FreeSymbolList();
+  if (chosen >= 0) {
+    state.number = static_cast<int16_t>(chosen);
+    state.changed = datora::kChoiceChanged;
+  }
+  return chosen;
+}
+
 int PickCircuitSymbol(HWND owner, int* number) {
   if (number) *number = -1;
   Library().masterDataKind = kKindCircuitSymbols;
@@ -66,31 +92,12 @@ int PickCircuitSymbol(HWND owner, int* number) {
   datora::SymbolChoiceState state = datora::ResetChoiceState();
   if (!stateFile.empty()) datora::LoadChoiceState(stateFile, state);
   if (LoadSymbolList(unit, kCircuitSymbols) < 0) return 0;
-  const common::MasterDataState& md = common::MasterData();
-  if (state.number < 1 && md.symbolList && md.symbolCount > 0) {
-    state.number = md.symbolList[0].number;
-    memset(state.name, 0, sizeof state.name);
-    memcpy(state.name, md.symbolList[0].name, strnlen(md.symbolList[0].name, sizeof state.name - 1));
-  }
-
-  char title[129] = {0};
-  LoadStringA(Resources(), kTitleText, title, sizeof title);
-  datora::ResetSymbolListColours();
-  PrepareSymbolPreview(unit, LoadCircuitSymbolPreview, -15, -15, 15, 15);
-  datora::SymbolSelection& s = datora::Selection();
-  s.kind = kCircuitSymbols;
-  s.unit = unit;
-  s.choice = &state;
-  s.caption = title;
-  s.currentScope = certified ? 3 : 0;
-  const int chosen = datora::SelectSymbolDlg(owner, 0);
-  s.choice = nullptr;
-  FreeSymbolList();
+  const double extent[4] = {-15, -15, 15, 15};
+  PrepareSymbolPreview(unit, LoadCircuitSymbolPreview, extent);
+  const int chosen = RunSymbolSelection(owner, {kCircuitSymbols, unit, certified, 0}, state);
 
   int result = 0;
   if (chosen >= 0) {
-    state.number = static_cast<int16_t>(chosen);
-    state.changed = datora::kChoiceChanged;
     if (number) *number = chosen + (CircuitKindCertified() ? 2048 : 0);
     if (!stateFile.empty()) datora::SaveChoiceState(stateFile, state);
     if (HWND main = MainWindow()) {
@@ -102,6 +109,8 @@ int PickCircuitSymbol(HWND owner, int* number) {
   FreeResourceLibrary();
   return result;
 }
+
+DataSystemStateRecord& SymbolDataSystem() { return DataSystem(); }
 
 }  // namespace pickora
 

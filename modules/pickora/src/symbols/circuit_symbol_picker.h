@@ -6,6 +6,9 @@
 
 #include <windows.h>
 
+#include "common/masterdata/data_system_state.h"
+#include "libs/masterdialogs/symbol_choice.h"
+
 namespace pickora {
 
 // The state file of a symbol store: the project folder + base + ".Sta", or for the certified
@@ -15,6 +18,20 @@ std::string SymbolStateFile(bool certified, const char* baseName);
 // The folder whose data-system state the picker reads: the project folder, or the manufacturers
 // folder + "Zarvo-Standard-".
 std::string SymbolDataFolder(bool certified);
+
+// The selection over the loaded symbol list of a store: the remembered symbol defaults to the
+// first entry, the dialog runs with the library's title, and a choice becomes the remembered one
+// (marked changed). The chosen number, or -1; the list is freed.
+struct SymbolSelectionRun {
+  int kind;
+  int unit;
+  bool certified;
+  int groupPreset;
+};
+int RunSymbolSelection(HWND owner, const SymbolSelectionRun& run, datora::SymbolChoiceState& state);
+
+// The data-system state the symbol pickers read per store.
+DataSystemStateRecord& SymbolDataSystem();
 
 // 1 with the chosen number in *number (+ 2048 from the certified store), 0 with -1.
 int PickCircuitSymbol(HWND owner, int* number);

@@ -13,18 +13,18 @@ SymbolPreview& Preview() {
   return preview;
 }
 
-void PrepareSymbolPreview(int unit, ExampleLoadProc load, double minX, double minY, double maxX, double maxY) {
+void PrepareSymbolPreview(int unit, ExampleLoadProc load, const double* extent) {
   SymbolPreview& p = Preview();
   p.unit = unit;
   p.load = load;
   p.paint = ExamplePaint;
   p.pasteBuffer = GetPasteDataAdress();
   ApplDllVezMu* host = Host();
-  if (!host || !host->drawing_settings) return;
-  host->drawing_settings->frameMinX = minX;
-  host->drawing_settings->frameMinY = minY;
-  host->drawing_settings->frameMaxX = maxX;
-  host->drawing_settings->frameMaxY = maxY;
+  if (!extent || !host || !host->drawing_settings) return;
+  host->drawing_settings->frameMinX = extent[0];
+  host->drawing_settings->frameMinY = extent[1];
+  host->drawing_settings->frameMaxX = extent[2];
+  host->drawing_settings->frameMaxY = extent[3];
 }
 
 int LoadCircuitSymbolPreview(int symbolNumber, void* buffer) {

@@ -19,8 +19,9 @@ struct SymbolPreview {
 SymbolPreview& Preview();
 
 // The picker's store for the loader, Drawcore's painter and the paste buffer, and the preview
-// extent (millimetres) in the host's drawing settings.
-void PrepareSymbolPreview(int unit, ExampleLoadProc load, double minX, double minY, double maxX, double maxY);
+// extent (smallest x, y, largest x, y in millimetres) in the host's drawing settings; a null
+// extent leaves the host's as it is.
+void PrepareSymbolPreview(int unit, ExampleLoadProc load, const double* extent);
 
 // The circuit symbol picker's loader: segment 1 of the symbol in the picker's store.
 int LoadCircuitSymbolPreview(int symbolNumber, void* buffer);

@@ -4,11 +4,13 @@
 
 #include <fstream>
 #include <memory>
+#include <string.h>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <hubrix/qualified.h>
+#include <tabulon.h>
 #include <standin/ui_script.h>
 #include <testsupport/module_fixture.h>
 
@@ -41,6 +43,35 @@ class PickoraFixture : public testsupport::ModuleFixture {
     for (const standin::ui::Event& e : standin::ui::Events())
       if (e.kind == standin::ui::StepKind::Box) out.push_back(e);
     return out;
+  }
+  // A symbol store on the unit with `count` symbols named "S1" ... in its list and as their names.
+  static void SymbolStore(int unit, const char* file, const char* signature, int count) {
+    const short levels[] = {256, 255, 255, 0};
+    ASSERT_EQ(DataBaseUnitNewOpen(unit, file, levels), 0);
+    if (signature) {
+      ASSERT_GE(DataBaseNameWrite(unit, 0, 1, signature), 0);
+    }
+    std::vector<unsigned char> list(38 * static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k) {
+      unsigned char* item = &list[38 * static_cast<size_t>(k)];
+      const int16_t number = static_cast<int16_t>(k + 1);
+      memcpy(item, &number, sizeof number);
+      snprintf(reinterpret_cast<char*>(item + 2), 36, "S%i", k + 1);
+      ASSERT_GE(DataBaseNameWrite(unit, 1, k + 1, reinterpret_cast<char*>(item + 2)), 0);
+    }
+    const int16_t stored = static_cast<int16_t>(count);
+    DataBaseSetSegmens(unit, 0, 1, 4);
+    ASSERT_GE(DataBaseJellemzoWrite(unit, 0, 1, &stored, 1), 0);
+    if (count) {
+      ASSERT_GE(DataBaseSegmensWrite(unit, 0, 1, 1, list.data(), static_cast<int>(list.size())), 0);
+    }
+  }
+  static bool UnitOpen(int unit) {
+    int16_t count = 0;
+    DataBaseSetErrorMapping([](int, const char*) {});
+    const bool open = DataBaseJellemzoRead(unit, 0, 1, &count, 1) >= 0;
+    DataBaseSetErrorMapping(nullptr);
+    return open;
   }
   static std::string InstalledFile(const std::string& name) {
     std::ifstream in(testsupport::InstallationDir() + "/ZarvoWin32/Strovan/" + name, std::ios::binary);

@@ -41,23 +41,7 @@ class CircuitSymbolPickerTest : public PickoraFixture {
     FreeSymbolList();
     PickoraFixture::TearDown();
   }
-  // A symbol store of `count` symbols named "S1" ... on the unit.
-  void Store(int unit, const char* file, int count) {
-    const short levels[] = {256, 255, 255, 0};
-    ASSERT_EQ(DataBaseUnitNewOpen(unit, file, levels), 0);
-    std::vector<unsigned char> list(38 * static_cast<size_t>(count));
-    for (int k = 0; k < count; ++k) {
-      const int16_t number = static_cast<int16_t>(k + 1);
-      memcpy(&list[38 * static_cast<size_t>(k)], &number, sizeof number);
-      snprintf(reinterpret_cast<char*>(&list[38 * static_cast<size_t>(k) + 2]), 36, "S%i", k + 1);
-    }
-    const int16_t stored = static_cast<int16_t>(count);
-    DataBaseSetSegmens(unit, 0, 1, 4);
-    ASSERT_GE(DataBaseJellemzoWrite(unit, 0, 1, &stored, 1), 0);
-    if (count) {
-      ASSERT_GE(DataBaseSegmensWrite(unit, 0, 1, 1, list.data(), static_cast<int>(list.size())), 0);
-    }
-  }
+  void Store(int unit, const char* file, int count) { SymbolStore(unit, file, nullptr, count); }
   void Certified(bool on) {
     table->kinds[0].qualified = on ? 1 : 0;
     table->slots[0].unit = kCertifiedUnit;
@@ -74,13 +58,6 @@ class CircuitSymbolPickerTest : public PickoraFixture {
     int32_t mode = 1;
     memcpy(&record[48], &mode, 4);
     root->WriteFile(stateFile, record);
-  }
-  bool UnitOpen(int unit) {
-    int16_t count = 0;
-    DataBaseSetErrorMapping([](int, const char*) {});
-    const bool open = DataBaseJellemzoRead(unit, 0, 1, &count, 1) >= 0;
-    DataBaseSetErrorMapping(nullptr);
-    return open;
   }
 };
 

@@ -35,30 +35,10 @@ class KindSymbolPickersTest : public PickoraFixture {
     CreateDirectoryA("C:\\Demo.All", nullptr);
     common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
   }
-  // The single-line store of the project with `count` symbols named "S1" ..., closed again.
+  // The single-line store of the project, closed again.
   void SingleLineStore(int count) {
-    const short levels[] = {256, 255, 255, 0};
-    ASSERT_EQ(DataBaseUnitNewOpen(5, "C:\\Demo.All\\Egyvonal.Msf", levels), 0);
-    ASSERT_GE(DataBaseNameWrite(5, 0, 1, "SingleSymbolData for Brinvexo STROVAN V8.4"), 0);
-    std::vector<unsigned char> list(38 * static_cast<size_t>(count));
-    for (int k = 0; k < count; ++k) {
-      const int16_t number = static_cast<int16_t>(k + 1);
-      memcpy(&list[38 * static_cast<size_t>(k)], &number, sizeof number);
-      snprintf(reinterpret_cast<char*>(&list[38 * static_cast<size_t>(k) + 2]), 36, "S%i", k + 1);
-      ASSERT_GE(DataBaseNameWrite(5, 1, k + 1, reinterpret_cast<char*>(&list[38 * static_cast<size_t>(k) + 2])), 0);
-    }
-    const int16_t stored = static_cast<int16_t>(count);
-    DataBaseSetSegmens(5, 0, 1, 4);
-    ASSERT_GE(DataBaseJellemzoWrite(5, 0, 1, &stored, 1), 0);
-    ASSERT_GE(DataBaseSegmensWrite(5, 0, 1, 1, list.data(), static_cast<int>(list.size())), 0);
+    SymbolStore(5, "C:\\Demo.All\\Egyvonal.Msf", "SingleSymbolData for Brinvexo STROVAN V8.4", count);
     DataBaseUnitClose(5);
-  }
-  bool UnitOpen(int unit) {
-    int16_t count = 0;
-    DataBaseSetErrorMapping([](int, const char*) {});
-    const bool open = DataBaseJellemzoRead(unit, 0, 1, &count, 1) >= 0;
-    DataBaseSetErrorMapping(nullptr);
-    return open;
   }
   std::vector<int> Shown() const {
     std::vector<int> numbers;

@@ -20,6 +20,7 @@
 #include "frame/picker_kinds.h"
 #include "frame/scope_preparation.h"
 #include "libs/masterdialogs/symbol_choice.h"
+#include "libs/masterdialogs/symbol_select.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "symbols/circuit_symbol_picker.h"
@@ -261,4 +262,9 @@ extern "C" ZARVO_EXPORT int SetSzimbol(HWND owner, int type, int* number, char* 
 extern "C" ZARVO_EXPORT int SetSzimbolNumbers(HWND owner, int* number, char* name, int* numbers, int flags,
                                               int groupPreset) {
   return pickora::PickSymbolFromNumbers(owner, number, name, numbers, flags, groupPreset);
+}
+
+// The grid dialog's procedure, exported for the callers that show "SzimbolSelectBox" themselves.
+extern "C" ZARVO_EXPORT INT_PTR CALLBACK SzimbDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return datora::SzimbDlgProc(dialog, message, wParam, lParam);
 }

@@ -7,8 +7,17 @@
 #include <hubrix/messages.h>
 #include <hubrix/qualified.h>
 
+#include <tabulon.h>
+
+#include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/project_folder.h"
 #include "frame/library_state.h"
 #include "frame/picker_frame.h"
+#include "frame/picker_kinds.h"
+#include "frame/scope_preparation.h"
+#include "libs/datascope/scope_combo.h"
+#include "records/ond.h"
+#include "records/system_state_block.h"
 
 namespace pickora {
 namespace {
@@ -133,6 +142,93 @@ INT_PTR CALLBACK ListSearchOptionsProc(HWND dialog, UINT message, WPARAM wParam,
     default:
       return FALSE;
   }
+}
+
+void InitPickerScopeRadios(HWND dialog, int qualifiedKind, int callerElement, bool showingCallersItem) {
+  const QualifiedKindState* k = KindState(qualifiedKind);
+  CheckRadioButton(dialog, 32231, 32232, k && k->select == 1 ? 32232 : 32231);
+  EnableWindow(GetDlgItem(dialog, 32332), callerElement > 0);
+  const bool free = !(Scope().flags & kTakeOverMode);
+  EnableWindow(GetDlgItem(dialog, 32331), free);
+  EnableWindow(GetDlgItem(dialog, 32330), free);
+  CheckRadioButton(dialog, 32331, 32332, showingCallersItem ? 32332 : 32331);
+}
+
+namespace {
+
+// The local scopes in the order of the per-scope units: project, workspace, central.
+constexpr int kLocalScopes[3] = {kScopeProject, kScopeWorkspace, kScopeCentral};
+
+std::string LocalFolder(int index) {
+  const Ond* ond = Application();
+  const SystemStateBlock* system = ond ? ond->system_state : nullptr;
+  if (index == 0) return common::GetProjectAllFolder();
+  if (!system) return "";
+  const char* folder = index == 1 ? system->data_folder : system->centre_folder;
+  return std::string(folder, strnlen(folder, sizeof system->data_folder));
+}
+
+void CloseLocalUnit(int index) {
+  PickerScope& s = Scope();
+  if (s.scopeUnits[index] > 0) DataBaseUnitClose(s.scopeUnits[index]);
+  s.scopeUnits[index] = -1;
+}
+
+}  // namespace
+
+int ApplyListChoiceScope(int qualifiedKind, int dataKind, const char* baseName, const char* signature, int slot,
+                         const char* makerText, int reopen) {
+  PickerScope& s = Scope();
+  QualifiedKindState* k = KindState(qualifiedKind);
+  if ((s.flags & kScopeAll) && s.current == kScopeAll) {
+    const datascope::ScopeComboState& combo = datascope::ScopeCombo();
+    const int position = slot + 1;
+    struct Local { int combo, flag, scope, source; };
+    const Local locals[3] = {{combo.positions[1], kAllowProject, kScopeProject, kTakeOverProject},
+                             {combo.positions[2], kAllowWorkspace, kScopeWorkspace, kTakeOverWorkspace},
+                             {combo.positions[3], kAllowCentral, kScopeCentral, kTakeOverCentral}};
+    bool taken = false;
+    for (const Local& l : locals)
+      if (position == l.combo && (s.flags & l.flag)) {
+        s.current = l.scope;
+        s.takeOver = l.source;
+        if (k) k->qualified = 0;
+        taken = true;
+      }
+    if (!taken && combo.firstManufacturer != datascope::kNotInCombo && position >= combo.firstManufacturer &&
+        (s.flags & kAllowManufacturers)) {
+      s.current = kScopeManufacturer;
+      s.takeOver = kTakeOverQualified;
+      if (k) {
+        k->qualified = 1;
+        k->selected = position - combo.firstManufacturer;
+        memset(k->name, 0, sizeof k->name);
+        if (makerText) memcpy(k->name, makerText, strnlen(makerText, sizeof k->name));
+      }
+    }
+  }
+  if ((s.flags & kTakeOverMode) && k) {
+    k->lift_type = s.takeOver;
+    if (s.takeOver == kTakeOverQualified) k->lift_data = k->selected;
+  }
+  int chosen = -1;
+  for (int i = 0; i < 3; ++i)
+    if (s.current == kLocalScopes[i]) chosen = i;
+  if (chosen < 0 || !reopen) {
+    for (int i = 0; i < 3; ++i) CloseLocalUnit(i);
+    return 0;
+  }
+  // Only the unit the caller is told about stays open: the other local scopes' units are closed on
+  // both branches.
+  for (int i = 0; i < 3; ++i)
+    if (i != chosen) CloseLocalUnit(i);
+  if (s.scopeUnits[chosen] == 12) return 0;
+  CloseLocalUnit(chosen);
+  s.folder = LocalFolder(chosen);
+  s.unit = 12;
+  if (OpenMasterDataFile(12, s.folder.c_str(), dataKind, baseName ? baseName : "", signature, 0) < 0) return 1;
+  s.scopeUnits[chosen] = 12;
+  return 0;
 }
 
 }  // namespace pickora

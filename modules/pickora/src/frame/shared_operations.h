@@ -38,4 +38,15 @@ bool DecodeListItemKey(int key, int* slot, int* row, const int* slotRows = nullp
 int ShowListSearchOptions(HWND dialog, int anchorId, int qualifiedKind);
 INT_PTR CALLBACK ListSearchOptionsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
+// The face radios 32231/32232 by the kind's Select flag and the start radios: 32332 (the caller's
+// item) enabled only for a caller's element above 0, 32331 and its group 32330 unless take-over
+// mode; 32332 checked while the caller's item is shown, else 32331.
+void InitPickerScopeRadios(HWND dialog, int qualifiedKind, int callerElement, bool showingCallersItem);
+
+// After OK in a list of all databases: the chosen row's slot becomes the picker's scope (and the
+// take-over source in take-over mode); a chosen local database ends up open as unit 12 when
+// `reopen` asks, the units of the other local scopes closed. 0 done, 1 when the reopening failed.
+int ApplyListChoiceScope(int qualifiedKind, int dataKind, const char* baseName, const char* signature, int slot,
+                         const char* makerText, int reopen);
+
 }  // namespace pickora

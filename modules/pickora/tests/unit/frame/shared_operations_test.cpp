@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "frame/scope_preparation.h"
 #include "frame/shared_operations.h"
+#include "libs/datascope/scope_combo.h"
+#include "records/system_state_block.h"
 #include "pickora_fixture.h"
 
 namespace pickoratest {
@@ -122,6 +125,92 @@ TEST_F(SharedOperationsTest, TheSearchOptionsTellWhetherTheListMustBeFilteredAga
     EXPECT_EQ(table->kinds[kKind].alphabetic, c.alphabetic) << c.why;
     EXPECT_EQ(table->kinds[kKind].life_way, c.lifeWay) << c.why;
   }
+}
+
+}  // namespace
+}  // namespace pickoratest
+
+namespace pickoratest {
+namespace {
+
+// A row chosen in the list of all databases: its slot's combo position decides the scope.
+class ListChoiceScopeTest : public PickoraFixture {
+ protected:
+  void SetUp() override {
+    PickoraFixture::SetUp();
+    pickora::Scope() = pickora::PickerScope();
+    datascope::ScopeComboState& combo = datascope::ScopeCombo();
+    combo.positions[0] = 0;
+    combo.positions[1] = 1;
+    combo.positions[2] = 2;
+    combo.positions[3] = 3;
+    combo.firstManufacturer = 4;
+    strcpy(system.projects_folder, "C:\\");
+    strcpy(system.project_name, "Demo");
+    strcpy(system.data_folder, "C:\\Data\\");
+  }
+  void TearDown() override {
+    for (int unit : {12, 20, 21}) DataBaseUnitClose(unit);
+    datascope::ScopeCombo() = datascope::ScopeComboState();
+    pickora::Scope() = pickora::PickerScope();
+    PickoraFixture::TearDown();
+  }
+  void AllShown(int flags) {
+    pickora::Scope().flags = flags | 1;
+    pickora::Scope().current = 1;
+  }
+};
+
+TEST_F(ListChoiceScopeTest, TheChosenSlotBecomesTheScopeAndInTakeOverModeTheSource) {
+  struct Case {
+    int flags, slot, scope, qualified, selected, liftType, liftData;
+    const char* why;
+  };
+  const Case cases[] = {
+      {0x2e, 1, 4, 0, 0, -1, -1, "the workspace row"},
+      {0x2e, 4, 32, 1, 1, -1, -1, "the second maker database"},
+      {0x12e, 4, 32, 1, 1, 4, 1, "take-over mode remembers the maker slot"},
+      {0x12e, 2, 8, 0, 0, 2, -1, "take-over mode remembers the central source"},
+      {0x2a, 1, 1, 0, 0, -1, -1, "the workspace not allowed: the scope stays"},
+  };
+  for (const Case& c : cases) {
+    QualifiedKindState& k = table->kinds[7];
+    memset(&k, 0, sizeof k);
+    k.lift_type = k.lift_data = -1;
+    AllShown(c.flags);
+    EXPECT_EQ(pickora::ApplyListChoiceScope(7, 8, "Sorkapoc", "x", c.slot, "ACME", 0), 0) << c.why;
+    EXPECT_EQ(pickora::Scope().current, c.scope) << c.why;
+    EXPECT_EQ(k.qualified, c.qualified) << c.why;
+    EXPECT_EQ(k.selected, c.selected) << c.why;
+    if (c.scope == 32) {
+      EXPECT_STREQ(k.name, "ACME") << c.why;
+    }
+    EXPECT_EQ(k.lift_type, c.liftType) << c.why;
+    EXPECT_EQ(k.lift_data, c.liftData) << c.why;
+  }
+}
+
+TEST_F(ListChoiceScopeTest, OnlyTheChosenLocalDatabaseStaysOpenAsUnitTwelve) {
+  CreateDirectoryA("C:\\Demo.All", nullptr);
+  CreateDirectoryA("C:\\Data", nullptr);
+  SymbolStore(12, "C:\\Demo.All\\Sorkapoc.Msf", nullptr, 0);
+  SymbolStore(20, "C:\\Data\\Sorkapoc.Msf", nullptr, 0);
+  SymbolStore(21, "C:\\Centre.Msf", nullptr, 0);
+  AllShown(0x0e);
+  pickora::Scope().scopeUnits[0] = 12;
+  pickora::Scope().scopeUnits[1] = 20;
+  pickora::Scope().scopeUnits[2] = 21;
+  EXPECT_EQ(pickora::ApplyListChoiceScope(7, 8, "Sorkapoc", "x", 0, "", 1), 0);
+  EXPECT_TRUE(UnitOpen(12)) << "already unit 12: not reopened";
+  EXPECT_FALSE(UnitOpen(20));
+  EXPECT_FALSE(UnitOpen(21));
+
+  // The workspace row, whose store is no master database of the kind: the reopening fails.
+  AllShown(0x0e);
+  pickora::Scope().scopeUnits[0] = 12;
+  EXPECT_EQ(pickora::ApplyListChoiceScope(7, 8, "Sorkapoc", "SwichPointDataBase for Brinvexo STROVAN V9.1", 1, "", 1),
+            1);
+  EXPECT_FALSE(UnitOpen(12)) << "the project's unit was closed with the other local scopes";
 }
 
 }  // namespace

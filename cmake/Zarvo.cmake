@@ -297,12 +297,18 @@ endfunction()
 #                     library, on a facility of the facility builder (they skip themselves while
 #                     a library is missing)
 # The module carries the module framework with its entry (common, common_entry) and the parts
-# named under CARRIES (libs/<area>), and links the central library.
+# named under CARRIES (libs/<area>), and links the central library. A SERVICE library (loaded by
+# the modules for one call, never entered as a module) carries the framework without the module
+# entry and has a process entry of its own. RESOURCES names further scripts put behind the
+# library's own (the dialog templates of a carried part).
 #   zarvo_module(schemora FILE Schemora.Dll CARRIES sheet)
 function(zarvo_module name)
-  cmake_parse_arguments(ARG "" "FILE" "CARRIES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SERVICE" "FILE" "CARRIES;LIBS;RESOURCES" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   set(carried common_entry ${ARG_CARRIES} common ${ARG_LIBS} records zwin32 drawcore tabulon)
+  if(ARG_SERVICE)
+    list(REMOVE_ITEM carried common_entry)
+  endif()
   # The module's src/ is compiled once, into an object library that the module library and the
   # test core are both made of.
   zarvo_sources(srcs ${dir}/src)
@@ -314,7 +320,14 @@ function(zarvo_module name)
 
   get_filename_component(base ${ARG_FILE} NAME_WE)
   if(EXISTS ${dir}/res/${base}.rc)
-    zarvo_resources(${dir}/res/${base}.rc BASE ${base} APPENDS ${CMAKE_SOURCE_DIR}/common/res/Common.rc)
+    if(ARG_SERVICE)
+      # A service library's own strings (its scope names among them) win over the common ones of
+      # the same id: the common resources go in front.
+      zarvo_resources(${dir}/res/${base}.rc BASE ${base} INCLUDES ${CMAKE_SOURCE_DIR}/common/res/Common.rc
+        APPENDS ${ARG_RESOURCES})
+    else()
+      zarvo_resources(${dir}/res/${base}.rc BASE ${base} APPENDS ${ARG_RESOURCES} ${CMAKE_SOURCE_DIR}/common/res/Common.rc)
+    endif()
   endif()
 
   add_library(${name}_testcore STATIC EXCLUDE_FROM_ALL $<TARGET_OBJECTS:${name}_code>)

@@ -7,7 +7,7 @@
 #include <hubrix/menus_toolbars.h>
 
 #include "common/base/module_state.h"
-#include "common/base/version_text.h"
+#include "common/base/shared_records_check.h"
 #include "common/entry/module_hooks.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -16,8 +16,6 @@ namespace common {
 namespace {
 
 const char kErrorCaption[] = "Brinvexo STROVAN V10.0 system ERROR:";
-constexpr int32_t kHostRecordSize = 10009;
-constexpr int32_t kOndSize = 287243;
 
 // The library's hold on the host's window procedure.
 struct HookState {
@@ -74,21 +72,13 @@ WIN32_API BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
 int OndApplMain(ApplDllVezMu* host, Ond* ond) {
   Module().host = host;
   if (!host) return 1;
-  if (!common::SlotIs(host->version, "V9.11")) {
-    common::ShowRecordError("System Data version error! ('ApplDllVezMu' structura)");
-    return 1;
-  }
-  if (host->record_size != common::kHostRecordSize) {
-    common::ShowRecordError("System Data long error! ('ApplDllVezMu' structura)");
+  if (const char* fault = common::HostRecordFault(host)) {
+    common::ShowRecordError(fault);
     return 1;
   }
   Module().ond = ond;
-  if (!ond || !common::SlotIs(ond->version, "V10.0")) {
-    common::ShowRecordError("System Data version error! ('Ond' structura)");
-    return 1;
-  }
-  if (ond->record_size != common::kOndSize) {
-    common::ShowRecordError("System Data long error! ('Ond' structura)");
+  if (const char* fault = common::OndRecordFault(ond)) {
+    common::ShowRecordError(fault);
     return 1;
   }
   Module().settings = ond->project_settings;

@@ -10,6 +10,7 @@
 
 #include "common/base/module_state.h"
 #include "common/masterdata/element_records.h"
+#include "common/masterdata/pickora_binding.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 
@@ -20,25 +21,9 @@ constexpr int kMaterialUnit = 12;
 constexpr int kCostSegment = 3;
 constexpr int kMaterialLevel = 3;
 
-using SetTorzsMainProc = int (*)(ApplDllVezMu*, Ond*);
 // SetAnyag(window, sub-group, material, sub-group name [41], material name [41], article code [15],
 // choice flags, 0, 0).
 using SetAnyagProc = int (*)(HWND, int*, int*, char*, char*, char*, int, int, int);
-
-void Missing(HWND owner, const char* text) { StrovanBoxQuestion(owner, Module().resources, 11, text, 16, 0); }
-
-template <class F>
-F Entry(HMODULE library, const char* name) {
-  return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(library, name)));
-}
-
-// The library is freed on every path once it was loaded.
-struct LibraryHold {
-  HMODULE library;
-  ~LibraryHold() {
-    if (library) FreeLibrary(library);
-  }
-};
 
 MaterialPropertyRecord& Properties() {
   static MaterialPropertyRecord record{};
@@ -91,26 +76,10 @@ MaterialPropertyRecord& MaterialProperties() { return Properties(); }
 
 int PickMaterialFromSelectionLibrary(HWND owner, int* group, int* material, char* groupName, char* name, char* code15,
                                      int flags) {
-  char path[MAX_PATH] = {0};
-  InsertDriveName("\\ZarvoWin32\\Strovan\\Pickora.dll", path, sizeof path);
-  common::LibraryHold hold{LoadLibraryA(path)};
-  if (!hold.library) {
-    common::Missing(owner, "Pickora.Dll");
-    return 0;
-  }
-  auto setTorzsMain = common::Entry<common::SetTorzsMainProc>(hold.library, "SetTorzsMain");
-  if (!setTorzsMain) {
-    common::Missing(owner, "Proc: SetTorzsMain");
-    return 0;
-  }
-  if (!setTorzsMain(common::Module().host, common::Module().ond)) return 0;
-  auto setAnyag = common::Entry<common::SetAnyagProc>(hold.library, "SetAnyag");
-  if (!setAnyag) {
-    common::Missing(owner, "Proc: SetAnyag");
-    return 0;
-  }
-  const int chosen = setAnyag(owner, group, material, groupName, name, code15, flags, 0, 0);
-  return chosen && group && *group > 0 && material ? 1 : 0;
+  return common::CallPickora<common::SetAnyagProc>(owner, "SetAnyag", [&](common::SetAnyagProc setAnyag) {
+    const int chosen = setAnyag(owner, group, material, groupName, name, code15, flags, 0, 0);
+    return chosen && group && *group > 0 && material ? 1 : 0;
+  });
 }
 
 int SelectMaterialFromMasterData(HWND owner, int* group, int* material, char* groupName, char* name, char* costCode,

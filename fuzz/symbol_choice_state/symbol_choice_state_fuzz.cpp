@@ -12,7 +12,7 @@
 #include "common/base/module_state.h"
 #include "fuzz_support.h"
 #include "records/appl_dll_vez_mu.h"
-#include "symbols/symbol_choice.h"
+#include "libs/masterdialogs/symbol_choice.h"
 
 namespace {
 

@@ -106,6 +106,33 @@ bool FixtureSymbol(const std::string& path) {
   return ok;
 }
 
+// The store's symbol list: three named circuit symbols, each with the fixture symbol's drawing
+// (38-byte entries: the number and a 36-byte name; the count as the list element's attribute).
+bool NamedCircuitSymbols(const std::string& path) {
+  const char* names[] = {"Kapcsol\xf3", "Rel\xe9 tekercs", "L\xe1mpa"};
+  constexpr int kCount = 3;
+  unsigned char list[kCount * 38] = {0};
+  for (int k = 0; k < kCount; ++k) {
+    const int16_t number = static_cast<int16_t>(k + 1);
+    memcpy(list + 38 * k, &number, sizeof number);
+    snprintf(reinterpret_cast<char*>(list + 38 * k + 2), 36, "%s", names[k]);
+  }
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return false;
+  int length = 0;
+  static char image[128000];
+  bool ok = DataBaseSegmensRead(kUnit, 1, 1, 1, image, sizeof image, &length) >= 0 && length > 0;
+  for (int k = 2; ok && k <= kCount; ++k) {
+    DataBaseSetSegmens(kUnit, 1, k, 4);
+    ok = DataBaseSegmensWrite(kUnit, 1, k, 1, image, length) >= 0;
+  }
+  const int16_t count = kCount;
+  DataBaseSetSegmens(kUnit, 0, 1, 4);
+  ok = ok && DataBaseJellemzoWrite(kUnit, 0, 1, &count, 1) >= 0 &&
+       DataBaseSegmensWrite(kUnit, 0, 1, 1, list, sizeof list) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
 int MakeFacility();
 int MakeFixturePage();
 int MakeWirePage();
@@ -287,6 +314,10 @@ int MakeFacility() {
   const short symbolLevels[] = {256, 255, 255, 0};
   if (!NewStore(folder + "Radadevo.Msf", symbolLevels, "LogikalSymbolData for Brinvexo STROVAN V8.4")) return 1;
   if (!FixtureSymbol(folder + "Radadevo.Msf")) return 1;
+  if (!NamedCircuitSymbols(folder + "Radadevo.Msf")) return 1;
+  // The facility draws with its own circuit symbol store: the certified circuit symbols are
+  // switched off in the state file of the certified databases.
+  WritePrivateProfileStringA("Logical", "Qualified", "-", (std::string(kManufacturers) + "Qualified.Ini").c_str());
   if (!CertifiedStore("Radadevo", "LogikalSymbolData for Brinvexo STROVAN V8.4")) return 1;
   if (!CertifiedStore("Optical", "OpticalData for Brinvexo STROVAN V9.3")) return 1;
 

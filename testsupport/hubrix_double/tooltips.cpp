@@ -54,5 +54,5 @@ void SetToolTipMod(ToolTipMode mode) {
 
 HINSTANCE GetModulRc(void) {
   Record("GetModulRc");
-  return nullptr;
+  return reinterpret_cast<HINSTANCE>(static_cast<intptr_t>(Result("GetModulRc")));
 }

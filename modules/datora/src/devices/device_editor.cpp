@@ -37,7 +37,7 @@
 #include "shell/master_stores.h"
 #include "shell/module_shell.h"
 #include "shell/qualified_identity.h"
-#include "symbols/symbol_draw_buffers.h"
+#include "libs/masterdialogs/symbol_draw_buffers.h"
 
 namespace datora {
 

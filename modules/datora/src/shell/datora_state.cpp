@@ -22,10 +22,8 @@ DatoraState& State() {
   return state;
 }
 
-ApplDllVezMu* Host() { return common::Module().host; }
 Ond* Application() { return common::Module().ond; }
 SystemStateBlock* System() { return Application() ? Application()->system_state : nullptr; }
-HINSTANCE Resources() { return common::Module().resources; }
 HWND MainWindow() { return Host() ? Host()->main_window : nullptr; }
 
 std::string FieldText(const char* text, size_t width) { return text ? std::string(text, strnlen(text, width)) : ""; }
@@ -111,13 +109,6 @@ void LoadModuleTexts() {
   LoadOwnText(142, t.scopes[kNameProject]);
   LoadOwnText(109, t.scopes[kNameWorkSpace]);
   LoadOwnText(110, t.scopes[kNameCentral]);
-}
-
-void ReportNotBuilt(int id, const char* subject) {
-  char text[160];
-  snprintf(text, sizeof text, "%i: %s - not built yet", id, subject ? subject : "");
-  SetMessageText(text);
-  MessageLine(32000, Resources());
 }
 
 }  // namespace datora

@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include "common/masterdata/data_system_state.h"
+#include "libs/masterdialogs/dialog_host.h"
 
 struct ApplDllVezMu;
 struct Ond;
@@ -63,10 +64,8 @@ struct DatoraState {
 };
 DatoraState& State();
 
-ApplDllVezMu* Host();
 Ond* Application();
 SystemStateBlock* System();
-HINSTANCE Resources();
 HWND MainWindow();
 
 // A fixed-width text of a record as a string (up to its zero).
@@ -92,7 +91,5 @@ void LoadModuleStateBlock();
 // The placeholder texts from the central library and the module's own library.
 void LoadModuleTexts();
 
-// "<id>: <subject> - not built yet" on the message line.
-void ReportNotBuilt(int id, const char* subject);
 
 }  // namespace datora

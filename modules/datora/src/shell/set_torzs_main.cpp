@@ -7,6 +7,7 @@
 #include <drawcore.h>
 
 #include "common/base/module_state.h"
+#include "common/base/shared_records_check.h"
 #include "common/entry/module_entry.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -64,13 +65,9 @@ extern "C" __attribute__((visibility("default"))) int SetTorzsMain(ApplDllVezMu*
   using namespace datora;
   common::ModuleState& m = common::Module();
   m.host = host;
-  if (!host || strncmp(host->version, "V9.11", sizeof host->version) != 0)
-    return Refuse("System Data version error! ('ApplDllVezMu' structura)");
-  if (host->record_size != 10009) return Refuse("System Data long error! ('ApplDllVezMu' structura)");
+  if (const char* fault = common::HostRecordFault(host)) return Refuse(fault);
   m.ond = ond;
-  if (!ond || strncmp(ond->version, "V10.0", sizeof ond->version) != 0)
-    return Refuse("System Data version error! ('Ond' structura)");
-  if (ond->record_size != 287243) return Refuse("System Data long error! ('Ond' structura)");
+  if (const char* fault = common::OndRecordFault(ond)) return Refuse(fault);
   DatoraState& s = State();
   if (!s.torzsResourcesLoaded) {
     char name[MAX_PATH] = {0};

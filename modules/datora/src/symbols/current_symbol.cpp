@@ -17,10 +17,10 @@
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "shell/datora_state.h"
-#include "symbols/symbol_draw_buffers.h"
+#include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "symbols/symbol_editor_state.h"
 #include "symbols/symbol_list_ops.h"
-#include "symbols/symbol_select.h"
+#include "libs/masterdialogs/symbol_select.h"
 
 namespace datora {
 

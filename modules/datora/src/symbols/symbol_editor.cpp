@@ -23,10 +23,10 @@
 #include "shell/datora_state.h"
 #include "shell/later_parts.h"
 #include "symbols/current_symbol.h"
-#include "symbols/symbol_draw_buffers.h"
+#include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "symbols/symbol_editor_state.h"
 #include "symbols/symbol_list_ops.h"
-#include "symbols/symbol_select.h"
+#include "libs/masterdialogs/symbol_select.h"
 #include "symbols/symbol_sheet.h"
 
 namespace datora {

@@ -9,7 +9,7 @@
 
 #include <windows.h>
 
-#include "symbols/symbol_choice.h"
+#include "libs/masterdialogs/symbol_choice.h"
 #include "symbols/symbol_kinds.h"
 
 namespace datora {

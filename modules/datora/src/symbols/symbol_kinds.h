@@ -5,12 +5,11 @@
 // symbol gets.
 #pragma once
 
+#include "libs/masterdialogs/symbol_choice.h"
 #include "shell/master_stores.h"
 
 namespace datora {
 
-constexpr int kMostSymbolNumber = 2048;
-constexpr int kCertifiedSymbolOffset = 2048;  // 2049..4096 name the certified store's symbols
 
 struct SymbolKind {
   int kind;

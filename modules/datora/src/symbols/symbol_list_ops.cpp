@@ -19,9 +19,9 @@
 #include "shell/element_records.h"
 #include "shell/later_parts.h"
 #include "symbols/current_symbol.h"
-#include "symbols/symbol_draw_buffers.h"
+#include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "symbols/symbol_editor_state.h"
-#include "symbols/symbol_select.h"
+#include "libs/masterdialogs/symbol_select.h"
 
 namespace datora {
 

@@ -69,4 +69,10 @@ WIN32_API int SchemoraTerminalTextOnNameLayer(int column, int row);
 WIN32_API int SchemoraCountHighlightMarkers(int kind);
 // ---- End of the terminal strips II ----
 
+// ---- Symbol placement ----
+// Runs the circuit symbol choice of the selection library over the host main window: the module's
+// current symbol number after a choice, -1 otherwise.
+WIN32_API int SchemoraPickCircuitSymbol(void);
+// ---- End of the symbol placement ----
+
 WIN32_END_DECLS

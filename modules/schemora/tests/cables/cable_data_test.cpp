@@ -203,6 +203,9 @@ TEST_F(CableDataTest, AMissingLibraryOrEntryShowsMessageElevenAndChangesNothing)
                {"libPrintelDouble.so", "Proc: SetTorzsMain"}};
   for (const auto& c : cases) {
     hubrix_double::Reset();
+    // The installation lays out the selection library itself: without one means none at all.
+    std::remove(root->Host("ZarvoWin32/Strovan/Pickora.Dll").c_str());
+    std::remove(root->Host("ZarvoWin32/Strovan/Pickora.dll").c_str());
     if (c.library) GivePickora(c.library);
     PickType(17, {"BK"});
     const CableRecordBuffer before = WorkCable();

@@ -248,6 +248,8 @@ TEST_F(TerminalTypePicker, TheChosenTypeFillsTheEntryBounded) {
 }
 
 TEST_F(TerminalTypePicker, WithoutTheLibraryNothingChanges) {
+  // The installation lays out the selection library itself: this test takes it away.
+  std::remove(root->Host("ZarvoWin32/Strovan/Pickora.Dll").c_str());
   settings.strip_choice_kind = 3;
   Edit(IDCANCEL, {ClickOn(10318)});
   std::vector<hubrix_double::Call> asked = hubrix_double::CallsOf("StrovanBoxQuestion");

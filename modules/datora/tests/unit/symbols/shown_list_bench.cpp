@@ -11,7 +11,7 @@
 
 #include <testsupport/benchmark.h>
 
-#include "symbols/symbol_select.h"
+#include "libs/masterdialogs/symbol_select.h"
 
 namespace {
 

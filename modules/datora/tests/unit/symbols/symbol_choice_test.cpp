@@ -5,7 +5,7 @@
 #include <string.h>
 
 #include "datora_fixture.h"
-#include "symbols/symbol_choice.h"
+#include "libs/masterdialogs/symbol_choice.h"
 
 namespace datoratest {
 namespace {

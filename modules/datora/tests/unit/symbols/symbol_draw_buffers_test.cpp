@@ -10,7 +10,7 @@
 #include <drawcore/testing.h>
 
 #include "datora_fixture.h"
-#include "symbols/symbol_draw_buffers.h"
+#include "libs/masterdialogs/symbol_draw_buffers.h"
 
 namespace datoratest {
 namespace {

@@ -17,7 +17,7 @@
 #include "datora_fixture.h"
 #include "libs/datascope/data_scope.h"
 #include "records/ond.h"
-#include "symbols/symbol_draw_buffers.h"
+#include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "symbols/symbol_editor.h"
 #include "symbols/symbol_editor_state.h"
 

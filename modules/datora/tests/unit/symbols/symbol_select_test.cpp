@@ -11,7 +11,7 @@
 
 #include "common/masterdata/masterdata_files.h"
 #include "datora_fixture.h"
-#include "symbols/symbol_select.h"
+#include "libs/masterdialogs/symbol_select.h"
 
 namespace datoratest {
 namespace {

@@ -15,7 +15,7 @@
 #include "datora_fixture.h"
 #include "libs/datascope/data_scope.h"
 #include "symbols/current_symbol.h"
-#include "symbols/symbol_draw_buffers.h"
+#include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "symbols/symbol_editor_state.h"
 #include "symbols/symbol_list_ops.h"
 #include "testsupport/kill_rounds.h"

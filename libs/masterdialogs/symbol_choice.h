@@ -11,6 +11,8 @@
 namespace datora {
 
 constexpr int32_t kNotPlaced = -16384;
+constexpr int kMostSymbolNumber = 2048;
+constexpr int kCertifiedSymbolOffset = 2048;  // 2049..4096 name the certified store's symbols
 enum ChoiceMode { kModeList = 1, kModeSearch = 2, kModeNumber = 4, kModeGroups = 8, kModeUngroupedShown = 0x10 };
 constexpr int kSymbolGroups = 64;
 constexpr uint8_t kChoiceUnchanged = 255;

@@ -1,4 +1,4 @@
-#include "symbols/symbol_select.h"
+#include "libs/masterdialogs/symbol_select.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -11,7 +11,7 @@
 #include <drawcore.h>
 
 #include "records/appl_dll_vez_mu.h"
-#include "shell/datora_state.h"
+#include "libs/masterdialogs/dialog_host.h"
 
 namespace datora {
 

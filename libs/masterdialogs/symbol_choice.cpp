@@ -1,4 +1,4 @@
-#include "symbols/symbol_choice.h"
+#include "libs/masterdialogs/symbol_choice.h"
 
 #include <string.h>
 
@@ -6,12 +6,12 @@
 
 #include <hubrix/state_files.h>
 
-#include "editors/editor_pattern.h"
-#include "symbols/symbol_kinds.h"
 
 namespace datora {
 
 namespace {
+
+constexpr char kUnnamedChoice[] = "Nincs elnevezve...";
 
 bool OneModeBit(int32_t mode) {
   const int32_t bits = mode & ~kModeUngroupedShown;
@@ -30,7 +30,7 @@ SymbolChoiceState ResetChoiceState() {
   memset(&s, 0, sizeof s);
   s.changed = kChoiceUnchanged;
   s.number = -1;
-  strcpy(s.name, kUnnamedText);
+  strcpy(s.name, kUnnamedChoice);
   s.left = s.top = kNotPlaced;
   s.mode = kModeList;
   return s;
@@ -42,7 +42,7 @@ void SanitizeChoiceState(SymbolChoiceState& s, int32_t boundX, int32_t boundY) {
   if (s.number < -1 || s.number > kMostSymbolNumber) {
     s.number = -1;
     memset(s.name, 0, sizeof s.name);
-    strcpy(s.name, kUnnamedText);
+    strcpy(s.name, kUnnamedChoice);
   }
   if (s.group < 0 || s.group >= kSymbolGroups) s.group = 0;
   if (!OneModeBit(s.mode)) s.mode = kModeList | (s.mode & kModeUngroupedShown);

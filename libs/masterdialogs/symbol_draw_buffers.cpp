@@ -1,9 +1,9 @@
-#include "symbols/symbol_draw_buffers.h"
+#include "libs/masterdialogs/symbol_draw_buffers.h"
 
 #include <string.h>
 
 #include "records/appl_dll_vez_mu.h"
-#include "shell/datora_state.h"
+#include "libs/masterdialogs/dialog_host.h"
 
 namespace datora {
 

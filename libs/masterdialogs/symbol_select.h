@@ -12,7 +12,7 @@
 #include <windows.h>
 
 #include "common/masterdata/masterdata_files.h"
-#include "symbols/symbol_choice.h"
+#include "libs/masterdialogs/symbol_choice.h"
 
 namespace datora {
 

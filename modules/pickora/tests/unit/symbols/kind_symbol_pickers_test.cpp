@@ -1,0 +1,115 @@
+// The symbol pickers by kind and by number list over a project store they open themselves: the
+// kind table's refusal, the certified fallback, the caller's number list in its own block, and the
+// store closed at the end.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <tabulon.h>
+
+#include "common/masterdata/masterdata_files.h"
+#include "libs/masterdialogs/symbol_select.h"
+#include "pickora_fixture.h"
+#include "records/system_state_block.h"
+#include "symbols/kind_symbol_pickers.h"
+
+extern "C" int SetSzimbol(HWND owner, int type, int* number, char* name, int reserved, int groupPreset, int* view,
+                          int flags, int askView);
+extern "C" int SetSzimbolNumbers(HWND owner, int* number, char* name, int* numbers, int flags, int groupPreset);
+
+namespace pickoratest {
+namespace {
+
+using standin::ui::RunCode;
+
+class KindSymbolPickersTest : public PickoraFixture {
+ protected:
+  void SetUp() override {
+    PickoraFixture::SetUp();
+    strcpy(system.projects_folder, "C:\\");
+    strcpy(system.project_name, "Demo");
+    strcpy(system.manufacturers_folder, "C:\\Manufacturers\\");
+    CreateDirectoryA("C:\\Demo.All", nullptr);
+    common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
+  }
+  // The single-line store of the project, closed again.
+  void SingleLineStore(int count) {
+    SymbolStore(5, "C:\\Demo.All\\Egyvonal.Msf", "SingleSymbolData for Brinvexo STROVAN V8.4", count);
+    DataBaseUnitClose(5);
+  }
+  std::vector<int> Shown() const {
+    std::vector<int> numbers;
+    for (const SymbolListItem& item : datora::Selection().full) numbers.push_back(item.number);
+    return numbers;
+  }
+};
+
+TEST_F(KindSymbolPickersTest, AnUnknownTypeIsASystemError) {
+  int number = 5;
+  char name[36] = "old";
+  EXPECT_EQ(SetSzimbol(mainWindow, 8, &number, name, 0, 0, nullptr, 0, 0), 0);
+  EXPECT_EQ(number, -1);
+  EXPECT_STREQ(name, "");
+  const std::vector<hubrix_double::Call> asked = hubrix_double::CallsOf("StrovanBoxQuestion");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].texts[0], "Rendszer hiba: [1002]\nAdatb\xe1zis jelleg megad\xe1sa hib\xe1s!");
+}
+
+TEST_F(KindSymbolPickersTest, AFailedCertifiedOpenFallsBackToTheProjectStoreAndClearsOnlyItsKind) {
+  SingleLineStore(4);
+  for (QualifiedKindState& k : table->kinds) k.qualified = 1;
+  int number = 5;
+  char name[36] = {0};
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", 0, {standin::ui::ClickOn(31002)});
+  EXPECT_EQ(SetSzimbol(mainWindow, 5, &number, name, 0, 0, nullptr, 0, 0), 1) << "flags 0 as 18";
+  EXPECT_EQ(number, 3) << "never + 2048";
+  EXPECT_STREQ(name, "S3");
+  EXPECT_EQ(hubrix_double::CallsOf("OpenQualifiedDataBase_Symbol").at(0).numbers.at(1), 1);
+  for (int kind = 0; kind < QUALIFIED_KINDS; ++kind) EXPECT_EQ(table->kinds[kind].qualified, kind == 1 ? 0 : 1) << kind;
+  EXPECT_FALSE(UnitOpen(5)) << "the project store the picker opened is closed";
+  EXPECT_TRUE(root->Exists("Demo.All/Egyvonal.Sta"));
+}
+
+TEST_F(KindSymbolPickersTest, WithoutTheProjectStoreNothingIsChosenAndNothingLeftOpen) {
+  for (int type : {4, 7}) {
+    int number = 5;
+    char name[36] = "old";
+    EXPECT_EQ(SetSzimbol(mainWindow, type, &number, name, 0, 0, nullptr, 0x02, 0), 0) << type;
+    EXPECT_EQ(number, -1);
+    EXPECT_FALSE(UnitOpen(type)) << type;
+  }
+}
+
+TEST_F(KindSymbolPickersTest, TheNumberListIsShownInItsOrderAndBoundedToItsOwnBlock) {
+  SingleLineStore(10);
+  struct Case {
+    std::vector<int> numbers;  // without the ending 0
+    std::vector<int> shown;
+    const char* why;
+  };
+  std::vector<int> many(300, 3);
+  const Case cases[] = {
+      {{12, 7}, {0, 7}, "12 is not in the store: an empty entry"},
+      {{9, 2, 5}, {9, 2, 5}, "the caller's order"},
+      {{}, {}, "an empty list"},
+      {many, std::vector<int>(248, 3), "300 numbers stop at 248"},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> list = c.numbers;
+    list.push_back(0);
+    std::vector<int> shown;
+    standin::ui::AnswerNextDialog("SzimbolSelectBox", IDCANCEL, {RunCode([&](HWND) { shown = Shown(); })});
+    int number = 5;
+    char name[36] = "old";
+    EXPECT_EQ(SetSzimbolNumbers(mainWindow, &number, name, list.data(), 0, 0), 0) << c.why;
+    EXPECT_EQ(shown, c.shown) << c.why;
+    EXPECT_EQ(number, -1);
+    EXPECT_FALSE(UnitOpen(5)) << c.why;
+  }
+}
+
+}  // namespace
+}  // namespace pickoratest

@@ -163,3 +163,12 @@ BOOL TreeViewSetItemText(HWND tree, HTREEITEM item, const char* text) {
   it.pszText = const_cast<char*>(text ? text : "");
   return SetItem(tree, it);
 }
+
+namespace common {
+void TreeViewFreeImageList(HWND dialog, int controlId) {
+  HWND tree = GetDlgItem(dialog, controlId);
+  if (!tree) return;
+  HIMAGELIST list = TreeView_SetImageList(tree, nullptr, TVSIL_NORMAL);
+  if (list) ImageList_Destroy(list);
+}
+}  // namespace common

@@ -62,4 +62,7 @@ HTREEITEM TreeViewLastItem();
 // Records an item that exists as the last of its level, so that the next items of the level
 // below go under it (a branch rebuilt in place).
 void TreeViewSetLevelItem(int level, HTREEITEM item);
+// Takes the normal image list from the dialog's tree control and frees it: the call of a dialog's
+// WM_DESTROY whose tree got its list from TreeViewInitImageList.
+void TreeViewFreeImageList(HWND dialog, int controlId);
 }  // namespace common

@@ -71,6 +71,11 @@ std::string SymbolOrBoxFile(const char* file) {
 
 void SetPlanMarkerTextSource(const PlanMarkerTextSource& source) { MarkerSource() = source; }
 
+void ResetPlanMarkerTextSource() {
+  MarkerSource() = PlanMarkerTextSource();
+  g_markerCursor = 0;
+}
+
 }  // namespace common
 
 void AppendFieldSign(char* text) {

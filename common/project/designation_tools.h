@@ -76,4 +76,6 @@ struct PlanMarkerTextSource {
   int marksSegment = 14;
 };
 void SetPlanMarkerTextSource(const PlanMarkerTextSource& source);
+// Back to the default source and the first marker, as a freshly loaded library has them.
+void ResetPlanMarkerTextSource();
 }  // namespace common

@@ -15,8 +15,10 @@
 namespace common {
 namespace {
 
+const char kDefaultDataFolder[] = "ZarvoWin32\\Data\\";
+
 std::string& DataFolderText() {
-  static std::string folder = "ZarvoWin32\\Data\\";
+  static std::string folder = kDefaultDataFolder;
   return folder;
 }
 
@@ -66,6 +68,8 @@ void Put(char* out, size_t size, const std::string& text) {
 
 const char* DataFolder() { return DataFolderText().c_str(); }
 void SetDataFolder(const char* folder) { DataFolderText() = folder ? folder : ""; }
+
+void ResetDataFolder() { DataFolderText() = kDefaultDataFolder; }
 
 const char* PlanPagePrefix(int planKind) {
   static const char kPrefixes[20][17] = {"AramElso_", "Aram_",     "AramKesz_",  "AramKabel_", "Egyvonal_",

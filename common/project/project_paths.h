@@ -33,6 +33,8 @@ namespace common {
 // The module's data folder: "ZarvoWin32\Data\" until the module start opens a project.
 const char* DataFolder();
 void SetDataFolder(const char* folder);
+// Back to "ZarvoWin32\Data\", as a freshly loaded library has it.
+void ResetDataFolder();
 // The page file prefix of a plan kind 1..20 ("" for others).
 const char* PlanPagePrefix(int planKind);
 // The temporary copy of the current field's plan state, used while the field store is read-only:

@@ -56,4 +56,7 @@ namespace common {
 ProjectSettingsRecord* Settings();
 // True when the project's copy must not be written: it is of a newer or unknown version.
 bool ProjectSettingsWriteProtected();
+// Back to the built-in default texts, fetched again from the string libraries at their next use
+// (as a freshly loaded library has them).
+void ForgetDefaultTexts();
 }  // namespace common

@@ -85,6 +85,8 @@ void FieldCableMask(char (&slot)[17], int field) {
 
 }  // namespace
 
+void ForgetDefaultTexts() { Texts() = DefaultTexts(); }
+
 }  // namespace common
 
 using common::ClearRange;

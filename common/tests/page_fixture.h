@@ -38,6 +38,7 @@ class PageFixture : public testsupport::ModuleFixture {
     common::PageCountLocation at;
     at.unit = common::kFieldStoreUnit;
     common::SetPlanPageCountLocation(1, at);
+    testpages::S() = testpages::State();
     testpages::Install();
     standin::ClearCallLog();
   }

@@ -26,6 +26,7 @@
 #include "menus/menu_items.h"
 #include "menus/menus.h"
 #include "messages/messages_internal.h"
+#include "pages/list_sorting_images.h"
 #include "pages/page_tool.h"
 #include "pages/plan_marker_commands.h"
 #include "records/appl_dll_vez_mu.h"
@@ -180,6 +181,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
       return FALSE;
     }
   } else if (reason == DLL_PROCESS_DETACH) {
+    hubrix::FreeListSortImages();
     if (core.resources) FreeLibrary(core.resources);
     core.resources = nullptr;
   }

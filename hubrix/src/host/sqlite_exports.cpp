@@ -2,19 +2,17 @@
 // SQLite, the system's shared library, which the record database uses too: every export here
 // forwards to it, so a database handle opened through the central library and one opened by the
 // record database belong to the same SQLite.
-#include <dlfcn.h>
 #include <sqlite3.h>
+
+#include "core/library_own_call.h"
 
 #include "win32/base_types.h"
 
 namespace {
 
 // The system SQLite this library was linked against, found by its soname; its own definition of a
-// call, never ours (dlsym on the handle searches that object only).
-void* RealSqliteCall(const char* name) {
-  static void* library = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
-  return library ? dlsym(library, name) : nullptr;
-}
+// call, never ours.
+void* RealSqliteCall(const char* name) { return hubrix::LibraryOwnCall("libsqlite3.so.0", name); }
 
 }  // namespace
 

@@ -1,13 +1,12 @@
 // The toolbar calls the modules make through the central library: switching between a module
 // page's toolbar and the root toolbar, the forwarders to the toolbar library and the graphics
 // library, and the four toolbar-library calls re-exported under their own names.
-#include <dlfcn.h>
-
 #include <drawcore.h>
 #include <hubrix/menus_toolbars.h>
 #include <knobset.h>
 #include <windows.h>
 
+#include "core/library_own_call.h"
 #include "menu_items.h"
 
 namespace hubrix {
@@ -17,11 +16,8 @@ int g_extendBarEnabled = 0;
 
 // The toolbar library's own definition of a call. This library exports calls of the same names,
 // and binds its own references to them, so the real ones are looked up in the toolbar library
-// itself (dlsym on its handle searches that object only).
-void* ToolbarLibraryCall(const char* name) {
-  static void* library = dlopen("libknobset.so", RTLD_NOW | RTLD_NOLOAD);
-  return library ? dlsym(library, name) : nullptr;
-}
+// itself.
+void* ToolbarLibraryCall(const char* name) { return LibraryOwnCall("libknobset.so", name); }
 
 template <class Fn>
 Fn ToolbarCall(const char* name) {

@@ -16,6 +16,7 @@
 
 #include "common/lists/list_control.h"
 #include "core/core.h"
+#include "list_sorting_images.h"
 
 namespace {
 
@@ -140,6 +141,12 @@ int CALLBACK CompareListItemTexts(LPARAM first, LPARAM second, LPARAM parameter)
 }
 
 }  // namespace
+
+void hubrix::FreeListSortImages() {
+  SortingState& s = State();
+  if (s.images) ImageList_Destroy(s.images);
+  s.images = nullptr;
+}
 
 void LoadListContrlImageList(void) {
   SortingState& s = State();

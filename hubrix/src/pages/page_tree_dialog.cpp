@@ -453,6 +453,7 @@ INT_PTR CALLBACK PageTreeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       t.sizing.window = nullptr;
       CloseListControl(&t.list, &desc, kUserListIni);
       if (t.animation) SendMessageA(t.animation, ACM_OPENA, 0, 0);
+      common::TreeViewFreeImageList(dialog, kTree);
       return FALSE;
   }
   return FALSE;

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <elf.h>
+#include <string.h>
+
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -17,6 +21,20 @@ std::string BuiltLibrary(const char* name) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+// Where the library's loaded segments end in its file: a file cut before that point is not whole.
+// (What follows, symbols and debug info, is not loaded; how long it is depends on the linker.)
+size_t LoadedPartEnd(const std::string& library) {
+  Elf32_Ehdr header;
+  memcpy(&header, library.data(), sizeof header);
+  size_t end = 0;
+  for (int i = 0; i < header.e_phnum; ++i) {
+    Elf32_Phdr ph;
+    memcpy(&ph, library.data() + header.e_phoff + static_cast<size_t>(i) * header.e_phentsize, sizeof ph);
+    if (ph.p_type == PT_LOAD) end = std::max<size_t>(end, size_t{ph.p_offset} + ph.p_filesz);
+  }
+  return end;
 }
 
 class ModuleTest : public ::testing::Test {
@@ -107,11 +125,13 @@ TEST_F(ModuleTest, FailuresGiveHandlesBelow32) {
 TEST_F(ModuleTest, AFileThatIsNeitherAWholeLibraryNorAScriptIsABadImage) {
   const std::string library = BuiltLibrary("X.Dll");
   ASSERT_GT(library.size(), 8192u);
+  const size_t loadedEnd = LoadedPartEnd(library);
+  ASSERT_GT(loadedEnd, 20u);
   std::string noSegments = library;
   noSegments[44] = noSegments[45] = 0;  // e_phnum
   struct Case { std::string bytes; const char* why; };
   const Case kCases[] = {
-      {library.substr(0, 4096), "a library cut to 4096 bytes"},
+      {library.substr(0, loadedEnd - 1), "a library cut inside its last loaded segment"},
       {library.substr(0, 20), "the ELF header cut short"},
       {noSegments, "a library without program headers"},
       {std::string("MZ\x90\0\3\0\0\0", 8), "a binary file that is no library"},

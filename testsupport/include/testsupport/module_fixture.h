@@ -21,11 +21,15 @@
 #include <windows.h>
 
 #include "common/base/module_state.h"
+#include "common/pages/page_dialogs.h"
 #include "common/pages/page_hooks.h"
 #include "common/pages/page_manager.h"
+#include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/plan_nature_record.h"
+#include "common/project/project_paths.h"
 #include "common/project/project_records.h"
+#include "common/project/project_settings.h"
 #include "common/project/project_store.h"
 #include "common/report/error_report_internal.h"
 #include "hubrix_double.h"
@@ -49,7 +53,11 @@ inline void ResetModuleFramework() {
   // A module's start installs its page hooks; a fresh library has none.
   common::PageHooks() = common::ModulePageHooks();
   common::PageDialogs() = common::PageDialogHooks();
+  common::PageChoice() = common::PageDialogValues();
   common::report::Report() = common::report::ReportState();
+  common::ForgetDefaultTexts();
+  common::ResetPlanMarkerTextSource();
+  common::ResetDataFolder();
 }
 
 class ModuleFixture : public ::testing::Test {

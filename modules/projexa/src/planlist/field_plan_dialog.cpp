@@ -424,6 +424,7 @@ INT_PTR CALLBACK FieldPlanListProc(HWND dialog, UINT message, WPARAM wParam, LPA
       return FALSE;
     case WM_DESTROY:
       Destroy(dialog);
+      common::TreeViewFreeImageList(dialog, kPlanListTree);
       return FALSE;
   }
   return FALSE;

@@ -98,6 +98,10 @@ void StartSymbolRotation();
 void BlockPositionBoxOptionCommand(int on);
 void BlockDeviceDataOptionCommand(int on);
 void ReleaseLogicalBlockBuffers();
+// The block drawing and its placing and turning buffers, given back at the exit with the selection.
+void FreeBlockWorkBuffers();
+void FreePlacementBuffers();
+void FreeRotatedPlanes();
 void ExchangeBlockSettings(int read);
 // blocks/: the block files, 25003 open and place (0) and 25004 save of the selection (the save
 // command marks an area first when there is no selection).

@@ -38,6 +38,9 @@ void ExitCircuitModule() {
   HookSheetRedraw(0);
 
   ReleaseLogicalBlockBuffers();
+  FreeBlockWorkBuffers();
+  FreePlacementBuffers();
+  FreeRotatedPlanes();
   ResetHighlightMarkerList();
   FreePlanAppendBlocks();
   ExchangeBlockSettings(0);

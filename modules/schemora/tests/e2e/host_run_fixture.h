@@ -94,7 +94,15 @@ class HostRun : public ::testing::Test {
     host::HostOptions options;
     options.root = root.path();
     options.scriptPath = root.Host("test.script");
-    return host::RunHost(options, out, err);
+    const int result = host::RunHost(options, out, err);
+    // The central library goes with the run: a library or a handle it opened and kept would hold
+    // it in the process, and the next run would meet its old globals (the host record it kept).
+    std::ifstream maps("/proc/self/maps");
+    std::ostringstream mapped;
+    mapped << maps.rdbuf();
+    EXPECT_EQ(mapped.str().find(root.path() + "/ZarvoWin32/Strovan/Hubrix.Dll"), std::string::npos)
+        << "Hubrix.Dll is still mapped after the run";
+    return result;
   }
   testsupport::ScratchRoot root;
   std::ostringstream out, err;

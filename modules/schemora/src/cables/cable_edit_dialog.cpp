@@ -1140,7 +1140,7 @@ INT_PTR CALLBACK CableEditDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
           CompareCableEdits(dialog);
           return TRUE;
         }
-        DrawListControlItem(item, d.list, &d.cables, 1);
+        DrawCableEditRow(item, &d.cables);
       } else {
         return FALSE;
       }
@@ -1231,11 +1231,15 @@ INT_PTR CALLBACK CableEditDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         return TRUE;
       }
       return FALSE;
-    case WM_SETCURSOR: CallToolTipWindow(&d.tips, dialog, wParam, lParam); return FALSE;
+    case WM_SETCURSOR:
+      CallToolTipWindow(&d.tips, dialog, wParam, lParam);
+      RestartListToolTipTimer(lParam, dialog);
+      return FALSE;
     case WM_MOUSEACTIVATE: CloseToolTipWindow(&d.tips, dialog); return FALSE;
     case WM_TIMER:
       if (wParam == 32000) IncrementButtonTimer(1, dialog);
       else if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&d.tips, dialog);
+      else if (wParam == 64400) ShowCableRowPopup(dialog);
       return TRUE;
     case WM_HELP: HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, 107); return TRUE;
     case WM_DESTROY:
@@ -1245,6 +1249,7 @@ INT_PTR CALLBACK CableEditDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
       CloseListControl(&d.placeList1, &d.places1, kUserListIni);
       CloseListControl(&d.placeList2, &d.places2, kUserListIni);
       KillTimer(dialog, 32000);
+      HideListToolTip(dialog);
       d.dialog = nullptr;
       return FALSE;
     default: return FALSE;

@@ -22,7 +22,4 @@ void CoreSortNotBuilt() { ReportNotBuilt(1656, "core sort by sheet position"); }
 
 void StartCoreRenumberingNotBuilt() { ReportNotBuilt(10110, "core renumbering over all pages"); }
 
-
-void CableSummaryNotBuilt() { ReportNotBuilt(22027, "change summary of the cable edit"); }
-
 }  // namespace schemora

@@ -16,7 +16,5 @@ void AllCableTypeChangeNotBuilt();
 void CoreSortNotBuilt();
 // The core renumbering and sign refresh over all pages.
 void StartCoreRenumberingNotBuilt();
-// The change summary panel of the cable edit dialog's closing question.
-void CableSummaryNotBuilt();
 
 }  // namespace schemora

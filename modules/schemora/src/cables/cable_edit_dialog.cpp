@@ -90,7 +90,7 @@ ListControlDesc& CoreDesc() { return CoreColours() ? D().coresColoured : D().cor
 void MakeDescriptors() {
   EditDialogState& d = D();
   if (d.cables.column_count) return;
-  static const int32_t widths[kColumns] = {40, 20, 90, 110, 110, 30, 80, 80, 80, 90, 70, 70, 50, 60, 60, 30, 40};
+  static const int32_t widths[kColumns] = {40, 20, 90, 110, 110, 30, 80, 80, 80, 90, 70, 70, 50, 60, 60, 30, 50};
   static const int32_t aligns[kColumns] = {2, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 2, 1, 0, 1, 1, 1};
   d.cables = MakeCableListDesc("KabelSet", kCableList, kColumns, kFirstTitle, widths, aligns);
   static const int32_t cores[4] = {36, 90, 100, 110};

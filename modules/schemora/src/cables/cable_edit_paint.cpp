@@ -336,7 +336,7 @@ void ShowCableRowPopup(HWND dialog) {
   for (int item = top; item <= last && item < ListView_GetItemCount(list); ++item) {
     RECT r{};
     if (!ListView_GetItemRect(list, item, &r, LVIR_BOUNDS)) continue;
-    if (inList.x <= r.left || inList.x >= r.right || inList.y <= r.top || inList.y >= r.bottom) continue;
+      if (inList.x <= r.left || inList.x >= r.right || inList.y <= r.top || inList.y >= r.bottom) continue;
     LVITEMA it{};
     it.mask = LVIF_PARAM;
     it.iItem = item;

@@ -187,16 +187,22 @@ TEST_F(CableEditListTest, TheMenuGreysTheStateAllSelectedCablesHaveAndChecksTheC
   }
 }
 
-TEST_F(CableEditListTest, AMenuStateGoesToEverySelectedCable) {
-  int states[3] = {};
+TEST_F(CableEditListTest, AStateChosenInTheRightClickMenuGoesToTheSelectedCables) {
+  int states[2] = {-1, -1};
   Play({Check([&](HWND dialog) {
-    Select(dialog, {3});
-    SendMessageA(dialog, WM_COMMAND, 32214, 0);
-    for (int row = 1; row <= 3; ++row) states[row - 1] = Row(row).WorkImage.record.zero_78;
+    Select(dialog, {2});
+    standin::ui::Step step;
+    step.kind = standin::ui::StepKind::Menu;
+    step.answer = 32213;
+    standin::ui::Queue(step);
+    ShowCableListMenu(dialog);
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    states[0] = Row(1).WorkImage.record.zero_78;
+    states[1] = Row(2).WorkImage.record.zero_78;
   })});
-  EXPECT_EQ(states[0], 3);
-  EXPECT_EQ(states[1], 0) << "not selected";
-  EXPECT_EQ(states[2], 3);
+  EXPECT_EQ(states[0], 2);
+  EXPECT_EQ(states[1], 2);
 }
 
 // ---- Renaming ----

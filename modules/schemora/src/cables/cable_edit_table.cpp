@@ -423,30 +423,6 @@ struct QuestionState {
   HFONT font = nullptr;
   int32_t graphics = 0, graphicsRead = 0;
 };
-
-// The summary panel takes the height it measured: the controls below it and the dialog follow.
-void FitQuestionToSummary(HWND dialog, int height) {
-  HWND panel = GetDlgItem(dialog, kPanelControl);
-  if (!panel || height <= 0) return;
-  RECT r{};
-  GetWindowRect(panel, &r);
-  POINT topLeft{r.left, r.top}, bottomRight{r.right, r.bottom};
-  ScreenToClient(dialog, &topLeft);
-  ScreenToClient(dialog, &bottomRight);
-  const int delta = height + 4 - (bottomRight.y - topLeft.y);
-  MoveWindow(panel, topLeft.x, topLeft.y, bottomRight.x - topLeft.x, height + 4, FALSE);
-  for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-    if (c == panel) continue;
-    RECT cr{};
-    GetWindowRect(c, &cr);
-    POINT a{cr.left, cr.top};
-    ScreenToClient(dialog, &a);
-    if (a.y >= bottomRight.y) MoveWindow(c, a.x, a.y + delta, cr.right - cr.left, cr.bottom - cr.top, FALSE);
-  }
-  RECT w{};
-  GetWindowRect(dialog, &w);
-  MoveWindow(dialog, w.left, w.top, w.right - w.left, w.bottom - w.top + delta, TRUE);
-}
 QuestionState& Question() {
   static QuestionState state;
   return state;
@@ -474,7 +450,7 @@ INT_PTR CALLBACK CableEditQuestionDlgProc(HWND dialog, UINT message, WPARAM wPar
         q.graphicsRead = q.graphics;
         CheckDlgButton(dialog, 1810, q.graphics ? BST_CHECKED : BST_UNCHECKED);
       }
-      FitQuestionToSummary(dialog, DrawCableEditSummary(dialog, q.font, 0));
+      FitDialogToPanel(dialog, DrawCableEditSummary(dialog, q.font, 0));
       return TRUE;
     }
     case WM_PAINT: {

@@ -219,6 +219,29 @@ int DrawPanelText(HDC dc, int draw, RECT* row, int x, int extra, int* width, int
   return size.cx;
 }
 
+void FitDialogToPanel(HWND dialog, int height) {
+  HWND panel = GetDlgItem(dialog, kPanelControl);
+  if (!panel || height <= 0) return;
+  RECT r{};
+  GetWindowRect(panel, &r);
+  POINT topLeft{r.left, r.top}, bottomRight{r.right, r.bottom};
+  ScreenToClient(dialog, &topLeft);
+  ScreenToClient(dialog, &bottomRight);
+  const int delta = height + 4 - (bottomRight.y - topLeft.y);
+  MoveWindow(panel, topLeft.x, topLeft.y, bottomRight.x - topLeft.x, height + 4, FALSE);
+  for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    if (c == panel) continue;
+    RECT cr{};
+    GetWindowRect(c, &cr);
+    POINT a{cr.left, cr.top};
+    ScreenToClient(dialog, &a);
+    if (a.y >= bottomRight.y) MoveWindow(c, a.x, a.y + delta, cr.right - cr.left, cr.bottom - cr.top, FALSE);
+  }
+  RECT w{};
+  GetWindowRect(dialog, &w);
+  MoveWindow(dialog, w.left, w.top, w.right - w.left, w.bottom - w.top + delta, TRUE);
+}
+
 int DrawCoreOrderSummary(HWND dialog, HFONT bold, int draw) {
   HWND control = GetDlgItem(dialog, kPanelControl);
   if (!control) return 0;

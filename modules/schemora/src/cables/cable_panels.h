@@ -24,6 +24,10 @@ const char* PanelLabelText(int id);
 // text's width.
 int DrawPanelText(HDC dc, int draw, RECT* row, int x, int extra, int* width, int advance, const char* text);
 
+// The panel control 32102 of a dialog takes the height a measuring pass returned (and 4 pixels
+// more); the controls below it move and the dialog grows or shrinks by the difference.
+void FitDialogToPanel(HWND dialog, int height);
+
 // The core order question "QuestionForKabelErBox": the work cable, its core counts and the verdict
 // (OK disabled when no core moves). The bottom of the last line.
 int DrawCoreOrderSummary(HWND dialog, HFONT bold, int draw);

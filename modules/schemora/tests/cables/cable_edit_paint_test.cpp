@@ -216,7 +216,15 @@ TEST_F(CableEditPaintTest, TheClosingQuestionListsTheCountedChangesAndTheirTotal
   hubrix_double::SetSharedString(416, "Hossz:");
   std::vector<std::string> texts;
   standin::ui::AnswerNextDialog("KabelListaModBox", 0, {TypeText(1805, "X-1"), ClickOn(IDOK)});
+  int panelBottom = 0, buttonTop = 0, panelHeight = 0, measured = 0;
   standin::ui::AnswerNextDialog("QuestionForBarBox", 2, {RunCode([&](HWND dialog) {
+                                  RECT panel{}, button{};
+                                  GetWindowRect(GetDlgItem(dialog, 32102), &panel);
+                                  GetWindowRect(GetDlgItem(dialog, IDOK), &button);
+                                  panelBottom = panel.bottom;
+                                  panelHeight = panel.bottom - panel.top;
+                                  buttonTop = button.top;
+                                  measured = DrawCableEditSummary(dialog, nullptr, 0);
                                   int32_t* counters = EditTable().counters;
                                   for (int c = 0; c < kCableEditCounters; ++c) counters[c] = 0;
                                   counters[1] = 5;
@@ -235,6 +243,8 @@ TEST_F(CableEditPaintTest, TheClosingQuestionListsTheCountedChangesAndTheirTotal
   EXPECT_FALSE(has("Jel:")) << "a counter of 0 gives no line";
   EXPECT_TRUE(has("M\xf3" "dos\xedt\xe1sok sz\xe1ma: 4")) << "counters 2 to 31, never counter 1";
   EXPECT_TRUE(has("5.")) << "the cables compared";
+  EXPECT_EQ(panelHeight, measured + 4) << "the panel fits what it shows";
+  EXPECT_GE(buttonTop, panelBottom) << "the buttons moved below it";
 }
 
 INT_PTR CALLBACK PlainProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
@@ -260,9 +270,12 @@ TEST_F(CableEditPaintTest, TheCoreOrderQuestionWithoutMovedCoresStopsAndDisables
     const std::vector<std::string> texts = standin::gdi::Texts(standin::gdi::WindowPainting(GetDlgItem(dialog, 32102)));
     EXPECT_NE(std::find(texts.begin(), texts.end(), c.verdict), texts.end()) << c.verdict;
     EXPECT_EQ(IsWindowEnabled(GetDlgItem(dialog, IDOK)) != 0, c.ok) << c.verdict;
-    int icons = 0;
-    for (const DrawOp& op : standin::gdi::WindowPainting(dialog).ops) icons += op.call == Call::DrawIcon;
-    EXPECT_EQ(icons, 2) << "the hand and the verdict's icon";
+    std::vector<HGDIOBJ> icons;
+    for (const DrawOp& op : standin::gdi::WindowPainting(dialog).ops)
+      if (op.call == Call::DrawIcon) icons.push_back(op.object);
+    const std::vector<HGDIOBJ> expected = {LoadIconA(Resources(), "IconHand"),
+                                           LoadIconA(Resources(), c.move ? "IconQuest" : "IconStop")};
+    EXPECT_EQ(icons, expected) << "the hand and the verdict's icon";
     EXPECT_GT(bottom, 0);
     DestroyWindow(dialog);
   }

@@ -191,7 +191,7 @@ int SetLengthOfSelectedCables(HWND dialog, const char* text, double metres) {
   std::vector<int> changed;
   for (const SelectedCableRow& s : SelectedCableRows()) {
     CableRecord& r = EditTable().Row(s.row).WorkImage.record;
-    if (CableLength(r) == metres && r.length_flags == 0) continue;
+    if (CableLength(r) == metres) continue;
     memcpy(&r.length, &metres, sizeof metres);
     r.length_flags = 0;
     changed.push_back(s.item);

@@ -3,6 +3,8 @@
 // rows, the right-click menu's grey and checked states; and the designation renaming dialog (the
 // empty table, the numbering switch, rename-all that changes nothing, Cancel and OK with User.ini,
 // the step buttons beside a header row).
+#include <standin/user_internal.h>
+
 #include "cable_edit_fixture.h"
 #include "cables/cable_edit_list.h"
 #include "common/base/user_ini.h"
@@ -148,7 +150,16 @@ TEST_F(CableEditListTest, OneSelectedCableLeavesTheChangeToTheCurrentRowAndStarT
 TEST_F(CableEditListTest, CtrlASelectsTheCableRowsAndNotTheFieldHeader) {
   bool header = true, cables = false;
   Play({Check([&](HWND dialog) {
-    SelectAllCableRows(dialog);
+    // The key as the list view reports it, Ctrl held.
+    NMLVKEYDOWN key{};
+    key.hdr.hwndFrom = GetDlgItem(dialog, 1828);
+    key.hdr.idFrom = 1828;
+    key.hdr.code = LVN_KEYDOWN;
+    key.wVKey = 'A';
+    key.flags = 30;
+    standin::user::SetKeyDown(VK_CONTROL, true);
+    SendMessageA(dialog, WM_NOTIFY, 1828, reinterpret_cast<LPARAM>(&key));
+    standin::user::SetKeyDown(VK_CONTROL, false);
     header = Selected(dialog, 0);
     cables = true;
     for (int item = 1; item <= 5; ++item) cables = cables && Selected(dialog, item);

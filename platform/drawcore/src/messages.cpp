@@ -183,6 +183,22 @@ WIN32_API void DialogBoxPontMelleIgazit(HWND dialog, const POINT* point, int wid
   MoveWindow(dialog, x, y, w, h, TRUE);
 }
 
+WIN32_API void DlgWindowSizeMove(HWND window, int offsetX, int offsetY, const POINT* point, const RECT* area) {
+  RECT d;
+  if (!point || !GetWindowRect(window, &d)) return;
+  const LONG w = d.right - d.left, h = d.bottom - d.top;
+  LONG x = point->x + offsetX, y = point->y + offsetY;
+  // Inside the area where it fits: moved left of and above the point when it would pass its edge.
+  if (area) {
+    if (x + w > area->right) x = point->x - offsetX - w;
+    if (y + h > area->bottom) y = point->y - offsetY - h;
+    if (x < area->left) x = area->left;
+    if (y < area->top) y = area->top;
+  }
+  KeepOnScreen(x, y, w, h);
+  MoveWindow(window, x, y, w, h, TRUE);
+}
+
 WIN32_API void SetSizeableDlgMaxSize(MINMAXINFO* info) {
   if (!info) return;
   const RECT s = ScreenRect();

@@ -73,6 +73,32 @@ TEST_F(DrawcoreTest, ABoxMovedToAPointStaysOnTheScreen) {
   EXPECT_EQ(inside.x, left + 10) << "a box that fits stays where it is";
 }
 
+TEST_F(DrawcoreTest, AWindowBesideAPointGoesToThePointsOtherSideAtTheAreasEdge) {
+  HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 120, 60, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(window, nullptr);
+  const RECT area{100, 100, 700, 500};
+  struct Case {
+    POINT at;
+    POINT expected;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{200, 200}, {204, 204}, "room to the right and below"},
+      {{650, 200}, {526, 204}, "past the right edge: left of the point"},
+      {{200, 480}, {204, 416}, "past the bottom: above the point"},
+      {{50, 50}, {100, 100}, "kept inside the area"},
+  };
+  for (const Case& c : cases) {
+    DlgWindowSizeMove(window, 4, 4, &c.at, &area);
+    RECT r{};
+    GetWindowRect(window, &r);
+    EXPECT_EQ(r.left, c.expected.x) << c.why;
+    EXPECT_EQ(r.top, c.expected.y) << c.why;
+    EXPECT_EQ(r.right - r.left, 120) << "the size is kept: " << c.why;
+  }
+  DestroyWindow(window);
+}
+
 struct SlotCalls {
   int page = 0, hook = 0, rubber = 0;
 } calls;

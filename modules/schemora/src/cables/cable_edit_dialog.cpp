@@ -4,8 +4,8 @@
 // with the window place kept in section "CablesSet" of User.ini. Every change goes into the
 // rows' working images; OK leads to the closing question and the save of the table, Cancel
 // discards. The table is read at the first drawing of the cable list, so the dialog is on screen
-// while the cables are read. Several selected cables: the operations on a selection are not built
-// yet, so each change goes to the current row.
+// while the cables are read. With several cable rows selected a change goes to every one of them
+// (cable_edit_selection.cpp).
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -21,6 +21,7 @@
 #include <hubrix/tooltips.h>
 
 #include "cables/cable_data_dialog.h"
+#include "cables/cable_edit_list.h"
 #include "cables/cable_edit_table.h"
 #include "cables/cable_list_kit.h"
 #include "cables/cable_later_parts.h"
@@ -89,7 +90,7 @@ ListControlDesc& CoreDesc() { return CoreColours() ? D().coresColoured : D().cor
 void MakeDescriptors() {
   EditDialogState& d = D();
   if (d.cables.column_count) return;
-  static const int32_t widths[kColumns] = {40, 20, 90, 110, 110, 30, 80, 80, 80, 90, 70, 70, 50, 60, 60, 30, 40};
+  static const int32_t widths[kColumns] = {40, 20, 90, 110, 110, 30, 80, 80, 80, 90, 70, 70, 50, 60, 60, 30, 50};
   static const int32_t aligns[kColumns] = {2, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 2, 1, 0, 1, 1, 1};
   d.cables = MakeCableListDesc("KabelSet", kCableList, kColumns, kFirstTitle, widths, aligns);
   static const int32_t cores[4] = {36, 90, 100, 110};
@@ -166,17 +167,6 @@ void RowText(const CableEditEntry& e, int column, char* out, size_t size) {
   }
 }
 
-// The displayed ends of a row: with a place scope the end at place 1 is shown first.
-bool DisplayExchanged(const CableEditEntry& e) {
-  const CableEditOptions& o = EditOptions();
-  return (o.CableScope == 1 || o.CableScope == 2) && e.EndPlace == o.Place1;
-}
-// The record flag of the displayed start (or end).
-uint8_t& DisplayedFlag(CableEditEntry& e, bool start) {
-  CableRecord& r = e.WorkImage.record;
-  const bool recordStart = (e.EndsSwapped == 0) != DisplayExchanged(e);
-  return (recordStart == start) ? r.start_common : r.end_common;
-}
 
 void ShowSpares(HWND dialog, int spares, bool differ = false) {
   char text[32];
@@ -310,6 +300,7 @@ void ChooseSecondListPlace(HWND dialog, LPARAM item) { ChoosePlace(dialog, item,
 }  // namespace
 
 HWND CableListWindow() { return D().list; }
+void ShowCableSpareCores(HWND dialog, int spares, bool differ) { ShowSpares(dialog, spares, differ); }
 ListControlDesc* CableListDescriptor() { return D().list ? &D().cables : nullptr; }
 int32_t* CoreOrderMap() { return D().coreOrder; }
 const char* CableEditCoreSection() {
@@ -377,9 +368,9 @@ void ShowCurrentCableDetails(HWND dialog) {
     return;
   }
   const CableRecord& r = e->WorkImage.record;
-  const bool exchanged = DisplayExchanged(*e);
-  Check(dialog, 1653, DisplayedFlag(*e, true) ? BST_CHECKED : BST_UNCHECKED);
-  Check(dialog, 1654, DisplayedFlag(*e, false) ? BST_CHECKED : BST_UNCHECKED);
+  const bool exchanged = DisplayEndsExchanged(*e);
+  Check(dialog, 1653, DisplayedEndFlag(*e, true) ? BST_CHECKED : BST_UNCHECKED);
+  Check(dialog, 1654, DisplayedEndFlag(*e, false) ? BST_CHECKED : BST_UNCHECKED);
   const int startPlace = exchanged ? e->EndPlace : e->StartPlace, startPanel = exchanged ? e->EndPanel : e->StartPanel;
   const int endPlace = exchanged ? e->StartPlace : e->EndPlace, endPanel = exchanged ? e->StartPanel : e->EndPanel;
   const int other = (e->EndsSwapped != 0) != exchanged ? 1 : 0;
@@ -438,8 +429,8 @@ void ShowSelectedCablesSummary(HWND dialog, int restore) {
     CableEditEntry& e = t.Row(row);
     const CableRecord& r = e.WorkImage.record;
     ++rows;
-    startOn += DisplayedFlag(e, true) ? 1 : 0;
-    endOn += DisplayedFlag(e, false) ? 1 : 0;
+    startOn += DisplayedEndFlag(e, true) ? 1 : 0;
+    endOn += DisplayedEndFlag(e, false) ? 1 : 0;
     marks += r.mark == '*';
     sameType = sameType && r.type_index == c.type_index && r.construction_index == c.construction_index &&
                r.core_count == c.core_count;
@@ -720,6 +711,7 @@ void OnSparesTyped(HWND dialog) {
   char text[8] = {0};
   GetDlgItemTextA(dialog, 1802, text, 4);
   int value = atoi(text);
+  if (SetSpareCoresOfSelectedCables(dialog, text, value, 0)) return;
   CableRecord& r = e->WorkImage.record;
   const int top = r.core_count - 1 < 0 ? 0 : r.core_count - 1;
   if (value < 0) value = 0;
@@ -792,6 +784,9 @@ void OnLength(HWND dialog) {
   if (D().filling || !e) return;
   double value = 0;
   if (!LengthOfText(dialog, &value) || value < 0 || value > kMaxCableLength) return;
+  char text[16] = {0};
+  GetDlgItemTextA(dialog, 1833, text, 10);
+  if (SetLengthOfSelectedCables(dialog, text, value)) return;
   CableRecord& r = e->WorkImage.record;
   if (value == CableLength(r)) return;
   memcpy(&r.length, &value, sizeof value);
@@ -823,7 +818,7 @@ void OnTypeChoice(HWND dialog) {
   const int chosen = ChooseCableTypeFromMasterData(dialog);
   SendDlgItemMessageA(dialog, 1801, BM_SETSTATE, FALSE, 0);
   d.inDialog = false;
-  if (!chosen) return;
+  if (!chosen || SetTypeOfSelectedCables(dialog)) return;
   const CableRecordBuffer& b = WorkCable();
   CableRecordBuffer& w = e->WorkImage;
   memset(w.record.type_name, 0, sizeof w.record.type_name);
@@ -863,8 +858,8 @@ void OnTypeChoice(HWND dialog) {
 
 void ToggleEnd(HWND dialog, bool start) {
   CableEditEntry* e = nullptr;
-  if (!NeedsCable(&e)) return;
-  uint8_t& flag = DisplayedFlag(*e, start);
+  if (!NeedsCable(&e) || ToggleEndTargetOfSelectedCables(dialog, start ? 1 : 0)) return;
+  uint8_t& flag = DisplayedEndFlag(*e, start);
   flag = flag ? 0 : 1;
   const int row = EditTable().current;
   CollectRowStartTarget(row);
@@ -890,7 +885,7 @@ void OnCommand(HWND dialog, int id, int code) {
   switch (id) {
     case IDOK: CloseCableEditDialog(dialog); return;
     case IDCANCEL: EndDialog(dialog, 0); return;
-    case 1212: CableRenameNotBuilt(); return;
+    case 1212: OpenCableRenameDialog(dialog); return;
     case 1513: UndoSelectedCableRows(dialog, t.count + 1); return;
     case 1615: UndoSelectedCableRows(dialog, 0); return;
     case 1640:
@@ -898,13 +893,18 @@ void OnCommand(HWND dialog, int id, int code) {
       return;
     case 1653:
     case 1654: ToggleEnd(dialog, id == 1653); return;
-    case 1656: CoreSortNotBuilt(); return;
+    case 1656:
+      if (!SortCoresOfSelectedCables(dialog)) CoreSortNotBuilt();
+      return;
     case 1801: OnTypeChoice(dialog); return;
     case 1802:
       if (code == EN_CHANGE) OnSparesTyped(dialog);
       return;
     case 1803:
-    case 1804: StepSpares(dialog, id == 1803 ? 1 : -1); return;
+    case 1804:
+      if (CurrentCableRow() && SetSpareCoresOfSelectedCables(dialog, "", 0, id == 1803 ? 1 : -1)) return;
+      StepSpares(dialog, id == 1803 ? 1 : -1);
+      return;
     case 1805:
       if (code == EN_CHANGE) OnDesignation(dialog);
       return;
@@ -920,7 +920,7 @@ void OnCommand(HWND dialog, int id, int code) {
     case 22044:
     case 22045: StepLength(dialog, id == 22044 ? 1 : -1); return;
     case 22033:
-      if (NeedsCable(&e)) {
+      if (NeedsCable(&e) && !SetMarkCharOfSelectedCables(dialog)) {
         CableRecord& r = e->WorkImage.record;
         r.mark = r.mark == '*' ? ' ' : '*';
         ShowMarkChar(dialog, r.mark);
@@ -934,7 +934,7 @@ void OnCommand(HWND dialog, int id, int code) {
           MessageBeep(0);
           return;
         }
-        if (NeedsCable(&e)) {
+        if (NeedsCable(&e) && !SetDeviceStateOfSelectedCables(dialog, static_cast<int>(sel))) {
           e->WorkImage.record.zero_78 = static_cast<uint8_t>(sel);
           Changed(dialog);
         }
@@ -1140,7 +1140,7 @@ INT_PTR CALLBACK CableEditDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
           CompareCableEdits(dialog);
           return TRUE;
         }
-        DrawListControlItem(item, d.list, &d.cables, 1);
+        DrawCableEditRow(item, &d.cables);
       } else {
         return FALSE;
       }
@@ -1167,14 +1167,17 @@ INT_PTR CALLBACK CableEditDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         return TRUE;
       }
       if (id == kCableList) {
-        if (ListControlCtrlA(kCableList, nm, d.list, &d.cables, 1)) return TRUE;
+        if (IsListControlCtrlA(kCableList, nm, &d.cables)) {
+          SelectAllCableRows(dialog);
+          return TRUE;
+        }
         if (nm->code == LVN_ITEMCHANGING) {
           ShowSelectedCablesSummary(dialog, 1);
           SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 0);
         }
         ListControlNotify(dialog, kCableList, nm, &d.cables, CableSetRowSelected,
-                          [](HWND dlg) { UndoSelectedCableRows(dlg, 0); }, [](HWND dlg) { OnOptics(dlg); },
-                          EditCableListCell, nullptr, 0);
+                          [](HWND dlg) { UndoSelectedCableRows(dlg, 0); }, OpenCurrentCableOptics,
+                          EditCableListCell, ShowCableListMenu, 0);
         if (nm->code == LVN_ITEMCHANGED) ShowSelectedCablesSummary(dialog, 1);
         return TRUE;
       }
@@ -1228,11 +1231,15 @@ INT_PTR CALLBACK CableEditDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         return TRUE;
       }
       return FALSE;
-    case WM_SETCURSOR: CallToolTipWindow(&d.tips, dialog, wParam, lParam); return FALSE;
+    case WM_SETCURSOR:
+      CallToolTipWindow(&d.tips, dialog, wParam, lParam);
+      RestartListToolTipTimer(lParam, dialog);
+      return FALSE;
     case WM_MOUSEACTIVATE: CloseToolTipWindow(&d.tips, dialog); return FALSE;
     case WM_TIMER:
       if (wParam == 32000) IncrementButtonTimer(1, dialog);
       else if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&d.tips, dialog);
+      else if (wParam == 64400) ShowCableRowPopup(dialog);
       return TRUE;
     case WM_HELP: HtmlHelpA(dialog, Frame().helpPath, HH_HELP_CONTEXT, 107); return TRUE;
     case WM_DESTROY:
@@ -1242,6 +1249,7 @@ INT_PTR CALLBACK CableEditDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
       CloseListControl(&d.placeList1, &d.places1, kUserListIni);
       CloseListControl(&d.placeList2, &d.places2, kUserListIni);
       KillTimer(dialog, 32000);
+      HideListToolTip(dialog);
       d.dialog = nullptr;
       return FALSE;
     default: return FALSE;

@@ -7,6 +7,7 @@
 
 #include <commctrl.h>
 
+#include "cables/cable_edit_list.h"
 #include "cables/cable_edit_table.h"
 #include "cables/cable_state.h"
 #include "common/project/plan_data_records.h"
@@ -163,6 +164,17 @@ int SetPatternNumbering(int on, char* pattern) {
   return changed;
 }
 
+bool DisplayEndsExchanged(const CableEditEntry& e) {
+  const CableEditOptions& o = EditOptions();
+  return (o.CableScope == 1 || o.CableScope == 2) && e.EndPlace == o.Place1;
+}
+
+uint8_t& DisplayedEndFlag(CableEditEntry& e, bool start) {
+  CableRecord& r = e.WorkImage.record;
+  const bool recordStart = (e.EndsSwapped == 0) != DisplayEndsExchanged(e);
+  return (recordStart == start) ? r.start_common : r.end_common;
+}
+
 void CollectRowStartTarget(int row) { CollectRowTarget(row, false); }
 void CollectRowEndTarget(int row) { CollectRowTarget(row, true); }
 
@@ -178,8 +190,7 @@ void SetCurrentCableDeviceState(HWND dialog, int id) {
     default: break;
   }
   if (dialog) SendDlgItemMessageA(dialog, 10410, CB_SETCURSEL, static_cast<WPARAM>(state), 0);
-  // Several selected rows: the selection operations of the list are not built yet, so the
-  // change goes to the current row.
+  if (SetDeviceStateOfSelectedCables(dialog, state)) return;
   CableEditEntry* e = CableRow(t.current);
   if (!e) return;
   e->WorkImage.record.zero_78 = static_cast<uint8_t>(state);

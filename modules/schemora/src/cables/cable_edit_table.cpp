@@ -12,6 +12,7 @@
 
 #include "cables/cable_core_renumber.h"
 #include "cables/cable_later_parts.h"
+#include "cables/cable_panels.h"
 #include "cables/cable_state.h"
 #include "cables/escape_key.h"
 #include "common/base/small_routines.h"
@@ -449,7 +450,14 @@ INT_PTR CALLBACK CableEditQuestionDlgProc(HWND dialog, UINT message, WPARAM wPar
         q.graphicsRead = q.graphics;
         CheckDlgButton(dialog, 1810, q.graphics ? BST_CHECKED : BST_UNCHECKED);
       }
-      CableSummaryNotBuilt();
+      FitDialogToPanel(dialog, DrawCableEditSummary(dialog, q.font, 0));
+      return TRUE;
+    }
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      BeginPaint(dialog, &ps);
+      EndPaint(dialog, &ps);
+      DrawCableEditSummary(dialog, q.font, 1);
       return TRUE;
     }
     case WM_COMMAND:

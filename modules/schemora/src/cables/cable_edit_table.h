@@ -94,6 +94,10 @@ int ApplyDesignationPattern(const char* oldPattern, const char* newPattern, cons
 // Numbering on: "????" appended to a pattern without '?' (cut to 12 characters); off: the pattern
 // ends at its first '?'. 1 when it changed.
 int SetPatternNumbering(int on, char* pattern);
+// The display orientation of a row's ends: with a place scope the end at place 1 is shown first.
+bool DisplayEndsExchanged(const CableEditEntry& e);
+// The record's target switch of the displayed start (start) or of the displayed end.
+uint8_t& DisplayedEndFlag(CableEditEntry& e, bool start);
 // The common target of one side of a cable row, from its cores.
 void CollectRowStartTarget(int row);
 void CollectRowEndTarget(int row);
@@ -134,6 +138,8 @@ void FillCableSetList(HWND dialog);
 // With several cable rows selected: their common values, "*" where they differ.
 void ShowSelectedCablesSummary(HWND dialog, int restore);
 void ShowCableEditOptions(HWND dialog);
+// 1802: "%i." of the spare cores, or "*." where the selected cables differ, and the core word.
+void ShowCableSpareCores(HWND dialog, int spares, bool differ);
 void ClearCableEditDetails(HWND dialog);
 // 10202: the field sign and the name of CableField of the cable work state, " - -" without one.
 void ShowCableFieldName(HWND dialog);

@@ -20,11 +20,6 @@ void AllCableTypeChangeNotBuilt() { ReportNotBuilt(1640, "cable type change in t
 
 void CoreSortNotBuilt() { ReportNotBuilt(1656, "core sort by sheet position"); }
 
-void CableRenameNotBuilt() { ReportNotBuilt(1212, "cable designation renumbering"); }
-
 void StartCoreRenumberingNotBuilt() { ReportNotBuilt(10110, "core renumbering over all pages"); }
-
-
-void CableSummaryNotBuilt() { ReportNotBuilt(22027, "change summary of the cable edit"); }
 
 }  // namespace schemora

@@ -14,11 +14,7 @@ void CoreOrderNotBuilt(int id);
 void AllCableTypeChangeNotBuilt();
 // The core sort by sheet position (1656), which stays disabled until it lands.
 void CoreSortNotBuilt();
-// The designation renumbering options (1212 of the cable edit dialog).
-void CableRenameNotBuilt();
 // The core renumbering and sign refresh over all pages.
 void StartCoreRenumberingNotBuilt();
-// The change summary panel of the cable edit dialog's closing question.
-void CableSummaryNotBuilt();
 
 }  // namespace schemora

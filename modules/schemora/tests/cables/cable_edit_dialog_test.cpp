@@ -3,8 +3,7 @@
 // are never both off, the first listed cable row, a second selection of the current row, the
 // length given to parallel cables, undo; and the row operations under it (the list filter, the
 // designation patterns).
-#include "cable_fixture.h"
-#include "cables/cable_edit_table.h"
+#include "cable_edit_fixture.h"
 
 namespace schemoratest {
 namespace {
@@ -15,46 +14,6 @@ using standin::ui::ControlAction;
 using standin::ui::PickRow;
 using standin::ui::RunCode;
 using standin::ui::TypeText;
-
-std::string Text(HWND dialog, int id) {
-  char text[160] = {0};
-  GetDlgItemTextA(dialog, id, text, sizeof text);
-  return text;
-}
-
-class CableEditDialogTest : public CableFixture {
- protected:
-  void SetUp() override {
-    CableFixture::SetUp();
-    GivePlaces({1, 1, 1});
-    ASSERT_EQ(LoadPlaceCableTable(1), -1);
-    StoreCable(0, 1, 2, 4, "K-1");
-    StoreCable(1, 1, 2, 4, "K-2");
-    StoreCable(2, 2, 1, 4, "K-3");  // the same two places the other way round
-    StoreCable(3, 1, 2, 4, "K-4");
-    common::CableFile().record.record.length_flags = 1;  // its length is computed
-    ASSERT_EQ(WriteCableRecord(3, 2), 2);
-    StoreCable(4, 1, 3, 4, "K-5");
-    ASSERT_EQ(SavePlaceCableTable(), 2);
-    ond->OperationRunFlag = 1;
-    EditOptions() = CableEditOptions();
-    common::PlanData().currentPlaceNumber = 1;
-  }
-  void TearDown() override {
-    FreeCableEditTable();
-    EditOptions() = CableEditOptions();
-    common::PlanData().currentPlaceNumber = 0;
-    CableFixture::TearDown();
-  }
-  CableEditEntry& Row(int i) { return EditTable().Row(i); }
-  // The dialog played with the actions and cancelled (nothing is written).
-  void Play(const std::vector<ControlAction>& actions) {
-    standin::ui::AnswerNextDialog("KabelListaModBox", IDCANCEL, actions);
-    OpenCableEditDialog();
-  }
-  // Actions see the table after its load at the first drawing of the cable list.
-  ControlAction Check(std::function<void(HWND)> fn) { return RunCode(std::move(fn)); }
-};
 
 TEST_F(CableEditDialogTest, CancelWithChangesClosesWithNothingWrittenAndNoQuestion) {
   const std::string file = ReadCableFile(1);

@@ -97,4 +97,48 @@ TEST_F(CableCommandsInTheHost, TheCableDataDialogGivesTheCableItsTypeAndTheEditI
   EXPECT_EQ(file[kRecord + 1003 + 100], 2) << "core 2 placed by the mark";
 }
 
+// Two cables of the mark (cable 1, then the mark moved to cable 2) get the designations W-01 and
+// W-02 in the cable edit; its renaming dialog (1212) replaces "W-" by "K-" and puts each cable's
+// number into the two '?' places; after the closing question both are written, and the patterns
+// are in User.ini.
+TEST_F(CableCommandsInTheHost, TheRenamingPutsEachCablesNumberIntoItsDesignation) {
+  const std::string script =
+      std::string(kWireWithCableMarkRun) +
+      "command 10110\n"
+      "click 75 145\n"
+      "dialog KabelModositBox text 1828 1 text 22026 2 answer ok\n"
+      "click 75 145\n"
+      "escape\n"
+      "command 10110\n"
+      "click 75 145\n"
+      "dialog KabelModositBox text 1828 2 text 22026 2 answer ok\n"
+      "click 75 145\n"
+      "escape\n"
+      "command 1003\n"
+      "dialog KabelListaModBox select 1828 1 text 1805 W-01 select 1828 2 text 1805 W-02 click 1212 click 1\n"
+      "dialog SetKabelGroupDlg text 32101 W-* click 32103 text 32102 K-?? click 32109 answer ok\n"
+      "dialog StrovanBox answer ok\n"  // its OK button is the Yes of a yes-no question
+      "dialog QuestionForBarBox answer 1\n"
+      "command 22027\n"
+      "command 31999\n"
+      "dialog StrovanBox answer ok\n";
+  const int result = Run(script);
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  const std::string file = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Kabelok.1"));
+  ASSERT_GT(file.size(), 25616u);
+  for (int cable = 0; cable < 2; ++cable) {
+    int32_t offset = 0;
+    memcpy(&offset, file.data() + 41 + 25 * cable, sizeof offset);
+    ASSERT_GT(offset, 0) << cable;
+    ASSERT_LT(static_cast<size_t>(offset) + 131, file.size());
+    EXPECT_EQ(std::string(file.data() + offset + 131), cable == 0 ? "K-01" : "K-02");
+  }
+  const std::string ini = ReadAll(root.Host("ZarvoWin32/UserSettings/User.ini"));
+  const size_t section = ini.find("[CablesSet]");
+  ASSERT_NE(section, std::string::npos) << ini;
+  EXPECT_NE(ini.find("OldIndent=W-*", section), std::string::npos) << ini;
+  EXPECT_NE(ini.find("NewIndent=K-??", section), std::string::npos) << ini;
+  EXPECT_NE(ini.find("IsNumbering=1", section), std::string::npos) << ini;
+}
+
 }  // namespace

@@ -29,6 +29,9 @@ WIN32_API void MoveDialogBoxToPoint(POINT* point, const SIZE* size);
 WIN32_API void MoveDialogBoxToPoint_EX(HWND dialog, int x, int y, int width, int height);
 // Puts a dialog beside a box of width x height centred on the point (right of it, else left).
 WIN32_API void DialogBoxPontMelleIgazit(HWND dialog, const POINT* point, int width, int height);
+// Puts a window (its size kept) at the point moved by the offset; where it would pass the right or
+// bottom edge of the area it goes to the other side of the point; kept in the area and on the screen.
+WIN32_API void DlgWindowSizeMove(HWND window, int offsetX, int offsetY, const POINT* point, const RECT* area);
 WIN32_API void SetSizeableDlgMaxSize(MINMAXINFO* info);
 // Puts the dialog's top-left corner at the point, kept on the screen.
 WIN32_API void DialogBoxPontraIgazit(HWND dialog, const POINT* point);

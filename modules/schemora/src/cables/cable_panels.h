@@ -1,0 +1,41 @@
+// The information panels of the cable dialogs, painted line by line into a static control (or the
+// popup's client area) instead of many controls: the core order question, the closing question of
+// the cable edit dialog and the hover popup of a cable edit row. Each painter runs twice with the
+// same code: a measuring pass that only computes sizes (so the window can be laid out to fit) and
+// a drawing pass.
+#pragma once
+
+#include <windows.h>
+
+namespace schemora {
+
+constexpr int kPanelControl = 32102;
+constexpr COLORREF kPanelBlue = RGB(0, 0, 255);
+constexpr COLORREF kPanelRed = RGB(255, 0, 0);
+
+// The label texts of the panels: module strings 254 "Törés:......", 255 "Érszám:......", 276 and
+// 277 (the start and the far end's target switch), 280 (the core order) and the central library's
+// 171 "-Hibás-....", each filled once with its starting contents kept when the string is missing.
+const char* PanelLabelText(int id);
+
+// One text of a panel line at the row rectangle's left edge plus x: drawn with draw set, otherwise
+// the column width is raised to x + extra + the text's width where that is larger; with advance the
+// row's top moves down by the text's height + 2. An empty text counts as one blank. Returns the
+// text's width.
+int DrawPanelText(HDC dc, int draw, RECT* row, int x, int extra, int* width, int advance, const char* text);
+
+// The panel control 32102 of a dialog takes the height a measuring pass returned (and 4 pixels
+// more); the controls below it move and the dialog grows or shrinks by the difference.
+void FitDialogToPanel(HWND dialog, int height);
+
+// The core order question "QuestionForKabelErBox": the work cable, its core counts and the verdict
+// (OK disabled when no core moves). The bottom of the last line.
+int DrawCoreOrderSummary(HWND dialog, HFONT bold, int draw);
+// The closing question of the cable edit dialog: one line per kind of change counted, the total of
+// the changes. The height used.
+int DrawCableEditSummary(HWND dialog, HFONT bold, int draw);
+// The hover popup of a cable edit row: every field as stored, each changed one's new value in red
+// beside it. The measuring pass sizes the popup to fit.
+void DrawCableRowPopup(HWND popup, HFONT bold, int draw);
+
+}  // namespace schemora

@@ -25,6 +25,8 @@ void CableRenameNotBuilt() { ReportNotBuilt(1212, "cable designation renumbering
 void StartCoreRenumberingNotBuilt() { ReportNotBuilt(10110, "core renumbering over all pages"); }
 
 
+void CoreOrderSummaryNotBuilt() { ReportNotBuilt(32120, "cable data panel of the core order question"); }
+
 void CableSummaryNotBuilt() { ReportNotBuilt(22027, "change summary of the cable edit"); }
 
 }  // namespace schemora

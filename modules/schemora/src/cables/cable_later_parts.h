@@ -20,5 +20,7 @@ void CableRenameNotBuilt();
 void StartCoreRenumberingNotBuilt();
 // The change summary panel of the cable edit dialog's closing question.
 void CableSummaryNotBuilt();
+// The cable data panel of the core order question.
+void CoreOrderSummaryNotBuilt();
 
 }  // namespace schemora

@@ -16,6 +16,7 @@
 #include "cables/cable_sign_settings.h"
 #include "cables/cable_sign_texts.h"
 #include "cables/cable_state.h"
+#include "cables/core_order_dialogs.h"
 #include "common/base/small_routines.h"
 #include "common/base/user_ini.h"
 #include "common/fieldfiles/cable_file.h"
@@ -684,7 +685,9 @@ void OnCommand(HWND dialog, int id, int code) {
       Check(dialog, 32107, w.SignHidden);
       break;
     case 1107:
-      OpenCableDataDialog(dialog);
+    case 32120:
+      if (id == 1107) OpenCableDataDialog(dialog);
+      else OpenCoreOrderDialog(dialog, w.CoreNumber - 1);
       ShowCableOpticalChecks(dialog);
       ShowCore(dialog);
       if (w.RenumberCores) {
@@ -694,7 +697,6 @@ void OnCommand(HWND dialog, int id, int code) {
           EndDialog(dialog, 1);
       }
       break;
-    case 32120: CoreOrderNotBuilt(id); break;
     case 2101: EditCableOptics(dialog); break;
     default: break;
   }

@@ -22,7 +22,6 @@ void CoreSortNotBuilt() { ReportNotBuilt(1656, "core sort by sheet position"); }
 
 void CableRenameNotBuilt() { ReportNotBuilt(1212, "cable designation renumbering"); }
 
-void StartCoreRenumberingNotBuilt() { ReportNotBuilt(10110, "core renumbering over all pages"); }
 
 
 void CoreOrderSummaryNotBuilt() { ReportNotBuilt(32120, "cable data panel of the core order question"); }

@@ -16,8 +16,6 @@ void AllCableTypeChangeNotBuilt();
 void CoreSortNotBuilt();
 // The designation renumbering options (1212 of the cable edit dialog).
 void CableRenameNotBuilt();
-// The core renumbering and sign refresh over all pages.
-void StartCoreRenumberingNotBuilt();
 // The change summary panel of the cable edit dialog's closing question.
 void CableSummaryNotBuilt();
 // The cable data panel of the core order question.

@@ -10,6 +10,7 @@
 #include <hubrix/messages.h>
 #include <hubrix/tooltips.h>
 
+#include "cables/cable_core_walk.h"
 #include "cables/cable_data_dialog.h"
 #include "cables/cable_later_parts.h"
 #include "cables/cable_optics.h"
@@ -423,7 +424,7 @@ int ModifyCableMarkAtCell(int column, int row, int highlight) {
   const int o = CableDrawOptions();
   w.RedrawSignsAllPages = (o & kSignsDrawn) && w.CoreSignMode == 2 &&
                           ((w.CableChanges & 4) || ((w.CableChanges & 1) && (o & kTypeTexts)) || hiddenChanged);
-  if (w.RenumberCores || w.RedrawSignsAllPages) StartCoreRenumberingNotBuilt();
+  if (w.RenumberCores || w.RedrawSignsAllPages) StartCoreRenumbering();
   SavePlaceCableTable();
   w.LastCable = w.CurrentCable;
   w.LastStartPlace = w.StartPlace, w.LastStartPanel = w.StartPanel;

@@ -13,7 +13,6 @@
 #include <hubrix/qualified.h>
 #include <hubrix/tooltips.h>
 
-#include "cables/cable_later_parts.h"
 #include "cables/cable_modify.h"
 #include "cables/cable_optics.h"
 #include "cables/cable_state.h"

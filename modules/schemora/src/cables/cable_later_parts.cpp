@@ -5,13 +5,6 @@
 
 namespace schemora {
 
-void CableNumberListNotBuilt(int id) {
-  switch (id) {
-    case 22027: ReportNotBuilt(id, "core number list"); break;
-    default: ReportNotBuilt(id, "cable number list"); break;
-  }
-}
-
 void CoreOrderNotBuilt(int id) {
   ReportNotBuilt(id, "core order \"KabelErRendezeseBox\"");
 }

@@ -6,9 +6,7 @@
 
 namespace schemora {
 
-// The cable number and core number lists (22032, 22027 of the mark dialog).
-void CableNumberListNotBuilt(int id);
-// The core order dialog (32120 of the mark and data dialogs, 10215 of the cable edit dialog).
+// The core order dialog of the cable edit dialog (10215).
 void CoreOrderNotBuilt(int id);
 // The project-wide cable type change (1640 of the cable edit dialog).
 void AllCableTypeChangeNotBuilt();

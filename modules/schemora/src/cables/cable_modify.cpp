@@ -12,7 +12,7 @@
 
 #include "cables/cable_core_walk.h"
 #include "cables/cable_data_dialog.h"
-#include "cables/cable_later_parts.h"
+#include "cables/cable_number_lists.h"
 #include "cables/cable_optics.h"
 #include "cables/cable_sign_settings.h"
 #include "cables/cable_sign_texts.h"
@@ -433,6 +433,8 @@ int ModifyCableMarkAtCell(int column, int row, int highlight) {
   return 1;
 }
 
+bool CableEndsMatchMark(int index) { return EndsMatch(index); }
+
 void SelectCableNumber(int number, HWND dialog) {
   CableEditState& w = CableWork();
   ModifyDialogState& d = Dlg();
@@ -635,7 +637,15 @@ void OnCommand(HWND dialog, int id, int code) {
     case 1849: StepCable(dialog, 1); break;
     case 1850: StepCable(dialog, -1); break;
     case 22033: SetText(dialog, 1828, "-"); break;
-    case 22032: CableNumberListNotBuilt(id); break;
+    case 22032: {
+      // The list makes its choice current; the dialog switches to it through 1828 as if typed.
+      const int before = w.CurrentCable;
+      if (ShowCableNumberList(dialog, 0) != 1) break;
+      const int chosen = w.CurrentCable;
+      w.CurrentCable = before;
+      WriteNumber(dialog, 1828, chosen > 0 ? chosen + w.CableNumberBase : 0);
+      break;
+    }
     case 22034:
       w.CableNumberFixed = !w.CableNumberFixed;
       w.CableFixedShown = w.CurrentCable > 0 && w.CableMatchesEnds &&
@@ -668,7 +678,9 @@ void OnCommand(HWND dialog, int id, int code) {
       break;
     case 22044: StepCore(dialog, 1); break;
     case 22045: StepCore(dialog, -1); break;
-    case 22027: CableNumberListNotBuilt(id); break;
+    case 22027:
+      if (ShowCoreNumberList(dialog) == 1) WriteNumber(dialog, 22026, w.CoreNumber);
+      break;
     case 22028: SetText(dialog, 22026, "-"); break;
     case 22029:
       w.CoreFixed = !w.CoreFixed;

@@ -149,6 +149,30 @@ TEST_F(CableModify, ANewCoreOrderConfirmedFromTheMarkDialogRenumbersTheMarkOnIts
   EXPECT_EQ(b.cores[2].used, 0) << "position 3 lost its core";
 }
 
+TEST_F(CableModify, TheCableAndCoreListsChooseTheMarksCableAndCore) {
+  ASSERT_EQ(Edit({TypeText(1828, "5"), TypeText(22026, "3")}), 1);
+  std::string shown;
+  auto text = [&](int id) {
+    return RunCode([&shown, id](HWND d) {
+      char t[16] = {0};
+      GetDlgItemTextA(d, id, t, sizeof t);
+      shown = t;
+    });
+  };
+  standin::ui::AnswerNextDialog("KabelModositBox", IDOK, {ClickOn(22027), text(22026)});
+  standin::ui::AnswerNextDialog("KabelErSzamColorBox", IDOK, {standin::ui::PickRow(22026, 2)});
+  EXPECT_EQ(ModifyCableMarkAtCell(20, 20, 1), 1);
+  EXPECT_EQ(shown, "2");
+  EXPECT_EQ(sheet::GetCellCableCore(20, 20), 2);
+  // The seventh row of all numbers is the free number 7: the mark gets a new cable 7.
+  standin::ui::AnswerNextDialog("KabelModositBox", IDOK, {ClickOn(22032), text(1828)});
+  standin::ui::AnswerNextDialog("KabelSorSzamBox", IDOK, {standin::ui::PickRow(22026, 6)});
+  EXPECT_EQ(ModifyCableMarkAtCell(20, 20, 1), 1);
+  EXPECT_EQ(shown, "7");
+  EXPECT_EQ(sheet::GetCableNumberBits(Wire(20, 20)), 7);
+  EXPECT_EQ(StoredEntry(1, 6).start_place, 1);
+}
+
 TEST_F(CableModify, OkChecksTheNumbersAndTheDialogStaysOpen) {
   struct Case {
     std::vector<ControlAction> typed;

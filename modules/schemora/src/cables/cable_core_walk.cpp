@@ -21,6 +21,7 @@
 #include "grid/cable_mark_drawing.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/logical_page_store.h"
+#include "records/appl_dll_vez_mu.h"
 #include "records/logical_grid.h"
 #include "records/ond.h"
 
@@ -30,6 +31,7 @@ namespace {
 
 constexpr uint32_t kCoreFixed = 1u << 2;
 constexpr uint32_t kSignHiddenBit = 1u << 20;
+constexpr int32_t kQuietLoadFlag = 0x10;
 constexpr char kTemplate[] = "KabelErGeneralasBox";
 
 struct WalkState {
@@ -268,6 +270,10 @@ int CableCoreRenumberWalk() {
     if (!RunFlag() && !s.renumber[page]) continue;
     ShowPage(page);
     ProgressText(common::kProgressMessageItem, common::PageRunLoadText());
+    // A load while the pages were not drawn tells the host not to show it (system flag 0x10).
+    ApplDllVezMu* host = Host();
+    const bool quietLoad = !Drawing() && host;
+    if (quietLoad) host->system_flags |= kQuietLoadFlag;
     Ond* ond = TheOnd();
     if (ond) __atomic_store_n(&ond->PageDrawingOn, __atomic_load_n(&ond->ProgressShowPages, __ATOMIC_ACQUIRE),
                               __ATOMIC_RELEASE);
@@ -282,8 +288,10 @@ int CableCoreRenumberWalk() {
         FastWindowRedraw();
       }
     } else if (sheet::LoadLogicalPage(page) == sheet::kStoreFailed) {
+      if (quietLoad) host->system_flags &= ~kQuietLoadFlag;
       continue;
     }
+    if (quietLoad) host->system_flags &= ~kQuietLoadFlag;
     ++s.report.visited;
     StepPageProgressBar(1);
     if (s.renumber[page]) {

@@ -9,6 +9,7 @@
 #include <drawcore.h>
 #include <hubrix/messages.h>
 
+#include "cables/cable_core_renumber.h"
 #include "cables/cable_sign_settings.h"
 #include "cables/cable_sign_texts.h"
 #include "cables/cable_state.h"
@@ -360,6 +361,8 @@ void StartCoreRenumbering() {
   settings.PointY = run.position.y;
   if (ond) settings.Graphics = ond->ProgressShowPages ? 1 : 0;
   SaveCableWireSortSettings();
+  // The user learns that the new order did not take effect.
+  if (W().report.stopped && CableWork().RenumberCores) ReportStoppedCoreRenumbering();
 }
 
 }  // namespace schemora

@@ -165,6 +165,28 @@ TEST_F(CoreWalkTest, AStopBeforeTheFirstRenumberedMarkWritesNothing) {
   EXPECT_STREQ(WorkCable().cores[64].name, "N65") << "the work copy as it was";
 }
 
+TEST_F(CoreWalkTest, AStartWhoseWalkStoppedBeforeTheFirstMarkTellsTheUser) {
+  MarksOnPage(1, {});
+  MarksOnPage(3, {67, 68});
+  // Core 65's record names page 1, where no mark of it stands: the walk stops after that page.
+  ASSERT_EQ(ReadCableRecord(kCable - 1, 2), 2);
+  WorkCable().cores[64].mark_page = 1;
+  ASSERT_EQ(WriteCableRecord(kCable - 1, 2), 2);
+  ReverseLastSix();
+  SetCoreWalkPageHook([](int) { TheOnd()->OperationRunFlag = 0; });
+  HWND main = host->main_window;
+  host->main_window = nullptr;  // the walk runs in the caller
+  standin::ui::ClearEvents();
+  StartCoreRenumbering();
+  host->main_window = main;
+  ond->OperationRunFlag = 1;
+  EXPECT_TRUE(LastCoreWalk().stopped);
+  EXPECT_EQ(CoresOnPage(3, 2), (std::vector<int>{67, 68}));
+  bool told = false;
+  for (const standin::ui::Event& e : standin::ui::Events()) told |= e.kind == standin::ui::StepKind::Box;
+  EXPECT_TRUE(told) << "the new order did not take effect";
+}
+
 TEST_F(CoreWalkTest, ASignRefreshWithoutANewOrderVisitsEveryPageWithAUsedCoreAndSavesItWhole) {
   settings.cable_sign_mode = 0x5;
   MarksOnPage(1, {1});

@@ -33,6 +33,7 @@ namespace {
 constexpr uint32_t kCoreFixed = 1u << 2;
 constexpr uint32_t kSignHiddenBit = 1u << 20;
 constexpr int32_t kQuietLoadFlag = 0x10;
+constexpr uint32_t kSignLayoutBits = 0xFF00u | 0x1FFE0000u;  // LOG_Kieg bits 8-15 and 17-28
 constexpr char kTemplate[] = "KabelErGeneralasBox";
 
 struct WalkState {
@@ -221,21 +222,33 @@ void RefreshCableSignsOnPage(int field, int cable) {
   if (!(CableDrawOptions() & kSignsDrawn)) return;
   LogicalGridPlanes& p = sheet::Planes();
   if (!p.usable()) return;
+  const bool drawing = Drawing();
   const int hidden = CableWork().SignHidden;
-  int firstColumn = -1, firstRow = -1;
+  auto eraseMark = [drawing](int column, int row) {
+    if (!drawing) return;
+    set_draw_maszk(0);
+    DrawCellCableMark(1, row * kGridColumns, column, row, 0);
+    set_draw_maszk(1);
+  };
   for (int row = 0; row < kGridRows; ++row)
     for (int column = 0; column < kGridColumns; ++column) {
       if (!IsMarkOf(column, row, field, cable)) continue;
+      eraseMark(column, row);
       const int cell = sheet::CellIndex(column, row);
       p.halo[cell] = hidden ? (p.halo[cell] | kSignHiddenBit) : (p.halo[cell] & ~kSignHiddenBit);
       sheet::MarkLogicalPageChanged();
-      if (firstColumn < 0) firstColumn = column, firstRow = row;
     }
-  if (firstColumn < 0) return;
-  // Every sign text of the cable goes and each of its marks lays its signs out again (the sign
-  // mode that spreads a change over the cable's marks).
-  RedrawCableSigns(firstColumn, firstRow, field, cable, 0, 0, 0, 0, 2);
-  sheet::MarkLogicalPageChanged();
+  // Every sign text of the cable goes (from the screen too while the pages are shown), then each
+  // of its marks lays its signs out again.
+  EraseCableSignTexts(field, cable, 0, drawing ? 1 : 0);
+  for (int row = 0; row < kGridRows; ++row)
+    for (int column = 0; column < kGridColumns; ++column) {
+      if (!IsMarkOf(column, row, field, cable)) continue;
+      eraseMark(column, row);
+      p.kieg[sheet::CellIndex(column, row)] &= ~kSignLayoutBits;
+      DrawCableMarkTexts(column, row, field, cable, sheet::GetCellCableCore(column, row), 0);
+      sheet::MarkLogicalPageChanged();
+    }
 }
 
 int CableCoreRenumberWalk() {

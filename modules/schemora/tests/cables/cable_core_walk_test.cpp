@@ -203,6 +203,12 @@ TEST_F(CoreWalkTest, ASignRefreshWithoutANewOrderVisitsEveryPageWithAUsedCoreAnd
   EXPECT_FALSE(LastCoreWalk().written) << "no core moved";
   EXPECT_EQ(CoresOnPage(3, 1), (std::vector<int>{2}));
   EXPECT_NE(Halo(10, 10) & (1u << 20), 0u) << "the mark took the sign visibility";
+  // Shown again: the walk lays the signs of the cable's marks out anew on their pages.
+  CableWork().SignHidden = 0;
+  EXPECT_EQ(CableCoreRenumberWalk(), 2);
+  EXPECT_NE(TextOf("K70"), nullptr) << "the designation beside the mark of page 3, the page loaded last";
+  EXPECT_EQ(CoresOnPage(3, 1), (std::vector<int>{2}));
+  EXPECT_EQ(Halo(10, 10) & (1u << 20), 0u);
 }
 
 TEST_F(CoreWalkTest, TheStartRunsBehindTheProgressDialogWithTheSettingsAndIsRefusedWhileARunIsBusy) {

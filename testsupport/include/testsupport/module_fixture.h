@@ -141,7 +141,8 @@ class ModuleFixture : public ::testing::Test {
   void MakeFieldStore(int field, const char* signature) {
     std::string folder = FieldFolder(field);
     CreateDirectoryA(folder.c_str(), nullptr);
-    const short levels[] = {256, 255, 255, 255, 255, 0};
+    // Level 4 holds the logical pages 1..512 and the scratch page 513, as in a facility.
+    const short levels[] = {256, 255, 255, 255, 513, 0};
     std::string path = folder + "\\Mezo.Dat";
     ASSERT_EQ(DataBaseUnitNewOpen(5, path.c_str(), levels), 0);
     DataBaseNameWrite(5, 0, 1, signature);

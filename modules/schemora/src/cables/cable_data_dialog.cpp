@@ -13,10 +13,10 @@
 #include <hubrix/qualified.h>
 #include <hubrix/tooltips.h>
 
-#include "cables/cable_later_parts.h"
 #include "cables/cable_modify.h"
 #include "cables/cable_optics.h"
 #include "cables/cable_state.h"
+#include "cables/core_order_dialogs.h"
 #include "common/base/combo_history.h"
 #include "common/fieldfiles/cable_file.h"
 #include "common/project/designation_tools.h"
@@ -275,7 +275,7 @@ void OnCommand(HWND dialog, int id, int code) {
     }
     case 4103: GetQualifiedDataBase_Property(dialog, r.manufacturer, 6, 4103); break;
     case 32120:
-      CoreOrderNotBuilt(32120);
+      OpenCoreOrderDialog(dialog, s.coreListCurrent);
       if (w.RenumberCores) EndDialog(dialog, 1);
       break;
     default: break;

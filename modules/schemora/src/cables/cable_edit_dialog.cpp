@@ -27,6 +27,8 @@
 #include "cables/cable_later_parts.h"
 #include "cables/cable_optics.h"
 #include "cables/cable_state.h"
+#include "cables/core_order.h"
+#include "cables/core_order_dialogs.h"
 #include "common/base/combo_history.h"
 #include "common/base/dialog_placement.h"
 #include "common/fieldfiles/cable_file.h"
@@ -877,6 +879,37 @@ void OnOptics(HWND dialog) {
   if (EditListedCableOptics(dialog)) Changed(dialog);
 }
 
+// 1656: the cores of the selected cables, or of the current one, sorted by their marks' places on
+// the sheets.
+void SortCurrentCableCores(HWND dialog) {
+  if (SortCoresOfSelectedCables(dialog)) return;
+  CableEditEntry* e = nullptr;
+  if (!NeedsCable(&e)) return;
+  if (!SortCoresBySheetPosition(e->WorkImage, e->CoreMap, 1)) return;
+  Changed(dialog);
+  Enable(dialog, 1656, false);
+  FillCableCoreList(dialog);
+}
+
+// 10215: the core order dialog on the current cable's order; on OK the order is the row's.
+void OpenCurrentCableCoreOrder(HWND dialog, CableEditEntry& e) {
+  EditDialogState& d = D();
+  const int cores = e.WorkImage.record.core_count;
+  d.inDialog = true;
+  SendDlgItemMessageA(dialog, 10215, BM_SETSTATE, TRUE, 0);
+  WorkCable() = e.WorkImage;
+  int* map = CoreOrder().CoreOrderMap;
+  for (int i = 0; i < cores && i < kCoreOrderSize; ++i) map[i] = e.CoreMap[i];
+  if (OpenCoreReorderDialog(dialog, d.coreList, &CoreDesc())) {
+    for (int i = 0; i < cores && i < kCoreOrderSize; ++i) e.CoreMap[i] = map[i];
+    Changed(dialog);
+    FillCableCoreList(dialog);
+    Enable(dialog, 1656, SortCoresBySheetPosition(e.WorkImage, e.CoreMap, 0) != 0);
+  }
+  SendDlgItemMessageA(dialog, 10215, BM_SETSTATE, FALSE, 0);
+  d.inDialog = false;
+}
+
 void OnCommand(HWND dialog, int id, int code) {
   EditDialogState& d = D();
   CableEditOptions& o = EditOptions();
@@ -893,9 +926,7 @@ void OnCommand(HWND dialog, int id, int code) {
       return;
     case 1653:
     case 1654: ToggleEnd(dialog, id == 1653); return;
-    case 1656:
-      if (!SortCoresOfSelectedCables(dialog)) CoreSortNotBuilt();
-      return;
+    case 1656: SortCurrentCableCores(dialog); return;
     case 1801: OnTypeChoice(dialog); return;
     case 1802:
       if (code == EN_CHANGE) OnSparesTyped(dialog);
@@ -958,7 +989,7 @@ void OnCommand(HWND dialog, int id, int code) {
         GetQualifiedDataBase_Property(dialog, e->WorkImage.record.manufacturer, 6, 4103);
       return;
     case 10215:
-      if (NeedsCable(&e) && !t.multiSelect && !d.inDialog) CoreOrderNotBuilt(10215);
+      if (NeedsCable(&e) && !t.multiSelect && !d.inDialog) OpenCurrentCableCoreOrder(dialog, *e);
       return;
     case 22023: {
       MarkFieldsOfEditedCables();

@@ -5,21 +5,6 @@
 
 namespace schemora {
 
-void CableNumberListNotBuilt(int id) {
-  switch (id) {
-    case 22027: ReportNotBuilt(id, "core number list"); break;
-    default: ReportNotBuilt(id, "cable number list"); break;
-  }
-}
-
-void CoreOrderNotBuilt(int id) {
-  ReportNotBuilt(id, "core order \"KabelErRendezeseBox\"");
-}
-
 void AllCableTypeChangeNotBuilt() { ReportNotBuilt(1640, "cable type change in the whole project"); }
-
-void CoreSortNotBuilt() { ReportNotBuilt(1656, "core sort by sheet position"); }
-
-void StartCoreRenumberingNotBuilt() { ReportNotBuilt(10110, "core renumbering over all pages"); }
 
 }  // namespace schemora

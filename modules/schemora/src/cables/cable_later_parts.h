@@ -6,15 +6,7 @@
 
 namespace schemora {
 
-// The cable number and core number lists (22032, 22027 of the mark dialog).
-void CableNumberListNotBuilt(int id);
-// The core order dialog (32120 of the mark and data dialogs, 10215 of the cable edit dialog).
-void CoreOrderNotBuilt(int id);
 // The project-wide cable type change (1640 of the cable edit dialog).
 void AllCableTypeChangeNotBuilt();
-// The core sort by sheet position (1656), which stays disabled until it lands.
-void CoreSortNotBuilt();
-// The core renumbering and sign refresh over all pages.
-void StartCoreRenumberingNotBuilt();
 
 }  // namespace schemora

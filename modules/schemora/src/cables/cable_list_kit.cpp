@@ -1,6 +1,13 @@
 // The shared pieces of the cable dialogs' lists.
 #include "cables/cable_list_kit.h"
 
+#include <stdio.h>
+#include <string.h>
+
+#include <commctrl.h>
+
+#include "frame/circuit_state.h"
+
 #include "common/lists/field_groups.h"
 #include "common/lists/place_list.h"
 #include "common/project/plan_data_segments.h"
@@ -38,6 +45,38 @@ int CablePlaceOfListRow(const std::vector<int>& indexes, LPARAM item) {
     return 0;
   }
   return common::PlanData().places[indexes[static_cast<size_t>(item)]].place_number;
+}
+
+const char* CableListOnceText(char* buffer, int chars, bool* loaded, int id, const char* fallback) {
+  if (!*loaded && Resources()) {
+    *loaded = true;
+    char text[64] = {0};
+    if (LoadStringA(Resources(), id, text, chars + 1) > 0) snprintf(buffer, static_cast<size_t>(chars) + 1, "%s", text);
+  }
+  return buffer[0] ? buffer : fallback;
+}
+
+void DrawCableColumnText(HDC dc, const char* text, RECT rect) {
+  char buffer[260];
+  snprintf(buffer, sizeof buffer, "%s", text);
+  rect.left += 2;
+  DrawTextEllipsis(dc, buffer, static_cast<int>(strlen(buffer)), sizeof buffer, &rect,
+                   DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+void DrawUnusedCableNumberText(HDC dc, const RECT* cells, const int32_t* widths) {
+  // Module string 3 would be the field type text of the framework's resources.
+  static char unused[16] = {0};
+  static bool loaded = false;
+  RECT wide = cells[2];
+  wide.right = wide.left + widths[1] + widths[2] + widths[3];
+  DrawCableColumnText(dc, CableListOnceText(unused, 15, &loaded, 158, "Nem haszn\xe1lt..."), wide);
+}
+
+std::string CableListItemText(HWND list, int row, int column) {
+  char text[260] = {0};
+  if (list) ListView_GetItemText(list, row, column, text, sizeof text);
+  return text;
 }
 
 }  // namespace schemora

@@ -4,6 +4,7 @@
 
 #include <stdint.h>
 
+#include <string>
 #include <vector>
 
 #include <windows.h>
@@ -22,5 +23,16 @@ void FillCablePlaceLists(HWND first, ListControlDesc* firstDesc, int place, HWND
                          int otherPlace, std::vector<int>* indexes);
 // The mounting place number of a place list row, 0 (with a beep) for a row outside the list.
 int CablePlaceOfListRow(const std::vector<int>& indexes, LPARAM item);
+
+// A text of the module's resource library read once per module run into buffer (at most chars
+// characters); the fallback while it is missing.
+const char* CableListOnceText(char* buffer, int chars, bool* loaded, int id, const char* fallback);
+// A column text of an owner-drawn cable list, two pixels in, shortened with dots to the cell.
+void DrawCableColumnText(HDC dc, const char* text, RECT rect);
+// The text of a free cable number's row ("Nem használt...", module string 158) from the left edge
+// of column 2 over the widths of columns 1 to 3 (cells: the row's column rectangles).
+void DrawUnusedCableNumberText(HDC dc, const RECT* cells, const int32_t* widths);
+// The text of a row's column of a list view ("" without a list).
+std::string CableListItemText(HWND list, int row, int column);
 
 }  // namespace schemora

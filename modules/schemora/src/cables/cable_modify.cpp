@@ -10,12 +10,14 @@
 #include <hubrix/messages.h>
 #include <hubrix/tooltips.h>
 
+#include "cables/cable_core_walk.h"
 #include "cables/cable_data_dialog.h"
-#include "cables/cable_later_parts.h"
+#include "cables/cable_number_lists.h"
 #include "cables/cable_optics.h"
 #include "cables/cable_sign_settings.h"
 #include "cables/cable_sign_texts.h"
 #include "cables/cable_state.h"
+#include "cables/core_order_dialogs.h"
 #include "common/base/small_routines.h"
 #include "common/base/user_ini.h"
 #include "common/fieldfiles/cable_file.h"
@@ -422,7 +424,7 @@ int ModifyCableMarkAtCell(int column, int row, int highlight) {
   const int o = CableDrawOptions();
   w.RedrawSignsAllPages = (o & kSignsDrawn) && w.CoreSignMode == 2 &&
                           ((w.CableChanges & 4) || ((w.CableChanges & 1) && (o & kTypeTexts)) || hiddenChanged);
-  if (w.RenumberCores || w.RedrawSignsAllPages) StartCoreRenumberingNotBuilt();
+  if (w.RenumberCores || w.RedrawSignsAllPages) StartCoreRenumbering();
   SavePlaceCableTable();
   w.LastCable = w.CurrentCable;
   w.LastStartPlace = w.StartPlace, w.LastStartPanel = w.StartPanel;
@@ -430,6 +432,8 @@ int ModifyCableMarkAtCell(int column, int row, int highlight) {
   w.LastSequence = w.SequenceNumber;
   return 1;
 }
+
+bool CableEndsMatchMark(int index) { return EndsMatch(index); }
 
 void SelectCableNumber(int number, HWND dialog) {
   CableEditState& w = CableWork();
@@ -633,7 +637,15 @@ void OnCommand(HWND dialog, int id, int code) {
     case 1849: StepCable(dialog, 1); break;
     case 1850: StepCable(dialog, -1); break;
     case 22033: SetText(dialog, 1828, "-"); break;
-    case 22032: CableNumberListNotBuilt(id); break;
+    case 22032: {
+      // The list makes its choice current; the dialog switches to it through 1828 as if typed.
+      const int before = w.CurrentCable;
+      if (ShowCableNumberList(dialog, 0) != 1) break;
+      const int chosen = w.CurrentCable;
+      w.CurrentCable = before;
+      WriteNumber(dialog, 1828, chosen > 0 ? chosen + w.CableNumberBase : 0);
+      break;
+    }
     case 22034:
       w.CableNumberFixed = !w.CableNumberFixed;
       w.CableFixedShown = w.CurrentCable > 0 && w.CableMatchesEnds &&
@@ -666,7 +678,9 @@ void OnCommand(HWND dialog, int id, int code) {
       break;
     case 22044: StepCore(dialog, 1); break;
     case 22045: StepCore(dialog, -1); break;
-    case 22027: CableNumberListNotBuilt(id); break;
+    case 22027:
+      if (ShowCoreNumberList(dialog) == 1) WriteNumber(dialog, 22026, w.CoreNumber);
+      break;
     case 22028: SetText(dialog, 22026, "-"); break;
     case 22029:
       w.CoreFixed = !w.CoreFixed;
@@ -684,7 +698,9 @@ void OnCommand(HWND dialog, int id, int code) {
       Check(dialog, 32107, w.SignHidden);
       break;
     case 1107:
-      OpenCableDataDialog(dialog);
+    case 32120:
+      if (id == 1107) OpenCableDataDialog(dialog);
+      else OpenCoreOrderDialog(dialog, w.CoreNumber - 1);
       ShowCableOpticalChecks(dialog);
       ShowCore(dialog);
       if (w.RenumberCores) {
@@ -694,7 +710,6 @@ void OnCommand(HWND dialog, int id, int code) {
           EndDialog(dialog, 1);
       }
       break;
-    case 32120: CoreOrderNotBuilt(id); break;
     case 2101: EditCableOptics(dialog); break;
     default: break;
   }

@@ -22,6 +22,8 @@ INT_PTR CALLBACK CableModifyDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
 // Makes the cable with the visible number current (0 none) and updates the dialog (may be null).
 void SelectCableNumber(int number, HWND dialog);
 void FillCableModifyDialog(HWND dialog);
+// The loaded table's cable (index from 0) joins the mark's two ends, in either order.
+bool CableEndsMatchMark(int index);
 // The end targets of the current cable into 1826/1827 and the switches 32101/32102.
 void ShowCableEndTargets(HWND dialog);
 

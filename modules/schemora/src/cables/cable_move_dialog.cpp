@@ -12,9 +12,9 @@
 #include <hubrix/tooltips.h>
 
 #include "cables/cable_edit_table.h"
-#include "cables/cable_later_parts.h"
 #include "cables/cable_move_dialog.h"
 #include "cables/cable_move_table.h"
+#include "cables/cable_number_lists.h"
 #include "cables/cable_state.h"
 #include "common/base/dialog_placement.h"
 #include "common/base/dialog_values.h"
@@ -85,11 +85,11 @@ void RedrawList() {
   if (HWND list = CableMoveView().list) RedrawListVisibleItems(list);
 }
 
-// The cable number list of the mark dialogs chooses the new number: not built yet, so nothing is
-// chosen.
-int ChooseNewCableNumber(HWND) {
-  CableNumberListNotBuilt(22032);
-  return 0;
+// The cable number list of the mark dialogs chooses the new number (its rows kept for the move
+// list): the chosen cable index, 0 for none.
+int ChooseNewCableNumber(HWND dialog) {
+  if (ShowCableNumberList(dialog, 1) != 1) return 0;
+  return CableWork().CurrentCable;
 }
 
 // Another field is loaded into the dialog (1616), the plan of this one committed or dropped.

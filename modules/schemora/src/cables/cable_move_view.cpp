@@ -48,30 +48,6 @@ void FieldIdText(int field, char* out, size_t size) {
   if (field >= 1 && field <= 255) CopyText(out, static_cast<int>(size), common::Stores().fieldTable.field_ids[field - 1], 17);
 }
 
-// A resource text of the module, read once per module run (at most `chars` characters).
-const char* OnceLoaded(char* buffer, int chars, bool* loaded, int id, const char* fallback) {
-  if (!*loaded && Resources()) {
-    *loaded = true;
-    char text[64] = {0};
-    if (LoadStringA(Resources(), id, text, chars + 1) > 0) snprintf(buffer, static_cast<size_t>(chars) + 1, "%s", text);
-  }
-  return buffer[0] ? buffer : fallback;
-}
-
-void DrawColumnText(HDC dc, const char* text, RECT rect) {
-  char buffer[260];
-  snprintf(buffer, sizeof buffer, "%s", text);
-  rect.left += 2;
-  DrawTextEllipsis(dc, buffer, static_cast<int>(strlen(buffer)), sizeof buffer, &rect,
-                   DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-}
-
-std::string ItemText(HWND list, int row, int column) {
-  char text[260] = {0};
-  if (list) ListView_GetItemText(list, row, column, text, sizeof text);
-  return text;
-}
-
 // Inserts row r of the list (text by callback, item data r or the placeholder's): the list result.
 int InsertMoveRow(HWND list, int r, LPARAM data) {
   LVITEMA item;
@@ -353,7 +329,7 @@ void DrawCableMoveRow(const DRAWITEMSTRUCT* item, HWND list, ListControlDesc* de
   if (data == kListPlaceholderItem) {
     static char none[21] = {0};
     static bool loaded = false;
-    DrawColumnText(dc, OnceLoaded(none, 20, &loaded, 159, "Nincsenek k\xe1" "belek..."), item->rcItem);
+    DrawCableColumnText(dc, CableListOnceText(none, 20, &loaded, 159, "Nincsenek k\xe1" "belek..."), item->rcItem);
     return;
   }
   const int r = static_cast<int>(data);
@@ -365,23 +341,19 @@ void DrawCableMoveRow(const DRAWITEMSTRUCT* item, HWND list, ListControlDesc* de
     left += desc->current_widths[c];
     cells[c].right = left;
   }
-  DrawColumnText(dc, ItemText(list, r, 0).c_str(), cells[0]);
+  DrawCableColumnText(dc, CableListItemText(list, r, 0).c_str(), cells[0]);
   const int k = CableAtRow(r);
   if (!k) {
-    static char unused[16] = {0};
-    static bool loaded = false;
-    RECT wide = cells[2];
-    wide.right = wide.left + desc->current_widths[1] + desc->current_widths[2] + desc->current_widths[3];
-    DrawColumnText(dc, OnceLoaded(unused, 15, &loaded, 3, "Nem haszn\xe1lt..."), wide);
+    DrawUnusedCableNumberText(dc, cells, desc->current_widths);
     return;
   }
-  DrawColumnText(dc, ItemText(list, r, 1).c_str(), cells[1]);
-  for (int c = 2; c <= 9; ++c) DrawColumnText(dc, ItemText(list, k - 1, c).c_str(), cells[c]);
+  DrawCableColumnText(dc, CableListItemText(list, r, 1).c_str(), cells[1]);
+  for (int c = 2; c <= 9; ++c) DrawCableColumnText(dc, CableListItemText(list, k - 1, c).c_str(), cells[c]);
   SetTextColor(dc, RGB(255, 0, 0));
   for (int c = kOldNumberColumn; c <= kFieldColumn; ++c) {
     char text[40];
     CableMoveMarkerText(k, c, text, sizeof text);
-    if (text[0]) DrawColumnText(dc, text, cells[c]);
+    if (text[0]) DrawCableColumnText(dc, text, cells[c]);
   }
 }
 

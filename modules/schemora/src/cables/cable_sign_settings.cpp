@@ -5,6 +5,7 @@
 
 #include <htmlhelp.h>
 
+#include "cables/cable_sign_preview.h"
 #include "cables/cable_state.h"
 #include "common/base/user_ini.h"
 #include "frame/circuit_state.h"
@@ -115,7 +116,7 @@ INT_PTR CALLBACK SignSettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, L
   }
 }
 
-INT_PTR CALLBACK SignDirectionDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK SignDirectionDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   CableEditState& e = CableWork();
   switch (message) {
     case WM_INITDIALOG: ShowSignDirectionRadios(dialog); return TRUE;
@@ -133,6 +134,12 @@ INT_PTR CALLBACK SignDirectionDlgProc(HWND dialog, UINT message, WPARAM wParam, 
         case IDCANCEL: EndDialog(dialog, 0); return TRUE;
         default: return FALSE;
       }
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item || item->CtlID != 1616) return FALSE;
+      DrawSignDirectionPreview(dialog, 1616);
+      return TRUE;
+    }
     case WM_HELP: Help(dialog, kDirectionHelp); return TRUE;
     default: return FALSE;
   }

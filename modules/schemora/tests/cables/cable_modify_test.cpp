@@ -1,11 +1,15 @@
 // The cable mark modify command's edit of one mark: a new cable made in the field's cable file, the
 // mark's cell words, a core moved within the cable, the dialog's checks at OK, a chosen cable that
 // does not join the mark's places, and marks whose cable file or record cannot be used.
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "cable_fixture.h"
 #include "cables/cable_modify.h"
 #include "cables/cable_sign_texts.h"
+#include "cables/core_order_dialogs.h"
+#include "common/pages/page_runs.h"
 
 namespace schemoratest {
 namespace {
@@ -17,6 +21,7 @@ using standin::ui::RunCode;
 using standin::ui::TypeText;
 
 constexpr int kTable = 25616;
+constexpr int kCableOrderButton = 32120;
 
 class CableModify : public CableFixture {
  protected:
@@ -112,6 +117,60 @@ TEST_F(CableModify, MovingTheMarkToAnotherCoreFreesTheOldOneButKeepsItsName) {
   EXPECT_EQ(b.cores[3].used, 2);
   EXPECT_EQ((Wire(20, 20) >> 9) & 0x3F, 4u);
   EXPECT_EQ(ReadCableFile(1).size(), static_cast<size_t>(kTable + 1003 + 4 * 100)) << "rewritten in place";
+}
+
+TEST_F(CableModify, ANewCoreOrderConfirmedFromTheMarkDialogRenumbersTheMarkOnItsPage) {
+  ASSERT_EQ(Edit({TypeText(1828, "5"), TypeText(22026, "3")}), 1);
+  ond->OperationRunFlag = 1;
+  // Core 3 (the mark's) goes to position 1 in the order dialog, the question answered with 1.
+  standin::ui::AnswerNextDialog("KabelModositBox", 0, {ClickOn(kCableOrderButton)});
+  standin::ui::AnswerNextDialog("KabelErRendezBox", 0, {RunCode([](HWND d) {
+                                  HWND list = GetDlgItem(d, kCoreOrderListId);
+                                  ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
+                                  ListView_SetItemState(list, 2, LVIS_SELECTED, LVIS_SELECTED);
+                                  EXPECT_EQ(MoveSelectedCoreRows(d, 0), 1);
+                                }),
+                                                        ClickOn(IDOK)});
+  standin::ui::AnswerNextDialog("QuestionForKabelErBox", 1);
+  standin::ui::AnswerNextDialog("KabelErGeneralasBox", 0, {RunCode([](HWND) {
+                                  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+                                  while (common::PageRunBusy() && std::chrono::steady_clock::now() < until) {
+                                    MSG m;
+                                    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+                                    std::this_thread::yield();
+                                  }
+                                })});
+  EXPECT_EQ(ModifyCableMarkAtCell(20, 20, 1), 1);
+  EXPECT_EQ(standin::ui::Pending(), 0u);
+  EXPECT_EQ(sheet::GetCellCableCore(20, 20), 1);
+  const CableRecordBuffer b = StoredCable(1, 4);
+  EXPECT_EQ(b.cores[0].mark_page, 3);
+  EXPECT_EQ(b.cores[0].mark_column, 20);
+  EXPECT_EQ(b.cores[2].used, 0) << "position 3 lost its core";
+}
+
+TEST_F(CableModify, TheCableAndCoreListsChooseTheMarksCableAndCore) {
+  ASSERT_EQ(Edit({TypeText(1828, "5"), TypeText(22026, "3")}), 1);
+  std::string shown;
+  auto text = [&](int id) {
+    return RunCode([&shown, id](HWND d) {
+      char t[16] = {0};
+      GetDlgItemTextA(d, id, t, sizeof t);
+      shown = t;
+    });
+  };
+  standin::ui::AnswerNextDialog("KabelModositBox", IDOK, {ClickOn(22027), text(22026)});
+  standin::ui::AnswerNextDialog("KabelErSzamColorBox", IDOK, {standin::ui::PickRow(22026, 2)});
+  EXPECT_EQ(ModifyCableMarkAtCell(20, 20, 1), 1);
+  EXPECT_EQ(shown, "2");
+  EXPECT_EQ(sheet::GetCellCableCore(20, 20), 2);
+  // The seventh row of all numbers is the free number 7: the mark gets a new cable 7.
+  standin::ui::AnswerNextDialog("KabelModositBox", IDOK, {ClickOn(22032), text(1828)});
+  standin::ui::AnswerNextDialog("KabelSorSzamBox", IDOK, {standin::ui::PickRow(22026, 6)});
+  EXPECT_EQ(ModifyCableMarkAtCell(20, 20, 1), 1);
+  EXPECT_EQ(shown, "7");
+  EXPECT_EQ(sheet::GetCableNumberBits(Wire(20, 20)), 7);
+  EXPECT_EQ(StoredEntry(1, 6).start_place, 1);
 }
 
 TEST_F(CableModify, OkChecksTheNumbersAndTheDialogStaysOpen) {

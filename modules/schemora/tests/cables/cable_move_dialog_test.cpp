@@ -79,6 +79,25 @@ class CableMoveDialogTest : public CableFixture {
   }
 };
 
+TEST_F(CableMoveDialogTest, TheCableNumberListGivesTheCurrentCableItsNewPositionAndTheRowsStay) {
+  Cables({0, 1, 2});
+  std::vector<int16_t> rowsBefore, rowsAfter;
+  standin::ui::AnswerNextDialog("KabelAthelyezesBox", IDCANCEL,
+                                {Do([&](HWND d) {
+                                   SelectRows(d, {1});
+                                   rowsBefore.assign(MoveTable().RowCable, MoveTable().RowCable + 8);
+                                 }),
+                                 Command(22032), Do([&](HWND) {
+                                   rowsAfter.assign(MoveTable().RowCable, MoveTable().RowCable + 8);
+                                 })});
+  // Every number is listed: row 4 is the free number 5.
+  standin::ui::AnswerNextDialog("KabelSorSzamBox", IDOK, {standin::ui::PickRow(22026, 4)});
+  OpenCableMoveDialog();
+  EXPECT_EQ(MoveTable().MovePosition[2], 5) << "cable 2 goes to position 5";
+  EXPECT_EQ(rowsAfter, rowsBefore) << "the move list's rows survive the number list";
+  EXPECT_EQ(CableWork().CurrentCable, 2);
+}
+
 TEST_F(CableMoveDialogTest, AFieldWithoutCablesShowsOnlyThePlaceholderInADisabledList) {
   ASSERT_NE(LoadPlaceCableTable(1), 0);
   ASSERT_EQ(SavePlaceCableTable(), 2);

@@ -1,7 +1,10 @@
 // The "CableWireSort" settings and the sign dialogs of the cable mark: a key is written only when
 // its value changed, an unset progress position reads as "centre", a direction click takes effect
-// at once.
+// at once, the preview draws the picked mark with the dialog's values beside its wire stubs.
+#include <set>
+
 #include "cable_fixture.h"
+#include "cables/cable_sign_preview.h"
 #include "cables/cable_sign_settings.h"
 #include "common/base/user_ini.h"
 
@@ -74,6 +77,52 @@ TEST_F(CableSignSettingsTest, ADirectionClickTakesEffectAtOnceEvenWhenTheDialogI
     EXPECT_EQ(ShowSignDirectionDialog(MainWindow()), 0);
     EXPECT_EQ(CableWork().SignDirection, c.direction) << c.button;
     EXPECT_EQ(checked, BST_CHECKED) << c.button;
+  }
+}
+
+TEST_F(CableSignSettingsTest, ThePreviewDrawsTheMarkWithTheDialogsValuesBesideItsWireStubs) {
+  // A wire along row 20 through the mark at (20, 20) and on downwards from it.
+  Kieg(19, 20) |= 2u;
+  Kieg(20, 20) |= 2u | 1u;
+  Mark(20, 20, 1, 7, 2, 1);
+  settings.cable_sign_mode = 0;  // the mark shows its cable and core numbers
+  const uint32_t wire = Wire(20, 20), halo = Halo(20, 20), kieg = Kieg(20, 20);
+  CableEditState& w = CableWork();
+  w.PickedColumn = 20, w.PickedRow = 20;
+  w.CableField = 1;
+  w.CurrentCable = 5;
+  w.CoreNumber = 3;
+  const struct {
+    int direction;
+    double angle;
+  } cases[] = {{0, 0}, {1, 90}, {2, 0}};  // 2: the wire goes down from the cell, along the row
+  for (const auto& c : cases) {
+    w.SignDirection = static_cast<uint8_t>(c.direction);
+    drawcore::ClearDisplayList();
+    standin::ui::AnswerNextDialog("KabelSignDirBox", IDCANCEL,
+                                  {RunCode([](HWND dialog) { DrawSignDirectionPreview(dialog, 1616); })});
+    ShowSignDirectionDialog(MainWindow());
+    std::set<std::string> texts;
+    double angle = -1;
+    std::set<std::pair<double, double>> stubs;  // the far ends of the lines from the centre
+    for (const drawcore::DisplayItem& item : drawcore::DisplayList()) {
+      if (item.op == drawcore::DisplayOp::Text && !item.text.empty()) {
+        texts.insert(item.text);
+        if (item.text == "5") angle = item.angle;
+      }
+      if (item.op == drawcore::DisplayOp::Line && item.points.size() == 2) {
+        if (item.points[0].x == 100 && item.points[0].y == 145) stubs.insert({item.points[1].x, item.points[1].y});
+        if (item.points[1].x == 100 && item.points[1].y == 145) stubs.insert({item.points[0].x, item.points[0].y});
+      }
+    }
+    EXPECT_EQ(texts, (std::set<std::string>{"5", "3"})) << "the dialog's cable and core, not the cell's";
+    EXPECT_EQ(angle, c.angle) << c.direction;
+    EXPECT_TRUE(stubs.count({107.5, 145})) << "right";
+    EXPECT_TRUE(stubs.count({92.5, 145})) << "left, from the cell on the left";
+    EXPECT_TRUE(stubs.count({100, 137.5})) << "down";
+    EXPECT_EQ(Wire(20, 20), wire);
+    EXPECT_EQ(Halo(20, 20), halo);
+    EXPECT_EQ(Kieg(20, 20), kieg) << "the cell as it was";
   }
 }
 

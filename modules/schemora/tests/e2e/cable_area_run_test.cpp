@@ -42,6 +42,8 @@ TEST_F(CableAreaInTheHost, TheAreaGivesTwoMarksThePageFieldAndTheOtherFieldSearc
       "dialog KabelMezoKeresesBox click 26009\n"
       "command 26009\n"
       "call Schemora.Dll SchemoraCountCableMarkMarkers = 1\n"
+      // Leaving the module, so that it goes with the run.
+      "command 31999\n"
       "dialog StrovanBox answer ok\n";
   const int result = Run(script);
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();

@@ -26,6 +26,7 @@
 #include "devices/device_search.h"
 #include "devices/device_tree.h"
 #include "devices/device_tree_edits.h"
+#include "devices/nominal_data.h"
 #include "editors/editor_pattern.h"
 #include "editors/store_data.h"
 #include "libs/datascope/data_scope.h"
@@ -80,9 +81,7 @@ struct LaterCommand {
   const char* subject;
 };
 const LaterCommand kLaterCommands[] = {
-    {1637, "device type delete"},     {1660, "nominal datum delete"},    {1639, "device type copy"},
-    {1640, "device type take-over"},  {1657, "nominal datum"},           {1658, "nominal datum modify"},
-    {1661, "nominal datum copy"},     {1104, "arrangement picture"},     {1103, "single-line symbol structure"},
+    {1639, "device type copy"},       {1640, "device type take-over"},   {1104, "arrangement picture"},     {1103, "single-line symbol structure"},
     {1662, "circuit symbol structure"}, {1663, "box terminal points"},   {1220, "cost data"},
     {1231, "database check"},         {1238, "graphics refresh"},        {3205, "device qualification"},
     {16901, "use in projects"},       {1221, "article code"},            {1314, "article code"},
@@ -318,6 +317,11 @@ INT_PTR Command(HWND dialog, int id, int code) {
     case 1613: MoveGroupCommand(dialog, id); return 1;
     case 1627: MoveDeviceName(dialog, id); return 1;
     case 1638: MoveDeviceType(dialog, id); return 1;
+    case 1657: EditNominalDatum(dialog, true, id); return 1;
+    case 1658: EditNominalDatum(dialog, false, id); return 1;
+    case 1661: NewNominalDataCommand(dialog, id); return 1;
+    case 1660: DeleteNominalDataCommand(dialog); return 1;
+    case 1637: DeleteDeviceTypeCommand(dialog); return 1;
     case kLabel1: case kLabel2: case kLabel3:
       LabelNotification(dialog, id, code);
       return 1;

@@ -21,6 +21,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "common/project/project_store.h"
+#include "devices/check_runs.h"
 #include "devices/cost_hooks.h"
 #include "devices/device_attributes.h"
 #include "devices/device_lists.h"
@@ -82,10 +83,10 @@ struct LaterCommand {
   const char* subject;
 };
 const LaterCommand kLaterCommands[] = {
-    {1639, "device type copy"},       {1640, "device type take-over"},   {1104, "arrangement picture"},     {1103, "single-line symbol structure"},
-    {1662, "circuit symbol structure"}, {1663, "box terminal points"},
-    {1231, "database check"},         {1238, "graphics refresh"},        {3205, "device qualification"},
-    {16901, "use in projects"},       {1221, "article code"},            {1314, "article code"},
+    {1639, "device type copy"},         {1640, "device type take-over"}, {1104, "arrangement picture"},
+    {1103, "single-line symbol structure"}, {1662, "circuit symbol structure"}, {1663, "box terminal points"},
+    {3205, "device qualification"},     {16901, "use in projects"},      {1221, "article code"},
+    {1314, "article code"},
 };
 
 bool RunLater(HWND dialog, int id) {
@@ -323,6 +324,8 @@ INT_PTR Command(HWND dialog, int id, int code) {
     case 1661: NewNominalDataCommand(dialog, id); return 1;
     case 1660: DeleteNominalDataCommand(dialog); return 1;
     case 1637: DeleteDeviceTypeCommand(dialog); return 1;
+    case 1231: CheckDataBaseCommand(dialog); return 1;
+    case 1238: RefreshGraphicsCommand(dialog); return 1;
     case 1220:
       if (T().selection.nominal >= 1)
         KoltsegMegadas(dialog, T().unit, kNominals, T().selection.nominal, 3, DeviceEditPermission() ? 1 : 0, 1);

@@ -1,0 +1,189 @@
+// The check run over a master store: the generated article codes, the rebuilt descriptions of
+// internal-source cost records (and only of those), the stop flag, the error line, and the run
+// through the device editor's button with its progress dialog.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <drawcore/testing.h>
+
+#include "common/masterdata/element_records.h"
+#include "common/masterdata/masterdata_writers.h"
+#include "devices/check_runs.h"
+#include "devices/worker_dialog.h"
+#include "devices_fixture.h"
+#include "records/ond.h"
+
+namespace datoratest {
+namespace {
+
+using standin::ui::AnswerNextDialog;
+using standin::ui::ClickOn;
+using standin::ui::TypeText;
+
+class CheckRunsTest : public DevicesFixture {
+ protected:
+  void SetUp() override {
+    DevicesFixture::SetUp();
+    datora::CheckRun() = datora::CheckRunState();
+    datora::Application()->OperationRunFlag = 1;
+  }
+  // A cost record on the element with the given source and description.
+  static void PutCost(int unit, int level, int element, int source, const char* text, const char* quantityUnit = "db") {
+    ReadCostData(unit, level, element, 3);
+    CostDataRecord& c = common::ElementRecords().cost;
+    c.flag = static_cast<uint8_t>(source);
+    strcpy(c.text, text);
+    strcpy(c.quantityUnit, quantityUnit);
+    ASSERT_GE(WriteCostData(unit, level, element, 3), 0);
+  }
+  static CostDataRecord CostOf(int level, int element) {
+    CostDataRecord c = {};
+    const std::string bytes = Segment(level, element, 3);
+    memcpy(&c, bytes.data(), std::min(bytes.size(), sizeof c));
+    return c;
+  }
+  static std::string CodeOf(int level, int element) { return Segment(level, element, 1).c_str(); }
+  // Device name "Kismegszakító" (labels "In", "Pólus") > type "B16" > the nominal data given.
+  static void MakeDevices(const std::vector<std::pair<int, const char*>>& nominals) {
+    BuildTree({{1}});
+    OpenDevicesForWriting();
+    DataBaseNameWrite(kDeviceUnit, 2, 1, "Kismegszak\xedt\xf3");
+    datora::DeviceTree().unit = kDeviceUnit;
+    strcpy(datora::DeviceTree().storedLabels[0], "In");
+    strcpy(datora::DeviceTree().storedLabels[1], "P\xf3lus");
+    ASSERT_GE(datora::WriteNameAttributes(kDeviceUnit, 1), 0);
+    ASSERT_GE(DataBaseSetSegmens(kDeviceUnit, 3, 1, 12), 0);
+    DataBaseNameWrite(kDeviceUnit, 3, 1, "B16");
+    const int16_t name = 1, type = 1;
+    DataBaseSegmensWrite(kDeviceUnit, 3, 1, 2, &name, 2);
+    for (const auto& n : nominals) {
+      ASSERT_GE(DataBaseSetSegmens(kDeviceUnit, 4, n.first, 3), 0);
+      DataBaseNameWrite(kDeviceUnit, 4, n.first, n.second);
+      DataBaseSegmensWrite(kDeviceUnit, 4, n.first, 2, &type, 2);
+    }
+    DataBaseUnitClose(kDeviceUnit);
+    datora::DeviceTree() = datora::DeviceTreeState();
+  }
+  static void RunDevicePass() {
+    OpenDevicesForWriting();
+    common::MasterData().currentUnit = kDeviceUnit;
+    datora::CheckDeviceData();
+    DataBaseUnitClose(kDeviceUnit);
+  }
+};
+
+TEST_F(CheckRunsTest, DeviceCodesFollowTheElementAndTypedOnesStay) {
+  MakeDevices({{7, "16A\t1P"}, {8, "10A\t3P"}, {42, "20A\t1P"}});
+  OpenDevicesForWriting();
+  AnyagSzamKI(kDeviceUnit, 4, 8, "M-123");
+  AnyagSzamKI(kDeviceUnit, 4, 42, "X-D-00017");
+  PutCost(kDeviceUnit, 4, 8, 0, "typed by hand");
+  DataBaseUnitClose(kDeviceUnit);
+  RunDevicePass();
+  OpenDevicesForReading();
+  EXPECT_EQ(CodeOf(4, 7), "X-D-00007");
+  EXPECT_EQ(CodeOf(4, 8), "M-123");
+  EXPECT_EQ(CodeOf(4, 42), "X-D-00042");
+  EXPECT_STREQ(CostOf(4, 7).text, "Kismegszak\xedt\xf3:B16\r\n      In   =16A\r\n      P\xf3lus=1P");
+  EXPECT_STREQ(CostOf(4, 8).text, "typed by hand") << "a manual record is left alone";
+  EXPECT_EQ(CostOf(4, 8).flag, 0);
+}
+
+TEST_F(CheckRunsTest, AClearedRunFlagVisitsNothing) {
+  MakeDevices({{1, "16A\t1P"}});
+  datora::Application()->OperationRunFlag = 0;
+  RunDevicePass();
+  OpenDevicesForReading();
+  EXPECT_EQ(Segment(4, 1, 1), "");
+  EXPECT_EQ(Segment(4, 1, 3), "");
+}
+
+TEST_F(CheckRunsTest, MaterialsGetTheirCodeAndGroupedDescription) {
+  Build(42);
+  OpenForWriting();
+  AnyagSzamKI(kMaterialUnit, 3, 42, "X-M-00017");
+  AnyagSzamKI(kMaterialUnit, 3, 41, "M-123");
+  common::MasterData().currentUnit = kMaterialUnit;
+  datora::CheckMaterialData();
+  CloseStore();
+  OpenForReading();
+  EXPECT_EQ(CodeOf(3, 42), "X-M-00042");
+  EXPECT_EQ(CodeOf(3, 41), "M-123");
+  EXPECT_STREQ(CostOf(3, 42).text, "S\r\n   M42") << "the name of the material's group";
+}
+
+TEST_F(CheckRunsTest, AnInternalCableRecordGetsTheUnitMAndAManualOneIsNotWritten) {
+  constexpr int kCableUnit = 8;
+  const short levels[] = {1, 128, 8192, 0};
+  common::MasterData().currentKind = 7;
+  ASSERT_GE(CreateMasterDataFile(kCableUnit, kDataFolder, "Kabelek", levels, common::kCableSignature), 0);
+  DataBaseNameWrite(kCableUnit, 1, 1, "NYM");
+  const int16_t group = 1;
+  for (int cable : {1, 2}) {
+    DataBaseNameWrite(kCableUnit, 2, cable, cable == 1 ? "3x1,5" : "5x2,5");
+    DataBaseSetSegmens(kCableUnit, 2, cable, 3);
+    DataBaseSegmensWrite(kCableUnit, 2, cable, 2, &group, 2);
+  }
+  PutCost(kCableUnit, 2, 1, 1, "old");
+  PutCost(kCableUnit, 2, 2, 0, "manual");
+  common::MasterData().currentUnit = kCableUnit;
+  datora::CheckCableData();
+  DataBaseUnitClose(kCableUnit);
+  ASSERT_GE(DataBaseUnitOpen(kReadUnit, "C:\\ZarvoWin32\\Data\\Kabelek.Msf", 0), 0);
+  const CostDataRecord internal = CostOf(2, 1), manual = CostOf(2, 2);
+  EXPECT_STREQ(internal.quantityUnit, "m");
+  EXPECT_STREQ(internal.text, "K\xe1" "bel:  NYM / 3x1,5");
+  EXPECT_STREQ(manual.quantityUnit, "db");
+  EXPECT_STREQ(manual.text, "manual");
+  EXPECT_STREQ(Segment(2, 1, 1).c_str() + 6, "X-C-00001") << "the code field of the cable type record";
+}
+
+TEST_F(CheckRunsTest, TheErrorLineHasItsLabelCodeAndText) {
+  EXPECT_EQ(datora::CheckErrorLine(5, "Segment missing"), "      :[   5]: Segment missing");
+  EXPECT_EQ(datora::CheckErrorLine(0, "text"), "             text");
+  EXPECT_EQ(datora::CheckErrorLine(-1234, "x"), "      :[-1234]: x");
+  const size_t before = drawcore::MessageLog().size();
+  datora::ShowCheckErrorLine(5, "shown");
+  ASSERT_EQ(drawcore::MessageLog().size(), before + 1);
+  EXPECT_EQ(drawcore::MessageLog().back().text, "      :[   5]: shown");
+  datora::CheckRun().errors = 0;
+  datora::ShowCheckErrorLine(5, "quiet");
+  EXPECT_EQ(drawcore::MessageLog().size(), before + 1) << "errors switched off";
+}
+
+TEST_F(CheckRunsTest, TheEditorsButtonRunsTheCheckBehindItsProgressDialog) {
+  RunDevices({ClickOn(1603), ClickOn(1303), ClickOn(1623), TypeText(1628, "In"), ClickOn(1634), ClickOn(1657)}, [] {
+    Name("M");
+    Name("G");
+    Name("N");
+    Name("T");
+    AnswerNextDialog("SetAdat1Box", IDOK, {TypeText(1665, "16A")});
+  });
+  OpenDevicesForWriting();
+  AnyagSzamKI(kDeviceUnit, 4, 1, "X-Q");
+  DataBaseUnitClose(kDeviceUnit);
+  standin::ui::ClearEvents();
+  RunDevices({ClickOn(1231)}, [] {
+    standin::ui::AnswerNextBox(IDOK);
+    AnswerNextDialog("ThreadBox", 0);
+  });
+  OpenDevicesForReading();
+  EXPECT_EQ(CodeOf(4, 1), "X-D-00001");
+  EXPECT_EQ(datora::WorkerRunning().load(), 0);
+  DataBaseUnitClose(kReadUnit);
+
+  // While a run is going the button only beeps.
+  datora::WorkerRunning() = 1;
+  int beeps = 0;
+  standin::ui::ClearEvents();
+  RunDevices({standin::ui::RunCode([&](HWND) { beeps = Beeps(); }), ClickOn(1231),
+              standin::ui::RunCode([&](HWND) { beeps = Beeps() - beeps; })},
+             [] { standin::ui::AnswerNextBox(IDOK); });
+  datora::WorkerRunning() = 0;
+  EXPECT_EQ(beeps, 1);
+  for (const standin::ui::Event& e : standin::ui::Events()) EXPECT_NE(e.name, "ThreadBox");
+}
+
+}  // namespace
+}  // namespace datoratest

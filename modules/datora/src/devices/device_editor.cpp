@@ -28,6 +28,7 @@
 #include "devices/device_search.h"
 #include "devices/device_tree.h"
 #include "devices/device_tree_edits.h"
+#include "devices/device_usage.h"
 #include "devices/nominal_data.h"
 #include "editors/editor_pattern.h"
 #include "editors/store_data.h"
@@ -85,7 +86,7 @@ struct LaterCommand {
 const LaterCommand kLaterCommands[] = {
     {1639, "device type copy"},         {1640, "device type take-over"}, {1104, "arrangement picture"},
     {1103, "single-line symbol structure"}, {1662, "circuit symbol structure"}, {1663, "box terminal points"},
-    {3205, "device qualification"},     {16901, "use in projects"},      {1221, "article code"},
+    {3205, "device qualification"},     {1221, "article code"},
     {1314, "article code"},
 };
 
@@ -325,6 +326,9 @@ INT_PTR Command(HWND dialog, int id, int code) {
     case 1660: DeleteNominalDataCommand(dialog); return 1;
     case 1637: DeleteDeviceTypeCommand(dialog); return 1;
     case 1231: CheckDataBaseCommand(dialog); return 1;
+    case 16901:
+      if (T().selection.deviceType >= 1) ShowDeviceUsageDlg(dialog, 0, 0);
+      return 1;
     case 1238: RefreshGraphicsCommand(dialog); return 1;
     case 1220:
       if (T().selection.nominal >= 1)
@@ -516,6 +520,7 @@ int OpenDeviceEditor(HWND owner) {
   // The preview's drawing is read into the editor's graphic store.
   SetPreviewBuffer(DrawBuffers().data);
   ResetDeviceSelection();
+  ResetDeviceUsageCache();
   ReadSearchState(owner);
   r.stateFile = LastStateFilePath();
   if (!r.stateFile.empty()) LoadDataState(r.stateFile.c_str(), &t.selection, sizeof t.selection);

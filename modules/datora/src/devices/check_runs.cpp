@@ -263,9 +263,10 @@ void CheckTerminalData() {
   }
 }
 
-// Each record-database call is a transaction of its own: a stopped or interrupted pass leaves the
-// elements visited so far with their new code and description and the rest as they were; a
-// second run does the rest (it rewrites every element the same way).
+// The pass's writes go into the store's open batch (no flush per element): a stopped pass keeps
+// what it wrote for the elements visited so far and leaves the rest as they were, and a second run
+// does the rest (it rewrites every element the same way); a killed one leaves the store as of its
+// last commit.
 void CheckDeviceData() {
   CheckRunState& r = CheckRun();
   DeviceTreeState& t = DeviceTree();
@@ -280,17 +281,24 @@ void CheckDeviceData() {
   int labelsOf = 0;
   char labels[3][kDeviceLabelBytes] = {};
   for (int e = 1; e <= kNominalTotal && WorkerMayGoOn(); ++e) {
-    int segments = 0;
-    int sizes[4] = {0, 0, 0, 0};
-    if (DataBaseGetSegmens(Unit(), 4, e, &segments, sizes, 4) >= 0 && segments > 0) {
+    // The parent read tells whether the datum is there: most slots are read once this way (the
+    // record database keeps an element's segment count for the reads that follow).
+    int16_t parent = 0;
+    int length = 0;
+    const int found = DataBaseSegmensRead(Unit(), 4, e, 2, &parent, sizeof parent, &length);
+    const bool visited =
+        found >= 0 || (found == -TABULON_ERROR_NO_SEGMENT && HasSegments(4, e));
+    if (visited) {
       char values[3][kDeviceValueBytes] = {};
       const std::string text = NameOfElement(4, e, 62);
       SplitNominalValues(text.c_str(), values[0], values[1], values[2]);
-      char line[200];
-      snprintf(line, sizeof line, "[%i.] %s: %s - %s - %s", e, r.labels[kDeviceLabel], values[0], values[1], values[2]);
-      Progress(line);
+      if (__atomic_load_n(&r.messages, __ATOMIC_ACQUIRE)) {
+        char line[200];
+        snprintf(line, sizeof line, "[%i.] %s: %s - %s - %s", e, r.labels[kDeviceLabel], values[0], values[1], values[2]);
+        SetProgressMessageText(line);
+      }
       GenerateCodeIfDue(4, e, "D");
-      const int typeElement = ParentOf(4, e, 8192);
+      const int typeElement = found >= 0 && length == 2 && parent >= 1 && parent <= 8192 ? parent : 0;
       const std::string typeName = type.Of(3, typeElement, 36);
       const int nameElement = typeElement >= 1 ? ParentOf(3, typeElement, 2048) : 0;
       const std::string& deviceName = name.Of(2, nameElement, 36);
@@ -301,9 +309,8 @@ void CheckDeviceData() {
         if (nameElement >= 1) LoadElementAttributeTexts_Datora(Unit(), nameElement);
         memcpy(labels, t.storedLabels, sizeof labels);
       }
-      // A datum without extended data has no fourth segment, or an empty one.
-      if (segments >= 4 && sizes[3] > 0) ReadExtendedNominalData(Unit(), e, extended);
-      else memset(extended, 0, sizeof extended);
+      // A datum without extended data has no fourth segment, or an empty one: both read as no values.
+      ReadExtendedNominalData(Unit(), e, extended);
       RebuildCost(4, e, 3,
                   BuildNominalCostDescription(deviceName.c_str(), typeName.c_str(), labels, values, t.dataNames, extended,
                                               ManufacturerScope()),

@@ -13,6 +13,7 @@
 #include "devices/worker_dialog.h"
 #include "devices_fixture.h"
 #include "records/ond.h"
+#include "shell/qualified_identity.h"
 
 namespace datoratest {
 namespace {
@@ -88,6 +89,25 @@ TEST_F(CheckRunsTest, DeviceCodesFollowTheElementAndTypedOnesStay) {
   EXPECT_STREQ(CostOf(4, 7).text, "Kismegszak\xedt\xf3:B16\r\n      In   =16A\r\n      P\xf3lus=1P");
   EXPECT_STREQ(CostOf(4, 8).text, "typed by hand") << "a manual record is left alone";
   EXPECT_EQ(CostOf(4, 8).flag, 0);
+}
+
+TEST_F(CheckRunsTest, AManufacturerStoreGivesItsMakerCodeAndNameToItsData) {
+  MakeDevices({{7, "16A\t1P"}});
+  OpenDevicesForWriting();
+  datora::IdentityRecord identity = {};
+  memcpy(identity.tag, "V10.0", 6);
+  strcpy(identity.articlePrefix, "ABC");
+  strcpy(identity.costMaker, "Brinvexo Gyar");
+  ASSERT_GE(DataBaseSegmensWrite(kDeviceUnit, 0, 1, datora::kIdentitySegment, &identity, sizeof identity), 0);
+  DataBaseUnitClose(kDeviceUnit);
+  const int scope = datora::Scope();
+  datora::SetScope(datascope::kScopeQualified, false);
+  RunDevicePass();
+  datora::SetScope(scope, false);
+  OpenDevicesForReading();
+  EXPECT_EQ(CodeOf(4, 7), "X-ABC-00007");
+  EXPECT_STREQ(CostOf(4, 7).text798, "Brinvexo Gyar");
+  EXPECT_EQ(CostOf(4, 7).flag, 1);
 }
 
 TEST_F(CheckRunsTest, AClearedRunFlagVisitsNothing) {

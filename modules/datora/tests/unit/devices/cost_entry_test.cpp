@@ -4,6 +4,8 @@
 
 #include <string.h>
 
+#include <commctrl.h>
+
 #include "common/lists/cost_entry.h"
 #include "devices/cost_hooks.h"
 #include "devices_fixture.h"
@@ -203,6 +205,46 @@ TEST_F(CostEntryDialogTest, UnchangedOrReadOnlyTheDialogWritesNothing) {
   EXPECT_EQ(ok, "Bez\xe1r");
   EXPECT_FALSE(cancelShown);
   EXPECT_EQ(Stored().values[0], 0.0);
+}
+
+// Drags the selected row of the connected items and lets go at the given height below the top of
+// a row (in the list's own coordinates), moving over that place first.
+void DragItem(HWND dialog, int row, int ontoRow, int below) {
+  HWND list = GetDlgItem(dialog, 1906);
+  NMLISTVIEW drag;
+  memset(&drag, 0, sizeof drag);
+  drag.hdr.hwndFrom = list;
+  drag.hdr.idFrom = 1906;
+  drag.hdr.code = LVN_BEGINDRAG;
+  drag.iItem = row;
+  SendMessageA(dialog, WM_NOTIFY, 1906, reinterpret_cast<LPARAM>(&drag));
+  RECT rect;
+  ListView_GetItemRect(list, ontoRow, &rect, LVIR_BOUNDS);
+  POINT point = {rect.left + 4, rect.top + below};
+  MapWindowPoints(list, dialog, &point, 1);
+  SendMessageA(dialog, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+  SendMessageA(dialog, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+}
+
+TEST_F(CostEntryDialogTest, ADraggedItemMovesOntoARowAndGoesBelowTheLast) {
+  MakeDatum();
+  OpenDevicesForWriting();
+  ReadCostData(kDeviceUnit, 4, 1, 3);
+  CostDataRecord& cost = common::ElementRecords().cost;
+  const CostDataRecord items = WithItems({1, 2, 3});
+  memcpy(cost.lineCodes, items.lineCodes, sizeof cost.lineCodes);
+  memcpy(cost.lineValues, items.lineValues, sizeof cost.lineValues);
+  ASSERT_GE(WriteCostData(kDeviceUnit, 4, 1, 3), 0);
+  DataBaseUnitClose(kDeviceUnit);
+
+  AnswerNextDialog("KoltsegMegadasBox", IDOK,
+                   {standin::ui::PickRow(1906, 0), RunCode([](HWND d) { DragItem(d, 0, 2, 2); }),  // onto the last row
+                    standin::ui::PickRow(1906, 2), RunCode([](HWND d) { DragItem(d, 2, 2, 200); })});  // below every row
+  EXPECT_EQ(RunCost(1), 0) << "the record's write";
+  const CostDataRecord stored = Stored();
+  EXPECT_EQ(Codes(stored), (std::vector<std::string>{"C2", "C3"}));
+  EXPECT_EQ(stored.lineValues[0], 2.0);
+  EXPECT_EQ(stored.lineValues[2], 0.0);
 }
 
 TEST_F(CostEntryDialogTest, AnUnknownArticleCodeIsAskedAbout) {

@@ -6,6 +6,7 @@
 
 #include <drawcore.h>
 #include <hubrix/messages.h>
+#include <hubrix/optical_terminals.h>
 #include <tabulon.h>
 
 #include "common/base/memory_blocks.h"
@@ -17,6 +18,7 @@
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
+#include "common/masterdata/symbol_graphics.h"
 #include "common/pages/page_runs.h"
 #include "devices/device_attributes.h"
 #include "devices/device_lists.h"
@@ -35,6 +37,8 @@ constexpr char kSettings[] = "DataRefresh";
 constexpr int kElementTotal = 8192;
 constexpr int kNominalTotal = 16000;
 enum LabelIndex { kCableLabel, kMaterialLabel, kTerminalLabel, kDeviceLabel };
+constexpr int kCabinetKind = 5;
+constexpr int kCabinetCostSegment = 5;
 
 int Unit() { return common::MasterData().currentUnit; }
 bool ManufacturerScope() { return Scope() == datascope::kScopeQualified; }
@@ -322,8 +326,72 @@ void CheckDeviceData() {
   memcpy(t.dataNames, savedNames, sizeof savedNames);
 }
 
+int EnsureCabinetCostSegment(int element) {
+  if (common::MasterData().currentKind != kCabinetKind || element < 1) return 1;
+  int count = 0;
+  if (DataBaseGetSegmens(Unit(), 1, element, &count, nullptr, 0) < 0) return 1;
+  if (count >= kCabinetCostSegment) return 0;
+  return DataBaseSetSegmens(Unit(), 1, element, kCabinetCostSegment) >= 0 ? 0 : 1;
+}
+
+int WriteSymbolArticleCode(int unit, int level, int element, const char* code) {
+  if (element < 1 || !code || code[0] == '?') return -1;
+  char stored[ARTICLE_CODE_BYTES] = {0};
+  memcpy(stored, code, strnlen(code, ARTICLE_CODE_BYTES - 1));
+  return DataBaseSegmensWrite(unit, level, element, 4, stored, ARTICLE_CODE_BYTES);
+}
+
+std::string CabinetCostDescription(const char* name, const ArrangementRecord& arrangement) {
+  // The sizes X, Y and Z in mm and the protection code lie at fixed places of the record.
+  const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&arrangement);
+  float size[3];
+  memcpy(size, bytes + 16, sizeof size);
+  int32_t protection = 0;
+  memcpy(&protection, bytes + 4206, sizeof protection);
+  const char* labels[3] = {"Sz\xe9less\xe9g:  ", "Magass\xe1g:   ", "M\xe9lys\xe9g:    "};
+  std::string text = std::string("Szekr\xe9ny: ") + name;
+  const std::string pad = "\r\n          ";
+  for (int i = 0; i < 3; ++i) {
+    char value[40];
+    snprintf(value, sizeof value, "%6.1f [mm]", static_cast<double>(size[i]));
+    text += pad + labels[i] + value;
+  }
+  char code[40] = {0};
+  IPTextSet(protection, code, sizeof code);
+  return text + pad + "IP v\xe9detts\xe9g:" + code;
+}
+
 void CheckCabinetData() {
-  // The cabinet symbols' pass comes with the cabinet editor; the worker does nothing for it.
+  common::MasterDataState& md = common::MasterData();
+  if (LoadSymbolList(Unit(), 0) < 0) return;
+  // The work record of the arrangement comes back as it was after the pass.
+  static ArrangementRecord saved;
+  saved = common::CurrentArrangement();
+  const int count = md.symbolCount;
+  SetTotal(count);
+  for (int i = 0; i < count && md.symbolList && WorkerMayGoOn(); ++i) {
+    const int e = md.symbolList[i].number;
+    char name[37] = {0};
+    memcpy(name, md.symbolList[i].name, 36);
+    if (__atomic_load_n(&CheckRun().messages, __ATOMIC_ACQUIRE)) {
+      char text[120];
+      snprintf(text, sizeof text, "(%i/%i) [%i.] %s: %s", i, count, e, "Szekr\xe9ny", name);
+      SetProgressMessageText(text);
+    }
+    if (EnsureCabinetCostSegment(e) == 0) {
+      ReadCostNumber(Unit(), 1, e);
+      if (IsReplaceableArticleCode(common::MasterDataCode())) {
+        char code[ARTICLE_CODE_BYTES] = {0};
+        MakeGeneratedArticleCode(code, "B", e, Unit());
+        if (strncmp(code, common::MasterDataCode(), ARTICLE_CODE_BYTES) != 0) WriteSymbolArticleCode(Unit(), 1, e, code);
+      }
+      ReadArrangementRecord(Unit(), 1, e, 2);
+      RebuildCost(1, e, kCabinetCostSegment, CabinetCostDescription(name, common::CurrentArrangement()), false);
+    }
+    StepPageProgressBar(1);
+  }
+  FreeSymbolList();
+  common::CurrentArrangement() = saved;
 }
 
 int RefreshDeviceTypeGraphics(int) {
@@ -411,10 +479,6 @@ void CheckDataBaseCommand(HWND window) {
   }
   LoadCableTerminalLabels();
   if (!AskToRun(window, 160)) return;
-  if (common::MasterData().currentKind == 5) {
-    ReportNotBuilt(1231, "cabinet symbol check");
-    return;
-  }
   RunCheckDialog(window, common::MasterData().currentKind, "ThreadBox", "Error", &r.errors);
 }
 

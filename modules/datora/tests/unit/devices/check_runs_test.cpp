@@ -6,8 +6,10 @@
 #include <string.h>
 
 #include <drawcore/testing.h>
+#include <hubrix/optical_terminals.h>
 
 #include "common/masterdata/element_records.h"
+#include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "devices/check_runs.h"
 #include "devices/worker_dialog.h"
@@ -108,6 +110,65 @@ TEST_F(CheckRunsTest, AManufacturerStoreGivesItsMakerCodeAndNameToItsData) {
   EXPECT_EQ(CodeOf(4, 7), "X-ABC-00007");
   EXPECT_STREQ(CostOf(4, 7).text798, "Brinvexo Gyar");
   EXPECT_EQ(CostOf(4, 7).flag, 1);
+}
+
+TEST_F(CheckRunsTest, CabinetSymbolsGetTheirCostSegmentCodeAndSizes) {
+  constexpr int kCabinetUnit = 9;
+  const short levels[] = {4, 64, 0};
+  ASSERT_GE(DataBaseUnitNewOpen(kCabinetUnit, "C:\\ZarvoWin32\\Data\\Szekreny.Msf", levels), 0);
+  // The list: symbol 3 with two segments and its sizes, symbol 5 with a typed code and a manual
+  // cost record.
+  const int16_t listed = 2;
+  DataBaseSetSegmens(kCabinetUnit, 0, 1, 1);
+  DataBaseJellemzoWrite(kCabinetUnit, 0, 1, &listed, 1);
+  SymbolListItem items[2] = {{3, "SZ-600"}, {5, "SZ-800"}};
+  DataBaseSegmensWrite(kCabinetUnit, 0, 1, 1, items, sizeof items);
+  ASSERT_GE(DataBaseSetSegmens(kCabinetUnit, 1, 3, 2), 0);
+  std::vector<uint8_t> arrangement(sizeof(ArrangementRecord), 0);
+  const float sizes[3] = {600, 2000, 400.5f};
+  memcpy(arrangement.data() + 16, sizes, sizeof sizes);
+  const int32_t protection = 0x0504;
+  memcpy(arrangement.data() + 4206, &protection, sizeof protection);
+  DataBaseSegmensWrite(kCabinetUnit, 1, 3, 2, arrangement.data(), static_cast<int>(arrangement.size()));
+  ASSERT_GE(DataBaseSetSegmens(kCabinetUnit, 1, 5, 5), 0);
+  datora::WriteSymbolArticleCode(kCabinetUnit, 1, 5, "K-1");
+  ReadCostData(kCabinetUnit, 1, 5, 5);
+  common::ElementRecords().cost.flag = 0;
+  strcpy(common::ElementRecords().cost.text, "by hand");
+  WriteCostData(kCabinetUnit, 1, 5, 5);
+
+  common::MasterData().currentUnit = kCabinetUnit;
+  EXPECT_EQ(datora::EnsureCabinetCostSegment(3), 1) << "not a cabinet store";
+  common::MasterData().currentKind = 5;
+  datora::CheckCabinetData();
+  int count = 0;
+  DataBaseGetSegmens(kCabinetUnit, 1, 3, &count, nullptr, 0);
+  EXPECT_EQ(count, 5);
+  auto segment = [](int element, int number) {
+    std::vector<char> bytes(4096, 0);
+    int length = 0;
+    DataBaseSegmensRead(kCabinetUnit, 1, element, number, bytes.data(), static_cast<int>(bytes.size()), &length);
+    return std::string(bytes.data(), static_cast<size_t>(length));
+  };
+  EXPECT_STREQ(segment(3, 4).c_str(), "X-B-00003");
+  EXPECT_STREQ(segment(5, 4).c_str(), "K-1");
+  char ip[16] = {0};
+  IPTextSet(protection, ip, sizeof ip);
+  CostDataRecord cost = {};
+  std::string bytes = segment(3, 5);
+  memcpy(&cost, bytes.data(), std::min(bytes.size(), sizeof cost));
+  EXPECT_EQ(cost.flag, 1);
+  EXPECT_EQ(std::string(cost.text), std::string("Szekr\xe9ny: SZ-600"
+                                                "\r\n          Sz\xe9less\xe9g:   600.0 [mm]"
+                                                "\r\n          Magass\xe1g:   2000.0 [mm]"
+                                                "\r\n          M\xe9lys\xe9g:     400.5 [mm]"
+                                                "\r\n          IP v\xe9detts\xe9g:") +
+                                        ip);
+  bytes = segment(5, 5);
+  memcpy(&cost, bytes.data(), std::min(bytes.size(), sizeof cost));
+  EXPECT_STREQ(cost.text, "by hand");
+  EXPECT_EQ(common::MasterData().symbolList, nullptr) << "the list is given back";
+  DataBaseUnitClose(kCabinetUnit);
 }
 
 TEST_F(CheckRunsTest, AClearedRunFlagVisitsNothing) {

@@ -184,7 +184,7 @@ void OnItemRightClick(HWND dialog) {
   HMENU menu = CreatePopupMenu();
   AppendMenuA(menu, MF_STRING | (e && count < kConnectedItems ? 0 : MF_GRAYED), 1315, "\xdaj kapcsolt t\xe9tel megad\xe1sa");
   AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(menu, MF_STRING | (e && valid ? 0 : MF_GRAYED), 1316, "A kijel\xf6lt kapcsolt t\xe9tel m\xf3dos\xedt\xe1sa");
+  AppendMenuA(menu, MF_STRING | (e && valid ? 0 : MF_GRAYED), 1316, "A kijel\xf6lt kapcsolt t\xe9tel m\xf3" "dos\xedt\xe1sa");
   AppendMenuA(menu, MF_STRING | (e && valid && count < kConnectedItems ? 0 : MF_GRAYED), 1319,
               "\xdaj kapcsolt t\xe9tel besz\xfar\xe1sa a kijel\xf6lt el\xe9\t  /Insert");
   AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);

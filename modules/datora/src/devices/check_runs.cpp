@@ -7,6 +7,7 @@
 #include <drawcore.h>
 #include <hubrix/messages.h>
 #include <hubrix/optical_terminals.h>
+#include <hubrix/qualified.h>
 #include <tabulon.h>
 
 #include "common/base/memory_blocks.h"
@@ -28,6 +29,7 @@
 #include "libs/datascope/data_scope.h"
 #include "libs/masterdialogs/dialog_host.h"
 #include "shell/datora_state.h"
+#include "shell/master_stores.h"
 
 namespace datora {
 
@@ -358,7 +360,7 @@ std::string CabinetCostDescription(const char* name, const ArrangementRecord& ar
   }
   char code[40] = {0};
   IPTextSet(protection, code, sizeof code);
-  return text + pad + "IP v\xe9detts\xe9g:" + code;
+  return text + pad + "IP v\xe9" "detts\xe9g:" + code;
 }
 
 void CheckCabinetData() {
@@ -404,9 +406,37 @@ int RefreshDeviceTypeGraphics(int) {
   return 0;
 }
 
+// The symbol stores the drawings come from: the certified circuit and single-line stores and,
+// outside the manufacturer scope, the scope's own two (units 4 and 5, read only). False when one
+// of them does not open; nothing is left open then.
+static bool OpenRefreshSymbolStores() {
+  if (OpenQualifiedDataBase_Symbol(nullptr, 0) < 0 || OpenQualifiedDataBase_Symbol(nullptr, 1) < 0) return false;
+  if (ManufacturerScope()) return true;
+  // Opening a store sets the data version level, which is the editor's store's.
+  const int level = common::MasterData().versionLevel;
+  const StoreKind* circuit = FindStoreKind(2);
+  const StoreKind* single = FindStoreKind(3);
+  const char* folder = State().scopeFolder;
+  bool ok = circuit && single &&
+            OpenMasterDataFile(circuit->unit, folder, 2, circuit->baseName, circuit->signature, 0) >= 0;
+  if (ok && OpenMasterDataFile(single->unit, folder, 3, single->baseName, single->signature, 0) < 0) {
+    CloseDataBaseUnitQuiet(circuit->unit);
+    ok = false;
+  }
+  common::MasterData().versionLevel = level;
+  return ok;
+}
+
+static void CloseRefreshSymbolStores() {
+  if (ManufacturerScope()) return;
+  CloseDataBaseUnitQuiet(FindStoreKind(3)->unit);
+  CloseDataBaseUnitQuiet(FindStoreKind(2)->unit);
+}
+
 void RefreshAllDeviceTypeGraphics() {
   // The two walks over the tree: the types counted first, then each refreshed.
   const int unit = Unit();
+  if (!OpenRefreshSymbolStores()) return;
   DeviceNameList* lists[2] = {nullptr, nullptr};
   DeviceTypeList* types = nullptr;
   void* blocks[3] = {nullptr, nullptr, nullptr};
@@ -447,6 +477,7 @@ void RefreshAllDeviceTypeGraphics() {
     if (block) ZarvoMemFree(&block);
   (void)unit;
   // The preview of the current type is read again by the command once the dialog has closed.
+  CloseRefreshSymbolStores();
 }
 
 DWORD WINAPI DataCheckThreadMain(LPVOID) {

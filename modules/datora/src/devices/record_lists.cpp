@@ -59,9 +59,13 @@ int FindMaterialByArticleCode(const char* code, int* material) {
   if (!code || !material) return 1;
   if (Scope() == datascope::kScopeQualified) return 0;
   const char* folder = State().scopeFolder;
+  // Opening a store sets the data version level, which is the open editor's store's.
+  const int level = common::MasterData().versionLevel;
   if (*material > 0) {
-    if (OpenMasterDataFile(kMaterialUnit, folder, MASTERDATA_MATERIALS, "Anyagok", common::kMaterialSignature, 0) < 0)
-      return 1;
+    const int opened =
+        OpenMasterDataFile(kMaterialUnit, folder, MASTERDATA_MATERIALS, "Anyagok", common::kMaterialSignature, 0);
+    common::MasterData().versionLevel = level;
+    if (opened < 0) return 1;
     char stored[16] = {0};
     int length = 0;
     DataBaseSegmensRead(kMaterialUnit, 3, *material, 1, stored, 15, &length);
@@ -70,6 +74,7 @@ int FindMaterialByArticleCode(const char* code, int* material) {
   }
   *material = 0;
   OpenMaterialDataBase(kMaterialUnit, folder, 1);
+  common::MasterData().versionLevel = level;
   int number = 0;
   if (!FindMaterialIndexByName(code, &number)) return 1;
   *material = number;

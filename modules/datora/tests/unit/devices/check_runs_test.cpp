@@ -15,6 +15,8 @@
 #include "devices/worker_dialog.h"
 #include "devices_fixture.h"
 #include "records/ond.h"
+#include "shell/datora_state.h"
+#include "shell/master_stores.h"
 #include "shell/qualified_identity.h"
 
 namespace datoratest {
@@ -162,13 +164,47 @@ TEST_F(CheckRunsTest, CabinetSymbolsGetTheirCostSegmentCodeAndSizes) {
                                                 "\r\n          Sz\xe9less\xe9g:   600.0 [mm]"
                                                 "\r\n          Magass\xe1g:   2000.0 [mm]"
                                                 "\r\n          M\xe9lys\xe9g:     400.5 [mm]"
-                                                "\r\n          IP v\xe9detts\xe9g:") +
+                                                "\r\n          IP v\xe9" "detts\xe9g:") +
                                         ip);
   bytes = segment(5, 5);
   memcpy(&cost, bytes.data(), std::min(bytes.size(), sizeof cost));
   EXPECT_STREQ(cost.text, "by hand");
   EXPECT_EQ(common::MasterData().symbolList, nullptr) << "the list is given back";
   DataBaseUnitClose(kCabinetUnit);
+}
+
+TEST_F(CheckRunsTest, TheGraphicsRefreshWalksOnlyWithItsSymbolStoresOpen) {
+  BuildTree({{1}});
+  RunDevices({ClickOn(1634)}, [] { Name("B16"); });
+  auto refresh = [] {
+    datora::CheckRun() = datora::CheckRunState();
+    const size_t before = drawcore::MessageLog().size();
+    OpenDevicesForWriting();
+    common::MasterData().currentUnit = kDeviceUnit;
+    datora::DeviceTree().unit = kDeviceUnit;
+    datora::RefreshAllDeviceTypeGraphics();
+    DataBaseUnitClose(kDeviceUnit);
+    std::string shown;
+    const std::vector<drawcore::MessageLineEntry> log = drawcore::MessageLog();
+    for (size_t i = before; i < log.size(); ++i) shown += log[i].text;
+    return shown;
+  };
+  EXPECT_EQ(refresh(), "") << "the certified symbol stores did not open";
+  hubrix_double::SetResult("OpenQualifiedDataBase_Symbol", 40);
+  EXPECT_EQ(refresh(), "") << "the scope has no symbol stores";
+
+  // The scope's two stores: the type is walked, both are closed afterwards.
+  for (int kind : {2, 3}) {
+    const datora::StoreKind* store = datora::FindStoreKind(kind);
+    ASSERT_GE(CreateMasterDataFile(store->unit, datora::State().scopeFolder, store->baseName, store->levels,
+                                   store->signature),
+              0);
+    DataBaseUnitClose(store->unit);
+  }
+  EXPECT_EQ(refresh(), "1238: device type graphics - not built yet");
+  EXPECT_EQ(DataBaseCheck(4, 0, 1), -TABULON_ERROR_NOT_OPEN);
+  EXPECT_EQ(DataBaseCheck(5, 0, 1), -TABULON_ERROR_NOT_OPEN);
+  hubrix_double::SetResult("OpenQualifiedDataBase_Symbol", -1);
 }
 
 TEST_F(CheckRunsTest, AClearedRunFlagVisitsNothing) {

@@ -46,8 +46,10 @@ TEST_F(RecordListsTest, OtherCodesGoThroughTheIndex) {
   const Case cases[] = {{"A-3", 1, 0, 3}, {"A-1", 0, 0, 1}, {"B-9", 2, 1, 0}, {"A-", 0, 1, 0}};
   for (const Case& c : cases) {
     int material = c.given;
+    common::MasterData().versionLevel = 7;
     EXPECT_EQ(datora::FindMaterialByArticleCode(c.code, &material), c.result) << c.code;
     EXPECT_EQ(material, c.material) << c.code;
+    EXPECT_EQ(common::MasterData().versionLevel, 7) << "the open editor's store keeps its level";
   }
   // A certified or manufacturer scope looks nothing up.
   datora::SetScope(datascope::kScopeQualified, false);

@@ -15,6 +15,7 @@
 #include "devices/worker_dialog.h"
 #include "devices_fixture.h"
 #include "records/ond.h"
+#include "testsupport/kill_rounds.h"
 #include "shell/datora_state.h"
 #include "shell/master_stores.h"
 #include "shell/qualified_identity.h"
@@ -300,6 +301,53 @@ TEST_F(CheckRunsTest, TheEditorsButtonRunsTheCheckBehindItsProgressDialog) {
   datora::WorkerRunning() = 0;
   EXPECT_EQ(beeps, 1);
   for (const standin::ui::Event& e : standin::ui::Events()) EXPECT_NE(e.name, "ThreadBox");
+}
+
+// The check run killed (SIGKILL) in the middle of a pass: a child renames the device name and runs
+// the device pass round after round, the store flushed after each. Whenever the kill lands, every
+// datum's description follows the device name as the store keeps it: the pass's writes reach the
+// store together with the rename, never a part of them.
+class CheckRunsKillTest : public CheckRunsTest {};
+
+TEST_F(CheckRunsKillTest, AKilledPassLeavesEveryDescriptionWithTheStoredName) {
+  std::vector<std::pair<int, const char*>> data;
+  for (int e = 1; e <= 60; ++e) data.push_back({e, "16A\t1P"});
+  MakeDevices(data);
+  int next = 1;
+  for (int i = 0; i < 6; ++i) {
+    const useconds_t pause = static_cast<useconds_t>((i * 7919) % 40000);
+    SCOPED_TRACE("killed " + std::to_string(pause) + " us after round " + std::to_string(1 + i % 2));
+    const int started = testsupport::KillWhileWriting(
+        [](int round) {
+          static bool opened = false;
+          if (!opened && DataBaseUnitOpen(kDeviceUnit, kDeviceStore, 1) < 0) return false;
+          opened = true;
+          common::MasterData().currentUnit = kDeviceUnit;
+          datora::DeviceTree().unit = kDeviceUnit;
+          const std::string name = "Name" + std::to_string(round);
+          if (DataBaseNameWrite(kDeviceUnit, 2, 1, name.c_str()) < 0) return false;
+          datora::CheckDeviceData();
+          return DataBaseUnitCloseOpen(kDeviceUnit) >= 0;
+        },
+        1 + i % 2, pause, next);
+    next += 1000;
+    ASSERT_GE(started, 1 + i % 2) << "the child ended before the kill";
+    OpenDevicesForReading();
+    char name[40] = {0};
+    ASSERT_GE(DataBaseNameRead(kReadUnit, 2, 1, name, sizeof name), 0);
+    const std::string head = std::string(name) + ":B16\r\n";
+    for (int e = 1; e <= 60; ++e) {
+      const std::string text = CostOf(4, e).text;
+      if (std::string(name).rfind("Name", 0) != 0) {
+        // Killed before the first round's commit: no datum has a description yet.
+        EXPECT_EQ(text, "") << e;
+        continue;
+      }
+      ASSERT_EQ(text.rfind(head, 0), 0u) << e << ": " << text;
+      EXPECT_EQ(CodeOf(4, e), "X-D-" + std::string(5 - std::to_string(e).size(), '0') + std::to_string(e));
+    }
+    DataBaseUnitClose(kReadUnit);
+  }
 }
 
 }  // namespace

@@ -21,11 +21,15 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "common/project/project_store.h"
+#include "devices/check_runs.h"
+#include "devices/cost_hooks.h"
 #include "devices/device_attributes.h"
 #include "devices/device_lists.h"
 #include "devices/device_search.h"
 #include "devices/device_tree.h"
 #include "devices/device_tree_edits.h"
+#include "devices/device_usage.h"
+#include "devices/nominal_data.h"
 #include "editors/editor_pattern.h"
 #include "editors/store_data.h"
 #include "libs/datascope/data_scope.h"
@@ -80,12 +84,10 @@ struct LaterCommand {
   const char* subject;
 };
 const LaterCommand kLaterCommands[] = {
-    {1637, "device type delete"},     {1660, "nominal datum delete"},    {1639, "device type copy"},
-    {1640, "device type take-over"},  {1657, "nominal datum"},           {1658, "nominal datum modify"},
-    {1661, "nominal datum copy"},     {1104, "arrangement picture"},     {1103, "single-line symbol structure"},
-    {1662, "circuit symbol structure"}, {1663, "box terminal points"},   {1220, "cost data"},
-    {1231, "database check"},         {1238, "graphics refresh"},        {3205, "device qualification"},
-    {16901, "use in projects"},       {1221, "article code"},            {1314, "article code"},
+    {1639, "device type copy"},         {1640, "device type take-over"}, {1104, "arrangement picture"},
+    {1103, "single-line symbol structure"}, {1662, "circuit symbol structure"}, {1663, "box terminal points"},
+    {3205, "device qualification"},     {1221, "article code"},
+    {1314, "article code"},
 };
 
 bool RunLater(HWND dialog, int id) {
@@ -318,6 +320,20 @@ INT_PTR Command(HWND dialog, int id, int code) {
     case 1613: MoveGroupCommand(dialog, id); return 1;
     case 1627: MoveDeviceName(dialog, id); return 1;
     case 1638: MoveDeviceType(dialog, id); return 1;
+    case 1657: EditNominalDatum(dialog, true, id); return 1;
+    case 1658: EditNominalDatum(dialog, false, id); return 1;
+    case 1661: NewNominalDataCommand(dialog, id); return 1;
+    case 1660: DeleteNominalDataCommand(dialog); return 1;
+    case 1637: DeleteDeviceTypeCommand(dialog); return 1;
+    case 1231: CheckDataBaseCommand(dialog); return 1;
+    case 16901:
+      if (T().selection.deviceType >= 1) ShowDeviceUsageDlg(dialog, 0, 0);
+      return 1;
+    case 1238: RefreshGraphicsCommand(dialog); return 1;
+    case 1220:
+      if (T().selection.nominal >= 1)
+        KoltsegMegadas(dialog, T().unit, kNominals, T().selection.nominal, 3, DeviceEditPermission() ? 1 : 0, 1);
+      return 1;
     case kLabel1: case kLabel2: case kLabel3:
       LabelNotification(dialog, id, code);
       return 1;
@@ -504,6 +520,7 @@ int OpenDeviceEditor(HWND owner) {
   // The preview's drawing is read into the editor's graphic store.
   SetPreviewBuffer(DrawBuffers().data);
   ResetDeviceSelection();
+  ResetDeviceUsageCache();
   ReadSearchState(owner);
   r.stateFile = LastStateFilePath();
   if (!r.stateFile.empty()) LoadDataState(r.stateFile.c_str(), &t.selection, sizeof t.selection);

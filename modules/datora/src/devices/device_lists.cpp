@@ -415,6 +415,11 @@ int LoadDeviceTypeGraphics(int unit, int deviceType, int target, void* buffer) {
   return length;
 }
 
+void ReloadCurrentTypePreview() {
+  LoadDeviceTypeGraphics(T().unit, T().selection.deviceType, 1, g_previewBuffer);
+  RefreshPreviewWindow();
+}
+
 // The example window's draw callback: its view is fitted by the example window before it calls.
 void PaintPreviewWindow() {
   DrawingDataAdress(1);

@@ -76,5 +76,7 @@ int LoadDeviceTypeGraphics(int unit, int deviceType, int target, void* buffer);
 void PaintPreviewWindow();
 void RefreshPreviewWindow();
 void RestorePreviewWindowView();
+// The current type's stored drawing read again into the preview and the preview repainted.
+void ReloadCurrentTypePreview();
 
 }  // namespace datora

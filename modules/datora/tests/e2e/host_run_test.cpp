@@ -299,4 +299,71 @@ TEST(DatoraInTheHost, TheDeviceEditorBuildsItsTreeAndKeepsItsSelection) {
   EXPECT_EQ(std::vector<int>(chosen, chosen + 5), (std::vector<int>{2, 1, 1, 1, -1}));
 }
 
+// The type "B16" of the run above gets the nominal datum "16A" / "1P" (1657), its cost price
+// "12,5" (1220), the life flag 4 (1658) and the check run (1231, "ThreadBox" closing by itself).
+// The datum, its cost record, stamp and code and the type's nominal list are read back.
+TEST(DatoraInTheHost, TheDeviceEditorEntersANominalDatumWithItsCostAndChecksTheStore) {
+  if (const char* missing = MissingDeliverable()) GTEST_SKIP() << missing << " is not built";
+  testsupport::ScratchRoot root;
+  PrepareWorkspaceRun(root);
+  root.WriteFile("test.script",
+                 "clock 2024-02-12 10:00:00\n"
+                 "strict on\n"
+                 "start\n"
+                 "dialog ApplDialogBox select 1111 \"WorkSpace...\" click 1106 answer ok\n"
+                 "dialog StrovanBox answer ok\n"
+                 "dialog KeszulekBox click 1603 click 1303 click 1623 text 1628 \"In\" text 1629 \"P\xc3\xb3lus\" "
+                 "click 1634 answer ok\n"
+                 "dialog SetSzimbolNameBox text 20108 \"Kapcsol\xc3\xb3k\" answer ok\n"
+                 "dialog SetSzimbolNameBox text 20108 \"Megszak\xc3\xadt\xc3\xb3k\" answer ok\n"
+                 "dialog SetSzimbolNameBox text 20108 \"Kismegszak\xc3\xadt\xc3\xb3\" answer ok\n"
+                 "dialog SetSzimbolNameBox text 20108 \"B16\" answer ok\n"
+                 "command 32117\n"
+                 "stop\n"
+                 "start\n"
+                 "dialog ApplDialogBox click 1106 answer ok\n"
+                 "dialog KeszulekBox click 1657 click 1220 click 1658 click 1231 answer ok\n"
+                 "dialog SetAdat2Box text 1665 \"16A\" text 1666 \"1P\" answer ok\n"
+                 "dialog KoltsegMegadasBox text 1221 \"12,5\" answer ok\n"
+                 "dialog SetAdat2BoxLife check 32101 1 answer ok\n"
+                 "dialog StrovanBox answer ok\n"
+                 "dialog ThreadBox\n"
+                 "command 32117\n"
+                 "stop\n");
+  host::HostOptions options;
+  options.root = root.path();
+  options.scriptPath = root.Host("test.script");
+  std::ostringstream out, err;
+  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+
+  ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Keszulek.Msf", 0), 0);
+  auto segment = [](int level, int element, int number) {
+    std::vector<char> buffer(8192);
+    int length = 0;
+    if (DataBaseSegmensRead(30, level, element, number, buffer.data(), static_cast<int>(buffer.size()), &length) < 0)
+      return std::string();
+    return std::string(buffer.data(), static_cast<size_t>(length));
+  };
+  char name[64] = {0};
+  DataBaseNameRead(30, 4, 1, name, sizeof name);
+  EXPECT_STREQ(name, "16A\t1P");
+  EXPECT_EQ(segment(4, 1, 2), std::string("\x01\x00", 2));
+  EXPECT_STREQ(segment(4, 1, 1).c_str(), "X-D-00001");
+  const std::string cost = segment(4, 1, 3);
+  ASSERT_EQ(cost.size(), 2116u);
+  EXPECT_STREQ(cost.c_str(), "CostData_V10.0");
+  double price = 0;
+  memcpy(&price, cost.data() + 771, sizeof price);
+  EXPECT_EQ(price, 12.5);
+  EXPECT_EQ(static_cast<uint8_t>(cost[831]), 1) << "the internal price source";
+  EXPECT_STREQ(cost.c_str() + 15, "Kismegszak\xedt\xf3:B16\r\n      In   =16A\r\n      P\xf3lus=1P");
+  const std::string stamp = segment(4, 1, 9);
+  ASSERT_EQ(stamp.size(), 58u);
+  int32_t flags = 0;
+  memcpy(&flags, stamp.data() + 6, sizeof flags);
+  EXPECT_EQ(flags, 4);
+  EXPECT_EQ(segment(3, 1, 1).size(), 87u);
+  DataBaseUnitClose(30);
+}
+
 }  // namespace

@@ -133,6 +133,22 @@ __attribute__((visibility("default"))) int32_t DatoraDeviceSegmentLength(int32_t
   });
 }
 
+// Devices of the workspace: the int32 at the offset of a segment of an element, -1 without the
+// store or the bytes.
+__attribute__((visibility("default"))) int32_t DatoraDeviceSegmentInt(int32_t level, int32_t element, int32_t segment,
+                                                                      int32_t offset) {
+  return WithStore(0, 6, [&] {
+    static char buffer[64 * 1024];
+    int length = -1;
+    if (DataBaseSegmensRead(kUnit, level, element, segment, buffer, sizeof buffer, &length) < 0 || offset < 0 ||
+        offset + 4 > length)
+      return -1;
+    int32_t value = 0;
+    memcpy(&value, buffer + offset, sizeof value);
+    return value;
+  });
+}
+
 // The int16 at the offset of the workspace's device selection file "Keszulek.Sta", -1 when it
 // cannot be read.
 __attribute__((visibility("default"))) int32_t DatoraDeviceStateShort(int32_t offset) {

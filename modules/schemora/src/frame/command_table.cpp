@@ -210,6 +210,10 @@ CommandResult StripWideChange(const Command& c) {
   else TerminalTypeChangeCommand();
   return Consumed();
 }
+CommandResult TerminalSearchCall(const Command&) {
+  TerminalSearchCommand();
+  return Consumed();
+}
 // ---- End of the terminal strips III handlers ----
 
 const CommandEntry kTable[] = {
@@ -341,8 +345,8 @@ const CommandEntry kTable[] = {
     {10114, 10114, P::A, kStepStatusBeforeDestroy, 0, TerminalAreaCommand, "terminal area \"SorkapocsTerModBox\""},
     {13034, 13034, P::A, kStepStatusBeforeDestroy, 0, TerminalAreaCommand, "terminal area \"SorkapocsTerModBox\""},
     {13025, 13026, P::A, 0, 0, TerminalLinkDraw, "jumper and rail drawing"},
-    {13041, 13041, P::C, 0, 0, NB, "terminal search \"SorkapocsKeresBox\""},
-    {26010, 26010, P::C, 0, 0, NB, "terminal search \"SorkapocsKeresBox\""},
+    {13041, 13041, P::C, 0, 0, TerminalSearchCall, "terminal search \"SorkapocsKeresBox\""},
+    {26010, 26010, P::C, 0, 0, TerminalSearchCall, "terminal search \"SorkapocsKeresBox\""},
     {16001, 16001, P::C, 0, 0, StripWideChange, "strip type change \"SorkapocsLecTipusBox\""},
     {16002, 16002, P::C, 0, 0, JunctionPointSearch, "jumper search \"AtkotesKeresBox\""},
     {16004, 16004, P::C, 0, 0, StripWideChange, "strip change \"SorkapocsLecCsereBox\""},

@@ -124,6 +124,7 @@ void JunctionSearchCommand();
 void TerminalStripChangeCommand();
 void TerminalRenumberCommand();
 void TerminalTypeChangeCommand();
+void TerminalSearchCommand();
 // ---- End of terminals/ III ----
 
 }  // namespace schemora

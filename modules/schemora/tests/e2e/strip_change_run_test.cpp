@@ -2,7 +2,7 @@
 // terminals on strip 1 of mounting place 1 with the connection lists the terminal strip analysis
 // leaves, the user renumbers the strip (an empty position before the first terminal, 16005) and
 // then sends its last terminal to strip 2 without its wires (16004); the cells and the stored
-// strips show both.
+// strips show both. The terminal search (13041) then frames the first terminal.
 #include "host_run_fixture.h"
 
 namespace {
@@ -47,6 +47,11 @@ TEST_F(StripChangesInTheHost, RenumberingAndAStripChangeReachTheSheetAndTheConne
       "call Schemora.Dll SchemoraStoredStripByte 2 1 3 = 2\n"
       "call Schemora.Dll SchemoraStripFlagMask 3 = 1\n"
       "call Schemora.Dll SchemoraStripFlagMask 2 = 3\n"
+      // The terminal search: strip 1, its first terminal (row 1 after the empty position), its
+      // connection; the terminal is framed on its page.
+      "dialog SorkapocsKeresBox select 10207 0 select 1652 1 select 1828 0 answer ok\n"
+      "command 13041\n"
+      "call Schemora.Dll SchemoraCountHighlightMarkers 5 = 1\n"
       "command 31999\n"
       "dialog StrovanBox answer ok\n");
   EXPECT_EQ(result, host::kExitOk) << err.str() << out.str();

@@ -45,6 +45,7 @@ constexpr int kNewType = 1828, kTypeMap = 1516, kTypeMapBack = 1513, kTypeMapsBa
 constexpr int kHelpButton = 2082, kCaption = 10504, kNoticeText = 10214, kNoticeIcon = 10304;
 constexpr int kLockedText = 10206, kLockedIcon = 10208, kResetItem = 1006;
 constexpr int kWithWires = 1828;
+constexpr UINT kLeftCountField = WM_APP + 32;
 constexpr int kConectionUnit = 13, kWireUnit = 10;
 
 // ---- The lists' descriptors ----
@@ -1034,7 +1035,9 @@ INT_PTR CALLBACK EmptyInsertDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM
       }
       switch (id) {
         case 32110:
-          if (HIWORD(wParam) == CBN_KILLFOCUS) show(clamp(typed()));
+          // Leaving the field corrects the count once the focus has gone on: OK and Cancel judge
+          // the typed count themselves.
+          if (HIWORD(wParam) == CBN_KILLFOCUS) PostMessageA(dialog, kLeftCountField, 0, 0);
           return TRUE;
         case 32210: show(clamp(typed() + 1)); return TRUE;
         case 32310: show(clamp(typed() - 1)); return TRUE;
@@ -1060,6 +1063,11 @@ INT_PTR CALLBACK EmptyInsertDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM
         case kHelpButton: OpenLogicalHelp(dialog, 223); return TRUE;
         default: return FALSE;
       }
+    }
+    case kLeftCountField: {
+      HWND next = GetFocus();
+      if (!(next && (next == GetDlgItem(dialog, IDOK) || next == GetDlgItem(dialog, IDCANCEL)))) show(clamp(typed()));
+      return TRUE;
     }
     case WM_HELP: OpenLogicalHelp(dialog, 223); return TRUE;
     default: return FALSE;

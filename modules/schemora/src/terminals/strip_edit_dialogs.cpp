@@ -33,6 +33,7 @@
 #include "terminals/list_dialog_layout.h"
 #include "terminals/strip_list_views.h"
 #include "terminals/strip_page_workers.h"
+#include "terminals/terminal_row_painting.h"
 
 namespace schemora {
 
@@ -309,11 +310,13 @@ void DrawPlaceholder(const DRAWITEMSTRUCT* item) {
 
 // The seven columns every terminal row starts with; false for an empty position (nothing more to
 // draw).
-bool DrawTerminalRowCommon(const DRAWITEMSTRUCT* item, const Columns& c, const TerminalConnectRecord& r, int place,
+bool DrawTerminalRowCommon(const DRAWITEMSTRUCT* item, const Columns& c, const TerminalStripBuffer& buffer, int place,
                            int strip, int position, bool enabled) {
+  const TerminalConnectRecord& r = buffer.terminals[position];
   const bool placed = termrec::Placed(r);
   RowLook look = TerminalRowLook(item, placed, enabled);
   FillRect(item->hDC, item->rcItem, look.back);
+  DrawTerminalPictureCell(item->hDC, c.Cell(0), Memory().pictures, buffer, position, !enabled);
   SetBkMode(item->hDC, TRANSPARENT);
   const bool selected = (item->itemState & ODS_SELECTED) != 0;
   COLORREF designation = look.text;
@@ -348,7 +351,7 @@ void DrawTerminalRow(const DRAWITEMSTRUCT* item) {
   if (!b || p < 0 || p >= CurrentCount()) return;
   const Columns c{item->rcItem, d};
   const bool enabled = IsWindowEnabled(m.dialog) != FALSE;
-  if (!DrawTerminalRowCommon(item, c, b->terminals[p], s.place, s.strip, p, enabled)) return;
+  if (!DrawTerminalRowCommon(item, c, *b, s.place, s.strip, p, enabled)) return;
   char text[96] = {0};
   const MountingPlaceRecord* place = CurrentPlace();
   switch (m.kind) {

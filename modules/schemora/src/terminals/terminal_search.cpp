@@ -31,6 +31,7 @@
 #include "terminals/strip_list_views.h"
 #include "terminals/strip_work.h"
 #include "terminals/terminal_data_search.h"
+#include "terminals/terminal_row_painting.h"
 
 namespace schemora {
 
@@ -225,6 +226,9 @@ void DrawTerminalRow(const DRAWITEMSTRUCT* item) {
   DeleteObject(brush);
   SetBkMode(item->hDC, TRANSPARENT);
   RECT cell = item->rcItem;
+  cell.right = cell.left + d.current_widths[0];
+  DrawTerminalPictureCell(item->hDC, cell, Memory().pictures, Strip(), row, false);
+  cell = item->rcItem;
   cell.left += d.current_widths[0];
   cell.right = cell.left + d.current_widths[1];
   const TerminalSearchState& s = TerminalSearch();
@@ -236,6 +240,19 @@ void DrawTerminalRow(const DRAWITEMSTRUCT* item) {
     cell.left = item->rcItem.left + d.current_widths[0] + d.current_widths[1] + d.current_widths[2];
     cell.right = cell.left + d.current_widths[3];
     DrawCellText(item->hDC, cell, targets, selected ? text : colour);
+  }
+  // The number of connections as marks at the right end of the last column, 2 pixels in.
+  int slice = 0;
+  const int marks = TerminalConnectionMarks(r, &slice);
+  if (marks > 1 && Memory().pictures) {
+    int right = item->rcItem.left;
+    for (int c = 0; c < 10; ++c) right += d.current_widths[c];
+    HDC bitmapDc = CreateCompatibleDC(item->hDC);
+    HGDIOBJ kept = SelectObject(bitmapDc, Memory().pictures);
+    BitBlt(item->hDC, right - 2 - 5 * marks, item->rcItem.top, 5 * marks, item->rcItem.bottom - item->rcItem.top, bitmapDc,
+           slice, 0, SRCCOPY);
+    SelectObject(bitmapDc, kept);
+    DeleteDC(bitmapDc);
   }
 }
 

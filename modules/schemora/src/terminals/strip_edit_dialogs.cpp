@@ -93,6 +93,8 @@ struct DialogMemory {
   int targetStrip = 0;  // the target strip box's choice, 1-based
   bool withWires = false, wiresOffered = false;
   int typeEntry = 0;  // the current type entry of the type change
+  bool sorting = false;  // the sort box shows the renumbering table's spare entry
+  HWND sortList = nullptr;
 };
 DialogMemory& Memory() {
   static DialogMemory memory;
@@ -124,11 +126,14 @@ std::vector<int> SelectedRows(HWND list) {
   return rows;
 }
 
+// The renumbering entry the lists show: the current strip's, or the spare one in the sort box.
+int NumberIndex() { return Memory().sorting ? kSortEntry : StripEdit().strip; }
+
 TerminalStripBuffer* CurrentBuffer() {
   const StripEditState& s = StripEdit();
   switch (Memory().kind) {
     case kStripMoveEdit: return s.move ? s.move->strips[s.strip].buffer : nullptr;
-    case kStripNumberEdit: return s.number ? s.number->strips[s.strip].buffer : nullptr;
+    case kStripNumberEdit: return s.number ? s.number->strips[NumberIndex()].buffer : nullptr;
     default: return s.type ? s.type->strips[s.strip].buffer : nullptr;
   }
 }
@@ -349,8 +354,14 @@ void DrawTerminalRow(const DRAWITEMSTRUCT* item) {
   const int p = static_cast<int>(item->itemID);
   const TerminalStripBuffer* b = CurrentBuffer();
   if (!b || p < 0 || p >= CurrentCount()) return;
+  DRAWITEMSTRUCT shown = *item;
+  if (m.sorting) {
+    shown.itemState &= ~static_cast<UINT>(ODS_SELECTED);
+    if (s.selected[p]) shown.itemState |= ODS_SELECTED;
+    item = &shown;
+  }
   const Columns c{item->rcItem, d};
-  const bool enabled = IsWindowEnabled(m.dialog) != FALSE;
+  const bool enabled = m.sorting || IsWindowEnabled(m.dialog) != FALSE;
   if (!DrawTerminalRowCommon(item, c, *b, s.place, s.strip, p, enabled)) return;
   char text[96] = {0};
   const MountingPlaceRecord* place = CurrentPlace();
@@ -369,7 +380,7 @@ void DrawTerminalRow(const DRAWITEMSTRUCT* item) {
       break;
     }
     case kStripNumberEdit: {
-      const StripNumberEntry& e = s.number->strips[s.strip];
+      const StripNumberEntry& e = s.number->strips[NumberIndex()];
       if (e.order[p] == 0 || e.order[p] == p + 1) return;
       if (e.order[p] < 0) {
         DrawCellText(item->hDC, c.Cell(10), Text(20720, "\xdcres besz\xfar\xe1s....").c_str(), RGB(255, 0, 0));
@@ -680,6 +691,102 @@ void InsertRun(HWND dialog) {
   if (InsertEmptyRun(CurrentNumberEntry(), SelectedRows(m.terminals), m.insertCount)) AfterNumberEdit(dialog);
 }
 
+// ---- The sort box ----
+
+ListControlDesc& SortDesc() {
+  static const int32_t widths[] = {82, 62, 16, 190, 94, 92, 77, 77, 22, 84, 86};
+  static ListControlDesc d = common::fieldgroups::MakeFieldListDescriptor("TermMoveSort", 11, 20701, kTerminalList, widths);
+  return d;
+}
+
+// An entry's planned state copied into another entry, each keeping its own buffer.
+void CopyNumberEntry(StripNumberEntry& to, const StripNumberEntry& from) {
+  TerminalStripBuffer* buffer = to.buffer;
+  void* memory = to.memory;
+  memcpy(&to, &from, sizeof to);
+  to.buffer = buffer;
+  to.memory = memory;
+  if (buffer && from.buffer) memcpy(buffer, from.buffer, sizeof *buffer);
+}
+
+void SortListSelect(HWND dialog, LPARAM item) {
+  StripNumberEntry& e = StripEdit().number->strips[kSortEntry];
+  const int count = std::clamp<int>(e.buffer->header.count, 0, kStripPositions);
+  if (item < 0 || item >= count) {
+    MessageBeep(0);
+    return;
+  }
+  const int first = StripEdit().rowCount > 0 ? StripEdit().rows[0] : -1;
+  if (item == first) return;
+  if (MoveNumberRows(e, static_cast<int>(item), first) == 0) {
+    std::vector<int> rows(StripEdit().rows, StripEdit().rows + StripEdit().rowCount);
+    CollectDragRows(e, rows);
+  }
+  if (HWND list = GetDlgItem(dialog, kTerminalList)) RedrawVisibleListItems(list);
+}
+
+INT_PTR CALLBACK TerminalStripSortDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  DialogMemory& m = Memory();
+  switch (message) {
+    case WM_INITDIALOG: {
+      SetDlgSysMenu(dialog);
+      m.sortList = InitListControlColumns(dialog, Resources(), &SortDesc(), kUserListIni);
+      const StripNumberEntry& e = StripEdit().number->strips[kSortEntry];
+      if (m.sortList) ListControlResetItems(m.sortList, &SortDesc(), e.buffer->header.count, -1);
+      return TRUE;
+    }
+    case WM_MEASUREITEM: {
+      MEASUREITEMSTRUCT* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (mi) mi->itemHeight = static_cast<UINT>(StripRowHeight());
+      return TRUE;
+    }
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (item && item->CtlID == static_cast<UINT>(kTerminalList)) {
+        DrawTerminalRow(item);
+      }
+      return TRUE;
+    }
+    case WM_NOTIFY: {
+      const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
+      if (n && static_cast<int>(n->idFrom) == kTerminalList)
+        ListControlNotify(dialog, kTerminalList, n, &SortDesc(), SortListSelect, nullptr, nullptr, nullptr, nullptr, 0);
+      return TRUE;
+    }
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case IDOK: EndDialog(dialog, 1); return TRUE;
+        case IDCANCEL: EndDialog(dialog, 0); return TRUE;
+        case kHelpButton: OpenLogicalHelp(dialog, 222); return TRUE;
+        default: return FALSE;
+      }
+    case WM_HELP: OpenLogicalHelp(dialog, 222); return TRUE;
+    case WM_SYSCOMMAND:
+      if (wParam != kResetItem) return FALSE;
+      if (m.sortList) SetListControlColumnWidths(m.sortList, SortDesc(), SortDesc().saved_widths);
+      return TRUE;
+    case WM_DESTROY: CloseListControl(&m.sortList, &SortDesc(), kUserListIni); return FALSE;
+    default: return FALSE;
+  }
+}
+
+// The sort box on a copy of the current strip: on OK the copy replaces the strip's plan.
+void SortStripRecordsCommand(HWND dialog) {
+  DialogMemory& m = Memory();
+  StripEditState& s = StripEdit();
+  StripNumberEntry& current = s.number->strips[s.strip];
+  StripNumberEntry& spare = s.number->strips[kSortEntry];
+  CopyNumberEntry(spare, current);
+  CollectDragRows(spare, SelectedRows(m.terminals));
+  m.sorting = true;
+  const INT_PTR answer = DialogBoxParamA(Resources(), "SorkapocsLecSortBox", dialog, TerminalStripSortDlg, 0);
+  m.sorting = false;
+  if (m.terminals) SetFocus(m.terminals);
+  if (answer != 1) return;
+  CopyNumberEntry(current, spare);
+  AfterNumberEdit(dialog);
+}
+
 // ---- Type change ----
 
 StripTypeEntry& CurrentTypeEntry() { return StripEdit().type->strips[StripEdit().strip]; }
@@ -869,7 +976,7 @@ INT_PTR CALLBACK RenumberDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
           StripEdit().rowCount = 0;
           AfterNumberEdit(dialog);
           return TRUE;
-        case kSort: ReportNotBuilt(kSort, "terminal strip sort box \"SorkapocsLecSortBox\""); return TRUE;
+        case kSort: SortStripRecordsCommand(dialog); return TRUE;
         default: break;
       }
       break;

@@ -84,6 +84,27 @@ TEST_F(StripDialogs, AnEmptyPositionInsertedAndAppliedRenumbersTheStrip) {
   DataBaseUnitClose(13);
 }
 
+TEST_F(StripDialogs, TheSortBoxMovesTheSelectedRowsAndOnlyOkKeepsTheNewOrder) {
+  for (int answer : {IDCANCEL, IDOK}) {
+    SCOPED_TRACE(answer);
+    ClearEvents();
+    bool okAfter = false;
+    AnswerNextDialog("SorkapocsLecSorszamBox", IDCANCEL,
+                     {PickRow(1652, 0), ClickOn(10215), RunCode([&](HWND d) { okAfter = IsWindowEnabled(GetDlgItem(d, IDOK)) != FALSE; })});
+    AnswerNextDialog("SorkapocsLecSortBox", answer, {PickRow(1652, 2)});
+    TerminalRenumberCommand();
+    EXPECT_EQ(Dialogs(), (std::vector<std::string>{"SorkapocsLecSorszamBox", "SorkapocsLecSortBox"}));
+    EXPECT_EQ(okAfter, answer == IDOK) << "a plan only after OK in the sort box";
+  }
+  AnswerNextDialog("SorkapocsLecSorszamBox", IDCANCEL, {PickRow(1652, 0), ClickOn(10215), ClickOn(IDOK)});
+  AnswerNextDialog("SorkapocsLecSortBox", IDOK, {PickRow(1652, 2)});
+  AnswerNextDialog("QuestionForBarBox", 1);
+  TerminalRenumberCommand();
+  EXPECT_EQ(CellNumber(10, 9), 3) << "the first terminal went to the end";
+  EXPECT_EQ(CellNumber(11, 9), 1);
+  EXPECT_EQ(CellNumber(12, 9), 2);
+}
+
 TEST_F(StripDialogs, ARefusedAllocationOpensNoDialogAndClosesTheUnits) {
   bool refused = false;
   for (unsigned n = 1; n < 60 && !refused; ++n) {

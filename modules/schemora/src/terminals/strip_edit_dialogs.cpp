@@ -17,16 +17,19 @@
 #include <tabulon.h>
 
 #include "common/base/dialog_placement.h"
+#include "common/base/module_state.h"
 #include "common/base/user_ini.h"
 #include "common/fieldfiles/list_files.h"
 #include "common/lists/field_groups.h"
 #include "common/lists/list_control.h"
+#include "common/lists/list_editors.h"
 #include "common/project/place_designation.h"
 #include "common/project/plan_data_records.h"
 #include "common/project/plan_data_segments.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "libs/sheet/logical_page.h"
+#include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
 #include "terminals/junction_search.h"
@@ -94,6 +97,7 @@ struct DialogMemory {
   bool withWires = false, wiresOffered = false;
   int typeEntry = 0;  // the current type entry of the type change
   bool sorting = false;  // the sort box shows the renumbering table's spare entry
+  bool dragging = false;  // a row drag of the renumbering list runs
   HWND sortList = nullptr;
 };
 DialogMemory& Memory() {
@@ -579,18 +583,21 @@ bool FrameMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, INT_P
 }
 
 // The list notifications shared by the three dialogs; the dialog's own keys and double click.
-void FrameNotify(HWND dialog, const NMHDR* n, ListDialogCallback onDelete, ListDialogCallback onInsert,
-                 ListDialogCallback onDoubleClick, int dragAllowed) {
+// 1 when a row drag of the terminal list was started.
+int FrameNotify(HWND dialog, const NMHDR* n, ListDialogCallback onDelete, ListDialogCallback onInsert,
+                ListDialogCallback onDoubleClick, int dragAllowed) {
   DialogMemory& m = Memory();
-  if (!n) return;
+  if (!n) return 0;
   const int id = static_cast<int>(n->idFrom);
+  int dragged = 0;
   if (id == kStripList) {
     ListControlNotify(dialog, id, n, &StripDesc(m.kind), OnStripSelect, nullptr, nullptr, nullptr, nullptr, 0);
   } else if (id == kTerminalList) {
-    ListControlNotify(dialog, id, n, &TerminalDesc(m.kind), OnTerminalSelect, onDelete, onInsert, onDoubleClick, nullptr,
-                      dragAllowed);
+    dragged = ListControlNotify(dialog, id, n, &TerminalDesc(m.kind), OnTerminalSelect, onDelete, onInsert, onDoubleClick,
+                                nullptr, dragAllowed);
     if (n->code == LVN_ITEMCHANGED) RefreshButtons(dialog);
   }
+  return dragged;
 }
 
 // ---- Strip change ----
@@ -684,6 +691,35 @@ void RemoveEmpty(HWND dialog) {
 void NumberDoubleClick(HWND dialog) {
   StripEdit().rowCount = 0;
   if (InsertOrRemoveAtFirst(CurrentNumberEntry(), SelectedRows(Memory().terminals))) AfterNumberEdit(dialog);
+}
+// Rows are dragged while the plan may be written and the strip has more than one position; a
+// drag set holding an empty position shows the refusing cursor all the way.
+int NumberDragAllowed() {
+  const ApplDllVezMu* host = common::Module().host;
+  return host && host->plan_writable != 0 && CurrentCount() > 1 ? 1 : 0;
+}
+void PrepareNumberDrag() {
+  const StripNumberEntry& e = CurrentNumberEntry();
+  bool empty = false;
+  for (int row : SelectedRows(Memory().terminals))
+    if (row < CurrentCount() && !termrec::Placed(e.buffer->terminals[row])) empty = true;
+  LoadDropCursors();
+  SetListDragCursors(empty ? RefuseCursor() : AcceptCursor(), RefuseCursor(), RefuseCursor());
+}
+// A drop outside the list removes the selected empty positions; a drop on a row moves the drag
+// set there.
+void EndNumberDrag(HWND dialog) {
+  DialogMemory& m = Memory();
+  m.dragging = false;
+  const int target = ListControlDragEnd();
+  if (target < 0) {
+    RemoveEmpty(dialog);
+    return;
+  }
+  RefreshButtons(dialog);
+  StripNumberEntry& e = CurrentNumberEntry();
+  const int first = CollectDragRows(e, SelectedRows(m.terminals));
+  if (MoveNumberRows(e, target, first) == 0) AfterNumberEdit(dialog);
 }
 void InsertRun(HWND dialog) {
   DialogMemory& m = Memory();
@@ -963,9 +999,20 @@ INT_PTR CALLBACK RenumberDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
       InitFrame(dialog, kStripNumberEdit);
       RefreshButtons(dialog);
       return TRUE;
-    case WM_NOTIFY:
-      FrameNotify(dialog, reinterpret_cast<const NMHDR*>(lParam), RemoveEmpty, InsertBefore, NumberDoubleClick, 0);
+    case WM_NOTIFY: {
+      const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
+      if (n && n->code == LVN_BEGINDRAG && static_cast<int>(n->idFrom) == kTerminalList) PrepareNumberDrag();
+      if (FrameNotify(dialog, n, RemoveEmpty, InsertBefore, NumberDoubleClick, NumberDragAllowed()))
+        Memory().dragging = true;
       return TRUE;
+    }
+    case WM_MOUSEMOVE:
+      if (Memory().dragging) ListControlDragMove(wParam, lParam, 0);
+      return FALSE;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+      if (Memory().dragging) EndNumberDrag(dialog);
+      return FALSE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
         case kInsertBefore: InsertBefore(dialog); return TRUE;

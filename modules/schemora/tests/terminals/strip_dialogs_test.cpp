@@ -105,6 +105,82 @@ TEST_F(StripDialogs, TheSortBoxMovesTheSelectedRowsAndOnlyOkKeepsTheNewOrder) {
   EXPECT_EQ(CellNumber(12, 9), 2);
 }
 
+// A row drag of the renumbering list, started on `row` and released at the dialog point `p`.
+void DragRow(HWND dialog, int row, POINT p) {
+  HWND list = GetDlgItem(dialog, 1652);
+  NMLISTVIEW begin{};
+  begin.hdr.hwndFrom = list;
+  begin.hdr.idFrom = 1652;
+  begin.hdr.code = LVN_BEGINDRAG;
+  begin.iItem = row;
+  SendMessageA(dialog, WM_NOTIFY, 1652, reinterpret_cast<LPARAM>(&begin));
+  SendMessageA(dialog, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+  SendMessageA(dialog, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+}
+POINT RowPoint(HWND dialog, int row) {
+  HWND list = GetDlgItem(dialog, 1652);
+  RECT r{};
+  ListView_GetItemRect(list, row, &r, LVIR_BOUNDS);
+  POINT p = {r.left + 10, (r.top + r.bottom) / 2};
+  MapWindowPoints(list, dialog, &p, 1);
+  return p;
+}
+
+TEST_F(StripDialogs, ARowDraggedOntoTheLastRowTakesItsPosition) {
+  host->plan_writable = 1;
+  AnswerNextDialog("SorkapocsLecSorszamBox", IDCANCEL,
+                   {PickRow(1652, 0), RunCode([](HWND d) { DragRow(d, 0, RowPoint(d, 2)); }), ClickOn(IDOK)});
+  AnswerNextDialog("QuestionForBarBox", 1);
+  TerminalRenumberCommand();
+  EXPECT_EQ(CellNumber(10, 9), 3);
+  EXPECT_EQ(CellNumber(11, 9), 1);
+  EXPECT_EQ(CellNumber(12, 9), 2);
+}
+
+TEST_F(StripDialogs, ADraggedEmptyPositionIsRefusedAndDroppedOutsideTheListIsRemoved) {
+  host->plan_writable = 1;
+  int countAfterInsert = -1, countAfterDrop = -1;
+  HCURSOR shown = nullptr;
+  bool okAfterDrop = true;
+  AnswerNextDialog("SorkapocsLecSorszamBox", IDCANCEL,
+                   {PickRow(1652, 1), ClickOn(1614), PickRow(1652, 1), RunCode([&](HWND d) {
+                      countAfterInsert = StripEdit().number->strips[0].buffer->header.count;
+                      HWND list = GetDlgItem(d, 1652);
+                      NMLISTVIEW begin{};
+                      begin.hdr.hwndFrom = list;
+                      begin.hdr.idFrom = 1652;
+                      begin.hdr.code = LVN_BEGINDRAG;
+                      begin.iItem = 1;
+                      SendMessageA(d, WM_NOTIFY, 1652, reinterpret_cast<LPARAM>(&begin));
+                      const POINT over = RowPoint(d, 2);
+                      SendMessageA(d, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(over.x, over.y));
+                      shown = GetCursor();
+                      RECT area{};
+                      GetWindowRect(list, &area);
+                      POINT outside = {area.right + 4, area.top + 4};
+                      ScreenToClient(d, &outside);
+                      SendMessageA(d, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(outside.x, outside.y));
+                      SendMessageA(d, WM_LBUTTONUP, 0, MAKELPARAM(outside.x, outside.y));
+                      countAfterDrop = StripEdit().number->strips[0].buffer->header.count;
+                      okAfterDrop = IsWindowEnabled(GetDlgItem(d, IDOK)) != FALSE;
+                    })});
+  TerminalRenumberCommand();
+  EXPECT_EQ(countAfterInsert, 4);
+  EXPECT_NE(shown, nullptr);
+  EXPECT_EQ(shown, RefuseCursor()) << "the drag set holds the empty position";
+  EXPECT_EQ(countAfterDrop, 3) << "dropped outside the list: the empty position is gone";
+  EXPECT_FALSE(okAfterDrop) << "nothing left to apply";
+}
+
+TEST_F(StripDialogs, WithoutWritingRightsNoRowIsDragged) {
+  host->plan_writable = 0;
+  AnswerNextDialog("SorkapocsLecSorszamBox", IDCANCEL,
+                   {PickRow(1652, 0), RunCode([](HWND d) { DragRow(d, 0, RowPoint(d, 2)); }), RunCode([](HWND d) {
+                      EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, IDOK))) << "no drag, no plan";
+                    })});
+  TerminalRenumberCommand();
+}
+
 TEST_F(StripDialogs, ARefusedAllocationOpensNoDialogAndClosesTheUnits) {
   bool refused = false;
   for (unsigned n = 1; n < 60 && !refused; ++n) {

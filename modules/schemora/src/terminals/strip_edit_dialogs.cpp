@@ -1275,6 +1275,82 @@ INT_PTR CALLBACK TypeChoiceDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM 
   }
 }
 
+namespace {
+// The line ids of the three detail counts and the count text of the third, per dialog.
+const int* SummaryLineIds(StripEditKind kind) {
+  static const int kMove[4] = {618, 619, 620, 625}, kType[4] = {634, 635, 636, 637}, kNone[4] = {0, 0, 0, 0};
+  return kind == kStripMoveEdit ? kMove : kind == kStripTypeEdit ? kType : kNone;
+}
+}  // namespace
+
+std::vector<SummaryLine> StripChangeSummaryLines(const StripChangeCounts& c, const int lineIds[4]) {
+  constexpr COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255);
+  std::vector<SummaryLine> lines;
+  char line[256];
+  if (c.problems > 0) {
+    lines.push_back({SearchText(c.problems == 1 ? 616 : 617, false, "Hib\xe1s m\xf3" "dos\xedt\xe1sok:"), kRed, 0});
+    int items = 0;
+    for (int i = 0; i < 3; ++i) {
+      if (c.detail[i] <= 0) continue;
+      const int countText = i == 0 ? 623 : i == 1 ? 624 : lineIds[3];
+      snprintf(line, sizeof line, "%i.-%s", ++items, SearchText(lineIds[i], false, "").c_str());
+      lines.push_back({line, kRed, 0});
+      snprintf(line, sizeof line, "%s %i", SearchText(countText, false, "darab:").c_str(), c.detail[i]);
+      lines.push_back({line, kRed, 0});
+    }
+    if (items > 1) {
+      snprintf(line, sizeof line, "%s %i", SearchText(626, false, "Hib\xe1s \xf6sszesen:").c_str(), c.problems);
+      lines.push_back({line, kRed, 0});
+    }
+  }
+  if (c.good > 0) {
+    snprintf(line, sizeof line, "%s %i", SearchText(627, false, "V\xe9grehajthat\xf3 m\xf3" "dos\xedt\xe1sok:").c_str(), c.good);
+    lines.push_back({line, kBlue, 0});
+    lines.push_back({SearchText(615, false, "V\xe9grehajtja a m\xf3" "dos\xedt\xe1sokat?"), kBlue, 1});
+    if (c.problems > 0) lines.push_back({SearchText(628, false, "A hib\xe1s m\xf3" "dos\xedt\xe1sok elmaradnak."), kBlue, 0});
+  } else {
+    lines.push_back({SearchText(c.problems == 1 ? 621 : 622, false, "A m\xf3" "dos\xedt\xe1s nem hajthat\xf3 v\xe9gre!"), kRed, 2});
+  }
+  return lines;
+}
+
+int PaintStripChangeResult(HWND box, HFONT font, bool measure, const StripChangeCounts& counts, const int lineIds[4]) {
+  if (counts.good <= 0) Enable(box, IDOK, false);
+  HWND area = GetDlgItem(box, 32102);
+  if (!area) return 0;
+  const std::vector<SummaryLine> lines = StripChangeSummaryLines(counts, lineIds);
+  HDC dc = GetDC(area);
+  HGDIOBJ oldFont = font ? SelectObject(dc, font) : nullptr;
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(dc, &metrics);
+  const int lineHeight = std::max<int>(1, metrics.tmHeight + metrics.tmExternalLeading);
+  RECT client{};
+  GetClientRect(area, &client);
+  HDC boxDc = measure ? nullptr : GetDC(box);
+  POINT areaOrigin{0, 0};
+  MapWindowPoints(area, box, &areaOrigin, 1);
+  static const char* const kIcons[3] = {"IconHand", "IconQuest", "IconStop"};
+  if (boxDc) {
+    DrawIcon(boxDc, 4, 4, LoadIconA(Resources(), kIcons[0]));
+    SetBkMode(dc, TRANSPARENT);
+    IntersectClipRect(dc, client.left, client.top, client.right, client.bottom);
+  }
+  int y = 0;
+  for (const SummaryLine& line : lines) {
+    if (boxDc) {
+      SetTextColor(dc, line.colour);
+      RECT r{client.left, y, client.right, y + lineHeight};
+      DrawTextA(dc, line.text.c_str(), -1, &r, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+      if (line.icon > 0) DrawIcon(boxDc, 4, areaOrigin.y + y, LoadIconA(Resources(), kIcons[line.icon]));
+    }
+    y += lineHeight;
+  }
+  if (oldFont) SelectObject(dc, oldFont);
+  ReleaseDC(area, dc);
+  if (boxDc) ReleaseDC(box, boxDc);
+  return y;
+}
+
 INT_PTR CALLBACK SummaryBoxDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   SummaryMemory& s = Summary();
   switch (message) {
@@ -1286,28 +1362,15 @@ INT_PTR CALLBACK SummaryBoxDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM)
       snprintf(text, sizeof text, strstr(format, "%s") ? format : "%s", place);
       SetDlgItemTextA(dialog, 32101, text);
       s.font = CreateFontA(6, 6, 0, 0, 600, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
-      const StripChangeCounts& c = s.counts;
-      // The result in the text control.
-      std::string lines;
-      char line[128];
-      if (c.problems) {
-        lines += SearchText(c.problems == 1 ? 616 : 617, false, "Hib\xe1s m\xf3" "dos\xedt\xe1sok:");
-        lines += "\n";
-        static const int kLineIds[3][3] = {{618, 619, 620}, {618, 619, 620}, {634, 635, 636}};
-        for (int i = 0; i < 3; ++i) {
-          if (c.detail[i] <= 0) continue;
-          snprintf(line, sizeof line, "%i.- %s %i\n", i + 1, SearchText(kLineIds[s.kind][i], false, "").c_str(), c.detail[i]);
-          lines += line;
-        }
-      }
-      if (c.good) {
-        snprintf(line, sizeof line, "%s %i", SearchText(627, false, "V\xe9grehajthat\xf3 m\xf3" "dos\xedt\xe1sok:").c_str(), c.good);
-        lines += line;
-      } else {
-        lines += SearchText(c.problems == 1 ? 621 : 622, false, "Nincs v\xe9grehajthat\xf3 m\xf3" "dos\xedt\xe1s!");
-        Enable(dialog, IDOK, false);
-      }
-      SetDlgItemTextA(dialog, 32102, lines.c_str());
+      const int height = PaintStripChangeResult(dialog, s.font, true, s.counts, SummaryLineIds(s.kind));
+      LayoutListDialogHeight(dialog, height, 0);
+      return TRUE;
+    }
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      BeginPaint(dialog, &paint);
+      EndPaint(dialog, &paint);
+      PaintStripChangeResult(dialog, s.font, false, s.counts, SummaryLineIds(s.kind));
       return TRUE;
     }
     case WM_COMMAND:

@@ -8,6 +8,9 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "terminals/strip_work.h"
 
 namespace schemora {
@@ -28,6 +31,20 @@ INT_PTR CALLBACK SummaryBoxDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM 
 // 2 leave, 7 back to the dialog.
 enum StripEditKind { kStripMoveEdit = 0, kStripNumberEdit = 1, kStripTypeEdit = 2 };
 int AskApplyStripChanges(HWND dialog, StripEditKind kind);
+
+// The summary's lines: the problems with their detail counts in red, then the good count and the
+// question in blue, or the refusal in red. icon 1 marks the question, 2 the refusal.
+struct SummaryLine {
+  std::string text;
+  COLORREF colour = 0;
+  int icon = 0;
+};
+// lineIds: the texts of the three detail counts and the count text of the third.
+std::vector<SummaryLine> StripChangeSummaryLines(const StripChangeCounts& counts, const int lineIds[4]);
+// Paints the lines into control 32102 of the box (its text transparent, clipped to the control)
+// with the icons at the box's left, or with measure only measures them; the height used. OK is
+// disabled without good changes.
+int PaintStripChangeResult(HWND box, HFONT font, bool measure, const StripChangeCounts& counts, const int lineIds[4]);
 
 // The place's caption in control 10504.
 void ShowPlaceCaption(HWND dialog, int place);

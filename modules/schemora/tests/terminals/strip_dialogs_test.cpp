@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <schemora/testing.h>
+#include <standin/display_list.h>
 #include <standin/fault.h>
 #include <standin/ui_script.h>
 
@@ -305,6 +306,104 @@ TEST_F(StripDialogs, OkInTheTerminalSearchNeedsAConnection) {
   AnswerNextDialog("SorkapocsKeresBox", IDOK, {PickRow(10207, 0), PickRow(1652, 1), PickRow(1828, 0)});
   TerminalSearchCommand();
   EXPECT_EQ(SchemoraCountHighlightMarkers(5), 1);
+}
+
+TEST_F(StripDialogs, TheSummaryTellsTheProblemsByKindAndWhatCanBeApplied) {
+  const int move[4] = {618, 619, 620, 625}, none[4] = {0, 0, 0, 0};
+  constexpr COLORREF red = RGB(255, 0, 0), blue = RGB(0, 0, 255);
+  struct Case {
+    StripChangeCounts counts;
+    const int* ids;
+    std::vector<std::string> texts;
+    std::vector<COLORREF> colours;
+    std::vector<int> icons;
+  } cases[] = {
+      {{3, {1, 2, 0}, 4},
+       move,
+       {"Hib\xe1s m\xf3" "dos\xedt\xe1sok:", "1.-S\xedn tartom\xe1ny \xfctk\xf6z\xe9s", "darab: 1",
+        "2.-\xc1tk\xf6t\xe9s \xfctk\xf6z\xe9s", "darab: 2", "Hib\xe1s \xf6sszesen: 3",
+        "V\xe9grehajthat\xf3 m\xf3" "dos\xedt\xe1sok: 4", "V\xe9grehajtja a m\xf3" "dos\xedt\xe1sokat?",
+        "A hib\xe1s m\xf3" "dos\xedt\xe1sok elmaradnak."},
+       {red, red, red, red, red, red, blue, blue, blue},
+       {0, 0, 0, 0, 0, 0, 0, 1, 0}},
+      {{1, {0, 0, 1}, 0},
+       move,
+       {"Egy hib\xe1s m\xf3" "dos\xedt\xe1s:", "1.-Nincs hely", "darab: 1", "A m\xf3" "dos\xedt\xe1s nem hajthat\xf3 v\xe9gre!"},
+       {red, red, red, red},
+       {0, 0, 0, 2}},
+      {{0, {0, 0, 0}, 5},
+       none,
+       {"V\xe9grehajthat\xf3 m\xf3" "dos\xedt\xe1sok: 5", "V\xe9grehajtja a m\xf3" "dos\xedt\xe1sokat?"},
+       {blue, blue},
+       {0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.texts.front());
+    std::vector<std::string> texts;
+    std::vector<COLORREF> colours;
+    std::vector<int> icons;
+    for (const SummaryLine& l : StripChangeSummaryLines(c.counts, c.ids)) {
+      texts.push_back(l.text);
+      colours.push_back(l.colour);
+      icons.push_back(l.icon);
+    }
+    EXPECT_EQ(texts, c.texts);
+    EXPECT_EQ(colours, c.colours);
+    EXPECT_EQ(icons, c.icons);
+  }
+}
+
+TEST_F(StripDialogs, TheSummaryIsPaintedIntoItsTextAreaWithTheIcons) {
+  const int ids[4] = {634, 635, 636, 637};
+  for (int good : {2, 0}) {
+    SCOPED_TRACE(good);
+    const StripChangeCounts counts{1, {0, 1, 0}, good};
+    int measured = -1, height = -1, lineCount = 0;
+    bool okOn = true;
+    standin::gdi::DisplayList area, box, measuring;
+    AnswerNextDialog("QuestionForBarBox", IDCANCEL, {RunCode([&](HWND d) {
+                       HFONT font = CreateFontA(6, 6, 0, 0, 600, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
+                       standin::gdi::ClearPaintings();
+                       measured = PaintStripChangeResult(d, font, true, counts, ids);
+                       measuring = standin::gdi::WindowPainting(GetDlgItem(d, 32102));
+                       height = PaintStripChangeResult(d, font, false, counts, ids);
+                       area = standin::gdi::WindowPainting(GetDlgItem(d, 32102));
+                       box = standin::gdi::WindowPainting(d);
+                       okOn = IsWindowEnabled(GetDlgItem(d, IDOK)) != FALSE;
+                       lineCount = static_cast<int>(StripChangeSummaryLines(counts, ids).size());
+                       DeleteObject(font);
+                     })});
+    DialogBoxParamA(Resources(), "QuestionForBarBox", MainWindow(),
+                    [](HWND d, UINT m, WPARAM w, LPARAM) -> INT_PTR {
+                      if (m == WM_COMMAND) EndDialog(d, LOWORD(w));
+                      return m == WM_INITDIALOG || m == WM_COMMAND;
+                    },
+                    0);
+    EXPECT_TRUE(measuring.ops.empty()) << "measuring draws nothing";
+    EXPECT_EQ(measured, height);
+    std::vector<standin::gdi::DrawOp> texts, icons;
+    for (const standin::gdi::DrawOp& op : area.ops)
+      if (op.call == standin::gdi::Call::DrawText) texts.push_back(op);
+    for (const standin::gdi::DrawOp& op : box.ops)
+      if (op.call == standin::gdi::Call::DrawIcon) icons.push_back(op);
+    ASSERT_EQ(static_cast<int>(texts.size()), lineCount);
+    ASSERT_GT(lineCount, 1);
+    EXPECT_EQ(height, lineCount * (texts[1].rect.top - texts[0].rect.top)) << "one line height per line";
+    EXPECT_EQ(texts[1].text, "1.-\xc1tk\xf6t\xe9s \xfctk\xf6z\xe9s");
+    EXPECT_EQ(texts[1].textColor, RGB(255, 0, 0));
+    EXPECT_EQ(texts.back().textColor, good ? RGB(0, 0, 255) : RGB(255, 0, 0));
+    EXPECT_EQ(texts[0].bkMode, TRANSPARENT);
+    EXPECT_TRUE(texts[0].clipped);
+    EXPECT_EQ(texts[0].font.height, 6);
+    EXPECT_EQ(texts[0].font.weight, 600);
+    ASSERT_EQ(icons.size(), 2u);
+    EXPECT_EQ(icons[0].object, LoadIconA(Resources(), "IconHand"));
+    EXPECT_EQ(icons[0].rect.left, 4);
+    EXPECT_EQ(icons[0].rect.top, 4);
+    EXPECT_EQ(icons[1].object, LoadIconA(Resources(), good ? "IconQuest" : "IconStop"));
+    EXPECT_NE(icons[1].object, nullptr);
+    EXPECT_EQ(okOn, good > 0) << "OK only with good changes";
+  }
 }
 
 TEST_F(StripDialogs, ALaidOutListDialogWithoutBackAndCancelMovesItsTwoButtons) {

@@ -14,6 +14,7 @@
 #include "common/pages/page_manager.h"
 #include "libs/sheet/logical_page_store.h"
 #include "strip_work_fixture.h"
+#include "grid/highlight_markers.h"
 #include "terminals/junction_search.h"
 #include "terminals/list_dialog_layout.h"
 #include "terminals/strip_edit_dialogs.h"
@@ -306,6 +307,46 @@ TEST_F(StripDialogs, OkInTheTerminalSearchNeedsAConnection) {
   AnswerNextDialog("SorkapocsKeresBox", IDOK, {PickRow(10207, 0), PickRow(1652, 1), PickRow(1828, 0)});
   TerminalSearchCommand();
   EXPECT_EQ(SchemoraCountHighlightMarkers(5), 1);
+}
+
+TEST_F(StripDialogs, TheTerminalSearchOnAPlaceWithoutTerminalsShowsStripZeroEmpty) {
+  Restore({});
+  int rows = -1;
+  LPARAM data = 0;
+  bool connectionsOn = true;
+  TerminalSearch() = TerminalSearchState();
+  AnswerNextDialog("SorkapocsKeresBox", IDCANCEL, {RunCode([&](HWND d) {
+                     HWND list = GetDlgItem(d, 1652);
+                     rows = ListView_GetItemCount(list);
+                     LVITEMA item{};
+                     item.mask = LVIF_PARAM;
+                     if (ListView_GetItem(list, &item)) data = item.lParam;
+                     connectionsOn = IsWindowEnabled(GetDlgItem(d, 1828)) != FALSE;
+                   })});
+  TerminalSearchCommand();
+  EXPECT_EQ(TerminalSearch().strip, 0);
+  EXPECT_EQ(rows, 1);
+  EXPECT_EQ(data, kListPlaceholderItem) << "no terminal row, only the list's placeholder";
+  EXPECT_FALSE(connectionsOn);
+}
+
+TEST_F(StripDialogs, AConnectionSharingItsPageWithAnotherFramesEveryCellOfTheTerminal) {
+  // A second cell of terminal 1 on the sheet, at (20, 9).
+  Terminal(20, 9);
+  Leir(20, 9) |= 1u << 8;
+  sheet::MarkLogicalPageChanged();
+  sheet::SaveLogicalPage(1);
+  for (bool secondConnection : {false, true}) {
+    SCOPED_TRACE(secondConnection);
+    TerminalConnectRecord r = OnSheet(10, 9, 1, 0);
+    if (secondConnection) termrec::SetEnd(r, 0, 1, 1, 20, 9);
+    Restore({r});
+    TerminalSearch() = TerminalSearchState();
+    ResetHighlightMarkerList();
+    AnswerNextDialog("SorkapocsKeresBox", IDOK, {PickRow(10207, 0), PickRow(1652, 0), PickRow(1828, 0)});
+    TerminalSearchCommand();
+    EXPECT_EQ(SchemoraCountHighlightMarkers(5), secondConnection ? 2 : 1);
+  }
 }
 
 TEST_F(StripDialogs, TheSummaryTellsTheProblemsByKindAndWhatCanBeApplied) {

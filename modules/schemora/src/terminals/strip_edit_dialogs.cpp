@@ -34,6 +34,7 @@
 #include "records/project_settings_record.h"
 #include "terminals/junction_search.h"
 #include "terminals/list_dialog_layout.h"
+#include "terminals/strip_list_editing.h"
 #include "terminals/strip_list_views.h"
 #include "terminals/strip_page_workers.h"
 #include "terminals/terminal_row_painting.h"
@@ -99,6 +100,7 @@ struct DialogMemory {
   bool sorting = false;  // the sort box shows the renumbering table's spare entry
   bool dragging = false;  // a row drag of the renumbering list runs
   HWND sortList = nullptr;
+  bool stripListChanged = false;  // the strip list was edited from the type choice box
 };
 DialogMemory& Memory() {
   static DialogMemory memory;
@@ -834,6 +836,19 @@ void AfterTypeEdit(HWND dialog) {
   RefreshButtons(dialog);
 }
 
+
+// The type choice box; a strip list edited from it shows again in the type entry list.
+INT_PTR RunTypeChoice(HWND dialog) {
+  DialogMemory& m = Memory();
+  m.stripListChanged = false;
+  const INT_PTR answer = DialogBoxParamA(Resources(), "SorkapocsTypeMod", dialog, TypeChoiceDlg, 0);
+  if (m.stripListChanged && m.types) {
+    FillTerminalStripListView(m.types, &Desc().typeEntries, 2);
+    ListControlShowSelected(m.types, &Desc().typeEntries);
+  }
+  return answer;
+}
+
 void ChooseNewType(HWND dialog) {
   DialogMemory& m = Memory();
   std::vector<int> rows;
@@ -848,8 +863,7 @@ void ChooseNewType(HWND dialog) {
   const int row = StripEdit().row;
   if (row >= 0 && row < CurrentCount() && termrec::Placed(b->terminals[row]) && termrec::TypeCode(b->terminals[row]) >= 2)
     m.typeEntry = termrec::TypeCode(b->terminals[row]) - 2;
-  if (DialogBoxParamA(Resources(), "SorkapocsTypeMod", dialog, TypeChoiceDlg, 0) == 1)
-    SetNewTypeOfRows(StripEdit().strip, rows, m.typeEntry + 2);
+  if (RunTypeChoice(dialog) == 1) SetNewTypeOfRows(StripEdit().strip, rows, m.typeEntry + 2);
   m.typeEntry = kept;
   AfterTypeEdit(dialog);
 }
@@ -861,8 +875,7 @@ void ChooseTypeMap(HWND dialog) {
     MessageBeep(0);
     return;
   }
-  if (DialogBoxParamA(Resources(), "SorkapocsTypeMod", dialog, TypeChoiceDlg, 0) == 1)
-    SetTypeMap(StripEdit().strip, kept, m.typeEntry + 2);
+  if (RunTypeChoice(dialog) == 1) SetTypeMap(StripEdit().strip, kept, m.typeEntry + 2);
   m.typeEntry = kept;
   AfterTypeEdit(dialog);
 }
@@ -1235,8 +1248,12 @@ INT_PTR CALLBACK EmptyInsertDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM
 INT_PTR CALLBACK TypeChoiceDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   static HWND list = nullptr;
   static ListControlDesc& desc = *StripListDesc(kStripListChoice);
+  static ToolTipSet tips{};
   switch (message) {
     case WM_INITDIALOG:
+      memset(&tips, 0, sizeof tips);
+      SetModulRc(Resources());
+      SetToolTipWindow(&tips, dialog, kOtherPlace, 4612, TOOLTIP_SOURCE_MODULE);
       RebuildTerminalStripOrder();
       list = InitListControlColumns(dialog, Resources(), &desc, kUserListIni);
       if (list) {
@@ -1266,11 +1283,22 @@ INT_PTR CALLBACK TypeChoiceDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM 
       switch (LOWORD(wParam)) {
         case IDOK: EndDialog(dialog, 1); return TRUE;
         case IDCANCEL: EndDialog(dialog, 0); return TRUE;
-        case kOtherPlace: ReportNotBuilt(kOtherPlace, "terminal strip list editing from the type choice"); return TRUE;
+        case kOtherPlace:
+          TerminalList().currentEntry = Memory().typeEntry;
+          if (TerminalListModifyCommand(dialog, 1) == 1) {
+            Memory().stripListChanged = true;
+            FillTerminalStripListView(list, &desc, 2);
+            ListControlShowSelected(list, &desc);
+          }
+          return TRUE;
         case kHelpButton: OpenLogicalHelp(dialog, 113); return TRUE;
         default: return FALSE;
       }
-    case WM_DESTROY: CloseListControl(&list, &desc, kUserListIni); return FALSE;
+    case WM_TIMER: CallTimerToolTipWindow(&tips, dialog); return TRUE;
+    case WM_DESTROY:
+      DestroyToolTipWindow(&tips, dialog);
+      CloseListControl(&list, &desc, kUserListIni);
+      return FALSE;
     default: return FALSE;
   }
 }

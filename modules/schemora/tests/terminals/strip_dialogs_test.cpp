@@ -349,6 +349,26 @@ TEST_F(StripDialogs, AConnectionSharingItsPageWithAnotherFramesEveryCellOfTheTer
   }
 }
 
+TEST_F(StripDialogs, TheStripListEditedFromTheTypeChoiceShowsItsNewEntry) {
+  UseEntry(0, 1);
+  UseEntry(1, 2);
+  int editedEntry = -1, rowsBefore = -1, rowsAfter = -1;
+  AnswerNextDialog("SorkapocsLecTipusBox", IDCANCEL, {PickRow(1652, 0), ClickOn(1828)});
+  AnswerNextDialog("SorkapocsTypeMod", IDCANCEL,
+                   {PickRow(1652, 1), RunCode([&](HWND d) { rowsBefore = ListView_GetItemCount(GetDlgItem(d, 1652)); }),
+                    ClickOn(1616), RunCode([&](HWND d) { rowsAfter = ListView_GetItemCount(GetDlgItem(d, 1652)); })});
+  AnswerNextDialog("SorkapocsListaModBox", IDOK, {RunCode([&](HWND) {
+                     editedEntry = TerminalList().currentEntry;
+                     UseEntry(2, 3);
+                     TerminalList().listChanged = 1;
+                   })});
+  TerminalTypeChangeCommand();
+  EXPECT_EQ(Dialogs(), (std::vector<std::string>{"SorkapocsLecTipusBox", "SorkapocsTypeMod", "SorkapocsListaModBox"}));
+  EXPECT_EQ(editedEntry, 1) << "the editing starts on the chosen entry";
+  EXPECT_EQ(rowsBefore, 2);
+  EXPECT_EQ(rowsAfter, 3) << "the choice lists the new entry";
+}
+
 TEST_F(StripDialogs, TheSummaryTellsTheProblemsByKindAndWhatCanBeApplied) {
   const int move[4] = {618, 619, 620, 625}, none[4] = {0, 0, 0, 0};
   constexpr COLORREF red = RGB(255, 0, 0), blue = RGB(0, 0, 255);

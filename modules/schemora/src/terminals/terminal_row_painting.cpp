@@ -154,7 +154,7 @@ void DrawTerminalRowPicture(const TerminalStripBuffer& strip, int position, cons
     SymbolStyleData style{};
     const int entry = termrec::TypeCode(r) - 2;
     if (entry >= 0 && StripSymbolStyle(entry, 0, &style)) {
-      DrawSymbolSample(dc, &at, &style, disabled ? 0 : 1);
+      DrawTurnedSymbolSample(dc, &at, &style, disabled ? 0 : 1, turned ? -90.0 : 90.0);
     } else {
       LineStyleData line{0, 1, 0};
       DrawLineSample(dc, &at, &line, disabled ? 0 : 1);

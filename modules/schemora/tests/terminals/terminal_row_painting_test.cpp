@@ -1,6 +1,8 @@
 // The terminal row pictures and designations of the strip lists.
 #include <gtest/gtest.h>
 
+#include <drawcore/testing.h>
+
 #include "strip_work_fixture.h"
 #include "terminals/strip_edit_dialogs.h"
 #include "terminals/terminal_row_painting.h"
@@ -96,6 +98,46 @@ TEST_F(TerminalRowPainting, LevelsOverlaysAndConnectionMarks) {
   termrec::Bytes(r)[9] = 1;
   EXPECT_EQ(TerminalConnectionMarks(r, &slice), 4);
   EXPECT_EQ(slice, 230);
+}
+
+TEST_F(TerminalRowPainting, TheTwoCellSymbolIsTurnedAcrossTheRowOrAPlainLineWithoutASymbol) {
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 200, 16);
+  HGDIOBJ kept = SelectObject(dc, bitmap);
+  const RECT rect{0, 0, 200, 16};
+  struct Case {
+    bool symbol;
+    int mark;
+    int symbols, lines;
+    double angle;
+  } cases[] = {{true, 1, 1, 0, 90.0}, {true, 1 | 8, 1, 0, -90.0}, {false, 1, 0, 1, 0.0}, {true, 0, 0, 0, 0.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mark + (c.symbol ? 100 : 0));
+    TerminalStripList& list = common::PlanData().strips;
+    memset(list.first_styles, 0, sizeof list.first_styles);
+    UseEntry(0, 1, c.symbol);
+    TerminalStripBuffer& strip = StripOf(1);
+    termrec::Bytes(strip.terminals[0])[57] = static_cast<uint8_t>(c.mark);
+    drawcore::ClearDisplayList();
+    DrawTerminalRowPicture(strip, 0, rect, dc, nullptr, false);
+    int symbols = 0, lines = 0;
+    double angle = 0;
+    for (const drawcore::DisplayItem& item : drawcore::DisplayList()) {
+      if (item.op == drawcore::DisplayOp::Symbol) {
+        ++symbols;
+        angle = item.angle;
+      }
+      if (item.op == drawcore::DisplayOp::Line) ++lines;
+    }
+    EXPECT_EQ(symbols, c.symbols);
+    EXPECT_EQ(lines, c.lines);
+    if (c.symbols) EXPECT_DOUBLE_EQ(angle, c.angle);
+  }
+  SelectObject(dc, kept);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
 }
 
 TEST_F(TerminalRowPainting, TheDesignationOfAPosition) {

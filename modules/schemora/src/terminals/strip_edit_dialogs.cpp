@@ -23,6 +23,7 @@
 #include "common/lists/field_groups.h"
 #include "common/lists/list_control.h"
 #include "common/lists/list_editors.h"
+#include "common/pages/page_manager.h"
 #include "common/project/place_designation.h"
 #include "common/project/plan_data_records.h"
 #include "common/project/plan_data_segments.h"
@@ -387,6 +388,12 @@ void DrawTerminalRow(const DRAWITEMSTRUCT* item) {
     }
     case kStripNumberEdit: {
       const StripNumberEntry& e = s.number->strips[NumberIndex()];
+      const TerminalConnectRecord& r = b->terminals[p];
+      const ProjectSettingsRecord* settings = common::Module().settings;
+      const char first = settings && settings->level_first_letter >= 33 ? settings->level_first_letter : 'a';
+      DrawCellText(item->hDC, c.Cell(7), TerminalFirstEndText(r, common::Pages().pageOffset, first).c_str(),
+                   GetTextColor(item->hDC));
+      DrawConnectionMarks(item->hDC, c.Cell(8).right - 2, item->rcItem, m.pictures, r);
       if (e.order[p] == 0 || e.order[p] == p + 1) return;
       if (e.order[p] < 0) {
         DrawCellText(item->hDC, c.Cell(10), Text(20720, "\xdcres besz\xfar\xe1s....").c_str(), RGB(255, 0, 0));

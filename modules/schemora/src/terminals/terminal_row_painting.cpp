@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "common/base/preview.h"
+#include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
 #include "terminals/strip_list_views.h"
 #include "terminals/strip_work.h"
@@ -140,6 +141,39 @@ int TerminalConnectionMarks(const TerminalConnectRecord& r, int* slice) {
   count = std::min(count, 8);
   if (slice) *slice = termrec::LevelCount(r) > 1 ? 783 : 230;
   return count;
+}
+
+std::string TerminalFirstEndText(const TerminalConnectRecord& r, int pageOffset, char firstLetter) {
+  const int levels = std::clamp(termrec::LevelCount(r), 1, kTerminalConnections);
+  std::string text;
+  for (int l = 0; l < levels && text.empty(); ++l)
+    for (int k = 0; k < 4 && text.empty(); ++k) {
+      if (termrec::EndPage(r, l, k) <= 0) continue;
+      char position[64] = {0};
+      FormatGridPositionText(termrec::EndPage(r, l, k) + pageOffset, termrec::EndColumn(r, l, k), termrec::EndRow(r, l, k),
+                             position);
+      text = position;
+    }
+  if (text.empty() || termrec::LevelCount(r) < 2) return text;
+  text += "[";
+  for (int l = 0; l < levels; ++l) {
+    bool used = false;
+    for (int k = 0; k < 4; ++k) used = used || termrec::EndPage(r, l, k) > 0;
+    text += used ? static_cast<char>(firstLetter + l) : '-';
+  }
+  return text + "]";
+}
+
+void DrawConnectionMarks(HDC dc, int right, const RECT& row, HBITMAP pictures, const TerminalConnectRecord& r) {
+  int slice = 0;
+  const int marks = TerminalConnectionMarks(r, &slice);
+  if (marks <= 1 || !pictures || !dc) return;
+  HDC bitmapDc = CreateCompatibleDC(dc);
+  if (!bitmapDc) return;
+  HGDIOBJ kept = SelectObject(bitmapDc, pictures);
+  BitBlt(dc, right - 5 * marks, row.top, 5 * marks, row.bottom - row.top, bitmapDc, slice, 0, SRCCOPY);
+  SelectObject(bitmapDc, kept);
+  DeleteDC(bitmapDc);
 }
 
 void DrawTerminalRowPicture(const TerminalStripBuffer& strip, int position, const RECT& rect, HDC dc, HDC bitmapDc,

@@ -4,6 +4,7 @@
 // read without drawing it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <windows.h>
@@ -28,6 +29,14 @@ bool TerminalShowsTwoCellSymbol(const TerminalConnectRecord& record, bool* turne
 // The connections of a terminal with a page above 0 over the levels whose first connection has a
 // page (at most 8), and the slice of as many 5-pixel marks (230 for one level, 783 for several).
 int TerminalConnectionMarks(const TerminalConnectRecord& record, int* slice);
+
+// The position of the terminal's first wire end with a page ("<page + offset>/<column>.<row>"
+// as the grid positions read), and for more than one connection entry "[" with each entry's
+// letter (firstLetter + entry) or "-" for an entry without wire ends, then "]"; empty without one.
+std::string TerminalFirstEndText(const TerminalConnectRecord& record, int pageOffset, char firstLetter);
+// The connection marks of a terminal with more than one wire end, right-aligned to x = right
+// over the row's height, from the bitmap (nothing without one).
+void DrawConnectionMarks(HDC dc, int right, const RECT& row, HBITMAP pictures, const TerminalConnectRecord& record);
 
 // Paints the picture of the position into the rectangle from the bitmap selected into bitmapDc;
 // copied as it is, or ANDed while the dialog is disabled.

@@ -242,18 +242,9 @@ void DrawTerminalRow(const DRAWITEMSTRUCT* item) {
     DrawCellText(item->hDC, cell, targets, selected ? text : colour);
   }
   // The number of connections as marks at the right end of the last column, 2 pixels in.
-  int slice = 0;
-  const int marks = TerminalConnectionMarks(r, &slice);
-  if (marks > 1 && Memory().pictures) {
-    int right = item->rcItem.left;
-    for (int c = 0; c < 10; ++c) right += d.current_widths[c];
-    HDC bitmapDc = CreateCompatibleDC(item->hDC);
-    HGDIOBJ kept = SelectObject(bitmapDc, Memory().pictures);
-    BitBlt(item->hDC, right - 2 - 5 * marks, item->rcItem.top, 5 * marks, item->rcItem.bottom - item->rcItem.top, bitmapDc,
-           slice, 0, SRCCOPY);
-    SelectObject(bitmapDc, kept);
-    DeleteDC(bitmapDc);
-  }
+  int right = item->rcItem.left;
+  for (int c = 0; c < 10; ++c) right += d.current_widths[c];
+  DrawConnectionMarks(item->hDC, right - 2, item->rcItem, Memory().pictures, r);
 }
 
 void DrawStripRow(const DRAWITEMSTRUCT* item) {

@@ -3,6 +3,7 @@
 
 #include <drawcore/testing.h>
 
+#include "common/project/designation_tools.h"
 #include "strip_work_fixture.h"
 #include "terminals/strip_edit_dialogs.h"
 #include "terminals/terminal_row_painting.h"
@@ -138,6 +139,27 @@ TEST_F(TerminalRowPainting, TheTwoCellSymbolIsTurnedAcrossTheRowOrAPlainLineWith
   DeleteObject(bitmap);
   DeleteDC(dc);
   ReleaseDC(nullptr, screen);
+}
+
+TEST_F(TerminalRowPainting, ThePositionOfTheFirstWireEndWithTheEntriesLetters) {
+  auto formatted = [](int page, int column, int row) {
+    char text[64] = {0};
+    FormatGridPositionText(page, column, row, text);
+    return std::string(text);
+  };
+  TerminalConnectRecord r;
+  Placed(r);
+  EXPECT_EQ(TerminalFirstEndText(r, 10, 'a'), "") << "no wire end";
+  termrec::SetEnd(r, 0, 2, 2, 10, 9);
+  termrec::SetEnd(r, 0, 3, 4, 11, 9);
+  EXPECT_EQ(TerminalFirstEndText(r, 10, 'a'), formatted(12, 10, 9)) << "the first end with a page, the page offset added";
+  // Two entries, the first without wire ends.
+  Placed(r);
+  termrec::Bytes(r)[9] = 2;
+  termrec::SetEnd(r, 1, 1, 3, 20, 5);
+  EXPECT_EQ(TerminalFirstEndText(r, 0, 'k'), formatted(3, 20, 5) + "[-l]");
+  termrec::SetEnd(r, 0, 0, 1, 2, 2);
+  EXPECT_EQ(TerminalFirstEndText(r, 0, 'a'), formatted(1, 2, 2) + "[ab]");
 }
 
 TEST_F(TerminalRowPainting, TheDesignationOfAPosition) {

@@ -375,6 +375,14 @@ void DrawTerminalRow(const DRAWITEMSTRUCT* item) {
   switch (m.kind) {
     case kStripMoveEdit: {
       const StripMoveEntry& e = s.move->strips[s.strip];
+      // The terminal that will take this position, from another strip or re-placed in this one.
+      const int fromStrip = e.arrivingStrip[p] - 1, fromPosition = e.arrivingPosition[p] - 1;
+      if (fromStrip >= 0 && fromStrip < kPlaceStrips && fromPosition >= 0 && fromPosition < kStripPositions) {
+        const bool conflict = s.move->strips[fromStrip].conflict[fromPosition] != 0;
+        snprintf(text, sizeof text, "%c%s: %i.", '-', place ? place->rail_signs[fromStrip] : "",
+                 (place ? place->strip_number_offsets[fromStrip] : 0) + fromPosition + 1);
+        DrawCellText(item->hDC, c.Cell(11), text, conflict ? RGB(255, 0, 0) : GetTextColor(item->hDC));
+      }
       if (!e.target[p]) return;
       const int t = e.target[p] - 1;
       const bool conflict = e.conflict[p] != 0;

@@ -369,6 +369,35 @@ TEST_F(StripDialogs, TheStripListEditedFromTheTypeChoiceShowsItsNewEntry) {
   EXPECT_EQ(rowsAfter, 3) << "the choice lists the new entry";
 }
 
+TEST_F(StripDialogs, TheRowTakenByAMovedTerminalNamesItsOldDesignation) {
+  ASSERT_EQ(OpenConectionFile(0, 1), -1);
+  StoreStrip(2, {OnSheet(20, 9, 1, 1)});
+  DataBaseUnitClose(13);
+  std::vector<std::string> texts;
+  std::string expected;
+  // The first terminal of strip 1 goes to strip 2, the terminal of strip 2 takes its position.
+  AnswerNextDialog("SorkapocsLecCsereBox", IDCANCEL,
+                   {PickRow(1652, 0), ClickOn(1828), PickRow(10207, 1), PickRow(1652, 0), ClickOn(1828),
+                    PickRow(10207, 0), RunCode([&](HWND d) {
+                      const MountingPlaceRecord* place = common::PlanData().places + (StripEdit().place - 1);
+                      expected = std::string("-") + place->rail_signs[1] + ": " +
+                                 std::to_string(place->strip_number_offsets[1] + 1) + ".";
+                      HWND list = GetDlgItem(d, 1652);
+                      standin::gdi::ClearPaintings();
+                      InvalidateRect(list, nullptr, TRUE);
+                      UpdateWindow(list);
+                      for (const standin::gdi::DrawOp& op : standin::gdi::WindowPainting(list).ops)
+                        if (!op.text.empty()) texts.push_back(op.text);
+                    })});
+  AnswerNextDialog("SorkapocsLecCsere", IDOK, {PickRow(10207, 1)});
+  AnswerNextDialog("SorkapocsLecCsere", IDOK, {PickRow(10207, 0)});
+  TerminalStripChangeCommand();
+  EXPECT_EQ(StripEdit().move, nullptr);
+  // Row 0 shows the new place of its own terminal and the old place of the arriving one: both
+  // are position 1 of strip 2.
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), expected), 2) << expected;
+}
+
 TEST_F(StripDialogs, TheSummaryTellsTheProblemsByKindAndWhatCanBeApplied) {
   const int move[4] = {618, 619, 620, 625}, none[4] = {0, 0, 0, 0};
   constexpr COLORREF red = RGB(255, 0, 0), blue = RGB(0, 0, 255);

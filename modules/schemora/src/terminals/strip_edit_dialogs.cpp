@@ -18,6 +18,7 @@
 
 #include "common/base/dialog_placement.h"
 #include "common/base/module_state.h"
+#include "common/base/preview.h"
 #include "common/base/user_ini.h"
 #include "common/fieldfiles/list_files.h"
 #include "common/lists/field_groups.h"
@@ -1061,6 +1062,58 @@ INT_PTR CALLBACK RenumberDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
   return result;
 }
 
+// A row of the type entry list: the entry's function, maker, type, part code and symbols; when
+// the strip has the entry its replacement, else the notice that it has none.
+void DrawTypeEntryRow(const DRAWITEMSTRUCT* item) {
+  DialogMemory& m = Memory();
+  ListControlDesc& d = Desc().typeEntries;
+  ReadListColumnWidths(item, &d);
+  const int position = static_cast<int>(item->itemID);
+  const int entry = position >= 0 && position < kTerminalStrips ? StripEntryAt(position) : -1;
+  if (item->itemData == static_cast<ULONG_PTR>(kListPlaceholderItem) || entry < 0 || entry >= kStripTypeEntries ||
+      !StripEdit().type) {
+    DrawTerminalStripListItem(item, m.types, &d, 1);
+    return;
+  }
+  const StripTypeEntry& e = CurrentTypeEntry();
+  const bool present = e.present[entry] != 0;
+  const bool selected = (item->itemState & ODS_SELECTED) != 0, focused = (item->itemState & ODS_FOCUS) != 0;
+  COLORREF back = present ? GetSysColor(COLOR_WINDOW) : RGB(0xC0, 0xC0, 0xC0), text = RGB(0, 0, 0);
+  if (selected) {
+    back = present ? RGB(0, 0, 0x7F) : RGB(0x7F, 0x7F, 0x7F);
+    text = present ? RGB(255, 255, 255) : RGB(0, 0, 0);
+  } else if (focused) {
+    back = RGB(0x7F, 0x7F, 0x7F);
+  }
+  FillRect(item->hDC, item->rcItem, back);
+  SetBkMode(item->hDC, TRANSPARENT);
+  const Columns c{item->rcItem, d};
+  char cell[96] = {0};
+  for (int column = 0; column < 4; ++column) {
+    StripListColumnText(entry, column, 0, cell, sizeof cell);
+    DrawCellText(item->hDC, c.Cell(column), cell, text);
+  }
+  for (int which = 0; which < 2; ++which) {
+    SymbolStyleData style{};
+    if (!StripSymbolStyle(entry, which, &style)) continue;
+    RECT at = c.Cell(4 + which);
+    DrawSymbolSample(item->hDC, &at, &style, 1);
+  }
+  if (!present) {
+    RECT rest = c.Cell(6);
+    rest.right = item->rcItem.right;
+    DrawCellText(item->hDC, rest, Text(20669, "A l\xe9" "cen nincs ez a t\xedpus!!!....").c_str(),
+                 selected ? text : RGB(255, 0, 0));
+    return;
+  }
+  const int replacement = e.typeMap[entry];
+  if (replacement < 2 || replacement - 2 >= kStripTypeEntries) return;
+  for (int column = 0; column < 4; ++column) {
+    StripListColumnText(replacement - 2, column, 0, cell, sizeof cell);
+    DrawCellText(item->hDC, c.Cell(7 + column), cell, text);
+  }
+}
+
 INT_PTR CALLBACK TypeChangeDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   DialogMemory& m = Memory();
   INT_PTR result = FALSE;
@@ -1093,7 +1146,7 @@ INT_PTR CALLBACK TypeChangeDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM 
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (item && item->CtlID == static_cast<UINT>(kTypeList)) {
-        DrawTerminalStripListItem(item, m.types, &Desc().typeEntries, 1);
+        DrawTypeEntryRow(item);
         return TRUE;
       }
       break;

@@ -398,6 +398,42 @@ TEST_F(StripDialogs, TheRowTakenByAMovedTerminalNamesItsOldDesignation) {
   EXPECT_EQ(std::count(texts.begin(), texts.end(), expected), 2) << expected;
 }
 
+TEST_F(StripDialogs, ATypeEntryTheStripDoesNotHoldSaysSoOnLightGrey) {
+  UseEntry(0, 1);
+  UseEntry(1, 2);
+  const std::string notice = "A l\xe9" "cen nincs ez a t\xedpus!!!....";
+  std::vector<std::pair<std::string, int>> texts;  // text, top
+  std::vector<std::pair<COLORREF, int>> fills;     // colour, top
+  int rowTop[2] = {-1, -1};
+  AnswerNextDialog("SorkapocsLecTipusBox", IDCANCEL, {RunCode([&](HWND d) {
+                     HWND list = GetDlgItem(d, 1651);
+                     for (int row = 0; row < 2; ++row) {
+                       RECT r{};
+                       ListView_GetItemRect(list, row, &r, LVIR_BOUNDS);
+                       rowTop[row] = r.top;
+                     }
+                     standin::gdi::ClearPaintings();
+                     InvalidateRect(list, nullptr, TRUE);
+                     UpdateWindow(list);
+                     for (const standin::gdi::DrawOp& op : standin::gdi::WindowPainting(list).ops) {
+                       if (!op.text.empty()) texts.push_back({op.text, op.rect.top});
+                       if (op.call == standin::gdi::Call::FillRect) fills.push_back({op.brush.color, op.rect.top});
+                     }
+                   })});
+  TerminalTypeChangeCommand();
+  ASSERT_GE(rowTop[1], 0);
+  int noticeRows = 0;
+  for (const auto& [text, top] : texts)
+    if (text == notice) {
+      ++noticeRows;
+      EXPECT_GE(top, rowTop[1]) << "on the second entry's row";
+    }
+  EXPECT_EQ(noticeRows, 1) << "only entry 1 is absent from the strip";
+  bool grey = false;
+  for (const auto& [colour, top] : fills) grey = grey || (top == rowTop[1] && colour == RGB(0xC0, 0xC0, 0xC0));
+  EXPECT_TRUE(grey);
+}
+
 TEST_F(StripDialogs, TheSummaryTellsTheProblemsByKindAndWhatCanBeApplied) {
   const int move[4] = {618, 619, 620, 625}, none[4] = {0, 0, 0, 0};
   constexpr COLORREF red = RGB(255, 0, 0), blue = RGB(0, 0, 255);

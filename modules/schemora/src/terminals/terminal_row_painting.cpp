@@ -8,6 +8,7 @@
 #include "common/base/preview.h"
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
+#include "terminals/junction_search.h"
 #include "terminals/strip_list_views.h"
 #include "terminals/strip_work.h"
 
@@ -162,6 +163,42 @@ std::string TerminalFirstEndText(const TerminalConnectRecord& r, int pageOffset,
     text += used ? static_cast<char>(firstLetter + l) : '-';
   }
   return text + "]";
+}
+
+std::string TerminalLevelPositionText(const TerminalConnectRecord& r, int pageOffset, char firstLetter) {
+  const int levels = std::clamp(termrec::LevelCount(r), 1, kTerminalConnections);
+  int level = 0;
+  if (levels > 1)
+    for (int l = 0; l < levels; ++l)
+      if (termrec::EndPage(r, l, 0) > 0) {
+        level = l;
+        break;
+      }
+  if (termrec::EndPage(r, level, 0) <= 0) return "";
+  char position[64] = {0};
+  FormatGridPositionText(termrec::EndPage(r, level, 0) + pageOffset, termrec::EndColumn(r, level, 0),
+                         termrec::EndRow(r, level, 0), position);
+  std::string text = position;
+  if (levels < 2) return text;
+  text += "[";
+  for (int l = 0; l < levels; ++l) text += termrec::EndPage(r, l, 0) > 0 ? static_cast<char>(firstLetter + l) : '-';
+  return text + "]";
+}
+
+std::string TerminalConstructionText(const TerminalConnectRecord& r, bool* red) {
+  const int state = termrec::ConstructionState(r);
+  const bool flagged = (Byte(r, 10) & 1) != 0;
+  if (red) *red = flagged;
+  std::string text;
+  switch (state) {
+    case 0: text = flagged ? SearchText(254, true, "\xdaj........") : ""; break;
+    case 1: text = SearchText(140, true, "Megl\xe9v\xf5......."); break;
+    case 2: text = SearchText(141, true, "Felhaszn\xe1lt......."); break;
+    case 3: text = SearchText(255, true, "Bontand\xf3........"); break;
+    case 4: text = SearchText(519, true, "Cser\xe9lend\xf5........"); break;
+    default: text = SearchText(254, true, "\xdaj........"); break;
+  }
+  return flagged ? text + "*" : text;
 }
 
 void DrawConnectionMarks(HDC dc, int right, const RECT& row, HBITMAP pictures, const TerminalConnectRecord& r) {

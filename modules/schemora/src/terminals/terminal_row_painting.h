@@ -34,6 +34,13 @@ int TerminalConnectionMarks(const TerminalConnectRecord& record, int* slice);
 // as the grid positions read), and for more than one connection entry "[" with each entry's
 // letter (firstLetter + entry) or "-" for an entry without wire ends, then "]"; empty without one.
 std::string TerminalFirstEndText(const TerminalConnectRecord& record, int pageOffset, char firstLetter);
+// The terminal list's position column: the first level whose first connection has a page (level 0
+// when none has or with one level), its position, and for several levels "[" with each level's
+// letter or "-" when its first connection has no page, then "]"; empty without a page.
+std::string TerminalLevelPositionText(const TerminalConnectRecord& record, int pageOffset, char firstLetter);
+// The construction state's text (state 1..4, any other non-zero state, or the changed-state flag
+// alone as "new"); with the flag (bit 0 of +10) red and followed by "*".
+std::string TerminalConstructionText(const TerminalConnectRecord& record, bool* red);
 // The connection marks of a terminal with more than one wire end, right-aligned to x = right
 // over the row's height, from the bitmap (nothing without one).
 void DrawConnectionMarks(HDC dc, int right, const RECT& row, HBITMAP pictures, const TerminalConnectRecord& record);

@@ -234,13 +234,37 @@ void DrawTerminalRow(const DRAWITEMSTRUCT* item) {
   const TerminalSearchState& s = TerminalSearch();
   DrawCellText(item->hDC, cell, TerminalDesignationText(s.place, s.strip, row, r).c_str(), text);
   if (!termrec::Placed(r)) return;
+  const auto column = [&](int c) {
+    RECT at = item->rcItem;
+    for (int i = 0; i < c; ++i) at.left += d.current_widths[i];
+    at.right = at.left + d.current_widths[c];
+    return at;
+  };
+  if (termrec::WireByte(r) > 0 && d.current_widths[2] > 1 && Memory().pictures) {
+    const RECT at = column(2);
+    HDC bitmapDc = CreateCompatibleDC(item->hDC);
+    HGDIOBJ kept = SelectObject(bitmapDc, Memory().pictures);
+    BitBlt(item->hDC, at.left, at.top, std::min<int>(10, at.right - at.left), at.bottom - at.top, bitmapDc, 220, 0, SRCCOPY);
+    SelectObject(bitmapDc, kept);
+    DeleteDC(bitmapDc);
+  }
   char targets[256] = {0};
   COLORREF colour = text;
-  if (BuildTerminalTargetText(s.strip, row, targets, RGB(255, 0, 0), 0xFF8000, &colour, 0, 0) && targets[0]) {
-    cell.left = item->rcItem.left + d.current_widths[0] + d.current_widths[1] + d.current_widths[2];
-    cell.right = cell.left + d.current_widths[3];
-    DrawCellText(item->hDC, cell, targets, selected ? text : colour);
-  }
+  if (BuildTerminalTargetText(s.strip, row, targets, RGB(255, 0, 0), 0xFF8000, &colour, 0, 0) && targets[0])
+    DrawCellText(item->hDC, column(3), targets, selected ? text : colour);
+  const int entry = termrec::TypeCode(r) - 2;
+  char cellText[96] = {0};
+  if (entry >= 0 && entry < kStripTypeEntries)
+    for (int c = 1; c <= 3; ++c) {
+      StripListColumnText(entry, c, 0, cellText, sizeof cellText);
+      DrawCellText(item->hDC, column(3 + c), cellText, text);
+    }
+  bool red = false;
+  const std::string state = TerminalConstructionText(r, &red);
+  DrawCellText(item->hDC, column(7), state.c_str(), red && !selected ? RGB(255, 0, 0) : text);
+  const ProjectSettingsRecord* settings = Settings();
+  const char first = settings && settings->level_first_letter >= 33 ? settings->level_first_letter : 'a';
+  DrawCellText(item->hDC, column(8), TerminalLevelPositionText(r, common::Pages().pageOffset, first).c_str(), text);
   // The number of connections as marks at the right end of the last column, 2 pixels in.
   int right = item->rcItem.left;
   for (int c = 0; c < 10; ++c) right += d.current_widths[c];

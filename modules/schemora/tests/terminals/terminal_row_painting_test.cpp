@@ -162,6 +162,53 @@ TEST_F(TerminalRowPainting, ThePositionOfTheFirstWireEndWithTheEntriesLetters) {
   EXPECT_EQ(TerminalFirstEndText(r, 0, 'a'), formatted(1, 2, 2) + "[ab]");
 }
 
+TEST_F(TerminalRowPainting, TheConstructionStateAndItsChangedMark) {
+  struct Case {
+    int state, flags;
+    std::string text;
+    bool red;
+  } cases[] = {
+      {0, 0, "", false},
+      {1, 0, "Megl\xe9v\xf5.......", false},
+      {2, 0, "Felhaszn\xe1lt.......", false},
+      {3, 0, "Bontand\xf3........", false},
+      {4, 0, "Cser\xe9lend\xf5........", false},
+      {7, 0, "\xdaj........", false},
+      {0, 1, "\xdaj........*", true},
+      {3, 1, "Bontand\xf3........*", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state * 10 + c.flags);
+    TerminalConnectRecord r;
+    Placed(r);
+    termrec::Bytes(r)[7] = static_cast<uint8_t>(c.state);
+    termrec::Bytes(r)[10] = static_cast<uint8_t>(c.flags);
+    bool red = !c.red;
+    EXPECT_EQ(TerminalConstructionText(r, &red), c.text);
+    EXPECT_EQ(red, c.red);
+  }
+}
+
+TEST_F(TerminalRowPainting, TheListPositionIsThatOfTheFirstLevelWithAConnection) {
+  auto formatted = [](int page, int column, int row) {
+    char text[64] = {0};
+    FormatGridPositionText(page, column, row, text);
+    return std::string(text);
+  };
+  TerminalConnectRecord r;
+  Placed(r);
+  EXPECT_EQ(TerminalLevelPositionText(r, 0, 'a'), "");
+  termrec::SetEnd(r, 0, 1, 5, 3, 3);  // not the first connection: not looked at
+  EXPECT_EQ(TerminalLevelPositionText(r, 0, 'a'), "");
+  termrec::SetEnd(r, 0, 0, 2, 7, 8);
+  EXPECT_EQ(TerminalLevelPositionText(r, 4, 'a'), formatted(6, 7, 8));
+  Placed(r);
+  termrec::Bytes(r)[9] = 3;
+  termrec::SetEnd(r, 1, 0, 2, 30, 4);
+  termrec::SetEnd(r, 2, 0, 3, 31, 4);
+  EXPECT_EQ(TerminalLevelPositionText(r, 0, 'a'), formatted(2, 30, 4) + "[-bc]");
+}
+
 TEST_F(TerminalRowPainting, TheDesignationOfAPosition) {
   UsePlaceOne();
   snprintf(place.rail_signs[0], sizeof place.rail_signs[0], "X 1");

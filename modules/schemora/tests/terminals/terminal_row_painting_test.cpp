@@ -28,6 +28,11 @@ class TerminalRowPainting : public StripWorkFixture {
     return false;
   }
   static void SetWord(TerminalConnectRecord& r, int offset, int16_t value) { memcpy(termrec::Bytes(r) + offset, &value, 2); }
+  static std::string formatted(int page, int column, int row) {
+    char text[64] = {0};
+    FormatGridPositionText(page, column, row, text);
+    return text;
+  }
 };
 
 TEST_F(TerminalRowPainting, AJumperRunContinuesToTheNextPositionOfTheSameNumberAndGroup) {
@@ -142,11 +147,6 @@ TEST_F(TerminalRowPainting, TheTwoCellSymbolIsTurnedAcrossTheRowOrAPlainLineWith
 }
 
 TEST_F(TerminalRowPainting, ThePositionOfTheFirstWireEndWithTheEntriesLetters) {
-  auto formatted = [](int page, int column, int row) {
-    char text[64] = {0};
-    FormatGridPositionText(page, column, row, text);
-    return std::string(text);
-  };
   TerminalConnectRecord r;
   Placed(r);
   EXPECT_EQ(TerminalFirstEndText(r, 10, 'a'), "") << "no wire end";
@@ -190,11 +190,6 @@ TEST_F(TerminalRowPainting, TheConstructionStateAndItsChangedMark) {
 }
 
 TEST_F(TerminalRowPainting, TheListPositionIsThatOfTheFirstLevelWithAConnection) {
-  auto formatted = [](int page, int column, int row) {
-    char text[64] = {0};
-    FormatGridPositionText(page, column, row, text);
-    return std::string(text);
-  };
   TerminalConnectRecord r;
   Placed(r);
   EXPECT_EQ(TerminalLevelPositionText(r, 0, 'a'), "");

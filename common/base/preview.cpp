@@ -200,11 +200,16 @@ void DrawFillSample(HDC dc, const RECT* rect, const FillStyleData* fill, const L
 }
 
 void DrawSymbolSample(HDC dc, const RECT* rect, const SymbolStyleData* style, int enabled) {
+  DrawTurnedSymbolSample(dc, rect, style, enabled, 0.0);
+}
+
+void DrawTurnedSymbolSample(HDC dc, const RECT* rect, const SymbolStyleData* style, int enabled, double angle) {
   if (!rect || !style) return;
   WithPreview(dc, *rect, kPastePreviewWidth, kPastePreviewHeight, SampleBackground(enabled != 0), [&] {
     DrawPoint centre = {kPastePreviewWidth / 2, kPastePreviewHeight / 2};
     SetTranszform(0, nullptr, nullptr, nullptr);
     SetSymbol(style, &centre, 1.0);
+    common::Module().host->drawing_settings->elementSymbolAngle = angle;
     SymDraw(0);
   });
 }

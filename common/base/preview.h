@@ -33,6 +33,8 @@ void InvalidateDlgItemClient(HWND dialog, int id);
 void DrawLineSample(HDC dc, const RECT* rect, const LineStyleData* style, int enabled);
 void DrawFillSample(HDC dc, const RECT* rect, const FillStyleData* fill, const LineStyleData* outline, int enabled);
 void DrawSymbolSample(HDC dc, const RECT* rect, const SymbolStyleData* style, int enabled);
+// The same turned by the angle (degrees) about the sample's centre.
+void DrawTurnedSymbolSample(HDC dc, const RECT* rect, const SymbolStyleData* style, int enabled, double angle);
 void DrawTextSample(HDC dc, const RECT* rect, const TextStyleData* style, const char* text, int enabled);
 // The same into a dialog control.
 void DrawLineSampleInDlgItem(HWND dialog, int id, const LineStyleData* style);

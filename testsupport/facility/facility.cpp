@@ -193,6 +193,18 @@ bool StorePage(const std::vector<uint32_t>& halo, const std::vector<uint32_t>& k
   return ok;
 }
 
+// The page counts of field 1 (level 0, element 5, segment 2) with the circuit plan's pages.
+bool StorePageCounts(int circuitPages) {
+  const int16_t counts[5] = {1, static_cast<int16_t>(circuitPages), 0, 0, 0};
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return false;
+  if (DataBaseSegmensWrite(kUnit, 0, 5, 2, counts, sizeof counts) < 0) {
+    DataBaseSetSegmens(kUnit, 0, 5, 14);
+    DataBaseSegmensWrite(kUnit, 0, 5, 2, counts, sizeof counts);
+  }
+  DataBaseUnitClose(kUnit);
+  return true;
+}
+
 // Page 1 of field 1: a wire run through a terminal into a page
 // connection, a bus wire with reference targets at both ends, a library symbol and the border of a
 // mounting place. The system's own drawers make the sheet of it; nothing here draws.
@@ -447,14 +459,8 @@ int MakePageLinkPages() {
   elementHalo[at] = 1u | (1u << 17);
   elementLeir[at] = (7u << 9) | 506u;
   if (!StorePage(elementHalo, empty, elementLeir, empty, empty, 2)) return 1;
-  // The page counts (level 0, element 5, segment 2): the circuit plan has two pages.
-  const int16_t counts[5] = {1, 2, 0, 0, 0};
-  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
-  if (DataBaseSegmensWrite(kUnit, 0, 5, 2, counts, sizeof counts) < 0) {
-    DataBaseSetSegmens(kUnit, 0, 5, 14);
-    DataBaseSegmensWrite(kUnit, 0, 5, 2, counts, sizeof counts);
-  }
-  DataBaseUnitClose(kUnit);
+  // The circuit plan has two pages.
+  if (!StorePageCounts(2)) return 1;
 
   std::vector<uint8_t> file(53 + 240, 0);
   const char header[] = "Brinvexo_STROVAN Windows'NT/XP V8.41 Lap conectings:";
@@ -645,3 +651,52 @@ int MakeJunctionList(int column, int row) {
 // 0 done, 1 when a store could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeJunctionList(void) { return MakeJunctionList(10, 9); }
 // ---- End of the junction list block ----
+
+// ---- Terminal strips III: the connection lists of field 1 as the terminal strip analysis leaves
+// them for three numbered terminals ----
+namespace {
+
+constexpr int kStripRecordBytes = 1162;  // a terminal's connection record, layout "V10.0"
+
+// Page 1 with terminals numbered 1, 2, 3 on strip 1 of place 1 at (10, 9), (11, 9), (12, 9);
+// "Conection.Inf" with strip 1 of place 1 holding their records (placed 2, type code 2, position
+// byte 255, the first wire end on page 1 at the terminal's cell) and "ConectPoint.Inf" empty.
+int MakeTerminalStrips() {
+  if (MakeTerminalPage() != 0 || MakeJunctionList(10, 9) != 0) return 1;
+  std::vector<uint32_t> halo(kGridCells, 0), leir(kGridCells, 0), empty(kGridCells, 0);
+  for (int k = 0; k < 3; ++k) {
+    const int cell = 9 * kGridColumns + 10 + k;
+    halo[static_cast<size_t>(cell)] = 1u << 16;
+    leir[static_cast<size_t>(cell)] = (2u << 3) | (1u << 2) | (static_cast<uint32_t>(k + 1) << 8);
+  }
+  if (!StorePage(halo, empty, leir, empty, empty)) return 1;
+  if (!StorePageCounts(1)) return 1;
+  std::vector<uint8_t> strip(8 + 3 * kStripRecordBytes + 4, 0);
+  const int16_t count = 3;
+  memcpy(strip.data(), &count, 2);
+  memcpy(strip.data() + 2, "V10.0", 6);
+  for (int k = 0; k < 3; ++k) {
+    uint8_t* r = strip.data() + 8 + k * kStripRecordBytes;
+    r[0] = 2;
+    r[1] = 2;
+    r[3] = 255;
+    const int16_t page = 1;
+    memcpy(r + 23, &page, 2);
+    r[31] = static_cast<uint8_t>(10 + k);
+    r[35] = 9;
+  }
+  const std::string folder = kFieldFolder;
+  const short levels[] = {256, 255, 255, 255, 255, 0};
+  if (!NewStore(folder + "ConectPoint.Inf", levels, "Conection wire for Brinvexo STROVAN V8.4")) return 1;
+  if (DataBaseUnitOpen(kUnit, (folder + "Conection.Inf").c_str(), 1) < 0) return 1;
+  bool ok = DataBaseSetSegmens(kUnit, 1, 1, 62) >= 0;
+  ok = ok && DataBaseSegmensWrite(kUnit, 1, 1, 1, strip.data(), static_cast<int>(strip.size())) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when a store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeTerminalStrips(void) { return MakeTerminalStrips(); }
+// ---- End of the terminal strips III block ----

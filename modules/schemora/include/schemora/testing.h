@@ -68,6 +68,15 @@ WIN32_API int SchemoraTerminalTextOnNameLayer(int column, int row);
 // The highlight markers of the kind in the module's list.
 WIN32_API int SchemoraCountHighlightMarkers(int kind);
 // ---- End of the terminal strips II ----
+// ---- Terminal strips III ----
+// The position count of a strip (number 1..62) of mounting place 1 as "Conection.Inf" of the
+// current field holds it; -1 when the list cannot be opened.
+WIN32_API int SchemoraStoredStripCount(int strip);
+// Byte `offset` of the record at the position (1-based) of that stored strip; -1 for none.
+WIN32_API int SchemoraStoredStripByte(int strip, int position, int offset);
+// State flag mask 0..3 (edited, type changed, moved, renumbered) of mounting place 1.
+WIN32_API int SchemoraStripFlagMask(int flag);
+// ---- End of the terminal strips III ----
 
 // ---- Symbol placement ----
 // Runs the circuit symbol choice of the selection library over the host main window: the module's

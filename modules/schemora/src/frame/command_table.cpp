@@ -203,6 +203,18 @@ CommandResult TerminalDataSearch(const Command& c) {
   return Consumed();
 }
 // ---- End of the terminal strips II handlers ----
+// ---- Terminal strips III: the strip-wide changes (16004, 16005, 16001). ----
+CommandResult StripWideChange(const Command& c) {
+  if (c.id == 16004) TerminalStripChangeCommand();
+  else if (c.id == 16005) TerminalRenumberCommand();
+  else TerminalTypeChangeCommand();
+  return Consumed();
+}
+CommandResult TerminalSearchCall(const Command&) {
+  TerminalSearchCommand();
+  return Consumed();
+}
+// ---- End of the terminal strips III handlers ----
 
 const CommandEntry kTable[] = {
     // Module frame and pages.
@@ -333,12 +345,12 @@ const CommandEntry kTable[] = {
     {10114, 10114, P::A, kStepStatusBeforeDestroy, 0, TerminalAreaCommand, "terminal area \"SorkapocsTerModBox\""},
     {13034, 13034, P::A, kStepStatusBeforeDestroy, 0, TerminalAreaCommand, "terminal area \"SorkapocsTerModBox\""},
     {13025, 13026, P::A, 0, 0, TerminalLinkDraw, "jumper and rail drawing"},
-    {13041, 13041, P::C, 0, 0, NB, "terminal search \"SorkapocsKeresBox\""},
-    {26010, 26010, P::C, 0, 0, NB, "terminal search \"SorkapocsKeresBox\""},
-    {16001, 16001, P::C, 0, 0, NB, "strip type change \"SorkapocsLecTipusBox\""},
+    {13041, 13041, P::C, 0, 0, TerminalSearchCall, "terminal search \"SorkapocsKeresBox\""},
+    {26010, 26010, P::C, 0, 0, TerminalSearchCall, "terminal search \"SorkapocsKeresBox\""},
+    {16001, 16001, P::C, 0, 0, StripWideChange, "strip type change \"SorkapocsLecTipusBox\""},
     {16002, 16002, P::C, 0, 0, JunctionPointSearch, "jumper search \"AtkotesKeresBox\""},
-    {16004, 16004, P::C, 0, 0, NB, "strip change \"SorkapocsLecCsereBox\""},
-    {16005, 16005, P::C, 0, 0, NB, "strip renumbering \"SorkapocsLecSorszamBox\""},
+    {16004, 16004, P::C, 0, 0, StripWideChange, "strip change \"SorkapocsLecCsereBox\""},
+    {16005, 16005, P::C, 0, 0, StripWideChange, "strip renumbering \"SorkapocsLecSorszamBox\""},
     {22101, 22106, P::B, 0, 0, TerminalDataSearch, "terminal data search"},
     {26014, 26014, P::B, 0, 0, TerminalDataSearch, "terminal data search"},
 

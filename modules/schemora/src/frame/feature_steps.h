@@ -124,5 +124,11 @@ void StartTerminalAreaCommand();
 void TerminalDataSearchCommand(int command);
 void JunctionSearchCommand();
 // ---- End of terminals/ II ----
+// ---- terminals/ III: the strip change (16004), renumbering (16005) and type change (16001). ----
+void TerminalStripChangeCommand();
+void TerminalRenumberCommand();
+void TerminalTypeChangeCommand();
+void TerminalSearchCommand();
+// ---- End of terminals/ III ----
 
 }  // namespace schemora

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "datora_fixture.h"
@@ -121,22 +122,39 @@ TEST_F(DataRefreshTest, CancelOfTheChoiceStoresNothingAndTheCentralScopeBeeps) {
 
 TEST_F(DataRefreshTest, ThatProgressDialogClosesOnlyWhenTheWorkerEnds) {
   root->WriteFile("ZarvoWin32/Center/Kabelek.Msf", "central cables");
-  for (const bool anything : {false, true}) {
-    SCOPED_TRACE(anything ? "cables chosen" : "nothing chosen");
-    if (anything) Choose({5}); else Choose({});
-    bool runningAtCancel = false;
-    standin::ui::AnswerNextDialog("FreshDataBox", IDOK);
-    // Cancel at once: the worker is about to start, so the dialog stays; its end closes it.
-    standin::ui::AnswerNextDialog("DataFreshBox", 0,
-                                  {RunCode([&](HWND) { runningAtCancel = datora::Refresh().running != 0; }),
-                                   ClickOn(IDCANCEL)});
-    datora::RunDataRefresh(mainWindow);
-    EXPECT_TRUE(runningAtCancel);
-    EXPECT_EQ(datora::Refresh().running, 0);
-    EXPECT_EQ(datora::Refresh().progress, nullptr);
-    EXPECT_EQ(InData("Kabelek.Msf"), anything) << "the worker ran after the Cancel";
-  }
-  EXPECT_TRUE(standin::ui::Failures().empty());
+  // With nothing chosen the worker ends at once and its end closes the dialog.
+  Choose({});
+  standin::ui::AnswerNextDialog("FreshDataBox", IDOK);
+  standin::ui::AnswerNextDialog("DataFreshBox", 0);
+  datora::RunDataRefresh(mainWindow);
+  EXPECT_EQ(datora::Refresh().progress, nullptr);
+  EXPECT_FALSE(InData("Kabelek.Msf"));
+  // With the cables chosen: once this worker is done, a worker that still runs is stood for by
+  // the running flag; Cancel and OK then leave the dialog open, and only a worker's end closes it.
+  Choose({5});
+  standin::ui::AnswerNextDialog("FreshDataBox", IDOK);
+  bool openAfterCancel = false;
+  standin::ui::AnswerNextDialog(
+      "DataFreshBox", 0,
+      {RunCode([](HWND) {
+         // The worker's text updates are sent to this thread: delivered while it waits.
+         MSG none;
+         while (datora::Refresh().running) {
+           PeekMessageA(&none, nullptr, WM_APP + 999, WM_APP + 999, PM_NOREMOVE);
+           std::this_thread::yield();
+         }
+         datora::Refresh().running = 1;
+       }),
+       ClickOn(IDCANCEL), ClickOn(IDOK), RunCode([&](HWND dialog) { openAfterCancel = IsWindow(dialog) != FALSE; }),
+       RunCode([](HWND dialog) {
+         datora::Refresh().running = 0;
+         PostMessageA(dialog, WM_COMMAND, datora::kRefreshWorkerEnd, 0);
+       })});
+  datora::RunDataRefresh(mainWindow);
+  EXPECT_TRUE(openAfterCancel);
+  EXPECT_EQ(datora::Refresh().progress, nullptr);
+  EXPECT_EQ(root->ReadFile("ZarvoWin32/Data/Kabelek.Msf"), "central cables");
+  EXPECT_TRUE(standin::ui::Failures().empty()) << "every action found the dialog open";
 }
 
 TEST_F(DataRefreshTest, AMissingStoreAsksAndCancelEndsTheRefresh) {

@@ -86,6 +86,9 @@ int CoreCountFromName(const char* name);
 // The cost description of a construction into the module's cost record: plan text 164 padded to 8
 // characters, the type name, " / ", the construction name; a unit "db" or empty becomes "fm".
 void BuildCableCostDescription(const char* typeName, const char* constructionName);
+// The price rows of the module's cost record without a maker text dropped, the rows after them
+// moved up and the freed rows cleared.
+void DropUnmakeredPriceRows();
 // The end's code resolved against the workspace material database: the material number, 0 when no
 // material carries it (in scope 3 every code is accepted with number 0).
 int ResolveEndMaterialCode(const char* code, int* materialNumber);

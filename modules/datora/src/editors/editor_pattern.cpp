@@ -215,8 +215,8 @@ int AskElementNameAndFlags(HWND owner, HWND anchor, char* name, int nameSize, in
   return RunNameDialog(owner, anchor, "ModSzimbolNameBox", request);
 }
 
-int AskTakeOverName(HWND owner, HWND anchor, char* name, const std::vector<std::string>& names) {
-  NameRequest request{name, kNameSize, nullptr, &names, 0};
+int AskTakeOverName(HWND owner, HWND anchor, char* name, const std::vector<std::string>& names, int nameSize) {
+  NameRequest request{name, nameSize, nullptr, &names, 0};
   return RunNameDialog(owner, anchor, "SetNewSzimbolNameBox", request);
 }
 

@@ -75,7 +75,7 @@ int AskElementNameAndFlags(HWND owner, HWND anchor, char* name, int nameSize, in
 // 1 keep the name (the existing element is overwritten), 2 a new name (in name, 41 bytes) that is
 // neither empty (message 210) nor in the list (message 203).
 enum TakeOverNameAnswer { kTakeOverCancel = 0, kTakeOverKeep = 1, kTakeOverNewName = 2 };
-int AskTakeOverName(HWND owner, HWND anchor, char* name, const std::vector<std::string>& names);
+int AskTakeOverName(HWND owner, HWND anchor, char* name, const std::vector<std::string>& names, int nameSize = kNameSize);
 
 // ---- Sort dialog "KabelRendezBox" (placed right of the control that opened it) ----
 

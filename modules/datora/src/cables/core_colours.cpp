@@ -6,9 +6,11 @@
 #include <string.h>
 
 #include <hubrix/messages.h>
+#include <hubrix/tooltips.h>
 
 #include "common/base/combo_history.h"
 #include "common/base/user_ini.h"
+#include "common/lists/list_editors.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/pages/page_runs.h"
@@ -25,6 +27,20 @@ enum Control {
   kSaveTemplate = 32106, kRowLabel = 32201, kHelp = 2082, kCoreCountField = 1222
 };
 constexpr int kCoreColourHelpTopic = 121;
+constexpr int kDefaultColumnsCommand = 1006;
+// The row's columns: its label, its core name and the drop-down button.
+constexpr int kLabelWidth = 70;
+constexpr int kNameWidth = 110;
+constexpr int kButtonWidth = 18;
+constexpr int kMinDropDownWidth = 90;
+constexpr COLORREF kSelectedRow = 8323072;   // RGB(0, 0, 127)
+constexpr COLORREF kFocusedRow = 8355711;    // RGB(127, 127, 127)
+constexpr COLORREF kLabelColumn = 15269864;  // RGB(232, 255, 232)
+struct TipOfButton {
+  int control;
+  int text;
+};
+const TipOfButton kTips[] = {{kAddColour, 15001}, {kRemoveColour, 15002}, {kLoadTemplate, 187}, {kSaveTemplate, 186}};
 const char kColourListFile[] = "CoreColor.ini";
 const char kColourListSection[] = "CoreColor";
 const char kSettingsSection[] = "CableCoreColor";
@@ -133,9 +149,112 @@ void TakeComboText(HWND dialog) {
   SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(S().current), 0);
 }
 
-INT_PTR CALLBACK CoreColourDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+ToolTipSet& Tips() {
+  static ToolTipSet tips;
+  return tips;
+}
+
+// The row list remembers where it was double-clicked, so that the column can be told.
+WNDPROC g_listProc = nullptr;
+int g_clickX = 0;
+// A drop-down left with Down or Up opens again on the row the list moves to.
+bool g_reopen = false;
+
+LRESULT CALLBACK RowListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_LBUTTONDBLCLK || message == WM_LBUTTONDOWN) g_clickX = static_cast<short>(LOWORD(lParam));
+  return CallWindowProcA(g_listProc, list, message, wParam, lParam);
+}
+
+void RepaintRow(HWND dialog, int row) {
+  HWND list = GetDlgItem(dialog, kRowList);
+  RECT r;
+  if (list && SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r)) != LB_ERR)
+    InvalidateRect(list, &r, TRUE);
+}
+
+void DrawCoreRow(const DRAWITEMSTRUCT* item) {
+  if (!item || item->CtlID != static_cast<UINT>(kRowList) || static_cast<int>(item->itemID) < 0) return;
+  const int row = static_cast<int>(item->itemID);
+  if (row >= S().count) return;
+  HDC dc = item->hDC;
+  const bool selected = (item->itemState & ODS_SELECTED) != 0;
+  const bool focused = !selected && (item->itemState & ODS_FOCUS) != 0;
+  RECT whole = item->rcItem;
+  HBRUSH back = CreateSolidBrush(selected ? kSelectedRow : focused ? kFocusedRow : GetSysColor(COLOR_WINDOW));
+  FillRect(dc, &whole, back);
+  DeleteObject(back);
+  RECT label = whole, name = whole, button = whole;
+  label.right = label.left + kLabelWidth;
+  name.left = label.right;
+  name.right = name.left + kNameWidth;
+  button.left = name.right;
+  button.right = button.left + kButtonWidth;
+  if (!selected && !focused) {
+    HBRUSH labelBack = CreateSolidBrush(kLabelColumn);
+    FillRect(dc, &label, labelBack);
+    DeleteObject(labelBack);
+  }
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, selected ? RGB(255, 255, 255) : RGB(0, 0, 0));
+  const std::string labelText = RowLabel(row), nameText = RowName(row);
+  label.left += 2;
+  name.left += 2;
+  DrawTextA(dc, labelText.c_str(), -1, &label, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+  DrawTextA(dc, nameText.c_str(), -1, &name, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+  if (selected) DrawFrameControl(dc, &button, DFC_SCROLL, DFCS_SCROLLCOMBOBOX);
+}
+
+// Takes a name into the current row: the OK button follows and the row is repainted.
+void TakeRowName(HWND dialog, const char* name) {
+  SetRowName(S().current, name);
+  FollowChanges(dialog);
+  RepaintRow(dialog, S().current);
+}
+
+}  // namespace
+
+int CoreColourDropDown(HWND dialog, int row) {
+  CoreColourState& s = S();
+  HWND list = GetDlgItem(dialog, kRowList);
+  if (!list || row < 0 || row >= s.count) return 0;
+  RECT r;
+  if (SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r)) == LB_ERR) return 0;
+  char path[MAX_PATH] = {0};
+  common::UserSettingsFilePath(kColourListFile, path, sizeof path);
+  char name[kCoreNameChars + 1] = {0};
+  snprintf(name, sizeof name, "%s", RowName(row).c_str());
+  const int width = kNameWidth + kButtonWidth < kMinDropDownWidth ? kMinDropDownWidth : kNameWidth + kButtonWidth;
+  int key = 0;
+  const int changed = ListControlComboEditIni(dialog, list, r.left + kLabelWidth, r.top, width, r.bottom, name,
+                                              sizeof name, kColourListSection, "Modul", path, row, s.count, &key);
+  g_reopen = key != 0;
+  if (!changed) return 0;
+  s.current = row;
+  TakeRowName(dialog, name);
+  ShowCurrentRow(dialog);
+  return 1;
+}
+
+namespace {
+
+void OnRowDoubleClick(HWND dialog) {
+  if (S().count < 1) return;
+  if (g_clickX >= kLabelWidth + kNameWidth && g_clickX < kLabelWidth + kNameWidth + kButtonWidth) {
+    CoreColourDropDown(dialog, S().current);
+    return;
+  }
+  // The label and name columns: the name is typed in the combo beside the list.
+  SetFocus(GetDlgItem(dialog, kNameCombo));
+}
+
+INT_PTR CALLBACK CoreColourDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
+      g_reopen = false;
+      for (const TipOfButton& tip : kTips) SetToolTipWindow(&Tips(), dialog, tip.control, tip.text, TOOLTIP_SOURCE_MODULE);
+      SetDlgSysMenu(dialog);
+      if (HWND list = GetDlgItem(dialog, kRowList))
+        g_listProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RowListProc)));
       SendDlgItemMessageA(dialog, kNameCombo, CB_LIMITTEXT, kCoreNameChars, 0);
       LoadComboHistory(dialog, kNameCombo, kColourListSection, kColourListFile);
       FillRows(dialog);
@@ -154,8 +273,13 @@ INT_PTR CALLBACK CoreColourDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
             } else {
               S().current = static_cast<int>(row);
               ShowCurrentRow(dialog);
+              if (g_reopen) {
+                g_reopen = false;
+                CoreColourDropDown(dialog, S().current);
+              }
             }
           }
+          if (code == LBN_DBLCLK) OnRowDoubleClick(dialog);
           return 1;
         case kNameCombo:
           if (code == CBN_EDITCHANGE || code == CBN_SELCHANGE || code == EN_CHANGE) {
@@ -200,6 +324,29 @@ INT_PTR CALLBACK CoreColourDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
       }
     }
     case WM_HELP: dialogmodule::OpenModuleHelpTopic(kCoreColourHelpTopic); return 1;
+    case WM_MEASUREITEM: {
+      MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (m && m->CtlID == static_cast<UINT>(kRowList)) m->itemHeight = 16;
+      return 1;
+    }
+    case WM_DRAWITEM: DrawCoreRow(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return 1;
+    case WM_SETCURSOR: CallToolTipWindow(&Tips(), dialog, wParam, lParam); return 0;
+    case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&Tips(), dialog);
+      return 1;
+    case WM_SYSCOMMAND:
+      // The module's system-menu item: the rows' columns as built.
+      if (LOWORD(wParam) == kDefaultColumnsCommand) {
+        InvalidateRect(GetDlgItem(dialog, kRowList), nullptr, TRUE);
+        return 1;
+      }
+      return 0;
+    case WM_DESTROY:
+      DestroyToolTipWindow(&Tips(), dialog);
+      if (HWND list = GetDlgItem(dialog, kRowList))
+        if (g_listProc) SetWindowLongPtrA(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_listProc));
+      g_listProc = nullptr;
+      return 0;
     default: return 0;
   }
 }

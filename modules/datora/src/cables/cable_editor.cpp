@@ -563,6 +563,7 @@ int TakeOverCable(HWND dialog, HWND anchor) {
 void InitEditorDialog(HWND dialog) {
   CableEditorState& e = S();
   e.dialog = dialog;
+  e.versionCheckStarted = false;
   SetNewHwnd(dialog);
   SendDlgItemMessageA(dialog, kArticleCode, EM_LIMITTEXT, ARTICLE_CODE_BYTES - 1, 0);
   SendDlgItemMessageA(dialog, kEndCode1, EM_LIMITTEXT, ARTICLE_CODE_BYTES - 1, 0);
@@ -638,6 +639,31 @@ void EditCoreNames(HWND dialog) {
   StoreCableFields(dialog);
 }
 
+// Another manufacturer database chosen in the scope combo: the fields stored, the selection saved,
+// the chosen database opened with its selection, lists and construction record, and its versions
+// checked again. False ends the editor.
+bool SwitchManufacturerDataBase(HWND dialog) {
+  CableEditorState& e = S();
+  if (datascope::ScopeCombo().current != datascope::kManufacturerData) return true;
+  const int slot = datascope::SelectedManufacturerSlot(dialog);
+  if (slot < 0) return true;
+  StoreCableFields(dialog);
+  if (!e.stateFile.empty()) SaveDataState(e.stateFile.c_str(), &e.selection, sizeof e.selection);
+  int write = 1;
+  if (datascope::SelectQualifiedManufacturerDataBase(dialog, slot, &write) != 0) return false;
+  e.unit = datascope::ScopeCombo().chosenUnit;
+  common::MasterData().currentUnit = e.unit;
+  e.stateFile = datascope::ScopeCombo().stateFile;
+  ResetCableSelection();
+  LoadDataState(e.stateFile.c_str(), &e.selection, sizeof e.selection);
+  e.selection.changed = 255;
+  LoadCableLists();
+  Refresh(dialog);
+  QualifiedVersions versions = {};
+  CheckQualifiedPlanVersions(dialog, -1, -1, 2, e.unit, &versions);
+  return true;
+}
+
 void CloseEditor(HWND dialog, INT_PTR result) { EndDialog(dialog, result); }
 
 INT_PTR Command(HWND dialog, int id, int code) {
@@ -677,7 +703,9 @@ INT_PTR Command(HWND dialog, int id, int code) {
       return 1;
     case kCoreNames: EditCoreNames(dialog); return 1;
     case kOpticalData: EditOpticalData(dialog); return 1;
-    case kScopeCombo: return 1;
+    case kScopeCombo:
+      if (code == CBN_SELCHANGE && !SwitchManufacturerDataBase(dialog)) CloseEditor(dialog, 0);
+      return 1;
     case kCostEntry: ReportNotBuilt(kCostEntry, "cost entry"); return 1;
     case kCheckDataBase:
       StoreCableFields(dialog);
@@ -707,12 +735,10 @@ void DrawRow(const DRAWITEMSTRUCT* item) {
     case kScopeCombo: datascope::DrawDataBaseScopeItem(item); return;
     case kCoresUp: case kDiameterUp: DrawIncrementButton(S().dialog, item, true); return;
     case kCoresDown: case kDiameterDown: DrawIncrementButton(S().dialog, item, false); return;
-    case kVersionTrigger: {
-      static bool started = false;
-      if (!started) SetTimer(S().dialog, kVersionTimer, 10, nullptr);
-      started = true;
+    case kVersionTrigger:
+      if (!S().versionCheckStarted) SetTimer(S().dialog, kVersionTimer, 10, nullptr);
+      S().versionCheckStarted = true;
       return;
-    }
     default: break;
   }
   const int level = item->CtlID == kTypeList ? 1 : item->CtlID == kConstructionList ? 2 : 0;
@@ -1092,6 +1118,8 @@ int DeleteConstruction(HWND dialog) {
 
 int OpenCableEditor(HWND parent) {
   CableEditorState& e = S();
+  // The optical marks of the types need the optical name lists.
+  if (!LoadOpticalDataBase(parent)) return 0;
   e.unit = common::MasterData().currentUnit;
   ResetCableSelection();
   e.stateFile = LastStateFilePath();

@@ -232,5 +232,32 @@ TEST_F(CoreColourTest, OkFollowsWhetherARowDiffersFromTheRecord) {
   EXPECT_FALSE(afterTypingBack);
 }
 
+// Lets the dialog paint its version trigger and run its timers for a while.
+void LetTheDialogRun(HWND dialog) {
+  RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  for (int i = 0; i < 20; ++i) {
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&m);
+      DispatchMessageA(&m);
+    }
+    Sleep(5);
+  }
+}
+
+TEST_F(CableEditorTest, EveryOpeningChecksTheVersionsOnce) {
+  for (int opening = 1; opening <= 2; ++opening) {
+    standin::ui::AnswerNextDialog("KabelekBox", IDCANCEL, {RunCode(LetTheDialogRun), RunCode(LetTheDialogRun)});
+    ASSERT_EQ(datora::OpenStoreByScope(mainWindow, 7), 1);
+    EXPECT_EQ(hubrix_double::CountOf("CheckQualifiedPlanVersions"), opening) << "opening " << opening;
+  }
+}
+
+TEST_F(CableEditorTest, WithoutTheOpticalListsTheEditorDoesNotOpen) {
+  hubrix_double::SetResult("LoadOpticalDataBase", 0);
+  EXPECT_EQ(datora::OpenCableEditor(mainWindow), 0);
+  for (const standin::ui::Event& e : standin::ui::Events()) EXPECT_NE(e.name, "KabelekBox");
+}
+
 }  // namespace
 }  // namespace datoratest

@@ -45,6 +45,7 @@ class CableEditorTest : public DatoraFixture {
     datora::CableEditor() = datora::CableEditorState();
     datora::CoreColours() = datora::CoreColourState();
     common::MasterData().currentKind = 7;
+    hubrix_double::SetResult("LoadOpticalDataBase", 1);
     const short levels[] = {1, 128, 8192, 0};
     ASSERT_GE(CreateMasterDataFile(kCableUnit, kDataFolder, "Kabelek", levels, common::kCableSignature), 0);
     DataBaseUnitClose(kCableUnit);

@@ -1,14 +1,17 @@
 // The data refresh: the files of each group in their order with their ask flags, the choice
 // dialog with its source list and stored bytes, the progress dialog that only the worker's end
 // closes, the questions of missing stores (Cancel ends the refresh, OK goes on), the symbol table
-// made from the installation's default first.
+// made from the installation's default first, the stamp files in the open project's first field
+// when its field table numbers it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "common/project/project_records.h"
 #include "datora_fixture.h"
 #include "libs/datascope/data_scope.h"
 #include "refresh/data_refresh.h"
@@ -201,6 +204,44 @@ TEST_F(DataRefreshTest, ProjectScopeOffersBothSourcesAndTakesTheChosenOne) {
                                  RunCode([&](HWND) { sources.push_back(datora::Refresh().source); })});
   datora::RunDataRefresh(mainWindow);
   EXPECT_EQ(sources, (std::vector<int>{0, 1, 0}));
+}
+
+TEST_F(DataRefreshTest, TheStampsGoToTheFirstFieldsFolderWhenTheOpenProjectNumbersIt) {
+  // Project "Proj", opened with field 1 current as every opening of its settings copy does.
+  MakeProject("ProjectData for Brinvexo STROVAN V100L", 1);
+  DataBaseUnitClose(0);
+  common::Stores().projectOpen = false;
+  for (const datora::RefreshFile& f : datora::RefreshGroupFiles(datora::kStampGroup))
+    root->WriteFile("ZarvoWin32/Center/" + f.name, "stamp " + f.name);
+  root->WriteFile("ZarvoWin32/Center/Kabelek.Msf", "central cables");
+  struct Case {
+    int number;  // of field 1 in the project's field table
+    const char* folder;
+  };
+  const Case cases[] = {{1, "Projects/Proj.All/MEZO_1/"}, {0, "ZarvoWin32/Data/"}};
+  for (const Case& c : cases) {
+    static ProjectFieldTable table;
+    memset(&table, 0, sizeof table);
+    memcpy(table.version, "V10.0", 6);
+    table.field_numbers[0] = c.number;
+    ASSERT_EQ(DataBaseUnitOpen(0, "C:\\Projects\\Proj.All\\Proj.Let", 1), 0);
+    ASSERT_EQ(DataBaseSegmensWrite(0, 1, 1, 3, &table, sizeof table), 0);
+    DataBaseUnitClose(0);
+    for (const char* folder : {"Projects/Proj.All/MEZO_1/", "ZarvoWin32/Data/"})
+      for (const char* name : {"AramElso_1.Emb", "Cegjel.dat", "Kabelek.Msf"})
+        std::remove(root->Host(std::string(folder) + name).c_str());
+    datora::Refresh() = datora::RefreshRun();
+    ond->project_settings_loaded = 0;
+    Choose({5, datora::kStampGroup});
+    datora::Refresh().source = 1;
+    standin::ui::AnswerNextDialog("FreshDataBox", IDOK, {});
+    standin::ui::AnswerNextDialog("DataFreshBox", 0);
+    datora::RunDataRefresh(mainWindow);
+    EXPECT_EQ(root->ReadFile(std::string(c.folder) + "AramElso_1.Emb"), "stamp AramElso_1.Emb") << c.number;
+    EXPECT_EQ(root->ReadFile(std::string(c.folder) + "Cegjel.dat"), "stamp Cegjel.dat") << c.number;
+    EXPECT_EQ(InData("AramElso_1.Emb"), c.number == 0) << c.number;
+    EXPECT_EQ(root->ReadFile("ZarvoWin32/Data/Kabelek.Msf"), "central cables") << "the stores go to the scope folder";
+  }
 }
 
 }  // namespace

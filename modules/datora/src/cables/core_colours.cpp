@@ -10,6 +10,7 @@
 
 #include "common/base/combo_history.h"
 #include "common/base/user_ini.h"
+#include "common/lists/list_control.h"
 #include "common/lists/list_editors.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
@@ -28,10 +29,10 @@ enum Control {
 };
 constexpr int kCoreColourHelpTopic = 121;
 constexpr int kDefaultColumnsCommand = 1006;
-// The row's columns: its label, its core name and the drop-down button.
-constexpr int kLabelWidth = 70;
-constexpr int kNameWidth = 110;
-constexpr int kButtonWidth = 18;
+// The row list's columns (their titles from string 334 on): the row label, the core name and the
+// drop-down button, at these widths until the user's own are stored.
+constexpr int kColumnTitles = 334;
+const int32_t kDefaultWidths[3] = {70, 110, 18};
 constexpr int kMinDropDownWidth = 90;
 constexpr COLORREF kSelectedRow = 8323072;   // RGB(0, 0, 127)
 constexpr COLORREF kFocusedRow = 8355711;    // RGB(127, 127, 127)
@@ -47,6 +48,26 @@ const char kSettingsSection[] = "CableCoreColor";
 const char kDefaultTemplateName[] = "CableCoreColor.Clr";
 
 CoreColourState& S() { return CoreColours(); }
+
+ListControlDesc& RowListDesc() {
+  static ListControlDesc desc = {"CableCoreColort", 0, 3, 0, 0, kColumnTitles, kRowList, {0, 0, 0}, {70, 110, 18},
+                                 {70, 110, 18}};
+  return desc;
+}
+HWND g_rowList = nullptr;
+
+// A column's width as the list shows it now.
+int ColumnWidth(int column) {
+  const LRESULT width = g_rowList ? SendMessageA(g_rowList, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0) : 0;
+  return width > 0 ? static_cast<int>(width) : 0;
+}
+
+// The bounds of a row in the list's client area; false when the list has no such row.
+bool RowRect(int row, RECT* r) {
+  if (!g_rowList) return false;
+  r->left = LVIR_BOUNDS;
+  return SendMessageA(g_rowList, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(r)) != 0;
+}
 CableTypeRecord& Record() { return common::ElementRecords().cable; }
 
 std::string RowName(int row) { return NameOf(S().rows[row], kCoreNameChars + 1); }
@@ -113,15 +134,8 @@ std::string ChooseCoreColourTemplate(HWND dialog, int buttonTextId) {
   return std::string(S().templatePath) + S().templateName;
 }
 
-void FillRows(HWND dialog) {
-  HWND list = GetDlgItem(dialog, kRowList);
-  if (!list) return;
-  SendMessageA(list, LB_RESETCONTENT, 0, 0);
-  for (int row = 0; row < S().count; ++row) {
-    const std::string text = RowLabel(row) + "\t" + RowName(row);
-    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-  }
-  SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(S().current), 0);
+void FillRows(HWND) {
+  if (g_rowList) ListControlResetItems(g_rowList, &RowListDesc(), S().count, S().current);
 }
 
 void ShowCurrentRow(HWND dialog) {
@@ -142,11 +156,8 @@ void TakeComboText(HWND dialog) {
   if (RowName(S().current) == text) return;
   SetRowName(S().current, text);
   FollowChanges(dialog);
-  HWND list = GetDlgItem(dialog, kRowList);
-  const std::string row = RowLabel(S().current) + "\t" + RowName(S().current);
-  SendMessageA(list, LB_DELETESTRING, static_cast<WPARAM>(S().current), 0);
-  SendMessageA(list, LB_INSERTSTRING, static_cast<WPARAM>(S().current), reinterpret_cast<LPARAM>(row.c_str()));
-  SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(S().current), 0);
+  RECT r;
+  if (RowRect(S().current, &r)) InvalidateRect(g_rowList, &r, TRUE);
 }
 
 ToolTipSet& Tips() {
@@ -165,11 +176,9 @@ LRESULT CALLBACK RowListProc(HWND list, UINT message, WPARAM wParam, LPARAM lPar
   return CallWindowProcA(g_listProc, list, message, wParam, lParam);
 }
 
-void RepaintRow(HWND dialog, int row) {
-  HWND list = GetDlgItem(dialog, kRowList);
+void RepaintRow(HWND, int row) {
   RECT r;
-  if (list && SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r)) != LB_ERR)
-    InvalidateRect(list, &r, TRUE);
+  if (RowRect(row, &r)) InvalidateRect(g_rowList, &r, TRUE);
 }
 
 void DrawCoreRow(const DRAWITEMSTRUCT* item) {
@@ -184,11 +193,11 @@ void DrawCoreRow(const DRAWITEMSTRUCT* item) {
   FillRect(dc, &whole, back);
   DeleteObject(back);
   RECT label = whole, name = whole, button = whole;
-  label.right = label.left + kLabelWidth;
+  label.right = label.left + ColumnWidth(0);
   name.left = label.right;
-  name.right = name.left + kNameWidth;
+  name.right = name.left + ColumnWidth(1);
   button.left = name.right;
-  button.right = button.left + kButtonWidth;
+  button.right = button.left + ColumnWidth(2);
   if (!selected && !focused) {
     HBRUSH labelBack = CreateSolidBrush(kLabelColumn);
     FillRect(dc, &label, labelBack);
@@ -201,7 +210,7 @@ void DrawCoreRow(const DRAWITEMSTRUCT* item) {
   name.left += 2;
   DrawTextA(dc, labelText.c_str(), -1, &label, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
   DrawTextA(dc, nameText.c_str(), -1, &name, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
-  if (selected) DrawFrameControl(dc, &button, DFC_SCROLL, DFCS_SCROLLCOMBOBOX);
+  if (selected && button.right > button.left) DrawFrameControl(dc, &button, DFC_SCROLL, DFCS_SCROLLCOMBOBOX);
 }
 
 // Takes a name into the current row: the OK button follows and the row is repainted.
@@ -215,17 +224,17 @@ void TakeRowName(HWND dialog, const char* name) {
 
 int CoreColourDropDown(HWND dialog, int row) {
   CoreColourState& s = S();
-  HWND list = GetDlgItem(dialog, kRowList);
-  if (!list || row < 0 || row >= s.count) return 0;
+  HWND list = g_rowList;
   RECT r;
-  if (SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r)) == LB_ERR) return 0;
+  if (!list || row < 0 || row >= s.count || !RowRect(row, &r)) return 0;
   char path[MAX_PATH] = {0};
   common::UserSettingsFilePath(kColourListFile, path, sizeof path);
   char name[kCoreNameChars + 1] = {0};
   snprintf(name, sizeof name, "%s", RowName(row).c_str());
-  const int width = kNameWidth + kButtonWidth < kMinDropDownWidth ? kMinDropDownWidth : kNameWidth + kButtonWidth;
+  const int cell = ColumnWidth(1) + ColumnWidth(2);
+  const int width = cell < kMinDropDownWidth ? kMinDropDownWidth : cell;
   int key = 0;
-  const int changed = ListControlComboEditIni(dialog, list, r.left + kLabelWidth, r.top, width, r.bottom, name,
+  const int changed = ListControlComboEditIni(dialog, list, r.left + ColumnWidth(0), r.top, width, r.bottom, name,
                                               sizeof name, kColourListSection, "Modul", path, row, s.count, &key);
   g_reopen = key != 0;
   if (!changed) return 0;
@@ -237,9 +246,26 @@ int CoreColourDropDown(HWND dialog, int row) {
 
 namespace {
 
+// A row that becomes the list's current one: the fields show it, and a drop-down left with Down or
+// Up opens again on it.
+void SelectRow(HWND dialog, LPARAM itemData) {
+  const int row = static_cast<int>(itemData);
+  if (row < 0 || row >= S().count) {
+    MessageBeep(0);
+    return;
+  }
+  S().current = row;
+  ShowCurrentRow(dialog);
+  if (g_reopen) {
+    g_reopen = false;
+    CoreColourDropDown(dialog, S().current);
+  }
+}
+
 void OnRowDoubleClick(HWND dialog) {
   if (S().count < 1) return;
-  if (g_clickX >= kLabelWidth + kNameWidth && g_clickX < kLabelWidth + kNameWidth + kButtonWidth) {
+  const int buttonLeft = ColumnWidth(0) + ColumnWidth(1);
+  if (g_clickX >= buttonLeft && g_clickX < buttonLeft + ColumnWidth(2)) {
     CoreColourDropDown(dialog, S().current);
     return;
   }
@@ -253,8 +279,10 @@ INT_PTR CALLBACK CoreColourDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
       g_reopen = false;
       for (const TipOfButton& tip : kTips) SetToolTipWindow(&Tips(), dialog, tip.control, tip.text, TOOLTIP_SOURCE_MODULE);
       SetDlgSysMenu(dialog);
-      if (HWND list = GetDlgItem(dialog, kRowList))
-        g_listProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RowListProc)));
+      g_rowList = InitListControlColumns(dialog, Resources(), &RowListDesc(), kUserListIni);
+      if (g_rowList)
+        g_listProc =
+            reinterpret_cast<WNDPROC>(SetWindowLongPtrA(g_rowList, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RowListProc)));
       SendDlgItemMessageA(dialog, kNameCombo, CB_LIMITTEXT, kCoreNameChars, 0);
       LoadComboHistory(dialog, kNameCombo, kColourListSection, kColourListFile);
       FillRows(dialog);
@@ -265,22 +293,6 @@ INT_PTR CALLBACK CoreColourDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
       const int id = LOWORD(wParam), code = HIWORD(wParam);
       int changed = 0;
       switch (id) {
-        case kRowList:
-          if (code == LBN_SELCHANGE) {
-            const LRESULT row = SendDlgItemMessageA(dialog, kRowList, LB_GETCURSEL, 0, 0);
-            if (row < 0 || row >= S().count) {
-              MessageBeep(0);
-            } else {
-              S().current = static_cast<int>(row);
-              ShowCurrentRow(dialog);
-              if (g_reopen) {
-                g_reopen = false;
-                CoreColourDropDown(dialog, S().current);
-              }
-            }
-          }
-          if (code == LBN_DBLCLK) OnRowDoubleClick(dialog);
-          return 1;
         case kNameCombo:
           if (code == CBN_EDITCHANGE || code == CBN_SELCHANGE || code == EN_CHANGE) {
             if (code == CBN_SELCHANGE) {
@@ -323,6 +335,24 @@ INT_PTR CALLBACK CoreColourDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
         default: return 0;
       }
     }
+    case WM_NOTIFY: {
+      const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
+      if (!nm || static_cast<int>(nm->idFrom) != kRowList) return 0;
+      if (nm->code == LVN_GETDISPINFOA) {
+        NMLVDISPINFOA* info = reinterpret_cast<NMLVDISPINFOA*>(lParam);
+        const int row = static_cast<int>(info->item.lParam);
+        if ((info->item.mask & LVIF_TEXT) && info->item.pszText && info->item.cchTextMax > 0) {
+          const std::string text = row < 0 || row >= S().count ? std::string()
+                                   : info->item.iSubItem == 0   ? RowLabel(row)
+                                   : info->item.iSubItem == 1   ? RowName(row)
+                                                                : std::string();
+          snprintf(info->item.pszText, static_cast<size_t>(info->item.cchTextMax), "%s", text.c_str());
+        }
+        return 1;
+      }
+      ListControlNotify(dialog, kRowList, nm, &RowListDesc(), SelectRow, nullptr, nullptr, OnRowDoubleClick, nullptr, 0);
+      return 1;
+    }
     case WM_HELP: dialogmodule::OpenModuleHelpTopic(kCoreColourHelpTopic); return 1;
     case WM_MEASUREITEM: {
       MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
@@ -335,17 +365,18 @@ INT_PTR CALLBACK CoreColourDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
       if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&Tips(), dialog);
       return 1;
     case WM_SYSCOMMAND:
-      // The module's system-menu item: the rows' columns as built.
+      // The module's system-menu item: the row list's columns back at their default widths.
       if (LOWORD(wParam) == kDefaultColumnsCommand) {
-        InvalidateRect(GetDlgItem(dialog, kRowList), nullptr, TRUE);
+        if (g_rowList) SetListControlColumnWidths(g_rowList, RowListDesc(), kDefaultWidths);
         return 1;
       }
       return 0;
     case WM_DESTROY:
       DestroyToolTipWindow(&Tips(), dialog);
-      if (HWND list = GetDlgItem(dialog, kRowList))
-        if (g_listProc) SetWindowLongPtrA(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_listProc));
+      if (g_rowList && g_listProc) SetWindowLongPtrA(g_rowList, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_listProc));
       g_listProc = nullptr;
+      // The column widths the user set are stored for the next opening.
+      CloseListControl(&g_rowList, &RowListDesc(), kUserListIni);
       return 0;
     default: return 0;
   }

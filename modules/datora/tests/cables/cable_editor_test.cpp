@@ -5,6 +5,10 @@
 // templates.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include "cable_fixture.h"
 
 namespace datoratest {
@@ -230,6 +234,44 @@ TEST_F(CoreColourTest, OkFollowsWhetherARowDiffersFromTheRecord) {
   EXPECT_FALSE(atStart);
   EXPECT_TRUE(afterChange);
   EXPECT_FALSE(afterTypingBack);
+}
+
+TEST_F(CoreColourTest, TheRowListKeepsItsColumnWidthsAndTheSystemMenuPutsTheDefaultsBack) {
+  BuildType({"2x1"});
+  auto width = [](HWND d, int column) {
+    return static_cast<int>(SendDlgItemMessageA(d, 32101, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
+  };
+  std::vector<std::string> cells;
+  // The name column widened by the user.
+  standin::ui::AnswerNextDialog("KabelekBox", IDOK, {ClickOn(32101)});
+  standin::ui::AnswerNextDialog("CableCoreColorBox", IDCANCEL,
+                                {RunCode([&](HWND d) {
+                                  SendDlgItemMessageA(d, 32101, LVM_SETCOLUMNWIDTH, 1, MAKELPARAM(150, 0));
+                                  char text[32] = {0};
+                                  LVITEMA item = {};
+                                  item.iSubItem = 0;
+                                  item.pszText = text;
+                                  item.cchTextMax = sizeof text;
+                                  SendDlgItemMessageA(d, 32101, LVM_GETITEMTEXTA, 1, reinterpret_cast<LPARAM>(&item));
+                                  cells.push_back(text);
+                                })});
+  ASSERT_EQ(datora::OpenStoreByScope(mainWindow, 7), 1);
+  char stored[16] = {0};
+  GetPrivateProfileStringA("CableCoreColort", "Button1", "", stored, sizeof stored,
+                           "C:\\ZarvoWin32\\UserSettings\\UserList.ini");
+  EXPECT_STREQ(stored, "150") << "the widened column stored at the close";
+  EXPECT_EQ(cells, std::vector<std::string>{"2. \xe9r"}) << "the row label of row 2";
+  // The next opening shows it so; the system menu's item puts the defaults back.
+  std::vector<int> widths;
+  standin::ui::AnswerNextDialog("KabelekBox", IDOK, {ClickOn(32101)});
+  standin::ui::AnswerNextDialog("CableCoreColorBox", IDCANCEL,
+                                {RunCode([&](HWND d) {
+                                  widths.push_back(width(d, 1));
+                                  SendMessageA(d, WM_SYSCOMMAND, 1006, 0);
+                                  for (int column = 0; column < 3; ++column) widths.push_back(width(d, column));
+                                })});
+  ASSERT_EQ(datora::OpenStoreByScope(mainWindow, 7), 1);
+  EXPECT_EQ(widths, (std::vector<int>{150, 70, 110, 18}));
 }
 
 // Lets the dialog paint its version trigger and run its timers for a while.

@@ -6,6 +6,10 @@
 #include <deque>
 #include <functional>
 
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include "cable_fixture.h"
 
 namespace datoratest {
@@ -103,9 +107,12 @@ TEST_F(CoreColourDropDownTest, AChoiceFillsTheRowAndDownOpensTheNextOne) {
          PressInDropDown(VK_ESCAPE);
          HWND list = GetDlgItem(dialog, 32101);
          RECT row = {};
-         SendMessageA(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
-         // The button column of row 1.
-         SendMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(70 + 110 + 5, row.top + 2));
+         row.left = LVIR_BOUNDS;
+         SendMessageA(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+         // The button column of row 1, behind the label and name columns.
+         const int buttonLeft = static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, 0, 0) +
+                                                 SendMessageA(list, LVM_GETCOLUMNWIDTH, 1, 0));
+         SendMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(buttonLeft + 5, row.top + 2));
        }),
        RunCode([&](HWND dialog) { okAfter = Enabled(dialog, IDOK); })});
   ASSERT_EQ(datora::OpenStoreByScope(mainWindow, 7), 1);

@@ -12,6 +12,7 @@
 #include <hubrix/optical_terminals.h>
 #include <hubrix/qualified.h>
 #include <hubrix/state_files.h>
+#include <hubrix/tooltips.h>
 #include <tabulon.h>
 
 #include "cables/core_colours.h"
@@ -20,6 +21,8 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/name_lists.h"
+#include "common/masterdata/pickora_binding.h"
+#include "common/titleblock/material_picker.h"
 #include "editors/editor_pattern.h"
 #include "editors/optical_pickers.h"
 #include "editors/store_data.h"
@@ -52,6 +55,12 @@ enum Control {
 };
 
 constexpr int kCableHelpTopic = 7;
+constexpr int kCableManufacturerIndex = 6;
+constexpr int kCableKind = 7;
+constexpr char kCableBaseName[] = "Kabelek";
+constexpr int kChooseEndTip = 15010;
+constexpr int kClearEnd1Tip = 332;
+constexpr int kClearEnd2Tip = 333;
 constexpr int kVersionTimer = 4002;
 constexpr int kCostLabelChars = 8;
 constexpr COLORREF kSingleScopeColour = 13684944;
@@ -63,6 +72,10 @@ const char kNoConstructionsText[] = "Nincsenek szerkezetek!!!";
 const char kCostLabelDefault[] = "K\xe1""bel:  ";
 
 CableEditorState& S() { return CableEditor(); }
+ToolTipSet& Tips() {
+  static ToolTipSet tips;
+  return tips;
+}
 CableTypeRecord& Record() { return common::ElementRecords().cable; }
 
 bool Writable() {
@@ -374,17 +387,193 @@ std::string ConfirmText(int stringId, const std::string& name) {
   return std::string(text) + "\n";
 }
 
+// ---- Ends and take-over ----
+
+// The scope flags of the material picker of an end: the database the editor works on, when in use.
+int EndPickerFlags() {
+  const datascope::ScopeState& scopes = datascope::Scope();
+  switch (Scope()) {
+    case datascope::kScopeProject: return ProjectOpen() ? 34 : 32;
+    case datascope::kScopeWorkspace: return scopes.workInUse ? 40 : 32;
+    case datascope::kScopeCentral: return scopes.centerInUse ? 36 : 32;
+    default: return 32;
+  }
+}
+
+// Buttons 1225 and 1226: the end's material chosen in the selection library's material picker;
+// its code, number and maker reference go into the record.
+void ChooseEndMaterial(HWND dialog, int end) {
+  if (!Writable() || S().selection.construction < 1) {
+    MessageBeep(0);
+    return;
+  }
+  CableTypeRecord& r = Record();
+  int group = 0, material = r.endMaterials[end];
+  char groupName[kNameSize] = {0}, name[kNameSize] = {0}, code[ARTICLE_CODE_BYTES] = {0};
+  uint8_t maker[sizeof r.endMakers[end]] = {0};
+  if (!SelectMaterialFromMasterData(dialog, &group, &material, groupName, name, nullptr, code, 0,
+                                    reinterpret_cast<char*>(maker), EndPickerFlags(), 0))
+    return;
+  code[ARTICLE_CODE_BYTES - 1] = 0;
+  SetDlgItemTextA(dialog, end == 0 ? kEndCode1 : kEndCode2, code);
+  if (memcmp(maker, r.endMakers[end], sizeof maker) != 0 || material != r.endMaterials[end] ||
+      NameOf(r.texts[1 + end], ARTICLE_CODE_BYTES) != code) {
+    memcpy(r.endMakers[end], maker, sizeof maker);
+    r.endMaterials[end] = material;
+    // The picked code is the material's own: it needs no lookup in the workspace materials.
+    common::CopyFieldText(r.texts[1 + end], ARTICLE_CODE_BYTES, code, ARTICLE_CODE_BYTES - 1);
+    S().recordChanged = true;
+  }
+  ShowCableFields(dialog, false);
+}
+
+// The store a picked construction comes from: the manufacturer's unit (kept open), or the cable
+// store of the centre, the data folder or the open project opened as unit 12. 0 after a message.
+int OpenTakeOverSource(HWND dialog, const KindEntryHold& hold) {
+  const int kind = hold.LiftType();
+  if (kind == 4) return ChosenManufacturerUnit(dialog, kCableManufacturerIndex);
+  std::string folder;
+  if (kind == 2) folder = ScopeFolder(datascope::kScopeCentral);
+  else if (kind == 1) folder = ScopeFolder(datascope::kScopeWorkspace);
+  else if (kind == 0 && ProjectOpen()) folder = ScopeFolder(datascope::kScopeProject);
+  if (folder.empty()) {
+    MessageBoxA(dialog, "Rendszer hiba: [2001]\nMin\xf5s\xedtett gy\xe1rt\xf3i adatb\xe1zis kiv\xe1laszt\xe1si hiba!", "ERROR",
+                MB_OK | MB_ICONSTOP);
+    return 0;
+  }
+  CloseTakeOverUnit();
+  if (OpenMasterDataFile(kTakeOverUnit, folder.c_str(), kCableKind, kCableBaseName, common::kCableSignature, 0) < 0)
+    return 0;
+  return kTakeOverUnit;
+}
+
+// The source construction's record and cost record, both read before the target is touched.
+struct CableSource {
+  CableTypeRecord record = {};
+  CostDataRecord cost = {};
+};
+
+bool ReadCableSource(int unit, int construction, CableSource* out) {
+  if (ReadCableTypeRecord(unit, construction) < 0) return false;
+  memcpy(&out->record, &Record(), sizeof out->record);
+  if (ReadCostData(unit, 2, construction, kConstructionCostSegment) < 0) return false;
+  memcpy(&out->cost, &common::ElementRecords().cost, sizeof out->cost);
+  return true;
+}
+
+// A free construction element: the preferred number outside scope 3 when it is free, else the
+// first free one.
+int FreeConstructionElement(int preferred) {
+  int element = -1;
+  if (Scope() != datascope::kScopeQualified && preferred >= 1 &&
+      DataBaseFirstEmpty(S().unit, 2, preferred, &element) >= 0 && element == preferred)
+    return element;
+  if (DataBaseFirstEmpty(S().unit, 2, 1, &element) < 0) return -1;
+  return element;
+}
+
+int CreateConstructionAt(int element, const char* name) {
+  const int unit = S().unit;
+  int result = DataBaseNameWrite(unit, 2, element, name);
+  if (result < 0) return result;
+  if ((result = DataBaseSetSegmens(unit, 2, element, 4)) < 0) return result;
+  const int16_t parent = S().selection.type;
+  return DataBaseSegmensWrite(unit, 2, element, 2, &parent, sizeof parent);
+}
+
+using SetKabelTipusProc = int (*)(HWND, short*, short*, int*, char*, char*, char*, unsigned char*, int, char*);
+
+// Button 1219: a construction of another database taken into the current type.
+int TakeOverCable(HWND dialog, HWND anchor) {
+  CableEditorState& e = S();
+  if (!Writable() || e.selection.type < 1) {
+    MessageBeep(0);
+    return 0;
+  }
+  const int flags = GetTakeOverSourceFlags(dialog, kCableManufacturerIndex);
+  if (flags == 0) return 0;
+  KindEntryHold hold(kCableManufacturerIndex);
+  short type = -1, construction = -1;
+  int third = 0;
+  char typeName[32] = {0}, name[32] = {0};
+  const int chosen = common::CallPickora<SetKabelTipusProc>(dialog, "SetKabelTipus", [&](SetKabelTipusProc pick) {
+    return pick(dialog, &type, &construction, &third, typeName, name, nullptr, nullptr, flags, nullptr);
+  });
+  name[kCableNameSize - 1] = 0;
+  if (!chosen || type < 1 || construction < 1 || !name[0]) return 0;
+
+  StoreCableFields(dialog);
+  const int source = OpenTakeOverSource(dialog, hold);
+  if (source < 1) return 0;
+  CableSource picked;
+  const bool read = ReadCableSource(source, construction, &picked);
+  if (source == kTakeOverUnit) CloseTakeOverUnit();
+  ReadCurrentRecord();
+  if (!read) return 0;
+
+  int target = -1;
+  if (NameInList(2, name)) {
+    MessageBeep(0);
+    const int answer = AskTakeOverName(dialog, anchor, name, NamesOf(2), kCableNameSize);
+    if (answer == kTakeOverCancel) return 0;
+    if (answer == kTakeOverKeep)
+      for (int row = 0; row < e.constructionCount; ++row)
+        if (strncmp(e.constructions.items[row].name, name, kCableNameSize) == 0) target = e.constructions.items[row].element;
+  }
+  if (target < 1) {
+    if (e.constructionCount >= kCableItems) {
+      StrovanBoxQuestion(dialog, Resources(), 133, name, 16, 0);
+      return 0;
+    }
+    target = FreeConstructionElement(construction);
+    if (target < 1 || CreateConstructionAt(target, name) < 0) return 0;
+    CableListItem& item = e.constructions.items[e.constructionCount++];
+    memset(&item, 0, sizeof item);
+    item.element = static_cast<int16_t>(target);
+    memcpy(item.name, name, kCableNameSize);
+  }
+  SetCurrent(2, target, name);
+  MarkChanged();
+  if (DataBaseNameWrite(e.unit, 2, target, name) < 0) return 0;
+
+  CableTypeRecord& r = Record();
+  memcpy(&r, &picked.record, sizeof r);
+  RegenerateCode(target);
+  if (Scope() == datascope::kScopeQualified)
+    for (int end = 0; end < 2; ++end)
+      if (!HasMakerName(end)) ClearEnd(end);
+  if (WriteCableTypeRecord(e.unit, target) < 0) return 0;
+  e.recordChanged = false;
+  StampSignature();
+
+  CostDataRecord& cost = common::ElementRecords().cost;
+  memcpy(&cost, &picked.cost, sizeof cost);
+  if (Scope() == datascope::kScopeQualified) DropUnmakeredPriceRows();
+  if (cost.flag == 1) BuildCableCostDescription(CurrentNameOf(1).c_str(), name);
+  CopyDatabaseMakerIntoCost(e.unit);
+  WriteConstructionCost(target);
+
+  SaveConstructionList();
+  Refresh(dialog);
+  return 1;
+}
+
 // ---- The dialog ----
 
 void InitEditorDialog(HWND dialog) {
   CableEditorState& e = S();
   e.dialog = dialog;
+  e.versionCheckStarted = false;
   SetNewHwnd(dialog);
   SendDlgItemMessageA(dialog, kArticleCode, EM_LIMITTEXT, ARTICLE_CODE_BYTES - 1, 0);
   SendDlgItemMessageA(dialog, kEndCode1, EM_LIMITTEXT, ARTICLE_CODE_BYTES - 1, 0);
   SendDlgItemMessageA(dialog, kEndCode2, EM_LIMITTEXT, ARTICLE_CODE_BYTES - 1, 0);
   SendDlgItemMessageA(dialog, kCoreCount, EM_LIMITTEXT, 3, 0);
   SendDlgItemMessageA(dialog, kDiameter, EM_LIMITTEXT, 10, 0);
+  SetToolTipWindow(&Tips(), dialog, kChooseEnd1, kChooseEndTip, TOOLTIP_SOURCE_MODULE);
+  SetToolTipWindow(&Tips(), dialog, kChooseEnd2, kChooseEndTip, TOOLTIP_SOURCE_MODULE);
+  SetToolTipWindow(&Tips(), dialog, kClearEnd1, kClearEnd1Tip, TOOLTIP_SOURCE_MODULE);
+  SetToolTipWindow(&Tips(), dialog, kClearEnd2, kClearEnd2Tip, TOOLTIP_SOURCE_MODULE);
   datascope::InitDataBaseScopeFromState(Scope());
   e.scopeBrush = CreateSolidBrush(datascope::FillDataBaseScopeCombo(dialog) == 1 ? kSingleScopeColour : kScopeColour);
   common::MasterData().stampedLevel = common::MasterData().versionLevel;
@@ -450,6 +639,31 @@ void EditCoreNames(HWND dialog) {
   StoreCableFields(dialog);
 }
 
+// Another manufacturer database chosen in the scope combo: the fields stored, the selection saved,
+// the chosen database opened with its selection, lists and construction record, and its versions
+// checked again. False ends the editor.
+bool SwitchManufacturerDataBase(HWND dialog) {
+  CableEditorState& e = S();
+  if (datascope::ScopeCombo().current != datascope::kManufacturerData) return true;
+  const int slot = datascope::SelectedManufacturerSlot(dialog);
+  if (slot < 0) return true;
+  StoreCableFields(dialog);
+  if (!e.stateFile.empty()) SaveDataState(e.stateFile.c_str(), &e.selection, sizeof e.selection);
+  int write = 1;
+  if (datascope::SelectQualifiedManufacturerDataBase(dialog, slot, &write) != 0) return false;
+  e.unit = datascope::ScopeCombo().chosenUnit;
+  common::MasterData().currentUnit = e.unit;
+  e.stateFile = datascope::ScopeCombo().stateFile;
+  ResetCableSelection();
+  LoadDataState(e.stateFile.c_str(), &e.selection, sizeof e.selection);
+  e.selection.changed = 255;
+  LoadCableLists();
+  Refresh(dialog);
+  QualifiedVersions versions = {};
+  CheckQualifiedPlanVersions(dialog, -1, -1, 2, e.unit, &versions);
+  return true;
+}
+
 void CloseEditor(HWND dialog, INT_PTR result) { EndDialog(dialog, result); }
 
 INT_PTR Command(HWND dialog, int id, int code) {
@@ -469,13 +683,13 @@ INT_PTR Command(HWND dialog, int id, int code) {
     case kRenameConstruction: NewOrRenameConstruction(dialog, anchor, false); return 1;
     case kSortConstructions: SortList(dialog, anchor, 2); return 1;
     case kDeleteConstruction: DeleteConstruction(dialog); return 1;
-    case kTakeOver: ReportNotBuilt(kTakeOver, "cable take-over"); return 1;
+    case kTakeOver: TakeOverCable(dialog, anchor); return 1;
     case kCoresUp: Spin(dialog, true, 1); return 1;
     case kCoresDown: Spin(dialog, true, -1); return 1;
     case kDiameterUp: Spin(dialog, false, 1); return 1;
     case kDiameterDown: Spin(dialog, false, -1); return 1;
-    case kChooseEnd1: ReportNotBuilt(kChooseEnd1, "material choice of a cable end"); return 1;
-    case kChooseEnd2: ReportNotBuilt(kChooseEnd2, "material choice of a cable end"); return 1;
+    case kChooseEnd1: ChooseEndMaterial(dialog, 0); return 1;
+    case kChooseEnd2: ChooseEndMaterial(dialog, 1); return 1;
     case kClearEnd1:
     case kClearEnd2:
       if (!Writable() || S().selection.construction < 1) return 1;
@@ -489,7 +703,9 @@ INT_PTR Command(HWND dialog, int id, int code) {
       return 1;
     case kCoreNames: EditCoreNames(dialog); return 1;
     case kOpticalData: EditOpticalData(dialog); return 1;
-    case kScopeCombo: return 1;
+    case kScopeCombo:
+      if (code == CBN_SELCHANGE && !SwitchManufacturerDataBase(dialog)) CloseEditor(dialog, 0);
+      return 1;
     case kCostEntry: ReportNotBuilt(kCostEntry, "cost entry"); return 1;
     case kCheckDataBase:
       StoreCableFields(dialog);
@@ -519,12 +735,10 @@ void DrawRow(const DRAWITEMSTRUCT* item) {
     case kScopeCombo: datascope::DrawDataBaseScopeItem(item); return;
     case kCoresUp: case kDiameterUp: DrawIncrementButton(S().dialog, item, true); return;
     case kCoresDown: case kDiameterDown: DrawIncrementButton(S().dialog, item, false); return;
-    case kVersionTrigger: {
-      static bool started = false;
-      if (!started) SetTimer(S().dialog, kVersionTimer, 10, nullptr);
-      started = true;
+    case kVersionTrigger:
+      if (!S().versionCheckStarted) SetTimer(S().dialog, kVersionTimer, 10, nullptr);
+      S().versionCheckStarted = true;
       return;
-    }
     default: break;
   }
   const int level = item->CtlID == kTypeList ? 1 : item->CtlID == kConstructionList ? 2 : 0;
@@ -559,7 +773,11 @@ INT_PTR CALLBACK CableDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
     case WM_COMMAND: return Command(dialog, LOWORD(wParam), HIWORD(wParam));
     case WM_TIMER:
       if (wParam == kVersionTimer) VersionCheck(dialog);
+      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&Tips(), dialog);
       return 1;
+    case WM_SETCURSOR:
+      CallToolTipWindow(&Tips(), dialog, wParam, lParam);
+      return 0;
     case WM_MEASUREITEM: {
       MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
       if (m) m->itemHeight = m->CtlID == kScopeCombo ? 20 : 13;
@@ -576,6 +794,7 @@ INT_PTR CALLBACK CableDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
     }
     case WM_HELP: dialogmodule::OpenModuleHelpTopic(kCableHelpTopic); return 1;
     case WM_DESTROY:
+      DestroyToolTipWindow(&Tips(), dialog);
       if (S().scopeBrush) DeleteObject(S().scopeBrush);
       S().scopeBrush = nullptr;
       S().dialog = nullptr;
@@ -627,6 +846,29 @@ void BuildCableCostDescription(const char* typeName, const char* constructionNam
   std::string unit = NameOf(cost.quantityUnit, sizeof cost.quantityUnit);
   while (!unit.empty() && (unit.back() == '.' || unit.back() == ' ')) unit.pop_back();
   if (unit.empty() || unit == "db") common::CopyFieldText(cost.quantityUnit, sizeof cost.quantityUnit, "fm", 10);
+  CopyDatabaseMakerIntoCost(S().unit);
+}
+
+void DropUnmakeredPriceRows() {
+  CostDataRecord& cost = common::ElementRecords().cost;
+  constexpr int kRows = 12;
+  int kept = 0;
+  for (int row = 0; row < kRows; ++row) {
+    if (!cost.lineTexts[row][0]) continue;
+    if (kept != row) {
+      memcpy(&cost.lineValues[kept], &cost.lineValues[row], sizeof cost.lineValues[row]);
+      memcpy(cost.lineCodes[kept], cost.lineCodes[row], sizeof cost.lineCodes[row]);
+      memcpy(cost.lineTexts[kept], cost.lineTexts[row], sizeof cost.lineTexts[row]);
+      memcpy(&cost.lineNumbers[kept], &cost.lineNumbers[row], sizeof cost.lineNumbers[row]);
+    }
+    ++kept;
+  }
+  for (int row = kept; row < kRows; ++row) {
+    memset(&cost.lineValues[row], 0, sizeof cost.lineValues[row]);
+    memset(cost.lineCodes[row], 0, sizeof cost.lineCodes[row]);
+    memset(cost.lineTexts[row], 0, sizeof cost.lineTexts[row]);
+    memset(&cost.lineNumbers[row], 0, sizeof cost.lineNumbers[row]);
+  }
 }
 
 int ResolveEndMaterialCode(const char* code, int* materialNumber) {
@@ -876,6 +1118,8 @@ int DeleteConstruction(HWND dialog) {
 
 int OpenCableEditor(HWND parent) {
   CableEditorState& e = S();
+  // The optical marks of the types need the optical name lists.
+  if (!LoadOpticalDataBase(parent)) return 0;
   e.unit = common::MasterData().currentUnit;
   ResetCableSelection();
   e.stateFile = LastStateFilePath();

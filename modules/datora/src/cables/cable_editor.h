@@ -69,6 +69,7 @@ struct CableEditorState {
   int32_t typeFlags = 0;     // lifecycle flags of the current type
   bool optical = false;      // the current type carries valid optical data
   bool recordChanged = false;  // the construction's record differs from the stored one
+  bool versionCheckStarted = false;  // the dialog's version check, once per dialog
   HBRUSH scopeBrush = nullptr;
   std::string stateFile;
 };
@@ -77,7 +78,8 @@ CableEditorState& CableEditor();
 // Changed 255, no type or construction, the names "Nincs tipusa" and "(48x?.?mm2)", empty lists and
 // the shared CableTypeRecord at its defaults.
 void ResetCableSelection();
-// Runs the editor on the open cable store (the module's current unit). 0 when it could not open.
+// Runs the editor on the open cable store (the module's current unit). 0 when it could not open
+// (the optical name lists are not available).
 int OpenCableEditor(HWND parent);
 
 // The core count a construction's name gives: the decimal number at its start (leading blanks
@@ -86,6 +88,9 @@ int CoreCountFromName(const char* name);
 // The cost description of a construction into the module's cost record: plan text 164 padded to 8
 // characters, the type name, " / ", the construction name; a unit "db" or empty becomes "fm".
 void BuildCableCostDescription(const char* typeName, const char* constructionName);
+// The price rows of the module's cost record without a maker text dropped, the rows after them
+// moved up and the freed rows cleared.
+void DropUnmakeredPriceRows();
 // The end's code resolved against the workspace material database: the material number, 0 when no
 // material carries it (in scope 3 every code is accepted with number 0).
 int ResolveEndMaterialCode(const char* code, int* materialNumber);

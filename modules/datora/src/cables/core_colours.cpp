@@ -6,9 +6,12 @@
 #include <string.h>
 
 #include <hubrix/messages.h>
+#include <hubrix/tooltips.h>
 
 #include "common/base/combo_history.h"
 #include "common/base/user_ini.h"
+#include "common/lists/list_control.h"
+#include "common/lists/list_editors.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/pages/page_runs.h"
@@ -25,12 +28,46 @@ enum Control {
   kSaveTemplate = 32106, kRowLabel = 32201, kHelp = 2082, kCoreCountField = 1222
 };
 constexpr int kCoreColourHelpTopic = 121;
+constexpr int kDefaultColumnsCommand = 1006;
+// The row list's columns (their titles from string 334 on): the row label, the core name and the
+// drop-down button, at these widths until the user's own are stored.
+constexpr int kColumnTitles = 334;
+const int32_t kDefaultWidths[3] = {70, 110, 18};
+constexpr int kMinDropDownWidth = 90;
+constexpr COLORREF kSelectedRow = 8323072;   // RGB(0, 0, 127)
+constexpr COLORREF kFocusedRow = 8355711;    // RGB(127, 127, 127)
+constexpr COLORREF kLabelColumn = 15269864;  // RGB(232, 255, 232)
+struct TipOfButton {
+  int control;
+  int text;
+};
+const TipOfButton kTips[] = {{kAddColour, 15001}, {kRemoveColour, 15002}, {kLoadTemplate, 187}, {kSaveTemplate, 186}};
 const char kColourListFile[] = "CoreColor.ini";
 const char kColourListSection[] = "CoreColor";
 const char kSettingsSection[] = "CableCoreColor";
 const char kDefaultTemplateName[] = "CableCoreColor.Clr";
 
 CoreColourState& S() { return CoreColours(); }
+
+ListControlDesc& RowListDesc() {
+  static ListControlDesc desc = {"CableCoreColort", 0, 3, 0, 0, kColumnTitles, kRowList, {0, 0, 0}, {70, 110, 18},
+                                 {70, 110, 18}};
+  return desc;
+}
+HWND g_rowList = nullptr;
+
+// A column's width as the list shows it now.
+int ColumnWidth(int column) {
+  const LRESULT width = g_rowList ? SendMessageA(g_rowList, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0) : 0;
+  return width > 0 ? static_cast<int>(width) : 0;
+}
+
+// The bounds of a row in the list's client area; false when the list has no such row.
+bool RowRect(int row, RECT* r) {
+  if (!g_rowList) return false;
+  r->left = LVIR_BOUNDS;
+  return SendMessageA(g_rowList, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(r)) != 0;
+}
 CableTypeRecord& Record() { return common::ElementRecords().cable; }
 
 std::string RowName(int row) { return NameOf(S().rows[row], kCoreNameChars + 1); }
@@ -97,15 +134,8 @@ std::string ChooseCoreColourTemplate(HWND dialog, int buttonTextId) {
   return std::string(S().templatePath) + S().templateName;
 }
 
-void FillRows(HWND dialog) {
-  HWND list = GetDlgItem(dialog, kRowList);
-  if (!list) return;
-  SendMessageA(list, LB_RESETCONTENT, 0, 0);
-  for (int row = 0; row < S().count; ++row) {
-    const std::string text = RowLabel(row) + "\t" + RowName(row);
-    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-  }
-  SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(S().current), 0);
+void FillRows(HWND) {
+  if (g_rowList) ListControlResetItems(g_rowList, &RowListDesc(), S().count, S().current);
 }
 
 void ShowCurrentRow(HWND dialog) {
@@ -126,16 +156,133 @@ void TakeComboText(HWND dialog) {
   if (RowName(S().current) == text) return;
   SetRowName(S().current, text);
   FollowChanges(dialog);
-  HWND list = GetDlgItem(dialog, kRowList);
-  const std::string row = RowLabel(S().current) + "\t" + RowName(S().current);
-  SendMessageA(list, LB_DELETESTRING, static_cast<WPARAM>(S().current), 0);
-  SendMessageA(list, LB_INSERTSTRING, static_cast<WPARAM>(S().current), reinterpret_cast<LPARAM>(row.c_str()));
-  SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(S().current), 0);
+  RECT r;
+  if (RowRect(S().current, &r)) InvalidateRect(g_rowList, &r, TRUE);
 }
 
-INT_PTR CALLBACK CoreColourDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+ToolTipSet& Tips() {
+  static ToolTipSet tips;
+  return tips;
+}
+
+// The row list remembers where it was double-clicked, so that the column can be told.
+WNDPROC g_listProc = nullptr;
+int g_clickX = 0;
+// A drop-down left with Down or Up opens again on the row the list moves to.
+bool g_reopen = false;
+
+LRESULT CALLBACK RowListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_LBUTTONDBLCLK || message == WM_LBUTTONDOWN) g_clickX = static_cast<short>(LOWORD(lParam));
+  return CallWindowProcA(g_listProc, list, message, wParam, lParam);
+}
+
+void RepaintRow(HWND, int row) {
+  RECT r;
+  if (RowRect(row, &r)) InvalidateRect(g_rowList, &r, TRUE);
+}
+
+void DrawCoreRow(const DRAWITEMSTRUCT* item) {
+  if (!item || item->CtlID != static_cast<UINT>(kRowList) || static_cast<int>(item->itemID) < 0) return;
+  const int row = static_cast<int>(item->itemID);
+  if (row >= S().count) return;
+  HDC dc = item->hDC;
+  const bool selected = (item->itemState & ODS_SELECTED) != 0;
+  const bool focused = !selected && (item->itemState & ODS_FOCUS) != 0;
+  RECT whole = item->rcItem;
+  HBRUSH back = CreateSolidBrush(selected ? kSelectedRow : focused ? kFocusedRow : GetSysColor(COLOR_WINDOW));
+  FillRect(dc, &whole, back);
+  DeleteObject(back);
+  RECT label = whole, name = whole, button = whole;
+  label.right = label.left + ColumnWidth(0);
+  name.left = label.right;
+  name.right = name.left + ColumnWidth(1);
+  button.left = name.right;
+  button.right = button.left + ColumnWidth(2);
+  if (!selected && !focused) {
+    HBRUSH labelBack = CreateSolidBrush(kLabelColumn);
+    FillRect(dc, &label, labelBack);
+    DeleteObject(labelBack);
+  }
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, selected ? RGB(255, 255, 255) : RGB(0, 0, 0));
+  const std::string labelText = RowLabel(row), nameText = RowName(row);
+  label.left += 2;
+  name.left += 2;
+  DrawTextA(dc, labelText.c_str(), -1, &label, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+  DrawTextA(dc, nameText.c_str(), -1, &name, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+  if (selected && button.right > button.left) DrawFrameControl(dc, &button, DFC_SCROLL, DFCS_SCROLLCOMBOBOX);
+}
+
+// Takes a name into the current row: the OK button follows and the row is repainted.
+void TakeRowName(HWND dialog, const char* name) {
+  SetRowName(S().current, name);
+  FollowChanges(dialog);
+  RepaintRow(dialog, S().current);
+}
+
+}  // namespace
+
+int CoreColourDropDown(HWND dialog, int row) {
+  CoreColourState& s = S();
+  HWND list = g_rowList;
+  RECT r;
+  if (!list || row < 0 || row >= s.count || !RowRect(row, &r)) return 0;
+  char path[MAX_PATH] = {0};
+  common::UserSettingsFilePath(kColourListFile, path, sizeof path);
+  char name[kCoreNameChars + 1] = {0};
+  snprintf(name, sizeof name, "%s", RowName(row).c_str());
+  const int cell = ColumnWidth(1) + ColumnWidth(2);
+  const int width = cell < kMinDropDownWidth ? kMinDropDownWidth : cell;
+  int key = 0;
+  const int changed = ListControlComboEditIni(dialog, list, r.left + ColumnWidth(0), r.top, width, r.bottom, name,
+                                              sizeof name, kColourListSection, "Modul", path, row, s.count, &key);
+  g_reopen = key != 0;
+  if (!changed) return 0;
+  s.current = row;
+  TakeRowName(dialog, name);
+  ShowCurrentRow(dialog);
+  return 1;
+}
+
+namespace {
+
+// A row that becomes the list's current one: the fields show it, and a drop-down left with Down or
+// Up opens again on it.
+void SelectRow(HWND dialog, LPARAM itemData) {
+  const int row = static_cast<int>(itemData);
+  if (row < 0 || row >= S().count) {
+    MessageBeep(0);
+    return;
+  }
+  S().current = row;
+  ShowCurrentRow(dialog);
+  if (g_reopen) {
+    g_reopen = false;
+    CoreColourDropDown(dialog, S().current);
+  }
+}
+
+void OnRowDoubleClick(HWND dialog) {
+  if (S().count < 1) return;
+  const int buttonLeft = ColumnWidth(0) + ColumnWidth(1);
+  if (g_clickX >= buttonLeft && g_clickX < buttonLeft + ColumnWidth(2)) {
+    CoreColourDropDown(dialog, S().current);
+    return;
+  }
+  // The label and name columns: the name is typed in the combo beside the list.
+  SetFocus(GetDlgItem(dialog, kNameCombo));
+}
+
+INT_PTR CALLBACK CoreColourDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
+      g_reopen = false;
+      for (const TipOfButton& tip : kTips) SetToolTipWindow(&Tips(), dialog, tip.control, tip.text, TOOLTIP_SOURCE_MODULE);
+      SetDlgSysMenu(dialog);
+      g_rowList = InitListControlColumns(dialog, Resources(), &RowListDesc(), kUserListIni);
+      if (g_rowList)
+        g_listProc =
+            reinterpret_cast<WNDPROC>(SetWindowLongPtrA(g_rowList, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RowListProc)));
       SendDlgItemMessageA(dialog, kNameCombo, CB_LIMITTEXT, kCoreNameChars, 0);
       LoadComboHistory(dialog, kNameCombo, kColourListSection, kColourListFile);
       FillRows(dialog);
@@ -146,17 +293,6 @@ INT_PTR CALLBACK CoreColourDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
       const int id = LOWORD(wParam), code = HIWORD(wParam);
       int changed = 0;
       switch (id) {
-        case kRowList:
-          if (code == LBN_SELCHANGE) {
-            const LRESULT row = SendDlgItemMessageA(dialog, kRowList, LB_GETCURSEL, 0, 0);
-            if (row < 0 || row >= S().count) {
-              MessageBeep(0);
-            } else {
-              S().current = static_cast<int>(row);
-              ShowCurrentRow(dialog);
-            }
-          }
-          return 1;
         case kNameCombo:
           if (code == CBN_EDITCHANGE || code == CBN_SELCHANGE || code == EN_CHANGE) {
             if (code == CBN_SELCHANGE) {
@@ -199,7 +335,49 @@ INT_PTR CALLBACK CoreColourDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
         default: return 0;
       }
     }
+    case WM_NOTIFY: {
+      const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
+      if (!nm || static_cast<int>(nm->idFrom) != kRowList) return 0;
+      if (nm->code == LVN_GETDISPINFOA) {
+        NMLVDISPINFOA* info = reinterpret_cast<NMLVDISPINFOA*>(lParam);
+        const int row = static_cast<int>(info->item.lParam);
+        if ((info->item.mask & LVIF_TEXT) && info->item.pszText && info->item.cchTextMax > 0) {
+          const std::string text = row < 0 || row >= S().count ? std::string()
+                                   : info->item.iSubItem == 0   ? RowLabel(row)
+                                   : info->item.iSubItem == 1   ? RowName(row)
+                                                                : std::string();
+          snprintf(info->item.pszText, static_cast<size_t>(info->item.cchTextMax), "%s", text.c_str());
+        }
+        return 1;
+      }
+      ListControlNotify(dialog, kRowList, nm, &RowListDesc(), SelectRow, nullptr, nullptr, OnRowDoubleClick, nullptr, 0);
+      return 1;
+    }
     case WM_HELP: dialogmodule::OpenModuleHelpTopic(kCoreColourHelpTopic); return 1;
+    case WM_MEASUREITEM: {
+      MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (m && m->CtlID == static_cast<UINT>(kRowList)) m->itemHeight = 16;
+      return 1;
+    }
+    case WM_DRAWITEM: DrawCoreRow(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return 1;
+    case WM_SETCURSOR: CallToolTipWindow(&Tips(), dialog, wParam, lParam); return 0;
+    case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&Tips(), dialog);
+      return 1;
+    case WM_SYSCOMMAND:
+      // The module's system-menu item: the row list's columns back at their default widths.
+      if (LOWORD(wParam) == kDefaultColumnsCommand) {
+        if (g_rowList) SetListControlColumnWidths(g_rowList, RowListDesc(), kDefaultWidths);
+        return 1;
+      }
+      return 0;
+    case WM_DESTROY:
+      DestroyToolTipWindow(&Tips(), dialog);
+      if (g_rowList && g_listProc) SetWindowLongPtrA(g_rowList, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_listProc));
+      g_listProc = nullptr;
+      // The column widths the user set are stored for the next opening.
+      CloseListControl(&g_rowList, &RowListDesc(), kUserListIni);
+      return 0;
     default: return 0;
   }
 }

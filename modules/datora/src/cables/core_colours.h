@@ -36,6 +36,11 @@ int LoadCoreColourTemplate(HWND dialog, const char* path);
 // The rows 0..count-1 into a new template file (an existing one is deleted first): 0 written.
 int SaveCoreColourTemplate(const char* path);
 
+// The drop-down of a row over its name column: the colour names of "CoreColor.ini" in a sorted
+// combo preset with the row's name; Enter or Down takes the choice and moves a row down, Up a row
+// up (the drop-down then opens again there), Escape closes it without a choice. 1 when the row's
+// name changed.
+int CoreColourDropDown(HWND dialog, int row);
 // Button 32101 of the cable editor: the dialog on the current construction's record; the record's
 // names taken from the changed rows after OK. 1 when the record changed.
 int OpenCoreColours(HWND cableEditor);

@@ -9,6 +9,7 @@
 #include <commctrl.h>
 #include <drawcore/dialogs.h>
 #include <hubrix/messages.h>
+#include <hubrix/qualified.h>
 #include <tabulon.h>
 
 #include "common/base/dialog_placement.h"
@@ -16,6 +17,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "libs/datascope/data_scope.h"
 #include "shell/datora_state.h"
+#include "records/ond.h"
 #include "shell/qualified_identity.h"
 
 namespace datora {
@@ -213,8 +215,8 @@ int AskElementNameAndFlags(HWND owner, HWND anchor, char* name, int nameSize, in
   return RunNameDialog(owner, anchor, "ModSzimbolNameBox", request);
 }
 
-int AskTakeOverName(HWND owner, HWND anchor, char* name, const std::vector<std::string>& names) {
-  NameRequest request{name, kNameSize, nullptr, &names, 0};
+int AskTakeOverName(HWND owner, HWND anchor, char* name, const std::vector<std::string>& names, int nameSize) {
+  NameRequest request{name, nameSize, nullptr, &names, 0};
   return RunNameDialog(owner, anchor, "SetNewSzimbolNameBox", request);
 }
 
@@ -388,6 +390,54 @@ int SelectedListViewNumber(HWND view) {
   item.mask = LVIF_PARAM;
   item.iItem = row;
   return SendMessageA(view, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)) ? static_cast<int>(item.lParam) : 0;
+}
+
+namespace {
+
+QualifiedKindState* KindEntry(int manufacturerIndex) {
+  const Ond* ond = Application();
+  if (!ond || !ond->qualified_databases || manufacturerIndex < 0 || manufacturerIndex >= QUALIFIED_KINDS) return nullptr;
+  return &ond->qualified_databases->kinds[manufacturerIndex];
+}
+
+}  // namespace
+
+KindEntryHold::KindEntryHold(int manufacturerIndex) : entry(KindEntry(manufacturerIndex)) {
+  if (entry) memcpy(&saved, entry, sizeof saved);
+}
+
+KindEntryHold::~KindEntryHold() {
+  if (entry) memcpy(entry, &saved, sizeof saved);
+}
+
+int KindEntryHold::LiftType() const {
+  if (!entry) return -1;
+  int32_t type = 0;
+  memcpy(&type, &entry->lift_type, sizeof type);
+  return type;
+}
+
+int ChosenManufacturerUnit(HWND owner, int manufacturerIndex) {
+  const QualifiedKindState* entry = KindEntry(manufacturerIndex);
+  const int slot = entry ? entry->lift_data : -1;
+  if (!entry || manufacturerIndex < 3 || slot < 0 || slot >= QUALIFIED_MAKER_SLOTS) {
+    MessageBoxA(owner, "Rendszer hiba: [2001]\nMin\xf5s\xedtett gy\xe1rt\xf3i adatb\xe1zis kiv\xe1laszt\xe1si hiba!", "ERROR",
+                MB_OK | MB_ICONSTOP);
+    return 0;
+  }
+  const QualifiedDataBaseTable& table = *Application()->qualified_databases;
+  const int unit = table.slots[QUALIFIED_SYMBOL_KINDS + (manufacturerIndex - 3) * QUALIFIED_MAKER_SLOTS + slot].unit;
+  if (unit < TABULON_FIRST_FREE_UNIT || unit > 127) {
+    MessageBoxA(owner, "Rendszer hiba: [2002]\nMin\xf5s\xedtett gy\xe1rt\xf3i adatb\xe1zis logikai egys\xe9gsz\xe1m hiba!",
+                "ERROR", MB_OK | MB_ICONSTOP);
+    return 0;
+  }
+  return unit;
+}
+
+void CloseTakeOverUnit() {
+  DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
+  DataBaseUnitClose(kTakeOverUnit);
 }
 
 }  // namespace datora

@@ -15,11 +15,30 @@
 
 #include <windows.h>
 
+#include <hubrix/qualified.h>
+
 namespace datora {
 
 constexpr char kUnnamedText[] = "Nincs elnevezve...";
 constexpr int kNameListItems = 64;
 constexpr int kNameSize = 41;
+
+// The take-over of an element from another database: the kind's entry of the certified-database
+// table (by manufacturer index 3..8) held from the picker's changes and put back when the hold
+// ends; the unit of the manufacturer database a picker chose from (its scope kind 4): 17..127, or
+// 0 after the stop box of a slot or a unit out of range.
+struct KindEntryHold {
+  QualifiedKindState* entry = nullptr;
+  QualifiedKindState saved = {};
+  explicit KindEntryHold(int manufacturerIndex);
+  ~KindEntryHold();
+  // The picker's scope kind in the entry (4 a manufacturer database), -1 without an entry.
+  int LiftType() const;
+};
+int ChosenManufacturerUnit(HWND owner, int manufacturerIndex);
+constexpr int kTakeOverUnit = 12;
+// Unit 12 closed without an error for a unit that is not open.
+void CloseTakeOverUnit();
 
 // Lifecycle flags of an element (the int32 behind the tag of its ElementTimeRecord).
 enum LifecycleFlag { kNotRecommended = 1, kNoLongerMade = 2, kOutdated = 4 };
@@ -56,7 +75,7 @@ int AskElementNameAndFlags(HWND owner, HWND anchor, char* name, int nameSize, in
 // 1 keep the name (the existing element is overwritten), 2 a new name (in name, 41 bytes) that is
 // neither empty (message 210) nor in the list (message 203).
 enum TakeOverNameAnswer { kTakeOverCancel = 0, kTakeOverKeep = 1, kTakeOverNewName = 2 };
-int AskTakeOverName(HWND owner, HWND anchor, char* name, const std::vector<std::string>& names);
+int AskTakeOverName(HWND owner, HWND anchor, char* name, const std::vector<std::string>& names, int nameSize = kNameSize);
 
 // ---- Sort dialog "KabelRendezBox" (placed right of the control that opened it) ----
 

@@ -49,7 +49,6 @@ constexpr int kNameControls[3] = {kGroupName, kSubGroupName, kMaterialName};
 constexpr int kFirstButtons[3] = {kNewGroup, kNewSubGroup, kNewMaterial};
 constexpr int kSegmentsAtCreation[3] = {1, 2, 3};
 constexpr int kMaterialManufacturerIndex = 8;
-constexpr int kTakeOverUnit = 12;
 constexpr int kMaterialHelpTopic = 9;
 constexpr COLORREF kSingleScopeColour = 13684944;
 constexpr COLORREF kScopeColour = 14803408;
@@ -257,47 +256,11 @@ void Repaint(HWND dialog, int control) {
 
 // ---- Take-over ----
 
-// The kind's entry of the certified-database table, kept from the picker's changes.
-struct KindEntryHold {
-  QualifiedKindState* entry = nullptr;
-  QualifiedKindState saved = {};
-  explicit KindEntryHold(QualifiedKindState* e) : entry(e) {
-    if (entry) memcpy(&saved, entry, sizeof saved);
-  }
-  ~KindEntryHold() {
-    if (entry) memcpy(entry, &saved, sizeof saved);
-  }
-};
-
-QualifiedKindState* MaterialKindEntry() {
-  const Ond* ond = Application();
-  return ond && ond->qualified_databases ? &ond->qualified_databases->kinds[kMaterialManufacturerIndex] : nullptr;
-}
-
-void StopBox(HWND owner, const char* text) { MessageBoxA(owner, text, "ERROR", MB_OK | MB_ICONSTOP); }
-
 // The unit the picker chose from: a manufacturer's database (its unit stays open), or the store it
 // left open as unit 12. 0 after the error box.
-int ChosenSourceUnit(HWND dialog) {
-  const QualifiedKindState* entry = MaterialKindEntry();
-  if (!entry || entry->lift_type != 4) return kTakeOverUnit;
-  const int slot = entry->lift_data;
-  if (slot < 0 || slot >= QUALIFIED_MAKER_SLOTS) {
-    StopBox(dialog, "Rendszer hiba: [2001]\nMin\xf5s\xedtett gy\xe1rt\xf3i adatb\xe1zis kiv\xe1laszt\xe1si hiba!");
-    return 0;
-  }
-  const QualifiedDataBaseTable& table = *Application()->qualified_databases;
-  const int unit = table.slots[QUALIFIED_SYMBOL_KINDS + (kMaterialManufacturerIndex - 3) * QUALIFIED_MAKER_SLOTS + slot].unit;
-  if (unit < TABULON_FIRST_FREE_UNIT || unit > 127) {
-    StopBox(dialog, "Rendszer hiba: [2002]\nMin\xf5s\xedtett gy\xe1rt\xf3i adatb\xe1zis logikai egys\xe9gsz\xe1m hiba!");
-    return 0;
-  }
-  return unit;
-}
-
-void CloseTakeOverUnit() {
-  DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
-  DataBaseUnitClose(kTakeOverUnit);
+int ChosenSourceUnit(HWND dialog, const KindEntryHold& hold) {
+  if (hold.LiftType() != 4) return kTakeOverUnit;
+  return ChosenManufacturerUnit(dialog, kMaterialManufacturerIndex);
 }
 
 // The source material's cost and property records, read whole before the target is touched.
@@ -739,12 +702,12 @@ int TakeOverMaterial(HWND dialog, HWND anchor) {
   }
   const int flags = GetTakeOverSourceFlags(dialog, kMaterialManufacturerIndex);
   if (flags == 0) return 0;
-  KindEntryHold hold(MaterialKindEntry());
+  KindEntryHold hold(kMaterialManufacturerIndex);
   int subGroup = 0, material = 0;
   char subGroupName[kNameSize] = {0}, name[kNameSize] = {0}, code[ARTICLE_CODE_BYTES] = {0};
   if (!PickMaterialFromSelectionLibrary(dialog, &subGroup, &material, subGroupName, name, code, flags) || subGroup < 1)
     return 0;
-  const int source = ChosenSourceUnit(dialog);
+  const int source = ChosenSourceUnit(dialog, hold);
   if (source < 1) return 0;
   SourceRecords records;
   const bool read = ReadSource(source, material, records);

@@ -21,15 +21,18 @@ bool SizeOf(const char* path, unsigned long long* size) {
 
 }  // namespace
 
-int CopyRefreshFile(HWND owner, const char* source, const char* target, int ask) {
+int CopyRefreshFile(HWND owner, const char* source, const char* target, int ask, bool* copied) {
+  if (copied) *copied = false;
   const std::string temporary = std::string(target) + ".~tmp";
   DeleteFileA(temporary.c_str());
   const int answer = CopyFileWithBuffer(owner, source, temporary.c_str(), ask);
-  unsigned long long wanted = 0, copied = 0;
-  const bool complete = SizeOf(source, &wanted) && SizeOf(temporary.c_str(), &copied) && wanted == copied;
+  unsigned long long wanted = 0, written = 0;
+  const bool complete = SizeOf(source, &wanted) && SizeOf(temporary.c_str(), &written) && wanted == written;
   if (answer == 0 && complete &&
-      MoveFileExA(temporary.c_str(), target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      MoveFileExA(temporary.c_str(), target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (copied) *copied = true;
     return 0;
+  }
   DeleteFileA(temporary.c_str());
   return answer;
 }

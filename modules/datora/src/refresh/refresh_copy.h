@@ -8,7 +8,7 @@
 namespace datora {
 
 // The answers of CopyFileWithBuffer: 0 go on (the file copied, or its error passed over with the
-// target left as it was), 1 stop.
-int CopyRefreshFile(HWND owner, const char* source, const char* target, int ask);
+// target left as it was), 1 stop. copied (when given) tells whether the target is the new file.
+int CopyRefreshFile(HWND owner, const char* source, const char* target, int ask, bool* copied = nullptr);
 
 }  // namespace datora

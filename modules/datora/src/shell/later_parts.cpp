@@ -8,15 +8,6 @@ namespace datora {
 
 namespace {
 
-struct LaterCommand {
-  int id;
-  const char* subject;
-};
-
-const LaterCommand kLaterCommands[] = {
-    {1110, "data refresh"},
-};
-
 const char* const kEditorSubjects[] = {"device editor", "cable editor", "terminal editor", "", "box-device editor"};
 const int kEditorButtons[] = {1106, 1107, 1108, 1109, 1112};
 
@@ -28,11 +19,11 @@ bool RunLaterCommand(HWND dialog, int id) {
     RunDataArchive(dialog, id == 1113 ? 1535 : 1536, id == 1113 ? "DataSaveMod" : "DataLoadMod");
     return true;
   }
-  for (const LaterCommand& c : kLaterCommands)
-    if (c.id == id) {
-      ReportNotBuilt(c.id, c.subject);
-      return true;
-    }
+  // The data refresh (refresh/data_refresh).
+  if (id == 1110) {
+    RunDataRefresh(dialog);
+    return true;
+  }
   return false;
 }
 

@@ -10,10 +10,14 @@
 
 #include <hubrix/messages.h>
 #include <hubrix/sign_in.h>
+#include <hubrix/tooltips.h>
+#include <drawcore/names.h>
+#include <htmlhelp.h>
 #include <tabulon.h>
 
 #include "common/masterdata/masterdata_files.h"
 #include "editors/editor_pattern.h"
+#include "libs/dialogmodule/dialog_module.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "shell/datora_state.h"
@@ -24,8 +28,11 @@ namespace {
 
 enum Control {
   kUserName = 102, kPasswordEdit = 103, kInfoText = 32101, kManageUsers = 32101, kRemember = 32102,
-  kNoMoreAsking = 32103, kSecondText = 32102, kNoLawNoMoreAsking = 32102, kReadOnlyButton = 7
+  kNoMoreAsking = 32103, kSecondText = 32102, kNoLawNoMoreAsking = 32102, kReadOnlyButton = 7,
+  kOwnPasswordButton = 32101, kOtherUsersButton = 32102, kOtherUser2 = 32101, kOtherUser3 = 32102
 };
+constexpr int kNoLawTip = 19001;
+constexpr int kSignInNameChars = 25;
 // Fixed parameters of the password hash: PBKDF2 with HMAC-SHA-256.
 constexpr int kHashRounds = 20000;
 constexpr int kWrongPasswordMessage = 1908;
@@ -96,8 +103,27 @@ struct PasswordDialog {
   const SignInEntry* entry = nullptr;   // the entry the password must match (check-in), or none
   const char* confirmOf = nullptr;      // the password to repeat (confirmation)
   bool firstUser = false;               // the first-user texts of "ProtectionDataBox"
+  bool plain = false;                   // "PassWordModificBox": no texts, no read-only button
+  int helpTopic = 0;                    // of the dialog; its confirmation has helpTopic + 1
+  EditSignInRecord* record = nullptr;   // the check-in's record, for the editor list management
+  int entryIndex = 0;                   // the signed-in user's entry in it
   char password[kPasswordMaxChars + 1] = {0};
 };
+
+// The help of the sign-in dialogs: the topic in the help file of the application's customer
+// edition, or in the module's help without one.
+void ShowSignInHelp(int topic) {
+  if (topic <= 0) return;
+  const Ond* ond = Application();
+  const int edition = ond ? ond->single_line_project_kind : 0;
+  if (edition != 1 && edition != 2) {
+    dialogmodule::OpenModuleHelpTopic(topic);
+    return;
+  }
+  char path[MAX_PATH] = {0};
+  SetSystemHelpName(edition == 1 ? "Lumet-SingleLine" : "Brasko-Quarn-SingleLine", path, sizeof path);
+  HtmlHelpA(GetDesktopWindow(), path, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(topic));
+}
 
 void InitPasswordEdit(HWND dialog) {
   SendDlgItemMessageA(dialog, kPasswordEdit, EM_LIMITTEXT, kPasswordMaxChars, 0);
@@ -135,8 +161,12 @@ INT_PTR CALLBACK OnceMoreProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
     InitPasswordEdit(dialog);
     return 1;
   }
-  if (message != WM_COMMAND) return 0;
   PasswordDialog* d = DialogData(dialog);
+  if (message == WM_HELP) {
+    if (d) ShowSignInHelp(d->helpTopic);
+    return 1;
+  }
+  if (message != WM_COMMAND) return 0;
   switch (LOWORD(wParam)) {
     case kPasswordEdit:
       if (HIWORD(wParam) == EN_CHANGE) {
@@ -160,12 +190,17 @@ INT_PTR CALLBACK DataBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
     SetWindowLongPtrA(dialog, DWLP_USER, lParam);
     InitPasswordEdit(dialog);
     const PasswordDialog* d = reinterpret_cast<const PasswordDialog*>(lParam);
+    if (d->plain) return 1;
     SetDlgItemTextA(dialog, kInfoText, (d->firstUser ? JoinTexts({1900, 1901, 1902, 1903}) : JoinTexts({1900, 1904, 1905, 1906})).c_str());
     if (!d->firstUser) SetDlgItemTextA(dialog, kSecondText, JoinTexts({1907}).c_str());
     return 1;
   }
-  if (message != WM_COMMAND) return 0;
   PasswordDialog* d = DialogData(dialog);
+  if (message == WM_HELP) {
+    if (d) ShowSignInHelp(d->helpTopic);
+    return 1;
+  }
+  if (message != WM_COMMAND) return 0;
   switch (LOWORD(wParam)) {
     case kPasswordEdit:
       if (HIWORD(wParam) == EN_CHANGE) Enable(dialog, IDOK, Typed(dialog).size() >= kPasswordMinChars);
@@ -175,6 +210,7 @@ INT_PTR CALLBACK DataBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
       if (typed.size() < kPasswordMinChars) return 1;
       PasswordDialog confirm;
       confirm.confirmOf = typed.c_str();
+      confirm.helpTopic = d->helpTopic + 1;
       if (DialogBoxParamA(Resources(), "PassWordOnceMoreBox", dialog, OnceMoreProc, reinterpret_cast<LPARAM>(&confirm)) != 1)
         return 1;
       snprintf(d->password, sizeof d->password, "%s", typed.c_str());
@@ -187,6 +223,112 @@ INT_PTR CALLBACK DataBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
   }
 }
 
+INT_PTR Run(const char* name, DLGPROC proc, HWND owner, PasswordDialog* data);
+
+// "PassWordModificBox": a new own password, confirmed; the password, empty when cancelled.
+std::string ChangeOwnPassword(HWND owner, PasswordDialog& d, int topic) {
+  PasswordDialog change;
+  change.plain = true;
+  change.helpTopic = topic;
+  if (Run("PassWordModificBox", DataBoxProc, owner, &change) != 1) return std::string();
+  SetEntryPassword(&d.record->entries[d.entryIndex], change.password);
+  const std::string password = change.password;
+  sodium_memzero(change.password, sizeof change.password);
+  return password;
+}
+
+struct OtherUsers {
+  char names[2][kSignInNameChars + 1] = {};
+};
+
+void FollowOtherNames(HWND dialog) {
+  char first[kSignInNameChars + 1] = {0}, second[kSignInNameChars + 1] = {0};
+  GetDlgItemTextA(dialog, kOtherUser2, first, sizeof first);
+  GetDlgItemTextA(dialog, kOtherUser3, second, sizeof second);
+  const size_t a = strlen(first), b = strlen(second);
+  Enable(dialog, kOtherUser3, a > 3 || b > 0);
+  Enable(dialog, IDOK, (a == 0 || a >= 4) && (b == 0 || b >= 4));
+}
+
+// "OtherUserModificBox": the names of users 2 and 3.
+INT_PTR CALLBACK OtherUsersProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  OtherUsers* o = reinterpret_cast<OtherUsers*>(GetWindowLongPtrA(dialog, DWLP_USER));
+  switch (message) {
+    case WM_INITDIALOG:
+      SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+      o = reinterpret_cast<OtherUsers*>(lParam);
+      SendDlgItemMessageA(dialog, kOtherUser2, EM_LIMITTEXT, kSignInNameChars, 0);
+      SendDlgItemMessageA(dialog, kOtherUser3, EM_LIMITTEXT, kSignInNameChars, 0);
+      SetDlgItemTextA(dialog, kOtherUser2, o->names[0]);
+      SetDlgItemTextA(dialog, kOtherUser3, o->names[1]);
+      FollowOtherNames(dialog);
+      return 1;
+    case WM_HELP: ShowSignInHelp(308); return 1;
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case kOtherUser2:
+        case kOtherUser3:
+          if (HIWORD(wParam) == EN_CHANGE) FollowOtherNames(dialog);
+          return 1;
+        case IDOK:
+          GetDlgItemTextA(dialog, kOtherUser2, o->names[0], sizeof o->names[0]);
+          GetDlgItemTextA(dialog, kOtherUser3, o->names[1], sizeof o->names[1]);
+          EndDialog(dialog, 1);
+          return 1;
+        case IDCANCEL: EndDialog(dialog, 0); return 1;
+        default: return 0;
+      }
+    default: return 0;
+  }
+}
+
+struct FirstUserRun {
+  PasswordDialog* check = nullptr;
+  std::string newPassword;
+};
+
+// "FirstUserModificBox": user 1's own password and the names of the other two.
+INT_PTR CALLBACK FirstUserProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  FirstUserRun* f = reinterpret_cast<FirstUserRun*>(GetWindowLongPtrA(dialog, DWLP_USER));
+  switch (message) {
+    case WM_INITDIALOG: SetWindowLongPtrA(dialog, DWLP_USER, lParam); return 1;
+    case WM_HELP: ShowSignInHelp(306); return 1;
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case kOwnPasswordButton: {
+          const std::string changed = ChangeOwnPassword(dialog, *f->check, 307);
+          if (!changed.empty()) f->newPassword = changed;
+          return 1;
+        }
+        case kOtherUsersButton: {
+          EditSignInRecord& record = *f->check->record;
+          OtherUsers names;
+          for (int i = 0; i < 2; ++i)
+            if (EntryInUse(record.entries[i + 1]))
+              snprintf(names.names[i], sizeof names.names[i], "%s", NameOf(record.entries[i + 1].name, sizeof record.entries[i + 1].name).c_str());
+          if (DialogBoxParamA(Resources(), "OtherUserModificBox", dialog, OtherUsersProc, reinterpret_cast<LPARAM>(&names)) == 1)
+            ApplyOtherUserNames(&record, names.names[0], names.names[1]);
+          return 1;
+        }
+        case IDOK:
+        case IDCANCEL: EndDialog(dialog, LOWORD(wParam)); return 1;
+        default: return 0;
+      }
+    default: return 0;
+  }
+}
+
+// Button 32101 of the check-in after the password was checked: user 1 manages the list, the others
+// their own password. The new own password, empty when it stayed.
+std::string ManageEditors(HWND owner, PasswordDialog& d) {
+  if (!d.record) return std::string();
+  if (d.entryIndex != 0) return ChangeOwnPassword(owner, d, 312);
+  FirstUserRun run;
+  run.check = &d;
+  DialogBoxParamA(Resources(), "FirstUserModificBox", owner, FirstUserProc, reinterpret_cast<LPARAM>(&run));
+  return run.newPassword;
+}
+
 // "ProtectionCheckInBox": the password of a registered user.
 INT_PTR CALLBACK CheckInProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
@@ -196,8 +338,12 @@ INT_PTR CALLBACK CheckInProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
     Enable(dialog, kManageUsers, false);
     return 1;
   }
-  if (message != WM_COMMAND) return 0;
   PasswordDialog* d = DialogData(dialog);
+  if (message == WM_HELP) {
+    ShowSignInHelp(d && d->entryIndex == 0 ? 305 : 311);
+    return 1;
+  }
+  if (message != WM_COMMAND) return 0;
   switch (LOWORD(wParam)) {
     case kPasswordEdit:
       if (HIWORD(wParam) == EN_CHANGE) {
@@ -210,9 +356,17 @@ INT_PTR CALLBACK CheckInProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
       if (IsDlgButtonChecked(dialog, kNoMoreAsking) == BST_CHECKED) CheckDlgButton(dialog, kRemember, BST_CHECKED);
       Enable(dialog, kRemember, IsDlgButtonChecked(dialog, kNoMoreAsking) != BST_CHECKED);
       return 1;
-    case kManageUsers:
-      ReportNotBuilt(kManageUsers, "editor list management");
+    case kManageUsers: {
+      const std::string typed = Typed(dialog);
+      if (!d->entry || !EntryPasswordMatches(*d->entry, typed.c_str())) {
+        StrovanBoxQuestion(dialog, Resources(), kWrongPasswordMessage, "", 16, 0);
+        return 1;
+      }
+      // A new own password becomes the one this check-in goes on with.
+      const std::string changed = ManageEditors(dialog, *d);
+      if (!changed.empty()) SetDlgItemTextA(dialog, kPasswordEdit, changed.c_str());
       return 1;
+    }
     case IDOK: {
       const std::string typed = Typed(dialog);
       if (!d->entry || !EntryPasswordMatches(*d->entry, typed.c_str())) {
@@ -238,8 +392,28 @@ INT_PTR CALLBACK CheckInProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
 }
 
 // "NoLawCheckInBox": the database can only be read by this user.
-INT_PTR CALLBACK NoLawProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  if (message == WM_INITDIALOG) return 1;
+INT_PTR CALLBACK NoLawProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  static ToolTipSet tips;
+  if (message == WM_INITDIALOG) {
+    SetToolTipWindow(&tips, dialog, kNoLawNoMoreAsking, kNoLawTip, TOOLTIP_SOURCE_MODULE);
+    return 1;
+  }
+  if (message == WM_HELP) {
+    ShowSignInHelp(313);
+    return 1;
+  }
+  if (message == WM_SETCURSOR) {
+    CallToolTipWindow(&tips, dialog, wParam, lParam);
+    return 0;
+  }
+  if (message == WM_TIMER && wParam == TOOLTIP_TIMER) {
+    CallTimerToolTipWindow(&tips, dialog);
+    return 1;
+  }
+  if (message == WM_DESTROY) {
+    DestroyToolTipWindow(&tips, dialog);
+    return 0;
+  }
   if (message != WM_COMMAND) return 0;
   switch (LOWORD(wParam)) {
     case kReadOnlyButton:
@@ -274,6 +448,34 @@ int SignedIn(int unit, EditSignInRecord& record, SignInEntry& entry, const char*
 }  // namespace
 
 bool EntryInUse(const SignInEntry& entry) { return strnlen(entry.name, sizeof entry.name) > 3; }
+
+void ApplyOtherUserNames(EditSignInRecord* record, const char* second, const char* third) {
+  SignInEntry& two = record->entries[1];
+  SignInEntry& three = record->entries[2];
+  auto named = [](SignInEntry& e, const char* name) {
+    memset(&e, 0, sizeof e);
+    common::CopyFieldText(e.name, sizeof e.name, name, sizeof e.name - 1);
+  };
+  const std::string oldTwo = NameOf(two.name, sizeof two.name), oldThree = NameOf(three.name, sizeof three.name);
+  if (strlen(second) < 4)
+    memset(&two, 0, sizeof two);
+  else if (oldTwo != second)
+    named(two, second);
+  if (strlen(third) < 4) {
+    memset(&three, 0, sizeof three);
+  } else if (oldThree != third) {
+    if (EntryInUse(two)) {
+      named(three, third);
+    } else {
+      memset(&three, 0, sizeof three);
+      named(two, third);
+    }
+  }
+  if (!EntryInUse(two) && EntryInUse(three)) {
+    two = three;
+    memset(&three, 0, sizeof three);
+  }
+}
 
 void SetEntryPassword(SignInEntry* entry, const char* password) {
   memset(entry->oldPassword, 0, sizeof entry->oldPassword);
@@ -363,7 +565,10 @@ int RunEditSignIn(HWND owner, int unit) {
   if (mine) {
     PasswordDialog data;
     data.entry = mine;
+    data.record = &record;
+    data.entryIndex = static_cast<int>(mine - record.entries);
     const bool first = !HasPassword(*mine);
+    data.helpTopic = first ? 309 : 0;
     const INT_PTR answer = first ? Run("ProtectionDataBox", DataBoxProc, owner, &data)
                                  : Run("ProtectionCheckInBox", CheckInProc, owner, &data);
     if (answer == IDCANCEL) return ReadOnly(false);
@@ -378,6 +583,7 @@ int RunEditSignIn(HWND owner, int unit) {
   }
   PasswordDialog data;
   data.firstUser = true;
+  data.helpTopic = 303;
   const INT_PTR answer = Run("ProtectionDataBox", DataBoxProc, owner, &data);
   if (answer == IDCANCEL) return ReadOnly(true);
   if (answer != 1) return kSignInStop;

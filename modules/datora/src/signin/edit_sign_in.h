@@ -49,6 +49,10 @@ int SaveSignInRecord(int unit, const EditSignInRecord& record);
 
 // True for an entry with a name of more than 3 characters.
 bool EntryInUse(const SignInEntry& entry);
+// The names of users 2 and 3 as "OtherUserModificBox" left them put into the list: a changed or
+// short name clears its entry (a new name keeps no password), a third user goes into entry 2
+// while it is free, and entry 3 moves up when entry 2 is left empty.
+void ApplyOtherUserNames(EditSignInRecord* record, const char* second, const char* third);
 // A new salt and the hash of the password into the entry (the older field cleared).
 void SetEntryPassword(SignInEntry* entry, const char* password);
 // True when the password is the entry's: the salted hash compared in constant time, or for an

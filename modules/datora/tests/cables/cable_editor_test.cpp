@@ -5,106 +5,16 @@
 // templates.
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <windows.h>
 
-#include <standin/call_log.h>
-#include <tabulon.h>
+#include <commctrl.h>
 
-#include "cables/cable_editor.h"
-#include "cables/core_colours.h"
-#include "common/masterdata/element_records.h"
-#include "common/masterdata/masterdata_files.h"
-#include "common/masterdata/name_lists.h"
-#include "datora_fixture.h"
-#include "libs/datascope/data_scope.h"
-#include "shell/master_stores.h"
+#include "cable_fixture.h"
 
 namespace datoratest {
 namespace {
 
-using standin::ui::ClickOn;
-using standin::ui::FocusOn;
-using standin::ui::PickRow;
-using standin::ui::RunCode;
-using standin::ui::TypeText;
-
-constexpr char kDataFolder[] = "C:\\ZarvoWin32\\Data\\";
-constexpr char kCableStore[] = "C:\\ZarvoWin32\\Data\\Kabelek.Msf";
-constexpr int kCableUnit = 8;
-constexpr int kReadUnit = 30;
-
-class CableEditorTest : public DatoraFixture {
- public:
-  void SetUp() override {
-    DatoraFixture::SetUp();
-    Enter();
-    datora::SetScope(0, false);
-    strcpy(datora::State().scopeFolder, kDataFolder);
-    ReadDataHandleSettings();
-    ShowScopeEditPermission(nullptr);
-    datora::CableEditor() = datora::CableEditorState();
-    datora::CoreColours() = datora::CoreColourState();
-    common::MasterData().currentKind = 7;
-    const short levels[] = {1, 128, 8192, 0};
-    ASSERT_GE(CreateMasterDataFile(kCableUnit, kDataFolder, "Kabelek", levels, common::kCableSignature), 0);
-    DataBaseUnitClose(kCableUnit);
-  }
-  void TearDown() override {
-    for (int unit : {kReadUnit, kCableUnit, 10}) {
-      DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
-      DataBaseUnitClose(unit);
-    }
-    DatoraFixture::TearDown();
-  }
-
-  // The editor as button 1107 opens it, the actions played in "KabelekBox"; `then` queues the
-  // boxes and dialogs its actions open.
-  void RunEditor(const std::vector<standin::ui::ControlAction>& actions, const std::function<void()>& then = nullptr) {
-    standin::ui::AnswerNextDialog("KabelekBox", IDOK, actions);
-    if (then) then();
-    ASSERT_EQ(datora::OpenStoreByScope(mainWindow, 7), 1);
-  }
-  static void Name(const std::string& name) {
-    standin::ui::AnswerNextDialog("SetSzimbolNameBox", IDOK, {TypeText(20108, name)});
-  }
-  // Type "T" with the constructions named, as the editor makes them.
-  void BuildType(const std::vector<std::string>& constructions) {
-    std::vector<standin::ui::ControlAction> actions = {ClickOn(1211)};
-    for (size_t i = 0; i < constructions.size(); ++i) actions.push_back(ClickOn(1215));
-    RunEditor(actions, [&] {
-      Name("T");
-      for (const std::string& c : constructions) Name(c);
-    });
-  }
-  static void OpenForReading() { ASSERT_GE(DataBaseUnitOpen(kReadUnit, kCableStore, 0), 0); }
-  static void CloseReading() { DataBaseUnitClose(kReadUnit); }
-  static std::string Segment(int level, int element, int segment) {
-    std::vector<char> buffer(8192);
-    int length = 0;
-    if (DataBaseSegmensRead(kReadUnit, level, element, segment, buffer.data(), static_cast<int>(buffer.size()),
-                            &length) < 0)
-      return std::string();
-    return std::string(buffer.data(), static_cast<size_t>(length));
-  }
-  static CableTypeRecord StoredRecord(int construction) {
-    CableTypeRecord record;
-    memset(&record, 0, sizeof record);
-    const std::string stored = Segment(2, construction, 1);
-    memcpy(&record, stored.data(), std::min(stored.size(), sizeof record));
-    return record;
-  }
-  static std::vector<std::string> BoxTexts() {
-    std::vector<std::string> texts;
-    for (const hubrix_double::Call& c : hubrix_double::CallsOf("StrovanBoxQuestion"))
-      texts.push_back("#" + std::to_string(c.numbers[2]) + " " + (c.texts.empty() ? "" : c.texts[0]));
-    return texts;
-  }
-  static std::string Text(HWND dialog, int control) {
-    char text[256] = {0};
-    GetDlgItemTextA(dialog, control, text, sizeof text);
-    return text;
-  }
-};
+using namespace cabletest;
 
 TEST_F(CableEditorTest, ANewConstructionTakesItsCoresFromItsNameAndGetsItsCodeAndCostRecord) {
   BuildType({"24x1.5", "200x", " 3x2.5"});
@@ -324,6 +234,71 @@ TEST_F(CoreColourTest, OkFollowsWhetherARowDiffersFromTheRecord) {
   EXPECT_FALSE(atStart);
   EXPECT_TRUE(afterChange);
   EXPECT_FALSE(afterTypingBack);
+}
+
+TEST_F(CoreColourTest, TheRowListKeepsItsColumnWidthsAndTheSystemMenuPutsTheDefaultsBack) {
+  BuildType({"2x1"});
+  auto width = [](HWND d, int column) {
+    return static_cast<int>(SendDlgItemMessageA(d, 32101, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
+  };
+  std::vector<std::string> cells;
+  // The name column widened by the user.
+  standin::ui::AnswerNextDialog("KabelekBox", IDOK, {ClickOn(32101)});
+  standin::ui::AnswerNextDialog("CableCoreColorBox", IDCANCEL,
+                                {RunCode([&](HWND d) {
+                                  SendDlgItemMessageA(d, 32101, LVM_SETCOLUMNWIDTH, 1, MAKELPARAM(150, 0));
+                                  char text[32] = {0};
+                                  LVITEMA item = {};
+                                  item.iSubItem = 0;
+                                  item.pszText = text;
+                                  item.cchTextMax = sizeof text;
+                                  SendDlgItemMessageA(d, 32101, LVM_GETITEMTEXTA, 1, reinterpret_cast<LPARAM>(&item));
+                                  cells.push_back(text);
+                                })});
+  ASSERT_EQ(datora::OpenStoreByScope(mainWindow, 7), 1);
+  char stored[16] = {0};
+  GetPrivateProfileStringA("CableCoreColort", "Button1", "", stored, sizeof stored,
+                           "C:\\ZarvoWin32\\UserSettings\\UserList.ini");
+  EXPECT_STREQ(stored, "150") << "the widened column stored at the close";
+  EXPECT_EQ(cells, std::vector<std::string>{"2. \xe9r"}) << "the row label of row 2";
+  // The next opening shows it so; the system menu's item puts the defaults back.
+  std::vector<int> widths;
+  standin::ui::AnswerNextDialog("KabelekBox", IDOK, {ClickOn(32101)});
+  standin::ui::AnswerNextDialog("CableCoreColorBox", IDCANCEL,
+                                {RunCode([&](HWND d) {
+                                  widths.push_back(width(d, 1));
+                                  SendMessageA(d, WM_SYSCOMMAND, 1006, 0);
+                                  for (int column = 0; column < 3; ++column) widths.push_back(width(d, column));
+                                })});
+  ASSERT_EQ(datora::OpenStoreByScope(mainWindow, 7), 1);
+  EXPECT_EQ(widths, (std::vector<int>{150, 70, 110, 18}));
+}
+
+// Lets the dialog paint its version trigger and run its timers for a while.
+void LetTheDialogRun(HWND dialog) {
+  RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  for (int i = 0; i < 20; ++i) {
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&m);
+      DispatchMessageA(&m);
+    }
+    Sleep(5);
+  }
+}
+
+TEST_F(CableEditorTest, EveryOpeningChecksTheVersionsOnce) {
+  for (int opening = 1; opening <= 2; ++opening) {
+    standin::ui::AnswerNextDialog("KabelekBox", IDCANCEL, {RunCode(LetTheDialogRun), RunCode(LetTheDialogRun)});
+    ASSERT_EQ(datora::OpenStoreByScope(mainWindow, 7), 1);
+    EXPECT_EQ(hubrix_double::CountOf("CheckQualifiedPlanVersions"), opening) << "opening " << opening;
+  }
+}
+
+TEST_F(CableEditorTest, WithoutTheOpticalListsTheEditorDoesNotOpen) {
+  hubrix_double::SetResult("LoadOpticalDataBase", 0);
+  EXPECT_EQ(datora::OpenCableEditor(mainWindow), 0);
+  for (const standin::ui::Event& e : standin::ui::Events()) EXPECT_NE(e.name, "KabelekBox");
 }
 
 }  // namespace

@@ -71,8 +71,9 @@ TEST(DatoraInTheHost, TheScopeChosenInTheMainDialogSurvivesToTheNextRun) {
                  // offered a new one, refused here.
                  "dialog StrovanBox answer ok\n"
                  "dialog StrovanBox answer no\n"
-                 // The cable editor on the maker's database.
-                 "dialog KabelekBox answer ok\n"
+                 // The cable editor needs the optical name lists: their opening says again that the
+                 // database is missing, and the editor does not open (strict: no "KabelekBox").
+                 "dialog StrovanBox answer ok\n"
                  "command 32117\n"
                  "stop\n");
   host::HostOptions options;
@@ -80,7 +81,7 @@ TEST(DatoraInTheHost, TheScopeChosenInTheMainDialogSurvivesToTheNextRun) {
   options.scriptPath = root.Host("test.script");
   std::ostringstream out, err;
   ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
-  // The cable editor ran on the maker's cable database: the strict script answered its dialog.
+  // The maker's cable database was the open scope's store.
   const std::string state = ReadAll(root.Host("ZarvoWin32/Strovan/Tabulon.Sta"));
   ASSERT_EQ(state.size(), 14u);
   EXPECT_EQ(static_cast<unsigned char>(state[0]), 255);

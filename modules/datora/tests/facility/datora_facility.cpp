@@ -165,4 +165,35 @@ __attribute__((visibility("default"))) int32_t DatoraDeviceStateShort(int32_t of
   return value;
 }
 
+// Cables (the cable store of the scope): the length of a type's (level 1) or construction's
+// (level 2) name, -1 without the store or the element.
+__attribute__((visibility("default"))) int32_t DatoraCableNameLength(int32_t scope, int32_t level, int32_t element) {
+  return WithStore(scope, 7, [&] {
+    char name[64] = {0};
+    return DataBaseNameRead(kUnit, level, element, name, sizeof name - 1) < 0 ? -1 : static_cast<int32_t>(strlen(name));
+  });
+}
+
+// A construction's CableTypeRecord: its written length (what = -1), its core count (what = 0), or
+// the length of core n's name (what = n, 1..126) times 256 plus the name's first byte; -1 when it
+// cannot be read.
+__attribute__((visibility("default"))) int32_t DatoraCableRecord(int32_t scope, int32_t construction, int32_t what) {
+  return WithStore(scope, 7, [&] {
+    static unsigned char buffer[4216 + 1];
+    int length = 0;
+    if (DataBaseSegmensRead(kUnit, 2, construction, 1, buffer, sizeof buffer - 1, &length) < 0) return -1;
+    if (what == -1) return static_cast<int32_t>(length);
+    if (what == 0) {
+      int16_t cores = 0;
+      if (length < 53) return -1;
+      memcpy(&cores, buffer + 51, sizeof cores);
+      return static_cast<int32_t>(cores);
+    }
+    const int at = 184 + 32 * (what - 1);
+    if (what < 1 || what > 126 || at + 32 > length) return -1;
+    const char* name = reinterpret_cast<const char*>(buffer + at);
+    return static_cast<int32_t>(strnlen(name, 16) * 256 + buffer[at]);
+  });
+}
+
 }  // extern "C"

@@ -200,3 +200,103 @@ TEST_F(EditSignInTest, ARecordOfAnotherVersionOrSizeIsLeftAsItWas) {
 
 }  // namespace
 }  // namespace datoratest
+
+namespace datoratest {
+namespace {
+
+// The editor list after "OtherUserModificBox": entry names in order (an empty one as "-") and
+// which entries kept their password.
+std::string ListOf(const datora::EditSignInRecord& r) {
+  std::string out;
+  for (const datora::SignInEntry& e : r.entries) {
+    out += e.name[0] ? e.name : "-";
+    if (datora::EntryPasswordMatches(e, "jelszo")) out += "*";
+    out += " ";
+  }
+  return out;
+}
+
+TEST(EditorListTest, TheOtherUsersNamesKeepTheListInOrder) {
+  struct Case {
+    std::vector<const char*> before;  // users 2 and 3 (empty: none), each with the password "jelszo"
+    const char* second;
+    const char* third;
+    const char* after;
+  };
+  const Case cases[] = {
+      {{"Nagyp", "Szabo"}, "Nagyp", "Szabo", "Kovacs Nagyp* Szabo* "},
+      {{"Nagyp", "Szabo"}, "", "Szabo", "Kovacs Szabo* - "},
+      {{"Nagyp", "Szabo"}, "Toth", "Szabo", "Kovacs Toth Szabo* "},
+      {{"Nagyp", "Szabo"}, "Nagyp", "abc", "Kovacs Nagyp* - "},
+      {{"Nagyp", "Szabo"}, "Nagyp", "Kiss", "Kovacs Nagyp* Kiss "},
+      {{"", ""}, "", "Toth", "Kovacs Toth - "},
+      {{"", ""}, "Toth", "Kiss", "Kovacs Toth Kiss "},
+  };
+  for (const Case& c : cases) {
+    datora::EditSignInRecord r;
+    memset(&r, 0, sizeof r);
+    strcpy(r.entries[0].name, "Kovacs");
+    for (int i = 0; i < 2; ++i)
+      if (c.before[i][0]) {
+        strcpy(r.entries[i + 1].name, c.before[i]);
+        datora::SetEntryPassword(&r.entries[i + 1], "jelszo");
+      }
+    datora::ApplyOtherUserNames(&r, c.second, c.third);
+    EXPECT_EQ(ListOf(r), c.after) << c.second << " / " << c.third;
+  }
+}
+
+TEST_F(EditSignInTest, TheFirstUserNamesTheOthersAndChangesTheOwnPassword) {
+  MakeStore(RecordWithUser("Kovacs", "titok1"));
+  bool okAtThree = true, thirdAtThree = true, okAtFour = false;
+  standin::ui::AnswerNextDialog("ProtectionCheckInBox", IDOK,
+                                {TypeText(103, "rossz1"), ClickOn(32101), TypeText(103, "titok1"), ClickOn(32101)});
+  standin::ui::AnswerNextDialog("FirstUserModificBox", IDOK, {ClickOn(32102), ClickOn(32101)});
+  standin::ui::AnswerNextDialog("OtherUserModificBox", IDOK,
+                                {TypeText(32101, "Nag"), RunCode([&](HWND d) {
+                                   okAtThree = Enabled(d, IDOK);
+                                   thirdAtThree = Enabled(d, 32102);
+                                 }),
+                                 TypeText(32101, "Nagy Janos"), RunCode([&](HWND d) { okAtFour = Enabled(d, IDOK); })});
+  standin::ui::AnswerNextDialog("PassWordModificBox", IDOK, {TypeText(103, "uj-jelszo")});
+  standin::ui::AnswerNextDialog("PassWordOnceMoreBox", IDOK, {TypeText(103, "uj-jelszo")});
+  EXPECT_EQ(Open(), 1);
+  EXPECT_FALSE(okAtThree) << "a name of 3 characters";
+  EXPECT_FALSE(thirdAtThree);
+  EXPECT_TRUE(okAtFour);
+  const std::vector<hubrix_double::Call> boxes = hubrix_double::CallsOf("StrovanBoxQuestion");
+  ASSERT_EQ(boxes.size(), 1u) << "the wrong password before the list";
+  EXPECT_EQ(boxes[0].numbers[2], 1908);
+  EXPECT_EQ(ond->user_flags & datora::kSignedInForEditing, datora::kSignedInForEditing);
+  ASSERT_GE(DataBaseUnitOpen(kUnit, kDeviceStore, 0), 0);
+  datora::EditSignInRecord r;
+  EXPECT_EQ(datora::LoadSignInRecord(kUnit, &r), datora::kSignInRecordLoaded);
+  DataBaseUnitClose(kUnit);
+  EXPECT_STREQ(r.entries[1].name, "Nagy Janos") << "saved with the sign-in";
+  EXPECT_TRUE(datora::EntryPasswordMatches(r.entries[0], "uj-jelszo"));
+  EXPECT_FALSE(datora::EntryPasswordMatches(r.entries[0], "titok1"));
+}
+
+TEST_F(EditSignInTest, ASecondUserChangesOnlyTheOwnPassword) {
+  datora::EditSignInRecord r;
+  const std::string empty = EmptyRecord();
+  memcpy(&r, empty.data(), sizeof r);
+  strcpy(r.entries[0].name, "Nagyp");
+  datora::SetEntryPassword(&r.entries[0], "elso1");
+  strcpy(r.entries[1].name, "Kovacs");
+  datora::SetEntryPassword(&r.entries[1], "titok1");
+  MakeStore(std::string(reinterpret_cast<const char*>(&r), sizeof r));
+  standin::ui::AnswerNextDialog("ProtectionCheckInBox", IDOK, {TypeText(103, "titok1"), ClickOn(32101)});
+  standin::ui::AnswerNextDialog("PassWordModificBox", IDOK, {TypeText(103, "masik2")});
+  standin::ui::AnswerNextDialog("PassWordOnceMoreBox", IDOK, {TypeText(103, "masik2")});
+  EXPECT_EQ(Open(), 1);
+  EXPECT_EQ(Dialogs("FirstUserModificBox"), 0);
+  ASSERT_GE(DataBaseUnitOpen(kUnit, kDeviceStore, 0), 0);
+  EXPECT_EQ(datora::LoadSignInRecord(kUnit, &r), datora::kSignInRecordLoaded);
+  DataBaseUnitClose(kUnit);
+  EXPECT_TRUE(datora::EntryPasswordMatches(r.entries[1], "masik2"));
+  EXPECT_TRUE(datora::EntryPasswordMatches(r.entries[0], "elso1"));
+}
+
+}  // namespace
+}  // namespace datoratest

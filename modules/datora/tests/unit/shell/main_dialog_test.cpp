@@ -114,11 +114,11 @@ TEST_F(MainDialogTest, TheScopeChangeSetsTheButtonsAndIsWrittenAtClose) {
   EXPECT_EQ(states.back().texts[0], "C:\\ZarvoWin32\\Gyarto\\Zarvo-Standard-");
 }
 
-TEST_F(MainDialogTest, EditorButtonsOfLaterPartsSayNotBuiltYet) {
-  std::vector<std::string> lines;
-  RunMainDialog({ClickOn(1110), RunCode([&](HWND) { lines.push_back(drawcore::CurrentMessageLine()); })});
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0], "1110: data refresh - not built yet");
+TEST_F(MainDialogTest, TheRefreshButtonOpensTheRefreshChoice) {
+  RunMainDialog({RunCode([](HWND) { standin::ui::AnswerNextDialog("FreshDataBox", IDCANCEL); }), ClickOn(1110)});
+  bool shown = false;
+  for (const standin::ui::Event& e : standin::ui::Events()) shown = shown || e.name == "FreshDataBox";
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(MainDialogTest, WhileAnEditorRunsTheDialogKeepsStill) {

@@ -30,6 +30,7 @@
 #include "libs/datascope/scope_combo.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "records/ond.h"
+#include "shell/editor_steps.h"
 #include "shell/datora_state.h"
 #include "shell/element_records.h"
 #include "shell/master_stores.h"
@@ -706,10 +707,12 @@ INT_PTR Command(HWND dialog, int id, int code) {
     case kScopeCombo:
       if (code == CBN_SELCHANGE && !SwitchManufacturerDataBase(dialog)) CloseEditor(dialog, 0);
       return 1;
-    case kCostEntry: ReportNotBuilt(kCostEntry, "cost entry"); return 1;
+    case kCostEntry:
+      if (S().selection.construction >= 1) KoltsegMegadas(dialog, S().unit, 2, S().selection.construction, 3, 1, 1);
+      return 1;
     case kCheckDataBase:
       StoreCableFields(dialog);
-      ReportNotBuilt(kCheckDataBase, "database check");
+      CheckDataBaseCommand(dialog);
       return 1;
     case kCostList: OpenListInEditor("KabelKoltseg"); return 1;
     case kElementList: OpenListInEditor("KabelElem"); return 1;

@@ -22,6 +22,7 @@
 #include "libs/datascope/scope_combo.h"
 #include "records/ond.h"
 #include "libs/dialogmodule/dialog_module.h"
+#include "shell/editor_steps.h"
 #include "shell/datora_state.h"
 #include "shell/element_records.h"
 #include "shell/master_stores.h"
@@ -393,11 +394,9 @@ INT_PTR Command(HWND dialog, int id, int code) {
       OpenMaterialProperties(dialog, S().unit, S().selection.material, kProperties);
       return 1;
     case kCostEntry:
-      ReportNotBuilt(kCostEntry, "cost entry");
+      if (S().selection.material >= 1) KoltsegMegadas(dialog, S().unit, 3, S().selection.material, 3, 1, 0);
       return 1;
-    case kCheckDataBase:
-      ReportNotBuilt(kCheckDataBase, "database check");
-      return 1;
+    case kCheckDataBase: CheckDataBaseCommand(dialog); return 1;
     case kCostList:
       OpenListInEditor("EgyebKoltseg");
       return 1;

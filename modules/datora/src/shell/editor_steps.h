@@ -26,5 +26,15 @@ void RunDataRefresh(HWND owner);
 void EditOpticalDatabase(HWND mainDialog);
 // The symbol database editor window of kinds 1..5 (symbols/symbol_editor).
 int OpenSymbolDataBaseEditor(HWND owner, int kind);
+// Button 1231 of the editors: the check run of the current kind (devices/check_runs).
+void CheckDataBaseCommand(HWND window);
+
+}  // namespace datora
+
+// Button 1220 of the editors: the cost entry of an element (devices/cost_hooks).
+extern "C" __attribute__((visibility("default"))) int KoltsegMegadas(HWND window, int unit, int level, int element,
+                                                                     int segment, int editable, int connectedItems);
+
+namespace datora {
 
 }  // namespace datora

@@ -1,0 +1,23 @@
+// The steps of the terminal editor whose parts come later: each reports "not built yet".
+#include "libs/masterdialogs/dialog_host.h"
+#include "shell/datora_state.h"
+#include "terminals/terminal_steps.h"
+
+namespace datora {
+
+// Without the catalogue the editor follows at once, as the catalogue's command for it would.
+int ShowTerminalCatalogue(HWND) {
+  ReportNotBuilt(1108, "manufacturer terminal catalogue");
+  return 1;
+}
+
+int TakeOverTerminalType(HWND) {
+  ReportNotBuilt(1413, "terminal type take-over");
+  return 0;
+}
+
+void ChangeTerminalDataBase(HWND) {
+  if (Scope() == 3) ReportNotBuilt(1111, "terminal database change");
+}
+
+}  // namespace datora

@@ -532,7 +532,8 @@ INT_PTR Command(HWND dialog, int id, int code) {
     case kTakeOver:
       if (Writable() && S().selection.name >= 1) {
         StoreValuesAndCode(dialog);
-        if (TakeOverTerminalType(dialog) == 1) Refresh(dialog);
+        TakeOverTerminalType(dialog);
+        Refresh(dialog);
       }
       return 1;
     case kNewCode: NewOrRenameTerminalCode(dialog, anchor, true); return 1;

@@ -11,11 +11,6 @@ int ShowTerminalCatalogue(HWND) {
   return 1;
 }
 
-int TakeOverTerminalType(HWND) {
-  ReportNotBuilt(1413, "terminal type take-over");
-  return 0;
-}
-
 void ChangeTerminalDataBase(HWND) {
   if (Scope() == 3) ReportNotBuilt(1111, "terminal database change");
 }

@@ -16,6 +16,7 @@
 #include <testsupport/scratch.h>
 
 #include "terminals/function_catalogue.h"
+#include "terminals/function_pages.h"
 
 namespace {
 
@@ -72,5 +73,25 @@ void BM_SegmentReadAlone(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRecords);
 }
 BENCHMARK(BM_SegmentReadAlone)->Unit(benchmark::kMicrosecond)->Apply(testsupport::SmokeRun);
+
+}  // namespace
+
+namespace {
+
+// One filter pass of a function page over the full catalogue (the three lists built anew, as
+// every switch of the page does).
+void BM_FunctionPageFilterPass(benchmark::State& state) {
+  BenchStore store;
+  datora::LoadFunctionCatalogue(kUnit, 3);
+  datora::FunctionFilter filter;
+  filter.allTypes = state.range(0) != 0;
+  datora::FunctionRows rows;
+  for (auto _ : state) {
+    datora::BuildFunctionRows(datora::FunctionCatalogue(), filter, 40, 400, &rows);
+    benchmark::DoNotOptimize(rows.items.size());
+  }
+  state.SetItemsProcessed(state.iterations() * kRecords);
+}
+BENCHMARK(BM_FunctionPageFilterPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Apply(testsupport::SmokeRun);
 
 }  // namespace

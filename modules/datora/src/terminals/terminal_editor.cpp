@@ -996,6 +996,20 @@ void SaveTerminalSelection() {
 
 void RefreshTerminalEditor(HWND dialog) { Refresh(dialog); }
 
+bool SelectTerminalRow(int level, int row) {
+  if (level < 1 || level > 3 || row < 0 || row >= Count(level)) return false;
+  const TerminalListItem item = Items(level)[row];
+  SetCurrent(level, item.element, item.name);
+  if (level == 1)
+    NameBecameCurrent(false);
+  else if (level == 2)
+    TypeBecameCurrent(false);
+  else
+    ReadCurrentArticleCode();
+  MarkChanged();
+  return true;
+}
+
 int OpenTerminalEditor(HWND parent) {
   TerminalEditorState& e = S();
   e.unit = common::MasterData().currentUnit;

@@ -5,12 +5,6 @@
 
 namespace datora {
 
-// Without the catalogue the editor follows at once, as the catalogue's command for it would.
-int ShowTerminalCatalogue(HWND) {
-  ReportNotBuilt(1108, "manufacturer terminal catalogue");
-  return 1;
-}
-
 void ChangeTerminalDataBase(HWND) {
   if (Scope() == 3) ReportNotBuilt(1111, "terminal database change");
 }

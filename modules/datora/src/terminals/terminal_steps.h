@@ -22,5 +22,8 @@ int RunTerminalEditorDialog(HWND parent);
 void ReloadTerminalEditor();
 void SaveTerminalSelection();
 void RefreshTerminalEditor(HWND dialog);
+// The row of the editor's name, type or code list (level 1, 2, 3) becomes current with what
+// follows it, as a selection in the editor does (nothing is stored); false for a row outside it.
+bool SelectTerminalRow(int level, int row);
 
 }  // namespace datora

@@ -1,0 +1,896 @@
+// The manufacturer terminal catalogue (see terminal_catalogue.h).
+#include "terminals/terminal_catalogue.h"
+
+#include <stdio.h>
+#include <string.h>
+#include <strings.h>
+
+#include <vector>
+
+#include <commctrl.h>
+#include <drawcore.h>
+#include <hubrix/host_entry.h>
+#include <hubrix/messages.h>
+#include <hubrix/optical_terminals.h>
+#include <hubrix/qualified.h>
+#include <hubrix/state_files.h>
+#include <shellapi.h>
+#include <tabulon.h>
+
+#include "common/base/user_ini.h"
+#include "common/lists/list_control.h"
+#include "common/lists/tab_tree_tools.h"
+#include "common/masterdata/element_records.h"
+#include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/name_lists.h"
+#include "editors/editor_pattern.h"
+#include "editors/store_data.h"
+#include "libs/datascope/data_scope.h"
+#include "libs/datascope/scope_combo.h"
+#include "libs/dialogmodule/dialog_module.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/ond.h"
+#include "records/system_state_block.h"
+#include "shell/datora_state.h"
+#include "shell/element_records.h"
+#include "shell/master_stores.h"
+#include "shell/module_shell.h"
+#include "shell/qualified_identity.h"
+#include "terminals/terminal_picture.h"
+#include "terminals/terminal_steps.h"
+#include "terminals/terminal_take_over.h"
+
+namespace datora {
+
+namespace {
+
+enum Control {
+  kTabs = 1651, kScopeCombo = 1111, kLoad = 1114, kToEditor = 1108, kStoreData = 1237, kProperty = 4103,
+  kHelp = 2082, kAbout = 21006, kVersionTrigger = 4001,
+  kFirstList = 1402, kSecondList = 1408, kThirdList = 1421, kPicture = 32101, kWeb = 32102, kCost = 1220,
+  kArticleCode = 1221, kPropertyList = 1651, kAllTypes = 2061, kOnlyTerminal = 1108, kColourIs = 1828,
+  kMaterialIs = 1616, kNameField = 10401, kTypeField = 10411, kCodeField = 10421
+};
+enum PageKind { kTerminalPage = 0, kAccessoryPage = 1, kErrorPage = 2, kTerminalFunctionPage = 3, kAccessoryFunctionPage = 4 };
+
+constexpr int kVersionTimer = 4002;
+constexpr int kFirstTabTitle = 10101;
+constexpr int kTabTooltip = 10201;
+constexpr char kCatalogueVersion[] = "V10.1.220410";
+constexpr char kTerminalIni[] = "ZarvoWin32\\UserSettings\\Terminal.ini";
+constexpr char kStateSection[] = "State";
+const char kNothing[] = " <Nincs>...";
+
+const char kLookupNames[kTerminalMakers][21] = {"Weidmuller", "WAGO", "Phoenix_Contact", "Next", "", "", ""};
+char g_displayNames[8][21] = {"Egy\xe9""b gy\xe1rt\xf3", "Weidm\xfcller", "WAGO", "Phoenix Contact", "Next",
+                              "????? 5 ????", "????? 6 ????", "????? 7 ????"};
+
+CatalogueState& C() { return Catalogue(); }
+TerminalEditorState& E() { return TerminalEditor(); }
+
+bool Writable() {
+  const Ond* ond = Application();
+  return ond && ond->edit_permission != 0;
+}
+
+// ---- The lists of the pages (descriptors by page and position) ----
+
+ListControlDesc MakeDesc(const char* section, int columns, int firstTitle, int control) {
+  ListControlDesc d = {};
+  snprintf(d.section, sizeof d.section, "%s", section);
+  d.column_count = columns;
+  d.current_item = -1;
+  d.first_title_id = firstTitle;
+  d.control_id = control;
+  for (int i = 0; i < columns; ++i) d.saved_widths[i] = d.current_widths[i] = i == 0 ? 110 : 60;
+  return d;
+}
+
+ListControlDesc& Desc(int kind, int position) {
+  static ListControlDesc descs[5][3] = {
+      {MakeDesc("WeidTypeList", 1, 10301, kFirstList), MakeDesc("WeidTermList", 9, 10311, kSecondList),
+       MakeDesc("WeidKodList", 4, 10321, kThirdList)},
+      {MakeDesc("WeidMiscList", 1, 10331, kFirstList), MakeDesc("WeidTartList", 1, 10341, kSecondList),
+       MakeDesc("WeidCikkList", 4, 10351, kThirdList)},
+      {MakeDesc("WeidErrList", 1, 10301, kFirstList), MakeDesc("WeidErrList", 1, 10301, kSecondList),
+       MakeDesc("WeidErrList", 1, 10301, kThirdList)},
+      {MakeDesc("WeidModList", 1, 10361, kFirstList), MakeDesc("WeidFunctLis1", 1, 10371, kSecondList),
+       MakeDesc("WeidKodList1", 6, 10381, kThirdList)},
+      {MakeDesc("WeidModList", 1, 10361, kFirstList), MakeDesc("WeidFunctLis2", 1, 10371, kSecondList),
+       MakeDesc("WeidKodList2", 5, 10391, kThirdList)},
+  };
+  return descs[kind][position];
+}
+HWND g_lists[3] = {nullptr, nullptr, nullptr};
+int PositionOf(int control) { return control == kFirstList ? 0 : control == kSecondList ? 1 : control == kThirdList ? 2 : -1; }
+
+// ---- Texts of the rows ----
+
+std::string Field(const char* text, size_t width) { return NameOf(text, width); }
+
+bool ReadTypeRecord(int type, uint8_t* record) {
+  memset(record, 0, TERMINAL_TYPE_DATA_BYTES);
+  int length = 0;
+  return type >= 1 && DataBaseSegmensRead(C().unit, 2, type, 3, record, TERMINAL_TYPE_DATA_BYTES, &length) >= 0 &&
+         length > 0;
+}
+bool ReadItem(int element, uint8_t* record, int bytes) {
+  memset(record, 0, static_cast<size_t>(bytes));
+  int length = 0;
+  return element >= 1 && DataBaseSegmensRead(C().unit, 3, element, 4, record, bytes, &length) >= 0 && length > 0;
+}
+
+std::string RailText(const uint8_t* type) {
+  std::string rail = "_";
+  if (C().makerIndex == 3) {
+    if (type[kTypeRail] == 2) rail = "NS 35";
+  } else if (type[kTypeRail] == 1) {
+    rail = "TS 32";
+  } else if (type[kTypeRail] == 2) {
+    rail = "TS 35";
+  }
+  if (type[kTypeProperties] & 2) rail += "-";
+  return rail;
+}
+
+std::string SizeText(const uint8_t* type, int offset) {
+  float value = 0;
+  memcpy(&value, type + offset, sizeof value);
+  char text[32];
+  snprintf(text, sizeof text, "%6.2f", static_cast<double>(value));
+  return text;
+}
+
+std::string TerminalCell(int position, int row, int column) {
+  if (position == 0) return row < E().nameCount ? Field(E().names.items[row].name, kTerminalNameSize) : std::string();
+  if (position == 1) {
+    if (row >= E().typeCount) return std::string();
+    if (column == 0) return Field(E().types.items[row].name, kTerminalNameSize);
+    uint8_t type[TERMINAL_TYPE_DATA_BYTES];
+    if (!ReadTypeRecord(E().types.items[row].element, type)) return "?";
+    switch (column) {
+      case 1: return RailText(type);
+      case 2: return Field(reinterpret_cast<const char*>(type + kTypeCurrentText), kTypeTextBytes);
+      case 3: return Field(reinterpret_cast<const char*>(type + kTypeVoltageText), kTypeTextBytes);
+      case 4: return Field(reinterpret_cast<const char*>(type + kTypeConductorText), kTypeTextBytes);
+      case 5: return SizeText(type, kTypeSizeX);
+      case 6: return SizeText(type, kTypeSizeY);
+      case 7: return SizeText(type, kTypeSizeZ);
+      default: return std::string();
+    }
+  }
+  if (row >= E().codeCount) return std::string();
+  if (column == 0) return Field(E().codes.items[row].name, kTerminalNameSize);
+  uint8_t item[kTerminalItemBytes];
+  if (!ReadItem(E().codes.items[row].element, item, kTerminalItemBytes)) return "?";
+  return Field(reinterpret_cast<const char*>(item + 24 * (column - 1)), 24);
+}
+
+std::string AccessoryCell(int position, int row, int column) {
+  CatalogueState& c = C();
+  if (position == 0) return row < c.accessoryNameCount ? Field(c.accessoryNames.items[row].name, kTerminalNameSize) : "";
+  if (position == 1) return row < c.accessoryTypeCount ? Field(c.accessoryTypes.items[row].name, kTerminalNameSize) : "";
+  if (row >= c.articleCount) return std::string();
+  if (column == 0) return Field(c.articles.items[row].name, kTerminalNameSize);
+  uint8_t item[415];
+  if (!ReadItem(c.articles.items[row].element, item, sizeof item)) return "?";
+  return Field(reinterpret_cast<const char*>(item + 24 * (column - 1)), 24);
+}
+
+std::string FunctionCell(int position, int row, int column) {
+  const CatalogueState& c = C();
+  const LoadedCatalogue& cat = FunctionCatalogue();
+  const std::vector<FunctionRow>& rows = position == 0 ? c.rows.groups : position == 1 ? c.rows.functions : c.rows.items;
+  if (row < 0 || static_cast<size_t>(row) >= rows.size() || !cat.block) return std::string();
+  const int record = rows[static_cast<size_t>(row)].record;
+  if (position == 0) return FunctionText(cat.Record(record), kFunctionGroupName);
+  if (position == 1) return FunctionText(cat.Record(record), kFunctionName);
+  const std::vector<std::string> columns = FunctionItemColumns(cat, record);
+  return column >= 0 && static_cast<size_t>(column) < columns.size() ? columns[static_cast<size_t>(column)] : "";
+}
+
+std::string CellText(int position, int row, int column) {
+  switch (C().pageKind) {
+    case kTerminalPage: return TerminalCell(position, row, column);
+    case kAccessoryPage: return AccessoryCell(position, row, column);
+    case kTerminalFunctionPage:
+    case kAccessoryFunctionPage: return FunctionCell(position, row, column);
+    default: return std::string();
+  }
+}
+
+int RowCount(int position) {
+  const CatalogueState& c = C();
+  switch (c.pageKind) {
+    case kTerminalPage: return position == 0 ? E().nameCount : position == 1 ? E().typeCount : E().codeCount;
+    case kAccessoryPage: return position == 0 ? c.accessoryNameCount : position == 1 ? c.accessoryTypeCount : c.articleCount;
+    case kTerminalFunctionPage:
+    case kAccessoryFunctionPage:
+      return static_cast<int>(position == 0 ? c.rows.groups.size() : position == 1 ? c.rows.functions.size() : c.rows.items.size());
+    default: return 0;
+  }
+}
+
+int CurrentRow(int position) {
+  const CatalogueState& c = C();
+  auto rowOf = [](const TerminalListItem* items, int count, int element) {
+    for (int row = 0; row < count; ++row)
+      if (items[row].element == element) return row;
+    return count > 0 ? 0 : -1;
+  };
+  switch (c.pageKind) {
+    case kTerminalPage:
+      return position == 0 ? rowOf(E().names.items, E().nameCount, E().selection.name)
+             : position == 1 ? rowOf(E().types.items, E().typeCount, E().selection.type)
+                             : rowOf(E().codes.items, E().codeCount, E().selection.code);
+    case kAccessoryPage:
+      return position == 0 ? rowOf(c.accessoryNames.items, c.accessoryNameCount, c.accessory.name)
+             : position == 1 ? rowOf(c.accessoryTypes.items, c.accessoryTypeCount, c.accessory.type)
+                             : rowOf(c.articles.items, c.articleCount, c.accessory.code);
+    case kTerminalFunctionPage:
+    case kAccessoryFunctionPage: {
+      if (position == 0) return c.rows.group;
+      if (position == 1) return c.rows.function;
+      const int16_t record = c.functionSelection[c.tab][9];
+      for (size_t i = 0; i < c.rows.items.size(); ++i)
+        if (c.rows.items[i].record == record) return static_cast<int>(i);
+      return c.rows.items.empty() ? -1 : 0;
+    }
+    default: return -1;
+  }
+}
+
+// While a list is filled its own selection notifications are not the user's.
+bool g_filling = false;
+
+void FillList(int position) {
+  if (!g_lists[position]) return;
+  struct Filling {
+    bool was = g_filling;
+    Filling() { g_filling = true; }
+    ~Filling() { g_filling = was; }
+  } filling;
+  ListControlResetItems(g_lists[position], &Desc(C().pageKind, position), RowCount(position), CurrentRow(position));
+  ListControlShowSelected(g_lists[position], &Desc(C().pageKind, position));
+}
+
+// ---- Accessory lists ----
+
+int Clamp(int count, int largest) { return count < 0 ? 0 : count > largest ? largest : count; }
+
+int KeepOrFirst(const TerminalListItem* items, int count, int preset) {
+  for (int row = 0; row < count; ++row)
+    if (preset >= 1 && items[row].element == preset) return row;
+  return count > 0 ? 0 : -1;
+}
+
+void SetAccessoryCurrent(int level, const TerminalListItem* item) {
+  TerminalSelection& s = C().accessory;
+  int16_t* element = level == 1 ? &s.name : level == 2 ? &s.type : &s.code;
+  char* text = level == 1 ? s.nameText : level == 2 ? s.typeText : s.codeText;
+  *element = static_cast<int16_t>(item ? item->element : -1);
+  common::CopyFieldText(text, kTerminalNameSize, item ? item->name : level == 3 ? kNoTerminalCodeText : kUnnamedText,
+                        kTerminalNameSize - 1);
+}
+
+void LoadAccessoryTypes(int preset, int presetArticle) {
+  CatalogueState& c = C();
+  memset(&c.accessoryTypes, 0, sizeof c.accessoryTypes);
+  c.accessoryTypeCount = 0;
+  int count = 0;
+  if (c.accessory.name >= 1 &&
+      DataNameListBE(c.unit, 1, sizeof c.accessoryTypes, sizeof(TerminalListItem), kTerminalItems, &c.accessoryTypes,
+                     c.accessory.name, &count) >= 0)
+    c.accessoryTypeCount = Clamp(count, kTerminalItems);
+  const int row = KeepOrFirst(c.accessoryTypes.items, c.accessoryTypeCount, preset);
+  SetAccessoryCurrent(2, row >= 0 ? &c.accessoryTypes.items[row] : nullptr);
+  memset(&c.articles, 0, sizeof c.articles);
+  c.articleCount = 0;
+  count = 0;
+  if (c.accessory.type >= 1 &&
+      DataNameListBE_Version(c.unit, 2, sizeof c.articles, sizeof(TerminalListItem), kTerminalCodes, &c.articles,
+                             c.accessory.type, &count, kTerminalCodeTag, sizeof kTerminalCodeTag) >= 0)
+    c.articleCount = Clamp(count, kTerminalCodes);
+  const int article = KeepOrFirst(c.articles.items, c.articleCount, presetArticle);
+  SetAccessoryCurrent(3, article >= 0 ? &c.articles.items[article] : nullptr);
+}
+
+// ---- Fields ----
+
+void ShowTerminalFields(HWND page) {
+  SetDlgItemTextA(page, kNameField, E().selection.nameText);
+  SetDlgItemTextA(page, kTypeField, E().selection.typeText);
+  uint8_t type[TERMINAL_TYPE_DATA_BYTES];
+  const bool hasType = ReadTypeRecord(E().selection.type, type);
+  const int row = CurrentRow(1);
+  for (int column = 1; column <= 7; ++column)
+    SetDlgItemTextA(page, kTypeField + column, hasType && row >= 0 ? TerminalCell(1, row, column).c_str() : "");
+  HWND properties = GetDlgItem(page, kPropertyList);
+  if (properties) {
+    SendMessageA(properties, LB_RESETCONTENT, 0, 0);
+    const char* texts[] = {C().pageKind == kTerminalPage ? E().texts.separable : "", E().texts.shortable,
+                           E().texts.combable, E().texts.railable};
+    int rows = 0;
+    for (int bit = 1; bit <= 4; ++bit)
+      if (hasType && (type[kTypeProperties] & (1 << bit))) {
+        SendMessageA(properties, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(texts[bit - 1]));
+        ++rows;
+      }
+    for (; rows < 4; ++rows) SendMessageA(properties, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(""));
+  }
+  SetDlgItemTextA(page, kCodeField, E().selection.code >= 1 ? E().selection.codeText : kNothing);
+  const int code = CurrentRow(2);
+  for (int column = 1; column <= 3; ++column)
+    SetDlgItemTextA(page, kCodeField + column, code >= 0 ? TerminalCell(2, code, column).c_str() : "");
+  SetDlgItemTextA(page, kArticleCode, common::ElementRecords().code);
+  const bool codes = E().codeCount > 0;
+  Enable(page, kPicture, HasTerminalPicture(C().unit, E().selection.code));
+  Enable(page, kCost, codes);
+  Enable(page, kWeb, C().makerIndex > 0 && codes);
+  Enable(C().dialog, IDOK, codes);
+}
+
+void ShowAccessoryFields(HWND page) {
+  const TerminalSelection& s = C().accessory;
+  SetDlgItemTextA(page, kNameField, s.nameText);
+  SetDlgItemTextA(page, kTypeField, s.typeText);
+  SetDlgItemTextA(page, kCodeField, s.code >= 1 ? s.codeText : kNothing);
+  const int row = CurrentRow(2);
+  for (int column = 1; column <= 3; ++column)
+    SetDlgItemTextA(page, kCodeField + column, row >= 0 ? AccessoryCell(2, row, column).c_str() : "");
+  if (s.code >= 1)
+    ReadArticleCode(C().unit, 3, s.code);
+  else
+    strcpy(common::ElementRecords().code, "?");
+  SetDlgItemTextA(page, kArticleCode, common::ElementRecords().code);
+  const bool articles = C().articleCount > 0;
+  Enable(page, kPicture, HasTerminalPicture(C().unit, s.code));
+  Enable(page, kCost, articles);
+  Enable(page, kWeb, C().makerIndex > 0 && articles);
+  Enable(C().dialog, IDOK, articles);
+}
+
+FunctionFilter PageFilter() {
+  const CatalogueState& c = C();
+  FunctionFilter f;
+  f.toOnlyTerminal = c.toOnlyTerminal != 0;
+  f.allTypes = c.allTypes != 0;
+  f.colourIs = c.colorIs != 0;
+  f.materialIs = c.materialIs != 0;
+  // The chosen terminal: the terminal page's current type and the colour and material of its code.
+  uint8_t type[TERMINAL_TYPE_DATA_BYTES];
+  f.chosenType = E().selection.type;
+  f.chosenRail = ReadTypeRecord(E().selection.type, type) ? type[kTypeRail] : 0;
+  uint8_t item[kTerminalItemBytes];
+  if (ReadItem(E().selection.code, item, kTerminalItemBytes)) {
+    f.colour = Field(reinterpret_cast<const char*>(item), 24);
+    f.material = Field(reinterpret_cast<const char*>(item + 24), 24);
+  }
+  return f;
+}
+
+void ShowFunctionFields(HWND page) {
+  CatalogueState& c = C();
+  const LoadedCatalogue& cat = FunctionCatalogue();
+  const int16_t* sel = c.functionSelection[c.tab];
+  SetDlgItemTextA(page, kNameField,
+                  c.allTypes ? E().texts.all
+                  : c.rows.group >= 0 ? FunctionText(cat.Record(c.rows.groups[static_cast<size_t>(c.rows.group)].record), kFunctionGroupName).c_str()
+                                      : kNothing);
+  SetDlgItemTextA(page, kTypeField,
+                  c.allTypes && c.pageKind == kAccessoryFunctionPage ? E().texts.all
+                  : c.rows.function >= 0 ? FunctionText(cat.Record(c.rows.functions[static_cast<size_t>(c.rows.function)].record), kFunctionName).c_str()
+                                         : kNothing);
+  const int item = CurrentRow(2);
+  const int first = c.pageKind == kTerminalFunctionPage ? kTypeField + 1 : kCodeField;
+  const int fields = c.pageKind == kTerminalFunctionPage ? 6 : 5;
+  for (int i = 0; i < fields; ++i)
+    SetDlgItemTextA(page, first + i, item >= 0 ? FunctionCell(2, item, i).c_str() : kNothing);
+  const int element = item >= 0 ? sel[6] : 0;
+  if (c.pageKind == kAccessoryFunctionPage) {
+    if (element >= 1)
+      ReadArticleCode(c.unit, 3, element);
+    else
+      strcpy(common::ElementRecords().code, "?");
+    SetDlgItemTextA(page, kArticleCode, common::ElementRecords().code);
+    Enable(page, kCost, element >= 1);
+    Enable(page, kPicture, HasTerminalPicture(c.unit, element));
+  }
+  Enable(c.dialog, IDOK, item >= 0);
+  for (int id : {kFirstList, kSecondList}) Enable(page, id, !c.allTypes);
+  CheckDlgButton(page, kAllTypes, c.allTypes ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(page, kOnlyTerminal, c.toOnlyTerminal ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(page, kColourIs, c.colorIs ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(page, kMaterialIs, c.materialIs ? BST_CHECKED : BST_UNCHECKED);
+  Enable(page, kOnlyTerminal, c.filtersOffered);
+  const int kind = FunctionCatalogue().kind;
+  for (int id : {kColourIs, kMaterialIs}) ShowWindow(GetDlgItem(page, id), kind == 2 ? SW_SHOW : SW_HIDE);
+  if (kind == 4)
+    for (int id : {kAllTypes, kOnlyTerminal}) ShowWindow(GetDlgItem(page, id), SW_HIDE);
+}
+
+// The tab's selection record from the rows chosen.
+void KeepFunctionSelection() {
+  CatalogueState& c = C();
+  const LoadedCatalogue& cat = FunctionCatalogue();
+  int16_t* sel = c.functionSelection[c.tab];
+  const int item = CurrentRow(2);
+  if (c.rows.group >= 0) sel[0] = FunctionInt16(cat.Record(c.rows.groups[static_cast<size_t>(c.rows.group)].record), kFunctionGroupCode);
+  if (c.rows.function >= 0) sel[3] = FunctionInt16(cat.Record(c.rows.functions[static_cast<size_t>(c.rows.function)].record), kFunctionCode);
+  if (item < 0) {
+    sel[6] = sel[7] = sel[8] = 0;
+    sel[9] = -1;
+    return;
+  }
+  const uint8_t* r = cat.Record(c.rows.items[static_cast<size_t>(item)].record);
+  sel[1] = FunctionInt16(r, 90);
+  sel[2] = FunctionInt16(r, 159);
+  sel[4] = FunctionInt16(r, 113);
+  sel[5] = FunctionInt16(r, 182);
+  sel[6] = FunctionInt16(r, kFunctionItemElement);
+  sel[7] = c.pageKind == kTerminalFunctionPage ? FunctionInt16(r, 136) : 0;
+  sel[8] = c.pageKind == kTerminalFunctionPage ? FunctionInt16(r, 205) : 0;
+  sel[9] = static_cast<int16_t>(c.rows.items[static_cast<size_t>(item)].record);
+}
+
+void RebuildFunctionRows() {
+  CatalogueState& c = C();
+  BuildFunctionRows(FunctionCatalogue(), PageFilter(), c.functionSelection[c.tab][0], c.functionSelection[c.tab][3], &c.rows);
+  KeepFunctionSelection();
+}
+
+void ShowPage(HWND page) {
+  for (int position = 0; position < 3; ++position) FillList(position);
+  if (C().pageKind == kTerminalPage) ShowTerminalFields(page);
+  if (C().pageKind == kAccessoryPage) ShowAccessoryFields(page);
+  if (C().pageKind >= kTerminalFunctionPage) ShowFunctionFields(page);
+}
+
+void OnRowChosen(HWND page, int position, int row) {
+  CatalogueState& c = C();
+  if (c.pageKind == kTerminalPage) {
+    SelectTerminalRow(position + 1, row);
+  } else if (c.pageKind == kAccessoryPage) {
+    if (position == 0 && row < c.accessoryNameCount) {
+      SetAccessoryCurrent(1, &c.accessoryNames.items[row]);
+      LoadAccessoryTypes(-1, -1);
+    } else if (position == 1 && row < c.accessoryTypeCount) {
+      SetAccessoryCurrent(2, &c.accessoryTypes.items[row]);
+      LoadAccessoryTypes(c.accessory.type, -1);
+    } else if (position == 2 && row < c.articleCount) {
+      SetAccessoryCurrent(3, &c.articles.items[row]);
+    }
+    c.accessory.changed = 1;
+  } else if (c.pageKind >= kTerminalFunctionPage) {
+    const LoadedCatalogue& cat = FunctionCatalogue();
+    int16_t* sel = c.functionSelection[c.tab];
+    if (position == 0 && static_cast<size_t>(row) < c.rows.groups.size()) {
+      sel[0] = FunctionInt16(cat.Record(c.rows.groups[static_cast<size_t>(row)].record), kFunctionGroupCode);
+      sel[3] = 0;
+      sel[9] = -1;
+    } else if (position == 1 && static_cast<size_t>(row) < c.rows.functions.size()) {
+      sel[3] = FunctionInt16(cat.Record(c.rows.functions[static_cast<size_t>(row)].record), kFunctionCode);
+      sel[9] = -1;
+    } else if (position == 2 && static_cast<size_t>(row) < c.rows.items.size()) {
+      sel[9] = static_cast<int16_t>(c.rows.items[static_cast<size_t>(row)].record);
+    }
+    RebuildFunctionRows();
+  }
+  ShowPage(page);
+}
+
+void OnPageSelect(HWND page, int position, LPARAM row) {
+  if (g_filling || row == kListPlaceholderItem) return;
+  OnRowChosen(page, position, static_cast<int>(row));
+}
+
+INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+  CatalogueState& c = C();
+  switch (message) {
+    case WM_INITDIALOG:
+      for (int position = 0; position < 3; ++position)
+        g_lists[position] = InitListControlColumns(page, Resources(), &Desc(c.pageKind, position), kTerminalIni);
+      if (c.pageKind >= kTerminalFunctionPage) RebuildFunctionRows();
+      ShowPage(page);
+      return 1;
+    case WM_NOTIFY: {
+      const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
+      const int position = nm ? PositionOf(static_cast<int>(nm->idFrom)) : -1;
+      if (position < 0) return 0;
+      if (nm->code == LVN_GETDISPINFOA) {
+        NMLVDISPINFOA* info = reinterpret_cast<NMLVDISPINFOA*>(const_cast<NMHDR*>(nm));
+        if ((info->item.mask & LVIF_TEXT) && info->item.pszText && info->item.cchTextMax > 0)
+          common::CopyFieldText(info->item.pszText, static_cast<size_t>(info->item.cchTextMax),
+                                CellText(position, static_cast<int>(info->item.lParam), info->item.iSubItem).c_str(),
+                                static_cast<size_t>(info->item.cchTextMax) - 1);
+        return 1;
+      }
+      static const ListSelectCallback kSelect[3] = {[](HWND d, LPARAM r) { OnPageSelect(d, 0, r); },
+                                                    [](HWND d, LPARAM r) { OnPageSelect(d, 1, r); },
+                                                    [](HWND d, LPARAM r) { OnPageSelect(d, 2, r); }};
+      ListControlNotifySimple(page, static_cast<int>(nm->idFrom), nm, &Desc(c.pageKind, position), kSelect[position], 0);
+      return 1;
+    }
+    case WM_COMMAND: {
+      const int id = LOWORD(wParam);
+      if (id == kPicture) {
+        if (c.pageKind == kTerminalPage)
+          ShowTerminalPicture(page, E().selection.typeText, E().selection.codeText, c.unit, E().selection.code);
+        else if (c.pageKind == kAccessoryPage)
+          ShowTerminalPicture(page, c.accessory.typeText, c.accessory.codeText, c.unit, c.accessory.code);
+        else
+          ShowTerminalPicture(page, "-", common::ElementRecords().code, c.unit, c.functionSelection[c.tab][6]);
+        return 1;
+      }
+      if (id == kWeb) {
+        OpenWebCatalogue(page, c.makerIndex,
+                         c.pageKind == kTerminalPage ? E().selection.codeText : common::ElementRecords().code);
+        return 1;
+      }
+      if (id == kCost) {
+        ReportNotBuilt(kCost, "cost entry");
+        return 1;
+      }
+      if (c.pageKind >= kTerminalFunctionPage && (id == kAllTypes || id == kOnlyTerminal || id == kColourIs || id == kMaterialIs)) {
+        int32_t& flag = id == kAllTypes ? c.allTypes : id == kOnlyTerminal ? c.toOnlyTerminal : id == kColourIs ? c.colorIs : c.materialIs;
+        flag = IsDlgButtonChecked(page, id) == BST_CHECKED ? 1 : 0;
+        RebuildFunctionRows();
+        ShowPage(page);
+        return 1;
+      }
+      return 0;
+    }
+    case WM_DESTROY:
+      for (int position = 0; position < 3; ++position)
+        if (g_lists[position]) CloseListControl(&g_lists[position], &Desc(c.pageKind, position), kTerminalIni);
+      return 0;
+    default: return 0;
+  }
+}
+
+// ---- Tabs ----
+
+void DestroyPage() {
+  CatalogueState& c = C();
+  if (c.page) DestroyWindow(c.page);
+  c.page = nullptr;
+  FreeFunctionCatalogue();
+}
+
+void CreatePage(HWND dialog) {
+  CatalogueState& c = C();
+  HWND tabs = GetDlgItem(dialog, kTabs);
+  const char* name = "WeidTerminalBox";
+  c.pageKind = kTerminalPage;
+  if (c.tab == 1) {
+    name = "WeidTartozekBox";
+    c.pageKind = kAccessoryPage;
+  } else if (c.tab >= 2) {
+    const int kind = LoadFunctionCatalogue(c.unit, c.tab + 1);
+    c.pageKind = kind == 1 ? kTerminalFunctionPage : kind >= 2 ? kAccessoryFunctionPage : kErrorPage;
+    name = kind == 1 ? "WeidFunkcio1Box" : kind >= 2 ? "WeidFunkcio2Box" : "WeidFunkcioErrBox";
+    c.rows = FunctionRows();
+  }
+  c.filtersOffered = c.pageKind >= kTerminalFunctionPage && E().selection.type >= 1;
+  c.page = tabs ? CreateTabPageDialog(tabs, Resources(), name, PageProc) : nullptr;
+}
+
+void BuildTabs(HWND dialog) {
+  CatalogueState& c = C();
+  HWND tabs = GetDlgItem(dialog, kTabs);
+  if (!tabs) return;
+  SendMessageA(tabs, TCM_DELETEALLITEMS, 0, 0);
+  FillTabControl(dialog, Resources(), kTabs, 2, kFirstTabTitle);
+  ReadFunctionCatalogueNames(c.unit, c.storeKind != 0 && c.makerIndex > 0, &c.names);
+  for (int i = 0; i < c.names.count; ++i) {
+    TCITEMA item = {};
+    item.mask = TCIF_TEXT;
+    item.pszText = c.names.entries[i].name;
+    SendMessageA(tabs, TCM_INSERTITEMA, static_cast<WPARAM>(2 + i), reinterpret_cast<LPARAM>(&item));
+  }
+  if (c.tab >= 2 + c.names.count) c.tab = 0;
+  SendMessageA(tabs, TCM_SETCURSEL, static_cast<WPARAM>(c.tab), 0);
+}
+
+void RebuildTabs(HWND dialog) {
+  CatalogueState& c = C();
+  DestroyPage();
+  if (!(c.tab <= 1 && c.makerIndex > 0)) c.tab = 0;
+  BuildTabs(dialog);
+  CreatePage(dialog);
+  Enable(dialog, kLoad, Writable());
+}
+
+void ShowLoadButton(HWND dialog) {
+  const bool offered = Writable() && C().makerIndex >= 1 && C().makerIndex <= 3;
+  ShowWindow(GetDlgItem(dialog, kLoad), offered ? SW_SHOW : SW_HIDE);
+  Enable(dialog, kLoad, Writable());
+}
+
+void ReadMaker() {
+  CatalogueState& c = C();
+  c.makerName = CatalogueMakerName();
+  c.makerIndex = FindTerminalMakerIndex(c.makerName.c_str());
+  c.storeKind = 0;
+  ResetAccessorySelection();
+  if (c.makerIndex >= 1 && c.makerIndex <= 3) {
+    int kind = 0;
+    GetTerminalManufacturerNumber(c.unit, &kind);
+    c.storeKind = kind;
+    LoadDataState(CatalogueStateFile(c.makerName).c_str(), &c.accessory, sizeof c.accessory);
+    LoadAccessorySelectionLists(c.accessory.name, c.accessory.type, c.accessory.code);
+  }
+}
+
+void SaveAccessorySelection() {
+  CatalogueState& c = C();
+  if (c.makerIndex >= 1 && c.makerIndex <= 3)
+    SaveDataState(CatalogueStateFile(c.makerName).c_str(), &c.accessory, sizeof c.accessory);
+}
+
+void HelpTopic() {
+  const CatalogueState& c = C();
+  int topic = 100 + c.tab;
+  if (c.storeKind != 0 && c.makerIndex >= 2) topic += (c.makerIndex - 1) * 20;
+  dialogmodule::OpenModuleHelpTopic(topic);
+}
+
+void InitCatalogueDialog(HWND dialog) {
+  CatalogueState& c = C();
+  c.dialog = dialog;
+  c.versionChecked = false;
+  SetNewHwnd(dialog);
+  datascope::InitDataBaseScopeFromState(Scope());
+  datascope::FillDataBaseScopeCombo(dialog);
+  if (HMENU menu = GetSystemMenu(dialog, FALSE)) AppendMenuA(menu, MF_STRING, 1006, "Alap oszlopsz\xe9less\xe9gek");
+  common::MasterData().stampedLevel = common::MasterData().versionLevel;
+  ShowMasterDataVersionInTitle(dialog);
+  c.tab = c.lastTab;
+  BuildTabs(dialog);
+  CreatePage(dialog);
+  ShowLoadButton(dialog);
+  ShowWindow(GetDlgItem(dialog, kToEditor), SW_SHOW);
+}
+
+INT_PTR CALLBACK CatalogueDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  CatalogueState& c = C();
+  switch (message) {
+    case WM_INITDIALOG: InitCatalogueDialog(dialog); return 1;
+    case WM_NOTIFY: {
+      const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
+      if (!nm || static_cast<int>(nm->idFrom) != kTabs) return 0;
+      if (nm->code == TCN_SELCHANGE) {
+        DestroyPage();
+        c.tab = static_cast<int>(SendMessageA(nm->hwndFrom, TCM_GETCURSEL, 0, 0));
+        c.lastTab = c.tab;
+        CreatePage(dialog);
+      }
+      return 1;
+    }
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case IDOK:
+          EndDialog(dialog, 1);
+          return 1;
+        case kToEditor:
+          c.stay = false;
+          EndDialog(dialog, 1);
+          return 1;
+        case IDCANCEL: EndDialog(dialog, 0); return 1;
+        case kLoad:
+          if (LoadMakerCatalogue(dialog) == 1 && c.stay) ShowLoadButton(dialog);
+          return 1;
+        case kScopeCombo:
+          if (HIWORD(wParam) == CBN_SELCHANGE) ReportNotBuilt(kScopeCombo, "terminal database change");
+          return 1;
+        case kStoreData:
+          if (Scope() == datascope::kScopeQualified)
+            QualifiedDataBaseIdentityDlg(dialog);
+          else
+            SymbolDataDlg(dialog);
+          return 1;
+        case kProperty: datascope::ShowQualifiedDataBaseProperty(dialog, kTerminalManufacturerIndex, 7); return 1;
+        case kHelp: HelpTopic(); return 1;
+        case kAbout: BoxAbout(dialog, Resources(), 1, kCatalogueVersion); return 1;
+        default: return 0;
+      }
+    case WM_HELP: HelpTopic(); return 1;
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (item && item->CtlID == kScopeCombo) datascope::DrawDataBaseScopeItem(item);
+      if (item && item->CtlID == kVersionTrigger && !c.versionChecked) {
+        c.versionChecked = true;
+        SetTimer(dialog, kVersionTimer, 10, nullptr);
+      }
+      return 1;
+    }
+    case WM_TIMER:
+      if (wParam == kVersionTimer) {
+        KillTimer(dialog, kVersionTimer);
+        ShowWindow(GetDlgItem(dialog, kVersionTrigger), SW_HIDE);
+        QualifiedVersions versions = {};
+        CheckQualifiedPlanVersions(dialog, -1, -1, 2, c.unit, &versions);
+      }
+      return 1;
+    case WM_DESTROY:
+      DestroyPage();
+      c.dialog = nullptr;
+      return 0;
+    default: return 0;
+  }
+}
+
+std::string PercentEncoded(const char* text) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+    const unsigned char ch = *p;
+    if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '-' || ch == '.' ||
+        ch == '_' || ch == '~') {
+      out += static_cast<char>(ch);
+    } else {
+      out += '%';
+      out += kHex[ch >> 4];
+      out += kHex[ch & 15];
+    }
+  }
+  return out;
+}
+
+std::string HostSetting(const char* key) {
+  const ApplDllVezMu* host = Host();
+  char value[512] = {0};
+  if (host && host->settings_ini_path[0])
+    GetPrivateProfileStringA(kCatalogueSettingsSection, key, "", value, sizeof value, host->settings_ini_path);
+  return value;
+}
+
+}  // namespace
+
+CatalogueState& Catalogue() {
+  static CatalogueState state;
+  return state;
+}
+
+int FindTerminalMakerIndex(const char* makerName) {
+  if (!makerName || !makerName[0]) return -1;
+  for (int i = 0; i < kTerminalMakers; ++i)
+    if (kLookupNames[i][0] && strncmp(makerName, kLookupNames[i], 21) == 0) return i + 1;
+  return -1;
+}
+
+std::string TerminalMakerDisplayName(int makerIndex, const char* storeMaker) {
+  if (makerIndex >= 0 && makerIndex <= 7) return g_displayNames[makerIndex];
+  return storeMaker ? storeMaker : "";
+}
+
+bool WebCatalogueAddress(int makerIndex, const char* code, std::string* address) {
+  address->clear();
+  if (makerIndex < 1 || makerIndex > 3 || !code) return false;
+  const std::string prefix = HostSetting(("Address" + std::to_string(makerIndex)).c_str());
+  if (strncasecmp(prefix.c_str(), "https://", 8) != 0 && strncasecmp(prefix.c_str(), "http://", 7) != 0) return false;
+  std::string url = prefix + PercentEncoded(code);
+  if (makerIndex == 1 && strlen(code) < 10) url += "0000";
+  if (makerIndex == 3) url += PercentEncoded(HostSetting("Query3").c_str());
+  *address = url;
+  return true;
+}
+
+void OpenWebCatalogue(HWND owner, int makerIndex, const char* code) {
+  std::string address;
+  if (!WebCatalogueAddress(makerIndex, code, &address)) {
+    MessageBeep(0);
+    return;
+  }
+  ShellExecuteA(owner, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void ResetAccessorySelection() {
+  CatalogueState& c = C();
+  c.accessory = TerminalSelection();
+  c.accessory.changed = 255;
+  SetAccessoryCurrent(1, nullptr);
+  SetAccessoryCurrent(2, nullptr);
+  SetAccessoryCurrent(3, nullptr);
+  memset(&c.accessoryNames, 0, sizeof c.accessoryNames);
+  memset(&c.accessoryTypes, 0, sizeof c.accessoryTypes);
+  memset(&c.articles, 0, sizeof c.articles);
+  c.accessoryNameCount = c.accessoryTypeCount = c.articleCount = 0;
+}
+
+void LoadAccessorySelectionLists(int name, int type, int article) {
+  CatalogueState& c = C();
+  ResetAccessorySelection();
+  int count = 0;
+  if (c.unit < 1 || c.storeKind == 0) return;
+  if (DataNameListBE(c.unit, 0, sizeof c.accessoryNames, sizeof(TerminalListItem), kTerminalItems, &c.accessoryNames, 2,
+                     &count) >= 0)
+    c.accessoryNameCount = Clamp(count, kTerminalItems);
+  const int row = KeepOrFirst(c.accessoryNames.items, c.accessoryNameCount, name);
+  SetAccessoryCurrent(1, row >= 0 ? &c.accessoryNames.items[row] : nullptr);
+  LoadAccessoryTypes(type, article);
+}
+
+void LoadCatalogueFilterStates() {
+  CatalogueState& c = C();
+  int32_t defaults[4] = {c.toOnlyTerminal, c.allTypes, c.colorIs, c.materialIs};
+  if (c.filtersOffered) ReadUserIniInt(kStateSection, "ToOnlyTerminal", &c.toOnlyTerminal, &defaults[0], 0, 1);
+  ReadUserIniInt(kStateSection, "AllTypes", &c.allTypes, &defaults[1], 0, 1);
+  ReadUserIniInt(kStateSection, "ColorIs", &c.colorIs, &defaults[2], 0, 1);
+  ReadUserIniInt(kStateSection, "MaterialIs", &c.materialIs, &defaults[3], 0, 1);
+}
+
+void SaveCatalogueFilterStates() {
+  const CatalogueState& c = C();
+  if (c.filtersOffered) WriteUserIniInt(kStateSection, "ToOnlyTerminal", -1, c.toOnlyTerminal);
+  WriteUserIniInt(kStateSection, "AllTypes", -1, c.allTypes);
+  WriteUserIniInt(kStateSection, "ColorIs", -1, c.colorIs);
+  WriteUserIniInt(kStateSection, "MaterialIs", -1, c.materialIs);
+}
+
+std::string CatalogueStateFile(const std::string& makerName) {
+  const SystemStateBlock* system = System();
+  const std::string folder = system ? FieldText(system->manufacturers_folder, sizeof system->manufacturers_folder) : "";
+  return folder + makerName + "-" + "Terminal" + ".Sta";
+}
+
+std::string CatalogueMakerName() {
+  const Ond* ond = Application();
+  if (!ond || !ond->qualified_databases) return std::string();
+  const QualifiedDataBaseTable& table = *ond->qualified_databases;
+  const int slot = table.kinds[kTerminalManufacturerIndex].selected;
+  if (slot < 0 || slot >= QUALIFIED_MAKER_SLOTS) return std::string();
+  const QualifiedDataBaseSlot& s = table.slots[QUALIFIED_SYMBOL_KINDS + (kTerminalManufacturerIndex - 3) * QUALIFIED_MAKER_SLOTS + slot];
+  return FieldText(s.name, sizeof s.name);
+}
+
+int LoadMakerCatalogue(HWND dialog) {
+  CatalogueState& c = C();
+  if (c.makerIndex < 1 || c.makerIndex > 3) {
+    MessageBeep(0);
+    return 0;
+  }
+  char path[MAX_PATH] = {0};
+  InsertDriveName(kLoadrixPath, path, sizeof path);
+  HMODULE library = LoadLibraryA(path);
+  if (!library) {
+    StrovanBoxQuestion(dialog, Resources(), 11, "Loadrix", 16, 0);
+    return 0;
+  }
+  using TerminalDataProc = int (*)(HWND, ApplDllVezMu*, Ond*, int, const char*, const char*, int);
+  auto load = reinterpret_cast<TerminalDataProc>(GetProcAddress(library, "TerminalData"));
+  if (!load) {
+    StrovanBoxQuestion(dialog, Resources(), 11, "Proc: TerminalData", 16, 0);
+    FreeLibrary(library);
+    return 0;
+  }
+  // A new store of a known maker has no maker tag yet; it is the load that gives it one, so the
+  // loader gets the maker's index (1 to 3 here) whether the tag is there or not.
+  const int result = load(dialog, Host(), Application(), c.unit, E().dataFolder.c_str(), c.makerName.c_str(),
+                          c.makerIndex);
+  FreeLibrary(library);
+  if (result == 0) return 0;
+  ReloadTerminalEditor();
+  ReadMaker();
+  RebuildTabs(dialog);
+  return 1;
+}
+
+int ShowTerminalCatalogue(HWND parent) {
+  CatalogueState& c = C();
+  c.unit = E().unit;
+  c.stay = true;
+  c.page = nullptr;
+  c.filtersOffered = true;
+  ReadMaker();
+  LoadCatalogueFilterStates();
+  DialogBoxParamA(Resources(), "WeidmullerDataBox", parent, CatalogueDlgProc, 0);
+  if (c.makerIndex >= 1 && c.makerIndex <= 3) {
+    SaveAccessorySelection();
+    if (ApplDllVezMu* host = Host()) host->plan_writable = 0;
+  }
+  SaveCatalogueFilterStates();
+  return c.stay ? 0 : 1;
+}
+
+}  // namespace datora

@@ -1,0 +1,218 @@
+// The manufacturer terminal catalogue before the terminal editor in the qualified or manufacturer
+// scope: the maker lookup, the tabs of a store without a maker tag and the help topics, the load
+// through the Loadrix stand-in (missing, and filling the store), the way to the editor, the
+// function tabs, the picture of a code, and the web catalogue address made safe.
+#include <gtest/gtest.h>
+
+#include <string.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <commctrl.h>
+#include <hubrix/qualified.h>
+#include <loadrix/loadrix.h>
+#include <standin/call_log.h>
+#include <tabulon.h>
+
+#include "common/masterdata/element_records.h"
+#include "common/masterdata/masterdata_files.h"
+#include "datora_fixture.h"
+#include "libs/datascope/data_scope.h"
+#include "terminals/terminal_catalogue.h"
+#include "terminals/terminal_editor.h"
+
+namespace datoratest {
+namespace {
+
+using standin::ui::ClickOn;
+using standin::ui::RunCode;
+using standin::ui::TypeText;
+
+constexpr char kMakerFolder[] = "C:\\ZarvoWin32\\Gyarto\\";
+constexpr int kUnit = 40;
+const short kLevels[] = {1, 256, 4096, 8192, 0};
+
+class TerminalCatalogueTest : public DatoraFixture {
+ public:
+  void SetUp() override {
+    DatoraFixture::SetUp();
+    Enter();
+    datora::SetScope(3, false);
+    strcpy(datora::State().scopeFolder, kMakerFolder);
+    datora::TerminalEditor() = datora::TerminalEditorState();
+    datora::Catalogue() = datora::CatalogueState();
+    hubrix_double::SetResult("LoadOpticalDataBase", 1);
+    common::MasterData().currentKind = 8;
+    table.reset(new QualifiedDataBaseTable());
+    table->kinds[7].selected = 0;
+    strcpy(table->slots[QUALIFIED_SYMBOL_KINDS + 4 * QUALIFIED_MAKER_SLOTS].name, "Weidmuller");
+    ond->qualified_databases = table.get();
+    ond->edit_permission = 1;
+    CreateDirectoryA("C:\\ZarvoWin32\\UserSettings", nullptr);
+    ASSERT_GE(CreateMasterDataFile(kUnit, kMakerFolder, "Weidmuller-Sorkapoc", kLevels, common::kTerminalSignature), 0);
+    common::MasterData().currentUnit = kUnit;
+  }
+  void TearDown() override {
+    ond->qualified_databases = nullptr;
+    DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
+    DataBaseUnitClose(kUnit);
+    DatoraFixture::TearDown();
+  }
+  static int Tabs(HWND dialog) { return static_cast<int>(SendDlgItemMessageA(dialog, 1651, TCM_GETITEMCOUNT, 0, 0)); }
+  static HWND Page(HWND) { return datora::Catalogue().page; }
+  static void SwitchTab(HWND dialog, int tab) {
+    HWND tabs = GetDlgItem(dialog, 1651);
+    SendMessageA(tabs, TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
+    NMHDR nm = {tabs, 1651, static_cast<UINT>(TCN_SELCHANGE)};
+    SendMessageA(dialog, WM_NOTIFY, 1651, reinterpret_cast<LPARAM>(&nm));
+  }
+  static int ListCount(HWND page, int list) {
+    return static_cast<int>(SendDlgItemMessageA(page, list, LVM_GETITEMCOUNT, 0, 0));
+  }
+  static std::string Text(HWND window, int control) {
+    char text[256] = {0};
+    GetDlgItemTextA(window, control, text, sizeof text);
+    return text;
+  }
+  std::unique_ptr<QualifiedDataBaseTable> table;
+};
+
+TEST_F(TerminalCatalogueTest, MakerNamesAreLookedUpInTheTable) {
+  struct Case {
+    const char* name;
+    int index;
+  };
+  const Case cases[] = {{"Weidmuller", 1}, {"WAGO", 2}, {"Phoenix_Contact", 3}, {"Next", 4}, {"wago", -1}, {"", -1},
+                        {"Other", -1}};
+  for (const Case& c : cases) EXPECT_EQ(datora::FindTerminalMakerIndex(c.name), c.index) << c.name;
+  EXPECT_EQ(datora::TerminalMakerDisplayName(3, "x"), "Phoenix Contact");
+  EXPECT_EQ(datora::TerminalMakerDisplayName(-1, "Sajat"), "Sajat");
+  EXPECT_EQ(datora::CatalogueStateFile("Weidmuller"), "C:\\ZarvoWin32\\Gyarto\\Weidmuller-Terminal.Sta");
+}
+
+TEST_F(TerminalCatalogueTest, AStoreWithoutAMakerTagShowsTwoTabsAndItsHelpHasNoMakerOffset) {
+  strcpy(table->slots[QUALIFIED_SYMBOL_KINDS + 4 * QUALIFIED_MAKER_SLOTS].name, "WAGO");
+  ASSERT_GE(SetDataNewHiearc(kUnit, 0, 12), 0);
+  ASSERT_GE(DataBaseNameWrite(kUnit, 0, 3, "Funkciok"), 0);
+  struct Case {
+    int storeKind;
+    int tabs;
+    const char* topic;
+  };
+  const Case cases[] = {{0, 2, " 100"}, {3, 3, " 120"}};
+  for (const Case& c : cases) {
+    hubrix_double::SetResult("GetTerminalManufacturerNumber.Kind", c.storeKind);
+    standin::ClearCallLog();
+    int tabs = 0;
+    standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) { tabs = Tabs(d); }), ClickOn(2082)});
+    EXPECT_EQ(datora::OpenTerminalEditor(mainWindow), 1);
+    EXPECT_EQ(tabs, c.tabs) << c.storeKind;
+    std::string help;
+    for (const std::string& call : standin::CallLog())
+      if (call.rfind("HtmlHelp ", 0) == 0) help = call;
+    EXPECT_EQ(help.substr(help.size() - 4), c.topic) << help;
+  }
+  for (const standin::ui::Event& e : standin::ui::Events()) EXPECT_NE(e.name, "SorkapocsBox") << "cancel leaves without the editor";
+}
+
+TEST_F(TerminalCatalogueTest, WithoutLoadrixTheLoadShowsMessageEleven) {
+  unlink(root->Host("ZarvoWin32/Strovan/Loadrix.dll").c_str());
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {ClickOn(1114)});
+  datora::OpenTerminalEditor(mainWindow);
+  const std::vector<hubrix_double::Call> boxes = hubrix_double::CallsOf("StrovanBoxQuestion");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].numbers[2], 11);
+  EXPECT_EQ(boxes[0].texts[0], "Loadrix");
+}
+
+TEST_F(TerminalCatalogueTest, TheLoadFillsTheStoreAndTheCatalogueShowsItThenLeavesForTheEditor) {
+  int tabsBefore = 0, tabsAfter = 0, names = 0, types = 0, functionItems = 0;
+  std::string codeField, article, typeRow;
+  bool pictureEnabled = false;
+  standin::ui::AnswerNextDialog(
+      "WeidmullerDataBox", 0,
+      {RunCode([&](HWND d) { tabsBefore = Tabs(d); }),
+       RunCode([&](HWND) { hubrix_double::SetResult("GetTerminalManufacturerNumber.Kind", 3); }), ClickOn(1114),
+       RunCode([&](HWND d) {
+         tabsAfter = Tabs(d);
+         names = ListCount(Page(d), 1402);
+         types = ListCount(Page(d), 1408);
+         codeField = Text(Page(d), 10421);
+         article = Text(Page(d), 1221);
+         pictureEnabled = Enabled(Page(d), 32101);
+         SwitchTab(d, 2);
+         functionItems = ListCount(Page(d), 1421);
+       }),
+       ClickOn(1108)});
+  standin::ui::AnswerNextDialog("SorkapocsBox", IDCANCEL, {RunCode([&](HWND d) { typeRow = Text(d, 1407); })});
+  EXPECT_EQ(datora::OpenTerminalEditor(mainWindow), 1);
+  EXPECT_EQ(tabsBefore, 2);
+  EXPECT_EQ(tabsAfter, 4) << "the two function catalogues";
+  EXPECT_EQ(names, 1);
+  EXPECT_EQ(types, 2);
+  EXPECT_EQ(codeField, "1020000000");
+  EXPECT_EQ(article, "1020000000") << "the article code read again";
+  EXPECT_TRUE(pictureEnabled);
+  EXPECT_EQ(functionItems, 1) << "the first group's first function";
+  EXPECT_EQ(typeRow, "WDU 2.5") << "the editor opened on the loaded store";
+  bool called = false;
+  for (const std::string& call : standin::CallLog())
+    called |= call == "Loadrix TerminalData Weidmuller 1 ZarvoWin32\\Data\\";
+  EXPECT_TRUE(called);
+}
+
+TEST_F(TerminalCatalogueTest, ThePictureOfACodeIsShownInTheViewer) {
+  CreateDirectoryA("C:\\ZarvoWin32\\Tmp", nullptr);
+  strcpy(host->work_folder, "C:\\ZarvoWin32\\Tmp\\");
+  bool existed = false;
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL,
+                                {RunCode([](HWND) { hubrix_double::SetResult("GetTerminalManufacturerNumber.Kind", 3); }),
+                                 ClickOn(1114), RunCode([&](HWND d) {
+                                   standin::ui::AnswerNextDialog("PictureJPEGBox", IDOK, {RunCode([&](HWND) {
+                                                                   existed = GetFileAttributesA("C:\\ZarvoWin32\\Tmp\\Terminal-Picture.Jpg") != INVALID_FILE_ATTRIBUTES;
+                                                                 })});
+                                   SendMessageA(Page(d), WM_COMMAND, 32101, 0);
+                                 })});
+  datora::OpenTerminalEditor(mainWindow);
+  EXPECT_TRUE(existed);
+  EXPECT_EQ(GetFileAttributesA("C:\\ZarvoWin32\\Tmp\\Terminal-Picture.Jpg"), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(TerminalCatalogueTest, TheWebCatalogueAddressIsMadeOnlyFromAWebPrefixAndAnEncodedCode) {
+  HostIni("TerminalCatalogue", "Address1", "https://example.test/cat?c=");
+  HostIni("TerminalCatalogue", "Address2", "file:///etc/passwd?");
+  HostIni("TerminalCatalogue", "Address3", "http://three.test/a/");
+  HostIni("TerminalCatalogue", "Query3", "&lang=hu");
+  struct Case {
+    int maker;
+    const char* code;
+    bool made;
+    const char* address;
+  };
+  const Case cases[] = {
+      {1, "123456", true, "https://example.test/cat?c=1234560000"},
+      {1, "1234567890", true, "https://example.test/cat?c=1234567890"},
+      {1, "a b&c", true, "https://example.test/cat?c=a%20b%26c0000"},
+      {2, "123", false, ""},
+      {3, "X/1", true, "http://three.test/a/X%2F1%26lang%3Dhu"},
+      {4, "123", false, ""},
+  };
+  for (const Case& c : cases) {
+    std::string address;
+    EXPECT_EQ(datora::WebCatalogueAddress(c.maker, c.code, &address), c.made) << c.code;
+    EXPECT_EQ(address, c.address) << c.code;
+  }
+  HostIni("TerminalCatalogue", "Address1", "");
+  std::string address;
+  EXPECT_FALSE(datora::WebCatalogueAddress(1, "123456", &address)) << "an empty prefix";
+  standin::ClearCallLog();
+  datora::OpenWebCatalogue(mainWindow, 1, "123456");
+  EXPECT_EQ(Beeps(), 1);
+  for (const std::string& call : standin::CallLog()) EXPECT_EQ(call.find("ShellExecute"), std::string::npos) << call;
+}
+
+}  // namespace
+}  // namespace datoratest

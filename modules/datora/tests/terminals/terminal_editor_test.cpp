@@ -19,6 +19,7 @@
 #include "libs/datascope/data_scope.h"
 #include "shell/master_stores.h"
 #include "shell/qualified_identity.h"
+#include "editors/optical_pickers.h"
 #include "terminals/terminal_editor.h"
 
 namespace datoratest {
@@ -318,6 +319,36 @@ TEST_F(TerminalEditorTest, ALifecycleChangeAloneIsStoredForATypeAndACode) {
   ASSERT_EQ(item.size(), 427u);
   EXPECT_EQ(item[117], 4);
   EXPECT_NE(item[118] | item[119] << 8, 0) << "the write time";
+}
+
+TEST_F(TerminalEditorTest, AJackOfNatureTwoSetsTwoTiers) {
+  Build({});
+  OpticalNameList lists[5];
+  OpticalState state;
+  memset(lists, 0, sizeof lists);
+  memset(&state, 0, sizeof state);
+  for (int i = 0; i < 2; ++i) {
+    lists[datora::kOpticalJackType].entries[i].number = i + 1;
+    lists[datora::kOpticalJackNature].entries[i].number = i + 1;
+  }
+  lists[datora::kOpticalJackType].count = lists[datora::kOpticalJackNature].count = 2;
+  state.choices[datora::kOpticalJackType].current = 1;
+  state.choices[datora::kOpticalJackNature].current = 2;
+  ond->optical_name_lists = lists;
+  ond->optical_state = &state;
+  hubrix_double::SetResult("IsOpticalJack", 1);
+  int row = -1;
+  RunEditor({ClickOn(2101), RunCode([&](HWND d) { row = static_cast<int>(SendDlgItemMessageA(d, 2104, CB_GETCURSEL, 0, 0)); })},
+            [] { standin::ui::AnswerNextDialog("OpticalNetworksJackBox", IDOK); });
+  ond->optical_name_lists = nullptr;
+  ond->optical_state = nullptr;
+  EXPECT_EQ(row, 1) << "the combo on its second line";
+  OpenForReading();
+  const std::string type = Segment(2, 1, 3);
+  EXPECT_EQ(type[47], 1);
+  EXPECT_EQ(type[49], 2);
+  EXPECT_EQ(type[59], 2);
+  EXPECT_EQ(hubrix_double::CountOf("SaveQualifiedDataVersions"), 1);
 }
 
 TEST_F(TerminalEditorTest, TheCostDescriptionLaysOutTheThreeNames) {

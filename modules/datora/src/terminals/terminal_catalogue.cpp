@@ -14,6 +14,7 @@
 #include <hubrix/optical_terminals.h>
 #include <hubrix/qualified.h>
 #include <hubrix/state_files.h>
+#include <hubrix/tooltips.h>
 #include <shellapi.h>
 #include <tabulon.h>
 
@@ -36,6 +37,7 @@
 #include "shell/master_stores.h"
 #include "shell/module_shell.h"
 #include "shell/qualified_identity.h"
+#include "terminals/catalogue_item_info.h"
 #include "terminals/terminal_picture.h"
 #include "terminals/terminal_steps.h"
 #include "terminals/terminal_take_over.h"
@@ -484,6 +486,126 @@ void OnPageSelect(HWND page, int position, LPARAM row) {
   OnRowChosen(page, position, static_cast<int>(row));
 }
 
+// ---- The item information window ----
+
+// The hovered list (1 types, 2 codes) and where the cursor rested when the timer started.
+int g_hoverPosition = -1;
+POINT g_hoverCursor = {-1, -1};
+
+std::string ReadSegment(int level, int element, int segment, int bytes) {
+  std::vector<char> buffer(static_cast<size_t>(bytes), 0);
+  int length = 0;
+  if (element < 1 || DataBaseSegmensRead(C().unit, level, element, segment, buffer.data(), bytes, &length) < 0 ||
+      length <= 0)
+    return std::string();
+  return std::string(buffer.data(), static_cast<size_t>(length > bytes ? bytes : length));
+}
+
+// The lines of a row of the types (position 1) or codes (position 2) list of the terminal or
+// accessory page.
+std::vector<ItemInfoLine> HoverLines(int position, int row, std::string* title) {
+  CatalogueState& c = C();
+  ItemInfoSource s;
+  s.makerIndex = c.makerIndex;
+  s.displayName = TerminalMakerDisplayName(c.makerIndex, c.makerName.c_str());
+  s.accessory = c.pageKind == kAccessoryPage;
+  s.typeList = position == 1;
+  *title = ItemInfoTitle(s.displayName, s.accessory, s.typeList);
+  uint8_t type[TERMINAL_TYPE_DATA_BYTES] = {0};
+  uint8_t item[kTerminalItemBytes] = {0};
+  if (!s.accessory) {
+    s.groupName = Field(E().selection.nameText, kTerminalNameSize);
+    const int typeElement = s.typeList ? E().types.items[row].element : E().selection.type;
+    s.typeName = Field(s.typeList ? E().types.items[row].name : E().selection.typeText, kTerminalNameSize);
+    if (ReadTypeRecord(typeElement, type)) s.type = type;
+    int32_t jack = 0;
+    memcpy(&jack, type + kTypeJackType, sizeof jack);
+    s.opticalJack = s.type && IsOpticalJack(jack) != 0;
+    if (s.opticalJack) {
+      OpticalJackDescription description = {};
+      memcpy(&description, type + kTypeJackType, sizeof description);
+      char jackType[80] = {0}, jackNature[80] = {0};
+      GetOpticalJackTypeText(description, jackType, sizeof jackType, jackNature, sizeof jackNature);
+      s.jackType = jackType;
+      s.jackNature = jackNature;
+    }
+    if (s.typeList) {
+      s.notRecommended = type[kTypeLifecycle] != 0;
+    } else {
+      s.codeName = Field(E().codes.items[row].name, kTerminalNameSize);
+      if (ReadItem(E().codes.items[row].element, item, kTerminalItemBytes)) s.item = item;
+      s.notRecommended = item[kItemLifecycle] != 0;
+    }
+    return ItemInfoLines(s);
+  }
+  s.groupName = Field(c.accessory.nameText, kTerminalNameSize);
+  if (s.typeList) {
+    s.typeName = Field(c.accessoryTypes.items[row].name, kTerminalNameSize);
+    const std::string record = ReadSegment(2, c.accessoryTypes.items[row].element, 3, 183);
+    s.notRecommended = record.size() > 1 && (static_cast<uint8_t>(record[1]) & 1);
+    return ItemInfoLines(s);
+  }
+  s.typeName = Field(c.accessory.typeText, kTerminalNameSize);
+  const int article = c.articles.items[row].element;
+  s.articleCode = Field(c.articles.items[row].name, kTerminalNameSize);
+  if (ReadItem(article, item, kArticleRecordBytes)) s.item = item;
+  s.notRecommended = (item[105] & 1) != 0;
+  int32_t count = 0;
+  memcpy(&count, item + 100, sizeof count);
+  const std::string entries = ReadSegment(3, article, 5, kAssignedTerminalBytes);
+  const int present = static_cast<int>(entries.size()) / kAssignedTerminalEntryBytes;
+  if (count > present) count = present;
+  for (int i = 0; i < count; ++i)
+    s.assigned.push_back(AssignedTerminalText(
+        reinterpret_cast<const uint8_t*>(entries.data()) + i * kAssignedTerminalEntryBytes, c.makerIndex));
+  return ItemInfoLines(s);
+}
+
+// From the page's WM_SETCURSOR: a mouse move over the types or codes list of the terminal or
+// accessory page closes the window and starts the hover timer again.
+void TrackHover(HWND page, HWND over, UINT mouseMessage) {
+  const CatalogueState& c = C();
+  if (mouseMessage != WM_MOUSEMOVE) return;
+  POINT cursor = {0, 0};
+  GetCursorPos(&cursor);
+  if (cursor.x == g_hoverCursor.x && cursor.y == g_hoverCursor.y && ItemInfoWindow()) return;
+  CloseItemInfo();
+  KillTimer(page, kItemInfoTimer);
+  g_hoverPosition = -1;
+  if (c.pageKind != kTerminalPage && c.pageKind != kAccessoryPage) return;
+  const int position = over ? PositionOf(GetDlgCtrlID(over)) : -1;
+  if ((position != 1 && position != 2) || !GetToolTipState()) return;
+  ToolTipMode mode = {};
+  GetToolTipMod(&mode);
+  g_hoverPosition = position;
+  g_hoverCursor = cursor;
+  SetTimer(page, kItemInfoTimer, static_cast<UINT>(mode.delay > 0 ? mode.delay : 500), nullptr);
+}
+
+// The hover timer: the row under the unmoved cursor gets the window.
+void ShowHoverItem(HWND page) {
+  KillTimer(page, kItemInfoTimer);
+  POINT cursor = {0, 0};
+  GetCursorPos(&cursor);
+  if (g_hoverPosition < 1 || cursor.x != g_hoverCursor.x || cursor.y != g_hoverCursor.y) return;
+  HWND list = g_lists[g_hoverPosition];
+  if (!list) return;
+  LVHITTESTINFO hit = {};
+  hit.pt = cursor;
+  ScreenToClient(list, &hit.pt);
+  const int index = static_cast<int>(SendMessageA(list, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+  if (index < 0) return;
+  LVITEMA item = {};
+  item.mask = LVIF_PARAM;
+  item.iItem = index;
+  if (!SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item))) return;
+  const int row = static_cast<int>(item.lParam);
+  if (row < 0 || row == kListPlaceholderItem || row >= RowCount(g_hoverPosition)) return;
+  std::string title;
+  const std::vector<ItemInfoLine> lines = HoverLines(g_hoverPosition, row, &title);
+  OpenItemInfo(page, title, lines, cursor);
+}
+
 INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   CatalogueState& c = C();
   switch (message) {
@@ -540,7 +662,15 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
       }
       return 0;
     }
+    case WM_SETCURSOR:
+      TrackHover(page, reinterpret_cast<HWND>(wParam), HIWORD(lParam));
+      return 0;
+    case WM_TIMER:
+      if (wParam == kItemInfoTimer) ShowHoverItem(page);
+      return 1;
     case WM_DESTROY:
+      KillTimer(page, kItemInfoTimer);
+      CloseItemInfo();
       for (int position = 0; position < 3; ++position)
         if (g_lists[position]) CloseListControl(&g_lists[position], &Desc(c.pageKind, position), kTerminalIni);
       return 0;

@@ -21,6 +21,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "datora_fixture.h"
 #include "libs/datascope/data_scope.h"
+#include "terminals/catalogue_item_info.h"
 #include "terminals/terminal_catalogue.h"
 #include "terminals/terminal_editor.h"
 
@@ -162,6 +163,90 @@ TEST_F(TerminalCatalogueTest, TheLoadFillsTheStoreAndTheCatalogueShowsItThenLeav
   for (const std::string& call : standin::CallLog())
     called |= call == "Loadrix TerminalData Weidmuller 1 ZarvoWin32\\Data\\";
   EXPECT_TRUE(called);
+}
+
+// The middle of a row of a page's list on the screen.
+POINT RowPoint(HWND page, int listId, int row) {
+  HWND list = GetDlgItem(page, listId);
+  RECT rect = {LVIR_BOUNDS, 0, 0, 0};
+  SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&rect));
+  POINT point = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  ClientToScreen(list, &point);
+  return point;
+}
+// The cursor put on a row and the page told of the move, as the system does.
+void HoverRow(HWND page, int listId, int row) {
+  const POINT point = RowPoint(page, listId, row);
+  SetCursorPos(point.x, point.y);
+  SendMessageA(page, WM_SETCURSOR, reinterpret_cast<WPARAM>(GetDlgItem(page, listId)), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+}
+
+TEST_F(TerminalCatalogueTest, ARowUnderTheRestingCursorGetsTheItemInformationWindow) {
+  struct Shown {
+    bool open = false;
+    std::string title;
+    std::vector<datora::ItemInfoLine> lines;
+    SIZE size = {0, 0};
+  };
+  auto shown = [] {
+    Shown s;
+    HWND window = datora::ItemInfoWindow();
+    s.open = window != nullptr;
+    if (!window) return s;
+    char title[128] = {0};
+    GetWindowTextA(window, title, sizeof title);
+    s.title = title;
+    s.lines = datora::ItemInfoShownLines();
+    s.size = datora::ItemInfoSize();
+    return s;
+  };
+  Shown type, code, moved, off, afterKey;
+  standin::ui::AnswerNextDialog(
+      "WeidmullerDataBox", IDCANCEL,
+      {RunCode([](HWND) { hubrix_double::SetResult("GetTerminalManufacturerNumber.Kind", 3); }), ClickOn(1114),
+       RunCode([&](HWND d) {
+         HWND page = Page(d);
+         // The types list: the window after the timer, with the hovered type.
+         HoverRow(page, 1408, 1);
+         SendMessageA(page, WM_TIMER, datora::kItemInfoTimer, 0);
+         type = shown();
+         // A key closes it.
+         if (HWND w = datora::ItemInfoWindow()) SendMessageA(w, WM_KEYDOWN, VK_ESCAPE, 0);
+         afterKey = shown();
+         // The codes list.
+         HoverRow(page, 1421, 0);
+         SendMessageA(page, WM_TIMER, datora::kItemInfoTimer, 0);
+         code = shown();
+         // A move closes the window; a cursor moved before the timer opens none.
+         HoverRow(page, 1408, 0);
+         const POINT other = RowPoint(page, 1408, 1);
+         SetCursorPos(other.x, other.y);
+         SendMessageA(page, WM_TIMER, datora::kItemInfoTimer, 0);
+         moved = shown();
+         // Tooltips off: no timer, no window.
+         hubrix_double::SetResult("GetToolTipState", 0);
+         HoverRow(page, 1408, 0);
+         SendMessageA(page, WM_TIMER, datora::kItemInfoTimer, 0);
+         off = shown();
+       })});
+  datora::OpenTerminalEditor(mainWindow);
+  ASSERT_TRUE(type.open);
+  EXPECT_EQ(type.title, "'Weidm\xfcller' sorkapocs t\xedpus:");
+  ASSERT_GE(type.lines.size(), 2u);
+  EXPECT_EQ(type.lines[0].label, "Sorkapocs:");
+  EXPECT_EQ(type.lines[1].value, datora::TerminalEditor().types.items[1].name) << "the hovered type, not the current one";
+  EXPECT_GT(type.size.cx, 0);
+  EXPECT_GT(type.size.cy, 0);
+  EXPECT_FALSE(afterKey.open);
+  ASSERT_TRUE(code.open);
+  EXPECT_EQ(code.title, "'Weidm\xfcller' sorkapocs:");
+  bool codeLine = false;
+  for (const datora::ItemInfoLine& l : code.lines) codeLine |= l.label == "K\xf3""dsz\xe1m:" && l.value == "1020000000";
+  EXPECT_TRUE(codeLine);
+  EXPECT_GT(code.size.cy, type.size.cy - 1) << "the code lines come on top of the type's";
+  EXPECT_FALSE(moved.open);
+  EXPECT_FALSE(off.open);
+  EXPECT_EQ(datora::ItemInfoWindow(), nullptr) << "closed with the page";
 }
 
 TEST_F(TerminalCatalogueTest, ThePictureOfACodeIsShownInTheViewer) {

@@ -744,8 +744,8 @@ int SetTerminalTiers(HWND dialog, int row) {
   }
   CurrentTerminalType()[kTypeTiers] = static_cast<uint8_t>(tiers);
   if (WriteTerminalTypeData(S().unit, S().selection.type) < 0) return 0;
+  // The edits keep what was typed: OK stores it.
   if (tiers != 0) Stamp(3);
-  ShowTypeValues(dialog);
   return 1;
 }
 

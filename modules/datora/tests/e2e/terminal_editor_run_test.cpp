@@ -1,8 +1,8 @@
 // The terminal editor in the stand-in host with the real central library: button 1108 opens the
 // workspace's terminal store (created after message 202) once the certified optical database of
 // the facility is there; the editor's buttons make a name, a type and a code, the type gets its
-// values and two tiers (the tier row first: its change shows the type's stored values again). The next run opens on the same type (the state file) and adds a second
-// code to it. The store is read back as the module wrote it.
+// values, then two tiers (the tier row keeps what was typed). The next run opens on the same type
+// (the state file) and adds a second code to it. The store is read back as the module wrote it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,8 +40,8 @@ TEST(DatoraInTheHost, TheTerminalEditorMakesATypeWithItsCodesAndKeepsItsSelectio
                  "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
                  "dialog ApplDialogBox select 1111 \"WorkSpace...\" click 1108 answer ok\n"
                  "dialog StrovanBox answer ok\n"
-                 "dialog SorkapocsBox click 1403 click 1409 click 1422 select 2104 1 text 1414 \"6.2\" "
-                 "text 1415 \"47\" text 1417 \"24A\" text 1419 \"2.5\" answer ok\n"
+                 "dialog SorkapocsBox click 1403 click 1409 click 1422 text 1414 \"6.2\" text 1415 \"47\" "
+                 "text 1417 \"24A\" text 1419 \"2.5\" select 2104 1 answer ok\n"
                  "dialog SetSzimbolNameBox text 20108 \"Csavaros\" answer ok\n"
                  "dialog SetSzimbolNameBox text 20108 \"WDU 2.5\" answer ok\n"
                  "dialog SetSzimbolNameBox text 20108 \"1020000000\" answer ok\n"

@@ -486,6 +486,28 @@ void OnPageSelect(HWND page, int position, LPARAM row) {
   OnRowChosen(page, position, static_cast<int>(row));
 }
 
+// A double-click on a row: on a terminal function page's item row columns 1, 3-4 and 5-6 open
+// the cost entry of the item's element at 67, 136 and 205 (an element below 1 beeps); elsewhere
+// OK is posted to the catalogue (the accessory choice mode is never on in this module).
+void OnDoubleClick(int position, const NMITEMACTIVATE* activate) {
+  CatalogueState& c = C();
+  if (!activate || activate->iItem < 0) return;
+  if (c.pageKind == kTerminalFunctionPage && position == 2) {
+    const int column = activate->iSubItem;
+    const int offset = column == 1 ? kFunctionItemElement : column == 3 || column == 4 ? 136 : column == 5 || column == 6 ? 205 : 0;
+    if (offset) {
+      const int item = CurrentRow(2);
+      const int element = item >= 0 ? FunctionInt16(FunctionCatalogue().Record(c.rows.items[static_cast<size_t>(item)].record), offset) : 0;
+      if (element < 1)
+        MessageBeep(0);
+      else
+        ReportNotBuilt(kCost, "cost entry");
+      return;
+    }
+  }
+  PostMessageA(c.dialog, WM_COMMAND, IDOK, 0);
+}
+
 // ---- The item information window ----
 
 // The hovered list (1 types, 2 codes) and where the cursor rested when the timer started.
@@ -625,6 +647,10 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
           common::CopyFieldText(info->item.pszText, static_cast<size_t>(info->item.cchTextMax),
                                 CellText(position, static_cast<int>(info->item.lParam), info->item.iSubItem).c_str(),
                                 static_cast<size_t>(info->item.cchTextMax) - 1);
+        return 1;
+      }
+      if (nm->code == NM_DBLCLK) {
+        OnDoubleClick(position, reinterpret_cast<const NMITEMACTIVATE*>(nm));
         return 1;
       }
       static const ListSelectCallback kSelect[3] = {[](HWND d, LPARAM r) { OnPageSelect(d, 0, r); },

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <commctrl.h>
+#include <drawcore/testing.h>
 #include <hubrix/qualified.h>
 #include <loadrix/loadrix.h>
 #include <standin/call_log.h>
@@ -247,6 +248,55 @@ TEST_F(TerminalCatalogueTest, ARowUnderTheRestingCursorGetsTheItemInformationWin
   EXPECT_FALSE(moved.open);
   EXPECT_FALSE(off.open);
   EXPECT_EQ(datora::ItemInfoWindow(), nullptr) << "closed with the page";
+}
+
+// A double-click at a column of a row of a page's list, as the mouse gives it.
+void DoubleClick(HWND page, int listId, int row, int column) {
+  HWND list = GetDlgItem(page, listId);
+  RECT rect = {LVIR_BOUNDS, 0, 0, 0};
+  SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&rect));
+  int x = rect.left + 3;
+  for (int c = 0; c < column; ++c) x += static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(c), 0));
+  const LPARAM at = MAKELPARAM(x, (rect.top + rect.bottom) / 2);
+  SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageA(list, WM_LBUTTONUP, 0, at);
+  SendMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+  SendMessageA(list, WM_LBUTTONUP, 0, at);
+}
+
+TEST_F(TerminalCatalogueTest, ADoubleClickEndsTheCatalogueOrOpensTheCostEntryOfAFunctionItemColumn) {
+  struct Case {
+    int tab;
+    int list;
+    int column;
+    INT_PTR answer;  // 0: still open, ended by Cancel
+    bool costEntry;
+  };
+  const Case cases[] = {{0, 1408, 0, IDOK, false}, {0, 1421, 2, IDOK, false}, {1, 1408, 0, IDOK, false},
+                        {2, 1421, 0, IDOK, false}, {2, 1421, 1, 0, true}, {2, 1421, 2, IDOK, false}};
+  for (const Case& c : cases) {
+    standin::ui::ClearEvents();
+    standin::ClearCallLog();
+    std::string line;
+    standin::ui::AnswerNextDialog(
+        "WeidmullerDataBox", IDCANCEL,
+        {RunCode([](HWND) { hubrix_double::SetResult("GetTerminalManufacturerNumber.Kind", 3); }), ClickOn(1114),
+         RunCode([&](HWND d) {
+           if (c.tab) SwitchTab(d, c.tab);
+           const std::string before = drawcore::CurrentMessageLine();
+           DoubleClick(Page(d), c.list, 0, c.column);
+           if (drawcore::CurrentMessageLine() != before) line = drawcore::CurrentMessageLine();
+         })});
+    EXPECT_EQ(datora::OpenTerminalEditor(mainWindow), 1);
+    INT_PTR answer = -1;
+    for (const standin::ui::Event& e : standin::ui::Events()) {
+      if (e.name == "WeidmullerDataBox") answer = e.answer;
+      EXPECT_NE(e.name, "SorkapocsBox") << "OK stays in the catalogue";
+    }
+    EXPECT_EQ(answer, c.answer) << c.tab << " " << c.list << " " << c.column;
+    EXPECT_EQ(line == "1220: cost entry - not built yet", c.costEntry) << c.tab << " " << c.column << " " << line;
+    datora::Catalogue() = datora::CatalogueState();
+  }
 }
 
 TEST_F(TerminalCatalogueTest, ThePictureOfACodeIsShownInTheViewer) {

@@ -104,6 +104,17 @@ ListControlDesc& Desc(int kind, int position) {
   return descs[kind][position];
 }
 HWND g_lists[3] = {nullptr, nullptr, nullptr};
+
+// System menu 1006: the current page's lists back at the widths their descriptors start with.
+void ResetColumnWidths() {
+  const int kind = C().pageKind;
+  for (int position = 0; position < 3; ++position) {
+    if (!g_lists[position]) continue;
+    const ListControlDesc& desc = Desc(kind, position);
+    const ListControlDesc defaults = MakeDesc(desc.section, desc.column_count, desc.first_title_id, desc.control_id);
+    SetListControlColumnWidths(g_lists[position], desc, defaults.saved_widths);
+  }
+}
 int PositionOf(int control) { return control == kFirstList ? 0 : control == kSecondList ? 1 : control == kThirdList ? 2 : -1; }
 
 // ---- Texts of the rows ----
@@ -851,6 +862,10 @@ INT_PTR CALLBACK CatalogueDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         default: return 0;
       }
     case WM_HELP: HelpTopic(); return 1;
+    case WM_SYSCOMMAND:
+      if (wParam != 1006) return 0;
+      ResetColumnWidths();
+      return 1;
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (item && item->CtlID == kScopeCombo) datascope::DrawDataBaseScopeItem(item);

@@ -299,6 +299,29 @@ TEST_F(TerminalCatalogueTest, ADoubleClickEndsTheCatalogueOrOpensTheCostEntryOfA
   }
 }
 
+TEST_F(TerminalCatalogueTest, TheSystemMenuResetsTheColumnsOfThePageShownToTheirDefaultWidths) {
+  std::vector<int> before, after, otherList;
+  standin::ui::AnswerNextDialog(
+      "WeidmullerDataBox", IDCANCEL,
+      {RunCode([&](HWND d) {
+        HWND types = GetDlgItem(Page(d), 1408);
+        for (int column : {0, 3}) SendMessageA(types, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), 200);
+        SendMessageA(GetDlgItem(Page(d), 1402), LVM_SETCOLUMNWIDTH, 0, 33);
+        for (int column : {0, 3}) before.push_back(static_cast<int>(SendMessageA(types, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0)));
+        SendMessageA(d, WM_SYSCOMMAND, 1006, 0);
+        for (int column : {0, 3}) after.push_back(static_cast<int>(SendMessageA(types, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0)));
+        otherList.push_back(static_cast<int>(SendDlgItemMessageA(Page(d), 1402, LVM_GETCOLUMNWIDTH, 0, 0)));
+        // Another system command leaves them.
+        SendMessageA(GetDlgItem(Page(d), 1408), LVM_SETCOLUMNWIDTH, 0, 150);
+        SendMessageA(d, WM_SYSCOMMAND, 1007, 0);
+        otherList.push_back(static_cast<int>(SendMessageA(types, LVM_GETCOLUMNWIDTH, 0, 0)));
+      })});
+  datora::OpenTerminalEditor(mainWindow);
+  EXPECT_EQ(before, (std::vector<int>{200, 200}));
+  EXPECT_EQ(after, (std::vector<int>{110, 60}));
+  EXPECT_EQ(otherList, (std::vector<int>{110, 150}));
+}
+
 TEST_F(TerminalCatalogueTest, ThePictureOfACodeIsShownInTheViewer) {
   CreateDirectoryA("C:\\ZarvoWin32\\Tmp", nullptr);
   strcpy(host->work_folder, "C:\\ZarvoWin32\\Tmp\\");

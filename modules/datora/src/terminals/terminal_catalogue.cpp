@@ -819,12 +819,28 @@ void InitCatalogueDialog(HWND dialog) {
   ShowWindow(GetDlgItem(dialog, kToEditor), SW_SHOW);
 }
 
+// The tooltip of a tab (the request's id is the tab index): "'" + the maker's display name + "' "
+// + string 10201 + tab index.
+void TabTooltip(NMTTDISPINFOA* tip) {
+  const CatalogueState& c = C();
+  char text[sizeof tip->szText] = {0};
+  LoadStringA(Resources(), static_cast<UINT>(kTabTooltip + static_cast<int>(tip->hdr.idFrom)), text, sizeof text);
+  const std::string tooltip = "'" + TerminalMakerDisplayName(c.makerIndex, c.makerName.c_str()) + "' " + text;
+  memset(tip->szText, 0, sizeof tip->szText);
+  common::CopyFieldText(tip->szText, sizeof tip->szText, tooltip.c_str(), sizeof tip->szText - 1);
+  tip->lpszText = tip->szText;
+}
+
 INT_PTR CALLBACK CatalogueDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   CatalogueState& c = C();
   switch (message) {
     case WM_INITDIALOG: InitCatalogueDialog(dialog); return 1;
     case WM_NOTIFY: {
       const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
+      if (nm && nm->code == TTN_GETDISPINFOA) {
+        TabTooltip(reinterpret_cast<NMTTDISPINFOA*>(lParam));
+        return 1;
+      }
       if (!nm || static_cast<int>(nm->idFrom) != kTabs) return 0;
       if (nm->code == TCN_SELCHANGE) {
         DestroyPage();

@@ -322,6 +322,32 @@ TEST_F(TerminalCatalogueTest, TheSystemMenuResetsTheColumnsOfThePageShownToTheir
   EXPECT_EQ(otherList, (std::vector<int>{110, 150}));
 }
 
+TEST_F(TerminalCatalogueTest, ATabsTooltipNamesTheMakerAndTheTab) {
+  struct Case {
+    const char* maker;
+    int tab;
+    const char* tooltip;
+  };
+  const Case cases[] = {{"Weidmuller", 0, "'Weidm\xfcller' sorkapocs katal\xf3gusa"},
+                        {"Weidmuller", 1, "'Weidm\xfcller' tartoz\xe9k katal\xf3gusa"},
+                        {"WAGO", 2, "'WAGO' funkci\xf3 katal\xf3gusa (1.)"},
+                        {"Sajat", 11, "'Sajat' funkci\xf3 katal\xf3gusa (10.)"}};
+  for (const Case& c : cases) {
+    strcpy(table->slots[QUALIFIED_SYMBOL_KINDS + 4 * QUALIFIED_MAKER_SLOTS].name, c.maker);
+    std::string tooltip;
+    standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
+                                    NMTTDISPINFOA tip = {};
+                                    tip.hdr.idFrom = static_cast<UINT_PTR>(c.tab);
+                                    tip.hdr.code = TTN_GETDISPINFOA;
+                                    SendMessageA(d, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&tip));
+                                    tooltip = tip.lpszText ? tip.lpszText : "";
+                                  })});
+    datora::OpenTerminalEditor(mainWindow);
+    EXPECT_EQ(tooltip, c.tooltip) << c.maker << " " << c.tab;
+    datora::Catalogue() = datora::CatalogueState();
+  }
+}
+
 TEST_F(TerminalCatalogueTest, ThePictureOfACodeIsShownInTheViewer) {
   CreateDirectoryA("C:\\ZarvoWin32\\Tmp", nullptr);
   strcpy(host->work_folder, "C:\\ZarvoWin32\\Tmp\\");

@@ -996,6 +996,28 @@ void SaveTerminalSelection() {
 
 void RefreshTerminalEditor(HWND dialog) { Refresh(dialog); }
 
+void ChangeTerminalDataBase(HWND dialog) {
+  TerminalEditorState& e = S();
+  if (datascope::ScopeCombo().current != datascope::kManufacturerData) return;
+  const int slot = datascope::SelectedManufacturerSlot(dialog);
+  if (slot < 0) return;
+  if (Writable()) StoreValuesAndCode(dialog);
+  SaveTerminalSelection();
+  int write = 1;
+  if (datascope::SelectQualifiedManufacturerDataBase(dialog, slot, &write) != 0) {
+    // The old database is gone: the editor closes.
+    EndDialog(dialog, 0);
+    return;
+  }
+  e.unit = datascope::ScopeCombo().chosenUnit;
+  common::MasterData().currentUnit = e.unit;
+  e.stateFile = datascope::ScopeCombo().stateFile;
+  ReloadTerminalEditor();
+  Refresh(dialog);
+  ShowMasterDataVersionInTitle(dialog);
+  VersionCheck(dialog);
+}
+
 bool SelectTerminalRow(int level, int row) {
   if (level < 1 || level > 3 || row < 0 || row >= Count(level)) return false;
   const TerminalListItem item = Items(level)[row];

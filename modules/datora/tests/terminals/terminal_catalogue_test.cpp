@@ -20,6 +20,7 @@
 
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/name_lists.h"
 #include "datora_fixture.h"
 #include "libs/datascope/data_scope.h"
 #include "terminals/catalogue_item_info.h"
@@ -346,6 +347,68 @@ TEST_F(TerminalCatalogueTest, ATabsTooltipNamesTheMakerAndTheTab) {
     EXPECT_EQ(tooltip, c.tooltip) << c.maker << " " << c.tab;
     datora::Catalogue() = datora::CatalogueState();
   }
+}
+
+// The editor's database combo: choosing another maker's database reopens it and shows its lists,
+// its selection kept in its own state file; a reopening that fails closes the editor.
+TEST_F(TerminalCatalogueTest, TheEditorChangesToAnotherMakersDataBase) {
+  constexpr int kOtherUnit = 41;
+  hubrix_double::SetResult("GetFromModul_Manufacturer", 7);
+  QualifiedDataBaseSlot* slots = &table->slots[QUALIFIED_SYMBOL_KINDS + 4 * QUALIFIED_MAKER_SLOTS];
+  slots[0].used = 1;
+  strcpy(slots[1].name, "WAGO");
+  slots[1].used = 1;
+  table->kinds[7].qualified = 1;
+  table->kinds[7].selected = 0;
+  ASSERT_GE(CreateMasterDataFile(kOtherUnit, kMakerFolder, "WAGO-Sorkapoc", kLevels, common::kTerminalSignature), 0);
+  datora::TerminalListItem other = {1, "Rugos"};
+  ASSERT_GE(DataBaseNameWrite(kOtherUnit, 1, 1, "Rugos"), 0);
+  ASSERT_GE(DataNameListKI(kOtherUnit, 0, sizeof other, &other, 1, 1), 0);
+  ASSERT_GE(DataBaseNameWrite(kUnit, 1, 1, "Csavaros"), 0);
+  datora::TerminalListItem own = {1, "Csavaros"};
+  ASSERT_GE(DataNameListKI(kUnit, 0, sizeof own, &own, 1, 1), 0);
+  struct Case {
+    int reopened;
+    std::string rowsAfter;
+    INT_PTR editorAnswer;
+  };
+  const Case cases[] = {{kOtherUnit, "Rugos", IDOK}, {5, "", 0}};
+  for (const Case& c : cases) {
+    hubrix_double::SetResult("ReOpenQualifiedDataBase_Manufacturer", c.reopened);
+    hubrix_double::SetResult("LoadQualifiedDataBase_ManufacturerData", 0);
+    common::MasterData().currentUnit = kUnit;
+    datora::TerminalEditor() = datora::TerminalEditorState();
+    standin::ui::ClearEvents();
+    std::string before, after, chosen;
+    standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {ClickOn(1108)});
+    standin::ui::AnswerNextDialog(
+        "SorkapocsBox", IDOK, {RunCode([&](HWND d) {
+          before = Text(d, 1401);
+          HWND combo = GetDlgItem(d, 1111);
+          const LRESULT row = SendMessageA(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("WAGO"));
+          SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
+          SendMessageA(d, WM_COMMAND, MAKEWPARAM(1111, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+          if (IsWindow(d)) after = Text(d, 1401);
+        })});
+    EXPECT_EQ(datora::OpenTerminalEditor(mainWindow), 1);
+    EXPECT_EQ(before, "Csavaros");
+    INT_PTR answer = -1;
+    for (const standin::ui::Event& e : standin::ui::Events())
+      if (e.name == "SorkapocsBox") answer = e.answer;
+    EXPECT_EQ(answer, c.editorAnswer) << c.reopened;
+    if (c.reopened == kOtherUnit) {
+      EXPECT_EQ(after, c.rowsAfter);
+      EXPECT_EQ(datora::TerminalEditor().unit, kOtherUnit);
+      EXPECT_EQ(datora::TerminalEditor().stateFile, "C:\\ZarvoWin32\\Gyarto\\WAGO-Sorkapoc.Sta");
+      const std::vector<hubrix_double::Call> saves = hubrix_double::CallsOf("SaveDataState");
+      ASSERT_FALSE(saves.empty());
+      EXPECT_EQ(saves.back().texts[0], "C:\\ZarvoWin32\\Gyarto\\WAGO-Sorkapoc.Sta") << "the closing saves the new one's";
+    } else {
+      EXPECT_EQ(datora::TerminalEditor().unit, kUnit);
+    }
+  }
+  DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
+  DataBaseUnitClose(kOtherUnit);
 }
 
 TEST_F(TerminalCatalogueTest, ThePictureOfACodeIsShownInTheViewer) {

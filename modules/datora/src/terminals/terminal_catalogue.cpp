@@ -795,6 +795,31 @@ void SaveAccessorySelection() {
     SaveDataState(CatalogueStateFile(c.makerName).c_str(), &c.accessory, sizeof c.accessory);
 }
 
+// Combo 1111: another qualified or manufacturer database in place of the open one, as the editor
+// changes it, with the maker, the accessory selection and the tabs read again; a failed reopening
+// closes the catalogue.
+void ChangeCatalogueDataBase(HWND dialog) {
+  CatalogueState& c = C();
+  if (datascope::ScopeCombo().current != datascope::kManufacturerData) return;
+  const int slot = datascope::SelectedManufacturerSlot(dialog);
+  if (slot < 0) return;
+  SaveAccessorySelection();
+  SaveTerminalSelection();
+  int write = 1;
+  if (datascope::SelectQualifiedManufacturerDataBase(dialog, slot, &write) != 0) {
+    EndDialog(dialog, 0);
+    return;
+  }
+  c.unit = E().unit = datascope::ScopeCombo().chosenUnit;
+  common::MasterData().currentUnit = c.unit;
+  E().stateFile = datascope::ScopeCombo().stateFile;
+  ReloadTerminalEditor();
+  ReadMaker();
+  RebuildTabs(dialog);
+  ShowLoadButton(dialog);
+  ShowMasterDataVersionInTitle(dialog);
+}
+
 void HelpTopic() {
   const CatalogueState& c = C();
   int topic = 100 + c.tab;
@@ -864,7 +889,7 @@ INT_PTR CALLBACK CatalogueDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
           if (LoadMakerCatalogue(dialog) == 1 && c.stay) ShowLoadButton(dialog);
           return 1;
         case kScopeCombo:
-          if (HIWORD(wParam) == CBN_SELCHANGE) ReportNotBuilt(kScopeCombo, "terminal database change");
+          if (HIWORD(wParam) == CBN_SELCHANGE) ChangeCatalogueDataBase(dialog);
           return 1;
         case kStoreData:
           if (Scope() == datascope::kScopeQualified)

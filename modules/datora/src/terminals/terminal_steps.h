@@ -1,6 +1,6 @@
-// What the terminal editor calls of its neighbours in terminals/ (the catalogue, the take-over,
-// the database change) and what they call of the editor, declared here so that each file
-// includes only this header of the other.
+// What the terminal editor calls of its neighbours in terminals/ (the catalogue, the take-over)
+// and what they call of the editor, declared here so that each file includes only this header of
+// the other.
 #pragma once
 
 #include <windows.h>
@@ -13,7 +13,8 @@ int ShowTerminalCatalogue(HWND parent);
 // The take-over of a type with its codes from another database (button 1413): 1 when a type was
 // taken over.
 int TakeOverTerminalType(HWND dialog);
-// The change to another qualified or manufacturer database in combo 1111.
+// The editor's change to another qualified or manufacturer database in combo 1111 (the catalogue
+// has its own, which also reads the maker again).
 void ChangeTerminalDataBase(HWND dialog);
 
 // Of the editor: its dialog, the selection read again from the state file with all lists, the

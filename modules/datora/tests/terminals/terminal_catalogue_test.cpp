@@ -80,6 +80,25 @@ class TerminalCatalogueTest : public DatoraFixture {
     GetDlgItemTextA(window, control, text, sizeof text);
     return text;
   }
+  // A second maker's terminal database ("WAGO", slot 1, unit 41, one name "Rugos") beside the open
+  // one (slot 0, one name "Csavaros"), both in the terminal group of the certified-database table.
+  static constexpr int kOtherUnit = 41;
+  void MakeSecondMaker() {
+    hubrix_double::SetResult("GetFromModul_Manufacturer", 7);
+    QualifiedDataBaseSlot* slots = &table->slots[QUALIFIED_SYMBOL_KINDS + 4 * QUALIFIED_MAKER_SLOTS];
+    slots[0].used = 1;
+    strcpy(slots[1].name, "WAGO");
+    slots[1].used = 1;
+    table->kinds[7].qualified = 1;
+    table->kinds[7].selected = 0;
+    ASSERT_GE(CreateMasterDataFile(kOtherUnit, kMakerFolder, "WAGO-Sorkapoc", kLevels, common::kTerminalSignature), 0);
+    datora::TerminalListItem other = {1, "Rugos"};
+    ASSERT_GE(DataBaseNameWrite(kOtherUnit, 1, 1, "Rugos"), 0);
+    ASSERT_GE(DataNameListKI(kOtherUnit, 0, sizeof other, &other, 1, 1), 0);
+    ASSERT_GE(DataBaseNameWrite(kUnit, 1, 1, "Csavaros"), 0);
+    datora::TerminalListItem own = {1, "Csavaros"};
+    ASSERT_GE(DataNameListKI(kUnit, 0, sizeof own, &own, 1, 1), 0);
+  }
   std::unique_ptr<QualifiedDataBaseTable> table;
 };
 
@@ -352,21 +371,7 @@ TEST_F(TerminalCatalogueTest, ATabsTooltipNamesTheMakerAndTheTab) {
 // The editor's database combo: choosing another maker's database reopens it and shows its lists,
 // its selection kept in its own state file; a reopening that fails closes the editor.
 TEST_F(TerminalCatalogueTest, TheEditorChangesToAnotherMakersDataBase) {
-  constexpr int kOtherUnit = 41;
-  hubrix_double::SetResult("GetFromModul_Manufacturer", 7);
-  QualifiedDataBaseSlot* slots = &table->slots[QUALIFIED_SYMBOL_KINDS + 4 * QUALIFIED_MAKER_SLOTS];
-  slots[0].used = 1;
-  strcpy(slots[1].name, "WAGO");
-  slots[1].used = 1;
-  table->kinds[7].qualified = 1;
-  table->kinds[7].selected = 0;
-  ASSERT_GE(CreateMasterDataFile(kOtherUnit, kMakerFolder, "WAGO-Sorkapoc", kLevels, common::kTerminalSignature), 0);
-  datora::TerminalListItem other = {1, "Rugos"};
-  ASSERT_GE(DataBaseNameWrite(kOtherUnit, 1, 1, "Rugos"), 0);
-  ASSERT_GE(DataNameListKI(kOtherUnit, 0, sizeof other, &other, 1, 1), 0);
-  ASSERT_GE(DataBaseNameWrite(kUnit, 1, 1, "Csavaros"), 0);
-  datora::TerminalListItem own = {1, "Csavaros"};
-  ASSERT_GE(DataNameListKI(kUnit, 0, sizeof own, &own, 1, 1), 0);
+  MakeSecondMaker();
   struct Case {
     int reopened;
     std::string rowsAfter;
@@ -405,6 +410,52 @@ TEST_F(TerminalCatalogueTest, TheEditorChangesToAnotherMakersDataBase) {
       EXPECT_EQ(saves.back().texts[0], "C:\\ZarvoWin32\\Gyarto\\WAGO-Sorkapoc.Sta") << "the closing saves the new one's";
     } else {
       EXPECT_EQ(datora::TerminalEditor().unit, kUnit);
+    }
+  }
+  DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
+  DataBaseUnitClose(kOtherUnit);
+}
+
+TEST_F(TerminalCatalogueTest, TheCatalogueChangesToAnotherMakersDataBase) {
+  MakeSecondMaker();
+  struct Case {
+    int reopened;
+    int unit;
+    const char* maker;
+  };
+  const Case cases[] = {{kOtherUnit, kOtherUnit, "WAGO"}, {5, kUnit, "Weidmuller"}};
+  for (const Case& c : cases) {
+    hubrix_double::SetResult("ReOpenQualifiedDataBase_Manufacturer", c.reopened);
+    hubrix_double::SetResult("LoadQualifiedDataBase_ManufacturerData", 0);
+    common::MasterData().currentUnit = kUnit;
+    table->kinds[7].selected = 0;
+    memset(table->kinds[7].name, 0, sizeof table->kinds[7].name);
+    datora::TerminalEditor() = datora::TerminalEditorState();
+    datora::Catalogue() = datora::CatalogueState();
+    standin::ui::ClearEvents();
+    std::string before, after;
+    int tabs = 0;
+    standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
+                                    before = Text(Page(d), 10401);
+                                    HWND combo = GetDlgItem(d, 1111);
+                                    const LRESULT row = SendMessageA(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                                     reinterpret_cast<LPARAM>("WAGO"));
+                                    SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
+                                    SendMessageA(d, WM_COMMAND, MAKEWPARAM(1111, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+                                    if (Page(d)) after = Text(Page(d), 10401);
+                                    tabs = Tabs(d);
+                                  })});
+    EXPECT_EQ(datora::OpenTerminalEditor(mainWindow), 1);
+    for (const standin::ui::Event& e : standin::ui::Events()) EXPECT_NE(e.name, "SorkapocsBox");
+    EXPECT_EQ(before, "Csavaros");
+    EXPECT_EQ(datora::Catalogue().unit, c.unit) << c.reopened;
+    EXPECT_EQ(datora::TerminalEditor().unit, c.unit) << c.reopened;
+    EXPECT_EQ(datora::Catalogue().makerName, c.maker) << c.reopened;
+    if (c.reopened == kOtherUnit) {
+      EXPECT_EQ(after, "Rugos") << "the terminal page of the new database";
+      EXPECT_EQ(datora::Catalogue().makerIndex, 2);
+      EXPECT_EQ(tabs, 2);
+      EXPECT_EQ(datora::TerminalEditor().stateFile, "C:\\ZarvoWin32\\Gyarto\\WAGO-Sorkapoc.Sta");
     }
   }
   DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);

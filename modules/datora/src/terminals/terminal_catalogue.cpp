@@ -20,6 +20,7 @@
 
 #include "common/base/user_ini.h"
 #include "common/lists/list_control.h"
+#include "common/lists/place_list.h"
 #include "common/lists/tab_tree_tools.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
@@ -323,10 +324,12 @@ void ShowTerminalFields(HWND page) {
     SendMessageA(properties, LB_RESETCONTENT, 0, 0);
     const char* texts[] = {C().pageKind == kTerminalPage ? E().texts.separable : "", E().texts.shortable,
                            E().texts.combable, E().texts.railable};
+    // Each row's item data is its property bit, the pictogram cell of the "SorLec" strip.
     int rows = 0;
     for (int bit = 1; bit <= 4; ++bit)
       if (hasType && (type[kTypeProperties] & (1 << bit))) {
-        SendMessageA(properties, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(texts[bit - 1]));
+        const LRESULT row = SendMessageA(properties, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(texts[bit - 1]));
+        SendMessageA(properties, LB_SETITEMDATA, static_cast<WPARAM>(row), bit);
         ++rows;
       }
     for (; rows < 4; ++rows) SendMessageA(properties, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(""));
@@ -519,6 +522,20 @@ void OnDoubleClick(int position, const NMITEMACTIVATE* activate) {
   PostMessageA(c.dialog, WM_COMMAND, IDOK, 0);
 }
 
+// A row of the property list: the grey background, the property's pictogram and its text.
+void DrawPropertyRow(const DRAWITEMSTRUCT* item) {
+  if (!item || static_cast<int>(item->itemID) < 0) return;
+  HBRUSH grey = CreateSolidBrush(RGB(218, 218, 218));
+  FillRect(item->hDC, &item->rcItem, grey);
+  DeleteObject(grey);
+  const int bit = static_cast<int>(item->itemData);
+  if (bit >= 1 && bit <= 4) DrawSorLecBitmap(item->hDC, item->rcItem.left + 1, item->rcItem.top, 0, item->rcItem.bottom, bit);
+  char text[64] = {0};
+  SendMessageA(item->hwndItem, LB_GETTEXT, item->itemID, reinterpret_cast<LPARAM>(text));
+  SetBkMode(item->hDC, TRANSPARENT);
+  TextOutA(item->hDC, item->rcItem.left + 19, item->rcItem.top + 1, text, static_cast<int>(strlen(text)));
+}
+
 // ---- The item information window ----
 
 // The hovered list (1 types, 2 codes) and where the cursor rested when the timer started.
@@ -702,6 +719,18 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETCURSOR:
       TrackHover(page, reinterpret_cast<HWND>(wParam), HIWORD(lParam));
       return 0;
+    case WM_MEASUREITEM: {
+      MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (!m || static_cast<int>(m->CtlID) != kPropertyList) return 0;
+      m->itemHeight = 17;
+      return 1;
+    }
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item || static_cast<int>(item->CtlID) != kPropertyList) return 0;
+      DrawPropertyRow(item);
+      return 1;
+    }
     case WM_TIMER:
       if (wParam == kItemInfoTimer) ShowHoverItem(page);
       return 1;

@@ -16,6 +16,7 @@
 #include <hubrix/qualified.h>
 #include <loadrix/loadrix.h>
 #include <standin/call_log.h>
+#include <standin/display_list.h>
 #include <tabulon.h>
 
 #include "common/masterdata/element_records.h"
@@ -460,6 +461,47 @@ TEST_F(TerminalCatalogueTest, TheCatalogueChangesToAnotherMakersDataBase) {
   }
   DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
   DataBaseUnitClose(kOtherUnit);
+}
+
+TEST_F(TerminalCatalogueTest, ThePropertyRowsOfATypeCarryTheirPictograms) {
+  std::vector<std::string> texts;
+  std::vector<LPARAM> data;
+  std::vector<int> cells;
+  standin::ui::AnswerNextDialog(
+      "WeidmullerDataBox", IDCANCEL,
+      {RunCode([](HWND) { hubrix_double::SetResult("GetTerminalManufacturerNumber.Kind", 3); }), ClickOn(1114),
+       RunCode([&](HWND d) {
+         HWND list = GetDlgItem(Page(d), 1651);
+         const int rows = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+         for (int row = 0; row < rows; ++row) {
+           char text[64] = {0};
+           SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text));
+           texts.push_back(text);
+           data.push_back(static_cast<LPARAM>(SendMessageA(list, LB_GETITEMDATA, static_cast<WPARAM>(row), 0)));
+         }
+         // Each row drawn: the pictogram cell of its property.
+         standin::gdi::ClearPaintings();
+         HDC dc = GetDC(list);
+         for (int row = 0; row < rows; ++row) {
+           DRAWITEMSTRUCT item = {};
+           item.CtlType = ODT_LISTBOX;
+           item.CtlID = 1651;
+           item.itemID = static_cast<UINT>(row);
+           item.hwndItem = list;
+           item.hDC = dc;
+           item.rcItem = {0, row * 17, 100, row * 17 + 17};
+           item.itemData = static_cast<ULONG_PTR>(data[static_cast<size_t>(row)]);
+           SendMessageA(Page(d), WM_DRAWITEM, 1651, reinterpret_cast<LPARAM>(&item));
+         }
+         ReleaseDC(list, dc);
+         for (const standin::gdi::DrawOp& op : standin::gdi::WindowPainting(list).ops)
+           if (op.call == standin::gdi::Call::BitBlt) cells.push_back(op.source.left / 16);
+       })});
+  datora::OpenTerminalEditor(mainWindow);
+  // The stand-in's first type is separable and short-circuitable (bits 1 and 2).
+  EXPECT_EQ(texts, (std::vector<std::string>{" -Bonthat\xf3....", " -R\xf6vidz\xe1rhat\xf3....", "", ""}));
+  EXPECT_EQ(data, (std::vector<LPARAM>{1, 2, 0, 0}));
+  EXPECT_EQ(cells, (std::vector<int>{1, 2})) << "the filler rows have no pictogram";
 }
 
 TEST_F(TerminalCatalogueTest, ThePictureOfACodeIsShownInTheViewer) {

@@ -662,6 +662,14 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_INITDIALOG:
       for (int position = 0; position < 3; ++position)
         g_lists[position] = InitListControlColumns(page, Resources(), &Desc(c.pageKind, position), kTerminalIni);
+      // Makers 2 and 3 have no texts for the last four item columns of a terminal function page.
+      if (c.pageKind == kTerminalFunctionPage && (c.makerIndex == 2 || c.makerIndex == 3) && g_lists[2])
+        for (int column = 2; column <= 5; ++column) {
+          LVCOLUMNA title = {};
+          title.mask = LVCF_TEXT;
+          title.pszText = const_cast<char*>("- - -");
+          SendMessageA(g_lists[2], LVM_SETCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&title));
+        }
       if (c.pageKind >= kTerminalFunctionPage) RebuildFunctionRows();
       ShowPage(page);
       return 1;

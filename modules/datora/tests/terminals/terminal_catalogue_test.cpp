@@ -504,6 +504,40 @@ TEST_F(TerminalCatalogueTest, ThePropertyRowsOfATypeCarryTheirPictograms) {
   EXPECT_EQ(cells, (std::vector<int>{1, 2})) << "the filler rows have no pictogram";
 }
 
+TEST_F(TerminalCatalogueTest, MakersTwoAndThreeShowNoTitlesForTheLastFourItemColumnsOfATerminalFunctionPage) {
+  struct Case {
+    const char* maker;
+    bool dashed;
+  };
+  const Case cases[] = {{"Weidmuller", false}, {"WAGO", true}, {"Phoenix_Contact", true}};
+  for (const Case& c : cases) {
+    strcpy(table->slots[QUALIFIED_SYMBOL_KINDS + 4 * QUALIFIED_MAKER_SLOTS].name, c.maker);
+    std::vector<std::string> titles;
+    standin::ui::AnswerNextDialog(
+        "WeidmullerDataBox", IDCANCEL,
+        {RunCode([](HWND) { hubrix_double::SetResult("GetTerminalManufacturerNumber.Kind", 3); }), ClickOn(1114),
+         RunCode([&](HWND d) {
+           SwitchTab(d, 2);
+           for (int column = 0; column < 6; ++column) {
+             char text[64] = {0};
+             LVCOLUMNA title = {};
+             title.mask = LVCF_TEXT;
+             title.pszText = text;
+             title.cchTextMax = sizeof text;
+             SendDlgItemMessageA(Page(d), 1421, LVM_GETCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&title));
+             titles.push_back(text);
+           }
+         })});
+    datora::OpenTerminalEditor(mainWindow);
+    ASSERT_EQ(titles.size(), 6u) << c.maker;
+    EXPECT_NE(titles[0], "- - -") << c.maker;
+    EXPECT_NE(titles[1], "- - -") << c.maker;
+    for (int column = 2; column < 6; ++column) EXPECT_EQ(titles[column] == "- - -", c.dashed) << c.maker << " " << column;
+    datora::Catalogue() = datora::CatalogueState();
+    datora::TerminalEditor() = datora::TerminalEditorState();
+  }
+}
+
 TEST_F(TerminalCatalogueTest, ThePictureOfACodeIsShownInTheViewer) {
   CreateDirectoryA("C:\\ZarvoWin32\\Tmp", nullptr);
   strcpy(host->work_folder, "C:\\ZarvoWin32\\Tmp\\");

@@ -536,6 +536,100 @@ void DrawPropertyRow(const DRAWITEMSTRUCT* item) {
   TextOutA(item->hDC, item->rcItem.left + 19, item->rcItem.top + 1, text, static_cast<int>(strlen(text)));
 }
 
+// ---- List drawing ----
+
+// Whether a row stands for items no longer recommended: terminal names by byte 1 of their name
+// record, types by byte 102 of their record, codes by byte 117 of their item record; accessory
+// names and types by bit 0 of byte 1 of their record, articles by bit 0 of byte 105; function
+// rows by the lifecycle bit 0 of all their records.
+bool RowFlagged(int position, int row) {
+  const CatalogueState& c = C();
+  auto recordByte = [](int level, int element, int offset) {
+    uint8_t record[183] = {0};
+    int length = 0;
+    if (element < 1 || DataBaseSegmensRead(C().unit, level, element, 3, record, sizeof record, &length) < 0 ||
+        length <= offset)
+      return 0;
+    return static_cast<int>(record[offset]);
+  };
+  if (row < 0 || row >= RowCount(position)) return false;
+  switch (c.pageKind) {
+    case kTerminalPage: {
+      if (position == 0) return recordByte(1, E().names.items[row].element, 1) != 0;
+      if (position == 1) {
+        uint8_t type[TERMINAL_TYPE_DATA_BYTES];
+        return ReadTypeRecord(E().types.items[row].element, type) && type[kTypeLifecycle] != 0;
+      }
+      uint8_t item[kTerminalItemBytes];
+      return ReadItem(E().codes.items[row].element, item, kTerminalItemBytes) && item[kItemLifecycle] != 0;
+    }
+    case kAccessoryPage: {
+      if (position == 0) return (recordByte(1, c.accessoryNames.items[row].element, 1) & 1) != 0;
+      if (position == 1) return (recordByte(2, c.accessoryTypes.items[row].element, 1) & 1) != 0;
+      uint8_t article[kArticleRecordBytes];
+      return ReadItem(c.articles.items[row].element, article, kArticleRecordBytes) && (article[105] & 1) != 0;
+    }
+    case kTerminalFunctionPage:
+    case kAccessoryFunctionPage: {
+      const std::vector<FunctionRow>& rows = position == 0 ? c.rows.groups : position == 1 ? c.rows.functions : c.rows.items;
+      return rows[static_cast<size_t>(row)].flagged;
+    }
+    default: return false;
+  }
+}
+
+constexpr COLORREF kSelectedBack = RGB(0, 120, 215);
+constexpr COLORREF kFlaggedColour = RGB(255, 212, 168);
+constexpr COLORREF kDisabledSelectedText = RGB(0, 0, 127);
+constexpr COLORREF kDisabledSelectedBack = RGB(128, 128, 128);
+constexpr COLORREF kFocusBack = RGB(127, 127, 127);
+constexpr COLORREF kDisabledBack = RGB(192, 192, 192);
+
+}  // namespace
+
+void CatalogueRowColours(bool selected, bool enabled, bool focused, bool flagged, COLORREF* text, COLORREF* back) {
+  if (selected) {
+    *text = enabled ? (flagged ? kFlaggedColour : RGB(255, 255, 255)) : kDisabledSelectedText;
+    *back = enabled ? kSelectedBack : kDisabledSelectedBack;
+    return;
+  }
+  *text = RGB(0, 0, 0);
+  *back = focused ? kFocusBack : !enabled ? kDisabledBack : flagged ? kFlaggedColour : GetSysColor(COLOR_WINDOW);
+}
+
+namespace {
+
+// A row of a page's list: its colours, then each column's text in the column's alignment.
+void DrawCatalogueRow(const DRAWITEMSTRUCT* item) {
+  const int position = PositionOf(static_cast<int>(item->CtlID));
+  if (position < 0 || static_cast<int>(item->itemID) < 0) return;
+  const int row = static_cast<int>(item->itemData);
+  const bool valid = row != kListPlaceholderItem && row >= 0 && row < RowCount(position);
+  COLORREF text = 0, back = 0;
+  CatalogueRowColours((item->itemState & ODS_SELECTED) != 0, IsWindowEnabled(item->hwndItem) != 0,
+                      (item->itemState & ODS_FOCUS) != 0, valid && RowFlagged(position, row), &text, &back);
+  HBRUSH brush = CreateSolidBrush(back);
+  FillRect(item->hDC, &item->rcItem, brush);
+  DeleteObject(brush);
+  if (!valid) return;
+  SetBkMode(item->hDC, TRANSPARENT);
+  SetTextColor(item->hDC, text);
+  int left = item->rcItem.left;
+  for (int column = 0; column < Desc(C().pageKind, position).column_count; ++column) {
+    LVCOLUMNA format = {};
+    format.mask = LVCF_FMT | LVCF_WIDTH;
+    if (!SendMessageA(item->hwndItem, LVM_GETCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&format))) break;
+    RECT cell = {left + 2, item->rcItem.top, left + format.cx - 2, item->rcItem.bottom};
+    const UINT align = (format.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_RIGHT    ? DT_RIGHT
+                       : (format.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_CENTER ? DT_CENTER
+                                                                            : DT_LEFT;
+    const std::string cellText = CellText(position, row, column);
+    DrawTextA(item->hDC, cellText.c_str(), static_cast<int>(cellText.size()), &cell,
+              align | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    left += format.cx;
+  }
+}
+
 // ---- The item information window ----
 
 // The hovered list (1 types, 2 codes) and where the cursor rested when the timer started.
@@ -735,7 +829,12 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (!item || static_cast<int>(item->CtlID) != kPropertyList) return 0;
+      if (!item) return 0;
+      if (item->CtlType == ODT_LISTVIEW) {
+        DrawCatalogueRow(item);
+        return 1;
+      }
+      if (static_cast<int>(item->CtlID) != kPropertyList) return 0;
       DrawPropertyRow(item);
       return 1;
     }

@@ -74,6 +74,12 @@ std::string CatalogueStateFile(const std::string& makerName);
 // The store's maker name as the certified-database table records it for the open terminal database.
 std::string CatalogueMakerName();
 
+// The colours of a row of a catalogue list: white text on blue when selected (light orange text
+// when the row is flagged), dark blue on grey when selected in a disabled list; else black text on
+// grey for the focus row, on silver in a disabled list, on light orange when flagged, else on the
+// window colour.
+void CatalogueRowColours(bool selected, bool enabled, bool focused, bool flagged, COLORREF* text, COLORREF* back);
+
 // Command 1114: the maker's catalogue loaded through Loadrix; 1 when the store was refilled.
 int LoadMakerCatalogue(HWND dialog);
 

@@ -538,6 +538,72 @@ TEST_F(TerminalCatalogueTest, MakersTwoAndThreeShowNoTitlesForTheLastFourItemCol
   }
 }
 
+TEST_F(TerminalCatalogueTest, RowColoursFollowSelectionEnablingFocusAndTheFlag) {
+  struct Case {
+    bool selected, enabled, focused, flagged;
+    COLORREF text, back;
+  };
+  const COLORREF window = GetSysColor(COLOR_WINDOW);
+  const Case cases[] = {
+      {true, true, false, false, RGB(255, 255, 255), RGB(0, 120, 215)},
+      {true, true, true, true, RGB(255, 212, 168), RGB(0, 120, 215)},
+      {true, false, false, true, RGB(0, 0, 127), RGB(128, 128, 128)},
+      {false, true, true, true, RGB(0, 0, 0), RGB(127, 127, 127)},
+      {false, false, false, true, RGB(0, 0, 0), RGB(192, 192, 192)},
+      {false, true, false, true, RGB(0, 0, 0), RGB(255, 212, 168)},
+      {false, true, false, false, RGB(0, 0, 0), window},
+  };
+  for (const Case& c : cases) {
+    COLORREF text = 1, back = 1;
+    datora::CatalogueRowColours(c.selected, c.enabled, c.focused, c.flagged, &text, &back);
+    EXPECT_EQ(text, c.text) << c.selected << c.enabled << c.focused << c.flagged;
+    EXPECT_EQ(back, c.back) << c.selected << c.enabled << c.focused << c.flagged;
+  }
+}
+
+TEST_F(TerminalCatalogueTest, ATypeNoLongerRecommendedIsDrawnFlaggedWithItsColumns) {
+  std::vector<COLORREF> backs;
+  std::vector<std::string> texts;
+  standin::ui::AnswerNextDialog(
+      "WeidmullerDataBox", IDCANCEL,
+      {RunCode([](HWND) { hubrix_double::SetResult("GetTerminalManufacturerNumber.Kind", 3); }), ClickOn(1114),
+       RunCode([&](HWND d) {
+         // The second type of the loaded store becomes not recommended.
+         const int element = datora::TerminalEditor().types.items[1].element;
+         uint8_t type[TERMINAL_TYPE_DATA_BYTES] = {0};
+         int length = 0;
+         ASSERT_GE(DataBaseSegmensRead(kUnit, 2, element, 3, type, sizeof type, &length), 0);
+         type[102] = 1;
+         ASSERT_GE(DataBaseSegmensWrite(kUnit, 2, element, 3, type, length), 0);
+         HWND list = GetDlgItem(Page(d), 1408);
+         standin::gdi::ClearPaintings();
+         HDC dc = GetDC(list);
+         for (int row = 0; row < 2; ++row) {
+           DRAWITEMSTRUCT item = {};
+           item.CtlType = ODT_LISTVIEW;
+           item.CtlID = 1408;
+           item.itemID = static_cast<UINT>(row);
+           item.hwndItem = list;
+           item.hDC = dc;
+           item.rcItem = {0, row * 16, 400, row * 16 + 16};
+           item.itemData = static_cast<ULONG_PTR>(row);
+           SendMessageA(Page(d), WM_DRAWITEM, 1408, reinterpret_cast<LPARAM>(&item));
+         }
+         ReleaseDC(list, dc);
+         for (const standin::gdi::DrawOp& op : standin::gdi::WindowPainting(list).ops) {
+           if (op.call == standin::gdi::Call::FillRect) backs.push_back(op.brush.color);
+           if (op.call == standin::gdi::Call::DrawText && texts.size() < 2) texts.push_back(op.text);
+         }
+       })});
+  datora::OpenTerminalEditor(mainWindow);
+  ASSERT_EQ(backs.size(), 2u);
+  EXPECT_EQ(backs[0], GetSysColor(COLOR_WINDOW));
+  EXPECT_EQ(backs[1], RGB(255, 212, 168)) << "the flagged type";
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0], datora::TerminalEditor().types.items[0].name) << "the first column: the type's name";
+  EXPECT_EQ(texts[1], "TS 35-") << "the second: its rail text";
+}
+
 TEST_F(TerminalCatalogueTest, ThePictureOfACodeIsShownInTheViewer) {
   CreateDirectoryA("C:\\ZarvoWin32\\Tmp", nullptr);
   strcpy(host->work_folder, "C:\\ZarvoWin32\\Tmp\\");

@@ -20,6 +20,7 @@
 
 #include "common/base/user_ini.h"
 #include "common/lists/list_control.h"
+#include "common/lists/list_editors.h"
 #include "common/lists/place_list.h"
 #include "common/lists/tab_tree_tools.h"
 #include "common/masterdata/element_records.h"
@@ -455,11 +456,45 @@ void RebuildFunctionRows() {
   KeepFunctionSelection();
 }
 
-void ShowPage(HWND page) {
-  for (int position = 0; position < 3; ++position) FillList(position);
+// ---- The field rows under the lists ----
+
+// The field rows aligned under the columns: the third list's from 10412 on a terminal function
+// page, else from 10421; on the terminal page also the type fields from 10411 under the second.
+ListHeaderButtons g_fieldRows[3];
+int FieldRowStart(int position) {
+  const int kind = C().pageKind;
+  if (position == 2) return kind == kTerminalFunctionPage ? kTypeField + 1 : kind == kErrorPage ? 0 : kCodeField;
+  if (position == 1 && kind == kTerminalPage) return kTypeField;
+  return 0;
+}
+void MeasureFieldRows(HWND page) {
+  for (int position = 1; position <= 2; ++position) {
+    memset(&g_fieldRows[position], 0, sizeof g_fieldRows[position]);
+    if (const int first = FieldRowStart(position)) {
+      MeasureListHeaderButtons(page, &Desc(C().pageKind, position), &g_fieldRows[position], first, 0);
+      if (g_lists[position]) MoveListHeaderButtons(g_lists[position], &Desc(C().pageKind, position), &g_fieldRows[position]);
+    }
+  }
+}
+// True when a row moved (a column changed its width or the list scrolled sideways).
+bool MoveFieldRows() {
+  bool moved = false;
+  for (int position = 1; position <= 2; ++position)
+    if (FieldRowStart(position) && g_lists[position] &&
+        MoveListHeaderButtons(g_lists[position], &Desc(C().pageKind, position), &g_fieldRows[position]))
+      moved = true;
+  return moved;
+}
+
+void ShowFields(HWND page) {
   if (C().pageKind == kTerminalPage) ShowTerminalFields(page);
   if (C().pageKind == kAccessoryPage) ShowAccessoryFields(page);
   if (C().pageKind >= kTerminalFunctionPage) ShowFunctionFields(page);
+}
+
+void ShowPage(HWND page) {
+  for (int position = 0; position < 3; ++position) FillList(position);
+  ShowFields(page);
 }
 
 void OnRowChosen(HWND page, int position, int row) {
@@ -765,10 +800,12 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
           SendMessageA(g_lists[2], LVM_SETCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&title));
         }
       if (c.pageKind >= kTerminalFunctionPage) RebuildFunctionRows();
+      MeasureFieldRows(page);
       ShowPage(page);
       return 1;
     case WM_NOTIFY: {
       const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
+      if (MoveFieldRows()) ShowFields(page);
       const int position = nm ? PositionOf(static_cast<int>(nm->idFrom)) : -1;
       if (position < 0) return 0;
       if (nm->code == LVN_GETDISPINFOA) {

@@ -604,6 +604,52 @@ TEST_F(TerminalCatalogueTest, ATypeNoLongerRecommendedIsDrawnFlaggedWithItsColum
   EXPECT_EQ(texts[1], "TS 35-") << "the second: its rail text";
 }
 
+TEST_F(TerminalCatalogueTest, TheFieldRowsFollowTheColumnsOfTheirLists) {
+  struct Edges {
+    std::vector<int> lefts, widths;
+  };
+  auto edges = [](HWND page, int first, int count) {
+    Edges e;
+    for (int i = 0; i < count; ++i) {
+      RECT rect = {0, 0, 0, 0};
+      GetWindowRect(GetDlgItem(page, first + i), &rect);
+      POINT corner = {rect.left, rect.top};
+      ScreenToClient(page, &corner);
+      e.lefts.push_back(corner.x);
+      e.widths.push_back(rect.right - rect.left);
+    }
+    return e;
+  };
+  Edges before, after, types;
+  standin::ui::AnswerNextDialog(
+      "WeidmullerDataBox", IDCANCEL,
+      {RunCode([](HWND) { hubrix_double::SetResult("GetTerminalManufacturerNumber.Kind", 3); }), ClickOn(1114),
+       RunCode([&](HWND d) {
+         HWND page = Page(d);
+         before = edges(page, 10421, 4);
+         HWND codes = GetDlgItem(page, 1421);
+         SendMessageA(codes, LVM_SETCOLUMNWIDTH, 0, 30);
+         SendMessageA(codes, LVM_SETCOLUMNWIDTH, 1, 20);
+         SendMessageA(codes, LVM_SETCOLUMNWIDTH, 2, 25);
+         NMHDR nm = {codes, 1421, static_cast<UINT>(NM_CLICK)};
+         SendMessageA(page, WM_NOTIFY, 1421, reinterpret_cast<LPARAM>(&nm));
+         after = edges(page, 10421, 4);
+         types = edges(page, 10411, 2);
+       })});
+  datora::OpenTerminalEditor(mainWindow);
+  ASSERT_EQ(after.lefts.size(), 4u);
+  EXPECT_EQ(after.lefts[0], before.lefts[0]) << "the row starts where it was measured";
+  EXPECT_EQ(after.widths[0], 30);
+  EXPECT_EQ(after.lefts[1], after.lefts[0] + 30);
+  EXPECT_EQ(after.widths[1], 20);
+  EXPECT_EQ(after.lefts[2], after.lefts[1] + 20);
+  EXPECT_EQ(after.widths[2], 25);
+  EXPECT_EQ(after.lefts[3], after.lefts[2] + 25);
+  EXPECT_NE(after.lefts[1], before.lefts[1]) << "the fields moved";
+  EXPECT_EQ(types.widths[0], 110) << "the type fields follow the second list's columns";
+  EXPECT_EQ(types.lefts[1], types.lefts[0] + 110);
+}
+
 TEST_F(TerminalCatalogueTest, ThePictureOfACodeIsShownInTheViewer) {
   CreateDirectoryA("C:\\ZarvoWin32\\Tmp", nullptr);
   strcpy(host->work_folder, "C:\\ZarvoWin32\\Tmp\\");

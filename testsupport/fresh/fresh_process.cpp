@@ -15,6 +15,7 @@
 #include "standin/display_list.h"
 #include "standin/fault.h"
 #include "standin/ui_script.h"
+#include "gdiplus_flat.h"
 
 extern "C" __attribute__((weak)) void DrawcoreTestReset(void);
 namespace tabulon::testing {
@@ -48,6 +49,7 @@ class FreshStandIns : public ::testing::EmptyTestEventListener {
     standin::gdi::ClearPrintedDocuments();
     standin::ResetAllocationFaults();
     standin::ResetFileFaults();
+    standin::ResetImaging();
     ZarvoClockRun();
     ZarvoClockSetLocalOffset(0);
   }

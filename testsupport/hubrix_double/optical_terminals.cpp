@@ -208,7 +208,8 @@ int GetTerminalFromProject(int* oldType, int* oldItem, int* newType, int* newIte
 
 int GetTerminalManufacturerNumber(int unit, int* kind) {
   Record("GetTerminalManufacturerNumber", {unit});
-  if (kind) *kind = 0;
+  // The store kind a test gives as the result "GetTerminalManufacturerNumber.Kind" (0 by default).
+  if (kind) *kind = static_cast<int>(Result("GetTerminalManufacturerNumber.Kind"));
   return static_cast<int>(Result("GetTerminalManufacturerNumber"));
 }
 

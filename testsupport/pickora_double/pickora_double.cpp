@@ -135,9 +135,10 @@ extern "C" ZARVO_EXPORT int SetSorkapocsTipus(HWND, int* type, int* part, char* 
     snprintf(typeName, 24, "Type %i", *type);
     snprintf(partCode, 24, "Part %i", *part);
   }
+  // The master-database module's take-over passes no jack and tier buffers.
   const int jack = TerminalAnswer("Jack", 0);
-  memcpy(jackCode, &jack, sizeof jack);
-  levelData[0] = static_cast<char>(TerminalAnswer("Levels", 0));
+  if (jackCode) memcpy(jackCode, &jack, sizeof jack);
+  if (levelData) levelData[0] = static_cast<char>(TerminalAnswer("Levels", 0));
   return 1;
 }
 

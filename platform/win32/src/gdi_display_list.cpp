@@ -193,6 +193,8 @@ const char* CallName(Call call) {
       return "ExtTextOut";
     case Call::DrawText:
       return "DrawText";
+    case Call::DrawImage:
+      return "DrawImage";
   }
   return "?";
 }

@@ -12,6 +12,9 @@ int OpenMaterialEditor(HWND parent);
 int OpenDeviceEditor(HWND owner);
 // The cable editor on the open cable store (cables/cable_editor).
 int OpenCableEditor(HWND parent);
+// The terminal editor on the open terminal store (terminals/terminal_editor), after the
+// manufacturer catalogue in the qualified or manufacturer scope.
+int OpenTerminalEditor(HWND parent);
 // The edit sign-in before the device editor (signin/edit_sign_in): 0 go on, 1 stop the opening,
 // 2 go on read-only.
 constexpr int kSignInStopResult = 1;

@@ -41,6 +41,10 @@ void RunKindEditor(HWND owner, int kind) {
     OpenCableEditor(owner);
     return;
   }
+  if (kind == 8) {
+    OpenTerminalEditor(owner);
+    return;
+  }
   ReportNotBuilt(kEditorButtons[kind - 6], kEditorSubjects[kind - 6]);
 }
 

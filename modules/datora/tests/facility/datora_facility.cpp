@@ -149,6 +149,30 @@ __attribute__((visibility("default"))) int32_t DatoraDeviceSegmentInt(int32_t le
   });
 }
 
+// Terminals (the terminal store of the scope): the byte length of a segment of an element, -1
+// without the store or the segment.
+__attribute__((visibility("default"))) int32_t DatoraTerminalSegmentLength(int32_t scope, int32_t level,
+                                                                           int32_t element, int32_t segment) {
+  return WithStore(scope, 8, [&] {
+    static char buffer[64 * 1024];
+    int length = -1;
+    return DataBaseSegmensRead(kUnit, level, element, segment, buffer, sizeof buffer, &length) < 0 ? -1 : length;
+  });
+}
+
+// The byte at the offset of a terminal type's record (level 2, segment 3) in the terminal store of
+// the scope, -1 when it cannot be read.
+__attribute__((visibility("default"))) int32_t DatoraTerminalTypeByte(int32_t scope, int32_t element, int32_t offset) {
+  return WithStore(scope, 8, [&] {
+    static unsigned char buffer[64 * 1024];
+    int length = 0;
+    if (offset < 0 || DataBaseSegmensRead(kUnit, 2, element, 3, buffer, sizeof buffer, &length) < 0 ||
+        offset >= length)
+      return -1;
+    return static_cast<int32_t>(buffer[offset]);
+  });
+}
+
 // The int16 at the offset of the workspace's device selection file "Keszulek.Sta", -1 when it
 // cannot be read.
 __attribute__((visibility("default"))) int32_t DatoraDeviceStateShort(int32_t offset) {

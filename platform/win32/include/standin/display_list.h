@@ -44,6 +44,8 @@ enum class Call {
   ExtTextOut,        // points[0], rect: the option rectangle (or the box), flags: ETO_*, text, font
   DrawText,          // one line of DrawText: points[0]: its start, rect: the formatting rectangle,
                      // flags: DT_*, text as drawn (prefixes removed, ellipsis added, tabs expanded)
+  DrawImage,         // a picture drawn by the imaging calls: rect, size: the picture's own width and
+                     // height, text: the picture file's Windows path
 };
 
 // Name of a call ("LineTo", "TextOut" ...).

@@ -66,6 +66,7 @@ TEST_F(OpenByScopeTest, CableStoresOfOlderGenerationsOpenWithTheirLevel) {
     std::remove(root->Host("ZarvoWin32/Data/Kabelek.Msf").c_str());
     MakeStore("Kabelek", c.signature, 1);
     hubrix_double::Reset();
+    hubrix_double::SetResult("LoadOpticalDataBase", 1);  // the cable editor needs the optical name lists
     common::MasterData().versionLevel = -1;
     EXPECT_EQ(datora::OpenStoreByScope(mainWindow, 7), c.opened) << c.why;
     if (c.level >= 0) {

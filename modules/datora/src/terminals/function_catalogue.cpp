@@ -1,0 +1,90 @@
+// The function catalogue readers (see function_catalogue.h).
+#include "terminals/function_catalogue.h"
+
+#include <string.h>
+
+#include <tabulon.h>
+#include <windows.h>
+
+#include "common/base/memory_blocks.h"
+
+namespace datora {
+
+namespace {
+
+LoadedCatalogue& Loaded() {
+  static LoadedCatalogue catalogue;
+  return catalogue;
+}
+
+int RecordBytesOf(int kind) {
+  if (kind == 1) return kTerminalFunctionBytes;
+  if (kind >= 2 && kind <= 4) return kAccessoryFunctionBytes;
+  return 0;
+}
+
+}  // namespace
+
+const LoadedCatalogue& FunctionCatalogue() { return Loaded(); }
+
+void FreeFunctionCatalogue() {
+  LoadedCatalogue& c = Loaded();
+  common::MemFree(&c.block);
+  c = LoadedCatalogue();
+}
+
+int LoadFunctionCatalogue(int unit, int element) {
+  FreeFunctionCatalogue();
+  if (unit < kLowestCatalogueUnit || element < kFirstCatalogueElement) return -1;
+  FunctionCatalogueHead head = {};
+  int length = 0;
+  const int headRead = DataBaseSegmensRead(unit, 0, element, 1, &head, sizeof head, &length);
+  if (headRead < 0) return headRead;
+  int count = head.count < 0 ? 0 : head.count > kCatalogueMaxRecords ? kCatalogueMaxRecords : head.count;
+  if (count == 0 && length == 0) return headRead;
+  const int recordBytes = RecordBytesOf(head.kind);
+  if (recordBytes == 0) {
+    MessageBeep(0);
+    return -1;
+  }
+  // The block holds the head and the records it names; a segment that holds more is read only
+  // that far.
+  const DWORD bytes = static_cast<DWORD>(kCatalogueHeadBytes + count * recordBytes);
+  LoadedCatalogue& c = Loaded();
+  if (!common::MemLock(&c.block, bytes)) {
+    common::MemFree(&c.block);
+    return headRead;
+  }
+  int read = 0;
+  const int result = DataBaseSegmensRead(unit, 0, element, 1, c.block, static_cast<int>(bytes), &read);
+  if (result < 0) {
+    FreeFunctionCatalogue();
+    return result;
+  }
+  if (memcmp(head.version, kCatalogueVersion, sizeof kCatalogueVersion) != 0) {
+    FreeFunctionCatalogue();
+    return -1;
+  }
+  // A segment shorter than its head says leaves the records it lacks zero.
+  c.kind = head.kind;
+  c.count = count;
+  c.recordBytes = recordBytes;
+  c.blockBytes = static_cast<int>(bytes);
+  return head.kind;
+}
+
+void ReadFunctionCatalogueNames(int unit, bool catalogueStore, CatalogueNameTable* table) {
+  if (!table) return;
+  memset(table, 0, sizeof *table);
+  if (!catalogueStore) return;
+  for (int i = 0; i < kCatalogueElements; ++i) {
+    char name[sizeof table->entries[0].name] = {0};
+    if (DataBaseNameRead(unit, 0, kFirstCatalogueElement + i, name, sizeof name) < 0 || name[0] == 0) break;
+    CatalogueNameEntry& entry = table->entries[table->count++];
+    memcpy(entry.name, name, sizeof entry.name);
+    entry.name[sizeof entry.name - 1] = 0;
+    entry.element = static_cast<int16_t>(kFirstCatalogueElement + i);
+  }
+}
+
+}  // namespace datora

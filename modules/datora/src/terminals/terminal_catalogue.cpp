@@ -1,0 +1,1292 @@
+// The manufacturer terminal catalogue (see terminal_catalogue.h).
+#include "terminals/terminal_catalogue.h"
+
+#include <stdio.h>
+#include <string.h>
+#include <strings.h>
+
+#include <vector>
+
+#include <commctrl.h>
+#include <drawcore.h>
+#include <hubrix/host_entry.h>
+#include <hubrix/messages.h>
+#include <hubrix/optical_terminals.h>
+#include <hubrix/qualified.h>
+#include <hubrix/state_files.h>
+#include <hubrix/tooltips.h>
+#include <shellapi.h>
+#include <tabulon.h>
+
+#include "common/base/user_ini.h"
+#include "common/lists/list_control.h"
+#include "common/lists/list_editors.h"
+#include "common/lists/place_list.h"
+#include "common/lists/tab_tree_tools.h"
+#include "common/masterdata/element_records.h"
+#include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/name_lists.h"
+#include "editors/editor_pattern.h"
+#include "editors/store_data.h"
+#include "libs/datascope/data_scope.h"
+#include "libs/datascope/scope_combo.h"
+#include "libs/dialogmodule/dialog_module.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/ond.h"
+#include "records/system_state_block.h"
+#include "shell/datora_state.h"
+#include "shell/editor_steps.h"
+#include "shell/element_records.h"
+#include "shell/master_stores.h"
+#include "shell/module_shell.h"
+#include "shell/qualified_identity.h"
+#include "terminals/catalogue_item_info.h"
+#include "terminals/terminal_picture.h"
+#include "terminals/terminal_steps.h"
+#include "terminals/terminal_take_over.h"
+
+namespace datora {
+
+namespace {
+
+enum Control {
+  kTabs = 1651, kScopeCombo = 1111, kLoad = 1114, kToEditor = 1108, kStoreData = 1237, kProperty = 4103,
+  kHelp = 2082, kAbout = 21006, kVersionTrigger = 4001,
+  kFirstList = 1402, kSecondList = 1408, kThirdList = 1421, kPicture = 32101, kWeb = 32102, kCost = 1220,
+  kArticleCode = 1221, kPropertyList = 1651, kAllTypes = 2061, kOnlyTerminal = 1108, kColourIs = 1828,
+  kMaterialIs = 1616, kNameField = 10401, kTypeField = 10411, kCodeField = 10421
+};
+enum PageKind { kTerminalPage = 0, kAccessoryPage = 1, kErrorPage = 2, kTerminalFunctionPage = 3, kAccessoryFunctionPage = 4 };
+
+constexpr int kVersionTimer = 4002;
+constexpr int kFirstTabTitle = 10101;
+constexpr int kTabTooltip = 10201;
+constexpr char kCatalogueVersion[] = "V10.1.220410";
+constexpr char kTerminalIni[] = "ZarvoWin32\\UserSettings\\Terminal.ini";
+constexpr char kStateSection[] = "State";
+const char kNothing[] = " <Nincs>...";
+
+const char kLookupNames[kTerminalMakers][21] = {"Weidmuller", "WAGO", "Phoenix_Contact", "Next", "", "", ""};
+char g_displayNames[8][21] = {"Egy\xe9""b gy\xe1rt\xf3", "Weidm\xfcller", "WAGO", "Phoenix Contact", "Next",
+                              "????? 5 ????", "????? 6 ????", "????? 7 ????"};
+
+CatalogueState& C() { return Catalogue(); }
+TerminalEditorState& E() { return TerminalEditor(); }
+
+bool Writable() {
+  const Ond* ond = Application();
+  return ond && ond->edit_permission != 0;
+}
+
+// ---- The lists of the pages (descriptors by page and position) ----
+
+ListControlDesc MakeDesc(const char* section, int columns, int firstTitle, int control) {
+  ListControlDesc d = {};
+  snprintf(d.section, sizeof d.section, "%s", section);
+  d.column_count = columns;
+  d.current_item = -1;
+  d.first_title_id = firstTitle;
+  d.control_id = control;
+  for (int i = 0; i < columns; ++i) d.saved_widths[i] = d.current_widths[i] = i == 0 ? 110 : 60;
+  return d;
+}
+
+ListControlDesc (&Descs())[5][3] {
+  static ListControlDesc descs[5][3] = {
+      {MakeDesc("WeidTypeList", 1, 10301, kFirstList), MakeDesc("WeidTermList", 9, 10311, kSecondList),
+       MakeDesc("WeidKodList", 4, 10321, kThirdList)},
+      {MakeDesc("WeidMiscList", 1, 10331, kFirstList), MakeDesc("WeidTartList", 1, 10341, kSecondList),
+       MakeDesc("WeidCikkList", 4, 10351, kThirdList)},
+      {MakeDesc("WeidErrList", 1, 10301, kFirstList), MakeDesc("WeidErrList", 1, 10301, kSecondList),
+       MakeDesc("WeidErrList", 1, 10301, kThirdList)},
+      {MakeDesc("WeidModList", 1, 10361, kFirstList), MakeDesc("WeidFunctLis1", 1, 10371, kSecondList),
+       MakeDesc("WeidKodList1", 6, 10381, kThirdList)},
+      {MakeDesc("WeidModList", 1, 10361, kFirstList), MakeDesc("WeidFunctLis2", 1, 10371, kSecondList),
+       MakeDesc("WeidKodList2", 5, 10391, kThirdList)},
+  };
+  return descs;
+}
+ListControlDesc& Desc(int kind, int position) { return Descs()[kind][position]; }
+HWND g_lists[3] = {nullptr, nullptr, nullptr};
+
+// System menu 1006: the current page's lists back at the widths their descriptors start with.
+void ResetColumnWidths() {
+  const int kind = C().pageKind;
+  for (int position = 0; position < 3; ++position) {
+    if (!g_lists[position]) continue;
+    const ListControlDesc& desc = Desc(kind, position);
+    const ListControlDesc defaults = MakeDesc(desc.section, desc.column_count, desc.first_title_id, desc.control_id);
+    SetListControlColumnWidths(g_lists[position], desc, defaults.saved_widths);
+  }
+}
+int PositionOf(int control) { return control == kFirstList ? 0 : control == kSecondList ? 1 : control == kThirdList ? 2 : -1; }
+
+// ---- Texts of the rows ----
+
+std::string Field(const char* text, size_t width) { return NameOf(text, width); }
+
+bool ReadTypeRecord(int type, uint8_t* record) {
+  memset(record, 0, TERMINAL_TYPE_DATA_BYTES);
+  int length = 0;
+  return type >= 1 && DataBaseSegmensRead(C().unit, 2, type, 3, record, TERMINAL_TYPE_DATA_BYTES, &length) >= 0 &&
+         length > 0;
+}
+bool ReadItem(int element, uint8_t* record, int bytes) {
+  memset(record, 0, static_cast<size_t>(bytes));
+  int length = 0;
+  return element >= 1 && DataBaseSegmensRead(C().unit, 3, element, 4, record, bytes, &length) >= 0 && length > 0;
+}
+
+std::string RailText(const uint8_t* type) {
+  std::string rail = "_";
+  if (C().makerIndex == 3) {
+    if (type[kTypeRail] == 2) rail = "NS 35";
+  } else if (type[kTypeRail] == 1) {
+    rail = "TS 32";
+  } else if (type[kTypeRail] == 2) {
+    rail = "TS 35";
+  }
+  if (type[kTypeProperties] & 2) rail += "-";
+  return rail;
+}
+
+std::string SizeText(const uint8_t* type, int offset) {
+  float value = 0;
+  memcpy(&value, type + offset, sizeof value);
+  char text[32];
+  snprintf(text, sizeof text, "%6.2f", static_cast<double>(value));
+  return text;
+}
+
+std::string TerminalCell(int position, int row, int column) {
+  if (position == 0) return row < E().nameCount ? Field(E().names.items[row].name, kTerminalNameSize) : std::string();
+  if (position == 1) {
+    if (row >= E().typeCount) return std::string();
+    if (column == 0) return Field(E().types.items[row].name, kTerminalNameSize);
+    uint8_t type[TERMINAL_TYPE_DATA_BYTES];
+    if (!ReadTypeRecord(E().types.items[row].element, type)) return "?";
+    switch (column) {
+      case 1: return RailText(type);
+      case 2: return Field(reinterpret_cast<const char*>(type + kTypeCurrentText), kTypeTextBytes);
+      case 3: return Field(reinterpret_cast<const char*>(type + kTypeVoltageText), kTypeTextBytes);
+      case 4: return Field(reinterpret_cast<const char*>(type + kTypeConductorText), kTypeTextBytes);
+      case 5: return SizeText(type, kTypeSizeX);
+      case 6: return SizeText(type, kTypeSizeY);
+      case 7: return SizeText(type, kTypeSizeZ);
+      default: return std::string();
+    }
+  }
+  if (row >= E().codeCount) return std::string();
+  if (column == 0) return Field(E().codes.items[row].name, kTerminalNameSize);
+  uint8_t item[kTerminalItemBytes];
+  if (!ReadItem(E().codes.items[row].element, item, kTerminalItemBytes)) return "?";
+  return Field(reinterpret_cast<const char*>(item + 24 * (column - 1)), 24);
+}
+
+std::string AccessoryCell(int position, int row, int column) {
+  CatalogueState& c = C();
+  if (position == 0) return row < c.accessoryNameCount ? Field(c.accessoryNames.items[row].name, kTerminalNameSize) : "";
+  if (position == 1) return row < c.accessoryTypeCount ? Field(c.accessoryTypes.items[row].name, kTerminalNameSize) : "";
+  if (row >= c.articleCount) return std::string();
+  if (column == 0) return Field(c.articles.items[row].name, kTerminalNameSize);
+  uint8_t item[415];
+  if (!ReadItem(c.articles.items[row].element, item, sizeof item)) return "?";
+  return Field(reinterpret_cast<const char*>(item + 24 * (column - 1)), 24);
+}
+
+std::string FunctionCell(int position, int row, int column) {
+  const CatalogueState& c = C();
+  const LoadedCatalogue& cat = FunctionCatalogue();
+  const std::vector<FunctionRow>& rows = position == 0 ? c.rows.groups : position == 1 ? c.rows.functions : c.rows.items;
+  if (row < 0 || static_cast<size_t>(row) >= rows.size() || !cat.block) return std::string();
+  const int record = rows[static_cast<size_t>(row)].record;
+  if (position == 0) return FunctionText(cat.Record(record), kFunctionGroupName);
+  if (position == 1) return FunctionText(cat.Record(record), kFunctionName);
+  const std::vector<std::string> columns = FunctionItemColumns(cat, record);
+  return column >= 0 && static_cast<size_t>(column) < columns.size() ? columns[static_cast<size_t>(column)] : "";
+}
+
+std::string CellText(int position, int row, int column) {
+  switch (C().pageKind) {
+    case kTerminalPage: return TerminalCell(position, row, column);
+    case kAccessoryPage: return AccessoryCell(position, row, column);
+    case kTerminalFunctionPage:
+    case kAccessoryFunctionPage: return FunctionCell(position, row, column);
+    default: return std::string();
+  }
+}
+
+int RowCount(int position) {
+  const CatalogueState& c = C();
+  switch (c.pageKind) {
+    case kTerminalPage: return position == 0 ? E().nameCount : position == 1 ? E().typeCount : E().codeCount;
+    case kAccessoryPage: return position == 0 ? c.accessoryNameCount : position == 1 ? c.accessoryTypeCount : c.articleCount;
+    case kTerminalFunctionPage:
+    case kAccessoryFunctionPage:
+      return static_cast<int>(position == 0 ? c.rows.groups.size() : position == 1 ? c.rows.functions.size() : c.rows.items.size());
+    default: return 0;
+  }
+}
+
+int CurrentRow(int position) {
+  const CatalogueState& c = C();
+  auto rowOf = [](const TerminalListItem* items, int count, int element) {
+    for (int row = 0; row < count; ++row)
+      if (items[row].element == element) return row;
+    return count > 0 ? 0 : -1;
+  };
+  switch (c.pageKind) {
+    case kTerminalPage:
+      return position == 0 ? rowOf(E().names.items, E().nameCount, E().selection.name)
+             : position == 1 ? rowOf(E().types.items, E().typeCount, E().selection.type)
+                             : rowOf(E().codes.items, E().codeCount, E().selection.code);
+    case kAccessoryPage:
+      return position == 0 ? rowOf(c.accessoryNames.items, c.accessoryNameCount, c.accessory.name)
+             : position == 1 ? rowOf(c.accessoryTypes.items, c.accessoryTypeCount, c.accessory.type)
+                             : rowOf(c.articles.items, c.articleCount, c.accessory.code);
+    case kTerminalFunctionPage:
+    case kAccessoryFunctionPage: {
+      if (position == 0) return c.rows.group;
+      if (position == 1) return c.rows.function;
+      const int16_t record = c.functionSelection[c.tab][9];
+      for (size_t i = 0; i < c.rows.items.size(); ++i)
+        if (c.rows.items[i].record == record) return static_cast<int>(i);
+      return c.rows.items.empty() ? -1 : 0;
+    }
+    default: return -1;
+  }
+}
+
+// While a list is filled its own selection notifications are not the user's.
+bool g_filling = false;
+
+void FillList(int position) {
+  if (!g_lists[position]) return;
+  struct Filling {
+    bool was = g_filling;
+    Filling() { g_filling = true; }
+    ~Filling() { g_filling = was; }
+  } filling;
+  ListControlResetItems(g_lists[position], &Desc(C().pageKind, position), RowCount(position), CurrentRow(position));
+  ListControlShowSelected(g_lists[position], &Desc(C().pageKind, position));
+}
+
+// ---- Accessory lists ----
+
+int Clamp(int count, int largest) { return count < 0 ? 0 : count > largest ? largest : count; }
+
+int KeepOrFirst(const TerminalListItem* items, int count, int preset) {
+  for (int row = 0; row < count; ++row)
+    if (preset >= 1 && items[row].element == preset) return row;
+  return count > 0 ? 0 : -1;
+}
+
+void SetAccessoryCurrent(int level, const TerminalListItem* item) {
+  TerminalSelection& s = C().accessory;
+  int16_t* element = level == 1 ? &s.name : level == 2 ? &s.type : &s.code;
+  char* text = level == 1 ? s.nameText : level == 2 ? s.typeText : s.codeText;
+  *element = static_cast<int16_t>(item ? item->element : -1);
+  common::CopyFieldText(text, kTerminalNameSize, item ? item->name : level == 3 ? kNoTerminalCodeText : kUnnamedText,
+                        kTerminalNameSize - 1);
+}
+
+void LoadAccessoryTypes(int preset, int presetArticle) {
+  CatalogueState& c = C();
+  memset(&c.accessoryTypes, 0, sizeof c.accessoryTypes);
+  c.accessoryTypeCount = 0;
+  int count = 0;
+  if (c.accessory.name >= 1 &&
+      DataNameListBE(c.unit, 1, sizeof c.accessoryTypes, sizeof(TerminalListItem), kTerminalItems, &c.accessoryTypes,
+                     c.accessory.name, &count) >= 0)
+    c.accessoryTypeCount = Clamp(count, kTerminalItems);
+  const int row = KeepOrFirst(c.accessoryTypes.items, c.accessoryTypeCount, preset);
+  SetAccessoryCurrent(2, row >= 0 ? &c.accessoryTypes.items[row] : nullptr);
+  memset(&c.articles, 0, sizeof c.articles);
+  c.articleCount = 0;
+  count = 0;
+  if (c.accessory.type >= 1 &&
+      DataNameListBE_Version(c.unit, 2, sizeof c.articles, sizeof(TerminalListItem), kTerminalCodes, &c.articles,
+                             c.accessory.type, &count, kTerminalCodeTag, sizeof kTerminalCodeTag) >= 0)
+    c.articleCount = Clamp(count, kTerminalCodes);
+  const int article = KeepOrFirst(c.articles.items, c.articleCount, presetArticle);
+  SetAccessoryCurrent(3, article >= 0 ? &c.articles.items[article] : nullptr);
+}
+
+// ---- Fields ----
+
+void ShowTerminalFields(HWND page) {
+  SetDlgItemTextA(page, kNameField, E().selection.nameText);
+  SetDlgItemTextA(page, kTypeField, E().selection.typeText);
+  uint8_t type[TERMINAL_TYPE_DATA_BYTES];
+  const bool hasType = ReadTypeRecord(E().selection.type, type);
+  const int row = CurrentRow(1);
+  for (int column = 1; column <= 7; ++column)
+    SetDlgItemTextA(page, kTypeField + column, hasType && row >= 0 ? TerminalCell(1, row, column).c_str() : "");
+  HWND properties = GetDlgItem(page, kPropertyList);
+  if (properties) {
+    SendMessageA(properties, LB_RESETCONTENT, 0, 0);
+    const char* texts[] = {C().pageKind == kTerminalPage ? E().texts.separable : "", E().texts.shortable,
+                           E().texts.combable, E().texts.railable};
+    // Each row's item data is its property bit, the pictogram cell of the "SorLec" strip.
+    int rows = 0;
+    for (int bit = 1; bit <= 4; ++bit)
+      if (hasType && (type[kTypeProperties] & (1 << bit))) {
+        const LRESULT row = SendMessageA(properties, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(texts[bit - 1]));
+        SendMessageA(properties, LB_SETITEMDATA, static_cast<WPARAM>(row), bit);
+        ++rows;
+      }
+    for (; rows < 4; ++rows) SendMessageA(properties, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(""));
+  }
+  SetDlgItemTextA(page, kCodeField, E().selection.code >= 1 ? E().selection.codeText : kNothing);
+  const int code = CurrentRow(2);
+  for (int column = 1; column <= 3; ++column)
+    SetDlgItemTextA(page, kCodeField + column, code >= 0 ? TerminalCell(2, code, column).c_str() : "");
+  SetDlgItemTextA(page, kArticleCode, common::ElementRecords().code);
+  const bool codes = E().codeCount > 0;
+  Enable(page, kPicture, HasTerminalPicture(C().unit, E().selection.code));
+  Enable(page, kCost, codes);
+  Enable(page, kWeb, C().makerIndex > 0 && codes);
+  Enable(C().dialog, IDOK, codes);
+}
+
+void ShowAccessoryFields(HWND page) {
+  const TerminalSelection& s = C().accessory;
+  SetDlgItemTextA(page, kNameField, s.nameText);
+  SetDlgItemTextA(page, kTypeField, s.typeText);
+  SetDlgItemTextA(page, kCodeField, s.code >= 1 ? s.codeText : kNothing);
+  const int row = CurrentRow(2);
+  for (int column = 1; column <= 3; ++column)
+    SetDlgItemTextA(page, kCodeField + column, row >= 0 ? AccessoryCell(2, row, column).c_str() : "");
+  if (s.code >= 1)
+    ReadArticleCode(C().unit, 3, s.code);
+  else
+    strcpy(common::ElementRecords().code, "?");
+  SetDlgItemTextA(page, kArticleCode, common::ElementRecords().code);
+  const bool articles = C().articleCount > 0;
+  Enable(page, kPicture, HasTerminalPicture(C().unit, s.code));
+  Enable(page, kCost, articles);
+  Enable(page, kWeb, C().makerIndex > 0 && articles);
+  Enable(C().dialog, IDOK, articles);
+}
+
+FunctionFilter PageFilter() {
+  const CatalogueState& c = C();
+  FunctionFilter f;
+  f.toOnlyTerminal = c.toOnlyTerminal != 0;
+  f.allTypes = c.allTypes != 0;
+  f.colourIs = c.colorIs != 0;
+  f.materialIs = c.materialIs != 0;
+  // The chosen terminal: the terminal page's current type and the colour and material of its code.
+  uint8_t type[TERMINAL_TYPE_DATA_BYTES];
+  f.chosenType = E().selection.type;
+  f.chosenRail = ReadTypeRecord(E().selection.type, type) ? type[kTypeRail] : 0;
+  uint8_t item[kTerminalItemBytes];
+  if (ReadItem(E().selection.code, item, kTerminalItemBytes)) {
+    f.colour = Field(reinterpret_cast<const char*>(item), 24);
+    f.material = Field(reinterpret_cast<const char*>(item + 24), 24);
+  }
+  return f;
+}
+
+void ShowFunctionFields(HWND page) {
+  CatalogueState& c = C();
+  const LoadedCatalogue& cat = FunctionCatalogue();
+  const int16_t* sel = c.functionSelection[c.tab];
+  SetDlgItemTextA(page, kNameField,
+                  c.allTypes ? E().texts.all
+                  : c.rows.group >= 0 ? FunctionText(cat.Record(c.rows.groups[static_cast<size_t>(c.rows.group)].record), kFunctionGroupName).c_str()
+                                      : kNothing);
+  SetDlgItemTextA(page, kTypeField,
+                  c.allTypes && c.pageKind == kAccessoryFunctionPage ? E().texts.all
+                  : c.rows.function >= 0 ? FunctionText(cat.Record(c.rows.functions[static_cast<size_t>(c.rows.function)].record), kFunctionName).c_str()
+                                         : kNothing);
+  const int item = CurrentRow(2);
+  const int first = c.pageKind == kTerminalFunctionPage ? kTypeField + 1 : kCodeField;
+  const int fields = c.pageKind == kTerminalFunctionPage ? 6 : 5;
+  for (int i = 0; i < fields; ++i)
+    SetDlgItemTextA(page, first + i, item >= 0 ? FunctionCell(2, item, i).c_str() : kNothing);
+  const int element = item >= 0 ? sel[6] : 0;
+  if (c.pageKind == kAccessoryFunctionPage) {
+    if (element >= 1)
+      ReadArticleCode(c.unit, 3, element);
+    else
+      strcpy(common::ElementRecords().code, "?");
+    SetDlgItemTextA(page, kArticleCode, common::ElementRecords().code);
+    Enable(page, kCost, element >= 1);
+    Enable(page, kPicture, HasTerminalPicture(c.unit, element));
+  }
+  Enable(c.dialog, IDOK, item >= 0);
+  for (int id : {kFirstList, kSecondList}) Enable(page, id, !c.allTypes);
+  CheckDlgButton(page, kAllTypes, c.allTypes ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(page, kOnlyTerminal, c.toOnlyTerminal ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(page, kColourIs, c.colorIs ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(page, kMaterialIs, c.materialIs ? BST_CHECKED : BST_UNCHECKED);
+  Enable(page, kOnlyTerminal, c.filtersOffered);
+  const int kind = FunctionCatalogue().kind;
+  for (int id : {kColourIs, kMaterialIs}) ShowWindow(GetDlgItem(page, id), kind == 2 ? SW_SHOW : SW_HIDE);
+  if (kind == 4)
+    for (int id : {kAllTypes, kOnlyTerminal}) ShowWindow(GetDlgItem(page, id), SW_HIDE);
+}
+
+// The tab's selection record from the rows chosen.
+void KeepFunctionSelection() {
+  CatalogueState& c = C();
+  const LoadedCatalogue& cat = FunctionCatalogue();
+  int16_t* sel = c.functionSelection[c.tab];
+  const int item = CurrentRow(2);
+  if (c.rows.group >= 0) sel[0] = FunctionInt16(cat.Record(c.rows.groups[static_cast<size_t>(c.rows.group)].record), kFunctionGroupCode);
+  if (c.rows.function >= 0) sel[3] = FunctionInt16(cat.Record(c.rows.functions[static_cast<size_t>(c.rows.function)].record), kFunctionCode);
+  if (item < 0) {
+    sel[6] = sel[7] = sel[8] = 0;
+    sel[9] = -1;
+    return;
+  }
+  const uint8_t* r = cat.Record(c.rows.items[static_cast<size_t>(item)].record);
+  sel[1] = FunctionInt16(r, 90);
+  sel[2] = FunctionInt16(r, 159);
+  sel[4] = FunctionInt16(r, 113);
+  sel[5] = FunctionInt16(r, 182);
+  sel[6] = FunctionInt16(r, kFunctionItemElement);
+  sel[7] = c.pageKind == kTerminalFunctionPage ? FunctionInt16(r, 136) : 0;
+  sel[8] = c.pageKind == kTerminalFunctionPage ? FunctionInt16(r, 205) : 0;
+  sel[9] = static_cast<int16_t>(c.rows.items[static_cast<size_t>(item)].record);
+}
+
+void RebuildFunctionRows() {
+  CatalogueState& c = C();
+  BuildFunctionRows(FunctionCatalogue(), PageFilter(), c.functionSelection[c.tab][0], c.functionSelection[c.tab][3], &c.rows);
+  KeepFunctionSelection();
+}
+
+// ---- The field rows under the lists ----
+
+// The field rows aligned under the columns: the third list's from 10412 on a terminal function
+// page, else from 10421; on the terminal page also the type fields from 10411 under the second.
+ListHeaderButtons g_fieldRows[3];
+int FieldRowStart(int position) {
+  const int kind = C().pageKind;
+  if (position == 2) return kind == kTerminalFunctionPage ? kTypeField + 1 : kind == kErrorPage ? 0 : kCodeField;
+  if (position == 1 && kind == kTerminalPage) return kTypeField;
+  return 0;
+}
+void MeasureFieldRows(HWND page) {
+  for (int position = 1; position <= 2; ++position) {
+    memset(&g_fieldRows[position], 0, sizeof g_fieldRows[position]);
+    if (const int first = FieldRowStart(position)) {
+      MeasureListHeaderButtons(page, &Desc(C().pageKind, position), &g_fieldRows[position], first, 0);
+      if (g_lists[position]) MoveListHeaderButtons(g_lists[position], &Desc(C().pageKind, position), &g_fieldRows[position]);
+    }
+  }
+}
+// True when a row moved (a column changed its width or the list scrolled sideways).
+bool MoveFieldRows() {
+  bool moved = false;
+  for (int position = 1; position <= 2; ++position)
+    if (FieldRowStart(position) && g_lists[position] &&
+        MoveListHeaderButtons(g_lists[position], &Desc(C().pageKind, position), &g_fieldRows[position]))
+      moved = true;
+  return moved;
+}
+
+void ShowFields(HWND page) {
+  if (C().pageKind == kTerminalPage) ShowTerminalFields(page);
+  if (C().pageKind == kAccessoryPage) ShowAccessoryFields(page);
+  if (C().pageKind >= kTerminalFunctionPage) ShowFunctionFields(page);
+}
+
+void ShowPage(HWND page) {
+  for (int position = 0; position < 3; ++position) FillList(position);
+  ShowFields(page);
+}
+
+void OnRowChosen(HWND page, int position, int row) {
+  CatalogueState& c = C();
+  if (c.pageKind == kTerminalPage) {
+    SelectTerminalRow(position + 1, row);
+  } else if (c.pageKind == kAccessoryPage) {
+    if (position == 0 && row < c.accessoryNameCount) {
+      SetAccessoryCurrent(1, &c.accessoryNames.items[row]);
+      LoadAccessoryTypes(-1, -1);
+    } else if (position == 1 && row < c.accessoryTypeCount) {
+      SetAccessoryCurrent(2, &c.accessoryTypes.items[row]);
+      LoadAccessoryTypes(c.accessory.type, -1);
+    } else if (position == 2 && row < c.articleCount) {
+      SetAccessoryCurrent(3, &c.articles.items[row]);
+    }
+    c.accessory.changed = 1;
+  } else if (c.pageKind >= kTerminalFunctionPage) {
+    const LoadedCatalogue& cat = FunctionCatalogue();
+    int16_t* sel = c.functionSelection[c.tab];
+    if (position == 0 && static_cast<size_t>(row) < c.rows.groups.size()) {
+      sel[0] = FunctionInt16(cat.Record(c.rows.groups[static_cast<size_t>(row)].record), kFunctionGroupCode);
+      sel[3] = 0;
+      sel[9] = -1;
+    } else if (position == 1 && static_cast<size_t>(row) < c.rows.functions.size()) {
+      sel[3] = FunctionInt16(cat.Record(c.rows.functions[static_cast<size_t>(row)].record), kFunctionCode);
+      sel[9] = -1;
+    } else if (position == 2 && static_cast<size_t>(row) < c.rows.items.size()) {
+      sel[9] = static_cast<int16_t>(c.rows.items[static_cast<size_t>(row)].record);
+    }
+    RebuildFunctionRows();
+  }
+  ShowPage(page);
+}
+
+void OnPageSelect(HWND page, int position, LPARAM row) {
+  if (g_filling || row == kListPlaceholderItem) return;
+  OnRowChosen(page, position, static_cast<int>(row));
+}
+
+// A double-click on a row: on a terminal function page's item row columns 1, 3-4 and 5-6 open
+// the cost entry of the item's element at 67, 136 and 205 (an element below 1 beeps); elsewhere
+// OK is posted to the catalogue (the accessory choice mode is never on in this module).
+void OnDoubleClick(int position, const NMITEMACTIVATE* activate) {
+  CatalogueState& c = C();
+  if (!activate || activate->iItem < 0) return;
+  if (c.pageKind == kTerminalFunctionPage && position == 2) {
+    const int column = activate->iSubItem;
+    const int offset = column == 1 ? kFunctionItemElement : column == 3 || column == 4 ? 136 : column == 5 || column == 6 ? 205 : 0;
+    if (offset) {
+      const int item = CurrentRow(2);
+      const int element = item >= 0 ? FunctionInt16(FunctionCatalogue().Record(c.rows.items[static_cast<size_t>(item)].record), offset) : 0;
+      if (element < 1)
+        MessageBeep(0);
+      else
+        KoltsegMegadas(GetParent(activate->hdr.hwndFrom), c.unit, 3, element, 3, 1, 1);
+      return;
+    }
+  }
+  PostMessageA(c.dialog, WM_COMMAND, IDOK, 0);
+}
+
+// A row of the property list: the grey background, the property's pictogram and its text.
+void DrawPropertyRow(const DRAWITEMSTRUCT* item) {
+  if (!item || static_cast<int>(item->itemID) < 0) return;
+  HBRUSH grey = CreateSolidBrush(RGB(218, 218, 218));
+  FillRect(item->hDC, &item->rcItem, grey);
+  DeleteObject(grey);
+  const int bit = static_cast<int>(item->itemData);
+  if (bit >= 1 && bit <= 4) DrawSorLecBitmap(item->hDC, item->rcItem.left + 1, item->rcItem.top, 0, item->rcItem.bottom, bit);
+  char text[64] = {0};
+  SendMessageA(item->hwndItem, LB_GETTEXT, item->itemID, reinterpret_cast<LPARAM>(text));
+  SetBkMode(item->hDC, TRANSPARENT);
+  TextOutA(item->hDC, item->rcItem.left + 19, item->rcItem.top + 1, text, static_cast<int>(strlen(text)));
+}
+
+// ---- List drawing ----
+
+// Whether a row stands for items no longer recommended: terminal names by byte 1 of their name
+// record, types by byte 102 of their record, codes by byte 117 of their item record; accessory
+// names and types by bit 0 of byte 1 of their record, articles by bit 0 of byte 105; function
+// rows by the lifecycle bit 0 of all their records.
+bool RowFlagged(int position, int row) {
+  const CatalogueState& c = C();
+  auto recordByte = [](int level, int element, int offset) {
+    uint8_t record[183] = {0};
+    int length = 0;
+    if (element < 1 || DataBaseSegmensRead(C().unit, level, element, 3, record, sizeof record, &length) < 0 ||
+        length <= offset)
+      return 0;
+    return static_cast<int>(record[offset]);
+  };
+  if (row < 0 || row >= RowCount(position)) return false;
+  switch (c.pageKind) {
+    case kTerminalPage: {
+      if (position == 0) return recordByte(1, E().names.items[row].element, 1) != 0;
+      if (position == 1) {
+        uint8_t type[TERMINAL_TYPE_DATA_BYTES];
+        return ReadTypeRecord(E().types.items[row].element, type) && type[kTypeLifecycle] != 0;
+      }
+      uint8_t item[kTerminalItemBytes];
+      return ReadItem(E().codes.items[row].element, item, kTerminalItemBytes) && item[kItemLifecycle] != 0;
+    }
+    case kAccessoryPage: {
+      if (position == 0) return (recordByte(1, c.accessoryNames.items[row].element, 1) & 1) != 0;
+      if (position == 1) return (recordByte(2, c.accessoryTypes.items[row].element, 1) & 1) != 0;
+      uint8_t article[kArticleRecordBytes];
+      return ReadItem(c.articles.items[row].element, article, kArticleRecordBytes) && (article[105] & 1) != 0;
+    }
+    case kTerminalFunctionPage:
+    case kAccessoryFunctionPage: {
+      const std::vector<FunctionRow>& rows = position == 0 ? c.rows.groups : position == 1 ? c.rows.functions : c.rows.items;
+      return rows[static_cast<size_t>(row)].flagged;
+    }
+    default: return false;
+  }
+}
+
+constexpr COLORREF kSelectedBack = RGB(0, 120, 215);
+constexpr COLORREF kFlaggedColour = RGB(255, 212, 168);
+constexpr COLORREF kDisabledSelectedText = RGB(0, 0, 127);
+constexpr COLORREF kDisabledSelectedBack = RGB(128, 128, 128);
+constexpr COLORREF kFocusBack = RGB(127, 127, 127);
+constexpr COLORREF kDisabledBack = RGB(192, 192, 192);
+
+}  // namespace
+
+void CatalogueRowColours(bool selected, bool enabled, bool focused, bool flagged, COLORREF* text, COLORREF* back) {
+  if (selected) {
+    *text = enabled ? (flagged ? kFlaggedColour : RGB(255, 255, 255)) : kDisabledSelectedText;
+    *back = enabled ? kSelectedBack : kDisabledSelectedBack;
+    return;
+  }
+  *text = RGB(0, 0, 0);
+  *back = focused ? kFocusBack : !enabled ? kDisabledBack : flagged ? kFlaggedColour : GetSysColor(COLOR_WINDOW);
+}
+
+namespace {
+
+// A row of a page's list: its colours, then each column's text in the column's alignment.
+void DrawCatalogueRow(const DRAWITEMSTRUCT* item) {
+  const int position = PositionOf(static_cast<int>(item->CtlID));
+  if (position < 0 || static_cast<int>(item->itemID) < 0) return;
+  const int row = static_cast<int>(item->itemData);
+  const bool valid = row != kListPlaceholderItem && row >= 0 && row < RowCount(position);
+  COLORREF text = 0, back = 0;
+  CatalogueRowColours((item->itemState & ODS_SELECTED) != 0, IsWindowEnabled(item->hwndItem) != 0,
+                      (item->itemState & ODS_FOCUS) != 0, valid && RowFlagged(position, row), &text, &back);
+  HBRUSH brush = CreateSolidBrush(back);
+  FillRect(item->hDC, &item->rcItem, brush);
+  DeleteObject(brush);
+  if (!valid) return;
+  SetBkMode(item->hDC, TRANSPARENT);
+  SetTextColor(item->hDC, text);
+  int left = item->rcItem.left;
+  for (int column = 0; column < Desc(C().pageKind, position).column_count; ++column) {
+    LVCOLUMNA format = {};
+    format.mask = LVCF_FMT | LVCF_WIDTH;
+    if (!SendMessageA(item->hwndItem, LVM_GETCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&format))) break;
+    RECT cell = {left + 2, item->rcItem.top, left + format.cx - 2, item->rcItem.bottom};
+    const UINT align = (format.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_RIGHT    ? DT_RIGHT
+                       : (format.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_CENTER ? DT_CENTER
+                                                                            : DT_LEFT;
+    const std::string cellText = CellText(position, row, column);
+    DrawTextA(item->hDC, cellText.c_str(), static_cast<int>(cellText.size()), &cell,
+              align | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    left += format.cx;
+  }
+}
+
+// ---- The item information window ----
+
+// The hovered list (1 types, 2 codes) and where the cursor rested when the timer started.
+int g_hoverPosition = -1;
+POINT g_hoverCursor = {-1, -1};
+
+std::string ReadSegment(int level, int element, int segment, int bytes) {
+  std::vector<char> buffer(static_cast<size_t>(bytes), 0);
+  int length = 0;
+  if (element < 1 || DataBaseSegmensRead(C().unit, level, element, segment, buffer.data(), bytes, &length) < 0 ||
+      length <= 0)
+    return std::string();
+  return std::string(buffer.data(), static_cast<size_t>(length > bytes ? bytes : length));
+}
+
+// The lines of a row of the types (position 1) or codes (position 2) list of the terminal or
+// accessory page.
+std::vector<ItemInfoLine> HoverLines(int position, int row, std::string* title) {
+  CatalogueState& c = C();
+  ItemInfoSource s;
+  s.makerIndex = c.makerIndex;
+  s.displayName = TerminalMakerDisplayName(c.makerIndex, c.makerName.c_str());
+  s.accessory = c.pageKind == kAccessoryPage;
+  s.typeList = position == 1;
+  *title = ItemInfoTitle(s.displayName, s.accessory, s.typeList);
+  uint8_t type[TERMINAL_TYPE_DATA_BYTES] = {0};
+  uint8_t item[kTerminalItemBytes] = {0};
+  if (!s.accessory) {
+    s.groupName = Field(E().selection.nameText, kTerminalNameSize);
+    const int typeElement = s.typeList ? E().types.items[row].element : E().selection.type;
+    s.typeName = Field(s.typeList ? E().types.items[row].name : E().selection.typeText, kTerminalNameSize);
+    if (ReadTypeRecord(typeElement, type)) s.type = type;
+    int32_t jack = 0;
+    memcpy(&jack, type + kTypeJackType, sizeof jack);
+    s.opticalJack = s.type && IsOpticalJack(jack) != 0;
+    if (s.opticalJack) {
+      OpticalJackDescription description = {};
+      memcpy(&description, type + kTypeJackType, sizeof description);
+      char jackType[80] = {0}, jackNature[80] = {0};
+      GetOpticalJackTypeText(description, jackType, sizeof jackType, jackNature, sizeof jackNature);
+      s.jackType = jackType;
+      s.jackNature = jackNature;
+    }
+    if (s.typeList) {
+      s.notRecommended = type[kTypeLifecycle] != 0;
+    } else {
+      s.codeName = Field(E().codes.items[row].name, kTerminalNameSize);
+      if (ReadItem(E().codes.items[row].element, item, kTerminalItemBytes)) s.item = item;
+      s.notRecommended = item[kItemLifecycle] != 0;
+    }
+    return ItemInfoLines(s);
+  }
+  s.groupName = Field(c.accessory.nameText, kTerminalNameSize);
+  if (s.typeList) {
+    s.typeName = Field(c.accessoryTypes.items[row].name, kTerminalNameSize);
+    const std::string record = ReadSegment(2, c.accessoryTypes.items[row].element, 3, 183);
+    s.notRecommended = record.size() > 1 && (static_cast<uint8_t>(record[1]) & 1);
+    return ItemInfoLines(s);
+  }
+  s.typeName = Field(c.accessory.typeText, kTerminalNameSize);
+  const int article = c.articles.items[row].element;
+  s.articleCode = Field(c.articles.items[row].name, kTerminalNameSize);
+  if (ReadItem(article, item, kArticleRecordBytes)) s.item = item;
+  s.notRecommended = (item[105] & 1) != 0;
+  int32_t count = 0;
+  memcpy(&count, item + 100, sizeof count);
+  const std::string entries = ReadSegment(3, article, 5, kAssignedTerminalBytes);
+  const int present = static_cast<int>(entries.size()) / kAssignedTerminalEntryBytes;
+  if (count > present) count = present;
+  for (int i = 0; i < count; ++i)
+    s.assigned.push_back(AssignedTerminalText(
+        reinterpret_cast<const uint8_t*>(entries.data()) + i * kAssignedTerminalEntryBytes, c.makerIndex));
+  return ItemInfoLines(s);
+}
+
+// From the page's WM_SETCURSOR: a mouse move over the types or codes list of the terminal or
+// accessory page closes the window and starts the hover timer again.
+void TrackHover(HWND page, HWND over, UINT mouseMessage) {
+  const CatalogueState& c = C();
+  if (mouseMessage != WM_MOUSEMOVE) return;
+  POINT cursor = {0, 0};
+  GetCursorPos(&cursor);
+  if (cursor.x == g_hoverCursor.x && cursor.y == g_hoverCursor.y && ItemInfoWindow()) return;
+  CloseItemInfo();
+  KillTimer(page, kItemInfoTimer);
+  g_hoverPosition = -1;
+  if (c.pageKind != kTerminalPage && c.pageKind != kAccessoryPage) return;
+  const int position = over ? PositionOf(GetDlgCtrlID(over)) : -1;
+  if ((position != 1 && position != 2) || !GetToolTipState()) return;
+  ToolTipMode mode = {};
+  GetToolTipMod(&mode);
+  g_hoverPosition = position;
+  g_hoverCursor = cursor;
+  SetTimer(page, kItemInfoTimer, static_cast<UINT>(mode.delay > 0 ? mode.delay : 500), nullptr);
+}
+
+// The hover timer: the row under the unmoved cursor gets the window.
+void ShowHoverItem(HWND page) {
+  KillTimer(page, kItemInfoTimer);
+  POINT cursor = {0, 0};
+  GetCursorPos(&cursor);
+  if (g_hoverPosition < 1 || cursor.x != g_hoverCursor.x || cursor.y != g_hoverCursor.y) return;
+  HWND list = g_lists[g_hoverPosition];
+  if (!list) return;
+  LVHITTESTINFO hit = {};
+  hit.pt = cursor;
+  ScreenToClient(list, &hit.pt);
+  const int index = static_cast<int>(SendMessageA(list, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+  if (index < 0) return;
+  LVITEMA item = {};
+  item.mask = LVIF_PARAM;
+  item.iItem = index;
+  if (!SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item))) return;
+  const int row = static_cast<int>(item.lParam);
+  if (row < 0 || row == kListPlaceholderItem || row >= RowCount(g_hoverPosition)) return;
+  std::string title;
+  const std::vector<ItemInfoLine> lines = HoverLines(g_hoverPosition, row, &title);
+  OpenItemInfo(page, title, lines, cursor);
+}
+
+INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+  CatalogueState& c = C();
+  switch (message) {
+    case WM_INITDIALOG:
+      for (int position = 0; position < 3; ++position)
+        g_lists[position] = InitListControlColumns(page, Resources(), &Desc(c.pageKind, position), kTerminalIni);
+      // Makers 2 and 3 have no texts for the last four item columns of a terminal function page.
+      if (c.pageKind == kTerminalFunctionPage && (c.makerIndex == 2 || c.makerIndex == 3) && g_lists[2])
+        for (int column = 2; column <= 5; ++column) {
+          LVCOLUMNA title = {};
+          title.mask = LVCF_TEXT;
+          title.pszText = const_cast<char*>("- - -");
+          SendMessageA(g_lists[2], LVM_SETCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&title));
+        }
+      if (c.pageKind >= kTerminalFunctionPage) RebuildFunctionRows();
+      MeasureFieldRows(page);
+      ShowPage(page);
+      return 1;
+    case WM_NOTIFY: {
+      const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
+      if (MoveFieldRows()) ShowFields(page);
+      const int position = nm ? PositionOf(static_cast<int>(nm->idFrom)) : -1;
+      if (position < 0) return 0;
+      if (nm->code == LVN_GETDISPINFOA) {
+        NMLVDISPINFOA* info = reinterpret_cast<NMLVDISPINFOA*>(const_cast<NMHDR*>(nm));
+        if ((info->item.mask & LVIF_TEXT) && info->item.pszText && info->item.cchTextMax > 0)
+          common::CopyFieldText(info->item.pszText, static_cast<size_t>(info->item.cchTextMax),
+                                CellText(position, static_cast<int>(info->item.lParam), info->item.iSubItem).c_str(),
+                                static_cast<size_t>(info->item.cchTextMax) - 1);
+        return 1;
+      }
+      if (nm->code == NM_DBLCLK) {
+        OnDoubleClick(position, reinterpret_cast<const NMITEMACTIVATE*>(nm));
+        return 1;
+      }
+      static const ListSelectCallback kSelect[3] = {[](HWND d, LPARAM r) { OnPageSelect(d, 0, r); },
+                                                    [](HWND d, LPARAM r) { OnPageSelect(d, 1, r); },
+                                                    [](HWND d, LPARAM r) { OnPageSelect(d, 2, r); }};
+      ListControlNotifySimple(page, static_cast<int>(nm->idFrom), nm, &Desc(c.pageKind, position), kSelect[position], 0);
+      return 1;
+    }
+    case WM_COMMAND: {
+      const int id = LOWORD(wParam);
+      if (id == kPicture) {
+        if (c.pageKind == kTerminalPage)
+          ShowTerminalPicture(page, E().selection.typeText, E().selection.codeText, c.unit, E().selection.code);
+        else if (c.pageKind == kAccessoryPage)
+          ShowTerminalPicture(page, c.accessory.typeText, c.accessory.codeText, c.unit, c.accessory.code);
+        else
+          ShowTerminalPicture(page, "-", common::ElementRecords().code, c.unit, c.functionSelection[c.tab][6]);
+        return 1;
+      }
+      if (id == kWeb) {
+        OpenWebCatalogue(page, c.makerIndex,
+                         c.pageKind == kTerminalPage ? E().selection.codeText : common::ElementRecords().code);
+        return 1;
+      }
+      if (id == kCost) {
+        // The cost entry of the chosen code, accessory article or function item.
+        const int element = c.pageKind == kTerminalPage    ? E().selection.code
+                            : c.pageKind == kAccessoryPage ? c.accessory.code
+                                                           : c.functionSelection[c.tab][6];
+        if (element >= 1) KoltsegMegadas(page, c.unit, 3, element, 3, 1, 1);
+        return 1;
+      }
+      if (c.pageKind >= kTerminalFunctionPage && (id == kAllTypes || id == kOnlyTerminal || id == kColourIs || id == kMaterialIs)) {
+        int32_t& flag = id == kAllTypes ? c.allTypes : id == kOnlyTerminal ? c.toOnlyTerminal : id == kColourIs ? c.colorIs : c.materialIs;
+        flag = IsDlgButtonChecked(page, id) == BST_CHECKED ? 1 : 0;
+        RebuildFunctionRows();
+        ShowPage(page);
+        return 1;
+      }
+      return 0;
+    }
+    case WM_SETCURSOR:
+      TrackHover(page, reinterpret_cast<HWND>(wParam), HIWORD(lParam));
+      return 0;
+    case WM_MEASUREITEM: {
+      MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (!m || static_cast<int>(m->CtlID) != kPropertyList) return 0;
+      m->itemHeight = 17;
+      return 1;
+    }
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item) return 0;
+      if (item->CtlType == ODT_LISTVIEW) {
+        DrawCatalogueRow(item);
+        return 1;
+      }
+      if (static_cast<int>(item->CtlID) != kPropertyList) return 0;
+      DrawPropertyRow(item);
+      return 1;
+    }
+    case WM_TIMER:
+      if (wParam == kItemInfoTimer) ShowHoverItem(page);
+      return 1;
+    case WM_DESTROY:
+      KillTimer(page, kItemInfoTimer);
+      CloseItemInfo();
+      for (int position = 0; position < 3; ++position)
+        if (g_lists[position]) CloseListControl(&g_lists[position], &Desc(c.pageKind, position), kTerminalIni);
+      return 0;
+    default: return 0;
+  }
+}
+
+// ---- Tabs ----
+
+void DestroyPage() {
+  CatalogueState& c = C();
+  if (c.page) DestroyWindow(c.page);
+  c.page = nullptr;
+  FreeFunctionCatalogue();
+}
+
+void CreatePage(HWND dialog) {
+  CatalogueState& c = C();
+  HWND tabs = GetDlgItem(dialog, kTabs);
+  const char* name = "WeidTerminalBox";
+  c.pageKind = kTerminalPage;
+  if (c.tab == 1) {
+    name = "WeidTartozekBox";
+    c.pageKind = kAccessoryPage;
+  } else if (c.tab >= 2) {
+    const int kind = LoadFunctionCatalogue(c.unit, c.tab + 1);
+    c.pageKind = kind == 1 ? kTerminalFunctionPage : kind >= 2 ? kAccessoryFunctionPage : kErrorPage;
+    name = kind == 1 ? "WeidFunkcio1Box" : kind >= 2 ? "WeidFunkcio2Box" : "WeidFunkcioErrBox";
+    c.rows = FunctionRows();
+  }
+  c.filtersOffered = c.pageKind >= kTerminalFunctionPage && E().selection.type >= 1;
+  c.page = tabs ? CreateTabPageDialog(tabs, Resources(), name, PageProc) : nullptr;
+}
+
+void BuildTabs(HWND dialog) {
+  CatalogueState& c = C();
+  HWND tabs = GetDlgItem(dialog, kTabs);
+  if (!tabs) return;
+  SendMessageA(tabs, TCM_DELETEALLITEMS, 0, 0);
+  FillTabControl(dialog, Resources(), kTabs, 2, kFirstTabTitle);
+  ReadFunctionCatalogueNames(c.unit, c.storeKind != 0 && c.makerIndex > 0, &c.names);
+  for (int i = 0; i < c.names.count; ++i) {
+    TCITEMA item = {};
+    item.mask = TCIF_TEXT;
+    item.pszText = c.names.entries[i].name;
+    SendMessageA(tabs, TCM_INSERTITEMA, static_cast<WPARAM>(2 + i), reinterpret_cast<LPARAM>(&item));
+  }
+  if (c.tab >= 2 + c.names.count) c.tab = 0;
+  SendMessageA(tabs, TCM_SETCURSEL, static_cast<WPARAM>(c.tab), 0);
+}
+
+void RebuildTabs(HWND dialog) {
+  CatalogueState& c = C();
+  DestroyPage();
+  if (!(c.tab <= 1 && c.makerIndex > 0)) c.tab = 0;
+  BuildTabs(dialog);
+  CreatePage(dialog);
+  Enable(dialog, kLoad, Writable());
+}
+
+void ShowLoadButton(HWND dialog) {
+  const bool offered = Writable() && C().makerIndex >= 1 && C().makerIndex <= 3;
+  ShowWindow(GetDlgItem(dialog, kLoad), offered ? SW_SHOW : SW_HIDE);
+  Enable(dialog, kLoad, Writable());
+}
+
+void ReadMaker() {
+  CatalogueState& c = C();
+  c.makerName = CatalogueMakerName();
+  c.makerIndex = FindTerminalMakerIndex(c.makerName.c_str());
+  c.storeKind = 0;
+  ResetAccessorySelection();
+  if (c.makerIndex >= 1 && c.makerIndex <= 3) {
+    int kind = 0;
+    GetTerminalManufacturerNumber(c.unit, &kind);
+    c.storeKind = kind;
+    LoadDataState(CatalogueStateFile(c.makerName).c_str(), &c.accessory, sizeof c.accessory);
+    LoadAccessorySelectionLists(c.accessory.name, c.accessory.type, c.accessory.code);
+  }
+}
+
+void SaveAccessorySelection() {
+  CatalogueState& c = C();
+  if (c.makerIndex >= 1 && c.makerIndex <= 3)
+    SaveDataState(CatalogueStateFile(c.makerName).c_str(), &c.accessory, sizeof c.accessory);
+}
+
+// Combo 1111: another qualified or manufacturer database in place of the open one, as the editor
+// changes it, with the maker, the accessory selection and the tabs read again; a failed reopening
+// closes the catalogue.
+void ChangeCatalogueDataBase(HWND dialog) {
+  CatalogueState& c = C();
+  if (datascope::ScopeCombo().current != datascope::kManufacturerData) return;
+  const int slot = datascope::SelectedManufacturerSlot(dialog);
+  if (slot < 0) return;
+  SaveAccessorySelection();
+  SaveTerminalSelection();
+  int write = 1;
+  if (datascope::SelectQualifiedManufacturerDataBase(dialog, slot, &write) != 0) {
+    EndDialog(dialog, 0);
+    return;
+  }
+  c.unit = E().unit = datascope::ScopeCombo().chosenUnit;
+  common::MasterData().currentUnit = c.unit;
+  E().stateFile = datascope::ScopeCombo().stateFile;
+  ReloadTerminalEditor();
+  ReadMaker();
+  RebuildTabs(dialog);
+  ShowLoadButton(dialog);
+  ShowMasterDataVersionInTitle(dialog);
+}
+
+void HelpTopic() {
+  const CatalogueState& c = C();
+  int topic = 100 + c.tab;
+  if (c.storeKind != 0 && c.makerIndex >= 2) topic += (c.makerIndex - 1) * 20;
+  dialogmodule::OpenModuleHelpTopic(topic);
+}
+
+void InitCatalogueDialog(HWND dialog) {
+  CatalogueState& c = C();
+  c.dialog = dialog;
+  c.versionChecked = false;
+  SetNewHwnd(dialog);
+  datascope::InitDataBaseScopeFromState(Scope());
+  datascope::FillDataBaseScopeCombo(dialog);
+  if (HMENU menu = GetSystemMenu(dialog, FALSE)) AppendMenuA(menu, MF_STRING, 1006, "Alap oszlopsz\xe9less\xe9gek");
+  common::MasterData().stampedLevel = common::MasterData().versionLevel;
+  ShowMasterDataVersionInTitle(dialog);
+  c.tab = c.lastTab;
+  BuildTabs(dialog);
+  CreatePage(dialog);
+  ShowLoadButton(dialog);
+  ShowWindow(GetDlgItem(dialog, kToEditor), SW_SHOW);
+}
+
+// The tooltip of a tab (the request's id is the tab index): "'" + the maker's display name + "' "
+// + string 10201 + tab index.
+void TabTooltip(NMTTDISPINFOA* tip) {
+  const CatalogueState& c = C();
+  char text[sizeof tip->szText] = {0};
+  LoadStringA(Resources(), static_cast<UINT>(kTabTooltip + static_cast<int>(tip->hdr.idFrom)), text, sizeof text);
+  const std::string tooltip = "'" + TerminalMakerDisplayName(c.makerIndex, c.makerName.c_str()) + "' " + text;
+  memset(tip->szText, 0, sizeof tip->szText);
+  common::CopyFieldText(tip->szText, sizeof tip->szText, tooltip.c_str(), sizeof tip->szText - 1);
+  tip->lpszText = tip->szText;
+}
+
+INT_PTR CALLBACK CatalogueDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  CatalogueState& c = C();
+  switch (message) {
+    case WM_INITDIALOG: InitCatalogueDialog(dialog); return 1;
+    case WM_NOTIFY: {
+      const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
+      if (nm && nm->code == TTN_GETDISPINFOA) {
+        TabTooltip(reinterpret_cast<NMTTDISPINFOA*>(lParam));
+        return 1;
+      }
+      if (!nm || static_cast<int>(nm->idFrom) != kTabs) return 0;
+      if (nm->code == TCN_SELCHANGE) {
+        DestroyPage();
+        c.tab = static_cast<int>(SendMessageA(nm->hwndFrom, TCM_GETCURSEL, 0, 0));
+        c.lastTab = c.tab;
+        CreatePage(dialog);
+      }
+      return 1;
+    }
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case IDOK:
+          EndDialog(dialog, 1);
+          return 1;
+        case kToEditor:
+          c.stay = false;
+          EndDialog(dialog, 1);
+          return 1;
+        case IDCANCEL: EndDialog(dialog, 0); return 1;
+        case kLoad:
+          if (LoadMakerCatalogue(dialog) == 1 && c.stay) ShowLoadButton(dialog);
+          return 1;
+        case kScopeCombo:
+          if (HIWORD(wParam) == CBN_SELCHANGE) ChangeCatalogueDataBase(dialog);
+          return 1;
+        case kStoreData:
+          if (Scope() == datascope::kScopeQualified)
+            QualifiedDataBaseIdentityDlg(dialog);
+          else
+            SymbolDataDlg(dialog);
+          return 1;
+        case kProperty: datascope::ShowQualifiedDataBaseProperty(dialog, kTerminalManufacturerIndex, 7); return 1;
+        case kHelp: HelpTopic(); return 1;
+        case kAbout: BoxAbout(dialog, Resources(), 1, kCatalogueVersion); return 1;
+        default: return 0;
+      }
+    case WM_HELP: HelpTopic(); return 1;
+    case WM_SYSCOMMAND:
+      if (wParam != 1006) return 0;
+      ResetColumnWidths();
+      return 1;
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (item && item->CtlID == kScopeCombo) datascope::DrawDataBaseScopeItem(item);
+      if (item && item->CtlID == kVersionTrigger && !c.versionChecked) {
+        c.versionChecked = true;
+        SetTimer(dialog, kVersionTimer, 10, nullptr);
+      }
+      return 1;
+    }
+    case WM_TIMER:
+      if (wParam == kVersionTimer) {
+        KillTimer(dialog, kVersionTimer);
+        ShowWindow(GetDlgItem(dialog, kVersionTrigger), SW_HIDE);
+        QualifiedVersions versions = {};
+        CheckQualifiedPlanVersions(dialog, -1, -1, 2, c.unit, &versions);
+      }
+      return 1;
+    case WM_DESTROY:
+      DestroyPage();
+      c.dialog = nullptr;
+      return 0;
+    default: return 0;
+  }
+}
+
+std::string PercentEncoded(const char* text) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+    const unsigned char ch = *p;
+    if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '-' || ch == '.' ||
+        ch == '_' || ch == '~') {
+      out += static_cast<char>(ch);
+    } else {
+      out += '%';
+      out += kHex[ch >> 4];
+      out += kHex[ch & 15];
+    }
+  }
+  return out;
+}
+
+std::string HostSetting(const char* key) {
+  const ApplDllVezMu* host = Host();
+  char value[512] = {0};
+  if (host && host->settings_ini_path[0])
+    GetPrivateProfileStringA(kCatalogueSettingsSection, key, "", value, sizeof value, host->settings_ini_path);
+  return value;
+}
+
+}  // namespace
+
+CatalogueState& Catalogue() {
+  static CatalogueState state;
+  return state;
+}
+
+void ResetCatalogueColumns() {
+  for (auto& kind : Descs())
+    for (ListControlDesc& d : kind) d = MakeDesc(d.section, d.column_count, d.first_title_id, d.control_id);
+}
+
+int FindTerminalMakerIndex(const char* makerName) {
+  if (!makerName || !makerName[0]) return -1;
+  for (int i = 0; i < kTerminalMakers; ++i)
+    if (kLookupNames[i][0] && strncmp(makerName, kLookupNames[i], 21) == 0) return i + 1;
+  return -1;
+}
+
+std::string TerminalMakerDisplayName(int makerIndex, const char* storeMaker) {
+  if (makerIndex >= 0 && makerIndex <= 7) return g_displayNames[makerIndex];
+  return storeMaker ? storeMaker : "";
+}
+
+bool WebCatalogueAddress(int makerIndex, const char* code, std::string* address) {
+  address->clear();
+  if (makerIndex < 1 || makerIndex > 3 || !code) return false;
+  const std::string prefix = HostSetting(("Address" + std::to_string(makerIndex)).c_str());
+  if (strncasecmp(prefix.c_str(), "https://", 8) != 0 && strncasecmp(prefix.c_str(), "http://", 7) != 0) return false;
+  std::string url = prefix + PercentEncoded(code);
+  if (makerIndex == 1 && strlen(code) < 10) url += "0000";
+  if (makerIndex == 3) url += PercentEncoded(HostSetting("Query3").c_str());
+  *address = url;
+  return true;
+}
+
+void OpenWebCatalogue(HWND owner, int makerIndex, const char* code) {
+  std::string address;
+  if (!WebCatalogueAddress(makerIndex, code, &address)) {
+    MessageBeep(0);
+    return;
+  }
+  ShellExecuteA(owner, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void ResetAccessorySelection() {
+  CatalogueState& c = C();
+  c.accessory = TerminalSelection();
+  c.accessory.changed = 255;
+  SetAccessoryCurrent(1, nullptr);
+  SetAccessoryCurrent(2, nullptr);
+  SetAccessoryCurrent(3, nullptr);
+  memset(&c.accessoryNames, 0, sizeof c.accessoryNames);
+  memset(&c.accessoryTypes, 0, sizeof c.accessoryTypes);
+  memset(&c.articles, 0, sizeof c.articles);
+  c.accessoryNameCount = c.accessoryTypeCount = c.articleCount = 0;
+}
+
+void LoadAccessorySelectionLists(int name, int type, int article) {
+  CatalogueState& c = C();
+  ResetAccessorySelection();
+  int count = 0;
+  if (c.unit < 1 || c.storeKind == 0) return;
+  if (DataNameListBE(c.unit, 0, sizeof c.accessoryNames, sizeof(TerminalListItem), kTerminalItems, &c.accessoryNames, 2,
+                     &count) >= 0)
+    c.accessoryNameCount = Clamp(count, kTerminalItems);
+  const int row = KeepOrFirst(c.accessoryNames.items, c.accessoryNameCount, name);
+  SetAccessoryCurrent(1, row >= 0 ? &c.accessoryNames.items[row] : nullptr);
+  LoadAccessoryTypes(type, article);
+}
+
+void LoadCatalogueFilterStates() {
+  CatalogueState& c = C();
+  int32_t defaults[4] = {c.toOnlyTerminal, c.allTypes, c.colorIs, c.materialIs};
+  if (c.filtersOffered) ReadUserIniInt(kStateSection, "ToOnlyTerminal", &c.toOnlyTerminal, &defaults[0], 0, 1);
+  ReadUserIniInt(kStateSection, "AllTypes", &c.allTypes, &defaults[1], 0, 1);
+  ReadUserIniInt(kStateSection, "ColorIs", &c.colorIs, &defaults[2], 0, 1);
+  ReadUserIniInt(kStateSection, "MaterialIs", &c.materialIs, &defaults[3], 0, 1);
+}
+
+void SaveCatalogueFilterStates() {
+  const CatalogueState& c = C();
+  if (c.filtersOffered) WriteUserIniInt(kStateSection, "ToOnlyTerminal", -1, c.toOnlyTerminal);
+  WriteUserIniInt(kStateSection, "AllTypes", -1, c.allTypes);
+  WriteUserIniInt(kStateSection, "ColorIs", -1, c.colorIs);
+  WriteUserIniInt(kStateSection, "MaterialIs", -1, c.materialIs);
+}
+
+std::string CatalogueStateFile(const std::string& makerName) {
+  const SystemStateBlock* system = System();
+  const std::string folder = system ? FieldText(system->manufacturers_folder, sizeof system->manufacturers_folder) : "";
+  return folder + makerName + "-" + "Terminal" + ".Sta";
+}
+
+std::string CatalogueMakerName() {
+  const Ond* ond = Application();
+  if (!ond || !ond->qualified_databases) return std::string();
+  const QualifiedDataBaseTable& table = *ond->qualified_databases;
+  const int slot = table.kinds[kTerminalManufacturerIndex].selected;
+  if (slot < 0 || slot >= QUALIFIED_MAKER_SLOTS) return std::string();
+  const QualifiedDataBaseSlot& s = table.slots[QUALIFIED_SYMBOL_KINDS + (kTerminalManufacturerIndex - 3) * QUALIFIED_MAKER_SLOTS + slot];
+  return FieldText(s.name, sizeof s.name);
+}
+
+int LoadMakerCatalogue(HWND dialog) {
+  CatalogueState& c = C();
+  if (c.makerIndex < 1 || c.makerIndex > 3) {
+    MessageBeep(0);
+    return 0;
+  }
+  char path[MAX_PATH] = {0};
+  InsertDriveName(kLoadrixPath, path, sizeof path);
+  HMODULE library = LoadLibraryA(path);
+  if (!library) {
+    StrovanBoxQuestion(dialog, Resources(), 11, "Loadrix", 16, 0);
+    return 0;
+  }
+  using TerminalDataProc = int (*)(HWND, ApplDllVezMu*, Ond*, int, const char*, const char*, int);
+  auto load = reinterpret_cast<TerminalDataProc>(GetProcAddress(library, "TerminalData"));
+  if (!load) {
+    StrovanBoxQuestion(dialog, Resources(), 11, "Proc: TerminalData", 16, 0);
+    FreeLibrary(library);
+    return 0;
+  }
+  // A new store of a known maker has no maker tag yet; it is the load that gives it one, so the
+  // loader gets the maker's index (1 to 3 here) whether the tag is there or not.
+  const int result = load(dialog, Host(), Application(), c.unit, E().dataFolder.c_str(), c.makerName.c_str(),
+                          c.makerIndex);
+  FreeLibrary(library);
+  if (result == 0) return 0;
+  ReloadTerminalEditor();
+  ReadMaker();
+  RebuildTabs(dialog);
+  return 1;
+}
+
+int ShowTerminalCatalogue(HWND parent) {
+  CatalogueState& c = C();
+  c.unit = E().unit;
+  c.stay = true;
+  c.page = nullptr;
+  c.filtersOffered = true;
+  ReadMaker();
+  LoadCatalogueFilterStates();
+  DialogBoxParamA(Resources(), "WeidmullerDataBox", parent, CatalogueDlgProc, 0);
+  if (c.makerIndex >= 1 && c.makerIndex <= 3) {
+    SaveAccessorySelection();
+    if (ApplDllVezMu* host = Host()) host->plan_writable = 0;
+  }
+  SaveCatalogueFilterStates();
+  return c.stay ? 0 : 1;
+}
+
+}  // namespace datora

@@ -1,0 +1,89 @@
+// The manufacturer terminal catalogue "WeidmullerDataBox" before the terminal editor in the
+// qualified or manufacturer scope: the maker's terminals, accessories and function catalogues in
+// tabs, the picture and the web catalogue page of an item, the loading of the maker's catalogue
+// through the outside loader Loadrix, and the command that leaves for the editor.
+#pragma once
+
+#include <stdint.h>
+
+#include <string>
+
+#include <windows.h>
+
+#include "terminals/function_catalogue.h"
+#include "terminals/function_pages.h"
+#include "terminals/terminal_editor.h"
+
+namespace datora {
+
+constexpr int kTerminalMakers = 7;
+constexpr char kCatalogueSettingsSection[] = "TerminalCatalogue";
+constexpr char kLoadrixPath[] = "\\ZarvoWin32\\Strovan\\Loadrix.dll";
+
+// The maker index (1 to 7) of a store's maker name, -1 for a name the table does not know.
+int FindTerminalMakerIndex(const char* makerName);
+// The display name of a maker index; outside 0 to 7 the store's own maker name.
+std::string TerminalMakerDisplayName(int makerIndex, const char* storeMaker);
+
+// The web catalogue address of a code for a maker (1 to 3): the maker's address prefix from the
+// host settings ("Address<maker>" of section "TerminalCatalogue"), the code percent-encoded, for
+// maker 1 "0000" behind a code shorter than 10 characters, for maker 3 the query suffix
+// ("Query3"). False when the prefix is not an "https://" or "http://" address or the maker is
+// another one: nothing is to be opened.
+bool WebCatalogueAddress(int makerIndex, const char* code, std::string* address);
+// Opens the address with the shell, or beeps.
+void OpenWebCatalogue(HWND owner, int makerIndex, const char* code);
+
+// The catalogue's state while it is shown.
+struct CatalogueState {
+  int unit = 0;
+  HWND dialog = nullptr;
+  HWND page = nullptr;
+  int tab = 0;
+  int lastTab = 0;
+  bool stay = true;
+  int makerIndex = -1;
+  int storeKind = 0;
+  std::string makerName;
+  CatalogueNameTable names = {};
+  bool filtersOffered = false;
+  int32_t toOnlyTerminal = 0, allTypes = 0, colorIs = 0, materialIs = 0;
+  // The accessory selection and its lists, in the layout of the terminal editor's.
+  TerminalSelection accessory = {};
+  TerminalNameList accessoryNames = {};
+  TerminalNameList accessoryTypes = {};
+  TerminalCodeList articles = {};
+  int accessoryNameCount = 0, accessoryTypeCount = 0, articleCount = 0;
+  // The function page shown.
+  int pageKind = 0;
+  FunctionRows rows;
+  int16_t functionSelection[kCatalogueElements + 2][10] = {};
+  bool versionChecked = false;
+};
+CatalogueState& Catalogue();
+// The lists of every page back at the column widths they start with, as a freshly loaded module has
+// them (the widths read from the settings file are kept in the lists' descriptors).
+void ResetCatalogueColumns();
+
+// The accessory selection reset and its lists read (level 0, element 2 and below), the preset
+// elements kept where the lists hold them, else the first.
+void ResetAccessorySelection();
+void LoadAccessorySelectionLists(int name, int type, int article);
+// The four filter switches of "User.ini" [State].
+void LoadCatalogueFilterStates();
+void SaveCatalogueFilterStates();
+// The maker's state file: manufacturers folder + maker + "-Terminal.Sta".
+std::string CatalogueStateFile(const std::string& makerName);
+// The store's maker name as the certified-database table records it for the open terminal database.
+std::string CatalogueMakerName();
+
+// The colours of a row of a catalogue list: white text on blue when selected (light orange text
+// when the row is flagged), dark blue on grey when selected in a disabled list; else black text on
+// grey for the focus row, on silver in a disabled list, on light orange when flagged, else on the
+// window colour.
+void CatalogueRowColours(bool selected, bool enabled, bool focused, bool flagged, COLORREF* text, COLORREF* back);
+
+// Command 1114: the maker's catalogue loaded through Loadrix; 1 when the store was refilled.
+int LoadMakerCatalogue(HWND dialog);
+
+}  // namespace datora

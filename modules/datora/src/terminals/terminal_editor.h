@@ -1,0 +1,132 @@
+// The terminal editor "SorkapocsBox" on the open terminal store ("Sorkapoc"): the terminal names
+// (level 1), the types under each name (level 2) with their TerminalTypeData (segment 3) and the
+// codes under each type (level 3) with their article codes, cost records and item records. The
+// name and type lists are untagged lists of 23-byte items, the code list is tagged
+// ("Terminal_KOD_V9.10"); the selection is kept in the editor's state file.
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include <string>
+
+#include <windows.h>
+
+namespace datora {
+
+constexpr int kTerminalNameSize = 21;
+constexpr int kTerminalItems = 256;
+constexpr int kTerminalCodes = 73;
+constexpr char kTerminalCodeTag[] = "Terminal_KOD_V9.10";
+constexpr char kNoTerminalCodeText[] = "Nincs...  ";
+constexpr int kTerminalTypeRecordSegment = 3;
+constexpr int kTerminalCostSegment = 3;
+constexpr int kTerminalItemSegment = 4;
+constexpr int kTerminalPictureSegment = 6;
+constexpr float kLargestTerminalSize = 300.0f;
+
+// Offsets of the TerminalTypeData fields the editor shows or changes.
+enum TerminalTypeField {
+  kTypeCurrentText = 0, kTypeVoltageText = 11, kTypeConductorText = 22, kTypeSizeX = 33, kTypeSizeY = 37,
+  kTypeSizeZ = 41, kTypeRail = 45, kTypeProperties = 46, kTypeJackType = 47, kTypeJackNature = 49, kTypeTiers = 59,
+  kTypeLifecycle = 102
+};
+constexpr int kTypeTextBytes = 11;
+constexpr int kItemLifecycle = 117;  // of the code's 427-byte item record
+
+#pragma pack(push, 1)
+struct TerminalListItem {  // 23 bytes
+  int16_t element;
+  char name[kTerminalNameSize];
+};
+struct TerminalNameList {  // 5911 bytes: up to 256 items and one more
+  TerminalListItem items[kTerminalItems + 1];
+};
+struct TerminalCodeList {  // 1721 bytes: the tag and room for 74 items
+  char tag[sizeof kTerminalCodeTag];
+  TerminalListItem items[kTerminalCodes + 1];
+};
+struct TerminalSelection {  // 70 bytes, the editor's state file
+  uint8_t changed;          // 255 after a reset or a load, 1 after a change
+  int16_t name;             // element numbers, -1 none
+  int16_t type;
+  int16_t code;
+  char nameText[kTerminalNameSize];
+  char typeText[kTerminalNameSize];
+  char codeText[kTerminalNameSize];
+};
+#pragma pack(pop)
+static_assert(sizeof(TerminalListItem) == 23, "terminal list item");
+static_assert(sizeof(TerminalNameList) == 5911, "terminal name list buffer");
+static_assert(sizeof(TerminalCodeList) == 1721, "terminal code list buffer");
+static_assert(sizeof(TerminalSelection) == 70, "terminal selection");
+
+// The texts of the module's string table the catalogue shows (defaults as given).
+struct TerminalTexts {
+  char none[12] = " <Nincs>...";              // 1402
+  char all[16] = " <Mindegyik>...";           // 1401
+  char separable[15] = " -Bonthat\xf3....";     // 1364
+  char shortable[19] = " -R\xf6vidz\xe1rhat\xf3....";   // 1365
+  char combable[19] = " -Lamell\xe1zhat\xf3....";    // 1366
+  char railable[16] = " -S\xednezhet\xf5....";     // 1367
+};
+
+struct TerminalEditorState {
+  int unit = 0;
+  HWND dialog = nullptr;
+  std::string dataFolder = "ZarvoWin32\\Data\\";
+  TerminalTexts texts;
+  TerminalNameList names = {};
+  TerminalNameList types = {};
+  TerminalCodeList codes = {};
+  int nameCount = 0;
+  int typeCount = 0;
+  int codeCount = 0;
+  TerminalSelection selection = {};
+  uint8_t typeFlags[kTerminalItems + 1] = {0};  // byte 102 of each type's record
+  uint8_t codeFlags[kTerminalCodes + 1] = {0};  // byte 117 of each code's item record
+  HBRUSH scopeBrush = nullptr;
+  bool versionChecked = false;
+  std::string stateFile;
+};
+TerminalEditorState& TerminalEditor();
+
+// The current type's record (the module's TerminalTypeData).
+uint8_t* CurrentTerminalType();
+float TerminalTypeFloat(int offset);
+int16_t TerminalTypeInt16(int offset);
+
+// -1 in the three element numbers, "Nincs elnevezve..." for the name and the type, "Nincs...  "
+// for the code, "?" for the current article code; empty lists.
+void ResetTerminalSelection();
+// The name list, then the current name's types, the type's record and codes and the code's
+// article code, each taking the first of its list where the selection names none.
+void LoadTerminalLists();
+// Runs the editor on the open terminal store (the module's current unit). 0 when it could not open.
+int OpenTerminalEditor(HWND parent);
+
+// The cost description of a code: "Sorkapocs: " + name, then the type and the code each on a line
+// of its own behind eleven blanks (at most 756 characters).
+std::string TerminalCostDescription(const char* name, const char* type, const char* code);
+// The tier combo's row of a stored tier byte, and the byte a row stores (-1 outside 0..3).
+int TierRowOf(int tiers);
+int TiersOfRow(int row);
+// The typed value of a size edit is taken when it differs and lies in 0 < value <= 300; a text
+// when it is not empty, does not start with "?" and differs.
+bool TakesTerminalSize(float typed, float stored);
+bool TakesTerminalText(const char* typed, const char* stored);
+
+// The editor's steps, also run by its buttons.
+int StoreTerminalTypeValues(HWND dialog);
+int NewOrRenameTerminalName(HWND dialog, HWND anchor, bool isNew);
+int NewOrRenameTerminalType(HWND dialog, HWND anchor, bool isNew);
+int NewOrRenameTerminalCode(HWND dialog, HWND anchor, bool isNew);
+int DeleteTerminalName(HWND dialog);
+int DeleteTerminalType(HWND dialog);
+int DeleteTerminalCode(HWND dialog);
+int SetTerminalTiers(HWND dialog, int row);
+int SaveTerminalNameList();
+int SaveTerminalTypeList();
+int SaveTerminalCodeList();
+
+}  // namespace datora

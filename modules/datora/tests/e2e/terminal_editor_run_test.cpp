@@ -1,0 +1,111 @@
+// The terminal editor in the stand-in host with the real central library: button 1108 opens the
+// workspace's terminal store (created after message 202) once the certified optical database of
+// the facility is there; the editor's buttons make a name, a type and a code, the type gets its
+// values, then two tiers (the tier row keeps what was typed). The next run opens on the same type
+// (the state file) and adds a second code to it. The store is read back as the module wrote it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <string.h>
+
+#include <tabulon.h>
+
+#include "host_program.h"
+#include "runner.h"
+#include "testsupport/scratch.h"
+
+namespace {
+
+bool Exists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
+
+TEST(DatoraInTheHost, TheTerminalEditorMakesATypeWithItsCodesAndKeepsItsSelection) {
+  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
+  for (const char* file : {"Hubrix.Dll", "Datora.Dll", "SchemoraFacility.Dll"})
+    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  testsupport::ScratchRoot root;
+  root.CopyInstallation();
+  std::filesystem::create_directories(root.Host("ZarvoWin32/Data"));
+  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  root.WriteFile("test.script",
+                 "clock 2024-02-12 10:00:00\n"
+                 "strict on\n"
+                 "start\n"
+                 // The facility with the certified optical database, which the editor loads first.
+                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                 "dialog ApplDialogBox select 1111 \"WorkSpace...\" click 1108 answer ok\n"
+                 "dialog StrovanBox answer ok\n"
+                 "dialog SorkapocsBox click 1403 click 1409 click 1422 text 1414 \"6.2\" text 1415 \"47\" "
+                 "text 1417 \"24A\" text 1419 \"2.5\" select 2104 1 answer ok\n"
+                 "dialog SetSzimbolNameBox text 20108 \"Csavaros\" answer ok\n"
+                 "dialog SetSzimbolNameBox text 20108 \"WDU 2.5\" answer ok\n"
+                 "dialog SetSzimbolNameBox text 20108 \"1020000000\" answer ok\n"
+                 "command 32117\n"
+                 "expect-file C:\\ZarvoWin32\\Data\\Sorkapoc.Msf\n"
+                 "stop\n"
+                 "start\n"
+                 "dialog ApplDialogBox click 1108 answer ok\n"
+                 "dialog SorkapocsBox click 1422 answer ok\n"
+                 "dialog SetSzimbolNameBox text 20108 \"1020080000\" answer ok\n"
+                 "command 32117\n"
+                 // The shut-down asks whether to keep the facility's open project: yes.
+                 "dialog StrovanBox answer ok\n"
+                 "stop\n");
+  host::HostOptions options;
+  options.root = root.path();
+  options.scriptPath = root.Host("test.script");
+  std::ostringstream out, err;
+  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+
+  ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Sorkapoc.Msf", 0), 0);
+  auto segment = [](int level, int element, int number) {
+    std::vector<char> buffer(8192);
+    int length = 0;
+    if (DataBaseSegmensRead(30, level, element, number, buffer.data(), static_cast<int>(buffer.size()), &length) < 0)
+      return std::string();
+    return std::string(buffer.data(), static_cast<size_t>(length));
+  };
+  auto number = [](const std::string& record, size_t offset) {
+    return static_cast<int>(static_cast<uint8_t>(record[offset]) | static_cast<uint8_t>(record[offset + 1]) << 8);
+  };
+  auto real = [](const std::string& record, size_t offset) {
+    float value = 0;
+    memcpy(&value, record.data() + offset, sizeof value);
+    return value;
+  };
+  const std::string names = segment(0, 1, 1);
+  ASSERT_EQ(names.size(), 23u);
+  EXPECT_STREQ(names.c_str() + 2, "Csavaros");
+  const std::string types = segment(1, 1, 1);
+  ASSERT_EQ(types.size(), 23u);
+  EXPECT_STREQ(types.c_str() + 2, "WDU 2.5");
+  // Both codes belong to the type: the second run opened on it.
+  const std::string codes = segment(2, 1, 1);
+  ASSERT_EQ(codes.size(), 19u + 2 * 23u);
+  EXPECT_EQ(codes.substr(0, 19), std::string("Terminal_KOD_V9.10\0", 19));
+  EXPECT_EQ(number(codes, 19), 1);
+  EXPECT_STREQ(codes.c_str() + 21, "1020000000");
+  EXPECT_EQ(number(codes, 42), 2);
+  EXPECT_STREQ(codes.c_str() + 44, "1020080000");
+  const std::string type = segment(2, 1, 3);
+  ASSERT_EQ(type.size(), 316u);
+  EXPECT_STREQ(type.c_str(), "24A");
+  EXPECT_STREQ(type.c_str() + 22, "2.5");
+  EXPECT_FLOAT_EQ(real(type, 33), 6.2f);
+  EXPECT_FLOAT_EQ(real(type, 37), 47.0f);
+  EXPECT_EQ(static_cast<uint8_t>(type[59]), 2) << "two tiers";
+  EXPECT_EQ(segment(3, 1, 1), std::string("X-T-00001") + std::string(6, '\0'));
+  EXPECT_EQ(segment(3, 2, 1), std::string("X-T-00002") + std::string(6, '\0'));
+  const std::string cost = segment(3, 2, 3);
+  ASSERT_GT(cost.size(), 15u);
+  EXPECT_STREQ(cost.c_str() + 15, "Sorkapocs: Csavaros\r\n           WDU 2.5\r\n           1020080000");
+  DataBaseUnitClose(30);
+  EXPECT_TRUE(Exists(root.Host("ZarvoWin32/Data/Sorkapoc.Sta")));
+}
+
+}  // namespace

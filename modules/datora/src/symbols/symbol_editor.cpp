@@ -8,12 +8,14 @@
 #include <vector>
 
 #include <drawcore.h>
+#include <hubrix/launcher.h>
 #include <hubrix/menus_toolbars.h>
 #include <hubrix/messages.h>
 #include <hubrix/state_files.h>
 #include <hubrix/tooltips.h>
 #include <tabulon.h>
 
+#include "common/entry/module_about.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/symbol_frames.h"
 #include "libs/datascope/data_scope.h"
@@ -22,6 +24,7 @@
 #include "records/ond.h"
 #include "shell/datora_state.h"
 #include "shell/later_parts.h"
+#include "shell/module_shell.h"
 #include "symbols/current_symbol.h"
 #include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "symbols/symbol_editor_state.h"
@@ -121,7 +124,28 @@ void ChooseArrangementLayer(HWND window) {
   InvalidateRect(window, nullptr, TRUE);
 }
 
-// The items of the first and second sub-menu as they stand when the menu opens.
+constexpr int kEditMenu = 4;
+
+// The edit sub-menu of kinds 2..5: the host's repeat item, undo and redo as the host has them,
+// paste while the host's clipboard holds data, and the commands on the designated elements while
+// there are some (those that change the drawing only with edit permission).
+void SetEditMenuStates(HMENU popup) {
+  const auto set = [popup](int id, bool enabled) {
+    EnableMenuItem(popup, static_cast<UINT>(id), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+  };
+  const bool edit = SymbolStoreEditable();
+  CheckCommandRepeat(popup, 0);
+  set(1005, Is_Undo_Command(1) != 0);
+  set(1006, Is_Undo_Command(2) != 0);
+  const bool clipboard = IsDataInBaseClipboard() != 0;
+  set(8003, clipboard && edit);
+  set(8004, clipboard && edit);
+  const bool designated = GetDesignationElemNumber() > 0;
+  set(8001, designated);
+  for (int id : {8002, 8005, 8006, 8007, 8008}) set(id, designated && edit);
+}
+
+// The items of the sub-menus as they stand when they open.
 void SetPopupMenuStates(HMENU popup, int index) {
   SymbolEditorState& e = Editor();
   const ApplDllVezMu* host = Host();
@@ -131,6 +155,10 @@ void SetPopupMenuStates(HMENU popup, int index) {
   };
   if (index == 1) {
     if (e.kind >= 2) CheckMenuItem(popup, 1642, MF_BYCOMMAND | (ColourBitSet() ? MF_CHECKED : MF_UNCHECKED));
+    return;
+  }
+  if (index == kEditMenu) {
+    if (e.kind >= 2) SetEditMenuStates(popup);
     return;
   }
   if (index != 0) return;
@@ -166,8 +194,27 @@ void RegisterEditorTooltips(HWND window) {
   const int kind = Editor().kind;
   ToolTipSet& tips = EditorTips();
   memset(&tips, 0, sizeof tips);
+
   if (kind == 4 || kind == 5) SetToolTipWindow(&tips, window, kSizeButton, 819, TOOLTIP_SOURCE_MODULE);
   if (kind == 5) SetToolTipWindow(&tips, window, kCostButton, 304, TOOLTIP_SOURCE_MODULE);
+}
+
+// The keys, mouse and non-client mouse messages the host's drawing engine handles in the editor.
+bool IsHostInputMessage(UINT message) {
+  // 160, 162 and 165: the non-client move and button-up messages; 512..522: the client's.
+  return message == 160 || message == 162 || message == 165 || (message >= 512 && message <= 517) || message == 519 ||
+         message == 520 || message == 522;
+}
+
+// A key or mouse message for the host's drawing engine; the focus first comes back from the
+// window's combo to the window.
+LRESULT HandToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_KEYDOWN || message == WM_MOUSEMOVE) {
+    HWND combo = GetDlgItem(window, kLayerCombo);
+    if (combo && GetFocus() == combo) SetFocus(window);
+  }
+  const ApplDllVezMu* host = Host();
+  return MenuWndProc(host ? host->main_window : nullptr, message, wParam, lParam);
 }
 
 bool RegisterEditorClass() {
@@ -227,6 +274,7 @@ void ToggleColourBit() {
 bool RunClosingSteps(bool offerCancel) {
   SymbolEditorState& e = Editor();
   DestroyRunningCommand();
+  DesignationWindowClear(0);
   if (AskSaveChanges(offerCancel ? 3 : 4) == IDCANCEL) return false;
   if (e.kind >= 2 && SymbolStoreEditable()) {
     if (!ColourBitSet()) {
@@ -238,6 +286,7 @@ bool RunClosingSteps(bool offerCancel) {
   SetSymbolEditPermission(0);
   CheckSTROVANMenu(0, 0, -1);
   CloseAllBarsGroupModul(e.kind == 1 ? 14 : 12);
+  SetMainGrafikFunkction(nullptr);
   DisabledAllNonFunkcionTool();
   dialogmodule::LockMainToolBarButtons(1);
   return true;
@@ -245,6 +294,7 @@ bool RunClosingSteps(bool offerCancel) {
 
 void Destroy() {
   SymbolEditorState& e = Editor();
+  DesignationWindowClear(0);
   DestroyRunningCommand();
   e.running = false;
   // The host's own colours first: the blocks given back below then leave them as they were
@@ -253,6 +303,7 @@ void Destroy() {
   FreeSymbolDrawBuffers();
   // The host's drawing area and cursor rectangle as they were before the editor moved them.
   if (ApplDllVezMu* host = Host()) {
+    ClipCursor(&host->window_rect_copy);
     host->window_rect = host->window_rect_copy;
     host->view_rect = host->view_rect_copy;
     SetCursorRect(1);
@@ -271,7 +322,9 @@ void Destroy() {
 LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
   SymbolEditorState& e = Editor();
   const int id = LOWORD(wParam);
+  // Clear (the designation window emptied, the running command stopped) and press around it.
   const auto pressed = [&](void (*action)(HWND)) {
+    DesignationWindowClear(0);
     DestroyRunningCommand();
     PressedToolBar(id);
     action(window);
@@ -279,8 +332,8 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
     UpdateSymbolEditorToolbar();
   };
   switch (id) {
-    case 102: ReportNotBuilt(102, "module about box"); return 0;
-    case 103: ReportNotBuilt(103, "help"); return 0;
+    case 102: ShowModuleAbout(window, Resources(), kModuleVersion); return 0;
+    case 103: dialogmodule::OpenModuleHelpTopic(15 + e.kind); return 0;
     case 1003: pressed([](HWND) { SaveCurrentSymbol(); }); return 0;
     case 1642: ToggleColourBit(); return 0;
     case 13766:
@@ -495,11 +548,47 @@ void UpdateSymbolEditorToolbar() {
   for (int id : {20107, 20108}) DisabledToolBar(id, n < 1 || !edit);
   if (e.kind == 1)
     for (int id = 20113; id <= 20118; ++id) DisabledToolBar(id, n < 1 || !edit);
-  // The first menu's writing commands follow the edit permission.
-  if (e.window)
-    if (HMENU menu = GetMenu(e.window))
-      for (int id : {20102, 20103, 20105, 20106, 20107, 20108, 1003, 1640})
-        EnableMenuItem(menu, static_cast<UINT>(id), MF_BYCOMMAND | (edit ? MF_ENABLED : MF_GRAYED));
+  SetMainSTROVANPageBars(CanAddSymbol(), i > 0, i + 1 < n);
+  UpdateEditorMenus();
+}
+
+void UpdateEditorMenus() {
+  const SymbolEditorState& e = Editor();
+  const bool edit = SymbolStoreEditable();
+  if (e.kind != 1) {
+    CheckModulRootBars(edit ? 0 : 1);
+    for (int id : {1001, 1003, 1007, 11010, 610, 615, 32032, 612, 613, 614}) DisabledSTROVANToolBar(id, 1);
+  }
+  DisabledSTROVANToolBar(1640, edit ? 0 : 1);
+  HMENU bar = e.window ? GetMenu(e.window) : nullptr;
+  if (!bar) return;
+  const auto byId = [](HMENU menu, int id, bool on) {
+    if (menu) EnableMenuItem(menu, static_cast<UINT>(id), MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
+  };
+  const auto byPosition = [](HMENU menu, int at, bool on) {
+    if (menu) EnableMenuItem(menu, static_cast<UINT>(at), MF_BYPOSITION | (on ? MF_ENABLED : MF_GRAYED));
+  };
+  for (int id : {20102, 20103, 20105, 20106, 20107, 20108, 1003, 1640}) byId(bar, id, edit);
+  if (e.kind == 1) {
+    // The frame's own menus only while a frame is current.
+    for (int at = 1; at <= 6; ++at) byPosition(bar, at, e.choice.number >= 1);
+    DrawMenuBar(e.window);
+    return;
+  }
+  std::vector<int> kindItems;
+  if (e.kind == 2) kindItems = {20117};
+  if (e.kind == 4) kindItems = {20210, 20211, 20212, 20119, 20121};
+  if (e.kind == 5) kindItems = {20210, 20212};
+  for (int id : kindItems) byId(bar, id, edit);
+  HMENU draw = GetSubMenu(bar, 3);
+  for (int id : {303, 305, 626, 307, 501, 502, 308, 310, 513, 309, 624, 637, 19081, 19082}) byId(draw, id, edit);
+  for (int at : {1, 4, 5, 19, 20, 21}) byPosition(draw, at, edit);
+  HMENU fifth = GetSubMenu(bar, 4);
+  for (int at = 10; at <= 15; ++at) byPosition(fifth, at, edit);
+  byId(fifth, 390, edit);
+  HMENU seventh = GetSubMenu(bar, 6);
+  for (int id : {323, 324, 325, 512, 326, 327, 328}) byId(seventh, id, edit);
+  DrawMenuBar(e.window);
 }
 
 LRESULT CALLBACK SymbolEditorWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -555,16 +644,22 @@ LRESULT CALLBACK SymbolEditorWndProc(HWND window, UINT message, WPARAM wParam, L
         return 0;
       }
       return DefWindowProcA(window, message, wParam, lParam);
+    case WM_MOUSEACTIVATE:
+      CloseToolTipWindow(&EditorTips(), window);
+      return DefWindowProcA(window, message, wParam, lParam);
     case WM_KEYDOWN:
-      if (wParam != VK_F1) return DefWindowProcA(window, message, wParam, lParam);
-      ReportNotBuilt(103, "help");
-      return 0;
+      if (wParam == VK_F1) {
+        dialogmodule::OpenModuleHelpTopic(15 + e.kind);
+        return 0;
+      }
+      return HandToHost(window, message, wParam, lParam);
     case WM_HELP:
-      ReportNotBuilt(103, "help");
+      dialogmodule::OpenModuleHelpTopic(15 + e.kind);
       return 0;
     case WM_CHAR:
       return 0;
     default:
+      if (IsHostInputMessage(message)) return HandToHost(window, message, wParam, lParam);
       return DefWindowProcA(window, message, wParam, lParam);
   }
 }

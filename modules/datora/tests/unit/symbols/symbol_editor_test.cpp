@@ -20,6 +20,7 @@
 #include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "symbols/symbol_editor.h"
 #include "symbols/symbol_editor_state.h"
+#include "symbols/symbol_list_ops.h"
 
 namespace datoratest {
 namespace {
@@ -344,6 +345,97 @@ TEST_F(SymbolEditorTest, CloseOffersCancelAndTheCloseBoxOnlyYesOrNo) {
     if (c.numbers[2] == 102) buttons.push_back(c.numbers[4]);
   EXPECT_EQ(buttons, (std::vector<long long>{3, 4}));
   EXPECT_EQ(datora::Editor().kind, -1);
+}
+
+TEST_F(SymbolEditorTest, TheEditMenuFollowsTheDesignationTheClipboardTheLastCommandAndThePermission) {
+  standin::ui::AnswerNextBox(IDYES, "Radadevo");
+  const std::vector<int> items = {1015, 8001, 8002, 8003, 8004, 8005, 8006, 8007, 8008};
+  auto open = [&](HWND w) {
+    HMENU popup = GetSubMenu(GetMenu(w), 4);
+    SendMessageA(w, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(4, 0));
+    std::vector<int> enabled;
+    for (int id : items)
+      if (!(GetMenuState(popup, static_cast<UINT>(id), MF_BYCOMMAND) & MF_GRAYED)) enabled.push_back(id);
+    return enabled;
+  };
+  std::vector<int> bare, designated, readOnly;
+  int repeatItems = 0;
+  RunEditor(2, {[&] {
+                  HWND w = datora::Editor().window;
+                  Name("Egy");
+                  Command(20102);
+                  host->last_command = 105;  // the module has just started: nothing to repeat
+                  bare = open(w);
+                  host->last_command = 360;
+                  DesignationElemListaAdd(1, 7, 0);
+                  DrawcoreSetClipboardData(1);
+                  designated = open(w);
+                  datora::SetSymbolEditPermission(0);
+                  readOnly = open(w);
+                  HMENU popup = GetSubMenu(GetMenu(w), 4);
+                  for (int at = 0; at < GetMenuItemCount(popup); ++at) repeatItems += GetMenuItemID(popup, at) == 1015;
+                }});
+  EXPECT_EQ(bare, (std::vector<int>{}));
+  EXPECT_EQ(designated, items);
+  // Without edit permission only copying and repeating are left.
+  EXPECT_EQ(readOnly, (std::vector<int>{1015, 8001}));
+  EXPECT_EQ(repeatItems, 1) << "the repeat item is put back in its place, not added";
+}
+
+TEST_F(SymbolEditorTest, TheMenusAndThePageBarFollowThePermissionAndTheList) {
+  standin::ui::AnswerNextBox(IDYES, "Radadevo");
+  std::vector<int> editable, readOnly;
+  std::vector<long long> pageBar;
+  RunEditor(2, {[&] {
+                  HWND w = datora::Editor().window;
+                  auto enabled = [w] {
+                    std::vector<int> on;
+                    for (int id : {1003, 20102, 20107, 20117, 1640})
+                      if (!(GetMenuState(GetMenu(w), static_cast<UINT>(id), MF_BYCOMMAND) & MF_GRAYED)) on.push_back(id);
+                    return on;
+                  };
+                  Name("Egy");
+                  Command(20102);
+                  Name("Kett\xf5");
+                  Command(20102);
+                  editable = enabled();
+                  pageBar = hubrix_double::CallsOf("SetMainSTROVANPageBars").back().numbers;
+                  datora::SetSymbolEditPermission(0);
+                  datora::UpdateSymbolEditorToolbar();
+                  readOnly = enabled();
+                }});
+  EXPECT_EQ(editable, (std::vector<int>{1003, 20102, 20107, 20117, 1640}));
+  EXPECT_EQ(readOnly, (std::vector<int>{}));
+  // Two symbols, the second current: a new one may be added, back is possible, forward is not.
+  EXPECT_EQ(pageBar, (std::vector<long long>{1, 1, 0}));
+  bool hostSaveOff = false;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("DisabledSTROVANToolBar"))
+    hostSaveOff = hostSaveOff || (c.numbers == std::vector<long long>{1003, 1});
+  EXPECT_TRUE(hostSaveOff) << "the host's own page save is not offered in the editor";
+}
+
+TEST_F(SymbolEditorTest, KeysGoToTheHostsDrawingEngineAndClosingGivesTheCursorBack) {
+  standin::ui::AnswerNextBox(IDYES, "Radadevo");
+  host->window_rect_copy = {10, 20, 610, 420};
+  int runningBefore = -1, runningAfter = -1;
+  RunEditor(2, {[&] {
+                  HWND w = datora::Editor().window;
+                  ProcessClear();
+                  ProcessItem(&Point, nullptr, 0, nullptr, 0);
+                  ProcessItem(&EscapeCommandProcessing, nullptr, 0, nullptr, 0);
+                  CommandProcessing();
+                  runningBefore = DrawcoreIsCommandRunning();
+                  SendMessageA(w, WM_KEYDOWN, VK_ESCAPE, 0);
+                  runningAfter = DrawcoreIsCommandRunning();
+                  SendMessageA(w, WM_CLOSE, 0, 0);
+                }});
+  EXPECT_EQ(runningBefore, 1);
+  EXPECT_EQ(runningAfter, 0);
+  RECT clip = {};
+  GetClipCursor(&clip);
+  EXPECT_EQ(clip.left, 10);
+  EXPECT_EQ(clip.bottom, 420);
+  ClipCursor(nullptr);
 }
 
 }  // namespace

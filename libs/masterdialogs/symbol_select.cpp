@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <hubrix/messages.h>
+#include <hubrix/tooltips.h>
 #include <hubrix/qualified.h>
 #include <tabulon.h>
 
@@ -29,6 +30,26 @@ constexpr int kColumns = 4;
 constexpr int kRows = 4;
 constexpr int kUngroupedRowText = 168;
 constexpr int kNoGroupsText = 169;
+constexpr int kShowGroupsText = 165, kHideGroupsText = 166, kInvertGroupsText = 167, kPageViewTip = 330;
+constexpr UINT_PTR kSpinTimer = 32000;
+constexpr UINT_PTR kHoverTimer = 10000;
+constexpr int kResetPlacement = 397;
+constexpr int kResetPlacementText = 1536;
+// Item data of the group list's rows beside the group indexes.
+constexpr LPARAM kUngroupedRow = kSymbolGroups;
+constexpr LPARAM kNoGroupsRow = -1;
+constexpr int kListRowHeight = 16;
+
+ToolTipSet& DialogTips() {
+  static ToolTipSet tips;
+  return tips;
+}
+
+// Where the dialog was created, for the system item that puts it back.
+POINT& CreatedAt() {
+  static POINT at = {0, 0};
+  return at;
+}
 
 int ModeOf(int32_t mode) {
   const int32_t m = mode & ~kModeUngroupedShown;
@@ -129,7 +150,8 @@ void FillGroupList(HWND dialog) {
   const int rows = GroupRows(s);
   if (rows == 0 && !StoreHasGroups(s)) {
     const std::string none = ModuleText(kNoGroupsText, "Nincsenek szimb\xf3lum csoportok!!!....");
-    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(none.c_str()));
+    const LRESULT at = SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(none.c_str()));
+    SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(at), kNoGroupsRow);
     return;
   }
   const uint64_t shown = s.choice ? ShownGroups(*s.choice) : 0;
@@ -143,14 +165,16 @@ void FillGroupList(HWND dialog) {
     char count[16] = {0};
     if (members) snprintf(count, sizeof count, " (%i)", members);
     snprintf(row, sizeof row, "%s %s%s", (shown >> g & 1) ? "+" : "-", name, count);
-    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row));
+    const LRESULT at = SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row));
+    SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(at), g);
   }
   int without = 0;
   for (uint64_t l : s.links) without += l == 0 ? 1 : 0;
   const std::string last = ModuleText(kUngroupedRowText, "Mind, ami nincs csoporthoz rendelve!....");
   char row[96];
   snprintf(row, sizeof row, "%s %s (%i)", s.choice && (s.choice->mode & kModeUngroupedShown) ? "+" : "-", last.c_str(), without);
-  SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row));
+  const LRESULT at = SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row));
+  SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(at), kUngroupedRow);
   if (s.choice) SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(s.choice->group), 0);
 }
 
@@ -276,6 +300,84 @@ void ChangeGroups(HWND dialog, int how, bool only) {
   Rebuild(dialog);
 }
 
+// Whether showing (1), hiding (0) or turning over (2) the selected group row changes anything.
+bool GroupChangeWouldChange(HWND dialog, int how) {
+  SymbolSelection& s = Selection();
+  if (!s.choice || s.lockGroup >= 0) return false;
+  const int row = static_cast<int>(SendDlgItemMessageA(dialog, kGroupList, LB_GETCURSEL, 0, 0));
+  const int rows = GroupRows(s);
+  if (row < 0 || row > rows || (rows == 0 && !StoreHasGroups(s))) return false;
+  if (how == 2) return true;
+  const bool shown = row < rows ? (ShownGroups(*s.choice) >> row & 1) != 0 : (s.choice->mode & kModeUngroupedShown) != 0;
+  return how == 1 ? !shown : shown;
+}
+
+// The group list's context menu: show, hide or turn over the selected group, each only when it
+// changes something and the groups are not locked.
+void ShowGroupMenu(HWND dialog, LPARAM at) {
+  HMENU menu = CreatePopupMenu();
+  if (!menu) return;
+  const struct {
+    int id, text, how;
+    const char* fallback;
+  } items[] = {
+      {kShowGroups, kShowGroupsText, 1, "Csoport megjelen\xedt\xe9s be\xe1ll\xedt\xe1sa....\t./Insert"},
+      {kHideGroups, kHideGroupsText, 0, "Csoport megjelen\xedt\xe9s visszavon\xe1sa....\t./Delete"},
+      {kInvertGroups, kInvertGroupsText, 2, "Csoport megjelen\xedt\xe9s megford\xedt\xe1sa...."},
+  };
+  for (const auto& item : items) {
+    const std::string text = ModuleText(item.text, item.fallback);
+    AppendMenuA(menu, MF_STRING | (GroupChangeWouldChange(dialog, item.how) ? MF_ENABLED : MF_GRAYED),
+                static_cast<UINT_PTR>(item.id), text.c_str());
+  }
+  const int chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN, static_cast<short>(LOWORD(at)),
+                                    static_cast<short>(HIWORD(at)), 0, dialog, nullptr);
+  DestroyMenu(menu);
+  if (chosen == kShowGroups) ChangeGroups(dialog, 1, false);
+  if (chosen == kHideGroups) ChangeGroups(dialog, 0, false);
+  if (chosen == kInvertGroups) ChangeGroups(dialog, 2, false);
+}
+
+// One row of the group list or the search list, coloured by its state.
+void DrawListRow(HWND dialog, const DRAWITEMSTRUCT* item) {
+  if (item->itemID == static_cast<UINT>(-1)) return;
+  SymbolSelection& s = Selection();
+  const bool selected = (item->itemState & ODS_SELECTED) != 0;
+  const bool focused = (item->itemState & ODS_FOCUS) != 0;
+  const COLORREF window = GetSysColor(COLOR_WINDOW);
+  ListRowColours colours;
+  if (item->CtlID == kGroupList) {
+    const LPARAM row = static_cast<LPARAM>(item->itemData);
+    int members = 0;
+    if (row >= 0 && row < kSymbolGroups)
+      for (uint64_t l : s.links) members += (l >> row & 1) ? 1 : 0;
+    const bool current = s.choice && row >= 0 && row < kSymbolGroups && row == s.choice->group;
+    colours = GroupRowColours(selected, focused, current, row == kUngroupedRow || row == kNoGroupsRow, members > 0, window);
+  } else {
+    colours = SearchRowColours(selected, focused, false, window);
+  }
+  HBRUSH brush = CreateSolidBrush(colours.back);
+  FillRect(item->hDC, &item->rcItem, brush);
+  DeleteObject(brush);
+  char text[128] = {0};
+  SendDlgItemMessageA(dialog, static_cast<int>(item->CtlID), LB_GETTEXT, item->itemID, reinterpret_cast<LPARAM>(text));
+  SetBkMode(item->hDC, TRANSPARENT);
+  SetTextColor(item->hDC, colours.text);
+  RECT r = item->rcItem;
+  r.left += 2;
+  DrawTextA(item->hDC, text, -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+}
+
+// The spin buttons of the number mode: a pressed one repeats on timer 32000.
+void DrawSpinButton(HWND dialog, const DRAWITEMSTRUCT* item) {
+  RECT place = item->rcItem;
+  const bool up = item->CtlID == kNumberUp;
+  const bool pressed = (item->itemState & ODS_SELECTED) != 0;
+  DrawFrameControl(item->hDC, &place, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0u));
+  DrawTextA(item->hDC, up ? "+" : "-", 1, &place, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  CheckIncrementButton(item, up ? 1 : 2, dialog);
+}
+
 void StepNumber(HWND dialog, int step) {
   char text[8] = {0};
   GetDlgItemTextA(dialog, kNumberEdit, text, sizeof text);
@@ -290,6 +392,17 @@ void StepNumber(HWND dialog, int step) {
 void InitDialog(HWND dialog) {
   SymbolSelection& s = Selection();
   SetWindowTextA(dialog, s.caption.c_str());
+  RECT created;
+  GetWindowRect(dialog, &created);
+  CreatedAt() = {created.left, created.top};
+  if (HMENU system = GetSystemMenu(dialog, FALSE)) {
+    char text[100] = {0};
+    if (VrSysString(kResetPlacementText, text, sizeof text) <= 0 || !text[0]) snprintf(text, sizeof text, "%s", "Alaphelyzet");
+    AppendMenuA(system, MF_STRING, kResetPlacement, text);
+  }
+  ToolTipSet& tips = DialogTips();
+  memset(&tips, 0, sizeof tips);
+  SetToolTipWindow(&tips, dialog, kPageView, kPageViewTip, TOOLTIP_SOURCE_MODULE);
   HWND combo = GetDlgItem(dialog, kScopeCombo);
   SendMessageA(combo, CB_RESETCONTENT, 0, 0);
   // The store's own scope; the switch to another one comes with the database combo's part.
@@ -420,6 +533,21 @@ SymbolSelection& Selection() {
   return selection;
 }
 
+ListRowColours GroupRowColours(bool selected, bool focused, bool currentGroup, bool lastRow, bool hasMembers, COLORREF window) {
+  if (selected) return {focused ? 0x7F0000u : currentGroup ? 0x7F7F7Fu : 0xC40000u, currentGroup ? 0x7F7FFFu : 0xFFFFFFu};
+  if (focused) return {0x7F7F7Fu, 0};
+  if (lastRow) return {0xC0C0C0u, 0x0000FFu};
+  if (hasMembers) return {0xBAFFBAu, 0};
+  return {window, 0};
+}
+
+ListRowColours SearchRowColours(bool selected, bool focused, bool placeholder, COLORREF window) {
+  if (selected) return {0xD77800u, 0xFFFFFFu};
+  if (focused) return {0x7F7F7Fu, 0};
+  if (placeholder) return {0xC0C0C0u, 0x0000FFu};
+  return {window, 0};
+}
+
 void ResetSymbolListColours() {
   SymbolSelection& s = Selection();
   for (int& p : s.picks) p = -1;
@@ -457,12 +585,64 @@ INT_PTR CALLBACK SzimbDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
       return Command(dialog, LOWORD(wParam), HIWORD(wParam));
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (item && item->CtlID >= kFirstCell && item->CtlID < kFirstCell + kCells) {
+      if (!item) return FALSE;
+      if (item->CtlID >= kFirstCell && item->CtlID < kFirstCell + kCells) {
         DrawCell(item);
+        return TRUE;
+      }
+      if (item->CtlID == kGroupList || item->CtlID == kSearchList) {
+        DrawListRow(dialog, item);
+        return TRUE;
+      }
+      if (item->CtlID == kNumberUp || item->CtlID == kNumberDown) {
+        DrawSpinButton(dialog, item);
         return TRUE;
       }
       return FALSE;
     }
+    case WM_MEASUREITEM: {
+      MEASUREITEMSTRUCT* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (!item || (item->CtlID != kGroupList && item->CtlID != kSearchList)) return FALSE;
+      item->itemHeight = kListRowHeight;
+      return TRUE;
+    }
+    case WM_CONTEXTMENU:
+      if (reinterpret_cast<HWND>(wParam) == GetDlgItem(dialog, kGroupList) && s.choice && ModeOf(s.choice->mode) == kModeGroups) {
+        ShowGroupMenu(dialog, lParam);
+        return TRUE;
+      }
+      return FALSE;
+    case WM_SETCURSOR:
+      CallToolTipWindow(&DialogTips(), dialog, wParam, lParam);
+      return FALSE;
+    case WM_MOUSEACTIVATE:
+      CloseToolTipWindow(&DialogTips(), dialog);
+      return FALSE;
+    case WM_TIMER:
+      if (wParam == kSpinTimer) {
+        IncrementButtonTimer(1, dialog);
+        return TRUE;
+      }
+      if (wParam == TOOLTIP_TIMER) {
+        CallTimerToolTipWindow(&DialogTips(), dialog);
+        return TRUE;
+      }
+      return FALSE;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == kResetPlacement || wParam == kResetPlacement) {
+        SetWindowPos(dialog, nullptr, CreatedAt().x, CreatedAt().y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        if (s.choice) {
+          s.choice->left = s.choice->top = kNotPlaced;
+          s.choice->changed = kChoiceChanged;
+        }
+        return TRUE;
+      }
+      return FALSE;
+    case WM_DESTROY:
+      KillTimer(dialog, kSpinTimer);
+      KillTimer(dialog, kHoverTimer);
+      DestroyToolTipWindow(&DialogTips(), dialog);
+      return FALSE;
     case WM_VSCROLL: {
       const int code = LOWORD(wParam);
       if (code == SB_LINEDOWN || code == SB_PAGEDOWN) s.firstRow += code == SB_LINEDOWN ? 1 : kRows;
@@ -488,6 +668,13 @@ INT_PTR CALLBACK SzimbDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
     default:
       return FALSE;
   }
+}
+
+int RunSymbolPageView(HWND) {
+  // The page view of the selection sets comes with its own part; until then the grid shows.
+  ReportNotBuilt(kPageView, "symbol page view");
+  Selection().viewFlag[Selection().kind % 6] = 0;
+  return 0;
 }
 
 int SelectSymbolDlg(HWND owner, int groupNumber) {
@@ -518,19 +705,26 @@ int SelectSymbolDlg(HWND owner, int groupNumber) {
   s.result = -1;
   const std::string key = "Matrix.";
   const char* suffix = s.kind == 1 ? "F" : "";
-  int storedX = c.left, storedY = c.top;
-  int x = c.left, y = c.top;
-  LoadQualifiedDataBaseState_Property_Int(owner, s.kind, (key + "X" + suffix).c_str(), &x, &storedX, kNotPlaced, GetSystemMetrics(SM_CXMAXTRACK));
-  LoadQualifiedDataBaseState_Property_Int(owner, s.kind, (key + "Y" + suffix).c_str(), &y, &storedY, kNotPlaced, GetSystemMetrics(SM_CYMAXTRACK));
-  c.left = x;
-  c.top = y;
-  const INT_PTR answer = DialogBoxParamA(Resources(), "SzimbolSelectBox", owner, SzimbDlgProc, 0);
-  if (c.left != storedX) SaveQualifiedDataBaseState_Property_Int(owner, s.kind, (key + "X" + suffix).c_str(), &storedX, c.left);
-  if (c.top != storedY) SaveQualifiedDataBaseState_Property_Int(owner, s.kind, (key + "Y" + suffix).c_str(), &storedY, c.top);
-  if (answer == 0 && s.viewFlag[s.kind % 6]) {
-    // The page view of the selection sets comes with its own part.
-    ReportNotBuilt(kPageView, "symbol page view");
-    s.viewFlag[s.kind % 6] = 0;
+  INT_PTR answer = 0;
+  // The page view and the grid take turns as the kind's view flag says, until one of them ends
+  // with a result.
+  for (;;) {
+    int& viewFlag = s.viewFlag[s.kind % 6];
+    if (viewFlag) {
+      answer = RunSymbolPageView(owner);
+      if (answer != 0 || viewFlag != 0) break;
+      continue;
+    }
+    int storedX = c.left, storedY = c.top;
+    int x = c.left, y = c.top;
+    LoadQualifiedDataBaseState_Property_Int(owner, s.kind, (key + "X" + suffix).c_str(), &x, &storedX, kNotPlaced, GetSystemMetrics(SM_CXMAXTRACK));
+    LoadQualifiedDataBaseState_Property_Int(owner, s.kind, (key + "Y" + suffix).c_str(), &y, &storedY, kNotPlaced, GetSystemMetrics(SM_CYMAXTRACK));
+    c.left = x;
+    c.top = y;
+    answer = DialogBoxParamA(Resources(), "SzimbolSelectBox", owner, SzimbDlgProc, 0);
+    if (c.left != storedX) SaveQualifiedDataBaseState_Property_Int(owner, s.kind, (key + "X" + suffix).c_str(), &storedX, c.left);
+    if (c.top != storedY) SaveQualifiedDataBaseState_Property_Int(owner, s.kind, (key + "Y" + suffix).c_str(), &storedY, c.top);
+    if (answer != 0 || viewFlag != 1) break;
   }
   if (answer == IDOK) {
     if (strncmp(s.search, c.search, sizeof c.search) != 0) {

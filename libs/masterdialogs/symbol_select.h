@@ -57,9 +57,25 @@ std::vector<SymbolListItem> BuildShownList(const std::vector<SymbolListItem>& fu
                                            bool storeHasGroups, int32_t mode, uint64_t shownGroups, int lockGroup,
                                            const char* search, int matchFlag, NameSearch finds);
 
+// The colours (background, text; as 0xBBGGRR) of a row of the group list: a selected row dark
+// blue when it has the focus, grey when it is the current group (its text light red), else blue;
+// a focused row grey; the row of symbols without group and the row of a store without groups grey
+// with red text; a group with members light green; others the window colour.
+struct ListRowColours {
+  COLORREF back;
+  COLORREF text;
+};
+ListRowColours GroupRowColours(bool selected, bool focused, bool currentGroup, bool lastRow, bool hasMembers, COLORREF window);
+// A row of the search list: selected blue with white text, focused grey, the empty list's row
+// grey with red text, others the window colour.
+ListRowColours SearchRowColours(bool selected, bool focused, bool placeholder, COLORREF window);
+
 // Runs the selection on the loaded symbol list (common's): the chosen number or -1. A group
 // number of 1..64 shows only that group and locks the choice of groups.
 int SelectSymbolDlg(HWND owner, int groupNumber);
+// The page view of the selection sets (the other face of the dialog): its result, 0 when it ended
+// without one; it clears the kind's view flag to hand over to the grid.
+int RunSymbolPageView(HWND owner);
 INT_PTR CALLBACK SzimbDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace datora

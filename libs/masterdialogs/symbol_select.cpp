@@ -11,6 +11,10 @@
 
 #include <drawcore.h>
 
+#include "common/lists/example_window.h"
+#include "common/masterdata/symbol_frames.h"
+#include "common/masterdata/symbol_graphics.h"
+#include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "records/appl_dll_vez_mu.h"
 #include "libs/masterdialogs/dialog_host.h"
 
@@ -378,6 +382,80 @@ void DrawSpinButton(HWND dialog, const DRAWITEMSTRUCT* item) {
   CheckIncrementButton(item, up ? 1 : 2, dialog);
 }
 
+// The hovered symbol's drawing into the paste store, which the example window draws from; a
+// frame has no drawing of its own.
+void PrepareExampleSymbol(int number, int) {
+  const SymbolSelection& s = Selection();
+  char* paste = GetPasteDataAdress();
+  if (!paste) return;
+  int length = 0;
+  if (s.kind == 1 || DataBaseSegmensRead(s.unit, 1, number, 1, paste, kSymbolStoreBytes, &length) < 0) length = 0;
+  DrawStoreHeader header = {};
+  header.usedLength = length > DC_STORE_PREFIX_BYTES ? length - DC_STORE_PREFIX_BYTES : 0;
+  memcpy(paste, &header, sizeof header);
+  memset(paste + sizeof header, 0, DC_STORE_PREFIX_BYTES - sizeof header);
+}
+
+// The example window's drawing: the symbol's records, with the draw option the frame over a
+// circuit symbol and the mounting surface of arrangement and cabinet symbols; a frame is always
+// drawn. The caller's frame and arrangement work records are kept as they were.
+void DrawExampleSymbol(int number, int drawSwitch, int) {
+  const SymbolSelection& s = Selection();
+  ApplDllVezMu* host = Host();
+  DrawingSettingsBlock* settings = host ? host->drawing_settings : nullptr;
+  const int32_t keptColourSetting = settings ? settings->displayColours[2] : 0;
+  if (settings) settings->displayColours[2] = 0;
+  rewind_record();
+  for (int type = next_record(DC_WALK_ALL, 1); type != DC_REC_END; type = next_record(DC_WALK_ALL, 1)) record_wiew(type);
+  if (s.kind == 1 || (s.kind == 2 && drawSwitch)) {
+    const SymbolFrameRecord kept = common::FrameWorkRecord();
+    int frame = number;
+    if (s.kind == 1 || GetSymbolFrameNumber(s.unit, number, &frame) >= 0)
+      if (frame > 0 && ReadSymbolFrameRecord(s.unit, frame, &common::FrameWorkRecord()) >= 0) KeretRajz();
+    common::FrameWorkRecord() = kept;
+  } else if ((s.kind == 4 || s.kind == 5) && drawSwitch) {
+    const ArrangementRecord kept = common::CurrentArrangement();
+    ReadArrangementRecordSyncView(s.unit, 1, number, 2);
+    ElrendezesFeluletRajz();
+    common::CurrentArrangement() = kept;
+  }
+  if (settings) settings->displayColours[2] = keptColourSetting;
+}
+
+// WM_SETCURSOR over the grid: the name of the symbol under the cursor in the name line and the
+// hover timer armed for its cell; leaving the cells clears the line once and cancels the timer.
+void TrackCellHover(HWND dialog, HWND under, int mouseMessage) {
+  SymbolSelection& s = Selection();
+  const int id = under ? GetDlgCtrlID(under) : 0;
+  const int cell = id >= kFirstCell && id < kFirstCell + kCells ? id - kFirstCell : -1;
+  if (cell < 0) {
+    if (s.hovered != -1) {
+      s.hovered = -1;
+      SetDlgItemTextA(dialog, kNameLine, "");
+      TrackExampleWindowHover(dialog, nullptr, -1, 0);
+    }
+    return;
+  }
+  const int number = CellNumber(cell);
+  if (cell != s.hovered) {
+    s.hovered = cell;
+    SetDlgItemTextA(dialog, kNameLine, number >= 1 ? s.shown[static_cast<size_t>(s.firstRow * kColumns + cell)].name : "");
+  }
+  if (mouseMessage == WM_MOUSEMOVE) TrackExampleWindowHover(dialog, under, cell, number);
+}
+
+// The hover timer: cabinet symbols open the element tool window, the other kinds the example
+// window (drawn with the host's colour setting at 12088 off).
+void ShowHoverExample(HWND dialog) {
+  KillTimer(dialog, kHoverTimer);
+  if (Selection().kind == 5) {
+    ReportNotBuilt(static_cast<int>(kHoverTimer), "cabinet element tool window");
+    return;
+  }
+  SetExampleRecordPreparation(PrepareExampleSymbol);
+  ShowExampleWindowOnTimer(dialog, DrawExampleSymbol);
+}
+
 void StepNumber(HWND dialog, int step) {
   char text[8] = {0};
   GetDlgItemTextA(dialog, kNumberEdit, text, sizeof text);
@@ -614,6 +692,7 @@ INT_PTR CALLBACK SzimbDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
       return FALSE;
     case WM_SETCURSOR:
       CallToolTipWindow(&DialogTips(), dialog, wParam, lParam);
+      TrackCellHover(dialog, reinterpret_cast<HWND>(wParam), HIWORD(lParam));
       return FALSE;
     case WM_MOUSEACTIVATE:
       CloseToolTipWindow(&DialogTips(), dialog);
@@ -625,6 +704,10 @@ INT_PTR CALLBACK SzimbDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
       }
       if (wParam == TOOLTIP_TIMER) {
         CallTimerToolTipWindow(&DialogTips(), dialog);
+        return TRUE;
+      }
+      if (wParam == kHoverTimer) {
+        ShowHoverExample(dialog);
         return TRUE;
       }
       return FALSE;
@@ -639,6 +722,8 @@ INT_PTR CALLBACK SzimbDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
       }
       return FALSE;
     case WM_DESTROY:
+      TrackExampleWindowHover(dialog, nullptr, -1, 0);
+      SetExampleRecordPreparation(nullptr);
       KillTimer(dialog, kSpinTimer);
       KillTimer(dialog, kHoverTimer);
       DestroyToolTipWindow(&DialogTips(), dialog);
@@ -691,6 +776,7 @@ int SelectSymbolDlg(HWND owner, int groupNumber) {
   s.groupsRead = false;
   s.groupModeEntered = false;
   s.firstRow = 0;
+  s.hovered = -1;
   memcpy(s.search, c.search, sizeof s.search);
   s.search[sizeof s.search - 1] = 0;
   const int8_t group = static_cast<int8_t>(groupNumber);

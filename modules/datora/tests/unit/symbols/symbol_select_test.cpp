@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <drawcore/testing.h>
+
 #include "common/masterdata/masterdata_files.h"
 #include "datora_fixture.h"
 #include "libs/masterdialogs/symbol_select.h"
@@ -218,6 +220,32 @@ TEST_F(SymbolSelectTest, TheSystemItemResetsThePosition) {
   SelectSymbolDlg(mainWindow, 0);
   EXPECT_EQ(choice.left, datora::kNotPlaced);
   EXPECT_EQ(choice.top, datora::kNotPlaced);
+}
+
+// Resting on a cell names its symbol in the name line and arms the hover timer; leaving the
+// cells clears the line; a cabinet symbol's hover answers that its tool window is not built.
+TEST_F(SymbolSelectTest, HoveringACellNamesItsSymbolAndArmsTheExample) {
+  std::string onCell, offCells, cabinetLine;
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", IDCANCEL, {RunCode([&](HWND dialog) {
+                                  HWND cell = GetDlgItem(dialog, 31002);
+                                  SendMessageA(dialog, WM_SETCURSOR, reinterpret_cast<WPARAM>(cell), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+                                  char text[64] = {0};
+                                  GetDlgItemTextA(dialog, 31101, text, sizeof text);
+                                  onCell = text;
+                                  SendMessageA(dialog, WM_SETCURSOR, reinterpret_cast<WPARAM>(dialog), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+                                  GetDlgItemTextA(dialog, 31101, text, sizeof text);
+                                  offCells = text;
+                                })});
+  SelectSymbolDlg(mainWindow, 0);
+  EXPECT_EQ(onCell, "S3");
+  EXPECT_EQ(offCells, "");
+  Selection().kind = 5;
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", IDCANCEL, {RunCode([&](HWND dialog) {
+                                  SendMessageA(dialog, WM_TIMER, 10000, 0);
+                                  cabinetLine = drawcore::CurrentMessageLine();
+                                })});
+  SelectSymbolDlg(mainWindow, 0);
+  EXPECT_EQ(cabinetLine, "10000: cabinet element tool window - not built yet");
 }
 
 bool Contains(const char* name, const char* text, int matchFlag) {

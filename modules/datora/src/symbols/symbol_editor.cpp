@@ -11,6 +11,8 @@
 #include <hubrix/launcher.h>
 #include <hubrix/menus_toolbars.h>
 #include <hubrix/messages.h>
+#include <hubrix/qualified.h>
+#include <hubrix/qualified_owner.h>
 #include <hubrix/state_files.h>
 #include <hubrix/tooltips.h>
 #include <tabulon.h>
@@ -24,7 +26,9 @@
 #include "records/ond.h"
 #include "shell/datora_state.h"
 #include "shell/later_parts.h"
+#include "shell/master_stores.h"
 #include "shell/module_shell.h"
+#include "shell/qualified_identity.h"
 #include "symbols/current_symbol.h"
 #include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "symbols/symbol_editor_state.h"
@@ -429,6 +433,60 @@ void CloseEditor(HWND owner, bool unitOpen) {
   }
 }
 
+const char kNoQualifiedCircuitText[] =
+    "Nincs 'Min\xf5s\xedtett \xe1ramutas' szimb\xf3lum adatb\xe1zis\naz '%s' k\xf6nyvt\xe1rban!\nL\xe9trehozzunk egy \xfajat?";
+const char kNoQualifiedSingleLineText[] =
+    "Nincs 'Min\xf5s\xedtett egyvonalas' szimb\xf3lum adatb\xe1zis\naz '%s' k\xf6nyvt\xe1rban!\nL\xe9trehozzunk egy \xfajat?";
+constexpr int kLowestQualifiedUnit = 17;
+constexpr int kHighestQualifiedUnit = 127;
+constexpr char kStandardPrefix[] = "Zarvo-Standard-";
+
+// The qualified scope: kinds 1..3 the certified symbol store of the system's maker (the owner
+// installation may create a missing one), kinds 4 and 5 the chosen maker's database; the unit,
+// both paths (without their endings), the permission and the scope flags. False: not opened.
+bool OpenQualifiedStore(HWND owner) {
+  SymbolEditorState& e = Editor();
+  if (e.kind <= 3) {
+    const int code = e.kind == 3 ? 1 : 0;
+    SetSymbolEditPermission(1);
+    if (OpenQualifiedDataBase_Symbol(owner, code) < kLowestQualifiedUnit) {
+      if (IsQualifiedOwnerInstallation()) {
+        char text[400];
+        snprintf(text, sizeof text, e.kind == 3 ? kNoQualifiedSingleLineText : kNoQualifiedCircuitText, e.folder.c_str());
+        if (StrovanBoxQuestion(owner, nullptr, 0, text, 32, 4) == IDYES) CreateQualifiedDataBase(owner, e.kind);
+      }
+      SetSymbolEditPermission(0);
+      return false;
+    }
+    int write = 1;
+    const int unit = ReOpenQualifiedDataBase_Symbol(owner, code, &write);
+    if (unit < kLowestQualifiedUnit || unit > kHighestQualifiedUnit) {
+      SetSymbolEditPermission(0);
+      return false;
+    }
+    e.unit = unit;
+    e.statePath = e.folder + kStandardPrefix + (e.kind == 1 ? "Keretek" : e.kind == 2 ? "Radadevo" : "Egyvonal");
+    e.settingsPath = e.folder + kStandardPrefix + (e.kind == 3 ? "Egyvonal" : "Radadevo");
+    SetSymbolEditPermission(write ? 1 : 0);
+    e.scopeFlags = kScopeFlagQualified;
+    e.versionCode = e.titleVersion = 2;
+    return true;
+  }
+  char maker[25] = {0};
+  const int unit = OpenManufacturerStore(owner, SymbolStore(*e.entry), e.folder, maker);
+  if (unit <= 0) {
+    SetSymbolEditPermission(0);
+    return false;
+  }
+  e.unit = unit;
+  memcpy(e.maker, maker, sizeof e.maker);
+  const std::string base = e.folder + FieldText(maker, sizeof maker) + "-" + SymbolStore(*e.entry).baseName;
+  e.statePath = e.settingsPath = base;
+  e.scopeFlags = kScopeFlagManufacturer;
+  e.versionCode = e.titleVersion = e.kind == 5 ? 5 : 2;
+  return true;
+}
+
 // Opens the store of the kind in scope 0..2 (creating it after message 202); false when it did not open.
 bool OpenStore(HWND owner) {
   SymbolEditorState& e = Editor();
@@ -681,19 +739,21 @@ int OpenSymbolDataBaseEditor(HWND owner, int kind) {
   e.statePath = e.folder + SymbolStore(*entry).stateBase;
   e.settingsPath = e.folder + entry->settingsBase;
   EnableWindow(GetDlgItem(owner, kScopeCombo), FALSE);
-  if (e.scope == datascope::kScopeQualified) {
-    ReportNotBuilt(1100 + kind, "qualified symbol databases");
-    CloseEditor(owner, false);
-    return 0;
-  }
-  e.scopeFlags = e.scope == 0 ? kScopeFlagWorkspace : e.scope == 1 ? kScopeFlagCentral : kScopeFlagProject;
   State().openKind = kind;
   struct OpenKindReset {
     ~OpenKindReset() { State().openKind = kNoEditor; }
   } reset;
-  if (!OpenStore(owner)) {
-    CloseEditor(owner, false);
-    return 0;
+  if (e.scope == datascope::kScopeQualified) {
+    if (!OpenQualifiedStore(owner)) {
+      CloseEditor(owner, false);
+      return 0;
+    }
+  } else {
+    e.scopeFlags = e.scope == 0 ? kScopeFlagWorkspace : e.scope == 1 ? kScopeFlagCentral : kScopeFlagProject;
+    if (!OpenStore(owner)) {
+      CloseEditor(owner, false);
+      return 0;
+    }
   }
   e.statePath += ".Sta";
   e.settingsPath += ".Ini";
@@ -705,7 +765,7 @@ int OpenSymbolDataBaseEditor(HWND owner, int kind) {
     return 0;
   }
   e.running = true;
-  const RECT r = EditorRectangle(kind, false);
+  const RECT r = EditorRectangle(kind, e.scope == datascope::kScopeQualified);
   if (CreateSymbolDrawBuffers()) {
     HMENU menu = LoadMenuA(Resources(), entry->menu);
     e.window = CreateWindowExA(0, kWindowClass, kWindowClass, WS_BORDER | WS_SYSMENU, r.left, r.top, r.right - r.left,
@@ -739,7 +799,7 @@ int OpenSymbolDataBaseEditor(HWND owner, int kind) {
     host->drawing_settings->pointMode = 1;
     host->drawing_settings->gridStepX = host->drawing_settings->gridStepY = 5.0;
   }
-  CreateEditorControls(e.window, kind, (e.scopeFlags & kScopeFlagManufacturer) != 0);
+  CreateEditorControls(e.window, kind, (e.scopeFlags & (kScopeFlagQualified | kScopeFlagManufacturer)) != 0);
   RegisterEditorTooltips(e.window);
   // An empty drawing shows the whole symbol sheet.
   if (!FitViewToDrawing(2.5, 2.5)) SetDrawingSize();

@@ -438,6 +438,44 @@ TEST_F(SymbolEditorTest, KeysGoToTheHostsDrawingEngineAndClosingGivesTheCursorBa
   ClipCursor(nullptr);
 }
 
+// The qualified scope opens the certified circuit store the central library gives (its unit kept
+// open afterwards) with the standard paths and no qualify button; a missing one is offered to the
+// owner installation only.
+TEST_F(SymbolEditorTest, TheQualifiedScopeOpensTheCertifiedStoreOrOffersANewOneToTheOwner) {
+  datora::SetScope(datascope::kScopeQualified, false);
+  strcpy(datora::State().scopeFolder, "C:\\ZarvoWin32\\Gyarto\\");
+  hubrix_double::SetResult("OpenQualifiedDataBase_Symbol", 0);
+  EXPECT_EQ(datora::OpenSymbolDataBaseEditor(mainWindow, 2), 0);
+  EXPECT_EQ(hubrix_double::CountOf("StrovanBoxQuestion"), 0) << "only the owner is offered a new store";
+  hubrix_double::SetResult("IsQualifiedOwnerInstallation", 1);
+  standin::ui::AnswerNextBox(IDNO, "Min\xf5s\xedtett \xe1ramutas");
+  EXPECT_EQ(datora::OpenSymbolDataBaseEditor(mainWindow, 2), 0);
+  EXPECT_EQ(hubrix_double::CountOf("StrovanBoxQuestion"), 1);
+
+  common::MasterData().currentKind = 2;
+  const short levels[] = {2, 2048, 1024, 0};
+  ASSERT_GE(CreateMasterDataFile(20, "C:\\ZarvoWin32\\Gyarto\\", "Zarvo-Standard-Radadevo", levels,
+                                 common::kCircuitSymbolSignature), 0);
+  hubrix_double::SetResult("OpenQualifiedDataBase_Symbol", 20);
+  hubrix_double::SetResult("ReOpenQualifiedDataBase_Symbol", 20);
+  std::string title, statePath;
+  bool qualifyButton = true;
+  int edit = -1;
+  RunEditor(2, {[&] {
+                  title = Title();
+                  statePath = datora::Editor().statePath;
+                  qualifyButton = GetDlgItem(datora::Editor().window, 3205) != nullptr;
+                  edit = ond->edit_permission;
+                }});
+  EXPECT_EQ(title.rfind("Qualified...: ", 0), 0u) << title;
+  EXPECT_EQ(statePath, "C:\\ZarvoWin32\\Gyarto\\Zarvo-Standard-Radadevo.Sta");
+  EXPECT_FALSE(qualifyButton);
+  EXPECT_EQ(edit, 1);
+  int count = 0;
+  EXPECT_GE(DataBaseGetSegmens(20, 0, 1, &count, nullptr, 0), 0) << "the certified unit stays open";
+  DataBaseUnitClose(20);
+}
+
 }  // namespace
 }  // namespace datoratest
 

@@ -11,11 +11,15 @@
 
 #include <drawcore.h>
 
+#include "common/base/module_state.h"
 #include "common/lists/example_window.h"
 #include "common/masterdata/symbol_frames.h"
 #include "common/masterdata/symbol_graphics.h"
+#include "libs/datascope/scope_combo.h"
 #include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "records/appl_dll_vez_mu.h"
+#include "records/ond.h"
+#include "records/system_state_block.h"
 #include "libs/masterdialogs/dialog_host.h"
 
 namespace datora {
@@ -456,6 +460,29 @@ void ShowHoverExample(HWND dialog) {
   ShowExampleWindowOnTimer(dialog, DrawExampleSymbol);
 }
 
+// The store of a kind: base name, signature and unit (the same for the three local scopes).
+struct KindStore {
+  const char* base;
+  const char* signature;
+  int unit;
+};
+const KindStore* StoreOfKind(int kind) {
+  static const KindStore kStores[] = {
+      {"Radadevo", common::kCircuitSymbolSignature, 3},     {"Radadevo", common::kCircuitSymbolSignature, 4},
+      {"Egyvonal", common::kSingleLineSymbolSignature, 5},  {"Elrendez", common::kArrangementSymbolSignature, 6},
+      {"Szekreny", common::kCabinetSymbolSignature, 7},
+  };
+  return kind >= 1 && kind <= 5 ? &kStores[kind - 1] : nullptr;
+}
+
+std::string SystemFolder(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
+
+void SystemFault(HWND dialog, const char* code) {
+  char text[120];
+  snprintf(text, sizeof text, "Rendszer hiba: [%s]\nAdatb\xe1zis kiv\xe1laszt\xe1si hiba!", code);
+  StrovanBoxQuestion(dialog, nullptr, 0, text, 16, 0);
+}
+
 void StepNumber(HWND dialog, int step) {
   char text[8] = {0};
   GetDlgItemTextA(dialog, kNumberEdit, text, sizeof text);
@@ -465,6 +492,36 @@ void StepNumber(HWND dialog, int step) {
     return;
   }
   SetDlgItemInt(dialog, kNumberEdit, static_cast<UINT>(value + step), FALSE);
+}
+
+void CheckModeRadio(HWND dialog) {
+  SymbolSelection& s = Selection();
+  const int mode = s.choice ? ModeOf(s.choice->mode) : kModeList;
+  CheckRadioButton(dialog, kListRadio, kNumberRadio,
+                   mode == kModeGroups ? kGroupRadio : mode == kModeSearch ? kSearchRadio : mode == kModeNumber ? kNumberRadio : kListRadio);
+}
+
+// The database combo: every scope the caller's mask allows, or the store's own alone (disabled).
+void FillScopeCombo(HWND dialog) {
+  SymbolSelection& s = Selection();
+  HWND combo = GetDlgItem(dialog, kScopeCombo);
+  if (s.scopeMask) {
+    datascope::ScopeComboState& c = datascope::ScopeCombo();
+    c.allowed = static_cast<uint8_t>(s.scopeMask & 0xFF);
+    const int flags[] = {datascope::kProjectData, datascope::kWorkspaceData, datascope::kCentralData,
+                         datascope::kCertifiedData, datascope::kManufacturerData};
+    c.current = s.currentScope >= 0 && s.currentScope <= 4 ? flags[s.currentScope] : datascope::kWorkspaceData;
+    datascope::FillDataBaseScopeCombo(dialog);
+    s.comboIndex = c.selectedValue;
+    return;
+  }
+  SendMessageA(combo, CB_RESETCONTENT, 0, 0);
+  const char* scopes[] = {"Project...", "WorkSpace...", "Central...", "Qualified...", "Manufacturer..."};
+  SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(scopes[s.currentScope >= 0 && s.currentScope <= 4 ? s.currentScope : 1]));
+  SendMessageA(combo, CB_SETITEMDATA, 0, 0);
+  SendMessageA(combo, CB_SETCURSEL, 0, 0);
+  s.comboIndex = 0;
+  EnableWindow(combo, FALSE);
 }
 
 void InitDialog(HWND dialog) {
@@ -481,13 +538,7 @@ void InitDialog(HWND dialog) {
   ToolTipSet& tips = DialogTips();
   memset(&tips, 0, sizeof tips);
   SetToolTipWindow(&tips, dialog, kPageView, kPageViewTip, TOOLTIP_SOURCE_MODULE);
-  HWND combo = GetDlgItem(dialog, kScopeCombo);
-  SendMessageA(combo, CB_RESETCONTENT, 0, 0);
-  // The store's own scope; the switch to another one comes with the database combo's part.
-  const char* scopes[] = {"Project...", "WorkSpace...", "Central...", "Qualified...", "Manufacturer..."};
-  SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(scopes[s.currentScope >= 0 && s.currentScope <= 4 ? s.currentScope : 1]));
-  SendMessageA(combo, CB_SETCURSEL, 0, 0);
-  EnableWindow(combo, FALSE);
+  FillScopeCombo(dialog);
   if (s.choice) {
     if (s.choice->left != kNotPlaced && s.choice->top != kNotPlaced) {
       RECT r;
@@ -495,9 +546,7 @@ void InitDialog(HWND dialog) {
       SetWindowPos(dialog, nullptr, s.choice->left, s.choice->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     }
     if (ModeOf(s.choice->mode) != (s.choice->mode & ~kModeUngroupedShown)) s.choice->mode = (s.choice->mode & kModeUngroupedShown) | kModeList;
-    const int mode = ModeOf(s.choice->mode);
-    CheckRadioButton(dialog, kListRadio, kNumberRadio,
-                     mode == kModeGroups ? kGroupRadio : mode == kModeSearch ? kSearchRadio : mode == kModeNumber ? kNumberRadio : kListRadio);
+    CheckModeRadio(dialog);
     SetDlgItemInt(dialog, kNumberEdit, static_cast<UINT>(s.choice->number > 0 ? s.choice->number : 1), FALSE);
   }
   SendDlgItemMessageA(dialog, kSearchEdit, EM_LIMITTEXT, 35, 0);
@@ -521,6 +570,12 @@ INT_PTR Command(HWND dialog, int id, int code) {
       return TRUE;
     case IDCANCEL:
       EndDialog(dialog, 0);
+      return TRUE;
+    case kScopeCombo:
+      if (code == CBN_SELCHANGE) {
+        const LRESULT row = SendDlgItemMessageA(dialog, kScopeCombo, CB_GETCURSEL, 0, 0);
+        if (row >= 0) SwitchSymbolDatabase(dialog, static_cast<int>(SendDlgItemMessageA(dialog, kScopeCombo, CB_GETITEMDATA, static_cast<WPARAM>(row), 0)), 1);
+      }
       return TRUE;
     case kPageView:
       s.viewFlag[s.kind % 6] = 1;
@@ -609,6 +664,106 @@ void DrawCell(const DRAWITEMSTRUCT* item) {
 SymbolSelection& Selection() {
   static SymbolSelection selection;
   return selection;
+}
+
+void SwitchSymbolDatabase(HWND dialog, int comboIndex, int refresh) {
+  SymbolSelection& s = Selection();
+  if (!s.choice || comboIndex == s.comboIndex) return;
+  SymbolChoiceState& c = *s.choice;
+  // The record of the scope left, as the entry leaves it on OK.
+  if (strncmp(s.search, c.search, sizeof c.search) != 0) {
+    memcpy(c.search, s.search, sizeof c.search);
+    c.changed = kChoiceChanged;
+  }
+  if (s.groupModeEntered && s.lockGroup < 0 && c.group >= GroupRows(s) && c.group > 0) {
+    --c.group;
+    c.changed = kChoiceChanged;
+  }
+  if (!s.statePath.empty()) SaveChoiceState(s.statePath, c);
+  s.full.clear();
+  s.shown.clear();
+  c = ResetChoiceState();
+  if (s.opensStores && s.currentScope >= 0 && s.currentScope <= 2) DataBaseUnitClose(s.unit);
+  s.comboIndex = comboIndex;
+
+  const KindStore* store = StoreOfKind(s.kind);
+  if (!store) {
+    SystemFault(dialog, "3002");
+    EndDialog(dialog, 0);
+    return;
+  }
+  const Ond* ond = common::Module().ond;
+  const SystemStateBlock* system = ond ? ond->system_state : nullptr;
+  const datascope::ScopeComboState& combo = datascope::ScopeCombo();
+  const std::string makers = system ? SystemFolder(system->manufacturers_folder, sizeof system->manufacturers_folder) : "";
+  std::string folder;
+  int scope = -1;
+  if (comboIndex == combo.positions[1] || comboIndex == combo.positions[2] || comboIndex == combo.positions[3]) {
+    scope = comboIndex == combo.positions[1] ? 0 : comboIndex == combo.positions[2] ? 1 : 2;
+    if (system)
+      folder = scope == 0 ? SystemFolder(system->projects_folder, sizeof system->projects_folder) +
+                                SystemFolder(system->project_name, sizeof system->project_name) + ".All\\"
+               : scope == 1 ? SystemFolder(system->data_folder, sizeof system->data_folder)
+                            : SystemFolder(system->centre_folder, sizeof system->centre_folder);
+    s.unit = store->unit;
+    if (s.opensStores) {
+      common::MasterData().currentKind = s.kind;
+      if (OpenMasterDataFile(s.unit, folder.c_str(), s.kind, store->base, store->signature, 0) < 0) {
+        s.comboIndex = datascope::kNotInCombo;
+        EndDialog(dialog, 0);
+        return;
+      }
+    }
+    s.statePath = folder + store->base + ".Sta";
+  } else if (comboIndex == combo.positions[4]) {
+    scope = 3;
+    folder = makers + "Zarvo-Standard-";
+    s.statePath = folder + store->base + ".Sta";
+    if (s.kind <= 3) {
+      const int unit = OpenQualifiedDataBase_Symbol(dialog, s.kind == 3 ? 1 : 0);
+      if (unit < 1) {
+        EndDialog(dialog, 0);
+        return;
+      }
+      s.unit = unit;
+    }
+  } else if (combo.firstManufacturer != datascope::kNotInCombo && comboIndex >= combo.firstManufacturer) {
+    scope = 4;
+    int write = 0;
+    if (datascope::SelectQualifiedManufacturerDataBase(dialog, comboIndex - combo.firstManufacturer, &write) != 0) {
+      EndDialog(dialog, 0);
+      return;
+    }
+    s.unit = combo.chosenUnit;
+    folder = makers + "Zarvo-Standard-";
+    s.statePath = makers + std::string(combo.chosenName, strnlen(combo.chosenName, sizeof combo.chosenName)) + "-" + store->base + ".Sta";
+  } else {
+    SystemFault(dialog, "3001");
+    EndDialog(dialog, 0);
+    return;
+  }
+  s.currentScope = scope;
+  LoadChoiceState(s.statePath, c);
+  if (LoadSymbolList(s.unit, s.kind) >= 0) {
+    const common::MasterDataState& md = common::MasterData();
+    s.full.assign(md.symbolList, md.symbolList + (md.symbolList ? md.symbolCount : 0));
+    if (c.number < 1 && !s.full.empty()) {
+      c.number = s.full[0].number;
+      memcpy(c.name, s.full[0].name, sizeof c.name);
+    }
+  }
+  s.links.assign(s.full.size(), 0);
+  s.groupsRead = false;
+  s.firstRow = 0;
+  memcpy(s.search, c.search, sizeof s.search);
+  s.search[sizeof s.search - 1] = 0;
+  SetDlgItemTextA(dialog, kSearchEdit, s.search);
+  CheckModeRadio(dialog);
+  if (refresh) {
+    LayOutMode(dialog);
+    Rebuild(dialog);
+    SelectNumber(dialog, c.number);
+  }
 }
 
 ListRowColours GroupRowColours(bool selected, bool focused, bool currentGroup, bool lastRow, bool hasMembers, COLORREF window) {

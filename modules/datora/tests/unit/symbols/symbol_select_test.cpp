@@ -13,6 +13,7 @@
 
 #include "common/masterdata/masterdata_files.h"
 #include "datora_fixture.h"
+#include "libs/datascope/scope_combo.h"
 #include "libs/masterdialogs/symbol_select.h"
 
 namespace datoratest {
@@ -246,6 +247,38 @@ TEST_F(SymbolSelectTest, HoveringACellNamesItsSymbolAndArmsTheExample) {
                                 })});
   SelectSymbolDlg(mainWindow, 0);
   EXPECT_EQ(cabinetLine, "10000: cabinet element tool window - not built yet");
+}
+
+// The database combo of a caller that lets the dialog open stores: switching to the workspace
+// opens its store and takes its state file; switching to a project without a store ends the
+// dialog with 0 and the combo index 255.
+TEST_F(SymbolSelectTest, AScopeSwitchOpensTheChosenStoreOrEndsTheDialogWhenItDoesNotOpen) {
+  common::MasterData().currentKind = 2;
+  const short levels[] = {2, 2048, 1024, 0};
+  ASSERT_GE(CreateMasterDataFile(4, "C:\\ZarvoWin32\\Data\\", "Radadevo", levels, common::kCircuitSymbolSignature), 0);
+  DataBaseUnitClose(4);
+  strcpy(system.project_name, "Proba");
+  Selection().scopeMask = datascope::kProjectData | datascope::kWorkspaceData;
+  Selection().currentScope = 2;  // the centre's store, open as the caller left it
+  Selection().opensStores = true;
+  int rows = 0, scopeAfter = -1;
+  std::string stateAfter;
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", IDCANCEL, {RunCode([&](HWND dialog) {
+                                  rows = static_cast<int>(SendDlgItemMessageA(dialog, 1111, CB_GETCOUNT, 0, 0));
+                                })});
+  SelectSymbolDlg(mainWindow, 0);
+  EXPECT_EQ(rows, 2);
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", IDCANCEL,
+                                {standin::ui::PickRowText(1111, "WorkSpace..."), RunCode([&](HWND) {
+                                   scopeAfter = Selection().currentScope;
+                                   stateAfter = Selection().statePath;
+                                 })});
+  SelectSymbolDlg(mainWindow, 0);
+  EXPECT_EQ(scopeAfter, 1);
+  EXPECT_EQ(stateAfter, "C:\\ZarvoWin32\\Data\\Radadevo.Sta");
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK, {standin::ui::PickRowText(1111, "Project...")});
+  EXPECT_EQ(SelectSymbolDlg(mainWindow, 0), -1);
+  EXPECT_EQ(Selection().comboIndex, 255);
 }
 
 bool Contains(const char* name, const char* text, int matchFlag) {

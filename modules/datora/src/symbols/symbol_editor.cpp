@@ -30,6 +30,7 @@
 #include "shell/module_shell.h"
 #include "shell/qualified_identity.h"
 #include "symbols/current_symbol.h"
+#include "symbols/frame_tools.h"
 #include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "symbols/symbol_editor_state.h"
 #include "symbols/symbol_list_ops.h"
@@ -366,6 +367,29 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
           }
       return 0;
     case 20101: StepCurrentSymbol(window, 0); return 0;
+    case 20117:
+    case 20115:
+      if (e.kind != 1) break;
+      if (!SymbolStoreEditable() || e.choice.number < 1) {
+        MessageBeep(0);
+        return 0;
+      }
+      DesignationWindowClear(0);
+      DestroyRunningCommand();
+      if (id == 20117) StartFrameRectangleTool();
+      else StartConnectionPointTool();
+      return 0;
+    case kViewButtonFirst:
+    case kViewButtonFirst + 1:
+    case kViewButtonFirst + 2:
+    case kViewButtonFirst + 3:
+      if (e.kind > 2) break;
+      // The frame's view shown and worked in.
+      DestroyRunningCommand();
+      common::CurrentFrameVariant() = id - kViewButtonFirst;
+      PlaceViewButtons(window, id - kViewButtonFirst);
+      InvalidateRect(window, nullptr, TRUE);
+      return 0;
     case 20102: pressed([](HWND w) { NewSymbol(w, 1); }); return 0;
     case 20103: pressed(ReplaceSymbolDrawing); return 0;
     case 20105:

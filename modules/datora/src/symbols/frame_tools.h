@@ -1,0 +1,29 @@
+// The frame tools of the symbol editor: the frame rectangle and the connection points of a frame,
+// entered in the editor's current view and kept consistent in all four views of the frame work
+// record, on the host's command chain.
+#pragma once
+
+#include "common/masterdata/symbol_records.h"
+
+namespace datora {
+
+constexpr int kMostFramePoints = FRAME_CONNECT_POINTS;
+
+// The connection point whose position in the view lies strictly within 0.5 of (x, y) on both axes;
+// of several the highest index; -1 when none.
+int FindFrameConnectionPoint(const SymbolFrameRecord& frame, int view, double x, double y);
+// The rectangle of two corners entered in the view: turned back to view 0 and from there into each
+// view, the smaller x and y of each view its left and bottom edge.
+void SetFrameRectangle(SymbolFrameRecord& frame, int view, double x1, double y1, double x2, double y2);
+
+enum PointEdit { kPointAdded, kPointDeleted, kPointsFull };
+// A click of the connection-point tool in the view: an existing point there is removed (the later
+// ones move down by one), else a new one is appended in every view with its number captions
+// beside it (text position given) while fewer than 16 exist.
+PointEdit EditFrameConnectionPoint(SymbolFrameRecord& frame, int view, double x, double y, int16_t textPosition);
+
+// The tools (commands 20117 and 20115 of frames); each ends with CommandProcessing.
+void StartFrameRectangleTool();
+void StartConnectionPointTool();
+
+}  // namespace datora

@@ -3,6 +3,8 @@
 // record, on the host's command chain.
 #pragma once
 
+#include <windows.h>
+
 #include "common/masterdata/symbol_records.h"
 
 namespace datora {
@@ -25,5 +27,18 @@ PointEdit EditFrameConnectionPoint(SymbolFrameRecord& frame, int view, double x,
 // The tools (commands 20117 and 20115 of frames); each ends with CommandProcessing.
 void StartFrameRectangleTool();
 void StartConnectionPointTool();
+
+// The captions of a frame: -1, -2, -3 the frame's captions 1 to 3, 0..15 the number caption of a
+// connection point.
+enum FrameCaption { kCaption1 = -1, kCaption2 = -2, kCaption3 = -3 };
+// The placement of a caption in a view of the frame, null for a connection point not in use.
+TextPlacement* FrameCaptionPlacement(SymbolFrameRecord& frame, int caption, int view);
+// The caption tools: pick a connection point's number and place it (20116), place caption 1
+// (20114), 2 (20113) or 3 (20118). Placing ends in "FeliratForgatBox", where the caption is turned
+// and anchored; an escape or Cancel gives the frame back as it was when the tool started.
+void StartConnectionCaptionTool();
+void StartFrameCaptionTool(int caption);
+// The dialog procedure of "FeliratForgatBox".
+INT_PTR CALLBACK CaptionTurnDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace datora

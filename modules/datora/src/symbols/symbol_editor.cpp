@@ -379,6 +379,20 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
       if (id == 20117) StartFrameRectangleTool();
       else StartConnectionPointTool();
       return 0;
+    case 20116:
+    case 20114:
+    case 20113:
+    case 20118:
+      if (e.kind != 1) break;
+      if (!SymbolStoreEditable() || e.choice.number < 1) {
+        MessageBeep(0);
+        return 0;
+      }
+      DesignationWindowClear(0);
+      DestroyRunningCommand();
+      if (id == 20116) StartConnectionCaptionTool();
+      else StartFrameCaptionTool(id == 20114 ? kCaption1 : id == 20113 ? kCaption2 : kCaption3);
+      return 0;
     case kViewButtonFirst:
     case kViewButtonFirst + 1:
     case kViewButtonFirst + 2:

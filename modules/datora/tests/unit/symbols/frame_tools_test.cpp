@@ -184,5 +184,84 @@ TEST_F(FrameToolTest, TheRectangleAndTwoPointsAreDrawnOnTheChainAndTheFrameIsSto
   EXPECT_EQ(stored.connectPoints[1].position[0][1], -10);
 }
 
+// A new frame named "K" in a fresh frame store, with the test's steps run in the editor.
+void FrameToolTestNewFrame() {
+  standin::ui::AnswerNextDialog("SetSzimbolNameBox", IDOK, {standin::ui::TypeText(20108, "K")});
+  SendMessageA(datora::Editor().window, WM_COMMAND, 20102, 0);
+}
+
+TEST_F(FrameToolTest, ACaptionIsPlacedTurnedAndAnchoredOrGivenBackOnCancelAndEscape) {
+  standin::ui::AnswerNextBox(IDYES, "Radadevo");
+  TextPlacement before = {}, afterCancel = {}, afterEscape = {}, placed = {}, again = {};
+  bool changedAfterCancel = true, changedAfterOk = false;
+  RunFrames({[&] {
+    FrameToolTestNewFrame();
+    SymbolFrameRecord& f = common::FrameWorkRecord();
+    before = f.deviceSign[0];
+    // Moved, turned in the dialog, then cancelled: the old place and angle.
+    standin::ui::AnswerNextDialog("FeliratForgatBox", IDCANCEL, {standin::ui::ClickOn(1501)});
+    Command(20114);
+    DrawcoreQueueMove(11, 2);
+    DrawcoreQueueClick(12, 3);
+    DrawcoreRunScript();
+    afterCancel = f.deviceSign[0];
+    changedAfterCancel = datora::Editor().SymbolDataChanged;
+    // Moved and escaped.
+    Command(20114);
+    DrawcoreQueueMove(30, 30);
+    DrawcoreQueueEscape();
+    DrawcoreRunScript();
+    afterEscape = f.deviceSign[0];
+    // Placed, anchored at 2 and turned: kept.
+    standin::ui::AnswerNextDialog("FeliratForgatBox", IDOK, {standin::ui::ClickOn(2053), standin::ui::ClickOn(1501)});
+    Command(20114);
+    DrawcoreQueueClick(12, 3);
+    DrawcoreRunScript();
+    placed = f.deviceSign[0];
+    changedAfterOk = datora::Editor().SymbolDataChanged;
+    // Placed again from the dialog: the second place counts.
+    standin::ui::AnswerNextDialog("FeliratForgatBox", 0, {standin::ui::ClickOn(1503)});
+    standin::ui::AnswerNextDialog("FeliratForgatBox", IDOK);
+    Command(20118);
+    DrawcoreQueueClick(1, 1);
+    DrawcoreQueueClick(20, 4);
+    DrawcoreRunScript();
+    again = f.freeText[0];
+  }});
+  EXPECT_EQ(memcmp(&afterCancel, &before, sizeof before), 0);
+  EXPECT_FALSE(changedAfterCancel);
+  EXPECT_EQ(memcmp(&afterEscape, &before, sizeof before), 0);
+  EXPECT_EQ(placed.x, 12);
+  EXPECT_EQ(placed.y, 3);
+  EXPECT_EQ(placed.angle, before.angle == 0 ? 90 : 0);
+  EXPECT_EQ(placed.sizeCode, 2);
+  EXPECT_TRUE(changedAfterOk);
+  EXPECT_EQ(again.x, 20);
+  EXPECT_EQ(again.y, 4);
+}
+
+TEST_F(FrameToolTest, AConnectionPointsNumberIsPickedWithABeepOnAMissAndTheToolGoesOn) {
+  standin::ui::AnswerNextBox(IDYES, "Radadevo");
+  int beeps = -1, running = -1;
+  TextPlacement placed = {};
+  RunFrames({[&] {
+    FrameToolTestNewFrame();
+    standin::ui::AnswerNextDialog("FeliratForgatBox", IDOK);
+    Command(20116);
+    const int before = Beeps();
+    DrawcoreQueueClick(3, 3);   // no point there
+    DrawcoreQueueClick(0, 5);   // the default frame's first point
+    DrawcoreQueueClick(2, 6);
+    DrawcoreRunScript();
+    beeps = Beeps() - before;
+    running = DrawcoreIsCommandRunning();
+    placed = common::FrameWorkRecord().connectPoints[0].name[0];
+  }});
+  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(running, 1) << "the next number can be picked";
+  EXPECT_EQ(placed.x, 2);
+  EXPECT_EQ(placed.y, 6);
+}
+
 }  // namespace
 }  // namespace datoratest

@@ -30,6 +30,7 @@
 #include "shell/module_shell.h"
 #include "shell/qualified_identity.h"
 #include "symbols/current_symbol.h"
+#include "symbols/designation_codes.h"
 #include "symbols/frame_tools.h"
 #include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "symbols/symbol_editor_state.h"
@@ -65,7 +66,7 @@ struct LaterCommand {
 };
 const LaterCommand kLater[] = {
     {1220, "cabinet cost entry"},      {1221, "cabinet article code"},      {1231, "database check"},
-    {1511, "designation codes"},       {1636, "plate cut-out plan"},        {1637, "plate cut-out plan delete"},
+{1636, "plate cut-out plan"},        {1637, "plate cut-out plan delete"},
     {1640, "symbol take-over"},        {1643, "symbol group assignment"},
     {3205, "symbol qualification"},    {20113, "frame tool"},               {20114, "frame caption tool"},
     {20115, "frame tool"},             {20116, "frame tool"},               {20117, "frame choice"},
@@ -424,6 +425,10 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
       return 0;
     case 29007: InvalidateRect(window, nullptr, TRUE); return 0;
     case kLayerCombo:
+      if (e.kind == 2) {
+        if (HIWORD(wParam) == CBN_SELCHANGE && SymbolStoreEditable()) EditDesignationCode(window);
+        return 0;
+      }
       if (e.kind == 4 || e.kind == 5) {
         if (HIWORD(wParam) == CBN_SELCHANGE) ChooseArrangementLayer(window);
         return 0;

@@ -43,6 +43,7 @@ struct SymbolEditorState {
   int frameNumber = -1;            // circuit symbols: the symbol's frame
   char frameName[36] = {0};
   uint8_t designation[50] = {0};   // circuit symbols: the designation list
+  int designationIndex = 0;        // the entry chosen in the designation combo
   char titleText[81] = {0};        // the kind's title format
   int32_t editorColours[9] = {};   // the editor's own set of the nine drawing colours
   // Frames: the host's point-input mode and steps while the editor runs.

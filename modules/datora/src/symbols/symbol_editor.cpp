@@ -32,6 +32,7 @@
 #include "symbols/current_symbol.h"
 #include "symbols/designation_codes.h"
 #include "symbols/frame_tools.h"
+#include "symbols/symbol_groups.h"
 #include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "symbols/symbol_editor_state.h"
 #include "symbols/symbol_list_ops.h"
@@ -67,7 +68,7 @@ struct LaterCommand {
 const LaterCommand kLater[] = {
     {1220, "cabinet cost entry"},      {1221, "cabinet article code"},      {1231, "database check"},
 {1636, "plate cut-out plan"},        {1637, "plate cut-out plan delete"},
-    {1640, "symbol take-over"},        {1643, "symbol group assignment"},
+    {1640, "symbol take-over"},
     {3205, "symbol qualification"},    {20113, "frame tool"},               {20114, "frame caption tool"},
     {20115, "frame tool"},             {20116, "frame tool"},               {20117, "frame choice"},
     {20118, "frame caption tool"},     {20119, "arrangement tool"},         {20120, "arrangement size"},
@@ -413,6 +414,7 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
     case 20106: pressed(MoveSymbolInList); return 0;
     case 20107: pressed([](HWND w) { DeleteOrShowSymbolUsage(w, 1); }); return 0;
     case 1641: pressed([](HWND w) { DeleteOrShowSymbolUsage(w, 0); }); return 0;
+    case 1643: pressed(AssignSymbolGroupsDlg); return 0;
     case 20108:
       PressedToolBar(id);
       RenameCurrentSymbol(window);

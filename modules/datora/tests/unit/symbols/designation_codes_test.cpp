@@ -11,7 +11,7 @@
 #include <tabulon.h>
 
 #include "common/masterdata/masterdata_files.h"
-#include "datora_fixture.h"
+#include "symbol_editor_fixture.h"
 #include "libs/datascope/data_scope.h"
 #include "symbols/designation_codes.h"
 #include "symbols/symbol_editor.h"
@@ -76,33 +76,9 @@ TEST(DesignationCodes, DeletingAndMovingKeepTheOthersInOrder) {
   EXPECT_EQ(m.Joined(), "D B C A ");
 }
 
-class DesignationEditorTest : public DatoraFixture {
+class DesignationEditorTest : public SymbolEditorFixture {
  public:
-  void SetUp() override {
-    DatoraFixture::SetUp();
-    Enter();
-    datora::SetScope(0, false);
-    strcpy(datora::State().scopeFolder, "C:\\ZarvoWin32\\Data\\");
-    ReadDataHandleSettings();
-    ShowScopeEditPermission(nullptr);
-    datascope::Scope().current = 1;
-  }
-  static std::vector<std::function<void()>>& Steps() {
-    static std::vector<std::function<void()>> steps;
-    return steps;
-  }
-  static void CALLBACK RunSteps(HWND, UINT, UINT_PTR id, DWORD) {
-    KillTimer(nullptr, id);
-    std::vector<std::function<void()>> steps;
-    steps.swap(Steps());
-    for (auto& step : steps) step();
-    if (datora::Editor().window) DestroyWindow(datora::Editor().window);
-  }
-  void RunCircuit(std::vector<std::function<void()>> steps) {
-    Steps() = std::move(steps);
-    SetTimer(nullptr, 0, 1, RunSteps);
-    EXPECT_EQ(datora::OpenSymbolDataBaseEditor(mainWindow, 2), 1);
-  }
+  void RunCircuit(std::vector<std::function<void()>> steps) { RunEditor(2, std::move(steps)); }
   static std::vector<std::string> ComboRows() {
     HWND combo = GetDlgItem(datora::Editor().window, 1511);
     std::vector<std::string> rows;

@@ -16,7 +16,7 @@
 #include "common/masterdata/symbol_frames.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "common/masterdata/view_turning.h"
-#include "datora_fixture.h"
+#include "symbol_editor_fixture.h"
 #include "libs/datascope/data_scope.h"
 #include "symbols/frame_tools.h"
 #include "symbols/symbol_editor.h"
@@ -106,41 +106,17 @@ TEST(FrameRectangle, AnyViewAndCornerOrderGiveTheSameFrame) {
   EXPECT_EQ(fromView0.frame.upper[1], 5);
 }
 
-std::vector<std::function<void()>>& Steps() {
-  static std::vector<std::function<void()>> steps;
-  return steps;
-}
-
-void CALLBACK RunSteps(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  std::vector<std::function<void()>> steps;
-  steps.swap(Steps());
-  for (auto& step : steps) step();
-  if (datora::Editor().window) DestroyWindow(datora::Editor().window);
-}
-
-class FrameToolTest : public DatoraFixture {
+class FrameToolTest : public SymbolEditorFixture {
  public:
   void SetUp() override {
-    DatoraFixture::SetUp();
-    Enter();
-    datora::SetScope(0, false);
-    strcpy(datora::State().scopeFolder, "C:\\ZarvoWin32\\Data\\");
-    ReadDataHandleSettings();
-    ShowScopeEditPermission(nullptr);
-    datascope::Scope().current = 1;
+    SymbolEditorFixture::SetUp();
     common::CurrentFrameVariant() = 0;
   }
   void TearDown() override {
     common::CurrentFrameVariant() = 0;
-    DatoraFixture::TearDown();
+    SymbolEditorFixture::TearDown();
   }
-  void RunFrames(std::vector<std::function<void()>> steps) {
-    Steps() = std::move(steps);
-    SetTimer(nullptr, 0, 1, RunSteps);
-    EXPECT_EQ(datora::OpenSymbolDataBaseEditor(mainWindow, 1), 1);
-  }
-  static void Command(int id) { SendMessageA(datora::Editor().window, WM_COMMAND, static_cast<WPARAM>(id), 0); }
+  void RunFrames(std::vector<std::function<void()>> steps) { RunEditor(1, std::move(steps)); }
 };
 
 TEST_F(FrameToolTest, TheRectangleAndTwoPointsAreDrawnOnTheChainAndTheFrameIsStored) {

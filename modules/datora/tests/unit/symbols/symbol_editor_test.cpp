@@ -14,7 +14,7 @@
 #include <tabulon.h>
 
 #include "common/masterdata/masterdata_files.h"
-#include "datora_fixture.h"
+#include "symbol_editor_fixture.h"
 #include "libs/datascope/data_scope.h"
 #include "records/ond.h"
 #include "libs/masterdialogs/symbol_draw_buffers.h"
@@ -27,46 +27,12 @@ namespace {
 
 using standin::ui::TypeText;
 
-std::vector<std::function<void()>>& Steps() {
-  static std::vector<std::function<void()>> steps;
-  return steps;
-}
-
-void CALLBACK RunSteps(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  std::vector<std::function<void()>> steps;
-  steps.swap(Steps());
-  for (auto& step : steps) step();
-  // Whatever the steps left, the window ends.
-  if (datora::Editor().window) DestroyWindow(datora::Editor().window);
-}
-
-class SymbolEditorTest : public DatoraFixture {
+class SymbolEditorTest : public SymbolEditorFixture {
  public:
-  void SetUp() override {
-    DatoraFixture::SetUp();
-    Enter();
-    datora::SetScope(0, false);
-    strcpy(datora::State().scopeFolder, "C:\\ZarvoWin32\\Data\\");
-    ReadDataHandleSettings();
-    ShowScopeEditPermission(nullptr);
-    datascope::Scope().current = 1;
-    Steps().clear();
-  }
-  // Button 1100 + kind of the main dialog with the steps run inside the editor's loop.
-  void RunEditor(int kind, std::vector<std::function<void()>> steps) {
-    Steps() = std::move(steps);
-    SetTimer(nullptr, 0, 1, RunSteps);
-    EXPECT_EQ(datora::OpenSymbolDataBaseEditor(mainWindow, kind), 1);
-  }
-  static void Command(int id) { SendMessageA(datora::Editor().window, WM_COMMAND, static_cast<WPARAM>(id), 0); }
   static std::string Title() {
     char text[300] = {0};
     GetWindowTextA(datora::Editor().window, text, sizeof text);
     return text;
-  }
-  static void Name(const std::string& name) {
-    standin::ui::AnswerNextDialog("SetSzimbolNameBox", IDOK, {TypeText(20108, name)});
   }
   static void DrawLine() {
     DrawPoint points[2] = {{0, 0}, {10, 5}};

@@ -578,6 +578,12 @@ bool ColourBitSet() {
   return ond && e.entry && (ond->module_colour_bits & static_cast<uint32_t>(e.entry->colourBit)) != 0;
 }
 
+std::string SymbolModuleText(int id, const char* fallback) {
+  char text[200] = {0};
+  if (LoadStringA(Resources(), static_cast<UINT>(id), text, sizeof text) <= 0) return fallback;
+  return text;
+}
+
 bool SymbolStoreEditable() {
   const Ond* ond = Application();
   const ApplDllVezMu* host = Host();

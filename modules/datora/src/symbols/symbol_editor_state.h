@@ -61,6 +61,8 @@ int CanAddSymbol();
 bool AnySymbolChange();
 // The kind's colour bit of the application record: the editor's colours are shown.
 bool ColourBitSet();
+// The module's string, or the fallback when the resource library has none.
+std::string SymbolModuleText(int id, const char* fallback);
 // A symbol of the open list chosen in the selection dialog with the caption text: its number, -1.
 int ChooseSymbolInEditor(HWND window, int captionText);
 

@@ -36,12 +36,6 @@ void SetName(GroupNames& n, int i, const std::string& text) {
   memcpy(n.names[i], text.data(), std::min(text.size(), static_cast<size_t>(kGroupNameBytes - 1)));
 }
 
-std::string ModuleText(int id, const char* fallback) {
-  char text[200] = {0};
-  if (LoadStringA(Resources(), static_cast<UINT>(id), text, sizeof text) <= 0) return fallback;
-  return text;
-}
-
 // The symbols of each group from the list's links (8 bytes per entry), the current symbol by its
 // working mask when given.
 void CountGroups(int16_t* counts, int symbol, const uint32_t* workingMask) {
@@ -70,7 +64,7 @@ std::string RowText(const GroupTableState& t, int row) {
   char text[96];
   const std::string name = Name(t.working, row);
   if (!name.empty()) snprintf(text, sizeof text, "%s", name.c_str());
-  else if (t.editable && row == t.rows - 1) snprintf(text, sizeof text, "<%s>", ModuleText(kNewGroupText, "\xdaj csoport>...").c_str());
+  else if (t.editable && row == t.rows - 1) snprintf(text, sizeof text, "<%s>", SymbolModuleText(kNewGroupText, "\xdaj csoport>...").c_str());
   else snprintf(text, sizeof text, "(%i.) ???", row + 1);
   if (t.counts[row] > 0) snprintf(text + strlen(text), sizeof text - strlen(text), " (%i)", t.counts[row]);
   return text;
@@ -185,8 +179,8 @@ void GroupMenu(HWND dialog) {
   for (int r : SelectedRows(GetDlgItem(dialog, kGroupList))) deletable = deletable || (r > lastUsed && t.counts[r] == 0);
   for (int r = 0; r < t.rows; ++r) placeholder = placeholder || Name(t.working, r) == kInsertPlaceholder;
   const bool emptyLast = t.current == t.rows - 1 && t.rows < kGroupSlots && Name(t.working, t.current).empty();
-  InsertDeleteMenu(dialog, ModuleText(kInsertText, "Csoportn\xe9v besz\xfar\xe1sa....."),
-                   deletable && !placeholder && t.editable, ModuleText(kDeleteText, "Csoportn\xe9v t\xf6rl\xe9se....."),
+  InsertDeleteMenu(dialog, SymbolModuleText(kInsertText, "Csoportn\xe9v besz\xfar\xe1sa....."),
+                   deletable && !placeholder && t.editable, SymbolModuleText(kDeleteText, "Csoportn\xe9v t\xf6rl\xe9se....."),
                    deletable && !emptyLast && t.editable);
 }
 
@@ -386,8 +380,8 @@ INT_PTR CALLBACK AssignDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
         canRemove = canRemove || member;
       }
       const bool edit = SymbolStoreEditable();
-      InsertDeleteMenu(dialog, ModuleText(kAddText, "Csoporthoz rendel\xe9s be\xe1ll\xedt\xe1sa....."), canAdd && edit,
-                       ModuleText(kRemoveText, "Csoporthoz rendel\xe9s visszavon\xe1sa....."), canRemove && edit);
+      InsertDeleteMenu(dialog, SymbolModuleText(kAddText, "Csoporthoz rendel\xe9s be\xe1ll\xedt\xe1sa....."), canAdd && edit,
+                       SymbolModuleText(kRemoveText, "Csoporthoz rendel\xe9s visszavon\xe1sa....."), canRemove && edit);
       return TRUE;
     }
     case WM_HELP:

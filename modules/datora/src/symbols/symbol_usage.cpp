@@ -8,6 +8,7 @@
 #include <commctrl.h>
 
 #include <hubrix/qualified.h>
+#include <drawcore.h>
 #include <tabulon.h>
 
 #include "common/masterdata/connect_points.h"
@@ -17,8 +18,11 @@
 #include "libs/datascope/data_scope.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "libs/masterdialogs/dialog_host.h"
+#include "libs/masterdialogs/symbol_choice.h"
 #include "shell/datora_state.h"
+#include "symbols/current_symbol.h"
 #include "symbols/symbol_editor_state.h"
+#include "symbols/symbol_list_ops.h"
 
 namespace datora {
 
@@ -33,6 +37,7 @@ constexpr int kTabs = 1799, kUserList = 31102, kTypeList = 1705, kStatus = 1704,
 constexpr int kFrameTitle = 1821, kSymbolTitle = 1822, kFrameTab = 1800, kTypeTab = 1801;
 constexpr int kNoFrameUsers = 1820, kNoTypeUsers = 1823, kTypeCaptionText = 1824, kNotSearchedText = 1825;
 constexpr int kFrameHelp = 112, kSymbolHelp = 111;
+constexpr int kFrameChoiceCaption = 104;
 constexpr COLORREF kUsedColour = RGB(200, 0, 0), kFreeColour = RGB(0, 160, 0), kStatusBack = RGB(234, 234, 234);
 
 // The tagged child lists of the device tree: the list's level, item size, buffer size and tag.
@@ -416,6 +421,56 @@ int AskSymbolDeletion(HWND owner, int mode) {
   const INT_PTR result = RunUsageDialog(owner, d);
   if (!d.gathered) return 1;
   return result == IDOK && d.matches == 0 && d.rows.Complete() ? 0 : 1;
+}
+
+std::string FrameChoiceStatePath() { return InstallFolder() + "Strovan\\Keretek.Sta"; }
+
+bool ChooseSymbolFrame(HWND window) {
+  SymbolEditorState& e = Editor();
+  const int kind = e.kind, level = e.level;
+  struct Back {
+    SymbolEditorState& e;
+    int kind, level;
+    ~Back() {
+      e.kind = kind;
+      e.level = level;
+    }
+  } back{e, kind, level};
+  e.kind = 1;
+  e.level = 2;
+  if (LoadSymbolList(e.unit, 1) < 0) return false;
+  const SymbolChoiceState symbol = e.choice;
+  e.choice = ResetChoiceState();
+  const std::string path = FrameChoiceStatePath();
+  LoadChoiceState(path, e.choice);
+  const int remembered = e.choice.number;
+  const SymbolFrameRecord frame = common::FrameWorkRecord();
+  const int chosen = ChooseSymbolInEditor(window, kFrameChoiceCaption);
+  common::FrameWorkRecord() = frame;
+  FreeSymbolList();
+  if (chosen < 1) {
+    e.choice = symbol;
+  } else {
+    if (chosen != remembered) {
+      e.choice.number = static_cast<int16_t>(chosen);
+      e.choice.changed = kChoiceChanged;
+      SaveChoiceState(path, e.choice);
+    }
+    e.choice = symbol;
+    e.frameNumber = chosen;
+    ReadSymbolFrameRecord(e.unit, chosen, &common::FrameWorkRecord());
+    memset(e.frameName, 0, sizeof e.frameName);
+    DataBaseNameRead(e.unit, 2, chosen, e.frameName, sizeof e.frameName);
+    e.SymbolDataChanged = true;
+    e.SymbolGraphicsChanged = true;
+    EnabledToolBarAll();
+  }
+  e.kind = kind;
+  e.level = level;
+  if (e.window) InvalidateRect(e.window, nullptr, TRUE);
+  ShowSymbolEditorTitle();
+  UpdateSymbolEditorToolbar();
+  return chosen >= 1;
 }
 
 int WriteCostNumber(int unit, int level, int element, const char* code) {

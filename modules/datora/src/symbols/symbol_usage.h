@@ -3,8 +3,8 @@
 // store's scope reaches, which of them use the frame or symbol, and the dialog "IsAppendElemBox"
 // with its pages of circuit symbols (frames only) and device types that shows them before a
 // deletion or on request. A device store that cannot be opened is listed as not searched and
-// makes the check incomplete: a deletion then stays refused. The cost number writer of the
-// symbol stores lives here too.
+// makes the check incomplete: a deletion then stays refused. The choice of a circuit symbol's
+// frame and the cost number writer of the symbol stores live here too.
 #pragma once
 
 #include <string>
@@ -48,6 +48,12 @@ bool RowUsesSymbol(const TypeUserRow& row, int kind, int current, const std::vec
 // dialog cancelled), 0 when it may.
 int AskFrameDeletion(HWND owner, int mode);
 int AskSymbolDeletion(HWND owner, int mode);
+
+// The frame of the current circuit symbol chosen among the store's frames (the last choice kept
+// in the frame-choice state file); Cancel changes nothing. True when a frame was chosen.
+bool ChooseSymbolFrame(HWND window);
+// The frame-choice state file.
+std::string FrameChoiceStatePath();
 
 // Writes the 15-byte code as segment 4 of the element and marks the store changed; -1 without
 // writing for an element below 1 or a code starting with "?", else the Tabulon result.

@@ -19,6 +19,8 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/name_lists.h"
+#include "common/masterdata/symbol_graphics.h"
+#include "libs/masterdialogs/symbol_choice.h"
 #include "symbol_editor_fixture.h"
 #include "symbols/symbol_usage.h"
 
@@ -280,6 +282,49 @@ TEST_F(SymbolUsageTest, AFrameUsedByACircuitSymbolListsItAndAFreeFrameGoesOnlyAf
   EXPECT_FALSE(cancelled.status.empty());
   EXPECT_EQ(countAfterCancel, 2);
   EXPECT_EQ(countAfterDelete, 1);
+}
+
+TEST_F(SymbolUsageTest, TheFrameChoiceSetsTheCircuitSymbolsFrameAndRemembersItCancelChangesNothing) {
+  standin::ui::AnswerNextBox(IDYES, "Radadevo");
+  RunEditor(1, {[&] {
+    NewSymbol("K10x20");
+    NewSymbol("K20x20");
+  }});
+  SymbolFrameRecord second = {};
+  int frameAfterCancel = 0, frameAfterChoice = 0, symbolAfterChoice = 0, storedFrame = 0;
+  bool changedAfterCancel = true, changedAfterChoice = false, stateAfterCancel = true;
+  std::string frameName;
+  RunEditor(2, {[&] {
+    NewSymbol("Ny\xedt\xf3");
+    datora::SymbolEditorState& e = datora::Editor();
+    e.SymbolDataChanged = e.SymbolGraphicsChanged = false;
+    standin::ui::AnswerNextDialog("SzimbolSelectBox", IDCANCEL);
+    Command(20117);
+    frameAfterCancel = e.frameNumber;
+    changedAfterCancel = e.SymbolDataChanged;
+    stateAfterCancel = GetFileAttributesA(datora::FrameChoiceStatePath().c_str()) != INVALID_FILE_ATTRIBUTES;
+    standin::ui::AnswerNextDialog("SzimbolSelectBox", 0, {standin::ui::ClickOn(31001)});
+    Command(20117);
+    frameAfterChoice = e.frameNumber;
+    symbolAfterChoice = e.choice.number;
+    changedAfterChoice = e.SymbolDataChanged && e.SymbolGraphicsChanged;
+    frameName = e.frameName;
+    ReadSymbolFrameRecord(e.unit, 2, &second);
+    EXPECT_EQ(memcmp(&common::FrameWorkRecord(), &second, sizeof second), 0);
+    Command(1003);
+    GetSymbolFrameNumber(e.unit, 1, &storedFrame);
+  }});
+  EXPECT_EQ(frameAfterCancel, -1);
+  EXPECT_FALSE(changedAfterCancel);
+  EXPECT_FALSE(stateAfterCancel) << "Cancel leaves the frame-choice state file alone";
+  EXPECT_EQ(frameAfterChoice, 2);
+  EXPECT_EQ(symbolAfterChoice, 1);
+  EXPECT_TRUE(changedAfterChoice);
+  EXPECT_EQ(frameName, "K20x20");
+  EXPECT_EQ(storedFrame, 2);
+  datora::SymbolChoiceState remembered = datora::ResetChoiceState();
+  ASSERT_EQ(datora::LoadChoiceState(datora::FrameChoiceStatePath(), remembered), 1);
+  EXPECT_EQ(remembered.number, 2);
 }
 
 TEST_F(SymbolUsageTest, TheCostNumberIsWrittenOnlyForAnElementAndARealCode) {

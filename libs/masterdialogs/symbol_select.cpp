@@ -705,7 +705,8 @@ void SwitchSymbolDatabase(HWND dialog, int comboIndex, int refresh) {
                                 SystemFolder(system->project_name, sizeof system->project_name) + ".All\\"
                : scope == 1 ? SystemFolder(system->data_folder, sizeof system->data_folder)
                             : SystemFolder(system->centre_folder, sizeof system->centre_folder);
-    s.unit = store->unit;
+    // A take-over reads its sources on the temporary unit beside the open store.
+    s.unit = (s.scopeMask & 0x100) ? 12 : store->unit;
     if (s.opensStores) {
       common::MasterData().currentKind = s.kind;
       if (OpenMasterDataFile(s.unit, folder.c_str(), s.kind, store->base, store->signature, 0) < 0) {

@@ -38,6 +38,7 @@
 #include "symbols/symbol_list_ops.h"
 #include "libs/masterdialogs/symbol_select.h"
 #include "symbols/symbol_sheet.h"
+#include "symbols/symbol_takeover.h"
 #include "symbols/symbol_usage.h"
 
 namespace datora {
@@ -68,7 +69,7 @@ struct LaterCommand {
 };
 const LaterCommand kLater[] = {
     {1220, "cabinet cost entry"},      {1221, "cabinet article code"},      {1231, "database check"},
-    {1636, "plate cut-out plan"},      {1637, "plate cut-out plan delete"}, {1640, "symbol take-over"},
+    {1636, "plate cut-out plan"},      {1637, "plate cut-out plan delete"},
     {3205, "symbol qualification"},    {20113, "frame tool"},               {20114, "frame caption tool"},
     {20115, "frame tool"},             {20116, "frame tool"},               {20118, "frame caption tool"},
     {20119, "arrangement tool"},       {20120, "arrangement size"},         {20121, "arrangement tool"},
@@ -368,6 +369,10 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
           }
       return 0;
     case 20101: StepCurrentSymbol(window, 0); return 0;
+    case 1640:
+      if (!SymbolStoreEditable()) MessageBeep(0);
+      else TakeOverSymbol(window);
+      return 0;
     case 20117:
       if (e.kind == 2) {
         if (!SymbolStoreEditable() || e.choice.number < 1) MessageBeep(0);

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <drawcore.h>
 #include <gtest/gtest.h>
+#include <tabulon.h>
 
 #include "datora_fixture.h"
 #include "libs/datascope/data_scope.h"
@@ -51,6 +53,24 @@ class SymbolEditorFixture : public DatoraFixture {
   // The name dialog of a new symbol answered with the name.
   static void Name(const std::string& name) {
     standin::ui::AnswerNextDialog("SetSzimbolNameBox", IDOK, {standin::ui::TypeText(20108, name)});
+  }
+  // A line in the editor's drawing, marked changed.
+  static void DrawLine() {
+    DrawPoint points[2] = {{0, 0}, {10, 5}};
+    LineStyleData style = {};
+    DrawingDataAdress(1);
+    SetLine(&style, 2, points);
+    record_write(DC_REC_LINE);
+    datora::Editor().SymbolGraphicsChanged = true;
+  }
+  // A segment of an element of the open store, as stored.
+  static std::string StoredSegment(int element, int segment) {
+    const datora::SymbolEditorState& e = datora::Editor();
+    std::vector<char> buffer(200000);
+    int length = 0;
+    if (DataBaseSegmensRead(e.unit, e.level, element, segment, buffer.data(), static_cast<int>(buffer.size()), &length) < 0)
+      return "";
+    return std::string(buffer.data(), static_cast<size_t>(length));
   }
   static void NewSymbol(const std::string& name) {
     Name(name);

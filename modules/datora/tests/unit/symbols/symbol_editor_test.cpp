@@ -34,14 +34,6 @@ class SymbolEditorTest : public SymbolEditorFixture {
     GetWindowTextA(datora::Editor().window, text, sizeof text);
     return text;
   }
-  static void DrawLine() {
-    DrawPoint points[2] = {{0, 0}, {10, 5}};
-    LineStyleData style = {};
-    DrawingDataAdress(1);
-    SetLine(&style, 2, points);
-    record_write(DC_REC_LINE);
-    datora::Editor().SymbolGraphicsChanged = true;
-  }
   std::string Segment(int unit, int level, int element, int segment) {
     std::vector<char> buffer(200000);
     int length = 0;

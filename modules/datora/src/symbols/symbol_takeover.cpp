@@ -3,21 +3,25 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 
 #include <hubrix/messages.h>
 #include <hubrix/qualified.h>
 #include <tabulon.h>
 
+#include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/symbol_graphics.h"
+#include "editors/editor_pattern.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/datascope/scope_combo.h"
 #include "libs/masterdialogs/dialog_host.h"
 #include "libs/masterdialogs/symbol_choice.h"
 #include "libs/masterdialogs/symbol_select.h"
 #include "shell/datora_state.h"
+#include "shell/element_records.h"
 #include "shell/master_stores.h"
 #include "symbols/current_symbol.h"
 #include "symbols/symbol_editor_state.h"
@@ -33,6 +37,7 @@ constexpr int kNameEdit = 20108, kNameLabel = 1221, kNewNameButton = 1515;
 constexpr int kCaptionText = 143, kClashText = 801, kListFull = 133, kDuplicate = 203, kEmptyName = 210;
 constexpr int kNoFrame = 802, kPointCount = 803, kRectangle = 804, kPoint = 808;
 constexpr int kNameBytes = 36;
+constexpr int kArticleSegment = 4, kCostSegment = 5;
 constexpr char kNoSourceText[] = "Nincs \xe1temel\xe9s forr\xe1s adatb\xe1zis!";
 
 // The source bits of the selection dialog's combo; 0x100: the temporary unit, no drawing state.
@@ -150,6 +155,35 @@ int DestinationNumber(const SymbolEditorState& e, int sourceNumber) {
   element = -1;
   if (DataBaseFirstEmpty(e.unit, e.level, 1, &element) < 0 || element < 1) return 0;
   return element;
+}
+
+// A cabinet's article code and cost data taken from the source: a generated code ("X" first),
+// an empty one or "?" becomes the destination number's; a cost record marked for it gets the
+// description from the name and the cabinet's sizes.
+void TakeOverCabinetData(int sourceUnit, int sourceNumber, int destinationUnit, int number, const char* name) {
+  const SymbolEditorState& e = Editor();
+  char code[ARTICLE_CODE_BYTES] = {0};
+  int length = 0;
+  DataBaseSegmensRead(sourceUnit, e.level, sourceNumber, kArticleSegment, code, sizeof code, &length);
+  if (code[0] == 0 || code[0] == '?' || code[0] == 'X') MakeGeneratedArticleCode(code, "B", number, destinationUnit);
+  DataBaseSegmensWrite(destinationUnit, e.level, number, kArticleSegment, code, ARTICLE_CODE_BYTES);
+  ReadCostData(sourceUnit, e.level, sourceNumber, kCostSegment);
+  CostDataRecord& cost = common::ElementRecords().cost;
+  if (cost.flag == 1) {
+    float sizes[3] = {0, 0, 0};
+    memcpy(sizes, common::CurrentArrangement().reserved_16, sizeof sizes);
+    const char* labels[3] = {"Sz\xe9less\xe9g:  ", "Magass\xe1g:   ", "M\xe9lys\xe9g:    "};
+    std::string text = std::string("Szekr\xe9ny: ") + std::string(name, strnlen(name, kNameBytes));
+    for (int i = 0; i < 3; ++i) {
+      char line[64];
+      snprintf(line, sizeof line, "\r\n          %s%6.1f [mm]", labels[i], static_cast<double>(sizes[i]));
+      text += line;
+    }
+    memset(cost.text, 0, sizeof cost.text);
+    memcpy(cost.text, text.data(), std::min(text.size(), sizeof cost.text - 1));
+  }
+  if (e.scopeFlags & kScopeFlagManufacturer) CopyDatabaseMakerIntoCost(destinationUnit);
+  WriteCostData(destinationUnit, e.level, number, kCostSegment);
 }
 
 // The copy into the destination once the source symbol is loaded: the entry named (new or
@@ -330,6 +364,7 @@ int TakeOverSymbol(HWND window) {
           else e.frameNumber = frame;
         }
         if (go && WriteTakenOver(window, e, destinationUnit, number, name, overwrite)) {
+          if (e.kind == 5) TakeOverCabinetData(sourceUnit, chosen, destinationUnit, number, name);
           RememberedSource() = sourceScope;
           taken = e.choice;
           result = 0;

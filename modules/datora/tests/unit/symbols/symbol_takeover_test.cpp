@@ -13,9 +13,11 @@
 
 #include <tabulon.h>
 
+#include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "libs/datascope/data_scope.h"
+#include "shell/element_records.h"
 #include "symbol_editor_fixture.h"
 #include "symbols/symbol_takeover.h"
 
@@ -100,6 +102,45 @@ TEST_F(SymbolTakeOverTest, SymbolsOfTheCentralStoreComeInUnderTheirNumberOrTheFi
   EXPECT_EQ(afterNewName, (std::vector<std::string>{"1:X", "3:C", "2:A", "4:C2"}));
   // The two stores' creation questions, then the typed name that exists.
   EXPECT_EQ(Messages(), (std::vector<int>{202, 202, 203}));
+}
+
+TEST_F(SymbolTakeOverTest, ACabinetGetsANewGeneratedCodeKeepsAnOwnCodeAndItsSizesInTheCostText) {
+  InScope(datascope::kScopeCentral);
+  standin::ui::AnswerNextBox(IDYES, "Szekreny");
+  RunEditor(5, {[&] {
+    NewSymbol("Sz1");
+    const float sizes[3] = {600, 1800.5f, 400};
+    memcpy(common::CurrentArrangement().reserved_16, sizes, sizeof sizes);
+    datora::Editor().ArrangementChanged = true;
+    Command(1003);
+    NewSymbol("Sz2");
+    char own[ARTICLE_CODE_BYTES] = "K-123";
+    DataBaseSegmensWrite(datora::Editor().unit, datora::Editor().level, 2, 4, own, ARTICLE_CODE_BYTES);
+  }});
+  InScope(datascope::kScopeWorkspace);
+  standin::ui::AnswerNextBox(IDYES, "Szekreny");
+  std::string generated, kept, description;
+  std::vector<std::string> list;
+  RunEditor(5, {[&] {
+    NewSymbol("W1");
+    NewSymbol("W2");
+    standin::ui::AnswerNextDialog("SzimbolSelectBox", 0, {ClickOn(31000)});
+    datora::TakeOverSymbol(datora::Editor().window);
+    standin::ui::AnswerNextDialog("SzimbolSelectBox", 0, {ClickOn(31001)});
+    datora::TakeOverSymbol(datora::Editor().window);
+    list = List();
+    generated = StoredSegment(3, 4).c_str();
+    kept = StoredSegment(4, 4).c_str();
+    const datora::SymbolEditorState& e = datora::Editor();
+    ReadCostData(e.unit, e.level, 3, 5);
+    description = common::ElementRecords().cost.text;
+  }});
+  EXPECT_EQ(list, (std::vector<std::string>{"1:W1", "2:W2", "3:Sz1", "4:Sz2"}));
+  EXPECT_EQ(generated, "X-B-00003");
+  EXPECT_EQ(kept, "K-123");
+  EXPECT_EQ(description,
+            "Szekr\xe9ny: Sz1\r\n          Sz\xe9less\xe9g:   600.0 [mm]\r\n          Magass\xe1g:   1800.5 [mm]"
+            "\r\n          M\xe9lys\xe9g:     400.0 [mm]");
 }
 
 TEST_F(SymbolTakeOverTest, WithoutAnotherScopeThereIsNothingToTakeFrom) {

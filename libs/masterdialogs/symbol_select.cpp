@@ -5,12 +5,21 @@
 #include <string.h>
 
 #include <hubrix/messages.h>
+#include <hubrix/tooltips.h>
 #include <hubrix/qualified.h>
 #include <tabulon.h>
 
 #include <drawcore.h>
 
+#include "common/base/module_state.h"
+#include "common/lists/example_window.h"
+#include "common/masterdata/symbol_frames.h"
+#include "common/masterdata/symbol_graphics.h"
+#include "libs/datascope/scope_combo.h"
+#include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "records/appl_dll_vez_mu.h"
+#include "records/ond.h"
+#include "records/system_state_block.h"
 #include "libs/masterdialogs/dialog_host.h"
 
 namespace datora {
@@ -29,6 +38,26 @@ constexpr int kColumns = 4;
 constexpr int kRows = 4;
 constexpr int kUngroupedRowText = 168;
 constexpr int kNoGroupsText = 169;
+constexpr int kShowGroupsText = 165, kHideGroupsText = 166, kInvertGroupsText = 167, kPageViewTip = 330;
+constexpr UINT_PTR kSpinTimer = 32000;
+constexpr UINT_PTR kHoverTimer = 10000;
+constexpr int kResetPlacement = 397;
+constexpr int kResetPlacementText = 1536;
+// Item data of the group list's rows beside the group indexes.
+constexpr LPARAM kUngroupedRow = kSymbolGroups;
+constexpr LPARAM kNoGroupsRow = -1;
+constexpr int kListRowHeight = 16;
+
+ToolTipSet& DialogTips() {
+  static ToolTipSet tips;
+  return tips;
+}
+
+// Where the dialog was created, for the system item that puts it back.
+POINT& CreatedAt() {
+  static POINT at = {0, 0};
+  return at;
+}
 
 int ModeOf(int32_t mode) {
   const int32_t m = mode & ~kModeUngroupedShown;
@@ -129,7 +158,8 @@ void FillGroupList(HWND dialog) {
   const int rows = GroupRows(s);
   if (rows == 0 && !StoreHasGroups(s)) {
     const std::string none = ModuleText(kNoGroupsText, "Nincsenek szimb\xf3lum csoportok!!!....");
-    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(none.c_str()));
+    const LRESULT at = SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(none.c_str()));
+    SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(at), kNoGroupsRow);
     return;
   }
   const uint64_t shown = s.choice ? ShownGroups(*s.choice) : 0;
@@ -143,14 +173,16 @@ void FillGroupList(HWND dialog) {
     char count[16] = {0};
     if (members) snprintf(count, sizeof count, " (%i)", members);
     snprintf(row, sizeof row, "%s %s%s", (shown >> g & 1) ? "+" : "-", name, count);
-    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row));
+    const LRESULT at = SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row));
+    SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(at), g);
   }
   int without = 0;
   for (uint64_t l : s.links) without += l == 0 ? 1 : 0;
   const std::string last = ModuleText(kUngroupedRowText, "Mind, ami nincs csoporthoz rendelve!....");
   char row[96];
   snprintf(row, sizeof row, "%s %s (%i)", s.choice && (s.choice->mode & kModeUngroupedShown) ? "+" : "-", last.c_str(), without);
-  SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row));
+  const LRESULT at = SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row));
+  SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(at), kUngroupedRow);
   if (s.choice) SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(s.choice->group), 0);
 }
 
@@ -276,6 +308,181 @@ void ChangeGroups(HWND dialog, int how, bool only) {
   Rebuild(dialog);
 }
 
+// Whether showing (1), hiding (0) or turning over (2) the selected group row changes anything.
+bool GroupChangeWouldChange(HWND dialog, int how) {
+  SymbolSelection& s = Selection();
+  if (!s.choice || s.lockGroup >= 0) return false;
+  const int row = static_cast<int>(SendDlgItemMessageA(dialog, kGroupList, LB_GETCURSEL, 0, 0));
+  const int rows = GroupRows(s);
+  if (row < 0 || row > rows || (rows == 0 && !StoreHasGroups(s))) return false;
+  if (how == 2) return true;
+  const bool shown = row < rows ? (ShownGroups(*s.choice) >> row & 1) != 0 : (s.choice->mode & kModeUngroupedShown) != 0;
+  return how == 1 ? !shown : shown;
+}
+
+// The group list's context menu: show, hide or turn over the selected group, each only when it
+// changes something and the groups are not locked.
+void ShowGroupMenu(HWND dialog, LPARAM at) {
+  HMENU menu = CreatePopupMenu();
+  if (!menu) return;
+  const struct {
+    int id, text, how;
+    const char* fallback;
+  } items[] = {
+      {kShowGroups, kShowGroupsText, 1, "Csoport megjelen\xedt\xe9s be\xe1ll\xedt\xe1sa....\t./Insert"},
+      {kHideGroups, kHideGroupsText, 0, "Csoport megjelen\xedt\xe9s visszavon\xe1sa....\t./Delete"},
+      {kInvertGroups, kInvertGroupsText, 2, "Csoport megjelen\xedt\xe9s megford\xedt\xe1sa...."},
+  };
+  for (const auto& item : items) {
+    const std::string text = ModuleText(item.text, item.fallback);
+    AppendMenuA(menu, MF_STRING | (GroupChangeWouldChange(dialog, item.how) ? MF_ENABLED : MF_GRAYED),
+                static_cast<UINT_PTR>(item.id), text.c_str());
+  }
+  const int chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN, static_cast<short>(LOWORD(at)),
+                                    static_cast<short>(HIWORD(at)), 0, dialog, nullptr);
+  DestroyMenu(menu);
+  if (chosen == kShowGroups) ChangeGroups(dialog, 1, false);
+  if (chosen == kHideGroups) ChangeGroups(dialog, 0, false);
+  if (chosen == kInvertGroups) ChangeGroups(dialog, 2, false);
+}
+
+// One row of the group list or the search list, coloured by its state.
+void DrawListRow(HWND dialog, const DRAWITEMSTRUCT* item) {
+  if (item->itemID == static_cast<UINT>(-1)) return;
+  SymbolSelection& s = Selection();
+  const bool selected = (item->itemState & ODS_SELECTED) != 0;
+  const bool focused = (item->itemState & ODS_FOCUS) != 0;
+  const COLORREF window = GetSysColor(COLOR_WINDOW);
+  ListRowColours colours;
+  if (item->CtlID == kGroupList) {
+    const LPARAM row = static_cast<LPARAM>(item->itemData);
+    int members = 0;
+    if (row >= 0 && row < kSymbolGroups)
+      for (uint64_t l : s.links) members += (l >> row & 1) ? 1 : 0;
+    const bool current = s.choice && row >= 0 && row < kSymbolGroups && row == s.choice->group;
+    colours = GroupRowColours(selected, focused, current, row == kUngroupedRow || row == kNoGroupsRow, members > 0, window);
+  } else {
+    colours = SearchRowColours(selected, focused, false, window);
+  }
+  HBRUSH brush = CreateSolidBrush(colours.back);
+  FillRect(item->hDC, &item->rcItem, brush);
+  DeleteObject(brush);
+  char text[128] = {0};
+  SendDlgItemMessageA(dialog, static_cast<int>(item->CtlID), LB_GETTEXT, item->itemID, reinterpret_cast<LPARAM>(text));
+  SetBkMode(item->hDC, TRANSPARENT);
+  SetTextColor(item->hDC, colours.text);
+  RECT r = item->rcItem;
+  r.left += 2;
+  DrawTextA(item->hDC, text, -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+}
+
+// The spin buttons of the number mode: a pressed one repeats on timer 32000.
+void DrawSpinButton(HWND dialog, const DRAWITEMSTRUCT* item) {
+  RECT place = item->rcItem;
+  const bool up = item->CtlID == kNumberUp;
+  const bool pressed = (item->itemState & ODS_SELECTED) != 0;
+  DrawFrameControl(item->hDC, &place, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0u));
+  DrawTextA(item->hDC, up ? "+" : "-", 1, &place, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  CheckIncrementButton(item, up ? 1 : 2, dialog);
+}
+
+// The hovered symbol's drawing into the paste store, which the example window draws from; a
+// frame has no drawing of its own.
+void PrepareExampleSymbol(int number, int) {
+  const SymbolSelection& s = Selection();
+  char* paste = GetPasteDataAdress();
+  if (!paste) return;
+  int length = 0;
+  if (s.kind == 1 || DataBaseSegmensRead(s.unit, 1, number, 1, paste, kSymbolStoreBytes, &length) < 0) length = 0;
+  DrawStoreHeader header = {};
+  header.usedLength = length > DC_STORE_PREFIX_BYTES ? length - DC_STORE_PREFIX_BYTES : 0;
+  memcpy(paste, &header, sizeof header);
+  memset(paste + sizeof header, 0, DC_STORE_PREFIX_BYTES - sizeof header);
+}
+
+// The example window's drawing: the symbol's records, with the draw option the frame over a
+// circuit symbol and the mounting surface of arrangement and cabinet symbols; a frame is always
+// drawn. The caller's frame and arrangement work records are kept as they were.
+void DrawExampleSymbol(int number, int drawSwitch, int) {
+  const SymbolSelection& s = Selection();
+  ApplDllVezMu* host = Host();
+  DrawingSettingsBlock* settings = host ? host->drawing_settings : nullptr;
+  const int32_t keptColourSetting = settings ? settings->displayColours[2] : 0;
+  if (settings) settings->displayColours[2] = 0;
+  rewind_record();
+  for (int type = next_record(DC_WALK_ALL, 1); type != DC_REC_END; type = next_record(DC_WALK_ALL, 1)) record_wiew(type);
+  if (s.kind == 1 || (s.kind == 2 && drawSwitch)) {
+    const SymbolFrameRecord kept = common::FrameWorkRecord();
+    int frame = number;
+    if (s.kind == 1 || GetSymbolFrameNumber(s.unit, number, &frame) >= 0)
+      if (frame > 0 && ReadSymbolFrameRecord(s.unit, frame, &common::FrameWorkRecord()) >= 0) KeretRajz();
+    common::FrameWorkRecord() = kept;
+  } else if ((s.kind == 4 || s.kind == 5) && drawSwitch) {
+    const ArrangementRecord kept = common::CurrentArrangement();
+    ReadArrangementRecordSyncView(s.unit, 1, number, 2);
+    ElrendezesFeluletRajz();
+    common::CurrentArrangement() = kept;
+  }
+  if (settings) settings->displayColours[2] = keptColourSetting;
+}
+
+// WM_SETCURSOR over the grid: the name of the symbol under the cursor in the name line and the
+// hover timer armed for its cell; leaving the cells clears the line once and cancels the timer.
+void TrackCellHover(HWND dialog, HWND under, int mouseMessage) {
+  SymbolSelection& s = Selection();
+  const int id = under ? GetDlgCtrlID(under) : 0;
+  const int cell = id >= kFirstCell && id < kFirstCell + kCells ? id - kFirstCell : -1;
+  if (cell < 0) {
+    if (s.hovered != -1) {
+      s.hovered = -1;
+      SetDlgItemTextA(dialog, kNameLine, "");
+      TrackExampleWindowHover(dialog, nullptr, -1, 0);
+    }
+    return;
+  }
+  const int number = CellNumber(cell);
+  if (cell != s.hovered) {
+    s.hovered = cell;
+    SetDlgItemTextA(dialog, kNameLine, number >= 1 ? s.shown[static_cast<size_t>(s.firstRow * kColumns + cell)].name : "");
+  }
+  if (mouseMessage == WM_MOUSEMOVE) TrackExampleWindowHover(dialog, under, cell, number);
+}
+
+// The hover timer: cabinet symbols open the element tool window, the other kinds the example
+// window (drawn with the host's colour setting at 12088 off).
+void ShowHoverExample(HWND dialog) {
+  KillTimer(dialog, kHoverTimer);
+  if (Selection().kind == 5) {
+    ReportNotBuilt(static_cast<int>(kHoverTimer), "cabinet element tool window");
+    return;
+  }
+  SetExampleRecordPreparation(PrepareExampleSymbol);
+  ShowExampleWindowOnTimer(dialog, DrawExampleSymbol);
+}
+
+// The store of a kind: base name, signature and unit (the same for the three local scopes).
+struct KindStore {
+  const char* base;
+  const char* signature;
+  int unit;
+};
+const KindStore* StoreOfKind(int kind) {
+  static const KindStore kStores[] = {
+      {"Radadevo", common::kCircuitSymbolSignature, 3},     {"Radadevo", common::kCircuitSymbolSignature, 4},
+      {"Egyvonal", common::kSingleLineSymbolSignature, 5},  {"Elrendez", common::kArrangementSymbolSignature, 6},
+      {"Szekreny", common::kCabinetSymbolSignature, 7},
+  };
+  return kind >= 1 && kind <= 5 ? &kStores[kind - 1] : nullptr;
+}
+
+std::string SystemFolder(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
+
+void SystemFault(HWND dialog, const char* code) {
+  char text[120];
+  snprintf(text, sizeof text, "Rendszer hiba: [%s]\nAdatb\xe1zis kiv\xe1laszt\xe1si hiba!", code);
+  StrovanBoxQuestion(dialog, nullptr, 0, text, 16, 0);
+}
+
 void StepNumber(HWND dialog, int step) {
   char text[8] = {0};
   GetDlgItemTextA(dialog, kNumberEdit, text, sizeof text);
@@ -287,16 +494,51 @@ void StepNumber(HWND dialog, int step) {
   SetDlgItemInt(dialog, kNumberEdit, static_cast<UINT>(value + step), FALSE);
 }
 
+void CheckModeRadio(HWND dialog) {
+  SymbolSelection& s = Selection();
+  const int mode = s.choice ? ModeOf(s.choice->mode) : kModeList;
+  CheckRadioButton(dialog, kListRadio, kNumberRadio,
+                   mode == kModeGroups ? kGroupRadio : mode == kModeSearch ? kSearchRadio : mode == kModeNumber ? kNumberRadio : kListRadio);
+}
+
+// The database combo: every scope the caller's mask allows, or the store's own alone (disabled).
+void FillScopeCombo(HWND dialog) {
+  SymbolSelection& s = Selection();
+  HWND combo = GetDlgItem(dialog, kScopeCombo);
+  if (s.scopeMask) {
+    datascope::ScopeComboState& c = datascope::ScopeCombo();
+    c.allowed = static_cast<uint8_t>(s.scopeMask & 0xFF);
+    const int flags[] = {datascope::kProjectData, datascope::kWorkspaceData, datascope::kCentralData,
+                         datascope::kCertifiedData, datascope::kManufacturerData};
+    c.current = s.currentScope >= 0 && s.currentScope <= 4 ? flags[s.currentScope] : datascope::kWorkspaceData;
+    datascope::FillDataBaseScopeCombo(dialog);
+    s.comboIndex = c.selectedValue;
+    return;
+  }
+  SendMessageA(combo, CB_RESETCONTENT, 0, 0);
+  const char* scopes[] = {"Project...", "WorkSpace...", "Central...", "Qualified...", "Manufacturer..."};
+  SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(scopes[s.currentScope >= 0 && s.currentScope <= 4 ? s.currentScope : 1]));
+  SendMessageA(combo, CB_SETITEMDATA, 0, 0);
+  SendMessageA(combo, CB_SETCURSEL, 0, 0);
+  s.comboIndex = 0;
+  EnableWindow(combo, FALSE);
+}
+
 void InitDialog(HWND dialog) {
   SymbolSelection& s = Selection();
   SetWindowTextA(dialog, s.caption.c_str());
-  HWND combo = GetDlgItem(dialog, kScopeCombo);
-  SendMessageA(combo, CB_RESETCONTENT, 0, 0);
-  // The store's own scope; the switch to another one comes with the database combo's part.
-  const char* scopes[] = {"Project...", "WorkSpace...", "Central...", "Qualified...", "Manufacturer..."};
-  SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(scopes[s.currentScope >= 0 && s.currentScope <= 4 ? s.currentScope : 1]));
-  SendMessageA(combo, CB_SETCURSEL, 0, 0);
-  EnableWindow(combo, FALSE);
+  RECT created;
+  GetWindowRect(dialog, &created);
+  CreatedAt() = {created.left, created.top};
+  if (HMENU system = GetSystemMenu(dialog, FALSE)) {
+    char text[100] = {0};
+    if (VrSysString(kResetPlacementText, text, sizeof text) <= 0 || !text[0]) snprintf(text, sizeof text, "%s", "Alaphelyzet");
+    AppendMenuA(system, MF_STRING, kResetPlacement, text);
+  }
+  ToolTipSet& tips = DialogTips();
+  memset(&tips, 0, sizeof tips);
+  SetToolTipWindow(&tips, dialog, kPageView, kPageViewTip, TOOLTIP_SOURCE_MODULE);
+  FillScopeCombo(dialog);
   if (s.choice) {
     if (s.choice->left != kNotPlaced && s.choice->top != kNotPlaced) {
       RECT r;
@@ -304,9 +546,7 @@ void InitDialog(HWND dialog) {
       SetWindowPos(dialog, nullptr, s.choice->left, s.choice->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     }
     if (ModeOf(s.choice->mode) != (s.choice->mode & ~kModeUngroupedShown)) s.choice->mode = (s.choice->mode & kModeUngroupedShown) | kModeList;
-    const int mode = ModeOf(s.choice->mode);
-    CheckRadioButton(dialog, kListRadio, kNumberRadio,
-                     mode == kModeGroups ? kGroupRadio : mode == kModeSearch ? kSearchRadio : mode == kModeNumber ? kNumberRadio : kListRadio);
+    CheckModeRadio(dialog);
     SetDlgItemInt(dialog, kNumberEdit, static_cast<UINT>(s.choice->number > 0 ? s.choice->number : 1), FALSE);
   }
   SendDlgItemMessageA(dialog, kSearchEdit, EM_LIMITTEXT, 35, 0);
@@ -330,6 +570,12 @@ INT_PTR Command(HWND dialog, int id, int code) {
       return TRUE;
     case IDCANCEL:
       EndDialog(dialog, 0);
+      return TRUE;
+    case kScopeCombo:
+      if (code == CBN_SELCHANGE) {
+        const LRESULT row = SendDlgItemMessageA(dialog, kScopeCombo, CB_GETCURSEL, 0, 0);
+        if (row >= 0) SwitchSymbolDatabase(dialog, static_cast<int>(SendDlgItemMessageA(dialog, kScopeCombo, CB_GETITEMDATA, static_cast<WPARAM>(row), 0)), 1);
+      }
       return TRUE;
     case kPageView:
       s.viewFlag[s.kind % 6] = 1;
@@ -420,6 +666,122 @@ SymbolSelection& Selection() {
   return selection;
 }
 
+void SwitchSymbolDatabase(HWND dialog, int comboIndex, int refresh) {
+  SymbolSelection& s = Selection();
+  if (!s.choice || comboIndex == s.comboIndex) return;
+  SymbolChoiceState& c = *s.choice;
+  // The record of the scope left, as the entry leaves it on OK.
+  if (strncmp(s.search, c.search, sizeof c.search) != 0) {
+    memcpy(c.search, s.search, sizeof c.search);
+    c.changed = kChoiceChanged;
+  }
+  if (s.groupModeEntered && s.lockGroup < 0 && c.group >= GroupRows(s) && c.group > 0) {
+    --c.group;
+    c.changed = kChoiceChanged;
+  }
+  if (!s.statePath.empty()) SaveChoiceState(s.statePath, c);
+  s.full.clear();
+  s.shown.clear();
+  c = ResetChoiceState();
+  if (s.opensStores && s.currentScope >= 0 && s.currentScope <= 2) DataBaseUnitClose(s.unit);
+  s.comboIndex = comboIndex;
+
+  const KindStore* store = StoreOfKind(s.kind);
+  if (!store) {
+    SystemFault(dialog, "3002");
+    EndDialog(dialog, 0);
+    return;
+  }
+  const Ond* ond = common::Module().ond;
+  const SystemStateBlock* system = ond ? ond->system_state : nullptr;
+  const datascope::ScopeComboState& combo = datascope::ScopeCombo();
+  const std::string makers = system ? SystemFolder(system->manufacturers_folder, sizeof system->manufacturers_folder) : "";
+  std::string folder;
+  int scope = -1;
+  if (comboIndex == combo.positions[1] || comboIndex == combo.positions[2] || comboIndex == combo.positions[3]) {
+    scope = comboIndex == combo.positions[1] ? 0 : comboIndex == combo.positions[2] ? 1 : 2;
+    if (system)
+      folder = scope == 0 ? SystemFolder(system->projects_folder, sizeof system->projects_folder) +
+                                SystemFolder(system->project_name, sizeof system->project_name) + ".All\\"
+               : scope == 1 ? SystemFolder(system->data_folder, sizeof system->data_folder)
+                            : SystemFolder(system->centre_folder, sizeof system->centre_folder);
+    // A take-over reads its sources on the temporary unit beside the open store.
+    s.unit = (s.scopeMask & 0x100) ? 12 : store->unit;
+    if (s.opensStores) {
+      common::MasterData().currentKind = s.kind;
+      if (OpenMasterDataFile(s.unit, folder.c_str(), s.kind, store->base, store->signature, 0) < 0) {
+        s.comboIndex = datascope::kNotInCombo;
+        EndDialog(dialog, 0);
+        return;
+      }
+    }
+    s.statePath = folder + store->base + ".Sta";
+  } else if (comboIndex == combo.positions[4]) {
+    scope = 3;
+    folder = makers + "Zarvo-Standard-";
+    s.statePath = folder + store->base + ".Sta";
+    if (s.kind <= 3) {
+      const int unit = OpenQualifiedDataBase_Symbol(dialog, s.kind == 3 ? 1 : 0);
+      if (unit < 1) {
+        EndDialog(dialog, 0);
+        return;
+      }
+      s.unit = unit;
+    }
+  } else if (combo.firstManufacturer != datascope::kNotInCombo && comboIndex >= combo.firstManufacturer) {
+    scope = 4;
+    int write = 0;
+    if (datascope::SelectQualifiedManufacturerDataBase(dialog, comboIndex - combo.firstManufacturer, &write) != 0) {
+      EndDialog(dialog, 0);
+      return;
+    }
+    s.unit = combo.chosenUnit;
+    folder = makers + "Zarvo-Standard-";
+    s.statePath = makers + std::string(combo.chosenName, strnlen(combo.chosenName, sizeof combo.chosenName)) + "-" + store->base + ".Sta";
+  } else {
+    SystemFault(dialog, "3001");
+    EndDialog(dialog, 0);
+    return;
+  }
+  s.currentScope = scope;
+  LoadChoiceState(s.statePath, c);
+  if (LoadSymbolList(s.unit, s.kind) >= 0) {
+    const common::MasterDataState& md = common::MasterData();
+    s.full.assign(md.symbolList, md.symbolList + (md.symbolList ? md.symbolCount : 0));
+    if (c.number < 1 && !s.full.empty()) {
+      c.number = s.full[0].number;
+      memcpy(c.name, s.full[0].name, sizeof c.name);
+    }
+  }
+  s.links.assign(s.full.size(), 0);
+  s.groupsRead = false;
+  s.firstRow = 0;
+  memcpy(s.search, c.search, sizeof s.search);
+  s.search[sizeof s.search - 1] = 0;
+  SetDlgItemTextA(dialog, kSearchEdit, s.search);
+  CheckModeRadio(dialog);
+  if (refresh) {
+    LayOutMode(dialog);
+    Rebuild(dialog);
+    SelectNumber(dialog, c.number);
+  }
+}
+
+ListRowColours GroupRowColours(bool selected, bool focused, bool currentGroup, bool lastRow, bool hasMembers, COLORREF window) {
+  if (selected) return {focused ? 0x7F0000u : currentGroup ? 0x7F7F7Fu : 0xC40000u, currentGroup ? 0x7F7FFFu : 0xFFFFFFu};
+  if (focused) return {0x7F7F7Fu, 0};
+  if (lastRow) return {0xC0C0C0u, 0x0000FFu};
+  if (hasMembers) return {0xBAFFBAu, 0};
+  return {window, 0};
+}
+
+ListRowColours SearchRowColours(bool selected, bool focused, bool placeholder, COLORREF window) {
+  if (selected) return {0xD77800u, 0xFFFFFFu};
+  if (focused) return {0x7F7F7Fu, 0};
+  if (placeholder) return {0xC0C0C0u, 0x0000FFu};
+  return {window, 0};
+}
+
 void ResetSymbolListColours() {
   SymbolSelection& s = Selection();
   for (int& p : s.picks) p = -1;
@@ -457,12 +819,71 @@ INT_PTR CALLBACK SzimbDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
       return Command(dialog, LOWORD(wParam), HIWORD(wParam));
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (item && item->CtlID >= kFirstCell && item->CtlID < kFirstCell + kCells) {
+      if (!item) return FALSE;
+      if (item->CtlID >= kFirstCell && item->CtlID < kFirstCell + kCells) {
         DrawCell(item);
+        return TRUE;
+      }
+      if (item->CtlID == kGroupList || item->CtlID == kSearchList) {
+        DrawListRow(dialog, item);
+        return TRUE;
+      }
+      if (item->CtlID == kNumberUp || item->CtlID == kNumberDown) {
+        DrawSpinButton(dialog, item);
         return TRUE;
       }
       return FALSE;
     }
+    case WM_MEASUREITEM: {
+      MEASUREITEMSTRUCT* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (!item || (item->CtlID != kGroupList && item->CtlID != kSearchList)) return FALSE;
+      item->itemHeight = kListRowHeight;
+      return TRUE;
+    }
+    case WM_CONTEXTMENU:
+      if (reinterpret_cast<HWND>(wParam) == GetDlgItem(dialog, kGroupList) && s.choice && ModeOf(s.choice->mode) == kModeGroups) {
+        ShowGroupMenu(dialog, lParam);
+        return TRUE;
+      }
+      return FALSE;
+    case WM_SETCURSOR:
+      CallToolTipWindow(&DialogTips(), dialog, wParam, lParam);
+      TrackCellHover(dialog, reinterpret_cast<HWND>(wParam), HIWORD(lParam));
+      return FALSE;
+    case WM_MOUSEACTIVATE:
+      CloseToolTipWindow(&DialogTips(), dialog);
+      return FALSE;
+    case WM_TIMER:
+      if (wParam == kSpinTimer) {
+        IncrementButtonTimer(1, dialog);
+        return TRUE;
+      }
+      if (wParam == TOOLTIP_TIMER) {
+        CallTimerToolTipWindow(&DialogTips(), dialog);
+        return TRUE;
+      }
+      if (wParam == kHoverTimer) {
+        ShowHoverExample(dialog);
+        return TRUE;
+      }
+      return FALSE;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == kResetPlacement || wParam == kResetPlacement) {
+        SetWindowPos(dialog, nullptr, CreatedAt().x, CreatedAt().y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        if (s.choice) {
+          s.choice->left = s.choice->top = kNotPlaced;
+          s.choice->changed = kChoiceChanged;
+        }
+        return TRUE;
+      }
+      return FALSE;
+    case WM_DESTROY:
+      TrackExampleWindowHover(dialog, nullptr, -1, 0);
+      SetExampleRecordPreparation(nullptr);
+      KillTimer(dialog, kSpinTimer);
+      KillTimer(dialog, kHoverTimer);
+      DestroyToolTipWindow(&DialogTips(), dialog);
+      return FALSE;
     case WM_VSCROLL: {
       const int code = LOWORD(wParam);
       if (code == SB_LINEDOWN || code == SB_PAGEDOWN) s.firstRow += code == SB_LINEDOWN ? 1 : kRows;
@@ -490,6 +911,13 @@ INT_PTR CALLBACK SzimbDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
   }
 }
 
+int RunSymbolPageView(HWND) {
+  // The page view of the selection sets comes with its own part; until then the grid shows.
+  ReportNotBuilt(kPageView, "symbol page view");
+  Selection().viewFlag[Selection().kind % 6] = 0;
+  return 0;
+}
+
 int SelectSymbolDlg(HWND owner, int groupNumber) {
   SymbolSelection& s = Selection();
   SymbolChoiceState fallback = ResetChoiceState();
@@ -504,6 +932,7 @@ int SelectSymbolDlg(HWND owner, int groupNumber) {
   s.groupsRead = false;
   s.groupModeEntered = false;
   s.firstRow = 0;
+  s.hovered = -1;
   memcpy(s.search, c.search, sizeof s.search);
   s.search[sizeof s.search - 1] = 0;
   const int8_t group = static_cast<int8_t>(groupNumber);
@@ -518,19 +947,26 @@ int SelectSymbolDlg(HWND owner, int groupNumber) {
   s.result = -1;
   const std::string key = "Matrix.";
   const char* suffix = s.kind == 1 ? "F" : "";
-  int storedX = c.left, storedY = c.top;
-  int x = c.left, y = c.top;
-  LoadQualifiedDataBaseState_Property_Int(owner, s.kind, (key + "X" + suffix).c_str(), &x, &storedX, kNotPlaced, GetSystemMetrics(SM_CXMAXTRACK));
-  LoadQualifiedDataBaseState_Property_Int(owner, s.kind, (key + "Y" + suffix).c_str(), &y, &storedY, kNotPlaced, GetSystemMetrics(SM_CYMAXTRACK));
-  c.left = x;
-  c.top = y;
-  const INT_PTR answer = DialogBoxParamA(Resources(), "SzimbolSelectBox", owner, SzimbDlgProc, 0);
-  if (c.left != storedX) SaveQualifiedDataBaseState_Property_Int(owner, s.kind, (key + "X" + suffix).c_str(), &storedX, c.left);
-  if (c.top != storedY) SaveQualifiedDataBaseState_Property_Int(owner, s.kind, (key + "Y" + suffix).c_str(), &storedY, c.top);
-  if (answer == 0 && s.viewFlag[s.kind % 6]) {
-    // The page view of the selection sets comes with its own part.
-    ReportNotBuilt(kPageView, "symbol page view");
-    s.viewFlag[s.kind % 6] = 0;
+  INT_PTR answer = 0;
+  // The page view and the grid take turns as the kind's view flag says, until one of them ends
+  // with a result.
+  for (;;) {
+    int& viewFlag = s.viewFlag[s.kind % 6];
+    if (viewFlag) {
+      answer = RunSymbolPageView(owner);
+      if (answer != 0 || viewFlag != 0) break;
+      continue;
+    }
+    int storedX = c.left, storedY = c.top;
+    int x = c.left, y = c.top;
+    LoadQualifiedDataBaseState_Property_Int(owner, s.kind, (key + "X" + suffix).c_str(), &x, &storedX, kNotPlaced, GetSystemMetrics(SM_CXMAXTRACK));
+    LoadQualifiedDataBaseState_Property_Int(owner, s.kind, (key + "Y" + suffix).c_str(), &y, &storedY, kNotPlaced, GetSystemMetrics(SM_CYMAXTRACK));
+    c.left = x;
+    c.top = y;
+    answer = DialogBoxParamA(Resources(), "SzimbolSelectBox", owner, SzimbDlgProc, 0);
+    if (c.left != storedX) SaveQualifiedDataBaseState_Property_Int(owner, s.kind, (key + "X" + suffix).c_str(), &storedX, c.left);
+    if (c.top != storedY) SaveQualifiedDataBaseState_Property_Int(owner, s.kind, (key + "Y" + suffix).c_str(), &storedY, c.top);
+    if (answer != 0 || viewFlag != 1) break;
   }
   if (answer == IDOK) {
     if (strncmp(s.search, c.search, sizeof c.search) != 0) {

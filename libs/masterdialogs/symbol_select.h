@@ -27,8 +27,11 @@ struct SymbolSelection {
   int picks[kMostPicks] = {};
   int pickCount = 0;
   int result = -1;
-  int scopeMask = 0;
+  int scopeMask = 0;      // the databases the combo offers (datascope's flags); 0: the store's own only
   int currentScope = 1;   // 0 project, 1 workspace, 2 central, 3 certified, 4 manufacturer
+  bool opensStores = false;   // the dialog opens the store of a scope switched to (and closes it)
+  std::string statePath;      // the current-symbol record's state file, written before a switch
+  int comboIndex = 0;         // the combo row of the current scope, 255 after a failed switch
   int matchFlag[6] = {};  // per kind: 1 = the name search tells upper from lower case
   int viewFlag[6] = {};   // per kind: 1 = the page view instead of the grid
   // While the dialog runs.
@@ -57,9 +60,31 @@ std::vector<SymbolListItem> BuildShownList(const std::vector<SymbolListItem>& fu
                                            bool storeHasGroups, int32_t mode, uint64_t shownGroups, int lockGroup,
                                            const char* search, int matchFlag, NameSearch finds);
 
+// The colours (background, text; as 0xBBGGRR) of a row of the group list: a selected row dark
+// blue when it has the focus, grey when it is the current group (its text light red), else blue;
+// a focused row grey; the row of symbols without group and the row of a store without groups grey
+// with red text; a group with members light green; others the window colour.
+struct ListRowColours {
+  COLORREF back;
+  COLORREF text;
+};
+ListRowColours GroupRowColours(bool selected, bool focused, bool currentGroup, bool lastRow, bool hasMembers, COLORREF window);
+// A row of the search list: selected blue with white text, focused grey, the empty list's row
+// grey with red text, others the window colour.
+ListRowColours SearchRowColours(bool selected, bool focused, bool placeholder, COLORREF window);
+
+// The scope switch of the database combo (item data = combo index; nothing for the current one):
+// the record saved, the store of the chosen scope opened when the dialog opens stores, its state
+// and list loaded; a store that does not open ends the dialog with 0 (combo index 255). With the
+// refresh flag the grid is laid out again.
+void SwitchSymbolDatabase(HWND dialog, int comboIndex, int refresh);
+
 // Runs the selection on the loaded symbol list (common's): the chosen number or -1. A group
 // number of 1..64 shows only that group and locks the choice of groups.
 int SelectSymbolDlg(HWND owner, int groupNumber);
+// The page view of the selection sets (the other face of the dialog): its result, 0 when it ended
+// without one; it clears the kind's view flag to hand over to the grid.
+int RunSymbolPageView(HWND owner);
 INT_PTR CALLBACK SzimbDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace datora

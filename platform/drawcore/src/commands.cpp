@@ -506,3 +506,33 @@ WIN32_API int DrawcoreRunScript(void) {
 
 WIN32_API int DrawcorePendingEvents(void) { return (int)c.events.size(); }
 WIN32_API int DrawcoreIsCommandRunning(void) { return c.active ? 1 : 0; }
+
+// ---- A module window's input and edit menu ----
+
+WIN32_API LRESULT MenuWndProc(HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
+  (void)target;
+  (void)lParam;
+  if (c.inStep) return 0;
+  if (message == WM_KEYDOWN)
+    Dispatch(wParam == VK_ESCAPE ? Event{EventKind::Escape, {}, 0} : Event{EventKind::Key, {}, static_cast<int>(wParam)});
+  else if (message == WM_RBUTTONDOWN)
+    Dispatch({EventKind::RightClick, {}, 0});
+  return 0;
+}
+
+WIN32_API int CheckCommandRepeat(HMENU menu, int flag) {
+  (void)flag;
+  const int n = menu ? GetMenuItemCount(menu) : 0;
+  for (int at = 0; at < n; ++at) {
+    if (GetSubMenu(menu, at) || GetMenuItemID(menu, at) != 1015) continue;
+    char text[128] = {0};
+    GetMenuStringA(menu, static_cast<UINT>(at), text, sizeof text, MF_BYPOSITION);
+    const ApplDllVezMu* host = Host();
+    const int last = host ? host->last_command : 0;
+    const bool repeatable = last > 0 && last != 105 && last != 1015;
+    DeleteMenu(menu, static_cast<UINT>(at), MF_BYPOSITION);
+    InsertMenuA(menu, static_cast<UINT>(at), MF_BYPOSITION | MF_STRING | (repeatable ? MF_ENABLED : MF_GRAYED), 1015, text);
+    return 1;
+  }
+  return 0;
+}

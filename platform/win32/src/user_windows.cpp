@@ -225,6 +225,8 @@ struct InputState {
   std::mutex mutex;
   bool keys[256] = {};
   POINT cursor{0, 0};
+  bool clipped = false;  // the cursor confined to `clip` (screen coordinates)
+  RECT clip{0, 0, 0, 0};
 };
 InputState& Input() {
   static InputState s;
@@ -1218,6 +1220,21 @@ BOOL GetCursorPos(LPPOINT point) {
 
 BOOL SetCursorPos(int x, int y) {
   SetCursorPoint(POINT{x, y});
+  return TRUE;
+}
+
+// The confinement is kept and read back; the headless cursor is never moved by it.
+BOOL ClipCursor(const RECT* rect) {
+  std::lock_guard<std::mutex> lock(Input().mutex);
+  Input().clipped = rect != nullptr;
+  Input().clip = rect ? *rect : RECT{0, 0, 0, 0};
+  return TRUE;
+}
+
+BOOL GetClipCursor(LPRECT rect) {
+  if (!rect) return FALSE;
+  std::lock_guard<std::mutex> lock(Input().mutex);
+  *rect = Input().clipped ? Input().clip : RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   return TRUE;
 }
 

@@ -31,6 +31,9 @@ void EditOpticalDatabase(HWND mainDialog);
 int OpenSymbolDataBaseEditor(HWND owner, int kind);
 // Button 1231 of the editors: the check run of the current kind (devices/check_runs).
 void CheckDataBaseCommand(HWND window);
+// The cabinet element raised to its five segments before its cost entry: 0 when it has them now
+// (devices/check_runs).
+int EnsureCabinetCostSegment(int element);
 
 }  // namespace datora
 

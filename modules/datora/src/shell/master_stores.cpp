@@ -72,10 +72,17 @@ bool RunDeviceSignIn(HWND owner, int unit) {
   return result == kSignInStopResult;
 }
 
-// The maker's database of the kind in the manufacturers folder, found and opened by the central
-// library: its unit with the edit flags set, or 0 when there is none (the owner installation is
-// offered a new one) or its identity does not read.
-int OpenManufacturerStore(HWND owner, const StoreKind& entry, const std::string& folder) {
+}  // namespace
+
+const StoreKind* FindStoreKind(int kind) {
+  for (const StoreKind& k : kStoreKinds)
+    if (k.kind == kind) return &k;
+  return nullptr;
+}
+
+const std::string& LastStateFilePath() { return StatePath(); }
+
+int OpenManufacturerStore(HWND owner, const StoreKind& entry, const std::string& folder, char* makerOut) {
   int unit = 0;
   int write = 0;
   char maker[25] = {0};
@@ -92,6 +99,7 @@ int OpenManufacturerStore(HWND owner, const StoreKind& entry, const std::string&
     return 0;
   }
   StatePath() = folder + FieldText(maker, sizeof maker) + "-" + entry.baseName + ".Sta";
+  if (makerOut) memcpy(makerOut, maker, sizeof maker);
   SetEditFlags(write ? 1 : 0);
   common::MasterData().versionLevel = 5;
   if (write) {
@@ -102,15 +110,6 @@ int OpenManufacturerStore(HWND owner, const StoreKind& entry, const std::string&
   return unit;
 }
 
-}  // namespace
-
-const StoreKind* FindStoreKind(int kind) {
-  for (const StoreKind& k : kStoreKinds)
-    if (k.kind == kind) return &k;
-  return nullptr;
-}
-
-const std::string& LastStateFilePath() { return StatePath(); }
 
 int OpenStoreByScope(HWND owner, int kind) {
   const StoreKind* entry = FindStoreKind(kind);

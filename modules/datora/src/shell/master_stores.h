@@ -31,5 +31,10 @@ int OpenStoreByScope(HWND owner, int kind);
 
 // The editor state file of the last opening.
 const std::string& LastStateFilePath();
+// The maker's database of the kind in the manufacturers folder, found and opened by the central
+// library: its unit with the edit flags set and its maker name (25 bytes) in makerOut when given,
+// or 0 when there is none (the owner installation is offered a new one) or its identity does not
+// read.
+int OpenManufacturerStore(HWND owner, const StoreKind& entry, const std::string& folder, char* makerOut = nullptr);
 
 }  // namespace datora

@@ -9,6 +9,7 @@
 #include <hubrix/messages.h>
 #include <tabulon.h>
 
+#include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/symbol_frames.h"
@@ -18,6 +19,7 @@
 #include "records/ond.h"
 #include "shell/datora_state.h"
 #include "libs/masterdialogs/symbol_draw_buffers.h"
+#include "symbols/designation_codes.h"
 #include "symbols/symbol_editor_state.h"
 #include "symbols/symbol_list_ops.h"
 #include "libs/masterdialogs/symbol_select.h"
@@ -98,6 +100,7 @@ void LoadCurrentSymbol(int redraw) {
       ViewSet();
     }
   }
+  if (e.kind == 2) FillDesignationCombo(-1);
   if (redraw && e.window) InvalidateRect(e.window, nullptr, TRUE);
   if (n < 1) {
     memset(e.choice.name, 0, sizeof e.choice.name);
@@ -191,7 +194,12 @@ void SaveCurrentSymbol() {
     }
     if (e.kind == 2) {
       if (e.SymbolDataChanged) WriteSymbolFrameNumber(e.unit, n, e.frameNumber);
-      if (e.ArrangementChanged) DataBaseSegmensWrite(e.unit, e.level, n, kDesignationSegment, e.designation, sizeof e.designation);
+      if (e.ArrangementChanged) {
+        // The codes in use only: the count and four bytes per code.
+        ElementIntList& list = common::ElementRecords().intList;
+        memcpy(&list, e.designation, sizeof list);
+        WriteElementIntList(e.unit, e.level, n);
+      }
     }
     // Cabinet symbols keep their front view's record here until their views come.
     if ((e.kind == 4 || e.kind == 5) && e.ArrangementChanged) WriteArrangementRecord(e.unit, e.level, n, kArrangementSegment);

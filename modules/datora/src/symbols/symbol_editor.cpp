@@ -8,26 +8,39 @@
 #include <vector>
 
 #include <drawcore.h>
+#include <hubrix/launcher.h>
 #include <hubrix/menus_toolbars.h>
 #include <hubrix/messages.h>
+#include <hubrix/qualified.h>
+#include <hubrix/qualified_owner.h>
 #include <hubrix/state_files.h>
 #include <hubrix/tooltips.h>
 #include <tabulon.h>
 
+#include "common/entry/module_about.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/symbol_frames.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
+#include "shell/editor_steps.h"
 #include "shell/datora_state.h"
 #include "shell/later_parts.h"
+#include "shell/master_stores.h"
+#include "shell/module_shell.h"
+#include "shell/qualified_identity.h"
 #include "symbols/current_symbol.h"
+#include "symbols/designation_codes.h"
+#include "symbols/frame_tools.h"
+#include "symbols/symbol_groups.h"
 #include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "symbols/symbol_editor_state.h"
 #include "symbols/symbol_list_ops.h"
 #include "libs/masterdialogs/symbol_select.h"
 #include "symbols/symbol_sheet.h"
+#include "symbols/symbol_takeover.h"
+#include "symbols/symbol_usage.h"
 
 namespace datora {
 
@@ -56,14 +69,12 @@ struct LaterCommand {
   const char* subject;
 };
 const LaterCommand kLater[] = {
-    {1220, "cabinet cost entry"},      {1221, "cabinet article code"},      {1231, "database check"},
-    {1511, "designation codes"},       {1636, "plate cut-out plan"},        {1637, "plate cut-out plan delete"},
-    {1640, "symbol take-over"},        {1643, "symbol group assignment"},
+    {1221, "cabinet article code"},
+    {1636, "plate cut-out plan"},      {1637, "plate cut-out plan delete"},
     {3205, "symbol qualification"},    {20113, "frame tool"},               {20114, "frame caption tool"},
-    {20115, "frame tool"},             {20116, "frame tool"},               {20117, "frame choice"},
-    {20118, "frame caption tool"},     {20119, "arrangement tool"},         {20120, "arrangement size"},
-    {20121, "arrangement tool"},       {20210, "arrangement tool"},         {20211, "arrangement tool"},
-    {20212, "arrangement tool"},
+    {20115, "frame tool"},             {20116, "frame tool"},               {20118, "frame caption tool"},
+    {20119, "arrangement tool"},       {20120, "arrangement size"},         {20121, "arrangement tool"},
+    {20210, "arrangement tool"},       {20211, "arrangement tool"},         {20212, "arrangement tool"},
 };
 
 // The host's redraw slot draws the frame work record for frames and circuit symbols.
@@ -121,7 +132,28 @@ void ChooseArrangementLayer(HWND window) {
   InvalidateRect(window, nullptr, TRUE);
 }
 
-// The items of the first and second sub-menu as they stand when the menu opens.
+constexpr int kEditMenu = 4;
+
+// The edit sub-menu of kinds 2..5: the host's repeat item, undo and redo as the host has them,
+// paste while the host's clipboard holds data, and the commands on the designated elements while
+// there are some (those that change the drawing only with edit permission).
+void SetEditMenuStates(HMENU popup) {
+  const auto set = [popup](int id, bool enabled) {
+    EnableMenuItem(popup, static_cast<UINT>(id), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+  };
+  const bool edit = SymbolStoreEditable();
+  CheckCommandRepeat(popup, 0);
+  set(1005, Is_Undo_Command(1) != 0);
+  set(1006, Is_Undo_Command(2) != 0);
+  const bool clipboard = IsDataInBaseClipboard() != 0;
+  set(8003, clipboard && edit);
+  set(8004, clipboard && edit);
+  const bool designated = GetDesignationElemNumber() > 0;
+  set(8001, designated);
+  for (int id : {8002, 8005, 8006, 8007, 8008}) set(id, designated && edit);
+}
+
+// The items of the sub-menus as they stand when they open.
 void SetPopupMenuStates(HMENU popup, int index) {
   SymbolEditorState& e = Editor();
   const ApplDllVezMu* host = Host();
@@ -131,6 +163,10 @@ void SetPopupMenuStates(HMENU popup, int index) {
   };
   if (index == 1) {
     if (e.kind >= 2) CheckMenuItem(popup, 1642, MF_BYCOMMAND | (ColourBitSet() ? MF_CHECKED : MF_UNCHECKED));
+    return;
+  }
+  if (index == kEditMenu) {
+    if (e.kind >= 2) SetEditMenuStates(popup);
     return;
   }
   if (index != 0) return;
@@ -166,8 +202,27 @@ void RegisterEditorTooltips(HWND window) {
   const int kind = Editor().kind;
   ToolTipSet& tips = EditorTips();
   memset(&tips, 0, sizeof tips);
+
   if (kind == 4 || kind == 5) SetToolTipWindow(&tips, window, kSizeButton, 819, TOOLTIP_SOURCE_MODULE);
   if (kind == 5) SetToolTipWindow(&tips, window, kCostButton, 304, TOOLTIP_SOURCE_MODULE);
+}
+
+// The keys, mouse and non-client mouse messages the host's drawing engine handles in the editor.
+bool IsHostInputMessage(UINT message) {
+  // 160, 162 and 165: the non-client move and button-up messages; 512..522: the client's.
+  return message == 160 || message == 162 || message == 165 || (message >= 512 && message <= 517) || message == 519 ||
+         message == 520 || message == 522;
+}
+
+// A key or mouse message for the host's drawing engine; the focus first comes back from the
+// window's combo to the window.
+LRESULT HandToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_KEYDOWN || message == WM_MOUSEMOVE) {
+    HWND combo = GetDlgItem(window, kLayerCombo);
+    if (combo && GetFocus() == combo) SetFocus(window);
+  }
+  const ApplDllVezMu* host = Host();
+  return MenuWndProc(host ? host->main_window : nullptr, message, wParam, lParam);
 }
 
 bool RegisterEditorClass() {
@@ -227,6 +282,7 @@ void ToggleColourBit() {
 bool RunClosingSteps(bool offerCancel) {
   SymbolEditorState& e = Editor();
   DestroyRunningCommand();
+  DesignationWindowClear(0);
   if (AskSaveChanges(offerCancel ? 3 : 4) == IDCANCEL) return false;
   if (e.kind >= 2 && SymbolStoreEditable()) {
     if (!ColourBitSet()) {
@@ -238,6 +294,7 @@ bool RunClosingSteps(bool offerCancel) {
   SetSymbolEditPermission(0);
   CheckSTROVANMenu(0, 0, -1);
   CloseAllBarsGroupModul(e.kind == 1 ? 14 : 12);
+  SetMainGrafikFunkction(nullptr);
   DisabledAllNonFunkcionTool();
   dialogmodule::LockMainToolBarButtons(1);
   return true;
@@ -245,6 +302,7 @@ bool RunClosingSteps(bool offerCancel) {
 
 void Destroy() {
   SymbolEditorState& e = Editor();
+  DesignationWindowClear(0);
   DestroyRunningCommand();
   e.running = false;
   // The host's own colours first: the blocks given back below then leave them as they were
@@ -253,6 +311,7 @@ void Destroy() {
   FreeSymbolDrawBuffers();
   // The host's drawing area and cursor rectangle as they were before the editor moved them.
   if (ApplDllVezMu* host = Host()) {
+    ClipCursor(&host->window_rect_copy);
     host->window_rect = host->window_rect_copy;
     host->view_rect = host->view_rect_copy;
     SetCursorRect(1);
@@ -268,10 +327,26 @@ void Destroy() {
   DestroyToolTipWindow(&EditorTips(), e.window);
 }
 
+// 1220 of the cabinet editor: the cost data of the current cabinet in its segment 5, which the
+// element is given first when it has fewer; not while the entry runs.
+void RunCabinetCostEntry(HWND window) {
+  static bool running = false;
+  SymbolEditorState& e = Editor();
+  const int number = e.choice.number;
+  if (running || number < 1 || EnsureCabinetCostSegment(number) != 0) return;
+  running = true;
+  SendDlgItemMessageA(window, 1220, BM_SETSTATE, TRUE, 0);
+  KoltsegMegadas(window, e.unit, e.level, number, 5, 1, 1);
+  SendDlgItemMessageA(window, 1220, BM_SETSTATE, FALSE, 0);
+  running = false;
+}
+
 LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
   SymbolEditorState& e = Editor();
   const int id = LOWORD(wParam);
+  // Clear (the designation window emptied, the running command stopped) and press around it.
   const auto pressed = [&](void (*action)(HWND)) {
+    DesignationWindowClear(0);
     DestroyRunningCommand();
     PressedToolBar(id);
     action(window);
@@ -279,8 +354,8 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
     UpdateSymbolEditorToolbar();
   };
   switch (id) {
-    case 102: ReportNotBuilt(102, "module about box"); return 0;
-    case 103: ReportNotBuilt(103, "help"); return 0;
+    case 102: ShowModuleAbout(window, Resources(), kModuleVersion); return 0;
+    case 103: dialogmodule::OpenModuleHelpTopic(15 + e.kind); return 0;
     case 1003: pressed([](HWND) { SaveCurrentSymbol(); }); return 0;
     case 1642: ToggleColourBit(); return 0;
     case 13766:
@@ -309,6 +384,53 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
           }
       return 0;
     case 20101: StepCurrentSymbol(window, 0); return 0;
+    case 1640:
+      if (!SymbolStoreEditable()) MessageBeep(0);
+      else TakeOverSymbol(window);
+      return 0;
+    case 20117:
+      if (e.kind == 2) {
+        if (!SymbolStoreEditable() || e.choice.number < 1) MessageBeep(0);
+        else ChooseSymbolFrame(window);
+        return 0;
+      }
+      [[fallthrough]];
+    case 20115:
+      if (e.kind != 1) break;
+      if (!SymbolStoreEditable() || e.choice.number < 1) {
+        MessageBeep(0);
+        return 0;
+      }
+      DesignationWindowClear(0);
+      DestroyRunningCommand();
+      if (id == 20117) StartFrameRectangleTool();
+      else StartConnectionPointTool();
+      return 0;
+    case 20116:
+    case 20114:
+    case 20113:
+    case 20118:
+      if (e.kind != 1) break;
+      if (!SymbolStoreEditable() || e.choice.number < 1) {
+        MessageBeep(0);
+        return 0;
+      }
+      DesignationWindowClear(0);
+      DestroyRunningCommand();
+      if (id == 20116) StartConnectionCaptionTool();
+      else StartFrameCaptionTool(id == 20114 ? kCaption1 : id == 20113 ? kCaption2 : kCaption3);
+      return 0;
+    case kViewButtonFirst:
+    case kViewButtonFirst + 1:
+    case kViewButtonFirst + 2:
+    case kViewButtonFirst + 3:
+      if (e.kind > 2) break;
+      // The frame's view shown and worked in.
+      DestroyRunningCommand();
+      common::CurrentFrameVariant() = id - kViewButtonFirst;
+      PlaceViewButtons(window, id - kViewButtonFirst);
+      InvalidateRect(window, nullptr, TRUE);
+      return 0;
     case 20102: pressed([](HWND w) { NewSymbol(w, 1); }); return 0;
     case 20103: pressed(ReplaceSymbolDrawing); return 0;
     case 20105:
@@ -317,6 +439,7 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
     case 20106: pressed(MoveSymbolInList); return 0;
     case 20107: pressed([](HWND w) { DeleteOrShowSymbolUsage(w, 1); }); return 0;
     case 1641: pressed([](HWND w) { DeleteOrShowSymbolUsage(w, 0); }); return 0;
+    case 1643: pressed(AssignSymbolGroupsDlg); return 0;
     case 20108:
       PressedToolBar(id);
       RenameCurrentSymbol(window);
@@ -329,6 +452,10 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
       return 0;
     case 29007: InvalidateRect(window, nullptr, TRUE); return 0;
     case kLayerCombo:
+      if (e.kind == 2) {
+        if (HIWORD(wParam) == CBN_SELCHANGE && SymbolStoreEditable()) EditDesignationCode(window);
+        return 0;
+      }
       if (e.kind == 4 || e.kind == 5) {
         if (HIWORD(wParam) == CBN_SELCHANGE) ChooseArrangementLayer(window);
         return 0;
@@ -340,6 +467,10 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
+    case 1220:
+      if (e.kind == 5) RunCabinetCostEntry(window);
+      return 0;
+    case 1231: CheckDataBaseCommand(window); return 0;
     default: break;
   }
   for (const LaterCommand& l : kLater)
@@ -374,6 +505,60 @@ void CloseEditor(HWND owner, bool unitOpen) {
     SetWindowPos(owner, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetNewHwnd(owner);
   }
+}
+
+const char kNoQualifiedCircuitText[] =
+    "Nincs 'Min\xf5s\xedtett \xe1ramutas' szimb\xf3lum adatb\xe1zis\naz '%s' k\xf6nyvt\xe1rban!\nL\xe9trehozzunk egy \xfajat?";
+const char kNoQualifiedSingleLineText[] =
+    "Nincs 'Min\xf5s\xedtett egyvonalas' szimb\xf3lum adatb\xe1zis\naz '%s' k\xf6nyvt\xe1rban!\nL\xe9trehozzunk egy \xfajat?";
+constexpr int kLowestQualifiedUnit = 17;
+constexpr int kHighestQualifiedUnit = 127;
+constexpr char kStandardPrefix[] = "Zarvo-Standard-";
+
+// The qualified scope: kinds 1..3 the certified symbol store of the system's maker (the owner
+// installation may create a missing one), kinds 4 and 5 the chosen maker's database; the unit,
+// both paths (without their endings), the permission and the scope flags. False: not opened.
+bool OpenQualifiedStore(HWND owner) {
+  SymbolEditorState& e = Editor();
+  if (e.kind <= 3) {
+    const int code = e.kind == 3 ? 1 : 0;
+    SetSymbolEditPermission(1);
+    if (OpenQualifiedDataBase_Symbol(owner, code) < kLowestQualifiedUnit) {
+      if (IsQualifiedOwnerInstallation()) {
+        char text[400];
+        snprintf(text, sizeof text, e.kind == 3 ? kNoQualifiedSingleLineText : kNoQualifiedCircuitText, e.folder.c_str());
+        if (StrovanBoxQuestion(owner, nullptr, 0, text, 32, 4) == IDYES) CreateQualifiedDataBase(owner, e.kind);
+      }
+      SetSymbolEditPermission(0);
+      return false;
+    }
+    int write = 1;
+    const int unit = ReOpenQualifiedDataBase_Symbol(owner, code, &write);
+    if (unit < kLowestQualifiedUnit || unit > kHighestQualifiedUnit) {
+      SetSymbolEditPermission(0);
+      return false;
+    }
+    e.unit = unit;
+    e.statePath = e.folder + kStandardPrefix + (e.kind == 1 ? "Keretek" : e.kind == 2 ? "Radadevo" : "Egyvonal");
+    e.settingsPath = e.folder + kStandardPrefix + (e.kind == 3 ? "Egyvonal" : "Radadevo");
+    SetSymbolEditPermission(write ? 1 : 0);
+    e.scopeFlags = kScopeFlagQualified;
+    e.versionCode = e.titleVersion = 2;
+    return true;
+  }
+  char maker[25] = {0};
+  const int unit = OpenManufacturerStore(owner, SymbolStore(*e.entry), e.folder, maker);
+  if (unit <= 0) {
+    SetSymbolEditPermission(0);
+    return false;
+  }
+  e.unit = unit;
+  memcpy(e.maker, maker, sizeof e.maker);
+  const std::string base = e.folder + FieldText(maker, sizeof maker) + "-" + SymbolStore(*e.entry).baseName;
+  e.statePath = e.settingsPath = base;
+  e.scopeFlags = kScopeFlagManufacturer;
+  e.versionCode = e.titleVersion = e.kind == 5 ? 5 : 2;
+  return true;
 }
 
 // Opens the store of the kind in scope 0..2 (creating it after message 202); false when it did not open.
@@ -420,6 +605,12 @@ bool ColourBitSet() {
   const Ond* ond = Application();
   const SymbolEditorState& e = Editor();
   return ond && e.entry && (ond->module_colour_bits & static_cast<uint32_t>(e.entry->colourBit)) != 0;
+}
+
+std::string SymbolModuleText(int id, const char* fallback) {
+  char text[200] = {0};
+  if (LoadStringA(Resources(), static_cast<UINT>(id), text, sizeof text) <= 0) return fallback;
+  return text;
 }
 
 bool SymbolStoreEditable() {
@@ -495,11 +686,47 @@ void UpdateSymbolEditorToolbar() {
   for (int id : {20107, 20108}) DisabledToolBar(id, n < 1 || !edit);
   if (e.kind == 1)
     for (int id = 20113; id <= 20118; ++id) DisabledToolBar(id, n < 1 || !edit);
-  // The first menu's writing commands follow the edit permission.
-  if (e.window)
-    if (HMENU menu = GetMenu(e.window))
-      for (int id : {20102, 20103, 20105, 20106, 20107, 20108, 1003, 1640})
-        EnableMenuItem(menu, static_cast<UINT>(id), MF_BYCOMMAND | (edit ? MF_ENABLED : MF_GRAYED));
+  SetMainSTROVANPageBars(CanAddSymbol(), i > 0, i + 1 < n);
+  UpdateEditorMenus();
+}
+
+void UpdateEditorMenus() {
+  const SymbolEditorState& e = Editor();
+  const bool edit = SymbolStoreEditable();
+  if (e.kind != 1) {
+    CheckModulRootBars(edit ? 0 : 1);
+    for (int id : {1001, 1003, 1007, 11010, 610, 615, 32032, 612, 613, 614}) DisabledSTROVANToolBar(id, 1);
+  }
+  DisabledSTROVANToolBar(1640, edit ? 0 : 1);
+  HMENU bar = e.window ? GetMenu(e.window) : nullptr;
+  if (!bar) return;
+  const auto byId = [](HMENU menu, int id, bool on) {
+    if (menu) EnableMenuItem(menu, static_cast<UINT>(id), MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
+  };
+  const auto byPosition = [](HMENU menu, int at, bool on) {
+    if (menu) EnableMenuItem(menu, static_cast<UINT>(at), MF_BYPOSITION | (on ? MF_ENABLED : MF_GRAYED));
+  };
+  for (int id : {20102, 20103, 20105, 20106, 20107, 20108, 1003, 1640}) byId(bar, id, edit);
+  if (e.kind == 1) {
+    // The frame's own menus only while a frame is current.
+    for (int at = 1; at <= 6; ++at) byPosition(bar, at, e.choice.number >= 1);
+    DrawMenuBar(e.window);
+    return;
+  }
+  std::vector<int> kindItems;
+  if (e.kind == 2) kindItems = {20117};
+  if (e.kind == 4) kindItems = {20210, 20211, 20212, 20119, 20121};
+  if (e.kind == 5) kindItems = {20210, 20212};
+  for (int id : kindItems) byId(bar, id, edit);
+  HMENU draw = GetSubMenu(bar, 3);
+  for (int id : {303, 305, 626, 307, 501, 502, 308, 310, 513, 309, 624, 637, 19081, 19082}) byId(draw, id, edit);
+  for (int at : {1, 4, 5, 19, 20, 21}) byPosition(draw, at, edit);
+  HMENU fifth = GetSubMenu(bar, 4);
+  for (int at = 10; at <= 15; ++at) byPosition(fifth, at, edit);
+  byId(fifth, 390, edit);
+  HMENU seventh = GetSubMenu(bar, 6);
+  for (int id : {323, 324, 325, 512, 326, 327, 328}) byId(seventh, id, edit);
+  DrawMenuBar(e.window);
 }
 
 LRESULT CALLBACK SymbolEditorWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -555,16 +782,22 @@ LRESULT CALLBACK SymbolEditorWndProc(HWND window, UINT message, WPARAM wParam, L
         return 0;
       }
       return DefWindowProcA(window, message, wParam, lParam);
+    case WM_MOUSEACTIVATE:
+      CloseToolTipWindow(&EditorTips(), window);
+      return DefWindowProcA(window, message, wParam, lParam);
     case WM_KEYDOWN:
-      if (wParam != VK_F1) return DefWindowProcA(window, message, wParam, lParam);
-      ReportNotBuilt(103, "help");
-      return 0;
+      if (wParam == VK_F1) {
+        dialogmodule::OpenModuleHelpTopic(15 + e.kind);
+        return 0;
+      }
+      return HandToHost(window, message, wParam, lParam);
     case WM_HELP:
-      ReportNotBuilt(103, "help");
+      dialogmodule::OpenModuleHelpTopic(15 + e.kind);
       return 0;
     case WM_CHAR:
       return 0;
     default:
+      if (IsHostInputMessage(message)) return HandToHost(window, message, wParam, lParam);
       return DefWindowProcA(window, message, wParam, lParam);
   }
 }
@@ -586,19 +819,21 @@ int OpenSymbolDataBaseEditor(HWND owner, int kind) {
   e.statePath = e.folder + SymbolStore(*entry).stateBase;
   e.settingsPath = e.folder + entry->settingsBase;
   EnableWindow(GetDlgItem(owner, kScopeCombo), FALSE);
-  if (e.scope == datascope::kScopeQualified) {
-    ReportNotBuilt(1100 + kind, "qualified symbol databases");
-    CloseEditor(owner, false);
-    return 0;
-  }
-  e.scopeFlags = e.scope == 0 ? kScopeFlagWorkspace : e.scope == 1 ? kScopeFlagCentral : kScopeFlagProject;
   State().openKind = kind;
   struct OpenKindReset {
     ~OpenKindReset() { State().openKind = kNoEditor; }
   } reset;
-  if (!OpenStore(owner)) {
-    CloseEditor(owner, false);
-    return 0;
+  if (e.scope == datascope::kScopeQualified) {
+    if (!OpenQualifiedStore(owner)) {
+      CloseEditor(owner, false);
+      return 0;
+    }
+  } else {
+    e.scopeFlags = e.scope == 0 ? kScopeFlagWorkspace : e.scope == 1 ? kScopeFlagCentral : kScopeFlagProject;
+    if (!OpenStore(owner)) {
+      CloseEditor(owner, false);
+      return 0;
+    }
   }
   e.statePath += ".Sta";
   e.settingsPath += ".Ini";
@@ -610,7 +845,7 @@ int OpenSymbolDataBaseEditor(HWND owner, int kind) {
     return 0;
   }
   e.running = true;
-  const RECT r = EditorRectangle(kind, false);
+  const RECT r = EditorRectangle(kind, e.scope == datascope::kScopeQualified);
   if (CreateSymbolDrawBuffers()) {
     HMENU menu = LoadMenuA(Resources(), entry->menu);
     e.window = CreateWindowExA(0, kWindowClass, kWindowClass, WS_BORDER | WS_SYSMENU, r.left, r.top, r.right - r.left,
@@ -644,7 +879,7 @@ int OpenSymbolDataBaseEditor(HWND owner, int kind) {
     host->drawing_settings->pointMode = 1;
     host->drawing_settings->gridStepX = host->drawing_settings->gridStepY = 5.0;
   }
-  CreateEditorControls(e.window, kind, (e.scopeFlags & kScopeFlagManufacturer) != 0);
+  CreateEditorControls(e.window, kind, (e.scopeFlags & (kScopeFlagQualified | kScopeFlagManufacturer)) != 0);
   RegisterEditorTooltips(e.window);
   // An empty drawing shows the whole symbol sheet.
   if (!FitViewToDrawing(2.5, 2.5)) SetDrawingSize();

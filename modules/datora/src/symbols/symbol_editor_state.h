@@ -43,6 +43,7 @@ struct SymbolEditorState {
   int frameNumber = -1;            // circuit symbols: the symbol's frame
   char frameName[36] = {0};
   uint8_t designation[50] = {0};   // circuit symbols: the designation list
+  int designationIndex = 0;        // the entry chosen in the designation combo
   char titleText[81] = {0};        // the kind's title format
   int32_t editorColours[9] = {};   // the editor's own set of the nine drawing colours
   // Frames: the host's point-input mode and steps while the editor runs.
@@ -60,6 +61,8 @@ int CanAddSymbol();
 bool AnySymbolChange();
 // The kind's colour bit of the application record: the editor's colours are shown.
 bool ColourBitSet();
+// The module's string, or the fallback when the resource library has none.
+std::string SymbolModuleText(int id, const char* fallback);
 // A symbol of the open list chosen in the selection dialog with the caption text: its number, -1.
 int ChooseSymbolInEditor(HWND window, int captionText);
 

@@ -17,10 +17,10 @@
 #include "editors/editor_pattern.h"
 #include "shell/datora_state.h"
 #include "shell/element_records.h"
-#include "shell/later_parts.h"
 #include "symbols/current_symbol.h"
 #include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "symbols/symbol_editor_state.h"
+#include "symbols/symbol_usage.h"
 #include "libs/masterdialogs/symbol_select.h"
 
 namespace datora {
@@ -56,9 +56,8 @@ void StartCabinetSymbol(int number) {
 }
 
 // The usage check of frames and symbols before a delete (or its list only).
-bool SymbolUsageAllowsDelete(HWND, int remove) {
-  ReportNotBuilt(remove ? 20107 : 1641, "symbol usage check");
-  return false;
+bool SymbolUsageAllowsDelete(HWND window, int remove) {
+  return (Editor().kind == 1 ? AskFrameDeletion(window, remove) : AskSymbolDeletion(window, remove)) == 0;
 }
 
 // The drawing of another symbol chosen with the caption text; its number, or -1.
@@ -181,12 +180,14 @@ void DeleteOrShowSymbolUsage(HWND window, int remove) {
     return;
   }
   // Frames and circuit, single-line and arrangement symbols are deleted only after the usage
-  // check, which comes with its own part: until then nothing of them is deleted.
+  // check found no users.
   if (e.kind <= 4 && !SymbolUsageAllowsDelete(window, remove)) return;
   if (!remove) return;
   char text[400];
   char body[300];
-  snprintf(body, sizeof body, e.titleText, e.choice.name, n);
+  // A circuit symbol's title format names its frame too.
+  if (e.kind == 2) snprintf(body, sizeof body, e.titleText, e.choice.name, n, e.frameName, e.frameNumber);
+  else snprintf(body, sizeof body, e.titleText, e.choice.name, n);
   snprintf(text, sizeof text, "%s\n", body);
   GuardedElement guarded;
   guarded.level = e.level;

@@ -15,7 +15,9 @@ void DeleteOrShowSymbolUsage(HWND window, int remove);
 void MoveSymbolInList(HWND window);
 void ReplaceSymbolDrawing(HWND window);
 void InsertSymbolDrawing(HWND window);
-// The toolbar states of the editor window (the window's part).
+// The toolbar states of the editor window (the window's part), the host's page bar and the menus.
 void UpdateSymbolEditorToolbar();
+// The menu items and the host's module toolbar by the edit permission, the kind and the list.
+void UpdateEditorMenus();
 
 }  // namespace datora

@@ -202,7 +202,7 @@ void CreateEditorControls(HWND window, int kind, bool maker) {
     BitmapButton(window, "SizeXYZb", width / 4 + 4, top, kSizeButton);
     if (kind == 5) BitmapButton(window, "CostButton", width / 4 + 58, top, kCostButton);
   }
-  if (maker) {
+  if (maker && (kind == 4 || kind == 5)) {
     Child(window, "STATIC", "", SS_SUNKEN, 0, 0, width, top > 0 ? top : 24, kMakerFrame);
     Child(window, "STATIC", "Adatb\xe1zis kijel\xf6l\xe9s:", SS_LEFT, 4, 4, 120, 16, kMakerLabel);
     HWND list = Child(window, "COMBOBOX", "", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | WS_VSCROLL, 128, 2, 200, 200, kMakerList);

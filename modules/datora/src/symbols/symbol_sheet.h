@@ -30,7 +30,8 @@ bool FitViewToDrawing(double a, double b);
 void SaveEditorDrawingColours();
 void RestoreEditorDrawingColours();
 
-// The children of the kind and scope (manufacturer scope: maker true).
+// The children of the kind and scope (the qualified and manufacturer scopes: maker true; the
+// database band of kinds 4 and 5 then).
 void CreateEditorControls(HWND window, int kind, bool maker);
 // Moves the four view buttons to the row above the client area; `current` (0..3) is selected.
 void PlaceViewButtons(HWND window, int current);

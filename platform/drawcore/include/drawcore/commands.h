@@ -70,4 +70,14 @@ WIN32_API void DisabledToolBar(int button, int disabled);  // button -1: all
 WIN32_API void SetEnabledToolBar(int flag);
 WIN32_API void EnableIcon(int flag);
 
+// A module window's keys and mouse messages handed to the host's drawing engine (the target is the
+// host's main window): a key goes to the running command as a script key does (Escape as Escape),
+// a right button press is the right click. Pointer positions come from the script headless, so the
+// other mouse messages are taken without effect. Returns 0.
+WIN32_API LRESULT MenuWndProc(HWND target, UINT message, WPARAM wParam, LPARAM lParam);
+// The repeat item of an edit menu: item 1015 is put back at its place, enabled when the host's last
+// command (ApplDllVezMu +8578) can be repeated (above 0, not 105 = module start, not 1015). The
+// flag is kept for the host's own menus (0 from the modules). 1 when the menu held the item.
+WIN32_API int CheckCommandRepeat(HMENU menu, int flag);
+
 WIN32_END_DECLS

@@ -725,6 +725,10 @@ WIN32_API SHORT GetKeyState(int key);
 WIN32_API SHORT GetAsyncKeyState(int key);
 WIN32_API BOOL GetCursorPos(LPPOINT point);
 WIN32_API BOOL SetCursorPos(int x, int y);
+// Confines the cursor to a screen rectangle (null: no confinement); GetClipCursor reads it back
+// (the whole screen while none is set).
+WIN32_API BOOL ClipCursor(const RECT* rect);
+WIN32_API BOOL GetClipCursor(LPRECT rect);
 WIN32_API UINT GetDoubleClickTime(void);
 
 // Message boxes

@@ -14,66 +14,25 @@
 #include <tabulon.h>
 
 #include "common/masterdata/masterdata_files.h"
-#include "datora_fixture.h"
+#include "symbol_editor_fixture.h"
 #include "libs/datascope/data_scope.h"
 #include "records/ond.h"
 #include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "symbols/symbol_editor.h"
 #include "symbols/symbol_editor_state.h"
+#include "symbols/symbol_list_ops.h"
 
 namespace datoratest {
 namespace {
 
 using standin::ui::TypeText;
 
-std::vector<std::function<void()>>& Steps() {
-  static std::vector<std::function<void()>> steps;
-  return steps;
-}
-
-void CALLBACK RunSteps(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  std::vector<std::function<void()>> steps;
-  steps.swap(Steps());
-  for (auto& step : steps) step();
-  // Whatever the steps left, the window ends.
-  if (datora::Editor().window) DestroyWindow(datora::Editor().window);
-}
-
-class SymbolEditorTest : public DatoraFixture {
+class SymbolEditorTest : public SymbolEditorFixture {
  public:
-  void SetUp() override {
-    DatoraFixture::SetUp();
-    Enter();
-    datora::SetScope(0, false);
-    strcpy(datora::State().scopeFolder, "C:\\ZarvoWin32\\Data\\");
-    ReadDataHandleSettings();
-    ShowScopeEditPermission(nullptr);
-    datascope::Scope().current = 1;
-    Steps().clear();
-  }
-  // Button 1100 + kind of the main dialog with the steps run inside the editor's loop.
-  void RunEditor(int kind, std::vector<std::function<void()>> steps) {
-    Steps() = std::move(steps);
-    SetTimer(nullptr, 0, 1, RunSteps);
-    EXPECT_EQ(datora::OpenSymbolDataBaseEditor(mainWindow, kind), 1);
-  }
-  static void Command(int id) { SendMessageA(datora::Editor().window, WM_COMMAND, static_cast<WPARAM>(id), 0); }
   static std::string Title() {
     char text[300] = {0};
     GetWindowTextA(datora::Editor().window, text, sizeof text);
     return text;
-  }
-  static void Name(const std::string& name) {
-    standin::ui::AnswerNextDialog("SetSzimbolNameBox", IDOK, {TypeText(20108, name)});
-  }
-  static void DrawLine() {
-    DrawPoint points[2] = {{0, 0}, {10, 5}};
-    LineStyleData style = {};
-    DrawingDataAdress(1);
-    SetLine(&style, 2, points);
-    record_write(DC_REC_LINE);
-    datora::Editor().SymbolGraphicsChanged = true;
   }
   std::string Segment(int unit, int level, int element, int segment) {
     std::vector<char> buffer(200000);
@@ -344,6 +303,135 @@ TEST_F(SymbolEditorTest, CloseOffersCancelAndTheCloseBoxOnlyYesOrNo) {
     if (c.numbers[2] == 102) buttons.push_back(c.numbers[4]);
   EXPECT_EQ(buttons, (std::vector<long long>{3, 4}));
   EXPECT_EQ(datora::Editor().kind, -1);
+}
+
+TEST_F(SymbolEditorTest, TheEditMenuFollowsTheDesignationTheClipboardTheLastCommandAndThePermission) {
+  standin::ui::AnswerNextBox(IDYES, "Radadevo");
+  const std::vector<int> items = {1015, 8001, 8002, 8003, 8004, 8005, 8006, 8007, 8008};
+  auto open = [&](HWND w) {
+    HMENU popup = GetSubMenu(GetMenu(w), 4);
+    SendMessageA(w, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(4, 0));
+    std::vector<int> enabled;
+    for (int id : items)
+      if (!(GetMenuState(popup, static_cast<UINT>(id), MF_BYCOMMAND) & MF_GRAYED)) enabled.push_back(id);
+    return enabled;
+  };
+  std::vector<int> bare, designated, readOnly;
+  int repeatItems = 0;
+  RunEditor(2, {[&] {
+                  HWND w = datora::Editor().window;
+                  Name("Egy");
+                  Command(20102);
+                  host->last_command = 105;  // the module has just started: nothing to repeat
+                  bare = open(w);
+                  host->last_command = 360;
+                  DesignationElemListaAdd(1, 7, 0);
+                  DrawcoreSetClipboardData(1);
+                  designated = open(w);
+                  datora::SetSymbolEditPermission(0);
+                  readOnly = open(w);
+                  HMENU popup = GetSubMenu(GetMenu(w), 4);
+                  for (int at = 0; at < GetMenuItemCount(popup); ++at) repeatItems += GetMenuItemID(popup, at) == 1015;
+                }});
+  EXPECT_EQ(bare, (std::vector<int>{}));
+  EXPECT_EQ(designated, items);
+  // Without edit permission only copying and repeating are left.
+  EXPECT_EQ(readOnly, (std::vector<int>{1015, 8001}));
+  EXPECT_EQ(repeatItems, 1) << "the repeat item is put back in its place, not added";
+}
+
+TEST_F(SymbolEditorTest, TheMenusAndThePageBarFollowThePermissionAndTheList) {
+  standin::ui::AnswerNextBox(IDYES, "Radadevo");
+  std::vector<int> editable, readOnly;
+  std::vector<long long> pageBar;
+  RunEditor(2, {[&] {
+                  HWND w = datora::Editor().window;
+                  auto enabled = [w] {
+                    std::vector<int> on;
+                    for (int id : {1003, 20102, 20107, 20117, 1640})
+                      if (!(GetMenuState(GetMenu(w), static_cast<UINT>(id), MF_BYCOMMAND) & MF_GRAYED)) on.push_back(id);
+                    return on;
+                  };
+                  Name("Egy");
+                  Command(20102);
+                  Name("Kett\xf5");
+                  Command(20102);
+                  editable = enabled();
+                  pageBar = hubrix_double::CallsOf("SetMainSTROVANPageBars").back().numbers;
+                  datora::SetSymbolEditPermission(0);
+                  datora::UpdateSymbolEditorToolbar();
+                  readOnly = enabled();
+                }});
+  EXPECT_EQ(editable, (std::vector<int>{1003, 20102, 20107, 20117, 1640}));
+  EXPECT_EQ(readOnly, (std::vector<int>{}));
+  // Two symbols, the second current: a new one may be added, back is possible, forward is not.
+  EXPECT_EQ(pageBar, (std::vector<long long>{1, 1, 0}));
+  bool hostSaveOff = false;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("DisabledSTROVANToolBar"))
+    hostSaveOff = hostSaveOff || (c.numbers == std::vector<long long>{1003, 1});
+  EXPECT_TRUE(hostSaveOff) << "the host's own page save is not offered in the editor";
+}
+
+TEST_F(SymbolEditorTest, KeysGoToTheHostsDrawingEngineAndClosingGivesTheCursorBack) {
+  standin::ui::AnswerNextBox(IDYES, "Radadevo");
+  host->window_rect_copy = {10, 20, 610, 420};
+  int runningBefore = -1, runningAfter = -1;
+  RunEditor(2, {[&] {
+                  HWND w = datora::Editor().window;
+                  ProcessClear();
+                  ProcessItem(&Point, nullptr, 0, nullptr, 0);
+                  ProcessItem(&EscapeCommandProcessing, nullptr, 0, nullptr, 0);
+                  CommandProcessing();
+                  runningBefore = DrawcoreIsCommandRunning();
+                  SendMessageA(w, WM_KEYDOWN, VK_ESCAPE, 0);
+                  runningAfter = DrawcoreIsCommandRunning();
+                  SendMessageA(w, WM_CLOSE, 0, 0);
+                }});
+  EXPECT_EQ(runningBefore, 1);
+  EXPECT_EQ(runningAfter, 0);
+  RECT clip = {};
+  GetClipCursor(&clip);
+  EXPECT_EQ(clip.left, 10);
+  EXPECT_EQ(clip.bottom, 420);
+  ClipCursor(nullptr);
+}
+
+// The qualified scope opens the certified circuit store the central library gives (its unit kept
+// open afterwards) with the standard paths and no qualify button; a missing one is offered to the
+// owner installation only.
+TEST_F(SymbolEditorTest, TheQualifiedScopeOpensTheCertifiedStoreOrOffersANewOneToTheOwner) {
+  datora::SetScope(datascope::kScopeQualified, false);
+  strcpy(datora::State().scopeFolder, "C:\\ZarvoWin32\\Gyarto\\");
+  hubrix_double::SetResult("OpenQualifiedDataBase_Symbol", 0);
+  EXPECT_EQ(datora::OpenSymbolDataBaseEditor(mainWindow, 2), 0);
+  EXPECT_EQ(hubrix_double::CountOf("StrovanBoxQuestion"), 0) << "only the owner is offered a new store";
+  hubrix_double::SetResult("IsQualifiedOwnerInstallation", 1);
+  standin::ui::AnswerNextBox(IDNO, "Min\xf5s\xedtett \xe1ramutas");
+  EXPECT_EQ(datora::OpenSymbolDataBaseEditor(mainWindow, 2), 0);
+  EXPECT_EQ(hubrix_double::CountOf("StrovanBoxQuestion"), 1);
+
+  common::MasterData().currentKind = 2;
+  const short levels[] = {2, 2048, 1024, 0};
+  ASSERT_GE(CreateMasterDataFile(20, "C:\\ZarvoWin32\\Gyarto\\", "Zarvo-Standard-Radadevo", levels,
+                                 common::kCircuitSymbolSignature), 0);
+  hubrix_double::SetResult("OpenQualifiedDataBase_Symbol", 20);
+  hubrix_double::SetResult("ReOpenQualifiedDataBase_Symbol", 20);
+  std::string title, statePath;
+  bool qualifyButton = true;
+  int edit = -1;
+  RunEditor(2, {[&] {
+                  title = Title();
+                  statePath = datora::Editor().statePath;
+                  qualifyButton = GetDlgItem(datora::Editor().window, 3205) != nullptr;
+                  edit = ond->edit_permission;
+                }});
+  EXPECT_EQ(title.rfind("Qualified...: ", 0), 0u) << title;
+  EXPECT_EQ(statePath, "C:\\ZarvoWin32\\Gyarto\\Zarvo-Standard-Radadevo.Sta");
+  EXPECT_FALSE(qualifyButton);
+  EXPECT_EQ(edit, 1);
+  int count = 0;
+  EXPECT_GE(DataBaseGetSegmens(20, 0, 1, &count, nullptr, 0), 0) << "the certified unit stays open";
+  DataBaseUnitClose(20);
 }
 
 }  // namespace

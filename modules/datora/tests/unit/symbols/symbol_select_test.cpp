@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <drawcore/testing.h>
+
 #include "common/masterdata/masterdata_files.h"
 #include "datora_fixture.h"
+#include "libs/datascope/scope_combo.h"
 #include "libs/masterdialogs/symbol_select.h"
 
 namespace datoratest {
@@ -137,6 +140,145 @@ TEST_F(SymbolSelectTest, ThePositionIsWrittenToTheFramesKeysOnlyWhenItChanged) {
   SelectSymbolDlg(mainWindow, 0);
   EXPECT_EQ(hubrix_double::CountOf("SaveQualifiedDataBaseState_Property_Int"), 2);
   EXPECT_EQ(choice.changed, datora::kChoiceChanged);
+}
+
+// The group list's context menu offers only what would change the selected row's group: a hidden
+// group can be shown or turned over, not hidden; the choice is applied; with the lock nothing.
+TEST_F(SymbolSelectTest, TheGroupMenuOffersOnlyWhatChangesTheSelectedGroup) {
+  choice.mode = datora::kModeGroups;
+  choice.groupsLow = 1;  // group 0 shown, group 1 hidden
+  auto menuWith = [](int answer) {
+    standin::ui::Step step;
+    step.kind = standin::ui::StepKind::Menu;
+    step.answer = answer;
+    standin::ui::Queue(step);
+  };
+  uint32_t afterShow = 0;
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", IDCANCEL, {RunCode([&](HWND dialog) {
+                                  Selection().links.assign(Selection().full.size(), 0);
+                                  Selection().links[0] = 1;
+                                  Selection().links[1] = 2;
+                                  Selection().groupsRead = true;
+                                  SendMessageA(dialog, WM_COMMAND, 32111, 0);
+                                  SendMessageA(dialog, WM_COMMAND, 32112, 0);  // groups: the list refilled
+                                  HWND list = GetDlgItem(dialog, 32102);
+                                  SendMessageA(list, LB_SETCURSEL, 1, 0);
+                                  menuWith(20002);  // hiding a hidden group is not offered
+                                  SendMessageA(dialog, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), 0);
+                                  menuWith(20001);
+                                  SendMessageA(dialog, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), 0);
+                                  afterShow = choice.groupsLow;
+                                })});
+  SelectSymbolDlg(mainWindow, 0);
+  std::vector<INT_PTR> menuAnswers;
+  for (const standin::ui::Event& e : standin::ui::Events())
+    if (e.kind == standin::ui::StepKind::Menu) menuAnswers.push_back(e.answer);
+  EXPECT_EQ(menuAnswers, (std::vector<INT_PTR>{0, 20001})) << "20002 is greyed for a hidden group";
+  EXPECT_EQ(afterShow, 3u);
+}
+
+TEST(SymbolSelectRows, TheRowColoursFollowTheRowsState) {
+  const COLORREF window = 0xFFFFFF;
+  struct Case {
+    bool selected, focused, current, last, members;
+    COLORREF back, text;
+    const char* why;
+  };
+  const Case cases[] = {
+      {true, true, false, false, false, 0x7F0000, 0xFFFFFF, "selected with the focus"},
+      {true, false, true, false, true, 0x7F7F7F, 0x7F7FFF, "the selected current group"},
+      {true, false, false, false, false, 0xC40000, 0xFFFFFF, "selected elsewhere"},
+      {false, true, false, true, false, 0x7F7F7F, 0, "focused only"},
+      {false, false, false, true, true, 0xC0C0C0, 0x0000FF, "the row of symbols without group"},
+      {false, false, true, false, true, 0xBAFFBA, 0, "a group with members"},
+      {false, false, false, false, false, window, 0, "an empty group"},
+  };
+  for (const Case& c : cases) {
+    const datora::ListRowColours colours = datora::GroupRowColours(c.selected, c.focused, c.current, c.last, c.members, window);
+    EXPECT_EQ(colours.back, c.back) << c.why;
+    EXPECT_EQ(colours.text, c.text) << c.why;
+  }
+  EXPECT_EQ(datora::SearchRowColours(true, true, false, window).back, 0xD77800u);
+  EXPECT_EQ(datora::SearchRowColours(false, false, true, window).text, 0x0000FFu);
+}
+
+// Button 32115 hands over to the page view; until it is built the grid comes back, and the
+// dialog's answer is the second grid's.
+TEST_F(SymbolSelectTest, ThePageViewButtonBringsTheGridBackWhileThePageViewIsNotBuilt) {
+  choice.number = 4;
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", 0, {ClickOn(32115)});
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK);
+  EXPECT_EQ(SelectSymbolDlg(mainWindow, 0), 4);
+  EXPECT_EQ(Selection().viewFlag[2], 0);
+}
+
+// The system item puts the window back where it was created and forgets the stored position.
+TEST_F(SymbolSelectTest, TheSystemItemResetsThePosition) {
+  choice.left = 40;
+  choice.top = 50;
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", IDCANCEL,
+                                {RunCode([&](HWND dialog) { SendMessageA(dialog, WM_SYSCOMMAND, 397, 0); })});
+  SelectSymbolDlg(mainWindow, 0);
+  EXPECT_EQ(choice.left, datora::kNotPlaced);
+  EXPECT_EQ(choice.top, datora::kNotPlaced);
+}
+
+// Resting on a cell names its symbol in the name line and arms the hover timer; leaving the
+// cells clears the line; a cabinet symbol's hover answers that its tool window is not built.
+TEST_F(SymbolSelectTest, HoveringACellNamesItsSymbolAndArmsTheExample) {
+  std::string onCell, offCells, cabinetLine;
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", IDCANCEL, {RunCode([&](HWND dialog) {
+                                  HWND cell = GetDlgItem(dialog, 31002);
+                                  SendMessageA(dialog, WM_SETCURSOR, reinterpret_cast<WPARAM>(cell), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+                                  char text[64] = {0};
+                                  GetDlgItemTextA(dialog, 31101, text, sizeof text);
+                                  onCell = text;
+                                  SendMessageA(dialog, WM_SETCURSOR, reinterpret_cast<WPARAM>(dialog), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+                                  GetDlgItemTextA(dialog, 31101, text, sizeof text);
+                                  offCells = text;
+                                })});
+  SelectSymbolDlg(mainWindow, 0);
+  EXPECT_EQ(onCell, "S3");
+  EXPECT_EQ(offCells, "");
+  Selection().kind = 5;
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", IDCANCEL, {RunCode([&](HWND dialog) {
+                                  SendMessageA(dialog, WM_TIMER, 10000, 0);
+                                  cabinetLine = drawcore::CurrentMessageLine();
+                                })});
+  SelectSymbolDlg(mainWindow, 0);
+  EXPECT_EQ(cabinetLine, "10000: cabinet element tool window - not built yet");
+}
+
+// The database combo of a caller that lets the dialog open stores: switching to the workspace
+// opens its store and takes its state file; switching to a project without a store ends the
+// dialog with 0 and the combo index 255.
+TEST_F(SymbolSelectTest, AScopeSwitchOpensTheChosenStoreOrEndsTheDialogWhenItDoesNotOpen) {
+  common::MasterData().currentKind = 2;
+  const short levels[] = {2, 2048, 1024, 0};
+  ASSERT_GE(CreateMasterDataFile(4, "C:\\ZarvoWin32\\Data\\", "Radadevo", levels, common::kCircuitSymbolSignature), 0);
+  DataBaseUnitClose(4);
+  strcpy(system.project_name, "Proba");
+  Selection().scopeMask = datascope::kProjectData | datascope::kWorkspaceData;
+  Selection().currentScope = 2;  // the centre's store, open as the caller left it
+  Selection().opensStores = true;
+  int rows = 0, scopeAfter = -1;
+  std::string stateAfter;
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", IDCANCEL, {RunCode([&](HWND dialog) {
+                                  rows = static_cast<int>(SendDlgItemMessageA(dialog, 1111, CB_GETCOUNT, 0, 0));
+                                })});
+  SelectSymbolDlg(mainWindow, 0);
+  EXPECT_EQ(rows, 2);
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", IDCANCEL,
+                                {standin::ui::PickRowText(1111, "WorkSpace..."), RunCode([&](HWND) {
+                                   scopeAfter = Selection().currentScope;
+                                   stateAfter = Selection().statePath;
+                                 })});
+  SelectSymbolDlg(mainWindow, 0);
+  EXPECT_EQ(scopeAfter, 1);
+  EXPECT_EQ(stateAfter, "C:\\ZarvoWin32\\Data\\Radadevo.Sta");
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK, {standin::ui::PickRowText(1111, "Project...")});
+  EXPECT_EQ(SelectSymbolDlg(mainWindow, 0), -1);
+  EXPECT_EQ(Selection().comboIndex, 255);
 }
 
 bool Contains(const char* name, const char* text, int matchFlag) {

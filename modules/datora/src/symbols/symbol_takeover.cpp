@@ -1,0 +1,392 @@
+#include "symbols/symbol_takeover.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <algorithm>
+#include <string>
+
+#include <hubrix/messages.h>
+#include <hubrix/qualified.h>
+#include <tabulon.h>
+
+#include "common/masterdata/element_records.h"
+#include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/masterdata_writers.h"
+#include "common/masterdata/symbol_graphics.h"
+#include "editors/editor_pattern.h"
+#include "libs/datascope/data_scope.h"
+#include "libs/datascope/scope_combo.h"
+#include "libs/masterdialogs/dialog_host.h"
+#include "libs/masterdialogs/symbol_choice.h"
+#include "libs/masterdialogs/symbol_select.h"
+#include "shell/datora_state.h"
+#include "shell/element_records.h"
+#include "shell/master_stores.h"
+#include "symbols/current_symbol.h"
+#include "symbols/symbol_editor_state.h"
+#include "symbols/symbol_kinds.h"
+#include "symbols/symbol_list_ops.h"
+
+namespace datora {
+
+namespace {
+
+constexpr int kTemporaryStoreUnit = 12;
+constexpr int kNameEdit = 20108, kNameLabel = 1221, kNewNameButton = 1515;
+constexpr int kCaptionText = 143, kClashText = 801, kListFull = 133, kDuplicate = 203, kEmptyName = 210;
+constexpr int kNoFrame = 802, kPointCount = 803, kRectangle = 804, kPoint = 808;
+constexpr int kNameBytes = 36;
+constexpr int kArticleSegment = 4, kCostSegment = 5;
+constexpr char kNoSourceText[] = "Nincs \xe1temel\xe9s forr\xe1s adatb\xe1zis!";
+
+// The source bits of the selection dialog's combo; 0x100: the temporary unit, no drawing state.
+enum Source { kProject = 0, kWorkspace = 1, kCentral = 2, kQualified = 3 };
+constexpr int kSourceBit[4] = {2, 4, 8, 0x10};
+constexpr int kTemporaryBit = 0x100;
+
+int& RememberedSource() {
+  static int source = -1;
+  return source;
+}
+
+// ---- "SetNewSzimbolNameBox" ----
+
+struct NameAsk {
+  char name[kNameBytes];
+  std::string clashText;
+};
+NameAsk* g_ask = nullptr;
+
+bool NameInDestination(const char* name) {
+  const common::MasterDataState& md = common::MasterData();
+  for (int i = 0; i < md.symbolCount; ++i)
+    if (strncmp(md.symbolList[i].name, name, kNameBytes) == 0) return true;
+  return false;
+}
+
+INT_PTR CALLBACK NewSymbolNameDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  NameAsk& a = *g_ask;
+  switch (message) {
+    case WM_INITDIALOG:
+      SendDlgItemMessageA(dialog, kNameEdit, EM_LIMITTEXT, kNameBytes - 1, 0);
+      SetDlgItemTextA(dialog, kNameEdit, a.name);
+      SetDlgItemTextA(dialog, kNameLabel, a.clashText.c_str());
+      return TRUE;
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case IDOK:
+          EndDialog(dialog, IDOK);
+          return TRUE;
+        case kNewNameButton: {
+          char typed[kNameBytes] = {0};
+          GetDlgItemTextA(dialog, kNameEdit, typed, sizeof typed);
+          if (!typed[0]) {
+            StrovanBoxQuestion(dialog, Resources(), kEmptyName, nullptr, 16, 0);
+            return TRUE;
+          }
+          if (NameInDestination(typed)) {
+            StrovanBoxQuestion(dialog, Resources(), kDuplicate, typed, 16, 0);
+            return TRUE;
+          }
+          memcpy(a.name, typed, sizeof a.name);
+          EndDialog(dialog, kNewNameButton);
+          return TRUE;
+        }
+        case IDCANCEL:
+          EndDialog(dialog, IDCANCEL);
+          return TRUE;
+        default:
+          return FALSE;
+      }
+    default:
+      return FALSE;
+  }
+}
+
+// The offered sources as the combo's bits.
+int OfferedSources(const SymbolEditorState& e) {
+  const datascope::ScopeState& s = datascope::Scope();
+  int mask = 0;
+  if (ProjectOpen() && e.scope != datascope::kScopeProject) mask |= kSourceBit[kProject];
+  if (s.centerInUse && e.scope != datascope::kScopeCentral) mask |= kSourceBit[kCentral];
+  if (s.workInUse && e.scope != datascope::kScopeWorkspace) mask |= kSourceBit[kWorkspace];
+  if (e.kind >= 1 && e.kind <= 3 && e.scope != datascope::kScopeQualified) mask |= kSourceBit[kQualified];
+  return mask;
+}
+
+int InitialSource(int mask) {
+  const int remembered = RememberedSource();
+  if (remembered >= 0 && remembered <= kQualified && (mask & kSourceBit[remembered])) return remembered;
+  for (int source : {kQualified, kCentral, kWorkspace, kProject})
+    if (mask & kSourceBit[source]) return source;
+  return -1;
+}
+
+int SourceScope(int source) {
+  return source == kProject ? datascope::kScopeProject : source == kWorkspace ? datascope::kScopeWorkspace
+         : source == kCentral ? datascope::kScopeCentral : datascope::kScopeQualified;
+}
+
+// The source store opened: its unit and state file, or 0.
+int OpenSource(HWND window, const SymbolEditorState& e, int source, std::string* statePath) {
+  const StoreKind& store = SymbolStore(*e.entry);
+  if (source == kQualified) {
+    const int unit = OpenQualifiedDataBase_Symbol(window, e.kind == 3 ? 1 : 0);
+    if (unit < 1) return 0;
+    *statePath = ScopeFolder(datascope::kScopeQualified) + "Zarvo-Standard-" + store.baseName + ".Sta";
+    return unit;
+  }
+  const std::string folder = ScopeFolder(SourceScope(source));
+  common::MasterData().currentKind = e.kind;
+  if (OpenMasterDataFile(kTemporaryStoreUnit, folder.c_str(), e.kind, store.baseName, store.signature, 0) < 0) return 0;
+  *statePath = folder + store.stateBase + ".Sta";
+  return kTemporaryStoreUnit;
+}
+
+// The destination number of a new entry: the source's number while it is free there (never in
+// the qualified scope), else the first free element; 0 when there is none.
+int DestinationNumber(const SymbolEditorState& e, int sourceNumber) {
+  int element = -1;
+  if (e.scope != datascope::kScopeQualified && sourceNumber >= 1) {
+    DataBaseSetNoError(18);
+    if (DataBaseFirstEmpty(e.unit, e.level, sourceNumber, &element) >= 0 && element == sourceNumber) return element;
+  }
+  element = -1;
+  if (DataBaseFirstEmpty(e.unit, e.level, 1, &element) < 0 || element < 1) return 0;
+  return element;
+}
+
+// A cabinet's article code and cost data taken from the source: a generated code ("X" first),
+// an empty one or "?" becomes the destination number's; a cost record marked for it gets the
+// description from the name and the cabinet's sizes.
+void TakeOverCabinetData(int sourceUnit, int sourceNumber, int destinationUnit, int number, const char* name) {
+  const SymbolEditorState& e = Editor();
+  char code[ARTICLE_CODE_BYTES] = {0};
+  int length = 0;
+  DataBaseSegmensRead(sourceUnit, e.level, sourceNumber, kArticleSegment, code, sizeof code, &length);
+  if (code[0] == 0 || code[0] == '?' || code[0] == 'X') MakeGeneratedArticleCode(code, "B", number, destinationUnit);
+  DataBaseSegmensWrite(destinationUnit, e.level, number, kArticleSegment, code, ARTICLE_CODE_BYTES);
+  ReadCostData(sourceUnit, e.level, sourceNumber, kCostSegment);
+  CostDataRecord& cost = common::ElementRecords().cost;
+  if (cost.flag == 1) {
+    float sizes[3] = {0, 0, 0};
+    memcpy(sizes, common::CurrentArrangement().reserved_16, sizeof sizes);
+    const char* labels[3] = {"Sz\xe9less\xe9g:  ", "Magass\xe1g:   ", "M\xe9lys\xe9g:    "};
+    std::string text = std::string("Szekr\xe9ny: ") + std::string(name, strnlen(name, kNameBytes));
+    for (int i = 0; i < 3; ++i) {
+      char line[64];
+      snprintf(line, sizeof line, "\r\n          %s%6.1f [mm]", labels[i], static_cast<double>(sizes[i]));
+      text += line;
+    }
+    memset(cost.text, 0, sizeof cost.text);
+    memcpy(cost.text, text.data(), std::min(text.size(), sizeof cost.text - 1));
+  }
+  if (e.scopeFlags & kScopeFlagManufacturer) CopyDatabaseMakerIntoCost(destinationUnit);
+  WriteCostData(destinationUnit, e.level, number, kCostSegment);
+}
+
+// The copy into the destination once the source symbol is loaded: the entry named (new or
+// overwritten), the drawing and data saved. True when written.
+bool WriteTakenOver(HWND window, SymbolEditorState& e, int destinationUnit, int number, const char* name, bool overwrite) {
+  e.unit = destinationUnit;
+  if (LoadSymbolList(e.unit, e.kind) < 0) return false;
+  common::MasterDataState& md = common::MasterData();
+  if (!overwrite) {
+    if (md.symbolCount >= e.entry->mostSymbols) {
+      StrovanBoxQuestion(window, Resources(), kListFull, name, 16, 0);
+      FreeSymbolList();
+      return false;
+    }
+    SymbolListItem& item = md.symbolList[md.symbolCount];
+    memset(&item, 0, sizeof item);
+    item.number = static_cast<int16_t>(number);
+    memcpy(item.name, name, strnlen(name, kNameBytes - 1));
+    ++md.symbolCount;
+  }
+  const bool written = DataBaseSetSegmens(e.unit, e.level, number, e.entry->newSegments) >= 0 &&
+                       DataBaseNameWrite(e.unit, e.level, number, name) >= 0 && DataBaseUnitCloseOpen(e.unit) >= 0 &&
+                       WriteSymbolGroupList(e.unit, e.kind, 1) >= 0;
+  e.listCount = md.symbolCount;
+  FreeSymbolList();
+  if (!written) return false;
+  e.choice.number = static_cast<int16_t>(number);
+  memset(e.choice.name, 0, sizeof e.choice.name);
+  memcpy(e.choice.name, name, strnlen(name, kNameBytes - 1));
+  e.choice.changed = kChoiceChanged;
+  e.SymbolGraphicsChanged = e.SymbolDataChanged = e.ArrangementChanged = true;
+  SaveCurrentSymbol();
+  DataBaseUnitCloseOpen(e.unit);
+  return true;
+}
+
+}  // namespace
+
+int CheckFrameForTakeOver(HWND window, int destinationUnit, const SymbolFrameRecord& source, const char* frameName,
+                          int* frameNumber) {
+  char name[kNameBytes] = {0};
+  memcpy(name, frameName, strnlen(frameName, kNameBytes - 1));
+  int found = -1;
+  if (LoadSymbolList(destinationUnit, 1) >= 0) {
+    const common::MasterDataState& md = common::MasterData();
+    for (int i = 0; i < md.symbolCount && found < 0; ++i)
+      if (memcmp(md.symbolList[i].name, name, kNameBytes) == 0) found = md.symbolList[i].number;
+    FreeSymbolList();
+  }
+  auto refuse = [&](int message) {
+    StrovanBoxQuestion(window, Resources(), message, name, 16, 0);
+    return 1;
+  };
+  if (found < 1) return refuse(kNoFrame);
+  *frameNumber = found;
+  SymbolFrameRecord destination = {};
+  ReadSymbolFrameRecord(destinationUnit, found, &destination);
+  if (destination.connectPointCount != source.connectPointCount) return refuse(kPointCount);
+  const FrameCoordinates& d = destination.frame;
+  const FrameCoordinates& s = source.frame;
+  for (int v = 0; v < 4; ++v)
+    if (d.left[v] != s.left[v] || d.lower[v] != s.lower[v] || d.right[v] != s.right[v] || d.upper[v] != s.upper[v])
+      return refuse(kRectangle + v);
+  const int count = destination.connectPointCount < 0 ? 0 : destination.connectPointCount > FRAME_CONNECT_POINTS
+                                                             ? FRAME_CONNECT_POINTS
+                                                             : destination.connectPointCount;
+  for (int v = 0; v < 4; ++v)
+    for (int i = 0; i < count; ++i) {
+      bool matched = false;
+      for (int j = 0; j < count && !matched; ++j)
+        matched = destination.connectPoints[i].position[v][0] == source.connectPoints[j].position[v][0] &&
+                  destination.connectPoints[i].position[v][1] == source.connectPoints[j].position[v][1];
+      if (!matched) return refuse(kPoint + v);
+    }
+  return 0;
+}
+
+int TakeOverSymbol(HWND window) {
+  SymbolEditorState& e = Editor();
+  if (!SymbolStoreEditable() || !e.entry) return 1;
+  if (AskSaveChanges(3) == IDCANCEL) return 1;
+  const int destinationUnit = e.unit;
+  const SymbolChoiceState destination = e.choice;
+  const int listCount = e.listCount;
+  datascope::SaveOrRestoreScopeState(1);
+  const int mask = OfferedSources(e);
+  if (mask == 0) {
+    MessageBoxA(window, kNoSourceText, nullptr, MB_OK | MB_ICONINFORMATION);
+    datascope::SaveOrRestoreScopeState(0);
+    return 0;
+  }
+  int result = 1;
+  int sourceUnit = 0, sourceScope = -1;
+  SymbolChoiceState taken = destination;
+  std::string statePath;
+  const int initial = InitialSource(mask);
+  const int opened = OpenSource(window, e, initial, &statePath);
+  SymbolSelection& s = Selection();
+  if (opened) {
+    sourceUnit = opened;
+    sourceScope = initial;
+    SymbolChoiceState source = ResetChoiceState();
+    LoadChoiceState(statePath, source);
+    char caption[200] = {0};
+    LoadStringA(Resources(), kCaptionText, caption, sizeof caption);
+    s.kind = e.kind;
+    s.unit = sourceUnit;
+    s.choice = &source;
+    s.currentScope = initial;
+    s.scopeMask = mask | kTemporaryBit;
+    s.opensStores = true;
+    s.statePath = statePath;
+    s.caption = caption;
+    ResetSymbolListColours();
+    int chosen = -1;
+    if (LoadSymbolList(sourceUnit, e.kind) >= 0) {
+      chosen = SelectSymbolDlg(window, 0);
+      FreeSymbolList();
+    }
+    sourceUnit = s.unit;
+    sourceScope = s.currentScope;
+    statePath = s.statePath;
+    s.scopeMask = 0;
+    s.opensStores = false;
+    e.listCount = listCount;
+    if (chosen >= 1 && s.comboIndex != datascope::kNotInCombo) {
+      if (chosen != source.number) {
+        source.number = static_cast<int16_t>(chosen);
+        source.changed = kChoiceChanged;
+        SaveChoiceState(statePath, source);
+      }
+      s.choice = nullptr;
+      char name[kNameBytes] = {0};
+      DataBaseNameRead(sourceUnit, e.level, chosen, name, sizeof name);
+      // The destination's list: the same name overwrites after the question, or a new name.
+      bool overwrite = false, go = LoadSymbolList(destinationUnit, e.kind) >= 0;
+      int number = 0;
+      if (go) {
+        const common::MasterDataState& md = common::MasterData();
+        for (int i = 0; i < md.symbolCount; ++i)
+          if (strncmp(md.symbolList[i].name, name, kNameBytes) == 0) number = md.symbolList[i].number;
+        if (number > 0) {
+          MessageBeep(0);
+          NameAsk ask;
+          memcpy(ask.name, name, sizeof ask.name);
+          char format[200] = {0}, text[300] = {0};
+          LoadStringA(Resources(), kClashText, format, sizeof format);
+          snprintf(text, sizeof text, format, name);
+          ask.clashText = text;
+          NameAsk* before = g_ask;
+          g_ask = &ask;
+          const INT_PTR answer = DialogBoxParamA(Resources(), "SetNewSzimbolNameBox", window, NewSymbolNameDlgProc, 0);
+          g_ask = before;
+          if (answer == IDOK) {
+            overwrite = true;
+          } else if (answer == kNewNameButton) {
+            memcpy(name, ask.name, sizeof name);
+            number = 0;
+          } else {
+            go = false;
+          }
+        }
+        FreeSymbolList();
+      }
+      if (go && !overwrite) {
+        e.unit = destinationUnit;
+        number = DestinationNumber(e, chosen);
+        go = number > 0;
+      }
+      if (go) {
+        // The source symbol loaded into the editor, then written as the destination's.
+        e.unit = sourceUnit;
+        e.choice.number = static_cast<int16_t>(chosen);
+        LoadCurrentSymbol(0);
+        int frame = -1;
+        if (e.kind == 2 && e.frameNumber > 0) {
+          if (CheckFrameForTakeOver(window, destinationUnit, common::FrameWorkRecord(), e.frameName, &frame) != 0) go = false;
+          else e.frameNumber = frame;
+        }
+        if (go && WriteTakenOver(window, e, destinationUnit, number, name, overwrite)) {
+          if (e.kind == 5) TakeOverCabinetData(sourceUnit, chosen, destinationUnit, number, name);
+          RememberedSource() = sourceScope;
+          taken = e.choice;
+          result = 0;
+        }
+      }
+    }
+  }
+  s.choice = nullptr;
+  if (sourceUnit == kTemporaryStoreUnit) DataBaseUnitClose(kTemporaryStoreUnit);
+  datascope::SaveOrRestoreScopeState(0);
+  e.unit = destinationUnit;
+  e.choice = result == 0 ? taken : destination;
+  e.SymbolGraphicsChanged = e.SymbolDataChanged = e.ArrangementChanged = false;
+  LoadCurrentSymbol(1);
+  if (LoadSymbolList(e.unit, e.kind) >= 0) {
+    e.listCount = common::MasterData().symbolCount;
+    e.listIndex = result == 0 ? CurrentListIndex() : e.listIndex;
+    FreeSymbolList();
+  }
+  ShowSymbolEditorTitle();
+  UpdateSymbolEditorToolbar();
+  return result;
+}
+
+}  // namespace datora

@@ -23,8 +23,6 @@ int BlockDeviceRecordCount();
 void DropBlockData();
 void WriteRememberedRedirections();
 void RebuildBlockDeviceData(int taken);
-void ApplyBlockRedirections(int apply);
-int HasWireRedirections();
 // The target of a symbol through the block's symbol redirection (the symbol itself without one).
 int RedirectPartSymbol(int symbol);
 // The host layer of a name (0 without one; block_files.cpp).

@@ -15,6 +15,7 @@
 #include "blocks/block_area.h"
 #include "blocks/block_commands.h"
 #include "blocks/block_later_parts.h"
+#include "blocks/block_redirect_apply.h"
 #include "blocks/block_rotation.h"
 #include "blocks/block_state.h"
 #include "common/base/small_routines.h"
@@ -824,16 +825,18 @@ void PlaceBlock(int column, int row) {
   if (TargetOccupied(column, row)) {
     if (!OccupiedTargetGoesOn()) return;
   } else {
+    const bool insert = b.mode == kBlockInsert;
+    // The block's places, bus wires, strips and wire types go to their targets in the plan; a
+    // block the plan's tables have no room for is not placed (the stop box said why).
+    if (insert && ApplyBlockRedirections(1) != 0) return;
     SavePagePlanes();
     double x, y, angle;
     TargetTransform(column, row, &x, &y, &angle);
     PlaceBlockDrawing(x, y, angle);
     DrawPlaceAreaBorders(3, 0);
     const int keptColumn = b.lastColumn, keptRow = b.lastRow;
-    const bool insert = b.mode == kBlockInsert;
     const bool tables = insert && AllocatePlanDataCopies();
     const bool turned = TurnBlockForPlacement();
-    if (tables) ApplyBlockRedirections(1);
     CopyBlockCellsToPage(1, column, topRow);
     CutBorderWires(firstColumn, topRow, lastColumn, bottomRow, 1);
     ConnectBlockBorder(firstColumn, bottomRow, lastColumn, topRow);

@@ -13,6 +13,7 @@
 #include "blocks/block_later_parts.h"
 #include "blocks/block_state.h"
 #include "blocks/block_tables.h"
+#include "blocks/redirect_catalog.h"
 #include "common/base/small_routines.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "common/devices/device_model.h"
@@ -322,7 +323,9 @@ int LoadLogicalBlockFile(const char* path, HWND owner, int* oldLayout) {
     ResetFailedLoad();
     return 1;
   }
-  // The block's devices get provisional designations of this plan.
+  // The rows of the device redirection list; the block's devices get provisional designations of
+  // this plan.
+  BuildDeviceRedirectRows();
   NumberBlockDevices(0);
   return 0;
 }

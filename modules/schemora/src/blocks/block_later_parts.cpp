@@ -5,7 +5,6 @@
 
 namespace schemora {
 
-void WriteRememberedRedirections() {}
 void RebuildBlockDeviceData(int) {}
 int RedirectPartSymbol(int symbol) { return symbol; }
 

@@ -21,7 +21,6 @@ const char* BlockName();
 int BlockDeviceRecordCount();
 // Frees the redirection state and the block data set of the block before.
 void DropBlockData();
-void WriteRememberedRedirections();
 void RebuildBlockDeviceData(int taken);
 // The target of a symbol through the block's symbol redirection (the symbol itself without one).
 int RedirectPartSymbol(int symbol);

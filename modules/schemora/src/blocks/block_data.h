@@ -71,7 +71,15 @@ struct BlockSymbolEntry {
   char frameName[36];
   float frame[4][4];
   float points[4][kBlockSymbolPoints][2];
-  uint8_t reserved[1073];
+  // The symbol's redirection: the target chosen by the user (or remembered) and the one found by
+  // the fit tests, with their fit flags.
+  int16_t manualTarget;
+  int16_t manualTargetAtOpening;
+  uint8_t manualFlags;
+  uint8_t manualFlagsAtOpening;
+  int16_t automaticTarget;
+  uint8_t automaticFlags;
+  uint8_t reserved[1064];
 };
 struct BlockSymbolTable {
   uint8_t used;

@@ -8,6 +8,7 @@
 #include <drawcore.h>
 #include <hubrix/messages.h>
 
+#include "blocks/auto_redirect.h"
 #include "blocks/block_data.h"
 #include "blocks/block_devices.h"
 #include "blocks/block_later_parts.h"
@@ -326,6 +327,7 @@ int LoadLogicalBlockFile(const char* path, HWND owner, int* oldLayout) {
   // The rows of the device redirection list; the block's devices get provisional designations of
   // this plan.
   BuildDeviceRedirectRows();
+  ResolveSymbolRedirections();
   NumberBlockDevices(0);
   return 0;
 }

@@ -6,7 +6,6 @@
 namespace schemora {
 
 void RebuildBlockDeviceData(int) {}
-int RedirectPartSymbol(int symbol) { return symbol; }
 
 // The device placement keeps the part positions and the place numbers of the cells; until it is
 // there the cells keep what they carry.

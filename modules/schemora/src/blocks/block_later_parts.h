@@ -22,8 +22,6 @@ int BlockDeviceRecordCount();
 // Frees the redirection state and the block data set of the block before.
 void DropBlockData();
 void RebuildBlockDeviceData(int taken);
-// The target of a symbol through the block's symbol redirection (the symbol itself without one).
-int RedirectPartSymbol(int symbol);
 // The host layer of a name (0 without one; block_files.cpp).
 int FindHostLayerIndex(const char* name);
 

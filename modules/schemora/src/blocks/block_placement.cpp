@@ -12,6 +12,7 @@
 #include <htmlhelp.h>
 #include <hubrix/messages.h>
 
+#include "blocks/auto_redirect.h"
 #include "blocks/block_area.h"
 #include "blocks/block_commands.h"
 #include "blocks/block_later_parts.h"
@@ -704,7 +705,8 @@ void RedirectBlockSymbols(int firstColumn, int bottomRow, int lastColumn, int to
       if (!(halo & kHaloElement) || !(halo & kHaloOrigin) || CellPart(c, r) != 0) continue;
       const int symbol = CellDevice(c, r);
       if (!symbol) continue;
-      const int target = RedirectPartSymbol(symbol);
+      int target = symbol;
+      RedirectPartSymbol(&target);
       if (target != symbol) SetSymbolCellsDevice(c, r, symbol, 0, target, 0, 0);
     }
 }
@@ -812,8 +814,10 @@ void DrawCellRectangle(int firstColumn, int firstRow, int lastColumn, int lastRo
 int BlockSymbolDrawCallback(int, int column, int row) {
   // The block carries no device data of its own: the drawer draws the cell's symbol, whose
   // number goes through the block's symbol redirection while a block is inserted.
-  if (Blocks().mode == kBlockInsert && CellPart(column, row) == 0 && CellDevice(column, row))
-    RedirectPartSymbol(CellDevice(column, row));
+  if (Blocks().mode == kBlockInsert && CellPart(column, row) == 0 && CellDevice(column, row)) {
+    int symbol = CellDevice(column, row);
+    RedirectPartSymbol(&symbol);
+  }
   return 0;
 }
 

@@ -1,0 +1,266 @@
+// The automatic targets of a loaded block: the fit of a block symbol against a frame, the rules by
+// which a symbol finds its target, the target in effect, and the device-side checks (nominal data
+// of a type, box connection points, the state of a device row).
+#include <string.h>
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "block_fixture.h"
+#include "blocks/auto_redirect.h"
+#include "blocks/block_data.h"
+#include "blocks/redirect_catalog.h"
+#include "common/devices/device_model.h"
+
+namespace schemoratest {
+namespace {
+
+using schemora::Catalog;
+
+class AutoRedirectTest : public BlockFixture {
+ protected:
+  void SetUp() override {
+    BlockFixture::SetUp();
+    Catalog() = schemora::RedirectCatalog();
+    ASSERT_EQ(schemora::AllocateBlockDataRecords(), 0);
+    schemora::BlockData().symbols->used = 1;
+    schemora::RedirectSymbolEntry none;
+    memset(&none, 0, sizeof none);
+    none.frame = -1;
+    Catalog().symbols.assign(4096, none);
+    schemora::RedirectFrameEntry unused;
+    memset(&unused, 0, sizeof unused);
+    Catalog().frames.assign(1024, unused);
+  }
+  void TearDown() override {
+    schemora::FreeBlockDataRecords();
+    Catalog() = schemora::RedirectCatalog();
+    BlockFixture::TearDown();
+  }
+  // A frame of two points: box (-5, -10, 5, 10) and points (0, 10), (0, -10) in every rotation; the
+  // second variant's point 2 moved and its box wider in rotation 0.
+  static SymbolFrameRecord Frame(int points = 2, float moved = 0, float wider = 0) {
+    SymbolFrameRecord f;
+    memset(&f, 0, sizeof f);
+    f.connectPointCount = static_cast<int16_t>(points);
+    for (int r = 0; r < 4; ++r) {
+      f.frame.left[r] = -5 - (r == 0 ? wider : 0);
+      f.frame.lower[r] = -10;
+      f.frame.right[r] = 5;
+      f.frame.upper[r] = 10;
+      f.connectPoints[0].position[r][1] = 10;
+      f.connectPoints[1].position[r][1] = -10 + moved;
+    }
+    return f;
+  }
+  static void ListFrame(int number, const char* name, const SymbolFrameRecord& record) {
+    schemora::RedirectFrameEntry& e = Catalog().frames[number - 1];
+    e.used = 1;
+    strcpy(e.name, name);
+    e.frame = record;
+  }
+  static void ListSymbol(int number, const char* name, int frame) {
+    schemora::RedirectSymbolEntry& e = Catalog().symbols[number - 1];
+    e.valid = 1;
+    strcpy(e.name, name);
+    e.frame = static_cast<int16_t>(frame);
+  }
+  // A block symbol of the frame's geometry (0.7 off, which truncation ignores) in the rotations.
+  static schemora::BlockSymbolEntry& BlockSymbol(int number, const char* name, const char* frameName,
+                                                  std::vector<int> rotations = {0}) {
+    schemora::BlockSymbolEntry& e = schemora::BlockData().symbols->entries[number - 1];
+    e.inUse = 1;
+    strcpy(e.name, name);
+    strcpy(e.frameName, frameName);
+    e.frameNumber = 1;
+    e.pointCount = 2;
+    for (int r : rotations) e.rotationUsed[r] = 1;
+    for (int r = 0; r < 4; ++r) {
+      const float box[4] = {-5.3f, -10.7f, 5.7f, 10.2f};
+      memcpy(e.frame[r], box, sizeof box);
+      e.points[r][0][1] = -10;  // the frame's points in the other order
+      e.points[r][1][1] = 10.5f;
+    }
+    return e;
+  }
+};
+
+TEST_F(AutoRedirectTest, FitLevels) {
+  ListFrame(1, "Two", Frame());
+  ListFrame(2, "Three", Frame(3));
+  ListFrame(3, "Moved", Frame(2, 5));
+  ListFrame(4, "Wider", Frame(2, 0, 3));
+  schemora::BlockSymbolEntry& s = BlockSymbol(1, "S", "Two");
+  EXPECT_EQ(schemora::CompareSymbolWithFrame(0, 0), schemora::kFitFull);
+  EXPECT_EQ(schemora::CompareSymbolWithFrame(0, 1), schemora::kFitBoxes) << "the point count differs";
+  EXPECT_EQ(schemora::CompareSymbolWithFrame(0, 2), schemora::kFitCount) << "one point moved";
+  EXPECT_EQ(schemora::CompareSymbolWithFrame(0, 3), schemora::kFitNone) << "the box of rotation 0 differs";
+  // Used only at 90 degrees: compared on that rotation's box and points.
+  s.rotationUsed[0] = 0;
+  s.rotationUsed[1] = 1;
+  EXPECT_EQ(schemora::CompareSymbolWithFrame(0, 3), schemora::kFitFull);
+  s.points[0][0][0] = 50;  // a point of an unused rotation
+  EXPECT_EQ(schemora::CompareSymbolWithFrame(0, 3), schemora::kFitFull);
+  s.points[1][0][0] = 50;
+  EXPECT_EQ(schemora::CompareSymbolWithFrame(0, 3), schemora::kFitCount);
+  s.frameNumber = 0;
+  EXPECT_EQ(schemora::CompareSymbolWithFrame(0, 0), schemora::kFitNone) << "no frame";
+}
+
+TEST_F(AutoRedirectTest, SymbolsFindTheirTargetsByTheRulesInOrder) {
+  ListFrame(1, "Two", Frame());
+  ListFrame(2, "Named", Frame());
+  ListFrame(3, "Moved", Frame(2, 5));
+  ListFrame(4, "Counted", Frame(3));
+  ListSymbol(1, "Relay", 1);    // block symbol 1 "Relay": the same number and name
+  ListSymbol(2, "Coil", 1);     // block symbol 2 "Lamp": the same number, another name
+  ListSymbol(7, "Lamp", 1);     // ... whose name stands at 7, found first by name
+  ListSymbol(3, "Other", 3);    // block symbol 3: its own number fits only at level 6
+  ListSymbol(9, "Named one", 2);
+  ListSymbol(10, "Moved one", 3);
+  ListSymbol(11, "Counted one", 4);
+  BlockSymbol(1, "Relay", "Two");
+  BlockSymbol(2, "Lamp", "Two");
+  BlockSymbol(3, "Button", "Named");
+  BlockSymbol(4, "Contact", "Nothing");
+  // Block symbol 5 has a point no frame has: frames 1 to 3 fit it at level 6, frame 4 at level 4.
+  schemora::BlockSymbolEntry& moved = BlockSymbol(5, "Valve", "Nothing");
+  moved.points[0][0][0] = 3;
+  BlockSymbol(2050, "Certified", "Two").frameNumber = 0;
+  schemora::ResolveSymbolRedirections();
+  const auto* t = schemora::BlockData().symbols->entries;
+  struct Want {
+    int entry, target, flags;
+  } wants[] = {
+      {0, 1, 14 | 0x30},   // the same number and name
+      {1, 7, 14 | 0x10},   // the same name, before the same number
+      {2, 9, 14},          // the frame of its frame name: that frame's first symbol
+      {3, 1, 14},          // the first fully fitting frame's first symbol
+      {4, 1, 6},           // the first frame of equal boxes and count
+      {2049, 2050, 0x80},  // a certified symbol keeps itself
+  };
+  for (const Want& w : wants) {
+    EXPECT_EQ(t[w.entry].automaticTarget, w.target) << "entry " << w.entry;
+    EXPECT_EQ(t[w.entry].automaticFlags, w.flags) << "entry " << w.entry;
+  }
+}
+
+TEST_F(AutoRedirectTest, ANameMatchWithoutAFittingFrameGoesOnAndNothingFitsGivesNoTarget) {
+  ListFrame(1, "Two", Frame());
+  ListFrame(3, "Moved", Frame(2, 5));
+  ListSymbol(4, "Relay", 3);  // the same name at another number, its frame fits at level 6 only
+  ListSymbol(6, "Plain", 1);
+  BlockSymbol(1, "Relay", "Two");
+  schemora::BlockSymbolEntry& none = BlockSymbol(2, "Odd", "Odd");
+  for (int r = 0; r < 4; ++r) none.frame[r][2] = 40;  // no frame has that box
+  schemora::ResolveSymbolRedirections();
+  const auto* t = schemora::BlockData().symbols->entries;
+  EXPECT_EQ(t[0].automaticTarget, 6) << "its frame name's symbol, after the name match that does not fit";
+  EXPECT_EQ(t[0].automaticFlags, 14);
+  EXPECT_EQ(t[1].automaticTarget, 0);
+  EXPECT_EQ(t[1].automaticFlags, 0);
+  int target = 0, flags = 0, a = 0, m = 0;
+  EXPECT_FALSE(schemora::GetEffectiveSymbolTarget(1, &target, &flags, &a, &m));
+  EXPECT_EQ(target, 2) << "the symbol itself";
+  int number = 2;
+  EXPECT_EQ(schemora::RedirectPartSymbol(&number), 0);
+  EXPECT_EQ(number, 2);
+  number = 1;
+  EXPECT_EQ(schemora::RedirectPartSymbol(&number), 1);
+  EXPECT_EQ(number, 6);
+}
+
+TEST_F(AutoRedirectTest, ARememberedTargetIsCheckedAndTakesEffectUnlessSwitchedOff) {
+  ListFrame(1, "Two", Frame());
+  ListFrame(3, "Moved", Frame(2, 5));
+  ListSymbol(1, "Relay", 1);
+  ListSymbol(8, "Moved relay", 3);
+  Catalog().symbols[0].target = 8;  // remembered: block symbol 1 goes to 8
+  BlockSymbol(1, "Relay", "Two");
+  schemora::ResolveSymbolRedirections();
+  schemora::BlockSymbolEntry& e = schemora::BlockData().symbols->entries[0];
+  EXPECT_EQ(e.manualTarget, 8);
+  EXPECT_EQ(e.manualFlags, 6) << "checked against the target's frame";
+  EXPECT_EQ(e.automaticTarget, 1);
+  int target = 0, flags = 0, a = 0, m = 0;
+  EXPECT_TRUE(schemora::GetEffectiveSymbolTarget(0, &target, &flags, &a, &m));
+  EXPECT_EQ((std::vector<int>{target, flags, a, m}), (std::vector<int>{8, 6, 1, 7}));
+  e.manualFlags |= 1;  // switched off by the user
+  EXPECT_TRUE(schemora::GetEffectiveSymbolTarget(0, &target, &flags, &a, &m));
+  EXPECT_EQ((std::vector<int>{target, flags, a, m}), (std::vector<int>{1, 14 | 0x30, 3, 5}));
+}
+
+TEST_F(AutoRedirectTest, NominalDataOfATypeAndNominalValues) {
+  schemora::RedirectDataEntry data;
+  memset(&data, 0, sizeof data);
+  Catalog().datas.assign(4, data);
+  Catalog().datas[0] = {1, 7, "10A", 0, 0};
+  Catalog().datas[1] = {1, 8, "10A", 0, 0};
+  const struct {
+    int type, data, want;
+  } cases[] = {{7, 1, 1}, {8, 1, -1}, {8, 2, 2}, {8, 3, 3} /* not valid */, {7, 5, -1}, {7, 0, -1}};
+  for (const auto& c : cases) {
+    int d = c.data;
+    EXPECT_EQ(schemora::CheckDataOfDeviceType(c.type, &d), 0);
+    EXPECT_EQ(d, c.want) << "type " << c.type << " data " << c.data;
+  }
+  EXPECT_TRUE(schemora::NominalValuesEqual("10A\t?\t230V", "10A\t\t230V"));
+  EXPECT_TRUE(schemora::NominalValuesEqual("?", ""));
+  EXPECT_FALSE(schemora::NominalValuesEqual("10A\t230V", "10A\t24V"));
+  EXPECT_FALSE(schemora::NominalValuesEqual("10A", "10a"));
+}
+
+TEST_F(AutoRedirectTest, BoxConnectPointsOfATypeGoToTheDevicesTerminalPoints) {
+  schemora::RedirectTypeEntry type;
+  memset(&type, 0, sizeof type);
+  Catalog().types.assign(3, type);
+  Catalog().types[1].valid = 1;
+  Catalog().types[1].boxPointCount = 2;
+  BoxConnectPoint item;
+  memset(&item, 0, sizeof item);
+  strcpy(item.name, "X1");
+  strcpy(item.text, "Supply");
+  item.value117 = 77;
+  Catalog().boxPoints.assign(2, item);
+  strcpy(Catalog().boxPoints[1].name, "X2");
+  common::CurrentDevice().terminalPointCount = 3;
+  int t = 2, count = 0;
+  schemora::MatchBoxConnectPoints(&t, &count);
+  EXPECT_EQ(t, -1) << "the device uses three points, the type has two";
+  common::CurrentDevice().terminalPointCount = 2;
+  t = 2;
+  schemora::MatchBoxConnectPoints(&t, &count);
+  EXPECT_EQ(t, 2);
+  EXPECT_EQ(count, 2);
+  const DeviceTerminalPoint* p = common::CurrentBoxes().points;
+  EXPECT_STREQ(p[1].name, "X2");
+  EXPECT_STREQ(p[0].description, "Supply");
+  EXPECT_EQ(p[0].value_123, 77);
+  common::CurrentDevice().terminalPointCount = 0;
+}
+
+TEST_F(AutoRedirectTest, TheRedirectionStateOfADeviceRow) {
+  schemora::BlockDeviceRow automatic, manual, none, own;
+  automatic.kind = 3;
+  automatic.automaticFlags = 0x68;
+  manual.kind = 3;
+  manual.manualState = 3;
+  manual.manualFlags = 8 | 0x20;
+  manual.automaticFlags = 0x08;
+  own.kind = 0x80;
+  Catalog().rows = {automatic, manual, none, own};
+  int flags = 0, a = 0, m = 0, kind = 0, state = 0;
+  EXPECT_TRUE(schemora::GetDeviceRowRedirectState(0, &flags, &a, &m, &kind, &state));
+  EXPECT_EQ(flags, 0x68);
+  EXPECT_TRUE(schemora::GetDeviceRowRedirectState(1, &flags, &a, &m, &kind, &state));
+  EXPECT_EQ(flags, 8 | 0x20) << "an accepted manual target";
+  EXPECT_EQ(a, 0x08);
+  EXPECT_FALSE(schemora::GetDeviceRowRedirectState(2, &flags, &a, &m, &kind, &state));
+  EXPECT_FALSE(schemora::GetDeviceRowRedirectState(3, &flags, &a, &m, &kind, &state)) << "keeps its own data";
+  EXPECT_EQ(kind, 0x80);
+  EXPECT_FALSE(schemora::GetDeviceRowRedirectState(4, &flags, &a, &m, &kind, &state));
+}
+
+}  // namespace
+}  // namespace schemoratest

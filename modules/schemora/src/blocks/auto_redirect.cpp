@@ -235,6 +235,210 @@ int MatchBoxConnectPoints(int* type, int* count) {
   return 0;
 }
 
+int AssignTypePartsToDevice(int usedParts) {
+  const DeviceConnectPointList& list = common::DeviceConnectPoints();
+  DevicePartTable& table = common::CurrentParts();
+  DevicePartRecord* parts = table.parts;
+  const int items = std::clamp<int>(list.count, 0, DEVICE_CONNECT_POINTS_MAX);
+  const int used = std::clamp(usedParts, 0, DEVICE_SYMBOL_PARTS);
+  // The pairing of parts and items (-1 free).
+  std::vector<int> itemOfPart(DEVICE_SYMBOL_PARTS, -1), partOfItem(static_cast<size_t>(items), -1);
+  auto symbolOf = [&list](int i) { return static_cast<int>(list.items[i].value214); };
+  for (int j = 0; j < used; ++j)
+    if (parts[j].symbolNumber > 0 && j < items && symbolOf(j) == parts[j].symbolNumber && partOfItem[j] < 0)
+      itemOfPart[j] = j, partOfItem[j] = j;
+  for (int j = 0; j < used; ++j) {
+    if (parts[j].symbolNumber <= 0 || itemOfPart[j] >= 0) continue;
+    for (int i = 0; i < items; ++i)
+      if (partOfItem[i] < 0 && symbolOf(i) == parts[j].symbolNumber) {
+        itemOfPart[j] = i, partOfItem[i] = j;
+        break;
+      }
+    if (itemOfPart[j] < 0) return 1;
+  }
+  // Only the paired parts (all below `used`) are read back from the copy.
+  std::vector<DevicePartRecord> copy;
+  try {
+    copy.assign(parts, parts + used);
+  } catch (...) {
+    return 1;
+  }
+  for (int i = 0; i < items && i < DEVICE_SYMBOL_PARTS; ++i) {
+    const int f = partOfItem[i];
+    if (f >= 0 && f != i) parts[i] = copy[f];
+    const DeviceConnectPoint& item = list.items[i];
+    DevicePartRecord& p = parts[i];
+    p.symbolNumber = item.value214;
+    p.terminalCount = item.pointCount;
+    memcpy(p.connectionList, item.name, sizeof p.connectionList);
+    p.connectionList[sizeof p.connectionList - 1] = 0;
+    memcpy(p.freeText, item.text, sizeof p.freeText);
+    p.freeText[sizeof p.freeText - 1] = 0;
+    for (int k = 0; k < DEVICE_PART_TERMINALS; ++k) {
+      memset(p.terminals[k].name, 0, sizeof p.terminals[k].name);
+      memcpy(p.terminals[k].name, item.points[k].name, sizeof p.terminals[k].name - 1);
+    }
+    memcpy(p.block_642, item.reserved_248, sizeof p.block_642);
+    memcpy(&p.value_738, item.reserved_248 + sizeof p.block_642, sizeof p.value_738);
+  }
+  return 0;
+}
+
+int MatchSymbolConnectPoints(int* type, int* count) {
+  LoadSymbolConnectPointsOfType(*type);
+  const DevicePartRecord* parts = common::CurrentParts().parts;
+  int highest = 0;
+  for (int j = 0; j < DEVICE_SYMBOL_PARTS; ++j)
+    if (parts[j].symbolNumber > 0) highest = j + 1;
+  if (AssignTypePartsToDevice(highest) != 0) {
+    *type = -1;
+    return 0;
+  }
+  *count = common::DeviceConnectPoints().count;
+  return 0;
+}
+
+namespace {
+
+// Whether type t fits the current device: its symbol parts and terminal points find the type's
+// connection points (the parts are put back from `stored` when not); the counts the tests gave.
+bool TypeFits(int t, const std::vector<DevicePartRecord>& stored, int* partCount, int* pointCount) {
+  const DeviceWorkRecord& device = common::CurrentDevice();
+  DevicePartRecord* parts = common::CurrentParts().parts;
+  *partCount = device.symbolPartCount;
+  *pointCount = device.terminalPointCount;
+  int tested = t;
+  if (device.symbolPartCount > 0) MatchSymbolConnectPoints(&tested, partCount);
+  // A failed symbol test leaves the parts as they were; a failed box test after it does not.
+  const bool partsChanged = tested > 0 && device.symbolPartCount > 0;
+  if (tested > 0 && device.terminalPointCount > 0) MatchBoxConnectPoints(&tested, pointCount);
+  if (tested > 0) return true;
+  if (partsChanged) std::copy(stored.begin(), stored.end(), parts);
+  return false;
+}
+
+bool Contains(const char* a, const char* b) { return a[0] && b[0] && (strstr(a, b) || strstr(b, a)); }
+
+BlockDeviceRow* RowOf(int device, int contained) {
+  for (BlockDeviceRow& r : Catalog().rows)
+    if (r.device == device && r.contained == contained) return &r;
+  return nullptr;
+}
+
+}  // namespace
+
+int ResolveDeviceRedirection(int device, int contained, int* type, int* data, const char* storedTypeName,
+                             const char* storedDataName) {
+  const RedirectCatalog& c = Catalog();
+  const char* storedName = storedTypeName ? storedTypeName : "";
+  const char* storedValues = *data >= 1 && storedDataName ? storedDataName : "";
+  std::vector<DevicePartRecord> own;
+  try {
+    own.assign(common::CurrentParts().parts, common::CurrentParts().parts + DEVICE_SYMBOL_PARTS);
+  } catch (...) {
+    return 1;
+  }
+  DeviceWorkRecord& work = common::CurrentDevice();
+  const int t0 = *type, d0 = *data;
+  const int types = static_cast<int>(c.types.size());
+  int chosen = -1, flags = 0, parts = 0, points = 0;
+  auto tryType = [&](int t, int f) {
+    if (chosen > 0 || !TypeFits(t, own, &parts, &points)) return;
+    chosen = t;
+    flags = f;
+  };
+  const bool typed = t0 >= 1;
+  if (typed && t0 <= types && c.types[t0 - 1].valid && strncmp(c.types[t0 - 1].name, storedName, 37) == 0)
+    tryType(t0, 0x68);
+  for (int t = 1; typed && chosen < 0 && t <= types; ++t)
+    if (t != t0 && c.types[t - 1].valid && strncmp(c.types[t - 1].name, storedName, 37) == 0) tryType(t, 0x28);
+  for (int t = 1; typed && chosen < 0 && t <= types; ++t)
+    if (t != t0 && c.types[t - 1].valid && Contains(c.types[t - 1].name, storedName)) tryType(t, 0x18);
+  for (int t = 1; chosen < 0 && t <= types; ++t)
+    if (t != t0 && c.types[t - 1].valid) tryType(t, 0x08);
+  int kind = 0, chosenData = -1;
+  if (chosen > 0) {
+    kind = 3;
+    work.symbolPartCount = static_cast<int16_t>(parts);
+    work.terminalPointCount = static_cast<int16_t>(points);
+    const int datas = static_cast<int>(c.datas.size());
+    if (d0 >= 1) {
+      int d = d0;
+      CheckDataOfDeviceType(chosen, &d);
+      if (d >= 1 && NominalValuesEqual(c.datas[d - 1].name, storedValues)) {
+        chosenData = d;
+        flags += 6;
+      } else {
+        for (int j = 1; j <= datas && chosenData < 0; ++j)
+          if (j != d0 && c.datas[j - 1].valid && c.datas[j - 1].owner == chosen &&
+              NominalValuesEqual(c.datas[j - 1].name, storedValues)) {
+            chosenData = j;
+            flags += 2;
+          }
+      }
+    } else if (!typed) {
+      for (int j = 1; j <= datas && chosenData < 0; ++j)
+        if (c.datas[j - 1].valid && c.datas[j - 1].owner == chosen) chosenData = j;
+    }
+  }
+  *type = chosen;
+  *data = chosenData;
+  BlockDeviceRow* row = RowOf(device, contained);
+  if (!row) return 0;
+  row->automaticFlags = static_cast<uint8_t>(flags);
+  row->kind = static_cast<uint8_t>(kind);
+  row->automaticType = static_cast<int16_t>(chosen);
+  row->automaticData = static_cast<int16_t>(chosenData);
+  row->manualState = 0;
+
+  // The manual target, tested on the stored parts.
+  const int m = row->manualType;
+  if (m < 1) {
+    row->manualFlags &= 1;
+    return 0;
+  }
+  if (row->manualFlags & 1) {
+    row->manualFlags = 1;
+    row->manualState = 1;
+    return 0;
+  }
+  std::vector<DevicePartRecord> adapted;
+  const int adaptedParts = work.symbolPartCount, adaptedPoints = work.terminalPointCount;
+  if (chosen > 0) {
+    adapted.assign(common::CurrentParts().parts, common::CurrentParts().parts + DEVICE_SYMBOL_PARTS);
+    std::copy(own.begin(), own.end(), common::CurrentParts().parts);
+  }
+  int manualParts = 0, manualPoints = 0;
+  const bool fits = m <= types && c.types[m - 1].valid && TypeFits(m, own, &manualParts, &manualPoints);
+  if (!fits) {
+    std::copy((adapted.empty() ? own : adapted).begin(), (adapted.empty() ? own : adapted).end(),
+              common::CurrentParts().parts);
+    work.symbolPartCount = static_cast<int16_t>(adaptedParts);
+    work.terminalPointCount = static_cast<int16_t>(adaptedPoints);
+    row->manualFlags = 0;
+    row->manualState = 5;
+    return 0;
+  }
+  work.symbolPartCount = static_cast<int16_t>(manualParts);
+  work.terminalPointCount = static_cast<int16_t>(manualPoints);
+  int manualFlags = 8;
+  if (m == chosen) manualFlags |= 0x40;
+  else *type = m;
+  if (strncmp(c.types[m - 1].name, storedName, 37) == 0) manualFlags |= 0x20;
+  else if (Contains(c.types[m - 1].name, storedName)) manualFlags |= 0x10;
+  row->manualState = 3;
+  int manualData = row->manualData;
+  if (manualData >= 1) CheckDataOfDeviceType(m, &manualData);
+  if (manualData >= 1) {
+    manualFlags |= 4;
+    if (NominalValuesEqual(c.datas[manualData - 1].name, storedValues)) manualFlags |= 2;
+    *data = manualData;
+    row->kind &= static_cast<uint8_t>(~2);
+  }
+  row->manualFlags = static_cast<uint8_t>(manualFlags);
+  return 0;
+}
+
 bool GetDeviceRowRedirectState(int row, int* flags, int* automaticFlags, int* manualFlags, int* kind, int* manualState) {
   const RedirectCatalog& c = Catalog();
   if (row < 0 || row >= static_cast<int>(c.rows.size())) return false;

@@ -33,6 +33,19 @@ int CheckDataOfDeviceType(int type, int* data);
 // 0; the box connection points of the type into the current device's terminal points when the
 // type has at least as many as the device uses (count set to the type's), else the type becomes -1.
 int MatchBoxConnectPoints(int* type, int* count);
+// The symbol parts of the current device paired with the items of the shared symbol connection
+// point list (the parts below `usedParts` that have a symbol): 0 when every such part found an item
+// of its symbol, the parts then moved to their items' positions and given the items' data; 1 when
+// they do not fit (or the work copy cannot be taken), the parts unchanged.
+int AssignTypePartsToDevice(int usedParts);
+// 0; the type's symbol connection points assigned to the current device's parts (count set to the
+// type's), else the type becomes -1.
+int MatchSymbolConnectPoints(int* type, int* count);
+// The target of a block device (row of device position `device`, `contained` -1 or the index of a
+// device in a box device): on entry the stored type and data, on return the ones in effect; the row
+// and the current device's records follow. 0, or 1 when the work copy cannot be taken.
+int ResolveDeviceRedirection(int device, int contained, int* type, int* data, const char* storedTypeName,
+                             const char* storedDataName);
 // The redirection state of device row `row`: false when it is not redirected.
 bool GetDeviceRowRedirectState(int row, int* flags, int* automaticFlags, int* manualFlags, int* kind, int* manualState);
 

@@ -3,6 +3,7 @@
 // of a type, box connection points, the state of a device row).
 #include <string.h>
 
+#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -260,6 +261,152 @@ TEST_F(AutoRedirectTest, TheRedirectionStateOfADeviceRow) {
   EXPECT_FALSE(schemora::GetDeviceRowRedirectState(3, &flags, &a, &m, &kind, &state)) << "keeps its own data";
   EXPECT_EQ(kind, 0x80);
   EXPECT_FALSE(schemora::GetDeviceRowRedirectState(4, &flags, &a, &m, &kind, &state));
+}
+
+// ---- Device types ----
+
+class DeviceRedirectTest : public AutoRedirectTest {
+ protected:
+  void SetUp() override {
+    AutoRedirectTest::SetUp();
+    common::Devices() = common::DeviceModelState();
+    schemora::RedirectTypeEntry type;
+    memset(&type, 0, sizeof type);
+    Catalog().types.assign(8191, type);
+    schemora::RedirectDataEntry data;
+    memset(&data, 0, sizeof data);
+    Catalog().datas.assign(8, data);
+    Catalog().rows.assign(1, schemora::BlockDeviceRow{});
+  }
+  void TearDown() override {
+    common::Devices() = common::DeviceModelState();
+    AutoRedirectTest::TearDown();
+  }
+  // Type n with its name, symbol connection points of the symbols given and box points.
+  static void Type(int n, const char* name, std::vector<int> symbols = {}, int boxPoints = 0) {
+    schemora::RedirectTypeEntry& e = Catalog().types[n - 1];
+    e.valid = 1;
+    strcpy(e.name, name);
+    e.firstSymbolPoint = static_cast<int32_t>(Catalog().symbolPoints.size());
+    e.symbolPointCount = static_cast<int16_t>(symbols.size());
+    for (size_t k = 0; k < symbols.size(); ++k) {
+      DeviceConnectPoint item;
+      memset(&item, 0, sizeof item);
+      item.value214 = static_cast<int16_t>(symbols[k]);
+      item.pointCount = 2;
+      snprintf(item.name, sizeof item.name, "%s/%zu", name, k);
+      strcpy(item.points[0].name, "A1");
+      Catalog().symbolPoints.push_back(item);
+    }
+    e.firstBoxPoint = static_cast<int32_t>(Catalog().boxPoints.size());
+    e.boxPointCount = static_cast<int16_t>(boxPoints);
+    BoxConnectPoint point;
+    memset(&point, 0, sizeof point);
+    Catalog().boxPoints.insert(Catalog().boxPoints.end(), static_cast<size_t>(boxPoints), point);
+  }
+  static void Data(int n, int owner, const char* values) {
+    schemora::RedirectDataEntry& e = Catalog().datas[n - 1];
+    e.valid = 1;
+    e.owner = owner;
+    strcpy(e.name, values);
+  }
+
+ public:
+  struct Result {
+    int type, data, flags;
+    bool operator==(const Result& o) const { return type == o.type && data == o.data && flags == o.flags; }
+  };
+  static Result Resolve(int type, int data, const char* name, const char* values = "") {
+    EXPECT_EQ(schemora::ResolveDeviceRedirection(0, -1, &type, &data, name, values), 0);
+    return {type, data, Catalog().rows[0].automaticFlags};
+  }
+
+ protected:
+};
+
+std::ostream& operator<<(std::ostream& out, const DeviceRedirectTest::Result& r) {
+  return out << "{type " << r.type << ", data " << r.data << ", flags 0x" << std::hex << r.flags << std::dec << "}";
+}
+
+TEST_F(DeviceRedirectTest, TheStoredTypeItsNameAPartOfItOrTheFirstTypeThatFits) {
+  Type(2, "XYZ");
+  Type(3, "ABC-2");
+  Type(5, "Relay");
+  Type(9, "Relay");
+  Data(1, 3, "1A");
+  Data(2, 5, "10A\t?");
+  Data(3, 5, "16A");
+  Data(4, 9, "16A");
+  EXPECT_EQ(Resolve(0, 0, ""), (Result{2, -1, 0x08})) << "untyped: the first valid type; it owns no data";
+  Catalog().datas[0].owner = 2;
+  EXPECT_EQ(Resolve(0, 0, ""), (Result{2, 1, 0x08})) << "and the first data record the type owns";
+  EXPECT_EQ(Resolve(7, 0, "ABC"), (Result{3, -1, 0x18})) << "a name containing the stored one";
+  EXPECT_EQ(Resolve(5, 2, "Relay", "10A"), (Result{5, 2, 0x68 + 6})) << "the stored type and data with equal values";
+  EXPECT_EQ(Resolve(5, 4, "Relay", "16A"), (Result{5, 3, 0x68 + 2})) << "the type's own record of equal values";
+  EXPECT_EQ(Resolve(5, 1, "Relay", "2A"), (Result{5, -1, 0x68}));
+  EXPECT_EQ(Resolve(4, 0, "Relay"), (Result{5, -1, 0x28})) << "another type of the stored name";
+  EXPECT_EQ(Catalog().rows[0].kind, 3);
+  EXPECT_EQ(Catalog().rows[0].automaticType, 5);
+}
+
+TEST_F(DeviceRedirectTest, TerminalPointsBeyondTheTypesBoxPointsTakeAnotherTypeOfTheName) {
+  Type(5, "Relay", {}, 2);
+  Type(9, "Relay", {}, 4);
+  common::CurrentDevice().terminalPointCount = 3;
+  EXPECT_EQ(Resolve(5, 0, "Relay"), (Result{9, -1, 0x28}));
+  EXPECT_EQ(common::CurrentDevice().terminalPointCount, 4) << "the count of the chosen type";
+  Catalog().types[8].valid = 0;
+  EXPECT_EQ(Resolve(5, 0, "Relay"), (Result{-1, -1, 0})) << "nothing fits";
+  EXPECT_EQ(Catalog().rows[0].kind, 0);
+}
+
+TEST_F(DeviceRedirectTest, SymbolPartsMoveToTheItemsOfTheirSymbols) {
+  DevicePartRecord* parts = common::CurrentParts().parts;
+  common::CurrentDevice().symbolPartCount = 2;
+  parts[0].symbolNumber = 5;
+  parts[0].pageNumber = 11;
+  parts[1].symbolNumber = 6;
+  parts[1].pageNumber = 12;
+  Type(4, "Coil only", {5});      // part 6 finds no item
+  Type(7, "Contactor", {6, 5, 8});  // the parts change places
+  EXPECT_EQ(Resolve(4, 0, "Contactor"), (Result{7, -1, 0x28}));
+  EXPECT_EQ(common::CurrentDevice().symbolPartCount, 3);
+  EXPECT_EQ((std::vector<int>{parts[0].symbolNumber, parts[0].pageNumber, parts[1].symbolNumber, parts[1].pageNumber}),
+            (std::vector<int>{6, 12, 5, 11}));
+  EXPECT_STREQ(parts[1].connectionList, "Contactor/1");
+  EXPECT_STREQ(parts[0].terminals[0].name, "A1");
+  EXPECT_EQ(parts[2].symbolNumber, 8) << "an item without a part gives its data all the same";
+}
+
+TEST_F(DeviceRedirectTest, AManualTargetIsTestedOnTheStoredPartsAndTakesEffectWhenItFits) {
+  Type(5, "Relay", {}, 2);
+  Type(6, "Relay B", {}, 1);
+  Type(8, "Relay XL", {}, 4);
+  Data(1, 8, "10A");
+  common::CurrentDevice().terminalPointCount = 2;
+  schemora::BlockDeviceRow& row = Catalog().rows[0];
+  row.manualType = 5;
+  EXPECT_EQ(Resolve(5, 0, "Relay").type, 5);
+  EXPECT_EQ(row.manualFlags, 8 | 0x40 | 0x20) << "the same as the automatic one";
+  EXPECT_EQ(row.manualState, 3);
+  row.manualType = 8;
+  row.manualData = 1;
+  int type = 5, data = 2;
+  ASSERT_EQ(schemora::ResolveDeviceRedirection(0, -1, &type, &data, "Relay", "10A"), 0);
+  EXPECT_EQ((std::vector<int>{type, data}), (std::vector<int>{8, 1}));
+  EXPECT_EQ(row.manualFlags, 8 | 0x10 | 4 | 2) << "a name containing the stored one; its data with equal values";
+  // The device as the block stores it again (the last resolution adapted its counts).
+  common::CurrentDevice().terminalPointCount = 2;
+  row.manualType = 6;
+  row.manualFlags = 0;
+  EXPECT_EQ(Resolve(5, 0, "Relay").type, 5) << "the manual type does not fit: the automatic one stays";
+  EXPECT_EQ(row.manualState, 5);
+  EXPECT_EQ(row.manualFlags, 0);
+  row.manualType = 8;
+  row.manualFlags = 1;
+  common::CurrentDevice().terminalPointCount = 2;
+  EXPECT_EQ(Resolve(5, 0, "Relay").type, 5) << "switched off";
+  EXPECT_EQ(row.manualState, 1);
 }
 
 }  // namespace

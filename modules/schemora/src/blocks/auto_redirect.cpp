@@ -4,13 +4,18 @@
 #include <math.h>
 #include <string.h>
 
+#include <stdio.h>
+
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "blocks/block_data.h"
 #include "blocks/redirect_catalog.h"
 #include "common/devices/device_model.h"
 #include "common/masterdata/element_records.h"
+#include "common/masterdata/symbol_frames.h"
+#include "common/masterdata/symbol_graphics.h"
 
 namespace schemora {
 namespace {
@@ -437,6 +442,81 @@ int ResolveDeviceRedirection(int device, int contained, int* type, int* data, co
   }
   row->manualFlags = static_cast<uint8_t>(manualFlags);
   return 0;
+}
+
+namespace {
+
+// The frame of a symbol of the list when its frame is used, else the default frame.
+SymbolFrameRecord FrameOfListSymbol(int symbol, char* name, size_t nameSize) {
+  InitDefaultSymbolFrame();
+  SymbolFrameRecord frame = common::FrameWorkRecord();
+  const RedirectCatalog& c = Catalog();
+  if (name) snprintf(name, nameSize, "?");
+  if (symbol >= 1 && symbol <= static_cast<int>(c.symbols.size())) {
+    const RedirectSymbolEntry& e = c.symbols[symbol - 1];
+    if (name) snprintf(name, nameSize, "%.*s", static_cast<int>(sizeof e.name), e.name);
+    const int f = e.valid ? UsedFrame(e.frame) : -1;
+    if (f >= 0) frame = c.frames[f].frame;
+  }
+  return frame;
+}
+
+void PlaceFrameIntoPart(const SymbolFrameRecord& frame, int rotation, DevicePartRecord& p) {
+  const int r = rotation & 3;
+  p.terminalCount = static_cast<int16_t>(std::clamp<int>(frame.connectPointCount, 0, DEVICE_PART_TERMINALS));
+  p.rect[0] = frame.frame.left[r];
+  p.rect[1] = frame.frame.lower[r];
+  p.rect[2] = frame.frame.right[r];
+  p.rect[3] = frame.frame.upper[r];
+  const TextPlacement &sign = frame.deviceSign[r], &reference = frame.pageReference[r], &free = frame.freeText[r];
+  p.signX = sign.x, p.signY = sign.y, p.signAngle = sign.angle, p.signJustification = sign.sizeCode;
+  p.referenceX = reference.x, p.referenceY = reference.y, p.referenceAngle = reference.angle;
+  p.referenceJustification = reference.sizeCode;
+  p.freeX = free.x, p.freeY = free.y, p.freeAngle = free.angle, p.freeJustification = free.sizeCode;
+  for (int k = 0; k < p.terminalCount; ++k) {
+    DeviceTerminal& t = p.terminals[k];
+    t.x = frame.connectPoints[k].position[r][0];
+    t.y = frame.connectPoints[k].position[r][1];
+    const TextPlacement& n = frame.connectPoints[k].name[r];
+    t.nameX = n.x, t.nameY = n.y, t.nameAngle = n.angle, t.nameJustification = n.sizeCode;
+  }
+}
+
+BlockDeviceEntry* DeviceAt(int device) {
+  const BlockDataRecords& d = BlockData();
+  return d.devices && device >= 0 && device < d.devices->count ? d.devices->entries[device] : nullptr;
+}
+
+}  // namespace
+
+void ApplyFrameToPart(int device, int part, int rotation) {
+  BlockDeviceEntry* e = DeviceAt(device);
+  if (!e || part < 0 || part >= DEVICE_SYMBOL_PARTS) return;
+  DevicePartRecord& p = e->parts[1].parts[part];
+  SymbolFrameRecord frame;
+  if (!Catalog().symbols.empty()) {
+    frame = FrameOfListSymbol(p.symbolNumber, nullptr, 0);
+  } else {
+    LoadSymbolFrame(common::kCircuitSymbolUnit, e->parts[0].parts[part].symbolNumber);
+    frame = common::FrameWorkRecord();
+  }
+  PlaceFrameIntoPart(frame, rotation, p);
+}
+
+void SetPartSymbol(int device, int part, int symbol, int rotation) {
+  BlockDeviceEntry* e = DeviceAt(device);
+  if (!e || part < 0 || part >= DEVICE_SYMBOL_PARTS) return;
+  char name[40];
+  const SymbolFrameRecord frame = FrameOfListSymbol(symbol, name, sizeof name);
+  DevicePartRecord& p = e->parts[0].parts[part];
+  p.symbolNumber = static_cast<int16_t>(symbol);
+  p.rotation = static_cast<int16_t>(rotation & 3);
+  PlaceFrameIntoPart(frame, rotation, p);
+  // The part's text: the name (8 characters), then its connections numbered from (part + 1) x 10.
+  std::string text(name, strnlen(name, 8));
+  for (int k = 0; k < p.terminalCount; ++k) text += "," + std::to_string((part + 1) * 10 + k);
+  memset(p.connectionList, 0, sizeof p.connectionList);
+  memcpy(p.connectionList, text.data(), std::min(text.size(), sizeof p.connectionList - 1));
 }
 
 bool GetDeviceRowRedirectState(int row, int* flags, int* automaticFlags, int* manualFlags, int* kind, int* manualState) {

@@ -46,6 +46,11 @@ int MatchSymbolConnectPoints(int* type, int* count);
 // and the current device's records follow. 0, or 1 when the work copy cannot be taken.
 int ResolveDeviceRedirection(int device, int contained, int* type, int* data, const char* storedTypeName,
                              const char* storedDataName);
+// Part `part` of block device `device` (table position) given its symbol's frame geometry for the
+// rotation: the redirected part table (ApplyFrameToPart), or the stored one set to symbol `symbol`
+// with its text of the symbol's name and connection numbers from (part + 1) x 10 (SetPartSymbol).
+void ApplyFrameToPart(int device, int part, int rotation);
+void SetPartSymbol(int device, int part, int symbol, int rotation);
 // The redirection state of device row `row`: false when it is not redirected.
 bool GetDeviceRowRedirectState(int row, int* flags, int* automaticFlags, int* manualFlags, int* kind, int* manualState);
 

@@ -10,6 +10,7 @@
 
 #include "blocks/auto_redirect.h"
 #include "blocks/block_data.h"
+#include "blocks/block_device_types.h"
 #include "blocks/block_devices.h"
 #include "blocks/block_later_parts.h"
 #include "blocks/block_state.h"
@@ -324,10 +325,14 @@ int LoadLogicalBlockFile(const char* path, HWND owner, int* oldLayout) {
     ResetFailedLoad();
     return 1;
   }
-  // The rows of the device redirection list; the block's devices get provisional designations of
-  // this plan.
-  BuildDeviceRedirectRows();
+  // The symbols' targets and the rows of the device redirection list; a block whose devices cannot
+  // be resolved is not loaded; the devices get provisional designations of this plan.
   ResolveSymbolRedirections();
+  BuildDeviceRedirectRows();
+  if (ResolveBlockDevices() != 0) {
+    ResetFailedLoad();
+    return 1;
+  }
   NumberBlockDevices(0);
   return 0;
 }

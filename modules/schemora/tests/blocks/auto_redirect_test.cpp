@@ -10,6 +10,7 @@
 
 #include "block_fixture.h"
 #include "blocks/auto_redirect.h"
+#include "blocks/block_device_types.h"
 #include "blocks/block_data.h"
 #include "blocks/redirect_catalog.h"
 #include "common/devices/device_model.h"
@@ -407,6 +408,85 @@ TEST_F(DeviceRedirectTest, AManualTargetIsTestedOnTheStoredPartsAndTakesEffectWh
   common::CurrentDevice().terminalPointCount = 2;
   EXPECT_EQ(Resolve(5, 0, "Relay").type, 5) << "switched off";
   EXPECT_EQ(row.manualState, 1);
+}
+
+// ---- The devices of a loaded block ----
+
+TEST_F(DeviceRedirectTest, LibrarySymbolCellsOfTheRasterBecomeTheirDevicesParts) {
+  ListFrame(1, "Two", Frame());
+  ListSymbol(3, "Contact", 1);
+  // The block planes (a new block: the data set goes and is taken again).
+  ASSERT_EQ(schemora::AllocateBlockBuffers(), 0);
+  schemora::ClearBlockPlanes();
+  ASSERT_EQ(schemora::AllocateBlockDataRecords(), 0);
+  schemora::BlockDeviceEntry* e = schemora::AppendBlockDevice();
+  ASSERT_NE(e, nullptr);
+  e->device = 40;
+  schemora::BlockRasterTable& raster = *schemora::BlockData().raster;
+  raster.count = 1;
+  raster.points[0] = schemora::BlockRasterPoint{};
+  raster.points[0].column = 2;
+  raster.points[0].row = 1;
+  raster.points[0].number = 40;
+  raster.points[0].part = 2;
+  schemora::Blocks().lastColumn = 5;
+  schemora::Blocks().lastRow = 3;
+  {
+    schemora::PlanesOn on(schemora::Blocks().blockPlanes);
+    for (int c : {2, 4}) {
+      sheet::SetCellWord(sheet::Plane::Halo, c, 1, 1u | (1u << 17) | (3u << 18));
+      sheet::SetCellWord(sheet::Plane::Leir, c, 1, 3u << 9);
+    }
+    schemora::AttachBlockSymbolCells();
+  }
+  const DevicePartRecord& p = e->parts[0].parts[1];
+  EXPECT_EQ(p.symbolNumber, 3);
+  EXPECT_EQ(p.rotation, 3);
+  EXPECT_EQ(p.terminalCount, 2);
+  EXPECT_STREQ(p.connectionList, "Contact,20,21");
+  EXPECT_EQ(p.rect[3], 10.0f) << "the frame's box of the rotation";
+  EXPECT_EQ(p.terminals[1].y, -10.0f);
+  EXPECT_EQ(e->parts[0].parts[0].symbolNumber, 0) << "the cell at column 4 has no raster point";
+}
+
+TEST_F(DeviceRedirectTest, BlockDevicesGetTheirTypesFromTheirDataAsReadAndTheRasterFollowsMovedParts) {
+  Type(7, "Contactor", {6, 5});
+  Type(9, "Lamp");
+  schemora::BlockDeviceEntry* e = schemora::AppendBlockDevice();
+  ASSERT_NE(e, nullptr);
+  e->device = 12;
+  DeviceWorkRecord& w = e->work[0];
+  w.typeReference = 4;
+  strcpy(w.typeName, "Contactor");
+  w.symbolPartCount = 2;
+  e->parts[0].parts[0].symbolNumber = 5;
+  e->parts[0].parts[1].symbolNumber = 6;
+  schemora::BlockDeviceEntry* typeless = schemora::AppendBlockDevice();
+  typeless->device = 13;
+  typeless->work[0].symbolPartCount = 1;
+  typeless->parts[0].parts[0].symbolNumber = 99;  // no type has it
+  Catalog().rows.assign(2, schemora::BlockDeviceRow{});
+  Catalog().rows[1].device = 1;
+  schemora::BlockRasterTable& raster = *schemora::BlockData().raster;
+  raster.count = 2;
+  for (int k = 0; k < 2; ++k) {
+    raster.points[k] = schemora::BlockRasterPoint{};
+    raster.points[k].number = 12;
+    raster.points[k].part = raster.points[k].partCopy = k + 1;
+  }
+  common::CurrentDevice().typeReference = 77;  // the plan's current device stays as it is
+  for (int run = 0; run < 2; ++run) {
+    ASSERT_EQ(schemora::ResolveBlockDeviceTypes(), 0);
+    EXPECT_EQ(e->work[1].typeReference, 7) << run;
+    EXPECT_STREQ(e->work[1].typeName, "Contactor");
+    EXPECT_EQ((std::vector<int>{e->parts[1].parts[0].symbolNumber, e->parts[1].parts[1].symbolNumber}),
+              (std::vector<int>{6, 5}));
+    EXPECT_EQ(e->parts[0].parts[0].symbolNumber, 5) << "the data as read stay";
+    EXPECT_EQ((std::vector<int>{raster.points[0].part, raster.points[1].part}), (std::vector<int>{2, 1}));
+    EXPECT_STREQ(typeless->work[1].typeName, "T\xedpus n\xe9lk\xfcl");
+    EXPECT_EQ(typeless->work[1].typeReference, 0);
+  }
+  EXPECT_EQ(common::CurrentDevice().typeReference, 77);
 }
 
 }  // namespace

@@ -1,0 +1,157 @@
+// The device types of a loaded block (see block_device_types.h).
+#include "block_device_types.h"
+
+#include <string.h>
+
+#include <memory>
+
+#include "blocks/auto_redirect.h"
+#include "blocks/block_data.h"
+#include "blocks/block_state.h"
+#include "blocks/redirect_catalog.h"
+#include "common/devices/device_model.h"
+#include "grid/cell_bits.h"
+
+namespace schemora {
+namespace {
+
+const char kNoTypeName[] = "T\xedpus n\xe9lk\xfcl";
+
+int DeviceOfNumber(int number) {
+  const BlockDataRecords& d = BlockData();
+  for (int i = 0; d.devices && i < d.devices->count; ++i)
+    if (d.devices->entries[i] && d.devices->entries[i]->device == number) return i;
+  return -1;
+}
+
+}  // namespace
+
+void AttachBlockSymbolCell(int column, int row) {
+  const BlockDataRecords& d = BlockData();
+  if (!d.raster) return;
+  for (int k = 0; k < d.raster->count && k < kBlockRasterPoints; ++k) {
+    const BlockRasterPoint& p = d.raster->points[k];
+    if (p.column != column || p.row != row || p.box) continue;
+    const int device = DeviceOfNumber(p.number);
+    if (device >= 0 && p.part >= 1 && p.part <= DEVICE_SYMBOL_PARTS)
+      SetPartSymbol(device, p.part - 1, CellDevice(column, row), CellRotation(column, row));
+    return;
+  }
+}
+
+void AttachBlockSymbolCells() {
+  const BlockState& b = Blocks();
+  for (int r = 0; r <= b.lastRow && r < kGridRows; ++r)
+    for (int c = 0; c <= b.lastColumn && c < kGridColumns; ++c) {
+      const uint32_t halo = HaloOf(c, r), leir = LeirOf(c, r);
+      if ((halo & kHaloElement) && (halo & kHaloOrigin) && CellPart(c, r) == 0 && CellDevice(c, r) && !(leir & kLeirBox))
+        AttachBlockSymbolCell(c, r);
+    }
+}
+
+namespace {
+
+// The plan's current device records, which the resolution works in, kept for its duration.
+class KeptCurrentDevice {
+ public:
+  KeptCurrentDevice() : ok_(true) {
+    try {
+      kept_.reset(new Kept{common::CurrentDevice(), common::CurrentParts(), common::CurrentBoxes()});
+    } catch (...) {
+      ok_ = false;
+    }
+  }
+  ~KeptCurrentDevice() {
+    if (!kept_) return;
+    common::CurrentDevice() = kept_->work;
+    common::CurrentParts() = kept_->parts;
+    common::CurrentBoxes() = kept_->boxes;
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  struct Kept {
+    DeviceWorkRecord work;
+    DevicePartTable parts;
+    DeviceBoxTable boxes;
+  };
+  std::unique_ptr<Kept> kept_;
+  bool ok_;
+};
+
+}  // namespace
+
+int ResolveBlockDeviceTypes() {
+  BlockDataRecords& d = BlockData();
+  if (!d.devices) return 0;
+  KeptCurrentDevice kept;
+  if (!kept.ok()) return 1;
+  for (int i = 0; i < d.devices->count && i < kBlockDevices; ++i) {
+    BlockDeviceEntry* e = d.devices->entries[i];
+    if (!e) continue;
+    // Every run starts from the block's data as read.
+    e->work[1] = e->work[0];
+    e->parts[1] = e->parts[0];
+    for (DevicePartRecord& p : e->parts[1].parts)
+      if (p.symbolNumber > 0) {
+        int symbol = p.symbolNumber;
+        RedirectPartSymbol(&symbol);
+        p.symbolNumber = static_cast<int16_t>(symbol);
+      }
+    common::CurrentDevice() = e->work[1];
+    common::CurrentParts() = e->parts[1];
+    common::CurrentBoxes() = e->boxes;
+    for (int j = 0; j < DEVICE_SYMBOL_PARTS; ++j) {
+      DevicePartRecord& p = common::CurrentParts().parts[j];
+      if (p.symbolNumber <= 0) continue;
+      p.placedIndex = static_cast<uint8_t>(j + 1);
+      p.state = 2;
+    }
+    DeviceWorkRecord& work = common::CurrentDevice();
+    int type = work.typeReference, data = work.nominalReference;
+    // A device of sub-devices keeps them as they are stored.
+    if (work.subTypeReferences[0] <= 0) {
+      if (ResolveDeviceRedirection(i, -1, &type, &data, work.typeName, work.nominalText) != 0) return 1;
+      if (type > 0) {
+        e->work[1] = common::CurrentDevice();
+        e->parts[1] = common::CurrentParts();
+        e->boxes = common::CurrentBoxes();
+      }
+    }
+    DeviceWorkRecord& out = e->work[1];
+    if (type > 0) {
+      out.typeReference = static_cast<int16_t>(type);
+      out.nominalReference = static_cast<int16_t>(data > 0 ? data : 0);
+      memset(out.typeName, 0, sizeof out.typeName);
+      GetDeviceTypeName(type, out.typeName);
+      memset(out.nominalText, 0, sizeof out.nominalText);
+      if (data > 0) GetDeviceDataName(data, out.nominalText);
+    } else if (out.typeReference <= 0) {
+      memset(out.typeName, 0, sizeof out.typeName);
+      memcpy(out.typeName, kNoTypeName, sizeof kNoTypeName);
+    }
+    // The raster points follow the parts that moved.
+    for (int j = 0; j < DEVICE_SYMBOL_PARTS && d.raster; ++j) {
+      const DevicePartRecord& p = e->parts[1].parts[j];
+      if (p.symbolNumber <= 0 || p.state != 2 || p.placedIndex == 0 || p.placedIndex == j + 1) continue;
+      for (int k = 0; k < d.raster->count && k < kBlockRasterPoints; ++k) {
+        BlockRasterPoint& r = d.raster->points[k];
+        if (r.number == e->device && r.partCopy == p.placedIndex && !r.box) {
+          r.part = j + 1;
+          break;
+        }
+      }
+    }
+  }
+  return 0;
+}
+
+int ResolveBlockDevices() {
+  const BlockDataRecords& d = BlockData();
+  if (!d.raster || d.raster->count <= 0 || !d.devices || d.devices->count <= 0) return 0;
+  PlanesOn on(Blocks().blockPlanes);
+  AttachBlockSymbolCells();
+  return ResolveBlockDeviceTypes();
+}
+
+}  // namespace schemora

@@ -12,12 +12,14 @@
 
 #include "block_fixture.h"
 #include "blocks/block_data.h"
+#include "blocks/block_tables.h"
 #include "blocks/redirect_catalog.h"
 #include "common/devices/device_model.h"
 #include "common/masterdata/connect_points.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "common/project/project_paths.h"
+#include "testsupport/hubrix_double/hubrix_double.h"
 
 namespace schemoratest {
 namespace {
@@ -275,6 +277,67 @@ TEST_F(RedirectCatalogTest, DeviceRowsOfABoxDeviceAndOfADeviceWithItsOwnMaker) {
   EXPECT_EQ(rows[4].kind, 0x80);
   EXPECT_EQ(rows[4].manualType, 0) << "a device of its own maker takes no remembered target";
   schemora::FreeBlockDataRecords();
+}
+
+// The block strips left unmatched read their type data again: from the terminal master data, or
+// from the maker's certified database; what is no longer there becomes -1.
+TEST_F(RedirectCatalogTest, UnmatchedBlockStripsReadTheirTypeDataAgain) {
+  const short levels[] = {4, 4, 64, 512, 0};
+  const std::string own = std::string(common::MasterDataFolder()) + "Sorkapoc.Msf";
+  ASSERT_GE(DataBaseUnitNewOpen(9, own.c_str(), levels), 0);
+  ASSERT_GE(DataBaseNameWrite(9, 0, 1, common::kTerminalSignature), 0);
+  ASSERT_GE(DataBaseSetSegmens(9, 2, 17, 3), 0);
+  ASSERT_GE(DataBaseNameWrite(9, 2, 17, "UK 5 N"), 0);
+  ASSERT_GE(DataBaseSetSegmens(9, 3, 301, 1), 0);
+  ASSERT_GE(DataBaseNameWrite(9, 3, 301, "3004362"), 0);
+  DataBaseUnitClose(9);
+  ASSERT_GE(DataBaseUnitNewOpen(20, "C:\\CatalogueData\\Maker.Msf", levels), 0);
+  ASSERT_GE(DataBaseSetSegmens(20, 2, 5, 3), 0);
+  ASSERT_GE(DataBaseNameWrite(20, 2, 5, "Maker type"), 0);
+  hubrix_double::SetResult("OpenQualifiedDataBase_Manufacturer", 20);
+
+  schemora::BlockRedirectState& st = schemora::BlockRedirects();
+  schemora::ClearBlockRedirectState();
+  ASSERT_TRUE(schemora::TakeBlockTable(&st.stripMemory, &st.strips));
+  TerminalStripList& t = *st.strips;
+  struct Strip {
+    int type, part;
+    const char* maker;
+  } strips[] = {{17, 301, ""}, {17, 300, ""}, {18, 1, ""}, {5, 9, "Acme"}, {17, 301, ""}, {-1, -1, ""}};
+  st.stripCount = 6;
+  for (int k = 0; k < 6; ++k) {
+    t.order[k] = static_cast<int8_t>(k + 1);
+    t.type_numbers[k] = strips[k].type;
+    t.part_numbers[k] = strips[k].part;
+    strcpy(t.maker_references[k].name, strips[k].maker);
+    strcpy(t.names[k], "old");
+    strcpy(t.part_codes[k], "old");
+  }
+  st.stripOverride[4] = 1;  // chosen by the user: left alone
+  ASSERT_EQ(schemora::LoadBlockTerminalTypes(), 0);
+  EXPECT_STREQ(t.names[0], "UK 5 N");
+  EXPECT_STREQ(t.part_codes[0], "3004362");
+  EXPECT_STREQ(t.names[1], "UK 5 N");
+  EXPECT_EQ(t.part_numbers[1], -1) << "the part is no longer there";
+  EXPECT_EQ((std::vector<int>{t.type_numbers[2], t.part_numbers[2]}), (std::vector<int>{-1, -1}));
+  EXPECT_STREQ(t.names[3], "Maker type") << "from the maker's database";
+  EXPECT_EQ(t.part_numbers[3], -1);
+  EXPECT_STREQ(t.names[4], "old");
+  EXPECT_EQ(t.type_numbers[5], -1);
+  // A maker whose database cannot be opened is cleared.
+  hubrix_double::SetResult("OpenQualifiedDataBase_Manufacturer", -1);
+  t.type_numbers[3] = 5;
+  strcpy(t.maker_references[3].name, "Acme");
+  ASSERT_EQ(schemora::LoadBlockTerminalTypes(), 0);
+  EXPECT_EQ(t.maker_references[3].name[0], 0);
+  EXPECT_EQ(t.type_numbers[3], -1);
+  DataBaseUnitClose(20);
+  // Without the terminal master data nothing is read.
+  DeleteFileA(own.c_str());
+  t.type_numbers[0] = 99;
+  EXPECT_LT(schemora::LoadBlockTerminalTypes(), 0);
+  EXPECT_EQ(t.type_numbers[0], 99);
+  schemora::ClearBlockRedirectState();
 }
 
 }  // namespace

@@ -116,6 +116,8 @@ int ReadBlockXmlData() {
     if (closing || empty) continue;
     if (strcmp(name, "Raster") == 0) {
       if (ReadBlockRaster(b.lastColumn, b.lastRow) != 0) return 1;
+    } else if (strcmp(name, "Devices") == 0) {
+      if (ReadBlockDevices() != 0) return 1;
     } else if (strcmp(name, "Symbols") == 0) {
       if (ReadBlockSymbols() != 0) return 1;
     } else if (strcmp(name, "Places") == 0) {
@@ -246,7 +248,7 @@ bool WriteBody() {
   if (!WritePlaneSparse(kFileKieg, "<LOG_Kieg>", 'B') || !WritePlaneSparse(kFileWire, "<LOG_Wire>", 'B')) return false;
   if (!WritePlaneSparse(kFileTerm, "<LOG_Term>", 'C')) return false;
   if (!Write("<XML_Data>", kTagBytes, "005")) return false;
-  return WriteBlockRaster() == 0 && WriteBlockSymbols(b.lastColumn, b.lastRow) == 0 &&
+  return WriteBlockRaster() == 0 && WriteBlockDevices() == 0 && WriteBlockSymbols(b.lastColumn, b.lastRow) == 0 &&
          WriteBlockPlaces(b.lastColumn, b.lastRow) == 0 && WriteBlockBusSections(b.lastColumn, b.lastRow) == 0 &&
          WriteBlockTerminals(b.lastColumn, b.lastRow) == 0 && WriteBlockWires() == 0;
 }

@@ -6,6 +6,7 @@
 namespace schemora {
 
 void RebuildBlockDeviceData(int) {}
+void ResetDeviceRecordForCopy() {}
 
 // The device placement keeps the part positions and the place numbers of the cells; until it is
 // there the cells keep what they carry.

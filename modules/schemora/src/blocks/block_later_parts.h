@@ -29,6 +29,9 @@ int FindHostLayerIndex(const char* name);
 void OpenBlockFile(int save);
 
 // Device placement and devices.
+// Clears what of the current device record belongs to its placement before it is kept as a copy;
+// until the plan copy brings it, the copy keeps those fields.
+void ResetDeviceRecordForCopy();
 void UpdateSymbolPartPosition(int column, int row, int page, int flag);
 void UnplaceDeviceSymbolPart(int device, int part, int box);
 void SetCellPlaceNumber(int mode, int place, int panel, int column, int row, int border);

@@ -5,17 +5,25 @@
 
 #include <memory>
 
+#include <hubrix/qualified.h>
+
 #include "blocks/auto_redirect.h"
 #include "blocks/block_data.h"
 #include "blocks/block_state.h"
 #include "blocks/redirect_catalog.h"
 #include "common/devices/device_model.h"
+#include "common/masterdata/connect_points.h"
+#include "frame/circuit_state.h"
 #include "grid/cell_bits.h"
 
 namespace schemora {
 namespace {
 
 const char kNoTypeName[] = "T\xedpus n\xe9lk\xfcl";
+// The certified databases of device types, and the type options in the device store.
+constexpr int kMakerDeviceKind = 5;
+constexpr int kTypeOptionsSegment = 12;
+constexpr int kTypeOptionsFlags = 6;
 
 int DeviceOfNumber(int number) {
   const BlockDataRecords& d = BlockData();
@@ -152,6 +160,71 @@ int ResolveBlockDevices() {
   PlanesOn on(Blocks().blockPlanes);
   AttachBlockSymbolCells();
   return ResolveBlockDeviceTypes();
+}
+
+int LoadDeviceTypePointsFromMaker(const char* maker, int deviceType) {
+  if (!maker || !maker[0]) return 0;
+  const int unit = OpenQualifiedDataBase_Manufacturer(MainWindow(), kMakerDeviceKind, maker, 1);
+  if (unit < 17 || unit > 127) return 1;
+  ReadDeviceSymbolConnectPoints(unit, deviceType);
+  ReadDeviceBoxConnectPoints(unit, deviceType);
+  const DeviceConnectPointList& symbols = common::DeviceConnectPoints();
+  const BoxConnectPointList& boxes = common::BoxConnectPoints();
+  int parts = symbols.count < 0 ? 0 : symbols.count > DEVICE_SYMBOL_PARTS ? DEVICE_SYMBOL_PARTS : symbols.count;
+  int points = boxes.count < 0 ? 0 : boxes.count > DEVICE_TERMINAL_POINTS ? DEVICE_TERMINAL_POINTS : boxes.count;
+  DeviceWorkRecord& work = common::CurrentDevice();
+  uint8_t& only = work.value_5861;
+  if (parts == 0 || points == 0) {
+    only = 0;
+  } else {
+    uint8_t options[DEVICE_TYPE_OPTIONS_BYTES] = {0};
+    ReadDeviceTypeOptions(unit, DEVICE_LEVEL, deviceType, kTypeOptionsSegment, options);
+    // A type of both lists that the device uses one of (the first flag byte behind the tag).
+    if (options[kTypeOptionsFlags] & 1) {
+      if (only & 1) {
+        if (only & 2) {
+          points = 0;
+        } else {
+          parts = 0;
+          if (!(only & 4)) points = 0;
+        }
+      } else if (work.symbolPartCount > 0) {
+        points = 0;
+        only = 3;
+      } else if (work.terminalPointCount > 0) {
+        parts = 0;
+        only = 5;
+      } else {
+        only = 0;
+      }
+    }
+  }
+  work.symbolPartCount = static_cast<int16_t>(parts);
+  work.terminalPointCount = static_cast<int16_t>(points);
+  DeviceBoxTable& table = common::CurrentBoxes();
+  for (int k = 0; k < points; ++k) {
+    DeviceTerminalPoint& p = table.points[k];
+    memcpy(p.name, boxes.items[k].name, sizeof p.name);
+    p.name[sizeof p.name - 1] = 0;
+    memcpy(p.description, boxes.items[k].text, sizeof p.description);
+    p.description[sizeof p.description - 1] = 0;
+  }
+  DevicePartTable& partTable = common::CurrentParts();
+  for (int j = 0; j < parts; ++j) {
+    const DeviceConnectPoint& item = symbols.items[j];
+    DevicePartRecord& p = partTable.parts[j];
+    p.symbolNumber = item.value214;
+    p.terminalCount = item.pointCount;
+    memset(p.connectionList, 0, sizeof p.connectionList);
+    memcpy(p.connectionList, item.name, sizeof p.connectionList - 1);
+    memset(p.freeText, 0, sizeof p.freeText);
+    memcpy(p.freeText, item.text, sizeof p.freeText - 1);
+    for (int k = 0; k < DEVICE_PART_TERMINALS; ++k) {
+      memset(p.terminals[k].name, 0, sizeof p.terminals[k].name);
+      memcpy(p.terminals[k].name, item.points[k].name, sizeof p.terminals[k].name - 1);
+    }
+  }
+  return 0;
 }
 
 }  // namespace schemora

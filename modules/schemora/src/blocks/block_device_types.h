@@ -16,5 +16,10 @@ void AttachBlockSymbolCell(int column, int row);
 // data resolved, the names of this installation's master data, the raster points following the
 // parts that moved. 0, or 1 when a resolution fails.
 int ResolveBlockDeviceTypes();
+// Fills the current device's symbol parts and terminal points from a maker's certified device
+// database (kind 5): the type's symbol and box connection points, the device's only-flags and the
+// type's options deciding which of the two it keeps. 0 done (or no maker), 1 when the database
+// cannot be opened, the device then unchanged.
+int LoadDeviceTypePointsFromMaker(const char* maker, int deviceType);
 
 }  // namespace schemora

@@ -495,6 +495,26 @@ uint32_t RenumberCellWireNumbers(uint32_t wire, const int newA[65], const int ne
   return wire;
 }
 
+namespace {
+
+void PlaceBlockRecord(int type, double dx, double dy) {
+  DrawingDataAdress(1);
+  const double zero = 0;
+  SetTranszform(0, &dx, &dy, &zero);
+  if (type == DC_REC_SYMBOL)
+    SymbolTranszformacio();
+  else
+    TextTranszformacio();
+  record_write(type);
+  SetTranszform(0, &zero, &zero, &zero);
+  DrawingDataAdress(0);
+}
+
+}  // namespace
+
+void PlaceBlockSymbolRecord(double dx, double dy) { PlaceBlockRecord(DC_REC_SYMBOL, dx, dy); }
+void PlaceBlockTextRecord(double dx, double dy) { PlaceBlockRecord(DC_REC_TEXT, dx, dy); }
+
 void PlaceBlockDrawing(double x, double y, double angle) {
   BlockState& b = Blocks();
   bool usedA[65] = {}, usedB[65] = {};

@@ -12,6 +12,7 @@
 
 #include "block_fixture.h"
 #include "blocks/block_data.h"
+#include "blocks/block_device_types.h"
 #include "blocks/block_tables.h"
 #include "blocks/redirect_catalog.h"
 #include "common/devices/device_model.h"
@@ -338,6 +339,82 @@ TEST_F(RedirectCatalogTest, UnmatchedBlockStripsReadTheirTypeDataAgain) {
   EXPECT_LT(schemora::LoadBlockTerminalTypes(), 0);
   EXPECT_EQ(t.type_numbers[0], 99);
   schemora::ClearBlockRedirectState();
+}
+
+// A device's parts and points from a maker's certified database: the type's lists, and when the
+// type's options say the device uses one of them, which one by the device's only-flags (or by what
+// the device had); no maker changes nothing, a database that cannot be opened gives 1.
+TEST_F(RedirectCatalogTest, DevicePointsFromTheMakersDatabase) {
+  const short levels[] = {4, 4, 4, 16, 0};
+  ASSERT_GE(DataBaseUnitNewOpen(20, "C:\\CatalogueData\\Devices.Msf", levels), 0);
+  DeviceConnectPointList& symbols = common::DeviceConnectPoints();
+  BoxConnectPointList& boxes = common::BoxConnectPoints();
+  for (int type : {2, 3, 4}) {
+    ASSERT_GE(DataBaseSetSegmens(20, 3, type, 12), 0);
+    memset(&symbols, 0, sizeof symbols);
+    symbols.count = 2;
+    strcpy(symbols.items[0].name, "A1 A2");
+    strcpy(symbols.items[0].points[1].name, "A2");
+    strcpy(symbols.items[0].text, "Coil");
+    symbols.items[0].value214 = 40;
+    symbols.items[0].pointCount = 2;
+    symbols.items[1].value214 = 41;
+    ASSERT_GE(WriteDeviceSymbolConnectPoints(20, type, 0), 0);
+    memset(&boxes, 0, sizeof boxes);
+    boxes.count = type == 4 ? 0 : 3;
+    strcpy(boxes.items[2].name, "X3");
+    strcpy(boxes.items[2].text, "Supply");
+    ASSERT_GE(WriteDeviceBoxConnectPoints(20, type, 0), 0);
+    char options[39] = "V10.0";
+    options[6] = type == 3 ? 1 : 0;
+    ASSERT_GE(DataBaseSegmensWrite(20, 3, type, 12, options, sizeof options), 0);
+  }
+  hubrix_double::SetResult("OpenQualifiedDataBase_Manufacturer", 20);
+  struct Case {
+    const char* why;
+    const char* maker;
+    int type, only, parts, points;  // the device before
+    int result, onlyAfter, partsAfter, pointsAfter;
+  } cases[] = {
+      {"no maker", "", 2, 1, 7, 7, 0, 1, 7, 7},
+      {"both lists, used as they are", "Acme", 2, 0, 0, 0, 0, 0, 2, 3},
+      {"one list by the only-flags: symbol parts", "Acme", 3, 3, 0, 0, 0, 3, 2, 0},
+      {"one list by the only-flags: the box", "Acme", 3, 5, 0, 0, 0, 5, 0, 3},
+      {"one list by what the device had: parts", "Acme", 3, 0, 4, 9, 0, 3, 2, 0},
+      {"one list by what the device had: points", "Acme", 3, 0, 0, 9, 0, 5, 0, 3},
+      {"one list, the device had neither", "Acme", 3, 0, 0, 0, 0, 0, 2, 3},
+      {"a type of one list clears the only-flags", "Acme", 4, 3, 0, 0, 0, 0, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    common::Devices() = common::DeviceModelState();
+    DeviceWorkRecord& w = common::CurrentDevice();
+    w.value_5861 = static_cast<uint8_t>(c.only);
+    w.symbolPartCount = static_cast<int16_t>(c.parts);
+    w.terminalPointCount = static_cast<int16_t>(c.points);
+    EXPECT_EQ(schemora::LoadDeviceTypePointsFromMaker(c.maker, c.type), c.result);
+    EXPECT_EQ((std::vector<int>{w.value_5861, w.symbolPartCount, w.terminalPointCount}),
+              (std::vector<int>{c.onlyAfter, c.partsAfter, c.pointsAfter}));
+    if (c.partsAfter > 0 && c.maker[0]) {
+      const DevicePartRecord& p = common::CurrentParts().parts[0];
+      EXPECT_EQ((std::vector<int>{p.symbolNumber, p.terminalCount, common::CurrentParts().parts[1].symbolNumber}),
+                (std::vector<int>{40, 2, 41}));
+      EXPECT_STREQ(p.connectionList, "A1 A2");
+      EXPECT_STREQ(p.freeText, "Coil");
+      EXPECT_STREQ(p.terminals[1].name, "A2");
+    }
+    if (c.pointsAfter > 0 && c.maker[0]) {
+      EXPECT_STREQ(common::CurrentBoxes().points[2].name, "X3");
+      EXPECT_STREQ(common::CurrentBoxes().points[2].description, "Supply");
+    }
+  }
+  // A database that cannot be opened leaves the device as it was.
+  hubrix_double::SetResult("OpenQualifiedDataBase_Manufacturer", -1);
+  common::Devices() = common::DeviceModelState();
+  common::CurrentDevice().symbolPartCount = 5;
+  EXPECT_EQ(schemora::LoadDeviceTypePointsFromMaker("Acme", 2), 1);
+  EXPECT_EQ(common::CurrentDevice().symbolPartCount, 5);
+  DataBaseUnitClose(20);
 }
 
 }  // namespace

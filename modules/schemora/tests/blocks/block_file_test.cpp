@@ -420,6 +420,9 @@ TEST_F(BlockFileTest, RefusesABlockOfMoreThan128DevicesAndWritesNothing) {
   schemora::FreeBlockDataRecords();
   ASSERT_EQ(Load("many.Lbk"), 0);
   EXPECT_EQ(schemora::BlockData().raster->count, 128);
+  ASSERT_NE(schemora::BlockData().devices, nullptr);
+  EXPECT_EQ(schemora::BlockData().devices->count, 128);
+  EXPECT_EQ(schemora::BlockData().devices->entries[127]->device, 128);
 }
 
 TEST_F(BlockFileTest, AFailedWriteLeavesNoFileAndReportsAFailure) {

@@ -3,7 +3,9 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <hubrix/qualified.h>
 
@@ -87,6 +89,85 @@ class KeptCurrentDevice {
   bool ok_;
 };
 
+// A device of sub-devices: each sub-device resolved on its own parts and points (its slice of the
+// device's tables, in sub-device order). A sub-device's result is taken only while the device's
+// totals stay within its tables; the tables are then rebuilt from the sub-devices and copied back
+// into the block device when anything changed. 1 when a look-up fails.
+int ResolveSubDevices(int device, BlockDeviceEntry& e) {
+  DeviceWorkRecord& work = common::CurrentDevice();
+  DevicePartTable& partTable = common::CurrentParts();
+  DeviceBoxTable& boxTable = common::CurrentBoxes();
+  std::vector<DevicePartRecord> parts, newParts;
+  std::vector<DeviceTerminalPoint> points, newPoints;
+  std::unique_ptr<DeviceWorkRecord[]> records;
+  try {
+    parts.assign(partTable.parts, partTable.parts + DEVICE_SYMBOL_PARTS);
+    points.assign(boxTable.points, boxTable.points + DEVICE_TERMINAL_POINTS);
+    newParts.reserve(DEVICE_SYMBOL_PARTS);
+    newPoints.reserve(DEVICE_TERMINAL_POINTS);
+    records.reset(new DeviceWorkRecord[2]);
+  } catch (...) {
+    // Without the backups the sub-devices stay as they are.
+    return 0;
+  }
+  DeviceWorkRecord& kept = records[0];
+  DeviceWorkRecord& result = records[1];
+  kept = result = work;
+  bool changed = false;
+  int firstPart = 0, firstPoint = 0;
+  for (int k = 0; k < DEVICE_SUB_DEVICES && kept.subTypeReferences[k] > 0; ++k) {
+    const int n = std::max(0, std::min<int>(kept.subPartCounts[k], DEVICE_SYMBOL_PARTS - firstPart));
+    const int m = std::max(0, std::min<int>(kept.subPointCounts[k], DEVICE_TERMINAL_POINTS - firstPoint));
+    memset(partTable.parts, 0, sizeof partTable.parts);
+    std::copy(parts.begin() + firstPart, parts.begin() + firstPart + n, partTable.parts);
+    memset(boxTable.points, 0, sizeof boxTable.points);
+    std::copy(points.begin() + firstPoint, points.begin() + firstPoint + m, boxTable.points);
+    work = kept;
+    work.symbolPartCount = static_cast<int16_t>(n);
+    work.terminalPointCount = static_cast<int16_t>(m);
+    int type = kept.subTypeReferences[k], data = kept.subSecondReferences[k];
+    char name[sizeof kept.subTypeNames[k] + 1] = {0}, values[sizeof kept.subNominalTexts[k] + 1] = {0};
+    memcpy(name, kept.subTypeNames[k], sizeof kept.subTypeNames[k]);
+    memcpy(values, kept.subNominalTexts[k], sizeof kept.subNominalTexts[k]);
+    if (ResolveDeviceRedirection(device, k, &type, &data, name, values) != 0) return 1;
+    const size_t outParts = static_cast<size_t>(std::max<int>(0, work.symbolPartCount));
+    const size_t outPoints = static_cast<size_t>(std::max<int>(0, work.terminalPointCount));
+    if (type > 0 && newParts.size() + outParts <= DEVICE_SYMBOL_PARTS &&
+        newPoints.size() + outPoints <= DEVICE_TERMINAL_POINTS) {
+      newParts.insert(newParts.end(), partTable.parts, partTable.parts + outParts);
+      newPoints.insert(newPoints.end(), boxTable.points, boxTable.points + outPoints);
+      result.subTypeReferences[k] = static_cast<int16_t>(type);
+      result.subSecondReferences[k] = static_cast<int16_t>(data > 0 ? data : 0);
+      result.subPartCounts[k] = static_cast<int16_t>(outParts);
+      result.subPointCounts[k] = static_cast<int16_t>(outPoints);
+      memset(result.subTypeNames[k], 0, sizeof result.subTypeNames[k]);
+      GetDeviceTypeName(type, result.subTypeNames[k]);
+      memset(result.subNominalTexts[k], 0, sizeof result.subNominalTexts[k]);
+      if (data > 0) GetDeviceDataName(data, result.subNominalTexts[k]);
+      changed = true;
+    } else {
+      // The sub-device keeps its former data.
+      newParts.insert(newParts.end(), parts.begin() + firstPart, parts.begin() + firstPart + n);
+      newPoints.insert(newPoints.end(), points.begin() + firstPoint, points.begin() + firstPoint + m);
+    }
+    firstPart += n;
+    firstPoint += m;
+  }
+  work = result;
+  memset(partTable.parts, 0, sizeof partTable.parts);
+  std::copy(newParts.begin(), newParts.end(), partTable.parts);
+  memset(boxTable.points, 0, sizeof boxTable.points);
+  std::copy(newPoints.begin(), newPoints.end(), boxTable.points);
+  work.symbolPartCount = static_cast<int16_t>(newParts.size());
+  work.terminalPointCount = static_cast<int16_t>(newPoints.size());
+  if (changed) {
+    e.work[1] = work;
+    e.parts[1] = partTable;
+    e.boxes = boxTable;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int ResolveBlockDeviceTypes() {
@@ -117,7 +198,6 @@ int ResolveBlockDeviceTypes() {
     }
     DeviceWorkRecord& work = common::CurrentDevice();
     int type = work.typeReference, data = work.nominalReference;
-    // A device of sub-devices keeps them as they are stored.
     if (work.subTypeReferences[0] <= 0) {
       if (ResolveDeviceRedirection(i, -1, &type, &data, work.typeName, work.nominalText) != 0) return 1;
       if (type > 0) {
@@ -125,6 +205,8 @@ int ResolveBlockDeviceTypes() {
         e->parts[1] = common::CurrentParts();
         e->boxes = common::CurrentBoxes();
       }
+    } else if (ResolveSubDevices(i, *e) != 0) {
+      return 1;
     }
     DeviceWorkRecord& out = e->work[1];
     if (type > 0) {

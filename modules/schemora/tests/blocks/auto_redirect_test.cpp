@@ -489,5 +489,57 @@ TEST_F(DeviceRedirectTest, BlockDevicesGetTheirTypesFromTheirDataAsReadAndTheRas
   EXPECT_EQ(common::CurrentDevice().typeReference, 77);
 }
 
+// A device of sub-devices resolves each sub-device on its own parts: the contactor's parts move
+// to its type's items and the lamp after it follows; a sub-device that nothing fits keeps its
+// data, and a device of which nothing changed keeps its data as read.
+TEST_F(DeviceRedirectTest, SubDevicesAreResolvedOnTheirOwnParts) {
+  Type(7, "Contactor", {6, 5});
+  Type(9, "Lamp", {9});
+  schemora::BlockDeviceEntry* e = schemora::AppendBlockDevice();
+  ASSERT_NE(e, nullptr);
+  e->device = 12;
+  DeviceWorkRecord& w = e->work[0];
+  w.typeReference = 30;
+  w.symbolPartCount = 3;
+  const int subTypes[] = {4, 8}, subParts[] = {2, 1};
+  const char* names[] = {"Contactor", "Lamp"};
+  for (int k = 0; k < 2; ++k) {
+    w.subTypeReferences[k] = static_cast<int16_t>(subTypes[k]);
+    w.subPartCounts[k] = static_cast<int16_t>(subParts[k]);
+    strcpy(w.subTypeNames[k], names[k]);
+  }
+  const int symbols[] = {5, 6, 9};
+  for (int j = 0; j < 3; ++j) e->parts[0].parts[j].symbolNumber = static_cast<int16_t>(symbols[j]);
+  schemora::BlockDeviceEntry* other = schemora::AppendBlockDevice();
+  other->device = 13;
+  other->work[0].symbolPartCount = 1;
+  other->work[0].subTypeReferences[0] = 8;
+  other->work[0].subPartCounts[0] = 1;
+  strcpy(other->work[0].subTypeNames[0], "Horn");
+  other->parts[0].parts[0].symbolNumber = 99;  // no type has it
+  schemora::BlockRasterTable& raster = *schemora::BlockData().raster;
+  raster.count = 3;
+  for (int k = 0; k < 3; ++k) {
+    raster.points[k] = schemora::BlockRasterPoint{};
+    raster.points[k].number = 12;
+    raster.points[k].part = raster.points[k].partCopy = k + 1;
+  }
+  ASSERT_EQ(schemora::ResolveBlockDeviceTypes(), 0);
+  const DeviceWorkRecord& r = e->work[1];
+  EXPECT_EQ((std::vector<int>{r.subTypeReferences[0], r.subTypeReferences[1], r.subPartCounts[0], r.subPartCounts[1],
+                              r.symbolPartCount}),
+            (std::vector<int>{7, 9, 2, 1, 3}));
+  EXPECT_STREQ(r.subTypeNames[1], "Lamp");
+  EXPECT_EQ((std::vector<int>{e->parts[1].parts[0].symbolNumber, e->parts[1].parts[1].symbolNumber,
+                              e->parts[1].parts[2].symbolNumber}),
+            (std::vector<int>{6, 5, 9}));
+  EXPECT_EQ((std::vector<int>{raster.points[0].part, raster.points[1].part, raster.points[2].part}),
+            (std::vector<int>{2, 1, 3}));
+  EXPECT_EQ(w.subTypeReferences[0], 4) << "the data as read stay";
+  EXPECT_EQ(other->work[1].subTypeReferences[0], 8);
+  EXPECT_STREQ(other->work[1].subTypeNames[0], "Horn");
+  EXPECT_EQ(other->parts[1].parts[0].symbolNumber, 99);
+}
+
 }  // namespace
 }  // namespace schemoratest

@@ -565,7 +565,13 @@ void PlaceBlockDrawing(double x, double y, double angle) {
     // The block's drawing into the sheet.
     DrawingDataAdress(1);
     SetTranszform(0, &x, &y, &angle);
-    PastePlaceDraw(1, 2, 1);
+    // A block from a file or the clipboard brings its records' layers, paired with the plan's.
+    if (b.runningCommand == 25003 || b.runningCommand == 8003 || b.runningCommand == 8004) {
+      ResolveBlockLayerNames();
+      LogicalPlaceDraw_BlockWithLayer(1, 2, 1, MapBlockRecordLayer);
+    } else {
+      PastePlaceDraw(1, 2, 1);
+    }
     const double zero = 0;
     SetTranszform(0, &zero, &zero, &zero);
     InstallBlockStore(nullptr, 0);

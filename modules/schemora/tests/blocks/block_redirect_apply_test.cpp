@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "block_fixture.h"
+#include "blocks/block_placement.h"
 #include "blocks/block_redirect_apply.h"
 #include "blocks/block_tables.h"
 #include "frame/circuit_state.h"
@@ -450,6 +451,31 @@ TEST_F(BlockRedirectApply, PlacedRecordsGoToTheirLayers) {
   layer = 3;
   schemora::MapBlockRecordLayer(1, &layer);
   EXPECT_EQ(layer, 3) << "no layer of 4..18 defined";
+}
+
+// A block opened from a file is drawn into the sheet with its records' layers paired with the
+// plan's; a block of the plan's own (duplicated) goes on the write layer as it always did.
+TEST_F(BlockRedirectApply, AFileBlocksRecordsArePlacedOnThePairedLayers) {
+  DrawingSizeBlock& size = *host->drawing_size;
+  for (auto& name : size.layerNames) name[0] = 0;
+  snprintf(size.layerNames[12], 32, "Layer 13");
+  SetWriteLayer(5);
+  BlockLine(10000);
+  auto placedLayers = [] {
+    std::vector<int> layers;
+    DrawingDataAdress(1);
+    rewind_record();
+    for (int t = next_record(DC_REC_LINE, 1); t; t = next_record(DC_REC_LINE, 1))
+      if (t == DC_REC_LINE && record_data_read(DC_REC_LINE) && GetGrafikType() == 10000)
+        layers.push_back(get_record_layer());
+    return layers;
+  };
+  schemora::Blocks().runningCommand = 25003;
+  schemora::PlaceBlockDrawing(0, 0, 0);
+  SetWriteLayer(2);
+  schemora::Blocks().runningCommand = 25007;
+  schemora::PlaceBlockDrawing(0, 0, 0);
+  EXPECT_EQ(placedLayers(), (std::vector<int>{13, 2}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <hubrix/messages.h>
 #include <tabulon.h>
 
+#include "blocks/block_later_parts.h"
 #include "blocks/block_placement.h"
 #include "blocks/block_state.h"
 #include "common/base/memory_blocks.h"
@@ -102,8 +103,17 @@ void CommitWires(const BlockRedirectWork& w) {
 // placement of the block finds each cell's item again.
 void RebaseBlockItems(const BlockRedirectWork& w) {
   BlockRedirectState& st = BlockRedirects();
+  BlockSelection& s = Blocks().selection;
+  bool baseMoved = false;
   for (int k = 0; w.hasPlaces && k < st.placeCount && k < kBlockPlaces; ++k)
-    if (w.placeTarget[k] > 0) st.places[k].list_element = w.placeTarget[k];
+    if (w.placeTarget[k] > 0) {
+      // The base place goes with its place.
+      if (s.basePlaceFlag && !baseMoved && st.places[k].list_element == s.basePlace) {
+        s.basePlace = w.placeTarget[k];
+        baseMoved = true;
+      }
+      st.places[k].list_element = w.placeTarget[k];
+    }
   for (int k = 0; w.hasBusWires && k < st.busWireCount && k < kBlockBusWires; ++k)
     if (w.busWireNumber[k] > 0) st.busWires->wire_order[k] = static_cast<uint8_t>(w.busWireNumber[k]);
   for (int k = 0; w.hasStrips && k < st.stripCount && k < kBlockStrips; ++k)
@@ -409,6 +419,36 @@ void RewriteBlockCells(BlockRedirectWork& w, int lastColumn, int lastRow) {
     }
 }
 
+// The place frames of the placed block: the borders drawn again, no frame flag left on the grid's
+// outer cells beyond the block, and the block's edges framed against its base place: an edge cell
+// of the base place's target and sub-place needs no frame there, an edge cell of another does.
+void FrameBlockPlaces(const BlockRedirectWork& w, int lastColumn, int lastRow) {
+  RefreshPlaceBorders(1);
+  auto unframe = [](int c, int r) {
+    sheet::SetCellWord(sheet::Plane::Halo, c, r, HaloOf(c, r) & ~kHaloPlaceBorder);
+  };
+  for (int r = lastRow + 1; r < kGridRows; ++r) unframe(0, r);
+  for (int r = 0; r < kGridRows; ++r) unframe(kGridColumns - 1, r);
+  for (int c = lastColumn + 1; c < kGridColumns - 1; ++c) unframe(c, 0);
+  for (int c = 1; c < kGridColumns - 1; ++c) unframe(c, kGridRows - 1);
+  const BlockSelection& s = Blocks().selection;
+  if (!s.basePlaceFlag) return;
+  const BlockRedirectState& st = BlockRedirects();
+  int base = s.basePlace;
+  for (int k = 0; k < st.placeCount && k < kBlockPlaces; ++k)
+    if (st.places[k].list_element == s.basePlace && w.placeTarget[k] > 0) base = w.placeTarget[k];
+  for (int r = 0; r <= lastRow && r < kGridRows; ++r)
+    for (int c = 0; c <= lastColumn && c < kGridColumns; ++c) {
+      if (c != 0 && c != lastColumn && r != 0 && r != lastRow) continue;
+      const uint32_t halo = HaloOf(c, r);
+      const int place = static_cast<int>((halo >> 2) & 0xFF), sub = static_cast<int>((halo >> 10) & 0x3F);
+      if (place == base && sub == s.baseSubPlace)
+        sheet::SetCellWord(sheet::Plane::Halo, c, r, halo & ~kHaloPlaceBorder);
+      else if (!(halo & kHaloPlaceBorder))
+        sheet::SetCellWord(sheet::Plane::Halo, c, r, halo | kHaloPlaceBorder);
+    }
+}
+
 // ---- The whole application ----
 
 int ApplyBlockRedirections(int apply) {
@@ -462,7 +502,10 @@ int ApplyBlockRedirections(int apply) {
   BlockState& b = Blocks();
   {
     PlanesOn on(b.blockPlanes);
-    if (b.blockPlanes.present()) RewriteBlockCells(w, b.lastColumn, b.lastRow);
+    if (b.blockPlanes.present()) {
+      RewriteBlockCells(w, b.lastColumn, b.lastRow);
+      if (w.hasPlaces) FrameBlockPlaces(w, b.lastColumn, b.lastRow);
+    }
   }
   // The sub-place texts the cells named.
   common::PlanDataState& plan = common::PlanData();

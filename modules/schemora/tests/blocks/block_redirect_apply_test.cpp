@@ -327,6 +327,38 @@ TEST_F(BlockRedirectApply, APlaceTakesItsTargetAndTheCellsItsSubPlaces) {
   EXPECT_EQ(common::PlanData().placeCount, 2) << "no place is new";
 }
 
+// The placed block's place frames: its edges framed against its base place's target and
+// sub-place, and no frame flag on the grid's outer cells beyond the block.
+TEST_F(BlockRedirectApply, TheBlocksEdgesAreFramedAgainstItsBasePlace) {
+  placeBlock[1].panel_kind = 2;
+  schemora::BlockRedirectState& st = BlockRedirects();
+  ASSERT_TRUE(schemora::TakeBlockTable(&st.placeMemory, &st.places, sizeof(MountingPlaceRecord) * 255));
+  st.placeCount = 2;
+  for (int k = 0; k < 2; ++k) {
+    st.places[k].list_element = 5 + k;
+    st.places[k].panel_kind = 2;
+    st.placeDefault[k] = 2;
+  }
+  schemora::BlockSelection& s = schemora::Blocks().selection;
+  s.basePlaceFlag = 1;
+  s.basePlace = 5;
+  s.baseSubPlace = 3;
+  auto place = [](int number, int sub) { return (static_cast<uint32_t>(number) << 2) | (static_cast<uint32_t>(sub) << 10); };
+  Cell(kHalo, 0, 0) = place(5, 3) | 2u;  // the base place's edge: no frame
+  Cell(kHalo, 9, 0) = place(6, 4);       // another sub-place's edge: framed
+  Cell(kHalo, 0, 4) = place(5, 3);
+  Cell(kHalo, 3, 2) = place(6, 4);       // not an edge
+  for (auto cell : {std::pair<int, int>{0, 10}, {79, 3}, {20, 0}, {40, 49}}) Cell(kHalo, cell.first, cell.second) = 2u;
+  for (int run = 0; run < 2; ++run) {
+    ASSERT_EQ(schemora::ApplyBlockRedirections(1), 0);
+    EXPECT_EQ((std::vector<uint32_t>{Cell(kHalo, 0, 0), Cell(kHalo, 9, 0), Cell(kHalo, 0, 4), Cell(kHalo, 3, 2)}),
+              (std::vector<uint32_t>{place(2, 3), place(2, 4) | 2u, place(2, 3), place(2, 4)}))
+        << "placed again, the base place is still the one the block names: " << run;
+  }
+  EXPECT_EQ((std::vector<uint32_t>{Cell(kHalo, 0, 10), Cell(kHalo, 79, 3), Cell(kHalo, 20, 0), Cell(kHalo, 40, 49)}),
+            (std::vector<uint32_t>{0, 0, 0, 0}));
+}
+
 TEST_F(BlockRedirectApply, NewPlacesReuseAFreeRecordOrAreAppendedAndAFullTableRefuses) {
   placeBlock[0].place_number = 0;  // free
   placeBlock[1].place_number = 7;

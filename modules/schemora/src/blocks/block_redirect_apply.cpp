@@ -13,6 +13,7 @@
 #include "blocks/block_later_parts.h"
 #include "blocks/block_placement.h"
 #include "blocks/block_state.h"
+#include "buswires/bus_wire_selection.h"
 #include "common/base/memory_blocks.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
@@ -482,8 +483,15 @@ int ApplyBlockRedirections(int apply) {
     common::PlanData().busWires = w.busWires;
     SaveBusWireTable();
     BuildBusWireOrderTables();
-    for (int k = 0; k < st.busWireCount && k < kBlockBusWires; ++k)
-      if (w.busWireIsNew[k]) st.busWireDefault[k] = static_cast<int16_t>(w.busWireNumber[k]);
+    const BusWireTable& table = common::PlanData().busWires;
+    for (int k = 0; k < st.busWireCount && k < kBlockBusWires; ++k) {
+      if (!w.busWireIsNew[k]) continue;
+      st.busWireDefault[k] = static_cast<int16_t>(w.busWireNumber[k]);
+      // A group whose remembered bus wire has left it remembers the new one.
+      const int slot = w.busWireNumber[k] - 1, g = table.wire_group[slot];
+      int& remembered = RememberedBusWireOf(g >= 1 && g <= 32 ? g : kUngroupedBusWires);
+      if (remembered >= 0 && remembered < kBusWires && table.wire_group[remembered] != g) remembered = slot;
+    }
     for (int j = 0; j < st.groupCount && j < kBlockBusGroups; ++j)
       if (w.groupMade[j]) st.groupTarget[j] = static_cast<int16_t>(w.groupMade[j]);
   }

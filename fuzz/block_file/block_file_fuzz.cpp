@@ -1,8 +1,9 @@
 // Logical block files (".Lbk"): the input is the file a user opens in the block file dialog (or
 // the logical clipboard's bytes), loaded into the block planes as the dialog loads it: the header,
-// the sizes, the dense and sparse planes, the old layout and the XML text with its "Raster" and
-// "Symbols" sections and the block's plan tables ("Places", "BusGroups", "BusWires", "Terminals",
-// "Wires"). Nothing may be written outside the 80 x 50 planes or the raster table.
+// the sizes, the dense and sparse planes, the old layout and the XML text with its "Raster",
+// "Devices" and "Symbols" sections and the block's plan tables ("Places", "BusGroups",
+// "BusWires", "Terminals", "Wires"). Nothing may be written outside the 80 x 50 planes, the
+// raster table or the device entries.
 //
 // Input: the file's bytes.
 #include <stdio.h>

@@ -700,3 +700,100 @@ int MakeTerminalStrips() {
 // 0 done, 1 when a store could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeTerminalStrips(void) { return MakeTerminalStrips(); }
 // ---- End of the terminal strips III block ----
+
+// ---- Block tables: page 1 of field 1 with a mounting place, a bus wire and a terminal strip the
+// block commands carry from one plan to another, and the second plan the field's tables are
+// replaced by. Plan A: places "+A0" and "+MOT" ("Motor room"); bus wire "L7" (slot 4) of the group
+// "Power" (slot 0); strip entry 0 (order 1, function 2, type 17, part 300, maker "Acme"). On the
+// page the cells of columns 10..14, rows 20..24 lie in place 2, cell (12, 22) carries a bus-wire
+// run of "L7" and cell (11, 21) is a terminal of strip entry 0. Plan B: places "+B0" and "+B1";
+// bus wire "N" (slot 0) without group; strip entry 0 (order 1, function 3, type 1, part 1, maker
+// "Other"). ----
+namespace {
+
+MountingPlaceRecord FixturePlace(int number, const char* designation, const char* name) {
+  MountingPlaceRecord place;
+  memset(&place, 0, sizeof place);
+  place.list_element = -1;
+  place.place_number = number;
+  place.field_number = 1;
+  snprintf(place.designation, sizeof place.designation, "%s", designation);
+  snprintf(place.name, sizeof place.name, "%s", name);
+  for (int k = 0; k < kMountingPlaceRails; ++k) snprintf(place.rail_signs[k], sizeof place.rail_signs[k], "X%i", k + 1);
+  return place;
+}
+
+bool StorePlanTables(const std::vector<MountingPlaceRecord>& places, const BusWireTable& bus,
+                     const TerminalStripList& strips) {
+  MountingPlaceHeader header;
+  memset(&header, 0, sizeof header);
+  header.count = static_cast<int32_t>(places.size());
+  memcpy(header.version, "V10.0", 6);
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return false;
+  DataBaseSetSegmens(kUnit, 0, 2, 2);
+  DataBaseSetSegmens(kUnit, 0, 3, 3);
+  const bool ok = DataBaseSegmensWrite(kUnit, 0, 2, 1, &header, sizeof header) >= 0 &&
+                  DataBaseSegmensWrite(kUnit, 0, 2, 2, places.data(),
+                                       static_cast<int>(places.size() * sizeof(MountingPlaceRecord))) >= 0 &&
+                  DataBaseSegmensWrite(kUnit, 0, 3, 1, &bus, sizeof bus) >= 0 &&
+                  DataBaseSegmensWrite(kUnit, 0, 3, 2, &strips, sizeof strips) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+BusWireTable EmptyBusWires() {
+  BusWireTable bus;
+  memset(&bus, 0, sizeof bus);
+  memcpy(bus.version, "V10.0", 6);
+  for (int slot = 0; slot < kBusWires; ++slot) snprintf(bus.wire_names[slot], 11, "? -%i.", slot + 1);
+  return bus;
+}
+
+TerminalStripList OneStrip(int function, int type, int part, const char* maker) {
+  TerminalStripList strips;
+  memset(&strips, 0, sizeof strips);
+  memcpy(strips.version, "V10.0", 6);
+  for (int s = 0; s < kTerminalStrips; ++s) strips.type_numbers[s] = strips.part_numbers[s] = -1;
+  strips.order[0] = 1;
+  strips.function[0] = static_cast<uint8_t>(function);
+  strips.type_numbers[0] = type;
+  strips.part_numbers[0] = part;
+  snprintf(strips.names[0], sizeof strips.names[0], "T%i", type);
+  snprintf(strips.maker_references[0].name, sizeof strips.maker_references[0].name, "%s", maker);
+  return strips;
+}
+
+int MakeBlockTablesPage() {
+  const std::vector<uint32_t> empty(kGridCells, 0);
+  std::vector<uint32_t> halo(kGridCells, 0), kieg(kGridCells, 0), leir(kGridCells, 0);
+  auto at = [](int column, int row) { return static_cast<size_t>(row * kGridColumns + column); };
+  for (int r = 20; r <= 24; ++r)
+    for (int c = 10; c <= 14; ++c) halo[at(c, r)] = 2u << 2;
+  kieg[at(12, 22)] = 2u | 16u | (5u << 8);
+  halo[at(11, 21)] |= 1u << 16;
+  leir[at(11, 21)] = 2u << 3;
+  if (!StorePage(halo, kieg, leir, empty, empty)) return 1;
+  BusWireTable bus = EmptyBusWires();
+  bus.group_order[0] = 1;
+  snprintf(bus.group_names[0], 33, "Power");
+  bus.wire_order[4] = 1;
+  bus.wire_group[4] = 1;
+  snprintf(bus.wire_names[4], 11, "L7");
+  const std::vector<MountingPlaceRecord> places = {FixturePlace(1, "+A0", ""), FixturePlace(2, "+MOT", "Motor room")};
+  return StorePlanTables(places, bus, OneStrip(2, 17, 300, "Acme")) ? 0 : 1;
+}
+
+int MakeBlockTablesPlanB() {
+  BusWireTable bus = EmptyBusWires();
+  bus.wire_order[0] = 1;
+  snprintf(bus.wire_names[0], 11, "N");
+  const std::vector<MountingPlaceRecord> places = {FixturePlace(1, "+B0", ""), FixturePlace(2, "+B1", "")};
+  return StorePlanTables(places, bus, OneStrip(3, 1, 1, "Other")) ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when the field store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeBlockTablesPage(void) { return MakeBlockTablesPage(); }
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeBlockTablesPlanB(void) { return MakeBlockTablesPlanB(); }
+// ---- End of the block tables block ----

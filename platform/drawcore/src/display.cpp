@@ -90,7 +90,7 @@ void ForEachPasteElement(F f) {
   });
 }
 
-int PlacePaste(int colour, int write, bool keepLayer) {
+int PlacePaste(int colour, int write, bool keepLayer, DrawRecordLayerProc pairing = nullptr) {
   StoreRef sheet = SlotStore(1);
   const int32_t writeType = Settings().writeGraphicType;
   int written = 0;
@@ -104,8 +104,9 @@ int PlacePaste(int colour, int write, bool keepLayer) {
     if (write == 1) {
       bool ok = false;
       std::vector<uint8_t> payload = EncodePayload(e, ok);
-      const int layer = keepLayer ? e.layer : WriteLayer();
+      int layer = keepLayer ? e.layer : WriteLayer();
       const int32_t g = e.graphicType ? e.graphicType : writeType;
+      if (pairing) pairing(g, &layer);
       if (ok && AppendRecord(sheet, e.type, layer, g, payload.data(), (int)payload.size())) ++written;
     }
   });
@@ -438,6 +439,11 @@ WIN32_API int PastePlaceDraw(int mode, int colour, int write) {
 WIN32_API int PastePlaceDraw_KeepLayer(int mode, int colour, int write) {
   (void)mode;
   return PlacePaste(colour, write, true);
+}
+
+WIN32_API int LogicalPlaceDraw_BlockWithLayer(int mode, int colour, int write, DrawRecordLayerProc pairing) {
+  (void)mode;
+  return PlacePaste(colour, write, true, pairing);
 }
 
 // Every record keeps its size, so the store is rewritten in place.

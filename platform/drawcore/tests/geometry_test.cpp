@@ -126,6 +126,29 @@ TEST(DrawcoreGeometry, SegmentsProjectionsAndVectors) {
   EXPECT_EQ(EgysegVektor(&zero), 0);
 }
 
+// The layered placement hands each record's graphic type and own layer to the pairing, which
+// may change the layer; without one the records keep their layers.
+TEST_F(DrawcoreTest, LayeredPastePlacementAsksThePairingForEachRecordsLayer) {
+  DrawingDataAdress(0);
+  WriteLine({{0, 0}, {2, 0}}, 5, 10000);
+  WriteLine({{0, 1}, {2, 1}}, 7, 20002);
+  static std::vector<std::vector<int>> asked;
+  asked.clear();
+  DrawRecordLayerProc pairing = [](int graphicType, int* layer) {
+    asked.push_back({graphicType, *layer});
+    if (graphicType == 10000) *layer = 13;
+  };
+  DrawingDataAdress(1);
+  EXPECT_EQ(LogicalPlaceDraw_BlockWithLayer(1, 2, 1, pairing), 2);
+  EXPECT_EQ(LogicalPlaceDraw_BlockWithLayer(1, 2, 1, nullptr), 2);
+  std::vector<int> layers;
+  rewind_record();
+  while (int type = next_record(DC_WALK_ALL, 1))
+    if (record_data_read(type)) layers.push_back(get_record_layer());
+  EXPECT_EQ(layers, (std::vector<int>{13, 7, 5, 7}));
+  EXPECT_EQ(asked, (std::vector<std::vector<int>>{{10000, 5}, {20002, 7}}));
+}
+
 TEST_F(DrawcoreTest, PastePlacementWritesTheTransformedPasteIntoTheSheet) {
   DrawingDataAdress(0);
   WriteLine({{0, 0}, {2, 0}}, 5, 800010);

@@ -44,6 +44,10 @@ WIN32_API int SchemoraPointingCursor(void);
 // The field's used bus wires and bus-wire groups, one system log line each ("Bus wire <slot>:
 // <name>", "Bus-wire group <slot>: <name>"); the number of used bus wires.
 WIN32_API int SchemoraLogBusWires(void);
+// The field's mounting places ("Place <position>: <designation>") and terminal strips in use
+// ("Strip <entry>: order <order> function <function> maker <maker>"), one system log line each;
+// the number of places times 100 plus the number of strips in use.
+WIN32_API int SchemoraLogPlanTables(void);
 // The line records of the current sheet on the layer (0: the wire layer) with the graphic type
 // (a jumper n of the terminal strips: 28000 + n on layer 16).
 WIN32_API int SchemoraCountLines(int layer, int graphicType);

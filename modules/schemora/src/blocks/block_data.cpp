@@ -109,6 +109,48 @@ void CollectBlockSymbol(int column, int row, int number, int part, int box) {
   p.part = p.partCopy = part;
   p.box = box ? 1 : 0;
   if (part > 0 && !box && part <= DEVICE_SYMBOL_PARTS) p.symbol = common::CurrentParts().parts[part - 1].symbolNumber;
+  if (part == 0) return;
+  CollectBlockDevice(number, box);
+}
+
+void CollectBlockDevice(int number, int box) {
+  BlockDeviceTable* t = BlockData().devices;
+  if (!t) return;
+  for (int k = 0; k < t->count && k < kBlockDevices; ++k)
+    if (t->entries[k] && t->entries[k]->device == number) return;
+  if (t->count >= kBlockDevices) return;
+  // A part device's records were read by the caller with its parts.
+  const int unit = common::kFieldStoreUnit;
+  if (box) ReadDeviceWorkRecord(unit, number, 1, 1);
+  BlockDeviceEntry* e = AppendBlockDevice();
+  if (!e) return;
+  DeviceWorkRecord& work = common::CurrentDevice();
+  e->device = number;
+  e->value = work.placeNumber;
+  ResetDeviceRecordForCopy();
+  e->work[0] = e->work[1] = work;
+  const int parts = work.symbolPartCount < 0 ? 0 : work.symbolPartCount > DEVICE_SYMBOL_PARTS ? DEVICE_SYMBOL_PARTS
+                                                                                               : work.symbolPartCount;
+  if (parts > 0) {
+    DevicePartTable& table = common::CurrentParts();
+    // Where the parts stand belongs to the source plan.
+    for (int j = 0; j < parts; ++j) {
+      DevicePartRecord& r = table.parts[j];
+      r.state = 0;
+      r.placedIndex = 0;
+      r.pageNumber = r.column = r.row = 0;
+    }
+    memcpy(e->parts[0].version, table.version, sizeof table.version);
+    memcpy(e->parts[0].parts, table.parts, static_cast<size_t>(parts) * sizeof(DevicePartRecord));
+    e->parts[1] = e->parts[0];
+  }
+  if (work.terminalPointCount > 0) {
+    if (!box) ReadDeviceBoxTable(unit, number);
+    DeviceBoxTable& boxes = common::CurrentBoxes();
+    for (DeviceBoxPart& b : boxes.boxes) b.pageNumber = b.column = b.row = 0;
+    const int points = work.terminalPointCount > DEVICE_TERMINAL_POINTS ? DEVICE_TERMINAL_POINTS : work.terminalPointCount;
+    memcpy(&e->boxes, &boxes, DEVICE_BOX_TABLE_HEAD_BYTES + static_cast<size_t>(points) * sizeof(DeviceTerminalPoint));
+  }
 }
 
 BlockSaveCounts CountBlockSaveEntries(int lastColumn, int lastRow) {

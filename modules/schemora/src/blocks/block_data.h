@@ -71,7 +71,15 @@ struct BlockSymbolEntry {
   char frameName[36];
   float frame[4][4];
   float points[4][kBlockSymbolPoints][2];
-  uint8_t reserved[1073];
+  // The symbol's redirection: the target chosen by the user (or remembered) and the one found by
+  // the fit tests, with their fit flags.
+  int16_t manualTarget;
+  int16_t manualTargetAtOpening;
+  uint8_t manualFlags;
+  uint8_t manualFlagsAtOpening;
+  int16_t automaticTarget;
+  uint8_t automaticFlags;
+  uint8_t reserved[1064];
 };
 struct BlockSymbolTable {
   uint8_t used;
@@ -132,6 +140,10 @@ BlockDeviceEntry* AppendBlockDevice();
 // Appends an anchor point (nothing when the table is full); a device part takes its symbol from
 // the current part table. Part 0 (a plain symbol) adds no device.
 void CollectBlockSymbol(int column, int row, int number, int part, int box);
+// Adds the device of a part or box anchor once (nothing when the table is full): its records as
+// a copy (a part device's read by the caller with its parts, a box device's read here), the
+// placements of its parts and boxes cleared, the terminal points taken from the box table.
+void CollectBlockDevice(int number, int box);
 // The anchor points and devices a save of the block planes (current planes) would collect: the
 // block is refused when they exceed the tables (checked before anything is written).
 struct BlockSaveCounts {
@@ -147,6 +159,13 @@ int PrepareBlockCellsForSave(int lastColumn, int lastRow);
 // called behind the section's start tag (0, 1 when the data set cannot be allocated).
 int WriteBlockRaster();
 int ReadBlockRaster(int lastColumn, int lastRow);
+
+// The "Devices" section (block_device_section.cpp): one "Physical" per device entry with its
+// data, sub-devices, materials, parts, boxes and terminal functions; the reader builds an entry of
+// each device read to its end (nothing beyond 128), taking part names and function texts only as
+// the block settings "PartName" and "Function" say.
+int WriteBlockDevices();
+int ReadBlockDevices();
 
 // The "Symbols" section (block_symbols.cpp): the plain symbols the block planes (the current
 // ones) anchor, written with their names and frames; the reader marks each symbol read to its end

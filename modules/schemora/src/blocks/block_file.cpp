@@ -8,11 +8,14 @@
 #include <drawcore.h>
 #include <hubrix/messages.h>
 
+#include "blocks/auto_redirect.h"
 #include "blocks/block_data.h"
+#include "blocks/block_device_types.h"
 #include "blocks/block_devices.h"
 #include "blocks/block_later_parts.h"
 #include "blocks/block_state.h"
 #include "blocks/block_tables.h"
+#include "blocks/redirect_catalog.h"
 #include "common/base/small_routines.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "common/devices/device_model.h"
@@ -113,6 +116,8 @@ int ReadBlockXmlData() {
     if (closing || empty) continue;
     if (strcmp(name, "Raster") == 0) {
       if (ReadBlockRaster(b.lastColumn, b.lastRow) != 0) return 1;
+    } else if (strcmp(name, "Devices") == 0) {
+      if (ReadBlockDevices() != 0) return 1;
     } else if (strcmp(name, "Symbols") == 0) {
       if (ReadBlockSymbols() != 0) return 1;
     } else if (strcmp(name, "Places") == 0) {
@@ -243,7 +248,7 @@ bool WriteBody() {
   if (!WritePlaneSparse(kFileKieg, "<LOG_Kieg>", 'B') || !WritePlaneSparse(kFileWire, "<LOG_Wire>", 'B')) return false;
   if (!WritePlaneSparse(kFileTerm, "<LOG_Term>", 'C')) return false;
   if (!Write("<XML_Data>", kTagBytes, "005")) return false;
-  return WriteBlockRaster() == 0 && WriteBlockSymbols(b.lastColumn, b.lastRow) == 0 &&
+  return WriteBlockRaster() == 0 && WriteBlockDevices() == 0 && WriteBlockSymbols(b.lastColumn, b.lastRow) == 0 &&
          WriteBlockPlaces(b.lastColumn, b.lastRow) == 0 && WriteBlockBusSections(b.lastColumn, b.lastRow) == 0 &&
          WriteBlockTerminals(b.lastColumn, b.lastRow) == 0 && WriteBlockWires() == 0;
 }
@@ -322,7 +327,14 @@ int LoadLogicalBlockFile(const char* path, HWND owner, int* oldLayout) {
     ResetFailedLoad();
     return 1;
   }
-  // The block's devices get provisional designations of this plan.
+  // The symbols' targets and the rows of the device redirection list; a block whose devices cannot
+  // be resolved is not loaded; the devices get provisional designations of this plan.
+  ResolveSymbolRedirections();
+  BuildDeviceRedirectRows();
+  if (ResolveBlockDevices() != 0) {
+    ResetFailedLoad();
+    return 1;
+  }
   NumberBlockDevices(0);
   return 0;
 }

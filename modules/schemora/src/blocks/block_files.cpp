@@ -19,6 +19,7 @@
 #include "blocks/block_placement.h"
 #include "blocks/block_rotation.h"
 #include "blocks/block_state.h"
+#include "blocks/redirect_catalog.h"
 #include "common/pages/page_runs.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
@@ -461,6 +462,8 @@ void OpenBlockFile(int save) {
     TakeSelectionIntoBlock();
   } else {
     b.mode = kBlockInsert;
+    // The redirections of the block to come work on the catalogue (loaded at the first opening).
+    OpenRedirectCatalog();
     templateName = "BlokkSetOpen";
     run.help = kHelpOpen;
   }

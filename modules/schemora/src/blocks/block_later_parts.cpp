@@ -5,11 +5,8 @@
 
 namespace schemora {
 
-void WriteRememberedRedirections() {}
 void RebuildBlockDeviceData(int) {}
-void ApplyBlockRedirections(int) {}
-int HasWireRedirections() { return 0; }
-int RedirectPartSymbol(int symbol) { return symbol; }
+void ResetDeviceRecordForCopy() {}
 
 // The device placement keeps the part positions and the place numbers of the cells; until it is
 // there the cells keep what they carry.

@@ -21,12 +21,7 @@ const char* BlockName();
 int BlockDeviceRecordCount();
 // Frees the redirection state and the block data set of the block before.
 void DropBlockData();
-void WriteRememberedRedirections();
 void RebuildBlockDeviceData(int taken);
-void ApplyBlockRedirections(int apply);
-int HasWireRedirections();
-// The target of a symbol through the block's symbol redirection (the symbol itself without one).
-int RedirectPartSymbol(int symbol);
 // The host layer of a name (0 without one; block_files.cpp).
 int FindHostLayerIndex(const char* name);
 
@@ -34,6 +29,9 @@ int FindHostLayerIndex(const char* name);
 void OpenBlockFile(int save);
 
 // Device placement and devices.
+// Clears what of the current device record belongs to its placement before it is kept as a copy;
+// until the plan copy brings it, the copy keeps those fields.
+void ResetDeviceRecordForCopy();
 void UpdateSymbolPartPosition(int column, int row, int page, int flag);
 void UnplaceDeviceSymbolPart(int device, int part, int box);
 void SetCellPlaceNumber(int mode, int place, int panel, int column, int row, int border);

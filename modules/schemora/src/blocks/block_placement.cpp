@@ -12,9 +12,11 @@
 #include <htmlhelp.h>
 #include <hubrix/messages.h>
 
+#include "blocks/auto_redirect.h"
 #include "blocks/block_area.h"
 #include "blocks/block_commands.h"
 #include "blocks/block_later_parts.h"
+#include "blocks/block_redirect_apply.h"
 #include "blocks/block_rotation.h"
 #include "blocks/block_state.h"
 #include "common/base/small_routines.h"
@@ -493,6 +495,26 @@ uint32_t RenumberCellWireNumbers(uint32_t wire, const int newA[65], const int ne
   return wire;
 }
 
+namespace {
+
+void PlaceBlockRecord(int type, double dx, double dy) {
+  DrawingDataAdress(1);
+  const double zero = 0;
+  SetTranszform(0, &dx, &dy, &zero);
+  if (type == DC_REC_SYMBOL)
+    SymbolTranszformacio();
+  else
+    TextTranszformacio();
+  record_write(type);
+  SetTranszform(0, &zero, &zero, &zero);
+  DrawingDataAdress(0);
+}
+
+}  // namespace
+
+void PlaceBlockSymbolRecord(double dx, double dy) { PlaceBlockRecord(DC_REC_SYMBOL, dx, dy); }
+void PlaceBlockTextRecord(double dx, double dy) { PlaceBlockRecord(DC_REC_TEXT, dx, dy); }
+
 void PlaceBlockDrawing(double x, double y, double angle) {
   BlockState& b = Blocks();
   bool usedA[65] = {}, usedB[65] = {};
@@ -543,7 +565,13 @@ void PlaceBlockDrawing(double x, double y, double angle) {
     // The block's drawing into the sheet.
     DrawingDataAdress(1);
     SetTranszform(0, &x, &y, &angle);
-    PastePlaceDraw(1, 2, 1);
+    // A block from a file or the clipboard brings its records' layers, paired with the plan's.
+    if (b.runningCommand == 25003 || b.runningCommand == 8003 || b.runningCommand == 8004) {
+      ResolveBlockLayerNames();
+      LogicalPlaceDraw_BlockWithLayer(1, 2, 1, MapBlockRecordLayer);
+    } else {
+      PastePlaceDraw(1, 2, 1);
+    }
     const double zero = 0;
     SetTranszform(0, &zero, &zero, &zero);
     InstallBlockStore(nullptr, 0);
@@ -703,7 +731,8 @@ void RedirectBlockSymbols(int firstColumn, int bottomRow, int lastColumn, int to
       if (!(halo & kHaloElement) || !(halo & kHaloOrigin) || CellPart(c, r) != 0) continue;
       const int symbol = CellDevice(c, r);
       if (!symbol) continue;
-      const int target = RedirectPartSymbol(symbol);
+      int target = symbol;
+      RedirectPartSymbol(&target);
       if (target != symbol) SetSymbolCellsDevice(c, r, symbol, 0, target, 0, 0);
     }
 }
@@ -811,8 +840,10 @@ void DrawCellRectangle(int firstColumn, int firstRow, int lastColumn, int lastRo
 int BlockSymbolDrawCallback(int, int column, int row) {
   // The block carries no device data of its own: the drawer draws the cell's symbol, whose
   // number goes through the block's symbol redirection while a block is inserted.
-  if (Blocks().mode == kBlockInsert && CellPart(column, row) == 0 && CellDevice(column, row))
-    RedirectPartSymbol(CellDevice(column, row));
+  if (Blocks().mode == kBlockInsert && CellPart(column, row) == 0 && CellDevice(column, row)) {
+    int symbol = CellDevice(column, row);
+    RedirectPartSymbol(&symbol);
+  }
   return 0;
 }
 
@@ -824,16 +855,18 @@ void PlaceBlock(int column, int row) {
   if (TargetOccupied(column, row)) {
     if (!OccupiedTargetGoesOn()) return;
   } else {
+    const bool insert = b.mode == kBlockInsert;
+    // The block's places, bus wires, strips and wire types go to their targets in the plan; a
+    // block the plan's tables have no room for is not placed (the stop box said why).
+    if (insert && ApplyBlockRedirections(1) != 0) return;
     SavePagePlanes();
     double x, y, angle;
     TargetTransform(column, row, &x, &y, &angle);
     PlaceBlockDrawing(x, y, angle);
     DrawPlaceAreaBorders(3, 0);
     const int keptColumn = b.lastColumn, keptRow = b.lastRow;
-    const bool insert = b.mode == kBlockInsert;
     const bool tables = insert && AllocatePlanDataCopies();
     const bool turned = TurnBlockForPlacement();
-    if (tables) ApplyBlockRedirections(1);
     CopyBlockCellsToPage(1, column, topRow);
     CutBorderWires(firstColumn, topRow, lastColumn, bottomRow, 1);
     ConnectBlockBorder(firstColumn, bottomRow, lastColumn, topRow);

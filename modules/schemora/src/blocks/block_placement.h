@@ -36,6 +36,11 @@ void PlaceBlock(int column, int row);
 void PlaceMovedBlock(int column, int row);
 // The block's drawing into the sheet at the transform, its wire numbers renumbered first.
 void PlaceBlockDrawing(double x, double y, double angle);
+// The drawing primitives of a block's graphics placed record by record: the current record (a
+// symbol or a text) moved by the block's placing offset and written to the sheet store, the
+// paste store selected again.
+void PlaceBlockSymbolRecord(double dx, double dy);
+void PlaceBlockTextRecord(double dx, double dy);
 // The lowest free number of a wire-number series given the numbers in use (bit n for number n).
 int LowestFreeWireNumber(const bool used[65]);
 void CopyBlockCellsToPage(int keepBorder, int column, int topRow);

@@ -9,6 +9,7 @@
 #include <hubrix/messages.h>
 
 #include "blocks/block_later_parts.h"
+#include "blocks/redirect_catalog.h"
 #include "blocks/block_placement.h"
 #include "common/base/memory_blocks.h"
 #include "common/pages/page_manager.h"
@@ -263,7 +264,8 @@ void ExchangeBlockSettings(int read) {
   WriteFlag("Indentified", s.identified, &w.identified);
   WriteFlag("Function", s.function, &w.function);
   WriteFlag("PartName", s.partName, &w.partName);
-  WriteRememberedRedirections();
+  // The remembered redirections that changed are written with the module's other settings.
+  CloseRedirectCatalog();
 }
 
 void ResolveBlockLayerNames() {

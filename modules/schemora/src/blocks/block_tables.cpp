@@ -6,9 +6,12 @@
 #include <string.h>
 
 #include <drawcore.h>
+#include <hubrix/qualified.h>
+#include <tabulon.h>
 
 #include "blocks/block_data.h"
 #include "blocks/block_state.h"
+#include "common/masterdata/masterdata_files.h"
 #include "common/project/plan_data_segments.h"
 #include "common/xml/xml_file.h"
 #include "frame/circuit_state.h"
@@ -22,6 +25,7 @@ namespace {
 const char kDefaultPlaceName[] = "Nincs elnevezve...";
 constexpr int kPanels = kMountingPlaceRails;
 constexpr int kWireHeadBytes = 7;
+constexpr int kTerminalUnit = 9, kTerminalMakerKind = 7, kTerminalTypeLevel = 2, kTerminalPartLevel = 3;
 
 // ---- Shared pieces of the readers and writers ----
 
@@ -608,6 +612,51 @@ void MatchBlockTerminalStrips() {
       break;
     }
   }
+  // Strips that stay unmatched carry type data of the plan they came from: read again here.
+  for (int k = 0; k < st.stripCount && k < kBlockStrips; ++k)
+    if (st.stripDefault[k] == 0 && t.type_numbers[k] > 0) {
+      LoadBlockTerminalTypes();
+      break;
+    }
+}
+
+int LoadBlockTerminalTypes() {
+  BlockRedirectState& st = BlockRedirects();
+  if (!st.strips) return 0;
+  // Without the terminal master data the strips keep what they carry.
+  DataBaseSetNoError(TABULON_ERROR_MISSING_FILE);
+  const int opened = OpenMasterDataFile(kTerminalUnit, nullptr, MASTERDATA_TERMINALS, "Sorkapoc", common::kTerminalSignature, 0);
+  if (opened < 0) return opened;
+  TerminalStripList& t = *st.strips;
+  for (int k = 0; k < st.stripCount && k < kBlockStrips; ++k) {
+    if (st.stripOverride[k] > 0 || st.stripDefault[k] > 0 || t.type_numbers[k] < 1) continue;
+    int unit = kTerminalUnit;
+    if (t.maker_references[k].name[0]) {
+      unit = OpenQualifiedDataBase_Manufacturer(MainWindow(), kTerminalMakerKind, t.maker_references[k].name, 0);
+      if (unit < 17 || unit > 127) {
+        memset(&t.maker_references[k], 0, sizeof t.maker_references[k]);
+        t.type_numbers[k] = t.part_numbers[k] = -1;
+        continue;
+      }
+    }
+    int count = 0;
+    if (DataBaseGetSegmens(unit, kTerminalTypeLevel, t.type_numbers[k], &count, nullptr, 0) < 0 || count < 1) {
+      t.type_numbers[k] = t.part_numbers[k] = -1;
+      continue;
+    }
+    memset(t.names[k], 0, sizeof t.names[k]);
+    DataBaseNameRead(unit, kTerminalTypeLevel, t.type_numbers[k], t.names[k], sizeof t.names[k]);
+    count = 0;
+    if (t.part_numbers[k] < 1 || DataBaseGetSegmens(unit, kTerminalPartLevel, t.part_numbers[k], &count, nullptr, 0) < 0 ||
+        count < 1) {
+      t.part_numbers[k] = -1;
+      continue;
+    }
+    memset(t.part_codes[k], 0, sizeof t.part_codes[k]);
+    DataBaseNameRead(unit, kTerminalPartLevel, t.part_numbers[k], t.part_codes[k], sizeof t.part_codes[k]);
+  }
+  CloseDataBaseUnitQuiet(kTerminalUnit);
+  return 0;
 }
 
 // ---- Wire types ----

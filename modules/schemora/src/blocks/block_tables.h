@@ -79,6 +79,11 @@ int ReadBlockWires();
 // function, maker and type numbers (the name is not compared), whose type name and part code the
 // block strip then takes.
 void MatchBlockTerminalStrips();
+// The type data of the block strips left without a target that name a terminal type, read again
+// from the terminal master data ("Sorkapoc" of the data folder, unit 9) or the strip maker's
+// certified database: type name and part code, and -1 for a type or part number that is no longer
+// there (a maker whose database cannot be opened is cleared with both). 0, or the open's error.
+int LoadBlockTerminalTypes();
 // The style records of an element's attributes (cleared first; values out of their range are not
 // kept, the text style's sizes and direction are clamped).
 void ReadBlockLineStyle(const char* attributes, LineStyleData* style);

@@ -59,3 +59,21 @@ int SchemoraLogBusWires(void) {
     }
   return used;
 }
+
+int SchemoraLogPlanTables(void) {
+  const common::PlanDataState& plan = common::PlanData();
+  char line[120];
+  for (int i = 0; i < plan.placeCount && plan.places; ++i) {
+    snprintf(line, sizeof line, "Place %i: %.16s", i + 1, plan.places[i].designation);
+    SystemLogMap(line, "");
+  }
+  int strips = 0;
+  for (int s = 0; s < kTerminalStrips; ++s)
+    if (plan.strips.order[s] > 0) {
+      snprintf(line, sizeof line, "Strip %i: order %i function %i maker %.32s", s, plan.strips.order[s],
+               plan.strips.function[s], plan.strips.maker_references[s].name);
+      SystemLogMap(line, "");
+      ++strips;
+    }
+  return plan.placeCount * 100 + strips;
+}

@@ -1,9 +1,11 @@
 // Opening a saved block of 20 devices (a device part and two wired connection points each, the
-// raster points in the XML text) against reading the bytes of the same file. The second argument
-// frees the block data set before every load, as a load in the dialog does: its tables are then
-// taken anew, zero-filled (the device entries only as devices come). Measured on the
-// RelWithDebInfo build through the i386 emulator: about 1.0 ms of CPU with fresh tables, 0.4 ms
-// with the tables kept, against 0.03 ms for reading the file's bytes.
+// raster points and the devices in the XML text) against reading the bytes of the same file. The
+// second argument frees the block data set before every load, as a load in the dialog does: its
+// tables are then taken anew, zero-filled (the device entries only as devices come); with the
+// tables kept the loads add their points and devices to those before. Measured on the
+// RelWithDebInfo build, run natively: about 21 ms of CPU with fresh tables, most of it the first
+// touch of the device entries' pages while each device's records are read and resolved, against
+// 0.01 ms for reading the file's bytes.
 #include <string.h>
 
 #include <string>

@@ -22,6 +22,7 @@
 #include "records/project_settings_record.h"
 #include "wires/plan_wire_table.h"
 #include "common/devices/device_model.h"
+#include "common/masterdata/element_records.h"
 #include "common/masterdata/symbol_records.h"
 #include "common/xml/xml_file.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
@@ -419,6 +420,9 @@ TEST_F(BlockFileTest, RefusesABlockOfMoreThan128DevicesAndWritesNothing) {
   schemora::FreeBlockDataRecords();
   ASSERT_EQ(Load("many.Lbk"), 0);
   EXPECT_EQ(schemora::BlockData().raster->count, 128);
+  ASSERT_NE(schemora::BlockData().devices, nullptr);
+  EXPECT_EQ(schemora::BlockData().devices->count, 128);
+  EXPECT_EQ(schemora::BlockData().devices->entries[127]->device, 128);
 }
 
 TEST_F(BlockFileTest, AFailedWriteLeavesNoFileAndReportsAFailure) {
@@ -433,6 +437,174 @@ TEST_F(BlockFileTest, AFailedWriteLeavesNoFileAndReportsAFailure) {
     EXPECT_EQ(Save("keep.Lbk"), 1) << n;
     EXPECT_EQ(Read("keep.Lbk"), before) << n << ": the file before stays whole";
     EXPECT_FALSE(xml::IsXmlFileOpen());
+  }
+}
+
+// The device entry of a loaded block for a source device number (null when there is none).
+const schemora::BlockDeviceEntry* LoadedDevice(int number) {
+  const schemora::BlockDeviceTable* t = schemora::BlockData().devices;
+  for (int i = 0; t && i < t->count; ++i)
+    if (t->entries[i] && t->entries[i]->device == number) return t->entries[i];
+  return nullptr;
+}
+
+// The devices of a block travel with it: a typed device of symbol parts with its texts, flags,
+// material and a part's text block and functions, and a box device whose terminal points carry
+// their places and function texts. The copy keeps none of the parts' placements.
+TEST_F(BlockFileTest, DevicesRoundTripWithTheirDataPartsBoxesAndFunctions) {
+  MakeProject(nullptr);
+  settings.current_field = 1;
+  ASSERT_EQ(OpenFieldDataFile(nullptr, 0), 0);
+  const int unit = common::Stores().fieldUnit;
+  common::Devices() = common::DeviceModelState();
+  ResetDeviceWorkRecords(1, 1, 1);
+  DeviceWorkRecord& w = common::CurrentDevice();
+  w.typeReference = 12;
+  w.nominalReference = 3;
+  strcpy(w.typeName, "Relay");
+  JoinNominalValues(w.nominalText, "24V", "2A", "", 2);
+  strcpy(w.deviceName, "Pump relay");
+  strcpy(w.designationCode, "K");
+  strcpy(w.typeSource, "Maker");
+  w.flags[0] = w.flags[1] = w.flags[3] = 1;
+  w.value_5861 = 3;  // symbol parts only
+  w.costNumbers[0] = 5;
+  w.costAmounts[0] = 2.5;
+  w.symbolPartCount = 2;
+  w.terminalPointCount = 0;
+  DevicePartRecord& part = common::CurrentParts().parts[1];
+  part.symbolNumber = 40;
+  part.state = 2;
+  part.pageNumber = 6;
+  part.column = 2;
+  part.optionA = 4;
+  part.textBlock.flags = DEVICE_TEXT_BLOCK_DRAW | DEVICE_TEXT_BLOCK_TYPE_TEXTS;
+  part.textBlock.angle = 90;
+  part.textBlock.positionCode = 7;
+  strcpy(part.textBlock.text, "Coil");
+  strcpy(part.descriptions[2].text, "Start");
+  part.optionE = 3;
+  ASSERT_GE(WriteDeviceWorkRecord(unit, 7, 1, 1, 1), 0);
+  common::Devices() = common::DeviceModelState();
+  ResetDeviceWorkRecords(1, 1, 1);
+  common::CurrentDevice().typeReference = -1;
+  common::CurrentDevice().symbolPartCount = 0;
+  common::CurrentDevice().terminalPointCount = 2;
+  DeviceBoxTable& boxes = common::CurrentBoxes();
+  boxes.boxes[0].state = 2;
+  boxes.boxes[0].width = 30;
+  boxes.boxes[0].height = 20;
+  boxes.boxes[0].pageNumber = 6;
+  boxes.boxes[0].optionD = 2;
+  for (int k = 0; k < 2; ++k) {
+    boxes.points[k].ownerBox = 1;
+    boxes.points[k].side = static_cast<int16_t>(k ? 32000 : -1);
+    boxes.points[k].position = static_cast<int16_t>(5 + k);
+  }
+  strcpy(boxes.points[1].secondText, "Supply");
+  ASSERT_GE(WriteDeviceWorkRecord(unit, 9, 1, 1, 1), 0);
+  common::Devices() = common::DeviceModelState();
+
+  Size(9, 9);
+  DevicePart(2, 2, 7, 2);
+  DevicePart(5, 5, 9, 1);
+  Cell(kLeir, 5, 5) |= 1u << 22;
+  ASSERT_EQ(Save("devices.Lbk"), 0);
+  const Bytes file = Read("devices.Lbk");
+  const std::string text(file.begin(), file.end());
+  for (const char* piece :
+       {"<Devices>\r\n\t<Physical>\r\n\t\t<Data I=\"7\" T=\"12\" N=\"3\" S=\"2\" C=\"y\" E=\"y\" Opposite=\"y\" "
+        "Only=\"Symbol\"/>\r\n\t\t<Sign>K</Sign>\r\n\t\t<Manufacturer>Maker</Manufacturer>\r\n\t\t<Type>Relay</Type>"
+        "\r\n\t\t<Nominal N=\"1\">24V</Nominal>\r\n\t\t<Nominal N=\"2\">2A</Nominal>\r\n\t\t<Name>Pump relay</Name>",
+        "<Material P=\"0\" T=\"5\" Q=\"2.500\"/>\r\n\t\t<Symbol P=\"1\" S=\"4\"/>\r\n\t\t<Part P=\"1\">\r\n\t\t\t"
+        "<PartSet K=\"7\" V=\"y\" D=\"y\" T=\"y\"/>\r\n\t\t\t<PartName>Coil</PartName>\r\n\t\t\t"
+        "<Function N=\"2\">Start</Function>\r\n\t\t\t<FunctionSet V=\"y\" U=\"y\"/>\r\n\t\t</Part>",
+        "<Data I=\"9\" T=\"-1\" N=\"0\" B=\"2\"/>", "<Box P=\"0\" H=\"20\" W=\"30\">\r\n\t\t\t<Value B=\"0\" H=\"5\" D=\"-1\"/>",
+        "<FunctionSet T=\"y\"/>\r\n\t\t</Box>\r\n\t\t<Functions>\r\n\t\t\t<Function N=\"1\">Supply</Function>"})
+    EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
+
+  schemora::FreeBlockDataRecords();
+  ASSERT_EQ(Load("devices.Lbk"), 0);
+  ASSERT_EQ(schemora::BlockData().devices->count, 2);
+  const schemora::BlockDeviceEntry* relay = LoadedDevice(7);
+  ASSERT_NE(relay, nullptr);
+  const DeviceWorkRecord& r = relay->work[0];
+  EXPECT_EQ((std::vector<int>{r.typeReference, r.nominalReference, r.symbolPartCount, r.terminalPointCount,
+                              r.flags[0], r.flags[1], r.flags[2], r.flags[3], r.value_5861, r.costNumbers[0]}),
+            (std::vector<int>{12, 3, 2, 0, 1, 1, 0, 1, 3, 5}));
+  EXPECT_STREQ(r.typeName, "Relay");
+  char nominal[63] = {0};
+  JoinNominalValues(nominal, "24V", "2A", "", 2);
+  EXPECT_STREQ(r.nominalText, nominal);
+  EXPECT_STREQ(r.deviceName, "Pump relay");
+  EXPECT_STREQ(r.designation, "K-?");
+  EXPECT_STREQ(r.typeSource, "Maker");
+  EXPECT_DOUBLE_EQ(r.costAmounts[0], 2.5);
+  const DevicePartRecord& p = relay->parts[0].parts[1];
+  EXPECT_EQ((std::vector<int>{p.optionA, p.optionE, p.textBlock.flags, p.textBlock.positionCode, p.state,
+                              p.pageNumber, p.column}),
+            (std::vector<int>{4, 3, DEVICE_TEXT_BLOCK_DRAW | DEVICE_TEXT_BLOCK_TYPE_TEXTS, 7, 0, 0, 0}));
+  EXPECT_FLOAT_EQ(p.textBlock.angle, 90);
+  EXPECT_STREQ(p.textBlock.text, "Coil");
+  EXPECT_STREQ(p.descriptions[2].text, "Start");
+  const schemora::BlockDeviceEntry* box = LoadedDevice(9);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->work[0].terminalPointCount, 2);
+  const DeviceBoxTable& b = box->boxes;
+  EXPECT_EQ((std::vector<int>{b.boxes[0].width, b.boxes[0].height, b.boxes[0].optionD, b.boxes[0].pageNumber}),
+            (std::vector<int>{30, 20, 2, 0}));
+  EXPECT_EQ((std::vector<int>{b.points[0].ownerBox, b.points[0].side, b.points[0].position, b.points[1].side,
+                              b.points[1].position}),
+            (std::vector<int>{1, -1, 5, 32000, 6}));
+  EXPECT_STREQ(b.points[1].secondText, "Supply");
+}
+
+// What the reader takes of a "Physical": clamped values, the nominal values by their N only, part
+// set flags only under the one before, the counts from what is in use, a sub-device with its
+// nominal text; part names and functions only as the block settings say; 128 devices at most.
+TEST_F(BlockFileTest, DeviceReaderRangesFlagsSettingsAndLimit) {
+  std::string xml =
+      "\r\n<Devices><Physical><Data I=\"99999\" T=\"9000\" N=\"-5\"/><Sign>KMXY</Sign>"
+      "<Nominal N=\"4\">bad</Nominal><Nominal N=\"1\">10k</Nominal><Symbol P=\"0\"/><Symbol P=\"3\" T=\"300\"/>"
+      "<Part P=\"3\"><PartSet K=\"99\" T=\"y\" N=\"y\"/><PartName>Coil</PartName><Function N=\"1\">Start</Function>"
+      "<FunctionSet V=\"y\"/></Part><Box P=\"0\" H=\"999\" W=\"1\"><Value B=\"4\" H=\"7\" D=\"32000\"/></Box>"
+      "<Device P=\"1\"><Data T=\"4\" N=\"6\" S=\"2\" Only=\"Box\"/><Sign>M1</Sign><Nominal N=\"1\">1</Nominal>"
+      "<Nominal N=\"2\">2</Nominal></Device></Physical>";
+  for (int k = 0; k < 130; ++k) xml += "<Physical><Data I=\"9\"/></Physical>";
+  xml += "</Devices>";
+  Write("reader.Lbk", WithXml(xml));
+  for (int taken : {1, 0}) {
+    SCOPED_TRACE(taken);
+    schemora::Blocks().settings.function = schemora::Blocks().settings.partName = taken;
+    schemora::FreeBlockDataRecords();
+    ASSERT_EQ(Load("reader.Lbk"), 0);
+    EXPECT_EQ(schemora::BlockData().devices->count, 128) << "further devices are read and dropped";
+    const schemora::BlockDeviceEntry& e = *schemora::BlockData().devices->entries[0];
+    const DeviceWorkRecord& w = e.work[0];
+    EXPECT_EQ((std::vector<int>{e.device, w.typeReference, w.nominalReference, w.symbolPartCount,
+                                w.terminalPointCount}),
+              (std::vector<int>{4090, 8192, -1, 4, 5}));
+    EXPECT_STREQ(w.designationCode, "KMX");
+    EXPECT_STREQ(w.designation, "KMX-?");
+    EXPECT_STREQ(w.nominalText, "10k") << "N=4 is ignored";
+    EXPECT_EQ((std::vector<int>{w.subTypeReferences[1], w.subSecondReferences[1], w.subPartCounts[1],
+                                w.subBytes[1]}),
+              (std::vector<int>{4, 6, 2, 5}));
+    EXPECT_STREQ(w.subPrefixes[1], "M1");
+    char joined[63] = {0};
+    JoinNominalValues(joined, "1", "2", "", 2);
+    EXPECT_STREQ(w.subNominalTexts[1], joined);
+    const DevicePartRecord& p = e.parts[0].parts[3];
+    EXPECT_EQ(p.optionB, 255);
+    EXPECT_EQ(p.textBlock.flags, 0) << "T and N without V set nothing";
+    EXPECT_EQ(p.textBlock.positionCode, taken ? 24 : e.parts[0].parts[2].textBlock.positionCode);
+    EXPECT_STREQ(p.textBlock.text, taken ? "Coil" : "");
+    EXPECT_STREQ(p.descriptions[1].text, taken ? "Start" : "");
+    EXPECT_EQ(p.optionE, taken ? 1 : 0);
+    const DeviceBoxTable& b = e.boxes;
+    EXPECT_EQ((std::vector<int>{b.boxes[0].height, b.boxes[0].width, b.points[4].ownerBox, b.points[4].position,
+                                b.points[4].side}),
+              (std::vector<int>{50, 15, 1, 7, 32000}));
   }
 }
 

@@ -238,4 +238,42 @@ TEST(BoxTerminalPoints, TurnWithTheBlock) {
   }
 }
 
+// A block's symbol and text records placed one by one land in the sheet store moved by the
+// placing offset, with the transform reset behind them.
+TEST_F(BlockPlace, RecordsPlacedOneByOneMoveByTheOffset) {
+  DrawingDataAdress(1);
+  const int before = [] {
+    int n = 0;
+    rewind_record();
+    while (int type = next_record(DC_WALK_ALL, 1)) n += type == DC_REC_TEXT || type == DC_REC_SYMBOL;
+    return n;
+  }();
+  TextStyleData text{};
+  text.TextHeigth = text.TextWidht = 2.5;
+  const DrawPoint at{12, 30};
+  SetText(&text, 3, &at, "K12");
+  PlaceBlockTextRecord(100, 50);
+  SymbolStyleData symbol{};
+  const DrawPoint sat{4, 8};
+  SetSymbol(&symbol, &sat, 1.0);
+  PlaceBlockSymbolRecord(-2, 6);
+  // A record after them is not moved.
+  SetText(&text, 3, &at, "K13");
+  DrawingDataAdress(1);
+  record_write(DC_REC_TEXT);
+
+  std::vector<std::vector<double>> points;
+  DrawingDataAdress(1);
+  rewind_record();
+  int seen = 0;
+  while (int type = next_record(DC_WALK_ALL, 1)) {
+    if (type != DC_REC_TEXT && type != DC_REC_SYMBOL) continue;
+    if (seen++ < before || !record_data_read(type)) continue;
+    const DrawingSettingsBlock* e = host->drawing_settings;
+    const DrawPoint p = type == DC_REC_TEXT ? e->elementTextPoint : e->elementSymbolPoint;
+    points.push_back({static_cast<double>(type), p.x, p.y});
+  }
+  EXPECT_EQ(points, (std::vector<std::vector<double>>{{DC_REC_TEXT, 112, 80}, {DC_REC_SYMBOL, 2, 14}, {DC_REC_TEXT, 12, 30}}));
+}
+
 }  // namespace

@@ -44,4 +44,62 @@ TEST_F(BlockFileInTheHost, ASavedBlockIsOpenedFromItsFileAndPlaced) {
   EXPECT_TRUE(Exists(root.Host("ZarvoWin32/Tmp/BlockFile.svg")));
 }
 
+// A block of plan A's page (its cells in mounting place "+MOT", a bus-wire run of "L7" in group
+// "Power" and a terminal of an "Acme" strip) saved as "Motor"; the field's tables are then those of
+// plan B, which has none of them. The block opened and placed twice: B gets the place, the group,
+// the bus wire and the strip once, with A's identifiers, and both placed copies carry B's numbers.
+TEST_F(BlockFileInTheHost, ABlockBringsItsPlaceBusWireAndStripIntoAnotherPlanOnce) {
+  const int result = Run(
+      "clock 2024-02-12 10:00:00\n"
+      "strict on\n"
+      "start\n"
+      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+      "call SchemoraFacility.Dll SchemoraMakeBlockTablesPage = 0\n"
+      "stop\n"
+      "start\n"
+      "command 32106\n"
+      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      // The block: columns 10..14, rows 20..24.
+      "command 25004\n"
+      "click 50 145\n"
+      "file ok Motor\n"
+      "click 70 125\n"
+      "expect-file C:\\ZarvoWin32\\Data\\LogicalCircuit\\Motor.Lbk\n"
+      "command 31999\n"
+      "call SchemoraFacility.Dll SchemoraMakeBlockTablesPlanB = 0\n"
+      "command 32106\n"
+      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      "call Schemora.Dll SchemoraLogPlanTables = 201\n"
+      "file ok Motor\n"
+      "command 25003\n"
+      // Placed at cell (40, 45) and at cell (60, 45): 30 and 50 columns, 21 rows on.
+      "click 200 20\n"
+      "dialog BlocksPositionBox answer ok\n"
+      "click 200 20\n"
+      "click 300 20\n"
+      "dialog BlocksPositionBox answer ok\n"
+      "click 300 20\n"
+      "escape\n"
+      "command 1003\n"
+      "command 31999\n"
+      "command 32106\n"
+      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      "call Schemora.Dll SchemoraLogPlanTables = 302\n"
+      "expect-log Place 3: +MOT\n"
+      "expect-log Strip 1: order 2 function 2 maker Acme\n"
+      "call Schemora.Dll SchemoraLogBusWires = 2\n"
+      "expect-log Bus wire 1: L7\n"
+      "expect-log Bus-wire group 1: Power\n"
+      // Place 3, bus wire slot 1 (number 2), strip entry 1 (connection-point type 3).
+      "call Schemora.Dll SchemoraCellWord 0 40 45 = 0xC\n"
+      "call Schemora.Dll SchemoraCellWord 3 42 43 = 0x212\n"
+      "call Schemora.Dll SchemoraCellWord 1 41 42 = 0x18\n"
+      "call Schemora.Dll SchemoraCellWord 0 60 45 = 0xC\n"
+      "call Schemora.Dll SchemoraCellWord 3 62 43 = 0x212\n"
+      "call Schemora.Dll SchemoraCellWord 1 61 42 = 0x18\n"
+      "command 31999\n"
+      "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+}
+
 }  // namespace

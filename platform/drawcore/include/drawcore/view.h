@@ -78,6 +78,10 @@ WIN32_API int MadePaste(const DrawPoint* corners, int flags, int filter);
 WIN32_API void PasteRedraw(int mode, int colour, int filter);
 WIN32_API int PastePlaceDraw(int mode, int colour, int write);
 WIN32_API int PastePlaceDraw_KeepLayer(int mode, int colour, int write);
+// As PastePlaceDraw_KeepLayer, each record's layer first handed to the caller's pairing (graphic
+// type, layer it may change); without a pairing the records keep their layers.
+typedef void (*DrawRecordLayerProc)(int graphicType, int* layer);
+WIN32_API int LogicalPlaceDraw_BlockWithLayer(int mode, int colour, int write, DrawRecordLayerProc pairing);
 WIN32_API void PasteRotate(const DrawPoint* offset, double angle);
 WIN32_API void PasteRubberReDraw(int flags);
 WIN32_API void SetBlokkNyujtStruct(double x0, double y0, double x1, double y1, const DrawPoint* basePoint);

@@ -73,6 +73,12 @@ namespace common {
 // The module-wide list buffers: one strip, its wire items, one place's placed devices, one
 // device's references and the strip settings of one place at a time.
 struct ListFilesState {
+  ListFilesState() = default;
+  ListFilesState(const ListFilesState&) = delete;
+  ListFilesState& operator=(const ListFilesState&) = delete;
+  // The buffers go with the library that holds them (a module loaded again makes them anew).
+  ~ListFilesState();
+
   bool conectionAcceptsOld = false;  // the terminal unit was accepted with the "V6.0" signature
   TerminalStripBuffer* strip = nullptr;
   TerminalWireBuffer* wires = nullptr;

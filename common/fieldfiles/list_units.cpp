@@ -12,6 +12,14 @@
 
 namespace common {
 
+ListFilesState::~ListFilesState() {
+  delete strip;
+  delete wires;
+  delete placed;
+  delete referenceGroups;
+  delete references;
+}
+
 ListFilesState& ListFiles() {
   static ListFilesState* state = [] {
     static ListFilesState storage;

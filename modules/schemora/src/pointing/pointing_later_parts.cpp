@@ -24,10 +24,6 @@ int RemoveBoxDeviceTerminal(int, int, int) {
   ReportNotBuilt(10116, "box device terminal removal \"RemoveBoxDeviceTerminal\"");
   return 0;
 }
-int UnplaceDeviceSymbolPart(int, int) {
-  ReportNotBuilt(10115, "device part removal \"UnplaceDeviceSymbolPart\"");
-  return 0;
-}
 int AssignDeviceToSymbol(int, int, int, int) {
   ReportNotBuilt(10107, "device assignment \"AssignDeviceToSymbol\"");
   return 0;

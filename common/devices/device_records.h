@@ -203,7 +203,11 @@ struct DeviceWorkRecord {
   char subPrefixes[DEVICE_SUB_DEVICES][7];       // 5477
   uint8_t subBytes[DEVICE_SUB_DEVICES];          // 5813
   uint8_t value_5861;
-  uint8_t reserved_5862[6208];
+  char subTypeSources[DEVICE_SUB_DEVICES][33];   // 5862: certified database of each slot's type
+  uint8_t reserved_7446[1488];
+  uint8_t subUseModes[DEVICE_SUB_DEVICES];       // 8934: as useMode, per slot
+  char subTexts[DEVICE_SUB_DEVICES][63];         // 8982: cleared when a slot is filled
+  uint8_t reserved_12006[64];
   double costAmounts[DEVICE_COST_ENTRIES];       // 12070: the list ends at the first of 0 or less
   char costCodes[DEVICE_COST_ENTRIES][15];       // 12166
   char costNames[DEVICE_COST_ENTRIES][41];       // 12346
@@ -211,7 +215,7 @@ struct DeviceWorkRecord {
   char costSources[DEVICE_COST_ENTRIES][33];     // 12886
   char typeSource[33];         // 13282: certified database of the type (empty: the project's own data)
   uint8_t reserved_13315[75];
-  uint8_t value_13390;         // cleared by the reset
+  uint8_t useMode;             // 13390: bit 0 the kind of parts is fixed, bit 1 symbol parts, bit 2 box parts; cleared by the reset
   uint8_t block_13391[36];
   int16_t values_13427[4];
   char attributeTexts[3][21];  // 13435
@@ -307,10 +311,12 @@ static_assert(offsetof(DeviceWorkRecord, designationCode) == 23 && offsetof(Devi
                   offsetof(DeviceWorkRecord, subPartCounts) == 485 && offsetof(DeviceWorkRecord, subPointCounts) == 581 &&
                   offsetof(DeviceWorkRecord, subTypeNames) == 677 && offsetof(DeviceWorkRecord, subNominalTexts) == 2453 &&
                   offsetof(DeviceWorkRecord, subPrefixes) == 5477 && offsetof(DeviceWorkRecord, subBytes) == 5813 &&
-                  offsetof(DeviceWorkRecord, value_5861) == 5861 && offsetof(DeviceWorkRecord, costAmounts) == 12070 &&
+                  offsetof(DeviceWorkRecord, value_5861) == 5861 &&
+                  offsetof(DeviceWorkRecord, subTypeSources) == 5862 && offsetof(DeviceWorkRecord, subUseModes) == 8934 &&
+                  offsetof(DeviceWorkRecord, subTexts) == 8982 && offsetof(DeviceWorkRecord, costAmounts) == 12070 &&
                   offsetof(DeviceWorkRecord, costCodes) == 12166 && offsetof(DeviceWorkRecord, costNames) == 12346 &&
                   offsetof(DeviceWorkRecord, costNumbers) == 12838 && offsetof(DeviceWorkRecord, costSources) == 12886 &&
-                  offsetof(DeviceWorkRecord, typeSource) == 13282 && offsetof(DeviceWorkRecord, value_13390) == 13390 &&
+                  offsetof(DeviceWorkRecord, typeSource) == 13282 && offsetof(DeviceWorkRecord, useMode) == 13390 &&
                   offsetof(DeviceWorkRecord, block_13391) == 13391 && offsetof(DeviceWorkRecord, values_13427) == 13427 &&
                   offsetof(DeviceWorkRecord, attributeTexts) == 13435 &&
                   offsetof(DeviceWorkRecord, block_13498) == 13498 && offsetof(DeviceWorkRecord, text_13747) == 13747 &&

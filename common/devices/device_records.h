@@ -113,7 +113,8 @@ struct DevicePartRecord {
   uint8_t optionE;          // 2508
   uint8_t reserved_2509[5];
   uint8_t placedIndex;      // 2514: part index + 1 while placed, else 0
-  uint8_t reserved_2515[2];
+  uint8_t previousIndex;    // 2515: the ordinal before a move (in copies only)
+  uint8_t reserved_2516;
   uint8_t value_2517;
   uint8_t reserved_2518[28];
 };
@@ -135,7 +136,10 @@ struct DeviceBoxPart {
   uint8_t value_11;
   uint8_t optionB;         // 12
   uint8_t optionC;         // 13
-  uint8_t reserved_14[14];
+  uint8_t reserved_14[2];
+  int32_t oldNumber;       // 16: the box part's number before a move (in copies only)
+  int32_t newNumber;       // 20
+  uint8_t reserved_24[4];
   int16_t pageNumber;      // 28
   int16_t column;          // 30
   int16_t row;             // 32
@@ -279,12 +283,14 @@ static_assert(offsetof(DevicePartRecord, rotation) == 7 && offsetof(DevicePartRe
                   offsetof(DevicePartRecord, block_642) == 642 && offsetof(DevicePartRecord, value_738) == 738 &&
                   offsetof(DevicePartRecord, descriptions) == 740 && offsetof(DevicePartRecord, textBlock) == 2420 &&
                   offsetof(DevicePartRecord, optionE) == 2508 && offsetof(DevicePartRecord, placedIndex) == 2514 &&
+                  offsetof(DevicePartRecord, previousIndex) == 2515 &&
                   offsetof(DevicePartRecord, value_2517) == 2517,
               "part record fields");
 static_assert(sizeof(DevicePartTable) == DEVICE_PART_TABLE_BYTES, "part table");
 static_assert(sizeof(DeviceBoxPart) == DEVICE_BOX_PART_BYTES && offsetof(DeviceBoxPart, optionA) == 5 &&
                   offsetof(DeviceBoxPart, width) == 6 && offsetof(DeviceBoxPart, optionB) == 12 &&
-                  offsetof(DeviceBoxPart, optionC) == 13 && offsetof(DeviceBoxPart, pageNumber) == 28 &&
+                  offsetof(DeviceBoxPart, optionC) == 13 &&
+                  offsetof(DeviceBoxPart, oldNumber) == 16 && offsetof(DeviceBoxPart, newNumber) == 20 && offsetof(DeviceBoxPart, pageNumber) == 28 &&
                   offsetof(DeviceBoxPart, row) == 32 && offsetof(DeviceBoxPart, textBlock) == 34 &&
                   offsetof(DeviceBoxPart, optionD) == 122,
               "box part");

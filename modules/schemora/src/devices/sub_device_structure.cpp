@@ -61,6 +61,35 @@ bool Fits(const PartSet& set) {
   return w.symbolPartCount + set.parts <= DEVICE_SYMBOL_PARTS && w.terminalPointCount + set.points <= DEVICE_TERMINAL_POINTS;
 }
 
+// The copied points' box parts into the target's free box parts, in the order of the source's box
+// part numbers: each source box part j that a copied point (not yet renumbered) names goes to the
+// first free box part m, its number noted in the source copy, and those points get m + 1.
+// Message 107 and 1 when no box part is free.
+int RenumberBoxParts(HWND owner, MoveSource& source, const PartSet& set, DeviceTerminalPoint* copied) {
+  DeviceTerminalPoint* from = &source.boxes.points[set.firstPoint];
+  for (DeviceTerminalPoint& p : source.boxes.points) TakenMark(p) = 0;
+  DeviceBoxTable& target = common::CurrentBoxes();
+  for (int j = 0; j < DEVICE_BOX_PARTS; ++j) {
+    bool owned = false;
+    for (int k = 0; k < set.points && !owned; ++k) owned = !TakenMark(from[k]) && from[k].ownerBox == j + 1;
+    if (!owned) continue;
+    int m = 0;
+    while (m < DEVICE_BOX_PARTS && target.boxes[m].state > 0) ++m;
+    if (m == DEVICE_BOX_PARTS) {
+      StrovanBoxQuestion(owner, Resources(), kNoFreeBoxPartMessage, "", 16, 0);
+      return 1;
+    }
+    target.boxes[m] = source.boxes.boxes[j];
+    source.boxes.boxes[m].oldNumber = j + 1;
+    for (int k = 0; k < set.points; ++k)
+      if (!TakenMark(from[k]) && from[k].ownerBox == j + 1) {
+        copied[k].ownerBox = static_cast<int16_t>(m + 1);
+        TakenMark(from[k]) = 1;
+      }
+  }
+  return 0;
+}
+
 }  // namespace
 
 MoveSource* CurrentMoveSource() { return Source(); }
@@ -150,33 +179,64 @@ int AppendSourceAsSubDevice(HWND owner, int slot) {
   DeviceTerminalPoint* copied = boxImages->images[slot].points;
   memcpy(copied, &source->boxes.points[set.firstPoint], set.points * sizeof(DeviceTerminalPoint));
 
-  DeviceTerminalPoint* from = &source->boxes.points[set.firstPoint];
-  for (DeviceTerminalPoint& p : source->boxes.points) TakenMark(p) = 0;
-  DeviceBoxTable& target = common::CurrentBoxes();
-  int answer = 0;
-  for (int j = 0; j < DEVICE_BOX_PARTS && answer == 0; ++j) {
-    bool owned = false;
-    for (int k = 0; k < set.points && !owned; ++k) owned = !TakenMark(from[k]) && from[k].ownerBox == j + 1;
-    if (!owned) continue;
-    int m = 0;
-    while (m < DEVICE_BOX_PARTS && target.boxes[m].state > 0) ++m;
-    if (m == DEVICE_BOX_PARTS) {
-      StrovanBoxQuestion(owner, Resources(), kNoFreeBoxPartMessage, "", 16, 0);
-      answer = 1;
-      break;
-    }
-    target.boxes[m] = source->boxes.boxes[j];
-    const int32_t old = j + 1;
-    memcpy(reinterpret_cast<uint8_t*>(&source->boxes.boxes[m]) + 16, &old, sizeof old);
-    for (int k = 0; k < set.points; ++k)
-      if (!TakenMark(from[k]) && from[k].ownerBox == j + 1) {
-        copied[k].ownerBox = static_cast<int16_t>(m + 1);
-        TakenMark(from[k]) = 1;
-      }
-  }
-  if (answer) return 1;
+  if (RenumberBoxParts(owner, *source, set, copied)) return 1;
   for (DevicePartRecord& p : common::CurrentParts().parts) p.placedIndex = 0;
   for (DeviceTerminalPoint& p : source->boxes.points) TakenMark(p) = 0;
+  return 0;
+}
+
+// The current device becomes the moved set alone: a cleared record with the set's counts, type
+// and nominal data, its parts and points from index 0 with their old ordinals noted, and its box
+// parts renumbered into a cleared box table.
+int BuildMovedDeviceRecord(HWND owner) {
+  MoveSource* source = Source();
+  if (!source) return 1;
+  DeviceWorkRecord& w = common::CurrentDevice();
+  DevicePartTable& parts = common::CurrentParts();
+  DeviceBoxTable& boxes = common::CurrentBoxes();
+  auto clearRecord = [&w]() {
+    memset(&w, 0, sizeof w);
+    w.upgradeMark = -1;
+  };
+  clearRecord();
+  parts = source->parts;
+  boxes = source->boxes;
+  for (DeviceTerminalPoint& p : source->boxes.points) TakenMark(p) = 0;
+  for (DeviceBoxPart& b : source->boxes.boxes) b.oldNumber = 0;
+  for (DevicePartRecord& p : source->parts.parts) p.previousIndex = 0;
+  const DeviceWorkRecord& s = source->record;
+  const PartSet set = SetOf(*source);
+  if (set.whole) {
+    w.symbolPartCount = static_cast<int16_t>(set.parts);
+    w.terminalPointCount = static_cast<int16_t>(set.points);
+    w.subFirstPart = w.symbolPartCount;
+    w.subFirstPoint = w.terminalPointCount;
+    w.typeReference = s.typeReference;
+    w.nominalReference = s.nominalReference;
+    memcpy(w.typeName, s.typeName, sizeof w.typeName);
+    memcpy(w.nominalText, s.nominalText, sizeof w.nominalText);
+    for (int i = 0; i < set.parts; ++i) parts.parts[i].previousIndex = static_cast<uint8_t>(i + 1);
+  } else {
+    const int g = set.sub;
+    clearRecord();
+    w.symbolPartCount = static_cast<int16_t>(set.parts);
+    w.terminalPointCount = static_cast<int16_t>(set.points);
+    w.subFirstPart = w.symbolPartCount;
+    w.subFirstPoint = w.terminalPointCount;
+    w.typeReference = s.subTypeReferences[g];
+    w.nominalReference = s.subSecondReferences[g];
+    memcpy(w.typeName, s.subTypeNames[g], sizeof w.typeName);
+    memcpy(w.nominalText, s.subNominalTexts[g], sizeof w.nominalText);
+    memset(parts.parts, 0, sizeof parts.parts);
+    memcpy(parts.parts, &source->parts.parts[set.firstPart], set.parts * sizeof(DevicePartRecord));
+    for (int j = 0; j < set.parts; ++j) parts.parts[j].previousIndex = static_cast<uint8_t>(set.firstPart + j + 1);
+  }
+  memset(boxes.boxes, 0, sizeof boxes.boxes);
+  memset(boxes.points, 0, sizeof boxes.points);
+  memcpy(boxes.points, &source->boxes.points[set.firstPoint], set.points * sizeof(DeviceTerminalPoint));
+  if (RenumberBoxParts(owner, *source, set, boxes.points)) return 1;
+  for (DeviceTerminalPoint& p : source->boxes.points) TakenMark(p) = 0;
+  for (DevicePartRecord& p : parts.parts) p.placedIndex = 0;
   return 0;
 }
 

@@ -74,6 +74,9 @@ int CheckSubDeviceAppendLimits(HWND owner, int* slot);
 // 0 when the move source's part set became sub-device `slot` of the current device (its parts in
 // the backups' image of the slot, its box parts in free box parts), 1 refused (a message shown).
 int AppendSourceAsSubDevice(HWND owner, int slot);
+// The current device made of the move source's part set alone (the parts going to a new device),
+// 0 done, 1 refused (message 107: no box part free).
+int BuildMovedDeviceRecord(HWND owner);
 // The terminal records of the table image from the list (n = its count) with the placements of
 // the `oldCount` old points carried over by name, then to free points. 1 when the copy of the old
 // table could not be made: nothing changed; else 0.

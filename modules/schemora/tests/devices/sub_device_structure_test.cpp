@@ -269,3 +269,75 @@ TEST_F(TerminalMatch, WithoutMemoryForTheCopyNothingChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace schemora;
+
+// A source with 1 own part and point and sub-devices 0 (2 parts, 1 point) and 1 (1 part, 2 points
+// on its box part 3).
+class MovedDevice : public SubDevices {
+ protected:
+  void SetUp() override {
+    SubDevices::SetUp();
+    DeviceWorkRecord& s = source->record;
+    s.typeReference = 40;
+    strcpy(s.typeName, "BASE");
+    s.subFirstPart = 1, s.subFirstPoint = 1;
+    s.subTypeReferences[0] = 41, s.subTypeReferences[1] = 42;
+    strcpy(s.subTypeNames[1], "SUB1");
+    strcpy(s.subNominalTexts[1], "24V");
+    s.subPartCounts[0] = 2, s.subPointCounts[0] = 1;
+    s.subPartCounts[1] = 1, s.subPointCounts[1] = 2;
+    for (int i = 0; i < 4; ++i) source->parts.parts[i].symbolNumber = static_cast<int16_t>(i + 1);
+    source->boxes.points[0].ownerBox = 1;
+    source->boxes.points[2].ownerBox = 3;
+    source->boxes.points[3].ownerBox = 3;
+    strcpy(source->boxes.points[3].name, "LAST");
+    source->boxes.boxes[0].state = 2;
+    source->boxes.boxes[2].state = 2;
+    source->boxes.boxes[2].width = 33;
+    common::CurrentDevice().typeReference = 99;  // whatever the current device was
+  }
+};
+
+TEST_F(MovedDevice, TheWholeDeviceKeepsItsOwnPartsAndOrdinals) {
+  source->mode = 0;
+  ASSERT_EQ(BuildMovedDeviceRecord(nullptr), 0);
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  EXPECT_EQ(w.upgradeMark, -1);
+  EXPECT_EQ(w.typeReference, 40);
+  EXPECT_STREQ(w.typeName, "BASE");
+  EXPECT_EQ(w.symbolPartCount, 1);
+  EXPECT_EQ(w.terminalPointCount, 1);
+  EXPECT_EQ(w.subTypeReferences[0], 0) << "no sub-devices";
+  EXPECT_EQ(common::CurrentParts().parts[0].previousIndex, 1);
+  EXPECT_EQ(common::CurrentBoxes().points[0].ownerBox, 1);
+  EXPECT_EQ(common::CurrentBoxes().points[2].ownerBox, 0) << "the box table holds the base points only";
+  EXPECT_EQ(common::CurrentBoxes().boxes[0].state, 2);
+  EXPECT_EQ(common::CurrentBoxes().boxes[2].state, 0);
+}
+
+TEST_F(MovedDevice, OneSubDeviceComesFromIndexZeroWithItsBoxPartRenumbered) {
+  source->mode = 2;
+  source->subDevice = 1;
+  ASSERT_EQ(BuildMovedDeviceRecord(nullptr), 0);
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  EXPECT_EQ(w.typeReference, 42);
+  EXPECT_STREQ(w.typeName, "SUB1");
+  EXPECT_STREQ(w.nominalText, "24V");
+  EXPECT_EQ(w.symbolPartCount, 1);
+  EXPECT_EQ(w.terminalPointCount, 2);
+  const DevicePartRecord& p = common::CurrentParts().parts[0];
+  EXPECT_EQ(p.symbolNumber, 4);
+  EXPECT_EQ(p.previousIndex, 4) << "1 own part + 2 of slot 0 + 1";
+  EXPECT_EQ(p.placedIndex, 0);
+  const DeviceBoxTable& b = common::CurrentBoxes();
+  EXPECT_STREQ(b.points[1].name, "LAST");
+  EXPECT_EQ(b.points[0].ownerBox, 1) << "box part 3 becomes the first free one";
+  EXPECT_EQ(b.points[1].ownerBox, 1);
+  EXPECT_EQ(b.boxes[0].width, 33);
+  EXPECT_EQ(source->boxes.boxes[0].oldNumber, 3);
+}
+
+}  // namespace

@@ -173,7 +173,7 @@ void WriteDevicePartSegment(int device, int index, int kind) {
   }
 }
 
-int IsDeviceStillPlaced() {
+int IsDeviceInUse() {
   const DeviceWorkRecord& w = common::CurrentDevice();
   if (w.value_35 > 0) return 1;
   for (const DeviceBoxPart& b : common::CurrentBoxes().boxes)
@@ -227,7 +227,7 @@ int UnplaceDeviceSymbolPart(int device, int part, int kind) {
     memset(&common::CurrentBoxes().boxes[index], 0, sizeof(DeviceBoxPart));
     boxesChanged = 1;
   }
-  if (IsDeviceStillPlaced()) {
+  if (IsDeviceInUse()) {
     if (UpdateDevicePlaceFromParts(device)) recordChanged = 1;
     WriteDeviceWorkRecord(unit, device, recordChanged, partsChanged, boxesChanged);
     if (!device_level) WriteDevicePartSegment(device, index, kind);

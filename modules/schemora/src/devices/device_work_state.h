@@ -50,11 +50,19 @@ struct DeviceDialogState {
   int state = 0;  // 0 new, 1 existing, 2 used, 3 to be demolished, 4 to be replaced
   int cableable = 0;
   int terminalType = 0;
-  int options = 0;          // the options byte of check box 1501
+  int options = 0;          // the dialogs' option flags byte
+  int options1501 = 0;      // the options byte of check box 1501 (bit 0)
   int panelPosition = -1;   // the terminal-type panel position, -1 none
   int panelNumber = 0;
   uint8_t optionA = 1, optionB = 0, optionC = 0, optionD = 0, optionE = 0;
   DeviceTextBlock nameBlock = {};
+  uint8_t labelTable[249] = {};   // the label table block with its trailing byte
+  uint8_t attributes[1212] = {};  // the device attribute block
+  char nominalNames[3][21] = {};  // the current type's nominal-data names ("" or "?": missing)
+  // The designation device list: the devices of the dialog's designation code.
+  DesignationGroupItem deviceList[DESIGNATION_GROUP_ITEMS] = {};
+  int deviceListCount = 0;
+  int currentListEntry = -1;
   // Change flags: the first three select what is written.
   int recordChanged = 0;
   int symbolPartsChanged = 0;
@@ -119,7 +127,7 @@ int UsedSubDeviceSlots(const DeviceWorkRecord& record);
 void WriteDevicePartSegment(int device, int index, int kind);
 // 1 while the current device has a device-level placement, a placed box or symbol part, or (with
 // its extra-item flag) a placed extra item.
-int IsDeviceStillPlaced();
+int IsDeviceInUse();
 // Takes one part of a stored device off the plan (kind -1 with part -1: the device-level
 // placement). 0 done, 1 refused (a beep for numbers out of range; a device that cannot be read).
 int UnplaceDeviceSymbolPart(int device, int part, int kind);

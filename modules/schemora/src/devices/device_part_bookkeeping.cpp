@@ -8,6 +8,8 @@
 
 #include <drawcore.h>
 
+#include "common/base/memory_blocks.h"
+#include "common/devices/device_checks.h"
 #include "common/devices/device_model.h"
 #include "common/pages/page_manager.h"
 #include "device_work_state.h"
@@ -55,7 +57,27 @@ int RewritePageCells(int page, int device) {
   return 0;
 }
 
+constexpr DWORD kGridTableBytes = 9462;
+void*& GridTable() {
+  static void* table = nullptr;
+  return table;
+}
+
 }  // namespace
+
+int InitDevicePartState() {
+  DeviceDialogState& d = DeviceDialog();
+  d.gridEntries = DEVICE_SYMBOL_PARTS;
+  common::DeviceOptionSwitches& o = common::DeviceOptions();
+  o.optionA = 1;
+  o.optionB = o.optionC = o.optionD = 0;
+  UnpackBoxDeviceOptionFlags();
+  memset(&d.nameBlock, 0, sizeof d.nameBlock);
+  ZarvoMemFree(&GridTable());
+  return ZarvoMemLock(&GridTable(), kGridTableBytes) ? 0 : 1;
+}
+
+void FreeDevicePartState() { ZarvoMemFree(&GridTable()); }
 
 int FlagDevicePartsForRedraw() {
   DeviceDialogState& d = DeviceDialog();

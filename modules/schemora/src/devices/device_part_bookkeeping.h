@@ -5,6 +5,12 @@
 
 namespace schemora {
 
+// The part state of a device dialog: the symbol grid's entry count (248), the option switches of a
+// new part, and the grid's 9462-byte entry table. 0, or 1 when the table cannot be allocated.
+int InitDevicePartState();
+// The entry table given back (harmless without one).
+void FreeDevicePartState();
+
 // With the structure-changed mark: an unplaced symbol part's drawing cleared, a placed part (and,
 // with terminal points, a placed box part) marked 1, or 2 on the current page; 0. Without it 1.
 int FlagDevicePartsForRedraw();

@@ -10,6 +10,7 @@
 #include "common/base/small_routines.h"
 #include "common/project/designation_tools.h"
 #include "devices/device_questions.h"
+#include "devices/device_modify_dialog.h"
 #include "devices/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "grid/cell_bits.h"

@@ -8,10 +8,6 @@
 
 namespace schemora {
 
-int ModifyDeviceAtCell(int, int, int, int, int, int) {
-  ReportNotBuilt(10106, "device data \"ModifyDeviceAtCell\"");
-  return 0;
-}
 int EditBoxSymbolData(int, int, int) {
   ReportNotBuilt(10107, "box device data \"EditBoxSymbolData\"");
   return 0;

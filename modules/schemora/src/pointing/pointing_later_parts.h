@@ -8,7 +8,6 @@
 namespace schemora {
 
 // Device editors.
-int ModifyDeviceAtCell(int column, int row, int number, int part, int box, int highlight);
 int EditBoxSymbolData(int column, int row, int highlight);
 int ExchangeBoxTerminal(int column, int row, int highlight);
 int RemoveBoxDeviceTerminal(int column, int row, int device);

@@ -17,6 +17,7 @@
 #include "common/devices/device_checks.h"
 #include "common/devices/device_model.h"
 #include "common/project/project_store.h"
+#include "designation_picker.h"
 #include "device_identity_texts.h"
 #include "device_part_bookkeeping.h"
 #include "device_questions.h"
@@ -39,6 +40,7 @@ constexpr int kOptions1501 = 1501, kPanelButton = 1503, kSignSwitch = 10405, kTa
 constexpr int kHistoryAdd = 2071, kHistoryDelete = 2072, kHelpButton = 2082, kTakeOff = 10411, kPartMove = 1627;
 constexpr int kBoxPicture = 1663, kSymbolPicture = 31000, kSymbolList = 31102, kSymbolFunctions = 32101;
 constexpr int kBoxList = 10412, kBoxFunctions = 32102, kMakerButton = 4103, kMakerLogo = 4104;
+constexpr int kDesignationButton = 10404;
 constexpr int kHelpTopic = 180;
 constexpr int kTakeOffQuestion = 205;
 constexpr int kNameChars = 30;
@@ -59,7 +61,6 @@ const LaterButton kLater[] = {
     {10304, "typeless device \"MakeDeviceTypeless\""},
     {10305, "sub-devices \"ShowKeszulekHozzafuzBox\""},
     {10214, "nominal data \"SelectDeviceNominalData\""},
-    {10404, "designation \"ShowKeszulekTervBox\""},
     {kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\""},
     {kBoxPicture, "box picture settings \"ShowBoxPictureSettingsDialog\""},
     {kBoxList, "box terminal list \"ShowDobozKapocsListaBox\""},
@@ -240,6 +241,10 @@ void OnCommand(HWND dialog, int id, int code) {
       Changed(dialog);
       return;
     }
+    case kDesignationButton:
+      ShowKeszulekTervBox(dialog);
+      Changed(dialog);
+      return;
     case kTakeOff:
       if (AskConfirmDeclined(dialog, kTakeOffQuestion)) return;
       End(dialog, 1, kDialogUnplacePart);
@@ -416,7 +421,15 @@ void ApplyModifyDialog() {
   PackBoxDeviceOptionFlags();
   d.optionA = o.optionA, d.optionB = o.optionB, d.optionC = o.optionC, d.optionD = o.optionD, d.optionE = o.optionE;
   ApplyPartOptions();
-  if (d.structureChanged) RedrawChangedDeviceParts();
+  // The designation first (the parts that show it are marked), then the marked parts erased,
+  // renumbered in their cells, stored and drawn again.
+  RefileDeviceDesignation();
+  if (d.deviceChanged) record = true;
+  FlagDevicePartsForRedraw();
+  RedrawFlaggedDeviceParts(0);
+  RewriteDevicePartCellsOnPages();
+  SaveFlaggedDeviceParts();
+  RedrawFlaggedDeviceParts(1);
   if (d.subDevicesChanged) record = true;
   if (d.terminalPointsChanged) d.boxPartsChanged = 1, record = true;
   if (d.symbolPartsEdited) d.symbolPartsChanged = 1, record = true;
@@ -434,11 +447,6 @@ void ApplyModifyDialog() {
   if (d.recordChanged || d.symbolPartsChanged || d.boxPartsChanged)
     WriteDeviceWorkRecord(common::Stores().fieldUnit, d.device, d.recordChanged, d.symbolPartsChanged,
                           d.boxPartsChanged);
-  // A part whose options changed is drawn again from its stored graphic.
-  if (d.partKind == kBoxPart && d.partIndex >= 0 && d.partIndex < DEVICE_BOX_PARTS && d.boxMarks[d.partIndex])
-    WriteDevicePartSegment(d.device, d.partIndex, kBoxPart);
-  if (d.partKind == kSymbolPart && d.partIndex >= 0 && d.partIndex < DEVICE_SYMBOL_PARTS && d.partMarks[d.partIndex])
-    WriteDevicePartSegment(d.device, d.partIndex, kSymbolPart);
 }
 
 int ModifyDeviceAtCell(int column, int row, int number, int part, int box, int highlight) {

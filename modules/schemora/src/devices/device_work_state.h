@@ -81,9 +81,18 @@ struct DeviceDialogState {
   int symbolListOpen = 0;
   int boxStepMode = 0;        // the dialog offers its box-part step
   int boxStepResult = 0;
-  // The designation's first change (the three remembered selections of the designation picker).
+  // The designation picker: the code's position in the code table and its group element, the
+  // device's slot in the group, whether the code is usable, the two display switches, the rows'
+  // slots. At the first change the code, element and slot are remembered as the starting position.
+  int codeIndex = -1, codeElement = -1, slot = -1;
+  int validCode = 0;
+  int showUsed = 1, showFree = 0;
+  int rowSlots[DESIGNATION_GROUP_ITEMS] = {};
+  int currentRow = -1;
   int designationFirstChange = 1;
-  int rememberedCode = -1, rememberedNumber = -1, rememberedRow = -1;
+  int startCode = -1, startElement = -1, startSlot = -1;
+  int deviceChanged = 0;
+  char enteredText[32] = {};  // what the code and number entry dialogs took
 };
 DeviceDialogState& DeviceDialog();
 // The state as a dialog opening on no device finds it.

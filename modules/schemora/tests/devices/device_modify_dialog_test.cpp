@@ -94,8 +94,8 @@ TEST_F(ModifyDialog, ABoxPartsNameOptionsGoToTheBoxTableAlone) {
   AnswerNextDialog("KeszulekModositBox", IDOK, {ClickOn(10405)});
   EXPECT_EQ(ModifyDeviceAtCell(30, 10, 5, 2, 1, 0), 1);
   const std::vector<int> segments = WrittenSegments();
-  ASSERT_FALSE(segments.empty());
-  EXPECT_EQ(segments[0], 3) << "the box table without the record and the part table";
+  EXPECT_EQ(std::count(segments.begin(), segments.end(), 3), 1) << "the box table without the record and the part table";
+  EXPECT_EQ(std::count(segments.begin(), segments.end(), 252 + 1), 1) << "the box part's drawing";
   EXPECT_EQ(std::count(segments.begin(), segments.end(), 1), 0);
   EXPECT_EQ(std::count(segments.begin(), segments.end(), 2), 0);
   EXPECT_EQ(DeviceDialog().boxMarks[1], kPartStoreAndRedraw);

@@ -24,6 +24,7 @@
 #include "device_record_ops.h"
 #include "device_terminal_question.h"
 #include "device_work_state.h"
+#include "nominal_data.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "grid/cell_elements.h"
@@ -40,7 +41,7 @@ constexpr int kOptions1501 = 1501, kPanelButton = 1503, kSignSwitch = 10405, kTa
 constexpr int kHistoryAdd = 2071, kHistoryDelete = 2072, kHelpButton = 2082, kTakeOff = 10411, kPartMove = 1627;
 constexpr int kBoxPicture = 1663, kSymbolPicture = 31000, kSymbolList = 31102, kSymbolFunctions = 32101;
 constexpr int kBoxList = 10412, kBoxFunctions = 32102, kMakerButton = 4103, kMakerLogo = 4104;
-constexpr int kDesignationButton = 10404;
+constexpr int kDesignationButton = 10404, kNominalButton = 10214;
 constexpr int kHelpTopic = 180;
 constexpr int kTakeOffQuestion = 205;
 constexpr int kNameChars = 30;
@@ -60,7 +61,6 @@ const LaterButton kLater[] = {
     {1106, "device type change \"ChangeDeviceType\""},
     {10304, "typeless device \"MakeDeviceTypeless\""},
     {10305, "sub-devices \"ShowKeszulekHozzafuzBox\""},
-    {10214, "nominal data \"SelectDeviceNominalData\""},
     {kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\""},
     {kBoxPicture, "box picture settings \"ShowBoxPictureSettingsDialog\""},
     {kBoxList, "box terminal list \"ShowDobozKapocsListaBox\""},
@@ -241,6 +241,10 @@ void OnCommand(HWND dialog, int id, int code) {
       Changed(dialog);
       return;
     }
+    case kNominalButton:
+      SelectDeviceNominalData(dialog);
+      EnablePartMoveButton(dialog);
+      return;
     case kDesignationButton:
       ShowKeszulekTervBox(dialog);
       Changed(dialog);

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 
 #include <commctrl.h>
@@ -358,6 +359,65 @@ void AssignDesignationNumberSlot(HWND dialog, int makeNumber) {
     d.startSlot = slot;
     d.designationFirstChange = 0;
   }
+  if (dialog) SetDlgItemTextA(dialog, kNumberButton, d.designationNumber);
+}
+
+void ProposeDeviceDesignationNumber(HWND dialog, int propose) {
+  DeviceDialogState& d = DeviceDialog();
+  const size_t codeLength = strlen(d.designationCode);
+  if (!propose) {
+    SetDesignation(d.designationNumber);
+    for (int i = 0; i < d.deviceListCount && i < DESIGNATION_GROUP_ITEMS; ++i) {
+      const DesignationGroupItem& e = d.deviceList[i];
+      if (strncmp(e.designation, d.designation, sizeof e.designation) == 0 && e.place == d.cellPlace &&
+          e.panel == d.cellPanel && e.device != d.device) {
+        d.currentListEntry = i;
+        d.device = e.device;
+        if (dialog) SetDlgItemTextA(dialog, kNumberButton, d.designationNumber);
+        return;
+      }
+    }
+  }
+  int entry = -1;
+  for (int i = 0; i < d.deviceListCount && entry < 0; ++i)
+    if (d.deviceList[i].device < 1) entry = i;
+  if (entry < 0) {
+    if (d.deviceListCount >= DESIGNATION_GROUP_ITEMS) {
+      StrovanBoxQuestion(dialog, Resources(), kFullGroupMessage, d.designationCode, 16, 0);
+      d.currentListEntry = 0;
+      memset(d.designation, 0, sizeof d.designation);
+      memset(d.designationNumber, 0, sizeof d.designationNumber);
+      strcpy(d.designationNumber, "???");
+      if (dialog) SetDlgItemTextA(dialog, kNumberButton, d.designationNumber);
+      return;
+    }
+    entry = d.deviceListCount++;
+  }
+  if (propose) {
+    // The first number that no entry of the code carries.
+    int n = 1;
+    for (bool taken = true; taken && n <= DESIGNATION_GROUP_ITEMS;) {
+      taken = false;
+      for (int i = 0; i < d.deviceListCount && !taken; ++i) {
+        const DesignationGroupItem& e = d.deviceList[i];
+        if (i == entry || e.device == 0) continue;
+        const char* number = e.designation + std::min(codeLength, strnlen(e.designation, sizeof e.designation));
+        if (number[0] && atoi(number) == n) taken = true;
+      }
+      if (taken) ++n;
+    }
+    SetDesignation(NumberText(n, "%-i"));
+  } else {
+    SetDesignation(d.designationNumber);
+  }
+  d.device = kDeviceBeingEntered;
+  d.currentListEntry = entry;
+  DesignationGroupItem& e = d.deviceList[entry];
+  memset(&e, 0, sizeof e);
+  e.device = kDeviceBeingEntered;
+  e.place = d.cellPlace;
+  e.panel = d.cellPanel;
+  memcpy(e.designation, d.designation, strnlen(d.designation, sizeof e.designation - 1));
   if (dialog) SetDlgItemTextA(dialog, kNumberButton, d.designationNumber);
 }
 

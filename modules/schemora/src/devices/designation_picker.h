@@ -20,6 +20,12 @@ extern "C" INT_PTR CALLBACK TervjelSorszamMegadDlg(HWND dialog, UINT message, WP
 // the first free item (the device's other items set free) or a new one; with makeNumber the slot's
 // number becomes the designation. A full group (256) gives message 101 and the number "???".
 void AssignDesignationNumberSlot(HWND dialog, int makeNumber);
+// The entry of the typed designation in the dialog's device list: without propose, another
+// device's entry with that designation at the cell's place and panel becomes the current entry
+// and device; otherwise (or without such an entry) a free entry, or a new one behind the last,
+// takes the device being entered with the first number no entry carries (with propose) or the
+// typed number. A full list (256) gives message 101, no entry and the number "???".
+void ProposeDeviceDesignationNumber(HWND dialog, int propose);
 // The current code looked up in the code table (index and element, -1 when absent).
 void SelectPlanSignCode(HWND dialog);
 // The device filed under its working designation: the record takes code and designation, the

@@ -19,6 +19,51 @@ int Clamp(int value, int limit) { return std::min(std::max(value, 0), limit); }
 
 }  // namespace
 
+AttributeLevelChoice& AttributeLevels() {
+  static AttributeLevelChoice choice;
+  return choice;
+}
+
+int UpdateAttributeLevelControls(HWND dialog) {
+  AttributeLevelChoice& a = AttributeLevels();
+  static const int kLevelControls[3] = {0, 1629, 1630};
+  static const int kValueControls[3] = {1665, 1666, 1667};
+  auto chosen = [&a](int level) { return a.levels[level][0] && strcmp(a.levels[level], "?") != 0; };
+  auto reset = [&](int level, bool show) {
+    memset(a.levels[level], 0, sizeof a.levels[level]);
+    strcpy(a.levels[level], "?");
+    if (show && kLevelControls[level] && dialog) SetDlgItemTextA(dialog, kLevelControls[level], "?");
+  };
+  auto empty = [&](int level) {
+    if (!a.values[level][0]) return;
+    memset(a.values[level], 0, sizeof a.values[level]);
+    if (dialog) SetDlgItemTextA(dialog, kValueControls[level], "");
+  };
+  int n = 0;
+  for (int level = 0; level < 3; ++level) {
+    if (chosen(level)) {
+      ++n;
+      continue;
+    }
+    // An unchosen level resets itself (when empty) and every level after it, with their values.
+    if (!a.levels[level][0]) reset(level, true);
+    for (int later = level + 1; later < 3; ++later)
+      if (strcmp(a.levels[later], "?") != 0) reset(later, true);
+    for (int v = level; v < 3; ++v) empty(v);
+    break;
+  }
+  struct Enable {
+    int level;
+    int ids[7];
+  } const table[] = {{1, {1629, 1654, 1665, 32201, 32301, 32401, 32402}},
+                     {2, {1630, 1655, 1666, 32202, 32302, 32403, 0}},
+                     {3, {1667, 32203, 32303, 0, 0, 0, 0}}};
+  for (const Enable& e : table)
+    for (int id : e.ids)
+      if (id && dialog) EnableWindow(GetDlgItem(dialog, id), n >= e.level ? TRUE : FALSE);
+  return n;
+}
+
 int SymbolPartsChanged() {
   const int n = Clamp(common::CurrentDevice().symbolPartCount, DEVICE_SYMBOL_PARTS);
   return n > 0 && BlocksDiffer(WorkPartList(), common::CurrentParts().parts, n * DEVICE_PART_RECORD_BYTES) ? 1 : 0;

@@ -4,7 +4,21 @@
 // parts agree on.
 #pragma once
 
+#include <windows.h>
+
 namespace schemora {
+
+// The attribute dialog's chosen attribute levels ("?" not chosen, empty to be reset) and their
+// value texts.
+struct AttributeLevelChoice {
+  char levels[3][21] = {"?", "?", "?"};
+  char values[3][21] = {};
+};
+AttributeLevelChoice& AttributeLevels();
+// Levels after an unchosen one are reset to "?" and their values emptied (each shown in its
+// control when it changed); the controls of the levels enabled by how many are chosen in a row.
+// The number of chosen levels.
+int UpdateAttributeLevelControls(HWND dialog);
 
 // 1 when the first n records of the working list differ from the table's (n = the record's
 // symbol-part or terminal-point count), else 0.

@@ -134,3 +134,36 @@ TEST_F(DeviceStoreFixture, TheSelectedSubDeviceHasSomethingPlaced) {
 
 }  // namespace
 }  // namespace schemoratest
+
+namespace schemoratest {
+namespace {
+
+TEST(AttributeLevels, AnUnchosenLevelResetsTheLevelsAfterIt) {
+  struct Case {
+    const char* levels[3];
+    const char* values[3];
+    int chosen;
+    const char* after[3];
+    const char* valuesAfter[3];
+    const char* why;
+  } cases[] = {
+      {{"A", "B", "C"}, {"1", "2", "3"}, 3, {"A", "B", "C"}, {"1", "2", "3"}, "all chosen"},
+      {{"A", "?", "C"}, {"1", "2", "3"}, 1, {"A", "?", "?"}, {"1", "", ""}, "level 2 not chosen"},
+      {{"", "B", "C"}, {"1", "2", "3"}, 0, {"?", "?", "?"}, {"", "", ""}, "level 1 cleared"},
+      {{"A", "B", ""}, {"1", "2", "3"}, 2, {"A", "B", "?"}, {"1", "2", ""}, "level 3 cleared"},
+  };
+  for (const Case& c : cases) {
+    schemora::AttributeLevelChoice& a = schemora::AttributeLevels();
+    a = schemora::AttributeLevelChoice();
+    for (int i = 0; i < 3; ++i) strcpy(a.levels[i], c.levels[i]), strcpy(a.values[i], c.values[i]);
+    EXPECT_EQ(schemora::UpdateAttributeLevelControls(nullptr), c.chosen) << c.why;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_STREQ(a.levels[i], c.after[i]) << c.why << " level " << i + 1;
+      EXPECT_STREQ(a.values[i], c.valuesAfter[i]) << c.why << " value " << i + 1;
+    }
+  }
+  schemora::AttributeLevels() = schemora::AttributeLevelChoice();
+}
+
+}  // namespace
+}  // namespace schemoratest

@@ -20,6 +20,8 @@ constexpr int kSignControl = 1511, kPlaceControl = 10504, kNameControl = 10409, 
 constexpr int kMakerName = 4102, kMakerButton = 4103, kMakerLogo = 4104, kMakerSecond = 4105;
 constexpr int kTypeNamesLimit = 217;
 constexpr int kMakerKind = 5;
+constexpr int kTypelessButton = 10304;
+constexpr int kTypedOnlyButtons[] = {10305, 1640, 10214};
 
 ManufacturerRef MakerOf(const DeviceWorkRecord& w) {
   ManufacturerRef maker{};
@@ -104,6 +106,21 @@ int SetDeviceTypeButtonText(HWND dialog) {
   SetWindowTextA(button, TypeButtonLabel(used ? 1 : 0));
   EnableWindow(button, TRUE);
   return used ? 0 : 1;
+}
+
+void ShowDesignationWithCode(HWND dialog) {
+  const DeviceDialogState& d = DeviceDialog();
+  char text[16] = {};
+  AppendDeviceSign(text);
+  strncat(text, d.designationCode, strnlen(d.designationCode, 3));
+  SetDlgItemTextA(dialog, kSignControl, text);
+}
+
+void ShowTypelessButton(HWND dialog) {
+  const bool typed = common::CurrentDevice().typeReference > 0;
+  for (int id : kTypedOnlyButtons) EnableWindow(GetDlgItem(dialog, id), typed ? TRUE : FALSE);
+  SetDlgItemTextA(dialog, kTypelessButton, typed ? "T\xedpus n\xe9lk\xfcl" : "T\xedpus n\xe9lk\xfcl >>>");
+  EnableWindow(GetDlgItem(dialog, kTypelessButton), TRUE);
 }
 
 }  // namespace schemora

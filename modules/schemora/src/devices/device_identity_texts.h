@@ -18,5 +18,11 @@ void ShowDeviceTypeAndMaker(HWND dialog);
 void ShowNominalDataValues(HWND dialog, const char* nominalText);
 // 1 when the type button means a type change, 0 when it means an append.
 int SetDeviceTypeButtonText(HWND dialog);
+// 1511: the project's device sign and the dialog's designation code.
+void ShowDesignationWithCode(HWND dialog);
+// A typed device enables the sub-device, project-wide type change and nominal data buttons and
+// labels the typeless button without an arrow; a typeless device disables the three and labels it
+// with one. The typeless button itself stays enabled.
+void ShowTypelessButton(HWND dialog);
 
 }  // namespace schemora

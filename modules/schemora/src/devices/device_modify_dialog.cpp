@@ -146,6 +146,7 @@ void InitDialog(HWND dialog) {
   SetNominalDataLabels(dialog, common::CurrentDevice().attributeTexts, 1628, 1629, 1630);
   ShowNominalDataValues(dialog, d.nominalText);
   SetDeviceTypeButtonText(dialog);
+  ShowTypelessButton(dialog);
   ShowWindow(GetDlgItem(dialog, d.partKind == kBoxPart ? kSymbolPicture : kBoxPicture), SW_HIDE);
   Refresh(dialog);
   memset(&X().tips, 0, sizeof X().tips);

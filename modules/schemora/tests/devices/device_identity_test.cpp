@@ -62,6 +62,65 @@ TEST_F(DeviceStoreFixture, TheTypeButtonSaysChangeAppendOrNothing) {
   }
 }
 
+struct TypelessSeen {
+  std::string label, sign;
+  bool typeless = false, subDevices = false, typeChange = false, nominal = false;
+};
+TypelessSeen typelessSeen;
+
+INT_PTR CALLBACK TypelessButtonProbe(HWND dialog, UINT message, WPARAM, LPARAM) {
+  if (message != WM_INITDIALOG) return FALSE;
+  // Every button in the opposite state first, so that each one is seen to be set.
+  const bool typed = common::CurrentDevice().typeReference > 0;
+  for (int id : {10305, 1640, 10214}) EnableWindow(GetDlgItem(dialog, id), typed ? FALSE : TRUE);
+  EnableWindow(GetDlgItem(dialog, 10304), FALSE);
+  ShowTypelessButton(dialog);
+  ShowDesignationWithCode(dialog);
+  char text[64] = {};
+  GetDlgItemTextA(dialog, 10304, text, sizeof text);
+  typelessSeen.label = text;
+  GetDlgItemTextA(dialog, 1511, text, sizeof text);
+  typelessSeen.sign = text;
+  typelessSeen.typeless = IsWindowEnabled(GetDlgItem(dialog, 10304)) != 0;
+  typelessSeen.subDevices = IsWindowEnabled(GetDlgItem(dialog, 10305)) != 0;
+  typelessSeen.typeChange = IsWindowEnabled(GetDlgItem(dialog, 1640)) != 0;
+  typelessSeen.nominal = IsWindowEnabled(GetDlgItem(dialog, 10214)) != 0;
+  EndDialog(dialog, 0);
+  return TRUE;
+}
+
+TEST_F(DeviceStoreFixture, TheTypelessButtonFollowsTheTypeAndTheSignShowsTheCode) {
+  struct Case {
+    int type;
+    char deviceSign;
+    const char* code;
+    const char* label;
+    bool typedButtons;
+    const char* sign;
+  } cases[] = {
+      {12, '-', "K", "T\xedpus n\xe9lk\xfcl", true, "-K"},
+      {1, 0, "KA", "T\xedpus n\xe9lk\xfcl", true, "-KA"},
+      {0, '=', "Q", "T\xedpus n\xe9lk\xfcl >>>", false, "=Q"},
+      {-1, '-', "", "T\xedpus n\xe9lk\xfcl >>>", false, "-"},
+  };
+  for (const Case& c : cases) {
+    common::Devices() = common::DeviceModelState();
+    ResetDeviceDialogState();
+    DeviceDialog().device = 5;
+    common::CurrentDevice().typeReference = static_cast<int16_t>(c.type);
+    settings.device_sign = c.deviceSign;
+    strcpy(DeviceDialog().designationCode, c.code);
+    typelessSeen = TypelessSeen();
+    DialogBoxParamA(Resources(), "KeszulekModositBox", nullptr, TypelessButtonProbe, 0);
+    EXPECT_EQ(typelessSeen.label, c.label) << c.type;
+    EXPECT_TRUE(typelessSeen.typeless) << c.type;
+    EXPECT_EQ(typelessSeen.subDevices, c.typedButtons) << c.type;
+    EXPECT_EQ(typelessSeen.typeChange, c.typedButtons) << c.type;
+    EXPECT_EQ(typelessSeen.nominal, c.typedButtons) << c.type;
+    EXPECT_EQ(typelessSeen.sign, c.sign) << c.type;
+  }
+}
+
 TEST(DeviceTypeNames, SubDeviceNamesStopOnceTheTextPasses217Characters) {
   common::Devices() = common::DeviceModelState();
   DeviceWorkRecord& w = common::CurrentDevice();

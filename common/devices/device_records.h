@@ -113,7 +113,8 @@ struct DevicePartRecord {
   uint8_t optionE;          // 2508
   uint8_t reserved_2509[5];
   uint8_t placedIndex;      // 2514: part index + 1 while placed, else 0
-  uint8_t reserved_2515[2];
+  uint8_t previousIndex;    // 2515: the ordinal before a move (in copies only)
+  uint8_t reserved_2516;
   uint8_t value_2517;
   uint8_t reserved_2518[28];
 };
@@ -135,7 +136,10 @@ struct DeviceBoxPart {
   uint8_t value_11;
   uint8_t optionB;         // 12
   uint8_t optionC;         // 13
-  uint8_t reserved_14[14];
+  uint8_t reserved_14[2];
+  int32_t oldNumber;       // 16: the box part's number before a move (in copies only)
+  int32_t newNumber;       // 20
+  uint8_t reserved_24[4];
   int16_t pageNumber;      // 28
   int16_t column;          // 30
   int16_t row;             // 32
@@ -203,7 +207,11 @@ struct DeviceWorkRecord {
   char subPrefixes[DEVICE_SUB_DEVICES][7];       // 5477
   uint8_t subBytes[DEVICE_SUB_DEVICES];          // 5813
   uint8_t value_5861;
-  uint8_t reserved_5862[6208];
+  char subTypeSources[DEVICE_SUB_DEVICES][33];   // 5862: certified database of each slot's type
+  uint8_t reserved_7446[1488];
+  uint8_t subUseModes[DEVICE_SUB_DEVICES];       // 8934: as useMode, per slot
+  char subTexts[DEVICE_SUB_DEVICES][63];         // 8982: cleared when a slot is filled
+  uint8_t reserved_12006[64];
   double costAmounts[DEVICE_COST_ENTRIES];       // 12070: the list ends at the first of 0 or less
   char costCodes[DEVICE_COST_ENTRIES][15];       // 12166
   char costNames[DEVICE_COST_ENTRIES][41];       // 12346
@@ -211,7 +219,7 @@ struct DeviceWorkRecord {
   char costSources[DEVICE_COST_ENTRIES][33];     // 12886
   char typeSource[33];         // 13282: certified database of the type (empty: the project's own data)
   uint8_t reserved_13315[75];
-  uint8_t value_13390;         // cleared by the reset
+  uint8_t useMode;             // 13390: bit 0 the kind of parts is fixed, bit 1 symbol parts, bit 2 box parts; cleared by the reset
   uint8_t block_13391[36];
   int16_t values_13427[4];
   char attributeTexts[3][21];  // 13435
@@ -275,12 +283,14 @@ static_assert(offsetof(DevicePartRecord, rotation) == 7 && offsetof(DevicePartRe
                   offsetof(DevicePartRecord, block_642) == 642 && offsetof(DevicePartRecord, value_738) == 738 &&
                   offsetof(DevicePartRecord, descriptions) == 740 && offsetof(DevicePartRecord, textBlock) == 2420 &&
                   offsetof(DevicePartRecord, optionE) == 2508 && offsetof(DevicePartRecord, placedIndex) == 2514 &&
+                  offsetof(DevicePartRecord, previousIndex) == 2515 &&
                   offsetof(DevicePartRecord, value_2517) == 2517,
               "part record fields");
 static_assert(sizeof(DevicePartTable) == DEVICE_PART_TABLE_BYTES, "part table");
 static_assert(sizeof(DeviceBoxPart) == DEVICE_BOX_PART_BYTES && offsetof(DeviceBoxPart, optionA) == 5 &&
                   offsetof(DeviceBoxPart, width) == 6 && offsetof(DeviceBoxPart, optionB) == 12 &&
-                  offsetof(DeviceBoxPart, optionC) == 13 && offsetof(DeviceBoxPart, pageNumber) == 28 &&
+                  offsetof(DeviceBoxPart, optionC) == 13 &&
+                  offsetof(DeviceBoxPart, oldNumber) == 16 && offsetof(DeviceBoxPart, newNumber) == 20 && offsetof(DeviceBoxPart, pageNumber) == 28 &&
                   offsetof(DeviceBoxPart, row) == 32 && offsetof(DeviceBoxPart, textBlock) == 34 &&
                   offsetof(DeviceBoxPart, optionD) == 122,
               "box part");
@@ -307,10 +317,12 @@ static_assert(offsetof(DeviceWorkRecord, designationCode) == 23 && offsetof(Devi
                   offsetof(DeviceWorkRecord, subPartCounts) == 485 && offsetof(DeviceWorkRecord, subPointCounts) == 581 &&
                   offsetof(DeviceWorkRecord, subTypeNames) == 677 && offsetof(DeviceWorkRecord, subNominalTexts) == 2453 &&
                   offsetof(DeviceWorkRecord, subPrefixes) == 5477 && offsetof(DeviceWorkRecord, subBytes) == 5813 &&
-                  offsetof(DeviceWorkRecord, value_5861) == 5861 && offsetof(DeviceWorkRecord, costAmounts) == 12070 &&
+                  offsetof(DeviceWorkRecord, value_5861) == 5861 &&
+                  offsetof(DeviceWorkRecord, subTypeSources) == 5862 && offsetof(DeviceWorkRecord, subUseModes) == 8934 &&
+                  offsetof(DeviceWorkRecord, subTexts) == 8982 && offsetof(DeviceWorkRecord, costAmounts) == 12070 &&
                   offsetof(DeviceWorkRecord, costCodes) == 12166 && offsetof(DeviceWorkRecord, costNames) == 12346 &&
                   offsetof(DeviceWorkRecord, costNumbers) == 12838 && offsetof(DeviceWorkRecord, costSources) == 12886 &&
-                  offsetof(DeviceWorkRecord, typeSource) == 13282 && offsetof(DeviceWorkRecord, value_13390) == 13390 &&
+                  offsetof(DeviceWorkRecord, typeSource) == 13282 && offsetof(DeviceWorkRecord, useMode) == 13390 &&
                   offsetof(DeviceWorkRecord, block_13391) == 13391 && offsetof(DeviceWorkRecord, values_13427) == 13427 &&
                   offsetof(DeviceWorkRecord, attributeTexts) == 13435 &&
                   offsetof(DeviceWorkRecord, block_13498) == 13498 && offsetof(DeviceWorkRecord, text_13747) == 13747 &&

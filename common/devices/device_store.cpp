@@ -241,7 +241,7 @@ void ResetDeviceWorkRecords(int record, int parts, int boxes) {
     SetSlot(s.work.typeName, kTypeless);
     s.work.symbolPartCount = DEVICE_SYMBOL_PARTS;
     s.work.terminalPointCount = DEVICE_TERMINAL_POINTS;
-    s.work.value_13390 = 0;
+    s.work.useMode = 0;
   }
   if (parts) {
     memset(&s.parts, 0, sizeof s.parts);

@@ -7,7 +7,11 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <string>
+
 #include <string.h>
+
+#include <string>
 
 #include <tabulon.h>
 #include <windows.h>
@@ -152,5 +156,27 @@ extern "C" ZARVO_EXPORT int KeszulekTipusKiv(HWND, int* element, char* typeName,
   if (text1) text1[0] = 0;
   if (text2) text2[0] = 0;
   if (text3) text3[0] = 0;
+  return 1;
+}
+
+// ---- The nominal-data picker: section "KeszulekAdatKivalaszt" (Chosen, Nominal, Text; the
+// nominal it was opened on and the type are written back as Started and Type). ----
+extern "C" ZARVO_EXPORT int KeszulekAdatKivalaszt(HWND, const char*, const char*, int type, int* nominal, char* value1,
+                                                  char* value2, char* value3, char* text) {
+  char started[16];
+  snprintf(started, sizeof started, "%i", nominal ? *nominal : -99);
+  WritePrivateProfileStringA("KeszulekAdatKivalaszt", "Started", started, kAnswers);
+  snprintf(started, sizeof started, "%i", type);
+  WritePrivateProfileStringA("KeszulekAdatKivalaszt", "Type", started, kAnswers);
+  if (type < 1 || !GetPrivateProfileIntA("KeszulekAdatKivalaszt", "Chosen", 0, kAnswers)) return 0;
+  if (nominal) *nominal = static_cast<int>(GetPrivateProfileIntA("KeszulekAdatKivalaszt", "Nominal", 1, kAnswers));
+  char chosen[64] = {};
+  GetPrivateProfileStringA("KeszulekAdatKivalaszt", "Text", "", chosen, sizeof chosen, kAnswers);
+  // The INI keeps a tab as "\t".
+  std::string t = chosen;
+  for (size_t at; (at = t.find("\\t")) != std::string::npos;) t.replace(at, 2, "\t");
+  if (text) snprintf(text, 64, "%s", t.c_str());
+  for (char* v : {value1, value2, value3})
+    if (v) v[0] = 0;
   return 1;
 }

@@ -11,7 +11,6 @@ void ResetDeviceRecordForCopy() {}
 // The device placement keeps the part positions and the place numbers of the cells; until it is
 // there the cells keep what they carry.
 void UpdateSymbolPartPosition(int, int, int, int) {}
-void UnplaceDeviceSymbolPart(int, int, int) {}
 void SetCellPlaceNumber(int, int, int, int, int, int) {}
 void RefreshPlaceBorders(int) {}
 void UpdateAreaCrossReferences(int, int, int, int) {}

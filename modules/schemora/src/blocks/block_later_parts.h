@@ -1,6 +1,6 @@
 // What the block commands call of parts that are not built yet: the block files, the logical
 // clipboard and the redirections (the block data a file or the clipboard brings), the device
-// placement's place writer and part positions, the device commands' unplacing, the cross
+// placement's place writer and part positions, the cross
 // references of an area, and the rotation icon buttons of the position box. Each does nothing, or
 // answers as a block without such data does, until its part lands; the commands that are entry
 // points of those parts say "not built yet".
@@ -33,7 +33,6 @@ void OpenBlockFile(int save);
 // until the plan copy brings it, the copy keeps those fields.
 void ResetDeviceRecordForCopy();
 void UpdateSymbolPartPosition(int column, int row, int page, int flag);
-void UnplaceDeviceSymbolPart(int device, int part, int box);
 void SetCellPlaceNumber(int mode, int place, int panel, int column, int row, int border);
 void RefreshPlaceBorders(int flag);
 // Wire cross references of an area and along a placed block's edges.

@@ -14,6 +14,7 @@
 #include "blocks/block_placement.h"
 #include "blocks/block_state.h"
 #include "common/base/memory_blocks.h"
+#include "devices/device_work_state.h"
 #include "grid/cell_bits.h"
 #include "grid/cell_elements.h"
 #include "grid/place_borders.h"

@@ -10,6 +10,8 @@
 #include "common/base/small_routines.h"
 #include "common/project/designation_tools.h"
 #include "devices/device_questions.h"
+#include "devices/device_modify_dialog.h"
+#include "devices/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "grid/cell_bits.h"
 #include "grid/cell_elements.h"
@@ -221,7 +223,7 @@ int DeleteSymbolAtCell(int column, int row) {
   if (GetSymbolCellExtent(s.number, s.part, s.column, s.row, &l, &b, &rt, &t) != 0) return 0;
   DrawSymbol(s, 0);
   // The part stays on the sheet while its device still counts it placed.
-  if (s.number >= 1 && s.part >= 1 && !UnplaceDeviceSymbolPart(s.number, s.part)) {
+  if (s.number >= 1 && s.part >= 1 && UnplaceDeviceSymbolPart(s.number, s.part, s.box >= 1 ? kBoxPart : kSymbolPart)) {
     DrawSymbol(s, 1);
     return 0;
   }

@@ -9,6 +9,7 @@
 #include "common/pages/page_manager.h"
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
+#include "devices/device_modify_dialog.h"
 #include "elementtool/element_tool_jump.h"
 #include "frame/circuit_state.h"
 #include "frame/feature_steps.h"

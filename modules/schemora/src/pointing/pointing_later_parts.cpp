@@ -8,10 +8,6 @@
 
 namespace schemora {
 
-int ModifyDeviceAtCell(int, int, int, int, int, int) {
-  ReportNotBuilt(10106, "device data \"ModifyDeviceAtCell\"");
-  return 0;
-}
 int EditBoxSymbolData(int, int, int) {
   ReportNotBuilt(10107, "box device data \"EditBoxSymbolData\"");
   return 0;
@@ -22,10 +18,6 @@ int ExchangeBoxTerminal(int, int, int) {
 }
 int RemoveBoxDeviceTerminal(int, int, int) {
   ReportNotBuilt(10116, "box device terminal removal \"RemoveBoxDeviceTerminal\"");
-  return 0;
-}
-int UnplaceDeviceSymbolPart(int, int) {
-  ReportNotBuilt(10115, "device part removal \"UnplaceDeviceSymbolPart\"");
   return 0;
 }
 int AssignDeviceToSymbol(int, int, int, int) {

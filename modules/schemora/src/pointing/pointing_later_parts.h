@@ -8,12 +8,9 @@
 namespace schemora {
 
 // Device editors.
-int ModifyDeviceAtCell(int column, int row, int number, int part, int box, int highlight);
 int EditBoxSymbolData(int column, int row, int highlight);
 int ExchangeBoxTerminal(int column, int row, int highlight);
 int RemoveBoxDeviceTerminal(int column, int row, int device);
-// 1 when the part was taken off its device.
-int UnplaceDeviceSymbolPart(int device, int part);
 // Device placement: the device assignment of a symbol without device, the symbol part exchange
 // and the mounting place marks.
 int AssignDeviceToSymbol(int column, int row, int symbol, int highlight);

@@ -99,7 +99,7 @@ TEST_F(GridPicks, ADeclinedDeleteQuestionLeavesEveryCellAndTheDeviceIsNotLeftBeh
   EXPECT_EQ(planes[1], leir);
   EXPECT_EQ(Messages().back(), 365);
 
-  // Confirmed: the device part stays while the device editor cannot take it off its device.
+  // Confirmed: the device part stays while its device (5, not stored) cannot be read.
   hubrix_double::SetResult("StrovanBoxQuestion", IDYES);
   EXPECT_EQ(DeleteSymbolAtCell(21, 22), 0);
   EXPECT_EQ(planes[1], leir);

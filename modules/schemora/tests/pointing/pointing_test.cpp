@@ -7,7 +7,9 @@
 #include "blocks/block_state.h"
 #include "buswires/bus_wire_selection.h"
 #include "common/base/small_routines.h"
+#include "common/devices/device_model.h"
 #include "common/project/plan_data_segments.h"
+#include "common/project/project_store.h"
 #include "elementtool/element_tool_jump.h"
 #include "frame/module_frame.h"
 #include "../pageconnect/page_connect_fixture.h"
@@ -253,14 +255,19 @@ TEST_F(Pointing, ASymbolWithDeviceIsRefusedBySymbolDataAndGoesToTheDeviceEditorB
   DrawcoreQueueEscape();
   DrawcoreRunScript();
 
+  // Device 5 as stored, so that its editor opens.
+  common::Devices() = common::DeviceModelState();
+  common::CurrentDevice().symbolPartCount = 1;
+  common::CurrentParts().parts[0].state = 2;
+  ASSERT_GE(WriteDeviceWorkRecord(common::Stores().fieldUnit, 5, 1, 1, 1), 0);
+  standin::ui::AnswerNextDialog("KeszulekModositBox", IDCANCEL);
   Command(13030);
-  const size_t before = drawcore::MessageLog().size();
   Click(31, 21);
   bool asked = false;
-  const std::vector<drawcore::MessageLineEntry> log = drawcore::MessageLog();
-  for (size_t i = before; i < log.size(); ++i) asked |= log[i].text.find("ModifyDeviceAtCell") != std::string::npos;
+  for (const standin::ui::Event& e : standin::ui::Events()) asked |= e.name == "KeszulekModositBox";
   EXPECT_TRUE(asked) << "the device editor of the symbol's device";
   EXPECT_TRUE(DrawcoreIsCommandRunning());
+  common::Devices() = common::DeviceModelState();
 }
 
 TEST_F(Pointing, TheResumeSelectorRestartsTheCommandThatOpenedTheElementData) {

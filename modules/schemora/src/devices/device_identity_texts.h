@@ -1,0 +1,28 @@
+// The identity of the current device as every device dialog shows it, with the same control ids:
+// its designation and where it sits, its name, its type with the types of its sub-devices, the
+// manufacturer of the type, its nominal data, and the label of the type button.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace schemora {
+
+// The type name and "; " + each used sub-device's type name, none added once the text is longer
+// than 217 characters.
+std::string DeviceTypeNamesText();
+void ShowDeviceDesignationTexts(HWND dialog);
+void ShowDeviceTypeAndMaker(HWND dialog);
+// The three values into 10501..10503; a value beginning with "?" shows empty.
+void ShowNominalDataValues(HWND dialog, const char* nominalText);
+// 1 when the type button means a type change, 0 when it means an append.
+int SetDeviceTypeButtonText(HWND dialog);
+// 1511: the project's device sign and the dialog's designation code.
+void ShowDesignationWithCode(HWND dialog);
+// A typed device enables the sub-device, project-wide type change and nominal data buttons and
+// labels the typeless button without an arrow; a typeless device disables the three and labels it
+// with one. The typeless button itself stays enabled.
+void ShowTypelessButton(HWND dialog);
+
+}  // namespace schemora

@@ -491,6 +491,12 @@ INT_PTR CALLBACK DeviceEditorDlgProc(HWND dialog, UINT message, WPARAM wParam, L
     case WM_SETCURSOR:
       CallToolTipWindow(&R().tips, dialog, wParam, lParam);
       return 0;
+    case WM_MOUSEMOVE:
+    case WM_NCMOUSEMOVE:
+      // The preview keeps no focus: the keys go to the dialog again once the mouse leaves it.
+      if (HWND preview = common::example::BoxExample().window)
+        if (GetFocus() == preview) SetFocus(dialog);
+      return 0;
     case WM_MOUSEACTIVATE:
       CloseToolTipWindow(&R().tips, dialog);
       return 0;

@@ -436,6 +436,23 @@ TEST_F(DeviceEditorTest, ThePreviewIsSwitchedOffWhileAnotherWindowOfTheEditorIsO
   EXPECT_EQ(inside, (std::vector<int>{0, 0, 0})) << "off while each was open";
 }
 
+TEST_F(DeviceEditorTest, TheMouseMovingOverTheDialogTakesTheFocusFromThePreview) {
+  BuildTree({{1}});
+  bool previewHadIt = false, dialogHasIt = false;
+  RunDevices({RunCode([&](HWND d) {
+    HWND preview = common::example::BoxExample().window;
+    ASSERT_NE(preview, nullptr);
+    SetFocus(preview);
+    previewHadIt = GetFocus() == preview;
+    SendMessageA(d, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    // The dialog takes it (and gives it to its own control as dialogs do).
+    HWND focus = GetFocus();
+    dialogHasIt = focus != preview && (focus == d || IsChild(d, focus));
+  })});
+  EXPECT_TRUE(previewHadIt);
+  EXPECT_TRUE(dialogHasIt);
+}
+
 TEST_F(DeviceEditorTest, TheTerminalStripSwitchStoresThePropertyAndPreparesThePreviewAgain) {
   BuildTree({{1}});
   std::string line;

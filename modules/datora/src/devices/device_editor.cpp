@@ -10,6 +10,7 @@
 #include <hubrix/messages.h>
 #include <hubrix/qualified.h>
 #include <hubrix/state_files.h>
+#include <hubrix/tooltips.h>
 #include <tabulon.h>
 
 #include "common/base/combo_history.h"
@@ -59,11 +60,23 @@ constexpr int kLabelFields[3] = {kLabel1, kLabel2, kLabel3};
 const char* const kLabelHistories[3] = {"DeviceAttributes-1", "DeviceAttributes-2", "DeviceAttributes-3"};
 constexpr char kHistoryFile[] = "DeviceAttributes.Ini";
 constexpr UINT_PTR kVersionTimer = 4002;
+constexpr int kQualificationButton = 3205;
+// The tooltips: remove from and add to a label's history, and the device qualification button.
+constexpr int kHistoryRemoveTip = 15002;
+constexpr int kHistoryAddTip = 15001;
+constexpr int kQualificationTip = 3205;
+
+// The commands that open a window of their own (a dialog, a message box, the progress window,
+// the help or the text editor): the preview is disabled while it is open.
+constexpr int kWindowCommands[] = {1603, 1604, 1303, 1304, 1623, 1624, 1634, 1635, 1605, 1305, 1625, 1636,
+                                   1659, 1606, 1306, 1626, 1613, 1627, 1638, 1657, 1658, 1661, 1660, 1637,
+                                   1231, 1238, 16901, 1220, 1819, 1233, 1235, 1237, 32103, 21005, 21006};
 
 struct EditorRun {
   void* blocks[kDeviceEditorBlocks] = {};
   HBRUSH scopeBrush = nullptr;
   HBITMAP manufacturerBitmap = nullptr;
+  ToolTipSet tips = {};
   bool versionChecked = false;
   std::string stateFile;
   // "Qualified.Ini" [Device]: as read and as current.
@@ -90,10 +103,9 @@ const LaterCommand kLaterCommands[] = {
     {1314, "article code"},
 };
 
-bool RunLater(HWND dialog, int id) {
+bool RunLater(HWND, int id) {
   for (const LaterCommand& c : kLaterCommands)
     if (c.id == id) {
-      EnableWindow(GetDlgItem(dialog, kPreviewPlace), TRUE);
       ReportNotBuilt(c.id, c.subject);
       return true;
     }
@@ -218,15 +230,21 @@ void InitEditorDialog(HWND dialog) {
     SendDlgItemMessageA(dialog, kLabelFields[i], CB_LIMITTEXT, 20, 0);
     LoadComboHistory(dialog, kLabelFields[i], kLabelHistories[i], kHistoryFile);
   }
+  r.tips = ToolTipSet{};
+  for (int i = 0; i < 3; ++i) {
+    SetToolTipWindow(&r.tips, dialog, 32201 + i, kHistoryRemoveTip, TOOLTIP_SOURCE_MODULE);
+    SetToolTipWindow(&r.tips, dialog, 32301 + i, kHistoryAddTip, TOOLTIP_SOURCE_MODULE);
+  }
   FillAllDeviceControls(dialog);
   Enable(dialog, 1231, DeviceEditPermission());
   Enable(dialog, 1238, DeviceEditPermission());
-  if (HWND button = GetDlgItem(dialog, 3205)) {
+  if (HWND button = GetDlgItem(dialog, kQualificationButton)) {
     if (CertifiedScope()) {
       ShowWindow(button, SW_HIDE);
     } else {
       r.manufacturerBitmap = LoadBitmapA(Resources(), "Set_To_Manufacturer");
       if (r.manufacturerBitmap) SendMessageA(button, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(r.manufacturerBitmap));
+      SetToolTipWindow(&r.tips, dialog, kQualificationButton, kQualificationTip, TOOLTIP_SOURCE_MODULE);
     }
   }
   common::MasterData().stampedLevel = common::MasterData().versionLevel;
@@ -293,7 +311,7 @@ void SwitchScope(HWND dialog) {
   CheckQualifiedPlanVersions(dialog, 0, 1, 2, T().unit, nullptr);
 }
 
-INT_PTR Command(HWND dialog, int id, int code) {
+INT_PTR RunCommand(HWND dialog, int id, int code) {
   switch (id) {
     case IDOK:
       StorePendingEdits(dialog);
@@ -348,14 +366,11 @@ INT_PTR Command(HWND dialog, int id, int code) {
       if (T().selection.deviceType >= 1 && DeviceEditPermission()) {
         T().terminalProperty = T().terminalProperty == 1 ? 0 : 1;
         SetDeviceTerminalProperty(T().unit, T().selection.deviceType, static_cast<int16_t>(T().terminalProperty));
+        OpenSymbolDataBasesForDevice(dialog);
       }
       CheckDlgButton(dialog, kTerminalCheck, T().terminalProperty == 1 ? BST_CHECKED : BST_UNCHECKED);
       return 1;
-    case 1819:
-      EnableWindow(GetDlgItem(dialog, kPreviewPlace), FALSE);
-      ExtendedAttributesCommand(dialog);
-      EnableWindow(GetDlgItem(dialog, kPreviewPlace), TRUE);
-      return 1;
+    case 1819: ExtendedAttributesCommand(dialog); return 1;
     case 1233: OpenListInEditor("KeszulekKoltseg"); return 1;
     case 1235: OpenListInEditor("KeszulekElem"); return 1;
     case 1237:
@@ -397,7 +412,21 @@ INT_PTR Command(HWND dialog, int id, int code) {
   }
 }
 
-void DestroyEditorDialog() {
+bool OpensWindow(int id) {
+  for (int command : kWindowCommands)
+    if (command == id) return true;
+  return false;
+}
+
+INT_PTR Command(HWND dialog, int id, int code) {
+  if (!OpensWindow(id)) return RunCommand(dialog, id, code);
+  EnablePreviewWindow(false);
+  const INT_PTR result = RunCommand(dialog, id, code);
+  EnablePreviewWindow(true);
+  return result;
+}
+
+void DestroyEditorDialog(HWND dialog) {
   EditorRun& r = R();
   DestroyBoxExampleWindow();
   CloseDeviceSearchWindow();
@@ -406,6 +435,7 @@ void DestroyEditorDialog() {
   r.scopeBrush = nullptr;
   if (r.manufacturerBitmap) DeleteObject(r.manufacturerBitmap);
   r.manufacturerBitmap = nullptr;
+  DestroyToolTipWindow(&r.tips, dialog);
   CloseListControl(&NominalListWindow(), &NominalListDesc(), kUserListIni);
 }
 
@@ -458,7 +488,23 @@ INT_PTR CALLBACK DeviceEditorDlgProc(HWND dialog, UINT message, WPARAM wParam, L
       else if (item->CtlID == 4001 && !R().versionChecked) SetTimer(dialog, kVersionTimer, 10, nullptr);
       return 1;
     }
+    case WM_SETCURSOR:
+      CallToolTipWindow(&R().tips, dialog, wParam, lParam);
+      return 0;
+    case WM_MOUSEMOVE:
+    case WM_NCMOUSEMOVE:
+      // The preview keeps no focus: the keys go to the dialog again once the mouse leaves it.
+      if (HWND preview = common::example::BoxExample().window)
+        if (GetFocus() == preview) SetFocus(dialog);
+      return 0;
+    case WM_MOUSEACTIVATE:
+      CloseToolTipWindow(&R().tips, dialog);
+      return 0;
     case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) {
+        CallTimerToolTipWindow(&R().tips, dialog);
+        return 1;
+      }
       if (wParam == kVersionTimer) {
         KillTimer(dialog, kVersionTimer);
         if (HWND control = GetDlgItem(dialog, 4001)) {
@@ -499,7 +545,7 @@ INT_PTR CALLBACK DeviceEditorDlgProc(HWND dialog, UINT message, WPARAM wParam, L
       dialogmodule::OpenModuleHelpTopic(kHelpTopic);
       return 1;
     case WM_DESTROY:
-      DestroyEditorDialog();
+      DestroyEditorDialog(dialog);
       return 0;
     default:
       return 0;

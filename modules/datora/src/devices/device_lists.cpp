@@ -420,6 +420,15 @@ void ReloadCurrentTypePreview() {
   RefreshPreviewWindow();
 }
 
+void EnablePreviewWindow(bool enable) {
+  if (HWND preview = common::example::BoxExample().window) EnableWindow(preview, enable ? TRUE : FALSE);
+}
+
+void OpenSymbolDataBasesForDevice(HWND) {
+  ReportNotBuilt(kTerminalCheck, "symbol stores of the device type");
+  ReloadCurrentTypePreview();
+}
+
 // The example window's draw callback: its view is fitted by the example window before it calls.
 void PaintPreviewWindow() {
   DrawingDataAdress(1);

@@ -78,5 +78,11 @@ void RefreshPreviewWindow();
 void RestorePreviewWindowView();
 // The current type's stored drawing read again into the preview and the preview repainted.
 void ReloadCurrentTypePreview();
+// The preview window switched off (while another window of the editor is open) or on again.
+void EnablePreviewWindow(bool enable);
+// The symbol stores the current type's symbols come from, opened for the preview, and the preview
+// prepared again. The stores come with the type's symbol structures: until then the preview shows
+// the type's stored drawing and the message line says that the stores are not built yet.
+void OpenSymbolDataBasesForDevice(HWND window);
 
 }  // namespace datora

@@ -9,6 +9,8 @@
 #include <drawcore/testing.h>
 #include <standin/fault.h>
 
+#include "common/lists/example_window.h"
+#include "common/masterdata/connect_points.h"
 #include "common/masterdata/device_name_data.h"
 #include "devices/device_editor.h"
 #include "devices/device_lists.h"
@@ -382,6 +384,89 @@ TEST_F(DeviceEditorTest, OutsideTheProjectTheHostsDisplaySettingsAreClearedWhile
   int32_t flagsInside = -1;
   RunDevices({RunCode([&](HWND) { flagsInside = host->system_flags; })});
   EXPECT_EQ(flagsInside & (0x80 | 0x100 | 0x200), 0) << "the project's fonts, colours and widths are not used";
+}
+
+}  // namespace
+}  // namespace datoratest
+
+namespace datoratest {
+namespace {
+
+TEST_F(DeviceEditorTest, TheButtonsGetTheirTooltipsAndTheQualificationTipHasItsOwnText) {
+  BuildTree({{1}});
+  RunDevices({});
+  std::vector<std::pair<int, int>> tips;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("SetToolTipWindow"))
+    tips.emplace_back(static_cast<int>(c.numbers[2]), static_cast<int>(c.numbers[3]));
+  const std::vector<std::pair<int, int>> expected = {{32201, 15002}, {32301, 15001}, {32202, 15002}, {32302, 15001},
+                                                     {32203, 15002}, {32303, 15001}, {3205, 3205}};
+  EXPECT_EQ(tips, expected) << "outside a certified scope 3205 is shown with its tip";
+  // The tip's text is one of the module's own, not the store message that 322 already holds.
+  char text[200] = {0};
+  ASSERT_GT(LoadStringA(datora::Resources(), 3205, text, sizeof text), 0);
+  char other[200] = {0};
+  LoadStringA(datora::Resources(), 322, other, sizeof other);
+  EXPECT_STRNE(text, other);
+  EXPECT_EQ(hubrix_double::CallsOf("DestroyToolTipWindow").size(), 1u) << "the tips end with the dialog";
+}
+
+TEST_F(DeviceEditorTest, ThePreviewIsSwitchedOffWhileAnotherWindowOfTheEditorIsOpen) {
+  const char* const windows[] = {
+      "SetSzimbolNameBox",    // 1623: a new device name
+      "SetSzimbolNameBox",    // 1604: the main group renamed
+      "BovitettJellemzoBox",  // 1819: the device name's attributes
+  };
+  BuildTree({{1}});
+  auto enabled = [] {
+    HWND preview = common::example::BoxExample().window;
+    return preview ? (IsWindowEnabled(preview) ? 1 : 0) : -1;
+  };
+  std::vector<int> before, inside;
+  std::vector<standin::ui::ControlAction> steps;
+  for (int button : {1623, 1604, 1819}) {
+    steps.push_back(RunCode([&](HWND) { before.push_back(enabled()); }));
+    steps.push_back(ClickOn(button));
+  }
+  steps.push_back(RunCode([&](HWND) { before.push_back(enabled()); }));
+  RunDevices(steps, [&] {
+    for (const char* window : windows)
+      standin::ui::AnswerNextDialog(window, IDCANCEL, {RunCode([&](HWND) { inside.push_back(enabled()); })});
+  });
+  EXPECT_EQ(before, (std::vector<int>{1, 1, 1, 1})) << "on again after each window";
+  EXPECT_EQ(inside, (std::vector<int>{0, 0, 0})) << "off while each was open";
+}
+
+TEST_F(DeviceEditorTest, TheMouseMovingOverTheDialogTakesTheFocusFromThePreview) {
+  BuildTree({{1}});
+  bool previewHadIt = false, dialogHasIt = false;
+  RunDevices({RunCode([&](HWND d) {
+    HWND preview = common::example::BoxExample().window;
+    ASSERT_NE(preview, nullptr);
+    SetFocus(preview);
+    previewHadIt = GetFocus() == preview;
+    SendMessageA(d, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    // The dialog takes it (and gives it to its own control as dialogs do).
+    HWND focus = GetFocus();
+    dialogHasIt = focus != preview && (focus == d || IsChild(d, focus));
+  })});
+  EXPECT_TRUE(previewHadIt);
+  EXPECT_TRUE(dialogHasIt);
+}
+
+TEST_F(DeviceEditorTest, TheTerminalStripSwitchStoresThePropertyAndPreparesThePreviewAgain) {
+  BuildTree({{1}});
+  std::string line;
+  int property = -1;
+  RunDevices({ClickOn(1634), ClickOn(1108), RunCode([&](HWND d) {
+                line = drawcore::CurrentMessageLine();
+                property = IsDlgButtonChecked(d, 1108) == BST_CHECKED ? 1 : 0;
+              })},
+             [] { Name("B16"); });
+  EXPECT_EQ(line, "1108: symbol stores of the device type - not built yet");
+  EXPECT_EQ(property, 1);
+  OpenDevicesForReading();
+  EXPECT_EQ(GetDeviceTerminalProperty(kReadUnit, 1), 1);
+  DataBaseUnitClose(kReadUnit);
 }
 
 }  // namespace

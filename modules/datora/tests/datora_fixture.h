@@ -19,6 +19,7 @@
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
+#include "refresh/data_refresh.h"
 #include "shell/datora_state.h"
 
 namespace datoratest {
@@ -43,6 +44,7 @@ class DatoraFixture : public testsupport::ModuleFixture {
     ModuleFixture::SetUp();
     // The module's state as a fresh load of the library has it.
     datora::State() = datora::DatoraState();
+    datora::Refresh() = datora::RefreshRun();
     root->CopyInstallation();
     for (const char* folder : {"C:\\ZarvoWin32\\Data", "C:\\ZarvoWin32\\Center", "C:\\ZarvoWin32\\Gyarto", "C:\\Projects"})
       CreateDirectoryA(folder, nullptr);

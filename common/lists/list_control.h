@@ -124,6 +124,10 @@ void DrawOwnerDrawComboItem(const DRAWITEMSTRUCT* item, int controlId, HFONT fon
 void DrawTextEllipsis(HDC dc, char* text, int length, int bufferSize, RECT* rect, UINT format);
 // The display text of a maker reference, left-aligned and fitted into the rectangle.
 void DrawManufacturerNameCell(HDC dc, RECT rect, ManufacturerRef maker);
+// The raised face of a row's drop-down button with a small down arrow at its centre. A rectangle
+// wider than 48 pixels is first narrowed by 4 pixels on each side, one wider than 24 by 2; the
+// rectangle is left as drawn.
+void DrawRaisedPanelRect(HDC dc, RECT* rect);
 
 // ---- Notifications (the dialog forwards its WM_NOTIFY) ----
 

@@ -62,6 +62,44 @@ void DrawTextEllipsis(HDC dc, char* text, int length, int /*bufferSize*/, RECT* 
   DrawTextA(dc, text, length, rect, format);
 }
 
+namespace {
+
+// A two-segment line from `from` over `corner` to `to` in one solid colour.
+void DrawCornerLine(HDC dc, COLORREF colour, POINT from, POINT corner, POINT to) {
+  HPEN pen = CreatePen(PS_SOLID, 1, colour);
+  HGDIOBJ old = SelectObject(dc, pen);
+  MoveToEx(dc, from.x, from.y, nullptr);
+  LineTo(dc, corner.x, corner.y);
+  LineTo(dc, to.x, to.y);
+  SelectObject(dc, old);
+  DeleteObject(pen);
+}
+
+}  // namespace
+
+void DrawRaisedPanelRect(HDC dc, RECT* rect) {
+  if (!dc || !rect) return;
+  RECT& r = *rect;
+  const int inset = r.right - r.left > 48 ? 4 : r.right - r.left > 24 ? 2 : 0;
+  r.left += inset;
+  r.right -= inset;
+  HBRUSH face = CreateSolidBrush(RGB(192, 192, 192));
+  FillRect(dc, &r, face);
+  DeleteObject(face);
+  DrawCornerLine(dc, kWhite, {r.left + 1, r.bottom - 3}, {r.left + 1, r.top + 1}, {r.right - 2, r.top + 1});
+  DrawCornerLine(dc, RGB(128, 128, 128), {r.left + 1, r.bottom - 2}, {r.right - 2, r.bottom - 2},
+                 {r.right - 2, r.top});
+  DrawCornerLine(dc, kBlack, {r.left, r.bottom - 1}, {r.right - 1, r.bottom - 1}, {r.right - 1, r.top - 1});
+  // The arrow: four lines, each one pixel wider on both sides than the one below it.
+  const int cx = r.left + (r.right - r.left) / 2, cy = r.top + (r.bottom - r.top) / 2;
+  HGDIOBJ old = SelectObject(dc, GetStockObject(BLACK_PEN));
+  for (int i = 0; i < 4; ++i) {
+    MoveToEx(dc, cx - i, cy - i + 1, nullptr);
+    LineTo(dc, cx + i + 1, cy - i + 1);
+  }
+  SelectObject(dc, old);
+}
+
 void DrawListControlItem(const DRAWITEMSTRUCT* item, HWND list, ListControlDesc* desc, int active) {
   DrawListControlItemColoured(item, list, desc, active, nullptr);
 }

@@ -397,6 +397,53 @@ TEST_F(ListControlTest, RowColoursByState) {
   EXPECT_EQ(standin::gdi::Texts(painting), std::vector<std::string>{"Nincs adat..."});
 }
 
+// The drop-down button face of a row: narrowed by its width, grey with a light top-left and a dark
+// bottom-right edge, and an arrow of four lines pointing down at its centre.
+TEST_F(ListControlTest, RaisedPanelIsNarrowedByItsWidthAndPointsDown) {
+  MakeListDialog();
+  struct Case {
+    int width;
+    int left, right;  // the face as drawn, from a rectangle at x 100
+  };
+  const Case cases[] = {{60, 104, 156}, {49, 104, 145}, {48, 102, 146}, {25, 102, 123}, {24, 100, 124}, {18, 100, 118}};
+  for (const Case& c : cases) {
+    standin::gdi::ClearPaintings();
+    RECT r = {100, 20, 100 + c.width, 36};
+    {
+      HDC dc = GetDC(dialog);
+      DrawRaisedPanelRect(dc, &r);
+      ReleaseDC(dialog, dc);
+    }
+    EXPECT_EQ(r.left, c.left) << c.width;
+    EXPECT_EQ(r.right, c.right) << c.width;
+    const standin::gdi::DisplayList painting = standin::gdi::WindowPainting(dialog);
+    const standin::gdi::DrawOp* fill = FirstOf(painting, standin::gdi::Call::FillRect);
+    ASSERT_NE(fill, nullptr) << c.width;
+    EXPECT_EQ(fill->brush.color, RGB(192, 192, 192));
+    EXPECT_EQ(fill->rect.left, c.left);
+    EXPECT_EQ(fill->rect.right, c.right);
+    std::vector<const standin::gdi::DrawOp*> lines;
+    for (const standin::gdi::DrawOp& op : painting.ops)
+      if (op.call == standin::gdi::Call::LineTo) lines.push_back(&op);
+    ASSERT_EQ(lines.size(), 10u) << "three edges of two lines and four arrow lines";
+    EXPECT_EQ(lines[0]->pen.color, RGB(255, 255, 255));
+    EXPECT_EQ(lines[0]->points[0].x, c.left + 1);
+    EXPECT_EQ(lines[0]->points[0].y, 36 - 3);
+    EXPECT_EQ(lines[1]->points[1].x, c.right - 2) << "the light edge along the top";
+    EXPECT_EQ(lines[2]->pen.color, RGB(128, 128, 128));
+    EXPECT_EQ(lines[4]->pen.color, RGB(0, 0, 0));
+    EXPECT_EQ(lines[4]->points[0].y, 36 - 1) << "the dark edge along the bottom";
+    const int cx = c.left + (c.right - c.left) / 2, cy = 28;
+    for (int i = 0; i < 4; ++i) {
+      const standin::gdi::DrawOp& arrow = *lines[6 + static_cast<size_t>(i)];
+      EXPECT_EQ(arrow.points[0].x, cx - i) << c.width << " arrow line " << i;
+      EXPECT_EQ(arrow.points[1].x, cx + i + 1) << c.width << " arrow line " << i;
+      EXPECT_EQ(arrow.points[0].y, cy - i + 1) << "wider lines higher up";
+      EXPECT_EQ(arrow.pen.color, RGB(0, 0, 0));
+    }
+  }
+}
+
 TEST_F(ListControlTest, CellTextsAreShortenedToTheirColumns) {
   ListControlDesc desc = Descriptor("Cells", 2);
   desc.saved_widths[0] = 36;  // six characters of 6 pixels; a text must be narrower than the cell

@@ -168,8 +168,9 @@ ToolTipSet& Tips() {
 // The row list remembers where it was double-clicked, so that the column can be told.
 WNDPROC g_listProc = nullptr;
 int g_clickX = 0;
-// A drop-down left with Down or Up opens again on the row the list moves to.
-bool g_reopen = false;
+// An in-place editor left with Down or Up opens again on the row the list moves to.
+enum class Reopen { kNone, kText, kDropDown };
+Reopen g_reopen = Reopen::kNone;
 
 LRESULT CALLBACK RowListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_LBUTTONDBLCLK || message == WM_LBUTTONDOWN) g_clickX = static_cast<short>(LOWORD(lParam));
@@ -184,6 +185,10 @@ void RepaintRow(HWND, int row) {
 void DrawCoreRow(const DRAWITEMSTRUCT* item) {
   if (!item || item->CtlID != static_cast<UINT>(kRowList) || static_cast<int>(item->itemID) < 0) return;
   const int row = static_cast<int>(item->itemID);
+  if (static_cast<LPARAM>(item->itemData) == kListPlaceholderItem) {
+    DrawListControlItem(item, g_rowList, &RowListDesc(), 1);
+    return;
+  }
   if (row >= S().count) return;
   HDC dc = item->hDC;
   const bool selected = (item->itemState & ODS_SELECTED) != 0;
@@ -210,7 +215,7 @@ void DrawCoreRow(const DRAWITEMSTRUCT* item) {
   name.left += 2;
   DrawTextA(dc, labelText.c_str(), -1, &label, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
   DrawTextA(dc, nameText.c_str(), -1, &name, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
-  if (selected && button.right > button.left) DrawFrameControl(dc, &button, DFC_SCROLL, DFCS_SCROLLCOMBOBOX);
+  if (selected && button.right > button.left) DrawRaisedPanelRect(dc, &button);
 }
 
 // Takes a name into the current row: the OK button follows and the row is repainted.
@@ -236,7 +241,7 @@ int CoreColourDropDown(HWND dialog, int row) {
   int key = 0;
   const int changed = ListControlComboEditIni(dialog, list, r.left + ColumnWidth(0), r.top, width, r.bottom, name,
                                               sizeof name, kColourListSection, "Modul", path, row, s.count, &key);
-  g_reopen = key != 0;
+  g_reopen = key != 0 ? Reopen::kDropDown : Reopen::kNone;
   if (!changed) return 0;
   s.current = row;
   TakeRowName(dialog, name);
@@ -244,10 +249,29 @@ int CoreColourDropDown(HWND dialog, int row) {
   return 1;
 }
 
+int EditCoreNameInPlace(HWND dialog, int row) {
+  CoreColourState& s = S();
+  if (!g_rowList || row < 0 || row >= s.count) return 0;
+  s.current = row;
+  ListControlDesc& desc = RowListDesc();
+  desc.current_item = row;
+  desc.item_count = s.count;
+  char name[kCoreNameChars + 1] = {0};
+  snprintf(name, sizeof name, "%s", RowName(row).c_str());
+  int key = 0;
+  // Every keystroke shows in the name combo too; Escape puts the row's name back there.
+  ListControlTextEdit(dialog, g_rowList, &desc, 1, name, kCoreNameChars, kNameCombo, &key, 1, nullptr);
+  g_reopen = key != 0 ? Reopen::kText : Reopen::kNone;
+  if (RowName(row) == name) return 0;
+  TakeRowName(dialog, name);
+  ShowCurrentRow(dialog);
+  return 1;
+}
+
 namespace {
 
-// A row that becomes the list's current one: the fields show it, and a drop-down left with Down or
-// Up opens again on it.
+// A row that becomes the list's current one: the fields show it, and an in-place editor left with
+// Down or Up opens again on it.
 void SelectRow(HWND dialog, LPARAM itemData) {
   const int row = static_cast<int>(itemData);
   if (row < 0 || row >= S().count) {
@@ -256,27 +280,24 @@ void SelectRow(HWND dialog, LPARAM itemData) {
   }
   S().current = row;
   ShowCurrentRow(dialog);
-  if (g_reopen) {
-    g_reopen = false;
-    CoreColourDropDown(dialog, S().current);
-  }
+  const Reopen reopen = g_reopen;
+  g_reopen = Reopen::kNone;
+  if (reopen == Reopen::kDropDown) CoreColourDropDown(dialog, S().current);
+  else if (reopen == Reopen::kText) EditCoreNameInPlace(dialog, S().current);
 }
 
+// The button column opens the drop-down, the label and name columns the in-place edit of the name.
 void OnRowDoubleClick(HWND dialog) {
   if (S().count < 1) return;
   const int buttonLeft = ColumnWidth(0) + ColumnWidth(1);
-  if (g_clickX >= buttonLeft && g_clickX < buttonLeft + ColumnWidth(2)) {
-    CoreColourDropDown(dialog, S().current);
-    return;
-  }
-  // The label and name columns: the name is typed in the combo beside the list.
-  SetFocus(GetDlgItem(dialog, kNameCombo));
+  if (g_clickX >= buttonLeft && g_clickX < buttonLeft + ColumnWidth(2)) CoreColourDropDown(dialog, S().current);
+  else if (g_clickX < buttonLeft) EditCoreNameInPlace(dialog, S().current);
 }
 
 INT_PTR CALLBACK CoreColourDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
-      g_reopen = false;
+      g_reopen = Reopen::kNone;
       for (const TipOfButton& tip : kTips) SetToolTipWindow(&Tips(), dialog, tip.control, tip.text, TOOLTIP_SOURCE_MODULE);
       SetDlgSysMenu(dialog);
       g_rowList = InitListControlColumns(dialog, Resources(), &RowListDesc(), kUserListIni);

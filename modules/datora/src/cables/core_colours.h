@@ -41,6 +41,10 @@ int SaveCoreColourTemplate(const char* path);
 // up (the drop-down then opens again there), Escape closes it without a choice. 1 when the row's
 // name changed.
 int CoreColourDropDown(HWND dialog, int row);
+// The in-place edit of a row's name (15 characters) over its name column, opened by a double click
+// in the label or name column; Down or Up moves a row on and opens it there again. 1 when the row's
+// name changed.
+int EditCoreNameInPlace(HWND dialog, int row);
 // Button 32101 of the cable editor: the dialog on the current construction's record; the record's
 // names taken from the changed rows after OK. 1 when the record changed.
 int OpenCoreColours(HWND cableEditor);

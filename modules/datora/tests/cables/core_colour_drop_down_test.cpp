@@ -1,6 +1,8 @@
-// The drop-down of a core row (a double click in its button column): the colour names of
-// "CoreColor.ini" sorted, the choice taken into the row, Down walking on to the next row with the
-// drop-down opened there again, Escape leaving a row as it was.
+// The in-place editors of a core row: the drop-down (a double click in its button column) with
+// the colour names of "CoreColor.ini" sorted, and the text edit of the name (a double click in the
+// label or name column); the choice or text taken into the row, Down walking on to the next row with
+// the same editor opened there again, Escape leaving a row as it was. A selected row shows the
+// drop-down's raised button.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -9,6 +11,8 @@
 #include <windows.h>
 
 #include <commctrl.h>
+
+#include <standin/display_list.h>
 
 #include "cable_fixture.h"
 
@@ -26,18 +30,20 @@ std::deque<std::function<void()>>& Steps() {
 HWND g_stepWindow = nullptr;
 int g_waits = 0;
 
-HWND DropDownCombo() {
-  for (HWND w = FindWindowExA(nullptr, nullptr, "ListControlComboWnd", nullptr); w;
-       w = FindWindowExA(nullptr, w, "ListControlComboWnd", nullptr))
+// The control inside an open editor popup of that window class.
+HWND EditorChild(const char* popupClass) {
+  for (HWND w = FindWindowExA(nullptr, nullptr, popupClass, nullptr); w; w = FindWindowExA(nullptr, w, popupClass, nullptr))
     if (HWND child = GetWindow(w, GW_CHILD)) return child;
   return nullptr;
 }
+HWND DropDownCombo() { return EditorChild("ListControlComboWnd"); }
+HWND NameEdit() { return EditorChild("ListControlTextWnd"); }
 
 LRESULT CALLBACK StepProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message != WM_APP) return DefWindowProcA(window, message, wParam, lParam);
   if (Steps().empty()) return 0;
-  if (!DropDownCombo()) {
-    // Later, once the drop-down is open; a drop-down that never comes drops the steps.
+  if (!DropDownCombo() && !NameEdit()) {
+    // Later, once an editor is open; a drop-down that never comes drops the steps.
     if (++g_waits < 200) PostMessageA(window, WM_APP, 0, 0);
     else Steps().clear();
     return 0;
@@ -60,9 +66,24 @@ void InDropDown(std::function<void()> step) {
 void PressInDropDown(int key) {
   InDropDown([key] {
     HWND combo = DropDownCombo();
-    HWND edit = GetWindow(combo, GW_CHILD);
+    HWND edit = combo ? GetWindow(combo, GW_CHILD) : NameEdit();
     PostMessageA(edit ? edit : combo, WM_KEYDOWN, static_cast<WPARAM>(key), 0);
   });
+}
+
+// A double click at x (list client coordinates) in the first row: its first click selects the row.
+void DoubleClickFirstRow(HWND dialog, int x) {
+  HWND list = GetDlgItem(dialog, 32101);
+  RECT row = {};
+  row.left = LVIR_BOUNDS;
+  SendMessageA(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+  const LPARAM at = MAKELPARAM(x, row.top + 2);
+  SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageA(list, WM_LBUTTONUP, 0, at);
+  SendMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+}
+int ColumnWidth(HWND dialog, int column) {
+  return static_cast<int>(SendDlgItemMessageA(dialog, 32101, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
 }
 
 class CoreColourDropDownTest : public CableEditorTest {
@@ -123,6 +144,103 @@ TEST_F(CoreColourDropDownTest, AChoiceFillsTheRowAndDownOpensTheNextOne) {
   const CableTypeRecord r = StoredRecord(1);
   EXPECT_STREQ(r.cores[0][0], "piros");
   EXPECT_EQ(r.cores[1][0][0], 0) << "Escape left row 2 as it was";
+  EXPECT_TRUE(standin::ui::Failures().empty());
+}
+
+TEST_F(CoreColourDropDownTest, ADoubleClickOnALabelOrNameEditsTheRowInPlaceAndDownWalksOn) {
+  BuildType({"3x1"});
+  int editWidth = 0, nameWidth = 0, rowAfterDown = -1;
+  std::string mirrored, shownAgain;
+  bool okAfter = false;
+  standin::ui::AnswerNextDialog("KabelekBox", IDOK, {ClickOn(32101)});
+  standin::ui::AnswerNextDialog(
+      "CableCoreColorBox", IDOK,
+      {RunCode([&](HWND dialog) {
+         nameWidth = ColumnWidth(dialog, 1);
+         InDropDown([&, dialog] {
+           RECT r = {};
+           GetWindowRect(GetParent(NameEdit()), &r);
+           editWidth = r.right - r.left;
+           SetWindowTextA(NameEdit(), "fekete");
+           char text[32] = {0};
+           GetDlgItemTextA(dialog, 32102, text, sizeof text);
+           mirrored = text;
+         });
+         PressInDropDown(VK_DOWN);
+         InDropDown([&] {
+           rowAfterDown = datora::CoreColours().current;
+           SetWindowTextA(NameEdit(), "a name far too long");
+         });
+         PressInDropDown(VK_DOWN);
+         InDropDown([] { SetWindowTextA(NameEdit(), "zold"); });
+         PressInDropDown(VK_ESCAPE);
+         DoubleClickFirstRow(dialog, 5);  // the label column
+       }),
+       RunCode([&](HWND dialog) {
+         okAfter = Enabled(dialog, IDOK);
+         InDropDown([&] {
+           char text[32] = {0};
+           GetWindowTextA(NameEdit(), text, sizeof text);
+           shownAgain = text;
+           SetWindowTextA(NameEdit(), "weiss");
+         });
+         // Up on the first row takes the text and opens nothing more.
+         PressInDropDown(VK_UP);
+         DoubleClickFirstRow(dialog, ColumnWidth(dialog, 0) + 5);  // the name column
+       })});
+  ASSERT_EQ(datora::OpenStoreByScope(mainWindow, 7), 1);
+  EXPECT_EQ(editWidth, nameWidth + 2) << "the edit stands over the name column";
+  EXPECT_EQ(mirrored, "fekete") << "the name combo shows what is typed";
+  EXPECT_EQ(rowAfterDown, 1) << "Down moved to row 2 and opened the edit there";
+  EXPECT_TRUE(okAfter);
+  EXPECT_EQ(shownAgain, "fekete") << "the edit opens on the row's name";
+  EXPECT_EQ(NameEdit(), nullptr);
+  OpenForReading();
+  const CableTypeRecord r = StoredRecord(1);
+  EXPECT_STREQ(r.cores[0][0], "weiss");
+  EXPECT_STREQ(r.cores[1][0], "a name far too ") << "at most 15 characters";
+  EXPECT_EQ(r.cores[2][0][0], 0) << "Escape left row 3 as it was";
+  CloseReading();
+  EXPECT_TRUE(standin::ui::Failures().empty());
+}
+
+TEST_F(CoreColourDropDownTest, OnlyTheSelectedRowShowsTheRaisedDropDownButton) {
+  BuildType({"2x1"});
+  struct Seen {
+    bool face = false, frameControl = false;
+  };
+  Seen selected, plain;
+  standin::ui::AnswerNextDialog("KabelekBox", IDOK, {ClickOn(32101)});
+  standin::ui::AnswerNextDialog(
+      "CableCoreColorBox", IDCANCEL, {RunCode([&](HWND dialog) {
+        HWND list = GetDlgItem(dialog, 32101);
+        const int buttonLeft = ColumnWidth(dialog, 0) + ColumnWidth(dialog, 1);
+        for (Seen* seen : {&selected, &plain}) {
+          standin::gdi::ClearPaintings();
+          HDC dc = GetDC(list);
+          DRAWITEMSTRUCT item = {};
+          item.CtlType = ODT_LISTVIEW;
+          item.CtlID = 32101;
+          item.itemID = 0;
+          item.itemData = 0;
+          item.itemState = seen == &selected ? ODS_SELECTED : 0;
+          item.hwndItem = list;
+          item.hDC = dc;
+          item.rcItem = {0, 0, buttonLeft + ColumnWidth(dialog, 2), 16};
+          SendMessageA(dialog, WM_DRAWITEM, 32101, reinterpret_cast<LPARAM>(&item));
+          ReleaseDC(list, dc);
+          for (const standin::gdi::DrawOp& op : standin::gdi::WindowPainting(list).ops) {
+            if (op.call == standin::gdi::Call::FillRect && op.brush.color == RGB(192, 192, 192) &&
+                op.rect.left >= buttonLeft)
+              seen->face = true;
+            if (op.call == standin::gdi::Call::DrawFrameControl) seen->frameControl = true;
+          }
+        }
+      })});
+  ASSERT_EQ(datora::OpenStoreByScope(mainWindow, 7), 1);
+  EXPECT_TRUE(selected.face) << "the raised face in the button column";
+  EXPECT_FALSE(selected.frameControl);
+  EXPECT_FALSE(plain.face);
   EXPECT_TRUE(standin::ui::Failures().empty());
 }
 

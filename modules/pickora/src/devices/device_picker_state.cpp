@@ -69,11 +69,6 @@ void ResetDevicePicker() {
   DevicePicker().selection = datora::EmptyDeviceSelection();
 }
 
-std::string DeviceStateFile(const std::string& folder, const char* maker) {
-  if (maker && maker[0]) return ManufacturersFolder() + maker + "-" + kDeviceBaseName + ".Sta";
-  return folder + kDeviceBaseName + ".Sta";
-}
-
 void LoadDeviceSelection(const std::string& path, datora::DeviceSelectionRecord& record) {
   record = datora::EmptyDeviceSelection();
   if (path.empty()) return;

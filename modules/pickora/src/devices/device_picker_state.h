@@ -54,15 +54,13 @@ struct DevicePickerState {
   int terminalProperty = 0;
   int extendedData = 0;    // kept beside the stored record, which has no room for it
   int unit = 12;
+  void** buffers = nullptr;  // the seven work buffers while the picker runs
   datora::DeviceSelectionRecord selection = {};
   std::string stateFile;
 };
 DevicePickerState& DevicePicker();
 void ResetDevicePicker();
 
-// The state file of a database: "Keszulek.Sta" in its folder, or maker + "-Keszulek.Sta" in the
-// manufacturers folder for a certified one.
-std::string DeviceStateFile(const std::string& folder, const char* maker);
 // The record of the state file, repaired where it is damaged; the reset record without a file.
 void LoadDeviceSelection(const std::string& path, datora::DeviceSelectionRecord& record);
 void SaveDeviceSelection(const std::string& path, datora::DeviceSelectionRecord& record);

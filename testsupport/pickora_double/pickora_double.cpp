@@ -153,3 +153,54 @@ extern "C" ZARVO_EXPORT int KeszulekTipusKiv(HWND, int* element, char* typeName,
   if (text3) text3[0] = 0;
   return 1;
 }
+
+// The device type and nominal-data pickers answer with sections "SetKeszulekTipus" (Chosen, Type,
+// Nominal, Terminal) and "KeszulekAdatKivalaszt" (Chosen, Nominal) and record what they were given
+// (SignCode, Symbol, Scope, Maker; Type, Folder). The build without them
+// (PICKORA_DOUBLE_WITHOUT_DEVICE_PICKERS) stands for a library that lacks the entries.
+#ifndef PICKORA_DOUBLE_WITHOUT_DEVICE_PICKERS
+namespace {
+
+void Note(const char* section, const char* key, const char* value) {
+  WritePrivateProfileStringA(section, key, value ? value : "", kAnswers);
+}
+void NoteInt(const char* section, const char* key, int value) {
+  char text[16];
+  snprintf(text, sizeof text, "%i", value);
+  Note(section, key, text);
+}
+
+}  // namespace
+
+extern "C" ZARVO_EXPORT int SetKeszulekTipus(HWND, const char* signCode, int symbol, int* type, int* nominal,
+                                             unsigned char* record, int scope, const char* maker) {
+  const char* s = "SetKeszulekTipus";
+  Note(s, "SignCode", signCode);
+  NoteInt(s, "Symbol", symbol);
+  NoteInt(s, "Scope", scope);
+  Note(s, "Maker", maker);
+  if (type) *type = -1;
+  if (nominal) *nominal = -1;
+  if (record) memset(record, 0, 34);
+  if (!GetPrivateProfileIntA(s, "Chosen", 0, kAnswers)) return 0;
+  if (type) *type = static_cast<int>(GetPrivateProfileIntA(s, "Type", 1, kAnswers));
+  if (nominal) *nominal = static_cast<int>(GetPrivateProfileIntA(s, "Nominal", -1, kAnswers));
+  if (record) record[0] = static_cast<unsigned char>(GetPrivateProfileIntA(s, "Terminal", 0, kAnswers));
+  return 1;
+}
+
+extern "C" ZARVO_EXPORT int KeszulekAdatKivalaszt(HWND, const char* folder, const char* maker, int type, int* nominal,
+                                                  char* value1, char* value2, char* value3, char* text) {
+  const char* s = "KeszulekAdatKivalaszt";
+  Note(s, "Folder", folder);
+  Note(s, "Maker", maker);
+  NoteInt(s, "Type", type);
+  if (!GetPrivateProfileIntA(s, "Chosen", 0, kAnswers)) return 0;
+  if (nominal) *nominal = static_cast<int>(GetPrivateProfileIntA(s, "Nominal", 1, kAnswers));
+  if (value1) strcpy(value1, "230V");
+  if (value2) strcpy(value2, "10A");
+  if (value3) strcpy(value3, "Nincs...  ");
+  if (text) strcpy(text, "230V\t10A");
+  return 1;
+}
+#endif

@@ -21,9 +21,7 @@ bool CountFits(int comparison, int count, int wanted) {
   return true;
 }
 
-bool PointHasSymbol(const DeviceConnectPoint& point, int symbol, int alternative) {
-  return point.value214 == symbol || point.value214 == alternative;
-}
+bool PointHasSymbol(int32_t number, int symbol, int alternative) { return number == symbol || number == alternative; }
 
 int PointCount(const DeviceConnectPointList* list) {
   if (!list) return 0;
@@ -36,8 +34,8 @@ int BoxCount(const BoxConnectPointList* list) {
 }
 
 // The symbol part of a type-change test: the count, then the designations or the positions.
-bool SymbolPointsFit(const DeviceTypeChangeFilter& f, const DeviceConnectPointList* symbols) {
-  const int count = PointCount(symbols);
+bool SymbolPointsFit(const DeviceTypeChangeFilter& f, const TypePoints& t) {
+  const int count = t.symbolCount;
   if (!CountFits(f.comparison, count, f.symbolPoints)) return false;
   const int entries = f.entryCount < 0 ? 0 : f.entryCount > kDeviceTypeChangeEntries ? kDeviceTypeChangeEntries : f.entryCount;
   if (f.matchByDesignation) {
@@ -46,14 +44,14 @@ bool SymbolPointsFit(const DeviceTypeChangeFilter& f, const DeviceConnectPointLi
     for (int i = 0; i < entries; ++i) {
       if (!f.mustFind[i]) continue;
       int j = 0;
-      while (j < count && (matched[j] || !PointHasSymbol(symbols->items[j], f.symbols[i], f.alternatives[i]))) ++j;
+      while (j < count && (matched[j] || !PointHasSymbol(t.symbols[j], f.symbols[i], f.alternatives[i]))) ++j;
       if (j == count) return false;
       matched[j] = true;
     }
     return true;
   }
   for (int i = 0; i < entries; ++i)
-    if (i >= count || !PointHasSymbol(symbols->items[i], f.symbols[i], f.alternatives[i])) return false;
+    if (i >= count || !PointHasSymbol(t.symbols[i], f.symbols[i], f.alternatives[i])) return false;
   return true;
 }
 
@@ -92,26 +90,34 @@ bool FiltersNeedBoxPoints(const DevicePickerState& s, bool zeroCounts) {
   return s.symbolNumber == 0;
 }
 
-bool TypeFitsFilters(const DevicePickerState& s, const DeviceConnectPointList* symbols,
-                     const BoxConnectPointList* boxes, bool zeroCounts) {
+bool PointsFitFilters(const DevicePickerState& s, const TypePoints& t, bool zeroCounts) {
   if (!s.symbolFilter) return true;
   if (s.typeChange) {
     const DeviceTypeChangeFilter& f = s.filter;
-    if ((f.symbolPoints > 0 || zeroCounts) && !SymbolPointsFit(f, symbols)) return false;
+    if ((f.symbolPoints > 0 || zeroCounts) && !SymbolPointsFit(f, t)) return false;
     if (f.boxPoints > 0 || zeroCounts) {
-      const int count = BoxCount(boxes);
-      if (!CountFits(f.comparison, count, f.boxPoints) || count < f.leastBoxPoints) return false;
+      if (!CountFits(f.comparison, t.boxCount, f.boxPoints) || t.boxCount < f.leastBoxPoints) return false;
     }
     return true;
   }
   if (s.symbolNumber > 0) {
-    const int count = PointCount(symbols);
-    for (int i = 0; i < count; ++i)
-      if (symbols->items[i].value214 == s.symbolNumber) return true;
+    for (int i = 0; i < t.symbolCount; ++i)
+      if (t.symbols[i] == s.symbolNumber) return true;
     return false;
   }
-  if (s.symbolNumber == 0) return BoxCount(boxes) > 0;
+  if (s.symbolNumber == 0) return t.boxCount > 0;
   return true;
+}
+
+bool TypeFitsFilters(const DevicePickerState& s, const DeviceConnectPointList* symbols,
+                     const BoxConnectPointList* boxes, bool zeroCounts) {
+  int32_t numbers[DEVICE_CONNECT_POINTS_MAX] = {};
+  TypePoints t;
+  t.symbolCount = PointCount(symbols);
+  for (int i = 0; i < t.symbolCount; ++i) numbers[i] = symbols->items[i].value214;
+  t.symbols = numbers;
+  t.boxCount = BoxCount(boxes);
+  return PointsFitFilters(s, t, zeroCounts);
 }
 
 bool TypePassesFilters(int unit, int type, bool zeroCounts) {

@@ -65,8 +65,15 @@ void ResetDevicePicker();
 void LoadDeviceSelection(const std::string& path, datora::DeviceSelectionRecord& record);
 void SaveDeviceSelection(const std::string& path, datora::DeviceSelectionRecord& record);
 
-// The type tests on a type's point lists (either may be null when the filter does not need it).
-// zeroCounts: the list face also tests counts of 0.
+// The type tests on what a type has: the symbol number of each symbol connection point and the
+// number of box connection points. zeroCounts: the list face also tests counts of 0.
+struct TypePoints {
+  int symbolCount = 0;
+  const int32_t* symbols = nullptr;
+  int boxCount = 0;
+};
+bool PointsFitFilters(const DevicePickerState& state, const TypePoints& points, bool zeroCounts);
+// The same on a type's point lists (either may be null when the filter does not need it).
 bool TypeFitsFilters(const DevicePickerState& state, const DeviceConnectPointList* symbols,
                      const BoxConnectPointList* boxes, bool zeroCounts);
 // Which point lists the filters need.

@@ -253,6 +253,18 @@ bool SignFilterShown() { return P().signFilter && P().signCode[0] && !P().takeOv
 
 }  // namespace
 
+void ShowSignFilterControls(HWND dialog, bool showingCaller) {
+  const bool hide = P().takeOver;
+  for (int id : {32233, 1680, 1681, 32109, 32333, 1671, 1672, 32108}) ShowWindow(GetDlgItem(dialog, id), hide ? SW_HIDE : SW_SHOW);
+  if (hide) return;
+  CheckDlgButton(dialog, 32109, P().symbolNumber >= 0 || P().typeChange ? BST_CHECKED : BST_UNCHECKED);
+  EnableWindow(GetDlgItem(dialog, 1680), P().symbolNumber >= 0 || P().typeChange);
+  SetDlgItemTextA(dialog, 32108, P().signCode);
+  EnableWindow(GetDlgItem(dialog, 1672), P().signCode[0] && !showingCaller);
+  CheckRadioButton(dialog, 1680, 1681, P().symbolFilter ? 1680 : 1681);
+  CheckRadioButton(dialog, 1671, 1672, P().signFilter ? 1672 : 1671);
+}
+
 int TreeListCount(int level) { return level >= 0 && level < 5 ? Face().counts[level] : 0; }
 
 void LoadDeviceSelectionChain(HWND dialog, int refillFrom) {
@@ -341,16 +353,7 @@ INT_PTR CALLBACK DeviceTypeTreeDialogProc(HWND dialog, UINT message, WPARAM wPar
       f.nominalList = InitListControlColumns(dialog, Resources(), &NominalDesc(), kUserListIni);
       LoadDeviceSelectionChain(dialog);
       InitPickerScopeRadios(dialog, kDeviceMakerKind, P().givenType, f.showingCaller);
-      {
-        const bool hide = P().takeOver;
-        for (int id : {32233, 1680, 1681, 32109, 32333, 1671, 1672, 32108}) ShowWindow(GetDlgItem(dialog, id), hide ? SW_HIDE : SW_SHOW);
-        CheckDlgButton(dialog, 32109, P().symbolNumber >= 0 || P().typeChange ? BST_CHECKED : BST_UNCHECKED);
-        EnableWindow(GetDlgItem(dialog, 1680), P().symbolNumber >= 0 || P().typeChange);
-        SetDlgItemTextA(dialog, 32108, P().signCode);
-        EnableWindow(GetDlgItem(dialog, 1672), P().signCode[0] && !f.showingCaller);
-        CheckRadioButton(dialog, 1680, 1681, P().symbolFilter ? 1680 : 1681);
-        CheckRadioButton(dialog, 1671, 1672, P().signFilter ? 1672 : 1671);
-      }
+      ShowSignFilterControls(dialog, f.showingCaller);
       return TRUE;
     case WM_NOTIFY: {
       const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
@@ -438,6 +441,15 @@ INT_PTR CALLBACK DeviceTypeTreeDialogProc(HWND dialog, UINT message, WPARAM wPar
   return FALSE;
 }
 
+GivenDevice PrepareGivenDevice(int scopeFlags) {
+  GivenDevice given;
+  const DevicePickerState& p = P();
+  given.shown = Scope().preset && p.givenType >= 1 && !(scopeFlags & kTakeOverMode) &&
+                BuildGivenDeviceSelection(Scope().unit, p.givenType, p.givenNominal, given.record);
+  if (!given.shown) given.record = p.selection;
+  return given;
+}
+
 int PickDeviceTypeFromTree(HWND owner, int scopeFlags) {
   if (OpenPickerDataBase(owner, scopeFlags, kDeviceMakerKind, kKindDevices, kDeviceBaseName, kDeviceSignature)) return 0;
   DevicePickerState& p = P();
@@ -449,13 +461,10 @@ int PickDeviceTypeFromTree(HWND owner, int scopeFlags) {
   const std::string dataFolder = qualified ? ManufacturersFolder() + QUALIFIED_STANDARD_SET + "-" : Scope().folder;
   static DataSystemStateRecord dataSystem;
   LoadDataBaseState(dataFolder.c_str(), &dataSystem);
-  if (Scope().preset && p.givenType >= 1 && !(scopeFlags & kTakeOverMode) &&
-      BuildGivenDeviceSelection(Scope().unit, p.givenType, p.givenNominal, f.given)) {
-    p.selection = f.given;
-    f.showingCaller = true;
-  } else {
-    f.given = p.selection;
-  }
+  const GivenDevice given = PrepareGivenDevice(scopeFlags);
+  f.given = given.record;
+  f.showingCaller = given.shown;
+  if (given.shown) p.selection = given.record;
   HWND tabulonWindow = GetDatabaseHwnd();
   const int chosen = static_cast<int>(DialogBoxParamA(Resources(), "KeszulekSelectBox", owner, DeviceTypeTreeDialogProc, 0));
   SetNewHwnd(tabulonWindow);

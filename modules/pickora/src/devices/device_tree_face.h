@@ -20,6 +20,15 @@ bool BuildGivenDeviceSelection(int unit, int type, int nominal, datora::DeviceSe
 // an index outside the list.
 void ChooseTreeEntry(HWND dialog, int level, int index);
 int TreeListCount(int level);
+// The sign and symbol filter controls of both faces (hidden under the take-over marking).
+void ShowSignFilterControls(HWND dialog, bool showingCaller);
+// The given-device record and whether the dialogs show it (the caller's device).
+struct GivenDevice {
+  datora::DeviceSelectionRecord record = {};
+  bool shown = false;
+};
+// The caller's device as the record to show, when the picker opened on it.
+GivenDevice PrepareGivenDevice(int scopeFlags);
 
 INT_PTR CALLBACK DeviceTypeTreeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -156,11 +156,6 @@ int RunDeviceTypePicker(HWND owner, const DeviceTypeCall& call) {
   return result;
 }
 
-int PickDeviceTypeFromList(HWND, int) {
-  datora::ReportNotBuilt(32232, "device type list");
-  return 0;
-}
-
 }  // namespace pickora
 
 extern "C" ZARVO_EXPORT int SetKeszulekTipus(HWND owner, const char* signCode, int symbolNumber, int32_t* type,

@@ -18,7 +18,7 @@ namespace pickora {
 namespace {
 
 bool Contains(const char* text, const char* part, int exact) {
-  return text[0] && IsTextInText(text, part, exact);
+  return text[0] && IsTextInText(text, part, exact) == 0;  // 0: found
 }
 
 bool Running() {

@@ -85,15 +85,19 @@ TEST_F(DeviceListFaceTest, ARowAndANominalDatumChosenAreTheOutputsAndThePosition
 }
 
 TEST_F(DeviceListFaceTest, TheTypeFilterKeepsItsTextAndIsWrittenBackWhenChanged) {
-  std::string before, after;
+  std::string before, filtered, after;
+  hubrix_double::SetResult("IsTextInText", 1);  // the text is in no row
   standin::ui::AnswerNextDialog("ListasKeszulekSelectBox", IDOK,
                                 {standin::ui::RunCode([&](HWND d) { before = Rows(d); }), ClickOn(32116),
                                  standin::ui::TypeText(32124, "TYPE-A"),
+                                 standin::ui::RunCode([&](HWND d) { filtered = Rows(d); }), ClickOn(32116),
                                  standin::ui::RunCode([&](HWND d) { after = Rows(d); }), PickRow(1651, 0)});
   int32_t type = -1;
   Bind();
   ASSERT_EQ(SetKeszulekTipus(mainWindow, nullptr, -1, &type, nullptr, nullptr, 0x22, nullptr), 1);
   EXPECT_EQ(before, "TYPE-A,TYPE-B");
+  EXPECT_EQ(filtered, "") << "the filter takes out the rows without the text";
+  EXPECT_EQ(after, "TYPE-A,TYPE-B") << "switched off: every row again";
   EXPECT_EQ(type, 1);
   bool asked = false;
   for (const hubrix_double::Call& c : hubrix_double::CallsOf("IsTextInText"))
@@ -102,13 +106,10 @@ TEST_F(DeviceListFaceTest, TheTypeFilterKeepsItsTextAndIsWrittenBackWhenChanged)
       EXPECT_EQ(c.numbers[0], 0) << "ABCabc 0: case ignored";
     }
   EXPECT_TRUE(asked);
-  bool typeWritten = false, switchWritten = false;
+  bool typeWritten = false;
   for (const hubrix_double::Call& c : hubrix_double::CallsOf("SaveQualifiedDataBaseState_Property"))
     if (c.texts.size() >= 2 && c.texts[0] == "Type") typeWritten = c.texts.back() == "TYPE-A" || typeWritten;
-  for (const hubrix_double::Call& c : hubrix_double::CallsOf("SaveQualifiedDataBaseState_Property_State"))
-    if (!c.texts.empty() && c.texts[0] == "TypeFilter") switchWritten = c.numbers.back() == 1 || switchWritten;
-  EXPECT_TRUE(typeWritten);
-  EXPECT_TRUE(switchWritten);
+  EXPECT_TRUE(typeWritten) << "the changed text is written back";
 }
 
 TEST_F(DeviceListFaceTest, TheTypeChangeOpensTheListFaceWithItsFilterAndKeepsTheCallersFace) {

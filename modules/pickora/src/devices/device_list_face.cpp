@@ -41,6 +41,8 @@ constexpr int kDeviceSwitch = 32115, kTypeSwitch = 32116, kDeviceText = 32123, k
 constexpr int kChosenTexts[5] = {32120, 32121, 32122, 32123, 32124};
 constexpr int kValueTexts[3] = {1653, 1654, 1655};
 constexpr int kHeaderTexts[3] = {1628, 1629, 1630};
+constexpr int32_t kNominalWidths[3] = {139, 139, 138};  // the defaults of the system menu's 1006
+constexpr int32_t kRowWidths[5] = {90, 110, 110, 120, 120};
 constexpr int kStartFill = 1024;
 constexpr char kLocalLabels[3][24] = {"<L\xe9tes\xedtm\xe9ny>", "<Munkahelyi>", "<K\xf6zponti>"};
 constexpr int kLocalScopes[3] = {kScopeProject, kScopeWorkspace, kScopeCentral};
@@ -463,6 +465,11 @@ INT_PTR CALLBACK DeviceTypeListDialogProc(HWND dialog, UINT message, WPARAM wPar
       }
       return FALSE;
     }
+    case WM_SYSCOMMAND:
+      if (LOWORD(wParam) != 1006) return FALSE;
+      SetListControlColumnWidths(f.rows, RowDesc(), kRowWidths);
+      SetListControlColumnWidths(f.nominals, NominalDesc(), kNominalWidths);
+      return TRUE;
     case WM_DESTROY:
       CloseListControl(&f.rows, &RowDesc(), kUserListIni);
       CloseListControl(&f.nominals, &NominalDesc(), kUserListIni);

@@ -43,6 +43,7 @@ constexpr int kHeaderTexts[3] = {1628, 1629, 1630};
 constexpr int kSignCodeText = 1631;
 constexpr int kTerminalCheck = 1108;
 constexpr int kArticleText = 1221;
+constexpr int32_t kNominalWidths[3] = {139, 139, 138};  // the defaults of the system menu's 1006
 constexpr char kNoTypesText[] = "Nincsenek t\xedpusok!!!";
 
 struct TreeFaceState {
@@ -434,6 +435,10 @@ INT_PTR CALLBACK DeviceTypeTreeDialogProc(HWND dialog, UINT message, WPARAM wPar
       }
       return FALSE;
     }
+    case WM_SYSCOMMAND:
+      if (LOWORD(wParam) != 1006) return FALSE;
+      SetListControlColumnWidths(f.nominalList, NominalDesc(), kNominalWidths);
+      return TRUE;
     case WM_DESTROY:
       CloseListControl(&f.nominalList, &NominalDesc(), kUserListIni);
       return FALSE;

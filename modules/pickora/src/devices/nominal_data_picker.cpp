@@ -29,6 +29,7 @@ using datora::NominalList;
 
 constexpr int kLocalUnit = 12;
 constexpr size_t kFolderBytes = 256;
+constexpr int32_t kNominalWidths[3] = {139, 139, 138};  // the defaults of the system menu's 1006
 constexpr int kNominalDataList = 1656;
 constexpr int kValueTexts[3] = {1653, 1654, 1655};
 constexpr int kHeaderTexts[3] = {1628, 1629, 1630};
@@ -208,6 +209,10 @@ INT_PTR CALLBACK NominalDataDialogProc(HWND dialog, UINT message, WPARAM wParam,
           return TRUE;
       }
       return FALSE;
+    case WM_SYSCOMMAND:
+      if (LOWORD(wParam) != 1006) return FALSE;
+      SetListControlColumnWidths(s.listWindow, Desc(), kNominalWidths);
+      return TRUE;
     case WM_DESTROY:
       CloseListControl(&s.listWindow, &Desc(), kUserListIni);
       return FALSE;

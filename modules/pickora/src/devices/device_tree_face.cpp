@@ -23,9 +23,13 @@
 #include "frame/picker_kinds.h"
 #include "frame/scope_preparation.h"
 #include "frame/shared_operations.h"
+#include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/project_folder.h"
+#include "libs/datascope/scope_combo.h"
 #include "libs/masterdialogs/dialog_host.h"
 #include "libs/masterdialogs/device_selection.h"
 #include "records/ond.h"
+#include "records/system_state_block.h"
 
 namespace pickora {
 namespace {
@@ -347,11 +351,123 @@ bool BuildGivenDeviceSelection(int unit, int type, int nominal, DeviceSelectionR
   return true;
 }
 
+namespace {
+
+constexpr int kLocalScopeOrder[3] = {kScopeProject, kScopeWorkspace, kScopeCentral};
+constexpr int kLocalFlagOrder[3] = {kAllowProject, kAllowWorkspace, kAllowCentral};
+constexpr int kLocalSources[3] = {kTakeOverProject, kTakeOverWorkspace, kTakeOverCentral};
+
+void CloseShownLocalStore() {
+  const QualifiedKindState* k = KindState(kDeviceMakerKind);
+  if (!k || k->qualified != 1) DataBaseUnitClose(Scope().unit);
+}
+
+// The scope combo filled with the scopes the caller allows, the shown one chosen.
+void FillScopeCombo(HWND dialog) {
+  datascope::ScopeComboState& combo = datascope::ScopeCombo();
+  combo.allowed = static_cast<uint8_t>(Scope().flags & (kAllowProject | kAllowWorkspace | kAllowCentral | kAllowManufacturers));
+  combo.current = Scope().current;
+  datascope::FillDataBaseScopeCombo(dialog);
+}
+
+// The record of the state file of the shown database, and the chain over it.
+void ReloadShownDatabase(HWND dialog) {
+  LoadDeviceSelection(Scope().stateFile, P().selection);
+  Face().showingCaller = false;
+  LoadDeviceSelectionChain(dialog);
+}
+
+// Another database opened from the combo: 0 shown, -1 the dialog ends.
+int OpenComboEntry(HWND dialog) {
+  const LRESULT row = SendDlgItemMessageA(dialog, datascope::kScopeCombo, CB_GETCURSEL, 0, 0);
+  const LRESULT value = SendDlgItemMessageA(dialog, datascope::kScopeCombo, CB_GETITEMDATA, static_cast<WPARAM>(row), 0);
+  const datascope::ScopeComboState& combo = datascope::ScopeCombo();
+  QualifiedKindState* k = KindState(kDeviceMakerKind);
+  PickerScope& scope = Scope();
+  CloseShownLocalStore();
+  for (int i = 0; i < 3; ++i) {
+    if (value != combo.positions[i + 1] || !(scope.flags & kLocalFlagOrder[i])) continue;
+    std::string folder = common::GetProjectAllFolder();
+    const SystemStateBlock* system = Application() ? Application()->system_state : nullptr;
+    if (i && system)
+      folder = i == 1 ? std::string(system->data_folder, strnlen(system->data_folder, sizeof system->data_folder))
+                      : std::string(system->centre_folder, strnlen(system->centre_folder, sizeof system->centre_folder));
+    scope.unit = 12;
+    if (OpenMasterDataFile(12, folder.c_str(), kKindDevices, kDeviceBaseName, kDeviceSignature, 0) < 0) return -1;
+    if (k) k->qualified = 0;
+    scope.current = kLocalScopeOrder[i];
+    scope.takeOver = kLocalSources[i];
+    scope.folder = folder;
+    scope.stateFile = folder + kDeviceBaseName + ".Sta";
+    return 0;
+  }
+  if (combo.firstManufacturer != datascope::kNotInCombo && value >= combo.firstManufacturer &&
+      (scope.flags & kAllowManufacturers)) {
+    int write = 0;
+    if (datascope::SelectQualifiedManufacturerDataBase(dialog, datascope::SelectedManufacturerSlot(dialog), &write)) return -1;
+    scope.unit = combo.chosenUnit;
+    scope.current = kScopeManufacturer;
+    scope.takeOver = kTakeOverQualified;
+    memset(scope.currentMaker, 0, sizeof scope.currentMaker);
+    memcpy(scope.currentMaker, combo.chosenName, strnlen(combo.chosenName, 24));
+    scope.stateFile = ManufacturersFolder() + scope.currentMaker + "-" + kDeviceBaseName + ".Sta";
+    return 0;
+  }
+  StrovanBoxQuestion(dialog, Resources(), -1,
+                     "Rendszer hiba: [1001]\nMin\xf5s\xedtett gy\xe1rt\xf3i adatb\xe1zis kiv\xe1laszt\xe1si hiba!", 16, 1);
+  return -1;
+}
+
+// The database the caller's device or the remembered position lies in, opened again: false when
+// it cannot be.
+bool ReopenFor(HWND dialog, bool qualified, const char* maker) {
+  CloseShownLocalStore();
+  QualifiedKindState* k = KindState(kDeviceMakerKind);
+  if (k) {
+    k->qualified = qualified ? 1 : 0;
+    memset(k->name, 0, sizeof k->name);
+    if (qualified && maker) memcpy(k->name, maker, strnlen(maker, sizeof k->name));
+  }
+  if (OpenPickerDataBase(dialog, Scope().flags, kDeviceMakerKind, kKindDevices, kDeviceBaseName, kDeviceSignature)) return false;
+  FillScopeCombo(dialog);
+  return true;
+}
+
+// The type list's rows: the chosen one white on blue, an outdated type light orange, an empty
+// list's own text red on grey.
+void DrawTypeItem(const DRAWITEMSTRUCT* item) {
+  if (!item || item->itemID == static_cast<UINT>(-1)) return;
+  const int row = static_cast<int>(item->itemID);
+  const bool empty = Face().counts[3] == 0;
+  COLORREF back = GetSysColor(COLOR_WINDOW), text = GetSysColor(COLOR_WINDOWTEXT);
+  if (empty) {
+    back = RGB(192, 192, 192);
+    text = RGB(255, 0, 0);
+  } else if (item->itemState & ODS_SELECTED) {
+    back = RGB(0, 0, 128);
+    text = RGB(255, 255, 255);
+  } else if (row < Face().counts[3] && Types()->entries[row].lifeFlags) {
+    back = RGB(255, 204, 153);
+  }
+  HBRUSH brush = CreateSolidBrush(back);
+  FillRect(item->hDC, &item->rcItem, brush);
+  DeleteObject(brush);
+  SetBkMode(item->hDC, TRANSPARENT);
+  SetTextColor(item->hDC, text);
+  RECT r = item->rcItem;
+  r.left += 2;
+  const char* label = empty ? kNoTypesText : row < Face().counts[3] ? Types()->entries[row].name : "";
+  DrawTextA(item->hDC, label, -1, &r, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+}
+
+}  // namespace
+
 INT_PTR CALLBACK DeviceTypeTreeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   TreeFaceState& f = Face();
   switch (message) {
     case WM_INITDIALOG:
       f.nominalList = InitListControlColumns(dialog, Resources(), &NominalDesc(), kUserListIni);
+      FillScopeCombo(dialog);
       LoadDeviceSelectionChain(dialog);
       InitPickerScopeRadios(dialog, kDeviceMakerKind, P().givenType, f.showingCaller);
       ShowSignFilterControls(dialog, f.showingCaller);
@@ -426,14 +542,58 @@ INT_PTR CALLBACK DeviceTypeTreeDialogProc(HWND dialog, UINT message, WPARAM wPar
         case 1220: datora::ReportNotBuilt(1220, "cost data"); return TRUE;
         case 1237: datora::ReportNotBuilt(1237, "extended data"); return TRUE;
         case 1111:
-          if (code == CBN_SELCHANGE) datora::ReportNotBuilt(1111, "device database scope");
+          if (code != CBN_SELCHANGE) return TRUE;
+          if (OpenComboEntry(dialog) < 0) {
+            EndDialog(dialog, 0);
+            return TRUE;
+          }
+          ReloadShownDatabase(dialog);
           return TRUE;
         case 32331:
-        case 32332:
-          datora::ReportNotBuilt(id, "device start position");
+          if (P().takeOver || (Scope().flags & kTakeOverMode)) return TRUE;
+          if (!ReopenFor(dialog, Scope().rememberedQualified == 1 && Scope().rememberedMaker[0], Scope().rememberedMaker)) {
+            EndDialog(dialog, 0);
+            return TRUE;
+          }
+          ReloadShownDatabase(dialog);
+          CheckRadioButton(dialog, 32331, 32332, 32331);
+          ShowSignFilterControls(dialog, false);
           return TRUE;
+        case 32332: {
+          if (P().takeOver || (Scope().flags & kTakeOverMode) || P().givenType < 1) return TRUE;
+          const QualifiedKindState* k = KindState(kDeviceMakerKind);
+          const bool callerQualified = Scope().callerMaker[0] != 0;
+          const bool shownQualified = k && k->qualified == 1;
+          const bool sameMaker = callerQualified && shownQualified && strncmp(k->name, Scope().callerMaker, 24) == 0;
+          if ((callerQualified || shownQualified) && !sameMaker &&
+              !ReopenFor(dialog, callerQualified, Scope().callerMaker)) {
+            EndDialog(dialog, 0);
+            return TRUE;
+          }
+          if (!BuildGivenDeviceSelection(Scope().unit, P().givenType, P().givenNominal, f.given)) {
+            MessageBeep(0);
+            return TRUE;
+          }
+          P().selection = f.given;
+          f.showingCaller = true;
+          LoadDeviceSelectionChain(dialog);
+          CheckRadioButton(dialog, 32331, 32332, 32332);
+          ShowSignFilterControls(dialog, true);
+          return TRUE;
+        }
       }
       return FALSE;
+    }
+    case WM_MEASUREITEM:
+      if (MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)) m->itemHeight = m->CtlID == 1111 ? 20 : 13;
+      return TRUE;
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item) return FALSE;
+      if (item->CtlID == datascope::kScopeCombo) datascope::DrawDataBaseScopeItem(item);
+      else if (item->CtlID == static_cast<UINT>(kListBoxes[3])) DrawTypeItem(item);
+      else if (item->CtlID == static_cast<UINT>(kNominalListControl)) DrawListControlItem(item, f.nominalList, &NominalDesc(), 1);
+      return TRUE;
     }
     case WM_SYSCOMMAND:
       if (LOWORD(wParam) != 1006) return FALSE;

@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include <drawcore.h>
 #include <hubrix_double.h>
@@ -189,6 +190,19 @@ TEST_F(DeviceTypePickerTest, ASwitchToTheListFaceAndCancelEndsWithoutAChoice) {
   EXPECT_EQ(SetKeszulekTipus(mainWindow, nullptr, -1, &type, nullptr, nullptr, 0x22, nullptr), 0);
   EXPECT_EQ(type, -1);
   table->kinds[kDevices].select = 0;
+}
+
+TEST_F(DeviceTypePickerTest, TheStartRadiosSwitchBetweenTheRememberedPositionAndTheCallersDevice) {
+  std::vector<int> rows;
+  auto shown = [&](HWND d) { rows.push_back(static_cast<int>(SendDlgItemMessageA(d, 1633, LB_GETCURSEL, 0, 0))); };
+  standin::ui::AnswerNextDialog("KeszulekSelectBox", IDCANCEL,
+                                {standin::ui::RunCode(shown), ClickOn(32331), standin::ui::RunCode(shown),
+                                 ClickOn(32332), standin::ui::RunCode(shown)});
+  int32_t type = 2, nominal = 2;
+  Bind();
+  EXPECT_EQ(SetKeszulekTipus(mainWindow, nullptr, -1, &type, &nominal, nullptr, 0x22, ""), 0);
+  EXPECT_EQ(rows, (std::vector<int>{1, 0, 1})) << "the caller's TYPE-B, the first type, TYPE-B again";
+  EXPECT_EQ(type, -1);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/name_lists.h"
 #include "common/masterdata/project_folder.h"
+#include "devices/device_detail_views.h"
 #include "devices/device_list_rows.h"
 #include "devices/device_picker_state.h"
 #include "devices/device_tree_face.h"
@@ -287,6 +288,22 @@ void SelectNominalEntry(HWND dialog, LPARAM row) {
   ShowChosenTexts(dialog);
 }
 
+// The chosen row as the detail views show it.
+DetailChoice ListChoice() {
+  DetailChoice c;
+  const datora::DeviceSelectionRecord& r = P().selection;
+  c.unit = L().chosenSlot >= 0 ? Slots()[L().chosenSlot].unit : -1;
+  c.deviceName = r.deviceName;
+  c.type = L().chosenSlot >= 0 ? r.deviceType : -1;
+  c.nominal = r.nominal;
+  c.deviceNameText = r.deviceNameText;
+  for (int i = 0; i < 3; ++i) {
+    c.headers[i] = L().headers[i];
+    c.values[i] = r.values[i];
+  }
+  return c;
+}
+
 void RefillDeviceList(HWND dialog) {
   ListFaceState& f = L();
   if (Application()) Application()->OperationRunFlag = 1;
@@ -453,10 +470,10 @@ INT_PTR CALLBACK DeviceTypeListDialogProc(HWND dialog, UINT message, WPARAM wPar
           if (code == CBN_SELCHANGE) datora::ReportNotBuilt(1111, "device database scope");
           return TRUE;
         case 1104: datora::ReportNotBuilt(1104, "arrangement view"); return TRUE;
-        case 1663: datora::ReportNotBuilt(1663, "box structure"); return TRUE;
+        case 1663: ShowBoxStructureDialog(dialog, ListChoice()); return TRUE;
         case 1819: datora::ReportNotBuilt(1819, "attribute names"); return TRUE;
         case 1220: datora::ReportNotBuilt(1220, "cost data"); return TRUE;
-        case 1237: datora::ReportNotBuilt(1237, "extended data"); return TRUE;
+        case 1237: ShowExtendedDataBox(dialog, ListChoice()); return TRUE;
         case 4103: datora::ReportNotBuilt(4103, "database properties"); return TRUE;
         case 32331:
         case 32332:

@@ -16,6 +16,7 @@
 #include "common/masterdata/device_name_data.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/name_lists.h"
+#include "devices/device_detail_views.h"
 #include "devices/device_picker_state.h"
 #include "devices/device_type_picker.h"
 #include "frame/library_state.h"
@@ -357,6 +358,22 @@ constexpr int kLocalScopeOrder[3] = {kScopeProject, kScopeWorkspace, kScopeCentr
 constexpr int kLocalFlagOrder[3] = {kAllowProject, kAllowWorkspace, kAllowCentral};
 constexpr int kLocalSources[3] = {kTakeOverProject, kTakeOverWorkspace, kTakeOverCentral};
 
+// The tree's choice as the detail views show it.
+DetailChoice TreeChoice() {
+  static DetailChoice c;
+  c = DetailChoice();
+  c.unit = Scope().unit;
+  c.deviceName = R().deviceName;
+  c.type = R().deviceType;
+  c.nominal = R().nominal;
+  c.deviceNameText = R().deviceNameText;
+  for (int i = 0; i < 3; ++i) {
+    c.headers[i] = Face().headers[i];
+    c.values[i] = R().values[i];
+  }
+  return c;
+}
+
 void CloseShownLocalStore() {
   const QualifiedKindState* k = KindState(kDeviceMakerKind);
   if (!k || k->qualified != 1) DataBaseUnitClose(Scope().unit);
@@ -537,10 +554,10 @@ INT_PTR CALLBACK DeviceTypeTreeDialogProc(HWND dialog, UINT message, WPARAM wPar
           SwitchPickerView(id, dialog, kDeviceMakerKind);
           return TRUE;
         case 1104: datora::ReportNotBuilt(1104, "arrangement view"); return TRUE;
-        case 1663: datora::ReportNotBuilt(1663, "box structure"); return TRUE;
+        case 1663: ShowBoxStructureDialog(dialog, TreeChoice()); return TRUE;
         case 1819: datora::ReportNotBuilt(1819, "attribute names"); return TRUE;
         case 1220: datora::ReportNotBuilt(1220, "cost data"); return TRUE;
-        case 1237: datora::ReportNotBuilt(1237, "extended data"); return TRUE;
+        case 1237: ShowExtendedDataBox(dialog, TreeChoice()); return TRUE;
         case 1111:
           if (code != CBN_SELCHANGE) return TRUE;
           if (OpenComboEntry(dialog) < 0) {

@@ -1,6 +1,8 @@
 // The device pickers' control calls for the tests and the stand-in host (see schemora/testing.h).
 #include <schemora/testing.h>
 
+#include <tabulon.h>
+
 #include "common/base/module_state.h"
 #include "devices/device_pickers.h"
 #include "records/appl_dll_vez_mu.h"
@@ -21,6 +23,10 @@ int SchemoraPickDeviceType(void) {
   if (!schemora::CallPickoraSetKeszulekTipus(HostMainWindow(), "K", -1, &type, &nominal, record,
                                              schemora::kDevicePickerScope, maker))
     return -1;
+  // A type of a local store: the picker left it open as unit 12 for its caller, who closes it.
+  bool local = true;
+  for (int i = 1; i < 34; ++i) local = local && record[i] == 0;
+  if (local) DataBaseUnitClose(12);
   return type;
 }
 

@@ -2,7 +2,8 @@
 // library's own calls, for the stand-in host's script ("call SchemoraFacility.Dll
 // SchemoraMakeFacility") and the end-to-end tests: project "Demo" under "ZarvoWin32\Projects\" with
 // field 1 and its field store, the circuit symbol store in the project's folder with one symbol,
-// the certified circuit and optical symbol databases of the standard set in
+// the device store in the project's folder (two types of one device name), the certified circuit
+// and optical symbol databases of the standard set in
 // "ZarvoWin32\Manufacturers\", and "System.Sta" naming the project, so that the central library
 // opens it at its start. Nothing of this is part of the system; it stands in for the project
 // manager that makes real facilities.
@@ -300,6 +301,79 @@ int MakePotentialWirePage() {
   return StorePage(halo, kieg, leir, wire, term) ? 0 : 1;
 }
 
+// The facility's device store "Keszulek.Msf", written with the record database as the device
+// editor lays it out: main group "Rel\xe9k", group "Kontaktorok", device name "Kontaktor" (headers
+// "U", "I", "?", sign code "K") with the types TYPE-A (symbols 1 and 2) and TYPE-B (symbols 1, 2,
+// 2) and TYPE-B's nominal data "230V\t10A" and "24V\t16A".
+#pragma pack(push, 1)
+struct DeviceNameItem { int16_t element; char name[37]; };
+struct DeviceTypeItem { int16_t element; char name[37]; int32_t flags; };
+struct DeviceNominalItem { int16_t element; char text[63]; int32_t flags; };
+struct DeviceSymbolPoint { char name[36]; uint8_t points[176]; int16_t pointCount; int16_t symbol; uint8_t rest[130]; };
+#pragma pack(pop)
+static_assert(sizeof(DeviceSymbolPoint) == 346, "symbol connection point");
+
+template <class Item>
+bool DeviceList(int level, int owner, const std::vector<Item>& items, const char* tag, int tagBytes) {
+  std::vector<char> bytes(static_cast<size_t>(tagBytes) + (items.size() + 1) * sizeof(Item), 0);
+  memcpy(bytes.data(), tag, strlen(tag));
+  if (!items.empty()) memcpy(bytes.data() + tagBytes, items.data(), items.size() * sizeof(Item));
+  const int16_t count = static_cast<int16_t>(items.size());
+  return DataBaseJellemzoWrite(kUnit, level, owner, &count, 1) >= 0 &&
+         DataBaseSegmensWrite(kUnit, level, owner, 1, bytes.data(), static_cast<int>(bytes.size())) >= 0;
+}
+
+bool DeviceElement(int level, int element, const char* name, int parent, int segments) {
+  if (DataBaseSetSegmens(kUnit, level, element, segments) < 0 || DataBaseNameWrite(kUnit, level, element, name) < 0)
+    return false;
+  const int16_t p = static_cast<int16_t>(parent);
+  return parent < 1 || DataBaseSegmensWrite(kUnit, level, element, 2, &p, sizeof p) >= 0;
+}
+
+bool DeviceSymbols(int type, const std::vector<int16_t>& symbols) {
+  std::vector<char> bytes(10 + symbols.size() * sizeof(DeviceSymbolPoint), 0);
+  const int16_t count = static_cast<int16_t>(symbols.size());
+  memcpy(bytes.data(), &count, sizeof count);
+  memcpy(bytes.data() + 4, "V9.00", 6);
+  for (size_t i = 0; i < symbols.size(); ++i) {
+    DeviceSymbolPoint point = {};
+    snprintf(point.name, sizeof point.name, "P%u", static_cast<unsigned>(i + 1));
+    point.symbol = symbols[i];
+    memcpy(bytes.data() + 10 + i * sizeof point, &point, sizeof point);
+  }
+  return DataBaseSegmensWrite(kUnit, 3, type, 4, bytes.data(), static_cast<int>(bytes.size())) >= 0;
+}
+
+bool DeviceStore(const std::string& path) {
+  const short levels[] = {129, 512, 2048, 8192, 16000, 0};
+  if (!NewStore(path, levels, "AparatDataBase for Brinvexo STROVAN V9.3")) return false;
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return false;
+  char attributes[79] = "Attribute_V10.0";
+  strcpy(attributes + 16, "U");
+  strcpy(attributes + 37, "I");
+  strcpy(attributes + 58, "?");
+  const char code[4] = "K";
+  // The root's name-code index: one entry, device name 1 with "K".
+  const int16_t codes = 1;
+  const char codeEntry[6] = {1, 0, 'K', 0, 0, 0};
+  const bool ok =
+      DataBaseSetSegmens(kUnit, 0, 1, 5) >= 0 && DataBaseSegmensWrite(kUnit, 0, 1, 2, &codes, sizeof codes) >= 0 &&
+      DataBaseSegmensWrite(kUnit, 0, 1, 3, codeEntry, sizeof codeEntry) >= 0 &&
+      DeviceElement(0, 2, "Rel\xe9k", 0, 2) && DeviceElement(1, 1, "Kontaktorok", 2, 2) &&
+      DeviceElement(2, 1, "Kontaktor", 1, 5) && DataBaseSegmensWrite(kUnit, 2, 1, 3, attributes, sizeof attributes) >= 0 &&
+      DataBaseSegmensWrite(kUnit, 2, 1, 4, code, sizeof code) >= 0 && DeviceElement(3, 1, "TYPE-A", 1, 12) &&
+      DeviceElement(3, 2, "TYPE-B", 1, 12) && DeviceSymbols(1, {1, 2}) && DeviceSymbols(2, {1, 2, 2}) &&
+      DeviceElement(4, 1, "230V\t10A", 2, 3) && DeviceElement(4, 2, "24V\t16A", 2, 3) &&
+      DeviceList<DeviceNameItem>(0, 1, {{2, "Rel\xe9k"}}, "NameList_V10.0", 15) &&
+      DeviceList<DeviceNameItem>(0, 2, {{1, "Kontaktorok"}}, "NameList_V10.0", 15) &&
+      DeviceList<DeviceNameItem>(1, 1, {{1, "Kontaktor"}}, "NameList_V10.0", 15) &&
+      DeviceList<DeviceTypeItem>(2, 1, {{1, "TYPE-A", 0}, {2, "TYPE-B", 0}}, "TypeList_V10.0", 15) &&
+      DeviceList<DeviceNominalItem>(3, 1, {}, "NominalList_V10.0", 18) &&
+      DeviceList<DeviceNominalItem>(3, 2, {{1, "230V\t10A", 0}, {2, "24V\t16A", 0}}, "NominalList_V10.0", 18);
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
 int MakeFacility() {
   const std::string folder = std::string(kProjects) + "Demo.All\\";
   CreateDirectoryA("C:\\ZarvoWin32", nullptr);
@@ -327,6 +401,7 @@ int MakeFacility() {
   if (!NewStore(folder + "Radadevo.Msf", symbolLevels, "LogikalSymbolData for Brinvexo STROVAN V8.4")) return 1;
   if (!FixtureSymbol(folder + "Radadevo.Msf")) return 1;
   if (!NamedCircuitSymbols(folder + "Radadevo.Msf")) return 1;
+  if (!DeviceStore(folder + "Keszulek.Msf")) return 1;
   // The facility draws with its own circuit symbol store: the certified circuit symbols are
   // switched off in the state file of the certified databases.
   WritePrivateProfileStringA("Logical", "Qualified", "-", (std::string(kManufacturers) + "Qualified.Ini").c_str());

@@ -9,10 +9,6 @@
 
 #include <string>
 
-#include <string.h>
-
-#include <string>
-
 #include <tabulon.h>
 #include <windows.h>
 
@@ -159,24 +155,65 @@ extern "C" ZARVO_EXPORT int KeszulekTipusKiv(HWND, int* element, char* typeName,
   return 1;
 }
 
-// ---- The nominal-data picker: section "KeszulekAdatKivalaszt" (Chosen, Nominal, Text; the
-// nominal it was opened on and the type are written back as Started and Type). ----
-extern "C" ZARVO_EXPORT int KeszulekAdatKivalaszt(HWND, const char*, const char*, int type, int* nominal, char* value1,
-                                                  char* value2, char* value3, char* text) {
-  char started[16];
-  snprintf(started, sizeof started, "%i", nominal ? *nominal : -99);
-  WritePrivateProfileStringA("KeszulekAdatKivalaszt", "Started", started, kAnswers);
-  snprintf(started, sizeof started, "%i", type);
-  WritePrivateProfileStringA("KeszulekAdatKivalaszt", "Type", started, kAnswers);
-  if (type < 1 || !GetPrivateProfileIntA("KeszulekAdatKivalaszt", "Chosen", 0, kAnswers)) return 0;
-  if (nominal) *nominal = static_cast<int>(GetPrivateProfileIntA("KeszulekAdatKivalaszt", "Nominal", 1, kAnswers));
+// The device type and nominal-data pickers answer with sections "SetKeszulekTipus" (Chosen, Type,
+// Nominal, Terminal) and "KeszulekAdatKivalaszt" (Chosen, Nominal) and record what they were given
+// (SignCode, Symbol, Scope, Maker; Type, Folder, Maker and the nominal it was opened on as Started;
+// Text names the chosen text). The build without them
+// (PICKORA_DOUBLE_WITHOUT_DEVICE_PICKERS) stands for a library that lacks the entries.
+#ifndef PICKORA_DOUBLE_WITHOUT_DEVICE_PICKERS
+namespace {
+
+void Note(const char* section, const char* key, const char* value) {
+  WritePrivateProfileStringA(section, key, value ? value : "", kAnswers);
+}
+void NoteInt(const char* section, const char* key, int value) {
+  char text[16];
+  snprintf(text, sizeof text, "%i", value);
+  Note(section, key, text);
+}
+
+}  // namespace
+
+extern "C" ZARVO_EXPORT int SetKeszulekTipus(HWND, const char* signCode, int symbol, int* type, int* nominal,
+                                             unsigned char* record, int scope, const char* maker) {
+  const char* s = "SetKeszulekTipus";
+  Note(s, "SignCode", signCode);
+  NoteInt(s, "Symbol", symbol);
+  NoteInt(s, "Scope", scope);
+  Note(s, "Maker", maker);
+  if (type) *type = -1;
+  if (nominal) *nominal = -1;
+  if (record) memset(record, 0, 34);
+  if (!GetPrivateProfileIntA(s, "Chosen", 0, kAnswers)) return 0;
+  if (type) *type = static_cast<int>(GetPrivateProfileIntA(s, "Type", 1, kAnswers));
+  if (nominal) *nominal = static_cast<int>(GetPrivateProfileIntA(s, "Nominal", -1, kAnswers));
+  if (record) record[0] = static_cast<unsigned char>(GetPrivateProfileIntA(s, "Terminal", 0, kAnswers));
+  return 1;
+}
+
+extern "C" ZARVO_EXPORT int KeszulekAdatKivalaszt(HWND, const char* folder, const char* maker, int type, int* nominal,
+                                                  char* value1, char* value2, char* value3, char* text) {
+  const char* s = "KeszulekAdatKivalaszt";
+  Note(s, "Folder", folder);
+  Note(s, "Maker", maker);
+  NoteInt(s, "Type", type);
+  NoteInt(s, "Started", nominal ? *nominal : -99);
+  if (type < 1 || !GetPrivateProfileIntA(s, "Chosen", 0, kAnswers)) return 0;
+  if (nominal) *nominal = static_cast<int>(GetPrivateProfileIntA(s, "Nominal", 1, kAnswers));
+  // The chosen text, "230V\t10A" unless the answers name one (the INI keeps a tab as "\t"); its
+  // first three values, and "Nincs...  " for a missing one.
   char chosen[64] = {};
-  GetPrivateProfileStringA("KeszulekAdatKivalaszt", "Text", "", chosen, sizeof chosen, kAnswers);
-  // The INI keeps a tab as "\t".
+  GetPrivateProfileStringA(s, "Text", "230V\\t10A", chosen, sizeof chosen, kAnswers);
   std::string t = chosen;
   for (size_t at; (at = t.find("\\t")) != std::string::npos;) t.replace(at, 2, "\t");
   if (text) snprintf(text, 64, "%s", t.c_str());
-  for (char* v : {value1, value2, value3})
-    if (v) v[0] = 0;
+  size_t from = 0;
+  for (char* v : {value1, value2, value3}) {
+    const size_t tab = from == std::string::npos ? from : t.find('\t', from);
+    const std::string part = from == std::string::npos ? "Nincs...  " : t.substr(from, tab == std::string::npos ? tab : tab - from);
+    if (v) snprintf(v, 24, "%s", part.c_str());
+    from = tab == std::string::npos ? tab : tab + 1;
+  }
   return 1;
 }
+#endif

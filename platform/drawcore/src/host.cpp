@@ -4,6 +4,8 @@
 
 #include <stdlib.h>
 
+#include <standin/call_log.h>
+
 #include "internal.h"
 
 namespace drawcore {
@@ -106,6 +108,15 @@ WIN32_API void DrawcoreAttachHost(void* applDllVezMu) {
   GroupBuffer();
   AttributeBuffer();
   SyncCurrentRecordPointer();
+}
+
+WIN32_API void DrawSystemInit(void) {
+  standin::RecordCall("DrawSystemInit");
+  DrawingSettingsBlock& s = Settings();
+  static DrawingSizeBlock sizes;  // scratch: the drawing-size block is kept
+  InitDrawingDefaults(s, sizes);
+  GroupBuffer();
+  AttributeBuffer();
 }
 
 WIN32_API void* DrawcoreTestHostRecord(void) {

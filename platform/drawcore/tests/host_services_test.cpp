@@ -3,11 +3,13 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "fixture.h"
 #include "standin/debug_output.h"
+#include "standin/call_log.h"
 #include "standin/ui_script.h"
 
 namespace {
@@ -307,6 +309,23 @@ TEST_F(DrawcoreTest, TheDesignationListKeepsEachEntryOnce) {
   EXPECT_EQ(GetDesignationElemNumber(), 1);
   EXPECT_EQ(DesignationElemListaAdd(5, 7, 1), 1) << "removed";
   EXPECT_EQ(GetDesignationElemNumber(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawcoreTest, TheSystemInitialisationResetsTheDrawingSettingsAndKeepsTheSizes) {
+  host->drawing_settings->viewWindowMin = {1.0, 2.0};
+  host->drawing_settings->gridStepX = 9.0;
+  host->drawing_size->drawingScale = 0.5;
+  standin::ClearCallLog();
+  DrawSystemInit();
+  EXPECT_EQ(host->drawing_settings->viewWindowMin.x, -13.0);
+  EXPECT_EQ(host->drawing_settings->gridStepX, 5.0);
+  EXPECT_EQ(host->drawing_size->drawingScale, 0.5) << "the drawing-size block is left alone";
+  const std::vector<std::string> calls = standin::CallLog();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "DrawSystemInit"), calls.end());
 }
 
 }  // namespace

@@ -88,4 +88,14 @@ WIN32_API int SchemoraStripFlagMask(int flag);
 WIN32_API int SchemoraPickCircuitSymbol(void);
 // ---- End of the symbol placement ----
 
+// ---- Device pickers ----
+// Runs the selection library's device type picker over the host main window with the designation
+// code "K", no current type, scope flags 0x22 and an empty maker identity: the chosen type, -1
+// without a choice.
+WIN32_API int SchemoraPickDeviceType(void);
+// Runs the nominal-data picker for the type of the module's data folder's store: the chosen
+// nominal datum, -1 without a choice.
+WIN32_API int SchemoraPickNominalData(int type);
+// ---- End of the device pickers ----
+
 WIN32_END_DECLS

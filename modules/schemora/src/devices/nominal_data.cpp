@@ -11,6 +11,7 @@
 #include "device_identity_texts.h"
 #include "device_record_ops.h"
 #include "device_work_state.h"
+#include "devices/device_pickers.h"
 #include "frame/circuit_state.h"
 #include "host/strovan_libraries.h"
 #include "records/ond.h"
@@ -20,35 +21,8 @@ namespace schemora {
 namespace {
 
 constexpr int kTypelessMessage = 126;
-using SetTorzsMainProc = int (*)(ApplDllVezMu*, Ond*);
-using KeszulekAdatKivalasztProc = int (*)(HWND, const char*, const char*, int, int*, char*, char*, char*, char*);
 
 }  // namespace
-
-int CallPickoraKeszulekAdatKivalaszt(HWND owner, int type, int* nominal, const void* maker33, char* text64) {
-  StrovanLibraryHold hold{LoadStrovanLibrary(owner, "Pickora.dll", "Pickora.Dll")};
-  if (!hold.library) return 0;
-  // A missing entry is named by the binder's own text.
-  auto bind = reinterpret_cast<SetTorzsMainProc>(GetProcAddress(hold.library, "SetTorzsMain"));
-  if (!bind) {
-    StrovanBoxQuestion(owner, Resources(), kLibraryMissingMessage, "Proc: SetTorzsMain", 16, 0);
-    return 0;
-  }
-  if (!bind(common::Module().host, common::Module().ond)) return 0;
-  auto pick = reinterpret_cast<KeszulekAdatKivalasztProc>(GetProcAddress(hold.library, "KeszulekAdatKivalaszt"));
-  if (!pick) {
-    StrovanBoxQuestion(owner, Resources(), kLibraryMissingMessage, "Proc: SetKeszulekAdat", 16, 0);
-    return 0;
-  }
-  char folder[256] = {};
-  strncpy(folder, common::MasterDataFolder(), sizeof folder - 1);
-  // The maker's name as a terminated text (the picker takes at most 24 characters of it).
-  char maker[34] = {};
-  memcpy(maker, maker33, 33);
-  char v1[24] = {}, v2[24] = {}, v3[24] = {};
-  if (!pick(owner, folder, maker, type, nominal, v1, v2, v3, text64)) return 0;
-  return *nominal > 0 ? 1 : 0;
-}
 
 int SelectDeviceNominalData(HWND dialog) {
   DeviceWorkRecord& w = common::CurrentDevice();
@@ -59,7 +33,10 @@ int SelectDeviceNominalData(HWND dialog) {
   DeviceDialogState& d = DeviceDialog();
   int nominal = d.nominalNumber;
   char text[64] = {};
-  if (!CallPickoraKeszulekAdatKivalaszt(dialog, w.typeReference, &nominal, w.typeSource, text) || nominal <= 0) return 0;
+  // The maker's name as a terminated text (the picker takes at most 24 characters of it).
+  char maker[sizeof w.typeSource + 1] = {};
+  memcpy(maker, w.typeSource, sizeof w.typeSource);
+  if (!CallPickoraKeszulekAdatKivalaszt(dialog, w.typeReference, &nominal, maker, text) || nominal <= 0) return 0;
   memset(w.nominalText, 0, sizeof w.nominalText);
   memcpy(w.nominalText, text, strnlen(text, sizeof w.nominalText - 1));
   memcpy(d.nominalText, w.nominalText, sizeof d.nominalText);

@@ -41,6 +41,9 @@ WIN32_API int IsWorkColorLow(void);
 // drawing-size block). WindowRedraw repaints: a fresh display list with the sheet's records (hidden
 // layers left out), then the host record's redraw slots +6343 and +6347.
 WIN32_API void ViewSet(void);
+// The system initialisation: the host's drawing-settings block back to its start values (the
+// drawing-size block is left as it is). The call is recorded ("DrawSystemInit").
+WIN32_API void DrawSystemInit(void);
 WIN32_API void SetDrawingSize(void);
 WIN32_API void SetSrollButtom(void);
 WIN32_API void WindowRedraw(void);

@@ -1,0 +1,562 @@
+// The list face of the device type picker, "ListasKeszulekSelectBox": every type of one database,
+// or of all offered ones, as one filterable row list; the chosen row's nominal data below it.
+#include "devices/device_type_picker.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+
+#include <hubrix/qualified.h>
+#include <hubrix/state_files.h>
+#include <tabulon.h>
+
+#include "common/lists/list_control.h"
+#include "common/masterdata/connect_points.h"
+#include "common/masterdata/data_system_state.h"
+#include "common/masterdata/element_records.h"
+#include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/name_lists.h"
+#include "common/masterdata/project_folder.h"
+#include "devices/device_detail_views.h"
+#include "devices/device_list_rows.h"
+#include "devices/device_picker_state.h"
+#include "devices/device_tree_face.h"
+#include "frame/library_state.h"
+#include "frame/picker_frame.h"
+#include "frame/picker_kinds.h"
+#include "frame/scope_preparation.h"
+#include "frame/shared_operations.h"
+#include "libs/datascope/scope_combo.h"
+#include "libs/masterdialogs/device_selection.h"
+#include "libs/masterdialogs/dialog_host.h"
+#include "records/ond.h"
+#include "records/system_state_block.h"
+
+namespace pickora {
+namespace {
+
+constexpr int kRowList = 1651;
+constexpr int kNominalList = 1652;
+constexpr int kDeviceSwitch = 32115, kTypeSwitch = 32116, kDeviceText = 32123, kTypeText = 32124;
+constexpr int kChosenTexts[5] = {32120, 32121, 32122, 32123, 32124};
+constexpr int kValueTexts[3] = {1653, 1654, 1655};
+constexpr int kHeaderTexts[3] = {1628, 1629, 1630};
+constexpr int32_t kNominalWidths[3] = {139, 139, 138};  // the defaults of the system menu's 1006
+constexpr int32_t kRowWidths[5] = {90, 110, 110, 120, 120};
+constexpr int kStartFill = 1024;
+constexpr char kLocalLabels[3][24] = {"<L\xe9tes\xedtm\xe9ny>", "<Munkahelyi>", "<K\xf6zponti>"};
+constexpr int kLocalScopes[3] = {kScopeProject, kScopeWorkspace, kScopeCentral};
+constexpr int kLocalFlags[3] = {kAllowProject, kAllowWorkspace, kAllowCentral};
+
+struct ListFaceState {
+  HWND rows = nullptr, nominals = nullptr;
+  int chosenSlot = -1, chosenRow = -1;
+  int nominalCount = 0;
+  GivenDevice given;
+  int startScope = 0;
+  bool filling = false;
+  char headers[3][datora::kDeviceLabelBytes] = {};
+};
+ListFaceState& L() {
+  static ListFaceState state;
+  return state;
+}
+DevicePickerState& P() { return DevicePicker(); }
+
+ListControlDesc& RowDesc() {
+  static ListControlDesc desc = {"DataTypeDList", 0, 5, 0, -1, 20694, kRowList,
+                                 {0, 0, 0, 0, 0}, {90, 110, 110, 120, 120}, {90, 110, 110, 120, 120}};
+  return desc;
+}
+ListControlDesc& NominalDesc() {
+  static ListControlDesc desc = {"NominalList", 0, 3, 0, -1, 20691, kNominalList,
+                                 {0, 0, 0}, {139, 139, 138}, {139, 139, 138}};
+  return desc;
+}
+
+datora::NominalList* Nominals() { return P().buffers ? static_cast<datora::NominalList*>(P().buffers[4]) : nullptr; }
+
+bool AllShown() { return (Scope().flags & kScopeAll) && Scope().current == kScopeAll; }
+
+void Put(char* field, size_t size, const char* text) {
+  memset(field, 0, size);
+  if (text) memcpy(field, text, strnlen(text, size - 1));
+}
+
+const SystemStateBlock* System() { return Application() ? Application()->system_state : nullptr; }
+
+std::string Field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
+
+std::string LocalFolder(int index) {
+  if (index == 0) return common::GetProjectAllFolder();
+  const SystemStateBlock* s = System();
+  if (!s) return std::string();
+  return index == 1 ? Field(s->data_folder, sizeof s->data_folder) : Field(s->centre_folder, sizeof s->centre_folder);
+}
+
+// The slot of a combo position: the positions after the all-databases entry, from 0.
+int SlotOfPosition(int position) {
+  const datascope::ScopeComboState& c = datascope::ScopeCombo();
+  const int slot = position - (c.positions[0] != datascope::kNotInCombo ? 1 : 0);
+  return slot >= 0 && slot < kDeviceScopeSlots ? slot : -1;
+}
+
+// Reads the slot's state file into its selection; the picker's record follows the slot that is
+// shown (while all databases are shown, only the marked one).
+void LoadScopeSelectionState(int slot, const std::string& folder, const char* maker) {
+  DeviceScopeSlot& s = Slots()[slot];
+  const std::string path = maker ? ManufacturersFolder() + maker + "-" + kDeviceBaseName + ".Sta"
+                                 : folder + kDeviceBaseName + ".Sta";
+  LoadDeviceSelection(path, s.stored);
+  s.selection = s.stored;
+  s.folder = maker ? ManufacturersFolder() : folder;
+  if (L().given.shown && s.startMark) s.selection = L().given.record;
+  const bool marked = L().given.shown ? s.startMark : s.rememberedMark;
+  if (!AllShown() || marked) P().selection = s.selection;
+}
+
+void InsertRows(int slot) {
+  ListFaceState& f = L();
+  const DeviceScopeSlot& s = Slots()[slot];
+  const bool marked = f.given.shown ? s.startMark : s.rememberedMark;
+  const datora::DeviceSelectionRecord& r = P().selection;
+  for (size_t i = 0; i < s.rows.size(); ++i) {
+    const DeviceListRow& row = s.rows[i];
+    if (!RowPassesFilters(row)) continue;
+    LVITEMA item = {};
+    item.mask = LVIF_TEXT | LVIF_PARAM;
+    item.iItem = static_cast<int>(SendMessageA(f.rows, LVM_GETITEMCOUNT, 0, 0));
+    item.pszText = LPSTR_TEXTCALLBACKA;
+    item.lParam = EncodeListItemKey(slot, static_cast<int>(i));
+    const int at = static_cast<int>(SendMessageA(f.rows, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+    RowDesc().item_count++;
+    if ((!AllShown() || marked) && row.elements[3] >= 1 && row.elements[2] == r.deviceName && row.elements[3] == r.deviceType)
+      RowDesc().current_item = at;
+  }
+}
+
+// The slot of a local scope loaded (its rows built once) and inserted.
+void LoadLocalSlot(int index) {
+  const datascope::ScopeComboState& c = datascope::ScopeCombo();
+  const int slot = SlotOfPosition(c.positions[index + 1]);
+  if (slot < 0) return;
+  DeviceScopeSlot& s = Slots()[slot];
+  if (!s.loaded) {
+    int unit = Scope().scopeUnits[index];
+    const std::string folder = LocalFolder(index);
+    if (unit <= 0) {
+      unit = GetFirstFreeUnit();
+      if (unit < 0 || OpenMasterDataFile(unit, folder.c_str(), kKindDevices, kDeviceBaseName, kDeviceSignature, 0) < 0)
+        return;
+      Scope().scopeUnits[index] = unit;
+      Scope().scopeLevels[index] = common::MasterData().versionLevel;
+    }
+    Put(s.label, sizeof s.label, kLocalLabels[index]);
+    s.startMark = L().startScope == kLocalScopes[index];
+    s.rememberedMark = s.startMark;
+    LoadScopeSelectionState(slot, folder, nullptr);
+    if (!BuildScopeDeviceRows(unit, slot, Scope().scopeLevels[index], {P().buffers[0], P().buffers[1], P().buffers[2], P().buffers[3]}))
+      return;
+  } else {
+    P().selection = L().given.shown && s.startMark ? L().given.record : s.selection;
+  }
+  InsertRows(slot);
+}
+
+void ShowChosenTexts(HWND dialog) {
+  const ListFaceState& f = L();
+  const DeviceListRow* row = f.chosenSlot >= 0 ? &Slots()[f.chosenSlot].rows[f.chosenRow] : nullptr;
+  const char* texts[5] = {row ? Slots()[f.chosenSlot].label : "-", row ? row->mainGroupName : "-",
+                          row ? row->groupName : "-", row ? row->deviceName : datora::kNothingText,
+                          row ? row->typeName : datora::kNoTypeText};
+  for (int i = 0; i < 3; ++i) SetDlgItemTextA(dialog, kChosenTexts[i], texts[i]);
+  if (!ListFilters().deviceOn) SetDlgItemTextA(dialog, kDeviceText, texts[3]);
+  if (!ListFilters().typeOn) SetDlgItemTextA(dialog, kTypeText, texts[4]);
+  const datora::DeviceSelectionRecord& r = P().selection;
+  for (int i = 0; i < 3; ++i) {
+    const bool set = f.headers[i][0] && f.headers[i][0] != '?';
+    SetDlgItemTextA(dialog, kHeaderTexts[i], set ? f.headers[i] : "");
+    SetDlgItemTextA(dialog, kValueTexts[i], set ? r.values[i] : "-");
+  }
+  SetDlgItemTextA(dialog, 1631, row ? row->signCode : "");
+  CheckDlgButton(dialog, 1108, P().terminalProperty == 1 ? BST_CHECKED : BST_UNCHECKED);
+  const bool typed = row && row->elements[3] >= 1;
+  for (int id : {IDOK, 1663, 1104}) EnableWindow(GetDlgItem(dialog, id), typed);
+}
+
+void FillNominalList(HWND dialog) {
+  ListFaceState& f = L();
+  if (!f.nominals) return;
+  f.filling = true;
+  for (int column = 0; column < 3; ++column) {
+    char title[32];
+    const bool set = f.headers[column][0] && f.headers[column][0] != '?';
+    snprintf(title, sizeof title, "%s", set ? f.headers[column] : "-------------");
+    LVCOLUMNA info = {};
+    info.mask = LVCF_TEXT;
+    info.pszText = title;
+    SendMessageA(f.nominals, LVM_SETCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&info));
+  }
+  int current = -1;
+  for (int i = 0; i < f.nominalCount && current < 0; ++i)
+    if (Nominals()->entries[i].element == P().selection.nominal) current = i;
+  ListControlResetItems(f.nominals, &NominalDesc(), f.nominalCount, current);
+  ListControlShowSelected(f.nominals, &NominalDesc());
+  f.filling = false;
+  ShowChosenTexts(dialog);
+}
+
+void TakeValues(const char* text) {
+  char values[3][64] = {};
+  SplitNominalValues(text ? text : "", values[0], values[1], values[2]);
+  for (int i = 0; i < 3; ++i) Put(P().selection.values[i], datora::kDeviceValueBytes, values[i][0] ? values[i] : datora::kNothingText);
+}
+
+void SelectDeviceListRow(HWND dialog, LPARAM key) {
+  ListFaceState& f = L();
+  int slot = -1, row = -1;
+  int rows[kDeviceScopeSlots];
+  for (int i = 0; i < kDeviceScopeSlots; ++i) rows[i] = static_cast<int>(Slots()[i].rows.size());
+  if (!DecodeListItemKey(static_cast<int>(key), &slot, &row, rows)) {
+    f.chosenSlot = f.chosenRow = -1;
+    return;
+  }
+  f.chosenSlot = slot;
+  f.chosenRow = row;
+  Outdated() = OutdatedFlags();
+  DeviceScopeSlot& s = Slots()[slot];
+  const DeviceListRow& r = s.rows[row];
+  datora::DeviceSelectionRecord& rec = P().selection;
+  const int nominal = r.elements[4];
+  rec = datora::EmptyDeviceSelection();
+  P().unit = s.unit;
+  memset(f.headers, 0, sizeof f.headers);
+  rec.mainGroup = r.elements[0];
+  Put(rec.mainGroupName, sizeof rec.mainGroupName, r.mainGroupName);
+  if (r.elements[1] >= 1) {
+    rec.group = r.elements[1];
+    Put(rec.groupName, sizeof rec.groupName, r.groupName);
+  }
+  if (r.elements[2] >= 1) {
+    rec.deviceName = r.elements[2];
+    Put(rec.deviceNameText, sizeof rec.deviceNameText, r.deviceName);
+    ClearAttributeTexts();
+    ReadAttributeTexts(s.unit, rec.deviceName);
+    for (int i = 0; i < 3; ++i) Put(f.headers[i], sizeof f.headers[i], common::ElementRecords().attributes.texts[i]);
+  }
+  f.nominalCount = 0;
+  P().terminalProperty = 0;
+  if (r.elements[3] >= 1) {
+    rec.deviceType = r.elements[3];
+    Put(rec.typeName, sizeof rec.typeName, r.typeName);
+    P().typeFlags = r.lifeFlags;
+    P().terminalProperty = GetDeviceTerminalProperty(s.unit, rec.deviceType);
+    datora::NominalList* list = Nominals();
+    memset(list, 0, sizeof *list);
+    int count = 0;
+    if (DataNameListBE_Version(s.unit, datora::kDeviceTypes, sizeof *list, sizeof(datora::NominalEntry),
+                               datora::kDeviceListEntries, list, rec.deviceType, &count, datora::kNominalListTag, 18) >= 0)
+      f.nominalCount = count < 0 ? 0 : count > datora::kDeviceListEntries ? datora::kDeviceListEntries : count;
+    int take = -1;
+    for (int i = 0; i < f.nominalCount; ++i)
+      if (nominal >= 1 && list->entries[i].element == nominal) take = i;
+    if (take < 0 && f.nominalCount > 0) take = 0;
+    if (take >= 0) {
+      rec.nominal = list->entries[take].element;
+      TakeValues(list->entries[take].text);
+      P().nominalFlags = list->entries[take].lifeFlags;
+    }
+  }
+  rec.state = 1;
+  s.selection = rec;
+  FillNominalList(dialog);
+}
+
+void SelectNominalEntry(HWND dialog, LPARAM row) {
+  ListFaceState& f = L();
+  if (row < 0 || row >= f.nominalCount || f.chosenSlot < 0) {
+    MessageBeep(0);
+    return;
+  }
+  const datora::NominalEntry& e = Nominals()->entries[row];
+  P().selection.nominal = e.element;
+  TakeValues(e.text);
+  P().nominalFlags = e.lifeFlags;
+  P().selection.state = 1;
+  if (e.element >= 1) Slots()[f.chosenSlot].selection = P().selection;
+  ShowChosenTexts(dialog);
+}
+
+// The chosen row as the detail views show it.
+DetailChoice ListChoice() {
+  DetailChoice c;
+  const datora::DeviceSelectionRecord& r = P().selection;
+  c.unit = L().chosenSlot >= 0 ? Slots()[L().chosenSlot].unit : -1;
+  c.deviceName = r.deviceName;
+  c.type = L().chosenSlot >= 0 ? r.deviceType : -1;
+  c.nominal = r.nominal;
+  c.deviceNameText = r.deviceNameText;
+  for (int i = 0; i < 3; ++i) {
+    c.headers[i] = L().headers[i];
+    c.values[i] = r.values[i];
+  }
+  return c;
+}
+
+void RefillDeviceList(HWND dialog) {
+  ListFaceState& f = L();
+  if (Application()) Application()->OperationRunFlag = 1;
+  Outdated() = OutdatedFlags();
+  f.chosenSlot = f.chosenRow = -1;
+  f.nominalCount = 0;
+  memset(f.headers, 0, sizeof f.headers);
+  SendMessageA(f.rows, LVM_DELETEALLITEMS, 0, 0);
+  RowDesc().item_count = 0;
+  RowDesc().current_item = -1;
+  P().selection = datora::EmptyDeviceSelection();
+  f.filling = true;
+  const int scope = Scope().current;
+  for (int i = 0; i < 3; ++i)
+    if ((scope == kScopeAll || scope == kLocalScopes[i]) && (Scope().flags & kLocalFlags[i])) LoadLocalSlot(i);
+  ListControlShowSelected(f.rows, &RowDesc());
+  f.filling = false;
+  LVITEMA item = {};
+  item.mask = LVIF_PARAM;
+  item.iItem = RowDesc().current_item;
+  if (item.iItem >= 0 && SendMessageA(f.rows, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)))
+    SelectDeviceListRow(dialog, item.lParam);
+  else
+    FillNominalList(dialog);
+}
+
+void ShowDeviceListFilters(HWND dialog) {
+  const DeviceListFilters& t = ListFilters();
+  CheckDlgButton(dialog, kDeviceSwitch, t.deviceOn ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, kTypeSwitch, t.typeOn ? BST_CHECKED : BST_UNCHECKED);
+  EnableWindow(GetDlgItem(dialog, kDeviceText), t.deviceOn);
+  EnableWindow(GetDlgItem(dialog, kTypeText), t.typeOn);
+  L().filling = true;
+  if (t.deviceOn) SetDlgItemTextA(dialog, kDeviceText, t.device);
+  if (t.typeOn) SetDlgItemTextA(dialog, kTypeText, t.type);
+  L().filling = false;
+}
+
+// The row list's cell texts: the slot's label, then the row's names as far as the row goes.
+const char* CellText(const DeviceListRow& row, int slot, int column) {
+  switch (column) {
+    case 0: return Slots()[slot].label;
+    case 1: return row.mainGroupName;
+    case 2: return row.elements[1] >= 1 ? row.groupName : "";
+    case 3: return row.elements[2] >= 1 ? row.deviceName : "";
+    default: return row.elements[3] >= 1 ? row.typeName : "";
+  }
+}
+
+INT_PTR CALLBACK DeviceTypeListDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  ListFaceState& f = L();
+  switch (message) {
+    case WM_INITDIALOG: {
+      datascope::ScopeComboState& combo = datascope::ScopeCombo();
+      combo.allowed = static_cast<uint8_t>(Scope().flags & 0x2F);
+      combo.current = Scope().current;
+      datascope::FillDataBaseScopeCombo(dialog);
+      f.rows = InitListControlColumns(dialog, Resources(), &RowDesc(), kUserListIni);
+      f.nominals = InitListControlColumns(dialog, Resources(), &NominalDesc(), kUserListIni);
+      ShowDeviceListFilters(dialog);
+      InitPickerScopeRadios(dialog, kDeviceMakerKind, P().givenType, f.given.shown);
+      ShowSignFilterControls(dialog, f.given.shown);
+      PostMessageA(dialog, WM_COMMAND, kStartFill, 0);
+      return TRUE;
+    }
+    case WM_NOTIFY: {
+      const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
+      if (!nm) return 0;
+      const int id = static_cast<int>(nm->idFrom);
+      if (nm->code == LVN_GETDISPINFOA && (id == kRowList || id == kNominalList)) {
+        NMLVDISPINFOA* info = reinterpret_cast<NMLVDISPINFOA*>(const_cast<NMHDR*>(nm));
+        if (!(info->item.mask & LVIF_TEXT) || !info->item.pszText || info->item.cchTextMax <= 0) return 1;
+        const size_t size = static_cast<size_t>(info->item.cchTextMax);
+        info->item.pszText[0] = 0;
+        if (id == kRowList) {
+          int slot = -1, row = -1;
+          int rows[kDeviceScopeSlots];
+          for (int i = 0; i < kDeviceScopeSlots; ++i) rows[i] = static_cast<int>(Slots()[i].rows.size());
+          if (DecodeListItemKey(static_cast<int>(info->item.lParam), &slot, &row, rows))
+            snprintf(info->item.pszText, size, "%s", CellText(Slots()[slot].rows[row], slot, info->item.iSubItem));
+          else
+            snprintf(info->item.pszText, size, "Hib\xe1s adat!");
+        } else {
+          const int row = static_cast<int>(info->item.lParam), column = info->item.iSubItem;
+          if (row >= 0 && row < f.nominalCount && column >= 0 && column < 3) {
+            char values[3][64] = {};
+            SplitNominalValues(Nominals()->entries[row].text, values[0], values[1], values[2]);
+            snprintf(info->item.pszText, size, "%s", values[column]);
+          }
+        }
+        return 1;
+      }
+      if (f.filling) return 1;
+      if (id == kRowList) ListControlNotifySimple(dialog, kRowList, nm, &RowDesc(), SelectDeviceListRow, 1);
+      else if (id == kNominalList) ListControlNotifySimple(dialog, kNominalList, nm, &NominalDesc(), SelectNominalEntry, 1);
+      return 1;
+    }
+    case WM_COMMAND: {
+      const int id = LOWORD(wParam), code = HIWORD(wParam);
+      DeviceListFilters& t = ListFilters();
+      switch (id) {
+        case kStartFill:
+          RefillDeviceList(dialog);
+          return TRUE;
+        case IDOK: {
+          if (f.chosenSlot < 0 || P().selection.deviceType < 1) {
+            MessageBeep(0);
+            return TRUE;
+          }
+          Outdated() = {P().typeFlags, P().nominalFlags};
+          const int answer = ConfirmOutdatedChoice(dialog, kDeviceMakerKind);
+          if (answer == IDNO) return TRUE;
+          if (Application()) Application()->OperationRunFlag = 0;
+          EndDialog(dialog, answer == IDCANCEL ? 0 : 1);
+          return TRUE;
+        }
+        case IDCANCEL:
+          if (Application()) Application()->OperationRunFlag = 0;
+          EndDialog(dialog, 0);
+          return TRUE;
+        case kDeviceSwitch:
+        case kTypeSwitch: {
+          int& on = id == kDeviceSwitch ? t.deviceOn : t.typeOn;
+          on = !on;
+          ShowDeviceListFilters(dialog);
+          RefillDeviceList(dialog);
+          return TRUE;
+        }
+        case kDeviceText:
+        case kTypeText: {
+          if (code != EN_CHANGE || f.filling) return TRUE;
+          const bool on = id == kDeviceText ? t.deviceOn : t.typeOn;
+          if (!on) return TRUE;
+          char text[kFilterTextBytes] = {0};
+          GetDlgItemTextA(dialog, id, text, sizeof text);
+          char* kept = id == kDeviceText ? t.device : t.type;
+          if (strcmp(text, kept) == 0) return TRUE;
+          Put(kept, kFilterTextBytes, text);
+          RefillDeviceList(dialog);
+          return TRUE;
+        }
+        case 32135:
+          if (!ShowListSearchOptions(dialog, 32135, kDeviceMakerKind) && (t.deviceOn || t.typeOn)) RefillDeviceList(dialog);
+          return TRUE;
+        case 1671:
+        case 1672:
+          if (P().takeOver) return TRUE;
+          P().signFilter = id == 1672 && P().signCode[0] && !f.given.shown;
+          CheckRadioButton(dialog, 1671, 1672, P().signFilter ? 1672 : 1671);
+          RefillDeviceList(dialog);
+          return TRUE;
+        case 1680:
+        case 1681:
+          if (P().takeOver) return TRUE;
+          P().symbolFilter = id == 1680;
+          CheckRadioButton(dialog, 1680, 1681, id);
+          RefillDeviceList(dialog);
+          return TRUE;
+        case 32231:
+        case 32232:
+          SwitchPickerView(id, dialog, kDeviceMakerKind);
+          return TRUE;
+        case 1111:
+          if (code == CBN_SELCHANGE) datora::ReportNotBuilt(1111, "device database scope");
+          return TRUE;
+        case 1104: datora::ReportNotBuilt(1104, "arrangement view"); return TRUE;
+        case 1663: ShowBoxStructureDialog(dialog, ListChoice()); return TRUE;
+        case 1819: datora::ReportNotBuilt(1819, "attribute names"); return TRUE;
+        case 1220: datora::ReportNotBuilt(1220, "cost data"); return TRUE;
+        case 1237: ShowExtendedDataBox(dialog, ListChoice()); return TRUE;
+        case 4103: datora::ReportNotBuilt(4103, "database properties"); return TRUE;
+        case 32331:
+        case 32332:
+          datora::ReportNotBuilt(id, "device start position");
+          return TRUE;
+      }
+      return FALSE;
+    }
+    case WM_SYSCOMMAND:
+      if (LOWORD(wParam) != 1006) return FALSE;
+      SetListControlColumnWidths(f.rows, RowDesc(), kRowWidths);
+      SetListControlColumnWidths(f.nominals, NominalDesc(), kNominalWidths);
+      return TRUE;
+    case WM_DESTROY:
+      CloseListControl(&f.rows, &RowDesc(), kUserListIni);
+      CloseListControl(&f.nominals, &NominalDesc(), kUserListIni);
+      return FALSE;
+  }
+  return FALSE;
+}
+
+void LoadTextFilters(HWND owner) {
+  DeviceListFilters& t = ListFilters();
+  t = DeviceListFilters();
+  LoadQualifiedDataBaseState_Property(owner, kDeviceMakerKind, "Device", "", t.device, kFilterTextBytes);
+  LoadQualifiedDataBaseState_Property(owner, kDeviceMakerKind, "Type", "", t.type, kFilterTextBytes);
+  memcpy(t.loadedDevice, t.device, sizeof t.device);
+  memcpy(t.loadedType, t.type, sizeof t.type);
+  t.deviceOn = t.loadedDeviceOn = LoadQualifiedDataBaseState_Property_State(owner, kDeviceMakerKind, "DeviceFilter") == 1;
+  t.typeOn = t.loadedTypeOn = LoadQualifiedDataBaseState_Property_State(owner, kDeviceMakerKind, "TypeFilter") == 1;
+}
+
+void SaveTextFilters(HWND owner) {
+  DeviceListFilters& t = ListFilters();
+  SaveQualifiedDataBaseState_Property(owner, kDeviceMakerKind, "Device", t.loadedDevice, t.device, kFilterTextBytes);
+  SaveQualifiedDataBaseState_Property(owner, kDeviceMakerKind, "Type", t.loadedType, t.type, kFilterTextBytes);
+  SaveQualifiedDataBaseState_Property_State(owner, kDeviceMakerKind, "DeviceFilter", &t.loadedDeviceOn, t.deviceOn);
+  SaveQualifiedDataBaseState_Property_State(owner, kDeviceMakerKind, "TypeFilter", &t.loadedTypeOn, t.typeOn);
+}
+
+void CloseLocalScopes() {
+  for (int i = 0; i < 3; ++i) {
+    if (Scope().scopeUnits[i] > 0) DataBaseUnitClose(Scope().scopeUnits[i]);
+    Scope().scopeUnits[i] = -1;
+  }
+}
+
+}  // namespace
+
+int PickDeviceTypeFromList(HWND owner, int scopeFlags) {
+  if (OpenPickerDataBase(owner, scopeFlags, kDeviceMakerKind, kKindDevices, kDeviceBaseName, kDeviceSignature)) return 0;
+  ListFaceState& f = L();
+  f = ListFaceState();
+  DevicePickerState& p = P();
+  LoadDeviceSelection(Scope().stateFile, p.selection);
+  static DataSystemStateRecord dataSystem;
+  LoadDataBaseState(Scope().folder.c_str(), &dataSystem);
+  LoadTextFilters(owner);
+  f.given = PrepareGivenDevice(scopeFlags);
+  f.startScope = Scope().current;
+  ClearSlots();
+  RecordListScopeUnits(kDeviceMakerKind);
+  HWND tabulonWindow = GetDatabaseHwnd();
+  const int answer = static_cast<int>(DialogBoxParamA(Resources(), "ListasKeszulekSelectBox", owner, DeviceTypeListDialogProc, 0));
+  SetNewHwnd(tabulonWindow);
+  int result = answer == 1 && f.chosenSlot >= 0 && p.selection.deviceType >= 1 ? 1 : 0;
+  if (QualifiedKindState* k = KindState(kDeviceMakerKind)) k->select_from_all = AllShown() ? 1 : 0;
+  if (result) {
+    DeviceScopeSlot& slot = Slots()[f.chosenSlot];
+    if (ApplyListChoiceScope(kDeviceMakerKind, kKindDevices, kDeviceBaseName, kDeviceSignature, f.chosenSlot, slot.label,
+                             !p.takeOver)) {
+      result = 0;
+    } else {
+      p.selection = slot.selection;
+      SaveDeviceSelection(slot.folder + kDeviceBaseName + ".Sta", p.selection);
+      SaveTextFilters(owner);
+    }
+  } else {
+    CloseLocalScopes();
+    SaveTextFilters(owner);
+  }
+  for (int i = 0; i < kDeviceScopeSlots; ++i) Slots()[i].rows.clear();
+  return result;
+}
+
+}  // namespace pickora

@@ -1,0 +1,95 @@
+// The detail views: the rows of the extended data up to the last slot in use, message 209 without
+// a header, the box connection points of a type (the empty list's own item without any).
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+#include <string.h>
+
+#include <hubrix_double.h>
+#include <tabulon.h>
+
+#include "common/masterdata/device_name_data.h"
+#include "devices/device_detail_views.h"
+#include "device_store_fixture.h"
+#include "pickora_fixture.h"
+
+namespace pickoratest {
+namespace {
+
+TEST(ExtendedRows, TheRowCountIsTheLastSlotWithANameOrAValue) {
+  static char names[DEVICE_DATA_ROWS][DEVICE_DATA_NAME_BYTES];
+  static char values[DEVICE_DATA_ROWS][DEVICE_DATA_VALUE_BYTES];
+  memset(names, 0, sizeof names);
+  memset(values, 0, sizeof values);
+  EXPECT_EQ(pickora::ExtendedRowCount(names, values), 0);
+  strcpy(values[39], "x");
+  EXPECT_EQ(pickora::ExtendedRowCount(names, values), 40) << "only slot 40 set";
+  strcpy(names[63], "last");
+  EXPECT_EQ(pickora::ExtendedRowCount(names, values), 64);
+}
+
+class DetailViewsTest : public PickoraFixture {
+ protected:
+  void SetUp() override {
+    PickoraFixture::SetUp();
+    common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
+    CreateDirectoryA("C:\\Store", nullptr);
+    DeviceStoreSpec spec;
+    spec.typeBoxes = {0, 3};
+    WriteDeviceStore(12, "C:\\Store\\", spec);
+    ASSERT_GE(DataBaseUnitOpen(12, "C:\\Store\\Keszulek.Msf", 0), 0);
+  }
+  void TearDown() override {
+    DataBaseUnitClose(12);
+    PickoraFixture::TearDown();
+  }
+};
+
+TEST_F(DetailViewsTest, TheExtendedDataBoxFollowsTheHeadersInUse) {
+  pickora::DetailChoice c;
+  c.deviceName = 1;
+  c.nominal = 1;
+  c.deviceNameText = "Kontaktor";
+  c.headers[0] = "U";
+  c.headers[1] = "I";
+  c.headers[2] = "?";
+  standin::ui::AnswerNextDialog("SetBov2Box", IDOK);
+  pickora::ShowExtendedDataBox(mainWindow, c);
+  bool opened = false;
+  for (const standin::ui::Event& e : standin::ui::Events()) opened = opened || e.name == "SetBov2Box";
+  EXPECT_TRUE(opened) << "two headers in use";
+
+  c.headers[0] = c.headers[1] = "?";
+  standin::ui::ClearEvents();
+  pickora::ShowExtendedDataBox(mainWindow, c);
+  const std::vector<hubrix_double::Call> shown = hubrix_double::CallsOf("StrovanBoxQuestion");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].numbers[2], 209);
+  EXPECT_EQ(shown[0].texts[0], "Kontaktor");
+  for (const standin::ui::Event& e : standin::ui::Events()) EXPECT_EQ(e.name.find("SetBov"), std::string::npos);
+}
+
+TEST_F(DetailViewsTest, TheBoxStructureListsTheTypesPointsOrItsEmptyItem) {
+  struct Case { int type; int rows; LPARAM first; const char* why; };
+  const Case cases[] = {{2, 3, 0, "TYPE-B: three box points"}, {1, 1, 32000, "TYPE-A: the empty list's own item"}};
+  for (const Case& c : cases) {
+    pickora::DetailChoice choice;
+    choice.type = c.type;
+    int rows = -1;
+    LPARAM first = -1;
+    standin::ui::AnswerNextDialog("DobozFelepitBox", IDOK, {standin::ui::RunCode([&](HWND d) {
+                                    HWND list = GetDlgItem(d, 1661);
+                                    rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+                                    LVITEMA item = {};
+                                    item.mask = LVIF_PARAM;
+                                    SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+                                    first = item.lParam;
+                                  })});
+    pickora::ShowBoxStructureDialog(mainWindow, choice);
+    EXPECT_EQ(rows, c.rows) << c.why;
+    EXPECT_EQ(first, c.first) << c.why;
+  }
+}
+
+}  // namespace
+}  // namespace pickoratest

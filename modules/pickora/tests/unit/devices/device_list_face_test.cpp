@@ -1,0 +1,160 @@
+// The list face of the device type picker: one row per type of the store, the text filters and
+// their keys, the choice of a row and a nominal datum, the face the type change always opens.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <string>
+
+#include <commctrl.h>
+#include <hubrix_double.h>
+#include <tabulon.h>
+
+#include "devices/device_list_rows.h"
+#include "devices/device_picker_state.h"
+#include "device_store_fixture.h"
+#include "pickora_fixture.h"
+
+extern "C" int SetKeszulekTipus(HWND owner, const char* signCode, int symbolNumber, int32_t* type, int32_t* nominal,
+                                uint8_t* record, int scopeFlags, const char* maker);
+extern "C" int SetDeviceType(HWND owner, int scopeFlags, const char* maker, int32_t* type, int32_t* nominal,
+                             pickora::DeviceTypeChangeFilter filter);
+
+namespace pickoratest {
+namespace {
+
+using standin::ui::ClickOn;
+using standin::ui::PickRow;
+
+constexpr int kDevices = 5;
+
+class DeviceListFaceTest : public PickoraFixture {
+ protected:
+  void SetUp() override {
+    PickoraFixture::SetUp();
+    MakeProject("ProjectData for Brinvexo STROVAN V100L");
+    DeviceStoreSpec spec;
+    spec.typeBoxes = {0, 3};
+    WriteDeviceStore(12, "C:\\Projects\\Proj.All\\", spec);
+    hubrix_double::SetResult("SetQualifiedDataBaseType_Manufacturer", 0);
+    table->kinds[kDevices].select = 1;
+  }
+  void TearDown() override {
+    DataBaseUnitClose(12);
+    pickora::ResetDevicePicker();
+    pickora::ClearSlots();
+    PickoraFixture::TearDown();
+  }
+  static void Bind() {
+    if (!common::Module().resources)
+      common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
+  }
+  // The type names of the rows shown, through their keys.
+  static std::string Rows(HWND dialog) {
+    HWND list = GetDlgItem(dialog, 1651);
+    std::string out;
+    const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+      LVITEMA item = {};
+      item.mask = LVIF_PARAM;
+      item.iItem = i;
+      SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+      if (item.lParam == 32000) continue;  // the empty list's own item
+      const int slot = (static_cast<int>(item.lParam) >> 1) & 511, row = (static_cast<int>(item.lParam) >> 16) & 32767;
+      out += std::string(i ? "," : "") + pickora::Slots()[slot].rows[static_cast<size_t>(row)].typeName;
+    }
+    return out;
+  }
+};
+
+TEST_F(DeviceListFaceTest, ARowAndANominalDatumChosenAreTheOutputsAndThePosition) {
+  standin::ui::AnswerNextDialog("ListasKeszulekSelectBox", IDOK, {PickRow(1651, 1), PickRow(1652, 1)});
+  int32_t type = -1, nominal = -1;
+  Bind();
+  ASSERT_EQ(SetKeszulekTipus(mainWindow, "K", -1, &type, &nominal, nullptr, 0x22, nullptr), 1);
+  EXPECT_EQ(type, 2);
+  EXPECT_EQ(nominal, 2);
+  const std::string state = root->ReadFile("Projects/Proj.All/Keszulek.Sta");
+  ASSERT_EQ(state.size(), 222u);
+  int16_t stored = 0;
+  memcpy(&stored, state.data() + 7, 2);
+  EXPECT_EQ(stored, 2);
+  int16_t ignored = 0;
+  EXPECT_GE(DataBaseJellemzoRead(12, 0, 1, &ignored, 1), 0) << "the chosen store is unit 12";
+  EXPECT_EQ(table->kinds[kDevices].select, 1) << "the face is remembered";
+}
+
+TEST_F(DeviceListFaceTest, TheTypeFilterKeepsItsTextAndIsWrittenBackWhenChanged) {
+  std::string before, filtered, after;
+  hubrix_double::SetResult("IsTextInText", 1);  // the text is in no row
+  standin::ui::AnswerNextDialog("ListasKeszulekSelectBox", IDOK,
+                                {standin::ui::RunCode([&](HWND d) { before = Rows(d); }), ClickOn(32116),
+                                 standin::ui::TypeText(32124, "TYPE-A"),
+                                 standin::ui::RunCode([&](HWND d) { filtered = Rows(d); }), ClickOn(32116),
+                                 standin::ui::RunCode([&](HWND d) { after = Rows(d); }), PickRow(1651, 0)});
+  int32_t type = -1;
+  Bind();
+  ASSERT_EQ(SetKeszulekTipus(mainWindow, nullptr, -1, &type, nullptr, nullptr, 0x22, nullptr), 1);
+  EXPECT_EQ(before, "TYPE-A,TYPE-B");
+  EXPECT_EQ(filtered, "") << "the filter takes out the rows without the text";
+  EXPECT_EQ(after, "TYPE-A,TYPE-B") << "switched off: every row again";
+  EXPECT_EQ(type, 1);
+  bool asked = false;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("IsTextInText"))
+    if (c.texts[1] == "TYPE-A") {
+      asked = true;
+      EXPECT_EQ(c.numbers[0], 0) << "ABCabc 0: case ignored";
+    }
+  EXPECT_TRUE(asked);
+  bool typeWritten = false;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("SaveQualifiedDataBaseState_Property"))
+    if (c.texts.size() >= 2 && c.texts[0] == "Type") typeWritten = c.texts.back() == "TYPE-A" || typeWritten;
+  EXPECT_TRUE(typeWritten) << "the changed text is written back";
+}
+
+TEST_F(DeviceListFaceTest, TheTypeChangeOpensTheListFaceWithItsFilterAndKeepsTheCallersFace) {
+  table->kinds[kDevices].select = 0;
+  pickora::DeviceTypeChangeFilter filter = {};
+  filter.comparison = 0;  // no symbol points, box points 0: only types without symbol points pass
+  std::string rows;
+  standin::ui::AnswerNextDialog("ListasKeszulekSelectBox", IDCANCEL,
+                                {ClickOn(1680), standin::ui::RunCode([&](HWND d) { rows = Rows(d); })});
+  int32_t type = -1;
+  Bind();
+  EXPECT_EQ(SetDeviceType(mainWindow, 0x22, nullptr, &type, nullptr, filter), 0);
+  EXPECT_EQ(rows, "") << "both types have symbol points";
+  EXPECT_EQ(table->kinds[kDevices].select, 0) << "the caller's face is kept";
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("LoadQualifiedDataBaseState_Property_State"))
+    EXPECT_NE(c.texts[0], "SymbolFilter") << "the type change reads no symbol filter key";
+}
+
+TEST_F(DeviceListFaceTest, AGroupWithoutDeviceNamesGivesARowThatEndsAtTheGroup) {
+  DataBaseUnitClose(12);
+  ASSERT_GE(OpenMasterDataFile(12, "C:\\Projects\\Proj.All\\", 6, "Keszulek", "AparatDataBase for Brinvexo STROVAN V9.3", 1), 0);
+  datora::DeviceNameEntry groups[3] = {};
+  groups[0].element = 1;
+  strcpy(groups[0].name, "Kontaktorok");
+  groups[1].element = 2;
+  strcpy(groups[1].name, "Üres");
+  std::vector<char> buffer(15 + sizeof groups, 0);
+  memcpy(buffer.data() + 15, groups, sizeof groups);
+  ASSERT_GE(DataNameListKI_Version(12, 0, sizeof(datora::DeviceNameEntry), buffer.data(), 2, 2, "NameList_V10.0", 15), 0);
+  pickora::ResetDevicePicker();
+  std::vector<std::vector<char>> lists = {std::vector<char>(5046), std::vector<char>(5046), std::vector<char>(5046),
+                                          std::vector<char>(5562)};
+  ond->OperationRunFlag = 1;
+  ASSERT_TRUE(pickora::BuildScopeDeviceRows(12, 0, 0, {lists[0].data(), lists[1].data(), lists[2].data(), lists[3].data()}));
+  const std::vector<pickora::DeviceListRow>& rows = pickora::Slots()[0].rows;
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[2].elements[1], 2);
+  EXPECT_EQ(rows[2].elements[2], -1);
+  EXPECT_EQ(rows[2].elements[3], -1);
+  EXPECT_STREQ(rows[2].groupName, "Üres");
+  ond->OperationRunFlag = 0;
+  EXPECT_FALSE(pickora::BuildScopeDeviceRows(12, 0, 0, {lists[0].data(), lists[1].data(), lists[2].data(), lists[3].data()}))
+      << "a cleared list-building flag stops the walk";
+  EXPECT_FALSE(pickora::Slots()[0].loaded);
+}
+
+}  // namespace
+}  // namespace pickoratest

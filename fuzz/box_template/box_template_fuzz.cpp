@@ -56,6 +56,7 @@ void WriteSeeds(fuzz::Seeds& seeds) {
       {"described.csv", "Motorv\xe9d\xf5\r\nk\xe9t sor", {{"L1", "F\xe1zis"}, {"N", ""}, {"PE", "V\xe9d\xf5"}}},
       {"quoted.csv", "a;\"b\"", {{"A1", "a;b"}, {"A2", "\"q\""}, {"A3", " lead"}, {"A4", "5\" jack"}}},
   };
+  fuzz::RemoveFile(kRelative);  // the root made before the first store
   for (const Sample& s : kSamples) {
     static datora::BoxTemplate rows;
     memset(&rows, 0, sizeof rows);

@@ -12,6 +12,8 @@ int OpenMaterialEditor(HWND parent);
 int OpenDeviceEditor(HWND owner);
 // The cable editor on the open cable store (cables/cable_editor).
 int OpenCableEditor(HWND parent);
+// The box designation list of the open circuit symbol store (devices/box_designations): 1 after OK.
+int EditBoxDesignationList(HWND owner, int unit);
 // The edit sign-in before the device editor (signin/edit_sign_in): 0 go on, 1 stop the opening,
 // 2 go on read-only.
 constexpr int kSignInStopResult = 1;

@@ -30,6 +30,7 @@
 #include "devices/device_tree_edits.h"
 #include "devices/device_usage.h"
 #include "devices/nominal_data.h"
+#include "devices/type_copy.h"
 #include "editors/editor_pattern.h"
 #include "editors/store_data.h"
 #include "libs/datascope/data_scope.h"
@@ -84,7 +85,7 @@ struct LaterCommand {
   const char* subject;
 };
 const LaterCommand kLaterCommands[] = {
-    {1639, "device type copy"},         {1640, "device type take-over"}, {1104, "arrangement picture"},
+    {1640, "device type take-over"}, {1104, "arrangement picture"},
     {1103, "single-line symbol structure"}, {1662, "circuit symbol structure"}, {1663, "box terminal points"},
     {3205, "device qualification"},     {1221, "article code"},
     {1314, "article code"},
@@ -325,6 +326,7 @@ INT_PTR Command(HWND dialog, int id, int code) {
     case 1661: NewNominalDataCommand(dialog, id); return 1;
     case 1660: DeleteNominalDataCommand(dialog); return 1;
     case 1637: DeleteDeviceTypeCommand(dialog); return 1;
+    case 1639: CopyDeviceTypeUnderNewName(dialog, id); return 1;
     case 1231: CheckDataBaseCommand(dialog); return 1;
     case 16901:
       if (T().selection.deviceType >= 1) ShowDeviceUsageDlg(dialog, 0, 0);

@@ -21,6 +21,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "common/project/project_store.h"
+#include "devices/box_points.h"
 #include "devices/check_runs.h"
 #include "devices/cost_hooks.h"
 #include "devices/device_attributes.h"
@@ -86,7 +87,7 @@ struct LaterCommand {
 };
 const LaterCommand kLaterCommands[] = {
     {1640, "device type take-over"}, {1104, "arrangement picture"},
-    {1103, "single-line symbol structure"}, {1662, "circuit symbol structure"}, {1663, "box terminal points"},
+    {1103, "single-line symbol structure"}, {1662, "circuit symbol structure"},
     {3205, "device qualification"},     {1221, "article code"},
     {1314, "article code"},
 };
@@ -327,6 +328,7 @@ INT_PTR Command(HWND dialog, int id, int code) {
     case 1660: DeleteNominalDataCommand(dialog); return 1;
     case 1637: DeleteDeviceTypeCommand(dialog); return 1;
     case 1639: CopyDeviceTypeUnderNewName(dialog, id); return 1;
+    case 1663: EditBoxTerminalPoints(dialog); return 1;
     case 1231: CheckDataBaseCommand(dialog); return 1;
     case 16901:
       if (T().selection.deviceType >= 1) ShowDeviceUsageDlg(dialog, 0, 0);

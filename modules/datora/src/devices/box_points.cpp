@@ -1,0 +1,472 @@
+#include "devices/box_points.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <algorithm>
+
+#include <hubrix/messages.h>
+#include <hubrix/qualified.h>
+
+#include "common/lists/list_control.h"
+#include "common/masterdata/masterdata_writers.h"
+#include "devices/box_template_dialogs.h"
+#include "devices/device_lists.h"
+#include "devices/device_structure.h"
+#include "devices/device_tree.h"
+#include "editors/editor_pattern.h"
+#include "libs/dialogmodule/dialog_module.h"
+#include "libs/masterdialogs/dialog_host.h"
+#include "shell/datora_state.h"
+
+namespace datora {
+namespace {
+
+constexpr int kListControl = 1650;
+constexpr int kNameEdit = 32000;
+constexpr int kTextCombo = 32001;
+constexpr int kNew = 1515, kModify = 1516, kInsert = 1422, kDelete = 1513, kSort = 1514, kOptical = 2101;
+constexpr int kLoadTemplate = 32109, kStoreTemplate = 32110, kHelpButton = 2082;
+constexpr int kHelpTopic = 106;
+constexpr int kMsgListFull = 133, kMsgDeleteQuestion = 107, kMsgNoName = 210, kMsgNameUsed = 822;
+
+BoxConnectPointList& W() { return common::BoxConnectPoints(); }
+BoxPointEditor& E() { return BoxPoints(); }
+
+int Count() { return std::clamp<int>(W().count, 0, BOX_CONNECT_POINTS_MAX); }
+
+ListControlDesc& Desc() {
+  static ListControlDesc desc = {"BoxConnectDataList", 0, 4, 0, -1, 20700, kListControl, {0, 0, 0, 0},
+                                 {90, 260, 20, 20}, {90, 260, 20, 20}};
+  return desc;
+}
+
+void PutName(BoxConnectPoint& p, const char* name) {
+  memset(p.name, 0, sizeof p.name);
+  strncpy(p.name, name ? name : "", kBoxPointNameChars);
+}
+
+void PutText(BoxConnectPoint& p, const char* text) {
+  memset(p.text, 0, sizeof p.text);
+  strncpy(p.text, text && text[0] == '?' ? "?" : text ? text : "", kBoxPointTextChars);
+}
+
+std::string SlotName(int index) {
+  char name[16];
+  snprintf(name, sizeof name, "<%i.>", index + 1);
+  return name;
+}
+
+std::string CellText(int row, int column) {
+  if (row >= Count()) return column == 0 ? "<\xdaj...>" : "";
+  const BoxConnectPoint& p = W().items[row];
+  if (column == 0) return std::string(p.name, strnlen(p.name, sizeof p.name));
+  if (column == 1) return std::string(p.text, strnlen(p.text, kBoxPointTextChars + 1));
+  return "";
+}
+
+void Box(HWND dialog, int id, const char* text) { StrovanBoxQuestion(dialog, Resources(), id, text, 16, 0); }
+
+// Set while the editor writes the fields itself: their change notices are not typing.
+bool& Filling() {
+  static bool filling = false;
+  return filling;
+}
+
+void SetField(HWND dialog, int control, const std::string& text) {
+  Filling() = true;
+  SetDlgItemTextA(dialog, control, text.c_str());
+  Filling() = false;
+}
+
+void ShowCurrent(HWND dialog) {
+  const int c = E().current;
+  const bool entry = c >= 0 && c < Count();
+  SetField(dialog, kNameEdit, entry ? CellText(c, 0) : "");
+  SetField(dialog, kTextCombo, entry ? CellText(c, 1) : "");
+  E().previousName = entry ? CellText(c, 0) : std::string();
+}
+
+void Refresh(HWND dialog) {
+  BoxPointEditor& e = E();
+  if (e.list) {
+    Filling() = true;
+    ListControlResetItems(e.list, &Desc(), BoxPointRowCount(), e.current);
+    ListControlShowSelected(e.list, &Desc());
+    Filling() = false;
+  }
+  const bool entry = e.current >= 0 && e.current < Count();
+  Enable(dialog, kNameEdit, e.editable);
+  Enable(dialog, kTextCombo, e.editable);
+  for (int id : {kDelete, kModify, kOptical}) Enable(dialog, id, e.editable && Count() > 0 && entry);
+  Enable(dialog, kSort, e.editable && Count() >= 2 && entry);
+  Enable(dialog, kNew, e.editable && Count() < BOX_CONNECT_POINTS_MAX);
+  Enable(dialog, kInsert, e.editable && Count() < BOX_CONNECT_POINTS_MAX);
+  Enable(dialog, kStoreTemplate, Count() > 0);
+  Enable(dialog, kLoadTemplate, e.editable);
+  Enable(dialog, IDOK, e.editable && BoxPointsChanged());
+}
+
+struct NameRequest {
+  char name[kBoxPointNameChars + 1];
+  char text[kBoxPointTextChars + 1];
+  std::string oldName, oldText;
+};
+
+// "DobozFelepitNevBox" until it gives a name no other entry has; false when cancelled.
+bool AskPoint(HWND dialog, int index, NameRequest& request) {
+  for (;;) {
+    if (DialogBoxParamA(Resources(), "DobozFelepitNevBox", dialog, BoxPointNameDlg, reinterpret_cast<LPARAM>(&request)) != IDOK)
+      return false;
+    if (!request.name[0] || request.name[0] == '?') return false;
+    if (FindBoxPointName(request.name, index) < 0) return true;
+    Box(dialog, kMsgNameUsed, request.name);
+  }
+}
+
+void NewPoint(HWND dialog, int at) {
+  if (Count() >= BOX_CONNECT_POINTS_MAX) return Box(dialog, kMsgListFull, "");
+  NameRequest request{};
+  if (!AskPoint(dialog, -1, request)) return;
+  InsertBoxPoint(at, request.name, request.text);
+  ShowCurrent(dialog);
+  Refresh(dialog);
+}
+
+void ModifyPoint(HWND dialog) {
+  const int c = E().current;
+  if (c < 0 || c >= Count()) return;
+  NameRequest request{};
+  request.oldName = CellText(c, 0);
+  request.oldText = CellText(c, 1);
+  strncpy(request.name, request.oldName.c_str(), kBoxPointNameChars);
+  strncpy(request.text, request.oldText.c_str(), kBoxPointTextChars);
+  if (!AskPoint(dialog, c, request)) return;
+  SetBoxPoint(c, request.name, request.text);
+  if (c + 1 < Count()) E().current = c + 1;
+  ShowCurrent(dialog);
+  Refresh(dialog);
+}
+
+std::vector<int> SelectedRows() {
+  std::vector<int> rows;
+  if (!E().list) return rows;
+  for (int row = -1; (row = static_cast<int>(SendMessageA(E().list, LVM_GETNEXTITEM, static_cast<WPARAM>(row), LVNI_SELECTED))) >= 0;)
+    rows.push_back(row);
+  if (rows.empty() && E().current >= 0) rows.push_back(E().current);
+  return rows;
+}
+
+void DeletePoints(HWND dialog) {
+  const int c = E().current;
+  if (c < 0 || c >= Count()) return;
+  char format[200] = {0}, text[300] = {0};
+  LoadStringA(Resources(), 139, format, sizeof format);
+  snprintf(text, sizeof text, format[0] ? format : "%s %s", CellText(c, 0).c_str(), CellText(c, 1).c_str());
+  if (StrovanBoxQuestion(dialog, Resources(), kMsgDeleteQuestion, (std::string(text) + "\n").c_str(), 32, 4) != IDYES) return;
+  DeleteBoxPoints(SelectedRows());
+  ShowCurrent(dialog);
+  Refresh(dialog);
+}
+
+// The name typed in 32000 goes into the current entry at once; on the "new" row it appends one.
+void NameTyped(HWND dialog) {
+  BoxPointEditor& e = E();
+  if (!e.editable) return;
+  char name[kBoxPointNameChars + 2] = {0};
+  GetDlgItemTextA(dialog, kNameEdit, name, sizeof name);
+  if (e.current >= Count()) {
+    if (!name[0] || Count() >= BOX_CONNECT_POINTS_MAX) return;
+    const int at = Count();
+    memset(&W().items[at], 0, sizeof W().items[at]);
+    W().count = static_cast<int16_t>(at + 1);
+    e.current = at;
+    e.previousName.clear();
+  }
+  if (e.current < 0) return;
+  PutName(W().items[e.current], name);
+  Filling() = true;
+  if (e.list) RedrawListVisibleItems(e.list);
+  Filling() = false;
+  Enable(dialog, IDOK, BoxPointsChanged());
+}
+
+// When 32000 is left: an empty name becomes the slot name, a used one the previous name.
+void NameLeft(HWND dialog) {
+  BoxPointEditor& e = E();
+  if (!e.editable || e.current < 0 || e.current >= Count()) return;
+  BoxConnectPoint& p = W().items[e.current];
+  if (!p.name[0]) {
+    Box(dialog, kMsgNoName, "");
+    PutName(p, SlotName(e.current).c_str());
+  } else if (FindBoxPointName(p.name, e.current) >= 0) {
+    Box(dialog, kMsgNameUsed, p.name);
+    PutName(p, e.previousName.empty() ? SlotName(e.current).c_str() : e.previousName.c_str());
+  }
+  e.previousName = std::string(p.name, strnlen(p.name, sizeof p.name));
+  SetField(dialog, kNameEdit, e.previousName);
+  Refresh(dialog);
+}
+
+void TextTyped(HWND dialog, bool chosen) {
+  BoxPointEditor& e = E();
+  if (!e.editable || e.current < 0 || e.current >= Count()) return;
+  char text[kBoxPointTextChars + 2] = {0};
+  if (chosen) {
+    const LRESULT at = SendDlgItemMessageA(dialog, kTextCombo, CB_GETCURSEL, 0, 0);
+    if (at >= 0) SendDlgItemMessageA(dialog, kTextCombo, CB_GETLBTEXT, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(text));
+  } else {
+    GetDlgItemTextA(dialog, kTextCombo, text, sizeof text);
+  }
+  PutText(W().items[e.current], text);
+  Filling() = true;
+  if (e.list) RedrawListVisibleItems(e.list);
+  Filling() = false;
+  Enable(dialog, IDOK, BoxPointsChanged());
+}
+
+void RowSelected(HWND dialog, LPARAM row) {
+  BoxPointEditor& e = E();
+  if (Filling()) return;
+  e.current = static_cast<int>(row);
+  ShowCurrent(dialog);
+  if (e.current >= Count()) SetField(dialog, kNameEdit, "");
+  Refresh(dialog);
+}
+
+void Init(HWND dialog) {
+  BoxPointEditor& e = E();
+  e.editable = DeviceEditPermission();
+  SendDlgItemMessageA(dialog, kNameEdit, EM_LIMITTEXT, kBoxPointNameChars, 0);
+  SendDlgItemMessageA(dialog, kTextCombo, CB_LIMITTEXT, kBoxPointTextChars, 0);
+  e.list = InitListControlColumns(dialog, Resources(), &Desc(), kUserListIni);
+  ShowCurrent(dialog);
+  Refresh(dialog);
+}
+
+}  // namespace
+
+BoxPointEditor& BoxPoints() {
+  static BoxPointEditor editor;
+  return editor;
+}
+
+BoxConnectPointList& OriginalBoxPoints() {
+  static BoxConnectPointList original;
+  return original;
+}
+
+int BoxPointRowCount() { return Count() + (E().editable && Count() < BOX_CONNECT_POINTS_MAX ? 1 : 0); }
+
+int FindBoxPointName(const char* name, int except) {
+  for (int i = 0; i < Count(); ++i)
+    if (i != except && strncmp(W().items[i].name, name, sizeof W().items[i].name) == 0) return i;
+  return -1;
+}
+
+int InsertBoxPoint(int at, const char* name, const char* text) {
+  const int count = Count();
+  if (count >= BOX_CONNECT_POINTS_MAX) return kMsgListFull;
+  if (!name || !name[0]) return kMsgNoName;
+  if (FindBoxPointName(name, -1) >= 0) return kMsgNameUsed;
+  if (at < 0 || at > count) at = count;
+  BoxConnectPoint* items = W().items;
+  memmove(&items[at + 1], &items[at], sizeof items[0] * static_cast<size_t>(count - at));
+  memset(&items[at], 0, sizeof items[at]);
+  PutName(items[at], name);
+  PutText(items[at], text);
+  W().count = static_cast<int16_t>(count + 1);
+  E().current = at;
+  return 0;
+}
+
+int SetBoxPoint(int index, const char* name, const char* text) {
+  if (index < 0 || index >= Count()) return kMsgNoName;
+  if (!name || !name[0]) return kMsgNoName;
+  if (FindBoxPointName(name, index) >= 0) return kMsgNameUsed;
+  PutName(W().items[index], name);
+  PutText(W().items[index], text);
+  return 0;
+}
+
+void DeleteBoxPoints(std::vector<int> rows) {
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
+    const int count = Count();
+    if (*r < 0 || *r >= count) continue;
+    BoxConnectPoint* items = W().items;
+    memmove(&items[*r], &items[*r + 1], sizeof items[0] * static_cast<size_t>(count - 1 - *r));
+    memset(&items[count - 1], 0, sizeof items[0]);
+    W().count = static_cast<int16_t>(count - 1);
+  }
+  BoxPointEditor& e = E();
+  if (e.current >= Count()) e.current = Count() - 1;
+}
+
+void MoveBoxPoints(std::vector<int> rows, int target) {
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  const int count = Count();
+  std::vector<BoxConnectPoint> moved, rest;
+  std::vector<bool> chosen(static_cast<size_t>(count), false);
+  for (int r : rows)
+    if (r >= 0 && r < count) chosen[static_cast<size_t>(r)] = true;
+  int before = 0;  // entries of the rest that stand before the target
+  for (int i = 0; i < count; ++i) {
+    if (chosen[static_cast<size_t>(i)]) moved.push_back(W().items[i]);
+    else {
+      if (i < target) ++before;
+      rest.push_back(W().items[i]);
+    }
+  }
+  if (moved.empty()) return;
+  rest.insert(rest.begin() + before, moved.begin(), moved.end());
+  std::copy(rest.begin(), rest.end(), W().items);
+  E().current = before;
+}
+
+bool BoxPointsChanged() {
+  const BoxConnectPointList& o = OriginalBoxPoints();
+  if (o.count != W().count) return true;
+  return memcmp(o.items, W().items, sizeof o.items[0] * static_cast<size_t>(Count())) != 0;
+}
+
+INT_PTR CALLBACK BoxPointNameDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  NameRequest* request = reinterpret_cast<NameRequest*>(GetWindowLongPtrA(dialog, DWLP_USER));
+  auto okState = [dialog](NameRequest* r) {
+    char name[kBoxPointNameChars + 2] = {0}, text[kBoxPointTextChars + 2] = {0};
+    GetDlgItemTextA(dialog, kNameEdit, name, sizeof name);
+    GetDlgItemTextA(dialog, kTextCombo, text, sizeof text);
+    Enable(dialog, IDOK, name[0] && (r->oldName != name || r->oldText != text));
+  };
+  switch (message) {
+    case WM_INITDIALOG:
+      SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+      request = reinterpret_cast<NameRequest*>(lParam);
+      SendDlgItemMessageA(dialog, kNameEdit, EM_LIMITTEXT, kBoxPointNameChars, 0);
+      SendDlgItemMessageA(dialog, kTextCombo, CB_LIMITTEXT, kBoxPointTextChars, 0);
+      SetDlgItemTextA(dialog, kNameEdit, request->name);
+      SetDlgItemTextA(dialog, kTextCombo, request->text);
+      okState(request);
+      return 1;
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case kNameEdit:
+          if (HIWORD(wParam) == EN_CHANGE && request) okState(request);
+          return 1;
+        case kTextCombo:
+          if ((HIWORD(wParam) == CBN_EDITCHANGE || HIWORD(wParam) == CBN_SELCHANGE) && request) okState(request);
+          return 1;
+        case IDOK:
+          // Enter in the name field moves on to the explanation.
+          if (GetFocus() == GetDlgItem(dialog, kNameEdit)) {
+            SetFocus(GetDlgItem(dialog, kTextCombo));
+            return 1;
+          }
+          if (request) {
+            GetDlgItemTextA(dialog, kNameEdit, request->name, sizeof request->name);
+            GetDlgItemTextA(dialog, kTextCombo, request->text, sizeof request->text);
+          }
+          EndDialog(dialog, IDOK);
+          return 1;
+        case IDCANCEL:
+          EndDialog(dialog, IDCANCEL);
+          return 1;
+        default:
+          return 0;
+      }
+    default:
+      return 0;
+  }
+}
+
+INT_PTR CALLBACK BoxTerminalPointsDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  BoxPointEditor& e = E();
+  switch (message) {
+    case WM_INITDIALOG:
+      Init(dialog);
+      return 1;
+    case WM_HELP:
+      dialogmodule::OpenModuleHelpTopic(kHelpTopic);
+      return 1;
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item || static_cast<int>(item->CtlID) != kListControl) return 0;
+      ReadListColumnWidths(item, &Desc());
+      DrawListControlItem(item, e.list, &Desc(), 1);
+      return 1;
+    }
+    case WM_NOTIFY: {
+      const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
+      if (!nm || static_cast<int>(nm->idFrom) != kListControl) return 0;
+      if (AnswerListDisplayInfo(nm, CellText)) return 1;
+      ListControlNotify(dialog, kListControl, nm, &Desc(), RowSelected, DeletePoints, [](HWND d) { NewPoint(d, E().current); },
+                        ModifyPoint, nullptr, 0);
+      return 1;
+    }
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case kNameEdit:
+          if (HIWORD(wParam) == EN_CHANGE && !Filling()) NameTyped(dialog);
+          if (HIWORD(wParam) == EN_KILLFOCUS && !Filling()) NameLeft(dialog);
+          return 1;
+        case kTextCombo:
+          if (HIWORD(wParam) == CBN_EDITCHANGE && !Filling()) TextTyped(dialog, false);
+          if (HIWORD(wParam) == CBN_SELCHANGE && !Filling()) TextTyped(dialog, true);
+          return 1;
+        case kNew: NewPoint(dialog, -1); return 1;
+        case kInsert: NewPoint(dialog, std::max(0, std::min(e.current, Count()))); return 1;
+        case kModify: ModifyPoint(dialog); return 1;
+        case kDelete: DeletePoints(dialog); return 1;
+        case kSort: ReportNotBuilt(kSort, "box point order"); return 1;
+        case kOptical: ReportNotBuilt(kOptical, "optical properties"); return 1;
+        case kLoadTemplate:
+          if (LoadBoxTemplate(dialog)) {
+            if (e.current >= Count()) e.current = Count() - 1;
+            ShowCurrent(dialog);
+            Refresh(dialog);
+          }
+          return 1;
+        case kStoreTemplate: SaveBoxTemplate(dialog); return 1;
+        case kHelpButton: dialogmodule::OpenModuleHelpTopic(kHelpTopic); return 1;
+        case IDOK: {
+          const int answer = CheckDeviceStructure(dialog, 1);
+          if (answer == kStructureStay) return 1;
+          EndDialog(dialog, answer == kStructureLeave ? IDCANCEL : IDOK);
+          return 1;
+        }
+        case IDCANCEL: EndDialog(dialog, IDCANCEL); return 1;
+        default: return 0;
+      }
+    case WM_DESTROY:
+      if (e.list) CloseListControl(&e.list, &Desc(), kUserListIni);
+      e.list = nullptr;
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+void EditBoxTerminalPoints(HWND editor) {
+  DeviceTreeState& t = DeviceTree();
+  const int type = CurrentDeviceElement(kDeviceTypes);
+  if (type < 1) {
+    MessageBeep(0);
+    return;
+  }
+  BoxConnectPointList& work = W();
+  memset(&work, 0, sizeof work);
+  ReadDeviceBoxConnectPoints(t.unit, type);
+  work.count = static_cast<int16_t>(Count());
+  OriginalBoxPoints() = work;
+  BoxPointEditor& e = E();
+  e = BoxPointEditor();
+  e.current = Count() > 0 ? 0 : -1;
+  if (DialogBoxParamA(Resources(), "DobozFelepitBox", editor, BoxTerminalPointsDlg, 0) != IDOK) return;
+  if (WriteDeviceBoxConnectPoints(t.unit, type, 1) < 0) return;
+  StampDeviceStore(editor);
+  if (e.opticalChanged) SaveQualifiedDataVersions(-1, -1, 2, t.unit, nullptr);
+}
+
+}  // namespace datora

@@ -10,6 +10,7 @@
 
 #include "common/lists/list_control.h"
 #include "common/masterdata/masterdata_writers.h"
+#include "devices/box_optical.h"
 #include "devices/box_template_dialogs.h"
 #include "devices/device_lists.h"
 #include "devices/device_structure.h"
@@ -246,6 +247,14 @@ void Init(HWND dialog) {
 
 }  // namespace
 
+bool DrawBoxPointRow(LPARAM drawItem, HWND list, ListControlDesc* desc) {
+  const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(drawItem);
+  if (!item || static_cast<int>(item->CtlID) != kListControl) return false;
+  ReadListColumnWidths(item, desc);
+  DrawListControlItem(item, list, desc, 1);
+  return true;
+}
+
 BoxPointEditor& BoxPoints() {
   static BoxPointEditor editor;
   return editor;
@@ -390,13 +399,8 @@ INT_PTR CALLBACK BoxTerminalPointsDlg(HWND dialog, UINT message, WPARAM wParam, 
     case WM_HELP:
       dialogmodule::OpenModuleHelpTopic(kHelpTopic);
       return 1;
-    case WM_DRAWITEM: {
-      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (!item || static_cast<int>(item->CtlID) != kListControl) return 0;
-      ReadListColumnWidths(item, &Desc());
-      DrawListControlItem(item, e.list, &Desc(), 1);
-      return 1;
-    }
+    case WM_DRAWITEM:
+      return DrawBoxPointRow(lParam, e.list, &Desc()) ? 1 : 0;
     case WM_NOTIFY: {
       const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
       if (!nm || static_cast<int>(nm->idFrom) != kListControl) return 0;
@@ -420,7 +424,10 @@ INT_PTR CALLBACK BoxTerminalPointsDlg(HWND dialog, UINT message, WPARAM wParam, 
         case kModify: ModifyPoint(dialog); return 1;
         case kDelete: DeletePoints(dialog); return 1;
         case kSort: ReportNotBuilt(kSort, "box point order"); return 1;
-        case kOptical: ReportNotBuilt(kOptical, "optical properties"); return 1;
+        case kOptical:
+          if (EditBoxOpticalProperties(dialog, e.current)) e.opticalChanged = true;
+          Refresh(dialog);
+          return 1;
         case kLoadTemplate:
           if (LoadBoxTemplate(dialog)) {
             if (e.current >= Count()) e.current = Count() - 1;

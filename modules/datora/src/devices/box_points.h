@@ -10,6 +10,8 @@
 
 #include "common/masterdata/connect_points.h"
 
+struct ListControlDesc;
+
 namespace datora {
 
 constexpr int kBoxPointNameChars = 8;
@@ -43,6 +45,10 @@ void DeleteBoxPoints(std::vector<int> rows);
 void MoveBoxPoints(std::vector<int> rows, int target);
 // True when the count or any byte of the entries differs from the record at opening.
 bool BoxPointsChanged();
+
+// A row of the box point lists (the editor's and the optical dialog's, control 1650) painted from
+// its descriptor's texts; false for another control.
+bool DrawBoxPointRow(LPARAM drawItem, HWND list, ListControlDesc* desc);
 
 // The command on the editor's current type: the record read, "DobozFelepitBox" run, written on OK.
 void EditBoxTerminalPoints(HWND editor);

@@ -226,6 +226,82 @@ void TextTyped(HWND dialog, bool chosen) {
   Enable(dialog, IDOK, BoxPointsChanged());
 }
 
+ListControlDesc& SortDesc() {
+  static ListControlDesc desc = {"BoxConnectSortList", 0, 2, 0, -1, 20700, kListControl, {0, 0}, {90, 260}, {90, 260}};
+  return desc;
+}
+
+HWND& SortList() {
+  static HWND list = nullptr;
+  return list;
+}
+
+// A click on a row of the order dialog moves the current point there.
+void SortRowSelected(HWND, LPARAM row) {
+  BoxPointEditor& e = E();
+  const int to = static_cast<int>(row);
+  if (e.current < 0 || e.current >= Count() || to < 0 || to >= Count() || to == e.current) return;
+  MoveBoxPoints({e.current}, to > e.current ? to + 1 : to);
+  e.current = to;
+  if (SortList()) {
+    ListControlResetItems(SortList(), &SortDesc(), Count(), e.current);
+    ListControlShowSelected(SortList(), &SortDesc());
+  }
+}
+
+INT_PTR CALLBACK SortBoxPointsDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      SortList() = InitListControlColumns(dialog, Resources(), &SortDesc(), kUserListIni);
+      if (SortList()) {
+        ListControlResetItems(SortList(), &SortDesc(), Count(), E().current);
+        ListControlShowSelected(SortList(), &SortDesc());
+      }
+      return 1;
+    case WM_DRAWITEM:
+      return DrawBoxPointRow(lParam, SortList(), &SortDesc()) ? 1 : 0;
+    case WM_NOTIFY: {
+      const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
+      if (!nm || static_cast<int>(nm->idFrom) != kListControl) return 0;
+      if (AnswerListDisplayInfo(nm, CellText)) return 1;
+      ListControlNotifySimple(dialog, kListControl, nm, &SortDesc(), SortRowSelected, 0);
+      return 1;
+    }
+    case WM_SYSCOMMAND:
+      if (LOWORD(wParam) == 1006 && SortList()) {
+        const int32_t widths[2] = {90, 260};
+        SetListControlColumnWidths(SortList(), SortDesc(), widths);
+        return 1;
+      }
+      return 0;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+        EndDialog(dialog, LOWORD(wParam));
+        return 1;
+      }
+      return 0;
+    case WM_DESTROY:
+      if (SortList()) CloseListControl(&SortList(), &SortDesc(), kUserListIni);
+      SortList() = nullptr;
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+// "DobozKapocsRendezBox": Cancel puts the order and the current point back.
+void SortBoxPoints(HWND dialog) {
+  static BoxConnectPointList before;
+  before = W();
+  const int current = E().current;
+  if (DialogBoxParamA(Resources(), "DobozKapocsRendezBox", dialog, SortBoxPointsDlg, 0) != IDOK) {
+    W() = before;
+    E().current = current;
+  }
+  ShowCurrent(dialog);
+  Refresh(dialog);
+}
+
 void RowSelected(HWND dialog, LPARAM row) {
   BoxPointEditor& e = E();
   if (Filling()) return;
@@ -423,7 +499,7 @@ INT_PTR CALLBACK BoxTerminalPointsDlg(HWND dialog, UINT message, WPARAM wParam, 
         case kInsert: NewPoint(dialog, std::max(0, std::min(e.current, Count()))); return 1;
         case kModify: ModifyPoint(dialog); return 1;
         case kDelete: DeletePoints(dialog); return 1;
-        case kSort: ReportNotBuilt(kSort, "box point order"); return 1;
+        case kSort: SortBoxPoints(dialog); return 1;
         case kOptical:
           if (EditBoxOpticalProperties(dialog, e.current)) e.opticalChanged = true;
           Refresh(dialog);

@@ -158,5 +158,20 @@ TEST_F(BoxPointsTest, ADeviceWithoutPointsStoresNoTemplate) {
   EXPECT_NE(texts[0].find("nincs doboz kapocspontja"), std::string::npos);
 }
 
+TEST_F(BoxPointsTest, TheOrderDialogMovesTheCurrentPointAndCancelPutsItBack) {
+  MakeBreakerType();
+  StorePoints(4);
+  auto sort = [](INT_PTR button) {
+    return RunCode([button](HWND d) {
+      AnswerNextDialog("DobozKapocsRendezBox", button, {standin::ui::PickRow(1650, 2)});
+      SendMessageA(d, WM_COMMAND, 1514, 0);
+    });
+  };
+  RunBox({sort(IDCANCEL), RunCode([](HWND d) { EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, IDOK))); }), sort(IDOK)});
+  std::vector<std::string> names;
+  for (const std::string& p : StoredPoints()) names.push_back(p.substr(0, p.find('|')));
+  EXPECT_EQ(names, (std::vector<std::string>{"P2", "P3", "P1", "P4"}));
+}
+
 }  // namespace
 }  // namespace datoratest

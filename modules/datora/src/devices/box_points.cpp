@@ -9,6 +9,7 @@
 #include <hubrix/qualified.h>
 
 #include "common/lists/list_control.h"
+#include "common/lists/list_editors.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "devices/box_optical.h"
 #include "devices/box_template_dialogs.h"
@@ -302,6 +303,34 @@ void SortBoxPoints(HWND dialog) {
   Refresh(dialog);
 }
 
+// The right button's menu: New, Insert, Modify and Delete with their keys.
+void ContextMenu(HWND dialog) {
+  const BoxPointEditor& e = E();
+  const bool entry = e.current >= 0 && e.current < Count();
+  const bool room = Count() < BOX_CONNECT_POINTS_MAX;
+  auto text = [](int id, const char* fallback) {
+    char buffer[80] = {0};
+    return std::string(VrSysString(id, buffer, sizeof buffer) > 0 && buffer[0] ? buffer : fallback);
+  };
+  char hint[64] = {0};
+  const std::string twice = VrSysString(208, hint, sizeof hint) > 0 && hint[0] ? hint : "Dupla....";
+  const std::string items[4] = {text(254, "\xdaj......."), text(1555, "Besz\xfar\xe1s......") + "\t /Insert",
+                                text(1554, "M\xf3" "dos\xedt\xe1s......") + "\t /" + twice,
+                                text(30, "T\xf6rl\xe9s......") + "\t /Delete"};
+  HMENU menu = CreatePopupMenu();
+  AppendMenuA(menu, MF_STRING | (e.editable && room ? 0 : MF_GRAYED), kNew, items[0].c_str());
+  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(menu, MF_STRING | (e.editable && room ? 0 : MF_GRAYED), kInsert, items[1].c_str());
+  AppendMenuA(menu, MF_STRING | (e.editable && entry ? 0 : MF_GRAYED), kModify, items[2].c_str());
+  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(menu, MF_STRING | (e.editable && entry ? 0 : MF_GRAYED), kDelete, items[3].c_str());
+  POINT at = {0, 0};
+  GetCursorPos(&at);
+  const int command = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, dialog, nullptr);
+  DestroyMenu(menu);
+  if (command) SendMessageA(dialog, WM_COMMAND, static_cast<WPARAM>(command), 0);
+}
+
 void RowSelected(HWND dialog, LPARAM row) {
   BoxPointEditor& e = E();
   if (Filling()) return;
@@ -482,7 +511,21 @@ INT_PTR CALLBACK BoxTerminalPointsDlg(HWND dialog, UINT message, WPARAM wParam, 
       if (!nm || static_cast<int>(nm->idFrom) != kListControl) return 0;
       if (AnswerListDisplayInfo(nm, CellText)) return 1;
       ListControlNotify(dialog, kListControl, nm, &Desc(), RowSelected, DeletePoints, [](HWND d) { NewPoint(d, E().current); },
-                        ModifyPoint, nullptr, 0);
+                        ModifyPoint, ContextMenu, e.editable && Count() > 0 ? 1 : 0);
+      return 1;
+    }
+    case WM_MOUSEMOVE:
+      if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, 1);
+      return 1;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP: {
+      if (!IsListControlDragActive()) return 0;
+      // Dropped on a row, the selected points move there as a block; outside the list they go.
+      const int target = ListControlDragEnd();
+      if (target < 0) DeleteBoxPoints(SelectedRows());
+      else MoveBoxPoints(SelectedRows(), target);
+      ShowCurrent(dialog);
+      Refresh(dialog);
       return 1;
     }
     case WM_COMMAND:

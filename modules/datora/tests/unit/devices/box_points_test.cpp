@@ -3,9 +3,11 @@
 // block moves, and the template store and load of the editor's buttons.
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include "common/masterdata/connect_points.h"
@@ -171,6 +173,47 @@ TEST_F(BoxPointsTest, TheOrderDialogMovesTheCurrentPointAndCancelPutsItBack) {
   std::vector<std::string> names;
   for (const std::string& p : StoredPoints()) names.push_back(p.substr(0, p.find('|')));
   EXPECT_EQ(names, (std::vector<std::string>{"P2", "P3", "P1", "P4"}));
+}
+
+TEST_F(BoxPointsTest, DroppedRowsMoveToTheTopOrLeaveOutsideTheList) {
+  MakeBreakerType();
+  StorePoints(5);
+  // Rows 2, 3 and 4 (0-based) selected and dragged: onto row 0, then row 4 out of the list.
+  auto drag = [](std::vector<int> rows, int x, int y) {
+    return RunCode([rows, x, y](HWND d) {
+      HWND list = GetDlgItem(d, 1650);
+      for (int row = 0; row < 6; ++row) {
+        LVITEMA item = {};
+        item.stateMask = LVIS_SELECTED;
+        item.state = std::find(rows.begin(), rows.end(), row) != rows.end() ? LVIS_SELECTED : 0;
+        SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+      }
+      NMLISTVIEW begin = {};
+      begin.hdr.hwndFrom = list;
+      begin.hdr.idFrom = 1650;
+      begin.hdr.code = LVN_BEGINDRAG;
+      begin.iItem = rows.front();
+      SendMessageA(d, WM_NOTIFY, 1650, reinterpret_cast<LPARAM>(&begin));
+      POINT at = {x, y < 0 ? 2 : y};
+      if (y >= 0) {
+        RECT r = {};
+        r.left = LVIR_BOUNDS;
+        SendMessageA(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&r));
+        at = {r.left + 5, (r.top + r.bottom) / 2};
+        MapWindowPoints(list, d, &at, 1);
+      }
+      if (y >= 0) SendMessageA(d, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+      SendMessageA(d, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    });
+  };
+  RunBox({drag({2, 3, 4}, 0, 0)});
+  std::vector<std::string> names;
+  for (const std::string& p : StoredPoints()) names.push_back(p.substr(0, p.find('|')));
+  EXPECT_EQ(names, (std::vector<std::string>{"P3", "P4", "P5", "P1", "P2"}));
+  RunBox({drag({4}, 2, -1)});  // released at (2, 2) of the dialog, beside the list
+  names.clear();
+  for (const std::string& p : StoredPoints()) names.push_back(p.substr(0, p.find('|')));
+  EXPECT_EQ(names, (std::vector<std::string>{"P3", "P4", "P5", "P1"})) << "dropped outside: deleted without asking";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <hubrix/messages.h>
 #include <hubrix/qualified.h>
 
+#include "common/base/combo_history.h"
 #include "common/lists/list_control.h"
 #include "common/lists/list_editors.h"
 #include "common/masterdata/masterdata_writers.h"
@@ -30,6 +31,8 @@ constexpr int kTextCombo = 32001;
 constexpr int kNew = 1515, kModify = 1516, kInsert = 1422, kDelete = 1513, kSort = 1514, kOptical = 2101;
 constexpr int kLoadTemplate = 32109, kStoreTemplate = 32110, kHelpButton = 2082;
 constexpr int kHelpTopic = 106;
+constexpr char kHistoryFile[] = "DeviceAttributes.Ini";
+constexpr char kHistorySection[] = "BoxConnetNames";
 constexpr int kMsgListFull = 133, kMsgDeleteQuestion = 107, kMsgNoName = 210, kMsgNameUsed = 822;
 
 BoxConnectPointList& W() { return common::BoxConnectPoints(); }
@@ -303,6 +306,13 @@ void SortBoxPoints(HWND dialog) {
   Refresh(dialog);
 }
 
+// The explanation's history: the text added (add) or deleted.
+void HistoryButton(HWND dialog, bool add) {
+  int changed = 0;
+  if (add) AddComboTextToHistory(dialog, kTextCombo, kHistorySection, kHistoryFile, kBoxPointTextChars + 1, &changed);
+  else DeleteComboTextFromHistory(dialog, kTextCombo, kHistorySection, kHistoryFile, kBoxPointTextChars + 1, &changed);
+}
+
 // The right button's menu: New, Insert, Modify and Delete with their keys.
 void ContextMenu(HWND dialog) {
   const BoxPointEditor& e = E();
@@ -345,6 +355,7 @@ void Init(HWND dialog) {
   e.editable = DeviceEditPermission();
   SendDlgItemMessageA(dialog, kNameEdit, EM_LIMITTEXT, kBoxPointNameChars, 0);
   SendDlgItemMessageA(dialog, kTextCombo, CB_LIMITTEXT, kBoxPointTextChars, 0);
+  LoadComboHistory(dialog, kTextCombo, kHistorySection, kHistoryFile);
   e.list = InitListControlColumns(dialog, Resources(), &Desc(), kUserListIni);
   ShowCurrent(dialog);
   Refresh(dialog);
@@ -460,6 +471,7 @@ INT_PTR CALLBACK BoxPointNameDlg(HWND dialog, UINT message, WPARAM wParam, LPARA
       request = reinterpret_cast<NameRequest*>(lParam);
       SendDlgItemMessageA(dialog, kNameEdit, EM_LIMITTEXT, kBoxPointNameChars, 0);
       SendDlgItemMessageA(dialog, kTextCombo, CB_LIMITTEXT, kBoxPointTextChars, 0);
+      LoadComboHistory(dialog, kTextCombo, kHistorySection, kHistoryFile);
       SetDlgItemTextA(dialog, kNameEdit, request->name);
       SetDlgItemTextA(dialog, kTextCombo, request->text);
       okState(request);
@@ -472,6 +484,8 @@ INT_PTR CALLBACK BoxPointNameDlg(HWND dialog, UINT message, WPARAM wParam, LPARA
         case kTextCombo:
           if ((HIWORD(wParam) == CBN_EDITCHANGE || HIWORD(wParam) == CBN_SELCHANGE) && request) okState(request);
           return 1;
+        case 32101:
+        case 32102: HistoryButton(dialog, LOWORD(wParam) == 32102); return 1;
         case IDOK:
           // Enter in the name field moves on to the explanation.
           if (GetFocus() == GetDlgItem(dialog, kNameEdit)) {
@@ -555,6 +569,8 @@ INT_PTR CALLBACK BoxTerminalPointsDlg(HWND dialog, UINT message, WPARAM wParam, 
           }
           return 1;
         case kStoreTemplate: SaveBoxTemplate(dialog); return 1;
+        case 32002:
+        case 32003: HistoryButton(dialog, LOWORD(wParam) == 32003); return 1;
         case kHelpButton: dialogmodule::OpenModuleHelpTopic(kHelpTopic); return 1;
         case IDOK: {
           const int answer = CheckDeviceStructure(dialog, 1);

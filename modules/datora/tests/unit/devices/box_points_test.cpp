@@ -216,5 +216,26 @@ TEST_F(BoxPointsTest, DroppedRowsMoveToTheTopOrLeaveOutsideTheList) {
   EXPECT_EQ(names, (std::vector<std::string>{"P3", "P4", "P5", "P1"})) << "dropped outside: deleted without asking";
 }
 
+TEST_F(BoxPointsTest, AnExplanationAddedToTheHistoryIsOfferedNextTime) {
+  MakeBreakerType();
+  std::string offered;
+  RunBox({RunCode([](HWND d) {
+            AnswerNextDialog("DobozFelepitNevBox", IDOK,
+                             {TypeText(32000, "X1"), TypeText(32001, "Bet\xe1p"), ClickOn(32102)});
+            SendMessageA(d, WM_COMMAND, 1515, 0);
+          }),
+          RunCode([&](HWND d) {
+            AnswerNextDialog("DobozFelepitNevBox", IDCANCEL, {RunCode([&](HWND n) {
+                               char text[80] = {0};
+                               if (SendDlgItemMessageA(n, 32001, CB_GETCOUNT, 0, 0) > 0)
+                                 SendDlgItemMessageA(n, 32001, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text));
+                               offered = text;
+                             })});
+            SendMessageA(d, WM_COMMAND, 1515, 0);
+          })},
+         IDCANCEL);
+  EXPECT_EQ(offered, "Bet\xe1p");
+}
+
 }  // namespace
 }  // namespace datoratest

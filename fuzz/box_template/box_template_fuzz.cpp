@@ -36,9 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // where it has no blank line at its end, which the writer does not keep).
   if (!datora::WriteBoxTemplateFile(kPath, rows, description)) return 0;
   if (datora::ReadBoxTemplateFile(kPath, again, descriptionAgain) != datora::TemplateRead::kRead) abort();
-  // A first point named "Tartalom" reads back as a description line: the format cannot tell them
-  // apart.
-  if (rows.count > 0 && strcmp(rows.rows[0].name, "Tartalom") == 0) return 0;
   if (again.count != rows.count) abort();
   for (int i = 0; i < rows.count; ++i)
     if (strcmp(again.rows[i].name, rows.rows[i].name) != 0 || strcmp(again.rows[i].text, rows.rows[i].text) != 0)

@@ -95,8 +95,16 @@ void AddDescriptionLine(std::string& text, int& lines, const char* line) {
   text += line;
 }
 
-bool WriteLine(const char* first, const char* second) {
+bool WriteLine(const char* first, const char* second, bool quoteFirst = false) {
   ClearCsvLineBuffer();
+  if (quoteFirst) {
+    // Written in quotes whatever it holds (a point named like the description's marker).
+    const std::string quoted = std::string("\"") + first + "\"";
+    if (!LineHasRoom(static_cast<int>(quoted.size()))) return false;
+    Append(quoted.data(), static_cast<int>(quoted.size()));
+    ++common::Csv().lineFields;
+    return CsvPutField(second) && CsvEndLine();
+  }
   return CsvPutField(first) && CsvPutField(second) && CsvEndLine();
 }
 
@@ -133,12 +141,13 @@ bool CsvEndLine() {
          written == static_cast<DWORD>(s.lineLength);
 }
 
-CsvEnd CsvGetField(char* buffer, int size) {
+CsvEnd CsvGetField(char* buffer, int size, bool* quoted) {
   memset(buffer, 0, static_cast<size_t>(size));
   FieldSink sink{buffer, size};
   int c = ReadCsvByte();
   while (c != 0 && c < '!') c = ReadCsvByte();
   const auto ends = [](int b) { return b == ';' || IsLineEnd(b); };
+  if (quoted) *quoted = c == '"';
   if (c == '"') return ReadQuoted(sink, ends);
   return ReadPlain(sink, c, ends);
 }
@@ -177,9 +186,10 @@ TemplateRead ReadBoxTemplateFile(const char* path, BoxTemplate& out, char* descr
   int lines = 0;
   bool rows = false;
   while (out.count < kTemplateRows) {
-    CsvEnd end = CsvGetField(first, sizeof first);
+    bool quoted = false;
+    CsvEnd end = CsvGetField(first, sizeof first, &quoted);
     if (end == CsvEnd::kFile && !first[0]) break;
-    const bool content = !rows && strcmp(first, kContent) == 0;
+    const bool content = !rows && !quoted && strcmp(first, kContent) == 0;
     second[0] = 0;
     if (end == CsvEnd::kSeparator) end = CsvGetLastField(second, content ? kTemplateLineChars + 1 : 73);
     if (content) {
@@ -215,8 +225,9 @@ bool WriteBoxTemplateFile(const char* path, const BoxTemplate& rows, const char*
   const int count = rows.count < 0 ? 0 : rows.count > kTemplateRows ? kTemplateRows : rows.count;
   for (int i = 0; ok && i < count; ++i) {
     const BoxTemplateRow& row = rows.rows[i];
-    ok = WriteLine(std::string(row.name, strnlen(row.name, sizeof row.name)).c_str(),
-                   std::string(row.text, strnlen(row.text, sizeof row.text)).c_str());
+    const std::string name(row.name, strnlen(row.name, sizeof row.name));
+    ok = WriteLine(name.c_str(), std::string(row.text, strnlen(row.text, sizeof row.text)).c_str(),
+                   name == kContent && !NeedsQuotes(name.c_str()));
   }
   common::SetCsvFile(INVALID_HANDLE_VALUE);
   return ok && file.Commit();

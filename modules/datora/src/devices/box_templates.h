@@ -48,7 +48,8 @@ bool CsvPutField(const char* text);
 bool CsvEndLine();
 // The first field of a line: bytes below "!" skipped first; it ends at ";" or the line end (a
 // quoted one at its closing quote). At most size - 1 characters are kept, the rest is skipped.
-CsvEnd CsvGetField(char* buffer, int size);
+// *quoted (when given) tells whether the field was written in quotes.
+CsvEnd CsvGetField(char* buffer, int size, bool* quoted = nullptr);
 // The last field of a line: one leading blank dropped; it ends at the line end (a quoted one at
 // its closing quote, the rest of the line skipped).
 CsvEnd CsvGetLastField(char* buffer, int size);

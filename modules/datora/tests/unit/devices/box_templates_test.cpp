@@ -116,6 +116,16 @@ TEST_F(BoxTemplates, ReadingRules) {
   }
 }
 
+TEST_F(BoxTemplates, APointNamedLikeTheDescriptionMarkerStaysAPoint) {
+  SetRows({{"Tartalom", "first"}, {"Tartalom", "again"}});
+  ASSERT_TRUE(datora::WriteBoxTemplateFile(kPath, rows, "note"));
+  EXPECT_EQ(root.ReadFile("Box.Csv"),
+            std::string(kHeader) + "Tartalom;note\r\n\"Tartalom\";first\r\n\"Tartalom\";again\r\n");
+  const Read back = ReadBack();
+  EXPECT_EQ(back.rows, (std::vector<std::string>{"Tartalom|first", "Tartalom|again"}));
+  EXPECT_EQ(back.description, "note");
+}
+
 TEST_F(BoxTemplates, DescriptionKeepsTenLinesAndAtMost718Characters) {
   std::string bytes = kHeader;
   std::string stored;

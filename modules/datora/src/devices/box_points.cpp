@@ -9,6 +9,8 @@
 #include <hubrix/qualified.h>
 
 #include "common/base/combo_history.h"
+#include "common/base/dialog_placement.h"
+#include "common/base/user_ini.h"
 #include "common/lists/list_control.h"
 #include "common/lists/list_editors.h"
 #include "common/masterdata/masterdata_writers.h"
@@ -32,6 +34,7 @@ constexpr int kNew = 1515, kModify = 1516, kInsert = 1422, kDelete = 1513, kSort
 constexpr int kLoadTemplate = 32109, kStoreTemplate = 32110, kHelpButton = 2082;
 constexpr int kHelpTopic = 106;
 constexpr char kHistoryFile[] = "DeviceAttributes.Ini";
+constexpr char kPlaceSection[] = "MadeBoxDataDlg";
 constexpr char kHistorySection[] = "BoxConnetNames";
 constexpr int kMsgListFull = 133, kMsgDeleteQuestion = 107, kMsgNoName = 210, kMsgNameUsed = 822;
 
@@ -119,10 +122,13 @@ struct NameRequest {
 };
 
 // "DobozFelepitNevBox" until it gives a name no other entry has; false when cancelled.
-bool AskPoint(HWND dialog, int index, NameRequest& request) {
+bool AskPoint(HWND dialog, int index, NameRequest& request, int anchorId) {
   for (;;) {
-    if (DialogBoxParamA(Resources(), "DobozFelepitNevBox", dialog, BoxPointNameDlg, reinterpret_cast<LPARAM>(&request)) != IDOK)
-      return false;
+    SetDialogAnchor(GetDlgItem(dialog, anchorId));
+    const INT_PTR answer =
+        DialogBoxParamA(Resources(), "DobozFelepitNevBox", dialog, BoxPointNameDlg, reinterpret_cast<LPARAM>(&request));
+    SetDialogAnchor(nullptr);
+    if (answer != IDOK) return false;
     if (!request.name[0] || request.name[0] == '?') return false;
     if (FindBoxPointName(request.name, index) < 0) return true;
     Box(dialog, kMsgNameUsed, request.name);
@@ -132,7 +138,7 @@ bool AskPoint(HWND dialog, int index, NameRequest& request) {
 void NewPoint(HWND dialog, int at) {
   if (Count() >= BOX_CONNECT_POINTS_MAX) return Box(dialog, kMsgListFull, "");
   NameRequest request{};
-  if (!AskPoint(dialog, -1, request)) return;
+  if (!AskPoint(dialog, -1, request, at < 0 ? kNew : kInsert)) return;
   InsertBoxPoint(at, request.name, request.text);
   ShowCurrent(dialog);
   Refresh(dialog);
@@ -146,7 +152,7 @@ void ModifyPoint(HWND dialog) {
   request.oldText = CellText(c, 1);
   strncpy(request.name, request.oldName.c_str(), kBoxPointNameChars);
   strncpy(request.text, request.oldText.c_str(), kBoxPointTextChars);
-  if (!AskPoint(dialog, c, request)) return;
+  if (!AskPoint(dialog, c, request, kModify)) return;
   SetBoxPoint(c, request.name, request.text);
   if (c + 1 < Count()) E().current = c + 1;
   ShowCurrent(dialog);
@@ -350,8 +356,45 @@ void RowSelected(HWND dialog, LPARAM row) {
   Refresh(dialog);
 }
 
+// [MadeBoxDataDlg] of User.ini: the editor's place and size, read once per module run (a negative
+// value is unset), written back on closing when changed.
+struct Placement {
+  bool read = false;
+  int32_t values[4] = {kUnsetWindowPosition, kUnsetWindowPosition, kUnsetWindowPosition, kUnsetWindowPosition};
+};
+Placement& Place() {
+  static Placement place;
+  return place;
+}
+const char* const kPlaceKeys[4] = {"Point.X", "Point.Y", "Size.X", "Size.Y"};
+
+void RestorePlace(HWND dialog) {
+  Placement& p = Place();
+  if (!p.read) {
+    p.read = true;
+    for (int i = 0; i < 4; ++i) {
+      int32_t fallback = kUnsetWindowPosition;
+      ReadUserIniInt(kPlaceSection, kPlaceKeys[i], &p.values[i], &fallback, -16384, 32767);
+      if (p.values[i] < 0) p.values[i] = kUnsetWindowPosition;
+    }
+  }
+  PlaceDialogAtRememberedRect(dialog, p.values[0], p.values[1], p.values[2], p.values[3]);
+}
+
+void StorePlace(HWND dialog) {
+  Placement& p = Place();
+  RECT r{};
+  if (!GetWindowRect(dialog, &r)) return;
+  const int32_t now[4] = {r.left, r.top, r.right - r.left, r.bottom - r.top};
+  for (int i = 0; i < 4; ++i) {
+    WriteUserIniInt(kPlaceSection, kPlaceKeys[i], p.values[i], now[i]);
+    p.values[i] = now[i];
+  }
+}
+
 void Init(HWND dialog) {
   BoxPointEditor& e = E();
+  RestorePlace(dialog);
   e.editable = DeviceEditPermission();
   SendDlgItemMessageA(dialog, kNameEdit, EM_LIMITTEXT, kBoxPointNameChars, 0);
   SendDlgItemMessageA(dialog, kTextCombo, CB_LIMITTEXT, kBoxPointTextChars, 0);
@@ -370,6 +413,8 @@ bool DrawBoxPointRow(LPARAM drawItem, HWND list, ListControlDesc* desc) {
   DrawListControlItem(item, list, desc, 1);
   return true;
 }
+
+void ForgetBoxEditorPlace() { Place() = Placement(); }
 
 BoxPointEditor& BoxPoints() {
   static BoxPointEditor editor;
@@ -469,6 +514,7 @@ INT_PTR CALLBACK BoxPointNameDlg(HWND dialog, UINT message, WPARAM wParam, LPARA
     case WM_INITDIALOG:
       SetWindowLongPtrA(dialog, DWLP_USER, lParam);
       request = reinterpret_cast<NameRequest*>(lParam);
+      MoveDialogBelowAnchor(dialog);
       SendDlgItemMessageA(dialog, kNameEdit, EM_LIMITTEXT, kBoxPointNameChars, 0);
       SendDlgItemMessageA(dialog, kTextCombo, CB_LIMITTEXT, kBoxPointTextChars, 0);
       LoadComboHistory(dialog, kTextCombo, kHistorySection, kHistoryFile);
@@ -582,6 +628,7 @@ INT_PTR CALLBACK BoxTerminalPointsDlg(HWND dialog, UINT message, WPARAM wParam, 
         default: return 0;
       }
     case WM_DESTROY:
+      StorePlace(dialog);
       if (e.list) CloseListControl(&e.list, &Desc(), kUserListIni);
       e.list = nullptr;
       return 0;

@@ -50,6 +50,9 @@ bool BoxPointsChanged();
 // its descriptor's texts; false for another control.
 bool DrawBoxPointRow(LPARAM drawItem, HWND list, ListControlDesc* desc);
 
+// The editor's place and size are read again from User.ini at its next opening (a new module run).
+void ForgetBoxEditorPlace();
+
 // The command on the editor's current type: the record read, "DobozFelepitBox" run, written on OK.
 void EditBoxTerminalPoints(HWND editor);
 

@@ -10,6 +10,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include "common/base/user_ini.h"
 #include "common/masterdata/connect_points.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "devices/box_points.h"
@@ -31,6 +32,11 @@ class BoxPointsTest : public DevicesFixture {
   void SetUp() override {
     DevicesFixture::SetUp();
     datora::BoxTemplateLibrary() = datora::BoxTemplateSettings();
+    datora::ForgetBoxEditorPlace();
+  }
+  void TearDown() override {
+    datora::ForgetBoxEditorPlace();
+    DevicesFixture::TearDown();
   }
   // A point added through 1515 and "DobozFelepitNevBox".
   static ControlAction Add(const std::string& name, const std::string& text) {
@@ -235,6 +241,27 @@ TEST_F(BoxPointsTest, AnExplanationAddedToTheHistoryIsOfferedNextTime) {
           })},
          IDCANCEL);
   EXPECT_EQ(offered, "Bet\xe1p");
+}
+
+TEST_F(BoxPointsTest, TheEditorKeepsItsPlaceAndSizeInUserIni) {
+  MakeBreakerType();
+  const char* ini = common::UserIniPath();
+  WritePrivateProfileStringA("MadeBoxDataDlg", "Point.X", "100", ini);
+  WritePrivateProfileStringA("MadeBoxDataDlg", "Point.Y", "80", ini);
+  WritePrivateProfileStringA("MadeBoxDataDlg", "Size.X", "500", ini);
+  WritePrivateProfileStringA("MadeBoxDataDlg", "Size.Y", "400", ini);
+  RECT opened{};
+  RunBox({RunCode([&](HWND d) {
+           GetWindowRect(d, &opened);
+           MoveWindow(d, 120, 90, 520, 410, FALSE);
+         })},
+         IDCANCEL);
+  EXPECT_EQ(opened.left, 100);
+  EXPECT_EQ(opened.top, 80);
+  EXPECT_EQ(opened.right - opened.left, 500);
+  EXPECT_EQ(opened.bottom - opened.top, 400);
+  EXPECT_EQ(GetPrivateProfileIntA("MadeBoxDataDlg", "Point.X", 0, ini), 120);
+  EXPECT_EQ(GetPrivateProfileIntA("MadeBoxDataDlg", "Size.Y", 0, ini), 410);
 }
 
 }  // namespace

@@ -416,6 +416,14 @@ bool DrawBoxPointRow(LPARAM drawItem, HWND list, ListControlDesc* desc) {
 
 void ForgetBoxEditorPlace() { Place() = Placement(); }
 
+ListRowColours BoxPointRowColours(int row) {
+  ListRowColours colours;
+  colours.selected = row == E().current ? RGB(0, 0, 127) : RGB(0, 0, 202);
+  colours.marked = RGB(220, 255, 220);
+  colours.markPlain = row >= std::clamp<int>(OriginalBoxPoints().count, 0, BOX_CONNECT_POINTS_MAX) && row < Count() ? 1 : 0;
+  return colours;
+}
+
 BoxPointEditor& BoxPoints() {
   static BoxPointEditor editor;
   return editor;
@@ -564,8 +572,14 @@ INT_PTR CALLBACK BoxTerminalPointsDlg(HWND dialog, UINT message, WPARAM wParam, 
     case WM_HELP:
       dialogmodule::OpenModuleHelpTopic(kHelpTopic);
       return 1;
-    case WM_DRAWITEM:
-      return DrawBoxPointRow(lParam, e.list, &Desc()) ? 1 : 0;
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item || static_cast<int>(item->CtlID) != kListControl) return 0;
+      const ListRowColours colours = BoxPointRowColours(static_cast<int>(item->itemID));
+      ReadListColumnWidths(item, &Desc());
+      DrawListControlItemColoured(item, e.list, &Desc(), 1, &colours);
+      return 1;
+    }
     case WM_NOTIFY: {
       const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
       if (!nm || static_cast<int>(nm->idFrom) != kListControl) return 0;

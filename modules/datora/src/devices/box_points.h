@@ -11,6 +11,7 @@
 #include "common/masterdata/connect_points.h"
 
 struct ListControlDesc;
+struct ListRowColours;
 
 namespace datora {
 
@@ -49,6 +50,10 @@ bool BoxPointsChanged();
 // A row of the box point lists (the editor's and the optical dialog's, control 1650) painted from
 // its descriptor's texts; false for another control.
 bool DrawBoxPointRow(LPARAM drawItem, HWND list, ListControlDesc* desc);
+
+// The colours of an editor row: white on dark blue when selected (darker for the current row),
+// light green for a point added since the editor opened.
+ListRowColours BoxPointRowColours(int row);
 
 // The editor's place and size are read again from User.ini at its next opening (a new module run).
 void ForgetBoxEditorPlace();

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "common/base/user_ini.h"
+#include "common/lists/list_control.h"
 #include "common/masterdata/connect_points.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "devices/box_points.h"
@@ -262,6 +263,24 @@ TEST_F(BoxPointsTest, TheEditorKeepsItsPlaceAndSizeInUserIni) {
   EXPECT_EQ(opened.bottom - opened.top, 400);
   EXPECT_EQ(GetPrivateProfileIntA("MadeBoxDataDlg", "Point.X", 0, ini), 120);
   EXPECT_EQ(GetPrivateProfileIntA("MadeBoxDataDlg", "Size.Y", 0, ini), 410);
+}
+
+TEST_F(BoxPointsTest, RowColoursMarkTheCurrentRowAndTheAddedPoints) {
+  BoxConnectPointList& box = common::BoxConnectPoints();
+  memset(&box, 0, sizeof box);
+  box.count = 2;
+  datora::OriginalBoxPoints() = box;
+  box.count = 4;  // two points added since opening
+  datora::BoxPoints().current = 1;
+  struct Case { int row; COLORREF selected; int marked; };
+  const Case kCases[] = {{0, RGB(0, 0, 202), 0}, {1, RGB(0, 0, 127), 0}, {2, RGB(0, 0, 202), 1}, {3, RGB(0, 0, 202), 1},
+                         {4, RGB(0, 0, 202), 0}};
+  for (const Case& c : kCases) {
+    const ListRowColours colours = datora::BoxPointRowColours(c.row);
+    EXPECT_EQ(colours.selected, c.selected) << c.row;
+    EXPECT_EQ(colours.markPlain, c.marked) << c.row;
+    EXPECT_EQ(colours.marked, RGB(220, 255, 220));
+  }
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ void ConvertDeviceList(DeviceConnectPointList& list, const OlderLayout& layout, 
         common::CopyFieldText(p.points[k].name, sizeof p.points[k].name, At(old, 36 + k * layout.pointStride),
                               static_cast<size_t>(layout.pointWidth));
     memcpy(&p.pointCount, old + layout.countOffset, sizeof p.pointCount);
-    memcpy(&p.value214, old + layout.countOffset + 2, sizeof p.value214);
+    memcpy(&p.symbol_number, old + layout.countOffset + 2, sizeof p.symbol_number);
     if (withText)
       common::CopyFieldText(p.text, sizeof p.text, At(old, layout.textOffset), static_cast<size_t>(layout.textWidth));
   });

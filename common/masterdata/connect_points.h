@@ -43,7 +43,7 @@ struct DeviceConnectPoint {
   char name[36];                          // up to 35 characters
   DeviceConnectPointEntry points[16];     // 36
   int16_t pointCount;                     // 212
-  int16_t value214;                       // passed through
+  int16_t symbol_number;                  // 1..2048 own, 2049..4096 certified + 2048
   char text[32];                          // 216, up to 31 characters
   uint8_t reserved_248[98];               // further fields of the editors
 };
@@ -66,7 +66,7 @@ static_assert(sizeof(BoxConnectPointList) == 62861 && offsetof(BoxConnectPointLi
               "box connection point list");
 static_assert(sizeof(DeviceConnectPointEntry) == 11, "point entry");
 static_assert(sizeof(DeviceConnectPoint) == 346 && offsetof(DeviceConnectPoint, pointCount) == 212 &&
-                  offsetof(DeviceConnectPoint, value214) == 214 && offsetof(DeviceConnectPoint, text) == 216 &&
+                  offsetof(DeviceConnectPoint, symbol_number) == 214 && offsetof(DeviceConnectPoint, text) == 216 &&
                   offsetof(DeviceConnectPoint, reserved_248) == 248,
               "device connection point");
 static_assert(sizeof(DeviceConnectPointList) == 86510 && offsetof(DeviceConnectPointList, items) == 10,

@@ -47,11 +47,7 @@ int Clamped(int count, int largest) { return count < 0 ? 0 : count > largest ? l
 int ListElement(int kind) { return kind == 1 ? 2 : 1; }
 
 // The element has at least `count` segments (given them when it had fewer).
-bool HasSegments(int unit, int element, int count) {
-  int present = 0;
-  DataBaseGetSegmens(unit, 0, element, &present, nullptr, 0);
-  return present >= count || DataBaseSetSegmens(unit, 0, element, count) >= 0;
-}
+bool HasSegments(int unit, int element, int count) { return EnsureElementSegments(unit, 0, element, count) == 0; }
 
 // The symbols of the loaded list (none without its memory), at most the list's room and what
 // the 16 KB link table holds.
@@ -240,4 +236,19 @@ int WriteSymbolFrameNumber(int unit, int symbolNumber, int frameNumber) {
   if (frameNumber <= 0 || symbolNumber < 1) return 0;
   const int16_t value = static_cast<int16_t>(frameNumber & 0xffff);
   return DataBaseJellemzoWrite(unit, 1, symbolNumber, &value, 1);
+}
+
+int EnsureElementSegments(int unit, int level, int element, int count) {
+  int present = 0;
+  DataBaseGetSegmens(unit, level, element, &present, nullptr, 0);
+  return present >= count || DataBaseSetSegmens(unit, level, element, count) >= 0 ? 0 : 1;
+}
+
+int WriteDeviceTypeOptions(int unit, int level, int element, int segment, const void* record39) {
+  if (element < 1) return 0;
+  if (!record39 || EnsureElementSegments(unit, level, element, segment)) return -1;
+  uint8_t record[DEVICE_TYPE_OPTIONS_BYTES];
+  memcpy(record, record39, sizeof record);
+  memcpy(record, "V10.0", 6);
+  return DataBaseSegmensWrite(unit, level, element, segment, record, sizeof record);
 }

@@ -74,4 +74,11 @@ int WriteSymbolGroupLinks(int unit, int kind);
 // write's result; -1, with nothing written, for a count without the list's memory.
 int WriteSymbolGroupList(int unit, int kind, int flush);
 
+// Gives the element at least count segments (the element made when missing): 0 done, 1 failed.
+int EnsureElementSegments(int unit, int level, int element, int count);
+// The 39-byte device type options record into the segment with "V10.0" stamped in front, the
+// element given the segment first when it has fewer. 0 for an element below 1, -1 when the
+// segment cannot be made, else the Tabulon result. Read by ReadDeviceTypeOptions.
+int WriteDeviceTypeOptions(int unit, int level, int element, int segment, const void* record39);
+
 WIN32_END_DECLS

@@ -283,7 +283,7 @@ TEST_F(MasterDataListsTest, DeviceConnectionPointsDifferBySegment) {
     EXPECT_STREQ(list.items[1].name, "Coil");
     EXPECT_STREQ(list.items[1].points[0].name, c.symbolPoint) << layout;
     EXPECT_EQ(+list.items[1].pointCount, 2);
-    EXPECT_EQ(+list.items[1].value214, 9);
+    EXPECT_EQ(+list.items[1].symbol_number, 9);
     EXPECT_STREQ(list.items[1].text, c.symbolText) << layout;
     ReadDeviceSingleLineConnectPoints(kUnit, 7);
     ASSERT_EQ(+list.count, 2) << layout;

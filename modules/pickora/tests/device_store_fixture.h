@@ -78,7 +78,7 @@ inline void WriteDeviceStore(int unit, const std::string& folder, const DeviceSt
     points.count = static_cast<int16_t>(spec.typeSymbols[t].size());
     for (size_t p = 0; p < spec.typeSymbols[t].size(); ++p) {
       snprintf(points.items[p].name, sizeof points.items[p].name, "P%zu", p + 1);
-      points.items[p].value214 = static_cast<int16_t>(spec.typeSymbols[t][p]);
+      points.items[p].symbol_number = static_cast<int16_t>(spec.typeSymbols[t][p]);
     }
     ASSERT_GE(WriteDeviceSymbolConnectPoints(unit, type, 0), 0);
     BoxConnectPointList& boxes = common::BoxConnectPoints();

@@ -22,6 +22,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "common/project/project_store.h"
+#include "devices/box_points.h"
 #include "devices/check_runs.h"
 #include "devices/cost_hooks.h"
 #include "devices/device_attributes.h"
@@ -31,6 +32,7 @@
 #include "devices/device_tree_edits.h"
 #include "devices/device_usage.h"
 #include "devices/nominal_data.h"
+#include "devices/type_copy.h"
 #include "editors/editor_pattern.h"
 #include "editors/store_data.h"
 #include "libs/datascope/data_scope.h"
@@ -97,8 +99,8 @@ struct LaterCommand {
   const char* subject;
 };
 const LaterCommand kLaterCommands[] = {
-    {1639, "device type copy"},         {1640, "device type take-over"}, {1104, "arrangement picture"},
-    {1103, "single-line symbol structure"}, {1662, "circuit symbol structure"}, {1663, "box terminal points"},
+    {1640, "device type take-over"}, {1104, "arrangement picture"},
+    {1103, "single-line symbol structure"}, {1662, "circuit symbol structure"},
     {3205, "device qualification"},     {1221, "article code"},
     {1314, "article code"},
 };
@@ -343,6 +345,8 @@ INT_PTR RunCommand(HWND dialog, int id, int code) {
     case 1661: NewNominalDataCommand(dialog, id); return 1;
     case 1660: DeleteNominalDataCommand(dialog); return 1;
     case 1637: DeleteDeviceTypeCommand(dialog); return 1;
+    case 1639: CopyDeviceTypeUnderNewName(dialog, id); return 1;
+    case 1663: EditBoxTerminalPoints(dialog); return 1;
     case 1231: CheckDataBaseCommand(dialog); return 1;
     case 16901:
       if (T().selection.deviceType >= 1) ShowDeviceUsageDlg(dialog, 0, 0);

@@ -15,6 +15,8 @@ int OpenCableEditor(HWND parent);
 // The terminal editor on the open terminal store (terminals/terminal_editor), after the
 // manufacturer catalogue in the qualified or manufacturer scope.
 int OpenTerminalEditor(HWND parent);
+// The box designation list of the open circuit symbol store (devices/box_designations): 1 after OK.
+int EditBoxDesignationList(HWND owner, int unit);
 // The edit sign-in before the device editor (signin/edit_sign_in): 0 go on, 1 stop the opening,
 // 2 go on read-only.
 constexpr int kSignInStopResult = 1;

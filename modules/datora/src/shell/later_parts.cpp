@@ -1,6 +1,7 @@
 // The main dialog's later parts while they are missing (see later_parts.h).
 #include "shell/later_parts.h"
 
+#include "common/masterdata/masterdata_files.h"
 #include "shell/datora_state.h"
 #include "shell/editor_steps.h"
 
@@ -43,6 +44,10 @@ void RunKindEditor(HWND owner, int kind) {
   }
   if (kind == 8) {
     OpenTerminalEditor(owner);
+    return;
+  }
+  if (kind == 10) {
+    EditBoxDesignationList(owner, common::MasterData().currentUnit);
     return;
   }
   ReportNotBuilt(kEditorButtons[kind - 6], kEditorSubjects[kind - 6]);

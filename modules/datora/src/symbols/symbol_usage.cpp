@@ -331,7 +331,7 @@ void SearchDeviceStore(int unit, int kind, const std::string& label, std::vector
             else ReadDeviceSymbolConnectPoints(unit, type.element);
             const DeviceConnectPointList& points = common::DeviceConnectPoints();
             const int n = std::min<int>(points.count, DEVICE_CONNECT_POINTS_MAX);
-            for (int i = 0; i < n; ++i) row.symbols.push_back(points.items[i].value214);
+            for (int i = 0; i < n; ++i) row.symbols.push_back(points.items[i].symbol_number);
           } else if (kind == 4) {
             int16_t reference = -1;
             ReadDeviceArrangementRef(unit, type.element, 0, &reference);

@@ -367,4 +367,65 @@ TEST(DatoraInTheHost, TheDeviceEditorEntersANominalDatumWithItsCostAndChecksTheS
   DataBaseUnitClose(30);
 }
 
+// The box terminal points of "B16": 1663 adds "X1" ("Betáp") and "X2" ("Kimenet") through 1515 and
+// "DobozFelepitNevBox", 32110 stores them as the template "Box.Csv" of the library folder, OK saves
+// them; 1639 copies the type as "B20" with its nominal datum. The template's bytes and the store
+// are read back.
+TEST(DatoraInTheHost, TheBoxPointsAreStoredAsATemplateAndTheTypeIsCopied) {
+  if (const char* missing = MissingDeliverable()) GTEST_SKIP() << missing << " is not built";
+  testsupport::ScratchRoot root;
+  PrepareWorkspaceRun(root);
+  root.WriteFile("test.script",
+                 "clock 2024-02-12 10:00:00\n"
+                 "strict on\n"
+                 "start\n"
+                 "dialog ApplDialogBox select 1111 \"WorkSpace...\" click 1106 answer ok\n"
+                 "dialog StrovanBox answer ok\n"
+                 "dialog KeszulekBox click 1603 click 1303 click 1623 text 1628 \"In\" text 1629 \"P\xc3\xb3lus\" "
+                 "click 1634 click 1657 click 1663 click 1639 answer ok\n"
+                 "dialog SetSzimbolNameBox text 20108 \"Kapcsol\xc3\xb3k\" answer ok\n"
+                 "dialog SetSzimbolNameBox text 20108 \"Megszak\xc3\xadt\xc3\xb3k\" answer ok\n"
+                 "dialog SetSzimbolNameBox text 20108 \"Kismegszak\xc3\xadt\xc3\xb3\" answer ok\n"
+                 "dialog SetSzimbolNameBox text 20108 \"B16\" answer ok\n"
+                 "dialog SetAdat2Box text 1665 \"16A\" text 1666 \"1P\" answer ok\n"
+                 "dialog DobozFelepitBox click 1515 click 1515 click 32110 answer ok\n"
+                 "dialog DobozFelepitNevBox text 32000 \"X1\" text 32001 \"Bet\xc3\xa1p\" answer ok\n"
+                 "dialog DobozFelepitNevBox text 32000 \"X2\" text 32001 \"Kimenet\" answer ok\n"
+                 "file-dialog save \"Box.Csv\" answer ok\n"
+                 "dialog SetSzimbolNameBox text 20108 \"B20\" answer ok\n"
+                 "command 32117\n"
+                 "expect-file C:\\ZarvoWin32\\Template\\DeviceConnects\\Box.Csv\n"
+                 "stop\n");
+  host::HostOptions options;
+  options.root = root.path();
+  options.scriptPath = root.Host("test.script");
+  std::ostringstream out, err;
+  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+
+  EXPECT_EQ(ReadAll(root.Host("ZarvoWin32/Template/DeviceConnects/Box.Csv")),
+            "Kapocspont;Magyar\xe1zat\r\nX1;Bet\xe1p\r\nX2;Kimenet\r\n");
+  ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Keszulek.Msf", 0), 0);
+  auto segment = [](int level, int element, int number) {
+    std::vector<char> buffer(70000);
+    int length = 0;
+    if (DataBaseSegmensRead(30, level, element, number, buffer.data(), static_cast<int>(buffer.size()), &length) < 0)
+      return std::string();
+    return std::string(buffer.data(), static_cast<size_t>(length));
+  };
+  char name[64] = {0};
+  DataBaseNameRead(30, 3, 2, name, sizeof name);
+  EXPECT_STREQ(name, "B20");
+  const std::string box = segment(3, 1, 3);
+  EXPECT_EQ(box.size(), 254u);
+  EXPECT_EQ(segment(3, 2, 3), box);
+  // The copy's one nominal datum is element 2, with the code of its own number.
+  const std::string list = segment(3, 2, 1);
+  ASSERT_EQ(list.size(), 87u);
+  EXPECT_EQ(list.substr(18, 2), std::string("\x02\x00", 2));
+  DataBaseNameRead(30, 4, 2, name, sizeof name);
+  EXPECT_STREQ(name, "16A\t1P");
+  EXPECT_STREQ(segment(4, 2, 1).c_str(), "X-D-00002");
+  DataBaseUnitClose(30);
+}
+
 }  // namespace

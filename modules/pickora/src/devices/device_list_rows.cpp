@@ -128,7 +128,7 @@ bool BuildScopeDeviceRows(int unit, int slot, int conversionLevel, std::vector<v
             ReadDeviceSymbolConnectPoints(unit, e.element);
             const DeviceConnectPointList& points = common::DeviceConnectPoints();
             row.symbolCount = points.count < 0 ? 0 : points.count > 248 ? 248 : points.count;
-            for (int i = 0; i < row.symbolCount; ++i) row.symbols[i] = points.items[i].value214;
+            for (int i = 0; i < row.symbolCount; ++i) row.symbols[i] = points.items[i].symbol_number;
           }
           if (boxes) {
             ReadDeviceBoxConnectPoints(unit, e.element);

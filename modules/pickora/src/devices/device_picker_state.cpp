@@ -114,7 +114,7 @@ bool TypeFitsFilters(const DevicePickerState& s, const DeviceConnectPointList* s
   int32_t numbers[DEVICE_CONNECT_POINTS_MAX] = {};
   TypePoints t;
   t.symbolCount = PointCount(symbols);
-  for (int i = 0; i < t.symbolCount; ++i) numbers[i] = symbols->items[i].value214;
+  for (int i = 0; i < t.symbolCount; ++i) numbers[i] = symbols->items[i].symbol_number;
   t.symbols = numbers;
   t.boxCount = BoxCount(boxes);
   return PointsFitFilters(s, t, zeroCounts);

@@ -248,7 +248,7 @@ int AssignTypePartsToDevice(int usedParts) {
   const int used = std::clamp(usedParts, 0, DEVICE_SYMBOL_PARTS);
   // The pairing of parts and items (-1 free).
   std::vector<int> itemOfPart(DEVICE_SYMBOL_PARTS, -1), partOfItem(static_cast<size_t>(items), -1);
-  auto symbolOf = [&list](int i) { return static_cast<int>(list.items[i].value214); };
+  auto symbolOf = [&list](int i) { return static_cast<int>(list.items[i].symbol_number); };
   for (int j = 0; j < used; ++j)
     if (parts[j].symbolNumber > 0 && j < items && symbolOf(j) == parts[j].symbolNumber && partOfItem[j] < 0)
       itemOfPart[j] = j, partOfItem[j] = j;
@@ -273,7 +273,7 @@ int AssignTypePartsToDevice(int usedParts) {
     if (f >= 0 && f != i) parts[i] = copy[f];
     const DeviceConnectPoint& item = list.items[i];
     DevicePartRecord& p = parts[i];
-    p.symbolNumber = item.value214;
+    p.symbolNumber = item.symbol_number;
     p.terminalCount = item.pointCount;
     memcpy(p.connectionList, item.name, sizeof p.connectionList);
     p.connectionList[sizeof p.connectionList - 1] = 0;

@@ -295,7 +295,7 @@ int LoadDeviceTypePointsFromMaker(const char* maker, int deviceType) {
   for (int j = 0; j < parts; ++j) {
     const DeviceConnectPoint& item = symbols.items[j];
     DevicePartRecord& p = partTable.parts[j];
-    p.symbolNumber = item.value214;
+    p.symbolNumber = item.symbol_number;
     p.terminalCount = item.pointCount;
     memset(p.connectionList, 0, sizeof p.connectionList);
     memcpy(p.connectionList, item.name, sizeof p.connectionList - 1);

@@ -293,7 +293,7 @@ class DeviceRedirectTest : public AutoRedirectTest {
     for (size_t k = 0; k < symbols.size(); ++k) {
       DeviceConnectPoint item;
       memset(&item, 0, sizeof item);
-      item.value214 = static_cast<int16_t>(symbols[k]);
+      item.symbol_number = static_cast<int16_t>(symbols[k]);
       item.pointCount = 2;
       snprintf(item.name, sizeof item.name, "%s/%zu", name, k);
       strcpy(item.points[0].name, "A1");

@@ -356,9 +356,9 @@ TEST_F(RedirectCatalogTest, DevicePointsFromTheMakersDatabase) {
     strcpy(symbols.items[0].name, "A1 A2");
     strcpy(symbols.items[0].points[1].name, "A2");
     strcpy(symbols.items[0].text, "Coil");
-    symbols.items[0].value214 = 40;
+    symbols.items[0].symbol_number = 40;
     symbols.items[0].pointCount = 2;
-    symbols.items[1].value214 = 41;
+    symbols.items[1].symbol_number = 41;
     ASSERT_GE(WriteDeviceSymbolConnectPoints(20, type, 0), 0);
     memset(&boxes, 0, sizeof boxes);
     boxes.count = type == 4 ? 0 : 3;

@@ -42,6 +42,21 @@ class DevicesFixture : public EditorsFixture {
     if (then) then();
     ASSERT_EQ(datora::OpenStoreByScope(mainWindow, 6), 1);
   }
+  // Through the editor's buttons: main group, group, the device name "Kismegszakító" with the
+  // labels given and its type "B16".
+  void MakeBreakerType(const char* label1 = "In", const char* label2 = "P\xf3lus") {
+    std::vector<standin::ui::ControlAction> steps = {standin::ui::ClickOn(1603), standin::ui::ClickOn(1303),
+                                                     standin::ui::ClickOn(1623)};
+    if (label1) steps.push_back(standin::ui::TypeText(1628, label1));
+    if (label2) steps.push_back(standin::ui::TypeText(1629, label2));
+    steps.push_back(standin::ui::ClickOn(1634));
+    RunDevices(steps, [] {
+      Name("Kapcsol\xf3k");
+      Name("Megszak\xedt\xf3k");
+      Name("Kismegszak\xedt\xf3");
+      Name("B16");
+    });
+  }
   static void OpenDevicesForReading() { ASSERT_GE(DataBaseUnitOpen(kReadUnit, kDeviceStore, 0), 0); }
   static void OpenDevicesForWriting() { ASSERT_GE(DataBaseUnitOpen(kDeviceUnit, kDeviceStore, 1), 0); }
   static std::string StoredName(int level, int element) {

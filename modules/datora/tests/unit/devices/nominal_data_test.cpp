@@ -22,19 +22,6 @@ using standin::ui::TypeText;
 
 class NominalDataTest : public DevicesFixture {
  protected:
-  // Main group, group, the device name "Kismegszakító" with the labels given and its type "B16".
-  void MakeBreakerType(const char* label1 = "In", const char* label2 = "P\xf3lus") {
-    std::vector<standin::ui::ControlAction> steps = {ClickOn(1603), ClickOn(1303), ClickOn(1623)};
-    if (label1) steps.push_back(TypeText(1628, label1));
-    if (label2) steps.push_back(TypeText(1629, label2));
-    steps.push_back(ClickOn(1634));
-    RunDevices(steps, [] {
-      Name("Kapcsol\xf3k");
-      Name("Megszak\xedt\xf3k");
-      Name("Kismegszak\xedt\xf3");
-      Name("B16");
-    });
-  }
   void AddDatum(const std::string& v1, const std::string& v2) {
     RunDevices({ClickOn(1657)}, [&] { AnswerNextDialog("SetAdat2Box", IDOK, {TypeText(1665, v1), TypeText(1666, v2)}); });
   }

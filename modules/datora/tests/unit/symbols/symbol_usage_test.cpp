@@ -94,7 +94,7 @@ class SymbolUsageTest : public SymbolEditorFixture {
     DeviceConnectPointList& points = common::DeviceConnectPoints();
     memset(&points, 0, sizeof points);
     points.count = static_cast<int16_t>(symbols.size());
-    for (size_t i = 0; i < symbols.size(); ++i) points.items[i].value214 = static_cast<int16_t>(symbols[i]);
+    for (size_t i = 0; i < symbols.size(); ++i) points.items[i].symbol_number = static_cast<int16_t>(symbols[i]);
     ASSERT_GE(WriteDeviceSymbolConnectPoints(kUnit, type, 1), 0);
   }
   // Main group "M1" / group "G1" / device name "N1" with the types "T1" (circuit symbols 1 and 5)

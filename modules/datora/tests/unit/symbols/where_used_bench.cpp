@@ -67,7 +67,7 @@ struct BenchStore {
           DeviceConnectPointList& points = common::DeviceConnectPoints();
           memset(&points, 0, sizeof points);
           points.count = 10;
-          for (int i = 0; i < 10; ++i) points.items[i].value214 = static_cast<int16_t>(1 + (type * 10 + i) % 2000);
+          for (int i = 0; i < 10; ++i) points.items[i].symbol_number = static_cast<int16_t>(1 + (type * 10 + i) % 2000);
           WriteDeviceSymbolConnectPoints(kUnit, type, 0);
         }
       }

@@ -28,7 +28,7 @@ struct Points {
     memset(symbols.get(), 0, sizeof *symbols);
     memset(boxes.get(), 0, sizeof *boxes);
     symbols->count = static_cast<int16_t>(symbolNumbers.size());
-    for (size_t i = 0; i < symbolNumbers.size(); ++i) symbols->items[i].value214 = static_cast<int16_t>(symbolNumbers[i]);
+    for (size_t i = 0; i < symbolNumbers.size(); ++i) symbols->items[i].symbol_number = static_cast<int16_t>(symbolNumbers[i]);
     boxes->count = static_cast<int16_t>(boxCount);
   }
 };

@@ -1,0 +1,293 @@
+#include "box_templates.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+
+#include "common/base/atomic_file.h"
+#include "common/base/csv_lines.h"
+
+namespace datora {
+namespace {
+
+const char kHeaderName[] = "Kapocspont";
+const char kHeaderText[] = "Magyar\xe1zat";
+const char kContent[] = "Tartalom";
+
+// Room on the line for `more` characters: the line, CR LF and the terminator must fit.
+bool LineHasRoom(int more) {
+  return common::Csv().lineLength + more + 2 + 1 <= CSV_BUFFER_BYTES;
+}
+
+void Append(const char* text, int length) {
+  common::CsvState& s = common::Csv();
+  memcpy(s.line + s.lineLength, text, static_cast<size_t>(length));
+  s.lineLength += length;
+  s.line[s.lineLength] = 0;
+}
+
+// Quotes where the plain field would not read back: a separator or a line end inside, or a first
+// character the reader would take as an opening quote or skip as a blank.
+bool NeedsQuotes(const char* text) {
+  const unsigned char first = static_cast<unsigned char>(text[0]);
+  return strpbrk(text, ";\r\n") || first == '"' || (first && first <= ' ');
+}
+
+bool IsLineEnd(int c) { return c == '\r' || c == '\n'; }
+
+CsvEnd EndOf(int c) {
+  if (c == 0) return CsvEnd::kFile;
+  return c == ';' ? CsvEnd::kSeparator : CsvEnd::kLine;
+}
+
+// Keeps a character while the buffer has room; the rest of an over-long field is dropped.
+struct FieldSink {
+  char* buffer;
+  int size;
+  int length = 0;
+  void Put(int c) {
+    if (length < size - 1) buffer[length++] = static_cast<char>(c);
+  }
+};
+
+// A quoted field after its opening quote: up to the closing quote (a doubled quote is one quote
+// of the text), then the rest up to the field's end, which `ends` tells.
+template <typename Ends>
+CsvEnd ReadQuoted(FieldSink& sink, Ends ends) {
+  int c = ReadCsvByte();
+  for (;;) {
+    if (c == 0) return CsvEnd::kFile;
+    if (c == '"') {
+      c = ReadCsvByte();
+      if (c != '"') break;
+    }
+    sink.Put(c);
+    c = ReadCsvByte();
+  }
+  while (c != 0 && !ends(c)) c = ReadCsvByte();
+  return EndOf(c);
+}
+
+template <typename Ends>
+CsvEnd ReadPlain(FieldSink& sink, int c, Ends ends) {
+  while (c != 0 && !ends(c)) {
+    sink.Put(c);
+    c = ReadCsvByte();
+  }
+  return EndOf(c);
+}
+
+std::string FailedDescription(const char* path, const char* why) {
+  return std::string("\r\n\r\n\r\n\r\nAz -") + path + "\r\n" + why;
+}
+
+void SetDescription(char* description, const std::string& text) {
+  snprintf(description, kTemplateDescriptionBytes, "%s", text.c_str());
+}
+
+// One description line onto the text, while the lines and the characters stay within their limits.
+void AddDescriptionLine(std::string& text, int& lines, const char* line) {
+  if (++lines > kTemplateDescriptionLines) return;
+  const size_t needed = (lines > 1 ? 2 : 0) + strlen(line);
+  if (text.size() + needed > kTemplateDescriptionBytes - 2) return;
+  if (lines > 1) text += "\r\n";
+  text += line;
+}
+
+bool WriteLine(const char* first, const char* second, bool quoteFirst = false) {
+  ClearCsvLineBuffer();
+  if (quoteFirst) {
+    // Written in quotes whatever it holds (a point named like the description's marker).
+    const std::string quoted = std::string("\"") + first + "\"";
+    if (!LineHasRoom(static_cast<int>(quoted.size()))) return false;
+    Append(quoted.data(), static_cast<int>(quoted.size()));
+    ++common::Csv().lineFields;
+    return CsvPutField(second) && CsvEndLine();
+  }
+  return CsvPutField(first) && CsvPutField(second) && CsvEndLine();
+}
+
+}  // namespace
+
+bool CsvPutChar(char c) {
+  if (!LineHasRoom(1)) return false;
+  Append(&c, 1);
+  return true;
+}
+
+bool CsvPutField(const char* text) {
+  std::string field = text ? text : "";
+  if (NeedsQuotes(field.c_str())) {
+    std::string quoted = "\"";
+    for (char c : field) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    field = quoted + "\"";
+  }
+  common::CsvState& s = common::Csv();
+  const int separator = s.lineFields > 0 ? 1 : 0;
+  if (!LineHasRoom(separator + static_cast<int>(field.size()))) return false;
+  if (separator) Append(";", 1);
+  Append(field.data(), static_cast<int>(field.size()));
+  ++s.lineFields;
+  return true;
+}
+
+bool CsvEndLine() {
+  common::CsvState& s = common::Csv();
+  if (!LineHasRoom(0)) return false;
+  Append("\r\n", 2);
+  DWORD written = 0;
+  return s.file != INVALID_HANDLE_VALUE && WriteFile(s.file, s.line, static_cast<DWORD>(s.lineLength), &written, nullptr) &&
+         written == static_cast<DWORD>(s.lineLength);
+}
+
+CsvEnd CsvGetField(char* buffer, int size, bool* quoted) {
+  memset(buffer, 0, static_cast<size_t>(size));
+  FieldSink sink{buffer, size};
+  int c = ReadCsvByte();
+  while (c != 0 && c < '!') c = ReadCsvByte();
+  const auto ends = [](int b) { return b == ';' || IsLineEnd(b); };
+  if (quoted) *quoted = c == '"';
+  if (c == '"') return ReadQuoted(sink, ends);
+  return ReadPlain(sink, c, ends);
+}
+
+CsvEnd CsvGetLastField(char* buffer, int size) {
+  memset(buffer, 0, static_cast<size_t>(size));
+  FieldSink sink{buffer, size};
+  int c = ReadCsvByte();
+  if (c == ' ') c = ReadCsvByte();
+  if (c == '"') return ReadQuoted(sink, IsLineEnd);
+  return ReadPlain(sink, c, IsLineEnd);
+}
+
+TemplateRead ReadBoxTemplateFile(const char* path, BoxTemplate& out, char* description) {
+  memset(&out, 0, sizeof out);
+  memset(description, 0, kTemplateDescriptionBytes);
+  HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    SetDescription(description, FailedDescription(path, " - sablon \xe1llom\xe1ny nem nyithat\xf3 meg!!!"));
+    return TemplateRead::kNotOpened;
+  }
+  common::SetCsvFile(file);
+  char first[kTemplateLineChars + 1];
+  char second[kTemplateLineChars + 1];
+  bool isTemplate = CsvGetField(first, sizeof first) == CsvEnd::kSeparator && strcmp(first, kHeaderName) == 0;
+  if (isTemplate) isTemplate = CsvGetLastField(second, sizeof second) != CsvEnd::kSeparator && strcmp(second, kHeaderText) == 0;
+  if (!isTemplate) {
+    common::SetCsvFile(INVALID_HANDLE_VALUE);
+    CloseHandle(file);
+    SetDescription(description, FailedDescription(path, " - sablon \xe1llom\xe1ny nem doboz kapocspontokat tartalmaz!!!"));
+    return TemplateRead::kNotTemplate;
+  }
+  // Line by line: the first field decides; "Tartalom" lines before the first row are the
+  // description, every other line a row. A line without ";" is a point without explanation.
+  std::string text;
+  int lines = 0;
+  bool rows = false;
+  while (out.count < kTemplateRows) {
+    bool quoted = false;
+    CsvEnd end = CsvGetField(first, sizeof first, &quoted);
+    if (end == CsvEnd::kFile && !first[0]) break;
+    const bool content = !rows && !quoted && strcmp(first, kContent) == 0;
+    second[0] = 0;
+    if (end == CsvEnd::kSeparator) end = CsvGetLastField(second, content ? kTemplateLineChars + 1 : 73);
+    if (content) {
+      AddDescriptionLine(text, lines, second);
+    } else {
+      rows = true;
+      BoxTemplateRow& row = out.rows[out.count++];
+      memcpy(row.name, first, sizeof row.name - 1);
+      memcpy(row.text, second, sizeof row.text - 1);
+    }
+    if (end == CsvEnd::kFile) break;
+  }
+  common::SetCsvFile(INVALID_HANDLE_VALUE);
+  CloseHandle(file);
+  SetDescription(description, text);
+  return TemplateRead::kRead;
+}
+
+bool WriteBoxTemplateFile(const char* path, const BoxTemplate& rows, const char* description) {
+  common::AtomicFile file(path);
+  if (!file.Create()) return false;
+  common::SetCsvFile(file.handle());
+  bool ok = WriteLine(kHeaderName, kHeaderText);
+  // The description's lines: a CR LF, a lone CR or a lone LF ends one; nothing after a last break.
+  const char* at = description ? description : "";
+  while (ok && *at) {
+    size_t length = strcspn(at, "\r\n");
+    ok = WriteLine(kContent, std::string(at, length).c_str());
+    at += length;
+    if (at[0] == '\r' && at[1] == '\n') at += 2;
+    else if (*at) ++at;
+  }
+  const int count = rows.count < 0 ? 0 : rows.count > kTemplateRows ? kTemplateRows : rows.count;
+  for (int i = 0; ok && i < count; ++i) {
+    const BoxTemplateRow& row = rows.rows[i];
+    const std::string name(row.name, strnlen(row.name, sizeof row.name));
+    ok = WriteLine(name.c_str(), std::string(row.text, strnlen(row.text, sizeof row.text)).c_str(),
+                   name == kContent && !NeedsQuotes(name.c_str()));
+  }
+  common::SetCsvFile(INVALID_HANDLE_VALUE);
+  return ok && file.Commit();
+}
+
+TemplateDifferences CompareTemplateRows(BoxTemplate& rows, const BoxConnectPointList& device) {
+  TemplateDifferences found;
+  const int count = rows.count < device.count ? rows.count : device.count;
+  for (int i = 0; i < rows.count && i < kTemplateRows; ++i) rows.rows[i].differs = 0;
+  for (int i = 0; i < count; ++i) {
+    BoxTemplateRow& row = rows.rows[i];
+    const BoxConnectPoint& point = device.items[i];
+    if (strncmp(row.name, point.name, sizeof row.name) != 0) {
+      row.differs |= kTemplateNameDiffers;
+      ++found.names;
+    }
+    if (strncmp(row.text, point.text, sizeof row.text) != 0) {
+      row.differs |= kTemplateTextDiffers;
+      ++found.texts;
+    }
+  }
+  return found;
+}
+
+void CopyDevicePointsToTemplate(const BoxConnectPointList& device, BoxTemplate& rows) {
+  memset(&rows, 0, sizeof rows);
+  rows.count = device.count < 0 ? 0 : device.count > kTemplateRows ? kTemplateRows : device.count;
+  for (int i = 0; i < rows.count; ++i) {
+    memcpy(rows.rows[i].name, device.items[i].name, sizeof rows.rows[i].name - 1);
+    memcpy(rows.rows[i].text, device.items[i].text, sizeof rows.rows[i].text - 1);
+  }
+}
+
+void ApplyTemplateToDevice(const BoxTemplate& rows, bool takeCount, BoxConnectPointList& device) {
+  const int templateCount = rows.count < 0 ? 0 : rows.count > kTemplateRows ? kTemplateRows : rows.count;
+  if (device.count < 0) device.count = 0;
+  if (takeCount) {
+    for (int i = device.count; i < templateCount; ++i) memset(&device.items[i], 0, sizeof device.items[i]);
+    device.count = static_cast<int16_t>(templateCount);
+  }
+  const int count = templateCount < device.count ? templateCount : device.count;
+  for (int i = 0; i < count; ++i) {
+    BoxConnectPoint& point = device.items[i];
+    memset(point.name, 0, sizeof point.name);
+    memcpy(point.name, rows.rows[i].name, strnlen(rows.rows[i].name, 8));
+    memset(point.text, 0, sizeof point.text);
+    memcpy(point.text, rows.rows[i].text, strnlen(rows.rows[i].text, 72));
+  }
+}
+
+int ForceCsvExtension(char* name, size_t size) {
+  if (!name || !name[0]) return 1;
+  const char* base = name;
+  for (const char* p = name; *p; ++p)
+    if (*p == '\\' || *p == '/' || *p == ':') base = p + 1;
+  std::string stem(base);
+  const size_t dot = stem.rfind('.');
+  if (dot != std::string::npos) stem.erase(dot);
+  snprintf(name, size, "%s.Csv", stem.c_str());
+  return 0;
+}
+
+}  // namespace datora

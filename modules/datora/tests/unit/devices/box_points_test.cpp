@@ -1,0 +1,287 @@
+// The box terminal points of a device type (1663): points added through the name dialog and
+// written on OK as count x 123 + 8 bytes, Cancel leaving the store, the name rules, the "new" row,
+// block moves, and the template store and load of the editor's buttons.
+#include <string.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include "common/base/user_ini.h"
+#include "common/lists/list_control.h"
+#include "common/masterdata/connect_points.h"
+#include "common/masterdata/masterdata_writers.h"
+#include "devices/box_points.h"
+#include "devices/box_template_dialogs.h"
+#include "devices_fixture.h"
+
+namespace datoratest {
+namespace {
+
+using standin::ui::AnswerNextDialog;
+using standin::ui::ClickOn;
+using standin::ui::ControlAction;
+using standin::ui::RunCode;
+using standin::ui::TypeText;
+
+
+class BoxPointsTest : public DevicesFixture {
+ protected:
+  void SetUp() override {
+    DevicesFixture::SetUp();
+    datora::BoxTemplateLibrary() = datora::BoxTemplateSettings();
+    datora::ForgetBoxEditorPlace();
+  }
+  void TearDown() override {
+    datora::ForgetBoxEditorPlace();
+    DevicesFixture::TearDown();
+  }
+  // A point added through 1515 and "DobozFelepitNevBox".
+  static ControlAction Add(const std::string& name, const std::string& text) {
+    return RunCode([name, text](HWND d) {
+      AnswerNextDialog("DobozFelepitNevBox", IDOK, {TypeText(32000, name), TypeText(32001, text)});
+      SendMessageA(d, WM_COMMAND, 1515, 0);
+    });
+  }
+  // The editor on "B16" with the actions played in "DobozFelepitBox".
+  void RunBox(const std::vector<ControlAction>& actions, INT_PTR button = IDOK) {
+    RunDevices({ClickOn(1663)}, [&] { AnswerNextDialog("DobozFelepitBox", button, actions); });
+  }
+  static void StorePoints(int count) {
+    OpenDevicesForWriting();
+    BoxConnectPointList& box = common::BoxConnectPoints();
+    memset(&box, 0, sizeof box);
+    for (int i = 0; i < count; ++i) {
+      snprintf(box.items[i].name, sizeof box.items[i].name, "P%i", i + 1);
+      snprintf(box.items[i].text, sizeof box.items[i].text, "Expl %i", i + 1);
+    }
+    box.count = static_cast<int16_t>(count);
+    ASSERT_GE(WriteDeviceBoxConnectPoints(kDeviceUnit, 1, 0), 0);
+    DataBaseUnitClose(kDeviceUnit);
+  }
+  static std::vector<std::string> StoredPoints() {
+    OpenDevicesForReading();
+    const std::string raw = Segment(3, 1, 3);
+    DataBaseUnitClose(kReadUnit);
+    std::vector<std::string> out;
+    for (size_t at = 8; at + 123 <= raw.size(); at += 123)
+      out.push_back(std::string(raw.c_str() + at) + "|" + std::string(raw.c_str() + at + 9));
+    return out;
+  }
+  static size_t StoredBytes() {
+    OpenDevicesForReading();
+    const size_t size = Segment(3, 1, 3).size();
+    DataBaseUnitClose(kReadUnit);
+    return size;
+  }
+};
+
+TEST_F(BoxPointsTest, PointsAddedThroughTheNameDialogAreWrittenOnOk) {
+  MakeBreakerType();
+  bool okAtStart = true, okAfter = false;
+  RunBox({RunCode([&](HWND d) { okAtStart = IsWindowEnabled(GetDlgItem(d, IDOK)); }), Add("X1", "Bet\xe1p"),
+          Add("X2", "Kimenet"), Add("X1", "again"),  // a used name: message 822, the dialog again
+          RunCode([&](HWND d) { okAfter = IsWindowEnabled(GetDlgItem(d, IDOK)); })});
+  EXPECT_FALSE(okAtStart) << "OK waits for a change";
+  EXPECT_TRUE(okAfter);
+  EXPECT_EQ(StoredPoints(), (std::vector<std::string>{"X1|Bet\xe1p", "X2|Kimenet"}));
+  EXPECT_EQ(StoredBytes(), 254u);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"#822 X1"});
+}
+
+TEST_F(BoxPointsTest, CancelAfterEditsLeavesTheStore) {
+  MakeBreakerType();
+  StorePoints(2);
+  RunBox({Add("X9", "new"), RunCode([](HWND d) { SendMessageA(d, WM_COMMAND, 1516, 0); })}, IDCANCEL);
+  EXPECT_EQ(StoredPoints(), (std::vector<std::string>{"P1|Expl 1", "P2|Expl 2"}));
+}
+
+TEST_F(BoxPointsTest, ANameTypedLikeAnotherPointsComesBack) {
+  MakeBreakerType();
+  StorePoints(2);
+  RunBox({standin::ui::PickRow(1650, 1), TypeText(32000, "P1"), standin::ui::FocusOn(32001)}, IDCANCEL);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"#822 P1"});
+  EXPECT_STREQ(common::BoxConnectPoints().items[1].name, "P2");
+}
+
+TEST_F(BoxPointsTest, FullRecordHasNoNewRowAndNewIsDisabled) {
+  MakeBreakerType();
+  StorePoints(BOX_CONNECT_POINTS_MAX);
+  bool newEnabled = true;
+  int rows = -1;
+  RunBox({RunCode([&](HWND d) {
+           newEnabled = IsWindowEnabled(GetDlgItem(d, 1515));
+           rows = datora::BoxPointRowCount();
+         })},
+         IDCANCEL);
+  EXPECT_FALSE(newEnabled);
+  EXPECT_EQ(rows, BOX_CONNECT_POINTS_MAX);
+}
+
+TEST_F(BoxPointsTest, SelectedRowsMoveAsABlockInTheirOrder) {
+  BoxConnectPointList& box = common::BoxConnectPoints();
+  memset(&box, 0, sizeof box);
+  for (const char* n : {"A", "B", "C", "D", "E", "F"}) strcpy(box.items[box.count++].name, n);
+  struct Case { std::vector<int> rows; int target; const char* order; };
+  const Case kCases[] = {{{2, 4, 5}, 0, "CEFABD"}, {{0, 1}, 4, "CDABEF"}, {{1}, 6, "ACDEFB"}};
+  for (const Case& c : kCases) {
+    for (int i = 0; i < 6; ++i) box.items[i].name[0] = static_cast<char>('A' + i);
+    datora::MoveBoxPoints(c.rows, c.target);
+    std::string order;
+    for (int i = 0; i < 6; ++i) order += box.items[i].name;
+    EXPECT_EQ(order, c.order);
+  }
+}
+
+TEST_F(BoxPointsTest, TheTemplateIsStoredFromTheEditorAndLoadedIntoAnother) {
+  MakeBreakerType();
+  RunBox({Add("X1", "Bet\xe1p"), Add("X2", "Kimenet"), RunCode([](HWND d) {
+            standin::ui::AnswerNextCommonDialog(TRUE, "Box.Csv", "GetSaveFileName");
+            SendMessageA(d, WM_COMMAND, 32110, 0);
+          })});
+  EXPECT_EQ(root->ReadFile("ZarvoWin32/Template/DeviceConnects/Box.Csv"),
+            "Kapocspont;Magyar\xe1zat\r\nX1;Bet\xe1p\r\nX2;Kimenet\r\n");
+
+  // Loaded onto three points: the first two renamed, the count kept (SablonNumber 0).
+  StorePoints(3);
+  RunBox({RunCode([](HWND d) {
+    standin::ui::AnswerNextCommonDialog(TRUE, "Box.Csv", "GetOpenFileName");
+    SendMessageA(d, WM_COMMAND, 32109, 0);
+  })});
+  EXPECT_EQ(StoredPoints(), (std::vector<std::string>{"X1|Bet\xe1p", "X2|Kimenet", "P3|Expl 3"}));
+}
+
+TEST_F(BoxPointsTest, ADeviceWithoutPointsStoresNoTemplate) {
+  MakeBreakerType();
+  RunBox({RunCode([](HWND d) {
+           standin::ui::AnswerNextCommonDialog(TRUE, "Empty.Csv", "GetSaveFileName");
+           SendMessageA(d, WM_COMMAND, 32110, 0);
+         })},
+         IDCANCEL);
+  EXPECT_FALSE(root->Exists("ZarvoWin32/Template/DeviceConnects/Empty.Csv"));
+  const std::vector<std::string> texts = BoxTexts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_NE(texts[0].find("nincs doboz kapocspontja"), std::string::npos);
+}
+
+TEST_F(BoxPointsTest, TheOrderDialogMovesTheCurrentPointAndCancelPutsItBack) {
+  MakeBreakerType();
+  StorePoints(4);
+  auto sort = [](INT_PTR button) {
+    return RunCode([button](HWND d) {
+      AnswerNextDialog("DobozKapocsRendezBox", button, {standin::ui::PickRow(1650, 2)});
+      SendMessageA(d, WM_COMMAND, 1514, 0);
+    });
+  };
+  RunBox({sort(IDCANCEL), RunCode([](HWND d) { EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, IDOK))); }), sort(IDOK)});
+  std::vector<std::string> names;
+  for (const std::string& p : StoredPoints()) names.push_back(p.substr(0, p.find('|')));
+  EXPECT_EQ(names, (std::vector<std::string>{"P2", "P3", "P1", "P4"}));
+}
+
+TEST_F(BoxPointsTest, DroppedRowsMoveToTheTopOrLeaveOutsideTheList) {
+  MakeBreakerType();
+  StorePoints(5);
+  // Rows 2, 3 and 4 (0-based) selected and dragged: onto row 0, then row 4 out of the list.
+  auto drag = [](std::vector<int> rows, int x, int y) {
+    return RunCode([rows, x, y](HWND d) {
+      HWND list = GetDlgItem(d, 1650);
+      for (int row = 0; row < 6; ++row) {
+        LVITEMA item = {};
+        item.stateMask = LVIS_SELECTED;
+        item.state = std::find(rows.begin(), rows.end(), row) != rows.end() ? LVIS_SELECTED : 0;
+        SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+      }
+      NMLISTVIEW begin = {};
+      begin.hdr.hwndFrom = list;
+      begin.hdr.idFrom = 1650;
+      begin.hdr.code = LVN_BEGINDRAG;
+      begin.iItem = rows.front();
+      SendMessageA(d, WM_NOTIFY, 1650, reinterpret_cast<LPARAM>(&begin));
+      POINT at = {x, y < 0 ? 2 : y};
+      if (y >= 0) {
+        RECT r = {};
+        r.left = LVIR_BOUNDS;
+        SendMessageA(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&r));
+        at = {r.left + 5, (r.top + r.bottom) / 2};
+        MapWindowPoints(list, d, &at, 1);
+      }
+      if (y >= 0) SendMessageA(d, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+      SendMessageA(d, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    });
+  };
+  RunBox({drag({2, 3, 4}, 0, 0)});
+  std::vector<std::string> names;
+  for (const std::string& p : StoredPoints()) names.push_back(p.substr(0, p.find('|')));
+  EXPECT_EQ(names, (std::vector<std::string>{"P3", "P4", "P5", "P1", "P2"}));
+  RunBox({drag({4}, 2, -1)});  // released at (2, 2) of the dialog, beside the list
+  names.clear();
+  for (const std::string& p : StoredPoints()) names.push_back(p.substr(0, p.find('|')));
+  EXPECT_EQ(names, (std::vector<std::string>{"P3", "P4", "P5", "P1"})) << "dropped outside: deleted without asking";
+}
+
+TEST_F(BoxPointsTest, AnExplanationAddedToTheHistoryIsOfferedNextTime) {
+  MakeBreakerType();
+  std::string offered;
+  RunBox({RunCode([](HWND d) {
+            AnswerNextDialog("DobozFelepitNevBox", IDOK,
+                             {TypeText(32000, "X1"), TypeText(32001, "Bet\xe1p"), ClickOn(32102)});
+            SendMessageA(d, WM_COMMAND, 1515, 0);
+          }),
+          RunCode([&](HWND d) {
+            AnswerNextDialog("DobozFelepitNevBox", IDCANCEL, {RunCode([&](HWND n) {
+                               char text[80] = {0};
+                               if (SendDlgItemMessageA(n, 32001, CB_GETCOUNT, 0, 0) > 0)
+                                 SendDlgItemMessageA(n, 32001, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text));
+                               offered = text;
+                             })});
+            SendMessageA(d, WM_COMMAND, 1515, 0);
+          })},
+         IDCANCEL);
+  EXPECT_EQ(offered, "Bet\xe1p");
+}
+
+TEST_F(BoxPointsTest, TheEditorKeepsItsPlaceAndSizeInUserIni) {
+  MakeBreakerType();
+  const char* ini = common::UserIniPath();
+  WritePrivateProfileStringA("MadeBoxDataDlg", "Point.X", "100", ini);
+  WritePrivateProfileStringA("MadeBoxDataDlg", "Point.Y", "80", ini);
+  WritePrivateProfileStringA("MadeBoxDataDlg", "Size.X", "500", ini);
+  WritePrivateProfileStringA("MadeBoxDataDlg", "Size.Y", "400", ini);
+  RECT opened{};
+  RunBox({RunCode([&](HWND d) {
+           GetWindowRect(d, &opened);
+           MoveWindow(d, 120, 90, 520, 410, FALSE);
+         })},
+         IDCANCEL);
+  EXPECT_EQ(opened.left, 100);
+  EXPECT_EQ(opened.top, 80);
+  EXPECT_EQ(opened.right - opened.left, 500);
+  EXPECT_EQ(opened.bottom - opened.top, 400);
+  EXPECT_EQ(GetPrivateProfileIntA("MadeBoxDataDlg", "Point.X", 0, ini), 120);
+  EXPECT_EQ(GetPrivateProfileIntA("MadeBoxDataDlg", "Size.Y", 0, ini), 410);
+}
+
+TEST_F(BoxPointsTest, RowColoursMarkTheCurrentRowAndTheAddedPoints) {
+  BoxConnectPointList& box = common::BoxConnectPoints();
+  memset(&box, 0, sizeof box);
+  box.count = 2;
+  datora::OriginalBoxPoints() = box;
+  box.count = 4;  // two points added since opening
+  datora::BoxPoints().current = 1;
+  struct Case { int row; COLORREF selected; int marked; };
+  const Case kCases[] = {{0, RGB(0, 0, 202), 0}, {1, RGB(0, 0, 127), 0}, {2, RGB(0, 0, 202), 1}, {3, RGB(0, 0, 202), 1},
+                         {4, RGB(0, 0, 202), 0}};
+  for (const Case& c : kCases) {
+    const ListRowColours colours = datora::BoxPointRowColours(c.row);
+    EXPECT_EQ(colours.selected, c.selected) << c.row;
+    EXPECT_EQ(colours.markPlain, c.marked) << c.row;
+    EXPECT_EQ(colours.marked, RGB(220, 255, 220));
+  }
+}
+
+}  // namespace
+}  // namespace datoratest

@@ -20,6 +20,7 @@
 #include "common/entry/module_about.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/symbol_frames.h"
+#include "framework/framework_builds.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "records/appl_dll_vez_mu.h"
@@ -49,6 +50,9 @@ namespace {
 constexpr char kWindowClass[] = "BrinvexoSymlbolWindow";
 constexpr int kScopeCombo = 1111;
 constexpr int kCloseCommand = 21002;
+constexpr int kArticleCodeCommand = 1221;
+constexpr int kPlatePlanCommand = 1636;
+constexpr int kPlatePlanDeleteCommand = 1637;
 constexpr int32_t kSystemFlagBit1 = 2;
 
 struct Range {
@@ -154,6 +158,36 @@ void SetEditMenuStates(HMENU popup) {
 }
 
 // The items of the sub-menus as they stand when they open.
+
+// Kind 5 on a named view: the plate cut-out entries put before 1221 of the first menu, greyed
+// without edit permission; which ones depends on the view that carries the plan.
+void InsertPlateCutOutEntries(HMENU popup) {
+  const FrameworkBuildState& views = FrameworkBuilds();
+  if (Editor().kind != 5 || views.currentView <= 1) return;
+  const std::string name = CabinetViewName(views.currentView);
+  const UINT flags = MF_BYCOMMAND | MF_STRING | (SymbolStoreEditable() ? MF_ENABLED : MF_GRAYED);
+  char text[200];
+  const auto insert = [&](int id, const char* format) {
+    snprintf(text, sizeof text, format, name.c_str());
+    InsertMenuA(popup, kArticleCodeCommand, flags, static_cast<UINT_PTR>(id), text);
+  };
+  if (views.plateView != 0 && views.plateView == views.currentView) {
+    insert(kPlatePlanCommand, "A 'Lemez kiv\xe1g\xe1sterv' m\xf3" "dos\xedt\xe1sa a(z) '%s' n\xe9zeten");
+    insert(kPlatePlanDeleteCommand, "A 'Lemez kiv\xe1g\xe1sterv' t\xf6rl\xe9se a(z) '%s' n\xe9zetr\xf5l");
+  } else if (views.plateView != 0) {
+    insert(kPlatePlanCommand, "A 'Lemez kiv\xe1g\xe1sterv' \xe1thelyez\xe9se a(z) '%s' n\xe9zetre");
+  } else {
+    insert(kPlatePlanCommand, "A 'Lemez kiv\xe1g\xe1sterv' elhelyez\xe9se a(z) '%s' n\xe9zeten");
+  }
+}
+
+// The entries InsertPlateCutOutEntries put in, taken out again when the menu closes.
+void RemovePlateCutOutEntries(HWND window, HMENU popup) {
+  if (Editor().kind != 5 || !popup || popup != GetSubMenu(GetMenu(window), 0)) return;
+  DeleteMenu(popup, kPlatePlanCommand, MF_BYCOMMAND);
+  DeleteMenu(popup, kPlatePlanDeleteCommand, MF_BYCOMMAND);
+}
+
 void SetPopupMenuStates(HMENU popup, int index) {
   SymbolEditorState& e = Editor();
   const ApplDllVezMu* host = Host();
@@ -190,6 +224,7 @@ void SetPopupMenuStates(HMENU popup, int index) {
   for (int id : listWriting) set(id, n > 0 && edit);
   for (int id : {20106, 20103, 20105}) set(id, n >= 2 && edit);
   set(1640, !hostBusy && edit);
+  InsertPlateCutOutEntries(popup);
 }
 
 // The tooltips of the window's own buttons.
@@ -596,6 +631,13 @@ bool OpenStore(HWND owner) {
 
 }  // namespace
 
+std::string CabinetViewName(int view) {
+  if (view <= 1) return "El\xf5l n\xe9zet";
+  if (view > 13) return "????";
+  const char* name = Editor().viewNames[view - 2];
+  return std::string(name, strnlen(name, sizeof Editor().viewNames[0]));
+}
+
 SymbolEditorState& Editor() {
   static SymbolEditorState editor;
   return editor;
@@ -772,6 +814,9 @@ LRESULT CALLBACK SymbolEditorWndProc(HWND window, UINT message, WPARAM wParam, L
       return 0;
     case WM_INITMENUPOPUP:
       SetPopupMenuStates(reinterpret_cast<HMENU>(wParam), LOWORD(lParam));
+      return 0;
+    case WM_UNINITMENUPOPUP:
+      RemovePlateCutOutEntries(window, reinterpret_cast<HMENU>(wParam));
       return 0;
     case WM_SETCURSOR:
       CallToolTipWindow(&EditorTips(), window, wParam, lParam);

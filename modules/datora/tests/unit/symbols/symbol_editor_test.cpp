@@ -19,6 +19,8 @@
 #include "records/ond.h"
 #include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "symbols/symbol_editor.h"
+#include "symbols/current_symbol.h"
+#include "framework/framework_builds.h"
 #include "symbols/symbol_editor_state.h"
 #include "symbols/symbol_list_ops.h"
 
@@ -536,6 +538,89 @@ TEST_F(SymbolEditorTest, TheFirstMenuFollowsTheListThePermissionAndARunningHostC
   EXPECT_EQ(oneChanged, (std::vector<int>{1003, 20101, 20102, 20107, 20108}));
   // A host command runs: no choosing, new symbol or stepping.
   EXPECT_EQ(busy, (std::vector<int>{1003, 20107, 20108}));
+}
+
+// A cabinet symbol on a named view: the first menu gets the plate cut-out entries before 1221 by
+// where the plan lies, greyed without edit permission, and loses them when it closes; the title
+// names the view shown.
+TEST_F(SymbolEditorTest, ANamedCabinetViewPutsThePlateCutOutEntriesIntoTheFirstMenu) {
+  CabinetStoreWithSixElements();
+  struct Case {
+    int16_t view;
+    uint8_t plateView;
+    bool editable;
+    std::vector<std::string> entries;  // "<id> <text>", in menu order
+    bool greyed;
+  };
+  const std::vector<Case> cases = {
+      {1, 0, true, {}, false},
+      {1, 1, true, {}, false},
+      {2, 0, true, {"1636 A 'Lemez kiv\xe1g\xe1sterv' elhelyez\xe9se a(z) 'Lap' n\xe9zeten"}, false},
+      {2, 3, true, {"1636 A 'Lemez kiv\xe1g\xe1sterv' \xe1thelyez\xe9se a(z) 'Lap' n\xe9zetre"}, false},
+      {3, 3, true,
+       {"1636 A 'Lemez kiv\xe1g\xe1sterv' m\xf3" "dos\xedt\xe1sa a(z) 'Oldal' n\xe9zeten",
+        "1637 A 'Lemez kiv\xe1g\xe1sterv' t\xf6rl\xe9se a(z) 'Oldal' n\xe9zetr\xf5l"},
+       false},
+      {3, 3, false,
+       {"1636 A 'Lemez kiv\xe1g\xe1sterv' m\xf3" "dos\xedt\xe1sa a(z) 'Oldal' n\xe9zeten",
+        "1637 A 'Lemez kiv\xe1g\xe1sterv' t\xf6rl\xe9se a(z) 'Oldal' n\xe9zetr\xf5l"},
+       true},
+  };
+  std::vector<std::vector<std::string>> shown, left;
+  std::vector<bool> greyed;
+  std::string title;
+  RunEditor(5, {[&] {
+                  HWND w = datora::Editor().window;
+                  HMENU popup = GetSubMenu(GetMenu(w), 0);
+                  ASSERT_NE(popup, nullptr);
+                  Name("A");
+                  Command(20102);
+                  strcpy(datora::Editor().viewNames[0], "Lap");
+                  strcpy(datora::Editor().viewNames[1], "Oldal");
+                  const auto items = [popup](bool* anyGreyed) {
+                    std::vector<std::string> found;
+                    const int count = GetMenuItemCount(popup);
+                    int articleAt = -1;
+                    for (int i = 0; i < count; ++i) {
+                      const UINT id = GetMenuItemID(popup, i);
+                      if (id == 1221) articleAt = i;
+                      if (id != 1636 && id != 1637) continue;
+                      char text[200] = {0};
+                      GetMenuStringA(popup, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+                      found.push_back(std::to_string(id) + " " + text);
+                      if (anyGreyed && (GetMenuState(popup, static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED))
+                        *anyGreyed = true;
+                      if (articleAt >= 0) found.push_back("after 1221");
+                    }
+                    return found;
+                  };
+                  for (const Case& c : cases) {
+                    datora::FrameworkBuilds().currentView = c.view;
+                    datora::FrameworkBuilds().plateView = c.plateView;
+                    datora::SetSymbolEditPermission(c.editable ? 1 : 0);
+                    SendMessageA(w, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(0, 0));
+                    bool grey = false;
+                    shown.push_back(items(&grey));
+                    greyed.push_back(grey);
+                    SendMessageA(w, WM_UNINITMENUPOPUP, reinterpret_cast<WPARAM>(popup), 0);
+                    left.push_back(items(nullptr));
+                  }
+                  datora::SetSymbolEditPermission(1);
+                  datora::FrameworkBuilds().currentView = 2;
+                  datora::ShowSymbolEditorTitle();
+                  title = Title();
+                  datora::FrameworkBuilds().currentView = 1;
+                  datora::FrameworkBuilds().plateView = 0;
+                  datora::ShowSymbolEditorTitle();
+                  Command(21002);
+                }});
+  ASSERT_EQ(shown.size(), cases.size());
+  for (size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(shown[i], cases[i].entries) << "case " << i;
+    EXPECT_EQ(greyed[i], cases[i].greyed) << "case " << i;
+    EXPECT_TRUE(left[i].empty()) << "case " << i;
+  }
+  EXPECT_NE(title.find(" [Lap]"), std::string::npos) << title;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "common/masterdata/symbol_frames.h"
 #include "framework/framework_builds.h"
 #include "libs/datascope/data_scope.h"
+#include "libs/datascope/scope_combo.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -376,6 +377,77 @@ void RunCabinetCostEntry(HWND window) {
   running = false;
 }
 
+// The open store's list read, its first symbol taken when none is current, the current symbol
+// loaded (redraw as LoadCurrentSymbol takes it) and its place in the list kept; false when the
+// list cannot be read.
+bool LoadListAndCurrentSymbol(int redraw) {
+  SymbolEditorState& e = Editor();
+  if (LoadSymbolList(e.unit, e.kind) < 0) return false;
+  const common::MasterDataState& md = common::MasterData();
+  if (e.choice.number < 1 && md.symbolCount > 0) {
+    e.choice.number = md.symbolList[0].number;
+    memcpy(e.choice.name, md.symbolList[0].name, sizeof e.choice.name);
+  }
+  LoadCurrentSymbol(redraw);
+  e.listIndex = CurrentListIndex();
+  e.listCount = md.symbolCount;
+  FreeSymbolList();
+  return true;
+}
+
+// The window's combo 1111 of the manufacturer scope (kinds 4 and 5): the kind's manufacturer
+// databases, the open one selected; disabled with at most one entry.
+void FillMakerCombo(HWND window) {
+  SymbolEditorState& e = Editor();
+  if (!(e.scopeFlags & kScopeFlagManufacturer) || (e.kind != 4 && e.kind != 5)) return;
+  common::MasterData().currentKind = e.kind;
+  const int single = datascope::FillDataBaseScopeCombo(window);
+  EnableWindow(GetDlgItem(window, kMakerList), single ? FALSE : TRUE);
+  e.makerSlot = datascope::SelectedManufacturerSlot(window);
+  e.makerRow = static_cast<int>(SendDlgItemMessageA(window, kMakerList, CB_GETCURSEL, 0, 0));
+}
+
+// 1111 chose another manufacturer database: the open symbol saved when asked (Cancel keeps the
+// old database), the current-symbol record kept, the chosen database opened in its place (a
+// failure closes the window) and its current symbol loaded.
+void SwitchManufacturerDataBase(HWND window) {
+  SymbolEditorState& e = Editor();
+  if (!(e.scopeFlags & kScopeFlagManufacturer) || (e.kind != 4 && e.kind != 5)) return;
+  const int slot = datascope::SelectedManufacturerSlot(window);
+  if (slot < 0 || slot == e.makerSlot) return;
+  DesignationWindowClear(0);
+  DestroyRunningCommand();
+  if (SymbolStoreEditable() && AskSaveChanges(3) == IDCANCEL) {
+    SendDlgItemMessageA(window, kMakerList, CB_SETCURSEL, static_cast<WPARAM>(e.makerRow), 0);
+    return;
+  }
+  SaveChoiceState(e.statePath, e.choice);
+  common::MasterData().currentKind = e.kind;
+  int write = 1;
+  if (datascope::SelectQualifiedManufacturerDataBase(window, slot, &write) != 0) {
+    PostMessageA(window, WM_COMMAND, kCloseCommand, 0);
+    return;
+  }
+  const datascope::ScopeComboState& combo = datascope::ScopeCombo();
+  e.unit = combo.chosenUnit;
+  memset(e.maker, 0, sizeof e.maker);
+  memcpy(e.maker, combo.chosenName, strnlen(combo.chosenName, sizeof e.maker - 1));
+  const std::string base = e.folder + FieldText(e.maker, sizeof e.maker) + "-" + SymbolStore(*e.entry).baseName;
+  e.statePath = base + ".Sta";
+  e.settingsPath = base + ".Ini";
+  SetSymbolEditPermission(write ? 1 : 0);
+  e.makerSlot = slot;
+  e.makerRow = static_cast<int>(SendDlgItemMessageA(window, kMakerList, CB_GETCURSEL, 0, 0));
+  e.choice = ResetChoiceState();
+  LoadChoiceState(e.statePath, e.choice);
+  if (!LoadListAndCurrentSymbol(1)) {
+    PostMessageA(window, WM_COMMAND, kCloseCommand, 0);
+    return;
+  }
+  UpdateSymbolEditorToolbar();
+  ShowSymbolEditorTitle();
+}
+
 LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
   SymbolEditorState& e = Editor();
   const int id = LOWORD(wParam);
@@ -506,6 +578,10 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
       if (e.kind == 5) RunCabinetCostEntry(window);
       return 0;
     case 1231: CheckDataBaseCommand(window); return 0;
+    case kMakerList:
+      if (!(e.scopeFlags & kScopeFlagManufacturer) || (e.kind != 4 && e.kind != 5)) break;
+      if (HIWORD(wParam) == CBN_SELCHANGE) SwitchManufacturerDataBase(window);
+      return 0;
     default: break;
   }
   for (const LaterCommand& l : kLater)
@@ -797,7 +873,9 @@ LRESULT CALLBACK SymbolEditorWndProc(HWND window, UINT message, WPARAM wParam, L
       if (!item) return FALSE;
       if (item->CtlType == ODT_MENU) {
         MenuBarOwnerDraw(item);
-      } else if (item->hwndItem && item->CtlID != kMakerList) {
+      } else if (item->CtlID == kMakerList) {
+        datascope::DrawDataBaseScopeItem(item);
+      } else if (item->hwndItem) {
         DrawViewButton(*item, GetWindowLongA(item->hwndItem, GWL_USERDATA) != 0);
       }
       return TRUE;
@@ -925,25 +1003,14 @@ int OpenSymbolDataBaseEditor(HWND owner, int kind) {
     host->drawing_settings->gridStepX = host->drawing_settings->gridStepY = 5.0;
   }
   CreateEditorControls(e.window, kind, (e.scopeFlags & (kScopeFlagQualified | kScopeFlagManufacturer)) != 0);
+  FillMakerCombo(e.window);
   RegisterEditorTooltips(e.window);
   // An empty drawing shows the whole symbol sheet.
   if (!FitViewToDrawing(2.5, 2.5)) SetDrawingSize();
   e.accelerators = LoadAcceleratorsA(Resources(), "Szimbol");
   CheckSTROVANMenu(0, 0, kind == 1 ? 14 : 12);
 
-  if (LoadSymbolList(e.unit, e.kind) < 0) {
-    PostMessageA(e.window, WM_CLOSE, 0, 0);
-  } else {
-    const common::MasterDataState& md = common::MasterData();
-    if (e.choice.number < 1 && md.symbolCount > 0) {
-      e.choice.number = md.symbolList[0].number;
-      memcpy(e.choice.name, md.symbolList[0].name, sizeof e.choice.name);
-    }
-    LoadCurrentSymbol(0);
-    e.listIndex = CurrentListIndex();
-    e.listCount = md.symbolCount;
-    FreeSymbolList();
-  }
+  if (!LoadListAndCurrentSymbol(0)) PostMessageA(e.window, WM_CLOSE, 0, 0);
   UpdateSymbolEditorToolbar();
   if (host && kind != 1) host->host_flags &= ~8;
 

@@ -49,6 +49,9 @@ struct SymbolEditorState {
   // Frames: the host's point-input mode and steps while the editor runs.
   uint8_t savedPointMode = 0;
   double savedSteps[2] = {0, 0};
+  // Manufacturer scope, kinds 4 and 5: the database's slot and row in the window's combo 1111.
+  int makerSlot = -1;
+  int makerRow = -1;
   // Cabinet symbols: the names of the named views 2..13 (their pages keep them).
   char viewNames[12][64] = {};
 };

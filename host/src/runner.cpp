@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <deque>
 #include <fstream>
 #include <sstream>
@@ -25,6 +26,10 @@ namespace host {
 namespace {
 // The editor commands that were queued and never sent, dropped; their count.
 size_t DropUnsentEditorCommands();
+// While a driving action runs: the module's window that was still open when its queued commands
+// had run out was closed by the host; its handle as text for the failure (empty: none).
+void SetDriving(bool driving);
+std::string TakeEditorLeftOpen();
 }  // namespace
 namespace {
 
@@ -355,16 +360,59 @@ size_t DropUnsentEditorCommands() {
 }
 bool g_editorCommandRunning = false;
 
+// A window of the module that runs its own loop inside a driving action (the symbol editor) ends
+// only through a queued command. With the queue empty and the window still open after a grace
+// time nothing the script holds can close it: the host closes it and the action fails, rather
+// than the run waiting for ever. The usual cause is a question the script did not answer that
+// took its default answer (Cancel) on the closing command.
+constexpr std::chrono::milliseconds kEditorLeftOpenGrace{3000};
+bool g_driving = false;
+bool g_dryWait = false;
+std::chrono::steady_clock::time_point g_drySince;
+std::string g_editorLeftOpen;
+
+void SetDriving(bool driving) {
+  g_driving = driving;
+  g_dryWait = false;
+}
+
+std::string TakeEditorLeftOpen() {
+  std::string left;
+  left.swap(g_editorLeftOpen);
+  return left;
+}
+
+// The queue is empty: true while the timer is still needed to watch the module's window.
+bool WatchWindowLeftOpen() {
+  HWND open = ModuleCommandWindow();
+  if (!g_driving || !open) return false;
+  const auto now = std::chrono::steady_clock::now();
+  if (!g_dryWait) {
+    g_dryWait = true;
+    g_drySince = now;
+    return true;
+  }
+  if (now - g_drySince < kEditorLeftOpenGrace) return true;
+  g_dryWait = false;
+  char title[200] = {0};
+  GetWindowTextA(open, title, sizeof title);
+  g_editorLeftOpen = std::string("\"") + title + "\"";
+  DestroyWindow(open);
+  return false;
+}
+
 // Sends the next queued command to the module's window in the command-window slot once there is
 // one; a command that opens a dialog runs its loop, where this timer waits for it to end.
 void CALLBACK EditorCommandTimer(HWND, UINT, UINT_PTR id, DWORD) {
   if (g_editorCommandRunning) return;
   std::deque<EditorCommand>& q = EditorCommands();
   if (q.empty()) {
+    if (WatchWindowLeftOpen()) return;
     KillTimer(nullptr, id);
     g_editorTimerArmed = false;
     return;
   }
+  g_dryWait = false;
   HWND target = ModuleCommandWindow();
   if (!target) return;
   const EditorCommand c = q.front();
@@ -602,7 +650,14 @@ bool ScriptRunner::Drive(const Action& a) {
     default: break;
   }
   if (a.kind != ActionKind::Command) DrawcoreRunScript();
-  if (!Pump(a.line)) return false;
+  SetDriving(true);
+  const bool pumped = Pump(a.line);
+  SetDriving(false);
+  if (!pumped) return false;
+  const std::string left = TakeEditorLeftOpen();
+  if (!left.empty())
+    return Fail(a.line, "editor-command: the module's window " + Utf8(left) +
+                            " stayed open after the last queued command (an unanswered question?); the host closed it");
   return Settle(a.line, Describe(a));
 }
 

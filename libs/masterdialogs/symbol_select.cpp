@@ -162,7 +162,6 @@ void FillGroupList(HWND dialog) {
     SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(at), kNoGroupsRow);
     return;
   }
-  const uint64_t shown = s.choice ? ShownGroups(*s.choice) : 0;
   for (int g = 0; g < rows; ++g) {
     int members = 0;
     for (uint64_t l : s.links) members += (l >> g & 1) ? 1 : 0;
@@ -172,7 +171,7 @@ void FillGroupList(HWND dialog) {
     else snprintf(name, sizeof name, "(%i.) ???", g + 1);
     char count[16] = {0};
     if (members) snprintf(count, sizeof count, " (%i)", members);
-    snprintf(row, sizeof row, "%s %s%s", (shown >> g & 1) ? "+" : "-", name, count);
+    snprintf(row, sizeof row, "%s%s", name, count);
     const LRESULT at = SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row));
     SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(at), g);
   }
@@ -180,7 +179,7 @@ void FillGroupList(HWND dialog) {
   for (uint64_t l : s.links) without += l == 0 ? 1 : 0;
   const std::string last = ModuleText(kUngroupedRowText, "Mind, ami nincs csoporthoz rendelve!....");
   char row[96];
-  snprintf(row, sizeof row, "%s %s (%i)", s.choice && (s.choice->mode & kModeUngroupedShown) ? "+" : "-", last.c_str(), without);
+  snprintf(row, sizeof row, "%s (%i)", last.c_str(), without);
   const LRESULT at = SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row));
   SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(at), kUngroupedRow);
   if (s.choice) SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(s.choice->group), 0);
@@ -346,6 +345,34 @@ void ShowGroupMenu(HWND dialog, LPARAM at) {
   if (chosen == kInvertGroups) ChangeGroups(dialog, 2, false);
 }
 
+// The group list's own keys and its icon column: Insert shows the selected group, Delete hides
+// it, a click on a row's icon turns it over (each beeps while the groups are locked).
+WNDPROC& GroupListProcOriginal() {
+  static WNDPROC original = nullptr;
+  return original;
+}
+
+LRESULT CALLBACK GroupListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+  const WNDPROC original = GroupListProcOriginal();
+  HWND dialog = GetParent(list);
+  if (message == WM_KEYDOWN && (wParam == VK_INSERT || wParam == VK_DELETE)) {
+    ChangeGroups(dialog, wParam == VK_INSERT ? 1 : 0, false);
+    return 0;
+  }
+  if (message == WM_LBUTTONDOWN) {
+    const LRESULT result = original ? CallWindowProcA(original, list, message, wParam, lParam) : 0;
+    const SymbolSelection& s = Selection();
+    const int x = static_cast<short>(LOWORD(lParam));
+    const LRESULT hit = SendMessageA(list, LB_ITEMFROMPOINT, 0, lParam);
+    const int row = static_cast<int>(SendMessageA(list, LB_GETCURSEL, 0, 0));
+    if (x >= 0 && x < s.iconSize && HIWORD(hit) == 0 && row == static_cast<int>(LOWORD(hit)) &&
+        SendMessageA(list, LB_GETITEMDATA, static_cast<WPARAM>(row), 0) != kNoGroupsRow)
+      ChangeGroups(dialog, 2, false);
+    return result;
+  }
+  return original ? CallWindowProcA(original, list, message, wParam, lParam) : DefWindowProcA(list, message, wParam, lParam);
+}
+
 // One row of the group list or the search list, coloured by its state.
 void DrawListRow(HWND dialog, const DRAWITEMSTRUCT* item) {
   if (item->itemID == static_cast<UINT>(-1)) return;
@@ -373,6 +400,19 @@ void DrawListRow(HWND dialog, const DRAWITEMSTRUCT* item) {
   SetTextColor(item->hDC, colours.text);
   RECT r = item->rcItem;
   r.left += 2;
+  const LPARAM row = static_cast<LPARAM>(item->itemData);
+  if (item->CtlID == kGroupList && row != kNoGroupsRow && s.icons && s.iconSize > 0) {
+    const bool shown = !s.choice ? false
+                       : row < kSymbolGroups ? (ShownGroups(*s.choice) >> row & 1) != 0
+                                             : (s.choice->mode & kModeUngroupedShown) != 0;
+    HDC icons = CreateCompatibleDC(item->hDC);
+    HGDIOBJ kept = SelectObject(icons, s.icons);
+    BitBlt(item->hDC, item->rcItem.left, item->rcItem.top, s.iconSize, s.iconSize, icons,
+           GroupRowIcon(shown, s.lockGroup >= 0) * s.iconSize, 0, SRCCOPY);
+    SelectObject(icons, kept);
+    DeleteDC(icons);
+    r.left = item->rcItem.left + s.iconSize + 2;
+  }
   DrawTextA(item->hDC, text, -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
 }
 
@@ -535,6 +575,9 @@ void InitDialog(HWND dialog) {
     if (VrSysString(kResetPlacementText, text, sizeof text) <= 0 || !text[0]) snprintf(text, sizeof text, "%s", "Alaphelyzet");
     AppendMenuA(system, MF_STRING, kResetPlacement, text);
   }
+  if (HWND groups = GetDlgItem(dialog, kGroupList))
+    GroupListProcOriginal() =
+        reinterpret_cast<WNDPROC>(SetWindowLongA(groups, GWL_WNDPROC, reinterpret_cast<LONG>(GroupListProc)));
   ToolTipSet& tips = DialogTips();
   memset(&tips, 0, sizeof tips);
   SetToolTipWindow(&tips, dialog, kPageView, kPageViewTip, TOOLTIP_SOURCE_MODULE);
@@ -767,6 +810,8 @@ void SwitchSymbolDatabase(HWND dialog, int comboIndex, int refresh) {
   }
 }
 
+int GroupRowIcon(bool shown, bool locked) { return (locked ? 4 : 2) + (shown ? 0 : 1); }
+
 ListRowColours GroupRowColours(bool selected, bool focused, bool currentGroup, bool lastRow, bool hasMembers, COLORREF window) {
   if (selected) return {focused ? 0x7F0000u : currentGroup ? 0x7F7F7Fu : 0xC40000u, currentGroup ? 0x7F7FFFu : 0xFFFFFFu};
   if (focused) return {0x7F7F7Fu, 0};
@@ -837,7 +882,7 @@ INT_PTR CALLBACK SzimbDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
     case WM_MEASUREITEM: {
       MEASUREITEMSTRUCT* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
       if (!item || (item->CtlID != kGroupList && item->CtlID != kSearchList)) return FALSE;
-      item->itemHeight = kListRowHeight;
+      item->itemHeight = s.iconSize > 0 ? s.iconSize : kListRowHeight;
       return TRUE;
     }
     case WM_CONTEXTMENU:
@@ -945,6 +990,9 @@ int SelectSymbolDlg(HWND owner, int groupNumber) {
     s.lockGroup = -1;
   }
   s.result = -1;
+  s.icons = LoadBitmapA(Resources(), "Select");
+  BITMAP strip = {};
+  s.iconSize = s.icons && GetObjectA(s.icons, sizeof strip, &strip) ? strip.bmHeight : 0;
   const std::string key = "Matrix.";
   const char* suffix = s.kind == 1 ? "F" : "";
   INT_PTR answer = 0;
@@ -990,6 +1038,9 @@ int SelectSymbolDlg(HWND owner, int groupNumber) {
     c.groupsHigh = savedHigh;
     c.group = savedGroup;
   }
+  if (s.icons) DeleteObject(s.icons);
+  s.icons = nullptr;
+  s.iconSize = 0;
   s.shown.clear();
   s.full.clear();
   s.lockGroup = -1;

@@ -45,6 +45,8 @@ struct SymbolSelection {
   char search[36] = {0};
   int firstRow = 0;       // grid row shown at the top
   int hovered = -1;
+  HBITMAP icons = nullptr;  // the "Select" strip of square icons
+  int iconSize = 0;         // its height, the width of one icon
 };
 SymbolSelection& Selection();
 
@@ -59,6 +61,10 @@ using NameSearch = bool (*)(const char* name, const char* text, int matchFlag);
 std::vector<SymbolListItem> BuildShownList(const std::vector<SymbolListItem>& full, const std::vector<uint64_t>& links,
                                            bool storeHasGroups, int32_t mode, uint64_t shownGroups, int lockGroup,
                                            const char* search, int matchFlag, NameSearch finds);
+
+// The icon of the "Select" strip a group row shows: 2 shown, 3 not shown; 4 and 5 instead while
+// the groups are locked.
+int GroupRowIcon(bool shown, bool locked);
 
 // The colours (background, text; as 0xBBGGRR) of a row of the group list: a selected row dark
 // blue when it has the focus, grey when it is the current group (its text light red), else blue;

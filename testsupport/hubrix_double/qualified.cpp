@@ -121,9 +121,11 @@ void CloseQualifiedDataBase_Symbol(HWND, int kind) { Record("CloseQualifiedDataB
 
 void CloseAllQualifiedDataBase(HWND) { Record("CloseAllQualifiedDataBase"); }
 
-int SetQualifiedDataBaseType_Manufacturer(HWND, int kind, int*, char* name, int size, int*) {
+int SetQualifiedDataBaseType_Manufacturer(HWND, int kind, int* unit, char* name, int size, int*) {
   Record("SetQualifiedDataBaseType_Manufacturer", {kind, size});
   if (name && size > 0) name[0] = 0;
+  // The unit the database was opened as, when a test sets one.
+  if (unit) *unit = static_cast<int>(Result("SetQualifiedDataBaseType_Manufacturer.unit", *unit));
   return static_cast<int>(Result("SetQualifiedDataBaseType_Manufacturer"));
 }
 

@@ -15,6 +15,7 @@
 #include "common/masterdata/symbol_frames.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "editors/editor_pattern.h"
+#include "framework/framework_builds.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "shell/datora_state.h"
@@ -265,7 +266,7 @@ void ShowSymbolEditorTitle() {
   if (e.titleVersion == 1) title += " 'V8.00'";
   else if (e.titleVersion == 2) title += " 'V8.40'";
   else if (e.titleVersion == 5) title += " 'V10.0'";
-  if (e.kind == 5) title += " [El\xf5l n\xe9zet]";
+  if (e.kind == 5) title += " [" + CabinetViewName(FrameworkBuilds().currentView) + "]";
   SetWindowTextA(e.window, title.c_str());
 }
 

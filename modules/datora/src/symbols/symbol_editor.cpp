@@ -20,7 +20,9 @@
 #include "common/entry/module_about.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/symbol_frames.h"
+#include "framework/framework_builds.h"
 #include "libs/datascope/data_scope.h"
+#include "libs/datascope/scope_combo.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -49,6 +51,9 @@ namespace {
 constexpr char kWindowClass[] = "BrinvexoSymlbolWindow";
 constexpr int kScopeCombo = 1111;
 constexpr int kCloseCommand = 21002;
+constexpr int kArticleCodeCommand = 1221;
+constexpr int kPlatePlanCommand = 1636;
+constexpr int kPlatePlanDeleteCommand = 1637;
 constexpr int32_t kSystemFlagBit1 = 2;
 
 struct Range {
@@ -154,6 +159,36 @@ void SetEditMenuStates(HMENU popup) {
 }
 
 // The items of the sub-menus as they stand when they open.
+
+// Kind 5 on a named view: the plate cut-out entries put before 1221 of the first menu, greyed
+// without edit permission; which ones depends on the view that carries the plan.
+void InsertPlateCutOutEntries(HMENU popup) {
+  const FrameworkBuildState& views = FrameworkBuilds();
+  if (Editor().kind != 5 || views.currentView <= 1) return;
+  const std::string name = CabinetViewName(views.currentView);
+  const UINT flags = MF_BYCOMMAND | MF_STRING | (SymbolStoreEditable() ? MF_ENABLED : MF_GRAYED);
+  char text[200];
+  const auto insert = [&](int id, const char* format) {
+    snprintf(text, sizeof text, format, name.c_str());
+    InsertMenuA(popup, kArticleCodeCommand, flags, static_cast<UINT_PTR>(id), text);
+  };
+  if (views.plateView != 0 && views.plateView == views.currentView) {
+    insert(kPlatePlanCommand, "A 'Lemez kiv\xe1g\xe1sterv' m\xf3" "dos\xedt\xe1sa a(z) '%s' n\xe9zeten");
+    insert(kPlatePlanDeleteCommand, "A 'Lemez kiv\xe1g\xe1sterv' t\xf6rl\xe9se a(z) '%s' n\xe9zetr\xf5l");
+  } else if (views.plateView != 0) {
+    insert(kPlatePlanCommand, "A 'Lemez kiv\xe1g\xe1sterv' \xe1thelyez\xe9se a(z) '%s' n\xe9zetre");
+  } else {
+    insert(kPlatePlanCommand, "A 'Lemez kiv\xe1g\xe1sterv' elhelyez\xe9se a(z) '%s' n\xe9zeten");
+  }
+}
+
+// The entries InsertPlateCutOutEntries put in, taken out again when the menu closes.
+void RemovePlateCutOutEntries(HWND window, HMENU popup) {
+  if (Editor().kind != 5 || !popup || popup != GetSubMenu(GetMenu(window), 0)) return;
+  DeleteMenu(popup, kPlatePlanCommand, MF_BYCOMMAND);
+  DeleteMenu(popup, kPlatePlanDeleteCommand, MF_BYCOMMAND);
+}
+
 void SetPopupMenuStates(HMENU popup, int index) {
   SymbolEditorState& e = Editor();
   const ApplDllVezMu* host = Host();
@@ -190,6 +225,7 @@ void SetPopupMenuStates(HMENU popup, int index) {
   for (int id : listWriting) set(id, n > 0 && edit);
   for (int id : {20106, 20103, 20105}) set(id, n >= 2 && edit);
   set(1640, !hostBusy && edit);
+  InsertPlateCutOutEntries(popup);
 }
 
 // The tooltips of the window's own buttons.
@@ -341,6 +377,77 @@ void RunCabinetCostEntry(HWND window) {
   running = false;
 }
 
+// The open store's list read, its first symbol taken when none is current, the current symbol
+// loaded (redraw as LoadCurrentSymbol takes it) and its place in the list kept; false when the
+// list cannot be read.
+bool LoadListAndCurrentSymbol(int redraw) {
+  SymbolEditorState& e = Editor();
+  if (LoadSymbolList(e.unit, e.kind) < 0) return false;
+  const common::MasterDataState& md = common::MasterData();
+  if (e.choice.number < 1 && md.symbolCount > 0) {
+    e.choice.number = md.symbolList[0].number;
+    memcpy(e.choice.name, md.symbolList[0].name, sizeof e.choice.name);
+  }
+  LoadCurrentSymbol(redraw);
+  e.listIndex = CurrentListIndex();
+  e.listCount = md.symbolCount;
+  FreeSymbolList();
+  return true;
+}
+
+// The window's combo 1111 of the manufacturer scope (kinds 4 and 5): the kind's manufacturer
+// databases, the open one selected; disabled with at most one entry.
+void FillMakerCombo(HWND window) {
+  SymbolEditorState& e = Editor();
+  if (!(e.scopeFlags & kScopeFlagManufacturer) || (e.kind != 4 && e.kind != 5)) return;
+  common::MasterData().currentKind = e.kind;
+  const int single = datascope::FillDataBaseScopeCombo(window);
+  EnableWindow(GetDlgItem(window, kMakerList), single ? FALSE : TRUE);
+  e.makerSlot = datascope::SelectedManufacturerSlot(window);
+  e.makerRow = static_cast<int>(SendDlgItemMessageA(window, kMakerList, CB_GETCURSEL, 0, 0));
+}
+
+// 1111 chose another manufacturer database: the open symbol saved when asked (Cancel keeps the
+// old database), the current-symbol record kept, the chosen database opened in its place (a
+// failure closes the window) and its current symbol loaded.
+void SwitchManufacturerDataBase(HWND window) {
+  SymbolEditorState& e = Editor();
+  if (!(e.scopeFlags & kScopeFlagManufacturer) || (e.kind != 4 && e.kind != 5)) return;
+  const int slot = datascope::SelectedManufacturerSlot(window);
+  if (slot < 0 || slot == e.makerSlot) return;
+  DesignationWindowClear(0);
+  DestroyRunningCommand();
+  if (SymbolStoreEditable() && AskSaveChanges(3) == IDCANCEL) {
+    SendDlgItemMessageA(window, kMakerList, CB_SETCURSEL, static_cast<WPARAM>(e.makerRow), 0);
+    return;
+  }
+  SaveChoiceState(e.statePath, e.choice);
+  common::MasterData().currentKind = e.kind;
+  int write = 1;
+  if (datascope::SelectQualifiedManufacturerDataBase(window, slot, &write) != 0) {
+    PostMessageA(window, WM_COMMAND, kCloseCommand, 0);
+    return;
+  }
+  const datascope::ScopeComboState& combo = datascope::ScopeCombo();
+  e.unit = combo.chosenUnit;
+  memset(e.maker, 0, sizeof e.maker);
+  memcpy(e.maker, combo.chosenName, strnlen(combo.chosenName, sizeof e.maker - 1));
+  const std::string base = e.folder + FieldText(e.maker, sizeof e.maker) + "-" + SymbolStore(*e.entry).baseName;
+  e.statePath = base + ".Sta";
+  e.settingsPath = base + ".Ini";
+  SetSymbolEditPermission(write ? 1 : 0);
+  e.makerSlot = slot;
+  e.makerRow = static_cast<int>(SendDlgItemMessageA(window, kMakerList, CB_GETCURSEL, 0, 0));
+  e.choice = ResetChoiceState();
+  LoadChoiceState(e.statePath, e.choice);
+  if (!LoadListAndCurrentSymbol(1)) {
+    PostMessageA(window, WM_COMMAND, kCloseCommand, 0);
+    return;
+  }
+  UpdateSymbolEditorToolbar();
+  ShowSymbolEditorTitle();
+}
+
 LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
   SymbolEditorState& e = Editor();
   const int id = LOWORD(wParam);
@@ -471,6 +578,10 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
       if (e.kind == 5) RunCabinetCostEntry(window);
       return 0;
     case 1231: CheckDataBaseCommand(window); return 0;
+    case kMakerList:
+      if (!(e.scopeFlags & kScopeFlagManufacturer) || (e.kind != 4 && e.kind != 5)) break;
+      if (HIWORD(wParam) == CBN_SELCHANGE) SwitchManufacturerDataBase(window);
+      return 0;
     default: break;
   }
   for (const LaterCommand& l : kLater)
@@ -595,6 +706,13 @@ bool OpenStore(HWND owner) {
 }
 
 }  // namespace
+
+std::string CabinetViewName(int view) {
+  if (view <= 1) return "El\xf5l n\xe9zet";
+  if (view > 13) return "????";
+  const char* name = Editor().viewNames[view - 2];
+  return std::string(name, strnlen(name, sizeof Editor().viewNames[0]));
+}
 
 SymbolEditorState& Editor() {
   static SymbolEditorState editor;
@@ -755,7 +873,9 @@ LRESULT CALLBACK SymbolEditorWndProc(HWND window, UINT message, WPARAM wParam, L
       if (!item) return FALSE;
       if (item->CtlType == ODT_MENU) {
         MenuBarOwnerDraw(item);
-      } else if (item->hwndItem && item->CtlID != kMakerList) {
+      } else if (item->CtlID == kMakerList) {
+        datascope::DrawDataBaseScopeItem(item);
+      } else if (item->hwndItem) {
         DrawViewButton(*item, GetWindowLongA(item->hwndItem, GWL_USERDATA) != 0);
       }
       return TRUE;
@@ -772,6 +892,9 @@ LRESULT CALLBACK SymbolEditorWndProc(HWND window, UINT message, WPARAM wParam, L
       return 0;
     case WM_INITMENUPOPUP:
       SetPopupMenuStates(reinterpret_cast<HMENU>(wParam), LOWORD(lParam));
+      return 0;
+    case WM_UNINITMENUPOPUP:
+      RemovePlateCutOutEntries(window, reinterpret_cast<HMENU>(wParam));
       return 0;
     case WM_SETCURSOR:
       CallToolTipWindow(&EditorTips(), window, wParam, lParam);
@@ -880,25 +1003,14 @@ int OpenSymbolDataBaseEditor(HWND owner, int kind) {
     host->drawing_settings->gridStepX = host->drawing_settings->gridStepY = 5.0;
   }
   CreateEditorControls(e.window, kind, (e.scopeFlags & (kScopeFlagQualified | kScopeFlagManufacturer)) != 0);
+  FillMakerCombo(e.window);
   RegisterEditorTooltips(e.window);
   // An empty drawing shows the whole symbol sheet.
   if (!FitViewToDrawing(2.5, 2.5)) SetDrawingSize();
   e.accelerators = LoadAcceleratorsA(Resources(), "Szimbol");
   CheckSTROVANMenu(0, 0, kind == 1 ? 14 : 12);
 
-  if (LoadSymbolList(e.unit, e.kind) < 0) {
-    PostMessageA(e.window, WM_CLOSE, 0, 0);
-  } else {
-    const common::MasterDataState& md = common::MasterData();
-    if (e.choice.number < 1 && md.symbolCount > 0) {
-      e.choice.number = md.symbolList[0].number;
-      memcpy(e.choice.name, md.symbolList[0].name, sizeof e.choice.name);
-    }
-    LoadCurrentSymbol(0);
-    e.listIndex = CurrentListIndex();
-    e.listCount = md.symbolCount;
-    FreeSymbolList();
-  }
+  if (!LoadListAndCurrentSymbol(0)) PostMessageA(e.window, WM_CLOSE, 0, 0);
   UpdateSymbolEditorToolbar();
   if (host && kind != 1) host->host_flags &= ~8;
 

@@ -49,6 +49,11 @@ struct SymbolEditorState {
   // Frames: the host's point-input mode and steps while the editor runs.
   uint8_t savedPointMode = 0;
   double savedSteps[2] = {0, 0};
+  // Manufacturer scope, kinds 4 and 5: the database's slot and row in the window's combo 1111.
+  int makerSlot = -1;
+  int makerRow = -1;
+  // Cabinet symbols: the names of the named views 2..13 (their pages keep them).
+  char viewNames[12][64] = {};
 };
 SymbolEditorState& Editor();
 
@@ -65,6 +70,9 @@ bool ColourBitSet();
 std::string SymbolModuleText(int id, const char* fallback);
 // A symbol of the open list chosen in the selection dialog with the caption text: its number, -1.
 int ChooseSymbolInEditor(HWND window, int captionText);
+
+// The name of a cabinet view (1 the front view): "Elől nézet" for 1 and below, "????" above 13.
+std::string CabinetViewName(int view);
 
 // Message 102 when a change flag is set and the store is editable: 3 Yes/No/Cancel, 4 Yes/No;
 // Yes saves. The answer (IDYES, IDNO, IDCANCEL), IDNO when nothing was asked.

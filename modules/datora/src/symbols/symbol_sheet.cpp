@@ -205,8 +205,9 @@ void CreateEditorControls(HWND window, int kind, bool maker) {
   if (maker && (kind == 4 || kind == 5)) {
     Child(window, "STATIC", "", SS_SUNKEN, 0, 0, width, top > 0 ? top : 24, kMakerFrame);
     Child(window, "STATIC", "Adatb\xe1zis kijel\xf6l\xe9s:", SS_LEFT, 4, 4, 120, 16, kMakerLabel);
-    HWND list = Child(window, "COMBOBOX", "", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | WS_VSCROLL, 128, 2, 200, 200, kMakerList);
-    if (list) EnableWindow(list, FALSE);  // filled by the manufacturer switch; at most one entry until then
+    HWND list = Child(window, "COMBOBOX", "", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL, 128, 2,
+                      200, 200, kMakerList);
+    if (list) EnableWindow(list, FALSE);  // enabled when the window fills it with more than one entry
   }
   PlaceViewButtons(window, 0);
 }

@@ -7,6 +7,7 @@
 // symbol (its state file) and the first one still holds its line.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -102,6 +103,82 @@ TEST(DatoraInTheHost, TheSymbolEditorMakesDrawsSavesAndRenamesSymbols) {
   EXPECT_NE(svg.find("<polyline"), std::string::npos) << svg;
   // The circuit symbol's own sheet: 30 x 30 around the origin, not the host's page.
   EXPECT_NE(svg.find("width=\"30mm\" height=\"30mm\" viewBox=\"-15 0 30 30\""), std::string::npos) << svg;
+}
+
+// A frame made in the frames of the workspace store, then a circuit symbol that takes it with the
+// frame choice (20117) in the selection dialog and is saved. The choice keeps both change flags
+// set after the save, so the closing command asks message 102 once more; `answered` false leaves
+// that question to its default answer (Cancel), which keeps the window open.
+std::string FrameChoiceScript(bool answered) {
+  return std::string(
+             "clock 2024-02-12 10:00:00\n"
+             "strict on\n"
+             "start\n"
+             "dialog ApplDialogBox click 1101 answer ok\n"
+             "dialog StrovanBox answer ok\n"
+             "editor-command 20102\n"
+             "dialog SetSzimbolNameBox text 20108 \"K10x20\" answer ok\n"
+             "editor-command 1003\n"
+             "editor-command 21002\n"
+             "command 32117\n"
+             "stop\n"
+             "start\n"
+             "dialog ApplDialogBox click 1102 answer ok\n"
+             "editor-command 20102\n"
+             "dialog SetSzimbolNameBox text 20108 \"Ny\xc3\xadt\xc3\xb3\" answer ok\n"
+             "editor-command 20117\n"
+             "dialog SzimbolSelectBox click 31000\n"
+             "editor-command 1003\n"
+             "editor-command 21002\n") +
+         (answered ? "dialog StrovanBox answer no\n" : "") +
+         "command 32117\n"
+         "stop\n";
+}
+
+class FrameChoiceInTheHost : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
+    for (const char* file : {"Hubrix.Dll", "Datora.Dll"})
+      if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+    root_.CopyInstallation();
+    std::filesystem::create_directories(root_.Host("ZarvoWin32/Data"));
+    root_.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  }
+
+  int Run(const std::string& script) {
+    root_.WriteFile("test.script", script);
+    host::HostOptions options;
+    options.root = root_.path();
+    options.scriptPath = root_.Host("test.script");
+    out_.str("");
+    err_.str("");
+    return host::RunHost(options, out_, err_);
+  }
+
+  testsupport::ScratchRoot root_;
+  std::ostringstream out_, err_;
+};
+
+TEST_F(FrameChoiceInTheHost, TheChosenFrameIsSavedWithTheCircuitSymbol) {
+  ASSERT_EQ(Run(FrameChoiceScript(true)), host::kExitOk) << err_.str() << out_.str();
+  ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Radadevo.Msf", 0), 0);
+  int16_t frame = 0;
+  DataBaseJellemzoRead(30, 1, 1, &frame, 1);
+  DataBaseUnitClose(30);
+  EXPECT_EQ(frame, 1) << "the circuit symbol's attribute value is the chosen frame's number";
+}
+
+// The closing command refused (its question left unanswered): nothing the script holds can close
+// the window any more; the host closes it after a grace time and the run fails at the command,
+// naming the window, rather than waiting for ever.
+TEST_F(FrameChoiceInTheHost, AWindowLeftOpenByTheLastCommandFailsTheRun) {
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Run(FrameChoiceScript(false)), host::kExitScriptFailed);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+  const std::string said = err_.str() + out_.str();
+  EXPECT_NE(said.find("stayed open after the last queued command"), std::string::npos) << said;
+  EXPECT_NE(said.find("WorkSpace...: "), std::string::npos) << said;
 }
 
 }  // namespace

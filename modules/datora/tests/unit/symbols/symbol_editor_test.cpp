@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,11 @@
 #include "records/ond.h"
 #include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "symbols/symbol_editor.h"
+#include "symbols/current_symbol.h"
+#include "framework/framework_builds.h"
 #include "symbols/symbol_editor_state.h"
+#include "libs/datascope/scope_combo.h"
+#include "symbols/symbol_kinds.h"
 #include "symbols/symbol_list_ops.h"
 
 namespace datoratest {
@@ -536,6 +541,168 @@ TEST_F(SymbolEditorTest, TheFirstMenuFollowsTheListThePermissionAndARunningHostC
   EXPECT_EQ(oneChanged, (std::vector<int>{1003, 20101, 20102, 20107, 20108}));
   // A host command runs: no choosing, new symbol or stepping.
   EXPECT_EQ(busy, (std::vector<int>{1003, 20107, 20108}));
+}
+
+// The arrangement symbols of a maker's database: the window's combo 1111 offers the kind's
+// manufacturer databases with the open one selected; choosing another one asks to save a change
+// (Cancel keeps the open database and its row), then opens the chosen one in its place with its
+// own state path and title; a database that does not open closes the window.
+TEST_F(SymbolEditorTest, TheMakerComboSwitchesTheManufacturerDataBase) {
+  datora::SetScope(datascope::kScopeQualified, false);
+  strcpy(datora::State().scopeFolder, "C:\\ZarvoWin32\\Gyarto\\");
+  datascope::InitDataBaseScopeFromState(3);
+  auto table = std::make_unique<QualifiedDataBaseTable>();
+  memset(table.get(), 0, sizeof *table);
+  ond->qualified_databases = table.get();
+  constexpr int kGroup = 3;
+  hubrix_double::SetResult("GetFromModul_Manufacturer", kGroup);
+  for (const auto& [slot, name] : {std::pair<int, const char*>{0, "Alfa"}, {1, "Beta"}}) {
+    QualifiedDataBaseSlot& entry = table->slots[QUALIFIED_SYMBOL_KINDS + (kGroup - 3) * 48 + slot];
+    strcpy(entry.name, name);
+    entry.used = 1;
+  }
+  table->kinds[kGroup].selected = 0;
+  table->kinds[kGroup].qualified = 1;
+  const datora::StoreKind& store = datora::SymbolStore(*datora::FindSymbolKind(4));
+  common::MasterData().currentKind = 4;
+  for (const auto& [unit, name] : {std::pair<int, const char*>{20, "Alfa-"}, {21, "Beta-"}})
+    ASSERT_GE(CreateMasterDataFile(unit, "C:\\ZarvoWin32\\Gyarto\\", (std::string(name) + store.baseName).c_str(),
+                                   store.levels, store.signature), 0);
+  hubrix_double::SetResult("SetQualifiedDataBaseType_Manufacturer", 2);
+  hubrix_double::SetResult("SetQualifiedDataBaseType_Manufacturer.unit", 20);
+  hubrix_double::SetResult("LoadQualifiedDataBase_ManufacturerData", 0);
+  std::vector<std::string> rows;
+  bool enabled = false;
+  int cancelledUnit = 0, cancelledRow = -1, switchedUnit = 0;
+  std::string title, statePath;
+  bool closePosted = false;
+  RunEditor(4, {[&] {
+                  HWND w = datora::Editor().window;
+                  HWND combo = GetDlgItem(w, 1111);
+                  const LRESULT count = SendMessageA(combo, CB_GETCOUNT, 0, 0);
+                  for (LRESULT i = 0; i < count; ++i) {
+                    char text[64] = {0};
+                    SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+                    rows.push_back(text + std::string(i == SendMessageA(combo, CB_GETCURSEL, 0, 0) ? " *" : ""));
+                  }
+                  enabled = IsWindowEnabled(combo) != FALSE;
+                  const auto choose = [&](int row) {
+                    SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
+                    SendMessageA(w, WM_COMMAND, MAKEWPARAM(1111, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+                  };
+                  // An editable database with a change: Cancel keeps it.
+                  datora::SetSymbolEditPermission(1);
+                  datora::Editor().SymbolDataChanged = true;
+                  standin::ui::AnswerNextBox(IDCANCEL, "#102");
+                  choose(1);
+                  cancelledUnit = datora::Editor().unit;
+                  cancelledRow = static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0));
+                  standin::ui::AnswerNextBox(IDNO, "#102");
+                  hubrix_double::SetResult("ReOpenQualifiedDataBase_Manufacturer", 21);
+                  choose(1);
+                  switchedUnit = datora::Editor().unit;
+                  statePath = datora::Editor().statePath;
+                  title = Title();
+                  // Back to the first one, which no longer opens.
+                  hubrix_double::SetResult("ReOpenQualifiedDataBase_Manufacturer", -1);
+                  choose(0);
+                  MSG m;
+                  closePosted = PeekMessageA(&m, w, WM_COMMAND, WM_COMMAND, PM_NOREMOVE) && LOWORD(m.wParam) == 21002;
+                }});
+  ond->qualified_databases = nullptr;
+  EXPECT_EQ(rows, (std::vector<std::string>{"Alfa *", "Beta"}));
+  EXPECT_TRUE(enabled);
+  EXPECT_EQ(cancelledUnit, 20);
+  EXPECT_EQ(cancelledRow, 0);
+  EXPECT_EQ(switchedUnit, 21);
+  EXPECT_EQ(statePath, std::string("C:\\ZarvoWin32\\Gyarto\\Beta-") + store.baseName + ".Sta");
+  EXPECT_NE(title.find("[Beta]"), std::string::npos) << title;
+  EXPECT_TRUE(closePosted);
+  DataBaseUnitClose(20);
+  DataBaseUnitClose(21);
+}
+
+// A cabinet symbol on a named view: the first menu gets the plate cut-out entries before 1221 by
+// where the plan lies, greyed without edit permission, and loses them when it closes; the title
+// names the view shown.
+TEST_F(SymbolEditorTest, ANamedCabinetViewPutsThePlateCutOutEntriesIntoTheFirstMenu) {
+  CabinetStoreWithSixElements();
+  struct Case {
+    int16_t view;
+    uint8_t plateView;
+    bool editable;
+    std::vector<std::string> entries;  // "<id> <text>", in menu order
+    bool greyed;
+  };
+  const std::vector<Case> cases = {
+      {1, 0, true, {}, false},
+      {1, 1, true, {}, false},
+      {2, 0, true, {"1636 A 'Lemez kiv\xe1g\xe1sterv' elhelyez\xe9se a(z) 'Lap' n\xe9zeten"}, false},
+      {2, 3, true, {"1636 A 'Lemez kiv\xe1g\xe1sterv' \xe1thelyez\xe9se a(z) 'Lap' n\xe9zetre"}, false},
+      {3, 3, true,
+       {"1636 A 'Lemez kiv\xe1g\xe1sterv' m\xf3" "dos\xedt\xe1sa a(z) 'Oldal' n\xe9zeten",
+        "1637 A 'Lemez kiv\xe1g\xe1sterv' t\xf6rl\xe9se a(z) 'Oldal' n\xe9zetr\xf5l"},
+       false},
+      {3, 3, false,
+       {"1636 A 'Lemez kiv\xe1g\xe1sterv' m\xf3" "dos\xedt\xe1sa a(z) 'Oldal' n\xe9zeten",
+        "1637 A 'Lemez kiv\xe1g\xe1sterv' t\xf6rl\xe9se a(z) 'Oldal' n\xe9zetr\xf5l"},
+       true},
+  };
+  std::vector<std::vector<std::string>> shown, left;
+  std::vector<bool> greyed;
+  std::string title;
+  RunEditor(5, {[&] {
+                  HWND w = datora::Editor().window;
+                  HMENU popup = GetSubMenu(GetMenu(w), 0);
+                  ASSERT_NE(popup, nullptr);
+                  Name("A");
+                  Command(20102);
+                  strcpy(datora::Editor().viewNames[0], "Lap");
+                  strcpy(datora::Editor().viewNames[1], "Oldal");
+                  const auto items = [popup](bool* anyGreyed) {
+                    std::vector<std::string> found;
+                    const int count = GetMenuItemCount(popup);
+                    int articleAt = -1;
+                    for (int i = 0; i < count; ++i) {
+                      const UINT id = GetMenuItemID(popup, i);
+                      if (id == 1221) articleAt = i;
+                      if (id != 1636 && id != 1637) continue;
+                      char text[200] = {0};
+                      GetMenuStringA(popup, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+                      found.push_back(std::to_string(id) + " " + text);
+                      if (anyGreyed && (GetMenuState(popup, static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED))
+                        *anyGreyed = true;
+                      if (articleAt >= 0) found.push_back("after 1221");
+                    }
+                    return found;
+                  };
+                  for (const Case& c : cases) {
+                    datora::FrameworkBuilds().currentView = c.view;
+                    datora::FrameworkBuilds().plateView = c.plateView;
+                    datora::SetSymbolEditPermission(c.editable ? 1 : 0);
+                    SendMessageA(w, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(0, 0));
+                    bool grey = false;
+                    shown.push_back(items(&grey));
+                    greyed.push_back(grey);
+                    SendMessageA(w, WM_UNINITMENUPOPUP, reinterpret_cast<WPARAM>(popup), 0);
+                    left.push_back(items(nullptr));
+                  }
+                  datora::SetSymbolEditPermission(1);
+                  datora::FrameworkBuilds().currentView = 2;
+                  datora::ShowSymbolEditorTitle();
+                  title = Title();
+                  datora::FrameworkBuilds().currentView = 1;
+                  datora::FrameworkBuilds().plateView = 0;
+                  datora::ShowSymbolEditorTitle();
+                  Command(21002);
+                }});
+  ASSERT_EQ(shown.size(), cases.size());
+  for (size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(shown[i], cases[i].entries) << "case " << i;
+    EXPECT_EQ(greyed[i], cases[i].greyed) << "case " << i;
+    EXPECT_TRUE(left[i].empty()) << "case " << i;
+  }
+  EXPECT_NE(title.find(" [Lap]"), std::string::npos) << title;
 }
 
 }  // namespace

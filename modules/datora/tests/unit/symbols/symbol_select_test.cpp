@@ -177,6 +177,61 @@ TEST_F(SymbolSelectTest, TheGroupMenuOffersOnlyWhatChangesTheSelectedGroup) {
   EXPECT_EQ(afterShow, 3u);
 }
 
+// The group list's keys and icon column: Insert shows the selected group, Delete hides it, a
+// click on a row's icon turns it over and a click beside the icon only selects; while a group is
+// locked the key beeps and changes nothing. The rows are as high as the "Select" strip's icons.
+TEST_F(SymbolSelectTest, InsertDeleteAndTheIconColumnChangeTheShownGroups) {
+  choice.mode = datora::kModeGroups;
+  choice.groupsLow = 1;  // group 0 shown, group 1 hidden
+  std::vector<uint32_t> after;
+  int rowHeight = 0, iconSize = 0;
+  auto links = [] {
+    Selection().links.assign(Selection().full.size(), 0);
+    Selection().links[0] = 1;
+    Selection().links[1] = 2;
+    Selection().groupsRead = true;
+  };
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", IDCANCEL, {RunCode([&](HWND dialog) {
+                                  links();
+                                  SendMessageA(dialog, WM_COMMAND, 32111, 0);
+                                  SendMessageA(dialog, WM_COMMAND, 32112, 0);
+                                  HWND list = GetDlgItem(dialog, 32102);
+                                  iconSize = Selection().iconSize;
+                                  rowHeight = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+                                  SendMessageA(list, LB_SETCURSEL, 1, 0);
+                                  SendMessageA(list, WM_KEYDOWN, VK_INSERT, 0);
+                                  after.push_back(choice.groupsLow);
+                                  SendMessageA(list, LB_SETCURSEL, 0, 0);
+                                  SendMessageA(list, WM_KEYDOWN, VK_DELETE, 0);
+                                  after.push_back(choice.groupsLow);
+                                  const int y = rowHeight + rowHeight / 2;  // row 1
+                                  SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(iconSize / 2, y));
+                                  after.push_back(choice.groupsLow);
+                                  SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(iconSize + 40, rowHeight / 2));
+                                  after.push_back(choice.groupsLow);
+                                  after.push_back(static_cast<uint32_t>(SendMessageA(list, LB_GETCURSEL, 0, 0)));
+                                })});
+  SelectSymbolDlg(mainWindow, 0);
+  EXPECT_GT(iconSize, 0) << "the strip is loaded";
+  EXPECT_EQ(rowHeight, iconSize);
+  EXPECT_EQ(after, (std::vector<uint32_t>{3, 2, 0, 0, 0}));
+
+  int beeps = 0;
+  uint32_t locked = 0;
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", IDCANCEL, {RunCode([&](HWND dialog) {
+                                  links();
+                                  HWND list = GetDlgItem(dialog, 32102);
+                                  SendMessageA(list, LB_SETCURSEL, 0, 0);
+                                  const int before = Beeps();
+                                  SendMessageA(list, WM_KEYDOWN, VK_DELETE, 0);
+                                  beeps = Beeps() - before;
+                                  locked = choice.groupsLow;
+                                })});
+  SelectSymbolDlg(mainWindow, 2);
+  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(locked, 2u) << "the locked group stays shown";
+}
+
 TEST(SymbolSelectRows, TheRowColoursFollowTheRowsState) {
   const COLORREF window = 0xFFFFFF;
   struct Case {

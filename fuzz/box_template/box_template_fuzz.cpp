@@ -50,7 +50,7 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   struct Sample { const char* file; const char* description; Point points[4]; };
   const Sample kSamples[] = {
       {"plain.csv", "", {{"X1", "Bet\xe1p"}, {"X2", "Kimenet"}}},
-      {"described.csv", "Motorv\xe9d\xf5\r\nk\xe9t sor", {{"L1", "F\xe1zis"}, {"N", ""}, {"PE", "V\xe9d\xf5"}}},
+      {"described.csv", "Motorv\xe9" "d\xf5\r\nk\xe9t sor", {{"L1", "F\xe1zis"}, {"N", ""}, {"PE", "V\xe9" "d\xf5"}}},
       {"quoted.csv", "a;\"b\"", {{"A1", "a;b"}, {"A2", "\"q\""}, {"A3", " lead"}, {"A4", "5\" jack"}}},
   };
   fuzz::RemoveFile(kRelative);  // the root made before the first store

@@ -22,6 +22,7 @@
 #include <tabulon.h>
 #include <windows.h>
 
+#include "common/devices/device_model.h"
 #include "common/project/plan_data_records.h"
 #include "common/project/project_records.h"
 #include "records/logical_grid.h"
@@ -872,3 +873,113 @@ int MakeBlockTablesPlanB() {
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeBlockTablesPage(void) { return MakeBlockTablesPage(); }
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeBlockTablesPlanB(void) { return MakeBlockTablesPlanB(); }
 // ---- End of the block tables block ----
+
+// ---- A placed device: device 1 "K1" of the device store's TYPE-B (type 2 of "Keszulek.Msf"),
+// filed under code "K", with its two symbol parts (circuit symbols 1 and 2, the sign shown) on page
+// 1 of field 1 at the cells (10, 5) and (20, 5), each over its origin cell and the one to its right.
+// The record, the part table, the part drawings and the designation group go through the device
+// store's own writers. ----
+namespace {
+
+int MakeDevicePage() {
+  const std::vector<uint32_t> empty(kGridCells, 0);
+  std::vector<uint32_t> halo(kGridCells, 0), leir(kGridCells, 0);
+  auto at = [](int column, int row) { return static_cast<size_t>(row * kGridColumns + column); };
+  const int device = 1, columns[2] = {10, 20}, row = 5;
+  for (int part = 1; part <= 2; ++part) {
+    const int column = columns[part - 1];
+    halo[at(column, row)] = 1u | (1u << 17);
+    halo[at(column + 1, row)] = 1u;
+    leir[at(column, row)] = leir[at(column + 1, row)] = (static_cast<uint32_t>(device) << 9) | (part << 1);
+  }
+  if (!StorePage(halo, empty, leir, empty, empty)) return 1;
+
+  common::Devices() = common::DeviceModelState();
+  ResetDeviceWorkRecords(1, 1, 1);
+  DeviceWorkRecord& w = common::CurrentDevice();
+  snprintf(w.designation, sizeof w.designation, "K1");
+  snprintf(w.designationCode, sizeof w.designationCode, "K");
+  snprintf(w.typeName, sizeof w.typeName, "TYPE-B");
+  w.typeReference = 2;
+  w.symbolPartCount = 2;
+  w.subFirstPart = 2;
+  for (int part = 0; part < 2; ++part) {
+    DevicePartRecord& p = common::CurrentParts().parts[part];
+    p.symbolNumber = static_cast<int16_t>(part + 1);
+    p.state = 2;
+    p.optionA = 1;
+    p.pageNumber = 1;
+    p.column = static_cast<int16_t>(columns[part]);
+    p.row = static_cast<int16_t>(row);
+    p.placedIndex = static_cast<uint8_t>(part + 1);
+  }
+
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  bool ok = WriteDeviceWorkRecord(kUnit, device, 1, 1, 1) >= 0;
+  // The part drawings from the facility's circuit symbol store.
+  const std::string symbols = std::string(kProjects) + "Demo.All\\Radadevo.Msf";
+  if (ok && DataBaseUnitOpen(common::kCircuitSymbolUnit, symbols.c_str(), 0) >= 0) {
+    for (int part = 0; part < 2; ++part) StoreSymbolPartGraphic(device, part);
+    DataBaseUnitClose(common::kCircuitSymbolUnit);
+  }
+  common::DeviceModelState& s = common::Devices();
+  s.codeCount = 1;
+  s.codes[0] = DesignationCodeEntry();
+  s.codes[0].groupElement = 1;
+  snprintf(s.codes[0].code, sizeof s.codes[0].code, "K");
+  s.groupCount = 1;
+  s.group[0] = DesignationGroupItem();
+  s.group[0].device = device;
+  s.group[0].place = w.placeNumber;
+  s.group[0].panel = w.panelNumber;
+  snprintf(s.group[0].designation, sizeof s.group[0].designation, "K1");
+  ok = ok && WriteGroupIndexTable(kUnit) >= 0 && WriteDeviceGroupItems(kUnit, 1) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+// The device as the field store holds it, for the scripts' checks: "C:\ZarvoWin32\Tmp\Device<n>.dump"
+// gets the work record's bytes, then a text line per symbol part ("part <n> state <s>") and per
+// item of the device's code group ("item <device> <place> <panel> <designation>").
+int DumpDevice(int device) {
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 0) < 0) return 1;
+  common::Devices() = common::DeviceModelState();
+  const bool read = ReadDeviceWorkRecord(kUnit, device, 1, 0) >= 0;
+  std::string dump;
+  if (read) {
+    const DeviceWorkRecord& w = common::CurrentDevice();
+    dump.assign(reinterpret_cast<const char*>(&w), sizeof w);
+    char line[80];
+    for (int part = 0; part < w.symbolPartCount && part < DEVICE_SYMBOL_PARTS; ++part) {
+      snprintf(line, sizeof line, "part %i state %i\n", part + 1, common::CurrentParts().parts[part].state);
+      dump += line;
+    }
+    common::DeviceModelState& s = common::Devices();
+    if (ReadGroupIndexTable(kUnit) >= 0)
+      for (int i = 0; i < s.codeCount; ++i)
+        if (strcmp(s.codes[i].code, w.designationCode) == 0 && ReadDeviceGroupItems(kUnit, s.codes[i].groupElement) >= 0)
+          for (int k = 0; k < s.groupCount; ++k) {
+            snprintf(line, sizeof line, "item %i %i %i %s\n", static_cast<int>(s.group[k].device),
+                     static_cast<int>(s.group[k].place), static_cast<int>(s.group[k].panel), s.group[k].designation);
+            dump += line;
+          }
+  }
+  DataBaseUnitClose(kUnit);
+  if (!read) return 1;
+  char path[MAX_PATH];
+  snprintf(path, sizeof path, "C:\\ZarvoWin32\\Tmp\\Device%i.dump", device);
+  HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 1;
+  DWORD written = 0;
+  WriteFile(file, dump.data(), static_cast<DWORD>(dump.size()), &written, nullptr);
+  CloseHandle(file);
+  return written == dump.size() ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when the field store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeDevicePage(void) { return MakeDevicePage(); }
+// 0 done, 1 when the device could not be read or the file not written.
+extern "C" __attribute__((visibility("default"))) int SchemoraDumpDevice(int device) { return DumpDevice(device); }
+// ---- End of the placed device block ----

@@ -10,6 +10,7 @@
 #include "common/devices/device_model.h"
 #include "device_modify_dialog.h"
 #include "device_work_state.h"
+#include "frame/list_dialog_layout.h"
 #include "frame/circuit_state.h"
 
 namespace schemora {
@@ -79,26 +80,33 @@ int DrawDeviceErrorLists(HWND dialog, HDC dc, bool draw) {
   return y - area.top;
 }
 
-// The list area takes the measured height; the choice frame and its radios, and the buttons, go
-// below it, the dialog grows or shrinks by the difference.
+// The dialog laid out as a list dialog for the measured height (the list area, the buttons below
+// it, the box itself); then the choice frame goes right below the list area, across the dialog's
+// width, and the radios with it.
 void LayoutDeviceErrorQuestion(HWND dialog, int height) {
-  HWND list = GetDlgItem(dialog, kListArea);
-  RECT r{};
-  GetWindowRect(list, &r);
-  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
-  const int delta = height - (r.bottom - r.top);
-  SetWindowPos(list, nullptr, 0, 0, r.right - r.left, height, SWP_NOMOVE | SWP_NOZORDER);
-  for (int id : {kChoiceFrame, kNamesCut, kNamesAsStored, kNamesOwn, 1, 2, 7, kHelpButton}) {
+  auto rectOf = [dialog](int id, RECT* out) {
     HWND c = GetDlgItem(dialog, id);
-    if (!c) continue;
-    RECT cr{};
-    GetWindowRect(c, &cr);
-    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&cr), 2);
-    SetWindowPos(c, nullptr, cr.left, cr.top + delta, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  }
-  RECT w{};
-  GetWindowRect(dialog, &w);
-  SetWindowPos(dialog, nullptr, 0, 0, w.right - w.left, w.bottom - w.top + delta, SWP_NOMOVE | SWP_NOZORDER);
+    if (!c) return false;
+    GetWindowRect(c, out);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(out), 2);
+    return true;
+  };
+  RECT oldList{}, frame{};
+  const bool hasFrame = rectOf(kListArea, &oldList) && rectOf(kChoiceFrame, &frame);
+  const int gap = hasFrame ? frame.top - oldList.bottom : 0;
+  RECT radios[3]{};
+  bool hasRadio[3]{};
+  const int radioIds[3] = {kNamesCut, kNamesAsStored, kNamesOwn};
+  for (int i = 0; i < 3; ++i) hasRadio[i] = rectOf(radioIds[i], &radios[i]);
+  LayoutListDialogHeight(dialog, height, 0);
+  RECT list{}, client{};
+  if (!hasFrame || !rectOf(kListArea, &list) || !GetClientRect(dialog, &client)) return;
+  const int top = list.bottom + gap, width = client.right - 2 * frame.left;
+  SetWindowPos(GetDlgItem(dialog, kChoiceFrame), nullptr, frame.left, top, width, frame.bottom - frame.top, SWP_NOZORDER);
+  for (int i = 0; i < 3; ++i)
+    if (hasRadio[i])
+      SetWindowPos(GetDlgItem(dialog, radioIds[i]), nullptr, radios[i].left, top + (radios[i].top - frame.top), 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER);
 }
 
 void ShowChoice(HWND dialog) {

@@ -35,7 +35,7 @@
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
 #include "terminals/junction_search.h"
-#include "terminals/list_dialog_layout.h"
+#include "frame/list_dialog_layout.h"
 #include "terminals/strip_list_editing.h"
 #include "terminals/strip_list_views.h"
 #include "terminals/strip_page_workers.h"

@@ -64,6 +64,43 @@ TEST_F(TerminalQuestion, TheButtonsAndTheNameChoice) {
   EXPECT_EQ(common::CurrentDevice().value_14268, 0x80 | 1) << "32104 sets bit 0 and clears bit 1";
 }
 
+TEST_F(TerminalQuestion, TheChoiceAndTheButtonsStayBelowTheListAsItGrows) {
+  struct Layout {
+    RECT list, frame, radio, help, ok, client;
+  };
+  auto layoutFor = [&](int terminals) {
+    Terminals("A1", "A1");
+    DevicePartRecord& p = common::CurrentParts().parts[0];
+    p.terminalCount = static_cast<decltype(p.terminalCount)>(terminals);
+    for (int i = 0; i < terminals; ++i) snprintf(p.terminals[i].name, 9, "A1");
+    Layout l{};
+    auto at = [](HWND d, int id, RECT* r) {
+      GetWindowRect(GetDlgItem(d, id), r);
+      MapWindowPoints(nullptr, d, reinterpret_cast<POINT*>(r), 2);
+    };
+    standin::ui::AnswerNextDialog("QuestionForDeviceErrorBox", 2, {standin::ui::RunCode([&](HWND d) {
+                                    at(d, 32102, &l.list);
+                                    at(d, 32103, &l.frame);
+                                    at(d, 32105, &l.radio);
+                                    at(d, 2082, &l.help);
+                                    at(d, 1, &l.ok);
+                                    GetClientRect(d, &l.client);
+                                  })});
+    EXPECT_EQ(AskDeviceTerminalNameErrors(nullptr), 1) << terminals << " terminals";
+    return l;
+  };
+  const Layout few = layoutFor(2), many = layoutFor(16);
+  EXPECT_GT(many.list.bottom - many.list.top, few.list.bottom - few.list.top) << "more names, a taller list";
+  for (const Layout& l : {few, many}) {
+    EXPECT_GE(l.frame.top, l.list.bottom);
+    EXPECT_TRUE(l.radio.top > l.frame.top && l.radio.bottom <= l.frame.bottom) << "the radios move with their frame";
+    EXPECT_GE(l.help.top, l.frame.bottom);
+    EXPECT_EQ(l.ok.top, l.help.top);
+    EXPECT_LE(l.ok.bottom, l.client.bottom) << "the buttons stay inside the box";
+    EXPECT_EQ(l.frame.right - l.frame.left, l.client.right - 2 * l.frame.left) << "the frame spans the box";
+  }
+}
+
 TEST(TerminalNameErrorLines, SixteenLinesThenOneLineForSixteenMore) {
   ErrorLines lines;
   for (int i = 0; i < 20; ++i) AddTerminalNameErrorLine(lines, ("[1][" + std::to_string(i) + "] :X").c_str());

@@ -16,7 +16,7 @@
 #include "strip_work_fixture.h"
 #include "grid/highlight_markers.h"
 #include "terminals/junction_search.h"
-#include "terminals/list_dialog_layout.h"
+#include "frame/list_dialog_layout.h"
 #include "terminals/strip_edit_dialogs.h"
 #include "terminals/terminal_search.h"
 

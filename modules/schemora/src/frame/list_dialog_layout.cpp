@@ -1,5 +1,5 @@
 // The list dialog re-layout, the visible-row redraw and the drop cursors (list_dialog_layout.h).
-#include "terminals/list_dialog_layout.h"
+#include "frame/list_dialog_layout.h"
 
 #include "common/lists/list_control.h"
 #include "frame/circuit_state.h"

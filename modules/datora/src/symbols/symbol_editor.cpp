@@ -229,6 +229,7 @@ void SetPopupMenuStates(HMENU popup, int index) {
 }
 
 // The tooltips of the window's own buttons.
+constexpr int kQualifyTip = 3206;
 ToolTipSet& EditorTips() {
   static ToolTipSet tips;
   return tips;
@@ -241,6 +242,10 @@ void RegisterEditorTooltips(HWND window) {
 
   if (kind == 4 || kind == 5) SetToolTipWindow(&tips, window, kSizeButton, 819, TOOLTIP_SOURCE_MODULE);
   if (kind == 5) SetToolTipWindow(&tips, window, kCostButton, 304, TOOLTIP_SOURCE_MODULE);
+  // The qualification button is there outside the qualified and maker scopes. Its tip has a text
+  // of its own: 321 is the module's file-read message.
+  if (GetDlgItem(window, kQualifyButton))
+    SetToolTipWindow(&tips, window, kQualifyButton, kQualifyTip, TOOLTIP_SOURCE_MODULE);
 }
 
 // The keys, mouse and non-client mouse messages the host's drawing engine handles in the editor.

@@ -705,5 +705,25 @@ TEST_F(SymbolEditorTest, ANamedCabinetViewPutsThePlateCutOutEntriesIntoTheFirstM
   EXPECT_NE(title.find(" [Lap]"), std::string::npos) << title;
 }
 
+TEST_F(SymbolEditorTest, TheQualificationButtonHasATipOfItsOwnText) {
+  // Kinds 1 to 3 have the button outside the qualified and maker scopes; the other kinds never.
+  for (int kind : {2, 4}) {
+    standin::ui::AnswerNextBox(IDYES);  // the new store
+    const size_t before = hubrix_double::CallsOf("SetToolTipWindow").size();
+    bool button = false;
+    RunEditor(kind, {[&] { button = GetDlgItem(datora::Editor().window, 3205) != nullptr; }});
+    int tipText = 0;
+    const std::vector<hubrix_double::Call> tips = hubrix_double::CallsOf("SetToolTipWindow");
+    for (size_t i = before; i < tips.size(); ++i)
+      if (tips[i].numbers[2] == 3205) tipText = static_cast<int>(tips[i].numbers[3]);
+    EXPECT_EQ(button, kind == 2) << kind;
+    EXPECT_EQ(tipText, kind == 2 ? 3206 : 0) << kind;
+  }
+  char tip[200] = {0}, message[200] = {0};
+  ASSERT_GT(LoadStringA(datora::Resources(), 3206, tip, sizeof tip), 0);
+  LoadStringA(datora::Resources(), 321, message, sizeof message);
+  EXPECT_STRNE(tip, message) << "321 stays the file-read message";
+}
+
 }  // namespace
 }  // namespace datoratest

@@ -365,6 +365,8 @@ void Destroy() {
         host->drawing_settings->gridStepY = e.savedSteps[1];
       }
   SaveChoiceState(e.statePath, e.choice);
+  if (e.makerBrush) DeleteObject(e.makerBrush);
+  e.makerBrush = nullptr;
   DestroyToolTipWindow(&EditorTips(), e.window);
 }
 
@@ -408,6 +410,9 @@ void FillMakerCombo(HWND window) {
   common::MasterData().currentKind = e.kind;
   const int single = datascope::FillDataBaseScopeCombo(window);
   EnableWindow(GetDlgItem(window, kMakerList), single ? FALSE : TRUE);
+  if (e.makerBrush) DeleteObject(e.makerBrush);
+  e.makerColour = single ? RGB(0xD0, 0xD0, 0xD0) : RGB(0xD0, 0xE1, 0xE1);
+  e.makerBrush = CreateSolidBrush(e.makerColour);
   e.makerSlot = datascope::SelectedManufacturerSlot(window);
   e.makerRow = static_cast<int>(SendDlgItemMessageA(window, kMakerList, CB_GETCURSEL, 0, 0));
 }
@@ -891,6 +896,12 @@ LRESULT CALLBACK SymbolEditorWndProc(HWND window, UINT message, WPARAM wParam, L
       if (item->CtlType == ODT_MENU) MeasureMenuBar(item);
       else if (item->CtlID == kMakerList) item->itemHeight = 18;
       return TRUE;
+    }
+    case WM_CTLCOLORSTATIC: {
+      const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
+      if (!e.makerBrush || (id != kMakerFrame && id != kMakerLabel)) return DefWindowProcA(window, message, wParam, lParam);
+      SetBkColor(reinterpret_cast<HDC>(wParam), e.makerColour);
+      return reinterpret_cast<LRESULT>(e.makerBrush);
     }
     case WM_MOVE:
       PlaceHostDrawingArea(window);

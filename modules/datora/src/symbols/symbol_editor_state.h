@@ -52,6 +52,10 @@ struct SymbolEditorState {
   // Manufacturer scope, kinds 4 and 5: the database's slot and row in the window's combo 1111.
   int makerSlot = -1;
   int makerRow = -1;
+  // The band behind the maker combo (1110 and its label 4004): grey with one database to choose,
+  // light blue with more.
+  HBRUSH makerBrush = nullptr;
+  COLORREF makerColour = 0;
   // Cabinet symbols: the names of the named views 2..13 (their pages keep them).
   char viewNames[12][64] = {};
 };

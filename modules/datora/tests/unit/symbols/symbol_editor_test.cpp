@@ -576,6 +576,7 @@ TEST_F(SymbolEditorTest, TheMakerComboSwitchesTheManufacturerDataBase) {
   int cancelledUnit = 0, cancelledRow = -1, switchedUnit = 0;
   std::string title, statePath;
   bool closePosted = false;
+  std::vector<std::pair<COLORREF, COLORREF>> bands;
   RunEditor(4, {[&] {
                   HWND w = datora::Editor().window;
                   HWND combo = GetDlgItem(w, 1111);
@@ -586,6 +587,16 @@ TEST_F(SymbolEditorTest, TheMakerComboSwitchesTheManufacturerDataBase) {
                     rows.push_back(text + std::string(i == SendMessageA(combo, CB_GETCURSEL, 0, 0) ? " *" : ""));
                   }
                   enabled = IsWindowEnabled(combo) != FALSE;
+                  // The band behind the combo: its colour, and the brush it is painted with.
+                  HDC dc = GetDC(w);
+                  for (int id : {1110, 4004}) {
+                    const LRESULT brush = SendMessageA(w, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                                       reinterpret_cast<LPARAM>(GetDlgItem(w, id)));
+                    LOGBRUSH face{};
+                    if (brush) GetObjectA(reinterpret_cast<HBRUSH>(brush), sizeof face, &face);
+                    bands.emplace_back(GetBkColor(dc), face.lbColor);
+                  }
+                  ReleaseDC(w, dc);
                   const auto choose = [&](int row) {
                     SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
                     SendMessageA(w, WM_COMMAND, MAKEWPARAM(1111, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
@@ -612,6 +623,8 @@ TEST_F(SymbolEditorTest, TheMakerComboSwitchesTheManufacturerDataBase) {
   ond->qualified_databases = nullptr;
   EXPECT_EQ(rows, (std::vector<std::string>{"Alfa *", "Beta"}));
   EXPECT_TRUE(enabled);
+  const std::pair<COLORREF, COLORREF> blue{0xE1E1D0, 0xE1E1D0};
+  EXPECT_EQ(bands, (std::vector<std::pair<COLORREF, COLORREF>>{blue, blue})) << "two databases to choose from";
   EXPECT_EQ(cancelledUnit, 20);
   EXPECT_EQ(cancelledRow, 0);
   EXPECT_EQ(switchedUnit, 21);

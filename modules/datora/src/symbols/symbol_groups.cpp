@@ -4,9 +4,11 @@
 #include <string.h>
 
 #include <algorithm>
+#include <utility>
 
 #include <drawcore.h>
 #include <hubrix/messages.h>
+#include <hubrix/tooltips.h>
 #include <tabulon.h>
 
 #include "common/masterdata/masterdata_files.h"
@@ -24,6 +26,7 @@ constexpr int kNameEdit = 1614;
 constexpr int kGroupList = 1615;
 constexpr int kInsertItem = 20001, kDeleteItem = 20002;
 constexpr int kPrevious = 13766, kNext = 13767;
+constexpr int kPreviousTip = 1320, kNextTip = 1321;
 constexpr int kDuplicateMessage = 203, kEmptyNameMessage = 210;
 constexpr int kInsertText = 174, kDeleteText = 173, kAddText = 171, kRemoveText = 172, kNewGroupText = 170;
 constexpr int kGroupHelpTopic = 114, kAssignHelpTopic = 113;
@@ -365,13 +368,40 @@ void StepAssigned(HWND dialog, int step) {
   FillAssignList(dialog);
 }
 
-INT_PTR CALLBACK AssignDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+// The paging buttons' tips.
+ToolTipSet& AssignTips() {
+  static ToolTipSet tips;
+  return tips;
+}
+
+INT_PTR CALLBACK AssignDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   AssignState& a = Assign();
   SymbolEditorState& e = Editor();
   switch (message) {
-    case WM_INITDIALOG:
+    case WM_INITDIALOG: {
+      const std::pair<int, const char*> pages[] = {{kPrevious, "BackPageIco"}, {kNext, "ForwPageIco"}};
+      ToolTipSet& tips = AssignTips();
+      memset(&tips, 0, sizeof tips);
+      for (const auto& [id, icon] : pages) {
+        SendDlgItemMessageA(dialog, id, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(LoadIconA(Resources(), icon)));
+        SetToolTipWindow(&tips, dialog, id, id == kPrevious ? kPreviousTip : kNextTip, TOOLTIP_SOURCE_MODULE);
+      }
       FillAssignList(dialog);
       return TRUE;
+    }
+    case WM_SETCURSOR:
+      CallToolTipWindow(&AssignTips(), dialog, wParam, lParam);
+      return FALSE;
+    case WM_TIMER:
+      if (wParam != TOOLTIP_TIMER) return FALSE;
+      CallTimerToolTipWindow(&AssignTips(), dialog);
+      return TRUE;
+    case WM_MOUSEACTIVATE:
+      CloseToolTipWindow(&AssignTips(), dialog);
+      return FALSE;
+    case WM_DESTROY:
+      DestroyToolTipWindow(&AssignTips(), dialog);
+      return FALSE;
     case WM_CONTEXTMENU: {
       bool canAdd = false, canRemove = false;
       for (int g : SelectedRows(GetDlgItem(dialog, kGroupList))) {

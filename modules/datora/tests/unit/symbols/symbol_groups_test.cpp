@@ -92,13 +92,28 @@ TEST_F(SymbolGroupEditorTest, ASymbolIsPutIntoANewGroupAndTheTableLinkAndListLin
   standin::ui::AnswerNextBox(IDYES, "Radadevo");
   using standin::ui::ClickOn;
   using standin::ui::PickRow;
+  int icons = 0;
+  size_t tipsBefore = 0;
+  std::vector<std::pair<int, int>> tips;
   RunCircuit({[&] {
     NewSymbol("Egy");
     NewSymbol("Kett\xf5");
-    standin::ui::AnswerNextDialog("SzimbolToGroupBox", IDOK, {ClickOn(1614), PickRow(1615, 0), ClickOn(20001)});
+    standin::ui::AnswerNextDialog("SzimbolToGroupBox", IDOK,
+                                  {standin::ui::RunCode([&](HWND d) {
+                                     for (int id : {13766, 13767})
+                                       icons += SendDlgItemMessageA(d, id, BM_GETIMAGE, IMAGE_ICON, 0) != 0;
+                                   }),
+                                   ClickOn(1614), PickRow(1615, 0), ClickOn(20001)});
     standin::ui::AnswerNextDialog("SzimbolGroupBox", IDOK, {standin::ui::TypeText(1614, "Rel\xe9k")});
+    tipsBefore = hubrix_double::CallsOf("SetToolTipWindow").size();
     SendMessageA(datora::Editor().window, WM_COMMAND, 1643, 0);
+    for (size_t i = tipsBefore; i < hubrix_double::CallsOf("SetToolTipWindow").size(); ++i) {
+      const hubrix_double::Call c = hubrix_double::CallsOf("SetToolTipWindow")[i];
+      tips.emplace_back(static_cast<int>(c.numbers[2]), static_cast<int>(c.numbers[3]));
+    }
   }});
+  EXPECT_EQ(icons, 2) << "the paging buttons show their icons";
+  EXPECT_EQ(tips, (std::vector<std::pair<int, int>>{{13766, 1320}, {13767, 1321}}));
   ASSERT_GE(OpenMasterDataFile(4, "C:\\ZarvoWin32\\Data\\", 2, "Radadevo", common::kCircuitSymbolSignature, 0), 0);
   const std::string table = Segment(0, 1, 3);
   const std::string link = Segment(1, 2, 3);

@@ -221,6 +221,76 @@ bool GroupOk(HWND dialog) {
   return true;
 }
 
+// A row of the name list dragged with the mouse: dropped on another row it moves there, dropped
+// outside the list the selected rows go. Only with edit permission; the cursor tells while
+// dragging whether the current row may move at all.
+struct GroupDrag {
+  WNDPROC original = nullptr;
+  bool pressed = false;
+  bool moving = false;
+};
+GroupDrag& Drag() {
+  static GroupDrag d;
+  return d;
+}
+
+bool CurrentGroupMayMove(const GroupTableState& t) {
+  return t.current > LastUsedGroup(t.counts) && t.current < t.rows - 1 && !Name(t.working, t.current).empty();
+}
+
+LRESULT CALLBACK GroupNameListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+  GroupDrag& d = Drag();
+  const auto pass = [&] {
+    return d.original ? CallWindowProcA(d.original, list, message, wParam, lParam)
+                      : DefWindowProcA(list, message, wParam, lParam);
+  };
+  GroupTableState& t = GroupTable();
+  switch (message) {
+    case WM_LBUTTONDOWN: {
+      const LRESULT result = pass();
+      d.pressed = t.editable;
+      d.moving = false;
+      return result;
+    }
+    case WM_MOUSEMOVE:
+      if (!d.pressed || !(wParam & MK_LBUTTON)) return pass();
+      if (!d.moving) {
+        d.moving = true;
+        SetCapture(list);
+      }
+      SetCursor(LoadCursorA(nullptr, CurrentGroupMayMove(t) ? IDC_ARROW : IDC_NO));
+      return 0;
+    case WM_LBUTTONUP: {
+      const bool dropped = d.moving;
+      d.pressed = d.moving = false;
+      if (!dropped) return pass();
+      ReleaseCapture();
+      RECT client{};
+      GetClientRect(list, &client);
+      const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+      bool changed;
+      if (!PtInRect(&client, at)) {
+        changed = DeleteGroupRows(t, SelectedRows(list));
+      } else {
+        const LRESULT hit = SendMessageA(list, LB_ITEMFROMPOINT, 0, lParam);
+        changed = MoveGroupRow(t, static_cast<int>(LOWORD(hit)));
+      }
+      if (changed) FillGroupNames(GetParent(list));
+      else MessageBeep(0);
+      return 0;
+    }
+    case WM_DESTROY: {
+      const WNDPROC original = d.original;
+      d = GroupDrag();
+      if (!original) return DefWindowProcA(list, message, wParam, lParam);
+      SetWindowLongPtrA(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+      return CallWindowProcA(original, list, message, wParam, lParam);
+    }
+    default:
+      return pass();
+  }
+}
+
 INT_PTR CALLBACK GroupNameDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   GroupTableState& t = GroupTable();
   switch (message) {
@@ -228,6 +298,9 @@ INT_PTR CALLBACK GroupNameDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
       SendDlgItemMessageA(dialog, kNameEdit, EM_LIMITTEXT, kGroupNameBytes - 1, 0);
       EnableWindow(GetDlgItem(dialog, kNameEdit), t.editable);
       t.remembered = Name(t.working, t.current);
+      Drag() = GroupDrag();
+      Drag().original = reinterpret_cast<WNDPROC>(
+          SetWindowLongPtrA(GetDlgItem(dialog, kGroupList), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GroupNameListProc)));
       FillGroupNames(dialog);
       return TRUE;
     case WM_CONTEXTMENU:

@@ -128,6 +128,47 @@ TEST_F(SymbolGroupEditorTest, ASymbolIsPutIntoANewGroupAndTheTableLinkAndListLin
   EXPECT_EQ(links[8], 1);
 }
 
+// Rows of the name list dragged with the mouse: onto another row the name moves there, outside
+// the list the selected rows go.
+TEST_F(SymbolGroupEditorTest, ANameDraggedOntoAnotherRowMovesAndDroppedOutsideTheListGoes) {
+  standin::ui::AnswerNextBox(IDYES, "Radadevo");
+  using standin::ui::ClickOn;
+  using standin::ui::PickRow;
+  using standin::ui::RunCode;
+  using standin::ui::TypeText;
+  const auto drag = [](int row, int toRow, bool outside) {
+    return RunCode([=](HWND dialog) {
+      HWND list = GetDlgItem(dialog, 1615);
+      RECT from{}, to{};
+      SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&from));
+      SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(toRow), reinterpret_cast<LPARAM>(&to));
+      RECT client{};
+      GetClientRect(list, &client);
+      const LPARAM press = MAKELPARAM(from.left + 4, from.top + 2);
+      const LPARAM drop = outside ? MAKELPARAM(client.right + 40, client.bottom + 40) : MAKELPARAM(to.left + 4, to.top + 2);
+      SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, press);
+      SendMessageA(list, WM_MOUSEMOVE, MK_LBUTTON, drop);
+      SendMessageA(list, WM_LBUTTONUP, 0, drop);
+    });
+  };
+  std::vector<std::string> after;
+  RunCircuit({[&] {
+    NewSymbol("Egy");
+    standin::ui::AnswerNextDialog("SzimbolToGroupBox", IDCANCEL, {ClickOn(1614)});
+    standin::ui::AnswerNextDialog(
+        "SzimbolGroupBox", IDCANCEL,
+        {TypeText(1614, "A"), PickRow(1615, 1), TypeText(1614, "B"), PickRow(1615, 2), TypeText(1614, "C"),
+         PickRow(1615, 0), drag(0, 2, false), RunCode([&](HWND) {
+           for (int g = 0; g < 3; ++g) after.emplace_back(datora::GroupTable().working.names[g]);
+         }),
+         drag(1, 1, true), RunCode([&](HWND) {
+           for (int g = 0; g < 3; ++g) after.emplace_back(datora::GroupTable().working.names[g]);
+         })});
+    SendMessageA(datora::Editor().window, WM_COMMAND, 1643, 0);
+  }});
+  EXPECT_EQ(after, (std::vector<std::string>{"B", "C", "A", "B", "A", ""}));
+}
+
 TEST_F(SymbolGroupEditorTest, AReadOnlyStoreBeepsOnAddAndAFailedTableWriteKeepsTheDialogAndTheOldTable) {
   standin::ui::AnswerNextBox(IDYES, "Radadevo");
   using standin::ui::ClickOn;

@@ -22,7 +22,7 @@
 
 namespace pickoratest {
 
-struct DeviceStoreSpec {
+struct DeviceStoreContents {
   std::vector<std::vector<int>> typeSymbols = {{1, 2}, {1, 2, 2}};
   std::vector<int> typeBoxes = {0, 0};
   std::vector<const char*> typeNames = {"TYPE-A", "TYPE-B"};
@@ -32,7 +32,7 @@ struct DeviceStoreSpec {
 };
 
 // The store "Keszulek.Msf" in the folder, written on the unit and closed.
-inline void WriteDeviceStore(int unit, const std::string& folder, const DeviceStoreSpec& spec = DeviceStoreSpec()) {
+inline void WriteDeviceStore(int unit, const std::string& folder, const DeviceStoreContents& contents = DeviceStoreContents()) {
   const short levels[] = {129, 512, 2048, 8192, 16000, 0};
   ASSERT_GE(CreateMasterDataFile(unit, folder.c_str(), "Keszulek", levels, "AparatDataBase for Brinvexo STROVAN V9.3"), 0);
   auto nameList = [&](int level, int owner, std::vector<std::pair<int, const char*>> items) {
@@ -62,47 +62,47 @@ inline void WriteDeviceStore(int unit, const std::string& folder, const DeviceSt
   nameList(0, 1, {{2, "Rel\xe9k"}});
   nameList(0, 2, {{1, "Kontaktorok"}});
   nameList(1, 1, {{1, "Kontaktor"}});
-  for (int i = 0; i < 3; ++i) strcpy(common::ElementRecords().attributes.texts[i], spec.headers[i]);
+  for (int i = 0; i < 3; ++i) strcpy(common::ElementRecords().attributes.texts[i], contents.headers[i]);
   ASSERT_GE(WriteAttributeTexts(unit, 1), 0);
-  ASSERT_GE(RecordNameShortCode(unit, 1, spec.code), 0);
-  std::vector<datora::DeviceTypeEntry> types(spec.typeNames.size() + 1);
+  ASSERT_GE(RecordNameShortCode(unit, 1, contents.code), 0);
+  std::vector<datora::DeviceTypeEntry> types(contents.typeNames.size() + 1);
   memset(types.data(), 0, types.size() * sizeof types[0]);
   int nominal = 0;
-  for (size_t t = 0; t < spec.typeNames.size(); ++t) {
+  for (size_t t = 0; t < contents.typeNames.size(); ++t) {
     const int type = static_cast<int>(t) + 1;
-    element(3, type, spec.typeNames[t], 1, 12);
+    element(3, type, contents.typeNames[t], 1, 12);
     types[t].element = static_cast<int16_t>(type);
-    strncpy(types[t].name, spec.typeNames[t], sizeof types[t].name - 1);
+    strncpy(types[t].name, contents.typeNames[t], sizeof types[t].name - 1);
     DeviceConnectPointList& points = common::DeviceConnectPoints();
     memset(&points, 0, sizeof points);
-    points.count = static_cast<int16_t>(spec.typeSymbols[t].size());
-    for (size_t p = 0; p < spec.typeSymbols[t].size(); ++p) {
+    points.count = static_cast<int16_t>(contents.typeSymbols[t].size());
+    for (size_t p = 0; p < contents.typeSymbols[t].size(); ++p) {
       snprintf(points.items[p].name, sizeof points.items[p].name, "P%zu", p + 1);
-      points.items[p].symbol_number = static_cast<int16_t>(spec.typeSymbols[t][p]);
+      points.items[p].symbol_number = static_cast<int16_t>(contents.typeSymbols[t][p]);
     }
     ASSERT_GE(WriteDeviceSymbolConnectPoints(unit, type, 0), 0);
     BoxConnectPointList& boxes = common::BoxConnectPoints();
     memset(&boxes, 0, sizeof boxes);
-    boxes.count = static_cast<int16_t>(spec.typeBoxes[t]);
-    for (int b = 0; b < spec.typeBoxes[t]; ++b) snprintf(boxes.items[b].name, sizeof boxes.items[b].name, "X%i", b + 1);
+    boxes.count = static_cast<int16_t>(contents.typeBoxes[t]);
+    for (int b = 0; b < contents.typeBoxes[t]; ++b) snprintf(boxes.items[b].name, sizeof boxes.items[b].name, "X%i", b + 1);
     ASSERT_GE(WriteDeviceBoxConnectPoints(unit, type, 0), 0);
-    std::vector<datora::NominalEntry> entries(spec.nominals[t].size() + 1);
+    std::vector<datora::NominalEntry> entries(contents.nominals[t].size() + 1);
     memset(entries.data(), 0, entries.size() * sizeof entries[0]);
-    for (size_t n = 0; n < spec.nominals[t].size(); ++n) {
+    for (size_t n = 0; n < contents.nominals[t].size(); ++n) {
       ++nominal;
-      element(4, nominal, spec.nominals[t][n], type, 3);
+      element(4, nominal, contents.nominals[t][n], type, 3);
       entries[n].element = static_cast<int16_t>(nominal);
-      strncpy(entries[n].text, spec.nominals[t][n], sizeof entries[n].text - 1);
+      strncpy(entries[n].text, contents.nominals[t][n], sizeof entries[n].text - 1);
     }
     std::vector<char> buffer(18 + entries.size() * sizeof entries[0], 0);
     memcpy(buffer.data() + 18, entries.data(), entries.size() * sizeof entries[0]);
     ASSERT_GE(DataNameListKI_Version(unit, 3, sizeof(datora::NominalEntry), buffer.data(), type,
-                                     static_cast<int>(spec.nominals[t].size()), datora::kNominalListTag, 18), 0);
+                                     static_cast<int>(contents.nominals[t].size()), datora::kNominalListTag, 18), 0);
   }
   std::vector<char> buffer(15 + types.size() * sizeof types[0], 0);
   memcpy(buffer.data() + 15, types.data(), types.size() * sizeof types[0]);
   ASSERT_GE(DataNameListKI_Version(unit, 2, sizeof(datora::DeviceTypeEntry), buffer.data(), 1,
-                                   static_cast<int>(spec.typeNames.size()), datora::kTypeListTag, 15), 0);
+                                   static_cast<int>(contents.typeNames.size()), datora::kTypeListTag, 15), 0);
   DataBaseUnitClose(unit);
 }
 

@@ -70,35 +70,35 @@ int RunViewLoop(HWND owner, int qualifiedKind, PickerDialogs& dialogs) {
   }
 }
 
-int RunPickerFrame(HWND owner, const PickerFrameSpec& spec, PickerDialogs& dialogs) {
+int RunPickerFrame(HWND owner, const PickerFrameSetup& setup, PickerDialogs& dialogs) {
   SavedWords words;
   words.Save();
-  if (spec.opticalFirst && !LoadOpticalDataBase(owner)) return 0;
-  dialogs.buffers.assign(spec.bufferBytes.size(), nullptr);
-  for (size_t i = 0; i < spec.bufferBytes.size(); ++i)
-    if (!ZarvoMemLock(&dialogs.buffers[i], spec.bufferBytes[i])) {
+  if (setup.opticalFirst && !LoadOpticalDataBase(owner)) return 0;
+  dialogs.buffers.assign(setup.bufferBytes.size(), nullptr);
+  for (size_t i = 0; i < setup.bufferBytes.size(); ++i)
+    if (!ZarvoMemLock(&dialogs.buffers[i], setup.bufferBytes[i])) {
       FreeBuffers(dialogs.buffers);
       return 0;
     }
   if (Host()) Host()->plan_writable = 0;
-  Library().masterDataKind = spec.masterDataKind;
-  if (spec.symbolKind) GetQualifiedDataBaseStateType_Symbol(owner, spec.qualifiedKind);
-  else GetQualifiedDataBaseStateType_Manufacturer(owner, spec.qualifiedKind);
+  Library().masterDataKind = setup.masterDataKind;
+  if (setup.symbolKind) GetQualifiedDataBaseStateType_Symbol(owner, setup.qualifiedKind);
+  else GetQualifiedDataBaseStateType_Manufacturer(owner, setup.qualifiedKind);
   dialogs.yesNo.clear();
-  for (const char* key : spec.yesNoKeys)
-    dialogs.yesNo.push_back(LoadQualifiedDataBaseState_Property_State(owner, spec.qualifiedKind, key));
+  for (const char* key : setup.yesNoKeys)
+    dialogs.yesNo.push_back(LoadQualifiedDataBaseState_Property_State(owner, setup.qualifiedKind, key));
   const std::vector<int> stored = dialogs.yesNo;
   dialogs.ClearOutputs();
   dialogs.PresetMaker();
-  const int chosen = RunViewLoop(owner, spec.qualifiedKind, dialogs);
+  const int chosen = RunViewLoop(owner, setup.qualifiedKind, dialogs);
   if (chosen) dialogs.CopyResults();
-  for (size_t i = 0; i < spec.yesNoKeys.size(); ++i) {
+  for (size_t i = 0; i < setup.yesNoKeys.size(); ++i) {
     int was = stored[i];
-    SaveQualifiedDataBaseState_Property_State(owner, spec.qualifiedKind, spec.yesNoKeys[i], &was, dialogs.yesNo[i]);
+    SaveQualifiedDataBaseState_Property_State(owner, setup.qualifiedKind, setup.yesNoKeys[i], &was, dialogs.yesNo[i]);
   }
   FreeBuffers(dialogs.buffers);
   words.Restore();
-  if (!spec.keepResourceLibrary) FreeResourceLibrary();
+  if (!setup.keepResourceLibrary) FreeResourceLibrary();
   return chosen;
 }
 

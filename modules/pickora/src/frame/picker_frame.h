@@ -14,7 +14,7 @@ struct QualifiedKindState;
 
 namespace pickora {
 
-struct PickerFrameSpec {
+struct PickerFrameSetup {
   int masterDataKind = 0;
   int qualifiedKind = 0;             // the kind of the certified-database table
   bool symbolKind = false;           // its state read as a symbol kind's
@@ -45,7 +45,7 @@ class PickerDialogs {
 QualifiedKindState* KindState(int qualifiedKind);
 
 // Runs the frame: the dialogs' result for a choice, else 0.
-int RunPickerFrame(HWND owner, const PickerFrameSpec& spec, PickerDialogs& dialogs);
+int RunPickerFrame(HWND owner, const PickerFrameSetup& setup, PickerDialogs& dialogs);
 
 // The view loop alone: the list face while the kind's Select flag is 1, else the tree face; a
 // face that ends without a choice but flipped the flag opens the other one.

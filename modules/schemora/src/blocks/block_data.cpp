@@ -238,7 +238,7 @@ int ReadBlockRaster(int lastColumn, int lastRow) {
     p.row = v;
     if (!xml::GetXmlIntAttribute(attributes, "D", &v, 1, 1, 4090)) continue;
     p.number = v;
-    // Part 0 is a plain symbol and stays one.
+    // A part number of 0 is a plain symbol and stays one.
     if (!xml::GetXmlIntAttribute(attributes, "P", &v, 1, 0, 248)) {
       p.part = p.partCopy = 1;
       continue;

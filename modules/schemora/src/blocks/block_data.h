@@ -138,7 +138,7 @@ void FreeBlockDataRecords();
 BlockDeviceEntry* AppendBlockDevice();
 
 // Appends an anchor point (nothing when the table is full); a device part takes its symbol from
-// the current part table. Part 0 (a plain symbol) adds no device.
+// the current part table. A part number of 0 (a plain symbol) adds no device.
 void CollectBlockSymbol(int column, int row, int number, int part, int box);
 // Adds the device of a part or box anchor once (nothing when the table is full): its records as
 // a copy (a part device's read by the caller with its parts, a box device's read here), the

@@ -31,7 +31,7 @@ class ModifyDialog : public DeviceStoreFixture {
     DeviceStoreFixture::SetUp();
     system.confirm_questions = 0;
     StoreDevice(5, "K", "K1", 2);
-    // Part 1's cells on the sheet: (10, 5) and (11, 5), its origin at (10, 5).
+    // The cells of symbol part 1 on the sheet: (10, 5) and (11, 5), its origin at (10, 5).
     MarkSymbolCell(5, 1, 1, 0, 0, 0, 10, 5);
     MarkSymbolCell(5, 1, 0, 0, 0, 0, 11, 5);
     tabulon::testing::SetCallLogging(true);

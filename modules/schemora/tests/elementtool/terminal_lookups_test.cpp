@@ -15,7 +15,7 @@ class TerminalLookups : public ::testing::Test {
   void TearDown() override { common::Devices() = common::DeviceModelState(); }
 };
 
-// Part 1 placed with its origin at (20, 20); the cell (22, 21) lies 10 units right of and 5 units
+// Symbol part 1 placed with its origin at (20, 20); the cell (22, 21) lies 10 units right of and 5 units
 // below it. One terminal of the part, at (x, y), behind `before` terminals far away.
 TEST_F(TerminalLookups, APartTerminalIsFoundWithinFiveThirdsOfTheCellOffset) {
   struct Case {

@@ -209,7 +209,7 @@ TEST_F(DeviceTerminalJack, TheJackOfTheTerminalAtTheCellDecides) {
   part.descriptions[1].jack.jackCode = kJack;
   ASSERT_GE(WriteDeviceWorkRecord(common::Stores().fieldUnit, 5, 1, 1, 0), 0);
   common::Devices() = common::DeviceModelState();  // the lookup reads the device itself
-  // Part 1 of device 5 from (19, 20) to (21, 20), its origin in the middle, terminals at both ends.
+  // Symbol part 1 of device 5 from (19, 20) to (21, 20), its origin in the middle, terminals at both ends.
   schemora::MarkSymbolCell(5, 1, 1, 0, 0, 0, 20, 20);
   schemora::MarkSymbolCell(5, 1, 0, 1, 0, 0, 19, 20);
   schemora::MarkSymbolCell(5, 1, 0, 1, 0, 0, 21, 20);

@@ -34,9 +34,9 @@ class DetailViewsTest : public PickoraFixture {
     PickoraFixture::SetUp();
     common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
     CreateDirectoryA("C:\\Store", nullptr);
-    DeviceStoreSpec spec;
-    spec.typeBoxes = {0, 3};
-    WriteDeviceStore(12, "C:\\Store\\", spec);
+    DeviceStoreContents contents;
+    contents.typeBoxes = {0, 3};
+    WriteDeviceStore(12, "C:\\Store\\", contents);
     ASSERT_GE(DataBaseUnitOpen(12, "C:\\Store\\Keszulek.Msf", 0), 0);
   }
   void TearDown() override {

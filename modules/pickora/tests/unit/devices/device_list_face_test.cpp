@@ -33,9 +33,9 @@ class DeviceListFaceTest : public PickoraFixture {
   void SetUp() override {
     PickoraFixture::SetUp();
     MakeProject("ProjectData for Brinvexo STROVAN V100L");
-    DeviceStoreSpec spec;
-    spec.typeBoxes = {0, 3};
-    WriteDeviceStore(12, "C:\\Projects\\Proj.All\\", spec);
+    DeviceStoreContents contents;
+    contents.typeBoxes = {0, 3};
+    WriteDeviceStore(12, "C:\\Projects\\Proj.All\\", contents);
     hubrix_double::SetResult("SetQualifiedDataBaseType_Manufacturer", 0);
     table->kinds[kDevices].select = 1;
   }

@@ -29,10 +29,10 @@ class NominalDataPickerTest : public PickoraFixture {
     CreateDirectoryA("C:\\Store", nullptr);
   }
   void Store(const char* folder, const char* h2, const char* h3) {
-    DeviceStoreSpec spec;
-    spec.headers[1] = h2;
-    spec.headers[2] = h3;
-    WriteDeviceStore(12, folder, spec);
+    DeviceStoreContents contents;
+    contents.headers[1] = h2;
+    contents.headers[2] = h3;
+    WriteDeviceStore(12, folder, contents);
   }
   static void Bind() {
     if (!common::Module().resources)

@@ -66,22 +66,22 @@ class PickerFrameTest : public PickoraFixture {
     PickoraFixture::SetUp();
     ond->edit_permission = 3;
     host->plan_writable = 5;
-    spec.masterDataKind = 9;
-    spec.qualifiedKind = kMaterialKind;
-    spec.bufferBytes = {3070, 3070, 3070};
+    setup.masterDataKind = 9;
+    setup.qualifiedKind = kMaterialKind;
+    setup.bufferBytes = {3070, 3070, 3070};
     common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
   }
   void TearDown() override {
     standin::ResetAllocationFaults();
     PickoraFixture::TearDown();
   }
-  pickora::PickerFrameSpec spec;
+  pickora::PickerFrameSetup setup;
 };
 
 TEST_F(PickerFrameTest, ACancelledPickerLeavesClearedOutputsAndTheCallersWords) {
   ScriptedFaces faces(ond, host);
   faces.script = {{false, 0}};
-  EXPECT_EQ(pickora::RunPickerFrame(mainWindow, spec, faces), 0);
+  EXPECT_EQ(pickora::RunPickerFrame(mainWindow, setup, faces), 0);
   EXPECT_EQ(faces.index, -1);
   EXPECT_STREQ(faces.text, "");
   EXPECT_EQ(ond->edit_permission, 3);
@@ -110,7 +110,7 @@ TEST_F(PickerFrameTest, TheViewLoopOpensTheOtherFaceWhileAFaceFlipsTheSelectFlag
     table->kinds[kMaterialKind].select = c.select;
     ScriptedFaces faces(ond, host);
     faces.script = c.script;
-    EXPECT_EQ(pickora::RunPickerFrame(mainWindow, spec, faces), c.result) << c.why;
+    EXPECT_EQ(pickora::RunPickerFrame(mainWindow, setup, faces), c.result) << c.why;
     EXPECT_EQ(faces.faces, c.faces) << c.why;
     EXPECT_EQ(faces.index, c.result ? 42 : -1) << c.why;
     EXPECT_EQ(ond->edit_permission, 3) << c.why;
@@ -123,7 +123,7 @@ TEST_F(PickerFrameTest, AFailedWorkBufferReturnsBeforeTouchingOutputsOrWords) {
     ScriptedFaces faces(ond, host);
     faces.script = {{false, 1}};
     standin::FailNthAllocation(failing);
-    EXPECT_EQ(pickora::RunPickerFrame(mainWindow, spec, faces), 0) << failing;
+    EXPECT_EQ(pickora::RunPickerFrame(mainWindow, setup, faces), 0) << failing;
     standin::ResetAllocationFaults();
     EXPECT_TRUE(faces.faces.empty()) << failing;
     EXPECT_EQ(faces.index, 7) << failing;

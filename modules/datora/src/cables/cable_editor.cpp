@@ -717,10 +717,7 @@ INT_PTR Command(HWND dialog, int id, int code) {
     case kCostList: OpenListInEditor("KabelKoltseg"); return 1;
     case kElementList: OpenListInEditor("KabelElem"); return 1;
     case kStoreData:
-      if (Scope() == datascope::kScopeQualified)
-        QualifiedDataBaseIdentityDlg(dialog);
-      else
-        SymbolDataDlg(dialog);
+      ShowStoreData(dialog);
       return 1;
     case kHelp: dialogmodule::OpenModuleHelpTopic(kCableHelpTopic); return 1;
     case kAbout: BoxAbout(dialog, Resources(), 1, kModuleVersion); return 1;

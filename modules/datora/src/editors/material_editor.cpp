@@ -404,10 +404,7 @@ INT_PTR Command(HWND dialog, int id, int code) {
       OpenListInEditor("EgyebElem");
       return 1;
     case kStoreData:
-      if (Scope() == datascope::kScopeQualified)
-        QualifiedDataBaseIdentityDlg(dialog);
-      else
-        SymbolDataDlg(dialog);
+      ShowStoreData(dialog);
       return 1;
     case kHelp:
       dialogmodule::OpenModuleHelpTopic(kMaterialHelpTopic);

@@ -13,6 +13,7 @@
 #include "libs/datascope/data_scope.h"
 #include "records/ond.h"
 #include "shell/datora_state.h"
+#include "shell/qualified_identity.h"
 #include "shell/master_stores.h"
 
 namespace datora {
@@ -142,6 +143,10 @@ int FillDatabaseData(HWND dialog, const StoreDataContext& store) {
 
 int SymbolDataDlg(HWND owner) {
   return static_cast<int>(DialogBoxParamA(Resources(), "SzimbolDataBox", owner, DataDlgProc, 0));
+}
+
+int ShowStoreData(HWND owner) {
+  return Scope() == datascope::kScopeQualified ? QualifiedDataBaseIdentityDlg(owner) : SymbolDataDlg(owner);
 }
 
 }  // namespace datora

@@ -1071,10 +1071,7 @@ INT_PTR CALLBACK CatalogueDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
           if (HIWORD(wParam) == CBN_SELCHANGE) ChangeCatalogueDataBase(dialog);
           return 1;
         case kStoreData:
-          if (Scope() == datascope::kScopeQualified)
-            QualifiedDataBaseIdentityDlg(dialog);
-          else
-            SymbolDataDlg(dialog);
+          ShowStoreData(dialog);
           return 1;
         case kProperty: datascope::ShowQualifiedDataBaseProperty(dialog, kTerminalManufacturerIndex, 7); return 1;
         case kHelp: HelpTopic(); return 1;

@@ -9,7 +9,9 @@
 #include "common/masterdata/element_records.h"
 #include "frame/library_state.h"
 #include "frame/scope_preparation.h"
+#include "frame/shared_operations.h"
 #include "libs/masterdialogs/device_selection.h"
+#include "records/ond.h"
 
 namespace pickora {
 namespace {
@@ -170,6 +172,17 @@ int CollectDevicesBySignCode(HWND owner, int unit, const char* code, datora::Dev
   }
   FreeNameCodeIndex();
   return count;
+}
+
+void EndDevicePickerFace(HWND dialog, bool chosen) {
+  int answer = IDCANCEL;
+  if (chosen) {
+    Outdated() = {DevicePicker().typeFlags, DevicePicker().nominalFlags};
+    answer = ConfirmOutdatedChoice(dialog, kDeviceMakerKind);
+    if (answer == IDNO) return;
+  }
+  if (Application()) Application()->OperationRunFlag = 0;
+  EndDialog(dialog, chosen && answer != IDCANCEL ? 1 : 0);
 }
 
 }  // namespace pickora

@@ -83,6 +83,10 @@ bool FiltersNeedBoxPoints(const DevicePickerState& state, bool zeroCounts);
 bool TypePassesFilters(int unit, int type, bool zeroCounts);
 // The loaded type list with the failing types taken out (later entries move up): the new count.
 int FilterTypeListBySymbols(int unit, datora::DeviceTypeList& list, int count);
+// The end of either face: OK with a type chosen asks about an outdated choice (No keeps the face
+// open, Cancel ends it without the choice); either way the run flag is cleared. Cancel (chosen
+// false) only ends the face.
+void EndDevicePickerFace(HWND dialog, bool chosen);
 // Every device name carrying the code, in the name-code index's order, at most 128; message 815
 // with the code at the 129th. The count.
 int CollectDevicesBySignCode(HWND owner, int unit, const char* code, datora::DeviceNameList& list);

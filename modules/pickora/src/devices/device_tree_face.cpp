@@ -524,16 +524,11 @@ INT_PTR CALLBACK DeviceTypeTreeDialogProc(HWND dialog, UINT message, WPARAM wPar
             MessageBeep(0);
             return TRUE;
           }
-          Outdated() = {P().typeFlags, P().nominalFlags};
-          const int answer = ConfirmOutdatedChoice(dialog, kDeviceMakerKind);
-          if (answer == IDNO) return TRUE;
-          if (Application()) Application()->OperationRunFlag = 0;
-          EndDialog(dialog, answer == IDCANCEL ? 0 : 1);
+          EndDevicePickerFace(dialog, true);
           return TRUE;
         }
         case IDCANCEL:
-          if (Application()) Application()->OperationRunFlag = 0;
-          EndDialog(dialog, 0);
+          EndDevicePickerFace(dialog, false);
           return TRUE;
         case 1671:
         case 1672:

@@ -16,6 +16,7 @@
 #include <testsupport/module_fixture.h>
 
 #include "common/entry/module_entry.h"
+#include "libs/datascope/data_scope.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
@@ -71,6 +72,14 @@ class DatoraFixture : public testsupport::ModuleFixture {
   std::string StateFile() const;
 
   void Enter() { ASSERT_EQ(OndApplMain(host, ond), 0); }
+  // Entered, and working in the workspace scope on the data folder with its edit permission.
+  void EnterInTheWorkspace() {
+    Enter();
+    datora::SetScope(0, false);
+    strcpy(datora::State().scopeFolder, "C:\\ZarvoWin32\\Data\\");
+    ReadDataHandleSettings();
+    ShowScopeEditPermission(nullptr);
+  }
   LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam = 0) {
     return host->window_proc_slot(mainWindow, message, wParam, lParam);
   }

@@ -37,11 +37,7 @@ class CableEditorTest : public DatoraFixture {
  public:
   void SetUp() override {
     DatoraFixture::SetUp();
-    Enter();
-    datora::SetScope(0, false);
-    strcpy(datora::State().scopeFolder, kDataFolder);
-    ReadDataHandleSettings();
-    ShowScopeEditPermission(nullptr);
+    EnterInTheWorkspace();
     datora::CableEditor() = datora::CableEditorState();
     datora::CoreColours() = datora::CoreColourState();
     common::MasterData().currentKind = 7;

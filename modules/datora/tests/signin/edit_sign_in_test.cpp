@@ -29,11 +29,7 @@ class EditSignInTest : public DatoraFixture {
  public:
   void SetUp() override {
     DatoraFixture::SetUp();
-    Enter();
-    datora::SetScope(0, false);
-    strcpy(datora::State().scopeFolder, kDataFolder);
-    ReadDataHandleSettings();
-    ShowScopeEditPermission(nullptr);
+    EnterInTheWorkspace();
     strcpy(ond->user_name, "Kovacs");
     ond->user_flags = 0;
   }

@@ -39,10 +39,7 @@ class TerminalEditorTest : public DatoraFixture {
  public:
   void SetUp() override {
     DatoraFixture::SetUp();
-    Enter();
-    datora::SetScope(0, false);
-    strcpy(datora::State().scopeFolder, kDataFolder);
-    ShowScopeEditPermission(nullptr);
+    EnterInTheWorkspace();
     datora::TerminalEditor() = datora::TerminalEditorState();
     hubrix_double::SetResult("LoadOpticalDataBase", 1);
     common::MasterData().currentKind = 8;

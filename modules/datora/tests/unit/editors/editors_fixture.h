@@ -34,11 +34,7 @@ class EditorsFixture : public DatoraFixture {
  public:
   void SetUp() override {
     DatoraFixture::SetUp();
-    Enter();
-    datora::SetScope(0, false);
-    strcpy(datora::State().scopeFolder, kDataFolder);
-    ReadDataHandleSettings();
-    ShowScopeEditPermission(nullptr);
+    EnterInTheWorkspace();
     datora::MaterialEditor() = datora::MaterialEditorState();
     common::MasterData().currentKind = 9;
     const short levels[] = {1, 64, 2048, 8192, 0};

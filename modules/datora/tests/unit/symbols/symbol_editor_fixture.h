@@ -24,11 +24,7 @@ class SymbolEditorFixture : public DatoraFixture {
  public:
   void SetUp() override {
     DatoraFixture::SetUp();
-    Enter();
-    datora::SetScope(0, false);
-    strcpy(datora::State().scopeFolder, "C:\\ZarvoWin32\\Data\\");
-    ReadDataHandleSettings();
-    ShowScopeEditPermission(nullptr);
+    EnterInTheWorkspace();
     datascope::Scope().current = 1;
     Steps().clear();
   }

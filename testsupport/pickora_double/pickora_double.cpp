@@ -8,6 +8,7 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include <tabulon.h>
 #include <windows.h>
@@ -207,13 +208,16 @@ extern "C" ZARVO_EXPORT int KeszulekAdatKivalaszt(HWND, const char* folder, cons
   std::string t = chosen;
   for (size_t at; (at = t.find("\\t")) != std::string::npos;) t.replace(at, 2, "\t");
   if (text) snprintf(text, 64, "%s", t.c_str());
-  size_t from = 0;
-  for (char* v : {value1, value2, value3}) {
-    const size_t tab = from == std::string::npos ? from : t.find('\t', from);
-    const std::string part = from == std::string::npos ? "Nincs...  " : t.substr(from, tab == std::string::npos ? tab : tab - from);
-    if (v) snprintf(v, 24, "%s", part.c_str());
-    from = tab == std::string::npos ? tab : tab + 1;
+  std::vector<std::string> values;
+  for (size_t from = 0;;) {
+    const size_t tab = t.find('\t', from);
+    values.push_back(t.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+    if (tab == std::string::npos) break;
+    from = tab + 1;
   }
+  char* const out[3] = {value1, value2, value3};
+  for (size_t i = 0; i < 3; ++i)
+    if (out[i]) snprintf(out[i], 24, "%s", i < values.size() ? values[i].c_str() : "Nincs...  ");
   return 1;
 }
 #endif

@@ -38,6 +38,11 @@ ZARVO_EXPORT int CountCalls(const char* call, int unit = -1);
 // Write transactions the open unit has committed since it was opened (0 when it is not open).
 ZARVO_EXPORT int CommitCount(int unit);
 
+// Every open unit ends its read snapshot, which on a file at rest holds a shared lock that a writer
+// of another process waits for until its busy time runs out. A test that forks a child to write
+// the stores its own process has read calls this first.
+ZARVO_EXPORT void EndReads();
+
 // Back to the state of a fresh process: every unit closed, faults disarmed, the log cleared and
 // switched off, no error mapping, no silenced code (of the calling thread), no owner window.
 ZARVO_EXPORT void Reset();

@@ -74,6 +74,17 @@ int UnitCommits(int unit) {
   return slot->store->commits();
 }
 
+void EndAllReads() {
+  for (int unit = 0; unit < TABULON_UNITS; ++unit) {
+    std::shared_ptr<UnitSlot> slot = FindSlot(unit);
+    if (!slot) continue;
+    std::lock_guard<std::mutex> held(slot->mutex);
+    if (!slot->store) continue;
+    std::lock_guard<std::mutex> file(slot->store->file().mutex);
+    slot->store->EndReads();
+  }
+}
+
 HeldUnit HoldUnit(Call& call, int unit, bool report) {
   HeldUnit held;
   auto fail = [&](int code, const std::string& reason) {

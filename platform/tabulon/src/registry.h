@@ -53,6 +53,8 @@ std::shared_ptr<SharedFile> SharedFileOf(dev_t device, ino_t inode);
 
 // The open unit's store, with its file's mutex not held: for the test controls.
 int UnitCommits(int unit);
+// Every open unit ends its read snapshot.
+void EndAllReads();
 
 // The open unit, held; a unit number out of range or not open fails (reported when report).
 HeldUnit HoldUnit(Call& call, int unit, bool report = true);

@@ -79,6 +79,8 @@ class Store {
   SharedFile& file() const { return *file_; }
   // Write transactions committed since the store was opened.
   int commits() const { return commits_; }
+  // Ends the read snapshot, if one is open, so that the unit holds no lock while it only waits.
+  void EndReads() { EndSnapshot(); }
 
   // Before a read: the batches of other units on the file are committed, and this unit's
   // snapshot is current.

@@ -71,6 +71,8 @@ void SetCallLogging(bool on) { TheLog().on = on; }
 
 int CommitCount(int unit) { return UnitCommits(unit); }
 
+void EndReads() { EndAllReads(); }
+
 std::vector<CallRecord> CallLog() {
   Log& log = TheLog();
   std::lock_guard<std::mutex> lock(log.mutex);

@@ -7,6 +7,7 @@
 
 #include "cable_fixture.h"
 #include "cables/cable_move_table.h"
+#include "tabulon_testing.h"
 #include "testsupport/kill_rounds.h"
 
 namespace schemoratest {
@@ -74,6 +75,8 @@ TEST_F(CableMoveKillTest, AKilledCommitNeverLosesACableOrLeavesAnUnreadableEntry
     const int after = 1 + i % 3;
     const useconds_t pause = static_cast<useconds_t>((i * 23011) % 120000);
     SCOPED_TRACE("killed " + std::to_string(pause) + " us after round " + std::to_string(after));
+    // The child writes the field's store too: this process must not hold a read lock on it meanwhile.
+    tabulon::testing::EndReads();
     const int started = testsupport::KillWhileWriting([this](int round) { return WriteRound(round); }, after, pause);
     ASSERT_GE(started, after) << "the child ended before the kill";
     const std::multiset<std::string> found = Found();

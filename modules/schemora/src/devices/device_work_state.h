@@ -11,6 +11,7 @@
 #include <stdint.h>
 
 #include "common/devices/device_records.h"
+#include "common/masterdata/symbol_records.h"
 
 namespace schemora {
 
@@ -144,6 +145,9 @@ int UnplaceDeviceSymbolPart(int device, int part, int kind);
 // the symbol frame loaded into the frame work record (its connection count and geometry for the
 // turn); nothing unless the part index lies below the symbol grid's entries.
 void RecordSymbolPartPlacement(int column, int row);
+// The frame's geometry of the turn (0..3) into the part: the extent, the device sign, page
+// reference and free text anchors, and each connection's point and name anchor (names stay).
+void CopyFrameGeometryForTurn(const SymbolFrameRecord& frame, int turn, DevicePartRecord& part);
 // The extent, text anchors and connection points of each placed part of the table (the first
 // count records) for its turn, from its symbol frame.
 void RefreshPartSymbolGeometry(DevicePartTable* table, int count);

@@ -23,6 +23,7 @@
 #include "device_questions.h"
 #include "device_record_ops.h"
 #include "device_terminal_question.h"
+#include "device_type_change.h"
 #include "device_work_state.h"
 #include "nominal_data.h"
 #include "frame/circuit_state.h"
@@ -59,7 +60,6 @@ struct LaterButton {
 };
 const LaterButton kLater[] = {
     {1106, "device type change \"ChangeDeviceType\""},
-    {10304, "typeless device \"MakeDeviceTypeless\""},
     {10305, "sub-devices \"ShowKeszulekHozzafuzBox\""},
     {kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\""},
     {kBoxPicture, "box picture settings \"ShowBoxPictureSettingsDialog\""},
@@ -180,6 +180,13 @@ void OnCommand(HWND dialog, int id, int code) {
       return;
     }
   switch (id) {
+    case 10304:
+      if (MakeDeviceTypeless(dialog) == 0) {
+        Changed(dialog);
+        ShowTypelessButton(dialog);
+        Refresh(dialog);
+      }
+      return;
     case IDOK: {
       const int answer = AskDeviceTerminalNameErrors(dialog);
       if (answer == 2) return;

@@ -59,7 +59,6 @@ struct LaterButton {
   const char* subject;
 };
 const LaterButton kLater[] = {
-    {1106, "device type change \"ChangeDeviceType\""},
     {10305, "sub-devices \"ShowKeszulekHozzafuzBox\""},
     {kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\""},
     {kBoxPicture, "box picture settings \"ShowBoxPictureSettingsDialog\""},
@@ -180,6 +179,14 @@ void OnCommand(HWND dialog, int id, int code) {
       return;
     }
   switch (id) {
+    case 1106:
+      // Another type is picked while the comparison asks for one.
+      while (ChangeDeviceType(dialog) == 2) {
+      }
+      ShowTypelessButton(dialog);
+      Refresh(dialog);
+      if (!DeviceDialog().unchanged) EnablePartMoveButton(dialog);
+      return;
     case 10304:
       if (MakeDeviceTypeless(dialog) == 0) {
         Changed(dialog);

@@ -94,6 +94,11 @@ struct DeviceDialogState {
   int startCode = -1, startElement = -1, startSlot = -1;
   int deviceChanged = 0;
   char enteredText[32] = {};  // what the code and number entry dialogs took
+  // The type choice: the representation a caller forces on the next first choice (bit 1 symbol
+  // parts, bit 2 box parts; read and cleared by it) and the maker identity of the chosen type's
+  // database (zero: the local device store).
+  uint8_t forcedRepresentation = 0;
+  char maker[33] = {};
 };
 DeviceDialogState& DeviceDialog();
 // The state as a dialog opening on no device finds it.

@@ -277,6 +277,39 @@ TEST_F(DeviceTypeChoice, AForeignFileOfTheStoresNameIsNotReadAsADeviceStore) {
   EXPECT_STRNE(common::CurrentDevice().typeName, "FOREIGN") << "nothing read";
 }
 
+TEST_F(DeviceTypeChoice, NoMemoryAtAnyStepLeavesTheDeviceAsItWas) {
+  // The allocations of one good change are counted, then each is failed in turn: the change is
+  // either made whole or refused with the device byte-identical (the terminal points' renaming
+  // failing for lack of memory included).
+  auto prepare = [&] {
+    PlacedDevice();
+    common::CurrentDevice().terminalPointCount = 2;
+    snprintf(common::CurrentBoxes().points[0].name, 9, "%s", "X1");
+    snprintf(common::CurrentBoxes().points[1].name, 9, "%s", "OLD");
+    Store({{1, "TYPE-I", {3, 4}, 2, false}});
+    Pick(1);
+  };
+  prepare();
+  const unsigned start = standin::AllocationCount();
+  ASSERT_EQ(ChangeDeviceType(MainWindow()), 1);
+  const unsigned allocations = standin::AllocationCount() - start;
+  ASSERT_GE(allocations, 3u) << "the two part backups and the terminal renaming at least";
+  EXPECT_STREQ(common::CurrentBoxes().points[1].name, "X2");
+  for (unsigned n = 1; n <= allocations; ++n) {
+    prepare();
+    const std::string before = Snapshot();
+    standin::FailNthAllocation(n);
+    const int changed = ChangeDeviceType(MainWindow());
+    standin::FailNthAllocation(0);
+    if (changed) {
+      EXPECT_EQ(common::CurrentDevice().typeReference, 1) << n;
+      EXPECT_STREQ(common::CurrentBoxes().points[1].name, "X2") << n;
+    } else {
+      EXPECT_TRUE(Snapshot() == before) << "allocation " << n << " failed: the device changed";
+    }
+  }
+}
+
 TEST_F(DeviceTypeChoice, TheSymbolOrBoxQuestionIsAskedOnlyWhileNoSettingIsFixed) {
   WriteSymbolOrBoxSetting(common::UserIniPath(), 0x1 | 0x4);
   EXPECT_EQ(AskSymbolOrBoxParts(MainWindow()), 7) << "fixed to box parts: no dialog";

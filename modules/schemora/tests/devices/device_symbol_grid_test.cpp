@@ -269,5 +269,25 @@ TEST_F(DeviceSymbolGrid, ATurnTakesTheFramesGeometryAndTheDialogsOptions) {
   EXPECT_EQ(parts[0].rotation, 0) << "the other slot untouched";
 }
 
+TEST_F(DeviceSymbolGrid, APickNeedsAListOfPartsWithARowSelected) {
+  ListControlDesc desc = {};
+  struct Case {
+    ListControlDesc* desc;
+    int rows, row;
+    const char* why;
+  } cases[] = {{nullptr, 0, 0, "no list"},
+               {&desc, 249, 0, "more rows than parts"},
+               {&desc, 3, -1, "no row selected"},
+               {&desc, 3, 3, "a row past the list"}};
+  for (const Case& c : cases) {
+    desc.item_count = c.rows;
+    desc.current_item = c.row;
+    EditedParts().desc = c.desc;
+    hubrix_double::Reset();
+    EXPECT_EQ(PickSymbolForPartSlot(dialog), 0) << c.why;
+    EXPECT_TRUE(hubrix_double::Calls().empty()) << c.why << ": the selection library not asked";
+  }
+}
+
 }  // namespace
 }  // namespace schemoratest

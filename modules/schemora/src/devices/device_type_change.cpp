@@ -259,7 +259,12 @@ int ReadTypeFromUnit(HWND owner, int unit, ChosenType& t, int variant, uint8_t f
 int ReadChosenType(HWND owner, ChosenType& t, int variant, uint8_t forced) {
   ManufacturerRef maker{};
   memcpy(&maker, t.record + 1, sizeof maker);
-  const int unit = GetSelectedQualifiedDataBase_ManufacturerUnit(owner, kMakerDeviceKind, &maker);
+  bool local = true;
+  for (int i = 1; i < static_cast<int>(sizeof t.record); ++i) local = local && t.record[i] == 0;
+  // A type of the local store is read where the picker left that store open, whichever maker's
+  // database is selected meanwhile.
+  const int unit =
+      local ? kLowestTypeUnit : GetSelectedQualifiedDataBase_ManufacturerUnit(owner, kMakerDeviceKind, &maker);
   if (unit < kLowestTypeUnit) return 1;
   const int result = ReadTypeFromUnit(owner, unit, t, variant, forced);
   if (unit < kFirstCertifiedUnit) DataBaseUnitClose(unit);

@@ -141,6 +141,18 @@ TEST_F(DeviceTypeChoice, PlacedPartsKeepTheirCellsWhenTheNewTypeMatchesInOrder) 
   EXPECT_TRUE(Messages().empty()) << "no comparison needed";
 }
 
+TEST_F(DeviceTypeChoice, ALocalTypeIsReadFromTheStoreThePickerLeftOpen) {
+  PlacedDevice();
+  Store({{1, "TYPE-A", {3, 4}, 0, false}});
+  Pick(1);
+  hubrix_double::SetResult("GetSelectedQualifiedDataBase_ManufacturerUnit", 20);  // a maker's database selected
+  EXPECT_EQ(ChangeDeviceType(MainWindow()), 1);
+  EXPECT_STREQ(common::CurrentDevice().typeName, "TYPE-A");
+  EXPECT_TRUE(hubrix_double::CallsOf("GetSelectedQualifiedDataBase_ManufacturerUnit").empty());
+  char name[37] = {};
+  EXPECT_LT(DataBaseNameRead(kPickedStoreUnit, 3, 1, name, sizeof name), 0) << "the local store closed after reading";
+}
+
 TEST_F(DeviceTypeChoice, RefusedChangesLeaveTheDeviceByteIdentical) {
   struct Case {
     TypeSpec type;
@@ -254,7 +266,8 @@ TEST_F(DeviceTypeChoice, WorkRecordsFromATypeOfTheLocalStore) {
   EXPECT_EQ(w.symbolPartCount, 0);
   EXPECT_EQ(w.useMode, 0);
   EXPECT_STREQ(common::CurrentBoxes().points[2].name, "X3");
-  EXPECT_LT(IsDataBaseWrite(2), 1) << "unit 2 closed again";
+  char name[37] = {};
+  EXPECT_LT(DataBaseNameRead(2, 3, 3, name, sizeof name), 0) << "unit 2 closed again";
 
   WriteSymbolOrBoxSetting(common::UserIniPath(), 0x2);
   d.typeNumber = 4;

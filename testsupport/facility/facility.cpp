@@ -983,3 +983,26 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeDevicePage(voi
 // 0 done, 1 when the device could not be read or the file not written.
 extern "C" __attribute__((visibility("default"))) int SchemoraDumpDevice(int device) { return DumpDevice(device); }
 // ---- End of the placed device block ----
+// ---- A device type whose symbols come in the other order: TYPE-C (type 3 of "Keszulek.Msf",
+// symbols 2 and 1) added to device name "Kontaktor" beside TYPE-A and TYPE-B, for the type change
+// runs. ----
+namespace {
+
+int AddReversedDeviceType() {
+  const std::string path = std::string(kProjects) + "Demo.All\\Keszulek.Msf";
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return 1;
+  const bool ok = DeviceElement(3, 3, "TYPE-C", 1, 12) && DeviceSymbols(3, {2, 1}) &&
+                  DeviceList<DeviceNominalItem>(3, 3, {}, "NominalList_V10.0", 18) &&
+                  DeviceList<DeviceTypeItem>(2, 1, {{1, "TYPE-A", 0}, {2, "TYPE-B", 0}, {3, "TYPE-C", 0}},
+                                             "TypeList_V10.0", 15);
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when the device store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraAddReversedDeviceType(void) {
+  return AddReversedDeviceType();
+}
+// ---- End of the reversed device type block ----

@@ -80,12 +80,6 @@ DialogRun& Run() {
   return run;
 }
 
-void SetHostBlockFrame(double x0, double y0, double x1, double y1) {
-  if (uint8_t* h = HostBlockHeader()) {
-    const double frame[4] = {x0, y0, x1, y1};
-    memcpy(h + kBlockFrameAt, frame, sizeof frame);
-  }
-}
 
 void PairPath(const char* extensionFilter, char* out, int size) {
   char name[MAX_PATH];
@@ -203,6 +197,17 @@ void BlockFolderPath(const char* remembered, char* out, int size) {
   JoinText(out, static_cast<size_t>(size), {host ? host->install_root : "", "ZarvoWin32\\Data\\LogicalCircuit\\"});
 }
 
+void SetHostBlockFrame(double x0, double y0, double x1, double y1) {
+  if (uint8_t* h = HostBlockHeader()) {
+    const double frame[4] = {x0, y0, x1, y1};
+    memcpy(h + kBlockFrameAt, frame, sizeof frame);
+  }
+}
+
+void ClearHostBlockName() {
+  if (uint8_t* h = HostBlockHeader()) memset(h + kBlockNameAt, 0, kBlockNameBytes);
+}
+
 const char* BlockName() {
   const uint8_t* h = HostBlockHeader();
   static char name[kBlockNameBytes];
@@ -270,7 +275,7 @@ int LoadBlockFilePreview(HWND window, int reportMissing) {
   ClearBlockPlanes();
   b.selection.basePlaceFlag = 0;
   b.lastColumn = b.lastRow = 0;
-  if (uint8_t* h = HostBlockHeader()) memset(h + kBlockNameAt, 0, kBlockNameBytes);
+  ClearHostBlockName();
   char lbk[2 * MAX_PATH], blk[2 * MAX_PATH];
   PairPath("*.Lbk", lbk, sizeof lbk);
   PairPath("*.Blk", blk, sizeof blk);

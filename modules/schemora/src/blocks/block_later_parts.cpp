@@ -2,6 +2,8 @@
 // (see block_later_parts.h).
 #include "block_later_parts.h"
 
+#include "frame/command_table.h"
+
 
 namespace schemora {
 
@@ -16,6 +18,11 @@ void RefreshPlaceBorders(int) {}
 void UpdateAreaCrossReferences(int, int, int, int) {}
 // No part specifies the border references of a placed block.
 void RefreshBorderReferences(int, int, int, int) {}
+
+int ShowBlockPasteBox() {
+  ReportNotBuilt(8004, "block insert settings box \"BlokkSetPasteBox\"");
+  return IDCANCEL;
+}
 
 // The position box keeps its plain buttons until the icon row is there.
 void CreateIconButtonRow(HWND, int) {}

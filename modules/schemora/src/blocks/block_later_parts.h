@@ -39,6 +39,10 @@ void RefreshPlaceBorders(int flag);
 void UpdateAreaCrossReferences(int firstColumn, int bottomRow, int lastColumn, int topRow);
 void RefreshBorderReferences(int firstColumn, int bottomRow, int lastColumn, int topRow);
 
+// The block insert settings box "BlokkSetPasteBox" of a paste with settings: IDOK to place the
+// block; until it is there it says "not built yet" and the paste does not go on.
+int ShowBlockPasteBox();
+
 // The four rotation icon buttons of the position box (20010-20013).
 void CreateIconButtonRow(HWND dialog, int position);
 void DrawIconButtonRow(HWND dialog, int selected);

@@ -420,12 +420,19 @@ UINT_PTR CALLBACK BlockFileDialogHook(HWND child, UINT message, WPARAM wParam, L
           return TRUE;
         case kFunctionOption: Toggle(&b.settings.function, child, kFunctionOption); return TRUE;
         case kPartNameOption: Toggle(&b.settings.partName, child, kPartNameOption); return TRUE;
-        case 1106: ReportNotBuilt(1106, "device redirection box"); return TRUE;
-        case 10323: ReportNotBuilt(10323, "symbol redirection box"); return TRUE;
-        case 10014: ReportNotBuilt(10014, "mounting-place redirection box"); return TRUE;
-        case 10034: ReportNotBuilt(10034, "bus-wire redirection box"); return TRUE;
-        case 10041: ReportNotBuilt(10041, "terminal strip redirection box"); return TRUE;
-        case 10550: ReportNotBuilt(10550, "wire type redirection box"); return TRUE;
+        case 1106:
+          if (ShowDeviceRedirectBox(child) == IDOK) InvalidateRect(GetDlgItem(child, kPreview), nullptr, TRUE);
+          return TRUE;
+        case 10323:
+          if (ShowSymbolRedirectBox(child) == IDOK) {
+            InvalidateRect(GetDlgItem(child, kPreview), nullptr, TRUE);
+            ShowBlockSymbolStatus(child);
+          }
+          return TRUE;
+        case 10014: ShowPlaceRedirectBox(child); return TRUE;
+        case 10034: ShowBusWireRedirectBox(child); return TRUE;
+        case 10041: ShowTerminalBlockControlBox(child); return TRUE;
+        case 10550: ShowWireBlockControlBox(child); return TRUE;
         case 1656: DialogBoxParamA(BlockHostResources(), "BlokkRetegParosit", child, BlkRtgParositDlg, 0); return TRUE;
         default: return FALSE;
       }

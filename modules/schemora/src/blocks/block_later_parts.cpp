@@ -19,8 +19,28 @@ void UpdateAreaCrossReferences(int, int, int, int) {}
 // No part specifies the border references of a placed block.
 void RefreshBorderReferences(int, int, int, int) {}
 
-int ShowBlockPasteBox() {
-  ReportNotBuilt(8004, "block insert settings box \"BlokkSetPasteBox\"");
+INT_PTR ShowDeviceRedirectBox(HWND) {
+  ReportNotBuilt(1106, "device redirection box");
+  return IDCANCEL;
+}
+INT_PTR ShowSymbolRedirectBox(HWND) {
+  ReportNotBuilt(10323, "symbol redirection box");
+  return IDCANCEL;
+}
+INT_PTR ShowBusWireRedirectBox(HWND) {
+  ReportNotBuilt(10034, "bus-wire redirection box");
+  return IDCANCEL;
+}
+INT_PTR ShowPlaceRedirectBox(HWND) {
+  ReportNotBuilt(10014, "mounting-place redirection box");
+  return IDCANCEL;
+}
+INT_PTR ShowTerminalBlockControlBox(HWND) {
+  ReportNotBuilt(10041, "terminal strip redirection box");
+  return IDCANCEL;
+}
+INT_PTR ShowWireBlockControlBox(HWND) {
+  ReportNotBuilt(10550, "wire type redirection box");
   return IDCANCEL;
 }
 

@@ -12,6 +12,7 @@
 #include "blocks/block_file.h"
 #include "blocks/block_files.h"
 #include "blocks/block_later_parts.h"
+#include "blocks/block_paste_box.h"
 #include "blocks/block_placement.h"
 #include "blocks/block_rotation.h"
 #include "blocks/block_state.h"
@@ -223,6 +224,17 @@ void SetPastedBlockFrame() {
   SetBlokkNyujtStruct(0, y0, x1, y1, &base);
 }
 
+// The work file of the block being pasted, kept while the paste is confirmed ("" without one).
+char* PasteFile() {
+  static char path[MAX_PATH] = "";
+  return path;
+}
+void DropPasteFile() {
+  char* path = PasteFile();
+  if (path[0]) DeleteFileA(path);
+  path[0] = 0;
+}
+
 // Whether the user goes on with the pasted block.
 bool PasteConfirmed(int withSettings) {
   if (withSettings) return ShowBlockPasteBox() == IDOK;
@@ -231,6 +243,11 @@ bool PasteConfirmed(int withSettings) {
 }
 
 }  // namespace
+
+int ReadPastedBlockAgain(HWND owner) {
+  const char* path = PasteFile();
+  return path[0] ? LoadLogicalBlockFile(path, owner, nullptr) : 1;
+}
 
 size_t LogicalClipboardBlockSize(int layerCount, int graphicLength, int logicalLength) {
   return static_cast<size_t>(kClipboardHeaderBytes) + static_cast<size_t>(layerCount) * kClipboardLayerBytes +
@@ -330,7 +347,8 @@ int PasteLogicalBlock(int withSettings) {
   BeginWaitCursor();
   OpenRedirectCatalog();
   b.runningCommand = id;
-  char path[MAX_PATH] = "";
+  char* path = PasteFile();
+  path[0] = 0;
   int result = 1;
   bool goOn = false;
   if (AllocateBlockBuffers() == 0) {
@@ -360,7 +378,6 @@ int PasteLogicalBlock(int withSettings) {
           if (parts.logicalLength > 0 && NewWorkFile(path) &&
               WriteWholeFile(path, parts.logical, static_cast<DWORD>(parts.logicalLength)))
             LoadLogicalBlockFile(path, MainWindow(), nullptr);
-          if (path[0]) DeleteFileA(path);
           SetPastedBlockFrame();
         }
         goOn = true;
@@ -378,11 +395,14 @@ int PasteLogicalBlock(int withSettings) {
     result = 0;
     b.mode = kBlockInsert;
     b.status = kLoadedStatus;
-    if (PasteConfirmed(withSettings)) {
+    const bool confirmed = PasteConfirmed(withSettings);
+    DropPasteFile();
+    if (confirmed) {
       StartBlockInsertion(0);
       return 0;
     }
   }
+  DropPasteFile();
   FreeBlockWorkBuffers();
   EnabledToolBarExact(id);
   return result;

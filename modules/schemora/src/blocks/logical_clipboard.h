@@ -16,6 +16,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <windows.h>
+
 namespace schemora {
 
 extern const char kLogicalClipboardFormat[];  // "Zarvo Strovan Logical V9.03"
@@ -50,6 +52,9 @@ int HasBlockSelection();
 // 0 done (the command is consumed), 1 not done (the command goes on to the host).
 int CopyLogicalBlock();
 int PasteLogicalBlock(int withSettings);
+// The block being pasted read again from its work file (its switches changed in the insert settings
+// box): 0 read, 1 not (no paste running, or the file refused).
+int ReadPastedBlockAgain(HWND owner);
 // Forgets the registration (the module's unload, and the tests).
 void ResetLogicalClipboard();
 

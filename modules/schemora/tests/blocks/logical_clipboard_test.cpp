@@ -14,8 +14,10 @@
 #include <standin/ui_script.h>
 
 #include "block_fixture.h"
+#include "blocks/block_data.h"
 #include "blocks/block_file.h"
 #include "blocks/logical_clipboard.h"
+#include "testsupport/hubrix_double/hubrix_double.h"
 
 namespace schemoratest {
 namespace {
@@ -309,12 +311,114 @@ TEST_F(LogicalClipboard, APasteGoesToTheHostWithoutASoundLogicalBlock) {
   EXPECT_FALSE(WorkFilesLeft());
 }
 
-TEST_F(LogicalClipboard, TheSettingsBoxThatIsNotThereKeepsTheBlockFromBeingPlaced) {
+// The insert settings box of a paste with settings (8004).
+class BlockPasteBox : public LogicalClipboard {
+ protected:
+  void SetUp() override {
+    LogicalClipboard::SetUp();
+    hubrix_double::Reset();
+  }
+  std::string Resource(int id) {
+    char text[256] = "";
+    LoadStringA(resources, static_cast<UINT>(id), text, sizeof text);
+    return text;
+  }
+  static std::string ItemText(HWND box, int id) {
+    char text[256] = "";
+    GetDlgItemTextA(box, id, text, sizeof text);
+    return text;
+  }
+  static std::vector<int> Questions() {
+    std::vector<int> out;
+    for (const hubrix_double::Call& c : hubrix_double::CallsOf("StrovanBoxQuestion"))
+      out.push_back(static_cast<int>(c.numbers[2]));
+    return out;
+  }
+};
+
+TEST_F(BlockPasteBox, OkPlacesTheBlockAndCancelLeavesNothing) {
   MarkBlock();
   ASSERT_EQ(schemora::CopyLogicalBlock(), 0);
+  std::string status;
+  standin::ui::AnswerNextDialog("BlokkSetPasteBox", IDCANCEL,
+                                {standin::ui::RunCode([&](HWND box) { status = ItemText(box, 10502); })});
   EXPECT_EQ(schemora::PasteLogicalBlock(1), 0);
+  EXPECT_EQ(status, Resource(21110)) << "a block without symbols";
   EXPECT_FALSE(schemora::Blocks().blockPlanes.present());
   EXPECT_FALSE(WorkFilesLeft());
+
+  standin::ui::AnswerNextDialog("BlokkSetPasteBox", IDOK);
+  EXPECT_EQ(schemora::PasteLogicalBlock(1), 0);
+  EXPECT_TRUE(Questions().empty()) << "OK without a symbol asks nothing";
+  EXPECT_EQ(schemora::Blocks().runningCommand, 8004);
+  EXPECT_EQ(schemora::Blocks().status, 1024);
+  EXPECT_TRUE(schemora::Blocks().blockPlanes.present()) << "the block waits to be positioned";
+  EXPECT_FALSE(WorkFilesLeft());
+}
+
+TEST_F(BlockPasteBox, AnOwnSymbolWithoutAFullFitNeedsAYesToClose) {
+  MarkBlock();
+  ASSERT_EQ(schemora::CopyLogicalBlock(), 0);
+  bool stillOpen = false;
+  std::string status;
+  hubrix_double::SetResult("StrovanBoxQuestion", IDNO);
+  standin::ui::AnswerNextDialog(
+      "BlokkSetPasteBox", IDCANCEL,
+      {standin::ui::RunCode([&](HWND box) {
+         ASSERT_EQ(schemora::AllocateBlockDataRecords(), 0);
+         schemora::BlockData().symbols->used = 1;
+         schemora::BlockData().symbols->entries[4].inUse = 1;
+         SendMessageA(box, WM_DRAWITEM, 10501, 0);
+         status = ItemText(box, 10502);
+       }),
+       standin::ui::ClickOn(IDOK), standin::ui::RunCode([&](HWND box) { stillOpen = IsWindow(box) != 0; })});
+  EXPECT_EQ(schemora::PasteLogicalBlock(1), 0);
+  EXPECT_EQ(status, Resource(21111));
+  EXPECT_EQ(Questions(), std::vector<int>{21112});
+  EXPECT_TRUE(stillOpen) << "No keeps the box open";
+  EXPECT_FALSE(schemora::Blocks().blockPlanes.present());
+}
+
+TEST_F(BlockPasteBox, ARotationThatDoesNotFitBeepsAndKeepsTheOneBefore) {
+  // A block wider than the sheet is high cannot be turned by a quarter.
+  NumberedPoint(10, 20, 0, 0);
+  SelectArea(5, 20, 70, 22);
+  ASSERT_GT(Selection().page, 0);
+  ASSERT_EQ(schemora::CopyLogicalBlock(), 0);
+  int rotationAfterQuarter = -1, rotationAfterHalf = -1;
+  standin::ui::AnswerNextDialog("BlokkSetPasteBox", IDCANCEL,
+                                {standin::ui::RunCode([&](HWND box) {
+                                   standin::ClearCallLog();
+                                   SendMessageA(box, WM_COMMAND, 20011, 0);
+                                   rotationAfterQuarter = schemora::Blocks().settings.rotate;
+                                   EXPECT_EQ(Beeps(), 1);
+                                   SendMessageA(box, WM_COMMAND, 20012, 0);
+                                   rotationAfterHalf = schemora::Blocks().settings.rotate;
+                                   EXPECT_EQ(Beeps(), 1);
+                                 })});
+  schemora::Blocks().settings.rotate = 0;
+  EXPECT_EQ(schemora::PasteLogicalBlock(1), 0);
+  EXPECT_EQ(rotationAfterQuarter, 0);
+  EXPECT_EQ(rotationAfterHalf, 2);
+  schemora::Blocks().settings.rotate = 0;
+}
+
+TEST_F(BlockPasteBox, ASwitchReadsThePastedBlockAgain) {
+  MarkBlock();
+  ASSERT_EQ(schemora::CopyLogicalBlock(), 0);
+  schemora::Blocks().settings.function = 1;
+  int lastColumn = -1;
+  bool planes = false;
+  standin::ui::AnswerNextDialog("BlokkSetPasteBox", IDOK,
+                                {standin::ui::ClickOn(32101), standin::ui::RunCode([&](HWND) {
+                                   lastColumn = schemora::Blocks().lastColumn;
+                                   planes = schemora::Blocks().blockPlanes.present();
+                                 })});
+  EXPECT_EQ(schemora::PasteLogicalBlock(1), 0);
+  EXPECT_EQ(schemora::Blocks().settings.function, 0);
+  EXPECT_EQ(lastColumn, 5) << "the block is still the pasted one";
+  EXPECT_TRUE(planes);
+  schemora::Blocks().settings.function = 1;
 }
 
 }  // namespace

@@ -27,23 +27,6 @@ INT_PTR ShowSymbolRedirectBox(HWND) {
   ReportNotBuilt(10323, "symbol redirection box");
   return IDCANCEL;
 }
-INT_PTR ShowBusWireRedirectBox(HWND) {
-  ReportNotBuilt(10034, "bus-wire redirection box");
-  return IDCANCEL;
-}
-INT_PTR ShowPlaceRedirectBox(HWND) {
-  ReportNotBuilt(10014, "mounting-place redirection box");
-  return IDCANCEL;
-}
-INT_PTR ShowTerminalBlockControlBox(HWND) {
-  ReportNotBuilt(10041, "terminal strip redirection box");
-  return IDCANCEL;
-}
-INT_PTR ShowWireBlockControlBox(HWND) {
-  ReportNotBuilt(10550, "wire type redirection box");
-  return IDCANCEL;
-}
-
 // The position box keeps its plain buttons until the icon row is there.
 void CreateIconButtonRow(HWND, int) {}
 void DrawIconButtonRow(HWND, int) {}

@@ -12,6 +12,7 @@
 #include "blocks/block_files.h"
 #include "blocks/block_later_parts.h"
 #include "blocks/block_rotation.h"
+#include "blocks/redirect_boxes.h"
 #include "blocks/block_state.h"
 #include "blocks/logical_clipboard.h"
 #include "blocks/redirect_catalog.h"

@@ -332,9 +332,11 @@ void UndoAllRedirects(RedirectKind kind) {
   for (int r = 0; r < Count(kind); ++r) SetOverride(kind, r, 0);
 }
 
-RedirectRowTexts RedirectRowInfo(RedirectKind kind) {
+RedirectRowTexts RedirectRowInfo(RedirectKind kind) { return RedirectRowInfoOf(kind, Selected(kind)); }
+
+RedirectRowTexts RedirectRowInfoOf(RedirectKind kind, int row) {
   RedirectRowTexts out;
-  const int row = Selected(kind);
+  if (row >= Count(kind)) row = -1;
   out.okEnabled = out.chooseEnabled = row >= 0;
   out.undoEnabled = row >= 0 && RowHasOverride(kind, row);
   switch (kind) {
@@ -342,6 +344,20 @@ RedirectRowTexts RedirectRowInfo(RedirectKind kind) {
     case RedirectKind::Place: PlaceTexts(row, out); break;
     case RedirectKind::Strip: StripTexts(row, out); break;
     case RedirectKind::Wire: WireTexts(row, out); break;
+  }
+  return out;
+}
+
+std::vector<std::string> RedirectRowColumns(RedirectKind kind, int row) {
+  static const std::vector<int> kColumns[4] = {{32110, 0, 0, 0, 32114, 10033, 1617, 1516},
+                                               {10202, 1656, 10204, 10205, 10208},
+                                               {10304, 10317, 1690, 10305, 1516},
+                                               {32101, 32103, 1516}};
+  const RedirectRowTexts t = RedirectRowInfoOf(kind, row);
+  std::vector<std::string> out;
+  for (int control : kColumns[static_cast<int>(kind)]) {
+    const std::string* text = control ? t.Text(control) : nullptr;
+    out.push_back(text ? *text : "");
   }
   return out;
 }

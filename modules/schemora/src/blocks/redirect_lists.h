@@ -48,6 +48,12 @@ struct RedirectRowTexts {
   const std::string* Text(int control) const;
 };
 RedirectRowTexts RedirectRowInfo(RedirectKind kind);
+// The same for any row (-1 none).
+RedirectRowTexts RedirectRowInfoOf(RedirectKind kind, int row);
+// The texts of a row's columns in its list: bus wires the group, three drawn columns (empty), the
+// group's redirection, identifier, name and target; places the field, place, name, state and
+// target; strips the function, maker, type, part code and target; wires identifier, name, target.
+std::vector<std::string> RedirectRowColumns(RedirectKind kind, int row);
 
 // The texts that announce a new entry (4907 place, 4908 bus wire, 4909 strip, 4910 wire), from
 // the module's resources once, with their built-in texts as the fallback.

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include <drawcore/testing.h>
 #include <gtest/gtest.h>
+#include <standin/ui_script.h>
 
 #include "block_fixture.h"
 #include "blocks/block_data.h"
 #include "blocks/block_tables.h"
+#include "blocks/redirect_boxes.h"
 #include "blocks/redirect_lists.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
@@ -206,6 +209,84 @@ TEST_F(RedirectLists, APlaceRowMarksAMatchOfAnotherFieldOrName) {
   st.placeOverride[0] = 0;
   st.placeDefault[0] = 0;
   EXPECT_EQ(Text(RedirectKind::Place, 10208), schemora::NewEntryText(RedirectKind::Place));
+}
+
+}  // namespace
+}  // namespace schemoratest
+
+namespace schemoratest {
+namespace {
+
+// The control boxes over the lists.
+class RedirectBoxes : public RedirectLists {
+ protected:
+  static std::string Item(HWND box, int id) {
+    char text[256] = "";
+    GetDlgItemTextA(box, id, text, sizeof text);
+    return text;
+  }
+};
+
+TEST_F(RedirectBoxes, CancelPutsEveryListOfTheBlockBack) {
+  schemora::BlockRedirectState& st = schemora::BlockRedirects();
+  st.busWireOverride[0] = 4;
+  st.busWireDefault[1] = 3;
+  st.placeOverride[1] = 2;
+  st.wireOverride[0] = 5;
+  schemora::BlockRedirectState before;
+  memcpy(&before, &st, sizeof before);
+  bool undoEnabled = false;
+  standin::ui::AnswerNextDialog(
+      "BusWireBlockControlBox", IDCANCEL,
+      {standin::ui::PickRow(schemora::kRedirectList, 0), standin::ui::RunCode([&](HWND box) {
+         undoEnabled = IsWindowEnabled(GetDlgItem(box, 1615)) != 0;
+       }),
+       standin::ui::ClickOn(1615), standin::ui::PickRow(schemora::kRedirectList, 1), standin::ui::RunCode([&](HWND) {
+         ASSERT_EQ(schemora::ChooseRedirectTarget(RedirectKind::BusWire, 8), 1);
+         // What else changed meanwhile goes back too.
+         schemora::UndoAllRedirects(RedirectKind::Place);
+         schemora::UndoAllRedirects(RedirectKind::Wire);
+       })});
+  EXPECT_EQ(schemora::ShowBusWireRedirectBox(nullptr), IDCANCEL);
+  EXPECT_TRUE(undoEnabled);
+  EXPECT_EQ(memcmp(&before, &st, sizeof before), 0) << "the whole redirection record as it was";
+}
+
+TEST_F(RedirectBoxes, OkKeepsTheUndoAndTheBoxShowsTheSelectedRow) {
+  schemora::BlockRedirectState& st = schemora::BlockRedirects();
+  strcpy(st.busWires->wire_names[1], "L2");
+  st.busWireOverride[1] = 4;
+  st.busWireOverride[2] = 6;
+  std::string name;
+  bool okBefore = true, undoAfter = true;
+  standin::ui::AnswerNextDialog(
+      "BusWireBlockControlBox", IDOK,
+      {standin::ui::RunCode([&](HWND box) { okBefore = IsWindowEnabled(GetDlgItem(box, IDOK)) != 0; }),
+       standin::ui::PickRow(schemora::kRedirectList, 1), standin::ui::RunCode([&](HWND box) {
+         name = Item(box, 10033);
+       }),
+       standin::ui::ClickOn(1615),
+       standin::ui::RunCode([&](HWND box) { undoAfter = IsWindowEnabled(GetDlgItem(box, 1615)) != 0; })});
+  EXPECT_EQ(schemora::ShowBusWireRedirectBox(nullptr), IDOK);
+  EXPECT_FALSE(okBefore) << "no row selected yet";
+  EXPECT_EQ(name, "L2");
+  EXPECT_FALSE(undoAfter);
+  EXPECT_EQ(st.busWireOverride[1], 0);
+  EXPECT_EQ(st.busWireOverride[2], 6);
+}
+
+TEST_F(RedirectBoxes, UndoAllOfTheBoxAndAPickerThatIsNotThere) {
+  schemora::BlockRedirectState& st = schemora::BlockRedirects();
+  st.placeOverride[0] = 2;
+  st.placeOverride[1] = 3;
+  standin::ui::AnswerNextDialog("FittingPlaceBlockControlBox", IDOK,
+                                {standin::ui::PickRow(schemora::kRedirectList, 0), standin::ui::ClickOn(1616)});
+  EXPECT_EQ(schemora::ShowPlaceRedirectBox(nullptr), IDOK);
+  EXPECT_NE(drawcore::CurrentMessageLine().find("not built yet"), std::string::npos);
+  EXPECT_EQ(st.placeOverride[0], 2) << "nothing chosen";
+  standin::ui::AnswerNextDialog("FittingPlaceBlockControlBox", IDOK, {standin::ui::ClickOn(1513)});
+  EXPECT_EQ(schemora::ShowPlaceRedirectBox(nullptr), IDOK);
+  EXPECT_FALSE(schemora::AnyRedirectOverride(RedirectKind::Place));
 }
 
 }  // namespace

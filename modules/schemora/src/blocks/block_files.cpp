@@ -13,6 +13,7 @@
 #include <hubrix/tooltips.h>
 #include <tabulon.h>
 
+#include "blocks/auto_redirect.h"
 #include "blocks/block_data.h"
 #include "blocks/block_file.h"
 #include "blocks/block_later_parts.h"
@@ -236,14 +237,17 @@ int ShowBlockSymbolStatus(HWND box) {
   if (d.symbols && d.symbols->used) {
     text = kStatusOk;
     icon = 1;
-    // An own symbol has a target of full fit only through the symbol redirection, which the
-    // block insert settings bring; without it no own symbol has one.
-    for (int k = 0; k < 2048; ++k)
-      if (d.symbols->entries[k].inUse) {
+    // Certified symbols keep themselves; an own one needs a target of full fit.
+    for (int k = 0; k < 2048; ++k) {
+      int flags = 0;
+      if (!d.symbols->entries[k].inUse) continue;
+      GetEffectiveSymbolTarget(k, nullptr, &flags, nullptr, nullptr);
+      if (!(flags & 8)) {
         text = kStatusMissing;
         icon = 3;
         break;
       }
+    }
   }
   if (box) {
     char s[256] = "";

@@ -20,6 +20,7 @@
 #include "blocks/block_placement.h"
 #include "blocks/block_rotation.h"
 #include "blocks/redirect_boxes.h"
+#include "blocks/redirect_dialogs.h"
 #include "blocks/block_state.h"
 #include "blocks/redirect_catalog.h"
 #include "common/pages/page_runs.h"

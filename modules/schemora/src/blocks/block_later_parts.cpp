@@ -2,9 +2,6 @@
 // (see block_later_parts.h).
 #include "block_later_parts.h"
 
-#include "frame/command_table.h"
-
-
 namespace schemora {
 
 void RebuildBlockDeviceData(int) {}
@@ -19,14 +16,6 @@ void UpdateAreaCrossReferences(int, int, int, int) {}
 // No part specifies the border references of a placed block.
 void RefreshBorderReferences(int, int, int, int) {}
 
-INT_PTR ShowDeviceRedirectBox(HWND) {
-  ReportNotBuilt(1106, "device redirection box");
-  return IDCANCEL;
-}
-INT_PTR ShowSymbolRedirectBox(HWND) {
-  ReportNotBuilt(10323, "symbol redirection box");
-  return IDCANCEL;
-}
 // The position box keeps its plain buttons until the icon row is there.
 void CreateIconButtonRow(HWND, int) {}
 void DrawIconButtonRow(HWND, int) {}

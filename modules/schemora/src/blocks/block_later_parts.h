@@ -39,11 +39,6 @@ void RefreshPlaceBorders(int flag);
 void UpdateAreaCrossReferences(int firstColumn, int bottomRow, int lastColumn, int topRow);
 void RefreshBorderReferences(int firstColumn, int bottomRow, int lastColumn, int topRow);
 
-// The device and symbol redirection boxes of a block being inserted: IDOK when confirmed. Until
-// each is there it says "not built yet" and changes nothing.
-INT_PTR ShowDeviceRedirectBox(HWND owner);
-INT_PTR ShowSymbolRedirectBox(HWND owner);
-
 // The four rotation icon buttons of the position box (20010-20013).
 void CreateIconButtonRow(HWND dialog, int position);
 void DrawIconButtonRow(HWND dialog, int selected);

@@ -13,6 +13,7 @@
 #include "blocks/block_later_parts.h"
 #include "blocks/block_rotation.h"
 #include "blocks/redirect_boxes.h"
+#include "blocks/redirect_dialogs.h"
 #include "blocks/block_state.h"
 #include "blocks/logical_clipboard.h"
 #include "blocks/redirect_catalog.h"
@@ -203,16 +204,7 @@ BOOL Command(HWND box, int id) {
 }  // namespace
 
 void PlaceBlockPasteBox(HWND box, const int placement[4]) {
-  int left = placement[0], top = placement[1];
-  const int width = placement[2], height = placement[3];
-  if (width == kPlacementUnset || height == kPlacementUnset || width <= 0 || height <= 0) return;
-  if (left == kPlacementUnset && top == kPlacementUnset) return;
-  RECT now;
-  GetWindowRect(box, &now);
-  if (left == kPlacementUnset) left = now.left;
-  if (top == kPlacementUnset) top = now.top;
-  MoveDialogBoxToPoint_EX(box, left, top, width, height);
-  LayOut(box);
+  if (MoveToBlockDialogPlacement(box, placement)) LayOut(box);
 }
 
 INT_PTR CALLBACK BlockPasteDlgProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -228,7 +228,8 @@ int PickRedirectTarget(RedirectKind kind, HWND owner, int* target) {
   return 0;
 }
 
-void ShowRedirectPopupMenu(HWND window, const char* entry, int currentHasOverride, int anyHasOverride) {
+void ShowRedirectPopupMenu(HWND window, const char* entry, int currentHasOverride, int anyHasOverride,
+                           int chooseGreyed) {
   static char undo[96] = "Az \xe1t\xedr\xe1ny\xedt\xe1s visszavon\xe1sa!.......";
   static char undoAll[96] = "Minden \xe1t\xedr\xe1ny\xedt\xe1s visszavon\xe1sa!.......";
   static char twice[32] = "Dupla...";
@@ -244,7 +245,7 @@ void ShowRedirectPopupMenu(HWND window, const char* entry, int currentHasOverrid
   if (!menu) return;
   const std::string first = std::string(entry ? entry : "") + "\t  /Insert, " + twice;
   const std::string second = std::string(undo) + "\t  /Delete";
-  AppendMenuA(menu, MF_STRING, kChoose, first.c_str());
+  AppendMenuA(menu, MF_STRING | (chooseGreyed ? MF_GRAYED : 0), kChoose, first.c_str());
   AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(menu, MF_STRING | (currentHasOverride ? 0 : MF_GRAYED), kUndo, second.c_str());
   AppendMenuA(menu, MF_STRING | (anyHasOverride ? 0 : MF_GRAYED), kUndoAll, undoAll);

@@ -23,9 +23,11 @@ INT_PTR CALLBACK RedirectBoxDlgProc(HWND box, UINT message, WPARAM wParam, LPARA
 constexpr int kRedirectList = 1511;
 
 // The right button's menu of a redirection list at the cursor, its commands sent to the window:
-// 1616 the entry text with " /Insert" and the double-click hint, 1615 the undo of this row (greyed
-// without an override on it), 1513 the undo of all (greyed without any override).
-void ShowRedirectPopupMenu(HWND window, const char* entry, int currentHasOverride, int anyHasOverride);
+// 1616 the entry text with " /Insert" and the double-click hint (greyed with chooseGreyed), 1615
+// the undo of this row (greyed without an override on it), 1513 the undo of all (greyed without
+// any override).
+void ShowRedirectPopupMenu(HWND window, const char* entry, int currentHasOverride, int anyHasOverride,
+                           int chooseGreyed = 0);
 
 // The target the kind's picker chose: 1 with *target set, 0 cancelled or not usable, and for a
 // picker that is not there "not built yet" on the message line and 0.

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <gtest/gtest.h>
+#include <standin/ui_script.h>
 
 #include "block_fixture.h"
 #include "blocks/auto_redirect.h"
@@ -12,6 +13,7 @@
 #include "blocks/block_files.h"
 #include "blocks/device_symbol_redirect.h"
 #include "blocks/redirect_catalog.h"
+#include "blocks/redirect_dialogs.h"
 
 namespace schemoratest {
 namespace {
@@ -180,6 +182,71 @@ TEST_F(DeviceSymbolRedirect, TheSymbolStatusFollowsTheTargetsOfTheOwnSymbols) {
   EXPECT_EQ(schemora::ShowBlockSymbolStatus(nullptr), 0);
   Symbol(4);
   EXPECT_EQ(schemora::ShowBlockSymbolStatus(nullptr), 1) << "every own symbol must fit";
+}
+
+// The dialogs over them.
+class RedirectDialogs : public DeviceSymbolRedirect {
+ protected:
+  void SetUp() override {
+    DeviceSymbolRedirect::SetUp();
+    standin::ui::ClearEvents();
+    schemora::BlockDeviceEntry* e = schemora::AppendBlockDevice();
+    ASSERT_NE(e, nullptr);
+    strcpy(e->work[0].designation, "K1");
+  }
+  static bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != 0; }
+};
+
+TEST_F(RedirectDialogs, TheDeviceDialogShowsNothingWithoutABlockOfDevices) {
+  schemora::FreeBlockDataRecords();
+  EXPECT_EQ(schemora::ShowDeviceRedirectBox(nullptr), 0);
+  EXPECT_TRUE(standin::ui::Events().empty());
+}
+
+TEST_F(RedirectDialogs, UndoInTheDialogAndCancelPutsTheTargetBack) {
+  AddRow(5, 3, 8).storedType = 2;
+  bool okAtStart = true, okAfterUndo = false, undoEnabled = false;
+  standin::ui::AnswerNextDialog("DeviceBlockControlBox", IDCANCEL,
+                                {standin::ui::RunCode([&](HWND d) {
+                                   okAtStart = Enabled(d, IDOK);
+                                   undoEnabled = Enabled(d, 1615);
+                                 }),
+                                 standin::ui::ClickOn(1615),
+                                 standin::ui::RunCode([&](HWND d) { okAfterUndo = Enabled(d, IDOK); })});
+  EXPECT_EQ(schemora::ShowDeviceRedirectBox(nullptr), IDCANCEL);
+  EXPECT_FALSE(okAtStart) << "nothing changed yet";
+  EXPECT_TRUE(undoEnabled) << "the first row is selected and has a target";
+  EXPECT_TRUE(okAfterUndo);
+  EXPECT_EQ(Catalog().rows[0].manualFlags, 8) << "back as it was";
+  EXPECT_EQ(Catalog().types[1].target, 0) << "nothing remembered";
+}
+
+TEST_F(RedirectDialogs, OkRemembersWhatTheDialogChanged) {
+  AddRow(5, 3, 8).storedType = 2;
+  Catalog().types[1].target = 5;
+  standin::ui::AnswerNextDialog("DeviceBlockControlBox", IDOK,
+                                {standin::ui::ClickOn(1615), standin::ui::ClickOn(1615)});
+  EXPECT_EQ(schemora::ShowDeviceRedirectBox(nullptr), IDOK);
+  EXPECT_EQ(Catalog().rows[0].manualType, 0);
+  EXPECT_EQ(Catalog().types[1].target, 0) << "the stored type forgets its target";
+}
+
+TEST_F(RedirectDialogs, ACertifiedSymbolRowCannotBeRedirectedInTheDialog) {
+  Symbol(2100).automaticFlags = schemora::kCertifiedKept;
+  bool chooseEnabled = true;
+  int beeps = 0;
+  standin::ui::AnswerNextDialog("SymbolBlockControlBox", IDCANCEL, {standin::ui::RunCode([&](HWND d) {
+                                  chooseEnabled = Enabled(d, 1616);
+                                  standin::ClearCallLog();
+                                  SendMessageA(d, WM_COMMAND, 1616, 0);
+                                  beeps = Beeps();
+                                })});
+  EXPECT_EQ(schemora::ShowSymbolRedirectBox(nullptr), IDCANCEL);
+  EXPECT_FALSE(chooseEnabled);
+  EXPECT_EQ(beeps, 1);
+  char columns[7][512];
+  schemora::SymbolRowTexts(2100, columns);
+  EXPECT_STREQ(std::string(columns[1]).substr(0, 5).c_str(), "M:53.");
 }
 
 }  // namespace

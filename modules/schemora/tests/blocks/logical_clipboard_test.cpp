@@ -16,7 +16,9 @@
 #include "block_fixture.h"
 #include "blocks/block_data.h"
 #include "blocks/block_file.h"
+#include "blocks/auto_redirect.h"
 #include "blocks/logical_clipboard.h"
+#include "blocks/redirect_dialogs.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
 
 namespace schemoratest {
@@ -377,6 +379,32 @@ TEST_F(BlockPasteBox, AnOwnSymbolWithoutAFullFitNeedsAYesToClose) {
   EXPECT_EQ(Questions(), std::vector<int>{21112});
   EXPECT_TRUE(stillOpen) << "No keeps the box open";
   EXPECT_FALSE(schemora::Blocks().blockPlanes.present());
+}
+
+TEST_F(BlockPasteBox, ConfirmingFullFitSymbolTargetsTurnsTheStatusAtOnce) {
+  MarkBlock();
+  ASSERT_EQ(schemora::CopyLogicalBlock(), 0);
+  std::string before, after;
+  standin::ui::AnswerNextDialog(
+      "BlokkSetPasteBox", IDCANCEL, {standin::ui::RunCode([&](HWND box) {
+        ASSERT_EQ(schemora::AllocateBlockDataRecords(), 0);
+        schemora::BlockData().symbols->used = 1;
+        schemora::BlockData().symbols->entries[4].inUse = 1;
+        SendMessageA(box, WM_DRAWITEM, 10501, 0);
+        before = ItemText(box, 10502);
+        standin::ui::AnswerNextDialog("SymbolBlockControlBox", IDOK, {standin::ui::RunCode([](HWND dialog) {
+                                        schemora::BlockSymbolEntry& e = schemora::BlockData().symbols->entries[4];
+                                        e.manualTarget = 7;
+                                        e.manualFlags = schemora::kFitFull;
+                                        schemora::UpdateSymbolDialogOkButton(dialog);
+                                      }),
+                                      standin::ui::ClickOn(IDOK)});
+        SendMessageA(box, WM_COMMAND, 10323, 0);
+        after = ItemText(box, 10502);
+      })});
+  EXPECT_EQ(schemora::PasteLogicalBlock(1), 0);
+  EXPECT_EQ(before, Resource(21111));
+  EXPECT_EQ(after, Resource(21109));
 }
 
 TEST_F(BlockPasteBox, ARotationThatDoesNotFitBeepsAndKeepsTheOneBefore) {

@@ -16,6 +16,7 @@
 #include "blocks/block_tables.h"
 #include "buswires/bus_wire_connect.h"
 #include "buswires/bus_wire_dialogs.h"
+#include "common/base/preview.h"
 #include "common/lists/list_control.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
@@ -100,6 +101,8 @@ void ShowTexts(HWND box) {
   EnableWindow(GetDlgItem(box, IDOK), t.okEnabled);
   EnableWindow(GetDlgItem(box, kChoose), t.chooseEnabled);
   EnableWindow(GetDlgItem(box, kUndo), t.undoEnabled);
+  for (int id : {32113, 32102, 32105})
+    if (HWND sample = GetDlgItem(box, id)) InvalidateRect(sample, nullptr, TRUE);
 }
 
 void Refresh(HWND box) {
@@ -156,6 +159,7 @@ void Init(HWND box, int kind) {
     k.measured = true;
   }
   SetDlgSysMenu(box);
+  LoadRedirectButtonIcons(box);
   o.list = InitListControlColumns(box, Resources(), &k.desc, kUserListIni);
   const int count = RedirectRowCount(Kind());
   int row = RedirectSelectedRow(Kind());
@@ -180,6 +184,20 @@ void AnswerDisplayInfo(NMLVDISPINFOA* info) {
   info->item.pszText[info->item.cchTextMax - 1] = 0;
 }
 
+// The line samples of the selected row: true when the item was one.
+bool DrawSample(const DRAWITEMSTRUCT* item) {
+  const int id = static_cast<int>(item->CtlID);
+  if (id != 32113 && id != 32102 && id != 32105) return false;
+  const RedirectRowTexts t = RedirectRowInfo(Kind());
+  RECT rect = item->rcItem;
+  FillRect(item->hDC, &rect, GetSysColorBrush(COLOR_BTNFACE));
+  if (RedirectSelectedRow(Kind()) < 0) return true;
+  if (id == 32113 && Kind() == RedirectKind::BusWire && t.group) DrawLineSample(item->hDC, &rect, &t.groupStyle, 1);
+  if (id == 32102 && t.hasWireStyle) DrawLineSample(item->hDC, &rect, &t.wireStyle, 1);
+  if (id == 32105 && t.hasTargetStyle) DrawLineSample(item->hDC, &rect, &t.targetStyle, 1);
+  return true;
+}
+
 INT_PTR RunBox(int kind, HWND owner) {
   // The box works on the block's one redirection record; a cancel puts it back whole.
   const BlockRedirectState kept = BlockRedirects();
@@ -193,6 +211,18 @@ INT_PTR RunBox(int kind, HWND owner) {
 }
 
 }  // namespace
+
+void LoadRedirectButtonIcons(HWND box) {
+  static HICON arrows = nullptr, undo = nullptr;
+  static bool loaded = false;
+  if (!loaded) {
+    arrows = LoadIconA(Resources(), "ArrowsIco");
+    undo = LoadIconA(BlockHostResources(), "SaveSablonIco");
+    loaded = Resources() != nullptr;
+  }
+  if (arrows) SendDlgItemMessageA(box, kChoose, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(arrows));
+  if (undo) SendDlgItemMessageA(box, kUndo, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(undo));
+}
 
 int PickRedirectTarget(RedirectKind kind, HWND owner, int* target) {
   switch (kind) {
@@ -276,6 +306,7 @@ INT_PTR CALLBACK RedirectBoxDlgProc(HWND box, UINT message, WPARAM wParam, LPARA
     }
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (item && DrawSample(item)) return TRUE;
       if (!item || static_cast<int>(item->CtlID) != kRedirectList) return FALSE;
       const int row = static_cast<int>(item->itemData);
       const bool matched = row != kListPlaceholderItem && RedirectOverride(Kind(), row) == 0 &&

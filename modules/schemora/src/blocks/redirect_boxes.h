@@ -29,6 +29,10 @@ constexpr int kRedirectList = 1511;
 void ShowRedirectPopupMenu(HWND window, const char* entry, int currentHasOverride, int anyHasOverride,
                            int chooseGreyed = 0);
 
+// The icons of the choose (1616, "ArrowsIco" of the module) and undo (1615, "SaveSablonIco" of the
+// host) buttons, loaded once; a button keeps its text where an icon is not there.
+void LoadRedirectButtonIcons(HWND box);
+
 // The target the kind's picker chose: 1 with *target set, 0 cancelled or not usable, and for a
 // picker that is not there "not built yet" on the message line and 0.
 int PickRedirectTarget(RedirectKind kind, HWND owner, int* target);

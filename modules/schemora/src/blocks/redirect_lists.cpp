@@ -8,6 +8,7 @@
 #include <hubrix/qualified.h>
 
 #include "blocks/block_tables.h"
+#include "buswires/bus_wire_selection.h"
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
@@ -133,6 +134,9 @@ void BusWireTexts(int row, RedirectRowTexts& out) {
   out.groupFromPlan = fromPlan;
   out.groupLine = known && (table.group_flags[group - 1] & 1);
   out.groupTexts = known && (table.group_flags[group - 1] & 2);
+  if (fromPlan) GetBusGroupLineStyle(&out.groupStyle, known ? group : 0);
+  else if (known && (block.group_flags[group - 1] & 1)) out.groupStyle = block.group_line_styles[group - 1];
+  else out.groupStyle = DefaultBusWireLineStyle();
   put(32110, known ? Field(table.group_names[group - 1], 33) : "-");
   if (fromPlan) {
     const std::string from =
@@ -226,8 +230,12 @@ void WireTexts(int row, RedirectRowTexts& out) {
   const WireTypeRecord* w = WireRecord(st.wires, row + 1);
   put(32101, Field(w->name, sizeof w->name));
   put(32103, Field(w->short_name, sizeof w->short_name));
+  out.wireStyle = w->line_style;
+  out.hasWireStyle = true;
   const int over = st.wireOverride[row];
   if (const WireTypeRecord* t = over > 0 ? WireRecord(PlanWireTableBuffer(), over) : nullptr) {
+    out.targetStyle = t->line_style;
+    out.hasTargetStyle = true;
     put(1516, "---> " + Field(t->name, sizeof t->name));
     put(32106, Field(t->short_name, sizeof t->short_name));
   } else {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "records/style_records.h"
+
 namespace schemora {
 
 enum class RedirectKind { BusWire, Place, Strip, Wire };
@@ -45,6 +47,10 @@ struct RedirectRowTexts {
   int group = 0;
   bool groupFromPlan = false;
   bool groupLine = false, groupTexts = false;
+  // The line samples: the bus wire's group (32113); the block wire type (32102) and its target
+  // (32105, none without an override).
+  LineStyleData groupStyle = {}, wireStyle = {}, targetStyle = {};
+  bool hasWireStyle = false, hasTargetStyle = false;
   const std::string* Text(int control) const;
 };
 RedirectRowTexts RedirectRowInfo(RedirectKind kind);

@@ -17,6 +17,7 @@
 #include "blocks/redirect_lists.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
+#include "wires/plan_wire_table.h"
 
 namespace schemoratest {
 namespace {
@@ -179,6 +180,37 @@ TEST_F(RedirectLists, ABusWireRowShowsTheGroupItGets) {
   st.busWireOverride[0] = 9;
   EXPECT_EQ(Text(RedirectKind::BusWire, 32110), "-");
   EXPECT_EQ(Text(RedirectKind::BusWire, 32114), "[Mains] ---> (Csoport n\xe9lk\xfcl)");
+}
+
+TEST_F(RedirectLists, AWireRowShowsItsTargetOnlyWithAnOverride) {
+  schemora::BlockRedirectState& st = schemora::BlockRedirects();
+  auto* block = reinterpret_cast<schemora::WireTypeRecord*>(st.wires + 7);
+  strcpy(block->name, "Control");
+  block->line_style = LineStyleData{0, 3, 0};
+  std::vector<uint8_t> table(schemora::kPlanWireTableBytes, 0);
+  uint8_t* saved = schemora::WireTypes().buffer;
+  schemora::WireTypes().buffer = table.data();
+  auto* plan = reinterpret_cast<schemora::WireTypeRecord*>(table.data() + 7 + 177);
+  plan->number = 2;
+  strcpy(plan->name, "Signal");
+  plan->line_style = LineStyleData{0, 5, 0};
+  ASSERT_EQ(schemora::SelectRedirectRow(RedirectKind::Wire, 0), 1);
+  schemora::RedirectRowTexts t = schemora::RedirectRowInfo(RedirectKind::Wire);
+  EXPECT_EQ(*t.Text(32101), "Control");
+  EXPECT_EQ(*t.Text(1516), schemora::NewEntryText(RedirectKind::Wire));
+  EXPECT_TRUE(t.hasWireStyle);
+  EXPECT_FALSE(t.hasTargetStyle);
+  st.wireDefault[0] = 2;
+  EXPECT_EQ(*schemora::RedirectRowInfo(RedirectKind::Wire).Text(1516), "") << "a matched type says nothing";
+  ASSERT_EQ(schemora::ChooseRedirectTarget(RedirectKind::Wire, 2), 1);
+  EXPECT_EQ(st.wireOverride[0], 0) << "the match is no override";
+  st.wireDefault[0] = 0;
+  ASSERT_EQ(schemora::ChooseRedirectTarget(RedirectKind::Wire, 2), 1);
+  t = schemora::RedirectRowInfo(RedirectKind::Wire);
+  EXPECT_EQ(*t.Text(1516), "---> Signal");
+  ASSERT_TRUE(t.hasTargetStyle);
+  EXPECT_EQ(t.targetStyle.LineColor, 5);
+  schemora::WireTypes().buffer = saved;
 }
 
 TEST_F(RedirectLists, APlaceRowMarksAMatchOfAnotherFieldOrName) {

@@ -4,6 +4,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
+
 #include <hubrix/optical_terminals.h>
 #include <hubrix/qualified.h>
 
@@ -300,7 +302,10 @@ bool AnyRedirectOverride(RedirectKind kind) {
 int RedirectTargetLimit(RedirectKind kind) {
   switch (kind) {
     case RedirectKind::BusWire: return kBusWires;
-    case RedirectKind::Place: return kBlockPlaceRoom;
+    case RedirectKind::Place: {
+      const common::PlanDataState& plan = common::PlanData();
+      return plan.places ? std::min(plan.placeCount, kBlockPlaceRoom) : 0;
+    }
     case RedirectKind::Strip: return kTerminalStrips;
     case RedirectKind::Wire: return kMaxWireTypes;
   }

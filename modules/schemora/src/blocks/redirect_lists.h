@@ -22,8 +22,8 @@ int RedirectOverride(RedirectKind kind, int row);
 int RedirectDefault(RedirectKind kind, int row);
 bool RowHasOverride(RedirectKind kind, int row);
 bool AnyRedirectOverride(RedirectKind kind);
-// The largest target number of the kind's plan table (255 places and bus wires, 30 strips, 128
-// wire types).
+// The largest target number of the kind's plan table (the plan's places, 255 bus wires, 30 strips,
+// 128 wire types).
 int RedirectTargetLimit(RedirectKind kind);
 
 // A row below the count becomes the selected row: 1; else a beep, 0.

@@ -134,6 +134,16 @@ TEST_F(RedirectLists, WhatCannotBeDoneBeepsAndChangesNothing) {
   EXPECT_FALSE(none.chooseEnabled);
 }
 
+TEST_F(RedirectLists, APlaceTargetStaysWithinThePlansPlaces) {
+  standin::ClearCallLog();
+  ASSERT_EQ(schemora::SelectRedirectRow(RedirectKind::Place, 0), 1);
+  EXPECT_EQ(schemora::ChooseRedirectTarget(RedirectKind::Place, 5), 0) << "past the plan's four places";
+  EXPECT_EQ(schemora::RedirectOverride(RedirectKind::Place, 0), 0);
+  EXPECT_EQ(Beeps(), 1);
+  EXPECT_EQ(schemora::ChooseRedirectTarget(RedirectKind::Place, 4), 1);
+  EXPECT_EQ(schemora::RedirectOverride(RedirectKind::Place, 0), 4);
+}
+
 TEST_F(RedirectLists, ABusWireRowTellsItsMatchOverrideOrNewWire) {
   schemora::BlockRedirectState& st = schemora::BlockRedirects();
   BusWireTable& plan = common::PlanData().busWires;

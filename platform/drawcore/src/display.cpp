@@ -24,7 +24,8 @@ struct ViewState {
   char* highlighted = nullptr;
   DrawPoint blockBase{};
   DrawPoint blockRubberSize{};
-  std::vector<std::string> blockLayers;
+  int32_t blockLayerCount = 0;
+  char blockLayers[DC_BLOCK_LAYER_CAPACITY][32] = {};
   std::string symbolTable;
   std::string registerBaseFormat;
   std::vector<SymbolTableWorks> symbolTableWorks;
@@ -493,11 +494,17 @@ WIN32_API int SaveBlokk_RetegValogat(void) {
     used[h->layer] = true;
     return true;
   });
-  v.blockLayers.clear();
+  memset(v.blockLayers, 0, sizeof v.blockLayers);
+  v.blockLayerCount = 0;
   const DrawingSizeBlock& z = Sizes();
-  for (int layer = 1; layer <= DC_LAYER_COUNT; ++layer)
-    if (used[layer]) v.blockLayers.push_back(std::string(z.layerNames[layer - 1], strnlen(z.layerNames[layer - 1], 32)));
-  return (int)v.blockLayers.size();
+  for (int layer = 1; layer <= DC_LAYER_COUNT && v.blockLayerCount < DC_BLOCK_LAYER_CAPACITY; ++layer)
+    if (used[layer]) memcpy(v.blockLayers[v.blockLayerCount++], z.layerNames[layer - 1], 32);
+  return v.blockLayerCount;
+}
+
+WIN32_API char* BlokkRetegTabla(int32_t** count) {
+  if (count) *count = &v.blockLayerCount;
+  return &v.blockLayers[0][0];
 }
 
 WIN32_API int BlokkReteg_ParositasIni(HWND window) {

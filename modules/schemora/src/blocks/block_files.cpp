@@ -13,11 +13,14 @@
 #include <hubrix/tooltips.h>
 #include <tabulon.h>
 
+#include "blocks/auto_redirect.h"
 #include "blocks/block_data.h"
 #include "blocks/block_file.h"
 #include "blocks/block_later_parts.h"
 #include "blocks/block_placement.h"
 #include "blocks/block_rotation.h"
+#include "blocks/redirect_boxes.h"
+#include "blocks/redirect_dialogs.h"
 #include "blocks/block_state.h"
 #include "blocks/redirect_catalog.h"
 #include "common/pages/page_runs.h"
@@ -80,12 +83,6 @@ DialogRun& Run() {
   return run;
 }
 
-void SetHostBlockFrame(double x0, double y0, double x1, double y1) {
-  if (uint8_t* h = HostBlockHeader()) {
-    const double frame[4] = {x0, y0, x1, y1};
-    memcpy(h + kBlockFrameAt, frame, sizeof frame);
-  }
-}
 
 void PairPath(const char* extensionFilter, char* out, int size) {
   char name[MAX_PATH];
@@ -203,6 +200,17 @@ void BlockFolderPath(const char* remembered, char* out, int size) {
   JoinText(out, static_cast<size_t>(size), {host ? host->install_root : "", "ZarvoWin32\\Data\\LogicalCircuit\\"});
 }
 
+void SetHostBlockFrame(double x0, double y0, double x1, double y1) {
+  if (uint8_t* h = HostBlockHeader()) {
+    const double frame[4] = {x0, y0, x1, y1};
+    memcpy(h + kBlockFrameAt, frame, sizeof frame);
+  }
+}
+
+void ClearHostBlockName() {
+  if (uint8_t* h = HostBlockHeader()) memset(h + kBlockNameAt, 0, kBlockNameBytes);
+}
+
 const char* BlockName() {
   const uint8_t* h = HostBlockHeader();
   static char name[kBlockNameBytes];
@@ -230,14 +238,17 @@ int ShowBlockSymbolStatus(HWND box) {
   if (d.symbols && d.symbols->used) {
     text = kStatusOk;
     icon = 1;
-    // An own symbol has a target of full fit only through the symbol redirection, which the
-    // block insert settings bring; without it no own symbol has one.
-    for (int k = 0; k < 2048; ++k)
-      if (d.symbols->entries[k].inUse) {
+    // Certified symbols keep themselves; an own one needs a target of full fit.
+    for (int k = 0; k < 2048; ++k) {
+      int flags = 0;
+      if (!d.symbols->entries[k].inUse) continue;
+      GetEffectiveSymbolTarget(k, nullptr, &flags, nullptr, nullptr);
+      if (!(flags & 8)) {
         text = kStatusMissing;
         icon = 3;
         break;
       }
+    }
   }
   if (box) {
     char s[256] = "";
@@ -270,7 +281,7 @@ int LoadBlockFilePreview(HWND window, int reportMissing) {
   ClearBlockPlanes();
   b.selection.basePlaceFlag = 0;
   b.lastColumn = b.lastRow = 0;
-  if (uint8_t* h = HostBlockHeader()) memset(h + kBlockNameAt, 0, kBlockNameBytes);
+  ClearHostBlockName();
   char lbk[2 * MAX_PATH], blk[2 * MAX_PATH];
   PairPath("*.Lbk", lbk, sizeof lbk);
   PairPath("*.Blk", blk, sizeof blk);
@@ -415,12 +426,19 @@ UINT_PTR CALLBACK BlockFileDialogHook(HWND child, UINT message, WPARAM wParam, L
           return TRUE;
         case kFunctionOption: Toggle(&b.settings.function, child, kFunctionOption); return TRUE;
         case kPartNameOption: Toggle(&b.settings.partName, child, kPartNameOption); return TRUE;
-        case 1106: ReportNotBuilt(1106, "device redirection box"); return TRUE;
-        case 10323: ReportNotBuilt(10323, "symbol redirection box"); return TRUE;
-        case 10014: ReportNotBuilt(10014, "mounting-place redirection box"); return TRUE;
-        case 10034: ReportNotBuilt(10034, "bus-wire redirection box"); return TRUE;
-        case 10041: ReportNotBuilt(10041, "terminal strip redirection box"); return TRUE;
-        case 10550: ReportNotBuilt(10550, "wire type redirection box"); return TRUE;
+        case 1106:
+          if (ShowDeviceRedirectBox(child) == IDOK) InvalidateRect(GetDlgItem(child, kPreview), nullptr, TRUE);
+          return TRUE;
+        case 10323:
+          if (ShowSymbolRedirectBox(child) == IDOK) {
+            InvalidateRect(GetDlgItem(child, kPreview), nullptr, TRUE);
+            ShowBlockSymbolStatus(child);
+          }
+          return TRUE;
+        case 10014: ShowPlaceRedirectBox(child); return TRUE;
+        case 10034: ShowBusWireRedirectBox(child); return TRUE;
+        case 10041: ShowTerminalBlockControlBox(child); return TRUE;
+        case 10550: ShowWireBlockControlBox(child); return TRUE;
         case 1656: DialogBoxParamA(BlockHostResources(), "BlokkRetegParosit", child, BlkRtgParositDlg, 0); return TRUE;
         default: return FALSE;
       }

@@ -34,6 +34,9 @@ int MakeBaseNameWithExtension(char* path, const char* filter);
 // The folder the dialog starts in: the remembered one, or for "." or none the installation's
 // "ZarvoWin32\Data\LogicalCircuit\".
 void BlockFolderPath(const char* remembered, char* out, int size);
+// The block frame (x0, y0, x1, y1) and the block name in the host's block header.
+void SetHostBlockFrame(double x0, double y0, double x1, double y1);
+void ClearHostBlockName();
 // The loaded block's drawing into an owner-drawn item.
 void DrawBlockPreview(HWND window, int item);
 // The symbol status text (10502) and icon (10501) of the loaded block: 1 when a used own symbol

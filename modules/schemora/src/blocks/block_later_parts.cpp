@@ -2,7 +2,6 @@
 // (see block_later_parts.h).
 #include "block_later_parts.h"
 
-
 namespace schemora {
 
 void RebuildBlockDeviceData(int) {}

@@ -446,13 +446,7 @@ INT_PTR CALLBACK BlocksPositionBoxProc(HWND dialog, UINT message, WPARAM wParam,
     case WM_COMMAND: {
       const int id = LOWORD(wParam);
       if (id >= 20010 && id <= 20013) {
-        const int rotation = id - 20010;
-        if (!BlockRotationFits(rotation, b.lastColumn, b.lastRow)) {
-          MessageBeep(0);
-          return TRUE;
-        }
-        b.settings.rotate = rotation;
-        rotationChanged();
+        if (ChooseBlockRotation(id - 20010)) rotationChanged();
         return TRUE;
       }
       int result = -1;

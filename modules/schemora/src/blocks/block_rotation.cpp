@@ -385,4 +385,14 @@ void BlockFrameRubberRedraw() {
   host->rubber_redraw_callback = self;
 }
 
+bool ChooseBlockRotation(int rotation) {
+  BlockState& b = Blocks();
+  if (!BlockRotationFits(rotation, b.lastColumn, b.lastRow)) {
+    MessageBeep(0);
+    return false;
+  }
+  b.settings.rotate = rotation;
+  return true;
+}
+
 }  // namespace schemora

@@ -12,6 +12,8 @@ namespace schemora {
 
 // A quarter turn needs the block's last column to become a last row (at most 49).
 int BlockRotationFits(int rotation, int lastColumn, int lastRow);
+// The turn of a rotation button taken when it fits the loaded block: true; else a beep, false.
+bool ChooseBlockRotation(int rotation);
 // The transform of the turned block's drawing: x offset, y offset, angle.
 void BlockTurnTransform(int rotation, int lastColumn, int lastRow, double* x, double* y, double* angle);
 

@@ -139,6 +139,11 @@ CommandResult BlockFile(const Command& c) {
   else SaveBlockCommand();
   return Consumed();
 }
+// The logical clipboard: a copy or paste it cannot make goes on to the host's graphic one.
+CommandResult LogicalCopy(const Command&) { return CopyLogicalBlock() ? PassToHost() : Consumed(); }
+CommandResult LogicalPaste(const Command& c) {
+  return PasteLogicalBlock(c.id == 8004 ? 1 : 0) ? PassToHost() : Consumed();
+}
 CommandResult BlockRelease(const Command&) {
   ReleaseBlockSelectionCommand();
   return Consumed();
@@ -247,8 +252,8 @@ const CommandEntry kTable[] = {
     {31731, 31736, P::D, 0, 0, PlanMarkerCommand, "plan marker commands"},
 
     // Logical blocks and the logical clipboard.
-    {8001, 8001, P::D, 0, 0, NB, "copy to the logical clipboard"},
-    {8003, 8004, P::D, 0, 0, NB, "paste from the logical clipboard"},
+    {8001, 8001, P::D, 0, 0, LogicalCopy, "copy to the logical clipboard"},
+    {8003, 8004, P::D, 0, 0, LogicalPaste, "paste from the logical clipboard"},
     {25001, 25001, P::B, 0, 0, BlockWholeSheet, "block of the whole sheet"},
     {25002, 25002, P::A, kStepSetsModuleCommand, 0, BlockArea, "block area by two grid points"},
     {25003, 25003, P::A, kStepSetsModuleCommand, 0, BlockFile, "block file open and insert"},

@@ -107,6 +107,12 @@ void ExchangeBlockSettings(int read);
 // command marks an area first when there is no selection).
 void OpenBlockFile(int save);
 void SaveBlockCommand();
+// blocks/: the logical clipboard, 8001 copy and 8003/8004 paste (with the settings box 1): 0 done,
+// 1 the command goes on to the host; and its two state queries.
+int CopyLogicalBlock();
+int PasteLogicalBlock(int withSettings);
+int IsLogicalBlockOnClipboard();
+int HasBlockSelection();
 // ---- terminals/: terminal placing (13024, 10040), the delete and modify picks (10118, 10109),
 // the link delete pick (10120), jumpers (13025) and rails (13026), and the strip list editing
 // (10041, start mode 0 from the frame). ----

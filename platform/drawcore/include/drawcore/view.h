@@ -91,6 +91,10 @@ WIN32_API void SetBlokkNyujtStruct(double x0, double y0, double x1, double y1, c
 WIN32_API void SetBlokkRubberSize(const DrawPoint* box);
 // The block layer table: one 32-byte entry (the layer name) per layer used by the paste store.
 WIN32_API int SaveBlokk_RetegValogat(void);
+// The table itself: DC_BLOCK_LAYER_CAPACITY entries of 32 bytes, *count the entries in use. A
+// caller may write both (a block brought from elsewhere brings its table).
+enum { DC_BLOCK_LAYER_CAPACITY = 255 };
+WIN32_API char* BlokkRetegTabla(int32_t** count);
 WIN32_API int BlokkReteg_ParositasIni(HWND window);
 WIN32_API INT_PTR BlkRtgParositDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // Paints the paste store into a dialog control (display items with that control), then calls the

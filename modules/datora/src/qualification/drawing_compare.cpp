@@ -319,7 +319,9 @@ DrawingCompareResult CompareSymbolDrawings(const SymbolCompareSettings& settings
 
 CompareRun::CompareRun() {
   if (CreateCompareStore(&CompareStore(), kCompareStoreBytes) != 0) return;
-  if (CreateCompareStore(&DrawingStoreZero(), kCompareStoreBytes) != 0) {
+  // The work store an open qualification dialog made for its pictures serves the run too.
+  ownsWork_ = !DrawingStoreZero().memory;
+  if (ownsWork_ && CreateCompareStore(&DrawingStoreZero(), kCompareStoreBytes) != 0) {
     FreeCompareStore(&CompareStore());
     return;
   }
@@ -344,7 +346,7 @@ CompareRun::~CompareRun() {
     e->scaleX = keptScaleX_;
     e->scaleY = keptScaleY_;
   }
-  FreeCompareStore(&DrawingStoreZero());
+  if (ownsWork_) FreeCompareStore(&DrawingStoreZero());
   FreeCompareStore(&CompareStore());
 }
 

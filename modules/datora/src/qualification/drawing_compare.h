@@ -77,6 +77,7 @@ class CompareRun {
 
  private:
   bool ready_ = false;
+  bool ownsWork_ = false;
   DrawingStoreDescriptor* previousSheet_ = nullptr;
   DrawingStoreDescriptor* previousWork_ = nullptr;
   int previousStore_ = 1;

@@ -5,6 +5,8 @@
 #include <string.h>
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 #include <hubrix/messages.h>
 
@@ -238,83 +240,176 @@ void CopyInto(CompareStoreDescriptor& d, const CertifiedSymbolEntry& entry) {
 
 }  // namespace
 
-void LoadComparePair(const CertifiedSymbolEntry& master, const CertifiedSymbolEntry& certified) {
-  DrawingDataAdress(1);
-  CopyInto(CompareStore(), master);
-  DrawingDataAdress(0);
-  CopyInto(DrawingStoreZero(), certified);
-  DrawingDataAdress(1);
+
+namespace {
+
+// A drawing's records as the compare reads them: type, place in the store (for the taken mark),
+// values, and the points in a table of the drawing's own.
+struct DecodedRecord {
+  int type = 0;
+  int32_t offset = 0;  // from the first record of the store
+  bool readable = false;
+  RecordValues values;
+  size_t firstPoint = 0;
+};
+struct DecodedDrawing {
+  std::vector<DecodedRecord> records;
+  std::vector<DrawPoint> points;
+};
+
+// Within a matching run every drawing is read from its store once, at its first pair, and kept by
+// the address of its bytes in the working lists; the pairs after it compare from memory.
+struct DecodeCache {
+  bool active = false;
+  const void* master = nullptr;     // the drawings of the pair loaded last
+  const void* certified = nullptr;
+  std::map<const void*, DecodedDrawing> drawings;
+};
+DecodeCache& Cache() {
+  static DecodeCache cache;
+  return cache;
 }
 
+char* FirstRecord(int store) {
+  CompareStoreDescriptor& d = store == 0 ? DrawingStoreZero() : CompareStore();
+  return d.locked ? d.locked + DC_STORE_PREFIX_BYTES : nullptr;
+}
+
+// Walks the store (made current) and reads its records: the compared types of the certified
+// store, every record but the store's bookkeeping of the own one. Store 1 is current after.
+DecodedDrawing Decode(int store) {
+  DecodedDrawing out;
+  DrawingSettingsBlock* e = Element();
+  char* base = FirstRecord(store);
+  DrawingDataAdress(store);
+  if (e && base) {
+    char* end = get_record_adress(DC_ADDRESS_END);
+    rewind_record();
+    for (int t = next_record(DC_WALK_ALL, 1); t; t = next_record(DC_WALK_ALL, 1)) {
+      char* here = get_record_adress(DC_ADDRESS_CURRENT);
+      if (!here || here >= end) break;
+      if (store == 0 ? !Compared(t) : Bookkeeping(t)) continue;
+      DecodedRecord r;
+      r.type = t;
+      r.offset = static_cast<int32_t>(here - base);
+      r.readable = Compared(t) && record_data_read(t) != 0;
+      if (r.readable) {
+        r.values = TakeValues(*e, t);
+        r.firstPoint = out.points.size();
+        out.points.insert(out.points.end(), r.values.points, r.values.points + r.values.pointCount);
+      }
+      out.records.push_back(r);
+    }
+  }
+  for (DecodedRecord& r : out.records) r.values.points = out.points.data() + r.firstPoint;
+  DrawingDataAdress(1);
+  return out;
+}
+
+const DecodedDrawing& Decoded(int store, const void* key, DecodedDrawing& scratch) {
+  DecodeCache& c = Cache();
+  if (!c.active || !key) return scratch = Decode(store);
+  auto found = c.drawings.find(key);
+  if (found != c.drawings.end()) return found->second;
+  DecodedDrawing& d = c.drawings[key];
+  d = Decode(store);
+  for (DecodedRecord& r : d.records) r.values.points = d.points.data() + r.firstPoint;
+  return d;
+}
+
+// The certified drawing of the pair being compared, with the records taken so far.
+struct PairState {
+  const DecodedDrawing* certified = nullptr;
+  std::vector<char> taken;
+};
+PairState& Pair() {
+  static PairState pair;
+  return pair;
+}
+
+int FindPartner(const RecordValues& own, int* present, int* different, const SymbolCompareSettings& settings) {
+  PairState& p = Pair();
+  if (!p.certified) return 0;
+  for (size_t i = 0; i < p.certified->records.size(); ++i) {
+    const DecodedRecord& r = p.certified->records[i];
+    if (r.type != own.type || !r.readable || p.taken[i]) continue;
+    if (!SameGeometry(own, r.values, settings.delta)) continue;
+    *present |= PresentBits(own.type);
+    if (!Attributes(own, r.values, different, settings)) continue;
+    p.taken[i] = 1;
+    if (char* base = FirstRecord(0)) {
+      DrawingDataAdress(0);
+      set_record_sign(0, base + r.offset);
+      DrawingDataAdress(1);
+    }
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+// The finder of the own record just read into the element buffer: the first certified record of
+// its type, not yet taken, that passes the geometry and attribute tests, marked taken.
 int FindMatchingRecord(int type, int* present, int* different, const SymbolCompareSettings& settings) {
   DrawingSettingsBlock* e = Element();
   if (!e || !Compared(type)) return 0;
-  // The own record's values (and all its points) held while store 0 is walked.
-  RecordValues own = TakeValues(*e, type);
-  DrawPoint ownPoints[DC_MAX_LINE_POINTS];
-  if (own.pointCount) {
-    memcpy(ownPoints, own.points, sizeof(DrawPoint) * static_cast<size_t>(own.pointCount));
-    own.points = ownPoints;
-  }
-  DrawingDataAdress(0);
-  char* end = get_record_adress(DC_ADDRESS_END);
-  rewind_record();
-  int found = 0;
-  for (int t = next_record(DC_WALK_ALL, 1); t && !found; t = next_record(DC_WALK_ALL, 1)) {
-    if (t != type) continue;
-    char* here = get_record_adress(DC_ADDRESS_CURRENT);
-    if (!here || here >= end || !record_data_read(t)) continue;
-    const RecordValues other = TakeValues(*e, t);
-    if (!SameGeometry(own, other, settings.delta)) continue;
-    *present |= PresentBits(type);
-    if (!Attributes(own, other, different, settings)) continue;
-    set_record_sign(0, here);
-    found = 1;
+  DecodedDrawing scratch;
+  PairState& p = Pair();
+  const bool own = p.certified == nullptr;
+  if (own) {
+    p.certified = &Decoded(0, Cache().certified, scratch);
+    p.taken.assign(p.certified->records.size(), 0);
   }
   DrawingDataAdress(1);
+  const int found = FindPartner(TakeValues(*e, type), present, different, settings);
+  if (own) p.certified = nullptr;
   return found;
 }
 
 DrawingCompareResult CompareSymbolDrawings(const SymbolCompareSettings& settings) {
   DrawingCompareResult r;
   int present = 0, different = 0;
-  DrawingDataAdress(0);
-  rewind_record();
-  for (int t = next_record(DC_WALK_ALL, 1); t; t = next_record(DC_WALK_ALL, 1))
-    if (Compared(t)) ++r.total;
-  DrawingDataAdress(1);
-  char* end = get_record_adress(DC_ADDRESS_END);
-  rewind_record();
-  for (int t = next_record(DC_WALK_ALL, 1); t; t = next_record(DC_WALK_ALL, 1)) {
-    char* here = get_record_adress(DC_ADDRESS_CURRENT);
-    if (!here || here >= end) break;
-    if (Bookkeeping(t)) continue;
-    ++r.total;
-    const int found = record_data_read(t) ? FindMatchingRecord(t, &present, &different, settings) : 0;
-    set_record_adress(here);
+  DecodedDrawing certifiedScratch, ownScratch;
+  PairState& p = Pair();
+  p.certified = &Decoded(0, Cache().certified, certifiedScratch);
+  p.taken.assign(p.certified->records.size(), 0);
+  const DecodedDrawing& own = Decoded(1, Cache().master, ownScratch);
+  char* ownBase = FirstRecord(1);
+  r.total = static_cast<int>(p.certified->records.size() + own.records.size());
+  for (const DecodedRecord& o : own.records) {
+    const int found = o.readable ? FindPartner(o.values, &present, &different, settings) : 0;
     if (found) {
-      set_record_sign(0, here);
+      if (ownBase) set_record_sign(0, ownBase + o.offset);
     } else {
       ++r.unmatched;
       r.identical = 0;
     }
   }
+  // The certified records no own record took.
+  for (char taken : p.taken)
+    if (!taken) {
+      ++r.unmatched;
+      r.identical = 0;
+    }
+  p.certified = nullptr;
   if (r.total == 0) {
     r.ratio = 1.0;
     return r;
   }
-  // The certified records no own record took.
-  DrawingDataAdress(0);
-  rewind_record();
-  for (int t = next_record(DC_WALK_ALL, 1); t; t = next_record(DC_WALK_ALL, 1))
-    if (Compared(t)) {
-      ++r.unmatched;
-      r.identical = 0;
-    }
-  DrawingDataAdress(1);
   r.ratio = 1.0 - static_cast<double>(r.unmatched) / r.total;
   r.attributeIdentity = kAllAttributes & ~(different & present);
   return r;
+}
+
+void LoadComparePair(const CertifiedSymbolEntry& master, const CertifiedSymbolEntry& certified) {
+  Cache().master = master.drawing.empty() ? nullptr : &master.drawing;
+  Cache().certified = certified.drawing.empty() ? nullptr : &certified.drawing;
+  DrawingDataAdress(1);
+  CopyInto(CompareStore(), master);
+  DrawingDataAdress(0);
+  CopyInto(DrawingStoreZero(), certified);
+  DrawingDataAdress(1);
 }
 
 CompareRun::CompareRun() {
@@ -333,11 +428,14 @@ CompareRun::CompareRun() {
   previousStore_ = DrawingDataAdress(1);
   previousSheet_ = DrawingDataAdressExt(&CompareStore().store, 1);
   previousWork_ = DrawingDataAdressExt(&DrawingStoreZero().store, 0);
+  Cache() = DecodeCache();
+  Cache().active = true;
   ready_ = true;
 }
 
 CompareRun::~CompareRun() {
   if (!ready_) return;
+  Cache() = DecodeCache();
   DrawingDataAdressExt(previousWork_, 0);
   DrawingDataAdressExt(previousSheet_, 1);
   DrawingDataAdress(previousStore_);

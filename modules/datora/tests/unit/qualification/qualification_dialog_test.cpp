@@ -6,6 +6,8 @@
 
 #include <standin/ui_script.h>
 
+#include <datora/testing.h>
+
 #include "qualification/qualification_dialog.h"
 #include "qualification/qualification_rows.h"
 #include "qualification_fixture.h"
@@ -121,6 +123,26 @@ TEST_F(QualificationDialogTest, WithoutEditPermissionTheAssignmentDialogDoesNotO
   EXPECT_EQ(result, 2);
   EXPECT_GE(Beeps(), 1);
   for (const standin::ui::Event& e : standin::ui::Events()) EXPECT_NE(e.name, "SymbolToQulifiedAssignBox");
+}
+
+TEST_F(QualificationDialogTest, TheControlCallQualifiesTheCircuitSymbolsOfTheScopesStore) {
+  // The scope's circuit symbol store instead of the fixture's own store.
+  DataBaseUnitClose(kOwnUnit);
+  const short levels[] = {2, 2048, 1024, 0};
+  ASSERT_GE(DataBaseUnitNewOpen(kOwnUnit, "C:\\ZarvoWin32\\Data\\Radadevo.Msf", levels), 0);
+  AddFrame(kOwnUnit, 3, "K3", Frame(20, 0));
+  AddFrame(kCertifiedUnit, 3, "K3", Frame(20, 0));
+  AddSymbol(kOwnUnit, 2, 1, "Nyit\xf3", 3, TwoLines());
+  AddSymbol(kCertifiedUnit, 2, 1, "Nyit\xf3", 3, TwoLines());
+  WriteLists();
+  DataBaseUnitClose(kOwnUnit);
+  strcpy(datora::State().scopeFolder, "C:\\ZarvoWin32\\Data\\");
+  standin::ui::AnswerNextDialog("SymbolToQulifiedBox", IDOK, {WaitForRows()});
+  EXPECT_EQ(DatoraQualifySymbols(2), IDOK);
+  ASSERT_GE(DataBaseUnitOpen(kOwnUnit, "C:\\ZarvoWin32\\Data\\Radadevo.Msf", 1), 0) << "the call closed the store again";
+  EXPECT_EQ(Stored(1, 1).number, 1);
+  EXPECT_EQ(Stored(1, 1).flags, AssignAutomatic);
+  EXPECT_EQ(DatoraQualifySymbols(5), -1);
 }
 
 TEST_F(QualificationDialogTest, RowRulesWithoutAWindow) {

@@ -23,6 +23,7 @@
 #include "libs/dialogmodule/dialog_module.h"
 #include "libs/masterdialogs/dialog_host.h"
 #include "qualification/compare_settings.h"
+#include "qualification/dialog_parts.h"
 #include "qualification/drawing_compare.h"
 #include "qualification/qualification_rows.h"
 #include "qualification/symbol_matching.h"
@@ -44,8 +45,6 @@ constexpr int kFilterGroup = 32110;
 constexpr int kHelpButton = 2082;
 constexpr int kDefaultPlaceCommand = 397;
 constexpr int kPlaceholderItem = 32000;
-constexpr int kRowHeight = 142;
-constexpr int kLineStep = 14;
 constexpr int kFirstLine = 15;
 constexpr int kFirstHelpTopic = 140;
 constexpr int kSettingsTip = 323;
@@ -110,14 +109,7 @@ void RedrawCurrentRow() {
 // ---- Drawing ----
 
 void TextLines(HDC dc, const RECT& cell, int top, const std::vector<std::string>& lines) {
-  int y = cell.top + kFirstLine + top;
-  for (const std::string& line : lines) {
-    RECT r = {cell.left + 2, y, cell.right - 2, y + kLineStep};
-    char text[260] = {0};
-    snprintf(text, sizeof text, "%s", line.c_str());
-    DrawTextEllipsis(dc, text, static_cast<int>(strlen(text)), sizeof text, &r, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
-    y += kLineStep;
-  }
+  DrawTextLines(dc, cell, kFirstLine + top, lines);
 }
 
 void DrawIcon(HDC dc, const RECT& cell, int icon) {
@@ -203,41 +195,9 @@ RowColours ColoursOf(const DRAWITEMSTRUCT* item, int32_t flags, bool valid) {
   return {RGB(248, 190, 148), RGB(0, 0, 0), drawing};
 }
 
-RECT ColumnCell(const DRAWITEMSTRUCT* item, const ListControlDesc& desc, int column) {
-  RECT r = item->rcItem;
-  int left = r.left;
-  for (int c = 0; c < column; ++c) left += desc.current_widths[c];
-  r.left = left;
-  r.right = left + desc.current_widths[column];
-  return r;
-}
-
-void FillRow(HDC dc, const RECT& r, COLORREF colour) {
-  HBRUSH brush = CreateSolidBrush(colour);
-  FillRect(dc, &r, brush);
-  DeleteObject(brush);
-}
-
 void BottomLine(HDC dc, const RECT& r) {
   RECT line = {r.left, r.bottom - 2, r.right, r.bottom};
-  FillRow(dc, line, RGB(164, 164, 164));
-}
-
-void DrawPlaceholderOrBad(const DRAWITEMSTRUCT* item, bool placeholder, HWND list) {
-  RECT r = item->rcItem;
-  FillRow(item->hDC, r, RGB(192, 192, 192));
-  SetTextColor(item->hDC, RGB(255, 0, 0));
-  char text[128] = "Hib\xe1s adat!!!";
-  if (placeholder) {
-    LVITEMA lv = {};
-    lv.iItem = static_cast<int>(item->itemID);
-    lv.mask = LVIF_TEXT;
-    lv.pszText = text;
-    lv.cchTextMax = sizeof text;
-    text[0] = 0;
-    SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&lv));
-  }
-  DrawTextEllipsis(item->hDC, text, static_cast<int>(strlen(text)), sizeof text, &r, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+  FillSolid(dc, line, RGB(164, 164, 164));
 }
 
 void DrawSymbolQualificationItem(const DRAWITEMSTRUCT* item) {
@@ -249,35 +209,35 @@ void DrawSymbolQualificationItem(const DRAWITEMSTRUCT* item) {
   const bool placeholder = position == kPlaceholderItem;
   const bool valid = !placeholder && !q.busy && position >= 0 && static_cast<size_t>(position) < q.masterSymbols.size();
   if (!valid) {
-    DrawPlaceholderOrBad(item, placeholder, R().list);
+    DrawPlaceholderOrBadRow(item, placeholder, R().list);
     return;
   }
   const MasterSymbolEntry& e = q.masterSymbols[static_cast<size_t>(position)];
   const RowColours colours = ColoursOf(item, e.selected.flags, true);
   HDC dc = item->hDC;
-  FillRow(dc, item->rcItem, colours.background);
+  FillSolid(dc, item->rcItem, colours.background);
   BottomLine(dc, item->rcItem);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, colours.text);
   const int rotation = common::CurrentFrameVariant() & 3;
   const int shift = q.kind == kQualifySingleLineSymbols ? 42 : 0;
-  TextLines(dc, ColumnCell(item, desc, 0), shift, LabelLines(q.kind));
-  TextLines(dc, ColumnCell(item, desc, 1), shift, MasterEntryLines(q, e, rotation));
-  DrawSymbolPicture(dc, colours.picture, ColumnCell(item, desc, 2), e, rotation);
+  TextLines(dc, RowColumnCell(item, desc, 0), shift, LabelLines(q.kind));
+  TextLines(dc, RowColumnCell(item, desc, 1), shift, MasterEntryLines(q, e, rotation));
+  DrawSymbolPicture(dc, colours.picture, RowColumnCell(item, desc, 2), e, rotation);
   const StateCell state = RowState(e, q.kind, CentralText(414, "Automatikus").c_str());
-  const RECT stateCell = ColumnCell(item, desc, 3);
+  const RECT stateCell = RowColumnCell(item, desc, 3);
   DrawIcon(dc, stateCell, state.icon);
   const bool assigned = e.selected.flags != 0 && e.selected.flags != AssignRevoked;
   const int stateShift = !assigned ? 0 : q.kind == kQualifySingleLineSymbols ? 42 : q.kind == kQualifyFrames ? 14 : 0;
   TextLines(dc, stateCell, stateShift, state.lines);
   if (!assigned) return;
-  TextLines(dc, ColumnCell(item, desc, 4), shift, LabelLines(q.kind));
+  TextLines(dc, RowColumnCell(item, desc, 4), shift, LabelLines(q.kind));
   if (!CertifiedIndexValid(q, e.selected.index)) {
-    TextLines(dc, ColumnCell(item, desc, 5), 42, CertifiedEntryLines(q, e.selected.index));
+    TextLines(dc, RowColumnCell(item, desc, 5), 42, CertifiedEntryLines(q, e.selected.index));
     return;
   }
-  TextLines(dc, ColumnCell(item, desc, 5), shift, CertifiedEntryLines(q, e.selected.index));
-  DrawSymbolPicture(dc, colours.picture, ColumnCell(item, desc, 6), q.certifiedSymbols[static_cast<size_t>(e.selected.index)],
+  TextLines(dc, RowColumnCell(item, desc, 5), shift, CertifiedEntryLines(q, e.selected.index));
+  DrawSymbolPicture(dc, colours.picture, RowColumnCell(item, desc, 6), q.certifiedSymbols[static_cast<size_t>(e.selected.index)],
                     rotation);
 }
 
@@ -290,7 +250,7 @@ void DrawSymbolCandidateItem(const DRAWITEMSTRUCT* item) {
   const int position = static_cast<int>(item->itemData);
   const bool placeholder = position == kPlaceholderItem;
   if (!e || placeholder || position < 0 || static_cast<size_t>(position) >= e->candidates.size()) {
-    DrawPlaceholderOrBad(item, placeholder, R().candidateList);
+    DrawPlaceholderOrBadRow(item, placeholder, R().candidateList);
     return;
   }
   const SymbolMatch& c = e->candidates[static_cast<size_t>(position)];
@@ -298,40 +258,26 @@ void DrawSymbolCandidateItem(const DRAWITEMSTRUCT* item) {
   RowColours colours = ColoursOf(item, 0, true);
   if (!(item->itemState & (ODS_SELECTED | ODS_DISABLED)))
     colours.background = c.number == e->selected.number ? RGB(226, 240, 170) : RGB(255, 255, 216);
-  FillRow(dc, item->rcItem, colours.background);
+  FillSolid(dc, item->rcItem, colours.background);
   BottomLine(dc, item->rcItem);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, colours.text);
   const StateCell state = CandidateState(*e, c, q.kind);
-  const RECT stateCell = ColumnCell(item, desc, 0);
+  const RECT stateCell = RowColumnCell(item, desc, 0);
   DrawIcon(dc, stateCell, state.icon);
   TextLines(dc, stateCell, q.kind == kQualifySingleLineSymbols ? 42 : q.kind == kQualifyFrames ? 14 : 0, state.lines);
   const int shift = q.kind == kQualifySingleLineSymbols ? 42 : 0;
-  TextLines(dc, ColumnCell(item, desc, 1), shift, LabelLines(q.kind));
+  TextLines(dc, RowColumnCell(item, desc, 1), shift, LabelLines(q.kind));
   if (!CertifiedIndexValid(q, c.index)) {
-    TextLines(dc, ColumnCell(item, desc, 2), 42, CertifiedEntryLines(q, c.index));
+    TextLines(dc, RowColumnCell(item, desc, 2), 42, CertifiedEntryLines(q, c.index));
     return;
   }
-  TextLines(dc, ColumnCell(item, desc, 2), shift, CertifiedEntryLines(q, c.index));
-  DrawSymbolPicture(dc, colours.picture, ColumnCell(item, desc, 3), q.certifiedSymbols[static_cast<size_t>(c.index)],
+  TextLines(dc, RowColumnCell(item, desc, 2), shift, CertifiedEntryLines(q, c.index));
+  DrawSymbolPicture(dc, colours.picture, RowColumnCell(item, desc, 3), q.certifiedSymbols[static_cast<size_t>(c.index)],
                     common::CurrentFrameVariant() & 3);
 }
 
 // ---- Layout ----
-
-void MoveControl(HWND dialog, int id, int x, int y, int width, int height) {
-  if (HWND c = GetDlgItem(dialog, id)) MoveWindow(c, x, y, width, height, TRUE);
-}
-int ControlWidth(HWND dialog, int id) {
-  RECT r = {};
-  if (HWND c = GetDlgItem(dialog, id)) GetWindowRect(c, &r);
-  return r.right - r.left;
-}
-int ControlHeight(HWND dialog, int id) {
-  RECT r = {};
-  if (HWND c = GetDlgItem(dialog, id)) GetWindowRect(c, &r);
-  return r.bottom - r.top;
-}
 
 void LayoutSymbolQualificationDlg(HWND dialog, int x, int y, int width, int height, bool repaint) {
   RECT now;
@@ -341,37 +287,20 @@ void LayoutSymbolQualificationDlg(HWND dialog, int x, int y, int width, int heig
     if (y == kPlaceUnset) y = now.top;
     MoveDialogBoxToPoint_EX(dialog, x, y, width, height);
   }
+  const BottomRow row = LayoutListAboveFilters(dialog, kFirstFilter, kFilterCount, false);
   RECT client;
   GetClientRect(dialog, &client);
-  const int margin = 6, buttonHeight = std::max(ControlHeight(dialog, IDOK), 20), buttonWidth = std::max(ControlWidth(dialog, IDOK), 70);
-  const int bottom = client.bottom - margin - buttonHeight;
-  MoveControl(dialog, IDOK, client.right - margin - buttonWidth, bottom, buttonWidth, buttonHeight);
-  MoveControl(dialog, IDCANCEL, client.right - 2 * (margin + buttonWidth), bottom, buttonWidth, buttonHeight);
-  MoveControl(dialog, kHelpButton, margin, bottom, buttonWidth, buttonHeight);
-  MoveControl(dialog, kSettingsButton, 2 * margin + buttonWidth, bottom, buttonHeight + 4, buttonHeight);
-  const int middle = (client.right) / 2;
-  MoveControl(dialog, kRevokeButton, middle - buttonWidth - margin / 2, bottom, buttonWidth, buttonHeight);
-  MoveControl(dialog, kAssignButton, middle + margin / 2, bottom, buttonWidth, buttonHeight);
-  const int filterHeight = 2 * buttonHeight + margin;
-  const int groupBottom = bottom - margin;
-  MoveControl(dialog, kListGroup, margin, margin, client.right - 2 * margin, groupBottom - margin);
-  MoveControl(dialog, kList, 2 * margin, 3 * margin, client.right - 4 * margin, groupBottom - filterHeight - 5 * margin);
-  const int filterTop = groupBottom - filterHeight - margin;
-  MoveControl(dialog, kFilterGroup, 2 * margin, filterTop, client.right - 4 * margin, filterHeight);
-  const int share = (client.right - 6 * margin) / kFilterCount;
-  for (int i = 0; i < kFilterCount; ++i)
-    MoveControl(dialog, kFirstFilter + i, 3 * margin + i * share, filterTop + margin + buttonHeight / 2, share - margin, buttonHeight);
+  const int margin = 6;
+  MoveControl(dialog, kSettingsButton, 2 * margin + row.buttonWidth, row.top, row.buttonHeight + 4, row.buttonHeight);
+  const int middle = client.right / 2;
+  MoveControl(dialog, kRevokeButton, middle - row.buttonWidth - margin / 2, row.top, row.buttonWidth, row.buttonHeight);
+  MoveControl(dialog, kAssignButton, middle + margin / 2, row.top, row.buttonWidth, row.buttonHeight);
   if (repaint) InvalidateRect(dialog, nullptr, TRUE);
 }
 
 void RememberPlace(HWND dialog) {
-  RECT r;
-  GetWindowRect(dialog, &r);
   QualificationDialogPlace& p = CompareSettings().place;
-  p.x = r.left;
-  p.y = r.top;
-  p.width = r.right - r.left;
-  p.height = r.bottom - r.top;
+  RememberWindowPlace(dialog, p.x, p.y, p.width, p.height);
 }
 
 void ShowSymbolContextMenu(HWND dialog) {
@@ -577,12 +506,7 @@ INT_PTR CALLBACK SymbolQualificationDlgProc(HWND dialog, UINT message, WPARAM wP
       GetWindowRect(dialog, &run.templateRect);
       const QualificationDialogPlace& p = CompareSettings().place;
       LayoutSymbolQualificationDlg(dialog, p.x, p.y, p.width, p.height, false);
-      if (HMENU system = GetSystemMenu(dialog, FALSE)) {
-        char text[128] = "Alap\xe9rtelmezett hely";
-        VrSysString(1536, text, sizeof text);
-        InsertMenuA(system, 0, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
-        InsertMenuA(system, 0, MF_BYPOSITION | MF_STRING, kDefaultPlaceCommand, text);
-      }
+      AddDefaultPlaceMenuItem(dialog);
       q.busy = 0;
       q.firstDraw = true;
       if (Ond* ond = Application()) run.setup = LoadBitmapA(ond->hubrix_resources, "SetUpTool");
@@ -608,11 +532,7 @@ INT_PTR CALLBACK SymbolQualificationDlgProc(HWND dialog, UINT message, WPARAM wP
       DrawSymbolQualificationItem(item);
       return 1;
     }
-    case WM_MEASUREITEM: {
-      MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-      if (m) m->itemHeight = kRowHeight;
-      return 1;
-    }
+    case WM_MEASUREITEM: MeasureQualificationRow(lParam); return 1;
     case kWorkerEndedMessage:
       if (run.thread) {
         WaitForSingleObject(run.thread, INFINITE);
@@ -742,7 +662,7 @@ void LayoutSymbolAssignDlg(HWND dialog) {
   MoveDialogBoxToPoint_EX(dialog, left, o.top, width, height);
   RECT client;
   GetClientRect(dialog, &client);
-  const int margin = 6, bw = std::max(ControlWidth(dialog, IDOK), 70), bh = std::max(ControlHeight(dialog, IDOK), 20);
+  const int margin = 6, bw = std::max<int>(ControlSize(dialog, IDOK).cx, 70), bh = std::max<int>(ControlSize(dialog, IDOK).cy, 20);
   const int bottom = client.bottom - margin - bh;
   MoveControl(dialog, IDOK, client.right - 2 * (margin + bw), bottom, bw, bh);
   MoveControl(dialog, IDCANCEL, client.right - margin - bw, bottom, bw, bh);
@@ -770,11 +690,7 @@ INT_PTR CALLBACK SymbolAssignDlgProc(HWND dialog, UINT message, WPARAM wParam, L
       return 1;
     }
     case WM_DRAWITEM: DrawSymbolCandidateItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return 1;
-    case WM_MEASUREITEM: {
-      MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-      if (m) m->itemHeight = kRowHeight;
-      return 1;
-    }
+    case WM_MEASUREITEM: MeasureQualificationRow(lParam); return 1;
     case WM_NOTIFY: {
       const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
       if (!nm || static_cast<int>(nm->idFrom) != kList) return 0;

@@ -5,12 +5,18 @@
 // symbol with its frame's places (left whole when the certified frame is missing).
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+#include <standin/ui_script.h>
+
 #include "common/devices/device_model.h"
 #include "common/masterdata/connect_points.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/name_lists.h"
 #include "devices/device_tree.h"
+#include "devices/worker_dialog.h"
 #include "qualification/device_qualification.h"
+#include "qualification/device_qualification_dialog.h"
+#include "shell/datora_state.h"
 #include "qualification_fixture.h"
 
 namespace datoratest {
@@ -177,6 +183,167 @@ TEST_F(DeviceQualificationTest, APlacedPartTakesTheCertifiedSymbolWithItsFramesP
   datora::UpdateDevicePartSymbols(1, 0, 1);
   EXPECT_EQ(parts.parts[0].symbolNumber, 17);
   EXPECT_FLOAT_EQ(parts.parts[0].signX, 1.0f);
+}
+
+// The list dialog: its rows are built behind the progress dialog after it opens; the filters
+// count and choose the rows; OK asks the question, No (7) returns to the list with its filter and
+// the run's answer ends it with OK.
+TEST_F(DeviceQualificationTest, TheListDialogBuildsItsRowsAndOkAsksBeforeTheRun) {
+  Types({{{17}, 0}, {{18}, 0}, {{}, 2}});
+  host->plan_writable = 1;
+  datora::DeviceTree().unit = kDevices;
+  std::vector<std::string> filters;
+  int allRows = -1, replaceableRows = -1, rowsWithoutBoxes = -1, rowsAfterNo = -1;
+  bool okEnabled = false;
+  auto rows = [](HWND dialog) { return static_cast<int>(SendDlgItemMessageA(dialog, 1651, LVM_GETITEMCOUNT, 0, 0)); };
+  standin::ui::ClearEvents();
+  standin::ui::AnswerNextDialog(
+      "DeviceToQulifiedBox", IDOK,
+      {standin::ui::RunCode([&](HWND dialog) {
+         for (int i = 0; i < 500 && !DeviceQualification().listBuilt; ++i) {
+           MSG msg;
+           while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+             TranslateMessage(&msg);
+             DispatchMessageA(&msg);
+           }
+           Sleep(5);
+         }
+         ASSERT_TRUE(DeviceQualification().listBuilt);
+         for (int id = 32101; id <= 32105; ++id) {
+           char text[200] = {0};
+           GetDlgItemTextA(dialog, id, text, sizeof text);
+           filters.push_back(text);
+         }
+         allRows = rows(dialog);
+         okEnabled = IsWindowEnabled(GetDlgItem(dialog, IDOK)) != FALSE;
+       }),
+       standin::ui::ClickOn(32102), standin::ui::RunCode([&](HWND dialog) { replaceableRows = rows(dialog); }),
+       standin::ui::ClickOn(32101), standin::ui::ClickOn(32105),
+       standin::ui::RunCode([&](HWND dialog) { rowsWithoutBoxes = rows(dialog); }), standin::ui::ClickOn(32102),
+       standin::ui::ClickOn(IDOK), standin::ui::RunCode([&](HWND dialog) { rowsAfterNo = rows(dialog); }),
+       standin::ui::ClickOn(IDOK)});
+  standin::ui::AnswerNextDialog("ThreadDeviceBox", 0);
+  standin::ui::AnswerNextDialog("DeviceToQulifiedQuestionDlgBox", 7);
+  standin::ui::AnswerNextDialog("DeviceToQulifiedQuestionDlgBox", IDOK);
+  EXPECT_EQ(DialogBoxParamA(datora::Resources(), "DeviceToQulifiedBox", mainWindow, datora::DeviceQualificationDlgProc, 0), IDOK);
+  ASSERT_EQ(filters.size(), 5u);
+  EXPECT_EQ(filters[0], "Mind [3db 100%]");
+  EXPECT_EQ(filters[1], "Csak azok, amelyek most helyettes\xedthet\xf5k [1db 33%]");
+  EXPECT_EQ(filters[2], "Csak azok, amelyek m\xe1r helyettes\xedtve vannak [1db 33%]");
+  EXPECT_EQ(filters[3], "Csak azok, amelyek nem helyettes\xedthet\xf5k [1db 33%]");
+  EXPECT_EQ(allRows, 3);
+  EXPECT_TRUE(okEnabled) << "a replaceable type and edit permission";
+  EXPECT_EQ(replaceableRows, 1);
+  EXPECT_EQ(rowsWithoutBoxes, 2) << "the box-only type is left out without the box switch";
+  EXPECT_EQ(rowsAfterNo, 1) << "No returns to the list with its filter";
+  int questions = 0;
+  for (const standin::ui::Event& e : standin::ui::Events()) questions += e.name == "DeviceToQulifiedQuestionDlgBox";
+  EXPECT_EQ(questions, 2);
+  EXPECT_EQ(DeviceQualification().filter, 1);
+}
+
+// The question: a run of the replaceable types; in the project scope a repeat over the facility
+// when only replaced types are left; nothing to ask otherwise. OK needs edit permission.
+TEST_F(DeviceQualificationTest, TheQuestionsCaseAndTextsFollowWhatIsLeftToReplace) {
+  datora::DeviceQualificationState& q = DeviceQualification();
+  auto candidate = [](int state, int symbols) {
+    datora::DeviceTypeCandidate c;
+    c.state = state;
+    c.symbolCount = symbols;
+    return c;
+  };
+  struct Case {
+    std::vector<std::pair<int, int>> types;
+    bool project;
+    int expected, repeat;
+    bool ok;
+  };
+  const Case cases[] = {
+      {{{2, 1}, {4, 1}}, false, 0, 0, true},
+      {{{2, 1}, {4, 1}}, true, 0, 0, true},
+      {{{4, 1}, {0, 1}}, true, 1, 1, true},
+      {{{4, 1}, {4, 2}, {4, 0}}, true, 1, 2, true},
+      {{{4, 1}, {0, 1}}, false, 2, 0, false},
+      {{{4, 0}, {1, 1}}, true, 2, 0, false},
+      {{}, true, 2, 0, false},
+  };
+  for (const Case& c : cases) {
+    q.candidates.clear();
+    for (auto [state, symbols] : c.types) q.candidates.push_back(candidate(state, symbols));
+    EXPECT_EQ(datora::DeviceQuestionCase(q, c.project), c.expected);
+    EXPECT_EQ(q.repeatCount, c.repeat);
+    EXPECT_EQ(datora::DeviceQualificationOkAllowed(q, true, c.project), c.ok);
+    EXPECT_FALSE(datora::DeviceQualificationOkAllowed(q, false, c.project));
+  }
+  q.candidates = {candidate(4, 1)};
+  datora::DeviceQuestionCase(q, true);
+  const std::vector<std::string> repeat = datora::DeviceQuestionLines(q, true);
+  EXPECT_EQ(repeat.front(), "A helyettes\xedthet\xf5 t\xedpusok sz\xe1ma: 0.");
+  EXPECT_EQ(repeat[1], "A m\xe1r helyettes\xedtett t\xedpusok sz\xe1ma: 1.");
+  EXPECT_EQ(repeat.back(), "\xdajra v\xe9grehajtja a t\xedpus fel\xe9p\xedt\xe9sek helyettes\xedt\xe9s\xe9t\na l\xe9tes\xedtn\xe9nyben?");
+  q.candidates = {candidate(2, 1)};
+  datora::DeviceQuestionCase(q, false);
+  const std::vector<std::string> once = datora::DeviceQuestionLines(q, false);
+  EXPECT_EQ(once.size(), 3u) << "no facility lines outside the project scope";
+  EXPECT_EQ(once.back(), "V\xe9grehajtja a t\xedpus fel\xe9p\xedt\xe9sek helyettes\xedt\xe9s\xe9t?");
+}
+
+// The rows' texts and colours: names with the defined attribute names only, counts above 0,
+// the state colours and the structure cells' paste colours.
+TEST_F(DeviceQualificationTest, RowTextsAndColours) {
+  datora::DeviceTypeCandidate c;
+  c.mainGroupName = "M";
+  c.groupName = "G";
+  c.deviceNameText = "N";
+  c.typeName = "T";
+  snprintf(c.designationCode, sizeof c.designationCode, "%s", "XK");
+  snprintf(c.attributeNames[1], sizeof c.attributeNames[1], "%s", "Ie");
+  c.symbolCount = 2;
+  EXPECT_EQ(datora::DeviceNameLines(c), (std::vector<std::string>{"M", "G", "N", "Tervjel: XK", "Jellemz\xf5 2: Ie"}));
+  EXPECT_EQ(datora::DeviceTypeLines(c), (std::vector<std::string>{"T", "Szimb\xf3l=2."}));
+  c.symbolCount = 0;
+  c.boxTerminalCount = 4;
+  EXPECT_EQ(datora::DeviceTypeLines(c), (std::vector<std::string>{"T", "Doboz=4."}));
+  EXPECT_EQ(datora::DeviceRowColour(4), RGB(226, 240, 170));
+  EXPECT_EQ(datora::DeviceRowColour(2), RGB(237, 244, 203));
+  EXPECT_EQ(datora::DeviceRowColour(1), RGB(245, 241, 203));
+  EXPECT_EQ(datora::DeviceRowColour(0), RGB(248, 190, 148));
+  EXPECT_EQ(datora::StructureFillColour(2, false, false), RGB(237, 244, 203));
+  EXPECT_EQ(datora::StructureFillColour(2, false, true), RGB(226, 240, 170));
+  EXPECT_EQ(datora::StructureFillColour(2, true, false), RGB(213, 255, 250));
+  EXPECT_EQ(datora::StructureFillColour(2, true, true), RGB(194, 255, 248));
+  EXPECT_EQ(datora::StructureFillColour(0, false, true), 0xFFFFFFFFu);
+}
+
+// The command beeps in the certified scope and opens nothing.
+TEST_F(DeviceQualificationTest, TheCommandOnlyBeepsInTheCertifiedScope) {
+  const int kept = datora::State().block.scope;
+  datora::State().block.scope = 3;
+  const int before = Beeps();
+  standin::ui::ClearEvents();
+  EXPECT_EQ(datora::DeviceQualificationCommand(mainWindow), 0);
+  EXPECT_EQ(Beeps(), before + 1);
+  EXPECT_TRUE(standin::ui::Events().empty());
+  datora::State().block.scope = kept;
+}
+
+// The run behind its progress dialog in the workspace scope: only the device store changes, the
+// replaceable type's own symbol written as its certified number.
+TEST_F(DeviceQualificationTest, TheRunBehindItsProgressDialogReplacesTheReplaceableTypes) {
+  Types({{{17}, 0}, {{18}, 0}});
+  ASSERT_EQ(States(), (std::vector<int>{2, 0}));
+  DeviceQualification().replaceableCount = 1;
+  // The single-line store the run opens beside the device store.
+  const short levels[] = {1, 2048, 0};
+  ASSERT_GE(CreateMasterDataFile(5, datora::State().scopeFolder, "Egyvonal", levels, "SingleSymbolData for Brinvexo STROVAN V8.4"), 0);
+  DataBaseUnitClose(5);
+  standin::ui::AnswerNextDialog("ThreadDeviceExecuteBox", 0);
+  datora::RunDeviceQualificationInThread(mainWindow);
+  EXPECT_EQ(datora::WorkerRunning().load(), 0);
+  ReadDeviceSymbolConnectPoints(kDevices, 1);
+  EXPECT_EQ(common::DeviceConnectPoints().items[0].symbol_number, 2353);
+  ReadDeviceSymbolConnectPoints(kDevices, 2);
+  EXPECT_EQ(common::DeviceConnectPoints().items[0].symbol_number, 18);
 }
 
 }  // namespace

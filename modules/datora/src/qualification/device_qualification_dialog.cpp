@@ -162,37 +162,45 @@ void DrawSymbolConnectionMarks(HDC dc, const CellMap& m, const SymbolFrameRecord
   }
 }
 
-// The symbols side by side from x; false when one did not fit (the "more" marker drawn).
+// The entry's point names at the frame's name places and its label at the part-naming place,
+// for rotation 0.
+void DrawSymbolConnectionNames(HDC dc, const CellMap& m, const SymbolFrameRecord& f, const TypeSymbolEntry& s, double originX) {
+  const int height = std::max(6, static_cast<int>(1.2 * m.scale));
+  HFONT font = CreateFontA(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
+  HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+  const int points = std::max(0, std::min<int>(f.connectPointCount, 16));
+  for (int p = 0; p < points; ++p)
+    if (s.pointNames[p][0])
+      TextOutA(dc, m.X(originX + f.connectPoints[p].name[0].x), m.Y(f.connectPoints[p].name[0].y), s.pointNames[p],
+               static_cast<int>(strnlen(s.pointNames[p], 8)));
+  if (s.label[0])
+    TextOutA(dc, m.X(originX + f.deviceSign[0].x), m.Y(f.deviceSign[0].y), s.label, static_cast<int>(strnlen(s.label, sizeof s.label)));
+  if (old) SelectObject(dc, old);
+  if (font) DeleteObject(font);
+}
+
+// The planned symbols side by side from x; false when one did not fit (the "more" marker drawn).
 bool DrawTypeStructureSymbols(HDC dc, const CellMap& m, double& x, double available, const DeviceTypeCandidate& c, bool newCell,
                               COLORREF fill) {
-  for (const TypeSymbolEntry& s : c.symbols) {
-    bool certified = false;
-    const SymbolDrawingEntry* d = ShownDrawing(s, newCell, &certified);
-    if (!d || !LoadIntoWork(*d)) continue;
-    DrawPoint low = {-2, -15}, high = {2, 15};
-    RajzHatarKeres(&low, &high, 0, 0);
-    low.x -= 0.5;
-    high.x += 0.5;
-    const double width = high.x - low.x;
-    if (x + width + 2 > available) {
-      DrawMoreMarker(dc, m, x);
-      x += 2;
-      return false;
-    }
-    RECT sub = {m.X(x), m.cell.top, std::max(m.X(x + width), m.X(x) + 1), m.cell.bottom};
+  const StructurePlan plan = PlanTypeStructure(c, newCell, x, available);
+  for (const StructurePlace& p : plan.places) {
+    if (!LoadIntoWork(*p.drawing)) continue;
+    RECT sub = {m.X(p.x), m.cell.top, std::max(m.X(p.x + p.width), m.X(p.x) + 1), m.cell.bottom};
     int32_t savedRect[4] = {0};
     double savedWindow[4] = {0};
     int32_t mode = 0;
-    SetPreviewViewOnDc(dc, fill, &sub, low.x, -15, high.x, 15, savedRect, savedWindow, nullptr, &mode);
+    SetPreviewViewOnDc(dc, fill, &sub, p.low, -15, p.low + p.width, 15, savedRect, savedWindow, nullptr, &mode);
     PasteRedraw(1, 2, DC_WALK_ALL);
     RestorePreviewView(savedRect, savedWindow, 0, mode);
-    const bool assigned = OwnNumber(s.symbolNumber) && OwnNumber(Q().circuit[s.symbolNumber].certified);
-    if ((c.state == kTypeReplaced && CertifiedNumber(s.symbolNumber)) || (newCell && certified) || (!newCell && assigned))
-      DrawReplacedSymbolFrame(dc, m, x, width);
-    if (const SymbolFrameRecord* f = FrameOf(*d, certified)) DrawSymbolConnectionMarks(dc, m, *f, x - low.x);
-    x += width;
+    if (p.framed) DrawReplacedSymbolFrame(dc, m, p.x, p.width);
+    if (const SymbolFrameRecord* f = FrameOf(*p.drawing, p.certified)) {
+      DrawSymbolConnectionNames(dc, m, *f, c.symbols[static_cast<size_t>(p.entry)], p.x - p.low);
+      DrawSymbolConnectionMarks(dc, m, *f, p.x - p.low);
+    }
   }
-  return true;
+  x = plan.end;
+  if (plan.more) DrawMoreMarker(dc, m, plan.end - 2);
+  return !plan.more;
 }
 
 // The box terminal points after the symbols: a line, then each point's name (and explanation)
@@ -212,9 +220,15 @@ void DrawBoxTerminalTexts(HDC dc, const CellMap& m, double x, double available, 
       DrawMoreMarker(dc, m, x);
       break;
     }
-    std::string text = b.name;
-    if (b.explanation[0]) text += std::string(" ") + b.explanation;
-    TextOutA(dc, m.X(x + 1), m.Y(-14), text.c_str(), static_cast<int>(text.size()));
+    TextOutA(dc, m.X(x + 1), m.Y(-14), b.name, static_cast<int>(strnlen(b.name, sizeof b.name)));
+    if (b.explanation[0]) {
+      const std::string shown = ShortenTextToWidth(b.explanation, 23, [&](const std::string& t) {
+        SIZE size = {};
+        GetTextExtentPoint32A(dc, t.c_str(), static_cast<int>(t.size()), &size);
+        return size.cx / m.scale;
+      });
+      TextOutA(dc, m.X(x + 2.5), m.Y(-14), shown.c_str(), static_cast<int>(shown.size()));
+    }
     x += 4;
     line(x);
   }
@@ -380,6 +394,50 @@ void LayoutQuestionDialog(HWND dialog, int textHeight) {
 }  // namespace
 
 // ---- Pure rules ----
+
+StructurePlan PlanTypeStructure(const DeviceTypeCandidate& c, bool newCell, double x, double available) {
+  StructurePlan plan;
+  for (size_t i = 0; i < c.symbols.size(); ++i) {
+    const TypeSymbolEntry& s = c.symbols[i];
+    StructurePlace p;
+    p.entry = static_cast<int>(i);
+    p.drawing = ShownDrawing(s, newCell, &p.certified);
+    if (!p.drawing || !LoadIntoWork(*p.drawing)) continue;
+    DrawPoint low = {-2, -15}, high = {2, 15};
+    RajzHatarKeres(&low, &high, 0, 0);
+    p.low = low.x - 0.5;
+    p.width = high.x - low.x + 1.0;
+    if (x + p.width + 2 > available) {
+      plan.more = true;
+      x += 2;
+      break;
+    }
+    const bool assigned = OwnNumber(s.symbolNumber) && OwnNumber(Q().circuit[s.symbolNumber].certified);
+    p.framed = (c.state == kTypeReplaced && CertifiedNumber(s.symbolNumber)) || (newCell && p.certified) || (!newCell && assigned);
+    p.x = x;
+    x += p.width;
+    plan.places.push_back(p);
+  }
+  plan.end = x;
+  return plan;
+}
+
+std::string ShortenTextToWidth(const std::string& text, double width, const std::function<double(const std::string&)>& measure) {
+  if (width <= 1) return text;
+  std::string t = text;
+  bool shortened = false;
+  while (t.size() > 1 && measure(t) >= width) {
+    if (!shortened) {
+      t = t.size() == 2 ? std::string("..") : t.size() <= 3 ? std::string("...") : t.substr(0, t.size() - 3) + "...";
+      shortened = true;
+      if (t.size() <= 3) break;
+    } else {
+      if (t.size() <= 3) break;
+      t.erase(t.size() - 4, 1);
+    }
+  }
+  return t;
+}
 
 COLORREF DeviceRowColour(int state) {
   switch (state) {

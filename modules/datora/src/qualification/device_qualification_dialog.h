@@ -5,6 +5,7 @@
 // "ThreadDeviceExecuteBox".
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,5 +52,25 @@ COLORREF DeviceRowColour(int state);
 // The paste fill colour of a structure cell: selected row or not, the new-structure cell or the
 // current one; 0xFFFFFFFF for none.
 COLORREF StructureFillColour(int state, bool selected, bool newCell);
+
+// The symbols of a structure cell from x in a window `available` units wide: each shown drawing
+// (own, or in the new cell its certified one) measured in the module's work store and widened by
+// 0.5 on both sides, framed when it is certified or assigned; the first that does not fit (with
+// 2 units for the "more" marker) ends the cell.
+struct StructurePlace {
+  int entry = 0;  // position in the candidate's symbols
+  const SymbolDrawingEntry* drawing = nullptr;
+  bool certified = false, framed = false;
+  double x = 0, low = 0, width = 0;  // place in the cell, the drawing's left edge, its width
+};
+struct StructurePlan {
+  std::vector<StructurePlace> places;
+  bool more = false;
+  double end = 0;  // x after the symbols (and the marker)
+};
+StructurePlan PlanTypeStructure(const DeviceTypeCandidate& c, bool newCell, double x, double available);
+// The text cut to a drawn width below `width`: its last three characters become "..." (".." for
+// two), then the character before the dots goes at each step; nothing for a width of 1 or less.
+std::string ShortenTextToWidth(const std::string& text, double width, const std::function<double(const std::string&)>& measure);
 
 }  // namespace datora

@@ -16,6 +16,7 @@
 #include "devices/worker_dialog.h"
 #include "qualification/device_qualification.h"
 #include "qualification/device_qualification_dialog.h"
+#include "qualification/drawing_compare.h"
 #include "shell/datora_state.h"
 #include "qualification_fixture.h"
 
@@ -344,6 +345,46 @@ TEST_F(DeviceQualificationTest, TheRunBehindItsProgressDialogReplacesTheReplacea
   EXPECT_EQ(common::DeviceConnectPoints().items[0].symbol_number, 2353);
   ReadDeviceSymbolConnectPoints(kDevices, 2);
   EXPECT_EQ(common::DeviceConnectPoints().items[0].symbol_number, 18);
+}
+
+// A structure cell: the symbols side by side while they fit, the "more" marker after the last
+// that fits, and the frame around the assigned own symbol and around its certified one.
+TEST_F(DeviceQualificationTest, AStructureCellPlacesTheSymbolsThatFitAndMarksTheRest) {
+  Types({{std::vector<int>(20, 17), 0}});
+  ASSERT_EQ(States(), std::vector<int>{2});
+  ASSERT_GE(datora::CreateCompareStore(&datora::DrawingStoreZero(), datora::kCompareStoreBytes), 0);
+  const datora::DeviceTypeCandidate& c = DeviceQualification().candidates[0];
+  const datora::StructurePlan wide = datora::PlanTypeStructure(c, false, 0, 100000);
+  ASSERT_EQ(wide.places.size(), 20u);
+  EXPECT_FALSE(wide.more);
+  const double width = wide.places[0].width;
+  ASSERT_GT(width, 1.0) << "the drawing widened by 0.5 on both sides";
+  for (size_t i = 1; i < wide.places.size(); ++i) EXPECT_DOUBLE_EQ(wide.places[i].x, wide.places[i - 1].x + width);
+  EXPECT_TRUE(wide.places[0].framed) << "an own symbol with an assignment is framed in the current cell";
+  EXPECT_FALSE(wide.places[0].certified);
+
+  const double available = 3.5 * width + 2;
+  const datora::StructurePlan narrow = datora::PlanTypeStructure(c, false, 0, available);
+  EXPECT_EQ(narrow.places.size(), 3u);
+  EXPECT_TRUE(narrow.more);
+  EXPECT_DOUBLE_EQ(narrow.end, 3 * width + 2) << "the marker takes 2 units after the last symbol";
+
+  const datora::StructurePlan after = datora::PlanTypeStructure(c, true, 0, 100000);
+  ASSERT_FALSE(after.places.empty());
+  EXPECT_TRUE(after.places[0].certified) << "the new cell shows the certified drawing";
+  EXPECT_EQ(after.places[0].drawing->symbolNumber, 305);
+  EXPECT_TRUE(after.places[0].framed);
+  datora::FreeCompareStore(&datora::DrawingStoreZero());
+}
+
+TEST_F(DeviceQualificationTest, LongTextsAreShortenedWithDots) {
+  const auto chars = [](const std::string& t) { return static_cast<double>(t.size()); };
+  EXPECT_EQ(datora::ShortenTextToWidth("abcdefghij", 20, chars), "abcdefghij");
+  EXPECT_EQ(datora::ShortenTextToWidth("abcdefghij", 8, chars), "abcd...");
+  EXPECT_EQ(datora::ShortenTextToWidth("abcdefghij", 10, chars), "abcdef...") << "a text as long as the width is too long";
+  EXPECT_EQ(datora::ShortenTextToWidth("ab", 2, chars), "..");
+  EXPECT_EQ(datora::ShortenTextToWidth("abcdefghij", 1, chars), "abcdefghij") << "no width, no cut";
+  EXPECT_EQ(datora::ShortenTextToWidth("abcdef", 2, chars), "...") << "the dots stay when nothing else fits";
 }
 
 }  // namespace

@@ -387,5 +387,28 @@ TEST_F(DeviceQualificationTest, LongTextsAreShortenedWithDots) {
   EXPECT_EQ(datora::ShortenTextToWidth("abcdef", 2, chars), "...") << "the dots stay when nothing else fits";
 }
 
+// The question's "Graphics" switch is the run's second switch, written back to the settings and
+// read again at the next module life; No ends the question with 7.
+TEST_F(DeviceQualificationTest, TheQuestionsGraphicsSwitchIsKeptInTheSettings) {
+  datora::DeviceQualificationPlace() = datora::DeviceQualificationSettingsState();
+  datora::LoadDeviceQualificationSettings();
+  ASSERT_EQ(datora::DeviceQualificationPlace().current.graphics, 1) << "on unless set";
+  int shown = -1;
+  standin::ui::AnswerNextDialog("DeviceToQulifiedQuestionDlgBox", 7,
+                                {standin::ui::RunCode([&](HWND dialog) { shown = IsDlgButtonChecked(dialog, 1810); }),
+                                 standin::ui::ClickOn(1810)});
+  EXPECT_EQ(DialogBoxParamA(datora::Resources(), "DeviceToQulifiedQuestionDlgBox", mainWindow,
+                            datora::DeviceQualificationQuestionDlgProc, 0),
+            7);
+  EXPECT_EQ(shown, BST_CHECKED);
+  EXPECT_EQ(datora::DeviceQualificationPlace().current.graphics, 0);
+  datora::SaveDeviceQualificationSettings();
+  datora::DeviceQualificationPlace() = datora::DeviceQualificationSettingsState();
+  datora::LoadDeviceQualificationSettings();
+  EXPECT_EQ(datora::DeviceQualificationPlace().current.graphics, 0);
+  EXPECT_EQ(datora::DeviceQualificationPlace().current.width, -16384) << "the list dialog not placed yet";
+  datora::DeviceQualificationPlace() = datora::DeviceQualificationSettingsState();
+}
+
 }  // namespace
 }  // namespace datoratest

@@ -17,6 +17,9 @@
 #include "qualification/device_qualification.h"
 #include "qualification/device_qualification_dialog.h"
 #include "qualification/drawing_compare.h"
+#include "common/project/project_paths.h"
+#include "common/project/project_store.h"
+#include "libs/datascope/data_scope.h"
 #include "shell/datora_state.h"
 #include "qualification_fixture.h"
 
@@ -408,6 +411,78 @@ TEST_F(DeviceQualificationTest, TheQuestionsGraphicsSwitchIsKeptInTheSettings) {
   EXPECT_EQ(datora::DeviceQualificationPlace().current.graphics, 0);
   EXPECT_EQ(datora::DeviceQualificationPlace().current.width, -16384) << "the list dialog not placed yet";
   datora::DeviceQualificationPlace() = datora::DeviceQualificationSettingsState();
+}
+
+// The run in the project scope: the replaceable type is replaced in the device store and a placed
+// device of that type in a field of the facility takes the certified symbol in its part.
+TEST_F(DeviceQualificationTest, InTheProjectScopeThePlacedDevicesOfAReplacedTypeTakeTheCertifiedSymbol) {
+  Types({{{17}, 0}, {{18}, 0}});
+  ASSERT_EQ(States(), (std::vector<int>{2, 0}));
+  strcpy(system.project_name, "Alpha1");
+  CreateDirectoryA("C:\\Projects\\Alpha1.All", nullptr);
+  datora::SetScope(datascope::kScopeProject, false);
+  // The project store with field 3 (slot 2).
+  const short projectLevels[] = {2, 2, 0};
+  ASSERT_GE(DataBaseUnitNewOpen(5, "C:\\Projects\\Alpha1.All\\Alpha1.Let", projectLevels), 0);
+  DataBaseNameWrite(5, 0, 1, "ProjectData");
+  static ProjectFieldDescriptions d;
+  memset(&d, 0, sizeof d);
+  memcpy(d.version, "V8.40", 6);
+  d.field_state[2] = 2;
+  strcpy(d.names[2], "F3");
+  DataBaseSetSegmens(5, 1, 1, 4);
+  ASSERT_GE(DataBaseSegmensWrite(5, 1, 1, 4, &d, sizeof d), 0);
+  DataBaseUnitClose(5);
+  // The field's store with two devices: one of the replaceable type, one of the other.
+  settings.current_field = 3;
+  char folder[MAX_PATH];
+  GetFieldFolderPath(folder);
+  CreateDirectoryA(folder, nullptr);
+  char path[MAX_PATH];
+  MakeFieldFilePath("Mezo", ".Dat", path);
+  const int field = common::Stores().fieldUnit;
+  const short fieldLevels[] = {256, 255, 255, 4096, 513, 0};
+  ASSERT_GE(DataBaseUnitNewOpen(field, path, fieldLevels), 0);
+  DataBaseNameWrite(field, 0, 1, "FieldData for Brinvexo STROVAN V100L");
+  common::DeviceModelState& m = common::Devices();
+  m.codeCount = 1;
+  m.codes[0].groupElement = 1;
+  strcpy(m.codes[0].code, "K");
+  WriteGroupIndexTable(field);
+  m.groupCount = 2;
+  for (int i = 0; i < 2; ++i) {
+    memset(&m.group[i], 0, sizeof m.group[i]);
+    m.group[i].device = i + 1;
+  }
+  WriteDeviceGroupItems(field, 1);
+  for (int i = 0; i < 2; ++i) {
+    ResetDeviceWorkRecords(1, 1, 0);
+    DeviceWorkRecord& w = m.work;
+    memset(w.subTypeReferences, 0, sizeof w.subTypeReferences);
+    snprintf(w.designation, sizeof w.designation, "-K%i", i + 1);
+    w.typeReference = static_cast<int16_t>(i + 1);
+    w.symbolPartCount = 1;
+    m.parts.parts[0].symbolNumber = static_cast<int16_t>(17 + i);
+    WriteDeviceWorkRecord(field, i + 1, 1, 1, 0);
+  }
+  DataBaseUnitClose(field);
+  settings.current_field = 1;
+  const short levels[] = {1, 2048, 0};
+  ASSERT_GE(CreateMasterDataFile(5, datora::State().scopeFolder, "Egyvonal", levels, "SingleSymbolData for Brinvexo STROVAN V8.4"), 0);
+  DataBaseUnitClose(5);
+
+  DeviceQualification().replaceableCount = 1;
+  standin::ui::AnswerNextDialog("ThreadDeviceExecuteBox", 0);
+  datora::RunDeviceQualificationInThread(mainWindow);
+  ReadDeviceSymbolConnectPoints(kDevices, 1);
+  EXPECT_EQ(common::DeviceConnectPoints().items[0].symbol_number, 2353);
+  ASSERT_EQ(OpenMezoDataForWrite(3, field), 0);
+  ASSERT_GE(ReadDeviceWorkRecord(field, 1, 1, 0), 0);
+  EXPECT_EQ(common::CurrentParts().parts[0].symbolNumber, 2353) << "the placed part of the replaced type";
+  ASSERT_GE(ReadDeviceWorkRecord(field, 2, 1, 0), 0);
+  EXPECT_EQ(common::CurrentParts().parts[0].symbolNumber, 18) << "a device of a type that stays";
+  DataBaseUnitClose(field);
+  common::Stores() = common::ProjectStoreState();
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // certified store (so it is at once the symbol list, a symbol with its drawing and stored
 // assignment, and a frame). The lists are loaded and matched for circuit and single-line symbols
 // and for frames, as the compare worker does, and the assignments saved. A choice that names no
-// candidate of its entry is a fault.
+// candidate of its entry is a fault. The same element is then device type 1 of a fresh device
+// store (under a written tree of names) whose types the device qualification lists; a type whose
+// entries differ from its counts, or with a state outside 0, 1, 2 and 4, is a fault.
 #include <stdlib.h>
 #include <string.h>
 
@@ -14,7 +16,12 @@
 #include <tabulon.h>
 
 #include "common/base/module_state.h"
+#include "common/masterdata/connect_points.h"
+#include "common/masterdata/masterdata_writers.h"
+#include "common/masterdata/name_lists.h"
 #include "fuzz_support.h"
+#include "devices/device_tree.h"
+#include "qualification/device_qualification.h"
 #include "qualification/qualification_state.h"
 #include "qualification/symbol_matching.h"
 #include "records/appl_dll_vez_mu.h"
@@ -25,7 +32,9 @@ namespace {
 
 constexpr int kOwnUnit = 4;
 constexpr int kCertifiedUnit = 20;
+constexpr int kDeviceUnit = 2;
 const short kLevelSizes[] = {2, 8, 8, 0};
+const short kDeviceLevelSizes[] = {3, 2, 2, 2, 2, 0};
 
 Ond* Application() {
   static std::vector<uint8_t> bytes(sizeof(Ond), 0);
@@ -44,6 +53,45 @@ void CheckChoices() {
     for (const datora::SymbolMatch& c : s.candidates) found = found || c.number == s.selected.number;
     if (!found) abort();
   }
+}
+
+// A name list of the device tree: the entries' element numbers, each named "E<number>".
+void WriteNameList(int level, int element, int itemSize, const char* tag, const std::vector<int>& numbers) {
+  std::vector<uint8_t> list(static_cast<size_t>(15 + itemSize * 129), 0);
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    uint8_t* at = list.data() + 15 + i * static_cast<size_t>(itemSize);
+    at[0] = static_cast<uint8_t>(numbers[i]);
+    at[2] = 'E';
+    at[3] = static_cast<uint8_t>('0' + numbers[i]);
+  }
+  DataNameListKI_Version(kDeviceUnit, level, itemSize, list.data(), element, static_cast<int>(numbers.size()), tag, 15);
+}
+
+void ListDeviceTypes(const fuzz::ElementInput& input) {
+  fuzz::RemoveFile("ZarvoWin32/Data/Keszulek.Msf");
+  if (DataBaseUnitNewOpen(kDeviceUnit, "C:\\ZarvoWin32\\Data\\Keszulek.Msf", kDeviceLevelSizes) != 0) return;
+  // The tree down to type 1 as the device editor writes it; the input is the type itself (its
+  // circuit symbol list and box terminal points) and a second main group's group list.
+  WriteNameList(0, 1, 39, "NameList_V10.0", {2, 3});
+  WriteNameList(0, 2, 39, "NameList_V10.0", {1});
+  WriteNameList(1, 1, 39, "NameList_V10.0", {1});
+  WriteNameList(2, 1, 43, "TypeList_V10.0", {1});
+  fuzz::WriteStoreElement(kDeviceUnit, 3, 1, input);
+  fuzz::WriteStoreElement(kDeviceUnit, 0, 3, input);
+  datora::DeviceTree() = datora::DeviceTreeState();
+  datora::DeviceQualificationState& q = datora::DeviceQualification();
+  q.ClearCaches();
+  q.deviceUnit = kDeviceUnit;
+  q.circuitUnit = kOwnUnit;
+  q.certifiedUnit = kCertifiedUnit;
+  datora::BuildDeviceTypeList(kDeviceUnit);
+  for (const datora::DeviceTypeCandidate& c : q.candidates) {
+    if (static_cast<int>(c.symbols.size()) != c.symbolCount || static_cast<int>(c.boxTerminals.size()) != c.boxTerminalCount) abort();
+    if (c.state != 0 && c.state != 1 && c.state != 2 && c.state != 4) abort();
+  }
+  datora::DeviceFilterTexts(q);
+  q.ClearCaches();
+  DataBaseUnitClose(kDeviceUnit);
 }
 
 }  // namespace
@@ -74,6 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     datora::SaveSymbolAssignments();
   }
   datora::ClearQualificationLists();
+  ListDeviceTypes(input);
   DataBaseUnitClose(kOwnUnit);
   DataBaseUnitClose(kCertifiedUnit);
   return 0;
@@ -112,4 +161,15 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   WriteSymbolAssignmentRecord(kOwnUnit, 1, 1, datora::SymbolAssignment{1, datora::AssignAutomatic});
   seeds.push_back({"symbol_with_drawing_and_assignment.bin", fuzz::ElementInputBytes(fuzz::ReadStoreElement(kOwnUnit, 1, 1))});
   DataBaseUnitClose(kOwnUnit);
+  // A device type's circuit symbol list naming own symbol 1, as the device editor writes it.
+  fuzz::RemoveFile("ZarvoWin32/Data/SeedDevices.Msf");
+  DataBaseUnitNewOpen(kDeviceUnit, "C:\\ZarvoWin32\\Data\\SeedDevices.Msf", kDeviceLevelSizes);
+  DataBaseSetSegmens(kDeviceUnit, 3, 1, 12);
+  DeviceConnectPointList& points = common::DeviceConnectPoints();
+  memset(&points, 0, sizeof points);
+  points.count = 1;
+  points.items[0].symbol_number = 1;
+  WriteDeviceSymbolConnectPoints(kDeviceUnit, 1, 0);
+  seeds.push_back({"device_type_symbols.bin", fuzz::ElementInputBytes(fuzz::ReadStoreElement(kDeviceUnit, 3, 1))});
+  DataBaseUnitClose(kDeviceUnit);
 }

@@ -101,9 +101,18 @@ struct LaterCommand {
 const LaterCommand kLaterCommands[] = {
     {1640, "device type take-over"}, {1104, "arrangement picture"},
     {1103, "single-line symbol structure"}, {1662, "circuit symbol structure"},
-    {3205, "device qualification"},     {1221, "article code"},
+    {1221, "article code"},
     {1314, "article code"},
 };
+
+}  // namespace
+
+DeviceEditorCommand& DeviceQualificationEntry() {
+  static DeviceEditorCommand command = nullptr;
+  return command;
+}
+
+namespace {
 
 bool RunLater(HWND, int id) {
   for (const LaterCommand& c : kLaterCommands)
@@ -410,6 +419,14 @@ INT_PTR RunCommand(HWND dialog, int id, int code) {
       return 1;
     case 21006:
       ShowModuleAbout(dialog, Resources(), kModuleVersion);
+      return 1;
+    case kQualificationButton:
+      if (!DeviceQualificationEntry()) {
+        ReportNotBuilt(kQualificationButton, "device qualification");
+        return 1;
+      }
+      StorePendingEdits(dialog);
+      DeviceQualificationEntry()(dialog);
       return 1;
     default:
       return RunLater(dialog, id) ? 1 : 0;

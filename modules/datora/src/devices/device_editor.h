@@ -22,4 +22,9 @@ void CheckSearchWindowRadio(HWND dialog);
 void DeviceLabelFieldChanged(HWND dialog, int field, const char* text);
 void DeviceShortCodeChanged(HWND dialog, const char* text);
 
+// The command of the qualification button (3205): registered by the device qualification, which
+// builds on this area; while none is registered the button reports it is not built.
+using DeviceEditorCommand = int (*)(HWND window);
+DeviceEditorCommand& DeviceQualificationEntry();
+
 }  // namespace datora

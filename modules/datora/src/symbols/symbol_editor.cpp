@@ -37,6 +37,7 @@
 #include "symbols/frame_tools.h"
 #include "symbols/symbol_groups.h"
 #include "libs/masterdialogs/symbol_draw_buffers.h"
+#include "qualification/qualification_dialog.h"
 #include "symbols/symbol_editor_state.h"
 #include "symbols/symbol_list_ops.h"
 #include "libs/masterdialogs/symbol_select.h"
@@ -76,7 +77,7 @@ struct LaterCommand {
 const LaterCommand kLater[] = {
     {1221, "cabinet article code"},
     {1636, "plate cut-out plan"},      {1637, "plate cut-out plan delete"},
-    {3205, "symbol qualification"},    {20113, "frame tool"},               {20114, "frame caption tool"},
+    {20113, "frame tool"},               {20114, "frame caption tool"},
     {20115, "frame tool"},             {20116, "frame tool"},               {20118, "frame caption tool"},
     {20119, "arrangement tool"},       {20120, "arrangement size"},         {20121, "arrangement tool"},
     {20210, "arrangement tool"},       {20211, "arrangement tool"},         {20212, "arrangement tool"},
@@ -564,6 +565,10 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
       UpdateSymbolEditorToolbar();
       return 0;
     case 20112: ReportNotBuilt(20112, "symbol store data"); return 0;
+    case 3205:
+      // The qualification of the store's kind, after the question about the symbol's changes.
+      if (AskSaveChanges(3) != IDCANCEL) SymbolQualificationCommand(window, e.kind, e.unit);
+      return 0;
     case kCloseCommand:
       if (RunClosingSteps(true)) DestroyWindow(window);
       return 0;

@@ -983,3 +983,78 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeDevicePage(voi
 // 0 done, 1 when the device could not be read or the file not written.
 extern "C" __attribute__((visibility("default"))) int SchemoraDumpDevice(int device) { return DumpDevice(device); }
 // ---- End of the placed device block ----
+
+// ---- New devices: the circuit symbols 12 "Coil" and 30 "NO contact" in the project's circuit
+// symbol store (the fixture symbol's drawing on the default frame: 10 x 10 around the point, the
+// connection points 5 above and 5 below it), page 1 of field 1 empty and the plan's only page, and one typed device "M1"
+// (element 1: type reference 5, type name "Relay", symbol parts with the symbols 12 and 30, none
+// placed) filed under code "M", the only code of the field's code table. ----
+namespace {
+
+bool NewDeviceSymbols() {
+  const std::string path = std::string(kProjects) + "Demo.All\\Radadevo.Msf";
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return false;
+  static char image[128000];
+  int length = 0;
+  bool ok = DataBaseSegmensRead(kUnit, 1, 1, 1, image, sizeof image, &length) >= 0 && length > 0;
+  const struct {
+    int number;
+    const char* name;
+  } symbols[] = {{12, "Coil"}, {30, "NO contact"}};
+  for (const auto& symbol : symbols) {
+    ok = ok && DataBaseSetSegmens(kUnit, 1, symbol.number, 4) >= 0 &&
+         DataBaseSegmensWrite(kUnit, 1, symbol.number, 1, image, length) >= 0 &&
+         DataBaseNameWrite(kUnit, 1, symbol.number, symbol.name) >= 0;
+    // The designation codes the symbol allows: one code, "K".
+    uint8_t codes[50] = {1, 0, 'K'};
+    ok = ok && DataBaseSegmensWrite(kUnit, 1, symbol.number, 2, codes, sizeof codes) >= 0;
+  }
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+int MakeNewDevicePage() {
+  const std::vector<uint32_t> empty(kGridCells, 0);
+  if (!StorePage(empty, empty, empty, empty, empty) || !StorePageCounts(1)) return 1;
+  if (!NewDeviceSymbols()) return 1;
+  common::Devices() = common::DeviceModelState();
+  ResetDeviceWorkRecords(1, 1, 1);
+  DeviceWorkRecord& w = common::CurrentDevice();
+  snprintf(w.designation, sizeof w.designation, "M1");
+  snprintf(w.designationCode, sizeof w.designationCode, "M");
+  snprintf(w.typeName, sizeof w.typeName, "Relay");
+  w.typeReference = 5;
+  w.symbolPartCount = 2;
+  w.terminalPointCount = 0;
+  w.placeNumber = 1;
+  w.panelNumber = 0;
+  const int16_t symbols[2] = {12, 30};
+  for (int part = 0; part < 2; ++part) {
+    DevicePartRecord& p = common::CurrentParts().parts[part];
+    p.symbolNumber = symbols[part];
+    p.state = 0;
+  }
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  const int device = 1;
+  bool ok = DataBaseSetSegmens(kUnit, 3, device, 499) >= 0 && WriteDeviceWorkRecord(kUnit, device, 1, 1, 1) >= 0;
+  common::DeviceModelState& s = common::Devices();
+  s.codeCount = 1;
+  s.codes[0] = DesignationCodeEntry();
+  s.codes[0].groupElement = 1;
+  snprintf(s.codes[0].code, sizeof s.codes[0].code, "M");
+  s.groupCount = 1;
+  s.group[0] = DesignationGroupItem();
+  s.group[0].device = device;
+  s.group[0].place = 1;
+  s.group[0].panel = 0;
+  snprintf(s.group[0].designation, sizeof s.group[0].designation, "M1");
+  ok = ok && WriteGroupIndexTable(kUnit) >= 0 && WriteDeviceGroupItems(kUnit, 1) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when a store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeNewDevicePage(void) { return MakeNewDevicePage(); }
+// ---- End of the new devices block ----

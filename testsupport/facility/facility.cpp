@@ -1053,8 +1053,53 @@ int MakeNewDevicePage() {
   return ok ? 0 : 1;
 }
 
+// The placements of a device's symbol parts as the field store holds them, for the scripts'
+// checks: "C:\ZarvoWin32\Tmp\DeviceParts<n>.txt" gets "segments <count>" of the device's element,
+// a line "part <n> state <s> symbol <number> page <p> at <column> <row> turn <t> graphic <bytes>
+// sign <option byte A>"
+// per symbol part and "code <code> <group element>" per entry of the code table.
+int DumpDeviceParts(int device) {
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 0) < 0) return 1;
+  common::Devices() = common::DeviceModelState();
+  const bool read = ReadDeviceWorkRecord(kUnit, device, 1, 0) >= 0;
+  std::string text;
+  char line[160];
+  int segments = 0;
+  DataBaseGetSegmens(kUnit, 3, device, &segments, nullptr, 0);
+  snprintf(line, sizeof line, "segments %i\n", segments);
+  text += line;
+  static char graphic[128000];
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  for (int part = 0; read && part < w.symbolPartCount && part < DEVICE_SYMBOL_PARTS; ++part) {
+    const DevicePartRecord& p = common::CurrentParts().parts[part];
+    int length = 0;
+    if (DataBaseSegmensRead(kUnit, 3, device, 4 + part, graphic, sizeof graphic, &length) < 0) length = 0;
+    snprintf(line, sizeof line, "part %i state %i symbol %i page %i at %i %i turn %i graphic %i sign %i\n", part + 1, p.state,
+             p.symbolNumber, p.pageNumber, p.column, p.row, p.rotation, length, p.optionA);
+    text += line;
+  }
+  common::DeviceModelState& s = common::Devices();
+  if (ReadGroupIndexTable(kUnit) >= 0)
+    for (int i = 0; i < s.codeCount; ++i) {
+      snprintf(line, sizeof line, "code %s %i\n", s.codes[i].code, s.codes[i].groupElement);
+      text += line;
+    }
+  DataBaseUnitClose(kUnit);
+  if (!read) return 1;
+  char path[MAX_PATH];
+  snprintf(path, sizeof path, "C:\\ZarvoWin32\\Tmp\\DeviceParts%i.txt", device);
+  HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 1;
+  DWORD written = 0;
+  WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+  CloseHandle(file);
+  return written == text.size() ? 0 : 1;
+}
+
 }  // namespace
 
 // 0 done, 1 when a store could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeNewDevicePage(void) { return MakeNewDevicePage(); }
+// 0 done, 1 when the device could not be read or the file not written.
+extern "C" __attribute__((visibility("default"))) int SchemoraDumpDeviceParts(int device) { return DumpDeviceParts(device); }
 // ---- End of the new devices block ----

@@ -170,10 +170,31 @@ void ShowDeviceFields(HWND dialog) {
   ShowDeviceEntryStatus(dialog);
 }
 
+// A stored device's values from its record into the working state; the placement switches stay
+// as they are (they are the dialog's for the module's run, not the device's).
+void ReadDeviceDialogFields() {
+  DeviceDialogState& d = DeviceDialog();
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  d.typeNumber = w.typeReference;
+  d.nominalNumber = w.nominalReference;
+  d.cableable = w.flags[0];
+  d.terminalType = w.flags[1];
+  d.state = w.flags[3] <= 4 ? w.flags[3] : 0;
+  memset(d.name, 0, sizeof d.name);
+  memcpy(d.name, w.deviceName, strnlen(w.deviceName, 30));
+  memcpy(d.typeName, w.typeName, sizeof d.typeName);
+  memcpy(d.nominalText, w.nominalText, sizeof d.nominalText);
+  d.options = w.value_5861;
+  d.options1501 = w.value_14269;
+  d.panelPosition = w.upgradeMark;
+  d.panelNumber = w.value_14280;
+  if (d.panelNumber < 1) d.panelNumber = w.panelNumber > 0 ? w.panelNumber : 1;
+}
+
 // After the device or its code changed: the device loaded, the part list and the buttons.
 void Reload(HWND dialog) {
   LoadDeviceForNewDeviceDlg(dialog, 1);
-  if (DeviceDialog().device > 0) ReadModifyDialogFields(dialog);
+  if (DeviceDialog().device > 0) ReadDeviceDialogFields();
   ShowDeviceFields(dialog);
   FillPartList(dialog);
   UpdateNewDeviceDlgButtons(dialog);

@@ -23,6 +23,7 @@
 #include "device_questions.h"
 #include "device_record_ops.h"
 #include "device_terminal_question.h"
+#include "device_type_change.h"
 #include "device_work_state.h"
 #include "nominal_data.h"
 #include "frame/circuit_state.h"
@@ -58,8 +59,6 @@ struct LaterButton {
   const char* subject;
 };
 const LaterButton kLater[] = {
-    {1106, "device type change \"ChangeDeviceType\""},
-    {10304, "typeless device \"MakeDeviceTypeless\""},
     {10305, "sub-devices \"ShowKeszulekHozzafuzBox\""},
     {kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\""},
     {kBoxPicture, "box picture settings \"ShowBoxPictureSettingsDialog\""},
@@ -180,6 +179,21 @@ void OnCommand(HWND dialog, int id, int code) {
       return;
     }
   switch (id) {
+    case 1106:
+      // Another type is picked while the comparison asks for one.
+      while (ChangeDeviceType(dialog) == 2) {
+      }
+      ShowTypelessButton(dialog);
+      Refresh(dialog);
+      if (!DeviceDialog().unchanged) EnablePartMoveButton(dialog);
+      return;
+    case 10304:
+      if (MakeDeviceTypeless(dialog) == 0) {
+        Changed(dialog);
+        ShowTypelessButton(dialog);
+        Refresh(dialog);
+      }
+      return;
     case IDOK: {
       const int answer = AskDeviceTerminalNameErrors(dialog);
       if (answer == 2) return;

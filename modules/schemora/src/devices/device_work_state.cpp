@@ -62,9 +62,9 @@ void ClearPartPlacement(DevicePartRecord& p) {
   p.row = 0;
 }
 
-// The frame work record's geometry of the turn into the part: extent, the device sign, page
-// reference and free text anchors, and each connection's point and name anchor.
-void CopyFrameGeometry(const SymbolFrameRecord& f, int turn, DevicePartRecord& p) {
+}  // namespace
+
+void CopyFrameGeometryForTurn(const SymbolFrameRecord& f, int turn, DevicePartRecord& p) {
   const int v = turn & 3;
   const float rect[4] = {f.frame.left[v], f.frame.lower[v], f.frame.right[v], f.frame.upper[v]};
   memcpy(p.rect, rect, sizeof rect);
@@ -82,8 +82,6 @@ void CopyFrameGeometry(const SymbolFrameRecord& f, int turn, DevicePartRecord& p
     anchor(f.connectPoints[i].name[v], &t.nameX, &t.nameY, &t.nameAngle, &t.nameJustification);
   }
 }
-
-}  // namespace
 
 DeviceDialogState& DeviceDialog() {
   static DeviceDialogState state;
@@ -277,7 +275,7 @@ void RecordSymbolPartPlacement(int column, int row) {
   p.row = static_cast<int16_t>(row);
   p.rotation = static_cast<int16_t>(d.turn);
   p.placedIndex = static_cast<uint8_t>(index + 1);
-  CopyFrameGeometry(f, d.turn, p);
+  CopyFrameGeometryForTurn(f, d.turn, p);
   PackBoxDeviceOptionFlags();
   const common::DeviceOptionSwitches& o = common::DeviceOptions();
   p.optionA = o.optionA;
@@ -292,7 +290,7 @@ void RefreshPartSymbolGeometry(DevicePartTable* table, int count) {
     DevicePartRecord& p = table->parts[i];
     if (p.state <= 0) continue;
     LoadSymbolFrame(common::kCircuitSymbolUnit, p.symbolNumber);
-    CopyFrameGeometry(common::FrameWorkRecord(), p.rotation, p);
+    CopyFrameGeometryForTurn(common::FrameWorkRecord(), p.rotation, p);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <stdint.h>
 
 #include "common/devices/device_records.h"
+#include "common/masterdata/symbol_records.h"
 
 namespace schemora {
 
@@ -116,6 +117,11 @@ struct DeviceDialogState {
   int startCode = -1, startElement = -1, startSlot = -1;
   int deviceChanged = 0;
   char enteredText[32] = {};  // what the code and number entry dialogs took
+  // The type choice: the representation a caller forces on the next first choice (bit 1 symbol
+  // parts, bit 2 box parts; read and cleared by it) and the maker identity of the chosen type's
+  // database (zero: the local device store).
+  uint8_t forcedRepresentation = 0;
+  char maker[33] = {};
 };
 DeviceDialogState& DeviceDialog();
 // The new-device dialogs name the same state by the name of their working state.
@@ -169,6 +175,9 @@ int UnplaceDeviceSymbolPart(int device, int part, int kind);
 // the symbol frame loaded into the frame work record (its connection count and geometry for the
 // turn); nothing unless the part index lies below the symbol grid's entries.
 void RecordSymbolPartPlacement(int column, int row);
+// The frame's geometry of the turn (0..3) into the part: the extent, the device sign, page
+// reference and free text anchors, and each connection's point and name anchor (names stay).
+void CopyFrameGeometryForTurn(const SymbolFrameRecord& frame, int turn, DevicePartRecord& part);
 // The extent, text anchors and connection points of each placed part of the table (the first
 // count records) for its turn, from its symbol frame.
 void RefreshPartSymbolGeometry(DevicePartTable* table, int count);

@@ -28,3 +28,9 @@ int CallPickoraSetAramSzimbol(HWND owner) {
 }
 
 }  // namespace schemora
+
+namespace schemora {
+
+int PickedCircuitSymbolNumber() { return CurrentCircuitSymbol().number; }
+
+}  // namespace schemora

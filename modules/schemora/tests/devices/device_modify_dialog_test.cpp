@@ -176,7 +176,7 @@ TEST_F(ModifyDialog, TheListWindowsReopenOnlyWhenTheyWereOpenAtTheLastClose) {
 }
 
 TEST_F(ModifyDialog, TheLaterEditorsSayNotBuiltYet) {
-  AnswerNextDialog("KeszulekModositBox", IDCANCEL, {ClickOn(1106), ClickOn(10305)});
+  AnswerNextDialog("KeszulekModositBox", IDCANCEL, {ClickOn(10505), ClickOn(10305)});
   ModifyDeviceAtCell(10, 5, 5, 1, 0, 0);
   const auto log = drawcore::MessageLog();
   ASSERT_GE(log.size(), 2u);

@@ -1,0 +1,112 @@
+// The panel position dialog: the arrows' steps, a typed position out of range, and what goes into
+// the project settings (only a changed choice marks them changed; a double click stores as OK).
+#include <standin/ui_script.h>
+
+#include "devices/panel_position_dialog.h"
+#include "device_store_fixture.h"
+#include "frame/circuit_state.h"
+#include "records/project_settings_record.h"
+
+namespace schemoratest {
+namespace {
+
+using namespace schemora;
+using standin::ui::AnswerNextDialog;
+using standin::ui::ClickOn;
+using standin::ui::FocusOn;
+using standin::ui::PickRow;
+using standin::ui::RunCode;
+using standin::ui::TypeText;
+
+TEST(PanelPosition, ArrowsStepBetweenTheStartTheNumbersAndTheEnd) {
+  struct Case {
+    int position;
+    bool up;
+    int result;
+    bool beep;
+    const char* why;
+  } cases[] = {
+      {kPanelStart, true, 1, false, "up from the start"},       {1, false, kPanelStart, false, "down from 1"},
+      {kPanelStart, false, kPanelStart, true, "down at the start"}, {500, true, 501, false, "up by one"},
+      {1022, true, kPanelEnd, false, "up past the last number"}, {kPanelEnd, true, kPanelEnd, true, "up at the end"},
+      {kPanelEnd, false, 1022, false, "down from the end"},     {2, false, 1, false, "down by one"},
+  };
+  for (const Case& c : cases) {
+    bool beep = !c.beep;
+    EXPECT_EQ(c.up ? PanelPositionUp(c.position, &beep) : PanelPositionDown(c.position, &beep), c.result) << c.why;
+    EXPECT_EQ(beep, c.beep) << c.why;
+  }
+}
+
+class PanelPositionDialog : public DeviceStoreFixture {
+ protected:
+  void SetUp() override {
+    DeviceStoreFixture::SetUp();
+    ProjectSettingsRecord* s = Settings();
+    ASSERT_NE(s, nullptr);
+    kept = *s;
+    s->default_terminal_position = 5;
+    s->default_terminal_strip = 2;
+    s->change_marker = 255;
+  }
+  void TearDown() override {
+    *Settings() = kept;
+    DeviceStoreFixture::TearDown();
+  }
+  static std::string Text(HWND dialog, int id) {
+    char text[32] = {};
+    GetDlgItemTextA(dialog, id, text, sizeof text);
+    return text;
+  }
+  ProjectSettingsRecord kept{};
+};
+
+TEST_F(PanelPositionDialog, OkWithoutAChangeLeavesTheSettingsUnmarked) {
+  std::string shown;
+  AnswerNextDialog("NewSzerelesSorkapocsKeszBox", IDOK, {RunCode([&](HWND d) { shown = Text(d, 503); })});
+  EXPECT_EQ(ShowNewSzerelesSorkapocsKeszBox(MainWindow(), 100), 1);
+  EXPECT_EQ(shown, "105") << "the position with the offset";
+  EXPECT_EQ(Settings()->change_marker, 255);
+  EXPECT_EQ(Settings()->default_terminal_position, 5);
+
+  AnswerNextDialog("NewSzerelesSorkapocsKeszBox", IDOK, {ClickOn(504), ClickOn(504), PickRow(10207, 7)});
+  EXPECT_EQ(ShowNewSzerelesSorkapocsKeszBox(MainWindow(), 0), 1);
+  EXPECT_EQ(Settings()->default_terminal_position, 7);
+  EXPECT_EQ(Settings()->default_terminal_strip, 7);
+  EXPECT_EQ(Settings()->change_marker, 1);
+}
+
+TEST_F(PanelPositionDialog, ATypedNumberOutOfRangeGivesTheEndAfterTheMessage) {
+  std::string shown;
+  bool endChecked = false;
+  AnswerNextDialog("NewSzerelesSorkapocsKeszBox", IDOK,
+                   {ClickOn(502), TypeText(503, "1500"), FocusOn(10207), RunCode([&](HWND d) {
+                      shown = Text(d, 503);
+                      endChecked = IsDlgButtonChecked(d, 501) == BST_CHECKED;
+                    })});
+  EXPECT_EQ(ShowNewSzerelesSorkapocsKeszBox(MainWindow(), 0), 1);
+  bool message = false;
+  for (const auto& c : hubrix_double::CallsOf("StrovanBoxQuestion"))
+    if (c.numbers[2] == 4671) message = c.texts[0] == "1 -1500- 1022";
+  EXPECT_TRUE(message) << "message 4671 with the range";
+  EXPECT_TRUE(endChecked);
+  EXPECT_EQ(shown, "v\xe9ge........");
+  EXPECT_EQ(Settings()->default_terminal_position, kPanelEnd);
+
+  AnswerNextDialog("NewSzerelesSorkapocsKeszBox", IDCANCEL, {ClickOn(500)});
+  EXPECT_EQ(ShowNewSzerelesSorkapocsKeszBox(MainWindow(), 0), 0);
+  EXPECT_EQ(Settings()->default_terminal_position, kPanelEnd) << "Cancel stores nothing";
+}
+
+TEST_F(PanelPositionDialog, ADoubleClickInThePanelListStoresTheChoice) {
+  AnswerNextDialog("NewSzerelesSorkapocsKeszBox", 0, {PickRow(10207, 9), RunCode([](HWND d) {
+                                                         SendMessageA(d, WM_COMMAND, MAKEWPARAM(10207, CBN_DBLCLK),
+                                                                      reinterpret_cast<LPARAM>(GetDlgItem(d, 10207)));
+                                                       })});
+  EXPECT_EQ(ShowNewSzerelesSorkapocsKeszBox(MainWindow(), 0), 1);
+  EXPECT_EQ(Settings()->default_terminal_strip, 9);
+  EXPECT_EQ(Settings()->change_marker, 1);
+}
+
+}  // namespace
+}  // namespace schemoratest

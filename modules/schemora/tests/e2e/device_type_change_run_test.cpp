@@ -1,0 +1,97 @@
+// A device's type changed and taken away in the stand-in host: device "K1" of TYPE-B placed by the
+// facility library with its two symbol parts (symbols 1 and 2) at cells (10, 5) and (20, 5). In
+// "KeszulekModositBox" the type button 1106 picks TYPE-A (symbols 1 and 2) in the selection
+// library: both placed parts find their partners in order and keep their cells. Then 10304 with
+// the question answered Yes makes the device typeless with its parts kept.
+#include <string.h>
+
+#include "host_run_fixture.h"
+
+namespace {
+
+using namespace schemora_e2e;
+
+const char kTypeChangeRun[] =
+    "clock 2024-02-12 10:00:00\n"
+    "strict on\n"
+    "start\n"
+    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+    "call SchemoraFacility.Dll SchemoraMakeDevicePage = 0\n"
+    "stop\n"
+    "start\n"
+    "command 32106\n"
+    "call Schemora.Dll SchemoraModuleReady = 1\n"
+    "command 10106\n"
+    "click 50 220\n"
+    "dialog KeszulekModositBox click 1106 click 1\n"
+    "dialog KeszulekSelectBox select 1633 0 click 1\n"
+    "click 50 220\n"
+    "escape\n"
+    "command 1003\n"
+    "command 31999\n"
+    "call SchemoraFacility.Dll SchemoraDumpDevice 1 = 0\n";
+
+std::string ReadRecord(const std::string& path) {
+  const std::string all = ReadAll(path);
+  return all.size() < 14609 ? std::string() : all.substr(0, 14609);
+}
+std::string TextAt(const std::string& record, size_t offset) { return std::string(record.c_str() + offset); }
+int Int16At(const std::string& record, size_t offset) {
+  int16_t v = 0;
+  memcpy(&v, record.data() + offset, sizeof v);
+  return v;
+}
+
+class DeviceTypeChangeInTheHost : public HostRun {};
+
+TEST_F(DeviceTypeChangeInTheHost, TheNewTypesPartsKeepTheirCells) {
+  const int result = Run(std::string(kTypeChangeRun) +
+                         "command 32106\n"
+                         "call Schemora.Dll SchemoraModuleReady = 1\n"
+                         "call Schemora.Dll SchemoraCellWord 1 10 5 = 0x202\n"
+                         "call Schemora.Dll SchemoraCellWord 1 20 5 = 0x204\n"
+                         "svg C:\\ZarvoWin32\\Tmp\\TypeChange.svg display\n"
+                         "command 31999\n"
+                         "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  const std::string changed = ReadRecord(root.Host("ZarvoWin32/Tmp/Device1.dump"));
+  ASSERT_FALSE(changed.empty());
+  EXPECT_EQ(Int16At(changed, 41), 1) << "TYPE-A is type 1";
+  EXPECT_EQ(TextAt(changed, 171), "TYPE-A");
+  EXPECT_EQ(Int16At(changed, 27), 2) << "two symbol parts";
+  const std::string all = ReadAll(root.Host("ZarvoWin32/Tmp/Device1.dump"));
+  EXPECT_NE(all.find("part 1 state 2"), std::string::npos);
+  EXPECT_NE(all.find("part 2 state 2"), std::string::npos);
+  EXPECT_EQ(all.find("part 3 state"), std::string::npos);
+}
+
+TEST_F(DeviceTypeChangeInTheHost, TheChangedDeviceMadeTypelessKeepsItsParts) {
+  const int result = Run(std::string(kTypeChangeRun) +
+                         "command 32106\n"
+                         "call Schemora.Dll SchemoraModuleReady = 1\n"
+                         "command 10106\n"
+                         "click 50 220\n"
+                         "dialog KeszulekModositBox click 10304 click 1\n"
+                         "dialog StrovanBox answer ok\n"
+                         "click 50 220\n"
+                         "escape\n"
+                         "command 1003\n"
+                         "command 31999\n"
+                         "call SchemoraFacility.Dll SchemoraDumpDevice 1 = 0\n"
+                         "command 32106\n"
+                         "call Schemora.Dll SchemoraModuleReady = 1\n"
+                         "call Schemora.Dll SchemoraCellWord 1 10 5 = 0x202\n"
+                         "call Schemora.Dll SchemoraCellWord 1 20 5 = 0x204\n"
+                         "command 31999\n"
+                         "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  const std::string all = ReadAll(root.Host("ZarvoWin32/Tmp/Device1.dump"));
+  const std::string typeless = ReadRecord(root.Host("ZarvoWin32/Tmp/Device1.dump"));
+  ASSERT_FALSE(typeless.empty());
+  EXPECT_EQ(Int16At(typeless, 41), -1);
+  EXPECT_EQ(TextAt(typeless, 171), "T\xedpus n\xe9lk\xfcl");
+  EXPECT_NE(all.find("part 1 state 2"), std::string::npos);
+  EXPECT_NE(all.find("part 2 state 2"), std::string::npos) << "both parts placed where they were";
+}
+
+}  // namespace

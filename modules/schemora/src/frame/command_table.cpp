@@ -150,10 +150,14 @@ CommandResult BlockMode(const Command& c) {
   else DeleteBlockCommand();
   return Consumed();
 }
-// Command 13027 (the new-device dialog and the placement of its part) and the context commands
-// 31741..31748 of that placement.
+// Command 13027 (the new-device dialog and the placement of its part), the context commands
+// 31741..31748 of that placement, and 13019/10020 (a symbol from the selection library placed).
 CommandResult NewDevice(const Command&) {
   NewDeviceCommand();
+  return Consumed();
+}
+CommandResult PickedSymbol(const Command&) {
+  PlacePickedSymbolCommand();
   return Consumed();
 }
 CommandResult PlacementOption(const Command& c) {
@@ -280,8 +284,8 @@ const CommandEntry kTable[] = {
     {10012, 10012, P::A, 0, 0, NB, "identify a mounting place"},
     {10013, 10013, P::A, 0, 0, NB, "turn a mounting-place name"},
     {10014, 10014, P::B, 0, 0, NB, "mounting places"},
-    {10020, 10020, P::A, 0, 0, NB, "choose and place a circuit symbol"},
-    {13019, 13019, P::A, 0, 0, NB, "choose and place a circuit symbol"},
+    {10020, 10020, P::A, 0, 0, PickedSymbol, "choose and place a circuit symbol"},
+    {13019, 13019, P::A, 0, 0, PickedSymbol, "choose and place a circuit symbol"},
     {13027, 13027, P::A, 0, 0, NewDevice, "new device \"NewKeszulekMegadBox\""},
     {22026, 22026, P::B, 0, 0, NB, "panel change \"SzerhelyPanelCsereBox\""},
     {13037, 13037, P::C, 0, 0, NB, "mounting-place search \"SzerhelyKeresBox\""},

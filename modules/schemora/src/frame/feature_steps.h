@@ -78,6 +78,10 @@ void NewDeviceCommand();
 void OnPlacementContextCommand(int index);
 void UnplaceSheetDeviceParts();
 void SetCellPartPage(int column, int row, int page, int withPosition);
+// newdevice/: a circuit symbol picked in the selection library and placed (13019, 10020), and a
+// device given to a plain symbol on the sheet (0 nothing done, else the entry dialog's result).
+void PlacePickedSymbolCommand();
+int AssignDeviceToPlacedSymbol(int column, int row, int symbol, int highlight);
 
 // mirror/: command 10124, the contact mirror (its settings dialog, then the chosen run).
 void ContactMirrorCommand(HWND owner);

@@ -32,6 +32,8 @@
 #include "frame/command_table.h"
 #include "part_placement.h"
 #include "placement/circuit_symbol_pick.h"
+#include "device_store.h"
+#include "records/appl_dll_vez_mu.h"
 
 namespace schemora {
 
@@ -42,7 +44,7 @@ constexpr int kCodeList = 10402, kTypeCodeList = 10401, kDeviceList = 10408, kNa
 constexpr int kCodeButton = 1511, kNumberButton = 10404, kStatus = 1106, kPartList = 31102;
 constexpr int kSwitchA = 10405, kSwitchB = 10413, kSecondOption = 10406, kPanelOption = 1108, kOption1501 = 1501;
 constexpr int kPanelButton = 1503, kHistoryAdd = 2071, kHistoryDelete = 2072, kHelpButton = 2082;
-constexpr int kHelpContext = 173;
+constexpr int kHelpContext = 173;  // also button 2082's (the device entry dialog's F1 is 175)
 constexpr int kNameChars = 30;
 const char kHistoryFile[] = "TerminalsName.Ini";
 const char kHistorySection[] = "AparatNames";
@@ -67,7 +69,7 @@ const LaterButton kLater[] = {
     {4103, "certified database properties"},
 };
 
-// Kept for the module's load: the dialog's saved point and its first rectangle.
+// Kept for the module's load, per dialog: its saved point and its first rectangle.
 struct DialogMemory {
   bool read = false;
   int x = kUnsetWindowPosition, y = kUnsetWindowPosition;
@@ -77,9 +79,25 @@ struct DialogMemory {
   ToolTipSet tips{};
   HBITMAP submenu = nullptr;
 };
+// The two dialogs of the family: the new-device dialog and the device entry dialog of a symbol
+// being placed (its own saved point and help topic, the symbol's codes, the chosen symbol fixed).
+struct DialogKind {
+  const char* keyX;
+  const char* keyY;
+  int help;
+  bool entry;
+};
+const DialogKind kNewDeviceKind = {"DataDevice.Point.X", "DataDevice.Point.Y", 173, false};
+const DialogKind kEntryKind = {"SymbolDevice.Point.X", "SymbolDevice.Point.Y", 175, true};
+const DialogKind*& Kind() {
+  static const DialogKind* kind = &kNewDeviceKind;
+  return kind;
+}
+bool EntryDialog() { return Kind()->entry; }
+
 DialogMemory& Memory() {
-  static DialogMemory memory;
-  return memory;
+  static DialogMemory newDevice, entry;
+  return EntryDialog() ? entry : newDevice;
 }
 
 int Unit() { return common::Stores().fieldUnit; }
@@ -100,16 +118,16 @@ void ReadPositionKeys() {
   int32_t x = kUnsetWindowPosition, y = kUnsetWindowPosition, dx = x, dy = y;
   const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
   const int width = std::max(GetSystemMetrics(SM_CXMAXTRACK), 1), height = std::max(GetSystemMetrics(SM_CYMAXTRACK), 1);
-  ReadUserIniInt(kPositions, "DataDevice.Point.X", &x, &dx, std::min(left, kUnsetWindowPosition), width);
-  ReadUserIniInt(kPositions, "DataDevice.Point.Y", &y, &dy, std::min(top, kUnsetWindowPosition), height);
+  ReadUserIniInt(kPositions, Kind()->keyX, &x, &dx, std::min(left, kUnsetWindowPosition), width);
+  ReadUserIniInt(kPositions, Kind()->keyY, &y, &dy, std::min(top, kUnsetWindowPosition), height);
   m.x = m.storedX = x;
   m.y = m.storedY = y;
 }
 
 void WritePositionKeys() {
   DialogMemory& m = Memory();
-  WriteUserIniInt(kPositions, "DataDevice.Point.X", m.storedX, m.x);
-  WriteUserIniInt(kPositions, "DataDevice.Point.Y", m.storedY, m.y);
+  WriteUserIniInt(kPositions, Kind()->keyX, m.storedX, m.x);
+  WriteUserIniInt(kPositions, Kind()->keyY, m.storedY, m.y);
   m.storedX = m.x;
   m.storedY = m.y;
 }
@@ -123,15 +141,31 @@ void FillPlanCodes(HWND dialog) {
   }
 }
 
-// The type's code list: one code "?"; the current code becomes the plan's first code then.
+// The codes the symbol allows in list 10401 (int16 count, then 4-byte codes; none gives the one
+// code "?"); the current code becomes the plan's first code when the first allowed one is "?" and
+// the plan has codes, else the first allowed one.
 void FillTypeCodes(HWND dialog) {
   DeviceDialogState& d = DeviceDialog();
-  SendDlgItemMessageA(dialog, kTypeCodeList, LB_RESETCONTENT, 0, 0);
-  SendDlgItemMessageA(dialog, kTypeCodeList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("?"));
-  if (!d.designationCode[0] && M().codeCount > 0) {
-    memset(d.designationCode, 0, sizeof d.designationCode);
-    memcpy(d.designationCode, M().codes[0].code, 3);
+  uint8_t* codes = d.entry.symbolCodes;
+  int16_t count = 0;
+  memcpy(&count, codes, sizeof count);
+  if (count < 1 || count > 12) {
+    memset(codes, 0, sizeof d.entry.symbolCodes);
+    count = 1;
+    memcpy(codes, &count, sizeof count);
+    codes[2] = '?';
   }
+  SendDlgItemMessageA(dialog, kTypeCodeList, LB_RESETCONTENT, 0, 0);
+  for (int i = 0; i < count; ++i) {
+    char code[5] = {};
+    memcpy(code, codes + 2 + 4 * i, 4);
+    SendDlgItemMessageA(dialog, kTypeCodeList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(code));
+  }
+  char first[5] = {};
+  memcpy(first, codes + 2, 4);
+  memset(d.designationCode, 0, sizeof d.designationCode);
+  if (strcmp(first, "?") == 0 && M().codeCount > 0) memcpy(d.designationCode, M().codes[0].code, 3);
+  else memcpy(d.designationCode, first, strnlen(first, 3));
 }
 
 // The device list of the current code: the code's group read (empty without one).
@@ -193,7 +227,12 @@ void ReadDeviceDialogFields() {
 
 // After the device or its code changed: the device loaded, the part list and the buttons.
 void Reload(HWND dialog) {
-  LoadDeviceForNewDeviceDlg(dialog, 1);
+  if (EntryDialog()) {
+    if (DeviceDialog().device <= 0) ResetDeviceWorkRecords(1, 1, 1);
+    LoadDeviceForEntry(dialog, 1, 1, 0, 1);
+  } else {
+    LoadDeviceForNewDeviceDlg(dialog, 1);
+  }
   if (DeviceDialog().device > 0) ReadDeviceDialogFields();
   ShowDeviceFields(dialog);
   FillPartList(dialog);
@@ -225,7 +264,12 @@ void InitDialog(HWND dialog) {
   LoadComboHistory(dialog, kNameCombo, kHistorySection, kHistoryFile);
   SendDlgItemMessageA(dialog, kNameCombo, CB_LIMITTEXT, kNameChars, 0);
   MoveDialogToSavedPoint(dialog, m.x, m.y);
-  if (d.entry.dialogModeFlags & 4) d.entry.dialogModeFlags = (d.entry.dialogModeFlags & ~6) | 2;
+  if (EntryDialog()) {
+    d.entry.dialogModeFlags = 0;
+    if (ApplDllVezMu* host = Host()) host->rubber_redraw_callback = RedrawPlacementPreview;
+  } else if (d.entry.dialogModeFlags & 4) {
+    d.entry.dialogModeFlags = (d.entry.dialogModeFlags & ~6) | 2;
+  }
   HWND list = GetDlgItem(dialog, kDeviceList);
   const char* columns[3] = {"Mez\xf5", "Hely", "Tervjel"};
   for (int c = 0; c < 3; ++c) {
@@ -236,8 +280,10 @@ void InitDialog(HWND dialog) {
     SendMessageA(list, LVM_INSERTCOLUMNA, c, reinterpret_cast<LPARAM>(&column));
   }
   FillTypeCodes(dialog);
-  ShowWindow(GetDlgItem(dialog, kTypeCodeList), SW_HIDE);
-  ShowWindow(GetDlgItem(dialog, 32102), SW_HIDE);
+  if (!EntryDialog()) {
+    ShowWindow(GetDlgItem(dialog, kTypeCodeList), SW_HIDE);
+    ShowWindow(GetDlgItem(dialog, 32102), SW_HIDE);
+  }
   FillPlanCodes(dialog);
   TakeCode(dialog);
   const common::DeviceOptionSwitches& o = common::DeviceOptions();
@@ -356,6 +402,21 @@ void OnCommand(HWND dialog, int id, int code) {
     case kHelpButton:
       OpenDeviceHelp(dialog, kHelpContext);
       return;
+    case kTypeCodeList: {
+      // The codes the placed symbol allows: a choice continues as one in the plan's list.
+      if (code != LBN_SELCHANGE) return;
+      char text[8] = {};
+      const int i = static_cast<int>(SendDlgItemMessageA(dialog, kTypeCodeList, LB_GETCURSEL, 0, 0));
+      if (i < 0 || SendDlgItemMessageA(dialog, kTypeCodeList, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text)) <= 0 ||
+          strcmp(text, "?") == 0) {
+        MessageBeep(0);
+        return;
+      }
+      memset(d.designationCode, 0, sizeof d.designationCode);
+      memcpy(d.designationCode, text, strnlen(text, 3));
+      TakeCode(dialog);
+      return;
+    }
     default:
       return;
   }
@@ -446,7 +507,7 @@ void SelectListedDevice(HWND dialog, int row) {
     return;
   }
   const DesignationGroupItem& e = d.deviceList[entry];
-  if (entry == d.entry.takenEntry && e.device == d.entry.takenDevice) return;
+  if (!EntryDialog() && entry == d.entry.takenEntry && e.device == d.entry.takenDevice) return;
   d.entry.takenEntry = entry;
   d.entry.takenDevice = e.device;
   d.currentListEntry = entry;
@@ -504,7 +565,25 @@ void UpdateNewDeviceDlgButtons(HWND dialog) {
   EnableWindow(GetDlgItem(dialog, 2102), own ? TRUE : FALSE);
 }
 
+namespace {
+
+INT_PTR DeviceDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace
+
 INT_PTR CALLBACK NewDeviceDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  Kind() = &kNewDeviceKind;
+  return DeviceDialogProc(dialog, message, wParam, lParam);
+}
+
+extern "C" INT_PTR CALLBACK KeszulekMegadDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  Kind() = &kEntryKind;
+  return DeviceDialogProc(dialog, message, wParam, lParam);
+}
+
+namespace {
+
+INT_PTR DeviceDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   DialogMemory& m = Memory();
   switch (message) {
     case WM_INITDIALOG:
@@ -533,7 +612,7 @@ INT_PTR CALLBACK NewDeviceDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM l
       return TRUE;
     }
     case WM_HELP:
-      OpenDeviceHelp(dialog, kHelpContext);
+      OpenDeviceHelp(dialog, Kind()->help);
       return TRUE;
     case WM_TIMER:
       if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&m.tips, dialog);
@@ -550,6 +629,8 @@ INT_PTR CALLBACK NewDeviceDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM l
       return FALSE;
     }
     case WM_DESTROY:
+      if (EntryDialog())
+        if (ApplDllVezMu* host = Host()) host->rubber_redraw_callback = nullptr;
       DestroyToolTipWindow(&m.tips, dialog);
       KillTimer(dialog, 10000);
       WritePositionKeys();
@@ -562,6 +643,8 @@ INT_PTR CALLBACK NewDeviceDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM l
       return FALSE;
   }
 }
+
+}  // namespace
 
 void NewDeviceCommand() {
   DeviceDialogState& d = DeviceDialog();

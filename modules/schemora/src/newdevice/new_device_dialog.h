@@ -10,6 +10,10 @@ namespace schemora {
 
 void NewDeviceCommand();
 INT_PTR CALLBACK NewDeviceDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// The device entry dialog "KeszulekMegadBox" of a symbol being placed: the same controls, its own
+// saved point ("SymbolDevice"), the symbol's designation codes in list 10401, the chosen symbol
+// kept (the device's first free part without a symbol or with this one is selected).
+extern "C" INT_PTR CALLBACK KeszulekMegadDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The code (anchor 1511) or number (anchor 10404) entered in its small dialog: 1 when a new text
 // was taken and the dialog refreshed; 0 when cancelled, left empty or unchanged (byte by byte).

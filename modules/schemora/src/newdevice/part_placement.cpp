@@ -10,6 +10,8 @@
 #include <drawcore.h>
 #include <htmlhelp.h>
 #include <hubrix/messages.h>
+#include <hubrix/qualified.h>
+#include <tabulon.h>
 
 #include "common/devices/device_checks.h"
 #include "common/devices/device_model.h"
@@ -26,9 +28,12 @@
 #include "grid/cell_elements.h"
 #include "grid/grid_point_input.h"
 #include "grid/symbol_cells.h"
+#include "common/base/memory_blocks.h"
 #include "libs/sheet/logical_page.h"
 #include "device_store.h"
 #include "new_device_dialog.h"
+#include "placement/circuit_symbol_pick.h"
+#include "symbol_placement.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace schemora {
@@ -530,5 +535,296 @@ void SetCellPartPage(int column, int row, int page, int withPosition) {
   }
   WriteDeviceWorkRecord(unit, device, 0, box ? 0 : 1, box ? 1 : 0);
 }
+
+// ---- A symbol picked in the selection library ----
+
+namespace {
+
+constexpr int kPickCommand = 13019;
+constexpr int kPickHelpContext = 172;
+bool& SymbolFits() {
+  static bool fits = true;
+  return fits;
+}
+
+void SetCurrentSymbolName() {
+  DeviceDialogState& d = DeviceDialog();
+  memset(d.symbolName, 0, sizeof d.symbolName);
+  if (d.symbol > 0) {
+    const int unit = UnitNumber_From_SymbolNumber(common::kCircuitSymbolUnit, d.symbol, 0);
+    if (DataBaseNameRead(unit, 1, SymbolNumber_From_SymbolNumber(d.symbol), d.symbolName, sizeof d.symbolName - 1) < 0)
+      d.symbolName[0] = 0;
+  }
+  if (!d.symbolName[0]) strcpy(d.symbolName, "?");
+}
+
+// A symbol picked again (the back step, 10323): 1 with the current symbol taken over.
+int PickAnotherSymbol(HWND owner) {
+  if (!CallPickoraSetAramSzimbol(owner)) return 0;
+  DeviceDialog().symbol = static_cast<int16_t>(CurrentCircuitSymbol().number);
+  return 1;
+}
+
+}  // namespace
+
+void PlacePickedSymbolCommand() {
+  PressedToolBar(kPickCommand);
+  if (PickAnotherSymbol(MainWindow())) StartPickedSymbolPlacement();
+  else EnabledToolBarAll();
+}
+
+void BuildPickedSymbolRubberImage() {
+  DeviceDialogState& d = DeviceDialog();
+  const int previous = DrawingDataAdress(0);
+  Sort_grafik_layers_clear();
+  char* data = GetPasteDataAdress();
+  const int unit = UnitNumber_From_SymbolNumber(common::kCircuitSymbolUnit, d.symbol, 0);
+  const int bytes = data ? LoadSymbolGraphics(unit, SymbolNumber_From_SymbolNumber(d.symbol), data) : 0;
+  if (data) {
+    DrawStoreHeader header = {};
+    header.usedLength = bytes > DC_STORE_PREFIX_BYTES ? bytes - DC_STORE_PREFIX_BYTES : 0;
+    header.changed = 1;
+    memcpy(data, &header, sizeof header);
+    memset(data + sizeof header, 0, DC_STORE_PREFIX_BYTES - sizeof header);
+  }
+  LoadSymbolFrame(common::kCircuitSymbolUnit, d.symbol);
+  DrawingDataAdress(previous);
+}
+
+void StartPickedSymbolPlacement() {
+  DeviceDialogState& d = DeviceDialog();
+  BuildPickedSymbolRubberImage();
+  ProcessClear();
+  StartGridPointInput(reinterpret_cast<DrawRubberProc>(DevicePartRubber), kPrompt, Resources(), 0, 1);
+  ProcessItem(reinterpret_cast<DrawStepProc>(SzimbolPozicioRogzit), nullptr, 0, nullptr, 0);
+  ProcessParam(1);
+  if (DrawingSettingsBlock* s = HostDrawingSettings()) {
+    s->rubberOption = 1;
+    s->rubberAngle = -d.entry.angle;
+  }
+  PressedToolBar(kPickCommand);
+  if (ApplDllVezMu* host = Host()) {
+    host->menu_state_bits |= kMenuCommandRunning;
+    host->running_command_id = kPickCommand;
+  }
+  CommandProcessing();
+}
+
+extern "C" void SzimbolPozicioRogzit() {
+  DeviceDialogState& d = DeviceDialog();
+  PlacementRun& run = Run();
+  DrawPoint p{};
+  const int status = GetPoint(&p);
+  ProcessClear();
+  MessageLine(kStepMessage, HostResources());
+  if (status == kBackStep) {
+    PressedToolBar(kPickCommand);
+    if (PickAnotherSymbol(MainWindow())) StartPickedSymbolPlacement();
+    else EnabledToolBarAll();
+    return;
+  }
+  if (status != DC_INPUT_POINT) {
+    ErasePreview();
+    EnabledToolBarAll();
+    return;
+  }
+  PressedToolBar(kPickCommand);
+  PointToGridCell(p.x, p.y, &run.column, &run.row);
+  DrawPoint cell{};
+  CellPoint(run.column, run.row, &cell);
+  WindowPointBeside(15, -15, &run.rightAbove);
+  WindowPointBeside(-15, 15, &run.leftBelow);
+  if (DrawingSettingsBlock* s = HostDrawingSettings()) s->rubberOrigin = cell;
+  SymbolFits() = Fits(d.turn, run.column, run.row);
+  d.entry.placementState = kStatePlain;
+  d.entry.previewMode = 1;
+  const INT_PTR box = DialogBoxParamA(Resources(), "SzimbolPozicioBox", MainWindow(), SzimbolPozicioDlg, 0);
+  d.entry.previewMode = 0;
+  if (!box) {
+    PasteRubberReDraw(DC_RUBBER_ERASE);
+    EnabledToolBarAll();
+    return;
+  }
+  int panel = 0;
+  const int place = sheet::OnGrid(run.column, run.row) ? sheet::GetCellPlaceNumber(run.row * kGridColumns, run.column, nullptr, &panel) : 0;
+  d.cellPlace = static_cast<int16_t>(std::max(place, 0));
+  d.cellPanel = static_cast<int16_t>(panel);
+  if (d.entry.placementState == kStatePlain) {
+    LoadSymbolFrame(common::kCircuitSymbolUnit, d.symbol);
+    MarkSymbolCells(d.symbol, 0, d.turn, run.column, run.row, 1);
+    SaveCurrentPlanPage(common::CurrentPlanPage());
+  } else if (d.entry.placementState == kStatePlace) {
+    d.entry.previewMode = 3;
+    const int stored = EnterDeviceForSymbol(run.column, run.row);
+    d.entry.previewMode = 0;
+    if (!stored) {
+      ErasePreview();
+      EnabledToolBarAll();
+      return;
+    }
+    if (ValidPart()) {
+      LoadSymbolFrame(common::kCircuitSymbolUnit, d.symbol);
+      MarkSymbolCells(d.device, d.partIndex + 1, d.turn, run.column, run.row, 1);
+      SaveCurrentPlanPage(common::CurrentPlanPage());
+    } else {
+      ErasePreview();
+    }
+  }
+  set_draw_maszk(1);
+  RedrawCellSymbol(3, run.column, run.row);
+  StartPickedSymbolPlacement();
+}
+
+extern "C" INT_PTR CALLBACK SzimbolPozicioDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  DeviceDialogState& d = DeviceDialog();
+  PlacementRun& run = Run();
+  auto fitted = [&]() {
+    BuildPickedSymbolRubberImage();
+    if (const DrawingSettingsBlock* s = HostDrawingSettings())
+      DrawPlacementPreview(s->rubberOrigin.x, s->rubberOrigin.y, d.entry.angle);
+    SetGridMessageOwner(dialog);
+    SymbolFits() = Fits(d.turn, run.column, run.row);
+    SetGridMessageOwner(nullptr);
+    EnableWindow(GetDlgItem(dialog, IDOK), SymbolFits() ? TRUE : FALSE);
+    EnableWindow(GetDlgItem(dialog, 1106), SymbolFits() ? TRUE : FALSE);
+  };
+  switch (message) {
+    case WM_INITDIALOG: {
+      if (ApplDllVezMu* host = Host()) host->rubber_redraw_callback = RedrawPlacementPreview;
+      ShowWindow(GetDlgItem(dialog, 1503), SW_SHOW);
+      ShowWindow(GetDlgItem(dialog, 10323), SW_SHOW);
+      CreateIconButtonRow(dialog, 0);
+      DrawIconButtonRow(dialog, d.turn);
+      RECT box{}, client{};
+      GetWindowRect(dialog, &box);
+      const int width = box.right - box.left, height = box.bottom - box.top;
+      HWND main = MainWindow();
+      if (main) GetClientRect(main, &client);
+      int left = run.rightAbove.x, top = run.leftBelow.y;
+      if (left + width >= client.right) left = run.leftBelow.x - width;
+      if (top + height >= client.bottom) top = run.rightAbove.y - height;
+      POINT corner{std::max<int>(left, client.left), std::max<int>(top, client.top)};
+      if (main) ClientToScreen(main, &corner);
+      SetWindowPos(dialog, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+      RECT device{};
+      if (GetWindowRect(GetDlgItem(dialog, 1106), &device))
+        SetCursorPos((device.left + device.right) / 2, (device.top + device.bottom) / 2);
+      EnableWindow(GetDlgItem(dialog, IDOK), SymbolFits() ? TRUE : FALSE);
+      EnableWindow(GetDlgItem(dialog, 1106), SymbolFits() ? TRUE : FALSE);
+      return TRUE;
+    }
+    case WM_COMMAND: {
+      const int id = LOWORD(wParam);
+      switch (id) {
+        case IDOK:
+          d.entry.placementState = kStatePlain;
+          EndDialog(dialog, IDOK);
+          return TRUE;
+        case 1106:
+          d.entry.placementState = kStatePlace;
+          EndDialog(dialog, IDOK);
+          return TRUE;
+        case 1503:
+          d.entry.placementState = kStateAgain;
+          EndDialog(dialog, IDOK);
+          return TRUE;
+        case IDCANCEL:
+          EndDialog(dialog, 0);
+          return TRUE;
+        case 10323:
+          PasteRubberReDraw(DC_RUBBER_ERASE);
+          if (!PickAnotherSymbol(dialog)) {
+            EndDialog(dialog, 0);
+            return TRUE;
+          }
+          fitted();
+          return TRUE;
+        default:
+          for (int i = 0; i < 4; ++i) {
+            if (kIcons[i].id != id) continue;
+            d.turn = i;
+            d.entry.angle = kIcons[i].angle;
+            DrawIconButtonRow(dialog, i);
+            PasteRubberReDraw(DC_RUBBER_ERASE);
+            fitted();
+            return TRUE;
+          }
+          return FALSE;
+      }
+    }
+    case WM_DRAWITEM:
+      DrawIconButtonItem(dialog, static_cast<int>(wParam), reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), d.turn);
+      return TRUE;
+    case WM_HELP:
+      OpenDeviceHelp(nullptr, kPickHelpContext);
+      return TRUE;
+    case WM_DESTROY:
+      if (ApplDllVezMu* host = Host()) host->rubber_redraw_callback = nullptr;
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+int EnterDeviceForSymbol(int column, int row) {
+  DeviceDialogState& d = DeviceDialog();
+  SetCurrentSymbolName();
+  if (InitDevicePartState()) return 0;
+  SetTranszform(0, nullptr, nullptr, nullptr);
+  const int unit = UnitNumber_From_SymbolNumber(common::kCircuitSymbolUnit, d.symbol, 0);
+  ReadSymbolDesignation(unit, 1, SymbolNumber_From_SymbolNumber(d.symbol), d.entry.symbolCodes);
+  ReadGroupIndexTable(common::Stores().fieldUnit);
+  memset(d.partMarks, 0, sizeof d.partMarks);
+  memset(d.boxMarks, 0, sizeof d.boxMarks);
+  d.symbolPartsChanged = d.boxPartsChanged = 0;
+  d.device = kDeviceBeingEntered;
+  d.entry.takenEntry = d.entry.takenDevice = -1;
+  const INT_PTR result = DialogBoxParamA(Resources(), "KeszulekMegadBox", MainWindow(), KeszulekMegadDlg, 0);
+  SetNewHwnd(MainWindow());
+  FreeDevicePartState();
+  if (!result) return 0;
+  if (!ValidPart()) return static_cast<int>(result);
+  if (d.structureChanged && d.device > 0) {
+    FlagDevicePartsForRedraw();
+    RedrawFlaggedDeviceParts(0);
+    RewriteDevicePartCellsOnPages();
+    SaveFlaggedDeviceParts();
+    RedrawFlaggedDeviceParts(1);
+  }
+  for (DevicePartRecord& part : common::CurrentParts().parts) part.placedIndex = 0;
+  LoadSymbolFrame(common::kCircuitSymbolUnit, d.symbol);
+  return SaveDeviceRecordAndParts(column, row, 1, 0, 0);
+}
+
+int AssignDeviceToPlacedSymbol(int column, int row, int symbol, int highlight) {
+  DeviceDialogState& d = DeviceDialog();
+  if (!sheet::OnGrid(column, row)) return 0;
+  d.symbol = static_cast<int16_t>(symbol);
+  d.turn = CellRotation(column, row);
+  d.entry.angle = kIcons[d.turn].angle;
+  int panel = 0;
+  const int place = sheet::GetCellPlaceNumber(row * kGridColumns, column, nullptr, &panel);
+  d.cellPlace = static_cast<int16_t>(std::max(place, 0));
+  d.cellPanel = static_cast<int16_t>(panel);
+  LoadSymbolFrame(common::kCircuitSymbolUnit, symbol);
+  int result = 0;
+  if (highlight) {
+    SetHighLight();
+    RedrawCellSymbol(3, column, row);
+    SetDrawLight();
+    result = EnterDeviceForSymbol(column, row);
+    RedrawCellSymbol(3, column, row);
+  } else {
+    result = EnterDeviceForSymbol(column, row);
+  }
+  if (!result) return 0;
+  set_draw_maszk(0);
+  RedrawCellSymbol(3, column, row);
+  if (ValidPart()) SetSymbolCellsDevice(column, row, symbol, 0, d.device, d.partIndex + 1, 0);
+  set_draw_maszk(1);
+  RedrawCellSymbol(3, column, row);
+  return result;
+}
+
 
 }  // namespace schemora

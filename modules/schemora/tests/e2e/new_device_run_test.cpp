@@ -118,4 +118,49 @@ TEST_F(NewDeviceInTheHost, CancelInTheDialogOrInThePositionBoxStoresNothing) {
   EXPECT_EQ(GraphicBytes(lines, "part 1 state 0 symbol 12 page 0 at 0 0 "), 0) << ReadAll(root.Host("ZarvoWin32/Tmp/DeviceParts1.txt"));
 }
 
+// A symbol from the selection library given a device: 13019 picks symbol 1, a click at (100, 200)
+// opens "SzimbolPozicioBox", 1106 the device entry dialog "KeszulekMegadBox", where the user
+// enters code "K" and the name "Main contactor": the new device K1 is stored on the next free
+// element with the symbol as its first part, filed under the new code "K".
+TEST_F(NewDeviceInTheHost, ASymbolPickedInTheSelectionLibraryGetsANewDevice) {
+  const int result = Run(
+      "clock 2024-02-12 10:00:00\n"
+      "strict on\n"
+      "start\n"
+      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+      "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
+      "stop\n"
+      "start\n"
+      "command 32106\n"
+      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      "dialog SzimbolSelectBox click 31000\n"
+      "command 13019\n"
+      "click 100 200\n"
+      "dialog SzimbolPozicioBox click 1106\n"
+      "dialog KeszulekMegadBox click 1511 text 10409 \"Main contactor\" click 1\n"
+      "dialog TervjelMegadBox text 1511 K click 1\n"
+      "click 100 200\n"
+      "escape\n"
+      "call Schemora.Dll SchemoraCellWord 1 20 9 = 0x402\n"
+      "command 1003\n"
+      "command 31999\n"
+      "call SchemoraFacility.Dll SchemoraDumpDeviceParts 2 = 0\n"
+      "call SchemoraFacility.Dll SchemoraDumpDevice 2 = 0\n"
+      "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  const std::string parts = ReadAll(root.Host("ZarvoWin32/Tmp/DeviceParts2.txt"));
+  const std::vector<std::string> lines = Lines(parts);
+  EXPECT_EQ(Count(lines, "segments 499"), 1u) << parts;
+  EXPECT_GT(GraphicBytes(lines, "part 1 state 2 symbol 1 page 1 at 20 9 turn 0 "), 0) << parts;
+  EXPECT_EQ(Count(lines, "code M 1"), 1u) << parts;
+  bool k = false;
+  for (const std::string& line : lines) k |= line.rfind("code K ", 0) == 0;
+  EXPECT_TRUE(k) << parts;
+  const std::string dump = ReadAll(root.Host("ZarvoWin32/Tmp/Device2.dump"));
+  ASSERT_GE(dump.size(), 14609u);
+  EXPECT_EQ(std::string(dump.c_str() + 6), "K1");
+  EXPECT_EQ(std::string(dump.c_str() + 140), "Main contactor");
+  EXPECT_NE(dump.find("item 2 1 0 K1"), std::string::npos) << "K's group holds the device";
+}
+
 }  // namespace

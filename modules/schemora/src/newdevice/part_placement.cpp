@@ -13,8 +13,12 @@
 #include <hubrix/qualified.h>
 #include <tabulon.h>
 
+#include "common/base/drawing_records.h"
+#include "common/base/module_state.h"
+#include "common/base/plane_geometry.h"
 #include "common/devices/device_checks.h"
 #include "common/devices/device_model.h"
+#include "common/masterdata/data_system_state.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "common/pages/page_manager.h"
 #include "common/project/designation_tools.h"
@@ -35,6 +39,7 @@
 #include "placement/circuit_symbol_pick.h"
 #include "symbol_placement.h"
 #include "records/appl_dll_vez_mu.h"
+#include "records/project_settings_record.h"
 
 namespace schemora {
 
@@ -48,6 +53,7 @@ constexpr int kStatePlace = 3, kStatePlain = 2, kStateAgain = 1, kStateNone = -1
 constexpr int32_t kMenuCommandRunning = 1 << 7, kMenuLabel = 1 << 14, kMenuSwitchB = 1 << 15,
                   kMenuSwitchA = 1 << 16, kMenuSelection = 1 << 17;
 constexpr int kCellPitch = 5;
+constexpr int kPlaceholderLayer = 7;
 
 struct IconButton {
   const char* normal;
@@ -127,6 +133,25 @@ int Ask(int message, const std::string& text) {
 }
 
 void Again() { NewDeviceCommand(); }
+
+// A device without its page-reference number yet shows "??" between the reference's two affix texts
+// where the number will stand, turned with the part.
+void WritePartPlaceholderLabel(const DevicePartRecord& p) {
+  const ProjectSettingsRecord* settings = common::Module().settings;
+  if (!settings || settings->draw_page_references == 0) return;
+  if (common::CurrentDevice().pageReferenceNumber > 0 || p.optionB != 0) return;
+  const DataSystemStateRecord& state = common::DataSystemState();
+  const double rotation = 90.0 * (p.rotation >= 0 && p.rotation <= 2 ? p.rotation : 3);
+  double x = p.referenceX, y = p.referenceY;
+  RotateAndOffsetPoint(&x, &y, 0, 0, rotation);
+  TextStyleData style = state.pageReferenceStyle;
+  style.TextPosition = p.referenceJustification;
+  char text[40];
+  snprintf(text, sizeof text, "%.*s??%.*s", static_cast<int>(strnlen(state.pageReferencePrefix, 8)),
+           state.pageReferencePrefix, static_cast<int>(strnlen(state.pageReferenceSuffix, 8)), state.pageReferenceSuffix);
+  SetWriteLayer(kPlaceholderLayer);
+  WriteTextRecord(style, x, y, p.referenceAngle - rotation, 0, text);
+}
 
 }  // namespace
 
@@ -212,6 +237,8 @@ void PreparePartRubberImage() {
   RecordSymbolPartPlacement(0, 0);
   const int previous = DrawingDataAdress(0);
   StoreSymbolPartGraphic(-1, d.partIndex);
+  DrawingDataAdress(0);
+  WritePartPlaceholderLabel(common::CurrentParts().parts[d.partIndex]);
   DrawingDataAdress(previous);
   // The part's record stays as read until the placement is confirmed.
   common::CurrentParts().parts[d.partIndex] = keep;

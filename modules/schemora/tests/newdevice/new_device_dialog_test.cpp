@@ -12,12 +12,15 @@
 #include "../devices/device_store_fixture.h"
 #include "common/base/user_ini.h"
 #include "common/devices/device_model.h"
+#include "common/masterdata/data_system_state.h"
+#include "common/base/module_state.h"
 #include "devices/device_work_state.h"
 #include "grid/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
 #include "newdevice/new_device_dialog.h"
 #include "newdevice/part_placement.h"
 #include "placement/circuit_symbol_pick.h"
+#include "records/project_settings_record.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
 
 namespace schemoratest {
@@ -228,6 +231,74 @@ class PartPlacement : public NewDevice {
     return state;
   }
 };
+
+// The rubber image of a device still without its page-reference number carries "??" between the
+// reference's affix texts at the turned reference point; a numbered device, a part without the
+// label or the project switch off carry no placeholder.
+TEST_F(PartPlacement, TheRubberImageShowsThePlaceholderOnlyWhereTheNumberIsStillMissing) {
+  struct Case {
+    int projectSwitch, reference, noLabel;
+    bool placeholder;
+  } cases[] = {{1, 0, 0, true}, {0, 0, 0, false}, {1, 3, 0, false}, {1, 0, 1, false}};
+  ProjectSettingsRecord own = {};
+  ProjectSettingsRecord* kept = common::Module().settings;
+  ProjectSettingsRecord& settings = kept ? *kept : own;
+  common::Module().settings = &settings;
+  const int keptSwitch = settings.draw_page_references;
+  DataSystemStateRecord& state = common::DataSystemState();
+  const DataSystemStateRecord keptState = state;
+  strcpy(state.pageReferencePrefix, "/");
+  strcpy(state.pageReferenceSuffix, ".");
+  for (const Case& c : cases) {
+    ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 1, 1), 0);
+    DevicePartRecord& part = common::CurrentParts().parts[0];
+    part.rotation = 1;
+    part.referenceX = 4;
+    part.referenceY = 0;
+    part.referenceAngle = 90;
+    part.referenceJustification = 5;
+    part.optionB = static_cast<uint8_t>(c.noLabel);
+    common::CurrentDevice().pageReferenceNumber = static_cast<int16_t>(c.reference);
+    settings.draw_page_references = c.projectSwitch;
+    DeviceDialog().partIndex = 0;
+    DeviceDialog().symbol = part.symbolNumber;
+    PreparePartRubberImage();
+
+    int found = 0, layer = -1;
+    DrawPoint at{};
+    double angle = -1;
+    int justification = -1;
+    DrawingDataAdress(0);
+    rewind_record();
+    for (int type = next_record(DC_WALK_ALL, 1); type; type = next_record(DC_WALK_ALL, 1)) {
+      if (type != DC_REC_TEXT || !record_data_read(type)) continue;
+      const DrawingSettingsBlock* e = host->drawing_settings;
+      const std::string text(e->elementText, static_cast<size_t>(e->elementTextLength));
+      if (text.find("??") == std::string::npos) continue;
+      ++found;
+      EXPECT_EQ(text, "/??.");
+      layer = get_record_layer();
+      at = e->elementTextPoint;
+      angle = e->elementTextStyle.TextDirection;
+      justification = e->elementTextStyle.TextPosition;
+    }
+    DrawingDataAdress(1);
+    SCOPED_TRACE(testing::Message() << "switch " << c.projectSwitch << " number " << c.reference << " no label "
+                                    << c.noLabel);
+    EXPECT_EQ(found, c.placeholder ? 1 : 0);
+    if (c.placeholder) {
+      EXPECT_EQ(layer, 7);
+      EXPECT_NEAR(at.x, 0, 1e-6);
+      EXPECT_NEAR(at.y, -4, 1e-6) << "the reference point turned with the part";
+      EXPECT_NEAR(angle, 0, 1e-6) << "the label's angle less the part's rotation";
+      EXPECT_EQ(justification, 5);
+    }
+    EXPECT_EQ(common::CurrentParts().parts[0].rotation, 1) << "the part's record stays as read";
+  }
+  state = keptState;
+  settings.draw_page_references = keptSwitch;
+  common::Module().settings = kept;
+}
 
 TEST_F(PartPlacement, ASymbolLeavingTheSheetIsRefusedAndThePointAskedAgain) {
   ChooseM1();

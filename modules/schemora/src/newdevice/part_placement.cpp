@@ -1,6 +1,7 @@
 // The placement of a device part on the sheet (see part_placement.h).
 #include "part_placement.h"
 
+#include <math.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -32,6 +33,7 @@
 #include "grid/cell_elements.h"
 #include "grid/grid_point_input.h"
 #include "grid/symbol_cells.h"
+#include "grid/wire_steps.h"
 #include "common/base/memory_blocks.h"
 #include "libs/sheet/logical_page.h"
 #include "device_store.h"
@@ -54,6 +56,8 @@ constexpr int32_t kMenuCommandRunning = 1 << 7, kMenuLabel = 1 << 14, kMenuSwitc
                   kMenuSwitchA = 1 << 16, kMenuSelection = 1 << 17;
 constexpr int kCellPitch = 5;
 constexpr int kPlaceholderLayer = 7;
+// The sheet's drawing area: cell (0, 0) lies at (0, 245), the last cell at (395, 0).
+constexpr double kSheetWidth = 400.0, kSheetHeight = 245.0;
 
 struct IconButton {
   const char* normal;
@@ -153,6 +157,39 @@ void WritePartPlaceholderLabel(const DevicePartRecord& p) {
   WriteTextRecord(style, x, y, p.referenceAngle - rotation, 0, text);
 }
 
+// The symbol's frame as the rubber image was built from it.
+SymbolFrameRecord& PlacementFrame() {
+  static SymbolFrameRecord frame;
+  return frame;
+}
+
+// Outside the sheet and on a place border, in another place, on a taken cell or a bus wire.
+const int32_t kMarkerColours[4] = {RGB(234, 186, 172), RGB(248, 200, 98), RGB(234, 186, 172), RGB(253, 128, 90)};
+
+void MarkerSquare(double x, double y, int32_t colour) {
+  const DrawPoint points[5] = {{x - 2.5, y - 2.5}, {x + 2.5, y - 2.5}, {x + 2.5, y + 2.5}, {x - 2.5, y + 2.5}, {x - 2.5, y - 2.5}};
+  LineStyleData line{};
+  line.LineStyle = 2;
+  line.LineColor = 10;
+  FillStyleData fill{};
+  fill.brush.BrushStyle = 1;
+  fill.brush.BrushColor = colour;
+  SetLine(&line, 5, points);
+  SetBrush(&fill);
+  FillLineDraw(1);
+}
+
+void RedCross(double x, double y) {
+  LineStyleData line{};
+  line.LineColor = RGB(255, 0, 0);
+  const DrawPoint first[2] = {{x - 0.75, y - 0.75}, {x + 0.75, y + 0.75}};
+  const DrawPoint second[2] = {{x - 0.75, y + 0.75}, {x + 0.75, y - 0.75}};
+  SetLine(&line, 2, first);
+  LineDraw(1);
+  SetLine(&line, 2, second);
+  LineDraw(1);
+}
+
 }  // namespace
 
 void StartDevicePartPlacement(int restart) {
@@ -215,12 +252,14 @@ void RedrawPlacementPreview() {
 }
 
 void DrawPlacementPreview(double x, double y, double angle) {
+  const double a = x, b = y;
   SetTranszform(0, &x, &y, &angle);
   DrawingDataAdress(0);
   set_draw_maszk(1);
   // The preview goes to the screen only; the sheet's own drawing goes on through the virtual
   // screen, as before the preview.
   ScreenON();
+  DrawPlacementCellMarkers(DeviceDialog().turn, a, b);
   PasteRedraw(1, 0, 252);
   ScreenOFF();
   VirtON();
@@ -229,9 +268,66 @@ void DrawPlacementPreview(double x, double y, double angle) {
   SetTranszform(0, nullptr, nullptr, nullptr);
 }
 
+void KeepPlacementFrame() { PlacementFrame() = common::FrameWorkRecord(); }
+
+void DrawPlacementCellMarkers(int rotation, double a, double b) {
+  common::FrameWorkRecord() = PlacementFrame();
+  const SymbolFrameRecord& frame = common::FrameWorkRecord();
+  const int v = rotation & 3;
+  const double xa = a + frame.frame.left[v], xb = a + frame.frame.right[v];
+  const double ya = b + frame.frame.lower[v], yb = b + frame.frame.upper[v];
+  const double x1 = std::min(xa, xb), x2 = std::max(xa, xb), y1 = std::min(ya, yb), y2 = std::max(ya, yb);
+  int column = 0, row = 0;
+  sheet::PointToCell(a, b, &column, &row);
+  const int place = sheet::OnGrid(column, row) ? sheet::GetCellPlaceNumber(row * kGridColumns, column, nullptr, nullptr) : 0;
+  const int nx = static_cast<int>(floor((x2 - x1) / kCellPitch + 0.5));
+  const int ny = static_cast<int>(floor((y2 - y1) / kCellPitch + 0.5));
+  auto busWire = [](int c, int r) { return GetCellFirstWireDirection(c, r) != 0 && sheet::GetCellBusWireFlag(c, r) == 16; };
+  for (int i = 0; i <= nx; ++i)
+    for (int j = 0; j <= ny; ++j) {
+      const double x = x1 + i * kCellPitch, y = y1 + j * kCellPitch;
+      int c = 0, r = 0;
+      sheet::PointToCell(x, y, &c, &r);
+      double cx = 0, cy = 0;
+      sheet::CellToPoint(c, r, &cx, &cy);
+      int kind = -1;
+      if (!sheet::OnGrid(c, r) || x < 0 || y < 0 || x > kSheetWidth || y > kSheetHeight) {
+        kind = 0;
+      } else if (fabs(cx - x) < 0.1 && fabs(cy - y) < 0.1) {
+        int border = 0;
+        const int cellPlace = sheet::GetCellPlaceNumber(r * kGridColumns, c, &border, nullptr);
+        if (sheet::CellWord(sheet::Plane::Halo, c, r) & (kHaloElement | kHaloConnectPoint)) kind = 3;
+        else if (cellPlace != place) kind = 1;
+        else if (border) kind = 2;
+        else if (busWire(c, r)) kind = 3;
+      }
+      if (kind >= 0) MarkerSquare(x, y, kMarkerColours[kind]);
+    }
+  // A wire crossing the outline where the symbol has no connection point would be cut.
+  auto cross = [&](double x, double y, int along) {
+    int c = 0, r = 0;
+    sheet::PointToCell(x, y, &c, &r);
+    if (!sheet::OnGrid(c, r)) return;
+    const int d = GetCellFirstWireDirection(c, r);
+    if (d == 0 || d == along || d == -along || sheet::GetCellBusWireFlag(c, r)) return;
+    if (IsSymbolConnectPointAt(-1, rotation, a, b, x, y) == 2) return;
+    RedCross(x, y);
+  };
+  for (int i = 0; i <= nx; ++i) {
+    cross(x1 + i * kCellPitch, y1, sheet::kWireRight);
+    cross(x1 + i * kCellPitch, y2, sheet::kWireRight);
+  }
+  // The corners were judged with the bottom and top edges, as the placement's own check does.
+  for (int j = 1; j < ny; ++j) {
+    cross(x1, y1 + j * kCellPitch, sheet::kWireDown);
+    cross(x2, y1 + j * kCellPitch, sheet::kWireDown);
+  }
+}
+
 void PreparePartRubberImage() {
   DeviceDialogState& d = DeviceDialog();
   LoadSymbolFrame(common::kCircuitSymbolUnit, d.symbol);
+  KeepPlacementFrame();
   if (d.partIndex < 0 || d.partIndex >= DEVICE_SYMBOL_PARTS) return;
   DevicePartRecord keep = common::CurrentParts().parts[d.partIndex];
   RecordSymbolPartPlacement(0, 0);
@@ -615,6 +711,7 @@ void BuildPickedSymbolRubberImage() {
     memset(data + sizeof header, 0, DC_STORE_PREFIX_BYTES - sizeof header);
   }
   LoadSymbolFrame(common::kCircuitSymbolUnit, d.symbol);
+  KeepPlacementFrame();
   DrawingDataAdress(previous);
 }
 

@@ -16,6 +16,12 @@ void DevicePartRubber(int flags);
 void RedrawPlacementPreview();
 void PreparePartRubberImage();
 void DrawPlacementPreview(double x, double y, double angle);
+// The cells the symbol would cover at (a, b) in the rotation, marked on the screen: outside the
+// sheet or on a place border, in another place, on a taken cell or a bus wire; a red cross where a
+// wire would be cut on the outline.
+void DrawPlacementCellMarkers(int rotation, double a, double b);
+// The current symbol frame kept as the frame the markers are drawn from.
+void KeepPlacementFrame();
 INT_PTR CALLBACK DevicePartPositionDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // The context commands 31741..31748 of a running placement (index = id - 31741).
 void OnPlacementContextCommand(int index);

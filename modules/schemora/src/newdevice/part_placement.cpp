@@ -190,6 +190,60 @@ void RedCross(double x, double y) {
   LineDraw(1);
 }
 
+// Layers of the rubber image's texts: connection dots, connection numbers, the other texts.
+constexpr int kDotLayer = 4, kNumberLayer = 6, kLabelLayer = 7;
+
+std::string Bounded(const char* text, size_t width) { return std::string(text, strnlen(text, width)); }
+
+// A text at a frame position: the position turned about the symbol's origin with the symbol, the
+// angle less that turn so that the preview's own turn sets it upright again.
+void FrameText(const TextStyleData& style, const TextPlacement& at, double turn, const std::string& text) {
+  if (text.empty()) return;
+  double x = at.x, y = at.y;
+  RotateAndOffsetPoint(&x, &y, 0, 0, turn);
+  WriteTextRecord(style, x, y, at.angle - turn, 0, text.c_str());
+}
+
+// What a symbol picked for the sheet shows while it follows the pointer: the device sign, the
+// page-reference placeholder, the third text, the connection numbers and the connection dots.
+void WritePickedSymbolTexts(int rotation) {
+  const SymbolFrameRecord& frame = common::FrameWorkRecord();
+  const DataSystemStateRecord& state = common::DataSystemState();
+  const int v = rotation & 3;
+  const double turn = 90.0 * v;
+  SetWriteLayer(kLabelLayer);
+  FrameText(state.deviceSignStyle, frame.deviceSign[v], turn, Bounded(state.deviceSignSample, sizeof state.deviceSignSample));
+  FrameText(state.pageReferenceStyle, frame.pageReference[v], turn,
+            Bounded(state.pageReferencePrefix, 8) + "24" + Bounded(state.pageReferenceSuffix, 8));
+  FrameText(state.freeTextStyle, frame.freeText[v], turn, Bounded(state.freeTextSample, sizeof state.freeTextSample));
+  const int count = std::min<int>(std::max<int>(frame.connectPointCount, 0), FRAME_CONNECT_POINTS);
+  SetWriteLayer(kNumberLayer);
+  for (int i = 0; i < count; ++i) {
+    char number[32];
+    snprintf(number, sizeof number, ":%i%s", i + 1, Bounded(state.terminalSuffix, 8).c_str());
+    FrameText(state.terminalNameStyle, frame.connectPoints[i].name[v], turn, number);
+  }
+  const ProjectSettingsRecord* settings = common::Module().settings;
+  const double radius = settings ? settings->connection_mark_radius : 0;
+  if (!(radius > 0)) return;
+  SetWriteLayer(kDotLayer);
+  const LineStyleData line = settings->terminal_outline_line_style;
+  for (int i = 0; i < count; ++i) {
+    double x = frame.connectPoints[i].position[v][0], y = frame.connectPoints[i].position[v][1];
+    RotateAndOffsetPoint(&x, &y, 0, 0, turn);
+    FillStyleData fill = {};
+    fill.brush.BrushStyle = 1;
+    fill.brush.BrushColor = line.LineColor;
+    const DrawPoint box[4] = {{x - radius, y - radius}, {x + radius, y + radius}, {x + radius, y + radius},
+                              {x + radius, y + radius}};
+    SetArc(&line, box);
+    SetBrush(&fill);
+    ArcTranszformacio();
+    record_write(DC_REC_FILLED_ARC);
+    WriteCircleRecord(&line, x, y, radius);
+  }
+}
+
 }  // namespace
 
 void StartDevicePartPlacement(int restart) {
@@ -712,6 +766,7 @@ void BuildPickedSymbolRubberImage() {
   }
   LoadSymbolFrame(common::kCircuitSymbolUnit, d.symbol);
   KeepPlacementFrame();
+  WritePickedSymbolTexts(d.turn);
   DrawingDataAdress(previous);
 }
 

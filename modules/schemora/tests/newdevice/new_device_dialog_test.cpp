@@ -4,6 +4,9 @@
 // and the page manager's hooks for the parts of a deleted or moved page.
 #include <string.h>
 
+#include <iterator>
+#include <vector>
+
 #include <drawcore.h>
 #include <drawcore/testing.h>
 #include <standin/ui_script.h>
@@ -13,12 +16,15 @@
 #include "common/base/user_ini.h"
 #include "common/devices/device_model.h"
 #include "common/masterdata/data_system_state.h"
+#include "common/masterdata/symbol_graphics.h"
+#include "common/masterdata/symbol_records.h"
 #include "common/base/module_state.h"
 #include "devices/device_work_state.h"
 #include "grid/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
 #include "newdevice/new_device_dialog.h"
 #include "newdevice/part_placement.h"
+#include "newdevice/symbol_placement.h"
 #include "placement/circuit_symbol_pick.h"
 #include "records/project_settings_record.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
@@ -298,6 +304,112 @@ TEST_F(PartPlacement, TheRubberImageShowsThePlaceholderOnlyWhereTheNumberIsStill
   state = keptState;
   settings.draw_page_references = keptSwitch;
   common::Module().settings = kept;
+}
+
+// A symbol picked for the sheet follows the pointer with its device sign, the page-reference
+// placeholder, its third text, the connection numbers and dots, each at the frame's position for
+// the rotation turned with the symbol.
+TEST_F(PartPlacement, APickedSymbolsRubberImageCarriesItsTextsAndDots) {
+  CreateDirectoryA("C:\\Md", nullptr);
+  const short levels[] = {256, 2048, 255, 255, 255, 0};
+  DataBaseUnitClose(common::kCircuitSymbolUnit);  // the module's read-only symbol store gives way to one written here
+  ASSERT_EQ(DataBaseUnitNewOpen(common::kCircuitSymbolUnit, "C:\\Md\\Picked.Msf", levels), 0);
+  DrawingDataAdress(0);
+  grafik_layers_clear();
+  const DrawPoint line[2] = {{0, -5}, {0, 5}};
+  LineStyleData style{};
+  SetLine(&style, 2, line);
+  ASSERT_EQ(record_write(DC_REC_LINE), 1);
+  const char* data = GetPasteDataAdress();
+  int32_t used = 0;
+  memcpy(&used, data + offsetof(DrawStoreHeader, usedLength), sizeof used);
+  ASSERT_EQ(DataBaseSegmensWrite(common::kCircuitSymbolUnit, 1, 40, 1, data, used + DC_STORE_PREFIX_BYTES), 0);
+  DrawingDataAdress(1);
+  SymbolFrameRecord f;
+  memset(&f, 0, sizeof f);
+  f.connectPointCount = 2;
+  f.deviceSign[1] = {2, 0, 90, 0};
+  f.pageReference[1] = {0, 3, 90, 0};
+  f.freeText[1] = {-4, 0, 0, 0};
+  f.connectPoints[0].position[1][0] = 5;
+  f.connectPoints[1].position[1][0] = -5;
+  f.connectPoints[0].name[1] = {5, 1, 90, 0};
+  f.connectPoints[1].name[1] = {-5, 1, 90, 0};
+  ASSERT_EQ(DataBaseSegmensWrite(common::kCircuitSymbolUnit, 2, 41, 1, &f, sizeof f), 0);
+  const int16_t frameNumber = 41;
+  DataBaseJellemzoWrite(common::kCircuitSymbolUnit, 1, 40, &frameNumber, 1);
+
+  ProjectSettingsRecord own = {};
+  ProjectSettingsRecord* kept = common::Module().settings;
+  ProjectSettingsRecord& settings = kept ? *kept : own;
+  common::Module().settings = &settings;
+  const double keptRadius = settings.connection_mark_radius;
+  settings.connection_mark_radius = 0.5;
+  DataSystemStateRecord& state = common::DataSystemState();
+  const DataSystemStateRecord keptState = state;
+  strcpy(state.deviceSignSample, "-");
+  strcpy(state.pageReferencePrefix, "/");
+  strcpy(state.pageReferenceSuffix, ".");
+  strcpy(state.freeTextSample, "Third");
+  strcpy(state.terminalSuffix, "V");
+  DeviceDialog().symbol = 40;
+  DeviceDialog().turn = 1;
+  BuildPickedSymbolRubberImage();
+
+  struct Seen {
+    std::string text;
+    double x, y, angle;
+    int layer;
+  };
+  std::vector<Seen> texts;
+  int lines = 0, filledArcs = 0, circles = 0;
+  std::vector<DrawPoint> circleCentres;
+  DrawingDataAdress(0);
+  rewind_record();
+  for (int type = next_record(DC_WALK_ALL, 1); type; type = next_record(DC_WALK_ALL, 1)) {
+    if (!record_data_read(type)) continue;
+    const DrawingSettingsBlock* e = host->drawing_settings;
+    if (type == DC_REC_TEXT)
+      texts.push_back({std::string(e->elementText, static_cast<size_t>(e->elementTextLength)), e->elementTextPoint.x,
+                       e->elementTextPoint.y, e->elementTextStyle.TextDirection, get_record_layer()});
+    lines += type == DC_REC_LINE;
+    filledArcs += type == DC_REC_FILLED_ARC;
+    circles += type == DC_REC_ARC || type == DC_REC_ELLIPSE;
+  }
+  DrawingDataAdress(1);
+  DataBaseUnitClose(common::kCircuitSymbolUnit);
+  state = keptState;
+  settings.connection_mark_radius = keptRadius;
+  common::Module().settings = kept;
+
+  EXPECT_EQ(lines, 1) << "the symbol's drawing";
+  EXPECT_EQ(filledArcs, 2) << "a dot at each connection point";
+  EXPECT_EQ(circles, 2);
+  struct Want {
+    const char* text;
+    double x, y, angle;
+    int layer;
+  };
+  // The frame's reader places the page reference and the third text from the frame's extents;
+  // turned by 90 degrees a point (x, y) goes to (y, -x).
+  const SymbolFrameRecord& loaded = common::FrameWorkRecord();
+  const TextPlacement reference = loaded.pageReference[1], third = loaded.freeText[1];
+  const Want wants[] = {{"-", 0, -2, 0, 7},
+                        {"/24.", reference.y, -reference.x, reference.angle - 90.0, 7},
+                        {"Third", third.y, -third.x, third.angle - 90.0, 7},
+                        {":1V", 1, -5, 0, 6},
+                        {":2V", 1, 5, 0, 6}};
+  ASSERT_EQ(texts.size(), std::size(wants));
+  for (const Want& w : wants) {
+    const Seen* found = nullptr;
+    for (const Seen& t : texts)
+      if (t.text == w.text) found = &t;
+    ASSERT_NE(found, nullptr) << w.text;
+    EXPECT_NEAR(found->x, w.x, 1e-4) << w.text;
+    EXPECT_NEAR(found->y, w.y, 1e-4) << w.text;
+    EXPECT_NEAR(found->angle, w.angle, 1e-4) << w.text;
+    EXPECT_EQ(found->layer, w.layer) << w.text;
+  }
 }
 
 TEST_F(PartPlacement, ASymbolLeavingTheSheetIsRefusedAndThePointAskedAgain) {

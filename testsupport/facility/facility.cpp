@@ -1006,3 +1006,123 @@ extern "C" __attribute__((visibility("default"))) int SchemoraAddReversedDeviceT
   return AddReversedDeviceType();
 }
 // ---- End of the reversed device type block ----
+
+// ---- New devices: the circuit symbols 12 "Coil" and 30 "NO contact" in the project's circuit
+// symbol store (the fixture symbol's drawing on the default frame: 10 x 10 around the point, the
+// connection points 5 above and 5 below it), page 1 of field 1 empty and the plan's only page, and one typed device "M1"
+// (element 1: type reference 5, type name "Relay", symbol parts with the symbols 12 and 30, none
+// placed) filed under code "M", the only code of the field's code table. ----
+namespace {
+
+bool NewDeviceSymbols() {
+  const std::string path = std::string(kProjects) + "Demo.All\\Radadevo.Msf";
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return false;
+  static char image[128000];
+  int length = 0;
+  bool ok = DataBaseSegmensRead(kUnit, 1, 1, 1, image, sizeof image, &length) >= 0 && length > 0;
+  const struct {
+    int number;
+    const char* name;
+  } symbols[] = {{12, "Coil"}, {30, "NO contact"}};
+  for (const auto& symbol : symbols) {
+    ok = ok && DataBaseSetSegmens(kUnit, 1, symbol.number, 4) >= 0 &&
+         DataBaseSegmensWrite(kUnit, 1, symbol.number, 1, image, length) >= 0 &&
+         DataBaseNameWrite(kUnit, 1, symbol.number, symbol.name) >= 0;
+    // The designation codes the symbol allows: one code, "K".
+    uint8_t codes[50] = {1, 0, 'K'};
+    ok = ok && DataBaseSegmensWrite(kUnit, 1, symbol.number, 2, codes, sizeof codes) >= 0;
+  }
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+int MakeNewDevicePage() {
+  const std::vector<uint32_t> empty(kGridCells, 0);
+  if (!StorePage(empty, empty, empty, empty, empty) || !StorePageCounts(1)) return 1;
+  if (!NewDeviceSymbols()) return 1;
+  common::Devices() = common::DeviceModelState();
+  ResetDeviceWorkRecords(1, 1, 1);
+  DeviceWorkRecord& w = common::CurrentDevice();
+  snprintf(w.designation, sizeof w.designation, "M1");
+  snprintf(w.designationCode, sizeof w.designationCode, "M");
+  snprintf(w.typeName, sizeof w.typeName, "Relay");
+  w.typeReference = 5;
+  w.symbolPartCount = 2;
+  w.terminalPointCount = 0;
+  w.placeNumber = 1;
+  w.panelNumber = 0;
+  const int16_t symbols[2] = {12, 30};
+  for (int part = 0; part < 2; ++part) {
+    DevicePartRecord& p = common::CurrentParts().parts[part];
+    p.symbolNumber = symbols[part];
+    p.state = 0;
+  }
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  const int device = 1;
+  bool ok = DataBaseSetSegmens(kUnit, 3, device, 499) >= 0 && WriteDeviceWorkRecord(kUnit, device, 1, 1, 1) >= 0;
+  common::DeviceModelState& s = common::Devices();
+  s.codeCount = 1;
+  s.codes[0] = DesignationCodeEntry();
+  s.codes[0].groupElement = 1;
+  snprintf(s.codes[0].code, sizeof s.codes[0].code, "M");
+  s.groupCount = 1;
+  s.group[0] = DesignationGroupItem();
+  s.group[0].device = device;
+  s.group[0].place = 1;
+  s.group[0].panel = 0;
+  snprintf(s.group[0].designation, sizeof s.group[0].designation, "M1");
+  ok = ok && WriteGroupIndexTable(kUnit) >= 0 && WriteDeviceGroupItems(kUnit, 1) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+// The placements of a device's symbol parts as the field store holds them, for the scripts'
+// checks: "C:\ZarvoWin32\Tmp\DeviceParts<n>.txt" gets "segments <count>" of the device's element,
+// a line "part <n> state <s> symbol <number> page <p> at <column> <row> turn <t> graphic <bytes>
+// sign <option byte A>"
+// per symbol part and "code <code> <group element>" per entry of the code table.
+int DumpDeviceParts(int device) {
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 0) < 0) return 1;
+  common::Devices() = common::DeviceModelState();
+  const bool read = ReadDeviceWorkRecord(kUnit, device, 1, 0) >= 0;
+  std::string text;
+  char line[160];
+  int segments = 0;
+  DataBaseGetSegmens(kUnit, 3, device, &segments, nullptr, 0);
+  snprintf(line, sizeof line, "segments %i\n", segments);
+  text += line;
+  static char graphic[128000];
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  for (int part = 0; read && part < w.symbolPartCount && part < DEVICE_SYMBOL_PARTS; ++part) {
+    const DevicePartRecord& p = common::CurrentParts().parts[part];
+    int length = 0;
+    if (DataBaseSegmensRead(kUnit, 3, device, 4 + part, graphic, sizeof graphic, &length) < 0) length = 0;
+    snprintf(line, sizeof line, "part %i state %i symbol %i page %i at %i %i turn %i graphic %i sign %i\n", part + 1, p.state,
+             p.symbolNumber, p.pageNumber, p.column, p.row, p.rotation, length, p.optionA);
+    text += line;
+  }
+  common::DeviceModelState& s = common::Devices();
+  if (ReadGroupIndexTable(kUnit) >= 0)
+    for (int i = 0; i < s.codeCount; ++i) {
+      snprintf(line, sizeof line, "code %s %i\n", s.codes[i].code, s.codes[i].groupElement);
+      text += line;
+    }
+  DataBaseUnitClose(kUnit);
+  if (!read) return 1;
+  char path[MAX_PATH];
+  snprintf(path, sizeof path, "C:\\ZarvoWin32\\Tmp\\DeviceParts%i.txt", device);
+  HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 1;
+  DWORD written = 0;
+  WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+  CloseHandle(file);
+  return written == text.size() ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when a store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeNewDevicePage(void) { return MakeNewDevicePage(); }
+// 0 done, 1 when the device could not be read or the file not written.
+extern "C" __attribute__((visibility("default"))) int SchemoraDumpDeviceParts(int device) { return DumpDeviceParts(device); }
+// ---- End of the new devices block ----

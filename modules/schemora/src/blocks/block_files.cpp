@@ -17,6 +17,7 @@
 #include "blocks/block_data.h"
 #include "blocks/block_file.h"
 #include "blocks/block_later_parts.h"
+#include "newdevice/part_placement.h"
 #include "blocks/block_placement.h"
 #include "blocks/block_rotation.h"
 #include "blocks/redirect_boxes.h"

@@ -16,8 +16,5 @@ void UpdateAreaCrossReferences(int, int, int, int) {}
 // No part specifies the border references of a placed block.
 void RefreshBorderReferences(int, int, int, int) {}
 
-// The position box keeps its plain buttons until the icon row is there.
-void CreateIconButtonRow(HWND, int) {}
-void DrawIconButtonRow(HWND, int) {}
 
 }  // namespace schemora

@@ -39,8 +39,7 @@ void RefreshPlaceBorders(int flag);
 void UpdateAreaCrossReferences(int firstColumn, int bottomRow, int lastColumn, int topRow);
 void RefreshBorderReferences(int firstColumn, int bottomRow, int lastColumn, int topRow);
 
-// The four rotation icon buttons of the position box (20010-20013).
-void CreateIconButtonRow(HWND dialog, int position);
-void DrawIconButtonRow(HWND dialog, int selected);
+// The four rotation icon buttons of the position box (20010-20013) are the placement's
+// (newdevice/part_placement.h).
 
 }  // namespace schemora

@@ -16,6 +16,7 @@
 #include "blocks/block_area.h"
 #include "blocks/block_commands.h"
 #include "blocks/block_later_parts.h"
+#include "newdevice/part_placement.h"
 #include "blocks/block_redirect_apply.h"
 #include "blocks/block_rotation.h"
 #include "blocks/block_state.h"

@@ -76,6 +76,29 @@ struct DeviceDialogState {
   uint8_t boxMarks[DEVICE_BOX_PARTS] = {};
   int unchanged = 1;  // nothing changed in the open dialog (the part move is allowed)
   int result = kDialogNone;
+  // The new-device and device entry dialogs and the placement of a part on the sheet. The part
+  // to place is partIndex, its symbol `symbol` (0 or less: none) with symbolName ("?" without one),
+  // its turn `turn`; the cell's place and panel are cellPlace and cellPanel.
+  struct NewDeviceEntry {
+    double angle = 0;             // 0, 270, 180 or 90 degrees for the turns 0..3
+    int placementState = -1;      // the position box: 3 place, 2 place without device, 1 point again
+    int previewMode = 0;          // 0 none, 1 while the position box is open, 3 inside a symbol placement
+    uint8_t symbolCodes[50] = {};      // int16 count, then 4-byte codes the symbol allows
+    char lastCode[4] = {};             // the code of the device stored last
+    int takenEntry = -1, takenDevice = -1;  // the device list entry taken last and its device
+    int selectedPart = -1;        // the part (symbol or box) the next store goes to
+    int selectedCount = 0;        // parts selected for a placement of several parts
+    int typeButtonMode = 0;       // 1: button 1690 changes the type, 0: it appends
+    int16_t boxWidth = 0, boxHeight = 0;  // the box sizes of the box-device dialog
+    uint8_t boxPicture[88] = {};  // the part picture block copied into a placed box part
+    // The device's placement values stored with the full flag.
+    int16_t value35 = 0, value45 = 0;
+    double values47[5] = {};      // 47, 55, the angle at 63, 71, 79
+    uint8_t block87[52] = {};
+    uint8_t bytes285[4] = {};
+    int gridTop = 0, gridHighlight = -1;
+    int dialogModeFlags = 0;
+  } entry;
   int subDeviceCount = 0;     // 0..48
   int selectedSubDevice = 0;
   int terminalListOpen = 0;   // the modeless box terminal list and symbol list windows
@@ -101,6 +124,8 @@ struct DeviceDialogState {
   char maker[33] = {};
 };
 DeviceDialogState& DeviceDialog();
+// The new-device dialogs name the same state by the name of their working state.
+using DeviceEntryState = DeviceDialogState;
 // The state as a dialog opening on no device finds it.
 void ResetDeviceDialogState();
 

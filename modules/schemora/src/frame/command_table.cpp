@@ -155,6 +155,20 @@ CommandResult BlockMode(const Command& c) {
   else DeleteBlockCommand();
   return Consumed();
 }
+// Command 13027 (the new-device dialog and the placement of its part), the context commands
+// 31741..31748 of that placement, and 13019/10020 (a symbol from the selection library placed).
+CommandResult NewDevice(const Command&) {
+  NewDeviceCommand();
+  return Consumed();
+}
+CommandResult PickedSymbol(const Command&) {
+  PlacePickedSymbolCommand();
+  return Consumed();
+}
+CommandResult PlacementOption(const Command& c) {
+  OnPlacementContextCommand(c.id - 31741);
+  return Consumed();
+}
 CommandResult SymbolHalfTurn(const Command&) {
   StartSymbolRotation();
   return Consumed();
@@ -275,9 +289,9 @@ const CommandEntry kTable[] = {
     {10012, 10012, P::A, 0, 0, NB, "identify a mounting place"},
     {10013, 10013, P::A, 0, 0, NB, "turn a mounting-place name"},
     {10014, 10014, P::B, 0, 0, NB, "mounting places"},
-    {10020, 10020, P::A, 0, 0, NB, "choose and place a circuit symbol"},
-    {13019, 13019, P::A, 0, 0, NB, "choose and place a circuit symbol"},
-    {13027, 13027, P::A, 0, 0, NB, "new device \"NewKeszulekMegadBox\""},
+    {10020, 10020, P::A, 0, 0, PickedSymbol, "choose and place a circuit symbol"},
+    {13019, 13019, P::A, 0, 0, PickedSymbol, "choose and place a circuit symbol"},
+    {13027, 13027, P::A, 0, 0, NewDevice, "new device \"NewKeszulekMegadBox\""},
     {22026, 22026, P::B, 0, 0, NB, "panel change \"SzerhelyPanelCsereBox\""},
     {13037, 13037, P::C, 0, 0, NB, "mounting-place search \"SzerhelyKeresBox\""},
     {26015, 26015, P::C, 0, 0, NB, "mounting-place search \"SzerhelyKeresBox\""},
@@ -286,7 +300,7 @@ const CommandEntry kTable[] = {
     {13039, 13039, P::C, 0, 0, NB, "bus-wire search \"KorvezetKeresBox\""},
     {26016, 26016, P::C, 0, 0, NB, "bus-wire search \"KorvezetKeresBox\""},
     {16003, 16003, P::C, 0, 0, NB, "screw point search \"CsavarKeresBox\""},
-    {31741, 31748, P::D, 0, 0, NB, "symbol placement option"},
+    {31741, 31748, P::A, 0, 0, PlacementOption, "symbol placement option"},
     {13020, 13020, P::A, 0, 0, NB, "place a box device"},
     {13021, 13021, P::A, 0, 0, NB, "box-device command"},
     {13032, 13032, P::A, 0, 0, NB, "box-device command"},

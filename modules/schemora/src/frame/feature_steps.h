@@ -72,6 +72,17 @@ void CableMarkSearchCommand(int command);
 // cables/: the cable move dialog (22028).
 void OpenCableMoveDialog();
 
+// newdevice/: the new-device command (13027), the context commands of its running placement
+// (index = id - 31741), and the device parts of a page deleted or moved (the page manager's hooks).
+void NewDeviceCommand();
+void OnPlacementContextCommand(int index);
+void UnplaceSheetDeviceParts();
+void SetCellPartPage(int column, int row, int page, int withPosition);
+// newdevice/: a circuit symbol picked in the selection library and placed (13019, 10020), and a
+// device given to a plain symbol on the sheet (0 nothing done, else the entry dialog's result).
+void PlacePickedSymbolCommand();
+int AssignDeviceToPlacedSymbol(int column, int row, int symbol, int highlight);
+
 // mirror/: command 10124, the contact mirror (its settings dialog, then the chosen run).
 void ContactMirrorCommand(HWND owner);
 

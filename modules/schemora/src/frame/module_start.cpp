@@ -39,6 +39,8 @@ void InstallPageHooks() {
   hooks.saveLogicalPage = SaveLogicalPage;
   hooks.sheetPlanes = SheetPlanes;
   hooks.releaseLogicalBlockBuffers = ReleaseLogicalBlockBuffers;
+  hooks.releaseSheetDeviceParts = UnplaceSheetDeviceParts;
+  hooks.setDevicePartPage = SetCellPartPage;
 }
 
 }  // namespace

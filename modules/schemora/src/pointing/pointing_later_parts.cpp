@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "frame/command_table.h"
+#include "frame/feature_steps.h"
 
 namespace schemora {
 
@@ -20,9 +21,8 @@ int RemoveBoxDeviceTerminal(int, int, int) {
   ReportNotBuilt(10116, "box device terminal removal \"RemoveBoxDeviceTerminal\"");
   return 0;
 }
-int AssignDeviceToSymbol(int, int, int, int) {
-  ReportNotBuilt(10107, "device assignment \"AssignDeviceToSymbol\"");
-  return 0;
+int AssignDeviceToSymbol(int column, int row, int symbol, int highlight) {
+  return AssignDeviceToPlacedSymbol(column, row, symbol, highlight);
 }
 int ExchangeSymbolPart(int, int, int, int, int) {
   ReportNotBuilt(13031, "symbol part exchange \"ExchangeSymbolPart\"");

@@ -11,8 +11,8 @@ namespace schemora {
 int EditBoxSymbolData(int column, int row, int highlight);
 int ExchangeBoxTerminal(int column, int row, int highlight);
 int RemoveBoxDeviceTerminal(int column, int row, int device);
-// Device placement: the device assignment of a symbol without device, the symbol part exchange
-// and the mounting place marks.
+// Device placement: the device assignment of a symbol without device (the new-device work's
+// AssignDeviceToPlacedSymbol), the symbol part exchange and the mounting place marks.
 int AssignDeviceToSymbol(int column, int row, int symbol, int highlight);
 int ExchangeSymbolPart(int column, int row, int device, int part, int highlight);
 void PlaceIdentifierMark(int column, int row);

@@ -1,0 +1,690 @@
+// The new-device command and its dialog (see new_device_dialog.h).
+#include "new_device_dialog.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <algorithm>
+#include <string>
+
+#include <commctrl.h>
+#include <drawcore.h>
+#include <hubrix/messages.h>
+#include <hubrix/qualified.h>
+#include <hubrix/tooltips.h>
+#include <tabulon.h>
+
+#include "common/base/combo_history.h"
+#include "common/base/dialog_placement.h"
+#include "common/base/memory_blocks.h"
+#include "common/base/user_ini.h"
+#include "common/devices/device_checks.h"
+#include "common/devices/device_model.h"
+#include "common/project/designation_tools.h"
+#include "common/project/project_store.h"
+#include "devices/designation_picker.h"
+#include "devices/device_identity_texts.h"
+#include "devices/device_modify_dialog.h"
+#include "devices/device_part_bookkeeping.h"
+#include "devices/device_terminal_question.h"
+#include "devices/device_work_state.h"
+#include "frame/circuit_state.h"
+#include "frame/command_table.h"
+#include "part_placement.h"
+#include "placement/circuit_symbol_pick.h"
+#include "device_store.h"
+#include "records/appl_dll_vez_mu.h"
+
+namespace schemora {
+
+namespace {
+
+constexpr int kCommand = 13027;
+constexpr int kCodeList = 10402, kTypeCodeList = 10401, kDeviceList = 10408, kNameCombo = 10409, kStateCombo = 10410;
+constexpr int kCodeButton = 1511, kNumberButton = 10404, kStatus = 1106, kPartList = 31102;
+constexpr int kSwitchA = 10405, kSwitchB = 10413, kSecondOption = 10406, kPanelOption = 1108, kOption1501 = 1501;
+constexpr int kPanelButton = 1503, kHistoryAdd = 2071, kHistoryDelete = 2072, kHelpButton = 2082;
+constexpr int kHelpContext = 173;  // also button 2082's (the device entry dialog's F1 is 175)
+constexpr int kNameChars = 30;
+const char kHistoryFile[] = "TerminalsName.Ini";
+const char kHistorySection[] = "AparatNames";
+const char kPositions[] = "Dialog-Positions";
+
+const char* const kStates[5] = {"\xdaj berendez\xe9s...", "Megl\xe9v\xf5 berendez\xe9s...",
+                                "Felhaszn\xe1lt berendez\xe9s...", "Bontand\xf3 berendez\xe9s...",
+                                "Cser\xe9lend\xf5 berendez\xe9s..."};
+
+// The buttons whose dialogs come with later work.
+struct LaterButton {
+  int id;
+  const char* subject;
+};
+const LaterButton kLater[] = {
+    {kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\""},
+    {1625, "symbol part functions \"ShowSetSymbolDeviceFunctionsBox\""},
+    {1690, "device type \"SelectDeviceTypeFromMaster\""},
+    {2102, "several parts \"ShowMultiPartPlacingBox\""},
+    {20118, "symbol picture settings \"ShowPartSymbolPictureSetBox\""},
+    {32103, "group placement \"ToggleGroupPlacement\""},
+    {4103, "certified database properties"},
+};
+
+// Kept for the module's load, per dialog: its saved point and its first rectangle.
+struct DialogMemory {
+  bool read = false;
+  int x = kUnsetWindowPosition, y = kUnsetWindowPosition;
+  int storedX = kUnsetWindowPosition, storedY = kUnsetWindowPosition;
+  RECT first{};
+  bool haveFirst = false;
+  ToolTipSet tips{};
+  HBITMAP submenu = nullptr;
+};
+// The two dialogs of the family: the new-device dialog and the device entry dialog of a symbol
+// being placed (its own saved point and help topic, the symbol's codes, the chosen symbol fixed).
+struct DialogKind {
+  const char* keyX;
+  const char* keyY;
+  int help;
+  bool entry;
+};
+const DialogKind kNewDeviceKind = {"DataDevice.Point.X", "DataDevice.Point.Y", 173, false};
+const DialogKind kEntryKind = {"SymbolDevice.Point.X", "SymbolDevice.Point.Y", 175, true};
+const DialogKind*& Kind() {
+  static const DialogKind* kind = &kNewDeviceKind;
+  return kind;
+}
+bool EntryDialog() { return Kind()->entry; }
+
+DialogMemory& Memory() {
+  static DialogMemory newDevice, entry;
+  return EntryDialog() ? entry : newDevice;
+}
+
+int Unit() { return common::Stores().fieldUnit; }
+common::DeviceModelState& M() { return common::Devices(); }
+
+std::string Sign() {
+  char sign[64] = {};
+  AppendDeviceSign(sign);
+  return sign;
+}
+
+void Check(HWND dialog, int id, bool on) { CheckDlgButton(dialog, id, on ? BST_CHECKED : BST_UNCHECKED); }
+
+void ReadPositionKeys() {
+  DialogMemory& m = Memory();
+  if (m.read) return;
+  m.read = true;
+  int32_t x = kUnsetWindowPosition, y = kUnsetWindowPosition, dx = x, dy = y;
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  const int width = std::max(GetSystemMetrics(SM_CXMAXTRACK), 1), height = std::max(GetSystemMetrics(SM_CYMAXTRACK), 1);
+  ReadUserIniInt(kPositions, Kind()->keyX, &x, &dx, std::min(left, kUnsetWindowPosition), width);
+  ReadUserIniInt(kPositions, Kind()->keyY, &y, &dy, std::min(top, kUnsetWindowPosition), height);
+  m.x = m.storedX = x;
+  m.y = m.storedY = y;
+}
+
+void WritePositionKeys() {
+  DialogMemory& m = Memory();
+  WriteUserIniInt(kPositions, Kind()->keyX, m.storedX, m.x);
+  WriteUserIniInt(kPositions, Kind()->keyY, m.storedY, m.y);
+  m.storedX = m.x;
+  m.storedY = m.y;
+}
+
+void FillPlanCodes(HWND dialog) {
+  SendDlgItemMessageA(dialog, kCodeList, LB_RESETCONTENT, 0, 0);
+  for (int i = 0; i < M().codeCount && i < DESIGNATION_CODES; ++i) {
+    char code[4] = {};
+    memcpy(code, M().codes[i].code, 3);
+    SendDlgItemMessageA(dialog, kCodeList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(code));
+  }
+}
+
+// The codes the symbol allows in list 10401 (int16 count, then 4-byte codes; none gives the one
+// code "?"); the current code becomes the plan's first code when the first allowed one is "?" and
+// the plan has codes, else the first allowed one.
+void FillTypeCodes(HWND dialog) {
+  DeviceDialogState& d = DeviceDialog();
+  uint8_t* codes = d.entry.symbolCodes;
+  int16_t count = 0;
+  memcpy(&count, codes, sizeof count);
+  if (count < 1 || count > 12) {
+    memset(codes, 0, sizeof d.entry.symbolCodes);
+    count = 1;
+    memcpy(codes, &count, sizeof count);
+    codes[2] = '?';
+  }
+  SendDlgItemMessageA(dialog, kTypeCodeList, LB_RESETCONTENT, 0, 0);
+  for (int i = 0; i < count; ++i) {
+    char code[5] = {};
+    memcpy(code, codes + 2 + 4 * i, 4);
+    SendDlgItemMessageA(dialog, kTypeCodeList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(code));
+  }
+  char first[5] = {};
+  memcpy(first, codes + 2, 4);
+  memset(d.designationCode, 0, sizeof d.designationCode);
+  if (strcmp(first, "?") == 0 && M().codeCount > 0) memcpy(d.designationCode, M().codes[0].code, 3);
+  else memcpy(d.designationCode, first, strnlen(first, 3));
+}
+
+// The device list of the current code: the code's group read (empty without one).
+void ReadCodeDevices() {
+  DeviceDialogState& d = DeviceDialog();
+  if (d.codeElement > 0 && ReadDeviceGroupItems(Unit(), d.codeElement) >= 0) {
+    memcpy(d.deviceList, M().group, sizeof d.deviceList);
+    d.deviceListCount = std::min(M().groupCount, DESIGNATION_GROUP_ITEMS);
+  } else {
+    memset(d.deviceList, 0, sizeof d.deviceList);
+    d.deviceListCount = 0;
+  }
+}
+
+void FillPartList(HWND dialog) {
+  const DeviceDialogState& d = DeviceDialog();
+  HWND list = GetDlgItem(dialog, kPartList);
+  if (!list) return;
+  SendMessageA(list, CB_RESETCONTENT, 0, 0);
+  for (int i = 0; i < d.gridEntries; ++i) {
+    const DevicePartRecord& p = common::CurrentParts().parts[i];
+    char text[64];
+    snprintf(text, sizeof text, "%i: %i%s", i + 1, p.symbolNumber, p.state > 0 ? " :" : "-V\xe1laszthat\xf3.....");
+    SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+  }
+  SendMessageA(list, CB_SETCURSEL, d.partIndex, 0);
+}
+
+void ShowDeviceFields(HWND dialog) {
+  const DeviceDialogState& d = DeviceDialog();
+  SetDlgItemTextA(dialog, kNameCombo, d.name);
+  SendDlgItemMessageA(dialog, kStateCombo, CB_SETCURSEL, std::min(std::max(d.state, 0), 4), 0);
+  Check(dialog, kSecondOption, d.cableable != 0);
+  Check(dialog, kPanelOption, d.terminalType != 0);
+  SetDlgItemTextA(dialog, kNumberButton, d.designationNumber);
+  ShowDeviceEntryStatus(dialog);
+}
+
+// A stored device's values from its record into the working state; the placement switches stay
+// as they are (they are the dialog's for the module's run, not the device's).
+void ReadDeviceDialogFields() {
+  DeviceDialogState& d = DeviceDialog();
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  d.typeNumber = w.typeReference;
+  d.nominalNumber = w.nominalReference;
+  d.cableable = w.flags[0];
+  d.terminalType = w.flags[1];
+  d.state = w.flags[3] <= 4 ? w.flags[3] : 0;
+  memset(d.name, 0, sizeof d.name);
+  memcpy(d.name, w.deviceName, strnlen(w.deviceName, 30));
+  memcpy(d.typeName, w.typeName, sizeof d.typeName);
+  memcpy(d.nominalText, w.nominalText, sizeof d.nominalText);
+  d.options = w.value_5861;
+  d.options1501 = w.value_14269;
+  d.panelPosition = w.upgradeMark;
+  d.panelNumber = w.value_14280;
+  if (d.panelNumber < 1) d.panelNumber = w.panelNumber > 0 ? w.panelNumber : 1;
+}
+
+// After the device or its code changed: the device loaded, the part list and the buttons.
+void Reload(HWND dialog) {
+  if (EntryDialog()) {
+    if (DeviceDialog().device <= 0) ResetDeviceWorkRecords(1, 1, 1);
+    LoadDeviceForEntry(dialog, 1, 1, 0, 1);
+  } else {
+    LoadDeviceForNewDeviceDlg(dialog, 1);
+  }
+  if (DeviceDialog().device > 0) ReadDeviceDialogFields();
+  ShowDeviceFields(dialog);
+  FillPartList(dialog);
+  UpdateNewDeviceDlgButtons(dialog);
+  DeviceDialog().entry.typeButtonMode = SetDeviceTypeButtonText(dialog);
+}
+
+// From the code on: its table entry, its devices, a proposed number, the list, the device.
+void TakeCode(HWND dialog) {
+  SelectPlanSignCode(dialog);
+  ShowDesignationWithCode(dialog);
+  ReadCodeDevices();
+  ProposeDeviceDesignationNumber(dialog, 1);
+  FillDeviceListView(dialog);
+  Reload(dialog);
+}
+
+void InitDialog(HWND dialog) {
+  DeviceDialogState& d = DeviceDialog();
+  DialogMemory& m = Memory();
+  ReadPositionKeys();
+  if (!m.haveFirst) {
+    GetWindowRect(dialog, &m.first);
+    m.haveFirst = true;
+  }
+  SetDlgSysMenu(dialog);
+  SendDlgItemMessageA(dialog, kStateCombo, CB_RESETCONTENT, 0, 0);
+  for (const char* s : kStates) SendDlgItemMessageA(dialog, kStateCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+  LoadComboHistory(dialog, kNameCombo, kHistorySection, kHistoryFile);
+  SendDlgItemMessageA(dialog, kNameCombo, CB_LIMITTEXT, kNameChars, 0);
+  MoveDialogToSavedPoint(dialog, m.x, m.y);
+  if (EntryDialog()) {
+    d.entry.dialogModeFlags = 0;
+    if (ApplDllVezMu* host = Host()) host->rubber_redraw_callback = RedrawPlacementPreview;
+  } else if (d.entry.dialogModeFlags & 4) {
+    d.entry.dialogModeFlags = (d.entry.dialogModeFlags & ~6) | 2;
+  }
+  HWND list = GetDlgItem(dialog, kDeviceList);
+  const char* columns[3] = {"Mez\xf5", "Hely", "Tervjel"};
+  for (int c = 0; c < 3; ++c) {
+    LVCOLUMNA column{};
+    column.mask = LVCF_TEXT | LVCF_WIDTH;
+    column.cx = c == 2 ? 80 : 60;
+    column.pszText = const_cast<char*>(columns[c]);
+    SendMessageA(list, LVM_INSERTCOLUMNA, c, reinterpret_cast<LPARAM>(&column));
+  }
+  FillTypeCodes(dialog);
+  if (!EntryDialog()) {
+    ShowWindow(GetDlgItem(dialog, kTypeCodeList), SW_HIDE);
+    ShowWindow(GetDlgItem(dialog, 32102), SW_HIDE);
+  }
+  FillPlanCodes(dialog);
+  TakeCode(dialog);
+  const common::DeviceOptionSwitches& o = common::DeviceOptions();
+  Check(dialog, kSwitchA, o.drawSign != 0);
+  Check(dialog, kSwitchB, o.drawPageReference != 0);
+  memset(&m.tips, 0, sizeof m.tips);
+  SetModulRc(Resources());
+  const int tips[][3] = {{2072, 15002, TOOLTIP_SOURCE_HUBRIX}, {2071, 15001, TOOLTIP_SOURCE_HUBRIX},
+                         {kCodeButton, 4602, TOOLTIP_SOURCE_MODULE}, {kNumberButton, 4603, TOOLTIP_SOURCE_MODULE},
+                         {4103, 1673, TOOLTIP_SOURCE_HUBRIX}, {kPanelButton, 4669, TOOLTIP_SOURCE_MODULE},
+                         {kOption1501, 4672, TOOLTIP_SOURCE_MODULE}, {2102, 4674, TOOLTIP_SOURCE_MODULE}};
+  for (const auto& t : tips)
+    if (GetDlgItem(dialog, t[0])) SetToolTipWindow(&m.tips, dialog, t[0], t[1], t[2]);
+  m.submenu = LoadBitmapA(Resources(), "ButtonSubmenu");
+  if (m.submenu) SendDlgItemMessageA(dialog, kPanelButton, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m.submenu));
+  EnableDeviceOptionButtons(dialog, d.terminalType, d.options1501);
+}
+
+void OnCommand(HWND dialog, int id, int code) {
+  DeviceDialogState& d = DeviceDialog();
+  for (const LaterButton& b : kLater)
+    if (b.id == id) {
+      ReportNotBuilt(id, b.subject);
+      return;
+    }
+  switch (id) {
+    case IDOK: {
+      memcpy(common::CurrentDevice().designation, d.designation, sizeof common::CurrentDevice().designation - 1);
+      const int answer = AskDeviceTerminalNameErrors(dialog);
+      if (answer == 2) return;
+      if (answer == 7) {
+        EndDialog(dialog, 0);
+        return;
+      }
+      char name[31] = {};
+      GetDlgItemTextA(dialog, kNameCombo, name, kNameChars + 1);
+      memcpy(d.name, name, sizeof d.name);
+      EndDialog(dialog, IDOK);
+      return;
+    }
+    case IDCANCEL:
+      d.entry.gridHighlight = -1;
+      EndDialog(dialog, 0);
+      return;
+    case kCodeButton:
+      if (EnterDeviceDesignationCode(dialog, kCodeButton)) Reload(dialog);
+      return;
+    case kNumberButton:
+      if (EnterDeviceDesignationNumber(dialog, kNumberButton)) Reload(dialog);
+      return;
+    case kCodeList: {
+      if (code != LBN_SELCHANGE) return;
+      const int i = static_cast<int>(SendDlgItemMessageA(dialog, kCodeList, LB_GETCURSEL, 0, 0));
+      if (i < 0 || i >= M().codeCount) {
+        MessageBeep(0);
+        return;
+      }
+      memset(d.designationCode, 0, sizeof d.designationCode);
+      memcpy(d.designationCode, M().codes[i].code, 3);
+      TakeCode(dialog);
+      return;
+    }
+    case kStateCombo: {
+      if (code != CBN_SELCHANGE) return;
+      const int i = static_cast<int>(SendDlgItemMessageA(dialog, kStateCombo, CB_GETCURSEL, 0, 0));
+      if (i < 0 || i > 4) {
+        MessageBeep(0);
+        return;
+      }
+      d.state = i;
+      return;
+    }
+    case kPartList: {
+      if (code != CBN_SELCHANGE) return;
+      const int i = static_cast<int>(SendDlgItemMessageA(dialog, kPartList, CB_GETCURSEL, 0, 0));
+      if (i < 0 || i >= d.gridEntries) {
+        MessageBeep(0);
+        return;
+      }
+      d.partIndex = i;
+      d.entry.selectedPart = i;
+      const int16_t symbol = common::CurrentParts().parts[i].symbolNumber;
+      if (symbol > 0) d.symbol = symbol;
+      UpdateNewDeviceDlgButtons(dialog);
+      return;
+    }
+    case kSwitchA:
+    case kSwitchB: {
+      common::DeviceOptionSwitches& o = common::DeviceOptions();
+      bool& on = id == kSwitchA ? o.drawSign : o.drawPageReference;
+      on = !on;
+      Check(dialog, id, on);
+      return;
+    }
+    case kSecondOption:
+      d.cableable = !d.cableable;
+      Check(dialog, id, d.cableable != 0);
+      return;
+    case kPanelOption:
+      d.terminalType = !d.terminalType;
+      Check(dialog, id, d.terminalType != 0);
+      EnableDeviceOptionButtons(dialog, d.terminalType, d.options1501);
+      TakeCellPanelAsDeviceDefault();
+      return;
+    case kOption1501:
+      d.options1501 ^= 1;
+      EnableDeviceOptionButtons(dialog, d.terminalType, d.options1501);
+      return;
+    case kHistoryAdd:
+    case kHistoryDelete: {
+      int changed = 0;
+      if (id == kHistoryAdd) AddComboTextToHistory(dialog, kNameCombo, kHistorySection, kHistoryFile, kNameChars + 1, &changed);
+      else DeleteComboTextFromHistory(dialog, kNameCombo, kHistorySection, kHistoryFile, kNameChars + 1, &changed);
+      return;
+    }
+    case kHelpButton:
+      OpenDeviceHelp(dialog, kHelpContext);
+      return;
+    case kTypeCodeList: {
+      // The codes the placed symbol allows: a choice continues as one in the plan's list.
+      if (code != LBN_SELCHANGE) return;
+      char text[8] = {};
+      const int i = static_cast<int>(SendDlgItemMessageA(dialog, kTypeCodeList, LB_GETCURSEL, 0, 0));
+      if (i < 0 || SendDlgItemMessageA(dialog, kTypeCodeList, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text)) <= 0 ||
+          strcmp(text, "?") == 0) {
+        MessageBeep(0);
+        return;
+      }
+      memset(d.designationCode, 0, sizeof d.designationCode);
+      memcpy(d.designationCode, text, strnlen(text, 3));
+      TakeCode(dialog);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+void ShowDeviceEntryStatus(HWND dialog) {
+  const DeviceDialogState& d = DeviceDialog();
+  const std::string text = Sign() + d.designation + "  :  " +
+                           (d.device > 0 ? "Megl\xe9v\xf5 k\xe9sz\xfcl\xe9k........." : "\xdaj k\xe9sz\xfcl\xe9k.......");
+  SetDlgItemTextA(dialog, kStatus, text.c_str());
+}
+
+int EnterDeviceDesignationCode(HWND dialog, int anchor) {
+  DeviceDialogState& d = DeviceDialog();
+  SetDialogAnchor(GetDlgItem(dialog, anchor));
+  memset(d.enteredText, 0, sizeof d.enteredText);
+  const INT_PTR result = DialogBoxParamA(Resources(), "TervjelMegadBox", dialog, TervjelMegadDlg,
+                                         reinterpret_cast<LPARAM>(GetDlgItem(dialog, anchor)));
+  if (!result || !d.enteredText[0] || strcmp(d.enteredText, d.designationCode) == 0) return 0;
+  memset(d.designationCode, 0, sizeof d.designationCode);
+  memcpy(d.designationCode, d.enteredText, strnlen(d.enteredText, 3));
+  ShowDesignationWithCode(dialog);
+  SelectPlanSignCode(dialog);
+  ReadCodeDevices();
+  ProposeDeviceDesignationNumber(dialog, 1);
+  FillDeviceListView(dialog);
+  ShowDeviceEntryStatus(dialog);
+  return 1;
+}
+
+int EnterDeviceDesignationNumber(HWND dialog, int anchor) {
+  DeviceDialogState& d = DeviceDialog();
+  SetDialogAnchor(GetDlgItem(dialog, anchor));
+  memset(d.enteredText, 0, sizeof d.enteredText);
+  const INT_PTR result = DialogBoxParamA(Resources(), "TervjelSorszamBox", dialog, TervjelSorszamMegadDlg,
+                                         reinterpret_cast<LPARAM>(GetDlgItem(dialog, anchor)));
+  if (!result || !d.enteredText[0] || strcmp(d.enteredText, d.designationNumber) == 0) return 0;
+  memset(d.designationNumber, 0, sizeof d.designationNumber);
+  memcpy(d.designationNumber, d.enteredText, strnlen(d.enteredText, sizeof d.designationNumber - 1));
+  ProposeDeviceDesignationNumber(dialog, 0);
+  FillDeviceListView(dialog);
+  ShowDeviceEntryStatus(dialog);
+  return 1;
+}
+
+void FillDeviceListView(HWND dialog) {
+  DeviceDialogState& d = DeviceDialog();
+  HWND list = GetDlgItem(dialog, kDeviceList);
+  if (!list) return;
+  SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
+  for (int& s : d.rowSlots) s = -1;
+  int row = 0, current = -1;
+  for (int i = 0; i < d.deviceListCount && i < DESIGNATION_GROUP_ITEMS; ++i) {
+    const DesignationGroupItem& e = d.deviceList[i];
+    if (e.device <= 0 && e.device != kDeviceBeingEntered) continue;
+    char field[260] = {}, place[260] = {};
+    AppendFieldDesignation(field, e.place - 1, 1);
+    AppendPlaceDesignation(place, e.place - 1, e.panel, 1);
+    const std::string designation = Sign() + std::string(e.designation, strnlen(e.designation, 17));
+    LVITEMA item{};
+    item.mask = LVIF_TEXT | LVIF_PARAM;
+    item.iItem = row;
+    item.lParam = row;
+    item.pszText = field;
+    SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    LVITEMA sub{};
+    sub.iSubItem = 1;
+    sub.pszText = place;
+    SendMessageA(list, LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&sub));
+    sub.iSubItem = 2;
+    sub.pszText = const_cast<char*>(designation.c_str());
+    SendMessageA(list, LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&sub));
+    d.rowSlots[row] = i;
+    if (i == d.currentListEntry) current = row;
+    ++row;
+  }
+  d.currentRow = current;
+}
+
+void SelectListedDevice(HWND dialog, int row) {
+  DeviceDialogState& d = DeviceDialog();
+  const int entry = row >= 0 && row < DESIGNATION_GROUP_ITEMS ? d.rowSlots[row] : -1;
+  if (entry < 0 || entry >= d.deviceListCount || d.deviceList[entry].device == kNoDevice ||
+      (d.deviceList[entry].device < 0 && d.deviceList[entry].device != kDeviceBeingEntered)) {
+    MessageBeep(0);
+    return;
+  }
+  const DesignationGroupItem& e = d.deviceList[entry];
+  if (!EntryDialog() && entry == d.entry.takenEntry && e.device == d.entry.takenDevice) return;
+  d.entry.takenEntry = entry;
+  d.entry.takenDevice = e.device;
+  d.currentListEntry = entry;
+  d.device = e.device;
+  memset(d.designation, 0, sizeof d.designation);
+  memcpy(d.designation, e.designation, strnlen(e.designation, 16));
+  const size_t codeLength = strlen(d.designationCode);
+  memset(d.designationNumber, 0, sizeof d.designationNumber);
+  if (strlen(d.designation) >= codeLength)
+    snprintf(d.designationNumber, sizeof d.designationNumber, "%s", d.designation + codeLength);
+  Reload(dialog);
+}
+
+void LoadDeviceForNewDeviceDlg(HWND, int reload) {
+  DeviceDialogState& d = DeviceDialog();
+  if (reload) {
+    if (d.device > 0 && ReadDeviceWorkRecord(Unit(), d.device, 1, 1) >= 0) {
+      DevicePartTable& parts = common::CurrentParts();
+      for (int i = 0; i < DEVICE_SYMBOL_PARTS; ++i)
+        if (parts.parts[i].state > 0) parts.parts[i].placedIndex = static_cast<uint8_t>(i + 1);
+    } else if (d.device <= 0) {
+      ResetDeviceWorkRecords(1, 1, 1);
+    }
+  }
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  d.symbolPartsChanged = d.boxPartsChanged = d.subDevicesChanged = d.structureChanged = 0;
+  d.gridEntries = std::min(std::max<int>(w.symbolPartCount, 0), DEVICE_SYMBOL_PARTS);
+  d.typeNumber = w.typeReference;
+  d.entry.selectedPart = -1;
+  d.entry.gridTop = 0;
+  d.entry.gridHighlight = -1;
+  d.partIndex = -1;
+  for (int i = 0; i < d.gridEntries && d.partIndex < 0; ++i) {
+    const DevicePartRecord& p = common::CurrentParts().parts[i];
+    if (p.state <= 0 && p.symbolNumber > 0) d.partIndex = i;
+  }
+  if (d.partIndex >= 0) {
+    d.symbol = common::CurrentParts().parts[d.partIndex].symbolNumber;
+  } else if (w.typeReference > 0) {
+    d.symbol = -1;
+  }
+  d.entry.selectedPart = d.partIndex;
+  if (d.device > 0) {
+    d.cellPlace = w.placeNumber;
+    d.cellPanel = w.panelNumber;
+  }
+}
+
+void UpdateNewDeviceDlgButtons(HWND dialog) {
+  const DeviceDialogState& d = DeviceDialog();
+  const bool ok = d.partIndex >= 0 && (d.device > 0 || d.device == kDeviceBeingEntered) && d.symbol > 0;
+  EnableWindow(GetDlgItem(dialog, IDOK), ok ? TRUE : FALSE);
+  const bool own = ok && d.partIndex < common::CurrentDevice().symbolPartCount;
+  EnableWindow(GetDlgItem(dialog, 20118), own ? TRUE : FALSE);
+  EnableWindow(GetDlgItem(dialog, 2102), own ? TRUE : FALSE);
+}
+
+namespace {
+
+INT_PTR DeviceDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace
+
+INT_PTR CALLBACK NewDeviceDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  Kind() = &kNewDeviceKind;
+  return DeviceDialogProc(dialog, message, wParam, lParam);
+}
+
+extern "C" INT_PTR CALLBACK KeszulekMegadDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  Kind() = &kEntryKind;
+  return DeviceDialogProc(dialog, message, wParam, lParam);
+}
+
+namespace {
+
+INT_PTR DeviceDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  DialogMemory& m = Memory();
+  switch (message) {
+    case WM_INITDIALOG:
+      InitDialog(dialog);
+      return TRUE;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == 1006) {
+        SetWindowPos(dialog, nullptr, m.first.left, m.first.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        return TRUE;
+      }
+      OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
+      return TRUE;
+    case WM_SYSCOMMAND:
+      if (LOWORD(wParam) == 1006) {
+        SetWindowPos(dialog, nullptr, m.first.left, m.first.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        return TRUE;
+      }
+      return FALSE;
+    case WM_NOTIFY: {
+      const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
+      if (!n || n->idFrom != static_cast<UINT_PTR>(kDeviceList)) return FALSE;
+      if (n->code == LVN_ITEMCHANGED) {
+        const NMLISTVIEW* v = reinterpret_cast<const NMLISTVIEW*>(lParam);
+        if ((v->uNewState & LVIS_SELECTED) && !(v->uOldState & LVIS_SELECTED)) SelectListedDevice(dialog, v->iItem);
+      }
+      return TRUE;
+    }
+    case WM_HELP:
+      OpenDeviceHelp(dialog, Kind()->help);
+      return TRUE;
+    case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&m.tips, dialog);
+      return TRUE;
+    case WM_SETCURSOR:
+      CallToolTipWindow(&m.tips, dialog, wParam, lParam);
+      return FALSE;
+    case WM_MOVE: {
+      RECT r{};
+      if (GetWindowRect(dialog, &r)) {
+        m.x = r.left;
+        m.y = r.top;
+      }
+      return FALSE;
+    }
+    case WM_DESTROY:
+      if (EntryDialog())
+        if (ApplDllVezMu* host = Host()) host->rubber_redraw_callback = nullptr;
+      DestroyToolTipWindow(&m.tips, dialog);
+      KillTimer(dialog, 10000);
+      WritePositionKeys();
+      if (m.submenu) {
+        DeleteObject(m.submenu);
+        m.submenu = nullptr;
+      }
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace
+
+void NewDeviceCommand() {
+  DeviceDialogState& d = DeviceDialog();
+  PressedToolBar(kCommand);
+  if (InitDevicePartState()) {
+    EnabledToolBarAll();
+    return;
+  }
+  // The symbol of the command: its name from the circuit symbol store, "?" without one.
+  const int number = CurrentCircuitSymbol().number;
+  d.symbol = static_cast<int16_t>(number > 0 ? number : 0);
+  memset(d.symbolName, 0, sizeof d.symbolName);
+  if (number > 0) {
+    const int unit = UnitNumber_From_SymbolNumber(common::kCircuitSymbolUnit, number, 0);
+    const int element = SymbolNumber_From_SymbolNumber(number);
+    if (DataBaseNameRead(unit, 1, element, d.symbolName, sizeof d.symbolName - 1) < 0 || !d.symbolName[0])
+      strcpy(d.symbolName, "?");
+  } else {
+    strcpy(d.symbolName, "?");
+  }
+  memset(d.entry.symbolCodes, 0, sizeof d.entry.symbolCodes);
+  d.entry.symbolCodes[0] = 1;
+  d.entry.symbolCodes[2] = '?';
+  ReadGroupIndexTable(Unit());
+  d.device = kDeviceBeingEntered;
+  d.entry.takenEntry = d.entry.takenDevice = -1;
+  const INT_PTR result = DialogBoxParamA(Resources(), "NewKeszulekMegadBox", MainWindow(), NewDeviceDlg, 0);
+  FreeDevicePartState();
+  DrawingDataAdress(1);
+  if (!result || d.symbol <= 0 || d.partIndex < 0 || d.partIndex >= d.gridEntries ||
+      !(d.device > 0 || d.device == kDeviceBeingEntered)) {
+    EnabledToolBarAll();
+    return;
+  }
+  DeviceWorkRecord& w = common::CurrentDevice();
+  if (w.typeReference < 1) common::CurrentParts().parts[d.partIndex].symbolNumber = d.symbol;
+  memset(w.designation, 0, sizeof w.designation);
+  memcpy(w.designation, d.designation, strnlen(d.designation, 16));
+  PreparePartRubberImage();
+  StartDevicePartPlacement(1);
+}
+
+}  // namespace schemora

@@ -1,0 +1,40 @@
+// The interactive placement of the new-device dialog's part: the symbol follows the pointer, a
+// click fixes the cell, the questions guard against a second device of the same designation and a
+// device entered in another place, the position box "SzimbolPozicioBox" turns the symbol in
+// quarter turns, and OK stores the device with the part, marks the cells, saves the page and
+// draws the symbol; then the new-device dialog opens again. Also the two page-level operations
+// that keep the parts' placements in step with page deletes and moves.
+#pragma once
+
+#include <windows.h>
+
+namespace schemora {
+
+void StartDevicePartPlacement(int restart);
+void PlaceDevicePartStep();
+void DevicePartRubber(int flags);
+void RedrawPlacementPreview();
+void PreparePartRubberImage();
+void DrawPlacementPreview(double x, double y, double angle);
+// The cells the symbol would cover at (a, b) in the rotation, marked on the screen: outside the
+// sheet or on a place border, in another place, on a taken cell or a bus wire; a red cross where a
+// wire would be cut on the outline.
+void DrawPlacementCellMarkers(int rotation, double a, double b);
+// The current symbol frame kept as the frame the markers are drawn from.
+void KeepPlacementFrame();
+INT_PTR CALLBACK DevicePartPositionDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// The context commands 31741..31748 of a running placement (index = id - 31741).
+void OnPlacementContextCommand(int index);
+
+// Every device part placed on the loaded sheet taken off its device.
+void UnplaceSheetDeviceParts();
+// The page (and with the flag column and row) of the part whose origin is the cell.
+void SetCellPartPage(int column, int row, int page, int withPosition);
+
+// The rotation icon buttons of the position boxes (20010 right, 20011 up, 20012 left, 20013
+// down): created left to right at the top of the box (the given top, in pixels).
+void CreateIconButtonRow(HWND dialog, int top);
+void DrawIconButtonRow(HWND dialog, int selected);
+void DrawIconButtonItem(HWND dialog, int id, const DRAWITEMSTRUCT* item, int selected);
+
+}  // namespace schemora

@@ -1,0 +1,166 @@
+// The new-device command in the stand-in host, on the facility library's device "M1" (type
+// "Relay", parts with the symbols 12 and 30, none placed) filed under code "M": the first run
+// places part 1 on page 1 at cell (20, 24), the second part 2 on page 2 at cell (30, 24) turned
+// up; the cells, the device's record and its code group are read back after a new load.
+#include <string.h>
+
+#include "host_run_fixture.h"
+
+namespace {
+
+using namespace schemora_e2e;
+
+const char kNewDeviceRun[] =
+    "clock 2024-02-12 10:00:00\n"
+    "strict on\n"
+    "start\n"
+    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+    "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
+    "stop\n"
+    "start\n"
+    "command 32106\n"
+    "call Schemora.Dll SchemoraModuleReady = 1\n"
+    "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 0 click 1\n"
+    "command 13027\n"
+    "click 100 125\n"
+    "dialog SzimbolPozicioBox click 1\n"
+    "dialog NewKeszulekMegadBox click 2\n"
+    "click 100 125\n"
+    "command 1001\n"
+    "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 0 click 1\n"
+    "command 13027\n"
+    "click 150 125\n"
+    "dialog SzimbolPozicioBox click 20011 click 1\n"
+    "dialog NewKeszulekMegadBox click 2\n"
+    "click 150 125\n"
+    "command 1003\n"
+    "command 31999\n"
+    "call SchemoraFacility.Dll SchemoraDumpDeviceParts 1 = 0\n";
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+// The number behind "graphic " of a part line, -1 without one.
+int GraphicBytes(const std::vector<std::string>& lines, const std::string& start) {
+  for (const std::string& line : lines)
+    if (line.rfind(start, 0) == 0) {
+      const size_t at = line.find("graphic ");
+      return at == std::string::npos ? -1 : atoi(line.c_str() + at + 8);
+    }
+  return -1;
+}
+
+class NewDeviceInTheHost : public HostRun {};
+
+TEST_F(NewDeviceInTheHost, BothPartsOfM1ArePlacedStoredAndMarkedOnTheirPages) {
+  const int result = Run(std::string(kNewDeviceRun) +
+                         "command 32106\n"
+                         "call Schemora.Dll SchemoraModuleReady = 1\n"
+                         "call Schemora.Dll SchemoraCurrentPage = 2\n"
+                         // Part 2 at its origin, turned up (LOG_Halo bits 18-19 = 1), in the new page's place 1.
+                         "call Schemora.Dll SchemoraCellWord 1 30 24 = 0x204\n"
+                         "call Schemora.Dll SchemoraCellWord 0 30 24 = 0x60005\n"
+                         "command 13004\n"
+                         "call Schemora.Dll SchemoraCellWord 1 20 24 = 0x202\n"
+                         "call Schemora.Dll SchemoraCellWord 0 20 24 = 0x20001\n"
+                         // Its connection cells above and below.
+                         "call Schemora.Dll SchemoraCellWord 0 20 23 = 0x10001\n"
+                         "call Schemora.Dll SchemoraCellWord 0 20 25 = 0x10001\n"
+                         "svg C:\\ZarvoWin32\\Tmp\\NewDevice1.svg display\n"
+                         "command 31999\n"
+                         "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  const std::vector<std::string> lines = Lines(ReadAll(root.Host("ZarvoWin32/Tmp/DeviceParts1.txt")));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(Count(lines, "segments 499"), 1u);
+  const std::string part1 = "part 1 state 2 symbol 12 page 1 at 20 24 turn 0 ";
+  const std::string part2 = "part 2 state 2 symbol 30 page 2 at 30 24 turn 1 ";
+  EXPECT_GT(GraphicBytes(lines, part1), 0) << ReadAll(root.Host("ZarvoWin32/Tmp/DeviceParts1.txt"));
+  EXPECT_GT(GraphicBytes(lines, part2), 0) << ReadAll(root.Host("ZarvoWin32/Tmp/DeviceParts1.txt"));
+  EXPECT_EQ(Count(lines, "code M 1"), 1u) << "no new code for a device taken from the list";
+  const std::string svg = ReadAll(root.Host("ZarvoWin32/Tmp/NewDevice1.svg"));
+  EXPECT_NE(svg.find("<polyline"), std::string::npos) << "the coil is drawn";
+  EXPECT_EQ(Count(SvgTexts(svg), "-M1"), 1u) << "with its designation";
+}
+
+// The back-out paths: Cancel in the dialog places nothing; the position box's Cancel ends the
+// command with the device as it was.
+TEST_F(NewDeviceInTheHost, CancelInTheDialogOrInThePositionBoxStoresNothing) {
+  const int result = Run(
+      "clock 2024-02-12 10:00:00\n"
+      "strict on\n"
+      "start\n"
+      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+      "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
+      "stop\n"
+      "start\n"
+      "command 32106\n"
+      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 0 click 2\n"
+      "command 13027\n"
+      "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 0 click 1\n"
+      "command 13027\n"
+      "click 100 125\n"
+      "dialog SzimbolPozicioBox click 2\n"
+      "click 100 125\n"
+      "call Schemora.Dll SchemoraCellWord 1 20 24 = 0\n"
+      "command 1003\n"
+      "command 31999\n"
+      "call SchemoraFacility.Dll SchemoraDumpDeviceParts 1 = 0\n"
+      "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  const std::vector<std::string> lines = Lines(ReadAll(root.Host("ZarvoWin32/Tmp/DeviceParts1.txt")));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(GraphicBytes(lines, "part 1 state 0 symbol 12 page 0 at 0 0 "), 0) << ReadAll(root.Host("ZarvoWin32/Tmp/DeviceParts1.txt"));
+}
+
+// A symbol from the selection library given a device: 13019 picks symbol 1, a click at (100, 200)
+// opens "SzimbolPozicioBox", 1106 the device entry dialog "KeszulekMegadBox", where the user
+// enters code "K" and the name "Main contactor": the new device K1 is stored on the next free
+// element with the symbol as its first part, filed under the new code "K".
+TEST_F(NewDeviceInTheHost, ASymbolPickedInTheSelectionLibraryGetsANewDevice) {
+  const int result = Run(
+      "clock 2024-02-12 10:00:00\n"
+      "strict on\n"
+      "start\n"
+      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+      "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
+      "stop\n"
+      "start\n"
+      "command 32106\n"
+      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      "dialog SzimbolSelectBox click 31000\n"
+      "command 13019\n"
+      "click 100 200\n"
+      "dialog SzimbolPozicioBox click 1106\n"
+      "dialog KeszulekMegadBox click 1511 text 10409 \"Main contactor\" click 1\n"
+      "dialog TervjelMegadBox text 1511 K click 1\n"
+      "click 100 200\n"
+      "escape\n"
+      "call Schemora.Dll SchemoraCellWord 1 20 9 = 0x402\n"
+      "command 1003\n"
+      "command 31999\n"
+      "call SchemoraFacility.Dll SchemoraDumpDeviceParts 2 = 0\n"
+      "call SchemoraFacility.Dll SchemoraDumpDevice 2 = 0\n"
+      "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  const std::string parts = ReadAll(root.Host("ZarvoWin32/Tmp/DeviceParts2.txt"));
+  const std::vector<std::string> lines = Lines(parts);
+  EXPECT_EQ(Count(lines, "segments 499"), 1u) << parts;
+  EXPECT_GT(GraphicBytes(lines, "part 1 state 2 symbol 1 page 1 at 20 9 turn 0 "), 0) << parts;
+  EXPECT_EQ(Count(lines, "code M 1"), 1u) << parts;
+  bool k = false;
+  for (const std::string& line : lines) k |= line.rfind("code K ", 0) == 0;
+  EXPECT_TRUE(k) << parts;
+  const std::string dump = ReadAll(root.Host("ZarvoWin32/Tmp/Device2.dump"));
+  ASSERT_GE(dump.size(), 14609u);
+  EXPECT_EQ(std::string(dump.c_str() + 6), "K1");
+  EXPECT_EQ(std::string(dump.c_str() + 140), "Main contactor");
+  EXPECT_NE(dump.find("item 2 1 0 K1"), std::string::npos) << "K's group holds the device";
+}
+
+}  // namespace

@@ -19,6 +19,7 @@
 #include "blocks/redirect_catalog.h"
 #include "frame/circuit_state.h"
 #include "frame/module_frame.h"
+#include "newdevice/part_placement.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace schemora {

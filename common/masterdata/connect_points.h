@@ -35,7 +35,7 @@ struct BoxConnectPointList {
 // One point entry of a device connection point: a point name of up to 8 characters first.
 struct DeviceConnectPointEntry {
   char name[9];
-  uint8_t reserved_9[2];
+  int16_t position;  // the point's x on the type's mounting picture, millimetres
 };
 
 // One circuit-symbol or single-line connection point (346 bytes).

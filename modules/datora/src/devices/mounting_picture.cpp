@@ -467,7 +467,7 @@ int BuildDeviceMountingPicture(HWND window, bool wired) {
   const bool single = !own || OpenOwnSymbolStore(3);
   common::MasterData().versionLevel = level;
   const int unit = DeviceTree().unit;
-  const int deviceType = DeviceTree().selection.deviceType;
+  const int deviceType = CurrentDeviceElement(kDeviceTypes);
   BeginWaitCursor();
   if (single) {
     DrawingDataAdress(1);

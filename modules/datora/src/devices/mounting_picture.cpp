@@ -79,12 +79,16 @@ void FitFramesToPictures(MountingWork& w) {
 // any length).
 constexpr double kCellsMost = 30000;
 int CellsOf(double x) {
-  const double m = std::min(std::max(15.0, x), 5 * kCellsMost);
+  if (!(x >= 15)) x = 15;  // NaN too
+  const double m = std::min(x, 5 * kCellsMost);
   int cells = static_cast<int>(trunc(m / 5));
   if (m > cells * 5) ++cells;
   return cells;
 }
-int PlainCellsOf(double x) { return static_cast<int>(trunc(std::min(std::max(x, 0.0), 5 * kCellsMost) / 5)) + 1; }
+int PlainCellsOf(double x) {
+  if (!(x >= 0)) x = 0;  // NaN too
+  return static_cast<int>(trunc(std::min(x, 5 * kCellsMost) / 5)) + 1;
+}
 
 }  // namespace
 

@@ -545,6 +545,11 @@ void DrawConnectPointExample(const DRAWITEMSTRUCT* item) {
 
 // ---- Saving a structure ----
 
+// Each record-database write is flushed on its own: the structure first, then (in the build) the
+// structure again with its positions and the picture. An interrupted save leaves the new structure
+// with the old picture and positions at worst, each segment whole; that is accepted, since the
+// picture is rebuilt by the next save of either structure or of the box points and by the
+// graphics refresh of the check runs.
 void SaveStructure(HWND owner, bool singleLine) {
   const DeviceTreeState& t = DeviceTree();
   const int type = CurrentType();

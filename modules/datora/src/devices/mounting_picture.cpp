@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <string>
 
 #include <drawcore.h>
 #include <hubrix/messages.h>
@@ -444,6 +445,13 @@ void WriteSingleLineSymbolRow(const DeviceConnectPointList& list) {
   }
 }
 
+bool StoreFileExists(int kind) {
+  const StoreKind* store = FindStoreKind(kind);
+  if (!store) return false;
+  const std::string path = std::string(State().scopeFolder) + store->baseName + ".Msf";
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 bool OpenOwnSymbolStore(int kind) {
   const StoreKind* store = FindStoreKind(kind);
   return store && OpenMasterDataFile(store->unit, State().scopeFolder, kind, store->baseName, store->signature, 0) >= 0;
@@ -468,7 +476,12 @@ int BuildDeviceMountingPicture(HWND window, bool wired) {
     common::MasterData().versionLevel = level;
     return -1;
   }
-  const bool single = !own || OpenOwnSymbolStore(3);
+  // A scope without a single-line store yet (none of its symbols made) has no single-line
+  // symbols to draw: the picture is built without them. A store that is there but does not open
+  // leaves the stored picture as the drawing store holds it.
+  const bool singleMissing = own && !StoreFileExists(3);
+  const bool singleOpen = own && !singleMissing && OpenOwnSymbolStore(3);
+  const bool single = !own || singleMissing || singleOpen;
   common::MasterData().versionLevel = level;
   const int unit = DeviceTree().unit;
   const int deviceType = CurrentDeviceElement(kDeviceTypes);
@@ -504,11 +517,11 @@ int BuildDeviceMountingPicture(HWND window, bool wired) {
       }
     }
     WriteDeviceBoxTable(unit, deviceType, boxStart, hasSymbols);
-    if (!hasSymbols && common::BoxConnectPoints().count <= 0) {
+    if (!hasSymbols && common::BoxConnectPoints().count <= 0 && !singleMissing) {
       ReadDeviceSingleLineConnectPoints(unit, deviceType);
       if (common::DeviceConnectPoints().count > 0) WriteSingleLineSymbolRow(common::DeviceConnectPoints());
     }
-    if (own) CloseDataBaseUnitQuiet(FindStoreKind(3)->unit);
+    if (singleOpen) CloseDataBaseUnitQuiet(FindStoreKind(3)->unit);
   }
   if (own) CloseDataBaseUnitQuiet(FindStoreKind(2)->unit);
   StoreDeviceMountingPicture(unit, deviceType);

@@ -110,7 +110,7 @@ bool ReadFrameOf(int symbol, SymbolFrameRecord* frame) {
   if (DataBaseJellemzoRead(unit, 1, number, &value, 1) < 0 || value < 1) return false;
   frameNumber = value;
   memset(frame, 0, sizeof *frame);
-  return ReadSymbolFrameRecord(unit, frameNumber, frame) > 0;
+  return ReadSymbolFrameRecord(unit, frameNumber, frame) >= 0;
 }
 
 int PointCountOf(int symbol) {

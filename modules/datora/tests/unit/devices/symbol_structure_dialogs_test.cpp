@@ -103,8 +103,8 @@ class SymbolStructureDialogsTest : public DevicesFixture {
 };
 
 TEST_F(SymbolStructureDialogsTest, APickedSymbolWithTypedNamesIsWrittenWithItsPositionsAndPicture) {
+  // No single-line store in the scope yet: the picture is built without single-line symbols.
   MakeSymbolStore(2, {{"Ny\xedt\xf3", {{0, 10}, {0, -10}}}});
-  MakeSymbolStore(3, {});
   std::string namesBefore;
   RunOnNewType({ClickOn(1662)}, [&] {
     standin::ui::AnswerNextDialog("SzimbolFelepitBox", IDOK,

@@ -22,6 +22,7 @@
 #include "devices/device_structure.h"
 #include "devices/device_tree.h"
 #include "devices/mounting_picture.h"
+#include "devices/symbol_optical.h"
 #include "devices/symbol_structure.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/datascope/scope_combo.h"
@@ -773,7 +774,13 @@ INT_PTR CALLBACK DeviceSymbolListDlgProc(HWND dialog, UINT message, WPARAM wPara
       if (id == kDeleteButton) DeleteDeviceSymbol(dialog, 0);
       else if (id == kSortButton) SortDeviceSymbols(dialog);
       else if (id == kNamesButton && !single) EditConnectPointNames(dialog);
-      else if (id == kOpticalButton && !single) ReportNotBuilt(kOpticalButton, "optical data of the device symbols");
+      else if (id == kOpticalButton && !single) {
+        if (EditDeviceOpticalData(dialog, G().current)) {
+          StructureRun().listChanged = true;
+          StructureRun().opticalChanged = true;
+        }
+        RefreshDeviceGrid(dialog, G().current);
+      }
       else if (id == IDCANCEL) EndDialog(dialog, 0);
       else if (id == IDOK) {
         const int answer = single ? kStructureSave : CheckDeviceStructure(dialog, 0);

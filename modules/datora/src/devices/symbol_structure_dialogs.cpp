@@ -131,6 +131,12 @@ std::string SymbolNameOf(int symbol) {
 
 // ---- The grid in a dialog ----
 
+// Set while the list dialog shows the colours the device editor's statuses gave the items.
+bool& KeepItemColours() {
+  static bool keep = false;
+  return keep;
+}
+
 void CreateDeviceGridCells(HWND dialog) {
   for (int k = 0; k < kGridCells; ++k) {
     const int x = (k % kGridColumns) * kCellWidth, y = (k / kGridColumns) * kCellHeight;
@@ -177,7 +183,7 @@ void RefreshDeviceGrid(HWND dialog, int current) {
   g.list = &List();
   const int count = Count();
   current = count == 0 ? -1 : std::max(0, std::min(current, count - 1));
-  SetDeviceItemColours(g, HostListColour());
+  if (!KeepItemColours()) SetDeviceItemColours(g, HostListColour());
   InitDeviceGridState(g, current);
   FillItemCombo(dialog);
   UpdateDeviceGridScrollPos(dialog);
@@ -799,6 +805,52 @@ INT_PTR CALLBACK DeviceSymbolListDlgProc(HWND dialog, UINT message, WPARAM wPara
 
 INT_PTR CALLBACK SingleLineStructureDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   return DeviceSymbolListDlgProc(dialog, message, wParam, lParam);
+}
+
+INT_PTR CALLBACK SymbolListBoxDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  INT_PTR result = 0;
+  if (message == WM_INITDIALOG) {
+    CreateDeviceGridCells(dialog);
+    RefreshDeviceGrid(dialog, Count() > 0 ? 0 : -1);
+    return 1;
+  }
+  if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+    EndDialog(dialog, LOWORD(wParam));
+    return 1;
+  }
+  if (HandleGridMessage(dialog, message, wParam, lParam, &result)) return result;
+  return 0;
+}
+
+DeviceItemLook DeviceItemStatusLook(int status, bool lowColour, COLORREF listColour, COLORREF certifiedColour) {
+  if (status >= 1 && status <= 2048) return {listColour, 0};
+  if (status > 2048 && status <= 4096) return {certifiedColour, 0};
+  if (status == 0) return {2, 146};
+  if (status == -1) return {lowColour ? 0x787878u : 1u, 147};
+  return {lowColour ? 0x008080u : 0x80FFFFu, 148};
+}
+
+void ShowDeviceSymbolListBox(HWND owner, const std::vector<int>& status) {
+  DeviceConnectPointList& list = List();
+  std::unique_ptr<DeviceConnectPointList> kept(new DeviceConnectPointList(list));
+  G() = DeviceGridState();
+  G().list = &list;
+  const bool low = IsWorkColorLow() != 0;
+  for (int i = 0; i < Count(); ++i) {
+    const int value = i < static_cast<int>(status.size()) ? status[static_cast<size_t>(i)] : list.items[i].symbol_number;
+    const DeviceItemLook look = DeviceItemStatusLook(value, low, HostListColour(), 0xC2FFE0);
+    G().itemColour[i] = look.colour;
+    if (!look.prefixString) continue;
+    char prefix[64] = {0};
+    LoadStringA(Resources(), static_cast<UINT>(look.prefixString), prefix, sizeof prefix);
+    const std::string name = std::string(prefix) + ItemName(i);
+    memset(list.items[i].name, 0, sizeof list.items[i].name);
+    memcpy(list.items[i].name, name.data(), std::min<size_t>(name.size(), 35));
+  }
+  KeepItemColours() = true;
+  DialogBoxParamA(Resources(), "SzimbolListaBox", owner, SymbolListBoxDlgProc, 0);
+  KeepItemColours() = false;
+  list = *kept;
 }
 
 namespace {

@@ -5,6 +5,8 @@
 // place and write it, with the rebuilt mounting picture, only on OK with changes.
 #pragma once
 
+#include <vector>
+
 #include <windows.h>
 
 namespace datora {
@@ -32,6 +34,17 @@ void DeleteDeviceSymbol(HWND dialog, int resetFlag);
 void SortDeviceSymbols(HWND dialog);
 void EditConnectPointNames(HWND dialog);
 void UpdateDeviceSymbolButtons(HWND dialog);
+
+// The read-only list dialog "SzimbolListaBox" of the device editor's current structure
+// ("ShowSymbolProblemList" to the device editor's callers): each item coloured, and its name
+// prefixed, by the status the editor found for its symbol (1..2048 a local symbol, 2049..4096 a
+// certified one, 0, -1 and other values the problems of strings 146, 147 and 148).
+struct DeviceItemLook {
+  COLORREF colour;
+  int prefixString;  // 0 none
+};
+DeviceItemLook DeviceItemStatusLook(int status, bool lowColour, COLORREF listColour, COLORREF certifiedColour);
+void ShowDeviceSymbolListBox(HWND owner, const std::vector<int>& status);
 
 INT_PTR CALLBACK DeviceSymbolListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK SingleLineStructureDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -182,5 +182,34 @@ TEST_F(SymbolStructureDialogsTest, SingleLineItemsAreNamedAfterTheirSymbolsAndCa
   EXPECT_FALSE(TypeSegment(7).empty()) << "the picture of a type with only single-line symbols";
 }
 
+TEST_F(SymbolStructureDialogsTest, TheListBoxShowsEachItemByItsStatusAndChangesNothing) {
+  struct Case { int status; bool low; COLORREF colour; int prefix; };
+  const Case cases[] = {
+      {7, false, 0x111111, 0},     {2049, false, 0x222222, 0},  {0, false, 2, 146},
+      {-1, true, 0x787878, 147},   {-1, false, 1, 147},         {-5, true, 0x008080, 148},
+      {5000, false, 0x80FFFF, 148},
+  };
+  for (const Case& c : cases) {
+    const datora::DeviceItemLook look = datora::DeviceItemStatusLook(c.status, c.low, 0x111111, 0x222222);
+    EXPECT_EQ(look.colour, c.colour) << c.status;
+    EXPECT_EQ(look.prefixString, c.prefix) << c.status;
+  }
+  DeviceConnectPointList& list = common::DeviceConnectPoints();
+  memset(&list, 0, sizeof list);
+  list.count = 2;
+  strcpy(list.items[0].name, "13,14");
+  strcpy(list.items[1].name, "A1,A2");
+  std::string shown;
+  standin::ui::AnswerNextDialog("SzimbolListaBox", IDOK, {RunCode([&](HWND dialog) {
+                                  SendDlgItemMessageA(dialog, 31102, CB_SETCURSEL, 1, 0);
+                                  char text[40] = {0};
+                                  SendDlgItemMessageA(dialog, 31102, CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(text));
+                                  shown = text;
+                                })});
+  datora::ShowDeviceSymbolListBox(mainWindow, {1, 0});
+  EXPECT_EQ(shown, "(Nincs) A1,A2") << "the missing symbol's prefix";
+  EXPECT_STREQ(list.items[1].name, "A1,A2") << "the structure is as it was";
+}
+
 }  // namespace
 }  // namespace datoratest

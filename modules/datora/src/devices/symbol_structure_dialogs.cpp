@@ -14,7 +14,10 @@
 #include <tabulon.h>
 
 #include "common/base/module_state.h"
+#include "common/lists/example_window.h"
+#include "common/masterdata/symbol_frames.h"
 #include "common/masterdata/connect_points.h"
+#include "common/masterdata/data_system_state.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/symbol_graphics.h"
@@ -29,6 +32,7 @@
 #include "libs/dialogmodule/dialog_module.h"
 #include "libs/masterdialogs/dialog_host.h"
 #include "libs/masterdialogs/symbol_choice.h"
+#include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "libs/masterdialogs/symbol_select.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -252,6 +256,79 @@ void ShowDeviceGridHoverName(HWND under, HWND dialog) {
   SetDlgItemTextA(dialog, kHoverName, cell >= 0 && g.cellSymbol[cell] > 0 ? ItemName(item).c_str() : "");
 }
 
+// ---- The example window of a hovered cell ----
+
+constexpr char kExampleLog[] = "\xc1ramutas szimb\xf3lum keret\xe9nek bet\xf6lt\xe9se: [2002]";
+constexpr char kUnitFault[] = "'Min\xf5s\xedtett' szimb\xf3lum adatb\xe1zis logikai egys\xe9gsz\xe1m hiba!";
+
+// The hovered symbol's drawing into the paste store, which the example window draws from.
+void PrepareItemExample(int symbol, int) {
+  char* paste = GetPasteDataAdress();
+  if (!paste) return;
+  int unit = 0, number = 0, length = 0;
+  if (!SymbolSource(symbol, &unit, &number) ||
+      DataBaseSegmensRead(unit, 1, number, 1, paste, kSymbolStoreBytes, &length) < 0)
+    length = 0;
+  DrawStoreHeader header = {};
+  header.usedLength = length > DC_STORE_PREFIX_BYTES ? length - DC_STORE_PREFIX_BYTES : 0;
+  memcpy(paste, &header, sizeof header);
+  memset(paste + sizeof header, 0, DC_STORE_PREFIX_BYTES - sizeof header);
+}
+
+void ExampleText(const TextStyleData& base, const TextPlacement& at, const char* text, size_t limit) {
+  const size_t chars = strnlen(text, limit);
+  if (chars == 0) return;
+  TextStyleData style = base;
+  style.TextDirection = at.angle;
+  common::SetTextStyleSizeCode(&style, at.sizeCode);
+  const DrawPoint point = {at.x, at.y};
+  SetText(&style, static_cast<int>(chars), &point, text);
+  TextDraw(1);
+}
+
+// The example: the symbol's records, then with the draw option its frame as the frame draws
+// itself, without it the hovered item's point names at the frame's points (each point circled)
+// and the item's text at the label.
+void DrawDeviceItemExample(int symbol, int drawOption, int cell) {
+  if (symbol > 2048 && StructureRun().certifiedUnit < 17) SystemLogMap(kExampleLog, kUnitFault);
+  rewind_record();
+  for (int type = next_record(DC_WALK_ALL, 1); type != DC_REC_END; type = next_record(DC_WALK_ALL, 1)) record_wiew(type);
+  SymbolFrameRecord frame;
+  if (!ReadFrameOf(symbol, &frame)) return;
+  if (drawOption) {
+    const SymbolFrameRecord kept = common::FrameWorkRecord();
+    common::FrameWorkRecord() = frame;
+    KeretRajz();
+    common::FrameWorkRecord() = kept;
+    return;
+  }
+  const int item = G().first + cell;
+  if (item < 0 || item >= Count()) return;
+  const DeviceConnectPoint& it = List().items[item];
+  const DataSystemStateRecord& state = common::DataSystemState();
+  const int points = std::max(0, std::min<int>(frame.connectPointCount, 16));
+  for (int k = 0; k < points; ++k) {
+    const FrameConnectPoint& p = frame.connectPoints[k];
+    ExampleText(state.terminalNameStyle, p.name[0], it.points[k].name, 8);
+    const double x = p.position[0][0], y = p.position[0][1];
+    const DrawPoint circle[4] = {{x - 0.75, y - 0.75}, {x + 0.75, y + 0.75}, {x + 0.75, y}, {x + 0.75, y}};
+    SetArc(&state.arcStyle, circle);
+    ArcDraw(1);
+  }
+  ExampleText(state.deviceSignStyle, frame.freeText[0], it.text, 31);
+}
+
+void TrackCellHover(HWND dialog, HWND under, int mouseMessage) {
+  const DeviceGridState& g = G();
+  const int id = under ? GetDlgCtrlID(under) : 0;
+  const int cell = id >= kCellFirst && id < kCellFirst + kGridCells ? id - kCellFirst : -1;
+  if (cell < 0 || g.cellSymbol[cell] <= 0) {
+    TrackExampleWindowHover(dialog, nullptr, -1, 0);
+    return;
+  }
+  if (mouseMessage == WM_MOUSEMOVE) TrackExampleWindowHover(dialog, under, cell, g.cellSymbol[cell]);
+}
+
 // The cell's frame: raised white / grey, or marked red while pressed.
 void DrawDeviceGridCellFrame(HDC dc, const RECT& r, bool raised) {
   auto band = [&](COLORREF colour, int left, int top, int right, int bottom) {
@@ -308,6 +385,14 @@ bool HandleGridMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, 
       return true;
     case WM_SETCURSOR:
       ShowDeviceGridHoverName(reinterpret_cast<HWND>(wParam), dialog);
+      TrackCellHover(dialog, reinterpret_cast<HWND>(wParam), HIWORD(lParam));
+      *result = 0;
+      return true;
+    case WM_TIMER:
+      if (wParam != kHoverTimer) return false;
+      KillTimer(dialog, kHoverTimer);
+      SetExampleRecordPreparation(PrepareItemExample);
+      ShowExampleWindowOnTimer(dialog, DrawDeviceItemExample);
       *result = 0;
       return true;
     case WM_DESTROY:
@@ -338,7 +423,6 @@ bool HandleGridMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, 
     default:
       return false;
   }
-  (void)lParam;
 }
 
 void OpenGridDialog(HWND dialog, int current) {

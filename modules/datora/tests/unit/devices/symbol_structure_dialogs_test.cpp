@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/lists/example_window.h"
 #include "common/masterdata/connect_points.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/symbol_records.h"
@@ -105,19 +106,32 @@ class SymbolStructureDialogsTest : public DevicesFixture {
 TEST_F(SymbolStructureDialogsTest, APickedSymbolWithTypedNamesIsWrittenWithItsPositionsAndPicture) {
   // No single-line store in the scope yet: the picture is built without single-line symbols.
   MakeSymbolStore(2, {{"Ny\xedt\xf3", {{0, 10}, {0, -10}}}});
-  std::string namesBefore;
+  std::string namesBefore, hoverName;
+  int hoverSymbol = 0;
   RunOnNewType({ClickOn(1662)}, [&] {
     standin::ui::AnswerNextDialog("SzimbolFelepitBox", IDOK,
                                   {ClickOn(1515), RunCode([&](HWND dialog) {
                                      char text[40] = {0};
                                      GetDlgItemTextA(dialog, 31102, text, sizeof text);
                                      namesBefore = text;
+                                     // The cursor over the first cell: its name in the hover line and
+                                     // the example window's timer armed for its symbol.
+                                     SetCursorPos(5, 5);
+                                     SendMessageA(dialog, WM_SETCURSOR, reinterpret_cast<WPARAM>(GetDlgItem(dialog, 31000)),
+                                                  MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+                                     GetDlgItemTextA(dialog, 31101, text, sizeof text);
+                                     hoverName = text;
+                                     HWND picture = nullptr;
+                                     int record = 0;
+                                     hoverSymbol = GetExampleHoverTarget(&picture, &record);
                                    }),
                                    ClickOn(32000)});
     standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK, {ClickOn(31000)});
     standin::ui::AnswerNextDialog("SzimbolCsatlakozBox", IDOK, {TypeText(32000, "13"), TypeText(32001, "14")});
   });
   EXPECT_EQ(namesBefore, "1,2") << "the default names of the first item";
+  EXPECT_EQ(hoverName, "1,2");
+  EXPECT_EQ(hoverSymbol, 1);
   const std::string list = TypeSegment(4);
   ASSERT_EQ(list.size(), 10u + 346u);
   EXPECT_EQ(std::string(list.c_str() + 4), "V9.00");

@@ -272,18 +272,11 @@ int ReadPartFrame(int symbol, SymbolFrameRecord* frame) {
   return 0;
 }
 
-// A symbol's drawing into the paste store (empty when it cannot be read).
+// A structure symbol's drawing into the paste store (empty when it cannot be read).
 void LoadPartDrawing(int kind, int own, int symbol) {
-  char* paste = GetPasteDataAdress();
-  if (!paste) return;
-  int unit = own, number = symbol, length = 0;
-  if (!ResolveSymbol(own, kind, &unit, &number) ||
-      DataBaseSegmensRead(unit, 1, number, 1, paste, kSymbolStoreBytes, &length) < 0)
-    length = 0;
-  DrawStoreHeader header = {};
-  header.usedLength = length > DC_STORE_PREFIX_BYTES ? length - DC_STORE_PREFIX_BYTES : 0;
-  memcpy(paste, &header, sizeof header);
-  memset(paste + sizeof header, 0, DC_STORE_PREFIX_BYTES - sizeof header);
+  int unit = own, number = symbol;
+  if (!ResolveSymbol(own, kind, &unit, &number)) unit = -1;
+  LoadSymbolDrawingToPaste(unit, number);
 }
 
 // The x extents of the paste store's drawing (defaults when it has none).
@@ -458,6 +451,18 @@ bool OpenOwnSymbolStore(int kind) {
 }
 
 }  // namespace
+
+void LoadSymbolDrawingToPaste(int unit, int number) {
+  char* paste = GetPasteDataAdress();
+  if (!paste) return;
+  int length = 0;
+  if (unit < 0 || number < 1 || DataBaseSegmensRead(unit, 1, number, 1, paste, kSymbolStoreBytes, &length) < 0)
+    length = 0;
+  DrawStoreHeader header = {};
+  header.usedLength = length > DC_STORE_PREFIX_BYTES ? length - DC_STORE_PREFIX_BYTES : 0;
+  memcpy(paste, &header, sizeof header);
+  memset(paste + sizeof header, 0, DC_STORE_PREFIX_BYTES - sizeof header);
+}
 
 int StoreDeviceMountingPicture(int unit, int deviceType) {
   const SymbolDrawBuffers& b = DrawBuffers();

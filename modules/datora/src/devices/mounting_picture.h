@@ -66,6 +66,9 @@ int LayoutMountingRowWithWires(MountingWork& work, DeviceConnectPointList& list)
 // editor; the wiring option as given). Negative when a symbol store did not open. Also known to
 // the device editor's callers as "WriteDeviceTypeGraphics" for its store step.
 int BuildDeviceMountingPicture(HWND window, bool wired);
+// The drawing of symbol `number` of the store on `unit` (segment 1, at most 128000 bytes) into the
+// paste store; an empty drawing for a unit below 0 or a drawing that cannot be read.
+void LoadSymbolDrawingToPaste(int unit, int number);
 // Segment 7 of the type written from the sheet store (its records and the 13-byte prefix);
 // nothing for a type below 1. The write's result, 0 for nothing written.
 int StoreDeviceMountingPicture(int unit, int deviceType);

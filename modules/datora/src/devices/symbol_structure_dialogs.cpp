@@ -263,16 +263,9 @@ constexpr char kUnitFault[] = "'Min\xf5s\xedtett' szimb\xf3lum adatb\xe1zis logi
 
 // The hovered symbol's drawing into the paste store, which the example window draws from.
 void PrepareItemExample(int symbol, int) {
-  char* paste = GetPasteDataAdress();
-  if (!paste) return;
-  int unit = 0, number = 0, length = 0;
-  if (!SymbolSource(symbol, &unit, &number) ||
-      DataBaseSegmensRead(unit, 1, number, 1, paste, kSymbolStoreBytes, &length) < 0)
-    length = 0;
-  DrawStoreHeader header = {};
-  header.usedLength = length > DC_STORE_PREFIX_BYTES ? length - DC_STORE_PREFIX_BYTES : 0;
-  memcpy(paste, &header, sizeof header);
-  memset(paste + sizeof header, 0, DC_STORE_PREFIX_BYTES - sizeof header);
+  int unit = 0, number = 0;
+  if (!SymbolSource(symbol, &unit, &number)) unit = -1;
+  LoadSymbolDrawingToPaste(unit, number);
 }
 
 void ExampleText(const TextStyleData& base, const TextPlacement& at, const char* text, size_t limit) {

@@ -70,3 +70,70 @@ TEST(NominalViewTest, TheEntrysOwnPictureComesBeforeTheTypes) {
 }
 
 }  // namespace
+
+#include <commctrl.h>
+
+#include "devices/device_tree.h"
+#include "devices_fixture.h"
+
+namespace datoratest {
+namespace {
+
+class NominalViewDialogTest : public DevicesFixture {};
+
+std::string ColumnTitle(HWND list, int column) {
+  char text[64] = {0};
+  LVCOLUMNA c = {};
+  c.mask = LVCF_TEXT;
+  c.pszText = text;
+  c.cchTextMax = sizeof text;
+  SendMessageA(list, LVM_GETCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&c));
+  return text;
+}
+
+TEST_F(NominalViewDialogTest, TheTitlesAreTheUsedNamesAndATypeWithoutEntriesShowsOnlyThePlaceholder) {
+  static datora::NominalList nominals;
+  memset(&nominals, 0, sizeof nominals);
+  datora::DeviceTreeState& t = datora::DeviceTree();
+  t.nominals = &nominals;
+  t.counts[datora::kNominals] = 0;
+  strcpy(t.storedLabels[0], "A");
+  strcpy(t.storedLabels[1], "?");
+  strcpy(t.storedLabels[2], "C");
+  std::vector<std::string> titles;
+  int rows = -1;
+  bool enabled = true;
+  standin::ui::AnswerNextDialog("NominalDataWiewBox", IDOK, {standin::ui::RunCode([&](HWND dialog) {
+                                  HWND list = GetDlgItem(dialog, 1651);
+                                  for (int c = 0; c < 3; ++c) titles.push_back(ColumnTitle(list, c));
+                                  rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+                                  enabled = IsWindowEnabled(list) != 0;
+                                })});
+  datora::ShowNominalDataView(mainWindow);
+  EXPECT_EQ(titles, (std::vector<std::string>{"A", "-", "C"}));
+  EXPECT_EQ(rows, 1) << "the placeholder row";
+  EXPECT_FALSE(enabled);
+  // With two entries: two rows, the values under their own titles.
+  nominals.entries[0] = Entry(1, "10\t20\t30");
+  nominals.entries[1] = Entry(2, "11\t21\t31");
+  t.counts[datora::kNominals] = 2;
+  std::string third;
+  standin::ui::AnswerNextDialog("NominalDataWiewBox", IDOK, {standin::ui::RunCode([&](HWND dialog) {
+                                  HWND list = GetDlgItem(dialog, 1651);
+                                  rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+                                  char text[64] = {0};
+                                  LVITEMA item = {};
+                                  item.iSubItem = 2;
+                                  item.pszText = text;
+                                  item.cchTextMax = sizeof text;
+                                  SendMessageA(list, LVM_GETITEMTEXTA, 1, reinterpret_cast<LPARAM>(&item));
+                                  third = text;
+                                })});
+  datora::ShowNominalDataView(mainWindow);
+  EXPECT_EQ(rows, 2);
+  EXPECT_EQ(third, "31");
+  t.nominals = nullptr;
+}
+
+}  // namespace
+}  // namespace datoratest

@@ -196,6 +196,44 @@ TEST_F(SymbolStructureDialogsTest, SingleLineItemsAreNamedAfterTheirSymbolsAndCa
   EXPECT_FALSE(TypeSegment(7).empty()) << "the picture of a type with only single-line symbols";
 }
 
+// A symbol of more than 8 points takes the 16-name dialog for all items; Cancel there after
+// names typed on three items (moving on with 1115 stores each first) puts all three back.
+TEST_F(SymbolStructureDialogsTest, TwelvePointsTakeTheSixteenNameDialogAndItsCancelRestoresEveryItem) {
+  std::vector<std::pair<float, float>> twelve;
+  for (int k = 0; k < 12; ++k) twelve.push_back({-15.0f + 2.5f * k, 10});
+  MakeSymbolStore(2, {{"A", {{0, 10}, {0, -10}}}, {"B", twelve}});
+  std::vector<std::string> before, during, typed;
+  auto names = [] {
+    std::vector<std::string> out;
+    const DeviceConnectPointList& list = common::DeviceConnectPoints();
+    for (int i = 0; i < list.count; ++i) out.push_back(list.items[i].name);
+    return out;
+  };
+  RunOnNewType({ClickOn(1662)}, [&] {
+    standin::ui::AnswerNextDialog(
+        "SzimbolFelepitBox", IDCANCEL,
+        {ClickOn(1515), ClickOn(1515), ClickOn(1515), RunCode([&](HWND dialog) {
+           before = names();
+           SendDlgItemMessageA(dialog, 31102, CB_SETCURSEL, 0, 0);
+           SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(31102, CBN_SELCHANGE), 0);
+         }),
+         ClickOn(32000), RunCode([&](HWND) { during = names(); })});
+    standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK, {ClickOn(31000)});
+    standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK, {ClickOn(31001)});
+    standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK, {ClickOn(31000)});
+    standin::ui::AnswerNextDialog("SzimbolCsatlakozBox16", IDCANCEL,
+                                  {TypeText(32000, "X1"), ClickOn(1115), TypeText(32000, "Y1"), ClickOn(1115),
+                                   TypeText(32001, "Z2"), ClickOn(1115),
+                                   RunCode([&](HWND) { typed = names(); })});
+  });
+  ASSERT_EQ(before.size(), 3u);
+  EXPECT_EQ(before[1], "101,102,103,104,105,106,107,108,109") << "12 points: item x 100, no name past 35";
+  ASSERT_EQ(typed.size(), 3u);
+  EXPECT_NE(typed, before) << "the typed names were stored while the dialog was open";
+  EXPECT_EQ(during, before) << "Cancel put all three items back";
+  EXPECT_EQ(TypeSegment(4), "") << "and the editor's Cancel wrote nothing";
+}
+
 TEST_F(SymbolStructureDialogsTest, TheListBoxShowsEachItemByItsStatusAndChangesNothing) {
   struct Case { int status; bool low; COLORREF colour; int prefix; };
   const Case cases[] = {

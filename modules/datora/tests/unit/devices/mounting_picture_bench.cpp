@@ -60,7 +60,7 @@ struct BenchStore {
     list.count = static_cast<int16_t>(kParts);
     for (int i = 0; i < kParts; ++i) {
       list.items[i].symbol_number = 1;
-      for (int k = 0; k < 4; ++k) snprintf(list.items[i].points[k].name, 9, "%d", i * 10 + k + 1);
+      for (int k = 0; k < 4; ++k) snprintf(list.items[i].points[k].name, 9, "%d", (i * 10 + k + 1) % 100000);
       snprintf(list.items[i].text, sizeof list.items[i].text, "K%d", i);
     }
     WriteDeviceSymbolConnectPoints(kUnit, 1, 1);

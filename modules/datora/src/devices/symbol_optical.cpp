@@ -257,6 +257,32 @@ void ClearSelected(HWND dialog) {
   Refresh(dialog);
 }
 
+// A double click acts on the column under the cursor (with the edit permission only): the fibre
+// columns pick the fibre, the connector columns the connector, the mark column turns the mark of
+// the point on the clicked line of a fibre row (lines of 14 pixels from 1 below the row's top) or
+// clears the marks of a row that is no fibre item.
+void DoubleClicked(HWND dialog) {
+  OpticalRun& r = *Run();
+  if (!r.view || !DeviceEditPermission()) return;
+  POINT at;
+  const LVHITTESTINFO hit = ListHitAtCursor(r.view, &at);
+  if (hit.iItem < 0 || hit.iItem >= Count(*r.list)) return;
+  switch (hit.iSubItem) {
+    case 2: case 3: PickFibre(dialog); return;
+    case 5: case 6: PickConnector(dialog); return;
+    case 4: {
+      RECT row = {LVIR_BOUNDS, 0, 0, 0};
+      SendMessageA(r.view, LVM_GETITEMRECT, static_cast<WPARAM>(hit.iItem), reinterpret_cast<LPARAM>(&row));
+      const int offset = at.y - row.top - 1;
+      const int line = offset < 0 ? -1 : offset / 14;
+      if (ToggleMarkAtLine(r.list->items[hit.iItem], line) < 0) MessageBeep(0);
+      Refresh(dialog);
+      return;
+    }
+    default: return;
+  }
+}
+
 }  // namespace
 
 INT_PTR CALLBACK SymbolOpticalDataDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -278,7 +304,8 @@ INT_PTR CALLBACK SymbolOpticalDataDlgProc(HWND dialog, UINT message, WPARAM wPar
       const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
       if (!nm || static_cast<int>(nm->idFrom) != kListControl) return 0;
       if (AnswerListDisplayInfo(nm, CellText)) return 1;
-      ListControlNotify(dialog, kListControl, nm, &Desc(), RowSelected, ClearSelected, nullptr, nullptr, nullptr, 0);
+      ListControlNotify(dialog, kListControl, nm, &Desc(), RowSelected, ClearSelected, nullptr, DoubleClicked, nullptr,
+                        0);
       return 1;
     }
     case WM_COMMAND:

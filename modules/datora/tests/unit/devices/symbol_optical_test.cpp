@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <windows.h>
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
 #include "devices/symbol_optical.h"
@@ -96,6 +99,58 @@ TEST_F(SymbolOpticalTest, TheDialogNeedsTheOpticalListsAndCancelPutsTheStructure
   standin::ui::AnswerNextDialog("SymbolOpticalDataSetBox", IDOK, {mark});
   EXPECT_EQ(datora::EditDeviceOpticalData(mainWindow, 1), 1);
   EXPECT_EQ(Item(1).optical.marks[0], 1);
+}
+
+// A double click in a cell of the list: 5 pixels right of the cell's left and 3 below the row's
+// top (the first line).
+void DoubleClickCell(HWND dialog, int row, int column) {
+  HWND view = GetDlgItem(dialog, 1650);
+  RECT cell = {LVIR_BOUNDS, column, 0, 0};
+  SendMessageA(view, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+  POINT at = {cell.left + 5, cell.top + 3};
+  ClientToScreen(view, &at);
+  SetCursorPos(at.x, at.y);
+  NMHDR nm;
+  memset(&nm, 0, sizeof nm);
+  nm.hwndFrom = view;
+  nm.idFrom = 1650;
+  nm.code = NM_DBLCLK;
+  SendMessageA(dialog, WM_NOTIFY, 1650, reinterpret_cast<LPARAM>(&nm));
+}
+
+TEST_F(SymbolOpticalTest, ADoubleClickActsOnTheColumnUnderTheCursor) {
+  hubrix_double::SetResult("LoadOpticalDataBase", 1);
+  // The first point's mark of row 1 before and after; row 0's first point is marked by its name.
+  struct Case { int fibre, permission, row, column, before, after; const char* picker; };
+  const Case cases[] = {
+      {1, 1, 1, 4, 0, 1, nullptr},                      // the first line of a fibre row turns
+      {1, 1, 1, 4, 1, 2, nullptr},                      //   receive becomes transmit
+      {1, 1, 0, 4, 2, 2, nullptr},                      // a point marked by its name: a beep
+      {0, 1, 1, 4, 2, 0, nullptr},                      // no fibre item: its marks go
+      {1, 0, 1, 4, 1, 1, nullptr},                      // without the permission nothing
+      {1, 1, 1, 2, 1, 1, "OpticalNetworksFiberBox"},    // the fibre columns pick the fibre
+      {1, 1, 1, 6, 1, 1, "OpticalNetworksJackBox"},     // the connector columns the connector
+      {1, 1, 1, 0, 1, 1, nullptr},                      // the name column nothing
+  };
+  for (const Case& c : cases) {
+    hubrix_double::SetResult("IsOpticalFiber", c.fibre);
+    ond->edit_permission = c.permission;
+    Item(1).optical.marks[0] = c.before;
+    standin::ui::ClearEvents();
+    int16_t seen[2] = {-1, -1};
+    standin::ui::AnswerNextDialog("SymbolOpticalDataSetBox", IDCANCEL, {RunCode([&](HWND d) {
+                                    DoubleClickCell(d, c.row, c.column);
+                                    seen[0] = static_cast<int16_t>(Item(0).optical.marks[0]);
+                                    seen[1] = static_cast<int16_t>(Item(1).optical.marks[0]);
+                                  })});
+    if (c.picker) standin::ui::AnswerNextDialog(c.picker, IDCANCEL, {});
+    datora::EditDeviceOpticalData(mainWindow, c.row);
+    EXPECT_EQ(seen[1], c.after) << "row " << c.row << " column " << c.column;
+    EXPECT_EQ(seen[0], 0) << "row " << c.row << " column " << c.column;
+    bool opened = false;
+    for (const standin::ui::Event& e : standin::ui::Events()) opened = opened || (c.picker && e.name == c.picker);
+    EXPECT_EQ(opened, c.picker != nullptr) << "column " << c.column;
+  }
 }
 
 }  // namespace

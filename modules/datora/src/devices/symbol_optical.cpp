@@ -257,6 +257,39 @@ void ClearSelected(HWND dialog) {
   Refresh(dialog);
 }
 
+// The right button's menu at the cursor: the fibre and connector pickers (the double click their
+// hint), the Rx/Tx marks while a selected fibre row has a point not marked by its name, and the
+// clear (Delete) while a selected row has optical data; all greyed without the edit permission.
+void ContextMenu(HWND dialog) {
+  const OpticalRun& r = *Run();
+  const bool edit = DeviceEditPermission();
+  bool markable = false, clearable = false;
+  for (int row : Selected()) {
+    const DeviceConnectPoint& item = r.list->items[row];
+    clearable = clearable || ItemIsFibre(item) || ItemHasConnector(item);
+    if (ItemIsFibre(item))
+      for (int k = 0; k < Points(item); ++k) markable = markable || !PointNameMark(item, k);
+  }
+  char hint[64] = {0};
+  const std::string twice = VrSysString(208, hint, sizeof hint) > 0 && hint[0] ? hint : "Dupla...";
+  const std::string fibre = "Sz\xe1loptika tulajdons\xe1gok megad\xe1sa...\t" + twice;
+  const std::string connector = "Optikai csatlakoz\xf3 tulajdons\xe1gok megad\xe1sa...\t" + twice;
+  HMENU menu = CreatePopupMenu();
+  AppendMenuA(menu, MF_STRING | (edit ? 0 : MF_GRAYED), kFibreButton, fibre.c_str());
+  AppendMenuA(menu, MF_STRING | (edit ? 0 : MF_GRAYED), kConnectorButton, connector.c_str());
+  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(menu, MF_STRING | (edit && markable ? 0 : MF_GRAYED), kMarkButton,
+              "Ad\xf3/vev\xf5 tulajdons\xe1g (Rx/Tx) megad\xe1sa");
+  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(menu, MF_STRING | (edit && clearable ? 0 : MF_GRAYED), kClearButton,
+              "Opikai tulajdons\xe1gok t\xf6rl\xe9se\t/Delete");
+  POINT at = {0, 0};
+  GetCursorPos(&at);
+  const int command = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, dialog, nullptr);
+  DestroyMenu(menu);
+  if (command) SendMessageA(dialog, WM_COMMAND, static_cast<WPARAM>(command), 0);
+}
+
 // A double click acts on the column under the cursor (with the edit permission only): the fibre
 // columns pick the fibre, the connector columns the connector, the mark column turns the mark of
 // the point on the clicked line of a fibre row (lines of 14 pixels from 1 below the row's top) or
@@ -304,7 +337,7 @@ INT_PTR CALLBACK SymbolOpticalDataDlgProc(HWND dialog, UINT message, WPARAM wPar
       const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
       if (!nm || static_cast<int>(nm->idFrom) != kListControl) return 0;
       if (AnswerListDisplayInfo(nm, CellText)) return 1;
-      ListControlNotify(dialog, kListControl, nm, &Desc(), RowSelected, ClearSelected, nullptr, DoubleClicked, nullptr,
+      ListControlNotify(dialog, kListControl, nm, &Desc(), RowSelected, ClearSelected, nullptr, DoubleClicked, ContextMenu,
                         0);
       return 1;
     }

@@ -101,6 +101,12 @@ TEST_F(SymbolOpticalTest, TheDialogNeedsTheOpticalListsAndCancelPutsTheStructure
   EXPECT_EQ(Item(1).optical.marks[0], 1);
 }
 
+// A notification of the optical list to its dialog.
+void NotifyFromList(HWND dialog, UINT code) {
+  NMHDR nm = {GetDlgItem(dialog, 1650), 1650, code};
+  SendMessageA(dialog, WM_NOTIFY, 1650, reinterpret_cast<LPARAM>(&nm));
+}
+
 // A double click in a cell of the list: 5 pixels right of the cell's left and 3 below the row's
 // top (the first line).
 void DoubleClickCell(HWND dialog, int row, int column) {
@@ -110,12 +116,7 @@ void DoubleClickCell(HWND dialog, int row, int column) {
   POINT at = {cell.left + 5, cell.top + 3};
   ClientToScreen(view, &at);
   SetCursorPos(at.x, at.y);
-  NMHDR nm;
-  memset(&nm, 0, sizeof nm);
-  nm.hwndFrom = view;
-  nm.idFrom = 1650;
-  nm.code = NM_DBLCLK;
-  SendMessageA(dialog, WM_NOTIFY, 1650, reinterpret_cast<LPARAM>(&nm));
+  NotifyFromList(dialog, NM_DBLCLK);
 }
 
 TEST_F(SymbolOpticalTest, ADoubleClickActsOnTheColumnUnderTheCursor) {
@@ -150,6 +151,45 @@ TEST_F(SymbolOpticalTest, ADoubleClickActsOnTheColumnUnderTheCursor) {
     bool opened = false;
     for (const standin::ui::Event& e : standin::ui::Events()) opened = opened || (c.picker && e.name == c.picker);
     EXPECT_EQ(opened, c.picker != nullptr) << "column " << c.column;
+  }
+}
+
+// The right button's menu: only what would change the selected rows is offered; a chosen command
+// runs as its button; without the permission every item is greyed.
+TEST_F(SymbolOpticalTest, TheMenuOffersTheMarksAndTheClearOnlyWhereTheyChangeSomething) {
+  hubrix_double::SetResult("LoadOpticalDataBase", 1);
+  auto choose = [](int answer) {
+    standin::ui::Step step;
+    step.kind = standin::ui::StepKind::Menu;
+    step.answer = answer;
+    standin::ui::Queue(step);
+  };
+  struct Case { int fibre, permission, row, command; bool taken; int mark0row1; };
+  const Case cases[] = {
+      {1, 1, 1, 1516, true, 1},    // a fibre row with points to mark: marked
+      {1, 1, 0, 1516, false, 0},   // every point marked by its name: greyed
+      {0, 1, 1, 1513, false, 1},   // no optical data to clear: greyed, the mark left
+      {1, 1, 1, 1513, true, 0},    // a fibre row: cleared, its marks with it
+      {1, 0, 1, 2101, false, 0},   // without the permission greyed
+  };
+  for (const Case& c : cases) {
+    hubrix_double::SetResult("IsOpticalFiber", c.fibre);
+    ond->edit_permission = c.permission;
+    memset(Item(1).optical.marks, 0, sizeof Item(1).optical.marks);
+    if (c.command == 1513) Item(1).optical.marks[0] = 1;
+    standin::ui::ClearEvents();
+    int seen = -1;
+    standin::ui::AnswerNextDialog("SymbolOpticalDataSetBox", IDCANCEL, {RunCode([&](HWND d) {
+                                    choose(c.command);
+                                    NotifyFromList(d, NM_RCLICK);
+                                    seen = static_cast<int>(Item(1).optical.marks[0]);
+                                  })});
+    datora::EditDeviceOpticalData(mainWindow, c.row);
+    INT_PTR answer = -1;
+    for (const standin::ui::Event& e : standin::ui::Events())
+      if (e.kind == standin::ui::StepKind::Menu) answer = e.answer;
+    EXPECT_EQ(answer, c.taken ? c.command : 0) << "command " << c.command << " on row " << c.row;
+    EXPECT_EQ(seen, c.mark0row1) << "command " << c.command << " on row " << c.row;
   }
 }
 

@@ -145,6 +145,9 @@ int ListControlNotifySimple(HWND dialog, int controlId, const NMHDR* notificatio
                             ListSelectCallback onSelect, int okOnDoubleClick);
 // Posts WM_COMMAND IDOK to the dialog (the usual double-click callback).
 void PostDialogOk(HWND dialog);
+// The row and column of a list view under the mouse cursor, in `at` the cursor in the list's
+// client coordinates; iItem -1 when no row is there.
+LVHITTESTINFO ListHitAtCursor(HWND list, POINT* at = nullptr);
 // 1 for the descriptor's control, Ctrl held and a key down of "A" (virtual key 65, key data 30).
 int IsListControlCtrlA(int controlId, const NMHDR* notification, const ListControlDesc* desc);
 // The same test; when it holds and selectFlag is set, every row is selected. 1 when it held.

@@ -1,6 +1,9 @@
 // The common WM_NOTIFY handlers of the report lists: they turn list notifications into calls of
 // the dialog's callbacks.
 #include "common/lists/list_control.h"
+
+#include <string.h>
+
 #include "common/lists/list_editors.h"
 #include "common/lists/list_internal.h"
 
@@ -85,6 +88,18 @@ int ListControlNotifySimple(HWND dialog, int controlId, const NMHDR* notificatio
 }
 
 void PostDialogOk(HWND dialog) { PostMessageA(dialog, WM_COMMAND, IDOK, 0); }
+
+LVHITTESTINFO ListHitAtCursor(HWND list, POINT* at) {
+  POINT cursor;
+  GetCursorPos(&cursor);
+  ScreenToClient(list, &cursor);
+  if (at) *at = cursor;
+  LVHITTESTINFO hit;
+  memset(&hit, 0, sizeof hit);
+  hit.pt = cursor;
+  ListView_SubItemHitTest(list, &hit);
+  return hit;
+}
 
 int IsListControlCtrlA(int controlId, const NMHDR* notification, const ListControlDesc* desc) {
   return ForDescriptor(controlId, notification, desc) && ControlHeld() && IsKeyA(notification) ? 1 : 0;

@@ -35,7 +35,7 @@ struct BoxConnectPointList {
 // One point entry of a device connection point: a point name of up to 8 characters first.
 struct DeviceConnectPointEntry {
   char name[9];
-  uint8_t reserved_9[2];
+  int16_t position;  // the point's x on the type's mounting picture, millimetres
 };
 
 // One circuit-symbol or single-line connection point (346 bytes).
@@ -45,7 +45,15 @@ struct DeviceConnectPoint {
   int16_t pointCount;                     // 212
   int16_t symbol_number;                  // 1..2048 own, 2049..4096 certified + 2048
   char text[32];                          // 216, up to 31 characters
-  uint8_t reserved_248[98];               // further fields of the editors
+  union {
+    uint8_t reserved_248[98];             // the optical part as raw bytes, copied whole
+    struct {
+      uint8_t fibre[14];                  // 248: int64, int32, int16 (nature, size, wave)
+      uint8_t connector[12];              // 262: int64, int32 (type, nature)
+      int32_t marks[16];                  // 274: per point 0 none, 1 receive (Rx), 2 transmit (Tx)
+      uint8_t reserved_338[8];            // 338: 0
+    } optical;
+  };
 };
 
 // Segments 4 and 5 of a device type, current layout "V9.00" (room for 250 items).
@@ -67,7 +75,10 @@ static_assert(sizeof(BoxConnectPointList) == 62861 && offsetof(BoxConnectPointLi
 static_assert(sizeof(DeviceConnectPointEntry) == 11, "point entry");
 static_assert(sizeof(DeviceConnectPoint) == 346 && offsetof(DeviceConnectPoint, pointCount) == 212 &&
                   offsetof(DeviceConnectPoint, symbol_number) == 214 && offsetof(DeviceConnectPoint, text) == 216 &&
-                  offsetof(DeviceConnectPoint, reserved_248) == 248,
+                  offsetof(DeviceConnectPoint, reserved_248) == 248 &&
+                  offsetof(DeviceConnectPoint, optical.connector) == 262 &&
+                  offsetof(DeviceConnectPoint, optical.marks) == 274 &&
+                  offsetof(DeviceConnectPoint, optical.reserved_338) == 338,
               "device connection point");
 static_assert(sizeof(DeviceConnectPointList) == 86510 && offsetof(DeviceConnectPointList, items) == 10,
               "device connection point list");

@@ -408,6 +408,10 @@ int MakeFacility() {
   WritePrivateProfileStringA("Logical", "Qualified", "-", (std::string(kManufacturers) + "Qualified.Ini").c_str());
   if (!CertifiedStore("Radadevo", "LogikalSymbolData for Brinvexo STROVAN V8.4")) return 1;
   if (!CertifiedStore("Optical", "OpticalData for Brinvexo STROVAN V9.3")) return 1;
+  // The certified single-line symbols, which a device type's mounting picture opens beside the
+  // circuit ones.
+  WritePrivateProfileStringA("Singleline", "Qualified", "-", (std::string(kManufacturers) + "Qualified.Ini").c_str());
+  if (!CertifiedStore("Egyvonal", "SingleSymbolData for Brinvexo STROVAN V8.4")) return 1;
 
   // The central library takes the project name from byte 1 of an older state block.
   char state[18] = {0};

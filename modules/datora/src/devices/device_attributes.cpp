@@ -306,6 +306,10 @@ bool MoveAttributeRow(AttributeEditState& s, int to) {
 bool TypeAttributeName(AttributeEditState& s, const char* text) {
   if (!s.editable || s.current < 0 || s.current >= s.rowCount) return false;
   while (text && *text == ' ') ++text;
+  if (!IsTaggableAttributeName(text)) {
+    MessageBeep(0);
+    return false;
+  }
   const bool newRow = IsNewEntryRow(s, s.current);
   if (!NamesEqual(s.names[s.current], text ? text : "")) CopyRowName(s.names[s.current], text);
   if (newRow && s.rowCount < DEVICE_DATA_ROWS + 1) {
@@ -323,6 +327,11 @@ int CommitExtendedAttributeName(HWND dialog, AttributeEditState& s, const char* 
   while (text && *text == ' ') ++text;
   char typed[DEVICE_DATA_NAME_BYTES] = {0};
   if (text) memcpy(typed, text, strnlen(text, DEVICE_DATA_NAME_BYTES - 1));
+  if (!IsTaggableAttributeName(typed)) {
+    MessageBeep(0);
+    if (dialog) SetDlgItemTextA(dialog, kAttributeNameField, NameOf(s.names[s.current], 36).c_str());
+    return 0;
+  }
   const bool newRow = IsNewEntryRow(s, s.current);
   const int buttons = asking ? MB_OKCANCEL : 0;
   if (newRow || typed[0]) {

@@ -32,6 +32,7 @@
 #include "devices/device_tree_edits.h"
 #include "devices/device_usage.h"
 #include "devices/nominal_data.h"
+#include "devices/symbol_structure_dialogs.h"
 #include "devices/type_copy.h"
 #include "editors/editor_pattern.h"
 #include "editors/store_data.h"
@@ -100,7 +101,6 @@ struct LaterCommand {
 };
 const LaterCommand kLaterCommands[] = {
     {1640, "device type take-over"}, {1104, "arrangement picture"},
-    {1103, "single-line symbol structure"}, {1662, "circuit symbol structure"},
     {1221, "article code"},
     {1314, "article code"},
 };
@@ -384,6 +384,18 @@ INT_PTR RunCommand(HWND dialog, int id, int code) {
       CheckDlgButton(dialog, kTerminalCheck, T().terminalProperty == 1 ? BST_CHECKED : BST_UNCHECKED);
       return 1;
     case 1819: ExtendedAttributesCommand(dialog); return 1;
+    case 1662:
+    case 1103:
+      // The structure editors of the current type, the wiring option (1108) choosing the layout
+      // of the mounting picture they rebuild.
+      if (CurrentDeviceElement(kDeviceTypes) < 1) {
+        MessageBeep(0);
+        return 1;
+      }
+      StructureRun().wired = IsDlgButtonChecked(dialog, 1108) == BST_CHECKED;
+      if (id == 1662) EditDeviceSymbolList(dialog);
+      else SingleLineStructureDlg(dialog);
+      return 1;
     case 1233: OpenListInEditor("KeszulekKoltseg"); return 1;
     case 1235: OpenListInEditor("KeszulekElem"); return 1;
     case 1237:

@@ -378,8 +378,18 @@ int WriteNameAttributes(int unit, int deviceName) {
   return WriteAttributeTexts(unit, deviceName);
 }
 
+bool IsTaggableAttributeName(const char* name) {
+  if (!name) return true;
+  const size_t chars = strnlen(name, DEVICE_DATA_NAME_BYTES);
+  return !memchr(name, '<', chars) && !memchr(name, '>', chars);
+}
+
 int WriteNameExtendedAttributes(int unit, int deviceName) {
   if (deviceName < 1) return -1;
+  // A name is written into the tagged text as it stands, so a "<" or ">" in it would change what
+  // the text means when it is read back: such a table is refused whole before anything is added.
+  for (int i = 0; i < DEVICE_DATA_ROWS; ++i)
+    if (!IsTaggableAttributeName(T().dataNames[i])) return -1;
   int segments = 0;
   DataBaseGetSegmens(unit, kDeviceNames, deviceName, &segments, nullptr, 0);
   if (segments < 5 && DataBaseSetSegmens(unit, kDeviceNames, deviceName, 5) < 0) return 1;

@@ -109,8 +109,11 @@ int LoadElementAttributeTexts_Datora(int unit, int deviceName);
 // The stored labels as the 79-byte "Attribute_V10.0" record, when the element has 3 segments.
 int WriteNameAttributes(int unit, int deviceName);
 // The 64 extended attribute names to segment 5 as their tagged text (no terminating zero): -1
-// for an element below 1, 1 when the segments cannot be added, else the write's result.
+// for an element below 1 or a used name holding "<" or ">" (nothing written), 1 when the segments
+// cannot be added, else the write's result.
 int WriteNameExtendedAttributes(int unit, int deviceName);
+// False for a name holding "<" or ">", which the tagged text cannot carry.
+bool IsTaggableAttributeName(const char* name);
 // A label is set when it is neither empty nor starts with "?".
 bool IsLabelSet(const char* label);
 int DefinedLabelCount(const char (*labels)[kDeviceLabelBytes]);

@@ -287,13 +287,7 @@ void OnGroupDoubleClick(HWND dialog) {
     MessageBeep(0);
     return;
   }
-  POINT at;
-  GetCursorPos(&at);
-  ScreenToClient(d.groupList, &at);
-  LVHITTESTINFO hit;
-  memset(&hit, 0, sizeof hit);
-  hit.pt = at;
-  ListView_SubItemHitTest(d.groupList, &hit);
+  const LVHITTESTINFO hit = ListHitAtCursor(d.groupList);
   switch (hit.iSubItem) {
     case 2: OnGroupFlags(dialog, kOwnLine); return;
     case 3: OnGroupFlags(dialog, kNameColour); return;

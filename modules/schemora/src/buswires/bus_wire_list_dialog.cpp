@@ -215,13 +215,7 @@ void OnRightClick(HWND dialog) { ShowBusWireMenu(dialog); }
 void OnDoubleClick(HWND dialog) {
   ListDialog& d = L();
   if (CurrentPosition() < 0) return;
-  POINT at;
-  GetCursorPos(&at);
-  ScreenToClient(d.wireList, &at);
-  LVHITTESTINFO hit;
-  memset(&hit, 0, sizeof hit);
-  hit.pt = at;
-  ListView_SubItemHitTest(d.wireList, &hit);
+  const LVHITTESTINFO hit = ListHitAtCursor(d.wireList);
   const int column = hit.iSubItem == 1 ? 1 : 0;
   for (int rounds = 0; rounds < ::kBusWires; ++rounds) {
     const int most = column == 0 ? kBusWireNameLength : kBusWireDescriptionLength;

@@ -87,6 +87,47 @@ TEST_F(DeviceAttributesTest, RowsInUseAreProtected) {
   EXPECT_EQ(fresh.rowCount, 2);
 }
 
+// The names go into a tagged text as they stand: a "<" or ">" would change what is read back, so
+// the writer refuses such a table whole and typing refuses the characters.
+TEST_F(DeviceAttributesTest, TheNameTextTagsUsedSlotsAndRefusesNamesThatWouldBreakTheTags) {
+  BuildTree({{1}});
+  OpenDevicesForWriting();
+  datora::DeviceTreeState& t = datora::DeviceTree();
+  t.unit = kDeviceUnit;
+  auto written = [&] {
+    DataBaseUnitClose(kDeviceUnit);
+    OpenDevicesForReading();
+    const std::string text = Segment(2, 1, 5);
+    DataBaseUnitClose(kReadUnit);
+    OpenDevicesForWriting();
+    return text;
+  };
+  EXPECT_EQ(datora::WriteNameExtendedAttributes(kDeviceUnit, 1), 0);
+  EXPECT_EQ(written(), "<Attributs></Attributs>") << "no used slots: the two tags only";
+  strcpy(t.dataNames[0], "A");
+  strcpy(t.dataNames[2], "B");
+  EXPECT_GE(datora::WriteNameExtendedAttributes(kDeviceUnit, 1), 0);
+  EXPECT_EQ(written(), "<Attributs><Attrib0>A</Attrib0><Attrib2>B</Attrib2></Attributs>");
+  for (const char* bad : {"a<b", "</Attrib3>", "x>"}) {
+    strcpy(t.dataNames[5], bad);
+    EXPECT_EQ(datora::WriteNameExtendedAttributes(kDeviceUnit, 1), -1) << bad;
+    EXPECT_EQ(written(), "<Attributs><Attrib0>A</Attrib0><Attrib2>B</Attrib2></Attributs>") << bad;
+    EXPECT_STREQ(t.dataNames[5], bad) << "the caller keeps its table";
+  }
+  EXPECT_EQ(datora::WriteNameExtendedAttributes(kDeviceUnit, 0), -1);
+  DataBaseUnitClose(kDeviceUnit);
+  // Typing: the name is refused, the row keeps what it had.
+  datora::AttributeEditState s;
+  s.editable = true;
+  strcpy(s.names[0], "Old");
+  s.rowCount = datora::CountAttributeRows(s.names, true);
+  EXPECT_FALSE(datora::TypeAttributeName(s, "a<b"));
+  EXPECT_EQ(datora::CommitExtendedAttributeName(nullptr, s, "x>y", false), 0);
+  EXPECT_STREQ(s.names[0], "Old");
+  EXPECT_EQ(datora::CommitExtendedAttributeName(nullptr, s, "New", false), 1);
+  EXPECT_STREQ(s.names[0], "New");
+}
+
 // Drags a row of the attribute list and lets go outside every row.
 void DragRowOutOfTheList(HWND dialog, int row) {
   NMLISTVIEW drag;

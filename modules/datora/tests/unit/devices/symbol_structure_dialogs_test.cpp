@@ -1,0 +1,267 @@
+// The structure editors through the device editor: a circuit symbol picked in the selection
+// dialog, its point names typed, OK writing the structure with the points' positions and the
+// rebuilt mounting picture; Cancel and the sort's Cancel leaving the stored structure alone; the
+// single-line structure naming its items after their symbols.
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/lists/example_window.h"
+#include "common/masterdata/connect_points.h"
+#include "common/masterdata/masterdata_writers.h"
+#include "common/masterdata/symbol_records.h"
+#include "devices/symbol_structure.h"
+#include "devices/symbol_structure_dialogs.h"
+#include "devices_fixture.h"
+#include "shell/datora_state.h"
+#include "shell/master_stores.h"
+
+namespace datoratest {
+namespace {
+
+using standin::ui::ClickOn;
+using standin::ui::RunCode;
+using standin::ui::TypeText;
+
+struct SymbolShape {
+  const char* name;
+  std::vector<std::pair<float, float>> points;
+};
+
+class SymbolStructureDialogsTest : public DevicesFixture {
+ public:
+  void SetUp() override {
+    DevicesFixture::SetUp();
+    hubrix_double::SetResult("OpenQualifiedDataBase_Symbol", 40);
+  }
+  // A symbol store of the kind in the workspace with the symbols 1.. and a frame of its own each.
+  static void MakeSymbolStore(int kind, const std::vector<SymbolShape>& symbols) {
+    const datora::StoreKind* store = datora::FindStoreKind(kind);
+    ASSERT_GE(CreateMasterDataFile(store->unit, datora::State().scopeFolder, store->baseName, store->levels,
+                                   store->signature),
+              0);
+    std::vector<SymbolListItem> list;
+    for (size_t i = 0; i < symbols.size(); ++i) {
+      const int number = static_cast<int>(i) + 1;
+      SymbolListItem item = {};
+      item.number = static_cast<int16_t>(number);
+      strcpy(item.name, symbols[i].name);
+      list.push_back(item);
+      ASSERT_GE(DataBaseNameWrite(store->unit, 1, number, symbols[i].name), 0);
+      int16_t frameNumber = static_cast<int16_t>(number);
+      ASSERT_GE(DataBaseJellemzoWrite(store->unit, 1, number, &frameNumber, 1), 0);
+      SymbolFrameRecord frame = {};
+      frame.connectPointCount = static_cast<int16_t>(symbols[i].points.size());
+      for (int v = 0; v < 4; ++v) {
+        frame.frame.left[v] = -5;
+        frame.frame.lower[v] = -10;
+        frame.frame.right[v] = 5;
+        frame.frame.upper[v] = 10;
+      }
+      for (size_t k = 0; k < symbols[i].points.size(); ++k) {
+        frame.connectPoints[k].position[0][0] = symbols[i].points[k].first;
+        frame.connectPoints[k].position[0][1] = symbols[i].points[k].second;
+        frame.connectPoints[k].name[0] = {symbols[i].points[k].first + 2, symbols[i].points[k].second, 0, 0};
+      }
+      ASSERT_EQ(EnsureElementSegments(store->unit, 2, number, 1), 0);
+      ASSERT_GE(DataBaseSegmensWrite(store->unit, 2, number, 1, &frame, sizeof frame), 0);
+    }
+    int16_t count = static_cast<int16_t>(list.size());
+    ASSERT_GE(DataBaseJellemzoWrite(store->unit, 0, 1, &count, 1), 0);
+    ASSERT_EQ(EnsureElementSegments(store->unit, 0, 1, 1), 0);
+    ASSERT_GE(DataBaseSegmensWrite(store->unit, 0, 1, 1, list.data(), static_cast<int>(list.size() * sizeof list[0])),
+              0);
+    DataBaseUnitClose(store->unit);
+  }
+  // The editor with a breaker type made and the actions played after it.
+  void RunOnNewType(const std::vector<standin::ui::ControlAction>& after, const std::function<void()>& dialogs) {
+    std::vector<standin::ui::ControlAction> steps = {ClickOn(1603), ClickOn(1303), ClickOn(1623), ClickOn(1634)};
+    steps.insert(steps.end(), after.begin(), after.end());
+    RunDevices(steps, [&] {
+      Name("Kapcsol\xf3k");
+      Name("Megszak\xedt\xf3k");
+      Name("Kismegszak\xedt\xf3");
+      Name("B16");
+      if (dialogs) dialogs();
+    });
+  }
+  static std::string TypeSegment(int segment) {
+    if (DataBaseUnitOpen(kReadUnit, kDeviceStore, 0) < 0) return "<no store>";
+    std::vector<char> buffer(200000);
+    int length = 0;
+    std::string out;
+    if (DataBaseSegmensRead(kReadUnit, 3, 1, segment, buffer.data(), static_cast<int>(buffer.size()), &length) >= 0)
+      out.assign(buffer.data(), static_cast<size_t>(length));
+    DataBaseUnitClose(kReadUnit);
+    return out;
+  }
+  static const DeviceConnectPoint& Item(const std::string& segment, int i) {
+    return *reinterpret_cast<const DeviceConnectPoint*>(segment.data() + 10 + 346 * i);
+  }
+};
+
+TEST_F(SymbolStructureDialogsTest, APickedSymbolWithTypedNamesIsWrittenWithItsPositionsAndPicture) {
+  // No single-line store in the scope yet: the picture is built without single-line symbols.
+  MakeSymbolStore(2, {{"Ny\xedt\xf3", {{0, 10}, {0, -10}}}});
+  std::string namesBefore, hoverName;
+  int hoverSymbol = 0;
+  RunOnNewType({ClickOn(1662)}, [&] {
+    standin::ui::AnswerNextDialog("SzimbolFelepitBox", IDOK,
+                                  {ClickOn(1515), RunCode([&](HWND dialog) {
+                                     char text[40] = {0};
+                                     GetDlgItemTextA(dialog, 31102, text, sizeof text);
+                                     namesBefore = text;
+                                     // The cursor over the first cell: its name in the hover line and
+                                     // the example window's timer armed for its symbol.
+                                     SetCursorPos(5, 5);
+                                     SendMessageA(dialog, WM_SETCURSOR, reinterpret_cast<WPARAM>(GetDlgItem(dialog, 31000)),
+                                                  MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+                                     GetDlgItemTextA(dialog, 31101, text, sizeof text);
+                                     hoverName = text;
+                                     HWND picture = nullptr;
+                                     int record = 0;
+                                     hoverSymbol = GetExampleHoverTarget(&picture, &record);
+                                   }),
+                                   ClickOn(32000)});
+    standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK, {ClickOn(31000)});
+    standin::ui::AnswerNextDialog("SzimbolCsatlakozBox", IDOK, {TypeText(32000, "13"), TypeText(32001, "14")});
+  });
+  EXPECT_EQ(namesBefore, "1,2") << "the default names of the first item";
+  EXPECT_EQ(hoverName, "1,2");
+  EXPECT_EQ(hoverSymbol, 1);
+  const std::string list = TypeSegment(4);
+  ASSERT_EQ(list.size(), 10u + 346u);
+  EXPECT_EQ(std::string(list.c_str() + 4), "V9.00");
+  const DeviceConnectPoint& item = Item(list, 0);
+  EXPECT_STREQ(item.name, "13,14");
+  EXPECT_EQ(item.symbol_number, 1);
+  EXPECT_EQ(item.pointCount, 2);
+  EXPECT_STREQ(item.points[0].name, "13");
+  EXPECT_EQ(item.points[0].position, 5) << "the plain row: 5 mm steps from the part's start";
+  EXPECT_EQ(item.points[1].position, 10);
+  int16_t width = 0;
+  memcpy(&width, list.data() + 2, 2);
+  EXPECT_EQ(width, 7 + 2) << "an empty drawing counts as -15..15: a 30 mm part, 7 cells, stored with 2 more";
+  const std::string picture = TypeSegment(7);
+  ASSERT_GT(picture.size(), 13u) << "the mounting picture: the 13-byte prefix and its records";
+  EXPECT_NE(picture.find("13"), std::string::npos) << "the point names are written";
+  EXPECT_NE(picture.find("14"), std::string::npos);
+}
+
+TEST_F(SymbolStructureDialogsTest, CancelAndTheSortsCancelLeaveTheStoredStructure) {
+  MakeSymbolStore(2, {{"A", {{0, 10}, {0, -10}}}, {"B", {{0, 10}, {0, -10}, {5, 10}, {5, -10}}}});
+  MakeSymbolStore(3, {});
+  std::vector<int> order;
+  RunOnNewType({ClickOn(1662)}, [&] {
+    standin::ui::AnswerNextDialog("SzimbolFelepitBox", IDOK,
+                                  {ClickOn(1515), ClickOn(1515), ClickOn(1514), RunCode([&](HWND) {
+                                     for (int i = 0; i < common::DeviceConnectPoints().count; ++i)
+                                       order.push_back(common::DeviceConnectPoints().items[i].symbol_number);
+                                   })});
+    standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK, {ClickOn(31000)});
+    standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK, {ClickOn(31001)});
+    // The moving item (the current, the last added) taken to the first place, then Cancel.
+    standin::ui::AnswerNextDialog("SzimbolSortBox", IDCANCEL, {ClickOn(31000)});
+  });
+  EXPECT_EQ(order, (std::vector<int>{1, 2})) << "Cancel put the order back";
+  const std::string list = TypeSegment(4);
+  ASSERT_EQ(list.size(), 10u + 2 * 346u);
+  EXPECT_STREQ(Item(list, 1).name, "11,12,13,14") << "the second item's default names";
+  // A Cancel of the editor after changes writes nothing.
+  hubrix_double::SetResult("StrovanBoxQuestion", IDYES);
+  RunDevices({ClickOn(1662)}, [] { standin::ui::AnswerNextDialog("SzimbolFelepitBox", IDCANCEL, {ClickOn(1513)}); });
+  EXPECT_EQ(BoxTexts().size(), 1u) << "the delete was asked";
+  EXPECT_EQ(TypeSegment(4), list);
+}
+
+TEST_F(SymbolStructureDialogsTest, SingleLineItemsAreNamedAfterTheirSymbolsAndCancelWritesNothing) {
+  MakeSymbolStore(2, {});
+  MakeSymbolStore(3, {{"Megszak\xedt\xf3", {}}});
+  RunOnNewType({ClickOn(1103)}, [&] {
+    standin::ui::AnswerNextDialog("EgyvonalFelepitBox", IDCANCEL, {ClickOn(1515)});
+    standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK, {ClickOn(31000)});
+  });
+  EXPECT_EQ(TypeSegment(5), "") << "Cancel leaves segment 5 unwritten";
+  RunDevices({ClickOn(1103)}, [] {
+    standin::ui::AnswerNextDialog("EgyvonalFelepitBox", IDOK, {ClickOn(1515)});
+    standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK, {ClickOn(31000)});
+  });
+  const std::string list = TypeSegment(5);
+  ASSERT_EQ(list.size(), 10u + 346u);
+  EXPECT_STREQ(Item(list, 0).name, "Megszak\xedt\xf3 - ( 1)");
+  EXPECT_EQ(Item(list, 0).pointCount, 0);
+  EXPECT_FALSE(TypeSegment(7).empty()) << "the picture of a type with only single-line symbols";
+}
+
+// A symbol of more than 8 points takes the 16-name dialog for all items; Cancel there after
+// names typed on three items (moving on with 1115 stores each first) puts all three back.
+TEST_F(SymbolStructureDialogsTest, TwelvePointsTakeTheSixteenNameDialogAndItsCancelRestoresEveryItem) {
+  std::vector<std::pair<float, float>> twelve;
+  for (int k = 0; k < 12; ++k) twelve.push_back({-15.0f + 2.5f * k, 10});
+  MakeSymbolStore(2, {{"A", {{0, 10}, {0, -10}}}, {"B", twelve}});
+  std::vector<std::string> before, during, typed;
+  auto names = [] {
+    std::vector<std::string> out;
+    const DeviceConnectPointList& list = common::DeviceConnectPoints();
+    for (int i = 0; i < list.count; ++i) out.push_back(list.items[i].name);
+    return out;
+  };
+  RunOnNewType({ClickOn(1662)}, [&] {
+    standin::ui::AnswerNextDialog(
+        "SzimbolFelepitBox", IDCANCEL,
+        {ClickOn(1515), ClickOn(1515), ClickOn(1515), RunCode([&](HWND dialog) {
+           before = names();
+           SendDlgItemMessageA(dialog, 31102, CB_SETCURSEL, 0, 0);
+           SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(31102, CBN_SELCHANGE), 0);
+         }),
+         ClickOn(32000), RunCode([&](HWND) { during = names(); })});
+    standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK, {ClickOn(31000)});
+    standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK, {ClickOn(31001)});
+    standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK, {ClickOn(31000)});
+    standin::ui::AnswerNextDialog("SzimbolCsatlakozBox16", IDCANCEL,
+                                  {TypeText(32000, "X1"), ClickOn(1115), TypeText(32000, "Y1"), ClickOn(1115),
+                                   TypeText(32001, "Z2"), ClickOn(1115),
+                                   RunCode([&](HWND) { typed = names(); })});
+  });
+  ASSERT_EQ(before.size(), 3u);
+  EXPECT_EQ(before[1], "101,102,103,104,105,106,107,108,109") << "12 points: item x 100, no name past 35";
+  ASSERT_EQ(typed.size(), 3u);
+  EXPECT_NE(typed, before) << "the typed names were stored while the dialog was open";
+  EXPECT_EQ(during, before) << "Cancel put all three items back";
+  EXPECT_EQ(TypeSegment(4), "") << "and the editor's Cancel wrote nothing";
+}
+
+TEST_F(SymbolStructureDialogsTest, TheListBoxShowsEachItemByItsStatusAndChangesNothing) {
+  struct Case { int status; bool low; COLORREF colour; int prefix; };
+  const Case cases[] = {
+      {7, false, 0x111111, 0},     {2049, false, 0x222222, 0},  {0, false, 2, 146},
+      {-1, true, 0x787878, 147},   {-1, false, 1, 147},         {-5, true, 0x008080, 148},
+      {5000, false, 0x80FFFF, 148},
+  };
+  for (const Case& c : cases) {
+    const datora::DeviceItemLook look = datora::DeviceItemStatusLook(c.status, c.low, 0x111111, 0x222222);
+    EXPECT_EQ(look.colour, c.colour) << c.status;
+    EXPECT_EQ(look.prefixString, c.prefix) << c.status;
+  }
+  DeviceConnectPointList& list = common::DeviceConnectPoints();
+  memset(&list, 0, sizeof list);
+  list.count = 2;
+  strcpy(list.items[0].name, "13,14");
+  strcpy(list.items[1].name, "A1,A2");
+  std::string shown;
+  standin::ui::AnswerNextDialog("SzimbolListaBox", IDOK, {RunCode([&](HWND dialog) {
+                                  SendDlgItemMessageA(dialog, 31102, CB_SETCURSEL, 1, 0);
+                                  char text[40] = {0};
+                                  SendDlgItemMessageA(dialog, 31102, CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(text));
+                                  shown = text;
+                                })});
+  datora::ShowDeviceSymbolListBox(mainWindow, {1, 0});
+  EXPECT_EQ(shown, "(Nincs) A1,A2") << "the missing symbol's prefix";
+  EXPECT_STREQ(list.items[1].name, "A1,A2") << "the structure is as it was";
+}
+
+}  // namespace
+}  // namespace datoratest

@@ -443,7 +443,7 @@ INT_PTR CALLBACK OpticalBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 // The picker's faces and outputs for the frame.
 class CableDialogs : public PickerDialogs {
  public:
-  CableDialogs(int* type, int* construction, int* cores, char* typeName, char* constructionName, char* coreNames,
+  CableDialogs(int16_t* type, int16_t* construction, int* cores, char* typeName, char* constructionName, char* coreNames,
                uint8_t* optical, int flags, char* source)
       : type_(type), construction_(construction), cores_(cores), typeName_(typeName),
         constructionName_(constructionName), coreNames_(coreNames), optical_(optical), flags_(flags), source_(source) {
@@ -451,8 +451,9 @@ class CableDialogs : public PickerDialogs {
     P().coreCount = cores && *cores > 0 ? *cores : 0;
   }
   void ClearOutputs() override {
-    for (int* out : {type_, construction_, cores_})
-      if (out) *out = -1;
+    if (type_) *type_ = -1;
+    if (construction_) *construction_ = -1;
+    if (cores_) *cores_ = -1;
     if (typeName_) memset(typeName_, 0, datora::kCableNameSize);
     if (constructionName_) memset(constructionName_, 0, datora::kCableNameSize);
     if (coreNames_) memset(coreNames_, 0, datora::kCableCoreCount * kCoreNameOut);
@@ -503,8 +504,8 @@ class CableDialogs : public PickerDialogs {
   CableOpticalData chosenOptical = {};
 
  private:
-  int* type_;
-  int* construction_;
+  int16_t* type_;
+  int16_t* construction_;
   int* cores_;
   char* typeName_;
   char* constructionName_;
@@ -642,8 +643,9 @@ extern "C" ZARVO_EXPORT INT_PTR CALLBACK KabelekDlg(HWND dialog, UINT message, W
 
 // SetKabelTipus(owner, type in/out, construction in/out, core count in/out, type name [25],
 // construction name [25], core names [126 x 32] or null, optical data [54] or null, scope flags,
-// the caller's source text or null).
-extern "C" ZARVO_EXPORT int SetKabelTipus(HWND owner, int* type, int* construction, int* cores, char* typeName,
+// the caller's source text or null). The type and the construction are 16-bit elements, as every
+// caller keeps them.
+extern "C" ZARVO_EXPORT int SetKabelTipus(HWND owner, int16_t* type, int16_t* construction, int* cores, char* typeName,
                                           char* constructionName, char* coreNames, uint8_t* optical, int scopeFlags,
                                           char* source) {
   pickora::CablePickerState& p = pickora::CablePicker();

@@ -19,7 +19,7 @@
 #include "pickora_fixture.h"
 #include "records/system_state_block.h"
 
-extern "C" int SetKabelTipus(HWND owner, int* type, int* construction, int* cores, char* typeName,
+extern "C" int SetKabelTipus(HWND owner, int16_t* type, int16_t* construction, int* cores, char* typeName,
                              char* constructionName, char* coreNames, uint8_t* optical, int scopeFlags, char* source);
 
 namespace pickoratest {
@@ -121,7 +121,9 @@ class CablePickerTest : public PickoraFixture {
     ASSERT_GE(DataBaseSegmensWrite(kUnit, 2, element, 2, &type, sizeof type), 0);
   }
   struct Outputs {
-    int type = 5, construction = 0, cores = 0;
+    int16_t type = 5, construction = 0;
+    int16_t guard = 0x7777;  // a caller's neighbour field, untouched
+    int cores = 0;
     char typeName[25] = "old", constructionName[25] = "old";
     char coreNames[126 * 32];
     uint8_t optical[54];
@@ -151,6 +153,7 @@ TEST_F(CablePickerTest, AChoiceHandsBackTheCableWithItsCoresAndClosesTheStore) {
   EXPECT_EQ(o.type, 1);
   EXPECT_EQ(o.construction, 1);
   EXPECT_EQ(o.cores, 3);
+  EXPECT_EQ(o.guard, 0x7777) << "16-bit elements written as such";
   EXPECT_STREQ(o.typeName, "NYY");
   EXPECT_STREQ(o.constructionName, "3x1.5");
   EXPECT_STREQ(o.coreNames, "BK");

@@ -13,6 +13,7 @@
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/name_lists.h"
+#include "frame/cost_view.h"
 #include "frame/library_state.h"
 #include "frame/picker_dialog.h"
 #include "frame/picker_frame.h"
@@ -372,7 +373,9 @@ INT_PTR Command(HWND dialog, int id, int code) {
       ShowRememberedPosition(dialog);
       CheckPlanVersions(dialog);
       return TRUE;
-    case kCostEntry: datora::ReportNotBuilt(kCostEntry, "cost data"); return TRUE;
+    case kCostEntry:
+      if (P().selection.construction >= 1) KoltsegMegadas(dialog, Scope().unit, 2, P().selection.construction, 3, 0, 1);
+      return TRUE;
     case kOpticalData: ShowCableOpticalBox(dialog); return TRUE;
     case 32231:
     case 32232: SwitchPickerView(id, dialog, kCableMakerKind); return TRUE;

@@ -14,6 +14,7 @@
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/name_lists.h"
+#include "frame/cost_view.h"
 #include "frame/library_state.h"
 #include "frame/material_property_box.h"
 #include "frame/picker_dialog.h"
@@ -318,7 +319,7 @@ INT_PTR Command(HWND dialog, int id, int code) {
       ShowRememberedPosition(dialog);
       return TRUE;
     case kCostEntry:
-      datora::ReportNotBuilt(kCostEntry, "cost data");
+      if (P().selection.material >= 1) KoltsegMegadas(dialog, Scope().unit, kMaterialLevel, P().selection.material, 3, 0, 0);
       return TRUE;
     case kProperties:
       if (P().selection.material >= 1) ShowMaterialPropertySetBox(dialog, Scope().unit, P().selection.material, kProperties);

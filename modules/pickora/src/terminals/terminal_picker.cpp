@@ -14,6 +14,7 @@
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/name_lists.h"
+#include "frame/cost_view.h"
 #include "frame/library_state.h"
 #include "frame/picker_dialog.h"
 #include "frame/picker_frame.h"
@@ -359,7 +360,9 @@ INT_PTR Command(HWND dialog, int id, int code) {
     case datascope::kScopeCombo:
       if (code == CBN_SELCHANGE) SwitchScope(dialog);
       return TRUE;
-    case kCostEntry: datora::ReportNotBuilt(kCostEntry, "cost data"); return TRUE;
+    case kCostEntry:
+      if (P().position.code >= 1) KoltsegMegadas(dialog, Scope().unit, 3, P().position.code, 3, 0, 1);
+      return TRUE;
     case 32231:
     case 32232: SwitchPickerView(id, dialog, kTerminalMakerKind); return TRUE;
     default: return FALSE;

@@ -98,9 +98,8 @@ TEST_F(SetTorzsMainTest, ALoadedLibraryGivesEverythingBackWhenFreedAndComesBackF
   ASSERT_NE(library, nullptr);
   EXPECT_EQ(GetProcAddress(library, "OndApplMain"), nullptr) << "a service library, not a module";
   for (const char* name : {"SetAramSzimbol", "SetSzimbol", "SetSzimbolNumbers", "SzimbDlgProc", "SetAnyag",
-                           "SetKabelTipus", "KabelekDlg", "SetSorkapocsTipus", "SorkapocsDlg"})
+                           "SetKabelTipus", "KabelekDlg", "SetSorkapocsTipus", "SorkapocsDlg", "KoltsegMegadas"})
     EXPECT_NE(GetProcAddress(library, name), nullptr) << name;
-  EXPECT_EQ(GetProcAddress(library, "KoltsegMegadas"), nullptr) << "an entry not built is not exported";
   auto bind = reinterpret_cast<SetTorzsMainProc>(GetProcAddress(library, "SetTorzsMain"));
   ASSERT_NE(bind, nullptr);
   ASSERT_EQ(bind(host, ond), 1);

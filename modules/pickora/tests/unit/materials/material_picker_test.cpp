@@ -274,6 +274,17 @@ TEST_F(MaterialPickerTest, TheCallersMaterialIsTheStartAndTheArticleCodeIsNeverW
   EXPECT_STREQ(caller.subGroupName, "Csosaru");
 }
 
+TEST_F(MaterialPickerTest, TheCostDataAreShownFromThePickersOwnResourcesAndNotWritten) {
+  Outputs o;
+  bool shown = false;
+  standin::ui::AnswerNextDialog("EgyebAnyagBox", IDCANCEL, {RunCode([&](HWND) {
+                                  standin::ui::AnswerNextDialog("KoltsegMegadasBox", IDOK, {RunCode([&](HWND) { shown = true; })});
+                                }),
+                                                             ClickOn(1220)});
+  EXPECT_EQ(Pick(o), 0);
+  EXPECT_TRUE(shown);
+}
+
 TEST(MaterialSelectionRecord, IsReadAsStored) {
   datora::MaterialSelection s;
   memset(&s, 'x', sizeof s);

@@ -20,6 +20,7 @@
 #include "devices/device_picker_state.h"
 #include "devices/device_type_picker.h"
 #include "frame/library_state.h"
+#include "frame/picker_dialog.h"
 #include "frame/picker_frame.h"
 #include "frame/picker_kinds.h"
 #include "frame/picker_scope_switch.h"
@@ -374,7 +375,13 @@ DetailChoice TreeChoice() {
 }
 
 // The record of the state file of the shown database, and the chain over it.
+PickerDialogLook& Look() {
+  static PickerDialogLook look;
+  return look;
+}
+
 void ReloadShownDatabase(HWND dialog) {
+  UpdatePickerDialogScope(dialog, Look());
   LoadDeviceSelection(Scope().stateFile, P().selection);
   Face().showingCaller = false;
   LoadDeviceSelectionChain(dialog);
@@ -411,8 +418,11 @@ void DrawTypeItem(const DRAWITEMSTRUCT* item) {
 
 INT_PTR CALLBACK DeviceTypeTreeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   TreeFaceState& f = Face();
+  INT_PTR answer = 0;
+  if (PickerDialogMessage(dialog, message, wParam, lParam, Look(), &answer)) return answer;
   switch (message) {
     case WM_INITDIALOG:
+      InitPickerDialog(dialog, Look(), kDeviceMakerKind, kDeviceMakerKind);
       f.nominalList = InitListControlColumns(dialog, Resources(), &NominalDesc(), kUserListIni);
       FillPickerScopeCombo(dialog);
       LoadDeviceSelectionChain(dialog);
@@ -512,6 +522,7 @@ INT_PTR CALLBACK DeviceTypeTreeDialogProc(HWND dialog, UINT message, WPARAM wPar
             EndDialog(dialog, 0);
             return TRUE;
           }
+          UpdatePickerDialogScope(dialog, Look());
           if (!BuildGivenDeviceSelection(Scope().unit, P().givenType, P().givenNominal, f.given)) {
             MessageBeep(0);
             return TRUE;

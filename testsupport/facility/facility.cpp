@@ -405,6 +405,36 @@ bool CableStore(const std::string& path) {
   return ok;
 }
 
+// The facility's terminal store "Sorkapoc.Msf" as the terminal editor lays it out: group "Sorozat"
+// with type "ST 2.5" and its codes "ST2.5-1" and "ST2.5-2". Written on its own call only: runs
+// without it keep a facility whose terminals have no master data.
+#pragma pack(push, 1)
+struct TerminalNameItem { int16_t element; char name[21]; };
+#pragma pack(pop)
+static_assert(sizeof(TerminalNameItem) == 23, "terminal list item");
+
+bool TerminalCode(int element, const char* name) {
+  if (!DeviceElement(3, element, name, 0, 4)) return false;
+  std::vector<char> data(427, 0);  // the code's data, not outdated
+  return DataBaseSegmensWrite(kUnit, 3, element, 4, data.data(), static_cast<int>(data.size())) >= 0;
+}
+
+bool TerminalStore(const std::string& path) {
+  const short levels[] = {2, 256, 2048, 8192, 0};
+  if (!NewStore(path, levels, "SwichPointDataBase for Brinvexo STROVAN V9.1")) return false;
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return false;
+  std::vector<char> type(316, 0);  // the type record
+  bool ok = DataBaseSetSegmens(kUnit, 0, 1, 3) >= 0 && DeviceElement(1, 1, "Sorozat", 0, 3) &&
+            DeviceElement(2, 1, "ST 2.5", 1, 3) &&
+            DataBaseSegmensWrite(kUnit, 2, 1, 3, type.data(), static_cast<int>(type.size())) >= 0 &&
+            TerminalCode(1, "ST2.5-1") && TerminalCode(2, "ST2.5-2");
+  ok = ok && DeviceList<TerminalNameItem>(0, 1, {{1, "Sorozat"}}, "", 0) &&
+       DeviceList<TerminalNameItem>(1, 1, {{1, "ST 2.5"}}, "", 0) &&
+       DeviceList<TerminalNameItem>(2, 1, {{1, "ST2.5-1"}, {2, "ST2.5-2"}}, "Terminal_KOD_V9.10", 19);
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
 int MakeFacility() {
   const std::string folder = std::string(kProjects) + "Demo.All\\";
   CreateDirectoryA("C:\\ZarvoWin32", nullptr);
@@ -453,6 +483,11 @@ int MakeFacility() {
 }
 
 }  // namespace
+
+// 0 done, 1 when the terminal store could not be made.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeTerminalStore(void) {
+  return TerminalStore(std::string(kProjects) + "Demo.All\\Sorkapoc.Msf") ? 0 : 1;
+}
 
 namespace {
 

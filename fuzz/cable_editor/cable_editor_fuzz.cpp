@@ -39,6 +39,13 @@ bool NewStore() {
   return CreateMasterDataFile(kUnit, "C:\\ZarvoWin32\\Data\\", "Kabelek", kLevelSizes, common::kCableSignature) >= 0;
 }
 
+// The position file as the editor and the picker read it: elements -1 or 1 and up, names ended
+// inside their fields.
+void CheckSelection(const datora::CableSelection& s) {
+  if ((s.type != -1 && s.type < 1) || (s.construction != -1 && s.construction < 1)) abort();
+  if (!memchr(s.typeName, 0, sizeof s.typeName) || !memchr(s.constructionName, 0, sizeof s.constructionName)) abort();
+}
+
 void CheckList(const datora::CableListItem* items, int count, int chosen) {
   if (count < 0 || count > datora::kCableItems) abort();
   if (chosen < 1) return;
@@ -60,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   e = datora::CableEditorState();
   e.unit = kUnit;
   datora::ResetCableSelection();
-  LoadDataState(fuzz::Host(kStateRelative).c_str(), &e.selection, sizeof e.selection);
+  datora::LoadCableSelection(fuzz::Host(kStateRelative), e.selection, "Nincs tipusa");
+  CheckSelection(e.selection);
   datora::LoadCableLists();
   CheckList(e.types.items, e.typeCount, e.selection.type);
   CheckList(e.constructions.items, e.constructionCount, e.selection.construction);

@@ -2,7 +2,8 @@
 // written as element 1 of every level of a fresh material store; its first segment is also the
 // editor's state file "Anyagok.Sta". The editor loads its selection and its three name lists as
 // it does when it opens, reads the chosen material's code and property record and rebuilds the
-// record from its values. A list count outside 0 to 64, a chosen element that is not in its list,
+// record from its values. A position file that reads back with an element below -1 or 0, or a
+// name not ended inside its field, a list count outside 0 to 64, a chosen element that is not in its list,
 // or a rebuilt record that reads back with another kind is a fault.
 #include <stdlib.h>
 #include <string.h>
@@ -45,6 +46,15 @@ void CheckList(const datora::MaterialEditorState& e, int list) {
   abort();
 }
 
+// The position file as the editor and the picker read it: no element but -1 or 1 and up, every
+// name ended inside its field.
+void CheckSelection(const datora::MaterialSelection& s) {
+  for (int16_t element : {s.group, s.subGroup, s.material})
+    if (element != -1 && element < 1) abort();
+  for (const char* name : {s.groupName, s.subGroupName, s.materialName})
+    if (!memchr(name, 0, datora::kNameSize)) abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -58,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   e = datora::MaterialEditorState();
   e.unit = kUnit;
   datora::ResetMaterialSelection();
-  LoadDataState(fuzz::Host(kStateRelative).c_str(), &e.selection, sizeof e.selection);
+  datora::LoadMaterialSelection(fuzz::Host(kStateRelative), e.selection);
+  CheckSelection(e.selection);
   datora::LoadMaterialLists();
   for (int list = datora::kGroups; list <= datora::kMaterials; ++list) CheckList(e, list);
 

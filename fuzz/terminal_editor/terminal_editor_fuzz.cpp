@@ -61,7 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   e = datora::TerminalEditorState();
   e.unit = kUnit;
   datora::ResetTerminalSelection();
-  LoadDataState(fuzz::Host(kStateRelative).c_str(), &e.selection, sizeof e.selection);
+  datora::LoadTerminalSelection(fuzz::Host(kStateRelative), e.selection, "Nincs elnevezve...", datora::kNoTerminalCodeText);
+  // The position as the editor and the picker read it: elements -1 or 1 and up, names ended.
+  for (int16_t element : {e.selection.name, e.selection.type, e.selection.code})
+    if (element != -1 && element < 1) abort();
+  for (const char* name : {e.selection.nameText, e.selection.typeText, e.selection.codeText})
+    if (!memchr(name, 0, datora::kTerminalNameSize)) abort();
   datora::LoadTerminalLists();
   const datora::TerminalSelection& s = e.selection;
   CheckList(e.names.items, e.nameCount, datora::kTerminalItems, s.name, s.nameText);

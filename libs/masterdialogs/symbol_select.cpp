@@ -993,7 +993,7 @@ int SelectSymbolDlg(HWND owner, int groupNumber) {
   s.icons = LoadBitmapA(Resources(), "Select");
   BITMAP strip = {};
   s.iconSize = s.icons && GetObjectA(s.icons, sizeof strip, &strip) ? strip.bmHeight : 0;
-  const std::string key = "Matrix.";
+  const std::string key = s.selectionMode ? "Matrix-" : "Matrix.";
   const char* suffix = s.kind == 1 ? "F" : "";
   INT_PTR answer = 0;
   // The page view and the grid take turns as the kind's view flag says, until one of them ends
@@ -1044,6 +1044,7 @@ int SelectSymbolDlg(HWND owner, int groupNumber) {
   s.shown.clear();
   s.full.clear();
   s.lockGroup = -1;
+  s.selectionMode = 0;
   if (s.choice == &fallback) s.choice = nullptr;
   return answer == IDOK ? s.result : -1;
 }

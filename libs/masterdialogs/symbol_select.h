@@ -34,6 +34,9 @@ struct SymbolSelection {
   int comboIndex = 0;         // the combo row of the current scope, 255 after a failed switch
   int matchFlag[6] = {};  // per kind: 1 = the name search tells upper from lower case
   int viewFlag[6] = {};   // per kind: 1 = the page view instead of the grid
+  // 1 while a symbol picker of the selection library runs a choice: the dialogs keep their
+  // settings under names of their own ("Matrix-X" for "Matrix.X"); cleared when the choice ends.
+  int selectionMode = 0;
   // While the dialog runs.
   std::vector<SymbolListItem> full;
   std::vector<SymbolListItem> shown;

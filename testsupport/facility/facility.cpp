@@ -375,6 +375,66 @@ bool DeviceStore(const std::string& path) {
   return ok;
 }
 
+// The facility's cable store "Kabelek.Msf" as the cable editor lays it out: type "NYY" with the
+// constructions "3x1.5" (the cores "BK", "BN", "GY") and "5x2.5" (five unnamed cores).
+#pragma pack(push, 1)
+struct CableNameItem { int16_t element; char name[25]; int32_t flags; };
+#pragma pack(pop)
+static_assert(sizeof(CableNameItem) == 31, "cable list item");
+
+bool CableConstruction(int element, const char* name, int cores, const std::vector<const char*>& coreNames) {
+  if (!DeviceElement(2, element, name, 1, 4)) return false;
+  std::vector<char> record(4216, 0);  // the cable type record of the construction
+  memcpy(record.data(), "V10.0", 6);
+  for (int i = 0; i < 3; ++i) record[static_cast<size_t>(6 + 15 * i)] = '?';
+  const int16_t count = static_cast<int16_t>(cores);
+  memcpy(record.data() + 51, &count, sizeof count);
+  for (size_t i = 0; i < coreNames.size(); ++i) strcpy(record.data() + 184 + 32 * i, coreNames[i]);
+  return DataBaseSegmensWrite(kUnit, 2, element, 1, record.data(), static_cast<int>(record.size())) >= 0;
+}
+
+bool CableStore(const std::string& path) {
+  const short levels[] = {1, 128, 2048, 0};
+  if (!NewStore(path, levels, "KabelDataBase for Brinvexo STROVAN V9.3")) return false;
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return false;
+  const bool ok = DataBaseSetSegmens(kUnit, 0, 1, 1) >= 0 && DeviceElement(1, 1, "NYY", 0, 3) &&
+                  CableConstruction(1, "3x1.5", 3, {"BK", "BN", "GY"}) && CableConstruction(2, "5x2.5", 5, {}) &&
+                  DeviceList<CableNameItem>(0, 1, {{1, "NYY", 0}}, "CableType_V10.0", 16) &&
+                  DeviceList<CableNameItem>(1, 1, {{1, "3x1.5", 0}, {2, "5x2.5", 0}}, "CableConstruct_V10.0", 21);
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+// The facility's terminal store "Sorkapoc.Msf" as the terminal editor lays it out: group "Sorozat"
+// with type "ST 2.5" and its codes "ST2.5-1" and "ST2.5-2". Written on its own call only: runs
+// without it keep a facility whose terminals have no master data.
+#pragma pack(push, 1)
+struct TerminalNameItem { int16_t element; char name[21]; };
+#pragma pack(pop)
+static_assert(sizeof(TerminalNameItem) == 23, "terminal list item");
+
+bool TerminalCode(int element, const char* name) {
+  if (!DeviceElement(3, element, name, 0, 4)) return false;
+  std::vector<char> data(427, 0);  // the code's data, not outdated
+  return DataBaseSegmensWrite(kUnit, 3, element, 4, data.data(), static_cast<int>(data.size())) >= 0;
+}
+
+bool TerminalStore(const std::string& path) {
+  const short levels[] = {2, 256, 2048, 8192, 0};
+  if (!NewStore(path, levels, "SwichPointDataBase for Brinvexo STROVAN V9.1")) return false;
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return false;
+  std::vector<char> type(316, 0);  // the type record
+  bool ok = DataBaseSetSegmens(kUnit, 0, 1, 3) >= 0 && DeviceElement(1, 1, "Sorozat", 0, 3) &&
+            DeviceElement(2, 1, "ST 2.5", 1, 3) &&
+            DataBaseSegmensWrite(kUnit, 2, 1, 3, type.data(), static_cast<int>(type.size())) >= 0 &&
+            TerminalCode(1, "ST2.5-1") && TerminalCode(2, "ST2.5-2");
+  ok = ok && DeviceList<TerminalNameItem>(0, 1, {{1, "Sorozat"}}, "", 0) &&
+       DeviceList<TerminalNameItem>(1, 1, {{1, "ST 2.5"}}, "", 0) &&
+       DeviceList<TerminalNameItem>(2, 1, {{1, "ST2.5-1"}, {2, "ST2.5-2"}}, "Terminal_KOD_V9.10", 19);
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
 int MakeFacility() {
   const std::string folder = std::string(kProjects) + "Demo.All\\";
   CreateDirectoryA("C:\\ZarvoWin32", nullptr);
@@ -403,6 +463,7 @@ int MakeFacility() {
   if (!FixtureSymbol(folder + "Radadevo.Msf")) return 1;
   if (!NamedCircuitSymbols(folder + "Radadevo.Msf")) return 1;
   if (!DeviceStore(folder + "Keszulek.Msf")) return 1;
+  if (!CableStore(folder + "Kabelek.Msf")) return 1;
   // The facility draws with its own circuit symbol store: the certified circuit symbols are
   // switched off in the state file of the certified databases.
   WritePrivateProfileStringA("Logical", "Qualified", "-", (std::string(kManufacturers) + "Qualified.Ini").c_str());
@@ -426,6 +487,11 @@ int MakeFacility() {
 }
 
 }  // namespace
+
+// 0 done, 1 when the terminal store could not be made.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeTerminalStore(void) {
+  return TerminalStore(std::string(kProjects) + "Demo.All\\Sorkapoc.Msf") ? 0 : 1;
+}
 
 namespace {
 

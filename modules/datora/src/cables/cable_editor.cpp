@@ -67,9 +67,7 @@ constexpr int kCostLabelChars = 8;
 constexpr COLORREF kSingleScopeColour = 13684944;
 constexpr COLORREF kScopeColour = 14803408;
 const char kCableCodeLetter[] = "C";
-const char kOpticalText[] = "'Optikai'";
-const char kNoTypesText[] = "Nincsenek t\xedpusok!!!";
-const char kNoConstructionsText[] = "Nincsenek szerkezetek!!!";
+const char* const kOpticalText = kOpticalCableText;
 const char kCostLabelDefault[] = "K\xe1""bel:  ";
 
 CableEditorState& S() { return CableEditor(); }
@@ -130,16 +128,15 @@ int WriteFlags(int level, int element, int32_t flags) {
   return WriteElementTimeStamp(S().unit, level, element, TimeSegment(level), record);
 }
 
-bool IsOpticalType(int type) {
-  CableOpticalData data = {};
-  if (type < 1 || !LoadCableOpticalData(S().unit, type, &data)) return false;
-  int16_t nature = 0, size = 0, wave = 0;
-  memcpy(&nature, data.bytes, 2);
-  memcpy(&size, data.bytes + 2, 2);
-  memcpy(&wave, data.bytes + 4, 2);
-  const int fibre = (nature & 0xffff) | (static_cast<int>(size) << 16);
-  return IsThisCableOptical(fibre, wave) != 0;
+// The position file over the reset selection, read as stored (the reset's type-less text kept
+// for a file without a type).
+void LoadSelectionFile(CableEditorState& e) {
+  char noType[kCableNameSize] = {0};
+  memcpy(noType, e.selection.typeName, kCableNameSize - 1);
+  LoadCableSelection(e.stateFile, e.selection, noType);
 }
+
+bool IsOpticalType(int type) { return IsOpticalCableType(S().unit, type); }
 
 void LoadTypeList() {
   CableEditorState& e = S();
@@ -656,7 +653,7 @@ bool SwitchManufacturerDataBase(HWND dialog) {
   common::MasterData().currentUnit = e.unit;
   e.stateFile = datascope::ScopeCombo().stateFile;
   ResetCableSelection();
-  LoadDataState(e.stateFile.c_str(), &e.selection, sizeof e.selection);
+  LoadSelectionFile(e);
   e.selection.changed = 255;
   LoadCableLists();
   Refresh(dialog);
@@ -747,12 +744,8 @@ void DrawRow(const DRAWITEMSTRUCT* item) {
   const bool beyond = row < 0 || row >= Count(level);
   const std::string name = beyond ? std::string() : NameOf(Items(level)[row].name, kCableNameSize);
   const bool flagged = !beyond && (Items(level)[row].lifecycle != 0 || (level == 2 && S().typeFlags != 0));
-  DrawEditorListRow(item, beyond ? nullptr : name.c_str(), flagged, level == 1 ? kNoTypesText : kNoConstructionsText);
-  if (level == 1 && !beyond && IsOpticalType(Items(1)[row].element)) {
-    RECT r = item->rcItem;
-    r.left += 146;
-    DrawTextA(item->hDC, kOpticalText, -1, &r, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
-  }
+  DrawCableListRow(item, beyond ? nullptr : name.c_str(), flagged, level == 1 && !beyond && IsOpticalType(Items(1)[row].element),
+                   level);
 }
 
 void VersionCheck(HWND dialog) {
@@ -1124,7 +1117,7 @@ int OpenCableEditor(HWND parent) {
   ResetCableSelection();
   e.stateFile = LastStateFilePath();
   if (!e.stateFile.empty()) {
-    LoadDataState(e.stateFile.c_str(), &e.selection, sizeof e.selection);
+    LoadSelectionFile(e);
     e.selection.changed = 255;
   }
   LoadCableLists();

@@ -12,47 +12,12 @@
 
 #include <windows.h>
 
+#include "libs/masterdialogs/cable_records.h"
+
 namespace datora {
 
-constexpr int kCableItems = 128;
-constexpr int kCableNameSize = 25;
-constexpr int kCableCoreCount = 126;
-constexpr int kDefaultCoreCount = 48;
 constexpr double kMaxCableDiameter = 200.0;
-constexpr char kCableTypeTag[] = "CableType_V10.0";
-constexpr char kCableConstructTag[] = "CableConstruct_V10.0";
-constexpr char kNoCableTypeText[] = "Nincs tipusa...";
-constexpr char kNoConstructionText[] = "(48x?.?mm2)";
-
-#pragma pack(push, 1)
-// One item of a cable name list (31 bytes).
-struct CableListItem {
-  int16_t element;
-  char name[kCableNameSize];
-  int32_t lifecycle;        // the element's lifecycle flags (types segment 3, constructions segment 4)
-};
-// The working buffers of the two lists: the tag and room for 129 items.
-struct CableTypeList {
-  char tag[sizeof kCableTypeTag];
-  CableListItem items[kCableItems + 1];
-};
-struct CableConstructList {
-  char tag[sizeof kCableConstructTag];
-  CableListItem items[kCableItems + 1];
-};
-// The editor's selection in its state file (55 bytes).
-struct CableSelection {
-  uint8_t changed;          // 255 unchanged since load, 1 changed
-  int16_t type;             // element numbers, -1 none
-  int16_t construction;
-  char typeName[kCableNameSize];
-  char constructionName[kCableNameSize];
-};
-#pragma pack(pop)
-static_assert(sizeof(CableListItem) == 31, "cable list item");
-static_assert(sizeof(CableTypeList) == 4015, "cable type list buffer");
-static_assert(sizeof(CableConstructList) == 4020, "cable construction list buffer");
-static_assert(sizeof(CableSelection) == 55, "cable selection");
+// The list items and buffers, the selection record and the texts of the store: cable_records.h.
 
 constexpr int kCableTypeTimeSegment = 3;
 constexpr int kConstructionCostSegment = 3;

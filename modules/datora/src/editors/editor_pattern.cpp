@@ -340,29 +340,6 @@ int CheckDeleteAgainstRelease(HWND owner, int unit, const std::vector<GuardedEle
   return 0;
 }
 
-RowColours EditorRowColours(UINT itemState, bool flagged, bool beyondList) {
-  if (beyondList) return {kEmptyListTextColour, kGreyRowColour};
-  if (itemState & ODS_SELECTED) return {RGB(255, 255, 255), kSelectedRowColour};
-  if (itemState & (ODS_FOCUS | ODS_DISABLED)) return {RGB(0, 0, 0), kGreyRowColour};
-  return {RGB(0, 0, 0), flagged ? kFlaggedRowColour : GetSysColor(COLOR_WINDOW)};
-}
-
-void DrawEditorListRow(const DRAWITEMSTRUCT* item, const char* text, bool flagged, const char* emptyText) {
-  if (!item || !item->hDC) return;
-  const bool beyond = !text;
-  const RowColours colours = EditorRowColours(item->itemState, flagged, beyond);
-  RECT rect = item->rcItem;
-  HBRUSH brush = CreateSolidBrush(colours.background);
-  FillRect(item->hDC, &rect, brush);
-  DeleteObject(brush);
-  SetBkMode(item->hDC, TRANSPARENT);
-  SetTextColor(item->hDC, colours.text);
-  char shown[64] = {0};
-  snprintf(shown, sizeof shown, "%s", beyond ? emptyText : text);
-  rect.left += 2;
-  DrawTextA(item->hDC, shown, -1, &rect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
-}
-
 void DrawIncrementButton(HWND dialog, const DRAWITEMSTRUCT* item, bool up) {
   if (!item) return;
   RECT place = item->rcItem;

@@ -17,11 +17,9 @@
 
 #include <hubrix/qualified.h>
 
-namespace datora {
+#include "libs/masterdialogs/material_records.h"
 
-constexpr char kUnnamedText[] = "Nincs elnevezve...";
-constexpr int kNameListItems = 64;
-constexpr int kNameSize = 41;
+namespace datora {
 
 // The take-over of an element from another database: the kind's entry of the certified-database
 // table (by manufacturer index 3..8) held from the picker's changes and put back when the hold
@@ -43,25 +41,7 @@ void CloseTakeOverUnit();
 // Lifecycle flags of an element (the int32 behind the tag of its ElementTimeRecord).
 enum LifecycleFlag { kNotRecommended = 1, kNoLongerMade = 2, kOutdated = 4 };
 
-#pragma pack(push, 1)
-// One item of a "Material_V10.0" name list (47 bytes).
-struct MaterialListItem {
-  int16_t element;         // element number on the next level; below 1 an unnamed slot
-  char name[kNameSize];    // the element's name
-  int32_t lifecycle;       // copy of the element's lifecycle flags (0 for groups)
-};
-// The working buffer of one list: the tag and room for 65 items (3070 bytes).
-struct MaterialList {
-  char tag[15];
-  MaterialListItem items[kNameListItems + 1];
-};
-#pragma pack(pop)
-static_assert(sizeof(MaterialListItem) == 47, "material list item");
-static_assert(offsetof(MaterialListItem, lifecycle) == 43, "lifecycle copy");
-static_assert(sizeof(MaterialList) == 3070, "material list buffer");
-
-constexpr char kMaterialListTag[] = "Material_V10.0";
-constexpr int kMaterialListTagBytes = 15;
+// The material lists' items and buffers, their tag, and the unnamed text: libs/masterdialogs.
 
 // ---- Naming dialogs (each placed below the control that opened it) ----
 
@@ -137,19 +117,7 @@ bool LatestReleaseOf(int unit, SYSTEMTIME* released);
 
 // ---- Owner-drawn rows ----
 
-constexpr COLORREF kSelectedRowColour = 14120960;   // RGB(0, 120, 215)
-constexpr COLORREF kGreyRowColour = 12632256;       // RGB(192, 192, 192)
-constexpr COLORREF kFlaggedRowColour = 11064575;    // RGB(255, 212, 168)
-constexpr COLORREF kEmptyListTextColour = 255;      // red
-struct RowColours {
-  COLORREF text;
-  COLORREF background;
-};
-// A row's colours by its draw state and lifecycle flags; a row beyond the list (the empty text).
-RowColours EditorRowColours(UINT itemState, bool flagged, bool beyondList);
-// WM_DRAWITEM of an editor list: the row's text (or the empty text beyond the list) shortened
-// with "..." on its colours.
-void DrawEditorListRow(const DRAWITEMSTRUCT* item, const char* text, bool flagged, const char* emptyText);
+// The row colours and DrawEditorListRow: libs/masterdialogs/material_records.h.
 
 // ---- Small helpers of the editors ----
 

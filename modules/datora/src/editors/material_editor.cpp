@@ -311,7 +311,7 @@ bool SwitchManufacturerDataBase(HWND dialog) {
   common::MasterData().currentUnit = e.unit;
   e.stateFile = datascope::ScopeCombo().stateFile;
   ResetMaterialSelection();
-  LoadDataState(e.stateFile.c_str(), &e.selection, sizeof e.selection);
+  LoadMaterialSelection(e.stateFile, e.selection);
   e.selection.changed = 255;
   LoadMaterialLists();
   Refresh(dialog);
@@ -322,6 +322,9 @@ void InitEditorDialog(HWND dialog) {
   MaterialEditorState& e = S();
   e.dialog = dialog;
   SetNewHwnd(dialog);
+  // The template is the selection library's too: its picker-only controls stay hidden here.
+  for (int id : {4103, 32135, 32330, 32331, 32332, 32231, 32232})
+    if (HWND control = GetDlgItem(dialog, id)) ShowWindow(control, SW_HIDE);
   SendDlgItemMessageA(dialog, kArticleCode, EM_LIMITTEXT, ARTICLE_CODE_BYTES - 1, 0);
   datascope::InitDataBaseScopeFromState(Scope());
   InitScopeColours(datascope::FillDataBaseScopeCombo(dialog) == 1);
@@ -758,7 +761,7 @@ int OpenMaterialEditor(HWND parent) {
   ResetMaterialSelection();
   e.stateFile = LastStateFilePath();
   if (!e.stateFile.empty()) {
-    LoadDataState(e.stateFile.c_str(), &e.selection, sizeof e.selection);
+    LoadMaterialSelection(e.stateFile, e.selection);
     e.selection.changed = 255;
   }
   common::MasterData().changed = false;

@@ -16,20 +16,7 @@
 
 namespace datora {
 
-#pragma pack(push, 1)
-// The editor's selection in its state file (130 bytes).
-struct MaterialSelection {
-  uint8_t changed;          // 255 nothing changed since load (the file is not rewritten), 1 changed
-  int16_t group;            // element numbers, -1 none
-  int16_t subGroup;
-  int16_t material;
-  char groupName[kNameSize];
-  char subGroupName[kNameSize];
-  char materialName[kNameSize];
-};
-#pragma pack(pop)
-static_assert(sizeof(MaterialSelection) == 130, "material selection");
-static_assert(offsetof(MaterialSelection, groupName) == 7, "group name");
+// MaterialSelection, the 130-byte selection of the state file: libs/masterdialogs/material_records.h.
 
 // The three lists of the editor, by the level of their items less one.
 enum MaterialListIndex { kGroups = 0, kSubGroups = 1, kMaterials = 2 };

@@ -437,6 +437,9 @@ void InitEditorDialog(HWND dialog) {
   datascope::InitDataBaseScopeFromState(Scope());
   e.scopeBrush = CreateSolidBrush(datascope::FillDataBaseScopeCombo(dialog) == 1 ? kSingleScopeColour : kScopeColour);
   SetNewHwnd(dialog);
+  // The template is the selection library's too: its picker-only controls stay hidden here.
+  for (int id : {4103, 32231, 32232})
+    if (HWND control = GetDlgItem(dialog, id)) ShowWindow(control, SW_HIDE);
   SendDlgItemMessageA(dialog, kArticleCode, EM_LIMITTEXT, ARTICLE_CODE_BYTES - 1, 0);
   for (int id : {kCurrentText, kVoltageText, kConductorText})
     SendDlgItemMessageA(dialog, id, EM_LIMITTEXT, kTypeTextChars, 0);
@@ -643,7 +646,7 @@ void LoadTerminalTexts() {
 void LoadSelection() {
   TerminalEditorState& e = S();
   ResetTerminalSelection();
-  if (!e.stateFile.empty()) LoadDataState(e.stateFile.c_str(), &e.selection, sizeof e.selection);
+  LoadTerminalSelection(e.stateFile, e.selection, "Nincs elnevezve...", kNoTerminalCodeText);
   e.selection.changed = 255;
 }
 

@@ -20,8 +20,10 @@
 #include "devices/device_picker_state.h"
 #include "devices/device_type_picker.h"
 #include "frame/library_state.h"
+#include "frame/picker_dialog.h"
 #include "frame/picker_frame.h"
 #include "frame/picker_kinds.h"
+#include "frame/picker_scope_switch.h"
 #include "frame/scope_preparation.h"
 #include "frame/shared_operations.h"
 #include "common/masterdata/masterdata_files.h"
@@ -40,6 +42,7 @@ using datora::DeviceSelectionRecord;
 using datora::DeviceTypeList;
 using datora::NominalList;
 
+const PickerStore kDeviceStore = {kDeviceMakerKind, kKindDevices, kDeviceBaseName, kDeviceSignature};
 constexpr int kListBoxes[4] = {1602, 1612, 1622, 1633};
 constexpr int kChosenTexts[4] = {1601, 1611, 1621, 1632};
 constexpr int kNominalListControl = 1652;
@@ -354,9 +357,6 @@ bool BuildGivenDeviceSelection(int unit, int type, int nominal, DeviceSelectionR
 
 namespace {
 
-constexpr int kLocalScopeOrder[3] = {kScopeProject, kScopeWorkspace, kScopeCentral};
-constexpr int kLocalFlagOrder[3] = {kAllowProject, kAllowWorkspace, kAllowCentral};
-constexpr int kLocalSources[3] = {kTakeOverProject, kTakeOverWorkspace, kTakeOverCentral};
 
 // The tree's choice as the detail views show it.
 DetailChoice TreeChoice() {
@@ -374,80 +374,17 @@ DetailChoice TreeChoice() {
   return c;
 }
 
-void CloseShownLocalStore() {
-  const QualifiedKindState* k = KindState(kDeviceMakerKind);
-  if (!k || k->qualified != 1) DataBaseUnitClose(Scope().unit);
-}
-
-// The scope combo filled with the scopes the caller allows, the shown one chosen.
-void FillScopeCombo(HWND dialog) {
-  datascope::ScopeComboState& combo = datascope::ScopeCombo();
-  combo.allowed = static_cast<uint8_t>(Scope().flags & (kAllowProject | kAllowWorkspace | kAllowCentral | kAllowManufacturers));
-  combo.current = Scope().current;
-  datascope::FillDataBaseScopeCombo(dialog);
-}
-
 // The record of the state file of the shown database, and the chain over it.
+PickerDialogLook& Look() {
+  static PickerDialogLook look;
+  return look;
+}
+
 void ReloadShownDatabase(HWND dialog) {
+  UpdatePickerDialogScope(dialog, Look());
   LoadDeviceSelection(Scope().stateFile, P().selection);
   Face().showingCaller = false;
   LoadDeviceSelectionChain(dialog);
-}
-
-// Another database opened from the combo: 0 shown, -1 the dialog ends.
-int OpenComboEntry(HWND dialog) {
-  const LRESULT row = SendDlgItemMessageA(dialog, datascope::kScopeCombo, CB_GETCURSEL, 0, 0);
-  const LRESULT value = SendDlgItemMessageA(dialog, datascope::kScopeCombo, CB_GETITEMDATA, static_cast<WPARAM>(row), 0);
-  const datascope::ScopeComboState& combo = datascope::ScopeCombo();
-  QualifiedKindState* k = KindState(kDeviceMakerKind);
-  PickerScope& scope = Scope();
-  CloseShownLocalStore();
-  for (int i = 0; i < 3; ++i) {
-    if (value != combo.positions[i + 1] || !(scope.flags & kLocalFlagOrder[i])) continue;
-    std::string folder = common::GetProjectAllFolder();
-    const SystemStateBlock* system = Application() ? Application()->system_state : nullptr;
-    if (i && system)
-      folder = i == 1 ? std::string(system->data_folder, strnlen(system->data_folder, sizeof system->data_folder))
-                      : std::string(system->centre_folder, strnlen(system->centre_folder, sizeof system->centre_folder));
-    scope.unit = 12;
-    if (OpenMasterDataFile(12, folder.c_str(), kKindDevices, kDeviceBaseName, kDeviceSignature, 0) < 0) return -1;
-    if (k) k->qualified = 0;
-    scope.current = kLocalScopeOrder[i];
-    scope.takeOver = kLocalSources[i];
-    scope.folder = folder;
-    scope.stateFile = folder + kDeviceBaseName + ".Sta";
-    return 0;
-  }
-  if (combo.firstManufacturer != datascope::kNotInCombo && value >= combo.firstManufacturer &&
-      (scope.flags & kAllowManufacturers)) {
-    int write = 0;
-    if (datascope::SelectQualifiedManufacturerDataBase(dialog, datascope::SelectedManufacturerSlot(dialog), &write)) return -1;
-    scope.unit = combo.chosenUnit;
-    scope.current = kScopeManufacturer;
-    scope.takeOver = kTakeOverQualified;
-    memset(scope.currentMaker, 0, sizeof scope.currentMaker);
-    memcpy(scope.currentMaker, combo.chosenName, strnlen(combo.chosenName, 24));
-    scope.stateFile = ManufacturersFolder() + scope.currentMaker + "-" + kDeviceBaseName + ".Sta";
-    return 0;
-  }
-  StrovanBoxQuestion(dialog, Resources(), -1,
-                     "Rendszer hiba: [1001]\nMin\xf5s\xedtett gy\xe1rt\xf3i adatb\xe1zis kiv\xe1laszt\xe1si hiba!", 16, 1);
-  return -1;
-}
-
-// The database the caller's device or the remembered position lies in, opened again: false when
-// it cannot be.
-bool ReopenFor(HWND dialog, bool qualified, const char* maker) {
-  CloseShownLocalStore();
-  QualifiedKindState* k = KindState(kDeviceMakerKind);
-  if (k) {
-    k->qualified = qualified ? 1 : 0;
-    memset(k->name, 0, sizeof k->name);
-    if (qualified && maker) memcpy(k->name, maker, strnlen(maker, sizeof k->name));
-  }
-  if (OpenPickerDataBase(dialog, Scope().flags, kDeviceMakerKind, kKindDevices, kDeviceBaseName, kDeviceSignature)) return false;
-  FillScopeCombo(dialog);
-  return true;
 }
 
 // The type list's rows: the chosen one white on blue, an outdated type light orange, an empty
@@ -481,10 +418,13 @@ void DrawTypeItem(const DRAWITEMSTRUCT* item) {
 
 INT_PTR CALLBACK DeviceTypeTreeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   TreeFaceState& f = Face();
+  INT_PTR answer = 0;
+  if (PickerDialogMessage(dialog, message, wParam, lParam, Look(), &answer)) return answer;
   switch (message) {
     case WM_INITDIALOG:
+      InitPickerDialog(dialog, Look(), kDeviceMakerKind, kDeviceMakerKind);
       f.nominalList = InitListControlColumns(dialog, Resources(), &NominalDesc(), kUserListIni);
-      FillScopeCombo(dialog);
+      FillPickerScopeCombo(dialog);
       LoadDeviceSelectionChain(dialog);
       InitPickerScopeRadios(dialog, kDeviceMakerKind, P().givenType, f.showingCaller);
       ShowSignFilterControls(dialog, f.showingCaller);
@@ -555,7 +495,7 @@ INT_PTR CALLBACK DeviceTypeTreeDialogProc(HWND dialog, UINT message, WPARAM wPar
         case 1237: ShowExtendedDataBox(dialog, TreeChoice()); return TRUE;
         case 1111:
           if (code != CBN_SELCHANGE) return TRUE;
-          if (OpenComboEntry(dialog) < 0) {
+          if (OpenPickerComboEntry(dialog, kDeviceStore) < 0) {
             EndDialog(dialog, 0);
             return TRUE;
           }
@@ -563,7 +503,7 @@ INT_PTR CALLBACK DeviceTypeTreeDialogProc(HWND dialog, UINT message, WPARAM wPar
           return TRUE;
         case 32331:
           if (P().takeOver || (Scope().flags & kTakeOverMode)) return TRUE;
-          if (!ReopenFor(dialog, Scope().rememberedQualified == 1 && Scope().rememberedMaker[0], Scope().rememberedMaker)) {
+          if (!ReopenPickerStore(dialog, kDeviceStore, Scope().rememberedQualified == 1 && Scope().rememberedMaker[0], Scope().rememberedMaker)) {
             EndDialog(dialog, 0);
             return TRUE;
           }
@@ -578,10 +518,11 @@ INT_PTR CALLBACK DeviceTypeTreeDialogProc(HWND dialog, UINT message, WPARAM wPar
           const bool shownQualified = k && k->qualified == 1;
           const bool sameMaker = callerQualified && shownQualified && strncmp(k->name, Scope().callerMaker, 24) == 0;
           if ((callerQualified || shownQualified) && !sameMaker &&
-              !ReopenFor(dialog, callerQualified, Scope().callerMaker)) {
+              !ReopenPickerStore(dialog, kDeviceStore, callerQualified, Scope().callerMaker)) {
             EndDialog(dialog, 0);
             return TRUE;
           }
+          UpdatePickerDialogScope(dialog, Look());
           if (!BuildGivenDeviceSelection(Scope().unit, P().givenType, P().givenNominal, f.given)) {
             MessageBeep(0);
             return TRUE;

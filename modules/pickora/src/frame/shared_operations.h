@@ -38,6 +38,13 @@ bool DecodeListItemKey(int key, int* slot, int* row, const int* slotRows = nullp
 int ShowListSearchOptions(HWND dialog, int anchorId, int qualifiedKind);
 INT_PTR CALLBACK ListSearchOptionsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
+// While a list fills: the placeholder control shown and over it, inset by twice the dialog frame
+// on every side, the animation control 201 playing clip 1001 of the resource library without end.
+// The caller stops, hides and destroys it with the placeholder hidden when the list is full.
+constexpr int kFillAnimationId = 201;
+constexpr int kFillAnimationClip = 1001;
+HWND StartListFillAnimation(HWND dialog, int placeholderId);
+
 // The face radios 32231/32232 by the kind's Select flag and the start radios: 32332 (the caller's
 // item) enabled only for a caller's element above 0, 32331 and its group 32330 unless take-over
 // mode; 32332 checked while the caller's item is shown, else 32331.

@@ -70,6 +70,7 @@ int RunSymbolSelection(HWND owner, const SymbolSelectionRun& run, datora::Symbol
   s.choice = &state;
   s.caption = title;
   s.currentScope = run.certified ? 3 : 0;
+  s.selectionMode = run.selectionMode;
   const int chosen = datora::SelectSymbolDlg(owner, run.groupPreset);
   s.choice = nullptr;
   FreeSymbolList();

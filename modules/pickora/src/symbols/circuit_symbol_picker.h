@@ -27,6 +27,7 @@ struct SymbolSelectionRun {
   int unit;
   bool certified;
   int groupPreset;
+  int selectionMode = 1;  // the dialogs' settings under the pickers' own names
 };
 int RunSymbolSelection(HWND owner, const SymbolSelectionRun& run, datora::SymbolChoiceState& state);
 

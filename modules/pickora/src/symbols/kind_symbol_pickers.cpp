@@ -240,7 +240,8 @@ int PickSymbolFromNumbers(HWND owner, int* number, char* name, const int* number
   if (AllocSymbolList() != 0) return 0;
   if (!listed.empty()) memcpy(md.symbolList, listed.data(), listed.size() * sizeof listed[0]);
   PrepareSymbolPreview(store.unit, LoadSymbolPreview, nullptr);
-  const int chosen = RunSymbolSelection(owner, {kind.masterDataKind, store.unit, store.certified, groupPreset}, state);
+  const int chosen =
+      RunSymbolSelection(owner, {kind.masterDataKind, store.unit, store.certified, groupPreset, 0}, state);
   if (number) *number = chosen;
   int result = 0;
   if (chosen >= 0) {

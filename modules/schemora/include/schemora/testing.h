@@ -57,6 +57,9 @@ WIN32_API int SchemoraWireTypeCount(void);
 // The order number of a strip-list entry as the field store holds it (the list is read again);
 // -1 for an entry that is none or a list that cannot be read.
 WIN32_API int SchemoraStoredStripOrder(int entry);
+// The terminal type (part 0) or code (part 1) number of a strip-list entry as the field store
+// holds it; -1 for none, an entry out of range or a list that cannot be read.
+WIN32_API int SchemoraStoredStripTerminal(int entry, int part);
 // ---- End of the terminal strips ----
 // ---- Cable searches ----
 // Makes the field current as the field connect cable rebuild does (its store open, its places

@@ -12,6 +12,12 @@ int SchemoraStoredStripOrder(int entry) {
   return common::PlanData().strips.order[entry];
 }
 
+int SchemoraStoredStripTerminal(int entry, int part) {
+  if (entry < 0 || entry >= kTerminalStrips || part < 0 || part > 1 || LoadTerminalStripList() < 0) return -1;
+  const TerminalStripList& s = common::PlanData().strips;
+  return part == 0 ? s.type_numbers[entry] : s.part_numbers[entry];
+}
+
 int SchemoraTerminalTextOnNameLayer(int column, int row) {
   using namespace schemora;
   int named = 0;

@@ -89,6 +89,32 @@ TEST_F(DeviceTypePickerTest, OkOnATypeAndNominalGivesThemAndWritesThePositionFil
   EXPECT_GE(DataBaseJellemzoRead(12, 0, 1, &ignored, 1), 0) << "the chosen local store stays open as unit 12";
 }
 
+TEST_F(DeviceTypePickerTest, TheTreeFaceKeepsThePickerDialogsLookAndGivesTabulonsWindowBack) {
+  HWND before = GetDatabaseHwnd();
+  bool tookWindow = false, painted = false, propertyOff = false;
+  size_t tips = 0;
+  standin::ui::AnswerNextDialog("KeszulekSelectBox", IDCANCEL,
+                                {standin::ui::RunCode([&](HWND d) {
+                                  tookWindow = GetDatabaseHwnd() == d;
+                                  HDC dc = GetDC(d);
+                                  painted = SendMessageA(d, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc),
+                                                         reinterpret_cast<LPARAM>(d)) != 0;
+                                  ReleaseDC(d, dc);
+                                  propertyOff = !IsWindowEnabled(GetDlgItem(d, 4103));
+                                  for (const auto& call : hubrix_double::CallsOf("SetToolTipWindow"))
+                                    if (call.numbers[2] == 4103 || call.numbers[2] == 32135) ++tips;
+                                })});
+  int32_t type = 2;
+  Bind();
+  EXPECT_EQ(SetKeszulekTipus(mainWindow, nullptr, -1, &type, nullptr, nullptr, 0x22, nullptr), 0);
+  EXPECT_TRUE(tookWindow) << "the face takes Tabulon's messages";
+  EXPECT_TRUE(painted) << "the scope colour paints the face";
+  EXPECT_TRUE(propertyOff) << "a local store has no maker's properties";
+  EXPECT_EQ(tips, 2u);
+  EXPECT_EQ(GetDatabaseHwnd(), before);
+  EXPECT_EQ(hubrix_double::CallsOf("DestroyToolTipWindow").size(), 1u);
+}
+
 TEST_F(DeviceTypePickerTest, CancelLeavesTheCallerWithoutAChoiceAndTheHostAsItWas) {
   host->plan_writable = 7;
   ond->edit_permission = 3;

@@ -97,9 +97,9 @@ TEST_F(SetTorzsMainTest, ALoadedLibraryGivesEverythingBackWhenFreedAndComesBackF
   HMODULE library = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\Pickora.Dll");
   ASSERT_NE(library, nullptr);
   EXPECT_EQ(GetProcAddress(library, "OndApplMain"), nullptr) << "a service library, not a module";
-  for (const char* name : {"SetAramSzimbol", "SetSzimbol", "SetSzimbolNumbers", "SzimbDlgProc"})
+  for (const char* name : {"SetAramSzimbol", "SetSzimbol", "SetSzimbolNumbers", "SzimbDlgProc", "SetAnyag",
+                           "SetKabelTipus", "KabelekDlg", "SetSorkapocsTipus", "SorkapocsDlg", "KoltsegMegadas"})
     EXPECT_NE(GetProcAddress(library, name), nullptr) << name;
-  EXPECT_EQ(GetProcAddress(library, "SetAnyag"), nullptr) << "a picker not built is not exported";
   auto bind = reinterpret_cast<SetTorzsMainProc>(GetProcAddress(library, "SetTorzsMain"));
   ASSERT_NE(bind, nullptr);
   ASSERT_EQ(bind(host, ond), 1);

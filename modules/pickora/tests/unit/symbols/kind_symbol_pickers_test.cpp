@@ -3,6 +3,8 @@
 // store closed at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string.h>
 
 #include <string>
@@ -108,6 +110,34 @@ TEST_F(KindSymbolPickersTest, TheNumberListIsShownInItsOrderAndBoundedToItsOwnBl
     EXPECT_EQ(shown, c.shown) << c.why;
     EXPECT_EQ(number, -1);
     EXPECT_FALSE(UnitOpen(5)) << c.why;
+  }
+}
+
+TEST_F(KindSymbolPickersTest, TheGridPositionKeysFollowTheSelectionMode) {
+  // The kind pickers keep the grid's place under their own names, the number list picker under the
+  // editor's; the mode ends with the choice.
+  SingleLineStore(3);
+  struct Case {
+    bool numberList;
+    const char* key;
+  };
+  for (const Case& c : {Case{false, "Matrix-X"}, Case{true, "Matrix.X"}}) {
+    hubrix_double::Reset();
+    if (!common::Module().resources)
+      common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
+    standin::ui::AnswerNextDialog("SzimbolSelectBox", IDCANCEL);
+    int number = 5;
+    char name[36] = "";
+    int list[] = {1, 2, 0};
+    if (c.numberList)
+      SetSzimbolNumbers(mainWindow, &number, name, list, 0, 0);
+    else
+      SetSzimbol(mainWindow, 5, &number, name, 0, 0, nullptr, 0, 0);
+    std::vector<std::string> keys;
+    for (const auto& call : hubrix_double::CallsOf("LoadQualifiedDataBaseState_Property_Int"))
+      keys.push_back(call.texts[0]);
+    EXPECT_NE(std::find(keys.begin(), keys.end(), c.key), keys.end()) << c.key;
+    EXPECT_EQ(datora::Selection().selectionMode, 0) << "cleared when the choice ends";
   }
 }
 

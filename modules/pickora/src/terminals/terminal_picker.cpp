@@ -1,0 +1,571 @@
+#include "terminals/terminal_picker.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+
+#include <hubrix/messages.h>
+#include <hubrix/optical_terminals.h>
+#include <hubrix/qualified.h>
+#include <hubrix/state_files.h>
+#include <tabulon.h>
+
+#include "common/masterdata/element_records.h"
+#include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/name_lists.h"
+#include "frame/cost_view.h"
+#include "frame/library_state.h"
+#include "frame/picker_dialog.h"
+#include "frame/picker_frame.h"
+#include "frame/picker_kinds.h"
+#include "frame/picker_scope_switch.h"
+#include "frame/scope_preparation.h"
+#include "frame/shared_operations.h"
+#include "libs/datascope/scope_combo.h"
+#include "libs/masterdialogs/dialog_host.h"
+#include "libs/masterdialogs/material_records.h"
+
+namespace pickora {
+namespace {
+
+using datora::TerminalListItem;
+using datora::TerminalSelection;
+
+enum Control {
+  kGroupName = 1401, kGroupList = 1402, kTypeName = 1407, kTypeList = 1408, kCodeName = 1420, kCodeList = 1421,
+  kArticleCode = 1221, kCostEntry = 1220, kJackType = 2102, kJackNature = 2103, kTiers = 2104, kOpticalButton = 2101,
+  kVersionTrigger = 4001,
+};
+constexpr int kValueEdits[3] = {1414, 1415, 1416};
+constexpr int kTextEdits[3] = {1417, 1418, 1419};
+// The editor's controls, which the picker never enables.
+constexpr int kEditingControls[] = {1403, 1404, 1405, 1406, 1409, 1410, 1411, 1412, 1413, 1422,
+                                    1423, 1424, 1425, 1231, 1233, 1235, 1237, 21005, kOpticalButton, kTiers};
+constexpr UINT_PTR kVersionTimer = 4002;
+constexpr int kParentSegment = 2;
+constexpr int kCodeDataSegment = 4;
+constexpr int kCodeDataBytes = 427;
+constexpr int kOpticalCodeAt = 47, kOpticalCodeBytes = 12, kTierDataAt = 59, kTierDataBytes = 9;
+constexpr int kFirstAccessoryType = 2048;
+const char kNoTypesText[] = "Nincsenek t\xedpusok!!!";
+const char kNoTerminalsText[] = "Nincsenek sorkapcsok!!!";
+const PickerStore kTerminalStore = {kTerminalMakerKind, datora::kTerminalDataKind, datora::kTerminalBaseName,
+                                    common::kTerminalSignature};
+
+TerminalPickerState& P() { return TerminalPicker(); }
+const char* Unnamed() { return Library().texts.unnamed; }
+const char* NoCode() { return Library().texts.none; }
+
+PickerDialogLook& Look() {
+  static PickerDialogLook look;
+  return look;
+}
+
+uint8_t* TypeRecord() { return common::MasterData().terminalType; }
+
+std::string ItemName(const TerminalListItem& item) { return std::string(item.name, strnlen(item.name, sizeof item.name)); }
+
+const TerminalListItem* Group(int row) { return row >= 0 && row < P().groupCount ? &P().groups.items[row] : nullptr; }
+const TerminalListItem* Type(int row) { return row >= 0 && row < P().typeCount ? &P().types.items[row] : nullptr; }
+const TerminalListItem* Code(int row) { return row >= 0 && row < P().codeCount ? &P().codes.items[row] : nullptr; }
+
+template <typename Get>
+int RowOf(Get get, int count, int element) {
+  for (int row = 0; row < count; ++row)
+    if (get(row)->element == element) return row;
+  return -1;
+}
+
+void SetText(char* field, const char* text) {
+  memset(field, 0, datora::kTerminalNameSize);
+  if (text) memcpy(field, text, strnlen(text, datora::kTerminalNameSize - 1));
+}
+
+void SetGroup(const TerminalListItem* item) {
+  P().position.name = static_cast<int16_t>(item && item->element > 0 ? item->element : -1);
+  SetText(P().position.nameText, item ? ItemName(*item).c_str() : Unnamed());
+}
+void SetType(const TerminalListItem* item) {
+  P().position.type = static_cast<int16_t>(item && item->element > 0 ? item->element : -1);
+  SetText(P().position.typeText, item ? ItemName(*item).c_str() : Unnamed());
+}
+void SetCode(const TerminalListItem* item) {
+  P().position.code = static_cast<int16_t>(item && item->element > 0 ? item->element : -1);
+  SetText(P().position.codeText, item ? ItemName(*item).c_str() : NoCode());
+}
+
+int Clamp(int count, int most) { return count < 0 ? 0 : count > most ? most : count; }
+
+void LoadGroups(int unit) {
+  memset(&P().groups, 0, sizeof P().groups);
+  int count = 0;
+  if (DataNameListBE(unit, 0, sizeof P().groups, sizeof(TerminalListItem), datora::kTerminalItems, &P().groups, 1, &count) < 0)
+    count = 0;
+  P().groupCount = Clamp(count, datora::kTerminalItems);
+}
+
+uint8_t TypeFlagsOf(int unit, int type) {
+  uint8_t record[TERMINAL_TYPE_DATA_BYTES] = {0};
+  int length = 0;
+  if (type < 1 || DataBaseSegmensRead(unit, 2, type, datora::kTerminalTypeRecordSegment, record, sizeof record, &length) < 0 ||
+      length <= datora::kTypeLifecycle)
+    return 0;
+  return record[datora::kTypeLifecycle];
+}
+
+uint8_t CodeFlagsOf(int unit, int code) {
+  uint8_t data[kCodeDataBytes] = {0};
+  int length = 0;
+  if (code < 1 || DataBaseSegmensRead(unit, 3, code, kCodeDataSegment, data, sizeof data, &length) < 0 ||
+      length <= datora::kItemLifecycle)
+    return 0;
+  return data[datora::kItemLifecycle];
+}
+
+void LoadTypes(int unit) {
+  memset(&P().types, 0, sizeof P().types);
+  memset(P().typeFlags, 0, sizeof P().typeFlags);
+  P().typeCount = 0;
+  if (P().position.name < 1) return;
+  int count = 0;
+  if (DataNameListBE(unit, 1, sizeof P().types, sizeof(TerminalListItem), datora::kTerminalItems, &P().types,
+                     P().position.name, &count) < 0)
+    count = 0;
+  P().typeCount = Clamp(count, datora::kTerminalItems);
+  for (int row = 0; row < P().typeCount; ++row) P().typeFlags[row] = TypeFlagsOf(unit, P().types.items[row].element);
+}
+
+void LoadCodes(int unit) {
+  memset(&P().codes, 0, sizeof P().codes);
+  memset(P().codeFlags, 0, sizeof P().codeFlags);
+  P().codeCount = 0;
+  if (P().position.type < 1) return;
+  int count = 0;
+  if (DataNameListBE_Version(unit, 2, sizeof P().codes, sizeof(TerminalListItem), datora::kTerminalCodes, &P().codes,
+                             P().position.type, &count, datora::kTerminalCodeTag, sizeof datora::kTerminalCodeTag) < 0)
+    count = 0;
+  P().codeCount = Clamp(count, datora::kTerminalCodes);
+  for (int row = 0; row < P().codeCount; ++row) P().codeFlags[row] = CodeFlagsOf(unit, P().codes.items[row].element);
+}
+
+void ReadType(int unit) {
+  if (P().position.type >= 1) ReadTerminalTypeData(unit, P().position.type);
+  else ClearTerminalTypeData();
+}
+
+void ReadCode(int unit) {
+  memset(P().code, 0, sizeof P().code);
+  P().code[0] = '?';
+  if (P().position.code < 1 || ReadArticleCode(unit, 3, P().position.code) < 0) return;
+  memcpy(P().code, common::ElementRecords().code, sizeof P().code - 1);
+}
+
+// The outdated flags of the position shown.
+void TakeOutdatedFlags() {
+  const int typeRow = RowOf(Type, P().typeCount, P().position.type);
+  const int codeRow = RowOf(Code, P().codeCount, P().position.code);
+  Outdated() = {typeRow >= 0 ? P().typeFlags[typeRow] : 0, codeRow >= 0 ? P().codeFlags[codeRow] : 0};
+}
+
+// ---- The dialog's view ----
+
+void FillList(HWND dialog, int id, int count, const TerminalListItem* (*get)(int), int element) {
+  HWND box = GetDlgItem(dialog, id);
+  if (!box) return;
+  SendMessageA(box, LB_RESETCONTENT, 0, 0);
+  for (int row = 0; row < count; ++row) SendMessageA(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ItemName(*get(row)).c_str()));
+  const int row = RowOf(get, count, element);
+  if (row >= 0) SendMessageA(box, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+}
+
+void ShowTypeData(HWND dialog) {
+  const uint8_t* r = TypeRecord();
+  const bool type = P().position.type >= 1;
+  for (int i = 0; i < 3; ++i) {
+    char text[32] = {0};
+    float value = 0;
+    memcpy(&value, r + datora::kTypeSizeX + 4 * i, sizeof value);
+    if (type) snprintf(text, sizeof text, "%.2f", value);
+    SetDlgItemTextA(dialog, kValueEdits[i], text);
+    char shortText[datora::kTypeTextBytes + 1] = {0};
+    if (type) memcpy(shortText, r + datora::kTypeTextBytes * i, datora::kTypeTextBytes);
+    SetDlgItemTextA(dialog, kTextEdits[i], shortText);
+  }
+  OpticalJackDescription jack = {};
+  memcpy(&jack, r + kOpticalCodeAt, sizeof jack);
+  char jackType[64] = "-", jackNature[64] = "-";
+  if (type && IsOpticalJack(jack.jack_code)) GetOpticalJackTypeText(jack, jackType, sizeof jackType, jackNature, sizeof jackNature);
+  SetDlgItemTextA(dialog, kJackType, jackType);
+  SetDlgItemTextA(dialog, kJackNature, jackNature);
+}
+
+void ShowCode(HWND dialog) {
+  SetDlgItemTextA(dialog, kCodeName, P().position.codeText);
+  SetDlgItemTextA(dialog, kArticleCode, P().code);
+  EnableWindow(GetDlgItem(dialog, kCostEntry), P().position.code >= 1);
+}
+
+void ShowAll(HWND dialog) {
+  FillList(dialog, kGroupList, P().groupCount, Group, P().position.name);
+  SetDlgItemTextA(dialog, kGroupName, P().position.nameText);
+  FillList(dialog, kTypeList, P().typeCount, Type, P().position.type);
+  SetDlgItemTextA(dialog, kTypeName, P().position.typeText);
+  ShowTypeData(dialog);
+  FillList(dialog, kCodeList, P().codeCount, Code, P().position.code);
+  ShowCode(dialog);
+  TakeOutdatedFlags();
+}
+
+void SelectGroup(HWND dialog, int row) {
+  const TerminalListItem* item = Group(row);
+  if (!item) {
+    MessageBeep(0);
+    return;
+  }
+  const int unit = Scope().unit;
+  SetGroup(item);
+  LoadTypes(unit);
+  SetType(Type(0));
+  ReadType(unit);
+  LoadCodes(unit);
+  SetCode(Code(0));
+  ReadCode(unit);
+  P().position.changed = 1;
+  SetDlgItemTextA(dialog, kGroupName, P().position.nameText);
+  FillList(dialog, kTypeList, P().typeCount, Type, P().position.type);
+  SetDlgItemTextA(dialog, kTypeName, P().position.typeText);
+  ShowTypeData(dialog);
+  FillList(dialog, kCodeList, P().codeCount, Code, P().position.code);
+  ShowCode(dialog);
+  TakeOutdatedFlags();
+}
+
+void SelectType(HWND dialog, int row) {
+  const TerminalListItem* item = Type(row);
+  if (!item) {
+    if (P().typeCount > 0) MessageBeep(0);
+    return;
+  }
+  const int unit = Scope().unit;
+  SetType(item);
+  ReadType(unit);
+  LoadCodes(unit);
+  SetCode(Code(0));
+  ReadCode(unit);
+  P().position.changed = 1;
+  SetDlgItemTextA(dialog, kTypeName, P().position.typeText);
+  ShowTypeData(dialog);
+  FillList(dialog, kCodeList, P().codeCount, Code, P().position.code);
+  ShowCode(dialog);
+  TakeOutdatedFlags();
+}
+
+void SelectCode(HWND dialog, int row) {
+  const TerminalListItem* item = Code(row);
+  if (!item) {
+    if (P().codeCount > 0) MessageBeep(0);
+    return;
+  }
+  SetCode(item);
+  ReadCode(Scope().unit);
+  P().position.changed = 1;
+  ShowCode(dialog);
+  TakeOutdatedFlags();
+}
+
+void DrawRow(const DRAWITEMSTRUCT* item) {
+  if (!item) return;
+  if (item->CtlID == static_cast<UINT>(datascope::kScopeCombo)) {
+    datascope::DrawDataBaseScopeItem(item);
+    return;
+  }
+  if (item->CtlID == static_cast<UINT>(kVersionTrigger)) {
+    if (!P().versionChecked) SetTimer(GetParent(item->hwndItem), kVersionTimer, 10, nullptr);
+    P().versionChecked = true;
+    return;
+  }
+  const bool types = item->CtlID == kTypeList;
+  if (!types && item->CtlID != kCodeList) return;
+  const int row = static_cast<int>(item->itemID);
+  const TerminalListItem* entry = types ? Type(row) : Code(row);
+  const std::string name = entry ? ItemName(*entry) : std::string();
+  const bool flagged = entry && (types ? P().typeFlags[row] : P().codeFlags[row]) != 0;
+  datora::DrawEditorListRow(item, entry ? name.c_str() : nullptr, flagged, types ? kNoTypesText : kNoTerminalsText);
+}
+
+void CheckPlanVersions(HWND dialog) {
+  QualifiedVersions versions = {};
+  CheckQualifiedPlanVersions(dialog, -1, -1, 2, Scope().unit, &versions);
+}
+
+void VersionTimer(HWND dialog) {
+  KillTimer(dialog, kVersionTimer);
+  if (HWND trigger = GetDlgItem(dialog, kVersionTrigger)) {
+    EnableWindow(trigger, FALSE);
+    ShowWindow(trigger, SW_HIDE);
+  }
+  CheckPlanVersions(dialog);
+}
+
+void InitTreeDialog(HWND dialog) {
+  P().versionChecked = false;
+  InitPickerDialog(dialog, Look(), kTerminalMakerKind, kTerminalMakerKind);
+  FillPickerScopeCombo(dialog);
+  for (int id : kEditingControls) EnableWindow(GetDlgItem(dialog, id), FALSE);
+  for (int id : {kValueEdits[0], kValueEdits[1], kValueEdits[2], kTextEdits[0], kTextEdits[1], kTextEdits[2], static_cast<int>(kArticleCode)})
+    SendDlgItemMessageA(dialog, id, EM_SETREADONLY, TRUE, 0);
+  const QualifiedKindState* k = KindState(kTerminalMakerKind);
+  CheckRadioButton(dialog, 32231, 32232, k && k->select == 1 ? 32232 : 32231);
+  ShowAll(dialog);
+  ShowMasterDataVersionInTitle(dialog);
+  UpdatePickerDialogScope(dialog, Look());
+}
+
+void SwitchScope(HWND dialog) {
+  if (OpenPickerComboEntry(dialog, kTerminalStore) < 0) {
+    EndDialog(dialog, 0);
+    return;
+  }
+  ResetTerminalPickerPosition();
+  datora::LoadTerminalSelection(Scope().stateFile, P().position, Unnamed(), NoCode());
+  LoadTerminalSelectionLists(Scope().unit);
+  ShowAll(dialog);
+  ShowMasterDataVersionInTitle(dialog);
+  CheckPlanVersions(dialog);
+  UpdatePickerDialogScope(dialog, Look());
+}
+
+INT_PTR Command(HWND dialog, int id, int code) {
+  switch (id) {
+    case IDOK: {
+      const int answer = ConfirmOutdatedChoice(dialog, kTerminalMakerKind);
+      if (answer != IDNO) EndDialog(dialog, answer == IDCANCEL ? 0 : 1);
+      return TRUE;
+    }
+    case IDCANCEL: EndDialog(dialog, 0); return TRUE;
+    case kGroupList:
+    case kTypeList:
+    case kCodeList: {
+      const int row = static_cast<int>(SendDlgItemMessageA(dialog, id, LB_GETCURSEL, 0, 0));
+      if (code == LBN_DBLCLK) {
+        if (SendDlgItemMessageA(dialog, id, LB_GETCOUNT, 0, 0) > 0) PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+      } else if (code == LBN_SELCHANGE) {
+        if (id == kGroupList) SelectGroup(dialog, row);
+        else if (id == kTypeList) SelectType(dialog, row);
+        else SelectCode(dialog, row);
+      }
+      return TRUE;
+    }
+    case datascope::kScopeCombo:
+      if (code == CBN_SELCHANGE) SwitchScope(dialog);
+      return TRUE;
+    case kCostEntry:
+      if (P().position.code >= 1) KoltsegMegadas(dialog, Scope().unit, 3, P().position.code, 3, 0, 1);
+      return TRUE;
+    case 32231:
+    case 32232: SwitchPickerView(id, dialog, kTerminalMakerKind); return TRUE;
+    default: return FALSE;
+  }
+}
+
+// The picker's outputs and faces for the frame.
+class TerminalDialogs : public PickerDialogs {
+ public:
+  TerminalDialogs(int* type, int* code, char* typeName, char* codeName, uint8_t* optical, uint8_t* tiers, int flags,
+                  char* source)
+      : type_(type), code_(code), typeName_(typeName), codeName_(codeName), optical_(optical), tiers_(tiers),
+        flags_(flags), source_(source) {
+    P().callerType = type ? *type : -1;
+    P().callerCode = code ? *code : -1;
+  }
+  void ClearOutputs() override {
+    if (type_) *type_ = -1;
+    if (code_) *code_ = -1;
+    if (typeName_) memset(typeName_, 0, datora::kTerminalNameSize);
+    if (codeName_) memset(codeName_, 0, datora::kTerminalNameSize);
+    if (optical_) memset(optical_, 0, kOpticalCodeBytes);
+    if (tiers_) memset(tiers_, 0, kTierDataBytes);
+    P().firstSelect = yesNo.empty() ? 0 : yesNo[0] == 1;
+  }
+  void PresetMaker() override {
+    PresetPickerManufacturer(flags_, source_, kTerminalMakerKind, P().callerCode);
+    P().callerPosition = Scope().preset == 1;
+  }
+  int TreeFace(HWND owner) override { return RunTerminalTreeSelection(owner, flags_); }
+  int ListFace(HWND) override {
+    datora::ReportNotBuilt(32232, "terminal list view");
+    if (QualifiedKindState* k = KindState(kTerminalMakerKind)) k->select = 0;
+    return 0;
+  }
+  void CopyResults() override {
+    const TerminalSelection& s = P().position;
+    if (type_) *type_ = s.type;
+    if (code_) *code_ = s.code;
+    if (typeName_) memcpy(typeName_, s.typeText, datora::kTerminalNameSize - 1);
+    if (codeName_) memcpy(codeName_, s.codeText, datora::kTerminalNameSize - 1);
+    if (optical_) memcpy(optical_, chosenType + kOpticalCodeAt, kOpticalCodeBytes);
+    if (tiers_) memcpy(tiers_, chosenType + kTierDataAt, kTierDataBytes);
+    // "FirstSelect" remembers the page of a choice only where accessories may be chosen.
+    if (P().accessoriesAllowed && !yesNo.empty()) yesNo[0] = P().choicePage == 1 ? 1 : 0;
+  }
+  uint8_t chosenType[TERMINAL_TYPE_DATA_BYTES] = {0};
+
+ private:
+  int* type_;
+  int* code_;
+  char* typeName_;
+  char* codeName_;
+  uint8_t* optical_;
+  uint8_t* tiers_;
+  int flags_;
+  char* source_;
+};
+
+TerminalDialogs*& Running() {
+  static TerminalDialogs* running = nullptr;
+  return running;
+}
+
+}  // namespace
+
+TerminalPickerState& TerminalPicker() {
+  static TerminalPickerState state;
+  return state;
+}
+
+void ResetTerminalPickerPosition() {
+  TerminalPickerState& p = P();
+  p.position.changed = 255;
+  SetGroup(nullptr);
+  SetType(nullptr);
+  SetCode(nullptr);
+  p.groupCount = p.typeCount = p.codeCount = 0;
+  memset(p.code, 0, sizeof p.code);
+  p.code[0] = '?';
+  ClearTerminalTypeData();
+}
+
+void LoadTerminalSelectionLists(int unit) {
+  TerminalPickerState& p = P();
+  Outdated() = OutdatedFlags();
+  LoadGroups(unit);
+  int row = p.position.name >= 1 ? RowOf(Group, p.groupCount, p.position.name) : -1;
+  if (p.position.name < 1 || row < 0) SetGroup(Group(0));
+  LoadTypes(unit);
+  row = p.position.type >= 1 ? RowOf(Type, p.typeCount, p.position.type) : -1;
+  if (p.position.type < 1 || row < 0) SetType(Type(0));
+  ReadType(unit);
+  LoadCodes(unit);
+  row = p.position.code >= 1 ? RowOf(Code, p.codeCount, p.position.code) : -1;
+  if (p.position.code < 1 || row < 0) SetCode(Code(0));
+  ReadCode(unit);
+}
+
+void PrepareTerminalPreset() {
+  TerminalPickerState& p = P();
+  PickerScope& scope = Scope();
+  if ((scope.flags & kTakeOverMode) && scope.current == kScopeManufacturer)
+    memcpy(scope.rememberedMaker, scope.currentMaker, sizeof scope.rememberedMaker);
+  p.startPage = p.accessoriesAllowed && p.firstSelect ? 1 : 0;
+  if (!p.callerPosition || p.callerType < 1) {
+    p.callerCopy = p.position;
+    return;
+  }
+  p.callerPosition = false;
+  const int unit = scope.unit;
+  TerminalSelection copy = p.position;
+  copy.type = static_cast<int16_t>(p.callerType);
+  int16_t group = 0;
+  int length = 0;
+  if (DataBaseNameRead(unit, 2, p.callerType, copy.typeText, datora::kTerminalNameSize) < 0 ||
+      DataBaseSegmensRead(unit, 2, p.callerType, kParentSegment, &group, sizeof group, &length) < 0) {
+    p.callerCopy = p.position;
+    return;
+  }
+  copy.name = static_cast<int16_t>(group > 0 ? group : -1);
+  if (group > 0) DataBaseNameRead(unit, 1, group, copy.nameText, datora::kTerminalNameSize);
+  copy.code = static_cast<int16_t>(p.callerCode > 0 ? p.callerCode : -1);
+  if (p.callerCode > 0) DataBaseNameRead(unit, 3, p.callerCode, copy.codeText, datora::kTerminalNameSize);
+  copy.nameText[datora::kTerminalNameSize - 1] = copy.typeText[datora::kTerminalNameSize - 1] =
+      copy.codeText[datora::kTerminalNameSize - 1] = 0;
+  p.position = p.callerCopy = copy;
+  p.startPage = 0;
+  p.callerPosition = true;
+}
+
+int RunTerminalTreeSelection(HWND owner, int scopeFlags) {
+  if (OpenPickerDataBase(owner, scopeFlags, kTerminalMakerKind, datora::kTerminalDataKind, datora::kTerminalBaseName,
+                         common::kTerminalSignature))
+    return 0;
+  ResetTerminalPickerPosition();
+  datora::LoadTerminalSelection(Scope().stateFile, P().position, Unnamed(), NoCode());
+  PrepareTerminalPreset();
+  LoadTerminalSelectionLists(Scope().unit);
+  const QualifiedKindState* k = KindState(kTerminalMakerKind);
+  // A maker's catalogue comes with its own part; until then its store shows in the tree, as the
+  // catalogue's own switch to the plain terminal dialog does.
+  if (k && k->qualified == 1) datora::ReportNotBuilt(1108, "terminal maker catalogue");
+  INT_PTR result = 0;
+  {
+    TabulonWindowKeeper keeper;
+    result = DialogBoxParamA(Resources(), "SorkapocsBox", owner, SorkapocsDlg, 0);
+  }
+  const bool chosen = result > 0 && P().position.type >= 1 && P().position.code >= 1;
+  if (chosen && Running()) {
+    ReadType(Scope().unit);
+    memcpy(Running()->chosenType, TypeRecord(), TERMINAL_TYPE_DATA_BYTES);
+  }
+  P().choicePage = 0;
+  CloseShownLocalStore(kTerminalMakerKind);
+  if (!chosen) return 0;
+  SaveDataState(Scope().stateFile.c_str(), &P().position, sizeof P().position);
+  if (scopeFlags & kTakeOverMode) {
+    if (QualifiedKindState* kind = KindState(kTerminalMakerKind)) {
+      kind->lift_type = Scope().takeOver;
+      if (Scope().takeOver == kTakeOverQualified) kind->lift_data = kind->selected;
+    }
+  }
+  return static_cast<int>(result);
+}
+
+}  // namespace pickora
+
+extern "C" ZARVO_EXPORT INT_PTR CALLBACK SorkapocsDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  using namespace pickora;
+  INT_PTR answer = 0;
+  if (PickerDialogMessage(dialog, message, wParam, lParam, Look(), &answer)) return answer;
+  switch (message) {
+    case WM_INITDIALOG: InitTreeDialog(dialog); return TRUE;
+    case WM_COMMAND: return Command(dialog, LOWORD(wParam), HIWORD(wParam));
+    case WM_TIMER:
+      if (wParam == kVersionTimer) VersionTimer(dialog);
+      return TRUE;
+    case WM_MEASUREITEM:
+      if (MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))
+        m->itemHeight = m->CtlID == static_cast<UINT>(datascope::kScopeCombo) ? 20 : 13;
+      return TRUE;
+    case WM_DRAWITEM: DrawRow(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+    default: return FALSE;
+  }
+}
+
+// SetSorkapocsTipus(owner, type in/out, code in/out, type name [21], code name [21], optical code
+// [12] or null, tier data [9] or null, accessories allowed, scope flags, source text or null).
+extern "C" ZARVO_EXPORT int SetSorkapocsTipus(HWND owner, int* type, int* code, char* typeName, char* codeName,
+                                              uint8_t* optical, uint8_t* tiers, int accessories, int scopeFlags,
+                                              char* source) {
+  pickora::TerminalPickerState& p = pickora::TerminalPicker();
+  p = pickora::TerminalPickerState();
+  p.accessoriesAllowed = accessories != 0;
+  pickora::PickerFrameSetup setup;
+  setup.masterDataKind = pickora::kKindTerminals;
+  setup.qualifiedKind = pickora::kTerminalMakerKind;
+  setup.opticalFirst = true;
+  setup.yesNoKeys = {"FirstSelect"};
+  pickora::TerminalDialogs dialogs(type, code, typeName, codeName, optical, tiers, scopeFlags, source);
+  pickora::Running() = &dialogs;
+  const int chosen = pickora::RunPickerFrame(owner, setup, dialogs);
+  pickora::Running() = nullptr;
+  return chosen;
+}

@@ -1,0 +1,49 @@
+// The terminal type picker SetSorkapocsTipus: a terminal type and code chosen from the terminal
+// store of a scope the caller allows, in the tree face "SorkapocsBox" (its procedure exported as
+// SorkapocsDlg); a maker's catalogue and the list face over all stores come with their own parts
+// and hand over to the tree until then.
+#pragma once
+
+#include <stdint.h>
+
+#include <windows.h>
+
+#include "libs/masterdialogs/terminal_records.h"
+
+namespace pickora {
+
+constexpr int kTerminalMakerKind = 7;
+
+struct TerminalPickerState {
+  datora::TerminalNameList groups = {};
+  datora::TerminalNameList types = {};
+  datora::TerminalCodeList codes = {};
+  int groupCount = 0;
+  int typeCount = 0;
+  int codeCount = 0;
+  datora::TerminalSelection position = {};
+  datora::TerminalSelection callerCopy = {};
+  char code[15] = {0};
+  uint8_t typeFlags[datora::kTerminalItems + 1] = {0};   // byte 102 of each listed type's record
+  uint8_t codeFlags[datora::kTerminalCodes + 1] = {0};   // byte 117 of each listed code's data
+  int callerType = -1;
+  int callerCode = -1;
+  bool accessoriesAllowed = false;
+  int firstSelect = 0;          // "FirstSelect": the accessory page first
+  int startPage = 0;
+  int choicePage = 0;           // the page the choice was made on: 0 terminals, 1 accessories
+  bool callerPosition = false;
+  bool versionChecked = false;
+};
+TerminalPickerState& TerminalPicker();
+
+void ResetTerminalPickerPosition();
+// The lists of the position from the group down, the first element taken where the position
+// names none, the type's record and the code's article code read.
+void LoadTerminalSelectionLists(int unit);
+void PrepareTerminalPreset();
+int RunTerminalTreeSelection(HWND owner, int scopeFlags);
+
+}  // namespace pickora
+
+extern "C" INT_PTR CALLBACK SorkapocsDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

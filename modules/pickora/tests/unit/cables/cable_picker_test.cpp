@@ -1,0 +1,234 @@
+// The cable picker's tree face over the project's cable store: the type and construction handed
+// back with the core count, the core names and the optical data, a cancel that clears them all,
+// the store closed in every case, the position file, a type without constructions, and the
+// core count that asks for the list face with the kind's face kept.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <tabulon.h>
+
+#include "cables/cable_picker.h"
+#include "common/masterdata/element_records.h"
+#include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/name_lists.h"
+#include "libs/masterdialogs/cable_records.h"
+#include "pickora_fixture.h"
+#include "records/system_state_block.h"
+
+extern "C" int SetKabelTipus(HWND owner, int16_t* type, int16_t* construction, int* cores, char* typeName,
+                             char* constructionName, char* coreNames, uint8_t* optical, int scopeFlags, char* source);
+
+namespace pickoratest {
+namespace {
+
+using standin::ui::ClickOn;
+using standin::ui::PickRow;
+using standin::ui::RunCode;
+
+constexpr int kUnit = 12;
+constexpr int kProject = 0x02;
+const char kFolder[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\";
+const char kStateFile[] = "ZarvoWin32/Projects/Demo.All/Kabelek.Sta";
+
+// Lets the dialog paint its version trigger and run its timers for a while.
+void LetTheDialogRun(HWND dialog) {
+  RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  for (int i = 0; i < 20; ++i) {
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&m);
+      DispatchMessageA(&m);
+    }
+    Sleep(5);
+  }
+}
+
+class CablePickerTest : public PickoraFixture {
+ protected:
+  void SetUp() override {
+    PickoraFixture::SetUp();
+    strcpy(system.projects_folder, "C:\\ZarvoWin32\\Projects\\");
+    strcpy(system.project_name, "Demo");
+    CreateDirectoryA("C:\\ZarvoWin32\\Projects", nullptr);
+    CreateDirectoryA("C:\\ZarvoWin32\\Projects\\Demo.All", nullptr);
+    BuildStore();
+    hubrix_double::SetResult("LoadOpticalDataBase", 1);
+  }
+  void TearDown() override {
+    DataBaseUnitClose(kUnit);
+    PickoraFixture::TearDown();
+  }
+  // Type 1 "NYY" with the constructions 1 "3x1.5" (cores "BK", "", "GY") and 2 "5x2.5" (5 cores);
+  // type 2 "URES" without constructions.
+  void BuildStore() {
+    const short levels[] = {1, 128, 2048, 0};
+    ASSERT_GE(CreateMasterDataFile(kUnit, kFolder, "Kabelek", levels, common::kCableSignature), 0);
+    TypeList({{1, "NYY"}, {2, "URES"}});
+    Constructions(1, {{1, "3x1.5"}, {2, "5x2.5"}});
+    Constructions(2, {});
+    DataBaseNameWrite(kUnit, 1, 1, "NYY");
+    DataBaseNameWrite(kUnit, 1, 2, "URES");
+    Construction(1, "3x1.5", 3, {"BK", "", "GY"});
+    Construction(2, "5x2.5", 5, {});
+    DataBaseUnitClose(kUnit);
+  }
+  struct Entry {
+    int element;
+    const char* name;
+  };
+  void TypeList(const std::vector<Entry>& entries) {
+    datora::CableTypeList list;
+    memset(&list, 0, sizeof list);
+    memcpy(list.tag, datora::kCableTypeTag, sizeof datora::kCableTypeTag);
+    Fill(list.items, entries);
+    DataBaseSetSegmens(kUnit, 0, 1, 3);
+    ASSERT_GE(DataNameListKI_Version(kUnit, 0, sizeof(datora::CableListItem), &list, 1, static_cast<int>(entries.size()),
+                                     datora::kCableTypeTag, sizeof datora::kCableTypeTag),
+              0);
+  }
+  void Constructions(int type, const std::vector<Entry>& entries) {
+    datora::CableConstructList list;
+    memset(&list, 0, sizeof list);
+    memcpy(list.tag, datora::kCableConstructTag, sizeof datora::kCableConstructTag);
+    Fill(list.items, entries);
+    DataBaseSetSegmens(kUnit, 1, type, 3);
+    ASSERT_GE(DataNameListKI_Version(kUnit, 1, sizeof(datora::CableListItem), &list, type,
+                                     static_cast<int>(entries.size()), datora::kCableConstructTag,
+                                     sizeof datora::kCableConstructTag),
+              0);
+  }
+  static void Fill(datora::CableListItem* items, const std::vector<Entry>& entries) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+      items[i].element = static_cast<int16_t>(entries[i].element);
+      strcpy(items[i].name, entries[i].name);
+    }
+  }
+  void Construction(int element, const char* name, int cores, const std::vector<const char*>& names) {
+    DataBaseNameWrite(kUnit, 2, element, name);
+    DataBaseSetSegmens(kUnit, 2, element, 4);
+    CableTypeRecord record;
+    memset(&record, 0, sizeof record);
+    memcpy(record.tag, "V10.0", 6);
+    strcpy(record.texts[0], name);
+    record.coreCount = static_cast<int16_t>(cores);
+    for (size_t i = 0; i < names.size(); ++i) strcpy(record.cores[i][0], names[i]);
+    ASSERT_GE(DataBaseSegmensWrite(kUnit, 2, element, 1, &record, sizeof record), 0);
+    const int16_t type = 1;
+    ASSERT_GE(DataBaseSegmensWrite(kUnit, 2, element, 2, &type, sizeof type), 0);
+  }
+  struct Outputs {
+    int16_t type = 5, construction = 0;
+    int16_t guard = 0x7777;  // a caller's neighbour field, untouched
+    int cores = 0;
+    char typeName[25] = "old", constructionName[25] = "old";
+    char coreNames[126 * 32];
+    uint8_t optical[54];
+    Outputs() {
+      memset(coreNames, 'x', sizeof coreNames);
+      memset(optical, 'x', sizeof optical);
+    }
+  };
+  int Pick(Outputs& o, int flags = kProject) {
+    common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
+    return SetKabelTipus(mainWindow, &o.type, &o.construction, &o.cores, o.typeName, o.constructionName, o.coreNames,
+                         o.optical, flags, nullptr);
+  }
+};
+
+TEST_F(CablePickerTest, AChoiceHandsBackTheCableWithItsCoresAndClosesTheStore) {
+  Outputs o;
+  std::string coreLine;
+  standin::ui::AnswerNextDialog("KabelekBox", 0, {RunCode([&](HWND d) {
+                                  char text[32] = {0};
+                                  SendDlgItemMessageA(d, 32103, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(text));
+                                  coreLine = text;
+                                }),
+                                                      RunCode(LetTheDialogRun), RunCode(LetTheDialogRun), ClickOn(IDOK)});
+  EXPECT_EQ(Pick(o), 1);
+  EXPECT_EQ(coreLine, "1.\tBK");
+  EXPECT_EQ(o.type, 1);
+  EXPECT_EQ(o.construction, 1);
+  EXPECT_EQ(o.cores, 3);
+  EXPECT_EQ(o.guard, 0x7777) << "16-bit elements written as such";
+  EXPECT_STREQ(o.typeName, "NYY");
+  EXPECT_STREQ(o.constructionName, "3x1.5");
+  EXPECT_STREQ(o.coreNames, "BK");
+  EXPECT_EQ(std::string(o.coreNames + 32, 32), std::string(32, '\0')) << "an empty core name stays cleared";
+  EXPECT_STREQ(o.coreNames + 64, "GY");
+  EXPECT_EQ(std::string(o.coreNames + 96, 32), std::string(32, '\0')) << "beyond the core count: cleared";
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(o.optical), 54), std::string(54, '\0'));
+  EXPECT_FALSE(UnitOpen(kUnit)) << "the picker closes its local store";
+  EXPECT_EQ(hubrix_double::CallsOf("CheckQualifiedPlanVersions").size(), 1u) << "once per dialog";
+}
+
+TEST_F(CablePickerTest, ACancelClearsEveryOutputAndWritesNoPosition) {
+  Outputs o;
+  standin::ui::AnswerNextDialog("KabelekBox", IDCANCEL, {PickRow(1204, 1)});
+  EXPECT_EQ(Pick(o), 0);
+  EXPECT_EQ(o.type, -1);
+  EXPECT_EQ(o.construction, -1);
+  EXPECT_EQ(o.cores, -1);
+  EXPECT_STREQ(o.typeName, "");
+  EXPECT_STREQ(o.constructionName, "");
+  EXPECT_EQ(std::string(o.coreNames, sizeof o.coreNames), std::string(sizeof o.coreNames, '\0'));
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(o.optical), 54), std::string(54, '\0'));
+  EXPECT_FALSE(root->Exists(kStateFile));
+  EXPECT_FALSE(UnitOpen(kUnit));
+}
+
+TEST_F(CablePickerTest, TheChosenConstructionIsRememberedAndATypeWithoutOneCannotBeChosen) {
+  Outputs o;
+  standin::ui::AnswerNextDialog("KabelekBox", 0, {PickRow(1204, 1), ClickOn(IDOK)});
+  EXPECT_EQ(Pick(o), 1);
+  EXPECT_EQ(o.construction, 2);
+  EXPECT_EQ(o.cores, 5);
+  const std::string stored = root->ReadFile(kStateFile);
+  ASSERT_EQ(stored.size(), sizeof(datora::CableSelection));
+  datora::CableSelection s;
+  memcpy(&s, stored.data(), sizeof s);
+  EXPECT_EQ(s.construction, 2);
+
+  Outputs none;
+  std::string shown;
+  standin::ui::AnswerNextDialog("KabelekBox", 0, {PickRow(1203, 1), RunCode([&](HWND d) {
+                                  char text[32] = {0};
+                                  GetDlgItemTextA(d, 1202, text, sizeof text);
+                                  shown = text;
+                                }),
+                                                      ClickOn(IDOK)});
+  EXPECT_EQ(Pick(none), 0);
+  EXPECT_EQ(shown, "(48x?.?mm2)");
+  EXPECT_EQ(none.construction, -1);
+  EXPECT_FALSE(UnitOpen(kUnit));
+}
+
+TEST_F(CablePickerTest, ACoreCountAsksForTheListFaceAndKeepsTheKindsFace) {
+  // The list face is not there yet: it answers without a choice and the face setting stays.
+  table->kinds[pickora::kCableMakerKind].select = 0;
+  Outputs o;
+  o.cores = 12;
+  EXPECT_EQ(Pick(o), 0);
+  EXPECT_EQ(table->kinds[pickora::kCableMakerKind].select, 0);
+  for (const standin::ui::Event& e : standin::ui::Events()) EXPECT_NE(e.name, "KabelekBox") << "no tree face";
+  EXPECT_EQ(o.cores, -1);
+}
+
+TEST(CableSelectionRecord, IsReadAsStored) {
+  datora::CableSelection s;
+  memset(&s, 'x', sizeof s);
+  s.type = 4;
+  s.construction = -7;
+  datora::RepairCableSelection(s, "Nincs tipusa");
+  EXPECT_EQ(s.changed, 255);
+  EXPECT_EQ(s.type, 4);
+  EXPECT_EQ(s.typeName[24], 0);
+  EXPECT_EQ(s.construction, -1);
+  EXPECT_STREQ(s.constructionName, "(48x?.?mm2)");
+}
+
+}  // namespace
+}  // namespace pickoratest

@@ -20,6 +20,7 @@
 #include "records/ond.h"
 #include "shell/datora_state.h"
 #include "libs/masterdialogs/symbol_draw_buffers.h"
+#include "symbols/cabinet_views.h"
 #include "symbols/designation_codes.h"
 #include "symbols/symbol_editor_state.h"
 #include "symbols/symbol_list_ops.h"
@@ -72,6 +73,7 @@ int CurrentListIndex() {
 void LoadCurrentSymbol(int redraw) {
   SymbolEditorState& e = Editor();
   const int n = e.choice.number;
+  if (e.kind == 5) ResetViews();
   if (e.kind == 4 || e.kind == 5) memset(&common::CurrentArrangement(), 0, sizeof(ArrangementRecord));
   if (n < 1) ViewSet();
   DrawingDataAdress(1);
@@ -98,6 +100,11 @@ void LoadCurrentSymbol(int redraw) {
         ReadSymbolDesignation(e.unit, e.level, n, e.designation);
       }
       if (e.kind == 4 || e.kind == 5) ReadArrangementRecordSyncView(e.unit, e.level, n, kArrangementSegment);
+      if (e.kind == 5) {
+        LoadCabinetViewList(e.unit, e.level, n);
+        Views().front = common::CurrentArrangement();
+        DrawingDataAdress(1);
+      }
       ViewSet();
     }
   }
@@ -186,6 +193,8 @@ void SaveCurrentSymbol() {
         ShowSymbolEditorTitle();
       }
     }
+  } else if (e.kind == 5) {
+    SaveCabinetSymbolData(e.unit, e.level, n);
   } else {
     if (e.SymbolGraphicsChanged) {
       DrawingDataAdress(1);
@@ -202,8 +211,7 @@ void SaveCurrentSymbol() {
         WriteElementIntList(e.unit, e.level, n);
       }
     }
-    // Cabinet symbols keep their front view's record here until their views come.
-    if ((e.kind == 4 || e.kind == 5) && e.ArrangementChanged) WriteArrangementRecord(e.unit, e.level, n, kArrangementSegment);
+    if (e.kind == 4 && e.ArrangementChanged) WriteArrangementRecord(e.unit, e.level, n, kArrangementSegment);
   }
   DataBaseUnitCloseOpen(e.unit);
 }

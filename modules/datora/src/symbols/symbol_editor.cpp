@@ -32,9 +32,13 @@
 #include "shell/master_stores.h"
 #include "shell/module_shell.h"
 #include "shell/qualified_identity.h"
+#include "symbols/arrangement_data.h"
+#include "symbols/arrangement_tools.h"
+#include "symbols/cabinet_views.h"
 #include "symbols/current_symbol.h"
 #include "symbols/designation_codes.h"
 #include "symbols/frame_tools.h"
+#include "symbols/plate_plan.h"
 #include "symbols/symbol_groups.h"
 #include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "symbols/symbol_editor_state.h"
@@ -74,12 +78,9 @@ struct LaterCommand {
   const char* subject;
 };
 const LaterCommand kLater[] = {
-    {1221, "cabinet article code"},
-    {1636, "plate cut-out plan"},      {1637, "plate cut-out plan delete"},
     {3205, "symbol qualification"},    {20113, "frame tool"},               {20114, "frame caption tool"},
     {20115, "frame tool"},             {20116, "frame tool"},               {20118, "frame caption tool"},
-    {20119, "arrangement tool"},       {20120, "arrangement size"},         {20121, "arrangement tool"},
-    {20210, "arrangement tool"},       {20211, "arrangement tool"},         {20212, "arrangement tool"},
+    {20210, "arrangement tool"},
 };
 
 // The host's redraw slot draws the frame work record for frames and circuit symbols.
@@ -537,6 +538,52 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
       if (id == 20116) StartConnectionCaptionTool();
       else StartFrameCaptionTool(id == 20114 ? kCaption1 : id == 20113 ? kCaption2 : kCaption3);
       return 0;
+    case 20120:
+      if (e.kind != 4 && e.kind != 5) break;
+      DesignationWindowClear(0);
+      DestroyRunningCommand();
+      EditArrangementSize(window);
+      UpdateSymbolEditorToolbar();
+      return 0;
+    case kArticleCodeCommand:
+      if (e.kind != 5) break;
+      DestroyRunningCommand();
+      EditBoardCostNumber(window);
+      return 0;
+    case kPlatePlanCommand:
+    case kPlatePlanDeleteCommand:
+      if (e.kind != 5) break;
+      if (!SymbolStoreEditable()) {
+        MessageBeep(0);
+        return 0;
+      }
+      DestroyRunningCommand();
+      if (id == kPlatePlanCommand ? !EditPlatePlan(window, Views().current) : !DeletePlatePlanOfView(Views().current))
+        MessageBeep(0);
+      return 0;
+    case 20121:
+    case 20211:
+    case 20119:
+    case 20212:
+      if (id == 20212 ? (e.kind != 4 && e.kind != 5) : e.kind != 4) break;
+      if (!SymbolStoreEditable()) {
+        MessageBeep(0);
+        return 0;
+      }
+      DesignationWindowClear(0);
+      DestroyRunningCommand();
+      if (id == 20121) {
+        // A new outline starts from an empty point-input buffer.
+        if (Host() && Host()->drawing_settings) Host()->drawing_settings->inputPointCount = 0;
+        StartOutlinePolygonTool();
+      } else if (id == 20211) {
+        StartOutlineRectangleTool();
+      } else if (id == 20119) {
+        StartMountingPointTool();
+      } else {
+        StoreArrangementView();
+      }
+      return 0;
     case kViewButtonFirst:
     case kViewButtonFirst + 1:
     case kViewButtonFirst + 2:
@@ -757,6 +804,8 @@ bool AnySymbolChange() {
   // The host's own drawing commands mark the store they drew into; that is a change of the
   // symbol's drawing too.
   if (e.kind >= 2 && DrawBuffers().held && DrawBuffers().state.changed) e.SymbolGraphicsChanged = true;
+  // A cabinet's named views keep their drawings and their list beside the front view's.
+  if (e.kind == 5 && AnyViewChanged()) return true;
   return e.SymbolGraphicsChanged || e.SymbolDataChanged || e.ArrangementChanged;
 }
 

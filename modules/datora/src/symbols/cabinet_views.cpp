@@ -16,6 +16,7 @@
 #include "libs/masterdialogs/dialog_host.h"
 #include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "records/appl_dll_vez_mu.h"
+#include "shell/store_elements.h"
 #include "symbols/current_symbol.h"
 #include "symbols/symbol_editor_state.h"
 
@@ -204,7 +205,7 @@ bool ViewNameTaken(const CabinetViewList& list, const char* name, int except) {
 
 std::string DefaultViewName(const CabinetViewList& list, int index) {
   char text[kViewNameBytes] = {0};
-  snprintf(text, sizeof text, "%i. N\xe9zet", index + 1);
+  snprintf(text, sizeof text, "%i. N\xe9zet", index + 2);  // the number of its tab
   std::string name = text;
   while (name.size() < kViewNameBytes - 1 && ViewNameTaken(list, name.c_str(), index + 1)) name += "?";
   return name;
@@ -387,18 +388,23 @@ void LoadCabinetViewList(int unit, int level, int element) {
     if (v.list.plateView == 1 || v.list.plateView > v.list.viewCount + 1) v.list.plateView = 0;
   }
   v.stored = v.list;
-  // Each view's drawing into its store; a plate plan view keeps an empty one.
+  // Each view's drawing into its store.
+  CabinetViewPage pages[kCabinetViews];
   for (int i = 0; i < v.list.viewCount; ++i) {
     ViewStore& s = v.stores[i];
     EmptyStore(s);
     if (!AllocateStore(s)) continue;
-    int got = 0;
-    if (DataBaseSegmensRead(unit, level, element, kViewListSegment + 1 + i, s.data.get(), kSymbolStoreBytes, &got) >= 0 &&
-        got > DC_STORE_PREFIX_BYTES)
-      s.header.usedLength = got - DC_STORE_PREFIX_BYTES;
-    s.header.walkCursor = 0;
-    s.header.changed = 0;
+    pages[i].present = true;
+    pages[i].page = &s.descriptor;
   }
+  DrawingDataAdress(1);
+  ReadCabinetViews(unit, level, element, 1, pages);
+  for (int i = 0; i < v.list.viewCount; ++i) {
+    v.stores[i].header.usedLength = pages[i].dataLength;
+    v.stores[i].header.walkCursor = 0;
+    v.stores[i].header.changed = 0;
+  }
+  InstallStore(1);
   v.placeholder = SymbolStoreEditable() && v.list.viewCount < kMostNamedViews;
   Publish();
 }
@@ -416,7 +422,8 @@ bool AnyViewChanged() {
 // segment count with the list, then the views' drawings. The list is taken as stored only once it
 // is written, and a view's changed mark is cleared only once its drawing is written, so the next
 // save writes again what did not reach the store. A failed segment count writes neither the list
-// nor the views: a list never names views whose segments are missing.
+// nor the views. The segment count grows before the list is written and shrinks after it, so a
+// list never names views whose segments are missing; a shrink that fails leaves unused segments.
 void SaveCabinetSymbolData(int unit, int level, int element) {
   SymbolEditorState& e = Editor();
   CabinetViews& v = Views();
@@ -448,14 +455,19 @@ void SaveCabinetSymbolData(int unit, int level, int element) {
     int count = 0;
     writeViews = DataBaseGetSegmens(unit, level, element, &count, nullptr, 0) >= 0;
     const int wanted = named + kViewListSegment;
-    for (int s = wanted + 1; writeViews && s <= count; ++s) DataBaseSegmensWrite(unit, level, element, s, "", 0);
-    if (writeViews && count != wanted) writeViews = DataBaseSetSegmens(unit, level, element, wanted) >= 0;
+    // More views: the segments first, so that the list never names one the element lacks.
+    if (writeViews && count < wanted) writeViews = DataBaseSetSegmens(unit, level, element, wanted) >= 0;
     if (writeViews) {
       if (v.list.plateView == 1) v.list.plateView = 0;
       memcpy(v.list.tag, kTag, sizeof kTag);
       if (DataBaseSegmensWrite(unit, level, element, kViewListSegment, &v.list, sizeof v.list) >= 0) v.stored = v.list;
       // A list newly written needs every view's drawing behind it.
       for (int i = 0; i < named; ++i) v.stores[i].header.changed = 1;
+      // Fewer views: the segments the list no longer names emptied and dropped after it.
+      if (count > wanted) {
+        for (int seg = wanted + 1; seg <= count; ++seg) DataBaseSegmensWrite(unit, level, element, seg, "", 0);
+        DataBaseSetSegmens(unit, level, element, wanted);
+      }
     }
   }
   if (writeViews) {

@@ -19,7 +19,7 @@
 
 namespace datora {
 
-constexpr int kMostNamedViews = 12;
+constexpr int kMostNamedViews = 12;   // the views of shell/store_elements' kCabinetViews
 constexpr int kMostViewTabs = kMostNamedViews + 1;
 constexpr int kViewNameBytes = 64;
 constexpr int kViewListSegment = 10;
@@ -69,7 +69,8 @@ CabinetViews& Views();
 int ViewTabCount(const CabinetViews& v);
 // The text of a tab: "Elől nézet", "Következő nézet" for the placeholder, else the view's name.
 std::string ViewTabText(const CabinetViews& v, int tab);
-// The default name of a new named view at list index `index` (0-based): "%i. Nézet" with index + 1,
+// The default name of a new named view at list index `index` (0-based): "%i. Nézet" with the number
+// of its tab (index + 2),
 // "?" appended while another named view has that name (up to 63 characters).
 std::string DefaultViewName(const CabinetViewList& list, int index);
 // Another named view than `except` (1-based) has exactly this name.

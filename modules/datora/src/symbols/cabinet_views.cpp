@@ -368,6 +368,11 @@ void ResetViews() {
   Publish();
 }
 
+void ReleaseViews() {
+  ResetViews();
+  for (ViewStore& s : Views().stores) s = ViewStore();
+}
+
 void LoadCabinetViewList(int unit, int level, int element) {
   CabinetViews& v = Views();
   memset(&v.list, 0, sizeof v.list);

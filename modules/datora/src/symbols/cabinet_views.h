@@ -98,6 +98,8 @@ PlateCutOutRecord PlateRecordForView(int namedView);
 // Every view but the front one dropped, the front view current, the placeholder shown while the
 // store is editable; the names and the current view published for the title and the menus.
 void ResetViews();
+// The views reset and their drawing stores freed (the editor closes).
+void ReleaseViews();
 // Segment 10 of the element into the list and its stored copy (cleared unless tagged "V10.0"
 // and whole); the views' drawings from their segments.
 void LoadCabinetViewList(int unit, int level, int element);

@@ -24,6 +24,7 @@
 #include "symbols/designation_codes.h"
 #include "symbols/symbol_editor_state.h"
 #include "symbols/symbol_list_ops.h"
+#include "symbols/view_strip.h"
 #include "libs/masterdialogs/symbol_select.h"
 
 namespace datora {
@@ -122,6 +123,7 @@ void LoadCurrentSymbol(int redraw) {
   DrawBuffers().state.changed = 0;
   e.loaded = true;
   if (redraw && e.kind >= 2) CheckSymbolDrawingLayers();
+  if (e.kind == 5) ShowViews();
   ShowSymbolEditorTitle();
 }
 

@@ -47,6 +47,7 @@
 #include "symbols/symbol_sheet.h"
 #include "symbols/symbol_takeover.h"
 #include "symbols/symbol_usage.h"
+#include "symbols/view_strip.h"
 
 namespace datora {
 
@@ -124,6 +125,7 @@ void PlaceHostDrawingArea(HWND window) {
   if (!qualified && e.kind == 3) r.top += c;
   host->view_rect = r;
   SetCursorRect(host->cursor_rect_value);
+  if (e.kind == 5) PlaceViewStrip(r);
 }
 
 // The layer chosen in the combo of arrangement and cabinet symbols becomes the write layer.
@@ -350,6 +352,10 @@ void Destroy() {
   // The host's own colours first: the blocks given back below then leave them as they were
   // before the editor opened, whatever the editor's set did meanwhile.
   if (!ColourBitSet()) RestoreDrawingColours();
+  if (e.kind == 5) {
+    DestroyViewStrip();
+    ReleaseViews();
+  }
   FreeSymbolDrawBuffers();
   // The host's drawing area and cursor rectangle as they were before the editor moved them.
   if (ApplDllVezMu* host = Host()) {
@@ -1068,6 +1074,10 @@ int OpenSymbolDataBaseEditor(HWND owner, int kind) {
     host->drawing_settings->gridStepX = host->drawing_settings->gridStepY = 5.0;
   }
   CreateEditorControls(e.window, kind, (e.scopeFlags & (kScopeFlagQualified | kScopeFlagManufacturer)) != 0);
+  if (kind == 5) {
+    CreateViewStrip(e.window);
+    PlaceHostDrawingArea(e.window);
+  }
   FillMakerCombo(e.window);
   RegisterEditorTooltips(e.window);
   // An empty drawing shows the whole symbol sheet.

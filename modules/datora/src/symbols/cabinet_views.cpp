@@ -381,17 +381,7 @@ void LoadCabinetViewList(int unit, int level, int element) {
     Publish();
     return;
   }
-  int length = 0;
-  const int result = DataBaseSegmensRead(unit, level, element, kViewListSegment, &v.list, sizeof v.list, &length);
-  // Only a whole list of this layout counts; anything else is no views.
-  if (result < 0 || length != static_cast<int>(sizeof v.list) || memcmp(v.list.tag, kTag, sizeof kTag) != 0) {
-    memset(&v.list, 0, sizeof v.list);
-  } else {
-    v.list.viewCount = NamedCount(v.list);
-    for (int i = v.list.viewCount; i < kMostNamedViews; ++i) memset(&v.list.views[i], 0, sizeof v.list.views[i]);
-    for (CabinetViewEntry& entry : v.list.views) entry.name[kViewNameBytes - 1] = 0;
-    if (v.list.plateView == 1 || v.list.plateView > v.list.viewCount + 1) v.list.plateView = 0;
-  }
+  ReadCabinetViewList(unit, level, element, v.list);
   v.stored = v.list;
   // Each view's drawing into its store.
   CabinetViewPage pages[kCabinetViews];

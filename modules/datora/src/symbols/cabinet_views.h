@@ -16,36 +16,11 @@
 #include <hubrix/plate_cutouts.h>
 
 #include "common/masterdata/symbol_records.h"
+#include "libs/masterdialogs/cabinet_view_records.h"
 
 namespace datora {
 
-constexpr int kMostNamedViews = 12;   // the views of shell/store_elements' kCabinetViews
 constexpr int kMostViewTabs = kMostNamedViews + 1;
-constexpr int kViewNameBytes = 64;
-constexpr int kViewListSegment = 10;
-
-#pragma pack(push, 1)
-// One named view of the list (4338 bytes).
-struct CabinetViewEntry {
-  char name[kViewNameBytes];          // at most 63 characters and a zero
-  ArrangementRecord record;           // 64: the view's own window, dimensions and IP code
-  uint8_t reserved_4274[64];
-};
-// Segment 10 of a cabinet element (52163 bytes).
-struct CabinetViewList {
-  char tag[6];                        // "V10.0"
-  int32_t viewCount;                  // 6: named views, 0..12
-  CabinetViewEntry views[kMostNamedViews];  // 10
-  uint8_t plateView;                  // 52066: the tab that carries the plate plan (view + 1), 0 none
-  double margins[4];                  // 52067: the plate margins in mm (plate record 354, 362, 370, 378)
-  uint8_t reserved_52099[64];
-};
-#pragma pack(pop)
-static_assert(sizeof(CabinetViewEntry) == 4338 && offsetof(CabinetViewEntry, record) == 64, "view entry");
-static_assert(sizeof(CabinetViewList) == 52163 && offsetof(CabinetViewList, viewCount) == 6 &&
-                  offsetof(CabinetViewList, views) == 10 && offsetof(CabinetViewList, plateView) == 52066 &&
-                  offsetof(CabinetViewList, margins) == 52067,
-              "view list");
 
 // A view's drawing store (the front view's is the editor's own store).
 struct ViewStore {

@@ -7,6 +7,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <hubrix/plate_cutouts.h>
+
 #include "common/masterdata/symbol_records.h"
 
 namespace datora {
@@ -42,5 +44,15 @@ static_assert(sizeof(CabinetViewList) == 52163 && offsetof(CabinetViewList, view
 // cut to 0..12, the entries beyond it cleared, the names terminated and a plan index that names no
 // view of the list (or the stored 1) taken as none; otherwise the list is cleared and false.
 bool ReadCabinetViewList(int unit, int level, int element, CabinetViewList& list);
+
+// The default cut-out layout of a plate plan for the plate record's width, depth, margins and
+// edge distance: 28 cells, 31 below 240000 mm2; 1 when less than 66 mm of width is usable; with
+// less than 66 mm of usable depth the usable width over (edge + 66), at least 1. Cells 0 to 16 are
+// always filled, the small ones from 17 up to the count.
+void BuildDefaultPlateLayout(const PlateCutOutRecord& plate, PlateCutOutLayout& layout);
+// The plate record of a view's plan: the data folder's plate defaults (the last 458 bytes of the
+// data-system state) with the view's width and depth and the list's margins, its flag word 1
+// (the margin lock of the defaults kept).
+PlateCutOutRecord PlateRecordOf(const ArrangementRecord& view, const CabinetViewList& list);
 
 }  // namespace datora

@@ -34,6 +34,7 @@ struct SymbolSelection {
   int comboIndex = 0;         // the combo row of the current scope, 255 after a failed switch
   int matchFlag[6] = {};  // per kind: 1 = the name search tells upper from lower case
   int viewFlag[6] = {};   // per kind: 1 = the page view instead of the grid
+  bool viewChoice = false;  // cabinets: the choice of a symbol asks for one of its views too
   // While the dialog runs.
   std::vector<SymbolListItem> full;
   std::vector<SymbolListItem> shown;

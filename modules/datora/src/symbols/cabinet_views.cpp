@@ -9,7 +9,6 @@
 #include <hubrix/messages.h>
 #include <tabulon.h>
 
-#include "common/masterdata/data_system_state.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "framework/framework_builds.h"
@@ -27,7 +26,6 @@ namespace {
 constexpr char kTag[] = "V10.0";
 constexpr int kDrawingSegment = 1;
 constexpr int kArrangementSegment = 2;
-constexpr int kPlateDefaultsOffset = 497;  // the plate record's defaults in the data-system state
 constexpr char kFrontViewText[] = "El\xf5l n\xe9zet";
 constexpr char kPlaceholderText[] = "K\xf6vetkez\xf5 n\xe9zet";
 
@@ -319,40 +317,13 @@ bool DeletePlatePlan(int tab) {
   return true;
 }
 
-void BuildDefaultPlateLayout(const PlateCutOutRecord& plate, PlateCutOutLayout& layout) {
-  memset(&layout, 0, sizeof layout);
-  int count = 28;
-  if (plate.width * plate.depth < 240000.0) count = 31;
-  const double usableWidth = plate.width - plate.rightMargin - plate.leftMargin - 2 * plate.gap;
-  const double usableDepth = plate.depth - plate.topMargin - plate.bottomMargin - 2 * plate.gap;
-  if (usableWidth < 66.0) count = 1;
-  else if (usableDepth < 66.0) count = std::max(1, static_cast<int>(usableWidth / (plate.gap + 66.0)));
-  // The cell table: index, code and size; the first 17 cells always, the small ones up to the count.
-  struct Band { int first, last, code; double width, height; };
-  const Band bands[] = {{0, 3, 1, 42, 66}, {4, 6, 55, 32, 56}, {7, 10, 108, 24, 42}, {11, 16, 212, 16, 28}};
-  for (const Band& b : bands)
-    for (int i = b.first; i <= b.last; ++i) layout.items[i] = {i, b.code + i - b.first, b.width, b.height};
-  for (int i = 17; i < count && i < PLATE_LAYOUT_ITEMS; ++i) layout.items[i] = {i, 301 + i, 8, 14};
-  for (int i = count; i < 28 && i >= 17; ++i) layout.items[i].id = i;
-  layout.count = static_cast<uint16_t>(count);
-}
-
 PlateCutOutRecord PlateRecordForView(int namedView) {
-  PlateCutOutRecord plate;
-  const uint8_t* defaults = reinterpret_cast<const uint8_t*>(&common::DataSystemState()) + kPlateDefaultsOffset;
-  memcpy(&plate, defaults, sizeof plate);
   const CabinetViews& v = Views();
-  plate.lockFlags = (plate.lockFlags & PLATE_LOCK_MARGINS) | 1;
-  if (namedView >= 1 && namedView <= kMostNamedViews) {
-    const ArrangementRecord& r = v.current == namedView + 1 ? common::CurrentArrangement() : v.list.views[namedView - 1].record;
-    plate.width = r.dimensions[0];
-    plate.depth = r.dimensions[2];
-  }
-  plate.topMargin = v.list.margins[0];
-  plate.bottomMargin = v.list.margins[1];
-  plate.rightMargin = v.list.margins[2];
-  plate.leftMargin = v.list.margins[3];
-  return plate;
+  ArrangementRecord none = {};
+  const ArrangementRecord* view = &none;
+  if (namedView >= 1 && namedView <= kMostNamedViews)
+    view = v.current == namedView + 1 ? &common::CurrentArrangement() : &v.list.views[namedView - 1].record;
+  return PlateRecordOf(*view, v.list);
 }
 
 void ResetViews() {

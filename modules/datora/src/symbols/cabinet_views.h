@@ -63,9 +63,6 @@ bool RenameView(int tab, const char* name);
 bool SetPlatePlanView(int tab, const double margins[4]);
 bool DeletePlatePlan(int tab);
 
-// The default cut-out layout of a plate plan for the plate record's width, depth, margins and
-// edge distance.
-void BuildDefaultPlateLayout(const PlateCutOutRecord& plate, PlateCutOutLayout& layout);
 // The plate record of a named view's plan (1-based view index among the named views): the data
 // folder's plate defaults with the view's width and depth and the list's margins.
 PlateCutOutRecord PlateRecordForView(int namedView);

@@ -25,6 +25,7 @@
 #include "symbols/symbol_editor_state.h"
 #include "symbols/symbol_list_ops.h"
 #include "symbols/view_strip.h"
+#include "libs/masterdialogs/cabinet_views_window.h"
 #include "libs/masterdialogs/symbol_select.h"
 
 namespace datora {
@@ -247,6 +248,8 @@ void StepCurrentSymbol(HWND window, int step) {
   e.choice.number = static_cast<int16_t>(number);
   e.choice.changed = kChoiceChanged;
   LoadCurrentSymbol(1);
+  // A cabinet chosen with one of its named views opens on it.
+  if (e.kind == 5 && step == 0 && ViewsWindow().chosen > 1 && ChooseViewTab(ViewsWindow().chosen)) ShowViews();
   if (LoadSymbolList(e.unit, e.kind) >= 0) {
     e.listIndex = CurrentListIndex();
     e.listCount = md.symbolCount;

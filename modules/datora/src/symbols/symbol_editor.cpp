@@ -43,6 +43,7 @@
 #include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "symbols/symbol_editor_state.h"
 #include "symbols/symbol_list_ops.h"
+#include "libs/masterdialogs/cabinet_views_window.h"
 #include "libs/masterdialogs/symbol_select.h"
 #include "symbols/symbol_sheet.h"
 #include "symbols/symbol_takeover.h"
@@ -844,7 +845,11 @@ int ChooseSymbolInEditor(HWND window, int captionText) {
   LoadStringA(Resources(), static_cast<UINT>(captionText), caption, sizeof caption);
   s.caption = caption;
   ResetSymbolListColours();
+  // A cabinet is chosen with one of its views.
+  s.viewChoice = e.kind == 5;
+  ViewsWindow().chosen = 0;
   const int chosen = SelectSymbolDlg(window, 0);
+  s.viewChoice = false;
   if (host) host->point_input_callback = nullptr;
   return chosen;
 }

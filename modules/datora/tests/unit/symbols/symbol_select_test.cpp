@@ -14,6 +14,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "datora_fixture.h"
 #include "libs/datascope/scope_combo.h"
+#include "libs/masterdialogs/cabinet_views_window.h"
 #include "libs/masterdialogs/symbol_select.h"
 
 namespace datoratest {
@@ -279,7 +280,7 @@ TEST_F(SymbolSelectTest, TheSystemItemResetsThePosition) {
 }
 
 // Resting on a cell names its symbol in the name line and arms the hover timer; leaving the
-// cells clears the line; a cabinet symbol's hover answers that its tool window is not built.
+// cells clears the line; a cabinet symbol's hover opens its views window for the hovered symbol.
 TEST_F(SymbolSelectTest, HoveringACellNamesItsSymbolAndArmsTheExample) {
   std::string onCell, offCells, cabinetLine;
   standin::ui::AnswerNextDialog("SzimbolSelectBox", IDCANCEL, {RunCode([&](HWND dialog) {
@@ -296,12 +297,17 @@ TEST_F(SymbolSelectTest, HoveringACellNamesItsSymbolAndArmsTheExample) {
   EXPECT_EQ(onCell, "S3");
   EXPECT_EQ(offCells, "");
   Selection().kind = 5;
+  datora::ViewsWindow() = datora::CabinetViewsWindow();
   standin::ui::AnswerNextDialog("SzimbolSelectBox", IDCANCEL, {RunCode([&](HWND dialog) {
+                                  HWND cell = GetDlgItem(dialog, 31002);
+                                  SendMessageA(dialog, WM_SETCURSOR, reinterpret_cast<WPARAM>(cell), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
                                   SendMessageA(dialog, WM_TIMER, 10000, 0);
                                   cabinetLine = drawcore::CurrentMessageLine();
                                 })});
   SelectSymbolDlg(mainWindow, 0);
-  EXPECT_EQ(cabinetLine, "10000: cabinet element tool window - not built yet");
+  EXPECT_EQ(cabinetLine.find("not built"), std::string::npos) << cabinetLine;
+  EXPECT_EQ(datora::ViewsWindow().number, 3) << "the views window is asked for the hovered symbol";
+  datora::ViewsWindow() = datora::CabinetViewsWindow();
 }
 
 // The database combo of a caller that lets the dialog open stores: switching to the workspace

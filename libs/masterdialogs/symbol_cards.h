@@ -13,6 +13,8 @@
 
 #include "common/masterdata/symbol_records.h"
 
+struct ListControlDesc;
+
 namespace datora {
 
 constexpr int kCardLineHeight = 14;
@@ -102,5 +104,29 @@ struct CardLabels {
   std::string surface = "Fel\xfclet";
 };
 CardLabels& SymbolCardLabels();
+
+// What the page view hands the painter: its list's control id, the row height in lines, the hide
+// switches, the frame view and the default frame.
+struct SymbolCardSettings {
+  int listId = 0;
+  int rowHeight = 4;
+  bool hideFrame = false;
+  bool hideOutline = false;
+  bool hideDimensions = false;
+  int view = 0;
+  SymbolFrameRecord defaultFrame = {};
+};
+constexpr LPARAM kCardPlaceholderItem = 32000;
+
+// WM_DRAWITEM of the page list: a list-view item drawn entirely paints its row (colours, lines of
+// labels and values, picture and, for cabinets with views, the marker); false for anything else.
+bool DrawSymbolCardRow(const DRAWITEMSTRUCT* item, ::ListControlDesc* desc, const SymbolCardSettings& settings);
+// The card's picture in the rectangle, on the background colour: the frame or outline and the
+// symbol's drawing, fitted keeping the aspect ratio.
+void DrawSymbolCardPicture(HDC dc, COLORREF colour, const RECT& rect, const SymbolCard& card, const SymbolFrameRecord& frame,
+                           const ArrangementRecord& arrangement, const SymbolCardSettings& settings);
+// The views marker of a cabinet row: a filled triangle at the rectangle's left, nothing in a
+// rectangle less than a pixel wide or high.
+void DrawSymbolCardViewsMarker(HDC dc, COLORREF colour, const RECT& rect);
 
 }  // namespace datora

@@ -4,11 +4,15 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <tabulon.h>
 
+#include <standin/display_list.h>
+
+#include "common/lists/list_control.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/symbol_frames.h"
 #include "datora_fixture.h"
@@ -218,6 +222,87 @@ TEST_F(SymbolCardStoreTest, ACabinetIsReadOnceWithItsDataAndBadItemsSaySo) {
   datora::ResetSymbolCardCache(5, kUnit);
   EXPECT_NE(datora::SymbolCardOfItem(1, error), nullptr);
   EXPECT_EQ(datora::Cards().storeReads, 1);
+}
+
+TEST_F(SymbolCardStoreTest, RowsArePaintedInTheirStateColoursWithTheViewsMarkerOnlyForCabinetsWithViews) {
+  ASSERT_GE(DataBaseNameWrite(kUnit, 1, 1, "Szekr A"), 0);
+  uint8_t time[58] = {0};
+  const int32_t flags = 1;
+  memcpy(time + 6, &flags, 4);
+  ASSERT_GE(DataBaseSegmensWrite(kUnit, 1, 1, 6, time, sizeof time), 0);
+  ASSERT_GE(DataBaseNameWrite(kUnit, 1, 2, "Szekr B"), 0);
+  datora::CabinetViewList list;
+  memset(&list, 0, sizeof list);
+  strcpy(list.tag, "V10.0");
+  list.viewCount = 1;
+  ASSERT_GE(DataBaseSegmensWrite(kUnit, 1, 2, datora::kViewListSegment, &list, sizeof list), 0);
+  datora::ResetSymbolCardCache(5, kUnit);
+
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 600, 140);
+  HGDIOBJ kept = SelectObject(dc, bitmap);
+  ListControlDesc desc = {};
+  desc.column_count = 4;
+  const int32_t widths[4] = {150, 150, 200, 40};
+  memcpy(desc.current_widths, widths, sizeof widths);
+  datora::SymbolCardSettings settings;
+  settings.listId = 4321;
+  settings.rowHeight = 10;
+  common::FillDefaultSymbolFrame(&settings.defaultFrame);
+  DRAWITEMSTRUCT item = {};
+  item.CtlType = ODT_LISTVIEW;
+  item.CtlID = 4321;
+  item.itemAction = ODA_DRAWENTIRE;
+  item.hDC = dc;
+  item.rcItem = {0, 0, 600, 140};
+  auto paint = [&](LPARAM data, UINT state) {
+    standin::gdi::ClearPaintings();
+    item.itemData = static_cast<ULONG_PTR>(data);
+    item.itemState = state;
+    return datora::DrawSymbolCardRow(&item, nullptr, settings);
+  };
+  // The cabinet marked outdated: its unselected row in the lifecycle colour, no marker.
+  ASSERT_TRUE(paint(1, 0));
+  EXPECT_EQ(GetPixel(dc, 149, 0), static_cast<COLORREF>(0xA8D4FF));
+  bool bottomLine = false;
+  for (const standin::gdi::DrawOp& op : standin::gdi::BitmapPainting(bitmap).ops)
+    bottomLine = bottomLine || standin::gdi::Describe(op).find("FillRect [0,138,600,140] brush 0/#A4A4A4") == 0;
+  EXPECT_TRUE(bottomLine) << "the 2-pixel line along the bottom";
+  auto polygons = [&] {
+    const std::vector<std::string> calls = standin::gdi::CallNames(standin::gdi::BitmapPainting(bitmap));
+    return std::count(calls.begin(), calls.end(), std::string("Polygon"));
+  };
+  auto printed = [&](const std::string& text) {
+    const std::vector<std::string> texts = standin::gdi::Texts(standin::gdi::BitmapPainting(bitmap));
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  };
+  EXPECT_TRUE(printed("Szekr A"));
+  EXPECT_TRUE(printed(datora::SymbolCardLabels().name + ":")) << "the labels beside the values";
+  EXPECT_TRUE(printed("N\xe9zetek:"));
+  EXPECT_TRUE(printed("-"));
+  EXPECT_EQ(polygons(), 0);
+  // Selected, it takes the selection colour.
+  ASSERT_TRUE(paint(1, ODS_SELECTED));
+  EXPECT_EQ(GetPixel(dc, 149, 0), static_cast<COLORREF>(0xD77800));
+  // The cabinet with a view gets the marker.
+  ASSERT_TRUE(paint(2, 0));
+  EXPECT_EQ(polygons(), 1) << "the views marker";
+  EXPECT_TRUE(printed("1"));
+  // A bad item is filled and says so; another control or a focus change is not painted.
+  ASSERT_TRUE(paint(0, ODS_FOCUS));
+  EXPECT_EQ(GetPixel(dc, 599, 0), static_cast<COLORREF>(0xA7A7A7));
+  EXPECT_TRUE(printed("Hib\xe1s adat!!!"));
+  item.CtlID = 99;
+  EXPECT_FALSE(paint(1, 0));
+  item.CtlID = 4321;
+  item.itemAction = ODA_FOCUS;
+  EXPECT_FALSE(paint(1, 0));
+  EXPECT_EQ(datora::Cards().storeReads, 2) << "each cabinet read once for all the paints";
+  SelectObject(dc, kept);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
 }
 
 }  // namespace

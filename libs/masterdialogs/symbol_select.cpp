@@ -979,12 +979,9 @@ INT_PTR CALLBACK SzimbDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
   }
 }
 
-int RunSymbolPageView(HWND) {
-  // The page view of the selection sets comes with its own part; until then the grid shows.
-  ReportNotBuilt(kPageView, "symbol page view");
-  Selection().viewFlag[Selection().kind % 6] = 0;
-  return 0;
-}
+void RebuildShownSymbols() { Rebuild(nullptr); }
+
+void FillSelectionScopeCombo(HWND dialog) { FillScopeCombo(dialog); }
 
 int SelectSymbolDlg(HWND owner, int groupNumber) {
   SymbolSelection& s = Selection();

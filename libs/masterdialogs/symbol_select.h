@@ -92,6 +92,10 @@ int SelectSymbolDlg(HWND owner, int groupNumber);
 // The page view of the selection sets (the other face of the dialog): its result, 0 when it ended
 // without one; it clears the kind's view flag to hand over to the grid.
 int RunSymbolPageView(HWND owner);
+// The shown list rebuilt for the selection's mode (the groups read when the mode needs them).
+void RebuildShownSymbols();
+// The database combo of a selection dialog for its scope (one entry: disabled).
+void FillSelectionScopeCombo(HWND dialog);
 INT_PTR CALLBACK SzimbDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace datora

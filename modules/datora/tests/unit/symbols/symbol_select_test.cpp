@@ -258,11 +258,12 @@ TEST(SymbolSelectRows, TheRowColoursFollowTheRowsState) {
   EXPECT_EQ(datora::SearchRowColours(false, false, true, window).text, 0x0000FFu);
 }
 
-// Button 32115 hands over to the page view; until it is built the grid comes back, and the
-// dialog's answer is the second grid's.
-TEST_F(SymbolSelectTest, ThePageViewButtonBringsTheGridBackWhileThePageViewIsNotBuilt) {
+// Button 32115 hands over to the page view, whose own button brings the grid back; the dialog's
+// answer is the second grid's.
+TEST_F(SymbolSelectTest, ThePageViewButtonHandsOverToThePageViewAndItsButtonBringsTheGridBack) {
   choice.number = 4;
   standin::ui::AnswerNextDialog("SzimbolSelectBox", 0, {ClickOn(32115)});
+  standin::ui::AnswerNextDialog("SymbolSelectList_Box", 0, {ClickOn(32115)});
   standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK);
   EXPECT_EQ(SelectSymbolDlg(mainWindow, 0), 4);
   EXPECT_EQ(Selection().viewFlag[2], 0);

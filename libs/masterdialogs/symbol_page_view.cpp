@@ -1,0 +1,505 @@
+#include "libs/masterdialogs/symbol_page_view.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <algorithm>
+
+#include <commctrl.h>
+#include <hubrix/qualified.h>
+#include <tabulon.h>
+
+#include "common/lists/list_control.h"
+#include "common/masterdata/symbol_frames.h"
+#include "common/masterdata/symbol_graphics.h"
+#include "libs/masterdialogs/cabinet_views_window.h"
+#include "libs/masterdialogs/dialog_host.h"
+#include "libs/masterdialogs/symbol_cards.h"
+#include "libs/masterdialogs/symbol_select.h"
+
+namespace datora {
+
+namespace {
+
+enum {
+  kHeader = 1110, kScopeCombo = 1111, kScopeLabel = 4004, kModeBox = 32110, kListRadio = 32111, kGroupRadio = 32112,
+  kSearchRadio = 32113, kNumberRadio = 32114, kGridView = 32115, kListFrame = 1652, kNameCombo = 31102,
+  kNumberEdit = 1828, kNumberUp = 1849, kNumberDown = 1850, kNumberLabel = 32105, kHelp = 2082,
+};
+constexpr int kFirstTitle = 20780;
+
+struct PageViewRun {
+  HWND dialog = nullptr;
+  HWND list = nullptr;
+  ListControlDesc desc = {};
+  SymbolCardSettings cards;
+  bool filling = false;
+};
+PageViewRun& Run() {
+  static PageViewRun run;
+  return run;
+}
+
+std::string KindSuffix(int kind, bool picker) {
+  const char* suffix = kind == 2 ? "-C" : kind == 3 ? "-S" : kind == 4 ? "-D" : "-P";
+  return std::string(suffix) + (picker ? "-S" : "");
+}
+
+int ModeOf(const SymbolSelection& s) {
+  const int32_t m = s.choice ? s.choice->mode & ~kModeUngroupedShown : kModeList;
+  return m == kModeSearch || m == kModeNumber || m == kModeGroups ? m : kModeList;
+}
+
+int RowOfNumber(HWND list, int number) {
+  LVFINDINFOA find = {};
+  find.flags = LVFI_PARAM;
+  find.lParam = number;
+  return static_cast<int>(SendMessageA(list, LVM_FINDITEMA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
+}
+
+void SelectCurrentSymbolRow() {
+  PageViewRun& r = Run();
+  const SymbolSelection& s = Selection();
+  if (!r.list || !s.choice) return;
+  const int row = RowOfNumber(r.list, s.choice->number);
+  if (row < 0) return;
+  r.desc.current_item = row;
+  r.filling = true;
+  ListControlSetSingleSelection(r.list, &r.desc, row, 1);
+  r.filling = false;
+  SendMessageA(r.list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
+}
+
+void FillSymbolPageList() {
+  PageViewRun& r = Run();
+  const SymbolSelection& s = Selection();
+  if (!r.list) return;
+  r.filling = true;
+  SendMessageA(r.list, LVM_DELETEALLITEMS, 0, 0);
+  r.desc.item_count = 0;
+  r.desc.current_item = -1;
+  for (const SymbolListItem& item : s.shown) {
+    LVITEMA row = {};
+    row.mask = LVIF_TEXT | LVIF_PARAM;
+    row.iItem = r.desc.item_count;
+    row.pszText = const_cast<char*>(item.name);
+    row.lParam = item.number;
+    SendMessageA(r.list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&row));
+    ++r.desc.item_count;
+  }
+  r.filling = false;
+  SelectCurrentSymbolRow();
+}
+
+void FillNameCombo(HWND dialog, bool numbers) {
+  const SymbolSelection& s = Selection();
+  HWND combo = GetDlgItem(dialog, kNameCombo);
+  SendMessageA(combo, CB_RESETCONTENT, 0, 0);
+  int current = -1;
+  for (const SymbolListItem& item : s.shown) {
+    char text[64];
+    if (numbers) snprintf(text, sizeof text, "%4i. %s", item.number, item.name);
+    else snprintf(text, sizeof text, "%s", item.name);
+    const LRESULT at = SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    SendMessageA(combo, CB_SETITEMDATA, static_cast<WPARAM>(at), item.number);
+    if (s.choice && item.number == s.choice->number) current = static_cast<int>(at);
+  }
+  SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(current), 0);
+}
+
+void ShowNumber(HWND dialog) {
+  const SymbolSelection& s = Selection();
+  const int number = s.choice ? s.choice->number : 0;
+  char text[16];
+  if (number > 0) snprintf(text, sizeof text, "%i", number);
+  else snprintf(text, sizeof text, "-");
+  Run().filling = true;
+  SetDlgItemTextA(dialog, kNumberEdit, text);
+  Run().filling = false;
+  EnableWindow(GetDlgItem(dialog, kNumberDown), number > 1);
+  EnableWindow(GetDlgItem(dialog, kNumberUp), number < kMostCardSymbols);
+}
+
+// The controls of the mode shown, the shown list rebuilt and the page list refilled.
+void SetUpMode(HWND dialog) {
+  const int mode = ModeOf(Selection());
+  const bool list = mode == kModeList, number = mode == kModeNumber;
+  for (int id : {kNumberEdit, kNumberUp, kNumberDown, kNumberLabel}) ShowWindow(GetDlgItem(dialog, id), number ? SW_SHOW : SW_HIDE);
+  ShowWindow(GetDlgItem(dialog, kNameCombo), list || number ? SW_SHOW : SW_HIDE);
+  RebuildShownSymbols();
+  if (list || number) FillNameCombo(dialog, number);
+  if (number) ShowNumber(dialog);
+  const int radio = mode == kModeGroups ? kGroupRadio : mode == kModeSearch ? kSearchRadio : number ? kNumberRadio : kListRadio;
+  CheckRadioButton(dialog, kListRadio, kNumberRadio, radio);
+  FillSymbolPageList();
+}
+
+// The list between the mode box and the bottom band, the buttons at the bottom right.
+void LayOut(HWND dialog) {
+  RECT client;
+  GetClientRect(dialog, &client);
+  RECT box = {0, 0, 0, 0};
+  GetWindowRect(GetDlgItem(dialog, kModeBox), &box);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&box), 2);
+  const int band = 44;
+  const int top = box.bottom + 4, bottom = std::max(top + 20, static_cast<int>(client.bottom) - band);
+  MoveWindow(GetDlgItem(dialog, kListFrame), 4, top, client.right - 8, bottom - top, TRUE);
+  MoveWindow(GetDlgItem(dialog, kPageList), 8, top + 4, client.right - 16, bottom - top - 8, TRUE);
+  const int buttonsTop = client.bottom - band + 8;
+  MoveWindow(GetDlgItem(dialog, IDOK), client.right - 84, buttonsTop + 16, 80, 22, TRUE);
+  MoveWindow(GetDlgItem(dialog, IDCANCEL), client.right - 84, buttonsTop - 8, 80, 22, TRUE);
+}
+
+void OnSymbolRowSelected(HWND dialog, int number) {
+  SymbolSelection& s = Selection();
+  if (number < 1 || number > kMostCardSymbols) {
+    MessageBeep(0);
+    return;
+  }
+  if (!s.choice) return;
+  if (s.kind == 5 && number != s.choice->number) CloseViewsWindow();
+  s.choice->number = number;
+  for (const SymbolListItem& item : s.shown)
+    if (item.number == number) memcpy(s.choice->name, item.name, sizeof s.choice->name);
+  s.choice->changed = kChoiceChanged;
+  if (ModeOf(s) == kModeNumber) ShowNumber(dialog);
+  if (s.kind != 5) return;
+  std::string error;
+  const SymbolCard* card = SymbolCardOfItem(number, error);
+  if (!card || card->viewCount < 1) return;
+  PageViewRun& r = Run();
+  const int row = RowOfNumber(r.list, number);
+  RECT rect = {LVIR_BOUNDS, 0, 0, 0};
+  if (row < 0 || !SendMessageA(r.list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&rect))) return;
+  POINT mouse;
+  GetCursorPos(&mouse);
+  ScreenToClient(r.list, &mouse);
+  const int three = rect.left + r.desc.current_widths[0] + r.desc.current_widths[1] + r.desc.current_widths[2];
+  const bool inFourth = mouse.x > three && mouse.x < three + r.desc.current_widths[3];
+  if (!s.viewChoice && !inFourth) return;
+  POINT anchor = {rect.right, (rect.top + rect.bottom) / 2};
+  ClientToScreen(r.list, &anchor);
+  ShowElemToolWindow(dialog, number, anchor);
+}
+
+void ChangeMode(HWND dialog, int mode) {
+  SymbolSelection& s = Selection();
+  if (!s.choice) return;
+  if (ModeOf(s) == mode) {
+    MessageBeep(0);
+    return;
+  }
+  CloseViewsWindow();
+  s.choice->mode = (s.choice->mode & kModeUngroupedShown) | mode;
+  s.choice->changed = kChoiceChanged;
+  SetUpMode(dialog);
+}
+
+void InitPageView(HWND dialog) {
+  PageViewRun& r = Run();
+  SymbolSelection& s = Selection();
+  r.dialog = dialog;
+  SetNewHwnd(dialog);
+  FillSelectionScopeCombo(dialog);
+  if (!s.caption.empty()) SetWindowTextA(dialog, s.caption.c_str());
+  SendDlgItemMessageA(dialog, kNumberEdit, EM_LIMITTEXT, 4, 0);
+  if (s.choice && (s.choice->mode & ~kModeUngroupedShown) == 0) s.choice->mode |= kModeList;
+  r.list = InitListControlColumns(dialog, Resources(), &r.desc, kUserListIni);
+  const PageViewSettings& p = PageView();
+  r.cards.listId = kPageList;
+  r.cards.rowHeight = p.rowHeight;
+  r.cards.hideFrame = p.hideFrame;
+  r.cards.hideOutline = p.hideOutline;
+  r.cards.hideDimensions = p.hideDimensions;
+  r.cards.view = common::CurrentFrameVariant();
+  RECT outer;
+  GetWindowRect(dialog, &outer);
+  const int left = p.left == kNotSet ? outer.left : p.left, top = p.top == kNotSet ? outer.top : p.top;
+  const int width = p.width == kNotSet ? outer.right - outer.left : p.width;
+  const int height = p.height == kNotSet ? outer.bottom - outer.top : p.height;
+  MoveWindow(dialog, left, top, width, height, FALSE);
+  LayOut(dialog);
+  SetUpMode(dialog);
+}
+
+}  // namespace
+
+PageViewSettings& PageView() {
+  static PageViewSettings settings;
+  return settings;
+}
+
+PageViewKeys PageViewSettingKeys(int kind, bool picker) {
+  const std::string frames = kind == 1 ? "F" : "";
+  const std::string dot = picker ? "-" : ".", y = picker ? "-Y" : "";
+  PageViewKeys k;
+  k.left = "Point" + dot + "X" + frames;
+  k.top = "Point" + dot + "Y" + frames;
+  k.width = "Size" + dot + "X" + frames;
+  k.height = "Size" + dot + "Y" + frames;
+  k.rowHeight = "Hight" + y + frames;
+  k.frame = "Frame" + y;
+  k.sign = "Sign" + y;
+  k.dimension = "Dimension" + y;
+  return k;
+}
+
+std::string PageListSection(int kind, bool picker) { return "SymbolSelected" + KindSuffix(kind, picker); }
+std::string PageGroupSection(int kind, bool picker) { return "SzimbolGroup" + KindSuffix(kind, picker); }
+
+namespace {
+// The values as last read or written, so that a save writes only what changed.
+PageViewSettings g_stored;
+int g_storedFlags[3] = {};
+}  // namespace
+
+void LoadSymbolPageViewSettings(HWND owner) {
+  PageViewSettings& p = PageView();
+  const int kind = Selection().kind;
+  const PageViewKeys k = PageViewSettingKeys(kind, p.picker);
+  const int maxX = GetSystemMetrics(SM_CXMAXTRACK), maxY = GetSystemMetrics(SM_CYMAXTRACK);
+  PageViewSettings d;
+  d.picker = p.picker;
+  p = d;
+  g_stored = d;
+  LoadQualifiedDataBaseState_Property_Int(owner, kind, k.left.c_str(), &p.left, &g_stored.left, kNotSet, maxX);
+  LoadQualifiedDataBaseState_Property_Int(owner, kind, k.top.c_str(), &p.top, &g_stored.top, kNotSet, maxY);
+  LoadQualifiedDataBaseState_Property_Int(owner, kind, k.width.c_str(), &p.width, &g_stored.width, kNotSet, maxX);
+  LoadQualifiedDataBaseState_Property_Int(owner, kind, k.height.c_str(), &p.height, &g_stored.height, kNotSet, maxY);
+  if (p.width < 0) p.width = g_stored.width = kNotSet;
+  if (p.height < 0) p.height = g_stored.height = kNotSet;
+  LoadQualifiedDataBaseState_Property_Int(owner, kind, k.rowHeight.c_str(), &p.rowHeight, &g_stored.rowHeight, 4, 28);
+  if (kind == 2) p.hideFrame = (g_storedFlags[0] = LoadQualifiedDataBaseState_Property_State(owner, kind, k.frame.c_str())) != 0;
+  if (kind == 4 || kind == 5) {
+    p.hideOutline = (g_storedFlags[1] = LoadQualifiedDataBaseState_Property_State(owner, kind, k.sign.c_str())) != 0;
+    p.hideDimensions = (g_storedFlags[2] = LoadQualifiedDataBaseState_Property_State(owner, kind, k.dimension.c_str())) != 0;
+  }
+}
+
+void SaveSymbolPageViewSettings(HWND owner) {
+  const PageViewSettings& p = PageView();
+  const int kind = Selection().kind;
+  const PageViewKeys k = PageViewSettingKeys(kind, p.picker);
+  SaveQualifiedDataBaseState_Property_Int(owner, kind, k.left.c_str(), &g_stored.left, p.left);
+  SaveQualifiedDataBaseState_Property_Int(owner, kind, k.top.c_str(), &g_stored.top, p.top);
+  SaveQualifiedDataBaseState_Property_Int(owner, kind, k.width.c_str(), &g_stored.width, p.width);
+  SaveQualifiedDataBaseState_Property_Int(owner, kind, k.height.c_str(), &g_stored.height, p.height);
+  SaveQualifiedDataBaseState_Property_Int(owner, kind, k.rowHeight.c_str(), &g_stored.rowHeight, p.rowHeight);
+  if (kind == 2) SaveQualifiedDataBaseState_Property_State(owner, kind, k.frame.c_str(), &g_storedFlags[0], p.hideFrame);
+  if (kind == 4 || kind == 5) {
+    SaveQualifiedDataBaseState_Property_State(owner, kind, k.sign.c_str(), &g_storedFlags[1], p.hideOutline);
+    SaveQualifiedDataBaseState_Property_State(owner, kind, k.dimension.c_str(), &g_storedFlags[2], p.hideDimensions);
+  }
+}
+
+int SelectSymbolByNumber(HWND dialog, int number, bool combo) {
+  SymbolSelection& s = Selection();
+  if (!s.choice) return 0;
+  const auto found = std::find_if(s.shown.begin(), s.shown.end(), [&](const SymbolListItem& i) { return i.number == number; });
+  if (found == s.shown.end()) return 0;
+  if (s.choice->number == number) return 1;
+  s.choice->number = number;
+  memcpy(s.choice->name, found->name, sizeof s.choice->name);
+  s.choice->changed = kChoiceChanged;
+  if (combo && dialog) {
+    HWND names = GetDlgItem(dialog, kNameCombo);
+    const int rows = static_cast<int>(SendMessageA(names, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < rows; ++i)
+      if (SendMessageA(names, CB_GETITEMDATA, static_cast<WPARAM>(i), 0) == number) SendMessageA(names, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+  }
+  SelectCurrentSymbolRow();
+  return 1;
+}
+
+int SelectSymbolByName(const char* name) {
+  SymbolSelection& s = Selection();
+  if (!s.choice || !name) return 0;
+  for (const SymbolListItem& item : s.shown) {
+    if (strncmp(item.name, name, sizeof item.name) != 0) continue;
+    if (s.choice->number != item.number) {
+      s.choice->number = item.number;
+      memcpy(s.choice->name, item.name, sizeof s.choice->name);
+      s.choice->changed = kChoiceChanged;
+      SelectCurrentSymbolRow();
+    }
+    return 1;
+  }
+  return 0;
+}
+
+void RefreshSymbolPageView() {
+  ResetSymbolCardCache(Selection().kind, Selection().unit);
+  if (Run().dialog) SetUpMode(Run().dialog);
+}
+
+INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  PageViewRun& r = Run();
+  SymbolSelection& s = Selection();
+  switch (message) {
+    case WM_INITDIALOG:
+      InitPageView(dialog);
+      return TRUE;
+    case WM_MEASUREITEM: {
+      MEASUREITEMSTRUCT* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (item && item->CtlID == static_cast<UINT>(kPageList)) item->itemHeight = PageRowPixels(PageView().rowHeight);
+      if (item && item->CtlID == static_cast<UINT>(kScopeCombo)) item->itemHeight = 20;
+      return TRUE;
+    }
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (item && item->CtlID == static_cast<UINT>(kPageList)) DrawSymbolCardRow(item, &r.desc, r.cards);
+      return TRUE;
+    }
+    case WM_NOTIFY: {
+      const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
+      if (!n || n->idFrom != static_cast<UINT_PTR>(kPageList)) return FALSE;
+      if (n->code == LVN_ITEMCHANGED && !r.filling) {
+        const NMLISTVIEW* change = reinterpret_cast<const NMLISTVIEW*>(lParam);
+        if ((change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED) && change->iItem >= 0) {
+          r.desc.current_item = change->iItem;
+          OnSymbolRowSelected(dialog, static_cast<int>(change->lParam));
+        }
+      } else if (n->code == NM_DBLCLK) {
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+      }
+      return TRUE;
+    }
+    case WM_COMMAND: {
+      const int id = LOWORD(wParam), code = HIWORD(wParam);
+      switch (id) {
+        case IDOK: {
+          if (s.kind == 5) {
+            CloseViewsWindow();
+            RECT ok;
+            GetWindowRect(GetDlgItem(dialog, IDOK), &ok);
+            if (s.viewChoice && s.choice && ChooseCabinetView(dialog, s.choice->number, POINT{ok.right, ok.top})) return TRUE;
+          }
+          s.result = s.choice ? s.choice->number : -1;
+          EndDialog(dialog, 1);
+          return TRUE;
+        }
+        case IDCANCEL: EndDialog(dialog, 0); return TRUE;
+        case kScopeCombo:
+          if (code == CBN_SELCHANGE) {
+            const LRESULT row = SendDlgItemMessageA(dialog, kScopeCombo, CB_GETCURSEL, 0, 0);
+            const LRESULT data = row >= 0 ? SendDlgItemMessageA(dialog, kScopeCombo, CB_GETITEMDATA, static_cast<WPARAM>(row), 0) : -1;
+            if (data != -1) {
+              CloseViewsWindow();
+              SwitchSymbolDatabase(dialog, static_cast<int>(data), 0);
+              RefreshSymbolPageView();
+            }
+          }
+          return TRUE;
+        case kListRadio: ChangeMode(dialog, kModeList); return TRUE;
+        case kGroupRadio: ChangeMode(dialog, kModeGroups); return TRUE;
+        case kSearchRadio: ChangeMode(dialog, kModeSearch); return TRUE;
+        case kNumberRadio: ChangeMode(dialog, kModeNumber); return TRUE;
+        case kGridView:
+          s.viewFlag[s.kind % 6] = 0;
+          EndDialog(dialog, 0);
+          return TRUE;
+        case kNumberEdit:
+          if (code == EN_CHANGE && !r.filling && ModeOf(s) == kModeNumber) {
+            char text[8] = {0};
+            GetDlgItemTextA(dialog, kNumberEdit, text, 5);
+            const int number = atoi(text);
+            if (s.choice && number != s.choice->number) SelectSymbolByNumber(dialog, number, true);
+            EnableWindow(GetDlgItem(dialog, kNumberDown), number > 1);
+            EnableWindow(GetDlgItem(dialog, kNumberUp), number < kMostCardSymbols);
+          }
+          return TRUE;
+        case kNumberUp:
+        case kNumberDown: {
+          char text[8] = {0};
+          GetDlgItemTextA(dialog, kNumberEdit, text, 5);
+          const int number = atoi(text);
+          const bool up = id == kNumberUp;
+          if (up ? number >= kMostCardSymbols : number <= 1) {
+            MessageBeep(0);
+            return TRUE;
+          }
+          char next[16];
+          snprintf(next, sizeof next, "%i", number + (up ? 1 : -1));
+          SetDlgItemTextA(dialog, kNumberEdit, next);
+          return TRUE;
+        }
+        case kNameCombo: {
+          if (code != CBN_SELCHANGE && code != CBN_EDITCHANGE) return TRUE;
+          CloseViewsWindow();
+          char text[64] = {0};
+          HWND combo = GetDlgItem(dialog, kNameCombo);
+          if (code == CBN_SELCHANGE) {
+            const LRESULT row = SendMessageA(combo, CB_GETCURSEL, 0, 0);
+            if (row < 0) return TRUE;
+            SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text));
+          } else {
+            GetWindowTextA(combo, text, 36);
+          }
+          bool chosen = false;
+          if (ModeOf(s) == kModeList) {
+            chosen = SelectSymbolByName(text) != 0;
+          } else {
+            const int number = atoi(text);
+            chosen = s.choice && (number == s.choice->number || SelectSymbolByNumber(dialog, number, false) != 0);
+          }
+          if (chosen && ModeOf(s) == kModeNumber) ShowNumber(dialog);
+          return TRUE;
+        }
+        case kHelp: ReportNotBuilt(kHelp, "help topic 117"); return TRUE;
+      }
+      return FALSE;
+    }
+    case WM_MOVE: {
+      RECT outer;
+      GetWindowRect(dialog, &outer);
+      PageView().left = outer.left;
+      PageView().top = outer.top;
+      return FALSE;
+    }
+    case WM_SIZE: {
+      RECT outer;
+      GetWindowRect(dialog, &outer);
+      PageView().width = outer.right - outer.left;
+      PageView().height = outer.bottom - outer.top;
+      LayOut(dialog);
+      return FALSE;
+    }
+    case WM_DESTROY:
+      if (r.list) CloseListControl(&r.list, &r.desc, kUserListIni);
+      CloseViewsWindow();
+      r.dialog = nullptr;
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+int RunSymbolPageView(HWND owner) {
+  SymbolSelection& s = Selection();
+  PageViewRun& r = Run();
+  LoadSymbolPageViewSettings(owner);
+  ResetSymbolCardCache(s.kind, s.unit);
+  // The cards' default frame; the shared work records are given back as they were.
+  const SymbolFrameRecord keptFrame = common::FrameWorkRecord();
+  const ArrangementRecord keptArrangement = common::CurrentArrangement();
+  InitDefaultSymbolFrame();
+  r.cards.defaultFrame = common::FrameWorkRecord();
+  common::FrameWorkRecord() = keptFrame;
+  memset(&r.desc, 0, sizeof r.desc);
+  snprintf(r.desc.section, sizeof r.desc.section, "%s", PageListSection(s.kind, PageView().picker).c_str());
+  r.desc.column_count = s.kind == 5 ? 4 : 3;
+  r.desc.first_title_id = kFirstTitle;
+  r.desc.control_id = kPageList;
+  r.desc.current_item = -1;
+  const int32_t widths[4] = {120, 180, 160, 24};
+  memcpy(r.desc.saved_widths, widths, sizeof widths);
+  const INT_PTR answer = DialogBoxParamA(Resources(), "SymbolSelectList_Box", owner, SymbolPageViewDlgProc, 0);
+  SaveSymbolPageViewSettings(owner);
+  ResetSymbolCardCache(s.kind, s.unit);
+  common::FrameWorkRecord() = keptFrame;
+  common::CurrentArrangement() = keptArrangement;
+  return answer == 1 ? 1 : 0;
+}
+
+}  // namespace datora

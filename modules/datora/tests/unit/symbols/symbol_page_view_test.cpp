@@ -1,0 +1,157 @@
+// The page view of the symbol selection: its settings' keys and sections per kind (the pickers'
+// apart), the choice of a row, the number mode and the switch back to the grid.
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <commctrl.h>
+
+#include "common/masterdata/masterdata_files.h"
+#include "datora_fixture.h"
+#include "libs/masterdialogs/symbol_page_view.h"
+#include "libs/masterdialogs/symbol_select.h"
+
+namespace datoratest {
+namespace {
+
+using datora::Selection;
+using datora::SelectSymbolDlg;
+using standin::ui::ClickOn;
+using standin::ui::RunCode;
+
+TEST(SymbolPageViewKeys, EachKindAndThePickersKeepTheirOwnSettingsAndLayouts) {
+  const datora::PageViewKeys circuit = datora::PageViewSettingKeys(2, false);
+  EXPECT_EQ(circuit.left, "Point.X");
+  EXPECT_EQ(circuit.height, "Size.Y");
+  EXPECT_EQ(circuit.rowHeight, "Hight");
+  EXPECT_EQ(circuit.frame, "Frame");
+  const datora::PageViewKeys picker = datora::PageViewSettingKeys(5, true);
+  EXPECT_EQ(picker.left, "Point-X");
+  EXPECT_EQ(picker.width, "Size-X");
+  EXPECT_EQ(picker.rowHeight, "Hight-Y");
+  EXPECT_EQ(picker.sign, "Sign-Y");
+  EXPECT_EQ(picker.dimension, "Dimension-Y");
+  const datora::PageViewKeys frames = datora::PageViewSettingKeys(1, true);
+  EXPECT_EQ(frames.top, "Point-YF");
+  EXPECT_EQ(frames.rowHeight, "Hight-YF") << "F after -Y";
+  EXPECT_EQ(datora::PageViewSettingKeys(1, false).width, "Size.XF");
+  struct Case { int kind; bool picker; const char* rows; const char* groups; } const cases[] = {
+      {1, false, "SymbolSelected-P", "SzimbolGroup-P"}, {2, false, "SymbolSelected-C", "SzimbolGroup-C"},
+      {3, false, "SymbolSelected-S", "SzimbolGroup-S"}, {4, false, "SymbolSelected-D", "SzimbolGroup-D"},
+      {5, false, "SymbolSelected-P", "SzimbolGroup-P"}, {2, true, "SymbolSelected-C-S", "SzimbolGroup-C-S"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(datora::PageListSection(c.kind, c.picker), c.rows);
+    EXPECT_EQ(datora::PageGroupSection(c.kind, c.picker), c.groups);
+  }
+  EXPECT_EQ(datora::PageRowPixels(28), 394);
+  EXPECT_EQ(datora::PageRowPixels(4), 58);
+}
+
+class SymbolPageViewTest : public DatoraFixture {
+ public:
+  void SetUp() override {
+    DatoraFixture::SetUp();
+    Enter();
+    choice = datora::ResetChoiceState();
+    Selection() = datora::SymbolSelection();
+    Selection().choice = &choice;
+    Selection().kind = 2;
+    Selection().unit = 4;
+    Selection().viewFlag[2] = 1;
+    datora::PageView() = datora::PageViewSettings();
+    common::MasterDataState& md = common::MasterData();
+    md.symbolCount = 12;
+    ASSERT_EQ(AllocSymbolList(), 0);
+    for (int i = 0; i < 12; ++i) {
+      md.symbolList[i].number = static_cast<int16_t>(i + 1);
+      snprintf(md.symbolList[i].name, sizeof md.symbolList[i].name, "S%i", i + 1);
+    }
+  }
+  void TearDown() override {
+    FreeSymbolList();
+    DatoraFixture::TearDown();
+  }
+  datora::SymbolChoiceState choice;
+};
+
+TEST_F(SymbolPageViewTest, ARowChosenIsTheResultAndTheRowsAreAsHighAsTheirLines) {
+  choice.number = 3;
+  int rows = 0, selected = -1;
+  UINT measured = 0;
+  standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDOK, {RunCode([&](HWND dialog) {
+                                  HWND list = GetDlgItem(dialog, datora::kPageList);
+                                  rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+                                  selected = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+                                  datora::PageView().rowHeight = 28;
+                                  MEASUREITEMSTRUCT item = {};
+                                  item.CtlType = ODT_LISTVIEW;
+                                  item.CtlID = datora::kPageList;
+                                  SendMessageA(dialog, WM_MEASUREITEM, datora::kPageList, reinterpret_cast<LPARAM>(&item));
+                                  measured = item.itemHeight;
+                                }),
+                                                                 standin::ui::PickRow(datora::kPageList, 7)});
+  EXPECT_EQ(SelectSymbolDlg(mainWindow, 0), 8);
+  EXPECT_EQ(rows, 12);
+  EXPECT_EQ(selected, 2) << "the current symbol's row";
+  EXPECT_EQ(measured, 394u);
+  // The row height is written back under the kind's key.
+  bool wroteHeight = false;
+  for (const hubrix_double::Call& call : hubrix_double::CallsOf("SaveQualifiedDataBaseState_Property_Int"))
+    wroteHeight = wroteHeight || (call.texts[0] == "Hight" && call.numbers[1] == 28);
+  EXPECT_TRUE(wroteHeight);
+  // Cancel chooses nothing.
+  standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDCANCEL, {standin::ui::PickRow(datora::kPageList, 1)});
+  EXPECT_EQ(SelectSymbolDlg(mainWindow, 0), -1);
+}
+
+TEST_F(SymbolPageViewTest, TheGridButtonHandsOverToTheGridAndTheGridsButtonBack) {
+  choice.number = 4;
+  standin::ui::AnswerNextDialog("SymbolSelectList_Box", 0, {ClickOn(32115)});
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", 0, {ClickOn(32115)});
+  standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDOK);
+  EXPECT_EQ(SelectSymbolDlg(mainWindow, 0), 4);
+  EXPECT_EQ(Selection().viewFlag[2], 1) << "the grid handed back to the page view";
+  standin::ui::AnswerNextDialog("SymbolSelectList_Box", 0, {ClickOn(32115)});
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", IDCANCEL);
+  EXPECT_EQ(SelectSymbolDlg(mainWindow, 0), -1);
+  EXPECT_EQ(Selection().viewFlag[2], 0);
+}
+
+TEST_F(SymbolPageViewTest, InNumberModeOnlyShownNumbersAreTakenAndTheDownButtonStopsAtOne) {
+  choice.mode = datora::kModeNumber;
+  choice.number = 5;
+  int afterZero = 0, afterNine = 0, afterTwenty = 0;
+  bool downAtOne = true;
+  standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDOK,
+                                {standin::ui::TypeText(1828, "0"), RunCode([&](HWND) { afterZero = choice.number; }),
+                                 standin::ui::TypeText(1828, "20"), RunCode([&](HWND) { afterTwenty = choice.number; }),
+                                 standin::ui::TypeText(1828, "9"), RunCode([&](HWND) { afterNine = choice.number; }),
+                                 standin::ui::TypeText(1828, "1"),
+                                 RunCode([&](HWND dialog) { downAtOne = IsWindowEnabled(GetDlgItem(dialog, 1850)) != 0; })});
+  EXPECT_EQ(SelectSymbolDlg(mainWindow, 0), 1);
+  EXPECT_EQ(afterZero, 5);
+  EXPECT_EQ(afterTwenty, 5) << "20 is not in the store";
+  EXPECT_EQ(afterNine, 9);
+  EXPECT_FALSE(downAtOne);
+}
+
+TEST_F(SymbolPageViewTest, ThePickersSettingsAreReadUnderTheirOwnKeys) {
+  datora::PageView().picker = true;
+  standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDCANCEL);
+  SelectSymbolDlg(mainWindow, 0);
+  std::vector<std::string> keys;
+  for (const hubrix_double::Call& call : hubrix_double::CallsOf("LoadQualifiedDataBaseState_Property_Int")) keys.push_back(call.texts[0]);
+  const std::vector<std::string> expected = {"Point-X", "Point-Y", "Size-X", "Size-Y", "Hight-Y"};
+  EXPECT_EQ(keys, expected);
+  const std::vector<hubrix_double::Call> flags = hubrix_double::CallsOf("LoadQualifiedDataBaseState_Property_State");
+  ASSERT_FALSE(flags.empty());
+  EXPECT_EQ(flags[0].texts[0], "Frame-Y");
+}
+
+}  // namespace
+}  // namespace datoratest

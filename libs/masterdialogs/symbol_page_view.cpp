@@ -25,7 +25,8 @@ namespace {
 enum {
   kHeader = 1110, kScopeCombo = 1111, kScopeLabel = 4004, kModeBox = 32110, kListRadio = 32111, kGroupRadio = 32112,
   kSearchRadio = 32113, kNumberRadio = 32114, kGridView = 32115, kListFrame = 1652, kNameCombo = 31102,
-  kNumberEdit = 1828, kNumberUp = 1849, kNumberDown = 1850, kNumberLabel = 32105, kHelp = 2082,
+  kNumberEdit = 1828, kNumberUp = 1849, kNumberDown = 1850, kNumberLabel = 32105, kHelp = 2082, kOptions = 32135,
+  kMatchCheck = 32101, kShowCheck = 32102, kDimensionsCheck = 32103,
 };
 constexpr int kFirstTitle = 20780;
 
@@ -149,6 +150,7 @@ void LayOut(HWND dialog) {
   const int buttonsTop = client.bottom - band + 8;
   MoveWindow(GetDlgItem(dialog, IDOK), client.right - 84, buttonsTop + 16, 80, 22, TRUE);
   MoveWindow(GetDlgItem(dialog, IDCANCEL), client.right - 84, buttonsTop - 8, 80, 22, TRUE);
+  MoveWindow(GetDlgItem(dialog, kOptions), client.right - 172, buttonsTop + 16, 80, 22, TRUE);
 }
 
 void OnSymbolRowSelected(HWND dialog, int number) {
@@ -221,6 +223,116 @@ void InitPageView(HWND dialog) {
   MoveWindow(dialog, left, top, width, height, FALSE);
   LayOut(dialog);
   SetUpMode(dialog);
+}
+
+// The view options: the working copies the dialog edits.
+struct ViewOptions {
+  int matchFlag = 0;
+  int rowHeight = 10;
+  bool show = true;            // circuit symbols: the frame; arrangement and cabinet symbols: the outline
+  bool showDimensions = true;  // arrangement and cabinet symbols
+};
+ViewOptions g_options;
+
+void EnableRowHeightSpin(HWND dialog, int rowHeight) {
+  EnableWindow(GetDlgItem(dialog, kNumberDown), rowHeight > 4);
+  EnableWindow(GetDlgItem(dialog, kNumberUp), rowHeight < 28);
+}
+
+void ShowRowHeight(HWND dialog, int rowHeight) {
+  char text[16];
+  snprintf(text, sizeof text, "%i", rowHeight);
+  SetDlgItemTextA(dialog, kNumberEdit, text);
+  EnableRowHeightSpin(dialog, rowHeight);
+}
+
+INT_PTR CALLBACK SymbolViewOptionsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  ViewOptions& o = g_options;
+  switch (message) {
+    case WM_INITDIALOG:
+      CheckDlgButton(dialog, kMatchCheck, o.matchFlag ? BST_UNCHECKED : BST_CHECKED);
+      CheckDlgButton(dialog, kShowCheck, o.show ? BST_CHECKED : BST_UNCHECKED);
+      CheckDlgButton(dialog, kDimensionsCheck, o.showDimensions ? BST_CHECKED : BST_UNCHECKED);
+      SendDlgItemMessageA(dialog, kNumberEdit, EM_LIMITTEXT, 4, 0);
+      ShowRowHeight(dialog, o.rowHeight);
+      return TRUE;
+    case WM_COMMAND: {
+      const int id = LOWORD(wParam), code = HIWORD(wParam);
+      switch (id) {
+        case IDOK: EndDialog(dialog, 1); return TRUE;
+        case IDCANCEL: EndDialog(dialog, 0); return TRUE;
+        case kMatchCheck: o.matchFlag = !o.matchFlag; return TRUE;
+        case kShowCheck: o.show = !o.show; return TRUE;
+        case kDimensionsCheck: o.showDimensions = !o.showDimensions; return TRUE;
+        case kNumberEdit: {
+          char text[8] = {0};
+          GetDlgItemTextA(dialog, kNumberEdit, text, 5);
+          const int value = atoi(text);
+          if (code == EN_CHANGE) {
+            o.rowHeight = value;
+            EnableWindow(GetDlgItem(dialog, kNumberDown), value > 4);
+            EnableWindow(GetDlgItem(dialog, kNumberUp), true);
+          } else if (code == EN_KILLFOCUS && (value < 4 || value > 28)) {
+            MessageBeep(0);
+            ShowRowHeight(dialog, value < 4 ? 4 : 28);
+          }
+          return TRUE;
+        }
+        case kNumberUp:
+        case kNumberDown: {
+          const bool up = id == kNumberUp;
+          if (up ? o.rowHeight > 27 : o.rowHeight <= 4) {
+            MessageBeep(0);
+            return TRUE;
+          }
+          ShowRowHeight(dialog, o.rowHeight + (up ? 1 : -1));
+          return TRUE;
+        }
+      }
+      return FALSE;
+    }
+    default: return FALSE;
+  }
+}
+
+// Button 32135: the options of the kind's template; after OK the changed ones are stored and shown.
+void RunSymbolViewOptions(HWND dialog) {
+  SymbolSelection& s = Selection();
+  PageViewSettings& p = PageView();
+  PageViewRun& r = Run();
+  const char* name = s.kind == 2 ? "SymbolSelectSet_Circiut_Box"
+                     : s.kind == 4 || s.kind == 5 ? "SymbolSelectSet_Elrendez_Box" : "SymbolSelectSet_Box";
+  ViewOptions before;
+  before.matchFlag = s.matchFlag[s.kind % 6];
+  before.rowHeight = p.rowHeight;
+  before.show = s.kind == 2 ? !p.hideFrame : !p.hideOutline;
+  before.showDimensions = !p.hideDimensions;
+  g_options = before;
+  if (DialogBoxParamA(Resources(), name, dialog, SymbolViewOptionsDlgProc, 0) != 1) return;
+  const ViewOptions& o = g_options;
+  if (o.matchFlag != before.matchFlag) {
+    s.matchFlag[s.kind % 6] = o.matchFlag;
+    SetUpMode(dialog);
+  }
+  if (o.rowHeight != before.rowHeight && o.rowHeight >= 4 && o.rowHeight <= 28) {
+    p.rowHeight = r.cards.rowHeight = o.rowHeight;
+    // Laid out once two pixels wider and then at its width, the list measures its rows again.
+    RECT outer;
+    GetWindowRect(dialog, &outer);
+    const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+    SetWindowPos(dialog, nullptr, 0, 0, width + 2, height, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowPos(dialog, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+    FillSymbolPageList();
+  }
+  if (o.show != before.show || o.showDimensions != before.showDimensions) {
+    if (s.kind == 2) p.hideFrame = !o.show;
+    else p.hideOutline = !o.show;
+    p.hideDimensions = !o.showDimensions;
+    r.cards.hideFrame = p.hideFrame;
+    r.cards.hideOutline = p.hideOutline;
+    r.cards.hideDimensions = p.hideDimensions;
+    RedrawListVisibleItems(r.list);
+  }
 }
 
 }  // namespace
@@ -447,6 +559,7 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
           return TRUE;
         }
         case kHelp: ReportNotBuilt(kHelp, "help topic 117"); return TRUE;
+        case kOptions: RunSymbolViewOptions(dialog); return TRUE;
       }
       return FALSE;
     }

@@ -153,5 +153,40 @@ TEST_F(SymbolPageViewTest, ThePickersSettingsAreReadUnderTheirOwnKeys) {
   EXPECT_EQ(flags[0].texts[0], "Frame-Y");
 }
 
+TEST_F(SymbolPageViewTest, TheOptionsChangeTheRowHeightWithinItsBoundsAndHideTheFrame) {
+  int beeps = 0;
+  UINT measured = 0;
+  standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDCANCEL, {ClickOn(32135), RunCode([&](HWND dialog) {
+                                  MEASUREITEMSTRUCT item = {};
+                                  item.CtlType = ODT_LISTVIEW;
+                                  item.CtlID = datora::kPageList;
+                                  SendMessageA(dialog, WM_MEASUREITEM, datora::kPageList, reinterpret_cast<LPARAM>(&item));
+                                  measured = item.itemHeight;
+                                })});
+  standin::ui::AnswerNextDialog("SymbolSelectSet_Circiut_Box", IDOK,
+                                {standin::ui::TypeText(1828, "28"), RunCode([&](HWND dialog) {
+                                   const int before = Beeps();
+                                   SendMessageA(dialog, WM_COMMAND, 1849, 0);
+                                   beeps = Beeps() - before;
+                                 }),
+                                 ClickOn(1850), ClickOn(32102)});
+  SelectSymbolDlg(mainWindow, 0);
+  EXPECT_EQ(beeps, 1) << "no row height above 28";
+  EXPECT_EQ(measured, 380u) << "27 lines, measured at once";
+  EXPECT_EQ(datora::PageView().rowHeight, 27);
+  EXPECT_TRUE(datora::PageView().hideFrame);
+  bool wroteFrame = false;
+  for (const hubrix_double::Call& call : hubrix_double::CallsOf("SaveQualifiedDataBaseState_Property_State"))
+    wroteFrame = wroteFrame || (call.texts[0] == "Frame" && call.numbers[1] == 1);
+  EXPECT_TRUE(wroteFrame);
+  // Cancel in the options changes nothing.
+  int afterCancel = 0;
+  standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDCANCEL,
+                                {ClickOn(32135), RunCode([&](HWND) { afterCancel = datora::PageView().rowHeight; })});
+  standin::ui::AnswerNextDialog("SymbolSelectSet_Circiut_Box", IDCANCEL, {standin::ui::TypeText(1828, "5")});
+  SelectSymbolDlg(mainWindow, 0);
+  EXPECT_EQ(afterCancel, 10);
+}
+
 }  // namespace
 }  // namespace datoratest

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include <commctrl.h>
+#include <hubrix/messages.h>
 #include <hubrix/qualified.h>
 #include <tabulon.h>
 
@@ -26,7 +27,8 @@ enum {
   kHeader = 1110, kScopeCombo = 1111, kScopeLabel = 4004, kModeBox = 32110, kListRadio = 32111, kGroupRadio = 32112,
   kSearchRadio = 32113, kNumberRadio = 32114, kGridView = 32115, kListFrame = 1652, kNameCombo = 31102,
   kNumberEdit = 1828, kNumberUp = 1849, kNumberDown = 1850, kNumberLabel = 32105, kHelp = 2082, kOptions = 32135,
-  kMatchCheck = 32101, kShowCheck = 32102, kDimensionsCheck = 32103,
+  kMatchCheck = 32101, kShowCheck = 32102, kDimensionsCheck = 32103, kSearchBox = 32103, kSearchEdit = 20108,
+  kMatchList = 32104, kResetLayout = 397, kResetLayoutText = 1536,
 };
 constexpr int kFirstTitle = 20780;
 
@@ -36,6 +38,8 @@ struct PageViewRun {
   ListControlDesc desc = {};
   SymbolCardSettings cards;
   bool filling = false;
+  RECT created = {0, 0, 0, 0};
+  int32_t defaultWidths[kListMaxColumns] = {};
 };
 PageViewRun& Run() {
   static PageViewRun run;
@@ -122,14 +126,38 @@ void ShowNumber(HWND dialog) {
   EnableWindow(GetDlgItem(dialog, kNumberUp), number < kMostCardSymbols);
 }
 
+// The match list of the name search: the names found, the current one selected.
+void FillMatchList(HWND dialog) {
+  const SymbolSelection& s = Selection();
+  HWND matches = GetDlgItem(dialog, kMatchList);
+  Run().filling = true;
+  SendMessageA(matches, LB_RESETCONTENT, 0, 0);
+  for (const SymbolListItem& item : s.shown) {
+    const LRESULT at = SendMessageA(matches, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.name));
+    SendMessageA(matches, LB_SETITEMDATA, static_cast<WPARAM>(at), item.number);
+    if (s.choice && item.number == s.choice->number) SendMessageA(matches, LB_SETCURSEL, static_cast<WPARAM>(at), 0);
+  }
+  Run().filling = false;
+}
+
+void LayOut(HWND dialog);
+
 // The controls of the mode shown, the shown list rebuilt and the page list refilled.
 void SetUpMode(HWND dialog) {
   const int mode = ModeOf(Selection());
-  const bool list = mode == kModeList, number = mode == kModeNumber;
+  const bool list = mode == kModeList, number = mode == kModeNumber, search = mode == kModeSearch;
   for (int id : {kNumberEdit, kNumberUp, kNumberDown, kNumberLabel}) ShowWindow(GetDlgItem(dialog, id), number ? SW_SHOW : SW_HIDE);
   ShowWindow(GetDlgItem(dialog, kNameCombo), list || number ? SW_SHOW : SW_HIDE);
+  for (int id : {kSearchBox, kSearchEdit, kMatchList}) ShowWindow(GetDlgItem(dialog, id), search ? SW_SHOW : SW_HIDE);
+  LayOut(dialog);
   RebuildShownSymbols();
   if (list || number) FillNameCombo(dialog, number);
+  if (search) {
+    Run().filling = true;
+    SetDlgItemTextA(dialog, kSearchEdit, Selection().search);
+    Run().filling = false;
+    FillMatchList(dialog);
+  }
   if (number) ShowNumber(dialog);
   const int radio = mode == kModeGroups ? kGroupRadio : mode == kModeSearch ? kSearchRadio : number ? kNumberRadio : kListRadio;
   CheckRadioButton(dialog, kListRadio, kNumberRadio, radio);
@@ -143,8 +171,15 @@ void LayOut(HWND dialog) {
   RECT box = {0, 0, 0, 0};
   GetWindowRect(GetDlgItem(dialog, kModeBox), &box);
   MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&box), 2);
-  const int band = 44;
+  const bool search = ModeOf(Selection()) == kModeSearch;
+  const int band = search ? 96 : 44;
   const int top = box.bottom + 4, bottom = std::max(top + 20, static_cast<int>(client.bottom) - band);
+  if (search) {
+    const int width = std::max(40, static_cast<int>(client.right) - 184);
+    MoveWindow(GetDlgItem(dialog, kSearchBox), 4, bottom + 2, width, band - 6, TRUE);
+    MoveWindow(GetDlgItem(dialog, kSearchEdit), 10, bottom + 16, width - 12, 20, TRUE);
+    MoveWindow(GetDlgItem(dialog, kMatchList), 10, bottom + 38, width - 12, band - 46, TRUE);
+  }
   MoveWindow(GetDlgItem(dialog, kListFrame), 4, top, client.right - 8, bottom - top, TRUE);
   MoveWindow(GetDlgItem(dialog, kPageList), 8, top + 4, client.right - 16, bottom - top - 8, TRUE);
   const int buttonsTop = client.bottom - band + 8;
@@ -217,6 +252,13 @@ void InitPageView(HWND dialog) {
   r.cards.view = common::CurrentFrameVariant();
   RECT outer;
   GetWindowRect(dialog, &outer);
+  r.created = outer;
+  if (HMENU system = GetSystemMenu(dialog, FALSE)) {
+    char text[100] = {0};
+    if (VrSysString(kResetLayoutText, text, sizeof text) <= 0 || !text[0]) snprintf(text, sizeof text, "%s", "Alaphelyzet");
+    AppendMenuA(system, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(system, MF_STRING, kResetLayout, text);
+  }
   const int left = p.left == kNotSet ? outer.left : p.left, top = p.top == kNotSet ? outer.top : p.top;
   const int width = p.width == kNotSet ? outer.right - outer.left : p.width;
   const int height = p.height == kNotSet ? outer.bottom - outer.top : p.height;
@@ -560,9 +602,44 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
         }
         case kHelp: ReportNotBuilt(kHelp, "help topic 117"); return TRUE;
         case kOptions: RunSymbolViewOptions(dialog); return TRUE;
+        case kSearchEdit:
+          if (code == EN_CHANGE && !r.filling && ModeOf(s) == kModeSearch) {
+            char text[40] = {0};
+            GetDlgItemTextA(dialog, kSearchEdit, text, 36);
+            if (strncmp(text, s.search, sizeof s.search) != 0) {
+              memset(s.search, 0, sizeof s.search);
+              memcpy(s.search, text, std::min(strlen(text), sizeof s.search - 1));
+              if (s.choice) s.choice->changed = kChoiceChanged;
+              RebuildShownSymbols();
+              FillMatchList(dialog);
+              FillSymbolPageList();
+            }
+          }
+          return TRUE;
+        case kMatchList:
+          if (code == LBN_SELCHANGE && !r.filling) {
+            const LRESULT row = SendDlgItemMessageA(dialog, kMatchList, LB_GETCURSEL, 0, 0);
+            if (row >= 0) {
+              const int number = static_cast<int>(SendDlgItemMessageA(dialog, kMatchList, LB_GETITEMDATA, static_cast<WPARAM>(row), 0));
+              if (s.choice && number != s.choice->number) SelectSymbolByNumber(dialog, number, false);
+            }
+          }
+          return TRUE;
       }
       return FALSE;
     }
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == kResetLayout || wParam == kResetLayout) {
+        PageViewSettings& p = PageView();
+        MoveWindow(dialog, r.created.left, r.created.top, r.created.right - r.created.left, r.created.bottom - r.created.top, TRUE);
+        p.rowHeight = r.cards.rowHeight = 10;
+        LayOut(dialog);
+        p.left = p.top = p.width = p.height = kNotSet;
+        if (r.list) SetListControlColumnWidths(r.list, r.desc, r.defaultWidths);
+        FillSymbolPageList();
+        return TRUE;
+      }
+      return FALSE;
     case WM_MOVE: {
       RECT outer;
       GetWindowRect(dialog, &outer);
@@ -607,6 +684,7 @@ int RunSymbolPageView(HWND owner) {
   r.desc.current_item = -1;
   const int32_t widths[4] = {120, 180, 160, 24};
   memcpy(r.desc.saved_widths, widths, sizeof widths);
+  memcpy(r.defaultWidths, r.desc.saved_widths, sizeof r.defaultWidths);
   const INT_PTR answer = DialogBoxParamA(Resources(), "SymbolSelectList_Box", owner, SymbolPageViewDlgProc, 0);
   SaveSymbolPageViewSettings(owner);
   ResetSymbolCardCache(s.kind, s.unit);

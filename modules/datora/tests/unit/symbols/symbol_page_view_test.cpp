@@ -188,5 +188,46 @@ TEST_F(SymbolPageViewTest, TheOptionsChangeTheRowHeightWithinItsBoundsAndHideThe
   EXPECT_EQ(afterCancel, 10);
 }
 
+TEST_F(SymbolPageViewTest, TheNameSearchNarrowsTheCardsAndItsMatchListChoosesOne) {
+  choice.mode = datora::kModeSearch;
+  choice.number = 2;
+  int rows = 0, matches = 0, before = 0;
+  hubrix_double::SetResult("IsTextInText", 1);  // nothing found: no cards
+  standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDOK,
+                                {RunCode([&](HWND dialog) {
+                                   before = static_cast<int>(SendDlgItemMessageA(dialog, datora::kPageList, LVM_GETITEMCOUNT, 0, 0));
+                                   hubrix_double::SetResult("IsTextInText", 0);  // every name holds the text
+                                 }),
+                                 standin::ui::TypeText(20108, "S1"), RunCode([&](HWND dialog) {
+                                   rows = static_cast<int>(SendDlgItemMessageA(dialog, datora::kPageList, LVM_GETITEMCOUNT, 0, 0));
+                                   matches = static_cast<int>(SendDlgItemMessageA(dialog, 32104, LB_GETCOUNT, 0, 0));
+                                 }),
+                                 standin::ui::PickRow(32104, 10)});
+  EXPECT_EQ(SelectSymbolDlg(mainWindow, 0), 11);
+  EXPECT_EQ(before, 0);
+  EXPECT_EQ(rows, 12);
+  EXPECT_EQ(matches, 12);
+  const std::vector<hubrix_double::Call> finds = hubrix_double::CallsOf("IsTextInText");
+  ASSERT_FALSE(finds.empty());
+  EXPECT_EQ(finds.back().texts[1], "S1");
+  EXPECT_STREQ(choice.search, "S1") << "the search text kept with the choice";
+}
+
+TEST_F(SymbolPageViewTest, TheResetItemForgetsThePlacementAndTheRowHeight) {
+  datora::PageViewSettings seen;
+  standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDCANCEL, {RunCode([&](HWND dialog) {
+                                  SetWindowPos(dialog, nullptr, 60, 70, 700, 500, SWP_NOZORDER);
+                                  datora::PageView().rowHeight = 20;
+                                  SendMessageA(dialog, WM_SYSCOMMAND, 397, 0);
+                                  seen = datora::PageView();
+                                })});
+  SelectSymbolDlg(mainWindow, 0);
+  EXPECT_EQ(seen.left, datora::kNotSet);
+  EXPECT_EQ(seen.top, datora::kNotSet);
+  EXPECT_EQ(seen.width, datora::kNotSet);
+  EXPECT_EQ(seen.height, datora::kNotSet);
+  EXPECT_EQ(seen.rowHeight, 10);
+}
+
 }  // namespace
 }  // namespace datoratest

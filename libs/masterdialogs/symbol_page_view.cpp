@@ -28,8 +28,11 @@ enum {
   kSearchRadio = 32113, kNumberRadio = 32114, kGridView = 32115, kListFrame = 1652, kNameCombo = 31102,
   kNumberEdit = 1828, kNumberUp = 1849, kNumberDown = 1850, kNumberLabel = 32105, kHelp = 2082, kOptions = 32135,
   kMatchCheck = 32101, kShowCheck = 32102, kDimensionsCheck = 32103, kSearchBox = 32103, kSearchEdit = 20108,
-  kMatchList = 32104, kResetLayout = 397, kResetLayoutText = 1536,
+  kMatchList = 32104, kResetLayout = 397, kResetLayoutText = 1536, kGroupBox = 32101, kGroupList = 32102,
+  kShowGroups = 20001, kHideGroups = 20002, kInvertGroups = 20003, kShowText = 165, kHideText = 166, kInvertText = 167,
+  kUngroupedText = 168, kNoGroupsText = 169,
 };
+constexpr int kGroupSlots = 64;
 constexpr int kFirstTitle = 20780;
 
 struct PageViewRun {
@@ -140,7 +143,135 @@ void FillMatchList(HWND dialog) {
   Run().filling = false;
 }
 
+std::string Text(int id, const char* fallback) {
+  char text[200] = {0};
+  if (LoadStringA(Resources(), static_cast<UINT>(id), text, sizeof text) <= 0) return fallback;
+  return text;
+}
+
+uint64_t ShownGroupMask(const SymbolChoiceState& c) { return static_cast<uint64_t>(c.groupsHigh) << 32 | c.groupsLow; }
+void SetShownGroupMask(SymbolChoiceState& c, uint64_t mask) {
+  c.groupsLow = static_cast<uint32_t>(mask);
+  c.groupsHigh = static_cast<uint32_t>(mask >> 32);
+}
+
+// The used group slots: up to the last group with a name or members.
+int UsedGroupRows(const SymbolSelection& s) {
+  int last = -1;
+  for (int g = 0; g < kGroupSlots; ++g) {
+    bool used = s.groupNames[g][0] != 0;
+    for (uint64_t l : s.links) used = used || (l >> g & 1);
+    if (used) last = g;
+  }
+  return last + 1;
+}
+
+// The group rows: "+" before a shown group, "-" before a hidden one, the member count behind;
+// the last row the symbols without group.
+void FillGroupList(HWND dialog) {
+  SymbolSelection& s = Selection();
+  if (!s.choice) return;
+  SymbolChoiceState& c = *s.choice;
+  HWND list = GetDlgItem(dialog, kGroupList);
+  Run().filling = true;
+  SendMessageA(list, LB_RESETCONTENT, 0, 0);
+  const int rows = UsedGroupRows(s);
+  const uint64_t mask = ShownGroupMask(c);
+  for (int g = 0; g < rows; ++g) {
+    int members = 0;
+    for (uint64_t l : s.links) members += static_cast<int>(l >> g & 1);
+    char text[80];
+    snprintf(text, sizeof text, "%c %i. %s (%i)", (mask >> g & 1) ? '+' : '-', g + 1, s.groupNames[g], members);
+    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+  }
+  if (rows > 0) {
+    const std::string last = std::string((c.mode & kModeUngroupedShown) ? "+ " : "- ") +
+                             Text(kUngroupedText, "Mind, ami nincs csoporthoz rendelve!....");
+    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(last.c_str()));
+  } else {
+    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Text(kNoGroupsText, "Nincsenek szimb\xf3lum csoportok!!!....").c_str()));
+  }
+  if (c.group < 0 || c.group >= kGroupSlots || c.group > rows) c.group = 0;
+  SendMessageA(list, LB_SETSEL, TRUE, c.group);
+  SendMessageA(list, LB_SETCARETINDEX, static_cast<WPARAM>(c.group), 0);
+  Run().filling = false;
+}
+
 void LayOut(HWND dialog);
+void FillSymbolPageList();
+
+void GroupsChanged(HWND dialog) {
+  SymbolSelection& s = Selection();
+  s.choice->changed = kChoiceChanged;
+  RebuildShownSymbols();
+  FillGroupList(dialog);
+  FillSymbolPageList();
+}
+
+// The selected rows' groups shown (how 1), hidden (0) or turned over (2); the last row stands for
+// the symbols without group. Beeps while the groups are locked or when nothing changed.
+void ChangeSelectedGroups(HWND dialog, int how) {
+  SymbolSelection& s = Selection();
+  if (!s.choice) return;
+  CloseViewsWindow();
+  if (s.lockGroup >= 0) {
+    MessageBeep(0);
+    return;
+  }
+  SymbolChoiceState& c = *s.choice;
+  HWND list = GetDlgItem(dialog, kGroupList);
+  const int rows = UsedGroupRows(s);
+  int selected[kGroupSlots + 1];
+  const int count = static_cast<int>(SendMessageA(list, LB_GETSELITEMS, kGroupSlots + 1, reinterpret_cast<LPARAM>(selected)));
+  uint64_t mask = ShownGroupMask(c);
+  int32_t mode = c.mode;
+  for (int i = 0; i < count && rows > 0; ++i) {
+    const int row = selected[i];
+    if (row == rows) {
+      const bool on = (mode & kModeUngroupedShown) != 0;
+      if (how == 2 || (how == 1) != on) mode ^= kModeUngroupedShown;
+    } else if (row >= 0 && row < rows) {
+      const bool on = (mask >> row & 1) != 0;
+      if (how == 2 || (how == 1) != on) mask ^= uint64_t{1} << row;
+    }
+  }
+  if (mask == ShownGroupMask(c) && mode == c.mode) {
+    MessageBeep(0);
+    return;
+  }
+  SetShownGroupMask(c, mask);
+  c.mode = mode;
+  GroupsChanged(dialog);
+}
+
+// A double click: only the row's group shown (the last row: only the symbols without group).
+void ShowOnlyGroup(HWND dialog, int row) {
+  SymbolSelection& s = Selection();
+  if (!s.choice) return;
+  if (s.lockGroup >= 0) {
+    MessageBeep(0);
+    return;
+  }
+  SymbolChoiceState& c = *s.choice;
+  const int rows = UsedGroupRows(s);
+  if (rows == 0 || row < 0 || row > rows) return;
+  c.mode &= ~kModeUngroupedShown;
+  SetShownGroupMask(c, row == rows ? 0 : uint64_t{1} << row);
+  if (row == rows) c.mode |= kModeUngroupedShown;
+  GroupsChanged(dialog);
+}
+
+void ShowGroupMenu(HWND dialog, LPARAM at) {
+  HMENU menu = CreatePopupMenu();
+  AppendMenuA(menu, MF_STRING, kShowGroups, Text(kShowText, "Csoport megjelen\xedt\xe9s be\xe1ll\xedt\xe1sa....").c_str());
+  AppendMenuA(menu, MF_STRING, kHideGroups, Text(kHideText, "Csoport megjelen\xedt\xe9s visszavon\xe1sa....").c_str());
+  AppendMenuA(menu, MF_STRING, kInvertGroups, Text(kInvertText, "Csoport megjelen\xedt\xe9s megford\xedt\xe1sa....").c_str());
+  const int choice = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN, static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at)), 0, dialog, nullptr);
+  DestroyMenu(menu);
+  if (choice == kShowGroups) ChangeSelectedGroups(dialog, 1);
+  if (choice == kHideGroups) ChangeSelectedGroups(dialog, 0);
+  if (choice == kInvertGroups) ChangeSelectedGroups(dialog, 2);
+}
 
 // The controls of the mode shown, the shown list rebuilt and the page list refilled.
 void SetUpMode(HWND dialog) {
@@ -149,8 +280,14 @@ void SetUpMode(HWND dialog) {
   for (int id : {kNumberEdit, kNumberUp, kNumberDown, kNumberLabel}) ShowWindow(GetDlgItem(dialog, id), number ? SW_SHOW : SW_HIDE);
   ShowWindow(GetDlgItem(dialog, kNameCombo), list || number ? SW_SHOW : SW_HIDE);
   for (int id : {kSearchBox, kSearchEdit, kMatchList}) ShowWindow(GetDlgItem(dialog, id), search ? SW_SHOW : SW_HIDE);
+  const bool groups = mode == kModeGroups;
+  for (int id : {kGroupBox, kGroupList}) ShowWindow(GetDlgItem(dialog, id), groups ? SW_SHOW : SW_HIDE);
   LayOut(dialog);
   RebuildShownSymbols();
+  if (groups) {
+    Selection().groupModeEntered = true;
+    FillGroupList(dialog);
+  }
   if (list || number) FillNameCombo(dialog, number);
   if (search) {
     Run().filling = true;
@@ -171,9 +308,14 @@ void LayOut(HWND dialog) {
   RECT box = {0, 0, 0, 0};
   GetWindowRect(GetDlgItem(dialog, kModeBox), &box);
   MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&box), 2);
-  const bool search = ModeOf(Selection()) == kModeSearch;
-  const int band = search ? 96 : 44;
+  const bool search = ModeOf(Selection()) == kModeSearch, groups = ModeOf(Selection()) == kModeGroups;
+  const int band = search || groups ? 96 : 44;
   const int top = box.bottom + 4, bottom = std::max(top + 20, static_cast<int>(client.bottom) - band);
+  if (groups) {
+    const int width = std::max(40, static_cast<int>(client.right) - 184);
+    MoveWindow(GetDlgItem(dialog, kGroupBox), 4, bottom + 2, width, band - 6, TRUE);
+    MoveWindow(GetDlgItem(dialog, kGroupList), 10, bottom + 16, width - 12, band - 24, TRUE);
+  }
   if (search) {
     const int width = std::max(40, static_cast<int>(client.right) - 184);
     MoveWindow(GetDlgItem(dialog, kSearchBox), 4, bottom + 2, width, band - 6, TRUE);
@@ -616,6 +758,23 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
             }
           }
           return TRUE;
+        case kGroupList:
+          if (r.filling || !s.choice) return TRUE;
+          if (code == LBN_SELCHANGE) {
+            const int row = static_cast<int>(SendDlgItemMessageA(dialog, kGroupList, LB_GETCARETINDEX, 0, 0));
+            if (row < 0 || row > UsedGroupRows(s)) {
+              MessageBeep(0);
+            } else if (row != s.choice->group) {
+              s.choice->group = static_cast<int8_t>(row);
+              s.choice->changed = kChoiceChanged;
+            }
+          } else if (code == LBN_DBLCLK) {
+            ShowOnlyGroup(dialog, static_cast<int>(SendDlgItemMessageA(dialog, kGroupList, LB_GETCARETINDEX, 0, 0)));
+          }
+          return TRUE;
+        case kShowGroups: ChangeSelectedGroups(dialog, 1); return TRUE;
+        case kHideGroups: ChangeSelectedGroups(dialog, 0); return TRUE;
+        case kInvertGroups: ChangeSelectedGroups(dialog, 2); return TRUE;
         case kMatchList:
           if (code == LBN_SELCHANGE && !r.filling) {
             const LRESULT row = SendDlgItemMessageA(dialog, kMatchList, LB_GETCURSEL, 0, 0);
@@ -628,6 +787,12 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
       }
       return FALSE;
     }
+    case WM_CONTEXTMENU:
+      if (reinterpret_cast<HWND>(wParam) == GetDlgItem(dialog, kGroupList) && ModeOf(s) == kModeGroups) {
+        ShowGroupMenu(dialog, lParam);
+        return TRUE;
+      }
+      return FALSE;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == kResetLayout || wParam == kResetLayout) {
         PageViewSettings& p = PageView();

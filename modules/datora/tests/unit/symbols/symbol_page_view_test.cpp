@@ -229,5 +229,43 @@ TEST_F(SymbolPageViewTest, TheResetItemForgetsThePlacementAndTheRowHeight) {
   EXPECT_EQ(seen.rowHeight, 10);
 }
 
+TEST_F(SymbolPageViewTest, TheGroupRowsShowHideAndSingleOutTheGroupsWhoseCardsAreListed) {
+  choice.groupsLow = 1;  // group 1 shown, group 2 hidden
+  std::vector<int> rows;
+  int groupRows = 0, lockBeeps = 0;
+  standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDCANCEL, {RunCode([&](HWND dialog) {
+                                  Selection().links.assign(Selection().full.size(), 0);
+                                  Selection().links[0] = 1;  // S1 in group 1
+                                  Selection().links[1] = 2;  // S2 in group 2
+                                  Selection().groupsRead = true;
+                                  SendMessageA(dialog, WM_COMMAND, 32112, 0);
+                                  HWND list = GetDlgItem(dialog, 32102), cards = GetDlgItem(dialog, datora::kPageList);
+                                  auto count = [&] { rows.push_back(static_cast<int>(SendMessageA(cards, LVM_GETITEMCOUNT, 0, 0))); };
+                                  groupRows = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+                                  count();
+                                  SendMessageA(list, LB_SETSEL, FALSE, -1);
+                                  SendMessageA(list, LB_SETSEL, TRUE, 1);
+                                  SendMessageA(dialog, WM_COMMAND, 20001, 0);  // group 2 shown too
+                                  count();
+                                  SendMessageA(list, LB_SETCARETINDEX, 2, 0);
+                                  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(32102, LBN_DBLCLK), reinterpret_cast<LPARAM>(list));
+                                  count();  // only those without group
+                                  SendMessageA(list, LB_SETSEL, FALSE, -1);
+                                  SendMessageA(list, LB_SETSEL, TRUE, 0);
+                                  SendMessageA(dialog, WM_COMMAND, 20003, 0);  // group 1 turned on as well
+                                  count();
+                                  Selection().lockGroup = 0;
+                                  const int before = Beeps();
+                                  SendMessageA(dialog, WM_COMMAND, 20002, 0);
+                                  lockBeeps = Beeps() - before;
+                                  count();
+                                  Selection().lockGroup = -1;
+                                })});
+  SelectSymbolDlg(mainWindow, 0);
+  EXPECT_EQ(groupRows, 3) << "two groups and the row of those without";
+  EXPECT_EQ(rows, (std::vector<int>{1, 2, 10, 11, 11}));
+  EXPECT_EQ(lockBeeps, 1);
+}
+
 }  // namespace
 }  // namespace datoratest

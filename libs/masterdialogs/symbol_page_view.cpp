@@ -12,6 +12,7 @@
 #include <tabulon.h>
 
 #include "common/lists/list_control.h"
+#include "libs/datascope/scope_combo.h"
 #include "common/masterdata/symbol_frames.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "libs/masterdialogs/cabinet_views_window.h"
@@ -30,7 +31,7 @@ enum {
   kMatchCheck = 32101, kShowCheck = 32102, kDimensionsCheck = 32103, kSearchBox = 32103, kSearchEdit = 20108,
   kMatchList = 32104, kResetLayout = 397, kResetLayoutText = 1536, kGroupBox = 32101, kGroupList = 32102,
   kShowGroups = 20001, kHideGroups = 20002, kInvertGroups = 20003, kShowText = 165, kHideText = 166, kInvertText = 167,
-  kUngroupedText = 168, kNoGroupsText = 169,
+  kUngroupedText = 168, kNoGroupsText = 169, kProperties = 4103,
 };
 constexpr int kGroupSlots = 64;
 constexpr int kFirstTitle = 20780;
@@ -42,6 +43,8 @@ struct PageViewRun {
   SymbolCardSettings cards;
   bool filling = false;
   RECT created = {0, 0, 0, 0};
+  HBRUSH header = nullptr;
+  COLORREF headerColour = 0xD0D0D0;
   int32_t defaultWidths[kListMaxColumns] = {};
 };
 PageViewRun& Run() {
@@ -375,12 +378,38 @@ void ChangeMode(HWND dialog, int mode) {
   SetUpMode(dialog);
 }
 
+// The certified database's properties: only for the certified standard store or a manufacturer's.
+void EnablePropertyButton(HWND dialog) {
+  const int scope = Selection().currentScope;
+  EnableWindow(GetDlgItem(dialog, kProperties), scope == 3 || scope == 4);
+}
+
+void ShowProperties(HWND dialog) {
+  const SymbolSelection& s = Selection();
+  const int index = GetFromModul_Manufacturer(s.kind);
+  if (s.kind == 2 || s.kind == 3) {
+    GetQualifiedSymbols_Property(dialog, index, kProperties);
+  } else if (s.kind == 4 || s.kind == 5) {
+    ManufacturerRef maker = {};
+    const datascope::ScopeComboState& combo = datascope::ScopeCombo();
+    memcpy(maker.name, combo.chosenName, std::min(sizeof maker.name, sizeof combo.chosenName));
+    maker.version = -1;
+    GetQualifiedDataBase_Property(dialog, maker, index, kProperties);
+  }
+}
+
 void InitPageView(HWND dialog) {
   PageViewRun& r = Run();
   SymbolSelection& s = Selection();
   r.dialog = dialog;
   SetNewHwnd(dialog);
   FillSelectionScopeCombo(dialog);
+  // One database only: the combo is disabled and the band grey.
+  const LRESULT scopes = SendDlgItemMessageA(dialog, kScopeCombo, CB_GETCOUNT, 0, 0);
+  r.headerColour = scopes <= 1 ? 0xD0D0D0 : 0xE1E1D0;
+  if (scopes <= 1) EnableWindow(GetDlgItem(dialog, kScopeCombo), FALSE);
+  r.header = CreateSolidBrush(r.headerColour);
+  EnablePropertyButton(dialog);
   if (!s.caption.empty()) SetWindowTextA(dialog, s.caption.c_str());
   SendDlgItemMessageA(dialog, kNumberEdit, EM_LIMITTEXT, 4, 0);
   if (s.choice && (s.choice->mode & ~kModeUngroupedShown) == 0) s.choice->mode |= kModeList;
@@ -684,6 +713,7 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
               CloseViewsWindow();
               SwitchSymbolDatabase(dialog, static_cast<int>(data), 0);
               RefreshSymbolPageView();
+              EnablePropertyButton(dialog);
             }
           }
           return TRUE;
@@ -744,6 +774,7 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
         }
         case kHelp: ReportNotBuilt(kHelp, "help topic 117"); return TRUE;
         case kOptions: RunSymbolViewOptions(dialog); return TRUE;
+        case kProperties: ShowProperties(dialog); return TRUE;
         case kSearchEdit:
           if (code == EN_CHANGE && !r.filling && ModeOf(s) == kModeSearch) {
             char text[40] = {0};
@@ -787,6 +818,14 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
       }
       return FALSE;
     }
+    case WM_CTLCOLORSTATIC: {
+      const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
+      if ((id == kHeader || id == kScopeLabel) && r.header) {
+        SetBkColor(reinterpret_cast<HDC>(wParam), r.headerColour);
+        return reinterpret_cast<INT_PTR>(r.header);
+      }
+      return FALSE;
+    }
     case WM_CONTEXTMENU:
       if (reinterpret_cast<HWND>(wParam) == GetDlgItem(dialog, kGroupList) && ModeOf(s) == kModeGroups) {
         ShowGroupMenu(dialog, lParam);
@@ -822,6 +861,8 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
     }
     case WM_DESTROY:
       if (r.list) CloseListControl(&r.list, &r.desc, kUserListIni);
+      if (r.header) DeleteObject(r.header);
+      r.header = nullptr;
       CloseViewsWindow();
       r.dialog = nullptr;
       return FALSE;

@@ -267,5 +267,23 @@ TEST_F(SymbolPageViewTest, TheGroupRowsShowHideAndSingleOutTheGroupsWhoseCardsAr
   EXPECT_EQ(lockBeeps, 1);
 }
 
+TEST_F(SymbolPageViewTest, ThePropertyButtonServesOnlyTheCertifiedAndManufacturerStores) {
+  bool enabledInWorkspace = true, enabledInCertified = false;
+  Selection().currentScope = 1;
+  standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDCANCEL,
+                                {RunCode([&](HWND dialog) { enabledInWorkspace = IsWindowEnabled(GetDlgItem(dialog, 4103)) != 0; })});
+  SelectSymbolDlg(mainWindow, 0);
+  Selection().currentScope = 3;
+  standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDCANCEL,
+                                {RunCode([&](HWND dialog) { enabledInCertified = IsWindowEnabled(GetDlgItem(dialog, 4103)) != 0; }),
+                                 ClickOn(4103)});
+  SelectSymbolDlg(mainWindow, 0);
+  EXPECT_FALSE(enabledInWorkspace);
+  EXPECT_TRUE(enabledInCertified);
+  const std::vector<hubrix_double::Call> shown = hubrix_double::CallsOf("GetQualifiedSymbols_Property");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].numbers.back(), 4103);
+}
+
 }  // namespace
 }  // namespace datoratest

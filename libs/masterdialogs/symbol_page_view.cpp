@@ -9,6 +9,7 @@
 #include <commctrl.h>
 #include <hubrix/messages.h>
 #include <hubrix/qualified.h>
+#include <hubrix/tooltips.h>
 #include <tabulon.h>
 
 #include "common/lists/list_control.h"
@@ -44,6 +45,7 @@ struct PageViewRun {
   bool filling = false;
   RECT created = {0, 0, 0, 0};
   HBRUSH header = nullptr;
+  ToolTipSet tips = {};
   COLORREF headerColour = 0xD0D0D0;
   int32_t defaultWidths[kListMaxColumns] = {};
 };
@@ -410,6 +412,10 @@ void InitPageView(HWND dialog) {
   if (scopes <= 1) EnableWindow(GetDlgItem(dialog, kScopeCombo), FALSE);
   r.header = CreateSolidBrush(r.headerColour);
   EnablePropertyButton(dialog);
+  memset(&r.tips, 0, sizeof r.tips);
+  SetToolTipWindow(&r.tips, dialog, kProperties, 1673, TOOLTIP_SOURCE_MODULE);
+  SetToolTipWindow(&r.tips, dialog, kGridView, 331, TOOLTIP_SOURCE_MODULE);
+  SetToolTipWindow(&r.tips, dialog, kOptions, 1676, TOOLTIP_SOURCE_MODULE);
   if (!s.caption.empty()) SetWindowTextA(dialog, s.caption.c_str());
   SendDlgItemMessageA(dialog, kNumberEdit, EM_LIMITTEXT, 4, 0);
   if (s.choice && (s.choice->mode & ~kModeUngroupedShown) == 0) s.choice->mode |= kModeList;
@@ -818,6 +824,18 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
       }
       return FALSE;
     }
+    case WM_SETCURSOR:
+      CallToolTipWindow(&r.tips, dialog, wParam, lParam);
+      return FALSE;
+    case WM_MOUSEACTIVATE:
+      CloseToolTipWindow(&r.tips, dialog);
+      return FALSE;
+    case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) {
+        CallTimerToolTipWindow(&r.tips, dialog);
+        return TRUE;
+      }
+      return FALSE;
     case WM_CTLCOLORSTATIC: {
       const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
       if ((id == kHeader || id == kScopeLabel) && r.header) {
@@ -861,6 +879,7 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
     }
     case WM_DESTROY:
       if (r.list) CloseListControl(&r.list, &r.desc, kUserListIni);
+      DestroyToolTipWindow(&r.tips, dialog);
       if (r.header) DeleteObject(r.header);
       r.header = nullptr;
       CloseViewsWindow();

@@ -5,7 +5,9 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <commctrl.h>
@@ -283,6 +285,10 @@ TEST_F(SymbolPageViewTest, ThePropertyButtonServesOnlyTheCertifiedAndManufacture
   const std::vector<hubrix_double::Call> shown = hubrix_double::CallsOf("GetQualifiedSymbols_Property");
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].numbers.back(), 4103);
+  std::vector<std::pair<long long, long long>> tips;
+  for (const hubrix_double::Call& call : hubrix_double::CallsOf("SetToolTipWindow")) tips.emplace_back(call.numbers[2], call.numbers[3]);
+  for (const auto& tip : {std::make_pair(4103LL, 1673LL), std::make_pair(32115LL, 331LL), std::make_pair(32135LL, 1676LL)})
+    EXPECT_NE(std::find(tips.begin(), tips.end(), tip), tips.end()) << tip.first;
 }
 
 }  // namespace

@@ -101,6 +101,14 @@ void FillSymbolPageList() {
     SendMessageA(r.list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&row));
     ++r.desc.item_count;
   }
+  if (s.shown.empty()) {
+    // The empty list's placeholder row, not counted.
+    LVITEMA row = {};
+    row.mask = LVIF_TEXT | LVIF_PARAM;
+    row.pszText = const_cast<char*>("Nincs megjelen\xedthet\xf5 szimb\xf3lum!");
+    row.lParam = kCardPlaceholderItem;
+    SendMessageA(r.list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&row));
+  }
   r.filling = false;
   SelectCurrentSymbolRow();
 }
@@ -687,7 +695,8 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
       if (!n || n->idFrom != static_cast<UINT_PTR>(kPageList)) return FALSE;
       if (n->code == LVN_ITEMCHANGED && !r.filling) {
         const NMLISTVIEW* change = reinterpret_cast<const NMLISTVIEW*>(lParam);
-        if ((change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED) && change->iItem >= 0) {
+        if ((change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED) && change->iItem >= 0 &&
+            change->lParam != kCardPlaceholderItem) {
           r.desc.current_item = change->iItem;
           OnSymbolRowSelected(dialog, static_cast<int>(change->lParam));
         }
@@ -872,8 +881,9 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
     case WM_SIZE: {
       RECT outer;
       GetWindowRect(dialog, &outer);
-      PageView().width = outer.right - outer.left;
-      PageView().height = outer.bottom - outer.top;
+      // Never smaller than the window was made.
+      PageView().width = std::max(outer.right - outer.left, r.created.right - r.created.left);
+      PageView().height = std::max(outer.bottom - outer.top, r.created.bottom - r.created.top);
       LayOut(dialog);
       return FALSE;
     }

@@ -14,6 +14,7 @@
 
 #include "common/masterdata/masterdata_files.h"
 #include "datora_fixture.h"
+#include "libs/masterdialogs/symbol_cards.h"
 #include "libs/masterdialogs/symbol_page_view.h"
 #include "libs/masterdialogs/symbol_select.h"
 
@@ -206,7 +207,7 @@ TEST_F(SymbolPageViewTest, TheNameSearchNarrowsTheCardsAndItsMatchListChoosesOne
                                  }),
                                  standin::ui::PickRow(32104, 10)});
   EXPECT_EQ(SelectSymbolDlg(mainWindow, 0), 11);
-  EXPECT_EQ(before, 0);
+  EXPECT_EQ(before, 1) << "the placeholder alone";
   EXPECT_EQ(rows, 12);
   EXPECT_EQ(matches, 12);
   const std::vector<hubrix_double::Call> finds = hubrix_double::CallsOf("IsTextInText");
@@ -289,6 +290,26 @@ TEST_F(SymbolPageViewTest, ThePropertyButtonServesOnlyTheCertifiedAndManufacture
   for (const hubrix_double::Call& call : hubrix_double::CallsOf("SetToolTipWindow")) tips.emplace_back(call.numbers[2], call.numbers[3]);
   for (const auto& tip : {std::make_pair(4103LL, 1673LL), std::make_pair(32115LL, 331LL), std::make_pair(32135LL, 1676LL)})
     EXPECT_NE(std::find(tips.begin(), tips.end(), tip), tips.end()) << tip.first;
+}
+
+TEST_F(SymbolPageViewTest, AnEmptyListShowsItsPlaceholderAndOkGivesTheCurrentSymbol) {
+  choice.mode = datora::kModeSearch;
+  choice.number = 6;
+  hubrix_double::SetResult("IsTextInText", 1);  // the search finds nothing
+  int rows = 0;
+  LPARAM data = 0;
+  standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDOK, {RunCode([&](HWND dialog) {
+                                  HWND list = GetDlgItem(dialog, datora::kPageList);
+                                  rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+                                  LVITEMA item = {};
+                                  item.mask = LVIF_PARAM;
+                                  SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+                                  data = item.lParam;
+                                }),
+                                                                standin::ui::PickRow(datora::kPageList, 0)});
+  EXPECT_EQ(SelectSymbolDlg(mainWindow, 0), 6);
+  EXPECT_EQ(rows, 1);
+  EXPECT_EQ(data, datora::kCardPlaceholderItem);
 }
 
 }  // namespace

@@ -11,9 +11,12 @@
 #include <vector>
 
 #include <commctrl.h>
+#include <tabulon.h>
 
 #include "common/masterdata/masterdata_files.h"
 #include "datora_fixture.h"
+#include "libs/masterdialogs/cabinet_view_records.h"
+#include "libs/masterdialogs/cabinet_views_window.h"
 #include "libs/masterdialogs/symbol_cards.h"
 #include "libs/masterdialogs/symbol_page_view.h"
 #include "libs/masterdialogs/symbol_select.h"
@@ -310,6 +313,84 @@ TEST_F(SymbolPageViewTest, AnEmptyListShowsItsPlaceholderAndOkGivesTheCurrentSym
   EXPECT_EQ(SelectSymbolDlg(mainWindow, 0), 6);
   EXPECT_EQ(rows, 1);
   EXPECT_EQ(data, datora::kCardPlaceholderItem);
+}
+
+class CabinetPageViewTest : public DatoraFixture {
+ public:
+  void SetUp() override {
+    DatoraFixture::SetUp();
+    Enter();
+    common::MasterData().currentKind = 5;
+    const short levels[] = {1, 1024, 0};
+    ASSERT_GE(CreateMasterDataFile(4, "C:\\ZarvoWin32\\Data\\", "Szekreny", levels, common::kCabinetSymbolSignature), 0);
+    static datora::CabinetViewList list;
+    memset(&list, 0, sizeof list);
+    strcpy(list.tag, "V10.0");
+    list.viewCount = 1;
+    strcpy(list.views[0].name, "Oldal");
+    for (int n = 1; n <= 2; ++n) {
+      ASSERT_GE(DataBaseNameWrite(4, 1, n, n == 1 ? "A" : "B"), 0);
+      ASSERT_GE(DataBaseSegmensWrite(4, 1, n, datora::kViewListSegment, &list, sizeof list), 0);
+    }
+    hostResources = LoadLibraryA("C:\\ZarvoWin32\\HostHunRc.dll");
+    host->resource_instance = hostResources;
+    choice = datora::ResetChoiceState();
+    Selection() = datora::SymbolSelection();
+    Selection().choice = &choice;
+    Selection().kind = 5;
+    Selection().unit = 4;
+    Selection().viewFlag[5] = 1;
+    datora::PageView() = datora::PageViewSettings();
+    common::MasterDataState& md = common::MasterData();
+    md.symbolCount = 2;
+    ASSERT_EQ(AllocSymbolList(), 0);
+    for (int i = 0; i < 2; ++i) {
+      md.symbolList[i].number = static_cast<int16_t>(i + 1);
+      snprintf(md.symbolList[i].name, sizeof md.symbolList[i].name, "%c", 'A' + i);
+    }
+    datora::ViewsWindow() = datora::CabinetViewsWindow();
+  }
+  void TearDown() override {
+    FreeSymbolList();
+    DataBaseUnitClose(4);
+    host->resource_instance = nullptr;
+    if (hostResources) FreeLibrary(hostResources);
+    datora::ViewsWindow() = datora::CabinetViewsWindow();
+    DatoraFixture::TearDown();
+  }
+  datora::SymbolChoiceState choice;
+  HMODULE hostResources = nullptr;
+};
+
+TEST_F(CabinetPageViewTest, AClickInTheViewsColumnOpensTheViewsWindowAndOneElsewhereOnlySelects) {
+  ASSERT_NE(hostResources, nullptr);
+  choice.number = 1;
+  bool openedElsewhere = true, openedInColumn = false;
+  int current = 0;
+  standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDCANCEL, {RunCode([&](HWND dialog) {
+                                  HWND list = GetDlgItem(dialog, datora::kPageList);
+                                  auto clickRow = [&](int row, int x) {
+                                    RECT r = {LVIR_BOUNDS, 0, 0, 0};
+                                    SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
+                                    POINT at = {r.left + x, (r.top + r.bottom) / 2};
+                                    ClientToScreen(list, &at);
+                                    SetCursorPos(at.x, at.y);
+                                    LVITEMA state = {};
+                                    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+                                    state.state = LVIS_SELECTED | LVIS_FOCUSED;
+                                    SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&state));
+                                  };
+                                  clickRow(1, 20);  // in the labels
+                                  openedElsewhere = datora::ViewsWindow().window != nullptr;
+                                  current = choice.number;
+                                  clickRow(0, 120 + 180 + 160 + 10);  // in the views column
+                                  openedInColumn = datora::ViewsWindow().window != nullptr;
+                                  datora::CloseViewsWindow();
+                                })});
+  SelectSymbolDlg(mainWindow, 0);
+  EXPECT_EQ(current, 2);
+  EXPECT_FALSE(openedElsewhere);
+  EXPECT_TRUE(openedInColumn);
 }
 
 }  // namespace

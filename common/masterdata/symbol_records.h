@@ -13,6 +13,8 @@
 #define CERTIFIED_LINK_BYTES 28
 #define FRAME_CONNECT_POINTS 16
 #define ARRANGEMENT_SYMBOLS 8
+#define ARRANGEMENT_OUTLINE_POINTS 255
+#define ARRANGEMENT_OUTLINE_SLOTS 256   // one slot more than the outline uses: SetLine's whole line
 
 #pragma pack(push, 1)
 
@@ -55,10 +57,16 @@ struct CertifiedLinkRecord {
   uint8_t reserved_12[16];
 };
 
+// A point of an arrangement outline (x, y), laid out as Drawcore's DrawPoint.
+struct ArrangementPoint {
+  double x;
+  double y;
+};
+
 // The arrangement (mounting-surface) graphic of a device type, nominal value or arrangement symbol.
 struct ArrangementRecord {
-  float extents[4];                          // x1, x2, y1, y2
-  uint8_t reserved_16[12];
+  float extents[4];                          // the stored view window: smallest x, largest x, smallest y, largest y
+  float dimensions[3];                       // 16: the outer dimensions in mm (x, y, z: width, height, depth)
   float textX;                               // 28
   float textY;
   float textHeight;                          // 36: taken into the text style
@@ -66,8 +74,9 @@ struct ArrangementRecord {
   int16_t symbolCount;                       // 42: at most 8
   float symbolX[ARRANGEMENT_SYMBOLS];        // 44
   float symbolY[ARRANGEMENT_SYMBOLS];        // 76
-  int16_t outlineCount;                      // 108: 0 = no outline
-  uint8_t outline[4100];                     // 110: the outline points as Drawcore's SetLine takes them
+  int16_t outlineCount;                      // 108: 0 = no outline, at most 255
+  ArrangementPoint outline[ARRANGEMENT_OUTLINE_SLOTS];  // 110: the outline points as Drawcore's SetLine takes them
+  int32_t ipCode;                            // 4206: the IP protection code
 };
 
 #pragma pack(pop)
@@ -86,5 +95,6 @@ static_assert(sizeof(ArrangementRecord) == ARRANGEMENT_RECORD_BYTES, "arrangemen
 static_assert(offsetof(ArrangementRecord, textX) == 28 && offsetof(ArrangementRecord, textHeight) == 36 &&
                   offsetof(ArrangementRecord, textSizeCode) == 40 && offsetof(ArrangementRecord, symbolCount) == 42 &&
                   offsetof(ArrangementRecord, symbolX) == 44 && offsetof(ArrangementRecord, symbolY) == 76 &&
-                  offsetof(ArrangementRecord, outlineCount) == 108 && offsetof(ArrangementRecord, outline) == 110,
+                  offsetof(ArrangementRecord, outlineCount) == 108 && offsetof(ArrangementRecord, outline) == 110 &&
+                  offsetof(ArrangementRecord, dimensions) == 16 && offsetof(ArrangementRecord, ipCode) == 4206,
               "arrangement record fields");

@@ -421,11 +421,19 @@ void CALLBACK EditorCommandTimer(HWND, UINT, UINT_PTR id, DWORD) {
     DrawcoreWriteSvg(c.svgPath.c_str(), DC_SVG_SHEET);
     return;
   }
-  if (c.line.size() == 4)
+  // The host's line command takes the four numbers as its line; any other command as two points
+  // clicked into the point input it starts.
+  const bool points = c.line.size() == 4 && c.id != kCommandScriptedLine;
+  if (c.line.size() == 4 && !points)
     SetScriptedLine(static_cast<double>(c.line[0]), static_cast<double>(c.line[1]), static_cast<double>(c.line[2]),
                     static_cast<double>(c.line[3]));
   g_editorCommandRunning = true;
   SendMessageA(target, WM_COMMAND, MAKEWPARAM(c.id, 0), 0);
+  if (points) {
+    DrawcoreQueueClick(static_cast<double>(c.line[0]), static_cast<double>(c.line[1]));
+    DrawcoreQueueClick(static_cast<double>(c.line[2]), static_cast<double>(c.line[3]));
+    DrawcoreRunScript();
+  }
   g_editorCommandRunning = false;
 }
 

@@ -51,7 +51,8 @@ enum class ActionKind {
   FileDialog,
   // editor-command <id> [<x1> <y1> <x2> <y2>]   WM_COMMAND sent to the window a module put into the
   // host record's command-window slot (+133), from the message loop that runs next (an editor
-  // window's own loop); with the four numbers the host's line command draws that line
+  // window's own loop); with the four numbers the host's line command draws that line, any other
+  // command gets them as two points clicked into its point input
   EditorCommand,
   // editor-svg <path>   Drawcore's SVG of the current sheet written from that same loop, after
   // the editor commands queued before it

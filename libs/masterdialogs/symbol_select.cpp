@@ -16,6 +16,7 @@
 #include "common/masterdata/symbol_frames.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "libs/datascope/scope_combo.h"
+#include "libs/masterdialogs/cabinet_views_window.h"
 #include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -251,6 +252,13 @@ void SelectNumber(HWND dialog, int number) {
     }
 }
 
+// The right edge of a button, its middle: where the views window is placed beside it.
+POINT ButtonEdge(HWND dialog, int id) {
+  RECT r = {0, 0, 0, 0};
+  if (HWND button = GetDlgItem(dialog, id)) GetWindowRect(button, &r);
+  return {r.right, (r.top + r.bottom) / 2};
+}
+
 void Pick(HWND dialog, int cell) {
   SymbolSelection& s = Selection();
   const int number = CellNumber(cell);
@@ -258,7 +266,12 @@ void Pick(HWND dialog, int cell) {
   SelectNumber(dialog, number);
   if (s.pickCount < kMostPicks) s.picks[s.pickCount++] = number + (s.currentScope == 3 ? 2048 : 0);
   if (s.pickCount >= s.wanted) {
+    if (s.kind == 5 && s.viewChoice && ChooseCabinetView(dialog, number, ButtonEdge(dialog, IDOK))) {
+      --s.pickCount;
+      return;
+    }
     s.result = number;
+    CloseViewsWindow();
     EndDialog(dialog, IDOK);
   }
 }
@@ -470,6 +483,8 @@ void DrawExampleSymbol(int number, int drawSwitch, int) {
 // hover timer armed for its cell; leaving the cells clears the line once and cancels the timer.
 void TrackCellHover(HWND dialog, HWND under, int mouseMessage) {
   SymbolSelection& s = Selection();
+  // The mouse back over the selection: the hover's views window goes.
+  if (mouseMessage == WM_MOUSEMOVE && ViewsWindow().window && !ViewsWindow().modal) CloseViewsWindow();
   const int id = under ? GetDlgCtrlID(under) : 0;
   const int cell = id >= kFirstCell && id < kFirstCell + kCells ? id - kFirstCell : -1;
   if (cell < 0) {
@@ -492,8 +507,12 @@ void TrackCellHover(HWND dialog, HWND under, int mouseMessage) {
 // window (drawn with the host's colour setting at 12088 off).
 void ShowHoverExample(HWND dialog) {
   KillTimer(dialog, kHoverTimer);
-  if (Selection().kind == 5) {
-    ReportNotBuilt(static_cast<int>(kHoverTimer), "cabinet element tool window");
+  SymbolSelection& s = Selection();
+  if (s.kind == 5) {
+    const int number = s.hovered >= 0 ? CellNumber(s.hovered) : -1;
+    RECT cell = {0, 0, 0, 0};
+    if (HWND button = GetDlgItem(dialog, kFirstCell + s.hovered)) GetWindowRect(button, &cell);
+    ShowElemToolWindow(dialog, number, {cell.right, (cell.top + cell.bottom) / 2});
     return;
   }
   SetExampleRecordPreparation(PrepareExampleSymbol);
@@ -608,7 +627,10 @@ INT_PTR Command(HWND dialog, int id, int code) {
   }
   switch (id) {
     case IDOK:
+      if (s.kind == 5 && s.viewChoice && s.choice && ChooseCabinetView(dialog, s.choice->number, ButtonEdge(dialog, IDOK)))
+        return TRUE;
       s.result = s.choice ? s.choice->number : -1;
+      CloseViewsWindow();
       EndDialog(dialog, IDOK);
       return TRUE;
     case IDCANCEL:
@@ -923,6 +945,7 @@ INT_PTR CALLBACK SzimbDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
       }
       return FALSE;
     case WM_DESTROY:
+      CloseViewsWindow();
       TrackExampleWindowHover(dialog, nullptr, -1, 0);
       SetExampleRecordPreparation(nullptr);
       KillTimer(dialog, kSpinTimer);
@@ -956,12 +979,9 @@ INT_PTR CALLBACK SzimbDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
   }
 }
 
-int RunSymbolPageView(HWND) {
-  // The page view of the selection sets comes with its own part; until then the grid shows.
-  ReportNotBuilt(kPageView, "symbol page view");
-  Selection().viewFlag[Selection().kind % 6] = 0;
-  return 0;
-}
+void RebuildShownSymbols() { Rebuild(nullptr); }
+
+void FillSelectionScopeCombo(HWND dialog) { FillScopeCombo(dialog); }
 
 int SelectSymbolDlg(HWND owner, int groupNumber) {
   SymbolSelection& s = Selection();

@@ -37,6 +37,7 @@ struct SymbolSelection {
   // 1 while a symbol picker of the selection library runs a choice: the dialogs keep their
   // settings under names of their own ("Matrix-X" for "Matrix.X"); cleared when the choice ends.
   int selectionMode = 0;
+  bool viewChoice = false;  // cabinets: the choice of a symbol asks for one of its views too
   // While the dialog runs.
   std::vector<SymbolListItem> full;
   std::vector<SymbolListItem> shown;
@@ -94,6 +95,10 @@ int SelectSymbolDlg(HWND owner, int groupNumber);
 // The page view of the selection sets (the other face of the dialog): its result, 0 when it ended
 // without one; it clears the kind's view flag to hand over to the grid.
 int RunSymbolPageView(HWND owner);
+// The shown list rebuilt for the selection's mode (the groups read when the mode needs them).
+void RebuildShownSymbols();
+// The database combo of a selection dialog for its scope (one entry: disabled).
+void FillSelectionScopeCombo(HWND dialog);
 INT_PTR CALLBACK SzimbDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace datora

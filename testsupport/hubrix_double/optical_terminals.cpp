@@ -220,5 +220,8 @@ int IPCompare(int a, int b) {
 
 int IPSet(HWND, int controlId, int* code) {
   Record("IPSet", {controlId, code ? *code : 0});
+  // A test may have the dialog choose a code ("IPSetCode", else the code stays).
+  const long long chosen = Result("IPSetCode", -1);
+  if (code && chosen >= 0) *code = static_cast<int>(chosen);
   return static_cast<int>(Result("IPSet"));
 }

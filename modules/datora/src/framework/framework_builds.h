@@ -47,6 +47,9 @@ constexpr int kHoverNumberItem = 32106;
 
 // The redraw callback of the arrangement (kind 4) and cabinet (kind 5) symbol editors.
 void ArrangementViewRedraw();
+// The plate cut-out plan of a named cabinet view (0-based among the named views) drawn into the
+// paste store (symbols/plate_plan); false when the view has none to draw.
+bool BuildPlateCutOutPreview(int namedIndex);
 // The certified symbol a symbol (1..2048) of level 1 or 2 is linked to, looked up through the
 // framework once and kept in the cache: its number, 0 when none.
 int LookupQualifiedSymbolLink(int unit, int level, int symbolNumber);

@@ -53,6 +53,5 @@ void RunKindEditor(HWND owner, int kind) {
   ReportNotBuilt(kEditorButtons[kind - 6], kEditorSubjects[kind - 6]);
 }
 
-bool BuildPlateCutOutPreview(int) { return false; }
 
 }  // namespace datora

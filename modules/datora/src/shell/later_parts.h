@@ -11,8 +11,5 @@ bool RunLaterCommand(HWND dialog, int id);
 // The editor of a store kind 6..10 once its store is open: the material editor, the others when
 // their parts come.
 void RunKindEditor(HWND dialog, int kind);
-// The plate cut-out plan of a named cabinet view (its index among the named views) drawn into the
-// paste store; it comes with the cabinet views: false, nothing drawn.
-bool BuildPlateCutOutPreview(int namedView);
 
 }  // namespace datora

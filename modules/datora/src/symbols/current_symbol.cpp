@@ -20,9 +20,12 @@
 #include "records/ond.h"
 #include "shell/datora_state.h"
 #include "libs/masterdialogs/symbol_draw_buffers.h"
+#include "symbols/cabinet_views.h"
 #include "symbols/designation_codes.h"
 #include "symbols/symbol_editor_state.h"
 #include "symbols/symbol_list_ops.h"
+#include "symbols/view_strip.h"
+#include "libs/masterdialogs/cabinet_views_window.h"
 #include "libs/masterdialogs/symbol_select.h"
 
 namespace datora {
@@ -72,6 +75,7 @@ int CurrentListIndex() {
 void LoadCurrentSymbol(int redraw) {
   SymbolEditorState& e = Editor();
   const int n = e.choice.number;
+  if (e.kind == 5) ResetViews();
   if (e.kind == 4 || e.kind == 5) memset(&common::CurrentArrangement(), 0, sizeof(ArrangementRecord));
   if (n < 1) ViewSet();
   DrawingDataAdress(1);
@@ -98,6 +102,11 @@ void LoadCurrentSymbol(int redraw) {
         ReadSymbolDesignation(e.unit, e.level, n, e.designation);
       }
       if (e.kind == 4 || e.kind == 5) ReadArrangementRecordSyncView(e.unit, e.level, n, kArrangementSegment);
+      if (e.kind == 5) {
+        LoadCabinetViewList(e.unit, e.level, n);
+        Views().front = common::CurrentArrangement();
+        DrawingDataAdress(1);
+      }
       ViewSet();
     }
   }
@@ -115,6 +124,7 @@ void LoadCurrentSymbol(int redraw) {
   DrawBuffers().state.changed = 0;
   e.loaded = true;
   if (redraw && e.kind >= 2) CheckSymbolDrawingLayers();
+  if (e.kind == 5) ShowViews();
   ShowSymbolEditorTitle();
 }
 
@@ -186,6 +196,8 @@ void SaveCurrentSymbol() {
         ShowSymbolEditorTitle();
       }
     }
+  } else if (e.kind == 5) {
+    SaveCabinetSymbolData(e.unit, e.level, n);
   } else {
     if (e.SymbolGraphicsChanged) {
       DrawingDataAdress(1);
@@ -202,8 +214,7 @@ void SaveCurrentSymbol() {
         WriteElementIntList(e.unit, e.level, n);
       }
     }
-    // Cabinet symbols keep their front view's record here until their views come.
-    if ((e.kind == 4 || e.kind == 5) && e.ArrangementChanged) WriteArrangementRecord(e.unit, e.level, n, kArrangementSegment);
+    if (e.kind == 4 && e.ArrangementChanged) WriteArrangementRecord(e.unit, e.level, n, kArrangementSegment);
   }
   DataBaseUnitCloseOpen(e.unit);
 }
@@ -237,6 +248,8 @@ void StepCurrentSymbol(HWND window, int step) {
   e.choice.number = static_cast<int16_t>(number);
   e.choice.changed = kChoiceChanged;
   LoadCurrentSymbol(1);
+  // A cabinet chosen with one of its named views opens on it.
+  if (e.kind == 5 && step == 0 && ViewsWindow().chosen > 1 && ChooseViewTab(ViewsWindow().chosen)) ShowViews();
   if (LoadSymbolList(e.unit, e.kind) >= 0) {
     e.listIndex = CurrentListIndex();
     e.listCount = md.symbolCount;

@@ -32,18 +32,24 @@
 #include "shell/master_stores.h"
 #include "shell/module_shell.h"
 #include "shell/qualified_identity.h"
+#include "symbols/arrangement_data.h"
+#include "symbols/arrangement_tools.h"
+#include "symbols/cabinet_views.h"
 #include "symbols/current_symbol.h"
 #include "symbols/designation_codes.h"
 #include "symbols/frame_tools.h"
+#include "symbols/plate_plan.h"
 #include "symbols/symbol_groups.h"
 #include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "qualification/qualification_dialog.h"
 #include "symbols/symbol_editor_state.h"
 #include "symbols/symbol_list_ops.h"
+#include "libs/masterdialogs/cabinet_views_window.h"
 #include "libs/masterdialogs/symbol_select.h"
 #include "symbols/symbol_sheet.h"
 #include "symbols/symbol_takeover.h"
 #include "symbols/symbol_usage.h"
+#include "symbols/view_strip.h"
 
 namespace datora {
 
@@ -75,12 +81,9 @@ struct LaterCommand {
   const char* subject;
 };
 const LaterCommand kLater[] = {
-    {1221, "cabinet article code"},
-    {1636, "plate cut-out plan"},      {1637, "plate cut-out plan delete"},
     {20113, "frame tool"},               {20114, "frame caption tool"},
     {20115, "frame tool"},             {20116, "frame tool"},               {20118, "frame caption tool"},
-    {20119, "arrangement tool"},       {20120, "arrangement size"},         {20121, "arrangement tool"},
-    {20210, "arrangement tool"},       {20211, "arrangement tool"},         {20212, "arrangement tool"},
+    {20210, "arrangement tool"},
 };
 
 // The host's redraw slot draws the frame work record for frames and circuit symbols.
@@ -124,6 +127,7 @@ void PlaceHostDrawingArea(HWND window) {
   if (!qualified && e.kind == 3) r.top += c;
   host->view_rect = r;
   SetCursorRect(host->cursor_rect_value);
+  if (e.kind == 5) PlaceViewStrip(r);
 }
 
 // The layer chosen in the combo of arrangement and cabinet symbols becomes the write layer.
@@ -350,6 +354,10 @@ void Destroy() {
   // The host's own colours first: the blocks given back below then leave them as they were
   // before the editor opened, whatever the editor's set did meanwhile.
   if (!ColourBitSet()) RestoreDrawingColours();
+  if (e.kind == 5) {
+    DestroyViewStrip();
+    ReleaseViews();
+  }
   FreeSymbolDrawBuffers();
   // The host's drawing area and cursor rectangle as they were before the editor moved them.
   if (ApplDllVezMu* host = Host()) {
@@ -537,6 +545,52 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
       DestroyRunningCommand();
       if (id == 20116) StartConnectionCaptionTool();
       else StartFrameCaptionTool(id == 20114 ? kCaption1 : id == 20113 ? kCaption2 : kCaption3);
+      return 0;
+    case 20120:
+      if (e.kind != 4 && e.kind != 5) break;
+      DesignationWindowClear(0);
+      DestroyRunningCommand();
+      EditArrangementSize(window);
+      UpdateSymbolEditorToolbar();
+      return 0;
+    case kArticleCodeCommand:
+      if (e.kind != 5) break;
+      DestroyRunningCommand();
+      EditBoardCostNumber(window);
+      return 0;
+    case kPlatePlanCommand:
+    case kPlatePlanDeleteCommand:
+      if (e.kind != 5) break;
+      if (!SymbolStoreEditable()) {
+        MessageBeep(0);
+        return 0;
+      }
+      DestroyRunningCommand();
+      if (id == kPlatePlanCommand ? !EditPlatePlan(window, Views().current) : !DeletePlatePlanOfView(Views().current))
+        MessageBeep(0);
+      return 0;
+    case 20121:
+    case 20211:
+    case 20119:
+    case 20212:
+      if (id == 20212 ? (e.kind != 4 && e.kind != 5) : e.kind != 4) break;
+      if (!SymbolStoreEditable()) {
+        MessageBeep(0);
+        return 0;
+      }
+      DesignationWindowClear(0);
+      DestroyRunningCommand();
+      if (id == 20121) {
+        // A new outline starts from an empty point-input buffer.
+        if (Host() && Host()->drawing_settings) Host()->drawing_settings->inputPointCount = 0;
+        StartOutlinePolygonTool();
+      } else if (id == 20211) {
+        StartOutlineRectangleTool();
+      } else if (id == 20119) {
+        StartMountingPointTool();
+      } else {
+        StoreArrangementView();
+      }
       return 0;
     case kViewButtonFirst:
     case kViewButtonFirst + 1:
@@ -762,6 +816,8 @@ bool AnySymbolChange() {
   // The host's own drawing commands mark the store they drew into; that is a change of the
   // symbol's drawing too.
   if (e.kind >= 2 && DrawBuffers().held && DrawBuffers().state.changed) e.SymbolGraphicsChanged = true;
+  // A cabinet's named views keep their drawings and their list beside the front view's.
+  if (e.kind == 5 && AnyViewChanged()) return true;
   return e.SymbolGraphicsChanged || e.SymbolDataChanged || e.ArrangementChanged;
 }
 
@@ -794,7 +850,11 @@ int ChooseSymbolInEditor(HWND window, int captionText) {
   LoadStringA(Resources(), static_cast<UINT>(captionText), caption, sizeof caption);
   s.caption = caption;
   ResetSymbolListColours();
+  // A cabinet is chosen with one of its views.
+  s.viewChoice = e.kind == 5;
+  ViewsWindow().chosen = 0;
   const int chosen = SelectSymbolDlg(window, 0);
+  s.viewChoice = false;
   if (host) host->point_input_callback = nullptr;
   return chosen;
 }
@@ -1024,6 +1084,10 @@ int OpenSymbolDataBaseEditor(HWND owner, int kind) {
     host->drawing_settings->gridStepX = host->drawing_settings->gridStepY = 5.0;
   }
   CreateEditorControls(e.window, kind, (e.scopeFlags & (kScopeFlagQualified | kScopeFlagManufacturer)) != 0);
+  if (kind == 5) {
+    CreateViewStrip(e.window);
+    PlaceHostDrawingArea(e.window);
+  }
   FillMakerCombo(e.window);
   RegisterEditorTooltips(e.window);
   // An empty drawing shows the whole symbol sheet.

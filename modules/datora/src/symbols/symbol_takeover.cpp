@@ -171,7 +171,7 @@ void TakeOverCabinetData(int sourceUnit, int sourceNumber, int destinationUnit, 
   CostDataRecord& cost = common::ElementRecords().cost;
   if (cost.flag == 1) {
     float sizes[3] = {0, 0, 0};
-    memcpy(sizes, common::CurrentArrangement().reserved_16, sizeof sizes);
+    memcpy(sizes, common::CurrentArrangement().dimensions, sizeof sizes);
     const char* labels[3] = {"Sz\xe9less\xe9g:  ", "Magass\xe1g:   ", "M\xe9lys\xe9g:    "};
     std::string text = std::string("Szekr\xe9ny: ") + std::string(name, strnlen(name, kNameBytes));
     for (int i = 0; i < 3; ++i) {

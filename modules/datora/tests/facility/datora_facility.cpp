@@ -12,9 +12,11 @@ namespace {
 
 constexpr int kUnit = 11;
 
-// The base names of the stores of kinds 6 to 9.
+// The base names of the stores of kinds 4 to 9.
 const char* BaseName(int kind) {
   static const char* const kBases[] = {"Keszulek", "Kabelek", "Sorkapoc", "Anyagok"};
+  if (kind == 4) return "Elrendez";
+  if (kind == 5) return "Szekreny";
   return kind >= 6 && kind <= 9 ? kBases[kind - 6] : nullptr;
 }
 
@@ -218,6 +220,49 @@ __attribute__((visibility("default"))) int32_t DatoraCableRecord(int32_t scope, 
     const char* name = reinterpret_cast<const char*>(buffer + at);
     return static_cast<int32_t>(strnlen(name, 16) * 256 + buffer[at]);
   });
+}
+
+// Symbols of kind 4 (arrangement) or 5 (cabinet) of the workspace, level 1: a segment read whole,
+// -1 when it cannot be read.
+static int32_t WithSymbolSegment(int32_t kind, int32_t element, int32_t segment, int32_t (*take)(const unsigned char*, int, int),
+                          int offset) {
+  if (kind != 4 && kind != 5) return -1;
+  return WithStore(0, kind, [&] {
+    static unsigned char buffer[200 * 1024];
+    int length = -1;
+    if (DataBaseSegmensRead(kUnit, 1, element, segment, buffer, sizeof buffer, &length) < 0) return -1;
+    return take(buffer, length, offset);
+  });
+}
+
+// The byte length of a symbol's segment.
+__attribute__((visibility("default"))) int32_t DatoraSymbolSegmentLength(int32_t kind, int32_t element, int32_t segment) {
+  return WithSymbolSegment(kind, element, segment, [](const unsigned char*, int length, int) { return static_cast<int32_t>(length); }, 0);
+}
+
+// The byte, int16 or int32 at the offset of a symbol's segment.
+__attribute__((visibility("default"))) int32_t DatoraSymbolSegmentByte(int32_t kind, int32_t element, int32_t segment,
+                                                                       int32_t offset) {
+  return WithSymbolSegment(kind, element, segment, [](const unsigned char* b, int length, int at) {
+    return at >= 0 && at < length ? static_cast<int32_t>(b[at]) : -1;
+  }, offset);
+}
+__attribute__((visibility("default"))) int32_t DatoraSymbolSegmentShort(int32_t kind, int32_t element, int32_t segment,
+                                                                        int32_t offset) {
+  return WithSymbolSegment(kind, element, segment, [](const unsigned char* b, int length, int at) {
+    int16_t v = 0;
+    if (at < 0 || at + 2 > length) return -1;
+    memcpy(&v, b + at, sizeof v);
+    return static_cast<int32_t>(v);
+  }, offset);
+}
+__attribute__((visibility("default"))) int32_t DatoraSymbolSegmentInt(int32_t kind, int32_t element, int32_t segment,
+                                                                      int32_t offset) {
+  return WithSymbolSegment(kind, element, segment, [](const unsigned char* b, int length, int at) {
+    int32_t v = -1;
+    if (at >= 0 && at + 4 <= length) memcpy(&v, b + at, sizeof v);
+    return v;
+  }, offset);
 }
 
 }  // extern "C"

@@ -14,6 +14,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "datora_fixture.h"
 #include "libs/datascope/scope_combo.h"
+#include "libs/masterdialogs/cabinet_views_window.h"
 #include "libs/masterdialogs/symbol_select.h"
 
 namespace datoratest {
@@ -257,11 +258,12 @@ TEST(SymbolSelectRows, TheRowColoursFollowTheRowsState) {
   EXPECT_EQ(datora::SearchRowColours(false, false, true, window).text, 0x0000FFu);
 }
 
-// Button 32115 hands over to the page view; until it is built the grid comes back, and the
-// dialog's answer is the second grid's.
-TEST_F(SymbolSelectTest, ThePageViewButtonBringsTheGridBackWhileThePageViewIsNotBuilt) {
+// Button 32115 hands over to the page view, whose own button brings the grid back; the dialog's
+// answer is the second grid's.
+TEST_F(SymbolSelectTest, ThePageViewButtonHandsOverToThePageViewAndItsButtonBringsTheGridBack) {
   choice.number = 4;
   standin::ui::AnswerNextDialog("SzimbolSelectBox", 0, {ClickOn(32115)});
+  standin::ui::AnswerNextDialog("SymbolSelectList_Box", 0, {ClickOn(32115)});
   standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK);
   EXPECT_EQ(SelectSymbolDlg(mainWindow, 0), 4);
   EXPECT_EQ(Selection().viewFlag[2], 0);
@@ -279,7 +281,7 @@ TEST_F(SymbolSelectTest, TheSystemItemResetsThePosition) {
 }
 
 // Resting on a cell names its symbol in the name line and arms the hover timer; leaving the
-// cells clears the line; a cabinet symbol's hover answers that its tool window is not built.
+// cells clears the line; a cabinet symbol's hover opens its views window for the hovered symbol.
 TEST_F(SymbolSelectTest, HoveringACellNamesItsSymbolAndArmsTheExample) {
   std::string onCell, offCells, cabinetLine;
   standin::ui::AnswerNextDialog("SzimbolSelectBox", IDCANCEL, {RunCode([&](HWND dialog) {
@@ -296,12 +298,17 @@ TEST_F(SymbolSelectTest, HoveringACellNamesItsSymbolAndArmsTheExample) {
   EXPECT_EQ(onCell, "S3");
   EXPECT_EQ(offCells, "");
   Selection().kind = 5;
+  datora::ViewsWindow() = datora::CabinetViewsWindow();
   standin::ui::AnswerNextDialog("SzimbolSelectBox", IDCANCEL, {RunCode([&](HWND dialog) {
+                                  HWND cell = GetDlgItem(dialog, 31002);
+                                  SendMessageA(dialog, WM_SETCURSOR, reinterpret_cast<WPARAM>(cell), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
                                   SendMessageA(dialog, WM_TIMER, 10000, 0);
                                   cabinetLine = drawcore::CurrentMessageLine();
                                 })});
   SelectSymbolDlg(mainWindow, 0);
-  EXPECT_EQ(cabinetLine, "10000: cabinet element tool window - not built yet");
+  EXPECT_EQ(cabinetLine.find("not built"), std::string::npos) << cabinetLine;
+  EXPECT_EQ(datora::ViewsWindow().number, 3) << "the views window is asked for the hovered symbol";
+  datora::ViewsWindow() = datora::CabinetViewsWindow();
 }
 
 // The database combo of a caller that lets the dialog open stores: switching to the workspace

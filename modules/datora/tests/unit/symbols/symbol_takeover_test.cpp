@@ -110,7 +110,7 @@ TEST_F(SymbolTakeOverTest, ACabinetGetsANewGeneratedCodeKeepsAnOwnCodeAndItsSize
   RunEditor(5, {[&] {
     NewSymbol("Sz1");
     const float sizes[3] = {600, 1800.5f, 400};
-    memcpy(common::CurrentArrangement().reserved_16, sizes, sizeof sizes);
+    memcpy(common::CurrentArrangement().dimensions, sizes, sizeof sizes);
     datora::Editor().ArrangementChanged = true;
     Command(1003);
     NewSymbol("Sz2");

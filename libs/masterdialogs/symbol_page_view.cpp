@@ -1,0 +1,931 @@
+#include "libs/masterdialogs/symbol_page_view.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <algorithm>
+
+#include <commctrl.h>
+#include <hubrix/messages.h>
+#include <hubrix/qualified.h>
+#include <hubrix/tooltips.h>
+#include <tabulon.h>
+
+#include "common/lists/list_control.h"
+#include "libs/datascope/scope_combo.h"
+#include "common/masterdata/symbol_frames.h"
+#include "common/masterdata/symbol_graphics.h"
+#include "libs/masterdialogs/cabinet_views_window.h"
+#include "libs/masterdialogs/dialog_host.h"
+#include "libs/masterdialogs/symbol_cards.h"
+#include "libs/masterdialogs/symbol_select.h"
+
+namespace datora {
+
+namespace {
+
+enum {
+  kHeader = 1110, kScopeCombo = 1111, kScopeLabel = 4004, kModeBox = 32110, kListRadio = 32111, kGroupRadio = 32112,
+  kSearchRadio = 32113, kNumberRadio = 32114, kGridView = 32115, kListFrame = 1652, kNameCombo = 31102,
+  kNumberEdit = 1828, kNumberUp = 1849, kNumberDown = 1850, kNumberLabel = 32105, kHelp = 2082, kOptions = 32135,
+  kMatchCheck = 32101, kShowCheck = 32102, kDimensionsCheck = 32103, kSearchBox = 32103, kSearchEdit = 20108,
+  kMatchList = 32104, kResetLayout = 397, kResetLayoutText = 1536, kGroupBox = 32101, kGroupList = 32102,
+  kShowGroups = 20001, kHideGroups = 20002, kInvertGroups = 20003, kShowText = 165, kHideText = 166, kInvertText = 167,
+  kUngroupedText = 168, kNoGroupsText = 169, kProperties = 4103,
+};
+constexpr int kGroupSlots = 64;
+constexpr int kFirstTitle = 20780;
+
+struct PageViewRun {
+  HWND dialog = nullptr;
+  HWND list = nullptr;
+  ListControlDesc desc = {};
+  SymbolCardSettings cards;
+  bool filling = false;
+  RECT created = {0, 0, 0, 0};
+  HBRUSH header = nullptr;
+  ToolTipSet tips = {};
+  COLORREF headerColour = 0xD0D0D0;
+  int32_t defaultWidths[kListMaxColumns] = {};
+};
+PageViewRun& Run() {
+  static PageViewRun run;
+  return run;
+}
+
+std::string KindSuffix(int kind, bool picker) {
+  const char* suffix = kind == 2 ? "-C" : kind == 3 ? "-S" : kind == 4 ? "-D" : "-P";
+  return std::string(suffix) + (picker ? "-S" : "");
+}
+
+int ModeOf(const SymbolSelection& s) {
+  const int32_t m = s.choice ? s.choice->mode & ~kModeUngroupedShown : kModeList;
+  return m == kModeSearch || m == kModeNumber || m == kModeGroups ? m : kModeList;
+}
+
+int RowOfNumber(HWND list, int number) {
+  LVFINDINFOA find = {};
+  find.flags = LVFI_PARAM;
+  find.lParam = number;
+  return static_cast<int>(SendMessageA(list, LVM_FINDITEMA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
+}
+
+void SelectCurrentSymbolRow() {
+  PageViewRun& r = Run();
+  const SymbolSelection& s = Selection();
+  if (!r.list || !s.choice) return;
+  const int row = RowOfNumber(r.list, s.choice->number);
+  if (row < 0) return;
+  r.desc.current_item = row;
+  r.filling = true;
+  ListControlSetSingleSelection(r.list, &r.desc, row, 1);
+  r.filling = false;
+  SendMessageA(r.list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
+}
+
+void FillSymbolPageList() {
+  PageViewRun& r = Run();
+  const SymbolSelection& s = Selection();
+  if (!r.list) return;
+  r.filling = true;
+  SendMessageA(r.list, LVM_DELETEALLITEMS, 0, 0);
+  r.desc.item_count = 0;
+  r.desc.current_item = -1;
+  for (const SymbolListItem& item : s.shown) {
+    LVITEMA row = {};
+    row.mask = LVIF_TEXT | LVIF_PARAM;
+    row.iItem = r.desc.item_count;
+    row.pszText = const_cast<char*>(item.name);
+    row.lParam = item.number;
+    SendMessageA(r.list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&row));
+    ++r.desc.item_count;
+  }
+  if (s.shown.empty()) {
+    // The empty list's placeholder row, not counted.
+    LVITEMA row = {};
+    row.mask = LVIF_TEXT | LVIF_PARAM;
+    row.pszText = const_cast<char*>("Nincs megjelen\xedthet\xf5 szimb\xf3lum!");
+    row.lParam = kCardPlaceholderItem;
+    SendMessageA(r.list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&row));
+  }
+  r.filling = false;
+  SelectCurrentSymbolRow();
+}
+
+void FillNameCombo(HWND dialog, bool numbers) {
+  const SymbolSelection& s = Selection();
+  HWND combo = GetDlgItem(dialog, kNameCombo);
+  SendMessageA(combo, CB_RESETCONTENT, 0, 0);
+  int current = -1;
+  for (const SymbolListItem& item : s.shown) {
+    char text[64];
+    if (numbers) snprintf(text, sizeof text, "%4i. %s", item.number, item.name);
+    else snprintf(text, sizeof text, "%s", item.name);
+    const LRESULT at = SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    SendMessageA(combo, CB_SETITEMDATA, static_cast<WPARAM>(at), item.number);
+    if (s.choice && item.number == s.choice->number) current = static_cast<int>(at);
+  }
+  SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(current), 0);
+}
+
+void ShowNumber(HWND dialog) {
+  const SymbolSelection& s = Selection();
+  const int number = s.choice ? s.choice->number : 0;
+  char text[16];
+  if (number > 0) snprintf(text, sizeof text, "%i", number);
+  else snprintf(text, sizeof text, "-");
+  Run().filling = true;
+  SetDlgItemTextA(dialog, kNumberEdit, text);
+  Run().filling = false;
+  EnableWindow(GetDlgItem(dialog, kNumberDown), number > 1);
+  EnableWindow(GetDlgItem(dialog, kNumberUp), number < kMostCardSymbols);
+}
+
+// The match list of the name search: the names found, the current one selected.
+void FillMatchList(HWND dialog) {
+  const SymbolSelection& s = Selection();
+  HWND matches = GetDlgItem(dialog, kMatchList);
+  Run().filling = true;
+  SendMessageA(matches, LB_RESETCONTENT, 0, 0);
+  for (const SymbolListItem& item : s.shown) {
+    const LRESULT at = SendMessageA(matches, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.name));
+    SendMessageA(matches, LB_SETITEMDATA, static_cast<WPARAM>(at), item.number);
+    if (s.choice && item.number == s.choice->number) SendMessageA(matches, LB_SETCURSEL, static_cast<WPARAM>(at), 0);
+  }
+  Run().filling = false;
+}
+
+std::string Text(int id, const char* fallback) {
+  char text[200] = {0};
+  if (LoadStringA(Resources(), static_cast<UINT>(id), text, sizeof text) <= 0) return fallback;
+  return text;
+}
+
+uint64_t ShownGroupMask(const SymbolChoiceState& c) { return static_cast<uint64_t>(c.groupsHigh) << 32 | c.groupsLow; }
+void SetShownGroupMask(SymbolChoiceState& c, uint64_t mask) {
+  c.groupsLow = static_cast<uint32_t>(mask);
+  c.groupsHigh = static_cast<uint32_t>(mask >> 32);
+}
+
+// The used group slots: up to the last group with a name or members.
+int UsedGroupRows(const SymbolSelection& s) {
+  int last = -1;
+  for (int g = 0; g < kGroupSlots; ++g) {
+    bool used = s.groupNames[g][0] != 0;
+    for (uint64_t l : s.links) used = used || (l >> g & 1);
+    if (used) last = g;
+  }
+  return last + 1;
+}
+
+// The group rows: "+" before a shown group, "-" before a hidden one, the member count behind;
+// the last row the symbols without group.
+void FillGroupList(HWND dialog) {
+  SymbolSelection& s = Selection();
+  if (!s.choice) return;
+  SymbolChoiceState& c = *s.choice;
+  HWND list = GetDlgItem(dialog, kGroupList);
+  Run().filling = true;
+  SendMessageA(list, LB_RESETCONTENT, 0, 0);
+  const int rows = UsedGroupRows(s);
+  const uint64_t mask = ShownGroupMask(c);
+  for (int g = 0; g < rows; ++g) {
+    int members = 0;
+    for (uint64_t l : s.links) members += static_cast<int>(l >> g & 1);
+    char text[80];
+    snprintf(text, sizeof text, "%c %i. %s (%i)", (mask >> g & 1) ? '+' : '-', g + 1, s.groupNames[g], members);
+    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+  }
+  if (rows > 0) {
+    const std::string last = std::string((c.mode & kModeUngroupedShown) ? "+ " : "- ") +
+                             Text(kUngroupedText, "Mind, ami nincs csoporthoz rendelve!....");
+    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(last.c_str()));
+  } else {
+    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Text(kNoGroupsText, "Nincsenek szimb\xf3lum csoportok!!!....").c_str()));
+  }
+  if (c.group < 0 || c.group >= kGroupSlots || c.group > rows) c.group = 0;
+  SendMessageA(list, LB_SETSEL, TRUE, c.group);
+  SendMessageA(list, LB_SETCARETINDEX, static_cast<WPARAM>(c.group), 0);
+  Run().filling = false;
+}
+
+void LayOut(HWND dialog);
+void FillSymbolPageList();
+
+void GroupsChanged(HWND dialog) {
+  SymbolSelection& s = Selection();
+  s.choice->changed = kChoiceChanged;
+  RebuildShownSymbols();
+  FillGroupList(dialog);
+  FillSymbolPageList();
+}
+
+// The selected rows' groups shown (how 1), hidden (0) or turned over (2); the last row stands for
+// the symbols without group. Beeps while the groups are locked or when nothing changed.
+void ChangeSelectedGroups(HWND dialog, int how) {
+  SymbolSelection& s = Selection();
+  if (!s.choice) return;
+  CloseViewsWindow();
+  if (s.lockGroup >= 0) {
+    MessageBeep(0);
+    return;
+  }
+  SymbolChoiceState& c = *s.choice;
+  HWND list = GetDlgItem(dialog, kGroupList);
+  const int rows = UsedGroupRows(s);
+  int selected[kGroupSlots + 1];
+  const int count = static_cast<int>(SendMessageA(list, LB_GETSELITEMS, kGroupSlots + 1, reinterpret_cast<LPARAM>(selected)));
+  uint64_t mask = ShownGroupMask(c);
+  int32_t mode = c.mode;
+  for (int i = 0; i < count && rows > 0; ++i) {
+    const int row = selected[i];
+    if (row == rows) {
+      const bool on = (mode & kModeUngroupedShown) != 0;
+      if (how == 2 || (how == 1) != on) mode ^= kModeUngroupedShown;
+    } else if (row >= 0 && row < rows) {
+      const bool on = (mask >> row & 1) != 0;
+      if (how == 2 || (how == 1) != on) mask ^= uint64_t{1} << row;
+    }
+  }
+  if (mask == ShownGroupMask(c) && mode == c.mode) {
+    MessageBeep(0);
+    return;
+  }
+  SetShownGroupMask(c, mask);
+  c.mode = mode;
+  GroupsChanged(dialog);
+}
+
+// A double click: only the row's group shown (the last row: only the symbols without group).
+void ShowOnlyGroup(HWND dialog, int row) {
+  SymbolSelection& s = Selection();
+  if (!s.choice) return;
+  if (s.lockGroup >= 0) {
+    MessageBeep(0);
+    return;
+  }
+  SymbolChoiceState& c = *s.choice;
+  const int rows = UsedGroupRows(s);
+  if (rows == 0 || row < 0 || row > rows) return;
+  c.mode &= ~kModeUngroupedShown;
+  SetShownGroupMask(c, row == rows ? 0 : uint64_t{1} << row);
+  if (row == rows) c.mode |= kModeUngroupedShown;
+  GroupsChanged(dialog);
+}
+
+void ShowGroupMenu(HWND dialog, LPARAM at) {
+  HMENU menu = CreatePopupMenu();
+  AppendMenuA(menu, MF_STRING, kShowGroups, Text(kShowText, "Csoport megjelen\xedt\xe9s be\xe1ll\xedt\xe1sa....").c_str());
+  AppendMenuA(menu, MF_STRING, kHideGroups, Text(kHideText, "Csoport megjelen\xedt\xe9s visszavon\xe1sa....").c_str());
+  AppendMenuA(menu, MF_STRING, kInvertGroups, Text(kInvertText, "Csoport megjelen\xedt\xe9s megford\xedt\xe1sa....").c_str());
+  const int choice = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN, static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at)), 0, dialog, nullptr);
+  DestroyMenu(menu);
+  if (choice == kShowGroups) ChangeSelectedGroups(dialog, 1);
+  if (choice == kHideGroups) ChangeSelectedGroups(dialog, 0);
+  if (choice == kInvertGroups) ChangeSelectedGroups(dialog, 2);
+}
+
+// The controls of the mode shown, the shown list rebuilt and the page list refilled.
+void SetUpMode(HWND dialog) {
+  const int mode = ModeOf(Selection());
+  const bool list = mode == kModeList, number = mode == kModeNumber, search = mode == kModeSearch;
+  for (int id : {kNumberEdit, kNumberUp, kNumberDown, kNumberLabel}) ShowWindow(GetDlgItem(dialog, id), number ? SW_SHOW : SW_HIDE);
+  ShowWindow(GetDlgItem(dialog, kNameCombo), list || number ? SW_SHOW : SW_HIDE);
+  for (int id : {kSearchBox, kSearchEdit, kMatchList}) ShowWindow(GetDlgItem(dialog, id), search ? SW_SHOW : SW_HIDE);
+  const bool groups = mode == kModeGroups;
+  for (int id : {kGroupBox, kGroupList}) ShowWindow(GetDlgItem(dialog, id), groups ? SW_SHOW : SW_HIDE);
+  LayOut(dialog);
+  RebuildShownSymbols();
+  if (groups) {
+    Selection().groupModeEntered = true;
+    FillGroupList(dialog);
+  }
+  if (list || number) FillNameCombo(dialog, number);
+  if (search) {
+    Run().filling = true;
+    SetDlgItemTextA(dialog, kSearchEdit, Selection().search);
+    Run().filling = false;
+    FillMatchList(dialog);
+  }
+  if (number) ShowNumber(dialog);
+  const int radio = mode == kModeGroups ? kGroupRadio : mode == kModeSearch ? kSearchRadio : number ? kNumberRadio : kListRadio;
+  CheckRadioButton(dialog, kListRadio, kNumberRadio, radio);
+  FillSymbolPageList();
+}
+
+// The list between the mode box and the bottom band, the buttons at the bottom right.
+void LayOut(HWND dialog) {
+  RECT client;
+  GetClientRect(dialog, &client);
+  RECT box = {0, 0, 0, 0};
+  GetWindowRect(GetDlgItem(dialog, kModeBox), &box);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&box), 2);
+  const bool search = ModeOf(Selection()) == kModeSearch, groups = ModeOf(Selection()) == kModeGroups;
+  const int band = search || groups ? 96 : 44;
+  const int top = box.bottom + 4, bottom = std::max(top + 20, static_cast<int>(client.bottom) - band);
+  if (groups) {
+    const int width = std::max(40, static_cast<int>(client.right) - 184);
+    MoveWindow(GetDlgItem(dialog, kGroupBox), 4, bottom + 2, width, band - 6, TRUE);
+    MoveWindow(GetDlgItem(dialog, kGroupList), 10, bottom + 16, width - 12, band - 24, TRUE);
+  }
+  if (search) {
+    const int width = std::max(40, static_cast<int>(client.right) - 184);
+    MoveWindow(GetDlgItem(dialog, kSearchBox), 4, bottom + 2, width, band - 6, TRUE);
+    MoveWindow(GetDlgItem(dialog, kSearchEdit), 10, bottom + 16, width - 12, 20, TRUE);
+    MoveWindow(GetDlgItem(dialog, kMatchList), 10, bottom + 38, width - 12, band - 46, TRUE);
+  }
+  MoveWindow(GetDlgItem(dialog, kListFrame), 4, top, client.right - 8, bottom - top, TRUE);
+  MoveWindow(GetDlgItem(dialog, kPageList), 8, top + 4, client.right - 16, bottom - top - 8, TRUE);
+  const int buttonsTop = client.bottom - band + 8;
+  MoveWindow(GetDlgItem(dialog, IDOK), client.right - 84, buttonsTop + 16, 80, 22, TRUE);
+  MoveWindow(GetDlgItem(dialog, IDCANCEL), client.right - 84, buttonsTop - 8, 80, 22, TRUE);
+  MoveWindow(GetDlgItem(dialog, kOptions), client.right - 172, buttonsTop + 16, 80, 22, TRUE);
+}
+
+void OnSymbolRowSelected(HWND dialog, int number) {
+  SymbolSelection& s = Selection();
+  if (number < 1 || number > kMostCardSymbols) {
+    MessageBeep(0);
+    return;
+  }
+  if (!s.choice) return;
+  if (s.kind == 5 && number != s.choice->number) CloseViewsWindow();
+  s.choice->number = number;
+  for (const SymbolListItem& item : s.shown)
+    if (item.number == number) memcpy(s.choice->name, item.name, sizeof s.choice->name);
+  s.choice->changed = kChoiceChanged;
+  if (ModeOf(s) == kModeNumber) ShowNumber(dialog);
+  if (s.kind != 5) return;
+  std::string error;
+  const SymbolCard* card = SymbolCardOfItem(number, error);
+  if (!card || card->viewCount < 1) return;
+  PageViewRun& r = Run();
+  const int row = RowOfNumber(r.list, number);
+  RECT rect = {LVIR_BOUNDS, 0, 0, 0};
+  if (row < 0 || !SendMessageA(r.list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&rect))) return;
+  POINT mouse;
+  GetCursorPos(&mouse);
+  ScreenToClient(r.list, &mouse);
+  const int three = rect.left + r.desc.current_widths[0] + r.desc.current_widths[1] + r.desc.current_widths[2];
+  const bool inFourth = mouse.x > three && mouse.x < three + r.desc.current_widths[3];
+  if (!s.viewChoice && !inFourth) return;
+  POINT anchor = {rect.right, (rect.top + rect.bottom) / 2};
+  ClientToScreen(r.list, &anchor);
+  ShowElemToolWindow(dialog, number, anchor);
+}
+
+void ChangeMode(HWND dialog, int mode) {
+  SymbolSelection& s = Selection();
+  if (!s.choice) return;
+  if (ModeOf(s) == mode) {
+    MessageBeep(0);
+    return;
+  }
+  CloseViewsWindow();
+  s.choice->mode = (s.choice->mode & kModeUngroupedShown) | mode;
+  s.choice->changed = kChoiceChanged;
+  SetUpMode(dialog);
+}
+
+// The certified database's properties: only for the certified standard store or a manufacturer's.
+void EnablePropertyButton(HWND dialog) {
+  const int scope = Selection().currentScope;
+  EnableWindow(GetDlgItem(dialog, kProperties), scope == 3 || scope == 4);
+}
+
+void ShowProperties(HWND dialog) {
+  const SymbolSelection& s = Selection();
+  const int index = GetFromModul_Manufacturer(s.kind);
+  if (s.kind == 2 || s.kind == 3) {
+    GetQualifiedSymbols_Property(dialog, index, kProperties);
+  } else if (s.kind == 4 || s.kind == 5) {
+    ManufacturerRef maker = {};
+    const datascope::ScopeComboState& combo = datascope::ScopeCombo();
+    memcpy(maker.name, combo.chosenName, std::min(sizeof maker.name, sizeof combo.chosenName));
+    maker.version = -1;
+    GetQualifiedDataBase_Property(dialog, maker, index, kProperties);
+  }
+}
+
+void InitPageView(HWND dialog) {
+  PageViewRun& r = Run();
+  SymbolSelection& s = Selection();
+  r.dialog = dialog;
+  SetNewHwnd(dialog);
+  FillSelectionScopeCombo(dialog);
+  // One database only: the combo is disabled and the band grey.
+  const LRESULT scopes = SendDlgItemMessageA(dialog, kScopeCombo, CB_GETCOUNT, 0, 0);
+  r.headerColour = scopes <= 1 ? 0xD0D0D0 : 0xE1E1D0;
+  if (scopes <= 1) EnableWindow(GetDlgItem(dialog, kScopeCombo), FALSE);
+  r.header = CreateSolidBrush(r.headerColour);
+  EnablePropertyButton(dialog);
+  memset(&r.tips, 0, sizeof r.tips);
+  SetToolTipWindow(&r.tips, dialog, kProperties, 1673, TOOLTIP_SOURCE_MODULE);
+  SetToolTipWindow(&r.tips, dialog, kGridView, 331, TOOLTIP_SOURCE_MODULE);
+  SetToolTipWindow(&r.tips, dialog, kOptions, 1676, TOOLTIP_SOURCE_MODULE);
+  if (!s.caption.empty()) SetWindowTextA(dialog, s.caption.c_str());
+  SendDlgItemMessageA(dialog, kNumberEdit, EM_LIMITTEXT, 4, 0);
+  if (s.choice && (s.choice->mode & ~kModeUngroupedShown) == 0) s.choice->mode |= kModeList;
+  r.list = InitListControlColumns(dialog, Resources(), &r.desc, kUserListIni);
+  const PageViewSettings& p = PageView();
+  r.cards.listId = kPageList;
+  r.cards.rowHeight = p.rowHeight;
+  r.cards.hideFrame = p.hideFrame;
+  r.cards.hideOutline = p.hideOutline;
+  r.cards.hideDimensions = p.hideDimensions;
+  r.cards.view = common::CurrentFrameVariant();
+  RECT outer;
+  GetWindowRect(dialog, &outer);
+  r.created = outer;
+  if (HMENU system = GetSystemMenu(dialog, FALSE)) {
+    char text[100] = {0};
+    if (VrSysString(kResetLayoutText, text, sizeof text) <= 0 || !text[0]) snprintf(text, sizeof text, "%s", "Alaphelyzet");
+    AppendMenuA(system, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(system, MF_STRING, kResetLayout, text);
+  }
+  const int left = p.left == kNotSet ? outer.left : p.left, top = p.top == kNotSet ? outer.top : p.top;
+  const int width = p.width == kNotSet ? outer.right - outer.left : p.width;
+  const int height = p.height == kNotSet ? outer.bottom - outer.top : p.height;
+  MoveWindow(dialog, left, top, width, height, FALSE);
+  LayOut(dialog);
+  SetUpMode(dialog);
+}
+
+// The view options: the working copies the dialog edits.
+struct ViewOptions {
+  int matchFlag = 0;
+  int rowHeight = 10;
+  bool show = true;            // circuit symbols: the frame; arrangement and cabinet symbols: the outline
+  bool showDimensions = true;  // arrangement and cabinet symbols
+};
+ViewOptions g_options;
+
+void EnableRowHeightSpin(HWND dialog, int rowHeight) {
+  EnableWindow(GetDlgItem(dialog, kNumberDown), rowHeight > 4);
+  EnableWindow(GetDlgItem(dialog, kNumberUp), rowHeight < 28);
+}
+
+void ShowRowHeight(HWND dialog, int rowHeight) {
+  char text[16];
+  snprintf(text, sizeof text, "%i", rowHeight);
+  SetDlgItemTextA(dialog, kNumberEdit, text);
+  EnableRowHeightSpin(dialog, rowHeight);
+}
+
+INT_PTR CALLBACK SymbolViewOptionsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  ViewOptions& o = g_options;
+  switch (message) {
+    case WM_INITDIALOG:
+      CheckDlgButton(dialog, kMatchCheck, o.matchFlag ? BST_UNCHECKED : BST_CHECKED);
+      CheckDlgButton(dialog, kShowCheck, o.show ? BST_CHECKED : BST_UNCHECKED);
+      CheckDlgButton(dialog, kDimensionsCheck, o.showDimensions ? BST_CHECKED : BST_UNCHECKED);
+      SendDlgItemMessageA(dialog, kNumberEdit, EM_LIMITTEXT, 4, 0);
+      ShowRowHeight(dialog, o.rowHeight);
+      return TRUE;
+    case WM_COMMAND: {
+      const int id = LOWORD(wParam), code = HIWORD(wParam);
+      switch (id) {
+        case IDOK: EndDialog(dialog, 1); return TRUE;
+        case IDCANCEL: EndDialog(dialog, 0); return TRUE;
+        case kMatchCheck: o.matchFlag = !o.matchFlag; return TRUE;
+        case kShowCheck: o.show = !o.show; return TRUE;
+        case kDimensionsCheck: o.showDimensions = !o.showDimensions; return TRUE;
+        case kNumberEdit: {
+          char text[8] = {0};
+          GetDlgItemTextA(dialog, kNumberEdit, text, 5);
+          const int value = atoi(text);
+          if (code == EN_CHANGE) {
+            o.rowHeight = value;
+            EnableWindow(GetDlgItem(dialog, kNumberDown), value > 4);
+            EnableWindow(GetDlgItem(dialog, kNumberUp), true);
+          } else if (code == EN_KILLFOCUS && (value < 4 || value > 28)) {
+            MessageBeep(0);
+            ShowRowHeight(dialog, value < 4 ? 4 : 28);
+          }
+          return TRUE;
+        }
+        case kNumberUp:
+        case kNumberDown: {
+          const bool up = id == kNumberUp;
+          if (up ? o.rowHeight > 27 : o.rowHeight <= 4) {
+            MessageBeep(0);
+            return TRUE;
+          }
+          ShowRowHeight(dialog, o.rowHeight + (up ? 1 : -1));
+          return TRUE;
+        }
+      }
+      return FALSE;
+    }
+    default: return FALSE;
+  }
+}
+
+// Button 32135: the options of the kind's template; after OK the changed ones are stored and shown.
+void RunSymbolViewOptions(HWND dialog) {
+  SymbolSelection& s = Selection();
+  PageViewSettings& p = PageView();
+  PageViewRun& r = Run();
+  const char* name = s.kind == 2 ? "SymbolSelectSet_Circiut_Box"
+                     : s.kind == 4 || s.kind == 5 ? "SymbolSelectSet_Elrendez_Box" : "SymbolSelectSet_Box";
+  ViewOptions before;
+  before.matchFlag = s.matchFlag[s.kind % 6];
+  before.rowHeight = p.rowHeight;
+  before.show = s.kind == 2 ? !p.hideFrame : !p.hideOutline;
+  before.showDimensions = !p.hideDimensions;
+  g_options = before;
+  if (DialogBoxParamA(Resources(), name, dialog, SymbolViewOptionsDlgProc, 0) != 1) return;
+  const ViewOptions& o = g_options;
+  if (o.matchFlag != before.matchFlag) {
+    s.matchFlag[s.kind % 6] = o.matchFlag;
+    SetUpMode(dialog);
+  }
+  if (o.rowHeight != before.rowHeight && o.rowHeight >= 4 && o.rowHeight <= 28) {
+    p.rowHeight = r.cards.rowHeight = o.rowHeight;
+    // Laid out once two pixels wider and then at its width, the list measures its rows again.
+    RECT outer;
+    GetWindowRect(dialog, &outer);
+    const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+    SetWindowPos(dialog, nullptr, 0, 0, width + 2, height, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowPos(dialog, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+    FillSymbolPageList();
+  }
+  if (o.show != before.show || o.showDimensions != before.showDimensions) {
+    if (s.kind == 2) p.hideFrame = !o.show;
+    else p.hideOutline = !o.show;
+    p.hideDimensions = !o.showDimensions;
+    r.cards.hideFrame = p.hideFrame;
+    r.cards.hideOutline = p.hideOutline;
+    r.cards.hideDimensions = p.hideDimensions;
+    RedrawListVisibleItems(r.list);
+  }
+}
+
+}  // namespace
+
+PageViewSettings& PageView() {
+  static PageViewSettings settings;
+  return settings;
+}
+
+PageViewKeys PageViewSettingKeys(int kind, bool picker) {
+  const std::string frames = kind == 1 ? "F" : "";
+  const std::string dot = picker ? "-" : ".", y = picker ? "-Y" : "";
+  PageViewKeys k;
+  k.left = "Point" + dot + "X" + frames;
+  k.top = "Point" + dot + "Y" + frames;
+  k.width = "Size" + dot + "X" + frames;
+  k.height = "Size" + dot + "Y" + frames;
+  k.rowHeight = "Hight" + y + frames;
+  k.frame = "Frame" + y;
+  k.sign = "Sign" + y;
+  k.dimension = "Dimension" + y;
+  return k;
+}
+
+std::string PageListSection(int kind, bool picker) { return "SymbolSelected" + KindSuffix(kind, picker); }
+std::string PageGroupSection(int kind, bool picker) { return "SzimbolGroup" + KindSuffix(kind, picker); }
+
+namespace {
+// The values as last read or written, so that a save writes only what changed.
+PageViewSettings g_stored;
+int g_storedFlags[3] = {};
+}  // namespace
+
+void LoadSymbolPageViewSettings(HWND owner) {
+  PageViewSettings& p = PageView();
+  const int kind = Selection().kind;
+  const PageViewKeys k = PageViewSettingKeys(kind, p.picker);
+  const int maxX = GetSystemMetrics(SM_CXMAXTRACK), maxY = GetSystemMetrics(SM_CYMAXTRACK);
+  PageViewSettings d;
+  d.picker = p.picker;
+  p = d;
+  g_stored = d;
+  LoadQualifiedDataBaseState_Property_Int(owner, kind, k.left.c_str(), &p.left, &g_stored.left, kNotSet, maxX);
+  LoadQualifiedDataBaseState_Property_Int(owner, kind, k.top.c_str(), &p.top, &g_stored.top, kNotSet, maxY);
+  LoadQualifiedDataBaseState_Property_Int(owner, kind, k.width.c_str(), &p.width, &g_stored.width, kNotSet, maxX);
+  LoadQualifiedDataBaseState_Property_Int(owner, kind, k.height.c_str(), &p.height, &g_stored.height, kNotSet, maxY);
+  if (p.width < 0) p.width = g_stored.width = kNotSet;
+  if (p.height < 0) p.height = g_stored.height = kNotSet;
+  LoadQualifiedDataBaseState_Property_Int(owner, kind, k.rowHeight.c_str(), &p.rowHeight, &g_stored.rowHeight, 4, 28);
+  if (kind == 2) p.hideFrame = (g_storedFlags[0] = LoadQualifiedDataBaseState_Property_State(owner, kind, k.frame.c_str())) != 0;
+  if (kind == 4 || kind == 5) {
+    p.hideOutline = (g_storedFlags[1] = LoadQualifiedDataBaseState_Property_State(owner, kind, k.sign.c_str())) != 0;
+    p.hideDimensions = (g_storedFlags[2] = LoadQualifiedDataBaseState_Property_State(owner, kind, k.dimension.c_str())) != 0;
+  }
+}
+
+void SaveSymbolPageViewSettings(HWND owner) {
+  const PageViewSettings& p = PageView();
+  const int kind = Selection().kind;
+  const PageViewKeys k = PageViewSettingKeys(kind, p.picker);
+  SaveQualifiedDataBaseState_Property_Int(owner, kind, k.left.c_str(), &g_stored.left, p.left);
+  SaveQualifiedDataBaseState_Property_Int(owner, kind, k.top.c_str(), &g_stored.top, p.top);
+  SaveQualifiedDataBaseState_Property_Int(owner, kind, k.width.c_str(), &g_stored.width, p.width);
+  SaveQualifiedDataBaseState_Property_Int(owner, kind, k.height.c_str(), &g_stored.height, p.height);
+  SaveQualifiedDataBaseState_Property_Int(owner, kind, k.rowHeight.c_str(), &g_stored.rowHeight, p.rowHeight);
+  if (kind == 2) SaveQualifiedDataBaseState_Property_State(owner, kind, k.frame.c_str(), &g_storedFlags[0], p.hideFrame);
+  if (kind == 4 || kind == 5) {
+    SaveQualifiedDataBaseState_Property_State(owner, kind, k.sign.c_str(), &g_storedFlags[1], p.hideOutline);
+    SaveQualifiedDataBaseState_Property_State(owner, kind, k.dimension.c_str(), &g_storedFlags[2], p.hideDimensions);
+  }
+}
+
+int SelectSymbolByNumber(HWND dialog, int number, bool combo) {
+  SymbolSelection& s = Selection();
+  if (!s.choice) return 0;
+  const auto found = std::find_if(s.shown.begin(), s.shown.end(), [&](const SymbolListItem& i) { return i.number == number; });
+  if (found == s.shown.end()) return 0;
+  if (s.choice->number == number) return 1;
+  s.choice->number = number;
+  memcpy(s.choice->name, found->name, sizeof s.choice->name);
+  s.choice->changed = kChoiceChanged;
+  if (combo && dialog) {
+    HWND names = GetDlgItem(dialog, kNameCombo);
+    const int rows = static_cast<int>(SendMessageA(names, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < rows; ++i)
+      if (SendMessageA(names, CB_GETITEMDATA, static_cast<WPARAM>(i), 0) == number) SendMessageA(names, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+  }
+  SelectCurrentSymbolRow();
+  return 1;
+}
+
+int SelectSymbolByName(const char* name) {
+  SymbolSelection& s = Selection();
+  if (!s.choice || !name) return 0;
+  for (const SymbolListItem& item : s.shown) {
+    if (strncmp(item.name, name, sizeof item.name) != 0) continue;
+    if (s.choice->number != item.number) {
+      s.choice->number = item.number;
+      memcpy(s.choice->name, item.name, sizeof s.choice->name);
+      s.choice->changed = kChoiceChanged;
+      SelectCurrentSymbolRow();
+    }
+    return 1;
+  }
+  return 0;
+}
+
+void RefreshSymbolPageView() {
+  ResetSymbolCardCache(Selection().kind, Selection().unit);
+  if (Run().dialog) SetUpMode(Run().dialog);
+}
+
+INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  PageViewRun& r = Run();
+  SymbolSelection& s = Selection();
+  switch (message) {
+    case WM_INITDIALOG:
+      InitPageView(dialog);
+      return TRUE;
+    case WM_MEASUREITEM: {
+      MEASUREITEMSTRUCT* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (item && item->CtlID == static_cast<UINT>(kPageList)) item->itemHeight = PageRowPixels(PageView().rowHeight);
+      if (item && item->CtlID == static_cast<UINT>(kScopeCombo)) item->itemHeight = 20;
+      return TRUE;
+    }
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (item && item->CtlID == static_cast<UINT>(kPageList)) DrawSymbolCardRow(item, &r.desc, r.cards);
+      return TRUE;
+    }
+    case WM_NOTIFY: {
+      const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
+      if (!n || n->idFrom != static_cast<UINT_PTR>(kPageList)) return FALSE;
+      if (n->code == LVN_ITEMCHANGED && !r.filling) {
+        const NMLISTVIEW* change = reinterpret_cast<const NMLISTVIEW*>(lParam);
+        if ((change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED) && change->iItem >= 0 &&
+            change->lParam != kCardPlaceholderItem) {
+          r.desc.current_item = change->iItem;
+          OnSymbolRowSelected(dialog, static_cast<int>(change->lParam));
+        }
+      } else if (n->code == NM_DBLCLK) {
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+      }
+      return TRUE;
+    }
+    case WM_COMMAND: {
+      const int id = LOWORD(wParam), code = HIWORD(wParam);
+      switch (id) {
+        case IDOK: {
+          if (s.kind == 5) {
+            CloseViewsWindow();
+            RECT ok;
+            GetWindowRect(GetDlgItem(dialog, IDOK), &ok);
+            if (s.viewChoice && s.choice && ChooseCabinetView(dialog, s.choice->number, POINT{ok.right, ok.top})) return TRUE;
+          }
+          s.result = s.choice ? s.choice->number : -1;
+          EndDialog(dialog, 1);
+          return TRUE;
+        }
+        case IDCANCEL: EndDialog(dialog, 0); return TRUE;
+        case kScopeCombo:
+          if (code == CBN_SELCHANGE) {
+            const LRESULT row = SendDlgItemMessageA(dialog, kScopeCombo, CB_GETCURSEL, 0, 0);
+            const LRESULT data = row >= 0 ? SendDlgItemMessageA(dialog, kScopeCombo, CB_GETITEMDATA, static_cast<WPARAM>(row), 0) : -1;
+            if (data != -1) {
+              CloseViewsWindow();
+              SwitchSymbolDatabase(dialog, static_cast<int>(data), 0);
+              RefreshSymbolPageView();
+              EnablePropertyButton(dialog);
+            }
+          }
+          return TRUE;
+        case kListRadio: ChangeMode(dialog, kModeList); return TRUE;
+        case kGroupRadio: ChangeMode(dialog, kModeGroups); return TRUE;
+        case kSearchRadio: ChangeMode(dialog, kModeSearch); return TRUE;
+        case kNumberRadio: ChangeMode(dialog, kModeNumber); return TRUE;
+        case kGridView:
+          s.viewFlag[s.kind % 6] = 0;
+          EndDialog(dialog, 0);
+          return TRUE;
+        case kNumberEdit:
+          if (code == EN_CHANGE && !r.filling && ModeOf(s) == kModeNumber) {
+            char text[8] = {0};
+            GetDlgItemTextA(dialog, kNumberEdit, text, 5);
+            const int number = atoi(text);
+            if (s.choice && number != s.choice->number) SelectSymbolByNumber(dialog, number, true);
+            EnableWindow(GetDlgItem(dialog, kNumberDown), number > 1);
+            EnableWindow(GetDlgItem(dialog, kNumberUp), number < kMostCardSymbols);
+          }
+          return TRUE;
+        case kNumberUp:
+        case kNumberDown: {
+          char text[8] = {0};
+          GetDlgItemTextA(dialog, kNumberEdit, text, 5);
+          const int number = atoi(text);
+          const bool up = id == kNumberUp;
+          if (up ? number >= kMostCardSymbols : number <= 1) {
+            MessageBeep(0);
+            return TRUE;
+          }
+          char next[16];
+          snprintf(next, sizeof next, "%i", number + (up ? 1 : -1));
+          SetDlgItemTextA(dialog, kNumberEdit, next);
+          return TRUE;
+        }
+        case kNameCombo: {
+          if (code != CBN_SELCHANGE && code != CBN_EDITCHANGE) return TRUE;
+          CloseViewsWindow();
+          char text[64] = {0};
+          HWND combo = GetDlgItem(dialog, kNameCombo);
+          if (code == CBN_SELCHANGE) {
+            const LRESULT row = SendMessageA(combo, CB_GETCURSEL, 0, 0);
+            if (row < 0) return TRUE;
+            SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text));
+          } else {
+            GetWindowTextA(combo, text, 36);
+          }
+          bool chosen = false;
+          if (ModeOf(s) == kModeList) {
+            chosen = SelectSymbolByName(text) != 0;
+          } else {
+            const int number = atoi(text);
+            chosen = s.choice && (number == s.choice->number || SelectSymbolByNumber(dialog, number, false) != 0);
+          }
+          if (chosen && ModeOf(s) == kModeNumber) ShowNumber(dialog);
+          return TRUE;
+        }
+        case kHelp: ReportNotBuilt(kHelp, "help topic 117"); return TRUE;
+        case kOptions: RunSymbolViewOptions(dialog); return TRUE;
+        case kProperties: ShowProperties(dialog); return TRUE;
+        case kSearchEdit:
+          if (code == EN_CHANGE && !r.filling && ModeOf(s) == kModeSearch) {
+            char text[40] = {0};
+            GetDlgItemTextA(dialog, kSearchEdit, text, 36);
+            if (strncmp(text, s.search, sizeof s.search) != 0) {
+              memset(s.search, 0, sizeof s.search);
+              memcpy(s.search, text, std::min(strlen(text), sizeof s.search - 1));
+              if (s.choice) s.choice->changed = kChoiceChanged;
+              RebuildShownSymbols();
+              FillMatchList(dialog);
+              FillSymbolPageList();
+            }
+          }
+          return TRUE;
+        case kGroupList:
+          if (r.filling || !s.choice) return TRUE;
+          if (code == LBN_SELCHANGE) {
+            const int row = static_cast<int>(SendDlgItemMessageA(dialog, kGroupList, LB_GETCARETINDEX, 0, 0));
+            if (row < 0 || row > UsedGroupRows(s)) {
+              MessageBeep(0);
+            } else if (row != s.choice->group) {
+              s.choice->group = static_cast<int8_t>(row);
+              s.choice->changed = kChoiceChanged;
+            }
+          } else if (code == LBN_DBLCLK) {
+            ShowOnlyGroup(dialog, static_cast<int>(SendDlgItemMessageA(dialog, kGroupList, LB_GETCARETINDEX, 0, 0)));
+          }
+          return TRUE;
+        case kShowGroups: ChangeSelectedGroups(dialog, 1); return TRUE;
+        case kHideGroups: ChangeSelectedGroups(dialog, 0); return TRUE;
+        case kInvertGroups: ChangeSelectedGroups(dialog, 2); return TRUE;
+        case kMatchList:
+          if (code == LBN_SELCHANGE && !r.filling) {
+            const LRESULT row = SendDlgItemMessageA(dialog, kMatchList, LB_GETCURSEL, 0, 0);
+            if (row >= 0) {
+              const int number = static_cast<int>(SendDlgItemMessageA(dialog, kMatchList, LB_GETITEMDATA, static_cast<WPARAM>(row), 0));
+              if (s.choice && number != s.choice->number) SelectSymbolByNumber(dialog, number, false);
+            }
+          }
+          return TRUE;
+      }
+      return FALSE;
+    }
+    case WM_SETCURSOR:
+      CallToolTipWindow(&r.tips, dialog, wParam, lParam);
+      return FALSE;
+    case WM_MOUSEACTIVATE:
+      CloseToolTipWindow(&r.tips, dialog);
+      return FALSE;
+    case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) {
+        CallTimerToolTipWindow(&r.tips, dialog);
+        return TRUE;
+      }
+      return FALSE;
+    case WM_CTLCOLORSTATIC: {
+      const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
+      if ((id == kHeader || id == kScopeLabel) && r.header) {
+        SetBkColor(reinterpret_cast<HDC>(wParam), r.headerColour);
+        return reinterpret_cast<INT_PTR>(r.header);
+      }
+      return FALSE;
+    }
+    case WM_CONTEXTMENU:
+      if (reinterpret_cast<HWND>(wParam) == GetDlgItem(dialog, kGroupList) && ModeOf(s) == kModeGroups) {
+        ShowGroupMenu(dialog, lParam);
+        return TRUE;
+      }
+      return FALSE;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == kResetLayout || wParam == kResetLayout) {
+        PageViewSettings& p = PageView();
+        MoveWindow(dialog, r.created.left, r.created.top, r.created.right - r.created.left, r.created.bottom - r.created.top, TRUE);
+        p.rowHeight = r.cards.rowHeight = 10;
+        LayOut(dialog);
+        p.left = p.top = p.width = p.height = kNotSet;
+        if (r.list) SetListControlColumnWidths(r.list, r.desc, r.defaultWidths);
+        FillSymbolPageList();
+        return TRUE;
+      }
+      return FALSE;
+    case WM_MOVE: {
+      RECT outer;
+      GetWindowRect(dialog, &outer);
+      PageView().left = outer.left;
+      PageView().top = outer.top;
+      return FALSE;
+    }
+    case WM_SIZE: {
+      RECT outer;
+      GetWindowRect(dialog, &outer);
+      // Never smaller than the window was made.
+      PageView().width = std::max(outer.right - outer.left, r.created.right - r.created.left);
+      PageView().height = std::max(outer.bottom - outer.top, r.created.bottom - r.created.top);
+      LayOut(dialog);
+      return FALSE;
+    }
+    case WM_DESTROY:
+      if (r.list) CloseListControl(&r.list, &r.desc, kUserListIni);
+      DestroyToolTipWindow(&r.tips, dialog);
+      if (r.header) DeleteObject(r.header);
+      r.header = nullptr;
+      CloseViewsWindow();
+      r.dialog = nullptr;
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+int RunSymbolPageView(HWND owner) {
+  SymbolSelection& s = Selection();
+  PageViewRun& r = Run();
+  LoadSymbolPageViewSettings(owner);
+  ResetSymbolCardCache(s.kind, s.unit);
+  // The cards' default frame; the shared work records are given back as they were.
+  const SymbolFrameRecord keptFrame = common::FrameWorkRecord();
+  const ArrangementRecord keptArrangement = common::CurrentArrangement();
+  InitDefaultSymbolFrame();
+  r.cards.defaultFrame = common::FrameWorkRecord();
+  common::FrameWorkRecord() = keptFrame;
+  memset(&r.desc, 0, sizeof r.desc);
+  snprintf(r.desc.section, sizeof r.desc.section, "%s", PageListSection(s.kind, PageView().picker).c_str());
+  r.desc.column_count = s.kind == 5 ? 4 : 3;
+  r.desc.first_title_id = kFirstTitle;
+  r.desc.control_id = kPageList;
+  r.desc.current_item = -1;
+  const int32_t widths[4] = {120, 180, 160, 24};
+  memcpy(r.desc.saved_widths, widths, sizeof widths);
+  memcpy(r.defaultWidths, r.desc.saved_widths, sizeof r.defaultWidths);
+  const INT_PTR answer = DialogBoxParamA(Resources(), "SymbolSelectList_Box", owner, SymbolPageViewDlgProc, 0);
+  SaveSymbolPageViewSettings(owner);
+  ResetSymbolCardCache(s.kind, s.unit);
+  common::FrameWorkRecord() = keptFrame;
+  common::CurrentArrangement() = keptArrangement;
+  return answer == 1 ? 1 : 0;
+}
+
+}  // namespace datora

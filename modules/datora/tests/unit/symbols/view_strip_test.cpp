@@ -1,0 +1,150 @@
+// The view strip of the cabinet editor: the tab layout, the tab menu's texts, a click on the
+// placeholder with its rename, the rename that refuses a taken name, the delete question and the
+// plate plan put on a view from the menu.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <drawcore/testing.h>
+#include <tabulon.h>
+
+#include "common/masterdata/symbol_graphics.h"
+#include "symbol_editor_fixture.h"
+#include "symbols/cabinet_views.h"
+#include "symbols/symbol_editor_state.h"
+#include "symbols/view_strip.h"
+
+namespace datoratest {
+namespace {
+
+using datora::Views;
+
+TEST(ViewStripLayout, TabsAreTheirTextPlus18AndTheCurrentOneIsKeptInView) {
+  const std::vector<int> texts = {60, 40, 40, 40, 40, 40};   // 78 + 5 x 58 = 368
+  struct Case { int current, area, offset; const char* why; } const cases[] = {
+      {4, 400, 0, "everything fits: nothing scrolls"},
+      {1, 232, 0, "near the start nothing scrolls"},
+      {6, 232, -168, "near the end the last tab ends at the right edge"},
+      {4, 232, -123, "otherwise the current tab is centred: 100 - (194 + 29)"},
+  };
+  for (const Case& c : cases) {
+    const datora::StripLayout l = datora::LayoutViewTabs(texts, c.current, c.area);
+    EXPECT_EQ(l.offset, c.offset) << c.why;
+    EXPECT_EQ(l.width[0], 78) << c.why;
+    EXPECT_EQ(l.left[2], 136) << c.why;
+  }
+}
+
+class ViewStripTest : public SymbolEditorFixture {
+ public:
+  void RunCabinet(std::vector<std::function<void()>> steps) {
+    standin::ui::AnswerNextBox(IDYES, "Szekreny");
+    steps.insert(steps.begin(), [] { NewSymbol("Szekr\xe9ny A"); });
+    RunEditor(5, std::move(steps));
+  }
+  // A click on the placeholder tab, the last one: the strip is clicked from its right end leftwards
+  // until a view is added. The messages it posts meanwhile are handled.
+  static void ClickPlaceholder() {
+    HWND strip = datora::ViewStripWindow();
+    RECT r = {0, 0, 0, 0};
+    GetClientRect(strip, &r);
+    const int before = Views().list.viewCount;
+    for (int x = r.right - 36; x >= 34 && Views().list.viewCount == before; x -= 3)
+      SendMessageA(strip, WM_LBUTTONDOWN, 0, MAKELPARAM(x, 8));
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+  }
+};
+
+std::vector<std::string> Texts(const std::vector<datora::StripMenuItem>& items) {
+  std::vector<std::string> texts;
+  for (const auto& i : items) texts.push_back(i.text + (i.enabled ? "" : " (grey)"));
+  return texts;
+}
+
+TEST_F(ViewStripTest, TheTabMenuNamesTheClickedAndTheCurrentView) {
+  std::vector<std::string> front, named, placeholder;
+  RunCabinet({[&] {
+    ASSERT_TRUE(datora::ChooseViewTab(2));
+    ASSERT_TRUE(datora::RenameView(2, "A"));
+    ASSERT_TRUE(datora::ChooseViewTab(3));
+    ASSERT_TRUE(datora::RenameView(3, "B"));
+    const double margins[4] = {1, 1, 1, 1};
+    ASSERT_TRUE(datora::SetPlatePlanView(3, margins));
+    front = Texts(datora::ViewTabMenu(1));
+    named = Texts(datora::ViewTabMenu(2));
+    placeholder = Texts(datora::ViewTabMenu(4));
+  }});
+  const std::vector<std::string> expectedFront = {
+      "Az 'El\xf5l n\xe9zet' \xe1tnevez\xe9se... (grey)", "\xdaj besz\xfar\xe1sa ide az 'El\xf5l n\xe9zet' el\xe9 (grey)",
+      "A(z) 'B' \xe1thelyez\xe9se ide az 'El\xf5l n\xe9zet' el\xe9? (grey)", "Az 'El\xf5l n\xe9zet' t\xf6rl\xe9se (grey)"};
+  EXPECT_EQ(front, expectedFront);
+  const std::vector<std::string> expectedNamed = {
+      "A(z) 'A' \xe1tnevez\xe9se...", "\xdaj besz\xfar\xe1sa ide a(z) 'A' n\xe9zet el\xe9",
+      "A(z) 'B' \xe1thelyez\xe9se ide a(z) 'A' el\xe9?", "A(z) 'A' t\xf6rl\xe9se",
+      "A 'Lemez kiv\xe1g\xe1sterv' \xe1thelyez\xe9se a(z) 'A' n\xe9zetre"};
+  EXPECT_EQ(named, expectedNamed);
+  ASSERT_EQ(placeholder.size(), 4u);
+  EXPECT_EQ(placeholder[2], "A(z) 'B' \xe1thelyez\xe9se ide a 'K\xf6vetkez\xf5 n\xe9zet' hely\xe9re? (grey)");
+}
+
+TEST_F(ViewStripTest, ThePlaceholderMakesAViewThatIsRenamedAndATakenNameIsRefused) {
+  std::string first, second;
+  int viewsAfterNoDelete = -1, viewsAfterDelete = -1;
+  RunCabinet({[&] {
+    // The placeholder's click: the new view, then its rename posted and answered.
+    standin::ui::AnswerNextDialog("SetBoardWiewNameBox", IDOK, {standin::ui::TypeText(1617, "Bels\xf5")});
+    HWND strip = datora::ViewStripWindow();
+    ASSERT_NE(strip, nullptr);
+    ClickPlaceholder();
+    first = datora::ViewTabText(Views(), 2);
+    // A second view may not take that name: the question's OK closes the rename unchanged.
+    ASSERT_TRUE(datora::ChooseViewTab(3));
+    standin::ui::AnswerNextDialog("SetBoardWiewNameBox", 0, {standin::ui::TypeText(1617, "Bels\xf5"), standin::ui::ClickOn(IDOK)});
+    standin::ui::AnswerNextBox(IDOK);
+    ASSERT_TRUE(datora::RunViewStripCommand(strip, datora::kRenameViewCommand, 3));
+    second = datora::ViewTabText(Views(), 3);
+    // Delete: no keeps it, yes deletes it.
+    standin::ui::AnswerNextBox(IDNO);
+    datora::RunViewStripCommand(strip, datora::kDeleteViewCommand, 3);
+    viewsAfterNoDelete = Views().list.viewCount;
+    standin::ui::AnswerNextBox(IDYES);
+    datora::RunViewStripCommand(strip, datora::kDeleteViewCommand, 3);
+    viewsAfterDelete = Views().list.viewCount;
+  }});
+  EXPECT_EQ(first, "Bels\xf5");
+  EXPECT_EQ(second, "3. N\xe9zet");
+  EXPECT_EQ(viewsAfterNoDelete, 2);
+  EXPECT_EQ(viewsAfterDelete, 1);
+  bool asked = false;
+  for (const hubrix_double::Call& call : hubrix_double::CallsOf("StrovanBoxQuestion"))
+    if (!call.texts.empty() && call.texts[0].find("N\xe9zet=3. N\xe9zet\nVal\xf3" "ban t\xf6r\xf6lni akarja a n\xe9zetet?") != std::string::npos)
+      asked = true;
+  EXPECT_TRUE(asked);
+  bool refused = false;
+  for (const hubrix_double::Call& call : hubrix_double::CallsOf("StrovanBoxQuestion"))
+    if (!call.texts.empty() && call.texts[0] == "M\xe1r van ilyen 'Bels\xf5' elnevez\xe9s\xfb n\xe9zet!") refused = true;
+  EXPECT_TRUE(refused);
+}
+
+TEST_F(ViewStripTest, ThePlanPutOnAViewFromTheMenuKeepsTheDialogsMargins) {
+  uint8_t plateView = 0;
+  double top = 0;
+  RunCabinet({[&] {
+    common::CurrentArrangement().dimensions[0] = 600;
+    common::CurrentArrangement().dimensions[2] = 400;
+    ASSERT_TRUE(datora::ChooseViewTab(2));
+    standin::ui::AnswerNextDialog("Lemez_KivagasTerv_Box", IDOK, {standin::ui::TypeText(32101, "25")});
+    ASSERT_TRUE(datora::RunViewStripCommand(datora::ViewStripWindow(), datora::kPlanCommand, 2));
+    plateView = Views().list.plateView;
+    top = Views().list.margins[0];
+  }});
+  EXPECT_EQ(plateView, 2);
+  EXPECT_EQ(top, 25);
+}
+
+}  // namespace
+}  // namespace datoratest

@@ -105,7 +105,9 @@ int ReadSymbolValuePair(int unit, int level, int element, int32_t* linkedSymbol,
   int length = 0;
   if (DataBaseSegmensRead(unit, level, element, 4, &link, sizeof link, &length) < 0) return 1;
   if (memcmp(link.tag, kVersionTag, sizeof kVersionTag) == 0) {
-    *linkedSymbol = link.linkedSymbol;
+    // The symbol qualification stores a 16-bit number here with its 32-bit flags behind it:
+    // only the low half is the linked symbol.
+    *linkedSymbol = static_cast<int16_t>(link.linkedSymbol & 0xFFFF);
     *value = link.value10;
   } else if (common::IsNewerVersionTag(link.tag, sizeof link.tag, kVersionTag)) {
     common::RefuseNewerMasterData(unit);

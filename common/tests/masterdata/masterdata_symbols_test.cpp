@@ -119,6 +119,15 @@ TEST_F(MasterDataSymbolsTest, CertifiedLinkRecords) {
   EXPECT_EQ(linked, 0) << "untagged: values 0";
   EXPECT_EQ(ReadSymbolValuePair(kUnit, 3, 5, &linked, &value), 1);
   EXPECT_EQ(ReadSymbolValuePair(kUnit, 1, 6, &linked, &value), 1) << "no record";
+  // An assignment written by the symbol qualification: a 16-bit number, its flags behind it.
+  uint8_t assigned[28] = {'V', '1', '0', '.', '0', 0};
+  const int16_t number = 2048 + 17;
+  const int32_t flags = 0x00030001;
+  memcpy(assigned + 6, &number, 2);
+  memcpy(assigned + 8, &flags, 4);
+  Store(kUnit, 1, 7, 4, assigned, sizeof assigned);
+  EXPECT_EQ(ReadSymbolValuePair(kUnit, 1, 7, &linked, &value), 0);
+  EXPECT_EQ(linked, 2048 + 17) << "the flags are not part of the number";
   EXPECT_EQ(ReadSymbolValuePair(kUnit, 1, 0, &linked, &value), 1);
 }
 

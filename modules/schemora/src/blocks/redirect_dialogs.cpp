@@ -697,7 +697,8 @@ void SymbolRowTexts(int entry, char columns[7][512], RedirectRowIcons* icons) {
     if (e.automaticFlags & kFoundByNumber) marks += (marks.empty() ? "" : ", ") + std::string("[id]");
     redirect += e.automaticTarget > 0 ? "[" + Shared(414) + "] " + marks + "\n" : "\n";
     if (e.manualTarget > 0) {
-      icons->manual = {manualState == 5 ? 5 : manualState == 3 ? 2 : 3, 2};
+      // In effect, usable but switched off, or unusable.
+      icons->manual = {manualState == 7 ? 2 : manualState == 5 ? 3 : 5, 2};
       const int m = e.manualTarget;
       const bool known = m >= 1 && m <= static_cast<int>(list.size());
       char line[128];

@@ -16,12 +16,14 @@
 #include <standin/ui_script.h>
 
 #include "block_fixture.h"
+#include "blocks/auto_redirect.h"
 #include "blocks/block_data.h"
 #include "blocks/redirect_catalog.h"
 #include "blocks/redirect_dialogs.h"
 #include "blocks/redirect_row_previews.h"
 #include "frame/circuit_state.h"
 #include "records/ond.h"
+#include "testsupport/hubrix_double/hubrix_double.h"
 
 namespace schemoratest {
 namespace {
@@ -175,6 +177,47 @@ TEST_F(RedirectRowDrawings, TheBlockSymbolShowsItsOutlineAndPointsInTheBlockColo
   drawcore::ClearDisplayList();
   schemora::DrawSymbolRowPreview(dc, RECT{0, 0, 120, 114}, 3, true, false, RGB(255, 255, 255));
   EXPECT_TRUE(drawcore::DisplayList().empty()) << "a symbol without a target has no target drawing";
+
+  // A target whose frame has three points, in the target's colours in the same rotation.
+  Catalog().symbols.assign(10, schemora::RedirectSymbolEntry{});
+  Catalog().frames.assign(2, schemora::RedirectFrameEntry{});
+  Catalog().symbols[6].valid = 1;
+  Catalog().symbols[6].frame = 2;
+  schemora::RedirectFrameEntry& f = Catalog().frames[1];
+  f.used = 1;
+  f.frame.connectPointCount = 3;
+  f.frame.frame.left[1] = -6, f.frame.frame.lower[1] = -4, f.frame.frame.right[1] = 6, f.frame.frame.upper[1] = 4;
+  s.manualTarget = 7;
+  s.manualFlags = schemora::kFitFull;
+  drawcore::ClearDisplayList();
+  schemora::DrawSymbolRowPreview(dc, RECT{0, 0, 120, 114}, 3, true, false, RGB(255, 255, 255));
+  outlines = points = 0;
+  double left = 0;
+  for (const DisplayItem& d : drawcore::DisplayList()) {
+    if (d.op == DisplayOp::Line && d.colour == static_cast<unsigned>(RGB(255, 255, 130))) {
+      ++outlines;
+      left = d.points[0].x;
+    }
+    if (d.op != DisplayOp::Line && d.colour == static_cast<unsigned>(RGB(142, 142, 142))) ++points;
+  }
+  EXPECT_EQ(outlines, 1);
+  EXPECT_EQ(points, 3);
+  EXPECT_NEAR(left, 30.0 * 120 / 114 / 2 - 6, 1e-4) << "the frame centred in the cell";
+}
+
+TEST_F(RedirectRowDrawings, TheValuesColumnsStartWithTheMakerOfTheType) {
+  strcpy(entry->work[0].typeSource, "ACME");
+  strcpy(entry->work[0].typeName, "CT-12");
+  strcpy(entry->work[1].typeSource, "OTHER");
+  hubrix_double::Reset();
+  char columns[8][512];
+  schemora::DeviceRowTexts(0, columns);
+  const std::string stored(columns[2]);
+  EXPECT_EQ(stored.compare(stored.find('\n') + 1, 5, "CT-12"), 0) << "the type name below the maker line: " << stored;
+  const std::vector<hubrix_double::Call> makers = hubrix_double::CallsOf("GetManufacturerNameText");
+  ASSERT_EQ(makers.size(), 2u);
+  EXPECT_EQ(makers[0].texts[0], "ACME") << "the stored device's maker";
+  EXPECT_EQ(makers[1].texts[0], "OTHER") << "the redirected device's own";
 }
 
 TEST_F(RedirectRowDrawings, TheRedirectionColumnShowsTheIconsOfTheAutomaticAndTheUserChoice) {

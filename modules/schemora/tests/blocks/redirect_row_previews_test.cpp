@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <hubrix/qualified.h>
 #include <standin/ui_script.h>
+#include <tabulon.h>
 
 #include "block_fixture.h"
 #include "blocks/auto_redirect.h"
@@ -21,6 +22,7 @@
 #include "blocks/redirect_catalog.h"
 #include "blocks/redirect_dialogs.h"
 #include "blocks/redirect_row_previews.h"
+#include "common/devices/device_model.h"
 #include "frame/circuit_state.h"
 #include "records/ond.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
@@ -121,6 +123,51 @@ TEST_F(RedirectRowDrawings, PartsWithoutSymbolsShowTheirNumbersAndTheBoxFollowsW
   for (const DisplayItem& d : items)
     if (d.op == DisplayOp::Line && d.points.size() == 5 && d.points[0].x >= 12) boxFrame = true;
   EXPECT_TRUE(boxFrame) << "the box part's frame after the three parts of 4 units";
+}
+
+TEST_F(RedirectRowDrawings, ASymbolPartIsDrawnFromItsStoredDrawingWithItsPointsNamedAndFramedWhenPlaced) {
+  // Symbol 1 of the circuit symbol store: one vertical line through its placing point.
+  const short levels[] = {4, 2048, 1024, 0};
+  DeleteFileA("C:\\PreviewSymbols.Msf");
+  ASSERT_GE(DataBaseUnitNewOpen(common::kCircuitSymbolUnit, "C:\\PreviewSymbols.Msf", levels), 0);
+  ASSERT_GE(DataBaseSetSegmens(common::kCircuitSymbolUnit, 1, 1, 4), 0);
+  DrawingDataAdress(0);
+  grafik_layers_clear();
+  const DrawPoint line[2] = {{0, -5}, {0, 5}};
+  LineStyleData style{};
+  SetLine(&style, 2, line);
+  ASSERT_EQ(record_write(DC_REC_LINE), 1);
+  int32_t used = 0;
+  memcpy(&used, GetPasteDataAdress() + offsetof(DrawStoreHeader, usedLength), sizeof used);
+  ASSERT_GE(DataBaseSegmensWrite(common::kCircuitSymbolUnit, 1, 1, 1, GetPasteDataAdress(), used + DC_STORE_PREFIX_BYTES),
+            0);
+  DrawingDataAdress(1);
+  entry->work[0].symbolPartCount = 2;
+  DevicePartRecord& p = entry->parts[0].parts[0];
+  p.symbolNumber = 1;
+  p.state = 2;
+  const float rect[4] = {-2, -5, 2, 5};
+  memcpy(p.rect, rect, sizeof rect);
+  p.terminalCount = 2;
+  strcpy(p.terminals[0].name, "A1");
+  strcpy(p.terminals[1].name, "A2");
+  p.terminals[0].y = 5, p.terminals[1].y = -5;
+  drawcore::ClearDisplayList();
+  schemora::DrawDeviceRowPreview(dc, RECT{0, 0, 400, 120}, 0, false, false, RGB(255, 255, 255));
+  DataBaseUnitClose(common::kCircuitSymbolUnit);
+  bool symbolLine = false, frame = false;
+  double placeholder = -1;
+  for (const DisplayItem& d : drawcore::DisplayList()) {
+    if (d.op == DisplayOp::Line && d.points.size() == 2 && d.points[0].x == 2 && d.points[1].x == 2) symbolLine = true;
+    if (d.op == DisplayOp::Line && d.points.size() == 5) frame = true;
+    if (d.op == DisplayOp::Text && d.text == "[2]") placeholder = d.points[0].x;
+  }
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"A1", "A2", "[2]"}));
+  EXPECT_TRUE(symbolLine) << "the symbol's line moved so that its outline starts at 0";
+  EXPECT_TRUE(frame) << "a placed part is framed";
+  // The next part starts where the part ends: its outline is 4 wide, the names may reach beyond.
+  EXPECT_GE(placeholder, 4 + 2);
+  EXPECT_LT(placeholder, 4 + 2 + 1);
 }
 
 TEST_F(RedirectRowDrawings, ANarrowCellEndsTheRowWithAnEndMarkAndLeavesTheBoxOut) {

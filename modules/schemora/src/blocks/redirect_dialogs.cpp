@@ -377,7 +377,10 @@ void DrawRow(const DRAWITEMSTRUCT* item, int kind) {
     DrawListControlItem(item, s.list, const_cast<ListControlDesc*>(&s.desc), 1);
     return;
   }
-  if (selected && s.skipSelectedPaint) return;
+  if (selected && s.skipSelectedPaint) {
+    State(kind).skipSelectedPaint = false;
+    return;
+  }
   COLORREF back = kind == kDevices ? DeviceRowColour(data) : SymbolRowColour(data);
   COLORREF text = RGB(0, 0, 0);
   if (selected) back = RGB(0, 0, 127), text = RGB(255, 255, 255);

@@ -300,6 +300,33 @@ TEST_F(RedirectRowDrawings, TheRedirectionColumnShowsTheIconsOfTheAutomaticAndTh
   }
 }
 
+TEST_F(RedirectRowDrawings, ASymbolRowsUserTargetShowsWhetherItIsInEffectSwitchedOffOrUnusable) {
+  struct Case {
+    int automaticTarget, automaticFlags, manualTarget, manualFlags;
+    int automaticIcon, manualIcon;
+  } cases[] = {
+      {0, 0, 0, 0, 5, -1},
+      {3, schemora::kFitFull, 0, 0, 4, -1},
+      {3, schemora::kFitFull, 4, schemora::kFitFull, 4, 2},      // in effect
+      {0, 0, 4, schemora::kFitFull | 1, 5, 3},                   // switched off
+      {0, 0, 4, schemora::kFitNone, 5, 5},                       // its frame does not fit
+      {0, schemora::kCertifiedKept, 0, 0, 4, -1},                // certified: keeps itself
+  };
+  schemora::BlockSymbolEntry& e = schemora::BlockData().symbols->entries[5];
+  e.inUse = 1;
+  for (const Case& c : cases) {
+    e.automaticTarget = static_cast<int16_t>(c.automaticTarget);
+    e.automaticFlags = static_cast<uint8_t>(c.automaticFlags);
+    e.manualTarget = static_cast<int16_t>(c.manualTarget);
+    e.manualFlags = static_cast<uint8_t>(c.manualFlags);
+    char columns[7][512];
+    schemora::RedirectRowIcons icons;
+    schemora::SymbolRowTexts(5, columns, &icons);
+    EXPECT_EQ(icons.automatic.icon, c.automaticIcon) << c.manualFlags;
+    EXPECT_EQ(icons.manual.icon, c.manualIcon) << c.manualFlags;
+  }
+}
+
 std::string BuiltFile(const std::string& path) {
   std::ifstream in(testsupport::InstallationDir() + "/" + path, std::ios::binary);
   std::stringstream bytes;

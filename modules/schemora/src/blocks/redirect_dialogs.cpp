@@ -9,18 +9,23 @@
 #include <drawcore.h>
 #include <htmlhelp.h>
 #include <hubrix/messages.h>
+#include <hubrix/qualified.h>
+#include <tabulon.h>
 
 #include "blocks/auto_redirect.h"
 #include "blocks/block_data.h"
 #include "blocks/device_symbol_redirect.h"
 #include "blocks/redirect_boxes.h"
 #include "blocks/redirect_catalog.h"
+#include "blocks/redirect_row_previews.h"
 #include "common/base/small_routines.h"
 #include "common/lists/list_control.h"
 #include "devices/device_pickers.h"
 #include "frame/circuit_state.h"
 #include "frame/module_frame.h"
 #include "placement/circuit_symbol_pick.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/ond.h"
 
 namespace schemora {
 namespace {
@@ -29,6 +34,9 @@ constexpr int kChoose = 1616, kUndo = 1615, kUndoAll = 1513, kHelp = 2082;
 constexpr int kResetItem = 397, kResetText = 1536;
 constexpr int kDevices = 0, kSymbols = 1;
 constexpr int kRowLine = 14;
+constexpr int kIconRoom = 18;
+constexpr int kMakerDeviceKind = 5;   // the device kind of the certified-database table
+constexpr int kPickedStoreUnit = 12;  // the store the device type picker leaves open
 
 struct DialogKind {
   const char* templateName;
@@ -40,10 +48,11 @@ struct DialogKind {
   int redirectColumn;
   int rowHeight;
   int menuText;
+  int drawings[2];  // the columns of the block's and the target's drawing
 };
 const DialogKind kKinds[2] = {
-    {"DeviceBlockControlBox", "ListBlocksDevices", 8, 21170, 239, 1, 4, kDeviceRowHeight, 21105},
-    {"SymbolBlockControlBox", "ListBlocksSymbols", 7, 21180, 237, 0, 3, kSymbolRowHeight, 21104},
+    {"DeviceBlockControlBox", "ListBlocksDevices", 8, 21170, 239, 1, 4, kDeviceRowHeight, 21105, {3, 7}},
+    {"SymbolBlockControlBox", "ListBlocksSymbols", 7, 21180, 237, 0, 3, kSymbolRowHeight, 21104, {2, 6}},
 };
 
 ListControlDesc MakeDesc(const DialogKind& k) {
@@ -64,6 +73,10 @@ struct DialogState {
   RECT designed = {};
   HWND list = nullptr;
   bool open = false;
+  // The icon strip "Select" (square icons side by side), and one paint of the selected row
+  // skipped while the device type picker is open over the list.
+  HBITMAP select = nullptr;
+  bool skipSelectedPaint = false;
   // The layout's margins, measured on the template.
   int margin = 0, gap = 0;
   RECT listMargins = {};
@@ -190,15 +203,25 @@ void Refresh(HWND dialog, int kind) {
   UpdateButtons(dialog, kind);
 }
 
+// The device type picker worked on a certified maker's database: its numbers are not those of
+// the master device database the rows refer to.
+bool PickedFromCertifiedDatabase() {
+  const Ond* ond = TheOnd();
+  return ond && ond->qualified_databases && ond->qualified_databases->kinds[kMakerDeviceKind].qualified == 1;
+}
+
 // The pickers: the chosen target given to the row (1), or nothing (0).
 int PickDeviceType(HWND dialog, int row) {
   std::vector<BlockDeviceRow>& rows = Catalog().rows;
   if (row < 0 || row >= static_cast<int>(rows.size())) return 0;
   int32_t type = rows[row].manualType, data = rows[row].manualData;
+  State(kDevices).skipSelectedPaint = true;
   const int picked =
       CallPickoraSetKeszulekTipus(dialog, rows[row].letters, -1, &type, &data, nullptr, kDevicePickerScope, "");
+  State(kDevices).skipSelectedPaint = false;
   DrawingDataAdress(1);
-  if (!picked || type < 1) return 0;
+  if (!picked || type < 1 || PickedFromCertifiedDatabase()) return 0;
+  DataBaseUnitClose(kPickedStoreUnit);
   return SetDeviceRowTarget(row, type, data);
 }
 
@@ -286,6 +309,7 @@ void Init(HWND dialog, int kind) {
     InsertMenuA(menu, 0, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
     InsertMenuA(menu, 0, MF_BYPOSITION | MF_STRING, kResetItem, text);
   }
+  if (!s.select) s.select = LoadBitmapA(Resources(), "Select");
   s.list = InitListControlColumns(dialog, Resources(), &s.desc, kUserListIni);
   Fill(kind);
   Refresh(dialog, kind);
@@ -322,6 +346,27 @@ COLORREF SymbolRowColour(int entry) {
   return RGB(255, 64, 64);
 }
 
+// Icon k of a strip of square icons side by side at (x, y).
+void DrawStripIcon(HDC dc, HBITMAP strip, int k, int x, int y) {
+  BITMAP b = {};
+  if (!strip || !GetObjectA(strip, sizeof b, &b) || b.bmHeight <= 0 || (k + 1) * b.bmHeight > b.bmWidth) return;
+  HDC memory = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(memory, strip);
+  BitBlt(dc, x, y, b.bmHeight, b.bmHeight, memory, k * b.bmHeight, 0, SRCCOPY);
+  SelectObject(memory, old);
+  DeleteDC(memory);
+}
+
+// The background of a row's drawing cells: the drawing's own, lighter (darker in the low-colour
+// mode) when the row is selected, grey when it has the focus only.
+COLORREF DrawingCellColour(bool selected, bool focused) {
+  if (selected) return IsWorkColorLow() ? RGB(0, 0, 40) : RGB(255, 255, 216);
+  if (focused) return RGB(167, 167, 167);
+  const ApplDllVezMu* host = Host();
+  return host && host->drawing_settings ? static_cast<COLORREF>(host->drawing_settings->backgroundColour) & 0xFFFFFF
+                                        : RGB(255, 255, 255);
+}
+
 void DrawRow(const DRAWITEMSTRUCT* item, int kind) {
   const DialogState& s = State(kind);
   HDC dc = item->hDC;
@@ -330,6 +375,10 @@ void DrawRow(const DRAWITEMSTRUCT* item, int kind) {
   const bool selected = (item->itemState & ODS_SELECTED) != 0, focused = (item->itemState & ODS_FOCUS) != 0;
   if (data == kListPlaceholderItem) {
     DrawListControlItem(item, s.list, const_cast<ListControlDesc*>(&s.desc), 1);
+    return;
+  }
+  if (selected && s.skipSelectedPaint) {
+    State(kind).skipSelectedPaint = false;
     return;
   }
   COLORREF back = kind == kDevices ? DeviceRowColour(data) : SymbolRowColour(data);
@@ -342,16 +391,33 @@ void DrawRow(const DRAWITEMSTRUCT* item, int kind) {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, text);
   char columns[8][512] = {};
-  if (kind == kDevices) DeviceRowTexts(data, columns);
-  else SymbolRowTexts(data, columns);
+  RedirectRowIcons icons;
+  if (kind == kDevices) DeviceRowTexts(data, columns, &icons);
+  else SymbolRowTexts(data, columns, &icons);
+  const COLORREF drawingBack = DrawingCellColour(selected, focused);
   int left = row.left;
   for (int c = 0; c < kKinds[kind].columns; ++c) {
     const int w = static_cast<int>(SendMessageA(s.list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(c), 0));
-    int y = row.top + 1;
-    for (char* line = columns[c]; line && *line;) {
+    if (c == kKinds[kind].drawings[0] || c == kKinds[kind].drawings[1]) {
+      const RECT cell = {left + 1, row.top + 1, left + w - 1, row.bottom - 3};
+      const bool target = c == kKinds[kind].drawings[1];
+      if (kind == kDevices) DrawDeviceRowPreview(dc, cell, data, target, focused, drawingBack);
+      else DrawSymbolRowPreview(dc, cell, data, target, focused, drawingBack);
+      left += w;
+      continue;
+    }
+    int y = row.top + 1, lineIndex = 0;
+    for (char* line = columns[c]; line && *line; ++lineIndex) {
       char* end = strchr(line, '\n');
       const int n = end ? static_cast<int>(end - line) : static_cast<int>(strlen(line));
       RECT r = {left + 2, y, left + w - 2, y + kRowLine};
+      if (c == kKinds[kind].redirectColumn) {
+        for (const RedirectRowIcon& icon : {icons.automatic, icons.manual}) {
+          if (icon.icon < 0 || icon.line != lineIndex) continue;
+          DrawStripIcon(dc, s.select, icon.icon, left + 2, y);
+          r.left += kIconRoom;
+        }
+      }
       char part[512];
       memcpy(part, line, static_cast<size_t>(n));
       part[n] = 0;
@@ -455,6 +521,8 @@ INT_PTR Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, int kindAt
       }
     case WM_DESTROY:
       s.open = false;
+      if (s.select) DeleteObject(s.select);
+      s.select = nullptr;
       CloseListControl(&s.list, &s.desc, kUserListIni);
       return FALSE;
     default: return FALSE;
@@ -488,7 +556,11 @@ std::string Values(const char* text, size_t size) {
 }
 
 std::string DeviceValues(const DeviceWorkRecord& w) {
-  return std::string("\n") + std::string(w.typeName, strnlen(w.typeName, sizeof w.typeName)) + "\n" +
+  ManufacturerRef maker = {};
+  memcpy(&maker, w.typeSource, sizeof maker);
+  char makerText[128] = "";
+  GetManufacturerNameText(maker, makerText, sizeof makerText);
+  return std::string(makerText) + "\n" + std::string(w.typeName, strnlen(w.typeName, sizeof w.typeName)) + "\n" +
          Number(w.typeReference) + "\n" + Values(w.nominalText, strnlen(w.nominalText, sizeof w.nominalText)) +
          Number(w.nominalReference) + "\n" + Number(w.symbolPartCount) + "\n" + Number(w.terminalPointCount);
 }
@@ -535,7 +607,10 @@ void PlaceRedirectDialog(HWND dialog, const int placement[4]) {
 void UpdateDeviceDialogOkButton(HWND dialog) { EnableWindow(GetDlgItem(dialog, IDOK), DeviceRedirectionChanged()); }
 void UpdateSymbolDialogOkButton(HWND dialog) { EnableWindow(GetDlgItem(dialog, IDOK), SymbolRedirectionChanged()); }
 
-void DeviceRowTexts(int row, char columns[8][512]) {
+void DeviceRowTexts(int row, char columns[8][512], RedirectRowIcons* icons) {
+  RedirectRowIcons none;
+  if (!icons) icons = &none;
+  *icons = RedirectRowIcons();
   for (int c = 0; c < 8; ++c) columns[c][0] = 0;
   const std::vector<BlockDeviceRow>& rows = Catalog().rows;
   const BlockDataRecords& d = BlockData();
@@ -551,12 +626,23 @@ void DeviceRowTexts(int row, char columns[8][512]) {
   std::string redirect;
   if (r.kind & 0x80) {
     redirect = "\xd6nmaga --->\n[\xd6nmaga]";
+    icons->automatic = {4, 1};
   } else {
     int flags = 0;
     if (GetDeviceRowRedirectState(row, &flags, nullptr, nullptr, nullptr, nullptr))
-      redirect = ModuleText(21106, "\xc1tir\xe1ny\xedt\xe1s --->........") + "\n";
-    if (r.automaticFlags >= 8) redirect += "[" + Shared(414) + "]\n" + FlagLines(r.automaticFlags) + "\n";
+      redirect = ModuleText(21106, "\xc1tir\xe1ny\xedt\xe1s --->........");
+    redirect += "\n";
+    // The automatic choice on line 1 with its icon, the user's below it.
+    icons->automatic = {r.automaticType > 0 ? 4 : 5, 1};
+    int next = 2;
+    if (r.automaticFlags >= 8) {
+      redirect += "[" + Shared(414) + "]\n" + FlagLines(r.automaticFlags) + "\n";
+      next = 4;
+    } else {
+      redirect += "\n";
+    }
     if (r.manualState) {
+      icons->manual = {r.manualState == 5 ? 5 : r.manualState == 3 ? 2 : 3, next};
       const std::vector<RedirectTypeEntry>& types = Catalog().types;
       const bool known = r.manualType >= 1 && r.manualType <= static_cast<int>(types.size());
       char line[128];
@@ -572,7 +658,10 @@ void DeviceRowTexts(int row, char columns[8][512]) {
   Put(columns[6], DeviceValues(e->work[1]));
 }
 
-void SymbolRowTexts(int entry, char columns[7][512]) {
+void SymbolRowTexts(int entry, char columns[7][512], RedirectRowIcons* icons) {
+  RedirectRowIcons none;
+  if (!icons) icons = &none;
+  *icons = RedirectRowIcons();
   for (int c = 0; c < 7; ++c) columns[c][0] = 0;
   const BlockDataRecords& d = BlockData();
   if (!d.symbols || entry < 0 || entry >= kBlockSymbols) return;
@@ -595,17 +684,35 @@ void SymbolRowTexts(int entry, char columns[7][512]) {
   Put(columns[1], number(entry) + "\n" + std::string(e.name, strnlen(e.name, sizeof e.name)) + "\n" +
                       std::string(e.frameName, strnlen(e.frameName, sizeof e.frameName)) + "\n" +
                       std::to_string(e.pointCount) + "\n" + (rotations.empty() ? "???" : rotations));
-  int target = 0, flags = 0;
-  const bool redirected = GetEffectiveSymbolTarget(entry, &target, &flags, nullptr, nullptr);
+  int target = 0, flags = 0, manualState = 0;
+  const bool redirected = GetEffectiveSymbolTarget(entry, &target, &flags, nullptr, &manualState);
+  const std::vector<RedirectSymbolEntry>& list = Catalog().symbols;
   std::string redirect;
   if (SymbolEntryKeepsItself(entry)) {
     redirect = "\xd6nmaga --->\n[\xd6nmaga]";
+    icons->automatic = {4, 1};
   } else {
-    if (redirected) redirect = ModuleText(21106, "\xc1tir\xe1ny\xedt\xe1s --->........") + "\n";
-    if (e.manualTarget > 0) redirect += "[" + ModuleText(21113, "K\xe9zi........") + "]\n";
+    if (redirected) redirect = ModuleText(21106, "\xc1tir\xe1ny\xedt\xe1s --->........");
+    redirect += "\n";
+    icons->automatic = {e.automaticTarget > 0 ? 4 : 5, 1};
+    std::string marks;
+    if (e.automaticFlags & kFoundByName) marks = ModuleText(21114, "N\xe9v szerint........");
+    if (e.automaticFlags & kFoundByNumber) marks += (marks.empty() ? "" : ", ") + std::string("[id]");
+    redirect += e.automaticTarget > 0 ? "[" + Shared(414) + "] " + marks + "\n" : "\n";
+    if (e.manualTarget > 0) {
+      // In effect, usable but switched off, or unusable.
+      icons->manual = {manualState == 7 ? 2 : manualState == 5 ? 3 : 5, 2};
+      const int m = e.manualTarget;
+      const bool known = m >= 1 && m <= static_cast<int>(list.size());
+      char line[128];
+      if (known)
+        snprintf(line, sizeof line, "%s: %.36s [%i]", Shared(334).c_str(), list[m - 1].name, m);
+      else
+        snprintf(line, sizeof line, "%s: ??? [%i]", Shared(334).c_str(), m);
+      redirect += "[" + ModuleText(21113, "K\xe9zi........") + "]\n" + line;
+    }
   }
   Put(columns[3], redirect);
-  const std::vector<RedirectSymbolEntry>& list = Catalog().symbols;
   if (redirected && target >= 1 && target <= static_cast<int>(list.size()))
     Put(columns[5], number(target - 1) + "\n" + std::string(list[target - 1].name, strnlen(list[target - 1].name, 36)));
   else

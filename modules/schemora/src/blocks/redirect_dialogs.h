@@ -30,8 +30,18 @@ bool MoveToBlockDialogPlacement(HWND dialog, const int placement[4]);
 void PlaceRedirectDialog(HWND dialog, const int placement[4]);
 void UpdateDeviceDialogOkButton(HWND dialog);
 void UpdateSymbolDialogOkButton(HWND dialog);
-// The text lines of a row's columns (devices 8, symbols 7; the drawing columns empty).
-void DeviceRowTexts(int row, char columns[8][512]);
-void SymbolRowTexts(int entry, char columns[7][512]);
+// An icon of the row strip "Select" beside a line of the redirection column (-1 none).
+struct RedirectRowIcon {
+  int icon = -1;
+  int line = 0;
+};
+// The automatic choice's icon and the user's choice's.
+struct RedirectRowIcons {
+  RedirectRowIcon automatic, manual;
+};
+// The text lines of a row's columns (devices 8, symbols 7; the drawing columns empty) and the
+// icons of its redirection column.
+void DeviceRowTexts(int row, char columns[8][512], RedirectRowIcons* icons = nullptr);
+void SymbolRowTexts(int entry, char columns[7][512], RedirectRowIcons* icons = nullptr);
 
 }  // namespace schemora

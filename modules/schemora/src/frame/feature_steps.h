@@ -119,7 +119,8 @@ void ExchangeBlockSettings(int read);
 void OpenBlockFile(int save);
 void SaveBlockCommand();
 // blocks/: the logical clipboard, 8001 copy and 8003/8004 paste (with the settings box 1): 0 done,
-// 1 the command goes on to the host; and its two state queries.
+// 1 the command goes on to the host; and its two state queries, the answers to requests 13 and 14
+// of the module's request callback (host +8958), which the module does not install yet.
 int CopyLogicalBlock();
 int PasteLogicalBlock(int withSettings);
 int IsLogicalBlockOnClipboard();

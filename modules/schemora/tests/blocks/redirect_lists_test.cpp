@@ -300,10 +300,13 @@ TEST_F(RedirectBoxes, OkKeepsTheUndoAndTheBoxShowsTheSelectedRow) {
   st.busWireOverride[1] = 4;
   st.busWireOverride[2] = 6;
   std::string name;
-  bool okBefore = true, undoAfter = true;
+  bool okBefore = true, undoAfter = true, chooseIcon = false;
   standin::ui::AnswerNextDialog(
       "BusWireBlockControlBox", IDOK,
-      {standin::ui::RunCode([&](HWND box) { okBefore = IsWindowEnabled(GetDlgItem(box, IDOK)) != 0; }),
+      {standin::ui::RunCode([&](HWND box) {
+         okBefore = IsWindowEnabled(GetDlgItem(box, IDOK)) != 0;
+         chooseIcon = SendDlgItemMessageA(box, 1616, BM_GETIMAGE, IMAGE_ICON, 0) != 0;
+       }),
        standin::ui::PickRow(schemora::kRedirectList, 1), standin::ui::RunCode([&](HWND box) {
          name = Item(box, 10033);
        }),
@@ -311,6 +314,7 @@ TEST_F(RedirectBoxes, OkKeepsTheUndoAndTheBoxShowsTheSelectedRow) {
        standin::ui::RunCode([&](HWND box) { undoAfter = IsWindowEnabled(GetDlgItem(box, 1615)) != 0; })});
   EXPECT_EQ(schemora::ShowBusWireRedirectBox(nullptr), IDOK);
   EXPECT_FALSE(okBefore) << "no row selected yet";
+  EXPECT_TRUE(chooseIcon) << "the module's resources hold the choose icon";
   EXPECT_EQ(name, "L2");
   EXPECT_FALSE(undoAfter);
   EXPECT_EQ(st.busWireOverride[1], 0);

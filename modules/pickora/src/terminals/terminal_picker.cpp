@@ -552,8 +552,9 @@ extern "C" ZARVO_EXPORT INT_PTR CALLBACK SorkapocsDlg(HWND dialog, UINT message,
 
 // SetSorkapocsTipus(owner, type in/out, code in/out, type name [21], code name [21], optical code
 // [12] or null, tier data [9] or null, accessories allowed, scope flags, source text or null).
+// The optical code and tier data are byte fields; the callers pass them as texts.
 extern "C" ZARVO_EXPORT int SetSorkapocsTipus(HWND owner, int* type, int* code, char* typeName, char* codeName,
-                                              uint8_t* optical, uint8_t* tiers, int accessories, int scopeFlags,
+                                              char* optical, char* tiers, int accessories, int scopeFlags,
                                               char* source) {
   pickora::TerminalPickerState& p = pickora::TerminalPicker();
   p = pickora::TerminalPickerState();
@@ -563,7 +564,8 @@ extern "C" ZARVO_EXPORT int SetSorkapocsTipus(HWND owner, int* type, int* code, 
   setup.qualifiedKind = pickora::kTerminalMakerKind;
   setup.opticalFirst = true;
   setup.yesNoKeys = {"FirstSelect"};
-  pickora::TerminalDialogs dialogs(type, code, typeName, codeName, optical, tiers, scopeFlags, source);
+  pickora::TerminalDialogs dialogs(type, code, typeName, codeName, reinterpret_cast<uint8_t*>(optical),
+                                   reinterpret_cast<uint8_t*>(tiers), scopeFlags, source);
   pickora::Running() = &dialogs;
   const int chosen = pickora::RunPickerFrame(owner, setup, dialogs);
   pickora::Running() = nullptr;

@@ -18,8 +18,8 @@
 #include "records/system_state_block.h"
 #include "terminals/terminal_picker.h"
 
-extern "C" int SetSorkapocsTipus(HWND owner, int* type, int* code, char* typeName, char* codeName, uint8_t* optical,
-                                 uint8_t* tiers, int accessories, int scopeFlags, char* source);
+extern "C" int SetSorkapocsTipus(HWND owner, int* type, int* code, char* typeName, char* codeName, char* optical,
+                                 char* tiers, int accessories, int scopeFlags, char* source);
 
 namespace pickoratest {
 namespace {
@@ -124,7 +124,8 @@ class TerminalPickerTest : public PickoraFixture {
   };
   int Pick(Outputs& o, int accessories = 0) {
     common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
-    return SetSorkapocsTipus(mainWindow, &o.type, &o.code, o.typeName, o.codeName, o.optical, o.tiers, accessories,
+    return SetSorkapocsTipus(mainWindow, &o.type, &o.code, o.typeName, o.codeName, reinterpret_cast<char*>(o.optical),
+                             reinterpret_cast<char*>(o.tiers), accessories,
                              kProject, nullptr);
   }
   // The saves of "FirstSelect" that change the stored yes (1): the central library writes only

@@ -220,6 +220,12 @@ CommandResult TerminalSearchCall(const Command&) {
   return Consumed();
 }
 // ---- End of the terminal strips III handlers ----
+// ---- Box devices: placing a box (13020). ----
+CommandResult BoxPlace(const Command&) {
+  StartPlaceBoxCommand();
+  return Consumed();
+}
+// ---- End of the box device handlers ----
 
 const CommandEntry kTable[] = {
     // Module frame and pages.
@@ -287,7 +293,7 @@ const CommandEntry kTable[] = {
     {26016, 26016, P::C, 0, 0, NB, "bus-wire search \"KorvezetKeresBox\""},
     {16003, 16003, P::C, 0, 0, NB, "screw point search \"CsavarKeresBox\""},
     {31741, 31748, P::D, 0, 0, NB, "symbol placement option"},
-    {13020, 13020, P::A, 0, 0, NB, "place a box device"},
+    {13020, 13020, P::A, 0, 0, BoxPlace, "place a box device"},
     {13021, 13021, P::A, 0, 0, NB, "box-device command"},
     {13032, 13032, P::A, 0, 0, NB, "box-device command"},
     {13043, 13043, P::A, 0, 0, NB, "box-device command"},

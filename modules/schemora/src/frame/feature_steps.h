@@ -136,5 +136,8 @@ void TerminalRenumberCommand();
 void TerminalTypeChangeCommand();
 void TerminalSearchCommand();
 // ---- End of terminals/ III ----
+// ---- devices/: box devices, the placing command 13020. ----
+void StartPlaceBoxCommand();
+// ---- End of devices/ boxes ----
 
 }  // namespace schemora

@@ -6,6 +6,7 @@
 #include <drawcore.h>
 #include <tabulon.h>
 
+#include "box_terminal_sequence.h"
 #include "common/devices/device_checks.h"
 #include "common/devices/device_model.h"
 #include "common/masterdata/symbol_graphics.h"
@@ -41,10 +42,10 @@ int NotBuiltDialog() {
   ReportNotBuilt(1000, "box device dialog \"DobozMegadBox\"");
   return 0;
 }
-void NotBuiltSequence(int) { ReportNotBuilt(31737, "box terminal placing sequence"); }
+void StartSequence(int) { RunBoxTerminalSequence(-1); }
 
 BoxDeviceServices& Services() {
-  static BoxDeviceServices services = {NotBuiltDialog, NotBuiltSequence};
+  static BoxDeviceServices services = {NotBuiltDialog, StartSequence};
   return services;
 }
 
@@ -131,7 +132,7 @@ BoxCommandState& BoxCommand() {
 }
 
 BoxDeviceServices& BoxServices() { return Services(); }
-void ResetBoxServices() { Services() = BoxDeviceServices{NotBuiltDialog, NotBuiltSequence}; }
+void ResetBoxServices() { Services() = BoxDeviceServices{NotBuiltDialog, StartSequence}; }
 
 BoxCells BoxCellsFromCorners(int firstColumn, int firstRow, int column, int row) {
   int first = firstRow, cursor = row;

@@ -88,9 +88,9 @@ int GetBoxTerminalCellState(int column, int row);
 // 1 when a cell of the rectangle starts a bus wire, else 0.
 int AreaHasBusWire(int left, int bottom, int right, int top);
 
-// The seams of what comes later: the box device dialog (its result, 0 cancelled) and the
-// terminal placing sequence (started in the mode with the marked points). Both say "not built
-// yet" until they are built; tests point them at doubles.
+// The box device dialog (its result, 0 cancelled; it says "not built yet" until it is built) and
+// the start of the terminal placing sequence in the mode with the marked points; tests point them
+// at doubles.
 struct BoxDeviceServices {
   int (*runDeviceDialog)();
   void (*startTerminalSequence)(int mode);

@@ -225,6 +225,11 @@ CommandResult BoxPlace(const Command&) {
   StartPlaceBoxCommand();
   return Consumed();
 }
+// The context commands of the terminal placing sequence: back, leave unplaced, stop, nothing.
+CommandResult BoxSequenceOption(const Command& c) {
+  BoxTerminalSequenceCommand(c.id == 31740 ? -1 : c.id - 31737);
+  return Consumed();
+}
 // ---- End of the box device handlers ----
 
 const CommandEntry kTable[] = {
@@ -298,7 +303,7 @@ const CommandEntry kTable[] = {
     {13032, 13032, P::A, 0, 0, NB, "box-device command"},
     {13043, 13043, P::A, 0, 0, NB, "box-device command"},
     {22029, 22029, P::B, 0, 0, NB, "designation list \"TervListaModBox\""},
-    {31737, 31740, P::D, 0, 0, NB, "box terminal edit option"},
+    {31737, 31740, P::D, 0, 0, BoxSequenceOption, "box terminal edit option"},
 
     // Wires, bus wires, cables and connections.
     {10030, 10030, P::A, 0, 0, WireConnect, "connect wires"},

@@ -136,8 +136,10 @@ void TerminalRenumberCommand();
 void TerminalTypeChangeCommand();
 void TerminalSearchCommand();
 // ---- End of terminals/ III ----
-// ---- devices/: box devices, the placing command 13020. ----
+// ---- devices/: box devices, the placing command 13020 and the context commands of the terminal
+// placing sequence (31737 back 0, 31738 leave unplaced 1, 31739 stop 2, 31740 nothing -1). ----
 void StartPlaceBoxCommand();
+void BoxTerminalSequenceCommand(int kind);
 // ---- End of devices/ boxes ----
 
 }  // namespace schemora

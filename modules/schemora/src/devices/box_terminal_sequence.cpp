@@ -17,6 +17,7 @@
 #include "frame/command_table.h"
 #include "grid/cell_elements.h"
 #include "grid/sheet_drawing.h"
+#include "grid/sheet_redraw.h"
 #include "grid/symbol_cells.h"
 #include "grid/wire_steps.h"
 #include "host/drawing_host.h"
@@ -130,6 +131,14 @@ void DrawRectangle(int mode) {
   DrawStyledPolyline(mode, style, points, 5);
 }
 
+// While a sequence runs the sheet redraw draws its rectangle and marks again.
+void SetSequenceActive(int active) {
+  BoxCommand().sequenceActive = active;
+  BoxEditPreview& preview = BoxDevicePreview();
+  preview.running = active;
+  preview.draw = active ? RedrawBoxSequenceMarks : nullptr;
+}
+
 void SetMenuBit(int32_t bit, bool on) {
   if (ApplDllVezMu* host = Host()) host->menu_state_bits = on ? host->menu_state_bits | bit : host->menu_state_bits & ~bit;
 }
@@ -143,7 +152,7 @@ void RestartModeCommand(int mode) {
 // the page saved and the box drawn; then the mode's command again.
 void FinishBox() {
   BoxCommandState& s = BoxCommand();
-  s.sequenceActive = 0;
+  SetSequenceActive(0);
   SetMenuBit(kMenuSequence | kMenuSequenceStop | kMenuPointBefore | kMenuPointAfter, false);
   const int mode = s.mode;
   if (mode == kBoxNew) {
@@ -296,7 +305,7 @@ void RunBoxTerminalSequence(int how) {
   snprintf(text, sizeof text, format, name, description);
   SetMessageText(text);
   MessageLine(kNoPromptId, Resources());
-  s.sequenceActive = 1;
+  SetSequenceActive(1);
   ProcessItem(DobozKeszulekKapocs, BoxTerminalPlaceRubber, kNoPromptId, Resources(), 0);
   PressedToolBar(s.commandId);
   bool before = false, after = false;
@@ -364,7 +373,7 @@ void DobozKeszulekKapocs(void) {
   DrawPoint p{};
   const int code = GetPoint(&p);
   MessageLine(kMsgClearPrompt, Resources());
-  s.sequenceActive = 0;
+  SetSequenceActive(0);
   DeviceTerminalPoint* points = common::CurrentBoxes().points;
   if (code == 1) {
     if (AssignBoxTerminalPosition(p.x, p.y, 1, s.currentTerminal)) {

@@ -13,6 +13,7 @@
 #include "devices/box_device_geometry.h"
 #include "devices/box_terminal_sequence.h"
 #include "grid/cell_bits.h"
+#include "grid/sheet_redraw.h"
 
 namespace schemoratest {
 namespace {
@@ -64,6 +65,7 @@ class BoxSequence : public ConnectCommandFixture {
   void TearDown() override {
     ResetBoxStore();
     ResetBoxServices();
+    BoxDevicePreview() = BoxEditPreview();
     Clear();
     ConnectCommandFixture::TearDown();
   }
@@ -129,6 +131,7 @@ TEST_F(BoxSequence, AbandonedRunLeavesTheMarksAsTheyWere) {
   RunBoxTerminalSequence(-1);
   ASSERT_TRUE(DrawcoreIsCommandRunning());
   EXPECT_EQ(BoxCommand().currentTerminal, 0);
+  EXPECT_EQ(BoxDevicePreview().running, 1) << "the sheet redraw draws the sequence again";
   DrawcoreQueueMove(50, 190);
   DrawcoreQueueMove(65, 199);
   DrawcoreQueueMove(80, 185);
@@ -141,6 +144,7 @@ TEST_F(BoxSequence, AbandonedRunLeavesTheMarksAsTheyWere) {
   }
   EXPECT_EQ(common::CurrentBoxes().boxes[0].width, 0) << "the rubber writes no box size";
   EXPECT_TRUE(g_stored.empty());
+  EXPECT_EQ(BoxDevicePreview().running, 0);
   for (uint32_t w : planes[0]) ASSERT_EQ(w, 0u);
 }
 

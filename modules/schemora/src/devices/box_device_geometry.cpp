@@ -6,6 +6,7 @@
 #include <drawcore.h>
 #include <tabulon.h>
 
+#include "box_resize.h"
 #include "box_terminal_sequence.h"
 #include "common/devices/device_checks.h"
 #include "common/devices/device_model.h"
@@ -296,7 +297,17 @@ void DobozRubber(int flags) {
   int fc, fr, c, r;
   CellOfPoint(first, &fc, &fr);
   CellOfPoint(cursor, &c, &r);
-  const BoxCells cells = BoxCellsFromCorners(fc, fr, c, r);
+  BoxCells cells = BoxCellsFromCorners(fc, fr, c, r);
+  const BoxCommandState& s = BoxCommand();
+  if (s.resize) {
+    // The box being resized: its picked side follows the cursor.
+    int l, b, rt, t;
+    PointToCell(s.x1, s.y1, &l, &b);
+    PointToCell(s.x2, s.y2, &rt, &t);
+    cells = ApplyDraggedBoxSide(s.draggedSide, BoxCells{l, rt, t, b}, c, r);
+    fc = l;
+    fr = b;
+  }
   SetDrawMask(kMaskDraw);
   SetScreenDrawFlag(1);
   SetHighLight();

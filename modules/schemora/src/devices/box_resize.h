@@ -3,6 +3,8 @@
 // side stays; points on a lost strip fall off).
 #pragma once
 
+#include <drawcore.h>
+
 #include "box_device_geometry.h"
 
 namespace schemora {
@@ -20,3 +22,18 @@ int CountPointsLostByResize(int side, const BoxCells& before, const BoxCells& af
 void MovePointsForResize(int side, const BoxCells& before, const BoxCells& after, int owner);
 
 }  // namespace schemora
+
+namespace schemora {
+
+// Command 13032: the side picked on a placed box, dragged, and the box applied at its new size.
+void StartResizeBoxCommand();
+
+}  // namespace schemora
+
+WIN32_BEGIN_DECLS
+// The side under the cursor while picking; the dragged rectangle; the pick and the apply steps.
+WIN32_API void BoxSideCursorRubber(int flags);
+WIN32_API void BoxResizeRubber(int flags);
+WIN32_API void ResizeBoxPickStep(void);
+WIN32_API void ResizeBoxStep(void);
+WIN32_END_DECLS

@@ -225,6 +225,10 @@ CommandResult BoxPlace(const Command&) {
   StartPlaceBoxCommand();
   return Consumed();
 }
+CommandResult BoxResize(const Command&) {
+  StartResizeBoxCommand();
+  return Consumed();
+}
 // The context commands of the terminal placing sequence: back, leave unplaced, stop, nothing.
 CommandResult BoxSequenceOption(const Command& c) {
   BoxTerminalSequenceCommand(c.id == 31740 ? -1 : c.id - 31737);
@@ -300,7 +304,7 @@ const CommandEntry kTable[] = {
     {31741, 31748, P::D, 0, 0, NB, "symbol placement option"},
     {13020, 13020, P::A, 0, 0, BoxPlace, "place a box device"},
     {13021, 13021, P::A, 0, 0, NB, "box-device command"},
-    {13032, 13032, P::A, 0, 0, NB, "box-device command"},
+    {13032, 13032, P::A, 0, 0, BoxResize, "resize a box device"},
     {13043, 13043, P::A, 0, 0, NB, "box-device command"},
     {22029, 22029, P::B, 0, 0, NB, "designation list \"TervListaModBox\""},
     {31737, 31740, P::D, 0, 0, BoxSequenceOption, "box terminal edit option"},

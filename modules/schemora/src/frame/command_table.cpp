@@ -229,6 +229,10 @@ CommandResult BoxResize(const Command&) {
   StartResizeBoxCommand();
   return Consumed();
 }
+CommandResult BoxTerminalMove(const Command&) {
+  StartMoveBoxTerminalCommand();
+  return Consumed();
+}
 // The context commands of the terminal placing sequence: back, leave unplaced, stop, nothing.
 CommandResult BoxSequenceOption(const Command& c) {
   BoxTerminalSequenceCommand(c.id == 31740 ? -1 : c.id - 31737);
@@ -305,7 +309,7 @@ const CommandEntry kTable[] = {
     {13020, 13020, P::A, 0, 0, BoxPlace, "place a box device"},
     {13021, 13021, P::A, 0, 0, NB, "box-device command"},
     {13032, 13032, P::A, 0, 0, BoxResize, "resize a box device"},
-    {13043, 13043, P::A, 0, 0, NB, "box-device command"},
+    {13043, 13043, P::A, 0, 0, BoxTerminalMove, "move a box terminal point"},
     {22029, 22029, P::B, 0, 0, NB, "designation list \"TervListaModBox\""},
     {31737, 31740, P::D, 0, 0, BoxSequenceOption, "box terminal edit option"},
 

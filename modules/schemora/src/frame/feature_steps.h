@@ -140,6 +140,7 @@ void TerminalSearchCommand();
 // placing sequence (31737 back 0, 31738 leave unplaced 1, 31739 stop 2, 31740 nothing -1). ----
 void StartPlaceBoxCommand();
 void StartResizeBoxCommand();
+void StartMoveBoxTerminalCommand();
 void BoxTerminalSequenceCommand(int kind);
 // The box picture settings of User.ini: read at the module start, written at its end.
 void ReadBoxPictureSettings();

@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include "devices/box_terminal_move.h"
 #include "frame/command_table.h"
+#include "grid/symbol_cells.h"
 
 namespace schemora {
 
@@ -16,9 +18,10 @@ int ExchangeBoxTerminal(int, int, int) {
   ReportNotBuilt(13031, "box terminal exchange \"ExchangeBoxTerminal\"");
   return 0;
 }
-int RemoveBoxDeviceTerminal(int, int, int) {
-  ReportNotBuilt(10116, "box device terminal removal \"RemoveBoxDeviceTerminal\"");
-  return 0;
+int RemoveBoxDeviceTerminal(int column, int row, int device) {
+  int originColumn, originRow, box, cellDevice, part;
+  if (FindSymbolCellArea(column, row, &originColumn, &originRow, &box, &cellDevice, &part, 1) != 0) return 0;
+  return RemoveBoxTerminalAtCell(column, row, originColumn, originRow, device, part);
 }
 int AssignDeviceToSymbol(int, int, int, int) {
   ReportNotBuilt(10107, "device assignment \"AssignDeviceToSymbol\"");

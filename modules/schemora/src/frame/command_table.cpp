@@ -233,6 +233,10 @@ CommandResult BoxTerminalMove(const Command&) {
   StartMoveBoxTerminalCommand();
   return Consumed();
 }
+CommandResult BoxTerminalsAdd(const Command&) {
+  StartAddBoxTerminalsCommand();
+  return Consumed();
+}
 // The context commands of the terminal placing sequence: back, leave unplaced, stop, nothing.
 CommandResult BoxSequenceOption(const Command& c) {
   BoxTerminalSequenceCommand(c.id == 31740 ? -1 : c.id - 31737);
@@ -307,7 +311,7 @@ const CommandEntry kTable[] = {
     {16003, 16003, P::C, 0, 0, NB, "screw point search \"CsavarKeresBox\""},
     {31741, 31748, P::D, 0, 0, NB, "symbol placement option"},
     {13020, 13020, P::A, 0, 0, BoxPlace, "place a box device"},
-    {13021, 13021, P::A, 0, 0, NB, "box-device command"},
+    {13021, 13021, P::A, 0, 0, BoxTerminalsAdd, "add box terminal points"},
     {13032, 13032, P::A, 0, 0, BoxResize, "resize a box device"},
     {13043, 13043, P::A, 0, 0, BoxTerminalMove, "move a box terminal point"},
     {22029, 22029, P::B, 0, 0, NB, "designation list \"TervListaModBox\""},

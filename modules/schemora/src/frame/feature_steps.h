@@ -141,6 +141,7 @@ void TerminalSearchCommand();
 void StartPlaceBoxCommand();
 void StartResizeBoxCommand();
 void StartMoveBoxTerminalCommand();
+void StartAddBoxTerminalsCommand();
 void BoxTerminalSequenceCommand(int kind);
 // The box picture settings of User.ini: read at the module start, written at its end.
 void ReadBoxPictureSettings();

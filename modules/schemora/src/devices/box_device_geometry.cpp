@@ -197,7 +197,9 @@ int OpenBoxDeviceDialog() {
 
 int OpenBoxDeviceDialogForUntypedBox(int column, int row, int highlight) {
   int left, bottom, right, top;
-  if (!IsElementCell(column, row) || !(LeirOf(column, row) & kLeirBox)) return 0;
+  if (!IsElementCell(column, row) || !(LeirOf(column, row) & kLeirBox) || !(HaloOf(column, row) & kHaloOrigin) ||
+      CellDevice(column, row) != 0 || CellPart(column, row) != 0)
+    return 0;
   if (GetSymbolCellExtent(0, 0, column, row, &left, &bottom, &right, &top)) return 0;
   BuildUntypedBoxTerminals(0, 0, left, bottom, right, top);
   BoxCommandState& s = BoxCommand();

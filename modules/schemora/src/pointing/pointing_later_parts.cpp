@@ -4,13 +4,18 @@
 
 #include <windows.h>
 
+#include "devices/box_device_geometry.h"
 #include "devices/box_terminal_move.h"
 #include "frame/command_table.h"
+#include "grid/cell_bits.h"
 #include "grid/symbol_cells.h"
 
 namespace schemora {
 
-int EditBoxSymbolData(int, int, int) {
+int EditBoxSymbolData(int column, int row, int highlight) {
+  // An untyped box becomes a box device; a box device's own data editor is not built yet.
+  if (CellDevice(column, row) == 0 && CellPart(column, row) == 0)
+    return OpenBoxDeviceDialogForUntypedBox(column, row, highlight);
   ReportNotBuilt(10107, "box device data \"EditBoxSymbolData\"");
   return 0;
 }

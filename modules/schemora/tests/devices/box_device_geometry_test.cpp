@@ -232,6 +232,29 @@ TEST_F(BoxPlacing, UntypedBoxTerminalsComeFromItsFlaggedBorderCells) {
   EXPECT_EQ(t.boxes[0].height, 20);
 }
 
+TEST_F(BoxPlacing, AnUntypedBoxBecomesABoxDeviceThroughTheDialog) {
+  MarkBoxDeviceCells(0, 0, 10, 13, X(10), Y(13), X(16), Y(9));
+  Halo(12, 9) |= kHaloConnectPoint;
+  EXPECT_EQ(OpenBoxDeviceDialogForUntypedBox(12, 11, 0), 0) << "not the origin";
+  EXPECT_EQ(g_dialogCalls, 0);
+  g_dialogResult = 1;
+  g_dialogOutcome = kBoxOutcomeUntyped;
+  EXPECT_EQ(OpenBoxDeviceDialogForUntypedBox(10, 13, 1), 1) << "not confirmed: the dialog's result";
+  EXPECT_TRUE(g_sequenceModes.empty());
+  g_dialogOutcome = kBoxOutcomeConfirmed;
+  EXPECT_EQ(OpenBoxDeviceDialogForUntypedBox(10, 13, 1), 0);
+  EXPECT_EQ(g_sequenceModes, std::vector<int>{kBoxFromUntyped});
+  const BoxCommandState& s = BoxCommand();
+  EXPECT_EQ(s.width, 30);
+  EXPECT_EQ(s.rows, 4);
+  EXPECT_DOUBLE_EQ(s.x2, 80);
+  EXPECT_DOUBLE_EQ(s.y2, 200);
+  EXPECT_EQ(common::CurrentDevice().terminalPointCount, 1) << "the points rebuilt from the cells";
+  EXPECT_EQ(common::CurrentBoxes().points[0].side, 10);
+  EXPECT_EQ(common::CurrentBoxes().points[0].position, 20);
+  EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(BoxPlacing, CellStatesAndBusWiresOfAnArea) {
   MarkBoxDeviceCells(4, 1, 10, 13, X(10), Y(13), X(16), Y(9));
   Halo(10, 11) |= kHaloConnectPoint;

@@ -324,6 +324,8 @@ void BoxTerminalSequenceCommand(int kind) {
   BoxCommandState& s = BoxCommand();
   DeviceTerminalPoint* points = common::CurrentBoxes().points;
   const int current = s.currentTerminal;
+  // Only a running sequence's prompt takes them: otherwise the records hold no run to go on with.
+  if (!s.sequenceActive) return;
   if (kind < 0 || current < 0 || current >= DEVICE_TERMINAL_POINTS) {
     if (kind >= 0) RunBoxTerminalSequence(1);
     return;

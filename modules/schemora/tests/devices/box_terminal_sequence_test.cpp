@@ -184,6 +184,9 @@ TEST_F(BoxSequence, PlacedPointsAndTheFinishedBoxOnTheGrid) {
 }
 
 TEST_F(BoxSequence, BackFinishAndNoMarkedPoint) {
+  BoxTerminalSequenceCommand(2);  // no run: the context commands change nothing
+  EXPECT_EQ(Point(0).ownerBox, kMarkedForPlacing);
+  EXPECT_TRUE(g_stored.empty());
   RunBoxTerminalSequence(-1);
   BoxTerminalSequenceCommand(0);  // back on the first point: the same point again
   EXPECT_EQ(BoxCommand().currentTerminal, 0);

@@ -234,6 +234,29 @@ CommandResult TerminalSearchCall(const Command&) {
   return Consumed();
 }
 // ---- End of the terminal strips III handlers ----
+// ---- Box devices: placing a box (13020). ----
+CommandResult BoxPlace(const Command&) {
+  StartPlaceBoxCommand();
+  return Consumed();
+}
+CommandResult BoxResize(const Command&) {
+  StartResizeBoxCommand();
+  return Consumed();
+}
+CommandResult BoxTerminalMove(const Command&) {
+  StartMoveBoxTerminalCommand();
+  return Consumed();
+}
+CommandResult BoxTerminalsAdd(const Command&) {
+  StartAddBoxTerminalsCommand();
+  return Consumed();
+}
+// The context commands of the terminal placing sequence: back, leave unplaced, stop, nothing.
+CommandResult BoxSequenceOption(const Command& c) {
+  BoxTerminalSequenceCommand(c.id == 31740 ? -1 : c.id - 31737);
+  return Consumed();
+}
+// ---- End of the box device handlers ----
 
 const CommandEntry kTable[] = {
     // Module frame and pages.
@@ -301,12 +324,12 @@ const CommandEntry kTable[] = {
     {26016, 26016, P::C, 0, 0, NB, "bus-wire search \"KorvezetKeresBox\""},
     {16003, 16003, P::C, 0, 0, NB, "screw point search \"CsavarKeresBox\""},
     {31741, 31748, P::A, 0, 0, PlacementOption, "symbol placement option"},
-    {13020, 13020, P::A, 0, 0, NB, "place a box device"},
-    {13021, 13021, P::A, 0, 0, NB, "box-device command"},
-    {13032, 13032, P::A, 0, 0, NB, "box-device command"},
-    {13043, 13043, P::A, 0, 0, NB, "box-device command"},
+    {13020, 13020, P::A, 0, 0, BoxPlace, "place a box device"},
+    {13021, 13021, P::A, 0, 0, BoxTerminalsAdd, "add box terminal points"},
+    {13032, 13032, P::A, 0, 0, BoxResize, "resize a box device"},
+    {13043, 13043, P::A, 0, 0, BoxTerminalMove, "move a box terminal point"},
     {22029, 22029, P::B, 0, 0, NB, "designation list \"TervListaModBox\""},
-    {31737, 31740, P::D, 0, 0, NB, "box terminal edit option"},
+    {31737, 31740, P::D, 0, 0, BoxSequenceOption, "box terminal edit option"},
 
     // Wires, bus wires, cables and connections.
     {10030, 10030, P::A, 0, 0, WireConnect, "connect wires"},

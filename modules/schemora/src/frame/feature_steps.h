@@ -148,5 +148,16 @@ void TerminalRenumberCommand();
 void TerminalTypeChangeCommand();
 void TerminalSearchCommand();
 // ---- End of terminals/ III ----
+// ---- devices/: box devices, the placing command 13020 and the context commands of the terminal
+// placing sequence (31737 back 0, 31738 leave unplaced 1, 31739 stop 2, 31740 nothing -1). ----
+void StartPlaceBoxCommand();
+void StartResizeBoxCommand();
+void StartMoveBoxTerminalCommand();
+void StartAddBoxTerminalsCommand();
+void BoxTerminalSequenceCommand(int kind);
+// The box picture settings of User.ini: read at the module start, written at its end.
+void ReadBoxPictureSettings();
+void WriteBoxPictureSettings();
+// ---- End of devices/ boxes ----
 
 }  // namespace schemora

@@ -46,6 +46,7 @@ void ExitCircuitModule() {
   ExchangeBlockSettings(0);
   LoadOrSaveBusWireDirections(0);
   LoadStoreDevicePartMoveSettings(0);
+  WriteBoxPictureSettings();
   CloseAllQualifiedDataBase(MainWindow());
   FreePlanAppendLists();
 

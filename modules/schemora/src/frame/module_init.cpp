@@ -213,6 +213,7 @@ int InitCircuitModule() {
   ExchangeBlockSettings(1);
   LoadOrSaveBusWireDirections(1);
   LoadStoreDevicePartMoveSettings(1);
+  ReadBoxPictureSettings();
   ViewSet();
   SetSrollButtom();
   WindowRedraw();

@@ -10,6 +10,7 @@ namespace schemora {
 // Device editors.
 int EditBoxSymbolData(int column, int row, int highlight);
 int ExchangeBoxTerminal(int column, int row, int highlight);
+// The device's box terminal point at the cell taken off its box (RemoveBoxTerminalAtCell).
 int RemoveBoxDeviceTerminal(int column, int row, int device);
 // Device placement: the device assignment of a symbol without device (the new-device work's
 // AssignDeviceToPlacedSymbol), the symbol part exchange and the mounting place marks.

@@ -1,0 +1,40 @@
+// The box picture settings: which labels a box part (and a symbol part's function marks) shows
+// and where, as the switches of the device dialogs (common::DeviceOptions(), the working copy)
+// and a stored set kept in User.ini, with the device-name blocks of boxes and symbols. The stored
+// set is read at module start and written at module end, each key only when it changed.
+#pragma once
+
+#include "common/devices/device_checks.h"
+#include "common/devices/device_records.h"
+
+namespace schemora {
+
+// The working copy is the device dialogs' switches.
+using BoxPictureOptions = common::DeviceOptionSwitches;
+
+struct BoxPictureStore {
+  BoxPictureOptions stored;
+  BoxPictureOptions lastStored;  // as last read or written
+  int boxPictureMode = 0, lastBoxPictureMode = 0;          // the box dialog starts from the stored set
+  int symbolPictureMode = 0, lastSymbolPictureMode = 0;    // the same for the symbol dialogs
+  DeviceTextBlock boxName = {}, lastBoxName = {};
+  DeviceTextBlock symbolName = {}, lastSymbolName = {};
+};
+// All switches and positions 0 until the settings are read.
+BoxPictureStore& BoxPictureSettings();
+void ResetBoxPictureSettings();
+
+void ReadBoxPictureSettings();
+void WriteBoxPictureSettings();
+
+// Stored set (switches A to D and the box name block) to the working copy and back; the same for
+// the symbol function switches (E) and the symbol name block.
+void LoadBoxPictureWorkingCopy();
+void StoreBoxPictureWorkingCopy();
+void LoadSymbolFunctionWorkingCopy();
+void StoreSymbolFunctionWorkingCopy();
+// Switches A to D (or E) off with positions 0, the working name block cleared at position 20.
+void ResetBoxPictureWorkingCopy();
+void ResetSymbolFunctionWorkingCopy();
+
+}  // namespace schemora

@@ -1,0 +1,101 @@
+// Command 13021: terminal points added to a placed box.
+#include "box_terminal_add.h"
+
+#include <drawcore.h>
+
+#include "box_device_geometry.h"
+#include "box_terminal_sequence.h"
+#include "common/project/designation_tools.h"
+#include "frame/circuit_state.h"
+#include "frame/command_table.h"
+#include "grid/cell_bits.h"
+#include "grid/cell_elements.h"
+#include "grid/grid_point_input.h"
+#include "grid/symbol_cells.h"
+#include "host/drawing_host.h"
+#include "libs/sheet/logical_page.h"
+
+namespace schemora {
+
+using namespace sheet;
+
+namespace {
+
+constexpr int kAddCommand = 13021;
+constexpr int kPromptPickPlace = 358;
+constexpr int kMsgNoBox = 110;
+constexpr int kMsgNotAtBorder = 377;
+constexpr int kMsgNeighbourPoint = 378;
+
+bool Flagged(int column, int row) { return OnGrid(column, row) && (HaloOf(column, row) & kHaloConnectPoint); }
+
+// The untyped box's border cell that the pick asks for: 0 with the cell, else the refusal.
+int UntypedBoxCell(int column, int row, double y, int left, int bottom, int right, int top, int* cellRow) {
+  *cellRow = row;
+  if ((column == left || column == right) && row > top && row < bottom)
+    return Flagged(column, row - 1) || Flagged(column, row + 1) ? kMsgNeighbourPoint : 0;
+  if (column > left && column < right) {
+    double bx, by, tx, ty;
+    CellToPoint(left, bottom, &bx, &by);
+    CellToPoint(right, top, &tx, &ty);
+    *cellRow = y > (by + ty) / 2 ? top : bottom;
+    return Flagged(column - 1, *cellRow) || Flagged(column + 1, *cellRow) ? kMsgNeighbourPoint : 0;
+  }
+  return kMsgNotAtBorder;
+}
+
+}  // namespace
+
+void StartAddBoxTerminalsCommand() {
+  BoxCommandState& s = BoxCommand();
+  s.commandId = kAddCommand;
+  s.resize = 0;
+  ProcessClear();
+  StartGridPointInput(AddBoxTerminalRubber, kPromptPickPlace, Resources(), 11, 1);
+  ProcessItem(EscapeCommandProcessing, nullptr, 0, nullptr, 0);
+  ProcessItem(AddBoxTerminalsStep, nullptr, 0, nullptr, 0);
+  PressedToolBar(kAddCommand);
+  CommandProcessing();
+}
+
+}  // namespace schemora
+
+using namespace schemora;
+
+void AddBoxTerminalRubber(int flags) {
+  if (!(flags & (DC_RUBBER_DRAW | DC_RUBBER_ERASE))) GumiModHiba("030.008");
+}
+
+void AddBoxTerminalsStep(void) {
+  DrawPoint p{};
+  if (GetPoint(&p) != 1) return;
+  PressedToolBar(kAddCommand);
+  int c, r, oc, orow, box, device, part;
+  PointToCell(p.x, p.y, &c, &r);
+  if (FindSymbolCellArea(c, r, &oc, &orow, &box, &device, &part, 0) != 0 || !box || (device <= 0 && part != 0)) {
+    ShowSystemMessageOrBeep(kMsgNoBox);
+    StartAddBoxTerminalsCommand();
+    return;
+  }
+  if (device == 0) {
+    int l, b, rt, t, cellRow;
+    if (GetSymbolCellExtent(0, 0, oc, orow, &l, &b, &rt, &t) == 0) {
+      const int refusal = UntypedBoxCell(c, r, p.y, l, b, rt, t, &cellRow);
+      if (refusal) {
+        ShowSystemMessageOrBeep(refusal);
+      } else {
+        SetDrawMask(kMaskErase);
+        RedrawCellSymbol(1, oc, orow);
+        SetCellBits(Plane::Halo, c, cellRow, kHaloConnectPoint, kHaloConnectPoint);
+        MarkLogicalPageChanged();
+        SetDrawMask(kMaskDraw);
+        RedrawCellSymbol(1, oc, orow);
+      }
+    }
+    StartAddBoxTerminalsCommand();
+    return;
+  }
+  // A box device's points are chosen in its terminal list, which is not built yet.
+  ReportNotBuilt(kAddCommand, "box terminal list \"DobozKapocsBox\"");
+  EnabledToolBarAll();
+}

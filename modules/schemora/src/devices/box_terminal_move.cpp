@@ -1,0 +1,246 @@
+// Moving and removing single terminal points of a placed box.
+#include "box_terminal_move.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <drawcore.h>
+
+#include "box_device_geometry.h"
+#include "box_terminal_sequence.h"
+#include "common/devices/device_model.h"
+#include "common/pages/page_manager.h"
+#include "common/project/designation_tools.h"
+#include "common/project/project_store.h"
+#include "device_questions.h"
+#include "elementtool/terminal_lookups.h"
+#include "frame/circuit_state.h"
+#include "grid/cell_bits.h"
+#include "grid/cell_elements.h"
+#include "grid/grid_point_input.h"
+#include "grid/sheet_drawing.h"
+#include "grid/symbol_cells.h"
+#include "host/drawing_host.h"
+#include "libs/sheet/logical_page.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/plan_state_record.h"
+
+namespace schemora {
+
+using namespace sheet;
+
+namespace {
+
+constexpr int kMoveCommand = 13043;
+constexpr int kPromptPickPoint = 612;
+constexpr int kNoPromptId = 32000;
+constexpr int kMsgNoBox = 110;
+constexpr int kMsgNoTerminalPoint = 121;
+constexpr int kMsgBoxCellWithoutPoint = 388;
+constexpr int kQuestionRemove = 365;
+constexpr int32_t kMenuSequence = 0x100;
+
+struct MovePick {
+  int column = 0, row = 0;
+};
+MovePick& Picked() {
+  static MovePick pick;
+  return pick;
+}
+
+void Restart() { StartMoveBoxTerminalCommand(); }
+
+// The box of the cell as the command state: a device's box part from its record (the device read),
+// an untyped box from its extent with its points rebuilt. False when there is none.
+bool TakeBox(int column, int row) {
+  BoxCommandState& s = BoxCommand();
+  int oc, orow, box, device, part;
+  if (FindSymbolCellArea(column, row, &oc, &orow, &box, &device, &part, 0) != 0 || !box) return false;
+  s.originColumn = oc;
+  s.originRow = orow;
+  CellToPoint(oc, orow, &s.x1, &s.y1);
+  s.startX = s.x1;
+  s.startY = s.y1;
+  if (device > 0) {
+    s.device = device;
+    s.part = part;
+    ReadDeviceWorkRecord(common::kFieldStoreUnit, device, 0, 1);
+    const DeviceBoxPart& record = common::CurrentBoxes().boxes[part - 1];
+    s.width = record.width;
+    s.rows = BoxPartHeight(record) / 5;
+    s.x2 = s.x1 + s.width;
+    s.y2 = s.y1 + BoxPartHeight(record);
+    return true;
+  }
+  int l, b, r, t;
+  if (GetSymbolCellExtent(0, 0, oc, orow, &l, &b, &r, &t)) return false;
+  s.device = 0;
+  s.part = 1;
+  BuildUntypedBoxTerminals(0, 0, l, b, r, t);
+  s.width = (r - l) * 5;
+  s.rows = b - t;
+  CellToPoint(r, t, &s.x2, &s.y2);
+  return true;
+}
+
+void PromptNewPlace() {
+  BoxCommandState& s = BoxCommand();
+  s.stubPending = 0;
+  ProcessClear();
+  const DeviceTerminalPoint& p = common::CurrentBoxes().points[s.currentTerminal];
+  char format[128] = {}, text[256] = {}, name[sizeof p.name] = {}, description[sizeof p.description] = {};
+  memcpy(name, p.name, sizeof name - 1);
+  memcpy(description, p.description, sizeof description - 1);
+  if (LoadStringA(Resources(), 300, format, sizeof format) <= 0) strcpy(format, "%s %s");
+  snprintf(text, sizeof text, format, name, description);
+  SetMessageText(text);
+  MessageLine(kNoPromptId, Resources());
+  ProcessItem(MoveBoxTerminalPlaceStep, BoxTerminalMoveRubber, kNoPromptId, Resources(), 0);
+  PressedToolBar(kMoveCommand);
+  if (ApplDllVezMu* host = Host()) host->menu_state_bits |= kMenuSequence;
+  CommandProcessing();
+}
+
+// The box's cells marked again from its records, the page saved and the box drawn.
+void MarkSaveAndDraw() {
+  const BoxCommandState& s = BoxCommand();
+  MarkBoxDeviceCells(s.device, s.device > 0 ? s.part : 0, s.originColumn, s.originRow, s.x1, s.y1, s.x2, s.y2);
+  if (const PlanStateRecord* plan = PlanState()) SaveCurrentPlanPage(plan->current_page);
+  SetDrawMask(kMaskDraw);
+  RedrawCellSymbol(1, s.originColumn, s.originRow);
+}
+
+}  // namespace
+
+void StartMoveBoxTerminalCommand() {
+  BoxCommandState& s = BoxCommand();
+  s.commandId = kMoveCommand;
+  s.resize = 0;
+  ProcessClear();
+  StartGridPointInput(BoxTerminalPickRubber, kPromptPickPoint, Resources(), 11, 1);
+  ProcessItem(EscapeCommandProcessing, nullptr, 0, nullptr, 0);
+  ProcessItem(MoveBoxTerminalPickStep, nullptr, 0, nullptr, 0);
+  PressedToolBar(kMoveCommand);
+  CommandProcessing();
+}
+
+int RemoveBoxTerminalAtCell(int column, int row, int originColumn, int originRow, int device, int part) {
+  if (device > 0) ReadDeviceWorkRecord(common::kFieldStoreUnit, device, 0, 1);
+  const int index = FindBoxTerminalAtCell(part, originColumn, originRow, column, row);
+  if (index < 0) {
+    ShowSystemMessageOrBeep(kMsgNoTerminalPoint);
+    return 0;
+  }
+  double x1, y1;
+  CellToPoint(originColumn, originRow, &x1, &y1);
+  SetHighLight();
+  DrawBoxTerminalMark(x1, y1, index, 1);
+  SetDrawLight();
+  const int declined = AskConfirmDeclined(MainWindow(), kQuestionRemove);
+  SetDrawMask(kMaskDraw);
+  DrawBoxTerminalMark(x1, y1, index, 1);
+  if (declined) return 0;
+  DeviceTerminalPoint& p = common::CurrentBoxes().points[index];
+  p.ownerBox = 0;
+  p.side = 0;
+  p.position = 0;
+  if (device > 0) {
+    WriteDeviceWorkRecord(common::kFieldStoreUnit, device, 1, 0, 1);
+    SetDrawMask(kMaskErase);
+    RedrawCellSymbol(1, originColumn, originRow);
+    SetDrawMask(kMaskDraw);
+    StoreBoxPartGraphic(device, part - 1);
+  }
+  return 1;
+}
+
+}  // namespace schemora
+
+using namespace schemora;
+
+void BoxTerminalPickRubber(int flags) {
+  if (!(flags & (DC_RUBBER_DRAW | DC_RUBBER_ERASE))) GumiModHiba("030.004");
+}
+
+void BoxTerminalMoveRubber(int flags) {
+  if (!(flags & (DC_RUBBER_DRAW | DC_RUBBER_ERASE))) {
+    GumiModHiba("030.005");
+    return;
+  }
+  if (flags & DC_RUBBER_ERASE) PasteRubberReDraw(flags);
+  if (!(flags & DC_RUBBER_DRAW)) return;
+  rubber_no(0);
+  BoxCommandState& s = BoxCommand();
+  DrawPoint cursor{};
+  GetRubPoint(&cursor);
+  const int i = s.currentTerminal;
+  if (i < 0 || i >= DEVICE_TERMINAL_POINTS) return;
+  // Only tried on the records, which are put back.
+  DeviceTerminalPoint& point = common::CurrentBoxes().points[i];
+  DeviceBoxPart& box = common::CurrentBoxes().boxes[s.part > 0 ? s.part - 1 : 0];
+  const DeviceTerminalPoint kept = point;
+  const DeviceBoxPart keptBox = box;
+  SetDrawMask(kMaskDraw);
+  SetScreenDrawFlag(1);
+  SetHighLight();
+  if (AssignBoxTerminalPosition(cursor.x, cursor.y, 0, i) == 0) DrawBoxTerminalMark(s.x1, s.y1, i, 1);
+  point = kept;
+  box = keptBox;
+  // The small cross on the picked cell.
+  double px, py;
+  CellToPoint(Picked().column, Picked().row, &px, &py);
+  static const LineStyleData kThin = {0, 0, 0};
+  DrawStyledLine(1, &kThin, px - 2, py - 2, px + 2, py + 2);
+  DrawStyledLine(1, &kThin, px - 2, py + 2, px + 2, py - 2);
+  SetDrawLight();
+}
+
+void MoveBoxTerminalPickStep(void) {
+  DrawPoint p{};
+  if (GetPoint(&p) != 1) return;
+  int c, r;
+  PointToCell(p.x, p.y, &c, &r);
+  const int state = GetBoxTerminalCellState(c, r);
+  // An untyped box's cells carry part 0: they count as box cells too.
+  const bool untypedBox = IsElementCell(c, r) && (LeirOf(c, r) & kLeirBox) && CellDevice(c, r) == 0 && CellPart(c, r) == 0;
+  const bool terminal = (HaloOf(c, r) & kHaloConnectPoint) != 0;
+  if (!(state == 2 || (untypedBox && terminal))) {
+    ShowSystemMessageOrBeep(state == 1 || untypedBox ? kMsgBoxCellWithoutPoint : kMsgNoBox);
+    Restart();
+    return;
+  }
+  if (!TakeBox(c, r)) {
+    Restart();
+    return;
+  }
+  BoxCommandState& s = BoxCommand();
+  const int index = FindBoxTerminalAtCell(s.part, s.originColumn, s.originRow, c, r);
+  if (index < 0) {
+    ShowSystemMessageOrBeep(kMsgNoTerminalPoint);
+    Restart();
+    return;
+  }
+  s.currentTerminal = index;
+  Picked() = MovePick{c, r};
+  PromptNewPlace();
+}
+
+void MoveBoxTerminalPlaceStep(void) {
+  BoxCommandState& s = BoxCommand();
+  DrawPoint p{};
+  if (GetPoint(&p) != 1) return;
+  if (AssignBoxTerminalPosition(p.x, p.y, 1, s.currentTerminal)) {
+    PromptNewPlace();
+    return;
+  }
+  if (ApplDllVezMu* host = Host()) host->menu_state_bits &= ~kMenuSequence;
+  SetDrawMask(kMaskErase);
+  RedrawCellSymbol(1, s.originColumn, s.originRow);
+  SetDrawMask(kMaskDraw);
+  if (s.device > 0) {
+    WriteDeviceWorkRecord(common::kFieldStoreUnit, s.device, 1, 0, 1);
+    StoreBoxPartGraphic(s.device, s.part - 1);
+  }
+  MarkSaveAndDraw();
+  Restart();
+}

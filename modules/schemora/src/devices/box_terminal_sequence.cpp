@@ -1,0 +1,438 @@
+// The terminal placing sequence of a box part and the finish of the box.
+#include "box_terminal_sequence.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <drawcore.h>
+
+#include "box_device_geometry.h"
+#include "common/devices/device_model.h"
+#include "common/pages/page_manager.h"
+#include "common/project/designation_tools.h"
+#include "common/project/project_store.h"
+#include "device_part_bookkeeping.h"
+#include "device_work_state.h"
+#include "frame/circuit_state.h"
+#include "frame/command_table.h"
+#include "grid/cell_elements.h"
+#include "grid/sheet_drawing.h"
+#include "grid/sheet_redraw.h"
+#include "grid/symbol_cells.h"
+#include "grid/wire_steps.h"
+#include "host/drawing_host.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/plan_state_record.h"
+#include "records/project_settings_record.h"
+
+namespace schemora {
+
+namespace {
+
+constexpr int kPointPromptString = 300;
+constexpr int kNoPromptId = 32000;
+constexpr int kMsgClearPrompt = 114;
+constexpr int kMsgNotAtBorder = 377;
+constexpr int kMsgNeighbourPoint = 378;
+constexpr int32_t kMenuSequence = 0x100, kMenuSequenceStop = 0x10000;
+constexpr int32_t kMenuPointBefore = 0x8000, kMenuPointAfter = 0x4000;
+constexpr int kAlignCentre = 4;
+
+int NotBuiltStore(int, int) {
+  ReportNotBuilt(1000, "device store with the box part placed");
+  return 1;
+}
+
+BoxStoreServices& Store() {
+  static BoxStoreServices services = {NotBuiltStore};
+  return services;
+}
+
+int PointCount() {
+  const int n = common::CurrentDevice().terminalPointCount;
+  return n < 0 ? 0 : n > DEVICE_TERMINAL_POINTS ? DEVICE_TERMINAL_POINTS : n;
+}
+
+// The owner value of the box part's points: an untyped box (part 0) keeps its points as part 1.
+int Owner() {
+  const int part = BoxCommand().part;
+  return part == 0 ? 1 : part;
+}
+
+double BoxHeight() {
+  const BoxCommandState& s = BoxCommand();
+  const double h = s.y2 - s.y1;
+  return h < kBoxMinimumHeight ? kBoxMinimumHeight : h;
+}
+
+// Where a point of the sequence would go: its side (-1, 32000) or edge offset and its height
+// offset or edge value; 0 with the place, else the refusal's message.
+int PlaceFor(double x, double y, int index, int16_t* side, int16_t* position) {
+  const BoxCommandState& s = BoxCommand();
+  const DeviceTerminalPoint* points = common::CurrentBoxes().points;
+  const int owner = Owner();
+  const double height = BoxHeight();
+  bool onSide;
+  if (x <= s.x1 || x >= s.x2) {
+    if (!(y > s.y1 && y < s.y2)) return kMsgNotAtBorder;
+    *side = static_cast<int16_t>(x <= s.x1 ? -1 : 32000);
+    *position = static_cast<int16_t>(static_cast<int>(y - s.y1));
+    onSide = true;
+  } else {
+    *position = static_cast<int16_t>(y > s.y1 + height / 2 ? static_cast<int>(height) : 0);
+    *side = static_cast<int16_t>(static_cast<int>(x - s.x1));
+    onSide = false;
+  }
+  // A point of the same part on the same side or edge within one cell is in the way.
+  const int n = PointCount();
+  for (int i = 0; i < n; ++i) {
+    if (i == index || points[i].ownerBox != owner) continue;
+    const DeviceTerminalPoint& p = points[i];
+    int difference;
+    if (onSide) {
+      if (p.side != *side) continue;
+      difference = p.position - *position;
+    } else {
+      if (p.side == -1 || p.side == 32000 || p.position != *position) continue;
+      difference = p.side - *side;
+    }
+    if (difference >= -5 && difference <= 5 && difference % 5 == 0) return kMsgNeighbourPoint;
+  }
+  return 0;
+}
+
+// The point's place relative to the lower-left corner.
+void PointOffset(const DeviceTerminalPoint& p, double width, double* dx, double* dy) {
+  *dx = p.side == -1 ? 0 : p.side == 32000 ? width : p.side;
+  *dy = p.position;
+}
+
+// The shown name: the sub-device prefix and separator before the name when the point belongs to
+// a sub-device.
+void ShownName(int index, char* out) {
+  DeviceTerminalPoint& p = common::CurrentBoxes().points[index];
+  char prefix[8] = {};
+  char name[sizeof p.name];
+  memcpy(name, p.name, sizeof name);
+  name[sizeof name - 1] = 0;
+  if (GetSubDevicePrefix(index, 1, prefix)) {
+    ComposeTerminalName(out, prefix, name);
+  } else {
+    memcpy(out, name, sizeof name);
+  }
+}
+
+void DrawRectangle(int mode) {
+  const BoxCommandState& s = BoxCommand();
+  const ProjectSettingsRecord* settings = Settings();
+  static const LineStyleData kFallback = {0, 0, 0};
+  const LineStyleData* style = settings ? &settings->box_frame_line_style : &kFallback;
+  const double points[5][2] = {{s.x1, s.y1}, {s.x2, s.y1}, {s.x2, s.y2}, {s.x1, s.y2}, {s.x1, s.y1}};
+  DrawStyledPolyline(mode, style, points, 5);
+}
+
+// While a sequence runs the sheet redraw draws its rectangle and marks again.
+void SetSequenceActive(int active) {
+  BoxCommand().sequenceActive = active;
+  BoxEditPreview& preview = BoxDevicePreview();
+  preview.running = active;
+  preview.draw = active ? RedrawBoxSequenceMarks : nullptr;
+}
+
+void SetMenuBit(int32_t bit, bool on) {
+  if (ApplDllVezMu* host = Host()) host->menu_state_bits = on ? host->menu_state_bits | bit : host->menu_state_bits & ~bit;
+}
+
+void RestartModeCommand(int mode) {
+  if (mode == kBoxNew) StartPlaceBoxCommand();
+  else EnabledToolBarAll();
+}
+
+// No marked point is left: the border tested (a new box), the cells marked, the device stored,
+// the page saved and the box drawn; then the mode's command again.
+void FinishBox() {
+  BoxCommandState& s = BoxCommand();
+  SetSequenceActive(0);
+  SetMenuBit(kMenuSequence | kMenuSequenceStop | kMenuPointBefore | kMenuPointAfter, false);
+  const int mode = s.mode;
+  if (mode == kBoxNew) {
+    if (CheckSymbolBorderWires(s.part, 0, s.x1, s.y1, s.x1, s.y1, s.x2, s.y2)) {
+      EraseBoxSequenceDrawing();
+      StartPlaceBoxCommand();
+      return;
+    }
+    EraseWiresInRect(s.x1, s.y1, s.x2, s.y2);
+  }
+  int device = s.device, part = s.part;
+  if (s.outcome == kBoxOutcomeUntyped) {
+    device = 0;
+    part = 0;
+  } else if (s.outcome == kBoxOutcomeConfirmed) {
+    if (mode == kBoxNew || mode == kBoxFromUntyped) {
+      if (Store().saveDeviceRecordAndParts(s.device, s.part)) {
+        EraseBoxSequenceDrawing();
+        RestartModeCommand(mode);
+        return;
+      }
+    } else {
+      WriteDeviceWorkRecord(common::kFieldStoreUnit, s.device, 1, 0, 1);
+      StoreBoxPartGraphic(s.device, s.part - 1);
+    }
+    if (mode == kBoxFromUntyped) RedrawCellSymbol(0, s.originColumn, s.originRow);
+  } else {
+    EraseBoxSequenceDrawing();
+    RestartModeCommand(mode);
+    return;
+  }
+  MarkBoxDeviceCells(device, part, s.originColumn, s.originRow, s.x1, s.y1, s.x2, s.y2);
+  DeleteWireLinesInArea(s.x1, s.y1, s.x2, s.y2);
+  if (const PlanStateRecord* plan = PlanState()) SaveCurrentPlanPage(plan->current_page);
+  if (mode == kBoxNew) EraseBoxSequenceDrawing();
+  SetDrawMask(kMaskDraw);
+  RedrawCellSymbol(1, s.originColumn, s.originRow);
+  RestartModeCommand(mode);
+}
+
+}  // namespace
+
+BoxStoreServices& BoxStore() { return Store(); }
+void ResetBoxStore() { Store() = BoxStoreServices{NotBuiltStore}; }
+
+int TryBoxTerminalPosition(double x, double y, int index) {
+  int16_t side = 0, position = 0;
+  return PlaceFor(x, y, index, &side, &position) ? 1 : 0;
+}
+
+int AssignBoxTerminalPosition(double x, double y, int report, int index) {
+  if (index < 0 || index >= DEVICE_TERMINAL_POINTS) return 1;
+  int16_t side = 0, position = 0;
+  const int message = PlaceFor(x, y, index, &side, &position);
+  if (message) {
+    if (report) ShowGridPlacementMessage(message);
+    return 1;
+  }
+  const BoxCommandState& s = BoxCommand();
+  DeviceTerminalPoint& p = common::CurrentBoxes().points[index];
+  p.ownerBox = static_cast<int16_t>(Owner());
+  p.side = side;
+  p.position = position;
+  const int record = s.part > 0 ? s.part - 1 : 0;
+  DeviceBoxPart& box = common::CurrentBoxes().boxes[record];
+  box.width = static_cast<int16_t>(s.x2 - s.x1);
+  box.height = static_cast<int16_t>(BoxHeight());
+  return 0;
+}
+
+void DrawBoxTerminalMark(double x1, double y1, int index, int mode) {
+  if (index < 0 || index >= DEVICE_TERMINAL_POINTS) return;
+  const BoxCommandState& s = BoxCommand();
+  const ProjectSettingsRecord* settings = Settings();
+  if (!settings) return;
+  const DeviceTerminalPoint& p = common::CurrentBoxes().points[index];
+  char name[16] = {};
+  ShownName(index, name);
+  char text[24] = {};
+  if (static_cast<unsigned char>(settings->terminal_sign) >= 33) snprintf(text, sizeof text, "%c%s", settings->terminal_sign, name);
+  else snprintf(text, sizeof text, "%s", name);
+  double dx, dy;
+  PointOffset(p, s.x2 - s.x1, &dx, &dy);
+  const LineStyleData* line = &settings->terminal_outline_line_style;
+  if (p.side == -1 || p.side == 32000) {
+    const double in = p.side == -1 ? 5 : -5;
+    const double bx = x1 + dx;
+    const double points[4][2] = {{bx, y1 + dy - 5}, {bx + in, y1 + dy - 5}, {bx + in, y1 + dy + 5}, {bx, y1 + dy + 5}};
+    DrawStyledPolyline(mode, line, points, 4);
+    DrawStyledText(mode, settings->terminal_number_text_style, bx + in / 2, y1 + dy, 90, kAlignCentre, text);
+  } else {
+    const double depth = dy > 0 ? -5 : 5;
+    const double ey = y1 + dy;
+    const double points[4][2] = {{x1 + dx - 5, ey}, {x1 + dx - 5, ey + depth}, {x1 + dx + 5, ey + depth}, {x1 + dx + 5, ey}};
+    DrawStyledPolyline(mode, line, points, 4);
+    DrawStyledText(mode, settings->terminal_number_text_style, x1 + dx, ey + depth / 2, 0, kAlignCentre, text);
+  }
+}
+
+void EraseBoxSequenceDrawing() {
+  const BoxCommandState& s = BoxCommand();
+  SetDrawMask(kMaskErase);
+  DrawRectangle(1);
+  const int owner = Owner();
+  const int n = PointCount();
+  for (int i = 0; i < n; ++i)
+    if (common::CurrentBoxes().points[i].ownerBox == owner) DrawBoxTerminalMark(s.x1, s.y1, i, 1);
+  SetDrawMask(kMaskDraw);
+}
+
+void RedrawBoxSequenceMarks() {
+  const BoxCommandState& s = BoxCommand();
+  SetHighLight();
+  DrawRectangle(1);
+  const int owner = Owner();
+  const int n = PointCount();
+  for (int i = 0; i < n; ++i)
+    if (i != s.currentTerminal && common::CurrentBoxes().points[i].ownerBox == owner) DrawBoxTerminalMark(s.x1, s.y1, i, 1);
+  SetDrawLight();
+}
+
+void RunBoxTerminalSequence(int how) {
+  BoxCommandState& s = BoxCommand();
+  DeviceTerminalPoint* points = common::CurrentBoxes().points;
+  const int n = PointCount();
+  if (how == -1) {
+    memset(s.toPlace, 0, sizeof s.toPlace);
+    memset(s.stubDrawn, 0, sizeof s.stubDrawn);
+    memset(s.stubStart, 0, sizeof s.stubStart);
+    for (int i = 0; i < n; ++i) s.toPlace[i] = points[i].ownerBox == kMarkedForPlacing;
+    s.currentTerminal = 0;
+  }
+  if (how != 0) {
+    int i = s.currentTerminal < 0 ? 0 : s.currentTerminal;
+    while (i < n && points[i].ownerBox != kMarkedForPlacing) ++i;
+    if (i >= n) {
+      FinishBox();
+      return;
+    }
+    s.currentTerminal = i;
+  }
+  s.stubPending = 0;
+  ProcessClear();
+  char name[16] = {}, format[128] = {}, text[256] = {};
+  ShownName(s.currentTerminal, name);
+  char description[sizeof points[0].description];
+  memcpy(description, points[s.currentTerminal].description, sizeof description);
+  description[sizeof description - 1] = 0;
+  if (LoadStringA(Resources(), kPointPromptString, format, sizeof format) <= 0) strcpy(format, "%s %s");
+  snprintf(text, sizeof text, format, name, description);
+  SetMessageText(text);
+  MessageLine(kNoPromptId, Resources());
+  SetSequenceActive(1);
+  ProcessItem(DobozKeszulekKapocs, BoxTerminalPlaceRubber, kNoPromptId, Resources(), 0);
+  PressedToolBar(s.commandId);
+  bool before = false, after = false;
+  for (int i = 0; i < n; ++i) {
+    if (!s.toPlace[i]) continue;
+    if (i < s.currentTerminal) before = true;
+    if (i > s.currentTerminal) after = true;
+  }
+  SetMenuBit(kMenuSequence | kMenuSequenceStop, true);
+  SetMenuBit(kMenuPointBefore, before);
+  SetMenuBit(kMenuPointAfter, after);
+  CommandProcessing();
+}
+
+void BoxTerminalSequenceCommand(int kind) {
+  BoxCommandState& s = BoxCommand();
+  DeviceTerminalPoint* points = common::CurrentBoxes().points;
+  const int current = s.currentTerminal;
+  // Only a running sequence's prompt takes them: otherwise the records hold no run to go on with.
+  if (!s.sequenceActive) return;
+  if (kind < 0 || current < 0 || current >= DEVICE_TERMINAL_POINTS) {
+    if (kind >= 0) RunBoxTerminalSequence(1);
+    return;
+  }
+  auto remark = [&](int i) {
+    points[i].ownerBox = kMarkedForPlacing;
+    points[i].side = 0;
+    points[i].position = 0;
+    s.stubDrawn[i] = 0;
+  };
+  switch (kind) {
+    case 0:
+      remark(current);
+      for (int i = current - 1; i >= 0; --i) {
+        if (!s.toPlace[i]) continue;
+        SetDrawMask(kMaskErase);
+        DrawBoxTerminalMark(s.x1, s.y1, i, 1);
+        SetDrawMask(kMaskDraw);
+        remark(i);
+        s.currentTerminal = i;
+        break;
+      }
+      break;
+    case 1:
+      points[current].ownerBox = 0;
+      break;
+    case 2: {
+      MessageLine(kMsgClearPrompt, Resources());
+      const int n = PointCount();
+      for (int i = 0; i < n; ++i)
+        if (points[i].ownerBox == kMarkedForPlacing) points[i].ownerBox = 0;
+      points[current].ownerBox = 0;
+      break;
+    }
+    default:
+      return;
+  }
+  RunBoxTerminalSequence(1);
+}
+
+}  // namespace schemora
+
+using namespace schemora;
+
+void DobozKeszulekKapocs(void) {
+  BoxCommandState& s = BoxCommand();
+  DrawPoint p{};
+  const int code = GetPoint(&p);
+  MessageLine(kMsgClearPrompt, Resources());
+  SetSequenceActive(0);
+  DeviceTerminalPoint* points = common::CurrentBoxes().points;
+  if (code == 1) {
+    if (AssignBoxTerminalPosition(p.x, p.y, 1, s.currentTerminal)) {
+      RunBoxTerminalSequence(0);
+      return;
+    }
+    SetHighLight();
+    DrawBoxTerminalMark(s.x1, s.y1, s.currentTerminal, 1);
+    SetDrawLight();
+    RunBoxTerminalSequence(1);
+    return;
+  }
+  if (code == 2) {
+    DeviceTerminalPoint& t = points[s.currentTerminal];
+    t.ownerBox = 0;
+    t.side = 0;
+    t.position = 0;
+    RunBoxTerminalSequence(1);
+    return;
+  }
+  EraseBoxSequenceDrawing();
+  RedrawCellSymbol(1, s.originColumn, s.originRow);
+  SetMenuBit(kMenuSequence | kMenuSequenceStop | kMenuPointBefore | kMenuPointAfter, false);
+  EnabledToolBarAll();
+}
+
+void BoxTerminalPlaceRubber(int flags) {
+  if (!(flags & (DC_RUBBER_DRAW | DC_RUBBER_ERASE))) {
+    GumiModHiba("030.007");
+    return;
+  }
+  if (flags & DC_RUBBER_ERASE) PasteRubberReDraw(flags);
+  if (!(flags & DC_RUBBER_DRAW)) return;
+  rubber_no(0);
+  BoxCommandState& s = BoxCommand();
+  DrawPoint cursor{};
+  GetRubPoint(&cursor);
+  // The rubber only tries the place on a copy of the point: the records stay as they are.
+  const int i = s.currentTerminal;
+  if (i < 0 || i >= DEVICE_TERMINAL_POINTS) return;
+  DeviceTerminalPoint& point = common::CurrentBoxes().points[i];
+  DeviceBoxPart& box = common::CurrentBoxes().boxes[s.part > 0 ? s.part - 1 : 0];
+  const DeviceTerminalPoint kept = point;
+  const DeviceBoxPart keptBox = box;
+  int16_t side = 0, position = 0;
+  if (AssignBoxTerminalPosition(cursor.x, cursor.y, 0, i) == 0) {
+    side = point.side;
+    position = point.position;
+    SetDrawMask(kMaskDraw);
+    SetScreenDrawFlag(1);
+    SetHighLight();
+    DrawBoxTerminalMark(s.x1, s.y1, i, 1);
+    const double dx = side == -1 ? 0 : side == 32000 ? s.x2 - s.x1 : side;
+    static const LineStyleData kThin = {2, 0, 0};
+    DrawStyledLine(1, &kThin, cursor.x, cursor.y, s.x1 + dx, s.y1 + position);
+    SetDrawLight();
+  }
+  point = kept;
+  box = keptBox;
+}

@@ -1,0 +1,99 @@
+// Command 13032 on an untyped box: the side picked, dragged and applied on the grid.
+#include <string.h>
+
+#include <vector>
+
+#include <drawcore.h>
+#include <drawcore/testing.h>
+
+#include "../connect_command_fixture.h"
+#include "common/devices/device_model.h"
+#include "devices/box_device_geometry.h"
+#include "devices/box_resize.h"
+#include "grid/cell_bits.h"
+#include "grid/symbol_cells.h"
+
+namespace schemoratest {
+namespace {
+
+using namespace schemora;
+
+class BoxResizeCommand : public ConnectCommandFixture {
+ protected:
+  void SetUp() override {
+    ConnectCommandFixture::SetUp();
+    Clear();
+    // The untyped box columns 10..16, rows 9..13, with a terminal point on its left side (row 11)
+    // and one on its bottom edge (column 12).
+    MarkBoxDeviceCells(0, 0, 10, 13, X(10), Y(13), X(16), Y(9));
+    Halo(10, 11) |= kHaloConnectPoint;
+    Halo(12, 13) |= kHaloConnectPoint;
+  }
+  void TearDown() override {
+    Clear();
+    ConnectCommandFixture::TearDown();
+  }
+  static void Clear() {
+    BoxCommand() = BoxCommandState();
+    memset(&common::CurrentDevice(), 0, sizeof common::CurrentDevice());
+    memset(&common::CurrentBoxes(), 0, sizeof common::CurrentBoxes());
+  }
+  void Drag(int c1, int r1, int c2, int r2) {
+    Command(13032);
+    Click(c1, r1);
+    DrawcoreQueueMove(X(c2), Y(r2));
+    DrawcoreQueueClick(X(c2), Y(r2));
+    DrawcoreRunScript();
+  }
+  bool Box(int c, int r) { return (Halo(c, r) & kHaloElement) && (Leir(c, r) & kLeirBox); }
+};
+
+TEST_F(BoxResizeCommand, GrowingTheRightSideKeepsThePointsAndMarksTheNewCells) {
+  Drag(16, 11, 18, 11);
+  for (int r = 9; r <= 13; ++r)
+    for (int c = 10; c <= 18; ++c) EXPECT_TRUE(Box(c, r)) << c << "," << r;
+  EXPECT_FALSE(Leir(16, 11) & kLeirEdge) << "the old right side is inside now";
+  EXPECT_TRUE(Leir(18, 11) & kLeirEdge);
+  EXPECT_TRUE(Halo(10, 13) & kHaloOrigin);
+  EXPECT_TRUE(Halo(10, 11) & kHaloConnectPoint) << "the left point stays";
+  EXPECT_TRUE(Halo(12, 13) & kHaloConnectPoint) << "the bottom point stays";
+  EXPECT_TRUE(DrawcoreToolbarPressed(13032)) << "the command starts again";
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(BoxResizeCommand, ShrinkingTheBottomFreesTheRowAndDropsTheSidePointSilently) {
+  Halo(10, 12) |= kHaloConnectPoint;  // a left point 5 units above the bottom
+  Drag(12, 13, 12, 11);  // at least three rows: the bottom stops at row 12
+  for (int c = 10; c <= 16; ++c) EXPECT_EQ(Halo(c, 13), 0u) << c;
+  EXPECT_TRUE(Halo(10, 12) & kHaloOrigin);
+  EXPECT_FALSE(Halo(10, 12) & kHaloConnectPoint) << "the point on the lost strip is gone";
+  EXPECT_TRUE(Halo(10, 11) & kHaloConnectPoint) << "10 - 5: still on the side";
+  EXPECT_TRUE(Halo(12, 12) & kHaloConnectPoint) << "the bottom point moves with the edge";
+  EXPECT_TRUE(Messages().empty()) << "an untyped box asks nothing";
+}
+
+TEST_F(BoxResizeCommand, RefusalsChangeNothing) {
+  const std::vector<uint32_t> leir = planes[1];
+  MarkSymbolCell(3, 1, 1, 0, 0, 0, 18, 11);  // a taken cell where the box would grow
+  const std::vector<uint32_t> taken = planes[0];
+  Drag(16, 11, 19, 11);
+  EXPECT_EQ(Messages(), std::vector<int>{370});
+  EXPECT_EQ(planes[0], taken);
+  hubrix_double::Reset();
+  hubrix_double::SetHostRecord(host);
+  DrawcoreQueueEscape();
+  DrawcoreRunScript();
+  Command(13032);
+  Click(13, 11);  // inside the box
+  EXPECT_EQ(Messages(), std::vector<int>{387});
+  Click(30, 30);  // no box
+  EXPECT_EQ(Messages(), (std::vector<int>{387, 110}));
+  DrawcoreQueueEscape();
+  DrawcoreRunScript();
+  Drag(16, 11, 16, 11);  // the unchanged size
+  EXPECT_EQ(planes[0], taken);
+  EXPECT_EQ(planes[1][sheet::CellIndex(16, 11)], leir[sheet::CellIndex(16, 11)]);
+}
+
+}  // namespace
+}  // namespace schemoratest

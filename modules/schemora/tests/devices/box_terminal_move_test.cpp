@@ -1,0 +1,96 @@
+// Command 13043 on an untyped box: a terminal point picked at its cell and moved along the border;
+// and a device's point taken off its box.
+#include <string.h>
+
+#include <vector>
+
+#include <drawcore.h>
+#include <drawcore/testing.h>
+
+#include "../connect_command_fixture.h"
+#include "common/devices/device_model.h"
+#include "devices/box_device_geometry.h"
+#include "devices/box_terminal_move.h"
+#include "grid/cell_bits.h"
+#include "grid/symbol_cells.h"
+
+namespace schemoratest {
+namespace {
+
+using namespace schemora;
+
+class BoxTerminalMove : public ConnectCommandFixture {
+ protected:
+  void SetUp() override {
+    ConnectCommandFixture::SetUp();
+    Clear();
+    // The untyped box columns 10..16, rows 9..13 (x 50..80, y 180..200) with points on its left
+    // side at row 11 and on its top edge at column 13.
+    MarkBoxDeviceCells(0, 0, 10, 13, X(10), Y(13), X(16), Y(9));
+    Halo(10, 11) |= kHaloConnectPoint;
+    Halo(13, 9) |= kHaloConnectPoint;
+  }
+  void TearDown() override {
+    Clear();
+    ConnectCommandFixture::TearDown();
+  }
+  static void Clear() {
+    BoxCommand() = BoxCommandState();
+    memset(&common::CurrentDevice(), 0, sizeof common::CurrentDevice());
+    memset(&common::CurrentBoxes(), 0, sizeof common::CurrentBoxes());
+  }
+  static void ClickAt(double x, double y) {
+    DrawcoreQueueMove(x, y);
+    DrawcoreQueueClick(x, y);
+    DrawcoreRunScript();
+  }
+};
+
+TEST_F(BoxTerminalMove, APointMovesAlongTheBorderAndItsCellsFollow) {
+  Command(13043);
+  Click(10, 11);
+  ASSERT_TRUE(DrawcoreIsCommandRunning());
+  ClickAt(75, 199);  // the top edge at 25
+  EXPECT_FALSE(Halo(10, 11) & kHaloConnectPoint) << "the old cell loses its flag";
+  EXPECT_TRUE(Halo(15, 9) & kHaloConnectPoint) << "the new cell gains it";
+  EXPECT_TRUE(Halo(13, 9) & kHaloConnectPoint) << "the other point stays";
+  EXPECT_TRUE(Halo(10, 13) & kHaloOrigin);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(DrawcoreToolbarPressed(13043)) << "the command starts again";
+}
+
+TEST_F(BoxTerminalMove, ANeighbourPlaceIsRefusedAndThePromptStays) {
+  Command(13043);
+  Click(10, 11);
+  ClickAt(70, 199);  // one cell beside the top point at 15
+  EXPECT_EQ(Messages(), std::vector<int>{378});
+  EXPECT_TRUE(Halo(10, 11) & kHaloConnectPoint) << "nothing moved";
+  EXPECT_FALSE(Halo(14, 9) & kHaloConnectPoint);
+  ClickAt(40, 185);  // the left side at 5: accepted at the same prompt
+  EXPECT_TRUE(Halo(10, 12) & kHaloConnectPoint);
+  EXPECT_FALSE(Halo(10, 11) & kHaloConnectPoint);
+}
+
+TEST_F(BoxTerminalMove, PicksOffAPointAreRefused) {
+  Command(13043);
+  Click(12, 11);  // inside, no point
+  Click(30, 30);  // no box
+  EXPECT_EQ(Messages(), (std::vector<int>{388, 110}));
+  EXPECT_TRUE(DrawcoreIsCommandRunning());
+}
+
+TEST_F(BoxTerminalMove, RemovingAPointWithoutTheQuestion) {
+  // Device 0's records as the untyped box's: the removal needs no answer with the option off.
+  BuildUntypedBoxTerminals(0, 0, 10, 13, 16, 9);
+  ASSERT_EQ(common::CurrentDevice().terminalPointCount, 2);
+  EXPECT_EQ(RemoveBoxTerminalAtCell(12, 11, 10, 13, 0, 1), 0) << "no point there";
+  EXPECT_EQ(Messages(), std::vector<int>{121});
+  EXPECT_EQ(RemoveBoxTerminalAtCell(10, 11, 10, 13, 0, 1), 1);
+  const DeviceTerminalPoint* points = common::CurrentBoxes().points;
+  int placed = 0;
+  for (int i = 0; i < 2; ++i) placed += points[i].ownerBox == 1;
+  EXPECT_EQ(placed, 1);
+}
+
+}  // namespace
+}  // namespace schemoratest

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <drawcore.h>
+#include <drawcore/testing.h>
 #include <gtest/gtest.h>
 
 #include "common/lists/example_window.h"
@@ -16,6 +18,7 @@
 #include "devices/symbol_structure.h"
 #include "devices/symbol_structure_dialogs.h"
 #include "devices_fixture.h"
+#include "../qualification/qualification_fixture.h"
 #include "shell/datora_state.h"
 #include "shell/master_stores.h"
 
@@ -149,6 +152,36 @@ TEST_F(SymbolStructureDialogsTest, APickedSymbolWithTypedNamesIsWrittenWithItsPo
   ASSERT_GT(picture.size(), 13u) << "the mounting picture: the 13-byte prefix and its records";
   EXPECT_NE(picture.find("13"), std::string::npos) << "the point names are written";
   EXPECT_NE(picture.find("14"), std::string::npos);
+}
+
+// A grid cell paints its item's symbol drawing, not its name; an empty cell paints nothing.
+TEST_F(SymbolStructureDialogsTest, AGridCellPaintsTheDrawingOfItsSymbol) {
+  MakeSymbolStore(2, {{"Ny\xedt\xf3", {{0, 10}, {0, -10}}}});
+  const std::vector<uint8_t> drawing = DrawingBuilder().Line({{0, 10}, {0, -10}}).Image();
+  const datora::StoreKind* store = datora::FindStoreKind(2);
+  ASSERT_GE(DataBaseUnitOpen(store->unit, (std::string(datora::State().scopeFolder) + store->baseName + ".Msf").c_str(), 1), 0);
+  ASSERT_EQ(EnsureElementSegments(store->unit, 1, 1, 1), 0);
+  ASSERT_GE(DataBaseSegmensWrite(store->unit, 1, 1, 1, drawing.data(), static_cast<int>(drawing.size())), 0);
+  DataBaseUnitClose(store->unit);
+  std::vector<int> linesIn(2, -1);
+  RunOnNewType({ClickOn(1662)}, [&] {
+    standin::ui::AnswerNextDialog("SzimbolFelepitBox", IDCANCEL,
+                                  {ClickOn(1515), RunCode([&](HWND dialog) {
+                                     for (int cell : {0, 1}) {
+                                       drawcore::ClearDisplayList();
+                                       HWND button = GetDlgItem(dialog, 31000 + cell);
+                                       InvalidateRect(button, nullptr, TRUE);
+                                       UpdateWindow(button);
+                                       int lines = 0;
+                                       for (const drawcore::DisplayItem& d : drawcore::DisplayList())
+                                         lines += d.op == drawcore::DisplayOp::Line && d.control == 31000 + cell;
+                                       linesIn[static_cast<size_t>(cell)] = lines;
+                                     }
+                                   })});
+    standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK, {ClickOn(31000)});
+  });
+  EXPECT_EQ(linesIn[0], 1) << "the symbol's line in the first cell";
+  EXPECT_EQ(linesIn[1], 0) << "the empty second cell";
 }
 
 TEST_F(SymbolStructureDialogsTest, CancelAndTheSortsCancelLeaveTheStoredStructure) {

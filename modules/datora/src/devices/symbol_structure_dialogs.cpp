@@ -455,9 +455,9 @@ bool PickStructureSymbols(HWND dialog, int kind, int wanted, std::vector<int>* p
   picks->clear();
   StructureEditorRun& r = StructureRun();
   const int qualifiedKind = kind == 3 ? 1 : 0;
-  const bool certified =
-      (Scope() == datascope::kScopeQualified || QualifiedInUse(qualifiedKind)) && r.certifiedUnit >= 17;
-  if (certified && Scope() == datascope::kScopeQualified) MarkQualifiedInUse(qualifiedKind);
+  const StructureScopeChoice scopes = ChooseStructureScopes(r.pickState, QualifiedInUse(qualifiedKind) && r.certifiedUnit >= 17);
+  const bool certified = scopes.firstScope == datascope::kScopeQualified && r.certifiedUnit >= 17;
+  if (certified) MarkQualifiedInUse(qualifiedKind);
   const int unit = certified ? r.certifiedUnit : r.ownUnit;
   const char* base = kind == 3 ? "Egyvonal" : "Radadevo";
   const std::string statePath = certified ? ScopeFolder(datascope::kScopeQualified) + "Zarvo-Standard-" + base + ".Sta"
@@ -478,24 +478,31 @@ bool PickStructureSymbols(HWND dialog, int kind, int wanted, std::vector<int>* p
   s.choice = &choice;
   s.caption = caption;
   s.wanted = wanted;
-  s.scopeMask = 0;
+  s.scopeMask = scopes.mask;
   s.opensStores = false;
-  s.currentScope = certified ? 3 : Scope() == datascope::kScopeCentral ? 2 : Scope() == datascope::kScopeProject ? 0 : 1;
+  s.statePath = statePath;
+  // The selection's scope numbers: 0 project, 1 workspace, 2 central, 3 certified.
+  const int selectionScope[4] = {1, 2, 0, 3};
+  s.currentScope = certified ? 3 : selectionScope[std::clamp(scopes.firstScope, 0, 2)];
   const int chosen = SelectSymbolDlg(dialog, 0);
   const int pickCount = std::max(0, std::min(s.pickCount, kMostPicks));
   std::vector<int> collected(s.picks, s.picks + pickCount);
+  // The user may have switched between the certified store and the own one in the dialog.
+  const bool fromCertified = s.currentScope == 3 && r.certifiedUnit >= 17;
+  const std::string endPath = s.statePath.empty() ? statePath : s.statePath;
   s.choice = nullptr;
   FreeSymbolList();
   if (chosen >= 0 && chosen != choice.number) {
     choice.number = static_cast<int16_t>(chosen);
     choice.changed = kChoiceChanged;
-    SaveChoiceState(statePath, choice);
+    SaveChoiceState(endPath, choice);
   }
+  if (fromCertified) MarkQualifiedInUse(qualifiedKind);
   datascope::SaveOrRestoreScopeState(0);
   if (chosen < 0) return true;
   if (collected.empty() || collected[0] < 1) collected = {chosen};
   for (int number : collected)
-    if (number >= 1) picks->push_back(certified ? number + 2048 : number);
+    if (number >= 1) picks->push_back(fromCertified ? number + 2048 : number);
   return true;
 }
 
@@ -962,7 +969,9 @@ void RunStructureEditor(HWND owner, bool singleLine) {
   G().list = &List();
   r.certifiedUnit = OpenQualifiedDataBase_Symbol(owner, singleLine ? 1 : 0);
   if (r.certifiedUnit < 0) return;
-  GetQualifiedDataBaseStateType_Symbol(owner, singleLine ? 1 : 0);
+  const int state = GetQualifiedDataBaseStateType_Symbol(owner, singleLine ? 1 : 0);
+  // The circuit editor offers its stores by the certified state, the single-line one by its scope.
+  r.pickState = singleLine ? Scope() : state;
   const bool own = Scope() != datascope::kScopeQualified;
   const StoreKind* store = FindStoreKind(symbolKind);
   r.ownUnit = store ? store->unit : symbolKind + 2;
@@ -1024,6 +1033,18 @@ void DrawDeviceItemPicture(HDC dc, const RECT& cell, COLORREF background, const 
   RestorePreviewView(savedRect, savedWindow, 0, mode);
   DrawingDataAdress(keptStore == 0 ? 0 : 1);
   drawing = false;
+}
+
+StructureScopeChoice ChooseStructureScopes(int state, bool certifiedInUse) {
+  StructureScopeChoice c;
+  switch (state) {
+    case datascope::kScopeQualified: c = {0x10, datascope::kScopeQualified}; break;
+    case datascope::kScopeCentral: c = {0x18, datascope::kScopeCentral}; break;
+    case datascope::kScopeWorkspace: c = {0x14, datascope::kScopeWorkspace}; break;
+    default: c = {0x12, datascope::kScopeProject}; break;
+  }
+  if (certifiedInUse) c.firstScope = datascope::kScopeQualified;
+  return c;
 }
 
 }  // namespace datora

@@ -22,6 +22,7 @@ struct StructureEditorRun {
   int ownUnit = 4;          // the local symbol store of the kind
   int certifiedUnit = -1;   // the certified store of the kind, when open
   bool wired = false;       // the device editor's wiring option
+  int pickState = 0;        // what the symbol choice offers (0 workspace, 1 central, 2 project, 3 certified)
 };
 StructureEditorRun& StructureRun();
 
@@ -67,5 +68,14 @@ DeviceItemSymbolNames ReadDeviceItemSymbolNames(int symbol);
 // frame draws itself.
 void DrawDeviceItemPicture(HDC dc, const RECT& cell, COLORREF background, const DeviceConnectPoint& item,
                            bool drawOption);
+
+// The stores a structure's symbol choice offers (the selection's scope flags: 0x10 the certified
+// store, with 0x08 central, 0x04 workspace or 0x02 project for the editor's own) and the one it
+// opens on (datascope's scope numbers): by the state, the certified one when its use is recorded.
+struct StructureScopeChoice {
+  int mask;
+  int firstScope;
+};
+StructureScopeChoice ChooseStructureScopes(int state, bool certifiedInUse);
 
 }  // namespace datora

@@ -18,6 +18,7 @@
 #include "devices/symbol_structure.h"
 #include "devices/symbol_structure_dialogs.h"
 #include "devices_fixture.h"
+#include "libs/masterdialogs/symbol_select.h"
 #include "../qualification/qualification_fixture.h"
 #include "shell/datora_state.h"
 #include "shell/master_stores.h"
@@ -182,6 +183,41 @@ TEST_F(SymbolStructureDialogsTest, AGridCellPaintsTheDrawingOfItsSymbol) {
   });
   EXPECT_EQ(linesIn[0], 1) << "the symbol's line in the first cell";
   EXPECT_EQ(linesIn[1], 0) << "the empty second cell";
+}
+
+// The symbol choice offers the certified store beside the editor's own by the state (3
+// certified, 1 central, 0 workspace, anything else project) and opens on the certified one when
+// its use is recorded.
+TEST(StructureScopes, TheChoiceFollowsTheStateAndTheRecordedUse) {
+  struct Case { int state; bool inUse; int mask, first; };
+  const Case cases[] = {{3, false, 0x10, 3}, {1, false, 0x18, 1}, {0, false, 0x14, 0}, {2, false, 0x12, 2},
+                        {7, false, 0x12, 2}, {-1, false, 0x12, 2}, {0, true, 0x14, 3}, {1, true, 0x18, 3}};
+  for (const Case& c : cases) {
+    const datora::StructureScopeChoice got = datora::ChooseStructureScopes(c.state, c.inUse);
+    EXPECT_EQ(got.mask, c.mask) << "state " << c.state << (c.inUse ? " in use" : "");
+    EXPECT_EQ(got.firstScope, c.first) << "state " << c.state << (c.inUse ? " in use" : "");
+  }
+}
+
+// Through the editor: the workspace's circuit editor offers the certified store and its own, and
+// opens on its own; a symbol picked there keeps its own number.
+TEST_F(SymbolStructureDialogsTest, TheSymbolChoiceOffersTheCertifiedStoreBesideTheOwn) {
+  MakeSymbolStore(2, {{"A", {{0, 10}, {0, -10}}}});
+  hubrix_double::SetResult("GetQualifiedDataBaseStateType_Symbol", 0);
+  int mask = -1, scope = -1, symbol = -1;
+  RunOnNewType({ClickOn(1662)}, [&] {
+    standin::ui::AnswerNextDialog("SzimbolFelepitBox", IDCANCEL, {ClickOn(1515), RunCode([&](HWND) {
+                                                                     symbol = common::DeviceConnectPoints().items[0].symbol_number;
+                                                                   })});
+    standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK, {RunCode([&](HWND) {
+                                                               mask = datora::Selection().scopeMask;
+                                                               scope = datora::Selection().currentScope;
+                                                             }),
+                                                             ClickOn(31000)});
+  });
+  EXPECT_EQ(mask, 0x14);
+  EXPECT_EQ(scope, 1) << "the selection opens on the workspace";
+  EXPECT_EQ(symbol, 1);
 }
 
 TEST_F(SymbolStructureDialogsTest, CancelAndTheSortsCancelLeaveTheStoredStructure) {

@@ -4,9 +4,11 @@
 // single-line structure naming its items after their symbols.
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include <commctrl.h>
 #include <drawcore.h>
 #include <drawcore/testing.h>
 #include <gtest/gtest.h>
@@ -188,6 +190,55 @@ TEST_F(SymbolStructureDialogsTest, AGridCellPaintsTheDrawingOfItsSymbol) {
 // The symbol choice offers the certified store beside the editor's own by the state (3
 // certified, 1 central, 0 workspace, anything else project) and opens on the certified one when
 // its use is recorded.
+// The optical dialog's picture column draws the item's symbol with its point names; with the
+// draw option (F8) the frame draws itself instead of the symbol's drawing.
+TEST_F(SymbolStructureDialogsTest, AnOpticalRowDrawsItsSymbolInThePictureColumn) {
+  MakeSymbolStore(2, {{"Ny\xedt\xf3", {{0, 10}, {0, -10}}}});
+  const std::vector<uint8_t> drawing = DrawingBuilder().Line({{0, 10}, {0, -10}}).Image();
+  const datora::StoreKind* store = datora::FindStoreKind(2);
+  ASSERT_GE(DataBaseUnitOpen(store->unit, (std::string(datora::State().scopeFolder) + store->baseName + ".Msf").c_str(), 1), 0);
+  ASSERT_EQ(EnsureElementSegments(store->unit, 1, 1, 1), 0);
+  ASSERT_GE(DataBaseSegmensWrite(store->unit, 1, 1, 1, drawing.data(), static_cast<int>(drawing.size())), 0);
+  DataBaseUnitClose(store->unit);
+  hubrix_double::SetResult("LoadOpticalDataBase", 1);
+  int linesPlain = -1, linesFramed = -1;
+  std::vector<std::string> names;
+  std::vector<int> opsPlain, opsFramed;
+  auto paint = [](HWND d, std::vector<int>* ops) {
+    drawcore::ClearDisplayList();
+    HWND view = GetDlgItem(d, 1650);
+    InvalidateRect(view, nullptr, TRUE);
+    UpdateWindow(view);
+    int lines = 0;
+    for (const drawcore::DisplayItem& item : drawcore::DisplayList()) {
+      lines += item.op == drawcore::DisplayOp::Line;
+      ops->push_back(static_cast<int>(item.op));
+    }
+    return lines;
+  };
+  RunOnNewType({ClickOn(1662)}, [&] {
+    standin::ui::AnswerNextDialog("SzimbolFelepitBox", IDCANCEL, {ClickOn(1515), ClickOn(2101)});
+    standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK, {ClickOn(31000)});
+    standin::ui::AnswerNextDialog("SymbolOpticalDataSetBox", IDCANCEL, {RunCode([&](HWND d) {
+                                    linesPlain = paint(d, &opsPlain);
+                                    for (const drawcore::DisplayItem& item : drawcore::DisplayList())
+                                      if (item.op == drawcore::DisplayOp::Text) names.push_back(item.text);
+                                    NMLVKEYDOWN k = {};
+                                    k.hdr = {GetDlgItem(d, 1650), 1650, static_cast<UINT>(LVN_KEYDOWN)};
+                                    k.wVKey = VK_F8;
+                                    SendMessageA(d, WM_NOTIFY, 1650, reinterpret_cast<LPARAM>(&k));
+                                    linesFramed = paint(d, &opsFramed);
+                                    k.wVKey = VK_F5;
+                                    SendMessageA(d, WM_NOTIFY, 1650, reinterpret_cast<LPARAM>(&k));
+                                  })});
+  });
+  EXPECT_GE(linesPlain, 1) << "the symbol's line";
+  EXPECT_NE(std::find(names.begin(), names.end(), "1"), names.end()) << "the first point's name at its point";
+  EXPECT_NE(std::find(names.begin(), names.end(), "2"), names.end());
+  EXPECT_GE(linesFramed, 0);
+  EXPECT_NE(opsFramed, opsPlain) << "the frame drawn instead";
+}
+
 TEST(StructureScopes, TheChoiceFollowsTheStateAndTheRecordedUse) {
   struct Case { int state; bool inUse; int mask, first; };
   const Case cases[] = {{3, false, 0x10, 3}, {1, false, 0x18, 1}, {0, false, 0x14, 0}, {2, false, 0x12, 2},

@@ -263,9 +263,12 @@ void PickConnector(HWND dialog) {
   uint8_t connector[12];
   memcpy(connector, r.list->items[from].optical.connector, sizeof connector);
   r.picking = true;
-  if (SetTerminalOpticalNature(dialog, GetDlgItem(dialog, kConnectorButton), reinterpret_cast<int16_t*>(connector)))
-    SetItemsConnectorData(*r.list, Selected(), connector);
+  SendDlgItemMessageA(dialog, kConnectorButton, BM_SETSTATE, TRUE, 0);
+  const bool changed =
+      SetTerminalOpticalNature(dialog, GetDlgItem(dialog, kConnectorButton), reinterpret_cast<int16_t*>(connector)) != 0;
+  SendDlgItemMessageA(dialog, kConnectorButton, BM_SETSTATE, FALSE, 0);
   r.picking = false;
+  if (changed) SetItemsConnectorData(*r.list, Selected(), connector);
   Refresh(dialog);
 }
 

@@ -500,9 +500,10 @@ bool PickStructureSymbols(HWND dialog, int kind, int wanted, std::vector<int>* p
   if (fromCertified) MarkQualifiedInUse(qualifiedKind);
   datascope::SaveOrRestoreScopeState(0);
   if (chosen < 0) return true;
-  if (collected.empty() || collected[0] < 1) collected = {chosen};
+  // The collected picks of the certified store come with 2048 added; the result alone does not.
+  if (collected.empty() || collected[0] < 1) collected = {fromCertified ? chosen + 2048 : chosen};
   for (int number : collected)
-    if (number >= 1) picks->push_back(fromCertified ? number + 2048 : number);
+    if (number >= 1) picks->push_back(number);
   return true;
 }
 

@@ -44,8 +44,15 @@ class SymbolStructureDialogsTest : public DevicesFixture {
     hubrix_double::SetResult("OpenQualifiedDataBase_Symbol", 40);
   }
   // A symbol store of the kind in the workspace with the symbols 1.. and a frame of its own each.
-  static void MakeSymbolStore(int kind, const std::vector<SymbolShape>& symbols) {
-    const datora::StoreKind* store = datora::FindStoreKind(kind);
+  // A certified store is made on its own unit under another name and left open.
+  static void MakeSymbolStore(int kind, const std::vector<SymbolShape>& symbols, int certifiedUnit = 0) {
+    const datora::StoreKind* kindStore = datora::FindStoreKind(kind);
+    datora::StoreKind own = *kindStore;
+    datora::StoreKind* store = &own;
+    if (certifiedUnit) {
+      own.unit = certifiedUnit;
+      own.baseName = "Minositett";
+    }
     ASSERT_GE(CreateMasterDataFile(store->unit, datora::State().scopeFolder, store->baseName, store->levels,
                                    store->signature),
               0);
@@ -80,7 +87,7 @@ class SymbolStructureDialogsTest : public DevicesFixture {
     ASSERT_EQ(EnsureElementSegments(store->unit, 0, 1, 1), 0);
     ASSERT_GE(DataBaseSegmensWrite(store->unit, 0, 1, 1, list.data(), static_cast<int>(list.size() * sizeof list[0])),
               0);
-    DataBaseUnitClose(store->unit);
+    if (!certifiedUnit) DataBaseUnitClose(store->unit);
   }
   // The editor with a breaker type made and the actions played after it.
   void RunOnNewType(const std::vector<standin::ui::ControlAction>& after, const std::function<void()>& dialogs) {
@@ -269,6 +276,28 @@ TEST_F(SymbolStructureDialogsTest, TheSymbolChoiceOffersTheCertifiedStoreBesideT
   EXPECT_EQ(mask, 0x14);
   EXPECT_EQ(scope, 1) << "the selection opens on the workspace";
   EXPECT_EQ(symbol, 1);
+}
+
+// With the certified state the choice opens on the certified store: the pick is stored as its
+// number + 2048, named from that store, and the store's use is recorded.
+TEST_F(SymbolStructureDialogsTest, APickFromTheCertifiedStoreIsStoredAboveTheOwnNumbers) {
+  MakeSymbolStore(2, {{"A", {{0, 10}, {0, -10}}}});
+  MakeSymbolStore(2, {{"Q1", {{0, 10}, {0, -10}, {5, 10}}}}, 40);
+  hubrix_double::SetResult("GetQualifiedDataBaseStateType_Symbol", 3);
+  int mask = -1, symbol = -1, points = -1;
+  RunOnNewType({ClickOn(1662)}, [&] {
+    standin::ui::AnswerNextDialog("SzimbolFelepitBox", IDCANCEL, {ClickOn(1515), RunCode([&](HWND) {
+                                                                     const DeviceConnectPoint& it = common::DeviceConnectPoints().items[0];
+                                                                     symbol = it.symbol_number;
+                                                                     points = it.pointCount;
+                                                                   })});
+    standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK,
+                                  {RunCode([&](HWND) { mask = datora::Selection().scopeMask; }), ClickOn(31000)});
+  });
+  DataBaseUnitClose(40);
+  EXPECT_EQ(mask, 0x10);
+  EXPECT_EQ(symbol, 1 + 2048);
+  EXPECT_EQ(points, 3) << "the point count read from the certified store's frame";
 }
 
 TEST_F(SymbolStructureDialogsTest, CancelAndTheSortsCancelLeaveTheStoredStructure) {

@@ -445,4 +445,13 @@ void RestorePreviewWindowView() {
   RedrawBoxExample(1);
 }
 
+void AddDefaultPlaceMenuItem(HWND dialog) {
+  HMENU system = GetSystemMenu(dialog, FALSE);
+  if (!system) return;
+  char text[128] = "Alap\xe9rtelmezett hely";
+  VrSysString(1536, text, sizeof text);
+  InsertMenuA(system, 0, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
+  InsertMenuA(system, 0, MF_BYPOSITION | MF_STRING, kDefaultPlaceCommand, text);
+}
+
 }  // namespace datora

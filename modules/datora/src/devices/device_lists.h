@@ -85,4 +85,9 @@ void EnablePreviewWindow(bool enable);
 // the type's stored drawing and the message line says that the stores are not built yet.
 void OpenSymbolDataBasesForDevice(HWND window);
 
+// System-menu item 397 (central string 1536, the default place) and a separator at the top of
+// the system menu.
+constexpr int kDefaultPlaceCommand = 397;
+void AddDefaultPlaceMenuItem(HWND dialog);
+
 }  // namespace datora

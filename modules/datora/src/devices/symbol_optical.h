@@ -36,6 +36,9 @@ int ToggleMarkAtLine(DeviceConnectPoint& item, int line);
 // The dialog on the structure editor's list, `current` its current item: 1 after OK (the list
 // changed), 0 after Cancel with the list put back, or when the optical lists are not there.
 int EditDeviceOpticalData(HWND editor, int current);
+// The draw option and the window place read again from User.ini at the next run, as after the
+// module was loaded anew.
+void ForgetOpticalDialogSettings();
 INT_PTR CALLBACK SymbolOpticalDataDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace datora

@@ -21,6 +21,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/symbol_graphics.h"
+#include "common/pages/picture_grid.h"
 #include "devices/device_lists.h"
 #include "devices/device_structure.h"
 #include "devices/device_tree.h"
@@ -279,25 +280,8 @@ void ExampleText(const TextStyleData& base, const TextPlacement& at, const char*
   TextDraw(1);
 }
 
-// The example: the symbol's records, then with the draw option its frame as the frame draws
-// itself, without it the hovered item's point names at the frame's points (each point circled)
-// and the item's text at the label.
-void DrawDeviceItemExample(int symbol, int drawOption, int cell) {
-  if (symbol > 2048 && StructureRun().certifiedUnit < 17) SystemLogMap(kExampleLog, kUnitFault);
-  rewind_record();
-  for (int type = next_record(DC_WALK_ALL, 1); type != DC_REC_END; type = next_record(DC_WALK_ALL, 1)) record_wiew(type);
-  SymbolFrameRecord frame;
-  if (!ReadFrameOf(symbol, &frame)) return;
-  if (drawOption) {
-    const SymbolFrameRecord kept = common::FrameWorkRecord();
-    common::FrameWorkRecord() = frame;
-    KeretRajz();
-    common::FrameWorkRecord() = kept;
-    return;
-  }
-  const int item = G().first + cell;
-  if (item < 0 || item >= Count()) return;
-  const DeviceConnectPoint& it = List().items[item];
+// The item's point names at the frame's points (each point circled) and its text at the label.
+void DrawItemNamesAtFrame(const DeviceConnectPoint& it, const SymbolFrameRecord& frame) {
   const DataSystemStateRecord& state = common::DataSystemState();
   const int points = std::max(0, std::min<int>(frame.connectPointCount, 16));
   for (int k = 0; k < points; ++k) {
@@ -309,6 +293,30 @@ void DrawDeviceItemExample(int symbol, int drawOption, int cell) {
     ArcDraw(1);
   }
   ExampleText(state.deviceSignStyle, frame.freeText[0], it.text, 31);
+}
+
+void DrawFrameItself(const SymbolFrameRecord& frame) {
+  const SymbolFrameRecord kept = common::FrameWorkRecord();
+  common::FrameWorkRecord() = frame;
+  KeretRajz();
+  common::FrameWorkRecord() = kept;
+}
+
+// The example: the symbol's records, then with the draw option its frame as the frame draws
+// itself, without it the hovered item's point names and text.
+void DrawDeviceItemExample(int symbol, int drawOption, int cell) {
+  if (symbol > 2048 && StructureRun().certifiedUnit < 17) SystemLogMap(kExampleLog, kUnitFault);
+  rewind_record();
+  for (int type = next_record(DC_WALK_ALL, 1); type != DC_REC_END; type = next_record(DC_WALK_ALL, 1)) record_wiew(type);
+  SymbolFrameRecord frame;
+  if (!ReadFrameOf(symbol, &frame)) return;
+  if (drawOption) {
+    DrawFrameItself(frame);
+    return;
+  }
+  const int item = G().first + cell;
+  if (item < 0 || item >= Count()) return;
+  DrawItemNamesAtFrame(List().items[item], frame);
 }
 
 void TrackCellHover(HWND dialog, HWND under, int mouseMessage) {
@@ -355,11 +363,16 @@ void OnDeviceGridDrawItem(const DRAWITEMSTRUCT* item) {
   DeleteObject(brush);
   if (!shown) return;
   const bool pressed = cell == g.pressedCell;
-  RECT text = item->rcItem;
-  if (pressed) OffsetRect(&text, 3, 3);
-  SetBkMode(item->hDC, TRANSPARENT);
-  const std::string name = ItemName(g.first + cell);
-  DrawTextA(item->hDC, name.c_str(), -1, &text, DT_CENTER | DT_BOTTOM | DT_SINGLELINE);
+  // The symbol's drawing painted over the cell's colour (a drawing is not re-entered).
+  static bool drawing = false;
+  if (!drawing) {
+    drawing = true;
+    const int keptStore = DrawingDataAdress(0);
+    PrepareItemExample(g.cellSymbol[cell], 0);
+    ExamplePaint(GetParent(item->hwndItem), static_cast<int>(item->CtlID), 0);
+    DrawingDataAdress(keptStore == 0 ? 0 : 1);
+    drawing = false;
+  }
   DrawDeviceGridCellFrame(item->hDC, item->rcItem, !pressed);
   g.cellDrawn[cell] = !pressed;
 }
@@ -442,9 +455,9 @@ bool PickStructureSymbols(HWND dialog, int kind, int wanted, std::vector<int>* p
   picks->clear();
   StructureEditorRun& r = StructureRun();
   const int qualifiedKind = kind == 3 ? 1 : 0;
-  const bool certified =
-      (Scope() == datascope::kScopeQualified || QualifiedInUse(qualifiedKind)) && r.certifiedUnit >= 17;
-  if (certified && Scope() == datascope::kScopeQualified) MarkQualifiedInUse(qualifiedKind);
+  const StructureScopeChoice scopes = ChooseStructureScopes(r.pickState, QualifiedInUse(qualifiedKind) && r.certifiedUnit >= 17);
+  const bool certified = scopes.firstScope == datascope::kScopeQualified && r.certifiedUnit >= 17;
+  if (certified) MarkQualifiedInUse(qualifiedKind);
   const int unit = certified ? r.certifiedUnit : r.ownUnit;
   const char* base = kind == 3 ? "Egyvonal" : "Radadevo";
   const std::string statePath = certified ? ScopeFolder(datascope::kScopeQualified) + "Zarvo-Standard-" + base + ".Sta"
@@ -465,24 +478,32 @@ bool PickStructureSymbols(HWND dialog, int kind, int wanted, std::vector<int>* p
   s.choice = &choice;
   s.caption = caption;
   s.wanted = wanted;
-  s.scopeMask = 0;
+  s.scopeMask = scopes.mask;
   s.opensStores = false;
-  s.currentScope = certified ? 3 : Scope() == datascope::kScopeCentral ? 2 : Scope() == datascope::kScopeProject ? 0 : 1;
+  s.statePath = statePath;
+  // The selection's scope numbers: 0 project, 1 workspace, 2 central, 3 certified.
+  const int selectionScope[4] = {1, 2, 0, 3};
+  s.currentScope = certified ? 3 : selectionScope[std::clamp(scopes.firstScope, 0, 2)];
   const int chosen = SelectSymbolDlg(dialog, 0);
   const int pickCount = std::max(0, std::min(s.pickCount, kMostPicks));
   std::vector<int> collected(s.picks, s.picks + pickCount);
+  // The user may have switched between the certified store and the own one in the dialog.
+  const bool fromCertified = s.currentScope == 3 && r.certifiedUnit >= 17;
+  const std::string endPath = s.statePath.empty() ? statePath : s.statePath;
   s.choice = nullptr;
   FreeSymbolList();
   if (chosen >= 0 && chosen != choice.number) {
     choice.number = static_cast<int16_t>(chosen);
     choice.changed = kChoiceChanged;
-    SaveChoiceState(statePath, choice);
+    SaveChoiceState(endPath, choice);
   }
+  if (fromCertified) MarkQualifiedInUse(qualifiedKind);
   datascope::SaveOrRestoreScopeState(0);
   if (chosen < 0) return true;
-  if (collected.empty() || collected[0] < 1) collected = {chosen};
+  // The collected picks of the certified store come with 2048 added; the result alone does not.
+  if (collected.empty() || collected[0] < 1) collected = {fromCertified ? chosen + 2048 : chosen};
   for (int number : collected)
-    if (number >= 1) picks->push_back(certified ? number + 2048 : number);
+    if (number >= 1) picks->push_back(number);
   return true;
 }
 
@@ -949,7 +970,9 @@ void RunStructureEditor(HWND owner, bool singleLine) {
   G().list = &List();
   r.certifiedUnit = OpenQualifiedDataBase_Symbol(owner, singleLine ? 1 : 0);
   if (r.certifiedUnit < 0) return;
-  GetQualifiedDataBaseStateType_Symbol(owner, singleLine ? 1 : 0);
+  const int state = GetQualifiedDataBaseStateType_Symbol(owner, singleLine ? 1 : 0);
+  // The circuit editor offers its stores by the certified state, the single-line one by its scope.
+  r.pickState = singleLine ? Scope() : state;
   const bool own = Scope() != datascope::kScopeQualified;
   const StoreKind* store = FindStoreKind(symbolKind);
   r.ownUnit = store ? store->unit : symbolKind + 2;
@@ -969,5 +992,60 @@ void RunStructureEditor(HWND owner, bool singleLine) {
 void EditDeviceSymbolList(HWND owner) { RunStructureEditor(owner, false); }
 
 void SingleLineStructureDlg(HWND owner) { RunStructureEditor(owner, true); }
+
+DeviceItemSymbolNames ReadDeviceItemSymbolNames(int symbol) {
+  DeviceItemSymbolNames names;
+  int unit = 0, number = 0;
+  names.certified = symbol > 2048;
+  if (!SymbolSource(symbol, &unit, &number)) return names;
+  names.symbolName = SymbolNameOf(symbol);
+  int16_t frame = 0;
+  if (DataBaseJellemzoRead(unit, 1, number, &frame, 1) < 0 || frame < 1) return names;
+  names.frameNumber = frame;
+  char name[40] = {0};
+  if (DataBaseNameRead(unit, 2, frame, name, 37) >= 0) {
+    name[36] = 0;
+    names.frameName = name;
+  }
+  return names;
+}
+
+void DrawDeviceItemPicture(HDC dc, const RECT& cell, COLORREF background, const DeviceConnectPoint& item,
+                           bool drawOption) {
+  static bool drawing = false;
+  if (drawing) return;
+  drawing = true;
+  const int keptStore = DrawingDataAdress(0);
+  PrepareItemExample(item.symbol_number, 0);
+  DrawPoint low = {-15, -15}, high = {15, 15};
+  RajzHatarKeres(&low, &high, 0, 0);
+  int32_t savedRect[4] = {0};
+  double savedWindow[4] = {0};
+  int32_t mode = 0;
+  SetPreviewViewOnDc(dc, background, &cell, low.x, low.y, high.x, high.y, savedRect, savedWindow, nullptr, &mode);
+  SymbolFrameRecord frame;
+  const bool framed = ReadFrameOf(item.symbol_number, &frame);
+  if (drawOption && framed) {
+    DrawFrameItself(frame);
+  } else {
+    PasteRedraw(1, 2, DC_WALK_ALL);
+    if (framed) DrawItemNamesAtFrame(item, frame);
+  }
+  RestorePreviewView(savedRect, savedWindow, 0, mode);
+  DrawingDataAdress(keptStore == 0 ? 0 : 1);
+  drawing = false;
+}
+
+StructureScopeChoice ChooseStructureScopes(int state, bool certifiedInUse) {
+  StructureScopeChoice c;
+  switch (state) {
+    case datascope::kScopeQualified: c = {0x10, datascope::kScopeQualified}; break;
+    case datascope::kScopeCentral: c = {0x18, datascope::kScopeCentral}; break;
+    case datascope::kScopeWorkspace: c = {0x14, datascope::kScopeWorkspace}; break;
+    default: c = {0x12, datascope::kScopeProject}; break;
+  }
+  if (certifiedInUse) c.firstScope = datascope::kScopeQualified;
+  return c;
+}
 
 }  // namespace datora

@@ -41,7 +41,6 @@ constexpr int kFilterCount = 4;
 constexpr int kBoxSwitch = 32105;
 constexpr int kHelpButton = 2082;
 constexpr int kHelpTopic = 139;
-constexpr int kDefaultPlaceCommand = 397;
 constexpr int kPlaceholderItem = 32000;
 constexpr int kLineStep = 14;
 constexpr int kTitleItem = 32101;

@@ -18,7 +18,6 @@ constexpr int kList = 1651;
 constexpr int kListGroup = 1652;
 constexpr int kFilterGroup = 32110;
 constexpr int kHelpButton = 2082;
-constexpr int kDefaultPlaceCommand = 397;
 constexpr int kLineStep = 14;
 
 }  // namespace
@@ -110,15 +109,6 @@ void RememberWindowPlace(HWND dialog, int& x, int& y, int& width, int& height) {
 
 void MeasureQualificationRow(LPARAM measureItem) {
   if (MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(measureItem)) m->itemHeight = 142;
-}
-
-void AddDefaultPlaceMenuItem(HWND dialog) {
-  HMENU system = GetSystemMenu(dialog, FALSE);
-  if (!system) return;
-  char text[128] = "Alap\xe9rtelmezett hely";
-  VrSysString(1536, text, sizeof text);
-  InsertMenuA(system, 0, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
-  InsertMenuA(system, 0, MF_BYPOSITION | MF_STRING, kDefaultPlaceCommand, text);
 }
 
 }  // namespace datora

@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include "common/lists/list_control.h"
+#include "devices/device_lists.h"
 
 namespace datora {
 
@@ -34,7 +35,5 @@ BottomRow LayoutListAboveFilters(HWND dialog, int firstFilter, int filters, bool
 void RememberWindowPlace(HWND dialog, int& x, int& y, int& width, int& height);
 // The owner-drawn rows' height (142 pixels) for WM_MEASUREITEM.
 void MeasureQualificationRow(LPARAM measureItem);
-// System-menu item 397 (central string 1536) and a separator at the top of the system menu.
-void AddDefaultPlaceMenuItem(HWND dialog);
 
 }  // namespace datora

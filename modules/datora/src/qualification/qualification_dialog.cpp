@@ -43,7 +43,6 @@ constexpr int kSettingsButton = 32135;
 constexpr int kFirstFilter = 32101;
 constexpr int kFilterGroup = 32110;
 constexpr int kHelpButton = 2082;
-constexpr int kDefaultPlaceCommand = 397;
 constexpr int kPlaceholderItem = 32000;
 constexpr int kFirstLine = 15;
 constexpr int kFirstHelpTopic = 140;

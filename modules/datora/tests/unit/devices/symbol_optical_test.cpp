@@ -2,6 +2,7 @@
 // clears take away, and the dialog's Cancel putting the structure back.
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include <commctrl.h>
 
 #include <gtest/gtest.h>
+#include <standin/display_list.h>
 
+#include "common/base/user_ini.h"
 #include "devices/symbol_optical.h"
 #include "devices_fixture.h"
 
@@ -22,6 +25,7 @@ class SymbolOpticalTest : public DevicesFixture {
  protected:
   void SetUp() override {
     DevicesFixture::SetUp();
+    datora::ForgetOpticalDialogSettings();
     DeviceConnectPointList& list = common::DeviceConnectPoints();
     memset(&list, 0, sizeof list);
     list.count = 2;
@@ -109,11 +113,11 @@ void NotifyFromList(HWND dialog, UINT code) {
 
 // A double click in a cell of the list: 5 pixels right of the cell's left and 3 below the row's
 // top (the first line).
-void DoubleClickCell(HWND dialog, int row, int column) {
+void DoubleClickCell(HWND dialog, int row, int column, int y = 3) {
   HWND view = GetDlgItem(dialog, 1650);
   RECT cell = {LVIR_BOUNDS, column, 0, 0};
   SendMessageA(view, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
-  POINT at = {cell.left + 5, cell.top + 3};
+  POINT at = {cell.left + 5, cell.top + y};
   ClientToScreen(view, &at);
   SetCursorPos(at.x, at.y);
   NotifyFromList(dialog, NM_DBLCLK);
@@ -191,6 +195,116 @@ TEST_F(SymbolOpticalTest, TheMenuOffersTheMarksAndTheClearOnlyWhereTheyChangeSom
     EXPECT_EQ(answer, c.taken ? c.command : 0) << "command " << c.command << " on row " << c.row;
     EXPECT_EQ(seen, c.mark0row1) << "command " << c.command << " on row " << c.row;
   }
+}
+
+// Rows are 114 pixels high: a double click in the mark column turns the point on the line under
+// the cursor (lines of 14 pixels from 1 below the row's top), never one beyond the eighth line.
+TEST_F(SymbolOpticalTest, ADoubleClickInTheMarkColumnTurnsThePointOnItsLine) {
+  hubrix_double::SetResult("LoadOpticalDataBase", 1);
+  hubrix_double::SetResult("IsOpticalFiber", 1);
+  ond->edit_permission = 1;
+  struct Case { int y, point; };
+  const Case cases[] = {{1 + 3 * 14 + 2, 3}, {1 + 7 * 14 + 13, 7}, {1 + 8 * 14, -1}, {0, -1}};
+  for (const Case& c : cases) {
+    memset(Item(1).optical.marks, 0, sizeof Item(1).optical.marks);
+    int height = 0;
+    std::vector<int> marks;
+    standin::ui::AnswerNextDialog("SymbolOpticalDataSetBox", IDCANCEL, {RunCode([&](HWND d) {
+                                    MoveWindow(d, 0, 0, 900, 800, TRUE);  // both rows in sight
+                                    RECT row = {LVIR_BOUNDS, 0, 0, 0};
+                                    SendMessageA(GetDlgItem(d, 1650), LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
+                                    height = row.bottom - row.top;
+                                    DoubleClickCell(d, 1, 4, c.y);
+                                    marks.assign(Item(1).optical.marks, Item(1).optical.marks + 12);
+                                  })});
+    datora::EditDeviceOpticalData(mainWindow, 1);
+    EXPECT_EQ(height, 114);
+    for (int k = 0; k < 12; ++k)
+      EXPECT_EQ(marks[static_cast<size_t>(k)], k == c.point ? 1 : 0) << "click at y " << c.y << ", point " << k;
+  }
+}
+
+// The draw option of the picture column: End, Home, numeric 0, F8 and F10 switch it on, Insert, F2
+// and F5 turn it; it is kept in User.ini [SymbolPart] "Draw" when the dialog ends.
+TEST_F(SymbolOpticalTest, TheDrawOptionKeysAreKeptInUserIni) {
+  hubrix_double::SetResult("LoadOpticalDataBase", 1);
+  const char* ini = common::UserIniPath();
+  struct Case { std::vector<WORD> keys; int draw; };
+  const Case cases[] = {
+      {{VK_F8}, 1}, {{VK_INSERT}, 0}, {{VK_END, VK_HOME}, 1}, {{VK_F2, VK_F5}, 1}, {{VK_F5}, 0}, {{VK_NUMPAD0}, 1},
+      {{VK_F2}, 0}, {{VK_F10}, 1}, {{'A'}, 1}};
+  for (const Case& c : cases) {
+    standin::ui::AnswerNextDialog("SymbolOpticalDataSetBox", IDCANCEL, {RunCode([&](HWND d) {
+                                    for (WORD key : c.keys) {
+                                      NMLVKEYDOWN k = {};
+                                      k.hdr.hwndFrom = GetDlgItem(d, 1650);
+                                      k.hdr.idFrom = 1650;
+                                      k.hdr.code = LVN_KEYDOWN;
+                                      k.wVKey = key;
+                                      SendMessageA(d, WM_NOTIFY, 1650, reinterpret_cast<LPARAM>(&k));
+                                    }
+                                  })});
+    datora::EditDeviceOpticalData(mainWindow, 0);
+    EXPECT_EQ(GetPrivateProfileIntA("SymbolPart", "Draw", -1, ini), c.draw) << "after key " << c.keys[0];
+  }
+}
+
+// The window opens at its place from User.ini [OpticalSymbol], keeps where the user moved it, and
+// system command 397 puts it back where it was made and forgets the saved place.
+TEST_F(SymbolOpticalTest, TheWindowKeepsItsPlaceAndCommand397PutsItBack) {
+  hubrix_double::SetResult("LoadOpticalDataBase", 1);
+  const char* ini = common::UserIniPath();
+  WritePrivateProfileStringA("OpticalSymbol", "Point.X", "100", ini);
+  WritePrivateProfileStringA("OpticalSymbol", "Point.Y", "80", ini);
+  WritePrivateProfileStringA("OpticalSymbol", "Size.X", "700", ini);
+  WritePrivateProfileStringA("OpticalSymbol", "Size.Y", "500", ini);
+  RECT opened{}, list{};
+  standin::ui::AnswerNextDialog("SymbolOpticalDataSetBox", IDCANCEL, {RunCode([&](HWND d) {
+                                  GetWindowRect(d, &opened);
+                                  GetWindowRect(GetDlgItem(d, 1650), &list);
+                                  MoveWindow(d, 120, 90, 720, 510, TRUE);
+                                })});
+  datora::EditDeviceOpticalData(mainWindow, 0);
+  EXPECT_EQ(opened.left, 100);
+  EXPECT_EQ(opened.top, 80);
+  EXPECT_EQ(opened.right - opened.left, 700);
+  EXPECT_EQ(opened.bottom - opened.top, 500);
+  EXPECT_GT(list.right - list.left, 600) << "the list follows the window's size";
+  EXPECT_EQ(GetPrivateProfileIntA("OpticalSymbol", "Point.X", 0, ini), 120);
+  EXPECT_EQ(GetPrivateProfileIntA("OpticalSymbol", "Size.Y", 0, ini), 510);
+  RECT again{}, back{};
+  standin::ui::AnswerNextDialog("SymbolOpticalDataSetBox", IDCANCEL, {RunCode([&](HWND d) {
+                                  GetWindowRect(d, &again);
+                                  SendMessageA(d, WM_SYSCOMMAND, 397, 0);
+                                  GetWindowRect(d, &back);
+                                })});
+  datora::EditDeviceOpticalData(mainWindow, 0);
+  EXPECT_EQ(again.left, 120) << "the place of the module run";
+  EXPECT_NE(back.left, 120) << "back at the place of creation";
+  EXPECT_EQ(GetPrivateProfileIntA("OpticalSymbol", "Point.X", 0, ini), -16384) << "the saved place forgotten";
+}
+
+// A row draws its symbol's drawing in the picture column and its point names and marks as lines.
+TEST_F(SymbolOpticalTest, ARowDrawsItsNamesMarksAndPicture) {
+  hubrix_double::SetResult("LoadOpticalDataBase", 1);
+  hubrix_double::SetResult("IsOpticalFiber", 1);
+  std::vector<std::string> texts;
+  standin::ui::AnswerNextDialog("SymbolOpticalDataSetBox", IDCANCEL, {RunCode([&](HWND d) {
+                                  MoveWindow(d, 0, 0, 900, 800, TRUE);  // both rows in sight
+                                  HWND view = GetDlgItem(d, 1650);
+                                  InvalidateRect(view, nullptr, TRUE);
+                                  UpdateWindow(view);
+                                  texts = standin::gdi::Texts(standin::gdi::WindowPainting(view));
+                                })});
+  datora::EditDeviceOpticalData(mainWindow, 0);
+  auto has = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+  EXPECT_TRUE(has("Rx")) << "the mark of L1RX";
+  EXPECT_TRUE(has("Tx"));
+  EXPECT_TRUE(has("-8")) << "the eighth point's name of row 1, the last line the row holds";
+  EXPECT_FALSE(has("-9"));
+  const auto paintings = std::count(texts.begin(), texts.end(), std::string("-8"));
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("??")), 8 * paintings)
+      << "row 1's marks: one line per point, as many as the row holds";
 }
 
 }  // namespace

@@ -4,9 +4,13 @@
 // single-line structure naming its items after their symbols.
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include <commctrl.h>
+#include <drawcore.h>
+#include <drawcore/testing.h>
 #include <gtest/gtest.h>
 
 #include "common/lists/example_window.h"
@@ -16,6 +20,8 @@
 #include "devices/symbol_structure.h"
 #include "devices/symbol_structure_dialogs.h"
 #include "devices_fixture.h"
+#include "libs/masterdialogs/symbol_select.h"
+#include "../qualification/qualification_fixture.h"
 #include "shell/datora_state.h"
 #include "shell/master_stores.h"
 
@@ -38,8 +44,15 @@ class SymbolStructureDialogsTest : public DevicesFixture {
     hubrix_double::SetResult("OpenQualifiedDataBase_Symbol", 40);
   }
   // A symbol store of the kind in the workspace with the symbols 1.. and a frame of its own each.
-  static void MakeSymbolStore(int kind, const std::vector<SymbolShape>& symbols) {
-    const datora::StoreKind* store = datora::FindStoreKind(kind);
+  // A certified store is made on its own unit under another name and left open.
+  static void MakeSymbolStore(int kind, const std::vector<SymbolShape>& symbols, int certifiedUnit = 0) {
+    const datora::StoreKind* kindStore = datora::FindStoreKind(kind);
+    datora::StoreKind own = *kindStore;
+    datora::StoreKind* store = &own;
+    if (certifiedUnit) {
+      own.unit = certifiedUnit;
+      own.baseName = "Minositett";
+    }
     ASSERT_GE(CreateMasterDataFile(store->unit, datora::State().scopeFolder, store->baseName, store->levels,
                                    store->signature),
               0);
@@ -74,7 +87,7 @@ class SymbolStructureDialogsTest : public DevicesFixture {
     ASSERT_EQ(EnsureElementSegments(store->unit, 0, 1, 1), 0);
     ASSERT_GE(DataBaseSegmensWrite(store->unit, 0, 1, 1, list.data(), static_cast<int>(list.size() * sizeof list[0])),
               0);
-    DataBaseUnitClose(store->unit);
+    if (!certifiedUnit) DataBaseUnitClose(store->unit);
   }
   // The editor with a breaker type made and the actions played after it.
   void RunOnNewType(const std::vector<standin::ui::ControlAction>& after, const std::function<void()>& dialogs) {
@@ -149,6 +162,142 @@ TEST_F(SymbolStructureDialogsTest, APickedSymbolWithTypedNamesIsWrittenWithItsPo
   ASSERT_GT(picture.size(), 13u) << "the mounting picture: the 13-byte prefix and its records";
   EXPECT_NE(picture.find("13"), std::string::npos) << "the point names are written";
   EXPECT_NE(picture.find("14"), std::string::npos);
+}
+
+// A grid cell paints its item's symbol drawing, not its name; an empty cell paints nothing.
+TEST_F(SymbolStructureDialogsTest, AGridCellPaintsTheDrawingOfItsSymbol) {
+  MakeSymbolStore(2, {{"Ny\xedt\xf3", {{0, 10}, {0, -10}}}});
+  const std::vector<uint8_t> drawing = DrawingBuilder().Line({{0, 10}, {0, -10}}).Image();
+  const datora::StoreKind* store = datora::FindStoreKind(2);
+  ASSERT_GE(DataBaseUnitOpen(store->unit, (std::string(datora::State().scopeFolder) + store->baseName + ".Msf").c_str(), 1), 0);
+  ASSERT_EQ(EnsureElementSegments(store->unit, 1, 1, 1), 0);
+  ASSERT_GE(DataBaseSegmensWrite(store->unit, 1, 1, 1, drawing.data(), static_cast<int>(drawing.size())), 0);
+  DataBaseUnitClose(store->unit);
+  std::vector<int> linesIn(2, -1);
+  RunOnNewType({ClickOn(1662)}, [&] {
+    standin::ui::AnswerNextDialog("SzimbolFelepitBox", IDCANCEL,
+                                  {ClickOn(1515), RunCode([&](HWND dialog) {
+                                     for (int cell : {0, 1}) {
+                                       drawcore::ClearDisplayList();
+                                       HWND button = GetDlgItem(dialog, 31000 + cell);
+                                       InvalidateRect(button, nullptr, TRUE);
+                                       UpdateWindow(button);
+                                       int lines = 0;
+                                       for (const drawcore::DisplayItem& d : drawcore::DisplayList())
+                                         lines += d.op == drawcore::DisplayOp::Line && d.control == 31000 + cell;
+                                       linesIn[static_cast<size_t>(cell)] = lines;
+                                     }
+                                   })});
+    standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK, {ClickOn(31000)});
+  });
+  EXPECT_EQ(linesIn[0], 1) << "the symbol's line in the first cell";
+  EXPECT_EQ(linesIn[1], 0) << "the empty second cell";
+}
+
+// The symbol choice offers the certified store beside the editor's own by the state (3
+// certified, 1 central, 0 workspace, anything else project) and opens on the certified one when
+// its use is recorded.
+// The optical dialog's picture column draws the item's symbol with its point names; with the
+// draw option (F8) the frame draws itself instead of the symbol's drawing.
+TEST_F(SymbolStructureDialogsTest, AnOpticalRowDrawsItsSymbolInThePictureColumn) {
+  MakeSymbolStore(2, {{"Ny\xedt\xf3", {{0, 10}, {0, -10}}}});
+  const std::vector<uint8_t> drawing = DrawingBuilder().Line({{0, 10}, {0, -10}}).Image();
+  const datora::StoreKind* store = datora::FindStoreKind(2);
+  ASSERT_GE(DataBaseUnitOpen(store->unit, (std::string(datora::State().scopeFolder) + store->baseName + ".Msf").c_str(), 1), 0);
+  ASSERT_EQ(EnsureElementSegments(store->unit, 1, 1, 1), 0);
+  ASSERT_GE(DataBaseSegmensWrite(store->unit, 1, 1, 1, drawing.data(), static_cast<int>(drawing.size())), 0);
+  DataBaseUnitClose(store->unit);
+  hubrix_double::SetResult("LoadOpticalDataBase", 1);
+  int linesPlain = -1, linesFramed = -1;
+  std::vector<std::string> names;
+  std::vector<int> opsPlain, opsFramed;
+  auto paint = [](HWND d, std::vector<int>* ops) {
+    drawcore::ClearDisplayList();
+    HWND view = GetDlgItem(d, 1650);
+    InvalidateRect(view, nullptr, TRUE);
+    UpdateWindow(view);
+    int lines = 0;
+    for (const drawcore::DisplayItem& item : drawcore::DisplayList()) {
+      lines += item.op == drawcore::DisplayOp::Line;
+      ops->push_back(static_cast<int>(item.op));
+    }
+    return lines;
+  };
+  RunOnNewType({ClickOn(1662)}, [&] {
+    standin::ui::AnswerNextDialog("SzimbolFelepitBox", IDCANCEL, {ClickOn(1515), ClickOn(2101)});
+    standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK, {ClickOn(31000)});
+    standin::ui::AnswerNextDialog("SymbolOpticalDataSetBox", IDCANCEL, {RunCode([&](HWND d) {
+                                    linesPlain = paint(d, &opsPlain);
+                                    for (const drawcore::DisplayItem& item : drawcore::DisplayList())
+                                      if (item.op == drawcore::DisplayOp::Text) names.push_back(item.text);
+                                    NMLVKEYDOWN k = {};
+                                    k.hdr = {GetDlgItem(d, 1650), 1650, static_cast<UINT>(LVN_KEYDOWN)};
+                                    k.wVKey = VK_F8;
+                                    SendMessageA(d, WM_NOTIFY, 1650, reinterpret_cast<LPARAM>(&k));
+                                    linesFramed = paint(d, &opsFramed);
+                                    k.wVKey = VK_F5;
+                                    SendMessageA(d, WM_NOTIFY, 1650, reinterpret_cast<LPARAM>(&k));
+                                  })});
+  });
+  EXPECT_GE(linesPlain, 1) << "the symbol's line";
+  EXPECT_NE(std::find(names.begin(), names.end(), "1"), names.end()) << "the first point's name at its point";
+  EXPECT_NE(std::find(names.begin(), names.end(), "2"), names.end());
+  EXPECT_GE(linesFramed, 0);
+  EXPECT_NE(opsFramed, opsPlain) << "the frame drawn instead";
+}
+
+TEST(StructureScopes, TheChoiceFollowsTheStateAndTheRecordedUse) {
+  struct Case { int state; bool inUse; int mask, first; };
+  const Case cases[] = {{3, false, 0x10, 3}, {1, false, 0x18, 1}, {0, false, 0x14, 0}, {2, false, 0x12, 2},
+                        {7, false, 0x12, 2}, {-1, false, 0x12, 2}, {0, true, 0x14, 3}, {1, true, 0x18, 3}};
+  for (const Case& c : cases) {
+    const datora::StructureScopeChoice got = datora::ChooseStructureScopes(c.state, c.inUse);
+    EXPECT_EQ(got.mask, c.mask) << "state " << c.state << (c.inUse ? " in use" : "");
+    EXPECT_EQ(got.firstScope, c.first) << "state " << c.state << (c.inUse ? " in use" : "");
+  }
+}
+
+// Through the editor: the workspace's circuit editor offers the certified store and its own, and
+// opens on its own; a symbol picked there keeps its own number.
+TEST_F(SymbolStructureDialogsTest, TheSymbolChoiceOffersTheCertifiedStoreBesideTheOwn) {
+  MakeSymbolStore(2, {{"A", {{0, 10}, {0, -10}}}});
+  hubrix_double::SetResult("GetQualifiedDataBaseStateType_Symbol", 0);
+  int mask = -1, scope = -1, symbol = -1;
+  RunOnNewType({ClickOn(1662)}, [&] {
+    standin::ui::AnswerNextDialog("SzimbolFelepitBox", IDCANCEL, {ClickOn(1515), RunCode([&](HWND) {
+                                                                     symbol = common::DeviceConnectPoints().items[0].symbol_number;
+                                                                   })});
+    standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK, {RunCode([&](HWND) {
+                                                               mask = datora::Selection().scopeMask;
+                                                               scope = datora::Selection().currentScope;
+                                                             }),
+                                                             ClickOn(31000)});
+  });
+  EXPECT_EQ(mask, 0x14);
+  EXPECT_EQ(scope, 1) << "the selection opens on the workspace";
+  EXPECT_EQ(symbol, 1);
+}
+
+// With the certified state the choice opens on the certified store: the pick is stored as its
+// number + 2048, named from that store, and the store's use is recorded.
+TEST_F(SymbolStructureDialogsTest, APickFromTheCertifiedStoreIsStoredAboveTheOwnNumbers) {
+  MakeSymbolStore(2, {{"A", {{0, 10}, {0, -10}}}});
+  MakeSymbolStore(2, {{"Q1", {{0, 10}, {0, -10}, {5, 10}}}}, 40);
+  hubrix_double::SetResult("GetQualifiedDataBaseStateType_Symbol", 3);
+  int mask = -1, symbol = -1, points = -1;
+  RunOnNewType({ClickOn(1662)}, [&] {
+    standin::ui::AnswerNextDialog("SzimbolFelepitBox", IDCANCEL, {ClickOn(1515), RunCode([&](HWND) {
+                                                                     const DeviceConnectPoint& it = common::DeviceConnectPoints().items[0];
+                                                                     symbol = it.symbol_number;
+                                                                     points = it.pointCount;
+                                                                   })});
+    standin::ui::AnswerNextDialog("SzimbolSelectBox", IDOK,
+                                  {RunCode([&](HWND) { mask = datora::Selection().scopeMask; }), ClickOn(31000)});
+  });
+  DataBaseUnitClose(40);
+  EXPECT_EQ(mask, 0x10);
+  EXPECT_EQ(symbol, 1 + 2048);
+  EXPECT_EQ(points, 3) << "the point count read from the certified store's frame";
 }
 
 TEST_F(SymbolStructureDialogsTest, CancelAndTheSortsCancelLeaveTheStoredStructure) {

@@ -12,7 +12,9 @@
 #include "frame/picker_frame.h"
 #include "frame/picker_kinds.h"
 #include "frame/scope_preparation.h"
+#include "libs/masterdialogs/cabinet_views_window.h"
 #include "libs/masterdialogs/symbol_choice.h"
+#include "libs/masterdialogs/symbol_page_view.h"
 #include "libs/masterdialogs/symbol_select.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -54,6 +56,16 @@ std::string SymbolStateFile(bool certified, const char* baseName) {
   return path.size() <= kMostStatePath ? path : std::string();
 }
 
+int SymbolQualifiedKind(int kind) {
+  switch (kind) {
+    case kKindCircuitSymbols: return 0;
+    case kKindSingleLineSymbols: return 1;
+    case kKindArrangementSymbols: return 3;
+    case kKindCabinetSymbols: return 4;
+    default: return -1;
+  }
+}
+
 int RunSymbolSelection(HWND owner, const SymbolSelectionRun& run, datora::SymbolChoiceState& state) {
   const common::MasterDataState& md = common::MasterData();
   if (state.number < 1 && md.symbolList && md.symbolCount > 0) {
@@ -71,8 +83,26 @@ int RunSymbolSelection(HWND owner, const SymbolSelectionRun& run, datora::Symbol
   s.caption = title;
   s.currentScope = run.certified ? 3 : 0;
   s.selectionMode = run.selectionMode;
+  s.viewChoice = run.viewChoice;
+  datora::PageView().picker = run.selectionMode != 0;
+  datora::CabinetViewsWindow& views = datora::ViewsWindow();
+  views.chosen = 0;
+  views.number = 0;
+  QualifiedKindState* k = KindState(SymbolQualifiedKind(run.kind));
+  int& listFace = s.viewFlag[run.kind % 6];
+  int& caseMode = s.matchFlag[run.kind % 6];
+  if (k) {
+    listFace = k->select == 1 ? 1 : 0;
+    caseMode = k->alphabetic;
+  }
   const int chosen = datora::SelectSymbolDlg(owner, run.groupPreset);
+  if (k) {
+    k->select = listFace;
+    k->alphabetic = caseMode;
+  }
   s.choice = nullptr;
+  s.viewChoice = false;
+  datora::PageView().picker = false;
   FreeSymbolList();
   if (chosen >= 0) {
     state.number = static_cast<int16_t>(chosen);

@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include <drawcore.h>
 #include <tabulon.h>
 
 #include "common/masterdata/masterdata_files.h"
+#include "libs/masterdialogs/cabinet_view_records.h"
+#include "libs/masterdialogs/cabinet_views_window.h"
 #include "libs/masterdialogs/symbol_select.h"
 #include "pickora_fixture.h"
 #include "records/system_state_block.h"
@@ -139,6 +142,54 @@ TEST_F(KindSymbolPickersTest, TheGridPositionKeysFollowTheSelectionMode) {
     EXPECT_NE(std::find(keys.begin(), keys.end(), c.key), keys.end()) << c.key;
     EXPECT_EQ(datora::Selection().selectionMode, 0) << "cleared when the choice ends";
   }
+}
+
+TEST_F(KindSymbolPickersTest, ACabinetTakesTheViewChosenInTheViewsWindowAndLeavesItsDrawing) {
+  // Cabinet 1 of the project's store with two named views; the drawing of view 3 is segment 12.
+  SymbolStore(7, "C:\\Demo.All\\Szekreny.Msf", "FieldSymbolData for Brinvexo STROVAN V9.3", 2);
+  static datora::CabinetViewList list;
+  memset(&list, 0, sizeof list);
+  strcpy(list.tag, "V10.0");
+  list.viewCount = 2;
+  strcpy(list.views[0].name, "Bels\xf5");
+  strcpy(list.views[1].name, "Oldal");
+  DataBaseSetSegmens(7, 1, 1, 16);
+  ASSERT_GE(DataBaseSegmensWrite(7, 1, 1, datora::kViewListSegment, &list, sizeof list), 0);
+  const char own[] = "own drawing", third[] = "view three";
+  ASSERT_GE(DataBaseSegmensWrite(7, 1, 1, 1, own, sizeof own), 0);
+  ASSERT_GE(DataBaseSegmensWrite(7, 1, 1, 12, third, sizeof third), 0);
+  DataBaseUnitClose(7);
+  {
+    std::ifstream in(testsupport::InstallationDir() + "/ZarvoWin32/HostHunRc.dll", std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    root->WriteFile("ZarvoWin32/HostHunRc.dll", bytes.str());
+  }
+  HMODULE hostResources = LoadLibraryA("C:\\ZarvoWin32\\HostHunRc.dll");
+  ASSERT_NE(hostResources, nullptr);
+  host->resource_instance = hostResources;
+
+  struct Case {
+    int askView;
+    int row;  // the row of the views window taken (row 0 the front view)
+    int view;
+    const char* drawing;
+  };
+  for (const Case& c : {Case{1, 2, 3, third}, Case{1, 0, 1, own}, Case{0, -1, 0, own}}) {
+    datora::ViewsWindow() = datora::CabinetViewsWindow();
+    standin::ui::AnswerNextDialog("SzimbolSelectBox", 0, {standin::ui::ClickOn(31000)});
+    if (c.row >= 0) standin::ui::AnswerNextDialog("ElemToolDlg", IDOK, {standin::ui::PickRow(14010, c.row)});
+    int number = 5, view = -7;
+    char name[36] = {0};
+    memset(GetPasteDataAdress(), 0, 64);
+    EXPECT_EQ(SetSzimbol(mainWindow, 7, &number, name, 0, 0, &view, 0x02, c.askView), 1) << c.view;
+    EXPECT_EQ(number, 1);
+    EXPECT_EQ(view, c.view);
+    EXPECT_STREQ(GetPasteDataAdress(), c.drawing) << c.view;
+    EXPECT_FALSE(UnitOpen(7));
+  }
+  host->resource_instance = nullptr;
+  FreeLibrary(hostResources);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <hubrix/qualified.h>
 #include <hubrix/state_files.h>
+#include <tabulon.h>
 
 #include "common/masterdata/data_system_state.h"
 #include "common/masterdata/masterdata_files.h"
@@ -12,6 +13,7 @@
 #include "frame/picker_frame.h"
 #include "frame/picker_kinds.h"
 #include "frame/scope_preparation.h"
+#include "frame/shared_operations.h"
 #include "libs/masterdialogs/cabinet_views_window.h"
 #include "libs/masterdialogs/symbol_choice.h"
 #include "libs/masterdialogs/symbol_page_view.h"
@@ -43,6 +45,26 @@ int CertifiedCircuitUnit() {
 DataSystemStateRecord& DataSystem() {
   static DataSystemStateRecord record;
   return record;
+}
+
+// The question before an outdated cabinet symbol is taken from the page view: its flags are the
+// int32 behind the version text of its time record (segment 6), a record of another version has
+// none.
+constexpr int kCabinetQualifiedKind = 4;
+constexpr int kTimeRecordSegment = 6;
+constexpr size_t kTimeRecordBytes = 58;
+int ConfirmCabinetSymbol(HWND dialog, int number) {
+  unsigned char record[kTimeRecordBytes] = {0};
+  int length = 0;
+  OutdatedFlags& flags = Outdated();
+  flags = OutdatedFlags();
+  if (number > 0 &&
+      DataBaseSegmensRead(datora::Selection().unit, 1, number, kTimeRecordSegment, record, sizeof record, &length) >= 0 &&
+      memcmp(record, "V10.0", 5) == 0)
+    memcpy(&flags.item, record + 6, sizeof flags.item);
+  const int answer = ConfirmOutdatedChoice(dialog, kCabinetQualifiedKind);
+  flags = OutdatedFlags();
+  return answer;
 }
 
 }  // namespace
@@ -95,7 +117,14 @@ int RunSymbolSelection(HWND owner, const SymbolSelectionRun& run, datora::Symbol
     listFace = k->select == 1 ? 1 : 0;
     caseMode = k->alphabetic;
   }
+  QualifiedKindState* cabinets = KindState(kCabinetQualifiedKind);
+  if (run.kind == kKindCabinetSymbols) {
+    s.cabinetLifeWay = cabinets ? &cabinets->life_way : nullptr;
+    s.confirmCabinet = ConfirmCabinetSymbol;
+  }
   const int chosen = datora::SelectSymbolDlg(owner, run.groupPreset);
+  s.cabinetLifeWay = nullptr;
+  s.confirmCabinet = nullptr;
   if (k) {
     k->select = listFace;
     k->alphabetic = caseMode;

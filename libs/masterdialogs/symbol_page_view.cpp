@@ -29,7 +29,7 @@ enum {
   kHeader = 1110, kScopeCombo = 1111, kScopeLabel = 4004, kModeBox = 32110, kListRadio = 32111, kGroupRadio = 32112,
   kSearchRadio = 32113, kNumberRadio = 32114, kGridView = 32115, kListFrame = 1652, kNameCombo = 31102,
   kNumberEdit = 1828, kNumberUp = 1849, kNumberDown = 1850, kNumberLabel = 32105, kHelp = 2082, kOptions = 32135,
-  kMatchCheck = 32101, kShowCheck = 32102, kDimensionsCheck = 32103, kSearchBox = 32103, kSearchEdit = 20108,
+  kMatchCheck = 32101, kShowCheck = 32102, kDimensionsCheck = 32103, kLifeWayCheck = 32104, kSearchBox = 32103, kSearchEdit = 20108,
   kMatchList = 32104, kResetLayout = 397, kResetLayoutText = 1536, kGroupBox = 32101, kGroupList = 32102,
   kShowGroups = 20001, kHideGroups = 20002, kInvertGroups = 20003, kShowText = 165, kHideText = 166, kInvertText = 167,
   kUngroupedText = 168, kNoGroupsText = 169, kProperties = 4103,
@@ -458,6 +458,7 @@ struct ViewOptions {
   int rowHeight = 10;
   bool show = true;            // circuit symbols: the frame; arrangement and cabinet symbols: the outline
   bool showDimensions = true;  // arrangement and cabinet symbols
+  int lifeWay = 0;             // the selection library's cabinet box: 1 = no question about outdated symbols
 };
 ViewOptions g_options;
 
@@ -480,6 +481,7 @@ INT_PTR CALLBACK SymbolViewOptionsDlgProc(HWND dialog, UINT message, WPARAM wPar
       CheckDlgButton(dialog, kMatchCheck, o.matchFlag ? BST_UNCHECKED : BST_CHECKED);
       CheckDlgButton(dialog, kShowCheck, o.show ? BST_CHECKED : BST_UNCHECKED);
       CheckDlgButton(dialog, kDimensionsCheck, o.showDimensions ? BST_CHECKED : BST_UNCHECKED);
+      CheckDlgButton(dialog, kLifeWayCheck, o.lifeWay ? BST_CHECKED : BST_UNCHECKED);
       SendDlgItemMessageA(dialog, kNumberEdit, EM_LIMITTEXT, 4, 0);
       ShowRowHeight(dialog, o.rowHeight);
       return TRUE;
@@ -491,6 +493,7 @@ INT_PTR CALLBACK SymbolViewOptionsDlgProc(HWND dialog, UINT message, WPARAM wPar
         case kMatchCheck: o.matchFlag = !o.matchFlag; return TRUE;
         case kShowCheck: o.show = !o.show; return TRUE;
         case kDimensionsCheck: o.showDimensions = !o.showDimensions; return TRUE;
+        case kLifeWayCheck: o.lifeWay = !o.lifeWay; return TRUE;
         case kNumberEdit: {
           char text[8] = {0};
           GetDlgItemTextA(dialog, kNumberEdit, text, 5);
@@ -527,9 +530,13 @@ void RunSymbolViewOptions(HWND dialog) {
   SymbolSelection& s = Selection();
   PageViewSettings& p = PageView();
   PageViewRun& r = Run();
-  const char* name = s.kind == 2 ? "SymbolSelectSet_Circiut_Box"
-                     : s.kind == 4 || s.kind == 5 ? "SymbolSelectSet_Elrendez_Box" : "SymbolSelectSet_Box";
+  const bool cabinetBox = s.kind == 5 && s.cabinetLifeWay;
+  const char* name = s.kind == 2                   ? "SymbolSelectSet_Circiut_Box"
+                     : cabinetBox                  ? "SymbolSelectSet_Szekreny_Box"
+                     : s.kind == 4 || s.kind == 5 ? "SymbolSelectSet_Elrendez_Box"
+                                                   : "SymbolSelectSet_Box";
   ViewOptions before;
+  before.lifeWay = cabinetBox ? *s.cabinetLifeWay : 0;
   before.matchFlag = s.matchFlag[s.kind % 6];
   before.rowHeight = p.rowHeight;
   before.show = s.kind == 2 ? !p.hideFrame : !p.hideOutline;
@@ -537,6 +544,7 @@ void RunSymbolViewOptions(HWND dialog) {
   g_options = before;
   if (DialogBoxParamA(Resources(), name, dialog, SymbolViewOptionsDlgProc, 0) != 1) return;
   const ViewOptions& o = g_options;
+  if (cabinetBox && o.lifeWay != before.lifeWay) *s.cabinetLifeWay = o.lifeWay;
   if (o.matchFlag != before.matchFlag) {
     s.matchFlag[s.kind % 6] = o.matchFlag;
     SetUpMode(dialog);
@@ -714,6 +722,14 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
             RECT ok;
             GetWindowRect(GetDlgItem(dialog, IDOK), &ok);
             if (s.viewChoice && s.choice && ChooseCabinetView(dialog, s.choice->number, POINT{ok.right, ok.top})) return TRUE;
+            if (s.confirmCabinet && s.choice) {
+              const int answer = s.confirmCabinet(dialog, s.choice->number);
+              if (answer == IDNO) return TRUE;
+              if (answer == IDCANCEL) {
+                EndDialog(dialog, 0);
+                return TRUE;
+              }
+            }
           }
           s.result = s.choice ? s.choice->number : -1;
           EndDialog(dialog, 1);

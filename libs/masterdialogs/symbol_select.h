@@ -38,6 +38,12 @@ struct SymbolSelection {
   // settings under names of their own ("Matrix-X" for "Matrix.X"); cleared when the choice ends.
   int selectionMode = 0;
   bool viewChoice = false;  // cabinets: the choice of a symbol asks for one of its views too
+  // The selection library's additions to the page view of cabinet symbols (unset in the
+  // master-database module): its settings box "SymbolSelectSet_Szekreny_Box" with the switch that
+  // stops the question about outdated symbols (the kind's flag it toggles), and that question
+  // before a symbol is taken (1 take it, 7 keep the dialog open, 2 end it without a choice).
+  int* cabinetLifeWay = nullptr;
+  int (*confirmCabinet)(HWND dialog, int number) = nullptr;
   // While the dialog runs.
   std::vector<SymbolListItem> full;
   std::vector<SymbolListItem> shown;

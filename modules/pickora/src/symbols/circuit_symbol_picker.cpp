@@ -4,6 +4,7 @@
 
 #include <hubrix/qualified.h>
 #include <hubrix/state_files.h>
+#include <tabulon.h>
 
 #include "common/masterdata/data_system_state.h"
 #include "common/masterdata/masterdata_files.h"
@@ -12,7 +13,10 @@
 #include "frame/picker_frame.h"
 #include "frame/picker_kinds.h"
 #include "frame/scope_preparation.h"
+#include "frame/shared_operations.h"
+#include "libs/masterdialogs/cabinet_views_window.h"
 #include "libs/masterdialogs/symbol_choice.h"
+#include "libs/masterdialogs/symbol_page_view.h"
 #include "libs/masterdialogs/symbol_select.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -43,6 +47,26 @@ DataSystemStateRecord& DataSystem() {
   return record;
 }
 
+// The question before an outdated cabinet symbol is taken from the page view: its flags are the
+// int32 behind the version text of its time record (segment 6), a record of another version has
+// none.
+constexpr int kCabinetQualifiedKind = 4;
+constexpr int kTimeRecordSegment = 6;
+constexpr size_t kTimeRecordBytes = 58;
+int ConfirmCabinetSymbol(HWND dialog, int number) {
+  unsigned char record[kTimeRecordBytes] = {0};
+  int length = 0;
+  OutdatedFlags& flags = Outdated();
+  flags = OutdatedFlags();
+  if (number > 0 &&
+      DataBaseSegmensRead(datora::Selection().unit, 1, number, kTimeRecordSegment, record, sizeof record, &length) >= 0 &&
+      memcmp(record, "V10.0", 5) == 0)
+    memcpy(&flags.item, record + 6, sizeof flags.item);
+  const int answer = ConfirmOutdatedChoice(dialog, kCabinetQualifiedKind);
+  flags = OutdatedFlags();
+  return answer;
+}
+
 }  // namespace
 
 std::string SymbolDataFolder(bool certified) {
@@ -52,6 +76,16 @@ std::string SymbolDataFolder(bool certified) {
 std::string SymbolStateFile(bool certified, const char* baseName) {
   const std::string path = SymbolDataFolder(certified) + baseName + ".Sta";
   return path.size() <= kMostStatePath ? path : std::string();
+}
+
+int SymbolQualifiedKind(int kind) {
+  switch (kind) {
+    case kKindCircuitSymbols: return 0;
+    case kKindSingleLineSymbols: return 1;
+    case kKindArrangementSymbols: return 3;
+    case kKindCabinetSymbols: return 4;
+    default: return -1;
+  }
 }
 
 int RunSymbolSelection(HWND owner, const SymbolSelectionRun& run, datora::SymbolChoiceState& state) {
@@ -71,8 +105,33 @@ int RunSymbolSelection(HWND owner, const SymbolSelectionRun& run, datora::Symbol
   s.caption = title;
   s.currentScope = run.certified ? 3 : 0;
   s.selectionMode = run.selectionMode;
+  s.viewChoice = run.viewChoice;
+  datora::PageView().picker = run.selectionMode != 0;
+  datora::CabinetViewsWindow& views = datora::ViewsWindow();
+  views.chosen = 0;
+  views.number = 0;
+  QualifiedKindState* k = KindState(SymbolQualifiedKind(run.kind));
+  int& listFace = s.viewFlag[run.kind % 6];
+  int& caseMode = s.matchFlag[run.kind % 6];
+  if (k) {
+    listFace = k->select == 1 ? 1 : 0;
+    caseMode = k->alphabetic;
+  }
+  QualifiedKindState* cabinets = KindState(kCabinetQualifiedKind);
+  if (run.kind == kKindCabinetSymbols) {
+    s.cabinetLifeWay = cabinets ? &cabinets->life_way : nullptr;
+    s.confirmCabinet = ConfirmCabinetSymbol;
+  }
   const int chosen = datora::SelectSymbolDlg(owner, run.groupPreset);
+  s.cabinetLifeWay = nullptr;
+  s.confirmCabinet = nullptr;
+  if (k) {
+    k->select = listFace;
+    k->alphabetic = caseMode;
+  }
   s.choice = nullptr;
+  s.viewChoice = false;
+  datora::PageView().picker = false;
   FreeSymbolList();
   if (chosen >= 0) {
     state.number = static_cast<int16_t>(chosen);

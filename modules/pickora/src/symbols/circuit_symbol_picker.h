@@ -21,14 +21,19 @@ std::string SymbolDataFolder(bool certified);
 
 // The selection over the loaded symbol list of a store: the remembered symbol defaults to the
 // first entry, the dialog runs with the library's title, and a choice becomes the remembered one
-// (marked changed). The chosen number, or -1; the list is freed.
+// (marked changed). The kind's "Select" flag of the certified-database table picks the page view
+// or the grid, its "ABCabc" the name search's case; both go back to the table as the user leaves
+// them. The chosen number, or -1; the list is freed.
 struct SymbolSelectionRun {
   int kind;
   int unit;
   bool certified;
   int groupPreset;
   int selectionMode = 1;  // the dialogs' settings under the pickers' own names
+  bool viewChoice = false;  // cabinets: a view is asked for before the symbol is taken
 };
+// The certified-database kind index of a symbol kind (2 to 5), -1 for any other.
+int SymbolQualifiedKind(int kind);
 int RunSymbolSelection(HWND owner, const SymbolSelectionRun& run, datora::SymbolChoiceState& state);
 
 // The data-system state the symbol pickers read per store.

@@ -19,6 +19,7 @@
 #include "frame/picker_frame.h"
 #include "frame/picker_kinds.h"
 #include "frame/scope_preparation.h"
+#include "libs/masterdialogs/cabinet_views_window.h"
 #include "libs/masterdialogs/symbol_choice.h"
 #include "libs/masterdialogs/symbol_select.h"
 #include "records/appl_dll_vez_mu.h"
@@ -139,7 +140,7 @@ int LoadSymbolPreview(int symbolNumber, void* buffer) {
   return result;
 }
 
-int PickSymbolOfKind(HWND owner, int type, int* number, char* name, int groupPreset, int* view, int flags, int) {
+int PickSymbolOfKind(HWND owner, int type, int* number, char* name, int groupPreset, int* view, int flags, int askView) {
   ClearOutputs(number, name);
   const SymbolStoreKind* kind = FindKind(type);
   if (!kind) {
@@ -186,17 +187,20 @@ int PickSymbolOfKind(HWND owner, int type, int* number, char* name, int groupPre
   state.left = state.top = datora::kNotPlaced;
   if (LoadSymbolList(store.unit, kind->masterDataKind) < 0) return 0;
   PrepareSymbolPreview(store.unit, LoadSymbolPreview, kind->extent);
-  const int chosen =
-      RunSymbolSelection(owner, {kind->masterDataKind, store.unit, store.certified, groupPreset}, state);
+  const bool cabinet = type == 7;
+  const int chosen = RunSymbolSelection(
+      owner, {kind->masterDataKind, store.unit, store.certified, groupPreset, 1, cabinet && askView != 0}, state);
   if (number) *number = chosen;
   int result = 0;
+  int chosenView = 0;  // 0 or 1 the symbol's own drawing, 2.. a named view
   if (chosen >= 0) {
     ReadChosenName(store.unit, chosen, name);
-    if (type == 7 && view) *view = 0;  // the view choice of cabinet symbols comes with the cabinet views
+    if (cabinet && datora::ViewsWindow().number == chosen) chosenView = datora::ViewsWindow().chosen;
+    if (cabinet && view) *view = chosenView;
     datora::SaveChoiceState(store.stateFile, state);
     result = 1;
   }
-  LeaveRememberedDrawing(store.unit, state.number, type == 7 && view && *view >= 2 ? *view + 9 : 0);
+  LeaveRememberedDrawing(store.unit, state.number, cabinet && view && chosenView >= 2 ? chosenView + 9 : 0);
   return result;
 }
 

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include <commctrl.h>
 #include <tabulon.h>
 
 #include "common/masterdata/masterdata_files.h"
+#include "libs/masterdialogs/symbol_page_view.h"
 #include "pickora_fixture.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
@@ -140,6 +142,41 @@ TEST_F(CircuitSymbolPickerTest, StateFilesLongerThanTheirLimitAreNotUsed) {
   memset(system.projects_folder, 'P', sizeof system.projects_folder - 1);
   memset(system.project_name, 'N', sizeof system.project_name - 1);
   EXPECT_EQ(pickora::SymbolStateFile(false, std::string(200, 'B').c_str()), "");
+}
+
+TEST_F(CircuitSymbolPickerTest, TheListFlagOpensThePageViewUnderThePickersNamesAndTheGridTakesOverOn32115) {
+  Store(4, "C:\\ZarvoWin32\\Projects\\Demo.All\\Radadevo.Msf", 3);
+  table->kinds[0].select = 1;
+  CreateDirectoryA("C:\\ZarvoWin32\\UserSettings", nullptr);
+  // The page view keeps its widths under the picker's own section; its grid button hands over to
+  // the grid, where symbol 3 is chosen; the kind's flag then says grid.
+  std::string section;
+  bool pickerKeys = false;
+  standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDCANCEL,
+                                {standin::ui::RunCode([&](HWND dialog) {
+                                   SendDlgItemMessageA(dialog, datora::kPageList, LVM_SETCOLUMNWIDTH, 0, 77);
+                                   pickerKeys = datora::PageView().picker;
+                                 }),
+                                 standin::ui::ClickOn(32115)});
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", 0, {standin::ui::ClickOn(31002)});
+  int number = 5;
+  EXPECT_EQ(SetAramSzimbol(mainWindow, &number), 1);
+  EXPECT_EQ(number, 3);
+  EXPECT_TRUE(pickerKeys);
+  EXPECT_FALSE(datora::PageView().picker) << "only while the picker runs";
+  EXPECT_EQ(table->kinds[0].select, 0) << "the user left the grid";
+  const std::string lists = root->ReadFile("ZarvoWin32/UserSettings/UserList.ini");
+  EXPECT_NE(lists.find("[SymbolSelected-C-S]"), std::string::npos) << lists;
+  EXPECT_EQ(lists.find("[SymbolSelected-C]"), std::string::npos) << "the editor's section is not touched";
+
+  // With the flag left on, a choice in the page view ends the call there.
+  table->kinds[0].select = 1;
+  if (!common::Module().resources)
+    common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
+  standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDOK);
+  EXPECT_EQ(SetAramSzimbol(mainWindow, &number), 1);
+  EXPECT_EQ(number, 3) << "the remembered symbol";
+  EXPECT_EQ(table->kinds[0].select, 1);
 }
 
 }  // namespace

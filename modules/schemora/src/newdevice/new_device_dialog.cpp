@@ -30,6 +30,8 @@
 #include "devices/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "device_grid_scroll.h"
+#include "new_device_grid.h"
 #include "part_placement.h"
 #include "placement/circuit_symbol_pick.h"
 #include "device_store.h"
@@ -180,20 +182,6 @@ void ReadCodeDevices() {
   }
 }
 
-void FillPartList(HWND dialog) {
-  const DeviceDialogState& d = DeviceDialog();
-  HWND list = GetDlgItem(dialog, kPartList);
-  if (!list) return;
-  SendMessageA(list, CB_RESETCONTENT, 0, 0);
-  for (int i = 0; i < d.gridEntries; ++i) {
-    const DevicePartRecord& p = common::CurrentParts().parts[i];
-    char text[64];
-    snprintf(text, sizeof text, "%i: %i%s", i + 1, p.symbolNumber, p.state > 0 ? " :" : "-V\xe1laszthat\xf3.....");
-    SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
-  }
-  SendMessageA(list, CB_SETCURSEL, d.partIndex, 0);
-}
-
 void ShowDeviceFields(HWND dialog) {
   const DeviceDialogState& d = DeviceDialog();
   SetDlgItemTextA(dialog, kNameCombo, d.name);
@@ -235,7 +223,7 @@ void Reload(HWND dialog) {
   }
   if (DeviceDialog().device > 0) ReadDeviceDialogFields();
   ShowDeviceFields(dialog);
-  FillPartList(dialog);
+  RefreshNewDeviceGrid(dialog, EntryDialog());
   UpdateNewDeviceDlgButtons(dialog);
   DeviceDialog().entry.typeButtonMode = SetDeviceTypeButtonText(dialog);
 }
@@ -263,6 +251,8 @@ void InitDialog(HWND dialog) {
   for (const char* s : kStates) SendDlgItemMessageA(dialog, kStateCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
   LoadComboHistory(dialog, kNameCombo, kHistorySection, kHistoryFile);
   SendDlgItemMessageA(dialog, kNameCombo, CB_LIMITTEXT, kNameChars, 0);
+  ShownGridCaptionCell() = -1;
+  CreateNewDeviceGrid(dialog);
   MoveDialogToSavedPoint(dialog, m.x, m.y);
   if (EntryDialog()) {
     d.entry.dialogModeFlags = 0;
@@ -309,6 +299,10 @@ void OnCommand(HWND dialog, int id, int code) {
       ReportNotBuilt(id, b.subject);
       return;
     }
+  if (OnNewDeviceGridCommand(dialog, id, EntryDialog())) {
+    UpdateNewDeviceDlgButtons(dialog);
+    return;
+  }
   switch (id) {
     case IDOK: {
       memcpy(common::CurrentDevice().designation, d.designation, sizeof common::CurrentDevice().designation - 1);
@@ -363,10 +357,12 @@ void OnCommand(HWND dialog, int id, int code) {
         MessageBeep(0);
         return;
       }
-      d.partIndex = i;
-      d.entry.selectedPart = i;
-      const int16_t symbol = common::CurrentParts().parts[i].symbolNumber;
-      if (symbol > 0) d.symbol = symbol;
+      const int part = static_cast<int>(SendDlgItemMessageA(dialog, kPartList, CB_GETITEMDATA, i, 0));
+      if (!ChooseNewDevicePart(dialog, part, EntryDialog())) {
+        // Refused: the line of the part chosen before comes back.
+        RefreshNewDeviceGrid(dialog, EntryDialog());
+        return;
+      }
       UpdateNewDeviceDlgButtons(dialog);
       return;
     }
@@ -619,7 +615,16 @@ INT_PTR DeviceDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
       return TRUE;
     case WM_SETCURSOR:
       CallToolTipWindow(&m.tips, dialog, wParam, lParam);
+      ShowSymbolGridHoverCaption(GetDlgCtrlID(reinterpret_cast<HWND>(wParam)), dialog);
       return FALSE;
+    case WM_DRAWITEM:
+      return OnNewDeviceGridDrawItem(dialog, static_cast<int>(wParam), reinterpret_cast<const DRAWITEMSTRUCT*>(lParam),
+                                     EntryDialog())
+                 ? TRUE
+                 : FALSE;
+    case WM_VSCROLL:
+      OnDeviceSymbolGridScroll(wParam, dialog);
+      return TRUE;
     case WM_MOVE: {
       RECT r{};
       if (GetWindowRect(dialog, &r)) {

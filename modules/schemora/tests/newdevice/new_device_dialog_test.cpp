@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include <drawcore.h>
@@ -19,6 +20,7 @@
 #include "common/masterdata/symbol_graphics.h"
 #include "common/masterdata/symbol_records.h"
 #include "common/base/module_state.h"
+#include "devices/device_symbol_grid.h"
 #include "devices/device_work_state.h"
 #include "grid/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
@@ -122,6 +124,42 @@ TEST_F(NewDevice, AListedDeviceSelectsItsFirstFreePartWithASymbol) {
   // Cancel leaves the part table as read.
   ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 1, 0), 0);
   EXPECT_EQ(common::CurrentParts().parts[0].state, 0);
+}
+
+// The listed device's two free parts fill the first two grid cells and the part list; a click on
+// the second cell makes it the part to place with its symbol, an empty cell changes nothing.
+TEST_F(NewDevice, TheGridAndThePartListShowTheDevicesPartsAndACellChoosesOne) {
+  std::vector<std::string> lines;
+  int cells = 0, items[3] = {}, afterCell = -2, afterEmpty = -2, symbol = -2, listed = -2;
+  bool scrollBar = false;
+  AnswerNextDialog("NewKeszulekMegadBox", IDCANCEL, {PickRowText(10402, "M"), PickRow(10408, 0), RunCode([&](HWND dialog) {
+                     for (int k = 0; k < 16; ++k) cells += GetDlgItem(dialog, 31000 + k) != nullptr;
+                     scrollBar = DevicePartGrid().scrollBar != nullptr;
+                     for (int k = 0; k < 3; ++k) items[k] = DevicePartGrid().cells[k].item;
+                     const int n = static_cast<int>(SendDlgItemMessageA(dialog, 31102, CB_GETCOUNT, 0, 0));
+                     for (int i = 0; i < n; ++i) {
+                       char text[64] = {};
+                       SendDlgItemMessageA(dialog, 31102, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+                       lines.push_back(text);
+                     }
+                     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(31001, BN_CLICKED), 0);
+                     afterCell = DeviceDialog().partIndex;
+                     symbol = DeviceDialog().symbol;
+                     listed = static_cast<int>(SendDlgItemMessageA(dialog, 31102, CB_GETCURSEL, 0, 0));
+                     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(31005, BN_CLICKED), 0);
+                     afterEmpty = DeviceDialog().partIndex;
+                   })});
+  NewDeviceCommand();
+  EXPECT_EQ(cells, 16);
+  EXPECT_TRUE(scrollBar);
+  EXPECT_EQ(items[0], 2);
+  EXPECT_EQ(items[1], 3);
+  EXPECT_LE(items[2], 0) << "no third part";
+  EXPECT_EQ(lines, (std::vector<std::string>{"part 1-V\xe1laszthat\xf3.....", "part 2-V\xe1laszthat\xf3....."}));
+  EXPECT_EQ(afterCell, 1);
+  EXPECT_EQ(symbol, 4) << "the second part's symbol";
+  EXPECT_EQ(listed, 1) << "the list follows the cell";
+  EXPECT_EQ(afterEmpty, 1) << "an empty cell chooses nothing";
 }
 
 TEST_F(NewDevice, ADeviceWithEveryPartPlacedLeavesNoPartAndOkDisabled) {

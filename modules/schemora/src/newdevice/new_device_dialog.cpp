@@ -32,6 +32,7 @@
 #include "frame/command_table.h"
 #include "device_grid_scroll.h"
 #include "new_device_grid.h"
+#include "symbol_part_grid.h"
 #include "part_placement.h"
 #include "placement/circuit_symbol_pick.h"
 #include "device_store.h"
@@ -252,6 +253,7 @@ void InitDialog(HWND dialog) {
   LoadComboHistory(dialog, kNameCombo, kHistorySection, kHistoryFile);
   SendDlgItemMessageA(dialog, kNameCombo, CB_LIMITTEXT, kNameChars, 0);
   ShownGridCaptionCell() = -1;
+  ShownHoverCode() = -2;
   CreateNewDeviceGrid(dialog);
   MoveDialogToSavedPoint(dialog, m.x, m.y);
   if (EntryDialog()) {
@@ -615,7 +617,8 @@ INT_PTR DeviceDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
       return TRUE;
     case WM_SETCURSOR:
       CallToolTipWindow(&m.tips, dialog, wParam, lParam);
-      ShowSymbolGridHoverCaption(GetDlgCtrlID(reinterpret_cast<HWND>(wParam)), dialog);
+      if (EntryDialog()) ShowSymbolGridHoverCaption(GetDlgCtrlID(reinterpret_cast<HWND>(wParam)), dialog);
+      else ShowSymbolPartGridHoverText(reinterpret_cast<HWND>(wParam), dialog);
       return FALSE;
     case WM_DRAWITEM:
       return OnNewDeviceGridDrawItem(dialog, static_cast<int>(wParam), reinterpret_cast<const DRAWITEMSTRUCT*>(lParam),

@@ -28,6 +28,8 @@ constexpr COLORREF kChosenRed = RGB(127, 0, 0), kOtherSelected = RGB(0, 0, 127),
 constexpr COLORREF kGrey = RGB(192, 192, 192), kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0);
 const char kChoosable[] = "-V\xe1laszthat\xf3.....";
 const char kMarked[] = "-Kijel\xf6lt!";
+const char kHoverHint[] = "T\xf6bb szimb\xf3lum kijel\xf6l\xe9se: SHIFT, vagy CTRL";
+constexpr int kHoverText = 31101;
 
 void SetCaption(SymbolGridEntry& entry, const std::string& text) {
   memset(entry.name, 0, sizeof entry.name);
@@ -279,6 +281,33 @@ SymbolListLine PlanSymbolListLine(const SymbolListLineFacts& f, int kind) {
     Add(line, x, order);
   }
   return line;
+}
+
+int& ShownHoverCode() {
+  static int code = -2;
+  return code;
+}
+
+void ShowSymbolPartGridHoverText(HWND window, HWND dialog) {
+  const DeviceGridState& g = DevicePartGrid();
+  const DeviceGridEntryList& e = DeviceGridEntries();
+  int code = -1, record = -1;
+  for (int k = 0; k < kDeviceGridShownCells && window; ++k) {
+    if (GetDlgItem(dialog, kDeviceGridFirstId + k) != window) continue;
+    const DeviceGridCell& c = g.cells[k];
+    if (c.filled && c.item > 0 && c.record >= 0 && c.record < e.count) code = c.item, record = c.record;
+    break;
+  }
+  int& shown = ShownHoverCode();
+  if (code == shown) return;
+  shown = code;
+  if (code < 0) {
+    SetDlgItemTextA(dialog, kHoverText, kHoverHint);
+    return;
+  }
+  char caption[37] = {};
+  memcpy(caption, e.entries[record].name, sizeof e.entries[record].name);
+  SetDlgItemTextA(dialog, kHoverText, caption);
 }
 
 void DrawDeviceSymbolListItem(const DRAWITEMSTRUCT* item, int kind) {

@@ -79,6 +79,12 @@ struct SymbolListLineFacts {
 };
 SymbolListLine PlanSymbolListLine(const SymbolListLineFacts& facts, int kind);
 
+// WM_SETCURSOR of the new-device dialog: over a filled cell its part's caption in 31101, over an
+// empty cell or outside the grid the multi-selection hint; each only when it is not shown yet.
+void ShowSymbolPartGridHoverText(HWND window, HWND dialog);
+// The entry code whose caption 31101 shows (-1 the hint, -2 nothing yet), reset when a dialog opens.
+int& ShownHoverCode();
+
 // WM_DRAWITEM of list 31102 (item data: the part index) for a dialog of the given kind.
 void DrawDeviceSymbolListItem(const DRAWITEMSTRUCT* item, int kind);
 

@@ -101,6 +101,44 @@ TEST_F(SymbolPartGrid, AMarkIsDrawnOnFilledCellsOnly) {
   DestroyWindow(dialog);
 }
 
+// The hover text over a filled cell, an empty cell and the dialog itself: the hint comes once
+// when the pointer leaves the grid, and the caption again only when a cell is entered.
+TEST_F(SymbolPartGrid, TheHoverTextFallsBackToTheHintOnce) {
+  HWND dialog = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 600, 500, nullptr, nullptr, nullptr, nullptr);
+  HWND cells[2];
+  for (int k = 0; k < 2; ++k)
+    cells[k] = CreateWindowExA(0, "BUTTON", "", WS_CHILD | BS_OWNERDRAW, 10 + 110 * k, 10, 110, 100, dialog,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(kDeviceGridFirstId + k)), nullptr, nullptr);
+  CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 400, 300, 20, dialog,
+                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(31101)), nullptr, nullptr);
+  StoreDevice(3, "K", "-K3", 1);
+  BuildNewDeviceGridCaptions(0);
+  InitDeviceSymbolGrid(0);
+  const std::string hint = "T\xf6bb szimb\xf3lum kijel\xf6l\xe9se: SHIFT, vagy CTRL";
+  const auto shown = [&] {
+    char text[64] = {};
+    GetDlgItemTextA(dialog, 31101, text, sizeof text);
+    return std::string(text);
+  };
+  ShownHoverCode() = -2;
+  const std::string caption = DeviceGridEntries().entries[0].name;
+  struct Step {
+    HWND window;
+    std::string before, after;
+    const char* why;
+  } steps[] = {{cells[0], "", caption, "a filled cell"},
+               {cells[1], "", hint, "an empty cell"},
+               {dialog, "x", "x", "outside the grid after the hint: not set again"},
+               {cells[0], "", caption, "a cell entered again"},
+               {dialog, "", hint, "outside the grid: the hint"}};
+  for (const Step& s : steps) {
+    SetDlgItemTextA(dialog, 31101, s.before.c_str());
+    ShowSymbolPartGridHoverText(s.window, dialog);
+    EXPECT_EQ(shown(), s.after) << s.why;
+  }
+  DestroyWindow(dialog);
+}
+
 std::vector<std::string> Texts(const SymbolListLine& line) {
   std::vector<std::string> texts;
   for (int i = 0; i < line.pieceCount; ++i) texts.push_back(std::to_string(line.pieces[i].x) + ":" + line.pieces[i].text);

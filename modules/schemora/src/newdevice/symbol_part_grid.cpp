@@ -28,7 +28,7 @@ constexpr COLORREF kChosenRed = RGB(127, 0, 0), kOtherSelected = RGB(0, 0, 127),
 constexpr COLORREF kGrey = RGB(192, 192, 192), kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0);
 const char kChoosable[] = "-V\xe1laszthat\xf3.....";
 const char kMarked[] = "-Kijel\xf6lt!";
-const char kHoverHint[] = "T\xf6bb szimb\xf3lum kijel\xf6l\xe9se: SHIFT, vagy CTRL";
+const char kHoverHint[] = "T\xf6" "bb szimb\xf3lum kijel\xf6l\xe9se: SHIFT, vagy CTRL";
 constexpr int kHoverText = 31101;
 
 void SetCaption(SymbolGridEntry& entry, const std::string& text) {
@@ -158,14 +158,13 @@ std::string SymbolPartCaption(int part) {
   return caption.substr(0, kCaptionChars);
 }
 
-int BuildNewDeviceGridCaptions(int selected) {
+int FillSymbolPartEntries(bool markChoosable) {
   DeviceGridEntryList& e = DeviceGridEntries();
   DeviceGridState& g = DevicePartGrid();
-  const DeviceWorkRecord& w = common::CurrentDevice();
   const DevicePartRecord* parts = common::CurrentParts().parts;
   const COLORREF unplaced = HostUnplacedColour();
   const int32_t plain = IsWorkColorLow() ? static_cast<int32_t>(RGB(120, 120, 120)) : kGridColourLight;
-  const int count = std::min(std::max<int>(w.symbolPartCount, 0), DEVICE_SYMBOL_PARTS);
+  const int count = std::min(std::max<int>(common::CurrentDevice().symbolPartCount, 0), DEVICE_SYMBOL_PARTS);
   e.count = count;
   g.shownParts = count;
   g.parts = nullptr;
@@ -174,15 +173,24 @@ int BuildNewDeviceGridCaptions(int selected) {
     SymbolGridEntry& entry = e.entries[i];
     entry.id = static_cast<int16_t>(p.symbolNumber > 0 ? i + 2 : kNoSymbolEntryBase + i);
     const bool placed = p.state == 2;
-    int32_t colour = plain;
-    if (!placed) colour = static_cast<int32_t>(unplaced);
+    int32_t colour = placed ? plain : static_cast<int32_t>(unplaced);
     if (entry.id > 31999) colour = kGridColourNone;
     std::string caption = SymbolPartCaption(i);
     if (placed) caption += " :" + PositionText(p);
-    else if (p.symbolNumber > 0) caption += kChoosable;
+    else if (markChoosable && p.symbolNumber > 0) caption += kChoosable;
     SetCaption(entry, caption);
     e.values[i] = colour;
   }
+  return count;
+}
+
+int BuildNewDeviceGridCaptions(int selected) {
+  DeviceGridEntryList& e = DeviceGridEntries();
+  DeviceGridState& g = DevicePartGrid();
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  const DevicePartRecord* parts = common::CurrentParts().parts;
+  const COLORREF unplaced = HostUnplacedColour();
+  const int count = FillSymbolPartEntries(true);
   int highlight = -1;
   if (selected >= 0 && selected < count) {
     if (w.typeReference > 0 || parts[selected].symbolNumber > 0) {

@@ -41,6 +41,11 @@ COLORREF HostUnplacedColour();
 // A part's grid caption: the sub-device prefix and separator when it has one, then its name.
 std::string SymbolPartCaption(int part);
 
+// The grid's entry list from the current device's symbol parts: codes, captions (placed parts
+// with their position, with the mark unplaced parts with a symbol marked choosable) and colours
+// (the plain colour placed, the host's unplaced colour unplaced, 2 without a symbol); the count.
+int FillSymbolPartEntries(bool markChoosable);
+
 // Captions, codes and colours of every symbol part of the current device into the grid's entry
 // list, each placed part with its position, each unplaced one with a symbol marked choosable.
 // The highlight code becomes selected + 2 (a typed device or a part with a symbol), 1 for a

@@ -11,7 +11,9 @@
 #include "common/project/designation_tools.h"
 #include "devices/device_symbol_grid.h"
 #include "devices/device_work_state.h"
+#include "frame/circuit_state.h"
 #include "../devices/device_store_fixture.h"
+#include "newdevice/symbol_list_window.h"
 #include "newdevice/symbol_part_grid.h"
 
 namespace schemoratest {
@@ -114,7 +116,7 @@ TEST_F(SymbolPartGrid, TheHoverTextFallsBackToTheHintOnce) {
   StoreDevice(3, "K", "-K3", 1);
   BuildNewDeviceGridCaptions(0);
   InitDeviceSymbolGrid(0);
-  const std::string hint = "T\xf6bb szimb\xf3lum kijel\xf6l\xe9se: SHIFT, vagy CTRL";
+  const std::string hint = "T\xf6" "bb szimb\xf3lum kijel\xf6l\xe9se: SHIFT, vagy CTRL";
   const auto shown = [&] {
     char text[64] = {};
     GetDlgItemTextA(dialog, 31101, text, sizeof text);
@@ -137,6 +139,48 @@ TEST_F(SymbolPartGrid, TheHoverTextFallsBackToTheHintOnce) {
     EXPECT_EQ(shown(), s.after) << s.why;
   }
   DestroyWindow(dialog);
+}
+
+// The symbol list window over an owner: the device's parts with the selected one highlighted,
+// a cell click selects its part, a line without symbol stays greyed, OK closes it.
+TEST_F(SymbolPartGrid, TheSymbolListWindowShowsAndSelectsTheDevicesParts) {
+  StoreDevice(3, "K", "-K3", 3);
+  DevicePartRecord* parts = common::CurrentParts().parts;
+  parts[1].state = 0;
+  parts[2].state = 0;
+  parts[2].symbolNumber = 0;
+  DeviceDialog().entry.selectedPart = 0;
+  HWND owner = CreateWindowExA(0, "STATIC", "", WS_POPUP, 10, 10, 300, 200, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_EQ(ToggleSymbolListWindow(owner), 1);
+  HWND window = SymbolListWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(DeviceDialog().symbolListOpen, 1);
+  const DeviceGridEntryList& e = DeviceGridEntries();
+  ASSERT_EQ(e.count, 3);
+  EXPECT_EQ(e.entries[2].id, kNoSymbolEntryBase + 2);
+  EXPECT_EQ(e.values[2], kGridColourNone) << "no symbol";
+  EXPECT_EQ(e.values[1], static_cast<int32_t>(HostUnplacedColour())) << "unplaced";
+  EXPECT_EQ(std::string(e.entries[1].name), "part 2") << "no choosable mark in this window";
+  EXPECT_EQ(DevicePartGrid().selectedId, 2);
+  EXPECT_EQ(SendDlgItemMessageA(window, 31102, CB_GETCOUNT, 0, 0), 3);
+  RECT o, w;
+  GetWindowRect(owner, &o);
+  GetWindowRect(window, &w);
+  EXPECT_GE(w.top, o.bottom) << "below its owner";
+  RECT host;
+  if (MainWindow() && GetWindowRect(MainWindow(), &host) && w.bottom - w.top <= host.bottom - host.top) {
+    EXPECT_LE(w.bottom, host.bottom) << "both above the host window's bottom";
+  }
+  SendMessageA(window, WM_COMMAND, MAKEWPARAM(31001, BN_CLICKED), 0);
+  EXPECT_EQ(DeviceDialog().entry.selectedPart, 1);
+  EXPECT_EQ(DevicePartGrid().selectedId, 3);
+  SendMessageA(window, WM_COMMAND, MAKEWPARAM(31007, BN_CLICKED), 0);
+  EXPECT_EQ(DeviceDialog().entry.selectedPart, 1) << "an empty cell";
+  SendMessageA(window, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(SymbolListWindow(), nullptr);
+  EXPECT_EQ(DeviceDialog().symbolListOpen, 0);
+  EXPECT_FALSE(IsWindow(window));
+  DestroyWindow(owner);
 }
 
 std::vector<std::string> Texts(const SymbolListLine& line) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <commctrl.h>
 #include <drawcore.h>
@@ -18,6 +19,7 @@
 #include "common/base/dialog_placement.h"
 #include "common/base/memory_blocks.h"
 #include "common/base/user_ini.h"
+#include "common/lists/list_control.h"
 #include "common/devices/device_checks.h"
 #include "common/devices/device_model.h"
 #include "common/project/designation_tools.h"
@@ -81,7 +83,29 @@ struct DialogMemory {
   bool haveFirst = false;
   ToolTipSet tips{};
   HBITMAP submenu = nullptr;
+  int32_t defaultWidths[kListMaxColumns] = {};  // the list's widths before the first set-up
+  bool haveWidths = false;
 };
+
+// The device list of the dialogs (its widths kept in the users' list settings).
+ListControlDesc& DeviceListDesc() {
+  static ListControlDesc desc = [] {
+    ListControlDesc d{};
+    snprintf(d.section, sizeof d.section, "%s", "AparatList");
+    d.column_count = 12;
+    d.current_item = -1;
+    d.first_title_id = 20201;
+    d.control_id = 10408;
+    const int32_t widths[12] = {56, 68, 66, 152, 132, 129, 72, 72, 72, 68, 72, 96};
+    for (int i = 0; i < 12; ++i) d.saved_widths[i] = widths[i];
+    return d;
+  }();
+  return desc;
+}
+HWND& DeviceListWindow() {
+  static HWND list = nullptr;
+  return list;
+}
 // The two dialogs of the family: the new-device dialog and the device entry dialog of a symbol
 // being placed (its own saved point and help topic, the symbol's codes, the chosen symbol fixed).
 struct DialogKind {
@@ -262,15 +286,11 @@ void InitDialog(HWND dialog) {
   } else if (d.entry.dialogModeFlags & 4) {
     d.entry.dialogModeFlags = (d.entry.dialogModeFlags & ~6) | 2;
   }
-  HWND list = GetDlgItem(dialog, kDeviceList);
-  const char* columns[3] = {"Mez\xf5", "Hely", "Tervjel"};
-  for (int c = 0; c < 3; ++c) {
-    LVCOLUMNA column{};
-    column.mask = LVCF_TEXT | LVCF_WIDTH;
-    column.cx = c == 2 ? 80 : 60;
-    column.pszText = const_cast<char*>(columns[c]);
-    SendMessageA(list, LVM_INSERTCOLUMNA, c, reinterpret_cast<LPARAM>(&column));
+  if (!m.haveWidths) {
+    memcpy(m.defaultWidths, DeviceListDesc().saved_widths, sizeof m.defaultWidths);
+    m.haveWidths = true;
   }
+  DeviceListWindow() = InitListControlColumns(dialog, Resources(), &DeviceListDesc(), kUserListIni);
   FillTypeCodes(dialog);
   if (!EntryDialog()) {
     ShowWindow(GetDlgItem(dialog, kTypeCodeList), SW_HIDE);
@@ -462,38 +482,70 @@ int EnterDeviceDesignationNumber(HWND dialog, int anchor) {
   return 1;
 }
 
+namespace {
+
+// The twelve texts of a listed device's row; the record read is the listed device's.
+void SetDeviceRowTexts(HWND list, int row, const DesignationGroupItem& e, const DeviceWorkRecord& w) {
+  static const char* const kStates[5] = {"", "Megl\xe9v\xf5.......", "Felhaszn\xe1lt.......", "Bontand\xf3........",
+                                         "Cser\xe9lend\xf5........"};
+  char field[260] = {}, place[260] = {}, cable[32] = {}, terminal[32] = {};
+  AppendFieldDesignation(field, e.place - 1, 1);
+  AppendPlaceDesignation(place, e.place - 1, e.panel, 1);
+  LoadStringA(Resources(), 20211, cable, sizeof cable);
+  LoadStringA(Resources(), 20212, terminal, sizeof terminal);
+  const bool stored = e.device > 0;
+  std::string texts[12];
+  texts[0] = field;
+  texts[1] = place;
+  texts[2] = Sign() + std::string(e.designation, strnlen(e.designation, 17));
+  texts[4] = stored ? std::string(w.typeName, strnlen(w.typeName, sizeof w.typeName)) : "-\xdaj k\xe9sz\xfcl\xe9k.......";
+  if (stored) {
+    if (w.flags[3] >= 1 && w.flags[3] <= 4) texts[9] = kStates[w.flags[3]];
+    if (w.flags[0]) texts[10] = cable;
+    if (w.flags[1]) texts[11] = terminal;
+  }
+  for (int c = 0; c < 12; ++c) {
+    LVITEMA sub{};
+    sub.iSubItem = c;
+    sub.pszText = const_cast<char*>(texts[c].c_str());
+    SendMessageA(list, LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&sub));
+  }
+}
+
+}  // namespace
+
 void FillDeviceListView(HWND dialog) {
   DeviceDialogState& d = DeviceDialog();
   HWND list = GetDlgItem(dialog, kDeviceList);
   if (!list) return;
+  ListControlDesc& desc = DeviceListDesc();
   SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
   for (int& s : d.rowSlots) s = -1;
+  // The rows read each stored device's record: the current device's record is kept aside.
+  DeviceWorkRecord& record = common::CurrentDevice();
+  std::vector<uint8_t> kept(reinterpret_cast<const uint8_t*>(&record),
+                            reinterpret_cast<const uint8_t*>(&record) + sizeof record);
   int row = 0, current = -1;
   for (int i = 0; i < d.deviceListCount && i < DESIGNATION_GROUP_ITEMS; ++i) {
     const DesignationGroupItem& e = d.deviceList[i];
     if (e.device <= 0 && e.device != kDeviceBeingEntered) continue;
-    char field[260] = {}, place[260] = {};
-    AppendFieldDesignation(field, e.place - 1, 1);
-    AppendPlaceDesignation(place, e.place - 1, e.panel, 1);
-    const std::string designation = Sign() + std::string(e.designation, strnlen(e.designation, 17));
     LVITEMA item{};
     item.mask = LVIF_TEXT | LVIF_PARAM;
     item.iItem = row;
     item.lParam = row;
-    item.pszText = field;
-    SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
-    LVITEMA sub{};
-    sub.iSubItem = 1;
-    sub.pszText = place;
-    SendMessageA(list, LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&sub));
-    sub.iSubItem = 2;
-    sub.pszText = const_cast<char*>(designation.c_str());
-    SendMessageA(list, LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&sub));
+    item.pszText = const_cast<char*>("");
+    if (SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)) < 0) break;
+    DeviceWorkRecord listed{};
+    if (e.device > 0 && ReadDeviceWorkRecord(Unit(), e.device, 0, 0) >= 0) listed = record;
+    SetDeviceRowTexts(list, row, e, listed);
     d.rowSlots[row] = i;
     if (i == d.currentListEntry) current = row;
     ++row;
   }
+  memcpy(&record, kept.data(), sizeof record);
   d.currentRow = current;
+  desc.item_count = row;
+  desc.current_item = current;
 }
 
 void SelectListedDevice(HWND dialog, int row) {
@@ -581,6 +633,15 @@ extern "C" INT_PTR CALLBACK KeszulekMegadDlg(HWND dialog, UINT message, WPARAM w
 
 namespace {
 
+// The system menu's reset: the first position and the list's first column widths.
+void ResetDialogLayout(HWND dialog) {
+  DialogMemory& m = Memory();
+  SetWindowPos(dialog, nullptr, m.first.left, m.first.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  if (m.haveWidths && DeviceListWindow()) SetListControlColumnWidths(DeviceListWindow(), DeviceListDesc(), m.defaultWidths);
+}
+
+void ListedDeviceChosen(HWND dialog, LPARAM row) { SelectListedDevice(dialog, static_cast<int>(row)); }
+
 INT_PTR DeviceDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   DialogMemory& m = Memory();
   switch (message) {
@@ -589,24 +650,22 @@ INT_PTR DeviceDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
       return TRUE;
     case WM_COMMAND:
       if (LOWORD(wParam) == 1006) {
-        SetWindowPos(dialog, nullptr, m.first.left, m.first.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        ResetDialogLayout(dialog);
         return TRUE;
       }
       OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
       return TRUE;
     case WM_SYSCOMMAND:
       if (LOWORD(wParam) == 1006) {
-        SetWindowPos(dialog, nullptr, m.first.left, m.first.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        ResetDialogLayout(dialog);
         return TRUE;
       }
       return FALSE;
     case WM_NOTIFY: {
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
       if (!n || n->idFrom != static_cast<UINT_PTR>(kDeviceList)) return FALSE;
-      if (n->code == LVN_ITEMCHANGED) {
-        const NMLISTVIEW* v = reinterpret_cast<const NMLISTVIEW*>(lParam);
-        if ((v->uNewState & LVIS_SELECTED) && !(v->uOldState & LVIS_SELECTED)) SelectListedDevice(dialog, v->iItem);
-      }
+      ListControlNotify(dialog, kDeviceList, n, &DeviceListDesc(), ListedDeviceChosen, nullptr, nullptr, nullptr,
+                        nullptr, 0);
       return TRUE;
     }
     case WM_HELP:
@@ -621,6 +680,10 @@ INT_PTR DeviceDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
       else ShowSymbolPartGridHoverText(reinterpret_cast<HWND>(wParam), dialog);
       return FALSE;
     case WM_DRAWITEM:
+      if (static_cast<int>(wParam) == kDeviceList) {
+        DrawListControlItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), DeviceListWindow(), &DeviceListDesc(), 1);
+        return TRUE;
+      }
       return OnNewDeviceGridDrawItem(dialog, static_cast<int>(wParam), reinterpret_cast<const DRAWITEMSTRUCT*>(lParam),
                                      EntryDialog())
                  ? TRUE
@@ -640,6 +703,7 @@ INT_PTR DeviceDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
       if (EntryDialog())
         if (ApplDllVezMu* host = Host()) host->rubber_redraw_callback = nullptr;
       DestroyToolTipWindow(&m.tips, dialog);
+      CloseListControl(&DeviceListWindow(), &DeviceListDesc(), kUserListIni);
       KillTimer(dialog, 10000);
       WritePositionKeys();
       if (m.submenu) {

@@ -162,6 +162,60 @@ TEST_F(NewDevice, TheGridAndThePartListShowTheDevicesPartsAndACellChoosesOne) {
   EXPECT_EQ(afterEmpty, 1) << "an empty cell chooses nothing";
 }
 
+// The device list: twelve columns titled from the module's strings, a listed device's texts, the
+// current device's record kept while the rows read theirs, and the system menu's reset putting
+// the first column widths back.
+TEST_F(NewDevice, TheDeviceListShowsTwelveColumnsAndItsResetRestoresTheWidths) {
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 1, 1), 0);
+  snprintf(common::CurrentDevice().typeName, sizeof common::CurrentDevice().typeName, "%s", "Relay");
+  common::CurrentDevice().flags[0] = 1;
+  ASSERT_GE(WriteDeviceWorkRecord(Unit(), 1, 1, 1, 1), 0);
+  std::string title11, designation, type, cable, terminal, keptName;
+  int widthAfterReset = -1, firstWidth = -1, columns = 0, keptParts = -1;
+  AnswerNextDialog("NewKeszulekMegadBox", IDCANCEL, {PickRowText(10402, "M"), RunCode([&](HWND dialog) {
+                     HWND list = GetDlgItem(dialog, 10408);
+                     char text[128] = {};
+                     LVCOLUMNA column{};
+                     column.mask = LVCF_TEXT;
+                     column.pszText = text;
+                     column.cchTextMax = sizeof text;
+                     while (SendMessageA(list, LVM_GETCOLUMNA, columns, reinterpret_cast<LPARAM>(&column))) ++columns;
+                     SendMessageA(list, LVM_GETCOLUMNA, 11, reinterpret_cast<LPARAM>(&column));
+                     title11 = text;
+                     const auto cell = [&](int sub) {
+                       char t[128] = {};
+                       LVITEMA item{};
+                       item.iSubItem = sub;
+                       item.pszText = t;
+                       item.cchTextMax = sizeof t;
+                       SendMessageA(list, LVM_GETITEMTEXTA, 0, reinterpret_cast<LPARAM>(&item));
+                       return std::string(t);
+                     };
+                     designation = cell(2), type = cell(4), cable = cell(10), terminal = cell(11);
+                     // A new device's record is the current one while the list reads M1's.
+                     snprintf(common::CurrentDevice().deviceName, 31, "%s", "kept");
+                     common::CurrentDevice().symbolPartCount = 7;
+                     FillDeviceListView(dialog);
+                     keptName = common::CurrentDevice().deviceName;
+                     keptParts = common::CurrentDevice().symbolPartCount;
+                     firstWidth = static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, 0, 0));
+                     SendMessageA(list, LVM_SETCOLUMNWIDTH, 0, 300);
+                     SendMessageA(dialog, WM_SYSCOMMAND, 1006, 0);
+                     widthAfterReset = static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, 0, 0));
+                   })});
+  NewDeviceCommand();
+  EXPECT_EQ(columns, 12);
+  EXPECT_EQ(title11, "Sorkapocs t\xedpus\xfa....");
+  EXPECT_EQ(designation, "-M1");
+  EXPECT_EQ(type, "Relay");
+  EXPECT_EQ(cable, "K\xe1" "belezhet\xf5....") << "the cable-able flag";
+  EXPECT_EQ(terminal, "") << "no terminal-type flag";
+  EXPECT_EQ(keptName, "kept");
+  EXPECT_EQ(keptParts, 7);
+  EXPECT_NE(firstWidth, 300);
+  EXPECT_EQ(widthAfterReset, firstWidth);
+}
+
 TEST_F(NewDevice, ADeviceWithEveryPartPlacedLeavesNoPartAndOkDisabled) {
   ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 1, 1), 0);
   for (int i = 0; i < 2; ++i) common::CurrentParts().parts[i].state = 2;

@@ -278,6 +278,7 @@ void InitDialog(HWND dialog) {
   SendDlgItemMessageA(dialog, kNameCombo, CB_LIMITTEXT, kNameChars, 0);
   ShownGridCaptionCell() = -1;
   ShownHoverCode() = -2;
+  PartListMarks() = SymbolPartListMarks();  // no part selection when a dialog opens
   CreateNewDeviceGrid(dialog);
   MoveDialogToSavedPoint(dialog, m.x, m.y);
   if (EntryDialog()) {

@@ -80,6 +80,14 @@ void RefreshNewDeviceGrid(HWND dialog, bool entry) {
   d.entry.gridTop = g.first;
   d.entry.gridHighlight = g.selectedId;
   FillSubDeviceSymbolGrid(dialog);
+  // The other parts chosen for a placement of several parts carry their mark.
+  const SymbolPartListMarks& marks = PartListMarks();
+  for (int k = 0; k < kDeviceGridShownCells; ++k) {
+    const DeviceGridCell& c = g.cells[k];
+    if (c.filled && c.record >= 0 && c.record < DEVICE_SYMBOL_PARTS && c.item != g.selectedId &&
+        marks.selectionOrder[c.record] > 0)
+      MarkSelectedGridCell(dialog, kDeviceGridFirstId + k, k);
+  }
   UpdateDeviceSymbolGridScrollPos();
 }
 

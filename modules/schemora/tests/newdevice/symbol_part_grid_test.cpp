@@ -13,6 +13,7 @@
 #include "devices/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "../devices/device_store_fixture.h"
+#include "newdevice/new_device_grid.h"
 #include "newdevice/symbol_list_window.h"
 #include "newdevice/symbol_part_grid.h"
 
@@ -181,6 +182,27 @@ TEST_F(SymbolPartGrid, TheSymbolListWindowShowsAndSelectsTheDevicesParts) {
   EXPECT_EQ(DeviceDialog().symbolListOpen, 0);
   EXPECT_FALSE(IsWindow(window));
   DestroyWindow(owner);
+}
+
+// A refresh marks the parts of the part selection other than the highlighted one.
+TEST_F(SymbolPartGrid, ARefreshMarksTheSelectedPartsButNotTheHighlightedOne) {
+  HWND dialog = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 600, 500, nullptr, nullptr, nullptr, nullptr);
+  CreateWindowExA(0, "STATIC", "", WS_CHILD, 10, 10, 454, 400, dialog,
+                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(31100)), nullptr, nullptr);
+  CreateNewDeviceGrid(dialog);
+  StoreDevice(3, "K", "-K3", 3);
+  for (int i = 0; i < 3; ++i) common::CurrentParts().parts[i].state = 0;
+  DeviceDialog().partIndex = 0;
+  PartListMarks().selectionOrder[0] = 1;
+  PartListMarks().selectionOrder[2] = 2;
+  RefreshNewDeviceGrid(dialog, false);
+  EXPECT_EQ(DevicePartGrid().cells[2].state, 0);
+  int marks = 0;
+  for (const gdi::DrawOp& op : gdi::WindowPainting(dialog).ops)
+    if (op.call == gdi::Call::LineTo && op.pen.color == RGB(140, 16, 16)) ++marks;
+  EXPECT_EQ(marks, 2) << "one mark: part 3 (part 1 is highlighted)";
+  PartListMarks() = SymbolPartListMarks();
+  DestroyWindow(dialog);
 }
 
 std::vector<std::string> Texts(const SymbolListLine& line) {

@@ -19,6 +19,7 @@
 #include "common/base/dialog_placement.h"
 #include "common/base/memory_blocks.h"
 #include "common/base/user_ini.h"
+#include "common/lists/example_window.h"
 #include "common/lists/list_control.h"
 #include "common/devices/device_checks.h"
 #include "common/devices/device_model.h"
@@ -674,11 +675,13 @@ INT_PTR DeviceDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
       return TRUE;
     case WM_TIMER:
       if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&m.tips, dialog);
+      else if (wParam == kExampleHoverTimer) ShowNewDeviceGridExample(dialog);
       return TRUE;
     case WM_SETCURSOR:
       CallToolTipWindow(&m.tips, dialog, wParam, lParam);
       if (EntryDialog()) ShowSymbolGridHoverCaption(GetDlgCtrlID(reinterpret_cast<HWND>(wParam)), dialog);
       else ShowSymbolPartGridHoverText(reinterpret_cast<HWND>(wParam), dialog);
+      TrackNewDeviceGridHover(dialog, reinterpret_cast<HWND>(wParam), HIWORD(lParam));
       return FALSE;
     case WM_DRAWITEM:
       if (static_cast<int>(wParam) == kDeviceList) {

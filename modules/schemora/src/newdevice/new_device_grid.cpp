@@ -4,6 +4,7 @@
 #include <drawcore.h>
 
 #include "common/devices/device_model.h"
+#include "common/lists/example_window.h"
 #include "common/pages/picture_grid.h"
 #include "devices/device_record_ops.h"
 #include "devices/device_symbol_grid.h"
@@ -37,6 +38,12 @@ void PaintCell(HWND dialog, int controlId, int32_t value) {
 }
 
 int EntryCount() { return DeviceGridEntries().count; }
+
+// The popup's record is the cell's entry code: its symbol into the paste store, then drawn.
+void PrepareExample(int item, int) {
+  if (uint8_t* buffer = DeviceGridDrawingBuffer()) ExampleSymbolLoader()(item, buffer);
+}
+void DrawExample(int, int, int) { PasteRedraw(1, 0, 252); }
 
 }  // namespace
 
@@ -128,6 +135,23 @@ int OnNewDeviceGridDrawItem(HWND dialog, int controlId, const DRAWITEMSTRUCT* it
   DRAWITEMSTRUCT plain = *item;
   plain.itemAction = ODA_DRAWENTIRE;
   return OnDeviceSymbolGridDrawItem(dialog, controlId, &plain);
+}
+
+void TrackNewDeviceGridHover(HWND dialog, HWND window, UINT mouseMessage) {
+  const int cell = window ? GetDlgCtrlID(window) - kDeviceGridFirstId : -1;
+  const DeviceGridState& g = DevicePartGrid();
+  if (cell < 0 || cell >= kDeviceGridShownCells || GetDlgItem(dialog, kDeviceGridFirstId + cell) != window ||
+      !g.cells[cell].filled || g.cells[cell].item <= 0) {
+    TrackExampleWindowHover(dialog, nullptr, -1, 0);
+    return;
+  }
+  if (mouseMessage == WM_MOUSEMOVE) TrackExampleWindowHover(dialog, window, cell, g.cells[cell].item);
+}
+
+void ShowNewDeviceGridExample(HWND dialog) {
+  KillTimer(dialog, kExampleHoverTimer);
+  SetExampleRecordPreparation(PrepareExample);
+  ShowExampleWindowOnTimer(dialog, DrawExample);
 }
 
 }  // namespace schemora

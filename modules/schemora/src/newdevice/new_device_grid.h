@@ -20,4 +20,10 @@ int OnNewDeviceGridCommand(HWND dialog, int controlId, bool entry);
 // WM_DRAWITEM of the cells and of list 31102: 1 handled.
 int OnNewDeviceGridDrawItem(HWND dialog, int controlId, const DRAWITEMSTRUCT* item, bool entry);
 
+// WM_SETCURSOR: a mouse move over a filled cell arms the example popup of its part (timer 10000),
+// anything else stops it.
+void TrackNewDeviceGridHover(HWND dialog, HWND window, UINT mouseMessage);
+// WM_TIMER 10000: the popup of the part under the pointer.
+void ShowNewDeviceGridExample(HWND dialog);
+
 }  // namespace schemora

@@ -15,6 +15,7 @@
 
 #include "../devices/device_store_fixture.h"
 #include "common/base/user_ini.h"
+#include "common/lists/example_window.h"
 #include "common/devices/device_model.h"
 #include "common/masterdata/data_system_state.h"
 #include "common/masterdata/symbol_graphics.h"
@@ -131,6 +132,7 @@ TEST_F(NewDevice, AListedDeviceSelectsItsFirstFreePartWithASymbol) {
 TEST_F(NewDevice, TheGridAndThePartListShowTheDevicesPartsAndACellChoosesOne) {
   std::vector<std::string> lines;
   int cells = 0, items[3] = {}, afterCell = -2, afterEmpty = -2, symbol = -2, listed = -2;
+  int hoverFilled = -2, hoverEmpty = -2;
   bool scrollBar = false;
   AnswerNextDialog("NewKeszulekMegadBox", IDCANCEL, {PickRowText(10402, "M"), PickRow(10408, 0), RunCode([&](HWND dialog) {
                      for (int k = 0; k < 16; ++k) cells += GetDlgItem(dialog, 31000 + k) != nullptr;
@@ -148,6 +150,12 @@ TEST_F(NewDevice, TheGridAndThePartListShowTheDevicesPartsAndACellChoosesOne) {
                      listed = static_cast<int>(SendDlgItemMessageA(dialog, 31102, CB_GETCURSEL, 0, 0));
                      SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(31005, BN_CLICKED), 0);
                      afterEmpty = DeviceDialog().partIndex;
+                     SendMessageA(dialog, WM_SETCURSOR, reinterpret_cast<WPARAM>(GetDlgItem(dialog, 31001)),
+                                  MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+                     hoverFilled = GetExampleHoverTarget(nullptr, nullptr);
+                     SendMessageA(dialog, WM_SETCURSOR, reinterpret_cast<WPARAM>(GetDlgItem(dialog, 31005)),
+                                  MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+                     hoverEmpty = GetExampleHoverTarget(nullptr, nullptr);
                    })});
   NewDeviceCommand();
   EXPECT_EQ(cells, 16);
@@ -160,6 +168,8 @@ TEST_F(NewDevice, TheGridAndThePartListShowTheDevicesPartsAndACellChoosesOne) {
   EXPECT_EQ(symbol, 4) << "the second part's symbol";
   EXPECT_EQ(listed, 1) << "the list follows the cell";
   EXPECT_EQ(afterEmpty, 1) << "an empty cell chooses nothing";
+  EXPECT_EQ(hoverFilled, 3) << "the example popup armed for the second part";
+  EXPECT_EQ(hoverEmpty, 0) << "an empty cell stops it";
 }
 
 // The device list: twelve columns titled from the module's strings, a listed device's texts, the

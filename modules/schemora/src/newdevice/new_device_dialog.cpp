@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <commctrl.h>
 #include <drawcore.h>
@@ -18,6 +19,8 @@
 #include "common/base/dialog_placement.h"
 #include "common/base/memory_blocks.h"
 #include "common/base/user_ini.h"
+#include "common/lists/example_window.h"
+#include "common/lists/list_control.h"
 #include "common/devices/device_checks.h"
 #include "common/devices/device_model.h"
 #include "common/project/designation_tools.h"
@@ -30,6 +33,9 @@
 #include "devices/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "device_grid_scroll.h"
+#include "new_device_grid.h"
+#include "symbol_part_grid.h"
 #include "part_placement.h"
 #include "placement/circuit_symbol_pick.h"
 #include "device_store.h"
@@ -78,7 +84,29 @@ struct DialogMemory {
   bool haveFirst = false;
   ToolTipSet tips{};
   HBITMAP submenu = nullptr;
+  int32_t defaultWidths[kListMaxColumns] = {};  // the list's widths before the first set-up
+  bool haveWidths = false;
 };
+
+// The device list of the dialogs (its widths kept in the users' list settings).
+ListControlDesc& DeviceListDesc() {
+  static ListControlDesc desc = [] {
+    ListControlDesc d{};
+    snprintf(d.section, sizeof d.section, "%s", "AparatList");
+    d.column_count = 12;
+    d.current_item = -1;
+    d.first_title_id = 20201;
+    d.control_id = 10408;
+    const int32_t widths[12] = {56, 68, 66, 152, 132, 129, 72, 72, 72, 68, 72, 96};
+    for (int i = 0; i < 12; ++i) d.saved_widths[i] = widths[i];
+    return d;
+  }();
+  return desc;
+}
+HWND& DeviceListWindow() {
+  static HWND list = nullptr;
+  return list;
+}
 // The two dialogs of the family: the new-device dialog and the device entry dialog of a symbol
 // being placed (its own saved point and help topic, the symbol's codes, the chosen symbol fixed).
 struct DialogKind {
@@ -180,20 +208,6 @@ void ReadCodeDevices() {
   }
 }
 
-void FillPartList(HWND dialog) {
-  const DeviceDialogState& d = DeviceDialog();
-  HWND list = GetDlgItem(dialog, kPartList);
-  if (!list) return;
-  SendMessageA(list, CB_RESETCONTENT, 0, 0);
-  for (int i = 0; i < d.gridEntries; ++i) {
-    const DevicePartRecord& p = common::CurrentParts().parts[i];
-    char text[64];
-    snprintf(text, sizeof text, "%i: %i%s", i + 1, p.symbolNumber, p.state > 0 ? " :" : "-V\xe1laszthat\xf3.....");
-    SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
-  }
-  SendMessageA(list, CB_SETCURSEL, d.partIndex, 0);
-}
-
 void ShowDeviceFields(HWND dialog) {
   const DeviceDialogState& d = DeviceDialog();
   SetDlgItemTextA(dialog, kNameCombo, d.name);
@@ -235,7 +249,7 @@ void Reload(HWND dialog) {
   }
   if (DeviceDialog().device > 0) ReadDeviceDialogFields();
   ShowDeviceFields(dialog);
-  FillPartList(dialog);
+  RefreshNewDeviceGrid(dialog, EntryDialog());
   UpdateNewDeviceDlgButtons(dialog);
   DeviceDialog().entry.typeButtonMode = SetDeviceTypeButtonText(dialog);
 }
@@ -263,6 +277,10 @@ void InitDialog(HWND dialog) {
   for (const char* s : kStates) SendDlgItemMessageA(dialog, kStateCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
   LoadComboHistory(dialog, kNameCombo, kHistorySection, kHistoryFile);
   SendDlgItemMessageA(dialog, kNameCombo, CB_LIMITTEXT, kNameChars, 0);
+  ShownGridCaptionCell() = -1;
+  ShownHoverCode() = -2;
+  PartListMarks() = SymbolPartListMarks();  // no part selection when a dialog opens
+  CreateNewDeviceGrid(dialog);
   MoveDialogToSavedPoint(dialog, m.x, m.y);
   if (EntryDialog()) {
     d.entry.dialogModeFlags = 0;
@@ -270,15 +288,11 @@ void InitDialog(HWND dialog) {
   } else if (d.entry.dialogModeFlags & 4) {
     d.entry.dialogModeFlags = (d.entry.dialogModeFlags & ~6) | 2;
   }
-  HWND list = GetDlgItem(dialog, kDeviceList);
-  const char* columns[3] = {"Mez\xf5", "Hely", "Tervjel"};
-  for (int c = 0; c < 3; ++c) {
-    LVCOLUMNA column{};
-    column.mask = LVCF_TEXT | LVCF_WIDTH;
-    column.cx = c == 2 ? 80 : 60;
-    column.pszText = const_cast<char*>(columns[c]);
-    SendMessageA(list, LVM_INSERTCOLUMNA, c, reinterpret_cast<LPARAM>(&column));
+  if (!m.haveWidths) {
+    memcpy(m.defaultWidths, DeviceListDesc().saved_widths, sizeof m.defaultWidths);
+    m.haveWidths = true;
   }
+  DeviceListWindow() = InitListControlColumns(dialog, Resources(), &DeviceListDesc(), kUserListIni);
   FillTypeCodes(dialog);
   if (!EntryDialog()) {
     ShowWindow(GetDlgItem(dialog, kTypeCodeList), SW_HIDE);
@@ -309,6 +323,10 @@ void OnCommand(HWND dialog, int id, int code) {
       ReportNotBuilt(id, b.subject);
       return;
     }
+  if (OnNewDeviceGridCommand(dialog, id, EntryDialog())) {
+    UpdateNewDeviceDlgButtons(dialog);
+    return;
+  }
   switch (id) {
     case IDOK: {
       memcpy(common::CurrentDevice().designation, d.designation, sizeof common::CurrentDevice().designation - 1);
@@ -363,10 +381,12 @@ void OnCommand(HWND dialog, int id, int code) {
         MessageBeep(0);
         return;
       }
-      d.partIndex = i;
-      d.entry.selectedPart = i;
-      const int16_t symbol = common::CurrentParts().parts[i].symbolNumber;
-      if (symbol > 0) d.symbol = symbol;
+      const int part = static_cast<int>(SendDlgItemMessageA(dialog, kPartList, CB_GETITEMDATA, i, 0));
+      if (!ChooseNewDevicePart(dialog, part, EntryDialog())) {
+        // Refused: the line of the part chosen before comes back.
+        RefreshNewDeviceGrid(dialog, EntryDialog());
+        return;
+      }
       UpdateNewDeviceDlgButtons(dialog);
       return;
     }
@@ -464,38 +484,70 @@ int EnterDeviceDesignationNumber(HWND dialog, int anchor) {
   return 1;
 }
 
+namespace {
+
+// The twelve texts of a listed device's row; the record read is the listed device's.
+void SetDeviceRowTexts(HWND list, int row, const DesignationGroupItem& e, const DeviceWorkRecord& w) {
+  static const char* const kStates[5] = {"", "Megl\xe9v\xf5.......", "Felhaszn\xe1lt.......", "Bontand\xf3........",
+                                         "Cser\xe9lend\xf5........"};
+  char field[260] = {}, place[260] = {}, cable[32] = {}, terminal[32] = {};
+  AppendFieldDesignation(field, e.place - 1, 1);
+  AppendPlaceDesignation(place, e.place - 1, e.panel, 1);
+  LoadStringA(Resources(), 20211, cable, sizeof cable);
+  LoadStringA(Resources(), 20212, terminal, sizeof terminal);
+  const bool stored = e.device > 0;
+  std::string texts[12];
+  texts[0] = field;
+  texts[1] = place;
+  texts[2] = Sign() + std::string(e.designation, strnlen(e.designation, 17));
+  texts[4] = stored ? std::string(w.typeName, strnlen(w.typeName, sizeof w.typeName)) : "-\xdaj k\xe9sz\xfcl\xe9k.......";
+  if (stored) {
+    if (w.flags[3] >= 1 && w.flags[3] <= 4) texts[9] = kStates[w.flags[3]];
+    if (w.flags[0]) texts[10] = cable;
+    if (w.flags[1]) texts[11] = terminal;
+  }
+  for (int c = 0; c < 12; ++c) {
+    LVITEMA sub{};
+    sub.iSubItem = c;
+    sub.pszText = const_cast<char*>(texts[c].c_str());
+    SendMessageA(list, LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&sub));
+  }
+}
+
+}  // namespace
+
 void FillDeviceListView(HWND dialog) {
   DeviceDialogState& d = DeviceDialog();
   HWND list = GetDlgItem(dialog, kDeviceList);
   if (!list) return;
+  ListControlDesc& desc = DeviceListDesc();
   SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
   for (int& s : d.rowSlots) s = -1;
+  // The rows read each stored device's record: the current device's record is kept aside.
+  DeviceWorkRecord& record = common::CurrentDevice();
+  std::vector<uint8_t> kept(reinterpret_cast<const uint8_t*>(&record),
+                            reinterpret_cast<const uint8_t*>(&record) + sizeof record);
   int row = 0, current = -1;
   for (int i = 0; i < d.deviceListCount && i < DESIGNATION_GROUP_ITEMS; ++i) {
     const DesignationGroupItem& e = d.deviceList[i];
     if (e.device <= 0 && e.device != kDeviceBeingEntered) continue;
-    char field[260] = {}, place[260] = {};
-    AppendFieldDesignation(field, e.place - 1, 1);
-    AppendPlaceDesignation(place, e.place - 1, e.panel, 1);
-    const std::string designation = Sign() + std::string(e.designation, strnlen(e.designation, 17));
     LVITEMA item{};
     item.mask = LVIF_TEXT | LVIF_PARAM;
     item.iItem = row;
     item.lParam = row;
-    item.pszText = field;
-    SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
-    LVITEMA sub{};
-    sub.iSubItem = 1;
-    sub.pszText = place;
-    SendMessageA(list, LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&sub));
-    sub.iSubItem = 2;
-    sub.pszText = const_cast<char*>(designation.c_str());
-    SendMessageA(list, LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&sub));
+    item.pszText = const_cast<char*>("");
+    if (SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)) < 0) break;
+    DeviceWorkRecord listed{};
+    if (e.device > 0 && ReadDeviceWorkRecord(Unit(), e.device, 0, 0) >= 0) listed = record;
+    SetDeviceRowTexts(list, row, e, listed);
     d.rowSlots[row] = i;
     if (i == d.currentListEntry) current = row;
     ++row;
   }
+  memcpy(&record, kept.data(), sizeof record);
   d.currentRow = current;
+  desc.item_count = row;
+  desc.current_item = current;
 }
 
 void SelectListedDevice(HWND dialog, int row) {
@@ -583,6 +635,15 @@ extern "C" INT_PTR CALLBACK KeszulekMegadDlg(HWND dialog, UINT message, WPARAM w
 
 namespace {
 
+// The system menu's reset: the first position and the list's first column widths.
+void ResetDialogLayout(HWND dialog) {
+  DialogMemory& m = Memory();
+  SetWindowPos(dialog, nullptr, m.first.left, m.first.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  if (m.haveWidths && DeviceListWindow()) SetListControlColumnWidths(DeviceListWindow(), DeviceListDesc(), m.defaultWidths);
+}
+
+void ListedDeviceChosen(HWND dialog, LPARAM row) { SelectListedDevice(dialog, static_cast<int>(row)); }
+
 INT_PTR DeviceDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   DialogMemory& m = Memory();
   switch (message) {
@@ -591,24 +652,22 @@ INT_PTR DeviceDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
       return TRUE;
     case WM_COMMAND:
       if (LOWORD(wParam) == 1006) {
-        SetWindowPos(dialog, nullptr, m.first.left, m.first.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        ResetDialogLayout(dialog);
         return TRUE;
       }
       OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
       return TRUE;
     case WM_SYSCOMMAND:
       if (LOWORD(wParam) == 1006) {
-        SetWindowPos(dialog, nullptr, m.first.left, m.first.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        ResetDialogLayout(dialog);
         return TRUE;
       }
       return FALSE;
     case WM_NOTIFY: {
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
       if (!n || n->idFrom != static_cast<UINT_PTR>(kDeviceList)) return FALSE;
-      if (n->code == LVN_ITEMCHANGED) {
-        const NMLISTVIEW* v = reinterpret_cast<const NMLISTVIEW*>(lParam);
-        if ((v->uNewState & LVIS_SELECTED) && !(v->uOldState & LVIS_SELECTED)) SelectListedDevice(dialog, v->iItem);
-      }
+      ListControlNotify(dialog, kDeviceList, n, &DeviceListDesc(), ListedDeviceChosen, nullptr, nullptr, nullptr,
+                        nullptr, 0);
       return TRUE;
     }
     case WM_HELP:
@@ -616,10 +675,26 @@ INT_PTR DeviceDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
       return TRUE;
     case WM_TIMER:
       if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&m.tips, dialog);
+      else if (wParam == kExampleHoverTimer) ShowNewDeviceGridExample(dialog);
       return TRUE;
     case WM_SETCURSOR:
       CallToolTipWindow(&m.tips, dialog, wParam, lParam);
+      if (EntryDialog()) ShowSymbolGridHoverCaption(GetDlgCtrlID(reinterpret_cast<HWND>(wParam)), dialog);
+      else ShowSymbolPartGridHoverText(reinterpret_cast<HWND>(wParam), dialog);
+      TrackNewDeviceGridHover(dialog, reinterpret_cast<HWND>(wParam), HIWORD(lParam));
       return FALSE;
+    case WM_DRAWITEM:
+      if (static_cast<int>(wParam) == kDeviceList) {
+        DrawListControlItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), DeviceListWindow(), &DeviceListDesc(), 1);
+        return TRUE;
+      }
+      return OnNewDeviceGridDrawItem(dialog, static_cast<int>(wParam), reinterpret_cast<const DRAWITEMSTRUCT*>(lParam),
+                                     EntryDialog())
+                 ? TRUE
+                 : FALSE;
+    case WM_VSCROLL:
+      OnDeviceSymbolGridScroll(wParam, dialog);
+      return TRUE;
     case WM_MOVE: {
       RECT r{};
       if (GetWindowRect(dialog, &r)) {
@@ -632,6 +707,7 @@ INT_PTR DeviceDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
       if (EntryDialog())
         if (ApplDllVezMu* host = Host()) host->rubber_redraw_callback = nullptr;
       DestroyToolTipWindow(&m.tips, dialog);
+      CloseListControl(&DeviceListWindow(), &DeviceListDesc(), kUserListIni);
       KillTimer(dialog, 10000);
       WritePositionKeys();
       if (m.submenu) {

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include <drawcore.h>
@@ -14,11 +15,13 @@
 
 #include "../devices/device_store_fixture.h"
 #include "common/base/user_ini.h"
+#include "common/lists/example_window.h"
 #include "common/devices/device_model.h"
 #include "common/masterdata/data_system_state.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "common/masterdata/symbol_records.h"
 #include "common/base/module_state.h"
+#include "devices/device_symbol_grid.h"
 #include "devices/device_work_state.h"
 #include "grid/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
@@ -122,6 +125,105 @@ TEST_F(NewDevice, AListedDeviceSelectsItsFirstFreePartWithASymbol) {
   // Cancel leaves the part table as read.
   ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 1, 0), 0);
   EXPECT_EQ(common::CurrentParts().parts[0].state, 0);
+}
+
+// The listed device's two free parts fill the first two grid cells and the part list; a click on
+// the second cell makes it the part to place with its symbol, an empty cell changes nothing.
+TEST_F(NewDevice, TheGridAndThePartListShowTheDevicesPartsAndACellChoosesOne) {
+  std::vector<std::string> lines;
+  int cells = 0, items[3] = {}, afterCell = -2, afterEmpty = -2, symbol = -2, listed = -2;
+  int hoverFilled = -2, hoverEmpty = -2;
+  bool scrollBar = false;
+  AnswerNextDialog("NewKeszulekMegadBox", IDCANCEL, {PickRowText(10402, "M"), PickRow(10408, 0), RunCode([&](HWND dialog) {
+                     for (int k = 0; k < 16; ++k) cells += GetDlgItem(dialog, 31000 + k) != nullptr;
+                     scrollBar = DevicePartGrid().scrollBar != nullptr;
+                     for (int k = 0; k < 3; ++k) items[k] = DevicePartGrid().cells[k].item;
+                     const int n = static_cast<int>(SendDlgItemMessageA(dialog, 31102, CB_GETCOUNT, 0, 0));
+                     for (int i = 0; i < n; ++i) {
+                       char text[64] = {};
+                       SendDlgItemMessageA(dialog, 31102, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+                       lines.push_back(text);
+                     }
+                     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(31001, BN_CLICKED), 0);
+                     afterCell = DeviceDialog().partIndex;
+                     symbol = DeviceDialog().symbol;
+                     listed = static_cast<int>(SendDlgItemMessageA(dialog, 31102, CB_GETCURSEL, 0, 0));
+                     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(31005, BN_CLICKED), 0);
+                     afterEmpty = DeviceDialog().partIndex;
+                     SendMessageA(dialog, WM_SETCURSOR, reinterpret_cast<WPARAM>(GetDlgItem(dialog, 31001)),
+                                  MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+                     hoverFilled = GetExampleHoverTarget(nullptr, nullptr);
+                     SendMessageA(dialog, WM_SETCURSOR, reinterpret_cast<WPARAM>(GetDlgItem(dialog, 31005)),
+                                  MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+                     hoverEmpty = GetExampleHoverTarget(nullptr, nullptr);
+                   })});
+  NewDeviceCommand();
+  EXPECT_EQ(cells, 16);
+  EXPECT_TRUE(scrollBar);
+  EXPECT_EQ(items[0], 2);
+  EXPECT_EQ(items[1], 3);
+  EXPECT_LE(items[2], 0) << "no third part";
+  EXPECT_EQ(lines, (std::vector<std::string>{"part 1-V\xe1laszthat\xf3.....", "part 2-V\xe1laszthat\xf3....."}));
+  EXPECT_EQ(afterCell, 1);
+  EXPECT_EQ(symbol, 4) << "the second part's symbol";
+  EXPECT_EQ(listed, 1) << "the list follows the cell";
+  EXPECT_EQ(afterEmpty, 1) << "an empty cell chooses nothing";
+  EXPECT_EQ(hoverFilled, 3) << "the example popup armed for the second part";
+  EXPECT_EQ(hoverEmpty, 0) << "an empty cell stops it";
+}
+
+// The device list: twelve columns titled from the module's strings, a listed device's texts, the
+// current device's record kept while the rows read theirs, and the system menu's reset putting
+// the first column widths back.
+TEST_F(NewDevice, TheDeviceListShowsTwelveColumnsAndItsResetRestoresTheWidths) {
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 1, 1), 0);
+  snprintf(common::CurrentDevice().typeName, sizeof common::CurrentDevice().typeName, "%s", "Relay");
+  common::CurrentDevice().flags[0] = 1;
+  ASSERT_GE(WriteDeviceWorkRecord(Unit(), 1, 1, 1, 1), 0);
+  std::string title11, designation, type, cable, terminal, keptName;
+  int widthAfterReset = -1, firstWidth = -1, columns = 0, keptParts = -1;
+  AnswerNextDialog("NewKeszulekMegadBox", IDCANCEL, {PickRowText(10402, "M"), RunCode([&](HWND dialog) {
+                     HWND list = GetDlgItem(dialog, 10408);
+                     char text[128] = {};
+                     LVCOLUMNA column{};
+                     column.mask = LVCF_TEXT;
+                     column.pszText = text;
+                     column.cchTextMax = sizeof text;
+                     while (SendMessageA(list, LVM_GETCOLUMNA, columns, reinterpret_cast<LPARAM>(&column))) ++columns;
+                     SendMessageA(list, LVM_GETCOLUMNA, 11, reinterpret_cast<LPARAM>(&column));
+                     title11 = text;
+                     const auto cell = [&](int sub) {
+                       char t[128] = {};
+                       LVITEMA item{};
+                       item.iSubItem = sub;
+                       item.pszText = t;
+                       item.cchTextMax = sizeof t;
+                       SendMessageA(list, LVM_GETITEMTEXTA, 0, reinterpret_cast<LPARAM>(&item));
+                       return std::string(t);
+                     };
+                     designation = cell(2), type = cell(4), cable = cell(10), terminal = cell(11);
+                     // A new device's record is the current one while the list reads M1's.
+                     snprintf(common::CurrentDevice().deviceName, 31, "%s", "kept");
+                     common::CurrentDevice().symbolPartCount = 7;
+                     FillDeviceListView(dialog);
+                     keptName = common::CurrentDevice().deviceName;
+                     keptParts = common::CurrentDevice().symbolPartCount;
+                     firstWidth = static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, 0, 0));
+                     SendMessageA(list, LVM_SETCOLUMNWIDTH, 0, 300);
+                     SendMessageA(dialog, WM_SYSCOMMAND, 1006, 0);
+                     widthAfterReset = static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, 0, 0));
+                   })});
+  NewDeviceCommand();
+  EXPECT_EQ(columns, 12);
+  EXPECT_EQ(title11, "Sorkapocs t\xedpus\xfa....");
+  EXPECT_EQ(designation, "-M1");
+  EXPECT_EQ(type, "Relay");
+  EXPECT_EQ(cable, "K\xe1" "belezhet\xf5....") << "the cable-able flag";
+  EXPECT_EQ(terminal, "") << "no terminal-type flag";
+  EXPECT_EQ(keptName, "kept");
+  EXPECT_EQ(keptParts, 7);
+  EXPECT_NE(firstWidth, 300);
+  EXPECT_EQ(widthAfterReset, firstWidth);
 }
 
 TEST_F(NewDevice, ADeviceWithEveryPartPlacedLeavesNoPartAndOkDisabled) {

@@ -581,6 +581,25 @@ void DrawIconButtonItem(HWND, int id, const DRAWITEMSTRUCT* item, int selected) 
   run.drawn[i] = true;
 }
 
+// The position dialog beside the clicked cell, inside the host's client area, with the cursor on
+// the control the user most likely takes next.
+void PlaceBesideClick(HWND dialog, const PlacementRun& run, int cursorControl) {
+  RECT box{}, client{};
+  GetWindowRect(dialog, &box);
+  const int width = box.right - box.left, height = box.bottom - box.top;
+  HWND main = MainWindow();
+  if (main) GetClientRect(main, &client);
+  int left = run.rightAbove.x, top = run.leftBelow.y;
+  if (left + width >= client.right) left = run.leftBelow.x - width;
+  if (top + height >= client.bottom) top = run.rightAbove.y - height;
+  POINT corner{std::max<int>(left, client.left), std::max<int>(top, client.top)};
+  if (main) ClientToScreen(main, &corner);
+  SetWindowPos(dialog, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  RECT control{};
+  if (GetWindowRect(GetDlgItem(dialog, cursorControl), &control))
+    SetCursorPos((control.left + control.right) / 2, (control.top + control.bottom) / 2);
+}
+
 INT_PTR CALLBACK DevicePartPositionDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   DeviceDialogState& d = DeviceDialog();
   PlacementRun& run = Run();
@@ -591,22 +610,7 @@ INT_PTR CALLBACK DevicePartPositionDlg(HWND dialog, UINT message, WPARAM wParam,
       ShowWindow(GetDlgItem(dialog, 10323), SW_HIDE);
       CreateIconButtonRow(dialog, 0);
       DrawIconButtonRow(dialog, d.turn);
-      // Beside the click, inside the host's client area.
-      RECT box{}, client{};
-      GetWindowRect(dialog, &box);
-      const int width = box.right - box.left, height = box.bottom - box.top;
-      HWND main = MainWindow();
-      if (main) GetClientRect(main, &client);
-      int left = run.rightAbove.x, top = run.leftBelow.y;
-      if (left + width >= client.right) left = run.leftBelow.x - width;
-      if (top + height >= client.bottom) top = run.rightAbove.y - height;
-      left = std::max<int>(left, client.left);
-      top = std::max<int>(top, client.top);
-      POINT corner{left, top};
-      if (main) ClientToScreen(main, &corner);
-      SetWindowPos(dialog, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-      RECT ok{};
-      if (GetWindowRect(GetDlgItem(dialog, IDOK), &ok)) SetCursorPos((ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2);
+      PlaceBesideClick(dialog, run, IDOK);
       return TRUE;
     }
     case WM_COMMAND: {
@@ -874,20 +878,7 @@ extern "C" INT_PTR CALLBACK SzimbolPozicioDlg(HWND dialog, UINT message, WPARAM 
       ShowWindow(GetDlgItem(dialog, 10323), SW_SHOW);
       CreateIconButtonRow(dialog, 0);
       DrawIconButtonRow(dialog, d.turn);
-      RECT box{}, client{};
-      GetWindowRect(dialog, &box);
-      const int width = box.right - box.left, height = box.bottom - box.top;
-      HWND main = MainWindow();
-      if (main) GetClientRect(main, &client);
-      int left = run.rightAbove.x, top = run.leftBelow.y;
-      if (left + width >= client.right) left = run.leftBelow.x - width;
-      if (top + height >= client.bottom) top = run.rightAbove.y - height;
-      POINT corner{std::max<int>(left, client.left), std::max<int>(top, client.top)};
-      if (main) ClientToScreen(main, &corner);
-      SetWindowPos(dialog, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-      RECT device{};
-      if (GetWindowRect(GetDlgItem(dialog, 1106), &device))
-        SetCursorPos((device.left + device.right) / 2, (device.top + device.bottom) / 2);
+      PlaceBesideClick(dialog, run, 1106);
       EnableWindow(GetDlgItem(dialog, IDOK), SymbolFits() ? TRUE : FALSE);
       EnableWindow(GetDlgItem(dialog, 1106), SymbolFits() ? TRUE : FALSE);
       return TRUE;

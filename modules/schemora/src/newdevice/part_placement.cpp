@@ -583,7 +583,7 @@ void DrawIconButtonItem(HWND, int id, const DRAWITEMSTRUCT* item, int selected) 
 
 // The position dialog beside the clicked cell, inside the host's client area, with the cursor on
 // the control the user most likely takes next.
-void PlaceBesideClick(HWND dialog, const PlacementRun& run, int cursorControl) {
+static void PlaceBesideClick(HWND dialog, const PlacementRun& run, int cursorControl) {
   RECT box{}, client{};
   GetWindowRect(dialog, &box);
   const int width = box.right - box.left, height = box.bottom - box.top;

@@ -123,4 +123,11 @@ void ShowTypelessButton(HWND dialog) {
   EnableWindow(GetDlgItem(dialog, kTypelessButton), TRUE);
 }
 
+void FillDeviceStateCombo(HWND dialog, int combo) {
+  static const char* const kStates[5] = {"\xdaj berendez\xe9s...", "Megl\xe9v\xf5 berendez\xe9s...",
+                                         "Felhaszn\xe1lt berendez\xe9s...", "Bontand\xf3 berendez\xe9s...",
+                                         "Cser\xe9lend\xf5 berendez\xe9s..."};
+  for (const char* s : kStates) SendDlgItemMessageA(dialog, combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+}
+
 }  // namespace schemora

@@ -24,5 +24,7 @@ void ShowDesignationWithCode(HWND dialog);
 // labels the typeless button without an arrow; a typeless device disables the three and labels it
 // with one. The typeless button itself stays enabled.
 void ShowTypelessButton(HWND dialog);
+// The five construction states of a device ("Új berendezés..." first) into a combo box.
+void FillDeviceStateCombo(HWND dialog, int combo);
 
 }  // namespace schemora

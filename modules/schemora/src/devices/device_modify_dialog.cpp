@@ -49,10 +49,6 @@ constexpr int kNameChars = 30;
 const char kHistoryFile[] = "TerminalsName.Ini";
 const char kHistorySection[] = "AparatNames";
 
-const char* const kStates[5] = {"\xdaj berendez\xe9s...", "Megl\xe9v\xf5 berendez\xe9s...",
-                                "Felhaszn\xe1lt berendez\xe9s...", "Bontand\xf3 berendez\xe9s...",
-                                "Cser\xe9lend\xf5 berendez\xe9s..."};
-
 // The buttons whose editors come later: each says so on the message line.
 struct LaterButton {
   int id;
@@ -135,7 +131,7 @@ void InitDialog(HWND dialog) {
   DialogBoxPontMelleIgazit(dialog, &cursor, 64, 64);
   SetDlgSysMenu(dialog);
   SendDlgItemMessageA(dialog, kStateCombo, CB_RESETCONTENT, 0, 0);
-  for (const char* s : kStates) SendDlgItemMessageA(dialog, kStateCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+  FillDeviceStateCombo(dialog, kStateCombo);
   LoadComboHistory(dialog, kNameCombo, kHistorySection, kHistoryFile);
   SendDlgItemMessageA(dialog, kNameCombo, CB_LIMITTEXT, kNameChars, 0);
   GetWindowRect(dialog, &m.window);

@@ -56,10 +56,6 @@ const char kHistoryFile[] = "TerminalsName.Ini";
 const char kHistorySection[] = "AparatNames";
 const char kPositions[] = "Dialog-Positions";
 
-const char* const kStates[5] = {"\xdaj berendez\xe9s...", "Megl\xe9v\xf5 berendez\xe9s...",
-                                "Felhaszn\xe1lt berendez\xe9s...", "Bontand\xf3 berendez\xe9s...",
-                                "Cser\xe9lend\xf5 berendez\xe9s..."};
-
 // The buttons whose dialogs come with later work.
 struct LaterButton {
   int id;
@@ -274,7 +270,7 @@ void InitDialog(HWND dialog) {
   }
   SetDlgSysMenu(dialog);
   SendDlgItemMessageA(dialog, kStateCombo, CB_RESETCONTENT, 0, 0);
-  for (const char* s : kStates) SendDlgItemMessageA(dialog, kStateCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+  FillDeviceStateCombo(dialog, kStateCombo);
   LoadComboHistory(dialog, kNameCombo, kHistorySection, kHistoryFile);
   SendDlgItemMessageA(dialog, kNameCombo, CB_LIMITTEXT, kNameChars, 0);
   ShownGridCaptionCell() = -1;

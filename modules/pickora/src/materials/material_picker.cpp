@@ -123,17 +123,7 @@ void TakeFirst(int list) {
   SetCurrent(list, item ? item->element : -1, item ? ItemName(*item).c_str() : nullptr);
 }
 
-int32_t SubGroupStatus(int unit, int subGroup) {
-  if (subGroup < 1) return 0;
-  unsigned char record[58] = {0};
-  int length = 0;
-  if (DataBaseSegmensRead(unit, kMaterialLevel - 1, subGroup, kSubGroupTimeSegment, record, sizeof record, &length) < 0 ||
-      length < 10 || strncmp(reinterpret_cast<const char*>(record), "V10.0", 5) != 0)
-    return 0;
-  int32_t flags = 0;
-  memcpy(&flags, record + 6, sizeof flags);
-  return flags;
-}
+int32_t SubGroupStatus(int unit, int subGroup) { return MaterialSubGroupStatus(unit, subGroup); }
 
 void ReadCode(int unit) {
   MaterialPickerState& p = P();
@@ -417,6 +407,18 @@ class MaterialDialogs : public PickerDialogs {
 };
 
 }  // namespace
+
+int32_t MaterialSubGroupStatus(int unit, int subGroup) {
+  if (subGroup < 1) return 0;
+  unsigned char record[58] = {0};
+  int length = 0;
+  if (DataBaseSegmensRead(unit, kMaterialLevel - 1, subGroup, kSubGroupTimeSegment, record, sizeof record, &length) < 0 ||
+      length < 10 || strncmp(reinterpret_cast<const char*>(record), "V10.0", 5) != 0)
+    return 0;
+  int32_t flags = 0;
+  memcpy(&flags, record + 6, sizeof flags);
+  return flags;
+}
 
 MaterialPickerState& MaterialPicker() {
   static MaterialPickerState state;

@@ -32,6 +32,8 @@ struct MaterialPickerState {
 };
 MaterialPickerState& MaterialPicker();
 
+// The lifecycle flags of a sub-group (its time segment), 0 where it has none.
+int32_t MaterialSubGroupStatus(int unit, int subGroup);
 // Nothing chosen: the unnamed texts, the code "?", the lists empty.
 void ResetMaterialPickerSelection();
 // The caller's material as the start position when the preset asks for it (see the source).

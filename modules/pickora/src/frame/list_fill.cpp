@@ -1,0 +1,48 @@
+#include "frame/list_fill.h"
+
+#include "frame/library_state.h"
+#include "records/ond.h"
+
+namespace pickora {
+
+namespace {
+void SetRunWord(int value) {
+  // The word lies unaligned in the packed record: a volatile store, which the worker's volatile
+  // reads see.
+  if (Ond* ond = Application()) static_cast<volatile Ond*>(ond)->OperationRunFlag = value;
+}
+}  // namespace
+
+bool ListFillRuns() {
+  Ond* ond = Application();
+  return !ond || static_cast<volatile Ond*>(ond)->OperationRunFlag != 0;
+}
+
+bool StartListFill(ListFill& fill, LPTHREAD_START_ROUTINE worker, void* argument) {
+  StopListFill(fill);
+  SetRunWord(1);
+  InterlockedExchange(&fill.busy, 1);
+  DWORD id = 0;
+  fill.thread = CreateThread(nullptr, 0, worker, argument, CREATE_SUSPENDED, &id);
+  if (!fill.thread) {
+    InterlockedExchange(&fill.busy, 0);
+    SetRunWord(0);
+    return false;
+  }
+  SetThreadPriority(fill.thread, THREAD_PRIORITY_BELOW_NORMAL);
+  ResumeThread(fill.thread);
+  return true;
+}
+
+void EndListFill(ListFill& fill) { InterlockedExchange(&fill.busy, 0); }
+
+void StopListFill(ListFill& fill) {
+  SetRunWord(0);
+  if (!fill.thread) return;
+  WaitForSingleObject(fill.thread, INFINITE);
+  CloseHandle(fill.thread);
+  fill.thread = nullptr;
+  InterlockedExchange(&fill.busy, 0);
+}
+
+}  // namespace pickora

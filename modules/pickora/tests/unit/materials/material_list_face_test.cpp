@@ -1,0 +1,184 @@
+// The material picker's list face over the project's material store: the rows the worker reads,
+// a choice with its outputs and position file, the property filter, and a Cancel in the middle of
+// a long fill that ends the worker before the picker returns.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <string>
+
+#include <commctrl.h>
+#include <hubrix_double.h>
+#include <tabulon.h>
+
+#include "material_store_fixture.h"
+#include "materials/material_list_rows.h"
+#include "materials/material_picker.h"
+#include "pickora_fixture.h"
+#include "records/ond.h"
+#include "records/system_state_block.h"
+
+extern "C" int SetAnyag(HWND owner, int* subGroup, int* material, char* subGroupName, char* materialName, char* code,
+                        int scopeFlags, char* source, int requiredKind);
+
+namespace pickoratest {
+namespace {
+
+using standin::ui::ClickOn;
+using standin::ui::PickRow;
+using standin::ui::RunCode;
+
+constexpr int kUnit = 12;
+constexpr int kProject = 0x02;
+constexpr int kMaterials = 8;
+const char kFolder[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\";
+
+// Pumps the dialog's messages until the worker has ended and its rows are in the list.
+void WaitForFill() {
+  while (pickora::MaterialListBusy()) {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+    Sleep(1);
+  }
+}
+
+std::string Rows(HWND dialog) {
+  HWND list = GetDlgItem(dialog, 1651);
+  std::string out;
+  const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    LVITEMA item = {};
+    item.mask = LVIF_PARAM;
+    item.iItem = i;
+    SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    if (item.lParam == 32000) continue;
+    const int slot = (static_cast<int>(item.lParam) >> 1) & 511, row = (static_cast<int>(item.lParam) >> 16) & 32767;
+    const pickora::MaterialListRow& r = pickora::MaterialSlots()[slot].rows[static_cast<size_t>(row)];
+    const char* name = r.material >= 1 ? r.materialName : r.subGroup >= 1 ? r.subGroupName : r.groupName;
+    out += std::string(out.empty() ? "" : ",") + name;
+  }
+  return out;
+}
+
+class MaterialListFaceTest : public PickoraFixture {
+ protected:
+  void SetUp() override {
+    PickoraFixture::SetUp();
+    strcpy(system.projects_folder, "C:\\ZarvoWin32\\Projects\\");
+    strcpy(system.project_name, "Demo");
+    CreateDirectoryA("C:\\ZarvoWin32\\Projects", nullptr);
+    CreateDirectoryA("C:\\ZarvoWin32\\Projects\\Demo.All", nullptr);
+    hubrix_double::SetResult("LoadOpticalDataBase", 1);
+    table->kinds[kMaterials].select = 1;
+  }
+  void TearDown() override {
+    DataBaseUnitClose(kUnit);
+    pickora::ClearMaterialSlots();
+    PickoraFixture::TearDown();
+  }
+  struct Outputs {
+    int subGroup = 7, material = 0;
+    char subGroupName[41] = "old", materialName[41] = "old", code[15] = "old";
+  };
+  int Pick(Outputs& o, int requiredKind = 0) {
+    common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
+    return SetAnyag(mainWindow, &o.subGroup, &o.material, o.subGroupName, o.materialName, o.code, kProject, nullptr,
+                    requiredKind);
+  }
+};
+
+TEST_F(MaterialListFaceTest, AChosenRowIsTheOutputAndTheSlotsPosition) {
+  BuildMaterialStore(kUnit, kFolder);
+  std::string rows;
+  standin::ui::AnswerNextDialog("ListasAnyagKivalasztas_Box", IDOK,
+                                {RunCode([&](HWND d) {
+                                   WaitForFill();
+                                   rows = Rows(d);
+                                 }),
+                                 PickRow(1651, 1)});
+  Outputs o;
+  ASSERT_EQ(Pick(o), 1);
+  EXPECT_EQ(rows, "KS 10,KS 16,Ures,Magany") << "an empty sub-group and a group without sub-groups are rows too";
+  EXPECT_EQ(o.subGroup, 1);
+  EXPECT_EQ(o.material, 2);
+  EXPECT_STREQ(o.materialName, "KS 16");
+  EXPECT_STREQ(o.code, "CODE-16");
+  const std::string state = root->ReadFile("ZarvoWin32/Projects/Demo.All/Anyagok.Sta");
+  ASSERT_EQ(state.size(), 130u);
+  int16_t material = 0;
+  memcpy(&material, state.data() + 5, 2);
+  EXPECT_EQ(material, 2);
+  EXPECT_EQ(table->kinds[kMaterials].select, 1) << "the face is kept";
+  EXPECT_EQ(ond->OperationRunFlag, 0);
+}
+
+TEST_F(MaterialListFaceTest, TheAnyPropertyFilterHidesMaterialsWithoutAKindAndIsWrittenBack) {
+  BuildMaterialStore(kUnit, kFolder);
+  std::string rows;
+  standin::ui::AnswerNextDialog("ListasAnyagKivalasztas_Box", IDCANCEL,
+                                {RunCode([&](HWND) { WaitForFill(); }), ClickOn(32110), RunCode([&](HWND d) {
+                                   WaitForFill();
+                                   rows = Rows(d);
+                                 }),
+                                 ClickOn(IDCANCEL)});
+  Outputs o;
+  EXPECT_EQ(Pick(o), 0);
+  EXPECT_EQ(rows, "KS 10");
+  EXPECT_EQ(o.material, -1);
+  bool written = false;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("SaveQualifiedDataBaseState_Property_Int"))
+    written = written || (!c.texts.empty() && c.texts[0] == "PropertyType");
+  EXPECT_TRUE(written) << "the property filter is written back without a required kind";
+}
+
+// One group with 32 sub-groups of 64 materials: long enough a fill to stop in its middle.
+void BuildLargeStore() {
+  const short levels[] = {1, 64, 2048, 8192, 0};
+  ASSERT_GE(CreateMasterDataFile(kUnit, kFolder, "Anyagok", levels, common::kMaterialSignature), 0);
+  WriteMaterialList(kUnit, 0, 1, {{1, "Nagy", 0}});
+  std::vector<MaterialEntry> subs;
+  std::vector<std::string> names;
+  names.reserve(64 + 32);
+  for (int s = 1; s <= 32; ++s) {
+    names.push_back("S" + std::to_string(s));
+    subs.push_back({s, names.back().c_str(), 0});
+  }
+  WriteMaterialList(kUnit, 1, 1, subs);
+  std::vector<MaterialEntry> materials;
+  for (int m = 1; m <= 64; ++m) {
+    names.push_back("M" + std::to_string(m));
+    materials.push_back({m, names.back().c_str(), 0});
+  }
+  for (int s = 1; s <= 32; ++s) WriteMaterialList(kUnit, 2, s, materials);
+  DataBaseUnitClose(kUnit);
+}
+
+TEST_F(MaterialListFaceTest, OkDuringAFillIsIgnoredAndCancelEndsTheWorkerBeforeThePickerReturns) {
+  BuildLargeStore();
+  bool busyAtOk = false, openAfterOk = false;
+  standin::ui::AnswerNextDialog("ListasAnyagKivalasztas_Box", IDCANCEL,
+                                {RunCode([&](HWND d) {
+                                   busyAtOk = pickora::MaterialListBusy();
+                                   SendMessageA(d, WM_COMMAND, IDOK, 0);
+                                   openAfterOk = IsWindow(d) != 0;
+                                 }),
+                                 ClickOn(IDCANCEL)});
+  Outputs o;
+  EXPECT_EQ(Pick(o), 0);
+  ASSERT_TRUE(busyAtOk) << "the fill must still run when OK comes";
+  EXPECT_TRUE(openAfterOk);
+  EXPECT_FALSE(pickora::MaterialListBusy()) << "the worker was waited for";
+  EXPECT_EQ(ond->OperationRunFlag, 0);
+  const size_t after = pickora::MaterialSlots()[0].rows.size() + pickora::MaterialSlots()[1].rows.size();
+  Sleep(30);
+  EXPECT_EQ(pickora::MaterialSlots()[0].rows.size() + pickora::MaterialSlots()[1].rows.size(), after)
+      << "no row is added once the picker has returned";
+  EXPECT_EQ(after, 0u);
+  EXPECT_EQ(o.material, -1);
+}
+
+}  // namespace
+}  // namespace pickoratest

@@ -14,9 +14,9 @@
 
 #include "common/lists/list_control.h"
 #include "common/masterdata/masterdata_files.h"
-#include "common/masterdata/project_folder.h"
 #include "frame/library_state.h"
 #include "frame/list_fill.h"
+#include "frame/list_scope_slots.h"
 #include "frame/picker_frame.h"
 #include "frame/picker_kinds.h"
 #include "frame/scope_preparation.h"
@@ -26,7 +26,6 @@
 #include "materials/material_list_rows.h"
 #include "materials/material_picker.h"
 #include "records/ond.h"
-#include "records/system_state_block.h"
 
 namespace pickora {
 namespace {
@@ -41,9 +40,6 @@ constexpr int kArticleCode = 1221;
 constexpr int kStartFill = 1024;
 constexpr UINT kSlotFilled = WM_APP + 71, kFillEnded = WM_APP + 72;
 constexpr int32_t kRowWidths[6] = {90, 110, 110, 120, 90, 90};
-constexpr char kLocalLabels[3][24] = {"<L\xe9tes\xedtm\xe9ny>", "<Munkahelyi>", "<K\xf6zponti>"};
-constexpr int kLocalScopes[3] = {kScopeProject, kScopeWorkspace, kScopeCentral};
-constexpr int kLocalFlags[3] = {kAllowProject, kAllowWorkspace, kAllowCentral};
 constexpr int kPropertyKindTexts[4] = {1677, 1678, 1679, 1598};
 
 struct FillJob {
@@ -86,21 +82,6 @@ void Put(char* field, size_t size, const char* text) {
   memset(field, 0, size);
   if (text) memcpy(field, text, strnlen(text, size - 1));
 }
-std::string Field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
-
-std::string LocalFolder(int index) {
-  if (index == 0) return common::GetProjectAllFolder();
-  const SystemStateBlock* s = Application() ? Application()->system_state : nullptr;
-  if (!s) return std::string();
-  return index == 1 ? Field(s->data_folder, sizeof s->data_folder) : Field(s->centre_folder, sizeof s->centre_folder);
-}
-
-int SlotOfPosition(int position) {
-  const datascope::ScopeComboState& c = datascope::ScopeCombo();
-  const int slot = position - (c.positions[0] != datascope::kNotInCombo ? 1 : 0);
-  return slot >= 0 && slot < kListScopeSlots ? slot : -1;
-}
-
 bool Marked(const MaterialScopeSlot& s) { return P().callerPosition ? s.callerMark : s.rememberedMark; }
 
 // The slot's position file as its loaded and shown position; the picker's selection follows the
@@ -142,7 +123,7 @@ void ReinsertMaterialRows(int slot) {
 // (the scope's unit, or a free one), its label, marks and position set and the slot queued for
 // the worker. A store that does not open leaves the slot empty.
 void PrepareLocalSlot(int index) {
-  const int slot = SlotOfPosition(datascope::ScopeCombo().positions[index + 1]);
+  const int slot = SlotOfComboPosition(LocalComboPosition(index));
   if (slot < 0) return;
   MaterialScopeSlot& s = MaterialSlots()[slot];
   if (s.loaded) {
@@ -150,22 +131,15 @@ void PrepareLocalSlot(int index) {
     ReinsertMaterialRows(slot);
     return;
   }
-  int unit = Scope().scopeUnits[index];
-  const std::string folder = LocalFolder(index);
-  if (unit <= 0) {
-    unit = GetFirstFreeUnit();
-    if (unit < 0 || OpenMasterDataFile(unit, folder.c_str(), datora::kMaterialDataKind, datora::kMaterialBaseName,
-                                       common::kMaterialSignature, 0) < 0)
-      return;
-    Scope().scopeUnits[index] = unit;
-    Scope().scopeLevels[index] = common::MasterData().versionLevel;
-  }
+  const int unit =
+      OpenLocalListStore(index, datora::kMaterialDataKind, datora::kMaterialBaseName, common::kMaterialSignature);
+  if (unit < 0) return;
   s.unit = unit;
   s.conversionLevel = Scope().scopeLevels[index];
-  Put(s.label, sizeof s.label, kLocalLabels[index]);
-  s.callerMark = F().startScope == kLocalScopes[index];
+  Put(s.label, sizeof s.label, kLocalSlotLabels[index]);
+  s.callerMark = F().startScope == kLocalSlotScopes[index];
   s.rememberedMark = Scope().rememberedQualified != 1 && s.callerMark;
-  LoadMaterialScopeState(slot, folder);
+  LoadMaterialScopeState(slot, LocalScopeFolder(index));
   F().job.slots.push_back(slot);
 }
 
@@ -291,16 +265,14 @@ void StartMaterialFill(HWND dialog) {
   for (int i = 0; i < 3; ++i) f.job.lists[i] = P().lists[i];
   const int scope = Scope().current;
   for (int i = 0; i < 3; ++i)
-    if ((scope == kScopeAll || scope == kLocalScopes[i]) && (Scope().flags & kLocalFlags[i])) PrepareLocalSlot(i);
+    if ((scope == kScopeAll || scope == kLocalSlotScopes[i]) && (Scope().flags & kLocalSlotFlags[i])) PrepareLocalSlot(i);
   if (f.job.slots.empty() || !f.job.lists[0] || !f.job.lists[1] || !f.job.lists[2]) {
     EndMaterialFill(dialog);
     return;
   }
   StartListFillAnimation(dialog, kAnimationPlace);
   if (!StartListFill(f.fill, FillMaterialListThread, &f.job)) {
-    char text[128] = {0};
-    LoadStringA(Resources(), kThreadFailedMessage, text, sizeof text);
-    MessageBoxA(dialog, text, "", MB_OK | MB_ICONHAND);
+    ShowListFillFailure(dialog);
     EndMaterialFill(dialog);
   }
 }
@@ -376,25 +348,12 @@ void OnTextFilter(HWND dialog, int id) {
 }
 
 void OnScopeEntry(HWND dialog) {
-  const int position = static_cast<int>(SendDlgItemMessageA(dialog, 1111, CB_GETCURSEL, 0, 0));
-  const datascope::ScopeComboState& c = datascope::ScopeCombo();
-  if (position == c.positions[0] && c.positions[0] != datascope::kNotInCombo) {
-    Scope().current = kScopeAll;
-  } else {
-    int local = -1;
-    for (int i = 0; i < 3; ++i)
-      if (c.positions[i + 1] == position) local = i;
-    if (local < 0) {
-      MessageBoxA(dialog, "Rendszer hiba: [1001]\nMin\xf5s\xedtett gy\xe1rt\xf3i adatb\xe1zis kiv\xe1laszt\xe1si hiba!", "",
-                  MB_OK | MB_ICONHAND);
-      EndDialog(dialog, 0);
-      return;
-    }
-    Scope().current = kLocalScopes[local];
-    Scope().takeOver = local;
-    if (QualifiedKindState* k = KindState(kMaterialMakerKind)) k->qualified = 0;
+  const int scope = ChosenListScope(dialog, kMaterialMakerKind);
+  if (!scope) {
+    EndDialog(dialog, 0);
+    return;
   }
-  datascope::ScopeCombo().current = Scope().current;
+  Scope().current = datascope::ScopeCombo().current = scope;
   StartMaterialFill(dialog);
 }
 
@@ -551,13 +510,6 @@ void SaveFilters(HWND owner) {
     SaveQualifiedDataBaseState_Property_Int(owner, kMaterialMakerKind, "PropertyType", &F().loadedProperty, t.property);
 }
 
-void CloseLocalScopes() {
-  for (int i = 0; i < 3; ++i) {
-    if (Scope().scopeUnits[i] > 0) DataBaseUnitClose(Scope().scopeUnits[i]);
-    Scope().scopeUnits[i] = -1;
-  }
-}
-
 }  // namespace
 
 bool MaterialListBusy() { return F().fill.busy != 0 || F().fill.thread != nullptr; }
@@ -591,7 +543,7 @@ int PickMaterialFromList(HWND owner, int scopeFlags) {
       SaveDataState((slot.folder + datora::kMaterialBaseName + ".Sta").c_str(), &P().selection, sizeof P().selection);
     }
   } else {
-    CloseLocalScopes();
+    CloseListScopeUnits();
   }
   SaveFilters(owner);
   for (int i = 0; i < kListScopeSlots; ++i) MaterialSlots()[i].rows.clear();

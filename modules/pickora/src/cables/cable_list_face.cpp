@@ -34,7 +34,6 @@ namespace pickora {
 namespace {
 
 constexpr int kRowList = 1651, kCoreList = 1652;
-constexpr int kAnimationPlace = 1842;
 constexpr int kLabelText = 32101, kTypeText = 32102, kOpticalMark = 32103, kConstructionText = 32104;
 constexpr int kCoreCountText = 32105, kTypeSwitch = 32106, kOpticalSwitch = 32107, kConstructionSwitch = 32108;
 constexpr int kCoreSwitch = 32109, kCoreNumber = 32121, kCoreName = 32122;
@@ -115,13 +114,7 @@ void InsertCableListRow(int slot, int index) {
   const CableScopeSlot& s = CableSlots()[slot];
   const CableListRow& row = s.rows[static_cast<size_t>(index)];
   if (!CableRowPasses(row, CableFilters(), Exact())) return;
-  LVITEMA item = {};
-  item.mask = LVIF_TEXT | LVIF_PARAM;
-  item.iItem = static_cast<int>(SendMessageA(f.rows, LVM_GETITEMCOUNT, 0, 0));
-  item.pszText = LPSTR_TEXTCALLBACKA;
-  item.lParam = EncodeListItemKey(slot, index);
-  const int at = static_cast<int>(SendMessageA(f.rows, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
-  RowDesc().item_count++;
+  const int at = InsertListKeyRow(f.rows, RowDesc(), slot, index);
   if ((!AllShown() || Marked(s)) && row.construction >= 1 && row.type == s.selection.type &&
       row.construction == s.selection.construction)
     RowDesc().current_item = at;
@@ -239,7 +232,7 @@ void SelectCableListRow(HWND dialog, LPARAM key) {
   CableListFace& f = F();
   int slot = -1, index = -1;
   int counts[kSlots];
-  for (int i = 0; i < kSlots; ++i) counts[i] = CableSlots()[i].loaded ? static_cast<int>(CableSlots()[i].rows.size()) : 0;
+  LoadedRowCounts(CableSlots(), counts);
   if (!DecodeListItemKey(static_cast<int>(key), &slot, &index, counts)) {
     f.chosenSlot = f.chosenRow = -1;
     return;
@@ -269,26 +262,16 @@ void SelectCableListRow(HWND dialog, LPARAM key) {
   FillCableCoreListView(dialog);
 }
 
-void SelectCurrentRow(HWND dialog) {
-  LVITEMA item = {};
-  item.mask = LVIF_PARAM;
-  item.iItem = RowDesc().current_item;
-  if (item.iItem >= 0 && SendMessageA(F().rows, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item))) {
-    SelectCableListRow(dialog, item.lParam);
+void EndCableFill(HWND dialog) {
+  LPARAM key = 0;
+  const bool current = FinishListFill(dialog, F().fill, F().rows, RowDesc(), &key);
+  EnableCableListControls(dialog, true);
+  if (current) {
+    SelectCableListRow(dialog, key);
   } else {
     ShowChosen(dialog);
     FillCableCoreListView(dialog);
   }
-}
-
-void EndCableFill(HWND dialog) {
-  CableListFace& f = F();
-  StopListFill(f.fill);
-  if (HWND animation = GetDlgItem(dialog, kFillAnimationId)) DestroyWindow(animation);
-  ShowWindow(GetDlgItem(dialog, kAnimationPlace), SW_HIDE);
-  ListControlShowSelected(f.rows, &RowDesc());
-  EnableCableListControls(dialog, true);
-  SelectCurrentRow(dialog);
 }
 
 void StartCableFill(HWND dialog) {
@@ -297,9 +280,7 @@ void StartCableFill(HWND dialog) {
   StopListFill(f.fill);
   P().typeStatus = P().constructionStatus = 0;
   EnableCableListControls(dialog, false);
-  SendMessageA(f.rows, LVM_DELETEALLITEMS, 0, 0);
-  RowDesc().item_count = 0;
-  RowDesc().current_item = -1;
+  ClearListForFill(f.rows, RowDesc());
   f.chosenSlot = f.chosenRow = -1;
   P().selection = EmptySelection();
   f.job.dialog = dialog;
@@ -313,11 +294,7 @@ void StartCableFill(HWND dialog) {
     EndCableFill(dialog);
     return;
   }
-  StartListFillAnimation(dialog, kAnimationPlace);
-  if (!StartListFill(f.fill, FillCableListThread, &f.job)) {
-    ShowListFillFailure(dialog);
-    EndCableFill(dialog);
-  }
+  if (!LaunchListFill(dialog, f.fill, FillCableListThread, &f.job)) EndCableFill(dialog);
 }
 
 void ShowCableListFilters(HWND dialog) {
@@ -438,8 +415,7 @@ INT_PTR CALLBACK CableListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         }
         int slot = -1, index = -1;
         int counts[kSlots];
-        for (int i = 0; i < kSlots; ++i)
-          counts[i] = CableSlots()[i].loaded ? static_cast<int>(CableSlots()[i].rows.size()) : 0;
+        LoadedRowCounts(CableSlots(), counts);
         char number[16] = {0};
         if (DecodeListItemKey(static_cast<int>(info->item.lParam), &slot, &index, counts))
           snprintf(info->item.pszText, size, "%s",

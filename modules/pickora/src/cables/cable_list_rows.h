@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/list_scope_slots.h"
 #include "libs/masterdialogs/cable_records.h"
 
 namespace pickora {
@@ -26,16 +27,7 @@ struct CableListRow {  // 65 bytes
 static_assert(sizeof(CableListRow) == 65, "cable list row");
 static_assert(offsetof(CableListRow, optical) == 54 && offsetof(CableListRow, typeStatus) == 57, "cable list row fields");
 
-struct CableScopeSlot {
-  std::vector<CableListRow> rows;
-  bool loaded = false;
-  int unit = -1;
-  int conversionLevel = 0;
-  bool callerMark = false, rememberedMark = false;
-  char label[24] = {0};
-  std::string folder;
-  datora::CableSelection stored = {}, selection = {};
-};
+using CableScopeSlot = ListScopeSlot<CableListRow, datora::CableSelection>;
 CableScopeSlot* CableSlots();  // 51 of them
 void ClearCableSlots();
 

@@ -12,6 +12,7 @@
 #include "frame/picker_frame.h"
 #include "frame/picker_kinds.h"
 #include "frame/scope_preparation.h"
+#include "frame/shared_operations.h"
 #include "libs/datascope/scope_combo.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
@@ -80,6 +81,43 @@ void ShowListFillFailure(HWND dialog) {
   char text[128] = {0};
   LoadStringA(Resources(), kThreadFailedMessage, text, sizeof text);
   MessageBoxA(dialog, text, "", MB_OK | MB_ICONHAND);
+}
+
+void ClearListForFill(HWND rows, ListControlDesc& desc) {
+  SendMessageA(rows, LVM_DELETEALLITEMS, 0, 0);
+  desc.item_count = 0;
+  desc.current_item = -1;
+}
+
+int InsertListKeyRow(HWND rows, ListControlDesc& desc, int slot, int index) {
+  LVITEMA item = {};
+  item.mask = LVIF_TEXT | LVIF_PARAM;
+  item.iItem = static_cast<int>(SendMessageA(rows, LVM_GETITEMCOUNT, 0, 0));
+  item.pszText = LPSTR_TEXTCALLBACKA;
+  item.lParam = EncodeListItemKey(slot, index);
+  const int at = static_cast<int>(SendMessageA(rows, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+  desc.item_count++;
+  return at;
+}
+
+bool LaunchListFill(HWND dialog, ListFill& fill, LPTHREAD_START_ROUTINE worker, void* job) {
+  StartListFillAnimation(dialog, kListFillPlace);
+  if (StartListFill(fill, worker, job)) return true;
+  ShowListFillFailure(dialog);
+  return false;
+}
+
+bool FinishListFill(HWND dialog, ListFill& fill, HWND rows, ListControlDesc& desc, LPARAM* currentKey) {
+  StopListFill(fill);
+  if (HWND animation = GetDlgItem(dialog, kFillAnimationId)) DestroyWindow(animation);
+  ShowWindow(GetDlgItem(dialog, kListFillPlace), SW_HIDE);
+  ListControlShowSelected(rows, &desc);
+  LVITEMA item = {};
+  item.mask = LVIF_PARAM;
+  item.iItem = desc.current_item;
+  if (item.iItem < 0 || !SendMessageA(rows, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item))) return false;
+  *currentKey = item.lParam;
+  return true;
 }
 
 }  // namespace pickora

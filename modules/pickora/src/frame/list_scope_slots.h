@@ -5,8 +5,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <windows.h>
+
+#include "common/lists/list_control.h"
+#include "frame/list_fill.h"
 
 namespace pickora {
 
@@ -31,5 +35,37 @@ void CloseListScopeUnits();
 int ChosenListScope(HWND dialog, int qualifiedKind);
 // Message 50 of the resource library: the list fill could not start.
 void ShowListFillFailure(HWND dialog);
+
+constexpr int kListFillPlace = 1842;  // the placeholder the fill animation plays over
+
+// One scope slot of a list face: its rows (read once per dialog), the store's unit and level, the
+// caller's-database and remembered-database marks, its label, folder and positions.
+template <typename Row, typename Selection>
+struct ListScopeSlot {
+  std::vector<Row> rows;
+  bool loaded = false;
+  int unit = -1;
+  int conversionLevel = 0;
+  bool callerMark = false, rememberedMark = false;
+  char label[24] = {0};
+  std::string folder;
+  Selection stored = {}, selection = {};
+};
+
+// The row counts of the 51 slots for DecodeListItemKey: a slot not yet loaded counts as empty.
+template <typename Slot>
+void LoadedRowCounts(const Slot* slots, int* counts) {
+  for (int i = 0; i < 51; ++i) counts[i] = slots[i].loaded ? static_cast<int>(slots[i].rows.size()) : 0;
+}
+
+// The list emptied for a new fill, nothing current.
+void ClearListForFill(HWND rows, ListControlDesc& desc);
+// A row of the slot inserted with its key and its text asked for when drawn: its index.
+int InsertListKeyRow(HWND rows, ListControlDesc& desc, int slot, int index);
+// The worker started with the fill animation over the placeholder; false after message 50.
+bool LaunchListFill(HWND dialog, ListFill& fill, LPTHREAD_START_ROUTINE worker, void* job);
+// After a fill: the worker waited for, the animation gone, the current row shown. The key of the
+// current row, or false without one.
+bool FinishListFill(HWND dialog, ListFill& fill, HWND rows, ListControlDesc& desc, LPARAM* currentKey);
 
 }  // namespace pickora

@@ -31,7 +31,6 @@ namespace pickora {
 namespace {
 
 constexpr int kRowList = 1651;
-constexpr int kAnimationPlace = 1842;
 constexpr int kLabelText = 32101, kGroupText = 32102;
 constexpr int kSubGroupText = 32103, kMaterialText = 32104, kNumberText = 32105;
 constexpr int kPropertyCombo = 32106;
@@ -101,13 +100,7 @@ void InsertMaterialListRow(int slot, int index) {
   const MaterialScopeSlot& s = MaterialSlots()[slot];
   const MaterialListRow& row = s.rows[static_cast<size_t>(index)];
   if (!MaterialRowPasses(row, MaterialFilters(), Exact())) return;
-  LVITEMA item = {};
-  item.mask = LVIF_TEXT | LVIF_PARAM;
-  item.iItem = static_cast<int>(SendMessageA(f.rows, LVM_GETITEMCOUNT, 0, 0));
-  item.pszText = LPSTR_TEXTCALLBACKA;
-  item.lParam = EncodeListItemKey(slot, index);
-  const int at = static_cast<int>(SendMessageA(f.rows, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
-  RowDesc().item_count++;
+  const int at = InsertListKeyRow(f.rows, RowDesc(), slot, index);
   const datora::MaterialSelection& shown = s.selection;
   if ((!AllShown() || Marked(s)) && row.material >= 1 && row.group == shown.group && row.subGroup == shown.subGroup &&
       row.material == shown.material)
@@ -194,7 +187,7 @@ void SelectMaterialListRow(HWND dialog, LPARAM key) {
   MaterialListFace& f = F();
   int slot = -1, index = -1;
   int counts[kListScopeSlots];
-  for (int i = 0; i < kListScopeSlots; ++i) counts[i] = static_cast<int>(MaterialSlots()[i].rows.size());
+  LoadedRowCounts(MaterialSlots(), counts);
   if (!DecodeListItemKey(static_cast<int>(key), &slot, &index, counts)) {
     f.chosenSlot = f.chosenRow = -1;
     return;
@@ -226,25 +219,12 @@ void SelectMaterialListRow(HWND dialog, LPARAM key) {
   ShowChosen(dialog);
 }
 
-void SelectCurrentRow(HWND dialog) {
-  LVITEMA item = {};
-  item.mask = LVIF_PARAM;
-  item.iItem = RowDesc().current_item;
-  if (item.iItem >= 0 && SendMessageA(F().rows, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)))
-    SelectMaterialListRow(dialog, item.lParam);
-  else
-    ShowChosen(dialog);
-}
-
 void EndMaterialFill(HWND dialog) {
-  MaterialListFace& f = F();
-  StopListFill(f.fill);
-  HWND animation = GetDlgItem(dialog, kFillAnimationId);
-  if (animation) DestroyWindow(animation);
-  ShowWindow(GetDlgItem(dialog, kAnimationPlace), SW_HIDE);
-  ListControlShowSelected(f.rows, &RowDesc());
+  LPARAM key = 0;
+  const bool current = FinishListFill(dialog, F().fill, F().rows, RowDesc(), &key);
   EnableMaterialListControls(dialog, true);
-  SelectCurrentRow(dialog);
+  if (current) SelectMaterialListRow(dialog, key);
+  else ShowChosen(dialog);
 }
 
 // The list emptied and filled again: loaded slots re-inserted at once, the others read by the
@@ -255,9 +235,7 @@ void StartMaterialFill(HWND dialog) {
   StopListFill(f.fill);
   P().materialStatus = P().subGroupStatus = 0;
   EnableMaterialListControls(dialog, false);
-  SendMessageA(f.rows, LVM_DELETEALLITEMS, 0, 0);
-  RowDesc().item_count = 0;
-  RowDesc().current_item = -1;
+  ClearListForFill(f.rows, RowDesc());
   f.chosenSlot = f.chosenRow = -1;
   P().selection = datora::EmptyMaterialSelection(Unnamed());
   f.job.dialog = dialog;
@@ -270,11 +248,7 @@ void StartMaterialFill(HWND dialog) {
     EndMaterialFill(dialog);
     return;
   }
-  StartListFillAnimation(dialog, kAnimationPlace);
-  if (!StartListFill(f.fill, FillMaterialListThread, &f.job)) {
-    ShowListFillFailure(dialog);
-    EndMaterialFill(dialog);
-  }
+  if (!LaunchListFill(dialog, f.fill, FillMaterialListThread, &f.job)) EndMaterialFill(dialog);
 }
 
 void ShowMaterialListFilters(HWND dialog) {
@@ -393,8 +367,7 @@ INT_PTR CALLBACK MaterialListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
         if (!(info->item.mask & LVIF_TEXT) || !info->item.pszText || info->item.cchTextMax <= 0) return 1;
         int slot = -1, index = -1;
         int counts[kListScopeSlots];
-        for (int i = 0; i < kListScopeSlots; ++i)
-          counts[i] = MaterialSlots()[i].loaded ? static_cast<int>(MaterialSlots()[i].rows.size()) : 0;
+        LoadedRowCounts(MaterialSlots(), counts);
         char kindName[128] = {0};
         if (DecodeListItemKey(static_cast<int>(info->item.lParam), &slot, &index, counts))
           snprintf(info->item.pszText, static_cast<size_t>(info->item.cchTextMax), "%s",

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/list_scope_slots.h"
 #include "libs/masterdialogs/material_records.h"
 
 namespace pickora {
@@ -32,16 +33,7 @@ static_assert(sizeof(MaterialListRow) == 156, "material list row");
 static_assert(offsetof(MaterialListRow, code) == 129 && offsetof(MaterialListRow, propertyKind) == 144,
               "material list row fields");
 
-struct MaterialScopeSlot {
-  std::vector<MaterialListRow> rows;
-  bool loaded = false;
-  int unit = -1;
-  int conversionLevel = 0;
-  bool callerMark = false, rememberedMark = false;
-  char label[24] = {0};
-  std::string folder;
-  datora::MaterialSelection stored = {}, selection = {};
-};
+using MaterialScopeSlot = ListScopeSlot<MaterialListRow, datora::MaterialSelection>;
 MaterialScopeSlot* MaterialSlots();  // kListScopeSlots of them
 void ClearMaterialSlots();
 

@@ -14,6 +14,7 @@
 #include "cable_store_fixture.h"
 #include "cables/cable_list_rows.h"
 #include "cables/cable_picker.h"
+#include "list_face_helpers.h"
 #include "pickora_fixture.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
@@ -33,30 +34,13 @@ constexpr int kProject = 0x02;
 constexpr int kOrMore = 0x400;
 const char kFolder[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\";
 
-void WaitForFill() {
-  while (pickora::CableListBusy()) {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
-    Sleep(1);
-  }
-}
+void WaitForFill() { PumpWhile(pickora::CableListBusy); }
 
-// The rows shown: the construction's name, or the type's for a row without constructions.
+// The rows shown by their most precise name.
 std::string Rows(HWND dialog) {
-  HWND list = GetDlgItem(dialog, 1651);
   std::string out;
-  const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
-  for (int i = 0; i < count; ++i) {
-    LVITEMA item = {};
-    item.mask = LVIF_PARAM;
-    item.iItem = i;
-    SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-    if (item.lParam == 32000) continue;
-    const int slot = (static_cast<int>(item.lParam) >> 1) & 511, row = (static_cast<int>(item.lParam) >> 16) & 32767;
-    const pickora::CableListRow& r = pickora::CableSlots()[slot].rows[static_cast<size_t>(row)];
+  for (const auto& [slot, row] : ShownListRows(dialog)) {
+    const auto& r = pickora::CableSlots()[slot].rows[static_cast<size_t>(row)];
     out += std::string(out.empty() ? "" : ",") + (r.construction >= 1 ? r.constructionName : r.typeName);
   }
   return out;

@@ -14,6 +14,7 @@
 #include "material_store_fixture.h"
 #include "materials/material_list_rows.h"
 #include "materials/material_picker.h"
+#include "list_face_helpers.h"
 #include "pickora_fixture.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
@@ -33,32 +34,14 @@ constexpr int kProject = 0x02;
 constexpr int kMaterials = 8;
 const char kFolder[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\";
 
-// Pumps the dialog's messages until the worker has ended and its rows are in the list.
-void WaitForFill() {
-  while (pickora::MaterialListBusy()) {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
-    Sleep(1);
-  }
-}
+void WaitForFill() { PumpWhile(pickora::MaterialListBusy); }
 
+// The rows shown by their most precise name.
 std::string Rows(HWND dialog) {
-  HWND list = GetDlgItem(dialog, 1651);
   std::string out;
-  const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
-  for (int i = 0; i < count; ++i) {
-    LVITEMA item = {};
-    item.mask = LVIF_PARAM;
-    item.iItem = i;
-    SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-    if (item.lParam == 32000) continue;
-    const int slot = (static_cast<int>(item.lParam) >> 1) & 511, row = (static_cast<int>(item.lParam) >> 16) & 32767;
-    const pickora::MaterialListRow& r = pickora::MaterialSlots()[slot].rows[static_cast<size_t>(row)];
-    const char* name = r.material >= 1 ? r.materialName : r.subGroup >= 1 ? r.subGroupName : r.groupName;
-    out += std::string(out.empty() ? "" : ",") + name;
+  for (const auto& [slot, row] : ShownListRows(dialog)) {
+    const auto& r = pickora::MaterialSlots()[slot].rows[static_cast<size_t>(row)];
+    out += std::string(out.empty() ? "" : ",") + (r.material >= 1 ? r.materialName : r.subGroup >= 1 ? r.subGroupName : r.groupName);
   }
   return out;
 }

@@ -8,21 +8,12 @@
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/name_lists.h"
 #include "frame/list_fill.h"
+#include "frame/list_scope_slots.h"
 
 namespace pickora {
 namespace {
 
 constexpr int kSlots = 51;
-
-bool Contains(const char* text, const char* part, int exact) {
-  return text[0] && IsTextInText(text, part, exact) == 0;  // 0: found
-}
-
-void Copy(char* field, size_t size, const char* text, size_t textSize) {
-  memset(field, 0, size);
-  const size_t n = strnlen(text, textSize);
-  memcpy(field, text, n < size - 1 ? n : size - 1);
-}
 
 template <typename List>
 int ReadList(int unit, int level, int owner, List* list, const char* tag, int tagBytes) {
@@ -56,8 +47,8 @@ bool CableRowPasses(const CableListRow& row, const CableListFilters& f, int exac
     if (f.orMore ? row.coreCount < f.coreCount : row.coreCount != f.coreCount) return false;
   }
   if (f.opticalOn && !row.optical) return false;
-  if (f.typeOn && f.type[0] && !Contains(row.typeName, f.type, exact)) return false;
-  if (f.constructionOn && f.construction[0] && !Contains(row.constructionName, f.construction, exact)) return false;
+  if (f.typeOn && f.type[0] && !ListFieldHolds(row.typeName, f.type, exact)) return false;
+  if (f.constructionOn && f.construction[0] && !ListFieldHolds(row.constructionName, f.construction, exact)) return false;
   return true;
 }
 
@@ -77,7 +68,7 @@ bool BuildScopeCableRows(int unit, int slot, int conversionLevel, datora::CableT
     memset(&row, 0, sizeof row);
     row.type = type.element;
     row.construction = -1;
-    Copy(row.typeName, sizeof row.typeName, type.name, sizeof type.name);
+    CopyListField(row.typeName, sizeof row.typeName, type.name, sizeof type.name);
     row.optical = datora::IsOpticalCableType(unit, row.type) ? 1 : 0;
     row.typeStatus = type.lifecycle;
     const int count =
@@ -87,7 +78,7 @@ bool BuildScopeCableRows(int unit, int slot, int conversionLevel, datora::CableT
       const datora::CableListItem& construction = constructions->items[c];
       if (!ListFillRuns()) return false;
       row.construction = construction.element;
-      Copy(row.constructionName, sizeof row.constructionName, construction.name, sizeof construction.name);
+      CopyListField(row.constructionName, sizeof row.constructionName, construction.name, sizeof construction.name);
       row.constructionStatus = construction.lifecycle;
       row.coreCount = 0;
       if (row.construction >= 1 && ReadCableTypeRecord(unit, row.construction) >= 0) {

@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include <hubrix/messages.h>
 #include <hubrix/qualified.h>
 #include <tabulon.h>
 
@@ -81,6 +82,16 @@ void ShowListFillFailure(HWND dialog) {
   char text[128] = {0};
   LoadStringA(Resources(), kThreadFailedMessage, text, sizeof text);
   MessageBoxA(dialog, text, "", MB_OK | MB_ICONHAND);
+}
+
+bool ListFieldHolds(const char* field, const char* part, int exact) {
+  return field[0] && IsTextInText(field, part, exact) == 0;  // 0: found
+}
+
+void CopyListField(char* field, size_t size, const char* text, size_t textSize) {
+  memset(field, 0, size);
+  const size_t n = strnlen(text, textSize);
+  memcpy(field, text, n < size - 1 ? n : size - 1);
 }
 
 void ClearListForFill(HWND rows, ListControlDesc& desc) {

@@ -52,6 +52,11 @@ struct ListScopeSlot {
   Selection stored = {}, selection = {};
 };
 
+// A row's text filter: the field is not empty and holds the part (exact, else both upper-cased).
+bool ListFieldHolds(const char* field, const char* part, int exact);
+// A name copied from a stored field of textSize bytes into a row field, cut inside it.
+void CopyListField(char* field, size_t size, const char* text, size_t textSize);
+
 // The row counts of the 51 slots for DecodeListItemKey: a slot not yet loaded counts as empty.
 template <typename Slot>
 void LoadedRowCounts(const Slot* slots, int* counts) {

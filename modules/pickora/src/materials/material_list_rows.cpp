@@ -8,21 +8,12 @@
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/name_lists.h"
 #include "frame/list_fill.h"
+#include "frame/list_scope_slots.h"
 #include "frame/material_property_box.h"
 #include "materials/material_picker.h"
 
 namespace pickora {
 namespace {
-
-bool Contains(const char* text, const char* part, int exact) {
-  return text[0] && IsTextInText(text, part, exact) == 0;  // 0: found
-}
-
-void Copy(char* field, size_t size, const char* text, size_t textSize) {
-  memset(field, 0, size);
-  const size_t n = strnlen(text, textSize);
-  memcpy(field, text, n < size - 1 ? n : size - 1);
-}
 
 int ReadList(int unit, int level, int owner, datora::MaterialList* list) {
   memset(list, 0, sizeof *list);
@@ -53,9 +44,9 @@ MaterialListFilters& MaterialFilters() {
 bool MaterialRowPasses(const MaterialListRow& row, const MaterialListFilters& f, int exact) {
   if (f.property >= 2 && row.propertyKind + 1 != f.property) return false;
   if (f.property == 1 && row.propertyKind < 1) return false;
-  if (f.subGroupOn && f.subGroup[0] && !Contains(row.subGroupName, f.subGroup, exact)) return false;
-  if (f.materialOn && f.material[0] && !Contains(row.materialName, f.material, exact)) return false;
-  if (f.numberOn && f.number[0] && !Contains(row.code, f.number, exact)) return false;
+  if (f.subGroupOn && f.subGroup[0] && !ListFieldHolds(row.subGroupName, f.subGroup, exact)) return false;
+  if (f.materialOn && f.material[0] && !ListFieldHolds(row.materialName, f.material, exact)) return false;
+  if (f.numberOn && f.number[0] && !ListFieldHolds(row.code, f.number, exact)) return false;
   return true;
 }
 
@@ -79,7 +70,7 @@ bool BuildScopeMaterialRows(int unit, int slot, int conversionLevel, datora::Mat
     memset(&row, 0, sizeof row);
     row.group = group.element;
     row.subGroup = row.material = -1;
-    Copy(row.groupName, sizeof row.groupName, group.name, sizeof group.name);
+    CopyListField(row.groupName, sizeof row.groupName, group.name, sizeof group.name);
     const int subCount = ReadList(unit, 1, row.group, lists[1]);
     if (subCount == 0) emit();
     for (int sg = 0; sg < subCount; ++sg) {
@@ -87,7 +78,7 @@ bool BuildScopeMaterialRows(int unit, int slot, int conversionLevel, datora::Mat
       if (!ListFillRuns()) return false;
       row.subGroup = sub.element;
       row.material = -1;
-      Copy(row.subGroupName, sizeof row.subGroupName, sub.name, sizeof sub.name);
+      CopyListField(row.subGroupName, sizeof row.subGroupName, sub.name, sizeof sub.name);
       memset(row.materialName, 0, sizeof row.materialName);
       memset(row.code, 0, sizeof row.code);
       row.propertyKind = row.materialStatus = 0;
@@ -97,10 +88,10 @@ bool BuildScopeMaterialRows(int unit, int slot, int conversionLevel, datora::Mat
       for (int m = 0; m < materialCount; ++m) {
         const datora::MaterialListItem& material = lists[2]->items[m];
         row.material = material.element;
-        Copy(row.materialName, sizeof row.materialName, material.name, sizeof material.name);
+        CopyListField(row.materialName, sizeof row.materialName, material.name, sizeof material.name);
         memset(row.code, 0, sizeof row.code);
         if (row.material >= 1 && ReadArticleCode(unit, kMaterialLevel, row.material) >= 0)
-          Copy(row.code, sizeof row.code, common::ElementRecords().code, sizeof row.code - 1);
+          CopyListField(row.code, sizeof row.code, common::ElementRecords().code, sizeof row.code - 1);
         MaterialPropertyRecord property;
         memset(&property, 0, sizeof property);
         row.propertyKind = 0;

@@ -98,11 +98,17 @@ TEST_F(MaterialListFaceTest, AChosenRowIsTheOutputAndTheSlotsPosition) {
   EXPECT_EQ(ond->OperationRunFlag, 0);
 }
 
-TEST_F(MaterialListFaceTest, TheAnyPropertyFilterHidesMaterialsWithoutAKindAndIsWrittenBack) {
+TEST_F(MaterialListFaceTest, TheAnyPropertyFilterHidesMaterialsWithoutAKindOverTheRowsReadOnce) {
   BuildMaterialStore(kUnit, kFolder);
   std::string rows;
   standin::ui::AnswerNextDialog("ListasAnyagKivalasztas_Box", IDCANCEL,
-                                {RunCode([&](HWND) { WaitForFill(); }), ClickOn(32110), RunCode([&](HWND d) {
+                                {RunCode([&](HWND) {
+                                   WaitForFill();
+                                   // The store goes away: a refilter must use the rows read already.
+                                   for (int i = 0; i < pickora::kListScopeSlots; ++i)
+                                     if (pickora::MaterialSlots()[i].loaded) DataBaseUnitClose(pickora::MaterialSlots()[i].unit);
+                                 }),
+                                 ClickOn(32110), RunCode([&](HWND d) {
                                    WaitForFill();
                                    rows = Rows(d);
                                  }),

@@ -18,6 +18,7 @@
 #include "common/lists/list_control.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
+#include "frame/cost_view.h"
 #include "frame/library_state.h"
 #include "frame/list_fill.h"
 #include "frame/list_scope_slots.h"
@@ -482,7 +483,10 @@ INT_PTR CALLBACK CableListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         case kOpticalBox:
           if (!Busy() && f.chosenSlot >= 0 && P().selection.type >= 1) ShowCableOpticalBox(dialog);
           return TRUE;
-        case 1220: datora::ReportNotBuilt(1220, "cable cost data in the list"); return TRUE;
+        case 1220:
+          if (!Busy() && f.chosenSlot >= 0 && P().selection.construction >= 1)
+            KoltsegMegadas(dialog, CableSlots()[f.chosenSlot].unit, 2, P().selection.construction, 3, 0, 1);
+          return TRUE;
         case 4103: datora::ReportNotBuilt(4103, "database properties"); return TRUE;
         case 32331:
         case 32332: datora::ReportNotBuilt(id, "cable start position in the list"); return TRUE;

@@ -14,9 +14,11 @@
 
 #include "common/lists/list_control.h"
 #include "common/masterdata/masterdata_files.h"
+#include "frame/cost_view.h"
 #include "frame/library_state.h"
 #include "frame/list_fill.h"
 #include "frame/list_scope_slots.h"
+#include "frame/material_property_box.h"
 #include "frame/picker_frame.h"
 #include "frame/picker_kinds.h"
 #include "frame/scope_preparation.h"
@@ -295,6 +297,12 @@ const char* CellText(const MaterialListRow& row, int slot, int column, char* kin
   }
 }
 
+// A double click: the first four columns OK, the fifth the cost data, the sixth the properties.
+void MaterialListDoubleClick(HWND dialog) {
+  const LVHITTESTINFO hit = ListHitAtCursor(F().rows);
+  PostMessageA(dialog, WM_COMMAND, hit.iSubItem == 4 ? 1220 : hit.iSubItem == 5 ? 1616 : IDOK, 0);
+}
+
 void OnOk(HWND dialog) {
   MaterialListFace& f = F();
   if (Busy()) return;  // OK while the list fills does nothing
@@ -378,7 +386,11 @@ INT_PTR CALLBACK MaterialListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
         return 1;
       }
       if (Busy()) return 1;
-      ListControlNotifySimple(dialog, kRowList, nm, &RowDesc(), SelectMaterialListRow, 1);
+      if (nm->code == NM_DBLCLK) {
+        MaterialListDoubleClick(dialog);
+        return 1;
+      }
+      ListControlNotifySimple(dialog, kRowList, nm, &RowDesc(), SelectMaterialListRow, 0);
       return 1;
     }
     case WM_COMMAND: {
@@ -433,8 +445,14 @@ INT_PTR CALLBACK MaterialListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
           if (Busy()) return TRUE;
           SwitchPickerView(id, dialog, kMaterialMakerKind);
           return TRUE;
-        case 1220: datora::ReportNotBuilt(1220, "material cost data in the list"); return TRUE;
-        case 1616: datora::ReportNotBuilt(1616, "material properties in the list"); return TRUE;
+        case 1220:
+          if (!Busy() && f.chosenSlot >= 0 && P().selection.material >= 1)
+            KoltsegMegadas(dialog, MaterialSlots()[f.chosenSlot].unit, kMaterialLevel, P().selection.material, 3, 0, 0);
+          return TRUE;
+        case 1616:
+          if (!Busy() && f.chosenSlot >= 0 && P().selection.material >= 1)
+            ShowMaterialPropertySetBox(dialog, MaterialSlots()[f.chosenSlot].unit, P().selection.material, 1616);
+          return TRUE;
         case 4103: datora::ReportNotBuilt(4103, "database properties"); return TRUE;
         case 32331:
         case 32332: datora::ReportNotBuilt(id, "material start position in the list"); return TRUE;

@@ -123,6 +123,21 @@ TEST_F(MaterialListFaceTest, TheAnyPropertyFilterHidesMaterialsWithoutAKindOverT
   EXPECT_TRUE(written) << "the property filter is written back without a required kind";
 }
 
+TEST_F(MaterialListFaceTest, TheCostDataOfTheChosenRowsMaterialAreShownFromItsStore) {
+  BuildMaterialStore(kUnit, kFolder);
+  bool shown = false;
+  standin::ui::AnswerNextDialog("ListasAnyagKivalasztas_Box", IDCANCEL,
+                                {RunCode([&](HWND) {
+                                   WaitForFill();
+                                   standin::ui::AnswerNextDialog("KoltsegMegadasBox", IDOK,
+                                                                 {RunCode([&](HWND) { shown = true; })});
+                                 }),
+                                 PickRow(1651, 0), ClickOn(1220), ClickOn(IDCANCEL)});
+  Outputs o;
+  EXPECT_EQ(Pick(o), 0);
+  EXPECT_TRUE(shown);
+}
+
 // One group with 32 sub-groups of 64 materials: long enough a fill to stop in its middle.
 void BuildLargeStore() {
   const short levels[] = {1, 64, 2048, 8192, 0};

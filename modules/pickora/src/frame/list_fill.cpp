@@ -11,7 +11,19 @@ void SetRunWord(int value) {
   // reads see.
   if (Ond* ond = Application()) static_cast<volatile Ond*>(ond)->OperationRunFlag = value;
 }
+void (*&StartHook())() {
+  static void (*hook)() = nullptr;
+  return hook;
+}
+
+DWORD WINAPI RunWorker(void* fill) {
+  ListFill* f = static_cast<ListFill*>(fill);
+  if (void (*hook)() = StartHook()) hook();
+  return f->worker(f->argument);
+}
 }  // namespace
+
+void SetListFillStartHook(void (*hook)()) { StartHook() = hook; }
 
 bool ListFillRuns() {
   Ond* ond = Application();
@@ -23,7 +35,9 @@ bool StartListFill(ListFill& fill, LPTHREAD_START_ROUTINE worker, void* argument
   SetRunWord(1);
   InterlockedExchange(&fill.busy, 1);
   DWORD id = 0;
-  fill.thread = CreateThread(nullptr, 0, worker, argument, CREATE_SUSPENDED, &id);
+  fill.worker = worker;
+  fill.argument = argument;
+  fill.thread = CreateThread(nullptr, 0, RunWorker, &fill, CREATE_SUSPENDED, &id);
   if (!fill.thread) {
     InterlockedExchange(&fill.busy, 0);
     SetRunWord(0);

@@ -14,7 +14,13 @@ constexpr int kThreadFailedMessage = 50;
 struct ListFill {
   HANDLE thread = nullptr;
   volatile LONG busy = 0;  // 1 from the start until the worker has ended its fill
+  LPTHREAD_START_ROUTINE worker = nullptr;
+  void* argument = nullptr;
 };
+
+// Tests: a routine the worker runs before its fill (null for none), to hold a fill while a test
+// acts on the dialog.
+void SetListFillStartHook(void (*hook)());
 
 // The run word: not cleared, the worker may read rows (always so without an application record).
 bool ListFillRuns();

@@ -303,6 +303,12 @@ void MaterialListDoubleClick(HWND dialog) {
   PostMessageA(dialog, WM_COMMAND, hit.iSubItem == 4 ? 1220 : hit.iSubItem == 5 ? 1616 : IDOK, 0);
 }
 
+// "ListasAnyagKivalasztasSet_Box" beside the anchor: "PropertyError", ABCabc and LifeWay; 0 when
+// ABCabc changed.
+int ShowMaterialListSettings(HWND dialog, int anchorId) {
+  return ShowListSearchOptions(dialog, anchorId, kMaterialMakerKind, "ListasAnyagKivalasztasSet_Box", &P().propertyError);
+}
+
 void OnOk(HWND dialog) {
   MaterialListFace& f = F();
   if (Busy()) return;  // OK while the list fills does nothing
@@ -436,7 +442,7 @@ INT_PTR CALLBACK MaterialListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
           return TRUE;
         case 32135:
           if (Busy()) return TRUE;
-          if (!ShowListSearchOptions(dialog, 32135, kMaterialMakerKind) &&
+          if (!ShowMaterialListSettings(dialog, 32135) &&
               ((t.subGroupOn && t.subGroup[0]) || (t.materialOn && t.material[0]) || (t.numberOn && t.number[0])))
             StartMaterialFill(dialog);
           return TRUE;

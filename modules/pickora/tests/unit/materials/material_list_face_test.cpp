@@ -12,6 +12,7 @@
 #include <tabulon.h>
 
 #include "material_store_fixture.h"
+#include "frame/list_fill.h"
 #include "materials/material_list_rows.h"
 #include "materials/material_picker.h"
 #include "list_face_helpers.h"
@@ -138,6 +139,26 @@ TEST_F(MaterialListFaceTest, TheCostDataOfTheChosenRowsMaterialAreShownFromItsSt
   EXPECT_TRUE(shown);
 }
 
+TEST_F(MaterialListFaceTest, TheSettingsBoxKeepsThePropertySwitchOnlyAfterOk) {
+  BuildMaterialStore(kUnit, kFolder);
+  for (int answer : {IDCANCEL, IDOK}) {
+    SCOPED_TRACE(answer);
+    standin::ui::AnswerNextDialog("ListasAnyagKivalasztas_Box", IDCANCEL,
+                                  {RunCode([&](HWND) {
+                                     WaitForFill();
+                                     standin::ui::AnswerNextDialog("ListasAnyagKivalasztasSet_Box", answer,
+                                                                   {ClickOn(32101), ClickOn(answer)});
+                                   }),
+                                   ClickOn(32135), ClickOn(IDCANCEL)});
+    Outputs o;
+    EXPECT_EQ(Pick(o), 0);
+    int written = -1;
+    for (const hubrix_double::Call& c : hubrix_double::CallsOf("SaveQualifiedDataBaseState_Property_State"))
+      if (!c.texts.empty() && c.texts[0] == "PropertyError") written = static_cast<int>(c.numbers[1]);
+    EXPECT_EQ(written, answer == IDOK ? 1 : 0);
+  }
+}
+
 // One group with 32 sub-groups of 64 materials: long enough a fill to stop in its middle.
 void BuildLargeStore() {
   const short levels[] = {1, 64, 2048, 8192, 0};
@@ -160,27 +181,40 @@ void BuildLargeStore() {
   DataBaseUnitClose(kUnit);
 }
 
+HANDLE& FillGate() {
+  static HANDLE gate = nullptr;
+  return gate;
+}
+void HoldFill() { WaitForSingleObject(FillGate(), INFINITE); }
+
 TEST_F(MaterialListFaceTest, OkDuringAFillIsIgnoredAndCancelEndsTheWorkerBeforeThePickerReturns) {
   BuildLargeStore();
+  FillGate() = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  pickora::SetListFillStartHook(HoldFill);
   bool busyAtOk = false, openAfterOk = false;
   standin::ui::AnswerNextDialog("ListasAnyagKivalasztas_Box", IDCANCEL,
                                 {RunCode([&](HWND d) {
                                    busyAtOk = pickora::MaterialListBusy();
                                    SendMessageA(d, WM_COMMAND, IDOK, 0);
                                    openAfterOk = IsWindow(d) != 0;
+                                   SetEvent(FillGate());  // the worker reads on while Cancel comes
                                  }),
                                  ClickOn(IDCANCEL)});
   Outputs o;
   EXPECT_EQ(Pick(o), 0);
-  ASSERT_TRUE(busyAtOk) << "the fill must still run when OK comes";
-  EXPECT_TRUE(openAfterOk);
+  pickora::SetListFillStartHook(nullptr);
+  CloseHandle(FillGate());
+  EXPECT_TRUE(busyAtOk) << "the fill still runs when OK comes";
+  EXPECT_TRUE(openAfterOk) << "OK during the fill does nothing";
   EXPECT_FALSE(pickora::MaterialListBusy()) << "the worker was waited for";
   EXPECT_EQ(ond->OperationRunFlag, 0);
-  const size_t after = pickora::MaterialSlots()[0].rows.size() + pickora::MaterialSlots()[1].rows.size();
+  size_t after = 0;
+  for (int i = 0; i < pickora::kListScopeSlots; ++i) after += pickora::MaterialSlots()[i].rows.size();
   Sleep(30);
-  EXPECT_EQ(pickora::MaterialSlots()[0].rows.size() + pickora::MaterialSlots()[1].rows.size(), after)
-      << "no row is added once the picker has returned";
-  EXPECT_EQ(after, 0u);
+  size_t later = 0;
+  for (int i = 0; i < pickora::kListScopeSlots; ++i) later += pickora::MaterialSlots()[i].rows.size();
+  EXPECT_EQ(after, 0u) << "the rows are emptied once the worker has ended";
+  EXPECT_EQ(later, 0u) << "no row is added once the picker has returned";
   EXPECT_EQ(o.material, -1);
 }
 

@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include <commctrl.h>
 #include <hubrix_double.h>
@@ -13,6 +14,7 @@
 
 #include "cable_store_fixture.h"
 #include "cables/cable_list_rows.h"
+#include "frame/list_fill.h"
 #include "cables/cable_picker.h"
 #include "list_face_helpers.h"
 #include "pickora_fixture.h"
@@ -165,6 +167,57 @@ TEST_F(CableListFaceTest, ATypeWithoutConstructionsIsListedButCannotBeChosen) {
   EXPECT_EQ(construction, "(48x?.?mm2)");
   EXPECT_FALSE(okEnabled);
   EXPECT_EQ(o.construction, -1);
+}
+
+HANDLE& FillGate() {
+  static HANDLE gate = nullptr;
+  return gate;
+}
+void HoldFill() { WaitForSingleObject(FillGate(), INFINITE); }
+
+TEST_F(CableListFaceTest, ACancelDuringTheFillOfALargeStoreEndsTheWorkerBeforeThePickerReturns) {
+  // 16 types of 128 constructions each: 2048 rows to read.
+  DataBaseUnitClose(kUnit);
+  ASSERT_TRUE(DeleteFileA("C:\\ZarvoWin32\\Projects\\Demo.All\\Kabelek.Msf"));
+  const short levels[] = {1, 128, 2048, 0};
+  ASSERT_GE(CreateMasterDataFile(kUnit, kFolder, "Kabelek", levels, common::kCableSignature), 0);
+  std::vector<std::string> names;
+  names.reserve(16 + 128);
+  std::vector<CableEntry> types, constructions;
+  for (int t = 1; t <= 16; ++t) {
+    names.push_back("T" + std::to_string(t));
+    types.push_back({t, names.back().c_str()});
+  }
+  for (int c = 1; c <= 128; ++c) {
+    names.push_back("C" + std::to_string(c));
+    constructions.push_back({c, names.back().c_str()});
+  }
+  WriteCableTypeList(kUnit, types);
+  for (int t = 1; t <= 16; ++t) WriteCableConstructions(kUnit, t, constructions);
+  DataBaseUnitClose(kUnit);
+  table->kinds[pickora::kCableMakerKind].select = 1;
+  FillGate() = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  pickora::SetListFillStartHook(HoldFill);
+  bool busy = false;
+  standin::ui::AnswerNextDialog("ListasKabelKivalasztas_Box", IDCANCEL,
+                                {RunCode([&](HWND) {
+                                   busy = pickora::CableListBusy();
+                                   SetEvent(FillGate());
+                                 }),
+                                 ClickOn(IDCANCEL)});
+  Outputs o;
+  EXPECT_EQ(Pick(o), 0);
+  pickora::SetListFillStartHook(nullptr);
+  CloseHandle(FillGate());
+  EXPECT_TRUE(busy);
+  EXPECT_FALSE(pickora::CableListBusy()) << "the worker was waited for";
+  EXPECT_EQ(ond->OperationRunFlag, 0);
+  Sleep(30);
+  size_t rows = 0;
+  for (int i = 0; i < 51; ++i) rows += pickora::CableSlots()[i].rows.size();
+  EXPECT_EQ(rows, 0u) << "nothing is added once the picker has returned";
+  EXPECT_FALSE(StoreOpen());
+  EXPECT_EQ(o.type, -1);
 }
 
 }  // namespace

@@ -389,6 +389,34 @@ INT_PTR CALLBACK CableListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
       PostMessageA(dialog, WM_COMMAND, kStartFill, 0);
       return TRUE;
     }
+    case WM_MEASUREITEM:
+      if (MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))
+        m->itemHeight = m->CtlID == static_cast<UINT>(datascope::kScopeCombo) ? 20 : 13;
+      return TRUE;
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item) return FALSE;
+      if (item->CtlID == static_cast<UINT>(datascope::kScopeCombo)) {
+        datascope::DrawDataBaseScopeItem(item);
+        return TRUE;
+      }
+      if (item->CtlID == static_cast<UINT>(kCoreList)) {
+        DrawListControlItem(item, f.cores, &CoreDesc(), 1);
+        return TRUE;
+      }
+      if (item->CtlID != static_cast<UINT>(kRowList)) return FALSE;
+      int slot = -1, index = -1;
+      int counts[kSlots];
+      LoadedRowCounts(CableSlots(), counts);
+      bool flagged = false;
+      if (DecodeListItemKey(static_cast<int>(item->itemData), &slot, &index, counts)) {
+        const CableListRow& row = CableSlots()[slot].rows[static_cast<size_t>(index)];
+        flagged = row.typeStatus != 0 || row.constructionStatus != 0;
+      }
+      const ListRowColours colours = {RGB(0, 120, 215), RGB(255, 212, 168), flagged ? 1 : 0};
+      DrawListControlItemColoured(item, f.rows, &RowDesc(), 1, &colours);
+      return TRUE;
+    }
     case kSlotFilled: {
       const int slot = static_cast<int>(wParam);
       if (slot >= 0 && slot < kSlots && CableSlots()[slot].loaded) ReinsertCableRows(slot);

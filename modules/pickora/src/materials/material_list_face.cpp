@@ -365,6 +365,30 @@ INT_PTR CALLBACK MaterialListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
       PostMessageA(dialog, WM_COMMAND, kStartFill, 0);
       return TRUE;
     }
+    case WM_MEASUREITEM:
+      if (MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))
+        m->itemHeight = m->CtlID == static_cast<UINT>(datascope::kScopeCombo) ? 20 : 13;
+      return TRUE;
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item) return FALSE;
+      if (item->CtlID == static_cast<UINT>(datascope::kScopeCombo)) {
+        datascope::DrawDataBaseScopeItem(item);
+        return TRUE;
+      }
+      if (item->CtlID != static_cast<UINT>(kRowList)) return FALSE;
+      int slot = -1, index = -1;
+      int counts[kListScopeSlots];
+      LoadedRowCounts(MaterialSlots(), counts);
+      bool flagged = false;
+      if (DecodeListItemKey(static_cast<int>(item->itemData), &slot, &index, counts)) {
+        const MaterialListRow& row = MaterialSlots()[slot].rows[static_cast<size_t>(index)];
+        flagged = row.subGroupStatus != 0 || row.materialStatus != 0;
+      }
+      const ListRowColours colours = {datora::kSelectedRowColour, datora::kFlaggedRowColour, flagged ? 1 : 0};
+      DrawListControlItemColoured(item, f.rows, &RowDesc(), 1, &colours);
+      return TRUE;
+    }
     case kSlotFilled: {
       const int slot = static_cast<int>(wParam);
       if (slot >= 0 && slot < kListScopeSlots && MaterialSlots()[slot].loaded) ReinsertMaterialRows(slot);

@@ -98,6 +98,8 @@ TEST_F(CableListFaceTest, AnExactCoreCountOffersOnlyThoseCablesAndTheChoiceCarri
   standin::ui::AnswerNextDialog("ListasKabelKivalasztas_Box", IDOK,
                                 {RunCode([&](HWND d) {
                                    WaitForFill();
+                                   // Every row, the scope combo and the cores are drawn once.
+                                   RedrawWindow(d, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
                                    rows = Rows(d);
                                    count = Text(d, 32105);
                                  }),

@@ -80,6 +80,8 @@ TEST_F(MaterialListFaceTest, AChosenRowIsTheOutputAndTheSlotsPosition) {
   standin::ui::AnswerNextDialog("ListasAnyagKivalasztas_Box", IDOK,
                                 {RunCode([&](HWND d) {
                                    WaitForFill();
+                                   // Every row, the scope combo and the cores are drawn once.
+                                   RedrawWindow(d, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
                                    rows = Rows(d);
                                  }),
                                  PickRow(1651, 1)});

@@ -153,8 +153,7 @@ DWORD WINAPI FillCableListThread(void* argument) {
     if (!BuildScopeCableRows(s.unit, slot, s.conversionLevel, job->types, job->constructions)) break;
     PostMessageA(job->dialog, kSlotFilled, static_cast<WPARAM>(slot), 0);
   }
-  PostMessageA(job->dialog, kFillEnded, 0, 0);
-  EndListFill(F().fill);
+  PostMessageA(job->dialog, kFillEnded, 0, 0);  // the dialog's thread ends the fill
   return 0;
 }
 

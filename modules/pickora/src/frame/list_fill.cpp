@@ -48,8 +48,6 @@ bool StartListFill(ListFill& fill, LPTHREAD_START_ROUTINE worker, void* argument
   return true;
 }
 
-void EndListFill(ListFill& fill) { InterlockedExchange(&fill.busy, 0); }
-
 void StopListFill(ListFill& fill) {
   SetRunWord(0);
   if (!fill.thread) return;

@@ -13,7 +13,8 @@ constexpr int kThreadFailedMessage = 50;
 
 struct ListFill {
   HANDLE thread = nullptr;
-  volatile LONG busy = 0;  // 1 from the start until the worker has ended its fill
+  volatile LONG busy = 0;  // 1 from the start until the stop: no second fill starts before the
+                           // dialog's thread has taken the end of the first
   LPTHREAD_START_ROUTINE worker = nullptr;
   void* argument = nullptr;
 };
@@ -29,8 +30,6 @@ bool ListFillRuns();
 // resumed with the run word set. False when the thread cannot be created (the caller shows
 // message 50 and the list stays empty).
 bool StartListFill(ListFill& fill, LPTHREAD_START_ROUTINE worker, void* argument);
-// The worker's last step: the fill is no longer busy.
-void EndListFill(ListFill& fill);
 // The run word cleared and the worker waited for; the thread handle released. Safe without a fill.
 void StopListFill(ListFill& fill);
 

@@ -145,8 +145,7 @@ DWORD WINAPI FillMaterialListThread(void* argument) {
     if (!BuildScopeMaterialRows(s.unit, slot, s.conversionLevel, job->lists)) break;
     PostMessageA(job->dialog, kSlotFilled, static_cast<WPARAM>(slot), 0);
   }
-  PostMessageA(job->dialog, kFillEnded, 0, 0);
-  EndListFill(F().fill);
+  PostMessageA(job->dialog, kFillEnded, 0, 0);  // the dialog's thread ends the fill
   return 0;
 }
 

@@ -147,7 +147,6 @@ DWORD WINAPI WaitingWorker(void* argument) {
   while (pickora::ListFillRuns()) Sleep(1);
   Sleep(20);
   r->ended = true;
-  pickora::EndListFill(*r->fill);
   return 0;
 }
 

@@ -482,12 +482,10 @@ class CableDialogs : public PickerDialogs {
     P().constructions = buffers.size() > 1 ? static_cast<datora::CableConstructList*>(buffers[1]) : nullptr;
     return PickCableFromTree(owner, flags_);
   }
-  int ListFace(HWND) override {
-    datora::ReportNotBuilt(32232, "cable list view");
-    // A core count asks for the list; without it the tree takes over.
-    if (P().coreCount == 0)
-      if (QualifiedKindState* k = KindState(kCableMakerKind)) k->select = 0;
-    return 0;
+  int ListFace(HWND owner) override {
+    P().types = buffers.size() > 0 ? static_cast<datora::CableTypeList*>(buffers[0]) : nullptr;
+    P().constructions = buffers.size() > 1 ? static_cast<datora::CableConstructList*>(buffers[1]) : nullptr;
+    return PickCableFromList(owner, flags_);
   }
   void CopyResults() override {
     const CableSelection& s = P().selection;
@@ -583,6 +581,16 @@ void TakeCallerCablePosition() {
   p.selection = p.callerRecord = record;
 }
 
+void TakeCableChoice(int unit) {
+  if (!Running() || P().selection.construction < 1) return;
+  ReadRecord(unit);
+  CableDialogs& d = *Running();
+  d.chosenCores = CoreCount();
+  for (int i = 0; i < d.chosenCores; ++i) memcpy(d.chosenNames[i], common::ElementRecords().cable.cores[i][0], 15);
+  memset(&d.chosenOptical, 0, sizeof d.chosenOptical);
+  LoadCableOpticalData(unit, P().selection.type, &d.chosenOptical);
+}
+
 int PickCableFromTree(HWND owner, int scopeFlags) {
   if (OpenPickerDataBase(owner, scopeFlags, kCableMakerKind, datora::kCableDataKind, datora::kCableBaseName,
                          common::kCableSignature))
@@ -596,15 +604,7 @@ int PickCableFromTree(HWND owner, int scopeFlags) {
     result = DialogBoxParamA(Resources(), "KabelekBox", owner, KabelekDlg, 0);
   }
   const bool chosen = result > 0 && P().selection.construction >= 1;
-  if (chosen && Running()) {
-    // The record and the type's optical data are read before the store goes.
-    ReadRecord(Scope().unit);
-    CableDialogs& d = *Running();
-    d.chosenCores = CoreCount();
-    for (int i = 0; i < d.chosenCores; ++i) memcpy(d.chosenNames[i], common::ElementRecords().cable.cores[i][0], 15);
-    memset(&d.chosenOptical, 0, sizeof d.chosenOptical);
-    LoadCableOpticalData(Scope().unit, P().selection.type, &d.chosenOptical);
-  }
+  if (chosen) TakeCableChoice(Scope().unit);
   CloseShownLocalStore(kCableMakerKind);
   if (!chosen) return 0;
   SaveDataState(Scope().stateFile.c_str(), &P().selection, sizeof P().selection);

@@ -42,6 +42,13 @@ void ResetCablePickerSelection();
 void LoadCableTree(int unit);
 void TakeCallerCablePosition();
 int PickCableFromTree(HWND owner, int scopeFlags);
+// The chosen construction's core count, core names and the type's optical data kept for the
+// caller, read from the store on the unit before it is closed.
+void TakeCableChoice(int unit);
+// The list face "ListasKabelKivalasztas_Box": non-zero for a choice.
+int PickCableFromList(HWND owner, int scopeFlags);
+// While the list face's worker runs (or has not been waited for).
+bool CableListBusy();
 // "OpticalNetworksCableBox": the optical data of the current type, or "-" in all five fields.
 void ShowCableOpticalBox(HWND owner);
 

@@ -11,15 +11,12 @@
 #include "common/masterdata/name_lists.h"
 #include "devices/device_picker_state.h"
 #include "frame/library_state.h"
+#include "frame/list_scope_slots.h"
 #include "frame/picker_frame.h"
 #include "records/ond.h"
 
 namespace pickora {
 namespace {
-
-bool Contains(const char* text, const char* part, int exact) {
-  return text[0] && IsTextInText(text, part, exact) == 0;  // 0: found
-}
 
 bool Running() {
   const Ond* ond = Application();
@@ -61,9 +58,9 @@ bool RowPassesFilters(const DeviceListRow& row) {
   const DeviceListFilters& f = ListFilters();
   const QualifiedKindState* k = KindState(kDeviceMakerKind);
   const int exact = k && k->alphabetic == 1 ? 1 : 0;
-  if (f.deviceOn && f.device[0] && !Contains(row.deviceName, f.device, exact)) return false;
-  if (f.typeOn && f.type[0] && !Contains(row.typeName, f.type, exact)) return false;
-  if (p.signFilter && !p.takeOver && p.signCode[0] && !Contains(row.signCode, p.signCode, exact)) return false;
+  if (f.deviceOn && f.device[0] && !ListFieldHolds(row.deviceName, f.device, exact)) return false;
+  if (f.typeOn && f.type[0] && !ListFieldHolds(row.typeName, f.type, exact)) return false;
+  if (p.signFilter && !p.takeOver && p.signCode[0] && !ListFieldHolds(row.signCode, p.signCode, exact)) return false;
   TypePoints t;
   t.symbolCount = row.symbolCount;
   t.symbols = row.symbols;

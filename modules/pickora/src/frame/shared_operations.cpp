@@ -23,6 +23,7 @@
 namespace pickora {
 namespace {
 
+constexpr int kPropertyErrorCheck = 32101;
 constexpr int kIgnoreCaseCheck = 32102;
 constexpr int kNoWarningCheck = 32103;
 constexpr int kMostQuestion = 260;
@@ -32,6 +33,8 @@ struct SearchOptions {
   HWND anchor = nullptr;
   int alphabetic = 0;
   int lifeWay = 0;
+  bool withPropertyError = false;  // the material list's box: 32101 the "PropertyError" switch
+  int propertyError = 0;
 };
 SearchOptions& Options() {
   static SearchOptions options;
@@ -99,14 +102,19 @@ bool DecodeListItemKey(int key, int* slot, int* row, const int* slotRows) {
   return !slotRows || r < slotRows[s];
 }
 
-int ShowListSearchOptions(HWND dialog, int anchorId, int qualifiedKind) {
+int ShowListSearchOptions(HWND dialog, int anchorId, int qualifiedKind, const char* templateName, int* propertyError) {
   QualifiedKindState* k = KindState(qualifiedKind);
   if (!k) return 1;
   SearchOptions& o = Options();
   o.anchor = GetDlgItem(dialog, anchorId);
   o.alphabetic = k->alphabetic;
   o.lifeWay = k->life_way;
-  if (DialogBoxParamA(Resources(), "ListasKivalasztasABCSet_Box", dialog, ListSearchOptionsProc, 0) != 1) return 1;
+  o.withPropertyError = propertyError != nullptr;
+  o.propertyError = propertyError ? *propertyError : 0;
+  if (DialogBoxParamA(Resources(), templateName ? templateName : "ListasKivalasztasABCSet_Box", dialog,
+                      ListSearchOptionsProc, 0) != 1)
+    return 1;  // Cancel keeps every switch as it was
+  if (propertyError) *propertyError = o.propertyError;
   k->life_way = o.lifeWay;
   if (o.alphabetic == k->alphabetic) return 1;
   k->alphabetic = o.alphabetic;
@@ -120,9 +128,15 @@ INT_PTR CALLBACK ListSearchOptionsProc(HWND dialog, UINT message, WPARAM wParam,
       PlaceRightOfAnchor(dialog, o.anchor);
       CheckDlgButton(dialog, kIgnoreCaseCheck, o.alphabetic == 0 ? BST_CHECKED : BST_UNCHECKED);
       CheckDlgButton(dialog, kNoWarningCheck, o.lifeWay == 1 ? BST_CHECKED : BST_UNCHECKED);
+      if (o.withPropertyError) CheckDlgButton(dialog, kPropertyErrorCheck, o.propertyError ? BST_CHECKED : BST_UNCHECKED);
       return TRUE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
+        case kPropertyErrorCheck:
+          if (!o.withPropertyError) return FALSE;
+          o.propertyError = o.propertyError ? 0 : 1;
+          CheckDlgButton(dialog, kPropertyErrorCheck, o.propertyError ? BST_CHECKED : BST_UNCHECKED);
+          return TRUE;
         case kIgnoreCaseCheck:
           o.alphabetic = o.alphabetic ? 0 : 1;
           CheckDlgButton(dialog, kIgnoreCaseCheck, o.alphabetic == 0 ? BST_CHECKED : BST_UNCHECKED);

@@ -34,8 +34,10 @@ int EncodeListItemKey(int slot, int row);
 bool DecodeListItemKey(int key, int* slot, int* row, const int* slotRows = nullptr);
 
 // "ListasKivalasztasABCSet_Box" right of the anchor control: 1 when cancelled or when only LifeWay
-// changed, 0 when ABCabc changed (the list then filters its rows again).
-int ShowListSearchOptions(HWND dialog, int anchorId, int qualifiedKind);
+// changed, 0 when ABCabc changed (the list then filters its rows again). The material list's
+// "ListasAnyagKivalasztasSet_Box" adds 32101, the "PropertyError" switch, kept only after OK.
+int ShowListSearchOptions(HWND dialog, int anchorId, int qualifiedKind, const char* templateName = nullptr,
+                          int* propertyError = nullptr);
 INT_PTR CALLBACK ListSearchOptionsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // While a list fills: the placeholder control shown and over it, inset by twice the dialog frame

@@ -123,17 +123,7 @@ void TakeFirst(int list) {
   SetCurrent(list, item ? item->element : -1, item ? ItemName(*item).c_str() : nullptr);
 }
 
-int32_t SubGroupStatus(int unit, int subGroup) {
-  if (subGroup < 1) return 0;
-  unsigned char record[58] = {0};
-  int length = 0;
-  if (DataBaseSegmensRead(unit, kMaterialLevel - 1, subGroup, kSubGroupTimeSegment, record, sizeof record, &length) < 0 ||
-      length < 10 || strncmp(reinterpret_cast<const char*>(record), "V10.0", 5) != 0)
-    return 0;
-  int32_t flags = 0;
-  memcpy(&flags, record + 6, sizeof flags);
-  return flags;
-}
+int32_t SubGroupStatus(int unit, int subGroup) { return MaterialSubGroupStatus(unit, subGroup); }
 
 void ReadCode(int unit) {
   MaterialPickerState& p = P();
@@ -241,22 +231,8 @@ void InitTreeDialog(HWND dialog) {
 }
 
 void OnOk(HWND dialog) {
-  Outdated() = {P().materialStatus, P().subGroupStatus};
-  const int outdated = ConfirmOutdatedChoice(dialog, kMaterialMakerKind);
-  if (outdated == IDNO) return;
-  if (outdated == IDCANCEL) {
-    EndDialog(dialog, 0);
-    return;
-  }
-  if (P().requiredKind > 1) {
-    const int answer = AskMaterialPropertyMismatch(dialog, Scope().unit, P().selection.material);
-    if (answer == IDNO) return;
-    if (answer == IDCANCEL) {
-      EndDialog(dialog, 0);
-      return;
-    }
-  }
-  EndDialog(dialog, 1);
+  const int answer = ConfirmMaterialChoice(dialog, Scope().unit);
+  if (answer != IDNO) EndDialog(dialog, answer == IDCANCEL ? 0 : 1);
 }
 
 bool TakeOverMode() { return (Scope().flags & kTakeOverMode) != 0; }
@@ -387,11 +363,11 @@ class MaterialDialogs : public PickerDialogs {
     if (!yesNo.empty()) yesNo[0] = P().propertyError;
     return chosen;
   }
-  int ListFace(HWND) override {
-    // The list face comes with its own part; until then the tree shows.
-    datora::ReportNotBuilt(32232, "material list view");
-    if (QualifiedKindState* k = KindState(kMaterialMakerKind)) k->select = 0;
-    return 0;
+  int ListFace(HWND owner) override {
+    TakeBuffers();
+    const int chosen = PickMaterialFromList(owner, flags_);
+    if (!yesNo.empty()) yesNo[0] = P().propertyError;
+    return chosen;
   }
   void CopyResults() override {
     const MaterialSelection& s = P().selection;
@@ -417,6 +393,18 @@ class MaterialDialogs : public PickerDialogs {
 };
 
 }  // namespace
+
+int32_t MaterialSubGroupStatus(int unit, int subGroup) {
+  if (subGroup < 1) return 0;
+  unsigned char record[58] = {0};
+  int length = 0;
+  if (DataBaseSegmensRead(unit, kMaterialLevel - 1, subGroup, kSubGroupTimeSegment, record, sizeof record, &length) < 0 ||
+      length < 10 || strncmp(reinterpret_cast<const char*>(record), "V10.0", 5) != 0)
+    return 0;
+  int32_t flags = 0;
+  memcpy(&flags, record + 6, sizeof flags);
+  return flags;
+}
 
 MaterialPickerState& MaterialPicker() {
   static MaterialPickerState state;
@@ -473,6 +461,17 @@ void TakeCallerMaterialPosition() {
   for (char* name : {record.groupName, record.subGroupName, record.materialName}) name[datora::kNameSize - 1] = 0;
   p.callerPosition = true;
   p.selection = p.callerRecord = record;
+}
+
+int ConfirmMaterialChoice(HWND dialog, int unit) {
+  Outdated() = {P().materialStatus, P().subGroupStatus};
+  const int outdated = ConfirmOutdatedChoice(dialog, kMaterialMakerKind);
+  if (outdated == IDNO || outdated == IDCANCEL) return outdated;
+  if (P().requiredKind > 1) {
+    const int answer = AskMaterialPropertyMismatch(dialog, unit, P().selection.material);
+    if (answer == IDNO || answer == IDCANCEL) return answer;
+  }
+  return IDOK;
 }
 
 int AskMaterialPropertyMismatch(HWND owner, int unit, int material) {

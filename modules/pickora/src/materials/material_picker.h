@@ -32,6 +32,8 @@ struct MaterialPickerState {
 };
 MaterialPickerState& MaterialPicker();
 
+// The lifecycle flags of a sub-group (its time segment), 0 where it has none.
+int32_t MaterialSubGroupStatus(int unit, int subGroup);
 // Nothing chosen: the unnamed texts, the code "?", the lists empty.
 void ResetMaterialPickerSelection();
 // The caller's material as the start position when the preset asks for it (see the source).
@@ -42,6 +44,14 @@ void LoadMaterialTree(int unit);
 // 1 when nothing is asked (the switch set, or the material has the required kind), else the
 // Yes/No/Cancel answer of the question.
 int AskMaterialPropertyMismatch(HWND owner, int unit, int material);
+// OK's questions on the chosen material of the store on the unit: the outdated question, then the
+// property question with a required kind. IDOK to take it, IDNO to keep the dialog, IDCANCEL to
+// end it without a choice.
+int ConfirmMaterialChoice(HWND dialog, int unit);
+// The list face "ListasAnyagKivalasztas_Box": non-zero for a choice.
+int PickMaterialFromList(HWND owner, int scopeFlags);
+// While the list face's worker runs (or has not been waited for).
+bool MaterialListBusy();
 // "AnyagKivalasztasSet_Box" right of the anchor: 32101 the "PropertyError" switch; Cancel keeps it.
 int ShowMaterialPickerSettings(HWND owner, int anchorId);
 int PickMaterialFromTree(HWND owner, int scopeFlags);

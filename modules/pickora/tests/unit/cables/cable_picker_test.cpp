@@ -16,6 +16,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/name_lists.h"
 #include "libs/masterdialogs/cable_records.h"
+#include "cable_store_fixture.h"
 #include "pickora_fixture.h"
 #include "records/system_state_block.h"
 
@@ -62,64 +63,7 @@ class CablePickerTest : public PickoraFixture {
     DataBaseUnitClose(kUnit);
     PickoraFixture::TearDown();
   }
-  // Type 1 "NYY" with the constructions 1 "3x1.5" (cores "BK", "", "GY") and 2 "5x2.5" (5 cores);
-  // type 2 "URES" without constructions.
-  void BuildStore() {
-    const short levels[] = {1, 128, 2048, 0};
-    ASSERT_GE(CreateMasterDataFile(kUnit, kFolder, "Kabelek", levels, common::kCableSignature), 0);
-    TypeList({{1, "NYY"}, {2, "URES"}});
-    Constructions(1, {{1, "3x1.5"}, {2, "5x2.5"}});
-    Constructions(2, {});
-    DataBaseNameWrite(kUnit, 1, 1, "NYY");
-    DataBaseNameWrite(kUnit, 1, 2, "URES");
-    Construction(1, "3x1.5", 3, {"BK", "", "GY"});
-    Construction(2, "5x2.5", 5, {});
-    DataBaseUnitClose(kUnit);
-  }
-  struct Entry {
-    int element;
-    const char* name;
-  };
-  void TypeList(const std::vector<Entry>& entries) {
-    datora::CableTypeList list;
-    memset(&list, 0, sizeof list);
-    memcpy(list.tag, datora::kCableTypeTag, sizeof datora::kCableTypeTag);
-    Fill(list.items, entries);
-    DataBaseSetSegmens(kUnit, 0, 1, 3);
-    ASSERT_GE(DataNameListKI_Version(kUnit, 0, sizeof(datora::CableListItem), &list, 1, static_cast<int>(entries.size()),
-                                     datora::kCableTypeTag, sizeof datora::kCableTypeTag),
-              0);
-  }
-  void Constructions(int type, const std::vector<Entry>& entries) {
-    datora::CableConstructList list;
-    memset(&list, 0, sizeof list);
-    memcpy(list.tag, datora::kCableConstructTag, sizeof datora::kCableConstructTag);
-    Fill(list.items, entries);
-    DataBaseSetSegmens(kUnit, 1, type, 3);
-    ASSERT_GE(DataNameListKI_Version(kUnit, 1, sizeof(datora::CableListItem), &list, type,
-                                     static_cast<int>(entries.size()), datora::kCableConstructTag,
-                                     sizeof datora::kCableConstructTag),
-              0);
-  }
-  static void Fill(datora::CableListItem* items, const std::vector<Entry>& entries) {
-    for (size_t i = 0; i < entries.size(); ++i) {
-      items[i].element = static_cast<int16_t>(entries[i].element);
-      strcpy(items[i].name, entries[i].name);
-    }
-  }
-  void Construction(int element, const char* name, int cores, const std::vector<const char*>& names) {
-    DataBaseNameWrite(kUnit, 2, element, name);
-    DataBaseSetSegmens(kUnit, 2, element, 4);
-    CableTypeRecord record;
-    memset(&record, 0, sizeof record);
-    memcpy(record.tag, "V10.0", 6);
-    strcpy(record.texts[0], name);
-    record.coreCount = static_cast<int16_t>(cores);
-    for (size_t i = 0; i < names.size(); ++i) strcpy(record.cores[i][0], names[i]);
-    ASSERT_GE(DataBaseSegmensWrite(kUnit, 2, element, 1, &record, sizeof record), 0);
-    const int16_t type = 1;
-    ASSERT_GE(DataBaseSegmensWrite(kUnit, 2, element, 2, &type, sizeof type), 0);
-  }
+  void BuildStore() { BuildCableStore(kUnit, kFolder); }
   struct Outputs {
     int16_t type = 5, construction = 0;
     int16_t guard = 0x7777;  // a caller's neighbour field, untouched
@@ -207,7 +151,7 @@ TEST_F(CablePickerTest, TheChosenConstructionIsRememberedAndATypeWithoutOneCanno
 }
 
 TEST_F(CablePickerTest, ACoreCountAsksForTheListFaceAndKeepsTheKindsFace) {
-  // The list face is not there yet: it answers without a choice and the face setting stays.
+  // The list face opens instead of the tree; ended without a choice, the face setting stays.
   table->kinds[pickora::kCableMakerKind].select = 0;
   Outputs o;
   o.cores = 12;

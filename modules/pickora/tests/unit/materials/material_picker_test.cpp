@@ -16,6 +16,7 @@
 #include "frame/material_property_box.h"
 #include "libs/masterdialogs/material_records.h"
 #include "materials/material_picker.h"
+#include "material_store_fixture.h"
 #include "pickora_fixture.h"
 #include "records/system_state_block.h"
 
@@ -50,58 +51,7 @@ class MaterialPickerTest : public PickoraFixture {
     DataBaseUnitClose(kUnit);
     PickoraFixture::TearDown();
   }
-  // Group 1 "Saruk" with the sub-groups 1 "Csosaru" (materials 1 "KS 10" of property kind 2,
-  // 2 "KS 16" outdated without a property) and 2 "Ures" (none); group 2 "Magany" without
-  // sub-groups.
-  void BuildStore() {
-    const short levels[] = {1, 64, 2048, 8192, 0};
-    ASSERT_GE(CreateMasterDataFile(kUnit, kFolder, "Anyagok", levels, common::kMaterialSignature), 0);
-    List(0, 1, {{1, "Saruk", 0}, {2, "Magany", 0}});
-    List(1, 1, {{1, "Csosaru", 0}, {2, "Ures", 0}});
-    List(1, 2, {});
-    List(2, 1, {{1, "KS 10", 0}, {2, "KS 16", 4}});
-    List(2, 2, {});
-    for (int g = 1; g <= 2; ++g) DataBaseNameWrite(kUnit, 1, g, g == 1 ? "Saruk" : "Magany");
-    for (int s = 1; s <= 2; ++s) {
-      DataBaseNameWrite(kUnit, 2, s, s == 1 ? "Csosaru" : "Ures");
-      Parent(2, s, 1);
-    }
-    for (int m = 1; m <= 2; ++m) {
-      DataBaseNameWrite(kUnit, 3, m, m == 1 ? "KS 10" : "KS 16");
-      DataBaseSetSegmens(kUnit, 3, m, 4);
-      Parent(3, m, 1);
-      AnyagSzamKI(kUnit, 3, m, m == 1 ? "CODE-10" : "CODE-16");
-    }
-    pickora::MaterialPropertyRecord property;
-    memset(&property, 0, sizeof property);
-    memcpy(property.version, "V10.0", 6);
-    property.kind = 2;
-    SaveMaterialProperies(kUnit, 1, &property);
-    DataBaseUnitClose(kUnit);
-  }
-  struct Entry {
-    int element;
-    const char* name;
-    int32_t lifecycle;
-  };
-  void List(int level, int owner, const std::vector<Entry>& entries) {
-    datora::MaterialList list;
-    memset(&list, 0, sizeof list);
-    memcpy(list.tag, datora::kMaterialListTag, datora::kMaterialListTagBytes);
-    for (size_t i = 0; i < entries.size(); ++i) {
-      list.items[i].element = static_cast<int16_t>(entries[i].element);
-      strcpy(list.items[i].name, entries[i].name);
-      list.items[i].lifecycle = entries[i].lifecycle;
-    }
-    DataBaseSetSegmens(kUnit, level, owner, 3);
-    ASSERT_GE(DataNameListKI_Version(kUnit, level, sizeof(datora::MaterialListItem), &list, owner,
-                                     static_cast<int>(entries.size()), datora::kMaterialListTag,
-                                     datora::kMaterialListTagBytes),
-              0);
-  }
-  void Parent(int level, int element, int16_t parent) {
-    ASSERT_GE(DataBaseSegmensWrite(kUnit, level, element, 2, &parent, sizeof parent), 0);
-  }
+  void BuildStore() { BuildMaterialStore(kUnit, kFolder); }
   struct Outputs {
     int subGroup = 7, material = 0;
     char subGroupName[41] = "old", materialName[41] = "old", code[15] = "old";

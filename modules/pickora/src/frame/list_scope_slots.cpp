@@ -1,0 +1,134 @@
+#include "frame/list_scope_slots.h"
+
+#include <string.h>
+
+#include <hubrix/messages.h>
+#include <hubrix/qualified.h>
+#include <tabulon.h>
+
+#include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/project_folder.h"
+#include "frame/library_state.h"
+#include "frame/list_fill.h"
+#include "frame/picker_frame.h"
+#include "frame/picker_kinds.h"
+#include "frame/scope_preparation.h"
+#include "frame/shared_operations.h"
+#include "libs/datascope/scope_combo.h"
+#include "records/ond.h"
+#include "records/system_state_block.h"
+
+namespace pickora {
+
+const char kLocalSlotLabels[3][24] = {"<L\xe9tes\xedtm\xe9ny>", "<Munkahelyi>", "<K\xf6zponti>"};
+const int kLocalSlotScopes[3] = {kScopeProject, kScopeWorkspace, kScopeCentral};
+const int kLocalSlotFlags[3] = {kAllowProject, kAllowWorkspace, kAllowCentral};
+
+namespace {
+std::string Field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
+constexpr int kListSlots = 51;
+}  // namespace
+
+std::string LocalScopeFolder(int index) {
+  if (index == 0) return common::GetProjectAllFolder();
+  const SystemStateBlock* s = Application() ? Application()->system_state : nullptr;
+  if (!s) return std::string();
+  return index == 1 ? Field(s->data_folder, sizeof s->data_folder) : Field(s->centre_folder, sizeof s->centre_folder);
+}
+
+int SlotOfComboPosition(int position) {
+  const datascope::ScopeComboState& c = datascope::ScopeCombo();
+  if (position == datascope::kNotInCombo) return -1;
+  const int slot = position - (c.positions[0] != datascope::kNotInCombo ? 1 : 0);
+  return slot >= 0 && slot < kListSlots ? slot : -1;
+}
+
+int LocalComboPosition(int index) { return datascope::ScopeCombo().positions[index + 1]; }
+
+int OpenLocalListStore(int index, int dataKind, const char* baseName, const char* signature) {
+  int unit = Scope().scopeUnits[index];
+  if (unit > 0) return unit;
+  unit = GetFirstFreeUnit();
+  const std::string folder = LocalScopeFolder(index);
+  if (unit < 0 || OpenMasterDataFile(unit, folder.c_str(), dataKind, baseName, signature, 0) < 0) return -1;
+  Scope().scopeUnits[index] = unit;
+  Scope().scopeLevels[index] = common::MasterData().versionLevel;
+  return unit;
+}
+
+void CloseListScopeUnits() {
+  for (int i = 0; i < 3; ++i) {
+    if (Scope().scopeUnits[i] > 0) DataBaseUnitClose(Scope().scopeUnits[i]);
+    Scope().scopeUnits[i] = -1;
+  }
+}
+
+int ChosenListScope(HWND dialog, int qualifiedKind) {
+  const int position = static_cast<int>(SendDlgItemMessageA(dialog, datascope::kScopeCombo, CB_GETCURSEL, 0, 0));
+  const datascope::ScopeComboState& c = datascope::ScopeCombo();
+  if (c.positions[0] != datascope::kNotInCombo && position == c.positions[0]) return kScopeAll;
+  for (int i = 0; i < 3; ++i) {
+    if (c.positions[i + 1] != position) continue;
+    Scope().takeOver = i;
+    if (QualifiedKindState* k = KindState(qualifiedKind)) k->qualified = 0;
+    return kLocalSlotScopes[i];
+  }
+  MessageBoxA(dialog, "Rendszer hiba: [1001]\nMin\xf5s\xedtett gy\xe1rt\xf3i adatb\xe1zis kiv\xe1laszt\xe1si hiba!", "",
+              MB_OK | MB_ICONHAND);
+  return 0;
+}
+
+void ShowListFillFailure(HWND dialog) {
+  char text[128] = {0};
+  LoadStringA(Resources(), kThreadFailedMessage, text, sizeof text);
+  MessageBoxA(dialog, text, "", MB_OK | MB_ICONHAND);
+}
+
+bool ListFieldHolds(const char* field, const char* part, int exact) {
+  return field[0] && IsTextInText(field, part, exact) == 0;  // 0: found
+}
+
+void CopyListField(char* field, size_t size, const char* text, size_t textSize) {
+  memset(field, 0, size);
+  const size_t n = strnlen(text, textSize);
+  memcpy(field, text, n < size - 1 ? n : size - 1);
+}
+
+void ClearListForFill(HWND rows, ListControlDesc& desc) {
+  SendMessageA(rows, LVM_DELETEALLITEMS, 0, 0);
+  desc.item_count = 0;
+  desc.current_item = -1;
+}
+
+int InsertListKeyRow(HWND rows, ListControlDesc& desc, int slot, int index) {
+  LVITEMA item = {};
+  item.mask = LVIF_TEXT | LVIF_PARAM;
+  item.iItem = static_cast<int>(SendMessageA(rows, LVM_GETITEMCOUNT, 0, 0));
+  item.pszText = LPSTR_TEXTCALLBACKA;
+  item.lParam = EncodeListItemKey(slot, index);
+  const int at = static_cast<int>(SendMessageA(rows, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+  desc.item_count++;
+  return at;
+}
+
+bool LaunchListFill(HWND dialog, ListFill& fill, LPTHREAD_START_ROUTINE worker, void* job) {
+  StartListFillAnimation(dialog, kListFillPlace);
+  if (StartListFill(fill, worker, job)) return true;
+  ShowListFillFailure(dialog);
+  return false;
+}
+
+bool FinishListFill(HWND dialog, ListFill& fill, HWND rows, ListControlDesc& desc, LPARAM* currentKey) {
+  StopListFill(fill);
+  if (HWND animation = GetDlgItem(dialog, kFillAnimationId)) DestroyWindow(animation);
+  ShowWindow(GetDlgItem(dialog, kListFillPlace), SW_HIDE);
+  ListControlShowSelected(rows, &desc);
+  LVITEMA item = {};
+  item.mask = LVIF_PARAM;
+  item.iItem = desc.current_item;
+  if (item.iItem < 0 || !SendMessageA(rows, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item))) return false;
+  *currentKey = item.lParam;
+  return true;
+}
+
+}  // namespace pickora

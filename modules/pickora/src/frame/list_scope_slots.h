@@ -1,0 +1,76 @@
+// What the list faces of the material and cable pickers share about their scope slots: the
+// labels and folders of the local stores, the slot of a combo position, a local store opened on
+// its scope's unit or a free one, the scope of a chosen combo entry, and the message of a fill
+// that cannot start.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+#include "common/lists/list_control.h"
+#include "frame/list_fill.h"
+
+namespace pickora {
+
+extern const char kLocalSlotLabels[3][24];  // project, workspace, central
+extern const int kLocalSlotScopes[3];
+extern const int kLocalSlotFlags[3];
+
+// The folder of the project (0), workspace (1) or central (2) store.
+std::string LocalScopeFolder(int index);
+// The slot of a combo position (the positions after the all-databases entry, from 0), -1 for none.
+int SlotOfComboPosition(int position);
+// The combo position of a local store, as the combo was filled.
+int LocalComboPosition(int index);
+// The local store's unit: the scope's own, else a free unit with the store opened on it (its unit
+// and level remembered for the scope). -1 when it does not open.
+int OpenLocalListStore(int index, int dataKind, const char* baseName, const char* signature);
+// The units the list opened for the local scopes closed.
+void CloseListScopeUnits();
+// The scope of combo 1111's chosen entry: all databases or a local one (its take-over source in
+// the scope state, the kind's Qualified flag cleared). 0 after the system error box for any other
+// entry: the dialog then ends.
+int ChosenListScope(HWND dialog, int qualifiedKind);
+// Message 50 of the resource library: the list fill could not start.
+void ShowListFillFailure(HWND dialog);
+
+constexpr int kListFillPlace = 1842;  // the placeholder the fill animation plays over
+
+// One scope slot of a list face: its rows (read once per dialog), the store's unit and level, the
+// caller's-database and remembered-database marks, its label, folder and positions.
+template <typename Row, typename Selection>
+struct ListScopeSlot {
+  std::vector<Row> rows;
+  bool loaded = false;
+  int unit = -1;
+  int conversionLevel = 0;
+  bool callerMark = false, rememberedMark = false;
+  char label[24] = {0};
+  std::string folder;
+  Selection stored = {}, selection = {};
+};
+
+// A row's text filter: the field is not empty and holds the part (exact, else both upper-cased).
+bool ListFieldHolds(const char* field, const char* part, int exact);
+// A name copied from a stored field of textSize bytes into a row field, cut inside it.
+void CopyListField(char* field, size_t size, const char* text, size_t textSize);
+
+// The row counts of the 51 slots for DecodeListItemKey: a slot not yet loaded counts as empty.
+template <typename Slot>
+void LoadedRowCounts(const Slot* slots, int* counts) {
+  for (int i = 0; i < 51; ++i) counts[i] = slots[i].loaded ? static_cast<int>(slots[i].rows.size()) : 0;
+}
+
+// The list emptied for a new fill, nothing current.
+void ClearListForFill(HWND rows, ListControlDesc& desc);
+// A row of the slot inserted with its key and its text asked for when drawn: its index.
+int InsertListKeyRow(HWND rows, ListControlDesc& desc, int slot, int index);
+// The worker started with the fill animation over the placeholder; false after message 50.
+bool LaunchListFill(HWND dialog, ListFill& fill, LPTHREAD_START_ROUTINE worker, void* job);
+// After a fill: the worker waited for, the animation gone, the current row shown. The key of the
+// current row, or false without one.
+bool FinishListFill(HWND dialog, ListFill& fill, HWND rows, ListControlDesc& desc, LPARAM* currentKey);
+
+}  // namespace pickora

@@ -68,6 +68,10 @@ void InitDialog(HWND dialog) {
 // chosen points are marked and the name taken.
 void Confirm(HWND dialog) {
   DeviceDialogState& d = DeviceDialog();
+  if (d.device <= 0 && d.device != kDeviceBeingEntered) {  // no device chosen or entered
+    MessageBeep(0);
+    return;
+  }
   const int answer = AskDeviceTerminalNameErrors(dialog);
   if (answer == kAnswerBack) return;
   if (answer == kAnswerCancel) {

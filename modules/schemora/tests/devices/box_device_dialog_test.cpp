@@ -89,6 +89,19 @@ TEST_F(BoxDeviceDialog, OkMarksTheSelectedFreePointsAndTakesTheName) {
   EXPECT_STREQ(DeviceDialog().name, "Control box");
 }
 
+TEST_F(BoxDeviceDialog, OkWithoutADeviceKeepsTheDialogOpen) {
+  DeviceDialog().device = 0;
+  bool stillOpen = false;
+  AnswerNextDialog("DobozMegadBox", IDCANCEL,
+                   {RunCode([](HWND dialog) { SelectRows(dialog, {0}); }), RunCode([&](HWND dialog) {
+                      SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+                      stillOpen = Owner(0) == 0 && BoxCommand().outcome == kBoxOutcomeNone;
+                    })});
+  EXPECT_EQ(RunBoxDeviceDialog(), 0);
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(Owner(0), 0);
+}
+
 TEST_F(BoxDeviceDialog, TheUntypedButtonEndsWithOutcome2AndCancelWith0) {
   AnswerNextDialog("DobozMegadBox", 0, {RunCode([](HWND dialog) { SelectRows(dialog, {0}); }), ClickOn(10411)});
   EXPECT_EQ(RunBoxDeviceDialog(), IDOK);

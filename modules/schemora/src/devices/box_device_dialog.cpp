@@ -11,14 +11,18 @@
 #include "box_terminal_sequence.h"
 #include "common/devices/device_model.h"
 #include "device_terminal_question.h"
+#include "device_modify_dialog.h"
 #include "device_work_state.h"
 #include "frame/circuit_state.h"
+#include "frame/command_table.h"
 
 namespace schemora {
 
 namespace {
 
 constexpr int kNameCombo = 10409, kStateCombo = 10410, kUntypedButton = 10411, kTerminalList = 10412;
+constexpr int kSwitchA = 10405, kSwitchB = 10413, kPictureButton = 1663, kHelpButton = 2082;
+constexpr int kHelpTopic = 177;
 constexpr int kNameChars = 30;
 constexpr int kAnswerBack = 2, kAnswerCancel = 7;
 const char* const kStates[5] = {"\xdaj berendez\xe9s...", "Megl\xe9v\xf5 berendez\xe9s...",
@@ -62,6 +66,9 @@ void InitDialog(HWND dialog) {
   AddColumn(list, 1, "Le\xedr\xe1s", 200);
   FillBoxTerminalList(list);
   if (BoxPictureSettings().boxPictureMode) LoadBoxPictureWorkingCopy();
+  const common::DeviceOptionSwitches& o = common::DeviceOptions();
+  CheckDlgButton(dialog, kSwitchA, o.drawSign ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, kSwitchB, o.drawPageReference ? BST_CHECKED : BST_UNCHECKED);
 }
 
 // OK: the name question first (back keeps the dialog open, cancel ends it as Cancel), then the
@@ -157,6 +164,20 @@ extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPA
             const int state = static_cast<int>(SendDlgItemMessageA(dialog, kStateCombo, CB_GETCURSEL, 0, 0));
             if (state >= 0 && state <= 4) DeviceDialog().state = state;
           }
+          return TRUE;
+        case kSwitchA:
+        case kSwitchB: {
+          common::DeviceOptionSwitches& o = common::DeviceOptions();
+          bool& on = LOWORD(wParam) == kSwitchA ? o.drawSign : o.drawPageReference;
+          on = !on;
+          CheckDlgButton(dialog, LOWORD(wParam), on ? BST_CHECKED : BST_UNCHECKED);
+          return TRUE;
+        }
+        case kPictureButton:
+          ReportNotBuilt(kPictureButton, "box picture settings \"BoxPeacePictureSet\"");
+          return TRUE;
+        case kHelpButton:
+          OpenDeviceHelp(dialog, kHelpTopic);
           return TRUE;
         case kUntypedButton: {
           BoxCommandState& s = BoxCommand();

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <standin/ui_script.h>
 
+#include "common/devices/device_checks.h"
 #include "common/devices/device_model.h"
 #include "devices/box_device_dialog.h"
 #include "devices/box_device_geometry.h"
@@ -100,6 +101,28 @@ TEST_F(BoxDeviceDialog, OkWithoutADeviceKeepsTheDialogOpen) {
   EXPECT_EQ(RunBoxDeviceDialog(), 0);
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(Owner(0), 0);
+}
+
+TEST_F(BoxDeviceDialog, TheDesignationAndTableSwitchesToggleTheWorkingCopy) {
+  common::DeviceOptions().drawSign = true;
+  common::DeviceOptions().drawPageReference = true;
+  UINT shown[2] = {}, after[2] = {};
+  AnswerNextDialog("DobozMegadBox", IDCANCEL,
+                   {RunCode([&](HWND dialog) {
+                      shown[0] = IsDlgButtonChecked(dialog, 10405);
+                      shown[1] = IsDlgButtonChecked(dialog, 10413);
+                    }),
+                    ClickOn(10413), RunCode([&](HWND dialog) {
+                      after[0] = IsDlgButtonChecked(dialog, 10405);
+                      after[1] = IsDlgButtonChecked(dialog, 10413);
+                    })});
+  RunBoxDeviceDialog();
+  EXPECT_EQ(shown[0], BST_CHECKED);
+  EXPECT_EQ(shown[1], BST_CHECKED);
+  EXPECT_EQ(after[0], BST_CHECKED);
+  EXPECT_EQ(after[1], BST_UNCHECKED);
+  EXPECT_TRUE(common::DeviceOptions().drawSign);
+  EXPECT_FALSE(common::DeviceOptions().drawPageReference);
 }
 
 TEST_F(BoxDeviceDialog, TheUntypedButtonEndsWithOutcome2AndCancelWith0) {

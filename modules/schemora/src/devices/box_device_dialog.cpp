@@ -3,12 +3,16 @@
 
 #include <string.h>
 
+#include <algorithm>
+
 #include <commctrl.h>
 #include <tabulon.h>
 
 #include "box_device_geometry.h"
 #include "box_picture_settings.h"
 #include "box_terminal_sequence.h"
+#include "common/base/dialog_placement.h"
+#include "common/base/user_ini.h"
 #include "common/devices/device_model.h"
 #include "device_terminal_question.h"
 #include "device_modify_dialog.h"
@@ -28,6 +32,41 @@ constexpr int kAnswerBack = 2, kAnswerCancel = 7;
 const char* const kStates[5] = {"\xdaj berendez\xe9s...", "Megl\xe9v\xf5 berendez\xe9s...",
                                 "Felhaszn\xe1lt berendez\xe9s...", "Bontand\xf3 berendez\xe9s...",
                                 "Cser\xe9lend\xf5 berendez\xe9s..."};
+
+// The dialog's screen position, remembered for the module's life: read once from User.ini,
+// written back when the dialog closes at another place than the one stored.
+struct RememberedPoint {
+  bool read = false;
+  int x = kUnsetWindowPosition, y = kUnsetWindowPosition;
+  int storedX = kUnsetWindowPosition, storedY = kUnsetWindowPosition;
+};
+RememberedPoint& Remembered() {
+  static RememberedPoint point;
+  return point;
+}
+const char kPositions[] = "Dialog-Positions";
+const char kKeyX[] = "BoxDevice.Point.X", kKeyY[] = "BoxDevice.Point.Y";
+
+void ReadRememberedPoint() {
+  RememberedPoint& p = Remembered();
+  if (p.read) return;
+  p.read = true;
+  int32_t x = kUnsetWindowPosition, y = kUnsetWindowPosition, dx = x, dy = y;
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  const int width = std::max(GetSystemMetrics(SM_CXMAXTRACK), 1), height = std::max(GetSystemMetrics(SM_CYMAXTRACK), 1);
+  ReadUserIniInt(kPositions, kKeyX, &x, &dx, std::min(left, kUnsetWindowPosition), width);
+  ReadUserIniInt(kPositions, kKeyY, &y, &dy, std::min(top, kUnsetWindowPosition), height);
+  p.x = p.storedX = x;
+  p.y = p.storedY = y;
+}
+
+void WriteRememberedPoint() {
+  RememberedPoint& p = Remembered();
+  WriteUserIniInt(kPositions, kKeyX, p.storedX, p.x);
+  WriteUserIniInt(kPositions, kKeyY, p.storedY, p.y);
+  p.storedX = p.x;
+  p.storedY = p.y;
+}
 
 int PointCount() {
   const int n = common::CurrentDevice().terminalPointCount;
@@ -56,6 +95,8 @@ int BoxPartIndex() {
 void InitDialog(HWND dialog) {
   DeviceDialogState& d = DeviceDialog();
   SetNewHwnd(dialog);
+  ReadRememberedPoint();
+  MoveDialogToSavedPoint(dialog, Remembered().x, Remembered().y);
   SendDlgItemMessageA(dialog, kStateCombo, CB_RESETCONTENT, 0, 0);
   for (const char* s : kStates) SendDlgItemMessageA(dialog, kStateCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
   SendDlgItemMessageA(dialog, kStateCombo, CB_SETCURSEL, d.state >= 0 && d.state <= 4 ? d.state : 0, 0);
@@ -157,6 +198,17 @@ extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPA
     case WM_INITDIALOG:
       InitDialog(dialog);
       return TRUE;
+    case WM_MOVE: {
+      RECT r{};
+      if (GetWindowRect(dialog, &r)) {
+        Remembered().x = r.left;
+        Remembered().y = r.top;
+      }
+      return FALSE;
+    }
+    case WM_DESTROY:
+      WriteRememberedPoint();
+      return FALSE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
         case kStateCombo:

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <standin/ui_script.h>
 
+#include "common/base/user_ini.h"
 #include "common/devices/device_checks.h"
 #include "common/devices/device_model.h"
 #include "devices/box_device_dialog.h"
@@ -123,6 +124,25 @@ TEST_F(BoxDeviceDialog, TheDesignationAndTableSwitchesToggleTheWorkingCopy) {
   EXPECT_EQ(after[1], BST_UNCHECKED);
   EXPECT_TRUE(common::DeviceOptions().drawSign);
   EXPECT_FALSE(common::DeviceOptions().drawPageReference);
+}
+
+TEST_F(BoxDeviceDialog, TheDialogOpensWhereItWasLastClosed) {
+  AnswerNextDialog("DobozMegadBox", IDCANCEL, {RunCode([](HWND dialog) {
+                     RECT r{};
+                     GetWindowRect(dialog, &r);
+                     MoveWindow(dialog, 120, 90, r.right - r.left, r.bottom - r.top, TRUE);
+                   })});
+  RunBoxDeviceDialog();
+  int32_t x = 0, y = 0, dx = -1, dy = -1;
+  ReadUserIniInt("Dialog-Positions", "BoxDevice.Point.X", &x, &dx, -20000, 20000);
+  ReadUserIniInt("Dialog-Positions", "BoxDevice.Point.Y", &y, &dy, -20000, 20000);
+  EXPECT_EQ(x, 120);
+  EXPECT_EQ(y, 90);
+  RECT opened{};
+  AnswerNextDialog("DobozMegadBox", IDCANCEL, {RunCode([&](HWND dialog) { GetWindowRect(dialog, &opened); })});
+  RunBoxDeviceDialog();
+  EXPECT_EQ(opened.left, 120);
+  EXPECT_EQ(opened.top, 90);
 }
 
 TEST_F(BoxDeviceDialog, TheUntypedButtonEndsWithOutcome2AndCancelWith0) {

@@ -92,6 +92,11 @@ int BoxPartIndex() {
   return -1;
 }
 
+bool HasDevice() {
+  const int device = DeviceDialog().device;
+  return device > 0 || device == kDeviceBeingEntered;
+}
+
 void InitDialog(HWND dialog) {
   DeviceDialogState& d = DeviceDialog();
   SetNewHwnd(dialog);
@@ -110,13 +115,14 @@ void InitDialog(HWND dialog) {
   const common::DeviceOptionSwitches& o = common::DeviceOptions();
   CheckDlgButton(dialog, kSwitchA, o.drawSign ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(dialog, kSwitchB, o.drawPageReference ? BST_CHECKED : BST_UNCHECKED);
+  EnableWindow(GetDlgItem(dialog, IDOK), HasDevice());  // OK only with a device chosen or entered
 }
 
 // OK: the name question first (back keeps the dialog open, cancel ends it as Cancel), then the
 // chosen points are marked and the name taken.
 void Confirm(HWND dialog) {
   DeviceDialogState& d = DeviceDialog();
-  if (d.device <= 0 && d.device != kDeviceBeingEntered) {  // no device chosen or entered
+  if (!HasDevice()) {
     MessageBeep(0);
     return;
   }

@@ -91,16 +91,18 @@ TEST_F(BoxDeviceDialog, OkMarksTheSelectedFreePointsAndTakesTheName) {
   EXPECT_STREQ(DeviceDialog().name, "Control box");
 }
 
-TEST_F(BoxDeviceDialog, OkWithoutADeviceKeepsTheDialogOpen) {
+TEST_F(BoxDeviceDialog, OkWithoutADeviceIsGreyedAndKeepsTheDialogOpen) {
   DeviceDialog().device = 0;
-  bool stillOpen = false;
+  bool stillOpen = false, okEnabled = true;
   AnswerNextDialog("DobozMegadBox", IDCANCEL,
                    {RunCode([](HWND dialog) { SelectRows(dialog, {0}); }), RunCode([&](HWND dialog) {
+                      okEnabled = IsWindowEnabled(GetDlgItem(dialog, IDOK)) != 0;
                       SendMessageA(dialog, WM_COMMAND, IDOK, 0);
                       stillOpen = Owner(0) == 0 && BoxCommand().outcome == kBoxOutcomeNone;
                     })});
   EXPECT_EQ(RunBoxDeviceDialog(), 0);
   EXPECT_TRUE(stillOpen);
+  EXPECT_FALSE(okEnabled);
   EXPECT_EQ(Owner(0), 0);
 }
 

@@ -6,6 +6,7 @@
 #include <drawcore.h>
 #include <tabulon.h>
 
+#include "box_device_dialog.h"
 #include "box_resize.h"
 #include "box_terminal_sequence.h"
 #include "common/devices/device_checks.h"
@@ -39,14 +40,10 @@ constexpr int kMsgClearPrompt = 114;
 constexpr int kMsgBoxTooNarrow = 128;
 constexpr int kFillColourSlot = 31;
 
-int NotBuiltDialog() {
-  ReportNotBuilt(1000, "box device dialog \"DobozMegadBox\"");
-  return 0;
-}
 void StartSequence(int) { RunBoxTerminalSequence(-1); }
 
 BoxDeviceServices& Services() {
-  static BoxDeviceServices services = {NotBuiltDialog, StartSequence};
+  static BoxDeviceServices services = {RunBoxDeviceDialog, StartSequence};
   return services;
 }
 
@@ -133,7 +130,7 @@ BoxCommandState& BoxCommand() {
 }
 
 BoxDeviceServices& BoxServices() { return Services(); }
-void ResetBoxServices() { Services() = BoxDeviceServices{NotBuiltDialog, StartSequence}; }
+void ResetBoxServices() { Services() = BoxDeviceServices{RunBoxDeviceDialog, StartSequence}; }
 
 BoxCells BoxCellsFromCorners(int firstColumn, int firstRow, int column, int row) {
   int first = firstRow, cursor = row;

@@ -88,7 +88,7 @@ int GetBoxTerminalCellState(int column, int row);
 // 1 when a cell of the rectangle starts a bus wire, else 0.
 int AreaHasBusWire(int left, int bottom, int right, int top);
 
-// The box device dialog (its result, 0 cancelled; it says "not built yet" until it is built) and
+// The box device dialog (its result, 0 cancelled) and
 // the start of the terminal placing sequence in the mode with the marked points; tests point them
 // at doubles.
 struct BoxDeviceServices {

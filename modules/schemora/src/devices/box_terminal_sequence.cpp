@@ -38,9 +38,9 @@ constexpr int32_t kMenuSequence = 0x100, kMenuSequenceStop = 0x10000;
 constexpr int32_t kMenuPointBefore = 0x8000, kMenuPointAfter = 0x4000;
 constexpr int kAlignCentre = 4;
 
-int NotBuiltStore(int, int) {
+int NotBuiltStore(int, int, int, int, int) {
   ReportNotBuilt(1000, "device store with the box part placed");
-  return 1;
+  return 0;
 }
 
 BoxStoreServices& Store() {
@@ -169,7 +169,7 @@ void FinishBox() {
     part = 0;
   } else if (s.outcome == kBoxOutcomeConfirmed) {
     if (mode == kBoxNew || mode == kBoxFromUntyped) {
-      if (Store().saveDeviceRecordAndParts(s.device, s.part)) {
+      if (!Store().saveDeviceRecordAndParts(s.originColumn, s.originRow, 0, 1, 0)) {
         EraseBoxSequenceDrawing();
         RestartModeCommand(mode);
         return;

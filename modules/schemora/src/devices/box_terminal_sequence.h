@@ -35,10 +35,11 @@ void RedrawBoxSequenceMarks();
 // (31740).
 void BoxTerminalSequenceCommand(int kind);
 
-// The store of the device with the box part placed, done by the device dialogs' store when it
-// is built: 0 stored. Until then it says "not built yet" and refuses; tests point it at a double.
+// The store of the current device with its box part placed at the origin cell (column, row),
+// the device dialogs' store registered at module start: 1 stored, 0 refused or failed. Until it
+// is registered it says "not built yet" and refuses; tests point it at a double.
 struct BoxStoreServices {
-  int (*saveDeviceRecordAndParts)(int device, int part);
+  int (*saveDeviceRecordAndParts)(int column, int row, int symbolFlag, int boxFlag, int fullFlag);
 };
 BoxStoreServices& BoxStore();
 void ResetBoxStore();

@@ -82,6 +82,8 @@ void SetCellPartPage(int column, int row, int page, int withPosition);
 // device given to a plain symbol on the sheet (0 nothing done, else the entry dialog's result).
 void PlacePickedSymbolCommand();
 int AssignDeviceToPlacedSymbol(int column, int row, int symbol, int highlight);
+// newdevice/: the device store the box commands call, registered at the init.
+void InstallBoxDeviceStore();
 
 // mirror/: command 10124, the contact mirror (its settings dialog, then the chosen run).
 void ContactMirrorCommand(HWND owner);

@@ -214,6 +214,7 @@ int InitCircuitModule() {
   LoadOrSaveBusWireDirections(1);
   LoadStoreDevicePartMoveSettings(1);
   ReadBoxPictureSettings();
+  InstallBoxDeviceStore();
   ViewSet();
   SetSrollButtom();
   WindowRedraw();

@@ -21,9 +21,12 @@ namespace {
 using namespace schemora;
 
 std::vector<std::pair<int, int>> g_stored;
-int g_storeResult = 0;
-int StoreDouble(int device, int part) {
-  g_stored.emplace_back(device, part);
+int g_storeResult = 1;
+int StoreDouble(int column, int row, int symbolFlag, int boxFlag, int fullFlag) {
+  EXPECT_EQ(symbolFlag, 0);
+  EXPECT_EQ(boxFlag, 1);
+  EXPECT_EQ(fullFlag, 0);
+  g_stored.emplace_back(column, row);
   return g_storeResult;
 }
 int g_dialogCalls = 0;
@@ -37,7 +40,7 @@ class BoxSequence : public ConnectCommandFixture {
   void SetUp() override {
     ConnectCommandFixture::SetUp();
     g_stored.clear();
-    g_storeResult = 0;
+    g_storeResult = 1;
     g_dialogCalls = 0;
     BoxStore() = BoxStoreServices{StoreDouble};
     BoxServices().runDeviceDialog = DialogDouble;
@@ -156,7 +159,7 @@ TEST_F(BoxSequence, PlacedPointsAndTheFinishedBoxOnTheGrid) {
   ClickAt(65, 199);   // top edge at 15
   BoxTerminalSequenceCommand(1);  // point 2 left unplaced
   BoxTerminalSequenceCommand(2);  // stop: point 3 too
-  ASSERT_EQ(g_stored, (std::vector<std::pair<int, int>>{{7, 1}}));
+  ASSERT_EQ(g_stored, (std::vector<std::pair<int, int>>{{10, 13}}));
   EXPECT_EQ(Point(0).ownerBox, 1);
   EXPECT_EQ(Point(0).side, -1);
   EXPECT_EQ(Point(0).position, 10);
@@ -218,14 +221,14 @@ TEST_F(BoxSequence, BackFinishAndNoMarkedPoint) {
 }
 
 TEST_F(BoxSequence, RefusedStoreMarksNothingAndWireAtABareBorderRefusesTheBox) {
-  g_storeResult = 1;
+  g_storeResult = 0;
   common::CurrentBoxes().points[0].ownerBox = 0;
   for (int i = 0; i < 4; ++i) Point(i).ownerBox = 0;
   RunBoxTerminalSequence(-1);
   EXPECT_EQ(g_stored.size(), 1u);
   for (uint32_t w : planes[0]) ASSERT_EQ(w, 0u);
 
-  g_storeResult = 0;
+  g_storeResult = 1;
   g_stored.clear();
   Kieg(9, 11) = sheet::kWireRight;  // a wire ending at the left side where no point is
   RunBoxTerminalSequence(-1);

@@ -1,0 +1,257 @@
+// The box device dialog (see box_device_dialog.h).
+#include "box_device_dialog.h"
+
+#include <string.h>
+
+#include <algorithm>
+
+#include <commctrl.h>
+#include <tabulon.h>
+
+#include "box_device_geometry.h"
+#include "box_picture_settings.h"
+#include "box_terminal_sequence.h"
+#include "common/base/dialog_placement.h"
+#include "common/base/user_ini.h"
+#include "common/devices/device_model.h"
+#include "device_terminal_question.h"
+#include "device_modify_dialog.h"
+#include "device_work_state.h"
+#include "frame/circuit_state.h"
+#include "frame/command_table.h"
+
+namespace schemora {
+
+namespace {
+
+constexpr int kNameCombo = 10409, kStateCombo = 10410, kUntypedButton = 10411, kTerminalList = 10412;
+constexpr int kSwitchA = 10405, kSwitchB = 10413, kPictureButton = 1663, kHelpButton = 2082;
+constexpr int kHelpTopic = 177;
+constexpr int kNameChars = 30;
+constexpr int kAnswerBack = 2, kAnswerCancel = 7;
+const char* const kStates[5] = {"\xdaj berendez\xe9s...", "Megl\xe9v\xf5 berendez\xe9s...",
+                                "Felhaszn\xe1lt berendez\xe9s...", "Bontand\xf3 berendez\xe9s...",
+                                "Cser\xe9lend\xf5 berendez\xe9s..."};
+
+// The dialog's screen position, remembered for the module's life: read once from User.ini,
+// written back when the dialog closes at another place than the one stored.
+struct RememberedPoint {
+  bool read = false;
+  int x = kUnsetWindowPosition, y = kUnsetWindowPosition;
+  int storedX = kUnsetWindowPosition, storedY = kUnsetWindowPosition;
+};
+RememberedPoint& Remembered() {
+  static RememberedPoint point;
+  return point;
+}
+const char kPositions[] = "Dialog-Positions";
+const char kKeyX[] = "BoxDevice.Point.X", kKeyY[] = "BoxDevice.Point.Y";
+
+void ReadRememberedPoint() {
+  RememberedPoint& p = Remembered();
+  if (p.read) return;
+  p.read = true;
+  int32_t x = kUnsetWindowPosition, y = kUnsetWindowPosition, dx = x, dy = y;
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  const int width = std::max(GetSystemMetrics(SM_CXMAXTRACK), 1), height = std::max(GetSystemMetrics(SM_CYMAXTRACK), 1);
+  ReadUserIniInt(kPositions, kKeyX, &x, &dx, std::min(left, kUnsetWindowPosition), width);
+  ReadUserIniInt(kPositions, kKeyY, &y, &dy, std::min(top, kUnsetWindowPosition), height);
+  p.x = p.storedX = x;
+  p.y = p.storedY = y;
+}
+
+void WriteRememberedPoint() {
+  RememberedPoint& p = Remembered();
+  WriteUserIniInt(kPositions, kKeyX, p.storedX, p.x);
+  WriteUserIniInt(kPositions, kKeyY, p.storedY, p.y);
+  p.storedX = p.x;
+  p.storedY = p.y;
+}
+
+int PointCount() {
+  const int n = common::CurrentDevice().terminalPointCount;
+  return n < 0 ? 0 : n > DEVICE_TERMINAL_POINTS ? DEVICE_TERMINAL_POINTS : n;
+}
+
+void AddColumn(HWND list, int index, const char* title, int width) {
+  LVCOLUMNA column = {};
+  column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+  column.pszText = const_cast<char*>(title);
+  column.cx = width;
+  column.iSubItem = index;
+  SendMessageA(list, LVM_INSERTCOLUMNA, index, reinterpret_cast<LPARAM>(&column));
+}
+
+// The box part the confirmed device's points go to: the one chosen for the device, else its
+// first free box part; -1 when every box part is placed.
+int BoxPartIndex() {
+  const int chosen = DeviceDialog().entry.selectedPart;
+  if (chosen >= 0 && chosen < DEVICE_BOX_PARTS) return chosen;
+  for (int i = 0; i < DEVICE_BOX_PARTS; ++i)
+    if (common::CurrentBoxes().boxes[i].state <= 0) return i;
+  return -1;
+}
+
+bool HasDevice() {
+  const int device = DeviceDialog().device;
+  return device > 0 || device == kDeviceBeingEntered;
+}
+
+void InitDialog(HWND dialog) {
+  DeviceDialogState& d = DeviceDialog();
+  SetNewHwnd(dialog);
+  ReadRememberedPoint();
+  MoveDialogToSavedPoint(dialog, Remembered().x, Remembered().y);
+  SendDlgItemMessageA(dialog, kStateCombo, CB_RESETCONTENT, 0, 0);
+  for (const char* s : kStates) SendDlgItemMessageA(dialog, kStateCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+  SendDlgItemMessageA(dialog, kStateCombo, CB_SETCURSEL, d.state >= 0 && d.state <= 4 ? d.state : 0, 0);
+  SendDlgItemMessageA(dialog, kNameCombo, CB_LIMITTEXT, kNameChars, 0);
+  SetDlgItemTextA(dialog, kNameCombo, d.name);
+  HWND list = GetDlgItem(dialog, kTerminalList);
+  AddColumn(list, 0, "Kapocs", 60);
+  AddColumn(list, 1, "Le\xedr\xe1s", 200);
+  FillBoxTerminalList(list);
+  if (BoxPictureSettings().boxPictureMode) LoadBoxPictureWorkingCopy();
+  const common::DeviceOptionSwitches& o = common::DeviceOptions();
+  CheckDlgButton(dialog, kSwitchA, o.drawSign ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, kSwitchB, o.drawPageReference ? BST_CHECKED : BST_UNCHECKED);
+  EnableWindow(GetDlgItem(dialog, IDOK), HasDevice());  // OK only with a device chosen or entered
+}
+
+// OK: the name question first (back keeps the dialog open, cancel ends it as Cancel), then the
+// chosen points are marked and the name taken.
+void Confirm(HWND dialog) {
+  DeviceDialogState& d = DeviceDialog();
+  if (!HasDevice()) {
+    MessageBeep(0);
+    return;
+  }
+  const int answer = AskDeviceTerminalNameErrors(dialog);
+  if (answer == kAnswerBack) return;
+  if (answer == kAnswerCancel) {
+    EndDialog(dialog, 0);
+    return;
+  }
+  const int part = BoxPartIndex();
+  if (part < 0) {
+    MessageBeep(0);
+    return;
+  }
+  MarkSelectedTerminals(GetDlgItem(dialog, kTerminalList));
+  char name[sizeof d.name] = {};
+  GetDlgItemTextA(dialog, kNameCombo, name, sizeof name);
+  memcpy(d.name, name, sizeof d.name);
+  d.name[sizeof d.name - 1] = 0;
+  BoxCommandState& s = BoxCommand();
+  s.outcome = kBoxOutcomeConfirmed;
+  s.device = d.device;
+  s.part = part + 1;
+  d.entry.selectedPart = part;
+  EndDialog(dialog, IDOK);
+}
+
+}  // namespace
+
+void FillBoxTerminalList(HWND list) {
+  SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
+  const DeviceBoxTable& table = common::CurrentBoxes();
+  int row = 0;
+  for (int i = 0; i < PointCount(); ++i) {
+    const DeviceTerminalPoint& p = table.points[i];
+    if (p.ownerBox > 0) continue;
+    char name[sizeof p.name + 1] = {}, description[sizeof p.description + 1] = {};
+    memcpy(name, p.name, sizeof p.name);
+    memcpy(description, p.description, sizeof p.description);
+    LVITEMA item = {};
+    item.mask = LVIF_TEXT | LVIF_PARAM;
+    item.iItem = row;
+    item.pszText = name;
+    item.lParam = i;
+    const int at = static_cast<int>(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+    LVITEMA sub = {};
+    sub.iSubItem = 1;
+    sub.pszText = description;
+    SendMessageA(list, LVM_SETITEMTEXTA, at, reinterpret_cast<LPARAM>(&sub));
+    ++row;
+  }
+}
+
+void MarkSelectedTerminals(HWND list) {
+  DeviceBoxTable& table = common::CurrentBoxes();
+  for (int at = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)); at >= 0;
+       at = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, at, LVNI_SELECTED))) {
+    LVITEMA item = {};
+    item.mask = LVIF_PARAM;
+    item.iItem = at;
+    if (!SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item))) continue;
+    const int index = static_cast<int>(item.lParam);
+    if (index >= 0 && index < PointCount() && table.points[index].ownerBox <= 0)
+      table.points[index].ownerBox = kMarkedForPlacing;
+  }
+}
+
+int RunBoxDeviceDialog() {
+  const INT_PTR result = DialogBoxParamA(Resources(), "DobozMegadBox", MainWindow(), DobozKeszulekMegadDlg, 0);
+  return result == IDOK ? IDOK : 0;
+}
+
+}  // namespace schemora
+
+using namespace schemora;
+
+extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG:
+      InitDialog(dialog);
+      return TRUE;
+    case WM_MOVE: {
+      RECT r{};
+      if (GetWindowRect(dialog, &r)) {
+        Remembered().x = r.left;
+        Remembered().y = r.top;
+      }
+      return FALSE;
+    }
+    case WM_DESTROY:
+      WriteRememberedPoint();
+      return FALSE;
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case kStateCombo:
+          if (HIWORD(wParam) == CBN_SELCHANGE) {
+            const int state = static_cast<int>(SendDlgItemMessageA(dialog, kStateCombo, CB_GETCURSEL, 0, 0));
+            if (state >= 0 && state <= 4) DeviceDialog().state = state;
+          }
+          return TRUE;
+        case kSwitchA:
+        case kSwitchB: {
+          common::DeviceOptionSwitches& o = common::DeviceOptions();
+          bool& on = LOWORD(wParam) == kSwitchA ? o.drawSign : o.drawPageReference;
+          on = !on;
+          CheckDlgButton(dialog, LOWORD(wParam), on ? BST_CHECKED : BST_UNCHECKED);
+          return TRUE;
+        }
+        case kPictureButton:
+          ReportNotBuilt(kPictureButton, "box picture settings \"BoxPeacePictureSet\"");
+          return TRUE;
+        case kHelpButton:
+          OpenDeviceHelp(dialog, kHelpTopic);
+          return TRUE;
+        case kUntypedButton: {
+          BoxCommandState& s = BoxCommand();
+          s.outcome = kBoxOutcomeUntyped;
+          s.part = BoxPartIndex() + 1;
+          EndDialog(dialog, IDOK);
+          return TRUE;
+        }
+        case IDOK:
+          Confirm(dialog);
+          return TRUE;
+        case IDCANCEL:
+          EndDialog(dialog, 0);
+          return TRUE;
+      }
+      break;
+  }
+  return FALSE;
+}

@@ -1,0 +1,34 @@
+// The box commands store a box device through the device dialogs' store: the box part the box
+// dialog chose, its size from the placed rectangle and the working device-name block go with it.
+#include <string.h>
+
+#include "devices/box_device_geometry.h"
+#include "devices/box_terminal_sequence.h"
+#include "devices/device_work_state.h"
+#include "device_store.h"
+#include "frame/feature_steps.h"
+
+namespace schemora {
+
+namespace {
+
+int StoreBoxDevice(int column, int row, int symbolFlag, int boxFlag, int fullFlag) {
+  const BoxCommandState& s = BoxCommand();
+  DeviceDialogState& d = DeviceDialog();
+  DeviceDialogState::NewDeviceEntry& e = d.entry;
+  if (boxFlag) {
+    if (s.part < 1 || s.part > DEVICE_BOX_PARTS) return 0;
+    e.selectedPart = s.part - 1;
+    e.boxWidth = static_cast<int16_t>(s.width);
+    e.boxHeight = static_cast<int16_t>(s.rows);
+    static_assert(sizeof e.boxPicture == sizeof d.nameBlock, "the name block is the part picture block");
+    memcpy(e.boxPicture, &d.nameBlock, sizeof e.boxPicture);
+  }
+  return SaveDeviceRecordAndParts(column, row, symbolFlag, boxFlag, fullFlag);
+}
+
+}  // namespace
+
+void InstallBoxDeviceStore() { BoxStore().saveDeviceRecordAndParts = StoreBoxDevice; }
+
+}  // namespace schemora

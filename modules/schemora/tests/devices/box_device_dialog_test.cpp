@@ -1,0 +1,164 @@
+// The box device dialog: the terminal list offers the device's points that belong to no box
+// part; OK marks the selected ones for placing and takes the name; the untyped button ends with
+// outcome 2 even with a device filled in; Cancel leaves the outcome and the points alone.
+#include <string.h>
+
+#include <commctrl.h>
+#include <standin/ui_script.h>
+
+#include "common/base/user_ini.h"
+#include "common/devices/device_checks.h"
+#include "common/devices/device_model.h"
+#include "devices/box_device_dialog.h"
+#include "devices/box_device_geometry.h"
+#include "devices/box_terminal_sequence.h"
+#include "devices/device_work_state.h"
+#include "device_store_fixture.h"
+
+namespace schemoratest {
+namespace {
+
+using namespace schemora;
+using standin::ui::AnswerNextDialog;
+using standin::ui::ClickOn;
+using standin::ui::RunCode;
+using standin::ui::TypeText;
+
+constexpr int kTerminalList = 10412;
+
+class BoxDeviceDialog : public DeviceStoreFixture {
+ protected:
+  void SetUp() override {
+    DeviceStoreFixture::SetUp();
+    StoreDevice(5, "A", "A1", 0);
+    ReadDeviceWorkRecord(Unit(), 5, 1, 1);
+    DeviceBoxTable& t = common::CurrentBoxes();
+    common::CurrentDevice().terminalPointCount = 4;
+    const char* names[4] = {"X1", "X2", "X3", "X4"};
+    for (int i = 0; i < 4; ++i) snprintf(t.points[i].name, sizeof t.points[i].name, "%s", names[i]);
+    t.points[1].ownerBox = 2;  // X2 is on box part 2 already
+    t.boxes[0].state = 2;      // part 1 placed: the first free box part is 2
+    t.boxes[1].state = 0;
+    DeviceDialog().device = 5;
+    DeviceDialog().entry.selectedPart = -1;
+    BoxCommand() = BoxCommandState();
+  }
+  void TearDown() override {
+    BoxCommand() = BoxCommandState();
+    DeviceStoreFixture::TearDown();
+  }
+  static std::vector<std::string> ListedNames(HWND dialog) {
+    HWND list = GetDlgItem(dialog, kTerminalList);
+    std::vector<std::string> names;
+    const int n = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i) {
+      char text[16] = {};
+      LVITEMA item = {};
+      item.iSubItem = 0;
+      item.pszText = text;
+      item.cchTextMax = sizeof text;
+      SendMessageA(list, LVM_GETITEMTEXTA, i, reinterpret_cast<LPARAM>(&item));
+      names.emplace_back(text);
+    }
+    return names;
+  }
+  static void SelectRows(HWND dialog, std::initializer_list<int> rows) {
+    HWND list = GetDlgItem(dialog, kTerminalList);
+    for (int row : rows) {
+      LVITEMA state = {};
+      state.stateMask = LVIS_SELECTED;
+      state.state = LVIS_SELECTED;
+      SendMessageA(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&state));
+    }
+  }
+  static int Owner(int i) { return common::CurrentBoxes().points[i].ownerBox; }
+};
+
+TEST_F(BoxDeviceDialog, OkMarksTheSelectedFreePointsAndTakesTheName) {
+  std::vector<std::string> listed;
+  AnswerNextDialog("DobozMegadBox", IDOK,
+                   {RunCode([&](HWND dialog) { listed = ListedNames(dialog); }),
+                    RunCode([](HWND dialog) { SelectRows(dialog, {0, 2}); }), TypeText(10409, "Control box")});
+  EXPECT_EQ(RunBoxDeviceDialog(), IDOK);
+  EXPECT_EQ(listed, (std::vector<std::string>{"X1", "X3", "X4"}));
+  EXPECT_EQ(Owner(0), kMarkedForPlacing);
+  EXPECT_EQ(Owner(1), 2) << "a point on another box part stays there";
+  EXPECT_EQ(Owner(2), 0);
+  EXPECT_EQ(Owner(3), kMarkedForPlacing);
+  EXPECT_EQ(BoxCommand().outcome, kBoxOutcomeConfirmed);
+  EXPECT_EQ(BoxCommand().device, 5);
+  EXPECT_EQ(BoxCommand().part, 2) << "the first free box part";
+  EXPECT_STREQ(DeviceDialog().name, "Control box");
+}
+
+TEST_F(BoxDeviceDialog, OkWithoutADeviceIsGreyedAndKeepsTheDialogOpen) {
+  DeviceDialog().device = 0;
+  bool stillOpen = false, okEnabled = true;
+  AnswerNextDialog("DobozMegadBox", IDCANCEL,
+                   {RunCode([](HWND dialog) { SelectRows(dialog, {0}); }), RunCode([&](HWND dialog) {
+                      okEnabled = IsWindowEnabled(GetDlgItem(dialog, IDOK)) != 0;
+                      SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+                      stillOpen = Owner(0) == 0 && BoxCommand().outcome == kBoxOutcomeNone;
+                    })});
+  EXPECT_EQ(RunBoxDeviceDialog(), 0);
+  EXPECT_TRUE(stillOpen);
+  EXPECT_FALSE(okEnabled);
+  EXPECT_EQ(Owner(0), 0);
+}
+
+TEST_F(BoxDeviceDialog, TheDesignationAndTableSwitchesToggleTheWorkingCopy) {
+  common::DeviceOptions().drawSign = true;
+  common::DeviceOptions().drawPageReference = true;
+  UINT shown[2] = {}, after[2] = {};
+  AnswerNextDialog("DobozMegadBox", IDCANCEL,
+                   {RunCode([&](HWND dialog) {
+                      shown[0] = IsDlgButtonChecked(dialog, 10405);
+                      shown[1] = IsDlgButtonChecked(dialog, 10413);
+                    }),
+                    ClickOn(10413), RunCode([&](HWND dialog) {
+                      after[0] = IsDlgButtonChecked(dialog, 10405);
+                      after[1] = IsDlgButtonChecked(dialog, 10413);
+                    })});
+  RunBoxDeviceDialog();
+  EXPECT_EQ(shown[0], BST_CHECKED);
+  EXPECT_EQ(shown[1], BST_CHECKED);
+  EXPECT_EQ(after[0], BST_CHECKED);
+  EXPECT_EQ(after[1], BST_UNCHECKED);
+  EXPECT_TRUE(common::DeviceOptions().drawSign);
+  EXPECT_FALSE(common::DeviceOptions().drawPageReference);
+}
+
+TEST_F(BoxDeviceDialog, TheDialogOpensWhereItWasLastClosed) {
+  AnswerNextDialog("DobozMegadBox", IDCANCEL, {RunCode([](HWND dialog) {
+                     RECT r{};
+                     GetWindowRect(dialog, &r);
+                     MoveWindow(dialog, 120, 90, r.right - r.left, r.bottom - r.top, TRUE);
+                   })});
+  RunBoxDeviceDialog();
+  int32_t x = 0, y = 0, dx = -1, dy = -1;
+  ReadUserIniInt("Dialog-Positions", "BoxDevice.Point.X", &x, &dx, -20000, 20000);
+  ReadUserIniInt("Dialog-Positions", "BoxDevice.Point.Y", &y, &dy, -20000, 20000);
+  EXPECT_EQ(x, 120);
+  EXPECT_EQ(y, 90);
+  RECT opened{};
+  AnswerNextDialog("DobozMegadBox", IDCANCEL, {RunCode([&](HWND dialog) { GetWindowRect(dialog, &opened); })});
+  RunBoxDeviceDialog();
+  EXPECT_EQ(opened.left, 120);
+  EXPECT_EQ(opened.top, 90);
+}
+
+TEST_F(BoxDeviceDialog, TheUntypedButtonEndsWithOutcome2AndCancelWith0) {
+  AnswerNextDialog("DobozMegadBox", 0, {RunCode([](HWND dialog) { SelectRows(dialog, {0}); }), ClickOn(10411)});
+  EXPECT_EQ(RunBoxDeviceDialog(), IDOK);
+  EXPECT_EQ(BoxCommand().outcome, kBoxOutcomeUntyped);
+  EXPECT_EQ(Owner(0), 0) << "nothing is marked for an untyped box";
+
+  BoxCommand() = BoxCommandState();
+  AnswerNextDialog("DobozMegadBox", IDCANCEL, {RunCode([](HWND dialog) { SelectRows(dialog, {0}); })});
+  EXPECT_EQ(RunBoxDeviceDialog(), 0);
+  EXPECT_EQ(BoxCommand().outcome, kBoxOutcomeNone);
+  EXPECT_EQ(Owner(0), 0);
+}
+
+}  // namespace
+}  // namespace schemoratest

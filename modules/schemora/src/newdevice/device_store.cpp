@@ -84,7 +84,8 @@ int SaveDeviceRecordAndParts(int column, int row, int symbolFlag, int boxFlag, i
   common::DeviceModelState& m = common::Devices();
   DeviceWorkRecord& w = common::CurrentDevice();
   const int unit = Unit();
-  if (d.device < 0 && d.device != kDeviceBeingEntered) return 0;
+  // Only a stored device (above 0) or the one being entered is stored: 0 is no device at all.
+  if (d.device == 0 || (d.device < 0 && d.device != kDeviceBeingEntered)) return 0;
 
   int madeGroup = 0, madeDevice = 0;
   bool madeEntry = false;

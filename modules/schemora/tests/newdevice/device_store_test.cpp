@@ -179,6 +179,16 @@ TEST_F(NewDeviceStore, AFullCodeTableRefusesANewCodeWithTheSystemMessage) {
   EXPECT_EQ(CodeCount(), DESIGNATION_CODES);
 }
 
+TEST_F(NewDeviceStore, WithoutADeviceNothingIsStored) {
+  for (int device : {0, -1}) {
+    EnterNewDevice("K");
+    DeviceDialog().device = device;
+    EXPECT_EQ(SaveDeviceRecordAndParts(20, 24, 1, 0, 0), 0) << device;
+    EXPECT_EQ(CodeCount(), 0) << device;
+    EXPECT_FALSE(ElementExists(1)) << device;
+  }
+}
+
 // The field store's device level is filled to its capacity (at most the 4090 numbers the cells
 // hold): the next new device gets no number.
 TEST_F(NewDeviceStore, WithEveryDeviceNumberTakenANewDeviceIsRefusedWithItsMessage) {

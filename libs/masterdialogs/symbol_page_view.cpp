@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include <commctrl.h>
+#include <drawcore.h>
+#include <htmlhelp.h>
 #include <hubrix/messages.h>
 #include <hubrix/qualified.h>
 #include <hubrix/tooltips.h>
@@ -35,6 +37,7 @@ enum {
   kUngroupedText = 168, kNoGroupsText = 169, kProperties = 4103,
 };
 constexpr int kGroupSlots = 64;
+constexpr int kHelpTopic = 117;
 constexpr int kFirstTitle = 20780;
 
 struct PageViewRun {
@@ -452,6 +455,13 @@ void InitPageView(HWND dialog) {
   SetUpMode(dialog);
 }
 
+// F1 and the help button: the page view's topic of the database help.
+void ShowPageViewHelp(HWND dialog) {
+  char file[MAX_PATH] = {0};
+  SetSystemHelpName("Database", file, sizeof file);
+  HtmlHelpA(dialog, file, HH_HELP_CONTEXT, kHelpTopic);
+}
+
 // The view options: the working copies the dialog edits.
 struct ViewOptions {
   int matchFlag = 0;
@@ -474,7 +484,7 @@ void ShowRowHeight(HWND dialog, int rowHeight) {
   EnableRowHeightSpin(dialog, rowHeight);
 }
 
-INT_PTR CALLBACK SymbolViewOptionsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK SymbolViewOptionsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   ViewOptions& o = g_options;
   switch (message) {
     case WM_INITDIALOG:
@@ -485,6 +495,19 @@ INT_PTR CALLBACK SymbolViewOptionsDlgProc(HWND dialog, UINT message, WPARAM wPar
       SendDlgItemMessageA(dialog, kNumberEdit, EM_LIMITTEXT, 4, 0);
       ShowRowHeight(dialog, o.rowHeight);
       return TRUE;
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item || (item->CtlID != kNumberUp && item->CtlID != kNumberDown)) return FALSE;
+      DrawRepeatingSpinButton(dialog, item, kNumberUp);
+      return TRUE;
+    }
+    case WM_TIMER:
+      if (wParam != kSpinRepeatTimer) return FALSE;
+      IncrementButtonTimer(1, dialog);
+      return TRUE;
+    case WM_DESTROY:
+      KillTimer(dialog, kSpinRepeatTimer);
+      return FALSE;
     case WM_COMMAND: {
       const int id = LOWORD(wParam), code = HIWORD(wParam);
       switch (id) {
@@ -500,8 +523,7 @@ INT_PTR CALLBACK SymbolViewOptionsDlgProc(HWND dialog, UINT message, WPARAM wPar
           const int value = atoi(text);
           if (code == EN_CHANGE) {
             o.rowHeight = value;
-            EnableWindow(GetDlgItem(dialog, kNumberDown), value > 4);
-            EnableWindow(GetDlgItem(dialog, kNumberUp), true);
+            EnableRowHeightSpin(dialog, value);
           } else if (code == EN_KILLFOCUS && (value < 4 || value > 28)) {
             MessageBeep(0);
             ShowRowHeight(dialog, value < 4 ? 4 : 28);
@@ -510,6 +532,8 @@ INT_PTR CALLBACK SymbolViewOptionsDlgProc(HWND dialog, UINT message, WPARAM wPar
         }
         case kNumberUp:
         case kNumberDown: {
+          // Owner-drawn, the buttons also tell of being pressed and let go: only a click steps.
+          if (code != BN_CLICKED) return TRUE;
           const bool up = id == kNumberUp;
           if (up ? o.rowHeight > 27 : o.rowHeight <= 4) {
             MessageBeep(0);
@@ -696,6 +720,7 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (item && item->CtlID == static_cast<UINT>(kPageList)) DrawSymbolCardRow(item, &r.desc, r.cards);
+      if (item && (item->CtlID == kNumberUp || item->CtlID == kNumberDown)) DrawRepeatingSpinButton(dialog, item, kNumberUp);
       return TRUE;
     }
     case WM_NOTIFY: {
@@ -768,6 +793,7 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
           return TRUE;
         case kNumberUp:
         case kNumberDown: {
+          if (code != BN_CLICKED) return TRUE;
           char text[8] = {0};
           GetDlgItemTextA(dialog, kNumberEdit, text, 5);
           const int number = atoi(text);
@@ -803,7 +829,7 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
           if (chosen && ModeOf(s) == kModeNumber) ShowNumber(dialog);
           return TRUE;
         }
-        case kHelp: ReportNotBuilt(kHelp, "help topic 117"); return TRUE;
+        case kHelp: ShowPageViewHelp(dialog); return TRUE;
         case kOptions: RunSymbolViewOptions(dialog); return TRUE;
         case kProperties: ShowProperties(dialog); return TRUE;
         case kSearchEdit:
@@ -849,6 +875,9 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
       }
       return FALSE;
     }
+    case WM_HELP:
+      ShowPageViewHelp(dialog);
+      return TRUE;
     case WM_SETCURSOR:
       CallToolTipWindow(&r.tips, dialog, wParam, lParam);
       return FALSE;
@@ -858,6 +887,10 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
     case WM_TIMER:
       if (wParam == TOOLTIP_TIMER) {
         CallTimerToolTipWindow(&r.tips, dialog);
+        return TRUE;
+      }
+      if (wParam == kSpinRepeatTimer) {
+        IncrementButtonTimer(1, dialog);
         return TRUE;
       }
       return FALSE;
@@ -905,6 +938,7 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
     }
     case WM_DESTROY:
       if (r.list) CloseListControl(&r.list, &r.desc, kUserListIni);
+      KillTimer(dialog, kSpinRepeatTimer);
       DestroyToolTipWindow(&r.tips, dialog);
       if (r.header) DeleteObject(r.header);
       r.header = nullptr;

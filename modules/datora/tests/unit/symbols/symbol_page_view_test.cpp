@@ -11,6 +11,8 @@
 #include <vector>
 
 #include <commctrl.h>
+#include <standin/call_log.h>
+#include <standin/user_internal.h>
 #include <tabulon.h>
 
 #include "common/masterdata/masterdata_files.h"
@@ -192,6 +194,109 @@ TEST_F(SymbolPageViewTest, TheOptionsChangeTheRowHeightWithinItsBoundsAndHideThe
   standin::ui::AnswerNextDialog("SymbolSelectSet_Circiut_Box", IDCANCEL, {standin::ui::TypeText(1828, "5")});
   SelectSymbolDlg(mainWindow, 0);
   EXPECT_EQ(afterCancel, 10);
+}
+
+TEST_F(SymbolPageViewTest, F1AndTheHelpButtonOpenThePageViewsTopicOfTheDatabaseHelp) {
+  standin::ClearCallLog();
+  standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDCANCEL,
+                                {ClickOn(2082), RunCode([](HWND d) { SendMessageA(d, WM_HELP, 0, 0); })});
+  SelectSymbolDlg(mainWindow, 0);
+  std::vector<std::string> help;
+  for (const std::string& call : standin::CallLog())
+    if (call.rfind("HtmlHelp ", 0) == 0) help.push_back(call);
+  ASSERT_EQ(help.size(), 2u);
+  for (const std::string& call : help) {
+    EXPECT_NE(call.find("Database"), std::string::npos) << call;
+    EXPECT_EQ(call.substr(call.size() - 19), "HH_HELP_CONTEXT 117") << call;
+  }
+}
+
+// Holding a row height button: drawn pressed, it repeats its step on timer 32000 while the mouse
+// button stays down, and stops at the bound with a beep.
+TEST_F(SymbolPageViewTest, AHeldRowHeightButtonRepeatsUntilReleasedOrAtItsBound) {
+  auto hold = [](HWND d, int button, int ticks) {
+    DRAWITEMSTRUCT item;
+    memset(&item, 0, sizeof item);
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = static_cast<UINT>(button);
+    item.hwndItem = GetDlgItem(d, button);
+    item.itemState = ODS_SELECTED;
+    GetClientRect(item.hwndItem, &item.rcItem);
+    standin::user::SetKeyDown(VK_LBUTTON, true);
+    SendMessageA(d, WM_DRAWITEM, static_cast<WPARAM>(button), reinterpret_cast<LPARAM>(&item));
+    for (int tick = 0; tick < ticks; ++tick) SendMessageA(d, WM_TIMER, 32000, 0);
+  };
+  auto text = [](HWND d) {
+    char t[16] = {0};
+    GetDlgItemTextA(d, 1828, t, sizeof t);
+    return std::string(t);
+  };
+  std::string held, released, atTop;
+  int beepsAtTop = 0;
+  bool upAtTop = true;
+  standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDCANCEL, {ClickOn(32135)});
+  standin::ui::AnswerNextDialog(
+      "SymbolSelectSet_Circiut_Box", IDOK,
+      {RunCode([&](HWND d) {
+         hold(d, 1849, 3);
+         held = text(d);
+         standin::user::SetKeyDown(VK_LBUTTON, false);
+         SendMessageA(d, WM_TIMER, 32000, 0);
+         SendMessageA(d, WM_TIMER, 32000, 0);
+         released = text(d);
+       }),
+       standin::ui::TypeText(1828, "26"), RunCode([&](HWND d) {
+         const int before = Beeps();
+         hold(d, 1849, 4);
+         standin::user::SetKeyDown(VK_LBUTTON, false);
+         beepsAtTop = Beeps() - before;
+         atTop = text(d);
+         upAtTop = IsWindowEnabled(GetDlgItem(d, 1849)) != 0;
+       })});
+  SelectSymbolDlg(mainWindow, 0);
+  EXPECT_EQ(held, "13") << "three repeats from 10";
+  EXPECT_EQ(released, "13") << "the timer stops with the mouse button";
+  EXPECT_EQ(atTop, "28");
+  EXPECT_EQ(beepsAtTop, 2) << "the two steps past 28 beep";
+  EXPECT_FALSE(upAtTop);
+  EXPECT_EQ(datora::PageView().rowHeight, 28);
+}
+
+// The row height typed: the buttons follow it, and leaving the edit puts a value outside 4..28 on
+// its bound with a beep.
+TEST_F(SymbolPageViewTest, ATypedRowHeightEnablesTheButtonsAndIsClampedWhenTheEditIsLeft) {
+  struct Case {
+    const char* typed;
+    bool up, down;
+    const char* left;
+    int beeps;
+  } const cases[] = {
+      {"4", true, false, "4", 0},  {"5", true, true, "5", 0},    {"27", true, true, "27", 0},
+      {"28", false, true, "28", 0}, {"40", false, true, "28", 1}, {"2", true, false, "4", 1},
+  };
+  for (const Case& c : cases) {
+    bool up = false, down = false;
+    std::string left;
+    int beeps = -1;
+    standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDCANCEL, {ClickOn(32135)});
+    standin::ui::AnswerNextDialog("SymbolSelectSet_Circiut_Box", IDCANCEL,
+                                  {standin::ui::TypeText(1828, c.typed), RunCode([&](HWND d) {
+                                     up = IsWindowEnabled(GetDlgItem(d, 1849)) != 0;
+                                     down = IsWindowEnabled(GetDlgItem(d, 1850)) != 0;
+                                     const int before = Beeps();
+                                     SendMessageA(d, WM_COMMAND, MAKEWPARAM(1828, EN_KILLFOCUS),
+                                                  reinterpret_cast<LPARAM>(GetDlgItem(d, 1828)));
+                                     beeps = Beeps() - before;
+                                     char t[16] = {0};
+                                     GetDlgItemTextA(d, 1828, t, sizeof t);
+                                     left = t;
+                                   })});
+    SelectSymbolDlg(mainWindow, 0);
+    EXPECT_EQ(up, c.up) << c.typed;
+    EXPECT_EQ(down, c.down) << c.typed;
+    EXPECT_EQ(left, c.left) << c.typed;
+    EXPECT_EQ(beeps, c.beeps) << c.typed;
+  }
 }
 
 TEST_F(SymbolPageViewTest, TheNameSearchNarrowsTheCardsAndItsMatchListChoosesOne) {

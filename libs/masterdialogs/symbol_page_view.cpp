@@ -14,6 +14,7 @@
 #include <hubrix/tooltips.h>
 #include <tabulon.h>
 
+#include "common/base/module_state.h"
 #include "common/lists/list_control.h"
 #include "libs/datascope/scope_combo.h"
 #include "common/masterdata/symbol_frames.h"
@@ -22,6 +23,7 @@
 #include "libs/masterdialogs/dialog_host.h"
 #include "libs/masterdialogs/symbol_cards.h"
 #include "libs/masterdialogs/symbol_select.h"
+#include "records/ond.h"
 
 namespace datora {
 
@@ -48,6 +50,7 @@ struct PageViewRun {
   bool filling = false;
   RECT created = {0, 0, 0, 0};
   HBRUSH header = nullptr;
+  HBITMAP setUpTool = nullptr;  // the options button's picture from the central library
   ToolTipSet tips = {};
   COLORREF headerColour = 0xD0D0D0;
   int32_t defaultWidths[kListMaxColumns] = {};
@@ -427,6 +430,12 @@ void InitPageView(HWND dialog) {
   SetToolTipWindow(&r.tips, dialog, kProperties, 1673, TOOLTIP_SOURCE_MODULE);
   SetToolTipWindow(&r.tips, dialog, kGridView, 331, TOOLTIP_SOURCE_MODULE);
   SetToolTipWindow(&r.tips, dialog, kOptions, 1676, TOOLTIP_SOURCE_MODULE);
+  const Ond* ond = common::Module().ond;
+  r.setUpTool = ond && ond->hubrix_resources ? LoadBitmapA(ond->hubrix_resources, "SetUpTool") : nullptr;
+  if (r.setUpTool) {
+    SetBmpBackColor(dialog, r.setUpTool);
+    SendDlgItemMessageA(dialog, kOptions, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(r.setUpTool));
+  }
   if (!s.caption.empty()) SetWindowTextA(dialog, s.caption.c_str());
   SendDlgItemMessageA(dialog, kNumberEdit, EM_LIMITTEXT, 4, 0);
   if (s.choice && (s.choice->mode & ~kModeUngroupedShown) == 0) s.choice->mode |= kModeList;
@@ -942,6 +951,8 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
       DestroyToolTipWindow(&r.tips, dialog);
       if (r.header) DeleteObject(r.header);
       r.header = nullptr;
+      if (r.setUpTool) DeleteObject(r.setUpTool);
+      r.setUpTool = nullptr;
       CloseViewsWindow();
       r.dialog = nullptr;
       return FALSE;

@@ -196,6 +196,24 @@ TEST_F(SymbolPageViewTest, TheOptionsChangeTheRowHeightWithinItsBoundsAndHideThe
   EXPECT_EQ(afterCancel, 10);
 }
 
+TEST_F(SymbolPageViewTest, TheOptionsButtonShowsTheCentralLibrarysSettingsPicture) {
+  auto picture = [&] {
+    LRESULT shown = -1;
+    standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDCANCEL, {RunCode([&](HWND d) {
+                                    shown = SendDlgItemMessageA(d, 32135, BM_GETIMAGE, IMAGE_BITMAP, 0);
+                                  })});
+    SelectSymbolDlg(mainWindow, 0);
+    return shown;
+  };
+  HMODULE central = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\HubrixHunRc.dll");
+  ASSERT_NE(central, nullptr);
+  ond->hubrix_resources = central;
+  EXPECT_NE(picture(), 0);
+  ond->hubrix_resources = nullptr;
+  FreeLibrary(central);
+  EXPECT_EQ(picture(), 0) << "without the central library's resources the button keeps its text";
+}
+
 TEST_F(SymbolPageViewTest, F1AndTheHelpButtonOpenThePageViewsTopicOfTheDatabaseHelp) {
   standin::ClearCallLog();
   standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDCANCEL,

@@ -229,6 +229,68 @@ TEST_F(SymbolPageViewTest, F1AndTheHelpButtonOpenThePageViewsTopicOfTheDatabaseH
   }
 }
 
+// The layout by mode: OK at the bottom right of the client, Cancel beside it in group mode and above
+// it otherwise, the list between the mode box and the bottom band; in number mode the two spin
+// buttons halve the height of the number edit at its right.
+TEST_F(SymbolPageViewTest, TheLayoutPutsTheButtonsAndTheBandOfEachMode) {
+  auto rectOf = [](HWND d, int id) {
+    RECT r = {0, 0, 0, 0};
+    GetWindowRect(GetDlgItem(d, id), &r);
+    MapWindowPoints(nullptr, d, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  };
+  struct Case {
+    int mode;
+    bool cancelBeside;
+  } const cases[] = {{datora::kModeList, false}, {datora::kModeGroups, true}, {datora::kModeSearch, false}, {datora::kModeNumber, false}};
+  for (const Case& c : cases) {
+    choice.mode = c.mode;
+    choice.number = 3;
+    RECT client = {}, ok = {}, cancel = {}, list = {}, box = {}, header = {}, edit = {}, up = {}, down = {};
+    RECT bigger = {};
+    standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDCANCEL, {RunCode([&](HWND d) {
+                                    GetClientRect(d, &client);
+                                    ok = rectOf(d, IDOK);
+                                    cancel = rectOf(d, IDCANCEL);
+                                    list = rectOf(d, datora::kPageList);
+                                    box = rectOf(d, 32110);
+                                    header = rectOf(d, 1110);
+                                    edit = rectOf(d, 1828);
+                                    up = rectOf(d, 1849);
+                                    down = rectOf(d, 1850);
+                                    RECT outer;
+                                    GetWindowRect(d, &outer);
+                                    SetWindowPos(d, nullptr, 0, 0, outer.right - outer.left + 100, outer.bottom - outer.top + 80,
+                                                 SWP_NOMOVE | SWP_NOZORDER);
+                                    GetClientRect(d, &client);
+                                    bigger = rectOf(d, IDOK);
+                                  })});
+    SelectSymbolDlg(mainWindow, 0);
+    const int fx = GetSystemMetrics(SM_CXFRAME), fy = GetSystemMetrics(SM_CYFRAME);
+    EXPECT_EQ(bigger.right, client.right - fx) << c.mode << ": OK follows the right edge";
+    EXPECT_EQ(bigger.bottom, client.bottom - fy) << c.mode << ": and the bottom";
+    EXPECT_EQ(ok.right - ok.left, bigger.right - bigger.left) << c.mode << ": OK keeps its template size";
+    if (c.cancelBeside) {
+      EXPECT_EQ(cancel.top, ok.top) << c.mode;
+      EXPECT_LT(cancel.right, ok.left) << c.mode;
+    } else {
+      EXPECT_EQ(cancel.left, ok.left) << c.mode;
+      EXPECT_LT(cancel.bottom, ok.top) << c.mode;
+    }
+    EXPECT_EQ(header.left, fx) << c.mode;
+    EXPECT_GT(box.top, header.bottom) << c.mode;
+    EXPECT_GT(list.top, box.bottom) << c.mode;
+    EXPECT_LT(list.bottom, cancel.top) << c.mode << ": the list ends above the band";
+    if (c.mode == datora::kModeNumber) {
+      EXPECT_EQ(up.left, edit.right);
+      EXPECT_EQ(up.top, edit.top);
+      EXPECT_EQ(down.top, up.bottom);
+      EXPECT_EQ(down.bottom, edit.bottom);
+      EXPECT_LT(edit.bottom, cancel.top) << "the number row above Cancel";
+    }
+  }
+}
+
 // Holding a row height button: drawn pressed, it repeats its step on timer 32000 while the mouse
 // button stays down, and stops at the bound with a beep.
 TEST_F(SymbolPageViewTest, AHeldRowHeightButtonRepeatsUntilReleasedOrAtItsBound) {

@@ -18,4 +18,14 @@ void ReportNotBuilt(int id, const char* subject) {
   MessageLine(32000, Resources());
 }
 
+void DrawRepeatingSpinButton(HWND dialog, const DRAWITEMSTRUCT* item, int upId) {
+  if (!item) return;
+  RECT place = item->rcItem;
+  const bool up = static_cast<int>(item->CtlID) == upId;
+  const bool pressed = (item->itemState & ODS_SELECTED) != 0;
+  DrawFrameControl(item->hDC, &place, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0u));
+  DrawTextA(item->hDC, up ? "+" : "-", 1, &place, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  CheckIncrementButton(item, up ? 1 : 2, dialog);
+}
+
 }  // namespace datora

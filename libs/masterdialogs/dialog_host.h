@@ -15,4 +15,10 @@ HINSTANCE Resources();
 // "<id>: <subject> - not built yet" on the message line.
 void ReportNotBuilt(int id, const char* subject);
 
+// The dialogs' owner-drawn spin buttons: "+" for upId, "-" for the other, drawn pressed while held;
+// a held one repeats its click on the dialog's timer kSpinRepeatTimer, which the dialog passes to
+// IncrementButtonTimer and kills when it goes.
+constexpr UINT_PTR kSpinRepeatTimer = 32000;
+void DrawRepeatingSpinButton(HWND dialog, const DRAWITEMSTRUCT* item, int upId);
+
 }  // namespace datora

@@ -7,11 +7,14 @@
 #include <algorithm>
 
 #include <commctrl.h>
+#include <drawcore.h>
+#include <htmlhelp.h>
 #include <hubrix/messages.h>
 #include <hubrix/qualified.h>
 #include <hubrix/tooltips.h>
 #include <tabulon.h>
 
+#include "common/base/module_state.h"
 #include "common/lists/list_control.h"
 #include "libs/datascope/scope_combo.h"
 #include "common/masterdata/symbol_frames.h"
@@ -20,6 +23,7 @@
 #include "libs/masterdialogs/dialog_host.h"
 #include "libs/masterdialogs/symbol_cards.h"
 #include "libs/masterdialogs/symbol_select.h"
+#include "records/ond.h"
 
 namespace datora {
 
@@ -35,6 +39,7 @@ enum {
   kUngroupedText = 168, kNoGroupsText = 169, kProperties = 4103,
 };
 constexpr int kGroupSlots = 64;
+constexpr int kHelpTopic = 117;
 constexpr int kFirstTitle = 20780;
 
 struct PageViewRun {
@@ -45,6 +50,7 @@ struct PageViewRun {
   bool filling = false;
   RECT created = {0, 0, 0, 0};
   HBRUSH header = nullptr;
+  HBITMAP setUpTool = nullptr;  // the options button's picture from the central library
   ToolTipSet tips = {};
   COLORREF headerColour = 0xD0D0D0;
   int32_t defaultWidths[kListMaxColumns] = {};
@@ -314,33 +320,131 @@ void SetUpMode(HWND dialog) {
   FillSymbolPageList();
 }
 
-// The list between the mode box and the bottom band, the buttons at the bottom right.
+// The sizes the layout takes from the template, measured at the first layout of the module run
+// while every control still stands where the template puts it.
+struct PageLayoutMeasures {
+  bool measured = false;
+  int headerHeight = 0, labelWidth = 0, comboHeight = 0, modeBoxHeight = 0;
+  int radioOffset = 0, radioWidth = 0, radioHeight = 0;
+  int groupBoxHeight = 0, searchBoxHeight = 0, listOffset = 0, okWidth = 0, okHeight = 0;
+};
+PageLayoutMeasures g_measures;
+
+RECT ControlRect(HWND dialog, int id) {
+  RECT r = {0, 0, 0, 0};
+  if (HWND control = GetDlgItem(dialog, id)) {
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+  }
+  return r;
+}
+
+void MeasurePageLayout(HWND dialog) {
+  PageLayoutMeasures& m = g_measures;
+  if (m.measured) return;
+  const RECT header = ControlRect(dialog, kHeader), label = ControlRect(dialog, kScopeLabel);
+  const RECT combo = ControlRect(dialog, kScopeCombo), box = ControlRect(dialog, kModeBox);
+  const RECT radio = ControlRect(dialog, kListRadio), groups = ControlRect(dialog, kGroupBox);
+  const RECT search = ControlRect(dialog, kSearchBox), frame = ControlRect(dialog, kListFrame);
+  const RECT list = ControlRect(dialog, kPageList), ok = ControlRect(dialog, IDOK);
+  m.headerHeight = header.bottom - header.top;
+  m.labelWidth = label.right - label.left;
+  m.comboHeight = combo.bottom - combo.top;
+  m.modeBoxHeight = box.bottom - box.top;
+  m.radioOffset = radio.top - box.top;
+  m.radioWidth = radio.right - radio.left;
+  m.radioHeight = radio.bottom - radio.top;
+  m.groupBoxHeight = groups.bottom - groups.top;
+  m.searchBoxHeight = search.bottom - search.top;
+  m.listOffset = list.top - frame.top;
+  m.okWidth = ok.right - ok.left;
+  m.okHeight = ok.bottom - ok.top;
+  m.measured = true;
+}
+
+void Place(HWND dialog, int id, int x, int y, int width, int height) {
+  if (HWND control = GetDlgItem(dialog, id)) MoveWindow(control, x, y, std::max(width, 0), std::max(height, 0), TRUE);
+}
+
+// The header over the top, the mode box below it, the list down to the bottom band of the mode
+// and OK at the bottom right.
 void LayOut(HWND dialog) {
+  MeasurePageLayout(dialog);
+  const PageLayoutMeasures& m = g_measures;
   RECT client;
   GetClientRect(dialog, &client);
-  RECT box = {0, 0, 0, 0};
-  GetWindowRect(GetDlgItem(dialog, kModeBox), &box);
-  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&box), 2);
-  const bool search = ModeOf(Selection()) == kModeSearch, groups = ModeOf(Selection()) == kModeGroups;
-  const int band = search || groups ? 96 : 44;
-  const int top = box.bottom + 4, bottom = std::max(top + 20, static_cast<int>(client.bottom) - band);
+  const int fx = GetSystemMetrics(SM_CXFRAME), fy = GetSystemMetrics(SM_CYFRAME);
+  const int right = client.right - fx, bottom = client.bottom - fy, gap = 4;
+  const int mode = ModeOf(Selection());
+  // Header: the label stays, the combo and the square property button centred on its middle.
+  Place(dialog, kHeader, fx, fy, right - fx, m.headerHeight);
+  const int middle = fy + m.headerHeight / 2;
+  const RECT label = ControlRect(dialog, kScopeLabel);
+  const int side = m.comboHeight, propertyLeft = right - side - gap;
+  Place(dialog, kProperties, propertyLeft, middle - side / 2, side, side);
+  Place(dialog, kScopeCombo, label.right + gap, middle - m.comboHeight / 2, propertyLeft - gap - label.right - gap, m.comboHeight);
+  // Mode box: the four buttons at equal spacing and the square grid button at its right end.
+  const int boxTop = fy + m.headerHeight + fy;
+  Place(dialog, kModeBox, fx, boxTop, right - fx, m.modeBoxHeight);
+  const RECT first = ControlRect(dialog, kListRadio);
+  const int viewSide = m.okHeight, viewLeft = right - gap - viewSide;
+  Place(dialog, kGridView, viewLeft, boxTop + m.modeBoxHeight - gap - viewSide, viewSide, viewSide);
+  const int step = std::max(m.radioWidth, (viewLeft - gap - static_cast<int>(first.left)) / 4);
+  const int radioTop = boxTop + m.radioOffset;
+  Place(dialog, kListRadio, first.left, radioTop, std::min(m.radioWidth, step - gap), m.radioHeight);
+  const int radios[3] = {kGroupRadio, kSearchRadio, kNumberRadio};
+  for (int i = 0; i < 3; ++i) Place(dialog, radios[i], first.left + (i + 1) * step, radioTop, std::min(m.radioWidth, step - gap), m.radioHeight);
+  // OK at the bottom right; Cancel beside it in group mode, above it otherwise.
+  const int okLeft = right - m.okWidth, okTop = bottom - m.okHeight;
+  const int rowAbove = okTop - gap - m.okHeight;
+  Place(dialog, IDOK, okLeft, okTop, m.okWidth, m.okHeight);
+  const bool groups = mode == kModeGroups, search = mode == kModeSearch;
+  const int cancelLeft = groups ? okLeft - gap - m.okWidth : okLeft, cancelTop = groups ? okTop : rowAbove;
+  Place(dialog, IDCANCEL, cancelLeft, cancelTop, m.okWidth, m.okHeight);
+  int bandTop = rowAbove;
   if (groups) {
-    const int width = std::max(40, static_cast<int>(client.right) - 184);
-    MoveWindow(GetDlgItem(dialog, kGroupBox), 4, bottom + 2, width, band - 6, TRUE);
-    MoveWindow(GetDlgItem(dialog, kGroupList), 10, bottom + 16, width - 12, band - 24, TRUE);
+    bandTop = okTop - gap - m.groupBoxHeight;
+    Place(dialog, kGroupBox, fx, bandTop, okLeft - gap - fx, m.groupBoxHeight);
+    Place(dialog, kGroupList, fx + gap, bandTop + 3 * gap, okLeft - 3 * gap - fx, m.groupBoxHeight - 4 * gap);
+    Place(dialog, kHelp, fx, okTop, m.okWidth, m.okHeight);
+    Place(dialog, kOptions, cancelLeft - gap - m.okWidth, okTop, m.okWidth, m.okHeight);
+  } else if (search) {
+    bandTop = bottom - m.searchBoxHeight;
+    const int width = okLeft - gap - fx;
+    Place(dialog, kSearchBox, fx, bandTop, width, m.searchBoxHeight);
+    const RECT edit = ControlRect(dialog, kSearchEdit);
+    const int editHeight = edit.bottom - edit.top;
+    Place(dialog, kSearchEdit, fx + gap, bandTop + 3 * gap, width - 2 * gap, editHeight);
+    const int matchTop = bandTop + 3 * gap + editHeight + gap;
+    Place(dialog, kMatchList, fx + gap, matchTop, width - 2 * gap, bottom - gap - matchTop);
+    Place(dialog, kOptions, okLeft, bandTop, m.okWidth, m.okHeight);
+    Place(dialog, kHelp, okLeft, rowAbove - gap - m.okHeight, m.okWidth, m.okHeight);
+    bandTop = std::min(bandTop, rowAbove - gap - m.okHeight);
+  } else {
+    const RECT combo = ControlRect(dialog, kNameCombo);
+    Place(dialog, kNameCombo, fx, okTop, combo.right - combo.left, combo.bottom - combo.top);
+    Place(dialog, kHelp, fx, rowAbove, m.okWidth, m.okHeight);
+    if (mode == kModeNumber) {
+      // Above Cancel: the label, the number edit with its two half-height spin buttons, the options.
+      const RECT text = ControlRect(dialog, kNumberLabel), edit = ControlRect(dialog, kNumberEdit);
+      const int editWidth = edit.right - edit.left, editHeight = edit.bottom - edit.top;
+      const int numberTop = rowAbove - gap - m.okHeight, spinWidth = editHeight;
+      const int editLeft = okLeft + m.okWidth - spinWidth - editWidth;
+      Place(dialog, kNumberEdit, editLeft, numberTop, editWidth, editHeight);
+      Place(dialog, kNumberUp, editLeft + editWidth, numberTop, spinWidth, editHeight / 2);
+      Place(dialog, kNumberDown, editLeft + editWidth, numberTop + editHeight / 2, spinWidth, editHeight - editHeight / 2);
+      Place(dialog, kNumberLabel, editLeft - gap - (text.right - text.left), numberTop + 2, text.right - text.left, text.bottom - text.top);
+      Place(dialog, kOptions, okLeft - gap - m.okWidth, rowAbove, m.okWidth, m.okHeight);
+      bandTop = numberTop;
+    } else {
+      Place(dialog, kOptions, okLeft - gap - m.okWidth, rowAbove, m.okWidth, m.okHeight);
+    }
   }
-  if (search) {
-    const int width = std::max(40, static_cast<int>(client.right) - 184);
-    MoveWindow(GetDlgItem(dialog, kSearchBox), 4, bottom + 2, width, band - 6, TRUE);
-    MoveWindow(GetDlgItem(dialog, kSearchEdit), 10, bottom + 16, width - 12, 20, TRUE);
-    MoveWindow(GetDlgItem(dialog, kMatchList), 10, bottom + 38, width - 12, band - 46, TRUE);
-  }
-  MoveWindow(GetDlgItem(dialog, kListFrame), 4, top, client.right - 8, bottom - top, TRUE);
-  MoveWindow(GetDlgItem(dialog, kPageList), 8, top + 4, client.right - 16, bottom - top - 8, TRUE);
-  const int buttonsTop = client.bottom - band + 8;
-  MoveWindow(GetDlgItem(dialog, IDOK), client.right - 84, buttonsTop + 16, 80, 22, TRUE);
-  MoveWindow(GetDlgItem(dialog, IDCANCEL), client.right - 84, buttonsTop - 8, 80, 22, TRUE);
-  MoveWindow(GetDlgItem(dialog, kOptions), client.right - 172, buttonsTop + 16, 80, 22, TRUE);
+  // The list frame between the mode box and the band, the page list inside it.
+  const int frameTop = boxTop + m.modeBoxHeight + fy, frameBottom = std::max(frameTop + 20, bandTop - fy);
+  Place(dialog, kListFrame, fx, frameTop, right - fx, frameBottom - frameTop);
+  Place(dialog, kPageList, fx + gap, frameTop + m.listOffset, right - fx - 2 * gap, frameBottom - frameTop - m.listOffset - gap);
+  InvalidateRect(GetDlgItem(dialog, kScopeCombo), nullptr, TRUE);
 }
 
 void OnSymbolRowSelected(HWND dialog, int number) {
@@ -424,6 +528,12 @@ void InitPageView(HWND dialog) {
   SetToolTipWindow(&r.tips, dialog, kProperties, 1673, TOOLTIP_SOURCE_MODULE);
   SetToolTipWindow(&r.tips, dialog, kGridView, 331, TOOLTIP_SOURCE_MODULE);
   SetToolTipWindow(&r.tips, dialog, kOptions, 1676, TOOLTIP_SOURCE_MODULE);
+  const Ond* ond = common::Module().ond;
+  r.setUpTool = ond && ond->hubrix_resources ? LoadBitmapA(ond->hubrix_resources, "SetUpTool") : nullptr;
+  if (r.setUpTool) {
+    SetBmpBackColor(dialog, r.setUpTool);
+    SendDlgItemMessageA(dialog, kOptions, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(r.setUpTool));
+  }
   if (!s.caption.empty()) SetWindowTextA(dialog, s.caption.c_str());
   SendDlgItemMessageA(dialog, kNumberEdit, EM_LIMITTEXT, 4, 0);
   if (s.choice && (s.choice->mode & ~kModeUngroupedShown) == 0) s.choice->mode |= kModeList;
@@ -452,6 +562,13 @@ void InitPageView(HWND dialog) {
   SetUpMode(dialog);
 }
 
+// F1 and the help button: the page view's topic of the database help.
+void ShowPageViewHelp(HWND dialog) {
+  char file[MAX_PATH] = {0};
+  SetSystemHelpName("Database", file, sizeof file);
+  HtmlHelpA(dialog, file, HH_HELP_CONTEXT, kHelpTopic);
+}
+
 // The view options: the working copies the dialog edits.
 struct ViewOptions {
   int matchFlag = 0;
@@ -474,7 +591,7 @@ void ShowRowHeight(HWND dialog, int rowHeight) {
   EnableRowHeightSpin(dialog, rowHeight);
 }
 
-INT_PTR CALLBACK SymbolViewOptionsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK SymbolViewOptionsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   ViewOptions& o = g_options;
   switch (message) {
     case WM_INITDIALOG:
@@ -485,6 +602,19 @@ INT_PTR CALLBACK SymbolViewOptionsDlgProc(HWND dialog, UINT message, WPARAM wPar
       SendDlgItemMessageA(dialog, kNumberEdit, EM_LIMITTEXT, 4, 0);
       ShowRowHeight(dialog, o.rowHeight);
       return TRUE;
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item || (item->CtlID != kNumberUp && item->CtlID != kNumberDown)) return FALSE;
+      DrawRepeatingSpinButton(dialog, item, kNumberUp);
+      return TRUE;
+    }
+    case WM_TIMER:
+      if (wParam != kSpinRepeatTimer) return FALSE;
+      IncrementButtonTimer(1, dialog);
+      return TRUE;
+    case WM_DESTROY:
+      KillTimer(dialog, kSpinRepeatTimer);
+      return FALSE;
     case WM_COMMAND: {
       const int id = LOWORD(wParam), code = HIWORD(wParam);
       switch (id) {
@@ -500,8 +630,7 @@ INT_PTR CALLBACK SymbolViewOptionsDlgProc(HWND dialog, UINT message, WPARAM wPar
           const int value = atoi(text);
           if (code == EN_CHANGE) {
             o.rowHeight = value;
-            EnableWindow(GetDlgItem(dialog, kNumberDown), value > 4);
-            EnableWindow(GetDlgItem(dialog, kNumberUp), true);
+            EnableRowHeightSpin(dialog, value);
           } else if (code == EN_KILLFOCUS && (value < 4 || value > 28)) {
             MessageBeep(0);
             ShowRowHeight(dialog, value < 4 ? 4 : 28);
@@ -510,6 +639,8 @@ INT_PTR CALLBACK SymbolViewOptionsDlgProc(HWND dialog, UINT message, WPARAM wPar
         }
         case kNumberUp:
         case kNumberDown: {
+          // Owner-drawn, the buttons also tell of being pressed and let go: only a click steps.
+          if (code != BN_CLICKED) return TRUE;
           const bool up = id == kNumberUp;
           if (up ? o.rowHeight > 27 : o.rowHeight <= 4) {
             MessageBeep(0);
@@ -696,6 +827,7 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (item && item->CtlID == static_cast<UINT>(kPageList)) DrawSymbolCardRow(item, &r.desc, r.cards);
+      if (item && (item->CtlID == kNumberUp || item->CtlID == kNumberDown)) DrawRepeatingSpinButton(dialog, item, kNumberUp);
       return TRUE;
     }
     case WM_NOTIFY: {
@@ -768,6 +900,7 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
           return TRUE;
         case kNumberUp:
         case kNumberDown: {
+          if (code != BN_CLICKED) return TRUE;
           char text[8] = {0};
           GetDlgItemTextA(dialog, kNumberEdit, text, 5);
           const int number = atoi(text);
@@ -803,7 +936,7 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
           if (chosen && ModeOf(s) == kModeNumber) ShowNumber(dialog);
           return TRUE;
         }
-        case kHelp: ReportNotBuilt(kHelp, "help topic 117"); return TRUE;
+        case kHelp: ShowPageViewHelp(dialog); return TRUE;
         case kOptions: RunSymbolViewOptions(dialog); return TRUE;
         case kProperties: ShowProperties(dialog); return TRUE;
         case kSearchEdit:
@@ -849,6 +982,9 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
       }
       return FALSE;
     }
+    case WM_HELP:
+      ShowPageViewHelp(dialog);
+      return TRUE;
     case WM_SETCURSOR:
       CallToolTipWindow(&r.tips, dialog, wParam, lParam);
       return FALSE;
@@ -858,6 +994,10 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
     case WM_TIMER:
       if (wParam == TOOLTIP_TIMER) {
         CallTimerToolTipWindow(&r.tips, dialog);
+        return TRUE;
+      }
+      if (wParam == kSpinRepeatTimer) {
+        IncrementButtonTimer(1, dialog);
         return TRUE;
       }
       return FALSE;
@@ -905,9 +1045,12 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
     }
     case WM_DESTROY:
       if (r.list) CloseListControl(&r.list, &r.desc, kUserListIni);
+      KillTimer(dialog, kSpinRepeatTimer);
       DestroyToolTipWindow(&r.tips, dialog);
       if (r.header) DeleteObject(r.header);
       r.header = nullptr;
+      if (r.setUpTool) DeleteObject(r.setUpTool);
+      r.setUpTool = nullptr;
       CloseViewsWindow();
       r.dialog = nullptr;
       return FALSE;

@@ -40,7 +40,7 @@ constexpr int kRows = 4;
 constexpr int kUngroupedRowText = 168;
 constexpr int kNoGroupsText = 169;
 constexpr int kShowGroupsText = 165, kHideGroupsText = 166, kInvertGroupsText = 167, kPageViewTip = 330;
-constexpr UINT_PTR kSpinTimer = 32000;
+constexpr UINT_PTR kSpinTimer = kSpinRepeatTimer;
 constexpr UINT_PTR kHoverTimer = 10000;
 constexpr int kResetPlacement = 397;
 constexpr int kResetPlacementText = 1536;
@@ -429,16 +429,6 @@ void DrawListRow(HWND dialog, const DRAWITEMSTRUCT* item) {
   DrawTextA(item->hDC, text, -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
 }
 
-// The spin buttons of the number mode: a pressed one repeats on timer 32000.
-void DrawSpinButton(HWND dialog, const DRAWITEMSTRUCT* item) {
-  RECT place = item->rcItem;
-  const bool up = item->CtlID == kNumberUp;
-  const bool pressed = (item->itemState & ODS_SELECTED) != 0;
-  DrawFrameControl(item->hDC, &place, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0u));
-  DrawTextA(item->hDC, up ? "+" : "-", 1, &place, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-  CheckIncrementButton(item, up ? 1 : 2, dialog);
-}
-
 // The hovered symbol's drawing into the paste store, which the example window draws from; a
 // frame has no drawing of its own.
 void PrepareExampleSymbol(int number, int) {
@@ -694,8 +684,13 @@ INT_PTR Command(HWND dialog, int id, int code) {
         if (InShown(number)) SelectNumber(dialog, number);
       }
       return TRUE;
-    case kNumberUp: StepNumber(dialog, 1); return TRUE;
-    case kNumberDown: StepNumber(dialog, -1); return TRUE;
+    // Owner-drawn, the buttons also tell of being pressed and let go: only a click steps.
+    case kNumberUp:
+      if (code == BN_CLICKED) StepNumber(dialog, 1);
+      return TRUE;
+    case kNumberDown:
+      if (code == BN_CLICKED) StepNumber(dialog, -1);
+      return TRUE;
     case kHelpItem:
       ReportNotBuilt(kHelpItem, "help topic 117");
       return TRUE;
@@ -896,7 +891,7 @@ INT_PTR CALLBACK SzimbDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
         return TRUE;
       }
       if (item->CtlID == kNumberUp || item->CtlID == kNumberDown) {
-        DrawSpinButton(dialog, item);
+        DrawRepeatingSpinButton(dialog, item, kNumberUp);
         return TRUE;
       }
       return FALSE;

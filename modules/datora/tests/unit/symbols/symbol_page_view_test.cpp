@@ -11,6 +11,8 @@
 #include <vector>
 
 #include <commctrl.h>
+#include <standin/call_log.h>
+#include <standin/user_internal.h>
 #include <tabulon.h>
 
 #include "common/masterdata/masterdata_files.h"
@@ -192,6 +194,189 @@ TEST_F(SymbolPageViewTest, TheOptionsChangeTheRowHeightWithinItsBoundsAndHideThe
   standin::ui::AnswerNextDialog("SymbolSelectSet_Circiut_Box", IDCANCEL, {standin::ui::TypeText(1828, "5")});
   SelectSymbolDlg(mainWindow, 0);
   EXPECT_EQ(afterCancel, 10);
+}
+
+TEST_F(SymbolPageViewTest, TheOptionsButtonShowsTheCentralLibrarysSettingsPicture) {
+  auto picture = [&] {
+    LRESULT shown = -1;
+    standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDCANCEL, {RunCode([&](HWND d) {
+                                    shown = SendDlgItemMessageA(d, 32135, BM_GETIMAGE, IMAGE_BITMAP, 0);
+                                  })});
+    SelectSymbolDlg(mainWindow, 0);
+    return shown;
+  };
+  HMODULE central = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\HubrixHunRc.dll");
+  ASSERT_NE(central, nullptr);
+  ond->hubrix_resources = central;
+  EXPECT_NE(picture(), 0);
+  ond->hubrix_resources = nullptr;
+  FreeLibrary(central);
+  EXPECT_EQ(picture(), 0) << "without the central library's resources the button keeps its text";
+}
+
+TEST_F(SymbolPageViewTest, F1AndTheHelpButtonOpenThePageViewsTopicOfTheDatabaseHelp) {
+  standin::ClearCallLog();
+  standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDCANCEL,
+                                {ClickOn(2082), RunCode([](HWND d) { SendMessageA(d, WM_HELP, 0, 0); })});
+  SelectSymbolDlg(mainWindow, 0);
+  std::vector<std::string> help;
+  for (const std::string& call : standin::CallLog())
+    if (call.rfind("HtmlHelp ", 0) == 0) help.push_back(call);
+  ASSERT_EQ(help.size(), 2u);
+  for (const std::string& call : help) {
+    EXPECT_NE(call.find("Database"), std::string::npos) << call;
+    EXPECT_EQ(call.substr(call.size() - 19), "HH_HELP_CONTEXT 117") << call;
+  }
+}
+
+// The layout by mode: OK at the bottom right of the client, Cancel beside it in group mode and above
+// it otherwise, the list between the mode box and the bottom band; in number mode the two spin
+// buttons halve the height of the number edit at its right.
+TEST_F(SymbolPageViewTest, TheLayoutPutsTheButtonsAndTheBandOfEachMode) {
+  auto rectOf = [](HWND d, int id) {
+    RECT r = {0, 0, 0, 0};
+    GetWindowRect(GetDlgItem(d, id), &r);
+    MapWindowPoints(nullptr, d, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  };
+  struct Case {
+    int mode;
+    bool cancelBeside;
+  } const cases[] = {{datora::kModeList, false}, {datora::kModeGroups, true}, {datora::kModeSearch, false}, {datora::kModeNumber, false}};
+  for (const Case& c : cases) {
+    choice.mode = c.mode;
+    choice.number = 3;
+    RECT client = {}, ok = {}, cancel = {}, list = {}, box = {}, header = {}, edit = {}, up = {}, down = {};
+    RECT bigger = {};
+    standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDCANCEL, {RunCode([&](HWND d) {
+                                    GetClientRect(d, &client);
+                                    ok = rectOf(d, IDOK);
+                                    cancel = rectOf(d, IDCANCEL);
+                                    list = rectOf(d, datora::kPageList);
+                                    box = rectOf(d, 32110);
+                                    header = rectOf(d, 1110);
+                                    edit = rectOf(d, 1828);
+                                    up = rectOf(d, 1849);
+                                    down = rectOf(d, 1850);
+                                    RECT outer;
+                                    GetWindowRect(d, &outer);
+                                    SetWindowPos(d, nullptr, 0, 0, outer.right - outer.left + 100, outer.bottom - outer.top + 80,
+                                                 SWP_NOMOVE | SWP_NOZORDER);
+                                    GetClientRect(d, &client);
+                                    bigger = rectOf(d, IDOK);
+                                  })});
+    SelectSymbolDlg(mainWindow, 0);
+    const int fx = GetSystemMetrics(SM_CXFRAME), fy = GetSystemMetrics(SM_CYFRAME);
+    EXPECT_EQ(bigger.right, client.right - fx) << c.mode << ": OK follows the right edge";
+    EXPECT_EQ(bigger.bottom, client.bottom - fy) << c.mode << ": and the bottom";
+    EXPECT_EQ(ok.right - ok.left, bigger.right - bigger.left) << c.mode << ": OK keeps its template size";
+    if (c.cancelBeside) {
+      EXPECT_EQ(cancel.top, ok.top) << c.mode;
+      EXPECT_LT(cancel.right, ok.left) << c.mode;
+    } else {
+      EXPECT_EQ(cancel.left, ok.left) << c.mode;
+      EXPECT_LT(cancel.bottom, ok.top) << c.mode;
+    }
+    EXPECT_EQ(header.left, fx) << c.mode;
+    EXPECT_GT(box.top, header.bottom) << c.mode;
+    EXPECT_GT(list.top, box.bottom) << c.mode;
+    EXPECT_LT(list.bottom, cancel.top) << c.mode << ": the list ends above the band";
+    if (c.mode == datora::kModeNumber) {
+      EXPECT_EQ(up.left, edit.right);
+      EXPECT_EQ(up.top, edit.top);
+      EXPECT_EQ(down.top, up.bottom);
+      EXPECT_EQ(down.bottom, edit.bottom);
+      EXPECT_LT(edit.bottom, cancel.top) << "the number row above Cancel";
+    }
+  }
+}
+
+// Holding a row height button: drawn pressed, it repeats its step on timer 32000 while the mouse
+// button stays down, and stops at the bound with a beep.
+TEST_F(SymbolPageViewTest, AHeldRowHeightButtonRepeatsUntilReleasedOrAtItsBound) {
+  auto hold = [](HWND d, int button, int ticks) {
+    DRAWITEMSTRUCT item;
+    memset(&item, 0, sizeof item);
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = static_cast<UINT>(button);
+    item.hwndItem = GetDlgItem(d, button);
+    item.itemState = ODS_SELECTED;
+    GetClientRect(item.hwndItem, &item.rcItem);
+    standin::user::SetKeyDown(VK_LBUTTON, true);
+    SendMessageA(d, WM_DRAWITEM, static_cast<WPARAM>(button), reinterpret_cast<LPARAM>(&item));
+    for (int tick = 0; tick < ticks; ++tick) SendMessageA(d, WM_TIMER, 32000, 0);
+  };
+  auto text = [](HWND d) {
+    char t[16] = {0};
+    GetDlgItemTextA(d, 1828, t, sizeof t);
+    return std::string(t);
+  };
+  std::string held, released, atTop;
+  int beepsAtTop = 0;
+  bool upAtTop = true;
+  standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDCANCEL, {ClickOn(32135)});
+  standin::ui::AnswerNextDialog(
+      "SymbolSelectSet_Circiut_Box", IDOK,
+      {RunCode([&](HWND d) {
+         hold(d, 1849, 3);
+         held = text(d);
+         standin::user::SetKeyDown(VK_LBUTTON, false);
+         SendMessageA(d, WM_TIMER, 32000, 0);
+         SendMessageA(d, WM_TIMER, 32000, 0);
+         released = text(d);
+       }),
+       standin::ui::TypeText(1828, "26"), RunCode([&](HWND d) {
+         const int before = Beeps();
+         hold(d, 1849, 4);
+         standin::user::SetKeyDown(VK_LBUTTON, false);
+         beepsAtTop = Beeps() - before;
+         atTop = text(d);
+         upAtTop = IsWindowEnabled(GetDlgItem(d, 1849)) != 0;
+       })});
+  SelectSymbolDlg(mainWindow, 0);
+  EXPECT_EQ(held, "13") << "three repeats from 10";
+  EXPECT_EQ(released, "13") << "the timer stops with the mouse button";
+  EXPECT_EQ(atTop, "28");
+  EXPECT_EQ(beepsAtTop, 2) << "the two steps past 28 beep";
+  EXPECT_FALSE(upAtTop);
+  EXPECT_EQ(datora::PageView().rowHeight, 28);
+}
+
+// The row height typed: the buttons follow it, and leaving the edit puts a value outside 4..28 on
+// its bound with a beep.
+TEST_F(SymbolPageViewTest, ATypedRowHeightEnablesTheButtonsAndIsClampedWhenTheEditIsLeft) {
+  struct Case {
+    const char* typed;
+    bool up, down;
+    const char* left;
+    int beeps;
+  } const cases[] = {
+      {"4", true, false, "4", 0},  {"5", true, true, "5", 0},    {"27", true, true, "27", 0},
+      {"28", false, true, "28", 0}, {"40", false, true, "28", 1}, {"2", true, false, "4", 1},
+  };
+  for (const Case& c : cases) {
+    bool up = false, down = false;
+    std::string left;
+    int beeps = -1;
+    standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDCANCEL, {ClickOn(32135)});
+    standin::ui::AnswerNextDialog("SymbolSelectSet_Circiut_Box", IDCANCEL,
+                                  {standin::ui::TypeText(1828, c.typed), RunCode([&](HWND d) {
+                                     up = IsWindowEnabled(GetDlgItem(d, 1849)) != 0;
+                                     down = IsWindowEnabled(GetDlgItem(d, 1850)) != 0;
+                                     const int before = Beeps();
+                                     SendMessageA(d, WM_COMMAND, MAKEWPARAM(1828, EN_KILLFOCUS),
+                                                  reinterpret_cast<LPARAM>(GetDlgItem(d, 1828)));
+                                     beeps = Beeps() - before;
+                                     char t[16] = {0};
+                                     GetDlgItemTextA(d, 1828, t, sizeof t);
+                                     left = t;
+                                   })});
+    SelectSymbolDlg(mainWindow, 0);
+    EXPECT_EQ(up, c.up) << c.typed;
+    EXPECT_EQ(down, c.down) << c.typed;
+    EXPECT_EQ(left, c.left) << c.typed;
+    EXPECT_EQ(beeps, c.beeps) << c.typed;
+  }
 }
 
 TEST_F(SymbolPageViewTest, TheNameSearchNarrowsTheCardsAndItsMatchListChoosesOne) {

@@ -74,14 +74,14 @@ std::string ArrangementStatusText(const ArrangementDialogState& s, const std::st
   const ArrangementShown shown = ArrangementShownOf(s);
   char text[160];
   switch (shown.kind) {
-    case 1: return "Az elrendezési kép a készülék típushoz szerkesztett kép";
-    case 2: return "Az elrendezési kép a névleges adathoz szerkesztett kép";
+    case 1: return "Az elrendez\xe9si k\xe9p a k\xe9sz\xfcl\xe9k t\xedpushoz szerkesztett k\xe9p";
+    case 2: return "Az elrendez\xe9si k\xe9p a n\xe9vleges adathoz szerkesztett k\xe9p";
     case 3:
       snprintf(text, sizeof text,
-               s.nominalMode ? "Névleges adathoz rendelt szimbólum: %s [%i]" : "Típushoz rendelt elrendezési szimbólum: %s [%i]",
+               s.nominalMode ? "N\xe9vleges adathoz rendelt szimb\xf3lum: %s [%i]" : "T\xedpushoz rendelt elrendez\xe9si szimb\xf3lum: %s [%i]",
                symbolName.c_str(), shown.symbol);
       return text;
-    default: return "Nincs elrendezési kép megadva!";
+    default: return "Nincs elrendez\xe9si k\xe9p megadva!";
   }
 }
 
@@ -148,15 +148,15 @@ int ArrangementSymbolOf(int reference, bool forType) {
 std::string ReleaseArrangementQuestion(bool forType, const std::string& name, int symbol) {
   char text[200];
   snprintf(text, sizeof text,
-           forType ? "A készülék típushoz rendelt elrendezési szimbólum: %s [%i]"
-                   : "A névleges adathoz rendelt elrendezési szimbólum: %s [%i]",
+           forType ? "A k\xe9sz\xfcl\xe9k t\xedpushoz rendelt elrendez\xe9si szimb\xf3lum: %s [%i]"
+                   : "A n\xe9vleges adathoz rendelt elrendez\xe9si szimb\xf3lum: %s [%i]",
            name.c_str(), symbol);
-  return std::string(text) + "\nValóban meg akarod szüntetni a hozzárendelést?";
+  return std::string(text) + "\nVal\xf3" "ban meg akarod sz\xfcntetni a hozz\xe1rendel\xe9st?";
 }
 
 const char* DeleteArrangementQuestion(bool forType) {
-  return forType ? "Valóban törlöd a készülék típushoz rendelt elrendezési szimbólum adatait?"
-                 : "Valóban törlöd a névleges adathoz rendelt elrendezési szimbólum adatait?";
+  return forType ? "Val\xf3" "ban t\xf6rl\xf6" "d a k\xe9sz\xfcl\xe9k t\xedpushoz rendelt elrendez\xe9si szimb\xf3lum adatait?"
+                 : "Val\xf3" "ban t\xf6rl\xf6" "d a n\xe9vleges adathoz rendelt elrendez\xe9si szimb\xf3lum adatait?";
 }
 
 int HasStoredPicture(int unit, int level, int element, int segmentA, int segmentB) {

@@ -45,15 +45,15 @@ TEST(ArrangementStateTest, TheOpeningModeFollowsTheEffectiveReference) {
 
 TEST(ArrangementStateTest, StatusTextAndShownSymbolByMode) {
   ArrangementDialogState s = datora::StartArrangementState(12, 5017, true);
-  EXPECT_EQ(datora::ArrangementStatusText(s, "Plate"), "Névleges adathoz rendelt szimbólum: Plate [17]");
+  EXPECT_EQ(datora::ArrangementStatusText(s, "Plate"), "N\xe9vleges adathoz rendelt szimb\xf3lum: Plate [17]");
   datora::SetArrangementMode(s, false);
-  EXPECT_EQ(datora::ArrangementStatusText(s, "Base"), "Típushoz rendelt elrendezési szimbólum: Base [12]");
+  EXPECT_EQ(datora::ArrangementStatusText(s, "Base"), "T\xedpushoz rendelt elrendez\xe9si szimb\xf3lum: Base [12]");
   s.typeReference = 5000;
-  EXPECT_EQ(datora::ArrangementStatusText(s, ""), "Az elrendezési kép a készülék típushoz szerkesztett kép");
+  EXPECT_EQ(datora::ArrangementStatusText(s, ""), "Az elrendez\xe9si k\xe9p a k\xe9sz\xfcl\xe9k t\xedpushoz szerkesztett k\xe9p");
   s = datora::StartArrangementState(-1, 10000, true);
-  EXPECT_EQ(datora::ArrangementStatusText(s, ""), "Az elrendezési kép a névleges adathoz szerkesztett kép");
+  EXPECT_EQ(datora::ArrangementStatusText(s, ""), "Az elrendez\xe9si k\xe9p a n\xe9vleges adathoz szerkesztett k\xe9p");
   s = datora::StartArrangementState(-1, -1, true);
-  EXPECT_EQ(datora::ArrangementStatusText(s, ""), "Nincs elrendezési kép megadva!");
+  EXPECT_EQ(datora::ArrangementStatusText(s, ""), "Nincs elrendez\xe9si k\xe9p megadva!");
   EXPECT_EQ(datora::ArrangementSizeText(12.5), "12.50[mm]");
 }
 
@@ -162,11 +162,11 @@ TEST(ArrangementStateTest, ActionsChangeOnlyTheirReference) {
 
 TEST(ArrangementStateTest, QuestionTexts) {
   EXPECT_EQ(datora::ReleaseArrangementQuestion(true, "Base", 12),
-            "A készülék típushoz rendelt elrendezési szimbólum: Base [12]\nValóban meg akarod szüntetni a hozzárendelést?");
+            "A k\xe9sz\xfcl\xe9k t\xedpushoz rendelt elrendez\xe9si szimb\xf3lum: Base [12]\nVal\xf3" "ban meg akarod sz\xfcntetni a hozz\xe1rendel\xe9st?");
   EXPECT_EQ(datora::ReleaseArrangementQuestion(false, "P", 4),
-            "A névleges adathoz rendelt elrendezési szimbólum: P [4]\nValóban meg akarod szüntetni a hozzárendelést?");
+            "A n\xe9vleges adathoz rendelt elrendez\xe9si szimb\xf3lum: P [4]\nVal\xf3" "ban meg akarod sz\xfcntetni a hozz\xe1rendel\xe9st?");
   EXPECT_STREQ(datora::DeleteArrangementQuestion(false),
-               "Valóban törlöd a névleges adathoz rendelt elrendezési szimbólum adatait?");
+               "Val\xf3" "ban t\xf6rl\xf6" "d a n\xe9vleges adathoz rendelt elrendez\xe9si szimb\xf3lum adatait?");
 }
 
 class ArrangementStoreTest : public DevicesFixture {

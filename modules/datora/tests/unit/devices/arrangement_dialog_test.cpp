@@ -1,6 +1,7 @@
 // The arrangement dialog of command 1104 over a type and its nominal datum: the opening mode and
 // status from the stored references, what is disabled, and what OK, Cancel and a deletion leave in
 // the store.
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "devices/arrangement_picture_dialog.h"
 #include "devices/device_tree.h"
 #include "devices_fixture.h"
+#include "libs/masterdialogs/symbol_select.h"
 
 namespace datoratest {
 namespace {
@@ -32,6 +34,16 @@ class ArrangementDialogTest : public DevicesFixture {
     ASSERT_GE(CreateMasterDataFile(6, kDataFolder, "Elrendez", levels, "PlaceSymbolData for Brinvexo STROVAN V8.4"), 0);
     ASSERT_GE(DataBaseSetSegmens(6, 1, 17, 2), 0);
     ASSERT_GE(DataBaseNameWrite(6, 1, 17, "Plate"), 0);
+    // The store's symbol list: symbols 1 to 40.
+    common::MasterDataState& md = common::MasterData();
+    md.symbolCount = 40;
+    ASSERT_EQ(AllocSymbolList(), 0);
+    for (int i = 0; i < 40; ++i) {
+      md.symbolList[i].number = static_cast<int16_t>(i + 1);
+      snprintf(md.symbolList[i].name, sizeof md.symbolList[i].name, "S%i", i + 1);
+    }
+    ASSERT_GE(WriteSymbolGroupList(6, 4, 0), 0);
+    FreeSymbolList();
     DataBaseUnitClose(6);
     OpenDevicesForWriting();
     ASSERT_GE(DataBaseSetSegmens(kDeviceUnit, 3, 1, 12), 0);
@@ -75,6 +87,20 @@ TEST_F(ArrangementDialogTest, ANominalSymbolOpensInNominalModeAndTypeModeStoresM
   EXPECT_NE(title.find(" B16"), std::string::npos) << title;
   EXPECT_EQ(Reference(4, 2), -1) << "type mode drops the nominal datum's reference";
   EXPECT_EQ(Reference(3, 1), -99) << "the type's reference is untouched";
+}
+
+TEST_F(ArrangementDialogTest, ASymbolChosenInNominalModeIsWrittenToTheNominalDatumOnly) {
+  datora::DeviceTree().selection.nominal = 2;
+  ASSERT_GE(WriteSegmentShortValue(kDeviceUnit, 3, 1, 6, 12), 0);
+  std::string status;
+  AnswerNextDialog("ElrendezesMegadasBox", IDOK,
+                   {ClickOn(32122), ClickOn(32110), RunCode([&](HWND d) { status = Text(d, 1668); })});
+  AnswerNextDialog("SzimbolSelectBox", IDOK, {RunCode([](HWND) { datora::Selection().choice->number = 40; })});
+  EXPECT_EQ(datora::ArrangementPictureCommand(mainWindow), 1);
+  EXPECT_EQ(Reference(4, 2), 5040);
+  EXPECT_EQ(Reference(3, 1), 12);
+  EXPECT_EQ(status.rfind("N\xe9vleges adathoz rendelt szimb\xf3lum: ", 0), 0u) << status;
+  EXPECT_NE(status.find("[40]"), std::string::npos) << status;
 }
 
 TEST_F(ArrangementDialogTest, DisabledControlsWithoutANominalDatumAndWithoutEditPermission) {

@@ -103,6 +103,17 @@ TEST_F(ArrangementDialogTest, ASymbolChosenInNominalModeIsWrittenToTheNominalDat
   EXPECT_NE(status.find("[40]"), std::string::npos) << status;
 }
 
+TEST_F(ArrangementDialogTest, WithoutTheArrangementSymbolStoreTheDialogIsNotShownAndNothingChanges) {
+  ASSERT_TRUE(DeleteFileA((std::string(kDataFolder) + "Elrendez.Msf").c_str()));
+  ASSERT_GE(WriteSegmentShortValue(kDeviceUnit, 3, 1, 6, 12), 0);
+  bool shown = false;
+  AnswerNextDialog("ElrendezesMegadasBox", IDOK, {RunCode([&](HWND) { shown = true; })});
+  EXPECT_EQ(datora::ArrangementPictureCommand(mainWindow), 0);
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(Reference(3, 1), 12);
+  standin::ui::ClearQueue();  // the answer that was never asked for
+}
+
 TEST_F(ArrangementDialogTest, DisabledControlsWithoutANominalDatumAndWithoutEditPermission) {
   bool nominalOn = true, okOn = false, helpOn = false;
   AnswerNextDialog("ElrendezesMegadasBox", IDCANCEL, {RunCode([&](HWND d) {

@@ -136,7 +136,7 @@ void RefreshArrangementPictureDialog(HWND dialog) {
     common::CurrentArrangement() = ArrangementRecord{};
     if (shown.kind == 3) {
       name = SymbolName(shown.symbol);
-      if (r.unit >= 0 && !(Certified() && r.unit < 17)) ReadArrangementRecord(r.unit, 1, shown.symbol, 2);
+      if (r.unit >= 0 && !(Certified() && r.unit < 17)) ReadArrangementSymbolGraphic(shown.symbol, nullptr);
     }
   }
   SetDlgItemTextA(dialog, s.nominalMode ? 32215 : 32211, name.c_str());
@@ -154,6 +154,15 @@ void RefreshArrangementPictureDialog(HWND dialog) {
   Enable(dialog, 32111, c.releaseNominal);
   Enable(dialog, IDOK, c.ok);
   InvalidateRect(GetDlgItem(dialog, 1670), nullptr, TRUE);
+}
+
+int ReadArrangementSymbolGraphic(int symbol, void* buffer) {
+  const int unit = A().unit;
+  common::CurrentArrangement() = ArrangementRecord{};
+  if (unit < 0 || symbol < 1 || symbol > kArrangementSymbolsMax) return 0;
+  const int bytes = buffer ? LoadSymbolGraphics(unit, symbol, buffer) : 0;
+  ReadArrangementRecord(unit, 1, symbol, 2);
+  return bytes;
 }
 
 void ChooseArrangementSymbol(HWND dialog, int forType) {

@@ -14,5 +14,8 @@ void RefreshArrangementPictureDialog(HWND dialog);
 void ChooseArrangementSymbol(HWND dialog, int forType);
 void ReleaseArrangementSymbol(HWND dialog, int forType);
 void DeleteOwnArrangementPicture(HWND dialog, int forType);
+// Symbol n of the open arrangement symbol store: its drawing records into buffer (at most 128000
+// bytes; may be null) and its arrangement record into the current one. The drawing's byte count.
+int ReadArrangementSymbolGraphic(int symbol, void* buffer);
 
 }  // namespace datora

@@ -12,6 +12,7 @@
 
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
+#include "common/masterdata/symbol_records.h"
 #include "devices/arrangement_picture_dialog.h"
 #include "devices/device_tree.h"
 #include "devices_fixture.h"
@@ -34,6 +35,11 @@ class ArrangementDialogTest : public DevicesFixture {
     ASSERT_GE(CreateMasterDataFile(6, kDataFolder, "Elrendez", levels, "PlaceSymbolData for Brinvexo STROVAN V8.4"), 0);
     ASSERT_GE(DataBaseSetSegmens(6, 1, 17, 2), 0);
     ASSERT_GE(DataBaseNameWrite(6, 1, 17, "Plate"), 0);
+    ArrangementRecord plate = {};
+    plate.dimensions[0] = 45.0f;
+    plate.dimensions[1] = 80.0f;
+    plate.dimensions[2] = 70.5f;
+    ASSERT_GE(DataBaseSegmensWrite(6, 1, 17, 2, &plate, sizeof plate), 0);
     // The store's symbol list: symbols 1 to 40.
     common::MasterDataState& md = common::MasterData();
     md.symbolCount = 40;
@@ -70,11 +76,12 @@ class ArrangementDialogTest : public DevicesFixture {
 TEST_F(ArrangementDialogTest, ANominalSymbolOpensInNominalModeAndTypeModeStoresMinusOneOnOk) {
   datora::DeviceTree().selection.nominal = 2;
   ASSERT_GE(WriteSegmentShortValue(kDeviceUnit, 4, 2, 6, 17), 0);
-  std::string status, title;
+  std::string status, title, sizes;
   bool nominalMode = false;
   AnswerNextDialog("ElrendezesMegadasBox", IDOK,
                    {RunCode([&](HWND d) {
                       status = Text(d, 1668);
+                      sizes = Text(d, 20120) + " " + Text(d, 20121) + " " + Text(d, 20122);
                       char caption[200] = {0};
                       GetWindowTextA(d, caption, sizeof caption);
                       title = caption;
@@ -84,6 +91,7 @@ TEST_F(ArrangementDialogTest, ANominalSymbolOpensInNominalModeAndTypeModeStoresM
   EXPECT_EQ(datora::ArrangementPictureCommand(mainWindow), 1);
   EXPECT_EQ(status, "N\xe9vleges adathoz rendelt szimb\xf3lum: Plate [17]");
   EXPECT_TRUE(nominalMode);
+  EXPECT_EQ(sizes, "45.00[mm] 80.00[mm] 70.50[mm]") << "the shown symbol's sizes";
   EXPECT_NE(title.find(" B16"), std::string::npos) << title;
   EXPECT_EQ(Reference(4, 2), -1) << "type mode drops the nominal datum's reference";
   EXPECT_EQ(Reference(3, 1), -99) << "the type's reference is untouched";

@@ -15,8 +15,11 @@
 #include "common/masterdata/symbol_records.h"
 #include "devices/arrangement_picture_dialog.h"
 #include "devices/device_tree.h"
+#include "devices/nominal_view.h"
 #include "devices_fixture.h"
+#include "libs/datascope/data_scope.h"
 #include "libs/masterdialogs/symbol_select.h"
+#include "shell/datora_state.h"
 
 namespace datoratest {
 namespace {
@@ -120,6 +123,30 @@ TEST_F(ArrangementDialogTest, WithoutTheArrangementSymbolStoreTheDialogIsNotShow
   EXPECT_FALSE(shown);
   EXPECT_EQ(Reference(3, 1), 12);
   standin::ui::ClearQueue();  // the answer that was never asked for
+}
+
+TEST_F(ArrangementDialogTest, InTheQualifiedScopeWithoutTheMakersStoreNoSymbolCanBeChosen) {
+  ASSERT_GE(WriteSegmentShortValue(kDeviceUnit, 3, 1, 6, 12), 0);
+  QualifiedDataBaseTable* saved = ond->qualified_databases;
+  static QualifiedDataBaseTable table;
+  memset(&table, 0, sizeof table);
+  ond->qualified_databases = &table;
+  const int scope = datora::Scope();
+  datora::SetScope(datascope::kScopeQualified, false);
+  std::string status;
+  bool choose = true, symbolRadio = true;
+  AnswerNextDialog("ElrendezesMegadasBox", IDCANCEL, {RunCode([&](HWND d) {
+                     status = Text(d, 1668);
+                     choose = On(d, 1515);
+                     symbolRadio = On(d, 32102);
+                   })});
+  datora::ArrangementPictureCommand(mainWindow);
+  datora::SetScope(scope, false);
+  ond->qualified_databases = saved;
+  EXPECT_EQ(status, "T\xedpushoz rendelt elrendez\xe9si szimb\xf3lum: Nincs elnevezve... [12]");
+  EXPECT_FALSE(choose);
+  EXPECT_FALSE(symbolRadio);
+  EXPECT_EQ(datora::MakerArrangementUnit(), -1) << "given back after the dialog";
 }
 
 TEST_F(ArrangementDialogTest, DisabledControlsWithoutANominalDatumAndWithoutEditPermission) {

@@ -22,6 +22,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "common/project/project_store.h"
+#include "devices/arrangement_picture_dialog.h"
 #include "devices/box_points.h"
 #include "devices/check_runs.h"
 #include "devices/cost_hooks.h"
@@ -100,7 +101,7 @@ struct LaterCommand {
   const char* subject;
 };
 const LaterCommand kLaterCommands[] = {
-    {1640, "device type take-over"}, {1104, "arrangement picture"},
+    {1640, "device type take-over"},
     {1221, "article code"},
     {1314, "article code"},
 };
@@ -355,6 +356,7 @@ INT_PTR RunCommand(HWND dialog, int id, int code) {
     case 1660: DeleteNominalDataCommand(dialog); return 1;
     case 1637: DeleteDeviceTypeCommand(dialog); return 1;
     case 1639: CopyDeviceTypeUnderNewName(dialog, id); return 1;
+    case 1104: ArrangementPictureCommand(dialog); return 1;
     case 1663: EditBoxTerminalPoints(dialog); return 1;
     case 1231: CheckDataBaseCommand(dialog); return 1;
     case 16901:

@@ -1,0 +1,198 @@
+// The arrangement dialog of command 1104 over a type and its nominal datum: the opening mode and
+// status from the stored references, what is disabled, and what OK, Cancel and a deletion leave in
+// the store.
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <tabulon.h>
+
+#include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/masterdata_writers.h"
+#include "common/masterdata/symbol_records.h"
+#include "devices/arrangement_picture_dialog.h"
+#include "devices/device_tree.h"
+#include "devices/nominal_view.h"
+#include "devices_fixture.h"
+#include "libs/datascope/data_scope.h"
+#include "libs/masterdialogs/symbol_select.h"
+#include "shell/datora_state.h"
+
+namespace datoratest {
+namespace {
+
+using standin::ui::AnswerNextBox;
+using standin::ui::AnswerNextDialog;
+using standin::ui::ClickOn;
+using standin::ui::RunCode;
+
+class ArrangementDialogTest : public DevicesFixture {
+ protected:
+  void SetUp() override {
+    DevicesFixture::SetUp();
+    BuildTree({{1}});
+    const short levels[] = {16, 2048, 0};
+    ASSERT_GE(CreateMasterDataFile(6, kDataFolder, "Elrendez", levels, "PlaceSymbolData for Brinvexo STROVAN V8.4"), 0);
+    ASSERT_GE(DataBaseSetSegmens(6, 1, 17, 2), 0);
+    ASSERT_GE(DataBaseNameWrite(6, 1, 17, "Plate"), 0);
+    ArrangementRecord plate = {};
+    plate.dimensions[0] = 45.0f;
+    plate.dimensions[1] = 80.0f;
+    plate.dimensions[2] = 70.5f;
+    ASSERT_GE(DataBaseSegmensWrite(6, 1, 17, 2, &plate, sizeof plate), 0);
+    // The store's symbol list: symbols 1 to 40.
+    common::MasterDataState& md = common::MasterData();
+    md.symbolCount = 40;
+    ASSERT_EQ(AllocSymbolList(), 0);
+    for (int i = 0; i < 40; ++i) {
+      md.symbolList[i].number = static_cast<int16_t>(i + 1);
+      snprintf(md.symbolList[i].name, sizeof md.symbolList[i].name, "S%i", i + 1);
+    }
+    ASSERT_GE(WriteSymbolGroupList(6, 4, 0), 0);
+    FreeSymbolList();
+    DataBaseUnitClose(6);
+    OpenDevicesForWriting();
+    ASSERT_GE(DataBaseSetSegmens(kDeviceUnit, 3, 1, 12), 0);
+    ASSERT_GE(DataBaseSetSegmens(kDeviceUnit, 4, 2, 8), 0);
+    datora::DeviceTreeState& t = datora::DeviceTree();
+    t.unit = kDeviceUnit;
+    t.selection.deviceType = 1;
+    strcpy(t.selection.typeName, "B16");
+    ond->edit_permission = 1;
+  }
+  void TearDown() override {
+    datora::DeviceTree() = datora::DeviceTreeState();
+    DevicesFixture::TearDown();
+  }
+  static int16_t Reference(int level, int element) {
+    int16_t value = 0;
+    int length = 0;
+    DataBaseSegmensRead(kDeviceUnit, level, element, 6, &value, sizeof value, &length);
+    return length == 2 ? value : static_cast<int16_t>(-99);
+  }
+  static bool On(HWND d, int id) { return IsWindowEnabled(GetDlgItem(d, id)) != 0; }
+};
+
+TEST_F(ArrangementDialogTest, ANominalSymbolOpensInNominalModeAndTypeModeStoresMinusOneOnOk) {
+  datora::DeviceTree().selection.nominal = 2;
+  ASSERT_GE(WriteSegmentShortValue(kDeviceUnit, 4, 2, 6, 17), 0);
+  std::string status, title, sizes;
+  bool nominalMode = false;
+  AnswerNextDialog("ElrendezesMegadasBox", IDOK,
+                   {RunCode([&](HWND d) {
+                      status = Text(d, 1668);
+                      sizes = Text(d, 20120) + " " + Text(d, 20121) + " " + Text(d, 20122);
+                      char caption[200] = {0};
+                      GetWindowTextA(d, caption, sizeof caption);
+                      title = caption;
+                      nominalMode = IsDlgButtonChecked(d, 32122) == BST_CHECKED;
+                    }),
+                    ClickOn(32121)});
+  EXPECT_EQ(datora::ArrangementPictureCommand(mainWindow), 1);
+  EXPECT_EQ(status, "N\xe9vleges adathoz rendelt szimb\xf3lum: Plate [17]");
+  EXPECT_TRUE(nominalMode);
+  EXPECT_EQ(sizes, "45.00[mm] 80.00[mm] 70.50[mm]") << "the shown symbol's sizes";
+  EXPECT_NE(title.find(" B16"), std::string::npos) << title;
+  EXPECT_EQ(Reference(4, 2), -1) << "type mode drops the nominal datum's reference";
+  EXPECT_EQ(Reference(3, 1), -99) << "the type's reference is untouched";
+}
+
+TEST_F(ArrangementDialogTest, ASymbolChosenInNominalModeIsWrittenToTheNominalDatumOnly) {
+  datora::DeviceTree().selection.nominal = 2;
+  ASSERT_GE(WriteSegmentShortValue(kDeviceUnit, 3, 1, 6, 12), 0);
+  std::string status;
+  AnswerNextDialog("ElrendezesMegadasBox", IDOK,
+                   {ClickOn(32122), ClickOn(32110), RunCode([&](HWND d) { status = Text(d, 1668); })});
+  AnswerNextDialog("SzimbolSelectBox", IDOK, {RunCode([](HWND) { datora::Selection().choice->number = 40; })});
+  EXPECT_EQ(datora::ArrangementPictureCommand(mainWindow), 1);
+  EXPECT_EQ(Reference(4, 2), 5040);
+  EXPECT_EQ(Reference(3, 1), 12);
+  EXPECT_EQ(status.rfind("N\xe9vleges adathoz rendelt szimb\xf3lum: ", 0), 0u) << status;
+  EXPECT_NE(status.find("[40]"), std::string::npos) << status;
+}
+
+TEST_F(ArrangementDialogTest, WithoutTheArrangementSymbolStoreTheDialogIsNotShownAndNothingChanges) {
+  ASSERT_TRUE(DeleteFileA((std::string(kDataFolder) + "Elrendez.Msf").c_str()));
+  ASSERT_GE(WriteSegmentShortValue(kDeviceUnit, 3, 1, 6, 12), 0);
+  bool shown = false;
+  AnswerNextDialog("ElrendezesMegadasBox", IDOK, {RunCode([&](HWND) { shown = true; })});
+  EXPECT_EQ(datora::ArrangementPictureCommand(mainWindow), 0);
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(Reference(3, 1), 12);
+  standin::ui::ClearQueue();  // the answer that was never asked for
+}
+
+TEST_F(ArrangementDialogTest, InTheQualifiedScopeWithoutTheMakersStoreNoSymbolCanBeChosen) {
+  ASSERT_GE(WriteSegmentShortValue(kDeviceUnit, 3, 1, 6, 12), 0);
+  QualifiedDataBaseTable* saved = ond->qualified_databases;
+  static QualifiedDataBaseTable table;
+  memset(&table, 0, sizeof table);
+  ond->qualified_databases = &table;
+  const int scope = datora::Scope();
+  datora::SetScope(datascope::kScopeQualified, false);
+  std::string status;
+  bool choose = true, symbolRadio = true;
+  AnswerNextDialog("ElrendezesMegadasBox", IDCANCEL, {RunCode([&](HWND d) {
+                     status = Text(d, 1668);
+                     choose = On(d, 1515);
+                     symbolRadio = On(d, 32102);
+                   })});
+  datora::ArrangementPictureCommand(mainWindow);
+  datora::SetScope(scope, false);
+  ond->qualified_databases = saved;
+  EXPECT_EQ(status, "T\xedpushoz rendelt elrendez\xe9si szimb\xf3lum: Nincs elnevezve... [12]");
+  EXPECT_FALSE(choose);
+  EXPECT_FALSE(symbolRadio);
+  EXPECT_EQ(datora::MakerArrangementUnit(), -1) << "given back after the dialog";
+}
+
+TEST_F(ArrangementDialogTest, DisabledControlsWithoutANominalDatumAndWithoutEditPermission) {
+  bool nominalOn = true, okOn = false, helpOn = false;
+  AnswerNextDialog("ElrendezesMegadasBox", IDCANCEL, {RunCode([&](HWND d) {
+                     nominalOn = false;
+                     for (int id : {32103, 32104, 32107, 32108, 32110, 32111, 32122, 32109}) nominalOn |= On(d, id);
+                     okOn = On(d, IDOK);
+                   })});
+  datora::ArrangementPictureCommand(mainWindow);
+  EXPECT_FALSE(nominalOn);
+  EXPECT_TRUE(okOn);
+
+  ond->edit_permission = 0;
+  datora::DeviceTree().selection.nominal = 2;
+  bool anyOn = true;
+  AnswerNextDialog("ElrendezesMegadasBox", IDCANCEL, {RunCode([&](HWND d) {
+                     anyOn = false;
+                     for (int id : {32121, 32122, 32101, 32102, 32103, 32104, 1515, 1513, 32105, 32106, 32107, 32108,
+                                    32110, 32111, IDOK})
+                       anyOn |= On(d, id);
+                     helpOn = On(d, 2082) && On(d, IDCANCEL) && On(d, 32109);
+                   })});
+  datora::ArrangementPictureCommand(mainWindow);
+  EXPECT_FALSE(anyOn);
+  EXPECT_TRUE(helpOn);
+}
+
+TEST_F(ArrangementDialogTest, ReleasingTheTypeSymbolReturnsToItsStoredPictureAndDeletionSurvivesCancel) {
+  ASSERT_GE(WriteSegmentShortValue(kDeviceUnit, 3, 1, 6, 17), 0);
+  ASSERT_GE(DataBaseSegmensWrite(kDeviceUnit, 3, 1, 9, "record", 6), 0);
+  ASSERT_GE(DataBaseSegmensWrite(kDeviceUnit, 3, 1, 10, "drawing", 7), 0);
+  std::string status;
+  AnswerNextDialog("ElrendezesMegadasBox", IDOK, {ClickOn(1513), RunCode([&](HWND d) { status = Text(d, 1668); })});
+  AnswerNextBox(IDYES, "Plate [17]");
+  EXPECT_EQ(datora::ArrangementPictureCommand(mainWindow), 1);
+  EXPECT_EQ(Reference(3, 1), 5000);
+  EXPECT_EQ(status, "Az elrendez\xe9si k\xe9p a k\xe9sz\xfcl\xe9k t\xedpushoz szerkesztett k\xe9p");
+
+  // The own picture deleted, then Cancel: the reference no longer points at the empty segments.
+  AnswerNextDialog("ElrendezesMegadasBox", IDCANCEL, {ClickOn(32106)});
+  AnswerNextBox(IDYES, "t\xf6rl\xf6");
+  EXPECT_EQ(datora::ArrangementPictureCommand(mainWindow), 0);
+  EXPECT_EQ(Reference(3, 1), -1);
+  EXPECT_EQ(Segment(3, 1, 10, kDeviceUnit), "");
+}
+
+}  // namespace
+}  // namespace datoratest

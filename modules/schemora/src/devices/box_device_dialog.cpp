@@ -1,6 +1,7 @@
 // The box device dialog (see box_device_dialog.h).
 #include "box_device_dialog.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include <algorithm>
@@ -10,10 +11,13 @@
 
 #include "box_device_geometry.h"
 #include "box_picture_settings.h"
+#include "box_terminal_reassign.h"
 #include "box_terminal_sequence.h"
+#include "designation_groups.h"
 #include "common/base/dialog_placement.h"
 #include "common/base/user_ini.h"
 #include "common/devices/device_model.h"
+#include "common/lists/list_control.h"
 #include "device_terminal_question.h"
 #include "device_modify_dialog.h"
 #include "device_work_state.h"
@@ -26,6 +30,8 @@ namespace {
 
 constexpr int kNameCombo = 10409, kStateCombo = 10410, kUntypedButton = 10411, kTerminalList = 10412;
 constexpr int kSwitchA = 10405, kSwitchB = 10413, kPictureButton = 1663, kHelpButton = 2082;
+constexpr int kTypeCodeList = 10401, kCodeList = 10402, kNumberButton = 10404, kCodeButton = 1511;
+constexpr int kDeviceList = 10408;
 constexpr int kHelpTopic = 177;
 constexpr int kNameChars = 30;
 constexpr int kAnswerBack = 2, kAnswerCancel = 7;
@@ -66,6 +72,16 @@ void WriteRememberedPoint() {
   WriteUserIniInt(kPositions, kKeyY, p.storedY, p.y);
   p.storedX = p.x;
   p.storedY = p.y;
+}
+
+// The device list "BoxAparatList" (its widths kept in the users' list settings).
+ListControlDesc& DeviceListDesc() {
+  static ListControlDesc desc = DeviceListDescriptor("BoxAparatList");
+  return desc;
+}
+HWND& DeviceListWindow() {
+  static HWND list = nullptr;
+  return list;
 }
 
 int PointCount() {
@@ -111,6 +127,16 @@ void InitDialog(HWND dialog) {
   AddColumn(list, 0, "Kapocs", 60);
   AddColumn(list, 1, "Le\xedr\xe1s", 200);
   FillBoxTerminalList(list);
+  const BoxDesignationServices& services = BoxDesignation();
+  if (services.fillPlanCodes && services.fillTypeCodes && services.showChain) {
+    d.cellPlace = static_cast<int16_t>(std::max(BoxCommand().place, 0));  // the box's place
+    d.cellPanel = static_cast<int16_t>(BoxCommand().panel);
+    DeviceListWindow() = InitListControlColumns(dialog, Resources(), &DeviceListDesc(), kUserListIni);
+    services.fillTypeCodes(dialog, BoxCommand().designationCodes);
+    services.fillPlanCodes(dialog);
+    services.showChain(dialog);
+    RefreshBoxDeviceState(dialog);
+  }
   if (BoxPictureSettings().boxPictureMode) LoadBoxPictureWorkingCopy();
   const common::DeviceOptionSwitches& o = common::DeviceOptions();
   CheckDlgButton(dialog, kSwitchA, o.drawSign ? BST_CHECKED : BST_UNCHECKED);
@@ -150,7 +176,88 @@ void Confirm(HWND dialog) {
   EndDialog(dialog, IDOK);
 }
 
+void ShowDeviceFields(HWND dialog) {
+  const DeviceDialogState& d = DeviceDialog();
+  SetDlgItemTextA(dialog, kNameCombo, d.name);
+  SendDlgItemMessageA(dialog, kStateCombo, CB_SETCURSEL, d.state >= 0 && d.state <= 4 ? d.state : 0, 0);
+  SetDlgItemTextA(dialog, kNumberButton, d.designationNumber);
+  EnableWindow(GetDlgItem(dialog, IDOK), HasDevice());
+}
+
+// A stored device's name and state from its record.
+void ReadDeviceFields() {
+  DeviceDialogState& d = DeviceDialog();
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  d.state = w.flags[3] <= 4 ? w.flags[3] : 0;
+  memset(d.name, 0, sizeof d.name);
+  memcpy(d.name, w.deviceName, strnlen(w.deviceName, kNameChars));
+}
+
+// 10401 or 10402: the chosen code becomes the current one and the chain runs from it.
+void TakeListedCode(HWND dialog, int id) {
+  DeviceDialogState& d = DeviceDialog();
+  const BoxDesignationServices& services = BoxDesignation();
+  char text[8] = {};
+  const int i = static_cast<int>(SendDlgItemMessageA(dialog, id, LB_GETCURSEL, 0, 0));
+  const int count = static_cast<int>(SendDlgItemMessageA(dialog, id, LB_GETCOUNT, 0, 0));
+  if (!services.showChain || i < 0 || i >= count ||
+      SendDlgItemMessageA(dialog, id, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text)) <= 0 || strcmp(text, "?") == 0) {
+    MessageBeep(0);
+    return;
+  }
+  memset(d.designationCode, 0, sizeof d.designationCode);
+  memcpy(d.designationCode, text, strnlen(text, 3));
+  services.showChain(dialog);
+  RefreshBoxDeviceState(dialog);
+}
+
+// 1511 and 10404: the code or number dialog; a new text refreshes the dialog.
+void EnterDesignation(HWND dialog, int id) {
+  const BoxDesignationServices& services = BoxDesignation();
+  int (*enter)(HWND, int) = id == kCodeButton ? services.enterCode : services.enterNumber;
+  if (!enter) {
+    ReportNotBuilt(id, id == kCodeButton ? "designation code \"TervjelMegadBox\"" : "designation number \"TervjelSorszamBox\"");
+    return;
+  }
+  if (enter(dialog, id)) RefreshBoxDeviceState(dialog);
+}
+
+void ListedDeviceChosen(HWND dialog, LPARAM row) { SelectBoxDeviceListEntry(dialog, static_cast<int>(row)); }
+
 }  // namespace
+
+BoxDesignationServices& BoxDesignation() {
+  static BoxDesignationServices services;
+  return services;
+}
+
+BoxPartPlacedAgain& BoxPartAgain() {
+  static BoxPartPlacedAgain again;
+  return again;
+}
+
+void RefreshBoxDeviceState(HWND dialog) {
+  DeviceDialogState& d = DeviceDialog();
+  if (BoxDesignation().loadDevice) {
+    if (d.device <= 0) ResetDeviceWorkRecords(1, 1, 1);
+    BoxDesignation().loadDevice(dialog, 1, 0, 1, 1);
+  }
+  HWND list = GetDlgItem(dialog, kTerminalList);
+  FillBoxTerminalList(list);
+  const BoxPartPlacedAgain& again = BoxPartAgain();
+  if (again.old && d.device > 0) ReassignBoxPartTerminals(list, *again.old, again.oldCount);
+  if (d.device > 0) ReadDeviceFields();
+  ShowDeviceFields(dialog);
+}
+
+void SelectBoxDeviceListEntry(HWND dialog, int row) {
+  const BoxDesignationServices& services = BoxDesignation();
+  if (!services.takeListedEntry || !services.takeListedEntry(row)) {
+    MessageBeep(0);
+    return;
+  }
+  RefreshBoxDeviceState(dialog);
+}
 
 void FillBoxTerminalList(HWND list) {
   SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
@@ -199,7 +306,7 @@ int RunBoxDeviceDialog() {
 
 using namespace schemora;
 
-extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
       InitDialog(dialog);
@@ -213,7 +320,21 @@ extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPA
       return FALSE;
     }
     case WM_DESTROY:
+      if (DeviceListWindow()) CloseListControl(&DeviceListWindow(), &DeviceListDesc(), kUserListIni);
       WriteRememberedPoint();
+      return FALSE;
+    case WM_NOTIFY: {
+      const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
+      if (!n || n->idFrom != static_cast<UINT_PTR>(kDeviceList) || !DeviceListWindow()) return FALSE;
+      ListControlNotify(dialog, kDeviceList, n, &DeviceListDesc(), ListedDeviceChosen, nullptr, nullptr, nullptr,
+                        nullptr, 0);
+      return TRUE;
+    }
+    case WM_DRAWITEM:
+      if (static_cast<int>(wParam) == kDeviceList && DeviceListWindow()) {
+        DrawListControlItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), DeviceListWindow(), &DeviceListDesc(), 1);
+        return TRUE;
+      }
       return FALSE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
@@ -236,6 +357,14 @@ extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPA
           return TRUE;
         case kHelpButton:
           OpenDeviceHelp(dialog, kHelpTopic);
+          return TRUE;
+        case kTypeCodeList:
+        case kCodeList:
+          if (HIWORD(wParam) == LBN_SELCHANGE) TakeListedCode(dialog, LOWORD(wParam));
+          return TRUE;
+        case kCodeButton:
+        case kNumberButton:
+          EnterDesignation(dialog, LOWORD(wParam));
           return TRUE;
         case kUntypedButton: {
           BoxCommandState& s = BoxCommand();

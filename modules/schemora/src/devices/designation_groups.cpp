@@ -1,6 +1,7 @@
 // The designation groups of the device commands (see designation_groups.h).
 #include "designation_groups.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include <tabulon.h>
@@ -60,6 +61,18 @@ int RemoveDeviceFromDesignationGroup(const char* code, int device) {
   if (WriteGroupIndexTable(unit) < 0) return 0;
   DataBaseDeleteElem(unit, kGroupLevel, element);
   return 1;
+}
+
+ListControlDesc DeviceListDescriptor(const char* section) {
+  ListControlDesc d{};
+  snprintf(d.section, sizeof d.section, "%s", section);
+  d.column_count = 12;
+  d.current_item = -1;
+  d.first_title_id = 20201;
+  d.control_id = 10408;
+  const int32_t widths[12] = {56, 68, 66, 152, 132, 129, 72, 72, 72, 68, 72, 96};
+  for (int i = 0; i < 12; ++i) d.saved_widths[i] = widths[i];
+  return d;
 }
 
 }  // namespace schemora

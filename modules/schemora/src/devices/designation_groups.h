@@ -1,7 +1,10 @@
 // The plan's designation groups as the device commands use them: a code's group found in the
 // designation code table, a device found in the group in memory, and a device taken out of its
-// group (the emptied group deleted with its code's entry).
+// group (the emptied group deleted with its code's entry); and the descriptor of the device
+// dialogs' list of a code's devices.
 #pragma once
+
+#include "common/lists/list_control.h"
 
 namespace schemora {
 
@@ -13,5 +16,8 @@ int FindDeviceInTypeList(int device);
 // 1 when the device's item was taken out of the code's group, 0 when there was nothing to do or
 // the table or group could not be read.
 int RemoveDeviceFromDesignationGroup(const char* code, int device);
+// The device list 10408 of a code's devices under its section of the users' list settings: 12
+// columns with titles from 20201 and their default widths.
+ListControlDesc DeviceListDescriptor(const char* section);
 
 }  // namespace schemora

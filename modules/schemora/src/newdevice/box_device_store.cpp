@@ -1,12 +1,15 @@
 // The box commands store a box device through the device dialogs' store: the box part the box
 // dialog chose, its size from the placed rectangle and the working device-name block go with it.
+// The box dialog's designation controls and device list run on the new-device dialog's code.
 #include <string.h>
 
+#include "devices/box_device_dialog.h"
 #include "devices/box_device_geometry.h"
 #include "devices/box_terminal_sequence.h"
 #include "devices/device_work_state.h"
 #include "device_store.h"
 #include "frame/feature_steps.h"
+#include "new_device_dialog.h"
 
 namespace schemora {
 
@@ -29,6 +32,17 @@ int StoreBoxDevice(int column, int row, int symbolFlag, int boxFlag, int fullFla
 
 }  // namespace
 
-void InstallBoxDeviceStore() { BoxStore().saveDeviceRecordAndParts = StoreBoxDevice; }
+void InstallBoxDeviceStore() {
+  BoxStore().saveDeviceRecordAndParts = StoreBoxDevice;
+  // The box device dialog's designation controls and device list are the new-device dialog's.
+  BoxDesignationServices& d = BoxDesignation();
+  d.fillPlanCodes = FillPlanCodeList;
+  d.fillTypeCodes = FillTypeCodeList;
+  d.showChain = ShowDeviceDesignationChain;
+  d.enterCode = EnterDeviceDesignationCode;
+  d.enterNumber = EnterDeviceDesignationNumber;
+  d.takeListedEntry = TakeListedDeviceEntry;
+  d.loadDevice = LoadDeviceForEntry;
+}
 
 }  // namespace schemora

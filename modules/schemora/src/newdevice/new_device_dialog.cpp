@@ -25,6 +25,7 @@
 #include "common/devices/device_model.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
+#include "devices/designation_groups.h"
 #include "devices/designation_picker.h"
 #include "devices/device_identity_texts.h"
 #include "devices/device_modify_dialog.h"
@@ -86,17 +87,7 @@ struct DialogMemory {
 
 // The device list of the dialogs (its widths kept in the users' list settings).
 ListControlDesc& DeviceListDesc() {
-  static ListControlDesc desc = [] {
-    ListControlDesc d{};
-    snprintf(d.section, sizeof d.section, "%s", "AparatList");
-    d.column_count = 12;
-    d.current_item = -1;
-    d.first_title_id = 20201;
-    d.control_id = 10408;
-    const int32_t widths[12] = {56, 68, 66, 152, 132, 129, 72, 72, 72, 68, 72, 96};
-    for (int i = 0; i < 12; ++i) d.saved_widths[i] = widths[i];
-    return d;
-  }();
+  static ListControlDesc desc = DeviceListDescriptor("AparatList");
   return desc;
 }
 HWND& DeviceListWindow() {
@@ -156,7 +147,9 @@ void WritePositionKeys() {
   m.storedY = m.y;
 }
 
-void FillPlanCodes(HWND dialog) {
+}  // namespace
+
+void FillPlanCodeList(HWND dialog) {
   SendDlgItemMessageA(dialog, kCodeList, LB_RESETCONTENT, 0, 0);
   for (int i = 0; i < M().codeCount && i < DESIGNATION_CODES; ++i) {
     char code[4] = {};
@@ -168,13 +161,12 @@ void FillPlanCodes(HWND dialog) {
 // The codes the symbol allows in list 10401 (int16 count, then 4-byte codes; none gives the one
 // code "?"); the current code becomes the plan's first code when the first allowed one is "?" and
 // the plan has codes, else the first allowed one.
-void FillTypeCodes(HWND dialog) {
+void FillTypeCodeList(HWND dialog, uint8_t (&codes)[50]) {
   DeviceDialogState& d = DeviceDialog();
-  uint8_t* codes = d.entry.symbolCodes;
   int16_t count = 0;
   memcpy(&count, codes, sizeof count);
   if (count < 1 || count > 12) {
-    memset(codes, 0, sizeof d.entry.symbolCodes);
+    memset(codes, 0, sizeof codes);
     count = 1;
     memcpy(codes, &count, sizeof count);
     codes[2] = '?';
@@ -191,6 +183,8 @@ void FillTypeCodes(HWND dialog) {
   if (strcmp(first, "?") == 0 && M().codeCount > 0) memcpy(d.designationCode, M().codes[0].code, 3);
   else memcpy(d.designationCode, first, strnlen(first, 3));
 }
+
+namespace {
 
 // The device list of the current code: the code's group read (empty without one).
 void ReadCodeDevices() {
@@ -252,11 +246,7 @@ void Reload(HWND dialog) {
 
 // From the code on: its table entry, its devices, a proposed number, the list, the device.
 void TakeCode(HWND dialog) {
-  SelectPlanSignCode(dialog);
-  ShowDesignationWithCode(dialog);
-  ReadCodeDevices();
-  ProposeDeviceDesignationNumber(dialog, 1);
-  FillDeviceListView(dialog);
+  ShowDeviceDesignationChain(dialog);
   Reload(dialog);
 }
 
@@ -289,12 +279,12 @@ void InitDialog(HWND dialog) {
     m.haveWidths = true;
   }
   DeviceListWindow() = InitListControlColumns(dialog, Resources(), &DeviceListDesc(), kUserListIni);
-  FillTypeCodes(dialog);
+  FillTypeCodeList(dialog, d.entry.symbolCodes);
   if (!EntryDialog()) {
     ShowWindow(GetDlgItem(dialog, kTypeCodeList), SW_HIDE);
     ShowWindow(GetDlgItem(dialog, 32102), SW_HIDE);
   }
-  FillPlanCodes(dialog);
+  FillPlanCodeList(dialog);
   TakeCode(dialog);
   const common::DeviceOptionSwitches& o = common::DeviceOptions();
   Check(dialog, kSwitchA, o.drawSign != 0);
@@ -440,6 +430,14 @@ void OnCommand(HWND dialog, int id, int code) {
 
 }  // namespace
 
+void ShowDeviceDesignationChain(HWND dialog) {
+  SelectPlanSignCode(dialog);
+  ShowDesignationWithCode(dialog);
+  ReadCodeDevices();
+  ProposeDeviceDesignationNumber(dialog, 1);
+  FillDeviceListView(dialog);
+}
+
 void ShowDeviceEntryStatus(HWND dialog) {
   const DeviceDialogState& d = DeviceDialog();
   const std::string text = Sign() + d.designation + "  :  " +
@@ -546,16 +544,21 @@ void FillDeviceListView(HWND dialog) {
   desc.current_item = current;
 }
 
-void SelectListedDevice(HWND dialog, int row) {
-  DeviceDialogState& d = DeviceDialog();
+namespace {
+
+// The device-list entry of a row: -1 for a row without one or with an entry without a device.
+int ListedEntry(int row) {
+  const DeviceDialogState& d = DeviceDialog();
   const int entry = row >= 0 && row < DESIGNATION_GROUP_ITEMS ? d.rowSlots[row] : -1;
   if (entry < 0 || entry >= d.deviceListCount || d.deviceList[entry].device == kNoDevice ||
-      (d.deviceList[entry].device < 0 && d.deviceList[entry].device != kDeviceBeingEntered)) {
-    MessageBeep(0);
-    return;
-  }
+      (d.deviceList[entry].device < 0 && d.deviceList[entry].device != kDeviceBeingEntered))
+    return -1;
+  return entry;
+}
+
+void TakeEntry(int entry) {
+  DeviceDialogState& d = DeviceDialog();
   const DesignationGroupItem& e = d.deviceList[entry];
-  if (!EntryDialog() && entry == d.entry.takenEntry && e.device == d.entry.takenDevice) return;
   d.entry.takenEntry = entry;
   d.entry.takenDevice = e.device;
   d.currentListEntry = entry;
@@ -566,6 +569,27 @@ void SelectListedDevice(HWND dialog, int row) {
   memset(d.designationNumber, 0, sizeof d.designationNumber);
   if (strlen(d.designation) >= codeLength)
     snprintf(d.designationNumber, sizeof d.designationNumber, "%s", d.designation + codeLength);
+}
+
+}  // namespace
+
+int TakeListedDeviceEntry(int row) {
+  const int entry = ListedEntry(row);
+  if (entry < 0) return 0;
+  TakeEntry(entry);
+  return 1;
+}
+
+void SelectListedDevice(HWND dialog, int row) {
+  DeviceDialogState& d = DeviceDialog();
+  const int entry = ListedEntry(row);
+  if (entry < 0) {
+    MessageBeep(0);
+    return;
+  }
+  const DesignationGroupItem& e = d.deviceList[entry];
+  if (!EntryDialog() && entry == d.entry.takenEntry && e.device == d.entry.takenDevice) return;
+  TakeEntry(entry);
   Reload(dialog);
 }
 

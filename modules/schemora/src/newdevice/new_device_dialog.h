@@ -4,6 +4,7 @@
 // a designation code or number from the device dialogs, with the dialog's status line.
 #pragma once
 
+#include <stdint.h>
 #include <windows.h>
 
 namespace schemora {
@@ -25,6 +26,17 @@ void ShowDeviceEntryStatus(HWND dialog);
 void FillDeviceListView(HWND dialog);
 // List entry n taken as the current device (a beep for an entry without a device).
 void SelectListedDevice(HWND dialog, int entry);
+// The same without the reload: 1 when row n has a device entry and it was taken, else 0.
+int TakeListedDeviceEntry(int row);
+// List box 10402: the plan's designation codes in table order.
+void FillPlanCodeList(HWND dialog);
+// List box 10401: the codes a symbol or box allows (int16 count, then 4-byte codes; none gives the
+// one code "?", written back); the current code becomes the first allowed one, or the plan's first
+// code when that is "?" and the plan has codes.
+void FillTypeCodeList(HWND dialog, uint8_t (&codes)[50]);
+// After the current code changed: looked up in the plan (10402), the designation shown, its
+// devices read, a number proposed and the device list 10408 filled.
+void ShowDeviceDesignationChain(HWND dialog);
 // The device read again (with reload) and its first unplaced part with a symbol selected.
 void LoadDeviceForNewDeviceDlg(HWND dialog, int reload);
 void UpdateNewDeviceDlgButtons(HWND dialog);

@@ -1,6 +1,9 @@
 // The box device dialog: the terminal list offers the device's points that belong to no box
 // part; OK marks the selected ones for placing and takes the name; the untyped button ends with
-// outcome 2 even with a device filled in; Cancel leaves the outcome and the points alone.
+// outcome 2 even with a device filled in; Cancel leaves the outcome and the points alone. With
+// the new-device dialog's designation code registered, the dialog opens on the plan's code with
+// a device being entered, a listed device or another code refreshes it, and a box part placed
+// again takes its former points back.
 #include <string.h>
 
 #include <commctrl.h>
@@ -14,6 +17,7 @@
 #include "devices/box_terminal_sequence.h"
 #include "devices/device_work_state.h"
 #include "device_store_fixture.h"
+#include "frame/feature_steps.h"
 
 namespace schemoratest {
 namespace {
@@ -42,8 +46,12 @@ class BoxDeviceDialog : public DeviceStoreFixture {
     DeviceDialog().device = 5;
     DeviceDialog().entry.selectedPart = -1;
     BoxCommand() = BoxCommandState();
+    designation = BoxDesignation();
+    BoxDesignation() = BoxDesignationServices();  // the terminal list alone, the device as given
   }
   void TearDown() override {
+    BoxDesignation() = designation;
+    BoxPartAgain() = BoxPartPlacedAgain();
     BoxCommand() = BoxCommandState();
     DeviceStoreFixture::TearDown();
   }
@@ -72,7 +80,109 @@ class BoxDeviceDialog : public DeviceStoreFixture {
     }
   }
   static int Owner(int i) { return common::CurrentBoxes().points[i].ownerBox; }
+  static std::string Text(HWND dialog, int id) {
+    char text[64] = {};
+    GetDlgItemTextA(dialog, id, text, sizeof text);
+    return text;
+  }
+  BoxDesignationServices designation;
 };
+
+// The dialog over the stored devices: A1 (device 5, its points as above), B1 (device 6, no
+// points); opened for a new box with nothing chosen yet.
+class BoxDeviceDialogDesignation : public BoxDeviceDialog {
+ protected:
+  void SetUp() override {
+    BoxDeviceDialog::SetUp();
+    ASSERT_GE(WriteDeviceWorkRecord(Unit(), 5, 1, 1, 1), 0);
+    StoreDevice(6, "B", "B1", 0);
+    ResetDeviceWorkRecords(1, 1, 1);
+    DeviceDialog().device = kDeviceBeingEntered;
+    InstallBoxDeviceStore();
+  }
+  static int ListRows(HWND dialog, int id) {
+    return static_cast<int>(SendDlgItemMessageA(dialog, id, LVM_GETITEMCOUNT, 0, 0));
+  }
+};
+
+TEST_F(BoxDeviceDialogDesignation, AListedDeviceShowsItsFreePointsAndOkPlacesThemOnItsFreeBoxPart) {
+  std::string code, number;
+  std::vector<std::string> atOpen, listed;
+  int rows = 0;
+  bool okAtOpen = false;
+  AnswerNextDialog("DobozMegadBox", IDOK,
+                   {RunCode([&](HWND dialog) {
+                      code = DeviceDialog().designationCode;
+                      atOpen = ListedNames(dialog);
+                      okAtOpen = IsWindowEnabled(GetDlgItem(dialog, IDOK)) != 0;
+                      rows = ListRows(dialog, 10408);
+                      SelectBoxDeviceListEntry(dialog, 0);
+                      listed = ListedNames(dialog);
+                      number = Text(dialog, 10404);
+                    }),
+                    RunCode([](HWND dialog) { SelectRows(dialog, {1}); })});
+  EXPECT_EQ(RunBoxDeviceDialog(), IDOK);
+  EXPECT_EQ(code, "A") << "the plan's first code when the box allows any";
+  ASSERT_EQ(atOpen.size(), static_cast<size_t>(DEVICE_TERMINAL_POINTS)) << "a typeless device being entered";
+  EXPECT_EQ(atOpen[0], "1");
+  EXPECT_TRUE(okAtOpen);
+  EXPECT_GE(rows, 1);
+  EXPECT_EQ(listed, (std::vector<std::string>{"X1", "X3", "X4"}));
+  EXPECT_EQ(number, "1");
+  EXPECT_EQ(BoxCommand().device, 5);
+  EXPECT_EQ(BoxCommand().part, 2) << "the device's first free box part";
+  EXPECT_EQ(Owner(2), kMarkedForPlacing);
+  EXPECT_EQ(Owner(0), 0);
+}
+
+TEST_F(BoxDeviceDialogDesignation, ARowWithoutADeviceBeepsAndAnotherCodeTakesItsDevices) {
+  int beeps = 0, device = 0;
+  std::string code;
+  AnswerNextDialog("DobozMegadBox", IDCANCEL, {RunCode([&](HWND dialog) {
+                     const int before = Beeps();
+                     SelectBoxDeviceListEntry(dialog, 40);
+                     SelectBoxDeviceListEntry(dialog, -1);
+                     beeps = Beeps() - before;
+                     device = DeviceDialog().device;
+                     // Code B is the plan's second code.
+                     SendDlgItemMessageA(dialog, 10402, LB_SETCURSEL, 1, 0);
+                     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(10402, LBN_SELCHANGE),
+                                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, 10402)));
+                     code = DeviceDialog().designationCode;
+                     SelectBoxDeviceListEntry(dialog, 0);
+                   })});
+  RunBoxDeviceDialog();
+  EXPECT_EQ(beeps, 2);
+  EXPECT_EQ(device, kDeviceBeingEntered) << "a refused row keeps the device";
+  EXPECT_EQ(code, "B");
+  EXPECT_EQ(DeviceDialog().device, 6);
+  EXPECT_STREQ(DeviceDialog().designation, "B1");
+}
+
+TEST_F(BoxDeviceDialogDesignation, ABoxPartPlacedAgainTakesItsFormerPointsBack) {
+  // Before the move box part 2 had X3 and X4 (now at other places of the table); both are free.
+  static DeviceBoxTable old;
+  old = DeviceBoxTable();
+  snprintf(old.points[0].name, sizeof old.points[0].name, "X4");
+  snprintf(old.points[3].name, sizeof old.points[3].name, "X3");
+  old.points[0].ownerBox = old.points[3].ownerBox = 2;
+  BoxPartAgain().old = &old;
+  BoxPartAgain().oldCount = 4;
+  DeviceDialog().part = 2;  // the part placed again
+  std::vector<int> owners;
+  AnswerNextDialog("DobozMegadBox", IDCANCEL, {RunCode([&](HWND dialog) {
+                     SelectBoxDeviceListEntry(dialog, 0);
+                     for (int i = 0; i < 4; ++i) owners.push_back(Owner(i));
+                   })});
+  RunBoxDeviceDialog();
+  int marked = 0;
+  for (int o : owners) marked += o == kMarkedForPlacing;
+  EXPECT_EQ(marked, 2) << "as many free points as the part had";
+  EXPECT_EQ(owners[0], 0) << "X1 at the old position of X4 is not taken: the names come first";
+  EXPECT_EQ(owners[1], 2) << "a point on another box part stays there";
+  EXPECT_EQ(owners[2], kMarkedForPlacing) << "X3 found by name";
+  EXPECT_EQ(owners[3], kMarkedForPlacing) << "X4 found by name";
+}
 
 TEST_F(BoxDeviceDialog, OkMarksTheSelectedFreePointsAndTakesTheName) {
   std::vector<std::string> listed;

@@ -174,6 +174,8 @@ void FinishBox() {
         RestartModeCommand(mode);
         return;
       }
+      // A device entered in the dialog has its number only now: the cells carry that one.
+      if (DeviceDialog().device > 0) device = s.device = DeviceDialog().device;
     } else {
       WriteDeviceWorkRecord(common::kFieldStoreUnit, s.device, 1, 0, 1);
       StoreBoxPartGraphic(s.device, s.part - 1);

@@ -12,6 +12,7 @@
 #include "common/devices/device_model.h"
 #include "devices/box_device_geometry.h"
 #include "devices/box_terminal_sequence.h"
+#include "devices/device_work_state.h"
 #include "grid/cell_bits.h"
 #include "grid/sheet_redraw.h"
 
@@ -22,11 +23,13 @@ using namespace schemora;
 
 std::vector<std::pair<int, int>> g_stored;
 int g_storeResult = 1;
+int g_storedNumber = 0;  // the number the store gives a device being entered (0: none)
 int StoreDouble(int column, int row, int symbolFlag, int boxFlag, int fullFlag) {
   EXPECT_EQ(symbolFlag, 0);
   EXPECT_EQ(boxFlag, 1);
   EXPECT_EQ(fullFlag, 0);
   g_stored.emplace_back(column, row);
+  if (g_storeResult && g_storedNumber) DeviceDialog().device = g_storedNumber;
   return g_storeResult;
 }
 int g_dialogCalls = 0;
@@ -41,6 +44,7 @@ class BoxSequence : public ConnectCommandFixture {
     ConnectCommandFixture::SetUp();
     g_stored.clear();
     g_storeResult = 1;
+    g_storedNumber = 0;
     g_dialogCalls = 0;
     BoxStore() = BoxStoreServices{StoreDouble};
     BoxServices().runDeviceDialog = DialogDouble;
@@ -235,6 +239,19 @@ TEST_F(BoxSequence, RefusedStoreMarksNothingAndWireAtABareBorderRefusesTheBox) {
   EXPECT_TRUE(g_stored.empty());
   EXPECT_EQ(Messages(), std::vector<int>{385});
   for (int c = 10; c <= 16; ++c) ASSERT_EQ(Halo(c, 11), 0u);
+}
+
+TEST_F(BoxSequence, ADeviceBeingEnteredMarksTheCellsWithTheNumberItIsStoredUnder) {
+  BoxCommand().device = kDeviceBeingEntered;
+  DeviceDialog().device = kDeviceBeingEntered;
+  g_storedNumber = 12;
+  for (int i = 0; i < 4; ++i) Point(i).ownerBox = 0;
+  RunBoxTerminalSequence(-1);
+  ASSERT_EQ(g_stored.size(), 1u);
+  for (int r = 9; r <= 13; ++r)
+    for (int c = 10; c <= 16; ++c) ASSERT_EQ(CellDevice(c, r), 12) << c << "," << r;
+  EXPECT_EQ(BoxCommand().device, 12);
+  DeviceDialog().device = 0;
 }
 
 }  // namespace

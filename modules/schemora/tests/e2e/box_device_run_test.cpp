@@ -41,4 +41,32 @@ TEST_F(BoxDeviceInTheHost, AnUntypedBoxIsMarkedOnTheGridAndDrawn) {
   EXPECT_NE(svg.find("points=\"50,80 50,60 80,60 80,80 50,80\""), std::string::npos) << "the box frame is drawn";
 }
 
+// A box of a new device: code "A" entered in the box dialog gives "A1", its first terminal point
+// goes onto the box and a click on the left side places it; the last point placed stores the
+// device with its box part and marks the box on the grid with the device's stored number.
+TEST_F(BoxDeviceInTheHost, ABoxOfTheNewDeviceA1IsPlacedStoredAndMarked) {
+  const int result = Run(std::string(kBoxCorners) +
+                         "command 13020\n"
+                         "click 50 200\n"
+                         "dialog DobozMegadBox click 1511 select 10412 0 text 10409 \"Control box\" click 1\n"
+                         "dialog TervjelMegadBox text 1511 A click 1\n"
+                         "click 80 180\n"
+                         "click 50 190\n"
+                         // The origin cell carries device 2 (the stored number, not the one being
+                         // entered) and box part 1; the point's cell on the left side is a
+                         // connection point, the border cell below it is not.
+                         "call Schemora.Dll SchemoraCellWord 0 10 13 = 0x20001\n"
+                         "call Schemora.Dll SchemoraCellWord 1 10 13 = 0xC00402\n"
+                         "call Schemora.Dll SchemoraCellWord 0 10 11 = 0x10001\n"
+                         "call Schemora.Dll SchemoraCellWord 0 10 12 = 0x1\n"
+                         "command 31999\n"
+                         "call SchemoraFacility.Dll SchemoraDumpDevice 2 = 0\n"
+                         "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  const std::string dump = ReadAll(root.Host("ZarvoWin32/Tmp/Device2.dump"));
+  ASSERT_GE(dump.size(), 200u);
+  EXPECT_EQ(std::string(dump.c_str() + 6), "A1");
+  EXPECT_EQ(std::string(dump.c_str() + 140), "Control box");
+}
+
 }  // namespace

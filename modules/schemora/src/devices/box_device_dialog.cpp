@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include <commctrl.h>
+#include <hubrix/tooltips.h>
 #include <tabulon.h>
 
 #include "box_device_geometry.h"
@@ -52,6 +53,23 @@ RememberedPoint& Remembered() {
 }
 const char kPositions[] = "Dialog-Positions";
 const char kKeyX[] = "BoxDevice.Point.X", kKeyY[] = "BoxDevice.Point.Y";
+
+ToolTipSet& Tips() {
+  static ToolTipSet tips{};
+  return tips;
+}
+
+// The tooltips of the dialog's buttons: control, text id, where the text is.
+void SetTips(HWND dialog) {
+  memset(&Tips(), 0, sizeof Tips());
+  SetModulRc(Resources());
+  const int tips[][3] = {{2072, 15002, TOOLTIP_SOURCE_HUBRIX}, {2071, 15001, TOOLTIP_SOURCE_HUBRIX},
+                         {kCodeButton, 4602, TOOLTIP_SOURCE_MODULE}, {kNumberButton, 4603, TOOLTIP_SOURCE_MODULE},
+                         {kPictureButton, 4622, TOOLTIP_SOURCE_MODULE}, {4103, 1673, TOOLTIP_SOURCE_HUBRIX},
+                         {1503, 4669, TOOLTIP_SOURCE_MODULE}, {1501, 4672, TOOLTIP_SOURCE_MODULE}};
+  for (const auto& t : tips)
+    if (GetDlgItem(dialog, t[0])) SetToolTipWindow(&Tips(), dialog, t[0], t[1], t[2]);
+}
 
 void ReadRememberedPoint() {
   RememberedPoint& p = Remembered();
@@ -142,6 +160,7 @@ void InitDialog(HWND dialog) {
   CheckDlgButton(dialog, kSwitchA, o.drawSign ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(dialog, kSwitchB, o.drawPageReference ? BST_CHECKED : BST_UNCHECKED);
   EnableWindow(GetDlgItem(dialog, IDOK), HasDevice());  // OK only with a device chosen or entered
+  SetTips(dialog);
 }
 
 // OK: the name question first (back keeps the dialog open, cancel ends it as Cancel), then the
@@ -319,7 +338,14 @@ extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPA
       }
       return FALSE;
     }
+    case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&Tips(), dialog);
+      return TRUE;
+    case WM_SETCURSOR:
+      CallToolTipWindow(&Tips(), dialog, wParam, lParam);
+      return FALSE;
     case WM_DESTROY:
+      DestroyToolTipWindow(&Tips(), dialog);
       if (DeviceListWindow()) CloseListControl(&DeviceListWindow(), &DeviceListDesc(), kUserListIni);
       WriteRememberedPoint();
       return FALSE;

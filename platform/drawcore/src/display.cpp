@@ -121,7 +121,9 @@ unsigned ColourOf(int n) {
   return (unsigned)n & 0xFFFFFF;
 }
 
-bool ScreenOutputOn() { return v.screenOn && v.screenDrawFlag; }
+// A full repaint draws the sheet from the virtual image, so it reaches the screen whatever the
+// last ScreenON/ScreenOFF left (they switch the direct drawing of single items).
+bool ScreenOutputOn() { return (v.screenOn || v.inRedraw) && v.screenDrawFlag; }
 
 void AddDisplayItem(DisplayItem item) {
   if (ScreenOutputOn()) v.items.push_back(std::move(item));

@@ -141,7 +141,10 @@ TEST_F(DrawcoreTest, WindowRedrawPaintsTheVisibleLayersAndCallsTheRedrawSlots) {
   ScreenOFF();
   WindowRedraw();
   EXPECT_EQ(calls.rubber, 1);
-  EXPECT_EQ(drawcore::DisplayList().size(), 0u) << "nothing reaches a screen that is off";
+  // The screen switch is for the direct drawing of single items (a paste drawn on the screen only
+  // is bracketed by ScreenON and ScreenOFF); a full repaint comes from the virtual image and shows.
+  ASSERT_FALSE(drawcore::DisplayList().empty()) << "a repaint reaches the screen even while it is off";
+  EXPECT_EQ(drawcore::DisplayList()[0].op, drawcore::DisplayOp::Frame);
   ScreenON();
 }
 

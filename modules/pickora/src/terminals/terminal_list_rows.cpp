@@ -88,8 +88,14 @@ TerminalListFilters& TerminalFilters() {
   return filters;
 }
 
-bool TerminalRowPasses(const TerminalListRow& row, const TerminalListFilters& f, int exact) {
-  if (!Holds(f.typeOn, f.type, row.typeName, exact)) return false;
+namespace {
+
+bool TypeTextHolds(const TerminalListRow& row, const TerminalListFilters& f, int exact) {
+  return Holds(f.typeOn, f.type, row.typeName, exact);
+}
+
+// The filters after the type text.
+bool RestPasses(const TerminalListRow& row, const TerminalListFilters& f, int exact) {
   if (!Holds(f.codeOn, f.code, row.codeName, exact)) return false;
   const uint8_t* t = row.typeRecord;
   if (f.rail > 0 && t[datora::kTypeRail] != f.rail) return false;
@@ -105,6 +111,12 @@ bool TerminalRowPasses(const TerminalListRow& row, const TerminalListFilters& f,
     if (!IsOpticalJack(jack)) return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool TerminalRowPasses(const TerminalListRow& row, const TerminalListFilters& f, int exact) {
+  return TypeTextHolds(row, f, exact) && RestPasses(row, f, exact);
 }
 
 bool AccessoryRowPasses(const AccessoryListRow& row, const TerminalListFilters& f, int exact) {
@@ -215,9 +227,16 @@ bool BuildTerminalRows(int unit, int slot, int level, const TerminalListFilters&
 int InsertCachedTerminalRows(int slot, const TerminalListFilters& filters, int exact, TerminalRowSink insert) {
   if (slot < 0 || slot >= kSlots || !TerminalSources()[slot].loaded) return 0;
   const std::vector<TerminalListRow>& rows = TerminalSources()[slot].rows;
+  // The rows of one type follow each other and share its name: its text is compared once.
+  int lastType = -2;
+  bool typeHolds = false;
   int offered = 0;
   for (size_t i = 0; i < rows.size(); ++i) {
-    if (!TerminalRowPasses(rows[i], filters, exact)) continue;
+    if (rows[i].type != lastType || rows[i].type < 1) {
+      lastType = rows[i].type;
+      typeHolds = TypeTextHolds(rows[i], filters, exact);
+    }
+    if (!typeHolds || !RestPasses(rows[i], filters, exact)) continue;
     ++offered;
     if (insert) insert(rows[i], slot, static_cast<int>(i));
   }

@@ -11,6 +11,8 @@
 namespace datora {
 namespace {
 
+const char kMakerFileNames[kTerminalMakers][21] = {"Weidmuller", "WAGO", "Phoenix_Contact", "Next", "", "", ""};
+
 // Everything but the unreserved characters of an address goes as %XX, so a code can neither end
 // the path nor add a query, a fragment or a second command.
 std::string PercentEncoded(const char* text) {
@@ -39,6 +41,13 @@ std::string HostSetting(const char* key) {
 }
 
 }  // namespace
+
+int FindTerminalMakerIndex(const char* makerName) {
+  if (!makerName || !makerName[0]) return -1;
+  for (int i = 0; i < kTerminalMakers; ++i)
+    if (kMakerFileNames[i][0] && strncmp(makerName, kMakerFileNames[i], 21) == 0) return i + 1;
+  return -1;
+}
 
 bool WebCatalogueAddress(int makerIndex, const char* code, std::string* address) {
   address->clear();

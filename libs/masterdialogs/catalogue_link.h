@@ -1,4 +1,4 @@
-// The web catalogue page of a terminal maker's code, as the master-database module's catalogue
+// The terminal makers' file names and the web catalogue page of a maker's code, as the master-database module's catalogue
 // and the selection library's terminal list both open it: one setting per maker and one address
 // check for both libraries.
 #pragma once
@@ -10,6 +10,12 @@
 namespace datora {
 
 constexpr char kCatalogueSettingsSection[] = "TerminalCatalogue";
+
+constexpr int kTerminalMakers = 7;
+
+// The maker index (1 to 7) of a store's maker name among the makers' file names ("Weidmuller",
+// "WAGO", "Phoenix_Contact", "Next"), -1 for a name the table does not know.
+int FindTerminalMakerIndex(const char* makerName);
 
 // The web catalogue address of a code for a maker (1 to 3): the maker's address prefix from the
 // host settings ("Address<maker>" of section "TerminalCatalogue"), the code percent-encoded, for

@@ -67,7 +67,6 @@ constexpr char kTerminalIni[] = "ZarvoWin32\\UserSettings\\Terminal.ini";
 constexpr char kStateSection[] = "State";
 const char kNothing[] = " <Nincs>...";
 
-const char kLookupNames[kTerminalMakers][21] = {"Weidmuller", "WAGO", "Phoenix_Contact", "Next", "", "", ""};
 char g_displayNames[8][21] = {"Egy\xe9""b gy\xe1rt\xf3", "Weidm\xfcller", "WAGO", "Phoenix Contact", "Next",
                               "????? 5 ????", "????? 6 ????", "????? 7 ????"};
 
@@ -1119,13 +1118,6 @@ CatalogueState& Catalogue() {
 void ResetCatalogueColumns() {
   for (auto& kind : Descs())
     for (ListControlDesc& d : kind) d = MakeDesc(d.section, d.column_count, d.first_title_id, d.control_id);
-}
-
-int FindTerminalMakerIndex(const char* makerName) {
-  if (!makerName || !makerName[0]) return -1;
-  for (int i = 0; i < kTerminalMakers; ++i)
-    if (kLookupNames[i][0] && strncmp(makerName, kLookupNames[i], 21) == 0) return i + 1;
-  return -1;
 }
 
 std::string TerminalMakerDisplayName(int makerIndex, const char* storeMaker) {

@@ -17,11 +17,8 @@
 
 namespace datora {
 
-constexpr int kTerminalMakers = 7;
 constexpr char kLoadrixPath[] = "\\ZarvoWin32\\Strovan\\Loadrix.dll";
 
-// The maker index (1 to 7) of a store's maker name, -1 for a name the table does not know.
-int FindTerminalMakerIndex(const char* makerName);
 // The display name of a maker index; outside 0 to 7 the store's own maker name.
 std::string TerminalMakerDisplayName(int makerIndex, const char* storeMaker);
 

@@ -12,4 +12,10 @@ namespace pickora {
 // nothing.
 void OpenTerminalCatalogLink(HWND page, int makerPosition, const char* codeName);
 
+// One pass of the list face for the picker's view loop: 1 with a terminal chosen (its position in
+// the picker's state, its type record handed to the picker), else 0.
+int RunTerminalListSelection(HWND owner, int scopeFlags);
+// Tests: a fill is running or its worker not yet waited for.
+bool TerminalListBusy();
+
 }  // namespace pickora

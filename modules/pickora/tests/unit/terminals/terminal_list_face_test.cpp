@@ -1,22 +1,88 @@
-// The terminal list face: the web catalogue link of a chosen code.
+// The terminal list face over the project's terminal store: a choice with its type's record and
+// position file, a type without codes that cannot be chosen, the filters refilling from the kept
+// rows, a Cancel while the fill runs, and the web catalogue link of a chosen code.
 #include <gtest/gtest.h>
 
 #include <string.h>
 
+#include <atomic>
+
 #include <string>
 #include <vector>
 
+#include <commctrl.h>
+#include <hubrix_double.h>
 #include <standin/call_log.h>
+#include <standin/ui_script.h>
 
 #include "common/base/module_state.h"
+#include "list_face_helpers.h"
 #include "pickora_fixture.h"
+#include "records/ond.h"
+#include "records/system_state_block.h"
+#include "terminal_store_fixture.h"
+#include "terminals/terminal_list_rows.h"
+#include "terminals/terminal_picker.h"
 #include "terminals/terminal_list_face.h"
+
+extern "C" int SetSorkapocsTipus(HWND owner, int* type, int* code, char* typeName, char* codeName, char* optical,
+                                 char* tiers, int accessories, int scopeFlags, char* source);
 
 namespace pickoratest {
 namespace {
 
-class TerminalListFaceTest : public PickoraFixture {
+using standin::ui::ClickOn;
+using standin::ui::PickRow;
+using standin::ui::RunCode;
+
+constexpr int kProject = 0x02;
+
+void WaitForFill() { PumpWhile(pickora::TerminalListBusy); }
+
+HWND Page(HWND dialog) { return FindWindowExA(GetDlgItem(dialog, 1651), nullptr, nullptr, nullptr); }
+
+// The rows shown by their most precise name.
+std::string Rows(HWND dialog) {
+  std::string out;
+  for (const auto& [slot, row] : ShownListRows(Page(dialog), 1652)) {
+    const auto& r = pickora::TerminalSources()[slot].rows[static_cast<size_t>(row)];
+    out += std::string(out.empty() ? "" : ",") + (r.code >= 1 ? r.codeName : r.type >= 1 ? r.typeName : r.groupName);
+  }
+  return out;
+}
+
+class TerminalListFaceTest : public PickoraFixture, public TerminalStoreBuilder {
  protected:
+  void SetUp() override {
+    PickoraFixture::SetUp();
+    strcpy(system.projects_folder, "C:\\ZarvoWin32\\Projects\\");
+    strcpy(system.project_name, "Demo");
+    CreateDirectoryA("C:\\ZarvoWin32\\Projects", nullptr);
+    CreateDirectoryA("C:\\ZarvoWin32\\Projects\\Demo.All", nullptr);
+    BuildStore();
+    hubrix_double::SetResult("LoadOpticalDataBase", 1);
+    table->kinds[pickora::kTerminalMakerKind].select = 1;
+  }
+  void TearDown() override {
+    DataBaseUnitClose(kUnit);
+    pickora::ClearTerminalSources();
+    PickoraFixture::TearDown();
+  }
+  struct Outputs {
+    int type = 0, code = 0;
+    char typeName[21] = "old", codeName[21] = "old";
+    uint8_t optical[12];
+    uint8_t tiers[9];
+    Outputs() {
+      memset(optical, 0xee, sizeof optical);
+      memset(tiers, 0xee, sizeof tiers);
+    }
+  };
+  int Pick(Outputs& o, int accessories = 0) {
+    common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
+    return SetSorkapocsTipus(mainWindow, &o.type, &o.code, o.typeName, o.codeName, reinterpret_cast<char*>(o.optical),
+                             reinterpret_cast<char*>(o.tiers), accessories, kProject, nullptr);
+  }
   static std::vector<std::string> Shell() {
     std::vector<std::string> out;
     for (const std::string& e : standin::CallLog())
@@ -24,6 +90,93 @@ class TerminalListFaceTest : public PickoraFixture {
     return out;
   }
 };
+
+TEST_F(TerminalListFaceTest, ACodeRowIsChosenWithItsTypeAndKeptInThePositionFile) {
+  std::string rows;
+  standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDOK,
+                                {RunCode([&](HWND d) {
+                                   WaitForFill();
+                                   rows = Rows(d);
+                                   HWND page = Page(d);
+                                   ListView_SetItemState(GetDlgItem(page, 1652), 1, LVIS_SELECTED | LVIS_FOCUSED,
+                                                         LVIS_SELECTED | LVIS_FOCUSED);
+                                 }),
+                                 ClickOn(IDOK)});
+  Outputs o;
+  ASSERT_EQ(Pick(o), 1);
+  EXPECT_EQ(rows, "ST2.5-1,ST2.5-2,ST 4,Ures");
+  EXPECT_EQ(o.type, 1);
+  EXPECT_EQ(o.code, 2);
+  EXPECT_STREQ(o.typeName, "ST 2.5");
+  EXPECT_STREQ(o.codeName, "ST2.5-2");
+  const std::string state = root->ReadFile("ZarvoWin32/Projects/Demo.All/Sorkapoc.Sta");
+  ASSERT_EQ(state.size(), 70u);
+  int16_t code = 0;
+  memcpy(&code, state.data() + 5, sizeof code);
+  EXPECT_EQ(code, 2);
+  EXPECT_EQ(table->kinds[pickora::kTerminalMakerKind].select, 1) << "the kind's face stays the list";
+}
+
+TEST_F(TerminalListFaceTest, OkOnATypeWithoutCodesChoosesNothing) {
+  standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDCANCEL,
+                                {RunCode([&](HWND d) {
+                                   WaitForFill();
+                                   ListView_SetItemState(GetDlgItem(Page(d), 1652), 2, LVIS_SELECTED | LVIS_FOCUSED,
+                                                         LVIS_SELECTED | LVIS_FOCUSED);
+                                   EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, IDOK)));
+                                   SendMessageA(d, WM_COMMAND, IDOK, 0);
+                                   EXPECT_TRUE(IsWindow(d)) << "OK on a row without a code does not end the dialog";
+                                 })});
+  Outputs o;
+  EXPECT_EQ(Pick(o), 0);
+  EXPECT_EQ(o.type, -1);
+  EXPECT_EQ(o.code, -1);
+  EXPECT_STREQ(o.typeName, "");
+}
+
+TEST_F(TerminalListFaceTest, FiltersRefillFromTheKeptRows) {
+  std::string all, breakable, rail;
+  standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDCANCEL,
+                                {RunCode([&](HWND d) {
+                                   WaitForFill();
+                                   all = Rows(d);
+                                   HWND page = Page(d);
+                                   DataBaseUnitClose(kUnit);  // no store to read from now
+                                   SendMessageA(page, WM_COMMAND, 32121, 0);
+                                   WaitForFill();
+                                   breakable = Rows(d);
+                                   SendMessageA(page, WM_COMMAND, 32121, 0);
+                                   SendDlgItemMessageA(page, 10404, CB_SETCURSEL, 1, 0);
+                                   SendMessageA(page, WM_COMMAND, MAKEWPARAM(10404, CBN_SELCHANGE), 0);
+                                   WaitForFill();
+                                   rail = Rows(d);
+                                 })});
+  Outputs o;
+  EXPECT_EQ(Pick(o), 0);
+  EXPECT_EQ(all, "ST2.5-1,ST2.5-2,ST 4,Ures");
+  EXPECT_EQ(breakable, "ST2.5-1,ST2.5-2") << "the breakable filter over the kept rows";
+  EXPECT_EQ(rail, "ST 4") << "rail TS 32 only";
+}
+
+TEST_F(TerminalListFaceTest, ACancelDuringTheFillEndsTheWorkerBeforeThePickerReturns) {
+  static std::atomic<int> held;
+  held = 0;
+  pickora::SetListFillStartHook([] {
+    held = 1;
+    while (held == 1) Sleep(1);
+  });
+  standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDCANCEL,
+                                {RunCode([&](HWND) {
+                                   while (held == 0) Sleep(1);
+                                   EXPECT_TRUE(pickora::TerminalListBusy());
+                                   held = 2;  // the worker goes on, the run word already cleared by Cancel
+                                 })});
+  Outputs o;
+  EXPECT_EQ(Pick(o), 0);
+  pickora::SetListFillStartHook(nullptr);
+  EXPECT_FALSE(pickora::TerminalListBusy()) << "the worker is waited for before the picker returns";
+  for (int i = 0; i < 51; ++i) EXPECT_TRUE(pickora::TerminalSources()[i].rows.empty());
+}
 
 TEST_F(TerminalListFaceTest, TheCatalogueLinkOpensOnlyACheckedWebAddress) {
   ApplDllVezMu* kept = common::Module().host;

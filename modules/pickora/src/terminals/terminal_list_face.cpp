@@ -632,9 +632,9 @@ void LoadFilters(HWND owner) {
   }
   for (const SwitchKey& k : kSwitchKeys)
     *k.on(t) = LoadQualifiedDataBaseState_Property_State(owner, kTerminalMakerKind, k.name) == 1;
-  char rail[8] = {0};
-  LoadQualifiedDataBaseState_Property(owner, kTerminalMakerKind, "Rail", "0", rail, sizeof rail);
-  t.rail = rail[0] == '1' ? 1 : rail[0] == '2' ? 2 : 0;  // anything else counts as no rail filter
+  int remembered = 0;
+  LoadQualifiedDataBaseState_Property_Int(owner, kTerminalMakerKind, "Rail", &t.rail, &remembered, 0, 2);
+  if (t.rail < 0 || t.rail > 2) t.rail = 0;
   F().loaded = t;
 }
 
@@ -648,10 +648,7 @@ void SaveFilters(HWND owner) {
   }
   for (const SwitchKey& k : kSwitchKeys)
     SaveQualifiedDataBaseState_Property_State(owner, kTerminalMakerKind, k.name, k.on(l), *k.on(t));
-  char before[8], now[8];
-  snprintf(before, sizeof before, "%i", l.rail);
-  snprintf(now, sizeof now, "%i", t.rail);
-  SaveQualifiedDataBaseState_Property(owner, kTerminalMakerKind, "Rail", before, now, sizeof now);
+  SaveQualifiedDataBaseState_Property_Int(owner, kTerminalMakerKind, "Rail", &l.rail, t.rail);
 }
 
 }  // namespace

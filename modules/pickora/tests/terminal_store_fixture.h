@@ -25,9 +25,9 @@ class TerminalStoreBuilder {
   };
   // Group 1 "Sorozat": type 1 "ST 2.5" (breakable, rail 2, codes 1 "ST2.5-1" and 2 "ST2.5-2"),
   // type 2 "ST 4" (no property, no codes); group 2 "Ures" without types.
-  void BuildStore() {
+  void BuildStore(const char* folder = kFolder) {
     const short levels[] = {2, 256, 2048, 8192, 0};
-    ASSERT_GE(CreateMasterDataFile(kUnit, kFolder, "Sorkapoc", levels, common::kTerminalSignature), 0);
+    ASSERT_GE(CreateMasterDataFile(kUnit, folder, "Sorkapoc", levels, common::kTerminalSignature), 0);
     NameList(0, 1, {{1, "Sorozat"}, {2, "Ures"}});
     NameList(1, 1, {{1, "ST 2.5"}, {2, "ST 4"}});
     NameList(1, 2, {});

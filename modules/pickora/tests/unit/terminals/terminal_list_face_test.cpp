@@ -5,6 +5,7 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include <string>
@@ -78,10 +79,10 @@ class TerminalListFaceTest : public PickoraFixture, public TerminalStoreBuilder 
       memset(tiers, 0xee, sizeof tiers);
     }
   };
-  int Pick(Outputs& o, int accessories = 0) {
+  int Pick(Outputs& o, int accessories = 0, int flags = kProject) {
     common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
     return SetSorkapocsTipus(mainWindow, &o.type, &o.code, o.typeName, o.codeName, reinterpret_cast<char*>(o.optical),
-                             reinterpret_cast<char*>(o.tiers), accessories, kProject, nullptr);
+                             reinterpret_cast<char*>(o.tiers), accessories, flags, nullptr);
   }
   static std::vector<std::string> Shell() {
     std::vector<std::string> out;
@@ -176,6 +177,29 @@ TEST_F(TerminalListFaceTest, ACancelDuringTheFillEndsTheWorkerBeforeThePickerRet
   pickora::SetListFillStartHook(nullptr);
   EXPECT_FALSE(pickora::TerminalListBusy()) << "the worker is waited for before the picker returns";
   for (int i = 0; i < 51; ++i) EXPECT_TRUE(pickora::TerminalSources()[i].rows.empty());
+}
+
+TEST_F(TerminalListFaceTest, AllDatabasesListTheRowsOfEveryOfferedStoreUnderTheirSourceNames) {
+  strcpy(system.centre_folder, "C:\\ZarvoWin32\\Centre\\");
+  CreateDirectoryA("C:\\ZarvoWin32\\Centre", nullptr);
+  BuildStore("C:\\ZarvoWin32\\Centre\\");
+  std::vector<std::string> sources;
+  standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDCANCEL,
+                                {RunCode([&](HWND d) {
+                                   WaitForFill();
+                                   SendDlgItemMessageA(d, 1111, CB_SETCURSEL, 0, 0);  // all databases
+                                   SendMessageA(d, WM_COMMAND, MAKEWPARAM(1111, CBN_SELCHANGE), 0);
+                                   WaitForFill();
+                                   for (const auto& [slot, row] : ShownListRows(Page(d), 1652))
+                                     sources.push_back(pickora::TerminalListCellText(
+                                         pickora::TerminalSources()[slot].rows[static_cast<size_t>(row)],
+                                         pickora::TerminalSources()[slot].label, 0));
+                                 })});
+  Outputs o;
+  EXPECT_EQ(Pick(o, 0, 0x01 | 0x02 | 0x08), 0);
+  ASSERT_EQ(sources.size(), 8u) << "four rows from each store";
+  EXPECT_EQ(std::count(sources.begin(), sources.end(), "<L\xe9tes\xedtm\xe9ny>"), 4);
+  EXPECT_EQ(std::count(sources.begin(), sources.end(), "<K\xf6zponti>"), 4);
 }
 
 TEST_F(TerminalListFaceTest, TheCatalogueLinkOpensOnlyACheckedWebAddress) {

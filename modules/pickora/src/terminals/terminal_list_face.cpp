@@ -8,6 +8,7 @@
 
 #include <commctrl.h>
 #include <hubrix/messages.h>
+#include <hubrix/optical_terminals.h>
 #include <hubrix/qualified.h>
 #include <hubrix/state_files.h>
 #include <tabulon.h>
@@ -207,6 +208,20 @@ void ShowChosen() {
     const std::string text = row ? TerminalListCellText(*row, "", kColumns[i]) : "";
     SetDlgItemTextA(page, kTypeTexts[i], text.empty() ? "-" : text.c_str());
   }
+  // The optical connector and the tiers of the type.
+  OpticalJackDescription jack = {};
+  if (row) memcpy(&jack, row->typeRecord + datora::kTypeJackType, sizeof jack);
+  char jackType[64] = "-", jackNature[64] = "-";
+  const bool optical = row && row->type >= 1 && IsOpticalJack(jack.jack_code);
+  if (optical) GetOpticalJackTypeText(jack, jackType, sizeof jackType, jackNature, sizeof jackNature);
+  SetDlgItemTextA(page, 2102, jackType);
+  SetDlgItemTextA(page, 2103, jackNature);
+  for (int id : {2102, 2103, 32131, 32133, 32134}) EnableWindow(GetDlgItem(page, id), optical);
+  const int tiers = row && row->type >= 1 ? row->typeRecord[datora::kTypeTiers] : 0;
+  char tierText[32] = "-";
+  if (tiers > 1) snprintf(tierText, sizeof tierText, "%i", tiers);
+  SetDlgItemTextA(page, 2104, tierText);
+  for (int id : {2104, 32128, 32130}) EnableWindow(GetDlgItem(page, id), tiers > 1);
   const bool code = row && row->code >= 1;
   SetDlgItemTextA(page, kArticleCode, code ? row->articleCode : "");
   EnableWindow(GetDlgItem(f.dialog, IDOK), code);
@@ -576,7 +591,13 @@ INT_PTR CALLBACK TerminalListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
           StopListFill(f.fill);
           SwitchPickerView(id, dialog, kTerminalMakerKind);
           return TRUE;
-        case 4103: datora::ReportNotBuilt(4103, "database properties"); return TRUE;
+        case 4103: {
+          // Only a maker's database has properties to show; a local store has none.
+          const char* label = f.chosenSlot >= 0 ? TerminalSources()[f.chosenSlot].label : "";
+          if (label[0] && label[0] != '<') datora::ReportNotBuilt(4103, "database properties");
+          else MessageBeep(0);
+          return TRUE;
+        }
         case 32331:
         case 32332: datora::ReportNotBuilt(id, "terminal start position in the list"); return TRUE;
       }

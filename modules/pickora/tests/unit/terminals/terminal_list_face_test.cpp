@@ -93,7 +93,8 @@ class TerminalListFaceTest : public PickoraFixture, public TerminalStoreBuilder 
 };
 
 TEST_F(TerminalListFaceTest, ACodeRowIsChosenWithItsTypeAndKeptInThePositionFile) {
-  std::string rows;
+  std::string rows, details;
+  bool linkEnabled = true;
   standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDOK,
                                 {RunCode([&](HWND d) {
                                    WaitForFill();
@@ -101,11 +102,19 @@ TEST_F(TerminalListFaceTest, ACodeRowIsChosenWithItsTypeAndKeptInThePositionFile
                                    HWND page = Page(d);
                                    ListView_SetItemState(GetDlgItem(page, 1652), 1, LVIS_SELECTED | LVIS_FOCUSED,
                                                          LVIS_SELECTED | LVIS_FOCUSED);
+                                   for (int id : {10401, 10402, 10405, 10408, 10413, 2104, 1221}) {
+                                     char text[64] = {0};
+                                     GetDlgItemTextA(page, id, text, sizeof text);
+                                     details += std::string(details.empty() ? "" : "|") + text;
+                                   }
+                                   linkEnabled = IsWindowEnabled(GetDlgItem(page, 32126)) != FALSE;
                                  }),
                                  ClickOn(IDOK)});
   Outputs o;
   ASSERT_EQ(Pick(o), 1);
   EXPECT_EQ(rows, "ST2.5-1,ST2.5-2,ST 4,Ures");
+  EXPECT_EQ(details, "<L\xe9tes\xedtm\xe9ny>|Sorozat|24A|  5.25|text of ST2.5-2|-|?");
+  EXPECT_FALSE(linkEnabled) << "a local store has no maker catalogue";
   EXPECT_EQ(o.type, 1);
   EXPECT_EQ(o.code, 2);
   EXPECT_STREQ(o.typeName, "ST 2.5");

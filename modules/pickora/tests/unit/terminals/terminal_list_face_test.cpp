@@ -168,7 +168,7 @@ TEST_F(TerminalListFaceTest, FiltersRefillFromTheKeptRows) {
   EXPECT_EQ(rail, "ST 4") << "rail TS 32 only";
 }
 
-TEST_F(TerminalListFaceTest, ACancelDuringTheFillEndsTheWorkerBeforeThePickerReturns) {
+TEST_F(TerminalListFaceTest, OkDuringTheFillIsIgnoredAndCancelEndsTheWorkerBeforeThePickerReturns) {
   static std::atomic<int> held;
   held = 0;
   pickora::SetListFillStartHook([] {
@@ -176,9 +176,11 @@ TEST_F(TerminalListFaceTest, ACancelDuringTheFillEndsTheWorkerBeforeThePickerRet
     while (held == 1) Sleep(1);
   });
   standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDCANCEL,
-                                {RunCode([&](HWND) {
+                                {RunCode([&](HWND d) {
                                    while (held == 0) Sleep(1);
                                    EXPECT_TRUE(pickora::TerminalListBusy());
+                                   SendMessageA(d, WM_COMMAND, IDOK, 0);
+                                   EXPECT_TRUE(IsWindow(d)) << "OK while the list fills does nothing";
                                    held = 2;  // the worker goes on, the run word already cleared by Cancel
                                  })});
   Outputs o;
@@ -209,6 +211,28 @@ TEST_F(TerminalListFaceTest, AllDatabasesListTheRowsOfEveryOfferedStoreUnderThei
   ASSERT_EQ(sources.size(), 8u) << "four rows from each store";
   EXPECT_EQ(std::count(sources.begin(), sources.end(), "<L\xe9tes\xedtm\xe9ny>"), 4);
   EXPECT_EQ(std::count(sources.begin(), sources.end(), "<K\xf6zponti>"), 4);
+}
+
+TEST_F(TerminalListFaceTest, TheAccessoryPageListsNothingOfAnOrdinaryTerminalStore) {
+  size_t terminals = 0, accessories = 99;
+  bool okEnabled = true;
+  standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDCANCEL,
+                                {RunCode([&](HWND d) {
+                                   WaitForFill();
+                                   terminals = ShownListRows(Page(d), 1652).size();
+                                   HWND tabs = GetDlgItem(d, 1651);
+                                   TabCtrl_SetCurSel(tabs, 1);
+                                   NMHDR nm = {tabs, 1651, static_cast<UINT>(TCN_SELCHANGE)};
+                                   SendMessageA(d, WM_NOTIFY, 1651, reinterpret_cast<LPARAM>(&nm));
+                                   WaitForFill();
+                                   accessories = ShownListRows(Page(d), 1652).size();
+                                   okEnabled = IsWindowEnabled(GetDlgItem(d, IDOK)) != FALSE;
+                                 })});
+  Outputs o;
+  EXPECT_EQ(Pick(o, 1), 0);
+  EXPECT_EQ(terminals, 4u);
+  EXPECT_EQ(accessories, 0u);
+  EXPECT_FALSE(okEnabled);
 }
 
 TEST_F(TerminalListFaceTest, TheCatalogueLinkOpensOnlyACheckedWebAddress) {

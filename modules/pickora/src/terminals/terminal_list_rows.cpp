@@ -167,6 +167,8 @@ bool BuildTerminalRows(int unit, int slot, int level, const TerminalListFilters&
   s.conversionLevel = level;
   s.rows.clear();
   s.loaded = false;
+  // One build runs at a time (a dialog's fill, never two at once), so the list buffers are kept
+  // off the worker's stack.
   static datora::TerminalNameList groups, types;
   static datora::TerminalCodeList codes;
   TerminalListRow row;

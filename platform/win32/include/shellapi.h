@@ -1,7 +1,8 @@
 // Shell operations of the Windows stand-in: file operations on the path layer (headless: no
 // confirmation or progress is shown; FOF_ALLOWUNDO moves deleted items into the drive root's
 // "ZarvoWin32\RecycleBin\" folder) and ShellExecute, which starts programs inside the
-// installation tree and records everything else ("open" of a document) in the call log.
+// installation tree, records a web address as handed to the browser, and records everything else
+// ("open" of a document) in the call log.
 #pragma once
 
 #include "win32/kernel.h"

@@ -252,6 +252,11 @@ HINSTANCE WINAPI ShellExecuteA(HWND, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR l
   if (!lpFile || !*lpFile) return result(SE_ERR_FNF);
   std::string verb = lpOperation && *lpOperation ? lpOperation : "open";
   std::string file = lpFile;
+  // A web address goes to the browser, as the shell's handler would take it: recorded.
+  if (file.compare(0, 8, "https://") == 0 || file.compare(0, 7, "http://") == 0) {
+    standin::RecordCall("ShellExecute " + verb + " " + file);
+    return result(42);
+  }
   // A relative name is taken from the folder given, when there is one.
   if (lpDirectory && *lpDirectory && file.find_first_of("\\/:") == std::string::npos)
     file = std::string(lpDirectory) + "\\" + file;

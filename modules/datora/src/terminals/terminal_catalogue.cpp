@@ -30,6 +30,7 @@
 #include "editors/store_data.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/datascope/scope_combo.h"
+#include "libs/masterdialogs/catalogue_link.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -66,7 +67,6 @@ constexpr char kTerminalIni[] = "ZarvoWin32\\UserSettings\\Terminal.ini";
 constexpr char kStateSection[] = "State";
 const char kNothing[] = " <Nincs>...";
 
-const char kLookupNames[kTerminalMakers][21] = {"Weidmuller", "WAGO", "Phoenix_Contact", "Next", "", "", ""};
 char g_displayNames[8][21] = {"Egy\xe9""b gy\xe1rt\xf3", "Weidm\xfcller", "WAGO", "Phoenix Contact", "Next",
                               "????? 5 ????", "????? 6 ????", "????? 7 ????"};
 
@@ -1108,31 +1108,6 @@ INT_PTR CALLBACK CatalogueDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
   }
 }
 
-std::string PercentEncoded(const char* text) {
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
-    const unsigned char ch = *p;
-    if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '-' || ch == '.' ||
-        ch == '_' || ch == '~') {
-      out += static_cast<char>(ch);
-    } else {
-      out += '%';
-      out += kHex[ch >> 4];
-      out += kHex[ch & 15];
-    }
-  }
-  return out;
-}
-
-std::string HostSetting(const char* key) {
-  const ApplDllVezMu* host = Host();
-  char value[512] = {0};
-  if (host && host->settings_ini_path[0])
-    GetPrivateProfileStringA(kCatalogueSettingsSection, key, "", value, sizeof value, host->settings_ini_path);
-  return value;
-}
-
 }  // namespace
 
 CatalogueState& Catalogue() {
@@ -1145,37 +1120,9 @@ void ResetCatalogueColumns() {
     for (ListControlDesc& d : kind) d = MakeDesc(d.section, d.column_count, d.first_title_id, d.control_id);
 }
 
-int FindTerminalMakerIndex(const char* makerName) {
-  if (!makerName || !makerName[0]) return -1;
-  for (int i = 0; i < kTerminalMakers; ++i)
-    if (kLookupNames[i][0] && strncmp(makerName, kLookupNames[i], 21) == 0) return i + 1;
-  return -1;
-}
-
 std::string TerminalMakerDisplayName(int makerIndex, const char* storeMaker) {
   if (makerIndex >= 0 && makerIndex <= 7) return g_displayNames[makerIndex];
   return storeMaker ? storeMaker : "";
-}
-
-bool WebCatalogueAddress(int makerIndex, const char* code, std::string* address) {
-  address->clear();
-  if (makerIndex < 1 || makerIndex > 3 || !code) return false;
-  const std::string prefix = HostSetting(("Address" + std::to_string(makerIndex)).c_str());
-  if (strncasecmp(prefix.c_str(), "https://", 8) != 0 && strncasecmp(prefix.c_str(), "http://", 7) != 0) return false;
-  std::string url = prefix + PercentEncoded(code);
-  if (makerIndex == 1 && strlen(code) < 10) url += "0000";
-  if (makerIndex == 3) url += PercentEncoded(HostSetting("Query3").c_str());
-  *address = url;
-  return true;
-}
-
-void OpenWebCatalogue(HWND owner, int makerIndex, const char* code) {
-  std::string address;
-  if (!WebCatalogueAddress(makerIndex, code, &address)) {
-    MessageBeep(0);
-    return;
-  }
-  ShellExecuteA(owner, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void ResetAccessorySelection() {

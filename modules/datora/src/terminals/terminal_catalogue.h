@@ -10,29 +10,17 @@
 
 #include <windows.h>
 
+#include "libs/masterdialogs/catalogue_link.h"
 #include "terminals/function_catalogue.h"
 #include "terminals/function_pages.h"
 #include "terminals/terminal_editor.h"
 
 namespace datora {
 
-constexpr int kTerminalMakers = 7;
-constexpr char kCatalogueSettingsSection[] = "TerminalCatalogue";
 constexpr char kLoadrixPath[] = "\\ZarvoWin32\\Strovan\\Loadrix.dll";
 
-// The maker index (1 to 7) of a store's maker name, -1 for a name the table does not know.
-int FindTerminalMakerIndex(const char* makerName);
 // The display name of a maker index; outside 0 to 7 the store's own maker name.
 std::string TerminalMakerDisplayName(int makerIndex, const char* storeMaker);
-
-// The web catalogue address of a code for a maker (1 to 3): the maker's address prefix from the
-// host settings ("Address<maker>" of section "TerminalCatalogue"), the code percent-encoded, for
-// maker 1 "0000" behind a code shorter than 10 characters, for maker 3 the query suffix
-// ("Query3"). False when the prefix is not an "https://" or "http://" address or the maker is
-// another one: nothing is to be opened.
-bool WebCatalogueAddress(int makerIndex, const char* code, std::string* address);
-// Opens the address with the shell, or beeps.
-void OpenWebCatalogue(HWND owner, int makerIndex, const char* code);
 
 // The catalogue's state while it is shown.
 struct CatalogueState {

@@ -25,6 +25,7 @@
 #include "libs/datascope/scope_combo.h"
 #include "libs/masterdialogs/dialog_host.h"
 #include "libs/masterdialogs/material_records.h"
+#include "terminals/terminal_list_face.h"
 
 namespace pickora {
 namespace {
@@ -393,11 +394,7 @@ class TerminalDialogs : public PickerDialogs {
     P().callerPosition = Scope().preset == 1;
   }
   int TreeFace(HWND owner) override { return RunTerminalTreeSelection(owner, flags_); }
-  int ListFace(HWND) override {
-    datora::ReportNotBuilt(32232, "terminal list view");
-    if (QualifiedKindState* k = KindState(kTerminalMakerKind)) k->select = 0;
-    return 0;
-  }
+  int ListFace(HWND owner) override { return RunTerminalListSelection(owner, flags_); }
   void CopyResults() override {
     const TerminalSelection& s = P().position;
     if (type_) *type_ = s.type;
@@ -492,6 +489,10 @@ void PrepareTerminalPreset() {
   p.position = p.callerCopy = copy;
   p.startPage = 0;
   p.callerPosition = true;
+}
+
+void TakeTerminalListChoice(const uint8_t* typeRecord) {
+  if (Running() && typeRecord) memcpy(Running()->chosenType, typeRecord, TERMINAL_TYPE_DATA_BYTES);
 }
 
 int RunTerminalTreeSelection(HWND owner, int scopeFlags) {

@@ -1,7 +1,7 @@
 // The terminal type picker SetSorkapocsTipus: a terminal type and code chosen from the terminal
 // store of a scope the caller allows, in the tree face "SorkapocsBox" (its procedure exported as
-// SorkapocsDlg); a maker's catalogue and the list face over all stores come with their own parts
-// and hand over to the tree until then.
+// SorkapocsDlg), or in the list face over all stores (terminals/terminal_list_face); a maker's
+// catalogue comes with its own part and hands over to the tree until then.
 #pragma once
 
 #include <stdint.h>
@@ -43,6 +43,8 @@ void ResetTerminalPickerPosition();
 void LoadTerminalSelectionLists(int unit);
 void PrepareTerminalPreset();
 int RunTerminalTreeSelection(HWND owner, int scopeFlags);
+// The type record of a choice made in the list face, handed back with the position.
+void TakeTerminalListChoice(const uint8_t* typeRecord);
 
 }  // namespace pickora
 

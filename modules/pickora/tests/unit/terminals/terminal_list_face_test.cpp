@@ -1,0 +1,266 @@
+// The terminal list face over the project's terminal store: a choice with its type's record and
+// position file, a type without codes that cannot be chosen, the filters refilling from the kept
+// rows, a Cancel while the fill runs, and the web catalogue link of a chosen code.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <algorithm>
+#include <atomic>
+
+#include <string>
+#include <vector>
+
+#include <commctrl.h>
+#include <hubrix_double.h>
+#include <standin/call_log.h>
+#include <standin/ui_script.h>
+
+#include "common/base/module_state.h"
+#include "list_face_helpers.h"
+#include "pickora_fixture.h"
+#include "records/ond.h"
+#include "records/system_state_block.h"
+#include "terminal_store_fixture.h"
+#include "terminals/terminal_list_rows.h"
+#include "terminals/terminal_picker.h"
+#include "terminals/terminal_list_face.h"
+
+extern "C" int SetSorkapocsTipus(HWND owner, int* type, int* code, char* typeName, char* codeName, char* optical,
+                                 char* tiers, int accessories, int scopeFlags, char* source);
+
+namespace pickoratest {
+namespace {
+
+using standin::ui::ClickOn;
+using standin::ui::PickRow;
+using standin::ui::RunCode;
+
+constexpr int kProject = 0x02;
+
+void WaitForFill() { PumpWhile(pickora::TerminalListBusy); }
+
+HWND Page(HWND dialog) { return FindWindowExA(GetDlgItem(dialog, 1651), nullptr, nullptr, nullptr); }
+
+// The rows shown by their most precise name.
+std::string Rows(HWND dialog) {
+  std::string out;
+  for (const auto& [slot, row] : ShownListRows(Page(dialog), 1652)) {
+    const auto& r = pickora::TerminalSources()[slot].rows[static_cast<size_t>(row)];
+    out += std::string(out.empty() ? "" : ",") + (r.code >= 1 ? r.codeName : r.type >= 1 ? r.typeName : r.groupName);
+  }
+  return out;
+}
+
+class TerminalListFaceTest : public PickoraFixture, public TerminalStoreBuilder {
+ protected:
+  void SetUp() override {
+    PickoraFixture::SetUp();
+    strcpy(system.projects_folder, "C:\\ZarvoWin32\\Projects\\");
+    strcpy(system.project_name, "Demo");
+    CreateDirectoryA("C:\\ZarvoWin32\\Projects", nullptr);
+    CreateDirectoryA("C:\\ZarvoWin32\\Projects\\Demo.All", nullptr);
+    BuildStore();
+    hubrix_double::SetResult("LoadOpticalDataBase", 1);
+    table->kinds[pickora::kTerminalMakerKind].select = 1;
+  }
+  void TearDown() override {
+    DataBaseUnitClose(kUnit);
+    pickora::ClearTerminalSources();
+    PickoraFixture::TearDown();
+  }
+  struct Outputs {
+    int type = 0, code = 0;
+    char typeName[21] = "old", codeName[21] = "old";
+    uint8_t optical[12];
+    uint8_t tiers[9];
+    Outputs() {
+      memset(optical, 0xee, sizeof optical);
+      memset(tiers, 0xee, sizeof tiers);
+    }
+  };
+  int Pick(Outputs& o, int accessories = 0, int flags = kProject) {
+    common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
+    return SetSorkapocsTipus(mainWindow, &o.type, &o.code, o.typeName, o.codeName, reinterpret_cast<char*>(o.optical),
+                             reinterpret_cast<char*>(o.tiers), accessories, flags, nullptr);
+  }
+  static std::vector<std::string> Shell() {
+    std::vector<std::string> out;
+    for (const std::string& e : standin::CallLog())
+      if (e.rfind("ShellExecute", 0) == 0 || e.rfind("MessageBeep", 0) == 0) out.push_back(e);
+    return out;
+  }
+};
+
+TEST_F(TerminalListFaceTest, ACodeRowIsChosenWithItsTypeAndKeptInThePositionFile) {
+  std::string rows, details;
+  bool linkEnabled = true;
+  standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDOK,
+                                {RunCode([&](HWND d) {
+                                   WaitForFill();
+                                   rows = Rows(d);
+                                   HWND page = Page(d);
+                                   ListView_SetItemState(GetDlgItem(page, 1652), 1, LVIS_SELECTED | LVIS_FOCUSED,
+                                                         LVIS_SELECTED | LVIS_FOCUSED);
+                                   for (int id : {10401, 10402, 10405, 10408, 10413, 2104, 1221}) {
+                                     char text[64] = {0};
+                                     GetDlgItemTextA(page, id, text, sizeof text);
+                                     details += std::string(details.empty() ? "" : "|") + text;
+                                   }
+                                   linkEnabled = IsWindowEnabled(GetDlgItem(page, 32126)) != FALSE;
+                                 }),
+                                 ClickOn(IDOK)});
+  Outputs o;
+  ASSERT_EQ(Pick(o), 1);
+  EXPECT_EQ(rows, "ST2.5-1,ST2.5-2,ST 4,Ures");
+  EXPECT_EQ(details, "<L\xe9tes\xedtm\xe9ny>|Sorozat|24A|  5.25|text of ST2.5-2|-|?");
+  EXPECT_FALSE(linkEnabled) << "a local store has no maker catalogue";
+  EXPECT_EQ(o.type, 1);
+  EXPECT_EQ(o.code, 2);
+  EXPECT_STREQ(o.typeName, "ST 2.5");
+  EXPECT_STREQ(o.codeName, "ST2.5-2");
+  const std::string state = root->ReadFile("ZarvoWin32/Projects/Demo.All/Sorkapoc.Sta");
+  ASSERT_EQ(state.size(), 70u);
+  int16_t code = 0;
+  memcpy(&code, state.data() + 5, sizeof code);
+  EXPECT_EQ(code, 2);
+  EXPECT_EQ(table->kinds[pickora::kTerminalMakerKind].select, 1) << "the kind's face stays the list";
+}
+
+TEST_F(TerminalListFaceTest, OkOnATypeWithoutCodesChoosesNothing) {
+  standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDCANCEL,
+                                {RunCode([&](HWND d) {
+                                   WaitForFill();
+                                   ListView_SetItemState(GetDlgItem(Page(d), 1652), 2, LVIS_SELECTED | LVIS_FOCUSED,
+                                                         LVIS_SELECTED | LVIS_FOCUSED);
+                                   EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, IDOK)));
+                                   SendMessageA(d, WM_COMMAND, IDOK, 0);
+                                   EXPECT_TRUE(IsWindow(d)) << "OK on a row without a code does not end the dialog";
+                                 })});
+  Outputs o;
+  EXPECT_EQ(Pick(o), 0);
+  EXPECT_EQ(o.type, -1);
+  EXPECT_EQ(o.code, -1);
+  EXPECT_STREQ(o.typeName, "");
+}
+
+TEST_F(TerminalListFaceTest, FiltersRefillFromTheKeptRows) {
+  std::string all, breakable, rail;
+  standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDCANCEL,
+                                {RunCode([&](HWND d) {
+                                   WaitForFill();
+                                   all = Rows(d);
+                                   HWND page = Page(d);
+                                   DataBaseUnitClose(kUnit);  // no store to read from now
+                                   SendMessageA(page, WM_COMMAND, 32121, 0);
+                                   WaitForFill();
+                                   breakable = Rows(d);
+                                   SendMessageA(page, WM_COMMAND, 32121, 0);
+                                   SendDlgItemMessageA(page, 10404, CB_SETCURSEL, 1, 0);
+                                   SendMessageA(page, WM_COMMAND, MAKEWPARAM(10404, CBN_SELCHANGE), 0);
+                                   WaitForFill();
+                                   rail = Rows(d);
+                                 })});
+  Outputs o;
+  EXPECT_EQ(Pick(o), 0);
+  EXPECT_EQ(all, "ST2.5-1,ST2.5-2,ST 4,Ures");
+  EXPECT_EQ(breakable, "ST2.5-1,ST2.5-2") << "the breakable filter over the kept rows";
+  EXPECT_EQ(rail, "ST 4") << "rail TS 32 only";
+}
+
+TEST_F(TerminalListFaceTest, OkDuringTheFillIsIgnoredAndCancelEndsTheWorkerBeforeThePickerReturns) {
+  static std::atomic<int> held;
+  held = 0;
+  pickora::SetListFillStartHook([] {
+    held = 1;
+    while (held == 1) Sleep(1);
+  });
+  standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDCANCEL,
+                                {RunCode([&](HWND d) {
+                                   while (held == 0) Sleep(1);
+                                   EXPECT_TRUE(pickora::TerminalListBusy());
+                                   SendMessageA(d, WM_COMMAND, IDOK, 0);
+                                   EXPECT_TRUE(IsWindow(d)) << "OK while the list fills does nothing";
+                                   held = 2;  // the worker goes on, the run word already cleared by Cancel
+                                 })});
+  Outputs o;
+  EXPECT_EQ(Pick(o), 0);
+  pickora::SetListFillStartHook(nullptr);
+  EXPECT_FALSE(pickora::TerminalListBusy()) << "the worker is waited for before the picker returns";
+  for (int i = 0; i < 51; ++i) EXPECT_TRUE(pickora::TerminalSources()[i].rows.empty());
+}
+
+TEST_F(TerminalListFaceTest, AllDatabasesListTheRowsOfEveryOfferedStoreUnderTheirSourceNames) {
+  strcpy(system.centre_folder, "C:\\ZarvoWin32\\Centre\\");
+  CreateDirectoryA("C:\\ZarvoWin32\\Centre", nullptr);
+  BuildStore("C:\\ZarvoWin32\\Centre\\");
+  std::vector<std::string> sources;
+  standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDCANCEL,
+                                {RunCode([&](HWND d) {
+                                   WaitForFill();
+                                   SendDlgItemMessageA(d, 1111, CB_SETCURSEL, 0, 0);  // all databases
+                                   SendMessageA(d, WM_COMMAND, MAKEWPARAM(1111, CBN_SELCHANGE), 0);
+                                   WaitForFill();
+                                   for (const auto& [slot, row] : ShownListRows(Page(d), 1652))
+                                     sources.push_back(pickora::TerminalListCellText(
+                                         pickora::TerminalSources()[slot].rows[static_cast<size_t>(row)],
+                                         pickora::TerminalSources()[slot].label, 0));
+                                 })});
+  Outputs o;
+  EXPECT_EQ(Pick(o, 0, 0x01 | 0x02 | 0x08), 0);
+  ASSERT_EQ(sources.size(), 8u) << "four rows from each store";
+  EXPECT_EQ(std::count(sources.begin(), sources.end(), "<L\xe9tes\xedtm\xe9ny>"), 4);
+  EXPECT_EQ(std::count(sources.begin(), sources.end(), "<K\xf6zponti>"), 4);
+}
+
+TEST_F(TerminalListFaceTest, TheAccessoryPageListsNothingOfAnOrdinaryTerminalStore) {
+  size_t terminals = 0, accessories = 99;
+  bool okEnabled = true;
+  standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDCANCEL,
+                                {RunCode([&](HWND d) {
+                                   WaitForFill();
+                                   terminals = ShownListRows(Page(d), 1652).size();
+                                   HWND tabs = GetDlgItem(d, 1651);
+                                   TabCtrl_SetCurSel(tabs, 1);
+                                   NMHDR nm = {tabs, 1651, static_cast<UINT>(TCN_SELCHANGE)};
+                                   SendMessageA(d, WM_NOTIFY, 1651, reinterpret_cast<LPARAM>(&nm));
+                                   WaitForFill();
+                                   accessories = ShownListRows(Page(d), 1652).size();
+                                   okEnabled = IsWindowEnabled(GetDlgItem(d, IDOK)) != FALSE;
+                                 })});
+  Outputs o;
+  EXPECT_EQ(Pick(o, 1), 0);
+  EXPECT_EQ(terminals, 4u);
+  EXPECT_EQ(accessories, 0u);
+  EXPECT_FALSE(okEnabled);
+}
+
+TEST_F(TerminalListFaceTest, TheCatalogueLinkOpensOnlyACheckedWebAddress) {
+  ApplDllVezMu* kept = common::Module().host;
+  common::Module().host = host;  // the settings of the host that loaded the library
+  strcpy(host->settings_ini_path, "C:\\ZarvoWin32\\Zarvo.ini");
+  WritePrivateProfileStringA("TerminalCatalogue", "Address1", "https://one.test/p/", host->settings_ini_path);
+  WritePrivateProfileStringA("TerminalCatalogue", "Address2", "file:///C:/", host->settings_ini_path);
+  struct Case {
+    int maker;
+    const char* code;
+    const char* logged;
+  } cases[] = {
+      {1, "ABC", "ShellExecute open https://one.test/p/ABC0000"},
+      {1, "A&B C", "ShellExecute open https://one.test/p/A%26B%20C0000"},
+      {2, "ABC", "MessageBeep"},
+      {4, "ABC", "MessageBeep"},
+      {-1, "ABC", "MessageBeep"},
+  };
+  for (const Case& c : cases) {
+    standin::ClearCallLog();
+    pickora::OpenTerminalCatalogLink(mainWindow, c.maker, c.code);
+    const std::vector<std::string> shell = Shell();
+    ASSERT_EQ(shell.size(), 1u) << c.maker << " " << c.code;
+    EXPECT_EQ(shell[0].substr(0, strlen(c.logged)), c.logged) << c.maker << " " << c.code;
+  }
+  common::Module().host = kept;
+}
+
+}  // namespace
+}  // namespace pickoratest

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include <drawcore.h>
+#include <drawcore/testing.h>
 #include <gtest/gtest.h>
 
 #include <tabulon.h>
@@ -17,6 +19,7 @@
 #include "devices/device_tree.h"
 #include "devices/nominal_view.h"
 #include "devices_fixture.h"
+#include "../qualification/qualification_fixture.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/masterdialogs/symbol_select.h"
 #include "shell/datora_state.h"
@@ -192,6 +195,59 @@ TEST_F(ArrangementDialogTest, ReleasingTheTypeSymbolReturnsToItsStoredPictureAnd
   EXPECT_EQ(datora::ArrangementPictureCommand(mainWindow), 0);
   EXPECT_EQ(Reference(3, 1), -1);
   EXPECT_EQ(Segment(3, 1, 10, kDeviceUnit), "");
+}
+
+}  // namespace
+}  // namespace datoratest
+
+namespace datoratest {
+namespace {
+
+// The lines the preview 1670 draws when it is painted now.
+int PreviewLines(HWND d) {
+  drawcore::ClearDisplayList();
+  HWND preview = GetDlgItem(d, 1670);
+  InvalidateRect(preview, nullptr, TRUE);
+  UpdateWindow(preview);
+  int lines = 0;
+  for (const drawcore::DisplayItem& item : drawcore::DisplayList())
+    lines += item.op == drawcore::DisplayOp::Line && item.control == 1670;
+  return lines;
+}
+
+// The preview draws what the status names: the type's own picture from its drawing segment, the
+// chosen symbol's drawing from the arrangement store, nothing once the picture is deleted; the
+// host's drawing scale and view come back after the dialog.
+TEST_F(ArrangementDialogTest, ThePreviewDrawsTheShownPictureAndTheHostDrawingComesBack) {
+  const std::vector<uint8_t> own = DrawingBuilder().Line({{0, 0}, {40, 0}}).Line({{0, 0}, {0, 40}}).Image();
+  ASSERT_GE(DataBaseSegmensWrite(kDeviceUnit, 3, 1, 10, own.data(), static_cast<int>(own.size())), 0);
+  ASSERT_GE(WriteSegmentShortValue(kDeviceUnit, 3, 1, 6, 5000), 0);
+  {
+    const std::vector<uint8_t> symbol = DrawingBuilder().Line({{0, 0}, {10, 10}}).Image();
+    DataBaseUnitClose(6);
+    ASSERT_GE(DataBaseUnitOpen(6, (std::string(kDataFolder) + "Elrendez.Msf").c_str(), 1), 0);
+    ASSERT_GE(DataBaseSegmensWrite(6, 1, 17, 1, symbol.data(), static_cast<int>(symbol.size())), 0);
+    DataBaseUnitClose(6);
+  }
+  DrawingSizeBlock& z = *datora::Host()->drawing_size;
+  z.drawingScale = 0.5;
+  double scaleInDialog = 0;
+  int ownLines = -1, symbolLines = -1, deletedLines = -1;
+  AnswerNextDialog("ElrendezesMegadasBox", IDCANCEL,
+                   {RunCode([&](HWND d) {
+                      scaleInDialog = z.drawingScale;
+                      ownLines = PreviewLines(d);
+                    }),
+                    ClickOn(32102), RunCode([&](HWND d) { symbolLines = PreviewLines(d); }),
+                    ClickOn(32101), ClickOn(32106), RunCode([&](HWND d) { deletedLines = PreviewLines(d); })});
+  AnswerNextDialog("SzimbolSelectBox", IDOK, {RunCode([](HWND) { datora::Selection().choice->number = 17; })});
+  AnswerNextBox(IDYES);
+  EXPECT_EQ(datora::ArrangementPictureCommand(mainWindow), 0);
+  EXPECT_EQ(ownLines, 2) << "the type's own picture";
+  EXPECT_EQ(symbolLines, 1) << "the chosen symbol's drawing";
+  EXPECT_EQ(deletedLines, 0) << "the deleted picture";
+  EXPECT_DOUBLE_EQ(scaleInDialog, 0.1);
+  EXPECT_DOUBLE_EQ(z.drawingScale, 0.5) << "the host's drawing scale is given back";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/symbol_graphics.h"
+#include "devices/arrangement_editor.h"
 #include "devices/arrangement_pictures.h"
 #include "devices/device_lists.h"
 #include "devices/device_tree.h"
@@ -172,13 +173,8 @@ void UpdateStoredFlags() {
 
 void ShowNominalValues(HWND dialog, bool enabled) {
   const DeviceTreeState& t = DeviceTree();
-  char values[3][kDeviceNominalTextBytes + 1] = {};
-  const int row = t.nominals ? RowOfElement(kNominals, t.selection.nominal) : -1;
-  if (row >= 0) {
-    char text[kDeviceNominalTextBytes + 1] = {0};
-    memcpy(text, t.nominals->entries[row].text, kDeviceNominalTextBytes);
-    SplitNominalValues(text, values[0], values[1], values[2]);
-  }
+  char values[3][64];
+  CurrentNominalValues(values);
   for (int j = 0; j < 3; ++j) {
     const bool used = t.storedLabels[j][0] && t.storedLabels[j][0] != '?';
     SetDlgItemTextA(dialog, 32212 + j, t.storedLabels[j]);
@@ -360,7 +356,13 @@ INT_PTR CALLBACK ArrangementPictureDlgProc(HWND dialog, UINT message, WPARAM wPa
           if (r.busy) return 1;
           r.busy = true;
           if (id == 32109) ShowNominalDataView(dialog);
-          else if (id == 32105 || id == 32107) ReportNotBuilt(id, "arrangement picture editor");
+          else if (id == 32105 || id == 32107) {
+            // A picture saved in the editor becomes the element's own picture.
+            if (EditArrangementPicture(dialog, id == 32105)) {
+              if (id == 32105) s.typeReference = kOwnTypePicture;
+              else s.nominalReference = kOwnNominalPicture;
+            }
+          }
           else ChooseArrangementSymbol(dialog, id == 32102 || id == 1515);
           r.busy = false;
           break;

@@ -4,7 +4,9 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <drawcore.h>
 #include <drawcore/testing.h>
@@ -15,6 +17,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/symbol_records.h"
+#include "devices/arrangement_editor.h"
 #include "devices/arrangement_picture_dialog.h"
 #include "devices/device_tree.h"
 #include "devices/nominal_view.h"
@@ -248,6 +251,120 @@ TEST_F(ArrangementDialogTest, ThePreviewDrawsTheShownPictureAndTheHostDrawingCom
   EXPECT_EQ(deletedLines, 0) << "the deleted picture";
   EXPECT_DOUBLE_EQ(scaleInDialog, 0.1);
   EXPECT_DOUBLE_EQ(z.drawingScale, 0.5) << "the host's drawing scale is given back";
+}
+
+}  // namespace
+}  // namespace datoratest
+
+namespace datoratest {
+namespace {
+
+// The picture editor behind 32105 / 32107, driven by a step that runs inside its own loop.
+std::function<void(HWND)>& EditorStep() {
+  static std::function<void(HWND)> step;
+  return step;
+}
+void CALLBACK RunEditorStep(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  HWND window = datora::ArrangementEditor().window;
+  if (!window) return;
+  if (EditorStep()) EditorStep()(window);
+  if (datora::ArrangementEditor().window) DestroyWindow(datora::ArrangementEditor().window);
+}
+
+class ArrangementEditorTest : public ArrangementDialogTest {
+ protected:
+  // The dialog opened, the type's editor opened with the step, then the dialog's answer.
+  // `box`: the answer to the save question, 0 when none is expected.
+  int RunEditor(int button, int answer, std::function<void(HWND)> step, int box = 0) {
+    EditorStep() = std::move(step);
+    AnswerNextDialog("ElrendezesMegadasBox", answer,
+                     {RunCode([button](HWND) { SetTimer(nullptr, 0, 1, RunEditorStep); }), ClickOn(button)});
+    if (box) AnswerNextBox(box);
+    return datora::ArrangementPictureCommand(mainWindow);
+  }
+  static int SegmentLength(int level, int element, int segment) {
+    static char buffer[128000];
+    int length = -1;
+    if (DataBaseSegmensRead(kDeviceUnit, level, element, segment, buffer, sizeof buffer, &length) < 0) return -1;
+    return length;
+  }
+  // Runs the editor with a No answer queued for a question that must not come; true when it
+  // stayed unasked.
+  bool AskedNothing(int button, int answer, std::function<void(HWND)> step) {
+    RunEditor(button, answer, std::move(step), IDNO);
+    const bool unasked = standin::ui::Pending() == 1;
+    standin::ui::ClearQueue();
+    return unasked;
+  }
+  static void Command(HWND w, int id) { SendMessageA(w, WM_COMMAND, static_cast<WPARAM>(id), 0); }
+  static bool Grayed(HWND w, int position, int id) {
+    HMENU menu = GetSubMenu(GetMenu(w), position);
+    SendMessageA(w, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), position);
+    return (GetMenuState(menu, static_cast<UINT>(id), MF_BYCOMMAND) & MF_GRAYED) != 0;
+  }
+};
+
+TEST_F(ArrangementEditorTest, TheTitleNamesTheTypeAndClosingWithoutChangesAsksNothing) {
+  std::string title;
+  EXPECT_TRUE(AskedNothing(32105, IDCANCEL, [&](HWND w) {
+    char text[200] = {0};
+    GetWindowTextA(w, text, sizeof text);
+    title = text;
+    Command(w, 21002);
+  }));
+  EXPECT_EQ(title, "K\xe9sz\xfcl\xe9k t\xedpus elrendez\xe9si k\xe9pe: B16");
+  EXPECT_LE(SegmentLength(3, 1, 9), 0);
+  EXPECT_LE(SegmentLength(3, 1, 10), 0);
+}
+
+// Only the sizes changed: the question comes on closing, Yes writes the record segment and no
+// drawing, and the dialog's reference stays (no picture was saved).
+TEST_F(ArrangementEditorTest, ChangingOnlyTheSizesWritesTheRecordAndNoDrawing) {
+  RunEditor(
+      32105, IDOK,
+      [&](HWND w) {
+        common::CurrentArrangement().dimensions[0] = 12.5f;
+        Command(w, 21002);
+      },
+      IDYES);
+  EXPECT_EQ(standin::ui::Pending(), 0u) << "the save question was asked";
+  EXPECT_EQ(datora::ArrangementSaveQuestion(true),
+            "A k\xe9sz\xfcl\xe9k t\xedpus: B16\nelrendez\xe9si k\xe9pe megv\xe1ltozott!\nLementi?");
+  ArrangementRecord stored = {};
+  int length = 0;
+  ASSERT_GE(DataBaseSegmensRead(kDeviceUnit, 3, 1, 9, &stored, sizeof stored, &length), 0);
+  EXPECT_FLOAT_EQ(stored.dimensions[0], 12.5f);
+  EXPECT_LE(SegmentLength(3, 1, 10), 0) << "no drawing written";
+  EXPECT_EQ(Reference(3, 1), -99);
+}
+
+// A drawn line saved with 1003 goes to the drawing segment, closing then asks nothing, and the
+// dialog's OK makes the type's reference its own picture.
+TEST_F(ArrangementEditorTest, ASavedDrawingMakesTheReferenceTheOwnPicture) {
+  EXPECT_TRUE(AskedNothing(32105, IDOK, [&](HWND w) {
+    LineStyleData style = {};
+    DrawPoint points[2] = {{0, 0}, {20, 0}};
+    SetLine(&style, 2, points);
+    record_write(DC_REC_LINE);
+    Command(w, 1003);
+    Command(w, 21002);
+  })) << "all was saved before closing";
+  EXPECT_GT(SegmentLength(3, 1, 10), DC_STORE_PREFIX_BYTES);
+  EXPECT_EQ(Reference(3, 1), 5000);
+}
+
+TEST_F(ArrangementEditorTest, WithoutEditPermissionSaveAndTakeOverAreDisabledAndClosingNeverAsks) {
+  std::vector<int> grayed;
+  EXPECT_TRUE(AskedNothing(32105, IDCANCEL, [&](HWND w) {
+    ond->edit_permission = 0;
+    common::CurrentArrangement().dimensions[0] = 3.0f;
+    for (int id : {1003, 20103, 20105, 20122, 20123}) grayed.push_back(Grayed(w, 0, id) ? 1 : 0);
+    Command(w, 1003);
+    Command(w, 21002);
+  }));
+  EXPECT_EQ(grayed, std::vector<int>(5, 1));
+  EXPECT_LE(SegmentLength(3, 1, 9), 0);
 }
 
 }  // namespace

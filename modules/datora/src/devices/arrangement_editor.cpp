@@ -12,6 +12,7 @@
 
 #include "common/base/module_state.h"
 #include "common/masterdata/element_records.h"
+#include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "common/project/project_store.h"
@@ -40,6 +41,7 @@ constexpr int kModuleMenuItem = 17;
 constexpr int kPictureBytes = 128000;
 constexpr uint8_t kBuffersMade = 255;
 constexpr uint8_t kDrawingChanged = 1;
+constexpr int kArrangementKind = 4;  // the editor's symbol kind while the window lives
 
 // The arrangement record as loaded or last saved; the work record differs from it once the
 // outline, the sizes or the mounting points were changed.
@@ -319,6 +321,13 @@ LRESULT CALLBACK ArrangementEditorWndProc(HWND window, UINT message, WPARAM wPar
     case WM_CREATE:
       SetFocus(window);
       return 0;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      BeginPaint(window, &paint);
+      EndPaint(window, &paint);
+      if (e.running) WindowRedrawExt();
+      return 0;
+    }
     case WM_HELP:
       dialogmodule::OpenModuleHelpTopic(kHelpTopic);
       return 1;
@@ -384,6 +393,8 @@ int EditArrangementPicture(HWND dialog, int forType) {
   e.dialog = dialog;
   e.forType = forType != 0;
   EnableWindow(dialog, FALSE);
+  const int keptKind = common::MasterData().currentKind;
+  common::MasterData().currentKind = kArrangementKind;
   ApplDllVezMu* host = Host();
   const HostPageRedrawCallback keptRedraw = host ? host->page_redraw_callback : nullptr;
   e.settingsPath = ArrangementSettingsFile(ScopeFolder(Scope()), Scope() == datascope::kScopeQualified);
@@ -426,6 +437,7 @@ int EditArrangementPicture(HWND dialog, int forType) {
   if (e.accelerators) DestroyAcceleratorTable(e.accelerators);
   e.accelerators = nullptr;
   if (host) host->page_redraw_callback = keptRedraw;
+  common::MasterData().currentKind = keptKind;
   SetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   SetNewHwnd(dialog);
   EnableWindow(dialog, TRUE);

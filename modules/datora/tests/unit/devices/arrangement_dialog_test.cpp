@@ -369,3 +369,52 @@ TEST_F(ArrangementEditorTest, WithoutEditPermissionSaveAndTakeOverAreDisabledAnd
 
 }  // namespace
 }  // namespace datoratest
+
+namespace datoratest {
+namespace {
+
+// A nominal datum's own picture: the window names the type and the set values, the save writes
+// the nominal datum's record (7) and drawing (8) segments and OK makes its reference 10000, while
+// the type's segments stay empty.
+TEST_F(ArrangementEditorTest, TheNominalPictureIsTitledByItsValuesAndSavedToTheNominalDatum) {
+  static datora::NominalList nominals;
+  memset(&nominals, 0, sizeof nominals);
+  datora::DeviceTreeState& t = datora::DeviceTree();
+  t.nominals = &nominals;
+  nominals.entries[0].element = 2;
+  strcpy(nominals.entries[0].text, "16\t230\t3");
+  t.counts[datora::kNominals] = 1;
+  t.selection.nominal = 2;
+  strcpy(t.storedLabels[0], "In");
+  strcpy(t.storedLabels[1], "?");
+  strcpy(t.storedLabels[2], "P");
+  std::string title;
+  EditorStep() = [&](HWND w) {
+    char text[200] = {0};
+    GetWindowTextA(w, text, sizeof text);
+    title = text;
+    LineStyleData style = {};
+    DrawPoint points[2] = {{0, 0}, {5, 5}};
+    SetLine(&style, 2, points);
+    record_write(DC_REC_LINE);
+    common::CurrentArrangement().dimensions[1] = 7.0f;
+    Command(w, 1003);
+    Command(w, 21002);
+  };
+  AnswerNextDialog("ElrendezesMegadasBox", IDOK,
+                   {ClickOn(32122), RunCode([](HWND) { SetTimer(nullptr, 0, 1, RunEditorStep); }), ClickOn(32107)});
+  EXPECT_EQ(datora::ArrangementPictureCommand(mainWindow), 1);
+  EXPECT_EQ(title, "K\xe9sz\xfcl\xe9k n\xe9vleges adat elrendez\xe9si k\xe9pe: B16, In=16, P=3");
+  EXPECT_GT(SegmentLength(4, 2, 8), DC_STORE_PREFIX_BYTES);
+  ArrangementRecord stored = {};
+  int length = 0;
+  ASSERT_GE(DataBaseSegmensRead(kDeviceUnit, 4, 2, 7, &stored, sizeof stored, &length), 0);
+  EXPECT_FLOAT_EQ(stored.dimensions[1], 7.0f);
+  EXPECT_EQ(Reference(4, 2), 10000);
+  EXPECT_LE(SegmentLength(3, 1, 10), 0);
+  EXPECT_LE(SegmentLength(3, 1, 9), 0);
+  t.nominals = nullptr;
+}
+
+}  // namespace
+}  // namespace datoratest

@@ -111,12 +111,17 @@ void OnMenuOpen(HMENU menu, int position) {
   } else if (position == 1) {
     CheckMenuItem(menu, 1642, MF_BYCOMMAND | (ArrangementEditor().editorColours ? MF_CHECKED : MF_UNCHECKED));
   } else if (position == 4) {
+    // The edit menu: no repeat item; undo and redo as the host has them; paste while the host's
+    // clipboard holds data; the commands on designated elements while there are some.
     DeleteMenu(menu, 1015, MF_BYCOMMAND);
-    const char* paste = GetPasteDataAdress();
-    DrawStoreHeader header = {};
-    if (paste) memcpy(&header, paste, sizeof header);
-    enable(8003, edit && header.usedLength > 0);
-    enable(8004, edit && header.usedLength > 0);
+    enable(1005, Is_Undo_Command(1) != 0);
+    enable(1006, Is_Undo_Command(2) != 0);
+    const bool clipboard = IsDataInBaseClipboard() != 0;
+    enable(8003, clipboard && edit);
+    enable(8004, clipboard && edit);
+    const bool designated = GetDesignationElemNumber() > 0;
+    enable(8001, designated);
+    for (int id : {8002, 8005, 8006, 8007, 8008}) enable(id, designated && edit);
   }
 }
 
@@ -360,7 +365,12 @@ LRESULT CALLBACK ArrangementEditorWndProc(HWND window, UINT message, WPARAM wPar
         case 103: dialogmodule::OpenModuleHelpTopic(kHelpTopic); return 0;
         case 1003: SaveArrangementPicture(); return 0;
         case 21002: CloseWindow(MB_YESNOCANCEL); return 0;
-        case 1642: e.editorColours = !e.editorColours; return 0;
+        case 1642:
+          // The check mark of the colour choice; the editor's own colour set comes with the
+          // symbol editors' colour settings.
+          e.editorColours = !e.editorColours;
+          InvalidateRect(window, nullptr, TRUE);
+          return 0;
         case kLayerList:
           if (HIWORD(wParam) == CBN_SELCHANGE && e.layerList && host && host->drawing_size) {
             const LRESULT at = SendMessageA(e.layerList, CB_GETCURSEL, 0, 0);
@@ -401,11 +411,15 @@ int EditArrangementPicture(HWND dialog, int forType) {
   if (RegisterEditorClass()) {
     RECT hostRect = {0, 0, 1024, 768};
     if (host && host->main_window) GetClientRect(host->main_window, &hostRect);
-    const RECT place = ArrangementEditorPlace(hostRect.right - hostRect.left, hostRect.bottom - hostRect.top);
+    RECT place = ArrangementEditorPlace(hostRect.right - hostRect.left, hostRect.bottom - hostRect.top);
+    // The place is within the host window's client area; the window itself is a top-level one.
+    POINT corner = {place.left, place.top};
+    if (host && host->main_window) ClientToScreen(host->main_window, &corner);
+    OffsetRect(&place, corner.x - place.left, corner.y - place.top);
     if (CreateArrangementDrawBuffers()) {
       e.running = true;
       HMENU menu = LoadMenuA(Resources(), "TipusElrendezMenu");
-      e.window = CreateWindowExA(0, kWindowClass, kWindowClass, WS_BORDER | WS_SYSMENU | WS_CHILD, place.left,
+      e.window = CreateWindowExA(0, kWindowClass, kWindowClass, WS_BORDER | WS_SYSMENU, place.left,
                                  place.top, place.right - place.left, place.bottom - place.top, dialog, menu,
                                  Resources(), nullptr);
       if (!e.window) {

@@ -418,3 +418,33 @@ TEST_F(ArrangementEditorTest, TheNominalPictureIsTitledByItsValuesAndSavedToTheN
 
 }  // namespace
 }  // namespace datoratest
+
+namespace datoratest {
+namespace {
+
+// The menu states with edit permission: save only once something changed, the take-over items on,
+// the edit menu without the repeat item and with copy off while nothing is designated.
+TEST_F(ArrangementEditorTest, SaveIsOfferedOnceSomethingChangedAndTheEditMenuHasNoRepeatItem) {
+  bool saveAtOpen = false, saveAfterChange = true, takeOver = true, copy = false, repeatGone = false;
+  RunEditor(
+      32105, IDCANCEL,
+      [&](HWND w) {
+        saveAtOpen = Grayed(w, 0, 1003);
+        common::CurrentArrangement().dimensions[2] = 4.0f;
+        saveAfterChange = Grayed(w, 0, 1003);
+        takeOver = Grayed(w, 0, 20122);
+        copy = Grayed(w, 4, 8001);
+        repeatGone = GetMenuState(GetSubMenu(GetMenu(w), 4), 1015, MF_BYCOMMAND) == static_cast<UINT>(-1);
+        Command(w, 21002);
+      },
+      IDNO);
+  EXPECT_TRUE(saveAtOpen);
+  EXPECT_FALSE(saveAfterChange);
+  EXPECT_FALSE(takeOver);
+  EXPECT_TRUE(copy) << "nothing designated";
+  EXPECT_TRUE(repeatGone);
+  EXPECT_LE(SegmentLength(3, 1, 9), 0) << "No keeps the store as it was";
+}
+
+}  // namespace
+}  // namespace datoratest

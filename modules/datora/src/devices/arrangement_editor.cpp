@@ -8,6 +8,7 @@
 #include <hubrix/menus_toolbars.h>
 #include <hubrix/messages.h>
 #include <hubrix/state_files.h>
+#include <hubrix/tooltips.h>
 #include <tabulon.h>
 
 #include "common/base/module_state.h"
@@ -37,7 +38,7 @@ constexpr int kSizeButton = 20120;
 constexpr int kSizeTip = 819;
 constexpr int kHelpWindow = 4;
 constexpr int kHelpTopic = 108;
-constexpr int kModuleMenuItem = 17;
+constexpr int kModuleMenuItem = 17;  // the module menu item and tool-bar group of the window
 constexpr int kPictureBytes = 128000;
 constexpr uint8_t kBuffersMade = 255;
 constexpr uint8_t kDrawingChanged = 1;
@@ -51,6 +52,11 @@ ArrangementRecord& ReferenceRecord() {
 }
 
 bool CanEdit() { return DeviceEditPermission(); }
+
+ToolTipSet& EditorTips() {
+  static ToolTipSet tips;
+  return tips;
+}
 
 bool RecordChanged() {
   return memcmp(&ReferenceRecord(), &common::CurrentArrangement(), sizeof(ArrangementRecord)) != 0;
@@ -93,6 +99,7 @@ void StoreSettings() {
   ArrangementEditorState& e = ArrangementEditor();
   if (CanEdit()) SaveApplicationState(e.settingsPath.c_str(), 1);
   CheckSTROVANMenu(0, 0, -1);
+  CloseAllBarsGroupModul(kModuleMenuItem);
 }
 
 void CloseWindow(UINT buttons) {
@@ -305,7 +312,8 @@ void CreateArrangementEditorControls() {
   e.sizeBitmap = LoadBitmapA(Resources(), "SizeXYZb");
   if (e.sizeButton && e.sizeBitmap)
     SendMessageA(e.sizeButton, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(e.sizeBitmap));
-  (void)kSizeTip;
+  memset(&EditorTips(), 0, sizeof EditorTips());
+  if (e.sizeButton) SetToolTipWindow(&EditorTips(), e.window, kSizeButton, kSizeTip, TOOLTIP_SOURCE_MODULE);
 }
 
 void InitArrangementEditorDrawing() {
@@ -354,6 +362,7 @@ LRESULT CALLBACK ArrangementEditorWndProc(HWND window, UINT message, WPARAM wPar
     case WM_DESTROY:
       e.running = false;
       FreeArrangementDrawBuffers();
+      DestroyToolTipWindow(&EditorTips(), window);
       if (e.sizeBitmap) DeleteObject(e.sizeBitmap);
       e.sizeBitmap = nullptr;
       e.window = nullptr;

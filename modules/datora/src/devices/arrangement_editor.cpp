@@ -347,6 +347,18 @@ LRESULT CALLBACK ArrangementEditorWndProc(HWND window, UINT message, WPARAM wPar
     case WM_KEYDOWN:
       if (wParam == VK_F1) dialogmodule::OpenModuleHelpTopic(kHelpWindow);
       return MenuWndProc(hostWindow, message, wParam, lParam);
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item || item->CtlType != ODT_MENU) return FALSE;
+      MenuBarOwnerDraw(item);
+      return TRUE;
+    }
+    case WM_MEASUREITEM: {
+      MEASUREITEMSTRUCT* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (!item || item->CtlType != ODT_MENU) return FALSE;
+      MeasureMenuBar(item);
+      return TRUE;
+    }
     case WM_INITMENUPOPUP:
       OnMenuOpen(reinterpret_cast<HMENU>(wParam), LOWORD(lParam));
       return 0;
@@ -416,6 +428,8 @@ int EditArrangementPicture(HWND dialog, int forType) {
   common::MasterData().currentKind = kArrangementKind;
   ApplDllVezMu* host = Host();
   const HostPageRedrawCallback keptRedraw = host ? host->page_redraw_callback : nullptr;
+  HWND keptCommandWindow = nullptr;
+  bool commandWindowTaken = false;
   e.settingsPath = ArrangementSettingsFile(ScopeFolder(Scope()), Scope() == datascope::kScopeQualified);
   if (RegisterEditorClass()) {
     RECT hostRect = {0, 0, 1024, 768};
@@ -438,6 +452,12 @@ int EditArrangementPicture(HWND dialog, int forType) {
     }
     if (e.window) {
       SetNewHwnd(e.window);
+      // The host's commands run on this window's drawing while it lives.
+      if (host && host->command_window) {
+        keptCommandWindow = *host->command_window;
+        *host->command_window = e.window;
+        commandWindowTaken = true;
+      }
       InitArrangementEditorDrawing();
       SetWindowTextA(e.window, ArrangementEditorTitle(e.forType).c_str());
       ShowWindow(e.window, SW_SHOW);
@@ -460,6 +480,7 @@ int EditArrangementPicture(HWND dialog, int forType) {
   if (e.accelerators) DestroyAcceleratorTable(e.accelerators);
   e.accelerators = nullptr;
   if (host) host->page_redraw_callback = keptRedraw;
+  if (commandWindowTaken) *host->command_window = keptCommandWindow;
   common::MasterData().currentKind = keptKind;
   SetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   SetNewHwnd(dialog);

@@ -116,6 +116,7 @@ void PaintArrangementPreview(HWND dialog) {
 // preview window afterwards.
 struct PreviewDrawing {
   bool held = false;
+  bool editorPreview = false;
   double scale = 1.0, grid = 0.1;
   DrawPoint viewMin = {0, 0}, viewMax = {0, 0};
 };
@@ -124,7 +125,9 @@ PreviewDrawing TakePreviewDrawing() {
   PreviewDrawing p;
   ApplDllVezMu* host = common::Module().host;
   if (!host || !host->drawing_size || !host->drawing_settings) return p;
-  DetachBoxExampleView();
+  // The editor's preview holds the host's view while it exists: it gets it back afterwards.
+  p.editorPreview = common::example::BoxExample().window != nullptr;
+  if (p.editorPreview) DetachBoxExampleView();
   DrawingSizeBlock& z = *host->drawing_size;
   DrawingSettingsBlock& ds = *host->drawing_settings;
   p.held = true;
@@ -147,6 +150,7 @@ void GivePreviewDrawingBack(const PreviewDrawing& p) {
   host->drawing_settings->viewWindowMin = p.viewMin;
   host->drawing_settings->viewWindowMax = p.viewMax;
   // The symbol reads cleared the drawing layers: the editor's preview reads its type again.
+  if (!p.editorPreview) return;
   AttachBoxExampleView();
   ReloadCurrentTypePreview();
 }

@@ -14,6 +14,7 @@
 
 #include <tabulon.h>
 
+#include "common/lists/example_window.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/symbol_records.h"
@@ -444,6 +445,39 @@ TEST_F(ArrangementEditorTest, SaveIsOfferedOnceSomethingChangedAndTheEditMenuHas
   EXPECT_TRUE(copy) << "nothing designated";
   EXPECT_TRUE(repeatGone);
   EXPECT_LE(SegmentLength(3, 1, 9), 0) << "No keeps the store as it was";
+}
+
+}  // namespace
+}  // namespace datoratest
+
+namespace datoratest {
+namespace {
+
+class ArrangementHandOverTest : public DevicesFixture {};
+
+// From the device editor: while the arrangement dialog runs its preview holds the host's drawing,
+// the editor's preview has given its view up; afterwards the editor's preview has it again.
+TEST_F(ArrangementHandOverTest, TheEditorsPreviewGivesTheDrawingToTheDialogAndGetsItBack) {
+  const short levels[] = {16, 2048, 0};
+  ASSERT_GE(CreateMasterDataFile(6, kDataFolder, "Elrendez", levels, "PlaceSymbolData for Brinvexo STROVAN V8.4"), 0);
+  DataBaseUnitClose(6);
+  int attachedBefore = -1, attachedInDialog = -1, attachedAfter = -1;
+  RunDevices({ClickOn(1603), ClickOn(1303), ClickOn(1623), ClickOn(1634),
+              RunCode([&](HWND) { attachedBefore = common::example::BoxExample().attached ? 1 : 0; }),
+              ClickOn(1104),
+              RunCode([&](HWND) { attachedAfter = common::example::BoxExample().attached ? 1 : 0; })},
+             [&] {
+               Name("Kapcsol\xf3k");
+               Name("Megszak\xedt\xf3k");
+               Name("Kismegszak\xedt\xf3");
+               Name("B16");
+               AnswerNextDialog("ElrendezesMegadasBox", IDCANCEL, {RunCode([&](HWND) {
+                                  attachedInDialog = common::example::BoxExample().attached ? 1 : 0;
+                                })});
+             });
+  EXPECT_EQ(attachedBefore, 1);
+  EXPECT_EQ(attachedInDialog, 0);
+  EXPECT_EQ(attachedAfter, 1);
 }
 
 }  // namespace

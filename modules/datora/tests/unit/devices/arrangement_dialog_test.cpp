@@ -374,9 +374,9 @@ TEST_F(ArrangementEditorTest, WithoutEditPermissionSaveAndTakeOverAreDisabledAnd
 namespace datoratest {
 namespace {
 
-// A nominal datum's own picture: the window names the type and the set values, the save writes
-// the nominal datum's record (7) and drawing (8) segments and OK makes its reference 10000, while
-// the type's segments stay empty.
+// A nominal datum's own picture: the window names the type and the set values, the save gives the
+// nominal datum its segments and writes its record (7) and drawing (8) segments, and OK makes its
+// reference 10000, while the type's segments stay empty.
 TEST_F(ArrangementEditorTest, TheNominalPictureIsTitledByItsValuesAndSavedToTheNominalDatum) {
   static datora::NominalList nominals;
   memset(&nominals, 0, sizeof nominals);
@@ -386,6 +386,7 @@ TEST_F(ArrangementEditorTest, TheNominalPictureIsTitledByItsValuesAndSavedToTheN
   strcpy(nominals.entries[0].text, "16\t230\t3");
   t.counts[datora::kNominals] = 1;
   t.selection.nominal = 2;
+  ASSERT_GE(DataBaseSetSegmens(kDeviceUnit, 4, 2, 3), 0) << "a nominal datum of three segments gets its eight";
   strcpy(t.storedLabels[0], "In");
   strcpy(t.storedLabels[1], "?");
   strcpy(t.storedLabels[2], "P");

@@ -7,12 +7,15 @@
 
 #include <hubrix/messages.h>
 #include <hubrix/qualified.h>
+#include <drawcore.h>
 #include <tabulon.h>
 
 #include "common/base/module_state.h"
+#include "common/lists/example_window.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/symbol_graphics.h"
+#include "devices/arrangement_editor.h"
 #include "devices/arrangement_pictures.h"
 #include "devices/device_lists.h"
 #include "devices/device_tree.h"
@@ -23,6 +26,7 @@
 #include "libs/masterdialogs/dialog_host.h"
 #include "libs/masterdialogs/symbol_choice.h"
 #include "libs/masterdialogs/symbol_select.h"
+#include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "shell/datora_state.h"
 
@@ -38,10 +42,17 @@ constexpr int kPickCaption = 104;
 constexpr int kHelpTopic = 108;
 constexpr char kSignature[] = "PlaceSymbolData for Brinvexo STROVAN V8.4";
 
+constexpr int kPreview = 1670;
+constexpr int kPictureBytes = 128000;
+constexpr double kPreviewScale = 0.1;
+
 struct ArrangementRun {
   ArrangementDialogState state;
   int unit = -1;          // the arrangement symbol store, below 0 when none
   bool busy = false;      // a button that opens a further window is running
+  // The shown picture's drawing as stored (13-byte prefix and records), `pictureLength` bytes.
+  char picture[kPictureBytes] = {};
+  int pictureLength = 0;
 };
 ArrangementRun& A() {
   static ArrangementRun run;
@@ -53,6 +64,96 @@ bool Certified() { return Scope() == datascope::kScopeQualified; }
 void Enable(HWND d, int id, bool on) { EnableWindow(GetDlgItem(d, id), on ? TRUE : FALSE); }
 void Show(HWND d, int id, bool on) { ShowWindow(GetDlgItem(d, id), on ? SW_SHOW : SW_HIDE); }
 void Check(HWND d, int id, bool on) { CheckDlgButton(d, id, on ? BST_CHECKED : BST_UNCHECKED); }
+
+// The own picture's drawing segment (type 10, nominal datum 8) as the shown drawing.
+void ReadOwnPicture(int unit, int level, int element, int segment) {
+  ArrangementRun& r = A();
+  r.pictureLength = 0;
+  int length = 0;
+  if (element >= 1 && DataBaseSegmensRead(unit, level, element, segment, r.picture, kPictureBytes, &length) >= 0)
+    r.pictureLength = length;
+}
+
+// The preview's redraw: the mounting surface of the shown record over the drawn records.
+void DrawArrangementSurface(HDC) { ElrendezesFeluletRajz(); }
+
+// The shown drawing through the paste store, which the host's example painting draws from, in the
+// preview's extents; the paste store and the host's view and redraw are kept as they were.
+void PaintArrangementPreview(HWND dialog) {
+  ArrangementRun& r = A();
+  ApplDllVezMu* host = common::Module().host;
+  char* paste = GetPasteDataAdress();
+  if (!host || !paste) return;
+  static char kept[kPictureBytes];
+  memcpy(kept, paste, kPictureBytes);
+  memset(paste, 0, DC_STORE_PREFIX_BYTES);
+  DrawStoreHeader header = {};
+  if (r.pictureLength > DC_STORE_PREFIX_BYTES) {
+    memcpy(paste + DC_STORE_PREFIX_BYTES, r.picture + DC_STORE_PREFIX_BYTES,
+           static_cast<size_t>(r.pictureLength - DC_STORE_PREFIX_BYTES));
+    header.usedLength = r.pictureLength - DC_STORE_PREFIX_BYTES;
+  }
+  memcpy(paste, &header, sizeof header);
+  DrawingSettingsBlock* settings = host->drawing_settings;
+  const DrawPoint viewMin = settings ? settings->viewWindowMin : DrawPoint{0, 0};
+  const DrawPoint viewMax = settings ? settings->viewWindowMax : DrawPoint{0, 0};
+  if (settings) {
+    settings->viewWindowMin = DrawPoint{-50, -50};
+    settings->viewWindowMax = DrawPoint{550, 1150};
+  }
+  const HostPageRedrawCallback redraw = host->page_redraw_callback;
+  host->page_redraw_callback = DrawArrangementSurface;
+  ExamplePaint(dialog, kPreview, 0);
+  host->page_redraw_callback = redraw;
+  if (settings) {
+    settings->viewWindowMin = viewMin;
+    settings->viewWindowMax = viewMax;
+  }
+  memcpy(paste, kept, kPictureBytes);
+}
+
+// The preview's drawing set-up of the command, and the drawing given back to the editor's
+// preview window afterwards.
+struct PreviewDrawing {
+  bool held = false;
+  bool editorPreview = false;
+  double scale = 1.0, grid = 0.1;
+  DrawPoint viewMin = {0, 0}, viewMax = {0, 0};
+};
+
+PreviewDrawing TakePreviewDrawing() {
+  PreviewDrawing p;
+  ApplDllVezMu* host = common::Module().host;
+  if (!host || !host->drawing_size || !host->drawing_settings) return p;
+  // The editor's preview holds the host's view while it exists: it gets it back afterwards.
+  p.editorPreview = common::example::BoxExample().window != nullptr;
+  if (p.editorPreview) DetachBoxExampleView();
+  DrawingSizeBlock& z = *host->drawing_size;
+  DrawingSettingsBlock& ds = *host->drawing_settings;
+  p.held = true;
+  p.scale = z.drawingScale;
+  p.grid = z.gridSpacing76;
+  p.viewMin = ds.viewWindowMin;
+  p.viewMax = ds.viewWindowMax;
+  z.drawingScale = kPreviewScale;
+  z.gridSpacing76 = kPreviewScale;
+  ds.viewWindowMin = DrawPoint{-15, -15};
+  ds.viewWindowMax = DrawPoint{15, 15};
+  return p;
+}
+
+void GivePreviewDrawingBack(const PreviewDrawing& p) {
+  ApplDllVezMu* host = common::Module().host;
+  if (!p.held || !host || !host->drawing_size || !host->drawing_settings) return;
+  host->drawing_size->drawingScale = p.scale;
+  host->drawing_size->gridSpacing76 = p.grid;
+  host->drawing_settings->viewWindowMin = p.viewMin;
+  host->drawing_settings->viewWindowMax = p.viewMax;
+  // The symbol reads cleared the drawing layers: the editor's preview reads its type again.
+  if (!p.editorPreview) return;
+  AttachBoxExampleView();
+  ReloadCurrentTypePreview();
+}
 
 std::string SymbolName(int symbol) {
   if (Certified() && A().unit < 17) return kNoArrangementStoreName;
@@ -76,13 +177,8 @@ void UpdateStoredFlags() {
 
 void ShowNominalValues(HWND dialog, bool enabled) {
   const DeviceTreeState& t = DeviceTree();
-  char values[3][kDeviceNominalTextBytes + 1] = {};
-  const int row = t.nominals ? RowOfElement(kNominals, t.selection.nominal) : -1;
-  if (row >= 0) {
-    char text[kDeviceNominalTextBytes + 1] = {0};
-    memcpy(text, t.nominals->entries[row].text, kDeviceNominalTextBytes);
-    SplitNominalValues(text, values[0], values[1], values[2]);
-  }
+  char values[3][64];
+  CurrentNominalValues(values);
   for (int j = 0; j < 3; ++j) {
     const bool used = t.storedLabels[j][0] && t.storedLabels[j][0] != '?';
     SetDlgItemTextA(dialog, 32212 + j, t.storedLabels[j]);
@@ -128,15 +224,19 @@ void RefreshArrangementPictureDialog(HWND dialog) {
   // The shown picture's record gives the sizes; a symbol also its name.
   const ArrangementShown shown = ArrangementShownOf(s);
   std::string name;
+  r.pictureLength = 0;
   if (shown.kind == 1) {
+    ReadOwnPicture(t.unit, 3, t.selection.deviceType, 10);
     ReadArrangementRecord(t.unit, 3, t.selection.deviceType, 9);
   } else if (shown.kind == 2) {
+    ReadOwnPicture(t.unit, 4, t.selection.nominal, 8);
     ReadArrangementRecord(t.unit, 4, t.selection.nominal, 7);
   } else {
     common::CurrentArrangement() = ArrangementRecord{};
     if (shown.kind == 3) {
       name = SymbolName(shown.symbol);
-      if (r.unit >= 0 && !(Certified() && r.unit < 17)) ReadArrangementSymbolGraphic(shown.symbol, nullptr);
+      if (r.unit >= 0 && !(Certified() && r.unit < 17))
+        r.pictureLength = ReadArrangementSymbolGraphic(shown.symbol, r.picture);
     }
   }
   SetDlgItemTextA(dialog, s.nominalMode ? 32215 : 32211, name.c_str());
@@ -238,6 +338,10 @@ INT_PTR CALLBACK ArrangementPictureDlgProc(HWND dialog, UINT message, WPARAM wPa
     case WM_HELP:
       dialogmodule::OpenModuleHelpTopic(kHelpTopic);
       return 1;
+    case WM_DRAWITEM:
+      if (wParam != kPreview) return 0;
+      PaintArrangementPreview(dialog);
+      return 1;
     case WM_COMMAND: {
       const int id = LOWORD(wParam);
       ArrangementDialogState& s = r.state;
@@ -256,7 +360,13 @@ INT_PTR CALLBACK ArrangementPictureDlgProc(HWND dialog, UINT message, WPARAM wPa
           if (r.busy) return 1;
           r.busy = true;
           if (id == 32109) ShowNominalDataView(dialog);
-          else if (id == 32105 || id == 32107) ReportNotBuilt(id, "arrangement picture editor");
+          else if (id == 32105 || id == 32107) {
+            // A picture saved in the editor becomes the element's own picture.
+            if (EditArrangementPicture(dialog, id == 32105)) {
+              if (id == 32105) s.typeReference = kOwnTypePicture;
+              else s.nominalReference = kOwnNominalPicture;
+            }
+          }
           else ChooseArrangementSymbol(dialog, id == 32102 || id == 1515);
           r.busy = false;
           break;
@@ -303,12 +413,14 @@ int ArrangementPictureCommand(HWND editor) {
     if (r.unit < 0) return 0;
   }
   MakerArrangementUnit() = certified ? r.unit : -1;
+  const PreviewDrawing preview = TakePreviewDrawing();
   const INT_PTR result = DialogBoxParamA(Resources(), "ElrendezesMegadasBox", editor, ArrangementPictureDlgProc, 0);
   if (certified && ond && ond->qualified_databases) ond->qualified_databases->kinds[kCertifiedArrangement] = kept;
   if (result == 1) StoreArrangementReferences(t.unit, t.selection.deviceType, t.selection.nominal, r.state);
   if (!certified) CloseDataBaseUnitQuiet(kArrangementUnit);
   MakerArrangementUnit() = -1;
   r.unit = -1;
+  GivePreviewDrawingBack(preview);
   return result == 1 ? 1 : 0;
 }
 

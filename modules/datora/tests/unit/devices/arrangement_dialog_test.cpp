@@ -4,19 +4,26 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
+#include <drawcore.h>
+#include <drawcore/testing.h>
 #include <gtest/gtest.h>
 
 #include <tabulon.h>
 
+#include "common/lists/example_window.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/symbol_records.h"
+#include "devices/arrangement_editor.h"
 #include "devices/arrangement_picture_dialog.h"
 #include "devices/device_tree.h"
 #include "devices/nominal_view.h"
 #include "devices_fixture.h"
+#include "../qualification/qualification_fixture.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/masterdialogs/symbol_select.h"
 #include "shell/datora_state.h"
@@ -192,6 +199,286 @@ TEST_F(ArrangementDialogTest, ReleasingTheTypeSymbolReturnsToItsStoredPictureAnd
   EXPECT_EQ(datora::ArrangementPictureCommand(mainWindow), 0);
   EXPECT_EQ(Reference(3, 1), -1);
   EXPECT_EQ(Segment(3, 1, 10, kDeviceUnit), "");
+}
+
+}  // namespace
+}  // namespace datoratest
+
+namespace datoratest {
+namespace {
+
+// The lines the preview 1670 draws when it is painted now.
+int PreviewLines(HWND d) {
+  drawcore::ClearDisplayList();
+  HWND preview = GetDlgItem(d, 1670);
+  InvalidateRect(preview, nullptr, TRUE);
+  UpdateWindow(preview);
+  int lines = 0;
+  for (const drawcore::DisplayItem& item : drawcore::DisplayList())
+    lines += item.op == drawcore::DisplayOp::Line && item.control == 1670;
+  return lines;
+}
+
+// The preview draws what the status names: the type's own picture from its drawing segment, the
+// chosen symbol's drawing from the arrangement store, nothing once the picture is deleted; the
+// host's drawing scale and view come back after the dialog.
+TEST_F(ArrangementDialogTest, ThePreviewDrawsTheShownPictureAndTheHostDrawingComesBack) {
+  const std::vector<uint8_t> own = DrawingBuilder().Line({{0, 0}, {40, 0}}).Line({{0, 0}, {0, 40}}).Image();
+  ASSERT_GE(DataBaseSegmensWrite(kDeviceUnit, 3, 1, 10, own.data(), static_cast<int>(own.size())), 0);
+  ASSERT_GE(WriteSegmentShortValue(kDeviceUnit, 3, 1, 6, 5000), 0);
+  {
+    const std::vector<uint8_t> symbol = DrawingBuilder().Line({{0, 0}, {10, 10}}).Image();
+    DataBaseUnitClose(6);
+    ASSERT_GE(DataBaseUnitOpen(6, (std::string(kDataFolder) + "Elrendez.Msf").c_str(), 1), 0);
+    ASSERT_GE(DataBaseSegmensWrite(6, 1, 17, 1, symbol.data(), static_cast<int>(symbol.size())), 0);
+    DataBaseUnitClose(6);
+  }
+  DrawingSizeBlock& z = *datora::Host()->drawing_size;
+  z.drawingScale = 0.5;
+  double scaleInDialog = 0;
+  int ownLines = -1, symbolLines = -1, deletedLines = -1;
+  AnswerNextDialog("ElrendezesMegadasBox", IDCANCEL,
+                   {RunCode([&](HWND d) {
+                      scaleInDialog = z.drawingScale;
+                      ownLines = PreviewLines(d);
+                    }),
+                    ClickOn(32102), RunCode([&](HWND d) { symbolLines = PreviewLines(d); }),
+                    ClickOn(32101), ClickOn(32106), RunCode([&](HWND d) { deletedLines = PreviewLines(d); })});
+  AnswerNextDialog("SzimbolSelectBox", IDOK, {RunCode([](HWND) { datora::Selection().choice->number = 17; })});
+  AnswerNextBox(IDYES);
+  EXPECT_EQ(datora::ArrangementPictureCommand(mainWindow), 0);
+  EXPECT_EQ(ownLines, 2) << "the type's own picture";
+  EXPECT_EQ(symbolLines, 1) << "the chosen symbol's drawing";
+  EXPECT_EQ(deletedLines, 0) << "the deleted picture";
+  EXPECT_DOUBLE_EQ(scaleInDialog, 0.1);
+  EXPECT_DOUBLE_EQ(z.drawingScale, 0.5) << "the host's drawing scale is given back";
+}
+
+}  // namespace
+}  // namespace datoratest
+
+namespace datoratest {
+namespace {
+
+// The picture editor behind 32105 / 32107, driven by a step that runs inside its own loop.
+std::function<void(HWND)>& EditorStep() {
+  static std::function<void(HWND)> step;
+  return step;
+}
+void CALLBACK RunEditorStep(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  HWND window = datora::ArrangementEditor().window;
+  if (!window) return;
+  if (EditorStep()) EditorStep()(window);
+  if (datora::ArrangementEditor().window) DestroyWindow(datora::ArrangementEditor().window);
+}
+
+class ArrangementEditorTest : public ArrangementDialogTest {
+ protected:
+  // The dialog opened, the type's editor opened with the step, then the dialog's answer.
+  // `box`: the answer to the save question, 0 when none is expected.
+  int RunEditor(int button, int answer, std::function<void(HWND)> step, int box = 0) {
+    EditorStep() = std::move(step);
+    AnswerNextDialog("ElrendezesMegadasBox", answer,
+                     {RunCode([button](HWND) { SetTimer(nullptr, 0, 1, RunEditorStep); }), ClickOn(button)});
+    if (box) AnswerNextBox(box);
+    return datora::ArrangementPictureCommand(mainWindow);
+  }
+  static int SegmentLength(int level, int element, int segment) {
+    static char buffer[128000];
+    int length = -1;
+    if (DataBaseSegmensRead(kDeviceUnit, level, element, segment, buffer, sizeof buffer, &length) < 0) return -1;
+    return length;
+  }
+  // Runs the editor with a No answer queued for a question that must not come; true when it
+  // stayed unasked.
+  bool AskedNothing(int button, int answer, std::function<void(HWND)> step) {
+    RunEditor(button, answer, std::move(step), IDNO);
+    const bool unasked = standin::ui::Pending() == 1;
+    standin::ui::ClearQueue();
+    return unasked;
+  }
+  static void Command(HWND w, int id) { SendMessageA(w, WM_COMMAND, static_cast<WPARAM>(id), 0); }
+  static bool Grayed(HWND w, int position, int id) {
+    HMENU menu = GetSubMenu(GetMenu(w), position);
+    SendMessageA(w, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), position);
+    return (GetMenuState(menu, static_cast<UINT>(id), MF_BYCOMMAND) & MF_GRAYED) != 0;
+  }
+};
+
+TEST_F(ArrangementEditorTest, TheTitleNamesTheTypeAndClosingWithoutChangesAsksNothing) {
+  std::string title;
+  EXPECT_TRUE(AskedNothing(32105, IDCANCEL, [&](HWND w) {
+    char text[200] = {0};
+    GetWindowTextA(w, text, sizeof text);
+    title = text;
+    Command(w, 21002);
+  }));
+  EXPECT_EQ(title, "K\xe9sz\xfcl\xe9k t\xedpus elrendez\xe9si k\xe9pe: B16");
+  EXPECT_LE(SegmentLength(3, 1, 9), 0);
+  EXPECT_LE(SegmentLength(3, 1, 10), 0);
+}
+
+// Only the sizes changed: the question comes on closing, Yes writes the record segment and no
+// drawing, and the dialog's reference stays (no picture was saved).
+TEST_F(ArrangementEditorTest, ChangingOnlyTheSizesWritesTheRecordAndNoDrawing) {
+  RunEditor(
+      32105, IDOK,
+      [&](HWND w) {
+        common::CurrentArrangement().dimensions[0] = 12.5f;
+        Command(w, 21002);
+      },
+      IDYES);
+  EXPECT_EQ(standin::ui::Pending(), 0u) << "the save question was asked";
+  EXPECT_EQ(datora::ArrangementSaveQuestion(true),
+            "A k\xe9sz\xfcl\xe9k t\xedpus: B16\nelrendez\xe9si k\xe9pe megv\xe1ltozott!\nLementi?");
+  ArrangementRecord stored = {};
+  int length = 0;
+  ASSERT_GE(DataBaseSegmensRead(kDeviceUnit, 3, 1, 9, &stored, sizeof stored, &length), 0);
+  EXPECT_FLOAT_EQ(stored.dimensions[0], 12.5f);
+  EXPECT_LE(SegmentLength(3, 1, 10), 0) << "no drawing written";
+  EXPECT_EQ(Reference(3, 1), -99);
+}
+
+// A drawn line saved with 1003 goes to the drawing segment, closing then asks nothing, and the
+// dialog's OK makes the type's reference its own picture.
+TEST_F(ArrangementEditorTest, ASavedDrawingMakesTheReferenceTheOwnPicture) {
+  EXPECT_TRUE(AskedNothing(32105, IDOK, [&](HWND w) {
+    LineStyleData style = {};
+    DrawPoint points[2] = {{0, 0}, {20, 0}};
+    SetLine(&style, 2, points);
+    record_write(DC_REC_LINE);
+    Command(w, 1003);
+    Command(w, 21002);
+  })) << "all was saved before closing";
+  EXPECT_GT(SegmentLength(3, 1, 10), DC_STORE_PREFIX_BYTES);
+  EXPECT_EQ(Reference(3, 1), 5000);
+}
+
+TEST_F(ArrangementEditorTest, WithoutEditPermissionSaveAndTakeOverAreDisabledAndClosingNeverAsks) {
+  std::vector<int> grayed;
+  EXPECT_TRUE(AskedNothing(32105, IDCANCEL, [&](HWND w) {
+    ond->edit_permission = 0;
+    common::CurrentArrangement().dimensions[0] = 3.0f;
+    for (int id : {1003, 20103, 20105, 20122, 20123}) grayed.push_back(Grayed(w, 0, id) ? 1 : 0);
+    Command(w, 1003);
+    Command(w, 21002);
+  }));
+  EXPECT_EQ(grayed, std::vector<int>(5, 1));
+  EXPECT_LE(SegmentLength(3, 1, 9), 0);
+}
+
+}  // namespace
+}  // namespace datoratest
+
+namespace datoratest {
+namespace {
+
+// A nominal datum's own picture: the window names the type and the set values, the save gives the
+// nominal datum its segments and writes its record (7) and drawing (8) segments, and OK makes its
+// reference 10000, while the type's segments stay empty.
+TEST_F(ArrangementEditorTest, TheNominalPictureIsTitledByItsValuesAndSavedToTheNominalDatum) {
+  static datora::NominalList nominals;
+  memset(&nominals, 0, sizeof nominals);
+  datora::DeviceTreeState& t = datora::DeviceTree();
+  t.nominals = &nominals;
+  nominals.entries[0].element = 2;
+  strcpy(nominals.entries[0].text, "16\t230\t3");
+  t.counts[datora::kNominals] = 1;
+  t.selection.nominal = 2;
+  ASSERT_GE(DataBaseSetSegmens(kDeviceUnit, 4, 2, 3), 0) << "a nominal datum of three segments gets its eight";
+  strcpy(t.storedLabels[0], "In");
+  strcpy(t.storedLabels[1], "?");
+  strcpy(t.storedLabels[2], "P");
+  std::string title;
+  EditorStep() = [&](HWND w) {
+    char text[200] = {0};
+    GetWindowTextA(w, text, sizeof text);
+    title = text;
+    LineStyleData style = {};
+    DrawPoint points[2] = {{0, 0}, {5, 5}};
+    SetLine(&style, 2, points);
+    record_write(DC_REC_LINE);
+    common::CurrentArrangement().dimensions[1] = 7.0f;
+    Command(w, 1003);
+    Command(w, 21002);
+  };
+  AnswerNextDialog("ElrendezesMegadasBox", IDOK,
+                   {ClickOn(32122), RunCode([](HWND) { SetTimer(nullptr, 0, 1, RunEditorStep); }), ClickOn(32107)});
+  EXPECT_EQ(datora::ArrangementPictureCommand(mainWindow), 1);
+  EXPECT_EQ(title, "K\xe9sz\xfcl\xe9k n\xe9vleges adat elrendez\xe9si k\xe9pe: B16, In=16, P=3");
+  EXPECT_GT(SegmentLength(4, 2, 8), DC_STORE_PREFIX_BYTES);
+  ArrangementRecord stored = {};
+  int length = 0;
+  ASSERT_GE(DataBaseSegmensRead(kDeviceUnit, 4, 2, 7, &stored, sizeof stored, &length), 0);
+  EXPECT_FLOAT_EQ(stored.dimensions[1], 7.0f);
+  EXPECT_EQ(Reference(4, 2), 10000);
+  EXPECT_LE(SegmentLength(3, 1, 10), 0);
+  EXPECT_LE(SegmentLength(3, 1, 9), 0);
+  t.nominals = nullptr;
+}
+
+}  // namespace
+}  // namespace datoratest
+
+namespace datoratest {
+namespace {
+
+// The menu states with edit permission: save only once something changed, the take-over items on,
+// the edit menu without the repeat item and with copy off while nothing is designated.
+TEST_F(ArrangementEditorTest, SaveIsOfferedOnceSomethingChangedAndTheEditMenuHasNoRepeatItem) {
+  bool saveAtOpen = false, saveAfterChange = true, takeOver = true, copy = false, repeatGone = false;
+  RunEditor(
+      32105, IDCANCEL,
+      [&](HWND w) {
+        saveAtOpen = Grayed(w, 0, 1003);
+        common::CurrentArrangement().dimensions[2] = 4.0f;
+        saveAfterChange = Grayed(w, 0, 1003);
+        takeOver = Grayed(w, 0, 20122);
+        copy = Grayed(w, 4, 8001);
+        repeatGone = GetMenuState(GetSubMenu(GetMenu(w), 4), 1015, MF_BYCOMMAND) == static_cast<UINT>(-1);
+        Command(w, 21002);
+      },
+      IDNO);
+  EXPECT_TRUE(saveAtOpen);
+  EXPECT_FALSE(saveAfterChange);
+  EXPECT_FALSE(takeOver);
+  EXPECT_TRUE(copy) << "nothing designated";
+  EXPECT_TRUE(repeatGone);
+  EXPECT_LE(SegmentLength(3, 1, 9), 0) << "No keeps the store as it was";
+}
+
+}  // namespace
+}  // namespace datoratest
+
+namespace datoratest {
+namespace {
+
+class ArrangementHandOverTest : public DevicesFixture {};
+
+// From the device editor: while the arrangement dialog runs its preview holds the host's drawing,
+// the editor's preview has given its view up; afterwards the editor's preview has it again.
+TEST_F(ArrangementHandOverTest, TheEditorsPreviewGivesTheDrawingToTheDialogAndGetsItBack) {
+  const short levels[] = {16, 2048, 0};
+  ASSERT_GE(CreateMasterDataFile(6, kDataFolder, "Elrendez", levels, "PlaceSymbolData for Brinvexo STROVAN V8.4"), 0);
+  DataBaseUnitClose(6);
+  int attachedBefore = -1, attachedInDialog = -1, attachedAfter = -1;
+  RunDevices({ClickOn(1603), ClickOn(1303), ClickOn(1623), ClickOn(1634),
+              RunCode([&](HWND) { attachedBefore = common::example::BoxExample().attached ? 1 : 0; }),
+              ClickOn(1104),
+              RunCode([&](HWND) { attachedAfter = common::example::BoxExample().attached ? 1 : 0; })},
+             [&] {
+               Name("Kapcsol\xf3k");
+               Name("Megszak\xedt\xf3k");
+               Name("Kismegszak\xedt\xf3");
+               Name("B16");
+               AnswerNextDialog("ElrendezesMegadasBox", IDCANCEL, {RunCode([&](HWND) {
+                                  attachedInDialog = common::example::BoxExample().attached ? 1 : 0;
+                                })});
+             });
+  EXPECT_EQ(attachedBefore, 1);
+  EXPECT_EQ(attachedInDialog, 0);
+  EXPECT_EQ(attachedAfter, 1);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
-// The place template save killed (SIGKILL) in the middle of its work: a child writes a file of 120
-// places round after round, every place named after the round. Whenever the kill lands, the file
-// loads whole, with the places of one round: the last one started or the one before.
+// The template saves killed (SIGKILL) in the middle of their work: a child writes a place template
+// file of 120 places (or a strip function template file of 26 full templates) round after round,
+// every text naming the round. Whenever the kill lands, the file loads whole, with the texts of one
+// round: the last one started or the one before.
+#include <string.h>
 #include <unistd.h>
 
 #include <set>
@@ -12,6 +14,7 @@
 #include <testsupport/scratch.h>
 
 #include "places/place_template_file.h"
+#include "places/strip_function_templates.h"
 
 namespace {
 
@@ -68,6 +71,41 @@ TEST(PlaceTemplateKill, AKilledSaveLeavesAWholeFileOfOneRound) {
     const int round = *rounds.begin();
     EXPECT_TRUE(round == started || round == started - 1) << round;
     ASSERT_TRUE(WriteRound(0));
+  }
+}
+
+const char kStripPath[] = "C:\\Kill.Sta";
+
+bool WriteStripRound(int round) {
+  static StripFunctionTemplates table;
+  table.count = kStripTemplates;
+  for (int t = 0; t < kStripTemplates; ++t)
+    for (int k = 0; k < kMountingPlaceRails; ++k) snprintf(table.texts[t][k], 33, "Round %i text %i", round, k);
+  return WriteStripFunctionTemplateFile(kStripPath, table);
+}
+
+TEST(StripTemplateKill, AKilledSaveLeavesAWholeFileOfOneRound) {
+  testsupport::ScratchRoot root;
+  ASSERT_TRUE(WriteStripRound(0));
+  static StripFunctionTemplates table;
+  for (int i = 0; i < 8; ++i) {
+    const int after = 1 + i % 3;
+    const useconds_t pause = static_cast<useconds_t>((i * 7919) % 40000);
+    SCOPED_TRACE("killed " + std::to_string(pause) + " us after round " + std::to_string(after));
+    const int started = testsupport::KillWhileWriting(WriteStripRound, after, pause);
+    ASSERT_GE(started, after) << "the child ended before the kill";
+    ReadStripFunctionTemplateFile(kStripPath, table);
+    ASSERT_EQ(table.count, kStripTemplates);
+    std::set<int> rounds;
+    for (int t = 0; t < kStripTemplates; ++t)
+      for (int k = 0; k < kMountingPlaceRails; ++k) {
+        ASSERT_EQ(strncmp(table.texts[t][k], "Round ", 6), 0) << t << " " << k;
+        rounds.insert(atoi(table.texts[t][k] + 6));
+      }
+    ASSERT_EQ(rounds.size(), 1u) << "the texts of one round";
+    const int round = *rounds.begin();
+    EXPECT_TRUE(round == started || round == started - 1) << round;
+    ASSERT_TRUE(WriteStripRound(0));
   }
 }
 

@@ -7,7 +7,9 @@
 #include <hubrix/optical_terminals.h>
 #include <windows.h>
 
+#include "common/base/user_ini.h"
 #include "common/base/whole_file.h"
+#include "common/lists/list_control.h"
 
 namespace schemora {
 
@@ -99,7 +101,43 @@ int FieldOf(const char* path, const char* section, const PlaceTemplateProject& p
   return field;
 }
 
+struct LocationState {
+  bool read = false;
+  PlaceTemplateLocation location;  // what the run uses
+  PlaceTemplateLocation stored;    // what User.ini holds
+};
+
+LocationState& Location() {
+  static LocationState state;
+  return state;
+}
+
+const char kLocationSection[] = "PlaceUserList";
+
 }  // namespace
+
+const PlaceTemplateLocation& CurrentPlaceTemplateLocation() {
+  LocationState& s = Location();
+  if (!s.read) {
+    s.read = true;
+    strcpy(s.stored.name, "PlaceList.Pls");
+    common::InstallRootPath("ZarvoWin32\\Template\\", s.stored.folder, sizeof s.stored.folder);
+    ReadUserIniString(kLocationSection, "PlaceName", s.location.name, s.stored.name, sizeof s.stored.name);
+    ReadUserIniString(kLocationSection, "PlacePath", s.location.folder, s.stored.folder, sizeof s.stored.folder);
+  }
+  return s.location;
+}
+
+void StorePlaceTemplateLocation(const char* name, const char* folder) {
+  CurrentPlaceTemplateLocation();
+  LocationState& s = Location();
+  SetText(s.location.name, name ? name : "");
+  SetText(s.location.folder, folder ? folder : "");
+  WriteUserIniString(kLocationSection, "PlaceName", s.stored.name, s.location.name);
+  WriteUserIniString(kLocationSection, "PlacePath", s.stored.folder, s.location.folder);
+}
+
+void ResetPlaceTemplateLocation() { Location() = LocationState(); }
 
 void FillNewPlace(MountingPlaceRecord& place, int field, int placeNumber, const char* unnamedName) {
   memset(&place, 0, sizeof place);

@@ -58,4 +58,17 @@ struct PlaceTemplateLoad {
 PlaceTemplateLoad ReadPlaceTemplateFile(const char* path, MountingPlaceRecord* table, int* count, int capacity,
                                         const PlaceTemplateProject& project);
 
+// Where the template file was last chosen: User.ini [PlaceUserList] PlaceName (default
+// "PlaceList.Pls") and PlacePath (default: the installation root + "ZarvoWin32\Template\"), read
+// the first time it is asked for in a run.
+struct PlaceTemplateLocation {
+  char name[256] = {};
+  char folder[256] = {};
+};
+const PlaceTemplateLocation& CurrentPlaceTemplateLocation();
+// A successful choice: kept for the run and written to User.ini.
+void StorePlaceTemplateLocation(const char* name, const char* folder);
+// Forgets what was read, so that the next request reads User.ini again (a new run).
+void ResetPlaceTemplateLocation();
+
 }  // namespace schemora

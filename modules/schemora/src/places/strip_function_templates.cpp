@@ -6,7 +6,11 @@
 
 #include <windows.h>
 
+#include "common/base/module_state.h"
 #include "common/base/whole_file.h"
+#include "common/lists/list_control.h"
+#include "records/ond.h"
+#include "records/system_state_block.h"
 
 namespace schemora {
 
@@ -30,7 +34,34 @@ int Count(const StripFunctionTemplates& table) {
   return table.count < 0 ? 0 : table.count > kStripTemplates ? kStripTemplates : table.count;
 }
 
+template <size_t N>
+std::string Slot(const char (&slot)[N]) {
+  return std::string(slot, strnlen(slot, N));
+}
+
 }  // namespace
+
+std::string StripTemplateFilePath(bool project) {
+  if (!project) {
+    char path[MAX_PATH] = {};
+    common::InstallRootPath("ZarvoWin32\\Template\\TerminalBlockFunction.Sta", path, sizeof path);
+    return path;
+  }
+  const Ond* ond = common::Module().ond;
+  if (!ond || !ond->system_state) return std::string();
+  const SystemStateBlock& s = *ond->system_state;
+  return Slot(s.projects_folder) + Slot(s.project_name) + ".All\\" + kStripTemplateFileName;
+}
+
+void LoadStripFunctionTemplates(bool project, StripFunctionTemplates& table, StripFunctionTemplates* saved) {
+  ReadStripFunctionTemplateFile(StripTemplateFilePath(project).c_str(), table);
+  if (project && saved) memcpy(saved, &table, sizeof table);
+}
+
+bool SaveStripFunctionTemplates(bool project, const StripFunctionTemplates& table) {
+  const std::string path = StripTemplateFilePath(project);
+  return !path.empty() && WriteStripFunctionTemplateFile(path.c_str(), table);
+}
 
 void ReadStripFunctionTemplateFile(const char* path, StripFunctionTemplates& table) {
   memset(&table, 0, sizeof table);

@@ -31,6 +31,13 @@ void ReadStripFunctionTemplateFile(const char* path, StripFunctionTemplates& tab
 // removes the file. False when the file could not be written (the old one is then kept).
 bool WriteStripFunctionTemplateFile(const char* path, const StripFunctionTemplates& table);
 
+// The project's file (projects folder, project name, ".All\") or the global library (installation
+// root + "ZarvoWin32\Template\"); "" when the project's folder is not known.
+std::string StripTemplateFilePath(bool project);
+// Reads the project's file or the global library into the table; the project's also into `saved`.
+void LoadStripFunctionTemplates(bool project, StripFunctionTemplates& table, StripFunctionTemplates* saved);
+bool SaveStripFunctionTemplates(bool project, const StripFunctionTemplates& table);
+
 // The place template codes: 0 none, 1 no function texts, 65 + t equal to template t, 97 and on a
 // group of places with equal texts that match no template.
 constexpr int kNoStripTexts = 1;

@@ -1,0 +1,28 @@
+// The mounting-place keys of a sheet's cells and the outlines of their areas, worked on the
+// sheet's LOG_Halo plane (80 x 50 cells, index row * 80 + column): bits 2-9 the place, bits 10-15
+// the panel, bit 1 the area outline flag. A cell's key is place * 100 + panel; the page default is
+// the key of cell (0, 0).
+#pragma once
+
+#include <stdint.h>
+
+namespace schemora {
+
+constexpr int kAreaColumns = 80;
+constexpr int kAreaRows = 50;
+
+// The place of a halo word: 0 or a place above the record count reads as 1.
+int HaloPlace(uint32_t halo, int placeCount);
+int HaloPanel(uint32_t halo);
+int HaloKey(uint32_t halo, int placeCount);
+
+// The cell's place and panel set; with mode 1 the outline flag is set when the new key differs
+// from the default key, else (mode 0) cleared. A mode below 0 leaves the cell.
+void SetHaloPlace(uint32_t& halo, int defaultKey, int place, int panel, int mode);
+
+// Slivers of one or two cells between other keys go back to the page default, interior cells
+// whose eight neighbours share their key lose the outline, and with `edges` the cells of the sheet's
+// border rows and columns outside the default area get it.
+void RefreshPlaceBordersInPlane(uint32_t* halo, int placeCount, bool edges);
+
+}  // namespace schemora

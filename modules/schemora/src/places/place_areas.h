@@ -25,4 +25,16 @@ void SetHaloPlace(uint32_t& halo, int defaultKey, int place, int panel, int mode
 // border rows and columns outside the default area get it.
 void RefreshPlaceBordersInPlane(uint32_t* halo, int placeCount, bool edges);
 
+// A place area's cells: columns c..n, rows d..e.
+struct PlaceRectangle {
+  int c = 0, d = 0, n = 0, e = 0;
+};
+// The two corner cells ordered; a rectangle from cell (0, 0) starts at column 1, so that the cell
+// that holds the page default keeps it.
+PlaceRectangle OrderPlaceRectangle(int column0, int row0, int column1, int row1);
+
+// Writes place P, panel N over the rectangle. Mode 1 takes over the cells of other places (their
+// areas trimmed along the rectangle), mode 2 leaves them. The outlines are refreshed after.
+void WritePlaceRectangle(uint32_t* halo, int placeCount, int place, int panel, int mode, const PlaceRectangle& area);
+
 }  // namespace schemora

@@ -79,4 +79,56 @@ TEST_F(PlaceAreas, OnlyTheBorderOfAnAreaKeepsItsOutlineAndTheSheetEdgesGetOne) {
   EXPECT_FALSE(Cell(79, 30) & kOutline);
 }
 
+TEST_F(PlaceAreas, CornersAreOrderedAndCellZeroKeepsTheDefault) {
+  const PlaceRectangle a = OrderPlaceRectangle(14, 20, 4, 10);
+  EXPECT_EQ(a.c, 4);
+  EXPECT_EQ(a.n, 14);
+  EXPECT_EQ(a.d, 10);
+  EXPECT_EQ(a.e, 20);
+  const PlaceRectangle z = OrderPlaceRectangle(8, 6, 0, 0);
+  EXPECT_EQ(z.c, 1);
+  EXPECT_EQ(z.d, 0);
+  WritePlaceRectangle(halo.data(), 5, 2, 0, 1, z);
+  EXPECT_EQ(Key(0, 0), 100);
+  EXPECT_EQ(Key(1, 0), 200);
+  EXPECT_EQ(Key(8, 6), 200);
+  EXPECT_EQ(Key(9, 6), 100);
+}
+
+TEST_F(PlaceAreas, ANewAreaIsOutlinedOnlyOnItsBorder) {
+  WritePlaceRectangle(halo.data(), 5, 2, 3, 1, OrderPlaceRectangle(10, 10, 20, 18));
+  for (int r = 10; r <= 18; ++r)
+    for (int c = 10; c <= 20; ++c) {
+      EXPECT_EQ(Key(c, r), 203) << c << "," << r;
+      const bool border = r == 10 || r == 18 || c == 10 || c == 20;
+      EXPECT_EQ((Cell(c, r) & kOutline) != 0, border) << c << "," << r;
+    }
+  EXPECT_EQ(Key(9, 10), 100);
+  EXPECT_EQ(Key(21, 18), 100);
+
+  // An area of the default place: no outline anywhere.
+  for (uint32_t& h : halo) SetHaloPlace(h, 100, 1, 0, 0);
+  WritePlaceRectangle(halo.data(), 5, 1, 0, 1, OrderPlaceRectangle(30, 30, 40, 40));
+  for (uint32_t h : halo) ASSERT_FALSE(h & kOutline);
+}
+
+TEST_F(PlaceAreas, ModeTwoLeavesOtherPlacesAndModeOneTakesThemOver) {
+  WritePlaceRectangle(halo.data(), 5, 3, 0, 1, OrderPlaceRectangle(20, 10, 30, 20));  // place 3
+  std::vector<uint32_t> other = halo;
+  WritePlaceRectangle(halo.data(), 5, 2, 0, 2, OrderPlaceRectangle(10, 12, 25, 18));
+  EXPECT_EQ(Key(15, 15), 200);
+  EXPECT_EQ(Key(24, 15), 300) << "mode 2 keeps the other place";
+  EXPECT_EQ(Key(25, 15), 300);
+  EXPECT_EQ(Key(19, 15), 200);
+
+  halo = other;
+  WritePlaceRectangle(halo.data(), 5, 2, 0, 1, OrderPlaceRectangle(10, 12, 25, 18));
+  EXPECT_EQ(Key(24, 15), 200) << "mode 1 takes it over";
+  EXPECT_EQ(Key(25, 15), 200);
+  EXPECT_TRUE(Cell(25, 15) & kOutline);
+  EXPECT_EQ(Key(26, 15), 300) << "the other place goes on right of the rectangle";
+  EXPECT_TRUE(Cell(26, 15) & kOutline) << "and is outlined along it";
+  EXPECT_EQ(Key(30, 20), 300);
+}
+
 }  // namespace

@@ -187,4 +187,30 @@ void WritePlaceRectangle(uint32_t* halo, int placeCount, int place, int panel, i
   RefreshPlaceBordersInPlane(halo, placeCount, true);
 }
 
+namespace {
+
+constexpr uint32_t kOccupied = 1u << 0;
+constexpr uint32_t kRotation = 3u << 18;
+constexpr uint32_t kPartBits = 0x1FEu;
+constexpr uint32_t kMarkCode = 0x1FCu;  // cell code 508
+
+}  // namespace
+
+bool IsPlaceIdentifierMark(uint32_t leir) { return (leir & kPartBits) == kMarkCode; }
+
+void SetPlaceIdentifierMarkBits(uint32_t& halo, uint32_t& leir) {
+  halo = (halo & ~kRotation) | kOccupied;
+  leir = (leir & ~kPartBits) | kMarkCode;
+}
+
+void ClearPlaceIdentifierMarkBits(uint32_t& halo, uint32_t& leir) {
+  halo &= ~kOccupied;
+  leir &= ~kPartBits;
+}
+
+void TurnPlaceIdentifierMark(uint32_t& halo) {
+  const uint32_t rotation = (halo & kRotation) == 0 ? 1u << 18 : 0u;
+  halo = (halo & ~kRotation) | rotation;
+}
+
 }  // namespace schemora

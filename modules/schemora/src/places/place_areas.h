@@ -37,4 +37,14 @@ PlaceRectangle OrderPlaceRectangle(int column0, int row0, int column1, int row1)
 // areas trimmed along the rectangle), mode 2 leaves them. The outlines are refreshed after.
 void WritePlaceRectangle(uint32_t* halo, int placeCount, int place, int panel, int mode, const PlaceRectangle& area);
 
+// The place identifier mark of a cell: cell code 508 in LOG_Leir (the word masked with 0x1FE
+// equals 0x1FC) with LOG_Halo bit 0 set.
+bool IsPlaceIdentifierMark(uint32_t leir);
+// Puts the mark into an empty cell's words: rotation cleared, bit 0 set, code 508.
+void SetPlaceIdentifierMarkBits(uint32_t& halo, uint32_t& leir);
+// Takes it out again: LOG_Halo bit 0 and LOG_Leir bits 1-8 cleared.
+void ClearPlaceIdentifierMarkBits(uint32_t& halo, uint32_t& leir);
+// Turns the mark: rotation 0 becomes 1, anything else 0.
+void TurnPlaceIdentifierMark(uint32_t& halo);
+
 }  // namespace schemora

@@ -131,4 +131,32 @@ TEST_F(PlaceAreas, ModeTwoLeavesOtherPlacesAndModeOneTakesThemOver) {
   EXPECT_EQ(Key(30, 20), 300);
 }
 
+TEST(PlaceIdentifierMark, SetRemovedAndTurnedKeepingTheOtherBits) {
+  uint32_t halo = 2u << 2 | 3u << 10 | 1u << 1 | 1u << 19;  // place 2, panel 3, outline, turned
+  uint32_t leir = 1u << 0 | 0x5u << 9;                       // device number bits stay
+  EXPECT_FALSE(IsPlaceIdentifierMark(leir));
+  SetPlaceIdentifierMarkBits(halo, leir);
+  EXPECT_EQ(leir & 0x1FEu, 0x1FCu);
+  EXPECT_TRUE(IsPlaceIdentifierMark(leir));
+  EXPECT_EQ(halo & 1u, 1u);
+  EXPECT_EQ(halo >> 18 & 3u, 0u) << "rotation cleared";
+  EXPECT_EQ(HaloKey(halo, 5), 203);
+  EXPECT_EQ(halo & 2u, 2u);
+  EXPECT_EQ(leir & ~0x1FEu, 1u | 0x5u << 9);
+
+  TurnPlaceIdentifierMark(halo);
+  EXPECT_EQ(halo >> 18 & 3u, 1u);
+  TurnPlaceIdentifierMark(halo);
+  EXPECT_EQ(halo >> 18 & 3u, 0u) << "turned twice: rotation 0 again";
+
+  ClearPlaceIdentifierMarkBits(halo, leir);
+  EXPECT_FALSE(IsPlaceIdentifierMark(leir));
+  EXPECT_EQ(halo & 1u, 0u);
+  EXPECT_EQ(leir, 1u | 0x5u << 9);
+  EXPECT_EQ(HaloKey(halo, 5), 203);
+  // A symbol part code is no mark.
+  EXPECT_FALSE(IsPlaceIdentifierMark(0x1FEu));
+  EXPECT_FALSE(IsPlaceIdentifierMark(12u << 1));
+}
+
 }  // namespace

@@ -94,7 +94,7 @@ int FieldOf(const char* path, const char* section, const PlaceTemplateProject& p
   int field = Number(Read(path, section, "-FieldNumber", 8), &ok);
   if (!ok || field < 2 || field > kFields) field = project.currentField;
   const std::string id = Read(path, section, "-FieldName", 32);
-  if (id != "*" && project.fieldId) {
+  if (id != "*" && !id.empty() && project.fieldId) {  // an empty id names no field
     for (int f = 1; f <= kFields; ++f)
       if (project.fieldId(f) == id) return f;
   }

@@ -142,9 +142,11 @@ TEST_F(PlaceTemplateFile, ReadsHandWrittenValuesByTheirRules) {
       "--First1=8977\r\n--First2=2\r\n--First3=1\r\n--First4=abc\r\n--Block1=#\r\n--Block2=\r\n"
       "-FieldNumber=1\r\n-FieldName=NOWHERE\r\n"
       "[Place1]\r\n-Place=P2\r\n-IP=IPX4W\r\n-FieldNumber=9\r\n-FieldName=ME07\r\n-Plan=y\r\n"
-      "[Place3]\r\n-Place=NEVER\r\n");
-  EXPECT_EQ(load.added, 2);
-  ASSERT_EQ(count, 2) << "the first record numbered 0 is reused, and a gap ends the import";
+      "[Place2]\r\n-Place=P3\r\n-FieldNumber=9\r\n-FieldName=\r\n"
+      "[Place4]\r\n-Place=NEVER\r\n");
+  EXPECT_EQ(load.added, 3);
+  ASSERT_EQ(count, 3) << "the first record numbered 0 is reused, and a gap ends the import";
+  EXPECT_EQ(table[2].field_number, 9) << "an empty field id matches no field without an id";
   const MountingPlaceRecord& p = table[0];
   EXPECT_STREQ(p.designation, "P1");
   EXPECT_EQ(p.place_number, 1);

@@ -209,4 +209,29 @@ void ApplyStripTemplate(const StripFunctionTemplates& table, int t, MountingPlac
   }
 }
 
+bool CanCopyStripTexts(const MountingPlaceRecord* places, int count, const bool* selected, int current) {
+  if (!places || !selected || current < 0 || current >= count || StripTextsEmpty(places[current])) return false;
+  for (int i = 0; i < count; ++i)
+    if (i != current && selected[i]) return true;
+  return false;
+}
+
+bool CanClearStripTexts(const MountingPlaceRecord* places, int count, const bool* selected) {
+  for (int i = 0; places && selected && i < count; ++i)
+    if (selected[i] && !StripTextsEmpty(places[i])) return true;
+  return false;
+}
+
+void CopyStripTexts(MountingPlaceRecord* places, int count, const bool* selected, int current) {
+  if (!places || !selected || current < 0 || current >= count) return;
+  for (int i = 0; i < count; ++i)
+    if (i != current && selected[i])
+      memcpy(places[i].rail_descriptions, places[current].rail_descriptions, sizeof places[i].rail_descriptions);
+}
+
+void ClearStripTexts(MountingPlaceRecord* places, int count, const bool* selected) {
+  for (int i = 0; places && selected && i < count; ++i)
+    if (selected[i]) memset(places[i].rail_descriptions, 0, sizeof places[i].rail_descriptions);
+}
+
 }  // namespace schemora

@@ -61,6 +61,15 @@ std::string StripTemplateCodeText(int code);
 bool InsertStripTemplate(StripFunctionTemplates& table, int at, const MountingPlaceRecord& place, int* existing);
 bool DeleteStripTemplate(StripFunctionTemplates& table, int at);
 bool MoveStripTemplate(StripFunctionTemplates& table, int from, int to);
+// The place list's edits over the selected places (selected[position] non-zero): Delete clears
+// their texts, Insert copies the current place's texts to every other selected place. Each is
+// offered (not greyed) only when it would change something: Insert while the current place has
+// texts and another place is selected, Delete while a selected place has texts.
+bool CanCopyStripTexts(const MountingPlaceRecord* places, int count, const bool* selected, int current);
+bool CanClearStripTexts(const MountingPlaceRecord* places, int count, const bool* selected);
+void CopyStripTexts(MountingPlaceRecord* places, int count, const bool* selected, int current);
+void ClearStripTexts(MountingPlaceRecord* places, int count, const bool* selected);
+
 // The template's texts into the place.
 void ApplyStripTemplate(const StripFunctionTemplates& table, int t, MountingPlaceRecord& place);
 

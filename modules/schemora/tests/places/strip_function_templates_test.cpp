@@ -133,4 +133,26 @@ TEST(StripFunctionTemplates, TheFileKeepsTheTemplatesAndLeavesOutEmptySlots) {
   EXPECT_EQ(back->count, 0);
 }
 
+TEST(StripFunctionTemplates, SelectedPlacesTakeTheCurrentPlacesTextsOrLoseTheirs) {
+  std::vector<MountingPlaceRecord> places = {Place(1, "Motor", "Fek"), Place(2, ""), Place(3, "Tap"), Place(4, "")};
+  bool selected[4] = {true, false, false, false};
+  EXPECT_FALSE(CanCopyStripTexts(places.data(), 4, selected, 0)) << "only the current place selected";
+  EXPECT_TRUE(CanClearStripTexts(places.data(), 4, selected));
+  selected[1] = selected[2] = true;
+  EXPECT_TRUE(CanCopyStripTexts(places.data(), 4, selected, 0));
+  EXPECT_FALSE(CanCopyStripTexts(places.data(), 4, selected, 1)) << "the current place has no texts";
+
+  CopyStripTexts(places.data(), 4, selected, 0);
+  EXPECT_TRUE(StripTextsEqual(places[1], places[0]));
+  EXPECT_TRUE(StripTextsEqual(places[2], places[0]));
+  EXPECT_TRUE(StripTextsEmpty(places[3])) << "not selected";
+
+  const bool others[4] = {false, true, false, true};
+  ClearStripTexts(places.data(), 4, others);
+  EXPECT_TRUE(StripTextsEmpty(places[1]));
+  EXPECT_STREQ(places[0].rail_descriptions[61], "Fek");
+  EXPECT_STREQ(places[2].rail_descriptions[0], "Motor");
+  EXPECT_FALSE(CanClearStripTexts(places.data(), 4, others)) << "nothing left to clear";
+}
+
 }  // namespace

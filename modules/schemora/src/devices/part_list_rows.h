@@ -1,0 +1,38 @@
+// What the device dialogs' part and terminal-point list rows show, worked out without a window:
+// the value lines of a symbol part's row and the owner and sheet place of a terminal point.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/devices/device_records.h"
+
+namespace schemora {
+
+// The value column of a symbol part's row, line by line: the caption, the symbol's name, the
+// connection count, the page ("Nincs" while not placed); for a placed part also the column and row
+// texts with their millimetres and the turn. The page offset is added to the shown page.
+std::vector<std::string> SymbolPartRowValues(const DevicePartRecord& part, const char* symbolName, int pageOffset);
+
+// The sheet cell of a terminal point: its box part's origin cell moved by the point's offsets, a
+// point on the left side counting as offset 0 and one on the right side as the box's width.
+struct TerminalSheetPlace {
+  int owner;  // the box part number shown, 1..DEVICE_BOX_PARTS
+  int page;
+  int column;
+  int row;
+};
+// False for a point without box part. An owner number beyond the box parts reads box part 1.
+bool TerminalPointSheetPlace(const DeviceBoxTable& table, const DeviceTerminalPoint& point, int pageOffset,
+                             TerminalSheetPlace* place);
+
+// The owner and place columns of a terminal point's row: "(%2i): " and the grid position text;
+// both empty for a point without box part.
+struct TerminalPlaceTexts {
+  std::string owner;
+  std::string place;
+};
+TerminalPlaceTexts TerminalPointPlaceTexts(const DeviceBoxTable& table, const DeviceTerminalPoint& point,
+                                           int pageOffset);
+
+}  // namespace schemora

@@ -1,0 +1,39 @@
+// The picture of one symbol part in small form (the part list rows, the example windows, the hover
+// popups of the symbol grids): the preview box and angle of a part's turn, the texts written
+// around the part, and the side shift of a symbol frame by one grid step.
+#pragma once
+
+#include <string>
+
+#include "common/masterdata/symbol_records.h"
+
+namespace schemora {
+
+// The smallest preview box: a smaller picture is shown in this box so that it is not blown up.
+constexpr double kSymbolPreviewHalf = 15;
+
+// The part's turn in degrees: turn index 0, 1, 2 = 0, 90, 180; any other value 270.
+int SymbolPartTurnDegrees(int turn);
+
+// The preview box of a part whose unturned extent is (x1, y1)-(x2, y2), in/out: the corners turned
+// by the turn index (a quarter turn maps (x, y) to (-y, x)) and ordered, a box strictly inside the
+// smallest box made that box, then widened to hold the label box (x1, y1, x2, y2). Returns the
+// preview angle: -90, -180, -270 for turn index 1, 2, 3, else 0.
+double FitSymbolPartPreviewBox(int turn, const float labelBox[4], double* x1, double* y1, double* x2, double* y2);
+
+// A text written at the part with an optional sign character in front (written when above the
+// blank) and its length limit: the base limit, one more with the sign.
+struct SignedPartText {
+  std::string text;
+  int limit;
+};
+SignedPartText SignedSymbolPartText(char sign, const char* text, int baseLimit);
+
+// The table mark: prefix, the table page plus the page counts in front of it, suffix.
+std::string SymbolPartTableMarkText(const char* prefix, int page, const char* suffix);
+
+// Moves the four turn variants of the frame's sides and of every connection point by one grid
+// step (5 units), each variant along the axis direction that the turn flags choose.
+void ShiftSymbolFrameSides(SymbolFrameRecord* frame, int flags);
+
+}  // namespace schemora

@@ -1,0 +1,123 @@
+// The small picture of a symbol part: the preview box of a turned part, the texts written at it
+// and the side shift of a symbol frame.
+#include <string.h>
+
+#include <gtest/gtest.h>
+
+#include "devices/part_picture.h"
+
+namespace schemoratest {
+namespace {
+
+using namespace schemora;
+
+TEST(PartPicture, PreviewBoxIsTurnedOrderedAndNeverSmallerThanTheSmallestBox) {
+  const float noLabel[4] = {0, 0, 0, 0};
+  struct Case {
+    int turn;
+    double in[4];
+    double out[4];
+    double angle;
+    const char* why;
+  };
+  const Case kCases[] = {
+      {0, {-20, -5, 40, 8}, {-20, -5, 40, 8}, 0, "unturned, wider than the smallest box"},
+      {1, {-20, -5, 40, 8}, {-8, -20, 5, 40}, -90, "a quarter turn: (x, y) to (-y, x), ordered"},
+      {2, {-20, -5, 40, 8}, {-40, -8, 20, 5}, -180, "half a turn"},
+      {3, {-20, -5, 40, 8}, {-5, -40, 8, 20}, -270, "three quarters"},
+      {7, {-20, -5, 40, 8}, {-20, -5, 40, 8}, 0, "any other turn index: box and angle unturned alike"},
+      {1, {-3, -2, 4, 6}, {-15, -15, 15, 15}, -90, "a tiny symbol is shown in the smallest box"},
+      {0, {-15, -3, 4, 6}, {-15, -3, 4, 6}, 0, "touching the smallest box is not strictly inside"},
+  };
+  for (const Case& c : kCases) {
+    double x1 = c.in[0], y1 = c.in[1], x2 = c.in[2], y2 = c.in[3];
+    EXPECT_EQ(FitSymbolPartPreviewBox(c.turn, noLabel, &x1, &y1, &x2, &y2), c.angle) << c.why;
+    EXPECT_EQ(x1, c.out[0]) << c.why;
+    EXPECT_EQ(y1, c.out[1]) << c.why;
+    EXPECT_EQ(x2, c.out[2]) << c.why;
+    EXPECT_EQ(y2, c.out[3]) << c.why;
+  }
+  // The label box widens the box after the smallest box is applied.
+  const float label[4] = {-2, -30, 22, 4};
+  double x1 = -3, y1 = -2, x2 = 4, y2 = 6;
+  FitSymbolPartPreviewBox(0, label, &x1, &y1, &x2, &y2);
+  EXPECT_EQ(x1, -15);
+  EXPECT_EQ(y1, -30);
+  EXPECT_EQ(x2, 22);
+  EXPECT_EQ(y2, 15);
+}
+
+TEST(PartPicture, SignCharacterStandsInFrontAndRaisesTheLimit) {
+  struct Case {
+    char sign;
+    const char* text;
+    int base;
+    const char* expected;
+    int limit;
+  };
+  const Case kCases[] = {
+      {'-', "K12", 17, "-K12", 18},
+      {' ', "K12", 17, "K12", 17},
+      {0, "K12", 17, "K12", 17},
+      {':', "A1", 9, ":A1", 10},
+  };
+  for (const Case& c : kCases) {
+    const SignedPartText t = SignedSymbolPartText(c.sign, c.text, c.base);
+    EXPECT_EQ(t.text, c.expected);
+    EXPECT_EQ(t.limit, c.limit);
+  }
+  // 18 designation characters with a sign are 19: beyond the limit of 18, so not written.
+  const SignedPartText t = SignedSymbolPartText('-', "ABCDEFGHIJKLMNOPQR", 17);
+  EXPECT_GT(static_cast<int>(t.text.size()), t.limit);
+}
+
+TEST(PartPicture, TableMarkCarriesPrefixPageAndSuffix) {
+  EXPECT_EQ(SymbolPartTableMarkText("/", 17, "."), "/17.");
+  EXPECT_EQ(SymbolPartTableMarkText("", 3, ""), "3");
+  EXPECT_EQ(SymbolPartTableMarkText(nullptr, 3, nullptr), "3");
+}
+
+TEST(PartPicture, FrameSidesMoveOneGridStepByTheTurnFlags) {
+  struct Case {
+    int flags;
+    float offsets[4][2];  // per side: dx, dy
+    const char* why;
+  };
+  const Case kCases[] = {
+      {0x10, {{-5, 0}, {0, -5}, {5, 0}, {0, 5}}, "0x10: left, down, right, up"},
+      {0x10 | 0x40, {{-5, 0}, {0, -5}, {5, 0}, {0, 5}}, "0x10 wins over 0x40"},
+      {0x40, {{0, 5}, {-5, 0}, {0, -5}, {5, 0}}, "0x40"},
+      {0x40 | 0x20, {{0, 5}, {-5, 0}, {0, -5}, {5, 0}}, "0x40 wins over 0x20"},
+      {0x20, {{5, 0}, {0, 5}, {-5, 0}, {0, -5}}, "0x20"},
+      {0, {{0, -5}, {5, 0}, {0, 5}, {-5, 0}}, "none: rotated by one place"},
+  };
+  for (const Case& c : kCases) {
+    SymbolFrameRecord frame;
+    memset(&frame, 0, sizeof frame);
+    frame.connectPointCount = 2;
+    for (int i = 0; i < 4; ++i) {
+      frame.frame.left[i] = 10;
+      frame.frame.lower[i] = 20;
+      frame.frame.right[i] = 30;
+      frame.frame.upper[i] = 40;
+      for (int k = 0; k < 4; ++k) frame.connectPoints[2].position[i][k % 2] = 7;
+    }
+    frame.connectPoints[1].position[3][0] = 1;
+    ShiftSymbolFrameSides(&frame, c.flags);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(frame.frame.left[i], 10 + c.offsets[i][0]) << c.why << " side " << i;
+      EXPECT_EQ(frame.frame.right[i], 30 + c.offsets[i][0]) << c.why << " side " << i;
+      EXPECT_EQ(frame.frame.lower[i], 20 + c.offsets[i][1]) << c.why << " side " << i;
+      EXPECT_EQ(frame.frame.upper[i], 40 + c.offsets[i][1]) << c.why << " side " << i;
+      EXPECT_EQ(frame.connectPoints[0].position[i][0], c.offsets[i][0]) << c.why;
+      EXPECT_EQ(frame.connectPoints[0].position[i][1], c.offsets[i][1]) << c.why;
+      // Connections beyond the count stay.
+      EXPECT_EQ(frame.connectPoints[2].position[i][0], 7) << c.why;
+      EXPECT_EQ(frame.connectPoints[2].position[i][1], 7) << c.why;
+    }
+    EXPECT_EQ(frame.connectPoints[1].position[3][0], 1 + c.offsets[3][0]) << c.why;
+  }
+}
+
+}  // namespace
+}  // namespace schemoratest

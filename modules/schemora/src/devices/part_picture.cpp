@@ -6,6 +6,16 @@
 
 #include <algorithm>
 
+#include <drawcore.h>
+#include <hubrix/messages.h>
+
+#include "common/devices/device_checks.h"
+#include "common/devices/device_graphics.h"
+#include "common/devices/device_model.h"
+#include "common/masterdata/symbol_graphics.h"
+#include "common/pages/picture_grid.h"
+#include "devices/device_work_state.h"
+
 namespace schemora {
 
 int SymbolPartTurnDegrees(int turn) {
@@ -89,6 +99,63 @@ void ShiftSymbolFrameSides(SymbolFrameRecord* frame, int flags) {
       frame->connectPoints[c].position[i][1] += o[1];
     }
   }
+}
+
+void BuildSymbolPartGraphic(const DevicePartRecord& part, int index) {
+  const int keptLayer = GetWriteLayer();
+  ::BuildSymbolPartGraphic(&part, index, DeviceDialog().nameBlock.flags & DEVICE_TEXT_BLOCK_DRAW);
+  SetWriteLayer(keptLayer);
+}
+
+namespace {
+
+// The part's symbol drawing as the paste store's records (their length is what was read less the
+// store's prefix); a symbol that cannot be read leaves the store empty, so that only the part's
+// texts and marks are shown and never an earlier picture.
+void LoadPartSymbol(int symbol) {
+  char* data = GetPasteDataAdress();
+  if (!data) return;
+  const int bytes = LoadSymbolGraphics(common::kCircuitSymbolUnit, symbol, data);
+  DrawStoreHeader header = {};
+  if (bytes > DC_STORE_PREFIX_BYTES) memcpy(&header, data, sizeof header);
+  header.usedLength = bytes > DC_STORE_PREFIX_BYTES ? bytes - DC_STORE_PREFIX_BYTES : 0;
+  header.walkCursor = 0;
+  header.changed = 1;
+  memcpy(data, &header, sizeof header);
+}
+
+}  // namespace
+
+double GetSymbolPartPreviewExtent(DevicePartRecord part, int index, double* x1, double* y1, double* x2, double* y2) {
+  LoadPartSymbol(part.symbolNumber);
+  if (part.state <= 0) part.optionA = common::DeviceOptions().optionA;
+  BuildSymbolPartGraphic(part, index);
+  DrawPoint low = {*x1, *y1}, high = {*x2, *y2};
+  RajzHatarKeres(&low, &high, 0, 0);
+  *x1 = low.x;
+  *y1 = low.y;
+  *x2 = high.x;
+  *y2 = high.y;
+  return FitSymbolPartPreviewBox(part.rotation, part.rect, x1, y1, x2, y2);
+}
+
+void DrawSymbolPartPreview(HDC dc, COLORREF colour, RECT rect, const DevicePartRecord& part, int index) {
+  double x1 = -kSymbolPreviewHalf, y1 = -kSymbolPreviewHalf, x2 = kSymbolPreviewHalf, y2 = kSymbolPreviewHalf;
+  double angle = 0;
+  if (part.symbolNumber >= 1)
+    angle = GetSymbolPartPreviewExtent(part, index, &x1, &y1, &x2, &y2);
+  else
+    Sort_grafik_layers_clear();
+  int32_t savedRect[4] = {};
+  double savedWindow[4] = {};
+  int32_t mode = 0;
+  SetPreviewViewOnDc(dc, colour, &rect, x1, y1, x2, y2, savedRect, savedWindow, nullptr, &mode);
+  set_draw_maszk(1);
+  double origin = 0;
+  SetTranszform(0, &origin, &origin, &angle);
+  PasteRedraw(1, 2, 252);
+  SetTranszform(0, nullptr, nullptr, nullptr);
+  RestorePreviewView(savedRect, savedWindow, 0, mode);
 }
 
 }  // namespace schemora

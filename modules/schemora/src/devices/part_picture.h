@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include <windows.h>
+
+#include "common/devices/device_records.h"
 #include "common/masterdata/symbol_records.h"
 
 namespace schemora {
@@ -35,5 +38,19 @@ std::string SymbolPartTableMarkText(const char* prefix, int page, const char* su
 // Moves the four turn variants of the frame's sides and of every connection point by one grid
 // step (5 units), each variant along the axis direction that the turn flags choose.
 void ShiftSymbolFrameSides(SymbolFrameRecord* frame, int flags);
+
+// Appends the part's texts, marks and (while the working device-name block is shown) its label to
+// the current store, which holds the part's symbol drawing already. The index is the part's place
+// in the device (for its sub-device prefix).
+void BuildSymbolPartGraphic(const DevicePartRecord& part, int index);
+
+// Builds the whole part in the current store (its symbol drawing first; an unplaced part takes the
+// working designation switch) and gives its preview box and angle (FitSymbolPartPreviewBox). The
+// corners come in as the box searched from.
+double GetSymbolPartPreviewExtent(DevicePartRecord part, int index, double* x1, double* y1, double* x2, double* y2);
+
+// Draws the part fitted into the rectangle of dc on the colour: a part without symbol as the
+// empty smallest box. The caller selects the paste store before and the sheet store after.
+void DrawSymbolPartPreview(HDC dc, COLORREF colour, RECT rect, const DevicePartRecord& part, int index);
 
 }  // namespace schemora

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <drawcore.h>
+#include <drawcore/testing.h>
+
+#include "common/masterdata/data_system_state.h"
+#include "device_store_fixture.h"
 #include "devices/part_picture.h"
 
 namespace schemoratest {
@@ -117,6 +122,63 @@ TEST(PartPicture, FrameSidesMoveOneGridStepByTheTurnFlags) {
     }
     EXPECT_EQ(frame.connectPoints[1].position[3][0], 1 + c.offsets[3][0]) << c.why;
   }
+}
+
+// The picture drawn into a window rectangle: the connection markers of a part whose symbol cannot
+// be read are still drawn, a part without symbol draws nothing on its background.
+class PartPreview : public DeviceStoreFixture {
+ protected:
+  void SetUp() override {
+    DeviceStoreFixture::SetUp();
+    settings.connection_mark_radius = 0.75;
+    memset(&part, 0, sizeof part);
+    part.symbolNumber = 1;
+    part.state = 2;
+    part.optionA = 0;
+    part.terminalCount = 2;
+    part.terminals[0].x = 2;
+    part.terminals[1].x = 4;
+    part.terminals[1].y = 1;
+  }
+  int Drawn(drawcore::DisplayOp op) {
+    int n = 0;
+    for (const drawcore::DisplayItem& d : drawcore::DisplayList()) n += d.op == op;
+    return n;
+  }
+  DevicePartRecord part;
+};
+
+TEST_F(PartPreview, TinyTurnedPartIsBuiltInTheSmallestBoxWithItsAngle) {
+  part.rotation = 1;
+  DrawingDataAdress(0);
+  double x1 = -15, y1 = -15, x2 = 15, y2 = 15;
+  EXPECT_EQ(GetSymbolPartPreviewExtent(part, 0, &x1, &y1, &x2, &y2), -90);
+  DrawingDataAdress(1);
+  EXPECT_EQ(x1, -15);
+  EXPECT_EQ(y1, -15);
+  EXPECT_EQ(x2, 15);
+  EXPECT_EQ(y2, 15);
+}
+
+TEST_F(PartPreview, MarkersAreDrawnAndAPartWithoutSymbolDrawsNothing) {
+  const RECT rect = {0, 0, 120, 80};
+  HDC dc = GetDC(nullptr);
+  drawcore::ClearDisplayList();
+  DrawingDataAdress(0);
+  DrawSymbolPartPreview(dc, RGB(255, 255, 216), rect, part, 0);
+  DrawingDataAdress(1);
+  EXPECT_EQ(Drawn(drawcore::DisplayOp::FilledArc), 2) << "one filled marker per connection";
+
+  // Without a symbol the part is not built: its markers stay out of an emptied store.
+  part.symbolNumber = 0;
+  drawcore::ClearDisplayList();
+  DrawingDataAdress(0);
+  grafik_layers_clear();
+  DrawSymbolPartPreview(dc, RGB(255, 255, 216), rect, part, 0);
+  DrawingDataAdress(1);
+  EXPECT_EQ(Drawn(drawcore::DisplayOp::FilledArc), 0);
+  EXPECT_EQ(Drawn(drawcore::DisplayOp::Text), 0);
+  ReleaseDC(nullptr, dc);
 }
 
 }  // namespace

@@ -63,7 +63,9 @@ void BuildSymbolPartGraphic(const DevicePartRecord* part, int index, int drawLab
   const bool deviceSign = settings && SignCharacter(settings->device_sign);
   const bool terminalSign = settings && SignCharacter(settings->terminal_sign);
   SetWriteLayer(kTextLayer);
-  if (static_cast<int8_t>(p.optionA) > 0) {
+  // Bits 3 to 7 of option byte A hold the sign's place: read as a signed byte, a sign placed at 16
+  // or beyond would be lost, so any value above 0 writes it.
+  if (p.optionA > 0) {
     LimitedPartText(state.deviceSignStyle, p.signX, p.signY, p.signAngle, r, p.signJustification, SignText(),
                     deviceSign ? 18 : 17);
   }

@@ -1,6 +1,6 @@
 // A symbol part's picture built from a record given by the caller: the terminal names of a
-// sub-device's part, the designation switch read as a signed byte and the label only while the
-// caller's switch is on.
+// sub-device's part, the designation of a sign placed far round the part and the label only while
+// the caller's switch is on.
 #include <string.h>
 
 #include <string>
@@ -67,7 +67,7 @@ TEST_F(SymbolPartPictureTest, SubDevicePartShowsItsNamesWithThePrefix) {
   EXPECT_EQ(CountOf(sub, DC_REC_FILLED_ARC, 4), 2) << "one marker per connection";
 }
 
-TEST_F(SymbolPartPictureTest, DesignationSwitchIsASignedByteAndTheCallerShowsTheLabel) {
+TEST_F(SymbolPartPictureTest, DesignationAtAnyPlaceAndTheLabelByTheCallersSwitch) {
   part.textBlock.flags = DEVICE_TEXT_BLOCK_DRAW;
   strcpy(part.textBlock.text, "Motor");
   const std::vector<Drawn> shown = Built(0, 1);
@@ -78,9 +78,11 @@ TEST_F(SymbolPartPictureTest, DesignationSwitchIsASignedByteAndTheCallerShowsThe
   for (const Drawn& d : shown) label |= d.type == DC_REC_TEXT && d.text.find("Motor") != std::string::npos;
   EXPECT_TRUE(label);
 
-  part.optionA = 0x81;
+  part.optionA = 0x81;  // shown at place 16
+  EXPECT_NE(FindText(Built(0, 1), "K1"), nullptr);
+  part.optionA = 0;
   const std::vector<Drawn> hidden = Built(0, 0);
-  EXPECT_EQ(FindText(hidden, "K1"), nullptr) << "option byte A below 0 as a signed byte";
+  EXPECT_EQ(FindText(hidden, "K1"), nullptr);
   for (const Drawn& d : hidden)
     EXPECT_EQ(d.text.find("Motor"), std::string::npos) << "the caller's switch off hides the part's own label";
 }

@@ -12,6 +12,7 @@
 #include "common/devices/device_checks.h"
 #include "common/devices/device_graphics.h"
 #include "common/devices/device_model.h"
+#include "common/lists/example_window.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "common/pages/picture_grid.h"
 #include "devices/device_work_state.h"
@@ -157,5 +158,44 @@ void DrawSymbolPartPreview(HDC dc, COLORREF colour, RECT rect, const DevicePartR
   SetTranszform(0, nullptr, nullptr, nullptr);
   RestorePreviewView(savedRect, savedWindow, 0, mode);
 }
+
+namespace {
+
+double g_exampleBox[4] = {-30, -30, 30, 30};
+
+}  // namespace
+
+void BuildSymbolPartExample(int mode) {
+  PackBoxDeviceOptionFlags();
+  const DeviceDialogState& d = DeviceDialog();
+  const int index = d.partIndex >= 0 && d.partIndex < DEVICE_SYMBOL_PARTS ? d.partIndex : 0;
+  DevicePartRecord part = WorkPartList()[index];
+  part.optionE = common::DeviceOptions().optionE;
+  part.textBlock = d.nameBlock;
+  double x1 = -30, y1 = -30, x2 = 30, y2 = 30;
+  DrawingDataAdress(0);
+  const double angle = GetSymbolPartPreviewExtent(part, index, &x1, &y1, &x2, &y2);
+  const DrawPoint origin = {0, 0};
+  PasteRotate(&origin, angle);
+  DrawingDataAdress(0);
+  if (mode != 0) return;
+  g_exampleBox[0] = x1;
+  g_exampleBox[1] = y1;
+  g_exampleBox[2] = x2;
+  g_exampleBox[3] = y2;
+  common::example::HostView view;
+  if (!common::example::GetHostView(&view)) return;
+  *view.worldMin = {x1, y1};
+  *view.worldMax = {x2, y2};
+}
+
+const double* SymbolPartExampleBox() { return g_exampleBox; }
+
+void SymbolPartExampleDraw() {
+  BuildSymbolPartExample(1);
+  WindowRedrawExt();
+}
+
+void SymbolPartExampleFit() { BuildSymbolPartExample(0); }
 
 }  // namespace schemora

@@ -53,4 +53,14 @@ double GetSymbolPartPreviewExtent(DevicePartRecord part, int index, double* x1, 
 // empty smallest box. The caller selects the paste store before and the sheet store after.
 void DrawSymbolPartPreview(HDC dc, COLORREF colour, RECT rect, const DevicePartRecord& part, int index);
 
+// The example of the dialog's current part (the working part list's): built with the working
+// function switches and device-name block, turned by its preview angle, in the paste store, which
+// is left selected. Mode 0 also makes the part's box the host view's world window.
+void BuildSymbolPartExample(int mode);
+// The box of the last example built with mode 0 (lower-left x, y, upper-right x, y).
+const double* SymbolPartExampleBox();
+// The example window's callbacks: the draw (mode 1, then the window redrawn) and the fit (mode 0).
+void SymbolPartExampleDraw();
+void SymbolPartExampleFit();
+
 }  // namespace schemora

@@ -7,6 +7,7 @@
 #include <drawcore.h>
 #include <drawcore/testing.h>
 
+#include "common/lists/example_window.h"
 #include "common/masterdata/data_system_state.h"
 #include "device_store_fixture.h"
 #include "devices/part_picture.h"
@@ -179,6 +180,27 @@ TEST_F(PartPreview, MarkersAreDrawnAndAPartWithoutSymbolDrawsNothing) {
   EXPECT_EQ(Drawn(drawcore::DisplayOp::FilledArc), 0);
   EXPECT_EQ(Drawn(drawcore::DisplayOp::Text), 0);
   ReleaseDC(nullptr, dc);
+}
+
+TEST_F(PartPreview, ExampleOfTheCurrentPartFitsTheHostViewOnlyWhenAskedTo) {
+  part.terminals[1].x = 40;  // a marker beyond the start box widens it
+  WorkPartList()[1] = part;
+  DeviceDialog().partIndex = 1;
+  common::example::HostView view;
+  ASSERT_TRUE(common::example::GetHostView(&view));
+  *view.worldMin = {1, 2};
+  *view.worldMax = {3, 4};
+  BuildSymbolPartExample(1);
+  EXPECT_EQ(view.worldMin->x, 1) << "the draw callback keeps the window's view";
+  BuildSymbolPartExample(0);
+  DrawingDataAdress(1);
+  const double* box = SymbolPartExampleBox();
+  EXPECT_EQ(view.worldMin->x, box[0]);
+  EXPECT_EQ(view.worldMin->y, box[1]);
+  EXPECT_EQ(view.worldMax->x, box[2]);
+  EXPECT_EQ(view.worldMax->y, box[3]);
+  EXPECT_EQ(box[0], -30);
+  EXPECT_GT(box[2], 40) << "the part's extent";
 }
 
 }  // namespace

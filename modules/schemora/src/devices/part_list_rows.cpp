@@ -6,6 +6,7 @@
 
 #include "common/base/small_routines.h"
 #include "common/project/designation_tools.h"
+#include "devices/device_symbol_grid.h"
 #include "grid/grid_point_input.h"
 
 namespace schemora {
@@ -72,6 +73,80 @@ TerminalPlaceTexts TerminalPointPlaceTexts(const DeviceBoxTable& table, const De
   FormatGridPositionText(place.page, place.column, place.row, position);
   texts.place = position;
   return texts;
+}
+
+namespace {
+
+void CellText(HDC dc, RECT cell, int margin, const std::string& text) {
+  char buffer[128];
+  snprintf(buffer, sizeof buffer, "%s", text.c_str());
+  cell.left += margin;
+  DrawTextEllipsis(dc, buffer, static_cast<int>(strlen(buffer)), sizeof buffer, &cell,
+                   DT_SINGLELINE | DT_TOP | DT_LEFT | DT_NOPREFIX);
+}
+
+}  // namespace
+
+void DrawTypelessBoxTerminalItem(const DRAWITEMSTRUCT* item, const ListControlDesc& desc,
+                                 const DeviceTerminalPoint* work, const DeviceBoxTable& stored, int pageOffset) {
+  if (!item || item->CtlType != ODT_LISTVIEW || static_cast<int>(item->CtlID) != desc.control_id || !work) return;
+  ListControlDesc widths = desc;
+  ReadListColumnWidths(item, &widths);
+  const bool placeholder = item->itemData == static_cast<ULONG_PTR>(kListPlaceholderItem);
+  const bool selected = (item->itemState & ODS_SELECTED) != 0, focused = (item->itemState & ODS_FOCUS) != 0;
+  const int index = static_cast<int>(item->itemID);
+  const bool current = index == desc.current_item;
+  COLORREF back = GetSysColor(COLOR_WINDOW), text = RGB(0, 0, 0);
+  if (selected) back = current ? RGB(0, 0, 127) : RGB(0, 0, 202), text = RGB(255, 255, 255);
+  else if (focused) back = RGB(127, 127, 127);
+  else if (placeholder) back = RGB(192, 192, 192);
+  if (placeholder) text = RGB(255, 0, 0);
+  HDC dc = item->hDC;
+  HBRUSH fill = CreateSolidBrush(back);
+  FillRect(dc, &item->rcItem, fill);
+  DeleteObject(fill);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, text);
+  if (placeholder) {
+    char label[128] = "";
+    ListView_GetItemText(item->hwndItem, item->itemID, 0, label, sizeof label);
+    CellText(dc, item->rcItem, 4, label);
+    return;
+  }
+  if (index < 0 || index >= DEVICE_TERMINAL_POINTS) return;
+  const DeviceTerminalPoint& w = work[index];
+  const DeviceTerminalPoint& s = stored.points[index];
+  HBRUSH highlight = CreateSolidBrush(selected ? (current ? RGB(36, 36, 202) : RGB(72, 72, 202)) : RGB(255, 220, 220));
+  HPEN tick = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+  HGDIOBJ keptPen = SelectObject(dc, tick);
+  RECT cell = item->rcItem;
+  auto column = [&](int c) {
+    cell.left = item->rcItem.left;
+    for (int i = 0; i < c; ++i) cell.left += widths.current_widths[i];
+    cell.right = cell.left + widths.current_widths[c];
+    return cell;
+  };
+  auto compared = [&](int c, const std::string& now, const std::string& before) {
+    const RECT r = column(c);
+    if (now != before) FillRectWithCornerTick(dc, r.left, r.top, r.right, r.bottom, highlight);
+    CellText(dc, r, 4, now);
+  };
+  compared(0, Bounded(w.name, sizeof w.name), Bounded(s.name, sizeof s.name));
+  compared(1, Bounded(w.description, 73), Bounded(s.description, 73));
+  if (selected) {
+    RECT button = column(2);
+    button.right += widths.current_widths[3];
+    DrawRaisedPanelRect(dc, &button);
+  }
+  CellText(dc, column(4), 2, Bounded(s.secondText, 73));
+  const TerminalPlaceTexts place = TerminalPointPlaceTexts(stored, s, pageOffset);
+  if (!place.owner.empty()) {
+    CellText(dc, column(5), 2, place.owner);
+    CellText(dc, column(6), 2, place.place);
+  }
+  SelectObject(dc, keptPen);
+  DeleteObject(tick);
+  DeleteObject(highlight);
 }
 
 }  // namespace schemora

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <windows.h>
+
+#include "common/lists/list_control.h"
+
 #include "common/devices/device_records.h"
 
 namespace schemora {
@@ -34,5 +38,12 @@ struct TerminalPlaceTexts {
 };
 TerminalPlaceTexts TerminalPointPlaceTexts(const DeviceBoxTable& table, const DeviceTerminalPoint& point,
                                            int pageOffset);
+
+// The row painter of the typeless box's terminal list: the working point's name and connection
+// name (each highlighted with a red corner tick where it differs from the stored point), the
+// editor's button over columns 2 and 3 in a selected row, the stored function text, the owner
+// and the sheet place. `stored` is the device's stored box table, `work` the working points.
+void DrawTypelessBoxTerminalItem(const DRAWITEMSTRUCT* item, const ListControlDesc& desc,
+                                 const DeviceTerminalPoint* work, const DeviceBoxTable& stored, int pageOffset);
 
 }  // namespace schemora

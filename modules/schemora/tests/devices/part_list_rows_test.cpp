@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+#include <standin/display_list.h>
+
 #include "common/project/designation_tools.h"
 #include "devices/part_list_rows.h"
 #include "grid/grid_point_input.h"
@@ -117,6 +120,94 @@ TEST(PartListRows, TerminalPointOwnerTextsAndPointsWithoutBox) {
   ASSERT_TRUE(TerminalPointSheetPlace(*f.table, f.point, 0, &place));
   EXPECT_EQ(place.owner, 1);
   EXPECT_EQ(place.column, 42);
+}
+
+// The typeless box's terminal row painted into a list view of seven 50-pixel columns.
+class BoxTerminalRowPainting : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    list = CreateWindowExA(0, WC_LISTVIEWA, "", LVS_REPORT, 0, 0, 400, 100, nullptr, nullptr, nullptr, nullptr);
+    LVCOLUMNA column{};
+    column.mask = LVCF_WIDTH;
+    column.cx = 50;
+    for (int i = 0; i < 7; ++i) ListView_InsertColumn(list, i, &column);
+    memset(&desc, 0, sizeof desc);
+    desc.column_count = 7;
+    desc.control_id = 1663;
+    desc.current_item = 1;
+    memset(stored.get(), 0, sizeof *stored);
+    memset(work, 0, sizeof work);
+    DeviceTerminalPoint& s = stored->points[1];
+    s.ownerBox = 1;
+    s.side = 12;
+    s.position = 7;
+    strcpy(s.name, "X1");
+    strcpy(s.description, "L1");
+    strcpy(s.secondText, "Supply");
+    stored->boxes[0].pageNumber = 3;
+    stored->boxes[0].column = 20;
+    stored->boxes[0].row = 10;
+    work[1] = s;
+  }
+  void TearDown() override { DestroyWindow(list); }
+  std::vector<standin::gdi::DrawOp> Paint(UINT state) {
+    standin::gdi::ClearPaintings();
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_LISTVIEW;
+    item.CtlID = 1663;
+    item.itemID = 1;
+    item.itemData = 1;
+    item.itemState = state;
+    item.hwndItem = list;
+    item.hDC = GetDC(list);
+    item.rcItem = {0, 20, 350, 36};
+    DrawTypelessBoxTerminalItem(&item, desc, work, *stored, 100);
+    ReleaseDC(list, item.hDC);
+    return standin::gdi::WindowPainting(list).ops;
+  }
+  static int Highlights(const std::vector<standin::gdi::DrawOp>& ops, COLORREF colour) {
+    int n = 0;
+    for (const auto& op : ops) n += op.call == standin::gdi::Call::FillRect && op.brush.color == colour;
+    return n;
+  }
+  static bool HasText(const std::vector<standin::gdi::DrawOp>& ops, const std::string& text) {
+    for (const auto& op : ops)
+      if (!op.text.empty() && op.text.find(text) != std::string::npos) return true;
+    return false;
+  }
+  HWND list = nullptr;
+  ListControlDesc desc;
+  std::unique_ptr<DeviceBoxTable> stored{new DeviceBoxTable()};
+  DeviceTerminalPoint work[DEVICE_TERMINAL_POINTS];
+};
+
+TEST_F(BoxTerminalRowPainting, ChangedNamesAreHighlightedAndThePlaceComesFromTheStoredPoint) {
+  const auto unchanged = Paint(0);
+  EXPECT_EQ(Highlights(unchanged, RGB(255, 220, 220)), 0);
+  EXPECT_TRUE(HasText(unchanged, "X1"));
+  EXPECT_TRUE(HasText(unchanged, "Supply"));
+  EXPECT_TRUE(HasText(unchanged, "( 1): "));
+  EXPECT_TRUE(HasText(unchanged, "103/")) << "page 3 and the page offset";
+
+  strcpy(work[1].name, "X2");
+  const auto renamed = Paint(0);
+  EXPECT_EQ(Highlights(renamed, RGB(255, 220, 220)), 1);
+  EXPECT_TRUE(HasText(renamed, "X2"));
+  strcpy(work[1].description, "L2");
+  EXPECT_EQ(Highlights(Paint(ODS_SELECTED), RGB(36, 36, 202)), 2) << "selected current row: both cells";
+  desc.current_item = 0;
+  EXPECT_EQ(Highlights(Paint(ODS_SELECTED), RGB(72, 72, 202)), 2) << "selected other row";
+}
+
+TEST_F(BoxTerminalRowPainting, TheEditorButtonOnlyInASelectedRowAndNoPlaceWithoutBox) {
+  auto panels = [](const std::vector<standin::gdi::DrawOp>& ops) {
+    return Highlights(ops, RGB(192, 192, 192));
+  };
+  EXPECT_EQ(panels(Paint(0)), 0);
+  EXPECT_EQ(panels(Paint(ODS_FOCUS)), 0);
+  EXPECT_EQ(panels(Paint(ODS_SELECTED)), 1);
+  stored->points[1].ownerBox = 0;
+  EXPECT_FALSE(HasText(Paint(0), "( 1)"));
 }
 
 }  // namespace

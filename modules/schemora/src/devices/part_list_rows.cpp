@@ -4,6 +4,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
+
 #include "common/base/small_routines.h"
 #include "common/project/designation_tools.h"
 #include "devices/device_symbol_grid.h"
@@ -77,13 +79,15 @@ TerminalPlaceTexts TerminalPointPlaceTexts(const DeviceBoxTable& table, const De
 
 namespace {
 
-void CellText(HDC dc, RECT cell, int margin, const std::string& text) {
-  char buffer[128];
+void CellText(HDC dc, RECT cell, int margin, const std::string& text, UINT align = DT_LEFT) {
+  char buffer[264];
   snprintf(buffer, sizeof buffer, "%s", text.c_str());
   cell.left += margin;
   DrawTextEllipsis(dc, buffer, static_cast<int>(strlen(buffer)), sizeof buffer, &cell,
-                   DT_SINGLELINE | DT_TOP | DT_LEFT | DT_NOPREFIX);
+                   DT_SINGLELINE | DT_TOP | align | DT_NOPREFIX);
 }
+
+UINT AlignmentOf(int alignment) { return alignment == 0 ? DT_LEFT : alignment == 1 ? DT_CENTER : DT_RIGHT; }
 
 }  // namespace
 
@@ -147,6 +151,52 @@ void DrawTypelessBoxTerminalItem(const DRAWITEMSTRUCT* item, const ListControlDe
   SelectObject(dc, keptPen);
   DeleteObject(tick);
   DeleteObject(highlight);
+}
+
+void DrawBoxFunctionListItem(const DRAWITEMSTRUCT* item, const ListControlDesc& desc, const DeviceBoxTable& stored) {
+  if (!item || item->CtlType != ODT_LISTVIEW || static_cast<int>(item->CtlID) != desc.control_id) return;
+  ListControlDesc widths = desc;
+  ReadListColumnWidths(item, &widths);
+  const int columns = std::min(std::max(desc.column_count, 0), kListMaxColumns);
+  const bool placeholder = item->itemData == static_cast<ULONG_PTR>(kListPlaceholderItem);
+  const bool selected = (item->itemState & ODS_SELECTED) != 0, focused = (item->itemState & ODS_FOCUS) != 0;
+  const int index = static_cast<int>(item->itemID);
+  const bool owned = index >= 0 && index < DEVICE_TERMINAL_POINTS && stored.points[index].ownerBox > 0;
+  COLORREF back = owned ? GetSysColor(COLOR_WINDOW) : RGB(228, 252, 228), text = RGB(0, 0, 0);
+  if (placeholder) back = RGB(192, 192, 192), text = RGB(255, 0, 0);
+  else if (selected) back = RGB(0, 0, 127), text = RGB(255, 255, 255);
+  else if (focused) back = RGB(127, 127, 127);
+  HDC dc = item->hDC;
+  HBRUSH fill = CreateSolidBrush(back);
+  FillRect(dc, &item->rcItem, fill);
+  DeleteObject(fill);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, text);
+  auto subitem = [&](int c) {
+    char t[260] = "";
+    ListView_GetItemText(item->hwndItem, item->itemID, c, t, sizeof t);
+    return std::string(t);
+  };
+  if (placeholder) {
+    CellText(dc, item->rcItem, 2, subitem(0));
+    return;
+  }
+  RECT cell = item->rcItem;
+  cell.right = cell.left;
+  for (int c = 0; c < columns; ++c) {
+    cell.left = cell.right;
+    cell.right = cell.left + widths.current_widths[c];
+    if (c == columns - 4) {
+      if (selected && c + 1 < columns) {
+        RECT button = cell;
+        button.right += widths.current_widths[c + 1];
+        DrawRaisedPanelRect(dc, &button);
+      }
+      continue;
+    }
+    if (c == columns - 3) continue;
+    CellText(dc, cell, 2, subitem(c), AlignmentOf(desc.alignments[c]));
+  }
 }
 
 }  // namespace schemora

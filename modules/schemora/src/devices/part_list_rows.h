@@ -46,4 +46,9 @@ TerminalPlaceTexts TerminalPointPlaceTexts(const DeviceBoxTable& table, const De
 void DrawTypelessBoxTerminalItem(const DRAWITEMSTRUCT* item, const ListControlDesc& desc,
                                  const DeviceTerminalPoint* work, const DeviceBoxTable& stored, int pageOffset);
 
+// The row painter of the device functions list: the row's subitem texts by their columns'
+// alignment, with the function editor's button over the two columns before the last two in a
+// selected row; a row whose stored point has no box part is pale green.
+void DrawBoxFunctionListItem(const DRAWITEMSTRUCT* item, const ListControlDesc& desc, const DeviceBoxTable& stored);
+
 }  // namespace schemora

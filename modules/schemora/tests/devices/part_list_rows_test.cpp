@@ -210,5 +210,40 @@ TEST_F(BoxTerminalRowPainting, TheEditorButtonOnlyInASelectedRowAndNoPlaceWithou
   EXPECT_FALSE(HasText(Paint(0), "( 1)"));
 }
 
+TEST_F(BoxTerminalRowPainting, FunctionRowsShowTheirSubitemsAroundTheEditorButton) {
+  LVITEMA row{};
+  row.mask = LVIF_TEXT;
+  row.pszText = const_cast<char*>("");
+  ListView_InsertItem(list, &row);
+  row.iItem = 1;
+  ListView_InsertItem(list, &row);
+  static const char* const kTexts[7] = {"c0", "c1", "c2", "c3", "c4", "c5", "c6"};
+  for (int c = 0; c < 7; ++c) ListView_SetItemText(list, 1, c, const_cast<char*>(kTexts[c]));
+  auto paint = [&](UINT state) {
+    standin::gdi::ClearPaintings();
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_LISTVIEW;
+    item.CtlID = 1663;
+    item.itemID = 1;
+    item.itemData = 1;
+    item.itemState = state;
+    item.hwndItem = list;
+    item.hDC = GetDC(list);
+    item.rcItem = {0, 20, 350, 36};
+    DrawBoxFunctionListItem(&item, desc, *stored);
+    ReleaseDC(list, item.hDC);
+    return standin::gdi::WindowPainting(list).ops;
+  };
+  const auto selected = paint(ODS_SELECTED);
+  for (const char* shown : {"c0", "c1", "c2", "c5", "c6"}) EXPECT_TRUE(HasText(selected, shown)) << shown;
+  EXPECT_FALSE(HasText(selected, "c3")) << "the editor's columns hold no text";
+  EXPECT_FALSE(HasText(selected, "c4"));
+  EXPECT_EQ(Highlights(selected, RGB(192, 192, 192)), 1) << "the button in a selected row";
+  EXPECT_EQ(Highlights(selected, RGB(0, 0, 127)), 1);
+  EXPECT_EQ(Highlights(paint(0), RGB(192, 192, 192)), 0);
+  stored->points[1].ownerBox = 0;
+  EXPECT_EQ(Highlights(paint(0), RGB(228, 252, 228)), 1) << "a point without box part";
+}
+
 }  // namespace
 }  // namespace schemoratest

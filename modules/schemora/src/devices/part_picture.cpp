@@ -84,6 +84,21 @@ std::string SymbolPartTableMarkText(const char* prefix, int page, const char* su
   return text;
 }
 
+ExampleTextSwitches SymbolPartExampleSwitches(const DevicePartRecord& part) {
+  if (part.state == 2) return {part.optionA > 0, part.optionB == 0};
+  const common::DeviceOptionSwitches& o = common::DeviceOptions();
+  return {o.drawSign, o.optionB == 0};
+}
+
+std::string SymbolPartExampleDesignation(char sign) {
+  const DeviceDialogState& d = DeviceDialog();
+  const std::string designation = d.device == kDeviceBeingEntered
+                                      ? std::string(d.designation, strnlen(d.designation, sizeof d.designation))
+                                      : std::string(common::CurrentDevice().designation,
+                                                    strnlen(common::CurrentDevice().designation, 16));
+  return SignedSymbolPartText(sign, designation.c_str(), 0).text;
+}
+
 // The offsets left, down, right, up; the flags choose where side 0 starts in that ring.
 void ShiftSymbolFrameSides(SymbolFrameRecord* frame, int flags) {
   static const float kOffsets[4][2] = {{-5, 0}, {0, -5}, {5, 0}, {0, 5}};

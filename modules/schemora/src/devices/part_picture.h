@@ -35,6 +35,18 @@ SignedPartText SignedSymbolPartText(char sign, const char* text, int baseLimit);
 // The table mark: prefix, the table page plus the page counts in front of it, suffix.
 std::string SymbolPartTableMarkText(const char* prefix, int page, const char* suffix);
 
+// Which of the designation and the table mark an example popup shows for a part: a placed part
+// (state 2) by its own option bytes, any other by the working switches (the designation switch and
+// the packed table-mark byte, 0 meaning shown, as the stored parts carry it).
+struct ExampleTextSwitches {
+  bool designation;
+  bool tableMark;
+};
+ExampleTextSwitches SymbolPartExampleSwitches(const DevicePartRecord& part);
+// The designation an example shows: the dialog's working one for a device being entered, else the
+// current device's; the sign character in front when above the blank.
+std::string SymbolPartExampleDesignation(char sign);
+
 // Moves the four turn variants of the frame's sides and of every connection point by one grid
 // step (5 units), each variant along the axis direction that the turn flags choose.
 void ShiftSymbolFrameSides(SymbolFrameRecord* frame, int flags);

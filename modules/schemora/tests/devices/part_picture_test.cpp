@@ -7,6 +7,7 @@
 #include <drawcore.h>
 #include <drawcore/testing.h>
 
+#include "common/devices/device_checks.h"
 #include "common/lists/example_window.h"
 #include "common/masterdata/data_system_state.h"
 #include "device_store_fixture.h"
@@ -180,6 +181,36 @@ TEST_F(PartPreview, MarkersAreDrawnAndAPartWithoutSymbolDrawsNothing) {
   EXPECT_EQ(Drawn(drawcore::DisplayOp::FilledArc), 0);
   EXPECT_EQ(Drawn(drawcore::DisplayOp::Text), 0);
   ReleaseDC(nullptr, dc);
+}
+
+TEST_F(PartPreview, ExamplePopupTextsFollowThePlacedPartOrTheWorkingSwitches) {
+  common::DeviceOptionSwitches& o = common::DeviceOptions();
+  const common::DeviceOptionSwitches kept = o;
+  o.drawSign = false;
+  o.optionB = 0;
+  part.state = 2;
+  part.optionA = 1;
+  part.optionB = 3;
+  ExampleTextSwitches shown = SymbolPartExampleSwitches(part);
+  EXPECT_TRUE(shown.designation);
+  EXPECT_FALSE(shown.tableMark) << "placed: option byte B non-zero hides the table mark";
+  part.state = 1;
+  shown = SymbolPartExampleSwitches(part);
+  EXPECT_FALSE(shown.designation) << "not placed: the working designation switch";
+  EXPECT_TRUE(shown.tableMark) << "not placed: the packed working byte B of 0";
+  o.drawSign = true;
+  o.optionB = 5;
+  shown = SymbolPartExampleSwitches(part);
+  EXPECT_TRUE(shown.designation);
+  EXPECT_FALSE(shown.tableMark);
+
+  strcpy(common::CurrentDevice().designation, "K2");
+  strcpy(DeviceDialog().designation, "K77");
+  DeviceDialog().device = 4;
+  EXPECT_EQ(SymbolPartExampleDesignation('-'), "-K2");
+  DeviceDialog().device = kDeviceBeingEntered;
+  EXPECT_EQ(SymbolPartExampleDesignation(' '), "K77") << "a device being entered shows the dialog's designation";
+  o = kept;
 }
 
 TEST_F(PartPreview, ExampleOfTheCurrentPartFitsTheHostViewOnlyWhenAskedTo) {

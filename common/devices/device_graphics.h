@@ -17,6 +17,12 @@ WIN32_BEGIN_DECLS
 // Draws box part n of the current device with the given option bytes and text block into the
 // current store (the height is raised to 15 in the record when below).
 void BuildBoxPartGraphic(int part, int optionA, int optionB, int optionC, int optionD, const DeviceTextBlock* block);
+// Appends symbol part `index` of the current device (the record given, its symbol drawing already
+// in the current store) to the store: the device sign, page reference and free text on layer 7, the
+// terminal names with their sub-device prefix on layer 6, the description texts, the connection and
+// optical marks and, with drawLabel, the part's text block. A text longer than its limit (sign 17,
+// free text 32, terminal name 9; one more with a sign character) is left out.
+void BuildSymbolPartGraphic(const DevicePartRecord* part, int index, int drawLabel);
 // The text block of the current device about the rectangle, for the rotation code 0..3.
 void DrawDeviceFromMasterData(const DeviceTextBlock* block, double x1, double y1, double x2, double y2, int rotation);
 // The terminal description texts of a symbol part, turned by the angle.

@@ -40,52 +40,47 @@ Edges EdgesOf(const DevicePartRecord& p, double x, double y) {
   return {fabs(x - left) < 1, fabs(x - right) < 1, fabs(y - bottom) < 1, fabs(y - top) < 1};
 }
 
-// A text at a point of the part, turned with it.
-void PartText(const TextStyleData& style, double x, double y, double angle, double rotation, int justification,
-              const std::string& text, int maxLength) {
+// A text at a point of the part, turned with it; left out whole when longer than a limit above 0.
+void LimitedPartText(const TextStyleData& style, double x, double y, double angle, double rotation,
+                     int justification, const std::string& text, int limit) {
   RotateAndOffsetPoint(&x, &y, 0, 0, rotation);
-  Text(style, x, y, angle - rotation, justification, text, maxLength);
+  WriteTextRecord(Justified(style, justification), x, y, angle - rotation, limit, text.c_str());
 }
+
+bool SignCharacter(char c) { return static_cast<unsigned char>(c) > ' '; }
 
 }  // namespace
 
-void StoreSymbolPartGraphic(int device, int part) {
-  if (part < 0 || part >= DEVICE_SYMBOL_PARTS) return;
-  KeepDrawingAttribute keep;
-  PasteStoreScope paste;
-  const DevicePartRecord& p = CurrentParts().parts[part];
+// Texts whose length passes their limit are left out, not cut: the stored fields keep every text
+// within its limit, so only a longer working text (a designation being entered) is left out.
+void BuildSymbolPartGraphic(const DevicePartRecord* part, int index, int drawLabel) {
+  if (!part) return;
+  const DevicePartRecord& p = *part;
   const DataSystemStateRecord& state = DataSystemState();
-
-  // The symbol's stored drawing becomes the store's records.
-  char* data = GetPasteDataAdress();
-  const int bytes = data ? LoadSymbolGraphics(kCircuitSymbolUnit, p.symbolNumber, data) : 0;
-  if (data) {
-    DrawStoreHeader header = {};
-    header.usedLength = bytes > DC_STORE_PREFIX_BYTES ? bytes - DC_STORE_PREFIX_BYTES : 0;
-    header.changed = 1;
-    memcpy(data, &header, sizeof header);
-    memset(data + sizeof header, 0, DC_STORE_PREFIX_BYTES - sizeof header);
-  }
-
   const int code = RotationCode(p.rotation);
   const double r = 90.0 * code;
+  const ProjectSettingsRecord* settings = Module().settings;
+  const bool deviceSign = settings && SignCharacter(settings->device_sign);
+  const bool terminalSign = settings && SignCharacter(settings->terminal_sign);
   SetWriteLayer(kTextLayer);
+  // Bits 3 to 7 of option byte A hold the sign's place: read as a signed byte, a sign placed at 16
+  // or beyond would be lost, so any value above 0 writes it.
   if (p.optionA > 0) {
-    const std::string sign = SignText();
-    PartText(state.deviceSignStyle, p.signX, p.signY, p.signAngle, r, p.signJustification, sign, 18);
+    LimitedPartText(state.deviceSignStyle, p.signX, p.signY, p.signAngle, r, p.signJustification, SignText(),
+                    deviceSign ? 18 : 17);
   }
   if (PageReferenceWanted() && p.optionB == 0)
-    PartText(state.pageReferenceStyle, p.referenceX, p.referenceY, p.referenceAngle, r, p.referenceJustification,
-             PageReferenceText(), 0);
+    LimitedPartText(state.pageReferenceStyle, p.referenceX, p.referenceY, p.referenceAngle, r,
+                    p.referenceJustification, PageReferenceText(), 0);
   if (p.freeText[0])
-    PartText(state.freeTextStyle, p.freeX, p.freeY, p.freeAngle, r, p.freeJustification,
-             Field(p.freeText, sizeof p.freeText - 1), 32);
+    LimitedPartText(state.freeTextStyle, p.freeX, p.freeY, p.freeAngle, r, p.freeJustification,
+                    Field(p.freeText, sizeof p.freeText), 32);
 
   SetWriteLayer(kNameLayer);
   for (int k = 0; k < TerminalCount(p); ++k) {
     const DeviceTerminal& t = p.terminals[k];
-    PartText(state.terminalNameStyle, t.nameX, t.nameY, t.nameAngle, r, t.nameJustification,
-             TerminalNameText(part, 0, t.name), 10);
+    LimitedPartText(state.terminalNameStyle, t.nameX, t.nameY, t.nameAngle, r, t.nameJustification,
+                    TerminalNameText(index, 0, t.name), terminalSign ? 10 : 9);
   }
 
   DrawPartTerminalTexts(&p, r);
@@ -98,8 +93,27 @@ void StoreSymbolPartGraphic(int device, int part) {
     ConnectionMark(x, y);
   }
 
-  if (p.textBlock.flags & DEVICE_TEXT_BLOCK_DRAW)
-    DrawDeviceFromMasterData(&p.textBlock, p.rect[0], p.rect[1], p.rect[2], p.rect[3], code);
+  if (drawLabel) DrawDeviceFromMasterData(&p.textBlock, p.rect[0], p.rect[1], p.rect[2], p.rect[3], code);
+}
+
+void StoreSymbolPartGraphic(int device, int part) {
+  if (part < 0 || part >= DEVICE_SYMBOL_PARTS) return;
+  KeepDrawingAttribute keep;
+  PasteStoreScope paste;
+  const DevicePartRecord& p = CurrentParts().parts[part];
+
+  // The symbol's stored drawing becomes the store's records.
+  char* data = GetPasteDataAdress();
+  const int bytes = data ? LoadSymbolGraphics(kCircuitSymbolUnit, p.symbolNumber, data) : 0;
+  if (data) {
+    DrawStoreHeader header = {};
+    header.usedLength = bytes > DC_STORE_PREFIX_BYTES ? bytes - DC_STORE_PREFIX_BYTES : 0;
+    header.changed = 1;
+    memcpy(data, &header, sizeof header);
+    memset(data + sizeof header, 0, DC_STORE_PREFIX_BYTES - sizeof header);
+  }
+
+  BuildSymbolPartGraphic(&p, part, p.textBlock.flags & DEVICE_TEXT_BLOCK_DRAW);
 
   StorePasteStore(device, 4 + part);
 }

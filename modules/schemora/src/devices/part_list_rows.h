@@ -1,0 +1,54 @@
+// What the device dialogs' part and terminal-point list rows show, worked out without a window:
+// the value lines of a symbol part's row and the owner and sheet place of a terminal point.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+#include "common/lists/list_control.h"
+
+#include "common/devices/device_records.h"
+
+namespace schemora {
+
+// The value column of a symbol part's row, line by line: the caption, the symbol's name, the
+// connection count, the page ("Nincs" while not placed); for a placed part also the column and row
+// texts with their millimetres and the turn. The page offset is added to the shown page.
+std::vector<std::string> SymbolPartRowValues(const DevicePartRecord& part, const char* symbolName, int pageOffset);
+
+// The sheet cell of a terminal point: its box part's origin cell moved by the point's offsets, a
+// point on the left side counting as offset 0 and one on the right side as the box's width.
+struct TerminalSheetPlace {
+  int owner;  // the box part number shown, 1..DEVICE_BOX_PARTS
+  int page;
+  int column;
+  int row;
+};
+// False for a point without box part. An owner number beyond the box parts reads box part 1.
+bool TerminalPointSheetPlace(const DeviceBoxTable& table, const DeviceTerminalPoint& point, int pageOffset,
+                             TerminalSheetPlace* place);
+
+// The owner and place columns of a terminal point's row: "(%2i): " and the grid position text;
+// both empty for a point without box part.
+struct TerminalPlaceTexts {
+  std::string owner;
+  std::string place;
+};
+TerminalPlaceTexts TerminalPointPlaceTexts(const DeviceBoxTable& table, const DeviceTerminalPoint& point,
+                                           int pageOffset);
+
+// The row painter of the typeless box's terminal list: the working point's name and connection
+// name (each highlighted with a red corner tick where it differs from the stored point), the
+// editor's button over columns 2 and 3 in a selected row, the stored function text, the owner
+// and the sheet place. `stored` is the device's stored box table, `work` the working points.
+void DrawTypelessBoxTerminalItem(const DRAWITEMSTRUCT* item, const ListControlDesc& desc,
+                                 const DeviceTerminalPoint* work, const DeviceBoxTable& stored, int pageOffset);
+
+// The row painter of the device functions list: the row's subitem texts by their columns'
+// alignment, with the function editor's button over the two columns before the last two in a
+// selected row; a row whose stored point has no box part is pale green.
+void DrawBoxFunctionListItem(const DRAWITEMSTRUCT* item, const ListControlDesc& desc, const DeviceBoxTable& stored);
+
+}  // namespace schemora

@@ -78,7 +78,6 @@ ListControlDesc& CoreDesc() {
 }
 
 bool Busy() { return F().fill.busy != 0; }
-bool AllShown() { return (Scope().flags & kScopeAll) && Scope().current == kScopeAll; }
 int Exact() {
   const QualifiedKindState* k = KindState(kCableMakerKind);
   return k && k->alphabetic == 1 ? 1 : 0;
@@ -107,7 +106,7 @@ void LoadCableScopeState(int slot, const std::string& folder) {
   s.selection = s.stored;
   s.folder = folder;
   if (P().callerPosition && s.callerMark) s.selection = P().callerRecord;
-  if (!AllShown() || Marked(s)) P().selection = s.selection;
+  if (!ListShowsAllScopes() || Marked(s)) P().selection = s.selection;
 }
 
 void InsertCableListRow(int slot, int index) {
@@ -116,7 +115,7 @@ void InsertCableListRow(int slot, int index) {
   const CableListRow& row = s.rows[static_cast<size_t>(index)];
   if (!CableRowPasses(row, CableFilters(), Exact())) return;
   const int at = InsertListKeyRow(f.rows, RowDesc(), slot, index);
-  if ((!AllShown() || Marked(s)) && row.construction >= 1 && row.type == s.selection.type &&
+  if ((!ListShowsAllScopes() || Marked(s)) && row.construction >= 1 && row.type == s.selection.type &&
       row.construction == s.selection.construction)
     RowDesc().current_item = at;
 }
@@ -131,7 +130,7 @@ void PrepareLocalSlot(int index) {
   if (slot < 0) return;
   CableScopeSlot& s = CableSlots()[slot];
   if (s.loaded) {
-    if (!AllShown() || Marked(s)) P().selection = s.selection;
+    if (!ListShowsAllScopes() || Marked(s)) P().selection = s.selection;
     ReinsertCableRows(slot);
     return;
   }
@@ -562,7 +561,7 @@ void SaveFilters(HWND owner) {
 
 }  // namespace
 
-bool CableListBusy() { return F().fill.busy != 0 || F().fill.thread != nullptr; }
+bool CableListBusy() { return ListFillActive(F().fill); }
 
 int PickCableFromList(HWND owner, int scopeFlags) {
   HWND tabulonWindow = GetDatabaseHwnd();
@@ -579,9 +578,7 @@ int PickCableFromList(HWND owner, int scopeFlags) {
   f.startScope = Scope().current;
   RecordListScopeUnits(kCableMakerKind);
   const INT_PTR answer = DialogBoxParamA(Resources(), "ListasKabelKivalasztas_Box", owner, CableListDlgProc, 0);
-  StopListFill(f.fill);  // nothing runs once the dialog is gone
-  SetNewHwnd(tabulonWindow);
-  if (QualifiedKindState* k = KindState(kCableMakerKind)) k->select_from_all = AllShown() ? 1 : 0;
+  EndListFace(f.fill, tabulonWindow, kCableMakerKind);
   int result = answer == 1 && f.chosenSlot >= 0 && P().selection.construction >= 1 ? 1 : 0;
   if (result) {
     CableScopeSlot& slot = CableSlots()[f.chosenSlot];

@@ -32,5 +32,7 @@ bool ListFillRuns();
 bool StartListFill(ListFill& fill, LPTHREAD_START_ROUTINE worker, void* argument);
 // The run word cleared and the worker waited for; the thread handle released. Safe without a fill.
 void StopListFill(ListFill& fill);
+// A fill started and not yet stopped (its worker may still run or its end not yet be taken).
+inline bool ListFillActive(const ListFill& fill) { return fill.busy != 0 || fill.thread != nullptr; }
 
 }  // namespace pickora

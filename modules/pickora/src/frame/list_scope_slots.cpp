@@ -131,4 +131,12 @@ bool FinishListFill(HWND dialog, ListFill& fill, HWND rows, ListControlDesc& des
   return true;
 }
 
+bool ListShowsAllScopes() { return (Scope().flags & kScopeAll) && Scope().current == kScopeAll; }
+
+void EndListFace(ListFill& fill, HWND tabulonWindow, int qualifiedKind) {
+  StopListFill(fill);  // nothing runs once the dialog is gone
+  SetNewHwnd(tabulonWindow);
+  if (QualifiedKindState* k = KindState(qualifiedKind)) k->select_from_all = ListShowsAllScopes() ? 1 : 0;
+}
+
 }  // namespace pickora

@@ -35,6 +35,11 @@ void CloseListScopeUnits();
 int ChosenListScope(HWND dialog, int qualifiedKind);
 // Message 50 of the resource library: the list fill could not start.
 void ShowListFillFailure(HWND dialog);
+// The list shows all databases (the scope offers them and they are the current choice).
+bool ListShowsAllScopes();
+// After a list face's dialog: its fill stopped, Tabulon's window given back and the kind's
+// choice-from-all flag kept for the next call.
+void EndListFace(ListFill& fill, HWND tabulonWindow, int qualifiedKind);
 
 constexpr int kListFillPlace = 1842;  // the placeholder the fill animation plays over
 

@@ -72,7 +72,6 @@ ListControlDesc& RowDesc() {
 }
 
 bool Busy() { return F().fill.busy != 0; }
-bool AllShown() { return (Scope().flags & kScopeAll) && Scope().current == kScopeAll; }
 int Exact() {
   const QualifiedKindState* k = KindState(kMaterialMakerKind);
   return k && k->alphabetic == 1 ? 1 : 0;
@@ -94,7 +93,7 @@ void LoadMaterialScopeState(int slot, const std::string& folder) {
   s.selection = s.stored;
   s.folder = folder;
   if (P().callerPosition && s.callerMark) s.selection = P().callerRecord;
-  if (!AllShown() || Marked(s)) P().selection = s.selection;
+  if (!ListShowsAllScopes() || Marked(s)) P().selection = s.selection;
 }
 
 void InsertMaterialListRow(int slot, int index) {
@@ -104,7 +103,7 @@ void InsertMaterialListRow(int slot, int index) {
   if (!MaterialRowPasses(row, MaterialFilters(), Exact())) return;
   const int at = InsertListKeyRow(f.rows, RowDesc(), slot, index);
   const datora::MaterialSelection& shown = s.selection;
-  if ((!AllShown() || Marked(s)) && row.material >= 1 && row.group == shown.group && row.subGroup == shown.subGroup &&
+  if ((!ListShowsAllScopes() || Marked(s)) && row.material >= 1 && row.group == shown.group && row.subGroup == shown.subGroup &&
       row.material == shown.material)
     RowDesc().current_item = at;
 }
@@ -122,7 +121,7 @@ void PrepareLocalSlot(int index) {
   if (slot < 0) return;
   MaterialScopeSlot& s = MaterialSlots()[slot];
   if (s.loaded) {
-    if (!AllShown() || Marked(s)) P().selection = s.selection;
+    if (!ListShowsAllScopes() || Marked(s)) P().selection = s.selection;
     ReinsertMaterialRows(slot);
     return;
   }
@@ -532,7 +531,7 @@ void SaveFilters(HWND owner) {
 
 }  // namespace
 
-bool MaterialListBusy() { return F().fill.busy != 0 || F().fill.thread != nullptr; }
+bool MaterialListBusy() { return ListFillActive(F().fill); }
 
 int PickMaterialFromList(HWND owner, int scopeFlags) {
   HWND tabulonWindow = GetDatabaseHwnd();
@@ -549,9 +548,7 @@ int PickMaterialFromList(HWND owner, int scopeFlags) {
   f.startScope = Scope().current;
   RecordListScopeUnits(kMaterialMakerKind);
   const INT_PTR answer = DialogBoxParamA(Resources(), "ListasAnyagKivalasztas_Box", owner, MaterialListDlgProc, 0);
-  StopListFill(f.fill);  // nothing runs once the dialog is gone
-  SetNewHwnd(tabulonWindow);
-  if (QualifiedKindState* k = KindState(kMaterialMakerKind)) k->select_from_all = AllShown() ? 1 : 0;
+  EndListFace(f.fill, tabulonWindow, kMaterialMakerKind);
   int result = answer == 1 && f.chosenSlot >= 0 && P().selection.material >= 1 ? 1 : 0;
   if (result) {
     MaterialScopeSlot& slot = MaterialSlots()[f.chosenSlot];

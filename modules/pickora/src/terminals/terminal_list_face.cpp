@@ -90,7 +90,6 @@ ListControlDesc& AccessoryDesc() {
 ListControlDesc& Desc() { return F().shownPage == 1 ? AccessoryDesc() : TerminalDesc(); }
 
 bool Busy() { return F().fill.busy != 0; }
-bool AllShown() { return (Scope().flags & kScopeAll) && Scope().current == kScopeAll; }
 int Exact() {
   const QualifiedKindState* k = KindState(kTerminalMakerKind);
   return k && k->alphabetic == 1 ? 1 : 0;
@@ -121,7 +120,7 @@ void InsertTerminalListRow(const TerminalListRow& row, int slot, int index) {
   TerminalListFace& f = F();
   const TerminalSource& s = TerminalSources()[slot];
   const int at = InsertListKeyRow(f.rows, TerminalDesc(), slot, index);
-  if ((!AllShown() || Marked(s)) && row.code >= 1 && row.group == s.selection.name && row.type == s.selection.type &&
+  if ((!ListShowsAllScopes() || Marked(s)) && row.code >= 1 && row.group == s.selection.name && row.type == s.selection.type &&
       row.code == s.selection.code)
     TerminalDesc().current_item = at;
 }
@@ -131,7 +130,7 @@ void PrepareLocalSlot(int index) {
   if (slot < 0) return;
   TerminalSource& s = TerminalSources()[slot];
   if (s.loaded) {
-    if (!AllShown() || Marked(s)) P().position = s.selection;
+    if (!ListShowsAllScopes() || Marked(s)) P().position = s.selection;
     InsertCachedTerminalRows(slot, TerminalFilters(), Exact(), InsertTerminalListRow);
     return;
   }
@@ -150,7 +149,7 @@ void PrepareLocalSlot(int index) {
                                 Library().texts.none);
   s.selection = s.stored;
   if (P().callerPosition && s.callerMark) s.selection = P().callerCopy;
-  if (!AllShown() || Marked(s)) P().position = s.selection;
+  if (!ListShowsAllScopes() || Marked(s)) P().position = s.selection;
   F().job.slots.push_back(slot);
 }
 
@@ -674,7 +673,7 @@ void SaveFilters(HWND owner) {
 
 }  // namespace
 
-bool TerminalListBusy() { return F().fill.busy != 0 || F().fill.thread != nullptr; }
+bool TerminalListBusy() { return ListFillActive(F().fill); }
 
 int RunTerminalListSelection(HWND owner, int scopeFlags) {
   HWND tabulonWindow = GetDatabaseHwnd();
@@ -691,9 +690,7 @@ int RunTerminalListSelection(HWND owner, int scopeFlags) {
   f.startScope = Scope().current;
   RecordListScopeUnits(kTerminalMakerKind);
   const INT_PTR answer = DialogBoxParamA(Resources(), "ListaWeidmullerData_Box", owner, TerminalListDlgProc, 0);
-  StopListFill(f.fill);  // nothing runs once the dialog is gone
-  SetNewHwnd(tabulonWindow);
-  if (QualifiedKindState* k = KindState(kTerminalMakerKind)) k->select_from_all = AllShown() ? 1 : 0;
+  EndListFace(f.fill, tabulonWindow, kTerminalMakerKind);
   int result = answer == 1 && f.chosenSlot >= 0 && P().position.code >= 1 ? 1 : 0;
   if (result) {
     TerminalSource& slot = TerminalSources()[f.chosenSlot];

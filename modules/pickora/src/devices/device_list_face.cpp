@@ -23,6 +23,7 @@
 #include "devices/device_picker_state.h"
 #include "devices/device_tree_face.h"
 #include "frame/library_state.h"
+#include "frame/list_scope_slots.h"
 #include "frame/picker_frame.h"
 #include "frame/picker_kinds.h"
 #include "frame/scope_preparation.h"
@@ -77,7 +78,6 @@ ListControlDesc& NominalDesc() {
 
 datora::NominalList* Nominals() { return P().buffers ? static_cast<datora::NominalList*>(P().buffers[4]) : nullptr; }
 
-bool AllShown() { return (Scope().flags & kScopeAll) && Scope().current == kScopeAll; }
 
 void Put(char* field, size_t size, const char* text) {
   memset(field, 0, size);
@@ -113,7 +113,7 @@ void LoadScopeSelectionState(int slot, const std::string& folder, const char* ma
   s.folder = maker ? ManufacturersFolder() : folder;
   if (L().given.shown && s.startMark) s.selection = L().given.record;
   const bool marked = L().given.shown ? s.startMark : s.rememberedMark;
-  if (!AllShown() || marked) P().selection = s.selection;
+  if (!ListShowsAllScopes() || marked) P().selection = s.selection;
 }
 
 void InsertRows(int slot) {
@@ -131,7 +131,7 @@ void InsertRows(int slot) {
     item.lParam = EncodeListItemKey(slot, static_cast<int>(i));
     const int at = static_cast<int>(SendMessageA(f.rows, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
     RowDesc().item_count++;
-    if ((!AllShown() || marked) && row.elements[3] >= 1 && row.elements[2] == r.deviceName && row.elements[3] == r.deviceType)
+    if ((!ListShowsAllScopes() || marked) && row.elements[3] >= 1 && row.elements[2] == r.deviceName && row.elements[3] == r.deviceType)
       RowDesc().current_item = at;
   }
 }
@@ -535,7 +535,7 @@ int PickDeviceTypeFromList(HWND owner, int scopeFlags) {
   const int answer = static_cast<int>(DialogBoxParamA(Resources(), "ListasKeszulekSelectBox", owner, DeviceTypeListDialogProc, 0));
   SetNewHwnd(tabulonWindow);
   int result = answer == 1 && f.chosenSlot >= 0 && p.selection.deviceType >= 1 ? 1 : 0;
-  if (QualifiedKindState* k = KindState(kDeviceMakerKind)) k->select_from_all = AllShown() ? 1 : 0;
+  if (QualifiedKindState* k = KindState(kDeviceMakerKind)) k->select_from_all = ListShowsAllScopes() ? 1 : 0;
   if (result) {
     DeviceScopeSlot& slot = Slots()[f.chosenSlot];
     if (ApplyListChoiceScope(kDeviceMakerKind, kKindDevices, kDeviceBaseName, kDeviceSignature, f.chosenSlot, slot.label,

@@ -33,6 +33,16 @@ constexpr int kUnit = 9;
 const char kProjects[] = "C:\\ZarvoWin32\\Projects\\";
 const char kManufacturers[] = "C:\\ZarvoWin32\\Manufacturers\\";
 
+// The file written whole with these bytes; false when it cannot be created or written.
+bool WriteWholeFile(const char* path, const void* bytes, size_t size) {
+  HANDLE out = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (out == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  WriteFile(out, bytes, static_cast<DWORD>(size), &written, nullptr);
+  CloseHandle(out);
+  return written == size;
+}
+
 bool NewStore(const std::string& path, const short* levels, const char* signature) {
   DeleteFileA(path.c_str());
   if (DataBaseUnitNewOpen(kUnit, path.c_str(), levels) < 0) return false;
@@ -477,13 +487,7 @@ int MakeFacility() {
   // The central library takes the project name from byte 1 of an older state block.
   char state[18] = {0};
   strcpy(state + 1, "Demo");
-  HANDLE file = CreateFileA("C:\\ZarvoWin32\\Strovan\\System.Sta", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return 1;
-  DWORD written = 0;
-  WriteFile(file, state, sizeof state, &written, nullptr);
-  CloseHandle(file);
-  return written == sizeof state ? 0 : 1;
+  return WriteWholeFile("C:\\ZarvoWin32\\Strovan\\System.Sta", state, sizeof state) ? 0 : 1;
 }
 
 }  // namespace
@@ -617,13 +621,7 @@ int MakePageLinkPages() {
   record[5] = 20;   // column
   record[6] = 20;   // row
   memcpy(record + 176, "X2", 3);
-  HANDLE out = CreateFileA("C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\PageWire.Inf", GENERIC_WRITE, 0, nullptr,
-                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (out == INVALID_HANDLE_VALUE) return 1;
-  DWORD written = 0;
-  WriteFile(out, file.data(), static_cast<DWORD>(file.size()), &written, nullptr);
-  CloseHandle(out);
-  return written == file.size() ? 0 : 1;
+  return WriteWholeFile("C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\PageWire.Inf", file.data(), file.size()) ? 0 : 1;
 }
 
 }  // namespace
@@ -694,12 +692,7 @@ bool WritePageWire(const char* path, int page, int column, int row, int targetFi
     memcpy(record + 20, &cableField, 2);
     record[107] = 2;
   }
-  HANDLE out = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (out == INVALID_HANDLE_VALUE) return false;
-  DWORD written = 0;
-  WriteFile(out, file.data(), static_cast<DWORD>(file.size()), &written, nullptr);
-  CloseHandle(out);
-  return written == file.size();
+  return WriteWholeFile(path, file.data(), file.size());
 }
 
 int MakeCableSearchFields() {
@@ -1038,12 +1031,7 @@ int DumpDevice(int device) {
   if (!read) return 1;
   char path[MAX_PATH];
   snprintf(path, sizeof path, "C:\\ZarvoWin32\\Tmp\\Device%i.dump", device);
-  HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return 1;
-  DWORD written = 0;
-  WriteFile(file, dump.data(), static_cast<DWORD>(dump.size()), &written, nullptr);
-  CloseHandle(file);
-  return written == dump.size() ? 0 : 1;
+  return WriteWholeFile(path, dump.data(), dump.size()) ? 0 : 1;
 }
 
 }  // namespace
@@ -1181,12 +1169,7 @@ int DumpDeviceParts(int device) {
   if (!read) return 1;
   char path[MAX_PATH];
   snprintf(path, sizeof path, "C:\\ZarvoWin32\\Tmp\\DeviceParts%i.txt", device);
-  HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return 1;
-  DWORD written = 0;
-  WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-  CloseHandle(file);
-  return written == text.size() ? 0 : 1;
+  return WriteWholeFile(path, text.data(), text.size()) ? 0 : 1;
 }
 
 }  // namespace

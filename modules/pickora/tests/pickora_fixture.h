@@ -38,6 +38,13 @@ class PickoraFixture : public testsupport::ModuleFixture {
     pickora::Library() = pickora::LibraryState();
     testsupport::ModuleFixture::TearDown();
   }
+  // The project "Demo" in the projects folder, with its folder made.
+  void EnterDemoProject() {
+    strcpy(system.projects_folder, "C:\\ZarvoWin32\\Projects\\");
+    strcpy(system.project_name, "Demo");
+    CreateDirectoryA("C:\\ZarvoWin32\\Projects", nullptr);
+    CreateDirectoryA("C:\\ZarvoWin32\\Projects\\Demo.All", nullptr);
+  }
   std::vector<standin::ui::Event> Boxes() const {
     std::vector<standin::ui::Event> out;
     for (const standin::ui::Event& e : standin::ui::Events())

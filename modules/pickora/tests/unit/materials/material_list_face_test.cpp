@@ -51,10 +51,7 @@ class MaterialListFaceTest : public PickoraFixture {
  protected:
   void SetUp() override {
     PickoraFixture::SetUp();
-    strcpy(system.projects_folder, "C:\\ZarvoWin32\\Projects\\");
-    strcpy(system.project_name, "Demo");
-    CreateDirectoryA("C:\\ZarvoWin32\\Projects", nullptr);
-    CreateDirectoryA("C:\\ZarvoWin32\\Projects\\Demo.All", nullptr);
+    EnterDemoProject();
     hubrix_double::SetResult("LoadOpticalDataBase", 1);
     table->kinds[kMaterials].select = 1;
   }

@@ -56,10 +56,7 @@ class TerminalListFaceTest : public PickoraFixture, public TerminalStoreBuilder 
  protected:
   void SetUp() override {
     PickoraFixture::SetUp();
-    strcpy(system.projects_folder, "C:\\ZarvoWin32\\Projects\\");
-    strcpy(system.project_name, "Demo");
-    CreateDirectoryA("C:\\ZarvoWin32\\Projects", nullptr);
-    CreateDirectoryA("C:\\ZarvoWin32\\Projects\\Demo.All", nullptr);
+    EnterDemoProject();
     BuildStore();
     hubrix_double::SetResult("LoadOpticalDataBase", 1);
     table->kinds[pickora::kTerminalMakerKind].select = 1;

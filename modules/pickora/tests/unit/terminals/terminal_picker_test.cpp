@@ -37,10 +37,7 @@ class TerminalPickerTest : public PickoraFixture {
  protected:
   void SetUp() override {
     PickoraFixture::SetUp();
-    strcpy(system.projects_folder, "C:\\ZarvoWin32\\Projects\\");
-    strcpy(system.project_name, "Demo");
-    CreateDirectoryA("C:\\ZarvoWin32\\Projects", nullptr);
-    CreateDirectoryA("C:\\ZarvoWin32\\Projects\\Demo.All", nullptr);
+    EnterDemoProject();
     BuildStore();
     hubrix_double::SetResult("LoadOpticalDataBase", 1);
   }

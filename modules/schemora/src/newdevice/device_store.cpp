@@ -127,6 +127,9 @@ int SaveDeviceRecordAndParts(int column, int row, int symbolFlag, int boxFlag, i
     d.codeElement = element;
     memset(m.group, 0, sizeof m.group);
     m.groupCount = 0;
+    // The group reads (empty) before the code table names it: a program stopped before the device
+    // is filed leaves a code whose group reads, never one whose group does not.
+    if (WriteDeviceGroupItems(unit, element) < 0) return undo();
   } else if (ReadDeviceGroupItems(unit, d.codeElement) < 0) {
     memset(m.group, 0, sizeof m.group);
     m.groupCount = 0;

@@ -1,8 +1,11 @@
 // The device store of the new-device dialogs: a new device's first placement (its element, its
 // code group and code table entry), the placement values of the full flag, a store that fails at
-// any write leaving nothing behind, the full code table and the bound on device numbers; and the
-// placed-parts query.
+// any write leaving nothing behind, a store killed in the middle, the full code table and the bound
+// on device numbers; and the placed-parts query.
 #include <string.h>
+#include <unistd.h>
+
+#include <string>
 
 #include "testsupport/hubrix_double/hubrix_double.h"
 #include <standin/ui_script.h>
@@ -12,7 +15,9 @@
 #include "common/project/plan_data_segments.h"
 #include "devices/device_work_state.h"
 #include "../devices/device_store_fixture.h"
+#include "devices/designation_groups.h"
 #include "newdevice/device_store.h"
+#include "testsupport/kill_rounds.h"
 
 namespace schemoratest {
 namespace {
@@ -161,6 +166,95 @@ TEST_F(NewDeviceStore, AStoreThatFailsAtAnyWriteTakesOutWhatItMade) {
     EXPECT_EQ(Segments(2, group), 0) << "no group element left at " << k;
   }
   EXPECT_GE(failed, 6) << "the group, the code table, the element, the group item and the record";
+}
+
+// The field store as the module opens it for each round (a killed child leaves the parent's open
+// store behind).
+class NewDeviceStoreKill : public NewDeviceStore {
+ protected:
+  bool Reopen() {
+    DataBaseUnitClose(Unit());
+    return DataBaseUnitOpen(Unit(), (FieldFolder(1) + "\\Mezo.Dat").c_str(), 1) >= 0;
+  }
+  // One new device per round, its code one of six (a new code's group made in the early rounds,
+  // the code's group found again later).
+  bool StoreRound(int round) {
+    if (!Reopen()) return false;
+    const char code[2] = {static_cast<char>('A' + round % 6), 0};
+    EnterNewDevice(code);
+    DeviceDialogState& d = DeviceDialog();
+    int index = -1;
+    const int element = FindPlanSignCode(code, &index);
+    if (element > 0) {
+      d.codeElement = element;
+      d.codeIndex = index;
+    }
+    if (SaveDeviceRecordAndParts(20, 24, 1, 0, 0) == 1) return true;
+    fprintf(stderr, "round %d: the store answered 0\n", round);
+    return false;
+  }
+  struct Filed {
+    int whole = 0;     // filed with a record that names the designation it is filed under
+    int unwritten = 0;  // filed, the element made, its record not yet written: it reads as no device
+  };
+  // The devices filed under the code table's groups; every code once, every group read and every
+  // filed device's element there.
+  Filed FiledDevices() {
+    Filed out;
+    EXPECT_TRUE(Reopen());
+    common::DeviceModelState& m = common::Devices();
+    if (ReadGroupIndexTable(Unit()) < 0) {
+      ADD_FAILURE() << "the code table does not read";
+      return out;
+    }
+    const int codes = m.codeCount;
+    std::vector<DesignationCodeEntry> table(m.codes, m.codes + codes);
+    for (int i = 0; i < codes; ++i) {
+      for (int j = 0; j < i; ++j) EXPECT_STRNE(table[i].code, table[j].code) << "a code twice";
+      if (ReadDeviceGroupItems(Unit(), table[i].groupElement) < 0) {
+        ADD_FAILURE() << "the group of " << table[i].code << " does not read";
+        continue;
+      }
+      std::vector<DesignationGroupItem> items(m.group, m.group + m.groupCount);
+      for (const DesignationGroupItem& item : items) {
+        if (item.device <= 0) continue;
+        EXPECT_TRUE(ElementExists(item.device)) << item.designation;
+        common::Devices() = common::DeviceModelState();
+        if (ReadDeviceWorkRecord(Unit(), item.device, 0, 0) < 0 || !common::CurrentDevice().designation[0]) {
+          ++out.unwritten;
+          continue;
+        }
+        EXPECT_STREQ(common::CurrentDevice().designation, item.designation);
+        ++out.whole;
+      }
+    }
+    return out;
+  }
+};
+
+// A child stores new devices round after round and is killed (SIGKILL) in the middle: whenever the
+// kill lands, the store opens, the code table reads with each code once, each group reads, every
+// device filed has its element, at most the device under way is lost (filed without its record, it
+// reads as no device) and the next store goes on.
+TEST_F(NewDeviceStoreKill, AKilledStoreLosesAtMostTheDeviceUnderWayAndTheNextStoreGoesOn) {
+  Filed filed;
+  int round = 1;
+  for (int i = 0; i < 10; ++i) {
+    const int after = 2 + i % 3;
+    const useconds_t pause = static_cast<useconds_t>((i * 7919) % 40000);
+    SCOPED_TRACE("killed " + std::to_string(pause) + " us after round " + std::to_string(after));
+    tabulon::testing::EndReads();
+    DataBaseUnitClose(Unit());  // the child opens the store itself
+    const int started = testsupport::KillWhileWriting([this](int r) { return StoreRound(r); }, after, pause, round);
+    ASSERT_GE(started, after) << "the child ended before the kill";
+    round += started;
+    const Filed now = FiledDevices();
+    EXPECT_GE(now.whole, filed.whole + started - 1) << "a stored device was lost";
+    EXPECT_LE(now.unwritten, filed.unwritten + 1) << "more than the device under way left unwritten";
+    ASSERT_TRUE(StoreRound(round++)) << "the store does not go on after the kill";
+    filed = FiledDevices();
+    EXPECT_EQ(filed.whole, now.whole + 1);
+  }
 }
 
 TEST_F(NewDeviceStore, AFullCodeTableRefusesANewCodeWithTheSystemMessage) {

@@ -399,6 +399,17 @@ def main():
         f.write(f"{args.build}: {run} tests run, {passed + ctest_passed} passed, "
                 f"{len(failed) + len(ctest_failed) + len(runner.shard_failures)} failed, "
                 f"{skipped} skipped\n")
+        # The failed ones by name too: only the end of a long CI log may be at hand.
+        for key in failed:
+            exe_name, case = key.split(":", 1)
+            detail = runner.outcome[key][2]
+            verdict = diagnosis.get(key, ("",))[0]
+            f.write(f"  failed: {case} ({exe_name}{', ' + detail if detail else ''}"
+                    f"{', ' + verdict if verdict else ''})\n")
+        for label, _, detail in runner.shard_failures:
+            f.write(f"  failed: {label}: {detail}\n")
+        for name in ctest_failed:
+            f.write(f"  failed: {name} (CTest)\n")
     return 0 if ok else 1
 
 

@@ -17,6 +17,8 @@
 
 #include "common/entry/module_entry.h"
 #include "libs/datascope/data_scope.h"
+#include "libs/masterdialogs/symbol_page_view.h"
+#include "libs/masterdialogs/symbol_select.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
@@ -46,6 +48,8 @@ class DatoraFixture : public testsupport::ModuleFixture {
     // The module's state as a fresh load of the library has it.
     datora::State() = datora::DatoraState();
     datora::Refresh() = datora::RefreshRun();
+    datora::Selection() = datora::SymbolSelection();
+    datora::PageView() = datora::PageViewSettings();
     root->CopyInstallation();
     for (const char* folder : {"C:\\ZarvoWin32\\Data", "C:\\ZarvoWin32\\Center", "C:\\ZarvoWin32\\Gyarto", "C:\\Projects"})
       CreateDirectoryA(folder, nullptr);

@@ -1,0 +1,199 @@
+// The take-over of a device type from the central device store into the workspace's selected
+// device name, through the selection library's double: the type on the source's number with its
+// box points and nominal data, generated codes renewed for their new elements and other codes
+// kept; an existing type of the same name overwritten, its other nominal data kept in front; a
+// source the table does not know refused before anything is written.
+#include <string.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <hubrix/qualified.h>
+#include <tabulon.h>
+#include <testsupport/scratch.h>
+
+#include "common/masterdata/connect_points.h"
+#include "common/masterdata/element_records.h"
+#include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/masterdata_writers.h"
+#include "devices/device_tree.h"
+#include "devices/device_type_take_over.h"
+#include "devices_fixture.h"
+#include "libs/datascope/data_scope.h"
+#include "shell/datora_state.h"
+
+namespace datoratest {
+namespace {
+
+constexpr int kSource = 12;
+
+class DeviceTypeTakeOverTest : public DevicesFixture {
+ protected:
+  void SetUp() override {
+    DevicesFixture::SetUp();
+    BuildTree({{1}});
+    OpenDevicesForWriting();
+    datora::DeviceTreeState& t = datora::DeviceTree();
+    t.unit = kDeviceUnit;
+    t.types = &types;
+    t.nominals = &nominals;
+    memset(&types, 0, sizeof types);
+    memset(&nominals, 0, sizeof nominals);
+    t.selection.mainGroup = 2;
+    t.selection.group = 1;
+    t.selection.deviceName = 1;
+    ond->edit_permission = 1;
+    memset(&table, 0, sizeof table);
+    table.kinds[5].lift_type = 2;
+    ond->qualified_databases = &table;
+    scopes = datascope::Scope();
+    datascope::Scope().centerInUse = 1;
+    std::ifstream in(testsupport::InstallationDir() + "/../lib/libPickoraDouble.so", std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    root->WriteFile("ZarvoWin32/Strovan/Pickora.dll", bytes.str());
+    root->WriteFile("PickoraAnswer.ini", "[KeszulekTipusKiv]\nChosen=1\nElement=5\n");
+    MakeSource();
+  }
+  void TearDown() override {
+    datascope::Scope() = scopes;
+    ond->qualified_databases = nullptr;
+    datora::DeviceTree() = datora::DeviceTreeState();
+    DevicesFixture::TearDown();
+  }
+  // The central store: type 5 "B25" below name 1 with two box points and the nominal data 4
+  // ("16A\t1P", code "X-D-00004") and 7 ("20A", code "ABC-1").
+  void MakeSource() {
+    const std::string folder = datora::ScopeFolder(datascope::kScopeCentral);
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const short levels[] = {129, 512, 2048, 8192, 16000, 0};
+    ASSERT_GE(CreateMasterDataFile(kSource, folder.c_str(), "Keszulek", levels, common::kDeviceSignature), 0);
+    ASSERT_GE(DataBaseSetSegmens(kSource, 2, 1, 4), 0);
+    ASSERT_GE(DataBaseNameWrite(kSource, 2, 1, "N1"), 0);
+    ASSERT_GE(DataBaseSetSegmens(kSource, 3, 5, 12), 0);
+    ASSERT_GE(DataBaseNameWrite(kSource, 3, 5, "B25"), 0);
+    ASSERT_GE(WriteSegmentShortValue(kSource, 3, 5, 2, 1), 0);
+    BoxConnectPointList& box = common::BoxConnectPoints();
+    memset(&box, 0, sizeof box);
+    box.count = 2;
+    strcpy(box.items[0].name, "X1");
+    strcpy(box.items[1].name, "X2");
+    ASSERT_GE(WriteDeviceBoxConnectPoints(kSource, 5, 1), 0);
+    const struct {
+      int element;
+      const char* text;
+      const char* code;
+    } data[] = {{4, "16A\t1P", "X-D-00004"}, {7, "20A", "ABC-1"}};
+    datora::NominalList list = {};
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_GE(DataBaseSetSegmens(kSource, 4, data[i].element, 3), 0);
+      ASSERT_GE(WriteSegmentShortValue(kSource, 4, data[i].element, 2, 5), 0);
+      ASSERT_GE(DataBaseNameWrite(kSource, 4, data[i].element, data[i].text), 0);
+      char code[ARTICLE_CODE_BYTES] = {0};
+      strcpy(code, data[i].code);
+      ASSERT_GE(AnyagSzamKI(kSource, 4, data[i].element, code), 0);
+      list.entries[i].element = static_cast<int16_t>(data[i].element);
+      strcpy(list.entries[i].text, data[i].text);
+    }
+    datora::DeviceTree().unit = kSource;
+    ASSERT_GE(datora::WriteDeviceListOf(datora::kNominals, 5, &list, 2), 0);
+    datora::DeviceTree().unit = kDeviceUnit;
+    DataBaseUnitClose(kSource);
+  }
+  static std::string Code(int element) {
+    ReadArticleCode(kDeviceUnit, 4, element);
+    return common::MasterDataCode();
+  }
+  static std::string Name(int level, int element) {
+    char name[80] = {0};
+    if (DataBaseNameRead(kDeviceUnit, level, element, name, sizeof name) < 0) return "<none>";
+    return name;
+  }
+  // The stored nominal list of a type as "element:text".
+  static std::vector<std::string> Nominals(int type) {
+    static datora::NominalList list;
+    const int count = datora::ReadDeviceListOf(datora::kNominals, type, &list);
+    std::vector<std::string> out;
+    for (int i = 0; i < count; ++i) out.push_back(std::to_string(list.entries[i].element) + ":" + list.entries[i].text);
+    return out;
+  }
+  datora::DeviceTypeList types;
+  datora::NominalList nominals;
+  QualifiedDataBaseTable table;
+  datascope::ScopeState scopes;
+};
+
+TEST_F(DeviceTypeTakeOverTest, ATypeComesOverWithItsBoxPointsNominalDataAndCodes) {
+  // The target's nominal element 4 is taken: the source's datum 4 gets the first free one.
+  ASSERT_GE(DataBaseSetSegmens(kDeviceUnit, 4, 4, 3), 0);
+  ASSERT_GE(DataBaseNameWrite(kDeviceUnit, 4, 4, "other"), 0);
+  datora::TakeOverDeviceType(mainWindow);
+  EXPECT_EQ(Name(3, 5), "B25") << "the type on the source's number";
+  EXPECT_EQ(datora::DeviceTree().selection.deviceType, 5);
+  ReadDeviceBoxConnectPoints(kDeviceUnit, 5);
+  ASSERT_EQ(common::BoxConnectPoints().count, 2);
+  EXPECT_STREQ(common::BoxConnectPoints().items[1].name, "X2");
+  EXPECT_EQ(Nominals(5), (std::vector<std::string>{"1:16A\t1P", "7:20A"}));
+  EXPECT_EQ(Code(1), "X-D-00001") << "a generated code follows its new element";
+  EXPECT_EQ(Code(7), "ABC-1") << "another code is kept";
+  EXPECT_EQ(Name(4, 4), "other");
+  EXPECT_NE(DataBaseUnitClose(kSource), 0) << "the source store was closed";
+}
+
+// The type's name exists below the device name, confirmed unchanged: that type is overwritten,
+// its datum of the same name replaced and its other datum kept in front of the new ones.
+TEST_F(DeviceTypeTakeOverTest, AnExistingTypeOfTheSameNameKeepsItsOtherNominalDataFirst) {
+  datora::DeviceTreeState& t = datora::DeviceTree();
+  ASSERT_GE(DataBaseSetSegmens(kDeviceUnit, 3, 2, 12), 0);
+  ASSERT_GE(DataBaseNameWrite(kDeviceUnit, 3, 2, "B25"), 0);
+  types.entries[0].element = 2;
+  strcpy(types.entries[0].name, "B25");
+  t.counts[datora::kDeviceTypes] = 1;
+  datora::NominalList old = {};
+  for (int e : {8, 9}) {
+    ASSERT_GE(DataBaseSetSegmens(kDeviceUnit, 4, e, 3), 0);
+    ASSERT_GE(DataBaseNameWrite(kDeviceUnit, 4, e, e == 8 ? "16A\t1P" : "OLD"), 0);
+  }
+  old.entries[0].element = 8;
+  strcpy(old.entries[0].text, "16A\t1P");
+  old.entries[1].element = 9;
+  strcpy(old.entries[1].text, "OLD");
+  ASSERT_GE(datora::WriteDeviceListOf(datora::kNominals, 2, &old, 2), 0);
+  standin::ui::AnswerNextDialog("SetNewSzimbolNameBox", IDOK);
+  datora::TakeOverDeviceType(mainWindow);
+  EXPECT_EQ(standin::ui::Pending(), 0u) << "the name was asked";
+  EXPECT_EQ(Name(3, 5), "<none>") << "no new type";
+  EXPECT_EQ(Nominals(2), (std::vector<std::string>{"9:OLD", "4:16A\t1P", "7:20A"}));
+  EXPECT_NE(DataBaseCheck(kDeviceUnit, 4, 8), 0) << "the replaced datum is gone";
+  EXPECT_EQ(Name(4, 9), "OLD");
+}
+
+TEST_F(DeviceTypeTakeOverTest, ASourceTheTableDoesNotKnowIsRefusedBeforeAnyWrite) {
+  table.kinds[5].lift_type = 7;
+  standin::ui::AnswerNextBox(IDOK, "[3003]");
+  datora::TakeOverDeviceType(mainWindow);
+  EXPECT_EQ(standin::ui::Pending(), 0u);
+  EXPECT_EQ(Name(3, 5), "<none>");
+}
+
+TEST(TakenOverNominalList, OldEntriesStayFirstAndNewOnesFollowWhileThereIsRoom) {
+  static datora::NominalList kept, added, out;
+  for (int i = 0; i < 128; ++i) kept.entries[i].element = static_cast<int16_t>(1000 + i);
+  for (int i = 0; i < 3; ++i) added.entries[i].element = static_cast<int16_t>(i + 1);
+  struct Case {
+    int kept, added, count, left;
+  };
+  for (const Case& c : {Case{2, 3, 5, 0}, Case{126, 3, 128, 1}, Case{128, 3, 128, 3}, Case{0, 3, 3, 0}}) {
+    int count = -1;
+    EXPECT_EQ(datora::MergeTakenOverNominals(kept, c.kept, added, c.added, &out, &count), c.left) << c.kept;
+    EXPECT_EQ(count, c.count);
+    if (c.kept > 0) EXPECT_EQ(out.entries[0].element, 1000);
+    if (c.count > c.kept) EXPECT_EQ(out.entries[c.kept].element, 1);
+  }
+}
+
+}  // namespace
+}  // namespace datoratest

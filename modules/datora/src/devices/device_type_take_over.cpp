@@ -26,6 +26,7 @@
 #include "devices/device_attributes.h"
 #include "devices/device_lists.h"
 #include "devices/device_search.h"
+#include "devices/device_structure.h"
 #include "devices/device_symbol_remap.h"
 #include "devices/device_tree.h"
 #include "editors/editor_pattern.h"
@@ -471,9 +472,122 @@ int CreateTakenOverType(Run& r, const DeviceConnectPointList& symbols) {
   return 1;
 }
 
-// The attributes of the source's device name against the target's: equal ones need no question.
-// The comparison dialog comes with its own work; until then a difference is reported and the
-// take-over goes on without copying any attribute (the target's stay as they are).
+// ---- "QuestionForDeviceLiftBox" ----
+
+struct Comparison {
+  std::string sourceName, targetName, question;
+  std::vector<AttributeRow> rows;
+  HFONT font = nullptr;
+};
+Comparison* g_comparison = nullptr;
+
+constexpr int kTextArea = 32102;
+constexpr int kTakeButton = 7;
+
+// The comparison laid out, or painted: the height used.
+int DrawAttributeComparison(HWND dialog, HFONT font, bool paint) {
+  const Comparison& c = *g_comparison;
+  HWND area = GetDlgItem(dialog, kTextArea);
+  if (!area) return 0;
+  HDC dc = GetDC(area);
+  HGDIOBJ oldFont = font ? SelectObject(dc, font) : nullptr;
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(dc, &metrics);
+  const int line = std::max<int>(1, metrics.tmHeight + metrics.tmExternalLeading);
+  RECT client{};
+  GetClientRect(area, &client);
+  const int left = 40, middle = left + (client.right - left) / 2;
+  if (paint) {
+    SetBkMode(dc, TRANSPARENT);
+    DrawIcon(dc, 0, 0, LoadIconA(Resources(), "IconStop"));
+  }
+  int y = 0;
+  auto text = [&](int x, const std::string& t, COLORREF colour) {
+    if (!paint) return;
+    SetTextColor(dc, colour);
+    RECT r{x, y, client.right, y + line};
+    DrawTextA(dc, t.c_str(), -1, &r, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+  };
+  text(left, "Innen:", 0);
+  text(middle, "Ide:", 0);
+  y += line;
+  text(left, c.sourceName, 0);
+  text(middle, c.targetName, 0);
+  y += line + 4;
+  text(left, "Jellemz\xf5k:", 0);
+  y += line;
+  for (size_t i = 0; i < c.rows.size(); ++i) {
+    if (i == 3) {
+      y += 4;
+      text(left, "B\xf5v\xedtett jellemz\xf5k:", 0);
+      y += line;
+    }
+    const AttributeRow& r = c.rows[i];
+    const COLORREF colour = r.differs ? RGB(255, 0, 0) : 0;
+    text(left, r.label + " " + r.source, colour);
+    text(middle, r.target, colour);
+    y += line;
+  }
+  if (!c.question.empty()) {
+    y += 4;
+    size_t at = 0;
+    while (at <= c.question.size()) {
+      const size_t end = c.question.find('\n', at);
+      text(left, c.question.substr(at, end == std::string::npos ? std::string::npos : end - at), 0);
+      y += line;
+      if (end == std::string::npos) break;
+      at = end + 1;
+    }
+  }
+  y = std::max(y, 32);
+  if (oldFont) SelectObject(dc, oldFont);
+  ReleaseDC(area, dc);
+  return y;
+}
+
+INT_PTR CALLBACK AttributeComparisonDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  Comparison& c = *g_comparison;
+  switch (message) {
+    case WM_INITDIALOG:
+      c.font = CreateFontA(6, 6, 0, 0, 600, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
+      ShowWindow(GetDlgItem(dialog, kTakeButton), c.question.empty() ? SW_HIDE : SW_SHOW);
+      FitQuestionDialog(dialog, DrawAttributeComparison(dialog, c.font, false));
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      BeginPaint(dialog, &ps);
+      EndPaint(dialog, &ps);
+      DrawAttributeComparison(dialog, c.font, true);
+      return 1;
+    }
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case IDOK: case IDCANCEL: case kTakeButton:
+          if (c.font) DeleteObject(c.font);
+          c.font = nullptr;
+          EndDialog(dialog, LOWORD(wParam));
+          return 1;
+        default: return 0;
+      }
+    default: return 0;
+  }
+}
+
+NameAttributes CurrentAttributes() {
+  const DeviceTreeState& t = DeviceTree();
+  NameAttributes a;
+  memcpy(a.labels, t.storedLabels, sizeof a.labels);
+  for (int k = 0; k < 64; ++k) memcpy(a.extended[k], t.dataNames[k], std::min(sizeof a.extended[k], sizeof t.dataNames[k]));
+  return a;
+}
+
+void SetCurrentAttributes(const NameAttributes& a) {
+  DeviceTreeState& t = DeviceTree();
+  memcpy(t.storedLabels, a.labels, sizeof a.labels);
+  for (int k = 0; k < 64; ++k) memcpy(t.dataNames[k], a.extended[k], std::min(sizeof a.extended[k], sizeof t.dataNames[k]));
+}
+
+// The attributes of the source's device name against the target's: 0 stops the take-over.
 int CompareTakeOverAttributes(Run& r) {
   int16_t parent = 0;
   int length = 0;
@@ -481,23 +595,101 @@ int CompareTakeOverAttributes(Run& r) {
       length < 2 || parent < 1)
     return 1;
   DeviceTreeState& t = DeviceTree();
-  char labels[3][kDeviceLabelBytes];
-  char names[DEVICE_DATA_ROWS][DEVICE_DATA_NAME_BYTES];
-  memcpy(labels, t.storedLabels, sizeof labels);
-  memcpy(names, t.dataNames, sizeof names);
+  const NameAttributes target = CurrentAttributes();
   LoadElementAttributeTexts_Datora(r.sourceUnit, parent);
-  bool equal = memcmp(labels, t.storedLabels, sizeof labels) == 0;
-  for (int k = 0; k < DEVICE_DATA_ROWS && equal; ++k) {
-    if (!names[k][0] && !t.dataNames[k][0]) break;
-    equal = strncmp(names[k], t.dataNames[k], DEVICE_DATA_NAME_BYTES) == 0;
+  const NameAttributes source = CurrentAttributes();
+  SetCurrentAttributes(target);
+  if (SameNameAttributes(source, target)) return 1;
+  Comparison c;
+  char name[kDeviceNameBytes + 3] = {0};
+  DataBaseNameRead(r.sourceUnit, kDeviceNames, parent, name, kDeviceNameBytes);
+  c.sourceName = Text(name, kNameChars);
+  c.targetName = NameOf(t.selection.deviceNameText, kDeviceNameBytes);
+  c.rows = AttributeComparisonRows(source, target);
+  const bool labels = LacksLabels(target, source), extended = LacksExtended(target, source);
+  c.question = AttributeTakeOverQuestion(c.targetName, c.sourceName, labels, extended);
+  Comparison* before = g_comparison;
+  g_comparison = &c;
+  const INT_PTR answer = DialogBoxParamA(Resources(), "QuestionForDeviceLiftBox", r.editor, AttributeComparisonDlg, 0);
+  g_comparison = before;
+  if (answer == IDCANCEL || answer <= 0) return 0;
+  if (answer != kTakeButton) return 1;
+  NameAttributes taken = target;
+  TakeMissingAttributes(taken, source);
+  SetCurrentAttributes(taken);
+  const int deviceName = t.selection.deviceName;
+  if (labels) WriteNameAttributes(r.targetUnit, deviceName);
+  if (extended) WriteNameExtendedAttributes(r.targetUnit, deviceName);
+  if (labels) {
+    memcpy(t.labels, t.storedLabels, sizeof t.labels);
+    ShowDeviceNameLabels(r.editor);
+    UpdateNominalControls(r.editor, true, false);
   }
-  memcpy(t.storedLabels, labels, sizeof labels);
-  memcpy(t.dataNames, names, sizeof names);
-  if (!equal) ReportNotBuilt(1640, "device name attribute comparison");
   return 1;
 }
 
+bool Set(const char* label) { return label[0] && label[0] != '?'; }
+
 }  // namespace
+
+bool SameNameAttributes(const NameAttributes& a, const NameAttributes& b) {
+  for (int j = 0; j < 3; ++j)
+    if (strncmp(a.labels[j], b.labels[j], kDeviceLabelBytes) != 0) return false;
+  for (int k = 0; k < 64; ++k) {
+    if (!a.extended[k][0] && !b.extended[k][0]) break;
+    if (strncmp(a.extended[k], b.extended[k], sizeof a.extended[k]) != 0) return false;
+  }
+  return true;
+}
+
+bool LacksLabels(const NameAttributes& target, const NameAttributes& source) {
+  return !Set(target.labels[0]) && Set(source.labels[0]);
+}
+
+bool LacksExtended(const NameAttributes& target, const NameAttributes& source) {
+  bool targetHas = false, sourceHas = false;
+  for (int k = 0; k < 64; ++k) {
+    targetHas |= target.extended[k][0] != 0;
+    sourceHas |= source.extended[k][0] != 0;
+  }
+  return !targetHas && sourceHas;
+}
+
+std::string AttributeTakeOverQuestion(const std::string& targetName, const std::string& sourceName, bool labels,
+                                      bool extended) {
+  if (!labels && !extended) return std::string();
+  const std::string more = "b\xf5v\xedtett jellemz\xf5i";
+  std::string q = "A '" + targetName + "' k\xe9sz\xfcl\xe9knek\nm\xe9g nincsenek megadva a";
+  if (labels) q += std::string(" jellemz\xf5i") + (extended ? "/" + more : std::string()) + "!";
+  else q += " " + more + "!";
+  q += "\nAz \xe1temelt t\xedpushoz tartoz\xf3 '" + sourceName + "' k\xe9sz\xfcl\xe9k\n";
+  if (labels) q += std::string("jellemz\xf5i") + (extended ? "/" + more : std::string());
+  else q += " " + more;
+  return q + " \xe1temel\xe9sre ker\xfcljenek?";
+}
+
+std::vector<AttributeRow> AttributeComparisonRows(const NameAttributes& source, const NameAttributes& target) {
+  std::vector<AttributeRow> rows;
+  auto row = [&](const std::string& label, const char* s, size_t sn, const char* t, size_t tn) {
+    AttributeRow r;
+    r.label = label;
+    r.source = Text(s, sn);
+    r.target = Text(t, tn);
+    r.differs = r.source != r.target;
+    rows.push_back(r);
+  };
+  for (int j = 0; j < 3; ++j)
+    row("[" + std::to_string(j + 1) + ".]:", source.labels[j], kDeviceLabelBytes, target.labels[j], kDeviceLabelBytes);
+  for (int k = 0; k < 64; ++k)
+    if (source.extended[k][0] || target.extended[k][0])
+      row("[" + std::to_string(k + 1) + ".]:", source.extended[k], 36, target.extended[k], 36);
+  return rows;
+}
+
+void TakeMissingAttributes(NameAttributes& target, const NameAttributes& source) {
+  if (LacksLabels(target, source)) memcpy(target.labels, source.labels, sizeof target.labels);
+  if (LacksExtended(target, source)) memcpy(target.extended, source.extended, sizeof target.extended);
+}
 
 int MergeTakenOverNominals(const NominalList& kept, int keptCount, const NominalList& added, int addedCount,
                            NominalList* out, int* outCount) {

@@ -179,6 +179,66 @@ TEST_F(DeviceTypeTakeOverTest, ASourceTheTableDoesNotKnowIsRefusedBeforeAnyWrite
   EXPECT_EQ(Name(3, 5), "<none>");
 }
 
+// The source's device name has labels and an extended attribute the target lacks: the comparison
+// asks, and button 7 writes them to the target's device name.
+TEST_F(DeviceTypeTakeOverTest, Button7TakesTheAttributesTheTargetLacks) {
+  datora::DeviceTreeState& t = datora::DeviceTree();
+  ASSERT_GE(DataBaseUnitOpen(kSource, (datora::ScopeFolder(datascope::kScopeCentral) + "Keszulek.Msf").c_str(), 1), 0);
+  strcpy(t.storedLabels[0], "In");
+  strcpy(t.storedLabels[1], "P\xf3lus");
+  strcpy(t.storedLabels[2], "?");
+  ASSERT_GE(datora::WriteNameAttributes(kSource, 1), 0);
+  memset(t.dataNames, 0, sizeof t.dataNames);
+  strcpy(t.dataNames[0], "Ie");
+  ASSERT_GE(datora::WriteNameExtendedAttributes(kSource, 1), 0);
+  DataBaseUnitClose(kSource);
+  for (auto& label : t.storedLabels) strcpy(label, "?");
+  memcpy(t.labels, t.storedLabels, sizeof t.labels);
+  memset(t.dataNames, 0, sizeof t.dataNames);
+  strcpy(t.selection.deviceNameText, "N1");
+  bool takeShown = false;
+  standin::ui::AnswerNextDialog("QuestionForDeviceLiftBox", 7,
+                                {standin::ui::RunCode([&](HWND d) { takeShown = IsWindowVisible(GetDlgItem(d, 7)) != 0; })});
+  datora::TakeOverDeviceType(mainWindow);
+  EXPECT_EQ(standin::ui::Pending(), 0u) << "the comparison was shown";
+  EXPECT_TRUE(takeShown);
+  EXPECT_STREQ(t.storedLabels[1], "P\xf3lus");
+  ASSERT_GE(datora::LoadElementAttributeTexts_Datora(kDeviceUnit, 1), 0);
+  EXPECT_STREQ(t.storedLabels[0], "In") << "written to the target's device name";
+  EXPECT_STREQ(t.dataNames[0], "Ie");
+  EXPECT_EQ(Name(3, 5), "B25") << "and the take-over went on";
+}
+
+TEST(TakenOverAttributes, TheQuestionNamesWhatIsMissingAndNothingSetIsOverwritten) {
+  datora::NameAttributes target, source;
+  strcpy(source.labels[0], "In");
+  strcpy(source.extended[0], "Ie");
+  strcpy(target.labels[0], "?");
+  EXPECT_EQ(datora::AttributeTakeOverQuestion("T", "S", true, true),
+            "A 'T' k\xe9sz\xfcl\xe9knek\nm\xe9g nincsenek megadva a jellemz\xf5i/b\xf5v\xedtett jellemz\xf5i!\n"
+            "Az \xe1temelt t\xedpushoz tartoz\xf3 'S' k\xe9sz\xfcl\xe9k\njellemz\xf5i/b\xf5v\xedtett jellemz\xf5i "
+            "\xe1temel\xe9sre ker\xfcljenek?");
+  EXPECT_EQ(datora::AttributeTakeOverQuestion("T", "S", false, true),
+            "A 'T' k\xe9sz\xfcl\xe9knek\nm\xe9g nincsenek megadva a b\xf5v\xedtett jellemz\xf5i!\n"
+            "Az \xe1temelt t\xedpushoz tartoz\xf3 'S' k\xe9sz\xfcl\xe9k\n b\xf5v\xedtett jellemz\xf5i "
+            "\xe1temel\xe9sre ker\xfcljenek?");
+  EXPECT_EQ(datora::AttributeTakeOverQuestion("T", "S", false, false), "");
+  EXPECT_TRUE(datora::LacksLabels(target, source));
+  EXPECT_TRUE(datora::LacksExtended(target, source));
+  const std::vector<datora::AttributeRow> rows = datora::AttributeComparisonRows(source, target);
+  ASSERT_EQ(rows.size(), 4u) << "three labels and the one extended position set";
+  EXPECT_EQ(rows[3].label, "[1.]:");
+  EXPECT_TRUE(rows[0].differs);
+  // A target with a label of its own keeps it, and takes only the extended names it lacks.
+  strcpy(target.labels[0], "Un");
+  datora::TakeMissingAttributes(target, source);
+  EXPECT_STREQ(target.labels[0], "Un");
+  EXPECT_STREQ(target.extended[0], "Ie");
+  EXPECT_FALSE(datora::SameNameAttributes(target, source));
+  strcpy(target.labels[0], "In");
+  EXPECT_TRUE(datora::SameNameAttributes(target, source));
+}
+
 TEST(TakenOverNominalList, OldEntriesStayFirstAndNewOnesFollowWhileThereIsRoom) {
   static datora::NominalList kept, added, out;
   for (int i = 0; i < 128; ++i) kept.entries[i].element = static_cast<int16_t>(1000 + i);

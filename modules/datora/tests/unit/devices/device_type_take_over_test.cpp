@@ -19,6 +19,7 @@
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
+#include "common/masterdata/symbol_records.h"
 #include "devices/device_tree.h"
 #include "devices/device_type_take_over.h"
 #include "devices_fixture.h"
@@ -207,6 +208,46 @@ TEST_F(DeviceTypeTakeOverTest, Button7TakesTheAttributesTheTargetLacks) {
   EXPECT_STREQ(t.storedLabels[0], "In") << "written to the target's device name";
   EXPECT_STREQ(t.dataNames[0], "Ie");
   EXPECT_EQ(Name(3, 5), "B25") << "and the take-over went on";
+}
+
+// Arrangement symbols are mapped by name into the target's arrangement store: a found one is
+// referenced by its target number, a missing one is named in message 812 and dropped; an own
+// picture of a nominal datum comes with its segments.
+TEST_F(DeviceTypeTakeOverTest, ArrangementSymbolsAreMappedByNameAndOwnPicturesCopied) {
+  const short levels[] = {16, 2048, 0};
+  const auto arrangementStore = [&](const std::string& folder, const std::vector<std::pair<int, const char*>>& symbols) {
+    ASSERT_GE(CreateMasterDataFile(6, folder.c_str(), "Elrendez", levels, common::kArrangementSymbolSignature), 0);
+    common::MasterDataState& md = common::MasterData();
+    md.symbolCount = static_cast<int>(symbols.size());
+    ASSERT_EQ(AllocSymbolList(), 0);
+    for (size_t i = 0; i < symbols.size(); ++i) {
+      ASSERT_GE(DataBaseSetSegmens(6, 1, symbols[i].first, 2), 0);
+      ASSERT_GE(DataBaseNameWrite(6, 1, symbols[i].first, symbols[i].second), 0);
+      md.symbolList[i].number = static_cast<int16_t>(symbols[i].first);
+      strcpy(md.symbolList[i].name, symbols[i].second);
+    }
+    ASSERT_GE(WriteSymbolGroupList(6, 4, 0), 0);
+    FreeSymbolList();
+    DataBaseUnitClose(6);
+  };
+  arrangementStore(datora::ScopeFolder(datascope::kScopeCentral), {{3, "Plate"}, {4, "Gone"}});
+  arrangementStore(kDataFolder, {{17, "Plate"}});
+  ASSERT_GE(DataBaseUnitOpen(kSource, (datora::ScopeFolder(datascope::kScopeCentral) + "Keszulek.Msf").c_str(), 1), 0);
+  ASSERT_GE(WriteSegmentShortValue(kSource, 3, 5, 6, 3), 0);
+  for (int e : {4, 7}) ASSERT_GE(DataBaseSetSegmens(kSource, 4, e, 8), 0);
+  ASSERT_GE(WriteSegmentShortValue(kSource, 4, 4, 6, 5004), 0);
+  ASSERT_GE(WriteSegmentShortValue(kSource, 4, 7, 6, 10000), 0);
+  ASSERT_GE(DataBaseSegmensWrite(kSource, 4, 7, 8, "drawing", 7), 0);
+  DataBaseUnitClose(kSource);
+  standin::ui::AnswerNextBox(IDYES, "Gone");
+  datora::TakeOverDeviceType(mainWindow);
+  EXPECT_EQ(standin::ui::Pending(), 0u) << "message 812 named the missing symbol";
+  OpenDevicesForReading();
+  EXPECT_EQ(Segment(3, 5, 6), std::string("\x11\0", 2)) << "the type's symbol 3 is the target's 17";
+  EXPECT_EQ(Segment(4, 4, 6), "") << "the missing symbol's reference is dropped";
+  EXPECT_EQ(Segment(4, 7, 6), std::string("\x10\x27", 2)) << "10000: the datum's own picture";
+  EXPECT_EQ(Segment(4, 7, 8), "drawing");
+  DataBaseUnitClose(kReadUnit);
 }
 
 TEST(TakenOverAttributes, TheQuestionNamesWhatIsMissingAndNothingSetIsOverwritten) {

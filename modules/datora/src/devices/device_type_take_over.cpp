@@ -348,18 +348,17 @@ void TakeOverNominalData(Run& r, int mode, int newType) {
     ReadExtendedNominalData(r.sourceUnit, from.element, extended);
     if (ReadCostData(r.sourceUnit, kNominals, from.element, kCostSegment) >= 0) {
       CostDataRecord& cost = common::ElementRecords().cost;
-      if (r.certifiedTarget) {
-        common::DropConnectedItemsWithoutMaker(cost);
-        if (cost.flag == 1) {
-          char values[3][kDeviceValueBytes] = {};
-          SplitNominalValues(name, values[0], values[1], values[2]);
-          const std::string text = BuildNominalCostDescription(
-              NameOf(t.selection.deviceNameText, kDeviceNameBytes).c_str(), r.typeName, t.storedLabels, values,
-              t.dataNames, extended, true);
-          memset(cost.text, 0, sizeof cost.text);
-          memcpy(cost.text, text.data(), std::min(text.size(), sizeof cost.text - 1));
-          CopyDatabaseMakerIntoCost(targetUnit);
-        }
+      if (r.certifiedTarget) common::DropConnectedItemsWithoutMaker(cost);
+      // A record whose price comes from the internal database follows the names, as the editor's.
+      if (cost.flag == 1) {
+        char values[3][kDeviceValueBytes] = {};
+        SplitNominalValues(name, values[0], values[1], values[2]);
+        const std::string text = BuildNominalCostDescription(
+            NameOf(t.selection.deviceNameText, kDeviceNameBytes).c_str(), t.selection.typeName, t.storedLabels, values,
+            t.dataNames, extended, r.certifiedTarget);
+        memset(cost.text, 0, sizeof cost.text);
+        memcpy(cost.text, text.data(), std::min(text.size(), sizeof cost.text - 1));
+        if (r.certifiedTarget) CopyDatabaseMakerIntoCost(targetUnit);
       }
       if (WriteCostData(targetUnit, kNominals, element, kCostSegment) < 0) break;
     }

@@ -46,6 +46,7 @@ class DeviceTypeTakeOverTest : public DevicesFixture {
     t.selection.mainGroup = 2;
     t.selection.group = 1;
     t.selection.deviceName = 1;
+    strcpy(t.selection.deviceNameText, "N1");
     ond->edit_permission = 1;
     memset(&table, 0, sizeof table);
     table.kinds[5].lift_type = 2;
@@ -96,6 +97,13 @@ class DeviceTypeTakeOverTest : public DevicesFixture {
       char code[ARTICLE_CODE_BYTES] = {0};
       strcpy(code, data[i].code);
       ASSERT_GE(AnyagSzamKI(kSource, 4, data[i].element, code), 0);
+      // Datum 7's price comes from the internal database (its description follows the names),
+      // datum 4's does not.
+      CostDataRecord& cost = common::ElementRecords().cost;
+      memset(&cost, 0, sizeof cost);
+      strcpy(cost.text, "source text");
+      cost.flag = data[i].element == 7 ? 1 : 0;
+      ASSERT_GE(WriteCostData(kSource, 4, data[i].element, 3), 0);
       list.entries[i].element = static_cast<int16_t>(data[i].element);
       strcpy(list.entries[i].text, data[i].text);
     }
@@ -142,6 +150,11 @@ TEST_F(DeviceTypeTakeOverTest, ATypeComesOverWithItsBoxPointsNominalDataAndCodes
   EXPECT_EQ(Code(7), "ABC-1") << "another code is kept";
   EXPECT_EQ(Name(4, 4), "other");
   EXPECT_NE(DataBaseUnitClose(kSource), 0) << "the source store was closed";
+  ASSERT_GE(ReadCostData(kDeviceUnit, 4, 1, 3), 0);
+  EXPECT_STREQ(common::ElementRecords().cost.text, "source text") << "copied as it was";
+  ASSERT_GE(ReadCostData(kDeviceUnit, 4, 7, 3), 0);
+  const std::string rebuilt = common::ElementRecords().cost.text;
+  EXPECT_NE(rebuilt.find("B25"), std::string::npos) << "rebuilt from the names: " << rebuilt;
 }
 
 // The type's name exists below the device name, confirmed unchanged: that type is overwritten,

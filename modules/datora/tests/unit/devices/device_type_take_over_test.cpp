@@ -3,6 +3,7 @@
 // box points and nominal data, generated codes renewed for their new elements and other codes
 // kept; an existing type of the same name overwritten, its other nominal data kept in front; a
 // source the table does not know refused before anything is written.
+#include <stdio.h>
 #include <string.h>
 
 #include <fstream>
@@ -183,6 +184,19 @@ TEST_F(DeviceTypeTakeOverTest, AnExistingTypeOfTheSameNameKeepsItsOtherNominalDa
   EXPECT_EQ(Nominals(2), (std::vector<std::string>{"9:OLD", "4:16A\t1P", "7:20A"}));
   EXPECT_NE(DataBaseCheck(kDeviceUnit, 4, 8), 0) << "the replaced datum is gone";
   EXPECT_EQ(Name(4, 9), "OLD");
+}
+
+TEST_F(DeviceTypeTakeOverTest, ADeviceNameWith128TypesTakesNoMoreAndNothingIsWritten) {
+  for (int i = 0; i < 128; ++i) {
+    types.entries[i].element = static_cast<int16_t>(100 + i);
+    snprintf(types.entries[i].name, sizeof types.entries[i].name, "T%i", i);
+  }
+  datora::DeviceTree().counts[datora::kDeviceTypes] = 128;
+  standin::ui::AnswerNextBox(IDOK, "#133 B25");
+  datora::TakeOverDeviceType(mainWindow);
+  EXPECT_EQ(standin::ui::Pending(), 0u) << "message 133 with the name";
+  EXPECT_EQ(Name(3, 5), "<none>");
+  EXPECT_EQ(Name(4, 4), "<none>");
 }
 
 TEST_F(DeviceTypeTakeOverTest, ASourceTheTableDoesNotKnowIsRefusedBeforeAnyWrite) {

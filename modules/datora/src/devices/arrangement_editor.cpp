@@ -17,6 +17,7 @@
 #include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "common/project/project_store.h"
+#include "devices/arrangement_take_over.h"
 #include "devices/device_lists.h"
 #include "devices/device_tree.h"
 #include "devices/type_window_defaults.h"
@@ -138,8 +139,6 @@ struct PendingCommand {
   const char* subject;
 };
 constexpr PendingCommand kPending[] = {
-    {20103, "arrangement symbol take-over"},  {20105, "arrangement symbol take-over"},
-    {20122, "arrangement picture take-over"}, {20123, "arrangement picture take-over"},
     {20120, "arrangement record dialog"},     {20119, "arrangement outline tool"},
     {20121, "mounting point tool"},           {20210, "arrangement caption tool"},
     {20211, "arrangement caption tool"},      {20212, "arrangement caption tool"},
@@ -326,6 +325,50 @@ void InitArrangementEditorDrawing() {
   else ClearHostDisplaySettings();
 }
 
+void ClearArrangementDrawing() {
+  SymbolDrawBuffers& b = DrawBuffers();
+  DrawingDataAdress(1);
+  grafik_layers_clear();
+  b.state = DrawStoreHeader{};
+  if (b.data) memset(b.data, 0, DC_STORE_PREFIX_BYTES);
+  b.state.changed = kDrawingChanged;
+  WindowRedrawExt();
+}
+
+void ReplaceArrangementDrawing(int unit, int level, int element, int segment) {
+  SymbolDrawBuffers& b = DrawBuffers();
+  ClearArrangementDrawing();
+  int length = 0;
+  if (b.data && element >= 1 &&
+      DataBaseSegmensRead(unit, level, element, segment, b.data, kPictureBytes, &length) >= 0 &&
+      length > DC_STORE_PREFIX_BYTES && length <= kPictureBytes)
+    b.state.usedLength = length - DC_STORE_PREFIX_BYTES;
+  b.state.walkCursor = 0;
+  b.state.changed = kDrawingChanged;
+  WindowRedrawExt();
+}
+
+void PlaceArrangementDrawingBlock(int unit, int level, int element, int segment) {
+  static char drawing[kPictureBytes];
+  int length = 0;
+  if (element < 1 || DataBaseSegmensRead(unit, level, element, segment, drawing, kPictureBytes, &length) < 0 ||
+      length <= DC_STORE_PREFIX_BYTES || length > kPictureBytes)
+    return;
+  DrawingDataAdress(0);
+  char* paste = GetPasteDataAdress();
+  DrawingDataAdress(1);
+  if (!paste) return;
+  DrawStoreHeader header = {};
+  header.usedLength = length - DC_STORE_PREFIX_BYTES;
+  memcpy(paste + DC_STORE_PREFIX_BYTES, drawing + DC_STORE_PREFIX_BYTES, static_cast<size_t>(header.usedLength));
+  memcpy(paste, &header, sizeof header);
+  ScreenON();
+  PastePlaceDraw(0, 0, 1);
+  ScreenOFF();
+  DrawBuffers().state.changed = kDrawingChanged;
+  WindowRedrawExt();
+}
+
 LRESULT CALLBACK ArrangementEditorWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   ArrangementEditorState& e = ArrangementEditor();
   const ApplDllVezMu* host = Host();
@@ -385,6 +428,14 @@ LRESULT CALLBACK ArrangementEditorWndProc(HWND window, UINT message, WPARAM wPar
       switch (id) {
         case 103: dialogmodule::OpenModuleHelpTopic(kHelpTopic); return 0;
         case 1003: SaveArrangementPicture(); return 0;
+        case 20103:
+        case 20105:
+          if (CanEdit()) TakeOverArrangementSymbol(window, id == 20103);
+          return 0;
+        case 20122:
+        case 20123:
+          if (CanEdit()) TakeOverDeviceArrangementPicture(window, id == 20122);
+          return 0;
         case 21002: CloseWindow(MB_YESNOCANCEL); return 0;
         case 1642:
           // The check mark of the colour choice; the editor's own colour set comes with the

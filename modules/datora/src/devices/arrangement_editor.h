@@ -40,6 +40,14 @@ int CreateArrangementDrawBuffers();
 void FreeArrangementDrawBuffers();
 void CreateArrangementEditorControls();
 void InitArrangementEditorDrawing();
+// The picture's drawing replaced by a stored drawing (the 13-byte prefix and its records, at most
+// 128000 bytes); the layers are cleared first, and a missing drawing leaves the picture empty.
+void ReplaceArrangementDrawing(int unit, int level, int element, int segment);
+// A stored drawing handed to the host as a block, placed into the picture through the paste store.
+void PlaceArrangementDrawingBlock(int unit, int level, int element, int segment);
+// The picture emptied.
+void ClearArrangementDrawing();
+// Each marks the drawing changed and redraws the window.
 
 // The texts and places of the window, window-free.
 // The three values of the current nominal datum's joined text.

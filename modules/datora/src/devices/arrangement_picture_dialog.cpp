@@ -65,53 +65,6 @@ void Enable(HWND d, int id, bool on) { EnableWindow(GetDlgItem(d, id), on ? TRUE
 void Show(HWND d, int id, bool on) { ShowWindow(GetDlgItem(d, id), on ? SW_SHOW : SW_HIDE); }
 void Check(HWND d, int id, bool on) { CheckDlgButton(d, id, on ? BST_CHECKED : BST_UNCHECKED); }
 
-// The own picture's drawing segment (type 10, nominal datum 8) as the shown drawing.
-void ReadOwnPicture(int unit, int level, int element, int segment) {
-  ArrangementRun& r = A();
-  r.pictureLength = 0;
-  int length = 0;
-  if (element >= 1 && DataBaseSegmensRead(unit, level, element, segment, r.picture, kPictureBytes, &length) >= 0)
-    r.pictureLength = length;
-}
-
-// The preview's redraw: the mounting surface of the shown record over the drawn records.
-void DrawArrangementSurface(HDC) { ElrendezesFeluletRajz(); }
-
-// The shown drawing through the paste store, which the host's example painting draws from, in the
-// preview's extents; the paste store and the host's view and redraw are kept as they were.
-void PaintArrangementPreview(HWND dialog) {
-  ArrangementRun& r = A();
-  ApplDllVezMu* host = common::Module().host;
-  char* paste = GetPasteDataAdress();
-  if (!host || !paste) return;
-  static char kept[kPictureBytes];
-  memcpy(kept, paste, kPictureBytes);
-  memset(paste, 0, DC_STORE_PREFIX_BYTES);
-  DrawStoreHeader header = {};
-  if (r.pictureLength > DC_STORE_PREFIX_BYTES) {
-    memcpy(paste + DC_STORE_PREFIX_BYTES, r.picture + DC_STORE_PREFIX_BYTES,
-           static_cast<size_t>(r.pictureLength - DC_STORE_PREFIX_BYTES));
-    header.usedLength = r.pictureLength - DC_STORE_PREFIX_BYTES;
-  }
-  memcpy(paste, &header, sizeof header);
-  DrawingSettingsBlock* settings = host->drawing_settings;
-  const DrawPoint viewMin = settings ? settings->viewWindowMin : DrawPoint{0, 0};
-  const DrawPoint viewMax = settings ? settings->viewWindowMax : DrawPoint{0, 0};
-  if (settings) {
-    settings->viewWindowMin = DrawPoint{-50, -50};
-    settings->viewWindowMax = DrawPoint{550, 1150};
-  }
-  const HostPageRedrawCallback redraw = host->page_redraw_callback;
-  host->page_redraw_callback = DrawArrangementSurface;
-  ExamplePaint(dialog, kPreview, 0);
-  host->page_redraw_callback = redraw;
-  if (settings) {
-    settings->viewWindowMin = viewMin;
-    settings->viewWindowMax = viewMax;
-  }
-  memcpy(paste, kept, kPictureBytes);
-}
-
 // The preview's drawing set-up of the command, and the drawing given back to the editor's
 // preview window afterwards.
 struct PreviewDrawing {
@@ -192,6 +145,58 @@ void ShowNominalValues(HWND dialog, bool enabled) {
 
 }  // namespace
 
+int ReadArrangementPreviewPicture(int unit, int level, int element, int segment) {
+  ArrangementRun& r = A();
+  r.pictureLength = 0;
+  int length = 0;
+  if (element >= 1 && DataBaseSegmensRead(unit, level, element, segment, r.picture, kPictureBytes, &length) >= 0 &&
+      length > 0 && length <= kPictureBytes)
+    r.pictureLength = length;
+  return r.pictureLength;
+}
+
+// The preview's redraw: the mounting surface of the shown record over the drawn records.
+namespace {
+
+void DrawArrangementSurface(HDC) { ElrendezesFeluletRajz(); }
+
+// The shown drawing through the paste store, which the host's example painting draws from, in the
+// preview's extents; the paste store and the host's view and redraw are kept as they were.
+}  // namespace
+
+void PaintArrangementPreview(HWND dialog) {
+  ArrangementRun& r = A();
+  ApplDllVezMu* host = common::Module().host;
+  char* paste = GetPasteDataAdress();
+  if (!host || !paste) return;
+  static char kept[kPictureBytes];
+  memcpy(kept, paste, kPictureBytes);
+  memset(paste, 0, DC_STORE_PREFIX_BYTES);
+  DrawStoreHeader header = {};
+  if (r.pictureLength > DC_STORE_PREFIX_BYTES) {
+    memcpy(paste + DC_STORE_PREFIX_BYTES, r.picture + DC_STORE_PREFIX_BYTES,
+           static_cast<size_t>(r.pictureLength - DC_STORE_PREFIX_BYTES));
+    header.usedLength = r.pictureLength - DC_STORE_PREFIX_BYTES;
+  }
+  memcpy(paste, &header, sizeof header);
+  DrawingSettingsBlock* settings = host->drawing_settings;
+  const DrawPoint viewMin = settings ? settings->viewWindowMin : DrawPoint{0, 0};
+  const DrawPoint viewMax = settings ? settings->viewWindowMax : DrawPoint{0, 0};
+  if (settings) {
+    settings->viewWindowMin = DrawPoint{-50, -50};
+    settings->viewWindowMax = DrawPoint{550, 1150};
+  }
+  const HostPageRedrawCallback redraw = host->page_redraw_callback;
+  host->page_redraw_callback = DrawArrangementSurface;
+  ExamplePaint(dialog, kPreview, 0);
+  host->page_redraw_callback = redraw;
+  if (settings) {
+    settings->viewWindowMin = viewMin;
+    settings->viewWindowMax = viewMax;
+  }
+  memcpy(paste, kept, kPictureBytes);
+}
+
 void RefreshArrangementPictureDialog(HWND dialog) {
   ArrangementRun& r = A();
   ArrangementDialogState& s = r.state;
@@ -226,10 +231,10 @@ void RefreshArrangementPictureDialog(HWND dialog) {
   std::string name;
   r.pictureLength = 0;
   if (shown.kind == 1) {
-    ReadOwnPicture(t.unit, 3, t.selection.deviceType, 10);
+    ReadArrangementPreviewPicture(t.unit, 3, t.selection.deviceType, 10);
     ReadArrangementRecord(t.unit, 3, t.selection.deviceType, 9);
   } else if (shown.kind == 2) {
-    ReadOwnPicture(t.unit, 4, t.selection.nominal, 8);
+    ReadArrangementPreviewPicture(t.unit, 4, t.selection.nominal, 8);
     ReadArrangementRecord(t.unit, 4, t.selection.nominal, 7);
   } else {
     common::CurrentArrangement() = ArrangementRecord{};

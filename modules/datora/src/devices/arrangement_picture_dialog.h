@@ -14,6 +14,12 @@ void RefreshArrangementPictureDialog(HWND dialog);
 void ChooseArrangementSymbol(HWND dialog, int forType);
 void ReleaseArrangementSymbol(HWND dialog, int forType);
 void DeleteOwnArrangementPicture(HWND dialog, int forType);
+// The preview's drawing: the drawing segment of an own picture as stored (at most 128000 bytes),
+// its byte count (0 when there is none or the read fails).
+int ReadArrangementPreviewPicture(int unit, int level, int element, int segment);
+// Draws the preview's drawing with the mounting surface of the current arrangement record into
+// the preview 1670 through the paste store; the paste store and the host's view are kept.
+void PaintArrangementPreview(HWND dialog);
 // Symbol n of the open arrangement symbol store: its drawing records into buffer (at most 128000
 // bytes; may be null) and its arrangement record into the current one. The drawing's byte count.
 int ReadArrangementSymbolGraphic(int symbol, void* buffer);

@@ -34,6 +34,7 @@
 #include "devices/device_usage.h"
 #include "devices/nominal_data.h"
 #include "devices/symbol_structure_dialogs.h"
+#include "devices/device_type_take_over.h"
 #include "devices/type_copy.h"
 #include "editors/editor_pattern.h"
 #include "editors/store_data.h"
@@ -101,7 +102,6 @@ struct LaterCommand {
   const char* subject;
 };
 const LaterCommand kLaterCommands[] = {
-    {1640, "device type take-over"},
     {1221, "article code"},
     {1314, "article code"},
 };
@@ -356,6 +356,7 @@ INT_PTR RunCommand(HWND dialog, int id, int code) {
     case 1660: DeleteNominalDataCommand(dialog); return 1;
     case 1637: DeleteDeviceTypeCommand(dialog); return 1;
     case 1639: CopyDeviceTypeUnderNewName(dialog, id); return 1;
+    case 1640: TakeOverDeviceType(dialog); return 1;
     case 1104: ArrangementPictureCommand(dialog); return 1;
     case 1663: EditBoxTerminalPoints(dialog); return 1;
     case 1231: CheckDataBaseCommand(dialog); return 1;

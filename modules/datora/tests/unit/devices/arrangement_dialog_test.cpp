@@ -4,7 +4,10 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,7 +15,9 @@
 #include <drawcore/testing.h>
 #include <gtest/gtest.h>
 
+#include <hubrix/qualified.h>
 #include <tabulon.h>
+#include <testsupport/scratch.h>
 
 #include "common/lists/example_window.h"
 #include "common/masterdata/masterdata_files.h"
@@ -25,6 +30,7 @@
 #include "devices_fixture.h"
 #include "../qualification/qualification_fixture.h"
 #include "libs/datascope/data_scope.h"
+#include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "libs/masterdialogs/symbol_select.h"
 #include "shell/datora_state.h"
 
@@ -479,6 +485,188 @@ TEST_F(ArrangementHandOverTest, TheEditorsPreviewGivesTheDrawingToTheDialogAndGe
   EXPECT_EQ(attachedBefore, 1);
   EXPECT_EQ(attachedInDialog, 0);
   EXPECT_EQ(attachedAfter, 1);
+}
+
+}  // namespace
+}  // namespace datoratest
+
+namespace datoratest {
+namespace {
+
+// The take-over into the picture editor: an arrangement symbol of the central store (into the
+// picture and as a block), and the picture a device type of a device store names, chosen through
+// the selection library's double.
+class ArrangementTakeOverTest : public ArrangementEditorTest {
+ protected:
+  void SetUp() override {
+    ArrangementEditorTest::SetUp();
+    own = DrawingBuilder().Line({{0, 0}, {40, 0}}).Line({{0, 0}, {0, 40}}).Image();
+    symbol = DrawingBuilder().Line({{5, 5}, {25, 25}}).Image();
+    ASSERT_GE(DataBaseSegmensWrite(kDeviceUnit, 3, 1, 10, own.data(), static_cast<int>(own.size())), 0);
+    ArrangementRecord record = {};
+    record.dimensions[0] = 45.0f;
+    record.dimensions[1] = 1.0f;
+    ASSERT_GE(DataBaseSegmensWrite(kDeviceUnit, 3, 1, 9, &record, sizeof record), 0);
+    ASSERT_GE(WriteSegmentShortValue(kDeviceUnit, 3, 1, 6, 5000), 0);
+    scopes = datascope::Scope();
+  }
+  void TearDown() override {
+    datascope::Scope() = scopes;
+    if (ond->qualified_databases == &table) ond->qualified_databases = nullptr;
+    ArrangementEditorTest::TearDown();
+  }
+  // Symbol 5 of a central arrangement store: the symbol's drawing and a record of 30 x 40 x 50.
+  void MakeCentralSymbol() {
+    const std::string folder = datora::ScopeFolder(datascope::kScopeCentral);
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const short levels[] = {16, 2048, 0};
+    ASSERT_GE(CreateMasterDataFile(12, folder.c_str(), "Elrendez", levels, "PlaceSymbolData for Brinvexo STROVAN V8.4"), 0);
+    ASSERT_GE(DataBaseSetSegmens(12, 1, 5, 2), 0);
+    ASSERT_GE(DataBaseNameWrite(12, 1, 5, "Cab"), 0);
+    ASSERT_GE(DataBaseSegmensWrite(12, 1, 5, 1, symbol.data(), static_cast<int>(symbol.size())), 0);
+    ArrangementRecord record = {};
+    record.dimensions[0] = 30.0f;
+    record.dimensions[1] = 40.0f;
+    record.dimensions[2] = 50.0f;
+    ASSERT_GE(DataBaseSegmensWrite(12, 1, 5, 2, &record, sizeof record), 0);
+    common::MasterDataState& md = common::MasterData();
+    md.symbolCount = 1;
+    ASSERT_EQ(AllocSymbolList(), 0);
+    md.symbolList[0].number = 5;
+    strcpy(md.symbolList[0].name, "Cab");
+    ASSERT_GE(WriteSymbolGroupList(12, 4, 0), 0);
+    FreeSymbolList();
+    DataBaseUnitClose(12);
+    datascope::Scope().workInUse = 0;
+    datascope::Scope().centerInUse = 1;
+  }
+  // The selection library's double answering device type `type`, and the source it leaves in the
+  // certified table's device entry.
+  void PickType(int type, int source) {
+    std::ifstream in(testsupport::InstallationDir() + "/../lib/libPickoraDouble.so", std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    root->WriteFile("ZarvoWin32/Strovan/Pickora.dll", bytes.str());
+    root->WriteFile("PickoraAnswer.ini", "[KeszulekTipusKiv]\nChosen=1\nElement=" + std::to_string(type) + "\n");
+    memset(&table, 0, sizeof table);
+    table.kinds[5].lift_type = source;
+    ond->qualified_databases = &table;
+  }
+  std::string Stored(int segment) { return Segment(3, 1, segment, kDeviceUnit); }
+  static std::string Bytes(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
+  static float StoredSize(const std::string& record, int k) {
+    ArrangementRecord r = {};
+    memcpy(&r, record.data(), std::min(record.size(), sizeof r));
+    return r.dimensions[k];
+  }
+  std::vector<uint8_t> own, symbol;
+  datascope::ScopeState scopes;
+  QualifiedDataBaseTable table;
+};
+
+TEST_F(ArrangementTakeOverTest, ASymbolTakenIntoThePictureBringsItsDrawingAndRecord) {
+  MakeCentralSymbol();
+  RunEditor(32105, IDOK, [&](HWND w) {
+    AnswerNextDialog("SzimbolSelectBox", IDOK, {RunCode([](HWND) { datora::Selection().choice->number = 5; })});
+    Command(w, 20103);
+    Command(w, 1003);
+    Command(w, 21002);
+  });
+  EXPECT_EQ(Stored(10), Bytes(symbol)) << "the symbol's drawing replaces the picture";
+  EXPECT_FLOAT_EQ(StoredSize(Stored(9), 0), 30.0f) << "and its record the picture's";
+  EXPECT_EQ(Reference(3, 1), 5000) << "the picture stays the type's own, not a reference";
+  EXPECT_NE(DataBaseUnitClose(12), 0) << "the source store was closed";
+}
+
+TEST_F(ArrangementTakeOverTest, ASymbolTakenAsABlockAddsItsDrawingAndLeavesTheRecord) {
+  MakeCentralSymbol();
+  RunEditor(32105, IDOK, [&](HWND w) {
+    AnswerNextDialog("SzimbolSelectBox", IDOK, {RunCode([](HWND) { datora::Selection().choice->number = 5; })});
+    Command(w, 20105);
+    Command(w, 1003);
+    Command(w, 21002);
+  });
+  const std::string drawing = Stored(10);
+  EXPECT_EQ(drawing.size(), own.size() + symbol.size() - DC_STORE_PREFIX_BYTES) << "the block is added";
+  EXPECT_EQ(drawing.compare(DC_STORE_PREFIX_BYTES, own.size() - DC_STORE_PREFIX_BYTES, Bytes(own), DC_STORE_PREFIX_BYTES,
+                            std::string::npos),
+            0)
+      << "behind the picture's own records";
+  EXPECT_FLOAT_EQ(StoredSize(Stored(9), 0), 45.0f) << "the record is left";
+}
+
+// Without any source the device picture take-over says so and the picture stays; the symbol
+// take-over likewise with its own text.
+TEST_F(ArrangementTakeOverTest, WithoutASourceTheTakeOverSaysSoAndNothingChanges) {
+  datascope::Scope().workInUse = 0;
+  datascope::Scope().centerInUse = 0;
+  bool changed = true;
+  RunEditor(32105, IDCANCEL, [&](HWND w) {
+    AnswerNextBox(IDOK, "Nincs elrendez\xe9s \xe1temel\xe9s forr\xe1s adatb\xe1zis!");
+    Command(w, 20122);
+    AnswerNextBox(IDOK, "Nincs \xe1temel\xe9s forr\xe1s adatb\xe1zis!");
+    Command(w, 20103);
+    changed = datora::DrawBuffers().state.changed == 1;
+    Command(w, 21002);
+  });
+  EXPECT_EQ(standin::ui::Pending(), 0u) << "both messages were shown";
+  EXPECT_FALSE(changed);
+  EXPECT_EQ(Stored(10), Bytes(own));
+}
+
+// The device picture of the chosen type, from the open workspace store: a type without any
+// reference clears the picture, a type whose reference is an arrangement symbol brings that
+// symbol's drawing and record, an own picture its segments; a source the table does not know is
+// refused and leaves the picture.
+TEST_F(ArrangementTakeOverTest, TheChosenTypesPictureReplacesThePicture) {
+  const std::vector<uint8_t> plate = DrawingBuilder().Line({{1, 1}, {2, 2}}).Line({{3, 3}, {4, 4}}).Line({{5, 5}, {6, 6}}).Image();
+  DataBaseUnitClose(6);
+  ASSERT_GE(DataBaseUnitOpen(6, (std::string(kDataFolder) + "Elrendez.Msf").c_str(), 1), 0);
+  ASSERT_GE(DataBaseSegmensWrite(6, 1, 17, 1, plate.data(), static_cast<int>(plate.size())), 0);
+  DataBaseUnitClose(6);
+  const std::vector<uint8_t> third = DrawingBuilder().Line({{0, 0}, {9, 9}}).Image();
+  for (int type : {2, 3, 4}) ASSERT_GE(DataBaseSetSegmens(kDeviceUnit, 3, type, 12), 0);
+  ASSERT_GE(WriteSegmentShortValue(kDeviceUnit, 3, 3, 6, 17), 0);
+  ASSERT_GE(WriteSegmentShortValue(kDeviceUnit, 3, 4, 6, 5000), 0);
+  ASSERT_GE(DataBaseSegmensWrite(kDeviceUnit, 3, 4, 10, third.data(), static_cast<int>(third.size())), 0);
+  ArrangementRecord fourth = {};
+  fourth.dimensions[1] = 12.0f;
+  ASSERT_GE(DataBaseSegmensWrite(kDeviceUnit, 3, 4, 9, &fourth, sizeof fourth), 0);
+  struct Case {
+    int type, source;
+    std::string drawing;
+    float height;  // the stored record's second size
+  };
+  const Case cases[] = {
+      {2, 1, std::string(DC_STORE_PREFIX_BYTES, '\0'), 1.0f},  // no reference: cleared, the record left
+      {3, 1, Bytes(plate), 80.0f},                          // the symbol "Plate" with its record
+      {4, 1, Bytes(third), 12.0f},                          // the type's own picture
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    ASSERT_GE(DataBaseSegmensWrite(kDeviceUnit, 3, 1, 10, own.data(), static_cast<int>(own.size())), 0);
+    PickType(c.type, c.source);
+    RunEditor(32105, IDOK, [&](HWND w) {
+      Command(w, 20122);
+      Command(w, 1003);
+      Command(w, 21002);
+    });
+    const std::string drawing = Stored(10);
+    EXPECT_EQ(drawing.substr(DC_STORE_PREFIX_BYTES), c.drawing.substr(DC_STORE_PREFIX_BYTES));
+    EXPECT_FLOAT_EQ(StoredSize(Stored(9), 1), c.height);
+  }
+  ASSERT_GE(DataBaseSegmensWrite(kDeviceUnit, 3, 1, 10, own.data(), static_cast<int>(own.size())), 0);
+  PickType(3, 7);
+  bool changed = true;
+  RunEditor(32105, IDCANCEL, [&](HWND w) {
+    AnswerNextBox(IDOK, "[3003]");
+    Command(w, 20122);
+    changed = datora::DrawBuffers().state.changed == 1;
+    Command(w, 21002);
+  });
+  EXPECT_EQ(standin::ui::Pending(), 0u) << "the source fault was shown";
+  EXPECT_FALSE(changed);
+  EXPECT_EQ(Stored(10), Bytes(own));
 }
 
 }  // namespace

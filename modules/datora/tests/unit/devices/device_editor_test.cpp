@@ -369,10 +369,10 @@ namespace {
 TEST_F(DeviceEditorTest, LaterCommandsSayNotBuiltYetAndTheAboutBoxShowsTheVersion) {
   BuildTree({{1}});
   std::string line;
-  RunDevices({ClickOn(1634), ClickOn(1640), RunCode([&](HWND) { line = drawcore::CurrentMessageLine(); }),
+  RunDevices({ClickOn(1634), ClickOn(1314), RunCode([&](HWND) { line = drawcore::CurrentMessageLine(); }),
               ClickOn(21006)},
              [] { Name("B16"); });
-  EXPECT_EQ(line, "1640: device type take-over - not built yet");
+  EXPECT_NE(line.find(": article code - not built yet"), std::string::npos) << line;
   const std::vector<hubrix_double::Call> about = hubrix_double::CallsOf("BoxAbout");
   ASSERT_EQ(about.size(), 1u);
   EXPECT_EQ(about[0].texts.back(), datora::kModuleVersion);

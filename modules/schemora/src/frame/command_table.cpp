@@ -207,6 +207,12 @@ CommandResult TerminalListEdit(const Command&) {
   return Consumed();
 }
 // ---- End of the terminal strips' handlers ----
+// ---- The device modification dialogs (22025, 22024) and the symbol exchange (16008). ----
+CommandResult PlaceDeviceModify(const Command&) {
+  OpenPlaceDeviceModifyDialog();
+  return Consumed();
+}
+// ---- End of the device modification dialogs ----
 // ---- Terminal strips II: the terminal area modification (13034, 10114), the junction search
 // (16002) and the terminal data search (22101-22106, 26014). ----
 CommandResult TerminalAreaCommand(const Command&) {
@@ -368,7 +374,7 @@ const CommandEntry kTable[] = {
     {26002, 26002, P::C, 0, 0, CableSearchDialog, "cable search \"KabelKeresesBox\""},
     {26003, 26009, P::B, 0, 0, CableMarkSearch, "cable mark search \"KabelAdatKeresesBox\""},
     {22024, 22024, P::B, 0, 0, NB, "device plan modification \"KeszTervModBox\""},
-    {22025, 22025, P::B, 0, 0, NB, "device mounting modification \"KeszSzerModBox\""},
+    {22025, 22025, P::B, 0, 0, PlaceDeviceModify, "device mounting modification \"KeszSzerModBox\""},
     {22027, 22027, P::B, 0, 0, CableEdit, "cable list modification \"KabelListaModBox\""},
     {22028, 22028, P::B, 0, 0, CableMove, "cable move \"KabelAthelyezesBox\""},
     {27101, 27101, P::C, 0, 0, ConnectionSearch, "page connection search \"LapKapcsolatKeresBox\""},

@@ -212,6 +212,10 @@ CommandResult PlaceDeviceModify(const Command&) {
   OpenPlaceDeviceModifyDialog();
   return Consumed();
 }
+CommandResult ExchangeSymbolCommand(const Command&) {
+  StartExchangeSymbol();
+  return Consumed();
+}
 // ---- End of the device modification dialogs ----
 // ---- Terminal strips II: the terminal area modification (13034, 10114), the junction search
 // (16002) and the terminal data search (22101-22106, 26014). ----
@@ -363,7 +367,7 @@ const CommandEntry kTable[] = {
     {10116, 10116, P::A, 0, 0, PointingCommand, "box terminal point removal"},
     {16006, 16006, P::A, 0, 0, PointingCommand, "connection name \"ConnectNameBox\""},
     {16007, 16007, P::A, 0, 0, PointingCommand, "go to the connection target"},
-    {16008, 16008, P::A, 0, 0, NB, "symbol exchange"},
+    {16008, 16008, P::A, 0, 0, ExchangeSymbolCommand, "symbol exchange"},
     {10110, 10110, P::A, 0, 0, CableModify, "cable mark modify \"KabelModositBox\""},
     {10113, 10113, P::A, 0, 0, CableAreaCommand, "cable marks in an area \"KabelTerModBox\""},
     {13033, 13033, P::A, 0, 0, CableAreaCommand, "cable marks in an area \"KabelTerModBox\""},

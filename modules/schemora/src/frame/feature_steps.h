@@ -165,5 +165,6 @@ void WriteBoxPictureSettings();
 // ---- devicemodify/: the device modification dialogs (22025, 22024) and the symbol exchange
 // (16008). ----
 void OpenPlaceDeviceModifyDialog();
+void StartExchangeSymbol();
 // ---- End of devicemodify/ ----
 }  // namespace schemora

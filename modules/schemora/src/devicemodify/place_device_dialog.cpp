@@ -8,22 +8,19 @@
 #include <commctrl.h>
 #include <drawcore.h>
 #include <hubrix/messages.h>
-#include <hubrix/qualified.h>
 #include <hubrix/tooltips.h>
 #include <tabulon.h>
 
 #include "cables/cable_list_kit.h"
-#include "common/base/combo_history.h"
 #include "common/devices/device_model.h"
 #include "common/fieldfiles/list_files.h"
 #include "common/lists/place_list.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
-#include "devices/device_identity_texts.h"
 #include "devices/device_modify_dialog.h"
-#include "devices/device_record_ops.h"
 #include "devices/device_work_state.h"
 #include "devices/nominal_data.h"
+#include "device_edit_controls.h"
 #include "device_parts_append.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
@@ -33,19 +30,11 @@ namespace schemora {
 
 namespace {
 
-constexpr int kNameCombo = 10409, kStateCombo = 10410, kCableable = 10406, kTerminalType = 1108;
-constexpr int kNominalButton = 1106, kOptions1501 = 1501, kStripButton = 1503, kTypeChange = 1640;
-constexpr int kHistoryAdd = 2071, kHistoryDelete = 2072, kMakerButton = 4103, kMakerLogo = 4104;
-constexpr int kAppendParts = 10305, kLabelTable = 10505, kHelpButton = 2082;
+constexpr int kNominalButton = kEditNominalButton, kTypeChange = kEditTypeChange, kAppendParts = kEditAppendParts;
+constexpr int kCableable = kEditCableable, kTerminalType = kEditTerminalType, kHelpButton = kEditHelpButton;
 constexpr int kResetWidths = 1006;
-constexpr int kNameChars = 30;
 constexpr int kDeviceColumns = 10, kPlaceColumns = 6;
 constexpr int kDeviceTitles = 4940, kPlaceTitles = 4730;
-const char kHistoryFile[] = "TerminalsName.Ini";
-const char kHistorySection[] = "AparatNames";
-// The controls that need a current device.
-const int kDeviceControls[] = {kStateCombo, kCableable, kTerminalType, kNameCombo, kHistoryAdd,
-                               kHistoryDelete, kNominalButton, kAppendParts, kTypeChange};
 
 struct DialogState {
   ListControlDesc devices{}, places{};
@@ -54,8 +43,7 @@ struct DialogState {
   bool opened = false;  // the first opening of the module run took the defaults and the caption
   HWND deviceList = nullptr, placeList = nullptr;
   std::vector<int> placeIndexes;
-  ToolTipSet tips{};
-  HBITMAP submenu = nullptr;
+  DeviceEditExtras extras;
   int generalChange = 0;
 };
 DialogState& S() {
@@ -72,8 +60,6 @@ void MakeDescriptors() {
   s.places = MakeCableListDesc("SetPlaceList", kPlaceChoiceList, kPlaceColumns, kPlaceTitles, places, nullptr);
 }
 
-void Check(HWND dialog, int id, bool on) { CheckDlgButton(dialog, id, on ? BST_CHECKED : BST_UNCHECKED); }
-
 void RedrawCurrentRow() {
   const int i = PlaceDevices().currentItem;
   if (S().deviceList && i >= 0) ListView_RedrawItems(S().deviceList, i, i);
@@ -85,10 +71,7 @@ void Changed(HWND dialog) {
   RedrawCurrentRow();
 }
 
-void EnableOptions(HWND dialog) {
-  const DeviceDialogState& d = DeviceDialog();
-  EnableDeviceOptionButtons(dialog, d.device > 0 && d.terminalType, d.options1501);
-}
+void EnableOptions(HWND dialog) { EnableDeviceEditOptions(dialog); }
 
 // The place's devices into the device list, the first one current and shown.
 void FillDevices(HWND dialog) {
@@ -131,22 +114,9 @@ void InitDialog(HWND dialog) {
   s.placeList = InitListControlColumns(dialog, Resources(), &s.places, kUserListIni);
   FillPlaces();
   ShowPlaceDataFields(dialog);
-  SendDlgItemMessageA(dialog, kStateCombo, CB_RESETCONTENT, 0, 0);
-  FillDeviceStateCombo(dialog, kStateCombo);
-  LoadComboHistory(dialog, kNameCombo, kHistorySection, kHistoryFile);
-  SendDlgItemMessageA(dialog, kNameCombo, CB_LIMITTEXT, kNameChars, 0);
+  InitDeviceEditControls(dialog, &s.extras);
   s.deviceList = InitListControlColumns(dialog, Resources(), &s.devices, kUserListIni);
   FillDevices(dialog);
-  memset(&s.tips, 0, sizeof s.tips);
-  SetModulRc(Resources());
-  const int tips[][3] = {{kHistoryDelete, 15002, TOOLTIP_SOURCE_HUBRIX}, {kHistoryAdd, 15001, TOOLTIP_SOURCE_HUBRIX},
-                         {kNominalButton, 15012, TOOLTIP_SOURCE_HUBRIX}, {kMakerButton, 1673, TOOLTIP_SOURCE_HUBRIX},
-                         {kTypeChange, 4666, TOOLTIP_SOURCE_MODULE}, {kStripButton, 4669, TOOLTIP_SOURCE_MODULE},
-                         {kOptions1501, 4672, TOOLTIP_SOURCE_MODULE}};
-  for (const auto& t : tips)
-    if (GetDlgItem(dialog, t[0])) SetToolTipWindow(&s.tips, dialog, t[0], t[1], t[2]);
-  s.submenu = LoadBitmapA(Resources(), "ButtonSubmenu");
-  if (s.submenu) SendDlgItemMessageA(dialog, kStripButton, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(s.submenu));
   EnableOptions(dialog);
 }
 
@@ -154,7 +124,6 @@ void SavePlace() { SavePlacedDevices(PlaceDevices().place, kPlacedDeviceSegment)
 
 void OnCommand(HWND dialog, int id, int code) {
   DeviceDialogState& d = DeviceDialog();
-  const bool device = d.device > 0 && PlaceDevices().currentItem >= 0;
   switch (id) {
     case IDOK:
       WriteBackPlaceDevice(dialog, 0, 1);
@@ -166,83 +135,17 @@ void OnCommand(HWND dialog, int id, int code) {
       EndDialog(dialog, 0);
       return;
     case kHelpButton: OpenDeviceHelp(dialog, kPlaceDeviceHelpTopic); return;
-    case kHistoryAdd:
-    case kHistoryDelete: {
-      int changed = 0;
-      if (id == kHistoryAdd) AddComboTextToHistory(dialog, kNameCombo, kHistorySection, kHistoryFile, kNameChars + 1, &changed);
-      else DeleteComboTextFromHistory(dialog, kNameCombo, kHistorySection, kHistoryFile, kNameChars + 1, &changed);
-      return;
-    }
     default: break;
   }
-  if (!device) return;
+  if (HandleDeviceEditCommand(dialog, id, code, d.device > 0 && PlaceDevices().currentItem >= 0, Changed)) return;
+  if (d.device < 1 || PlaceDevices().currentItem < 0) return;
   switch (id) {
     case kNominalButton:
       if (SelectDeviceNominalData(dialog) == 1) Changed(dialog);
       return;
-    case kTerminalType:
-      d.terminalType = !d.terminalType;
-      Check(dialog, kTerminalType, d.terminalType);
-      Changed(dialog);
-      EnableOptions(dialog);
-      TakeCellPanelAsDeviceDefault();
-      return;
-    case kCableable:
-      d.cableable = !d.cableable;
-      Check(dialog, kCableable, d.cableable);
-      Changed(dialog);
-      return;
-    case kOptions1501:
-      d.options1501 = (d.options1501 & 1) ? 0 : (d.options1501 | 1);
-      EnableOptions(dialog);
-      Changed(dialog);
-      return;
-    case kStripButton:
-      ReportNotBuilt(kStripButton, "box terminal strip \"SzerelesSorkapocsKeszBox\"");
-      return;
     case kTypeChange:
       ReportNotBuilt(kTypeChange, "project-wide type change \"AllDeviceTypeModificDlg\"");
       return;
-    case kLabelTable:
-      ReportNotBuilt(kLabelTable, "label table \"ShowFeliratiTablaBox\"");
-      Changed(dialog);
-      return;
-    case kNameCombo: {
-      char text[kNameChars + 1] = {};
-      if (code == CBN_EDITCHANGE) {
-        GetDlgItemTextA(dialog, kNameCombo, text, sizeof text);
-      } else if (code == CBN_SELCHANGE) {
-        const LRESULT i = SendDlgItemMessageA(dialog, kNameCombo, CB_GETCURSEL, 0, 0);
-        if (i < 0) return;
-        char chosen[256] = {};
-        SendDlgItemMessageA(dialog, kNameCombo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(chosen));
-        memcpy(text, chosen, strnlen(chosen, kNameChars));
-        SetDlgItemTextA(dialog, kNameCombo, text);
-      } else {
-        return;
-      }
-      if (strcmp(text, " ") == 0) return;
-      Changed(dialog);
-      return;
-    }
-    case kStateCombo: {
-      if (code != CBN_SELCHANGE) return;
-      const int i = static_cast<int>(SendDlgItemMessageA(dialog, kStateCombo, CB_GETCURSEL, 0, 0));
-      if (i < 0 || i > 4) {
-        MessageBeep(0);
-        return;
-      }
-      d.state = i;
-      Changed(dialog);
-      return;
-    }
-    case kMakerButton: {
-      if (common::CurrentDevice().typeReference < 1) return;
-      ManufacturerRef maker{};
-      memcpy(&maker, common::CurrentDevice().typeSource, sizeof maker);
-      GetQualifiedDataBase_Property(dialog, maker, 5, 0);
-      return;
-    }
     case kAppendParts:
       AppendDeviceParts(dialog, 1);
       if (DeviceDialog().result == kAppendAsksToClose) PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
@@ -294,35 +197,9 @@ void EditPlaceDeviceCell(HWND dialog) {
 void ShowSelectedPlaceDevice(HWND dialog) {
   PlaceDeviceSession& s = PlaceDevices();
   ResetDeviceDialogState();
-  DeviceDialogState& d = DeviceDialog();
-  common::CurrentDevice() = DeviceWorkRecord();
   TakePlaceDeviceCopy(s.currentItem);
   const PlacedDeviceItem* item = PlacedDeviceEntry(s.currentItem);
-  const int number = item ? PlacedInt16(*item, placed::kDevice) : -1;
-  const bool shown = number > 0 && ReadDeviceWorkRecord(common::Stores().fieldUnit, number, 1, 1) >= 0;
-  d.device = shown ? number : kNoDevice;
-  if (!shown) common::CurrentDevice() = DeviceWorkRecord();
-  if (!dialog) {
-    if (shown) ReadModifyDialogFields(nullptr);
-    return;
-  }
-  for (int id : kDeviceControls) EnableWindow(GetDlgItem(dialog, id), shown ? TRUE : FALSE);
-  if (!shown) {
-    SetDlgItemTextA(dialog, kNameCombo, "");
-    SendDlgItemMessageA(dialog, kStateCombo, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-    Check(dialog, kCableable, false);
-    Check(dialog, kTerminalType, false);
-    ShowNominalDataValues(dialog, "");
-    for (int id : {1511, 10504, 1690, 4102}) SetDlgItemTextA(dialog, id, "");
-    return;
-  }
-  ReadModifyDialogFields(dialog);
-  SetDlgItemTextA(dialog, kNameCombo, d.name);
-  ShowDeviceDesignationTexts(dialog);
-  ShowDeviceTypeAndMaker(dialog);
-  SetNominalDataLabels(dialog, common::CurrentDevice().attributeTexts, 1628, 1629, 1630);
-  ShowNominalDataValues(dialog, d.nominalText);
-  InvalidateRect(GetDlgItem(dialog, kMakerLogo), nullptr, TRUE);
+  ShowDeviceInEditControls(dialog, item ? PlacedInt16(*item, placed::kDevice) : -1);
 }
 
 void SelectPlaceDevice(HWND dialog, LPARAM item) {
@@ -400,13 +277,7 @@ INT_PTR CALLBACK PlaceDeviceModifyDlgProc(HWND dialog, UINT message, WPARAM wPar
                                static_cast<int>(s.placeIndexes.size()), nullptr, kPlaceListColouredWithCurrent);
         return TRUE;
       }
-      if (static_cast<int>(item->CtlID) == kMakerLogo) {
-        ManufacturerRef maker{};
-        memcpy(&maker, common::CurrentDevice().typeSource, sizeof maker);
-        DrawManufacturerLogoButton(dialog, kMakerLogo, maker, 5, common::CurrentDevice().typeReference);
-        return TRUE;
-      }
-      return FALSE;
+      return DrawDeviceEditLogo(dialog, item) ? TRUE : FALSE;
     }
     case WM_SYSCOMMAND:
       if (LOWORD(wParam) != kResetWidths) return FALSE;
@@ -414,16 +285,14 @@ INT_PTR CALLBACK PlaceDeviceModifyDlgProc(HWND dialog, UINT message, WPARAM wPar
       SetListControlColumnWidths(s.placeList, s.places, s.placeDefaults);
       return TRUE;
     case WM_TIMER:
-      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&s.tips, dialog);
+      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&s.extras.tips, dialog);
       return TRUE;
     case WM_SETCURSOR:
     case WM_MOUSEACTIVATE:
-      CallToolTipWindow(&s.tips, dialog, wParam, lParam);
+      CallToolTipWindow(&s.extras.tips, dialog, wParam, lParam);
       return FALSE;
     case WM_DESTROY:
-      DestroyToolTipWindow(&s.tips, dialog);
-      if (s.submenu) DeleteObject(s.submenu);
-      s.submenu = nullptr;
+      CloseDeviceEditControls(dialog, &s.extras);
       CloseListControl(&s.deviceList, &s.devices, kUserListIni);
       CloseListControl(&s.placeList, &s.places, kUserListIni);
       return FALSE;

@@ -212,6 +212,10 @@ CommandResult PlaceDeviceModify(const Command&) {
   OpenPlaceDeviceModifyDialog();
   return Consumed();
 }
+CommandResult PlanDeviceModify(const Command&) {
+  OpenPlanDeviceModifyDialog();
+  return Consumed();
+}
 CommandResult ExchangeSymbolCommand(const Command&) {
   StartExchangeSymbol();
   return Consumed();
@@ -377,7 +381,7 @@ const CommandEntry kTable[] = {
     {13040, 13040, P::C, 0, 0, CableSearchDialog, "cable search \"KabelKeresesBox\""},
     {26002, 26002, P::C, 0, 0, CableSearchDialog, "cable search \"KabelKeresesBox\""},
     {26003, 26009, P::B, 0, 0, CableMarkSearch, "cable mark search \"KabelAdatKeresesBox\""},
-    {22024, 22024, P::B, 0, 0, NB, "device plan modification \"KeszTervModBox\""},
+    {22024, 22024, P::B, 0, 0, PlanDeviceModify, "device plan modification \"KeszTervModBox\""},
     {22025, 22025, P::B, 0, 0, PlaceDeviceModify, "device mounting modification \"KeszSzerModBox\""},
     {22027, 22027, P::B, 0, 0, CableEdit, "cable list modification \"KabelListaModBox\""},
     {22028, 22028, P::B, 0, 0, CableMove, "cable move \"KabelAthelyezesBox\""},

@@ -165,6 +165,7 @@ void WriteBoxPictureSettings();
 // ---- devicemodify/: the device modification dialogs (22025, 22024) and the symbol exchange
 // (16008). ----
 void OpenPlaceDeviceModifyDialog();
+void OpenPlanDeviceModifyDialog();
 void StartExchangeSymbol();
 // ---- End of devicemodify/ ----
 }  // namespace schemora

@@ -3,9 +3,12 @@
 // the run's closing texts, its questions while the pages are shown, and the command without the
 // selection library.
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include <standin/ui_script.h>
+#include <tabulon.h>
 
 #include "../frame/frame_fixture.h"
 #include "../mirror/mirror_fixture.h"
@@ -142,6 +145,40 @@ TEST_F(SymbolExchangeTest, WithoutTheSelectionLibraryTheCommandChangesNothing) {
   EXPECT_EQ(planes[1], leir);
 }
 
+
+std::string BuiltFile(const std::string& path) {
+  std::ifstream in(testsupport::InstallationDir() + "/" + path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+TEST_F(SymbolExchangeTest, ThePickedSymbolTakesThePlaceOfTheClickedOne) {
+  // The selection library lists the two symbols of the store.
+  root->WriteFile("ZarvoWin32/Strovan/Pickora.dll", BuiltFile("ZarvoWin32/Strovan/Pickora.Dll"));
+  root->WriteFile("ZarvoWin32/Strovan/PickoraHunRc.dll", BuiltFile("ZarvoWin32/Strovan/PickoraHunRc.dll"));
+  strcpy(system.projects_folder, "C:\\");
+  strcpy(system.project_name, "Md");
+  unsigned char list[2 * 38] = {0};
+  for (int k = 0; k < 2; ++k) {
+    const int16_t number = static_cast<int16_t>(k + 1);
+    memcpy(list + 38 * k, &number, sizeof number);
+    snprintf(reinterpret_cast<char*>(list + 38 * k + 2), 36, "S%i", k + 1);
+  }
+  const int16_t count = 2;
+  DataBaseSetSegmens(common::kCircuitSymbolUnit, 0, 1, 4);
+  ASSERT_GE(DataBaseJellemzoWrite(common::kCircuitSymbolUnit, 0, 1, &count, 1), 0);
+  ASSERT_GE(DataBaseSegmensWrite(common::kCircuitSymbolUnit, 0, 1, 1, list, sizeof list), 0);
+  Place(kCoil, 20, 20, 1);
+  standin::ui::AnswerNextDialog("SzimbolSelectBox", 0, {standin::ui::ClickOn(31001)});
+  hubrix_double::SetResult("StrovanBoxQuestion", IDCANCEL);
+  EXPECT_EQ(ExchangeSymbolAtCell(20, 20, kCoil, 1), 1);
+  EXPECT_EQ(At(20, 20).number, kContact);
+  EXPECT_EQ(At(20, 20).rotation, 1);
+  ASSERT_EQ(hubrix_double::CallsOf("StrovanBoxQuestion").size(), 1u);
+  EXPECT_EQ(hubrix_double::CallsOf("StrovanBoxQuestion")[0].numbers[2], kExchangeAllQuestion);
+  EXPECT_FALSE(common::PageRunBusy()) << "cancelled: no run over the pages";
+}
 
 // The run over the pages of the frame's facility, with the two symbols' frames in its symbol store.
 class SymbolExchangeRun : public FrameFixture {

@@ -24,6 +24,7 @@
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "newdevice/new_device_dialog.h"
+#include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
 
@@ -47,9 +48,21 @@ DialogState& S() {
   return state;
 }
 
+constexpr int kDesignationButton = 10404;
+
 int Unit() { return common::Stores().fieldUnit; }
 
 int RowCount() { return S().list ? static_cast<int>(ListView_GetItemCount(S().list)) : 0; }
+
+// A row dropped on another: the move of the device in its group belongs to the device dialogs.
+void EndRowDrag() {
+  if (ListControlDragEnd() >= 0) ReportNotBuilt(kPlanDeviceList, "moving a device in its group \"MoveDeviceInGroup\"");
+}
+
+bool RowDragAllowed() {
+  const ApplDllVezMu* host = Host();
+  return host && host->plan_writable != 0 && RowCount() >= 2;
+}
 
 void SetCell(int row, int column, const char* text) {
   if (!S().list || row < 0) return;
@@ -180,6 +193,12 @@ void OnCommand(HWND dialog, int id, int code) {
       return;
     case kEditTypeChange:
       ReportNotBuilt(kEditTypeChange, "project-wide type change \"AllDeviceTypeModificDlg\"");
+      ReadCodeGroup();
+      return;
+    case kDesignationButton:
+      TakeEdits(dialog, 1);
+      ShowEditsInRow(dialog);
+      ReportNotBuilt(kDesignationButton, "designation modify dialog \"ShowTervModositBox\"");
       return;
     case kEditAppendParts:
       AppendDeviceParts(dialog, 1);
@@ -339,9 +358,16 @@ INT_PTR CALLBACK PlanDeviceModifyDlgProc(HWND dialog, UINT message, WPARAM wPara
       const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
       if (!nm || static_cast<int>(nm->idFrom) != kPlanDeviceList) return FALSE;
       ListControlNotify(dialog, kPlanDeviceList, nm, &ds.devices, DevicePlanRowSelected, nullptr, nullptr,
-                        DevicePlanCellClicked, nullptr, 0);
+                        DevicePlanCellClicked, nullptr, RowDragAllowed() ? 1 : 0);
       return TRUE;
     }
+    case WM_MOUSEMOVE:
+      if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, 0);
+      return FALSE;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+      if (IsListControlDragActive()) EndRowDrag();
+      return FALSE;
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (!item) return FALSE;

@@ -41,6 +41,7 @@ const char* const kStateChoices[5] = {"\xdaj berendez\xe9s...", "Megl\xe9v\xf5 b
 struct DialogState {
   ListControlDesc devices{};
   HWND list = nullptr;
+  int32_t defaults[kListMaxColumns] = {};  // the column widths before the first opening
   DeviceEditExtras extras;
 };
 DialogState& S() {
@@ -146,7 +147,10 @@ int TakeEdits(HWND dialog, int ask) { return DeviceDialog().device > 0 ? ApplyDe
 void InitDialog(HWND dialog) {
   DialogState& ds = S();
   PlanDeviceSession& s = PlanDevices();
-  if (!ds.devices.column_count) ds.devices = DeviceListDescriptor("DevicePlanList");
+  if (!ds.devices.column_count) {
+    ds.devices = DeviceListDescriptor("DevicePlanList");
+    memcpy(ds.defaults, ds.devices.saved_widths, sizeof ds.defaults);
+  }
   ds.devices.control_id = kPlanDeviceList;
   SetDlgSysMenu(dialog);
   SetNewHwnd(dialog);
@@ -377,6 +381,10 @@ INT_PTR CALLBACK PlanDeviceModifyDlgProc(HWND dialog, UINT message, WPARAM wPara
       }
       return DrawDeviceEditLogo(dialog, item) ? TRUE : FALSE;
     }
+    case WM_SYSCOMMAND:
+      if (LOWORD(wParam) != 1006) return FALSE;
+      SetListControlColumnWidths(ds.list, ds.devices, ds.defaults);
+      return TRUE;
     case WM_TIMER:
       if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&ds.extras.tips, dialog);
       return TRUE;

@@ -207,6 +207,20 @@ CommandResult TerminalListEdit(const Command&) {
   return Consumed();
 }
 // ---- End of the terminal strips' handlers ----
+// ---- The device modification dialogs (22025, 22024) and the symbol exchange (16008). ----
+CommandResult PlaceDeviceModify(const Command&) {
+  OpenPlaceDeviceModifyDialog();
+  return Consumed();
+}
+CommandResult PlanDeviceModify(const Command&) {
+  OpenPlanDeviceModifyDialog();
+  return Consumed();
+}
+CommandResult ExchangeSymbolCommand(const Command&) {
+  StartExchangeSymbol();
+  return Consumed();
+}
+// ---- End of the device modification dialogs ----
 // ---- Terminal strips II: the terminal area modification (13034, 10114), the junction search
 // (16002) and the terminal data search (22101-22106, 26014). ----
 CommandResult TerminalAreaCommand(const Command&) {
@@ -357,7 +371,7 @@ const CommandEntry kTable[] = {
     {10116, 10116, P::A, 0, 0, PointingCommand, "box terminal point removal"},
     {16006, 16006, P::A, 0, 0, PointingCommand, "connection name \"ConnectNameBox\""},
     {16007, 16007, P::A, 0, 0, PointingCommand, "go to the connection target"},
-    {16008, 16008, P::A, 0, 0, NB, "symbol exchange"},
+    {16008, 16008, P::A, 0, 0, ExchangeSymbolCommand, "symbol exchange"},
     {10110, 10110, P::A, 0, 0, CableModify, "cable mark modify \"KabelModositBox\""},
     {10113, 10113, P::A, 0, 0, CableAreaCommand, "cable marks in an area \"KabelTerModBox\""},
     {13033, 13033, P::A, 0, 0, CableAreaCommand, "cable marks in an area \"KabelTerModBox\""},
@@ -367,8 +381,8 @@ const CommandEntry kTable[] = {
     {13040, 13040, P::C, 0, 0, CableSearchDialog, "cable search \"KabelKeresesBox\""},
     {26002, 26002, P::C, 0, 0, CableSearchDialog, "cable search \"KabelKeresesBox\""},
     {26003, 26009, P::B, 0, 0, CableMarkSearch, "cable mark search \"KabelAdatKeresesBox\""},
-    {22024, 22024, P::B, 0, 0, NB, "device plan modification \"KeszTervModBox\""},
-    {22025, 22025, P::B, 0, 0, NB, "device mounting modification \"KeszSzerModBox\""},
+    {22024, 22024, P::B, 0, 0, PlanDeviceModify, "device plan modification \"KeszTervModBox\""},
+    {22025, 22025, P::B, 0, 0, PlaceDeviceModify, "device mounting modification \"KeszSzerModBox\""},
     {22027, 22027, P::B, 0, 0, CableEdit, "cable list modification \"KabelListaModBox\""},
     {22028, 22028, P::B, 0, 0, CableMove, "cable move \"KabelAthelyezesBox\""},
     {27101, 27101, P::C, 0, 0, ConnectionSearch, "page connection search \"LapKapcsolatKeresBox\""},

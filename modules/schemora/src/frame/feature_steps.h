@@ -162,4 +162,10 @@ void ReadBoxPictureSettings();
 void WriteBoxPictureSettings();
 // ---- End of devices/ boxes ----
 
+// ---- devicemodify/: the device modification dialogs (22025, 22024) and the symbol exchange
+// (16008). ----
+void OpenPlaceDeviceModifyDialog();
+void OpenPlanDeviceModifyDialog();
+void StartExchangeSymbol();
+// ---- End of devicemodify/ ----
 }  // namespace schemora

@@ -1,0 +1,162 @@
+// The dialog over a designation code's devices: the edits shown in the row at once and taken into
+// the device when the user moves on or confirms, the same row chosen again doing nothing, the
+// question before another code drops a changed device order, and what a double click on a column
+// does.
+#include <string.h>
+
+#include <commctrl.h>
+#include <standin/ui_script.h>
+
+#include "../devices/device_store_fixture.h"
+#include "devicemodify/plan_device_dialog.h"
+#include "records/system_state_block.h"
+
+namespace schemoratest {
+namespace {
+
+using namespace schemora;
+using standin::ui::AnswerNextDialog;
+using standin::ui::RunCode;
+
+class PlanDeviceDialog : public DeviceStoreFixture {
+ protected:
+  void SetUp() override {
+    DeviceStoreFixture::SetUp();
+    StoreDevice(5, "K", "K1", 1);
+    StoreDevice(6, "K", "K2", 1);
+    StoreDevice(7, "Q", "Q1", 1);
+    PlanDevices() = PlanDeviceSession();
+    strcpy(PlanDevices().code, "K");
+    system.confirm_questions = 0;
+    hubrix_double::Reset();
+  }
+  void TearDown() override {
+    PlanDevices() = PlanDeviceSession();
+    DeviceStoreFixture::TearDown();
+  }
+  static std::string StoredName(int device) {
+    ReadDeviceWorkRecord(Unit(), device, 1, 1);
+    return common::CurrentDevice().deviceName;
+  }
+  static std::string Cell(HWND dialog, int row, int column) {
+    char text[64] = {};
+    ListView_GetItemText(GetDlgItem(dialog, kPlanDeviceList), row, column, text, sizeof text);
+    return text;
+  }
+  static void Rename(HWND dialog, const char* name) {
+    SetDlgItemTextA(dialog, 10409, name);
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(10409, CBN_EDITCHANGE), 0);
+  }
+  // The devices of code K as its group holds them.
+  static std::vector<int> GroupOf(const char* code) {
+    ReadGroupIndexTable(Unit());
+    const common::DeviceModelState& m = common::Devices();
+    std::vector<int> out;
+    for (int i = 0; i < m.codeCount; ++i)
+      if (strcmp(m.codes[i].code, code) == 0 && ReadDeviceGroupItems(Unit(), m.codes[i].groupElement) >= 0)
+        for (int k = 0; k < m.groupCount; ++k) out.push_back(m.group[k].device);
+    return out;
+  }
+  static int CodeIndex(const char* code) {
+    ReadGroupIndexTable(Unit());
+    for (int i = 0; i < common::Devices().codeCount; ++i)
+      if (strcmp(common::Devices().codes[i].code, code) == 0) return i;
+    return -1;
+  }
+};
+
+TEST_F(PlanDeviceDialog, MovingOnTakesTheEditsIntoTheDeviceButTheSameRowDoesNothing) {
+  std::string rowText;
+  int deviceAfterSameRow = 0, deviceAfterOther = 0;
+  std::string storedBeforeMoving = "?";
+  AnswerNextDialog("KeszTervModBox", IDCANCEL, {RunCode([&](HWND d) {
+                     ASSERT_EQ(DeviceDialog().device, 5);
+                     Rename(d, "Pump");
+                     rowText = Cell(d, 0, kPlanNameColumn);
+                     DevicePlanRowSelected(d, 0);
+                     deviceAfterSameRow = DeviceDialog().device;
+                     storedBeforeMoving = StoredName(5);
+                     ReadDeviceWorkRecord(Unit(), 5, 1, 1);  // the dialog's record again
+                     DevicePlanRowSelected(d, 1);
+                     deviceAfterOther = DeviceDialog().device;
+                   })});
+  OpenPlanDeviceModifyDialog();
+  EXPECT_EQ(rowText, "Pump") << "the row shows the edit at once";
+  EXPECT_EQ(deviceAfterSameRow, 5);
+  EXPECT_EQ(storedBeforeMoving, "") << "nothing taken before the device changes";
+  EXPECT_EQ(deviceAfterOther, 6);
+  EXPECT_EQ(StoredName(5), "Pump");
+}
+
+TEST_F(PlanDeviceDialog, OkTakesTheEditsOfTheCurrentDevice) {
+  AnswerNextDialog("KeszTervModBox", IDOK, {RunCode([](HWND d) {
+                     Rename(d, "Fan");
+                     SendMessageA(d, WM_COMMAND, 10406, 0);
+                   })});
+  OpenPlanDeviceModifyDialog();
+  ReadDeviceWorkRecord(Unit(), 5, 1, 1);
+  EXPECT_STREQ(common::CurrentDevice().deviceName, "Fan");
+  EXPECT_EQ(common::CurrentDevice().flags[0], 1);
+}
+
+TEST_F(PlanDeviceDialog, AnotherCodeAfterAReorderAsksWhenTheSettingSaysSo) {
+  struct Case {
+    int confirm;
+    int answer;
+    size_t questions;
+    bool written;
+    bool switched;
+  } cases[] = {
+      {1, IDCANCEL, 1, false, false},
+      {1, IDNO, 1, false, true},
+      {1, IDYES, 1, true, true},
+      {0, IDCANCEL, 0, true, true},
+  };
+  const int k = CodeIndex("K"), q = CodeIndex("Q");
+  for (const Case& c : cases) {
+    system.confirm_questions = c.confirm;
+    hubrix_double::Reset();
+    hubrix_double::SetResult("StrovanBoxQuestion", c.answer);
+    PlanDevices() = PlanDeviceSession();
+    strcpy(PlanDevices().code, "K");
+    int selected = -2;
+    std::string code;
+    AnswerNextDialog("KeszTervModBox", IDCANCEL, {RunCode([&](HWND d) {
+                       // The order changed in the list.
+                       DeviceDialogState& s = DeviceDialog();
+                       ASSERT_GE(s.deviceListCount, 2);
+                       std::swap(s.deviceList[0], s.deviceList[1]);
+                       PlanDevices().groupChanged = 1;
+                       ChoosePlanDeviceCode(d, q);
+                       selected = static_cast<int>(SendDlgItemMessageA(d, kPlanCodeList, LB_GETCURSEL, 0, 0));
+                       code = PlanDevices().code;
+                     })});
+    OpenPlanDeviceModifyDialog();
+    EXPECT_EQ(hubrix_double::CallsOf("StrovanBoxQuestion").size(), c.questions) << c.answer;
+    if (c.questions) {
+      EXPECT_EQ(hubrix_double::CallsOf("StrovanBoxQuestion")[0].numbers[2], kGroupOrderQuestion);
+    }
+    EXPECT_EQ(code, c.switched ? "Q" : "K") << c.answer;
+    EXPECT_EQ(selected, c.switched ? q : k) << c.answer;
+    const std::vector<int> group = GroupOf("K");
+    ASSERT_EQ(group.size(), 2u);
+    EXPECT_EQ(group[0], c.written ? 6 : 5) << c.answer;
+    if (c.written) {  // put the order back for the next case
+      common::DeviceModelState& m = common::Devices();
+      std::swap(m.group[0], m.group[1]);
+      ASSERT_GE(WriteDeviceGroupItems(Unit(), m.codes[k].groupElement), 0);
+    }
+  }
+}
+
+TEST(PlanDeviceCells, ADoubleClickOnAColumnEditsOrPostsItsCommand) {
+  struct Case {
+    int column;
+    int action;
+  } cases[] = {{-1, 0},  {0, 0},     {4, 0},     {5, kPlanEditName}, {6, 1106}, {8, 1106},
+               {9, kPlanEditState}, {10, 10406}, {11, 1108}, {12, 0}};
+  for (const Case& c : cases) EXPECT_EQ(DevicePlanCellAction(c.column), c.action) << c.column;
+}
+
+}  // namespace
+}  // namespace schemoratest

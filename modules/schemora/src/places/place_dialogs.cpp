@@ -28,6 +28,7 @@
 #include "libs/sheet/logical_page.h"
 #include "places/place_definition.h"
 #include "places/place_order.h"
+#include "places/place_template_dialogs.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
 
@@ -503,9 +504,18 @@ void DefinitionCommand(HWND dialog, int id, int code) {
       FillPlaceList(dialog, D().places);
       break;
     case 32101:
+      CommitAll(dialog);
+      SavePlaceTemplateFile(dialog);
+      return;
     case 32102:
+      CommitAll(dialog);
+      if (LoadPlaceTemplateFile(dialog, static_cast<int>(D().work.size()))) {
+        MarkChanged();
+        FillPlaceList(dialog, D().places);
+      }
+      break;
     case 32120:
-      ReportNotBuilt(id, id == 32120 ? "strip function templates \"TerminalPatternBox\"" : "place template file");
+      ReportNotBuilt(id, "strip function templates \"TerminalPatternBox\"");
       return;
     case kHelpButton:
       OpenHelp(dialog, 151);

@@ -279,5 +279,36 @@ TEST_F(PlaceDialogs, CommandTenOhOneFourWritesThePlaceAndPanelIntoThePlanState) 
   EXPECT_EQ(PlanState()->change_marker, 1);
 }
 
+TEST_F(PlaceDialogs, TheTemplateButtonsSaveThePlacesAndLoadThemIntoAnotherTable) {
+  CreateDirectoryA("C:\\ZarvoWin32\\Template", nullptr);
+  const std::string path = "C:\\ZarvoWin32\\Template\\Two.Pls";
+  AnswerNextDialog("SzerhelyMegadBox", IDCANCEL, {ClickOn(1614), ClickOn(1614), ClickOn(32101)});
+  QueueAdded({{"A1", true}, {"B2", false}});
+  standin::ui::AnswerNextCommonDialog(TRUE, path);
+  RunMountingPlaceDialog(MainWindow());
+  char place[20] = {};
+  GetPrivateProfileStringA("Place1", "-Place", "", place, sizeof place, path.c_str());
+  EXPECT_STREQ(place, "B2");
+  EXPECT_EQ(common::PlanData().placeCount, 0) << "Cancel: the table is as it was";
+
+  int listed = -1;
+  AnswerNextDialog("SzerhelyMegadBox", IDOK,
+                   {ClickOn(32102), RunCode([&](HWND d) { listed = ListView_GetItemCount(GetDlgItem(d, 10201)); })});
+  standin::ui::AnswerNextCommonDialog(TRUE, path);
+  RunMountingPlaceDialog(MainWindow());
+  EXPECT_EQ(listed, 2);
+  ASSERT_EQ(ReloadPlaces(), 2);
+  EXPECT_STREQ(common::PlanData().places[0].designation, "A1");
+  EXPECT_EQ(common::PlanData().places[0].panel_kind, 2);
+  EXPECT_GT(common::PlanData().places[1].list_element, 0) << "the loaded places got their elements on OK";
+
+  // A file of something else: message 23013 and nothing loaded.
+  WritePrivateProfileStringA("HeadLine", "PlaceHead", "Other", path.c_str());
+  AnswerNextDialog("SzerhelyMegadBox", IDCANCEL, {ClickOn(32102)});
+  standin::ui::AnswerNextCommonDialog(TRUE, path);
+  RunMountingPlaceDialog(MainWindow());
+  EXPECT_EQ(Messages(23013), 1);
+}
+
 }  // namespace
 }  // namespace schemoratest

@@ -61,6 +61,12 @@ CommandResult PlaceSheetCommand(const Command& c) {
   return Consumed();
 }
 
+// Command 22026: the panel change of the mounting places.
+CommandResult PanelChange(const Command&) {
+  PanelChangeCommand();
+  return Consumed();
+}
+
 // Commands 10550 (the wire list dialog) and 10551 to 10553 (the drawn wire commands).
 CommandResult WireList(const Command&) {
   WireListCommand();
@@ -331,7 +337,7 @@ const CommandEntry kTable[] = {
     {10020, 10020, P::A, 0, 0, PickedSymbol, "choose and place a circuit symbol"},
     {13019, 13019, P::A, 0, 0, PickedSymbol, "choose and place a circuit symbol"},
     {13027, 13027, P::A, 0, 0, NewDevice, "new device \"NewKeszulekMegadBox\""},
-    {22026, 22026, P::B, 0, 0, NB, "panel change \"SzerhelyPanelCsereBox\""},
+    {22026, 22026, P::B, 0, 0, PanelChange, "panel change \"SzerhelyPanelCsereBox\""},
     {13037, 13037, P::C, 0, 0, NB, "mounting-place search \"SzerhelyKeresBox\""},
     {26015, 26015, P::C, 0, 0, NB, "mounting-place search \"SzerhelyKeresBox\""},
     {13038, 13038, P::C, 0, 0, NB, "device search \"KeszulekKeresesBox\""},

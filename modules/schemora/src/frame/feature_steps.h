@@ -170,5 +170,7 @@ void StartPlacePageCommand();
 void StartPlaceAreaCommand();
 void StartPlaceMarkCommand();
 void StartPlaceTurnCommand();
+// places/: command 22026, the panel change over every page of the field.
+void PanelChangeCommand();
 
 }  // namespace schemora

@@ -6,7 +6,10 @@
 
 #include "../devices/device_store_fixture.h"
 #include "common/project/plan_data_segments.h"
+#include "common/pages/page_manager.h"
 #include "libs/sheet/logical_page.h"
+#include "libs/sheet/logical_page_store.h"
+#include "places/panel_change_dialog.h"
 #include "places/place_areas.h"
 #include "places/place_sheet_commands.h"
 #include "places/place_template_file.h"
@@ -175,6 +178,93 @@ TEST_F(PlaceSheet, TheDefaultPlaceOfThePageMovesEveryDefaultCellAndItsDevices) {
   EXPECT_EQ(common::CurrentParts().parts[0].panelNumber, 1);
   EXPECT_EQ(common::CurrentDevice().placeNumber, 2) << "its only part moved: the device follows";
   EXPECT_EQ(common::CurrentDevice().panelNumber, 1);
+}
+
+class PanelChangeRun : public PlaceSheet {
+ protected:
+  void SetUp() override {
+    PlaceSheet::SetUp();
+    keptPages = common::Pages().pageCount;
+    common::Pages().pageCount = 2;
+    plan.current_page = 2;
+    strcpy(common::PlanData().places[1].panel_names[0], "A");  // place B's panel 1 is named
+  }
+  void TearDown() override {
+    common::Pages().pageCount = keptPages;
+    PlaceSheet::TearDown();
+  }
+  // Page 1: an area of place B panel 1 at columns 10..14, rows 10..14; page 2 empty.
+  void SavePages() {
+    for (int r = 10; r <= 14; ++r)
+      for (int c = 10; c <= 14; ++c) Halo(c, r) = (2u << 2) | (1u << 10);
+    sheet::MarkLogicalPageChanged();
+    ASSERT_EQ(sheet::SaveLogicalPage(1), sheet::kStoreDone);
+    for (auto& p : planes) p.assign(kAreaColumns * kAreaRows, 0);
+    sheet::MarkLogicalPageChanged();
+    ASSERT_EQ(sheet::SaveLogicalPage(2), sheet::kStoreDone);
+  }
+  // The dialog with place B's slot 0 moved onto panel 3, then `button`.
+  void MovePanelOneToThree(INT_PTR button) {
+    AnswerNextDialog("SzerhelyPanelCsereBox", button,
+                     {PickRow(10201, 1), PickRow(10207, 0), standin::ui::ClickOn(31004),
+                      standin::ui::RunCode([&](HWND d) {
+                        char text[64] = {};
+                        GetDlgItemTextA(d, 13107, text, sizeof text);
+                        pending = text;
+                      })});
+    AnswerNextDialog("PanelCsereBox", IDOK, {PickRow(10207, 2)});
+    Command(22026);
+  }
+  int keptPages = 0;
+  std::string pending;
+};
+
+TEST_F(PanelChangeRun, OkWithNothingPendingClosesWithoutTheQuestion) {
+  SavePages();
+  AnswerNextDialog("SzerhelyPanelCsereBox", IDOK, {PickRow(10201, 1)});
+  Command(22026);
+  EXPECT_EQ(Shown(992), 0);
+  sheet::LoadLogicalPage(1);
+  EXPECT_EQ(HaloPanel(Halo(12, 12)), 1) << "no page touched";
+}
+
+TEST_F(PanelChangeRun, APanelMovedOntoAnUnnamedOneRenamesBothAndMovesItsCellsOnEveryPage) {
+  SavePages();
+  hubrix_double::SetResult("StrovanBoxQuestion", IDYES);
+  MovePanelOneToThree(IDOK);
+  EXPECT_EQ(pending, "-->Csere........");
+  EXPECT_EQ(Shown(992), 1);
+  const MountingPlaceRecord& b = common::PlanData().places[1];
+  EXPECT_STREQ(b.panel_names[2], "C");
+  EXPECT_STREQ(b.panel_names[0], "./A") << "nobody keeps panel 1";
+  sheet::LoadLogicalPage(1);
+  EXPECT_EQ(HaloPanel(Halo(12, 12)), 3);
+  EXPECT_EQ(HaloPanel(Halo(10, 10)), 3);
+  EXPECT_EQ(HaloPlace(Halo(12, 12), 2), 2);
+}
+
+TEST_F(PanelChangeRun, CancelAtTheQuestionKeepsTheDialogWithItsChange) {
+  SavePages();
+  hubrix_double::SetResult("StrovanBoxQuestion", IDCANCEL);
+  // OK is pressed inside the script: the dialog stays for its Cancel.
+  AnswerNextDialog("SzerhelyPanelCsereBox", IDCANCEL,
+                   {PickRow(10201, 1), PickRow(10207, 0), standin::ui::ClickOn(31004), standin::ui::ClickOn(IDOK),
+                    standin::ui::RunCode([&](HWND d) {
+                      char text[64] = {};
+                      GetDlgItemTextA(d, 13107, text, sizeof text);
+                      pending = text;
+                    })});
+  AnswerNextDialog("PanelCsereBox", IDOK, {PickRow(10207, 2)});
+  Command(22026);
+  EXPECT_EQ(Shown(992), 1);
+  EXPECT_EQ(pending, "-->Csere........") << "still pending after Cancel at the question";
+  EXPECT_STREQ(common::PlanData().places[1].panel_names[0], "A");
+}
+
+TEST_F(PanelChangeRun, AnUnnamedPanelOfAPaneledPlaceCannotBeMoved) {
+  AnswerNextDialog("SzerhelyPanelCsereBox", IDCANCEL, {PickRow(10201, 1), PickRow(10207, 4), standin::ui::ClickOn(31004)});
+  Command(22026);
+  EXPECT_EQ(Shown(993), 1);
 }
 
 }  // namespace

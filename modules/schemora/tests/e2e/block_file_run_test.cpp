@@ -32,7 +32,8 @@ TEST_F(BlockFileInTheHost, ASavedBlockIsOpenedFromItsFileAndPlaced) {
       "command 31999\n"
       "command 32106\n"
       "call Schemora.Dll SchemoraModuleReady = 1\n"
-      "call Schemora.Dll SchemoraCellWord 0 42 42 = 0x10000\n"
+      // The placed cells carry their mounting place written out: place 1, which a 0 stood for.
+      "call Schemora.Dll SchemoraCellWord 0 42 42 = 0x10004\n"
       // The stored block keeps no terminal numbers of its source plan.
       "call Schemora.Dll SchemoraCellWord 1 42 42 = 0x10\n"
       "call Schemora.Dll SchemoraCellWord 1 10 30 = 0x110\n"

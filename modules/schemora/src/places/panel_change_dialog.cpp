@@ -195,6 +195,8 @@ void RewritePage(HWND dialog) {
 
 }  // namespace
 
+std::vector<PanelChangeRow>& PanelChangeRows() { return S().rows; }
+
 int ApplyPanelChanges(HWND dialog) {
   ChangeState& s = S();
   if (!AnyPendingPanelChange(s.rows)) return 7;

@@ -4,6 +4,10 @@
 
 #include <windows.h>
 
+#include <vector>
+
+#include "places/panel_change.h"
+
 namespace schemora {
 
 // The command: the change rows built, the dialog on the page's current place and panel, and the
@@ -12,6 +16,8 @@ void PanelChangeCommand();
 // The collected changes applied (the question first): 7 when nothing is pending, the answer when
 // it was not Yes (IDCANCEL keeps the dialog open), 1 when the places and every page were rewritten.
 int ApplyPanelChanges(HWND dialog);
+// The change rows the dialog works on (one per record of the place table).
+std::vector<PanelChangeRow>& PanelChangeRows();
 
 }  // namespace schemora
 

@@ -20,8 +20,9 @@ TEST_F(BlockCommandInTheHost, ADuplicatedAreaIsStoredBesideItsSource) {
     const char* value;
   };
   const Cell kCells[] = {
-      {0, 10, 30, "0x10000"}, {1, 10, 30, "0x110"}, {0, 20, 30, "0x10000"}, {1, 20, 30, "0x210"},
-      {0, 15, 30, "0x20001"}, {1, 15, 30, "0x200"}, {3, 10, 30, "0x2"},     {3, 19, 30, "0x2"},
+      // The cells carry their mounting place written out: place 1 (0x4), which a 0 stood for.
+      {0, 10, 30, "0x10004"}, {1, 10, 30, "0x110"}, {0, 20, 30, "0x10004"}, {1, 20, 30, "0x210"},
+      {0, 15, 30, "0x20005"}, {1, 15, 30, "0x200"}, {3, 10, 30, "0x2"},     {3, 19, 30, "0x2"},
       {3, 20, 30, "0x0"},
   };
   for (const Cell& k : kCells)

@@ -46,6 +46,7 @@ constexpr int kIpText = 32104, kIpEdit = 32105, kHelpButton = 2082;
 constexpr int kEmptyMessage = 56, kUsedMessage = 57, kNoPlaceMessage = 58, kFullMessage = 60;
 constexpr int kCablesMessage = 445, kNotStoredMessage = 991;
 constexpr int kRailTitle = 22661, kPanelTitle = 22665;
+constexpr WPARAM kDefaultWidthsItem = 1006;  // the system menu's "default column widths"
 constexpr int kSlots = kMountingPlaceRails;
 
 const char kRailText[] = "l\xe9""c.......";
@@ -410,6 +411,7 @@ void InitDefinition(HWND dialog) {
   d.slots.first_title_id = p && Paneled(p->panel_kind) ? kPanelTitle : kRailTitle;
   d.placeList = InitListControlColumns(dialog, Resources(), &d.places, kUserListIni);
   d.slotList = InitListControlColumns(dialog, Resources(), &d.slots, kUserListIni);
+  SetDlgSysMenu(dialog);
   ListControlResetItems(d.slotList, &d.slots, kSlots, Slot());
   FillPlaceList(dialog, d.places);
   ShowPlace(dialog);
@@ -419,7 +421,6 @@ void CloseDefinition() {
   DefinitionState& d = D();
   CloseListControl(&d.placeList, &d.places, kUserListIni);
   CloseListControl(&d.slotList, &d.slots, kUserListIni);
-  PlaceDesc().saved_widths[0] = d.places.saved_widths[0];
 }
 
 void DefinitionCommand(HWND dialog, int id, int code) {
@@ -765,6 +766,12 @@ INT_PTR CALLBACK SzerhelyMegadDlg(HWND dialog, UINT message, WPARAM wParam, LPAR
       return TRUE;
     case WM_COMMAND:
       DefinitionCommand(dialog, LOWORD(wParam), HIWORD(wParam));
+      return TRUE;
+    case WM_SYSCOMMAND:
+      // 1006: both lists back to their default column widths (PlaceDesc and SlotDesc keep them).
+      if (wParam != kDefaultWidthsItem) return FALSE;
+      SetListControlColumnWidths(D().placeList, D().places, PlaceDesc().saved_widths);
+      SetListControlColumnWidths(D().slotList, D().slots, SlotDesc().saved_widths);
       return TRUE;
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);

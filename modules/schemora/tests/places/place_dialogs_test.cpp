@@ -310,5 +310,21 @@ TEST_F(PlaceDialogs, TheTemplateButtonsSaveThePlacesAndLoadThemIntoAnotherTable)
   EXPECT_EQ(Messages(23013), 1);
 }
 
+TEST_F(PlaceDialogs, TheSystemMenuItemPutsBothListsBackToTheirDefaultWidths) {
+  int before = -1, after = -1, slotAfter = -1;
+  Define({RunCode([&](HWND d) {
+           HWND places = GetDlgItem(d, 10201), slots = GetDlgItem(d, 10207);
+           before = ListView_GetColumnWidth(places, 2);
+           ListView_SetColumnWidth(places, 2, before + 40);
+           ListView_SetColumnWidth(slots, 3, 10);
+           SendMessageA(d, WM_SYSCOMMAND, 1006, 0);
+           after = ListView_GetColumnWidth(places, 2);
+           slotAfter = ListView_GetColumnWidth(slots, 3);
+         })},
+         IDCANCEL);
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(slotAfter, 150) << "the slot list's function column";
+}
+
 }  // namespace
 }  // namespace schemoratest

@@ -7,11 +7,9 @@ namespace schemora {
 void RebuildBlockDeviceData(int) {}
 void ResetDeviceRecordForCopy() {}
 
-// The device placement keeps the part positions and the place numbers of the cells; until it is
-// there the cells keep what they carry.
+// The device placement keeps the part positions; until it is there the parts keep what they carry.
+// The place keys of the cells are written by places/place_cells.cpp.
 void UpdateSymbolPartPosition(int, int, int, int) {}
-void SetCellPlaceNumber(int, int, int, int, int, int) {}
-void RefreshPlaceBorders(int) {}
 void UpdateAreaCrossReferences(int, int, int, int) {}
 // No part specifies the border references of a placed block.
 void RefreshBorderReferences(int, int, int, int) {}

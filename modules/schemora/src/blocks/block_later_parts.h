@@ -33,8 +33,12 @@ void OpenBlockFile(int save);
 // until the plan copy brings it, the copy keeps those fields.
 void ResetDeviceRecordForCopy();
 void UpdateSymbolPartPosition(int column, int row, int page, int flag);
-void SetCellPlaceNumber(int mode, int place, int panel, int column, int row, int border);
-void RefreshPlaceBorders(int flag);
+// The cell's place and panel; mode 1 sets the outline flag when the key differs from defaultKey,
+// 0 clears it, below 0 leaves the cell (places/place_cells.cpp).
+void SetCellPlaceNumber(int defaultKey, int place, int panel, int column, int row, int mode);
+// The area outlines of the loaded sheet refreshed; with `edges` the sheet's border cells outside the
+// default area are outlined too.
+void RefreshPlaceBorders(int edges);
 // Wire cross references of an area and along a placed block's edges.
 void UpdateAreaCrossReferences(int firstColumn, int bottomRow, int lastColumn, int topRow);
 void RefreshBorderReferences(int firstColumn, int bottomRow, int lastColumn, int topRow);

@@ -45,6 +45,28 @@ CommandResult WireDelete(const Command&) {
   return Consumed();
 }
 
+// Command 10014: the mounting-place definition dialog.
+CommandResult MountingPlaces(const Command&) {
+  MountingPlaceCommand();
+  return Consumed();
+}
+
+// Commands 13017/10010, 13018/10011, 10012 and 10013: the place commands on the sheet, which run
+// on the host's chain.
+CommandResult PlaceSheetCommand(const Command& c) {
+  if (c.id == 13017 || c.id == 10010) StartPlacePageCommand();
+  else if (c.id == 13018 || c.id == 10011) StartPlaceAreaCommand();
+  else if (c.id == 10012) StartPlaceMarkCommand();
+  else StartPlaceTurnCommand();
+  return Consumed();
+}
+
+// Command 22026: the panel change of the mounting places.
+CommandResult PanelChange(const Command&) {
+  PanelChangeCommand();
+  return Consumed();
+}
+
 // Commands 10550 (the wire list dialog) and 10551 to 10553 (the drawn wire commands).
 CommandResult WireList(const Command&) {
   WireListCommand();
@@ -319,17 +341,17 @@ const CommandEntry kTable[] = {
     {31718, 31719, P::Own, 0, 0, BlockIdentifiedOption, "block option \"Indentified\""},
 
     // Mounting places, devices, symbols and searches.
-    {10010, 10010, P::A, 0, 0, NB, "mounting place area \"SzerhelyKivBox\""},
-    {13017, 13017, P::A, 0, 0, NB, "mounting place area \"SzerhelyKivBox\""},
-    {10011, 10011, P::A, 0, 0, NB, "current mounting place \"SzerhelyKivBox\""},
-    {13018, 13018, P::A, 0, 0, NB, "current mounting place \"SzerhelyKivBox\""},
-    {10012, 10012, P::A, 0, 0, NB, "identify a mounting place"},
-    {10013, 10013, P::A, 0, 0, NB, "turn a mounting-place name"},
-    {10014, 10014, P::B, 0, 0, NB, "mounting places"},
+    {10010, 10010, P::A, 0, 0, PlaceSheetCommand, "mounting place area \"SzerhelyKivBox\""},
+    {13017, 13017, P::A, 0, 0, PlaceSheetCommand, "mounting place area \"SzerhelyKivBox\""},
+    {10011, 10011, P::A, 0, 0, PlaceSheetCommand, "current mounting place \"SzerhelyKivBox\""},
+    {13018, 13018, P::A, 0, 0, PlaceSheetCommand, "current mounting place \"SzerhelyKivBox\""},
+    {10012, 10012, P::A, 0, 0, PlaceSheetCommand, "identify a mounting place"},
+    {10013, 10013, P::A, 0, 0, PlaceSheetCommand, "turn a mounting-place name"},
+    {10014, 10014, P::B, 0, 0, MountingPlaces, "mounting places"},
     {10020, 10020, P::A, 0, 0, PickedSymbol, "choose and place a circuit symbol"},
     {13019, 13019, P::A, 0, 0, PickedSymbol, "choose and place a circuit symbol"},
     {13027, 13027, P::A, 0, 0, NewDevice, "new device \"NewKeszulekMegadBox\""},
-    {22026, 22026, P::B, 0, 0, NB, "panel change \"SzerhelyPanelCsereBox\""},
+    {22026, 22026, P::B, 0, 0, PanelChange, "panel change \"SzerhelyPanelCsereBox\""},
     {13037, 13037, P::C, 0, 0, NB, "mounting-place search \"SzerhelyKeresBox\""},
     {26015, 26015, P::C, 0, 0, NB, "mounting-place search \"SzerhelyKeresBox\""},
     {13038, 13038, P::C, 0, 0, NB, "device search \"KeszulekKeresesBox\""},

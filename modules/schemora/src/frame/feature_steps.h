@@ -168,4 +168,15 @@ void OpenPlaceDeviceModifyDialog();
 void OpenPlanDeviceModifyDialog();
 void StartExchangeSymbol();
 // ---- End of devicemodify/ ----
+// places/: command 10014, the mounting-place definition dialog on the page's current place.
+void MountingPlaceCommand();
+// places/: the page's default place (13017, 10010), a place area (13018, 10011), the identifier
+// marks placed or removed (10012) and turned (10013).
+void StartPlacePageCommand();
+void StartPlaceAreaCommand();
+void StartPlaceMarkCommand();
+void StartPlaceTurnCommand();
+// places/: command 22026, the panel change over every page of the field.
+void PanelChangeCommand();
+
 }  // namespace schemora

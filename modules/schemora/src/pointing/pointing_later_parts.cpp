@@ -36,9 +36,6 @@ int ExchangeSymbolPart(int, int, int, int, int) {
   ReportNotBuilt(13031, "symbol part exchange \"ExchangeSymbolPart\"");
   return 0;
 }
-void PlaceIdentifierMark(int, int) { ReportNotBuilt(13035, "place mark \"PlaceIdentifierMark\""); }
-void DeletePlaceIdentifierMark(int, int) { ReportNotBuilt(13036, "place mark delete \"DeletePlaceIdentifierMark\""); }
-void RotatePlaceNameMark(int, int) { ReportNotBuilt(13030, "place name turn \"RotatePlaceNameMark\""); }
 int DeleteTerminalLineAtPoint(double, double) {
   ReportNotBuilt(13036, "terminal line delete \"DeleteTerminalLineAtPoint\"");
   return 0;

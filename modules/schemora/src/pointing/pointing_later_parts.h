@@ -13,7 +13,8 @@ int ExchangeBoxTerminal(int column, int row, int highlight);
 // The device's box terminal point at the cell taken off its box (RemoveBoxTerminalAtCell).
 int RemoveBoxDeviceTerminal(int column, int row, int device);
 // Device placement: the device assignment of a symbol without device (the new-device work's
-// AssignDeviceToPlacedSymbol), the symbol part exchange and the mounting place marks.
+// AssignDeviceToPlacedSymbol) and the symbol part exchange. The mounting place marks are
+// places/place_sheet_commands.cpp's.
 int AssignDeviceToSymbol(int column, int row, int symbol, int highlight);
 int ExchangeSymbolPart(int column, int row, int device, int part, int highlight);
 void PlaceIdentifierMark(int column, int row);

@@ -192,38 +192,7 @@ void TerminalAreaStep() {
   else EnabledToolBarAll();
 }
 
-void TerminalAreaRubber(int flags) {
-  static DrawPoint shown[5];
-  static bool drawn = false;
-  const LineStyleData thin{2, 0, 0};
-  if (!(flags & (DC_RUBBER_DRAW | DC_RUBBER_ERASE))) {
-    GumiModHiba("030.014");
-    return;
-  }
-  if (flags & DC_RUBBER_ERASE) {
-    if (drawn) {
-      SetDrawMask(kMaskErase);
-      SetLine(&thin, 5, shown);
-      Callbacks().lineDraw(1);
-      SetDrawMask(kMaskDraw);
-      drawn = false;
-    }
-    if (!(flags & DC_RUBBER_DRAW)) return;
-  }
-  rubber_no(0);
-  DrawPoint a{}, b{};
-  GetPoint(&a);
-  GetRubPoint(&b);
-  SnapPointToGridCell(&a.x, &a.y);
-  SnapPointToGridCell(&b.x, &b.y);
-  const DrawPoint box[5] = {a, {b.x, a.y}, b, {a.x, b.y}, a};
-  memcpy(shown, box, sizeof box);
-  SetDrawMask(kMaskPreview);
-  SetLine(&thin, 5, shown);
-  Callbacks().lineDraw(1);
-  SetDrawMask(kMaskDraw);
-  drawn = true;
-}
+void TerminalAreaRubber(int flags) { GridRectangleRubber(flags, "030.014"); }
 
 void BuildAreaNumbering() {
   TerminalAreaRun& run = AreaRun();

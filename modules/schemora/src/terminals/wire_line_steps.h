@@ -24,6 +24,9 @@ void StepCellInWireDirection(int* column, int* row, int direction);
 void DrawWireRun(int mode, int deleteFlag, int column, int row, int direction);
 // wires/: the point moved onto the reference point of its grid cell.
 void SnapPointToGridCell(double* x, double* y);
+// wires/: the snapped rectangle rubber band of the area commands (flags 4 erase, 2 draw; `code`
+// reported for any other call).
+void GridRectangleRubber(int flags, const char* code);
 // wires/: the strip and terminal designation texts of a terminal (stripText has room for 18 bytes,
 // terminalText for 10; flags as kTerminalNamed and kTerminalLevelOnName of wires/grid_snapping.h).
 void BuildTerminalSignTexts(char* stripText, char* terminalText, int place, int number, int strip, int flags,

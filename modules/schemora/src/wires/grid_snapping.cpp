@@ -8,6 +8,8 @@
 
 #include "common/project/plan_data_segments.h"
 #include "frame/circuit_state.h"
+#include "grid/sheet_drawing.h"
+#include "host/drawing_host.h"
 #include "libs/sheet/logical_page.h"
 #include "records/project_settings_record.h"
 
@@ -24,6 +26,39 @@ void SnapPointToGridCell(double* x, double* y) {
   if (row > kGridRows - 1) row = kGridRows - 1;
   *x = static_cast<double>(static_cast<float>(column) * pitch);
   *y = static_cast<double>(static_cast<float>((kGridRows - 1) - row) * pitch);
+}
+
+void GridRectangleRubber(int flags, const char* code) {
+  static DrawPoint shown[5];
+  static bool drawn = false;
+  const LineStyleData thin{2, 0, 0};
+  if (!(flags & (DC_RUBBER_DRAW | DC_RUBBER_ERASE))) {
+    GumiModHiba(code);
+    return;
+  }
+  if (flags & DC_RUBBER_ERASE) {
+    if (drawn) {
+      SetDrawMask(kMaskErase);
+      SetLine(&thin, 5, shown);
+      Callbacks().lineDraw(1);
+      SetDrawMask(kMaskDraw);
+      drawn = false;
+    }
+    if (!(flags & DC_RUBBER_DRAW)) return;
+  }
+  rubber_no(0);
+  DrawPoint a{}, b{};
+  GetPoint(&a);
+  GetRubPoint(&b);
+  SnapPointToGridCell(&a.x, &a.y);
+  SnapPointToGridCell(&b.x, &b.y);
+  const DrawPoint box[5] = {a, {b.x, a.y}, b, {a.x, b.y}, a};
+  memcpy(shown, box, sizeof box);
+  SetDrawMask(kMaskPreview);
+  SetLine(&thin, 5, shown);
+  Callbacks().lineDraw(1);
+  SetDrawMask(kMaskDraw);
+  drawn = true;
 }
 
 namespace {

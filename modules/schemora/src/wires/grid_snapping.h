@@ -16,6 +16,11 @@ constexpr int kTerminalTextBytes = 10;
 void SnapPointToGridCell(double* x, double* y);
 inline void SnapPointToGridCell(DrawPoint* p) { SnapPointToGridCell(&p->x, &p->y); }
 
+// The rubber band of a rectangle from the command's first point to the cursor, both snapped onto
+// their cells, in a thin line: flag 4 erases the rectangle drawn last, flag 2 draws the new one; a
+// call with neither reports `code` to the host (GumiModHiba).
+void GridRectangleRubber(int flags, const char* code);
+
 // Flag bits of BuildTerminalSignTexts: the low byte non-zero when the terminal has a name text;
 // 0x10 to add the level suffix to a name too.
 constexpr int kTerminalNamed = 0xFF;

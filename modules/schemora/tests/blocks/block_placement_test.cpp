@@ -82,7 +82,11 @@ TEST_F(BlockPlace, PlacingADuplicateTwiceOnTheSameSpotAsks426TheSecondTime) {
   PlaceAt(40, 30);
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(Halo(42, 28) & 1u, 1u) << "the copy of the symbol";
-  EXPECT_EQ(CellWords(42, 28), CellWords(12, 12)) << "the copy's cells are the source's";
+  // The copy's cells are the source's; its place is written out as the key reads it (place 0
+  // reads as place 1 on a sheet without places).
+  std::vector<uint32_t> source = CellWords(12, 12);
+  source[0] |= 1u << 2;
+  EXPECT_EQ(CellWords(42, 28), source) << "the copy's cells are the source's";
   hubrix_double::SetResult("StrovanBoxQuestion", 2);
   Click(40, 30);
   EXPECT_EQ(Messages(), std::vector<int>{426});

@@ -309,18 +309,20 @@ TEST_F(BlockRedirectApply, APlaceTakesItsTargetAndTheCellsItsSubPlaces) {
   st.placeDefault[1] = 2;
   st.placeOverride[2] = 1;
   auto place = [](int number, int sub) { return (static_cast<uint32_t>(number) << 2) | (static_cast<uint32_t>(sub) << 10); };
-  Cell(kHalo, 1, 1) = place(5, 3);
-  Cell(kHalo, 2, 1) = place(5, 4) | 2u;  // the frame flag stays
-  Cell(kHalo, 3, 1) = place(6, 0);
-  Cell(kHalo, 4, 1) = place(7, 2);
-  Cell(kHalo, 5, 1) = place(9, 2);  // no block place of that number
+  // Areas of three by three cells from column 1 on (a narrower one would be a sliver that the
+  // border refresh gives back to the page default); their top rows are read.
+  const uint32_t areas[] = {place(5, 3), place(5, 4) | 2u, place(6, 0), place(7, 2), place(9, 2)};
+  schemora::Blocks().lastColumn = 16;
+  for (int a = 0; a < 5; ++a)
+    for (int r = 1; r <= 3; ++r)
+      for (int c = 1 + 3 * a; c <= 3 + 3 * a; ++c) Cell(kHalo, c, r) = areas[a];
 
   ASSERT_EQ(schemora::ApplyBlockRedirections(1), 0);
-  EXPECT_EQ(Cell(kHalo, 1, 1), place(2, 3));
-  EXPECT_EQ(Cell(kHalo, 2, 1), place(2, 4) | 2u);
-  EXPECT_EQ(Cell(kHalo, 3, 1), place(2, 1)) << "only the target has sub-places: sub-place 1";
-  EXPECT_EQ(Cell(kHalo, 4, 1), place(1, 0)) << "a target without sub-places: none";
-  EXPECT_EQ(Cell(kHalo, 5, 1), place(9, 2));
+  EXPECT_EQ(Cell(kHalo, 2, 1), place(2, 3));
+  EXPECT_EQ(Cell(kHalo, 5, 1), place(2, 4) | 2u) << "the frame flag stays";
+  EXPECT_EQ(Cell(kHalo, 8, 1), place(2, 1)) << "only the target has sub-places: sub-place 1";
+  EXPECT_EQ(Cell(kHalo, 11, 1) & ~2u, place(1, 0)) << "a target without sub-places: none";
+  EXPECT_EQ(Cell(kHalo, 14, 1) & ~2u, place(9, 2)) << "no block place of that number";
   const MountingPlaceRecord& after = common::PlanData().places[1];
   EXPECT_STREQ(after.panel_names[2], "CPump") << "the block's text with the letter of sub-place 3";
   EXPECT_STREQ(after.panel_names[3], "Named") << "a named sub-place stays";
@@ -348,7 +350,8 @@ TEST_F(BlockRedirectApply, TheBlocksEdgesAreFramedAgainstItsBasePlace) {
   Cell(kHalo, 0, 0) = place(5, 3) | 2u;  // the base place's edge: no frame
   Cell(kHalo, 9, 0) = place(6, 4);       // another sub-place's edge: framed
   Cell(kHalo, 0, 4) = place(5, 3);
-  Cell(kHalo, 3, 2) = place(6, 4);       // not an edge
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 2; c <= 4; ++c) Cell(kHalo, c, r) = place(6, 4);  // an area; (3, 2) not an edge
   for (auto cell : {std::pair<int, int>{0, 10}, {79, 3}, {20, 0}, {40, 49}}) Cell(kHalo, cell.first, cell.second) = 2u;
   for (int run = 0; run < 2; ++run) {
     ASSERT_EQ(schemora::ApplyBlockRedirections(1), 0);

@@ -3,6 +3,10 @@
 // target and confirms "BlocksPositionBox" (the "Assistant" option is on by default), then ends the
 // command; the page is saved, the module unloaded and loaded again, and the copy's cells are the
 // source's moved by the offset.
+#include <stdio.h>
+
+#include <string>
+
 #include "host_run_fixture.h"
 
 namespace {
@@ -25,9 +29,15 @@ TEST_F(BlockCommandInTheHost, ADuplicatedAreaIsStoredBesideItsSource) {
       {3, 20, 30, "0x0"},
   };
   for (const Cell& k : kCells)
-    for (int copy = 0; copy < 2; ++copy)
+    for (int copy = 0; copy < 2; ++copy) {
+      // The copy's cells carry their mounting place written out: place 1 (0x4), which the
+      // source's 0 stands for.
+      const unsigned long word = std::stoul(k.value, nullptr, 16) | (copy && k.plane == 0 ? 0x4u : 0u);
+      char value[16];
+      snprintf(value, sizeof value, "0x%lx", word);
       checks += "call Schemora.Dll SchemoraCellWord " + std::to_string(k.plane) + " " +
-                std::to_string(k.c + 32 * copy) + " " + std::to_string(k.r + 12 * copy) + " = " + k.value + "\n";
+                std::to_string(k.c + 32 * copy) + " " + std::to_string(k.r + 12 * copy) + " = " + value + "\n";
+    }
   const int result = Run(std::string(kBlockPageRun) +
       "command 25007\n"
       "click 40 110\n"

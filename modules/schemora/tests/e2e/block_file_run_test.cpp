@@ -32,7 +32,8 @@ TEST_F(BlockFileInTheHost, ASavedBlockIsOpenedFromItsFileAndPlaced) {
       "command 31999\n"
       "command 32106\n"
       "call Schemora.Dll SchemoraModuleReady = 1\n"
-      "call Schemora.Dll SchemoraCellWord 0 42 42 = 0x10000\n"
+      // The placed cells carry their mounting place written out: place 1, which a 0 stood for.
+      "call Schemora.Dll SchemoraCellWord 0 42 42 = 0x10004\n"
       // The stored block keeps no terminal numbers of its source plan.
       "call Schemora.Dll SchemoraCellWord 1 42 42 = 0x10\n"
       "call Schemora.Dll SchemoraCellWord 1 10 30 = 0x110\n"
@@ -90,11 +91,12 @@ TEST_F(BlockFileInTheHost, ABlockBringsItsPlaceBusWireAndStripIntoAnotherPlanOnc
       "call Schemora.Dll SchemoraLogBusWires = 2\n"
       "expect-log Bus wire 1: L7\n"
       "expect-log Bus-wire group 1: Power\n"
-      // Place 3, bus wire slot 1 (number 2), strip entry 1 (connection-point type 3).
-      "call Schemora.Dll SchemoraCellWord 0 40 45 = 0xC\n"
+      // Place 3 with the outline flag of the area's corner, bus wire slot 1 (number 2), strip entry 1
+      // (connection-point type 3).
+      "call Schemora.Dll SchemoraCellWord 0 40 45 = 0xE\n"
       "call Schemora.Dll SchemoraCellWord 3 42 43 = 0x212\n"
       "call Schemora.Dll SchemoraCellWord 1 41 42 = 0x18\n"
-      "call Schemora.Dll SchemoraCellWord 0 60 45 = 0xC\n"
+      "call Schemora.Dll SchemoraCellWord 0 60 45 = 0xE\n"
       "call Schemora.Dll SchemoraCellWord 3 62 43 = 0x212\n"
       "call Schemora.Dll SchemoraCellWord 1 61 42 = 0x18\n"
       "command 31999\n"

@@ -59,8 +59,9 @@ TEST_F(LogicalClipboardInTheHost, ABlockCopiedInOneRunIsPastedWithSettingsInTheN
       "call Schemora.Dll SchemoraLogBusWires = 2\n"
       "expect-log Bus wire 1: L7\n"
       "expect-log Bus-wire group 1: Power\n"
-      // Place 3, bus wire slot 1 (number 2), strip entry 1 (connection-point type 3).
-      "call Schemora.Dll SchemoraCellWord 0 40 45 = 0xC\n"
+      // Place 3 with the outline flag of the area's corner, bus wire slot 1 (number 2), strip entry 1
+      // (connection-point type 3).
+      "call Schemora.Dll SchemoraCellWord 0 40 45 = 0xE\n"
       "call Schemora.Dll SchemoraCellWord 3 42 43 = 0x212\n"
       "call Schemora.Dll SchemoraCellWord 1 41 42 = 0x18\n"
       "command 31999\n"

@@ -103,11 +103,10 @@ TEST_F(Dispatch, NavigatorAndLogViewerWaitForTheInit) {
 
 TEST_F(Dispatch, LaterPartsSayNotBuiltYetAndRunTheirPreSteps) {
   Ready();
-  EXPECT_EQ(Command(10012), 0);
-  EXPECT_EQ(MessageLine(), "10012: identify a mounting place - not built yet");
-  EXPECT_EQ(host->status_word & 2, 2) << "pre-steps A set the status bit";
-  ASSERT_EQ(hubrix_double::CountOf("LastCommand"), 1);
-  EXPECT_EQ(hubrix_double::CallsOf("LastCommand")[0].numbers[0], 10012);
+  EXPECT_EQ(Command(10122), 0);
+  EXPECT_EQ(MessageLine(), "10122: module settings \"SetAramTervBox\" - not built yet");
+  ASSERT_EQ(hubrix_double::CountOf("LastCommand"), 1) << "pre-steps B begin the command";
+  EXPECT_EQ(hubrix_double::CallsOf("LastCommand")[0].numbers[0], 10122);
   // A menu twin runs the row of its side-bar button: the block save without a selection asks for
   // the area's first corner, the block open shows its file dialog (cancelled here).
   EXPECT_EQ(Command(29231), 0);

@@ -48,10 +48,11 @@ TEST_F(GridPicks, DeleteByPointingTakesTheMarkNotTheSymbolAndBeepsOnlyWhenNothin
   Leir(21, 21) = 508;  // a place mark inside the symbol
   Command(10103);
   EXPECT_TRUE(DrawcoreToolbarPressed(13036));
-  const std::vector<uint32_t> leir = planes[1];
+  std::vector<uint32_t> leir = planes[1];
   Click(21, 21);
-  EXPECT_EQ(planes[1], leir) << "the symbol is not deleted";
-  EXPECT_TRUE(Reported("DeletePlaceIdentifierMark"));
+  leir[sheet::CellIndex(21, 21)] = 0;
+  EXPECT_EQ(planes[1], leir) << "the symbol is not deleted, only the mark";
+  EXPECT_EQ(Halo(21, 21) & 1u, 0u);
 
   // A label of a bus-wire cell goes.
   Kieg(40, 10) = 2u | 16u | (1u << 8);
@@ -84,9 +85,9 @@ TEST_F(GridPicks, TheToggleCommandPutsALabelOnABusWireCellAndRefusesSymbolCells)
   Halo(30, 30) = 1u << 16;
   Click(30, 30);
   EXPECT_EQ(Beeps(), beeps + 2) << "a connection point";
-  Reported("");
   Click(60, 40);
-  EXPECT_TRUE(Reported("\"PlaceIdentifierMark\"")) << "an empty cell: a place mark";
+  EXPECT_EQ(Leir(60, 40) & 0x1FEu, 0x1FCu) << "an empty cell: a place mark";
+  EXPECT_EQ(Halo(60, 40) & 1u, 1u);
 }
 
 TEST_F(GridPicks, ADeclinedDeleteQuestionLeavesEveryCellAndTheDeviceIsNotLeftBehind) {

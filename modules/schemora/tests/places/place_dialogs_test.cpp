@@ -1,0 +1,330 @@
+// The mounting-place dialogs played whole: the definition dialog on an empty table, new places
+// with Cancel and with OK (what reaches the field store), the designation and first-number
+// commits, the full table, a failed OK that keeps the dialog open, the place choice and the
+// order dialog.
+#include <string.h>
+
+#include <string>
+
+#include "testsupport/hubrix_double/hubrix_double.h"
+#include <standin/ui_script.h>
+#include <tabulon.h>
+#include <tabulon_testing.h>
+
+#include "common/project/plan_data_segments.h"
+#include "common/project/project_store.h"
+#include "frame/frame_fixture.h"
+#include "libs/sheet/logical_page.h"
+#include "places/place_dialogs.h"
+#include "places/place_template_file.h"
+#include "records/plan_state_record.h"
+
+namespace schemoratest {
+namespace {
+
+using namespace schemora;
+using standin::ui::AnswerNextDialog;
+using standin::ui::ClickOn;
+using standin::ui::ControlAction;
+using standin::ui::PickRow;
+using standin::ui::RunCode;
+using standin::ui::TypeText;
+
+class PlaceDialogs : public FrameFixture {
+ protected:
+  void SetUp() override {
+    FrameFixture::SetUp();
+    EnterForCommands();
+    standin::ui::ClearEvents();
+  }
+  void TearDown() override {
+    tabulon::testing::FailWrite(Unit(), 0);
+    FrameFixture::TearDown();
+  }
+  static int Unit() { return common::Stores().fieldUnit; }
+  static std::string Text(HWND dialog, int id) {
+    char text[128] = {};
+    GetDlgItemTextA(dialog, id, text, sizeof text);
+    return text;
+  }
+  // A new place as 1614 adds it: the new-place dialog answered with the designation, 10214 ticked
+  // when paneled.
+  struct Added {
+    const char* designation;
+    bool paneled;
+  };
+  // The definition dialog played with the actions and closed with `button`; each 1614 among the
+  // actions takes the next of `added` (the nested dialogs are queued after the outer one).
+  static void Define(const std::vector<ControlAction>& actions, INT_PTR button, std::vector<Added> added = {}) {
+    AnswerNextDialog("SzerhelyMegadBox", button, actions);
+    QueueAdded(added);
+    RunMountingPlaceDialog(MainWindow());
+  }
+  static void QueueAdded(const std::vector<Added>& added) {
+    for (const Added& a : added) {
+      std::vector<ControlAction> actions = {TypeText(1656, a.designation)};
+      if (a.paneled) actions.push_back(ClickOn(10214));
+      AnswerNextDialog("SzerelesNameBox", IDOK, actions);
+    }
+  }
+  static int Messages(int id) {
+    int n = 0;
+    for (const auto& c : hubrix_double::CallsOf("StrovanBoxQuestion"))
+      if (c.numbers.size() > 2 && c.numbers[2] == id) ++n;
+    return n;
+  }
+  static int ElementsInUse() {
+    int n = 0;
+    for (int e = 1; e <= 127; ++e) n += DataBaseCheck(Unit(), 1, e) == 0;
+    return n;
+  }
+  // The places as the field store holds them.
+  static int ReloadPlaces() {
+    LoadSzerhelyRecords();
+    return common::PlanData().placeCount;
+  }
+  // Three stored places A, B, C numbered 1, 2, 3.
+  static void StorePlaces(int n) {
+    common::PlanDataState& p = common::PlanData();
+    for (int i = 0; i < n; ++i) {
+      FillNewPlace(p.places[i], 1, i + 1, "Nincs elnevezve...");
+      p.places[i].designation[0] = static_cast<char>('A' + i);
+      p.places[i].list_element = 100 + i;
+    }
+    p.placeCount = n;
+    BuildSzerhelyIndex();
+  }
+};
+
+TEST_F(PlaceDialogs, AnEmptyTableDisablesThePlaceControlsAndShowsThePlaceholders) {
+  ASSERT_EQ(common::PlanData().placeCount, 0);
+  std::string field, designation, name;
+  int enabled = -1, order = -1;
+  Define({RunCode([&](HWND d) {
+           field = Text(d, 10202);
+           designation = Text(d, 1656);
+           name = Text(d, 10204);
+           enabled = IsWindowEnabled(GetDlgItem(d, 1656)) || IsWindowEnabled(GetDlgItem(d, 10202)) ||
+                     IsWindowEnabled(GetDlgItem(d, 32112)) || IsWindowEnabled(GetDlgItem(d, 10205));
+           order = IsWindowEnabled(GetDlgItem(d, 10215));
+         })},
+         IDCANCEL);
+  EXPECT_EQ(field.substr(field.size() - 4), "ME??") << field;
+  EXPECT_EQ(designation.substr(designation.size() - 5), "?????") << designation;
+  EXPECT_EQ(name, "Nincs elnevezve...");
+  EXPECT_EQ(enabled, 0);
+  EXPECT_EQ(order, 0);
+}
+
+TEST_F(PlaceDialogs, CancelAfterTwoNewPlacesTakesNoElementAndLeavesTheTable) {
+  const int before = ElementsInUse();
+  int listed = -1;
+  Define({ClickOn(1614), ClickOn(1614), RunCode([&](HWND d) { listed = ListView_GetItemCount(GetDlgItem(d, 10201)); })},
+         IDCANCEL, {{"A1", true}, {"B2", false}});
+  EXPECT_EQ(listed, 2);
+  EXPECT_EQ(common::PlanData().placeCount, 0);
+  EXPECT_EQ(ElementsInUse(), before);
+  EXPECT_EQ(ReloadPlaces(), 0);
+}
+
+TEST_F(PlaceDialogs, OkStoresANewPaneledPlaceWithItsElementAndPlaceholders) {
+  Define({ClickOn(1614), ClickOn(1614)}, IDOK, {{"+A1", true}, {"B2", false}});
+  ASSERT_EQ(ReloadPlaces(), 2);
+  const MountingPlaceRecord& a = common::PlanData().places[0];
+  EXPECT_STREQ(a.designation, "A1") << "the plus is dropped";
+  EXPECT_EQ(a.panel_kind, 2) << "stored from the new place's 3";
+  EXPECT_EQ(common::PlanData().places[1].panel_kind, 0);
+  ASSERT_GT(a.list_element, 0);
+  int segments = 0;
+  DataBaseGetSegmens(Unit(), 1, a.list_element, &segments, nullptr, 0);
+  EXPECT_EQ(segments, 16);
+  EXPECT_NE(a.list_element, common::PlanData().places[1].list_element);
+  EXPECT_STREQ(a.panel_names[0], "./A");
+  EXPECT_STREQ(a.panel_names[26], "./AA");
+  EXPECT_STREQ(a.panel_names[61], "./BJ");
+  EXPECT_STREQ(a.rail_signs[0], "X1");
+  EXPECT_STREQ(a.rail_signs[61], "X62");
+  EXPECT_EQ(a.strip_number_offsets[0], 0);
+  EXPECT_EQ(a.place_number, 1);
+  EXPECT_EQ(common::PlanData().places[1].place_number, 2);
+  EXPECT_STREQ(a.name, "Nincs elnevezve...");
+}
+
+TEST_F(PlaceDialogs, TheDesignationAndFirstNumberCommits) {
+  StorePlaces(2);
+  struct Case {
+    int control;
+    const char* typed;
+    const char* designation;  // of place 1 after OK
+    int firstOffset;          // of place 1's slot 0 after OK
+    int used;                 // message 57 shown
+  } cases[] = {
+      {1656, "+C7", "C7", 0, 0},  {1656, "B", "A", 0, 1}, {32113, "8977", "A", 0, 0},
+      {32113, "0", "A", 0, 0},    {32113, "12", "A", 11, 0},
+  };
+  for (const Case& c : cases) {
+    StorePlaces(2);
+    hubrix_double::Reset();
+    hubrix_double::SetHostRecord(host);
+    Define({TypeText(c.control, c.typed), ClickOn(10205)}, IDOK);
+    const MountingPlaceRecord& p = common::PlanData().places[0];
+    EXPECT_STREQ(p.designation, c.designation) << c.typed;
+    EXPECT_EQ(p.strip_number_offsets[0], c.firstOffset) << c.typed;
+    EXPECT_EQ(Messages(57), c.used) << c.typed;
+  }
+}
+
+TEST_F(PlaceDialogs, TheKindTogglesOnAStoredPlaceOnlyBeep) {
+  StorePlaces(1);
+  int kindAfter = -1;
+  Define({ClickOn(10214), RunCode([&](HWND) { kindAfter = common::PlanData().places[0].panel_kind; })}, IDCANCEL);
+  EXPECT_EQ(kindAfter, 0);
+}
+
+TEST_F(PlaceDialogs, ANewPlaceInAFullTableShowsMessageSixty) {
+  common::PlanDataState& p = common::PlanData();
+  StorePlaces(1);
+  // 127 records, all numbered: the table is full for a new place.
+  std::vector<MountingPlaceRecord> many(127, p.places[0]);
+  for (int i = 0; i < 127; ++i) {
+    many[i].place_number = i + 1;
+    snprintf(many[i].designation, sizeof many[i].designation, "P%i", i);
+  }
+  MountingPlaceRecord* kept = p.places;
+  p.places = many.data();
+  p.placeCount = 127;
+  p.placeRoom = 127;
+  BuildSzerhelyIndex();
+  // The dialog works on its own copy of 256 records, so the stand-in table can be a vector here.
+  Define({ClickOn(1614)}, IDCANCEL, {{"NEW", false}});
+  EXPECT_EQ(Messages(60), 1);
+  EXPECT_EQ(p.placeCount, 127);
+  p.places = kept;
+  p.placeCount = 0;
+}
+
+TEST_F(PlaceDialogs, AFailedOkSaysSoKeepsTheDialogOpenAndTheNextOkStores) {
+  const int before = ElementsInUse();
+  int listed = -1, elements = -1, shown = -1;
+  // The first OK fails on the new element's segments; the dialog is still there for the second.
+  Define({ClickOn(1614), RunCode([&](HWND) { tabulon::testing::FailWrite(Unit(), 1); }), ClickOn(IDOK),
+          RunCode([&](HWND d) {
+            listed = ListView_GetItemCount(GetDlgItem(d, 10201));
+            elements = ElementsInUse();
+            shown = Messages(991);
+          })},
+         IDOK, {{"A1", true}});
+  EXPECT_EQ(listed, 1) << "the new place is still in the list";
+  EXPECT_EQ(elements, before) << "the element taken by the failed OK is given back";
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(Messages(991), 1);
+  ASSERT_EQ(ReloadPlaces(), 1);
+  EXPECT_GT(common::PlanData().places[0].list_element, 0);
+}
+
+TEST_F(PlaceDialogs, ChoosingWithoutPlacesShowsMessageFiftyEight) {
+  AnswerNextDialog("SzerhelyKivBox", IDOK, {});
+  EXPECT_EQ(ChooseMountingPlace(MainWindow()), 0);
+  EXPECT_EQ(Messages(58), 1);
+}
+
+TEST_F(PlaceDialogs, AChosenSlotOfAPlaceWithoutPanelsGivesPanelZero) {
+  StorePlaces(2);
+  sheet::Loaded().currentPlaceNumber = 1;
+  sheet::Loaded().currentPlacePanel = 5;
+  PlanState()->change_marker = 255;
+  AnswerNextDialog("SzerhelyKivBox", IDOK, {PickRow(10201, 1)});
+  EXPECT_EQ(ChooseMountingPlace(MainWindow()), 1);
+  EXPECT_EQ(sheet::Loaded().currentPlaceNumber, 2);
+  EXPECT_EQ(sheet::Loaded().currentPlacePanel, 0);
+  EXPECT_EQ(PlanState()->change_marker, 1);
+  EXPECT_EQ(PlanState()->place_number, 2);
+  EXPECT_EQ(PlanState()->place_panel, 0);
+
+  common::PlanData().places[0].panel_kind = 2;
+  AnswerNextDialog("SzerhelyKivBox", IDOK, {PickRow(10201, 0), PickRow(10207, 3)});
+  EXPECT_EQ(ChooseMountingPlace(MainWindow()), 1);
+  EXPECT_EQ(sheet::Loaded().currentPlaceNumber, 1);
+  EXPECT_EQ(sheet::Loaded().currentPlacePanel, 4);
+}
+
+TEST_F(PlaceDialogs, MovingTheThirdPlaceToTheTopRenumbersAndCancelKeepsTheOrder) {
+  StorePlaces(3);
+  common::PlanData().currentPlacePosition = 3;
+  int numbers[3] = {};
+  AnswerNextDialog("SzerhelyMegadBox", IDCANCEL, {ClickOn(10215), RunCode([&](HWND) {
+                     for (int i = 0; i < 3; ++i) numbers[i] = common::PlanData().places[i].place_number;
+                   })});
+  AnswerNextDialog("SzerhelyRendezBox", IDCANCEL, {PickRow(10201, 0)});
+  RunMountingPlaceDialog(MainWindow());
+  EXPECT_EQ(numbers[2], 1);
+  EXPECT_EQ(numbers[0], 2);
+  EXPECT_EQ(numbers[1], 3);
+}
+
+TEST_F(PlaceDialogs, CommandTenOhOneFourWritesThePlaceAndPanelIntoThePlanState) {
+  StorePlaces(2);
+  common::PlanData().places[1].panel_kind = 4;
+  sheet::Loaded().currentPlaceNumber = 2;
+  sheet::Loaded().currentPlacePanel = 7;
+  PlanState()->change_marker = 255;
+  int slot = -1;
+  AnswerNextDialog("SzerhelyMegadBox", IDOK, {RunCode([&](HWND) { slot = CurrentPlaceSlot(); }), PickRow(10207, 9)});
+  Command(10014);
+  EXPECT_EQ(slot, 6) << "page panel - 1";
+  EXPECT_EQ(sheet::Loaded().currentPlaceNumber, 2);
+  EXPECT_EQ(sheet::Loaded().currentPlacePanel, 10);
+  EXPECT_EQ(PlanState()->place_number, 2);
+  EXPECT_EQ(PlanState()->place_panel, 10);
+  EXPECT_EQ(PlanState()->change_marker, 1);
+}
+
+TEST_F(PlaceDialogs, TheTemplateButtonsSaveThePlacesAndLoadThemIntoAnotherTable) {
+  CreateDirectoryA("C:\\ZarvoWin32\\Template", nullptr);
+  const std::string path = "C:\\ZarvoWin32\\Template\\Two.Pls";
+  AnswerNextDialog("SzerhelyMegadBox", IDCANCEL, {ClickOn(1614), ClickOn(1614), ClickOn(32101)});
+  QueueAdded({{"A1", true}, {"B2", false}});
+  standin::ui::AnswerNextCommonDialog(TRUE, path);
+  RunMountingPlaceDialog(MainWindow());
+  char place[20] = {};
+  GetPrivateProfileStringA("Place1", "-Place", "", place, sizeof place, path.c_str());
+  EXPECT_STREQ(place, "B2");
+  EXPECT_EQ(common::PlanData().placeCount, 0) << "Cancel: the table is as it was";
+
+  int listed = -1;
+  AnswerNextDialog("SzerhelyMegadBox", IDOK,
+                   {ClickOn(32102), RunCode([&](HWND d) { listed = ListView_GetItemCount(GetDlgItem(d, 10201)); })});
+  standin::ui::AnswerNextCommonDialog(TRUE, path);
+  RunMountingPlaceDialog(MainWindow());
+  EXPECT_EQ(listed, 2);
+  ASSERT_EQ(ReloadPlaces(), 2);
+  EXPECT_STREQ(common::PlanData().places[0].designation, "A1");
+  EXPECT_EQ(common::PlanData().places[0].panel_kind, 2);
+  EXPECT_GT(common::PlanData().places[1].list_element, 0) << "the loaded places got their elements on OK";
+
+  // A file of something else: message 23013 and nothing loaded.
+  WritePrivateProfileStringA("HeadLine", "PlaceHead", "Other", path.c_str());
+  AnswerNextDialog("SzerhelyMegadBox", IDCANCEL, {ClickOn(32102)});
+  standin::ui::AnswerNextCommonDialog(TRUE, path);
+  RunMountingPlaceDialog(MainWindow());
+  EXPECT_EQ(Messages(23013), 1);
+}
+
+TEST_F(PlaceDialogs, TheSystemMenuItemPutsBothListsBackToTheirDefaultWidths) {
+  int before = -1, after = -1, slotAfter = -1;
+  Define({RunCode([&](HWND d) {
+           HWND places = GetDlgItem(d, 10201), slots = GetDlgItem(d, 10207);
+           before = ListView_GetColumnWidth(places, 2);
+           ListView_SetColumnWidth(places, 2, before + 40);
+           ListView_SetColumnWidth(slots, 3, 10);
+           SendMessageA(d, WM_SYSCOMMAND, 1006, 0);
+           after = ListView_GetColumnWidth(places, 2);
+           slotAfter = ListView_GetColumnWidth(slots, 3);
+         })},
+         IDCANCEL);
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(slotAfter, 150) << "the slot list's function column";
+}
+
+}  // namespace
+}  // namespace schemoratest

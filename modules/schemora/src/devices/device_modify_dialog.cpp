@@ -26,6 +26,7 @@
 #include "device_type_change.h"
 #include "device_work_state.h"
 #include "nominal_data.h"
+#include "terminal_list_window.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "grid/cell_elements.h"
@@ -58,8 +59,6 @@ const LaterButton kLater[] = {
     {10305, "sub-devices \"ShowKeszulekHozzafuzBox\""},
     {kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\""},
     {kBoxPicture, "box picture settings \"ShowBoxPictureSettingsDialog\""},
-    {kBoxList, "box terminal list \"ShowDobozKapocsListaBox\""},
-    {kSymbolList, "symbol list \"ToggleSzimbolListaBox\""},
     {kSymbolPicture, "symbol picture settings \"ShowPartSymbolPictureSetBox\""},
     {kSymbolFunctions, "symbol part functions \"ShowSetSymbolDeviceFunctionsBox\""},
     {kBoxFunctions, "device functions \"ShowSetDeviceFunctionsBox\""},
@@ -142,6 +141,9 @@ void InitDialog(HWND dialog) {
   ShowNominalDataValues(dialog, d.nominalText);
   SetDeviceTypeButtonText(dialog);
   ShowTypelessButton(dialog);
+  // The list windows open again where they were open when the dialog closed last.
+  if (m.reopenSymbolList && HasSymbolParts()) ToggleSzimbolListaBox(dialog);
+  if (m.reopenBoxList && HasPoints()) ShowDobozKapocsListaBox(dialog);
   ShowWindow(GetDlgItem(dialog, d.partKind == kBoxPart ? kSymbolPicture : kBoxPicture), SW_HIDE);
   Refresh(dialog);
   memset(&X().tips, 0, sizeof X().tips);
@@ -161,8 +163,8 @@ void InitDialog(HWND dialog) {
 
 void End(HWND dialog, int result, int code) {
   RememberListWindows();
-  DeviceDialog().symbolListOpen = 0;
-  DeviceDialog().terminalListOpen = 0;
+  CloseDobozKapocsListaBox();
+  CloseDeviceSymbolListWindow();
   if (code) DeviceDialog().result = code;
   EndDialog(dialog, result);
 }
@@ -175,6 +177,12 @@ void OnCommand(HWND dialog, int id, int code) {
       return;
     }
   switch (id) {
+    case kBoxList:
+      ShowDobozKapocsListaBox(dialog);
+      return;
+    case kSymbolList:
+      ToggleSzimbolListaBox(dialog);
+      return;
     case 1106:
       // Another type is picked while the comparison asks for one.
       while (ChangeDeviceType(dialog) == 2) {

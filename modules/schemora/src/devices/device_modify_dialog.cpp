@@ -25,6 +25,7 @@
 #include "device_terminal_question.h"
 #include "device_type_change.h"
 #include "device_work_state.h"
+#include "device_functions_dialog.h"
 #include "nominal_data.h"
 #include "terminal_list_window.h"
 #include "frame/circuit_state.h"
@@ -61,7 +62,6 @@ const LaterButton kLater[] = {
     {kBoxPicture, "box picture settings \"ShowBoxPictureSettingsDialog\""},
     {kSymbolPicture, "symbol picture settings \"ShowPartSymbolPictureSetBox\""},
     {kSymbolFunctions, "symbol part functions \"ShowSetSymbolDeviceFunctionsBox\""},
-    {kBoxFunctions, "device functions \"ShowSetDeviceFunctionsBox\""},
     {10505, "label table \"ShowFeliratiTablaBox\""},
     {kPartMove, "part move \"ShowDevicePartMoveBox\""},
     {1640, "project-wide type change \"AllDeviceTypeModificDlg\""},
@@ -182,6 +182,14 @@ void OnCommand(HWND dialog, int id, int code) {
       return;
     case kSymbolList:
       ToggleSzimbolListaBox(dialog);
+      return;
+    case kBoxFunctions:
+      // Only a confirmed dialog marks the current box part for redrawing.
+      if (ShowSetDeviceFunctionsBox(dialog, 0, d.partKind == kBoxPart) == 1) {
+        if (d.partKind == kBoxPart && d.partIndex >= 0 && d.partIndex < DEVICE_BOX_PARTS)
+          d.boxMarks[d.partIndex] = kPartStoreAndRedraw;
+        EnablePartMoveButton(dialog);
+      }
       return;
     case 1106:
       // Another type is picked while the comparison asks for one.

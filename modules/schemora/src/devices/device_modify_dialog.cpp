@@ -27,6 +27,7 @@
 #include "device_work_state.h"
 #include "device_functions_dialog.h"
 #include "nominal_data.h"
+#include "symbol_picture_settings.h"
 #include "terminal_list_window.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
@@ -60,7 +61,6 @@ const LaterButton kLater[] = {
     {10305, "sub-devices \"ShowKeszulekHozzafuzBox\""},
     {kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\""},
     {kBoxPicture, "box picture settings \"ShowBoxPictureSettingsDialog\""},
-    {kSymbolPicture, "symbol picture settings \"ShowPartSymbolPictureSetBox\""},
     {kSymbolFunctions, "symbol part functions \"ShowSetSymbolDeviceFunctionsBox\""},
     {10505, "label table \"ShowFeliratiTablaBox\""},
     {kPartMove, "part move \"ShowDevicePartMoveBox\""},
@@ -182,6 +182,12 @@ void OnCommand(HWND dialog, int id, int code) {
       return;
     case kSymbolList:
       ToggleSzimbolListaBox(dialog);
+      return;
+    case kSymbolPicture:
+      if (d.partKind == kSymbolPart) {
+        ShowPartSymbolPictureSetBox(dialog);
+        EnablePartMoveButton(dialog);
+      }
       return;
     case kBoxFunctions:
       // Only a confirmed dialog marks the current box part for redrawing.

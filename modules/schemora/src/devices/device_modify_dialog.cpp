@@ -27,6 +27,7 @@
 #include "device_work_state.h"
 #include "device_functions_dialog.h"
 #include "nominal_data.h"
+#include "symbol_functions_dialog.h"
 #include "symbol_picture_settings.h"
 #include "terminal_list_window.h"
 #include "frame/circuit_state.h"
@@ -61,7 +62,6 @@ const LaterButton kLater[] = {
     {10305, "sub-devices \"ShowKeszulekHozzafuzBox\""},
     {kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\""},
     {kBoxPicture, "box picture settings \"ShowBoxPictureSettingsDialog\""},
-    {kSymbolFunctions, "symbol part functions \"ShowSetSymbolDeviceFunctionsBox\""},
     {10505, "label table \"ShowFeliratiTablaBox\""},
     {kPartMove, "part move \"ShowDevicePartMoveBox\""},
     {1640, "project-wide type change \"AllDeviceTypeModificDlg\""},
@@ -186,6 +186,14 @@ void OnCommand(HWND dialog, int id, int code) {
     case kSymbolPicture:
       if (d.partKind == kSymbolPart) {
         ShowPartSymbolPictureSetBox(dialog);
+        EnablePartMoveButton(dialog);
+      }
+      return;
+    case kSymbolFunctions:
+      // Only a confirmed dialog marks the current symbol part for redrawing.
+      if (ShowSetSymbolDeviceFunctionsBox(dialog, d.partKind == kSymbolPart) == 1) {
+        if (d.partKind == kSymbolPart && d.partIndex >= 0 && d.partIndex < DEVICE_SYMBOL_PARTS)
+          d.partMarks[d.partIndex] = kPartStoreAndRedraw;
         EnablePartMoveButton(dialog);
       }
       return;

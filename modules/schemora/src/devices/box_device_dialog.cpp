@@ -20,6 +20,7 @@
 #include "common/devices/device_model.h"
 #include "common/lists/list_control.h"
 #include "device_terminal_question.h"
+#include "device_functions_dialog.h"
 #include "device_modify_dialog.h"
 #include "device_work_state.h"
 #include "frame/circuit_state.h"
@@ -30,6 +31,7 @@ namespace schemora {
 namespace {
 
 constexpr int kNameCombo = 10409, kStateCombo = 10410, kUntypedButton = 10411, kTerminalList = 10412;
+constexpr int kFunctionsButton = 1625;
 constexpr int kSwitchA = 10405, kSwitchB = 10413, kPictureButton = 1663, kHelpButton = 2082;
 constexpr int kTypeCodeList = 10401, kCodeList = 10402, kNumberButton = 10404, kCodeButton = 1511;
 constexpr int kDeviceList = 10408;
@@ -380,6 +382,9 @@ extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPA
         }
         case kPictureButton:
           ReportNotBuilt(kPictureButton, "box picture settings \"BoxPeacePictureSet\"");
+          return TRUE;
+        case kFunctionsButton:
+          if (ShowSetDeviceFunctionsBox(dialog, 1, 1)) FillBoxTerminalList(GetDlgItem(dialog, kTerminalList));
           return TRUE;
         case kHelpButton:
           OpenDeviceHelp(dialog, kHelpTopic);

@@ -25,7 +25,11 @@
 #include "device_terminal_question.h"
 #include "device_type_change.h"
 #include "device_work_state.h"
+#include "device_functions_dialog.h"
 #include "nominal_data.h"
+#include "symbol_functions_dialog.h"
+#include "symbol_picture_settings.h"
+#include "terminal_list_window.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "grid/cell_elements.h"
@@ -58,11 +62,6 @@ const LaterButton kLater[] = {
     {10305, "sub-devices \"ShowKeszulekHozzafuzBox\""},
     {kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\""},
     {kBoxPicture, "box picture settings \"ShowBoxPictureSettingsDialog\""},
-    {kBoxList, "box terminal list \"ShowDobozKapocsListaBox\""},
-    {kSymbolList, "symbol list \"ToggleSzimbolListaBox\""},
-    {kSymbolPicture, "symbol picture settings \"ShowPartSymbolPictureSetBox\""},
-    {kSymbolFunctions, "symbol part functions \"ShowSetSymbolDeviceFunctionsBox\""},
-    {kBoxFunctions, "device functions \"ShowSetDeviceFunctionsBox\""},
     {10505, "label table \"ShowFeliratiTablaBox\""},
     {kPartMove, "part move \"ShowDevicePartMoveBox\""},
     {1640, "project-wide type change \"AllDeviceTypeModificDlg\""},
@@ -142,6 +141,9 @@ void InitDialog(HWND dialog) {
   ShowNominalDataValues(dialog, d.nominalText);
   SetDeviceTypeButtonText(dialog);
   ShowTypelessButton(dialog);
+  // The list windows open again where they were open when the dialog closed last.
+  if (m.reopenSymbolList && HasSymbolParts()) ToggleSzimbolListaBox(dialog);
+  if (m.reopenBoxList && HasPoints()) ShowDobozKapocsListaBox(dialog);
   ShowWindow(GetDlgItem(dialog, d.partKind == kBoxPart ? kSymbolPicture : kBoxPicture), SW_HIDE);
   Refresh(dialog);
   memset(&X().tips, 0, sizeof X().tips);
@@ -161,8 +163,8 @@ void InitDialog(HWND dialog) {
 
 void End(HWND dialog, int result, int code) {
   RememberListWindows();
-  DeviceDialog().symbolListOpen = 0;
-  DeviceDialog().terminalListOpen = 0;
+  CloseDobozKapocsListaBox();
+  CloseDeviceSymbolListWindow();
   if (code) DeviceDialog().result = code;
   EndDialog(dialog, result);
 }
@@ -175,6 +177,34 @@ void OnCommand(HWND dialog, int id, int code) {
       return;
     }
   switch (id) {
+    case kBoxList:
+      ShowDobozKapocsListaBox(dialog);
+      return;
+    case kSymbolList:
+      ToggleSzimbolListaBox(dialog);
+      return;
+    case kSymbolPicture:
+      if (d.partKind == kSymbolPart) {
+        ShowPartSymbolPictureSetBox(dialog);
+        EnablePartMoveButton(dialog);
+      }
+      return;
+    case kSymbolFunctions:
+      // Only a confirmed dialog marks the current symbol part for redrawing.
+      if (ShowSetSymbolDeviceFunctionsBox(dialog, d.partKind == kSymbolPart) == 1) {
+        if (d.partKind == kSymbolPart && d.partIndex >= 0 && d.partIndex < DEVICE_SYMBOL_PARTS)
+          d.partMarks[d.partIndex] = kPartStoreAndRedraw;
+        EnablePartMoveButton(dialog);
+      }
+      return;
+    case kBoxFunctions:
+      // Only a confirmed dialog marks the current box part for redrawing.
+      if (ShowSetDeviceFunctionsBox(dialog, 0, d.partKind == kBoxPart) == 1) {
+        if (d.partKind == kBoxPart && d.partIndex >= 0 && d.partIndex < DEVICE_BOX_PARTS)
+          d.boxMarks[d.partIndex] = kPartStoreAndRedraw;
+        EnablePartMoveButton(dialog);
+      }
+      return;
     case 1106:
       // Another type is picked while the comparison asks for one.
       while (ChangeDeviceType(dialog) == 2) {

@@ -18,6 +18,25 @@ namespace schemora {
 // texts with their millimetres and the turn. The page offset is added to the shown page.
 std::vector<std::string> SymbolPartRowValues(const DevicePartRecord& part, const char* symbolName, int pageOffset);
 
+// The module-wide values the part rows read: the selected connection of the selected row (-1 none)
+// and the compare switch (the changed caption and connection names highlighted against the stored
+// parts; set by the typeless-symbol dialog, cleared by the symbol function dialog).
+struct SymbolPartRowState {
+  int selectedConnection = -1;
+  bool compare = false;
+};
+SymbolPartRowState& SymbolPartRows();
+
+// The name of a circuit symbol as the rows show it (at most 35 characters): numbers up to 2048 from
+// the circuit symbol store, higher ones from the certified store; empty when that store is not open.
+std::string SymbolPartSymbolName(int symbolNumber);
+
+// The row painter of the symbol part lists (one tall row per part of the working part list): the
+// labels and values, the part's picture, one line per connection with its name and function text,
+// the selected connection's band and its editor button. A part that is not placed is pictured (and
+// left in the working list) with turn 0. Only the descriptor's list view is painted.
+void DrawSymbolPartListItem(const DRAWITEMSTRUCT* item, HWND list, const ListControlDesc& desc);
+
 // The sheet cell of a terminal point: its box part's origin cell moved by the point's offsets, a
 // point on the left side counting as offset 0 and one on the right side as the box's width.
 struct TerminalSheetPlace {

@@ -9,13 +9,19 @@
 #include <drawcore.h>
 #include <hubrix/messages.h>
 
+#include "common/base/module_state.h"
 #include "common/devices/device_checks.h"
 #include "common/devices/device_graphics.h"
 #include "common/devices/device_model.h"
+#include "common/masterdata/data_system_state.h"
+#include "common/pages/page_manager.h"
 #include "common/lists/example_window.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "common/pages/picture_grid.h"
+#include "devices/device_symbol_grid.h"
 #include "devices/device_work_state.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/project_settings_record.h"
 
 namespace schemora {
 
@@ -97,6 +103,83 @@ std::string SymbolPartExampleDesignation(char sign) {
                                       : std::string(common::CurrentDevice().designation,
                                                     strnlen(common::CurrentDevice().designation, 16));
   return SignedSymbolPartText(sign, designation.c_str(), 0).text;
+}
+
+namespace {
+
+constexpr double kExampleCircleRadius = 0.75;
+
+// A text drawn at once at a frame anchor, in a copy of the style with the anchor's justification
+// and direction.
+void ExampleText(TextStyleData style, const TextPlacement& at, const std::string& text) {
+  if (text.empty()) return;
+  style.TextPosition = at.sizeCode;
+  style.TextDirection = at.angle;
+  const DrawPoint point = {at.x, at.y};
+  SetText(&style, static_cast<int>(text.size()), &point, text.c_str());
+  TextDraw(0);
+}
+
+// The example texts of part `index` of `parts`; `prefix` is the sub-device prefix its connection
+// names are shown with (empty: none).
+void DrawExampleTexts(const DevicePartRecord& part, const std::string& prefix) {
+  const SymbolFrameRecord& frame = common::FrameWorkRecord();
+  const DataSystemStateRecord& styles = common::DataSystemState();
+  const ProjectSettingsRecord* settings = common::Module().settings;
+  const char deviceSign = settings ? settings->device_sign : 0;
+  const char terminalSign = settings ? settings->terminal_sign : 0;
+  const ExampleTextSwitches shown = SymbolPartExampleSwitches(part);
+  if (shown.designation) ExampleText(styles.deviceSignStyle, frame.deviceSign[0], SymbolPartExampleDesignation(deviceSign));
+  const int page = common::CurrentDevice().pageReferenceNumber;
+  if (settings && settings->draw_page_references && shown.tableMark && page > 0) {
+    const common::PageNumbering& pages = common::Pages();
+    char prefixText[9] = "", suffixText[9] = "";
+    memcpy(prefixText, styles.pageReferencePrefix, 8);
+    memcpy(suffixText, styles.pageReferenceSuffix, 8);
+    ExampleText(styles.pageReferenceStyle, frame.pageReference[0],
+                SymbolPartTableMarkText(prefixText, page + pages.counts[0] + pages.counts[1], suffixText));
+  }
+  if (part.freeText[0])
+    ExampleText(styles.freeTextStyle, frame.freeText[0], std::string(part.freeText, strnlen(part.freeText, 31)));
+  const int connections = std::max(0, std::min<int>(frame.connectPointCount, FRAME_CONNECT_POINTS));
+  for (int j = 0; j < connections; ++j) {
+    char name[9] = "", shown9[9] = "";
+    if (j < DEVICE_PART_TERMINALS) memcpy(name, part.terminals[j].name, 8);
+    if (!prefix.empty()) ComposeTerminalName(shown9, prefix.c_str(), name);
+    else memcpy(shown9, name, 8);
+    ExampleText(styles.terminalNameStyle, frame.connectPoints[j].name[0],
+                SignedSymbolPartText(terminalSign, shown9, 0).text);
+  }
+  const ApplDllVezMu* host = common::Module().host;
+  if (!host || !host->drawing_size || !host->drawing_size->connectionCircles) return;
+  const double r = kExampleCircleRadius;
+  for (int j = 0; j < connections; ++j) {
+    const double x = frame.connectPoints[j].position[0][0], y = frame.connectPoints[j].position[0][1];
+    const DrawPoint circle[4] = {{x - r, y - r}, {x + r, y + r}, {x + r, y}, {x + r, y}};
+    SetArc(&styles.arcStyle, circle);
+    ArcDraw(0);
+  }
+}
+
+int ExamplePartIndex(int entry) { return DevicePartGrid().first + entry; }
+
+}  // namespace
+
+void DrawSymbolPartExampleTexts(int entry) {
+  const int index = ExamplePartIndex(entry);
+  if (index < 0 || index >= DEVICE_SYMBOL_PARTS) return;
+  char prefix[8] = "";
+  if (!GetSubDevicePrefix(index, 0, prefix)) prefix[0] = 0;
+  DrawExampleTexts(common::CurrentParts().parts[index], prefix);
+}
+
+void DrawSubDevicePartExampleTexts(int entry) {
+  const int index = ExamplePartIndex(entry);
+  const int slot = DeviceDialog().selectedSubDevice;
+  const SubDevicePartBackup* backup = PartBackup();
+  if (!backup || slot < 0 || slot >= DEVICE_SUB_DEVICES || index < 0 || index >= DEVICE_SYMBOL_PARTS) return;
+  const char* own = common::CurrentDevice().subPrefixes[slot];
+  DrawExampleTexts(backup->images[slot].parts[index], std::string(own, strnlen(own, 6)));
 }
 
 // The offsets left, down, right, up; the flags choose where side 0 starts in that ring.

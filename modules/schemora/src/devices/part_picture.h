@@ -47,6 +47,14 @@ ExampleTextSwitches SymbolPartExampleSwitches(const DevicePartRecord& part);
 // current device's; the sign character in front when above the blank.
 std::string SymbolPartExampleDesignation(char sign);
 
+// The texts of a part drawn at once onto the current view, around the symbol of the module's frame
+// work record (loaded by the caller) at the frame's own anchors: designation, table mark, caption,
+// connection names and, with the host's connection-circle switch on, a small circle at each
+// connection. The part is the symbol grid's entry (first shown entry + `entry`) of the current
+// device's parts, or of the selected sub-device's image in the part backup.
+void DrawSymbolPartExampleTexts(int entry);
+void DrawSubDevicePartExampleTexts(int entry);
+
 // Moves the four turn variants of the frame's sides and of every connection point by one grid
 // step (5 units), each variant along the axis direction that the turn flags choose.
 void ShiftSymbolFrameSides(SymbolFrameRecord* frame, int flags);

@@ -84,6 +84,8 @@ void PlacePickedSymbolCommand();
 int AssignDeviceToPlacedSymbol(int column, int row, int symbol, int highlight);
 // newdevice/: the device store the box commands call, registered at the init.
 void InstallBoxDeviceStore();
+// newdevice/: the symbol list window the device dialogs toggle, registered at the init.
+void InstallSymbolListWindow();
 
 // mirror/: command 10124, the contact mirror (its settings dialog, then the chosen run).
 void ContactMirrorCommand(HWND owner);

@@ -215,6 +215,7 @@ int InitCircuitModule() {
   LoadStoreDevicePartMoveSettings(1);
   ReadBoxPictureSettings();
   InstallBoxDeviceStore();
+  InstallSymbolListWindow();
   ViewSet();
   SetSrollButtom();
   WindowRedraw();

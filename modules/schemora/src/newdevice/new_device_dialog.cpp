@@ -32,6 +32,8 @@
 #include "devices/device_part_bookkeeping.h"
 #include "devices/device_terminal_question.h"
 #include "devices/device_work_state.h"
+#include "devices/symbol_functions_dialog.h"
+#include "devices/symbol_picture_settings.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "device_grid_scroll.h"
@@ -56,6 +58,7 @@ constexpr int kNameChars = 30;
 const char kHistoryFile[] = "TerminalsName.Ini";
 const char kHistorySection[] = "AparatNames";
 const char kPositions[] = "Dialog-Positions";
+constexpr int kSymbolPictureButton = 20118, kSymbolFunctionsButton = 1625;
 
 // The buttons whose dialogs come with later work.
 struct LaterButton {
@@ -64,10 +67,8 @@ struct LaterButton {
 };
 const LaterButton kLater[] = {
     {kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\""},
-    {1625, "symbol part functions \"ShowSetSymbolDeviceFunctionsBox\""},
     {1690, "device type \"SelectDeviceTypeFromMaster\""},
     {2102, "several parts \"ShowMultiPartPlacingBox\""},
-    {20118, "symbol picture settings \"ShowPartSymbolPictureSetBox\""},
     {32103, "group placement \"ToggleGroupPlacement\""},
     {4103, "certified database properties"},
 };
@@ -314,6 +315,12 @@ void OnCommand(HWND dialog, int id, int code) {
     return;
   }
   switch (id) {
+    case kSymbolPictureButton:
+      ShowPartSymbolPictureSetBox(dialog);
+      return;
+    case kSymbolFunctionsButton:
+      ShowSetSymbolDeviceFunctionsBox(dialog, 1);
+      return;
     case IDOK: {
       memcpy(common::CurrentDevice().designation, d.designation, sizeof common::CurrentDevice().designation - 1);
       const int answer = AskDeviceTerminalNameErrors(dialog);

@@ -10,7 +10,9 @@
 #include "common/devices/device_model.h"
 #include "devices/device_modify_dialog.h"
 #include "devices/device_work_state.h"
+#include "devices/terminal_list_window.h"
 #include "device_store_fixture.h"
+#include "frame/feature_steps.h"
 #include "grid/cell_bits.h"
 #include "grid/symbol_cells.h"
 #include "records/system_state_block.h"
@@ -156,23 +158,32 @@ TEST_F(ModifyDialog, TheMoveButtonIsThereUntilTheFirstChange) {
 }
 
 TEST_F(ModifyDialog, TheListWindowsReopenOnlyWhenTheyWereOpenAtTheLastClose) {
-  // Neither window was open at the close: a device with symbol parts and terminal points forgets
-  // both switches.
+  // Both switches set: the windows open with the dialog; closed again by their buttons before the
+  // close, a device with symbol parts and terminal points forgets both switches.
+  InstallSymbolListWindow();
   ModifyMemory().reopenSymbolList = 1;
   ModifyMemory().reopenBoxList = 1;
   WithBoxPart();
-  AnswerNextDialog("KeszulekModositBox", IDCANCEL);
+  bool openedWithTheDialog = false;
+  AnswerNextDialog("KeszulekModositBox", IDCANCEL,
+                   {RunCode([&](HWND) {
+                      openedWithTheDialog = TerminalListWindow() != nullptr && SymbolListServices().window() &&
+                                            DeviceDialog().terminalListOpen && DeviceDialog().symbolListOpen;
+                    }),
+                    ClickOn(10412), ClickOn(31102)});
   ModifyDeviceAtCell(10, 5, 5, 1, 0, 0);
+  EXPECT_TRUE(openedWithTheDialog);
   EXPECT_EQ(ModifyMemory().reopenSymbolList, 0);
   EXPECT_EQ(ModifyMemory().reopenBoxList, 0);
-  // Open at the close: remembered.
-  AnswerNextDialog("KeszulekModositBox", IDCANCEL, {RunCode([](HWND) {
-                     DeviceDialog().symbolListOpen = 1;
-                     DeviceDialog().terminalListOpen = 1;
-                   })});
+  // Open at the close: remembered, and the windows are closed with the dialog.
+  AnswerNextDialog("KeszulekModositBox", IDCANCEL, {ClickOn(10412), ClickOn(31102)});
   ModifyDeviceAtCell(10, 5, 5, 1, 0, 0);
   EXPECT_EQ(ModifyMemory().reopenSymbolList, 1);
   EXPECT_EQ(ModifyMemory().reopenBoxList, 1);
+  EXPECT_EQ(TerminalListWindow(), nullptr);
+  EXPECT_EQ(SymbolListServices().window(), nullptr);
+  EXPECT_EQ(DeviceDialog().terminalListOpen, 0);
+  SymbolListServices() = SymbolListWindowServices();
 }
 
 TEST_F(ModifyDialog, TheLaterEditorsSayNotBuiltYet) {

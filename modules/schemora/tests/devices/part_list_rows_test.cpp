@@ -10,6 +10,9 @@
 #include <standin/display_list.h>
 
 #include "common/project/designation_tools.h"
+#include "common/devices/device_model.h"
+#include "devices/device_symbol_grid.h"
+#include "devices/device_work_state.h"
 #include "devices/part_list_rows.h"
 #include "grid/grid_point_input.h"
 
@@ -243,6 +246,121 @@ TEST_F(BoxTerminalRowPainting, FunctionRowsShowTheirSubitemsAroundTheEditorButto
   EXPECT_EQ(Highlights(paint(0), RGB(192, 192, 192)), 0);
   stored->points[1].ownerBox = 0;
   EXPECT_EQ(Highlights(paint(0), RGB(228, 252, 228)), 1) << "a point without box part";
+}
+
+// A symbol part's tall row painted into a list view of seven 120-pixel columns: row 1 of the
+// working part list, a part with three connections.
+class SymbolPartRowPainting : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    list = CreateWindowExA(0, WC_LISTVIEWA, "", LVS_REPORT, 0, 0, 400, 200, nullptr, nullptr, nullptr, nullptr);
+    LVCOLUMNA column{};
+    column.mask = LVCF_WIDTH;
+    column.cx = 120;
+    for (int i = 0; i < 7; ++i) ListView_InsertColumn(list, i, &column);
+    memset(&desc, 0, sizeof desc);
+    desc.column_count = 7;
+    desc.control_id = 1662;
+    desc.current_item = 1;
+    ResetDeviceDialogState();
+    SymbolPartRows() = SymbolPartRowState();
+    DevicePartGrid().parts = WorkPartList();
+    DevicePartRecord& p = WorkPartList()[1];
+    p = Part(2, 4, 12, 7, 1);
+    strcpy(p.terminals[0].name, "A1");
+    strcpy(p.terminals[1].name, "A2");
+    strcpy(p.terminals[2].name, "13");
+    strcpy(p.descriptions[1].text, "Coil supply");
+    common::CurrentParts().parts[1] = p;
+  }
+  void TearDown() override {
+    DevicePartGrid().parts = nullptr;
+    SymbolPartRows() = SymbolPartRowState();
+    memset(&WorkPartList()[1], 0, sizeof(DevicePartRecord));
+    memset(&common::CurrentParts().parts[1], 0, sizeof(DevicePartRecord));
+    DestroyWindow(list);
+  }
+  std::vector<standin::gdi::DrawOp> Paint(UINT state, ULONG_PTR data = 1) {
+    standin::gdi::ClearPaintings();
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_LISTVIEW;
+    item.CtlID = 1662;
+    item.itemID = 1;
+    item.itemData = data;
+    item.itemState = state;
+    item.hwndItem = list;
+    item.hDC = GetDC(list);
+    item.rcItem = {0, 100, 840, 214};
+    DrawSymbolPartListItem(&item, list, desc);
+    ReleaseDC(list, item.hDC);
+    return standin::gdi::WindowPainting(list).ops;
+  }
+  static int Fills(const std::vector<standin::gdi::DrawOp>& ops, COLORREF colour) {
+    int n = 0;
+    for (const auto& op : ops) n += op.call == standin::gdi::Call::FillRect && op.brush.color == colour;
+    return n;
+  }
+  static bool HasText(const std::vector<standin::gdi::DrawOp>& ops, const std::string& text) {
+    for (const auto& op : ops)
+      if (!op.text.empty() && op.text.find(text) != std::string::npos) return true;
+    return false;
+  }
+  HWND list = nullptr;
+  ListControlDesc desc;
+};
+
+TEST_F(SymbolPartRowPainting, APlacedPartShowsItsValuesAndConnectionsAndAnUnplacedOneIsTurnedBack) {
+  const auto placed = Paint(0);
+  for (const char* shown : {"13-14", "3. db", "(60mm)", "(210mm)", "90 fok", "A1", "A2", "Coil supply"})
+    EXPECT_TRUE(HasText(placed, shown)) << shown;
+
+  WorkPartList()[1].state = 1;
+  const auto unplaced = Paint(0);
+  EXPECT_TRUE(HasText(unplaced, "Nincs"));
+  EXPECT_FALSE(HasText(unplaced, "fok")) << "no place lines for an unplaced part";
+  EXPECT_EQ(WorkPartList()[1].rotation, 0) << "pictured with turn 0";
+  EXPECT_GE(Fills(unplaced, RGB(228, 252, 228)), 2) << "the row and its label columns";
+}
+
+TEST_F(SymbolPartRowPainting, APartWithoutSymbolShowsOnlyItsLabelAndTheWarning) {
+  WorkPartList()[1].symbolNumber = 0;
+  const auto ops = Paint(0);
+  EXPECT_TRUE(HasText(ops, "Nincs megadva!"));
+  for (const char* hidden : {"13-14", "3. db", "A1", "Coil supply"}) EXPECT_FALSE(HasText(ops, hidden)) << hidden;
+  bool red = false;
+  for (const auto& op : ops) red |= op.text == "Nincs megadva!" && op.textColor == RGB(255, 0, 0);
+  EXPECT_TRUE(red);
+}
+
+TEST_F(SymbolPartRowPainting, TheEditorButtonOnlyInASelectedRowWithAConnectionChosen) {
+  struct Case {
+    UINT state;
+    int connection;
+    int buttons;
+  };
+  const Case kCases[] = {{ODS_SELECTED, 1, 1}, {ODS_FOCUS, 1, 0}, {0, 1, 0}, {ODS_SELECTED, -1, 0}, {ODS_SELECTED, 3, 0}};
+  for (const Case& c : kCases) {
+    SymbolPartRows().selectedConnection = c.connection;
+    EXPECT_EQ(Fills(Paint(c.state), RGB(192, 192, 192)), c.buttons) << c.state << " " << c.connection;
+  }
+  EXPECT_EQ(Fills(Paint(0, kListPlaceholderItem), RGB(192, 192, 192)), 1) << "the placeholder row";
+}
+
+TEST_F(SymbolPartRowPainting, OnlyTheCompareModeMarksChangedNames) {
+  strcpy(WorkPartList()[1].terminals[1].name, "B2");
+  strcpy(WorkPartList()[1].freeText, "Main");
+  EXPECT_EQ(Fills(Paint(0), RGB(255, 220, 220)), 0) << "compare mode off";
+  SymbolPartRows().compare = true;
+  EXPECT_EQ(Fills(Paint(0), RGB(255, 220, 220)), 2) << "caption and connection 1";
+  SymbolPartRows().selectedConnection = 1;
+  const auto selected = Paint(ODS_SELECTED);
+  EXPECT_EQ(Fills(selected, RGB(36, 36, 202)), 2) << "the current row's selected cells";
+  desc.current_item = 0;
+  EXPECT_EQ(Fills(Paint(ODS_SELECTED), RGB(72, 72, 202)), 2) << "a selected row that is not current";
+  SymbolPartRows().selectedConnection = 0;
+  const auto other = Paint(ODS_SELECTED);
+  EXPECT_EQ(Fills(other, RGB(72, 72, 202)), 1) << "the caption";
+  EXPECT_EQ(Fills(other, RGB(255, 220, 220)), 1) << "connection 1 is not the selected one";
 }
 
 }  // namespace

@@ -7,11 +7,17 @@
 #include <drawcore.h>
 #include <drawcore/testing.h>
 
+#include "common/base/module_state.h"
 #include "common/devices/device_checks.h"
 #include "common/lists/example_window.h"
 #include "common/masterdata/data_system_state.h"
 #include "device_store_fixture.h"
+#include "common/devices/device_model.h"
+#include "common/masterdata/symbol_graphics.h"
+#include "devices/device_symbol_grid.h"
+#include "devices/device_work_state.h"
 #include "devices/part_picture.h"
+#include "records/appl_dll_vez_mu.h"
 
 namespace schemoratest {
 namespace {
@@ -232,6 +238,134 @@ TEST_F(PartPreview, ExampleOfTheCurrentPartFitsTheHostViewOnlyWhenAskedTo) {
   EXPECT_EQ(view.worldMax->y, box[3]);
   EXPECT_EQ(box[0], -30);
   EXPECT_GT(box[2], 40) << "the part's extent";
+}
+
+// The texts of an example popup drawn at the frame's own anchors: part 2 of the device's parts
+// (grid entry 1 below the first shown entry 1) around a frame with two connections.
+class ExamplePopupTexts : public PartPreview {
+ protected:
+  void SetUp() override {
+    PartPreview::SetUp();
+    Arrange();
+  }
+  // The frame, the part, the device and the switches as every case starts from.
+  void Arrange() {
+    SymbolFrameRecord& f = common::FrameWorkRecord();
+    memset(&f, 0, sizeof f);
+    f.connectPointCount = 2;
+    f.deviceSign[0] = {10, 20, 90, 3};
+    f.pageReference[0] = {11, 21, 0, 4};
+    f.freeText[0] = {12, 22, 0, 5};
+    f.connectPoints[0].position[0][0] = 2;
+    f.connectPoints[0].name[0] = {2, 3, 0, 6};
+    f.connectPoints[1].position[0][0] = 4;
+    f.connectPoints[1].position[0][1] = 1;
+    f.connectPoints[1].name[0] = {4, 4, 0, 6};
+    part.optionA = 1;
+    part.optionB = 0;
+    strcpy(part.terminals[0].name, "A1");
+    strcpy(part.terminals[1].name, "A2");
+    common::CurrentParts().parts[2] = part;
+    DevicePartGrid().first = 1;
+    strcpy(common::CurrentDevice().designation, "K2");
+    common::CurrentDevice().pageReferenceNumber = 4;
+    common::Module().settings->draw_page_references = 1;
+    common::Module().settings->device_sign = '-';
+    common::Module().settings->terminal_sign = ':';
+    DeviceDialog().device = 4;
+    host->drawing_size->connectionCircles = 1;
+  }
+  void TearDown() override {
+    DevicePartGrid().first = 0;
+    FreeDevicePartBackups();
+    PartPreview::TearDown();
+  }
+  static std::vector<drawcore::DisplayItem> Items(drawcore::DisplayOp op) {
+    std::vector<drawcore::DisplayItem> out;
+    for (const drawcore::DisplayItem& d : drawcore::DisplayList())
+      if (d.op == op) out.push_back(d);
+    return out;
+  }
+  static std::vector<std::string> Texts() {
+    std::vector<std::string> out;
+    for (const drawcore::DisplayItem& d : Items(drawcore::DisplayOp::Text)) out.push_back(d.text);
+    return out;
+  }
+  static std::vector<std::string> Drawn(void (*draw)(int)) {
+    drawcore::ClearDisplayList();
+    draw(1);
+    return Texts();
+  }
+};
+
+TEST_F(ExamplePopupTexts, TheTextsStandAtTheFrameAnchorsWithTheirSigns) {
+  strcpy(common::CurrentParts().parts[2].freeText, "Main");
+  drawcore::ClearDisplayList();
+  DrawSymbolPartExampleTexts(1);
+  const auto texts = Items(drawcore::DisplayOp::Text);
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_EQ(texts[0].text, "-K2");
+  EXPECT_EQ(texts[0].points[0].x, 10) << "the frame's designation anchor, not the part's";
+  EXPECT_EQ(texts[0].points[0].y, 20);
+  EXPECT_EQ(texts[2].text, "Main");
+  EXPECT_EQ(texts[3].text, ":A1");
+  EXPECT_EQ(texts[4].text, ":A2");
+  EXPECT_EQ(texts[4].points[0].x, 4);
+  const auto circles = Items(drawcore::DisplayOp::Arc);
+  ASSERT_EQ(circles.size(), 2u);
+  EXPECT_DOUBLE_EQ(circles[1].points[0].x, 4 - 0.75);
+  EXPECT_DOUBLE_EQ(circles[1].points[1].y, 1 + 0.75);
+}
+
+TEST_F(ExamplePopupTexts, SwitchesLeaveOutTheTableMarkDesignationAndCircles) {
+  const std::vector<std::string> all = Drawn(DrawSymbolPartExampleTexts);
+  ASSERT_EQ(all.size(), 4u) << "no caption";
+  const std::string mark = all[1];
+  struct Case {
+    void (*change)(ExamplePopupTexts*);
+    std::vector<std::string> texts;
+    const char* why;
+  };
+  const Case kCases[] = {
+      {[](ExamplePopupTexts*) { common::CurrentParts().parts[2].optionB = 2; }, {"-K2", ":A1", ":A2"},
+       "placed with option byte B non-zero"},
+      {[](ExamplePopupTexts*) { common::Module().settings->draw_page_references = 0; }, {"-K2", ":A1", ":A2"},
+       "the project's table-mark switch off"},
+      {[](ExamplePopupTexts*) { common::CurrentDevice().pageReferenceNumber = 0; }, {"-K2", ":A1", ":A2"},
+       "table page 0"},
+      {[](ExamplePopupTexts*) { common::CurrentParts().parts[2].optionA = 0; }, {mark, ":A1", ":A2"},
+       "placed with option byte A 0"},
+      {[](ExamplePopupTexts*) {
+         strcpy(DeviceDialog().designation, "K77");
+         DeviceDialog().device = kDeviceBeingEntered;
+       },
+       {"-K77", mark, ":A1", ":A2"}, "a device being entered shows the dialog's designation"},
+  };
+  for (const Case& c : kCases) {
+    Arrange();
+    c.change(this);
+    EXPECT_EQ(Drawn(DrawSymbolPartExampleTexts), c.texts) << c.why;
+  }
+  host->drawing_size->connectionCircles = 0;
+  drawcore::ClearDisplayList();
+  DrawSymbolPartExampleTexts(1);
+  EXPECT_TRUE(Items(drawcore::DisplayOp::Arc).empty()) << "the host's circle switch off";
+}
+
+TEST_F(ExamplePopupTexts, ASubDevicePartShowsItsConnectionNamesWithThePrefix) {
+  ASSERT_EQ(BackupDevicePartRecords(), 0);
+  DeviceDialog().selectedSubDevice = 3;
+  PartBackup()->images[3].parts[2] = part;
+  strcpy(common::CurrentDevice().subPrefixes[3], "S1");
+  char expected[9] = "";
+  char name[9] = "A1";
+  ComposeTerminalName(expected, "S1", name);
+  ASSERT_STRNE(expected, "A1");
+  const auto texts = Drawn(DrawSubDevicePartExampleTexts);
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_EQ(texts[2], std::string(":") + expected);
+  common::CurrentDevice().subPrefixes[3][0] = 0;
+  EXPECT_EQ(Drawn(DrawSubDevicePartExampleTexts)[2], ":A1") << "an empty prefix";
 }
 
 }  // namespace

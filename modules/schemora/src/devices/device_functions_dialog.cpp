@@ -1,0 +1,333 @@
+// The device functions dialog (see device_functions_dialog.h).
+#include "device_functions_dialog.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <algorithm>
+#include <memory>
+#include <new>
+
+#include <commctrl.h>
+#include <drawcore.h>
+#include <hubrix/messages.h>
+#include <hubrix/tooltips.h>
+
+#include "common/base/combo_history.h"
+#include "common/devices/device_checks.h"
+#include "common/devices/device_model.h"
+#include "common/lists/list_editors.h"
+#include "common/pages/page_manager.h"
+#include "devices/device_modify_dialog.h"
+#include "devices/device_work_state.h"
+#include "devices/part_list_rows.h"
+#include "devices/terminal_list_window.h"
+#include "frame/circuit_state.h"
+#include "frame/command_table.h"
+
+namespace schemora {
+namespace {
+
+constexpr int kList = 1663;
+constexpr int kHeaderFirst = 32101, kName = 32101, kDescription = 32102, kFunction = 32103;
+constexpr int kHistoryDelete = 32104, kHistoryAdd = 32105, kOwner = 32106, kPlace = 32107;
+constexpr int kBoxPicture = 32108, kTemplateLoad = 32109, kTemplateSave = 32110;
+constexpr int kHelpTopic = 254;
+const char kHistoryFile[] = "DeviceAttributes.Ini";
+const char kHistorySection[] = "Functions";
+
+int PointCount() { return std::max(0, std::min<int>(common::CurrentDevice().terminalPointCount, DEVICE_TERMINAL_POINTS)); }
+
+struct FunctionsRun {
+  int mode = 0;
+  const DeviceTerminalPoint* before = nullptr;
+  HWND list = nullptr;
+  ListHeaderButtons header{};
+  ToolTipSet tips{};
+  int32_t defaults[kListMaxColumns] = {};
+  bool defaultsNoted = false;
+};
+FunctionsRun& R() {
+  static FunctionsRun run;
+  return run;
+}
+
+std::string Bounded(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
+
+// The function texts differ from the copy taken when the dialog opened.
+bool FunctionsChanged() {
+  const FunctionsRun& r = R();
+  if (!r.before) return false;
+  const DeviceBoxTable& t = common::CurrentBoxes();
+  for (int i = 0; i < PointCount(); ++i)
+    if (strncmp(t.points[i].secondText, r.before[i].secondText, kFunctionTextChars) != 0) return true;
+  return false;
+}
+
+void EnableOk(HWND dialog) { EnableWindow(GetDlgItem(dialog, IDOK), FunctionsChanged()); }
+
+void UpdateRow(HWND list, int row) {
+  if (!list) return;
+  const BoxTerminalRow texts = BoxTerminalRowTexts(common::CurrentBoxes(), row, common::Pages().pageOffset);
+  ListView_SetItemText(list, row, 2, const_cast<char*>(texts.function.c_str()));
+  ListView_RedrawItems(list, row, row);
+}
+
+}  // namespace
+
+int BoxFunctionRowCount() {
+  const int count = PointCount();
+  if (common::CurrentDevice().typeReference > 0) return count;
+  const DeviceBoxTable& t = common::CurrentBoxes();
+  int rows = 0;
+  for (int i = 0; i < count; ++i)
+    if (t.points[i].ownerBox > 0) rows = i + 1;
+  return rows;
+}
+
+ListControlDesc& BoxFunctionsListDesc() {
+  static ListControlDesc desc = [] {
+    ListControlDesc d{};
+    snprintf(d.section, sizeof d.section, "%s", "BoxFunctionsList");
+    d.column_count = 7;
+    d.first_title_id = 24630;
+    d.control_id = kList;
+    const int widths[7] = {70, 140, 180, 18, 18, 40, 70};
+    for (int c = 0; c < 7; ++c) d.saved_widths[c] = widths[c];
+    return d;
+  }();
+  return desc;
+}
+
+void FillBoxFunctionsList(HWND list, ListControlDesc* desc) {
+  if (!list || !desc) return;
+  ListView_DeleteAllItems(list);
+  const DeviceBoxTable& table = common::CurrentBoxes();
+  const int offset = common::Pages().pageOffset;
+  const int rows = BoxFunctionRowCount();
+  for (int i = 0; i < rows; ++i) {
+    const BoxTerminalRow row = BoxTerminalRowTexts(table, i, offset);
+    LVITEMA item{};
+    item.mask = LVIF_TEXT | LVIF_PARAM;
+    item.iItem = i;
+    item.pszText = const_cast<char*>(row.name.c_str());
+    item.lParam = i;
+    const int at = ListView_InsertItem(list, &item);
+    ListView_SetItemText(list, at, 1, const_cast<char*>(row.description.c_str()));
+    ListView_SetItemText(list, at, 2, const_cast<char*>(row.function.c_str()));
+    ListView_SetItemText(list, at, 5, const_cast<char*>(row.owner.c_str()));
+    ListView_SetItemText(list, at, 6, const_cast<char*>(row.place.c_str()));
+  }
+  desc->item_count = rows;
+  if (desc->current_item < 0 || desc->current_item >= rows) desc->current_item = 0;
+  if (rows > 0) ListView_SetItemState(list, desc->current_item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  ListControlShowSelected(list, desc);
+}
+
+void BoxFunctionsListKey(HWND dialog, int row) {
+  if (row < 0 || row >= PointCount()) {
+    MessageBeep(0);
+    return;
+  }
+  BoxFunctionsListDesc().current_item = row;
+  const BoxTerminalRow texts = BoxTerminalRowTexts(common::CurrentBoxes(), row, common::Pages().pageOffset);
+  SetDlgItemTextA(dialog, kName, texts.name.c_str());
+  SetDlgItemTextA(dialog, kDescription, texts.description.c_str());
+  SetDlgItemTextA(dialog, kFunction, texts.function.c_str());
+  SetDlgItemTextA(dialog, kOwner, texts.owner.c_str());
+  SetDlgItemTextA(dialog, kPlace, texts.place.c_str());
+}
+
+int SetFunctionOnSelectedRows(HWND list, const char* text) {
+  if (!list || !text) return 0;
+  DeviceBoxTable& table = common::CurrentBoxes();
+  int changed = 0;
+  for (int row = ListView_GetNextItem(list, -1, LVNI_SELECTED); row >= 0; row = ListView_GetNextItem(list, row, LVNI_SELECTED)) {
+    if (row >= PointCount()) continue;
+    char* function = table.points[row].secondText;
+    if (strncmp(function, text, kFunctionTextChars) == 0) continue;
+    memset(function, 0, sizeof table.points[row].secondText);
+    memcpy(function, text, strnlen(text, kFunctionTextChars));
+    UpdateRow(list, row);
+    ++changed;
+  }
+  return changed;
+}
+
+void KeepDeviceFunctionChanges(const DeviceTerminalPoint* before, const DevicePartRecord* workParts) {
+  DeviceDialogState& d = DeviceDialog();
+  const int page = common::CurrentPlanPage();
+  const DeviceBoxTable& table = common::CurrentBoxes();
+  if (before) {
+    for (int i = 0; i < PointCount(); ++i) {
+      const DeviceTerminalPoint& p = table.points[i];
+      if (strncmp(p.secondText, before[i].secondText, kFunctionTextChars) == 0) continue;
+      d.terminalPointsChanged = 1;
+      if (p.ownerBox <= 0 || p.ownerBox > DEVICE_BOX_PARTS) continue;
+      const DeviceBoxPart& box = table.boxes[p.ownerBox - 1];
+      if (box.state == 2) d.boxMarks[p.ownerBox - 1] = box.pageNumber == page ? kPartStoreAndRedraw : kPartStore;
+    }
+  }
+  if (!workParts) return;
+  DevicePartTable& parts = common::CurrentParts();
+  const int count = std::max(0, std::min<int>(common::CurrentDevice().symbolPartCount, DEVICE_SYMBOL_PARTS));
+  for (int i = 0; i < count; ++i) {
+    const DevicePartRecord& now = workParts[i];
+    const DevicePartRecord& stored = parts.parts[i];
+    bool differs = false;
+    for (int j = 0; j < DEVICE_PART_TERMINALS && !differs; ++j)
+      differs = strncmp(now.descriptions[j].text, stored.descriptions[j].text, kFunctionTextChars) != 0;
+    if (differs && now.state == 2) d.partMarks[i] = now.pageNumber == page ? kPartStoreAndRedraw : kPartStore;
+  }
+  memcpy(parts.parts, workParts, sizeof parts.parts);
+  d.symbolPartsEdited = 1;
+}
+
+int ShowSetDeviceFunctionsBox(HWND dialog, int mode, int preselect) {
+  std::unique_ptr<DeviceTerminalPoint[]> before(new (std::nothrow) DeviceTerminalPoint[DEVICE_TERMINAL_POINTS]);
+  std::unique_ptr<DevicePartRecord[]> parts(new (std::nothrow) DevicePartRecord[DEVICE_SYMBOL_PARTS]);
+  if (!before || !parts) return 0;
+  DeviceBoxTable& table = common::CurrentBoxes();
+  memcpy(before.get(), table.points, sizeof table.points);
+  memcpy(parts.get(), common::CurrentParts().parts, sizeof common::CurrentParts().parts);
+  ListControlDesc& desc = BoxFunctionsListDesc();
+  desc.current_item = 0;
+  const DeviceDialogState& d = DeviceDialog();
+  if (preselect)
+    for (int i = 0; i < PointCount(); ++i)
+      if (table.points[i].ownerBox == d.part) {
+        desc.current_item = i;
+        break;
+      }
+  FunctionsRun& r = R();
+  r.mode = mode;
+  r.before = before.get();
+  const INT_PTR result = DialogBoxParamA(Resources(), "SetDeviceFunctionsBox", dialog, SetDeviceFunctionsBoxProc, 0);
+  r.before = nullptr;
+  if (result == 1) KeepDeviceFunctionChanges(before.get(), parts.get());
+  else memcpy(table.points, before.get(), sizeof table.points);
+  const common::DeviceOptionSwitches& o = common::DeviceOptions();
+  if (dialog) {
+    CheckDlgButton(dialog, 10405, o.drawSign ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(dialog, 10413, o.drawPageReference ? BST_CHECKED : BST_UNCHECKED);
+  }
+  return result == 1 ? 1 : 0;
+}
+
+namespace {
+
+void SelectedRowChosen(HWND dialog, LPARAM row) { BoxFunctionsListKey(dialog, static_cast<int>(row)); }
+
+void InitDialog(HWND dialog) {
+  FunctionsRun& r = R();
+  ListControlDesc& desc = BoxFunctionsListDesc();
+  if (!r.defaultsNoted) {
+    std::copy(desc.saved_widths, desc.saved_widths + kListMaxColumns, r.defaults);
+    r.defaultsNoted = true;
+  }
+  SetDlgSysMenu(dialog);
+  LoadComboHistory(dialog, kFunction, kHistorySection, kHistoryFile);
+  SendDlgItemMessageA(dialog, kFunction, CB_LIMITTEXT, kFunctionTextChars, 0);
+  r.list = InitListControlColumns(dialog, Resources(), &desc, kUserListIni);
+  MeasureListHeaderButtons(dialog, &desc, &r.header, kHeaderFirst, 1);
+  FillBoxFunctionsList(r.list, &desc);
+  MoveListHeaderButtons(r.list, &desc, &r.header);
+  if (desc.item_count > 0) BoxFunctionsListKey(dialog, desc.current_item);
+  EnableOk(dialog);
+  memset(&r.tips, 0, sizeof r.tips);
+  SetToolTipWindow(&r.tips, dialog, kHistoryAdd, 15001, TOOLTIP_SOURCE_HUBRIX);
+  SetToolTipWindow(&r.tips, dialog, kHistoryDelete, 15002, TOOLTIP_SOURCE_HUBRIX);
+}
+
+void FunctionTyped(HWND dialog, bool chosen) {
+  char text[kFunctionTextChars + 1] = "";
+  HWND combo = GetDlgItem(dialog, kFunction);
+  if (chosen) {
+    const LRESULT at = SendMessageA(combo, CB_GETCURSEL, 0, 0);
+    if (at < 0 || SendMessageA(combo, CB_GETLBTEXTLEN, at, 0) > kFunctionTextChars) return;
+    SendMessageA(combo, CB_GETLBTEXT, at, reinterpret_cast<LPARAM>(text));
+  } else {
+    GetWindowTextA(combo, text, sizeof text);
+  }
+  if (SetFunctionOnSelectedRows(R().list, text) > 0) EnableOk(dialog);
+}
+
+void OnCommand(HWND dialog, int id, int code) {
+  int changed = 0;
+  switch (id) {
+    case kFunction:
+      if (code == CBN_SELCHANGE) FunctionTyped(dialog, true);
+      else if (code == CBN_EDITCHANGE) FunctionTyped(dialog, false);
+      return;
+    case kHistoryDelete:
+      DeleteComboTextFromHistory(dialog, kFunction, kHistorySection, kHistoryFile, kFunctionTextChars + 1, &changed);
+      return;
+    case kHistoryAdd:
+      AddComboTextToHistory(dialog, kFunction, kHistorySection, kHistoryFile, kFunctionTextChars + 1, &changed);
+      return;
+    case kBoxPicture:
+      ReportNotBuilt(id, R().mode == 0 ? "box picture settings \"ShowBoxPictureSettingsDialog\""
+                                       : "box picture settings \"OpenBoxPictureSettingsFromDialog\"");
+      return;
+    case kTemplateLoad:
+      ReportNotBuilt(id, "function templates \"LoadDeviceFunctionsFromLibrary\"");
+      return;
+    case kTemplateSave:
+      ReportNotBuilt(id, "function templates \"SaveDeviceFunctionsToLibrary\"");
+      return;
+    case IDOK:
+      EndDialog(dialog, 1);
+      return;
+    case IDCANCEL:
+      EndDialog(dialog, 0);
+      return;
+    case 2082:
+      OpenDeviceHelp(dialog, kHelpTopic);
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+INT_PTR CALLBACK SetDeviceFunctionsBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  FunctionsRun& r = R();
+  switch (message) {
+    case WM_INITDIALOG:
+      InitDialog(dialog);
+      return TRUE;
+    case WM_COMMAND:
+    case WM_SYSCOMMAND:
+      if (LOWORD(wParam) == 1006) {
+        if (r.list) SetListControlColumnWidths(r.list, BoxFunctionsListDesc(), r.defaults);
+        return TRUE;
+      }
+      if (message == WM_SYSCOMMAND) return FALSE;
+      OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
+      return TRUE;
+    case WM_HELP:
+      OpenDeviceHelp(dialog, kHelpTopic);
+      return TRUE;
+    case WM_DRAWITEM:
+      if (static_cast<int>(wParam) != kList) return FALSE;
+      DrawBoxFunctionListItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), BoxFunctionsListDesc(),
+                              common::CurrentBoxes());
+      return TRUE;
+    case WM_NOTIFY: {
+      const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
+      if (!n || n->idFrom != static_cast<UINT_PTR>(kList)) return FALSE;
+      MoveListHeaderButtons(r.list, &BoxFunctionsListDesc(), &r.header);
+      ListControlNotify(dialog, kList, n, &BoxFunctionsListDesc(), SelectedRowChosen, nullptr, nullptr, nullptr,
+                        nullptr, 0);
+      return TRUE;
+    }
+    case WM_DESTROY:
+      if (r.list) CloseListControl(&r.list, &BoxFunctionsListDesc(), kUserListIni);
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace schemora

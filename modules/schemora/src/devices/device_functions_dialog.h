@@ -1,0 +1,43 @@
+// The device functions dialog "SetDeviceFunctionsBox": the function text of every terminal point
+// of the current device, set on one or several selected points at once from a history of earlier
+// texts. Cancel puts every text back; OK marks the placed box parts whose points changed.
+#pragma once
+
+#include <string>
+
+#include <windows.h>
+
+#include "common/lists/list_control.h"
+
+#include "common/devices/device_records.h"
+
+namespace schemora {
+
+constexpr int kFunctionTextChars = 72;
+
+// The rows the list shows: every terminal point of a typed device; for a typeless device the
+// points up to the last one that lies on a box part.
+int BoxFunctionRowCount();
+
+// The list "BoxFunctionsList" and its dialog's run.
+ListControlDesc& BoxFunctionsListDesc();
+// Fills the list with the rows (name with its sub-device prefix, description, function text, the
+// owning box part and the place) and shows the descriptor's selected row selected.
+void FillBoxFunctionsList(HWND list, ListControlDesc* desc);
+// The selected row's texts into the dialog's header cells; a row beyond the points beeps.
+void BoxFunctionsListKey(HWND dialog, int row);
+// The text as the function text of every selected row that has another one; the rows changed.
+int SetFunctionOnSelectedRows(HWND list, const char* text);
+
+// What OK keeps: every placed box part owning a point whose function text differs from `before`
+// is marked (2 on the current page, else 1) and the terminal points count as changed; every placed
+// symbol part whose connection functions differ in `workParts` is marked likewise; the work parts
+// become the device's parts.
+void KeepDeviceFunctionChanges(const DeviceTerminalPoint* before, const DevicePartRecord* workParts);
+
+// Runs the dialog over `dialog` (mode: which box picture dialog 32108 opens; with `preselect` the
+// first point of the current box part is selected): 1 OK, 0 Cancel or no memory.
+int ShowSetDeviceFunctionsBox(HWND dialog, int mode, int preselect);
+INT_PTR CALLBACK SetDeviceFunctionsBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace schemora

@@ -1,0 +1,292 @@
+// The symbol part functions dialog (see symbol_functions_dialog.h).
+#include "symbol_functions_dialog.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <algorithm>
+
+#include <commctrl.h>
+#include <drawcore.h>
+#include <hubrix/messages.h>
+#include <hubrix/tooltips.h>
+
+#include "common/base/combo_history.h"
+#include "common/devices/device_checks.h"
+#include "common/devices/device_model.h"
+#include "common/lists/list_editors.h"
+#include "devices/device_functions_dialog.h"
+#include "devices/device_modify_dialog.h"
+#include "devices/device_structure_checks.h"
+#include "devices/device_work_state.h"
+#include "devices/part_list_rows.h"
+#include "devices/symbol_picture_settings.h"
+#include "frame/circuit_state.h"
+#include "frame/command_table.h"
+
+namespace schemora {
+namespace {
+
+constexpr int kList = 1663, kHeaderFirst = 32101, kConnectionName = 32104, kFunction = 32105;
+constexpr int kHistoryDelete = 32106, kHistoryAdd = 32107, kPicture = 32108;
+constexpr int kTemplateLoad = 32109, kTemplateSave = 32110;
+constexpr int kHelpTopic = 253;
+constexpr int kLineHeight = 14, kLeastLines = 8;
+const char kHistoryFile[] = "DeviceAttributes.Ini";
+const char kHistorySection[] = "Functions";
+
+int PartCount() { return std::max(0, std::min<int>(common::CurrentDevice().symbolPartCount, DEVICE_SYMBOL_PARTS)); }
+int Connections(const DevicePartRecord& p) { return std::max(0, std::min<int>(p.terminalCount, DEVICE_PART_TERMINALS)); }
+
+struct DialogRun {
+  HWND list = nullptr;
+  ListHeaderButtons header{};
+  ToolTipSet tips{};
+  int32_t defaults[kListMaxColumns] = {};
+  bool defaultsNoted = false;
+};
+DialogRun& D() {
+  static DialogRun run;
+  return run;
+}
+
+void EnableOk(HWND dialog) { EnableWindow(GetDlgItem(dialog, IDOK), SymbolPartsChanged() != 0); }
+
+}  // namespace
+
+int SymbolFunctionRowHeight() {
+  int lines = kLeastLines;
+  for (int i = 0; i < PartCount(); ++i) lines = std::max(lines, Connections(WorkPartList()[i]));
+  return kLineHeight * lines + 2;
+}
+
+ListControlDesc& SymbolFunctionsListDesc() {
+  static ListControlDesc desc = [] {
+    ListControlDesc d{};
+    snprintf(d.section, sizeof d.section, "%s", "SymbolFunctionsList");
+    d.column_count = 7;
+    d.first_title_id = 24640;
+    d.control_id = kList;
+    const int widths[7] = {90, 110, 80, 60, 160, 14, 14};
+    for (int c = 0; c < 7; ++c) d.saved_widths[c] = widths[c];
+    return d;
+  }();
+  return desc;
+}
+
+void FillSymbolFunctionsList(HWND list, ListControlDesc* desc, int trim) {
+  if (!list || !desc) return;
+  int rows = PartCount();
+  if (trim && common::CurrentDevice().typeReference <= 0)
+    while (rows > 0 && WorkPartList()[rows - 1].symbolNumber <= 0) --rows;
+  const int current = desc->current_item >= 0 && desc->current_item < rows ? desc->current_item : 0;
+  ListControlResetItems(list, desc, rows, current);
+}
+
+void ShowSelectedConnection(HWND dialog, int row, int line) {
+  SymbolPartRowState& state = SymbolPartRows();
+  if (row < 0 || row >= PartCount()) return;
+  const DevicePartRecord& part = WorkPartList()[row];
+  const int connections = Connections(part);
+  if (connections == 0) {
+    state.selectedConnection = 0;
+    SetDlgItemTextA(dialog, kConnectionName, "");
+    SetDlgItemTextA(dialog, kFunction, "");
+    for (int id : {kFunction, kHistoryDelete, kHistoryAdd}) EnableWindow(GetDlgItem(dialog, id), FALSE);
+    return;
+  }
+  for (int id : {kFunction, kHistoryDelete, kHistoryAdd}) EnableWindow(GetDlgItem(dialog, id), TRUE);
+  state.selectedConnection = std::max(0, std::min(line, connections - 1));
+  const int k = state.selectedConnection;
+  char name[9] = "", shown[9] = "", prefix[8] = "";
+  memcpy(name, part.terminals[k].name, 8);
+  if (GetSubDevicePrefix(row, 0, prefix)) ComposeTerminalName(shown, prefix, name);
+  else memcpy(shown, name, 8);
+  SetDlgItemTextA(dialog, kConnectionName, shown);
+  char function[kFunctionTextChars + 1] = "";
+  memcpy(function, part.descriptions[k].text, kFunctionTextChars);
+  SetDlgItemTextA(dialog, kFunction, function);
+}
+
+// The current row first, then every other selected row, as the user sees the text arrive.
+int SetConnectionFunctionOnSelectedRows(HWND list, const char* text) {
+  const int k = SymbolPartRows().selectedConnection;
+  if (!list || !text || k < 0) return 0;
+  int changed = 0;
+  auto take = [&](int row) {
+    if (row < 0 || row >= PartCount()) return;
+    DevicePartRecord& part = WorkPartList()[row];
+    if (Connections(part) <= k) return;
+    char* function = part.descriptions[k].text;
+    if (strncmp(function, text, kFunctionTextChars) == 0) return;
+    memset(function, 0, sizeof part.descriptions[k].text);
+    memcpy(function, text, strnlen(text, kFunctionTextChars));
+    ListView_RedrawItems(list, row, row);
+    ++changed;
+  };
+  const int current = SymbolFunctionsListDesc().current_item;
+  take(current);
+  for (int row = ListView_GetNextItem(list, -1, LVNI_SELECTED); row >= 0; row = ListView_GetNextItem(list, row, LVNI_SELECTED))
+    if (row != current) take(row);
+  return changed;
+}
+
+int ShowSetSymbolDeviceFunctionsBox(HWND owner, int preselect) {
+  DevicePartTable& parts = common::CurrentParts();
+  DeviceBoxTable& boxes = common::CurrentBoxes();
+  DevicePartRecord* work = WorkPartList();
+  DeviceTerminalPoint* backup = WorkTerminalList();
+  memcpy(work, parts.parts, sizeof parts.parts);
+  memcpy(backup, boxes.points, sizeof boxes.points);
+  const DeviceDialogState& d = DeviceDialog();
+  SymbolFunctionsListDesc().current_item = preselect && d.partIndex >= 0 ? d.partIndex : 0;
+  PackBoxDeviceOptionFlags();
+  const INT_PTR result =
+      DialogBoxParamA(Resources(), "SetSymbolDeviceFunctionsBox", owner, SetSymbolDeviceFunctionsBoxProc, 0);
+  if (result == 1) {
+    KeepDeviceFunctionChanges(backup, work);
+    DeviceDialog().symbolPartsChanged = 1;
+    return 1;
+  }
+  memcpy(boxes.points, backup, sizeof boxes.points);
+  return 0;
+}
+
+namespace {
+
+void RowChosen(HWND dialog, LPARAM row, bool open) {
+  HWND list = D().list;
+  int line = 0;
+  POINT cursor{};
+  RECT r{};
+  if (list && GetCursorPos(&cursor) && ScreenToClient(list, &cursor) &&
+      ListView_GetItemRect(list, static_cast<int>(row), &r, LVIR_BOUNDS))
+    line = cursor.y >= r.top ? (cursor.y - r.top) / kLineHeight : 0;
+  SymbolFunctionsListDesc().current_item = static_cast<int>(row);
+  ShowSelectedConnection(dialog, static_cast<int>(row), line);
+  if (list) ListView_RedrawItems(list, static_cast<int>(row), static_cast<int>(row));
+  if (open) ReportNotBuilt(kFunction, "in-place function editors \"EditConnectionFunctionInCombo\"");
+}
+
+void Selected(HWND dialog, LPARAM row) { RowChosen(dialog, row, false); }
+void DoubleClicked(HWND dialog) { RowChosen(dialog, SymbolFunctionsListDesc().current_item, true); }
+
+void InitDialog(HWND dialog) {
+  DialogRun& r = D();
+  ListControlDesc& desc = SymbolFunctionsListDesc();
+  if (!r.defaultsNoted) {
+    std::copy(desc.saved_widths, desc.saved_widths + kListMaxColumns, r.defaults);
+    r.defaultsNoted = true;
+  }
+  SetDlgSysMenu(dialog);
+  SymbolPartRows().compare = false;
+  LoadComboHistory(dialog, kFunction, kHistorySection, kHistoryFile);
+  SendDlgItemMessageA(dialog, kFunction, CB_LIMITTEXT, kFunctionTextChars, 0);
+  MeasureListHeaderButtons(dialog, &desc, &r.header, kHeaderFirst, 1);
+  r.list = InitListControlColumns(dialog, Resources(), &desc, kUserListIni);
+  FillSymbolFunctionsList(r.list, &desc, 1);
+  MoveListHeaderButtons(r.list, &desc, &r.header);
+  ShowSelectedConnection(dialog, desc.current_item, 0);
+  EnableOk(dialog);
+  memset(&r.tips, 0, sizeof r.tips);
+  SetToolTipWindow(&r.tips, dialog, kHistoryAdd, 15001, TOOLTIP_SOURCE_HUBRIX);
+  SetToolTipWindow(&r.tips, dialog, kHistoryDelete, 15002, TOOLTIP_SOURCE_HUBRIX);
+}
+
+void FunctionTyped(HWND dialog, int code) {
+  char text[kFunctionTextChars + 1] = "";
+  HWND combo = GetDlgItem(dialog, kFunction);
+  if (code == CBN_SELCHANGE) {
+    const LRESULT at = SendMessageA(combo, CB_GETCURSEL, 0, 0);
+    if (at < 0 || SendMessageA(combo, CB_GETLBTEXTLEN, at, 0) > kFunctionTextChars) return;
+    SendMessageA(combo, CB_GETLBTEXT, at, reinterpret_cast<LPARAM>(text));
+  } else {
+    GetWindowTextA(combo, text, sizeof text);
+  }
+  if (SetConnectionFunctionOnSelectedRows(D().list, text) > 0) EnableOk(dialog);
+}
+
+void OnCommand(HWND dialog, int id, int code) {
+  int changed = 0;
+  switch (id) {
+    case kFunction:
+      if (code == CBN_SELCHANGE || code == CBN_EDITCHANGE) FunctionTyped(dialog, code);
+      return;
+    case kHistoryDelete:
+      DeleteComboTextFromHistory(dialog, kFunction, kHistorySection, kHistoryFile, kFunctionTextChars + 1, &changed);
+      return;
+    case kHistoryAdd:
+      AddComboTextToHistory(dialog, kFunction, kHistorySection, kHistoryFile, kFunctionTextChars + 1, &changed);
+      return;
+    case kPicture:
+      ShowSymbolPictureSetBox(dialog);
+      if (D().list) InvalidateRect(D().list, nullptr, TRUE);
+      return;
+    case kTemplateLoad:
+      ReportNotBuilt(id, "function templates \"LoadDeviceFunctionTemplate\"");
+      return;
+    case kTemplateSave:
+      ReportNotBuilt(id, "function templates \"SaveDeviceFunctionTemplate\"");
+      return;
+    case IDOK:
+      EndDialog(dialog, 1);
+      return;
+    case IDCANCEL:
+      EndDialog(dialog, 0);
+      return;
+    case 2082:
+      OpenDeviceHelp(dialog, kHelpTopic);
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+INT_PTR CALLBACK SetSymbolDeviceFunctionsBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  DialogRun& r = D();
+  switch (message) {
+    case WM_INITDIALOG:
+      InitDialog(dialog);
+      return TRUE;
+    case WM_MEASUREITEM: {
+      MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (!m || static_cast<int>(m->CtlID) != kList) return FALSE;
+      m->itemHeight = static_cast<UINT>(SymbolFunctionRowHeight());
+      return TRUE;
+    }
+    case WM_DRAWITEM:
+      if (static_cast<int>(wParam) != kList) return FALSE;
+      DrawSymbolPartListItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), r.list, SymbolFunctionsListDesc());
+      return TRUE;
+    case WM_NOTIFY: {
+      const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
+      if (!n || n->idFrom != static_cast<UINT_PTR>(kList)) return FALSE;
+      MoveListHeaderButtons(r.list, &SymbolFunctionsListDesc(), &r.header);
+      ListControlNotify(dialog, kList, n, &SymbolFunctionsListDesc(), Selected, nullptr, nullptr, DoubleClicked,
+                        nullptr, 0);
+      return TRUE;
+    }
+    case WM_COMMAND:
+    case WM_SYSCOMMAND:
+      if (LOWORD(wParam) == 1006) {
+        if (r.list) SetListControlColumnWidths(r.list, SymbolFunctionsListDesc(), r.defaults);
+        return TRUE;
+      }
+      if (message == WM_SYSCOMMAND) return FALSE;
+      OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
+      return TRUE;
+    case WM_HELP:
+      OpenDeviceHelp(dialog, kHelpTopic);
+      return TRUE;
+    case WM_DESTROY:
+      DestroyToolTipWindow(&r.tips, dialog);
+      if (r.list) CloseListControl(&r.list, &SymbolFunctionsListDesc(), kUserListIni);
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace schemora

@@ -1,0 +1,33 @@
+// The symbol part functions dialog "SetSymbolDeviceFunctionsBox": the device's symbol parts, one
+// tall row per part with a line per connection, each connection's function text set in the list
+// or from the history on the same connection of every selected part at once.
+#pragma once
+
+#include <windows.h>
+
+#include "common/lists/list_control.h"
+
+namespace schemora {
+
+// The row height: 14 pixels per line and 2 more; the lines are the largest connection count of
+// the device's parts, at least 8.
+int SymbolFunctionRowHeight();
+
+ListControlDesc& SymbolFunctionsListDesc();
+// One row per part of the working part list (item data = part index); with `trim` a typeless
+// device leaves out its trailing parts without symbol. The descriptor's current row is selected.
+void FillSymbolFunctionsList(HWND list, ListControlDesc* desc, int trim);
+// Connection `line` of row `row` becomes the selected connection (the last one below the last
+// line; 0 for a part without connections, whose function controls are disabled) and its name and
+// function text are shown.
+void ShowSelectedConnection(HWND dialog, int row, int line);
+// The text as the function of the selected connection of every selected row that has that
+// connection, each only when it differs; the rows changed.
+int SetConnectionFunctionOnSelectedRows(HWND list, const char* text);
+
+// Runs the dialog on the working copies of the device's parts and terminal points: 1 OK (the
+// changes kept and the placed parts marked), 0 Cancel (the terminal points put back).
+int ShowSetSymbolDeviceFunctionsBox(HWND owner, int preselect);
+INT_PTR CALLBACK SetSymbolDeviceFunctionsBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace schemora

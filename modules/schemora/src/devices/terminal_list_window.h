@@ -1,0 +1,63 @@
+// The terminal-point lists of the device dialogs: the rows of a box terminal list (the full name,
+// description, function text, owner and sheet place of every point), the owner-drawn rows of the
+// typeless box's list, and the modeless window "DobozKapocsListaBox" beside the device modify
+// dialog that lists every terminal point of the current device.
+#pragma once
+
+#include <string>
+
+#include <windows.h>
+
+#include "common/lists/list_control.h"
+
+#include "common/devices/device_records.h"
+
+namespace schemora {
+
+// The texts of a box terminal list row for point `index` of the table: the name with its
+// sub-device prefix, the description, the function text, "(%2i): " with the owning box part and
+// the sheet place (both empty for a point without box part).
+struct BoxTerminalRow {
+  std::string name, description, function, owner, place;
+};
+BoxTerminalRow BoxTerminalRowTexts(const DeviceBoxTable& table, int index, int pageOffset);
+
+// The box terminal lists' CTRL selection mode: the preselected free point is only focused, not
+// selected, while it is on.
+int& BoxTerminalCtrlMode();
+
+// Fills a box terminal list with one row per terminal point of the current device (nothing
+// without a list). With mode 0 or more the first point without box part is preselected, and a
+// given dialog's OK is enabled only when such a point exists. The preselected row, -1 none.
+int FillBoxTerminalList(HWND dialog, HWND list, ListControlDesc* desc, int mode);
+// One empty owner-drawn row per terminal point of the current device, `row` selected, focused and
+// shown (nothing without a list).
+void InsertTerminalPointRows(HWND list, ListControlDesc* desc, int row);
+
+// The descriptor of the window's list "BoxConnectList".
+ListControlDesc& BoxConnectListDesc();
+INT_PTR CALLBACK DobozKapocsListaBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// Opens the window beside owner, or closes it when it is open: 1 open afterwards.
+int ShowDobozKapocsListaBox(HWND owner);
+// Closes the window when it is open and gives the focus back to the device dialog.
+void CloseDobozKapocsListaBox();
+// The open window, null when closed.
+HWND TerminalListWindow();
+
+// The device dialogs' symbol list window "SzimbolListaBox", whose procedure lives with the
+// new-device dialogs and is registered at the module's init: the toggle (1 open afterwards), the
+// open window and the close.
+struct SymbolListWindowServices {
+  int (*toggle)(HWND owner) = nullptr;
+  HWND (*window)() = nullptr;
+  void (*close)() = nullptr;
+};
+SymbolListWindowServices& SymbolListServices();
+// Opens the symbol list window beside owner, or closes it when it is open; "not built yet" on the
+// message line while no window is registered.
+int ToggleSzimbolListaBox(HWND owner);
+// Closes the symbol list window when it is open; the device dialog's height becomes the list
+// windows' height first.
+void CloseDeviceSymbolListWindow();
+
+}  // namespace schemora

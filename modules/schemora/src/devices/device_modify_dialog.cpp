@@ -510,7 +510,7 @@ int ModifyDeviceAtCell(int column, int row, int number, int part, int box, int h
   } else if (d.result == kDialogApply) {
     ApplyModifyDialog();
   } else if (d.result == kDialogMovePart) {
-    ReportNotBuilt(kPartMove, "part move \"ApplyDevicePartMove\"");
+    ApplyConfirmedDevicePartMove(column, row);
   }
   return static_cast<int>(result);
 }

@@ -104,11 +104,7 @@ int BoxPartFollowUp(HWND dialog) {
   ReportNotBuilt(1627, "box device of a moved box part \"DobozMegadBox\"");
   return 0;
 }
-int TargetDeviceFollowUp(HWND dialog) {
-  (void)dialog;
-  ReportNotBuilt(1627, "target device \"SubDevicePartMovePart\"");
-  return 0;
-}
+int TargetDeviceFollowUp(HWND dialog) { return ShowSubDevicePartMovePart(dialog); }
 
 // Keeps the source device aside and asks for the target; without a target everything is put back.
 int RunDevicePartMove(HWND dialog) {
@@ -125,6 +121,7 @@ int RunDevicePartMove(HWND dialog) {
   source->mode = M().mode;
   source->subDevice = M().offer.sourceSubDevice;
   SetMoveSource(source);
+  NoteDevicePartMoveOrigin(d.device, d.part);
   int result = 0;
   if (M().mode != kMovePartAlone) result = TargetDeviceFollowUp(dialog);
   else if (d.partKind == kBoxPart) result = BoxPartFollowUp(dialog);

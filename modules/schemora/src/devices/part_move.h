@@ -44,6 +44,20 @@ std::string TypeWithNominalValues(const char* typeName, const char* nominalText)
 int ShowDevicePartMoveBox(HWND owner);
 INT_PTR CALLBACK DevicePartMoveProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
+// "SubDevicePartMovePart": the target of a whole-device or sub-device move, a new device or an
+// existing one that takes the source as a sub-device under a free prefix. 1 confirmed, 0 not
+// (the "Delete" option put back).
+int ShowSubDevicePartMovePart(HWND owner);
+INT_PTR CALLBACK SubDevicePartMovePartProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The device and part ordinal a confirmed move starts from, and the move carried out at the
+// moved part's cell once the modify dialog has closed: the moved set goes into the target named
+// in the follow-up dialog, the cells of every moved part are rewritten on every page and the
+// source loses the moved parts. The move source is freed on every path.
+void NoteDevicePartMoveOrigin(int device, int part);
+void ApplyConfirmedDevicePartMove(int column, int row);
+void ApplyDevicePartMove(int column, int row, int sourceDevice, int sourcePart);
+
 // For box part n (1-based) of the move source: 1 when enough target terminal points are marked
 // for it, else the answer to the warning (7 accepted, 2 cancelled) or to the question about
 // unmarked points (Yes, No or Cancel).

@@ -11,11 +11,15 @@
 #include <standin/ui_script.h>
 
 #include "common/devices/device_model.h"
+#include "devices/box_device_dialog.h"
+#include "devices/device_modify_dialog.h"
 #include "devices/device_work_state.h"
 #include "devices/part_move.h"
 #include "devices/sub_device_structure.h"
 #include "device_store_fixture.h"
 #include "frame/circuit_state.h"
+#include "grid/cell_bits.h"
+#include "grid/symbol_cells.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace schemoratest {
@@ -260,6 +264,160 @@ TEST_F(BoxPartTerminals, TooFewOrUnmarkedPointsAreQuestioned) {
     EXPECT_EQ(calls[0].numbers[2], c.message);
     EXPECT_EQ(calls[0].texts[0], c.text);
   }
+}
+
+class WholeDeviceMove : public DeviceStoreFixture {
+ protected:
+  void SetUp() override {
+    DeviceStoreFixture::SetUp();
+    PartMoveSettings() = DevicePartMoveSettings();
+    system.confirm_questions = 0;
+    StoreDevice(5, "K", "K3", 2);
+    for (int i = 0; i < 2; ++i) {
+      MarkSymbolCell(5, i + 1, 1, 0, 0, 0, 10 + 10 * i, 5);
+      MarkSymbolCell(5, i + 1, 0, 0, 0, 0, 11 + 10 * i, 5);
+    }
+  }
+  void TearDown() override {
+    ModifyMemory() = ModifyDialogMemory();
+    PartMoveSettings() = DevicePartMoveSettings();
+    DeviceStoreFixture::TearDown();
+  }
+  // 10106 on the first part, 1627, the whole device, the target named by its number (or the
+  // target dialog cancelled, and then the modify dialog).
+  void Move(bool confirm) {
+    using standin::ui::ClickOn;
+    AnswerNextDialog("KeszulekModositBox", confirm ? 0 : IDCANCEL, {ClickOn(1627)});
+    AnswerNextDialog("DevicePartMove", 0, {ClickOn(32102), ClickOn(IDOK)});
+    if (confirm) {
+      AnswerNextDialog("SubDevicePartMovePart", 0, {ClickOn(10404), ClickOn(IDOK)});
+      AnswerNextDialog("TervjelSorszamBox", IDOK, {standin::ui::TypeText(10404, "9")});
+    } else {
+      AnswerNextDialog("SubDevicePartMovePart", IDCANCEL);
+    }
+    ModifyDeviceAtCell(10, 5, 5, 1, 0, 0);
+  }
+};
+
+TEST_F(WholeDeviceMove, TheDevicesPartsGoToTheNewDeviceAndTheSourceIsGone) {
+  Move(true);
+  const std::vector<int> group = GroupDevices("K");
+  ASSERT_EQ(group.size(), 1u);
+  const int moved = group[0];
+  EXPECT_NE(moved, 5);
+  EXPECT_FALSE(ElementExists(5)) << "nothing of K3 stays placed";
+  for (int c : {10, 11, 20, 21}) EXPECT_EQ(CellDevice(c, 5), moved) << c;
+  EXPECT_EQ(CellPart(10, 5), 1);
+  EXPECT_EQ(CellPart(20, 5), 2);
+  common::Devices() = common::DeviceModelState();
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), moved, 1, 1), 0);
+  EXPECT_STREQ(common::CurrentDevice().designation, "K9");
+  EXPECT_EQ(common::CurrentParts().parts[1].state, 2);
+  EXPECT_EQ(common::CurrentParts().parts[1].column, 20);
+  EXPECT_EQ(CurrentMoveSource(), nullptr);
+}
+
+TEST_F(WholeDeviceMove, ACancelledTargetLeavesTheDeviceWhereItWas) {
+  Move(false);
+  EXPECT_EQ(GroupDevices("K"), std::vector<int>{5});
+  EXPECT_TRUE(ElementExists(5));
+  for (int c : {10, 11, 20, 21}) EXPECT_EQ(CellDevice(c, 5), 5) << c;
+  EXPECT_EQ(CurrentMoveSource(), nullptr);
+}
+
+class MoveTarget : public DeviceStoreFixture {
+ protected:
+  void SetUp() override {
+    DeviceStoreFixture::SetUp();
+    PartMoveSettings() = DevicePartMoveSettings();
+    kept = BoxDesignation();
+    BoxDesignation() = BoxDesignationServices();  // the target stays as the test sets it
+    source.reset(new MoveSource());
+    source->record.symbolPartCount = 1;
+    source->parts.parts[0].symbolNumber = 3;
+    SetMoveSource(source.get());
+  }
+  void TearDown() override {
+    SetMoveSource(nullptr);
+    BoxDesignation() = kept;
+    PartMoveSettings() = DevicePartMoveSettings();
+    DeviceStoreFixture::TearDown();
+  }
+  std::vector<int> Messages() {
+    std::vector<int> ids;
+    for (const auto& c : hubrix_double::CallsOf("StrovanBoxQuestion")) ids.push_back(static_cast<int>(c.numbers[2]));
+    return ids;
+  }
+  BoxDesignationServices kept;
+  std::unique_ptr<MoveSource> source;
+};
+
+TEST_F(MoveTarget, OkChecksAnExistingTargetOnly) {
+  using standin::ui::ClickOn;
+  struct Case {
+    int mode, device, usedSlots;
+    const char* targetPrefix;
+    const char* typedPrefix;
+    int result;
+    std::vector<int> messages;
+    const char* why;
+  } cases[] = {
+      {1, kDeviceBeingEntered, 0, "", "", 1, {}, "a new device ends at once"},
+      {2, kDeviceBeingEntered, 48, "S1", "S1", 1, {}, "a new device: no checks"},
+      {2, 7, 0, "", "P1", 1, {}, "an existing device with room and a free prefix"},
+      {2, 7, 48, "", "P1", 0, {290}, "no free slot: OK stays, then Cancel"},
+      {2, 7, 1, "S1", "S1", 0, {458}, "a used prefix: OK stays, then Cancel"},
+      {2, 7, 1, "S1", "", 1, {}, "an empty prefix is never used"},
+  };
+  for (const Case& c : cases) {
+    source->mode = c.mode;
+    common::Devices() = common::DeviceModelState();
+    DeviceWorkRecord& w = common::CurrentDevice();
+    for (int s = 0; s < c.usedSlots; ++s) w.subTypeReferences[s] = 30;
+    if (c.usedSlots) snprintf(w.subPrefixes[0], sizeof w.subPrefixes[0], "%s", c.targetPrefix);
+    DeviceDialog().device = c.device;
+    PartMoveSettings().deleteMoved = 1;
+    hubrix_double::Reset();
+    std::vector<standin::ui::ControlAction> actions = {standin::ui::TypeText(1614, c.typedPrefix), ClickOn(IDOK)};
+    if (c.result == 0) actions.push_back(ClickOn(IDCANCEL));
+    AnswerNextDialog("SubDevicePartMovePart", 0, actions);
+    EXPECT_EQ(ShowSubDevicePartMovePart(MainWindow()), c.result) << c.why;
+    EXPECT_EQ(Messages(), c.messages) << c.why;
+    EXPECT_EQ(PartMoveSettings().deleteMoved, 1) << c.why;
+  }
+}
+
+TEST_F(MoveTarget, TheDeleteOptionTogglesOnlyForASubDeviceAndCancelPutsItBack) {
+  struct Case {
+    int mode, button, after;
+  } cases[] = {{1, IDOK, 0}, {2, IDOK, 1}, {2, IDCANCEL, 0}};
+  for (const Case& c : cases) {
+    source->mode = c.mode;
+    DeviceDialog().device = kDeviceBeingEntered;
+    PartMoveSettings().deleteMoved = 0;
+    AnswerNextDialog("SubDevicePartMovePart", c.button,
+                     {RunCode([](HWND d) { SendMessageA(d, WM_COMMAND, 1615, 0); })});
+    ShowSubDevicePartMovePart(MainWindow());
+    EXPECT_EQ(PartMoveSettings().deleteMoved, c.after) << c.mode << " " << c.button;
+  }
+}
+
+TEST_F(MoveTarget, AMoveIntoTheSourceDeviceItselfBeepsAndChangesNothing) {
+  StoreDevice(5, "K", "K3", 2);
+  source->mode = kMoveBaseDevice;
+  source->record = common::CurrentDevice();
+  source->parts = common::CurrentParts();
+  DeviceDialog().device = 5;
+  const int beeps = Beeps();
+  SetMoveSource(new MoveSource(*source));
+  ApplyDevicePartMove(10, 5, 5, 1);
+  EXPECT_EQ(Beeps(), beeps + 1);
+  EXPECT_EQ(CurrentMoveSource(), nullptr) << "the source freed";
+  EXPECT_EQ(GroupDevices("K"), std::vector<int>{5});
+  common::Devices() = common::DeviceModelState();
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), 5, 1, 1), 0);
+  EXPECT_EQ(common::CurrentDevice().symbolPartCount, 2);
+  EXPECT_EQ(common::CurrentParts().parts[1].state, 2);
 }
 
 }  // namespace

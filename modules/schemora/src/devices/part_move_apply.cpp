@@ -1,0 +1,118 @@
+// A confirmed part move carried out after the modify dialog closed (see part_move.h).
+#include <string.h>
+
+#include <memory>
+
+#include <drawcore.h>
+
+#include "common/devices/device_model.h"
+#include "box_terminal_sequence.h"
+#include "device_part_bookkeeping.h"
+#include "device_part_upkeep.h"
+#include "device_work_state.h"
+#include "frame/circuit_state.h"
+#include "frame/command_table.h"
+#include "grid/cell_elements.h"
+#include "libs/sheet/logical_page.h"
+#include "part_move.h"
+#include "sub_device_structure.h"
+
+namespace schemora {
+
+namespace {
+
+struct MoveOrigin {
+  int device = 0;
+  int part = 0;
+};
+MoveOrigin& Origin() {
+  static MoveOrigin origin;
+  return origin;
+}
+
+void FreeSource() {
+  MoveSource* source = CurrentMoveSource();
+  SetMoveSource(nullptr);
+  delete source;
+}
+
+// The moved set as a device of its own: stored, its parts' cells renumbered on every page and
+// drawn, then the source device loses them.
+void MoveIntoNewDevice(int column, int row, int sourceDevice) {
+  DeviceDialogState& d = DeviceDialog();
+  MoveSource* source = CurrentMoveSource();
+  if (BuildMovedDeviceRecord(MainWindow())) return;
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  memcpy(d.typeName, w.typeName, sizeof d.typeName);
+  memcpy(d.nominalText, w.nominalText, sizeof d.nominalText - 1);
+  d.typeNumber = w.typeReference;
+  d.nominalNumber = w.nominalReference;
+  memcpy(d.maker, w.typeSource, sizeof d.maker);
+  d.partIndex = -1;
+  d.part = 0;
+  d.symbolPartsChanged = d.boxPartsChanged = d.recordChanged = 1;
+  const BoxStoreServices& store = BoxStore();
+  if (!store.saveDeviceRecordAndParts || !store.saveDeviceRecordAndParts(column, row, 0, 0, 0)) return;
+  d.structureChanged = 1;
+  memset(d.partMarks, 0, sizeof d.partMarks);
+  memset(d.boxMarks, 0, sizeof d.boxMarks);
+  FlagDevicePartsForRedraw();
+  RedrawFlaggedDeviceParts(0);
+  for (DeviceBoxPart& b : source->boxes.boxes) b.newNumber = 0;
+  // Every moved part's cells name the source device: each is due, with its ordinal there.
+  DevicePartRecord* parts = common::CurrentParts().parts;
+  for (int i = 0; i < DEVICE_SYMBOL_PARTS; ++i) {
+    if (parts[i].state != 2) continue;
+    source->parts.parts[i].previousIndex = parts[i].previousIndex ? parts[i].previousIndex : static_cast<uint8_t>(i + 1);
+    parts[i].placedIndex = 0;
+  }
+  RenumberMovedDeviceParts(sourceDevice, 0);
+  SaveFlaggedDeviceParts();
+  RedrawFlaggedDeviceParts(1);
+  memset(d.partMarks, 0, sizeof d.partMarks);
+  memset(d.boxMarks, 0, sizeof d.boxMarks);
+  d.structureChanged = 0;
+  // The source, as it was kept, loses the moved parts.
+  common::DeviceModelState& s = common::Devices();
+  s.work = source->record, s.parts = source->parts, s.boxes = source->boxes;
+  d.device = sourceDevice;
+  UnplaceBaseDeviceParts(sourceDevice);
+}
+
+}  // namespace
+
+void NoteDevicePartMoveOrigin(int device, int part) { Origin().device = device, Origin().part = part; }
+
+void ApplyConfirmedDevicePartMove(int column, int row) {
+  ApplyDevicePartMove(column, row, Origin().device, Origin().part);
+}
+
+void ApplyDevicePartMove(int column, int row, int sourceDevice, int sourcePart) {
+  (void)sourcePart;
+  MoveSource* source = CurrentMoveSource();
+  if (!source) return;
+  const DeviceDialogState& d = DeviceDialog();
+  const int target = d.device;
+  if (source->mode == kMovePartAlone) {
+    // The part alone goes through the device entry dialogs, which come with their own code.
+    ReportNotBuilt(1627, "part move of a single part \"ApplyDevicePartMove\"");
+  } else if (target == sourceDevice) {
+    // Appending a device to itself would double its parts and then take them off: refused.
+    MessageBeep(0);
+  } else if (source->mode == kMoveSubDevice && source->subDevice >= 0) {
+    ReportNotBuilt(1627, "sub-device taken off the plan \"RemoveSubDeviceFromPlan\"");
+  } else if (target == kDeviceBeingEntered) {
+    set_draw_maszk(0);
+    RedrawCellSymbol(3, column, row);
+    MoveIntoNewDevice(column, row, sourceDevice);
+  } else if (target > 0) {
+    ReportNotBuilt(1627, "part move into an existing device \"ApplyDevicePartMove\"");
+  } else {
+    MessageBeep(0);
+  }
+  FreeSource();
+  set_draw_maszk(1);
+  RedrawCellSymbol(3, column, row);
+}
+
+}  // namespace schemora

@@ -285,13 +285,13 @@ class WholeDeviceMove : public DeviceStoreFixture {
   }
   // 10106 on the first part, 1627, the whole device, the target named by its number (or the
   // target dialog cancelled, and then the modify dialog).
-  void Move(bool confirm) {
+  void Move(bool confirm, const char* number = "9") {
     using standin::ui::ClickOn;
     AnswerNextDialog("KeszulekModositBox", confirm ? 0 : IDCANCEL, {ClickOn(1627)});
     AnswerNextDialog("DevicePartMove", 0, {ClickOn(32102), ClickOn(IDOK)});
     if (confirm) {
       AnswerNextDialog("SubDevicePartMovePart", 0, {ClickOn(10404), ClickOn(IDOK)});
-      AnswerNextDialog("TervjelSorszamBox", IDOK, {standin::ui::TypeText(10404, "9")});
+      AnswerNextDialog("TervjelSorszamBox", IDOK, {standin::ui::TypeText(10404, number)});
     } else {
       AnswerNextDialog("SubDevicePartMovePart", IDCANCEL);
     }
@@ -314,6 +314,38 @@ TEST_F(WholeDeviceMove, TheDevicesPartsGoToTheNewDeviceAndTheSourceIsGone) {
   EXPECT_STREQ(common::CurrentDevice().designation, "K9");
   EXPECT_EQ(common::CurrentParts().parts[1].state, 2);
   EXPECT_EQ(common::CurrentParts().parts[1].column, 20);
+  EXPECT_EQ(CurrentMoveSource(), nullptr);
+}
+
+TEST_F(WholeDeviceMove, IntoAnExistingDeviceTheMovedPartsFollowItsOwn) {
+  StoreDevice(6, "K", "K6", 1);
+  using standin::ui::ClickOn;
+  AnswerNextDialog("KeszulekModositBox", 0, {ClickOn(1627)});
+  AnswerNextDialog("DevicePartMove", 0, {ClickOn(32102), ClickOn(IDOK)});
+  // K6 picked from the code's device list.
+  AnswerNextDialog("SubDevicePartMovePart", 0, {RunCode([](HWND d) {
+                     const DeviceDialogState& s = DeviceDialog();
+                     for (int row = 0; row < DESIGNATION_GROUP_ITEMS; ++row) {
+                       const int e = s.rowSlots[row];
+                       if (e >= 0 && e < s.deviceListCount && s.deviceList[e].device == 6)
+                         standin::ui::Play(d, {standin::ui::PickRow(10408, row)});
+                     }
+                   }),
+                                                ClickOn(IDOK)});
+  ModifyDeviceAtCell(10, 5, 5, 1, 0, 0);
+  EXPECT_EQ(GroupDevices("K"), std::vector<int>{6});
+  EXPECT_FALSE(ElementExists(5));
+  EXPECT_EQ(CellDevice(10, 5), 6);
+  EXPECT_EQ(CellPart(10, 5), 2) << "the first moved part after the target's own part";
+  EXPECT_EQ(CellDevice(21, 5), 6);
+  EXPECT_EQ(CellPart(21, 5), 3);
+  common::Devices() = common::DeviceModelState();
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), 6, 1, 1), 0);
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  EXPECT_EQ(w.symbolPartCount, 3);
+  EXPECT_EQ(w.subTypeReferences[0], 12) << "the source's type as the sub-device's";
+  EXPECT_EQ(common::CurrentParts().parts[2].column, 20);
+  EXPECT_EQ(common::CurrentParts().parts[2].state, 2);
   EXPECT_EQ(CurrentMoveSource(), nullptr);
 }
 

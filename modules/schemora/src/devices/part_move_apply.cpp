@@ -20,6 +20,7 @@
 #include "grid/cell_elements.h"
 #include "libs/sheet/logical_page.h"
 #include "part_move.h"
+#include "sub_device_lists.h"
 #include "sub_device_structure.h"
 
 namespace schemora {
@@ -37,6 +38,19 @@ struct MoveOrigin {
 MoveOrigin& Origin() {
   static MoveOrigin origin;
   return origin;
+}
+
+// The source device, as it was kept, loses the moved parts: its own parts for a whole-device move,
+// else the moved sub-device.
+void TakeMovedPartsFromSource(int sourceDevice) {
+  MoveSource* source = CurrentMoveSource();
+  common::DeviceModelState& s = common::Devices();
+  s.work = source->record, s.parts = source->parts, s.boxes = source->boxes;
+  DeviceDialog().device = sourceDevice;
+  if (source->mode == kMoveSubDevice && source->subDevice >= 0)
+    RemoveSubDeviceFromPlan(sourceDevice, PartMoveSettings().deleteMoved);
+  else
+    UnplaceBaseDeviceParts(sourceDevice);
 }
 
 void FreeSource() {
@@ -81,11 +95,7 @@ void MoveIntoNewDevice(int column, int row, int sourceDevice) {
   memset(d.partMarks, 0, sizeof d.partMarks);
   memset(d.boxMarks, 0, sizeof d.boxMarks);
   d.structureChanged = 0;
-  // The source, as it was kept, loses the moved parts.
-  common::DeviceModelState& s = common::Devices();
-  s.work = source->record, s.parts = source->parts, s.boxes = source->boxes;
-  d.device = sourceDevice;
-  UnplaceBaseDeviceParts(sourceDevice);
+  TakeMovedPartsFromSource(sourceDevice);
 }
 
 // The moved set appended to the target as a sub-device in its free slot: the target's own box
@@ -150,10 +160,7 @@ void MoveIntoExistingDevice(int column, int row, int sourceDevice) {
   memset(d.partMarks, 0, sizeof d.partMarks);
   memset(d.boxMarks, 0, sizeof d.boxMarks);
   for (DeviceTerminalPoint& p : common::CurrentBoxes().points) TakenMark(p) = 0;
-  common::DeviceModelState& s = common::Devices();
-  s.work = source->record, s.parts = source->parts, s.boxes = source->boxes;
-  d.device = sourceDevice;
-  UnplaceBaseDeviceParts(sourceDevice);
+  TakeMovedPartsFromSource(sourceDevice);
 }
 
 }  // namespace
@@ -176,8 +183,6 @@ void ApplyDevicePartMove(int column, int row, int sourceDevice, int sourcePart) 
   } else if (target == sourceDevice) {
     // Appending a device to itself would double its parts and then take them off: refused.
     MessageBeep(0);
-  } else if (source->mode == kMoveSubDevice && source->subDevice >= 0) {
-    ReportNotBuilt(1627, "sub-device taken off the plan \"RemoveSubDeviceFromPlan\"");
   } else if (target == kDeviceBeingEntered) {
     set_draw_maszk(0);
     RedrawCellSymbol(3, column, row);

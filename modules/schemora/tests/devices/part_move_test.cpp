@@ -349,6 +349,45 @@ TEST_F(WholeDeviceMove, IntoAnExistingDeviceTheMovedPartsFollowItsOwn) {
   EXPECT_EQ(CurrentMoveSource(), nullptr);
 }
 
+TEST_F(WholeDeviceMove, ASubDeviceMovesIntoANewDeviceAndLeavesTheRest) {
+  common::Devices() = common::DeviceModelState();
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), 5, 1, 1), 0);
+  DeviceWorkRecord& w = common::CurrentDevice();
+  DevicePartRecord* parts = common::CurrentParts().parts;
+  parts[2] = parts[1];
+  parts[2].column = 30;
+  parts[2].placedIndex = 3;
+  w.symbolPartCount = 3;
+  w.subFirstPart = 2;
+  w.subTypeReferences[0] = 20;
+  w.subPartCounts[0] = 1;
+  snprintf(w.subTypeNames[0], sizeof w.subTypeNames[0], "%s", "SUB-1");
+  ASSERT_GE(WriteDeviceWorkRecord(Unit(), 5, 1, 1, 1), 0);
+  MarkSymbolCell(5, 3, 1, 0, 0, 0, 30, 5);
+  using standin::ui::ClickOn;
+  AnswerNextDialog("KeszulekModositBox", 0, {ClickOn(1627)});
+  AnswerNextDialog("DevicePartMove", 0, {ClickOn(32103), ClickOn(IDOK)});
+  AnswerNextDialog("SubDevicePartMovePart", 0,
+                   {ClickOn(10404), ClickOn(IDOK)});
+  AnswerNextDialog("TervjelSorszamBox", IDOK, {standin::ui::TypeText(10404, "9")});
+  ModifyDeviceAtCell(30, 5, 5, 3, 0, 0);
+  const int moved = CellDevice(30, 5);
+  EXPECT_NE(moved, 5);
+  EXPECT_TRUE(ElementExists(moved)) << "the new device stored";
+  EXPECT_TRUE(ElementExists(5)) << "the source keeps its own parts";
+  EXPECT_EQ(CellPart(30, 5), 1) << "the sub-device's part is the new device's first";
+  EXPECT_EQ(CellDevice(10, 5), 5) << "the own parts stay";
+  common::Devices() = common::DeviceModelState();
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), 5, 1, 1), 0);
+  EXPECT_EQ(common::CurrentParts().parts[0].state, 2);
+  EXPECT_EQ(common::CurrentParts().parts[2].state, 0) << "the moved part taken off the source";
+  common::Devices() = common::DeviceModelState();
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), moved, 1, 1), 0);
+  EXPECT_STREQ(common::CurrentDevice().typeName, "SUB-1");
+  EXPECT_EQ(common::CurrentDevice().symbolPartCount, 1);
+  EXPECT_EQ(common::CurrentParts().parts[0].column, 30);
+}
+
 TEST_F(WholeDeviceMove, ACancelledTargetLeavesTheDeviceWhereItWas) {
   Move(false);
   EXPECT_EQ(GroupDevices("K"), std::vector<int>{5});

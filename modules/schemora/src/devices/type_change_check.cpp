@@ -166,6 +166,24 @@ void DrawRow(const DRAWITEMSTRUCT* item, const ListControlDesc& desc) {
       SetTextColor(dc, col == 3 ? RGB(255, 0, 0) : RGB(0, 0, 0));
       DrawTextA(dc, cells[col]->c_str(), -1, &cell, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
     }
+    const int j = row >= 0 && row < DEVICE_SYMBOL_PARTS ? PartMatches().oldToNew[row] : -1;
+    if (col == 4 && j >= 0) {
+      // The pairing: a straight line to the own row, an elbow toward a row above or below; in the
+      // colour of the match kind.
+      const int kind = PartMatches().matchKind[row];
+      const COLORREF colour = kind == 0 ? RGB(0, 128, 0) : kind == 1 ? RGB(0, 0, 192) : kind == 2 ? RGB(128, 0, 128)
+                                                                                            : RGB(192, 96, 0);
+      HPEN pen = CreatePen(PS_SOLID, 2, colour);
+      HGDIOBJ kept = SelectObject(dc, pen);
+      const int middle = (r.top + r.bottom) / 2;
+      const int end = TypeChangeArrowEndY(row, j, r.top, r.bottom);
+      MoveToEx(dc, x + 2, middle, nullptr);
+      LineTo(dc, x + width / 2, middle);
+      LineTo(dc, x + width / 2, end);
+      LineTo(dc, x + width - 4, end);
+      SelectObject(dc, kept);
+      DeleteObject(pen);
+    }
     if (col == 4 && texts.dropped) {
       // The red cross of a part that would be dropped.
       HPEN pen = CreatePen(PS_SOLID, 2, RGB(255, 0, 0));

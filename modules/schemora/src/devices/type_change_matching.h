@@ -59,7 +59,7 @@ int LoadDeviceTypeChangeMode();
 void LoadDeviceTypeChangeSettings(int mode);
 void SaveDeviceTypeChangeSettings(int mode);
 int& TypeChangeSkipFlag();
-// Forgets what was read, so that the next calls read User.ini again (module start).
+// Forgets what was read, so that the next calls read User.ini again.
 void ForgetDeviceTypeChangeSettings();
 
 // The equivalents of the symbols (first value of their value pair) and frames, read on demand.

@@ -229,5 +229,29 @@ TEST_F(TypeChangeCheck, SymbolNumbersShowTheirCertifiedForm) {
   EXPECT_EQ(TypeChangeArrowEndY(3, 5, 100, 200), 178);
 }
 
+TEST_F(TypeChangeCheck, ARedirectGivesTheDroppedPartAPartnerAndOkComesBack) {
+  // Both old parts have symbol 3, as have both new parts: old part 0 holds new part 0, old part 1
+  // could take either and holds none.
+  common::CurrentParts().parts[1].symbolNumber = 3;
+  NewType({3, 3});
+  PartMatchMaps& m = PartMatches();
+  for (int i = 0; i < 2; ++i) m.oldToNew[i] = m.newToOld[i] = m.taken[i] = -1;
+  m.oldToNew[0] = 0, m.newToOld[0] = 0, m.taken[0] = 3, m.open[0] = -1, m.open[1] = 2;
+  bool before = true, redirectOffered = false, after = false;
+  AnswerNextDialog("CheckDeviceTypeChangeBox", IDOK);
+  AnswerNextDialog("DeviceTypeChangeBox", IDOK,
+                   {RunCode([&](HWND d) { before = OkEnabled(d); }), standin::ui::PickRow(1662, 1),
+                    RunCode([&](HWND d) { redirectOffered = IsWindowEnabled(GetDlgItem(d, 32122)) != FALSE; }),
+                    ClickOn(32122), RunCode([&](HWND d) { after = OkEnabled(d); })});
+  AnswerNextDialog("RedirectDeviceTypeChangeBox", IDOK, {standin::ui::PickRow(1663, 1)});
+  EXPECT_EQ(CheckDeviceTypeChange(MainWindow(), kCheckMode), 0);
+  EXPECT_FALSE(before);
+  EXPECT_TRUE(redirectOffered) << "an ambiguous placed part";
+  EXPECT_TRUE(after);
+  EXPECT_EQ(m.oldToNew[1], 1);
+  EXPECT_EQ(m.newToOld[1], 1);
+  EXPECT_EQ(m.oldToNew[0], 0) << "the other pairing kept";
+}
+
 }  // namespace
 }  // namespace schemoratest

@@ -26,6 +26,7 @@
 #include "device_type_change.h"
 #include "device_work_state.h"
 #include "device_functions_dialog.h"
+#include "part_move.h"
 #include "nominal_data.h"
 #include "symbol_functions_dialog.h"
 #include "symbol_picture_settings.h"
@@ -63,7 +64,6 @@ const LaterButton kLater[] = {
     {kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\""},
     {kBoxPicture, "box picture settings \"ShowBoxPictureSettingsDialog\""},
     {10505, "label table \"ShowFeliratiTablaBox\""},
-    {kPartMove, "part move \"ShowDevicePartMoveBox\""},
     {1640, "project-wide type change \"AllDeviceTypeModificDlg\""},
 };
 
@@ -204,6 +204,9 @@ void OnCommand(HWND dialog, int id, int code) {
           d.boxMarks[d.partIndex] = kPartStoreAndRedraw;
         EnablePartMoveButton(dialog);
       }
+      return;
+    case kPartMove:
+      if (d.unchanged == 1 && ShowDevicePartMoveBox(dialog)) End(dialog, 1, kDialogMovePart);
       return;
     case 1106:
       // Another type is picked while the comparison asks for one.
@@ -537,7 +540,7 @@ int ModifyDeviceAtCell(int column, int row, int number, int part, int box, int h
   } else if (d.result == kDialogApply) {
     ApplyModifyDialog();
   } else if (d.result == kDialogMovePart) {
-    ReportNotBuilt(kPartMove, "part move \"ApplyDevicePartMove\"");
+    ApplyConfirmedDevicePartMove(column, row);
   }
   return static_cast<int>(result);
 }

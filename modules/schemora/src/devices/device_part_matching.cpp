@@ -77,15 +77,6 @@ void Take(int i, int j) {
 
 }  // namespace
 
-int CheckDeviceTypeChange(HWND dialog, int mode) {
-  (void)dialog;
-  (void)mode;
-  // The side-by-side comparison comes with its own code; until then no reordered or unmatched
-  // change goes ahead.
-  ReportNotBuilt(1106, "type change comparison \"CheckDeviceTypeChange\"");
-  return 1;
-}
-
 int MatchDeviceSymbolsToNewType(HWND dialog) {
   const DeviceWorkRecord& w = common::CurrentDevice();
   const DevicePartRecord* parts = common::CurrentParts().parts;

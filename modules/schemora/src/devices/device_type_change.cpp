@@ -23,6 +23,7 @@
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "sub_device_structure.h"
+#include "type_change_check.h"
 
 namespace schemora {
 
@@ -412,6 +413,7 @@ int ChangeDeviceType(HWND dialog) {
   w.symbolPartCount = static_cast<int16_t>(ownParts);
   w.terminalPointCount = static_cast<int16_t>(ownPoints);
   d.typeNumber = t.type;
+  NoteTypeChangeNewType(t.type, t.typeName, t.nominalText, t.labels);
   if (MatchDeviceSymbolsToNewType(dialog) > 0) return refuse(0);
   const ::DeviceConnectPointList& symbols = common::DeviceConnectPoints();
   const BoxConnectPointList& boxes = common::BoxConnectPoints();

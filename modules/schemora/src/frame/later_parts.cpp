@@ -6,8 +6,6 @@
 
 namespace schemora {
 
-// The settings keep their defaults; nothing was changed that could be stored.
-void LoadStoreDevicePartMoveSettings(int) {}
 void LoadBoxPictureSettings() {}
 void StoreBoxPictureSettings() {}
 // No plan was appended.

@@ -12,7 +12,7 @@
 
 namespace schemora {
 
-// Device-part-move settings (1 load, 0 store).
+// Device-part-move settings (1 load, 0 store); devices/part_move.cpp has them.
 void LoadStoreDevicePartMoveSettings(int load);
 // Box-picture settings of the device dialogs.
 void LoadBoxPictureSettings();

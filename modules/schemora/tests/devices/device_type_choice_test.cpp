@@ -21,6 +21,7 @@
 #include "common/project/designation_tools.h"
 #include "devices/device_type_change.h"
 #include "devices/device_work_state.h"
+#include "devices/type_change_matching.h"
 #include "device_store_fixture.h"
 #include "frame/circuit_state.h"
 
@@ -159,7 +160,7 @@ TEST_F(DeviceTypeChoice, RefusedChangesLeaveTheDeviceByteIdentical) {
     int message;
     const char* why;
   } cases[] = {
-      {{1, "TYPE-C", {4, 3}, 0, false}, 0, "the symbols in the other order: the comparison is not there yet"},
+      {{1, "TYPE-C", {4, 3}, 0, false}, 0, "the symbols in the other order: the review question cancelled"},
       {{1, "TYPE-D", {9}, 0, false}, 0, "a placed part without a partner"},
   };
   for (const Case& c : cases) {
@@ -343,6 +344,23 @@ TEST_F(DeviceTypeChoice, TheSymbolOrBoxQuestionIsAskedOnlyWhileNoSettingIsFixed)
   const std::string before = Snapshot();
   EXPECT_EQ(ChangeDeviceType(MainWindow()), 0);
   EXPECT_TRUE(Snapshot() == before);
+}
+
+TEST_F(DeviceTypeChoice, AReorderedTypeIsReviewedAndThePartsFollowTheirPartners) {
+  ForgetDeviceTypeChangeSettings();
+  PlacedDevice();
+  Store({{1, "TYPE-C", {4, 3}, 0, false}});
+  Pick(1);
+  standin::ui::AnswerNextDialog("LookDeviceTypeChangeBox", IDOK);
+  standin::ui::AnswerNextDialog("DeviceTypeChangeBox", IDOK);
+  EXPECT_EQ(ChangeDeviceType(MainWindow()), 1);
+  const DevicePartRecord* p = common::CurrentParts().parts;
+  EXPECT_EQ(p[0].symbolNumber, 4);
+  EXPECT_EQ(p[0].column, 20) << "the former second part";
+  EXPECT_EQ(p[1].symbolNumber, 3);
+  EXPECT_EQ(p[1].column, 10) << "the former first part";
+  EXPECT_EQ(DeviceDialog().partIndex, 0) << "the current part follows its old part";
+  ForgetDeviceTypeChangeSettings();
 }
 
 }  // namespace

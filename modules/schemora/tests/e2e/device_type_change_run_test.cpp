@@ -94,14 +94,20 @@ TEST_F(DeviceTypeChangeInTheHost, TheChangedDeviceMadeTypelessKeepsItsParts) {
   EXPECT_NE(all.find("part 2 state 2"), std::string::npos) << "both parts placed where they were";
 }
 
-TEST_F(DeviceTypeChangeInTheHost, ATypeWithTheSymbolsInTheOtherOrderIsRefused) {
-  // The change to TYPE-C (symbols 2 and 1, the third type of the tree): the comparison that could
-  // accept the new order is not there, so the change is refused and nothing is written.
+// The run with TYPE-C (symbols 2 and 1, the third type of the tree) picked and the review question
+// answered as given (and the comparison, when it opens, confirmed).
+std::string ReversedTypeRun(const std::string& answers) {
   std::string run = kTypeChangeRun;
   const std::string page = "call SchemoraFacility.Dll SchemoraMakeDevicePage = 0\n";
   run.replace(run.find(page), page.size(), page + "call SchemoraFacility.Dll SchemoraAddReversedDeviceType = 0\n");
-  const std::string pick = "select 1633 0";
-  run.replace(run.find(pick), pick.size(), "select 1633 2");
+  const std::string pick = "select 1633 0 click 1\n";
+  run.replace(run.find(pick), pick.size(), "select 1633 2 click 1\n" + answers);
+  return run;
+}
+
+TEST_F(DeviceTypeChangeInTheHost, ATypeWithTheSymbolsInTheOtherOrderIsRefused) {
+  // The review of the new order cancelled: the change is refused and nothing is written.
+  const std::string run = ReversedTypeRun("dialog LookDeviceTypeChangeBox click 2\n");
   ASSERT_EQ(Run(run +
                 "command 32106\n"
                 "call Schemora.Dll SchemoraModuleReady = 1\n"
@@ -118,6 +124,29 @@ TEST_F(DeviceTypeChangeInTheHost, ATypeWithTheSymbolsInTheOtherOrderIsRefused) {
   EXPECT_EQ(TextAt(record, 171), "TYPE-B");
   EXPECT_EQ(TextAt(record, 6), "K1");
   EXPECT_EQ(Int16At(record, 27), 2);
+  EXPECT_NE(all.find("part 1 state 2"), std::string::npos);
+  EXPECT_NE(all.find("part 2 state 2"), std::string::npos);
+}
+
+TEST_F(DeviceTypeChangeInTheHost, AReviewedNewOrderMovesEachPlacedPartToItsPartner) {
+  // The review and the comparison confirmed: each placed part keeps its cell and carries the part
+  // number of its partner in TYPE-C.
+  const std::string run = ReversedTypeRun(
+      "dialog LookDeviceTypeChangeBox click 1\n"
+      "dialog DeviceTypeChangeBox click 1\n");
+  ASSERT_EQ(Run(run +
+                "command 32106\n"
+                "call Schemora.Dll SchemoraModuleReady = 1\n"
+                "call Schemora.Dll SchemoraCellWord 1 10 5 = 0x204\n"
+                "call Schemora.Dll SchemoraCellWord 1 20 5 = 0x202\n"
+                "command 31999\n"
+                "dialog StrovanBox answer ok\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  const std::string all = ReadAll(root.Host("ZarvoWin32/Tmp/Device1.dump"));
+  const std::string record = ReadRecord(root.Host("ZarvoWin32/Tmp/Device1.dump"));
+  ASSERT_FALSE(record.empty());
+  EXPECT_EQ(TextAt(record, 171), "TYPE-C");
   EXPECT_NE(all.find("part 1 state 2"), std::string::npos);
   EXPECT_NE(all.find("part 2 state 2"), std::string::npos);
 }

@@ -1,0 +1,179 @@
+// The sub-device lists and a sub-device taken off the plan (see sub_device_lists.h).
+#include "sub_device_lists.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <algorithm>
+
+#include <hubrix/qualified.h>
+#include <tabulon.h>
+
+#include "common/devices/device_model.h"
+#include "common/masterdata/element_records.h"
+#include "common/project/project_store.h"
+#include "designation_groups.h"
+#include "device_part_upkeep.h"
+#include "device_structure_checks.h"
+#include "device_work_state.h"
+#include "sub_device_structure.h"
+
+namespace schemora {
+
+const char kNoStateText[] = " ---";
+
+namespace {
+
+const char* const kStateTexts[5] = {"\xdaj........", "Megl\xe9v\xf5.......", "Felhaszn\xe1lt.......",
+                                    "Bontand\xf3........", "Cser\xe9lend\xf5........"};
+
+int Clamp(int value, int limit) { return std::min(std::max(value, 0), limit); }
+
+std::string Range(const char* format, int count, int first) {
+  char text[32];
+  snprintf(text, sizeof text, format, count, first + 1, first + count);
+  return text;
+}
+
+}  // namespace
+
+const char* SubDeviceStateText(int state) { return state >= 0 && state <= 4 ? kStateTexts[state] : ""; }
+
+std::string SubDeviceStateColumn(const DeviceWorkRecord& record, int slot, int workingState) {
+  if (record.value_5861 & kStateNotApplying) return kNoStateText;
+  if (record.value_5861 & kStatePerSubDevice) return SubDeviceStateText(record.subBytes[slot]);
+  return SubDeviceStateText(workingState);
+}
+
+AppendTypesRow AppendTypesRowTexts(const DeviceWorkRecord& record, int slot, int workingState) {
+  AppendTypesRow row;
+  if (slot < 0 || slot >= DEVICE_SUB_DEVICES) return row;
+  const char* prefix = record.subPrefixes[slot];
+  if (prefix[0]) {
+    row.columns[0].assign(prefix, strnlen(prefix, sizeof record.subPrefixes[slot]));
+  } else {
+    char text[8];
+    snprintf(text, sizeof text, "[%i]", slot + 1);
+    row.columns[0] = text;
+  }
+  ManufacturerRef maker{};
+  memcpy(&maker, record.subTypeSources[slot], sizeof maker);
+  char name[64] = {};
+  GetManufacturerNameText(maker, record.subTypeReferences[slot], name, sizeof name);
+  row.columns[1] = name;
+  row.columns[2].assign(record.subTypeNames[slot], strnlen(record.subTypeNames[slot], sizeof record.subTypeNames[slot]));
+  if (record.subSecondReferences[slot] > 0) {
+    char nominal[64] = {}, values[3][21] = {};
+    memcpy(nominal, record.subNominalTexts[slot], sizeof record.subNominalTexts[slot]);
+    SplitNominalValues(nominal, values[0], values[1], values[2]);
+    for (int k = 0; k < 3; ++k) row.columns[3 + k] = strcmp(values[k], "?") == 0 ? "" : values[k];
+  }
+  row.columns[6] = SubDeviceStateColumn(record, slot, workingState);
+  int firstPart = record.subFirstPart, firstPoint = record.subFirstPoint;
+  for (int s = 0; s < slot; ++s) firstPart += record.subPartCounts[s], firstPoint += record.subPointCounts[s];
+  if (record.subPartCounts[slot] > 0) row.columns[7] = Range("%2i (%i-%i)", record.subPartCounts[slot], firstPart);
+  if (record.subPointCounts[slot] > 0) row.columns[8] = Range("%3i (%i-%i)", record.subPointCounts[slot], firstPoint);
+  return row;
+}
+
+void SpreadDeviceStateToSubDevices(DeviceWorkRecord* record, int workingState) {
+  if (!(record->value_5861 & kStatePerSubDevice) || (record->value_5861 & kStatesInitialised)) return;
+  record->value_5861 |= kStatesInitialised;
+  for (int s = 0; s < UsedSubDeviceSlots(*record); ++s) record->subBytes[s] = static_cast<uint8_t>(workingState);
+}
+
+void CopyDeviceSubPartSlot(int source, int target) {
+  if (source < 0 || source >= DEVICE_SUB_DEVICES || target < 0 || target >= DEVICE_SUB_DEVICES) return;
+  DeviceWorkRecord& w = common::CurrentDevice();
+  w.subTypeReferences[target] = w.subTypeReferences[source];
+  w.subSecondReferences[target] = w.subSecondReferences[source];
+  w.subPartCounts[target] = w.subPartCounts[source];
+  w.subPointCounts[target] = w.subPointCounts[source];
+  w.subBytes[target] = w.subBytes[source];
+  memcpy(w.subTypeNames[target], w.subTypeNames[source], sizeof w.subTypeNames[target]);
+  memcpy(w.subNominalTexts[target], w.subNominalTexts[source], sizeof w.subNominalTexts[target]);
+  memcpy(w.subPrefixes[target], w.subPrefixes[source], sizeof w.subPrefixes[target]);
+  memcpy(w.subTypeSources[target], w.subTypeSources[source], sizeof w.subTypeSources[target]);
+  w.subUseModes[target] = w.subUseModes[source];
+  memset(w.subTexts[target], 0, sizeof w.subTexts[target]);
+  SubDevicePartBackup* parts = PartBackup();
+  SubDeviceBoxBackup* boxes = BoxBackup();
+  if (!parts || !boxes) return;
+  const int partCount = Clamp(w.subPartCounts[source], DEVICE_SYMBOL_PARTS);
+  const int pointCount = Clamp(w.subPointCounts[source], DEVICE_TERMINAL_POINTS);
+  memset(parts->images[target].parts, 0, sizeof parts->images[target].parts);
+  memset(boxes->images[target].points, 0, sizeof boxes->images[target].points);
+  parts->counts[target] = partCount;
+  boxes->counts[target] = pointCount;
+  memcpy(parts->images[target].parts, parts->images[source].parts, sizeof(DevicePartRecord) * partCount);
+  memcpy(boxes->images[target].points, boxes->images[source].points, sizeof(DeviceTerminalPoint) * pointCount);
+}
+
+int RemoveSubDeviceFromPlan(int device, int deleteSlot) {
+  const MoveSource* source = CurrentMoveSource();
+  DeviceWorkRecord& w = common::CurrentDevice();
+  const int slot = source ? source->subDevice : -1;
+  if (slot < 0 || slot >= UsedSubDeviceSlots(w)) return 0;
+  int firstPart = w.subFirstPart, firstPoint = w.subFirstPoint;
+  for (int s = 0; s < slot; ++s) firstPart += w.subPartCounts[s], firstPoint += w.subPointCounts[s];
+  const int lastPart = std::min(firstPart + w.subPartCounts[slot], DEVICE_SYMBOL_PARTS);
+  const int lastPoint = std::min(firstPoint + w.subPointCounts[slot], DEVICE_TERMINAL_POINTS);
+  DevicePartTable& parts = common::CurrentParts();
+  DeviceBoxTable& boxes = common::CurrentBoxes();
+  int partsChanged = 0, boxesChanged = 0;
+  for (int i = std::max(firstPart, 0); i < lastPart; ++i) {
+    DevicePartRecord& p = parts.parts[i];
+    if (p.state != 2) continue;
+    if (w.typeReference > 0) p.state = 0, p.placeNumber = 0, p.panelNumber = 0, p.pageNumber = 0, p.column = 0, p.row = 0;
+    else memset(&p, 0, sizeof p);
+    WriteDevicePartSegment(device, i, kSymbolPart);
+    partsChanged = 1;
+  }
+  for (int j = std::max(firstPoint, 0); j < lastPoint; ++j) {
+    DeviceTerminalPoint& t = boxes.points[j];
+    const int b = t.ownerBox;
+    if (b <= 0) continue;
+    if (b <= DEVICE_BOX_PARTS) {
+      memset(&boxes.boxes[b - 1], 0, sizeof boxes.boxes[b - 1]);
+      WriteDevicePartSegment(device, b - 1, kBoxPart);
+    }
+    t.ownerBox = 0, t.side = 0, t.position = 0;
+    boxesChanged = 1;
+  }
+  const int unit = common::Stores().fieldUnit;
+  if (!IsDeviceInUse()) {
+    char code[4] = {};
+    memcpy(code, w.designationCode, sizeof code - 1);
+    DataBaseDeleteElem(unit, DEVICE_LEVEL, device);
+    RemoveDeviceFromDesignationGroup(code, device);
+    return 1;
+  }
+  const int count = Clamp(w.symbolPartCount, DEVICE_SYMBOL_PARTS);
+  for (int i = 0; i < count; ++i) parts.parts[i].placedIndex = parts.parts[i].state == 2 ? static_cast<uint8_t>(i + 1) : 0;
+  const int moved = UpdateDevicePlaceFromParts(device);
+  if (deleteSlot && !BackupDevicePartRecords()) {
+    const int used = UsedSubDeviceSlots(w);
+    for (int s = slot; s + 1 < used; ++s) CopyDeviceSubPartSlot(s + 1, s);
+    const int last = used - 1;
+    w.subTypeReferences[last] = w.subSecondReferences[last] = 0;
+    w.subPartCounts[last] = w.subPointCounts[last] = 0;
+    w.subBytes[last] = 0, w.subUseModes[last] = 0;
+    memset(w.subTypeNames[last], 0, sizeof w.subTypeNames[last]);
+    memset(w.subNominalTexts[last], 0, sizeof w.subNominalTexts[last]);
+    memset(w.subPrefixes[last], 0, sizeof w.subPrefixes[last]);
+    memset(w.subTypeSources[last], 0, sizeof w.subTypeSources[last]);
+    memset(w.subTexts[last], 0, sizeof w.subTexts[last]);
+    PartBackup()->counts[last] = BoxBackup()->counts[last] = 0;
+    RestoreDevicePartRecords(nullptr, nullptr);
+    FreeDevicePartBackups();
+    RenumberDevicePartOrdinals(device);
+    for (int i = 0; i < Clamp(w.symbolPartCount, DEVICE_SYMBOL_PARTS); ++i)
+      if (parts.parts[i].state == 2) WriteDevicePartSegment(device, i, kSymbolPart);
+    partsChanged = boxesChanged = 1;
+  }
+  (void)moved;
+  WriteDeviceWorkRecord(unit, device, 1, partsChanged, boxesChanged);
+  return 1;
+}
+
+}  // namespace schemora

@@ -1,0 +1,67 @@
+// The check before a device takes another type: the short question, the side-by-side comparison
+// of the old and the new parts with their pairings, and the redirect of one pairing. The caller
+// (MatchDeviceSymbolsToNewType, device_type_change.h) has read the new type's symbol list and made
+// the first pass by identical symbols; CheckDeviceTypeChange (declared there) runs the rest.
+#pragma once
+
+#include <stdint.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include <hubrix/qualified.h>
+
+namespace schemora {
+
+// The new type as the comparison shows it, noted by the caller before the check.
+struct TypeChangeNewType {
+  int type = -1;
+  char name[37] = {};
+  char nominalText[64] = {};
+  char labels[3][21] = {};
+};
+void NoteTypeChangeNewType(int type, const char* name, const char* nominalText, const char labels[3][21]);
+TypeChangeNewType& TypeChangeTarget();
+
+// The marks of the last check: the user cancelled; the type-change options were changed.
+struct TypeChangeCheckMarks {
+  int cancelled = 0;
+  int optionsChanged = 0;
+};
+TypeChangeCheckMarks& TypeChangeMarks();
+
+// The comparison list's row height: the largest connection count × 14 + 2.
+int TypeChangeRowHeight();
+// 1 when every placed old part with a symbol has a new partner (the comparison's OK).
+int AllPlacedPartsPaired();
+// The number text of a symbol: "%i.", "[M] %i." for a certified one, "%i. ---> [M] %i." for a
+// plain one with a certified equivalent.
+std::string TypeChangeSymbolNumberText(int symbol);
+// The texts of one comparison row (empty where the side has no part).
+struct TypeChangeRowTexts {
+  std::string oldNumber, oldName, oldFrame, match, backMatch, newNumber, newName, newFrame;
+  std::string referenceTurn;  // "Balra!", "Jobbra!", "Fel!" or "Le!" for a turned reference
+  bool dropped = false;       // a placed old part without partner (red cross)
+};
+TypeChangeRowTexts TypeChangeRow(int row);
+// The vertical end of the match arrow in a row from top to bottom for old part i matched to new
+// part j: the middle for j = i, 22 pixels below the top for a lower j, above the bottom for a
+// higher one.
+int TypeChangeArrowEndY(int i, int j, int top, int bottom);
+
+// The list rows: as many as the larger of the two part counts; the current row when it lies
+// inside.
+void FillTypeChangePartList(HWND dialog, HWND list, int current);
+void TypeChangeListSelect(HWND dialog, LPARAM row);
+void TypeChangeListDoubleClick(HWND dialog);
+void RedirectTypeChangeListSelect(HWND dialog, LPARAM row);
+// Runs "RedirectDeviceTypeChangeBox" for the old part selected in the comparison.
+void RedirectDeviceTypeChange(HWND dialog);
+void ShowDeviceTypeChangeTexts(HWND dialog);
+
+INT_PTR CALLBACK CheckDeviceTypeChangeBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK DeviceTypeChangeBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK RedirectDeviceTypeChangeBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace schemora

@@ -1,0 +1,148 @@
+// The sub-device rows of the append and structure lists (prefix or slot number, nominal values,
+// state column, part ranges), the device state spread to the sub-devices, and a moved-away
+// sub-device taken off the plan: the device deleted when nothing stays placed, the slot removed
+// with the "Delete" option.
+#include <string.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/devices/device_model.h"
+#include "devices/device_work_state.h"
+#include "devices/sub_device_lists.h"
+#include "devices/sub_device_structure.h"
+#include "device_store_fixture.h"
+
+namespace schemoratest {
+namespace {
+
+using namespace schemora;
+
+// Own parts 0..1, sub-device 0 ("S1", part 2, point 1), sub-device 1 (no prefix, part 3).
+void TwoSubDevices(DeviceWorkRecord& w) {
+  w.subFirstPart = 2, w.subFirstPoint = 1;
+  w.terminalPointCount = 2;
+  for (int s = 0; s < 2; ++s) {
+    w.subTypeReferences[s] = static_cast<int16_t>(20 + s);
+    w.subPartCounts[s] = 1;
+    snprintf(w.subTypeNames[s], sizeof w.subTypeNames[s], "SUB-%i", s + 1);
+  }
+  w.subPointCounts[0] = 1;
+  snprintf(w.subPrefixes[0], sizeof w.subPrefixes[0], "%s", "S1");
+  w.subSecondReferences[0] = 4;
+  snprintf(w.subNominalTexts[0], sizeof w.subNominalTexts[0], "%s", "5A\t?\t24V");
+  snprintf(w.subNominalTexts[1], sizeof w.subNominalTexts[1], "%s", "9A");
+}
+
+TEST(SubDeviceRows, ColumnsOfEachSlot) {
+  DeviceWorkRecord w{};
+  TwoSubDevices(w);
+  const AppendTypesRow first = AppendTypesRowTexts(w, 0, 1);
+  EXPECT_EQ(first.columns[0], "S1");
+  EXPECT_EQ(first.columns[2], "SUB-1");
+  EXPECT_EQ(first.columns[3], "5A");
+  EXPECT_EQ(first.columns[4], "") << "\"?\" shown empty";
+  EXPECT_EQ(first.columns[5], "24V");
+  EXPECT_EQ(first.columns[7], " 1 (3-3)") << "counted on from the own parts";
+  EXPECT_EQ(first.columns[8], "  1 (2-2)");
+  const AppendTypesRow second = AppendTypesRowTexts(w, 1, 1);
+  EXPECT_EQ(second.columns[0], "[2]") << "no prefix: the slot number";
+  EXPECT_EQ(second.columns[3], "") << "no nominal-data number: no values";
+  EXPECT_EQ(second.columns[7], " 1 (4-4)");
+  EXPECT_EQ(second.columns[8], "") << "no terminal points";
+  w.subTypeReferences[2] = 22;
+  EXPECT_EQ(AppendTypesRowTexts(w, 2, 0).columns[0], "[3]");
+}
+
+TEST(SubDeviceRows, TheStateColumnFollowsTheDeviceFlags) {
+  DeviceWorkRecord w{};
+  TwoSubDevices(w);
+  w.subBytes[1] = 3;
+  struct Case {
+    uint8_t flags;
+    std::string state;
+  } cases[] = {{0, SubDeviceStateText(1)}, {kStatePerSubDevice, SubDeviceStateText(3)},
+               {kStateNotApplying | kStatePerSubDevice, " ---"}};
+  for (const Case& c : cases) {
+    w.value_5861 = c.flags;
+    EXPECT_EQ(SubDeviceStateColumn(w, 1, 1), c.state) << int(c.flags);
+  }
+  EXPECT_STREQ(SubDeviceStateText(4), "Cser\xe9lend\xf5........");
+  EXPECT_STREQ(SubDeviceStateText(5), "");
+}
+
+TEST(SubDeviceRows, TheDeviceStateIsSpreadOnce) {
+  DeviceWorkRecord w{};
+  TwoSubDevices(w);
+  w.value_5861 = kStatePerSubDevice;
+  SpreadDeviceStateToSubDevices(&w, 2);
+  EXPECT_EQ(w.subBytes[0], 2);
+  EXPECT_EQ(w.subBytes[1], 2);
+  EXPECT_TRUE(w.value_5861 & kStatesInitialised);
+  w.subBytes[1] = 4;
+  SpreadDeviceStateToSubDevices(&w, 0);
+  EXPECT_EQ(w.subBytes[1], 4) << "already initialised";
+}
+
+class SubDeviceOffThePlan : public DeviceStoreFixture {
+ protected:
+  void SetUp() override {
+    DeviceStoreFixture::SetUp();
+    StoreDevice(5, "K", "K3", 4);
+    TwoSubDevices(common::CurrentDevice());
+    ASSERT_GE(WriteDeviceWorkRecord(Unit(), 5, 1, 1, 1), 0);
+    source.reset(new MoveSource());
+    source->mode = 2;
+    source->subDevice = 0;
+    SetMoveSource(source.get());
+  }
+  void TearDown() override {
+    SetMoveSource(nullptr);
+    DeviceStoreFixture::TearDown();
+  }
+  void Reread() {
+    common::Devices() = common::DeviceModelState();
+    ASSERT_GE(ReadDeviceWorkRecord(Unit(), 5, 1, 1), 0);
+  }
+  std::unique_ptr<MoveSource> source;
+};
+
+TEST_F(SubDeviceOffThePlan, TheLastPlacedSubDeviceTakesTheDeviceWithIt) {
+  for (int i : {0, 1, 3}) common::CurrentParts().parts[i].state = 0;
+  EXPECT_EQ(RemoveSubDeviceFromPlan(5, 0), 1);
+  EXPECT_FALSE(ElementExists(5));
+  EXPECT_TRUE(GroupDevices("K").empty());
+}
+
+TEST_F(SubDeviceOffThePlan, TheDeleteOptionRemovesTheSlot) {
+  struct Case {
+    int deleteSlot;
+    int firstType, parts, thirdColumn;
+  } cases[] = {{1, 21, 3, 40}, {0, 20, 4, 0}};
+  for (const Case& c : cases) {
+    StoreDevice(5, "K", "K3", 4);
+    TwoSubDevices(common::CurrentDevice());
+    ASSERT_GE(WriteDeviceWorkRecord(Unit(), 5, 1, 1, 1), 0);
+    EXPECT_EQ(RemoveSubDeviceFromPlan(5, c.deleteSlot), 1);
+    Reread();
+    const DeviceWorkRecord& w = common::CurrentDevice();
+    EXPECT_EQ(w.subTypeReferences[0], c.firstType) << c.deleteSlot;
+    EXPECT_EQ(w.symbolPartCount, c.parts) << c.deleteSlot;
+    EXPECT_EQ(common::CurrentParts().parts[2].column, c.thirdColumn) << c.deleteSlot;
+    EXPECT_EQ(common::CurrentParts().parts[1].state, 2) << "the own parts stay placed";
+    if (!c.deleteSlot) EXPECT_EQ(common::CurrentParts().parts[2].state, 0) << "the moved part taken off";
+    EXPECT_EQ(common::CurrentBoxes().points[1].ownerBox, 0);
+  }
+}
+
+TEST_F(SubDeviceOffThePlan, NothingToDoWithoutAMovedSubDevice) {
+  source->subDevice = -2;
+  EXPECT_EQ(RemoveSubDeviceFromPlan(5, 1), 0);
+  source->subDevice = 5;
+  EXPECT_EQ(RemoveSubDeviceFromPlan(5, 1), 0) << "a slot not in use";
+  EXPECT_TRUE(ElementExists(5));
+}
+
+}  // namespace
+}  // namespace schemoratest

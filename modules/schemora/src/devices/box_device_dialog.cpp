@@ -12,6 +12,7 @@
 
 #include "box_device_geometry.h"
 #include "box_picture_settings.h"
+#include "box_terminal_list.h"
 #include "box_terminal_reassign.h"
 #include "box_terminal_sequence.h"
 #include "designation_groups.h"
@@ -33,6 +34,7 @@ constexpr int kNameCombo = 10409, kStateCombo = 10410, kUntypedButton = 10411, k
 constexpr int kSwitchA = 10405, kSwitchB = 10413, kPictureButton = 1663, kHelpButton = 2082;
 constexpr int kTypeCodeList = 10401, kCodeList = 10402, kNumberButton = 10404, kCodeButton = 1511;
 constexpr int kDeviceList = 10408;
+constexpr int kCtrlCheck = 32103, kClearAll = 32110, kClearSelected = 32111;
 constexpr int kHelpTopic = 177;
 constexpr int kNameChars = 30;
 constexpr int kAnswerBack = 2, kAnswerCancel = 7;
@@ -101,19 +103,14 @@ HWND& DeviceListWindow() {
   static HWND list = nullptr;
   return list;
 }
+HWND& TerminalListWindow() {
+  static HWND list = nullptr;
+  return list;
+}
 
 int PointCount() {
   const int n = common::CurrentDevice().terminalPointCount;
   return n < 0 ? 0 : n > DEVICE_TERMINAL_POINTS ? DEVICE_TERMINAL_POINTS : n;
-}
-
-void AddColumn(HWND list, int index, const char* title, int width) {
-  LVCOLUMNA column = {};
-  column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
-  column.pszText = const_cast<char*>(title);
-  column.cx = width;
-  column.iSubItem = index;
-  SendMessageA(list, LVM_INSERTCOLUMNA, index, reinterpret_cast<LPARAM>(&column));
 }
 
 // The box part the confirmed device's points go to: the one chosen for the device, else its
@@ -131,6 +128,19 @@ bool HasDevice() {
   return device > 0 || device == kDeviceBeingEntered;
 }
 
+// OK: a device chosen or entered and an unplaced point chosen (marked, in CTRL mode).
+void EnableOk(HWND dialog) {
+  BoxTerminalListDevice() = DeviceDialog().device;
+  if (BoxConnectCtrlMode()) {
+    bool marked = false;
+    const DeviceBoxTable& t = common::CurrentBoxes();
+    for (int i = 0; i < PointCount(); ++i) marked = marked || t.points[i].ownerBox == kMarkedForPlacing;
+    EnableWindow(GetDlgItem(dialog, IDOK), HasDevice() && marked);
+  } else {
+    EnableBoxTerminalOk(dialog);
+  }
+}
+
 void InitDialog(HWND dialog) {
   DeviceDialogState& d = DeviceDialog();
   SetNewHwnd(dialog);
@@ -141,10 +151,11 @@ void InitDialog(HWND dialog) {
   SendDlgItemMessageA(dialog, kStateCombo, CB_SETCURSEL, d.state >= 0 && d.state <= 4 ? d.state : 0, 0);
   SendDlgItemMessageA(dialog, kNameCombo, CB_LIMITTEXT, kNameChars, 0);
   SetDlgItemTextA(dialog, kNameCombo, d.name);
-  HWND list = GetDlgItem(dialog, kTerminalList);
-  AddColumn(list, 0, "Kapocs", 60);
-  AddColumn(list, 1, "Le\xedr\xe1s", 200);
-  FillBoxTerminalList(list);
+  ReadBoxConnectCtrlMode();
+  CheckDlgButton(dialog, kCtrlCheck, BoxConnectCtrlMode() ? BST_CHECKED : BST_UNCHECKED);
+  TerminalListWindow() = InitListControlColumns(dialog, Resources(), &BoxTerminalListDesc(kBoxConnectList), kUserListIni);
+  BoxTerminalListDevice() = d.device;
+  FillBoxTerminalRows(GetDlgItem(dialog, kTerminalList), 1);
   const BoxDesignationServices& services = BoxDesignation();
   if (services.fillPlanCodes && services.fillTypeCodes && services.showChain) {
     d.cellPlace = static_cast<int16_t>(std::max(BoxCommand().place, 0));  // the box's place
@@ -159,7 +170,7 @@ void InitDialog(HWND dialog) {
   const common::DeviceOptionSwitches& o = common::DeviceOptions();
   CheckDlgButton(dialog, kSwitchA, o.drawSign ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(dialog, kSwitchB, o.drawPageReference ? BST_CHECKED : BST_UNCHECKED);
-  EnableWindow(GetDlgItem(dialog, IDOK), HasDevice());  // OK only with a device chosen or entered
+  EnableOk(dialog);  // OK only with a device chosen or entered
   SetTips(dialog);
 }
 
@@ -182,6 +193,7 @@ void Confirm(HWND dialog) {
     MessageBeep(0);
     return;
   }
+  WriteBoxConnectCtrlMode();
   MarkSelectedTerminals(GetDlgItem(dialog, kTerminalList));
   char name[sizeof d.name] = {};
   GetDlgItemTextA(dialog, kNameCombo, name, sizeof name);
@@ -200,7 +212,7 @@ void ShowDeviceFields(HWND dialog) {
   SetDlgItemTextA(dialog, kNameCombo, d.name);
   SendDlgItemMessageA(dialog, kStateCombo, CB_SETCURSEL, d.state >= 0 && d.state <= 4 ? d.state : 0, 0);
   SetDlgItemTextA(dialog, kNumberButton, d.designationNumber);
-  EnableWindow(GetDlgItem(dialog, IDOK), HasDevice());
+  EnableOk(dialog);
 }
 
 // A stored device's name and state from its record.
@@ -262,7 +274,8 @@ void RefreshBoxDeviceState(HWND dialog) {
     BoxDesignation().loadDevice(dialog, 1, 0, 1, 1);
   }
   HWND list = GetDlgItem(dialog, kTerminalList);
-  FillBoxTerminalList(list);
+  BoxTerminalListDevice() = d.device;
+  FillBoxTerminalRows(list, 1);
   const BoxPartPlacedAgain& again = BoxPartAgain();
   if (again.old && d.device > 0) ReassignBoxPartTerminals(list, *again.old, again.oldCount);
   if (d.device > 0) ReadDeviceFields();
@@ -276,30 +289,6 @@ void SelectBoxDeviceListEntry(HWND dialog, int row) {
     return;
   }
   RefreshBoxDeviceState(dialog);
-}
-
-void FillBoxTerminalList(HWND list) {
-  SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
-  const DeviceBoxTable& table = common::CurrentBoxes();
-  int row = 0;
-  for (int i = 0; i < PointCount(); ++i) {
-    const DeviceTerminalPoint& p = table.points[i];
-    if (p.ownerBox > 0) continue;
-    char name[sizeof p.name + 1] = {}, description[sizeof p.description + 1] = {};
-    memcpy(name, p.name, sizeof p.name);
-    memcpy(description, p.description, sizeof p.description);
-    LVITEMA item = {};
-    item.mask = LVIF_TEXT | LVIF_PARAM;
-    item.iItem = row;
-    item.pszText = name;
-    item.lParam = i;
-    const int at = static_cast<int>(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
-    LVITEMA sub = {};
-    sub.iSubItem = 1;
-    sub.pszText = description;
-    SendMessageA(list, LVM_SETITEMTEXTA, at, reinterpret_cast<LPARAM>(&sub));
-    ++row;
-  }
 }
 
 void MarkSelectedTerminals(HWND list) {
@@ -347,16 +336,27 @@ extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPA
     case WM_DESTROY:
       DestroyToolTipWindow(&Tips(), dialog);
       if (DeviceListWindow()) CloseListControl(&DeviceListWindow(), &DeviceListDesc(), kUserListIni);
+      if (TerminalListWindow()) CloseListControl(&TerminalListWindow(), &BoxTerminalListDesc(kBoxConnectList), kUserListIni);
       WriteRememberedPoint();
       return FALSE;
     case WM_NOTIFY: {
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
+      if (n && n->idFrom == static_cast<UINT_PTR>(kTerminalList)) {
+        BoxTerminalListNotify(dialog, n, &BoxTerminalListDesc(kBoxConnectList));
+        if (n->code == LVN_ITEMCHANGED && !HasDevice()) EnableWindow(GetDlgItem(dialog, IDOK), FALSE);
+        return TRUE;
+      }
       if (!n || n->idFrom != static_cast<UINT_PTR>(kDeviceList) || !DeviceListWindow()) return FALSE;
       ListControlNotify(dialog, kDeviceList, n, &DeviceListDesc(), ListedDeviceChosen, nullptr, nullptr, nullptr,
                         nullptr, 0);
       return TRUE;
     }
     case WM_DRAWITEM:
+      if (static_cast<int>(wParam) == kTerminalList) {
+        DrawBoxTerminalListItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), GetDlgItem(dialog, kTerminalList),
+                                &BoxTerminalListDesc(kBoxConnectList), -1);
+        return TRUE;
+      }
       if (static_cast<int>(wParam) == kDeviceList && DeviceListWindow()) {
         DrawListControlItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), DeviceListWindow(), &DeviceListDesc(), 1);
         return TRUE;
@@ -391,6 +391,16 @@ extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPA
         case kCodeButton:
         case kNumberButton:
           EnterDesignation(dialog, LOWORD(wParam));
+          return TRUE;
+        case kCtrlCheck:
+          ToggleBoxConnectCtrlMode(dialog, GetDlgItem(dialog, kTerminalList), kCtrlCheck);
+          if (!HasDevice()) EnableWindow(GetDlgItem(dialog, IDOK), FALSE);
+          return TRUE;
+        case kClearAll:
+          ClearAllTerminalMarks(dialog);
+          return TRUE;
+        case kClearSelected:
+          ClearSelectedTerminalMarks(dialog);
           return TRUE;
         case kUntypedButton: {
           BoxCommandState& s = BoxCommand();

@@ -11,6 +11,7 @@
 #include <tabulon.h>
 
 #include "box_device_geometry.h"
+#include "box_picture_dialog.h"
 #include "box_picture_settings.h"
 #include "box_terminal_list.h"
 #include "box_terminal_reassign.h"
@@ -379,7 +380,7 @@ extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPA
           return TRUE;
         }
         case kPictureButton:
-          ReportNotBuilt(kPictureButton, "box picture settings \"BoxPeacePictureSet\"");
+          OpenBoxPictureSettingsFromDialog(dialog);
           return TRUE;
         case kHelpButton:
           OpenDeviceHelp(dialog, kHelpTopic);

@@ -292,5 +292,17 @@ TEST_F(BoxDeviceDialog, InCtrlModeClickedRowsAreMarkedAndOkKeepsTheMode) {
   BoxConnectCtrlMode() = 0;
 }
 
+TEST_F(BoxDeviceDialog, ThePictureButtonEditsTheWorkingCopyAndTheSwitchesFollow) {
+  common::DeviceOptions().drawPageReference = true;
+  UINT table = BST_CHECKED;
+  AnswerNextDialog("DobozMegadBox", IDCANCEL,
+                   {ClickOn(1663), RunCode([&](HWND dialog) { table = IsDlgButtonChecked(dialog, 10413); })});
+  AnswerNextDialog("BoxPeacePictureSet", IDOK, {ClickOn(10413)});
+  RunBoxDeviceDialog();
+  EXPECT_FALSE(common::DeviceOptions().drawPageReference);
+  EXPECT_EQ(table, static_cast<UINT>(BST_UNCHECKED));
+  common::DeviceOptions().drawPageReference = true;
+}
+
 }  // namespace
 }  // namespace schemoratest

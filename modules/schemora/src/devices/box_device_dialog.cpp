@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include <commctrl.h>
+#include <hubrix/messages.h>
+#include <hubrix/qualified.h>
 #include <hubrix/tooltips.h>
 #include <tabulon.h>
 
@@ -17,11 +19,14 @@
 #include "box_terminal_reassign.h"
 #include "box_terminal_sequence.h"
 #include "designation_groups.h"
+#include "common/base/combo_history.h"
 #include "common/base/dialog_placement.h"
 #include "common/base/user_ini.h"
 #include "common/devices/device_model.h"
 #include "common/lists/list_control.h"
+#include "device_identity_texts.h"
 #include "device_terminal_question.h"
+#include "device_type_change.h"
 #include "device_modify_dialog.h"
 #include "device_work_state.h"
 #include "frame/circuit_state.h"
@@ -36,6 +41,10 @@ constexpr int kSwitchA = 10405, kSwitchB = 10413, kPictureButton = 1663, kHelpBu
 constexpr int kTypeCodeList = 10401, kCodeList = 10402, kNumberButton = 10404, kCodeButton = 1511;
 constexpr int kDeviceList = 10408;
 constexpr int kCtrlCheck = 32103, kClearAll = 32110, kClearSelected = 32111;
+constexpr int kOptionB = 10406, kOptionA = 1108, kOption1501 = 1501, kPanelButton = 1503, kFunctions = 1625;
+constexpr int kTypeButton = 1690, kHistoryAdd = 2071, kHistoryDelete = 2072, kMakerButton = 4103, kMakerLogo = 4104;
+constexpr int kDefaultsItem = 1006;
+const char kHistorySection[] = "AparatNames", kHistoryFile[] = "TerminalsName.Ini";
 constexpr int kHelpTopic = 177;
 constexpr int kNameChars = 30;
 constexpr int kAnswerBack = 2, kAnswerCancel = 7;
@@ -47,6 +56,8 @@ const char* const kStates[5] = {"\xdaj berendez\xe9s...", "Megl\xe9v\xf5 berende
 // written back when the dialog closes at another place than the one stored.
 struct RememberedPoint {
   bool read = false;
+  bool firstKept = false;
+  int firstX = kUnsetWindowPosition, firstY = kUnsetWindowPosition;
   int x = kUnsetWindowPosition, y = kUnsetWindowPosition;
   int storedX = kUnsetWindowPosition, storedY = kUnsetWindowPosition;
 };
@@ -142,11 +153,34 @@ void EnableOk(HWND dialog) {
   }
 }
 
+HBITMAP& Submenu() {
+  static HBITMAP bitmap = nullptr;
+  return bitmap;
+}
+
+void SetOptionButtons(HWND dialog) {
+  const DeviceDialogState& d = DeviceDialog();
+  CheckDlgButton(dialog, kOptionA, d.terminalType ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, kOptionB, d.cableable ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, kOption1501, (d.options1501 & 1) ? BST_CHECKED : BST_UNCHECKED);
+  EnableDeviceOptionButtons(dialog, d.terminalType, d.options1501);
+}
+
 void InitDialog(HWND dialog) {
   DeviceDialogState& d = DeviceDialog();
   SetNewHwnd(dialog);
   ReadRememberedPoint();
+  RememberedPoint& remembered = Remembered();
+  if (!remembered.firstKept) {
+    RECT r{};
+    GetWindowRect(dialog, &r);
+    remembered.firstX = r.left;
+    remembered.firstY = r.top;
+    remembered.firstKept = true;
+  }
+  SetDlgSysMenu(dialog);
   MoveDialogToSavedPoint(dialog, Remembered().x, Remembered().y);
+  LoadComboHistory(dialog, kNameCombo, kHistorySection, kHistoryFile);
   SendDlgItemMessageA(dialog, kStateCombo, CB_RESETCONTENT, 0, 0);
   for (const char* s : kStates) SendDlgItemMessageA(dialog, kStateCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
   SendDlgItemMessageA(dialog, kStateCombo, CB_SETCURSEL, d.state >= 0 && d.state <= 4 ? d.state : 0, 0);
@@ -173,6 +207,10 @@ void InitDialog(HWND dialog) {
   CheckDlgButton(dialog, kSwitchB, o.drawPageReference ? BST_CHECKED : BST_UNCHECKED);
   EnableOk(dialog);  // OK only with a device chosen or entered
   SetTips(dialog);
+  Submenu() = LoadBitmapA(Resources(), "ButtonSubmenu");
+  if (Submenu()) SendDlgItemMessageA(dialog, kPanelButton, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(Submenu()));
+  SetOptionButtons(dialog);
+  DeviceDialog().entry.typeButtonMode = SetDeviceTypeButtonText(dialog);
 }
 
 // OK: the name question first (back keeps the dialog open, cancel ends it as Cancel), then the
@@ -256,6 +294,26 @@ void EnterDesignation(HWND dialog, int id) {
 
 void ListedDeviceChosen(HWND dialog, LPARAM row) { SelectBoxDeviceListEntry(dialog, static_cast<int>(row)); }
 
+// 1690: in type-change mode the type chosen from the master data, the dialog refreshed without
+// reading the device again; in append mode the sub-device append, which is not built yet.
+void ChooseType(HWND dialog) {
+  if (!DeviceDialog().entry.typeButtonMode) {
+    ReportNotBuilt(kTypeButton, "sub-device append \"AppendDeviceDialog\"");
+    return;
+  }
+  if (!SelectDeviceTypeFromMaster(dialog, 0, 0, 0)) return;
+  if (BoxDesignation().loadDevice) BoxDesignation().loadDevice(dialog, 0, 0, 1, 1);
+  HWND list = GetDlgItem(dialog, kTerminalList);
+  BoxTerminalListDevice() = DeviceDialog().device;
+  FillBoxTerminalRows(list, 1);
+  const BoxPartPlacedAgain& again = BoxPartAgain();
+  if (again.old && DeviceDialog().device > 0) ReassignBoxPartTerminals(list, *again.old, again.oldCount);
+  SetOptionButtons(dialog);
+  TakeCellPanelAsDeviceDefault();
+  DeviceDialog().entry.typeButtonMode = SetDeviceTypeButtonText(dialog);
+  EnableOk(dialog);
+}
+
 }  // namespace
 
 BoxDesignationServices& BoxDesignation() {
@@ -328,6 +386,14 @@ extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPA
       }
       return FALSE;
     }
+    case WM_SYSCOMMAND:
+      if (LOWORD(wParam) != kDefaultsItem) return FALSE;
+      // The first position and both lists' default widths.
+      if (Remembered().firstKept) SetWindowPos(dialog, nullptr, Remembered().firstX, Remembered().firstY, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+      if (DeviceListWindow()) SetListControlColumnWidths(DeviceListWindow(), DeviceListDesc(), DeviceListDescriptor("BoxAparatList").saved_widths);
+      SetListControlColumnWidths(GetDlgItem(dialog, kTerminalList), BoxTerminalListDesc(kBoxConnectList),
+                                 BoxTerminalListDefaultWidths(kBoxConnectList));
+      return TRUE;
     case WM_TIMER:
       if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&Tips(), dialog);
       return TRUE;
@@ -339,6 +405,8 @@ extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPA
       if (DeviceListWindow()) CloseListControl(&DeviceListWindow(), &DeviceListDesc(), kUserListIni);
       if (TerminalListWindow()) CloseListControl(&TerminalListWindow(), &BoxTerminalListDesc(kBoxConnectList), kUserListIni);
       WriteRememberedPoint();
+      if (Submenu()) DeleteObject(Submenu());
+      Submenu() = nullptr;
       return FALSE;
     case WM_NOTIFY: {
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
@@ -353,6 +421,12 @@ extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPA
       return TRUE;
     }
     case WM_DRAWITEM:
+      if (static_cast<int>(wParam) == kMakerLogo) {
+        ManufacturerRef maker{};
+        memcpy(&maker, common::CurrentDevice().typeSource, sizeof maker);
+        DrawManufacturerLogoButton(dialog, kMakerLogo, maker, 5, common::CurrentDevice().typeReference);
+        return TRUE;
+      }
       if (static_cast<int>(wParam) == kTerminalList) {
         DrawBoxTerminalListItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), GetDlgItem(dialog, kTerminalList),
                                 &BoxTerminalListDesc(kBoxConnectList), -1);
@@ -393,6 +467,43 @@ extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPA
         case kNumberButton:
           EnterDesignation(dialog, LOWORD(wParam));
           return TRUE;
+        case kOptionB:
+          DeviceDialog().cableable = !DeviceDialog().cableable;
+          SetOptionButtons(dialog);
+          return TRUE;
+        case kOptionA:
+          DeviceDialog().terminalType = !DeviceDialog().terminalType;
+          SetOptionButtons(dialog);
+          TakeCellPanelAsDeviceDefault();
+          return TRUE;
+        case kOption1501:
+          DeviceDialog().options1501 ^= 1;
+          SetOptionButtons(dialog);
+          return TRUE;
+        case kPanelButton:
+          ReportNotBuilt(kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\"");
+          return TRUE;
+        case kFunctions:
+          ReportNotBuilt(kFunctions, "device functions \"ShowSetDeviceFunctionsBox\"");
+          return TRUE;
+        case kTypeButton:
+          ChooseType(dialog);
+          return TRUE;
+        case kHistoryAdd:
+        case kHistoryDelete: {
+          int changed = 0;
+          if (LOWORD(wParam) == kHistoryAdd)
+            AddComboTextToHistory(dialog, kNameCombo, kHistorySection, kHistoryFile, kNameChars + 1, &changed);
+          else
+            DeleteComboTextFromHistory(dialog, kNameCombo, kHistorySection, kHistoryFile, kNameChars + 1, &changed);
+          return TRUE;
+        }
+        case kMakerButton: {
+          ManufacturerRef maker{};
+          memcpy(&maker, common::CurrentDevice().typeSource, sizeof maker);
+          GetQualifiedDataBase_Property(dialog, maker, 5, 0);
+          return TRUE;
+        }
         case kCtrlCheck:
           ToggleBoxConnectCtrlMode(dialog, GetDlgItem(dialog, kTerminalList), kCtrlCheck);
           if (!HasDevice()) EnableWindow(GetDlgItem(dialog, IDOK), FALSE);

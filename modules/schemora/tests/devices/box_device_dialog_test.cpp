@@ -304,5 +304,33 @@ TEST_F(BoxDeviceDialog, ThePictureButtonEditsTheWorkingCopyAndTheSwitchesFollow)
   common::DeviceOptions().drawPageReference = true;
 }
 
+TEST_F(BoxDeviceDialog, TheOptionSwitchesToggleAndTheResetItemTakesTheDialogBack) {
+  DeviceDialog().cableable = 0;
+  DeviceDialog().terminalType = 0;
+  DeviceDialog().options1501 = 0;
+  UINT checks[3] = {};
+  RECT opened{}, moved{}, reset{};
+  AnswerNextDialog("DobozMegadBox", IDCANCEL,
+                   {ClickOn(10406), ClickOn(1108), ClickOn(1501), RunCode([&](HWND dialog) {
+                      checks[0] = IsDlgButtonChecked(dialog, 10406);
+                      checks[1] = IsDlgButtonChecked(dialog, 1108);
+                      checks[2] = IsDlgButtonChecked(dialog, 1501);
+                      GetWindowRect(dialog, &opened);
+                      MoveWindow(dialog, opened.left + 40, opened.top + 30, opened.right - opened.left,
+                                 opened.bottom - opened.top, TRUE);
+                      GetWindowRect(dialog, &moved);
+                      SendMessageA(dialog, WM_SYSCOMMAND, 1006, 0);
+                      GetWindowRect(dialog, &reset);
+                    })});
+  RunBoxDeviceDialog();
+  EXPECT_EQ(DeviceDialog().cableable, 1);
+  EXPECT_EQ(DeviceDialog().terminalType, 1);
+  EXPECT_EQ(DeviceDialog().options1501, 1);
+  EXPECT_EQ(checks[0], static_cast<UINT>(BST_CHECKED));
+  EXPECT_EQ(checks[1], static_cast<UINT>(BST_CHECKED));
+  EXPECT_EQ(checks[2], static_cast<UINT>(BST_CHECKED));
+  EXPECT_NE(moved.left, reset.left) << "back to the first position of this session";
+}
+
 }  // namespace
 }  // namespace schemoratest

@@ -9,6 +9,7 @@
 
 #include "box_device_geometry.h"
 #include "box_picture_settings.h"
+#include "common/base/combo_history.h"
 #include "common/devices/device_checks.h"
 #include "common/devices/device_graphics.h"
 #include "common/devices/device_model.h"
@@ -34,6 +35,8 @@ constexpr int kNameShown = 32425, kNameType = 32426, kNameNominal = 32326, kName
 constexpr int kStyleDesign = 15338, kStyleTable = 32125, kStyleName = 32433, kStyleNominal = 32434;
 constexpr int kDefaults = 1120, kStoreSet = 1121, kTakeSet = 1122, kModeSwitch = 1616, kExample = 1673;
 constexpr int kHelpTopic = 100;
+constexpr int kNameCombo = 32428, kHistoryDelete = 32429, kHistoryAdd = 32430, kNameChars = 73;
+const char kHistorySection[] = "DeviceNames", kHistoryFile[] = "TerminalsName.Ini";
 const char kHorizontal[] = "V\xedzszintes ir\xe1ny\xfa..", kVertical[] = "F\xfcgg\xf5leges ir\xe1ny\xfa..";
 
 common::DeviceOptionSwitches& O() { return common::DeviceOptions(); }
@@ -47,6 +50,7 @@ bool* D() { return O().pointSecondText; }
 bool NameBit(int bit) { return (Name().flags & bit) != 0; }
 
 struct DialogState {
+  ToolTipSet tips = {};
   TextStyleData hostStyle = {};  // the host's text chooser slot at opening
   bool styleEdited = false;
   HBITMAP connect = nullptr, connectNot = nullptr;
@@ -208,8 +212,24 @@ void InitDialog(HWND dialog) {
   s.connectNot = LoadBitmapA(Resources(), "ConnectNot");
   if (ApplDllVezMu* host = Host())
     if (host->drawing_settings) s.hostStyle = host->drawing_settings->currentTextStyle;
+  LoadComboHistory(dialog, kNameCombo, kHistorySection, kHistoryFile);
+  SendDlgItemMessageA(dialog, kNameCombo, CB_LIMITTEXT, kNameChars - 1, 0);
+  SetModulRc(Resources());
+  SetToolTipWindow(&s.tips, dialog, kHistoryAdd, 15001, TOOLTIP_SOURCE_HUBRIX);
+  SetToolTipWindow(&s.tips, dialog, kHistoryDelete, 15002, TOOLTIP_SOURCE_HUBRIX);
   ShowAll(dialog);
   CreateBoxExampleWindow(dialog, kExample, DrawExample, FitExample);
+}
+
+// The name combo's text becomes the name while the name is shown without the type name.
+void TakeNameText(HWND dialog) {
+  if (!NameBit(DEVICE_TEXT_BLOCK_DRAW) || NameBit(DEVICE_TEXT_BLOCK_TYPE_TEXTS)) return;
+  char text[kNameChars + 1] = {};
+  GetDlgItemTextA(dialog, kNameCombo, text, kNameChars);
+  if (strncmp(text, Name().text, sizeof Name().text) == 0) return;
+  memset(Name().text, 0, sizeof Name().text);
+  memcpy(Name().text, text, strnlen(text, kNameChars - 1));
+  RedrawBoxExample(0);
 }
 
 }  // namespace
@@ -389,7 +409,14 @@ extern "C" INT_PTR CALLBACK BoxPictureSettingsDlgProc(HWND dialog, UINT message,
     case WM_HELP:
       OpenDeviceHelp(dialog, kHelpTopic);
       return TRUE;
+    case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&S().tips, dialog);
+      return TRUE;
+    case WM_SETCURSOR:
+      CallToolTipWindow(&S().tips, dialog, wParam, lParam);
+      return FALSE;
     case WM_DESTROY:
+      DestroyToolTipWindow(&S().tips, dialog);
       DestroyBoxExampleWindow();
       if (S().connect) DeleteObject(S().connect);
       if (S().connectNot) DeleteObject(S().connectNot);
@@ -417,6 +444,28 @@ extern "C" INT_PTR CALLBACK BoxPictureSettingsDlgProc(HWND dialog, UINT message,
         case kStoreSet:
           StoreBoxPictureWorkingCopy();
           return TRUE;
+        case kNameCombo:
+          if (HIWORD(wParam) == CBN_SELCHANGE) {
+            const int i = static_cast<int>(SendDlgItemMessageA(dialog, kNameCombo, CB_GETCURSEL, 0, 0));
+            char text[kNameChars + 1] = {};
+            if (i >= 0 && SendDlgItemMessageA(dialog, kNameCombo, CB_GETLBTEXTLEN, i, 0) <= kNameChars) {
+              SendDlgItemMessageA(dialog, kNameCombo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+              SetDlgItemTextA(dialog, kNameCombo, text);
+            }
+            TakeNameText(dialog);
+          } else if (HIWORD(wParam) == CBN_EDITCHANGE) {
+            TakeNameText(dialog);
+          }
+          return TRUE;
+        case kHistoryAdd:
+        case kHistoryDelete: {
+          int changed = 0;
+          if (id == kHistoryAdd)
+            AddComboTextToHistory(dialog, kNameCombo, kHistorySection, kHistoryFile, kNameChars, &changed);
+          else
+            DeleteComboTextFromHistory(dialog, kNameCombo, kHistorySection, kHistoryFile, kNameChars, &changed);
+          return TRUE;
+        }
         case kModeSwitch:
           BoxPictureSettings().boxPictureMode = BoxPictureSettings().boxPictureMode ? 0 : 1;
           CheckDlgButton(dialog, kModeSwitch, BoxPictureSettings().boxPictureMode ? BST_CHECKED : BST_UNCHECKED);

@@ -24,6 +24,7 @@ using namespace schemora;
 using standin::ui::AnswerNextDialog;
 using standin::ui::ClickOn;
 using standin::ui::RunCode;
+using standin::ui::TypeText;
 
 class BoxPictureDialog : public ConnectCommandFixture {
  protected:
@@ -123,6 +124,16 @@ TEST_F(BoxPictureDialog, AnEditedTextStyleLeavesTheHostsTextSlotAsItWas) {
   EXPECT_EQ(common::DataSystemState().deviceSignStyle.TextHeigth, 4.0) << "the designation style took the pick";
   EXPECT_EQ(host->drawing_settings->currentTextStyle.TextHeigth, 7.5);
   common::DataSystemState().deviceSignStyle = savedSign;
+}
+
+TEST_F(BoxPictureDialog, TheNameComboTextIsTheNameOnlyWhileTheNameIsShownWithoutTheType) {
+  AnswerNextDialog("BoxPeacePictureSet", IDOK, {TypeText(32428, "Hidden"), ClickOn(32425), TypeText(32428, "Motor 1")});
+  ShowBoxPictureSettingsDialog(MainWindow());
+  EXPECT_STREQ(DeviceDialog().nameBlock.text, "Motor 1");
+  EXPECT_EQ(DeviceDialog().nameBlock.flags, DEVICE_TEXT_BLOCK_DRAW);
+  AnswerNextDialog("BoxPeacePictureSet", IDOK, {ClickOn(32426), TypeText(32428, "Other")});
+  ShowBoxPictureSettingsDialog(MainWindow());
+  EXPECT_STREQ(DeviceDialog().nameBlock.text, "Motor 1") << "the type name is shown instead";
 }
 
 }  // namespace

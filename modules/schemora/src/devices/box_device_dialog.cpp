@@ -422,9 +422,7 @@ extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPA
     }
     case WM_DRAWITEM:
       if (static_cast<int>(wParam) == kMakerLogo) {
-        ManufacturerRef maker{};
-        memcpy(&maker, common::CurrentDevice().typeSource, sizeof maker);
-        DrawManufacturerLogoButton(dialog, kMakerLogo, maker, 5, common::CurrentDevice().typeReference);
+        DrawBoxDialogMakerLogo(dialog);
         return TRUE;
       }
       if (static_cast<int>(wParam) == kTerminalList) {
@@ -498,12 +496,9 @@ extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPA
             DeleteComboTextFromHistory(dialog, kNameCombo, kHistorySection, kHistoryFile, kNameChars + 1, &changed);
           return TRUE;
         }
-        case kMakerButton: {
-          ManufacturerRef maker{};
-          memcpy(&maker, common::CurrentDevice().typeSource, sizeof maker);
-          GetQualifiedDataBase_Property(dialog, maker, 5, 0);
+        case kMakerButton:
+          ShowBoxDialogMakerProperties(dialog);
           return TRUE;
-        }
         case kCtrlCheck:
           ToggleBoxConnectCtrlMode(dialog, GetDlgItem(dialog, kTerminalList), kCtrlCheck);
           if (!HasDevice()) EnableWindow(GetDlgItem(dialog, IDOK), FALSE);

@@ -450,6 +450,18 @@ void InitDialog(HWND dialog) {
 
 }  // namespace
 
+void DrawBoxDialogMakerLogo(HWND dialog) {
+  ManufacturerRef maker{};
+  memcpy(&maker, common::CurrentDevice().typeSource, sizeof maker);
+  DrawManufacturerLogoButton(dialog, kMakerLogo, maker, 5, common::CurrentDevice().typeReference);
+}
+
+void ShowBoxDialogMakerProperties(HWND dialog) {
+  ManufacturerRef maker{};
+  memcpy(&maker, common::CurrentDevice().typeSource, sizeof maker);
+  GetQualifiedDataBase_Property(dialog, maker, 5, 0);
+}
+
 int ShowBoxTerminalListDialog() {
   const INT_PTR result = DialogBoxParamA(Resources(), "DobozKapocsBox", MainWindow(), BoxTerminalListDlgProc, 0);
   return result == IDOK ? IDOK : 0;
@@ -474,9 +486,7 @@ extern "C" INT_PTR CALLBACK BoxTerminalListDlgProc(HWND dialog, UINT message, WP
         return TRUE;
       }
       if (static_cast<int>(item->CtlID) == kMakerLogo) {
-        ManufacturerRef maker{};
-        memcpy(&maker, common::CurrentDevice().typeSource, sizeof maker);
-        DrawManufacturerLogoButton(dialog, kMakerLogo, maker, 5, common::CurrentDevice().typeReference);
+        DrawBoxDialogMakerLogo(dialog);
         return TRUE;
       }
       return FALSE;
@@ -509,12 +519,9 @@ extern "C" INT_PTR CALLBACK BoxTerminalListDlgProc(HWND dialog, UINT message, WP
         case kClearSelected:
           ClearSelectedTerminalMarks(dialog);
           return TRUE;
-        case kMakerButton: {
-          ManufacturerRef maker{};
-          memcpy(&maker, common::CurrentDevice().typeSource, sizeof maker);
-          GetQualifiedDataBase_Property(dialog, maker, 5, 0);
+        case kMakerButton:
+          ShowBoxDialogMakerProperties(dialog);
           return TRUE;
-        }
         case kHelpButton:
           OpenDeviceHelp(dialog, kHelpTopic);
           return TRUE;

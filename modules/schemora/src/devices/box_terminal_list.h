@@ -66,6 +66,11 @@ void BoxTerminalListPopupMenu(HWND dialog);
 // The list's WM_NOTIFY: item changed, Delete, double click, right click, Ctrl+A. 1 when handled.
 int BoxTerminalListNotify(HWND dialog, const NMHDR* notification, ListControlDesc* desc);
 
+// The maker database of the current device's type: its logo on button 4104 and its properties
+// (4103), as the box dialogs show them.
+void DrawBoxDialogMakerLogo(HWND dialog);
+void ShowBoxDialogMakerProperties(HWND dialog);
+
 // "DobozKapocsBox" for the current device: IDOK (outcome 3, the chosen points marked) or 0.
 int ShowBoxTerminalListDialog();
 

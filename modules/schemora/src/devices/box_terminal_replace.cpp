@@ -246,9 +246,7 @@ extern "C" INT_PTR CALLBACK BoxTerminalReplaceDlgProc(HWND dialog, UINT message,
         return TRUE;
       }
       if (static_cast<int>(item->CtlID) == kMakerLogo) {
-        ManufacturerRef maker{};
-        memcpy(&maker, common::CurrentDevice().typeSource, sizeof maker);
-        DrawManufacturerLogoButton(dialog, kMakerLogo, maker, 5, common::CurrentDevice().typeReference);
+        DrawBoxDialogMakerLogo(dialog);
         return TRUE;
       }
       return FALSE;
@@ -275,12 +273,9 @@ extern "C" INT_PTR CALLBACK BoxTerminalReplaceDlgProc(HWND dialog, UINT message,
       return TRUE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
-        case kMakerButton: {
-          ManufacturerRef maker{};
-          memcpy(&maker, common::CurrentDevice().typeSource, sizeof maker);
-          GetQualifiedDataBase_Property(dialog, maker, 5, 0);
+        case kMakerButton:
+          ShowBoxDialogMakerProperties(dialog);
           return TRUE;
-        }
         case kHelpButton:
           OpenDeviceHelp(dialog, kHelpTopic);
           return TRUE;

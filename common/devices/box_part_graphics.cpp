@@ -26,46 +26,12 @@ constexpr int16_t kLeftSide = -1;
 constexpr int16_t kRightSide = 32000;
 constexpr int16_t kLowestBox = 15;
 
-struct Anchor {
-  double x, y;
-  int justification;
-};
-
-// The place of a sign or page reference inside the box by its position code (1..8); any other
-// code, or none, the centre.
-Anchor CodedPlace(int code, bool vertical, double w, double h, double m) {
-  if (!vertical) {
-    switch (code) {
-      case 1: return {w / 2, m, 4};
-      case 2: return {w - 0.5, m, 5};
-      case 3: return {0.5, h / 2, 3};
-      case 4: return {0.5, m, 3};
-      case 5: return {w - 0.5, h / 2, 5};
-      case 6: return {0.5, h - m, 3};
-      case 7: return {w / 2, h - m, 4};
-      case 8: return {w - 0.5, h - m, 5};
-    }
-  } else {
-    switch (code) {
-      case 1: return {w / 2, 0.5, 3};
-      case 2: return {w - m, 0.5, 3};
-      case 3: return {m, h / 2, 4};
-      case 4: return {m, 0.5, 3};
-      case 5: return {w - m, h / 2, 4};
-      case 6: return {m, h - 0.5, 5};
-      case 7: return {w / 2, h - 0.5, 5};
-      case 8: return {w - m, h - 0.5, 5};
-    }
-  }
-  return {w / 2, h / 2, 4};
-}
-
 // Writes a sign-like text at its coded place: bit 1 of the option byte says the place is coded,
 // bit 2 that the text is vertical, bits 3..7 the code.
 void CodedText(const TextStyleData& style, int option, double w, double h, const std::string& text, int maxLength) {
   const bool vertical = option & 4;
   const int code = (option & 2) ? (option >> 3) & 31 : 0;
-  const Anchor a = CodedPlace(code, vertical, w, h, style.TextHeigth * 0.5);
+  const BoxLabelPlace a = CodedBoxLabelPlace(code, vertical, w, h, style.TextHeigth * 0.5);
   Text(style, a.x, a.y, vertical ? 90 : 0, a.justification, text, maxLength);
 }
 
@@ -161,6 +127,33 @@ void MarkPoint(const PointPlace& at, double w, double h, double* x, double* y) {
 bool Shown(const char* text) { return text[0] && strcmp(text, "?") != 0; }
 
 }  // namespace
+
+BoxLabelPlace CodedBoxLabelPlace(int code, bool vertical, double w, double h, double m) {
+  if (!vertical) {
+    switch (code) {
+      case 1: return {w / 2, m, 4};
+      case 2: return {w - 0.5, m, 5};
+      case 3: return {0.5, h / 2, 3};
+      case 4: return {0.5, m, 3};
+      case 5: return {w - 0.5, h / 2, 5};
+      case 6: return {0.5, h - m, 3};
+      case 7: return {w / 2, h - m, 4};
+      case 8: return {w - 0.5, h - m, 5};
+    }
+  } else {
+    switch (code) {
+      case 1: return {w / 2, 0.5, 3};
+      case 2: return {w - m, 0.5, 3};
+      case 3: return {m, h / 2, 4};
+      case 4: return {m, 0.5, 3};
+      case 5: return {w - m, h / 2, 4};
+      case 6: return {m, h - 0.5, 5};
+      case 7: return {w / 2, h - 0.5, 5};
+      case 8: return {w - m, h - 0.5, 5};
+    }
+  }
+  return {w / 2, h / 2, 4};
+}
 
 void BuildBoxPartGraphic(int part, int optionA, int optionB, int optionC, int optionD, const DeviceTextBlock* block) {
   if (part < 0 || part >= DEVICE_BOX_PARTS) return;

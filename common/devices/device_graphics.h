@@ -14,6 +14,15 @@
 
 WIN32_BEGIN_DECLS
 
+// The place of a sign or page reference inside a box w x h by its position code (1..8; any other
+// code, or none, the centre), m half the text height: the point and the host's justification
+// (3 left, 4 centre, 5 right).
+struct BoxLabelPlace {
+  double x, y;
+  int justification;
+};
+struct BoxLabelPlace CodedBoxLabelPlace(int code, bool vertical, double w, double h, double m);
+
 // Draws box part n of the current device with the given option bytes and text block into the
 // current store (the height is raised to 15 in the record when below).
 void BuildBoxPartGraphic(int part, int optionA, int optionB, int optionC, int optionD, const DeviceTextBlock* block);

@@ -7,20 +7,27 @@
 #include <algorithm>
 
 #include <commctrl.h>
+#include <hubrix/messages.h>
+#include <hubrix/qualified.h>
 #include <hubrix/tooltips.h>
 #include <tabulon.h>
 
 #include "box_device_geometry.h"
+#include "box_picture_dialog.h"
 #include "box_picture_settings.h"
+#include "box_terminal_list.h"
 #include "box_terminal_reassign.h"
 #include "box_terminal_sequence.h"
 #include "designation_groups.h"
+#include "common/base/combo_history.h"
 #include "common/base/dialog_placement.h"
 #include "common/base/user_ini.h"
 #include "common/devices/device_model.h"
 #include "common/lists/list_control.h"
+#include "device_identity_texts.h"
 #include "device_terminal_question.h"
 #include "device_functions_dialog.h"
+#include "device_type_change.h"
 #include "device_modify_dialog.h"
 #include "device_work_state.h"
 #include "frame/circuit_state.h"
@@ -35,6 +42,11 @@ constexpr int kFunctionsButton = 1625;
 constexpr int kSwitchA = 10405, kSwitchB = 10413, kPictureButton = 1663, kHelpButton = 2082;
 constexpr int kTypeCodeList = 10401, kCodeList = 10402, kNumberButton = 10404, kCodeButton = 1511;
 constexpr int kDeviceList = 10408;
+constexpr int kCtrlCheck = 32103, kClearAll = 32110, kClearSelected = 32111;
+constexpr int kOptionB = 10406, kOptionA = 1108, kOption1501 = 1501, kPanelButton = 1503, kFunctions = 1625;
+constexpr int kTypeButton = 1690, kHistoryAdd = 2071, kHistoryDelete = 2072, kMakerButton = 4103, kMakerLogo = 4104;
+constexpr int kDefaultsItem = 1006;
+const char kHistorySection[] = "AparatNames", kHistoryFile[] = "TerminalsName.Ini";
 constexpr int kHelpTopic = 177;
 constexpr int kNameChars = 30;
 constexpr int kAnswerBack = 2, kAnswerCancel = 7;
@@ -46,6 +58,8 @@ const char* const kStates[5] = {"\xdaj berendez\xe9s...", "Megl\xe9v\xf5 berende
 // written back when the dialog closes at another place than the one stored.
 struct RememberedPoint {
   bool read = false;
+  bool firstKept = false;
+  int firstX = kUnsetWindowPosition, firstY = kUnsetWindowPosition;
   int x = kUnsetWindowPosition, y = kUnsetWindowPosition;
   int storedX = kUnsetWindowPosition, storedY = kUnsetWindowPosition;
 };
@@ -103,19 +117,14 @@ HWND& DeviceListWindow() {
   static HWND list = nullptr;
   return list;
 }
+HWND& TerminalListWindow() {
+  static HWND list = nullptr;
+  return list;
+}
 
 int PointCount() {
   const int n = common::CurrentDevice().terminalPointCount;
   return n < 0 ? 0 : n > DEVICE_TERMINAL_POINTS ? DEVICE_TERMINAL_POINTS : n;
-}
-
-void AddColumn(HWND list, int index, const char* title, int width) {
-  LVCOLUMNA column = {};
-  column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
-  column.pszText = const_cast<char*>(title);
-  column.cx = width;
-  column.iSubItem = index;
-  SendMessageA(list, LVM_INSERTCOLUMNA, index, reinterpret_cast<LPARAM>(&column));
 }
 
 // The box part the confirmed device's points go to: the one chosen for the device, else its
@@ -133,20 +142,57 @@ bool HasDevice() {
   return device > 0 || device == kDeviceBeingEntered;
 }
 
+// OK: a device chosen or entered and an unplaced point chosen (marked, in CTRL mode).
+void EnableOk(HWND dialog) {
+  BoxTerminalListDevice() = DeviceDialog().device;
+  if (BoxConnectCtrlMode()) {
+    bool marked = false;
+    const DeviceBoxTable& t = common::CurrentBoxes();
+    for (int i = 0; i < PointCount(); ++i) marked = marked || t.points[i].ownerBox == kMarkedForPlacing;
+    EnableWindow(GetDlgItem(dialog, IDOK), HasDevice() && marked);
+  } else {
+    EnableBoxTerminalOk(dialog);
+  }
+}
+
+HBITMAP& Submenu() {
+  static HBITMAP bitmap = nullptr;
+  return bitmap;
+}
+
+void SetOptionButtons(HWND dialog) {
+  const DeviceDialogState& d = DeviceDialog();
+  CheckDlgButton(dialog, kOptionA, d.terminalType ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, kOptionB, d.cableable ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, kOption1501, (d.options1501 & 1) ? BST_CHECKED : BST_UNCHECKED);
+  EnableDeviceOptionButtons(dialog, d.terminalType, d.options1501);
+}
+
 void InitDialog(HWND dialog) {
   DeviceDialogState& d = DeviceDialog();
   SetNewHwnd(dialog);
   ReadRememberedPoint();
+  RememberedPoint& remembered = Remembered();
+  if (!remembered.firstKept) {
+    RECT r{};
+    GetWindowRect(dialog, &r);
+    remembered.firstX = r.left;
+    remembered.firstY = r.top;
+    remembered.firstKept = true;
+  }
+  SetDlgSysMenu(dialog);
   MoveDialogToSavedPoint(dialog, Remembered().x, Remembered().y);
+  LoadComboHistory(dialog, kNameCombo, kHistorySection, kHistoryFile);
   SendDlgItemMessageA(dialog, kStateCombo, CB_RESETCONTENT, 0, 0);
   for (const char* s : kStates) SendDlgItemMessageA(dialog, kStateCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
   SendDlgItemMessageA(dialog, kStateCombo, CB_SETCURSEL, d.state >= 0 && d.state <= 4 ? d.state : 0, 0);
   SendDlgItemMessageA(dialog, kNameCombo, CB_LIMITTEXT, kNameChars, 0);
   SetDlgItemTextA(dialog, kNameCombo, d.name);
-  HWND list = GetDlgItem(dialog, kTerminalList);
-  AddColumn(list, 0, "Kapocs", 60);
-  AddColumn(list, 1, "Le\xedr\xe1s", 200);
-  FillBoxTerminalList(list);
+  ReadBoxConnectCtrlMode();
+  CheckDlgButton(dialog, kCtrlCheck, BoxConnectCtrlMode() ? BST_CHECKED : BST_UNCHECKED);
+  TerminalListWindow() = InitListControlColumns(dialog, Resources(), &BoxTerminalListDesc(kBoxConnectList), kUserListIni);
+  BoxTerminalListDevice() = d.device;
+  FillBoxTerminalRows(GetDlgItem(dialog, kTerminalList), 1);
   const BoxDesignationServices& services = BoxDesignation();
   if (services.fillPlanCodes && services.fillTypeCodes && services.showChain) {
     d.cellPlace = static_cast<int16_t>(std::max(BoxCommand().place, 0));  // the box's place
@@ -161,8 +207,12 @@ void InitDialog(HWND dialog) {
   const common::DeviceOptionSwitches& o = common::DeviceOptions();
   CheckDlgButton(dialog, kSwitchA, o.drawSign ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(dialog, kSwitchB, o.drawPageReference ? BST_CHECKED : BST_UNCHECKED);
-  EnableWindow(GetDlgItem(dialog, IDOK), HasDevice());  // OK only with a device chosen or entered
+  EnableOk(dialog);  // OK only with a device chosen or entered
   SetTips(dialog);
+  Submenu() = LoadBitmapA(Resources(), "ButtonSubmenu");
+  if (Submenu()) SendDlgItemMessageA(dialog, kPanelButton, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(Submenu()));
+  SetOptionButtons(dialog);
+  DeviceDialog().entry.typeButtonMode = SetDeviceTypeButtonText(dialog);
 }
 
 // OK: the name question first (back keeps the dialog open, cancel ends it as Cancel), then the
@@ -184,6 +234,7 @@ void Confirm(HWND dialog) {
     MessageBeep(0);
     return;
   }
+  WriteBoxConnectCtrlMode();
   MarkSelectedTerminals(GetDlgItem(dialog, kTerminalList));
   char name[sizeof d.name] = {};
   GetDlgItemTextA(dialog, kNameCombo, name, sizeof name);
@@ -202,7 +253,7 @@ void ShowDeviceFields(HWND dialog) {
   SetDlgItemTextA(dialog, kNameCombo, d.name);
   SendDlgItemMessageA(dialog, kStateCombo, CB_SETCURSEL, d.state >= 0 && d.state <= 4 ? d.state : 0, 0);
   SetDlgItemTextA(dialog, kNumberButton, d.designationNumber);
-  EnableWindow(GetDlgItem(dialog, IDOK), HasDevice());
+  EnableOk(dialog);
 }
 
 // A stored device's name and state from its record.
@@ -245,6 +296,26 @@ void EnterDesignation(HWND dialog, int id) {
 
 void ListedDeviceChosen(HWND dialog, LPARAM row) { SelectBoxDeviceListEntry(dialog, static_cast<int>(row)); }
 
+// 1690: in type-change mode the type chosen from the master data, the dialog refreshed without
+// reading the device again; in append mode the sub-device append, which is not built yet.
+void ChooseType(HWND dialog) {
+  if (!DeviceDialog().entry.typeButtonMode) {
+    ReportNotBuilt(kTypeButton, "sub-device append \"AppendDeviceDialog\"");
+    return;
+  }
+  if (!SelectDeviceTypeFromMaster(dialog, 0, 0, 0)) return;
+  if (BoxDesignation().loadDevice) BoxDesignation().loadDevice(dialog, 0, 0, 1, 1);
+  HWND list = GetDlgItem(dialog, kTerminalList);
+  BoxTerminalListDevice() = DeviceDialog().device;
+  FillBoxTerminalRows(list, 1);
+  const BoxPartPlacedAgain& again = BoxPartAgain();
+  if (again.old && DeviceDialog().device > 0) ReassignBoxPartTerminals(list, *again.old, again.oldCount);
+  SetOptionButtons(dialog);
+  TakeCellPanelAsDeviceDefault();
+  DeviceDialog().entry.typeButtonMode = SetDeviceTypeButtonText(dialog);
+  EnableOk(dialog);
+}
+
 }  // namespace
 
 BoxDesignationServices& BoxDesignation() {
@@ -264,7 +335,8 @@ void RefreshBoxDeviceState(HWND dialog) {
     BoxDesignation().loadDevice(dialog, 1, 0, 1, 1);
   }
   HWND list = GetDlgItem(dialog, kTerminalList);
-  FillBoxTerminalList(list);
+  BoxTerminalListDevice() = d.device;
+  FillBoxTerminalRows(list, 1);
   const BoxPartPlacedAgain& again = BoxPartAgain();
   if (again.old && d.device > 0) ReassignBoxPartTerminals(list, *again.old, again.oldCount);
   if (d.device > 0) ReadDeviceFields();
@@ -278,30 +350,6 @@ void SelectBoxDeviceListEntry(HWND dialog, int row) {
     return;
   }
   RefreshBoxDeviceState(dialog);
-}
-
-void FillBoxTerminalList(HWND list) {
-  SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
-  const DeviceBoxTable& table = common::CurrentBoxes();
-  int row = 0;
-  for (int i = 0; i < PointCount(); ++i) {
-    const DeviceTerminalPoint& p = table.points[i];
-    if (p.ownerBox > 0) continue;
-    char name[sizeof p.name + 1] = {}, description[sizeof p.description + 1] = {};
-    memcpy(name, p.name, sizeof p.name);
-    memcpy(description, p.description, sizeof p.description);
-    LVITEMA item = {};
-    item.mask = LVIF_TEXT | LVIF_PARAM;
-    item.iItem = row;
-    item.pszText = name;
-    item.lParam = i;
-    const int at = static_cast<int>(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
-    LVITEMA sub = {};
-    sub.iSubItem = 1;
-    sub.pszText = description;
-    SendMessageA(list, LVM_SETITEMTEXTA, at, reinterpret_cast<LPARAM>(&sub));
-    ++row;
-  }
 }
 
 void MarkSelectedTerminals(HWND list) {
@@ -340,6 +388,14 @@ extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPA
       }
       return FALSE;
     }
+    case WM_SYSCOMMAND:
+      if (LOWORD(wParam) != kDefaultsItem) return FALSE;
+      // The first position and both lists' default widths.
+      if (Remembered().firstKept) SetWindowPos(dialog, nullptr, Remembered().firstX, Remembered().firstY, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+      if (DeviceListWindow()) SetListControlColumnWidths(DeviceListWindow(), DeviceListDesc(), DeviceListDescriptor("BoxAparatList").saved_widths);
+      SetListControlColumnWidths(GetDlgItem(dialog, kTerminalList), BoxTerminalListDesc(kBoxConnectList),
+                                 BoxTerminalListDefaultWidths(kBoxConnectList));
+      return TRUE;
     case WM_TIMER:
       if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&Tips(), dialog);
       return TRUE;
@@ -349,16 +405,33 @@ extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPA
     case WM_DESTROY:
       DestroyToolTipWindow(&Tips(), dialog);
       if (DeviceListWindow()) CloseListControl(&DeviceListWindow(), &DeviceListDesc(), kUserListIni);
+      if (TerminalListWindow()) CloseListControl(&TerminalListWindow(), &BoxTerminalListDesc(kBoxConnectList), kUserListIni);
       WriteRememberedPoint();
+      if (Submenu()) DeleteObject(Submenu());
+      Submenu() = nullptr;
       return FALSE;
     case WM_NOTIFY: {
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
+      if (n && n->idFrom == static_cast<UINT_PTR>(kTerminalList)) {
+        BoxTerminalListNotify(dialog, n, &BoxTerminalListDesc(kBoxConnectList));
+        if (n->code == LVN_ITEMCHANGED && !HasDevice()) EnableWindow(GetDlgItem(dialog, IDOK), FALSE);
+        return TRUE;
+      }
       if (!n || n->idFrom != static_cast<UINT_PTR>(kDeviceList) || !DeviceListWindow()) return FALSE;
       ListControlNotify(dialog, kDeviceList, n, &DeviceListDesc(), ListedDeviceChosen, nullptr, nullptr, nullptr,
                         nullptr, 0);
       return TRUE;
     }
     case WM_DRAWITEM:
+      if (static_cast<int>(wParam) == kMakerLogo) {
+        DrawBoxDialogMakerLogo(dialog);
+        return TRUE;
+      }
+      if (static_cast<int>(wParam) == kTerminalList) {
+        DrawBoxTerminalListItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), GetDlgItem(dialog, kTerminalList),
+                                &BoxTerminalListDesc(kBoxConnectList), -1);
+        return TRUE;
+      }
       if (static_cast<int>(wParam) == kDeviceList && DeviceListWindow()) {
         DrawListControlItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), DeviceListWindow(), &DeviceListDesc(), 1);
         return TRUE;
@@ -381,7 +454,7 @@ extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPA
           return TRUE;
         }
         case kPictureButton:
-          ReportNotBuilt(kPictureButton, "box picture settings \"BoxPeacePictureSet\"");
+          OpenBoxPictureSettingsFromDialog(dialog);
           return TRUE;
         case kFunctionsButton:
           if (ShowSetDeviceFunctionsBox(dialog, 1, 1)) FillBoxTerminalList(GetDlgItem(dialog, kTerminalList));
@@ -396,6 +469,50 @@ extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPA
         case kCodeButton:
         case kNumberButton:
           EnterDesignation(dialog, LOWORD(wParam));
+          return TRUE;
+        case kOptionB:
+          DeviceDialog().cableable = !DeviceDialog().cableable;
+          SetOptionButtons(dialog);
+          return TRUE;
+        case kOptionA:
+          DeviceDialog().terminalType = !DeviceDialog().terminalType;
+          SetOptionButtons(dialog);
+          TakeCellPanelAsDeviceDefault();
+          return TRUE;
+        case kOption1501:
+          DeviceDialog().options1501 ^= 1;
+          SetOptionButtons(dialog);
+          return TRUE;
+        case kPanelButton:
+          ReportNotBuilt(kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\"");
+          return TRUE;
+        case kFunctions:
+          ReportNotBuilt(kFunctions, "device functions \"ShowSetDeviceFunctionsBox\"");
+          return TRUE;
+        case kTypeButton:
+          ChooseType(dialog);
+          return TRUE;
+        case kHistoryAdd:
+        case kHistoryDelete: {
+          int changed = 0;
+          if (LOWORD(wParam) == kHistoryAdd)
+            AddComboTextToHistory(dialog, kNameCombo, kHistorySection, kHistoryFile, kNameChars + 1, &changed);
+          else
+            DeleteComboTextFromHistory(dialog, kNameCombo, kHistorySection, kHistoryFile, kNameChars + 1, &changed);
+          return TRUE;
+        }
+        case kMakerButton:
+          ShowBoxDialogMakerProperties(dialog);
+          return TRUE;
+        case kCtrlCheck:
+          ToggleBoxConnectCtrlMode(dialog, GetDlgItem(dialog, kTerminalList), kCtrlCheck);
+          if (!HasDevice()) EnableWindow(GetDlgItem(dialog, IDOK), FALSE);
+          return TRUE;
+        case kClearAll:
+          ClearAllTerminalMarks(dialog);
+          return TRUE;
+        case kClearSelected:
+          ClearSelectedTerminalMarks(dialog);
           return TRUE;
         case kUntypedButton: {
           BoxCommandState& s = BoxCommand();

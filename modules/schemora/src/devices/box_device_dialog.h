@@ -15,8 +15,6 @@ namespace schemora {
 
 // Runs the dialog over the host main window: IDOK (outcome 3 or 2) or 0 when cancelled.
 int RunBoxDeviceDialog();
-// The terminal list: the device's points that belong to no box part, each item's data its index.
-void FillBoxTerminalList(HWND list);
 // The selected points of the list that belong to no box part are marked for placing (-2).
 void MarkSelectedTerminals(HWND list);
 

@@ -1,5 +1,6 @@
 // Box devices on the logical grid: the rectangle, the placing command 13020 and the untyped box.
 #include "box_device_geometry.h"
+#include "box_picture_settings.h"
 
 #include <string.h>
 
@@ -118,6 +119,9 @@ void DrawBoxRubberRectangle(const BoxCells& cells, int firstColumn, int firstRow
   CellToPoint(cells.right, cells.top, &x2, &y2);
   DrawBoxCellStatusPreview(x1, y1, x2, y2, firstColumn, firstRow);
   DrawBoxOutline(1, BoxLineStyle(), x1, y1, x2, y2);
+  // While placing, the labels the box will carry.
+  if (!BoxCommand().resize)
+    DrawBoxLabelPreview(x1, y1, x2, y2, common::DeviceOptions().optionA, common::DeviceOptions().optionB);
 }
 
 void RestartPlaceCommand() { StartPlaceBoxCommand(); }

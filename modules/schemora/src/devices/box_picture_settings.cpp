@@ -4,6 +4,13 @@
 #include <string.h>
 
 #include "common/base/user_ini.h"
+#include "common/devices/device_graphics.h"
+#include "common/devices/device_model.h"
+#include "common/masterdata/data_system_state.h"
+#include "common/project/designation_tools.h"
+#include "frame/circuit_state.h"
+#include "grid/sheet_drawing.h"
+#include "records/project_settings_record.h"
 #include "device_work_state.h"
 
 namespace schemora {
@@ -211,6 +218,79 @@ void ResetSymbolFunctionWorkingCopy() {
   DeviceTextBlock& block = DeviceDialog().nameBlock;
   memset(&block, 0, sizeof block);
   block.positionCode = kNamePositionDefault;
+}
+
+namespace {
+
+// A label at its coded place: bit 1 of the option byte an individual position, bit 2 vertical,
+// bits 3 to 7 the position (9 the corner itself).
+BoxLabelPreviewText Placed(const TextStyleData& style, int option, double f, double e, std::string text) {
+  BoxLabelPreviewText label;
+  label.style = style;
+  label.text = std::move(text);
+  const bool vertical = (option & 4) != 0;
+  const int code = (option >> 3) & 31;
+  label.angle = vertical ? 90 : 0;
+  if (code == 9) return label;  // (0, 0)
+  const BoxLabelPlace at = CodedBoxLabelPlace(code, vertical, f, e, style.TextHeigth * 0.5);
+  label.x = at.x;
+  label.y = at.y;
+  label.justification = at.justification;
+  return label;
+}
+
+std::string Bounded(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
+
+}  // namespace
+
+std::vector<BoxLabelPreviewText> BoxLabelPreviewTexts(double x1, double y1, double x2, double y2, int optionA,
+                                                      int optionB) {
+  std::vector<BoxLabelPreviewText> out;
+  const double f = x2 > x1 ? x2 - x1 : x1 - x2, e = y2 > y1 ? y2 - y1 : y1 - y2;
+  const DataSystemStateRecord& d = common::DataSystemState();
+  if (optionA & 1) {
+    char sign[64] = {};
+    AppendDeviceSign(sign);
+    std::string text = std::string(sign) + Bounded(common::CurrentDevice().designation, sizeof common::CurrentDevice().designation);
+    if (optionA & 2) {
+      out.push_back(Placed(d.deviceSignStyle, optionA, f, e, text));
+    } else {
+      BoxLabelPreviewText label;
+      label.style = d.deviceSignStyle;
+      label.text = text;
+      label.x = f / 2;
+      label.y = e / 2;
+      out.push_back(label);
+    }
+  }
+  const ProjectSettingsRecord* settings = Settings();
+  if (settings && settings->draw_page_references && !(optionB & 1)) {
+    char text[64];
+    snprintf(text, sizeof text, "%s24%s", Bounded(d.pageReferencePrefix, sizeof d.pageReferencePrefix).c_str(),
+             Bounded(d.pageReferenceSuffix, sizeof d.pageReferenceSuffix).c_str());
+    if (optionB & 2) {
+      out.push_back(Placed(d.pageReferenceStyle, optionB, f, e, text));
+    } else {
+      BoxLabelPreviewText label;
+      label.style = d.pageReferenceStyle;
+      label.text = text;
+      label.x = f + d.pageReferenceOffsetX;
+      label.y = e / 2 + d.pageReferenceOffsetY;
+      label.angle = d.pageReferenceStyle.TextDirection;
+      label.justification = d.pageReferenceStyle.TextPosition;
+      out.push_back(label);
+    }
+  }
+  for (BoxLabelPreviewText& label : out) {
+    label.x += x1;
+    label.y += y1;
+  }
+  return out;
+}
+
+void DrawBoxLabelPreview(double x1, double y1, double x2, double y2, int optionA, int optionB) {
+  for (const BoxLabelPreviewText& label : BoxLabelPreviewTexts(x1, y1, x2, y2, optionA, optionB))
+    DrawStyledText(1, label.style, label.x, label.y, label.angle, label.justification, label.text.c_str());
 }
 
 }  // namespace schemora

@@ -6,6 +6,10 @@
 
 #include "common/devices/device_checks.h"
 #include "common/devices/device_records.h"
+#include "records/style_records.h"
+
+#include <string>
+#include <vector>
 
 namespace schemora {
 
@@ -36,5 +40,17 @@ void StoreSymbolFunctionWorkingCopy();
 // Switches A to D (or E) off with positions 0, the working name block cleared at position 20.
 void ResetBoxPictureWorkingCopy();
 void ResetSymbolFunctionWorkingCopy();
+
+// The label preview of a box being placed, (x1, y1) its lower-left corner: the designation
+// (option byte A bit 0) and the page-reference table sample (only while the project draws page
+// references and bit 0 of byte B is clear) at their coded places, position 9 at the corner.
+struct BoxLabelPreviewText {
+  std::string text;
+  double x = 0, y = 0, angle = 0;
+  int justification = 4;
+  TextStyleData style = {};
+};
+std::vector<BoxLabelPreviewText> BoxLabelPreviewTexts(double x1, double y1, double x2, double y2, int optionA, int optionB);
+void DrawBoxLabelPreview(double x1, double y1, double x2, double y2, int optionA, int optionB);
 
 }  // namespace schemora

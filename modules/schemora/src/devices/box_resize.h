@@ -21,6 +21,17 @@ int CountPointsLostByResize(int side, const BoxCells& before, const BoxCells& af
 // Moves the owner's points for the new rectangle and takes the lost ones off (owner, x, y 0).
 void MovePointsForResize(int side, const BoxCells& before, const BoxCells& after, int owner);
 
+// The wire work of a resize, defined by the wire engine (wires/box_wire_lines.cpp).
+// The drawn wire lines lying wholly inside the rectangle erased and deleted: their count.
+int DeleteWireLineRecordsInArea(double x1, double y1, double x2, double y2);
+// The drawn wire lines with an end on a cell of the rectangle of cells: that end moved by
+// (dx, dy) and the line written again.
+void StretchWireEndsAtCells(int firstColumn, int lastColumn, int topRow, int bottomRow, double dx, double dy);
+// The wires that met the old border of a shrunk box continued through its freed strip to the
+// new border, and the drawn lines that ended there stretched to it. Side codes: 1 the top moved
+// down, -1 the bottom moved up, 2 the left side moved right, -2 the right side moved left.
+void ExtendWiresIntoFreedCells(int firstColumn, int bottomRow, int lastColumn, int topRow, int sideCode);
+
 }  // namespace schemora
 
 namespace schemora {

@@ -94,6 +94,24 @@ void PointsOfStrip(const BoxCells& c, double* x1, double* y1, double* x2, double
   CellToPoint(c.right, c.top, x2, y2);
 }
 
+// A grown box: the drawn wire lines that ended at its old side end at the new one.
+void StretchLinesToGrownSide(int side, const BoxCells& before, const BoxCells& after) {
+  switch (side) {
+    case kSideLeft:
+      StretchWireEndsAtCells(before.left, before.left, before.top, before.bottom, (after.left - before.left) * 5.0, 0);
+      break;
+    case kSideRight:
+      StretchWireEndsAtCells(before.right, before.right, before.top, before.bottom, (after.right - before.right) * 5.0, 0);
+      break;
+    case kSideTop:
+      StretchWireEndsAtCells(before.left, before.right, before.top, before.top, 0, (before.top - after.top) * 5.0);
+      break;
+    case kSideBottom:
+      StretchWireEndsAtCells(before.left, before.right, before.bottom, before.bottom, 0, (before.bottom - after.bottom) * 5.0);
+      break;
+  }
+}
+
 }  // namespace
 
 void StartResizeBoxCommand() {
@@ -222,13 +240,18 @@ void ResizeBoxStep(void) {
     double sx1, sy1, sx2, sy2;
     PointsOfStrip(strip, &sx1, &sy1, &sx2, &sy2);
     EraseWiresInRect(sx1, sy1, sx2, sy2);
+    StretchLinesToGrownSide(side, before, after);
   }
   delete[] keptPoints;
   SetDrawMask(kMaskErase);
   RedrawCellSymbol(1, s.originColumn, s.originRow);
   SetDrawMask(kMaskDraw);
   BoxCells freed;
-  if (FreedStrip(side, before, after, &freed)) ClearSymbolCells(freed.left, freed.bottom, freed.right, freed.top);
+  if (FreedStrip(side, before, after, &freed)) {
+    ClearSymbolCells(freed.left, freed.bottom, freed.right, freed.top);
+    const int code = side == kSideLeft ? 2 : side == kSideRight ? -2 : side == kSideTop ? 1 : -1;
+    ExtendWiresIntoFreedCells(freed.left, freed.bottom, freed.right, freed.top, code);
+  }
   if (s.device > 0) {
     WriteDeviceWorkRecord(common::kFieldStoreUnit, s.device, 1, 0, 1);
     StoreBoxPartGraphic(s.device, s.part - 1);

@@ -4,6 +4,8 @@
 #include <drawcore.h>
 
 #include "box_device_geometry.h"
+#include "box_terminal_list.h"
+#include "box_terminal_move.h"
 #include "box_terminal_sequence.h"
 #include "common/project/designation_tools.h"
 #include "frame/circuit_state.h"
@@ -95,7 +97,23 @@ void AddBoxTerminalsStep(void) {
     StartAddBoxTerminalsCommand();
     return;
   }
-  // A box device's points are chosen in its terminal list, which is not built yet.
-  ReportNotBuilt(kAddCommand, "box terminal list \"DobozKapocsBox\"");
-  EnabledToolBarAll();
+  // A box device: its unplaced points are chosen in its terminal list and placed by the sequence.
+  if (!TakeBoxAtCell(c, r)) {
+    StartAddBoxTerminalsCommand();
+    return;
+  }
+  BoxCommandState& s = BoxCommand();
+  SetHighLight();
+  RedrawCellSymbol(1, s.originColumn, s.originRow);
+  SetDrawLight();
+  BoxTerminalListDevice() = s.device;
+  s.outcome = kBoxOutcomeNone;
+  if (ShowBoxTerminalListDialog() != IDOK) {
+    SetDrawMask(kMaskDraw);
+    RedrawCellSymbol(1, s.originColumn, s.originRow);
+    EnabledToolBarAll();
+    return;
+  }
+  s.mode = kBoxAddTerminals;
+  BoxServices().startTerminalSequence(kBoxAddTerminals);
 }

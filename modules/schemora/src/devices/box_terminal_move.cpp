@@ -50,9 +50,36 @@ MovePick& Picked() {
 
 void Restart() { StartMoveBoxTerminalCommand(); }
 
-// The box of the cell as the command state: a device's box part from its record (the device read),
-// an untyped box from its extent with its points rebuilt. False when there is none.
-bool TakeBox(int column, int row) {
+void PromptNewPlace() {
+  BoxCommandState& s = BoxCommand();
+  s.stubPending = 0;
+  ProcessClear();
+  const DeviceTerminalPoint& p = common::CurrentBoxes().points[s.currentTerminal];
+  char format[128] = {}, text[256] = {}, name[sizeof p.name] = {}, description[sizeof p.description] = {};
+  memcpy(name, p.name, sizeof name - 1);
+  memcpy(description, p.description, sizeof description - 1);
+  if (LoadStringA(Resources(), 300, format, sizeof format) <= 0) strcpy(format, "%s %s");
+  snprintf(text, sizeof text, format, name, description);
+  SetMessageText(text);
+  MessageLine(kNoPromptId, Resources());
+  ProcessItem(MoveBoxTerminalPlaceStep, BoxTerminalMoveRubber, kNoPromptId, Resources(), 0);
+  PressedToolBar(kMoveCommand);
+  if (ApplDllVezMu* host = Host()) host->menu_state_bits |= kMenuSequence;
+  CommandProcessing();
+}
+
+// The box's cells marked again from its records, the page saved and the box drawn.
+void MarkSaveAndDraw() {
+  const BoxCommandState& s = BoxCommand();
+  MarkBoxDeviceCells(s.device, s.device > 0 ? s.part : 0, s.originColumn, s.originRow, s.x1, s.y1, s.x2, s.y2);
+  if (const PlanStateRecord* plan = PlanState()) SaveCurrentPlanPage(plan->current_page);
+  SetDrawMask(kMaskDraw);
+  RedrawCellSymbol(1, s.originColumn, s.originRow);
+}
+
+}  // namespace
+
+bool TakeBoxAtCell(int column, int row) {
   BoxCommandState& s = BoxCommand();
   int oc, orow, box, device, part;
   if (FindSymbolCellArea(column, row, &oc, &orow, &box, &device, &part, 0) != 0 || !box) return false;
@@ -82,35 +109,6 @@ bool TakeBox(int column, int row) {
   CellToPoint(r, t, &s.x2, &s.y2);
   return true;
 }
-
-void PromptNewPlace() {
-  BoxCommandState& s = BoxCommand();
-  s.stubPending = 0;
-  ProcessClear();
-  const DeviceTerminalPoint& p = common::CurrentBoxes().points[s.currentTerminal];
-  char format[128] = {}, text[256] = {}, name[sizeof p.name] = {}, description[sizeof p.description] = {};
-  memcpy(name, p.name, sizeof name - 1);
-  memcpy(description, p.description, sizeof description - 1);
-  if (LoadStringA(Resources(), 300, format, sizeof format) <= 0) strcpy(format, "%s %s");
-  snprintf(text, sizeof text, format, name, description);
-  SetMessageText(text);
-  MessageLine(kNoPromptId, Resources());
-  ProcessItem(MoveBoxTerminalPlaceStep, BoxTerminalMoveRubber, kNoPromptId, Resources(), 0);
-  PressedToolBar(kMoveCommand);
-  if (ApplDllVezMu* host = Host()) host->menu_state_bits |= kMenuSequence;
-  CommandProcessing();
-}
-
-// The box's cells marked again from its records, the page saved and the box drawn.
-void MarkSaveAndDraw() {
-  const BoxCommandState& s = BoxCommand();
-  MarkBoxDeviceCells(s.device, s.device > 0 ? s.part : 0, s.originColumn, s.originRow, s.x1, s.y1, s.x2, s.y2);
-  if (const PlanStateRecord* plan = PlanState()) SaveCurrentPlanPage(plan->current_page);
-  SetDrawMask(kMaskDraw);
-  RedrawCellSymbol(1, s.originColumn, s.originRow);
-}
-
-}  // namespace
 
 void StartMoveBoxTerminalCommand() {
   BoxCommandState& s = BoxCommand();
@@ -209,7 +207,7 @@ void MoveBoxTerminalPickStep(void) {
     Restart();
     return;
   }
-  if (!TakeBox(c, r)) {
+  if (!TakeBoxAtCell(c, r)) {
     Restart();
     return;
   }

@@ -7,6 +7,10 @@
 namespace schemora {
 
 void StartMoveBoxTerminalCommand();
+// The box at the cell becomes the command state: a device's box part from its record (the device
+// read), an untyped box (device 0, part 1) from its extent with its points rebuilt. False when
+// the cell holds no box.
+bool TakeBoxAtCell(int column, int row);
 // The terminal point of the part at the border cell taken off the box (after question 365 while
 // the ask-before-acting option is on): 1 removed, 0 none there or declined. The caller clears the
 // cell's terminal flag and draws the box again.

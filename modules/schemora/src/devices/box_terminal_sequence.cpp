@@ -7,6 +7,7 @@
 #include <drawcore.h>
 
 #include "box_device_geometry.h"
+#include "box_terminal_add.h"
 #include "common/devices/device_model.h"
 #include "common/pages/page_manager.h"
 #include "common/project/designation_tools.h"
@@ -145,6 +146,7 @@ void SetMenuBit(int32_t bit, bool on) {
 
 void RestartModeCommand(int mode) {
   if (mode == kBoxNew) StartPlaceBoxCommand();
+  else if (mode == kBoxAddTerminals) StartAddBoxTerminalsCommand();
   else EnabledToolBarAll();
 }
 

@@ -6,6 +6,7 @@
 
 #include "devices/box_device_geometry.h"
 #include "devices/box_terminal_move.h"
+#include "devices/box_terminal_replace.h"
 #include "frame/command_table.h"
 #include "frame/feature_steps.h"
 #include "grid/cell_bits.h"
@@ -20,9 +21,10 @@ int EditBoxSymbolData(int column, int row, int highlight) {
   ReportNotBuilt(10107, "box device data \"EditBoxSymbolData\"");
   return 0;
 }
-int ExchangeBoxTerminal(int, int, int) {
-  ReportNotBuilt(13031, "box terminal exchange \"ExchangeBoxTerminal\"");
-  return 0;
+int ExchangeBoxTerminal(int column, int row, int) {
+  int originColumn, originRow, box, device, part;
+  if (FindSymbolCellArea(column, row, &originColumn, &originRow, &box, &device, &part, 1) != 0) return 0;
+  return ReplaceBoxTerminalAtCell(column, row, originColumn, originRow, device, part);
 }
 int RemoveBoxDeviceTerminal(int column, int row, int device) {
   int originColumn, originRow, box, cellDevice, part;

@@ -9,6 +9,7 @@ namespace schemora {
 
 // Device editors.
 int EditBoxSymbolData(int column, int row, int highlight);
+// The box terminal point at the cell exchanged for another of its device (ReplaceBoxTerminalAtCell).
 int ExchangeBoxTerminal(int column, int row, int highlight);
 // The device's box terminal point at the cell taken off its box (RemoveBoxTerminalAtCell).
 int RemoveBoxDeviceTerminal(int column, int row, int device);

@@ -2,6 +2,7 @@
 // drawn wire lines of this folder; the wire lines of an area are still to come.
 #include "wires/wire_services.h"
 
+#include "devices/box_resize.h"
 #include "grid/wire_steps.h"
 #include "wires/wire_lines.h"
 
@@ -24,12 +25,12 @@ void ConnectTexts(int column, int row, int flags, int mode) {
 int ConnectTextRecord(int column, int row, int readFlag, int deleteFlag) {
   return FindConnectTextRecordAtCell(column, row, readFlag, deleteFlag) ? 1 : 0;
 }
-int NoWireLinesInArea(double, double, double, double) { return 0; }
 
 }  // namespace
 
 WireServices& WireCommandServices() {
-  static WireServices services = {ConnectTexts, ConnectTextRecord, DrawPotencialSignsAlongLine, NoWireLinesInArea,
+  static WireServices services = {ConnectTexts, ConnectTextRecord, DrawPotencialSignsAlongLine,
+                                   DeleteWireLineRecordsInArea,
                                    JoinWireLinesAtCells};
   return services;
 }

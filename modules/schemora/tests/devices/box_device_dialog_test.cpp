@@ -14,6 +14,7 @@
 #include "common/devices/device_model.h"
 #include "devices/box_device_dialog.h"
 #include "devices/box_device_geometry.h"
+#include "devices/box_terminal_list.h"
 #include "devices/box_terminal_sequence.h"
 #include "devices/device_work_state.h"
 #include "device_store_fixture.h"
@@ -70,8 +71,12 @@ class BoxDeviceDialog : public DeviceStoreFixture {
     }
     return names;
   }
+  // Exactly these rows selected.
   static void SelectRows(HWND dialog, std::initializer_list<int> rows) {
     HWND list = GetDlgItem(dialog, kTerminalList);
+    LVITEMA none = {};
+    none.stateMask = LVIS_SELECTED;
+    SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&none));
     for (int row : rows) {
       LVITEMA state = {};
       state.stateMask = LVIS_SELECTED;
@@ -105,7 +110,7 @@ class BoxDeviceDialogDesignation : public BoxDeviceDialog {
   }
 };
 
-TEST_F(BoxDeviceDialogDesignation, AListedDeviceShowsItsFreePointsAndOkPlacesThemOnItsFreeBoxPart) {
+TEST_F(BoxDeviceDialogDesignation, AListedDeviceShowsItsPointsAndOkPlacesTheChosenFreeOnesOnItsFreeBoxPart) {
   std::string code, number;
   std::vector<std::string> atOpen, listed;
   int rows = 0;
@@ -120,14 +125,14 @@ TEST_F(BoxDeviceDialogDesignation, AListedDeviceShowsItsFreePointsAndOkPlacesThe
                       listed = ListedNames(dialog);
                       number = Text(dialog, 10404);
                     }),
-                    RunCode([](HWND dialog) { SelectRows(dialog, {1}); })});
+                    RunCode([](HWND dialog) { SelectRows(dialog, {2}); })});
   EXPECT_EQ(RunBoxDeviceDialog(), IDOK);
   EXPECT_EQ(code, "A") << "the plan's first code when the box allows any";
   ASSERT_EQ(atOpen.size(), static_cast<size_t>(DEVICE_TERMINAL_POINTS)) << "a typeless device being entered";
   EXPECT_EQ(atOpen[0], "1");
   EXPECT_TRUE(okAtOpen);
   EXPECT_GE(rows, 1);
-  EXPECT_EQ(listed, (std::vector<std::string>{"X1", "X3", "X4"}));
+  EXPECT_EQ(listed, (std::vector<std::string>{"X1", "X2", "X3", "X4"})) << "every point, the placed X2 too";
   EXPECT_EQ(number, "1");
   EXPECT_EQ(BoxCommand().device, 5);
   EXPECT_EQ(BoxCommand().part, 2) << "the device's first free box part";
@@ -188,9 +193,9 @@ TEST_F(BoxDeviceDialog, OkMarksTheSelectedFreePointsAndTakesTheName) {
   std::vector<std::string> listed;
   AnswerNextDialog("DobozMegadBox", IDOK,
                    {RunCode([&](HWND dialog) { listed = ListedNames(dialog); }),
-                    RunCode([](HWND dialog) { SelectRows(dialog, {0, 2}); }), TypeText(10409, "Control box")});
+                    RunCode([](HWND dialog) { SelectRows(dialog, {0, 1, 3}); }), TypeText(10409, "Control box")});
   EXPECT_EQ(RunBoxDeviceDialog(), IDOK);
-  EXPECT_EQ(listed, (std::vector<std::string>{"X1", "X3", "X4"}));
+  EXPECT_EQ(listed, (std::vector<std::string>{"X1", "X2", "X3", "X4"}));
   EXPECT_EQ(Owner(0), kMarkedForPlacing);
   EXPECT_EQ(Owner(1), 2) << "a point on another box part stays there";
   EXPECT_EQ(Owner(2), 0);
@@ -268,6 +273,63 @@ TEST_F(BoxDeviceDialog, TheUntypedButtonEndsWithOutcome2AndCancelWith0) {
   EXPECT_EQ(RunBoxDeviceDialog(), 0);
   EXPECT_EQ(BoxCommand().outcome, kBoxOutcomeNone);
   EXPECT_EQ(Owner(0), 0);
+}
+
+TEST_F(BoxDeviceDialog, InCtrlModeClickedRowsAreMarkedAndOkKeepsTheMode) {
+  BoxConnectCtrlMode() = 0;
+  AnswerNextDialog("DobozMegadBox", IDOK, {RunCode([](HWND dialog) {
+                     SelectRows(dialog, {3});
+                     SendMessageA(dialog, WM_COMMAND, 32103, 0);  // X4 selected: marked
+                     SelectRows(dialog, {2});                     // X3 clicked: marked too
+                   })});
+  EXPECT_EQ(RunBoxDeviceDialog(), IDOK);
+  EXPECT_EQ(Owner(2), kMarkedForPlacing);
+  EXPECT_EQ(Owner(3), kMarkedForPlacing);
+  EXPECT_EQ(Owner(0), 0);
+  int32_t stored = 0, fallback = 0;
+  ReadUserIniInt("BoxConnectCTRL", "CTRLMode", &stored, &fallback, 0, 1);
+  EXPECT_EQ(stored, 1);
+  BoxConnectCtrlMode() = 0;
+}
+
+TEST_F(BoxDeviceDialog, ThePictureButtonEditsTheWorkingCopyAndTheSwitchesFollow) {
+  common::DeviceOptions().drawPageReference = true;
+  UINT table = BST_CHECKED;
+  AnswerNextDialog("DobozMegadBox", IDCANCEL,
+                   {ClickOn(1663), RunCode([&](HWND dialog) { table = IsDlgButtonChecked(dialog, 10413); })});
+  AnswerNextDialog("BoxPeacePictureSet", IDOK, {ClickOn(10413)});
+  RunBoxDeviceDialog();
+  EXPECT_FALSE(common::DeviceOptions().drawPageReference);
+  EXPECT_EQ(table, static_cast<UINT>(BST_UNCHECKED));
+  common::DeviceOptions().drawPageReference = true;
+}
+
+TEST_F(BoxDeviceDialog, TheOptionSwitchesToggleAndTheResetItemTakesTheDialogBack) {
+  DeviceDialog().cableable = 0;
+  DeviceDialog().terminalType = 0;
+  DeviceDialog().options1501 = 0;
+  UINT checks[3] = {};
+  RECT opened{}, moved{}, reset{};
+  AnswerNextDialog("DobozMegadBox", IDCANCEL,
+                   {ClickOn(10406), ClickOn(1108), ClickOn(1501), RunCode([&](HWND dialog) {
+                      checks[0] = IsDlgButtonChecked(dialog, 10406);
+                      checks[1] = IsDlgButtonChecked(dialog, 1108);
+                      checks[2] = IsDlgButtonChecked(dialog, 1501);
+                      GetWindowRect(dialog, &opened);
+                      MoveWindow(dialog, opened.left + 40, opened.top + 30, opened.right - opened.left,
+                                 opened.bottom - opened.top, TRUE);
+                      GetWindowRect(dialog, &moved);
+                      SendMessageA(dialog, WM_SYSCOMMAND, 1006, 0);
+                      GetWindowRect(dialog, &reset);
+                    })});
+  RunBoxDeviceDialog();
+  EXPECT_EQ(DeviceDialog().cableable, 1);
+  EXPECT_EQ(DeviceDialog().terminalType, 1);
+  EXPECT_EQ(DeviceDialog().options1501, 1);
+  EXPECT_EQ(checks[0], static_cast<UINT>(BST_CHECKED));
+  EXPECT_EQ(checks[1], static_cast<UINT>(BST_CHECKED));
+  EXPECT_EQ(checks[2], static_cast<UINT>(BST_CHECKED));
+  EXPECT_NE(moved.left, reset.left) << "back to the first position of this session";
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include "common/devices/device_checks.h"
 #include "devices/box_picture_settings.h"
 #include "devices/device_work_state.h"
+#include "common/masterdata/data_system_state.h"
+#include "frame/circuit_state.h"
+#include "records/project_settings_record.h"
 
 namespace schemoratest {
 namespace {
@@ -118,6 +121,49 @@ TEST_F(BoxPictureSettingsTest, WorkingCopyTakesAndGivesOnlyItsOwnSwitches) {
   EXPECT_TRUE(s.stored.pointSecondText[4]);
   EXPECT_FALSE(s.stored.drawSign);
   EXPECT_TRUE(s.stored.terminalTexts[1]);
+}
+
+// The label preview of a box 30 wide and 20 high at (50, 180): the designation and the table
+// sample at their coded places.
+TEST_F(BoxPictureSettingsTest, TheLabelPreviewPlacesTheDesignationAndTheTableSample) {
+  DataSystemStateRecord& d = common::DataSystemState();
+  const DataSystemStateRecord savedState = d;
+  ProjectSettingsRecord* settings = Settings();
+  ASSERT_NE(settings, nullptr);
+  const int32_t savedReferences = settings->draw_page_references;
+  d.deviceSignStyle.TextHeigth = 3;   // t = 1.5
+  d.pageReferenceStyle.TextHeigth = 2;
+  d.pageReferenceStyle.TextDirection = 0;
+  d.pageReferenceStyle.TextPosition = 3;
+  d.pageReferenceOffsetX = 2;
+  d.pageReferenceOffsetY = -1;
+  snprintf(d.pageReferencePrefix, sizeof d.pageReferencePrefix, "/");
+  snprintf(d.pageReferenceSuffix, sizeof d.pageReferenceSuffix, ".");
+  struct Case { int a, b; std::vector<std::vector<double>> labels; const char* why; };  // x, y, angle, justification
+  const int individual = 2, vertical = 4;
+  const Case kCases[] = {
+      {1, 1, {{65, 190, 0, 4}}, "designation at the centre, no table (byte B bit 0)"},
+      {1 | individual | (2 << 3), 1, {{79.5, 181.5, 0, 5}}, "horizontal position 2"},
+      {1 | individual | vertical | (2 << 3), 1, {{78.5, 180.5, 90, 3}}, "vertical position 2"},
+      {1 | individual | vertical | (6 << 3), 1, {{51.5, 199.5, 90, 5}}, "vertical position 6"},
+      {1 | individual | (9 << 3), 1, {{50, 180, 0, 4}}, "position 9: the corner"},
+      {0, 0, {{82, 189, 0, 3}}, "the table beside the box with its offsets"},
+      {0, individual | (7 << 3), {{65, 199, 0, 4}}, "the table at position 7"},
+  };
+  settings->draw_page_references = 1;
+  for (const Case& c : kCases) {
+    std::vector<std::vector<double>> got;
+    for (const BoxLabelPreviewText& l : BoxLabelPreviewTexts(50, 180, 80, 200, c.a, c.b))
+      got.push_back({l.x, l.y, l.angle, static_cast<double>(l.justification)});
+    EXPECT_EQ(got, c.labels) << c.why;
+  }
+  const std::vector<BoxLabelPreviewText> table = BoxLabelPreviewTexts(50, 180, 80, 200, 0, 0);
+  ASSERT_EQ(table.size(), 1u);
+  EXPECT_EQ(table[0].text, "/24.");
+  settings->draw_page_references = 0;
+  EXPECT_TRUE(BoxLabelPreviewTexts(50, 180, 80, 200, 0, 0).empty()) << "tables off: no table whatever byte B says";
+  settings->draw_page_references = savedReferences;
+  d = savedState;
 }
 
 }  // namespace

@@ -17,6 +17,15 @@ const char kBoxCorners[] =
     "command 32106\n"
     "call Schemora.Dll SchemoraModuleReady = 1\n";
 
+// The box of a new device A1 with its first point on the left side at (50, 190).
+const std::string kBoxA1Placed =
+    "command 13020\n"
+    "click 50 200\n"
+    "dialog DobozMegadBox click 1511 select 10412 0 text 10409 \"Control box\" click 1\n"
+    "dialog TervjelMegadBox text 1511 A click 1\n"
+    "click 80 180\n"
+    "click 50 190\n";
+
 class BoxDeviceInTheHost : public HostRun {};
 
 TEST_F(BoxDeviceInTheHost, AnUntypedBoxIsMarkedOnTheGridAndDrawn) {
@@ -46,12 +55,7 @@ TEST_F(BoxDeviceInTheHost, AnUntypedBoxIsMarkedOnTheGridAndDrawn) {
 // device with its box part and marks the box on the grid with the device's stored number.
 TEST_F(BoxDeviceInTheHost, ABoxOfTheNewDeviceA1IsPlacedStoredAndMarked) {
   const int result = Run(std::string(kBoxCorners) +
-                         "command 13020\n"
-                         "click 50 200\n"
-                         "dialog DobozMegadBox click 1511 select 10412 0 text 10409 \"Control box\" click 1\n"
-                         "dialog TervjelMegadBox text 1511 A click 1\n"
-                         "click 80 180\n"
-                         "click 50 190\n"
+                         kBoxA1Placed +
                          // The origin cell carries device 2 (the stored number, not the one being
                          // entered) and box part 1; the point's cell on the left side is a
                          // connection point, the border cell below it is not.
@@ -67,6 +71,29 @@ TEST_F(BoxDeviceInTheHost, ABoxOfTheNewDeviceA1IsPlacedStoredAndMarked) {
   ASSERT_GE(dump.size(), 200u);
   EXPECT_EQ(std::string(dump.c_str() + 6), "A1");
   EXPECT_EQ(std::string(dump.c_str() + 140), "Control box");
+}
+
+// Command 13021 on the box of A1: "DobozKapocsBox" lists the device's points with the first free
+// one chosen, OK starts the placing sequence and a click on the right side places it; the box's
+// cells are marked again and the command starts over.
+TEST_F(BoxDeviceInTheHost, PointsAddedToABoxDeviceThroughItsTerminalList) {
+  const int result = Run(std::string(kBoxCorners) +
+                         kBoxA1Placed +
+                         "escape\n"
+                         "command 13021\n"
+                         "click 65 190\n"
+                         "dialog DobozKapocsBox click 1\n"
+                         "click 65 190\n"
+                         "click 80 190\n"
+                         // The new point's cell on the right side is a connection point, the old one
+                         // on the left stays; the command waits for the next box.
+                         "call Schemora.Dll SchemoraCellWord 0 16 11 = 0x10001\n"
+                         "call Schemora.Dll SchemoraCellWord 0 10 11 = 0x10001\n"
+                         "call Schemora.Dll SchemoraCellWord 1 16 11 = 0xC00402\n"
+                         "escape\n"
+                         "command 31999\n"
+                         "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
 }
 
 }  // namespace

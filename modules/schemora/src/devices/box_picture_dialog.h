@@ -1,0 +1,30 @@
+// The box picture settings dialog "BoxPeacePictureSet": which labels the box part being entered
+// shows (designation, page-reference table, explanation and function marks, device name) and
+// where, edited in the working copy, with the part drawn in an example window after every change.
+#pragma once
+
+#include <windows.h>
+
+namespace schemora {
+
+// Opened from the box device dialog: the part's size recorded, the dialog run over the paste
+// store, the dialog's two check boxes set from the working copy and the sheet's view put back.
+void OpenBoxPictureSettingsFromDialog(HWND deviceDialog);
+// Runs the dialog (IDOK whichever button closed it).
+int ShowBoxPictureSettingsDialog(HWND parent);
+
+// The command rules on the working copy: 1 when the command changed something.
+int ApplyBoxPictureCommand(int id);
+// Whether a control of the dialog is ticked and enabled for the working copy.
+struct BoxPictureControl {
+  bool ticked = false, enabled = false;
+};
+BoxPictureControl BoxPictureControlState(int id);
+
+// A position grid: the frame white with a black border and a dotted cross; the chosen square
+// black (grey when disabled), the others white.
+void DrawPositionGrid(HWND dialog, int frameId, int firstId, int lastId, int chosen, int enabled);
+
+}  // namespace schemora
+
+extern "C" INT_PTR CALLBACK BoxPictureSettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

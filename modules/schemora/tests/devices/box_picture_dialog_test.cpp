@@ -1,0 +1,140 @@
+// The box picture settings dialog: each group's controls enabled as its switches allow, commands
+// that do nothing where their group does not allow them, and a text style edited in the dialog
+// leaving the host's text slot as it was.
+#include <string.h>
+
+#include <vector>
+
+#include <drawcore.h>
+#include <drawcore/testing.h>
+#include <standin/ui_script.h>
+
+#include "../connect_command_fixture.h"
+#include "common/devices/device_checks.h"
+#include "common/masterdata/data_system_state.h"
+#include "devices/box_picture_dialog.h"
+#include "devices/device_work_state.h"
+#include "host/drawing_host.h"
+#include "records/appl_dll_vez_mu.h"
+
+namespace schemoratest {
+namespace {
+
+using namespace schemora;
+using standin::ui::AnswerNextDialog;
+using standin::ui::ClickOn;
+using standin::ui::RunCode;
+using standin::ui::TypeText;
+
+class BoxPictureDialog : public ConnectCommandFixture {
+ protected:
+  void SetUp() override {
+    ConnectCommandFixture::SetUp();
+    saved = common::DeviceOptions();
+    savedBlock = DeviceDialog().nameBlock;
+    common::DeviceOptions() = common::DeviceOptionSwitches();
+    DeviceDialog().nameBlock = DeviceTextBlock();
+  }
+  void TearDown() override {
+    common::DeviceOptions() = saved;
+    DeviceDialog().nameBlock = savedBlock;
+    DrawcoreSetChooserAnswer(0);
+    DrawcoreSetChooserTextStyle(nullptr);
+    ConnectCommandFixture::TearDown();
+  }
+  static bool* C() { return common::DeviceOptions().pointDescription; }
+  static bool* D() { return common::DeviceOptions().pointSecondText; }
+  common::DeviceOptionSwitches saved;
+  DeviceTextBlock savedBlock{};
+};
+
+TEST_F(BoxPictureDialog, APositionNeedsTheGroupShownAtAnIndividualPlace) {
+  common::DeviceOptionSwitches& o = common::DeviceOptions();
+  o.drawSign = true;
+  o.signPlaced = false;
+  EXPECT_EQ(ApplyBoxPictureCommand(32203), 0) << "designation not at an individual position";
+  EXPECT_EQ(o.signPosition, 0);
+  EXPECT_FALSE(BoxPictureControlState(32102).enabled) << "vertical needs the individual position";
+  EXPECT_EQ(ApplyBoxPictureCommand(32101), 1);
+  EXPECT_EQ(ApplyBoxPictureCommand(32203), 1);
+  EXPECT_EQ(o.signPosition, 2);
+  EXPECT_TRUE(BoxPictureControlState(32102).enabled);
+  o.drawSign = false;
+  EXPECT_EQ(ApplyBoxPictureCommand(32101), 0) << "the designation is not shown";
+  EXPECT_TRUE(o.signPlaced);
+  // The device name: the type name only while shown, nominal data only with the type name.
+  EXPECT_EQ(ApplyBoxPictureCommand(32426), 0);
+  EXPECT_EQ(ApplyBoxPictureCommand(32425), 1);
+  EXPECT_EQ(ApplyBoxPictureCommand(32326), 0);
+  EXPECT_EQ(ApplyBoxPictureCommand(32426), 1);
+  EXPECT_EQ(ApplyBoxPictureCommand(32326), 1);
+  EXPECT_EQ(DeviceDialog().nameBlock.flags, 7);
+  EXPECT_EQ(ApplyBoxPictureCommand(32432), 1);
+  EXPECT_EQ(DeviceDialog().nameBlock.angle, 90.0f);
+  EXPECT_EQ(ApplyBoxPictureCommand(32417), 1);
+  EXPECT_EQ(DeviceDialog().nameBlock.positionCode, 16);
+}
+
+TEST_F(BoxPictureDialog, TheMarkControlsFollowTheirEnablingTable) {
+  // C and D as shown, kind, in, out, double; the controls checked for enabled.
+  struct Case { std::vector<bool> c, d; int id; bool enabled; const char* why; };
+  const Case kCases[] = {
+      {{1, 1, 0, 0, 0}, {0, 0, 0, 0, 0}, 32108, false, "explanation at kind 1: the out marks are off"},
+      {{1, 1, 0, 0, 0}, {0, 0, 0, 0, 0}, 32110, true, "its in marks are on"},
+      {{1, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 32108, true, "kind 0: out marks on"},
+      {{1, 0, 0, 0, 1}, {0, 0, 0, 0, 0}, 32109, false, "double: no out marks"},
+      {{1, 0, 0, 0, 0}, {1, 0, 0, 1, 0}, 32108, true, "the function at out 1 leaves out 0"},
+      {{1, 0, 0, 0, 0}, {1, 0, 0, 1, 0}, 32109, false, "out 1 is the function's"},
+      {{1, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, 32107, false, "function at kind 1 takes kind 1"},
+      {{1, 0, 0, 0, 0}, {1, 0, 0, 0, 1}, 32106, false, "function double at kind 0 takes kind 0"},
+      {{1, 1, 0, 0, 0}, {1, 1, 0, 0, 0}, 32111, false, "function at kind 1 takes the in marks"},
+      {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 32112, false, "not shown"},
+      {{0, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, 32120, true, "function in marks at kind 1"},
+      {{0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, 32120, false, "function kind 0"},
+      {{0, 0, 0, 0, 0}, {1, 0, 0, 0, 1}, 32118, false, "function double"},
+  };
+  for (const Case& k : kCases) {
+    for (int i = 0; i < 5; ++i) {
+      C()[i] = k.c[i];
+      D()[i] = k.d[i];
+    }
+    EXPECT_EQ(BoxPictureControlState(k.id).enabled, k.enabled) << k.why;
+  }
+  for (int i = 0; i < 5; ++i) C()[i] = D()[i] = false;
+  C()[0] = true;
+  C()[1] = true;
+  EXPECT_EQ(ApplyBoxPictureCommand(32108), 0) << "an out mark at kind 1 is refused";
+  EXPECT_EQ(ApplyBoxPictureCommand(32111), 1);
+  EXPECT_TRUE(C()[2]);
+}
+
+TEST_F(BoxPictureDialog, AnEditedTextStyleLeavesTheHostsTextSlotAsItWas) {
+  ApplDllVezMu* host = Host();
+  ASSERT_TRUE(host && host->drawing_settings);
+  TextStyleData before = host->drawing_settings->currentTextStyle;
+  before.TextHeigth = 7.5;
+  host->drawing_settings->currentTextStyle = before;
+  TextStyleData picked = before;
+  picked.TextHeigth = 4.0;
+  DrawcoreSetChooserAnswer(1);
+  DrawcoreSetChooserTextStyle(&picked);
+  const TextStyleData savedSign = common::DataSystemState().deviceSignStyle;
+  AnswerNextDialog("BoxPeacePictureSet", IDCANCEL, {ClickOn(15338)});
+  EXPECT_EQ(ShowBoxPictureSettingsDialog(MainWindow()), IDOK) << "Cancel ends with IDOK too";
+  EXPECT_EQ(common::DataSystemState().deviceSignStyle.TextHeigth, 4.0) << "the designation style took the pick";
+  EXPECT_EQ(host->drawing_settings->currentTextStyle.TextHeigth, 7.5);
+  common::DataSystemState().deviceSignStyle = savedSign;
+}
+
+TEST_F(BoxPictureDialog, TheNameComboTextIsTheNameOnlyWhileTheNameIsShownWithoutTheType) {
+  AnswerNextDialog("BoxPeacePictureSet", IDOK, {TypeText(32428, "Hidden"), ClickOn(32425), TypeText(32428, "Motor 1")});
+  ShowBoxPictureSettingsDialog(MainWindow());
+  EXPECT_STREQ(DeviceDialog().nameBlock.text, "Motor 1");
+  EXPECT_EQ(DeviceDialog().nameBlock.flags, DEVICE_TEXT_BLOCK_DRAW);
+  AnswerNextDialog("BoxPeacePictureSet", IDOK, {ClickOn(32426), TypeText(32428, "Other")});
+  ShowBoxPictureSettingsDialog(MainWindow());
+  EXPECT_STREQ(DeviceDialog().nameBlock.text, "Motor 1") << "the type name is shown instead";
+}
+
+}  // namespace
+}  // namespace schemoratest

@@ -43,7 +43,7 @@ constexpr int kSwitchA = 10405, kSwitchB = 10413, kPictureButton = 1663, kHelpBu
 constexpr int kTypeCodeList = 10401, kCodeList = 10402, kNumberButton = 10404, kCodeButton = 1511;
 constexpr int kDeviceList = 10408;
 constexpr int kCtrlCheck = 32103, kClearAll = 32110, kClearSelected = 32111;
-constexpr int kOptionB = 10406, kOptionA = 1108, kOption1501 = 1501, kPanelButton = 1503, kFunctions = 1625;
+constexpr int kOptionB = 10406, kOptionA = 1108, kOption1501 = 1501, kPanelButton = 1503;
 constexpr int kTypeButton = 1690, kHistoryAdd = 2071, kHistoryDelete = 2072, kMakerButton = 4103, kMakerLogo = 4104;
 constexpr int kDefaultsItem = 1006;
 const char kHistorySection[] = "AparatNames", kHistoryFile[] = "TerminalsName.Ini";
@@ -457,7 +457,7 @@ extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPA
           OpenBoxPictureSettingsFromDialog(dialog);
           return TRUE;
         case kFunctionsButton:
-          if (ShowSetDeviceFunctionsBox(dialog, 1, 1)) FillBoxTerminalList(GetDlgItem(dialog, kTerminalList));
+          if (ShowSetDeviceFunctionsBox(dialog, 1, 1)) FillBoxTerminalRows(GetDlgItem(dialog, kTerminalList), 1);
           return TRUE;
         case kHelpButton:
           OpenDeviceHelp(dialog, kHelpTopic);
@@ -485,9 +485,6 @@ extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPA
           return TRUE;
         case kPanelButton:
           ReportNotBuilt(kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\"");
-          return TRUE;
-        case kFunctions:
-          ReportNotBuilt(kFunctions, "device functions \"ShowSetDeviceFunctionsBox\"");
           return TRUE;
         case kTypeButton:
           ChooseType(dialog);

@@ -454,6 +454,113 @@ TEST_F(ArrangementEditorTest, SaveIsOfferedOnceSomethingChangedAndTheEditMenuHas
   EXPECT_LE(SegmentLength(3, 1, 9), 0) << "No keeps the store as it was";
 }
 
+// The size button edits a copy of the record (Cancel keeps it), the outline rectangle and the
+// mounting-point tools draw into the record, and the save writes all of it to the type's record
+// segment; the name caption tool is still to come.
+TEST_F(ArrangementEditorTest, TheSizeButtonAndTheToolsChangeTheRecordThatTheSaveWrites) {
+  float widthAfterCancel = -1;
+  std::string captionLine;
+  RunEditor(32105, IDCANCEL, [&](HWND w) {
+    AnswerNextDialog("ElrendezBox", IDCANCEL, {standin::ui::TypeText(32103, "600")});
+    Command(w, 20120);
+    widthAfterCancel = common::CurrentArrangement().dimensions[0];
+    AnswerNextDialog("ElrendezBox", IDOK,
+                     {standin::ui::TypeText(32101, "400"), standin::ui::TypeText(32102, "300"),
+                      standin::ui::TypeText(32103, "600")});
+    Command(w, 20120);
+    Command(w, 20211);
+    DrawcoreQueueClick(0, 0);
+    DrawcoreQueueClick(300, 500);
+    DrawcoreRunScript();
+    Command(w, 20119);
+    DrawcoreQueueClick(50, 50);
+    DrawcoreQueueClick(250, 450);
+    DrawcoreRunScript();
+    DrawcoreQueueEscape();
+    DrawcoreRunScript();
+    Command(w, 20210);
+    captionLine = drawcore::CurrentMessageLine();
+    Command(w, 1003);
+    Command(w, 21002);
+  });
+  EXPECT_EQ(standin::ui::Pending(), 0u) << "both size dialogs were shown";
+  EXPECT_EQ(widthAfterCancel, 0) << "Cancel leaves the record as it was";
+  EXPECT_NE(captionLine.find("20210: arrangement tool - not built yet"), std::string::npos) << captionLine;
+  ArrangementRecord stored = {};
+  int length = 0;
+  ASSERT_GE(DataBaseSegmensRead(kDeviceUnit, 3, 1, 9, &stored, sizeof stored, &length), 0);
+  EXPECT_FLOAT_EQ(stored.dimensions[0], 600);
+  EXPECT_FLOAT_EQ(stored.dimensions[1], 300);
+  EXPECT_FLOAT_EQ(stored.dimensions[2], 400);
+  EXPECT_EQ(stored.outlineCount, 5);
+  EXPECT_EQ(stored.outline[2].x, 300);
+  EXPECT_EQ(stored.outline[2].y, 500);
+  EXPECT_EQ(stored.symbolCount, 2);
+  EXPECT_EQ(stored.symbolX[1], 250);
+}
+
+// 1642 switches between the editor's own colours and the host's: switched off, the colours shown
+// become the editor's set and the host's come back; switched on, the editor's set is shown again.
+// The switch is the arrangement symbols' bit of the colour word, and the menu item carries its mark.
+// After the window the host shows its own colours.
+TEST_F(ArrangementEditorTest, TheColourSwitchKeepsTheEditorsSetApartFromTheHosts) {
+  DrawingSettingsBlock& s = *datora::Host()->drawing_settings;
+  s.displayColours[0] = 111;
+  ond->module_colour_bits &= ~4u;
+  std::vector<int> shown;
+  std::vector<int> checked;
+  auto note = [&](HWND w) {
+    shown.push_back(s.displayColours[0]);
+    HMENU menu = GetSubMenu(GetMenu(w), 1);
+    SendMessageA(w, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 1);
+    checked.push_back((GetMenuState(menu, 1642, MF_BYCOMMAND) & MF_CHECKED) ? 1 : 0);
+  };
+  RunEditor(32105, IDCANCEL, [&](HWND w) {
+    note(w);
+    Command(w, 1642);
+    note(w);
+    s.displayColours[0] = 222;  // a colour changed while the editor's set is shown
+    Command(w, 1642);
+    note(w);
+    Command(w, 1642);
+    note(w);
+    Command(w, 1642);
+    Command(w, 21002);
+  });
+  EXPECT_EQ(shown, (std::vector<int>{111, 111, 111, 222}));
+  EXPECT_EQ(checked, (std::vector<int>{0, 1, 0, 1}));
+  EXPECT_EQ(ond->module_colour_bits & 4u, 0u);
+  EXPECT_EQ(s.displayColours[0], 111) << "the host's own colours after the window";
+}
+
+// Without edit permission the tools only beep and the size dialog cannot be confirmed: the record
+// stays as loaded.
+TEST_F(ArrangementEditorTest, WithoutEditPermissionTheToolsAndTheSizeDialogChangeNothing) {
+  ArrangementRecord after = {};
+  int beeps = -1;
+  RunEditor(32105, IDCANCEL, [&](HWND w) {
+    ond->edit_permission = 0;
+    const int before = Beeps();
+    for (int id : {20211, 20119, 20121}) {
+      Command(w, id);
+      DrawcoreQueueClick(10, 10);
+      DrawcoreQueueClick(90, 90);
+      DrawcoreRunScript();
+    }
+    beeps = Beeps() - before;
+    AnswerNextDialog("ElrendezBox", IDOK, {standin::ui::TypeText(32103, "600")});
+    Command(w, 20120);
+    after = common::CurrentArrangement();
+    Command(w, 21002);
+  });
+  EXPECT_EQ(standin::ui::Pending(), 0u) << "the size dialog was shown";
+  EXPECT_EQ(beeps, 3);
+  EXPECT_EQ(after.outlineCount, 0);
+  EXPECT_EQ(after.symbolCount, 0);
+  EXPECT_EQ(after.dimensions[0], 0);
+  EXPECT_LE(SegmentLength(3, 1, 9), 0);
+}
+
 }  // namespace
 }  // namespace datoratest
 

@@ -69,6 +69,15 @@ void ShowEditorColoursForSaving(uint32_t colourWord, uint32_t bit, const int32_t
   ShowColours(editorSet);
 }
 
+void RestoreHostWindowRects() {
+  ApplDllVezMu* host = Host();
+  if (!host) return;
+  ClipCursor(&host->window_rect_copy);
+  host->window_rect = host->window_rect_copy;
+  host->view_rect = host->view_rect_copy;
+  SetCursorRect(1);
+}
+
 int CreateSymbolDrawBuffers() {
   SymbolDrawBuffers& b = DrawBuffers();
   ApplDllVezMu* host = Host();

@@ -43,6 +43,9 @@ void ToggleEditorColours(uint32_t& colourWord, uint32_t bit, int32_t editorSet[k
 // Before an editor writes the host's settings to its settings file: with the bit clear the host's
 // set is kept aside and the editor's set shown, so that the file always carries the editor's set.
 void ShowEditorColoursForSaving(uint32_t colourWord, uint32_t bit, const int32_t editorSet[kDrawingColourCount]);
+// When an editor window goes: the cursor clipped to the host's window rectangle again and the
+// host's window and view rectangles put back from their copies.
+void RestoreHostWindowRects();
 // 1 when the graphic store, its lock and the undo buffer all exist (the host's blocks then are
 // held and the store is the sheet store), else 0 with the host untouched.
 int CreateSymbolDrawBuffers();

@@ -47,6 +47,7 @@ constexpr int kPictureBytes = 128000;
 constexpr uint8_t kBuffersMade = 255;
 constexpr uint8_t kDrawingChanged = 1;
 constexpr int kArrangementKind = 4;  // the editor's symbol kind while the window lives
+constexpr int32_t kCommandRunningBit = 0x80;  // of the host's command-state bits
 
 // The arrangement record as loaded or last saved; the work record differs from it once the
 // outline, the sizes or the mounting points were changed.
@@ -431,6 +432,7 @@ LRESULT CALLBACK ArrangementEditorWndProc(HWND window, UINT message, WPARAM wPar
       e.running = false;
       if (!EditorColoursOn()) RestoreDrawingColours();
       FreeArrangementDrawBuffers();
+      RestoreHostWindowRects();
       DestroyToolTipWindow(&EditorTips(), window);
       if (e.sizeBitmap) DeleteObject(e.sizeBitmap);
       e.sizeBitmap = nullptr;
@@ -502,6 +504,14 @@ int EditArrangementPicture(HWND dialog, int forType) {
   common::MasterData().currentKind = kArrangementKind;
   ApplDllVezMu* host = Host();
   const HostPageRedrawCallback keptRedraw = host ? host->page_redraw_callback : nullptr;
+  // A drawing command of the host that was running is not this window's: its flags are put aside
+  // for the window's life.
+  const int32_t keptCommandBits = host ? host->menu_state_bits & kCommandRunningBit : 0;
+  const int32_t keptCommandId = host ? host->running_command_id : 0;
+  if (host) {
+    host->menu_state_bits &= ~kCommandRunningBit;
+    host->running_command_id = 0;
+  }
   HWND keptCommandWindow = nullptr;
   bool commandWindowTaken = false;
   e.settingsPath = ArrangementSettingsFile(ScopeFolder(Scope()), Scope() == datascope::kScopeQualified);
@@ -553,7 +563,11 @@ int EditArrangementPicture(HWND dialog, int forType) {
   }
   if (e.accelerators) DestroyAcceleratorTable(e.accelerators);
   e.accelerators = nullptr;
-  if (host) host->page_redraw_callback = keptRedraw;
+  if (host) {
+    host->page_redraw_callback = keptRedraw;
+    host->menu_state_bits = (host->menu_state_bits & ~kCommandRunningBit) | keptCommandBits;
+    host->running_command_id = keptCommandId;
+  }
   if (commandWindowTaken) *host->command_window = keptCommandWindow;
   common::MasterData().currentKind = keptKind;
   SetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);

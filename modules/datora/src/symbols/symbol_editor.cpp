@@ -353,12 +353,7 @@ void Destroy() {
   }
   FreeSymbolDrawBuffers();
   // The host's drawing area and cursor rectangle as they were before the editor moved them.
-  if (ApplDllVezMu* host = Host()) {
-    ClipCursor(&host->window_rect_copy);
-    host->window_rect = host->window_rect_copy;
-    host->view_rect = host->view_rect_copy;
-    SetCursorRect(1);
-  }
+  RestoreHostWindowRects();
   if (e.kind == 1)
     if (ApplDllVezMu* host = Host())
       if (host->drawing_settings) {

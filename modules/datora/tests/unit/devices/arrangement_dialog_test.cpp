@@ -533,6 +533,34 @@ TEST_F(ArrangementEditorTest, TheColourSwitchKeepsTheEditorsSetApartFromTheHosts
   EXPECT_EQ(s.displayColours[0], 111) << "the host's own colours after the window";
 }
 
+// A host command that was running is put aside while the window lives and comes back after it;
+// the cursor clip and the host's window and view rectangles are the ones from before the window.
+TEST_F(ArrangementEditorTest, TheHostsRunningCommandAndWindowRectanglesComeBackAfterTheWindow) {
+  ApplDllVezMu& h = *datora::Host();
+  h.menu_state_bits |= 0x80;
+  h.running_command_id = 321;
+  h.window_rect_copy = {10, 20, 300, 400};
+  h.view_rect_copy = {11, 21, 290, 390};
+  int bitsInside = -1, idInside = -1;
+  RunEditor(32105, IDCANCEL, [&](HWND w) {
+    bitsInside = h.menu_state_bits & 0x80;
+    idInside = h.running_command_id;
+    h.window_rect = {0, 0, 5, 5};
+    h.view_rect = {0, 0, 6, 6};
+    Command(w, 21002);
+  });
+  const int bitsAfter = h.menu_state_bits & 0x80, idAfter = h.running_command_id;
+  h.menu_state_bits &= ~0x80;
+  h.running_command_id = 0;
+  EXPECT_EQ(bitsInside, 0);
+  EXPECT_EQ(idInside, 0);
+  EXPECT_EQ(bitsAfter, 0x80);
+  EXPECT_EQ(idAfter, 321);
+  const RECT window = h.window_rect, view = h.view_rect;
+  EXPECT_EQ(std::vector<LONG>({window.left, window.top, window.right, window.bottom}), std::vector<LONG>({10, 20, 300, 400}));
+  EXPECT_EQ(std::vector<LONG>({view.left, view.top, view.right, view.bottom}), std::vector<LONG>({11, 21, 290, 390}));
+}
+
 // Without edit permission the tools only beep and the size dialog cannot be confirmed: the record
 // stays as loaded.
 TEST_F(ArrangementEditorTest, WithoutEditPermissionTheToolsAndTheSizeDialogChangeNothing) {

@@ -429,6 +429,9 @@ LRESULT CALLBACK ArrangementEditorWndProc(HWND window, UINT message, WPARAM wPar
       CloseWindow(MB_YESNO);
       return 0;
     case WM_DESTROY:
+      // No tool of the host may go on drawing into buffers that go with the window.
+      DesignationWindowClear(0);
+      DestroyRunningCommand();
       e.running = false;
       if (!EditorColoursOn()) RestoreDrawingColours();
       FreeArrangementDrawBuffers();
@@ -443,7 +446,10 @@ LRESULT CALLBACK ArrangementEditorWndProc(HWND window, UINT message, WPARAM wPar
       if (IsForwardedArrangementCommand(id)) return SendMessageA(hostWindow, message, wParam, lParam);
       switch (id) {
         case 103: dialogmodule::OpenModuleHelpTopic(kHelpTopic); return 0;
-        case 1003: SaveArrangementPicture(); return 0;
+        case 1003:
+          DestroyRunningCommand();
+          SaveArrangementPicture();
+          return 0;
         case 20103:
         case 20105:
           if (CanEdit()) TakeOverArrangementSymbol(window, id == 20103);

@@ -481,10 +481,12 @@ TEST_F(ArrangementEditorTest, TheSizeButtonAndTheToolsChangeTheRecordThatTheSave
     Command(w, 20210);
     captionLine = drawcore::CurrentMessageLine();
     Command(w, 1003);
+    Command(w, 20119);  // left running: closing the window ends it
     Command(w, 21002);
   });
   EXPECT_EQ(standin::ui::Pending(), 0u) << "both size dialogs were shown";
   EXPECT_EQ(widthAfterCancel, 0) << "Cancel leaves the record as it was";
+  EXPECT_EQ(DrawcoreIsCommandRunning(), 0) << "no tool outlives the window";
   EXPECT_NE(captionLine.find("20210: arrangement tool - not built yet"), std::string::npos) << captionLine;
   ArrangementRecord stored = {};
   int length = 0;

@@ -41,6 +41,43 @@ void RestoreDrawingColours() {
   memcpy(host->drawing_settings->displayColours, DrawBuffers().savedColours, sizeof DrawBuffers().savedColours);
 }
 
+namespace {
+void ShowColours(const int32_t set[kDrawingColourCount]) {
+  ApplDllVezMu* host = Host();
+  if (host && host->drawing_settings)
+    memcpy(host->drawing_settings->displayColours, set, sizeof host->drawing_settings->displayColours);
+}
+}  // namespace
+
+void ToggleEditorColours(uint32_t& colourWord, uint32_t bit, int32_t editorSet[kDrawingColourCount]) {
+  ApplDllVezMu* host = Host();
+  if (!host || !host->drawing_settings) return;
+  if (colourWord & bit) {
+    memcpy(editorSet, host->drawing_settings->displayColours, sizeof host->drawing_settings->displayColours);
+    RestoreDrawingColours();
+    colourWord &= ~bit;
+  } else {
+    SaveDrawingColours();
+    ShowColours(editorSet);
+    colourWord |= bit;
+  }
+}
+
+void ShowEditorColoursForSaving(uint32_t colourWord, uint32_t bit, const int32_t editorSet[kDrawingColourCount]) {
+  if (colourWord & bit) return;
+  SaveDrawingColours();
+  ShowColours(editorSet);
+}
+
+void RestoreHostWindowRects() {
+  ApplDllVezMu* host = Host();
+  if (!host) return;
+  ClipCursor(&host->window_rect_copy);
+  host->window_rect = host->window_rect_copy;
+  host->view_rect = host->view_rect_copy;
+  SetCursorRect(1);
+}
+
 int CreateSymbolDrawBuffers() {
   SymbolDrawBuffers& b = DrawBuffers();
   ApplDllVezMu* host = Host();

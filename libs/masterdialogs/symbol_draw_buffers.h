@@ -35,6 +35,17 @@ SymbolDrawBuffers& DrawBuffers();
 // The nine drawing colours of the host's settings block into the module, and back.
 void SaveDrawingColours();
 void RestoreDrawingColours();
+// The colour option of a drawing editor, `bit` of the application record's colour word: set shows
+// the editor's own set of the nine colours, clear the host's own set (the one kept aside above).
+// 1642 flips it: from set to clear the colours shown become the editor's set and the host's set
+// comes back; from clear to set the host's set is kept aside and the editor's set shown.
+void ToggleEditorColours(uint32_t& colourWord, uint32_t bit, int32_t editorSet[kDrawingColourCount]);
+// Before an editor writes the host's settings to its settings file: with the bit clear the host's
+// set is kept aside and the editor's set shown, so that the file always carries the editor's set.
+void ShowEditorColoursForSaving(uint32_t colourWord, uint32_t bit, const int32_t editorSet[kDrawingColourCount]);
+// When an editor window goes: the cursor clipped to the host's window rectangle again and the
+// host's window and view rectangles put back from their copies.
+void RestoreHostWindowRects();
 // 1 when the graphic store, its lock and the undo buffer all exist (the host's blocks then are
 // held and the store is the sheet store), else 0 with the host untouched.
 int CreateSymbolDrawBuffers();

@@ -11,6 +11,8 @@
 #include <hubrix/tooltips.h>
 #include <tabulon.h>
 
+#include "arrangement/arrangement_size.h"
+#include "arrangement/arrangement_tools.h"
 #include "common/base/module_state.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
@@ -27,6 +29,7 @@
 #include "libs/masterdialogs/dialog_host.h"
 #include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "records/appl_dll_vez_mu.h"
+#include "records/ond.h"
 #include "shell/datora_state.h"
 
 namespace datora {
@@ -44,6 +47,7 @@ constexpr int kPictureBytes = 128000;
 constexpr uint8_t kBuffersMade = 255;
 constexpr uint8_t kDrawingChanged = 1;
 constexpr int kArrangementKind = 4;  // the editor's symbol kind while the window lives
+constexpr int32_t kCommandRunningBit = 0x80;  // of the host's command-state bits
 
 // The arrangement record as loaded or last saved; the work record differs from it once the
 // outline, the sizes or the mounting points were changed.
@@ -53,6 +57,14 @@ ArrangementRecord& ReferenceRecord() {
 }
 
 bool CanEdit() { return DeviceEditPermission(); }
+
+// The colour option of the window is the arrangement symbols' bit of the application record's
+// colour word, which the symbol editor switches too.
+constexpr uint32_t kColourBit = 4;
+bool EditorColoursOn() {
+  const Ond* ond = Application();
+  return ond && (ond->module_colour_bits & kColourBit) != 0;
+}
 
 ToolTipSet& EditorTips() {
   static ToolTipSet tips;
@@ -98,7 +110,10 @@ void ArrangementRedraw(HDC) { ElrendezesFeluletRajz(); }
 // The host's settings into the settings file, and the module's tools handed back.
 void StoreSettings() {
   ArrangementEditorState& e = ArrangementEditor();
-  if (CanEdit()) SaveApplicationState(e.settingsPath.c_str(), 1);
+  if (CanEdit()) {
+    if (const Ond* ond = Application()) ShowEditorColoursForSaving(ond->module_colour_bits, kColourBit, e.editorColourSet);
+    SaveApplicationState(e.settingsPath.c_str(), 1);
+  }
   CheckSTROVANMenu(0, 0, -1);
   CloseAllBarsGroupModul(kModuleMenuItem);
 }
@@ -117,7 +132,7 @@ void OnMenuOpen(HMENU menu, int position) {
     enable(1003, edit && (DrawingChanged() || RecordChanged()));
     for (int id : {20103, 20105, 20122, 20123, 20211, 20119, 20121, 20210, 20212}) enable(id, edit);
   } else if (position == 1) {
-    CheckMenuItem(menu, 1642, MF_BYCOMMAND | (ArrangementEditor().editorColours ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(menu, 1642, MF_BYCOMMAND | (EditorColoursOn() ? MF_CHECKED : MF_UNCHECKED));
   } else if (position == 4) {
     // The edit menu: no repeat item; undo and redo as the host has them; paste while the host's
     // clipboard holds data; the commands on designated elements while there are some.
@@ -133,16 +148,12 @@ void OnMenuOpen(HMENU menu, int position) {
   }
 }
 
-// The commands of the symbol editors' tools and of the take-over that come with their own work.
-struct PendingCommand {
-  int id;
-  const char* subject;
-};
-constexpr PendingCommand kPending[] = {
-    {20120, "arrangement record dialog"},     {20119, "arrangement outline tool"},
-    {20121, "mounting point tool"},           {20210, "arrangement caption tool"},
-    {20211, "arrangement caption tool"},      {20212, "arrangement caption tool"},
-};
+// The arrangement name caption comes with the symbol editor's caption tools.
+constexpr int kNameCaptionTool = 20210;
+
+// The arrangement tools work for this window on the arrangement kind; the window tells a changed
+// record from its reference copy.
+ArrangementToolOwner ToolOwner() { return {ArrangementEditor().window, kArrangementKind, nullptr}; }
 
 bool RegisterEditorClass() {
   WNDCLASSA c = {};
@@ -321,6 +332,9 @@ void InitArrangementEditorDrawing() {
   if (!host || !host->drawing_settings) return;
   LoadApplicationState(e.settingsPath.c_str(), 1);
   SetTypeWindowDrawingDefaults();
+  // The settings file carries the editor's colours; the host's own come back while the option is off.
+  memcpy(e.editorColourSet, host->drawing_settings->displayColours, sizeof e.editorColourSet);
+  if (!EditorColoursOn()) RestoreDrawingColours();
   if (Scope() == datascope::kScopeProject) ApplyProjectDisplaySettings();
   else ClearHostDisplaySettings();
 }
@@ -415,8 +429,13 @@ LRESULT CALLBACK ArrangementEditorWndProc(HWND window, UINT message, WPARAM wPar
       CloseWindow(MB_YESNO);
       return 0;
     case WM_DESTROY:
+      // No tool of the host may go on drawing into buffers that go with the window.
+      DesignationWindowClear(0);
+      DestroyRunningCommand();
       e.running = false;
+      if (!EditorColoursOn()) RestoreDrawingColours();
       FreeArrangementDrawBuffers();
+      RestoreHostWindowRects();
       DestroyToolTipWindow(&EditorTips(), window);
       if (e.sizeBitmap) DeleteObject(e.sizeBitmap);
       e.sizeBitmap = nullptr;
@@ -427,7 +446,10 @@ LRESULT CALLBACK ArrangementEditorWndProc(HWND window, UINT message, WPARAM wPar
       if (IsForwardedArrangementCommand(id)) return SendMessageA(hostWindow, message, wParam, lParam);
       switch (id) {
         case 103: dialogmodule::OpenModuleHelpTopic(kHelpTopic); return 0;
-        case 1003: SaveArrangementPicture(); return 0;
+        case 1003:
+          DestroyRunningCommand();
+          SaveArrangementPicture();
+          return 0;
         case 20103:
         case 20105:
           if (CanEdit()) TakeOverArrangementSymbol(window, id == 20103);
@@ -438,9 +460,7 @@ LRESULT CALLBACK ArrangementEditorWndProc(HWND window, UINT message, WPARAM wPar
           return 0;
         case 21002: CloseWindow(MB_YESNOCANCEL); return 0;
         case 1642:
-          // The check mark of the colour choice; the editor's own colour set comes with the
-          // symbol editors' colour settings.
-          e.editorColours = !e.editorColours;
+          if (Ond* ond = Application()) ToggleEditorColours(ond->module_colour_bits, kColourBit, e.editorColourSet);
           InvalidateRect(window, nullptr, TRUE);
           return 0;
         case kLayerList:
@@ -452,13 +472,24 @@ LRESULT CALLBACK ArrangementEditorWndProc(HWND window, UINT message, WPARAM wPar
             InvalidateRect(window, nullptr, TRUE);
           }
           return 0;
-        default:
-          for (const PendingCommand& p : kPending)
-            if (p.id == id) {
-              ReportNotBuilt(id, p.subject);
-              return 0;
-            }
-          return DefWindowProcA(window, message, wParam, lParam);
+        case kSizeButton:
+          // The dialog works on a copy of the record; without edit permission it only shows it.
+          DestroyRunningCommand();
+          EditArrangementDimensions(window, common::CurrentArrangement(), CanEdit(), nullptr);
+          EnabledToolBarAll();
+          return 0;
+        case 20119:
+        case 20121:
+        case 20211:
+        case 20212:
+          if (!CanEdit()) {
+            MessageBeep(0);
+            return 0;
+          }
+          RunArrangementTool(id, ToolOwner());
+          return 0;
+        case kNameCaptionTool: ReportNotBuilt(id, "arrangement tool"); return 0;
+        default: return DefWindowProcA(window, message, wParam, lParam);
       }
     }
     default:
@@ -479,6 +510,14 @@ int EditArrangementPicture(HWND dialog, int forType) {
   common::MasterData().currentKind = kArrangementKind;
   ApplDllVezMu* host = Host();
   const HostPageRedrawCallback keptRedraw = host ? host->page_redraw_callback : nullptr;
+  // A drawing command of the host that was running is not this window's: its flags are put aside
+  // for the window's life.
+  const int32_t keptCommandBits = host ? host->menu_state_bits & kCommandRunningBit : 0;
+  const int32_t keptCommandId = host ? host->running_command_id : 0;
+  if (host) {
+    host->menu_state_bits &= ~kCommandRunningBit;
+    host->running_command_id = 0;
+  }
   HWND keptCommandWindow = nullptr;
   bool commandWindowTaken = false;
   e.settingsPath = ArrangementSettingsFile(ScopeFolder(Scope()), Scope() == datascope::kScopeQualified);
@@ -530,7 +569,11 @@ int EditArrangementPicture(HWND dialog, int forType) {
   }
   if (e.accelerators) DestroyAcceleratorTable(e.accelerators);
   e.accelerators = nullptr;
-  if (host) host->page_redraw_callback = keptRedraw;
+  if (host) {
+    host->page_redraw_callback = keptRedraw;
+    host->menu_state_bits = (host->menu_state_bits & ~kCommandRunningBit) | keptCommandBits;
+    host->running_command_id = keptCommandId;
+  }
   if (commandWindowTaken) *host->command_window = keptCommandWindow;
   common::MasterData().currentKind = keptKind;
   SetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);

@@ -18,7 +18,7 @@ struct ArrangementEditorState {
   bool forType = true;
   bool running = false;
   bool saved = false;            // the drawing segment was written during the window's life
-  bool editorColours = true;     // the editor's colours instead of the host's
+  int32_t editorColourSet[9] = {};  // the editor's own set of the nine drawing colours
   HACCEL accelerators = nullptr;
   HWND layerList = nullptr;
   HWND sizeButton = nullptr;

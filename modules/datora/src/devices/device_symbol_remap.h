@@ -31,7 +31,7 @@ struct SymbolRemapRun {
   bool certifiedTarget = false;
 };
 
-// The source frame against the target frame: 0 with mapping[k] the source point whose first
+// The source frame against the target frame (also the symbol editor's take-over check): 0 with mapping[k] the source point whose first
 // pair equals target point k's, else the message of the first difference: 803 the point count,
 // 804 to 807 an outline value of views 0 to 3, 808 to 811 a point's pair of views 0 to 3.
 int CompareTakeOverFrames(const SymbolFrameRecord& source, const SymbolFrameRecord& target, int mapping[16]);

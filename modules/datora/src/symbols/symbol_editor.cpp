@@ -17,6 +17,7 @@
 #include <hubrix/tooltips.h>
 #include <tabulon.h>
 
+#include "arrangement/arrangement_tools.h"
 #include "common/entry/module_about.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/symbol_frames.h"
@@ -33,7 +34,6 @@
 #include "shell/module_shell.h"
 #include "shell/qualified_identity.h"
 #include "symbols/arrangement_data.h"
-#include "symbols/arrangement_tools.h"
 #include "symbols/cabinet_views.h"
 #include "symbols/current_symbol.h"
 #include "symbols/designation_codes.h"
@@ -85,6 +85,10 @@ const LaterCommand kLater[] = {
     {20115, "frame tool"},             {20116, "frame tool"},               {20118, "frame caption tool"},
     {20210, "arrangement tool"},
 };
+
+void NoteArrangementChanged() { Editor().ArrangementChanged = true; }
+// The arrangement tools work for this editor's window and kind.
+ArrangementToolOwner ToolOwner() { return {Editor().window, Editor().kind, NoteArrangementChanged}; }
 
 // The host's redraw slot draws the frame work record for frames and circuit symbols.
 void RedrawFrame(HDC) { KeretRajz(); }
@@ -309,17 +313,8 @@ void LoadEditorApplicationState() {
 void ToggleColourBit() {
   SymbolEditorState& e = Editor();
   Ond* ond = Application();
-  ApplDllVezMu* host = Host();
-  if (!ond || !host || !host->drawing_settings) return;
-  if (ColourBitSet()) {
-    SaveEditorDrawingColours();
-    RestoreDrawingColours();
-    ond->module_colour_bits &= ~static_cast<uint32_t>(e.entry->colourBit);
-  } else {
-    SaveDrawingColours();
-    RestoreEditorDrawingColours();
-    ond->module_colour_bits |= static_cast<uint32_t>(e.entry->colourBit);
-  }
+  if (!ond || !e.entry) return;
+  ToggleEditorColours(ond->module_colour_bits, static_cast<uint32_t>(e.entry->colourBit), e.editorColours);
   if (e.window) InvalidateRect(e.window, nullptr, TRUE);
 }
 
@@ -331,10 +326,8 @@ bool RunClosingSteps(bool offerCancel) {
   DesignationWindowClear(0);
   if (AskSaveChanges(offerCancel ? 3 : 4) == IDCANCEL) return false;
   if (e.kind >= 2 && SymbolStoreEditable()) {
-    if (!ColourBitSet()) {
-      SaveDrawingColours();
-      RestoreEditorDrawingColours();
-    }
+    if (const Ond* ond = Application(); ond && e.entry)
+      ShowEditorColoursForSaving(ond->module_colour_bits, static_cast<uint32_t>(e.entry->colourBit), e.editorColours);
     SaveApplicationState(e.settingsPath.c_str(), 1);
   }
   SetSymbolEditPermission(0);
@@ -360,12 +353,7 @@ void Destroy() {
   }
   FreeSymbolDrawBuffers();
   // The host's drawing area and cursor rectangle as they were before the editor moved them.
-  if (ApplDllVezMu* host = Host()) {
-    ClipCursor(&host->window_rect_copy);
-    host->window_rect = host->window_rect_copy;
-    host->view_rect = host->view_rect_copy;
-    SetCursorRect(1);
-  }
+  RestoreHostWindowRects();
   if (e.kind == 1)
     if (ApplDllVezMu* host = Host())
       if (host->drawing_settings) {
@@ -573,24 +561,12 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
     case 20211:
     case 20119:
     case 20212:
-      if (id == 20212 ? (e.kind != 4 && e.kind != 5) : e.kind != 4) break;
+      if (!IsArrangementTool(id, e.kind)) break;
       if (!SymbolStoreEditable()) {
         MessageBeep(0);
         return 0;
       }
-      DesignationWindowClear(0);
-      DestroyRunningCommand();
-      if (id == 20121) {
-        // A new outline starts from an empty point-input buffer.
-        if (Host() && Host()->drawing_settings) Host()->drawing_settings->inputPointCount = 0;
-        StartOutlinePolygonTool();
-      } else if (id == 20211) {
-        StartOutlineRectangleTool();
-      } else if (id == 20119) {
-        StartMountingPointTool();
-      } else {
-        StoreArrangementView();
-      }
+      RunArrangementTool(id, ToolOwner());
       return 0;
     case kViewButtonFirst:
     case kViewButtonFirst + 1:

@@ -14,6 +14,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/symbol_graphics.h"
+#include "devices/device_symbol_remap.h"
 #include "editors/editor_pattern.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/datascope/scope_combo.h"
@@ -35,7 +36,7 @@ namespace {
 constexpr int kTemporaryStoreUnit = 12;
 constexpr int kNameEdit = 20108, kNameLabel = 1221, kNewNameButton = 1515;
 constexpr int kCaptionText = 143, kClashText = 801, kListFull = 133, kDuplicate = 203, kEmptyName = 210;
-constexpr int kNoFrame = 802, kPointCount = 803, kRectangle = 804, kPoint = 808;
+constexpr int kNoFrame = 802;
 constexpr int kNameBytes = 36;
 constexpr int kArticleSegment = 4, kCostSegment = 5;
 constexpr char kNoSourceText[] = "Nincs \xe1temel\xe9s forr\xe1s adatb\xe1zis!";
@@ -241,23 +242,8 @@ int CheckFrameForTakeOver(HWND window, int destinationUnit, const SymbolFrameRec
   *frameNumber = found;
   SymbolFrameRecord destination = {};
   ReadSymbolFrameRecord(destinationUnit, found, &destination);
-  if (destination.connectPointCount != source.connectPointCount) return refuse(kPointCount);
-  const FrameCoordinates& d = destination.frame;
-  const FrameCoordinates& s = source.frame;
-  for (int v = 0; v < 4; ++v)
-    if (d.left[v] != s.left[v] || d.lower[v] != s.lower[v] || d.right[v] != s.right[v] || d.upper[v] != s.upper[v])
-      return refuse(kRectangle + v);
-  const int count = destination.connectPointCount < 0 ? 0 : destination.connectPointCount > FRAME_CONNECT_POINTS
-                                                             ? FRAME_CONNECT_POINTS
-                                                             : destination.connectPointCount;
-  for (int v = 0; v < 4; ++v)
-    for (int i = 0; i < count; ++i) {
-      bool matched = false;
-      for (int j = 0; j < count && !matched; ++j)
-        matched = destination.connectPoints[i].position[v][0] == source.connectPoints[j].position[v][0] &&
-                  destination.connectPoints[i].position[v][1] == source.connectPoints[j].position[v][1];
-      if (!matched) return refuse(kPoint + v);
-    }
+  int mapping[16];
+  if (const int message = CompareTakeOverFrames(source, destination, mapping)) return refuse(message);
   return 0;
 }
 

@@ -454,6 +454,143 @@ TEST_F(ArrangementEditorTest, SaveIsOfferedOnceSomethingChangedAndTheEditMenuHas
   EXPECT_LE(SegmentLength(3, 1, 9), 0) << "No keeps the store as it was";
 }
 
+// The size button edits a copy of the record (Cancel keeps it), the outline rectangle and the
+// mounting-point tools draw into the record, and the save writes all of it to the type's record
+// segment; the name caption tool is still to come.
+TEST_F(ArrangementEditorTest, TheSizeButtonAndTheToolsChangeTheRecordThatTheSaveWrites) {
+  float widthAfterCancel = -1;
+  std::string captionLine;
+  RunEditor(32105, IDCANCEL, [&](HWND w) {
+    AnswerNextDialog("ElrendezBox", IDCANCEL, {standin::ui::TypeText(32103, "600")});
+    Command(w, 20120);
+    widthAfterCancel = common::CurrentArrangement().dimensions[0];
+    AnswerNextDialog("ElrendezBox", IDOK,
+                     {standin::ui::TypeText(32101, "400"), standin::ui::TypeText(32102, "300"),
+                      standin::ui::TypeText(32103, "600")});
+    Command(w, 20120);
+    Command(w, 20211);
+    DrawcoreQueueClick(0, 0);
+    DrawcoreQueueClick(300, 500);
+    DrawcoreRunScript();
+    Command(w, 20119);
+    DrawcoreQueueClick(50, 50);
+    DrawcoreQueueClick(250, 450);
+    DrawcoreRunScript();
+    DrawcoreQueueEscape();
+    DrawcoreRunScript();
+    Command(w, 20210);
+    captionLine = drawcore::CurrentMessageLine();
+    Command(w, 1003);
+    Command(w, 20119);  // left running: closing the window ends it
+    Command(w, 21002);
+  });
+  EXPECT_EQ(standin::ui::Pending(), 0u) << "both size dialogs were shown";
+  EXPECT_EQ(widthAfterCancel, 0) << "Cancel leaves the record as it was";
+  EXPECT_EQ(DrawcoreIsCommandRunning(), 0) << "no tool outlives the window";
+  EXPECT_NE(captionLine.find("20210: arrangement tool - not built yet"), std::string::npos) << captionLine;
+  ArrangementRecord stored = {};
+  int length = 0;
+  ASSERT_GE(DataBaseSegmensRead(kDeviceUnit, 3, 1, 9, &stored, sizeof stored, &length), 0);
+  EXPECT_FLOAT_EQ(stored.dimensions[0], 600);
+  EXPECT_FLOAT_EQ(stored.dimensions[1], 300);
+  EXPECT_FLOAT_EQ(stored.dimensions[2], 400);
+  EXPECT_EQ(stored.outlineCount, 5);
+  EXPECT_EQ(stored.outline[2].x, 300);
+  EXPECT_EQ(stored.outline[2].y, 500);
+  EXPECT_EQ(stored.symbolCount, 2);
+  EXPECT_EQ(stored.symbolX[1], 250);
+}
+
+// 1642 switches between the editor's own colours and the host's: switched off, the colours shown
+// become the editor's set and the host's come back; switched on, the editor's set is shown again.
+// The switch is the arrangement symbols' bit of the colour word, and the menu item carries its mark.
+// After the window the host shows its own colours.
+TEST_F(ArrangementEditorTest, TheColourSwitchKeepsTheEditorsSetApartFromTheHosts) {
+  DrawingSettingsBlock& s = *datora::Host()->drawing_settings;
+  s.displayColours[0] = 111;
+  ond->module_colour_bits &= ~4u;
+  std::vector<int> shown;
+  std::vector<int> checked;
+  auto note = [&](HWND w) {
+    shown.push_back(s.displayColours[0]);
+    HMENU menu = GetSubMenu(GetMenu(w), 1);
+    SendMessageA(w, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 1);
+    checked.push_back((GetMenuState(menu, 1642, MF_BYCOMMAND) & MF_CHECKED) ? 1 : 0);
+  };
+  RunEditor(32105, IDCANCEL, [&](HWND w) {
+    note(w);
+    Command(w, 1642);
+    note(w);
+    s.displayColours[0] = 222;  // a colour changed while the editor's set is shown
+    Command(w, 1642);
+    note(w);
+    Command(w, 1642);
+    note(w);
+    Command(w, 1642);
+    Command(w, 21002);
+  });
+  EXPECT_EQ(shown, (std::vector<int>{111, 111, 111, 222}));
+  EXPECT_EQ(checked, (std::vector<int>{0, 1, 0, 1}));
+  EXPECT_EQ(ond->module_colour_bits & 4u, 0u);
+  EXPECT_EQ(s.displayColours[0], 111) << "the host's own colours after the window";
+}
+
+// A host command that was running is put aside while the window lives and comes back after it;
+// the cursor clip and the host's window and view rectangles are the ones from before the window.
+TEST_F(ArrangementEditorTest, TheHostsRunningCommandAndWindowRectanglesComeBackAfterTheWindow) {
+  ApplDllVezMu& h = *datora::Host();
+  h.menu_state_bits |= 0x80;
+  h.running_command_id = 321;
+  h.window_rect_copy = {10, 20, 300, 400};
+  h.view_rect_copy = {11, 21, 290, 390};
+  int bitsInside = -1, idInside = -1;
+  RunEditor(32105, IDCANCEL, [&](HWND w) {
+    bitsInside = h.menu_state_bits & 0x80;
+    idInside = h.running_command_id;
+    h.window_rect = {0, 0, 5, 5};
+    h.view_rect = {0, 0, 6, 6};
+    Command(w, 21002);
+  });
+  const int bitsAfter = h.menu_state_bits & 0x80, idAfter = h.running_command_id;
+  h.menu_state_bits &= ~0x80;
+  h.running_command_id = 0;
+  EXPECT_EQ(bitsInside, 0);
+  EXPECT_EQ(idInside, 0);
+  EXPECT_EQ(bitsAfter, 0x80);
+  EXPECT_EQ(idAfter, 321);
+  const RECT window = h.window_rect, view = h.view_rect;
+  EXPECT_EQ(std::vector<LONG>({window.left, window.top, window.right, window.bottom}), std::vector<LONG>({10, 20, 300, 400}));
+  EXPECT_EQ(std::vector<LONG>({view.left, view.top, view.right, view.bottom}), std::vector<LONG>({11, 21, 290, 390}));
+}
+
+// Without edit permission the tools only beep and the size dialog cannot be confirmed: the record
+// stays as loaded.
+TEST_F(ArrangementEditorTest, WithoutEditPermissionTheToolsAndTheSizeDialogChangeNothing) {
+  ArrangementRecord after = {};
+  int beeps = -1;
+  RunEditor(32105, IDCANCEL, [&](HWND w) {
+    ond->edit_permission = 0;
+    const int before = Beeps();
+    for (int id : {20211, 20119, 20121}) {
+      Command(w, id);
+      DrawcoreQueueClick(10, 10);
+      DrawcoreQueueClick(90, 90);
+      DrawcoreRunScript();
+    }
+    beeps = Beeps() - before;
+    AnswerNextDialog("ElrendezBox", IDOK, {standin::ui::TypeText(32103, "600")});
+    Command(w, 20120);
+    after = common::CurrentArrangement();
+    Command(w, 21002);
+  });
+  EXPECT_EQ(standin::ui::Pending(), 0u) << "the size dialog was shown";
+  EXPECT_EQ(beeps, 3);
+  EXPECT_EQ(after.outlineCount, 0);
+  EXPECT_EQ(after.symbolCount, 0);
+  EXPECT_EQ(after.dimensions[0], 0);
+  EXPECT_LE(SegmentLength(3, 1, 9), 0);
+}
+
 }  // namespace
 }  // namespace datoratest
 

@@ -10,10 +10,10 @@
 #include <drawcore/testing.h>
 #include <tabulon.h>
 
+#include "arrangement/arrangement_tools.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "symbol_editor_fixture.h"
-#include "symbols/arrangement_tools.h"
 #include "symbols/symbol_editor_state.h"
 
 namespace datoratest {

@@ -11,6 +11,7 @@
 #include <drawcore/testing.h>
 #include <tabulon.h>
 
+#include "arrangement/arrangement_size.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "framework/framework_builds.h"
 #include "records/appl_dll_vez_mu.h"

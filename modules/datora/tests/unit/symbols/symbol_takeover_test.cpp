@@ -9,6 +9,7 @@
 
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <tabulon.h>
@@ -185,6 +186,7 @@ TEST_F(SymbolTakeOverTest, ASourceFrameMustMatchTheDestinationsFrameOfTheSameNam
       {"view 3 lower", "K10x20", [](SymbolFrameRecord& r) { r.frame.lower[3] -= 5; }, 1, 807},
       {"a point moved in view 2", "K10x20", [](SymbolFrameRecord& r) { r.connectPoints[0].position[2][1] += 5; }, 1, 810},
       {"a point moved in view 0", "K10x20", [](SymbolFrameRecord& r) { r.connectPoints[1].position[0][0] += 5; }, 1, 808},
+      {"the points in another order", "K10x20", [](SymbolFrameRecord& r) { std::swap(r.connectPoints[0], r.connectPoints[1]); }, 0, 0},
   };
   std::vector<int> results, messages, frames;
   RunEditor(2, {[&] {

@@ -1,10 +1,12 @@
-// The arrangement tools of the symbol editor: the outline of the mounting surface entered as a
-// free polygon in the host's point-input buffer or as a rectangle, the mounting points placed and
-// removed by clicks, and the host's view window stored with the symbol; all of them write the
-// editor's arrangement record (common::CurrentArrangement()).
+// The arrangement tools of the symbol editor and of the device arrangement picture editor: the
+// outline of the mounting surface entered as a free polygon in the host's point-input buffer or as
+// a rectangle, the mounting points placed and removed by clicks, and the host's view window stored
+// with the picture; all of them write the arrangement work record (common::CurrentArrangement()).
 #pragma once
 
 #include <stdint.h>
+
+#include <windows.h>
 
 #include "common/masterdata/symbol_records.h"
 
@@ -43,12 +45,28 @@ MountingEdit EditMountingPoint(ArrangementRecord& record, float x, float y, int*
 // The host's view window into the record's stored window (kinds 4 and 5).
 void StoreViewWindow(ArrangementRecord& record, const DrawPoint& lowest, const DrawPoint& highest);
 
-// The tools on the host's command chain: 20121 the outline polygon (the editor empties the
+// The editor a tool works for: its window (redrawn after a change, owner of the messages), its
+// symbol kind (4 arrangement, 5 cabinet) and what it notes when the record changed (may be empty;
+// the host's drawing-changed mark is set in any case).
+struct ArrangementToolOwner {
+  HWND window = nullptr;
+  int kind = 0;
+  void (*recordChanged)() = nullptr;
+};
+
+// The tools on the host's command chain: 20121 the outline polygon (the caller empties the
 // buffer first), 20211 the rectangle outline and 20119 the mounting points of arrangement
-// symbols, 20212 the view window of arrangement and cabinet symbols.
-void StartOutlinePolygonTool();
-void StartOutlineRectangleTool();
-void StartMountingPointTool();
-void StoreArrangementView();
+// symbols, 20212 the view window of arrangement and cabinet symbols. A tool of another kind does
+// nothing.
+void StartOutlinePolygonTool(const ArrangementToolOwner& owner);
+void StartOutlineRectangleTool(const ArrangementToolOwner& owner);
+void StartMountingPointTool(const ArrangementToolOwner& owner);
+void StoreArrangementView(const ArrangementToolOwner& owner);
+// True when `id` is one of those four tools and serves the owner's kind.
+bool IsArrangementTool(int id, int kind);
+// The command of a tool as the editors run it: the designation window cleared, the running host
+// command ended, then the tool started (20121 on an emptied buffer). False, doing nothing, for
+// another command or kind.
+bool RunArrangementTool(int id, const ArrangementToolOwner& owner);
 
 }  // namespace datora

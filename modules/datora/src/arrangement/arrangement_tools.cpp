@@ -1,4 +1,4 @@
-#include "symbols/arrangement_tools.h"
+#include "arrangement/arrangement_tools.h"
 
 #include <string.h>
 
@@ -10,13 +10,12 @@
 #include "libs/masterdialogs/dialog_host.h"
 #include "records/appl_dll_vez_mu.h"
 #include "shell/datora_state.h"
-#include "symbols/symbol_editor_state.h"
 
 namespace datora {
 
 namespace {
 
-constexpr int kPolygonCommand = 20121, kRectangleCommand = 20211, kMountingCommand = 20119;
+constexpr int kPolygonCommand = 20121, kRectangleCommand = 20211, kMountingCommand = 20119, kViewCommand = 20212;
 constexpr int kFirstPointPrompt = 315, kNextPointPrompt = 316;
 constexpr int kFirstCornerPrompt = 123, kSecondCornerPrompt = 122, kMountingPrompt = 130;
 constexpr int kUnknownInputMessage = 114;   // of the host's resources
@@ -29,18 +28,26 @@ DrawingSettingsBlock* Settings() {
   return host ? host->drawing_settings : nullptr;
 }
 
+ArrangementToolOwner& Owner() {
+  static ArrangementToolOwner owner;
+  return owner;
+}
+
 bool Same(const DrawPoint& a, const DrawPoint& b) { return a.x == b.x && a.y == b.y; }
 
 // Every change of the record: the editor saves it, the host knows its drawing changed.
 void MarkArrangementChanged() {
-  Editor().ArrangementChanged = true;
+  if (Owner().recordChanged) Owner().recordChanged();
   ApplDllVezMu* host = Host();
   if (host && host->drawing_size) host->drawing_size->changed = 1;
 }
 
 void Redraw() {
-  if (Editor().window) InvalidateRect(Editor().window, nullptr, TRUE);
+  if (Owner().window) InvalidateRect(Owner().window, nullptr, TRUE);
 }
+
+void StartPolygon();
+void StartMounting();
 
 // ---- Outline polygon ----
 
@@ -109,7 +116,7 @@ void PolygonStep() {
       }
       break;
   }
-  StartOutlinePolygonTool();
+  StartPolygon();
 }
 
 // ---- Rectangle ----
@@ -173,11 +180,11 @@ void MountingStep() {
       MarkArrangementChanged();
       break;
     case MountingEdit::kFull:
-      StrovanBoxQuestion(Editor().window, Resources(), kMountingFullMessage, "", 16, 0);
+      StrovanBoxQuestion(Owner().window, Resources(), kMountingFullMessage, "", 16, 0);
       break;
   }
   // The tool goes on until the user escapes from its point input.
-  StartMountingPointTool();
+  StartMounting();
 }
 
 }  // namespace
@@ -247,7 +254,14 @@ void StoreViewWindow(ArrangementRecord& record, const DrawPoint& lowest, const D
   record.extents[3] = static_cast<float>(highest.y);
 }
 
-void StartOutlinePolygonTool() {
+void StartOutlinePolygonTool(const ArrangementToolOwner& owner) {
+  if (owner.kind != 4) return;
+  Owner() = owner;
+  StartPolygon();
+}
+
+namespace {
+void StartPolygon() {
   DrawingSettingsBlock* s = Settings();
   const bool empty = !s || s->inputPointCount <= 0;
   ProcessClear();
@@ -258,9 +272,11 @@ void StartOutlinePolygonTool() {
     ProcessItem(PolygonStep, PolygonRubber, kNextPointPrompt, Resources(), 0);
   CommandProcessing();
 }
+}  // namespace
 
-void StartOutlineRectangleTool() {
-  if (Editor().kind != 4) return;
+void StartOutlineRectangleTool(const ArrangementToolOwner& owner) {
+  if (owner.kind != 4) return;
+  Owner() = owner;
   DrawingSettingsBlock* s = Settings();
   ArrangementRecord& r = common::CurrentArrangement();
   if (s) r.outline[0] = {s->rubberOrigin.x, s->rubberOrigin.y};
@@ -273,22 +289,52 @@ void StartOutlineRectangleTool() {
   CommandProcessing();
 }
 
-void StartMountingPointTool() {
-  if (Editor().kind != 4) return;
+void StartMountingPointTool(const ArrangementToolOwner& owner) {
+  if (owner.kind != 4) return;
+  Owner() = owner;
+  StartMounting();
+}
+
+namespace {
+void StartMounting() {
   ProcessClear();
   ProcessItem(MountingStep, FollowCursor, kMountingPrompt, Resources(), 0);
   ProcessItem(EscapeCommandProcessing, nullptr, 0, nullptr, 0);
   PressedToolBar(kMountingCommand);
   CommandProcessing();
 }
+}  // namespace
 
-void StoreArrangementView() {
-  SymbolEditorState& e = Editor();
+void StoreArrangementView(const ArrangementToolOwner& owner) {
   DrawingSettingsBlock* s = Settings();
-  if ((e.kind != 4 && e.kind != 5) || !s) return;
+  if ((owner.kind != 4 && owner.kind != 5) || !s) return;
+  Owner() = owner;
   StoreViewWindow(common::CurrentArrangement(), s->viewWindowMin, s->viewWindowMax);
   MarkArrangementChanged();
   EnabledToolBarAll();
+}
+
+bool IsArrangementTool(int id, int kind) {
+  if (id == kPolygonCommand || id == kRectangleCommand || id == kMountingCommand) return kind == 4;
+  return id == kViewCommand && (kind == 4 || kind == 5);
+}
+
+bool RunArrangementTool(int id, const ArrangementToolOwner& owner) {
+  if (!IsArrangementTool(id, owner.kind)) return false;
+  DesignationWindowClear(0);
+  DestroyRunningCommand();
+  if (id == kPolygonCommand) {
+    // A new outline starts from an empty point-input buffer.
+    if (DrawingSettingsBlock* s = Settings()) s->inputPointCount = 0;
+    StartOutlinePolygonTool(owner);
+  } else if (id == kRectangleCommand) {
+    StartOutlineRectangleTool(owner);
+  } else if (id == kMountingCommand) {
+    StartMountingPointTool(owner);
+  } else {
+    StoreArrangementView(owner);
+  }
+  return true;
 }
 
 }  // namespace datora

@@ -40,6 +40,8 @@
 #include "part_placement.h"
 #include "placement/circuit_symbol_pick.h"
 #include "device_store.h"
+#include "multi_part_placement.h"
+#include "multi_part_selection.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace schemora {
@@ -595,6 +597,7 @@ void SelectListedDevice(HWND dialog, int row) {
 
 void LoadDeviceForNewDeviceDlg(HWND, int reload) {
   DeviceDialogState& d = DeviceDialog();
+  ClearPartSelection();
   if (reload) {
     if (d.device > 0 && ReadDeviceWorkRecord(Unit(), d.device, 1, 1) >= 0) {
       DevicePartTable& parts = common::CurrentParts();
@@ -779,6 +782,11 @@ void NewDeviceCommand() {
   if (w.typeReference < 1) common::CurrentParts().parts[d.partIndex].symbolNumber = d.symbol;
   memset(w.designation, 0, sizeof w.designation);
   memcpy(w.designation, d.designation, strnlen(d.designation, 16));
+  if (GetSelectedPartCount() > 1) {
+    PlaceNextSelectedPart();
+    return;
+  }
+  SetNextPartSequence(nullptr);
   PreparePartRubberImage();
   StartDevicePartPlacement(1);
 }

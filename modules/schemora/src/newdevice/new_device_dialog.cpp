@@ -42,6 +42,7 @@
 #include "device_store.h"
 #include "multi_part_placement.h"
 #include "multi_part_selection.h"
+#include "multi_part_settings.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace schemora {
@@ -70,7 +71,6 @@ const LaterButton kLater[] = {
     {1690, "device type \"SelectDeviceTypeFromMaster\""},
     {2102, "several parts \"ShowMultiPartPlacingBox\""},
     {20118, "symbol picture settings \"ShowPartSymbolPictureSetBox\""},
-    {32103, "group placement \"ToggleGroupPlacement\""},
     {4103, "certified database properties"},
 };
 
@@ -127,6 +127,25 @@ std::string Sign() {
 }
 
 void Check(HWND dialog, int id, bool on) { CheckDlgButton(dialog, id, on ? BST_CHECKED : BST_UNCHECKED); }
+
+// Check box 32103: usable while the parts are placed together and more than one is chosen;
+// checked when group placement is on as well.
+constexpr int kGroupCheck = 32103;
+void RefreshGroupPlacementCheck(HWND dialog) {
+  const bool several = GetSelectedPartCount() > 1;
+  const MultiPartSettings& s = MultiPartSetup();
+  EnableWindow(GetDlgItem(dialog, kGroupCheck), s.placeMode == 1 && several ? TRUE : FALSE);
+  Check(dialog, kGroupCheck, s.multiMode && several);
+}
+void ToggleGroupPlacement(HWND dialog) {
+  MultiPartSettings& s = MultiPartSetup();
+  if (s.placeMode != 1 || GetSelectedPartCount() <= 1) {
+    MessageBeep(0);
+  } else {
+    s.multiMode = !s.multiMode;
+  }
+  RefreshGroupPlacementCheck(dialog);
+}
 
 void ReadPositionKeys() {
   DialogMemory& m = Memory();
@@ -242,6 +261,7 @@ void Reload(HWND dialog) {
   if (DeviceDialog().device > 0) ReadDeviceDialogFields();
   ShowDeviceFields(dialog);
   RefreshNewDeviceGrid(dialog, EntryDialog());
+  if (!EntryDialog()) RefreshGroupPlacementCheck(dialog);
   UpdateNewDeviceDlgButtons(dialog);
   DeviceDialog().entry.typeButtonMode = SetDeviceTypeButtonText(dialog);
 }
@@ -312,10 +332,14 @@ void OnCommand(HWND dialog, int id, int code) {
       return;
     }
   if (OnNewDeviceGridCommand(dialog, id, EntryDialog())) {
+    if (!EntryDialog()) RefreshGroupPlacementCheck(dialog);
     UpdateNewDeviceDlgButtons(dialog);
     return;
   }
   switch (id) {
+    case kGroupCheck:
+      ToggleGroupPlacement(dialog);
+      return;
     case IDOK: {
       memcpy(common::CurrentDevice().designation, d.designation, sizeof common::CurrentDevice().designation - 1);
       const int answer = AskDeviceTerminalNameErrors(dialog);
@@ -770,6 +794,7 @@ void NewDeviceCommand() {
   ReadGroupIndexTable(Unit());
   d.device = kDeviceBeingEntered;
   d.entry.takenEntry = d.entry.takenDevice = -1;
+  LoadMultiPartSettings();
   const INT_PTR result = DialogBoxParamA(Resources(), "NewKeszulekMegadBox", MainWindow(), NewDeviceDlg, 0);
   FreeDevicePartState();
   DrawingDataAdress(1);
@@ -778,6 +803,7 @@ void NewDeviceCommand() {
     EnabledToolBarAll();
     return;
   }
+  SaveMultiPartSettings();
   DeviceWorkRecord& w = common::CurrentDevice();
   if (w.typeReference < 1) common::CurrentParts().parts[d.partIndex].symbolNumber = d.symbol;
   memset(w.designation, 0, sizeof w.designation);

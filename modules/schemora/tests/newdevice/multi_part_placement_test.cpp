@@ -16,6 +16,7 @@
 #include "devices/device_work_state.h"
 #include "libs/sheet/logical_page.h"
 #include "newdevice/multi_part_selection.h"
+#include "newdevice/multi_part_settings.h"
 #include "newdevice/new_device_dialog.h"
 #include "newdevice/symbol_part_grid.h"
 #include "placement/circuit_symbol_pick.h"
@@ -166,6 +167,48 @@ TEST_F(SequentialPlacement, TheBackStepGoesOnWithTheNextPartAndAPartPlacedMeanwh
   EXPECT_EQ(PartAt(20, 24), 3) << "part 3 follows, part 4 having dropped out";
   EXPECT_EQ(StoredState(1), 0);
   EXPECT_FALSE(DrawcoreIsCommandRunning());
+}
+
+TEST_F(SequentialPlacement, TheGroupCheckBoxNeedsPlacingTogetherAndMoreThanOneChosenPart) {
+  LoadMultiPartSettings();
+  const MultiPartSettings keep = MultiPartSetup();
+  MultiPartSetup().placeMode = 1;
+  MultiPartSetup().multiMode = 1;
+  struct Seen {
+    BOOL enabled;
+    UINT checked;
+  };
+  std::vector<Seen> seen;
+  int multiAfterToggle = -1, multiAfterRefused = -1;
+  auto look = [&](HWND dialog) {
+    seen.push_back({IsWindowEnabled(GetDlgItem(dialog, 32103)), IsDlgButtonChecked(dialog, 32103)});
+  };
+  AnswerNextDialog("NewKeszulekMegadBox", IDCANCEL, {PickRowText(10402, "M"), PickRow(10408, 0), RunCode([&](HWND dialog) {
+                     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(31001, BN_CLICKED), 0);
+                     look(dialog);  // one part: off although group placement is on
+                     standin::user::SetKeyDown(VK_CONTROL, true);
+                     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(31002, BN_CLICKED), 0);
+                     standin::user::SetKeyDown(VK_CONTROL, false);
+                     look(dialog);  // two parts: usable and checked
+                     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(32103, BN_CLICKED), 0);
+                     multiAfterToggle = MultiPartSetup().multiMode;
+                     look(dialog);
+                     MultiPartSetup().placeMode = 0;
+                     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(32103, BN_CLICKED), 0);
+                     multiAfterRefused = MultiPartSetup().multiMode;
+                     look(dialog);
+                   })});
+  NewDeviceCommand();
+  MultiPartSetup() = keep;
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_FALSE(seen[0].enabled);
+  EXPECT_EQ(seen[0].checked, BST_UNCHECKED);
+  EXPECT_TRUE(seen[1].enabled);
+  EXPECT_EQ(seen[1].checked, BST_CHECKED);
+  EXPECT_EQ(multiAfterToggle, 0);
+  EXPECT_EQ(seen[2].checked, BST_UNCHECKED);
+  EXPECT_EQ(multiAfterRefused, 0) << "placed one after another the box does nothing";
+  EXPECT_FALSE(seen[3].enabled);
 }
 
 }  // namespace

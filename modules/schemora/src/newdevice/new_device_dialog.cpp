@@ -40,6 +40,7 @@
 #include "part_placement.h"
 #include "placement/circuit_symbol_pick.h"
 #include "device_store.h"
+#include "multi_part_group.h"
 #include "multi_part_placement.h"
 #include "multi_part_selection.h"
 #include "multi_part_settings.h"
@@ -804,10 +805,19 @@ void NewDeviceCommand() {
     return;
   }
   SaveMultiPartSettings();
+  int groupResult = static_cast<int>(result);
+  if (result == IDOK && IsGroupPlacementWanted()) {
+    PrepareGroupRubberImage();
+    groupResult = 2;
+  }
   DeviceWorkRecord& w = common::CurrentDevice();
   if (w.typeReference < 1) common::CurrentParts().parts[d.partIndex].symbolNumber = d.symbol;
   memset(w.designation, 0, sizeof w.designation);
   memcpy(w.designation, d.designation, strnlen(d.designation, 16));
+  if (groupResult == 2) {
+    StartGroupPlacement();
+    return;
+  }
   if (GetSelectedPartCount() > 1) {
     PlaceNextSelectedPart();
     return;

@@ -84,6 +84,9 @@ void PlacePickedSymbolCommand();
 int AssignDeviceToPlacedSymbol(int column, int row, int symbol, int highlight);
 // newdevice/: the device store the box commands call, registered at the init.
 void InstallBoxDeviceStore();
+// newdevice/: the placed symbol of a device part handed to another part of its device (0 ends
+// the pick command).
+int ReplaceDeviceSymbolPart(int column, int row, int device, int part);
 
 // mirror/: command 10124, the contact mirror (its settings dialog, then the chosen run).
 void ContactMirrorCommand(HWND owner);

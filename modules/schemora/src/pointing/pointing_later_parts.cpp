@@ -32,10 +32,6 @@ int RemoveBoxDeviceTerminal(int column, int row, int device) {
 int AssignDeviceToSymbol(int column, int row, int symbol, int highlight) {
   return AssignDeviceToPlacedSymbol(column, row, symbol, highlight);
 }
-int ExchangeSymbolPart(int, int, int, int, int) {
-  ReportNotBuilt(13031, "symbol part exchange \"ExchangeSymbolPart\"");
-  return 0;
-}
 void PlaceIdentifierMark(int, int) { ReportNotBuilt(13035, "place mark \"PlaceIdentifierMark\""); }
 void DeletePlaceIdentifierMark(int, int) { ReportNotBuilt(13036, "place mark delete \"DeletePlaceIdentifierMark\""); }
 void RotatePlaceNameMark(int, int) { ReportNotBuilt(13030, "place name turn \"RotatePlaceNameMark\""); }

@@ -197,9 +197,15 @@ int ResolveMultiLayer(int byName) {
   const DrawingSizeBlock* size = host ? host->drawing_size : nullptr;
   if (!size) return s.layer;
   auto defined = [size](int n) { return n >= 1 && n <= DC_LAYER_COUNT && size->layerNames[n - 1][0] != 0; };
-  if (byName && s.layerName[0]) {
+  if (!byName && defined(s.layer)) {
+    memset(s.layerName, 0, sizeof s.layerName);
+    memcpy(s.layerName, size->layerNames[s.layer - 1], strnlen(size->layerNames[s.layer - 1], sizeof s.layerName - 1));
+    return s.layer;
+  }
+  if (s.layerName[0]) {
     for (int n = DC_LAYER_COUNT; n >= 1; --n)
       if (defined(n) && strncmp(size->layerNames[n - 1], s.layerName, 32) == 0) return s.layer = n;
+    return s.layer;
   }
   if (!defined(s.layer)) s.layer = size->currentLayer;
   return s.layer;

@@ -8,6 +8,7 @@
 
 #include "common/base/module_state.h"
 #include "common/base/user_ini.h"
+#include "multi_part_group.h"
 #include "multi_part_selection.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
@@ -141,6 +142,7 @@ void LoadMultiPartSettings() {
     if (name[0]) memcpy(s.layerName, name, sizeof name);
     SetUserIniFile(nullptr);
   }
+  ResolveMultiLayer(1);
   MultiPartSetupStored() = s;
 }
 
@@ -170,6 +172,7 @@ void SaveMultiPartSettings() {
   }
   WriteLineStyleSettings(kFrameStyle, &o.frameStyle, &s.frameStyle);
   WriteLineStyleSettings(kLinkStyle, &o.linkStyle, &s.linkStyle);
+  ResolveMultiLayer(0);
   LayerFiles& files = LayerAsRead();
   WriteUserIniString(kLayerSection, kLayerKey, files.user, s.layerName);
   char project[MAX_PATH] = {};

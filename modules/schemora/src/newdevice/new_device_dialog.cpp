@@ -40,6 +40,7 @@
 #include "part_placement.h"
 #include "placement/circuit_symbol_pick.h"
 #include "device_store.h"
+#include "multi_part_dialog.h"
 #include "multi_part_group.h"
 #include "multi_part_placement.h"
 #include "multi_part_selection.h"
@@ -70,7 +71,6 @@ const LaterButton kLater[] = {
     {kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\""},
     {1625, "symbol part functions \"ShowSetSymbolDeviceFunctionsBox\""},
     {1690, "device type \"SelectDeviceTypeFromMaster\""},
-    {2102, "several parts \"ShowMultiPartPlacingBox\""},
     {20118, "symbol picture settings \"ShowPartSymbolPictureSetBox\""},
     {4103, "certified database properties"},
 };
@@ -131,7 +131,7 @@ void Check(HWND dialog, int id, bool on) { CheckDlgButton(dialog, id, on ? BST_C
 
 // Check box 32103: usable while the parts are placed together and more than one is chosen;
 // checked when group placement is on as well.
-constexpr int kGroupCheck = 32103;
+constexpr int kGroupCheck = 32103, kSeveralPartsButton = 2102;
 void RefreshGroupPlacementCheck(HWND dialog) {
   const bool several = GetSelectedPartCount() > 1;
   const MultiPartSettings& s = MultiPartSetup();
@@ -325,6 +325,23 @@ void InitDialog(HWND dialog) {
   EnableDeviceOptionButtons(dialog, d.terminalType, d.options1501);
 }
 
+// OK, or the multi-part box's go-ahead: the designation copied, the device's errors asked about
+// (Cancel stays, No ends with 0), the name taken, and the dialog ended with the result.
+void CloseWithDevice(HWND dialog, int result) {
+  DeviceDialogState& d = DeviceDialog();
+  memcpy(common::CurrentDevice().designation, d.designation, sizeof common::CurrentDevice().designation - 1);
+  const int answer = AskDeviceTerminalNameErrors(dialog);
+  if (answer == 2) return;
+  if (answer == 7) {
+    EndDialog(dialog, 0);
+    return;
+  }
+  char name[31] = {};
+  GetDlgItemTextA(dialog, kNameCombo, name, kNameChars + 1);
+  memcpy(d.name, name, sizeof d.name);
+  EndDialog(dialog, result);
+}
+
 void OnCommand(HWND dialog, int id, int code) {
   DeviceDialogState& d = DeviceDialog();
   for (const LaterButton& b : kLater)
@@ -341,18 +358,23 @@ void OnCommand(HWND dialog, int id, int code) {
     case kGroupCheck:
       ToggleGroupPlacement(dialog);
       return;
-    case IDOK: {
-      memcpy(common::CurrentDevice().designation, d.designation, sizeof common::CurrentDevice().designation - 1);
-      const int answer = AskDeviceTerminalNameErrors(dialog);
-      if (answer == 2) return;
-      if (answer == 7) {
-        EndDialog(dialog, 0);
+    case IDOK:
+      CloseWithDevice(dialog, IDOK);
+      return;
+    case kSeveralPartsButton: {
+      const int part = d.partIndex;
+      const SymbolPartListMarks before = PartListMarks();
+      const int result = RunMultiPartPlacingDialog(dialog);
+      if (result) {
+        CloseWithDevice(dialog, result == 2 ? 2 : IDOK);
         return;
       }
-      char name[31] = {};
-      GetDlgItemTextA(dialog, kNameCombo, name, kNameChars + 1);
-      memcpy(d.name, name, sizeof d.name);
-      EndDialog(dialog, IDOK);
+      if (part == d.partIndex && memcmp(before.selectionOrder, PartListMarks().selectionOrder, sizeof before.selectionOrder) == 0)
+        return;
+      if (d.partIndex >= 0 && d.partIndex < DEVICE_SYMBOL_PARTS && common::CurrentParts().parts[d.partIndex].symbolNumber > 0)
+        d.symbol = common::CurrentParts().parts[d.partIndex].symbolNumber;
+      RefreshNewDeviceGrid(dialog, false);
+      RefreshGroupPlacementCheck(dialog);
       return;
     }
     case IDCANCEL:
@@ -815,6 +837,7 @@ void NewDeviceCommand() {
   memset(w.designation, 0, sizeof w.designation);
   memcpy(w.designation, d.designation, strnlen(d.designation, 16));
   if (groupResult == 2) {
+    PrepareGroupRubberImage();
     StartGroupPlacement();
     return;
   }

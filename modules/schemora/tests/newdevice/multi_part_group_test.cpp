@@ -200,6 +200,28 @@ TEST_F(GroupPlacement, ALayoutWithAPartOutsideTheDeviceWritesNothing) {
   EXPECT_EQ(common::CurrentParts().parts[0].state, 0) << "the device is as it was";
 }
 
+TEST_F(GroupPlacement, TheLayerFollowsItsNameOrFallsBackToTheWriteLayer) {
+  DrawingSizeBlock* size = common::Module().host->drawing_size;
+  ASSERT_NE(size, nullptr);
+  const DrawingSizeBlock kept = *size;
+  memset(size->layerNames, 0, sizeof size->layerNames);
+  strcpy(size->layerNames[4], "Links");
+  strcpy(size->layerNames[8], "Links");
+  strcpy(size->layerNames[2], "Other");
+  size->currentLayer = 7;
+  MultiPartSettings& s = MultiPartSetup();
+  strcpy(s.layerName, "Links");
+  s.layer = 0;
+  EXPECT_EQ(ResolveMultiLayer(1), 9) << "the last defined layer of the name";
+  s.layerName[0] = 0;
+  s.layer = 12;
+  EXPECT_EQ(ResolveMultiLayer(0), 7) << "an undefined layer: the host's write layer";
+  s.layer = 3;
+  EXPECT_EQ(ResolveMultiLayer(0), 3);
+  EXPECT_STREQ(s.layerName, "Other") << "a defined number gives its name";
+  *size = kept;
+}
+
 TEST_F(GroupPlacement, TheRubberReportsAModeItDoesNotHandle) {
   GroupRubber(0);
   ASSERT_FALSE(drawcore::RubberErrors().empty());

@@ -164,6 +164,14 @@ void FillLayerCombo(HWND dialog) {
 
 void Beep() { MessageBeep(0); }
 
+// The host's line chooser on a copy of the style; the style taken back when accepted.
+void ChooseLineStyle(HWND dialog, LineStyleData* style) {
+  ApplDllVezMu* host = Host();
+  if (!host || !host->drawing_settings) return;
+  host->drawing_settings->currentLineStyle = *style;
+  if (SetLineAttrib(dialog)) *style = host->drawing_settings->currentLineStyle;
+}
+
 void Refresh(HWND dialog) {
   RefreshMultiPlacingControls(dialog);
   ShowTexts(dialog);
@@ -324,9 +332,16 @@ INT_PTR CALLBACK MultiDevicePartPlacingProc(HWND dialog, UINT message, WPARAM wP
         case 32304:
         case 32214:
         case 32314:
-          if (!row || !(s.set & (id == 32204 || id == 32304 ? 1 : 2))) Beep();
-          else ReportNotBuilt(id, "line style of the group \"SetLineAttrib\"");
+        {
+          const bool frame = id == 32204 || id == 32304;
+          if (!row || !(s.set & (frame ? 1 : 2))) {
+            Beep();
+            return TRUE;
+          }
+          ChooseLineStyle(dialog, frame ? &s.frameStyle : &s.linkStyle);
+          InvalidateRect(GetDlgItem(dialog, frame ? 32204 : 32214), nullptr, TRUE);
           return TRUE;
+        }
         case kLayerCombo: {
           if (code != CBN_SELCHANGE) return TRUE;
           if (!row) {

@@ -13,7 +13,9 @@
 #include <standin/user_internal.h>
 
 #include "../devices/device_store_fixture.h"
+#include "common/base/module_state.h"
 #include "common/devices/device_model.h"
+#include "records/appl_dll_vez_mu.h"
 #include "devices/device_work_state.h"
 #include "libs/sheet/logical_page.h"
 #include "newdevice/multi_part_dialog.h"
@@ -149,6 +151,25 @@ TEST_F(MultiPartBox, OffsetsStepByHalfMillimetresWithinTheirRangeAndTheResetKeep
   EXPECT_EQ(multiAfterReset, 1);
   EXPECT_DOUBLE_EQ(upAfterReset, 19.0);
   EXPECT_EQ(rasterAfterReset, 0);
+}
+
+TEST_F(MultiPartBox, TheFrameStyleIsChosenOnlyInRowModeWithTheFrameOn) {
+  MultiPartSetup().placeMode = 0;
+  MultiPartSetup().set = 1;
+  LineStyleData before{}, after{};
+  OpenBox({0}, IDCANCEL, {RunCode([&](HWND box) {
+            common::Module().host->drawing_settings->currentLineStyle = LineStyleData{4, 5, 6};
+            DrawcoreSetChooserAnswer(1);
+            SendMessageA(box, WM_COMMAND, MAKEWPARAM(32304, BN_CLICKED), 0);  // one after another: refused
+            before = MultiPartSetup().frameStyle;
+            SendMessageA(box, WM_COMMAND, MAKEWPARAM(32102, BN_CLICKED), 0);
+            SendMessageA(box, WM_COMMAND, MAKEWPARAM(32304, BN_CLICKED), 0);
+            after = MultiPartSetup().frameStyle;
+            DrawcoreSetChooserAnswer(0);
+          })});
+  EXPECT_EQ(before.LineWidht, 3) << "unchanged";
+  EXPECT_EQ(after.LineStyle, 0);
+  EXPECT_EQ(after.LineColor, 1) << "the chooser starts from the frame's own style";
 }
 
 TEST_F(MultiPartBox, APlacedPartIsRefusedAndShiftChoosesTheFreeOnesBetween) {

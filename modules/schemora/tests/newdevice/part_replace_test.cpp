@@ -159,6 +159,34 @@ TEST_F(PartReplace, TheDialogRefusesTheReplacedPartAndAsksForADifferentSymbol) {
   EXPECT_EQ(PartAt(20, 10), 3) << "cancelled: nothing swapped";
 }
 
+TEST_F(PartReplace, ASymbolOfTheSameFrameIsAskedAboutAndNoChoosesAgain) {
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 1, 1), 0);
+  common::CurrentParts().parts[3].symbolNumber = 4;
+  PartListMarks().compatibility[3] = 2;
+  PartListMarks().compatibility[4] = 4;
+  struct Case {
+    int part, answer, result;
+    const char* text;
+  };
+  const Case cases[] = {
+      {3, IDNO, 4, "De a szimb\xf3lumok keretei azonosak!"},
+      {3, IDYES, IDYES, "Ezzel az elt\xe9r\xe9ssel is elv\xe9gzed a cser\xe9t? [Igen]"},
+      {4, IDCANCEL, IDCANCEL, "De a keretek fel\xfclete, \xe9s a csatlakoz\xf3 pontjaik helye azonosak!"},
+  };
+  common::CurrentParts().parts[4].symbolNumber = 5;
+  for (const Case& c : cases) {
+    hubrix_double::SetResult("StrovanBoxQuestion", c.answer);
+    const size_t before = hubrix_double::CallsOf("StrovanBoxQuestion").size();
+    EXPECT_EQ(ConfirmSymbolReplacement(nullptr, c.part), c.result) << c.text;
+    const auto calls = hubrix_double::CallsOf("StrovanBoxQuestion");
+    ASSERT_EQ(calls.size(), before + 1) << c.text;
+    bool found = false;
+    for (const std::string& t : calls.back().texts) found |= t.find(c.text) != std::string::npos;
+    EXPECT_TRUE(found) << c.text;
+  }
+  EXPECT_EQ(ConfirmSymbolReplacement(nullptr, 0), 0) << "the same symbol: no question";
+}
+
 TEST_F(PartReplace, OkWithAFreePartSwapsThroughThePickedCell) {
   AnswerNextDialog("SzimbolReszCsereBox", IDCANCEL, {RunCode([&](HWND dialog) {
                      SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(31004, BN_CLICKED), 0);

@@ -8,9 +8,11 @@
 
 #include "common/base/module_state.h"
 #include "common/base/user_ini.h"
+#include "common/project/project_settings.h"
 #include "multi_part_group.h"
 #include "multi_part_selection.h"
 #include "records/ond.h"
+#include "records/project_settings_record.h"
 #include "records/system_state_block.h"
 
 namespace schemora {
@@ -124,6 +126,16 @@ void LoadMultiPartSettings() {
     char fallback[73] = {};
     memcpy(fallback, s.partName[i], sizeof fallback);
     ReadUserIniString(kSection, key, s.partName[i], fallback, 73);
+  }
+  // The project's part label frame values: damaged or never set ones get their defaults.
+  if (ProjectSettingsRecord* r = common::Settings()) {
+    if (!(r->attribute_line_width >= 0.5) || !(r->attribute_line_height >= 0.5)) {
+      r->attribute_line_width = 0.75;
+      r->attribute_line_height = 3.0;
+      r->attribute_line_kind = 1;
+      r->attribute_line_values[0] = r->attribute_line_values[1] = r->attribute_line_values[2] = 0;
+      r->change_marker = 1;
+    }
   }
   LineStyleData frame = s.frameStyle, link = s.linkStyle;
   ReadLineStyleSettings(kFrameStyle, &s.frameStyle, &frame);

@@ -15,6 +15,7 @@
 #include "newdevice/multi_part_settings.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
+#include "records/project_settings_record.h"
 #include "records/system_state_block.h"
 
 namespace schemoratest {
@@ -121,6 +122,30 @@ TEST_F(MultiPartSettingsTest, ASaveWritesOnlyTheChangedKeysAndTheLayerToBothFile
   EXPECT_EQ(Get("LogicalPlan", "MultiLayer"), "Other");
   EXPECT_EQ(Get("LogicalPlan", "MultiLayer", kProjectFile), "Other");
   EXPECT_EQ(Get("MultiDevicePart", "Raster", kProjectFile), "<none>") << "only the layer goes to the project";
+}
+
+TEST_F(MultiPartSettingsTest, ProjectLabelFrameValuesBelowHalfAMillimetreGetTheirDefaults) {
+  struct Case {
+    double width, height;
+    bool repaired;
+  };
+  const Case cases[] = {{0.2, 4.0, true}, {1.0, 0.0, true}, {1.0, 2.0, false}};
+  for (const Case& c : cases) {
+    auto r = std::make_unique<ProjectSettingsRecord>();
+    memset(r.get(), 0, sizeof *r);
+    r->change_marker = 255;
+    r->attribute_line_width = c.width;
+    r->attribute_line_height = c.height;
+    r->attribute_line_values[1] = 9;
+    common::Module().settings = r.get();
+    ForgetMultiPartSettings();
+    LoadMultiPartSettings();
+    EXPECT_EQ(r->change_marker, c.repaired ? 1 : 255) << c.width << " " << c.height;
+    EXPECT_DOUBLE_EQ(r->attribute_line_width, c.repaired ? 0.75 : c.width);
+    EXPECT_DOUBLE_EQ(r->attribute_line_height, c.repaired ? 3.0 : c.height);
+    EXPECT_EQ(r->attribute_line_values[1], c.repaired ? 0 : 9);
+    common::Module().settings = saved.settings;
+  }
 }
 
 }  // namespace

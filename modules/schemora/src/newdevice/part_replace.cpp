@@ -280,9 +280,7 @@ INT_PTR CALLBACK SymbolPartReplaceDlg(HWND dialog, UINT message, WPARAM wParam, 
     case WM_INITDIALOG: {
       POINT cursor{};
       GetCursorPos(&cursor);
-      RECT box{};
-      GetWindowRect(dialog, &box);
-      SetWindowPos(dialog, nullptr, cursor.x + 64, cursor.y + 64, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+      DialogBoxPontMelleIgazit(dialog, &cursor, 64, 64);
       CreateNewDeviceGrid(dialog);
       const int replaced = PartListMarks().replacedPart;
       SetDlgItemTextA(dialog, kReplacedText, SymbolPartCaption(replaced).c_str());

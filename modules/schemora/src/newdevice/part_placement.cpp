@@ -430,6 +430,8 @@ static void PlacePartStep() {
     return;
   }
   if (status != DC_INPUT_POINT) {
+    // The command ends: a run of several parts with it.
+    Sequence() = nullptr;
     ErasePreview();
     EnabledToolBarAll();
     return;
@@ -530,6 +532,7 @@ static void PlacePartStep() {
       for (DevicePartRecord& part : common::CurrentParts().parts) part.placedIndex = 0;
       LoadSymbolFrame(common::kCircuitSymbolUnit, d.symbol);
       if (!SaveDeviceRecordAndParts(run.column, run.row, 1, 0, 0)) {
+        Sequence() = nullptr;
         EnabledToolBarAll();
         return;
       }

@@ -20,6 +20,7 @@
 #include "standin/debug_output.h"
 #include "standin/path_map.h"
 #include "standin/ui_script.h"
+#include "standin/user_internal.h"
 
 namespace host {
 
@@ -168,6 +169,13 @@ ui::ControlAction ToControlAction(const DialogStep& s) {
     case DialogStep::Click: return ui::ClickOn(s.control);
     case DialogStep::Focus: return ui::FocusOn(s.control);
     case DialogStep::Settle: return ui::RunCode(SettleInDialog);
+    case DialogStep::HoldShift: return ui::RunCode([](HWND) { standin::user::SetKeyDown(VK_SHIFT, true); });
+    case DialogStep::HoldCtrl: return ui::RunCode([](HWND) { standin::user::SetKeyDown(VK_CONTROL, true); });
+    case DialogStep::Release:
+      return ui::RunCode([](HWND) {
+        standin::user::SetKeyDown(VK_SHIFT, false);
+        standin::user::SetKeyDown(VK_CONTROL, false);
+      });
   }
   return ui::ClickOn(s.control);
 }

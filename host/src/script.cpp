@@ -183,12 +183,30 @@ bool ParseDialogSteps(const std::vector<Word>& w, size_t i, Action& out, std::st
       i += 1;
       continue;
     }
+    if (word == "hold" || word == "release") {
+      // A key held down while the next steps click and select: "hold shift", "hold ctrl";
+      // "release" lets every held key go.
+      if (word == "release") {
+        step.kind = DialogStep::Release;
+        i += 1;
+      } else {
+        const std::string key = i + 1 < w.size() ? Lower(w[i + 1].text) : std::string();
+        if (key != "shift" && key != "ctrl") {
+          error = "dialog: \"hold\" needs shift or ctrl";
+          return false;
+        }
+        step.kind = key == "shift" ? DialogStep::HoldShift : DialogStep::HoldCtrl;
+        i += 2;
+      }
+      out.steps.push_back(step);
+      continue;
+    }
     if (word == "text" || word == "check" || word == "select") {
       if (!needs(2)) return false;
     } else if (word == "click" || word == "focus") {
       if (!needs(1)) return false;
     } else {
-      error = "dialog: unknown step \"" + w[i].text + "\" (text, check, select, click, focus, settle, answer)";
+      error = "dialog: unknown step \"" + w[i].text + "\" (text, check, select, click, focus, settle, hold, release, answer)";
       return false;
     }
     if (!ToInt(w[i + 1].text, -65535, 65535, step.control)) {

@@ -61,7 +61,7 @@ enum class ActionKind {
 
 // One step inside a dialog; the runner turns it into the UI script's ControlAction.
 struct DialogStep {
-  enum Kind { Text, Check, SelectIndex, SelectText, Click, Focus, Settle };
+  enum Kind { Text, Check, SelectIndex, SelectText, Click, Focus, Settle, HoldShift, HoldCtrl, Release };
   Kind kind = Click;
   int control = 0;
   int value = 0;      // check state, row index

@@ -109,6 +109,15 @@ TEST(ScriptParser, ReadsDialogSteps) {
   EXPECT_EQ(a.steps[5].kind, DialogStep::Click);
   EXPECT_EQ(a.steps[5].control, 32301);
 
+  // Keys held around clicks: the grid's multiple choice.
+  ASSERT_TRUE(host::ParseLine("dialog NewKeszulekMegadBox click 31000 hold ctrl click 31001 hold shift click 31003 release click 2102", 3, a, error))
+      << error;
+  ASSERT_EQ(a.steps.size(), 7u);
+  EXPECT_EQ(a.steps[1].kind, DialogStep::HoldCtrl);
+  EXPECT_EQ(a.steps[3].kind, DialogStep::HoldShift);
+  EXPECT_EQ(a.steps[5].kind, DialogStep::Release);
+  EXPECT_EQ(a.steps[6].control, 2102);
+
   ASSERT_TRUE(host::ParseLine("window TreePagesBox select 8001 2 select 1651 1 click 7", 5, a, error)) << error;
   EXPECT_EQ(a.kind, ActionKind::Window);
   EXPECT_EQ(a.name, "TreePagesBox");
@@ -181,6 +190,7 @@ TEST(ScriptParser, RefusesBadLines) {
       {"dialog X click", "needs a control id"},
       {"dialog X click one", "\"one\" is not a control id"},
       {"dialog X press 1", "unknown step \"press\""},
+      {"dialog X hold alt click 1", "\"hold\" needs shift or ctrl"},
       {"dialog X answer 1 answer 2", "only one answer"},
       {"dialog X answer", "needs a button"},
       {"window X", "usage: window <template>"},

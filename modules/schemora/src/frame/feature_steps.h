@@ -86,6 +86,9 @@ int AssignDeviceToPlacedSymbol(int column, int row, int symbol, int highlight);
 void InstallBoxDeviceStore();
 // newdevice/: the symbol list window the device dialogs toggle, registered at the init.
 void InstallSymbolListWindow();
+// newdevice/: the placed symbol of a device part handed to another part of its device (0 ends
+// the pick command).
+int ReplaceDeviceSymbolPart(int column, int row, int device, int part);
 
 // mirror/: command 10124, the contact mirror (its settings dialog, then the chosen run).
 void ContactMirrorCommand(HWND owner);

@@ -42,6 +42,11 @@
 #include "part_placement.h"
 #include "placement/circuit_symbol_pick.h"
 #include "device_store.h"
+#include "multi_part_dialog.h"
+#include "multi_part_group.h"
+#include "multi_part_placement.h"
+#include "multi_part_selection.h"
+#include "multi_part_settings.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace schemora {
@@ -68,8 +73,6 @@ struct LaterButton {
 const LaterButton kLater[] = {
     {kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\""},
     {1690, "device type \"SelectDeviceTypeFromMaster\""},
-    {2102, "several parts \"ShowMultiPartPlacingBox\""},
-    {32103, "group placement \"ToggleGroupPlacement\""},
     {4103, "certified database properties"},
 };
 
@@ -126,6 +129,25 @@ std::string Sign() {
 }
 
 void Check(HWND dialog, int id, bool on) { CheckDlgButton(dialog, id, on ? BST_CHECKED : BST_UNCHECKED); }
+
+// Check box 32103: usable while the parts are placed together and more than one is chosen;
+// checked when group placement is on as well.
+constexpr int kGroupCheck = 32103, kSeveralPartsButton = 2102;
+void RefreshGroupPlacementCheck(HWND dialog) {
+  const bool several = GetSelectedPartCount() > 1;
+  const MultiPartSettings& s = MultiPartSetup();
+  EnableWindow(GetDlgItem(dialog, kGroupCheck), s.placeMode == 1 && several ? TRUE : FALSE);
+  Check(dialog, kGroupCheck, s.multiMode && several);
+}
+void ToggleGroupPlacement(HWND dialog) {
+  MultiPartSettings& s = MultiPartSetup();
+  if (s.placeMode != 1 || GetSelectedPartCount() <= 1) {
+    MessageBeep(0);
+  } else {
+    s.multiMode = !s.multiMode;
+  }
+  RefreshGroupPlacementCheck(dialog);
+}
 
 void ReadPositionKeys() {
   DialogMemory& m = Memory();
@@ -241,6 +263,7 @@ void Reload(HWND dialog) {
   if (DeviceDialog().device > 0) ReadDeviceDialogFields();
   ShowDeviceFields(dialog);
   RefreshNewDeviceGrid(dialog, EntryDialog());
+  if (!EntryDialog()) RefreshGroupPlacementCheck(dialog);
   UpdateNewDeviceDlgButtons(dialog);
   DeviceDialog().entry.typeButtonMode = SetDeviceTypeButtonText(dialog);
 }
@@ -303,6 +326,23 @@ void InitDialog(HWND dialog) {
   EnableDeviceOptionButtons(dialog, d.terminalType, d.options1501);
 }
 
+// OK, or the multi-part box's go-ahead: the designation copied, the device's errors asked about
+// (Cancel stays, No ends with 0), the name taken, and the dialog ended with the result.
+void CloseWithDevice(HWND dialog, int result) {
+  DeviceDialogState& d = DeviceDialog();
+  memcpy(common::CurrentDevice().designation, d.designation, sizeof common::CurrentDevice().designation - 1);
+  const int answer = AskDeviceTerminalNameErrors(dialog);
+  if (answer == 2) return;
+  if (answer == 7) {
+    EndDialog(dialog, 0);
+    return;
+  }
+  char name[31] = {};
+  GetDlgItemTextA(dialog, kNameCombo, name, kNameChars + 1);
+  memcpy(d.name, name, sizeof d.name);
+  EndDialog(dialog, result);
+}
+
 void OnCommand(HWND dialog, int id, int code) {
   DeviceDialogState& d = DeviceDialog();
   for (const LaterButton& b : kLater)
@@ -311,6 +351,7 @@ void OnCommand(HWND dialog, int id, int code) {
       return;
     }
   if (OnNewDeviceGridCommand(dialog, id, EntryDialog())) {
+    if (!EntryDialog()) RefreshGroupPlacementCheck(dialog);
     UpdateNewDeviceDlgButtons(dialog);
     return;
   }
@@ -321,18 +362,26 @@ void OnCommand(HWND dialog, int id, int code) {
     case kSymbolFunctionsButton:
       ShowSetSymbolDeviceFunctionsBox(dialog, 1);
       return;
-    case IDOK: {
-      memcpy(common::CurrentDevice().designation, d.designation, sizeof common::CurrentDevice().designation - 1);
-      const int answer = AskDeviceTerminalNameErrors(dialog);
-      if (answer == 2) return;
-      if (answer == 7) {
-        EndDialog(dialog, 0);
+    case kGroupCheck:
+      ToggleGroupPlacement(dialog);
+      return;
+    case IDOK:
+      CloseWithDevice(dialog, IDOK);
+      return;
+    case kSeveralPartsButton: {
+      const int part = d.partIndex;
+      const SymbolPartListMarks before = PartListMarks();
+      const int result = RunMultiPartPlacingDialog(dialog);
+      if (result) {
+        CloseWithDevice(dialog, result == 2 ? 2 : IDOK);
         return;
       }
-      char name[31] = {};
-      GetDlgItemTextA(dialog, kNameCombo, name, kNameChars + 1);
-      memcpy(d.name, name, sizeof d.name);
-      EndDialog(dialog, IDOK);
+      if (part == d.partIndex && memcmp(before.selectionOrder, PartListMarks().selectionOrder, sizeof before.selectionOrder) == 0)
+        return;
+      if (d.partIndex >= 0 && d.partIndex < DEVICE_SYMBOL_PARTS && common::CurrentParts().parts[d.partIndex].symbolNumber > 0)
+        d.symbol = common::CurrentParts().parts[d.partIndex].symbolNumber;
+      RefreshNewDeviceGrid(dialog, false);
+      RefreshGroupPlacementCheck(dialog);
       return;
     }
     case IDCANCEL:
@@ -602,6 +651,7 @@ void SelectListedDevice(HWND dialog, int row) {
 
 void LoadDeviceForNewDeviceDlg(HWND, int reload) {
   DeviceDialogState& d = DeviceDialog();
+  ClearPartSelection();
   if (reload) {
     if (d.device > 0 && ReadDeviceWorkRecord(Unit(), d.device, 1, 1) >= 0) {
       DevicePartTable& parts = common::CurrentParts();
@@ -774,6 +824,7 @@ void NewDeviceCommand() {
   ReadGroupIndexTable(Unit());
   d.device = kDeviceBeingEntered;
   d.entry.takenEntry = d.entry.takenDevice = -1;
+  LoadMultiPartSettings();
   const INT_PTR result = DialogBoxParamA(Resources(), "NewKeszulekMegadBox", MainWindow(), NewDeviceDlg, 0);
   FreeDevicePartState();
   DrawingDataAdress(1);
@@ -782,10 +833,26 @@ void NewDeviceCommand() {
     EnabledToolBarAll();
     return;
   }
+  SaveMultiPartSettings();
+  int groupResult = static_cast<int>(result);
+  if (result == IDOK && IsGroupPlacementWanted()) {
+    PrepareGroupRubberImage();
+    groupResult = 2;
+  }
   DeviceWorkRecord& w = common::CurrentDevice();
   if (w.typeReference < 1) common::CurrentParts().parts[d.partIndex].symbolNumber = d.symbol;
   memset(w.designation, 0, sizeof w.designation);
   memcpy(w.designation, d.designation, strnlen(d.designation, 16));
+  if (groupResult == 2) {
+    PrepareGroupRubberImage();
+    StartGroupPlacement();
+    return;
+  }
+  if (GetSelectedPartCount() > 1) {
+    PlaceNextSelectedPart();
+    return;
+  }
+  SetNextPartSequence(nullptr);
   PreparePartRubberImage();
   StartDevicePartPlacement(1);
 }

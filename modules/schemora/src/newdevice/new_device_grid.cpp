@@ -9,6 +9,7 @@
 #include "devices/device_record_ops.h"
 #include "devices/device_symbol_grid.h"
 #include "devices/device_work_state.h"
+#include "multi_part_selection.h"
 #include "symbol_part_grid.h"
 
 namespace schemora {
@@ -103,12 +104,17 @@ int ChooseNewDevicePart(HWND dialog, int part, bool entry) {
   if (part < 0 || part >= EntryCount() || part >= DEVICE_SYMBOL_PARTS) return 0;
   if (part == d.partIndex) return 1;
   if (WarnDeviceAlreadyUsed(dialog, part, entry ? 1 : 0)) return 0;
+  TakeNewDevicePart(dialog, part, entry);
+  return 1;
+}
+
+void TakeNewDevicePart(HWND dialog, int part, bool entry) {
+  DeviceDialogState& d = DeviceDialog();
   d.partIndex = part;
   d.entry.selectedPart = part;
   const int16_t symbol = common::CurrentParts().parts[part].symbolNumber;
   if (symbol > 0) d.symbol = symbol;
   RefreshNewDeviceGrid(dialog, entry);
-  return 1;
 }
 
 int OnNewDeviceGridCommand(HWND dialog, int controlId, bool entry) {
@@ -119,7 +125,17 @@ int OnNewDeviceGridCommand(HWND dialog, int controlId, bool entry) {
     MessageBeep(0);
     return 1;
   }
-  if (!ChooseNewDevicePart(dialog, c.record, entry)) MessageBeep(0);
+  DeviceDialogState& d = DeviceDialog();
+  const int part = c.record;
+  if (part >= EntryCount() || part >= DEVICE_SYMBOL_PARTS) {
+    MessageBeep(0);
+    return 1;
+  }
+  // Refused: the highlight stays where it was.
+  if (part != d.partIndex && WarnDeviceAlreadyUsed(dialog, part, entry ? 1 : 0)) return 1;
+  if (!entry && common::CurrentParts().parts[part].symbolNumber > 0)
+    SelectPartsWithKeys(GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, part);
+  TakeNewDevicePart(dialog, part, entry);
   return 1;
 }
 

@@ -15,7 +15,9 @@ void RefreshNewDeviceGrid(HWND dialog, bool entry);
 // Part p chosen (a cell or a list line): 0 when refused (out of range, or the part is already
 // used), 1 when it is the part to place, its symbol the current one.
 int ChooseNewDevicePart(HWND dialog, int part, bool entry);
-// WM_COMMAND of a cell (31000..31015): 1 handled.
+// Part p made the part to place without the used-device question.
+void TakeNewDevicePart(HWND dialog, int part, bool entry);
+// WM_COMMAND of a cell (Shift and Control add the part to the choice of parts placed in one go) (31000..31015): 1 handled.
 int OnNewDeviceGridCommand(HWND dialog, int controlId, bool entry);
 // WM_DRAWITEM of the cells and of list 31102: 1 handled.
 int OnNewDeviceGridDrawItem(HWND dialog, int controlId, const DRAWITEMSTRUCT* item, bool entry);

@@ -37,6 +37,7 @@
 #include "common/base/memory_blocks.h"
 #include "libs/sheet/logical_page.h"
 #include "device_store.h"
+#include "multi_part_placement.h"
 #include "new_device_dialog.h"
 #include "placement/circuit_symbol_pick.h"
 #include "symbol_placement.h"
@@ -136,7 +137,17 @@ int Ask(int message, const std::string& text) {
   return StrovanBoxQuestion(MainWindow(), Resources(), message, text.c_str(), 16, 3);
 }
 
-void Again() { NewDeviceCommand(); }
+// What follows a placed (or skipped) part: the new-device dialog again, or in a run of several
+// chosen parts the next of them.
+using NextPart = void (*)();
+NextPart& Sequence() {
+  static NextPart next = nullptr;
+  return next;
+}
+void Again() {
+  if (NextPart next = Sequence()) next();
+  else NewDeviceCommand();
+}
 
 // A device without its page-reference number yet shows "??" between the reference's two affix texts
 // where the number will stand, turned with the part.
@@ -253,7 +264,8 @@ void StartDevicePartPlacement(int restart) {
     PressedToolBar(kCommand);
   }
   StartGridPointInput(reinterpret_cast<DrawRubberProc>(DevicePartRubber), kPrompt, Resources(), 0, 1);
-  ProcessItem(reinterpret_cast<DrawStepProc>(PlaceDevicePartStep), nullptr, 0, nullptr, 0);
+  ProcessItem(reinterpret_cast<DrawStepProc>(Sequence() ? PlaceNextSelectedPartStep : PlaceDevicePartStep), nullptr, 0,
+              nullptr, 0);
   ProcessParam(1);
   if (DrawingSettingsBlock* s = HostDrawingSettings()) {
     s->rubberOption = 1;
@@ -394,7 +406,18 @@ void PreparePartRubberImage() {
   common::CurrentParts().parts[d.partIndex] = keep;
 }
 
+static void PlacePartStep();
+
+void SetNextPartSequence(void (*next)()) { Sequence() = next; }
+
 void PlaceDevicePartStep() {
+  Sequence() = nullptr;
+  PlacePartStep();
+}
+
+void PlaceNextSelectedPartStep() { PlacePartStep(); }
+
+static void PlacePartStep() {
   DeviceDialogState& d = DeviceDialog();
   PlacementRun& run = Run();
   DrawPoint p{};
@@ -407,6 +430,8 @@ void PlaceDevicePartStep() {
     return;
   }
   if (status != DC_INPUT_POINT) {
+    // The command ends: a run of several parts with it.
+    Sequence() = nullptr;
     ErasePreview();
     EnabledToolBarAll();
     return;
@@ -481,6 +506,8 @@ void PlaceDevicePartStep() {
   if (!box) {
     ErasePreview();
     EnabledToolBarAll();
+    // In a run of several parts a box closed without a placement goes on with the next part.
+    if (Sequence()) Again();
     return;
   }
   if (d.entry.placementState == kStatePlace) {
@@ -505,6 +532,7 @@ void PlaceDevicePartStep() {
       for (DevicePartRecord& part : common::CurrentParts().parts) part.placedIndex = 0;
       LoadSymbolFrame(common::kCircuitSymbolUnit, d.symbol);
       if (!SaveDeviceRecordAndParts(run.column, run.row, 1, 0, 0)) {
+        Sequence() = nullptr;
         EnabledToolBarAll();
         return;
       }
@@ -513,6 +541,7 @@ void PlaceDevicePartStep() {
       set_draw_maszk(1);
       RedrawCellSymbol(3, run.column, run.row);
       EnabledToolBarAll();
+      if (Sequence()) d.recordChanged = d.symbolPartsChanged = d.boxPartsChanged = d.subDevicesChanged = 0;
     }
     ErasePreview();
     Again();
@@ -665,7 +694,7 @@ void OnPlacementContextCommand(int index) {
   common::DeviceOptionSwitches& o = common::DeviceOptions();
   switch (index) {
     case 0:
-      ReportNotBuilt(31741, "next selected part \"PlaceNextSelectedPartStep\"");
+      PlaceNextSelectedPart();
       return;
     case 1: o.drawSign = false; break;
     case 2: o.drawSign = true; break;

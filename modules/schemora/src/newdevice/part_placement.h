@@ -12,6 +12,11 @@ namespace schemora {
 
 void StartDevicePartPlacement(int restart);
 void PlaceDevicePartStep();
+// A run of several parts placed one after another: with `next` set, StartDevicePartPlacement
+// steps with PlaceNextSelectedPartStep, which goes on with `next` wherever the single placement
+// opens the new-device dialog again (nullptr: the single placement).
+void SetNextPartSequence(void (*next)());
+void PlaceNextSelectedPartStep();
 void DevicePartRubber(int flags);
 void RedrawPlacementPreview();
 void PreparePartRubberImage();

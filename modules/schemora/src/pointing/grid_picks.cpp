@@ -13,6 +13,7 @@
 #include "devices/device_modify_dialog.h"
 #include "devices/device_work_state.h"
 #include "frame/circuit_state.h"
+#include "frame/feature_steps.h"
 #include "grid/cell_bits.h"
 #include "grid/cell_elements.h"
 #include "grid/cell_pick.h"
@@ -187,7 +188,7 @@ void ExchangeByPointingStep() {
   if (!PickedCell(kExchangeButton, &c, &r)) return;
   const PointedSymbol s = FindPointedSymbol(c, r);
   if (IsSymbolWithDevice(s) && s.box < 1) {
-    if (!ExchangeSymbolPart(s.column, s.row, s.number, s.part, 1)) {
+    if (!ReplaceDeviceSymbolPart(s.column, s.row, s.number, s.part)) {
       EnabledToolBarAll();
       return;
     }

@@ -34,10 +34,6 @@ int RemoveBoxDeviceTerminal(int column, int row, int device) {
 int AssignDeviceToSymbol(int column, int row, int symbol, int highlight) {
   return AssignDeviceToPlacedSymbol(column, row, symbol, highlight);
 }
-int ExchangeSymbolPart(int, int, int, int, int) {
-  ReportNotBuilt(13031, "symbol part exchange \"ExchangeSymbolPart\"");
-  return 0;
-}
 int DeleteTerminalLineAtPoint(double, double) {
   ReportNotBuilt(13036, "terminal line delete \"DeleteTerminalLineAtPoint\"");
   return 0;

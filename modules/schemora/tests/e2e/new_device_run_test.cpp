@@ -163,4 +163,51 @@ TEST_F(NewDeviceInTheHost, ASymbolPickedInTheSelectionLibraryGetsANewDevice) {
   EXPECT_NE(dump.find("item 2 1 0 K1"), std::string::npos) << "K's group holds the device";
 }
 
+// Both parts of M1 in one go: cell 31000, then 31001 with Control held, 2102; in
+// "MultiDevicePartPlacingBox" row mode (32102) and OK close the new-device dialog and start the
+// group placement; a click at (100, 125) and OK store the two parts side by side in one row, the
+// coil at the click (cell (20, 24)) and the contact touching it (cell (22, 24), no gap set), with
+// the frame line around them.
+TEST_F(NewDeviceInTheHost, TwoPartsOfM1ArePlacedInOneRow) {
+  const int result = Run(
+      "clock 2024-02-12 10:00:00\n"
+      "strict on\n"
+      "start\n"
+      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+      "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
+      "stop\n"
+      "start\n"
+      "command 32106\n"
+      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 0 click 31000 hold ctrl click 31001 release click 2102\n"
+      "dialog MultiDevicePartPlacingBox click 32102 click 1\n"
+      "command 13027\n"
+      "click 100 125\n"
+      "dialog SzimbolPozicioBox click 1\n"
+      "dialog NewKeszulekMegadBox click 2\n"
+      "click 100 125\n"
+      "call Schemora.Dll SchemoraCellWord 1 20 24 = 0x202\n"
+      "svg C:\\ZarvoWin32\\Tmp\\NewDeviceRow.svg display\n"
+      "command 1003\n"
+      "command 31999\n"
+      "call SchemoraFacility.Dll SchemoraDumpDeviceParts 1 = 0\n"
+      "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  const std::string parts = ReadAll(root.Host("ZarvoWin32/Tmp/DeviceParts1.txt"));
+  const std::vector<std::string> lines = Lines(parts);
+  EXPECT_GT(GraphicBytes(lines, "part 1 state 2 symbol 12 page 1 at 20 24 turn 0 "), 0) << parts;
+  EXPECT_GT(GraphicBytes(lines, "part 2 state 2 symbol 30 page 1 at 22 24 turn 0 "), 0) << parts;
+  // The first part shows the device's sign, the last part does not (the default label records).
+  auto sign = [&](const std::string& start) {
+    for (const std::string& line : lines)
+      if (line.rfind(start, 0) == 0) return atoi(line.c_str() + line.rfind("sign ") + 5);
+    return -1;
+  };
+  EXPECT_EQ(sign("part 1 "), 1) << parts;
+  EXPECT_EQ(sign("part 2 "), 0) << parts;
+  const std::string svg = ReadAll(root.Host("ZarvoWin32/Tmp/NewDeviceRow.svg"));
+  EXPECT_EQ(Count(SvgTexts(svg), "-M1"), 1u);
+  EXPECT_NE(svg.find("points=\"95,140 95,130 115,130 115,140 95,140\""), std::string::npos) << "the frame around both parts";
+}
+
 }  // namespace

@@ -1,0 +1,216 @@
+// The multi-part placing box of the new-device dialog: a device without sub-devices offered as
+// the main device's parts, the gap and offsets typed and stepped within their ranges, the reset
+// keeping the three mode settings, a placed part refused, and OK in row mode starting the group
+// placement from the new-device dialog.
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <drawcore.h>
+#include <drawcore/testing.h>
+#include <standin/ui_script.h>
+#include <standin/user_internal.h>
+
+#include "../devices/device_store_fixture.h"
+#include "common/base/module_state.h"
+#include "common/devices/device_model.h"
+#include "records/appl_dll_vez_mu.h"
+#include "devices/device_work_state.h"
+#include "libs/sheet/logical_page.h"
+#include "newdevice/multi_part_dialog.h"
+#include "newdevice/multi_part_selection.h"
+#include "newdevice/multi_part_settings.h"
+#include "newdevice/new_device_dialog.h"
+#include "newdevice/symbol_part_grid.h"
+#include "placement/circuit_symbol_pick.h"
+
+namespace schemoratest {
+namespace {
+
+using namespace schemora;
+using standin::ui::AnswerNextDialog;
+using standin::ui::ClickOn;
+using standin::ui::PickRow;
+using standin::ui::PickRowText;
+using standin::ui::RunCode;
+using standin::ui::TypeText;
+
+std::string Text(HWND dialog, int id) {
+  char text[128] = {};
+  GetDlgItemTextA(dialog, id, text, sizeof text);
+  return text;
+}
+
+TEST(MultiPartEdits, TypedValuesAreClampedAndTextWithoutANumberKeepsTheValue) {
+  EXPECT_EQ(ReadRasterText("25", 3), 20);
+  EXPECT_EQ(ReadRasterText("0", 3), 1);
+  EXPECT_EQ(ReadRasterText("7 raster", 3), 7);
+  EXPECT_EQ(ReadRasterText("raster", 3), 3);
+  EXPECT_DOUBLE_EQ(ReadOffsetText("-31.5mm", 2), -20.0);
+  EXPECT_DOUBLE_EQ(ReadOffsetText("1.5mm", 2), 1.5);
+  EXPECT_DOUBLE_EQ(ReadOffsetText("", 2), 2.0);
+}
+
+class MultiPartBox : public DeviceStoreFixture {
+ protected:
+  void SetUp() override {
+    DeviceStoreFixture::SetUp();
+    StoreDevice(1, "M", "M1", 3);
+    ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 1, 1), 0);
+    for (int i = 0; i < 3; ++i) {
+      common::CurrentParts().parts[i].state = 0;
+      common::CurrentParts().parts[i].symbolNumber = 3;
+    }
+    common::CurrentDevice().panelNumber = 0;
+    ASSERT_GE(WriteDeviceWorkRecord(Unit(), 1, 1, 1, 1), 0);
+    CurrentCircuitSymbol() = PickedCircuitSymbol();
+    LoadMultiPartSettings();
+    keep = MultiPartSetup();
+    MultiPartSetup() = MultiPartSettings();
+    MultiPartSetupStored() = MultiPartSettings();
+  }
+  void TearDown() override {
+    MultiPartSetup() = keep;
+    MultiPartSetupStored() = keep;
+    CurrentCircuitSymbol() = PickedCircuitSymbol();
+    PartListMarks() = SymbolPartListMarks();
+    standin::user::SetKeyDown(VK_CONTROL, false);
+    DeviceStoreFixture::TearDown();
+  }
+  // The new-device dialog on M1 with its parts clicked in the grid (the first plainly, the others
+  // with Control), then the box opened with 2102 and the actions played in it.
+  void OpenBox(const std::vector<int>& parts, INT_PTR button, const std::vector<standin::ui::ControlAction>& actions,
+               INT_PTR newDeviceButton = IDCANCEL) {
+    AnswerNextDialog("NewKeszulekMegadBox", newDeviceButton, {PickRowText(10402, "M"), PickRow(10408, 0), RunCode([parts](HWND dialog) {
+                       for (size_t i = 0; i < parts.size(); ++i) {
+                         standin::user::SetKeyDown(VK_CONTROL, i > 0);
+                         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(31000 + parts[i], BN_CLICKED), 0);
+                       }
+                       standin::user::SetKeyDown(VK_CONTROL, false);
+                     }),
+                     ClickOn(2102)});
+    AnswerNextDialog("MultiDevicePartPlacingBox", button, actions);
+    NewDeviceCommand();
+  }
+  MultiPartSettings keep;
+};
+
+TEST_F(MultiPartBox, ADeviceWithoutSubDevicesOffersItsOwnPartsAndTheGapIsClamped) {
+  BOOL all = TRUE, sub = TRUE, upAfter = TRUE;
+  int partSet = -1, lines = -1, rasterAfter = -1;
+  std::string shown;
+  MultiPartSetup().partSet = 0;
+  MultiPartSetup().placeMode = 1;
+  OpenBox({0}, IDCANCEL, {RunCode([&](HWND box) {
+            all = IsWindowEnabled(GetDlgItem(box, 32131));
+            sub = IsWindowEnabled(GetDlgItem(box, 32133));
+            partSet = MultiPartSetup().partSet;
+            lines = static_cast<int>(SendDlgItemMessageA(box, 1828, LB_GETCOUNT, 0, 0));
+          }),
+          TypeText(32203, "25"), RunCode([&](HWND box) {
+            rasterAfter = MultiPartSetup().raster;
+            shown = Text(box, 32302);
+            upAfter = IsWindowEnabled(GetDlgItem(box, 32303));
+          })});
+  EXPECT_FALSE(all);
+  EXPECT_FALSE(sub);
+  EXPECT_EQ(partSet, 1);
+  EXPECT_EQ(lines, 3);
+  EXPECT_EQ(rasterAfter, 20);
+  EXPECT_EQ(shown, "[100 mm]");
+  EXPECT_FALSE(upAfter);
+}
+
+TEST_F(MultiPartBox, OffsetsStepByHalfMillimetresWithinTheirRangeAndTheResetKeepsTheModes) {
+  MultiPartSetup().placeMode = 1;
+  MultiPartSetup().set = 1;
+  MultiPartSetup().upSide = 19.0;
+  MultiPartSetupStored() = MultiPartSetup();
+  std::vector<double> steps;
+  std::string shown;
+  int placeModeAfterReset = -1, multiAfterReset = -1;
+  double upAfterReset = 0, rasterAfterReset = -1;
+  OpenBox({0, 1}, IDCANCEL, {RunCode([&](HWND box) {
+            for (int i = 0; i < 3; ++i) {
+              SendMessageA(box, WM_COMMAND, MAKEWPARAM(32307, BN_CLICKED), 0);
+              steps.push_back(MultiPartSetup().upSide);
+            }
+            shown = Text(box, 32207);
+            MultiPartSetup().multiMode = 1;
+            MultiPartSetup().raster = 9;
+            SendMessageA(box, WM_COMMAND, MAKEWPARAM(1120, BN_CLICKED), 0);
+            placeModeAfterReset = MultiPartSetup().placeMode;
+            multiAfterReset = MultiPartSetup().multiMode;
+            upAfterReset = MultiPartSetup().upSide;
+            rasterAfterReset = MultiPartSetup().raster;
+          })});
+  EXPECT_EQ(steps, (std::vector<double>{19.5, 20.0, 20.0}));
+  EXPECT_EQ(shown, "20.0mm");
+  EXPECT_EQ(placeModeAfterReset, 1);
+  EXPECT_EQ(multiAfterReset, 1);
+  EXPECT_DOUBLE_EQ(upAfterReset, 19.0);
+  EXPECT_EQ(rasterAfterReset, 0);
+}
+
+TEST_F(MultiPartBox, TheFrameStyleIsChosenOnlyInRowModeWithTheFrameOn) {
+  MultiPartSetup().placeMode = 0;
+  MultiPartSetup().set = 1;
+  LineStyleData before{}, after{};
+  OpenBox({0}, IDCANCEL, {RunCode([&](HWND box) {
+            common::Module().host->drawing_settings->currentLineStyle = LineStyleData{4, 5, 6};
+            DrawcoreSetChooserAnswer(1);
+            SendMessageA(box, WM_COMMAND, MAKEWPARAM(32304, BN_CLICKED), 0);  // one after another: refused
+            before = MultiPartSetup().frameStyle;
+            SendMessageA(box, WM_COMMAND, MAKEWPARAM(32102, BN_CLICKED), 0);
+            SendMessageA(box, WM_COMMAND, MAKEWPARAM(32304, BN_CLICKED), 0);
+            after = MultiPartSetup().frameStyle;
+            DrawcoreSetChooserAnswer(0);
+          })});
+  EXPECT_EQ(before.LineWidht, 3) << "unchanged";
+  EXPECT_EQ(after.LineStyle, 0);
+  EXPECT_EQ(after.LineColor, 1) << "the chooser starts from the frame's own style";
+}
+
+TEST_F(MultiPartBox, APlacedPartIsRefusedAndShiftChoosesTheFreeOnesBetween) {
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 1, 1), 0);
+  common::CurrentParts().parts[1].state = 2;
+  common::CurrentParts().parts[1].pageNumber = 1;
+  ASSERT_GE(WriteDeviceWorkRecord(Unit(), 1, 1, 1, 1), 0);
+  int refused = -1, changed = -1;
+  std::vector<int> chosen;
+  std::string line;
+  OpenBox({0}, IDCANCEL, {RunCode([&](HWND box) {
+            refused = PlacingPartClicked(box, 1, false, false);
+            changed = GetSelectedPartCount();
+            PlacingPartClicked(box, 2, true, false);
+            for (int order = 1; order <= GetSelectedPartCount(); ++order) chosen.push_back(FindPartBySelectionOrder(order));
+            char text[128] = {};
+            SendDlgItemMessageA(box, 1828, LB_GETTEXT, 2, reinterpret_cast<LPARAM>(text));
+            line = text;
+          })});
+  EXPECT_EQ(refused, 0);
+  EXPECT_EQ(changed, 1) << "the choice stays";
+  EXPECT_EQ(chosen, (std::vector<int>{0, 2}));
+  EXPECT_NE(line.find("(-2.-)"), std::string::npos) << line;
+}
+
+TEST_F(MultiPartBox, OkInRowModeClosesTheNewDeviceDialogAndStartsTheGroupPlacement) {
+  MultiPartSetup().set = 0;  // the frame switched on in the box
+  OpenBox({0, 1, 2}, 0, {ClickOn(32102), ClickOn(32104), ClickOn(IDOK)}, 0);
+  EXPECT_EQ(MultiPartSetup().placeMode, 1);
+  EXPECT_EQ(MultiPartSetup().set & 1, 1);
+  EXPECT_TRUE(DrawcoreIsCommandRunning()) << "the group follows the pointer";
+  AnswerNextDialog("SzimbolPozicioBox", IDOK);
+  AnswerNextDialog("NewKeszulekMegadBox", IDCANCEL);
+  DrawcoreQueueClick(100, 125);
+  DrawcoreQueueClick(100, 125);
+  DrawcoreRunScript();
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 1, 0), 0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(common::CurrentParts().parts[i].state, 2) << i;
+  EXPECT_EQ(common::CurrentParts().parts[0].column, 20);
+  EXPECT_FALSE(DrawcoreIsCommandRunning());
+}
+
+}  // namespace
+}  // namespace schemoratest

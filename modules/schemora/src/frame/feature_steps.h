@@ -161,5 +161,8 @@ void BoxTerminalSequenceCommand(int kind);
 void ReadBoxPictureSettings();
 void WriteBoxPictureSettings();
 // ---- End of devices/ boxes ----
+// ---- designations/: the designation list dialog (22029), 1 after OK. ----
+int ShowTervListaModBox();
+// ---- End of designations/ ----
 
 }  // namespace schemora

@@ -1,4 +1,4 @@
-#include "designations/device_materials.h"
+#include "devices/device_materials.h"
 
 #include <stdio.h>
 #include <stdlib.h>

@@ -9,9 +9,9 @@
 
 #include <standin/ui_script.h>
 
-#include "../devices/device_store_fixture.h"
+#include "device_store_fixture.h"
 #include "common/project/project_store.h"
-#include "designations/device_materials.h"
+#include "devices/device_materials.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
 
 namespace schemoratest {

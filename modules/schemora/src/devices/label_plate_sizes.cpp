@@ -1,4 +1,4 @@
-#include "designations/label_plate_sizes.h"
+#include "devices/label_plate_sizes.h"
 
 #include <stdio.h>
 #include <initializer_list>

@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "designations/label_plate_sizes.h"
+#include "devices/label_plate_sizes.h"
 
 namespace schemoratest {
 namespace {

@@ -25,6 +25,7 @@
 #include "device_terminal_question.h"
 #include "device_type_change.h"
 #include "device_work_state.h"
+#include "label_plate_dialog.h"
 #include "nominal_data.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
@@ -63,7 +64,6 @@ const LaterButton kLater[] = {
     {kSymbolPicture, "symbol picture settings \"ShowPartSymbolPictureSetBox\""},
     {kSymbolFunctions, "symbol part functions \"ShowSetSymbolDeviceFunctionsBox\""},
     {kBoxFunctions, "device functions \"ShowSetDeviceFunctionsBox\""},
-    {10505, "label table \"ShowFeliratiTablaBox\""},
     {kPartMove, "part move \"ShowDevicePartMoveBox\""},
     {1640, "project-wide type change \"AllDeviceTypeModificDlg\""},
 };
@@ -175,6 +175,9 @@ void OnCommand(HWND dialog, int id, int code) {
       return;
     }
   switch (id) {
+    case 10505:
+      ShowFeliratiTablaBox(dialog);
+      return;
     case 1106:
       // Another type is picked while the comparison asks for one.
       while (ChangeDeviceType(dialog) == 2) {

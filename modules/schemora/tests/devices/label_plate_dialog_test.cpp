@@ -15,6 +15,7 @@
 #include "device_store_fixture.h"
 #include "devices/device_materials.h"
 #include "devices/device_work_state.h"
+#include "common/project/designation_tools.h"
 #include "devices/label_plate_dialog.h"
 
 namespace schemoratest {
@@ -145,6 +146,94 @@ TEST(LabelPlateSupport, QuarterTurnsRotateTheVector) {
     EXPECT_DOUBLE_EQ(x, c.x) << c.turn;
     EXPECT_DOUBLE_EQ(y, c.y) << c.turn;
   }
+}
+
+}  // namespace
+}  // namespace schemoratest
+
+#include "devices/label_plate_drawing.h"
+
+namespace schemoratest {
+namespace {
+
+TEST_F(LabelPlateDialogTest, TheFirstLineFollowsItsSourceAndAnEmptyOneShowsQuestionMarks) {
+  schemora::DeviceDialogState& d = schemora::DeviceDialog();
+  strcpy(d.name, "Pump");
+  strcpy(d.designation, "M12");
+  char sign[64] = {};
+  AppendDeviceSign(sign);
+  const struct {
+    uint8_t options;
+    const char* freeText;
+    std::string expected;
+  } cases[] = {
+      {kLabelDeviceName, "x", "Pump"},
+      {kLabelDesignation, "x", std::string(sign) + "M12"},
+      {kLabelFreeText, "PUMP 1", "PUMP 1"},
+      {kLabelFreeText, "", "???"},
+      {0, "x", "???"},
+  };
+  for (const auto& c : cases) {
+    LabelPlateRecord r{};
+    r.options = c.options;
+    strcpy(r.freeText, c.freeText);
+    char text[260];
+    schemora::BuildLabelPlateText(r, text);
+    EXPECT_EQ(std::string(text), c.expected) << int(c.options);
+  }
+  d.name[0] = 0;
+  LabelPlateRecord r{};
+  r.options = kLabelDeviceName;
+  char text[260];
+  schemora::BuildLabelPlateText(r, text);
+  EXPECT_STREQ(text, "???");
+}
+
+}  // namespace
+}  // namespace schemoratest
+
+#include "devices/part_move_device_data.h"
+
+namespace schemoratest {
+namespace {
+
+TEST_F(LabelPlateDialogTest, ThePartMoveDataShowTheDeviceOrItsSubDevice) {
+  HWND dialog = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+  for (int id : {1614, 1615, 4107, 4108, 4109, 4110, 1410, 3201, 3202, 3203, 32401, 32402, 32403, 1656, 1672, 1625})
+    CreateWindowExA(0, "EDIT", "", WS_CHILD, 0, 0, 10, 10, dialog, reinterpret_cast<HMENU>(static_cast<intptr_t>(id)),
+                    nullptr, nullptr);
+  auto Text = [&](int id) {
+    char text[128] = {};
+    GetDlgItemTextA(dialog, id, text, sizeof text);
+    return std::string(text);
+  };
+  DeviceWorkRecord w{};
+  strcpy(w.typeName, "Motor");
+  strcpy(w.nominalText, "?\t400 V\t5 kW");
+  w.nominalReference = 3;
+  strcpy(w.deviceName, "Pump");
+  strcpy(w.subTypeNames[0], "Brake");
+  strcpy(w.subNominalTexts[0], "24 V");
+  strcpy(w.subPrefixes[0], "B");
+  schemora::PartMoveDeviceView view;
+  view.device = &w;
+  schemora::ShowPartMoveDeviceData(dialog, view);
+  EXPECT_EQ(Text(1410), "Motor");
+  EXPECT_EQ(std::vector<std::string>({Text(3201), Text(3202), Text(3203)}),
+            std::vector<std::string>({"", "400 V", "5 kW"}));
+  EXPECT_EQ(Text(1625), "Pump");
+  // A sub-device without nominal data: three empty values; none at all: "---".
+  view.mode = 2;
+  view.subDevice = 0;
+  schemora::ShowPartMoveDeviceData(dialog, view);
+  EXPECT_EQ(Text(1410), "Brake");
+  EXPECT_EQ(Text(1614), "B");
+  EXPECT_EQ(std::vector<std::string>({Text(3201), Text(3202), Text(3203)}), std::vector<std::string>({"", "", ""}));
+  view.subDevice = -1;
+  schemora::ShowPartMoveDeviceData(dialog, view);
+  EXPECT_EQ(Text(4107), "---");
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, 4108)));
+  DestroyWindow(dialog);
 }
 
 }  // namespace

@@ -380,14 +380,19 @@ void RebuildPlanSignLists(HWND owner) {
   std::vector<std::pair<DesignationCodeEntry, std::vector<DesignationGroupItem>>> byCode;
   for (int i = 0; i < m.codeCount; ++i) byCode.emplace_back(m.codes[i], lists[i]);
   if (m.codeCount >= 2) SortPlanSignCodes(owner, 0);
-  WriteGroupIndexTable(Unit());
   if (owner) EnableWindow(GetDlgItem(owner, IDCANCEL), FALSE);
+  // The lists go in as the group writer lays them out (the count, then the items); the table's
+  // write behind them flushes the store once for all.
   for (const auto& [entry, items] : byCode) {
     m.groupCount = static_cast<int>(items.size());
     std::copy(items.begin(), items.end(), m.group);
     SortDeviceItemsByName(owner, 0);
-    WriteDeviceGroupItems(Unit(), entry.groupElement);
+    const int32_t count = m.groupCount;
+    DataBaseSegmensWrite(Unit(), kGroupLevel, entry.groupElement, 1, &count, sizeof count);
+    DataBaseSegmensWrite(Unit(), kGroupLevel, entry.groupElement, 2, m.group,
+                         count * static_cast<int>(sizeof(DesignationGroupItem)));
   }
+  WriteGroupIndexTable(Unit());
   PlanSignList().tableChanged = PlanSignList().listChanged = 0;
   char first[4] = {};
   if (m.codeCount > 0) memcpy(first, m.codes[0].code, 3);

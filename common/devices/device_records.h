@@ -167,6 +167,57 @@ struct DeviceBoxTable {
   DeviceTerminalPoint points[DEVICE_TERMINAL_POINTS];  // 30510
 };
 
+// The materials that belong to a device (1212 bytes), one column array per field. The used rows
+// are the leading rows with a quantity above 0; the rows behind them are all zero.
+struct DeviceMaterialTable {
+  double quantities[DEVICE_COST_ENTRIES];      // 0
+  char codes[DEVICE_COST_ENTRIES][15];         // 96: article code, at most 14 characters
+  char names[DEVICE_COST_ENTRIES][41];         // 276: at most 40 characters
+  int32_t numbers[DEVICE_COST_ENTRIES];        // 768: material master number; 0 or less: none
+  uint8_t makers[DEVICE_COST_ENTRIES][33];     // 816: a manufacturer reference each; first byte 0: none
+};
+
+// The option bits of a label plate (byte 1 of its record).
+enum LabelPlateOption : uint8_t {
+  kLabelDeviceName = 0x01,     // first line: the device's name
+  kLabelDesignation = 0x02,    // first line: the composed designation
+  kLabelWithField = 0x04,      // ... with the field part
+  kLabelWithPlace = 0x08,      // ... with the place part and panel
+  kLabelFreeText = 0x10,       // first line: the free text
+  kLabelFrame = 0x20,          // the plate has a frame
+};
+
+// A device's label plate (249 bytes). Lengths in millimetres, colours RGB with red in the low
+// byte, texts zero-terminated.
+struct LabelPlateRecord {
+  uint8_t plateFlags;          // 0: bit 0 the device has a label plate
+  uint8_t options;             // 1: LabelPlateOption bits; 0: never set up
+  char freeText[31];           // 2
+  double width;                // 33
+  double height;               // 41
+  char plateColourName[17];    // 49
+  int32_t plateColour;         // 66
+  double frameDistance;        // 70: gap between the plate edge and the frame
+  double frameWidth;           // 78
+  char frameColourName[17];    // 86
+  int32_t frameColour;         // 103
+  double charWidth1;           // 107: first line
+  double textHeight1;          // 115
+  char textColourName1[17];    // 123
+  int32_t textColour1;         // 140
+  uint8_t font1;               // 144: index into the host font table
+  uint8_t style1;              // 145: bits 0..2 the host text style switches
+  double charWidth2;           // 146: second line
+  double textHeight2;          // 154
+  char textColourName2[17];    // 162
+  int32_t textColour2;         // 179
+  uint8_t font2;               // 183
+  uint8_t style2;              // 184
+  char secondText[31];         // 185: empty: the plate has one line
+  char comment[31];            // 216: not drawn
+  uint8_t reserved_247[2];     // 247: kept as read
+};
+
 // The device work record (14609 bytes).
 struct DeviceWorkRecord {
   char version[6];             // "V10.0"
@@ -212,18 +263,26 @@ struct DeviceWorkRecord {
   uint8_t subUseModes[DEVICE_SUB_DEVICES];       // 8934: as useMode, per slot
   char subTexts[DEVICE_SUB_DEVICES][63];         // 8982: cleared when a slot is filled
   uint8_t reserved_12006[64];
-  double costAmounts[DEVICE_COST_ENTRIES];       // 12070: the list ends at the first of 0 or less
-  char costCodes[DEVICE_COST_ENTRIES][15];       // 12166
-  char costNames[DEVICE_COST_ENTRIES][41];       // 12346
-  int32_t costNumbers[DEVICE_COST_ENTRIES];      // 12838
-  char costSources[DEVICE_COST_ENTRIES][33];     // 12886
+  union {
+    DeviceMaterialTable materials;               // 12070
+    struct {                                     // the same bytes, column by column
+      double costAmounts[DEVICE_COST_ENTRIES];   // 12070: the list ends at the first of 0 or less
+      char costCodes[DEVICE_COST_ENTRIES][15];   // 12166
+      char costNames[DEVICE_COST_ENTRIES][41];   // 12346
+      int32_t costNumbers[DEVICE_COST_ENTRIES];  // 12838
+      char costSources[DEVICE_COST_ENTRIES][33]; // 12886
+    };
+  };
   char typeSource[33];         // 13282: certified database of the type (empty: the project's own data)
   uint8_t reserved_13315[75];
   uint8_t useMode;             // 13390: bit 0 the kind of parts is fixed, bit 1 symbol parts, bit 2 box parts; cleared by the reset
   uint8_t block_13391[36];
   int16_t values_13427[4];
   char attributeTexts[3][21];  // 13435
-  uint8_t block_13498[249];
+  union {
+    LabelPlateRecord labelPlate;  // 13498
+    uint8_t block_13498[249];
+  };
   char text_13747[14];
   char text_13761[15];
   uint8_t value_13776;
@@ -334,4 +393,22 @@ static_assert(offsetof(DeviceWorkRecord, designationCode) == 23 && offsetof(Devi
                   offsetof(DeviceWorkRecord, value_14268) == 14268 && offsetof(DeviceWorkRecord, upgradeMark) == 14278 &&
                   offsetof(DeviceWorkRecord, value_14280) == 14280,
               "work record fields");
+static_assert(sizeof(DeviceMaterialTable) == 1212 && offsetof(DeviceMaterialTable, codes) == 96 &&
+                  offsetof(DeviceMaterialTable, names) == 276 && offsetof(DeviceMaterialTable, numbers) == 768 &&
+                  offsetof(DeviceMaterialTable, makers) == 816 && offsetof(DeviceWorkRecord, materials) == 12070,
+              "device materials");
+static_assert(sizeof(LabelPlateRecord) == 249 && offsetof(LabelPlateRecord, freeText) == 2 &&
+                  offsetof(LabelPlateRecord, width) == 33 && offsetof(LabelPlateRecord, height) == 41 &&
+                  offsetof(LabelPlateRecord, plateColourName) == 49 && offsetof(LabelPlateRecord, plateColour) == 66 &&
+                  offsetof(LabelPlateRecord, frameDistance) == 70 && offsetof(LabelPlateRecord, frameWidth) == 78 &&
+                  offsetof(LabelPlateRecord, frameColourName) == 86 && offsetof(LabelPlateRecord, frameColour) == 103 &&
+                  offsetof(LabelPlateRecord, charWidth1) == 107 && offsetof(LabelPlateRecord, textHeight1) == 115 &&
+                  offsetof(LabelPlateRecord, textColourName1) == 123 && offsetof(LabelPlateRecord, textColour1) == 140 &&
+                  offsetof(LabelPlateRecord, font1) == 144 && offsetof(LabelPlateRecord, style1) == 145 &&
+                  offsetof(LabelPlateRecord, charWidth2) == 146 && offsetof(LabelPlateRecord, textHeight2) == 154 &&
+                  offsetof(LabelPlateRecord, textColourName2) == 162 && offsetof(LabelPlateRecord, textColour2) == 179 &&
+                  offsetof(LabelPlateRecord, font2) == 183 && offsetof(LabelPlateRecord, style2) == 184 &&
+                  offsetof(LabelPlateRecord, secondText) == 185 && offsetof(LabelPlateRecord, comment) == 216 &&
+                  offsetof(LabelPlateRecord, reserved_247) == 247 && offsetof(DeviceWorkRecord, labelPlate) == 13498,
+              "label plate");
 static_assert(sizeof(DesignationCodeEntry) == 6 && sizeof(DesignationGroupItem) == 29, "designation codes");

@@ -233,7 +233,7 @@ void OnCommand(HWND dialog, WPARAM wParam) {
       CheckDlgButton(dialog, kTranslationSwitch, t.translation ? BST_CHECKED : BST_UNCHECKED);
       EnableWindow(GetDlgItem(dialog, kTranslate), t.translation);
       return;
-    case kKeyboard: UsedVirtualKeyBord(dialog); return;
+    case kKeyboard: UsedVirtualKeyBord(dialog, 0, kKeyboard, kTextCombo, 0); return;
     case kTranslate: {
       char text[kTextSize] = {0};
       GetDlgItemTextA(dialog, kTextCombo, text, kTextSize);

@@ -294,7 +294,7 @@ INT_PTR CALLBACK TextDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
           DeleteComboTextFromHistory(dialog, kTextCombo, TextHistorySection().c_str(), kMarkerIni, kTextBytes, &changed);
           return TRUE;
         }
-        case kKeyboard: UsedVirtualKeyBord(GetDlgItem(dialog, kTextCombo)); return TRUE;
+        case kKeyboard: UsedVirtualKeyBord(dialog, 0, kKeyboard, kTextCombo, 0); return TRUE;
         case kTranslate: {
           char text[kTextBytes] = {0};
           GetDlgItemTextA(dialog, kTextCombo, text, sizeof text);

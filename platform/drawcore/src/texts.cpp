@@ -46,6 +46,8 @@ struct TextBlock {
 };
 
 struct TextState {
+  std::string keyboardText;  // what the next virtual keyboard types (none: it leaves the edit)
+  bool keyboardSet = false;
   std::vector<std::pair<int, int>> designation;
   size_t designationNext = 0;
   int designationLast = -1;
@@ -173,6 +175,11 @@ std::vector<std::string> Lines(const std::string& text) {
 }  // namespace
 void ResetTextsForTests() { t = TextState(); }
 
+void SetVirtualKeyboardText(const std::string& text) {
+  t.keyboardText = text;
+  t.keyboardSet = true;
+}
+
 }  // namespace drawcore
 
 using namespace drawcore;
@@ -199,9 +206,16 @@ WIN32_API HFONT CreateHfontForDlgBoxControl(int kind, int height, int weight, in
   return CreateFontA(-height, 0, 0, 0, weight, 0, 0, 0, kind == 14 ? SYMBOL_CHARSET : DEFAULT_CHARSET, 0, 0, 0, 0, face.c_str());
 }
 
-WIN32_API int UsedVirtualKeyBord(HWND dialog) {
-  (void)dialog;
-  return 0;
+// Headless: the text a test set is typed into the edit, then the command id (above 0) goes to
+// the dialog as the keyboard's report.
+WIN32_API int UsedVirtualKeyBord(HWND dialog, int font, int button, int edit, int command) {
+  (void)font;
+  (void)button;
+  if (!dialog || !t.keyboardSet) return 0;
+  t.keyboardSet = false;
+  SetDlgItemTextA(dialog, edit, t.keyboardText.c_str());
+  if (command > 0) PostMessageA(dialog, WM_COMMAND, static_cast<WPARAM>(command), 0);
+  return 1;
 }
 
 WIN32_API int TranslationTable(HWND owner, char* text, int size) {

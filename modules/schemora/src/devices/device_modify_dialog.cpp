@@ -27,6 +27,7 @@
 #include "device_work_state.h"
 #include "device_functions_dialog.h"
 #include "part_move.h"
+#include "label_plate_dialog.h"
 #include "nominal_data.h"
 #include "symbol_functions_dialog.h"
 #include "symbol_picture_settings.h"
@@ -63,7 +64,6 @@ const LaterButton kLater[] = {
     {10305, "sub-devices \"ShowKeszulekHozzafuzBox\""},
     {kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\""},
     {kBoxPicture, "box picture settings \"ShowBoxPictureSettingsDialog\""},
-    {10505, "label table \"ShowFeliratiTablaBox\""},
     {1640, "project-wide type change \"AllDeviceTypeModificDlg\""},
 };
 
@@ -207,6 +207,9 @@ void OnCommand(HWND dialog, int id, int code) {
       return;
     case kPartMove:
       if (d.unchanged == 1 && ShowDevicePartMoveBox(dialog)) End(dialog, 1, kDialogMovePart);
+      return;
+    case 10505:
+      ShowFeliratiTablaBox(dialog);
       return;
     case 1106:
       // Another type is picked while the comparison asks for one.

@@ -130,6 +130,11 @@ CommandResult CableMarkSearch(const Command& c) {
   CableMarkSearchCommand(c.id);
   return Consumed();
 }
+// Command 22029: the modal designation list dialog.
+CommandResult DesignationList(const Command&) {
+  ShowTervListaModBox();
+  return Consumed();
+}
 // Command 22028: the modal cable move dialog.
 CommandResult CableMove(const Command&) {
   OpenCableMoveDialog();
@@ -364,7 +369,7 @@ const CommandEntry kTable[] = {
     {13021, 13021, P::A, 0, 0, BoxTerminalsAdd, "add box terminal points"},
     {13032, 13032, P::A, 0, 0, BoxResize, "resize a box device"},
     {13043, 13043, P::A, 0, 0, BoxTerminalMove, "move a box terminal point"},
-    {22029, 22029, P::B, 0, 0, NB, "designation list \"TervListaModBox\""},
+    {22029, 22029, P::B, 0, 0, DesignationList, "designation list \"TervListaModBox\""},
     {31737, 31740, P::D, 0, 0, BoxSequenceOption, "box terminal edit option"},
 
     // Wires, bus wires, cables and connections.

@@ -166,6 +166,9 @@ void BoxTerminalSequenceCommand(int kind);
 void ReadBoxPictureSettings();
 void WriteBoxPictureSettings();
 // ---- End of devices/ boxes ----
+// ---- designations/: the designation list dialog (22029), 1 after OK. ----
+int ShowTervListaModBox();
+// ---- End of designations/ ----
 
 // ---- devicemodify/: the device modification dialogs (22025, 22024) and the symbol exchange
 // (16008). ----

@@ -37,7 +37,9 @@ WIN32_BEGIN_DECLS
 WIN32_API double TxtBefHosszUserKiszamol(const char* text, const TextStyleData* style);
 WIN32_API void TxtBefMeretKiszamol(const char* text, const TextStyleData* style, double* width, double* height);
 WIN32_API HFONT CreateHfontForDlgBoxControl(int kind, int height, int weight, int fontNumber);
-WIN32_API int UsedVirtualKeyBord(HWND dialog);
+// The virtual keyboard over a dialog's edit: what it types goes into the edit, then the dialog gets
+// WM_COMMAND with the command id (0: none). 1 when something was typed.
+WIN32_API int UsedVirtualKeyBord(HWND dialog, int font, int button, int edit, int command);
 WIN32_API int TranslationTable(HWND owner, char* text, int size);
 WIN32_API int SpecVonalNevOlv(int lineType, char* buffer, int size);
 

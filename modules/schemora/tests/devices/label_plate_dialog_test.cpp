@@ -1,0 +1,240 @@
+// The label plate dialog: a device without a plate, the plate switched on with its defaults, the
+// first line's source and free text (also typed by the virtual keyboard), the size fields, OK only
+// after a real change, OK publishing the working copies and Cancel dropping them; the quarter
+// turns and the colour swatches.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <drawcore/testing.h>
+#include <standin/ui_script.h>
+
+#include "device_store_fixture.h"
+#include "devices/device_materials.h"
+#include "devices/device_work_state.h"
+#include "common/project/designation_tools.h"
+#include "devices/label_plate_dialog.h"
+
+namespace schemoratest {
+namespace {
+
+using standin::ui::ClickOn;
+using standin::ui::ControlAction;
+using standin::ui::FocusOn;
+using standin::ui::TypeText;
+
+class LabelPlateDialogTest : public DeviceStoreFixture {
+ protected:
+  LabelPlateRecord& Saved() {
+    return *reinterpret_cast<LabelPlateRecord*>(schemora::DeviceDialog().labelTable);
+  }
+  DeviceMaterialTable& SavedTable() {
+    return *reinterpret_cast<DeviceMaterialTable*>(schemora::DeviceDialog().attributes);
+  }
+  static ControlAction Read(int control, std::string& out) {
+    return standin::ui::RunCode([control, &out](HWND d) {
+      char text[256] = {};
+      GetDlgItemTextA(d, control, text, sizeof text);
+      out = text;
+    });
+  }
+  static ControlAction Enabled(int control, bool& out) {
+    return standin::ui::RunCode([control, &out](HWND d) { out = IsWindowEnabled(GetDlgItem(d, control)) != FALSE; });
+  }
+};
+
+TEST_F(LabelPlateDialogTest, WithoutAPlateOnlyTheSwitchTheMaterialsAndTheButtonsAreEnabled) {
+  // One material row (an empty list shows its placeholder, disabled).
+  SavedTable().quantities[0] = 1;
+  strcpy(SavedTable().codes[0], "P-1");
+  std::vector<int> enabled;
+  const std::vector<int> probed = {32101, 32103, 32104, 32105, 10409, 32108, 32110, 32212, 32120, 34104, 1668,
+                                   1906,  1315,  1316,  1318,  2082,  IDCANCEL, IDOK};
+  standin::ui::AnswerNextDialog("Felirati_Tabla_Box", IDCANCEL, {standin::ui::RunCode([&](HWND d) {
+                                  for (int id : probed)
+                                    if (IsWindowEnabled(GetDlgItem(d, id))) enabled.push_back(id);
+                                })});
+  EXPECT_EQ(schemora::ShowFeliratiTablaBox(nullptr), 0);
+  EXPECT_EQ(enabled, std::vector<int>({32101, 1906, 1315, 1316, 1318, 2082, IDCANCEL}));
+}
+
+TEST_F(LabelPlateDialogTest, SwitchingThePlateOnGivesItsDefaultsAndOkPublishesTheWorkingCopies) {
+  std::string width, height, first;
+  bool okBefore = true;
+  standin::ui::AnswerNextDialog(
+      "Felirati_Tabla_Box", IDOK,
+      {Enabled(IDOK, okBefore), ClickOn(32101),
+       Read(32108, width), Read(32110, height), Read(32122, first), ClickOn(32105), TypeText(10409, "PUMP 1")});
+  EXPECT_EQ(schemora::ShowFeliratiTablaBox(nullptr), 1);
+  EXPECT_FALSE(okBefore);
+  EXPECT_EQ(width, "100.0mm");
+  EXPECT_EQ(height, "20.0mm");
+  EXPECT_EQ(first, "13.0mm");
+  const LabelPlateRecord& r = Saved();
+  EXPECT_EQ(r.plateFlags & 1, 1);
+  EXPECT_EQ(r.options, kLabelFreeText);
+  EXPECT_STREQ(r.freeText, "PUMP 1");
+  EXPECT_DOUBLE_EQ(r.width, 100.0);
+  EXPECT_DOUBLE_EQ(r.height, 20.0);
+  EXPECT_DOUBLE_EQ(r.charWidth1, 4.0);
+  EXPECT_DOUBLE_EQ(r.frameDistance, 2.0);
+  EXPECT_EQ(r.textColour2, static_cast<int32_t>(RGB(255, 0, 0)));
+  const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&r);
+  EXPECT_EQ(bytes[1], 0x10);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes + 2)), "PUMP 1");
+}
+
+TEST_F(LabelPlateDialogTest, OkStaysOffUntilSomethingDiffersAndCancelDropsTheChanges) {
+  LabelPlateRecord plate{};
+  plate.plateFlags = 1;
+  schemora::SetLabelPlateDefaults(plate);
+  Saved() = plate;
+  SavedTable() = DeviceMaterialTable{};
+  bool before = true, changed = false, undone = true;
+  standin::ui::AnswerNextDialog("Felirati_Tabla_Box", IDCANCEL,
+                                {Enabled(IDOK, before), ClickOn(32212), Enabled(IDOK, changed), ClickOn(32212),
+                                 Enabled(IDOK, undone), ClickOn(32212)});
+  EXPECT_EQ(schemora::ShowFeliratiTablaBox(nullptr), 0);
+  EXPECT_FALSE(before);
+  EXPECT_TRUE(changed);
+  EXPECT_FALSE(undone) << "undone by hand";
+  EXPECT_EQ(memcmp(&Saved(), &plate, sizeof plate), 0) << "Cancel leaves the saved copy";
+}
+
+TEST_F(LabelPlateDialogTest, SizesAreCorrectedWhenTheirFieldIsLeft) {
+  LabelPlateRecord plate{};
+  plate.plateFlags = 1;
+  schemora::SetLabelPlateDefaults(plate);
+  plate.options |= kLabelFrame;
+  Saved() = plate;
+  std::string first, width;
+  const int beeps = Beeps();
+  standin::ui::AnswerNextDialog("Felirati_Tabla_Box", IDOK,
+                                {TypeText(32122, "14"), FocusOn(32108), Read(32122, first), TypeText(32108, "2000"),
+                                 FocusOn(32110), Read(32108, width)});
+  EXPECT_EQ(schemora::ShowFeliratiTablaBox(nullptr), 1);
+  EXPECT_EQ(first, "13.0mm");
+  EXPECT_EQ(width, "1000.0mm");
+  EXPECT_EQ(Beeps() - beeps, 2);
+  EXPECT_DOUBLE_EQ(Saved().textHeight1, 13.0);
+  EXPECT_DOUBLE_EQ(Saved().width, 1000.0);
+}
+
+TEST_F(LabelPlateDialogTest, TheVirtualKeyboardTypesTheFreeText) {
+  LabelPlateRecord plate{};
+  plate.plateFlags = 1;
+  schemora::SetLabelPlateDefaults(plate);
+  plate.options = kLabelFreeText;
+  Saved() = plate;
+  drawcore::SetVirtualKeyboardText("KEYS");
+  standin::ui::AnswerNextDialog("Felirati_Tabla_Box", IDOK, {ClickOn(16103)});
+  EXPECT_EQ(schemora::ShowFeliratiTablaBox(nullptr), 1);
+  EXPECT_STREQ(Saved().freeText, "KEYS");
+}
+
+TEST(LabelPlateSupport, QuarterTurnsRotateTheVector) {
+  const struct {
+    int turn;
+    double x, y;
+  } cases[] = {{1, 0, 1}, {2, -1, 0}, {3, 0, -1}, {0, 1, 0}, {5, 1, 0}, {-1, 1, 0}};
+  for (const auto& c : cases) {
+    double x = 9, y = 9;
+    schemora::RotateVectorByQuarterTurns(c.turn, 1, 0, &x, &y);
+    EXPECT_DOUBLE_EQ(x, c.x) << c.turn;
+    EXPECT_DOUBLE_EQ(y, c.y) << c.turn;
+  }
+}
+
+}  // namespace
+}  // namespace schemoratest
+
+#include "devices/label_plate_drawing.h"
+
+namespace schemoratest {
+namespace {
+
+TEST_F(LabelPlateDialogTest, TheFirstLineFollowsItsSourceAndAnEmptyOneShowsQuestionMarks) {
+  schemora::DeviceDialogState& d = schemora::DeviceDialog();
+  strcpy(d.name, "Pump");
+  strcpy(d.designation, "M12");
+  char sign[64] = {};
+  AppendDeviceSign(sign);
+  const struct {
+    uint8_t options;
+    const char* freeText;
+    std::string expected;
+  } cases[] = {
+      {kLabelDeviceName, "x", "Pump"},
+      {kLabelDesignation, "x", std::string(sign) + "M12"},
+      {kLabelFreeText, "PUMP 1", "PUMP 1"},
+      {kLabelFreeText, "", "???"},
+      {0, "x", "???"},
+  };
+  for (const auto& c : cases) {
+    LabelPlateRecord r{};
+    r.options = c.options;
+    strcpy(r.freeText, c.freeText);
+    char text[260];
+    schemora::BuildLabelPlateText(r, text);
+    EXPECT_EQ(std::string(text), c.expected) << int(c.options);
+  }
+  d.name[0] = 0;
+  LabelPlateRecord r{};
+  r.options = kLabelDeviceName;
+  char text[260];
+  schemora::BuildLabelPlateText(r, text);
+  EXPECT_STREQ(text, "???");
+}
+
+}  // namespace
+}  // namespace schemoratest
+
+#include "devices/part_move_device_data.h"
+
+namespace schemoratest {
+namespace {
+
+TEST_F(LabelPlateDialogTest, ThePartMoveDataShowTheDeviceOrItsSubDevice) {
+  HWND dialog = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+  for (int id : {1614, 1615, 4107, 4108, 4109, 4110, 1410, 3201, 3202, 3203, 32401, 32402, 32403, 1656, 1672, 1625})
+    CreateWindowExA(0, "EDIT", "", WS_CHILD, 0, 0, 10, 10, dialog, reinterpret_cast<HMENU>(static_cast<intptr_t>(id)),
+                    nullptr, nullptr);
+  auto Text = [&](int id) {
+    char text[128] = {};
+    GetDlgItemTextA(dialog, id, text, sizeof text);
+    return std::string(text);
+  };
+  DeviceWorkRecord w{};
+  strcpy(w.typeName, "Motor");
+  strcpy(w.nominalText, "?\t400 V\t5 kW");
+  w.nominalReference = 3;
+  strcpy(w.deviceName, "Pump");
+  strcpy(w.subTypeNames[0], "Brake");
+  strcpy(w.subNominalTexts[0], "24 V");
+  strcpy(w.subPrefixes[0], "B");
+  schemora::PartMoveDeviceView view;
+  view.device = &w;
+  schemora::ShowPartMoveDeviceData(dialog, view);
+  EXPECT_EQ(Text(1410), "Motor");
+  EXPECT_EQ(std::vector<std::string>({Text(3201), Text(3202), Text(3203)}),
+            std::vector<std::string>({"", "400 V", "5 kW"}));
+  EXPECT_EQ(Text(1625), "Pump");
+  // A sub-device without nominal data: three empty values; none at all: "---".
+  view.mode = 2;
+  view.subDevice = 0;
+  schemora::ShowPartMoveDeviceData(dialog, view);
+  EXPECT_EQ(Text(1410), "Brake");
+  EXPECT_EQ(Text(1614), "B");
+  EXPECT_EQ(std::vector<std::string>({Text(3201), Text(3202), Text(3203)}), std::vector<std::string>({"", "", ""}));
+  view.subDevice = -1;
+  schemora::ShowPartMoveDeviceData(dialog, view);
+  EXPECT_EQ(Text(4107), "---");
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, 4108)));
+  DestroyWindow(dialog);
+}
+
+}  // namespace
+}  // namespace schemoratest

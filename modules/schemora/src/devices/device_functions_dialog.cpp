@@ -18,6 +18,7 @@
 #include "common/devices/device_model.h"
 #include "common/lists/list_editors.h"
 #include "common/pages/page_manager.h"
+#include "devices/box_picture_dialog.h"
 #include "devices/device_modify_dialog.h"
 #include "devices/device_work_state.h"
 #include "devices/part_list_rows.h"
@@ -40,6 +41,7 @@ int PointCount() { return std::max(0, std::min<int>(common::CurrentDevice().term
 
 struct FunctionsRun {
   int mode = 0;
+  HWND owner = nullptr;  // the device dialog the box picture settings go back to
   const DeviceTerminalPoint* before = nullptr;
   HWND list = nullptr;
   ListHeaderButtons header{};
@@ -201,6 +203,7 @@ int ShowSetDeviceFunctionsBox(HWND dialog, int mode, int preselect) {
       }
   FunctionsRun& r = R();
   r.mode = mode;
+  r.owner = dialog;
   r.before = before.get();
   const INT_PTR result = DialogBoxParamA(Resources(), "SetDeviceFunctionsBox", dialog, SetDeviceFunctionsBoxProc, 0);
   r.before = nullptr;
@@ -266,8 +269,8 @@ void OnCommand(HWND dialog, int id, int code) {
       AddComboTextToHistory(dialog, kFunction, kHistorySection, kHistoryFile, kFunctionTextChars + 1, &changed);
       return;
     case kBoxPicture:
-      ReportNotBuilt(id, R().mode == 0 ? "box picture settings \"ShowBoxPictureSettingsDialog\""
-                                       : "box picture settings \"OpenBoxPictureSettingsFromDialog\"");
+      if (R().mode == 0) ShowBoxPictureSettingsDialog(dialog);
+      else OpenBoxPictureSettingsFromDialog(R().owner);
       return;
     case kTemplateLoad:
       ReportNotBuilt(id, "function templates \"LoadDeviceFunctionsFromLibrary\"");

@@ -25,6 +25,7 @@
 #include "device_terminal_question.h"
 #include "device_type_change.h"
 #include "device_work_state.h"
+#include "box_picture_dialog.h"
 #include "device_functions_dialog.h"
 #include "part_move.h"
 #include "label_plate_dialog.h"
@@ -63,7 +64,6 @@ struct LaterButton {
 const LaterButton kLater[] = {
     {10305, "sub-devices \"ShowKeszulekHozzafuzBox\""},
     {kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\""},
-    {kBoxPicture, "box picture settings \"ShowBoxPictureSettingsDialog\""},
     {1640, "project-wide type change \"AllDeviceTypeModificDlg\""},
 };
 
@@ -177,6 +177,11 @@ void OnCommand(HWND dialog, int id, int code) {
       return;
     }
   switch (id) {
+    case kBoxPicture:
+      // Box parts only (the button is hidden for a symbol part).
+      ShowBoxPictureSettingsDialog(dialog);
+      OptionSwitchChecks(dialog);
+      return;
     case kBoxList:
       ShowDobozKapocsListaBox(dialog);
       return;

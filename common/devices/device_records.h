@@ -298,8 +298,8 @@ struct DeviceWorkRecord {
   uint8_t value_14268;
   uint8_t value_14269;
   uint8_t reserved_14270[8];
-  int16_t upgradeMark;         // 14278: -1 after an upgrade
-  uint8_t value_14280;
+  int16_t panelPosition;  // 14278: in its panel: -1 none (so after an upgrade), 0 the start, 1..1022, 9999 the end
+  uint8_t panelByte;      // 14280: the panel, 1-based
   uint8_t reserved_14281[328];
 };
 
@@ -390,8 +390,8 @@ static_assert(offsetof(DeviceWorkRecord, designationCode) == 23 && offsetof(Devi
                   offsetof(DeviceWorkRecord, value_13827) == 13827 && offsetof(DeviceWorkRecord, value_13829) == 13829 &&
                   offsetof(DeviceWorkRecord, block_13831) == 13831 && offsetof(DeviceWorkRecord, block_14167) == 14167 &&
                   offsetof(DeviceWorkRecord, value_14236) == 14236 && offsetof(DeviceWorkRecord, block_14240) == 14240 &&
-                  offsetof(DeviceWorkRecord, value_14268) == 14268 && offsetof(DeviceWorkRecord, upgradeMark) == 14278 &&
-                  offsetof(DeviceWorkRecord, value_14280) == 14280,
+                  offsetof(DeviceWorkRecord, value_14268) == 14268 && offsetof(DeviceWorkRecord, panelPosition) == 14278 &&
+                  offsetof(DeviceWorkRecord, panelByte) == 14280,
               "work record fields");
 static_assert(sizeof(DeviceMaterialTable) == 1212 && offsetof(DeviceMaterialTable, codes) == 96 &&
                   offsetof(DeviceMaterialTable, names) == 276 && offsetof(DeviceMaterialTable, numbers) == 768 &&

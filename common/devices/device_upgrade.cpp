@@ -124,7 +124,7 @@ void UpgradeWorkRecord(const uint8_t* old, int length, bool tagged, bool withPre
   o.Copy(n + 13498, L.block13498, L.block13498End - L.block13498);
   if (tagged) out->value_14268 = o.Byte(6618);
 
-  out->upgradeMark = -1;
+  out->panelPosition = -1;
   memcpy(out->version, "V10.0", 6);
 }
 

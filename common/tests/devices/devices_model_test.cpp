@@ -46,7 +46,7 @@ TEST_F(DeviceModelTest, AWrittenDeviceStoresItsCountsAndReadsBack) {
   EXPECT_EQ(Str(common::CurrentParts().parts[2].freeText, 32), "free");
   EXPECT_EQ(Str(common::CurrentParts().parts[0].connectionList, 36), "????,10,11,12,13,14,15");
   EXPECT_EQ(+common::CurrentParts().parts[3].connectionList[0], 0) << "parts beyond the count read as zero";
-  EXPECT_EQ(+w.upgradeMark, 0);
+  EXPECT_EQ(+w.panelPosition, 0);
 }
 
 TEST_F(DeviceModelTest, ADeviceWithoutRecordReadsAsZeroAndIsReported) {
@@ -94,7 +94,7 @@ TEST_F(DeviceModelTest, TheUntaggedRecordMovesFiveSubDevicesAndTwelveCosts) {
   EXPECT_EQ(ReadDeviceWorkRecord(kFieldUnit, 4, 0, 0), 0);
   const DeviceWorkRecord& w = common::CurrentDevice();
   EXPECT_EQ(Str(w.version, 6), "V10.0");
-  EXPECT_EQ(+w.upgradeMark, -1);
+  EXPECT_EQ(+w.panelPosition, -1);
   EXPECT_EQ(Str(w.designationCode, 4), "K");
   EXPECT_EQ(Str(w.designation, 17), "-K12");
   EXPECT_EQ(+w.symbolPartCount, 2);
@@ -159,7 +159,7 @@ TEST_F(DeviceModelTest, TaggedRecordsStopAtTheFirstEmptySubDevice) {
     EXPECT_STREQ(reinterpret_cast<const char*>(bytes + 13456), "Attr-two") << tag;
     EXPECT_STREQ(reinterpret_cast<const char*>(bytes + 13477), "Attr-three") << tag;
     EXPECT_EQ(+w.value_14268, 42) << tag;
-    EXPECT_EQ(+w.upgradeMark, -1) << tag;
+    EXPECT_EQ(+w.panelPosition, -1) << tag;
   }
 }
 

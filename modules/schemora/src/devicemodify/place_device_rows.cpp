@@ -104,7 +104,7 @@ void WriteBackPlaceDevice(HWND dialog, int ask, int final) {
     memcpy(d.name, name, strnlen(name, kNameBytes - 1));
   }
   DeviceWorkRecord& w = common::CurrentDevice();
-  if (ask && final && !d.terminalType && !w.flags[1] && w.upgradeMark != -1) w.upgradeMark = -1;
+  if (ask && final && !d.terminalType && !w.flags[1] && w.panelPosition != -1) w.panelPosition = -1;
 
   // What this call takes over.
   const bool strip = w.flags[1] != (d.terminalType ? 1 : 0);
@@ -127,10 +127,10 @@ void WriteBackPlaceDevice(HWND dialog, int ask, int final) {
     d.panelPosition = -1;
     d.panelNumber = w.panelNumber;
   }
-  const bool position = w.upgradeMark != d.panelPosition;
-  if (position) w.upgradeMark = static_cast<int16_t>(d.panelPosition);
-  const bool number = w.value_14280 != static_cast<uint8_t>(d.panelNumber);
-  if (number) w.value_14280 = static_cast<uint8_t>(d.panelNumber);
+  const bool position = w.panelPosition != d.panelPosition;
+  if (position) w.panelPosition = static_cast<int16_t>(d.panelPosition);
+  const bool number = w.panelByte != static_cast<uint8_t>(d.panelNumber);
+  if (number) w.panelByte = static_cast<uint8_t>(d.panelNumber);
   uint8_t* attributes = reinterpret_cast<uint8_t*>(w.costAmounts);
   if (memcmp(attributes, d.attributes, sizeof d.attributes) != 0) {
     memcpy(attributes, d.attributes, sizeof d.attributes);
@@ -190,8 +190,8 @@ void WriteBackPlaceDevice(HWND dialog, int ask, int final) {
   if (name) PutText(*item, placed::kName, kNameBytes, w.deviceName);
   if (cableable) Bytes(*item)[placed::kCableable] = w.flags[0];
   if (state) Bytes(*item)[placed::kState] = w.flags[3];
-  if (position) SetPlacedInt16(*item, placed::kPosition, w.upgradeMark);
-  if (number) Bytes(*item)[placed::kStrip] = w.value_14280;
+  if (position) SetPlacedInt16(*item, placed::kPosition, w.panelPosition);
+  if (number) Bytes(*item)[placed::kStrip] = w.panelByte;
   if (strip || cableable || nominalChoice || nominalText || state || name || options || position || number) {
     common::ListFiles().placedChanged = true;
     s.itemChanged = 1;

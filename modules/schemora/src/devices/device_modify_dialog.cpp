@@ -416,8 +416,8 @@ void ReadModifyDialogFields(HWND dialog) {
     snprintf(d.designationNumber, sizeof d.designationNumber, "%s", d.designation + code);
   d.options = w.value_5861;
   d.options1501 = w.value_14269;
-  d.panelPosition = w.upgradeMark;
-  d.panelNumber = w.value_14280;
+  d.panelPosition = w.panelPosition;
+  d.panelNumber = w.panelByte;
   if (d.panelNumber < 1) d.panelNumber = w.panelNumber > 0 ? w.panelNumber : 1;
   memcpy(d.labelTable, w.block_13498, sizeof d.labelTable);
   memcpy(d.attributes, w.costAmounts, sizeof d.attributes);
@@ -471,8 +471,8 @@ void ApplyModifyDialog() {
     d.panelPosition = -1;
     d.panelNumber = w.panelNumber;
   }
-  take(w.upgradeMark, d.panelPosition);
-  take(w.value_14280, d.panelNumber);
+  take(w.panelPosition, d.panelPosition);
+  take(w.panelByte, d.panelNumber);
   common::DeviceOptionSwitches& o = common::DeviceOptions();
   PackBoxDeviceOptionFlags();
   d.optionA = o.optionA, d.optionB = o.optionB, d.optionC = o.optionC, d.optionD = o.optionD, d.optionE = o.optionE;

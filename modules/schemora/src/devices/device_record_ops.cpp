@@ -51,7 +51,7 @@ int ApplyDeviceDialogToRecord(HWND dialog, int ask) {
     GetDlgItemTextA(dialog, kNameControl, name, sizeof name);
     memcpy(d.name, name, sizeof d.name);
   }
-  if (ask && !d.terminalType && !w.flags[1] && w.upgradeMark != -1) w.upgradeMark = -1;
+  if (ask && !d.terminalType && !w.flags[1] && w.panelPosition != -1) w.panelPosition = -1;
 
   bool changed = false;
   changed |= Take(w.flags[0], d.cableable);
@@ -71,8 +71,8 @@ int ApplyDeviceDialogToRecord(HWND dialog, int ask) {
     d.panelPosition = -1;
     d.panelNumber = w.panelNumber;
   }
-  changed |= Take(w.upgradeMark, d.panelPosition);
-  changed |= Take(w.value_14280, d.panelNumber);
+  changed |= Take(w.panelPosition, d.panelPosition);
+  changed |= Take(w.panelByte, d.panelNumber);
   if (memcmp(w.block_13498, d.labelTable, sizeof d.labelTable) != 0) {
     memcpy(w.block_13498, d.labelTable, sizeof d.labelTable);
     d.subDevicesChanged = 1;

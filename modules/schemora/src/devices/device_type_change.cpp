@@ -477,7 +477,7 @@ void LoadDeviceTypeIntoWorkRecord(HWND dialog) {
   DeviceDialogState& d = DeviceDialog();
   common::DeviceModelState& s = common::Devices();
   memset(&s.work, 0, sizeof s.work);
-  s.work.upgradeMark = -1;
+  s.work.panelPosition = -1;
   ResetDeviceWorkRecords(1, 1, 1);
   if (d.typeNumber < 1) return;
   ChosenType t;

@@ -196,7 +196,7 @@ int BuildMovedDeviceRecord(HWND owner) {
   DeviceBoxTable& boxes = common::CurrentBoxes();
   auto clearRecord = [&w]() {
     memset(&w, 0, sizeof w);
-    w.upgradeMark = -1;
+    w.panelPosition = -1;
   };
   clearRecord();
   parts = source->parts;

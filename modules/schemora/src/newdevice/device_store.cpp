@@ -221,8 +221,8 @@ int SaveDeviceRecordAndParts(int column, int row, int symbolFlag, int boxFlag, i
   w.flags[3] = static_cast<uint8_t>(Clamp(d.state, 4));
   w.value_5861 = static_cast<uint8_t>(d.options);
   w.value_14269 = static_cast<uint8_t>(d.options1501);
-  w.upgradeMark = static_cast<int16_t>(d.panelPosition);
-  w.value_14280 = static_cast<uint8_t>(d.panelNumber);
+  w.panelPosition = static_cast<int16_t>(d.panelPosition);
+  w.panelByte = static_cast<uint8_t>(d.panelNumber);
   if (WriteDeviceWorkRecord(unit, d.device, 1, writeParts ? 1 : 0, writeBoxes ? 1 : 0) < 0) {
     // The device's new group item goes with its element.
     if (madeDevice && ReadDeviceGroupItems(unit, d.codeElement) >= 0) {

@@ -247,8 +247,8 @@ void ReadDeviceDialogFields() {
   memcpy(d.nominalText, w.nominalText, sizeof d.nominalText);
   d.options = w.value_5861;
   d.options1501 = w.value_14269;
-  d.panelPosition = w.upgradeMark;
-  d.panelNumber = w.value_14280;
+  d.panelPosition = w.panelPosition;
+  d.panelNumber = w.panelByte;
   if (d.panelNumber < 1) d.panelNumber = w.panelNumber > 0 ? w.panelNumber : 1;
 }
 

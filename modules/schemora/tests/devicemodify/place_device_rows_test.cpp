@@ -54,8 +54,8 @@ class PlaceDeviceWriteBack : public DeviceStoreFixture {
     memcpy(d.nominalText, w.nominalText, sizeof d.nominalText);
     memcpy(d.name, w.deviceName, sizeof d.name);
     d.options1501 = w.value_14269;
-    d.panelPosition = w.upgradeMark;
-    d.panelNumber = w.value_14280;
+    d.panelPosition = w.panelPosition;
+    d.panelNumber = w.panelByte;
     memcpy(d.labelTable, w.block_13498, sizeof d.labelTable);
     memcpy(d.attributes, w.costAmounts, sizeof d.attributes);
   }
@@ -99,7 +99,7 @@ TEST_F(PlaceDeviceWriteBack, TheStripSwitchGivesTheEntryTheDefaultPositionAndAPa
   DeviceDialog().terminalType = 0;
   WriteBackPlaceDevice(nullptr, 0, 0);
   EXPECT_EQ(PlacedInt16(Item(), placed::kPosition), -1) << "switched off: off the strip";
-  EXPECT_EQ(common::CurrentDevice().upgradeMark, -1);
+  EXPECT_EQ(common::CurrentDevice().panelPosition, -1);
 }
 
 TEST_F(PlaceDeviceWriteBack, AFinalWriteBackWithNothingChangedNeitherAsksNorWrites) {

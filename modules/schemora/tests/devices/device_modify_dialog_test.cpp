@@ -107,15 +107,15 @@ TEST_F(ModifyDialog, ABoxPartsNameOptionsGoToTheBoxTableAlone) {
 TEST_F(ModifyDialog, ClearingTheTerminalTypeForgetsThePanelPosition) {
   ReadDeviceWorkRecord(Unit(), 5, 1, 1);
   common::CurrentDevice().flags[1] = 1;
-  common::CurrentDevice().upgradeMark = 3;
-  common::CurrentDevice().value_14280 = 7;
+  common::CurrentDevice().panelPosition = 3;
+  common::CurrentDevice().panelByte = 7;
   ASSERT_GE(WriteDeviceWorkRecord(Unit(), 5, 1, 0, 0), 0);
   AnswerNextDialog("KeszulekModositBox", IDOK, {ClickOn(1108)});
   EXPECT_EQ(ModifyDeviceAtCell(10, 5, 5, 1, 0, 1), 1);
   ReadDeviceWorkRecord(Unit(), 5, 1, 1);
   EXPECT_EQ(common::CurrentDevice().flags[1], 0);
-  EXPECT_EQ(common::CurrentDevice().upgradeMark, -1);
-  EXPECT_EQ(common::CurrentDevice().value_14280, 2) << "the device's own panel";
+  EXPECT_EQ(common::CurrentDevice().panelPosition, -1);
+  EXPECT_EQ(common::CurrentDevice().panelByte, 2) << "the device's own panel";
 }
 
 TEST_F(ModifyDialog, ASymbolPartTakenOffLeavesAFreeSymbol) {

@@ -81,8 +81,8 @@ class RecordOps : public DeviceStoreFixture {
     d.nominalNumber = w.nominalReference;
     d.panelPosition = -1;
     d.panelNumber = w.panelNumber;
-    common::CurrentDevice().upgradeMark = -1;
-    common::CurrentDevice().value_14280 = static_cast<uint8_t>(w.panelNumber);
+    common::CurrentDevice().panelPosition = -1;
+    common::CurrentDevice().panelByte = static_cast<uint8_t>(w.panelNumber);
     memcpy(d.labelTable, w.block_13498, sizeof d.labelTable);
     memcpy(d.attributes, w.costAmounts, sizeof d.attributes);
     hubrix_double::Reset();
@@ -142,17 +142,17 @@ TEST_F(RecordOps, WithoutTheTerminalTypeSwitchThePanelPositionIsNone) {
   d.terminalType = 0;
   d.panelPosition = 4;
   d.panelNumber = 9;
-  common::CurrentDevice().upgradeMark = 3;
+  common::CurrentDevice().panelPosition = 3;
   EXPECT_EQ(ApplyDeviceDialogToRecord(nullptr, 1), 0);
   EXPECT_EQ(d.panelPosition, -1);
   EXPECT_EQ(d.panelNumber, 2) << "the device's own panel";
-  EXPECT_EQ(common::CurrentDevice().upgradeMark, -1);
+  EXPECT_EQ(common::CurrentDevice().panelPosition, -1);
   d.terminalType = 1;
   d.panelPosition = 4;
   d.panelNumber = 9;
   EXPECT_EQ(ApplyDeviceDialogToRecord(nullptr, 1), 0);
-  EXPECT_EQ(common::CurrentDevice().upgradeMark, 4);
-  EXPECT_EQ(common::CurrentDevice().value_14280, 9);
+  EXPECT_EQ(common::CurrentDevice().panelPosition, 4);
+  EXPECT_EQ(common::CurrentDevice().panelByte, 9);
 }
 
 TEST_F(RecordOps, TheDesignationIsRefusedOnlyForAnotherDeviceAtTheSamePlaceAndPanel) {

@@ -50,8 +50,8 @@ class DeviceStoreFixture : public FrameFixture {
     w.subFirstPart = static_cast<int16_t>(parts);
     w.placeNumber = 1;
     w.panelNumber = 2;
-    w.upgradeMark = -1;  // no panel position; the panel number as a stored device has it
-    w.value_14280 = 2;
+    w.panelPosition = -1;  // no panel position; the panel number as a stored device has it
+    w.panelByte = 2;
     for (int i = 0; i < parts; ++i) {
       DevicePartRecord& p = common::CurrentParts().parts[i];
       p.symbolNumber = static_cast<int16_t>(3 + i);

@@ -305,7 +305,7 @@ TEST_F(MovedDevice, TheWholeDeviceKeepsItsOwnPartsAndOrdinals) {
   source->mode = 0;
   ASSERT_EQ(BuildMovedDeviceRecord(nullptr), 0);
   const DeviceWorkRecord& w = common::CurrentDevice();
-  EXPECT_EQ(w.upgradeMark, -1);
+  EXPECT_EQ(w.panelPosition, -1);
   EXPECT_EQ(w.typeReference, 40);
   EXPECT_STREQ(w.typeName, "BASE");
   EXPECT_EQ(w.symbolPartCount, 1);

@@ -206,13 +206,13 @@ int ConfirmSymbolReplacement(HWND owner, int chosen) {
                                : "De a keretek fel\xfclete, \xe9s a csatlakoz\xf3 pontjaik helye azonosak!";
     text += "\n\nEzzel az elt\xe9r\xe9ssel is elv\xe9gzed a cser\xe9t? [Igen]";
     text += "\nM\xe1sik szimb\xf3lum v\xe1laszt\xe1sa: [Nem]";
-    text += "\nKil\xe9p\xe9s a funkci\xf3b\xf3l: [M\xe9gsem]\n";
+    text += "\nKil\xe9p\xe9s a funkci\xf3" "b\xf3l: [M\xe9gsem]\n";
     const int answer = StrovanBoxQuestion(owner, Resources(), 0, text.c_str(), 16, 3);
     return answer == IDNO ? 4 : answer;
   }
   text += "\n\nM\xe1sik szimb\xf3lum v\xe1laszt\xe1sa: [Igen]";
   text += "\n\xdaj k\xe9sz\xfcl\xe9k v\xe1laszt\xe1sa: [Nem]";
-  text += "\nKil\xe9p\xe9s a funkci\xf3b\xf3l: [M\xe9gsem]\n";
+  text += "\nKil\xe9p\xe9s a funkci\xf3" "b\xf3l: [M\xe9gsem]\n";
   const int answer = StrovanBoxQuestion(owner, Resources(), 0, text.c_str(), 16, 3);
   return answer == IDYES ? 4 : answer;
 }

@@ -5,6 +5,7 @@
 #include <stddef.h>
 #include <string.h>
 
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -47,6 +48,14 @@ PageList& ListOf(int field) {
   static PageList lists[kPageTreeFields];
   if (field < 0 || field >= kPageTreeFields) field = 0;
   return lists[field];
+}
+
+// The filler appends to and clears the lists on its own thread while this thread draws the list's
+// rows and lists a branch from them: every access holds the lock, so a row is never read from a
+// list that is growing (and moving its entries) at that moment.
+std::mutex& PageListLock() {
+  static std::mutex lock;
+  return lock;
 }
 
 HWND FrameWindow() { return PageTreeFrameWindow(); }
@@ -92,20 +101,28 @@ void ClearAllPageLists() {
 }
 
 void ClearPageList(int field) {
+  std::lock_guard<std::mutex> lock(PageListLock());
   PageList& l = ListOf(field);
   l.entries.clear();  // the memory stays for the next filling
   l.cursor = 0;
 }
 
-void AppendPageEntry(int field, const ProjectPageEntry& entry) { ListOf(field).entries.push_back(entry); }
+int AppendPageEntry(int field, const ProjectPageEntry& entry) {
+  std::lock_guard<std::mutex> lock(PageListLock());
+  PageList& l = ListOf(field);
+  l.entries.push_back(entry);
+  return static_cast<int>(l.entries.size()) - 1;
+}
 
 int RewindPageList(int field) {
+  std::lock_guard<std::mutex> lock(PageListLock());
   PageList& l = ListOf(field);
   l.cursor = 0;
   return static_cast<int>(l.entries.size());
 }
 
 int NextPageEntry(int field, ProjectPageEntry* out) {
+  std::lock_guard<std::mutex> lock(PageListLock());
   PageList& l = ListOf(field);
   if (l.cursor >= l.entries.size()) return 0;
   if (out) *out = l.entries[l.cursor];
@@ -114,6 +131,7 @@ int NextPageEntry(int field, ProjectPageEntry* out) {
 }
 
 int GetPageEntry(int field, int index, ProjectPageEntry* out) {
+  std::lock_guard<std::mutex> lock(PageListLock());
   PageList& l = ListOf(field);
   if (index < 0 || static_cast<size_t>(index) >= l.entries.size()) {
     if (out) {
@@ -226,7 +244,6 @@ void ReopenProjectTreeAfterModule(int reopen) {
 
 void SaveProjectTreeSettings() {
   PageTreeState& t = PageTree();
-  ClearAllPageLists();
   if (t.settingsLoaded) {
     WriteUserIniInt(kSection, "Point.X", t.stored.x, t.settings.x);
     WriteUserIniInt(kSection, "Point.Y", t.stored.y, t.settings.y);
@@ -236,7 +253,9 @@ void SaveProjectTreeSettings() {
     ExchangeUserIniFlag(kSection, "StartLoad", '+', &t.settings.startLoad, 1, 1);
     t.stored = t.settings;
   }
+  // The lists are emptied once a running filler has been stopped and awaited, not under it.
   CloseProjectTreePages();
+  ClearAllPageLists();
 }
 
 void StoreAndClosePageTree() { SaveProjectTreeSettings(); }

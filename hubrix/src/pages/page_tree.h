@@ -99,10 +99,11 @@ bool IsUsableProjectName(const char* name, int width);
 // The frame window of the host (host +133), or null.
 HWND PageTreeFrameWindow();
 
-// Page lists, one per field index; an index outside 0..254 means 0.
+// Page lists, one per field index; an index outside 0..254 means 0. Safe to call from the filler
+// and the user-interface thread at once. AppendPageEntry gives the new entry's index.
 void ClearAllPageLists();
 void ClearPageList(int field);
-void AppendPageEntry(int field, const ProjectPageEntry& entry);
+int AppendPageEntry(int field, const ProjectPageEntry& entry);
 int RewindPageList(int field);
 int NextPageEntry(int field, ProjectPageEntry* out);
 int GetPageEntry(int field, int index, ProjectPageEntry* out);

@@ -175,15 +175,16 @@ int AddPlanKindPages(int i, int code, int sub) {
     e.compared = difference && compared ? compared[285 + page - 1] : 0;
     e.marker_mask = ond.page_marks[page - 1];
     if (e.compared || e.marker_mask) marked = 1;
+    // The entry is in its list before its row is: the row may be drawn as soon as it is inserted.
+    const int index = AppendPageEntry(i, e);
     LVITEMA row;
     memset(&row, 0, sizeof row);
     row.mask = LVIF_PARAM;
     row.iItem = t.rowCount;
-    row.lParam = i + (RewindPageList(i) << 16);
+    row.lParam = i + (index << 16);
     if (t.list) SendMessageA(t.list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&row));
     ++t.rowCount;
     if (e.compared) ++t.comparedCount;
-    AppendPageEntry(i, e);
   }
   PageTreeListDesc().item_count = t.rowCount;
   return marked;

@@ -9,6 +9,7 @@
 #include "common/base/combo_history.h"
 #include "common/devices/device_model.h"
 #include "common/project/project_store.h"
+#include "devices/box_terminal_list.h"
 #include "devices/device_identity_texts.h"
 #include "devices/device_modify_dialog.h"
 #include "devices/device_record_ops.h"
@@ -166,22 +167,16 @@ int HandleDeviceEditCommand(HWND dialog, int id, int code, bool device, void (*c
       changed(dialog);
       return 1;
     }
-    case kEditMakerButton: {
-      if (common::CurrentDevice().typeReference < 1) return 1;
-      ManufacturerRef maker{};
-      memcpy(&maker, common::CurrentDevice().typeSource, sizeof maker);
-      GetQualifiedDataBase_Property(dialog, maker, 5, 0);
+    case kEditMakerButton:
+      ShowDeviceDialogMakerProperties(dialog);
       return 1;
-    }
     default: return 0;
   }
 }
 
 int DrawDeviceEditLogo(HWND dialog, const DRAWITEMSTRUCT* item) {
   if (!item || static_cast<int>(item->CtlID) != kEditMakerLogo) return 0;
-  ManufacturerRef maker{};
-  memcpy(&maker, common::CurrentDevice().typeSource, sizeof maker);
-  DrawManufacturerLogoButton(dialog, kEditMakerLogo, maker, 5, common::CurrentDevice().typeReference);
+  DrawDeviceDialogMakerLogo(dialog);
   return 1;
 }
 

@@ -424,7 +424,7 @@ extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPA
     }
     case WM_DRAWITEM:
       if (static_cast<int>(wParam) == kMakerLogo) {
-        DrawBoxDialogMakerLogo(dialog);
+        DrawDeviceDialogMakerLogo(dialog);
         return TRUE;
       }
       if (static_cast<int>(wParam) == kTerminalList) {
@@ -499,7 +499,7 @@ extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPA
           return TRUE;
         }
         case kMakerButton:
-          ShowBoxDialogMakerProperties(dialog);
+          ShowDeviceDialogMakerProperties(dialog);
           return TRUE;
         case kCtrlCheck:
           ToggleBoxConnectCtrlMode(dialog, GetDlgItem(dialog, kTerminalList), kCtrlCheck);

@@ -450,13 +450,14 @@ void InitDialog(HWND dialog) {
 
 }  // namespace
 
-void DrawBoxDialogMakerLogo(HWND dialog) {
+void DrawDeviceDialogMakerLogo(HWND dialog) {
   ManufacturerRef maker{};
   memcpy(&maker, common::CurrentDevice().typeSource, sizeof maker);
   DrawManufacturerLogoButton(dialog, kMakerLogo, maker, 5, common::CurrentDevice().typeReference);
 }
 
-void ShowBoxDialogMakerProperties(HWND dialog) {
+void ShowDeviceDialogMakerProperties(HWND dialog) {
+  if (common::CurrentDevice().typeReference < 1) return;  // a device without a type has no maker database
   ManufacturerRef maker{};
   memcpy(&maker, common::CurrentDevice().typeSource, sizeof maker);
   GetQualifiedDataBase_Property(dialog, maker, 5, 0);
@@ -486,7 +487,7 @@ extern "C" INT_PTR CALLBACK BoxTerminalListDlgProc(HWND dialog, UINT message, WP
         return TRUE;
       }
       if (static_cast<int>(item->CtlID) == kMakerLogo) {
-        DrawBoxDialogMakerLogo(dialog);
+        DrawDeviceDialogMakerLogo(dialog);
         return TRUE;
       }
       return FALSE;
@@ -520,7 +521,7 @@ extern "C" INT_PTR CALLBACK BoxTerminalListDlgProc(HWND dialog, UINT message, WP
           ClearSelectedTerminalMarks(dialog);
           return TRUE;
         case kMakerButton:
-          ShowBoxDialogMakerProperties(dialog);
+          ShowDeviceDialogMakerProperties(dialog);
           return TRUE;
         case kHelpButton:
           OpenDeviceHelp(dialog, kHelpTopic);

@@ -67,9 +67,9 @@ void BoxTerminalListPopupMenu(HWND dialog);
 int BoxTerminalListNotify(HWND dialog, const NMHDR* notification, ListControlDesc* desc);
 
 // The maker database of the current device's type: its logo on button 4104 and its properties
-// (4103), as the box dialogs show them.
-void DrawBoxDialogMakerLogo(HWND dialog);
-void ShowBoxDialogMakerProperties(HWND dialog);
+// (4103), as the box and new-device dialogs show them.
+void DrawDeviceDialogMakerLogo(HWND dialog);
+void ShowDeviceDialogMakerProperties(HWND dialog);
 
 // "DobozKapocsBox" for the current device: IDOK (outcome 3, the chosen points marked) or 0.
 int ShowBoxTerminalListDialog();

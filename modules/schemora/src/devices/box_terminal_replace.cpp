@@ -246,7 +246,7 @@ extern "C" INT_PTR CALLBACK BoxTerminalReplaceDlgProc(HWND dialog, UINT message,
         return TRUE;
       }
       if (static_cast<int>(item->CtlID) == kMakerLogo) {
-        DrawBoxDialogMakerLogo(dialog);
+        DrawDeviceDialogMakerLogo(dialog);
         return TRUE;
       }
       return FALSE;
@@ -274,7 +274,7 @@ extern "C" INT_PTR CALLBACK BoxTerminalReplaceDlgProc(HWND dialog, UINT message,
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
         case kMakerButton:
-          ShowBoxDialogMakerProperties(dialog);
+          ShowDeviceDialogMakerProperties(dialog);
           return TRUE;
         case kHelpButton:
           OpenDeviceHelp(dialog, kHelpTopic);

@@ -25,6 +25,7 @@
 #include "common/devices/device_model.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
+#include "devices/box_terminal_list.h"
 #include "devices/designation_groups.h"
 #include "devices/designation_picker.h"
 #include "devices/device_identity_texts.h"
@@ -58,6 +59,7 @@ constexpr int kCodeList = 10402, kTypeCodeList = 10401, kDeviceList = 10408, kNa
 constexpr int kCodeButton = 1511, kNumberButton = 10404, kStatus = 1106, kPartList = 31102;
 constexpr int kSwitchA = 10405, kSwitchB = 10413, kSecondOption = 10406, kPanelOption = 1108, kOption1501 = 1501;
 constexpr int kPanelButton = 1503, kHistoryAdd = 2071, kHistoryDelete = 2072, kHelpButton = 2082;
+constexpr int kMakerButton = 4103, kMakerLogo = 4104;
 constexpr int kHelpContext = 173;  // also button 2082's (the device entry dialog's F1 is 175)
 constexpr int kNameChars = 30;
 const char kHistoryFile[] = "TerminalsName.Ini";
@@ -73,7 +75,6 @@ struct LaterButton {
 const LaterButton kLater[] = {
     {kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\""},
     {1690, "device type \"SelectDeviceTypeFromMaster\""},
-    {4103, "certified database properties"},
 };
 
 // Kept for the module's load, per dialog: its saved point and its first rectangle.
@@ -266,6 +267,7 @@ void Reload(HWND dialog) {
   if (!EntryDialog()) RefreshGroupPlacementCheck(dialog);
   UpdateNewDeviceDlgButtons(dialog);
   DeviceDialog().entry.typeButtonMode = SetDeviceTypeButtonText(dialog);
+  InvalidateRect(GetDlgItem(dialog, kMakerLogo), nullptr, TRUE);
 }
 
 // From the code on: its table entry, its devices, a proposed number, the list, the device.
@@ -384,6 +386,9 @@ void OnCommand(HWND dialog, int id, int code) {
       RefreshGroupPlacementCheck(dialog);
       return;
     }
+    case kMakerButton:
+      ShowDeviceDialogMakerProperties(dialog);
+      return;
     case IDCANCEL:
       d.entry.gridHighlight = -1;
       EndDialog(dialog, 0);
@@ -761,6 +766,10 @@ INT_PTR DeviceDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
       TrackNewDeviceGridHover(dialog, reinterpret_cast<HWND>(wParam), HIWORD(lParam));
       return FALSE;
     case WM_DRAWITEM:
+      if (static_cast<int>(wParam) == kMakerLogo) {
+        DrawDeviceDialogMakerLogo(dialog);
+        return TRUE;
+      }
       if (static_cast<int>(wParam) == kDeviceList) {
         DrawListControlItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), DeviceListWindow(), &DeviceListDesc(), 1);
         return TRUE;

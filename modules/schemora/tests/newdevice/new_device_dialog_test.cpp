@@ -127,6 +127,39 @@ TEST_F(NewDevice, AListedDeviceSelectsItsFirstFreePartWithASymbol) {
   EXPECT_EQ(common::CurrentParts().parts[0].state, 0);
 }
 
+// 4103 shows the properties of the device type's maker database and 4104 draws its logo; a device
+// without a type has no maker database to show.
+TEST_F(NewDevice, TheMakerButtonsShowTheTypesMakerDatabase) {
+  size_t typeless = 99, typed = 99;
+  AnswerNextDialog("NewKeszulekMegadBox", IDCANCEL, {RunCode([&](HWND dialog) {
+                     DeviceWorkRecord& w = common::CurrentDevice();
+                     w.typeReference = 0;
+                     const size_t before = hubrix_double::CallsOf("GetQualifiedDataBase_Property").size();
+                     SendMessageA(dialog, WM_COMMAND, 4103, 0);
+                     typeless = hubrix_double::CallsOf("GetQualifiedDataBase_Property").size() - before;
+                     w.typeReference = 7;
+                     memset(w.typeSource, 0, sizeof w.typeSource);
+                     strcpy(w.typeSource, "Gyarto");
+                     SendMessageA(dialog, WM_COMMAND, 4103, 0);
+                     typed = hubrix_double::CallsOf("GetQualifiedDataBase_Property").size() - before;
+                     DRAWITEMSTRUCT item{};
+                     item.CtlType = ODT_BUTTON;
+                     item.CtlID = 4104;
+                     item.hwndItem = GetDlgItem(dialog, 4104);
+                     SendMessageA(dialog, WM_DRAWITEM, 4104, reinterpret_cast<LPARAM>(&item));
+                   })});
+  NewDeviceCommand();
+  EXPECT_EQ(typeless, 0u);
+  ASSERT_EQ(typed, 1u);
+  const auto shown = hubrix_double::CallsOf("GetQualifiedDataBase_Property").back();
+  EXPECT_EQ(shown.numbers[0], 5) << "the device kind";
+  EXPECT_EQ(shown.texts[0], "Gyarto");
+  const auto logos = hubrix_double::CallsOf("DrawManufacturerLogoButton");
+  ASSERT_FALSE(logos.empty());
+  EXPECT_EQ(logos.back().numbers, (std::vector<long long>{4104, 5, 7}));
+  EXPECT_EQ(logos.back().texts[0], "Gyarto");
+}
+
 // The listed device's two free parts fill the first two grid cells and the part list; a click on
 // the second cell makes it the part to place with its symbol, an empty cell changes nothing.
 TEST_F(NewDevice, TheGridAndThePartListShowTheDevicesPartsAndACellChoosesOne) {

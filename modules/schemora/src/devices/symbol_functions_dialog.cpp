@@ -223,10 +223,10 @@ void OnCommand(HWND dialog, int id, int code) {
       if (D().list) InvalidateRect(D().list, nullptr, TRUE);
       return;
     case kTemplateLoad:
-      ReportNotBuilt(id, "function templates \"LoadDeviceFunctionTemplate\"");
+      ReportNotBuilt(id, "function templates \"LoadDeviceFunctionsFromLibrary\"");
       return;
     case kTemplateSave:
-      ReportNotBuilt(id, "function templates \"SaveDeviceFunctionTemplate\"");
+      ReportNotBuilt(id, "function templates \"SaveDeviceFunctionsToLibrary\"");
       return;
     case IDOK:
       EndDialog(dialog, 1);

@@ -242,21 +242,7 @@ void StartGroupPlacement() {
   CommandProcessing();
 }
 
-void GroupRubber(int flags) {
-  if (!(flags & (DC_RUBBER_DRAW | DC_RUBBER_ERASE))) {
-    GumiModHiba("030.038");
-    return;
-  }
-  if (flags & DC_RUBBER_ERASE) {
-    RajzFrissitVirtKeprol();
-    if (!(flags & DC_RUBBER_DRAW)) return;
-    DrawPreviousCursor();
-  }
-  rubber_no(flags);
-  DrawPoint p{};
-  GetRubPoint(&p);
-  DrawGroupPreview(p.x, p.y, DeviceDialog().entry.angle);
-}
+void GroupRubber(int flags) { RunPlacementRubber(flags, "030.038", DrawGroupPreview); }
 
 void RedrawGroupPreview() {
   ApplDllVezMu* host = Host();

@@ -288,9 +288,9 @@ void StartDevicePartPlacement(int restart) {
   CommandProcessing();
 }
 
-void DevicePartRubber(int flags) {
+void RunPlacementRubber(int flags, const char* code, void (*draw)(double x, double y, double angle)) {
   if (!(flags & (DC_RUBBER_DRAW | DC_RUBBER_ERASE))) {
-    GumiModHiba("030.037");
+    GumiModHiba(code);
     return;
   }
   if (flags & DC_RUBBER_ERASE) {
@@ -301,8 +301,10 @@ void DevicePartRubber(int flags) {
   rubber_no(flags);
   DrawPoint p{};
   GetRubPoint(&p);
-  DrawPlacementPreview(p.x, p.y, DeviceDialog().entry.angle);
+  draw(p.x, p.y, DeviceDialog().entry.angle);
 }
+
+void DevicePartRubber(int flags) { RunPlacementRubber(flags, "030.037", DrawPlacementPreview); }
 
 void RedrawPlacementPreview() {
   DeviceDialogState& d = DeviceDialog();

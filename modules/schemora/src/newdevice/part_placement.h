@@ -18,6 +18,9 @@ void PlaceDevicePartStep();
 void SetNextPartSequence(void (*next)());
 void PlaceNextSelectedPartStep();
 void DevicePartRubber(int flags);
+// The rubber step both placements share: an unknown phase reports the code, an erase repaints,
+// a draw calls `draw` at the rubber point with the placement's angle.
+void RunPlacementRubber(int flags, const char* code, void (*draw)(double x, double y, double angle));
 void RedrawPlacementPreview();
 void PreparePartRubberImage();
 void DrawPlacementPreview(double x, double y, double angle);

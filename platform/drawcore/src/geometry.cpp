@@ -83,7 +83,7 @@ DrawPoint TransformPoint(DrawPoint p) {
   const int level = s.transformLevel;
   const int levels = std::clamp(level, 0, DC_TRANSFORM_LEVELS - 1);
   for (int l = levels; l >= 0; --l) {
-    p = Rotated(p, s.transform[l][2]);
+    p = Rotated(p, -s.transform[l][2]);
     p.x += s.transform[l][0];
     p.y += s.transform[l][1];
   }
@@ -95,7 +95,7 @@ double TransformAngle() {
   const int level = s.transformLevel;
   const int levels = std::clamp(level, 0, DC_TRANSFORM_LEVELS - 1);
   double a = 0;
-  for (int l = 0; l <= levels; ++l) a += s.transform[l][2];
+  for (int l = 0; l <= levels; ++l) a -= s.transform[l][2];
   return a;
 }
 
@@ -374,7 +374,7 @@ WIN32_API void UserPointTransz(double* x, double* y, const double* dx, const dou
   if (!x || !y) return;
   DrawPoint p{*x, *y};
   if (dx || dy || angle) {
-    p = Rotated(p, angle ? *angle : 0);
+    p = Rotated(p, angle ? -*angle : 0);
     p.x += dx ? *dx : 0;
     p.y += dy ? *dy : 0;
   } else {

@@ -21,15 +21,17 @@ TEST_F(DrawcoreTest, TheTransformTurnsThenShiftsAndNestedLevelsComposeInsideOut)
   const DrawPoint pts[2] = {{1, 0}, {2, 0}};
   SetLine(nullptr, 2, pts);
   LineTranszformacio();
-  ExpectPoint(settings().elementPoints[0], 10, 6, "turned by 90 degrees about the origin, then shifted");
-  ExpectPoint(settings().elementPoints[1], 10, 7, "second point");
+  // The transform's angle turns clockwise, as the host's angles do (a rotation code of 1, a quarter
+  // turn counter-clockwise on the sheet, is 270 degrees).
+  ExpectPoint(settings().elementPoints[0], 10, 4, "turned clockwise by 90 degrees about the origin, then shifted");
+  ExpectPoint(settings().elementPoints[1], 10, 3, "second point");
 
   // A nested symbol at level 1 is placed inside its parent at level 0.
   const double x1 = 1, y1 = 0, a1 = 0;
   SetTranszform(1, &x1, &y1, &a1);
   double px = 0, py = 0;
   UserPointTransz(&px, &py);
-  ExpectPoint({px, py}, 10, 6, "level 1 first, then level 0");
+  ExpectPoint({px, py}, 10, 4, "level 1 first, then level 0");
   SetTranszform(0, &x, &y, &a);
   px = py = 0;
   UserPointTransz(&px, &py);
@@ -57,15 +59,16 @@ TEST_F(DrawcoreTest, TextsAndArcsTakeTheTransformWithTheirAngles) {
   const DrawPoint at{5, 0};
   SetText(&style, 2, &at, "ab");
   TextTranszformacio();
-  ExpectPoint(settings().elementTextPoint, 0, 5, "text point");
-  EXPECT_NEAR(+settings().elementTextStyle.TextDirection, 100, 1e-9);
+  ExpectPoint(settings().elementTextPoint, 0, -5, "text point");
+  // A text's direction counts counter-clockwise: turned a quarter clockwise it loses 90 degrees.
+  EXPECT_NEAR(+settings().elementTextStyle.TextDirection, -80, 1e-9);
 
-  // A circle of radius 1 about (4, 0) moves to (0, 4) and keeps its radius.
+  // A circle of radius 1 about (4, 0) moves to (0, -4) and keeps its radius.
   const DrawPoint circle[4] = {{3, -1}, {5, 1}, {5, 1}, {5, 1}};
   SetArc(nullptr, circle);
   ArcTranszformacio();
-  ExpectPoint(settings().elementArc[0], -1, 3, "box corner 1");
-  ExpectPoint(settings().elementArc[1], 1, 5, "box corner 2");
+  ExpectPoint(settings().elementArc[0], -1, -5, "box corner 1");
+  ExpectPoint(settings().elementArc[1], 1, -3, "box corner 2");
 }
 
 TEST_F(DrawcoreTest, ArcsAndEllipsesBecomePolylinesWithinThePointLimit) {
@@ -164,7 +167,7 @@ TEST_F(DrawcoreTest, PastePlacementWritesTheTransformedPasteIntoTheSheet) {
   record_data_read(DC_REC_LINE);
   EXPECT_EQ(get_record_layer(), 3) << "on the write layer";
   EXPECT_EQ(GetGrafikType(), 800010) << "with its own graphic type";
-  ExpectPoint(settings().elementPoints[1], 100, 52, "turned and shifted");
+  ExpectPoint(settings().elementPoints[1], 100, 48, "turned clockwise and shifted");
 
   // MadePaste takes what lies inside the rectangle back into the emptied paste store.
   WriteLine({{200, 200}, {210, 200}}, 1);

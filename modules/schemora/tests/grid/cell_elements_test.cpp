@@ -76,7 +76,8 @@ TEST_F(CellElements, APartsGraphicComesFromItsSegmentOfTheDeviceElement) {
     DrawCellElement(3, 800, 20, 10);
     EXPECT_EQ(Lines(), (std::vector<std::vector<double>>{{100, 195, 100 + c.length, 195}})) << c.why;
   }
-  // Turned with the element: rotation 1 is -90 degrees.
+  // Turned with the element: rotation 1 is a quarter turn counter-clockwise (-90 degrees in the
+  // host's clockwise angles), so the line from the point now runs up.
   drawcore::ClearDisplayList();
   sheet::Loaded().oldFormatPage = 0;
   Element(20, 10, 2, device, 1);
@@ -84,7 +85,7 @@ TEST_F(CellElements, APartsGraphicComesFromItsSegmentOfTheDeviceElement) {
   const auto lines = Lines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NEAR(lines[0][2], 100, 1e-9);
-  EXPECT_NEAR(lines[0][3], 194, 1e-9);
+  EXPECT_NEAR(lines[0][3], 196, 1e-9);
 }
 
 TEST_F(CellElements, ALibrarySymbolNumberedBelowOneReadsNothing) {

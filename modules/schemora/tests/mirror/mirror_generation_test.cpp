@@ -22,11 +22,12 @@ TEST_F(ContactMirror, AThreePartDeviceGetsItsTwoContactsTurnedAndStackedFromRefP
     EXPECT_EQ(r.layer, kMirrorLayer) << r.text;
     if (r.type == DC_REC_LINE) lines.push_back(r);
   }
-  // The contact's vertical line, turned by 90 degrees: the third part lowest (its lowest point
-  // on RefPoz 0, so its line at y 5), the second above it.
+  // The contact's vertical line, drawn upwards, turned a quarter clockwise as the frame's turned
+  // view has it (its first connection point, on top, comes to the right): the third part lowest
+  // (its lowest point on RefPoz 0, so its line at y 5), the second above it.
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_TRUE(Near(lines[0].points[0], 55, 5) && Near(lines[0].points[1], 45, 5));
-  EXPECT_TRUE(Near(lines[1].points[0], 55, 15) && Near(lines[1].points[1], 45, 15));
+  EXPECT_TRUE(Near(lines[0].points[0], 45, 5) && Near(lines[0].points[1], 55, 5));
+  EXPECT_TRUE(Near(lines[1].points[0], 45, 15) && Near(lines[1].points[1], 55, 15));
 
   struct Expected {
     const char* text;

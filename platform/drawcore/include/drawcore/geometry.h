@@ -4,6 +4,9 @@
 // degrees; a point is taken through the deepest level first (a nested symbol at level n + 1 is
 // placed inside its parent at level n). SetTranszform (level, x, y, angle) sets a level and drops
 // the deeper ones; null pointers count as 0, so SetTranszform (0, 0, 0, 0) resets it.
+// The transform's angle turns clockwise, as the host's placement angles do (a symbol turned a
+// quarter counter-clockwise on the sheet is placed at 270 degrees); the directions of texts,
+// symbols and ellipses count counter-clockwise, so a transform of a degrees takes a from them.
 #pragma once
 
 #include "drawcore/host_blocks.h"

@@ -1,4 +1,5 @@
 #include "common/base/memory_blocks.h"
+#include "common/base/shared_exports.h"
 
 #include <string.h>
 
@@ -10,7 +11,7 @@ void ShowMemoryError(const char* text) { BaseMessageBox(GetFocus(), text, "ERROR
 
 }  // namespace
 
-void* ZarvoMemLock(void** variable, DWORD bytes) {
+ZARVO_SHARED_EXPORT void* ZarvoMemLock(void** variable, DWORD bytes) {
   if (!variable) return nullptr;
   HGLOBAL block = GlobalAlloc(GMEM_FIXED, bytes);
   if (!block) {
@@ -27,7 +28,7 @@ void* ZarvoMemLock(void** variable, DWORD bytes) {
   return p;
 }
 
-HGLOBAL ZarvoMemFree(void** variable) {
+ZARVO_SHARED_EXPORT HGLOBAL ZarvoMemFree(void** variable) {
   if (!variable || !*variable) return nullptr;
   HGLOBAL block = static_cast<HGLOBAL>(*variable);
   GlobalUnlock(block);

@@ -1,4 +1,5 @@
 #include "common/base/small_routines.h"
+#include "common/base/shared_exports.h"
 
 #include <math.h>
 #include <stdio.h>
@@ -59,7 +60,7 @@ int AppendStringLimited(char* buffer, const char* text, int size) {
   return static_cast<int>(used + n);
 }
 
-int qm_sprintf(char* destination, const char* format, double value) {
+ZARVO_SHARED_EXPORT int qm_sprintf(char* destination, const char* format, double value) {
   if (!destination || !format) return 1;
   // More than 20 integer digits means a magnitude of 1e20 or more (infinity included).
   if (fabs(value) >= 1e20) {

@@ -13,6 +13,7 @@
 #include <tabulon.h>
 
 #include "common/base/module_state.h"
+#include "common/base/shared_exports.h"
 #include "common/base/small_routines.h"
 #include "common/masterdata/masterdata_files.h"
 #include "records/appl_dll_vez_mu.h"
@@ -159,7 +160,7 @@ int LoadNameCodeIndex(int unit) {
   return result;
 }
 
-int AnyagSzamKI(int unit, int level, int element, const char* code) {
+ZARVO_SHARED_EXPORT int AnyagSzamKI(int unit, int level, int element, const char* code) {
   if (element < 1 || !code || code[0] == '?') return -1;
   char stored[ARTICLE_CODE_BYTES] = {0};
   memcpy(stored, code, strnlen(code, ARTICLE_CODE_BYTES));

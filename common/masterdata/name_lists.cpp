@@ -7,6 +7,7 @@
 #include <tabulon.h>
 
 #include "common/base/memory_blocks.h"
+#include "common/base/shared_exports.h"
 #include "common/masterdata/masterdata_files.h"
 
 namespace {
@@ -75,7 +76,7 @@ bool ConvertOlderItems(const ListKind& kind, uint8_t* buffer, int bufferSize, in
 
 }  // namespace
 
-int DataNameListBE(int unit, int level, int bufferSize, int itemSize, int largestCount, void* buffer, int element,
+ZARVO_SHARED_EXPORT int DataNameListBE(int unit, int level, int bufferSize, int itemSize, int largestCount, void* buffer, int element,
                    int* count) {
   if (count) *count = 0;
   if (buffer && bufferSize > 0) memset(buffer, 0, static_cast<size_t>(bufferSize));
@@ -94,7 +95,7 @@ int DataNameListBE(int unit, int level, int bufferSize, int itemSize, int larges
   return result;
 }
 
-int DataNameListBE_Version(int unit, int level, int bufferSize, int itemSize, int largestCount, void* buffer,
+ZARVO_SHARED_EXPORT int DataNameListBE_Version(int unit, int level, int bufferSize, int itemSize, int largestCount, void* buffer,
                            int element, int* count, const char* tag, int tagLength) {
   if (count) *count = 0;
   if (!buffer) return -1;
@@ -146,7 +147,7 @@ int DataNameListBE_Version(int unit, int level, int bufferSize, int itemSize, in
   return result;
 }
 
-int DataNameListKI(int unit, int level, int itemSize, const void* buffer, int element, int count) {
+ZARVO_SHARED_EXPORT int DataNameListKI(int unit, int level, int itemSize, const void* buffer, int element, int count) {
   if (unit < 1 || element < 1 || count < 0 || itemSize < 0 || (!buffer && count > 0)) return -1;
   int16_t stored = static_cast<int16_t>(count & 0xFFFF);
   int result = DataBaseJellemzoWrite(unit, level, element, &stored, 1);
@@ -155,7 +156,7 @@ int DataNameListKI(int unit, int level, int itemSize, const void* buffer, int el
   return result;
 }
 
-int DataNameListKI_Version(int unit, int level, int itemSize, void* buffer, int element, int count, const char* tag,
+ZARVO_SHARED_EXPORT int DataNameListKI_Version(int unit, int level, int itemSize, void* buffer, int element, int count, const char* tag,
                            int tagLength) {
   if (unit < 1 || element < 1 || count < 0 || itemSize < 0 || !buffer || !tag || tagLength <= 0) return -1;
   int16_t stored = static_cast<int16_t>(count & 0xFFFF);

@@ -100,6 +100,10 @@ TEST_F(SetTorzsMainTest, ALoadedLibraryGivesEverythingBackWhenFreedAndComesBackF
   for (const char* name : {"SetAramSzimbol", "SetSzimbol", "SetSzimbolNumbers", "SzimbDlgProc", "SetAnyag",
                            "SetKabelTipus", "KabelekDlg", "SetSorkapocsTipus", "SorkapocsDlg", "KoltsegMegadas"})
     EXPECT_NE(GetProcAddress(library, name), nullptr) << name;
+  // The shared routines its callers take from it by name.
+  for (const char* name : {"AnyagSzamKI", "DataNameListBE", "DataNameListBE_Version", "DataNameListKI",
+                           "DataNameListKI_Version", "ZarvoMemLock", "ZarvoMemFree", "qm_sprintf"})
+    EXPECT_NE(GetProcAddress(library, name), nullptr) << name;
   auto bind = reinterpret_cast<SetTorzsMainProc>(GetProcAddress(library, "SetTorzsMain"));
   ASSERT_NE(bind, nullptr);
   ASSERT_EQ(bind(host, ond), 1);

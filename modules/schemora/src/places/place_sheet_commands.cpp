@@ -40,6 +40,7 @@ constexpr int kFirstCornerPrompt = 573, kSecondCornerPrompt = 574, kMarkPrompt =
 constexpr int kOverlapQuestion = 575, kEdgeOnSymbol = 129;
 constexpr int kLastSymbolCode = 498;  // LOG_Leir & 0x1FE below this is a symbol part
 constexpr int kEmptyCell = 4;
+constexpr int kHighlightMode = 2;  // the host's rubber-band and highlight drawing
 
 int& MarkingMode() {
   static int mode = 0;
@@ -99,9 +100,29 @@ bool EdgeOnSymbol(const PlaceRectangle& a) {
   return false;
 }
 
+bool& MarksHighlighted() {
+  static bool on = false;
+  return on;
+}
+
+void StartTurnStep() { StartCellPick(kTurnCommand, kTurnPrompt, SzerhelyNevForgat); }
+
 }  // namespace
 
 int PlaceMarkingMode() { return MarkingMode(); }
+
+void HighlightPlaceMarks(int on) {
+  uint32_t* halo = HaloPlane();
+  uint32_t* leir = LeirPlane();
+  // Drawn again on every start (a command left without its end may have kept the flag); put back
+  // plainly only when highlighted.
+  if (!halo || !leir || (!on && !MarksHighlighted())) return;
+  MarksHighlighted() = on != 0;
+  for (int r = 0; r < kAreaRows; ++r)
+    for (int c = 0; c < kAreaColumns; ++c)
+      if ((halo[Index(c, r)] & kHaloElement) && IsPlaceIdentifierMark(leir[Index(c, r)]))
+        DrawCellPlaceSign(on ? kHighlightMode : 1, c, r * kAreaColumns, r);
+}
 
 void PlaceIdentifierMark(int column, int row) {
   uint32_t* halo = HaloPlane();
@@ -219,6 +240,7 @@ void StartPlacePageCommand() {
   sheet::MarkLogicalPageChanged();
   SetDefaultPanelName();
   MarkingMode() = 3;
+  HighlightPlaceMarks(1);
   StartMarkStep();
 }
 
@@ -233,10 +255,14 @@ void StartPlaceAreaCommand() {
 
 void StartPlaceMarkCommand() {
   MarkingMode() = 1;
+  HighlightPlaceMarks(1);
   StartMarkStep();
 }
 
-void StartPlaceTurnCommand() { StartCellPick(kTurnCommand, kTurnPrompt, SzerhelyNevForgat); }
+void StartPlaceTurnCommand() {
+  HighlightPlaceMarks(1);
+  StartTurnStep();
+}
 
 }  // namespace schemora
 
@@ -285,6 +311,7 @@ void SzerhelyNevAblak(void) {
   UpdateDevicesIn(area.c, area.d, area.n, area.e);
   SetDefaultPanelName();
   MarkingMode() = 2;
+  HighlightPlaceMarks(1);
   StartMarkStep();
 }
 
@@ -293,6 +320,7 @@ void SzerhelyAzonositoHely(void) {
   const PointAnswer answer = ClassifyPointAnswer(ReadStepAnswer(&p));
   const int mode = MarkingMode();
   if (answer != PointAnswer::Point) {
+    HighlightPlaceMarks(0);
     if (answer == PointAnswer::StepBack && mode == 2) StartPlaceAreaCommand();
     else EnabledToolBarAll();
     return;
@@ -308,18 +336,31 @@ void SzerhelyAzonositoHely(void) {
     return;
   } else {
     PlaceIdentifierMark(c, r);
+    // The new mark stands out with the others while the step repeats.
+    if (mode == 1 && MarksHighlighted()) DrawCellPlaceSign(kHighlightMode, c, r * kAreaColumns, r);
   }
-  if (mode == 1) StartMarkStep();
-  else if (mode == 2) StartAreaCorners();
+  if (mode == 1) {
+    StartMarkStep();
+    return;
+  }
+  HighlightPlaceMarks(0);
+  if (mode == 2) StartAreaCorners();
   else EnabledToolBarAll();
 }
 
 void SzerhelyNevForgat(void) {
   int c = 0, r = 0;
-  if (!ReadPickedCell(kTurnCommand, &c, &r)) return;
-  if ((HaloOf(c, r) & kHaloElement) && IsPlaceIdentifierMark(LeirOf(c, r))) RotatePlaceNameMark(c, r);
-  else MessageBeep(0);
-  StartPlaceTurnCommand();
+  if (!ReadPickedCell(kTurnCommand, &c, &r)) {
+    HighlightPlaceMarks(0);
+    return;
+  }
+  if ((HaloOf(c, r) & kHaloElement) && IsPlaceIdentifierMark(LeirOf(c, r))) {
+    RotatePlaceNameMark(c, r);
+    if (MarksHighlighted()) DrawCellPlaceSign(kHighlightMode, c, r * kAreaColumns, r);
+  } else {
+    MessageBeep(0);
+  }
+  StartTurnStep();
 }
 
 void SzerHelyRubber(int flags) { GridRectangleRubber(flags, "030.015"); }

@@ -151,6 +151,42 @@ TEST_F(PlaceSheet, MarksArePlacedRemovedTurnedAndRefusedOnAWire) {
   Escape();
 }
 
+TEST_F(PlaceSheet, TheMarksStandOutWhileTheStepsPickAndArePlainAfterwards) {
+  // Two marks of place A.
+  for (int c : {10, 40}) {
+    Halo(c, 20) = (1u << 2) | 1u;
+    Leir(c, 20) = 0x1FCu;
+  }
+  // The place signs drawn since the last look: how many in the highlight mode and how many plain.
+  const auto signs = [] {
+    std::pair<int, int> n{0, 0};
+    for (const drawcore::DisplayItem& d : drawcore::DisplayList())
+      if (d.op == drawcore::DisplayOp::Text && d.text.find('A') != std::string::npos) ++(d.mode == 2 ? n.first : n.second);
+    drawcore::ClearDisplayList();
+    return n;
+  };
+  for (int command : {10012, 10013}) {
+    SCOPED_TRACE(command);
+    signs();
+    Command(command);
+    EXPECT_EQ(signs(), std::make_pair(2, 0)) << "both marks highlighted";
+    Click(40, 20);  // removed (10012) or turned (10013)
+    signs();
+    Escape();
+    EXPECT_EQ(signs().first, 0);
+    if (command == 10012) {  // the mark put back for the turn
+      Command(10012);
+      Click(40, 20);
+      Escape();
+    }
+  }
+  signs();
+  Command(10013);
+  signs();
+  Escape();
+  EXPECT_EQ(signs(), std::make_pair(0, 2)) << "the end of the step draws them plainly again";
+}
+
 TEST_F(PlaceSheet, TheRubberBandReportsACallWithNeitherBit) {
   SzerHelyRubber(0);
   const std::vector<std::string> errors = drawcore::RubberErrors();

@@ -29,6 +29,7 @@
 #include "places/place_template_file.h"
 #include "pointing/pointing_later_parts.h"
 #include "records/appl_dll_vez_mu.h"
+#include "records/project_settings_record.h"
 #include "wires/grid_snapping.h"
 
 namespace schemora {
@@ -40,7 +41,6 @@ constexpr int kFirstCornerPrompt = 573, kSecondCornerPrompt = 574, kMarkPrompt =
 constexpr int kOverlapQuestion = 575, kEdgeOnSymbol = 129;
 constexpr int kLastSymbolCode = 498;  // LOG_Leir & 0x1FE below this is a symbol part
 constexpr int kEmptyCell = 4;
-constexpr int kHighlightMode = 2;  // the host's rubber-band and highlight drawing
 
 int& MarkingMode() {
   static int mode = 0;
@@ -92,6 +92,39 @@ bool HoldsOtherPlaces(const PlaceRectangle& a, int key, int defaultKey) {
   return false;
 }
 
+// Before the question about other places' cells: the rectangle and every run of such cells in a
+// row drawn in the highlight (on), or erased again (off).
+void HighlightOtherPlaceCells(const PlaceRectangle& a, int key, int defaultKey, bool on) {
+  const uint32_t* halo = HaloPlane();
+  const ProjectSettingsRecord* settings = Settings();
+  if (!halo || !settings) return;
+  constexpr double kHalf = sheet::kCellPitch / 2;
+  const LineStyleData thin{2, 0, 0};
+  SetDrawMask(on ? kMaskPreview : kMaskErase);
+  const double x1 = CellX(a.c) - kHalf, x2 = CellX(a.n) + kHalf, y1 = CellY(a.e) - kHalf, y2 = CellY(a.d) + kHalf;
+  const double outline[5][2] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}};
+  DrawStyledPolyline(1, &thin, outline, 5);
+  for (int r = a.d; r <= a.e; ++r)
+    for (int c = a.c; c <= a.n;) {
+      const int k = HaloKey(halo[Index(c, r)], PlaceCount());
+      if (k == key || k == defaultKey) {
+        ++c;
+        continue;
+      }
+      int end = c;
+      while (end + 1 <= a.n) {
+        const int next = HaloKey(halo[Index(end + 1, r)], PlaceCount());
+        if (next == key || next == defaultKey) break;
+        ++end;
+      }
+      const double l = CellX(c) - kHalf, rr = CellX(end) + kHalf, b = CellY(r) - kHalf, t = CellY(r) + kHalf;
+      const double run[4][2] = {{l, b}, {rr, b}, {rr, t}, {l, t}};
+      DrawFilledPolygon(1, settings->marker_fill_style_a, run, 4);
+      c = end + 1;
+    }
+  SetDrawMask(kMaskDraw);
+}
+
 bool EdgeOnSymbol(const PlaceRectangle& a) {
   for (int c = a.c; c <= a.n; ++c)
     if (IsDeviceSymbolCell(c, a.d, false) || IsDeviceSymbolCell(c, a.e, false)) return true;
@@ -107,6 +140,13 @@ bool& MarksHighlighted() {
 
 void StartTurnStep() { StartCellPick(kTurnCommand, kTurnPrompt, SzerhelyNevForgat); }
 
+// A mark's place sign drawn over in the highlight.
+void DrawMarkHighlighted(int c, int r) {
+  SetDrawMask(kMaskPreview);
+  DrawCellPlaceSign(1, c, r * kAreaColumns, r);
+  SetDrawMask(kMaskDraw);
+}
+
 }  // namespace
 
 int PlaceMarkingMode() { return MarkingMode(); }
@@ -119,9 +159,18 @@ void HighlightPlaceMarks(int on) {
   if (!halo || !leir || (!on && !MarksHighlighted())) return;
   MarksHighlighted() = on != 0;
   for (int r = 0; r < kAreaRows; ++r)
-    for (int c = 0; c < kAreaColumns; ++c)
-      if ((halo[Index(c, r)] & kHaloElement) && IsPlaceIdentifierMark(leir[Index(c, r)]))
-        DrawCellPlaceSign(on ? kHighlightMode : 1, c, r * kAreaColumns, r);
+    for (int c = 0; c < kAreaColumns; ++c) {
+      if (!(halo[Index(c, r)] & kHaloElement) || !IsPlaceIdentifierMark(leir[Index(c, r)])) continue;
+      if (on) {
+        DrawMarkHighlighted(c, r);
+        continue;
+      }
+      // The highlight erased, the sign drawn plainly again.
+      SetDrawMask(kMaskErase);
+      DrawCellPlaceSign(1, c, r * kAreaColumns, r);
+      SetDrawMask(kMaskDraw);
+      DrawCellPlaceSign(1, c, r * kAreaColumns, r);
+    }
 }
 
 void PlaceIdentifierMark(int column, int row) {
@@ -296,7 +345,9 @@ void SzerhelyNevAblak(void) {
   const int defaultKey = HaloKey(halo[0], PlaceCount());
   int mode = 1;
   if (HoldsOtherPlaces(area, place * 100 + panel, defaultKey)) {
+    HighlightOtherPlaceCells(area, place * 100 + panel, defaultKey, true);
     const int reply = StrovanBoxQuestion(MainWindow(), Resources(), kOverlapQuestion, "", 32, 3);
+    HighlightOtherPlaceCells(area, place * 100 + panel, defaultKey, false);
     if (reply == IDYES) mode = 1;
     else if (reply == IDNO) mode = 2;
     else {
@@ -337,7 +388,7 @@ void SzerhelyAzonositoHely(void) {
   } else {
     PlaceIdentifierMark(c, r);
     // The new mark stands out with the others while the step repeats.
-    if (mode == 1 && MarksHighlighted()) DrawCellPlaceSign(kHighlightMode, c, r * kAreaColumns, r);
+    if (mode == 1 && MarksHighlighted()) DrawMarkHighlighted(c, r);
   }
   if (mode == 1) {
     StartMarkStep();
@@ -356,7 +407,7 @@ void SzerhelyNevForgat(void) {
   }
   if ((HaloOf(c, r) & kHaloElement) && IsPlaceIdentifierMark(LeirOf(c, r))) {
     RotatePlaceNameMark(c, r);
-    if (MarksHighlighted()) DrawCellPlaceSign(kHighlightMode, c, r * kAreaColumns, r);
+    if (MarksHighlighted()) DrawMarkHighlighted(c, r);
   } else {
     MessageBeep(0);
   }

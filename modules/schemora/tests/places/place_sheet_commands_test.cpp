@@ -122,7 +122,14 @@ TEST_F(PlaceSheet, AnEdgeOnASymbolIsRefusedAndOtherPlacesAreAskedAbout) {
     for (int c = 10; c <= 14; ++c) Halo(c, r) = (1u << 2) | (5u << 10);  // A, panel 5
   hubrix_double::SetResult("StrovanBoxQuestion", IDNO);
   StartAreaOfB();
+  drawcore::ClearDisplayList();
   Corners(12, 12, 18, 16);
+  // Around the question A's cells were shown: a run per row (rows 12..14), then erased.
+  int shown = 0, erased = 0;
+  for (const drawcore::DisplayItem& d : drawcore::DisplayList())
+    if (d.op == drawcore::DisplayOp::FilledPolygon) ++(d.mask == 2 ? shown : erased);
+  EXPECT_EQ(shown, 3);
+  EXPECT_EQ(erased, 3);
   Escape();
   EXPECT_EQ(Shown(575), 1);
   EXPECT_EQ(Key(13, 13), 105) << "No keeps the other place's cells";
@@ -157,11 +164,14 @@ TEST_F(PlaceSheet, TheMarksStandOutWhileTheStepsPickAndArePlainAfterwards) {
     Halo(c, 20) = (1u << 2) | 1u;
     Leir(c, 20) = 0x1FCu;
   }
-  // The place signs drawn since the last look: how many in the highlight mode and how many plain.
+  // The place signs drawn since the last look: how many highlighted and how many plainly.
   const auto signs = [] {
     std::pair<int, int> n{0, 0};
     for (const drawcore::DisplayItem& d : drawcore::DisplayList())
-      if (d.op == drawcore::DisplayOp::Text && d.text.find('A') != std::string::npos) ++(d.mode == 2 ? n.first : n.second);
+      if (d.op == drawcore::DisplayOp::Text && d.text.find('A') != std::string::npos) {
+        if (d.mask == 2) ++n.first;
+        else if (d.mask == 1) ++n.second;
+      }
     drawcore::ClearDisplayList();
     return n;
   };

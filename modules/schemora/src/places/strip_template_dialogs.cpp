@@ -14,6 +14,7 @@
 
 #include "common/base/dialog_placement.h"
 #include "common/lists/list_control.h"
+#include "common/lists/list_editors.h"
 #include "common/lists/place_list.h"
 #include "common/project/plan_data_segments.h"
 #include "frame/circuit_state.h"
@@ -429,6 +430,21 @@ void DeleteTemplate(HWND dialog) {
   FillTemplates(dialog);
 }
 
+// A dragged template let go: on a row it moves there, outside the list it is deleted.
+void DropTemplate(HWND dialog) {
+  StandardState& s = T();
+  const int target = ListControlDragEnd();
+  StripFunctionTemplates* work = StripTemplateWorkTable();
+  const int count = TemplateCount();
+  if (!work || s.selected < 0 || s.selected >= count) return;
+  if (target < 0) {
+    DeleteTemplate(dialog);
+    return;
+  }
+  const int to = target < count ? target : count - 1;  // the extra row stands for the end
+  if (MoveStripTemplate(*work, s.selected, to)) SelectTemplate(dialog, to);
+}
+
 void InitStandard(HWND dialog) {
   StandardState& s = T();
   PlaceDialogRightOfAnchor(dialog);
@@ -556,11 +572,20 @@ INT_PTR CALLBACK StandardDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
       return TRUE;
     case WM_NOTIFY: {
       const auto* nm = reinterpret_cast<const NMHDR*>(lParam);
+      // Only a real template is dragged.
       if (static_cast<int>(nm->idFrom) == kTemplateList)
         ListControlNotify(dialog, kTemplateList, nm, &s.desc, OnTemplateRow, DeleteTemplate, InsertTemplate,
-                          PostDialogOk, nullptr, 0);
+                          PostDialogOk, nullptr, s.selected >= 0 && s.selected < TemplateCount() ? 1 : 0);
       return TRUE;
     }
+    case WM_MOUSEMOVE:
+      if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, 0);
+      return FALSE;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+      if (!IsListControlDragActive()) return FALSE;
+      DropTemplate(dialog);
+      return TRUE;
     default:
       return FALSE;
   }

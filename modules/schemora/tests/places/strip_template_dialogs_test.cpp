@@ -219,6 +219,45 @@ TEST_F(StripTemplateDialogs, DeletingTheLastTemplateInStoreModeKeepsTheCurrentSe
   EXPECT_STREQ(file.texts[0][0], "Motor") << "the current place's set took the deleted template's place";
 }
 
+TEST_F(StripTemplateDialogs, ADraggedTemplateMovesToItsRowOrGoesWhenDroppedOutside) {
+  // The current row dragged and let go at a point of the list's client area (or far outside).
+  const auto drag = [](HWND d, bool ontoFirstRow) {
+    HWND list = GetDlgItem(d, kTemplateList);
+    NMLISTVIEW begin{};
+    begin.hdr.hwndFrom = list;
+    begin.hdr.idFrom = kTemplateList;
+    begin.hdr.code = LVN_BEGINDRAG;
+    SendMessageA(d, WM_NOTIFY, kTemplateList, reinterpret_cast<LPARAM>(&begin));
+    POINT p = {2000, 2000};
+    if (ontoFirstRow) {
+      RECT row{};
+      row.left = LVIR_BOUNDS;
+      SendMessageA(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+      p = {row.left + 10, (row.top + row.bottom) / 2};
+    }
+    MapWindowPoints(list, d, &p, 1);
+    SendMessageA(d, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+    SendMessageA(d, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+  };
+  // Choose mode: template B dragged onto row 0 comes first; OK stores the new order.
+  AnswerNextDialog("TerminalPatternBox", IDCANCEL, {ClickOn(32102)});
+  AnswerNextDialog("TerminalStandardBox", IDOK, {PickRow(kTemplateList, 1), RunCode([&](HWND d) { drag(d, true); })});
+  EditStripFunctions(MainWindow());
+  StripFunctionTemplates file{};
+  ReadStripFunctionTemplateFile(StripTemplateFilePath(true).c_str(), file);
+  ASSERT_EQ(file.count, 2);
+  EXPECT_STREQ(file.texts[0][0], "Tap");
+  EXPECT_STREQ(file.texts[1][0], "Vezerles");
+
+  // Dropped outside, the template goes.
+  AnswerNextDialog("TerminalPatternBox", IDCANCEL, {ClickOn(32102)});
+  AnswerNextDialog("TerminalStandardBox", IDOK, {PickRow(kTemplateList, 0), RunCode([&](HWND d) { drag(d, false); })});
+  EditStripFunctions(MainWindow());
+  ReadStripFunctionTemplateFile(StripTemplateFilePath(true).c_str(), file);
+  ASSERT_EQ(file.count, 1);
+  EXPECT_STREQ(file.texts[0][0], "Vezerles");
+}
+
 TEST_F(StripTemplateDialogs, TheDefinitionDialogOpensThePatternAndStoresItsChange) {
   AnswerNextDialog("SzerhelyMegadBox", IDOK, {ClickOn(32120)});
   AnswerNextDialog("TerminalPatternBox", IDOK, {RunCode([](HWND d) {

@@ -30,6 +30,8 @@
 #include "device_type_change.h"
 #include "device_modify_dialog.h"
 #include "device_work_state.h"
+#include "part_move.h"
+#include "sub_device_structure.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 
@@ -233,6 +235,18 @@ void Confirm(HWND dialog) {
   if (part < 0) {
     MessageBeep(0);
     return;
+  }
+  // A box part moved into this device and placed again: the device needs free points for the
+  // points the part had (its number in the source is noted in the source's copy of the part).
+  const MoveSource* source = CurrentMoveSource();
+  if (BoxPartAgain().old && source) {
+    const int check = CheckFreeTerminalsForBoxPart(dialog, source->boxes.boxes[part].oldNumber);
+    // 7 (the warning accepted, or No to the unmarked points) keeps the dialog open, 2 ends it.
+    if (check == IDNO) return;
+    if (check == IDCANCEL) {
+      EndDialog(dialog, 0);
+      return;
+    }
   }
   WriteBoxConnectCtrlMode();
   MarkSelectedTerminals(GetDlgItem(dialog, kTerminalList));

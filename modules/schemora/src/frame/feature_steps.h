@@ -186,5 +186,8 @@ void StartPlaceMarkCommand();
 void StartPlaceTurnCommand();
 // places/: command 22026, the panel change over every page of the field.
 void PanelChangeCommand();
+// places/: the place choice "SzerhelyKivBox" made the page's current place and panel (1), or
+// cancelled (0); the place buttons of the terminal dialogs call it.
+int ChooseMountingPlace(HWND owner);
 
 }  // namespace schemora

@@ -197,6 +197,12 @@ void RewritePage(HWND dialog) {
 
 std::vector<PanelChangeRow>& PanelChangeRows() { return S().rows; }
 
+// The place table is stored first, then the pages one by one, each page saved whole. Each is a
+// record-database call of its own and nothing spans them, so an interrupted run (a failed call,
+// or the program stopped between two pages) leaves the table in its new state, the pages up to
+// the one being written rewritten and the others as they were; every page loads whole. That is
+// accepted: the panel change is one walk over the field that the user starts and watches, and
+// the old panels of the pages not reached are still where the change left them.
 int ApplyPanelChanges(HWND dialog) {
   ChangeState& s = S();
   if (!AnyPendingPanelChange(s.rows)) return 7;

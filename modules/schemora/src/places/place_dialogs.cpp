@@ -29,6 +29,7 @@
 #include "places/place_definition.h"
 #include "places/place_order.h"
 #include "places/place_template_dialogs.h"
+#include "places/strip_template_dialogs.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
 
@@ -112,30 +113,14 @@ void SetText(HWND dialog, int id, const std::string& text) {
 void Enable(HWND dialog, int id, bool on) { EnableWindow(GetDlgItem(dialog, id), on ? TRUE : FALSE); }
 void Copy(char* to, size_t size, const std::string& text) { snprintf(to, size, "%s", text.c_str()); }
 
-void OpenHelp(HWND dialog, int topic) {
-  char path[MAX_PATH] = {};
-  SetSystemHelpName("Logical", path, sizeof path);
-  HtmlHelpA(dialog, path, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(topic));
-}
-
-ListControlDesc MakeDesc(const char* section, int control, int columns, int firstTitle, const int* widths) {
-  ListControlDesc d{};
-  snprintf(d.section, sizeof d.section, "%s", section);
-  d.column_count = columns;
-  d.current_item = -1;
-  d.first_title_id = firstTitle;
-  d.control_id = control;
-  for (int i = 0; i < columns; ++i) d.saved_widths[i] = d.current_widths[i] = widths[i];
-  return d;
-}
 ListControlDesc& PlaceDesc() {
   static const int widths[] = {60, 70, 120, 80, 70, 50};
-  static ListControlDesc d = MakeDesc("SetPlaceList", kPlaceList, 6, 13101, widths);
+  static ListControlDesc d = MakePlaceDialogListDesc("SetPlaceList", kPlaceList, 6, 13101, widths);
   return d;
 }
 ListControlDesc& SlotDesc() {
   static const int widths[] = {90, 70, 40, 150};
-  static ListControlDesc d = MakeDesc("RowTermSet", kSlotList, 4, 32111, widths);
+  static ListControlDesc d = MakePlaceDialogListDesc("RowTermSet", kSlotList, 4, 32111, widths);
   return d;
 }
 
@@ -392,7 +377,9 @@ void OnSlotRow(HWND dialog, LPARAM row) {
     MessageBeep(0);
     return;
   }
-  CommitSlot(dialog);
+  // The list's own selection while the dialog fills it is no edit: the fields do not show the
+  // slot yet, and committing them would blank its texts.
+  if (!D().showing) CommitSlot(dialog);
   Slot() = static_cast<int>(row);
   ShowSlot(dialog);
 }
@@ -412,7 +399,9 @@ void InitDefinition(HWND dialog) {
   d.placeList = InitListControlColumns(dialog, Resources(), &d.places, kUserListIni);
   d.slotList = InitListControlColumns(dialog, Resources(), &d.slots, kUserListIni);
   SetDlgSysMenu(dialog);
+  ++d.showing;
   ListControlResetItems(d.slotList, &d.slots, kSlots, Slot());
+  --d.showing;
   FillPlaceList(dialog, d.places);
   ShowPlace(dialog);
 }
@@ -421,6 +410,7 @@ void CloseDefinition() {
   DefinitionState& d = D();
   CloseListControl(&d.placeList, &d.places, kUserListIni);
   CloseListControl(&d.slotList, &d.slots, kUserListIni);
+  FreeStripFunctionTemplateTables();
 }
 
 void DefinitionCommand(HWND dialog, int id, int code) {
@@ -516,10 +506,11 @@ void DefinitionCommand(HWND dialog, int id, int code) {
       }
       break;
     case 32120:
-      ReportNotBuilt(id, "strip function templates \"TerminalPatternBox\"");
-      return;
+      CommitAll(dialog);
+      if (EditStripFunctions(dialog)) MarkChanged();
+      break;
     case kHelpButton:
-      OpenHelp(dialog, 151);
+      OpenPlaceDialogHelp(dialog, 151);
       return;
     default:
       return;
@@ -592,6 +583,24 @@ void DrawPlaceRow(const DRAWITEMSTRUCT* item, ListControlDesc* desc) {
 }
 
 }  // namespace
+
+void OpenPlaceDialogHelp(HWND dialog, int topic) {
+  char path[MAX_PATH] = {};
+  SetSystemHelpName("Logical", path, sizeof path);
+  HtmlHelpA(dialog, path, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(topic));
+}
+
+ListControlDesc MakePlaceDialogListDesc(const char* section, int control, int columns, int firstTitle,
+                                        const int* widths) {
+  ListControlDesc d{};
+  snprintf(d.section, sizeof d.section, "%s", section);
+  d.column_count = columns;
+  d.current_item = -1;
+  d.first_title_id = firstTitle;
+  d.control_id = control;
+  for (int i = 0; i < columns; ++i) d.saved_widths[i] = d.current_widths[i] = widths[i];
+  return d;
+}
 
 int CurrentPlaceSlot() { return Slot(); }
 void SetCurrentPlaceSlot(int slot) { Slot() = slot >= 0 && slot < kSlots ? slot : 0; }
@@ -822,7 +831,7 @@ INT_PTR CALLBACK SzerhelyNameDlg(HWND dialog, UINT message, WPARAM wParam, LPARA
           return TRUE;
         }
         case kHelpButton:
-          OpenHelp(dialog, 152);
+          OpenPlaceDialogHelp(dialog, 152);
           return TRUE;
         case IDOK:
           GetDlgItemTextA(dialog, kDesignationEdit, n.designation, sizeof n.designation);
@@ -863,7 +872,7 @@ INT_PTR CALLBACK SzerhelyKivDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM
           ShowChoice(dialog);
           return TRUE;
         case kHelpButton:
-          OpenHelp(dialog, 171);
+          OpenPlaceDialogHelp(dialog, 171);
           return TRUE;
         case IDOK:
         case IDCANCEL:
@@ -897,7 +906,7 @@ INT_PTR CALLBACK SzerhelyRendDlg(HWND dialog, UINT message, WPARAM wParam, LPARA
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
         case kHelpButton:
-          OpenHelp(dialog, 153);
+          OpenPlaceDialogHelp(dialog, 153);
           return TRUE;
         case IDOK:
         case IDCANCEL: {

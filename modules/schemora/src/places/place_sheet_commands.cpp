@@ -29,6 +29,7 @@
 #include "places/place_template_file.h"
 #include "pointing/pointing_later_parts.h"
 #include "records/appl_dll_vez_mu.h"
+#include "records/project_settings_record.h"
 #include "wires/grid_snapping.h"
 
 namespace schemora {
@@ -91,6 +92,39 @@ bool HoldsOtherPlaces(const PlaceRectangle& a, int key, int defaultKey) {
   return false;
 }
 
+// Before the question about other places' cells: the rectangle and every run of such cells in a
+// row drawn in the highlight (on), or erased again (off).
+void HighlightOtherPlaceCells(const PlaceRectangle& a, int key, int defaultKey, bool on) {
+  const uint32_t* halo = HaloPlane();
+  const ProjectSettingsRecord* settings = Settings();
+  if (!halo || !settings) return;
+  constexpr double kHalf = sheet::kCellPitch / 2;
+  const LineStyleData thin{2, 0, 0};
+  SetDrawMask(on ? kMaskPreview : kMaskErase);
+  const double x1 = CellX(a.c) - kHalf, x2 = CellX(a.n) + kHalf, y1 = CellY(a.e) - kHalf, y2 = CellY(a.d) + kHalf;
+  const double outline[5][2] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}};
+  DrawStyledPolyline(1, &thin, outline, 5);
+  for (int r = a.d; r <= a.e; ++r)
+    for (int c = a.c; c <= a.n;) {
+      const int k = HaloKey(halo[Index(c, r)], PlaceCount());
+      if (k == key || k == defaultKey) {
+        ++c;
+        continue;
+      }
+      int end = c;
+      while (end + 1 <= a.n) {
+        const int next = HaloKey(halo[Index(end + 1, r)], PlaceCount());
+        if (next == key || next == defaultKey) break;
+        ++end;
+      }
+      const double l = CellX(c) - kHalf, rr = CellX(end) + kHalf, b = CellY(r) - kHalf, t = CellY(r) + kHalf;
+      const double run[4][2] = {{l, b}, {rr, b}, {rr, t}, {l, t}};
+      DrawFilledPolygon(1, settings->marker_fill_style_a, run, 4);
+      c = end + 1;
+    }
+  SetDrawMask(kMaskDraw);
+}
+
 bool EdgeOnSymbol(const PlaceRectangle& a) {
   for (int c = a.c; c <= a.n; ++c)
     if (IsDeviceSymbolCell(c, a.d, false) || IsDeviceSymbolCell(c, a.e, false)) return true;
@@ -99,9 +133,45 @@ bool EdgeOnSymbol(const PlaceRectangle& a) {
   return false;
 }
 
+bool& MarksHighlighted() {
+  static bool on = false;
+  return on;
+}
+
+void StartTurnStep() { StartCellPick(kTurnCommand, kTurnPrompt, SzerhelyNevForgat); }
+
+// A mark's place sign drawn over in the highlight.
+void DrawMarkHighlighted(int c, int r) {
+  SetDrawMask(kMaskPreview);
+  DrawCellPlaceSign(1, c, r * kAreaColumns, r);
+  SetDrawMask(kMaskDraw);
+}
+
 }  // namespace
 
 int PlaceMarkingMode() { return MarkingMode(); }
+
+void HighlightPlaceMarks(int on) {
+  uint32_t* halo = HaloPlane();
+  uint32_t* leir = LeirPlane();
+  // Drawn again on every start (a command left without its end may have kept the flag); put back
+  // plainly only when highlighted.
+  if (!halo || !leir || (!on && !MarksHighlighted())) return;
+  MarksHighlighted() = on != 0;
+  for (int r = 0; r < kAreaRows; ++r)
+    for (int c = 0; c < kAreaColumns; ++c) {
+      if (!(halo[Index(c, r)] & kHaloElement) || !IsPlaceIdentifierMark(leir[Index(c, r)])) continue;
+      if (on) {
+        DrawMarkHighlighted(c, r);
+        continue;
+      }
+      // The highlight erased, the sign drawn plainly again.
+      SetDrawMask(kMaskErase);
+      DrawCellPlaceSign(1, c, r * kAreaColumns, r);
+      SetDrawMask(kMaskDraw);
+      DrawCellPlaceSign(1, c, r * kAreaColumns, r);
+    }
+}
 
 void PlaceIdentifierMark(int column, int row) {
   uint32_t* halo = HaloPlane();
@@ -219,6 +289,7 @@ void StartPlacePageCommand() {
   sheet::MarkLogicalPageChanged();
   SetDefaultPanelName();
   MarkingMode() = 3;
+  HighlightPlaceMarks(1);
   StartMarkStep();
 }
 
@@ -233,10 +304,14 @@ void StartPlaceAreaCommand() {
 
 void StartPlaceMarkCommand() {
   MarkingMode() = 1;
+  HighlightPlaceMarks(1);
   StartMarkStep();
 }
 
-void StartPlaceTurnCommand() { StartCellPick(kTurnCommand, kTurnPrompt, SzerhelyNevForgat); }
+void StartPlaceTurnCommand() {
+  HighlightPlaceMarks(1);
+  StartTurnStep();
+}
 
 }  // namespace schemora
 
@@ -270,7 +345,9 @@ void SzerhelyNevAblak(void) {
   const int defaultKey = HaloKey(halo[0], PlaceCount());
   int mode = 1;
   if (HoldsOtherPlaces(area, place * 100 + panel, defaultKey)) {
+    HighlightOtherPlaceCells(area, place * 100 + panel, defaultKey, true);
     const int reply = StrovanBoxQuestion(MainWindow(), Resources(), kOverlapQuestion, "", 32, 3);
+    HighlightOtherPlaceCells(area, place * 100 + panel, defaultKey, false);
     if (reply == IDYES) mode = 1;
     else if (reply == IDNO) mode = 2;
     else {
@@ -285,6 +362,7 @@ void SzerhelyNevAblak(void) {
   UpdateDevicesIn(area.c, area.d, area.n, area.e);
   SetDefaultPanelName();
   MarkingMode() = 2;
+  HighlightPlaceMarks(1);
   StartMarkStep();
 }
 
@@ -293,6 +371,7 @@ void SzerhelyAzonositoHely(void) {
   const PointAnswer answer = ClassifyPointAnswer(ReadStepAnswer(&p));
   const int mode = MarkingMode();
   if (answer != PointAnswer::Point) {
+    HighlightPlaceMarks(0);
     if (answer == PointAnswer::StepBack && mode == 2) StartPlaceAreaCommand();
     else EnabledToolBarAll();
     return;
@@ -308,18 +387,31 @@ void SzerhelyAzonositoHely(void) {
     return;
   } else {
     PlaceIdentifierMark(c, r);
+    // The new mark stands out with the others while the step repeats.
+    if (mode == 1 && MarksHighlighted()) DrawMarkHighlighted(c, r);
   }
-  if (mode == 1) StartMarkStep();
-  else if (mode == 2) StartAreaCorners();
+  if (mode == 1) {
+    StartMarkStep();
+    return;
+  }
+  HighlightPlaceMarks(0);
+  if (mode == 2) StartAreaCorners();
   else EnabledToolBarAll();
 }
 
 void SzerhelyNevForgat(void) {
   int c = 0, r = 0;
-  if (!ReadPickedCell(kTurnCommand, &c, &r)) return;
-  if ((HaloOf(c, r) & kHaloElement) && IsPlaceIdentifierMark(LeirOf(c, r))) RotatePlaceNameMark(c, r);
-  else MessageBeep(0);
-  StartPlaceTurnCommand();
+  if (!ReadPickedCell(kTurnCommand, &c, &r)) {
+    HighlightPlaceMarks(0);
+    return;
+  }
+  if ((HaloOf(c, r) & kHaloElement) && IsPlaceIdentifierMark(LeirOf(c, r))) {
+    RotatePlaceNameMark(c, r);
+    if (MarksHighlighted()) DrawMarkHighlighted(c, r);
+  } else {
+    MessageBeep(0);
+  }
+  StartTurnStep();
 }
 
 void SzerHelyRubber(int flags) { GridRectangleRubber(flags, "030.015"); }

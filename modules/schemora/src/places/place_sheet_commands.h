@@ -20,6 +20,10 @@ int UpdatePartPlaceFromCell(int column, int row);
 // stop), and stores the places.
 void SetDefaultPanelName();
 
+// The page's identifier marks drawn in the highlight mode while the mark and turn steps pick
+// (1), or plainly again (0).
+void HighlightPlaceMarks(int on);
+
 // The marking mode of the mark step: 1 repeated (10012), 2 after an area (13018), 3 after the
 // page's place (13017).
 int PlaceMarkingMode();

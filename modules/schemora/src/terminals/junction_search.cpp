@@ -28,6 +28,7 @@
 #include "common/project/plan_data_segments.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "frame/feature_steps.h"
 #include "grid/cell_bits.h"
 #include "grid/highlight_markers.h"
 #include "libs/sheet/logical_page.h"
@@ -229,6 +230,20 @@ void InitSearchDialog(HWND dialog) {
     if (GetDlgItem(dialog, t[0])) SetToolTipWindow(&m.tips, dialog, t[0], t[1], TOOLTIP_SOURCE_MODULE);
 }
 
+// 1616: another mounting place; when one is chosen its name, lists and page come in anew.
+void ChooseOtherPlace(HWND dialog) {
+  JunctionSearchState& s = JunctionSearch();
+  if (ChooseMountingPlace(dialog) != 1) return;
+  const PlanStateRecord* plan = PlanState();
+  s.place = plan && plan->place_number > 0 ? plan->place_number : sheet::Loaded().currentPlaceNumber;
+  ShowPlaceName(dialog);
+  if (s.page) DestroyWindow(s.page);
+  s.page = nullptr;
+  LoadPlaceLists();
+  HWND tab = GetDlgItem(dialog, kTab);
+  if (tab) s.page = CreateJumperChainListDlg(tab, s.tab);
+}
+
 INT_PTR CALLBACK JunctionSearchDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   JunctionSearchState& s = JunctionSearch();
   DialogMemory& m = Memory();
@@ -248,7 +263,7 @@ INT_PTR CALLBACK JunctionSearchDlg(HWND dialog, UINT message, WPARAM wParam, LPA
       switch (LOWORD(wParam)) {
         case IDOK: EndDialog(dialog, 1); return TRUE;
         case IDCANCEL: EndDialog(dialog, 0); return TRUE;
-        case kChoosePlace: ReportNotBuilt(kChoosePlace, "mounting place chooser"); return TRUE;
+        case kChoosePlace: ChooseOtherPlace(dialog); return TRUE;
         case kShow: ShowSelection(); return TRUE;
         case kClearMarkers: ClearHighlightMarkers(1); return TRUE;
         case kHelpButton: OpenLogicalHelp(dialog, kHelpTopic); return TRUE;

@@ -30,6 +30,7 @@
 #include "common/project/plan_data_segments.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "frame/feature_steps.h"
 #include "libs/sheet/logical_page.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
@@ -558,6 +559,52 @@ void OnTerminalSelect(HWND dialog, LPARAM item) {
   RefreshButtons(dialog);
 }
 
+// 1616: another mounting place. Changes pending on the place go through the summary box first:
+// 2 keeps the place (the page's place and panel and the plan state are put back), 1 applies them
+// to the place they were made on, 7 drops them. Then the caption, the table and the lists come in
+// for the new place.
+void ChooseOtherPlace(HWND dialog) {
+  StripEditState& s = StripEdit();
+  sheet::LoadedPage& page = sheet::Loaded();
+  const int keptPlace = page.currentPlaceNumber, keptPanel = page.currentPlacePanel;
+  PlanStateRecord* plan = PlanState();
+  PlanStateRecord keptPlan{};
+  if (plan) memcpy(&keptPlan, plan, sizeof keptPlan);
+  if (ChooseMountingPlace(dialog) != 1) return;
+  const int chosen = plan && plan->place_number > 0 ? plan->place_number : page.currentPlaceNumber;
+  if (Pending() == 1) {
+    const int answer = AskApplyStripChanges(dialog, Memory().kind);
+    const int newPlace = page.currentPlaceNumber, newPanel = page.currentPlacePanel;
+    PlanStateRecord newPlan{};
+    if (plan) memcpy(&newPlan, plan, sizeof newPlan);
+    const auto back = [&] {
+      page.currentPlaceNumber = keptPlace;
+      page.currentPlacePanel = keptPanel;
+      if (plan) memcpy(plan, &keptPlan, sizeof keptPlan);
+    };
+    if (answer == 2) {
+      back();
+      return;
+    }
+    if (answer == 1) {
+      // The workers run on the place the changes were made on.
+      back();
+      ApplyPending(dialog);
+      page.currentPlaceNumber = newPlace;
+      page.currentPlacePanel = newPanel;
+      if (plan) memcpy(plan, &newPlan, sizeof newPlan);
+    }
+  }
+  s.place = chosen > 0 ? chosen : 1;
+  s.strip = 0;
+  ShowPlaceCaption(dialog, s.place);
+  LoadPlace();
+  FillStripList();
+  SelectCurrentStrip();
+  RefreshButtons(dialog);
+  SetDlgItemTextA(dialog, kWorkerProgress, "");
+}
+
 // The frame's share of a dialog's messages: TRUE when handled.
 bool FrameMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, INT_PTR* result) {
   DialogMemory& m = Memory();
@@ -582,7 +629,7 @@ bool FrameMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, INT_P
       switch (LOWORD(wParam)) {
         case IDOK: OnOk(dialog); *result = TRUE; return true;
         case IDCANCEL: EndDialog(dialog, 0); *result = TRUE; return true;
-        case kOtherPlace: ReportNotBuilt(kOtherPlace, "mounting place chooser"); *result = TRUE; return true;
+        case kOtherPlace: ChooseOtherPlace(dialog); *result = TRUE; return true;
         case kHelpButton: OpenLogicalHelp(dialog, HelpTopic(m.kind)); *result = TRUE; return true;
         default: return false;
       }

@@ -22,6 +22,7 @@
 #include "common/project/plan_data_records.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "frame/feature_steps.h"
 #include "grid/highlight_markers.h"
 #include "libs/sheet/logical_page.h"
 #include "records/plan_state_record.h"
@@ -451,7 +452,14 @@ INT_PTR CALLBACK TerminalSearchDlg(HWND dialog, UINT message, WPARAM wParam, LPA
         case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
         case kShow: ShowTerminalConnection(s.row, s.connection, s.level); return TRUE;
         case kClearMarkers: ClearHighlightMarkers(1); return TRUE;
-        case kOtherPlace: ReportNotBuilt(kOtherPlace, "mounting place chooser"); return TRUE;
+        case kOtherPlace:
+          // Another mounting place: everything is loaded again as at the opening.
+          if (ChooseMountingPlace(dialog) == 1) {
+            const PlanStateRecord* plan = PlanState();
+            TerminalSearch().place = plan && plan->place_number > 0 ? plan->place_number : 1;
+            ReloadAll(dialog);
+          }
+          return TRUE;
         case kDataSearch:
           if (OpenTerminalDataSearch(dialog) == 1 && SheetScan().resultKind >= 0) {
             s.resultKind = SheetScan().resultKind;

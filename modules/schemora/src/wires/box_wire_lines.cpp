@@ -40,30 +40,67 @@ bool Leaves(int column, int row, int direction) {
   return OnGrid(column, row) && (CellWord(Plane::Kieg, column, row) & static_cast<uint32_t>(direction)) != 0;
 }
 
-}  // namespace
-
-void ExtendWiresIntoFreedCells(int firstColumn, int bottomRow, int lastColumn, int topRow, int sideCode) {
-  const int rows = bottomRow - topRow, columns = lastColumn - firstColumn;
-  if (sideCode == 1 || sideCode == -1) {
-    // The top moved down: a wire coming down onto the old top row runs on to the new top; the
-    // bottom moved up: a wire leaving the old bottom row runs up to the new bottom.
-    for (int c = firstColumn; c <= lastColumn; ++c) {
-      if (sideCode == 1 && Leaves(c, topRow - 1, kWireDown))
-        DrawVerticalWireSegment(1, c, topRow - 1, bottomRow + 1, 1, 0, 0, 1);
-      else if (sideCode == -1 && Leaves(c, bottomRow, kWireDown))
-        DrawVerticalWireSegment(1, c, topRow - 1, bottomRow, 1, 0, 0, 1);
-    }
-  } else if (sideCode == 2 || sideCode == -2) {
-    for (int r = bottomRow; r >= topRow; --r) {
-      if (sideCode == 2 && Leaves(firstColumn - 1, r, kWireRight))
-        DrawHorizontalWireSegment(1, firstColumn - 1, lastColumn + 1, r, 1, 0, 0, 1);
-      else if (sideCode == -2 && Leaves(lastColumn, r, kWireRight))
-        DrawHorizontalWireSegment(1, firstColumn - 1, lastColumn, r, 1, 0, 0, 1);
-    }
-  } else {
+// A wire that crosses the strip: joined through it as one segment when it both comes in and goes
+// out again, else each of its runs redrawn. Vertical for a column, horizontal for a row.
+void CrossTheStrip(bool vertical, int at, int first, int last) {
+  const int direction = vertical ? kWireDown : kWireRight;
+  const bool in = vertical ? Leaves(at, first - 1, direction) : Leaves(first - 1, at, direction);
+  const bool out = vertical ? Leaves(at, last, direction) : Leaves(last, at, direction);
+  if (in && out) {
+    if (vertical) DrawVerticalWireSegment(1, at, first - 1, last + 1, 1, 0, 0, 1);
+    else DrawHorizontalWireSegment(1, first - 1, last + 1, at, 1, 0, 0, 1);
     return;
   }
-  // The drawn lines that ended at the old border reach the new one.
+  const int inColumn = vertical ? at : first - 1, inRow = vertical ? first - 1 : at;
+  const int outColumn = vertical ? at : last, outRow = vertical ? last : at;
+  if (in) DrawWireRun(1, 0, inColumn, inRow, direction);
+  if (out) DrawWireRun(1, 0, outColumn, outRow, direction);
+}
+
+// The diagonal runs that touch a corner of the strip from the cell diagonally outside it: a
+// positive direction is the flag of the cell it leaves, so the left corners are seen from the
+// outside cell and the right ones from the corner cell.
+void RedrawCornerDiagonals(int firstColumn, int bottomRow, int lastColumn, int topRow) {
+  constexpr int kDownRight = 4, kUpRight = 8;
+  if (Leaves(firstColumn - 1, topRow - 1, kDownRight)) DrawWireRun(1, 0, firstColumn - 1, topRow - 1, kDownRight);
+  if (Leaves(firstColumn - 1, bottomRow + 1, kUpRight)) DrawWireRun(1, 0, firstColumn - 1, bottomRow + 1, kUpRight);
+  if (Leaves(lastColumn, topRow, kUpRight) && OnGrid(lastColumn + 1, topRow - 1))
+    DrawWireRun(1, 0, lastColumn + 1, topRow - 1, -kUpRight);
+  if (Leaves(lastColumn, bottomRow, kDownRight) && OnGrid(lastColumn + 1, bottomRow + 1))
+    DrawWireRun(1, 0, lastColumn + 1, bottomRow + 1, -kDownRight);
+}
+
+}  // namespace
+
+// The strip runs from the first to the last column and from the top to the bottom row. The side
+// moved across it: its wires that met the old border run on to the new one. The wires that only
+// cross the strip the other way are joined through it (their drawn lines too), or redrawn.
+void ExtendWiresIntoFreedCells(int firstColumn, int bottomRow, int lastColumn, int topRow, int sideCode) {
+  if (sideCode != 1 && sideCode != -1 && sideCode != 2 && sideCode != -2) return;
+  const int rows = bottomRow - topRow, columns = lastColumn - firstColumn;
+  // 1. The columns: a wire coming down onto the old top row runs on to the new top (the top
+  // moved down); a wire leaving the old bottom row runs up to the new bottom (the bottom moved up).
+  for (int c = firstColumn; c <= lastColumn; ++c) {
+    if (sideCode == 1 && Leaves(c, topRow - 1, kWireDown))
+      DrawVerticalWireSegment(1, c, topRow - 1, bottomRow + 1, 1, 0, 0, 1);
+    else if (sideCode == -1 && Leaves(c, bottomRow, kWireDown))
+      DrawVerticalWireSegment(1, c, topRow - 1, bottomRow, 1, 0, 0, 1);
+    else
+      CrossTheStrip(true, c, topRow, bottomRow);
+    if (sideCode == 2 || sideCode == -2) JoinWireLinesAtCells(c, c, topRow, bottomRow, 1);
+  }
+  // 2. The rows, from the bottom up, the same for the sides.
+  for (int r = bottomRow; r >= topRow; --r) {
+    if (sideCode == 2 && Leaves(firstColumn - 1, r, kWireRight))
+      DrawHorizontalWireSegment(1, firstColumn - 1, lastColumn + 1, r, 1, 0, 0, 1);
+    else if (sideCode == -2 && Leaves(lastColumn, r, kWireRight))
+      DrawHorizontalWireSegment(1, firstColumn - 1, lastColumn, r, 1, 0, 0, 1);
+    else
+      CrossTheStrip(false, r, firstColumn, lastColumn);
+    if (sideCode == 1 || sideCode == -1) JoinWireLinesAtCells(firstColumn, lastColumn, r, r, 2);
+  }
+  RedrawCornerDiagonals(firstColumn, bottomRow, lastColumn, topRow);
+  // 3. The drawn lines that ended at the old border reach the new one.
   switch (sideCode) {
     case 1: StretchWireEndsAtCells(firstColumn, lastColumn, topRow, topRow, 0, -(rows + 1) * 5.0); break;
     case -1: StretchWireEndsAtCells(firstColumn, lastColumn, bottomRow, bottomRow, 0, (rows + 1) * 5.0); break;

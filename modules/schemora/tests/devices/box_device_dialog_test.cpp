@@ -6,6 +6,8 @@
 // again takes its former points back.
 #include <string.h>
 
+#include <memory>
+
 #include <commctrl.h>
 #include <standin/ui_script.h>
 
@@ -17,6 +19,7 @@
 #include "devices/box_terminal_list.h"
 #include "devices/box_terminal_sequence.h"
 #include "devices/device_work_state.h"
+#include "devices/sub_device_structure.h"
 #include "device_store_fixture.h"
 #include "frame/feature_steps.h"
 
@@ -204,6 +207,51 @@ TEST_F(BoxDeviceDialog, OkMarksTheSelectedFreePointsAndTakesTheName) {
   EXPECT_EQ(BoxCommand().device, 5);
   EXPECT_EQ(BoxCommand().part, 2) << "the first free box part";
   EXPECT_STREQ(DeviceDialog().name, "Control box");
+}
+
+TEST_F(BoxDeviceDialog, OkOfABoxPartMovedInChecksTheDevicesFreePoints) {
+  // Box part 7 of the source device moves in as part 2 and had three points; the device has three
+  // free points, none of them marked yet.
+  struct Case {
+    int needed;    // the source points of the part
+    int answer;    // to the warning or the question
+    bool open;     // the dialog still open after OK
+    int outcome;
+    const char* why;
+  };
+  const Case cases[] = {
+      {4, IDOK, true, kBoxOutcomeNone, "too few free points, the warning accepted: the dialog stays"},
+      {4, IDCANCEL, false, kBoxOutcomeNone, "too few, cancelled: the dialog ends as Cancel"},
+      {3, IDNO, true, kBoxOutcomeNone, "No to the unmarked points: the dialog stays"},
+      {3, IDYES, false, kBoxOutcomeConfirmed, "Yes: OK goes on"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    auto source = std::make_unique<MoveSource>();
+    source->record.terminalPointCount = static_cast<int16_t>(c.needed);
+    for (int k = 0; k < c.needed; ++k) source->boxes.points[k].ownerBox = 7;
+    source->boxes.boxes[1].oldNumber = 7;
+    SetMoveSource(source.get());
+    static DeviceBoxTable old;
+    old = DeviceBoxTable();
+    BoxPartAgain().old = &old;
+    BoxPartAgain().oldCount = 4;
+    DeviceDialog().part = 2;
+    BoxCommand() = BoxCommandState();
+    hubrix_double::Reset();
+    hubrix_double::SetResult("StrovanBoxQuestion", c.answer);
+    bool open = false;
+    // The second action runs only while the dialog is still open.
+    AnswerNextDialog("DobozMegadBox", IDCANCEL,
+                     {RunCode([](HWND dialog) { SendMessageA(dialog, WM_COMMAND, IDOK, 0); }),
+                      RunCode([&](HWND) { open = true; })});
+    RunBoxDeviceDialog();
+    standin::ui::ClearFailures();
+    SetMoveSource(nullptr);
+    EXPECT_EQ(hubrix_double::CallsOf("StrovanBoxQuestion").size(), 1u);
+    EXPECT_EQ(BoxCommand().outcome, c.outcome);
+    EXPECT_EQ(open, c.open);
+  }
 }
 
 TEST_F(BoxDeviceDialog, OkWithoutADeviceIsGreyedAndKeepsTheDialogOpen) {

@@ -122,7 +122,14 @@ TEST_F(PlaceSheet, AnEdgeOnASymbolIsRefusedAndOtherPlacesAreAskedAbout) {
     for (int c = 10; c <= 14; ++c) Halo(c, r) = (1u << 2) | (5u << 10);  // A, panel 5
   hubrix_double::SetResult("StrovanBoxQuestion", IDNO);
   StartAreaOfB();
+  drawcore::ClearDisplayList();
   Corners(12, 12, 18, 16);
+  // Around the question A's cells were shown: a run per row (rows 12..14), then erased.
+  int shown = 0, erased = 0;
+  for (const drawcore::DisplayItem& d : drawcore::DisplayList())
+    if (d.op == drawcore::DisplayOp::FilledPolygon) ++(d.mask == 2 ? shown : erased);
+  EXPECT_EQ(shown, 3);
+  EXPECT_EQ(erased, 3);
   Escape();
   EXPECT_EQ(Shown(575), 1);
   EXPECT_EQ(Key(13, 13), 105) << "No keeps the other place's cells";
@@ -149,6 +156,45 @@ TEST_F(PlaceSheet, MarksArePlacedRemovedTurnedAndRefusedOnAWire) {
   Click(30, 30);
   EXPECT_EQ((Halo(30, 30) >> 18) & 3u, 0u) << "turned twice: as it was";
   Escape();
+}
+
+TEST_F(PlaceSheet, TheMarksStandOutWhileTheStepsPickAndArePlainAfterwards) {
+  // Two marks of place A.
+  for (int c : {10, 40}) {
+    Halo(c, 20) = (1u << 2) | 1u;
+    Leir(c, 20) = 0x1FCu;
+  }
+  // The place signs drawn since the last look: how many highlighted and how many plainly.
+  const auto signs = [] {
+    std::pair<int, int> n{0, 0};
+    for (const drawcore::DisplayItem& d : drawcore::DisplayList())
+      if (d.op == drawcore::DisplayOp::Text && d.text.find('A') != std::string::npos) {
+        if (d.mask == 2) ++n.first;
+        else if (d.mask == 1) ++n.second;
+      }
+    drawcore::ClearDisplayList();
+    return n;
+  };
+  for (int command : {10012, 10013}) {
+    SCOPED_TRACE(command);
+    signs();
+    Command(command);
+    EXPECT_EQ(signs(), std::make_pair(2, 0)) << "both marks highlighted";
+    Click(40, 20);  // removed (10012) or turned (10013)
+    signs();
+    Escape();
+    EXPECT_EQ(signs().first, 0);
+    if (command == 10012) {  // the mark put back for the turn
+      Command(10012);
+      Click(40, 20);
+      Escape();
+    }
+  }
+  signs();
+  Command(10013);
+  signs();
+  Escape();
+  EXPECT_EQ(signs(), std::make_pair(0, 2)) << "the end of the step draws them plainly again";
 }
 
 TEST_F(PlaceSheet, TheRubberBandReportsACallWithNeitherBit) {

@@ -194,10 +194,10 @@ TEST_F(JunctionSearchTest, OffGridListPositionsAreLeftAlone) {
                                                    placeBefore = placeText(d);
                                                  }),
                                                  ClickOn(1616), RunCode([&](HWND d) { placeAfter = placeText(d); })});
+  AnswerNextDialog("SzerhelyKivBox", IDCANCEL, {});
   JunctionSearchCommand();
   EXPECT_TRUE(MarkerKinds().empty());
-  // Choosing another mounting place is not built yet: it says so and keeps the place.
-  EXPECT_NE(drawcore::CurrentMessageLine().find("not built yet"), std::string::npos) << drawcore::CurrentMessageLine();
+  // The place choice cancelled keeps the place.
   EXPECT_EQ(placeAfter, placeBefore);
   for (int i : {10, 30}) {
     Terminal(i, 9);
@@ -210,6 +210,35 @@ TEST_F(JunctionSearchTest, OffGridListPositionsAreLeftAlone) {
   ClearHighlightMarkers(1);
   ShowConnectCell(3, 80, 9, 0);
   EXPECT_TRUE(MarkerKinds().empty());
+}
+
+TEST_F(JunctionSearchTest, AnotherPlaceChosenBringsItsNameAndLists) {
+  // Two numbered places; the second is chosen in the place choice.
+  MountingPlaceRecord places[2];
+  memset(places, 0, sizeof places);
+  const char* names[] = {"A1", "B2"};
+  for (int i = 0; i < 2; ++i) {
+    places[i].place_number = static_cast<uint8_t>(i + 1);
+    places[i].field_number = 1;
+    places[i].list_element = i + 1;
+    snprintf(places[i].designation, sizeof places[i].designation, "%s", names[i]);
+  }
+  common::PlanDataState& p = common::PlanData();
+  p.places = places;
+  p.placeCount = 2;
+  BuildSzerhelyIndex();
+  MakeJunctionList({Point(3, 10, 9)});
+  std::string placeAfter;
+  AnswerNextDialog("AtkotesKeresBox", IDCANCEL, {ClickOn(1616), RunCode([&](HWND d) {
+                                                   char t[64] = {};
+                                                   GetDlgItemTextA(d, 10504, t, sizeof t);
+                                                   placeAfter = t;
+                                                 })});
+  AnswerNextDialog("SzerhelyKivBox", IDOK, {PickRow(10201, 1)});
+  JunctionSearchCommand();
+  EXPECT_NE(placeAfter.find("B2"), std::string::npos) << placeAfter;
+  EXPECT_EQ(JunctionSearch().place, 2);
+  EXPECT_EQ(sheet::Loaded().currentPlaceNumber, 2) << "the choice is the page's place";
 }
 
 TEST_F(JunctionSearchTest, ConnectionTextsOfAPointAndItsPotential) {

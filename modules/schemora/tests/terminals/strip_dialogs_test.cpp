@@ -65,7 +65,25 @@ class StripDialogs : public StripWorkFixture {
     char byte = 0;
     return DataBaseSegmensRead(unit, 1, 1, 1, &byte, 1, &length) >= 0;
   }
+  // Places A (number 1, the fixture's place) and B (number 2, without terminals), the commands
+  // starting on A.
+  void UseTwoPlaces() {
+    memset(twoPlaces, 0, sizeof twoPlaces);
+    for (int i = 0; i < 2; ++i) {
+      memcpy(&twoPlaces[i], &place, sizeof place);
+      twoPlaces[i].place_number = static_cast<uint8_t>(i + 1);
+      twoPlaces[i].list_element = i + 1;
+      twoPlaces[i].designation[0] = static_cast<char>('A' + i);
+    }
+    common::PlanDataState& p = common::PlanData();
+    p.places = twoPlaces;
+    p.placeCount = 2;
+    BuildSzerhelyIndex();
+    sheet::Loaded().currentPlaceNumber = 1;
+    plan.place_number = 1;
+  }
   int keptPages = 0;
+  MountingPlaceRecord twoPlaces[2];
 };
 
 TEST_F(StripDialogs, AnEmptyPositionInsertedAndAppliedRenumbersTheStrip) {
@@ -330,6 +348,20 @@ TEST_F(StripDialogs, TheTerminalSearchOnAPlaceWithoutTerminalsShowsStripZeroEmpt
   EXPECT_FALSE(connectionsOn);
 }
 
+TEST_F(StripDialogs, TheTerminalSearchOnAnotherPlaceLoadsItsStrips) {
+  UseTwoPlaces();
+  int rowsBefore = -1, rowsAfter = -1;
+  TerminalSearch() = TerminalSearchState();
+  AnswerNextDialog("SorkapocsKeresBox", IDCANCEL,
+                   {RunCode([&](HWND d) { rowsBefore = ListView_GetItemCount(GetDlgItem(d, 1652)); }), ClickOn(1616),
+                    RunCode([&](HWND d) { rowsAfter = ListView_GetItemCount(GetDlgItem(d, 1652)); })});
+  AnswerNextDialog("SzerhelyKivBox", IDOK, {PickRow(10201, 1)});
+  TerminalSearchCommand();
+  EXPECT_EQ(rowsBefore, 3);
+  EXPECT_EQ(rowsAfter, 1) << "B has no terminals: the placeholder row";
+  EXPECT_EQ(TerminalSearch().place, 2);
+}
+
 TEST_F(StripDialogs, AConnectionSharingItsPageWithAnotherFramesEveryCellOfTheTerminal) {
   // A second cell of terminal 1 on the sheet, at (20, 9).
   Terminal(20, 9);
@@ -367,6 +399,39 @@ TEST_F(StripDialogs, TheStripListEditedFromTheTypeChoiceShowsItsNewEntry) {
   EXPECT_EQ(editedEntry, 1) << "the editing starts on the chosen entry";
   EXPECT_EQ(rowsBefore, 2);
   EXPECT_EQ(rowsAfter, 3) << "the choice lists the new entry";
+}
+
+TEST_F(StripDialogs, AnotherPlaceWithPendingChangesAsksWhatBecomesOfThem) {
+  struct Case {
+    int answer;        // of the summary box
+    int placeAfter;    // the dialog's place after the choice
+    int numberAfter;   // the first terminal's number on the sheet after the command
+    const char* why;
+  };
+  const Case cases[] = {
+      {2, 1, 1, "2 stays on the place; Cancel then drops the change"},
+      {7, 2, 1, "7 drops the change and goes on to the new place"},
+      {1, 2, 2, "1 applies the change to the first place, then goes on"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    Restore({OnSheet(10, 9, 1, 0), OnSheet(11, 9, 2, 0), OnSheet(12, 9, 3, 0)});
+    sheet::LoadLogicalPage(1);
+    UseTwoPlaces();
+    int placeAfter = 0, pagePlace = 0;
+    AnswerNextDialog("SorkapocsLecSorszamBox", IDCANCEL, {PickRow(1652, 0), ClickOn(1614), ClickOn(1616),
+                                                          RunCode([&](HWND) {
+                                                            placeAfter = StripEdit().place;
+                                                            pagePlace = sheet::Loaded().currentPlaceNumber;
+                                                          })});
+    AnswerNextDialog("SzerhelyKivBox", IDOK, {PickRow(10201, 1)});
+    AnswerNextDialog("QuestionForBarBox", c.answer);
+    TerminalRenumberCommand();
+    EXPECT_EQ(placeAfter, c.placeAfter);
+    EXPECT_EQ(pagePlace, c.placeAfter) << "the page's place follows the dialog's";
+    sheet::LoadLogicalPage(1);
+    EXPECT_EQ(CellNumber(10, 9), c.numberAfter);
+  }
 }
 
 TEST_F(StripDialogs, TheRowTakenByAMovedTerminalNamesItsOldDesignation) {

@@ -86,5 +86,22 @@ TEST_F(BoxWireLines, WiresAtTheOldBorderRunOnThroughTheFreedCells) {
   EXPECT_FALSE(Kieg(13, 12) & sheet::kWireRight);
 }
 
+TEST_F(BoxWireLines, AWireAcrossAFreedColumnIsJoinedThroughIt) {
+  // The left side moved right from column 10 to 12 (freed columns 10..11, rows 9..12): a wire
+  // came down onto the old top at column 10 and another left the old bottom there; their drawn
+  // lines ended at (50, 200) and (50, 185).
+  Down(10, 8);
+  Down(10, 12);
+  WriteLine(800005, {{50, 205}, {50, 200}});
+  WriteLine(800006, {{50, 175}, {50, 185}});
+  ExtendWiresIntoFreedCells(10, 12, 11, 9, 2);
+  for (int r = 8; r <= 12; ++r) EXPECT_TRUE(Kieg(10, r) & sheet::kWireDown) << r;
+  EXPECT_FALSE(Kieg(11, 9) & sheet::kWireDown) << "no wire crossed column 11";
+  const std::vector<std::vector<double>> lines = Lines();
+  ASSERT_EQ(lines.size(), 1u) << "the two lines are one";
+  EXPECT_EQ(std::vector<double>(lines[0].begin() + 1, lines[0].end()),
+            (std::vector<double>{50, 175, 50, 200, 50, 205}));
+}
+
 }  // namespace
 }  // namespace schemoratest

@@ -19,12 +19,16 @@ void Put(CsvFile& csv, const char* text, size_t length) {
 
 // The characters of one field as they arrive: at most size - 1 kept, always terminated.
 struct FieldSink {
+  CsvFile& csv;
   char* buffer;
   int size;
   int length = 0;
   // False when the buffer was full: the character is dropped and the field ends there.
   bool Keep(int c) {
-    if (length >= size - 1) return false;
+    if (length >= size - 1) {
+      csv.fieldCut = true;
+      return false;
+    }
     buffer[length++] = static_cast<char>(c);
     return true;
   }
@@ -100,6 +104,11 @@ int WriteCsvLine(CsvFile& csv) {
 }
 
 int ReadCsvByte(CsvFile& csv) {
+  if (csv.bytes) {
+    if (csv.bytesLeft == 0) return 0;
+    --csv.bytesLeft;
+    return static_cast<unsigned char>(*csv.bytes++);
+  }
   if (csv.file == INVALID_HANDLE_VALUE) return 0;
   if (csv.readLeft <= 0) {
     DWORD got = 0;
@@ -113,8 +122,9 @@ int ReadCsvByte(CsvFile& csv) {
 
 int ReadCsvField(CsvFile& csv, char* buffer, int size) {
   Clear(buffer, size);
-  if (csv.file == INVALID_HANDLE_VALUE) return 0;
-  FieldSink sink{buffer, size};
+  csv.fieldCut = false;
+  if (!csv.Readable()) return 0;
+  FieldSink sink{csv, buffer, size};
   int c = ReadCsvByte(csv);
   while (c >= 0x01 && c <= 0x20) c = ReadCsvByte(csv);
   if (c == 0) return 1;
@@ -126,8 +136,9 @@ int ReadCsvField(CsvFile& csv, char* buffer, int size) {
 
 int ReadCsvTextField(CsvFile& csv, char* buffer, int size) {
   Clear(buffer, size);
-  if (csv.file == INVALID_HANDLE_VALUE) return 0;
-  FieldSink sink{buffer, size};
+  csv.fieldCut = false;
+  if (!csv.Readable()) return 0;
+  FieldSink sink{csv, buffer, size};
   int c = ReadCsvByte(csv);
   if (c == '\r') {
     c = ReadCsvByte(csv);

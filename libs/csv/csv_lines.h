@@ -8,6 +8,8 @@
 // CsvFile, and no two threads share one.
 #pragma once
 
+#include <stddef.h>
+
 #include <windows.h>
 
 namespace csv {
@@ -22,6 +24,12 @@ struct CsvFile {
   char line[kCsvBufferBytes];
   int lineLength = 0;
   int lineFields = 0;
+  // Set by the last field read when a character arrived with its buffer full (the rest of the
+  // field comes as the next one).
+  bool fieldCut = false;
+  // Bytes read in place of a file (one line taken apart on its own), when not null.
+  const char* bytes = nullptr;
+  size_t bytesLeft = 0;
 
   CsvFile() { line[0] = 0; }
   explicit CsvFile(HANDLE handle) : CsvFile() { Attach(handle); }
@@ -31,7 +39,16 @@ struct CsvFile {
     file = handle;
     readLeft = 0;
     readAt = 0;
+    bytes = nullptr;
+    bytesLeft = 0;
   }
+  // Reads come from the bytes from now on (no file); their end is the end of the file.
+  void AttachBytes(const char* data, size_t size) {
+    Attach(INVALID_HANDLE_VALUE);
+    bytes = data ? data : "";
+    bytesLeft = data ? size : 0;
+  }
+  bool Readable() const { return file != INVALID_HANDLE_VALUE || bytes != nullptr; }
 };
 
 // Writing; every result is 0 done, 1 failed. A line holds at most 4093 characters: the line, CR LF

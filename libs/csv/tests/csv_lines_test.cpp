@@ -125,6 +125,19 @@ TEST_F(CsvLinesTest, ALongFieldKeepsSizeLessOneCharactersAndTheRestIsTheNextFiel
   // The 260th character arrived with the buffer full and was dropped.
   EXPECT_EQ(fields[1], (std::pair<std::string, int>(field.substr(260), 0)));
   EXPECT_EQ(fields[2].first, "end");
+  // The reader tells a field that did not fit from one that just filled the buffer.
+  root.WriteFile("Lines.Csv", "abc;ab;");
+  HANDLE f = CreateFileA(kPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  csv::CsvFile in(f);
+  char small[3];
+  csv::ReadCsvField(in, small, sizeof small);
+  EXPECT_TRUE(in.fieldCut);
+  csv::ReadCsvField(in, small, sizeof small);  // what was left of it: nothing after the "c"
+  EXPECT_STREQ(small, "");
+  csv::ReadCsvField(in, small, sizeof small);
+  EXPECT_FALSE(in.fieldCut);
+  EXPECT_STREQ(small, "ab");
+  CloseHandle(f);
 
   // Reading a file larger than the read buffer goes on across its refills.
   EXPECT_EQ(Read(std::string(4094, ' ') + "abc;def"), (Fields{{"abc", 0}, {"def", 1}}));
@@ -158,6 +171,14 @@ TEST_F(CsvLinesTest, ReadingWithoutAFileGivesEmptyFields) {
   EXPECT_EQ(csv::ReadCsvTextField(none, buffer, sizeof buffer), 0);
   EXPECT_STREQ(buffer, "");
   EXPECT_EQ(csv::ReadCsvByte(none), 0);
+
+  // Bytes in memory read as a file of their own, ending where they end.
+  const char line[] = "x;\"a;b\"rest";
+  none.AttachBytes(line, 7);
+  EXPECT_EQ(csv::ReadCsvField(none, buffer, sizeof buffer), 0);
+  EXPECT_STREQ(buffer, "x");
+  EXPECT_EQ(csv::ReadCsvField(none, buffer, sizeof buffer), 1);
+  EXPECT_STREQ(buffer, "a;b");
 }
 
 TEST_F(CsvLinesTest, WrittenLinesReadBack) {

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include <tabulon.h>
+
 #include "common/devices/device_model.h"
 #include "common/masterdata/connect_points.h"
 #include "common/masterdata/element_records.h"
@@ -167,6 +169,33 @@ void FillTargetImageFromPointLists(DeviceTypeImage& image) {
     for (int k = 0; k < kTypeChangeConnections; ++k) CopyName(image.connectionNames[p][k], item.points[k].name);
   }
   FillImageFrames(image);
+}
+
+void LoadTargetImageFromUnit(DeviceTypeImage& image, int unit) {
+  constexpr int kTypeLevel = 3, kNominalLevel = 4, kGroupSegment = 2, kOptionsSegment = 12, kOptionsFlags = 6;
+  memset(image.typeName, 0, sizeof image.typeName);
+  DataBaseNameRead(unit, kTypeLevel, image.typeNumber, image.typeName, sizeof image.typeName);
+  image.typeName[sizeof image.typeName - 1] = 0;
+  memset(image.nominalText, 0, sizeof image.nominalText);
+  if (image.nominalNumber > 0) DataBaseNameRead(unit, kNominalLevel, image.nominalNumber, image.nominalText, 63);
+  image.nominalText[sizeof image.nominalText - 1] = 0;
+  ClearAttributeTexts();
+  int16_t group = 0;
+  int length = 0;
+  if (DataBaseSegmensRead(unit, kTypeLevel, image.typeNumber, kGroupSegment, &group, sizeof group, &length) >= 0 &&
+      group > 0)
+    ReadAttributeTexts(unit, group);
+  memcpy(image.nominalNames, common::ElementRecords().attributes.texts, sizeof image.nominalNames);
+  SplitNominalValues(image.nominalText, image.nominalValues[0], image.nominalValues[1], image.nominalValues[2]);
+  ReadDeviceSymbolConnectPoints(unit, image.typeNumber);
+  ReadDeviceBoxConnectPoints(unit, image.typeNumber);
+  image.alternativeOption = 0;
+  if (common::DeviceConnectPoints().count > 0 && common::BoxConnectPoints().count > 0) {
+    uint8_t options[DEVICE_TYPE_OPTIONS_BYTES] = {};
+    ReadDeviceTypeOptions(unit, kTypeLevel, image.typeNumber, kOptionsSegment, options);
+    image.alternativeOption = options[kOptionsFlags] & 1;
+  }
+  FillTargetImageFromPointLists(image);
 }
 
 bool CollectTypeChangeDevices(TypeChangeSession& s, int unit) {

@@ -20,6 +20,10 @@ void FillSourceImageFromDevice(DeviceTypeImage& image, int subDevice);
 // symbol and box connection point lists of its type (read by the caller).
 void FillTargetImageFromPointLists(DeviceTypeImage& image);
 
+// The target image's names, nominal data names and values, point lists and alternative option
+// read from the open device database unit (its type and nominal numbers and maker set).
+void LoadTargetImageFromUnit(DeviceTypeImage& image, int unit);
+
 // The field's devices and sub-devices of the source image's type, nominal and maker into the list
 // (emptied first), with their placed parts and used counts. The module's current device is put
 // back afterwards. A device that cannot be read ends the collection; false when the designation

@@ -134,10 +134,10 @@ DWORD WINAPI RunDeviceTypeChange(LPVOID) {
       HWND dialog = progress.progress;
       const bool refused = !stopped && common::PageRunMayGoOn() && dialog && SendMessageA(dialog, kAskErrorsMessage, 0, 0) != 0;
       if (!stopped && !refused && common::PageRunMayGoOn()) {
-        WriteChangedDevices(unit);
+        const int written = WriteChangedDevices(unit);
         UpdatePlacedDeviceTypes();
         if (run.redraw) WindowRedraw();
-        SaveTypeChangePair(s.source, s.target);
+        if (written > 0) SaveTypeChangePair(s.source, s.target);
         for (const std::string& name : run.leftUnchanged) LeftUnchanged() += (LeftUnchanged().empty() ? "" : ", ") + name;
       }
     }

@@ -325,7 +325,8 @@ int WriteChangedDevices(int unit) {
       }
     const bool parts = count > 0 || c.firstParts > 0;
     const bool boxes = common::CurrentDevice().terminalPointCount > 0 || c.firstBoxes > 0;
-    if (WriteDeviceWorkRecord(unit, c.device, 1, parts ? 1 : 0, boxes ? 1 : 0) >= 0) ++written;
+    c.written = WriteDeviceWorkRecord(unit, c.device, 1, parts ? 1 : 0, boxes ? 1 : 0) >= 0;
+    if (c.written) ++written;
   }
   d.device = keptDevice;
   d.structureChanged = keptChanged;
@@ -337,7 +338,7 @@ void UpdatePlacedDeviceTypes() {
   std::map<int, std::vector<int>> byPlace;
   for (const TypeChangeListEntry& e : s.list)
     if (e.subDevice < 0 && e.place > 0 && e.result <= 0 && e.marked && (e.state & kEntryChangeable) && InScope(s, e) &&
-        Cached(e.deviceNumber))
+        Cached(e.deviceNumber) && Cached(e.deviceNumber)->written)
       byPlace[e.place].push_back(e.deviceNumber);
   if (byPlace.empty() || OpenPlaceAparatFile(1) > 0) return;
   const DeviceTypeImage& t = s.target;

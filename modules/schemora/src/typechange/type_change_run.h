@@ -24,6 +24,7 @@ struct ChangedDevice {
   int16_t device = 0;
   int32_t firstParts = 0;  // the counts when first read
   int32_t firstBoxes = 0;
+  bool written = false;    // written back by WriteChangedDevices
   std::unique_ptr<DeviceWorkRecord> work;
   std::unique_ptr<DevicePartTable> parts;
   std::unique_ptr<DeviceBoxTable> boxes;
@@ -48,7 +49,7 @@ int ApplyTypeChangeToDevice(int i, int unit);
 // then rewritten, then the part graphics and the record. A device whose cells are not all found is
 // left as it was (its name noted in leftUnchanged). The number of devices written.
 int WriteChangedDevices(int unit);
-// The placed-device entries of every changed main device take the new type.
+// The placed-device entries of every main device written back take the new type.
 void UpdatePlacedDeviceTypes();
 
 }  // namespace schemora

@@ -1,6 +1,7 @@
 // The change run under its progress dialog: a run over a device of the field to a type of the
 // system's device store writes the device, remembers the pair and writes the setting back; a run
-// stopped at once leaves the field store and the memory file untouched.
+// stopped at once leaves the field store and the memory file untouched; a written device on a
+// mounting place gets the target's type in the place's device list.
 #include <gtest/gtest.h>
 
 #include <string.h>
@@ -13,7 +14,11 @@
 #include <tabulon.h>
 
 #include "common/base/user_ini.h"
+#include "common/fieldfiles/list_files.h"
+#include "common/project/plan_data_segments.h"
 #include "common/project/project_paths.h"
+#include "devicemodify/place_device_dialog.h"
+#include "devicemodify/place_device_rows.h"
 #include "devices/device_store_fixture.h"
 #include "grid/symbol_cells.h"
 #include "libs/sheet/logical_page_store.h"
@@ -67,6 +72,12 @@ class TypeChangeProgressTest : public DeviceStoreFixture {
     ASSERT_EQ(s.outcome, kOutcomeExact);
   }
   void TearDown() override {
+    DataBaseUnitClose(15);
+    if (placesSet) {
+      common::PlanDataState& p = common::PlanData();
+      p.places = keptPlaces;
+      p.placeCount = keptCount;
+    }
     ClearTypeChangeSession();
     common::ResetDataFolder();
     DeviceStoreFixture::TearDown();
@@ -95,6 +106,23 @@ class TypeChangeProgressTest : public DeviceStoreFixture {
     DataBaseSegmensWrite(kStoreUnit, 3, 6, 4, bytes.data(), static_cast<int>(bytes.size()));
     DataBaseUnitClose(kStoreUnit);
   }
+  // The plan holds one mounting place, at list element 1.
+  void UseOnePlace() {
+    common::PlanDataState& p = common::PlanData();
+    keptPlaces = p.places;
+    keptCount = p.placeCount;
+    placesSet = true;
+    memset(&place, 0, sizeof place);
+    place.list_element = 1;
+    place.place_number = 1;
+    strcpy(place.designation, "P1");
+    p.places = &place;
+    p.placeCount = 1;
+  }
+  MountingPlaceRecord place;
+  MountingPlaceRecord* keptPlaces = nullptr;
+  int keptCount = 0;
+  bool placesSet = false;
   std::string StoreBytes() {
     std::string all;
     for (int segment = 1; segment <= 3; ++segment) {
@@ -131,6 +159,40 @@ TEST_F(TypeChangeProgressTest, ARunStoppedAtOnceChangesNothing) {
   DeviceChangeGeneralasDlg();
   EXPECT_EQ(StoreBytes(), before);
   EXPECT_FALSE(root->Exists("Projects/Proj.All/DeviceTypeChange.Csv"));
+}
+
+TEST_F(TypeChangeProgressTest, AWrittenDeviceOnAPlaceGetsTheTargetTypeInThePlaceList) {
+  UseOnePlace();
+  const short levels[] = {256, 255, 255, 255, 255, 0};
+  const std::string path = FieldFolder(1) + "\\PlaceAparat.Inf";
+  ASSERT_EQ(DataBaseUnitNewOpen(15, path.c_str(), levels), 0);
+  ASSERT_EQ(DataBaseNameWrite(15, 0, 1, "PlaceAparats for Brinvexo STROVAN V8.4"), 0);
+  DataBaseUnitClose(15);
+  ASSERT_EQ(OpenPlaceAparatFile(0), -1);
+  LoadPlacedDevices(1, 0, kPlacedDeviceSegment);
+  PlacedDeviceBuffer& list = common::PlacedDevices();
+  list.count = 3;
+  SetPlacedInt16(list.items[1], placed::kDevice, 1);
+  SetPlacedInt16(list.items[1], placed::kType, 2);
+  SetPlacedInt16(list.items[2], placed::kDevice, 9);  // another device, left alone
+  SetPlacedInt16(list.items[2], placed::kType, 2);
+  common::ListFiles().placedChanged = true;
+  SavePlacedDevices(1, kPlacedDeviceSegment);
+  DataBaseUnitClose(15);
+  for (TypeChangeListEntry& e : TypeChange().list)
+    if (e.deviceNumber == 1 && e.subDevice < 0) e.place = 1;
+
+  standin::ui::AnswerNextDialog("DeviceChangeGeneralasBox", 0);
+  DeviceChangeGeneralasDlg();
+
+  ASSERT_EQ(OpenPlaceAparatFile(0), -1);
+  LoadPlacedDevices(1, 0, kPlacedDeviceSegment);
+  const PlacedDeviceBuffer& stored = common::PlacedDevices();
+  DataBaseUnitClose(15);
+  ASSERT_EQ(stored.count, 3);
+  EXPECT_EQ(PlacedInt16(stored.items[1], placed::kType), 6);
+  EXPECT_EQ(PlacedText(stored.items[1], placed::kTypeText, 37), "TYPE-6");
+  EXPECT_EQ(PlacedInt16(stored.items[2], placed::kType), 2);
 }
 
 }  // namespace

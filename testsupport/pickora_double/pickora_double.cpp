@@ -221,3 +221,36 @@ extern "C" ZARVO_EXPORT int KeszulekAdatKivalaszt(HWND, const char* folder, cons
   return 1;
 }
 #endif
+
+// The device type choice of a type change answers with section "SetDeviceType" (Chosen, Type,
+// Nominal, Maker; Store, a path left open as unit 12 as the library leaves the local device store)
+// and records the mode it was given (Mode) and its 1254-byte request record, in hexadecimal
+// (Request).
+struct TypeChangeRequestBytes {
+  unsigned char bytes[1254];
+};
+extern "C" ZARVO_EXPORT int SetDeviceType(HWND, int mode, char* maker, int* type, int* nominal,
+                                          TypeChangeRequestBytes request) {
+  const char* s = "SetDeviceType";
+  char text[16];
+  snprintf(text, sizeof text, "%i", mode);
+  WritePrivateProfileStringA(s, "Mode", text, kAnswers);
+  std::string hex;
+  for (unsigned char b : request.bytes) {
+    snprintf(text, sizeof text, "%02x", b);
+    hex += text;
+  }
+  WritePrivateProfileStringA(s, "Request", hex.c_str(), kAnswers);
+  if (!GetPrivateProfileIntA(s, "Chosen", 0, kAnswers)) return 0;
+  if (type) *type = static_cast<int>(GetPrivateProfileIntA(s, "Type", 1, kAnswers));
+  if (nominal) *nominal = static_cast<int>(GetPrivateProfileIntA(s, "Nominal", 1, kAnswers));
+  if (maker) {
+    char name[24] = {};
+    GetPrivateProfileStringA(s, "Maker", "", name, sizeof name, kAnswers);
+    memcpy(maker, name, sizeof name);
+  }
+  char store[260] = {0};
+  GetPrivateProfileStringA(s, "Store", "", store, sizeof store, kAnswers);
+  if (store[0] && DataBaseUnitOpen(12, store, 0) < 0) return 0;
+  return 1;
+}

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/base/atomic_file.h"
-#include "common/base/csv_lines.h"
+#include "libs/csv/csv_lines.h"
 
 namespace datora {
 namespace {
@@ -16,12 +16,11 @@ const char kHeaderText[] = "Magyar\xe1zat";
 const char kContent[] = "Tartalom";
 
 // Room on the line for `more` characters: the line, CR LF and the terminator must fit.
-bool LineHasRoom(int more) {
-  return common::Csv().lineLength + more + 2 + 1 <= CSV_BUFFER_BYTES;
+bool LineHasRoom(const csv::CsvFile& s, int more) {
+  return s.lineLength + more + 2 + 1 <= csv::kCsvBufferBytes;
 }
 
-void Append(const char* text, int length) {
-  common::CsvState& s = common::Csv();
+void Append(csv::CsvFile& s, const char* text, int length) {
   memcpy(s.line + s.lineLength, text, static_cast<size_t>(length));
   s.lineLength += length;
   s.line[s.lineLength] = 0;
@@ -54,26 +53,26 @@ struct FieldSink {
 // A quoted field after its opening quote: up to the closing quote (a doubled quote is one quote
 // of the text), then the rest up to the field's end, which `ends` tells.
 template <typename Ends>
-CsvEnd ReadQuoted(FieldSink& sink, Ends ends) {
-  int c = ReadCsvByte();
+CsvEnd ReadQuoted(csv::CsvFile& s, FieldSink& sink, Ends ends) {
+  int c = ReadCsvByte(s);
   for (;;) {
     if (c == 0) return CsvEnd::kFile;
     if (c == '"') {
-      c = ReadCsvByte();
+      c = ReadCsvByte(s);
       if (c != '"') break;
     }
     sink.Put(c);
-    c = ReadCsvByte();
+    c = ReadCsvByte(s);
   }
-  while (c != 0 && !ends(c)) c = ReadCsvByte();
+  while (c != 0 && !ends(c)) c = ReadCsvByte(s);
   return EndOf(c);
 }
 
 template <typename Ends>
-CsvEnd ReadPlain(FieldSink& sink, int c, Ends ends) {
+CsvEnd ReadPlain(csv::CsvFile& s, FieldSink& sink, int c, Ends ends) {
   while (c != 0 && !ends(c)) {
     sink.Put(c);
-    c = ReadCsvByte();
+    c = ReadCsvByte(s);
   }
   return EndOf(c);
 }
@@ -95,70 +94,68 @@ void AddDescriptionLine(std::string& text, int& lines, const char* line) {
   text += line;
 }
 
-bool WriteLine(const char* first, const char* second, bool quoteFirst = false) {
-  ClearCsvLineBuffer();
+bool WriteLine(csv::CsvFile& s, const char* first, const char* second, bool quoteFirst = false) {
+  ClearCsvLineBuffer(s);
   if (quoteFirst) {
     // Written in quotes whatever it holds (a point named like the description's marker).
     const std::string quoted = std::string("\"") + first + "\"";
-    if (!LineHasRoom(static_cast<int>(quoted.size()))) return false;
-    Append(quoted.data(), static_cast<int>(quoted.size()));
-    ++common::Csv().lineFields;
-    return CsvPutField(second) && CsvEndLine();
+    if (!LineHasRoom(s, static_cast<int>(quoted.size()))) return false;
+    Append(s, quoted.data(), static_cast<int>(quoted.size()));
+    ++s.lineFields;
+    return CsvPutField(s, second) && CsvEndLine(s);
   }
-  return CsvPutField(first) && CsvPutField(second) && CsvEndLine();
+  return CsvPutField(s, first) && CsvPutField(s, second) && CsvEndLine(s);
 }
 
 }  // namespace
 
-bool CsvPutChar(char c) {
-  if (!LineHasRoom(1)) return false;
-  Append(&c, 1);
+bool CsvPutChar(csv::CsvFile& s, char c) {
+  if (!LineHasRoom(s, 1)) return false;
+  Append(s, &c, 1);
   return true;
 }
 
-bool CsvPutField(const char* text) {
+bool CsvPutField(csv::CsvFile& s, const char* text) {
   std::string field = text ? text : "";
   if (NeedsQuotes(field.c_str())) {
     std::string quoted = "\"";
     for (char c : field) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
     field = quoted + "\"";
   }
-  common::CsvState& s = common::Csv();
   const int separator = s.lineFields > 0 ? 1 : 0;
-  if (!LineHasRoom(separator + static_cast<int>(field.size()))) return false;
-  if (separator) Append(";", 1);
-  Append(field.data(), static_cast<int>(field.size()));
+  if (!LineHasRoom(s, separator + static_cast<int>(field.size()))) return false;
+  if (separator) Append(s, ";", 1);
+  Append(s, field.data(), static_cast<int>(field.size()));
   ++s.lineFields;
   return true;
 }
 
-bool CsvEndLine() {
-  common::CsvState& s = common::Csv();
-  if (!LineHasRoom(0)) return false;
-  Append("\r\n", 2);
+bool CsvEndLine(csv::CsvFile& s) {
+  if (!LineHasRoom(s, 0)) return false;
+  Append(s, "\r\n", 2);
   DWORD written = 0;
   return s.file != INVALID_HANDLE_VALUE && WriteFile(s.file, s.line, static_cast<DWORD>(s.lineLength), &written, nullptr) &&
          written == static_cast<DWORD>(s.lineLength);
 }
 
-CsvEnd CsvGetField(char* buffer, int size, bool* quoted) {
+CsvEnd CsvGetField(csv::CsvFile& s, char* buffer, int size, bool* quoted) {
   memset(buffer, 0, static_cast<size_t>(size));
   FieldSink sink{buffer, size};
-  int c = ReadCsvByte();
-  while (c != 0 && c < '!') c = ReadCsvByte();
+  int c = ReadCsvByte(s);
+  while (c != 0 && c < '!') c = ReadCsvByte(s);
   const auto ends = [](int b) { return b == ';' || IsLineEnd(b); };
   if (quoted) *quoted = c == '"';
-  if (c == '"') return ReadQuoted(sink, ends);
-  return ReadPlain(sink, c, ends);
+  if (c == '"') return ReadQuoted(s, sink, ends);
+  return ReadPlain(s, sink, c, ends);
 }
 
-CsvEnd CsvGetLastField(char* buffer, int size) {
+CsvEnd CsvGetLastField(csv::CsvFile& s, char* buffer, int size) {
   memset(buffer, 0, static_cast<size_t>(size));
   FieldSink sink{buffer, size};
-  int c = ReadCsvByte();
-  if (c == ' ') c = ReadCsvByte();
-  if (c == '"') return ReadQuoted(sink, IsLineEnd);
-  return ReadPlain(sink, c, IsLineEnd);
+  int c = ReadCsvByte(s);
+  if (c == ' ') c = ReadCsvByte(s);
+  if (c == '"') return ReadQuoted(s, sink, IsLineEnd);
+  return ReadPlain(s, sink, c, IsLineEnd);
 }
 
 TemplateRead ReadBoxTemplateFile(const char* path, BoxTemplate& out, char* description) {
@@ -169,13 +166,12 @@ TemplateRead ReadBoxTemplateFile(const char* path, BoxTemplate& out, char* descr
     SetDescription(description, FailedDescription(path, " - sablon \xe1llom\xe1ny nem nyithat\xf3 meg!!!"));
     return TemplateRead::kNotOpened;
   }
-  common::SetCsvFile(file);
+  csv::CsvFile s(file);
   char first[kTemplateLineChars + 1];
   char second[kTemplateLineChars + 1];
-  bool isTemplate = CsvGetField(first, sizeof first) == CsvEnd::kSeparator && strcmp(first, kHeaderName) == 0;
-  if (isTemplate) isTemplate = CsvGetLastField(second, sizeof second) != CsvEnd::kSeparator && strcmp(second, kHeaderText) == 0;
+  bool isTemplate = CsvGetField(s, first, sizeof first) == CsvEnd::kSeparator && strcmp(first, kHeaderName) == 0;
+  if (isTemplate) isTemplate = CsvGetLastField(s, second, sizeof second) != CsvEnd::kSeparator && strcmp(second, kHeaderText) == 0;
   if (!isTemplate) {
-    common::SetCsvFile(INVALID_HANDLE_VALUE);
     CloseHandle(file);
     SetDescription(description, FailedDescription(path, " - sablon \xe1llom\xe1ny nem doboz kapocspontokat tartalmaz!!!"));
     return TemplateRead::kNotTemplate;
@@ -187,11 +183,11 @@ TemplateRead ReadBoxTemplateFile(const char* path, BoxTemplate& out, char* descr
   bool rows = false;
   while (out.count < kTemplateRows) {
     bool quoted = false;
-    CsvEnd end = CsvGetField(first, sizeof first, &quoted);
+    CsvEnd end = CsvGetField(s, first, sizeof first, &quoted);
     if (end == CsvEnd::kFile && !first[0]) break;
     const bool content = !rows && !quoted && strcmp(first, kContent) == 0;
     second[0] = 0;
-    if (end == CsvEnd::kSeparator) end = CsvGetLastField(second, content ? kTemplateLineChars + 1 : 73);
+    if (end == CsvEnd::kSeparator) end = CsvGetLastField(s, second, content ? kTemplateLineChars + 1 : 73);
     if (content) {
       AddDescriptionLine(text, lines, second);
     } else {
@@ -202,7 +198,6 @@ TemplateRead ReadBoxTemplateFile(const char* path, BoxTemplate& out, char* descr
     }
     if (end == CsvEnd::kFile) break;
   }
-  common::SetCsvFile(INVALID_HANDLE_VALUE);
   CloseHandle(file);
   SetDescription(description, text);
   return TemplateRead::kRead;
@@ -211,13 +206,13 @@ TemplateRead ReadBoxTemplateFile(const char* path, BoxTemplate& out, char* descr
 bool WriteBoxTemplateFile(const char* path, const BoxTemplate& rows, const char* description) {
   common::AtomicFile file(path);
   if (!file.Create()) return false;
-  common::SetCsvFile(file.handle());
-  bool ok = WriteLine(kHeaderName, kHeaderText);
+  csv::CsvFile s(file.handle());
+  bool ok = WriteLine(s, kHeaderName, kHeaderText);
   // The description's lines: a CR LF, a lone CR or a lone LF ends one; nothing after a last break.
   const char* at = description ? description : "";
   while (ok && *at) {
     size_t length = strcspn(at, "\r\n");
-    ok = WriteLine(kContent, std::string(at, length).c_str());
+    ok = WriteLine(s, kContent, std::string(at, length).c_str());
     at += length;
     if (at[0] == '\r' && at[1] == '\n') at += 2;
     else if (*at) ++at;
@@ -226,10 +221,9 @@ bool WriteBoxTemplateFile(const char* path, const BoxTemplate& rows, const char*
   for (int i = 0; ok && i < count; ++i) {
     const BoxTemplateRow& row = rows.rows[i];
     const std::string name(row.name, strnlen(row.name, sizeof row.name));
-    ok = WriteLine(name.c_str(), std::string(row.text, strnlen(row.text, sizeof row.text)).c_str(),
+    ok = WriteLine(s, name.c_str(), std::string(row.text, strnlen(row.text, sizeof row.text)).c_str(),
                    name == kContent && !NeedsQuotes(name.c_str()));
   }
-  common::SetCsvFile(INVALID_HANDLE_VALUE);
   return ok && file.Commit();
 }
 

@@ -12,6 +12,7 @@
 #include <stdint.h>
 
 #include "common/masterdata/connect_points.h"
+#include "libs/csv/csv_lines.h"
 
 namespace datora {
 
@@ -39,20 +40,20 @@ static_assert(sizeof(BoxTemplate) == 43864, "template buffer");
 // How a field read ended: at ";", at the line end, or at the end of the file.
 enum class CsvEnd { kSeparator, kLine, kFile };
 
-// Line building on the module's CSV line buffer (ClearCsvLineBuffer first); false when the line
+// Line building on the file's CSV line buffer (ClearCsvLineBuffer first); false when the line
 // with its CR LF would not fit in 4096 bytes, and the line is then as it was.
-bool CsvPutChar(char c);
-bool CsvPutField(const char* text);
+bool CsvPutChar(csv::CsvFile& s, char c);
+bool CsvPutField(csv::CsvFile& s, const char* text);
 // CR LF appended and the line written to the open CSV file whole; false when it does not fit or
 // fewer bytes were written.
-bool CsvEndLine();
+bool CsvEndLine(csv::CsvFile& s);
 // The first field of a line: bytes below "!" skipped first; it ends at ";" or the line end (a
 // quoted one at its closing quote). At most size - 1 characters are kept, the rest is skipped.
 // *quoted (when given) tells whether the field was written in quotes.
-CsvEnd CsvGetField(char* buffer, int size, bool* quoted = nullptr);
+CsvEnd CsvGetField(csv::CsvFile& s, char* buffer, int size, bool* quoted = nullptr);
 // The last field of a line: one leading blank dropped; it ends at the line end (a quoted one at
 // its closing quote, the rest of the line skipped).
-CsvEnd CsvGetLastField(char* buffer, int size);
+CsvEnd CsvGetLastField(csv::CsvFile& s, char* buffer, int size);
 
 enum class TemplateRead { kRead, kNotOpened, kNotTemplate };
 // The file into the template (cleared first) and the description (720 bytes, lines joined by

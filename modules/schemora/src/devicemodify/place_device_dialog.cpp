@@ -24,6 +24,7 @@
 #include "device_parts_append.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "frame/feature_steps.h"
 #include "place_device_rows.h"
 
 namespace schemora {
@@ -144,7 +145,11 @@ void OnCommand(HWND dialog, int id, int code) {
       if (SelectDeviceNominalData(dialog) == 1) Changed(dialog);
       return;
     case kTypeChange:
-      ReportNotBuilt(kTypeChange, "project-wide type change \"AllDeviceTypeModificDlg\"");
+      // The devices of this place; accepted with the list kept, the change runs after this dialog.
+      if (AllDeviceTypeModificDlg(dialog, 2, d.device, -1) == IDOK) {
+        S().generalChange = TypeChangeListKept() ? 1 : 0;
+        EndDialog(dialog, 0);
+      }
       return;
     case kAppendParts:
       AppendDeviceParts(dialog, 1);
@@ -317,8 +322,7 @@ void OpenPlaceDeviceModifyDialog() {
   const INT_PTR result = DialogBoxParamA(Resources(), "KeszSzerModBox", MainWindow(), PlaceDeviceModifyDlgProc, 0);
   DataBaseUnitClose(15);
   SetNewHwnd(MainWindow());
-  if (result == 0 && S().generalChange)
-    ReportNotBuilt(kTypeChange, "general device change \"DeviceChangeGeneralasDlg\"");
+  if (result == 0 && S().generalChange) DeviceChangeGeneralasDlg();
   ResetDeviceDialogState();
   s.currentItem = -1;
 }

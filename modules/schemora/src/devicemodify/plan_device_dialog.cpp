@@ -23,6 +23,7 @@
 #include "device_parts_append.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "frame/feature_steps.h"
 #include "newdevice/new_device_dialog.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -196,7 +197,13 @@ void OnCommand(HWND dialog, int id, int code) {
       if (SelectDeviceNominalData(dialog) == 1) ShowEditsInRow(dialog);
       return;
     case kEditTypeChange:
-      ReportNotBuilt(kEditTypeChange, "project-wide type change \"AllDeviceTypeModificDlg\"");
+      // The devices of this designation code; accepted with the list kept, the change runs after
+      // this dialog.
+      if (AllDeviceTypeModificDlg(dialog, 3, d.device, -1) == IDOK) {
+        PlanDevices().generalChange = TypeChangeListKept() ? 1 : 0;
+        EndDialog(dialog, 0);
+        return;
+      }
       ReadCodeGroup();
       return;
     case kDesignationButton:
@@ -409,8 +416,7 @@ void OpenPlanDeviceModifyDialog() {
   s.pendingName = s.pendingState = 0;
   const INT_PTR result = DialogBoxParamA(Resources(), "KeszTervModBox", MainWindow(), PlanDeviceModifyDlgProc, 0);
   SetNewHwnd(MainWindow());
-  if (result == 0 && s.generalChange)
-    ReportNotBuilt(kEditTypeChange, "general device change \"DeviceChangeGeneralasDlg\"");
+  if (result == 0 && s.generalChange) DeviceChangeGeneralasDlg();
   ResetDeviceDialogState();
   s.currentRow = -1;
 }

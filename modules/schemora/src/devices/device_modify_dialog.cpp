@@ -35,6 +35,7 @@
 #include "terminal_list_window.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "frame/feature_steps.h"
 #include "grid/cell_elements.h"
 #include "grid/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
@@ -61,10 +62,10 @@ struct LaterButton {
   int id;
   const char* subject;
 };
+constexpr int kProjectTypeChange = 1640;
 const LaterButton kLater[] = {
     {10305, "sub-devices \"ShowKeszulekHozzafuzBox\""},
     {kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\""},
-    {1640, "project-wide type change \"AllDeviceTypeModificDlg\""},
 };
 
 struct DialogExtras {
@@ -177,6 +178,13 @@ void OnCommand(HWND dialog, int id, int code) {
       return;
     }
   switch (id) {
+    case kProjectTypeChange:
+      // Accepted with the list kept: this dialog closes and the change runs after it.
+      if (AllDeviceTypeModificDlg(dialog, 1, d.device, -1) == IDOK) {
+        ModifyMemory().projectWideChange = TypeChangeListKept() ? 1 : 0;
+        End(dialog, 0, 0);
+      }
+      return;
     case kBoxPicture:
       // Box parts only (the button is hidden for a symbol part).
       ShowBoxPictureSettingsDialog(dialog);
@@ -538,7 +546,8 @@ int ModifyDeviceAtCell(int column, int row, int number, int part, int box, int h
   if (highlight) RedrawCellSymbol(3, column, row);
   if (result == 0) {
     if (m.projectWideChange) {
-      ReportNotBuilt(1640, "project-wide type change \"DeviceChangeGeneralasDlg\"");
+      m.projectWideChange = 0;
+      DeviceChangeGeneralasDlg();
       return 1;
     }
     return 0;

@@ -190,4 +190,12 @@ void PanelChangeCommand();
 // cancelled (0); the place buttons of the terminal dialogs call it.
 int ChooseMountingPlace(HWND owner);
 
+// typechange/: the project-wide device type change over the current device (scope 1 all devices
+// of its type, 2 those of its place, 3 those of its designation code): the dialog, 1 when accepted
+// (the list kept when TypeChangeListKept()); and the change run, started after the calling dialog
+// closed.
+int AllDeviceTypeModificDlg(HWND parent, int scope, int device, int subDevice);
+bool TypeChangeListKept();
+void DeviceChangeGeneralasDlg();
+
 }  // namespace schemora

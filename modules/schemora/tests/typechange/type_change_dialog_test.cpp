@@ -1,0 +1,117 @@
+// The project-wide type change dialog: the target offered without a remembered pair and for a
+// remembered target whose database is gone, the selection library called with the mode and the
+// request record, the settings written only when they changed, and the list kept only on OK.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <standin/ui_script.h>
+
+#include "common/base/user_ini.h"
+#include "devices/device_store_fixture.h"
+#include "typechange/type_change_data.h"
+#include "typechange/type_change_dialog.h"
+
+namespace schemoratest {
+namespace {
+
+using namespace schemora;
+
+std::string BuiltFile(const std::string& path) {
+  std::ifstream in(testsupport::InstallationDir() + "/" + path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+struct Shown {
+  std::string type, nominal;
+  bool okEnabled = true;
+};
+
+class TypeChangeDialogTest : public DeviceStoreFixture {
+ protected:
+  void SetUp() override {
+    DeviceStoreFixture::SetUp();
+    ClearTypeChangeSession();
+    root->WriteFile("ZarvoWin32/Strovan/Pickora.dll", BuiltFile("../lib/libPickoraDouble.so"));
+    StoreDevice(1, "T", "T1", 2);
+    ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 1, 1), 0);
+    common::CurrentDevice().typeReference = 5;
+    common::CurrentDevice().nominalReference = 1;
+    ASSERT_GE(WriteDeviceWorkRecord(Unit(), 1, 1, 1, 1), 0);
+  }
+  void TearDown() override {
+    ClearTypeChangeSession();
+    DeviceStoreFixture::TearDown();
+  }
+  // Opens the dialog for device 1, plays the actions, reads what it shows and presses `button`.
+  int Open(Shown* shown, std::vector<standin::ui::ControlAction> actions, int button = IDCANCEL) {
+    actions.push_back(standin::ui::RunCode([shown](HWND d) {
+      char text[64] = {};
+      GetDlgItemTextA(d, 32111, text, sizeof text);
+      shown->type = text;
+      GetDlgItemTextA(d, 32101, text, sizeof text);
+      shown->nominal = text;
+      shown->okEnabled = IsWindowEnabled(GetDlgItem(d, IDOK));
+    }));
+    standin::ui::AnswerNextDialog("AllDeviceTypeModificBox", button, actions);
+    return AllDeviceTypeModificDlg(MainWindow(), kScopeAll, 1, -1);
+  }
+  std::string Answer(const char* key) {
+    char text[4096] = {};
+    GetPrivateProfileStringA("SetDeviceType", key, "", text, sizeof text, "C:\\PickoraAnswer.ini");
+    return text;
+  }
+  std::string Setting(const char* key) {
+    char text[16] = {};
+    GetPrivateProfileStringA("AllDeviceType", key, "", text, sizeof text, common::UserIniPath());
+    return text;
+  }
+};
+
+TEST_F(TypeChangeDialogTest, WithoutARememberedTargetNoTypeIsOfferedAndOkStaysDisabled) {
+  Shown shown;
+  EXPECT_EQ(Open(&shown, {}), IDCANCEL);
+  EXPECT_EQ(shown.type, "Nincs tipusa");
+  EXPECT_EQ(shown.nominal, "Nincs...  ");
+  EXPECT_FALSE(shown.okEnabled);
+  EXPECT_FALSE(TypeChangeListKept());
+  EXPECT_TRUE(TypeChange().list.empty());
+}
+
+TEST_F(TypeChangeDialogTest, ARememberedTargetWhoseDatabaseIsGoneOpensAsWithoutOne) {
+  root->WriteFile("Projects/Proj.All/DeviceTypeChange.Csv",
+                  "FromManufacturer;FromType;FromNominal1;FromNominal2;FromNominal3;FromTypeId;FromNominalId;"
+                  "ToManufacturer;ToType;ToNominal1;ToNominal2;ToNominal3;ToTypeId;ToNominalId\r\n"
+                  ";S;;;;5;1;Gone maker;T6;;;;6;1\r\n");
+  Shown shown;
+  EXPECT_EQ(Open(&shown, {}), IDCANCEL);
+  EXPECT_EQ(shown.type, "Nincs tipusa");
+  EXPECT_FALSE(shown.okEnabled);
+}
+
+TEST_F(TypeChangeDialogTest, TheTypePickerGetsTheModeAndTheRequestRecord) {
+  Shown shown;
+  Open(&shown, {standin::ui::ClickOn(1722)});
+  EXPECT_EQ(Answer("Mode"), "32");
+  const std::string request = Answer("Request");
+  ASSERT_EQ(request.size(), 2u * 1254);
+  EXPECT_EQ(request.substr(0, 8), "01000000");      // SymbolSequence
+  EXPECT_EQ(request.substr(12, 4), "0200");         // two source symbol parts
+  EXPECT_EQ(request.substr(28, 8), "03000400");     // their symbols 3 and 4
+  EXPECT_EQ(request.substr(2012, 4), "0101");       // both parts placed on a marked device
+
+  // With ProjectSelect the library is asked in mode 34, and the setting is written at closing.
+  Open(&shown, {standin::ui::ClickOn(32112), standin::ui::ClickOn(1722)});
+  EXPECT_EQ(Answer("Mode"), "34");
+  EXPECT_EQ(Setting("ProjectSelect"), "1");
+  EXPECT_EQ(Setting("PartNumber"), "");  // unchanged: not written
+}
+
+}  // namespace
+}  // namespace schemoratest

@@ -1,0 +1,199 @@
+// The change run under its progress dialog: a run over a device of the field to a type of the
+// system's device store writes the device, remembers the pair and writes the setting back; a run
+// stopped at once leaves the field store and the memory file untouched; a written device on a
+// mounting place gets the target's type in the place's device list.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <standin/ui_script.h>
+#include <tabulon.h>
+
+#include "common/base/user_ini.h"
+#include "common/fieldfiles/list_files.h"
+#include "common/project/plan_data_segments.h"
+#include "common/project/project_paths.h"
+#include "devicemodify/place_device_dialog.h"
+#include "devicemodify/place_device_rows.h"
+#include "devices/device_store_fixture.h"
+#include "grid/symbol_cells.h"
+#include "libs/sheet/logical_page_store.h"
+#include "records/ond.h"
+#include "typechange/type_change_images.h"
+#include "typechange/type_change_progress.h"
+
+namespace schemoratest {
+namespace {
+
+using namespace schemora;
+
+constexpr int kStoreUnit = 12;
+
+#pragma pack(push, 1)
+struct StoredSymbolPoint {
+  char name[36];
+  uint8_t points[176];
+  int16_t pointCount;
+  int16_t symbol;
+  uint8_t rest[130];
+};
+#pragma pack(pop)
+static_assert(sizeof(StoredSymbolPoint) == 346, "symbol connection point");
+
+class TypeChangeProgressTest : public DeviceStoreFixture {
+ protected:
+  void SetUp() override {
+    DeviceStoreFixture::SetUp();
+    ClearTypeChangeSession();
+    MakeDeviceStore();
+    StoreDevice(1, "T", "T1", 2);
+    for (int i = 0; i < 2; ++i) {
+      const DevicePartRecord& p = common::CurrentParts().parts[i];
+      MarkSymbolCell(1, i + 1, 1, 0, 0, 0, p.column, p.row);
+    }
+    ASSERT_EQ(sheet::SaveLogicalPage(1), sheet::kStoreDone);
+    ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 1, 1), 0);
+    TypeChangeSession& s = TypeChange();
+    FillSourceImageFromDevice(s.source, -1);
+    memset(&s.target, 0, sizeof s.target);
+    s.target.typeNumber = 6;
+    s.target.nominalNumber = 1;
+    strcpy(s.target.typeName, "TYPE-6");
+    s.target.symbolPartCount = 2;
+    s.target.symbols[0] = 4;
+    s.target.symbols[1] = 3;
+    s.partNumber = 2;
+    ASSERT_TRUE(CollectTypeChangeDevices(s, Unit()));
+    MatchTypeChangeEntries(s, false);
+    ASSERT_EQ(s.outcome, kOutcomeExact);
+  }
+  void TearDown() override {
+    DataBaseUnitClose(15);
+    if (placesSet) {
+      common::PlanDataState& p = common::PlanData();
+      p.places = keptPlaces;
+      p.placeCount = keptCount;
+    }
+    ClearTypeChangeSession();
+    common::ResetDataFolder();
+    DeviceStoreFixture::TearDown();
+  }
+  // "Keszulek.Msf" of the data folder with type 6, symbols 4 and 3.
+  void MakeDeviceStore() {
+    common::SetDataFolder("C:\\TypeChangeData\\");
+    CreateDirectoryA("C:\\TypeChangeData", nullptr);
+    const std::string path = std::string(common::DataFolder()) + "Keszulek.Msf";
+    const short levels[] = {129, 512, 2048, 8192, 16000, 0};
+    ASSERT_GE(DataBaseUnitNewOpen(kStoreUnit, path.c_str(), levels), 0);
+    DataBaseNameWrite(kStoreUnit, 0, 1, "AparatDataBase for Brinvexo STROVAN V9.3");
+    DataBaseSetSegmens(kStoreUnit, 3, 6, 12);
+    DataBaseNameWrite(kStoreUnit, 3, 6, "TYPE-6");
+    std::vector<char> bytes(10 + 2 * sizeof(StoredSymbolPoint), 0);
+    const int16_t count = 2;
+    memcpy(bytes.data(), &count, sizeof count);
+    memcpy(bytes.data() + 4, "V9.00", 6);
+    const int16_t symbols[2] = {4, 3};
+    for (int i = 0; i < 2; ++i) {
+      StoredSymbolPoint point = {};
+      snprintf(point.name, sizeof point.name, "N%i", i + 1);
+      point.symbol = symbols[i];
+      memcpy(bytes.data() + 10 + i * sizeof point, &point, sizeof point);
+    }
+    DataBaseSegmensWrite(kStoreUnit, 3, 6, 4, bytes.data(), static_cast<int>(bytes.size()));
+    DataBaseUnitClose(kStoreUnit);
+  }
+  // The plan holds one mounting place, at list element 1.
+  void UseOnePlace() {
+    common::PlanDataState& p = common::PlanData();
+    keptPlaces = p.places;
+    keptCount = p.placeCount;
+    placesSet = true;
+    memset(&place, 0, sizeof place);
+    place.list_element = 1;
+    place.place_number = 1;
+    strcpy(place.designation, "P1");
+    p.places = &place;
+    p.placeCount = 1;
+  }
+  MountingPlaceRecord place;
+  MountingPlaceRecord* keptPlaces = nullptr;
+  int keptCount = 0;
+  bool placesSet = false;
+  std::string StoreBytes() {
+    std::string all;
+    for (int segment = 1; segment <= 3; ++segment) {
+      static char buffer[700000];
+      int length = 0;
+      DataBaseSegmensRead(Unit(), DEVICE_LEVEL, 1, segment, buffer, sizeof buffer, &length);
+      all.append(buffer, length > 0 ? static_cast<size_t>(length) : 0);
+    }
+    return all;
+  }
+};
+
+TEST_F(TypeChangeProgressTest, ARunWritesTheDevicesAndRemembersThePair) {
+  standin::ui::AnswerNextDialog("DeviceChangeGeneralasBox", 0);
+  DeviceChangeGeneralasDlg();
+  EXPECT_FALSE(TypeChangeRunning());
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 1, 1), 0);
+  EXPECT_EQ(common::CurrentDevice().typeReference, 6);
+  EXPECT_STREQ(common::CurrentDevice().typeName, "TYPE-6");
+  EXPECT_EQ(common::CurrentParts().parts[0].symbolNumber, 4);
+  EXPECT_EQ(common::CurrentParts().parts[0].column, 20);
+  const std::string mapping = root->ReadFile("Projects/Proj.All/DeviceTypeChange.Csv");
+  ASSERT_GE(mapping.size(), 6u);
+  EXPECT_EQ(mapping.substr(mapping.size() - 6), ";6;1\r\n");
+  EXPECT_TRUE(TypeChange().list.empty());  // the list is cleared at the end
+}
+
+TEST_F(TypeChangeProgressTest, ARunStoppedAtOnceChangesNothing) {
+  const std::string before = StoreBytes();
+  standin::ui::AnswerNextDialog("DeviceChangeGeneralasBox", 0, {standin::ui::RunCode([](HWND) {
+                                  if (Ond* ond = common::Module().ond) ond->OperationRunFlag = 0;
+                                })});
+  common::Module().ond->OperationRunFlag = 0;
+  DeviceChangeGeneralasDlg();
+  EXPECT_EQ(StoreBytes(), before);
+  EXPECT_FALSE(root->Exists("Projects/Proj.All/DeviceTypeChange.Csv"));
+}
+
+TEST_F(TypeChangeProgressTest, AWrittenDeviceOnAPlaceGetsTheTargetTypeInThePlaceList) {
+  UseOnePlace();
+  const short levels[] = {256, 255, 255, 255, 255, 0};
+  const std::string path = FieldFolder(1) + "\\PlaceAparat.Inf";
+  ASSERT_EQ(DataBaseUnitNewOpen(15, path.c_str(), levels), 0);
+  ASSERT_EQ(DataBaseNameWrite(15, 0, 1, "PlaceAparats for Brinvexo STROVAN V8.4"), 0);
+  DataBaseUnitClose(15);
+  ASSERT_EQ(OpenPlaceAparatFile(0), -1);
+  LoadPlacedDevices(1, 0, kPlacedDeviceSegment);
+  PlacedDeviceBuffer& list = common::PlacedDevices();
+  list.count = 3;
+  SetPlacedInt16(list.items[1], placed::kDevice, 1);
+  SetPlacedInt16(list.items[1], placed::kType, 2);
+  SetPlacedInt16(list.items[2], placed::kDevice, 9);  // another device, left alone
+  SetPlacedInt16(list.items[2], placed::kType, 2);
+  common::ListFiles().placedChanged = true;
+  SavePlacedDevices(1, kPlacedDeviceSegment);
+  DataBaseUnitClose(15);
+  for (TypeChangeListEntry& e : TypeChange().list)
+    if (e.deviceNumber == 1 && e.subDevice < 0) e.place = 1;
+
+  standin::ui::AnswerNextDialog("DeviceChangeGeneralasBox", 0);
+  DeviceChangeGeneralasDlg();
+
+  ASSERT_EQ(OpenPlaceAparatFile(0), -1);
+  LoadPlacedDevices(1, 0, kPlacedDeviceSegment);
+  const PlacedDeviceBuffer& stored = common::PlacedDevices();
+  DataBaseUnitClose(15);
+  ASSERT_EQ(stored.count, 3);
+  EXPECT_EQ(PlacedInt16(stored.items[1], placed::kType), 6);
+  EXPECT_EQ(PlacedText(stored.items[1], placed::kTypeText, 37), "TYPE-6");
+  EXPECT_EQ(PlacedInt16(stored.items[2], placed::kType), 2);
+}
+
+}  // namespace
+}  // namespace schemoratest

@@ -13,7 +13,7 @@
 #include "devices/device_store_fixture.h"
 #include "devices/templates/template_library.h"
 #include "devices/templates/terminal_templates.h"
-#include "testsupport/hubrix_double/hubrix_double.h"
+#include "template_test_files.h"
 
 namespace schemoratest {
 namespace {
@@ -22,33 +22,6 @@ using namespace schemora;
 
 const char kBoxHeader[] = "Kapocspont;Magyar\xe1zat\r\n";
 const char kFunctionHeader[] = "Kapocspont;Funkci\xf3le\xedr\xe1s\r\n";
-
-std::string ReadWhole(const char* path) {
-  HANDLE h = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return "<missing>";
-  std::string bytes;
-  char buffer[4096];
-  DWORD got = 0;
-  while (ReadFile(h, buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
-  CloseHandle(h);
-  return bytes;
-}
-
-void WriteWhole(const char* path, const std::string& bytes) {
-  HANDLE h = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  ASSERT_NE(h, INVALID_HANDLE_VALUE) << path;
-  DWORD written = 0;
-  WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  CloseHandle(h);
-}
-
-// The message ids asked, in order, each with its text.
-std::vector<std::string> Asked() {
-  std::vector<std::string> asked;
-  for (const auto& call : hubrix_double::CallsOf("StrovanBoxQuestion"))
-    asked.push_back(std::to_string(call.numbers[2]) + " " + (call.texts.empty() ? "" : call.texts[0]));
-  return asked;
-}
 
 // A window with the statics the template dialogs show their texts in.
 class TextOwner {
@@ -134,7 +107,7 @@ TEST_F(TerminalTemplates, BoxTemplateIsWrittenAsHeaderContentAndOneRowPerOffered
   ASSERT_EQ(BoxTemplate().rows.size(), 3u) << "the free point behind the last assigned one is not offered";
   BoxTemplate().content = "First\r\n\r\nThird";
   ASSERT_TRUE(WriteTemplateFile(TemplateKind::kBox, "C:\\Tpl\\Box.Csv", BoxTemplate()));
-  EXPECT_EQ(ReadWhole("C:\\Tpl\\Box.Csv"), std::string(kBoxHeader) +
+  EXPECT_EQ(ReadWholeFile("C:\\Tpl\\Box.Csv"), std::string(kBoxHeader) +
                                                "Tartalom;First\r\nTartalom;\r\nTartalom;Third\r\n"
                                                "X1;Supply\r\nX2;\"a;b\"\r\nX3;\r\n");
   TerminalTemplateSet back;
@@ -165,7 +138,7 @@ TEST_F(TerminalTemplates, FunctionTemplateTakesSymbolTerminalsFirstAndEmptyOnesO
   CollectFunctionTemplateRows();
   EXPECT_EQ(FunctionTemplate().rows.size(), 7u) << "three symbol terminals and all four box points";
   ASSERT_TRUE(WriteTemplateFile(TemplateKind::kFunctions, "C:\\Tpl\\F.Csv", FunctionTemplate()));
-  EXPECT_EQ(ReadWhole("C:\\Tpl\\F.Csv").substr(0, strlen(kFunctionHeader) + 5), std::string(kFunctionHeader) + "1;\r\n2");
+  EXPECT_EQ(ReadWholeFile("C:\\Tpl\\F.Csv").substr(0, strlen(kFunctionHeader) + 5), std::string(kFunctionHeader) + "1;\r\n2");
 }
 
 TEST_F(TerminalTemplates, ReadingRules) {
@@ -191,7 +164,7 @@ TEST_F(TerminalTemplates, ReadingRules) {
       {"an empty file is no template", "", 2, "", {}},
   };
   for (const Case& c : kCases) {
-    WriteWhole("C:\\Tpl\\R.Csv", c.bytes);
+    ASSERT_TRUE(WriteWholeFile("C:\\Tpl\\R.Csv", c.bytes));
     TerminalTemplateSet set;
     EXPECT_EQ(ReadTemplateFile(TemplateKind::kBox, "C:\\Tpl\\R.Csv", set), c.result) << c.why;
     EXPECT_EQ(set.content, c.content) << c.why;
@@ -206,17 +179,17 @@ TEST_F(TerminalTemplates, ReadingRules) {
 }
 
 TEST_F(TerminalTemplates, LoadShowsTheRedErrorTextAndAsksOnlyWhenInteractive) {
-  WriteWhole("C:\\Tpl\\F.Csv", std::string(kFunctionHeader) + "1;x\r\n");
+  WriteWholeFile("C:\\Tpl\\F.Csv", std::string(kFunctionHeader) + "1;x\r\n");
   Aim(BoxTemplate(), "F.Csv");
   TextOwner owner;
   EXPECT_EQ(LoadBoxTemplateFile(owner.get(), 0), 0);
   EXPECT_EQ(owner.Text(10204), "\r\n\r\n\r\n\r\nAz -C:\\Tpl\\F.Csv\r\n - sablon \xe1llom\xe1ny nem doboz kapocspontokat tartalmaz!!!");
   EXPECT_TRUE(TemplateTextMarks().contentError);
   EXPECT_TRUE(BoxTemplate().rows.empty());
-  EXPECT_TRUE(Asked().empty());
+  EXPECT_TRUE(AskedMessages().empty());
   standin::ui::AnswerNextBox(IDCANCEL);
   EXPECT_EQ(LoadBoxTemplateFile(owner.get(), 1), IDCANCEL) << "message 690, its answer returned";
-  EXPECT_EQ(Asked(), std::vector<std::string>{"690 C:\\Tpl\\F.Csv"});
+  EXPECT_EQ(AskedMessages(), std::vector<std::string>{"690 C:\\Tpl\\F.Csv"});
 }
 
 TEST_F(TerminalTemplates, BoxComparisonSummaries) {

@@ -1,0 +1,42 @@
+// What the template tests share: files read and written whole through the Windows stand-in, and
+// the message ids the central library's double was asked.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+#include "testsupport/hubrix_double/hubrix_double.h"
+
+namespace schemoratest {
+
+inline std::string ReadWholeFile(const char* path) {
+  HANDLE h = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return "<missing>";
+  std::string bytes;
+  char buffer[4096];
+  DWORD got = 0;
+  while (ReadFile(h, buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
+  CloseHandle(h);
+  return bytes;
+}
+
+inline bool WriteWholeFile(const char* path, const std::string& bytes) {
+  HANDLE h = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  const bool whole = WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
+  CloseHandle(h);
+  return whole;
+}
+
+// Each question as "<message id> <text>".
+inline std::vector<std::string> AskedMessages() {
+  std::vector<std::string> asked;
+  for (const auto& call : hubrix_double::CallsOf("StrovanBoxQuestion"))
+    asked.push_back(std::to_string(call.numbers[2]) + " " + (call.texts.empty() ? "" : call.texts[0]));
+  return asked;
+}
+
+}  // namespace schemoratest

@@ -50,7 +50,7 @@ class TemplateLibraries : public DeviceStoreFixture {
  protected:
   void SetUp() override {
     DeviceStoreFixture::SetUp();
-    Reset();
+    ResetTemplateState();
     strcpy(host->settings_ini_path, kIni);
     CreateDirectoryA("C:\\Tpl", nullptr);
     for (const char* section : {"DeviceConnectsLibrary", "DeviceFunctionsLibrary"})
@@ -72,18 +72,10 @@ class TemplateLibraries : public DeviceStoreFixture {
     strcpy(boxes.points[0].description, "Supply");
   }
   void TearDown() override {
-    Reset();
+    ResetTemplateState();
     host->settings_ini_path[0] = 0;
     standin::ui::ClearFailures();
     DeviceStoreFixture::TearDown();
-  }
-  static void Reset() {
-    BoxTemplate() = TerminalTemplateSet();
-    FunctionTemplate() = TerminalTemplateSet();
-    FunctionMatches() = FunctionMatchTables();
-    FunctionSwitches() = FunctionTemplateSwitches();
-    TemplateTextMarks() = TemplateMarks();
-    TemplateLibrary() = TemplateLibraryState();
   }
 };
 

@@ -50,7 +50,7 @@ class TerminalTemplates : public DeviceStoreFixture {
  protected:
   void SetUp() override {
     DeviceStoreFixture::SetUp();
-    ResetTemplates();
+    ResetTemplateState();
     strcpy(host->settings_ini_path, "C:\\ZarvoWin32\\Zarvo.ini");
     CreateDirectoryA("C:\\Tpl", nullptr);
     DeviceWorkRecord& w = common::CurrentDevice();
@@ -72,18 +72,9 @@ class TerminalTemplates : public DeviceStoreFixture {
     strcpy(boxes.points[0].description, "Supply");
   }
   void TearDown() override {
-    ResetTemplates();
+    ResetTemplateState();
     host->settings_ini_path[0] = 0;
     DeviceStoreFixture::TearDown();
-  }
-  static void ResetTemplates() {
-    BoxTemplate() = TerminalTemplateSet();
-    FunctionTemplate() = TerminalTemplateSet();
-    FunctionMatches() = FunctionMatchTables();
-    FunctionSwitches() = FunctionTemplateSwitches();
-    TemplateTextMarks() = TemplateMarks();
-    TemplateLibrary() = TemplateLibraryState();
-    SetTemplateTargets(TemplateTargets());
   }
   static void AddRow(TerminalTemplateSet& set, const char* name, const char* text) {
     TerminalTemplateRow row;

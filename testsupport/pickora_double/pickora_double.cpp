@@ -58,7 +58,8 @@ extern "C" ZARVO_EXPORT int SetAnyag(HWND, int* group, int* material, char* grou
 
 // The cable type choice answers with section "SetKabelTipus" of the same file: Chosen, Type,
 // Construction, Cores, TypeName, ConstructionName, Core1 .. CoreN (the core names, up to 31
-// characters each), Nature, Size, Wave (the optical indices), Maker (the maker reference's name).
+// characters each), Nature, Size, Wave (the optical indices), Maker (the maker reference's name);
+// it writes back Calls and the Mode it was called with.
 // The build without it (PICKORA_DOUBLE_WITHOUT_CABLE_TYPE) stands for a library that lacks the
 // entry.
 #ifndef PICKORA_DOUBLE_WITHOUT_CABLE_TYPE
@@ -78,11 +79,13 @@ void PutInt16(unsigned char* at, int value) {
 }  // namespace
 
 extern "C" ZARVO_EXPORT int SetKabelTipus(HWND, short* type, short* construction, int* cores, char* typeName,
-                                          char* constructionName, char* coreNames, unsigned char* optical, int,
+                                          char* constructionName, char* coreNames, unsigned char* optical, int mode,
                                           char* maker) {
   char calls[16];
   snprintf(calls, sizeof calls, "%i", CableAnswer("Calls", 0) + 1);
   WritePrivateProfileStringA("SetKabelTipus", "Calls", calls, kAnswers);
+  snprintf(calls, sizeof calls, "%i", mode);
+  WritePrivateProfileStringA("SetKabelTipus", "Mode", calls, kAnswers);
   if (coreNames) memset(coreNames, 0, 126 * 32);
   if (optical) memset(optical, 0, 54);
   if (!CableAnswer("Chosen", 0)) return 0;

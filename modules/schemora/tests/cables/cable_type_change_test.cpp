@@ -2,7 +2,9 @@
 // the check, the change applied to the marked cables, and the dialog around it.
 #include <string.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include "cables/cable_type_change_rows.h"
 #include "common/base/user_ini.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
+#include <testsupport/scratch.h>
 #include "whole_files.h"
 
 namespace schemoratest {
@@ -27,6 +30,13 @@ const char kHeader[] =
     "FromManufacturer;FromType;FromConstruct;FromTypeId;FromConstructId;FromCore;ToManufacturer;ToType;ToConstruct;"
     "ToTypeId;ToConstructId;ToCore\r\n";
 const char kPath[] = "C:\\Projects\\Proj.All\\CableTypeChange.Csv";
+
+std::string PlatformLibrary(const char* name) {
+  std::ifstream in(testsupport::InstallationDir() + "/../lib/" + name, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
 
 CableTypeChangeRecord Type(const char* maker, const char* name, int type, int construction, int cores) {
   CableTypeChangeRecord r;
@@ -268,6 +278,27 @@ TEST_F(CableTypeChangeTest, TheDialogOnlyChangesAndRemembersOnOk) {
   EXPECT_EQ(ShowAllCableTypeModificBox(nullptr, row), 1);
   EXPECT_EQ(EditTable().Row(row).WorkImage.record.type_index, 18);
   EXPECT_EQ(ReadWholeFile(kPath), std::string(kHeader) + ";NYM;3x1.5;17;1;3;;NYY;4x1.5;18;1;4\r\n");
+}
+
+TEST_F(CableTypeChangeTest, PickingTheTargetCallsThePickerInTheRulesMode) {
+  root->WriteFile("ZarvoWin32/Strovan/Pickora.dll", PlatformLibrary("libPickoraDouble.so"));
+  const int five = AddCable("W5", {1, 2, 3, 4, 5}, 7);
+  AddCable("W3", {1, 2, 3}, 7);
+  struct Case {
+    int rule, projectSelect, mode, state;
+  };
+  for (const Case& c : {Case{1, 0, 1056, 2}, Case{0, 1, 34, 2}, Case{2, 0, 1056, 3}}) {
+    root->WriteFile("PickoraAnswer.ini",
+                    "[SetKabelTipus]\nChosen=1\nType=18\nConstruction=1\nCores=4\nTypeName=NYY\nConstructionName=4x1.5\n"
+                    "Core1=BK\nCore2=BN\nCore3=GY\nCore4=BU\n");
+    Start(five, CableTypeChangeRecord(), c.rule);
+    CableTypeChange().projectSelect = c.projectSelect;
+    PickTargetCableType(nullptr);
+    EXPECT_EQ(GetPrivateProfileIntA("SetKabelTipus", "Mode", 0, "C:\\PickoraAnswer.ini"), c.mode) << c.rule;
+    EXPECT_EQ(CableTypeChange().target.typeId, 18);
+    EXPECT_STREQ(CableTypeChange().target.coreNames[3], "BU");
+    EXPECT_EQ(CableTypeChange().state, c.state) << "the check runs after the choice";
+  }
 }
 
 }  // namespace

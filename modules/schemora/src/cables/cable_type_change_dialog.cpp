@@ -56,6 +56,24 @@ std::string Bounded(const char* text, size_t size) { return std::string(text, st
 
 std::string CoreCountText(int cores) { return cores < 1 ? " -" : std::to_string(cores); }
 
+ManufacturerRef MakerRef(const char* name) {
+  ManufacturerRef maker{};
+  memcpy(maker.name, name, std::min(sizeof maker.name - 1, strlen(name)));
+  maker.version = -1;
+  return maker;
+}
+
+// The maker's name and logo; the property and logo buttons beside them follow the logo's result.
+void ShowMaker(HWND dialog, const char* name, int nameId, int logoId, int propertyId, int secondId) {
+  const ManufacturerRef maker = MakerRef(name);
+  char text[64] = "";
+  GetManufacturerNameText(maker, text, sizeof text);
+  SetText(dialog, nameId, text);
+  const int logo = DrawManufacturerLogoButton(dialog, logoId, maker, 6, -1);
+  EnableWindow(GetDlgItem(dialog, propertyId), logo != 0);
+  EnableWindow(GetDlgItem(dialog, secondId), logo != 0);
+}
+
 void Refresh(HWND dialog) {
   ShowMaxUsedCores(dialog);
   CheckCableTypeChange(dialog, 0);
@@ -245,7 +263,7 @@ void ShowSourceCableType(HWND dialog) {
   SetText(dialog, 10501, Bounded(s.constructionName, sizeof s.constructionName));
   SetText(dialog, 10502, CoreCountText(s.cores));
   SetText(dialog, 10503, CableOpticalText(s.data));
-  SetText(dialog, 4102, Bounded(s.maker, sizeof s.maker));
+  ShowMaker(dialog, s.maker, 4102, 4104, 4103, 4105);
   CheckDlgButton(dialog, kProjectSelect, run.projectSelect ? BST_CHECKED : BST_UNCHECKED);
   CheckRadioButton(dialog, kRuleFirst, kRuleFirst + 2, kRuleFirst + std::max(0, std::min(run.partNumber, 2)));
 }
@@ -256,7 +274,7 @@ void ShowTargetCableType(HWND dialog) {
   SetText(dialog, 32101, Bounded(t.constructionName, sizeof t.constructionName));
   SetText(dialog, 32102, CoreCountText(t.cores));
   SetText(dialog, 32103, t.typeId >= 1 ? CableOpticalText(t.data) : " -");
-  SetText(dialog, 4107, Bounded(t.maker, sizeof t.maker));
+  ShowMaker(dialog, t.maker, 4107, 4109, 4108, 4110);
   EnableWindow(GetDlgItem(dialog, kCores), t.typeId >= 1 && t.cores >= 1);
 }
 
@@ -342,13 +360,9 @@ INT_PTR CALLBACK AllCableTypeModificDlgProc(HWND dialog, UINT message, WPARAM wP
         case kRuleFirst + 1:
         case kRuleFirst + 2: ChooseRule(dialog, id - kRuleFirst); return TRUE;
         case 4103:
-        case 4108: {
-          ManufacturerRef maker{};
-          const char* name = id == 4103 ? run.source.maker : run.target.maker;
-          memcpy(maker.name, name, std::min(sizeof maker.name - 1, strlen(name)));
-          GetQualifiedDataBase_Property(dialog, maker, 6, 0);
+        case 4108:
+          GetQualifiedDataBase_Property(dialog, MakerRef(id == 4103 ? run.source.maker : run.target.maker), 6, 0);
           return TRUE;
-        }
         case IDOK:
           if (run.state == 1 || run.state == 3) EndDialog(dialog, 1);
           return TRUE;
@@ -364,6 +378,8 @@ INT_PTR CALLBACK AllCableTypeModificDlgProc(HWND dialog, UINT message, WPARAM wP
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (!item) return FALSE;
       if (static_cast<int>(item->CtlID) == kStatePicture) DrawState(item);
+      else if (item->CtlID == 4104) DrawManufacturerLogoButton(dialog, 4104, MakerRef(run.source.maker), 6, -1);
+      else if (item->CtlID == 4109) DrawManufacturerLogoButton(dialog, 4109, MakerRef(run.target.maker), 6, -1);
       else DrawRow(item);
       return TRUE;
     }

@@ -16,6 +16,10 @@
 #include "cables/cable_type_change.h"
 #include "cables/cable_type_change_rows.h"
 #include "common/base/user_ini.h"
+#include "common/masterdata/element_records.h"
+#include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/masterdata_writers.h"
+#include <tabulon.h>
 #include "testsupport/hubrix_double/hubrix_double.h"
 #include <testsupport/scratch.h>
 #include "whole_files.h"
@@ -225,6 +229,39 @@ TEST_F(CableTypeChangeTest, ASuggestionWithoutItsCableDatabaseIsNoTarget) {
   EXPECT_STREQ(CableTypeChange().target.typeName, "Nincs tipusa");
   EXPECT_STREQ(CableTypeChange().target.constructionName, "Nincs...  ");
   EXPECT_EQ(CheckCableTypeChange(nullptr, 0), 2);
+}
+
+// The data folder's cable store with type 18 and its construction 2 of four named cores.
+TEST_F(CableTypeChangeTest, ASuggestionTakesItsCoresFromTheCableDatabase) {
+  CreateDirectoryA("C:\\ZarvoWin32", nullptr);
+  CreateDirectoryA("C:\\ZarvoWin32\\Data", nullptr);
+  const char* store = "C:\\ZarvoWin32\\Data\\Kabelek.Msf";
+  const short levels[] = {1, 128, 2048, 0};
+  ASSERT_GE(DataBaseUnitNewOpen(8, store, levels), 0);
+  ASSERT_GE(DataBaseNameWrite(8, 0, 1, common::kCableSignature), 0);
+  ASSERT_GE(DataBaseSetSegmens(8, 1, 18, 3), 0);
+  ASSERT_GE(DataBaseSetSegmens(8, 2, 2, 4), 0);
+  CableTypeRecord& record = common::ElementRecords().cable;
+  ClearCableTypeRecord();
+  record.coreCount = 4;
+  const char* names[4] = {"BK", "BN", "GY", "BU"};
+  for (int k = 0; k < 4; ++k) strcpy(record.cores[k][0], names[k]);
+  ASSERT_GE(WriteCableTypeRecord(8, 2), 0);
+  DataBaseUnitClose(8);
+  hubrix_double::SetResult("LoadCableOpticalData", 1);
+
+  const int row = AddCable("W1", {1}, 3);
+  WriteWholeFile(kPath, std::string(kHeader) + ";NYM;3x1.5;17;1;3;;NYY;4x1.5;18;2;4\r\n");
+  Start(row, CableTypeChangeRecord(), 1);
+  SuggestCableTypeChangeTarget(nullptr);
+  const CableTypeChangeRecord& t = CableTypeChange().target;
+  EXPECT_EQ(t.typeId, 18);
+  EXPECT_EQ(t.constructionId, 2);
+  EXPECT_EQ(t.cores, 4);
+  EXPECT_STREQ(t.typeName, "NYY");
+  for (int k = 0; k < 4; ++k) EXPECT_STREQ(t.coreNames[k], names[k]);
+  EXPECT_EQ(CheckCableTypeChange(nullptr, 0), 1);
+  ClearCableTypeRecord();
 }
 
 TEST_F(CableTypeChangeTest, RowColoursAndTheMenu) {

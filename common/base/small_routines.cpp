@@ -124,3 +124,21 @@ void PageGridCellToPoint(int column, int row, double* x, double* y) {
   if (x) *x = column * 5.0;
   if (y) *y = (49 - row) * 5.0;
 }
+
+int MakeBaseNameWithExtension(char* path, const char* filter) {
+  if (!path) return 1;
+  const char* slash = strrchr(path, '\\');
+  const char* start = slash ? slash + 1 : path;
+  const char* dot = strrchr(start, '.');
+  size_t length = dot ? static_cast<size_t>(dot - start) : strlen(start);
+  if (length == 0) return 1;
+  if (length > 259) length = 259;
+  char result[MAX_PATH + 16];
+  memcpy(result, start, length);
+  result[length] = 0;
+  const char* extension = filter && filter[0] ? filter + 1 : "";
+  strncat(result, extension, sizeof result - length - 1);
+  result[MAX_PATH - 1] = 0;
+  strcpy(path, result);
+  return 0;
+}

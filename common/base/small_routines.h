@@ -36,4 +36,9 @@ void EndWaitCursor(void);
 void PointToPageGridCell(double x, double y, int* column, int* row);
 void PageGridCellToPoint(int column, int row, double* x, double* y);
 
+// The path's base name (after the last backslash, up to the last dot behind it) followed by the
+// filter's extension ("*.Lbk" gives ".Lbk"): 0; 1 with the path unchanged when the base name is
+// empty. The path holds MAX_PATH bytes.
+int MakeBaseNameWithExtension(char* path, const char* filter);
+
 WIN32_END_DECLS

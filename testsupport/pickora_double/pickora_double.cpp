@@ -58,17 +58,23 @@ extern "C" ZARVO_EXPORT int SetAnyag(HWND, int* group, int* material, char* grou
 
 // The cable type choice answers with section "SetKabelTipus" of the same file: Chosen, Type,
 // Construction, Cores, TypeName, ConstructionName, Core1 .. CoreN (the core names, up to 31
-// characters each), Nature, Size, Wave (the optical indices), Maker (the maker reference's name).
+// characters each), Nature, Size, Wave (the optical indices), Maker (the maker reference's name);
+// it writes back Calls and the Mode it was called with. A section "SetKabelTipus<n>" answers the
+// n-th call instead.
 // The build without it (PICKORA_DOUBLE_WITHOUT_CABLE_TYPE) stands for a library that lacks the
 // entry.
 #ifndef PICKORA_DOUBLE_WITHOUT_CABLE_TYPE
 namespace {
 
+// The section the answers of this call come from: "SetKabelTipus<n>" for the n-th call when the
+// file has it, else "SetKabelTipus".
+char g_cableSection[32] = "SetKabelTipus";
+
 int CableAnswer(const char* key, int fallback) {
-  return static_cast<int>(GetPrivateProfileIntA("SetKabelTipus", key, fallback, kAnswers));
+  return static_cast<int>(GetPrivateProfileIntA(g_cableSection, key, fallback, kAnswers));
 }
 void CableText(const char* key, char* out, int size) {
-  GetPrivateProfileStringA("SetKabelTipus", key, "", out, static_cast<DWORD>(size), kAnswers);
+  GetPrivateProfileStringA(g_cableSection, key, "", out, static_cast<DWORD>(size), kAnswers);
 }
 void PutInt16(unsigned char* at, int value) {
   const short v = static_cast<short>(value);
@@ -78,11 +84,19 @@ void PutInt16(unsigned char* at, int value) {
 }  // namespace
 
 extern "C" ZARVO_EXPORT int SetKabelTipus(HWND, short* type, short* construction, int* cores, char* typeName,
-                                          char* constructionName, char* coreNames, unsigned char* optical, int,
+                                          char* constructionName, char* coreNames, unsigned char* optical, int mode,
                                           char* maker) {
   char calls[16];
-  snprintf(calls, sizeof calls, "%i", CableAnswer("Calls", 0) + 1);
+  snprintf(g_cableSection, sizeof g_cableSection, "%s", "SetKabelTipus");
+  const int call = CableAnswer("Calls", 0) + 1;
+  snprintf(calls, sizeof calls, "%i", call);
   WritePrivateProfileStringA("SetKabelTipus", "Calls", calls, kAnswers);
+  snprintf(calls, sizeof calls, "%i", mode);
+  WritePrivateProfileStringA("SetKabelTipus", "Mode", calls, kAnswers);
+  char section[32], probe[8] = "";
+  snprintf(section, sizeof section, "SetKabelTipus%i", call);
+  if (GetPrivateProfileStringA(section, "Chosen", "", probe, sizeof probe, kAnswers) > 0)
+    snprintf(g_cableSection, sizeof g_cableSection, "%s", section);
   if (coreNames) memset(coreNames, 0, 126 * 32);
   if (optical) memset(optical, 0, 54);
   if (!CableAnswer("Chosen", 0)) return 0;

@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include "common/base/small_routines.h"
+
 namespace schemora {
 
 // The remembered file and folder ("." stands for the installation's data folder of blocks).
@@ -27,10 +29,7 @@ UINT_PTR CALLBACK BlockFileDialogHook(HWND child, UINT message, WPARAM wParam, L
 int LoadBlockFilePreview(HWND window, int reportMissing);
 // Writes the block buffers as the remembered pair: 0 written, 1 not (then neither file is left new).
 int SaveBlockFilePair(HWND window);
-// The path's base name (after the last backslash, up to the last dot behind it) followed by the
-// filter's extension ("*.Lbk" gives ".Lbk"): 0; 1 with the path unchanged when the base name is
-// empty.
-int MakeBaseNameWithExtension(char* path, const char* filter);
+using ::MakeBaseNameWithExtension;  // common/base/small_routines.h
 // The folder the dialog starts in: the remembered one, or for "." or none the installation's
 // "ZarvoWin32\Data\LogicalCircuit\".
 void BlockFolderPath(const char* remembered, char* out, int size);

@@ -24,9 +24,9 @@
 #include "cables/cable_edit_list.h"
 #include "cables/cable_edit_table.h"
 #include "cables/cable_list_kit.h"
-#include "cables/cable_later_parts.h"
 #include "cables/cable_optics.h"
 #include "cables/cable_state.h"
+#include "cables/cable_type_change.h"
 #include "cables/core_order.h"
 #include "cables/core_order_dialogs.h"
 #include "common/base/combo_history.h"
@@ -922,7 +922,13 @@ void OnCommand(HWND dialog, int id, int code) {
     case 1513: UndoSelectedCableRows(dialog, t.count + 1); return;
     case 1615: UndoSelectedCableRows(dialog, 0); return;
     case 1640:
-      if (NeedsCable(&e)) AllCableTypeChangeNotBuilt();
+      if (NeedsCable(&e) && ShowAllCableTypeModificBox(dialog, t.current) == 1) {
+        // The changed cables are shown anew and stored as the dialog's OK stores them.
+        ShowCurrentCableDetails(dialog);
+        CompareCableEdits(dialog);
+        if (D().list) RedrawListVisibleItems(D().list);
+        CloseCableEditDialog(dialog);
+      }
       return;
     case 1653:
     case 1654: ToggleEnd(dialog, id == 1653); return;

@@ -6,8 +6,10 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
+#include "common/fieldfiles/cable_records.h"
 #include "common/lists/list_control.h"
 
 namespace schemora {
@@ -60,6 +62,11 @@ void ShowCableRowPopup(HWND dialog);
 void HideListToolTip(HWND dialog);
 INT_PTR CALLBACK CableRowPopupDlgProc(HWND popup, UINT message, WPARAM wParam, LPARAM lParam);
 // The popup window (null while closed) and the table row it shows.
+// The fibre text of a cable's type data ("<nature> | <size>[µm] | <waves>[nm]") and the jack text
+// ("type/nature") of one end group of its end records.
+std::string CableFibreText(const CableTypeData& data);
+std::string CableJackText(const CableRecord& r, int group);
+
 HWND CableRowPopupWindow();
 int CableRowPopupRow();
 

@@ -100,9 +100,11 @@ void DrawCell(HDC dc, const char* text, RECT cell, UINT align) {
   DrawTextEllipsis(dc, buffer, static_cast<int>(strlen(buffer)), sizeof buffer, &r, format);
 }
 
-std::string FibreText(const CableRecord& r) {
+}  // namespace
+
+std::string CableFibreText(const CableTypeData& typeData) {
   OpticalFiberDescription fibre{};
-  const uint8_t* data = reinterpret_cast<const uint8_t*>(&r.type_data);
+  const uint8_t* data = reinterpret_cast<const uint8_t*>(&typeData);
   memcpy(&fibre.fibre_code, data, sizeof fibre.fibre_code);
   int16_t wave = 0;
   memcpy(&wave, data + 4, sizeof wave);
@@ -112,16 +114,13 @@ std::string FibreText(const CableRecord& r) {
   return std::string(nature) + " | " + size + "[\xb5m] | " + waves + "[nm]";
 }
 
-// The jack texts of an end record ("type/nature").
-std::string JackText(const CableRecord& r, int group) {
+std::string CableJackText(const CableRecord& r, int group) {
   OpticalJackDescription jack{};
   memcpy(&jack, r.end_points + group * 274, sizeof jack);
   char type[64] = {}, nature[64] = {};
   GetOpticalJackTypeText(jack, type, sizeof type, nature, sizeof nature);
   return std::string(type) + "/" + nature;
 }
-
-}  // namespace
 
 HWND CableRowPopupWindow() { return P().window; }
 int CableRowPopupRow() { return P().window ? P().tableRow : -1; }
@@ -247,7 +246,7 @@ void DrawCableEditRow(const DRAWITEMSTRUCT* item, ListControlDesc* desc) {
         align = 1;
         break;
       case 13:
-        if (optical) snprintf(text, sizeof text, "%s", FibreText(r).c_str());
+        if (optical) snprintf(text, sizeof text, "%s", CableFibreText(r.type_data).c_str());
         bits = (1u << 13) | (1u << 14) | (1u << 15);
         // An optical bit lost in the working image: the emptied cells are still marked.
         if ((s.flags & 1) && !optical) bits |= 1u << 12;
@@ -255,7 +254,7 @@ void DrawCableEditRow(const DRAWITEMSTRUCT* item, ListControlDesc* desc) {
       case 14:
         if (patch) {
           const int first = swap ? 1 : 0;
-          snprintf(text, sizeof text, "%s | %s", JackText(r, first).c_str(), JackText(r, 1 - first).c_str());
+          snprintf(text, sizeof text, "%s | %s", CableJackText(r, first).c_str(), CableJackText(r, 1 - first).c_str());
         }
         bits = (1u << 16) | (0x3Fu << 18) | (0x1Fu << 25);
         if ((s.flags & 1) && !optical) bits |= 1u << 12;

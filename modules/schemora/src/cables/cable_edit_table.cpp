@@ -11,7 +11,6 @@
 #include <htmlhelp.h>
 
 #include "cables/cable_core_renumber.h"
-#include "cables/cable_later_parts.h"
 #include "cables/cable_panels.h"
 #include "cables/cable_state.h"
 #include "cables/escape_key.h"

@@ -13,7 +13,6 @@
 #include <hubrix/qualified.h>
 #include <hubrix/tooltips.h>
 
-#include "cables/cable_later_parts.h"
 #include "cables/cable_list_kit.h"
 #include "cables/cable_mark_search.h"
 #include "cables/cable_search_lists.h"

@@ -11,7 +11,6 @@
 #include <htmlhelp.h>
 #include <hubrix/messages.h>
 
-#include "cables/cable_later_parts.h"
 #include "cables/cable_panels.h"
 #include "cables/cable_sign_settings.h"
 #include "cables/cable_state.h"

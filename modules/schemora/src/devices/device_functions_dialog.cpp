@@ -22,6 +22,7 @@
 #include "devices/device_modify_dialog.h"
 #include "devices/device_work_state.h"
 #include "devices/part_list_rows.h"
+#include "devices/templates/template_library.h"
 #include "devices/terminal_list_window.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
@@ -43,6 +44,7 @@ struct FunctionsRun {
   int mode = 0;
   HWND owner = nullptr;  // the device dialog the box picture settings go back to
   const DeviceTerminalPoint* before = nullptr;
+  DevicePartRecord* workParts = nullptr;  // the symbol parts OK keeps (the templates write here)
   HWND list = nullptr;
   ListHeaderButtons header{};
   ToolTipSet tips{};
@@ -205,8 +207,10 @@ int ShowSetDeviceFunctionsBox(HWND dialog, int mode, int preselect) {
   r.mode = mode;
   r.owner = dialog;
   r.before = before.get();
+  r.workParts = parts.get();
   const INT_PTR result = DialogBoxParamA(Resources(), "SetDeviceFunctionsBox", dialog, SetDeviceFunctionsBoxProc, 0);
   r.before = nullptr;
+  r.workParts = nullptr;
   if (result == 1) KeepDeviceFunctionChanges(before.get(), parts.get());
   else memcpy(table.points, before.get(), sizeof table.points);
   const common::DeviceOptionSwitches& o = common::DeviceOptions();
@@ -273,10 +277,15 @@ void OnCommand(HWND dialog, int id, int code) {
       else OpenBoxPictureSettingsFromDialog(R().owner);
       return;
     case kTemplateLoad:
-      ReportNotBuilt(id, "function templates \"LoadDeviceFunctionsFromLibrary\"");
+      // The box table is this dialog's working copy (Cancel puts `before` back).
+      if (LoadDeviceFunctionsFromLibrary(dialog, TemplateTargets{R().workParts, nullptr}) & 2) {
+        FillBoxFunctionsList(R().list, &BoxFunctionsListDesc());
+        BoxFunctionsListKey(dialog, BoxFunctionsListDesc().current_item);
+      }
+      EnableOk(dialog);
       return;
     case kTemplateSave:
-      ReportNotBuilt(id, "function templates \"SaveDeviceFunctionsToLibrary\"");
+      SaveDeviceFunctionsToLibrary(dialog, TemplateTargets{R().workParts, nullptr});
       return;
     case IDOK:
       EndDialog(dialog, 1);

@@ -21,6 +21,7 @@
 #include "devices/device_work_state.h"
 #include "devices/part_list_rows.h"
 #include "devices/symbol_picture_settings.h"
+#include "devices/templates/template_library.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 
@@ -223,10 +224,15 @@ void OnCommand(HWND dialog, int id, int code) {
       if (D().list) InvalidateRect(D().list, nullptr, TRUE);
       return;
     case kTemplateLoad:
-      ReportNotBuilt(id, "function templates \"LoadDeviceFunctionsFromLibrary\"");
+      // The parts are the working list; the box table is put back from its backup on Cancel.
+      if (LoadDeviceFunctionsFromLibrary(dialog, TemplateTargets{WorkPartList(), nullptr}) & 1) {
+        if (D().list) InvalidateRect(D().list, nullptr, TRUE);
+        ShowSelectedConnection(dialog, SymbolFunctionsListDesc().current_item, SymbolPartRows().selectedConnection);
+      }
+      EnableOk(dialog);
       return;
     case kTemplateSave:
-      ReportNotBuilt(id, "function templates \"SaveDeviceFunctionsToLibrary\"");
+      SaveDeviceFunctionsToLibrary(dialog, TemplateTargets{WorkPartList(), nullptr});
       return;
     case IDOK:
       EndDialog(dialog, 1);

@@ -137,6 +137,19 @@ int GroupLayoutInsideDevice(const std::vector<GroupSlot>& slots) {
   return slots.empty() ? 0 : 1;
 }
 
+void ApplyGroupLabel(int position, int rotation, DevicePartRecord& p) {
+  const MultiPartSettings& s = MultiPartSetup();
+  const int i = std::min(std::max(position, 1), 3) - 1;
+  p.optionA = static_cast<uint8_t>(s.partFlags[i] & 1);
+  p.optionB = (s.partFlags[i] & 2) ? 0 : 1;
+  p.textBlock.flags = s.labelSwitch[i];
+  p.textBlock.positionCode =
+      static_cast<int16_t>(position == 2 ? s.labelPosition[i] : MirrorLabelPosition(rotation & 3, s.labelPosition[i]));
+  p.textBlock.angle = s.labelTurned[i] ? 90.0f : 0.0f;
+  memset(p.textBlock.text, 0, sizeof p.textBlock.text);
+  memcpy(p.textBlock.text, s.partName[i], strnlen(s.partName[i], 72));
+}
+
 int MirrorLabelPosition(int direction, int position) {
   static const int kPairs[4][10][2] = {
       {},
@@ -342,15 +355,7 @@ int StoreGroupParts(int rotation, int column, int row) {
     int c = 0, w = 0;
     sheet::PointToCell(g.x, g.y, &c, &w);
     RecordSymbolPartPlacement(c, w);
-    const int i = g.position - 1;
-    p.optionA = static_cast<uint8_t>(s.partFlags[i] & 1);
-    p.optionB = (s.partFlags[i] & 2) ? 0 : 1;
-    p.textBlock.flags = s.labelSwitch[i];
-    p.textBlock.positionCode =
-        static_cast<int16_t>(g.position == 2 ? s.labelPosition[i] : MirrorLabelPosition(r, s.labelPosition[i]));
-    p.textBlock.angle = s.labelTurned[i] ? 90.0f : 0.0f;
-    memset(p.textBlock.text, 0, sizeof p.textBlock.text);
-    memcpy(p.textBlock.text, s.partName[i], strnlen(s.partName[i], 72));
+    ApplyGroupLabel(g.position, r, p);
     StoreSymbolPartGraphic(d.device, g.part);
     MarkSymbolCells(d.device, g.part + 1, r, c, w, 1);
     set_draw_maszk(1);

@@ -149,25 +149,6 @@ void Again() {
   else NewDeviceCommand();
 }
 
-// A device without its page-reference number yet shows "??" between the reference's two affix texts
-// where the number will stand, turned with the part.
-void WritePartPlaceholderLabel(const DevicePartRecord& p) {
-  const ProjectSettingsRecord* settings = common::Module().settings;
-  if (!settings || settings->draw_page_references == 0) return;
-  if (common::CurrentDevice().pageReferenceNumber > 0 || p.optionB != 0) return;
-  const DataSystemStateRecord& state = common::DataSystemState();
-  const double rotation = 90.0 * (p.rotation >= 0 && p.rotation <= 2 ? p.rotation : 3);
-  double x = p.referenceX, y = p.referenceY;
-  RotateAndOffsetPoint(&x, &y, 0, 0, rotation);
-  TextStyleData style = state.pageReferenceStyle;
-  style.TextPosition = p.referenceJustification;
-  char text[40];
-  snprintf(text, sizeof text, "%.*s??%.*s", static_cast<int>(strnlen(state.pageReferencePrefix, 8)),
-           state.pageReferencePrefix, static_cast<int>(strnlen(state.pageReferenceSuffix, 8)), state.pageReferenceSuffix);
-  SetWriteLayer(kPlaceholderLayer);
-  WriteTextRecord(style, x, y, p.referenceAngle - rotation, 0, text);
-}
-
 // The symbol's frame as the rubber image was built from it.
 SymbolFrameRecord& PlacementFrame() {
   static SymbolFrameRecord frame;
@@ -256,6 +237,25 @@ void WritePickedSymbolTexts(int rotation) {
 }
 
 }  // namespace
+
+// A device without its page-reference number yet shows "??" between the reference's two affix texts
+// where the number will stand, turned with the part.
+void WritePartPlaceholderLabel(const DevicePartRecord& p) {
+  const ProjectSettingsRecord* settings = common::Module().settings;
+  if (!settings || settings->draw_page_references == 0) return;
+  if (common::CurrentDevice().pageReferenceNumber > 0 || p.optionB != 0) return;
+  const DataSystemStateRecord& state = common::DataSystemState();
+  const double rotation = 90.0 * (p.rotation >= 0 && p.rotation <= 2 ? p.rotation : 3);
+  double x = p.referenceX, y = p.referenceY;
+  RotateAndOffsetPoint(&x, &y, 0, 0, rotation);
+  TextStyleData style = state.pageReferenceStyle;
+  style.TextPosition = p.referenceJustification;
+  char text[40];
+  snprintf(text, sizeof text, "%.*s??%.*s", static_cast<int>(strnlen(state.pageReferencePrefix, 8)),
+           state.pageReferencePrefix, static_cast<int>(strnlen(state.pageReferenceSuffix, 8)), state.pageReferenceSuffix);
+  SetWriteLayer(kPlaceholderLayer);
+  WriteTextRecord(style, x, y, p.referenceAngle - rotation, 0, text);
+}
 
 void StartDevicePartPlacement(int restart) {
   DeviceDialogState& d = DeviceDialog();

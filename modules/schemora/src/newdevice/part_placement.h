@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include "common/devices/device_records.h"
+
 namespace schemora {
 
 void StartDevicePartPlacement(int restart);
@@ -23,6 +25,9 @@ void DevicePartRubber(int flags);
 void RunPlacementRubber(int flags, const char* code, void (*draw)(double x, double y, double angle));
 void RedrawPlacementPreview();
 void PreparePartRubberImage();
+// The "??" page-reference placeholder of a part (turned with it) written into the current store,
+// unless the project draws no page references, the device has its number or the part shows none.
+void WritePartPlaceholderLabel(const DevicePartRecord& part);
 void DrawPlacementPreview(double x, double y, double angle);
 // The cells the symbol would cover at (a, b) in the rotation, marked on the screen: outside the
 // sheet or on a place border, in another place, on a taken cell or a bus wire; a red cross where a

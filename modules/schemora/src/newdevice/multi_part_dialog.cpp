@@ -22,6 +22,7 @@
 #include "multi_part_preview.h"
 #include "multi_part_selection.h"
 #include "multi_part_settings.h"
+#include "part_label_dialog.h"
 #include "records/appl_dll_vez_mu.h"
 #include "symbol_part_grid.h"
 
@@ -546,7 +547,12 @@ INT_PTR CALLBACK MultiDevicePartPlacingProc(HWND dialog, UINT message, WPARAM wP
         if (id == c[0]) s.partFlags[i] ^= 1;
         else if (id == c[1]) s.partFlags[i] ^= 2;
         else if (id == c[2]) s.labelSwitch[i] ^= 1;
-        else ReportNotBuilt(id, "part label \"MultiSymbolPictureSet\"");
+        else if (!(s.labelSwitch[i] & 1)) {
+          Beep();
+          return TRUE;
+        } else if (EditMultiPartLabel(dialog, GetDlgItem(dialog, id), i) != IDOK) {
+          return TRUE;
+        }
         RefreshMultiPlacingControls(dialog);
         Preview(dialog, 0);
         return TRUE;

@@ -121,8 +121,13 @@ void StorePartSymbolData(DevicePartRecord& part, int rotation) {
 void DrawPreviewPart(const DevicePartRecord& part, int index) {
   if (part.symbolNumber < 1) return;
   double x1 = -kSmallestHalf, y1 = -kSmallestHalf, x2 = kSmallestHalf, y2 = kSmallestHalf;
-  GetSymbolPartPreviewExtent(part, index, &x1, &y1, &x2, &y2);
+  // The part is built as its symbol stands and turned for its rotation, as the sheet shows it.
+  const double angle = GetSymbolPartPreviewExtent(part, index, &x1, &y1, &x2, &y2);
   WritePartPlaceholderLabel(part);
+  if (angle != 0) {
+    const DrawPoint origin = {0, 0};
+    PasteRotate(&origin, angle);
+  }
 }
 
 // Composed in the preview's store, which stands in for the sheet store meanwhile: every part built

@@ -36,8 +36,8 @@ void PreviewWindowRedraw();
 // The preview's drawing store given back (the box closing).
 void FreePlacingPreview();
 
-// One part's symbol and its label placeholder built into the current store (the paste store);
-// nothing for a part without a symbol. `index` is the part's place in the device.
+// One part's symbol and its label placeholder built into the current store (the paste store),
+// turned for the part's rotation; nothing for a part without a symbol. `index` is the part's place in the device.
 void DrawPreviewPart(const DevicePartRecord& part, int index);
 // The part's symbol data for the turn: its symbol frame's connection count, extents, label anchors
 // and connection points for the turn, then the label switch bytes, block and flag from the

@@ -419,6 +419,25 @@ void PlaceDevicePartStep() {
 
 void PlaceNextSelectedPartStep() { PlacePartStep(); }
 
+int AskPlacementQuestions() {
+  DeviceDialogState& d = DeviceDialog();
+  if (ValidPart()) {
+    for (int i = 0; i < d.deviceListCount && i < DESIGNATION_GROUP_ITEMS; ++i) {
+      const DesignationGroupItem& item = d.deviceList[i];
+      if (strncmp(item.designation, d.designation, 16) != 0 || item.place != d.cellPlace ||
+          item.panel != d.cellPanel || item.device == d.device || item.device == 0)
+        continue;
+      return Ask(kSameDesignationMessage, "=" + LocationText(d.cellPlace, d.cellPanel));
+    }
+  }
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  if (d.device > 0 && (w.placeNumber != d.cellPlace || w.panelNumber != d.cellPanel)) {
+    const int result = Ask(kOtherPlaceMessage, w.designation);
+    if (result != IDNO) return result;
+  }
+  return 0;
+}
+
 static void PlacePartStep() {
   DeviceDialogState& d = DeviceDialog();
   PlacementRun& run = Run();
@@ -474,30 +493,9 @@ static void PlacePartStep() {
       Again();
     }
   };
-  if (ValidPart()) {
-    const common::DeviceModelState& m = common::Devices();
-    for (int i = 0; i < d.deviceListCount && i < DESIGNATION_GROUP_ITEMS; ++i) {
-      const DesignationGroupItem& item = d.deviceList[i];
-      if (strncmp(item.designation, d.designation, 16) != 0 || item.place != d.cellPlace ||
-          item.panel != d.cellPanel || item.device == d.device || item.device == 0)
-        continue;
-      const int result = Ask(kSameDesignationMessage, "=" + LocationText(d.cellPlace, d.cellPanel));
-      if (result != IDNO) {
-        answer(result);
-        return;
-      }
-      answer(IDNO);
-      return;
-    }
-    (void)m;
-  }
-  const DeviceWorkRecord& w = common::CurrentDevice();
-  if (d.device > 0 && (w.placeNumber != d.cellPlace || w.panelNumber != d.cellPanel)) {
-    const int result = Ask(kOtherPlaceMessage, w.designation);
-    if (result != IDNO) {
-      answer(result);
-      return;
-    }
+  if (const int result = AskPlacementQuestions()) {
+    answer(result);
+    return;
   }
   memset(d.partMarks, 0, sizeof d.partMarks);
   memset(d.boxMarks, 0, sizeof d.boxMarks);

@@ -20,6 +20,10 @@ void PlaceDevicePartStep();
 void SetNextPartSequence(void (*next)());
 void PlaceNextSelectedPartStep();
 void DevicePartRubber(int flags);
+// The questions before a part is placed at the clicked cell: message 141 for a second device of the
+// designation in the cell's place and panel, message 454 for a stored device entered in another
+// place. 0 when none stops the placement, else the answer that does (Yes, Cancel, or No to 141).
+int AskPlacementQuestions();
 // The rubber step both placements share: an unknown phase reports the code, an erase repaints,
 // a draw calls `draw` at the rubber point with the placement's angle.
 void RunPlacementRubber(int flags, const char* code, void (*draw)(double x, double y, double angle));

@@ -210,7 +210,7 @@ TEST_F(NewDeviceInTheHost, TwoPartsOfM1ArePlacedInOneRow) {
   EXPECT_NE(svg.find("points=\"95,140 95,130 115,130 115,140 95,140\""), std::string::npos) << "the frame around both parts";
 }
 
-// Three contacts of M2 placed as one framed row, then the first one handed to the third part with
+// Three contacts of M2 placed as one framed row (the frame is on by default), then the first one handed to the third part with
 // the exchange by pointing: the two cells swap their part numbers.
 TEST_F(NewDeviceInTheHost, ThreeContactsArePlacedInOneFramedRowAndExchangedByPointing) {
   const int result = Run(
@@ -226,7 +226,7 @@ TEST_F(NewDeviceInTheHost, ThreeContactsArePlacedInOneFramedRowAndExchangedByPoi
       "call Schemora.Dll SchemoraModuleReady = 1\n"
       "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 1 click 31000 hold ctrl click 31001 click 31002 release "
       "click 2102\n"
-      "dialog MultiDevicePartPlacingBox click 32102 click 32104 click 1\n"
+      "dialog MultiDevicePartPlacingBox click 32102 click 1\n"
       "command 13027\n"
       "click 100 200\n"
       "dialog SzimbolPozicioBox click 1\n"
@@ -255,6 +255,7 @@ TEST_F(NewDeviceInTheHost, ThreeContactsArePlacedInOneFramedRowAndExchangedByPoi
   EXPECT_GT(GraphicBytes(lines, "part 3 state 2 symbol 30 page 1 at 20 9 turn 0 "), 0) << parts;
   const std::string svg = ReadAll(root.Host("ZarvoWin32/Tmp/ThreeContacts.svg"));
   EXPECT_EQ(Count(SvgTexts(svg), "-M2"), 1u) << "the first part's label only";
+  EXPECT_NE(svg.find("points=\"95,65 95,55 125,55 125,65 95,65\""), std::string::npos) << "the frame around the row";
 }
 
 }  // namespace

@@ -124,7 +124,9 @@ TEST_F(PlacingPreviewTest, TheRowIsComposedWithItsLinesAndTheSheetAndThePartsSta
 
 TEST_F(PlacingPreviewTest, APartsSymbolDataFollowTheTurnAndTheDefaultLabel) {
   DevicePartRecord part = common::CurrentParts().parts[0];
-  common::DeviceOptions().optionA = 1;
+  common::DeviceOptionSwitches& o = common::DeviceOptions();
+  const common::DeviceOptionSwitches kept = o;
+  o.drawSign = true;  // the default designation switch, packed into option byte A
   strcpy(DeviceDialog().nameBlock.text, "label");
   StorePartSymbolData(part, 1);
   LoadSymbolFrame(common::kCircuitSymbolUnit, part.symbolNumber);
@@ -135,8 +137,10 @@ TEST_F(PlacingPreviewTest, APartsSymbolDataFollowTheTurnAndTheDefaultLabel) {
   EXPECT_EQ(part.rect[2], f.right[1]);
   EXPECT_EQ(part.rect[3], f.upper[1]);
   EXPECT_EQ(part.terminalCount, common::FrameWorkRecord().connectPointCount);
-  EXPECT_EQ(part.optionA, 1);
+  EXPECT_EQ(part.optionA & 1, 1);
+  EXPECT_EQ(part.optionA, o.optionA);
   EXPECT_STREQ(part.textBlock.text, "label");
+  o = kept;
 }
 
 }  // namespace

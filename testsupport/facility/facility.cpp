@@ -1178,4 +1178,49 @@ int DumpDeviceParts(int device) {
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeNewDevicePage(void) { return MakeNewDevicePage(); }
 // 0 done, 1 when the device could not be read or the file not written.
 extern "C" __attribute__((visibility("default"))) int SchemoraDumpDeviceParts(int device) { return DumpDeviceParts(device); }
+
+// ---- Several parts at once: a second typed device "M2" beside M1 of the new-device page (element 2,
+// type reference 7, type name "Contactor", three symbol parts of symbol 30, none placed), filed
+// under code "M" after M1. Only the runs that call it have it. ----
+namespace {
+
+int AddThreeContactDevice() {
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  common::Devices() = common::DeviceModelState();
+  ResetDeviceWorkRecords(1, 1, 1);
+  DeviceWorkRecord& w = common::CurrentDevice();
+  snprintf(w.designation, sizeof w.designation, "M2");
+  snprintf(w.designationCode, sizeof w.designationCode, "M");
+  snprintf(w.typeName, sizeof w.typeName, "Contactor");
+  w.typeReference = 7;
+  w.symbolPartCount = 3;
+  w.placeNumber = 1;
+  w.panelNumber = 0;
+  for (int part = 0; part < 3; ++part) {
+    common::CurrentParts().parts[part].symbolNumber = 30;
+    common::CurrentParts().parts[part].state = 0;
+  }
+  const int device = 2;
+  bool ok = DataBaseSetSegmens(kUnit, 3, device, 499) >= 0 && WriteDeviceWorkRecord(kUnit, device, 1, 1, 1) >= 0;
+  common::DeviceModelState& s = common::Devices();
+  ok = ok && ReadGroupIndexTable(kUnit) >= 0 && s.codeCount == 1 && ReadDeviceGroupItems(kUnit, 1) >= 0 &&
+       s.groupCount < DESIGNATION_GROUP_ITEMS;
+  if (ok) {
+    DesignationGroupItem& item = s.group[s.groupCount++];
+    item = DesignationGroupItem();
+    item.device = device;
+    item.place = 1;
+    item.panel = 0;
+    snprintf(item.designation, sizeof item.designation, "M2");
+    ok = WriteDeviceGroupItems(kUnit, 1) >= 0;
+  }
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when the device could not be written or filed (after SchemoraMakeNewDevicePage).
+extern "C" __attribute__((visibility("default"))) int SchemoraAddThreeContactDevice(void) { return AddThreeContactDevice(); }
+// ---- End of the three-contact device ----
 // ---- End of the new devices block ----

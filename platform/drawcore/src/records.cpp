@@ -351,7 +351,9 @@ WIN32_API int all_grafik_layers_clear(void) {
   return 1;
 }
 
+// The records of the current store drawn into the view as they are, over what the view shows (an
+// example popup draws its texts first and the symbol's drawing after them).
 WIN32_API void aktual_layer_redraw(int flag) {
   (void)flag;
-  WindowRedraw();
+  for (DisplayItem& d : StoreDisplayItems(CurrentStore(), false)) AddDisplayItem(std::move(d));
 }

@@ -14,6 +14,7 @@
 #include "common/lists/list_control.h"
 #include "devices/device_materials.h"
 #include "devices/device_work_state.h"
+#include "devices/label_plate_drawing.h"
 #include "devices/label_plate_sizes.h"
 #include "frame/circuit_state.h"
 
@@ -362,6 +363,10 @@ INT_PTR CALLBACK LabelPlateDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
         DrawLabelPlateColourButton(dialog, static_cast<int>(item->CtlID), P().plate);
         return TRUE;
       }
+      if (static_cast<int>(item->CtlID) == kPreview) {
+        PaintLabelPlatePreview(dialog, kPreview, P().plate);
+        return TRUE;
+      }
       if (item->CtlID == kMaterialListControl) {
         DrawListControlItem(item, P().list, &ListDesc(), 1);
         return TRUE;
@@ -398,7 +403,9 @@ INT_PTR CALLBACK LabelPlateDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
 int ShowFeliratiTablaBox(HWND owner) {
   DrawingStoreDescriptor store{};
   if (LockPageMemoryAll(&store, "ApparatTable", 0, 128000, 0) != 0) return 0;
+  LabelPlateTableStore() = &store;
   const INT_PTR result = DialogBoxParamA(Resources(), "Felirati_Tabla_Box", owner, LabelPlateDlgProc, 0);
+  LabelPlateTableStore() = nullptr;
   UnLockPageMemoryAll(&store);
   return result == 1 ? 1 : 0;
 }

@@ -5,13 +5,50 @@
 
 #include <algorithm>
 
+#include <drawcore.h>
+
+#include "common/base/module_state.h"
+#include "common/devices/device_model.h"
+#include "common/masterdata/symbol_frames.h"
+#include "common/masterdata/symbol_graphics.h"
 #include "devices/device_symbol_grid.h"
+#include "devices/device_work_state.h"
+#include "devices/part_picture.h"
+#include "records/appl_dll_vez_mu.h"
 
 namespace schemora {
 
 namespace {
 
-constexpr int kRow = 4, kShown = 16, kCaption = 31101;
+constexpr int kRow = 4, kShown = 16, kCaption = 31101, kLastSymbol = 4096;
+
+// The selected sub-device's parts in the part backup, null without one.
+const DevicePartRecord* SubDeviceParts() {
+  const SubDevicePartBackup* backup = PartBackup();
+  const int slot = DeviceDialog().selectedSubDevice;
+  return backup && slot >= 0 && slot < DEVICE_SUB_DEVICES ? backup->images[slot].parts : nullptr;
+}
+
+// The frame of the item's symbol, then the frame or the part's texts, with the host's colour
+// setting off meanwhile.
+void PaintExample(int item, int frameFlag, int cell, const DevicePartRecord* parts, void (*texts)(int)) {
+  if (item < 1) return;
+  ApplDllVezMu* host = common::Module().host;
+  DrawingSettingsBlock* settings = host ? host->drawing_settings : nullptr;
+  const int32_t kept = settings ? settings->displayColours[2] : 0;
+  if (settings) settings->displayColours[2] = 0;
+  LoadSymbolFrame(common::kCircuitSymbolUnit, DevicePartExampleSymbol(item, parts));
+  if (frameFlag) KeretRajz();
+  else texts(cell);
+  aktual_layer_redraw(1);
+  if (settings) settings->displayColours[2] = kept;
+}
+
+void PrepareExample(int item, const DevicePartRecord* parts) {
+  const int symbol = DevicePartExampleSymbol(item, parts);
+  uint8_t* buffer = DeviceGridDrawingBuffer();
+  if (symbol > 0 && buffer) LoadSymbolGraphics(common::kCircuitSymbolUnit, symbol, buffer);
+}
 
 }  // namespace
 
@@ -87,6 +124,27 @@ void ShowSymbolGridHoverCaption(int controlId, HWND dialog) {
     SetDlgItemTextA(dialog, kCaption, "");
     shown = -1;
   }
+}
+
+int DevicePartExampleSymbol(int item, const DevicePartRecord* parts) {
+  if (item < 1) return 0;
+  const int chosen = DeviceDialog().symbol;
+  const int shown = std::min(std::max(DevicePartGrid().shownParts, 0), DEVICE_SYMBOL_PARTS);
+  if (!parts || item < 2 || item > shown + 1) return chosen;
+  const int number = parts[item - 2].symbolNumber;
+  return number >= 1 && number <= kLastSymbol ? number : chosen;
+}
+
+void PrepareDevicePartExample(int item, int) { PrepareExample(item, common::CurrentParts().parts); }
+
+void PrepareSubDevicePartExample(int item, int) { PrepareExample(item, SubDeviceParts()); }
+
+void PaintDevicePartExample(int item, int frameFlag, int cell) {
+  PaintExample(item, frameFlag, cell, common::CurrentParts().parts, DrawSymbolPartExampleTexts);
+}
+
+void PaintSubDevicePartExample(int item, int frameFlag, int cell) {
+  PaintExample(item, frameFlag, cell, SubDeviceParts(), DrawSubDevicePartExampleTexts);
 }
 
 }  // namespace schemora

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "common/devices/device_records.h"
+
 namespace schemora {
 
 // The grid's new top for a scroll request (WM_VSCROLL's low word: 0 line up, 1 line down, 2 page
@@ -17,5 +19,21 @@ void OnDeviceSymbolGridScroll(WPARAM request, HWND dialog);
 void ShowSymbolGridHoverCaption(int controlId, HWND dialog);
 // The cell whose caption is shown (control id, -1 none), forgotten when a dialog opens.
 int& ShownGridCaptionCell();
+
+// The example popup of a grid cell. An item is a cell's entry code: item 1 the symbol chosen for
+// placement, item 2 .. N + 1 part item - 2 of the given parts (N the parts the grid shows). An item
+// past them, a part's symbol outside 1..4096 or no parts at all fall back to the chosen symbol;
+// items below 1 show nothing (0).
+int DevicePartExampleSymbol(int item, const DevicePartRecord* parts);
+// The popup's preparations: the item's symbol drawing into the current store, of the current
+// device's parts and of the selected sub-device's.
+void PrepareDevicePartExample(int item, int unit);
+void PrepareSubDevicePartExample(int item, int unit);
+// The popup's painters, of the current device's parts and of the selected sub-device's: the item's
+// symbol frame (circuit symbol unit) made the frame work record, then with the frame flag the frame
+// itself, without it the texts of cell `cell`'s part around it, and the layer redrawn. The host's
+// colour setting at 12088 is off while they draw and put back afterwards.
+void PaintDevicePartExample(int item, int frameFlag, int cell);
+void PaintSubDevicePartExample(int item, int frameFlag, int cell);
 
 }  // namespace schemora

@@ -10,14 +10,19 @@
 #include <drawcore.h>
 #include <hubrix/messages.h>
 
+#include "common/base/preview.h"
 #include "common/devices/device_model.h"
+#include "common/lists/example_window.h"
+#include "common/masterdata/element_records.h"
 #include "devices/device_modify_dialog.h"
 #include "devices/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "multi_part_group.h"
+#include "multi_part_preview.h"
 #include "multi_part_selection.h"
 #include "multi_part_settings.h"
+#include "part_label_dialog.h"
 #include "records/appl_dll_vez_mu.h"
 #include "symbol_part_grid.h"
 
@@ -30,6 +35,22 @@ constexpr int kPartList = 1828, kRasterEdit = 32203, kRasterText = 32302, kRaste
 constexpr int kReset = 1120, kHelp = 2082, kLayerCombo = 32334;
 constexpr int kHelpTopic = 272;
 constexpr int kPartSetFirst = 32131;
+constexpr int kPreview = 1673, kSubDeviceList = 1651, kFrameSample = 32204, kLinkSample = 32214;
+constexpr COLORREF kSampleOff = RGB(192, 192, 192);
+
+// The six pictures of the mode, frame and link switches: on and off ("N").
+enum { kRowPicture, kFramePicture, kLinkPicture };
+const char* const kPictureNames[2][3] = {{"MultiDevice3", "MultiDevice1", "MultiDevice2"},
+                                         {"MultiDevice3N", "MultiDevice1N", "MultiDevice2N"}};
+const int kPictureControls[3] = {32202, 32205, 32215};
+struct BoxRun {
+  HBITMAP pictures[2][3] = {};
+  int subDevice = 0;               // the chosen sub-device
+};
+BoxRun& Run() {
+  static BoxRun run;
+  return run;
+}
 
 struct OffsetEdit {
   int edit;
@@ -81,9 +102,18 @@ void RefreshMultiModeCheck(HWND dialog) {
   Check(dialog, kMultiMode, s.multiMode && several);
 }
 
+void ShowPicture(HWND dialog, int which, bool on) {
+  HBITMAP picture = Run().pictures[on ? 0 : 1][which];
+  if (picture)
+    SendDlgItemMessageA(dialog, kPictureControls[which], STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
+}
+
 void RefreshMultiPlacingControls(HWND dialog) {
   const MultiPartSettings& s = MultiPartSetup();
   const bool row = s.placeMode == 1;
+  ShowPicture(dialog, kRowPicture, row);
+  ShowPicture(dialog, kFramePicture, row && (s.set & 1));
+  ShowPicture(dialog, kLinkPicture, row && (s.set & 2));
   Check(dialog, kOneByOne, !row);
   Check(dialog, kRow, row);
   RefreshMultiModeCheck(dialog);
@@ -121,7 +151,17 @@ void OfferedParts(int* first, int* last) {
   const int count = PartCount();
   const int own = SubDeviceCount() > 0 ? std::min<int>(std::max<int>(w.subFirstPart, 0), count) : count;
   *first = 0;
-  *last = MultiPartSetup().partSet == 1 ? own : count;
+  *last = count;
+  const int set = MultiPartSetup().partSet;
+  if (set == 1) *last = own;
+  if (set == 2) {
+    // The chosen sub-device's parts follow the main device's and those of the sub-devices before it.
+    const int chosen = std::min(std::max(Run().subDevice, 0), DEVICE_SUB_DEVICES - 1);
+    int from = own;
+    for (int i = 0; i < chosen; ++i) from += std::max<int>(w.subPartCounts[i], 0);
+    *first = std::min(from, count);
+    *last = std::min(from + std::max<int>(w.subPartCounts[chosen], 0), count);
+  }
 }
 
 void FillPlacingPartList(HWND dialog) {
@@ -144,6 +184,7 @@ void FillPlacingPartList(HWND dialog) {
 void RefreshPartSetChoice(HWND dialog) {
   for (int i = 0; i < 3; ++i) Check(dialog, kPartSetFirst + i, MultiPartSetup().partSet == i);
   FillPlacingPartList(dialog);
+  SendDlgItemMessageA(dialog, kSubDeviceList, LB_SETCURSEL, Run().subDevice, 0);
 }
 
 void FillLayerCombo(HWND dialog) {
@@ -163,6 +204,35 @@ void FillLayerCombo(HWND dialog) {
 }
 
 void Beep() { MessageBeep(0); }
+
+void LoadPictures(HWND dialog) {
+  BoxRun& r = Run();
+  for (int k = 0; k < 2; ++k)
+    for (int i = 0; i < 3; ++i) {
+      r.pictures[k][i] = LoadBitmapA(Resources(), kPictureNames[k][i]);
+      if (r.pictures[k][i]) SetBmpBackColor(dialog, r.pictures[k][i]);
+    }
+}
+
+void FreePictures() {
+  BoxRun& r = Run();
+  for (auto& row : r.pictures)
+    for (HBITMAP& picture : row) {
+      if (picture) DeleteObject(picture);
+      picture = nullptr;
+    }
+}
+
+// A line sample in its own colour only while the row is placed with that line on.
+void DrawSample(HWND dialog, int id) {
+  const MultiPartSettings& s = MultiPartSetup();
+  const bool frame = id == kFrameSample;
+  LineStyleData style = frame ? s.frameStyle : s.linkStyle;
+  if (s.placeMode != 1 || !(s.set & (frame ? 1 : 2))) style.LineColor = static_cast<int32_t>(kSampleOff);
+  DrawLineSampleInDlgItem(dialog, id, &style);
+}
+
+void Preview(HWND dialog, int fit) { RefreshPlacingPreview(dialog, fit); }
 
 // The host's line chooser on a copy of the style; the style taken back when accepted.
 void ChooseLineStyle(HWND dialog, LineStyleData* style) {
@@ -216,6 +286,56 @@ std::string PlacingPartLine(int part) {
   return line;
 }
 
+std::string SubDeviceLine(int slot) {
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  if (slot < 0 || slot >= DEVICE_SUB_DEVICES) return std::string();
+  char prefix[16];
+  if (w.subPrefixes[slot][0]) snprintf(prefix, sizeof prefix, "%.6s", w.subPrefixes[slot]);
+  else snprintf(prefix, sizeof prefix, "[%i]", slot + 1);
+  std::string line = prefix;
+  line += "\t";
+  line += std::string(w.subTypeNames[slot], strnlen(w.subTypeNames[slot], sizeof w.subTypeNames[slot]));
+  char values[3][64] = {};
+  if (w.subTypeReferences[slot] > 0) {
+    char text[64] = {};
+    memcpy(text, w.subNominalTexts[slot], strnlen(w.subNominalTexts[slot], sizeof w.subNominalTexts[slot]));
+    SplitNominalValues(text, values[0], values[1], values[2]);
+  }
+  for (auto& v : values) {
+    line += "\t";
+    if (strcmp(v, "?") != 0) line += v;
+  }
+  return line;
+}
+
+void FillSubDeviceList(HWND dialog, int select) {
+  SendDlgItemMessageA(dialog, kSubDeviceList, LB_RESETCONTENT, 0, 0);
+  const int count = SubDeviceCount();
+  for (int i = 0; i < count; ++i) {
+    const std::string line = SubDeviceLine(i);
+    SendDlgItemMessageA(dialog, kSubDeviceList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+  }
+  Run().subDevice = count > 0 ? std::min(std::max(select, 0), count - 1) : 0;
+  SendDlgItemMessageA(dialog, kSubDeviceList, LB_SETCURSEL, count > 0 ? Run().subDevice : -1, 0);
+}
+
+int SubDeviceChosen(HWND dialog, int row) {
+  BoxRun& r = Run();
+  if (row < 0 || row >= SubDeviceCount()) {
+    Beep();
+    return 0;
+  }
+  r.subDevice = row;
+  MultiPartSettings& s = MultiPartSetup();
+  if (s.partSet == 2) {
+    FillPlacingPartList(dialog);
+    return 0;
+  }
+  s.partSet = 2;
+  RefreshPartSetChoice(dialog);
+  return 1;
+}
+
 int PlacingPartClicked(HWND dialog, int part, bool shift, bool control) {
   if (part < 0 || part >= PartCount()) {
     Beep();
@@ -245,6 +365,10 @@ INT_PTR CALLBACK MultiDevicePartPlacingProc(HWND dialog, UINT message, WPARAM wP
   switch (message) {
     case WM_INITDIALOG: {
       SetDlgSysMenu(dialog);
+      Run() = BoxRun();
+      LoadPictures(dialog);
+      DrawPlacingPreview(0, 1);
+      CreateBoxExampleWindow(dialog, kPreview, PreviewWindowRedraw, FitPreviewView);
       SendDlgItemMessageA(dialog, kRasterEdit, EM_LIMITTEXT, 9, 0);
       for (const OffsetEdit& o : kOffsets) SendDlgItemMessageA(dialog, o.edit, EM_LIMITTEXT, 7, 0);
       FillLayerCombo(dialog);
@@ -253,8 +377,10 @@ INT_PTR CALLBACK MultiDevicePartPlacingProc(HWND dialog, UINT message, WPARAM wP
         Enable(dialog, kPartSetFirst + 2, false);
         s.partSet = 1;
       }
+      FillSubDeviceList(dialog, 0);
       Refresh(dialog);
       RefreshPartSetChoice(dialog);
+      Preview(dialog, 1);
       return TRUE;
     }
     case WM_COMMAND: {
@@ -271,6 +397,7 @@ INT_PTR CALLBACK MultiDevicePartPlacingProc(HWND dialog, UINT message, WPARAM wP
           s = kept;
           s.partSet = partSet, s.placeMode = placeMode, s.multiMode = multiMode;
           Refresh(dialog);
+          Preview(dialog, 1);
           return TRUE;
         }
         case kHelp:
@@ -278,8 +405,12 @@ INT_PTR CALLBACK MultiDevicePartPlacingProc(HWND dialog, UINT message, WPARAM wP
           return TRUE;
         case kOneByOne:
         case kRow:
+          if (s.placeMode == (id == kRow ? 1 : 0)) return TRUE;
           s.placeMode = id == kRow ? 1 : 0;
           Refresh(dialog);
+          InvalidateRect(GetDlgItem(dialog, kFrameSample), nullptr, TRUE);
+          InvalidateRect(GetDlgItem(dialog, kLinkSample), nullptr, TRUE);
+          Preview(dialog, 1);
           return TRUE;
         case kMultiMode:
           if (row && GetSelectedPartCount() > 1) s.multiMode = !s.multiMode;
@@ -290,6 +421,8 @@ INT_PTR CALLBACK MultiDevicePartPlacingProc(HWND dialog, UINT message, WPARAM wP
         case kLink:
           s.set ^= id == kFrame ? 1 : 2;
           Refresh(dialog);
+          InvalidateRect(GetDlgItem(dialog, id == kFrame ? kFrameSample : kLinkSample), nullptr, TRUE);
+          Preview(dialog, 0);
           return TRUE;
         case kPartSetFirst:
         case kPartSetFirst + 1:
@@ -302,6 +435,7 @@ INT_PTR CALLBACK MultiDevicePartPlacingProc(HWND dialog, UINT message, WPARAM wP
           }
           s.partSet = id - kPartSetFirst;
           RefreshPartSetChoice(dialog);
+          Preview(dialog, 1);
           return TRUE;
         case kRasterEdit: {
           if (code != EN_CHANGE || Filling()) return TRUE;
@@ -314,6 +448,7 @@ INT_PTR CALLBACK MultiDevicePartPlacingProc(HWND dialog, UINT message, WPARAM wP
             char shown[24];
             snprintf(shown, sizeof shown, "[%i mm]", v * 5);
             SetDlgItemTextA(dialog, kRasterText, shown);
+            Preview(dialog, 0);
           }
           return TRUE;
         }
@@ -326,6 +461,7 @@ INT_PTR CALLBACK MultiDevicePartPlacingProc(HWND dialog, UINT message, WPARAM wP
           }
           s.raster = v;
           Refresh(dialog);
+          Preview(dialog, 0);
           return TRUE;
         }
         case 32204:
@@ -340,6 +476,7 @@ INT_PTR CALLBACK MultiDevicePartPlacingProc(HWND dialog, UINT message, WPARAM wP
           }
           ChooseLineStyle(dialog, frame ? &s.frameStyle : &s.linkStyle);
           InvalidateRect(GetDlgItem(dialog, frame ? 32204 : 32214), nullptr, TRUE);
+          Preview(dialog, 0);
           return TRUE;
         }
         case kLayerCombo: {
@@ -362,7 +499,13 @@ INT_PTR CALLBACK MultiDevicePartPlacingProc(HWND dialog, UINT message, WPARAM wP
           if (code != LBN_SELCHANGE) return TRUE;
           const int at = static_cast<int>(SendDlgItemMessageA(dialog, kPartList, LB_GETCURSEL, 0, 0));
           const int part = at >= 0 ? static_cast<int>(SendDlgItemMessageA(dialog, kPartList, LB_GETITEMDATA, at, 0)) : -1;
-          PlacingPartClicked(dialog, part, GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0);
+          if (PlacingPartClicked(dialog, part, GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0)) Preview(dialog, 1);
+          return TRUE;
+        }
+        case kSubDeviceList: {
+          if (code != LBN_SELCHANGE) return TRUE;
+          const int at = static_cast<int>(SendDlgItemMessageA(dialog, kSubDeviceList, LB_GETCURSEL, 0, 0));
+          if (SubDeviceChosen(dialog, at)) Preview(dialog, 1);
           return TRUE;
         }
         default:
@@ -374,8 +517,12 @@ INT_PTR CALLBACK MultiDevicePartPlacingProc(HWND dialog, UINT message, WPARAM wP
           if (code != EN_CHANGE || Filling()) return TRUE;
           char text[16] = {};
           GetDlgItemTextA(dialog, o.edit, text, sizeof text);
-          v = ReadOffsetText(text, v);
-          RefreshMultiPlacingControls(dialog);
+          const double read = ReadOffsetText(text, v);
+          if (read != v) {
+            v = read;
+            RefreshMultiPlacingControls(dialog);
+            Preview(dialog, 0);
+          }
           return TRUE;
         }
         if (id == o.edit + 100 || id == o.edit + 200) {
@@ -386,6 +533,7 @@ INT_PTR CALLBACK MultiDevicePartPlacingProc(HWND dialog, UINT message, WPARAM wP
           }
           v = next;
           Refresh(dialog);
+          Preview(dialog, 0);
           return TRUE;
         }
       }
@@ -399,15 +547,32 @@ INT_PTR CALLBACK MultiDevicePartPlacingProc(HWND dialog, UINT message, WPARAM wP
         if (id == c[0]) s.partFlags[i] ^= 1;
         else if (id == c[1]) s.partFlags[i] ^= 2;
         else if (id == c[2]) s.labelSwitch[i] ^= 1;
-        else ReportNotBuilt(id, "part label \"MultiSymbolPictureSet\"");
+        else if (!(s.labelSwitch[i] & 1)) {
+          Beep();
+          return TRUE;
+        } else if (EditMultiPartLabel(dialog, GetDlgItem(dialog, id), i) != IDOK) {
+          return TRUE;
+        }
         RefreshMultiPlacingControls(dialog);
+        Preview(dialog, 0);
         return TRUE;
       }
       return FALSE;
     }
+    case WM_DRAWITEM:
+      if (wParam == kFrameSample || wParam == kLinkSample) {
+        DrawSample(dialog, static_cast<int>(wParam));
+        return TRUE;
+      }
+      return FALSE;
     case WM_HELP:
       OpenDeviceHelp(dialog, kHelpTopic);
       return TRUE;
+    case WM_DESTROY:
+      DestroyBoxExampleWindow();
+      FreePlacingPreview();
+      FreePictures();
+      return FALSE;
     default:
       return FALSE;
   }

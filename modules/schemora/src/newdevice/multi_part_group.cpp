@@ -23,6 +23,7 @@
 #include "grid/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
 #include "device_store.h"
+#include "multi_part_preview.h"
 #include "multi_part_selection.h"
 #include "multi_part_settings.h"
 #include "new_device_dialog.h"
@@ -137,6 +138,19 @@ int GroupLayoutInsideDevice(const std::vector<GroupSlot>& slots) {
   return slots.empty() ? 0 : 1;
 }
 
+void ApplyGroupLabel(int position, int rotation, DevicePartRecord& p) {
+  const MultiPartSettings& s = MultiPartSetup();
+  const int i = std::min(std::max(position, 1), 3) - 1;
+  p.optionA = static_cast<uint8_t>(s.partFlags[i] & 1);
+  p.optionB = (s.partFlags[i] & 2) ? 0 : 1;
+  p.textBlock.flags = s.labelSwitch[i];
+  p.textBlock.positionCode =
+      static_cast<int16_t>(position == 2 ? s.labelPosition[i] : MirrorLabelPosition(rotation & 3, s.labelPosition[i]));
+  p.textBlock.angle = s.labelTurned[i] ? 90.0f : 0.0f;
+  memset(p.textBlock.text, 0, sizeof p.textBlock.text);
+  memcpy(p.textBlock.text, s.partName[i], strnlen(s.partName[i], 72));
+}
+
 int MirrorLabelPosition(int direction, int position) {
   static const int kPairs[4][10][2] = {
       {},
@@ -212,15 +226,19 @@ int ResolveMultiLayer(int byName) {
 }
 
 void PrepareGroupRubberImage() {
-  // The parts take the placing turn; the rubber shows the first part's picture with the cell
-  // markers of every part of the row.
+  // The rubber shows the whole row as the placing box's preview composes it for the turn (in the
+  // paste store, the parts turned and laid out from the rubber point), with the cell markers of
+  // every part; the anchor part is the selected one.
   DeviceDialogState& d = DeviceDialog();
   const int first = FindPartBySelectionOrder(1);
   if (first < 0) return;
   d.partIndex = first;
   d.entry.selectedPart = first;
   d.symbol = common::CurrentParts().parts[first].symbolNumber;
-  PreparePartRubberImage();
+  DrawPlacingPreview(d.turn, 0);
+  FreePlacingPreview();
+  LoadSymbolFrame(common::kCircuitSymbolUnit, d.symbol);
+  KeepPlacementFrame();
 }
 
 void StartGroupPlacement() {
@@ -255,8 +273,10 @@ void RedrawGroupPreview() {
 }
 
 void DrawGroupPreview(double x, double y, double angle) {
-  const double a = x, b = y;
-  SetTranszform(0, &x, &y, &angle);
+  // The composed row is turned already: it is only moved to the point.
+  (void)angle;
+  const double a = x, b = y, unturned = 0;
+  SetTranszform(0, &x, &y, &unturned);
   DrawingDataAdress(0);
   set_draw_maszk(1);
   ScreenON();
@@ -342,15 +362,7 @@ int StoreGroupParts(int rotation, int column, int row) {
     int c = 0, w = 0;
     sheet::PointToCell(g.x, g.y, &c, &w);
     RecordSymbolPartPlacement(c, w);
-    const int i = g.position - 1;
-    p.optionA = static_cast<uint8_t>(s.partFlags[i] & 1);
-    p.optionB = (s.partFlags[i] & 2) ? 0 : 1;
-    p.textBlock.flags = s.labelSwitch[i];
-    p.textBlock.positionCode =
-        static_cast<int16_t>(g.position == 2 ? s.labelPosition[i] : MirrorLabelPosition(r, s.labelPosition[i]));
-    p.textBlock.angle = s.labelTurned[i] ? 90.0f : 0.0f;
-    memset(p.textBlock.text, 0, sizeof p.textBlock.text);
-    memcpy(p.textBlock.text, s.partName[i], strnlen(s.partName[i], 72));
+    ApplyGroupLabel(g.position, r, p);
     StoreSymbolPartGraphic(d.device, g.part);
     MarkSymbolCells(d.device, g.part + 1, r, c, w, 1);
     set_draw_maszk(1);
@@ -452,6 +464,18 @@ void PlaceGroupStep() {
   const int place = sheet::OnGrid(column, row) ? sheet::GetCellPlaceNumber(row * kGridColumns, column, nullptr, &panel) : 0;
   d.cellPlace = static_cast<int16_t>(std::max(place, 0));
   d.cellPanel = static_cast<int16_t>(panel);
+  // Yes asks for the point again, Cancel ends the command, No opens the new-device dialog again.
+  if (const int answer = AskPlacementQuestions()) {
+    if (answer == IDYES) {
+      if (ApplDllVezMu* host = Host()) host->rubber_redraw_callback = nullptr;
+      StartGroupPlacement();
+      return;
+    }
+    ErasePreview();
+    EnabledToolBarAll();
+    if (answer == IDNO) Again();
+    return;
+  }
   d.entry.placementState = kStateNone;
   const INT_PTR box = DialogBoxParamA(Resources(), "SzimbolPozicioBox", MainWindow(), GroupPositionDlg, 0);
   if (!box) {

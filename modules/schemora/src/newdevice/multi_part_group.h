@@ -9,6 +9,8 @@
 
 #include <windows.h>
 
+#include "common/devices/device_records.h"
+
 namespace schemora {
 
 // Graphic types of the group's frame and link line records.
@@ -35,6 +37,10 @@ int GroupLayoutInsideDevice(const std::vector<GroupSlot>& slots);
 
 // The label position (0..23) of a first or last part turned for the direction.
 int MirrorLabelPosition(int direction, int position);
+// The label of a group part from the settings' label record of its place (1 first, 2 middle,
+// 3 last): the option and no-label bytes from Set-i, the label switches, position (mirrored for
+// the first and last part), angle and text from From-i, Poz-i, Rotate-i and PartName-i.
+void ApplyGroupLabel(int position, int rotation, DevicePartRecord& part);
 
 // The frame rectangle around the row (x, y, width, height) with the settings' margins turned
 // with the row, and the link line (its start point and length along the row).

@@ -9,6 +9,7 @@
 #include "devices/device_record_ops.h"
 #include "devices/device_symbol_grid.h"
 #include "devices/device_work_state.h"
+#include "device_grid_scroll.h"
 #include "multi_part_selection.h"
 #include "symbol_part_grid.h"
 
@@ -39,12 +40,6 @@ void PaintCell(HWND dialog, int controlId, int32_t value) {
 }
 
 int EntryCount() { return DeviceGridEntries().count; }
-
-// The popup's record is the cell's entry code: its symbol into the paste store, then drawn.
-void PrepareExample(int item, int) {
-  if (uint8_t* buffer = DeviceGridDrawingBuffer()) ExampleSymbolLoader()(item, buffer);
-}
-void DrawExample(int, int, int) { PasteRedraw(1, 0, 252); }
 
 }  // namespace
 
@@ -166,8 +161,11 @@ void TrackNewDeviceGridHover(HWND dialog, HWND window, UINT mouseMessage) {
 
 void ShowNewDeviceGridExample(HWND dialog) {
   KillTimer(dialog, kExampleHoverTimer);
-  SetExampleRecordPreparation(PrepareExample);
-  ShowExampleWindowOnTimer(dialog, DrawExample);
+  // The popup's record is the cell's entry code; the part comes from the same table as the cells'
+  // pictures.
+  const bool sub = ExampleSymbolLoader() == LoadSubDevicePartSymbol;
+  SetExampleRecordPreparation(sub ? PrepareSubDevicePartExample : PrepareDevicePartExample);
+  ShowExampleWindowOnTimer(dialog, sub ? PaintSubDevicePartExample : PaintDevicePartExample);
 }
 
 }  // namespace schemora

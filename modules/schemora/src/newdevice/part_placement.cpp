@@ -149,25 +149,6 @@ void Again() {
   else NewDeviceCommand();
 }
 
-// A device without its page-reference number yet shows "??" between the reference's two affix texts
-// where the number will stand, turned with the part.
-void WritePartPlaceholderLabel(const DevicePartRecord& p) {
-  const ProjectSettingsRecord* settings = common::Module().settings;
-  if (!settings || settings->draw_page_references == 0) return;
-  if (common::CurrentDevice().pageReferenceNumber > 0 || p.optionB != 0) return;
-  const DataSystemStateRecord& state = common::DataSystemState();
-  const double rotation = 90.0 * (p.rotation >= 0 && p.rotation <= 2 ? p.rotation : 3);
-  double x = p.referenceX, y = p.referenceY;
-  RotateAndOffsetPoint(&x, &y, 0, 0, rotation);
-  TextStyleData style = state.pageReferenceStyle;
-  style.TextPosition = p.referenceJustification;
-  char text[40];
-  snprintf(text, sizeof text, "%.*s??%.*s", static_cast<int>(strnlen(state.pageReferencePrefix, 8)),
-           state.pageReferencePrefix, static_cast<int>(strnlen(state.pageReferenceSuffix, 8)), state.pageReferenceSuffix);
-  SetWriteLayer(kPlaceholderLayer);
-  WriteTextRecord(style, x, y, p.referenceAngle - rotation, 0, text);
-}
-
 // The symbol's frame as the rubber image was built from it.
 SymbolFrameRecord& PlacementFrame() {
   static SymbolFrameRecord frame;
@@ -256,6 +237,25 @@ void WritePickedSymbolTexts(int rotation) {
 }
 
 }  // namespace
+
+// A device without its page-reference number yet shows "??" between the reference's two affix texts
+// where the number will stand, turned with the part.
+void WritePartPlaceholderLabel(const DevicePartRecord& p) {
+  const ProjectSettingsRecord* settings = common::Module().settings;
+  if (!settings || settings->draw_page_references == 0) return;
+  if (common::CurrentDevice().pageReferenceNumber > 0 || p.optionB != 0) return;
+  const DataSystemStateRecord& state = common::DataSystemState();
+  const double rotation = 90.0 * (p.rotation >= 0 && p.rotation <= 2 ? p.rotation : 3);
+  double x = p.referenceX, y = p.referenceY;
+  RotateAndOffsetPoint(&x, &y, 0, 0, rotation);
+  TextStyleData style = state.pageReferenceStyle;
+  style.TextPosition = p.referenceJustification;
+  char text[40];
+  snprintf(text, sizeof text, "%.*s??%.*s", static_cast<int>(strnlen(state.pageReferencePrefix, 8)),
+           state.pageReferencePrefix, static_cast<int>(strnlen(state.pageReferenceSuffix, 8)), state.pageReferenceSuffix);
+  SetWriteLayer(kPlaceholderLayer);
+  WriteTextRecord(style, x, y, p.referenceAngle - rotation, 0, text);
+}
 
 void StartDevicePartPlacement(int restart) {
   DeviceDialogState& d = DeviceDialog();
@@ -419,6 +419,25 @@ void PlaceDevicePartStep() {
 
 void PlaceNextSelectedPartStep() { PlacePartStep(); }
 
+int AskPlacementQuestions() {
+  DeviceDialogState& d = DeviceDialog();
+  if (ValidPart()) {
+    for (int i = 0; i < d.deviceListCount && i < DESIGNATION_GROUP_ITEMS; ++i) {
+      const DesignationGroupItem& item = d.deviceList[i];
+      if (strncmp(item.designation, d.designation, 16) != 0 || item.place != d.cellPlace ||
+          item.panel != d.cellPanel || item.device == d.device || item.device == 0)
+        continue;
+      return Ask(kSameDesignationMessage, "=" + LocationText(d.cellPlace, d.cellPanel));
+    }
+  }
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  if (d.device > 0 && (w.placeNumber != d.cellPlace || w.panelNumber != d.cellPanel)) {
+    const int result = Ask(kOtherPlaceMessage, w.designation);
+    if (result != IDNO) return result;
+  }
+  return 0;
+}
+
 static void PlacePartStep() {
   DeviceDialogState& d = DeviceDialog();
   PlacementRun& run = Run();
@@ -474,30 +493,9 @@ static void PlacePartStep() {
       Again();
     }
   };
-  if (ValidPart()) {
-    const common::DeviceModelState& m = common::Devices();
-    for (int i = 0; i < d.deviceListCount && i < DESIGNATION_GROUP_ITEMS; ++i) {
-      const DesignationGroupItem& item = d.deviceList[i];
-      if (strncmp(item.designation, d.designation, 16) != 0 || item.place != d.cellPlace ||
-          item.panel != d.cellPanel || item.device == d.device || item.device == 0)
-        continue;
-      const int result = Ask(kSameDesignationMessage, "=" + LocationText(d.cellPlace, d.cellPanel));
-      if (result != IDNO) {
-        answer(result);
-        return;
-      }
-      answer(IDNO);
-      return;
-    }
-    (void)m;
-  }
-  const DeviceWorkRecord& w = common::CurrentDevice();
-  if (d.device > 0 && (w.placeNumber != d.cellPlace || w.panelNumber != d.cellPanel)) {
-    const int result = Ask(kOtherPlaceMessage, w.designation);
-    if (result != IDNO) {
-      answer(result);
-      return;
-    }
+  if (const int result = AskPlacementQuestions()) {
+    answer(result);
+    return;
   }
   memset(d.partMarks, 0, sizeof d.partMarks);
   memset(d.boxMarks, 0, sizeof d.boxMarks);

@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include "common/devices/device_records.h"
+
 namespace schemora {
 
 void StartDevicePartPlacement(int restart);
@@ -18,11 +20,18 @@ void PlaceDevicePartStep();
 void SetNextPartSequence(void (*next)());
 void PlaceNextSelectedPartStep();
 void DevicePartRubber(int flags);
+// The questions before a part is placed at the clicked cell: message 141 for a second device of the
+// designation in the cell's place and panel, message 454 for a stored device entered in another
+// place. 0 when none stops the placement, else the answer that does (Yes, Cancel, or No to 141).
+int AskPlacementQuestions();
 // The rubber step both placements share: an unknown phase reports the code, an erase repaints,
 // a draw calls `draw` at the rubber point with the placement's angle.
 void RunPlacementRubber(int flags, const char* code, void (*draw)(double x, double y, double angle));
 void RedrawPlacementPreview();
 void PreparePartRubberImage();
+// The "??" page-reference placeholder of a part (turned with it) written into the current store,
+// unless the project draws no page references, the device has its number or the part shows none.
+void WritePartPlaceholderLabel(const DevicePartRecord& part);
 void DrawPlacementPreview(double x, double y, double angle);
 // The cells the symbol would cover at (a, b) in the rotation, marked on the screen: outside the
 // sheet or on a place border, in another place, on a taken cell or a bus wire; a red cross where a

@@ -210,4 +210,52 @@ TEST_F(NewDeviceInTheHost, TwoPartsOfM1ArePlacedInOneRow) {
   EXPECT_NE(svg.find("points=\"95,140 95,130 115,130 115,140 95,140\""), std::string::npos) << "the frame around both parts";
 }
 
+// Three contacts of M2 placed as one framed row (the frame is on by default), then the first one handed to the third part with
+// the exchange by pointing: the two cells swap their part numbers.
+TEST_F(NewDeviceInTheHost, ThreeContactsArePlacedInOneFramedRowAndExchangedByPointing) {
+  const int result = Run(
+      "clock 2024-02-12 10:00:00\n"
+      "strict on\n"
+      "start\n"
+      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+      "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
+      "call SchemoraFacility.Dll SchemoraAddThreeContactDevice = 0\n"
+      "stop\n"
+      "start\n"
+      "command 32106\n"
+      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 1 click 31000 hold ctrl click 31001 click 31002 release "
+      "click 2102\n"
+      "dialog MultiDevicePartPlacingBox click 32102 click 1\n"
+      "command 13027\n"
+      "click 100 200\n"
+      "dialog SzimbolPozicioBox click 1\n"
+      "dialog NewKeszulekMegadBox click 2\n"
+      "click 100 200\n"
+      "call Schemora.Dll SchemoraCellWord 1 20 9 = 0x402\n"
+      "call Schemora.Dll SchemoraCellWord 1 22 9 = 0x404\n"
+      "call Schemora.Dll SchemoraCellWord 1 24 9 = 0x406\n"
+      "svg C:\\ZarvoWin32\\Tmp\\ThreeContacts.svg display\n"
+      "command 10112\n"
+      "click 100 200\n"
+      "dialog SzimbolReszCsereBox select 31102 2 click 1\n"
+      "click 100 200\n"
+      "escape\n"
+      "call Schemora.Dll SchemoraCellWord 1 20 9 = 0x406\n"
+      "call Schemora.Dll SchemoraCellWord 1 24 9 = 0x402\n"
+      "command 1003\n"
+      "command 31999\n"
+      "call SchemoraFacility.Dll SchemoraDumpDeviceParts 2 = 0\n"
+      "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  const std::string parts = ReadAll(root.Host("ZarvoWin32/Tmp/DeviceParts2.txt"));
+  const std::vector<std::string> lines = Lines(parts);
+  EXPECT_GT(GraphicBytes(lines, "part 1 state 2 symbol 30 page 1 at 24 9 turn 0 "), 0) << parts;
+  EXPECT_GT(GraphicBytes(lines, "part 2 state 2 symbol 30 page 1 at 22 9 turn 0 "), 0) << parts;
+  EXPECT_GT(GraphicBytes(lines, "part 3 state 2 symbol 30 page 1 at 20 9 turn 0 "), 0) << parts;
+  const std::string svg = ReadAll(root.Host("ZarvoWin32/Tmp/ThreeContacts.svg"));
+  EXPECT_EQ(Count(SvgTexts(svg), "-M2"), 1u) << "the first part's label only";
+  EXPECT_NE(svg.find("points=\"95,65 95,55 125,55 125,65 95,65\""), std::string::npos) << "the frame around the row";
+}
+
 }  // namespace

@@ -1,13 +1,22 @@
-// The device symbol grid's scroll steps in rows of 4 with a beep at either end, and the hover
-// caption of control 31101.
+// The device symbol grid's scroll steps in rows of 4 with a beep at either end, the hover
+// caption of control 31101 and the example popup's painters.
 #include <string.h>
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <drawcore.h>
+#include <drawcore/testing.h>
+
+#include "../devices/device_store_fixture.h"
+#include "common/base/module_state.h"
+#include "common/masterdata/data_system_state.h"
+#include "common/masterdata/symbol_graphics.h"
 #include "devices/device_symbol_grid.h"
+#include "devices/device_work_state.h"
 #include "newdevice/device_grid_scroll.h"
+#include "records/appl_dll_vez_mu.h"
 
 namespace schemoratest {
 namespace {
@@ -73,6 +82,95 @@ TEST(DeviceGridScroll, TheHoverCaptionFollowsFilledCellsOnly) {
   EXPECT_EQ(ShownGridCaptionCell(), -1);
   ResetDeviceSymbolGrids();
   DestroyWindow(dialog);
+}
+
+// Items of the example popup: 1 the chosen symbol, 2.. the parts; a part without a valid symbol
+// and an item past the parts show the chosen symbol.
+TEST(DeviceGridExample, AnItemShowsItsPartsSymbolOrTheChosenOne) {
+  ResetDeviceSymbolGrids();
+  ResetDeviceDialogState();
+  DeviceDialog().symbol = 12;
+  DevicePartGrid().shownParts = 3;
+  DevicePartRecord parts[3] = {};
+  parts[0].symbolNumber = 30;
+  parts[1].symbolNumber = 0;
+  parts[2].symbolNumber = 4097;
+  struct Case {
+    int item, symbol;
+    const char* why;
+  } const kCases[] = {
+      {0, 0, "below 1: nothing"},
+      {1, 12, "item 1: the chosen symbol"},
+      {2, 30, "part 0's symbol"},
+      {3, 12, "a part without a symbol"},
+      {4, 12, "a symbol beyond 4096"},
+      {5, 12, "past the parts the grid shows"},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(DevicePartExampleSymbol(c.item, parts), c.symbol) << c.why;
+  EXPECT_EQ(DevicePartExampleSymbol(2, nullptr), 12) << "no parts";
+  ResetDeviceSymbolGrids();
+  ResetDeviceDialogState();
+}
+
+// The painters draw the frame with the frame flag and the part's texts without it, then the
+// layer; the host's colour setting at 12088 is back afterwards.
+class DeviceGridExamplePaint : public DeviceStoreFixture {
+ protected:
+  void SetUp() override {
+    DeviceStoreFixture::SetUp();
+    ResetDeviceSymbolGrids();
+    DevicePartGrid().shownParts = 1;
+    DeviceDialog().symbol = 5;
+    DeviceDialog().device = 4;
+    DevicePartRecord& p = common::CurrentParts().parts[0];
+    p.symbolNumber = 0;
+    p.state = 2;
+    p.optionA = 1;
+    strcpy(common::CurrentDevice().designation, "K2");
+    common::Module().settings->device_sign = '-';
+    host->drawing_settings->displayColours[2] = 0x123456;
+  }
+  void TearDown() override {
+    ResetDeviceSymbolGrids();
+    DeviceStoreFixture::TearDown();
+  }
+  static std::vector<std::string> Texts() {
+    std::vector<std::string> texts;
+    for (const drawcore::DisplayItem& d : drawcore::DisplayList())
+      if (d.op == drawcore::DisplayOp::Text) texts.push_back(d.text);
+    return texts;
+  }
+  static int Count(drawcore::DisplayOp op) {
+    int n = 0;
+    for (const drawcore::DisplayItem& d : drawcore::DisplayList()) n += d.op == op;
+    return n;
+  }
+};
+
+TEST_F(DeviceGridExamplePaint, TheFrameOrTheTextsAreDrawnAndTheColourSettingIsBack) {
+  DrawingDataAdress(0);
+  grafik_layers_clear();
+  const DrawPoint line[2] = {{0, 0}, {5, 5}};
+  SetLine(&common::DataSystemState().arcStyle, 2, line);
+  record_write(DC_REC_LINE);
+  drawcore::ClearDisplayList();
+  PaintDevicePartExample(2, 1, 0);
+  EXPECT_GT(Count(drawcore::DisplayOp::Line), 1) << "the frame's outline and the store's line";
+  for (const std::string& t : Texts()) EXPECT_NE(t, "-K2") << "the frame flag draws the frame, not the part's texts";
+  EXPECT_EQ(host->drawing_settings->displayColours[2], 0x123456);
+
+  drawcore::ClearDisplayList();
+  PaintDevicePartExample(2, 0, 0);
+  const std::vector<std::string> texts = Texts();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts[0], "-K2") << "the part's designation";
+  EXPECT_EQ(Count(drawcore::DisplayOp::Line), 1) << "the store's line drawn after the texts";
+  EXPECT_EQ(host->drawing_settings->displayColours[2], 0x123456);
+
+  drawcore::ClearDisplayList();
+  PaintDevicePartExample(0, 1, 0);
+  EXPECT_TRUE(drawcore::DisplayList().empty()) << "item 0 draws nothing";
+  DrawingDataAdress(1);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "newdevice/symbol_part_grid.h"
 #include "placement/circuit_symbol_pick.h"
 #include "records/appl_dll_vez_mu.h"
+#include "testsupport/hubrix_double/hubrix_double.h"
 
 namespace schemoratest {
 namespace {
@@ -173,6 +174,44 @@ TEST_F(GroupPlacement, TheChosenPartsAreStoredInOneRowWithTheirFrameAndLinkLine)
   EXPECT_STREQ(t.parts[1].textBlock.text, "middle");
   EXPECT_EQ(t.parts[2].optionB, 0);
   EXPECT_FALSE(DrawcoreIsCommandRunning());
+}
+
+// The rubber shows the whole row, turned for the placing direction, with its frame.
+TEST_F(GroupPlacement, TheRubberImageIsTheWholeRowInTheTurn) {
+  for (int part : {0, 1, 2}) SelectPartsWithKeys(false, part > 0, part);
+  struct Case {
+    int turn;
+    bool alongX;
+  } const kCases[] = {{0, true}, {1, false}};
+  for (const Case& c : kCases) {
+    DeviceDialog().turn = c.turn;
+    PrepareGroupRubberImage();
+    DrawingDataAdress(0);
+    DrawPoint low = {1, 1}, high = {-1, -1};
+    ASSERT_TRUE(RajzHatarKeres(&low, &high, 0, 0)) << c.turn;
+    DrawingDataAdress(1);
+    double frame[4];
+    GroupFrameRectangle(c.turn, CurrentGroupLayout(c.turn, 0, 0), frame);
+    EXPECT_GE(high.x - low.x + 1e-9, c.alongX ? frame[2] : 0) << c.turn;
+    EXPECT_GE(high.y - low.y + 1e-9, c.alongX ? 0 : frame[3]) << c.turn;
+    EXPECT_GT(c.alongX ? high.x - low.x : high.y - low.y, 2 * WidthInCells() * 5) << "more than two parts long";
+  }
+  DeviceDialog().turn = 0;
+}
+
+TEST_F(GroupPlacement, ASecondDeviceOfTheDesignationIsAskedAboutAndNoOpensTheDialogAgain) {
+  FileDevice(7, "M", "M1", 1, 0);
+  Choose({0, 1});
+  hubrix_double::SetResult("StrovanBoxQuestion", IDNO);
+  AnswerNextDialog("NewKeszulekMegadBox", IDCANCEL);
+  Click(100, 125);
+  bool asked = false;
+  for (const auto& call : hubrix_double::CallsOf("StrovanBoxQuestion"))
+    asked = asked || (call.numbers.size() > 2 && call.numbers[2] == 141);
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(PartAt(20, 24), 0) << "nothing placed";
+  EXPECT_EQ(SheetLineTypes(), std::vector<int>{});
+  EXPECT_FALSE(DrawcoreIsCommandRunning()) << "the dialog opened again and was cancelled";
 }
 
 TEST_F(GroupPlacement, OnePartChosenIsPlacedAsASinglePart) {

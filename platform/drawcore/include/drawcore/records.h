@@ -92,6 +92,7 @@ WIN32_API int grafik_layer_clear(int layer, int flag);
 // Empties the current store; all_grafik_layers_clear empties the sheet and the paste store.
 WIN32_API int grafik_layers_clear(void);
 WIN32_API int all_grafik_layers_clear(void);
+// Draws the current store's records into the view over what it shows.
 WIN32_API void aktual_layer_redraw(int flag);
 
 // Undo. CommandTypeChange opens one undo step for the current store (a copy of its records, kept

@@ -60,6 +60,9 @@ struct BoxStructureRun {
   char previousName[kNameField] = {};
   // Set while the box writes its own controls, whose change notifications are then no typing.
   bool showing = false;
+  // The in-place edit that goes on in the row the list moves to, and the key that moved it.
+  enum Pending { kNoEdit, kNameEdit, kConnectionEdit, kComboEdit } pending = kNoEdit;
+  int key = 0;
 };
 BoxStructureRun& R() {
   static BoxStructureRun run;
@@ -212,6 +215,79 @@ int CheckWorkingTerminalNames(HWND dialog) {
 }
 
 bool CommandsAllowed() { return Host() && Host()->plan_writable != 0; }
+
+// Posted by the selection callback: the pending edit goes on in row lParam.
+constexpr UINT kContinueEdit = WM_APP + 61;
+
+void ShowPointTexts(HWND dialog, int row) {
+  Remember(&UntypedTerminalTable()[row]);
+  ShowBoxTerminalNameTexts(dialog);
+}
+
+// The name of `row` edited in place through 32000; a name that another point has is refused.
+void EditNameInPlace(HWND dialog, int row) {
+  BoxStructureRun& r = R();
+  DeviceTerminalPoint& p = UntypedTerminalTable()[row];
+  char old[kNameField] = {}, name[kNameField] = {};
+  memcpy(old, p.name, kNameField - 1);
+  memcpy(name, p.name, kNameField - 1);
+  NoTypeBoxListDesc().current_item = row;
+  int key = 0;
+  r.showing = true;
+  ListControlTextEdit(dialog, r.list, &NoTypeBoxListDesc(), 0, name, kNameField - 1, kName, &key, 1, nullptr);
+  r.showing = false;
+  const bool refused = strncmp(name, old, kNameField - 1) != 0 && IsTerminalNameUsedElsewhere(name, row);
+  StoreName(p, refused ? old : name);
+  RedrawRow(row);
+  ShowPointTexts(dialog, row);
+  r.pending = key ? BoxStructureRun::kNameEdit : BoxStructureRun::kNoEdit;
+  r.key = key;
+  // The message box runs its own loop, in which the edit may already go on in the next row.
+  if (refused) ShowDuplicateName(dialog, name);
+}
+
+// The connection name of `row` edited in place through 32001.
+void EditConnectionInPlace(HWND dialog, int row) {
+  BoxStructureRun& r = R();
+  DeviceTerminalPoint& p = UntypedTerminalTable()[row];
+  char text[kConnectionField] = {};
+  memcpy(text, p.description, kConnectionNameChars);
+  NoTypeBoxListDesc().current_item = row;
+  int key = 0;
+  r.showing = true;
+  ListControlTextEdit(dialog, r.list, &NoTypeBoxListDesc(), 1, text, kConnectionNameChars, kConnection, &key, 1,
+                      nullptr);
+  r.showing = false;
+  if (strncmp(text, p.description, kConnectionNameChars) != 0) StoreConnection(p, text);
+  RedrawRow(row);
+  ShowPointTexts(dialog, row);
+  r.pending = key ? BoxStructureRun::kConnectionEdit : BoxStructureRun::kNoEdit;
+  r.key = key;
+}
+
+void EditConnectionInCombo(HWND dialog, int row) {
+  BoxStructureRun& r = R();
+  NoTypeBoxListDesc().current_item = row;
+  int key = 0;
+  EditTerminalConnectNameInCombo(dialog, r.list, &NoTypeBoxListDesc(), &key);
+  ShowPointTexts(dialog, row);
+  r.pending = key ? BoxStructureRun::kComboEdit : BoxStructureRun::kNoEdit;
+  r.key = key;
+}
+
+// Only the row the list moved to last: a notification of the edited row itself may have come
+// before it.
+void ContinueEdit(HWND dialog, int row) {
+  BoxStructureRun& r = R();
+  if (row != NoTypeBoxListDesc().current_item) return;
+  const BoxStructureRun::Pending pending = r.pending;
+  r.pending = BoxStructureRun::kNoEdit;
+  if (row < 0 || row >= PointCount() || !r.list) return;
+  ListControlKeyScroll(r.list, row, r.key);
+  if (pending == BoxStructureRun::kNameEdit) EditNameInPlace(dialog, row);
+  else if (pending == BoxStructureRun::kConnectionEdit) EditConnectionInPlace(dialog, row);
+  else if (pending == BoxStructureRun::kComboEdit) EditConnectionInCombo(dialog, row);
+}
 
 void InitBox(HWND dialog) {
   BoxStructureRun& r = R();
@@ -368,6 +444,45 @@ void NoTypeBoxListKey(HWND dialog, int row) {
   }
   Remember(&point);
   ShowBoxTerminalNameTexts(dialog);
+  // The edit goes on after this notification, from the dialog's own loop.
+  if (R().pending != BoxStructureRun::kNoEdit && row < count) PostMessageA(dialog, kContinueEdit, 0, row);
+}
+
+void NoTypeBoxListClick(HWND dialog) {
+  BoxStructureRun& r = R();
+  if (!r.list) return;
+  const LVHITTESTINFO hit = ListHitAtCursor(r.list);
+  const int row = hit.iItem;
+  if (row < 0 || row >= PointCount()) return;
+  NameEditLeft(dialog);
+  r.pending = BoxStructureRun::kNoEdit;
+  if (hit.iSubItem == 0) EditNameInPlace(dialog, row);
+  else if (hit.iSubItem == 1) EditConnectionInPlace(dialog, row);
+  else if (hit.iSubItem == 2 || hit.iSubItem == 3) EditConnectionInCombo(dialog, row);
+}
+
+int EditTerminalConnectNameInCombo(HWND dialog, HWND list, ListControlDesc* desc, int* key) {
+  if (key) *key = 0;
+  if (!list || !desc) return 0;
+  const int row = desc->current_item;
+  if (row < 0 || row >= PointCount()) return 0;
+  RECT bounds{};
+  if (!ListView_GetItemRect(list, row, &bounds, LVIR_BOUNDS)) return 0;
+  const int x = bounds.left + ListView_GetColumnWidth(list, 0);
+  const int width = ListView_GetColumnWidth(list, 1);
+  char path[MAX_PATH] = "";
+  common::InstallRootPath((std::string("ZarvoWin32\\UserSettings\\") + kDeviceAttributesIni).c_str(), path,
+                          sizeof path);
+  DeviceTerminalPoint& p = UntypedTerminalTable()[row];
+  char text[kConnectionField] = {};
+  memcpy(text, p.description, kConnectionNameChars);
+  if (!ListControlComboEditIni(dialog, list, x, bounds.top, width, bounds.bottom, text, sizeof text,
+                               kBoxConnectionHistory, "Modul", path, row, PointCount(), key))
+    return 0;
+  StoreConnection(p, text);
+  RedrawRow(row);
+  EnableBoxTerminalListOk(dialog);
+  return 1;
 }
 
 void EditBoxTerminalName(HWND dialog) {
@@ -426,8 +541,12 @@ INT_PTR CALLBACK DobozFelepitBoxProc(HWND dialog, UINT message, WPARAM wParam, L
       if (!n || n->idFrom != static_cast<UINT_PTR>(kList)) return FALSE;
       MoveListHeaderButtons(r.list, &NoTypeBoxListDesc(), &r.header);
       ListControlNotify(dialog, kList, n, &NoTypeBoxListDesc(), SelectedRow, nullptr, nullptr, nullptr, nullptr, 0);
+      if (n->code == NM_CLICK) NoTypeBoxListClick(dialog);
       return TRUE;
     }
+    case kContinueEdit:
+      ContinueEdit(dialog, static_cast<int>(lParam));
+      return TRUE;
     case WM_TIMER:
       if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&r.tips, dialog);
       return TRUE;
@@ -439,6 +558,7 @@ INT_PTR CALLBACK DobozFelepitBoxProc(HWND dialog, UINT message, WPARAM wParam, L
       if (r.list) CloseListControl(&r.list, &NoTypeBoxListDesc(), kUserListIni);
       r.dialog = nullptr;
       r.editedPoint = -1;
+      r.pending = BoxStructureRun::kNoEdit;
       return FALSE;
     default:
       return FALSE;

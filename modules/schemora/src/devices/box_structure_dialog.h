@@ -53,8 +53,17 @@ void EnableBoxTerminalListOk(HWND dialog);
 // moves on; Cancel (or an empty name, "?") shows the current point's texts again.
 void EditBoxTerminalName(HWND dialog);
 // The selection callback of the list: row becomes the current point, its texts are shown (the
-// empty row after the last point clears them); a row beyond the points or above 509 beeps.
+// empty row after the last point clears them); a row beyond the points or above 509 beeps. An
+// in-place edit left with an arrow key goes on in the new row.
 void NoTypeBoxListKey(HWND dialog, int row);
+// The click callback: column 0 edits the point's name in place (a name another point has is
+// refused with message 689 and the old one put back), column 1 its connection name, the button
+// columns 2 and 3 open the drop-down of the connection-name history.
+void NoTypeBoxListClick(HWND dialog);
+// The drop-down of the connection-name history over the connection cell of the descriptor's current
+// row: 1 when the point's connection name changed (the row redrawn, OK enabled by the check); *key
+// the arrow key that left it and went on to the list (0 none).
+int EditTerminalConnectNameInCombo(HWND dialog, HWND list, ListControlDesc* desc, int* key);
 
 INT_PTR CALLBACK DobozFelepitBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK DobozFelepitNevBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -12,9 +12,11 @@
 
 #include "common/devices/device_model.h"
 #include "device_store_fixture.h"
+#include "editor_steps.h"
 #include "devices/box_structure_dialog.h"
 #include "devices/device_work_state.h"
 #include "frame/circuit_state.h"
+#include "common/lists/list_control.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace schemoratest {
@@ -135,6 +137,79 @@ TEST_F(BoxStructure, TheOnePointEditorWalksThePoints) {
   EXPECT_EQ(Name(2) + "/" + Connection(2), "X7/L") << "a duplicate is only warned about";
   EXPECT_EQ(DuplicateMessages(), 2u) << "the skipped proposal's name is point 1's, too";
   EXPECT_EQ(Name(5), "Z") << "the last point is named and stays selected";
+}
+
+void CursorOnCell(HWND dialog, int row, int column) { CursorOnListCell(GetDlgItem(dialog, 1663), row, column); }
+
+// The steps of one walk of an in-place editor down the rows: the texts typed (Down after each, as
+// Enter also goes on), then Escape in the next row's editor ends the walk there.
+void WalkEditor(EditorSteps& steps, const char* popupClass, std::vector<std::string> texts) {
+  for (const std::string& text : texts)
+    steps.Later(popupClass, [text](HWND edit) {
+      SetWindowTextA(edit, text.c_str());
+      EditorSteps::Press(edit, VK_RETURN);
+    });
+  steps.Later(popupClass, [](HWND edit) { EditorSteps::Press(edit, VK_ESCAPE); });
+}
+
+// Names typed into the rows: a duplicate is refused and the old name comes back; Enter takes the
+// name and goes on editing the next row, whose connection name then follows the same way; Escape
+// ends the walk and leaves that row's text.
+TEST_F(BoxStructure, NamesAndConnectionNamesAreEditedInTheRows) {
+  EditorSteps steps;
+  std::string afterDuplicate;
+  AnswerNextDialog("DobozFelepitBox", IDCANCEL,
+                   {RunCode([&](HWND d) {
+                      WalkEditor(steps, kTextEditorClass, {"3"});
+                      CursorOnCell(d, 1, 0);
+                      NoTypeBoxListClick(d);
+                    }),
+                    RunCode([&](HWND d) { afterDuplicate = Name(1) + "/" + Name(2) + "/" + Text(d, 32000); }),
+                    RunCode([&](HWND d) {
+                      WalkEditor(steps, kTextEditorClass, {"N2", "N3"});
+                      CursorOnCell(d, 1, 0);
+                      NoTypeBoxListClick(d);
+                    }),
+                    RunCode([&](HWND d) {
+                      WalkEditor(steps, kTextEditorClass, {"Coil"});
+                      CursorOnCell(d, 4, 1);
+                      NoTypeBoxListClick(d);
+                    })});
+  Run();
+  EXPECT_EQ(afterDuplicate, "2/3/3") << "message 689 and the old name back; the walk ended in row 2";
+  EXPECT_EQ(DuplicateMessages(), 1u);
+  EXPECT_EQ(Name(1) + "," + Name(2) + "," + Name(3), "N2,N3,4") << "each name taken, row 3 left with Escape";
+  EXPECT_EQ(Connection(4) + "," + Connection(5), "Coil,L");
+}
+
+TEST_F(BoxStructure, TheConnectionNameDropDownTakesAHistoryEntry) {
+  char path[MAX_PATH] = "";
+  common::InstallRootPath("ZarvoWin32\\UserSettings\\DeviceAttributes.Ini", path, sizeof path);
+  WritePrivateProfileStringA("BoxConnetNames", "Modul0", "Supply", path);
+  WritePrivateProfileStringA("BoxConnetNames", "Modul1", "Return", path);
+  EditorSteps steps;
+  struct Case {
+    int key;
+    std::string connection, shown;
+  } cases[] = {{VK_ESCAPE, "L", "L"}, {VK_RETURN, "Return", "L"}};
+  for (const Case& c : cases) {
+    std::string shown;
+    steps.Later(kComboEditorClass, [&](HWND combo) {
+      SendMessageA(combo, CB_SETCURSEL, SendMessageA(combo, CB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>("Return")), 0);
+      EditorSteps::Press(combo, c.key);
+    });
+    if (c.key == VK_RETURN) steps.Later(kComboEditorClass, [](HWND combo) { EditorSteps::Press(combo, VK_ESCAPE); });
+    AnswerNextDialog("DobozFelepitBox", IDCANCEL, {RunCode([&](HWND d) {
+                       CursorOnCell(d, 0, 2);
+                       NoTypeBoxListClick(d);
+                     }),
+                     RunCode([&](HWND d) { shown = Text(d, 32001); })});
+    Run();
+    EXPECT_EQ(Connection(0), c.connection) << c.key;
+    EXPECT_EQ(Connection(1), "L") << "the walk ended in row 1 with Escape";
+    EXPECT_EQ(shown, c.shown) << "the current row's connection name";
+    memcpy(UntypedTerminalTable(), common::CurrentBoxes().points, sizeof common::CurrentBoxes().points);
+  }
 }
 
 TEST_F(BoxStructure, OkChecksTheWorkingNamesAndPutsTheDeviceBack) {

@@ -4,8 +4,6 @@
 // dialog's texts and the removal of an unplaced part's symbol.
 #include <string.h>
 
-#include <deque>
-#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -16,6 +14,7 @@
 
 #include "common/devices/device_model.h"
 #include "device_store_fixture.h"
+#include "editor_steps.h"
 #include "devices/box_structure_dialog.h"
 #include "devices/device_work_state.h"
 #include "devices/part_list_rows.h"
@@ -30,21 +29,6 @@ using namespace schemora;
 using standin::ui::AnswerNextDialog;
 using standin::ui::RunCode;
 using standin::ui::TypeText;
-
-// Steps run inside an editor's message loop: posted before the editor opens, run when it dispatches.
-std::deque<std::function<void()>>& Steps() {
-  static std::deque<std::function<void()>> steps;
-  return steps;
-}
-LRESULT CALLBACK StepProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_APP && !Steps().empty()) {
-    std::function<void()> step = Steps().front();
-    Steps().pop_front();
-    step();
-    return 0;
-  }
-  return DefWindowProcA(window, message, wParam, lParam);
-}
 
 INT_PTR CALLBACK PlainDialogProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
 
@@ -83,8 +67,6 @@ class TypelessStructure : public DeviceStoreFixture {
   void TearDown() override {
     SymbolStructureBoxRunner() = nullptr;
     if (dialog) DestroyWindow(dialog);
-    if (stepWindow) DestroyWindow(stepWindow);
-    Steps().clear();
     DeviceStoreFixture::TearDown();
   }
 
@@ -119,14 +101,9 @@ class TypelessStructure : public DeviceStoreFixture {
     ListControlResetItems(list, &desc, 3, 0);
     return dialog;
   }
-  // The cursor over row `row`, `dy` pixels below its top, in column `column`.
+  // The cursor over row `row`, `dy` pixels below its top, in column `column`; the row current.
   void CursorAt(int row, int dy, int column) {
-    HWND list = GetDlgItem(dialog, 1663);
-    RECT r{};
-    ListView_GetItemRect(list, row, &r, LVIR_BOUNDS);
-    POINT p{5 + 40 * column, r.top + dy};
-    ClientToScreen(list, &p);
-    SetCursorPos(p.x, p.y);
+    CursorOnListCell(GetDlgItem(dialog, 1663), row, column, dy);
     NoTypeSymbolListDesc().current_item = row;
   }
   bool Enabled(int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != 0; }
@@ -135,20 +112,8 @@ class TypelessStructure : public DeviceStoreFixture {
     GetDlgItemTextA(dialog, id, text, sizeof text);
     return text;
   }
-  void Later(std::function<void()> step) {
-    if (!stepWindow) {
-      WNDCLASSA wc{};
-      wc.lpfnWndProc = StepProc;
-      wc.lpszClassName = "TypelessStructureSteps";
-      RegisterClassA(&wc);
-      stepWindow = CreateWindowExA(0, "TypelessStructureSteps", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
-    }
-    Steps().push_back(std::move(step));
-    PostMessageA(stepWindow, WM_APP, 0, 0);
-  }
-
   HWND dialog = nullptr;
-  HWND stepWindow = nullptr;
+  EditorSteps steps;
 };
 
 TEST_F(TypelessStructure, TheBoxStructureStartsAtTheBoxPartsFirstPointAndCancelPutsTheWorkBack) {
@@ -229,11 +194,9 @@ TEST_F(TypelessStructure, TheLineUnderTheCursorAndTheButtonsFollowThePart) {
 TEST_F(TypelessStructure, ADoubleClickOnAConnectionNameEditsItInPlace) {
   MakeSymbolDialog();
   CursorAt(0, 15, 3);
-  Later([] {
-    HWND popup = FindWindowExA(nullptr, nullptr, "ListControlTextWnd", nullptr);
-    HWND edit = GetWindow(popup, GW_CHILD);
+  steps.Later(kTextEditorClass, [](HWND edit) {
     SetWindowTextA(edit, "B2");
-    PostMessageA(edit, WM_KEYDOWN, VK_RETURN, 0);
+    EditorSteps::Press(edit, VK_RETURN);
   });
   NoTypeSymbolListDoubleClick(dialog);
   EXPECT_STREQ(OldTypePartTable()[0].terminals[1].name, "B2");

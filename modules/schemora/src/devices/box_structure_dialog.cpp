@@ -448,17 +448,24 @@ void NoTypeBoxListKey(HWND dialog, int row) {
   if (R().pending != BoxStructureRun::kNoEdit && row < count) PostMessageA(dialog, kContinueEdit, 0, row);
 }
 
-void NoTypeBoxListClick(HWND dialog) {
+namespace {
+
+void ClickOnCell(HWND dialog, int row, int column) {
   BoxStructureRun& r = R();
-  if (!r.list) return;
-  const LVHITTESTINFO hit = ListHitAtCursor(r.list);
-  const int row = hit.iItem;
-  if (row < 0 || row >= PointCount()) return;
+  if (!r.list || row < 0 || row >= PointCount()) return;
   NameEditLeft(dialog);
   r.pending = BoxStructureRun::kNoEdit;
-  if (hit.iSubItem == 0) EditNameInPlace(dialog, row);
-  else if (hit.iSubItem == 1) EditConnectionInPlace(dialog, row);
-  else if (hit.iSubItem == 2 || hit.iSubItem == 3) EditConnectionInCombo(dialog, row);
+  if (column == 0) EditNameInPlace(dialog, row);
+  else if (column == 1) EditConnectionInPlace(dialog, row);
+  else if (column == 2 || column == 3) EditConnectionInCombo(dialog, row);
+}
+
+}  // namespace
+
+void NoTypeBoxListClick(HWND dialog) {
+  if (!R().list) return;
+  const LVHITTESTINFO hit = ListHitAtCursor(R().list);
+  ClickOnCell(dialog, hit.iItem, hit.iSubItem);
 }
 
 int EditTerminalConnectNameInCombo(HWND dialog, HWND list, ListControlDesc* desc, int* key) {
@@ -541,7 +548,11 @@ INT_PTR CALLBACK DobozFelepitBoxProc(HWND dialog, UINT message, WPARAM wParam, L
       if (!n || n->idFrom != static_cast<UINT_PTR>(kList)) return FALSE;
       MoveListHeaderButtons(r.list, &NoTypeBoxListDesc(), &r.header);
       ListControlNotify(dialog, kList, n, &NoTypeBoxListDesc(), SelectedRow, nullptr, nullptr, nullptr, nullptr, 0);
-      if (n->code == NM_CLICK) NoTypeBoxListClick(dialog);
+      // The click's own cell, where the cursor was when it came.
+      if (n->code == NM_CLICK) {
+        const NMITEMACTIVATE* click = reinterpret_cast<const NMITEMACTIVATE*>(lParam);
+        ClickOnCell(dialog, click->iItem, click->iSubItem);
+      }
       return TRUE;
     }
     case kContinueEdit:

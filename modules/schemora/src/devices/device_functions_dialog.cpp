@@ -186,14 +186,22 @@ void BoxFunctionsListKey(HWND dialog, int row) {
   if (R().pending != FunctionsRun::kNoEdit) PostMessageA(dialog, kContinueEdit, 0, row);
 }
 
-void BoxFunctionsListClick(HWND dialog) {
+namespace {
+
+void ClickOnCell(HWND dialog, int row, int column) {
   FunctionsRun& r = R();
-  if (!r.list) return;
-  const LVHITTESTINFO hit = ListHitAtCursor(r.list);
-  if (hit.iItem < 0 || hit.iItem >= BoxFunctionRowCount()) return;
+  if (!r.list || row < 0 || row >= BoxFunctionRowCount()) return;
   r.pending = FunctionsRun::kNoEdit;
-  if (hit.iSubItem == 2) EditFunctionInPlace(dialog, hit.iItem);
-  else if (hit.iSubItem == 3 || hit.iSubItem == 4) EditFunctionInCombo(dialog, hit.iItem);
+  if (column == 2) EditFunctionInPlace(dialog, row);
+  else if (column == 3 || column == 4) EditFunctionInCombo(dialog, row);
+}
+
+}  // namespace
+
+void BoxFunctionsListClick(HWND dialog) {
+  if (!R().list) return;
+  const LVHITTESTINFO hit = ListHitAtCursor(R().list);
+  ClickOnCell(dialog, hit.iItem, hit.iSubItem);
 }
 
 int EditTerminalFunctionInCombo(HWND dialog, HWND list, ListControlDesc* desc, int* key) {
@@ -400,7 +408,11 @@ INT_PTR CALLBACK SetDeviceFunctionsBoxProc(HWND dialog, UINT message, WPARAM wPa
       MoveListHeaderButtons(r.list, &BoxFunctionsListDesc(), &r.header);
       ListControlNotify(dialog, kList, n, &BoxFunctionsListDesc(), SelectedRowChosen, nullptr, nullptr, nullptr,
                         nullptr, 0);
-      if (n->code == NM_CLICK) BoxFunctionsListClick(dialog);
+      // The click's own cell, where the cursor was when it came.
+      if (n->code == NM_CLICK) {
+        const NMITEMACTIVATE* click = reinterpret_cast<const NMITEMACTIVATE*>(lParam);
+        ClickOnCell(dialog, click->iItem, click->iSubItem);
+      }
       return TRUE;
     }
     case kContinueEdit:

@@ -61,6 +61,12 @@ class BoxStructure : public DeviceStoreFixture {
     GetDlgItemTextA(dialog, id, text, sizeof text);
     return text;
   }
+  // The row selected alone and focused, as the keys would (a picked row is a click on its name).
+  static void SelectRow(HWND dialog, int row) {
+    HWND list = GetDlgItem(dialog, 1663);
+    ListView_SetItemState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    ListView_SetItemState(list, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  }
   static size_t DuplicateMessages() {
     size_t n = 0;
     for (const auto& c : hubrix_double::CallsOf("StrovanBoxQuestion")) n += c.numbers[2] == 689;
@@ -84,8 +90,9 @@ TEST_F(BoxStructure, OkFollowsRealChangesAndATypedDuplicateNameIsPutBack) {
 
 TEST_F(BoxStructure, AConnectionNameGoesToEverySelectedRow) {
   AnswerNextDialog("DobozFelepitBox", IDCANCEL,
-                   {PickRow(1663, 1), RunCode([](HWND d) {
+                   {RunCode([](HWND d) {
                       HWND list = GetDlgItem(d, 1663);
+                      SelectRow(d, 1);
                       for (int r : {0, 2, 3, 5}) ListView_SetItemState(list, r, LVIS_SELECTED, LVIS_SELECTED);
                     }),
                     TypeText(32001, "Supply")});
@@ -116,7 +123,7 @@ TEST_F(BoxStructure, TheOnePointEditorWalksThePoints) {
   bool stayed = false;
   auto note = [&](HWND) { current.push_back(NoTypeBoxListDesc().current_item); };
   AnswerNextDialog("DobozFelepitBox", IDCANCEL, {ClickOn(1516), RunCode(note), ClickOn(1516), RunCode(note),
-                                                 ClickOn(1516), RunCode(note), PickRow(1663, 5), ClickOn(1516),
+                                                 ClickOn(1516), RunCode(note), RunCode([](HWND d) { SelectRow(d, 5); }), ClickOn(1516),
                                                  RunCode(note)});
   AnswerNextDialog("DobozFelepitNevBox", IDOK,
                    {TypeText(32000, "X7"), TypeText(32001, "N"), RunCode([&](HWND d) {
@@ -159,11 +166,8 @@ TEST_F(BoxStructure, NamesAndConnectionNamesAreEditedInTheRows) {
   EditorSteps steps;
   std::string afterDuplicate;
   AnswerNextDialog("DobozFelepitBox", IDCANCEL,
-                   {RunCode([&](HWND d) {
-                      WalkEditor(steps, kTextEditorClass, {"3"});
-                      CursorOnCell(d, 1, 0);
-                      NoTypeBoxListClick(d);
-                    }),
+                   {RunCode([&](HWND) { WalkEditor(steps, kTextEditorClass, {"3"}); }),
+                    PickRow(1663, 1),  // a click on the row's name
                     RunCode([&](HWND d) { afterDuplicate = Name(1) + "/" + Name(2) + "/" + Text(d, 32000); }),
                     RunCode([&](HWND d) {
                       WalkEditor(steps, kTextEditorClass, {"N2", "N3"});

@@ -13,11 +13,15 @@
 
 namespace schemoratest {
 
+// The mouse cursor is put back where it was when the steps were made, so that the cell clicks of
+// a test do not point at the lists of the next one.
 class EditorSteps {
  public:
+  EditorSteps() { GetCursorPos(&cursor_); }
   ~EditorSteps() {
     if (window_) DestroyWindow(window_);
     Queue().clear();
+    SetCursorPos(cursor_.x, cursor_.y);
   }
   // The step runs with the editor's control once a popup of the class holds one.
   void Later(const char* popupClass, std::function<void(HWND control)> step) {
@@ -70,6 +74,7 @@ class EditorSteps {
   }
   HWND window_ = nullptr;
   HWND used_ = nullptr;
+  POINT cursor_{};
 };
 
 // A click on the cell of a report list as far as the list sees it: the row selected alone and

@@ -50,6 +50,9 @@ struct FunctionsRun {
   ToolTipSet tips{};
   int32_t defaults[kListMaxColumns] = {};
   bool defaultsNoted = false;
+  // The in-place edit that goes on in the row the list moves to, and the key that moved it.
+  enum Pending { kNoEdit, kTextEdit, kComboEdit } pending = kNoEdit;
+  int key = 0;
 };
 FunctionsRun& R() {
   static FunctionsRun run;
@@ -75,6 +78,56 @@ void UpdateRow(HWND list, int row) {
   const BoxTerminalRow texts = BoxTerminalRowTexts(common::CurrentBoxes(), row, common::Pages().pageOffset);
   ListView_SetItemText(list, row, 2, const_cast<char*>(texts.function.c_str()));
   ListView_RedrawItems(list, row, row);
+}
+
+void StoreFunction(int row, const char* text) {
+  char* function = common::CurrentBoxes().points[row].secondText;
+  memset(function, 0, sizeof common::CurrentBoxes().points[row].secondText);
+  memcpy(function, text, strnlen(text, kFunctionTextChars));
+}
+
+// Posted by the selection callback: the pending edit goes on in row lParam.
+constexpr UINT kContinueEdit = WM_APP + 62;
+
+// The function text of `row` edited in place over the cell, mirrored into 32103.
+void EditFunctionInPlace(HWND dialog, int row) {
+  FunctionsRun& r = R();
+  ListControlDesc& desc = BoxFunctionsListDesc();
+  desc.current_item = row;
+  char text[kFunctionTextChars + 1] = {};
+  memcpy(text, common::CurrentBoxes().points[row].secondText, kFunctionTextChars);
+  int key = 0;
+  ListControlTextEdit(dialog, r.list, &desc, 2, text, kFunctionTextChars, kFunction, &key, 1, nullptr);
+  if (strncmp(text, common::CurrentBoxes().points[row].secondText, kFunctionTextChars) != 0) {
+    StoreFunction(row, text);
+    UpdateRow(r.list, row);
+    EnableOk(dialog);
+  }
+  r.pending = key ? FunctionsRun::kTextEdit : FunctionsRun::kNoEdit;
+  r.key = key;
+}
+
+void EditFunctionInCombo(HWND dialog, int row) {
+  FunctionsRun& r = R();
+  BoxFunctionsListDesc().current_item = row;
+  int key = 0;
+  if (EditTerminalFunctionInCombo(dialog, r.list, &BoxFunctionsListDesc(), &key))
+    SetDlgItemTextA(dialog, kFunction, BoxTerminalRowTexts(common::CurrentBoxes(), row, 0).function.c_str());
+  r.pending = key ? FunctionsRun::kComboEdit : FunctionsRun::kNoEdit;
+  r.key = key;
+}
+
+// Only the row the list moved to last: a notification of the edited row itself may have come
+// before it.
+void ContinueEdit(HWND dialog, int row) {
+  FunctionsRun& r = R();
+  if (row != BoxFunctionsListDesc().current_item) return;
+  const FunctionsRun::Pending pending = r.pending;
+  r.pending = FunctionsRun::kNoEdit;
+  if (row < 0 || row >= BoxFunctionRowCount() || !r.list) return;
+  ListControlKeyScroll(r.list, row, r.key);
+  if (pending == FunctionsRun::kTextEdit) EditFunctionInPlace(dialog, row);
+  else if (pending == FunctionsRun::kComboEdit) EditFunctionInCombo(dialog, row);
 }
 
 }  // namespace
@@ -111,16 +164,7 @@ void FillBoxFunctionsList(HWND list, ListControlDesc* desc) {
   const int rows = BoxFunctionRowCount();
   for (int i = 0; i < rows; ++i) {
     const BoxTerminalRow row = BoxTerminalRowTexts(table, i, offset);
-    LVITEMA item{};
-    item.mask = LVIF_TEXT | LVIF_PARAM;
-    item.iItem = i;
-    item.pszText = const_cast<char*>(row.name.c_str());
-    item.lParam = i;
-    const int at = ListView_InsertItem(list, &item);
-    ListView_SetItemText(list, at, 1, const_cast<char*>(row.description.c_str()));
-    ListView_SetItemText(list, at, 2, const_cast<char*>(row.function.c_str()));
-    ListView_SetItemText(list, at, 5, const_cast<char*>(row.owner.c_str()));
-    ListView_SetItemText(list, at, 6, const_cast<char*>(row.place.c_str()));
+    InsertBoxTerminalRow(list, i, row.name, {{1, &row.description}, {2, &row.function}, {5, &row.owner}, {6, &row.place}});
   }
   desc->item_count = rows;
   if (desc->current_item < 0 || desc->current_item >= rows) desc->current_item = 0;
@@ -140,6 +184,47 @@ void BoxFunctionsListKey(HWND dialog, int row) {
   SetDlgItemTextA(dialog, kFunction, texts.function.c_str());
   SetDlgItemTextA(dialog, kOwner, texts.owner.c_str());
   SetDlgItemTextA(dialog, kPlace, texts.place.c_str());
+  // The edit goes on after this notification, from the dialog's own loop.
+  if (R().pending != FunctionsRun::kNoEdit) PostMessageA(dialog, kContinueEdit, 0, row);
+}
+
+namespace {
+
+void ClickOnCell(HWND dialog, int row, int column) {
+  FunctionsRun& r = R();
+  if (!r.list || row < 0 || row >= BoxFunctionRowCount()) return;
+  r.pending = FunctionsRun::kNoEdit;
+  if (column == 2) EditFunctionInPlace(dialog, row);
+  else if (column == 3 || column == 4) EditFunctionInCombo(dialog, row);
+}
+
+}  // namespace
+
+void BoxFunctionsListClick(HWND dialog) {
+  if (!R().list) return;
+  const LVHITTESTINFO hit = ListHitAtCursor(R().list);
+  ClickOnCell(dialog, hit.iItem, hit.iSubItem);
+}
+
+int EditTerminalFunctionInCombo(HWND dialog, HWND list, ListControlDesc* desc, int* key) {
+  if (key) *key = 0;
+  if (!list || !desc) return 0;
+  const int row = desc->current_item;
+  if (row < 0 || row >= BoxFunctionRowCount()) return 0;
+  RECT bounds{};
+  if (!ListView_GetItemRect(list, row, &bounds, LVIR_BOUNDS)) return 0;
+  const int x = bounds.left + ListView_GetColumnWidth(list, 0) + ListView_GetColumnWidth(list, 1);
+  char path[MAX_PATH] = "";
+  common::InstallRootPath((std::string("ZarvoWin32\\UserSettings\\") + kHistoryFile).c_str(), path, sizeof path);
+  char text[kFunctionTextChars + 1] = {};
+  memcpy(text, common::CurrentBoxes().points[row].secondText, kFunctionTextChars);
+  if (!ListControlComboEditIni(dialog, list, x, bounds.top, ListView_GetColumnWidth(list, 2), bounds.bottom, text,
+                               sizeof text, kHistorySection, "Modul", path, row, BoxFunctionRowCount(), key))
+    return 0;
+  StoreFunction(row, text);
+  UpdateRow(list, row);
+  EnableOk(dialog);
+  return 1;
 }
 
 int SetFunctionOnSelectedRows(HWND list, const char* text) {
@@ -332,10 +417,19 @@ INT_PTR CALLBACK SetDeviceFunctionsBoxProc(HWND dialog, UINT message, WPARAM wPa
       MoveListHeaderButtons(r.list, &BoxFunctionsListDesc(), &r.header);
       ListControlNotify(dialog, kList, n, &BoxFunctionsListDesc(), SelectedRowChosen, nullptr, nullptr, nullptr,
                         nullptr, 0);
+      // The click's own cell, where the cursor was when it came.
+      if (n->code == NM_CLICK) {
+        const NMITEMACTIVATE* click = reinterpret_cast<const NMITEMACTIVATE*>(lParam);
+        ClickOnCell(dialog, click->iItem, click->iSubItem);
+      }
       return TRUE;
     }
+    case kContinueEdit:
+      ContinueEdit(dialog, static_cast<int>(lParam));
+      return TRUE;
     case WM_DESTROY:
       if (r.list) CloseListControl(&r.list, &BoxFunctionsListDesc(), kUserListIni);
+      r.pending = FunctionsRun::kNoEdit;
       return FALSE;
     default:
       return FALSE;

@@ -26,6 +26,14 @@ ListControlDesc& BoxFunctionsListDesc();
 void FillBoxFunctionsList(HWND list, ListControlDesc* desc);
 // The selected row's texts into the dialog's header cells; a row beyond the points beeps.
 void BoxFunctionsListKey(HWND dialog, int row);
+// The click callback: the function column (2) edits the row's function text in place, the button
+// columns (3, 4) open the function drop-down; an edit left with an arrow key goes on in the row
+// the list moves to.
+void BoxFunctionsListClick(HWND dialog);
+// The drop-down of the "Functions" history over the function cell of the descriptor's current row:
+// 1 when the point's function text changed (the row updated, OK by the changes); *key the arrow key
+// that left it and went on to the list (0 none).
+int EditTerminalFunctionInCombo(HWND dialog, HWND list, ListControlDesc* desc, int* key);
 // The text as the function text of every selected row that has another one; the rows changed.
 int SetFunctionOnSelectedRows(HWND list, const char* text);
 

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <string>
 
 #include <commctrl.h>
 #include <drawcore.h>
@@ -155,22 +156,82 @@ int ShowSetSymbolDeviceFunctionsBox(HWND owner, int preselect) {
 
 namespace {
 
-void RowChosen(HWND dialog, LPARAM row, bool open) {
+void RowChosen(HWND dialog, LPARAM row) {
   HWND list = D().list;
-  int line = 0;
-  POINT cursor{};
-  RECT r{};
-  if (list && GetCursorPos(&cursor) && ScreenToClient(list, &cursor) &&
-      ListView_GetItemRect(list, static_cast<int>(row), &r, LVIR_BOUNDS))
-    line = cursor.y >= r.top ? (cursor.y - r.top) / kLineHeight : 0;
+  const int line = PartRowLineAtCursor(list, static_cast<int>(row));
   SymbolFunctionsListDesc().current_item = static_cast<int>(row);
   ShowSelectedConnection(dialog, static_cast<int>(row), line);
   if (list) ListView_RedrawItems(list, static_cast<int>(row), static_cast<int>(row));
-  if (open) ReportNotBuilt(kFunction, "in-place function editors \"EditConnectionFunctionInCombo\"");
 }
 
-void Selected(HWND dialog, LPARAM row) { RowChosen(dialog, row, false); }
-void DoubleClicked(HWND dialog) { RowChosen(dialog, SymbolFunctionsListDesc().current_item, true); }
+void Selected(HWND dialog, LPARAM row) { RowChosen(dialog, row); }
+
+void StoreConnectionFunction(DevicePartRecord& part, int k, const char* text) {
+  memset(part.descriptions[k].text, 0, sizeof part.descriptions[k].text);
+  memcpy(part.descriptions[k].text, text, strnlen(text, kFunctionTextChars));
+}
+
+}  // namespace
+
+void SymbolFunctionsListDoubleClick(HWND dialog) {
+  ListControlDesc& desc = SymbolFunctionsListDesc();
+  const int row = desc.current_item;
+  HWND list = D().list ? D().list : GetDlgItem(dialog, kList);
+  RowChosen(dialog, row);
+  if (!list || row < 0 || row >= PartCount()) return;
+  DevicePartRecord& part = WorkPartList()[row];
+  if (Connections(part) < 1) return;
+  const int column = ListHitAtCursor(list).iSubItem;
+  const int k = SymbolPartRows().selectedConnection;
+  if (column == 4) {
+    char text[kFunctionTextChars + 1] = {};
+    memcpy(text, part.descriptions[k].text, kFunctionTextChars);
+    ListControlLineEdit(dialog, list, &desc, 4, text, kFunctionTextChars, kFunction, k, 1, nullptr);
+    if (strncmp(text, part.descriptions[k].text, kFunctionTextChars) == 0) return;
+    StoreConnectionFunction(part, k, text);
+    ListView_RedrawItems(list, row, row);
+  } else if (column == 5 || column == 6) {
+    if (!EditConnectionFunctionInCombo(dialog, list, &desc)) return;
+    SetDlgItemTextA(dialog, kFunction, std::string(part.descriptions[k].text, strnlen(part.descriptions[k].text, kFunctionTextChars)).c_str());
+  } else {
+    return;
+  }
+  EnableOk(dialog);
+}
+
+int EditConnectionFunctionInCombo(HWND dialog, HWND list, ListControlDesc* desc) {
+  if (!list || !desc) return 0;
+  const int row = desc->current_item;
+  if (row < 0 || row >= PartCount()) return 0;
+  DevicePartRecord& part = WorkPartList()[row];
+  const int k = SymbolPartRows().selectedConnection;
+  if (k < 0 || k >= Connections(part)) return 0;
+  RECT bounds{};
+  if (!ListView_GetItemRect(list, row, &bounds, LVIR_BOUNDS)) return 0;
+  int x = bounds.left;
+  for (int c = 0; c < 4; ++c) x += ListView_GetColumnWidth(list, c);
+  const int top = bounds.top + k * kLineHeight;
+  char path[MAX_PATH] = "";
+  common::InstallRootPath((std::string("ZarvoWin32\\UserSettings\\") + kHistoryFile).c_str(), path, sizeof path);
+  char text[kFunctionTextChars + 1] = {};
+  memcpy(text, part.descriptions[k].text, kFunctionTextChars);
+  int key = 0;
+  const int changed = ListControlComboEditIni(dialog, list, x, top, ListView_GetColumnWidth(list, 4), top + kLineHeight + 1,
+                                              text, sizeof text, kHistorySection, "Modul", path, row, PartCount(), &key);
+  // This editor only takes the text: the key that left it does not move the list.
+  MSG posted;
+  while (PeekMessageA(&posted, list, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE)) {
+  }
+  if (!changed) return 0;
+  StoreConnectionFunction(part, k, text);
+  ListView_RedrawItems(list, row, row);
+  EnableWindow(GetDlgItem(dialog, IDOK), SymbolPartsChanged() != 0);
+  return 1;
+}
+
+namespace {
+
+void DoubleClicked(HWND dialog) { SymbolFunctionsListDoubleClick(dialog); }
 
 void InitDialog(HWND dialog) {
   DialogRun& r = D();

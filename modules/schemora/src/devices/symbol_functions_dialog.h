@@ -25,6 +25,14 @@ void ShowSelectedConnection(HWND dialog, int row, int line);
 // connection, each only when it differs; the rows changed.
 int SetConnectionFunctionOnSelectedRows(HWND list, const char* text);
 
+// The double-click callback: the connection line under the cursor is chosen; in column 4 its
+// function text is edited in place, in the button columns 5 and 6 picked from the "Functions"
+// history (EditConnectionFunctionInCombo); a change is stored and OK follows SymbolPartsChanged.
+void SymbolFunctionsListDoubleClick(HWND dialog);
+// The drop-down over the selected connection's line of the descriptor's current row: 1 when the
+// connection's function text changed (the row redrawn).
+int EditConnectionFunctionInCombo(HWND dialog, HWND list, ListControlDesc* desc);
+
 // Runs the dialog on the working copies of the device's parts and terminal points: 1 OK (the
 // changes kept and the placed parts marked), 0 Cancel (the terminal points put back).
 int ShowSetSymbolDeviceFunctionsBox(HWND owner, int preselect);

@@ -59,6 +59,17 @@ BoxTerminalRow BoxTerminalRowTexts(const DeviceBoxTable& table, int index, int p
   return row;
 }
 
+void InsertBoxTerminalRow(HWND list, int index, const std::string& name, std::initializer_list<TerminalListCell> cells) {
+  LVITEMA item{};
+  item.mask = LVIF_TEXT | LVIF_PARAM;
+  item.iItem = index;
+  item.pszText = const_cast<char*>(name.c_str());
+  item.lParam = index;
+  const int at = ListView_InsertItem(list, &item);
+  for (const TerminalListCell& cell : cells)
+    ListView_SetItemText(list, at, cell.column, const_cast<char*>(cell.text->c_str()));
+}
+
 int& BoxTerminalCtrlMode() {
   static int mode = 0;
   return mode;
@@ -73,14 +84,7 @@ int FillBoxTerminalList(HWND dialog, HWND list, ListControlDesc* desc, int mode)
   int free = -1;
   for (int i = 0; i < PointCount(); ++i) {
     const BoxTerminalRow row = BoxTerminalRowTexts(table, i, offset);
-    LVITEMA item{};
-    item.mask = LVIF_TEXT | LVIF_PARAM;
-    item.iItem = i;
-    item.pszText = const_cast<char*>(row.name.c_str());
-    item.lParam = i;
-    const int at = ListView_InsertItem(list, &item);
-    const std::string* const subitems[4] = {&row.description, &row.function, &row.owner, &row.place};
-    for (int c = 0; c < 4; ++c) ListView_SetItemText(list, at, c + 1, const_cast<char*>(subitems[c]->c_str()));
+    InsertBoxTerminalRow(list, i, row.name, {{1, &row.description}, {2, &row.function}, {3, &row.owner}, {4, &row.place}});
     if (free < 0 && table.points[i].ownerBox <= 0) free = i;
   }
   if (desc) desc->item_count = PointCount();
@@ -92,6 +96,42 @@ int FillBoxTerminalList(HWND dialog, HWND list, ListControlDesc* desc, int mode)
   if (desc) ListControlShowSelected(list, desc);
   if (dialog && mode >= 0) EnableWindow(GetDlgItem(dialog, IDOK), free >= 0);
   return mode >= 0 ? free : -1;
+}
+
+ListControlDesc& AppendBoxListDesc() {
+  static ListControlDesc desc = [] {
+    ListControlDesc d{};
+    snprintf(d.section, sizeof d.section, "%s", "AppendBoxList");
+    d.column_count = 4;
+    d.first_title_id = 24660;
+    d.control_id = kList;
+    const int widths[4] = {70, 150, 40, 70};
+    for (int c = 0; c < 4; ++c) d.saved_widths[c] = widths[c];
+    return d;
+  }();
+  return desc;
+}
+
+void FillAppendBoxList(HWND list, ListControlDesc* desc) {
+  if (!list || !desc) return;
+  ListView_DeleteAllItems(list);
+  const DeviceBoxTable& table = common::CurrentBoxes();
+  const int offset = common::Pages().pageOffset;
+  for (int i = 0; i < PointCount(); ++i) {
+    const BoxTerminalRow row = BoxTerminalRowTexts(table, i, offset);
+    std::string owner;
+    TerminalSheetPlace place{};
+    if (TerminalPointSheetPlace(table, table.points[i], offset, &place)) {
+      char text[16] = "";
+      snprintf(text, sizeof text, "(%2i)", place.owner);
+      owner = text;
+    }
+    InsertBoxTerminalRow(list, i, row.name, {{1, &row.description}, {2, &owner}, {3, &row.place}});
+  }
+  desc->item_count = PointCount();
+  desc->current_item = 0;
+  if (desc->item_count > 0) ListView_SetItemState(list, 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  ListControlShowSelected(list, desc);
 }
 
 void InsertTerminalPointRows(HWND list, ListControlDesc* desc, int row) {

@@ -4,6 +4,7 @@
 // dialog that lists every terminal point of the current device.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include <windows.h>
@@ -21,6 +22,13 @@ struct BoxTerminalRow {
   std::string name, description, function, owner, place;
 };
 BoxTerminalRow BoxTerminalRowTexts(const DeviceBoxTable& table, int index, int pageOffset);
+// Inserts row `index` of a box terminal list (item data = index): column 0 the name, the other
+// texts into the columns given with them.
+struct TerminalListCell {
+  int column;
+  const std::string* text;
+};
+void InsertBoxTerminalRow(HWND list, int index, const std::string& name, std::initializer_list<TerminalListCell> cells);
 
 // The box terminal lists' CTRL selection mode: the preselected free point is only focused, not
 // selected, while it is on.
@@ -30,6 +38,11 @@ int& BoxTerminalCtrlMode();
 // without a list). With mode 0 or more the first point without box part is preselected, and a
 // given dialog's OK is enabled only when such a point exists. The preselected row, -1 none.
 int FillBoxTerminalList(HWND dialog, HWND list, ListControlDesc* desc, int mode);
+// The list "AppendBoxList" of the device structure preview: one row per terminal point of the
+// current device with its full name, description, "(%2i)" with the owning box part and the place;
+// the first row selected and shown (nothing without a list).
+ListControlDesc& AppendBoxListDesc();
+void FillAppendBoxList(HWND list, ListControlDesc* desc);
 // One empty owner-drawn row per terminal point of the current device, `row` selected, focused and
 // shown (nothing without a list).
 void InsertTerminalPointRows(HWND list, ListControlDesc* desc, int row);

@@ -12,6 +12,7 @@
 #include "common/devices/device_model.h"
 #include "common/pages/page_manager.h"
 #include "device_store_fixture.h"
+#include "editor_steps.h"
 #include "devices/device_functions_dialog.h"
 #include "devices/device_work_state.h"
 
@@ -121,6 +122,49 @@ TEST_F(DeviceFunctions, ChangedConnectionFunctionsMarkOnlyPlacedSymbolParts) {
   EXPECT_EQ(DeviceDialog().partMarks[1], kPartUntouched) << "not placed: stored, not marked";
   EXPECT_STREQ(parts.parts[1].descriptions[0].text, "Aux");
   EXPECT_EQ(DeviceDialog().symbolPartsEdited, 1);
+}
+
+// A function typed into row 1's cell and left with Down goes on in row 2, and Enter there on in row
+// 3, where Escape ends the walk; the drop-down over the button columns of the last row takes a
+// history entry, and Escape leaves the text as it was.
+TEST_F(DeviceFunctions, FunctionsAreEditedInTheRowsAndPickedFromTheHistory) {
+  char path[MAX_PATH] = "";
+  common::InstallRootPath("ZarvoWin32\\UserSettings\\DeviceAttributes.Ini", path, sizeof path);
+  WritePrivateProfileStringA("Functions", "Modul0", "Pump", path);
+  EditorSteps steps;
+  bool ok = false;
+  std::string combo;
+  AnswerNextDialog(
+      "SetDeviceFunctionsBox", IDOK,
+      {RunCode([&](HWND dialog) {
+         steps.Later(kTextEditorClass, [](HWND edit) {
+           SetWindowTextA(edit, "Brake");
+           EditorSteps::Press(edit, VK_DOWN);
+         });
+         steps.Later(kTextEditorClass, [](HWND edit) {
+           SetWindowTextA(edit, "Fan");
+           EditorSteps::Press(edit, VK_RETURN);
+         });
+         steps.Later(kTextEditorClass, [](HWND edit) { EditorSteps::Press(edit, VK_ESCAPE); });
+         CursorOnListCell(GetDlgItem(dialog, 1663), 1, 2);
+         BoxFunctionsListClick(dialog);
+       }),
+       RunCode([&](HWND dialog) {
+         ok = IsWindowEnabled(GetDlgItem(dialog, IDOK)) != 0;
+         for (int key : {VK_ESCAPE, VK_RETURN}) {
+           steps.Later(kComboEditorClass, [key](HWND box) {
+             SendMessageA(box, CB_SETCURSEL, 0, 0);
+             EditorSteps::Press(box, key);
+           });
+           CursorOnListCell(GetDlgItem(dialog, 1663), 4, 3);
+           BoxFunctionsListClick(dialog);
+           combo += Function(4) + ",";
+         }
+       })});
+  EXPECT_EQ(ShowSetDeviceFunctionsBox(nullptr, 0, 0), 1);
+  EXPECT_EQ(Function(1) + "," + Function(2) + "," + Function(3) + "," + Function(0), "Brake,Fan,Old,Old");
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(combo, "Old,Pump,") << "Escape leaves the text";
 }
 
 TEST_F(DeviceFunctions, TheFirstPointOfTheCurrentBoxPartIsPreselected) {

@@ -11,6 +11,7 @@
 #include "common/devices/device_model.h"
 #include "common/pages/page_manager.h"
 #include "device_store_fixture.h"
+#include "editor_steps.h"
 #include "devices/device_work_state.h"
 #include "devices/part_list_rows.h"
 #include "devices/symbol_functions_dialog.h"
@@ -69,6 +70,41 @@ TEST_F(SymbolFunctions, ATextGoesToTheSameConnectionOfTheSelectedPartsThatHaveIt
   EXPECT_EQ(d.partMarks[1], kPartUntouched);
   EXPECT_EQ(d.partMarks[2], kPartUntouched) << "not placed: stored, not marked";
   EXPECT_EQ(d.symbolPartsChanged, 1);
+}
+
+// A double click on a connection line: in the function column the line's text is edited in place,
+// in the button columns picked from the history; other parts and lines keep theirs.
+TEST_F(SymbolFunctions, ADoubleClickEditsTheFunctionOfTheLineUnderTheCursor) {
+  char path[MAX_PATH] = "";
+  common::InstallRootPath("ZarvoWin32\\UserSettings\\DeviceAttributes.Ini", path, sizeof path);
+  WritePrivateProfileStringA("Functions", "Modul0", "Pump", path);
+  EditorSteps steps;
+  std::string okBefore, okAfter;
+  AnswerNextDialog("SetSymbolDeviceFunctionsBox", IDOK,
+                   {RunCode([&](HWND dialog) {
+                     HWND list = GetDlgItem(dialog, 1663);
+                     okBefore = IsWindowEnabled(GetDlgItem(dialog, IDOK)) ? "on" : "off";
+                     steps.Later(kTextEditorClass, [](HWND edit) {
+                       SetWindowTextA(edit, "Coil");
+                       EditorSteps::Press(edit, VK_RETURN);
+                     });
+                     SymbolFunctionsListDesc().current_item = 2;
+                     CursorOnListCell(list, 2, 4, 14 + 3);
+                     SymbolFunctionsListDoubleClick(dialog);
+                     steps.Later(kComboEditorClass, [](HWND box) {
+                       SendMessageA(box, CB_SETCURSEL, 0, 0);
+                       EditorSteps::Press(box, VK_RETURN);
+                     });
+                     SymbolFunctionsListDesc().current_item = 3;
+                     CursorOnListCell(list, 3, 5, 3);
+                     SymbolFunctionsListDoubleClick(dialog);
+                     okAfter = IsWindowEnabled(GetDlgItem(dialog, IDOK)) ? "on" : "off";
+                   })});
+  EXPECT_EQ(ShowSetSymbolDeviceFunctionsBox(nullptr, 0), 1);
+  EXPECT_EQ(Function(2, 1), "Coil") << "line 1 of part 2";
+  EXPECT_EQ(Function(2, 0), "");
+  EXPECT_EQ(Function(3, 0), "Pump") << "picked from the history for line 0 of part 3";
+  EXPECT_EQ(okBefore + "/" + okAfter, "off/on");
 }
 
 TEST_F(SymbolFunctions, CancelLeavesThePartsAsStored) {

@@ -84,6 +84,20 @@ TEST_F(TerminalLists, EveryPointIsListedWithItsFullNameOwnerAndPlace) {
   EXPECT_EQ(Cell(1, 3), "") << "a free point has no owner";
 }
 
+TEST_F(TerminalLists, TheAppendListShowsOwnerAndPlaceWithTheFirstRowSelected) {
+  desc = AppendBoxListDesc();
+  desc.current_item = 2;
+  FillAppendBoxList(list, &desc);
+  ASSERT_EQ(ListView_GetItemCount(list), 3);
+  EXPECT_EQ(Cell(0, 0) + "|" + Cell(0, 1) + "|" + Cell(0, 2), "X1|L1|( 1)");
+  char place[40] = "";
+  FormatGridPositionText(3 + common::Pages().pageOffset, 26, 12, place);
+  EXPECT_EQ(Cell(0, 3), place);
+  EXPECT_EQ(Cell(1, 2) + Cell(1, 3), "") << "a free point has no owner";
+  EXPECT_EQ(desc.current_item, 0);
+  EXPECT_EQ(State(0), static_cast<UINT>(LVIS_SELECTED | LVIS_FOCUSED));
+}
+
 TEST_F(TerminalLists, TheFirstFreePointIsPreselectedAndOkFollowsIt) {
   HWND dialog = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
   HWND ok = CreateWindowExA(0, "BUTTON", "OK", WS_CHILD, 0, 0, 40, 20, dialog, reinterpret_cast<HMENU>(IDOK), nullptr, nullptr);

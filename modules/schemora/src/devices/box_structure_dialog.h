@@ -1,0 +1,71 @@
+// The box structure of a typeless device: "DobozFelepitBox" names and describes every terminal
+// point of the device in the list "NoTypeBoxList" (typed into the cells over the columns or into
+// the rows themselves), with the one-point editor "DobozFelepitNevBox" that names the points one
+// after the other, and the history of connection names "BoxConnetNames" of "DeviceAttributes.Ini".
+// Both work on the typeless device's working copy of the terminal points; the caller takes the
+// copy over when the box ends with OK.
+#pragma once
+
+#include <string>
+
+#include <windows.h>
+
+#include "common/lists/list_control.h"
+
+#include "common/devices/device_records.h"
+
+namespace schemora {
+
+constexpr int kConnectionNameChars = 72;
+// The history of connection names.
+extern const char kBoxConnectionHistory[];  // "BoxConnetNames"
+extern const char kDeviceAttributesIni[];   // "DeviceAttributes.Ini"
+
+// The typeless device's working copies that its structure boxes edit (the device dialogs' working
+// lists, set up by the typeless device dialog): the terminal points and the symbol parts.
+DeviceTerminalPoint* UntypedTerminalTable();
+DevicePartRecord* OldTypePartTable();
+
+// The list "NoTypeBoxList": one owner-drawn row per terminal point; columns 0 name, 1 connection
+// name, 2-3 the connection-name editor's button, 4 function, 5 box part, 6 place.
+ListControlDesc& NoTypeBoxListDesc();
+
+// The texts the box proposes: the name and connection name shown in 32000 and 32001, after a point
+// was named the proposal for the next one.
+struct BoxTerminalNameProposal {
+  char name[9] = {};
+  char connection[kConnectionNameChars + 1] = {};
+};
+BoxTerminalNameProposal& RememberedTerminalTexts();
+
+// The points the box names: every terminal point of a typed device; of a typeless device those up
+// to the last one on a box part.
+int NamedTerminalPointCount();
+// Another point than `except` of the working copy has exactly this name (an empty name is none).
+bool IsTerminalNameUsedElsewhere(const char* name, int except);
+
+// 32000 and 32001 show the remembered texts; then EnableBoxTerminalListOk.
+void ShowBoxTerminalNameTexts(HWND dialog);
+// OK is enabled only while the working copy differs from the device's terminal points.
+void EnableBoxTerminalListOk(HWND dialog);
+// The one-point editor over the current point: a confirmed new name and connection name are stored
+// in the point and proposed for the next one, which is selected; an unchanged confirmation only
+// moves on; Cancel (or an empty name, "?") shows the current point's texts again.
+void EditBoxTerminalName(HWND dialog);
+// The selection callback of the list: row becomes the current point, its texts are shown (the
+// empty row after the last point clears them); a row beyond the points or above 509 beeps. An
+// in-place edit left with an arrow key goes on in the new row.
+void NoTypeBoxListKey(HWND dialog, int row);
+// The click callback: column 0 edits the point's name in place (a name another point has is
+// refused with message 689 and the old one put back), column 1 its connection name, the button
+// columns 2 and 3 open the drop-down of the connection-name history.
+void NoTypeBoxListClick(HWND dialog);
+// The drop-down of the connection-name history over the connection cell of the descriptor's current
+// row: 1 when the point's connection name changed (the row redrawn, OK enabled by the check); *key
+// the arrow key that left it and went on to the list (0 none).
+int EditTerminalConnectNameInCombo(HWND dialog, HWND list, ListControlDesc* desc, int* key);
+
+INT_PTR CALLBACK DobozFelepitBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK DobozFelepitNevBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace schemora

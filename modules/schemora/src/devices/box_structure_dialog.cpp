@@ -22,6 +22,7 @@
 #include "devices/device_terminal_question.h"
 #include "devices/device_work_state.h"
 #include "devices/part_list_rows.h"
+#include "devices/templates/template_library.h"
 #include "devices/terminal_list_window.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
@@ -348,10 +349,17 @@ void OnBoxCommand(HWND dialog, int id, int code) {
       EditBoxTerminalName(dialog);
       return;
     case kTemplateLoad:
-      ReportNotBuilt(id, "box terminal templates \"LoadBoxTerminalsFromLibrary\"");
+      // The library works on the typeless device's working points, which OK checks and Cancel drops.
+      NameEditLeft(dialog);
+      if (LoadBoxTerminalsFromLibrary(dialog, TemplateTargets{nullptr, UntypedTerminalTable()}) == 1) {
+        ListControlDesc& desc = NoTypeBoxListDesc();
+        InsertTerminalPointRows(R().list, &desc, std::max(0, desc.current_item));
+        ShowBoxTerminalNameTexts(dialog);
+      }
       return;
     case kTemplateSave:
-      ReportNotBuilt(id, "box terminal templates \"SaveBoxTerminalsToLibrary\"");
+      NameEditLeft(dialog);
+      SaveBoxTerminalsToLibrary(dialog, TemplateTargets{nullptr, UntypedTerminalTable()});
       return;
     case IDOK: {
       NameEditLeft(dialog);

@@ -20,6 +20,7 @@
 #include "pageconnect/page_connect_element.h"
 #include "potentials/potential_signs.h"
 #include "records/plan_state_record.h"
+#include "search/device_element_display.h"
 #include "search/search_list_files.h"
 #include "terminals/terminal_links.h"
 
@@ -96,19 +97,6 @@ void RedrawMarkedElements(int flag) {
   }
   SetDrawLight();
   ScreenOFF();
-}
-
-void MakeHitPageCurrent(int page, bool redraw) {
-  PlanStateRecord* plan = PlanState();
-  if (!plan || page == plan->current_page) return;
-  SaveCurrentPlanPage(plan->current_page);
-  plan->current_page = static_cast<int16_t>(page);
-  LoadPlanPage(page);
-  SetDrawingSize();
-  ViewSet();
-  SetSrollButtom();
-  if (redraw) WindowRedraw();
-  UpdatePageNavigationButtons();
 }
 
 void ShowScrewPointHit() {

@@ -21,9 +21,6 @@ constexpr int kPotentialSignMarker = 11;
 // in the highlight mode. A kind-9 marker is held until the next kind-8 marker names the run's start.
 void RedrawMarkedElements(int flag);
 
-// Page p (1..512) made current when it is not: the current page saved, p loaded and shown.
-void MakeHitPageCurrent(int page, bool redraw);
-
 // The hit of the selected row of the search (nothing for a row, entry, page, place or panel out of
 // range): its page made current, the frames drawn and recorded, the markers added, the window
 // redrawn.

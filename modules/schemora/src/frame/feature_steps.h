@@ -186,5 +186,11 @@ void StartPlaceMarkCommand();
 void StartPlaceTurnCommand();
 // places/: command 22026, the panel change over every page of the field.
 void PanelChangeCommand();
+// search/: the screw connection point search (16003), the bus-wire search (13039, 26016) and the
+// mounting-place search (13037, 26015) over the field's analysis lists.
+void ScrewPointSearchCommand();
+void BusWireSearchCommand();
+void PlaceSearchCommand();
+// ---- End of search/ ----
 
 }  // namespace schemora

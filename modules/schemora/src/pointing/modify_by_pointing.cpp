@@ -28,7 +28,7 @@
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
-#include "search/page_link_jump.h"
+#include "pointing/search_steps.h"
 #include "terminals/terminal_modify.h"
 
 namespace schemora {

@@ -14,6 +14,7 @@
 #include "common/base/user_ini.h"
 #include "common/lists/field_groups.h"
 #include "common/lists/list_control.h"
+#include "common/lists/list_editors.h"
 #include "common/lists/place_list.h"
 #include "common/project/plan_data_segments.h"
 #include "frame/circuit_state.h"
@@ -88,6 +89,7 @@ struct DialogMemory {
   common::fieldgroups::FieldGroupBitmaps bitmaps{};
   HBITMAP select = nullptr;
   ToolTipSet tips{};
+  ListHeaderButtons header{};  // the place data fields over the place list's columns
   bool filling = false;
 };
 DialogMemory& Open() {
@@ -271,6 +273,8 @@ void InitDialog(HWND dialog, Kind kind) {
   }
   SetDlgSysMenu(dialog);
   MoveDialogToSavedPoint(dialog, p.x, p.y);
+  m.header = ListHeaderButtons{};
+  MeasureListHeaderButtons(dialog, &PlaceDesc(), &m.header, kPlaceFieldDesignationItem, 0);
   const SearchListState& s = SearchLists();
   m.places = InitListControlColumns(dialog, Resources(), &PlaceDesc(), kUserListIni);
   {
@@ -341,6 +345,8 @@ void Notify(HWND dialog, const NMHDR* n) {
                         nullptr, 0);
       return;
     case kPlaces:
+      // The place data fields follow the columns as the list is scrolled or its columns sized.
+      if (MoveListHeaderButtons(m.places, &PlaceDesc(), &m.header)) ShowPlaceDataFields(dialog);
       ListControlNotify(dialog, kPlaces, n, &PlaceDesc(), OnPlaceSelect, nullptr, nullptr, nullptr, nullptr, 0);
       return;
     case kBusWireListControl:

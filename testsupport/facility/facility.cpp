@@ -26,6 +26,7 @@
 #include "common/project/plan_data_records.h"
 #include "common/project/project_records.h"
 #include "records/logical_grid.h"
+#include "testsupport/include/testsupport/analysis_lists.h"
 
 namespace {
 
@@ -1224,3 +1225,35 @@ int AddThreeContactDevice() {
 extern "C" __attribute__((visibility("default"))) int SchemoraAddThreeContactDevice(void) { return AddThreeContactDevice(); }
 // ---- End of the three-contact device ----
 // ---- End of the new devices block ----
+
+// ---- Searches: the analysis lists of field 1 as the plan analysis leaves them: a screw
+// connection point at page 2, cell (30, 10), with the device connection "-M1:A1" and a cable of
+// field 1; a bus-wire run of bus wire 1 on page 2 from (10, 20) to (14, 20); mounting place 2
+// ("B2" of the demo, whose area the places run drew on page 2) drawn on page 2. ----
+namespace {
+
+int MakeSearchLists() {
+  using namespace testsupport;
+  const std::string folder = "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\";
+  std::vector<FitPoint> points(1);
+  points[0].place = 2;
+  points[0].busWire = 1;
+  points[0].page = 2;
+  points[0].column = 30;
+  points[0].row = 10;
+  points[0].connections[0] = FitConnection{2, 0, 0, 0, "M1", 0, 0, 0, "A1", 0};
+  points[0].connections[1] = FitConnection{1, 1, 0, 2, "", 0, 0, 0, "", 12};
+  const std::string screws = FitConnectList(points);
+  const std::string runs = BusWireList({BusWireRun{2, 1, 0, 0, 10, 14, 20, 20, -1, 0, 0, 2, 0, 0, 0, 0}});
+  const std::string places = PlaceList({PlacePage{2, 1, 0, 1, 0}});
+  const bool ok = WriteWholeFile((folder + "FitConnect.Inf").c_str(), screws.data(), screws.size()) &&
+                  WriteWholeFile((folder + "BusWire.Inf").c_str(), runs.data(), runs.size()) &&
+                  WriteWholeFile((folder + "Place.Inf").c_str(), places.data(), places.size());
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when a list file could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeSearchLists(void) { return MakeSearchLists(); }
+// ---- End of the searches block ----

@@ -101,4 +101,9 @@ WIN32_API int SchemoraPickDeviceType(void);
 WIN32_API int SchemoraPickNominalData(int type);
 // ---- End of the device pickers ----
 
+// ---- Searches ----
+// The plan's current mounting place as the plan state holds it (its int16 at +8).
+WIN32_API int SchemoraCurrentPlace(void);
+// ---- End of the searches ----
+
 WIN32_END_DECLS

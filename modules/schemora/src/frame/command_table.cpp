@@ -298,6 +298,15 @@ CommandResult BoxSequenceOption(const Command& c) {
   return Consumed();
 }
 // ---- End of the box device handlers ----
+// ---- Searches over the analysis lists: screw connection points (16003), bus wires (13039,
+// 26016) and mounting places (13037, 26015). ----
+CommandResult FilteredSearch(const Command& c) {
+  if (c.id == 16003) ScrewPointSearchCommand();
+  else if (c.id == 13039 || c.id == 26016) BusWireSearchCommand();
+  else PlaceSearchCommand();
+  return Consumed();
+}
+// ---- End of the search handlers ----
 
 const CommandEntry kTable[] = {
     // Module frame and pages.
@@ -357,13 +366,13 @@ const CommandEntry kTable[] = {
     {13019, 13019, P::A, 0, 0, PickedSymbol, "choose and place a circuit symbol"},
     {13027, 13027, P::A, 0, 0, NewDevice, "new device \"NewKeszulekMegadBox\""},
     {22026, 22026, P::B, 0, 0, PanelChange, "panel change \"SzerhelyPanelCsereBox\""},
-    {13037, 13037, P::C, 0, 0, NB, "mounting-place search \"SzerhelyKeresBox\""},
-    {26015, 26015, P::C, 0, 0, NB, "mounting-place search \"SzerhelyKeresBox\""},
+    {13037, 13037, P::C, 0, 0, FilteredSearch, "mounting-place search \"SzerhelyKeresBox\""},
+    {26015, 26015, P::C, 0, 0, FilteredSearch, "mounting-place search \"SzerhelyKeresBox\""},
     {13038, 13038, P::C, 0, 0, NB, "device search \"KeszulekKeresesBox\""},
     {26001, 26001, P::C, 0, 0, NB, "device search \"KeszulekKeresesBox\""},
-    {13039, 13039, P::C, 0, 0, NB, "bus-wire search \"KorvezetKeresBox\""},
-    {26016, 26016, P::C, 0, 0, NB, "bus-wire search \"KorvezetKeresBox\""},
-    {16003, 16003, P::C, 0, 0, NB, "screw point search \"CsavarKeresBox\""},
+    {13039, 13039, P::C, 0, 0, FilteredSearch, "bus-wire search \"KorvezetKeresBox\""},
+    {26016, 26016, P::C, 0, 0, FilteredSearch, "bus-wire search \"KorvezetKeresBox\""},
+    {16003, 16003, P::C, 0, 0, FilteredSearch, "screw point search \"CsavarKeresBox\""},
     {31741, 31748, P::A, 0, 0, PlacementOption, "symbol placement option"},
     {13020, 13020, P::A, 0, 0, BoxPlace, "place a box device"},
     {13021, 13021, P::A, 0, 0, BoxTerminalsAdd, "add box terminal points"},

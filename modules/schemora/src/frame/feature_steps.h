@@ -197,5 +197,11 @@ int ChooseMountingPlace(HWND owner);
 int AllDeviceTypeModificDlg(HWND parent, int scope, int device, int subDevice);
 bool TypeChangeListKept();
 void DeviceChangeGeneralasDlg();
+// search/: the screw connection point search (16003), the bus-wire search (13039, 26016) and the
+// mounting-place search (13037, 26015) over the field's analysis lists.
+void ScrewPointSearchCommand();
+void BusWireSearchCommand();
+void PlaceSearchCommand();
+// ---- End of search/ ----
 
 }  // namespace schemora

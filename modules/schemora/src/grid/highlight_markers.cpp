@@ -17,6 +17,7 @@
 #include "libs/sheet/logical_page.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
+#include "records/project_settings_record.h"
 
 namespace schemora {
 
@@ -111,24 +112,23 @@ void ClearHighlightMarkers(int force) {
   }
 }
 
-void PaintHighlightFrame(const HighlightFrame& frame, int lineOption) {
+// The frame is a closed filled line of the five corners, in the project's line attribute set
+// for hits (a non-zero style) or for the further elements of a hit (zero).
+void DrawHighlightRectangle(const HighlightFrame& frame, int mode) {
   ApplDllVezMu* host = Host();
   if (!host || !host->drawing_settings) return;
   DrawingSettingsBlock* s = host->drawing_settings;
-  s->elementLineStyle.LineStyle = lineOption;
-  s->elementLineStyle.LineColor = frame.style;
-  s->elementLineStyle.LineWidht = 0;
+  if (const ProjectSettingsRecord* settings = Settings())
+    s->elementFillStyle = frame.style ? settings->marker_fill_style_a : settings->marker_fill_style_b;
   const DrawPoint corners[5] = {
-      {frame.x1, frame.y1}, {frame.x2, frame.y1}, {frame.x2, frame.y2}, {frame.x1, frame.y2}, {frame.x1, frame.y1}};
+      {frame.x1, frame.y1}, {frame.x1, frame.y2}, {frame.x2, frame.y2}, {frame.x2, frame.y1}, {frame.x1, frame.y1}};
   s->elementPointCount = 5;
   memcpy(s->elementPoints, corners, sizeof corners);
-  SetHighLight();
-  LineDraw(1);
-  SetDrawLight();
+  FillLineDraw(mode);
 }
 
 void DrawCellRangeHighlight(int c1, int r1, int c2, int r2, double dx1, double dy1, double dx2, double dy2,
-                            uint8_t style, int lineOption, int record) {
+                            uint8_t style, int mode, int record) {
   HighlightFrame frame = {};
   frame.style = style;
   CellToPoint(c1, r1, &frame.x1, &frame.y1);
@@ -151,15 +151,17 @@ void DrawCellRangeHighlight(int c1, int r1, int c2, int r2, double dx1, double d
     }
   }
   set_draw_maszk(1);
-  PaintHighlightFrame(frame, lineOption);
+  DrawHighlightRectangle(frame, mode);
   if (record) AddHighlightMarker(kFrameMarker, CurrentPage(), c1, r1, &frame);
 }
 
-void RedrawPageHighlights() {
+void RedrawFrameMarkers() {
   // The marked block area's frame joins here once the block area operations keep one.
+  // The list is read directly, not through the walk, so that a repaint in the middle of a walk
+  // (a recorded frame outside the view redraws the window) leaves that walk where it was.
   const int page = CurrentPage();
   for (const HighlightMarker& m : Markers().markers)
-    if (m.kind == kFrameMarker && m.page == page) PaintHighlightFrame(m.frame, 0);
+    if (m.kind == kFrameMarker && m.page == page) DrawHighlightRectangle(m.frame, 0);
 }
 
 int IsPlainCableMarkCell(int column, int row) {

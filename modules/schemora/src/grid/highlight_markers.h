@@ -13,8 +13,8 @@
 namespace schemora {
 
 #pragma pack(push, 1)
-// The frame of a marker: its style byte (the frame's colour index), then the first and the second
-// corner in page units.
+// The frame of a marker: its style flag (non-zero: a hit, zero: a further element of a hit), then
+// the first and the second corner in page units.
 struct HighlightFrame {
   uint8_t style;
   double x1, y1, x2, y2;
@@ -46,15 +46,18 @@ int NextHighlightMarker(int* kind, int* page, int* column, int* row, HighlightFr
 // Wipes the markers from the sheet; without force the user keeps them while holding Shift,
 // Control or Space.
 void ClearHighlightMarkers(int force);
-// Paints a frame from cell (c1, r1) shifted by (dx1, dy1) to cell (c2, r2) shifted by (dx2, dy2);
-// with the record flag the marker is kept for the current page and a frame outside the view makes
-// the whole sheet shown first.
+// Paints a frame from cell (c1, r1) shifted by (dx1, dy1) to cell (c2, r2) shifted by (dx2, dy2)
+// in the drawing mode; with the record flag the marker is kept for the current page and a frame
+// outside the view makes the whole sheet shown first.
 void DrawCellRangeHighlight(int c1, int r1, int c2, int r2, double dx1, double dy1, double dx2, double dy2,
-                            uint8_t style, int lineOption, int record);
-// Paints the frames of the current page again (after the sheet's records were drawn).
-void RedrawPageHighlights();
-// The painter of one frame: a closed line in the highlight colour of the style byte.
-void PaintHighlightFrame(const HighlightFrame& frame, int lineOption);
+                            uint8_t style, int mode, int record);
+// Paints the frames (kind 1) of the current page again in mode 0, after the page's records were
+// drawn; the frames of other pages stay as they are.
+void RedrawFrameMarkers();
+// The painter of one frame: the closed line (x1, y1), (x1, y2), (x2, y2), (x2, y1), (x1, y1)
+// filled in the project's hit line set (+3778) for a non-zero style, else in the set for the
+// further elements of a hit (+3794).
+void DrawHighlightRectangle(const HighlightFrame& frame, int mode);
 
 // 1 exactly for a symbol cell holding a cable mark (code 252) with no device number.
 int IsPlainCableMarkCell(int column, int row);

@@ -86,7 +86,7 @@ void RedrawSteps() {
   if (UserBreak()) return;
   DrawElementsThroughPasteStore();
   // The search frames of the page stay on the sheet through every redraw.
-  RedrawPageHighlights();
+  RedrawFrameMarkers();
   BoxEditPreview& preview = BoxDevicePreview();
   if (preview.running && preview.draw) preview.draw();
 }

@@ -28,6 +28,7 @@
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
+#include "pointing/search_steps.h"
 #include "terminals/terminal_modify.h"
 
 namespace schemora {
@@ -68,31 +69,6 @@ void RestartRunningPointing() {
   const int running = PageConnect().runningCommand;
   if (running == kModifyByPointingCommand) StartModifyByPointing();
   else if (running == kGoToTargetCommand) StartGoToTarget();
-}
-
-// The target page made current and shown: the current page saved first.
-void ShowTargetPage(int page) {
-  if (page == PageConnectCurrentPage()) return;
-  SaveLinkPage();
-  ShowLinkPage(page);
-  SetDrawingSize();
-  SetSrollButtom();
-}
-
-// The target field opened in place of the current one; false (the previous field open again)
-// when it cannot be opened.
-bool OpenTargetField(int field) {
-  const int previous = PageConnectCurrentField();
-  SaveDeviceNumberRegister();
-  if (SwitchToField(MainWindow(), field) == 0) {
-    if (ProjectSettingsRecord* s = Settings()) s->change_marker = 1;
-    LoadDeviceNumberRegister();
-    ReleaseLogicalBlockBuffers();  // a block selection belongs to the field it was made in
-    LoadPlanWireTable();
-    return true;
-  }
-  ReopenField(MainWindow(), previous);
-  return false;
 }
 
 void StartPointingInput(int command, DrawStepProc step) {
@@ -214,31 +190,11 @@ void GoToPageConnectTarget() {
     RestartRunningPointing();
     return;
   }
-  if (j.field == PageConnectCurrentField()) {
-    ShowTargetPage(j.page);
-  } else {
-    if (PlanStateRecord* plan = PlanState()) plan->change_marker = 1;
-    if (!OpenTargetField(j.field)) {
-      SetHostCurrentPoint(j.pickedX, j.pickedY);
-      RestartRunningPointing();
-      return;
-    }
-    ShowLinkPage(j.page);
-    LoadPlanMarkerText();
-    SetDrawingSize();
-    SetSrollButtom();
-  }
-  SetHostCurrentPoint(j.x, j.y);
   if (p.runningCommand == 0) {
-    ElementToolJumpCellState& cell = ElementToolJumpCell();
-    cell.set = 1;
-    PointToPageGridCell(j.x, j.y, &cell.column, &cell.row);
-    POINT screen{0, 0};
-    PointFromUserToSreen(j.x, j.y, &screen);
-    if (HWND main = MainWindow()) ClientToScreen(main, &screen);
-    SetCursorPos(screen.x, screen.y);
+    GoToFoundPage();
     return;
   }
+  if (OpenFoundPage()) SetHostCurrentPoint(j.x, j.y);
   RestartRunningPointing();
 }
 

@@ -24,6 +24,7 @@
 #include "potential_lists.h"
 #include "potential_search_dialog.h"
 #include "potential_signs.h"
+#include "search_steps.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
@@ -345,12 +346,13 @@ void GoToChosenPotencial() {
   int c = 0, r = 0;
   PointToPageGridCell(hit.x, hit.y, &c, &r);
   if (hit.field != CurrentFieldNumber()) {
-    // Switching the field database to the hit's field belongs to the device placement's search.
-    ReportNotBuilt(kSearchSignCommand, "going to a potential of another field");
-    if (host) host->host_flags &= ~(0x200 | 0x400);
-    return;
-  }
-  if (hit.page != CurrentPageNumber()) {
+    // The hit's field and page opened as a page link's jump opens them; the field stays as it
+    // was when the hit's field cannot be opened.
+    if (!OpenFieldPage(hit.field, hit.page)) {
+      if (host) host->host_flags &= ~(0x200 | 0x400);
+      return;
+    }
+  } else if (hit.page != CurrentPageNumber()) {
     PlanStateRecord* plan = PlanState();
     SaveCurrentPlanPage(CurrentPageNumber());
     if (plan) {

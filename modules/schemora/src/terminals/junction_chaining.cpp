@@ -20,6 +20,7 @@
 #include "frame/command_table.h"
 #include "terminals/cable_steps.h"
 #include "terminals/junction_search.h"
+#include "terminals/search_steps.h"
 
 namespace schemora {
 
@@ -392,6 +393,16 @@ void ChainLinkColumnText(int index, int column, char* out, int size) {
   snprintf(out, static_cast<size_t>(size), "%s", text);
 }
 
+namespace {
+
+// A device end: its symbol when it names one, else its box element.
+void ShowDeviceEnd(int device, int symbol, int element) {
+  if (symbol >= 0) ShowDeviceElementOfDevice(device, 2, 0, symbol, 0);
+  else if (element >= 0) ShowDeviceElementOfDevice(device, 1, element, 0, 0);
+}
+
+}  // namespace
+
 void ShowChainLink(int index) {
   JunctionSearchState& s = JunctionSearch();
   JunctionChainLink link;
@@ -402,7 +413,7 @@ void ShowChainLink(int index) {
   if (!table) return;
   const ChainEndPosition& row = table->rows[index];
   if (s.endFlag == 2 && s.endPosition >= 0 && s.endPosition < 4) {
-    if (link.end_b_kind == kDeviceEnd && link.end_b_device > 0) ReportNotBuilt(16002, "device element on the sheet");
+    if (link.end_b_kind == kDeviceEnd && link.end_b_device > 0) ShowDeviceEnd(link.end_b_device, link.end_b_symbol, link.end_b_element);
     else if (link.end_b_kind == kTerminalEnd) {
       const int16_t* at = row.endB[s.endPosition];
       ShowConnectCell(at[0], at[1], at[2], 0);
@@ -411,7 +422,7 @@ void ShowChainLink(int index) {
   }
   switch (link.end_a_kind) {
     case kDeviceEnd:
-      if (link.end_a_device > 0) ReportNotBuilt(16002, "device element on the sheet");
+      if (link.end_a_device > 0) ShowDeviceEnd(link.end_a_device, link.end_a_symbol, link.end_a_element);
       break;
     case kCableEnd: {
       int16_t at[3] = {};

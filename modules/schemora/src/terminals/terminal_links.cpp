@@ -97,25 +97,42 @@ void CountCellWireEnds(int column, int row, int* ends, int* tracedRuns, int* las
   if (lineEnds) *lineEnds = lines;
 }
 
-int DrawLinkLine(int graphicType, int deleteFlag) {
+namespace {
+
+// The first host line record of the graphic type, read into the host's drawing block; its
+// address, or null when the sheet has none.
+char* FindLineRecordOfType(int graphicType) {
   rewind_record();
   for (int type = next_record(DC_WALK_ALL, 1); type; type = next_record(DC_WALK_ALL, 1)) {
     if (type != DC_REC_LINE || GetGrafikType() != graphicType) continue;
     char* record = get_record_adress(DC_ADDRESS_CURRENT);
-    if (!record_data_read(DC_REC_LINE)) continue;
-    LineDraw(3);
-    if (deleteFlag) {
-      CommandTypeChange();
-      record_data_read(DC_REC_LINE);
-      set_draw_maszk(0);
-      LineDraw(3);
-      set_draw_maszk(1);
-      set_record_sign(0, record);
-      set_command_arrow();
-    }
-    return 1;
+    if (record_data_read(DC_REC_LINE)) return record;
   }
-  return 0;
+  return nullptr;
+}
+
+}  // namespace
+
+int RedrawLineRecordOfType(int graphicType, int mode) {
+  if (!FindLineRecordOfType(graphicType)) return 0;
+  LineDraw(mode);
+  return 1;
+}
+
+int DrawLinkLine(int graphicType, int deleteFlag) {
+  char* record = FindLineRecordOfType(graphicType);
+  if (!record) return 0;
+  LineDraw(3);
+  if (deleteFlag) {
+    CommandTypeChange();
+    record_data_read(DC_REC_LINE);
+    set_draw_maszk(0);
+    LineDraw(3);
+    set_draw_maszk(1);
+    set_record_sign(0, record);
+    set_command_arrow();
+  }
+  return 1;
 }
 
 bool FindOtherJumperEnd(int side, int number, int exceptColumn, int exceptRow, int* column, int* row) {

@@ -50,6 +50,9 @@ void MarkTerminalLinks(int column, int row);
 // Finds the line record of the graphic type and draws it; with the delete flag also erases it and
 // marks it deleted as one undo step. 1 when found.
 int DrawLinkLine(int graphicType, int deleteFlag);
+// The first host line record of the graphic type drawn again with the host's line drawing in the
+// mode: 1, or 0 when the sheet holds none.
+int RedrawLineRecordOfType(int graphicType, int mode);
 // The terminal's cells (and their single wire runs) drawn again, for the links box's highlight.
 void RedrawLinkTerminal();
 

@@ -29,7 +29,7 @@ class HighlightMarkers : public testsupport::SheetFixture {
   static int Frames() {
     int n = 0;
     for (const drawcore::DisplayItem& i : drawcore::DisplayList())
-      if (i.op == drawcore::DisplayOp::Line && i.points.size() == 5) ++n;
+      if (i.op == drawcore::DisplayOp::FilledPolygon && i.points.size() == 5) ++n;
     return n;
   }
 };
@@ -73,26 +73,38 @@ TEST_F(HighlightMarkers, ClearKeepsThemWhileShiftIsHeldUnlessForced) {
   EXPECT_EQ(Redraws(), 1);
 }
 
-TEST_F(HighlightMarkers, RecordedFrameComesBackOnlyOnItsPage) {
+TEST_F(HighlightMarkers, RecordedFrameComesBackOnlyOnItsPageInTheLineSetOfItsStyle) {
+  // Two sets told apart by their colours.
+  settings.marker_fill_style_a.brush = {1, 6, 0};
+  settings.marker_fill_style_b.brush = {1, 3, 0};
   plan.current_page = 3;
   drawcore::ClearDisplayList();
-  DrawCellRangeHighlight(10, 10, 12, 11, -2.5, 2.5, 2.5, -2.5, 4, 0, 1);
+  DrawCellRangeHighlight(10, 10, 12, 11, -2.5, 2.5, 2.5, -2.5, 4, 1, 1);
   ASSERT_EQ(Frames(), 1);
-  const drawcore::DisplayItem painted = drawcore::DisplayList().back();
-  EXPECT_DOUBLE_EQ(painted.points[0].x, 47.5);
-  EXPECT_DOUBLE_EQ(painted.points[0].y, 197.5);
-  EXPECT_DOUBLE_EQ(painted.points[2].x, 62.5);
-  EXPECT_DOUBLE_EQ(painted.points[2].y, 187.5);
+  const drawcore::DisplayItem hit = drawcore::DisplayList().back();
+  EXPECT_EQ(hit.mode, 1);
+  const double x1 = 47.5, y1 = 197.5, x2 = 62.5, y2 = 187.5;
+  const DrawPoint corners[5] = {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}, {x1, y1}};
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_DOUBLE_EQ(hit.points[k].x, corners[k].x) << k;
+    EXPECT_DOUBLE_EQ(hit.points[k].y, corners[k].y) << k;
+  }
+  DrawCellRangeHighlight(20, 20, 21, 21, 0, 0, 0, 0, 0, 1, 1);
+  const drawcore::DisplayItem further = drawcore::DisplayList().back();
+  EXPECT_NE(further.colour, hit.colour) << "style 0 takes the other set";
   DrawCellRangeHighlight(0, 0, 1, 1, 0, 0, 0, 0, 4, 0, 0);
-  EXPECT_EQ(CountHighlightMarkers(), 1) << "an unrecorded frame is only painted";
+  EXPECT_EQ(CountHighlightMarkers(), 2) << "an unrecorded frame is only painted";
 
   plan.current_page = 4;
   drawcore::ClearDisplayList();
-  RedrawPageHighlights();
+  RedrawFrameMarkers();
   EXPECT_EQ(Frames(), 0);
   plan.current_page = 3;
-  RedrawPageHighlights();
-  EXPECT_EQ(Frames(), 1);
+  RedrawFrameMarkers();
+  ASSERT_EQ(Frames(), 2);
+  EXPECT_EQ(drawcore::DisplayList()[0].colour, hit.colour);
+  EXPECT_EQ(drawcore::DisplayList()[0].mode, 0) << "a repaint draws in mode 0";
+  EXPECT_EQ(drawcore::DisplayList()[1].colour, further.colour);
 }
 
 TEST_F(HighlightMarkers, PlainCableMark) {

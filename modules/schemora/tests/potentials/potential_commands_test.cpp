@@ -287,13 +287,16 @@ TEST_F(PotentialCommands, AHitOnAnotherPageOfTheFieldMakesThatPageCurrentFirst) 
   EXPECT_EQ(plan.change_marker, 1);
   EXPECT_EQ(host->host_flags & (0x200 | 0x400 | 0x1000), 0x1000);
   EXPECT_GE(CountHighlightMarkers(), 1);
-  // Another field: the field switch belongs to the device placement's search, not built yet.
+  // Another field whose store cannot be opened: the current field and page stay, nothing is framed.
   SearchHit() = PotencialSearchHit{4, 13, 150, 195};
   ResetHighlightMarkerList();
+  const int field = settings.current_field;
   GoToChosenPotencial();
   EXPECT_EQ(plan.current_page, 13);
+  EXPECT_EQ(settings.current_field, field);
   EXPECT_EQ(CountHighlightMarkers(), 0);
-  EXPECT_NE(drawcore::CurrentMessageLine().find("not built yet"), std::string::npos);
+  EXPECT_EQ(host->host_flags & (0x200 | 0x400), 0);
+  EXPECT_EQ(drawcore::CurrentMessageLine().find("not built yet"), std::string::npos);
 }
 
 }  // namespace

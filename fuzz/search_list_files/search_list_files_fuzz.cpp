@@ -1,0 +1,114 @@
+// The analysis list files of the searches: the input is written as field 1's "FitConnect.Inf",
+// "BusWire.Inf" and "Place.Inf" at once, each read into its work buffer as its search reads it,
+// the rows built with every filter off and then with place 1, panel 0 and bus wire 1, and every
+// text of every row made.
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <drawcore/testing.h>
+#include <testsupport/analysis_lists.h>
+
+#include "common/base/module_state.h"
+#include "common/project/plan_data_segments.h"
+#include "fuzz_support.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/ond.h"
+#include "records/project_settings_record.h"
+#include "records/system_state_block.h"
+#include "search/search_list_files.h"
+
+namespace {
+
+const char* const kFiles[] = {"Projects/Proj.All/MEZO_1/FitConnect.Inf", "Projects/Proj.All/MEZO_1/BusWire.Inf",
+                              "Projects/Proj.All/MEZO_1/Place.Inf"};
+
+// The circuit module's state with a project "Proj", its field 1 and three mounting places.
+void Project() {
+  static bool ready = [] {
+    fuzz::MakeFolder("Projects/Proj.All/MEZO_1");
+    static std::vector<uint8_t> ondBytes(sizeof(Ond), 0);
+    static std::vector<uint8_t> settings(sizeof(ProjectSettingsRecord), 0);
+    static SystemStateBlock system;
+    static std::vector<MountingPlaceRecord> places(8);
+    memset(&system, 0, sizeof system);
+    strcpy(system.projects_folder, "C:\\Projects\\");
+    strcpy(system.project_name, "Proj");
+    common::ModuleState& m = common::Module();
+    m.host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
+    m.ond = reinterpret_cast<Ond*>(ondBytes.data());
+    m.ond->system_state = &system;
+    m.settings = reinterpret_cast<ProjectSettingsRecord*>(settings.data());
+    m.settings->current_field = 1;
+    for (int i = 0; i < 3; ++i) {
+      places[i].place_number = i + 1;
+      places[i].field_number = 1;
+      places[i].panel_kind = i == 0 ? 2 : 0;
+    }
+    common::PlanData().places = places.data();
+    common::PlanData().placeCount = 3;
+    return true;
+  }();
+  (void)ready;
+}
+
+void AllRows(void (*text)(int, int, char*, size_t), int columns) {
+  char out[128];
+  for (int r = 0; r < schemora::SearchLists().rowCount; ++r)
+    for (int c = 0; c < columns; ++c) text(r, c, out, sizeof out);
+}
+
+void Run(schemora::SearchListKind kind, int (*read)(), int (*build)(), void (*text)(int, int, char*, size_t),
+         int columns) {
+  using namespace schemora;
+  if (!AllocateSearchBuffer(kind) || read() != 0) return;
+  SearchListState& s = SearchLists();
+  s.allPlaces = s.allPanels = s.allBusWires = 1;
+  build();
+  AllRows(text, columns);
+  s.allPlaces = s.allPanels = s.allBusWires = 0;
+  s.searchPlace = 1, s.panelIndex = 0, s.searchBusWire = 1;
+  build();
+  AllRows(text, columns);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace schemora;
+  Project();
+  if (size > 1024 * 1024) return 0;
+  for (const char* f : kFiles)
+    if (!fuzz::WriteFile(f, data, size)) return 0;
+  Run(SearchListKind::ScrewPoints, ReadFitConnectList, BuildScrewPointRows, ScrewPointRowText, 7);
+  Run(SearchListKind::BusWires, ReadBusWireList, BuildBusWireRows, BusWireRowText, 6);
+  Run(SearchListKind::Places, ReadPlaceList, BuildPlaceRows, PlaceRowText, 5);
+  FreeSearchBuffers();
+  return 0;
+}
+
+// The files in the layouts the analysis writes: both screw point and bus-wire layouts, a place
+// list, each with a record out of range among good ones.
+void WriteSeeds(fuzz::Seeds& seeds) {
+  using namespace testsupport;
+  std::vector<FitPoint> points(3);
+  points[0].connections[0] = FitConnection{1, 2, 0, 7, "", 0, 0, 0, "", 12};
+  points[0].connections[1] = FitConnection{2, 0, 0, 0, "M1", 0, 0, 0, "A1", 0};
+  points[0].connections[2] = FitConnection{3, 1, 0, 5, "", 2, 0x10, 1, "X", 0};
+  points[0].connections[3] = FitConnection{8, 0, 300, 0, "", 0, 0, 0, "", 0};
+  points[1].page = 513;
+  points[2].place = 2;
+  points[2].busWire = 1;
+  points[2].connections[0] = FitConnection{6, 0, 0, 0, "LINK", 0, 0, 0, "", 0};
+  points[2].connections[1] = FitConnection{9, 0, 0, 0, "", 0, 0, 0, "", 0};
+  seeds.push_back({"screw_points.inf", FitConnectList(points)});
+  seeds.push_back({"screw_points_older.inf", FitConnectList(points, true)});
+  std::vector<BusWireRun> runs(3);
+  runs[0] = BusWireRun{2, 1, 4, 0, 7, 7, 10, 14, -1, 3, 0, 1, 5, 2, 0, 2};
+  runs[1] = BusWireRun{2, 0, 0, 1, 5, 9, 20, 20, 1, 0, 2, 3, 0, 0, 3, 0};
+  runs[2] = BusWireRun{600, 0, 0, 0, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0};
+  seeds.push_back({"bus_wires.inf", BusWireList(runs)});
+  seeds.push_back({"bus_wires_older.inf", BusWireList(runs, true)});
+  seeds.push_back({"places.inf", PlaceList({PlacePage{2, 0, 3, 7, 1}, PlacePage{9, 1, 0, 2, 0}, PlacePage{4, 5, 0, 1, 0}})});
+}

@@ -14,6 +14,7 @@
 #include "cables/cable_list_kit.h"
 #include "common/devices/device_model.h"
 #include "common/fieldfiles/list_files.h"
+#include "common/lists/list_editors.h"
 #include "common/lists/place_list.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
@@ -43,6 +44,7 @@ struct DialogState {
   int32_t placeDefaults[kListMaxColumns] = {};
   bool opened = false;  // the first opening of the module run took the defaults and the caption
   HWND deviceList = nullptr, placeList = nullptr;
+  ListHeaderButtons placeFields{};  // the place's data fields, a row under the place list's columns
   std::vector<int> placeIndexes;
   DeviceEditExtras extras;
   int generalChange = 0;
@@ -112,6 +114,7 @@ void InitDialog(HWND dialog) {
   }
   SetDlgSysMenu(dialog);
   SetNewHwnd(dialog);
+  MeasureListHeaderButtons(dialog, &s.places, &s.placeFields, kPlaceFieldDesignationItem, 0);
   s.placeList = InitListControlColumns(dialog, Resources(), &s.places, kUserListIni);
   FillPlaces();
   ShowPlaceDataFields(dialog);
@@ -264,6 +267,7 @@ INT_PTR CALLBACK PlaceDeviceModifyDlgProc(HWND dialog, UINT message, WPARAM wPar
         return TRUE;
       }
       if (static_cast<int>(nm->idFrom) == kPlaceChoiceList) {
+        if (MoveListHeaderButtons(s.placeList, &s.places, &s.placeFields)) ShowPlaceDataFields(dialog);
         ListControlNotify(dialog, kPlaceChoiceList, nm, &s.places, DevicePlaceSelected, nullptr, nullptr, nullptr,
                           nullptr, 0);
         return TRUE;

@@ -156,6 +156,15 @@ void InitDialog(HWND dialog) {
   SetDlgSysMenu(dialog);
   SetNewHwnd(dialog);
   ReadGroupIndexTable(Unit());
+  // The code work record holds the one code in hand; "?" (or none) gives the plan's first code.
+  uint8_t codes[50] = {};
+  const int16_t one = 1;
+  memcpy(codes, &one, sizeof one);
+  if (s.code[0]) memcpy(codes + 2, s.code, strnlen(s.code, 3));
+  else codes[2] = '?';
+  FillTypeCodeList(dialog, codes);
+  memset(s.code, 0, sizeof s.code);
+  memcpy(s.code, DeviceDialog().designationCode, strnlen(DeviceDialog().designationCode, 3));
   const common::DeviceModelState& m = common::Devices();
   bool known = false;
   for (int i = 0; i < m.codeCount; ++i) known |= strncmp(m.codes[i].code, s.code, 3) == 0 && s.code[0];

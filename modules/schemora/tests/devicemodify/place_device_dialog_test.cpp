@@ -110,6 +110,31 @@ TEST_F(PlaceDeviceDialog, CancelStillStoresTheEntriesWrittenBackButNotTheDevice)
   EXPECT_EQ(StoredName(5), "") << "only a final write-back stores the device";
 }
 
+TEST_F(PlaceDeviceDialog, ThePlaceFieldsFollowThePlaceListsColumns) {
+  // Each field's left edge after the one before by that one's column width, and the texts kept.
+  std::vector<int> lefts, widths;
+  std::string designation;
+  AnswerNextDialog("KeszSzerModBox", IDCANCEL, {RunCode([&](HWND d) {
+                     HWND list = GetDlgItem(d, 10402);
+                     ListView_SetColumnWidth(list, 0, 90);
+                     ListView_SetColumnWidth(list, 2, 33);
+                     NMHDR nm{list, 10402, static_cast<UINT>(NM_SETFOCUS)};
+                     SendMessageA(d, WM_NOTIFY, 10402, reinterpret_cast<LPARAM>(&nm));
+                     for (int c = 0; c < 6; ++c) {
+                       RECT r{};
+                       GetWindowRect(GetDlgItem(d, 13101 + c), &r);
+                       lefts.push_back(r.left);
+                       widths.push_back(ListView_GetColumnWidth(list, c));
+                     }
+                     designation = Text(d, 13102);
+                   })});
+  OpenPlaceDeviceModifyDialog();
+  ASSERT_EQ(lefts.size(), 6u);
+  for (int c = 1; c < 6; ++c) EXPECT_EQ(lefts[c] - lefts[c - 1], widths[c - 1]) << "field " << c;
+  EXPECT_EQ(widths[0], 90);
+  EXPECT_NE(designation.find("P1"), std::string::npos) << designation;
+}
+
 TEST_F(PlaceDeviceDialog, OkStoresTheDeviceAndItsEntry) {
   AnswerNextDialog("KeszSzerModBox", IDOK, {RunCode([](HWND d) { Rename(d, "Fan"); })});
   OpenPlaceDeviceModifyDialog();

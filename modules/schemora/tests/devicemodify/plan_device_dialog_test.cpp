@@ -99,6 +99,29 @@ TEST_F(PlanDeviceDialog, OkTakesTheEditsOfTheCurrentDevice) {
   EXPECT_EQ(common::CurrentDevice().flags[0], 1);
 }
 
+TEST_F(PlanDeviceDialog, OpensOnTheCodeInHandOrThePlansFirstCode) {
+  const std::string first = common::Devices().codes[0].code;
+  struct Case {
+    const char* remembered;
+    std::string shown;
+  } cases[] = {{"Q", "Q"}, {"K", "K"}, {"?", first}, {"", first}, {"X", first}};
+  for (const Case& c : cases) {
+    PlanDevices() = PlanDeviceSession();
+    strcpy(PlanDevices().code, c.remembered);
+    std::string code, designation;
+    int selected = -2;
+    AnswerNextDialog("KeszTervModBox", IDCANCEL, {RunCode([&](HWND d) {
+                       code = PlanDevices().code;
+                       designation = DeviceDialog().designationCode;
+                       selected = static_cast<int>(SendDlgItemMessageA(d, kPlanCodeList, LB_GETCURSEL, 0, 0));
+                     })});
+    OpenPlanDeviceModifyDialog();
+    EXPECT_EQ(code, c.shown) << c.remembered;
+    EXPECT_EQ(designation, c.shown) << c.remembered;
+    EXPECT_EQ(selected, CodeIndex(c.shown.c_str())) << c.remembered;
+  }
+}
+
 TEST_F(PlanDeviceDialog, AnotherCodeAfterAReorderAsksWhenTheSettingSaysSo) {
   struct Case {
     int confirm;

@@ -50,6 +50,29 @@ void ShowSubDeviceStateTexts(HWND dialog, int row);
 // sub-device.
 void ShowDeviceStateControls(HWND dialog);
 
+// 1615 (delete) while the selected sub-device has nothing placed; 1511, 1690 and 1106 while a row
+// is selected; 1640 while a row is selected and the dialog allows it.
+void EnableAppendTypesButtons(HWND dialog, int allowTypeChange);
+// "AppendBoxList": one row per terminal point of the selected slot's image (name with the slot's
+// prefix, connection name, function text, the box part and the point's sheet place).
+void FillSubDeviceTerminalList(HWND list);
+// The list callbacks of "AppendTypes" in the append dialog: a row selected (a beep beyond the
+// rows), Delete and Insert posting 1615 and 1634, a double click by column (0 the prefix 1511, 1
+// and 2 the type 1690, 3 to 5 the nominal data 1106, 6 the state chosen in place while each
+// sub-device has its own; a beep after the state and outside these), the context menu.
+void SelectAppendTypesRow(HWND dialog, LPARAM row);
+void AppendTypesDeleteKey(HWND dialog);
+void AppendTypesInsertKey(HWND dialog);
+void AppendTypesDoubleClick(HWND dialog);
+void AppendTypesContextMenu(HWND dialog);
+// The structure preview's list: the selection as above, 1511 and the state only on the last row
+// (the appended sub-device); a double click on the last row's column 0 posts 1511, its column 6
+// edits the state; anything else beeps.
+void SelectSubPartStructureRow(HWND dialog, LPARAM row);
+void SubPartStructureDoubleClick(HWND dialog);
+// The list column under the cursor in the list's selected row (-1 outside).
+int AppendTypesColumnAtCursor(HWND list);
+
 // Slot `source`'s entries, texts and (while the backups exist) part and terminal images copied to
 // slot `target`.
 void CopyDeviceSubPartSlot(int source, int target);

@@ -88,14 +88,6 @@ class DeviceTypeStoreFixture : public DeviceStoreFixture {
     }
     DataBaseUnitCloseOpen(kPickedStoreUnit);
   }
-  // The device's records as bytes, to compare before and after.
-  static std::string Snapshot() {
-    const common::DeviceModelState& s = common::Devices();
-    std::string bytes(reinterpret_cast<const char*>(&s.work), sizeof s.work);
-    bytes.append(reinterpret_cast<const char*>(&s.parts), sizeof s.parts);
-    bytes.append(reinterpret_cast<const char*>(&s.boxes), sizeof s.boxes);
-    return bytes;
-  }
   std::vector<int> Messages() {
     std::vector<int> ids;
     for (const auto& c : hubrix_double::CallsOf("StrovanBoxQuestion")) ids.push_back(c.numbers[2]);

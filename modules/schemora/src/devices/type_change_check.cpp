@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include <commctrl.h>
+#include <drawcore.h>
 #include <hubrix/messages.h>
 #include <hubrix/qualified.h>
 #include <hubrix/tooltips.h>
@@ -21,6 +22,7 @@
 #include "device_record_ops.h"
 #include "device_type_change.h"
 #include "device_work_state.h"
+#include "part_picture.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "type_change_matching.h"
@@ -144,6 +146,50 @@ int OpenOptions() {
   return 0;
 }
 
+// The red turn mark of a match after a turn: a small cross at the match line's end and a 14-pixel
+// arrow in the direction of the turned reference.
+void DrawTurnMark(HDC dc, int x0, int y, int kind) {
+  HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+  HGDIOBJ kept = SelectObject(dc, pen);
+  MoveToEx(dc, x0 - 2, y - 2, nullptr);
+  LineTo(dc, x0 + 3, y + 3);
+  MoveToEx(dc, x0 - 2, y + 2, nullptr);
+  LineTo(dc, x0 + 3, y - 3);
+  const int dx = (kind & 0x10) ? -1 : (kind & 0x20) ? 1 : 0;
+  const int dy = dx ? 0 : (kind & 0x40) ? -1 : 1;
+  const int ex = x0 + 14 * dx, ey = y + 14 * dy;
+  MoveToEx(dc, x0, y, nullptr);
+  LineTo(dc, ex, ey);
+  // The head: two 4-pixel strokes back from the tip.
+  MoveToEx(dc, ex, ey, nullptr);
+  LineTo(dc, ex - 4 * dx - 4 * dy, ey - 4 * dy - 4 * dx);
+  MoveToEx(dc, ex, ey, nullptr);
+  LineTo(dc, ex - 4 * dx + 4 * dy, ey - 4 * dy + 4 * dx);
+  SelectObject(dc, kept);
+  DeleteObject(pen);
+}
+
+// The old part's picture in column 2 and the new part's in column 8, below the row's text line,
+// on the picture background (the light or dark working colour for a selected row).
+void DrawRowPictures(const DRAWITEMSTRUCT* item, const int* left, bool selected, COLORREF back) {
+  const TypeChangeTables& t = TypeChangeWork();
+  const int row = static_cast<int>(item->itemData);
+  const RECT& r = item->rcItem;
+  const COLORREF picture = selected ? (IsWorkColorLow() ? RGB(0, 0, 40) : RGB(255, 255, 216)) : back;
+  struct Side {
+    const DevicePartRecord* parts;
+    int count, column;
+  } sides[2] = {{t.oldParts, t.oldCount, 2}, {t.newParts, t.newCount, 8}};
+  for (const Side& side : sides) {
+    if (!side.parts || row < 0 || row >= side.count || side.parts[row].symbolNumber <= 0) continue;
+    const RECT cell{left[side.column], r.top + 15, left[side.column + 1], r.bottom};
+    if (cell.right - cell.left < 4 || cell.bottom - cell.top < 4) continue;
+    DrawingDataAdress(0);
+    DrawSymbolPartPreview(item->hDC, picture, cell, side.parts[row], row);
+    DrawingDataAdress(1);
+  }
+}
+
 void DrawRow(const DRAWITEMSTRUCT* item, const ListControlDesc& desc) {
   const int row = static_cast<int>(item->itemData);
   const TypeChangeRowTexts texts = TypeChangeRow(row);
@@ -159,6 +205,8 @@ void DrawRow(const DRAWITEMSTRUCT* item, const ListControlDesc& desc) {
                                   &texts.match,     &texts.backMatch, &texts.newName, &texts.newFrame,
                                   &texts.newNumber, nullptr};
   int x = r.left;
+  int left[11] = {};
+  for (int c = 0; c < 11; ++c) left[c] = r.left;
   for (int col = 0; col < 10 && col < desc.column_count; ++col) {
     const int width = desc.current_widths[col] > 0 ? desc.current_widths[col] : desc.saved_widths[col];
     RECT cell{x + 2, r.top + 1, x + width - 2, r.top + 15};
@@ -195,8 +243,17 @@ void DrawRow(const DRAWITEMSTRUCT* item, const ListControlDesc& desc) {
       SelectObject(dc, kept);
       DeleteObject(pen);
     }
+    if (col == 4 && j >= 0 && PartMatches().matchKind[row] >= 16) {
+      const int middle = (r.top + r.bottom) / 2;
+      const int kind = PartMatches().matchKind[row];
+      const int y = j == row ? middle + ((kind & 0x80) ? 14 : -14) : TypeChangeArrowEndY(row, j, r.top, r.bottom);
+      DrawTurnMark(dc, x + width - 2, y, kind);
+    }
+    left[col] = x;
     x += width;
+    left[col + 1] = x;
   }
+  DrawRowPictures(item, left, selected, back);
 }
 
 void DrawLogo(const DRAWITEMSTRUCT* item, HWND dialog, bool newSide) {

@@ -283,6 +283,17 @@ class WholeDeviceMove : public DeviceStoreFixture {
     PartMoveSettings() = DevicePartMoveSettings();
     DeviceStoreFixture::TearDown();
   }
+  // Device n picked from the designation code's device list 10408.
+  static standin::ui::ControlAction PickListedDevice(int device) {
+    return RunCode([device](HWND d) {
+      const DeviceDialogState& s = DeviceDialog();
+      for (int row = 0; row < DESIGNATION_GROUP_ITEMS; ++row) {
+        const int e = s.rowSlots[row];
+        if (e >= 0 && e < s.deviceListCount && s.deviceList[e].device == device)
+          standin::ui::Play(d, {standin::ui::PickRow(10408, row)});
+      }
+    });
+  }
   // 10106 on the first part, 1627, the whole device, the target named by its number (or the
   // target dialog cancelled, and then the modify dialog).
   void Move(bool confirm, const char* number = "9") {
@@ -323,14 +334,7 @@ TEST_F(WholeDeviceMove, IntoAnExistingDeviceTheMovedPartsFollowItsOwn) {
   AnswerNextDialog("KeszulekModositBox", 0, {ClickOn(1627)});
   AnswerNextDialog("DevicePartMove", 0, {ClickOn(32102), ClickOn(IDOK)});
   // K6 picked from the code's device list.
-  AnswerNextDialog("SubDevicePartMovePart", 0, {RunCode([](HWND d) {
-                     const DeviceDialogState& s = DeviceDialog();
-                     for (int row = 0; row < DESIGNATION_GROUP_ITEMS; ++row) {
-                       const int e = s.rowSlots[row];
-                       if (e >= 0 && e < s.deviceListCount && s.deviceList[e].device == 6)
-                         standin::ui::Play(d, {standin::ui::PickRow(10408, row)});
-                     }
-                   }),
+  AnswerNextDialog("SubDevicePartMovePart", 0, {PickListedDevice(6),
                                                 ClickOn(IDOK)});
   ModifyDeviceAtCell(10, 5, 5, 1, 0, 0);
   EXPECT_EQ(GroupDevices("K"), std::vector<int>{6});
@@ -407,14 +411,7 @@ TEST_F(WholeDeviceMove, ASymbolPartAloneGoesToTheFreePartOfTheDeviceNamed) {
   using standin::ui::ClickOn;
   AnswerNextDialog("KeszulekModositBox", 0, {ClickOn(1627)});
   AnswerNextDialog("DevicePartMove", 0, {ClickOn(32101), ClickOn(IDOK)});
-  AnswerNextDialog("KeszulekMegadBox", 0, {RunCode([](HWND d) {
-                     const DeviceDialogState& s = DeviceDialog();
-                     for (int row = 0; row < DESIGNATION_GROUP_ITEMS; ++row) {
-                       const int e = s.rowSlots[row];
-                       if (e >= 0 && e < s.deviceListCount && s.deviceList[e].device == 6)
-                         standin::ui::Play(d, {standin::ui::PickRow(10408, row)});
-                     }
-                   }),
+  AnswerNextDialog("KeszulekMegadBox", 0, {PickListedDevice(6),
                                           ClickOn(IDOK)});
   ModifyDeviceAtCell(10, 5, 5, 1, 0, 0);
   EXPECT_EQ(CurrentMoveSource(), nullptr);

@@ -13,6 +13,7 @@
 
 #include "common/devices/device_model.h"
 #include "common/masterdata/symbol_graphics.h"
+#include "common/project/project_store.h"
 #include "box_device_dialog.h"
 #include "box_device_geometry.h"
 #include "device_modify_dialog.h"
@@ -176,6 +177,8 @@ int RunDevicePartMove(HWND dialog) {
   source->subDevice = M().offer.sourceSubDevice;
   SetMoveSource(source);
   NoteDevicePartMoveOrigin(d.device, d.part);
+  // The target dialogs offer the plan's designation codes as they are stored now.
+  ReadGroupIndexTable(common::Stores().fieldUnit);
   int result = 0;
   if (M().mode != kMovePartAlone) result = TargetDeviceFollowUp(dialog);
   else if (d.partKind == kBoxPart) result = BoxPartFollowUp(dialog);

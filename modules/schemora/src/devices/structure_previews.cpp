@@ -26,6 +26,7 @@ namespace {
 constexpr int kPrefixButton = 1511, kPrefixEdit = 1511, kStateCombo = 10410;
 constexpr int kTooManyParts = 290, kPrefixUsed = 458;
 constexpr int kPrefixChars = 6;
+constexpr int kResetWidths = 1006;
 
 // The device's records as the preview found them.
 struct Records {
@@ -48,6 +49,28 @@ void PutBack(const Records& kept) {
   common::CurrentParts() = kept.parts;
   common::CurrentBoxes() = kept.boxes;
   DeviceDialog() = kept.state;
+}
+
+// A list's column widths as the previews first found them, which the system menu's reset (1006)
+// puts back.
+struct FirstWidths {
+  bool kept = false;
+  int32_t widths[kListMaxColumns] = {};
+};
+FirstWidths& FirstWidthsOf(const ListControlDesc& desc) {
+  static FirstWidths boxList, types, points;
+  return &desc == &BoxConnectListDesc() ? boxList : &desc == &AppendTypesListDesc() ? types : points;
+}
+HWND InitPreviewList(HWND dialog, ListControlDesc& desc) {
+  FirstWidths& first = FirstWidthsOf(desc);
+  if (!first.kept) {
+    memcpy(first.widths, desc.saved_widths, sizeof first.widths);
+    first.kept = true;
+  }
+  return InitListControlColumns(dialog, Resources(), &desc, kUserListIni);
+}
+void ResetPreviewList(HWND dialog, int control, const ListControlDesc& desc) {
+  if (HWND list = GetDlgItem(dialog, control)) SetListControlColumnWidths(list, desc, FirstWidthsOf(desc).widths);
 }
 
 // What the prefix dialog edits: the prefix and the slot it belongs to.
@@ -193,10 +216,15 @@ INT_PTR CALLBACK DeviceStructureBoxProc(HWND dialog, UINT message, WPARAM wParam
     case WM_INITDIALOG: {
       DeviceDialog().partIndex = 0;
       ShowGrid(dialog, false);
-      HWND list = InitListControlColumns(dialog, Resources(), &BoxConnectListDesc(), kUserListIni);
+      SetDlgSysMenu(dialog);
+      HWND list = InitPreviewList(dialog, BoxConnectListDesc());
       FillBoxTerminalList(nullptr, list, &BoxConnectListDesc(), -1);
       return TRUE;
     }
+    case WM_SYSCOMMAND:
+      if (LOWORD(wParam) != kResetWidths) return FALSE;
+      ResetPreviewList(dialog, kAppendBoxList, BoxConnectListDesc());
+      return TRUE;
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
         EndDialog(dialog, 0);
@@ -223,8 +251,9 @@ INT_PTR CALLBACK DeviceSubPartStructureBoxProc(HWND dialog, UINT message, WPARAM
     case WM_INITDIALOG: {
       DeviceDialogState& d = DeviceDialog();
       d.partIndex = 0;
-      InitListControlColumns(dialog, Resources(), &AppendTypesListDesc(), kUserListIni);
-      InitListControlColumns(dialog, Resources(), &AppendBoxListDesc(), kUserListIni);
+      SetDlgSysMenu(dialog);
+      InitPreviewList(dialog, AppendTypesListDesc());
+      InitPreviewList(dialog, AppendBoxListDesc());
       FillStateCombo(dialog);
       const int last = AppendedSlot();
       FillAppendTypesList(dialog, last);
@@ -266,6 +295,11 @@ INT_PTR CALLBACK DeviceSubPartStructureBoxProc(HWND dialog, UINT message, WPARAM
         default: return GridCommand(dialog, id, HIWORD(wParam), true) ? TRUE : FALSE;
       }
     }
+    case WM_SYSCOMMAND:
+      if (LOWORD(wParam) != kResetWidths) return FALSE;
+      ResetPreviewList(dialog, kAppendTypesList, AppendTypesListDesc());
+      ResetPreviewList(dialog, kAppendBoxList, AppendBoxListDesc());
+      return TRUE;
     case WM_NOTIFY: {
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
       ListControlNotify(dialog, kAppendTypesList, n, &AppendTypesListDesc(), SelectSubPartStructureRow, nullptr,

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <commctrl.h>
 #include <standin/ui_script.h>
@@ -134,6 +135,24 @@ TEST_F(StructurePreview, APartSetThatDoesNotFitIsRefusedAndTheNewDeviceIsOnlySho
   ShowDeviceStructureBox(MainWindow());
   EXPECT_EQ(entries, 1) << "the new device of the source's one part";
   EXPECT_TRUE(Snapshot() == before);
+}
+
+TEST_F(StructurePreview, TheSystemMenusResetGivesBothListsTheirFirstWidths) {
+  std::vector<int> first, dragged, reset;
+  AnswerNextDialog("DeviceSubPartStructureBox", IDCANCEL, {RunCode([&](HWND d) {
+    for (int control : {kAppendTypesList, 10412}) {
+      HWND list = GetDlgItem(d, control);
+      first.push_back(ListView_GetColumnWidth(list, 0));
+      ListView_SetColumnWidth(list, 0, first.back() + 37);
+      dragged.push_back(ListView_GetColumnWidth(list, 0));
+    }
+    SendMessageA(d, WM_SYSCOMMAND, 1006, 0);
+    for (int control : {kAppendTypesList, 10412}) reset.push_back(ListView_GetColumnWidth(GetDlgItem(d, control), 0));
+  })});
+  ShowDeviceSubPartStructureBox(MainWindow());
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_NE(dragged, first);
+  EXPECT_EQ(reset, first);
 }
 
 }  // namespace

@@ -945,35 +945,38 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeBlockTablesPla
 // store's own writers. ----
 namespace {
 
-int MakeDevicePage() {
+// Device `device` of TYPE-B with one placed part per symbol, at the cells (10 + 10 i, 5) of
+// `page`, filed under code "K" (group element 1): the group made anew, or the device added to it.
+int PlaceTypeBDevice(int device, const char* designation, int page, const std::vector<int16_t>& symbols, bool newGroup) {
   const std::vector<uint32_t> empty(kGridCells, 0);
   std::vector<uint32_t> halo(kGridCells, 0), leir(kGridCells, 0);
   auto at = [](int column, int row) { return static_cast<size_t>(row * kGridColumns + column); };
-  const int device = 1, columns[2] = {10, 20}, row = 5;
-  for (int part = 1; part <= 2; ++part) {
-    const int column = columns[part - 1];
+  const int parts = static_cast<int>(symbols.size()), row = 5;
+  auto columnOf = [](int part) { return 10 + 10 * part; };
+  for (int part = 1; part <= parts; ++part) {
+    const int column = columnOf(part - 1);
     halo[at(column, row)] = 1u | (1u << 17);
     halo[at(column + 1, row)] = 1u;
     leir[at(column, row)] = leir[at(column + 1, row)] = (static_cast<uint32_t>(device) << 9) | (part << 1);
   }
-  if (!StorePage(halo, empty, leir, empty, empty)) return 1;
+  if (!StorePage(halo, empty, leir, empty, empty, page)) return 1;
 
   common::Devices() = common::DeviceModelState();
   ResetDeviceWorkRecords(1, 1, 1);
   DeviceWorkRecord& w = common::CurrentDevice();
-  snprintf(w.designation, sizeof w.designation, "K1");
+  snprintf(w.designation, sizeof w.designation, "%s", designation);
   snprintf(w.designationCode, sizeof w.designationCode, "K");
   snprintf(w.typeName, sizeof w.typeName, "TYPE-B");
   w.typeReference = 2;
-  w.symbolPartCount = 2;
-  w.subFirstPart = 2;
-  for (int part = 0; part < 2; ++part) {
+  w.symbolPartCount = static_cast<int16_t>(parts);
+  w.subFirstPart = static_cast<int16_t>(parts);
+  for (int part = 0; part < parts; ++part) {
     DevicePartRecord& p = common::CurrentParts().parts[part];
-    p.symbolNumber = static_cast<int16_t>(part + 1);
+    p.symbolNumber = symbols[static_cast<size_t>(part)];
     p.state = 2;
     p.optionA = 1;
-    p.pageNumber = 1;
-    p.column = static_cast<int16_t>(columns[part]);
+    p.pageNumber = static_cast<int16_t>(page);
+    p.column = static_cast<int16_t>(columnOf(part));
     p.row = static_cast<int16_t>(row);
     p.placedIndex = static_cast<uint8_t>(part + 1);
   }
@@ -981,25 +984,41 @@ int MakeDevicePage() {
   if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
   bool ok = WriteDeviceWorkRecord(kUnit, device, 1, 1, 1) >= 0;
   // The part drawings from the facility's circuit symbol store.
-  const std::string symbols = std::string(kProjects) + "Demo.All\\Radadevo.Msf";
-  if (ok && DataBaseUnitOpen(common::kCircuitSymbolUnit, symbols.c_str(), 0) >= 0) {
-    for (int part = 0; part < 2; ++part) StoreSymbolPartGraphic(device, part);
+  const std::string symbolStore = std::string(kProjects) + "Demo.All\\Radadevo.Msf";
+  if (ok && DataBaseUnitOpen(common::kCircuitSymbolUnit, symbolStore.c_str(), 0) >= 0) {
+    for (int part = 0; part < parts; ++part) StoreSymbolPartGraphic(device, part);
     DataBaseUnitClose(common::kCircuitSymbolUnit);
   }
   common::DeviceModelState& s = common::Devices();
-  s.codeCount = 1;
-  s.codes[0] = DesignationCodeEntry();
-  s.codes[0].groupElement = 1;
-  snprintf(s.codes[0].code, sizeof s.codes[0].code, "K");
-  s.groupCount = 1;
-  s.group[0] = DesignationGroupItem();
-  s.group[0].device = device;
-  s.group[0].place = w.placeNumber;
-  s.group[0].panel = w.panelNumber;
-  snprintf(s.group[0].designation, sizeof s.group[0].designation, "K1");
-  ok = ok && WriteGroupIndexTable(kUnit) >= 0 && WriteDeviceGroupItems(kUnit, 1) >= 0;
+  const DeviceWorkRecord placed = w;
+  if (newGroup) {
+    s.codeCount = 1;
+    s.codes[0] = DesignationCodeEntry();
+    s.codes[0].groupElement = 1;
+    snprintf(s.codes[0].code, sizeof s.codes[0].code, "K");
+    s.groupCount = 0;
+    ok = ok && WriteGroupIndexTable(kUnit) >= 0;
+  } else {
+    ok = ok && ReadDeviceGroupItems(kUnit, 1) >= 0;
+  }
+  DesignationGroupItem& item = s.group[s.groupCount++];
+  item = DesignationGroupItem();
+  item.device = static_cast<int16_t>(device);
+  item.place = placed.placeNumber;
+  item.panel = placed.panelNumber;
+  snprintf(item.designation, sizeof item.designation, "%s", designation);
+  ok = ok && WriteDeviceGroupItems(kUnit, 1) >= 0;
   DataBaseUnitClose(kUnit);
   return ok ? 0 : 1;
+}
+
+int MakeDevicePage() { return PlaceTypeBDevice(1, "K1", 1, {1, 2}, true); }
+
+// K3 of TYPE-B with all three of its parts on page 2 (the plan counted with two pages), filed
+// beside K1.
+int MakeSecondDevicePage() {
+  if (PlaceTypeBDevice(3, "K3", 2, {1, 2, 2}, false)) return 1;
+  return StorePageCounts(2) ? 0 : 1;
 }
 
 // The device as the field store holds it, for the scripts' checks: "C:\ZarvoWin32\Tmp\Device<n>.dump"
@@ -1039,6 +1058,8 @@ int DumpDevice(int device) {
 
 // 0 done, 1 when the field store could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeDevicePage(void) { return MakeDevicePage(); }
+// 0 done, 1 when the field store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeSecondDevicePage(void) { return MakeSecondDevicePage(); }
 // 0 done, 1 when the device could not be read or the file not written.
 extern "C" __attribute__((visibility("default"))) int SchemoraDumpDevice(int device) { return DumpDevice(device); }
 // ---- End of the placed device block ----
@@ -1047,10 +1068,10 @@ extern "C" __attribute__((visibility("default"))) int SchemoraDumpDevice(int dev
 // runs. ----
 namespace {
 
-int AddReversedDeviceType() {
+int AddReversedDeviceType(const std::vector<int16_t>& symbols) {
   const std::string path = std::string(kProjects) + "Demo.All\\Keszulek.Msf";
   if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return 1;
-  const bool ok = DeviceElement(3, 3, "TYPE-C", 1, 12) && DeviceSymbols(3, {2, 1}) &&
+  const bool ok = DeviceElement(3, 3, "TYPE-C", 1, 12) && DeviceSymbols(3, symbols) &&
                   DeviceList<DeviceNominalItem>(3, 3, {}, "NominalList_V10.0", 18) &&
                   DeviceList<DeviceTypeItem>(2, 1, {{1, "TYPE-A", 0}, {2, "TYPE-B", 0}, {3, "TYPE-C", 0}},
                                              "TypeList_V10.0", 15);
@@ -1062,7 +1083,11 @@ int AddReversedDeviceType() {
 
 // 0 done, 1 when the device store could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraAddReversedDeviceType(void) {
-  return AddReversedDeviceType();
+  return AddReversedDeviceType({2, 1});
+}
+// TYPE-C with TYPE-B's three symbols in the order 2, 1, 2 (for K3). 0 done, 1 as above.
+extern "C" __attribute__((visibility("default"))) int SchemoraAddThreePartReversedType(void) {
+  return AddReversedDeviceType({2, 1, 2});
 }
 // ---- End of the reversed device type block ----
 

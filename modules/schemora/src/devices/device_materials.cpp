@@ -399,22 +399,26 @@ void MaterialMenuCaptions(char captions[4][64]) {
   snprintf(captions[3], 64, "%s\t /Delete", words[3]);
 }
 
-void MaterialListContextMenu(HWND dialog) {
+void ShowListEditMenu(HWND dialog, const int commands[4], int full, int canDelete) {
   char captions[4][64];
   MaterialMenuCaptions(captions);
-  const int n = R().count;
-  const UINT full = n >= kMaterialRows ? MF_GRAYED : MF_ENABLED;
+  const UINT adding = full ? MF_GRAYED : MF_ENABLED;
   HMENU menu = CreatePopupMenu();
-  AppendMenuA(menu, MF_STRING | full, kNew, captions[0]);
+  AppendMenuA(menu, MF_STRING | adding, commands[0], captions[0]);
   AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(menu, MF_STRING | full, kInsert, captions[1]);
-  AppendMenuA(menu, MF_STRING, kModify, captions[2]);
+  AppendMenuA(menu, MF_STRING | adding, commands[1], captions[1]);
+  AppendMenuA(menu, MF_STRING, commands[2], captions[2]);
   AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(menu, MF_STRING | (n < 1 ? MF_GRAYED : MF_ENABLED), kDelete, captions[3]);
+  AppendMenuA(menu, MF_STRING | (canDelete ? MF_ENABLED : MF_GRAYED), commands[3], captions[3]);
   POINT at;
   GetCursorPos(&at);
   TrackPopupMenu(menu, TPM_RIGHTBUTTON, at.x, at.y, 0, dialog, nullptr);
   DestroyMenu(menu);
+}
+
+void MaterialListContextMenu(HWND dialog) {
+  const int commands[4] = {kNew, kInsert, kModify, kDelete};
+  ShowListEditMenu(dialog, commands, R().count >= kMaterialRows, R().count >= 1);
 }
 
 }  // namespace schemora

@@ -66,5 +66,8 @@ void MaterialListDoubleClick(HWND dialog);
 void MaterialListContextMenu(HWND dialog);
 // The captions of the context menu: new, insert, modify, delete (each with its key hint).
 void MaterialMenuCaptions(char captions[4][64]);
+// The New / Insert / Modify / Delete popup menu of a list at the cursor, posting the four commands
+// to the dialog: New and Insert greyed on a full list, Delete unless allowed.
+void ShowListEditMenu(HWND dialog, const int commands[4], int full, int canDelete);
 
 }  // namespace schemora

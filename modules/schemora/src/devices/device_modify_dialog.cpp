@@ -30,6 +30,7 @@
 #include "part_move.h"
 #include "label_plate_dialog.h"
 #include "nominal_data.h"
+#include "sub_device_append.h"
 #include "symbol_functions_dialog.h"
 #include "symbol_picture_settings.h"
 #include "terminal_list_window.h"
@@ -50,7 +51,7 @@ constexpr int kOptions1501 = 1501, kPanelButton = 1503, kSignSwitch = 10405, kTa
 constexpr int kHistoryAdd = 2071, kHistoryDelete = 2072, kHelpButton = 2082, kTakeOff = 10411, kPartMove = 1627;
 constexpr int kBoxPicture = 1663, kSymbolPicture = 31000, kSymbolList = 31102, kSymbolFunctions = 32101;
 constexpr int kBoxList = 10412, kBoxFunctions = 32102, kMakerButton = 4103, kMakerLogo = 4104;
-constexpr int kDesignationButton = 10404, kNominalButton = 10214;
+constexpr int kDesignationButton = 10404, kNominalButton = 10214, kSubDevices = 10305;
 constexpr int kHelpTopic = 180;
 constexpr int kTakeOffQuestion = 205;
 constexpr int kNameChars = 30;
@@ -64,7 +65,6 @@ struct LaterButton {
 };
 constexpr int kProjectTypeChange = 1640;
 const LaterButton kLater[] = {
-    {10305, "sub-devices \"ShowKeszulekHozzafuzBox\""},
     {kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\""},
 };
 
@@ -231,6 +231,13 @@ void OnCommand(HWND dialog, int id, int code) {
       ShowTypelessButton(dialog);
       Refresh(dialog);
       if (!DeviceDialog().unchanged) EnablePartMoveButton(dialog);
+      return;
+    case kSubDevices:
+      if (ShowKeszulekHozzafuzBox(dialog, 1)) {
+        if (d.subDevicesChanged || d.symbolPartsEdited || d.terminalPointsChanged) Changed(dialog);
+        ShowTypelessButton(dialog);
+        Refresh(dialog);
+      }
       return;
     case 10304:
       if (MakeDeviceTypeless(dialog) == 0) {

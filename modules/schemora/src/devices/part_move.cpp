@@ -9,8 +9,13 @@
 #include <new>
 
 #include <hubrix/messages.h>
+#include <tabulon.h>
 
 #include "common/devices/device_model.h"
+#include "common/masterdata/symbol_graphics.h"
+#include "common/project/project_store.h"
+#include "box_device_dialog.h"
+#include "box_device_geometry.h"
 #include "device_modify_dialog.h"
 #include "device_structure_checks.h"
 #include "device_work_state.h"
@@ -94,15 +99,65 @@ MoveDialog& M() {
   return dialog;
 }
 
-int SymbolPartFollowUp(HWND dialog) {
-  (void)dialog;
-  ReportNotBuilt(1627, "device entry \"KeszulekMegadBox\"");
-  return 0;
+constexpr int kLastOwnSymbol = 2048;
+const char kNameReadLog[] = "\xc1ramutas szimb\xf3lum tervjel bet\xf6lt\xe9s: [2003]";
+const char kCertifiedUnitError[] = "'Min\xf5s\xedtett' szimb\xf3lum adatb\xe1zis logikai egys\xe9gsz\xe1m hiba!";
+
+// The moved symbol's name: "?" without a symbol, read from the certified store for its numbers;
+// a certified store without a valid unit is logged and named "<Hibás adat!!!>".
+void ReadMovedSymbolName(int symbol, char (&name)[37]) {
+  memset(name, 0, sizeof name);
+  if (symbol > 0) {
+    int unit = common::kCircuitSymbolUnit, element = symbol;
+    if (symbol > kLastOwnSymbol) {
+      unit = common::CertifiedSymbolUnit();
+      element = symbol - kLastOwnSymbol;
+      if (unit < 17 || unit > 127) {
+        SystemLogMap(kNameReadLog, kCertifiedUnitError);
+        snprintf(name, sizeof name, "<Hib\xe1s adat!!!>");
+        return;
+      }
+    }
+    if (DataBaseNameRead(unit, 1, element, name, sizeof name - 1) < 0) name[0] = 0;
+  }
+  if (!name[0]) strcpy(name, "?");
 }
+
+// A symbol part alone: the device entry dialog names the device (new or existing) and its part
+// that takes the moved symbol.
+int SymbolPartFollowUp(HWND dialog) {
+  DeviceDialogState& d = DeviceDialog();
+  if (d.partIndex < 0 || d.partIndex >= DEVICE_SYMBOL_PARTS) return 0;
+  d.symbol = common::CurrentParts().parts[d.partIndex].symbolNumber;
+  ReadMovedSymbolName(d.symbol, d.symbolName);
+  ReadSymbolDesignation(common::kCircuitSymbolUnit, 1, d.symbol, d.entry.symbolCodes);
+  memset(d.partMarks, 0, sizeof d.partMarks);
+  memset(d.boxMarks, 0, sizeof d.boxMarks);
+  d.symbolPartsChanged = d.boxPartsChanged = 0;
+  d.device = kDeviceBeingEntered;
+  d.entry.takenEntry = d.entry.takenDevice = -1;
+  if (!PartMoveDialogs().deviceEntry) {
+    ReportNotBuilt(1627, "device entry \"KeszulekMegadBox\"");
+    return 0;
+  }
+  return DialogBoxParamA(Resources(), "KeszulekMegadBox", dialog, PartMoveDialogs().deviceEntry, 0) ? 1 : 0;
+}
+
+// A box part alone: the box device dialog names the device and the terminal points the part
+// takes there; the part's former points are offered back while it is placed again.
 int BoxPartFollowUp(HWND dialog) {
   (void)dialog;
-  ReportNotBuilt(1627, "box device of a moved box part \"DobozMegadBox\"");
-  return 0;
+  BoxCommandState& s = BoxCommand();
+  memset(s.designationCodes, 0, sizeof s.designationCodes);
+  ReadSymbolDesignation(common::kCircuitSymbolUnit, 0, 2, s.designationCodes);
+  s.outcome = kBoxOutcomeNone;
+  DeviceDialog().forcedRepresentation = 0;
+  BoxPartPlacedAgain& again = BoxPartAgain();
+  again.old = &CurrentMoveSource()->boxes;
+  again.oldCount = CurrentMoveSource()->record.terminalPointCount;
+  const int result = RunBoxDeviceDialog();
+  again = BoxPartPlacedAgain();
+  return result ? 1 : 0;
 }
 int TargetDeviceFollowUp(HWND dialog) { return ShowSubDevicePartMovePart(dialog); }
 
@@ -122,6 +177,8 @@ int RunDevicePartMove(HWND dialog) {
   source->subDevice = M().offer.sourceSubDevice;
   SetMoveSource(source);
   NoteDevicePartMoveOrigin(d.device, d.part);
+  // The target dialogs offer the plan's designation codes as they are stored now.
+  ReadGroupIndexTable(common::Stores().fieldUnit);
   int result = 0;
   if (M().mode != kMovePartAlone) result = TargetDeviceFollowUp(dialog);
   else if (d.partKind == kBoxPart) result = BoxPartFollowUp(dialog);
@@ -153,6 +210,11 @@ void InitDevicePartMoveBox(HWND dialog) {
 }
 
 }  // namespace
+
+PartMoveServices& PartMoveDialogs() {
+  static PartMoveServices services;
+  return services;
+}
 
 DevicePartMoveSettings& PartMoveSettings() {
   static DevicePartMoveSettings settings;
@@ -327,6 +389,12 @@ void AssignBoxPartTerminals(int boxPart, int targetBox) {
   MoveSource* source = CurrentMoveSource();
   if (!source) return;
   DeviceBoxTable& from = source->boxes;
+  if (boxPart >= 1 && boxPart <= DEVICE_BOX_PARTS) {
+    // The box keeps its size: the box dialog's current values are the part's.
+    BoxCommandState& s = BoxCommand();
+    s.width = from.boxes[boxPart - 1].width;
+    s.rows = from.boxes[boxPart - 1].height / 5;
+  }
   const int sourcePoints = Clamp(source->record.terminalPointCount, DEVICE_TERMINAL_POINTS);
   int left = 0;
   for (int j = 0; j < sourcePoints; ++j) {

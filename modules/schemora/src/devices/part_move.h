@@ -24,6 +24,13 @@ DevicePartMoveSettings& PartMoveSettings();
 // Read 1 reads "Mode" and "Delete" (module start); read 0 writes the changed ones (module close).
 void ExchangeDevicePartMoveSettings(int read);
 
+// The device entry dialog "KeszulekMegadBox" that names the target of a symbol part moved alone;
+// the new-device code registers it at the module start (until then the move says "not built yet").
+struct PartMoveServices {
+  DLGPROC deviceEntry = nullptr;
+};
+PartMoveServices& PartMoveDialogs();
+
 // What the move dialog offers for the selected part of the current device.
 struct PartMoveOffer {
   bool possible[3] = {false, false, false};

@@ -9,15 +9,19 @@
 #include <drawcore.h>
 
 #include "common/devices/device_model.h"
+#include "common/masterdata/symbol_graphics.h"
 #include "common/pages/page_manager.h"
 #include "common/project/project_store.h"
+#include "box_device_geometry.h"
 #include "box_terminal_sequence.h"
 #include "device_part_bookkeeping.h"
 #include "device_part_upkeep.h"
 #include "device_work_state.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "grid/cell_bits.h"
 #include "grid/cell_elements.h"
+#include "grid/symbol_cells.h"
 #include "libs/sheet/logical_page.h"
 #include "part_move.h"
 #include "sub_device_lists.h"
@@ -163,6 +167,47 @@ void MoveIntoExistingDevice(int column, int row, int sourceDevice) {
   TakeMovedPartsFromSource(sourceDevice);
 }
 
+// A part alone placed into the device the entry dialog (symbol part) or the box dialog (box part)
+// named: the target stored with the part at the cell, the part taken off the source device and
+// the cell's elements given to the target's part.
+void MovePartAlone(int column, int row, int sourceDevice, int sourcePart) {
+  DeviceDialogState& d = DeviceDialog();
+  MoveSource* source = CurrentMoveSource();
+  const BoxStoreServices& store = BoxStore();
+  common::DeviceModelState& s = common::Devices();
+  const int kind = d.partKind == kBoxPart ? kBoxPart : kSymbolPart;
+  int targetPart = 0;
+  if (kind == kBoxPart) {
+    BoxCommandState& box = BoxCommand();
+    if (box.outcome == kBoxOutcomeUntyped) {
+      // Placed as an untyped box: the part belongs to no device any more.
+      d.device = 0;
+      d.entry.selectedPart = -1;
+    } else {
+      if (d.structureChanged) RedrawChangedDeviceParts();
+      for (DevicePartRecord& p : common::CurrentParts().parts) p.placedIndex = 0;
+      AssignBoxPartTerminals(sourcePart, box.part - 1);
+      if (!store.saveDeviceRecordAndParts || !store.saveDeviceRecordAndParts(column, row, 0, 1, 0)) return;
+      targetPart = box.part;
+    }
+    s.work = source->record, s.boxes = source->boxes;
+  } else {
+    if (d.partIndex < 0 || d.partIndex >= DEVICE_SYMBOL_PARTS || (d.device < 1 && d.device != kDeviceBeingEntered))
+      return;
+    if (d.structureChanged) RedrawChangedDeviceParts();
+    for (DevicePartRecord& p : common::CurrentParts().parts) p.placedIndex = 0;
+    LoadSymbolFrame(common::kCircuitSymbolUnit, d.symbol);
+    if (!store.saveDeviceRecordAndParts || !store.saveDeviceRecordAndParts(column, row, 1, 0, 0)) return;
+    targetPart = d.partIndex + 1;
+    s.work = source->record;
+  }
+  const int targetDevice = d.device;
+  if (sourceDevice > 0 && sourcePart > 0) {
+    UnplaceDeviceSymbolPart(sourceDevice, sourcePart, kind);
+    SetSymbolCellsDevice(column, row, sourceDevice, sourcePart, targetDevice, targetPart, kind == kBoxPart);
+  }
+}
+
 }  // namespace
 
 void NoteDevicePartMoveOrigin(int device, int part) { Origin().device = device, Origin().part = part; }
@@ -172,28 +217,36 @@ void ApplyConfirmedDevicePartMove(int column, int row) {
 }
 
 void ApplyDevicePartMove(int column, int row, int sourceDevice, int sourcePart) {
-  (void)sourcePart;
   MoveSource* source = CurrentMoveSource();
   if (!source) return;
-  const DeviceDialogState& d = DeviceDialog();
+  DeviceDialogState& d = DeviceDialog();
   const int target = d.device;
-  if (source->mode == kMovePartAlone) {
-    // The part alone goes through the device entry dialogs, which come with their own code.
-    ReportNotBuilt(1627, "part move of a single part \"ApplyDevicePartMove\"");
+  const bool alone = source->mode == kMovePartAlone;
+  const bool symbolAlone = alone && d.partKind != kBoxPart;
+  const bool validPart = d.partIndex >= 0 && d.partIndex < DEVICE_SYMBOL_PARTS;
+  // A symbol part put back onto its own place in its own device: nothing to do, not even a redraw.
+  if (symbolAlone && validPart && (target > 0 || target == kDeviceBeingEntered) && target == sourceDevice &&
+      d.partIndex + 1 == sourcePart) {
+    FreeSource();
+    return;
+  }
+  set_draw_maszk(0);
+  RedrawCellSymbol(3, column, row);
+  const int turn = d.turn;
+  d.turn = CellRotation(column, row);
+  if (alone) {
+    MovePartAlone(column, row, sourceDevice, sourcePart);
   } else if (target == sourceDevice) {
     // Appending a device to itself would double its parts and then take them off: refused.
     MessageBeep(0);
   } else if (target == kDeviceBeingEntered) {
-    set_draw_maszk(0);
-    RedrawCellSymbol(3, column, row);
     MoveIntoNewDevice(column, row, sourceDevice);
   } else if (target > 0) {
-    set_draw_maszk(0);
-    RedrawCellSymbol(3, column, row);
     MoveIntoExistingDevice(column, row, sourceDevice);
   } else {
     MessageBeep(0);
   }
+  d.turn = turn;
   FreeSource();
   set_draw_maszk(1);
   RedrawCellSymbol(3, column, row);

@@ -17,6 +17,7 @@
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "part_move.h"
+#include "structure_previews.h"
 #include "sub_device_structure.h"
 
 namespace schemora {
@@ -247,11 +248,11 @@ void OnCommand(HWND dialog, int id, int code) {
       }
       break;
     case kWholePreview:
-      ReportNotBuilt(kWholePreview, "device structure preview \"ShowDeviceStructureBox\"");
+      ShowDeviceStructureBox(dialog);
       break;
     case kAppendPreview:
       ReadPrefix(dialog);
-      ReportNotBuilt(kAppendPreview, "sub-device structure preview \"ShowDeviceSubPartStructureBox\"");
+      ShowDeviceSubPartStructureBox(dialog);
       ShowPrefix(dialog);
       break;
     case kTargetMaker:

@@ -6,16 +6,24 @@
 
 #include <algorithm>
 
+#include <commctrl.h>
+
 #include <hubrix/qualified.h>
 #include <tabulon.h>
 
 #include "common/devices/device_model.h"
+#include "common/lists/list_editors.h"
 #include "common/masterdata/element_records.h"
+#include "common/pages/page_manager.h"
 #include "common/project/project_store.h"
 #include "designation_groups.h"
 #include "device_part_upkeep.h"
 #include "device_structure_checks.h"
+#include "device_identity_texts.h"
+#include "device_materials.h"
+#include "device_symbol_grid.h"
 #include "device_work_state.h"
+#include "part_list_rows.h"
 #include "sub_device_structure.h"
 
 namespace schemora {
@@ -80,6 +88,242 @@ void SpreadDeviceStateToSubDevices(DeviceWorkRecord* record, int workingState) {
   if (!(record->value_5861 & kStatePerSubDevice) || (record->value_5861 & kStatesInitialised)) return;
   record->value_5861 |= kStatesInitialised;
   for (int s = 0; s < UsedSubDeviceSlots(*record); ++s) record->subBytes[s] = static_cast<uint8_t>(workingState);
+}
+
+namespace {
+
+constexpr int kNewButton = 1614, kStateCombo = 10410, kNoStateSwitch = 32103, kOwnStateSwitch = 32104;
+constexpr int kStateButton = 32105;
+constexpr int kStateCount = 5;
+
+ListControlDesc MakeDesc(const char* section, int columns, int firstTitle, int control, const int* widths) {
+  ListControlDesc d{};
+  snprintf(d.section, sizeof d.section, "%s", section);
+  d.column_count = columns;
+  d.first_title_id = firstTitle;
+  d.control_id = control;
+  for (int c = 0; c < columns; ++c) d.saved_widths[c] = widths[c];
+  d.current_item = -1;
+  return d;
+}
+
+void SetCell(HWND list, int row, int column, const std::string& text) {
+  LVITEMA item{};
+  item.iSubItem = column;
+  item.pszText = const_cast<char*>(text.c_str());
+  SendMessageA(list, LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
+}
+
+}  // namespace
+
+ListControlDesc& AppendTypesListDesc() {
+  static const int widths[9] = {50, 80, 110, 60, 60, 60, 90, 80, 90};
+  static ListControlDesc d = MakeDesc("AppendTypes", 9, 20321, kAppendTypesList, widths);
+  return d;
+}
+
+ListControlDesc& AppendBoxListDesc() {
+  static const int widths[5] = {70, 150, 150, 40, 80};
+  static ListControlDesc d = MakeDesc("AppendBoxList", 5, 20331, kAppendBoxList, widths);
+  return d;
+}
+
+void FillAppendTypesList(HWND dialog, int row) {
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  const int used = UsedSubDeviceSlots(w);
+  EnableWindow(GetDlgItem(dialog, kNewButton), used < DEVICE_SUB_DEVICES);
+  HWND list = GetDlgItem(dialog, kAppendTypesList);
+  if (!list) return;
+  ListControlDesc& d = AppendTypesListDesc();
+  const int current = used > 0 ? Clamp(row, used - 1) : -1;
+  ListControlResetItems(list, &d, used, current);
+  for (int i = 0; i < used; ++i) {
+    const AppendTypesRow texts = AppendTypesRowTexts(w, i, DeviceDialog().state);
+    for (int c = 0; c < 9; ++c) SetCell(list, i, c, texts.columns[c]);
+  }
+  d.item_count = used;
+  d.current_item = current;
+  ListControlShowSelected(list, &d);
+}
+
+void ShowAppendTypesRow(HWND dialog, int row) {
+  HWND list = GetDlgItem(dialog, kAppendTypesList);
+  if (!list || row < 0 || row >= UsedSubDeviceSlots(common::CurrentDevice())) return;
+  const AppendTypesRow texts = AppendTypesRowTexts(common::CurrentDevice(), row, DeviceDialog().state);
+  for (int c = 0; c < 9; ++c) SetCell(list, row, c, texts.columns[c]);
+  ListView_RedrawItems(list, row, row);
+}
+
+void ShowSubDeviceStateTexts(HWND dialog, int row) {
+  HWND list = GetDlgItem(dialog, kAppendTypesList);
+  if (!list) return;
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  const int used = UsedSubDeviceSlots(w);
+  for (int i = row < 0 ? 0 : row; i < (row < 0 ? used : std::min(row + 1, used)); ++i)
+    SetCell(list, i, 6, SubDeviceStateColumn(w, i, DeviceDialog().state));
+  RedrawListVisibleItems(list);
+}
+
+void ShowDeviceStateControls(HWND dialog) {
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  const DeviceDialogState& d = DeviceDialog();
+  CheckDlgButton(dialog, kNoStateSwitch, (w.value_5861 & kStateNotApplying) ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, kOwnStateSwitch, (w.value_5861 & kStatePerSubDevice) ? BST_CHECKED : BST_UNCHECKED);
+  HWND combo = GetDlgItem(dialog, kStateCombo);
+  if (combo) {
+    const int entries = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    if (w.value_5861 & kStateNotApplying) {
+      if (entries <= kStateCount) SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kNoStateText));
+      SendMessageA(combo, CB_SETCURSEL, kStateCount, 0);
+    } else {
+      for (int i = entries - 1; i >= kStateCount; --i) SendMessageA(combo, CB_DELETESTRING, i, 0);
+      const int slot = d.selectedSubDevice;
+      const int state = (w.value_5861 & kStatePerSubDevice) && slot >= 0 && slot < DEVICE_SUB_DEVICES
+                            ? w.subBytes[slot]
+                            : d.state;
+      SendMessageA(combo, CB_SETCURSEL, Clamp(state, kStateCount - 1), 0);
+    }
+  }
+  const BOOL own = (w.value_5861 & kStatePerSubDevice) ? TRUE : FALSE;
+  EnableWindow(combo, own);
+  EnableWindow(GetDlgItem(dialog, kStateButton), own);
+}
+
+namespace {
+
+constexpr int kDeleteButton = 1615, kPrefixButton = 1511, kTypeButton = 1690, kNominalButton = 1106;
+constexpr int kTypeChangeButton = 1640, kInsertCommand = 1634;
+
+int UsedSlots() { return UsedSubDeviceSlots(common::CurrentDevice()); }
+bool RowSelected() {
+  const int slot = DeviceDialog().selectedSubDevice;
+  return slot >= 0 && slot < UsedSlots();
+}
+
+// The state of the selected row chosen in place over column 6: stored, shown in the row and the
+// combo when it differs.
+void EditRowState(HWND dialog, HWND list) {
+  DeviceWorkRecord& w = common::CurrentDevice();
+  const int slot = DeviceDialog().selectedSubDevice;
+  if (!(w.value_5861 & kStatePerSubDevice) || slot < 0 || slot >= UsedSlots()) return;
+  int key = 0;
+  const int chosen = ListControlComboEdit(dialog, list, &AppendTypesListDesc(), 6, w.subBytes[slot], kStateTexts[0],
+                                          kStateTexts[1], kStateTexts[2], kStateTexts[3], kStateTexts[4], &key) &
+                     0xff;
+  if (chosen >= kStateCount || chosen == w.subBytes[slot]) return;
+  w.subBytes[slot] = static_cast<uint8_t>(chosen);
+  DeviceDialog().subDevicesChanged = 1;
+  DeviceDialog().unchanged = 0;
+  ShowSubDeviceStateTexts(dialog, slot);
+  ShowDeviceStateControls(dialog);
+}
+
+void Post(HWND dialog, int command) { PostMessageA(dialog, WM_COMMAND, command, 0); }
+
+}  // namespace
+
+void EnableAppendTypesButtons(HWND dialog, int allowTypeChange) {
+  const BOOL selected = RowSelected() ? TRUE : FALSE;
+  EnableWindow(GetDlgItem(dialog, kDeleteButton), SubDeviceHasNothingPlaced() ? TRUE : FALSE);
+  for (int id : {kPrefixButton, kTypeButton, kNominalButton}) EnableWindow(GetDlgItem(dialog, id), selected);
+  EnableWindow(GetDlgItem(dialog, kTypeChangeButton), selected && allowTypeChange ? TRUE : FALSE);
+}
+
+void FillSubDeviceTerminalList(HWND list) {
+  if (!list) return;
+  ListControlDesc& d = AppendBoxListDesc();
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  const SubDeviceBoxBackup* images = BoxBackup();
+  const int slot = DeviceDialog().selectedSubDevice;
+  const int count = images && slot >= 0 && slot < UsedSlots() ? Clamp(images->counts[slot], DEVICE_TERMINAL_POINTS) : 0;
+  ListControlResetItems(list, &d, count, count > 0 ? 0 : -1);
+  char prefix[8] = {};
+  if (count > 0) memcpy(prefix, w.subPrefixes[slot], sizeof prefix - 1);
+  for (int i = 0; i < count; ++i) {
+    const DeviceTerminalPoint& p = images->images[slot].points[i];
+    char name[9] = {}, full[32] = {};
+    memcpy(name, p.name, 8);
+    if (prefix[0]) ComposeTerminalName(full, prefix, name);
+    else memcpy(full, name, sizeof name);
+    SetCell(list, i, 0, full);
+    SetCell(list, i, 1, std::string(p.description, strnlen(p.description, sizeof p.description)));
+    SetCell(list, i, 2, std::string(p.secondText, strnlen(p.secondText, sizeof p.secondText)));
+    const TerminalPlaceTexts place = TerminalPointPlaceTexts(common::CurrentBoxes(), p, common::Pages().pageOffset);
+    SetCell(list, i, 3, place.owner);
+    SetCell(list, i, 4, place.place);
+  }
+  d.item_count = count;
+  ListControlShowSelected(list, &d);
+}
+
+void SelectAppendTypesRow(HWND dialog, LPARAM row) {
+  if (row < 0 || row >= UsedSlots()) {
+    MessageBeep(0);
+    return;
+  }
+  DeviceDialogState& d = DeviceDialog();
+  d.selectedSubDevice = static_cast<int>(row);
+  d.partIndex = 0;
+  d.part = 1;
+  ShowDeviceTypeAndMaker(dialog);
+  BuildSubDeviceGridEntries();
+  InitDeviceSymbolGrid(0);
+  FillSubDeviceSymbolGrid(dialog);
+  UpdateDeviceSymbolGridScrollPos();
+  EnableAppendTypesButtons(dialog, IsWindowVisible(GetDlgItem(dialog, kTypeChangeButton)));
+  FillSubDeviceTerminalList(GetDlgItem(dialog, kAppendBoxList));
+  if (common::CurrentDevice().value_5861 & kStatePerSubDevice)
+    SendDlgItemMessageA(dialog, kStateCombo, CB_SETCURSEL, Clamp(common::CurrentDevice().subBytes[row], kStateCount - 1), 0);
+}
+
+void AppendTypesDeleteKey(HWND dialog) { Post(dialog, kDeleteButton); }
+void AppendTypesInsertKey(HWND dialog) { Post(dialog, kInsertCommand); }
+
+int AppendTypesColumnAtCursor(HWND list) {
+  POINT at{};
+  GetCursorPos(&at);
+  ScreenToClient(list, &at);
+  const ListControlDesc& d = AppendTypesListDesc();
+  int left = 0;
+  for (int c = 0; c < d.column_count; ++c) {
+    const int width = static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, c, 0));
+    if (at.x >= left && at.x < left + width) return c;
+    left += width;
+  }
+  return -1;
+}
+
+void AppendTypesDoubleClick(HWND dialog) {
+  HWND list = GetDlgItem(dialog, kAppendTypesList);
+  const int column = list && RowSelected() ? AppendTypesColumnAtCursor(list) : -1;
+  if (column == 0) return Post(dialog, kPrefixButton);
+  if (column == 1 || column == 2) return Post(dialog, kTypeButton);
+  if (column >= 3 && column <= 5) return Post(dialog, kNominalButton);
+  if (column == 6) EditRowState(dialog, list);
+  MessageBeep(0);
+}
+
+void AppendTypesContextMenu(HWND dialog) {
+  const int commands[4] = {kNewButton, kInsertCommand, kTypeButton, kDeleteButton};
+  ShowListEditMenu(dialog, commands, UsedSlots() >= DEVICE_SUB_DEVICES, SubDeviceHasNothingPlaced());
+}
+
+void SelectSubPartStructureRow(HWND dialog, LPARAM row) {
+  SelectAppendTypesRow(dialog, row);
+  const bool last = row >= 0 && row == UsedSlots() - 1;
+  const bool valid = row >= 0 && row < UsedSlots();
+  EnableWindow(GetDlgItem(dialog, kPrefixButton), valid && last ? TRUE : FALSE);
+  if (common::CurrentDevice().value_5861 & kStatePerSubDevice)
+    EnableWindow(GetDlgItem(dialog, kStateCombo), last ? TRUE : FALSE);
+}
+
+void SubPartStructureDoubleClick(HWND dialog) {
+  HWND list = GetDlgItem(dialog, kAppendTypesList);
+  const bool last = DeviceDialog().selectedSubDevice == UsedSlots() - 1 && RowSelected();
+  const int column = list && last ? AppendTypesColumnAtCursor(list) : -1;
+  if (column == 0) return Post(dialog, kPrefixButton);
+  if (column == 6) EditRowState(dialog, list);
+  MessageBeep(0);
 }
 
 void CopyDeviceSubPartSlot(int source, int target) {

@@ -3,9 +3,12 @@
 // with its part images, and a moved-away sub-device taken off the plan.
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 
 #include "common/devices/device_records.h"
+#include "common/lists/list_control.h"
 
 namespace schemora {
 
@@ -27,6 +30,48 @@ AppendTypesRow AppendTypesRowTexts(const DeviceWorkRecord& record, int slot, int
 std::string SubDeviceStateColumn(const DeviceWorkRecord& record, int slot, int workingState);
 // With its own states on and not yet initialised: every used slot takes the working state.
 void SpreadDeviceStateToSubDevices(DeviceWorkRecord* record, int workingState);
+
+// The list of sub-devices "AppendTypes" (control 1652) of the append and structure dialogs, and the
+// list of the selected sub-device's terminal points "AppendBoxList" (control 10412).
+constexpr int kAppendTypesList = 1652, kAppendBoxList = 10412;
+ListControlDesc& AppendTypesListDesc();
+ListControlDesc& AppendBoxListDesc();
+// One row per slot in use of the current device, `row` selected, the state column of every row
+// written; the New button 1614 enabled while fewer than 48 sub-devices exist. Nothing but the
+// button without the list.
+void FillAppendTypesList(HWND dialog, int row);
+// The texts of one row written again and the row redrawn.
+void ShowAppendTypesRow(HWND dialog, int row);
+// The state column of one row, or of every row for -1.
+void ShowSubDeviceStateTexts(HWND dialog, int row);
+// The state switches 32103 (does not apply) and 32104 (per sub-device) and the state combo 10410:
+// " ---" as its sixth entry, selected, while the state does not apply; else the selected
+// sub-device's state (per sub-device) or the device's. 10410 and 32105 enabled only per
+// sub-device.
+void ShowDeviceStateControls(HWND dialog);
+
+// 1615 (delete) while the selected sub-device has nothing placed; 1511, 1690 and 1106 while a row
+// is selected; 1640 while a row is selected and the dialog allows it.
+void EnableAppendTypesButtons(HWND dialog, int allowTypeChange);
+// "AppendBoxList": one row per terminal point of the selected slot's image (name with the slot's
+// prefix, connection name, function text, the box part and the point's sheet place).
+void FillSubDeviceTerminalList(HWND list);
+// The list callbacks of "AppendTypes" in the append dialog: a row selected (a beep beyond the
+// rows), Delete and Insert posting 1615 and 1634, a double click by column (0 the prefix 1511, 1
+// and 2 the type 1690, 3 to 5 the nominal data 1106, 6 the state chosen in place while each
+// sub-device has its own; a beep after the state and outside these), the context menu.
+void SelectAppendTypesRow(HWND dialog, LPARAM row);
+void AppendTypesDeleteKey(HWND dialog);
+void AppendTypesInsertKey(HWND dialog);
+void AppendTypesDoubleClick(HWND dialog);
+void AppendTypesContextMenu(HWND dialog);
+// The structure preview's list: the selection as above, 1511 and the state only on the last row
+// (the appended sub-device); a double click on the last row's column 0 posts 1511, its column 6
+// edits the state; anything else beeps.
+void SelectSubPartStructureRow(HWND dialog, LPARAM row);
+void SubPartStructureDoubleClick(HWND dialog);
+// The list column under the cursor in the list's selected row (-1 outside).
+int AppendTypesColumnAtCursor(HWND list);
 
 // Slot `source`'s entries, texts and (while the backups exist) part and terminal images copied to
 // slot `target`.

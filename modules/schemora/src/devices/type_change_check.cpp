@@ -5,8 +5,11 @@
 #include <string.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include <commctrl.h>
+#include <drawcore.h>
 #include <hubrix/messages.h>
 #include <hubrix/qualified.h>
 #include <hubrix/tooltips.h>
@@ -21,9 +24,11 @@
 #include "device_record_ops.h"
 #include "device_type_change.h"
 #include "device_work_state.h"
+#include "part_picture.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "type_change_matching.h"
+#include "type_change_rows.h"
 
 namespace schemora {
 
@@ -144,59 +149,187 @@ int OpenOptions() {
   return 0;
 }
 
-void DrawRow(const DRAWITEMSTRUCT* item, const ListControlDesc& desc) {
+// The red turn mark of a match after a turn: a small cross at the match line's end and a 14-pixel
+// arrow in the direction of the turned reference.
+void DrawTurnMark(HDC dc, int x0, int y, int kind) {
+  HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+  HGDIOBJ kept = SelectObject(dc, pen);
+  MoveToEx(dc, x0 - 2, y - 2, nullptr);
+  LineTo(dc, x0 + 3, y + 3);
+  MoveToEx(dc, x0 - 2, y + 2, nullptr);
+  LineTo(dc, x0 + 3, y - 3);
+  const int dx = (kind & 0x10) ? -1 : (kind & 0x20) ? 1 : 0;
+  const int dy = dx ? 0 : (kind & 0x40) ? -1 : 1;
+  const int ex = x0 + 14 * dx, ey = y + 14 * dy;
+  MoveToEx(dc, x0, y, nullptr);
+  LineTo(dc, ex, ey);
+  // The head: two 4-pixel strokes back from the tip.
+  MoveToEx(dc, ex, ey, nullptr);
+  LineTo(dc, ex - 4 * dx - 4 * dy, ey - 4 * dy - 4 * dx);
+  MoveToEx(dc, ex, ey, nullptr);
+  LineTo(dc, ex - 4 * dx + 4 * dy, ey - 4 * dy + 4 * dx);
+  SelectObject(dc, kept);
+  DeleteObject(pen);
+}
+
+// The old part's picture in column 2 and the new part's in column 8, below the row's text line,
+// on the picture background (the light or dark working colour for a selected row).
+void DrawRowPictures(const DRAWITEMSTRUCT* item, const int* left, bool selected, COLORREF back) {
+  const TypeChangeTables& t = TypeChangeWork();
+  const int row = static_cast<int>(item->itemData);
+  const RECT& r = item->rcItem;
+  const COLORREF picture = selected ? (IsWorkColorLow() ? RGB(0, 0, 40) : RGB(255, 255, 216)) : back;
+  struct Side {
+    const DevicePartRecord* parts;
+    int count, column;
+  } sides[2] = {{t.oldParts, t.oldCount, 2}, {t.newParts, t.newCount, 8}};
+  for (const Side& side : sides) {
+    if (!side.parts || row < 0 || row >= side.count || side.parts[row].symbolNumber <= 0) continue;
+    const RECT cell{left[side.column], r.top + 15, left[side.column + 1], r.bottom};
+    if (cell.right - cell.left < 4 || cell.bottom - cell.top < 4) continue;
+    DrawingDataAdress(0);
+    DrawSymbolPartPreview(item->hDC, picture, cell, side.parts[row], row);
+    DrawingDataAdress(1);
+  }
+}
+
+// A 1-pixel line with an arrow head of two 6 x 4 strokes at its end (pointing along x).
+void LineWithHead(HDC dc, const POINT* path, int points, int headDirection) {
+  MoveToEx(dc, path[0].x, path[0].y, nullptr);
+  for (int k = 1; k < points; ++k) LineTo(dc, path[k].x, path[k].y);
+  const POINT& tip = path[points - 1];
+  for (int side : {4, -4}) {
+    MoveToEx(dc, tip.x, tip.y, nullptr);
+    LineTo(dc, tip.x - 6 * headDirection, tip.y + side);
+  }
+}
+
+// A pairing arrow across a cell from x `from` to x `to`: along the row's middle for the part's own
+// row (pointing right), else with an elbow halfway to the height `end`, the head at `to`.
+void PairingArrow(HDC dc, int from, int to, int middle, int end, bool ownRow) {
+  if (ownRow) {
+    const POINT path[2] = {{std::min(from, to), middle}, {std::max(from, to), middle}};
+    LineWithHead(dc, path, 2, 1);
+    return;
+  }
+  const int x = (from + to) / 2;
+  const POINT path[4] = {{from, middle}, {x, middle}, {x, end}, {to, end}};
+  LineWithHead(dc, path, 4, to > from ? 1 : -1);
+}
+
+void WithPen(HDC dc, int width, COLORREF colour, const std::function<void()>& draw) {
+  HPEN pen = CreatePen(PS_SOLID, width, colour);
+  HGDIOBJ kept = SelectObject(dc, pen);
+  draw();
+  SelectObject(dc, kept);
+  DeleteObject(pen);
+}
+
+// What decides the row's colours, from the matching and the list item's state.
+TypeChangeRowState RowState(const DRAWITEMSTRUCT* item, int row, bool redirect) {
+  const TypeChangeTables& t = TypeChangeWork();
+  const PartMatchMaps& m = PartMatches();
+  TypeChangeRowState s;
+  s.placeholder = row == 32000;
+  s.selected = (item->itemState & ODS_SELECTED) != 0;
+  s.focused = (item->itemState & ODS_FOCUS) != 0;
+  s.redirect = redirect;
+  const int redirected = C().selectedOld;
+  s.redirectRow = redirect && row == redirected;
+  s.currentPart = !redirect && row == DeviceDialog().partIndex;
+  if (row < 0 || row >= DEVICE_SYMBOL_PARTS) return s;
+  if (t.oldParts && row < t.oldCount) {
+    s.oldHasSymbol = t.oldParts[row].symbolNumber > 0;
+    s.oldPlaced = t.oldParts[row].state == 2;
+    s.oldHasTarget = m.oldToNew[row] >= 0;
+  }
+  if (t.newParts && row < t.newCount) {
+    s.newHasSymbol = t.newParts[row].symbolNumber > 0;
+    s.newHasOld = m.newToOld[row] >= 0;
+    s.newOldIsRedirectRow = s.newHasOld && m.newToOld[row] == redirected;
+    s.newCompatible = t.newFrames && redirected >= 0 && redirected < DEVICE_SYMBOL_PARTS &&
+                      t.newFrames[row].compatibility[redirected] != 0;
+  }
+  return s;
+}
+
+void DrawRow(const DRAWITEMSTRUCT* item, const ListControlDesc& desc, bool redirect) {
   const int row = static_cast<int>(item->itemData);
   const TypeChangeRowTexts texts = TypeChangeRow(row);
+  const TypeChangeTables& t = TypeChangeWork();
   HDC dc = item->hDC;
   RECT r = item->rcItem;
   const bool selected = (item->itemState & ODS_SELECTED) != 0;
-  COLORREF back = selected ? RGB(200, 220, 255) : texts.dropped ? RGB(255, 220, 220) : RGB(255, 255, 255);
-  HBRUSH brush = CreateSolidBrush(back);
-  FillRect(dc, &r, brush);
-  DeleteObject(brush);
+  const TypeChangeRowState state = RowState(item, row, redirect);
+  const TypeChangeRowColours colours = TypeChangeRowColoursFor(state, GetSysColor(COLOR_WINDOW));
+  const bool faded = redirect && !state.redirectRow;
+  int left[11] = {};
+  left[0] = r.left;
+  for (int col = 0; col < 10; ++col) {
+    const int width = col < desc.column_count
+                          ? (desc.current_widths[col] > 0 ? desc.current_widths[col] : desc.saved_widths[col])
+                          : 0;
+    left[col + 1] = left[col] + width;
+  }
+  // The old half in the state colour, the new half in its own.
+  const RECT oldHalf{r.left, r.top, left[5], r.bottom}, newHalf{left[5], r.top, r.right, r.bottom};
+  for (const auto& [area, colour] : {std::pair<RECT, COLORREF>{oldHalf, colours.left}, {newHalf, colours.right}}) {
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, &area, brush);
+    DeleteObject(brush);
+  }
   SetBkMode(dc, TRANSPARENT);
+  if (state.placeholder) return;
   const std::string* cells[10] = {&texts.oldNumber, &texts.oldName, &texts.oldFrame, &texts.referenceTurn,
                                   &texts.match,     &texts.backMatch, &texts.newName, &texts.newFrame,
                                   &texts.newNumber, nullptr};
-  int x = r.left;
-  for (int col = 0; col < 10 && col < desc.column_count; ++col) {
-    const int width = desc.current_widths[col] > 0 ? desc.current_widths[col] : desc.saved_widths[col];
-    RECT cell{x + 2, r.top + 1, x + width - 2, r.top + 15};
-    if (cells[col] && !cells[col]->empty()) {
-      SetTextColor(dc, col == 3 ? RGB(255, 0, 0) : RGB(0, 0, 0));
-      DrawTextA(dc, cells[col]->c_str(), -1, &cell, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
-    }
-    const int j = row >= 0 && row < DEVICE_SYMBOL_PARTS ? PartMatches().oldToNew[row] : -1;
-    if (col == 4 && j >= 0) {
-      // The pairing: a straight line to the own row, an elbow toward a row above or below; in the
-      // colour of the match kind.
-      const int kind = PartMatches().matchKind[row];
-      const COLORREF colour = kind == 0 ? RGB(0, 128, 0) : kind == 1 ? RGB(0, 0, 192) : kind == 2 ? RGB(128, 0, 128)
-                                                                                            : RGB(192, 96, 0);
-      HPEN pen = CreatePen(PS_SOLID, 2, colour);
-      HGDIOBJ kept = SelectObject(dc, pen);
-      const int middle = (r.top + r.bottom) / 2;
-      const int end = TypeChangeArrowEndY(row, j, r.top, r.bottom);
-      MoveToEx(dc, x + 2, middle, nullptr);
-      LineTo(dc, x + width / 2, middle);
-      LineTo(dc, x + width / 2, end);
-      LineTo(dc, x + width - 4, end);
-      SelectObject(dc, kept);
-      DeleteObject(pen);
-    }
-    if (col == 4 && texts.dropped) {
-      // The red cross of a part that would be dropped.
-      HPEN pen = CreatePen(PS_SOLID, 2, RGB(255, 0, 0));
-      HGDIOBJ kept = SelectObject(dc, pen);
-      MoveToEx(dc, x + 4, r.top + 4, nullptr);
-      LineTo(dc, x + width - 4, r.bottom - 4);
-      MoveToEx(dc, x + width - 4, r.top + 4, nullptr);
-      LineTo(dc, x + 4, r.bottom - 4);
-      SelectObject(dc, kept);
-      DeleteObject(pen);
-    }
-    x += width;
+  for (int col = 0; col < 10; ++col) {
+    RECT cell{left[col] + 2, r.top + 1, left[col + 1] - 2, r.top + 15};
+    if (!cells[col] || cells[col]->empty() || cell.right <= cell.left) continue;
+    SetTextColor(dc, col == 3 ? RGB(255, 0, 0) : col < 5 ? colours.text : colours.rightText);
+    const UINT centred = col == 4 || col == 5 ? DT_CENTER : DT_LEFT;
+    DrawTextA(dc, cells[col]->c_str(), -1, &cell, centred | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
   }
+  const int middle = (r.top + r.bottom) / 2;
+  const int j = row >= 0 && row < DEVICE_SYMBOL_PARTS ? PartMatches().oldToNew[row] : -1;
+  const int matchLeft = left[4], matchRight = left[5], cx = (matchLeft + matchRight) / 2;
+  if (j >= 0 && matchRight > matchLeft) {
+    // The pairing: a straight line to the own row, an elbow toward a row above or below.
+    const int kind = PartMatches().matchKind[row];
+    WithPen(dc, 1, MatchLineColour(kind, faded), [&] {
+      PairingArrow(dc, matchLeft, matchRight, middle, TypeChangeArrowEndY(row, j, r.top, r.bottom), j == row);
+    });
+    if (kind >= 16) {
+      const int y = j == row ? middle + ((kind & 0x80) ? 14 : -14) : TypeChangeArrowEndY(row, j, r.top, r.bottom);
+      DrawTurnMark(dc, matchRight - 2, y, kind);
+    }
+  }
+  if (texts.dropped && matchRight > matchLeft) {
+    // The cross of a placed part that would be dropped.
+    const int size = std::min<int>((matchRight - matchLeft) / 2, (r.bottom - r.top) / 2) / 2;
+    WithPen(dc, 3, faded ? RGB(255, 176, 176) : RGB(255, 0, 0), [&] {
+      MoveToEx(dc, cx - size, middle + size + 1, nullptr);
+      LineTo(dc, cx + size, middle - size);
+      MoveToEx(dc, cx - size, middle - size, nullptr);
+      LineTo(dc, cx + size, middle + size + 1);
+    });
+  }
+  if (t.oldParts && t.oldFrames && row >= 0 && row < t.oldCount && row < DEVICE_SYMBOL_PARTS &&
+      t.oldParts[row].state == 2 && (t.oldFrames[row].matchKind & kAmbiguousChoice)) {
+    // More than one new part could take it: the red block arrow below its connection lines.
+    DrawMatchArrowPolygon(dc, matchLeft, r.top + 14 * (t.largestConnections - 1), matchRight, r.bottom,
+                          faded ? RGB(255, 176, 176) : RGB(255, 0, 0));
+  }
+  const int o = row >= 0 && row < DEVICE_SYMBOL_PARTS ? PartMatches().newToOld[row] : -1;
+  if (state.newHasSymbol && o >= 0 && left[6] > left[5]) {
+    // The back-match: from the new part toward the old part that it takes.
+    const int backLeft = left[5], backRight = left[6];
+    const int kind = t.newFrames ? t.newFrames[row].matchKind : 0;
+    WithPen(dc, 1, BackMatchColour(kind, redirect && state.newCompatible), [&] {
+      PairingArrow(dc, backRight, backLeft, middle, TypeChangeArrowEndY(row, o, r.top, r.bottom), o == row);
+    });
+  }
+  DrawRowPictures(item, left, selected, colours.left);
 }
 
 void DrawLogo(const DRAWITEMSTRUCT* item, HWND dialog, bool newSide) {
@@ -601,7 +734,7 @@ INT_PTR CALLBACK DeviceTypeChangeBoxProc(HWND dialog, UINT message, WPARAM wPara
       if (!item) return FALSE;
       if (static_cast<int>(item->CtlID) == kComparisonList) {
         ReadListColumnWidths(item, &ComparisonDesc());
-        DrawRow(item, ComparisonDesc());
+        DrawRow(item, ComparisonDesc(), false);
       } else if (static_cast<int>(item->CtlID) == kOldLogo || static_cast<int>(item->CtlID) == kNewLogo) {
         DrawLogo(item, dialog, static_cast<int>(item->CtlID) == kNewLogo);
       }
@@ -654,7 +787,7 @@ INT_PTR CALLBACK RedirectDeviceTypeChangeBoxProc(HWND dialog, UINT message, WPAR
       if (!item) return FALSE;
       if (static_cast<int>(item->CtlID) == kRedirectList) {
         ReadListColumnWidths(item, &RedirectDesc());
-        DrawRow(item, RedirectDesc());
+        DrawRow(item, RedirectDesc(), true);
       } else if (static_cast<int>(item->CtlID) == kOldLogo || static_cast<int>(item->CtlID) == kNewLogo) {
         DrawLogo(item, dialog, static_cast<int>(item->CtlID) == kNewLogo);
       }

@@ -7,6 +7,7 @@
 #include "devices/box_device_geometry.h"
 #include "devices/box_terminal_sequence.h"
 #include "devices/device_work_state.h"
+#include "devices/part_move.h"
 #include "device_store.h"
 #include "frame/feature_steps.h"
 #include "new_device_dialog.h"
@@ -43,6 +44,8 @@ void InstallBoxDeviceStore() {
   d.enterNumber = EnterDeviceDesignationNumber;
   d.takeListedEntry = TakeListedDeviceEntry;
   d.loadDevice = LoadDeviceForEntry;
+  // A symbol part moved alone names its target device in the device entry dialog.
+  PartMoveDialogs().deviceEntry = KeszulekMegadDlg;
 }
 
 }  // namespace schemora

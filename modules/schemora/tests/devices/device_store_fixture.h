@@ -116,6 +116,14 @@ class DeviceStoreFixture : public FrameFixture {
     return n;
   }
 
+  // The current device's records as bytes, to compare before and after.
+  static std::string Snapshot() {
+    const common::DeviceModelState& s = common::Devices();
+    std::string bytes(reinterpret_cast<const char*>(&s.work), sizeof s.work);
+    bytes.append(reinterpret_cast<const char*>(&s.parts), sizeof s.parts);
+    return bytes.append(reinterpret_cast<const char*>(&s.boxes), sizeof s.boxes);
+  }
+
   int groupElements = 0;
 };
 

@@ -283,6 +283,17 @@ class WholeDeviceMove : public DeviceStoreFixture {
     PartMoveSettings() = DevicePartMoveSettings();
     DeviceStoreFixture::TearDown();
   }
+  // Device n picked from the designation code's device list 10408.
+  static standin::ui::ControlAction PickListedDevice(int device) {
+    return RunCode([device](HWND d) {
+      const DeviceDialogState& s = DeviceDialog();
+      for (int row = 0; row < DESIGNATION_GROUP_ITEMS; ++row) {
+        const int e = s.rowSlots[row];
+        if (e >= 0 && e < s.deviceListCount && s.deviceList[e].device == device)
+          standin::ui::Play(d, {standin::ui::PickRow(10408, row)});
+      }
+    });
+  }
   // 10106 on the first part, 1627, the whole device, the target named by its number (or the
   // target dialog cancelled, and then the modify dialog).
   void Move(bool confirm, const char* number = "9") {
@@ -323,14 +334,7 @@ TEST_F(WholeDeviceMove, IntoAnExistingDeviceTheMovedPartsFollowItsOwn) {
   AnswerNextDialog("KeszulekModositBox", 0, {ClickOn(1627)});
   AnswerNextDialog("DevicePartMove", 0, {ClickOn(32102), ClickOn(IDOK)});
   // K6 picked from the code's device list.
-  AnswerNextDialog("SubDevicePartMovePart", 0, {RunCode([](HWND d) {
-                     const DeviceDialogState& s = DeviceDialog();
-                     for (int row = 0; row < DESIGNATION_GROUP_ITEMS; ++row) {
-                       const int e = s.rowSlots[row];
-                       if (e >= 0 && e < s.deviceListCount && s.deviceList[e].device == 6)
-                         standin::ui::Play(d, {standin::ui::PickRow(10408, row)});
-                     }
-                   }),
+  AnswerNextDialog("SubDevicePartMovePart", 0, {PickListedDevice(6),
                                                 ClickOn(IDOK)});
   ModifyDeviceAtCell(10, 5, 5, 1, 0, 0);
   EXPECT_EQ(GroupDevices("K"), std::vector<int>{6});
@@ -394,6 +398,56 @@ TEST_F(WholeDeviceMove, ACancelledTargetLeavesTheDeviceWhereItWas) {
   EXPECT_TRUE(ElementExists(5));
   for (int c : {10, 11, 20, 21}) EXPECT_EQ(CellDevice(c, 5), 5) << c;
   EXPECT_EQ(CurrentMoveSource(), nullptr);
+}
+
+// A part moved alone: the device entry dialog names the target device, whose free part takes
+// the moved symbol at its cell; the source device loses that one part.
+TEST_F(WholeDeviceMove, ASymbolPartAloneGoesToTheFreePartOfTheDeviceNamed) {
+  StoreDevice(6, "K", "K6", 2);
+  common::CurrentParts().parts[1].state = 0;
+  common::CurrentParts().parts[1].symbolNumber = 3;  // the moved part's symbol
+  ASSERT_GE(WriteDeviceWorkRecord(Unit(), 6, 1, 1, 1), 0);
+  StoreDevice(5, "K", "K3", 2);
+  using standin::ui::ClickOn;
+  AnswerNextDialog("KeszulekModositBox", 0, {ClickOn(1627)});
+  AnswerNextDialog("DevicePartMove", 0, {ClickOn(32101), ClickOn(IDOK)});
+  AnswerNextDialog("KeszulekMegadBox", 0, {PickListedDevice(6),
+                                          ClickOn(IDOK)});
+  ModifyDeviceAtCell(10, 5, 5, 1, 0, 0);
+  EXPECT_EQ(CurrentMoveSource(), nullptr);
+  EXPECT_EQ(CellDevice(10, 5), 6);
+  EXPECT_EQ(CellPart(10, 5), 2) << "the target's free part";
+  EXPECT_EQ(CellDevice(11, 5), 6) << "every cell of the element";
+  EXPECT_EQ(CellDevice(20, 5), 5) << "the source's other part stays";
+  common::Devices() = common::DeviceModelState();
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), 6, 1, 1), 0);
+  EXPECT_EQ(common::CurrentParts().parts[1].state, 2);
+  EXPECT_EQ(common::CurrentParts().parts[1].column, 10);
+  common::Devices() = common::DeviceModelState();
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), 5, 1, 1), 0);
+  EXPECT_EQ(common::CurrentParts().parts[0].state, 0) << "the moved part taken off the source";
+  EXPECT_EQ(common::CurrentParts().parts[1].state, 2);
+}
+
+// Put back onto its own device and ordinal, the part must not be taken off its source afterwards.
+TEST_F(WholeDeviceMove, ASymbolPartAloneOntoItsOwnPlaceChangesNothing) {
+  common::Devices() = common::DeviceModelState();
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), 5, 1, 1), 0);
+  MoveSource* source = new MoveSource;
+  source->mode = kMovePartAlone;
+  source->record = common::CurrentDevice();
+  source->parts = common::CurrentParts();
+  SetMoveSource(source);
+  DeviceDialog().device = 5;
+  DeviceDialog().partIndex = 0;
+  DeviceDialog().partKind = kSymbolPart;
+  ApplyDevicePartMove(10, 5, 5, 1);
+  EXPECT_EQ(CurrentMoveSource(), nullptr);
+  EXPECT_EQ(CellDevice(10, 5), 5);
+  EXPECT_EQ(CellPart(10, 5), 1);
+  common::Devices() = common::DeviceModelState();
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), 5, 1, 1), 0);
+  EXPECT_EQ(common::CurrentParts().parts[0].state, 2);
 }
 
 class MoveTarget : public DeviceStoreFixture {

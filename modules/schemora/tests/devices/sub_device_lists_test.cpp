@@ -4,6 +4,8 @@
 // with the "Delete" option.
 #include <string.h>
 
+#include <commctrl.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "devices/sub_device_lists.h"
 #include "devices/sub_device_structure.h"
 #include "device_store_fixture.h"
+#include "frame/circuit_state.h"
 
 namespace schemoratest {
 namespace {
@@ -142,6 +145,47 @@ TEST_F(SubDeviceOffThePlan, NothingToDoWithoutAMovedSubDevice) {
   source->subDevice = 5;
   EXPECT_EQ(RemoveSubDeviceFromPlan(5, 1), 0) << "a slot not in use";
   EXPECT_TRUE(ElementExists(5));
+}
+
+class AppendTypesList : public DeviceStoreFixture {
+ protected:
+  void SetUp() override {
+    DeviceStoreFixture::SetUp();
+    window = CreateWindowExA(0, "static", "", WS_OVERLAPPEDWINDOW, 0, 0, 600, 400, nullptr, nullptr, nullptr, nullptr);
+    CreateWindowExA(0, "button", "", WS_CHILD, 0, 0, 40, 14, window, reinterpret_cast<HMENU>(1614), nullptr, nullptr);
+    CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | LVS_REPORT, 0, 20, 580, 300, window,
+                    reinterpret_cast<HMENU>(kAppendTypesList), nullptr, nullptr);
+    InitListControlColumns(window, Resources(), &AppendTypesListDesc(), kUserListIni);
+  }
+  void TearDown() override {
+    DestroyWindow(window);
+    DeviceStoreFixture::TearDown();
+  }
+  std::string Cell(int row, int column) {
+    char text[64] = {};
+    ListView_GetItemText(GetDlgItem(window, kAppendTypesList), row, column, text, sizeof text);
+    return text;
+  }
+  HWND window = nullptr;
+};
+
+TEST_F(AppendTypesList, OneRowPerSubDeviceAndNoNewOneBeyond48) {
+  DeviceWorkRecord& w = common::CurrentDevice();
+  struct Case {
+    int used;
+    BOOL newEnabled;
+  } cases[] = {{3, TRUE}, {DEVICE_SUB_DEVICES - 1, TRUE}, {DEVICE_SUB_DEVICES, FALSE}};
+  for (const Case& c : cases) {
+    for (int s = 0; s < DEVICE_SUB_DEVICES; ++s) w.subTypeReferences[s] = static_cast<int16_t>(s < c.used ? 20 : 0);
+    FillAppendTypesList(window, c.used - 1);
+    EXPECT_EQ(ListView_GetItemCount(GetDlgItem(window, kAppendTypesList)), c.used);
+    EXPECT_EQ(IsWindowEnabled(GetDlgItem(window, 1614)) != FALSE, c.newEnabled != FALSE) << c.used;
+    EXPECT_EQ(Cell(2, 0), "[3]");
+    EXPECT_EQ(AppendTypesListDesc().current_item, c.used - 1) << "the given row selected";
+  }
+  w.value_5861 = kStateNotApplying;
+  ShowSubDeviceStateTexts(window, -1);
+  for (int row : {0, 17, DEVICE_SUB_DEVICES - 1}) EXPECT_EQ(Cell(row, 6), " ---") << row;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <commctrl.h>
+#include <standin/display_list.h>
 #include <standin/ui_script.h>
 
 #include "common/base/user_ini.h"
@@ -172,6 +174,46 @@ TEST_F(TypeChangeCheck, RowsAreAsTallAsTheLargestConnectionCount) {
     AnswerNextDialog("DeviceTypeChangeBox", IDCANCEL, {RunCode([&](HWND) { height = TypeChangeRowHeight(); })});
     CheckDeviceTypeChange(MainWindow(), kCheckMode);
     EXPECT_EQ(height, c.height) << c.connections;
+  }
+}
+
+TEST_F(TypeChangeCheck, EachSidesPartIsPicturedInItsColumnBelowTheTexts) {
+  struct Case {
+    int newParts;   // the new type's part count
+    size_t pictures;
+  } cases[] = {{2, 2u}, {0, 1u}};
+  for (const Case& c : cases) {
+    if (c.newParts == 0) NewType({});
+    std::vector<standin::gdi::DrawOp> ops;
+    int left2 = 0, left8 = 0;
+    AnswerNextDialog("CheckDeviceTypeChangeBox", IDOK);
+    AnswerNextDialog("DeviceTypeChangeBox", IDCANCEL, {RunCode([&](HWND dialog) {
+      HWND list = GetDlgItem(dialog, 1662);
+      for (int col = 0; col < 8; ++col) {
+        const int width = ListView_GetColumnWidth(list, col);
+        if (col < 2) left2 += width;
+        left8 += width;
+      }
+      standin::gdi::ClearPaintings();
+      DRAWITEMSTRUCT item{};
+      item.CtlType = ODT_LISTVIEW;
+      item.CtlID = 1662;
+      item.itemID = 0;
+      item.itemData = 0;
+      item.hwndItem = list;
+      item.hDC = GetDC(list);
+      item.rcItem = {0, 100, 1200, 100 + TypeChangeRowHeight()};
+      SendMessageA(dialog, WM_DRAWITEM, 1662, reinterpret_cast<LPARAM>(&item));
+      ReleaseDC(list, item.hDC);
+      ops = standin::gdi::WindowPainting(list).ops;
+    })});
+    CheckDeviceTypeChange(MainWindow(), kCheckMode);
+    std::vector<LONG> pictured;
+    for (const auto& op : ops)
+      if (op.call == standin::gdi::Call::FillRect && op.rect.top == 115) pictured.push_back(op.rect.left);
+    ASSERT_EQ(pictured.size(), c.pictures) << c.newParts;
+    EXPECT_EQ(pictured[0], left2) << "the old part in column 2";
+    if (c.pictures > 1) EXPECT_EQ(pictured[1], left8) << "the new part in column 8";
   }
 }
 

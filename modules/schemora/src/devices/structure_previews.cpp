@@ -1,0 +1,328 @@
+// The structure previews of a part move and the sub-device prefix (see structure_previews.h).
+#include "structure_previews.h"
+
+#include <string.h>
+
+#include <memory>
+#include <new>
+
+#include <commctrl.h>
+#include <hubrix/messages.h>
+
+#include "common/base/dialog_placement.h"
+#include "common/devices/device_model.h"
+#include "common/lists/list_control.h"
+#include "device_symbol_grid.h"
+#include "device_work_state.h"
+#include "frame/circuit_state.h"
+#include "sub_device_lists.h"
+#include "sub_device_structure.h"
+#include "terminal_list_window.h"
+
+namespace schemora {
+
+namespace {
+
+constexpr int kPrefixButton = 1511, kPrefixEdit = 1511, kStateCombo = 10410;
+constexpr int kTooManyParts = 290, kPrefixUsed = 458;
+constexpr int kPrefixChars = 6;
+constexpr int kResetWidths = 1006;
+
+// The device's records as the preview found them.
+struct Records {
+  DeviceWorkRecord work;
+  DevicePartTable parts;
+  DeviceBoxTable boxes;
+  DeviceDialogState state;
+};
+std::unique_ptr<Records> Keep() {
+  std::unique_ptr<Records> kept(new (std::nothrow) Records);
+  if (!kept) return kept;
+  kept->work = common::CurrentDevice();
+  kept->parts = common::CurrentParts();
+  kept->boxes = common::CurrentBoxes();
+  kept->state = DeviceDialog();
+  return kept;
+}
+void PutBack(const Records& kept) {
+  common::CurrentDevice() = kept.work;
+  common::CurrentParts() = kept.parts;
+  common::CurrentBoxes() = kept.boxes;
+  DeviceDialog() = kept.state;
+}
+
+// A list's column widths as the previews first found them, which the system menu's reset (1006)
+// puts back.
+struct FirstWidths {
+  bool kept = false;
+  int32_t widths[kListMaxColumns] = {};
+};
+FirstWidths& FirstWidthsOf(const ListControlDesc& desc) {
+  static FirstWidths boxList, types, points;
+  return &desc == &BoxConnectListDesc() ? boxList : &desc == &AppendTypesListDesc() ? types : points;
+}
+HWND InitPreviewList(HWND dialog, ListControlDesc& desc) {
+  FirstWidths& first = FirstWidthsOf(desc);
+  if (!first.kept) {
+    memcpy(first.widths, desc.saved_widths, sizeof first.widths);
+    first.kept = true;
+  }
+  return InitListControlColumns(dialog, Resources(), &desc, kUserListIni);
+}
+void ResetPreviewList(HWND dialog, int control, const ListControlDesc& desc) {
+  if (HWND list = GetDlgItem(dialog, control)) SetListControlColumnWidths(list, desc, FirstWidthsOf(desc).widths);
+}
+
+// What the prefix dialog edits: the prefix and the slot it belongs to.
+struct PrefixEdit {
+  char prefix[7];
+  int slot;
+};
+
+void FillStateCombo(HWND dialog) {
+  HWND combo = GetDlgItem(dialog, kStateCombo);
+  SendMessageA(combo, CB_RESETCONTENT, 0, 0);
+  for (int s = 0; s < 5; ++s) SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(SubDeviceStateText(s)));
+}
+
+// The part grid over the current parts (the whole device) or the selected sub-device's image.
+void ShowGrid(HWND dialog, bool subDevice) {
+  if (subDevice) BuildSubDeviceGridEntries();
+  else BuildDeviceSymbolGridEntries(0);
+  InitDeviceSymbolGrid(0);
+  FillSubDeviceSymbolGrid(dialog);
+  UpdateDeviceSymbolGridScrollPos();
+}
+
+// The grid's cell and combo commands: the part made current, the grid filled again.
+bool GridCommand(HWND dialog, int id, int code, bool subDevice) {
+  DeviceDialogState& d = DeviceDialog();
+  const DeviceGridEntryList& e = DeviceGridEntries();
+  int part = -1;
+  if (id == kDeviceGridCombo) {
+    if (code != CBN_SELCHANGE) return true;
+    const LRESULT line = SendDlgItemMessageA(dialog, kDeviceGridCombo, CB_GETCURSEL, 0, 0);
+    if (line >= 0) part = static_cast<int>(SendDlgItemMessageA(dialog, kDeviceGridCombo, CB_GETITEMDATA, line, 0));
+  } else if (id >= kDeviceGridFirstId && id < kDeviceGridFirstId + kDeviceGridShownCells) {
+    part = DevicePartGrid().first + (id - kDeviceGridFirstId);
+  } else {
+    return false;
+  }
+  if (part < 0 || part >= e.count) return true;
+  d.partIndex = part;
+  d.part = part + 1;
+  if (subDevice) BuildSubDeviceGridEntries();
+  else BuildDeviceSymbolGridEntries(part);
+  SelectDeviceSymbolGridSlot(part, dialog);
+  FillSubDeviceSymbolGrid(dialog);
+  return true;
+}
+
+int AppendedSlot() { return UsedSubDeviceSlots(common::CurrentDevice()) - 1; }
+
+}  // namespace
+
+void ShowDeviceStructureBox(HWND dialog) {
+  std::unique_ptr<Records> kept = Keep();
+  if (!kept) return;
+  if (BuildMovedDeviceRecord(dialog) == 0)
+    DialogBoxParamA(Resources(), "DeviceStructureBox", dialog, DeviceStructureBoxProc, 0);
+  PutBack(*kept);
+}
+
+void ShowDeviceSubPartStructureBox(HWND dialog) {
+  int slot = 0;
+  if (CheckSubDeviceAppendLimits(dialog, &slot)) {
+    StrovanBoxQuestion(dialog, Resources(), kTooManyParts, "", 16, 0);
+    return;
+  }
+  std::unique_ptr<Records> kept = Keep();
+  if (!kept) return;
+  if (BackupDevicePartRecords() == 0) {
+    if (AppendSourceAsSubDevice(dialog, slot) == 0) {
+      DeviceWorkRecord& w = common::CurrentDevice();
+      DeviceDialog().selectedSubDevice = slot;
+      SetSubDeviceDialogOpen(1);
+      DialogBoxParamA(Resources(), "DeviceSubPartStructureBox", dialog, DeviceSubPartStructureBoxProc, 0);
+      SetSubDeviceDialogOpen(0);
+      // The prefix typed for the appended sub-device is the one the move gives it.
+      if (MoveSource* source = CurrentMoveSource()) memcpy(source->prefix, w.subPrefixes[slot], sizeof source->prefix);
+    }
+  }
+  FreeDevicePartBackups();
+  PutBack(*kept);
+}
+
+void EditSubDevicePrefix(HWND dialog) {
+  DeviceWorkRecord& w = common::CurrentDevice();
+  DeviceDialogState& d = DeviceDialog();
+  const int slot = d.selectedSubDevice;
+  if (slot < 0 || slot >= UsedSubDeviceSlots(w)) {
+    MessageBeep(0);
+    return;
+  }
+  PrefixEdit edit{};
+  memcpy(edit.prefix, w.subPrefixes[slot], kPrefixChars);
+  edit.slot = slot;
+  SetDialogAnchor(GetDlgItem(dialog, kPrefixButton));
+  const INT_PTR answer = DialogBoxParamA(Resources(), "ConnectDeviceSignSetBox", dialog, ConnectDeviceSignSetBoxProc,
+                                         reinterpret_cast<LPARAM>(&edit));
+  SetDialogAnchor(nullptr);
+  if (answer != IDOK) return;
+  memset(w.subPrefixes[slot], 0, sizeof w.subPrefixes[slot]);
+  memcpy(w.subPrefixes[slot], edit.prefix, strnlen(edit.prefix, kPrefixChars));
+  d.subDevicesChanged = 1;
+  ShowAppendTypesRow(dialog, slot);
+  ShowGrid(dialog, true);
+  FillSubDeviceTerminalList(GetDlgItem(dialog, kAppendBoxList));
+  d.structureChanged = 1;
+}
+
+INT_PTR CALLBACK ConnectDeviceSignSetBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG: {
+      SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+      PlaceDialogBelowAnchor(dialog);
+      const PrefixEdit* edit = reinterpret_cast<const PrefixEdit*>(lParam);
+      SendDlgItemMessageA(dialog, kPrefixEdit, EM_LIMITTEXT, kPrefixChars, 0);
+      SetDlgItemTextA(dialog, kPrefixEdit, edit ? edit->prefix : "");
+      return TRUE;
+    }
+    case WM_COMMAND: {
+      PrefixEdit* edit = reinterpret_cast<PrefixEdit*>(GetWindowLongPtrA(dialog, DWLP_USER));
+      if (LOWORD(wParam) == IDCANCEL || !edit) {
+        if (LOWORD(wParam) == IDCANCEL) EndDialog(dialog, 0);
+        return TRUE;
+      }
+      if (LOWORD(wParam) != IDOK) return FALSE;
+      char text[8] = {};
+      GetDlgItemTextA(dialog, kPrefixEdit, text, kPrefixChars + 1);
+      const int listed = UsedSubDeviceSlots(common::CurrentDevice());
+      if (IsSubDevicePrefixUsedByOther(text, edit->slot, listed)) {
+        if (StrovanBoxQuestion(dialog, Resources(), kPrefixUsed, text, 16, 1) != IDOK) EndDialog(dialog, 0);
+        return TRUE;
+      }
+      memset(edit->prefix, 0, sizeof edit->prefix);
+      memcpy(edit->prefix, text, strnlen(text, kPrefixChars));
+      EndDialog(dialog, IDOK);
+      return TRUE;
+    }
+    default: return FALSE;
+  }
+}
+
+INT_PTR CALLBACK DeviceStructureBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG: {
+      DeviceDialog().partIndex = 0;
+      ShowGrid(dialog, false);
+      SetDlgSysMenu(dialog);
+      HWND list = InitPreviewList(dialog, BoxConnectListDesc());
+      FillBoxTerminalList(nullptr, list, &BoxConnectListDesc(), -1);
+      return TRUE;
+    }
+    case WM_SYSCOMMAND:
+      if (LOWORD(wParam) != kResetWidths) return FALSE;
+      ResetPreviewList(dialog, kAppendBoxList, BoxConnectListDesc());
+      return TRUE;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+        EndDialog(dialog, 0);
+        return TRUE;
+      }
+      return GridCommand(dialog, LOWORD(wParam), HIWORD(wParam), false) ? TRUE : FALSE;
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (OnDeviceSymbolGridDrawItem(dialog, static_cast<int>(wParam), item)) return TRUE;
+      DrawListControlItem(item, GetDlgItem(dialog, kAppendBoxList), &BoxConnectListDesc(), 1);
+      return TRUE;
+    }
+    case WM_DESTROY: {
+      HWND list = GetDlgItem(dialog, kAppendBoxList);
+      CloseListControl(&list, &BoxConnectListDesc(), kUserListIni);
+      return FALSE;
+    }
+    default: return FALSE;
+  }
+}
+
+INT_PTR CALLBACK DeviceSubPartStructureBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG: {
+      DeviceDialogState& d = DeviceDialog();
+      d.partIndex = 0;
+      SetDlgSysMenu(dialog);
+      InitPreviewList(dialog, AppendTypesListDesc());
+      InitPreviewList(dialog, AppendBoxListDesc());
+      FillStateCombo(dialog);
+      const int last = AppendedSlot();
+      FillAppendTypesList(dialog, last);
+      SelectSubPartStructureRow(dialog, last);
+      ShowDeviceStateControls(dialog);
+      return TRUE;
+    }
+    case WM_COMMAND: {
+      const int id = LOWORD(wParam);
+      DeviceDialogState& d = DeviceDialog();
+      switch (id) {
+        case IDOK: EndDialog(dialog, IDOK); return TRUE;
+        case IDCANCEL: EndDialog(dialog, 0); return TRUE;
+        case kPrefixButton: {
+          if (d.selectedSubDevice != AppendedSlot()) {
+            MessageBeep(0);
+            return TRUE;
+          }
+          const int changed = d.subDevicesChanged, structure = d.structureChanged;
+          EditSubDevicePrefix(dialog);
+          d.subDevicesChanged = changed, d.structureChanged = structure;
+          return TRUE;
+        }
+        case kStateCombo: {
+          if (HIWORD(wParam) != CBN_SELCHANGE) return TRUE;
+          DeviceWorkRecord& w = common::CurrentDevice();
+          const int slot = d.selectedSubDevice;
+          const int state = static_cast<int>(SendDlgItemMessageA(dialog, kStateCombo, CB_GETCURSEL, 0, 0));
+          if (!(w.value_5861 & kStatePerSubDevice) || slot != AppendedSlot()) {
+            MessageBeep(0);
+            return TRUE;
+          }
+          if (state >= 0 && state <= 4 && state != w.subBytes[slot]) {
+            w.subBytes[slot] = static_cast<uint8_t>(state);
+            ShowSubDeviceStateTexts(dialog, slot);
+          }
+          return TRUE;
+        }
+        default: return GridCommand(dialog, id, HIWORD(wParam), true) ? TRUE : FALSE;
+      }
+    }
+    case WM_SYSCOMMAND:
+      if (LOWORD(wParam) != kResetWidths) return FALSE;
+      ResetPreviewList(dialog, kAppendTypesList, AppendTypesListDesc());
+      ResetPreviewList(dialog, kAppendBoxList, AppendBoxListDesc());
+      return TRUE;
+    case WM_NOTIFY: {
+      const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
+      ListControlNotify(dialog, kAppendTypesList, n, &AppendTypesListDesc(), SelectSubPartStructureRow, nullptr,
+                        nullptr, SubPartStructureDoubleClick, nullptr, 0);
+      return TRUE;
+    }
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (OnDeviceSymbolGridDrawItem(dialog, static_cast<int>(wParam), item)) return TRUE;
+      if (static_cast<int>(wParam) == kAppendTypesList)
+        DrawListControlItem(item, GetDlgItem(dialog, kAppendTypesList), &AppendTypesListDesc(), 1);
+      else if (static_cast<int>(wParam) == kAppendBoxList)
+        DrawListControlItem(item, GetDlgItem(dialog, kAppendBoxList), &AppendBoxListDesc(), 1);
+      return TRUE;
+    }
+    case WM_DESTROY: {
+      HWND types = GetDlgItem(dialog, kAppendTypesList), points = GetDlgItem(dialog, kAppendBoxList);
+      CloseListControl(&types, &AppendTypesListDesc(), kUserListIni);
+      CloseListControl(&points, &AppendBoxListDesc(), kUserListIni);
+      return FALSE;
+    }
+    default: return FALSE;
+  }
+}
+
+}  // namespace schemora

@@ -1,0 +1,159 @@
+// The previews of a part move: the target device with the moved part set appended as its last
+// sub-device (its list rows, the state column, the prefix of the appended sub-device only, the
+// prefix dialog's limit and its used-prefix question) and the new device a move would make; both
+// leave the device and its tables as they were, and only the prefix stays with the move source.
+#include <string.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <commctrl.h>
+#include <standin/ui_script.h>
+
+#include "common/devices/device_model.h"
+#include "devices/device_symbol_grid.h"
+#include "devices/device_work_state.h"
+#include "devices/structure_previews.h"
+#include "devices/sub_device_lists.h"
+#include "devices/sub_device_structure.h"
+#include "device_store_fixture.h"
+
+namespace schemoratest {
+namespace {
+
+using namespace schemora;
+using standin::ui::AnswerNextDialog;
+using standin::ui::ClickOn;
+using standin::ui::RunCode;
+using standin::ui::TypeText;
+
+class StructurePreview : public DeviceStoreFixture {
+ protected:
+  void SetUp() override {
+    DeviceStoreFixture::SetUp();
+    StoreDevice(5, "K", "K3", 1);
+    source.reset(new MoveSource());
+    source->record = common::CurrentDevice();
+    source->parts = common::CurrentParts();
+    source->boxes = common::CurrentBoxes();
+    source->mode = 1;
+    source->subDevice = -2;
+    SetMoveSource(source.get());
+    // Target K6: one own part and sub-device "S1" of one part.
+    StoreDevice(6, "K", "K6", 2);
+    DeviceWorkRecord& w = common::CurrentDevice();
+    w.subFirstPart = 1;
+    w.subTypeReferences[0] = 20;
+    w.subPartCounts[0] = 1;
+    snprintf(w.subPrefixes[0], sizeof w.subPrefixes[0], "%s", "S1");
+    snprintf(w.subTypeNames[0], sizeof w.subTypeNames[0], "%s", "SUB-1");
+    DeviceDialog().device = 6;
+  }
+  void TearDown() override {
+    SetMoveSource(nullptr);
+    DeviceStoreFixture::TearDown();
+  }
+  static std::string Cell(HWND dialog, int row, int column) {
+    char text[64] = {};
+    ListView_GetItemText(GetDlgItem(dialog, kAppendTypesList), row, column, text, sizeof text);
+    return text;
+  }
+  std::unique_ptr<MoveSource> source;
+};
+
+TEST_F(StructurePreview, TheAppendedSubDeviceGetsItsPrefixAndTheTargetStaysAsItWas) {
+  const std::string before = Snapshot();
+  int rows = 0, selected = -1, beepsForOtherRow = 0, limit = 0, questions = 0;
+  std::string firstRow, appendedRow, noState, renamed;
+  BOOL prefixOnLast = FALSE, prefixOnFirst = TRUE;
+  int stateEntries = 0, stateSelected = -1;
+  AnswerNextDialog("DeviceSubPartStructureBox", IDOK, {RunCode([&](HWND d) {
+    HWND list = GetDlgItem(d, kAppendTypesList);
+    rows = ListView_GetItemCount(list);
+    selected = DeviceDialog().selectedSubDevice;
+    firstRow = Cell(d, 0, 0);
+    appendedRow = Cell(d, 1, 0);
+    prefixOnLast = IsWindowEnabled(GetDlgItem(d, 1511));
+    SelectSubPartStructureRow(d, 0);
+    prefixOnFirst = IsWindowEnabled(GetDlgItem(d, 1511));
+    const int beeps = Beeps();
+    SendMessageA(d, WM_COMMAND, 1511, 0);
+    beepsForOtherRow = Beeps() - beeps;
+
+    SelectSubPartStructureRow(d, 1);
+    // An empty prefix is taken, one used by S1 is asked about (OK: enter another), then "Q1".
+    AnswerNextDialog("ConnectDeviceSignSetBox", 0, {RunCode([&](HWND p) {
+                       limit = static_cast<int>(SendDlgItemMessageA(p, 1511, EM_GETLIMITTEXT, 0, 0));
+                     }),
+                                                    TypeText(1511, ""), ClickOn(IDOK)});
+    SendMessageA(d, WM_COMMAND, 1511, 0);
+    AnswerNextDialog("ConnectDeviceSignSetBox", 0,
+                     {TypeText(1511, "S1"), ClickOn(IDOK), TypeText(1511, "Q1"), ClickOn(IDOK)});
+    SendMessageA(d, WM_COMMAND, 1511, 0);
+    questions = static_cast<int>(hubrix_double::CallsOf("StrovanBoxQuestion").size());
+    renamed = Cell(d, 1, 0);
+
+    common::CurrentDevice().value_5861 |= kStateNotApplying;
+    ShowSubDeviceStateTexts(d, -1);
+    ShowDeviceStateControls(d);
+    noState = Cell(d, 0, 6);
+    stateEntries = static_cast<int>(SendDlgItemMessageA(d, 10410, CB_GETCOUNT, 0, 0));
+    stateSelected = static_cast<int>(SendDlgItemMessageA(d, 10410, CB_GETCURSEL, 0, 0));
+  })});
+  hubrix_double::Reset();
+  ShowDeviceSubPartStructureBox(MainWindow());
+  EXPECT_EQ(rows, 2);
+  EXPECT_EQ(selected, 1) << "the appended sub-device selected";
+  EXPECT_EQ(firstRow, "S1");
+  EXPECT_EQ(appendedRow, "[2]") << "no prefix yet: its row number";
+  EXPECT_TRUE(prefixOnLast);
+  EXPECT_FALSE(prefixOnFirst);
+  EXPECT_EQ(beepsForOtherRow, 1) << "the prefix belongs to the appended sub-device only";
+  EXPECT_EQ(limit, 6);
+  EXPECT_EQ(questions, 1) << "only the used prefix is asked about";
+  EXPECT_EQ(renamed, "Q1");
+  EXPECT_EQ(noState, " ---");
+  EXPECT_EQ(stateEntries, 6);
+  EXPECT_EQ(stateSelected, 5);
+  EXPECT_TRUE(Snapshot() == before) << "the target device and its tables as before";
+  EXPECT_STREQ(source->prefix, "Q1") << "the prefix stays with the move";
+  EXPECT_EQ(PartBackup(), nullptr);
+}
+
+TEST_F(StructurePreview, APartSetThatDoesNotFitIsRefusedAndTheNewDeviceIsOnlyShown) {
+  source->record.subFirstPart = DEVICE_SYMBOL_PARTS;
+  hubrix_double::Reset();
+  ShowDeviceSubPartStructureBox(MainWindow());
+  ASSERT_EQ(hubrix_double::CallsOf("StrovanBoxQuestion").size(), 1u);
+  EXPECT_EQ(hubrix_double::CallsOf("StrovanBoxQuestion")[0].numbers[2], 290);
+
+  source->record.subFirstPart = 1;
+  const std::string before = Snapshot();
+  int entries = -1;
+  AnswerNextDialog("DeviceStructureBox", IDCANCEL, {RunCode([&](HWND) { entries = DeviceGridEntries().count; })});
+  ShowDeviceStructureBox(MainWindow());
+  EXPECT_EQ(entries, 1) << "the new device of the source's one part";
+  EXPECT_TRUE(Snapshot() == before);
+}
+
+TEST_F(StructurePreview, TheSystemMenusResetGivesBothListsTheirFirstWidths) {
+  std::vector<int> first, dragged, reset;
+  AnswerNextDialog("DeviceSubPartStructureBox", IDCANCEL, {RunCode([&](HWND d) {
+    for (int control : {kAppendTypesList, 10412}) {
+      HWND list = GetDlgItem(d, control);
+      first.push_back(ListView_GetColumnWidth(list, 0));
+      ListView_SetColumnWidth(list, 0, first.back() + 37);
+      dragged.push_back(ListView_GetColumnWidth(list, 0));
+    }
+    SendMessageA(d, WM_SYSCOMMAND, 1006, 0);
+    for (int control : {kAppendTypesList, 10412}) reset.push_back(ListView_GetColumnWidth(GetDlgItem(d, control), 0));
+  })});
+  ShowDeviceSubPartStructureBox(MainWindow());
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_NE(dragged, first);
+  EXPECT_EQ(reset, first);
+}
+
+}  // namespace
+}  // namespace schemoratest

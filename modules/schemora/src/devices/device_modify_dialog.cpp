@@ -29,6 +29,7 @@
 #include "device_functions_dialog.h"
 #include "part_move.h"
 #include "label_plate_dialog.h"
+#include "panel_position_dialog.h"
 #include "nominal_data.h"
 #include "symbol_functions_dialog.h"
 #include "symbol_picture_settings.h"
@@ -63,7 +64,6 @@ struct LaterButton {
 };
 const LaterButton kLater[] = {
     {10305, "sub-devices \"ShowKeszulekHozzafuzBox\""},
-    {kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\""},
     {1640, "project-wide type change \"AllDeviceTypeModificDlg\""},
 };
 
@@ -177,6 +177,9 @@ void OnCommand(HWND dialog, int id, int code) {
       return;
     }
   switch (id) {
+    case kPanelButton:
+      if (ShowSzerelesSorkapocsKeszBox(dialog) == 1) Changed(dialog);
+      return;
     case kBoxPicture:
       // Box parts only (the button is hidden for a symbol part).
       ShowBoxPictureSettingsDialog(dialog);

@@ -18,6 +18,7 @@
 #include "frame/command_table.h"
 #include "part_move.h"
 #include "sub_device_structure.h"
+#include "panel_position_dialog.h"
 
 namespace schemora {
 
@@ -238,7 +239,7 @@ void OnCommand(HWND dialog, int id, int code) {
       CheckDlgButton(dialog, kOptions, (d.options1501 & 1) ? BST_CHECKED : BST_UNCHECKED);
       break;
     case kPanelButton:
-      ReportNotBuilt(kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\"");
+      ShowSzerelesSorkapocsKeszBox(dialog);
       break;
     case kDeleteOption:
       if (MoveMode() >= 2) {

@@ -33,6 +33,7 @@
 #include "devices/device_part_bookkeeping.h"
 #include "devices/device_terminal_question.h"
 #include "devices/device_work_state.h"
+#include "devices/panel_position_dialog.h"
 #include "devices/symbol_functions_dialog.h"
 #include "devices/symbol_picture_settings.h"
 #include "frame/circuit_state.h"
@@ -73,7 +74,6 @@ struct LaterButton {
   const char* subject;
 };
 const LaterButton kLater[] = {
-    {kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\""},
     {1690, "device type \"SelectDeviceTypeFromMaster\""},
 };
 
@@ -360,6 +360,9 @@ void OnCommand(HWND dialog, int id, int code) {
   switch (id) {
     case kSymbolPictureButton:
       ShowPartSymbolPictureSetBox(dialog);
+      return;
+    case kPanelButton:
+      ShowSzerelesSorkapocsKeszBox(dialog);
       return;
     case kSymbolFunctionsButton:
       ShowSetSymbolDeviceFunctionsBox(dialog, 1);

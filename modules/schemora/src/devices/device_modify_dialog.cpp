@@ -30,6 +30,7 @@
 #include "part_move.h"
 #include "label_plate_dialog.h"
 #include "panel_position_dialog.h"
+#include "typeless_settings_dialog.h"
 #include "nominal_data.h"
 #include "symbol_functions_dialog.h"
 #include "symbol_picture_settings.h"
@@ -228,7 +229,9 @@ void OnCommand(HWND dialog, int id, int code) {
       if (!DeviceDialog().unchanged) EnablePartMoveButton(dialog);
       return;
     case 10304:
-      if (MakeDeviceTypeless(dialog) == 0) {
+      // A typed device is made typeless; a typeless one gets its settings.
+      if (common::CurrentDevice().typeReference <= 0 ? ShowWithoutTypeDeviceSetBox(dialog) == 1
+                                                     : MakeDeviceTypeless(dialog) == 0) {
         Changed(dialog);
         ShowTypelessButton(dialog);
         Refresh(dialog);

@@ -289,6 +289,15 @@ RowColours PartRowColours(bool selected, bool focused, bool current, const Devic
 // The row is a small data sheet: columns 0 and 1 carry labels and values from 15 pixels below the
 // top, column 2 the picture, columns 3 and 4 one 14-pixel line per connection from the top, and
 // columns 5 and 6 the selected connection's editor button.
+int PartRowLineAtCursor(HWND list, int row) {
+  POINT cursor{};
+  RECT r{};
+  if (!list || row < 0 || !GetCursorPos(&cursor) || !ScreenToClient(list, &cursor) ||
+      !ListView_GetItemRect(list, row, &r, LVIR_BOUNDS))
+    return 0;
+  return cursor.y >= r.top ? (cursor.y - r.top) / 14 : 0;
+}
+
 void DrawSymbolPartListItem(const DRAWITEMSTRUCT* item, HWND list, const ListControlDesc& desc) {
   if (!item || item->CtlType != ODT_LISTVIEW || static_cast<int>(item->CtlID) != desc.control_id) return;
   ListControlDesc widths = desc;

@@ -36,6 +36,9 @@ std::string SymbolPartSymbolName(int symbolNumber);
 // the selected connection's band and its editor button. A part that is not placed is pictured (and
 // left in the working list) with turn 0. Only the descriptor's list view is painted.
 void DrawSymbolPartListItem(const DRAWITEMSTRUCT* item, HWND list, const ListControlDesc& desc);
+// The connection line of a tall part row under the mouse cursor: lines of 14 pixels from the row's
+// top, 0 above it or when the row cannot be measured (the caller clamps it to the part's lines).
+int PartRowLineAtCursor(HWND list, int row);
 
 // The sheet cell of a terminal point: its box part's origin cell moved by the point's offsets, a
 // point on the left side counting as offset 0 and one on the right side as the box's width.

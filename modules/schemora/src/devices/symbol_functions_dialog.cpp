@@ -156,12 +156,7 @@ namespace {
 
 void RowChosen(HWND dialog, LPARAM row, bool open) {
   HWND list = D().list;
-  int line = 0;
-  POINT cursor{};
-  RECT r{};
-  if (list && GetCursorPos(&cursor) && ScreenToClient(list, &cursor) &&
-      ListView_GetItemRect(list, static_cast<int>(row), &r, LVIR_BOUNDS))
-    line = cursor.y >= r.top ? (cursor.y - r.top) / kLineHeight : 0;
+  const int line = PartRowLineAtCursor(list, static_cast<int>(row));
   SymbolFunctionsListDesc().current_item = static_cast<int>(row);
   ShowSelectedConnection(dialog, static_cast<int>(row), line);
   if (list) ListView_RedrawItems(list, static_cast<int>(row), static_cast<int>(row));

@@ -20,6 +20,7 @@
 #include "devices/part_list_rows.h"
 #include "devices/part_picture.h"
 #include "devices/symbol_functions_dialog.h"
+#include "devices/typeless_structure_boxes.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 
@@ -96,20 +97,6 @@ void ConnectionNameTyped(HWND dialog) {
   EnableOk(dialog);
 }
 
-// 1513: a placed part keeps its symbol.
-void RemoveSymbol(HWND dialog) {
-  DevicePartRecord* part = SelectedPart();
-  if (!part || part->symbolNumber <= 0) return;
-  if (part->state > 0) {
-    MessageBeep(0);
-    return;
-  }
-  part->symbolNumber = 0;
-  part->terminalCount = 0;
-  RedrawSelectedRow();
-  EnableOk(dialog);
-}
-
 // OK: the device check runs on the working parts put into the device's records for its time; the
 // device's own records go back whatever it answers.
 void Accept(HWND dialog) {
@@ -129,16 +116,7 @@ void Accept(HWND dialog) {
   EndDialog(dialog, answer == 7 ? 0 : 1);
 }
 
-// The list's own selection and double-click handling comes with the typeless part structure boxes.
-void Selected(HWND dialog, LPARAM row) {
-  (void)dialog;
-  (void)row;
-  ReportNotBuilt(kList, "symbol list selection \"NoTypeSymbolListSelect\"");
-}
-void DoubleClicked(HWND dialog) {
-  (void)dialog;
-  ReportNotBuilt(kList, "symbol list editing \"NoTypeSymbolListDoubleClick\"");
-}
+void Selected(HWND dialog, LPARAM) { NoTypeSymbolListSelect(dialog); }
 
 void InitDialog(HWND dialog) {
   StructureRun& r = S();
@@ -173,7 +151,7 @@ void OnCommand(HWND dialog, int id, int code) {
       if (code == BN_CLICKED) PickSymbolForPartSlot(dialog);
       return;
     case kRemoveSymbol:
-      if (code == BN_CLICKED) RemoveSymbol(dialog);
+      if (code == BN_CLICKED) RemoveUnplacedPartSymbol(dialog);
       return;
     case kConnections:
       if (code == BN_CLICKED) ShowSymbolConnectionsBox(dialog);
@@ -194,21 +172,11 @@ void OnCommand(HWND dialog, int id, int code) {
 
 // ---- The connection names of one part ----
 
+// The part's names into the edits (the fields beyond its connections emptied and disabled), its
+// picture drawn again.
 void FillConnectionEdits(HWND dialog) {
-  const DevicePartRecord* part = SelectedPart();
-  const int count = part ? Connections(*part) : 0;
   S().writing = 1;
-  for (int k = 0; k < kConnectionEdits; ++k) {
-    HWND edit = GetDlgItem(dialog, kFirstConnectionEdit + k);
-    if (!edit) continue;
-    char name[kConnectionChars + 1] = {};
-    if (part && k < count) memcpy(name, part->terminals[k].name, kConnectionChars);
-    SetWindowTextA(edit, name);
-    EnableWindow(edit, k < count ? TRUE : FALSE);
-  }
-  char caption[kPartNameChars + 1] = {};
-  if (part) memcpy(caption, part->freeText, kPartNameChars);
-  SetDlgItemTextA(dialog, kSubPartName, caption);
+  ShowPartConnectionNames(dialog);
   S().writing = 0;
   if (HWND picture = GetDlgItem(dialog, kSubPicture)) InvalidateRect(picture, nullptr, TRUE);
 }
@@ -257,17 +225,6 @@ void DrawSubPicture(const DRAWITEMSTRUCT* item) {
 
 }  // namespace
 
-ListControlDesc& NoTypeSymbolListDesc() {
-  static ListControlDesc desc = [] {
-    ListControlDesc d = SymbolFunctionsListDesc();
-    snprintf(d.section, sizeof d.section, "%s", "NoTypeSymbolList");
-    d.control_id = kList;
-    d.current_item = 0;
-    return d;
-  }();
-  return desc;
-}
-
 INT_PTR CALLBACK SzimbolFelepitBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   StructureRun& r = S();
   switch (message) {
@@ -287,7 +244,8 @@ INT_PTR CALLBACK SzimbolFelepitBoxProc(HWND dialog, UINT message, WPARAM wParam,
     case WM_NOTIFY: {
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
       if (!n || n->idFrom != static_cast<UINT_PTR>(kList)) return FALSE;
-      ListControlNotify(dialog, kList, n, &NoTypeSymbolListDesc(), Selected, nullptr, nullptr, DoubleClicked, nullptr, 0);
+      ListControlNotify(dialog, kList, n, &NoTypeSymbolListDesc(), Selected, nullptr, nullptr,
+                        NoTypeSymbolListDoubleClick, nullptr, 0);
       return TRUE;
     }
     case WM_COMMAND:
@@ -311,6 +269,10 @@ INT_PTR CALLBACK SzimbolFelepitBoxProc(HWND dialog, UINT message, WPARAM wParam,
     default:
       return FALSE;
   }
+}
+
+INT_PTR RunSzimbolFelepitBox(HWND owner) {
+  return DialogBoxParamA(Resources(), "SzimbolFelepitBox", owner, SzimbolFelepitBoxProc, 0);
 }
 
 int ShowSymbolConnectionsBox(HWND dialog) {

@@ -8,13 +8,15 @@
 
 #include <windows.h>
 
-#include "common/lists/list_control.h"
-
 namespace schemora {
 
-ListControlDesc& NoTypeSymbolListDesc();
+// The list is "NoTypeSymbolList" (NoTypeSymbolListDesc, typeless_structure_boxes.h), whose
+// selection and in-place editing are the structure boxes'.
 // Ends with 1 when accepted (the device check passed or was answered on), 0 otherwise.
 INT_PTR CALLBACK SzimbolFelepitBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// "SzimbolFelepitBox" over the owner: the runner the structure box opener (ShowSzimbolFelepitBox)
+// is given by the typeless device settings.
+INT_PTR RunSzimbolFelepitBox(HWND owner);
 // The connection names of the selected part over the structure dialog; the dialog's result.
 int ShowSymbolConnectionsBox(HWND dialog);
 INT_PTR CALLBACK SzimbolCsatlakozBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

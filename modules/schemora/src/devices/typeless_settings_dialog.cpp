@@ -22,6 +22,8 @@
 #include "device_work_state.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "symbol_structure_dialog.h"
+#include "typeless_structure_boxes.h"
 
 namespace schemora {
 
@@ -118,22 +120,11 @@ bool TakeComboText(HWND dialog, int id, int code, char* field, size_t size, int 
   return true;
 }
 
-// The seams of the structure steps: the typeless part structure boxes come with their own work.
-int RunSymbolStructure(HWND dialog) {
-  (void)dialog;
-  ReportNotBuilt(kSymbolStructure, "symbol structure \"ShowSzimbolFelepitBox\"");
-  return 0;
-}
-int RunBoxStructure(HWND dialog) {
-  (void)dialog;
-  ReportNotBuilt(kBoxStructure, "box structure \"ShowDobozFelepitBox\"");
-  return 0;
-}
-
 void InitDialog(HWND dialog) {
   TypelessRun& r = R();
   const AttributeLevelChoice& a = AttributeLevels();
   PlaceDialogRightOfAnchor(dialog);
+  SymbolStructureBoxRunner() = RunSzimbolFelepitBox;
   r.writing = 1;
   SendDlgItemMessageA(dialog, kTypeCombo, CB_LIMITTEXT, kTypeChars, 0);
   LoadComboHistory(dialog, kTypeCombo, kTypeSection, kHistoryFile);
@@ -198,10 +189,10 @@ void OnCommand(HWND dialog, int id, int code) {
       if (code == BN_CLICKED) History(dialog, kTypeCombo, kTypeSection, 37, id == kTypeAdd);
       return;
     case kSymbolStructure:
-      if (code == BN_CLICKED && RunSymbolStructure(dialog)) EnableTypelessDeviceOk(dialog);
+      if (code == BN_CLICKED && ShowSzimbolFelepitBox(dialog) > 0) EnableTypelessDeviceOk(dialog);
       return;
     case kBoxStructure:
-      if (code == BN_CLICKED && RunBoxStructure(dialog)) EnableTypelessDeviceOk(dialog);
+      if (code == BN_CLICKED && ShowDobozFelepitBox(dialog) > 0) EnableTypelessDeviceOk(dialog);
       return;
     case IDOK:
       EndDialog(dialog, 1);

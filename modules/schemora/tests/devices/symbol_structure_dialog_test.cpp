@@ -11,6 +11,7 @@
 #include "devices/device_work_state.h"
 #include "devices/part_list_rows.h"
 #include "devices/symbol_structure_dialog.h"
+#include "devices/typeless_structure_boxes.h"
 #include "device_store_fixture.h"
 #include "frame/circuit_state.h"
 
@@ -48,7 +49,7 @@ class SymbolStructure : public DeviceStoreFixture {
   }
   static int Run(int row) {
     NoTypeSymbolListDesc().current_item = row;
-    return static_cast<int>(DialogBoxParamA(Resources(), "SzimbolFelepitBox", MainWindow(), SzimbolFelepitBoxProc, 0));
+    return static_cast<int>(RunSzimbolFelepitBox(MainWindow()));
   }
   static std::string Shown() {
     const auto shown = standin::ui::Events();
@@ -91,9 +92,14 @@ TEST_F(SymbolStructure, APartWithMoreThanEightConnectionsOpensTheLongForm) {
 TEST_F(SymbolStructure, APlacedPartKeepsItsSymbol) {
   Give(2);
   const int before = Beeps();
-  AnswerNextDialog("SzimbolFelepitBox", IDCANCEL, {ClickOn(1513)});
+  bool offered = true;
+  AnswerNextDialog("SzimbolFelepitBox", IDCANCEL, {RunCode([&offered](HWND d) {
+                     offered = IsWindowEnabled(GetDlgItem(d, 1513)) != FALSE;
+                     SendMessageA(d, WM_COMMAND, MAKEWPARAM(1513, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(d, 1513)));
+                   })});
   EXPECT_EQ(Run(0), 0);
-  EXPECT_EQ(Beeps(), before + 1);
+  EXPECT_FALSE(offered) << "the button is not offered for a placed part";
+  EXPECT_EQ(Beeps(), before + 1) << "and only beeps when pressed anyway";
   EXPECT_EQ(WorkPartList()[0].symbolNumber, 12);
 
   AnswerNextDialog("SzimbolFelepitBox", IDCANCEL, {ClickOn(1513)});

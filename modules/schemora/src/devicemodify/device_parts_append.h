@@ -12,6 +12,5 @@ constexpr int kAppendAsksToClose = 2;
 // mode: the box step mode of the appending dialog (1 from the device modification dialogs). The
 // dialog's result (non-zero OK), 0 also when the part state cannot be set up.
 int AppendDeviceParts(HWND dialog, int mode);
-INT_PTR CALLBACK AppendDevicePartsBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace schemora

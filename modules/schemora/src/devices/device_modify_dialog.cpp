@@ -32,6 +32,7 @@
 #include "panel_position_dialog.h"
 #include "typeless_settings_dialog.h"
 #include "nominal_data.h"
+#include "sub_device_append.h"
 #include "symbol_functions_dialog.h"
 #include "symbol_picture_settings.h"
 #include "terminal_list_window.h"
@@ -51,7 +52,7 @@ constexpr int kOptions1501 = 1501, kPanelButton = 1503, kSignSwitch = 10405, kTa
 constexpr int kHistoryAdd = 2071, kHistoryDelete = 2072, kHelpButton = 2082, kTakeOff = 10411, kPartMove = 1627;
 constexpr int kBoxPicture = 1663, kSymbolPicture = 31000, kSymbolList = 31102, kSymbolFunctions = 32101;
 constexpr int kBoxList = 10412, kBoxFunctions = 32102, kMakerButton = 4103, kMakerLogo = 4104;
-constexpr int kDesignationButton = 10404, kNominalButton = 10214;
+constexpr int kDesignationButton = 10404, kNominalButton = 10214, kSubDevices = 10305;
 constexpr int kHelpTopic = 180;
 constexpr int kTakeOffQuestion = 205;
 constexpr int kNameChars = 30;
@@ -64,7 +65,6 @@ struct LaterButton {
   const char* subject;
 };
 const LaterButton kLater[] = {
-    {10305, "sub-devices \"ShowKeszulekHozzafuzBox\""},
     {1640, "project-wide type change \"AllDeviceTypeModificDlg\""},
 };
 
@@ -227,6 +227,13 @@ void OnCommand(HWND dialog, int id, int code) {
       ShowTypelessButton(dialog);
       Refresh(dialog);
       if (!DeviceDialog().unchanged) EnablePartMoveButton(dialog);
+      return;
+    case kSubDevices:
+      if (ShowKeszulekHozzafuzBox(dialog, 1)) {
+        if (d.subDevicesChanged || d.symbolPartsEdited || d.terminalPointsChanged) Changed(dialog);
+        ShowTypelessButton(dialog);
+        Refresh(dialog);
+      }
       return;
     case 10304:
       // A typed device is made typeless; a typeless one gets its settings.

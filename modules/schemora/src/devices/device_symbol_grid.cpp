@@ -378,16 +378,75 @@ int SelectDeviceSymbolGridSlotIfNew(int index, HWND dialog) {
   return SelectDeviceSymbolGridSlot(index, dialog);
 }
 
+namespace {
+
+COLORREF UnplacedPartColour() {
+  const ApplDllVezMu* host = common::Module().host;
+  return host && host->drawing_settings
+             ? static_cast<COLORREF>(host->drawing_settings->displayColours[kUnplacedColourEntry])
+             : RGB(255, 255, 255);
+}
+
+// A placed part's caption cut to 19 characters and followed by " :" and its sheet position.
+std::string WithPosition(const std::string& caption, const DevicePartRecord& p) {
+  char position[24] = {};
+  FormatGridPositionText(p.pageNumber + common::Pages().pageOffset, p.column, p.row, position);
+  return caption.substr(0, 19) + " :" + position;
+}
+
+void StoreCaption(SymbolGridEntry& entry, const std::string& caption) {
+  memset(entry.name, 0, sizeof entry.name);
+  memcpy(entry.name, caption.data(), std::min<size_t>(caption.size(), 35));
+}
+
+std::string PartCaption(const DevicePartRecord& p) {
+  char text[36] = {};
+  memcpy(text, p.connectionList, 35);
+  return text;
+}
+
+}  // namespace
+
+void BuildSubDeviceGridEntries() {
+  DeviceGridEntryList& e = DeviceGridEntries();
+  DeviceGridState& g = DevicePartGrid();
+  const DeviceDialogState& d = DeviceDialog();
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  const SubDevicePartBackup* backup = PartBackup();
+  const int slot = d.selectedSubDevice;
+  const bool valid = backup && slot >= 0 && slot < DEVICE_SUB_DEVICES;
+  const int count = valid ? Clamp(backup->counts[slot], kDeviceGridEntryRoom) : 0;
+  const bool dark = IsWorkColorLow() != 0;
+  char separator[2] = {common::TerminalSeparator() ? common::TerminalSeparator() : ':', 0};
+  std::string prefix;
+  if (valid) prefix.assign(w.subPrefixes[slot], strnlen(w.subPrefixes[slot], sizeof w.subPrefixes[slot] - 1));
+  e.count = count;
+  g.shownParts = count;
+  for (int i = 0; i < count; ++i) {
+    const DevicePartRecord& p = backup->images[slot].parts[i];
+    SymbolGridEntry& entry = e.entries[i];
+    entry.id = static_cast<int16_t>(i + 2);
+    std::string caption = prefix.empty() ? PartCaption(p) : prefix + separator + PartCaption(p);
+    int32_t colour = dark ? static_cast<int32_t>(RGB(120, 120, 120)) : kGridColourLight;
+    if (entry.id > kHighestPartId) colour = kGridColourNone;
+    if (p.state != 2) colour = static_cast<int32_t>(UnplacedPartColour());
+    else caption = WithPosition(caption, p);
+    StoreCaption(entry, caption);
+    e.values[i] = colour;
+  }
+  if (d.partIndex >= 0 && d.partIndex < count) {
+    g.selectedId = e.entries[d.partIndex].id;
+    g.selectedRecord = d.partIndex;
+  }
+}
+
 int BuildDeviceSymbolGridEntries(int current) {
   DeviceGridEntryList& e = DeviceGridEntries();
   DeviceGridState& g = DevicePartGrid();
   const DeviceDialogState& d = DeviceDialog();
   const DeviceWorkRecord& w = common::CurrentDevice();
   const DevicePartRecord* parts = GridParts(g);
-  const ApplDllVezMu* host = common::Module().host;
-  const COLORREF unplaced =
-      host && host->drawing_settings ? static_cast<COLORREF>(host->drawing_settings->displayColours[kUnplacedColourEntry])
-                                     : RGB(255, 255, 255);
+  const COLORREF unplaced = UnplacedPartColour();
   const bool dark = IsWorkColorLow() != 0;
   const int count = Clamp(w.symbolPartCount, kDeviceGridEntryRoom);
   char separator[2] = {common::TerminalSeparator() ? common::TerminalSeparator() : ':', 0};
@@ -397,12 +456,10 @@ int BuildDeviceSymbolGridEntries(int current) {
     const DevicePartRecord& p = parts[i];
     SymbolGridEntry& entry = e.entries[i];
     entry.id = static_cast<int16_t>(i + 2);
-    char text[36] = {};
-    memcpy(text, p.connectionList, 35);
     std::string caption;
     char prefix[8] = {};
     if (GetSubDevicePrefix(i, 0, prefix)) caption = std::string(prefix) + separator;
-    caption += text;
+    caption += PartCaption(p);
     const bool placed = p.state == 2;
     const bool currentSymbol = d.symbol > 0 && p.symbolNumber == d.symbol;
     int32_t colour = dark ? static_cast<int32_t>(RGB(120, 120, 120)) : kGridColourLight;
@@ -413,14 +470,9 @@ int BuildDeviceSymbolGridEntries(int current) {
       colour = dark ? RGB(58, 76, 78) : RGB(184, 199, 201);
     }
     if (entry.id > kHighestPartId) colour = kGridColourNone;
-    if (placed) {
-      char position[24] = {};
-      FormatGridPositionText(p.pageNumber + common::Pages().pageOffset, p.column, p.row, position);
-      caption = caption.substr(0, 19) + " :" + position;
-    }
+    if (placed) caption = WithPosition(caption, p);
     if ((currentSymbol && !placed) || p.symbolNumber <= 0) caption += kChoosable;
-    memset(entry.name, 0, sizeof entry.name);
-    memcpy(entry.name, caption.data(), std::min<size_t>(caption.size(), 35));
+    StoreCaption(entry, caption);
     e.values[i] = colour;
   }
   int selected;
@@ -439,8 +491,7 @@ int BuildDeviceSymbolGridEntries(int current) {
     snprintf(name, sizeof name, "%s", d.symbolName);
     std::string caption = name;
     for (int k = 0; k < connections; ++k) caption += "," + std::to_string((current + 1) * 10 + k);
-    memset(entry.name, 0, sizeof entry.name);
-    memcpy(entry.name, caption.data(), std::min<size_t>(caption.size(), 35));
+    StoreCaption(entry, caption);
     e.values[current] = static_cast<int32_t>(unplaced);
   }
   g.selectedId = selected;

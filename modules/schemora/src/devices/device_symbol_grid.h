@@ -113,6 +113,10 @@ int SelectDeviceSymbolGridSlotIfNew(int index, HWND dialog);
 // Captions and colours of every symbol part of the current device into the entry list; the
 // selected id (-1 none, 1 a typeless device's empty current part, else current + 2).
 int BuildDeviceSymbolGridEntries(int current);
+// Captions and colours of the selected sub-device's symbol parts (its image in the part backup):
+// prefix and separator before each caption, the sheet position of a placed part, the unplaced
+// colour of one not placed; the grid selects the current part when it lies within them.
+void BuildSubDeviceGridEntries();
 // The turn of one part of the grid's table, with the symbol's geometry for that turn.
 void ApplySymbolRotationToSlot(int slot, int turn);
 

@@ -154,20 +154,6 @@ constexpr int kPlacedLocked = 104, kSymbolMissing = 105, kTooManyParts = 290;
 constexpr int kAnswerSymbol = 6, kAnswerBox = 7, kAnswerCancel = 2;
 const char kNoType[] = "Nincs tipusa";
 
-enum Variant { kFirstChoice, kChange, kRebuild };
-
-// What the picker gave and what was read of the chosen type; the lists are the module's.
-struct ChosenType {
-  int32_t type = -1;
-  int32_t nominal = -1;
-  uint8_t record[34] = {};  // the terminal-type flag, then the maker identity of the type's store
-  char typeName[37] = {};
-  char nominalText[64] = {};
-  char labels[3][21] = {};
-  uint8_t useMode = 0;
-  int terminalProperty = 0;
-};
-
 bool AnySymbolPartPlaced() {
   const DeviceWorkRecord& w = common::CurrentDevice();
   for (int i = 0; i < Clamp(w.symbolPartCount, DEVICE_SYMBOL_PARTS); ++i)
@@ -184,8 +170,7 @@ bool AnyPointOnBox() {
 
 // Which kind of parts a type of both kinds is used with: 6 symbol parts, 7 box parts, 0 neither,
 // 2 cancelled.
-int Representation(HWND owner, int variant, uint8_t forced) {
-  const uint8_t current = common::CurrentDevice().useMode;
+int Representation(HWND owner, int variant, uint8_t forced, uint8_t current) {
   if (current & 1) return (current & 2) ? kAnswerSymbol : (current & 4) ? kAnswerBox : 0;
   if (variant == kFirstChoice) {
     if (forced & 2) return kAnswerSymbol;
@@ -207,7 +192,7 @@ int Representation(HWND owner, int variant, uint8_t forced) {
 
 // The type's names, texts and lists read from the unit, and one kind of parts kept for a type of
 // both kinds. 0 read, 1 the operation ends (cancelled).
-int ReadTypeFromUnit(HWND owner, int unit, ChosenType& t, int variant, uint8_t forced) {
+int ReadTypeFromUnit(HWND owner, int unit, ChosenType& t, int variant, uint8_t forced, uint8_t current) {
   DataBaseNameRead(unit, kTypeLevel, t.type, t.typeName, sizeof t.typeName);
   t.typeName[sizeof t.typeName - 1] = 0;
   if (t.nominal > 0) DataBaseNameRead(unit, kNominalLevel, t.nominal, t.nominalText, 63);
@@ -228,7 +213,6 @@ int ReadTypeFromUnit(HWND owner, int unit, ChosenType& t, int variant, uint8_t f
   BoxConnectPointList& boxes = common::BoxConnectPoints();
   symbols.count = static_cast<int16_t>(Clamp(symbols.count, DEVICE_CONNECT_POINTS_MAX));
   boxes.count = static_cast<int16_t>(Clamp(boxes.count, BOX_CONNECT_POINTS_MAX));
-  const uint8_t current = common::CurrentDevice().useMode;
   t.useMode = variant == kFirstChoice ? current : 0;
   if (symbols.count == 0 || boxes.count == 0) {
     t.useMode = 0;
@@ -237,7 +221,7 @@ int ReadTypeFromUnit(HWND owner, int unit, ChosenType& t, int variant, uint8_t f
   uint8_t options[DEVICE_TYPE_OPTIONS_BYTES] = {};
   ReadDeviceTypeOptions(unit, kTypeLevel, t.type, kTypeOptionsSegment, options);
   if (!(options[kTypeOptionsFlags] & 1)) return 0;
-  const int keep = Representation(owner, variant, forced);
+  const int keep = Representation(owner, variant, forced, current);
   if (keep == kAnswerCancel) return 1;
   if (keep == kAnswerSymbol) {
     boxes.count = 0;
@@ -251,10 +235,12 @@ int ReadTypeFromUnit(HWND owner, int unit, ChosenType& t, int variant, uint8_t f
   return 0;
 }
 
+}  // namespace
+
 // The chosen type read from the store the picker chose it in: the unit of its maker (the local
 // store the picker left open as unit 12 otherwise), closed afterwards unless it is a certified
 // maker's database, which the central library keeps open.
-int ReadChosenType(HWND owner, ChosenType& t, int variant, uint8_t forced) {
+int ReadChosenType(HWND owner, ChosenType& t, int variant, uint8_t forced, uint8_t useMode) {
   ManufacturerRef maker{};
   memcpy(&maker, t.record + 1, sizeof maker);
   bool local = true;
@@ -264,7 +250,7 @@ int ReadChosenType(HWND owner, ChosenType& t, int variant, uint8_t forced) {
   const int unit =
       local ? kLowestTypeUnit : GetSelectedQualifiedDataBase_ManufacturerUnit(owner, kMakerDeviceKind, &maker);
   if (unit < kLowestTypeUnit) return 1;
-  const int result = ReadTypeFromUnit(owner, unit, t, variant, forced);
+  const int result = ReadTypeFromUnit(owner, unit, t, variant, forced, useMode);
   if (unit < kFirstCertifiedUnit) DataBaseUnitClose(unit);
   return result;
 }
@@ -293,6 +279,24 @@ void CopyPartFromList(DevicePartRecord& p, const DeviceConnectPoint& item, int n
   memcpy(p.block_642, item.reserved_248, sizeof p.block_642);
   memcpy(&p.value_738, item.reserved_248 + sizeof p.block_642, sizeof p.value_738);
 }
+
+void CopyPointWithValuesFromList(DeviceTerminalPoint& p, const BoxConnectPoint& item) {
+  CopyPointFromList(p, item);
+  memcpy(&p.fibre, item.bytes85, sizeof p.fibre);
+  memcpy(&p.jack, item.bytes101, sizeof p.jack);
+  p.value_123 = item.value117;
+  p.value_127 = item.value121;
+}
+
+int PickDeviceType(HWND owner, const char* code, const char* maker, ChosenType& t) {
+  char sign[4] = {}, identity[33] = {};
+  memcpy(sign, code, strnlen(code, sizeof sign - 1));
+  memcpy(identity, maker, sizeof identity);
+  return CallPickoraSetKeszulekTipus(owner, sign, -1, &t.type, &t.nominal, t.record, kDevicePickerScope, identity) &&
+         t.type > 0;
+}
+
+namespace {
 
 void ShowTypeTexts(HWND dialog) {
   if (!dialog) return;
@@ -329,8 +333,7 @@ int ChooseType(HWND dialog, ChosenType& t) {
   memcpy(code, w.designationCode, sizeof code - 1);
   char maker[33] = {};
   memcpy(maker, w.typeSource, sizeof maker);
-  return CallPickoraSetKeszulekTipus(dialog, code, -1, &t.type, &t.nominal, t.record, kDevicePickerScope, maker) &&
-         t.type > 0;
+  return PickDeviceType(dialog, code, maker, t);
 }
 
 }  // namespace
@@ -349,7 +352,7 @@ int SelectDeviceTypeFromMaster(HWND dialog, int requireCurrentSymbol, int unused
   t.type = w.typeReference;
   t.nominal = w.nominalReference;
   if (!ChooseType(dialog, t)) return 0;
-  if (ReadChosenType(dialog, t, kFirstChoice, forced)) return 0;
+  if (ReadChosenType(dialog, t, kFirstChoice, forced, w.useMode)) return 0;
   const ::DeviceConnectPointList& symbols = common::DeviceConnectPoints();
   const BoxConnectPointList& boxes = common::BoxConnectPoints();
   if (requireCurrentSymbol) {
@@ -369,12 +372,7 @@ int SelectDeviceTypeFromMaster(HWND dialog, int requireCurrentSymbol, int unused
   memset(&common::CurrentParts(), 0, sizeof(DevicePartTable));
   memset(&common::CurrentBoxes(), 0, sizeof(DeviceBoxTable));
   for (int i = 0; i < boxes.count; ++i) {
-    DeviceTerminalPoint& p = common::CurrentBoxes().points[i];
-    CopyPointFromList(p, boxes.items[i]);
-    memcpy(&p.fibre, boxes.items[i].bytes85, sizeof p.fibre);
-    memcpy(&p.jack, boxes.items[i].bytes101, sizeof p.jack);
-    p.value_123 = boxes.items[i].value117;
-    p.value_127 = boxes.items[i].value121;
+    CopyPointWithValuesFromList(common::CurrentBoxes().points[i], boxes.items[i]);
   }
   for (int i = 0; i < symbols.count; ++i) CopyPartFromList(common::CurrentParts().parts[i], symbols.items[i], 8);
   return 1;
@@ -388,7 +386,7 @@ int ChangeDeviceType(HWND dialog) {
   DeviceWorkRecord& w = s.work;
   ChosenType t;
   if (!ChooseType(dialog, t)) return 0;
-  if (ReadChosenType(dialog, t, kChange, 0)) return 0;
+  if (ReadChosenType(dialog, t, kChange, 0, w.useMode)) return 0;
   std::unique_ptr<Records> kept(new (std::nothrow) Records);
   std::unique_ptr<DevicePartTable> aside(new (std::nothrow) DevicePartTable);
   if (!kept || !aside) return 0;
@@ -491,7 +489,7 @@ void LoadDeviceTypeIntoWorkRecord(HWND dialog) {
                                 0) < 0) {
     return;  // a missing store, or a file of another kind (named in message 70): nothing read
   }
-  const int stop = ReadTypeFromUnit(dialog, unit, t, kRebuild, 0);
+  const int stop = ReadTypeFromUnit(dialog, unit, t, kRebuild, 0, common::CurrentDevice().useMode);
   if (!certified) DataBaseUnitClose(kLocalStoreUnit);
   if (stop) return;
   const ::DeviceConnectPointList& symbols = common::DeviceConnectPoints();

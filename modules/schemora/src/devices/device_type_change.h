@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "common/devices/device_records.h"
+#include "common/masterdata/connect_points.h"
 
 namespace schemora {
 
@@ -47,6 +48,37 @@ INT_PTR CALLBACK OnlySymbolBoxPartUsedBoxProc(HWND dialog, UINT message, WPARAM 
 int MatchDeviceSymbolsToNewType(HWND dialog);
 // The comparison of old and new parts (mode 1 check, 0 review): 0 accepted, else refused.
 int CheckDeviceTypeChange(HWND dialog, int mode);
+
+// A type picked in the selection library and what was read of it (the type's lists are the
+// module's connection point lists).
+struct ChosenType {
+  int32_t type = -1;
+  int32_t nominal = -1;
+  uint8_t record[34] = {};  // the terminal-type flag, then the maker identity of the type's store
+  char typeName[37] = {};
+  char nominalText[64] = {};
+  char labels[3][21] = {};
+  uint8_t useMode = 0;
+  int terminalProperty = 0;
+};
+// How a type of both kinds of parts is read: the first choice (the use-mode byte, then the forced
+// representation, then the question), a change (the use-mode byte, then what is placed, then the
+// question) or a rebuild (the use-mode byte, the user's setting, the question).
+enum TypeReadVariant { kFirstChoice, kChange, kRebuild };
+// The device type picker over the designation code (3 characters) and a 33-byte maker identity,
+// starting from t's type and nominal datum: 1 when a type above 0 was chosen.
+int PickDeviceType(HWND owner, const char* code, const char* maker, ChosenType& t);
+// The picked type's names and lists read from the store it was chosen in; `useMode` is the
+// use-mode byte that decides first for a type of both kinds (bit 0 fixed, bit 1 symbol parts,
+// bit 2 box parts). 0 read, 1 the operation ends (no store, the question cancelled).
+int ReadChosenType(HWND owner, ChosenType& t, int variant, uint8_t forced, uint8_t useMode);
+// A terminal point's name and description from a box list item; with the values, also its
+// optical blocks and further values.
+void CopyPointFromList(DeviceTerminalPoint& p, const BoxConnectPoint& item);
+void CopyPointWithValuesFromList(DeviceTerminalPoint& p, const BoxConnectPoint& item);
+// A symbol part's type data from a list item: symbol, connection count, caption, second text,
+// the 16 connection names (at most nameChars characters) and the item's 98-byte block.
+void CopyPartFromList(DevicePartRecord& p, const DeviceConnectPoint& item, int nameChars);
 
 // The type of a device being entered chosen in the selection library: 1 done or declined after a
 // message, 0 not done.

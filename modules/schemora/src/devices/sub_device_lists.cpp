@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include <commctrl.h>
+
 #include <hubrix/qualified.h>
 #include <tabulon.h>
 
@@ -80,6 +82,105 @@ void SpreadDeviceStateToSubDevices(DeviceWorkRecord* record, int workingState) {
   if (!(record->value_5861 & kStatePerSubDevice) || (record->value_5861 & kStatesInitialised)) return;
   record->value_5861 |= kStatesInitialised;
   for (int s = 0; s < UsedSubDeviceSlots(*record); ++s) record->subBytes[s] = static_cast<uint8_t>(workingState);
+}
+
+namespace {
+
+constexpr int kNewButton = 1614, kStateCombo = 10410, kNoStateSwitch = 32103, kOwnStateSwitch = 32104;
+constexpr int kStateButton = 32105;
+constexpr int kStateCount = 5;
+
+ListControlDesc MakeDesc(const char* section, int columns, int firstTitle, int control, const int* widths) {
+  ListControlDesc d{};
+  snprintf(d.section, sizeof d.section, "%s", section);
+  d.column_count = columns;
+  d.first_title_id = firstTitle;
+  d.control_id = control;
+  for (int c = 0; c < columns; ++c) d.saved_widths[c] = widths[c];
+  d.current_item = -1;
+  return d;
+}
+
+void SetCell(HWND list, int row, int column, const std::string& text) {
+  LVITEMA item{};
+  item.iSubItem = column;
+  item.pszText = const_cast<char*>(text.c_str());
+  SendMessageA(list, LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
+}
+
+}  // namespace
+
+ListControlDesc& AppendTypesListDesc() {
+  static const int widths[9] = {50, 80, 110, 60, 60, 60, 90, 80, 90};
+  static ListControlDesc d = MakeDesc("AppendTypes", 9, 20321, kAppendTypesList, widths);
+  return d;
+}
+
+ListControlDesc& AppendBoxListDesc() {
+  static const int widths[5] = {70, 150, 150, 40, 80};
+  static ListControlDesc d = MakeDesc("AppendBoxList", 5, 20331, kAppendBoxList, widths);
+  return d;
+}
+
+void FillAppendTypesList(HWND dialog, int row) {
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  const int used = UsedSubDeviceSlots(w);
+  EnableWindow(GetDlgItem(dialog, kNewButton), used < DEVICE_SUB_DEVICES);
+  HWND list = GetDlgItem(dialog, kAppendTypesList);
+  if (!list) return;
+  ListControlDesc& d = AppendTypesListDesc();
+  const int current = used > 0 ? Clamp(row, used - 1) : -1;
+  ListControlResetItems(list, &d, used, current);
+  for (int i = 0; i < used; ++i) {
+    const AppendTypesRow texts = AppendTypesRowTexts(w, i, DeviceDialog().state);
+    for (int c = 0; c < 9; ++c) SetCell(list, i, c, texts.columns[c]);
+  }
+  d.item_count = used;
+  d.current_item = current;
+  ListControlShowSelected(list, &d);
+}
+
+void ShowAppendTypesRow(HWND dialog, int row) {
+  HWND list = GetDlgItem(dialog, kAppendTypesList);
+  if (!list || row < 0 || row >= UsedSubDeviceSlots(common::CurrentDevice())) return;
+  const AppendTypesRow texts = AppendTypesRowTexts(common::CurrentDevice(), row, DeviceDialog().state);
+  for (int c = 0; c < 9; ++c) SetCell(list, row, c, texts.columns[c]);
+  ListView_RedrawItems(list, row, row);
+}
+
+void ShowSubDeviceStateTexts(HWND dialog, int row) {
+  HWND list = GetDlgItem(dialog, kAppendTypesList);
+  if (!list) return;
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  const int used = UsedSubDeviceSlots(w);
+  for (int i = row < 0 ? 0 : row; i < (row < 0 ? used : std::min(row + 1, used)); ++i)
+    SetCell(list, i, 6, SubDeviceStateColumn(w, i, DeviceDialog().state));
+  RedrawListVisibleItems(list);
+}
+
+void ShowDeviceStateControls(HWND dialog) {
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  const DeviceDialogState& d = DeviceDialog();
+  CheckDlgButton(dialog, kNoStateSwitch, (w.value_5861 & kStateNotApplying) ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, kOwnStateSwitch, (w.value_5861 & kStatePerSubDevice) ? BST_CHECKED : BST_UNCHECKED);
+  HWND combo = GetDlgItem(dialog, kStateCombo);
+  if (combo) {
+    const int entries = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    if (w.value_5861 & kStateNotApplying) {
+      if (entries <= kStateCount) SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kNoStateText));
+      SendMessageA(combo, CB_SETCURSEL, kStateCount, 0);
+    } else {
+      for (int i = entries - 1; i >= kStateCount; --i) SendMessageA(combo, CB_DELETESTRING, i, 0);
+      const int slot = d.selectedSubDevice;
+      const int state = (w.value_5861 & kStatePerSubDevice) && slot >= 0 && slot < DEVICE_SUB_DEVICES
+                            ? w.subBytes[slot]
+                            : d.state;
+      SendMessageA(combo, CB_SETCURSEL, Clamp(state, kStateCount - 1), 0);
+    }
+  }
+  const BOOL own = (w.value_5861 & kStatePerSubDevice) ? TRUE : FALSE;
+  EnableWindow(combo, own);
+  EnableWindow(GetDlgItem(dialog, kStateButton), own);
 }
 
 void CopyDeviceSubPartSlot(int source, int target) {

@@ -187,16 +187,22 @@ TEST_F(ModifyDialog, TheListWindowsReopenOnlyWhenTheyWereOpenAtTheLastClose) {
 }
 
 TEST_F(ModifyDialog, TheLaterEditorsSayNotBuiltYet) {
-  // 10505 opens the label plate dialog; 10305 is still to come.
+  // 10505 opens the label plate dialog; 10305 the append dialog, whose editor is still to come.
   AnswerNextDialog("KeszulekModositBox", IDCANCEL, {ClickOn(10505), ClickOn(10305)});
   AnswerNextDialog("Felirati_Tabla_Box", IDCANCEL);
+  AnswerNextDialog("KeszulekHozzafuzBox", IDCANCEL);
   ModifyDeviceAtCell(10, 5, 5, 1, 0, 0);
   bool plate = false;
-  for (const standin::ui::Event& e : standin::ui::Events()) plate = plate || e.name == "Felirati_Tabla_Box";
+  bool append = false;
+  for (const standin::ui::Event& e : standin::ui::Events()) {
+    plate = plate || e.name == "Felirati_Tabla_Box";
+    append = append || e.name == "KeszulekHozzafuzBox";
+  }
   EXPECT_TRUE(plate);
+  EXPECT_TRUE(append);
   const auto log = drawcore::MessageLog();
   ASSERT_GE(log.size(), 1u);
-  EXPECT_NE(log[log.size() - 1].text.find("10305: sub-devices"), std::string::npos);
+  EXPECT_NE(log[log.size() - 1].text.find("10305: appending parts"), std::string::npos);
   EXPECT_NE(log[log.size() - 1].text.find("not built yet"), std::string::npos);
   EXPECT_TRUE(WrittenSegments().empty());
 }

@@ -153,5 +153,27 @@ TEST_F(TypelessSettings, OkIsEnabledExactlyWhileSomethingDiffers) {
   for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], steps[i].enabled) << steps[i].why;
 }
 
+
+TEST_F(TypelessSettings, TheStructureDialogsNameThePartAndItsConnections) {
+  // 1662 opens the symbol structure, 1516 its connection names form; the names reach the device
+  // only with the settings' OK.
+  AnswerNextDialog("WithoutTypeDeviceSetBox", IDOK, {TypeText(1633, "Relay"), ClickOn(1662)});
+  AnswerNextDialog("SzimbolFelepitBox", IDOK, {TypeText(32102, "Coil"), ClickOn(1516)});
+  AnswerNextDialog("SzimbolCsatlakozBox", IDOK, {TypeText(32000, "A1"), TypeText(32001, "A2")});
+  EXPECT_EQ(ShowWithoutTypeDeviceSetBox(MainWindow()), 1);
+  const DevicePartRecord& p = common::CurrentParts().parts[0];
+  EXPECT_STREQ(p.freeText, "Coil");
+  EXPECT_STREQ(p.terminals[0].name, "A1");
+  EXPECT_STREQ(p.terminals[1].name, "A2");
+  EXPECT_STREQ(common::CurrentDevice().typeName, "Relay");
+  EXPECT_EQ(DeviceDialog().partMarks[0], kPartStoreAndRedraw);
+
+  // Cancel in the settings after the same steps: nothing reaches the device.
+  AnswerNextDialog("WithoutTypeDeviceSetBox", IDCANCEL, {ClickOn(1662)});
+  AnswerNextDialog("SzimbolFelepitBox", IDOK, {TypeText(32102, "Other")});
+  EXPECT_EQ(ShowWithoutTypeDeviceSetBox(MainWindow()), 0);
+  EXPECT_STREQ(common::CurrentParts().parts[0].freeText, "Coil");
+}
+
 }  // namespace
 }  // namespace schemoratest

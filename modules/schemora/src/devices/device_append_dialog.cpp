@@ -144,7 +144,7 @@ void RefreshSelection(HWND dialog) {
 
 // The box list shows the selected sub-device's terminal points: that list comes with the
 // sub-device lists' own work.
-void FillSubDeviceBoxList() {}
+void FillSubDeviceBoxList() { ReportNotBuilt(kAppendBoxList, "sub-device terminal list \"FillBoxConnectList\""); }
 
 void OptionsChanged(HWND dialog) {
   DeviceDialogState& d = DeviceDialog();

@@ -16,6 +16,7 @@
 #include "devices/device_work_state.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "devices/panel_position_dialog.h"
 
 namespace schemora {
 
@@ -132,7 +133,7 @@ int HandleDeviceEditCommand(HWND dialog, int id, int code, bool device, void (*c
       changed(dialog);
       return 1;
     case kEditStripButton:
-      ReportNotBuilt(kEditStripButton, "box terminal strip \"SzerelesSorkapocsKeszBox\"");
+      if (ShowSzerelesSorkapocsKeszBox(dialog) == 1) changed(dialog);
       return 1;
     case kEditLabelTable:
       ReportNotBuilt(kEditLabelTable, "label table \"ShowFeliratiTablaBox\"");

@@ -34,6 +34,7 @@
 #include "sub_device_structure.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "panel_position_dialog.h"
 
 namespace schemora {
 
@@ -498,7 +499,7 @@ extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPA
           SetOptionButtons(dialog);
           return TRUE;
         case kPanelButton:
-          ReportNotBuilt(kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\"");
+          ShowSzerelesSorkapocsKeszBox(dialog);
           return TRUE;
         case kTypeButton:
           ChooseType(dialog);

@@ -29,6 +29,8 @@
 #include "device_functions_dialog.h"
 #include "part_move.h"
 #include "label_plate_dialog.h"
+#include "panel_position_dialog.h"
+#include "typeless_settings_dialog.h"
 #include "nominal_data.h"
 #include "sub_device_append.h"
 #include "symbol_functions_dialog.h"
@@ -65,7 +67,6 @@ struct LaterButton {
 };
 constexpr int kProjectTypeChange = 1640;
 const LaterButton kLater[] = {
-    {kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\""},
 };
 
 struct DialogExtras {
@@ -185,6 +186,9 @@ void OnCommand(HWND dialog, int id, int code) {
         End(dialog, 0, 0);
       }
       return;
+    case kPanelButton:
+      if (ShowSzerelesSorkapocsKeszBox(dialog) == 1) Changed(dialog);
+      return;
     case kBoxPicture:
       // Box parts only (the button is hidden for a symbol part).
       ShowBoxPictureSettingsDialog(dialog);
@@ -240,7 +244,9 @@ void OnCommand(HWND dialog, int id, int code) {
       }
       return;
     case 10304:
-      if (MakeDeviceTypeless(dialog) == 0) {
+      // A typed device is made typeless; a typeless one gets its settings.
+      if (common::CurrentDevice().typeReference <= 0 ? ShowWithoutTypeDeviceSetBox(dialog) == 1
+                                                     : MakeDeviceTypeless(dialog) == 0) {
         Changed(dialog);
         ShowTypelessButton(dialog);
         Refresh(dialog);

@@ -11,6 +11,7 @@
 #include "common/masterdata/connect_points.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "device_type_change.h"
+#include "type_change_check.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 
@@ -42,21 +43,15 @@ int Equivalent(int symbol) {
   return v > 0 ? v + kLastPlain : 0;
 }
 
-// 1 when the symbols match, 0 when not, -1 on a read failure. `oldPlainLimit` is the highest
-// number taken as plain for the old part's symbol.
-int SymbolsMatch(int oldSymbol, int newSymbol, int oldPlainLimit) {
+// 1 when the symbols match, 0 when not, -1 on a read failure. Plain symbols are 1..2048 on both
+// sides and in every pass (2048 is the plan's own last symbol, never a certified one).
+int SymbolsMatch(int oldSymbol, int newSymbol) {
   if (oldSymbol == newSymbol) return 1;
-  if (oldSymbol >= 1 && oldSymbol <= oldPlainLimit && newSymbol > kLastPlain) {
-    const int e = Equivalent(oldSymbol);
-    if (e < 0) return -1;
-    return e == newSymbol ? 1 : 0;
-  }
-  if (newSymbol >= 1 && newSymbol < kLastPlain && oldSymbol > kLastPlain) {
-    const int e = Equivalent(newSymbol);
-    if (e < 0) return -1;
-    return e == oldSymbol ? 1 : 0;
-  }
-  return 0;
+  const bool oldPlain = oldSymbol >= 1 && oldSymbol <= kLastPlain, newPlain = newSymbol >= 1 && newSymbol <= kLastPlain;
+  if (oldPlain == newPlain || oldSymbol < 1 || newSymbol < 1) return 0;
+  const int e = Equivalent(oldPlain ? oldSymbol : newSymbol);
+  if (e < 0) return -1;
+  return e == (oldPlain ? newSymbol : oldSymbol) ? 1 : 0;
 }
 
 bool NamesAgree(const DevicePartRecord& old, const DeviceConnectPoint& item) {
@@ -77,7 +72,11 @@ void Take(int i, int j) {
 
 }  // namespace
 
-int MatchDeviceSymbolsToNewType(HWND dialog) {
+namespace {
+
+// One run of the matching; *again set when the check dialog asks for the matching to start again
+// (its type-change options were changed).
+int MatchOnce(HWND dialog, bool* again) {
   const DeviceWorkRecord& w = common::CurrentDevice();
   const DevicePartRecord* parts = common::CurrentParts().parts;
   const DeviceConnectPointList& list = common::DeviceConnectPoints();
@@ -106,17 +105,16 @@ int MatchDeviceSymbolsToNewType(HWND dialog) {
   for (int pass = connects ? 0 : 1; pass < 3; ++pass) {
     for (int i = 0; i < count; ++i) {
       if (!placedOpen(i)) continue;
-      const int limit = pass == 1 ? kLastPlain : kLastPlain - 1;
       if (pass == 1) {
         if (i >= items || m.taken[i] != -1) continue;
-        const int r = SymbolsMatch(parts[i].symbolNumber, list.items[i].symbol_number, limit);
+        const int r = SymbolsMatch(parts[i].symbolNumber, list.items[i].symbol_number);
         if (r < 0) return 1;
         if (r) Take(i, i);
         continue;
       }
       for (int j = 0; j < items; ++j) {
         if (m.taken[j] != -1) continue;
-        const int r = SymbolsMatch(parts[i].symbolNumber, list.items[j].symbol_number, limit);
+        const int r = SymbolsMatch(parts[i].symbolNumber, list.items[j].symbol_number);
         if (r < 0) return 1;
         if (!r || (pass == 0 && !NamesAgree(parts[i], list.items[j]))) continue;
         Take(i, j);
@@ -131,7 +129,19 @@ int MatchDeviceSymbolsToNewType(HWND dialog) {
   }
   if (!unmatched && !reordered) return 0;
   if (!dialog) return unmatched ? kRefused : 0;
-  return CheckDeviceTypeChange(dialog, unmatched ? kCheckMode : kReviewMode) == 0 ? 0 : kRefused;
+  if (CheckDeviceTypeChange(dialog, unmatched ? kCheckMode : kReviewMode) == 0) return 0;
+  *again = TypeChangeMarks().optionsChanged != 0;
+  return kRefused;
+}
+
+}  // namespace
+
+int MatchDeviceSymbolsToNewType(HWND dialog) {
+  for (;;) {
+    bool again = false;
+    const int result = MatchOnce(dialog, &again);
+    if (!again) return result;
+  }
 }
 
 }  // namespace schemora

@@ -63,10 +63,7 @@ PartMatchMaps& PartMatches() {
 int MakeDeviceTypeless(HWND dialog) {
   DeviceWorkRecord& w = common::CurrentDevice();
   DeviceDialogState& d = DeviceDialog();
-  if (w.typeReference <= 0) {
-    ReportNotBuilt(10304, "typeless device settings \"ShowTypelessDeviceSettings\"");
-    return 1;
-  }
+  if (w.typeReference <= 0) return 1;  // already typeless: its settings are the dialog's 10304
   const int oldParts = Clamp(w.symbolPartCount, DEVICE_SYMBOL_PARTS);
   const int oldPoints = Clamp(w.terminalPointCount, DEVICE_TERMINAL_POINTS);
   int answer = IDNO;

@@ -8,10 +8,16 @@
 #include <drawcore.h>
 #include <htmlhelp.h>
 #include <hubrix/messages.h>
+#include <hubrix/tooltips.h>
 #include <tabulon.h>
 
 #include "common/base/dialog_placement.h"
+#include "common/devices/device_model.h"
+#include "common/project/plan_data_records.h"
+#include "device_modify_dialog.h"
+#include "device_work_state.h"
 #include "frame/circuit_state.h"
+#include "libs/sheet/logical_page.h"
 #include "records/project_settings_record.h"
 
 namespace schemora {
@@ -20,27 +26,35 @@ namespace {
 
 constexpr int kPanelCombo = 10207, kStartRadio = 500, kEndRadio = 501, kNumberRadio = 502, kPositionEdit = 503;
 constexpr int kUpButton = 504, kDownButton = 505, kHelpButton = 2082, kAnchorControl = 1404;
+constexpr int kFirstNumber = 506, kNewStripDevice = 1404, kDeviceAnchor = 1503, kNewStripDeviceTip = 4670;
 constexpr int kRepeatTimer = 32000;
 constexpr int kRangeMessage = 4671;
-constexpr int kHelpTopic = 100;
+constexpr int kHelpTopic = 100, kDeviceHelpTopic = 267;
 constexpr int kPositionChars = 5;
 constexpr uint8_t kSettingsChanged = 1;
 const char kStartText[] = "eleje.......";
 const char kEndText[] = "v\xe9ge........";
 
+// The working values of one open dialog (the device's dialog opens the project's one from 1404,
+// so each keeps its own, through the dialog's user slot).
 struct PanelDialog {
   int position = 0;
   int panel = 0;
-  int offset = 0;
-  int showing = 0;  // the dialog writes 503 itself: its change notification is not the user's
+  int offset = 0;       // the strip's first terminal number: a position is shown with it added
+  int showing = 0;      // the dialog writes 503 itself: its change notification is not the user's
+  bool device = false;  // "SzerelesSorkapocsKeszBox": the device's position on a strip of its place
+  bool fixedPanel = false;
+  const MountingPlaceRecord* place = nullptr;
+  ToolTipSet tips{};
 };
-PanelDialog& P() {
-  static PanelDialog state;
-  return state;
+PanelDialog& P(HWND dialog) {
+  static PanelDialog none;
+  PanelDialog* p = reinterpret_cast<PanelDialog*>(GetWindowLongPtrA(dialog, DWLP_USER));
+  return p ? *p : none;
 }
 
 void Show(HWND dialog) {
-  PanelDialog& p = P();
+  PanelDialog& p = P(dialog);
   p.showing = 1;
   ShowPanelPositionChoice(dialog, p.position, p.offset);
   p.showing = 0;
@@ -58,19 +72,30 @@ bool TypedPosition(HWND dialog, int* position) {
   char* end = nullptr;
   const long value = strtol(text, &end, 10);
   if (end == text || *end) return false;
-  *position = static_cast<int>(value) - P().offset;
+  *position = static_cast<int>(value) - P(dialog).offset;
   return true;
 }
 
 void OpenHelp(HWND dialog) {
+  if (P(dialog).device) {
+    OpenDeviceHelp(dialog, kDeviceHelpTopic);
+    return;
+  }
   char path[MAX_PATH] = {};
   SetSystemHelpName("Analyze", path, sizeof path);
   HtmlHelpA(dialog, path, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(kHelpTopic));
 }
 
-// The choice into the project settings, marked changed only when it differs from what they hold.
-void Store() {
-  const PanelDialog& p = P();
+// The choice: the device's into the dialog state (stored with the device), the project's into the
+// settings, marked changed only when it differs from what they hold.
+void Store(HWND dialog) {
+  const PanelDialog& p = P(dialog);
+  if (p.device) {
+    DeviceEntryState& d = DeviceDialog();
+    d.panelPosition = p.position;
+    d.panelNumber = p.panel + 1;
+    return;
+  }
   ProjectSettingsRecord* s = Settings();
   if (!s) return;
   if (s->default_terminal_position == p.position && s->default_terminal_strip == p.panel) return;
@@ -79,28 +104,64 @@ void Store() {
   s->change_marker = kSettingsChanged;
 }
 
-void Init(HWND dialog, LPARAM offset) {
-  PanelDialog& p = P();
-  p = PanelDialog();
-  p.offset = static_cast<int>(offset);
+// The strip's first terminal number (the place's, 0 without one) and 506 with it.
+void TakeStrip(HWND dialog) {
+  PanelDialog& p = P(dialog);
+  if (!p.device) return;
+  p.offset = p.place ? p.place->strip_number_offsets[p.panel] : 0;
+  char text[16] = {};
+  snprintf(text, sizeof text, "%i.", p.offset + 1);
+  SetDlgItemTextA(dialog, kFirstNumber, text);
+}
+
+// A combo row: "<n>.léc.......", then ":  <sign>" and " -<function text>" of the place's strip.
+void StripRow(const MountingPlaceRecord* place, int i, char* out, size_t size) {
+  int n = snprintf(out, size, "%-2i.%s", i + 1, "l\xe9""c.......");
+  if (!place || n < 0 || static_cast<size_t>(n) >= size) return;
+  char sign[sizeof place->rail_signs[0] + 1] = {};
+  memcpy(sign, place->rail_signs[i], sizeof place->rail_signs[i]);
+  n += snprintf(out + n, size - static_cast<size_t>(n), ":  %s", sign);
+  char text[sizeof place->rail_descriptions[0] + 1] = {};
+  memcpy(text, place->rail_descriptions[i], sizeof place->rail_descriptions[i]);
+  if (text[0] && n >= 0 && static_cast<size_t>(n) < size) snprintf(out + n, size - static_cast<size_t>(n), " -%s", text);
+}
+
+void Init(HWND dialog, PanelDialog* state) {
+  SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(state));
+  PanelDialog& p = *state;
   PlaceDialogRightOfAnchor(dialog);
-  SendDlgItemMessageA(dialog, kPanelCombo, CB_RESETCONTENT, 0, 0);
-  for (int i = 1; i <= kPanelCount; ++i) {
-    char text[32] = {};
-    snprintf(text, sizeof text, "%-2i.%s", i, "l\xe9""c.......");
-    SendDlgItemMessageA(dialog, kPanelCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
-  }
-  if (const ProjectSettingsRecord* s = Settings()) {
+  if (p.device) {
+    const DeviceEntryState& d = DeviceDialog();
+    const DeviceWorkRecord& w = common::CurrentDevice();
+    p.place = sheet::PlaceRecordOfNumber(d.cellPlace > 0 ? d.cellPlace : w.placeNumber);
+    p.position = d.panelPosition < 0 ? kPanelStart : d.panelPosition;
+    p.panel = d.panelNumber - 1;
+    p.fixedPanel = p.place && p.place->panel_kind != 0;
+    if (p.fixedPanel) p.panel = (d.cellPanel > 0 ? d.cellPanel : w.panelNumber) - 1;
+    if (p.panel < 0 || p.panel >= kPanelCount) p.panel = 0;
+  } else if (const ProjectSettingsRecord* s = Settings()) {
     p.position = s->default_terminal_position;
     p.panel = s->default_terminal_strip < kPanelCount ? s->default_terminal_strip : 0;
   }
+  SendDlgItemMessageA(dialog, kPanelCombo, CB_RESETCONTENT, 0, 0);
+  for (int i = 0; i < kPanelCount; ++i) {
+    char text[96] = {};
+    StripRow(p.device ? p.place : nullptr, i, text, sizeof text);
+    SendDlgItemMessageA(dialog, kPanelCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+  }
   SendDlgItemMessageA(dialog, kPanelCombo, CB_SETCURSEL, static_cast<WPARAM>(p.panel), 0);
+  if (p.fixedPanel) EnableWindow(GetDlgItem(dialog, kPanelCombo), FALSE);
   SendDlgItemMessageA(dialog, kPositionEdit, EM_LIMITTEXT, kPositionChars, 0);
+  TakeStrip(dialog);
   Show(dialog);
+  if (p.device) {
+    SetModulRc(Resources());
+    SetToolTipWindow(&p.tips, dialog, kNewStripDevice, kNewStripDeviceTip, TOOLTIP_SOURCE_MODULE);
+  }
 }
 
 void PositionTyped(HWND dialog) {
-  PanelDialog& p = P();
+  PanelDialog& p = P(dialog);
   if (p.showing) return;
   char text[16] = {};
   GetDlgItemTextA(dialog, kPositionEdit, text, sizeof text);
@@ -116,30 +177,45 @@ void PositionTyped(HWND dialog) {
   }
 }
 
+// The message names the range as shown (the first and last numbers with the offset) and the
+// typed number as a position on the strip.
 void PositionLeft(HWND dialog) {
-  PanelDialog& p = P();
+  PanelDialog& p = P(dialog);
   int typed = 0;
   if (!TypedPosition(dialog, &typed) || (typed >= 1 && typed <= kPanelLastPosition)) return;
   char text[48] = {};
-  snprintf(text, sizeof text, "%i -%i- %i", p.offset + 1, typed + p.offset, p.offset + kPanelLastPosition);
+  snprintf(text, sizeof text, "%i -%i- %i", p.offset + 1, typed, p.offset + kPanelLastPosition);
   StrovanBoxQuestion(dialog, Resources(), kRangeMessage, text, 16, 0);
   p.position = typed > kPanelLastPosition ? kPanelEnd : kPanelStart;
   Show(dialog);
 }
 
 void ShowNumber(HWND dialog) {
-  PanelDialog& p = P();
+  PanelDialog& p = P(dialog);
   p.showing = 1;
   SetDlgItemInt(dialog, kPositionEdit, static_cast<UINT>(p.position + p.offset), TRUE);
   p.showing = 0;
 }
 
+// 1404: the project's default position (and, unless the place keeps its panel, strip) after a
+// confirmed new strip-terminal device dialog.
+void NewStripDevice(HWND dialog) {
+  PanelDialog& p = P(dialog);
+  if (ShowNewSzerelesSorkapocsKeszBox(dialog, p.offset) <= 0) return;
+  const ProjectSettingsRecord* s = Settings();
+  if (!s) return;
+  p.position = s->default_terminal_position;
+  if (!p.fixedPanel && s->default_terminal_strip < kPanelCount) p.panel = s->default_terminal_strip;
+  SendDlgItemMessageA(dialog, kPanelCombo, CB_SETCURSEL, static_cast<WPARAM>(p.panel), 0);
+  TakeStrip(dialog);
+}
+
 void Command(HWND dialog, int id, int code) {
-  PanelDialog& p = P();
+  PanelDialog& p = P(dialog);
   bool beep = false;
   switch (id) {
     case IDOK:
-      Store();
+      Store(dialog);
       EndDialog(dialog, 1);
       return;
     case IDCANCEL:
@@ -171,14 +247,25 @@ void Command(HWND dialog, int id, int code) {
     case kPanelCombo:
       if (code == CBN_SELCHANGE) {
         const int index = static_cast<int>(SendDlgItemMessageA(dialog, kPanelCombo, CB_GETCURSEL, 0, 0));
-        if (index < 0 || index >= kPanelCount) MessageBeep(0);
-        else p.panel = index;
-      } else if (code == CBN_DBLCLK) {
+        if (index < 0 || index >= kPanelCount) {
+          MessageBeep(0);
+          return;
+        }
+        if (index == p.panel) return;
+        p.panel = index;
+        TakeStrip(dialog);
+        break;
+      }
+      if (code == CBN_DBLCLK) {
         // A double click chooses as OK does: the choice is stored before the dialog ends.
-        Store();
+        Store(dialog);
         EndDialog(dialog, 1);
       }
       return;
+    case kNewStripDevice:
+      if (code != BN_CLICKED || !p.device) return;
+      NewStripDevice(dialog);
+      break;
     case kHelpButton:
       OpenHelp(dialog);
       return;
@@ -188,6 +275,51 @@ void Command(HWND dialog, int id, int code) {
   if (beep) MessageBeep(0);
   Show(dialog);
   if ((id == kUpButton || id == kDownButton) && p.position >= 1 && p.position <= kPanelLastPosition) ShowNumber(dialog);
+}
+
+INT_PTR PanelDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      Init(dialog, reinterpret_cast<PanelDialog*>(lParam));
+      return TRUE;
+    case WM_COMMAND:
+      Command(dialog, LOWORD(wParam), HIWORD(wParam));
+      return TRUE;
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item) return FALSE;
+      if (wParam == kUpButton) CheckIncrementButton(item, 1, dialog);
+      else if (wParam == kDownButton) CheckIncrementButton(item, 2, dialog);
+      else return FALSE;
+      return TRUE;
+    }
+    case WM_TIMER:
+      if (wParam == kRepeatTimer) IncrementButtonTimer(1, dialog);
+      else if (wParam == TOOLTIP_TIMER && P(dialog).device) CallTimerToolTipWindow(&P(dialog).tips, dialog);
+      return TRUE;
+    case WM_SETCURSOR:
+    case WM_MOUSEACTIVATE:
+      if (P(dialog).device) CallToolTipWindow(&P(dialog).tips, dialog, wParam, lParam);
+      return FALSE;
+    case WM_HELP:
+      OpenHelp(dialog);
+      return TRUE;
+    case WM_DESTROY:
+      KillTimer(dialog, kRepeatTimer);
+      if (P(dialog).device) DestroyToolTipWindow(&P(dialog).tips, dialog);
+      SetWindowLongPtrA(dialog, DWLP_USER, 0);
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+int RunPanelDialog(HWND owner, const char* name, DLGPROC proc, int anchorId, PanelDialog* state) {
+  HWND anchor = owner ? GetDlgItem(owner, anchorId) : nullptr;
+  SetDialogAnchor(anchor ? anchor : owner);
+  const INT_PTR result = DialogBoxParamA(Resources(), name, owner, proc, reinterpret_cast<LPARAM>(state));
+  SetDialogAnchor(nullptr);
+  return result == 1 ? 1 : 0;
 }
 
 }  // namespace
@@ -231,42 +363,23 @@ int PanelPositionDown(int position, bool* beep) {
 }
 
 INT_PTR CALLBACK NewSzerelesSorkapocsKeszBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_INITDIALOG:
-      Init(dialog, lParam);
-      return TRUE;
-    case WM_COMMAND:
-      Command(dialog, LOWORD(wParam), HIWORD(wParam));
-      return TRUE;
-    case WM_DRAWITEM: {
-      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (!item) return FALSE;
-      if (wParam == kUpButton) CheckIncrementButton(item, 1, dialog);
-      else if (wParam == kDownButton) CheckIncrementButton(item, 2, dialog);
-      else return FALSE;
-      return TRUE;
-    }
-    case WM_TIMER:
-      if (wParam == kRepeatTimer) IncrementButtonTimer(1, dialog);
-      return TRUE;
-    case WM_HELP:
-      OpenHelp(dialog);
-      return TRUE;
-    case WM_DESTROY:
-      KillTimer(dialog, kRepeatTimer);
-      return FALSE;
-    default:
-      return FALSE;
-  }
+  return PanelDialogProc(dialog, message, wParam, lParam);
+}
+
+INT_PTR CALLBACK SzerelesSorkapocsKeszBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return PanelDialogProc(dialog, message, wParam, lParam);
 }
 
 int ShowNewSzerelesSorkapocsKeszBox(HWND owner, int offset) {
-  HWND anchor = owner ? GetDlgItem(owner, kAnchorControl) : nullptr;
-  SetDialogAnchor(anchor ? anchor : owner);
-  const INT_PTR result = DialogBoxParamA(Resources(), "NewSzerelesSorkapocsKeszBox", owner,
-                                         NewSzerelesSorkapocsKeszBoxProc, static_cast<LPARAM>(offset));
-  SetDialogAnchor(nullptr);
-  return result == 1 ? 1 : 0;
+  PanelDialog state;
+  state.offset = offset;
+  return RunPanelDialog(owner, "NewSzerelesSorkapocsKeszBox", NewSzerelesSorkapocsKeszBoxProc, kAnchorControl, &state);
+}
+
+int ShowSzerelesSorkapocsKeszBox(HWND owner) {
+  PanelDialog state;
+  state.device = true;
+  return RunPanelDialog(owner, "SzerelesSorkapocsKeszBox", SzerelesSorkapocsKeszBoxProc, kDeviceAnchor, &state);
 }
 
 }  // namespace schemora

@@ -19,6 +19,7 @@
 #include "part_move.h"
 #include "structure_previews.h"
 #include "sub_device_structure.h"
+#include "panel_position_dialog.h"
 
 namespace schemora {
 
@@ -239,7 +240,7 @@ void OnCommand(HWND dialog, int id, int code) {
       CheckDlgButton(dialog, kOptions, (d.options1501 & 1) ? BST_CHECKED : BST_UNCHECKED);
       break;
     case kPanelButton:
-      ReportNotBuilt(kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\"");
+      ShowSzerelesSorkapocsKeszBox(dialog);
       break;
     case kDeleteOption:
       if (MoveMode() >= 2) {

@@ -13,6 +13,7 @@
 #include "common/devices/device_model.h"
 #include "common/masterdata/connect_points.h"
 #include "common/masterdata/element_records.h"
+#include "device_append_dialog.h"
 #include "device_part_bookkeeping.h"
 #include "device_pickers.h"
 #include "device_symbol_grid.h"
@@ -29,7 +30,6 @@ namespace schemora {
 
 namespace {
 
-constexpr int kAppendButton = 10305;
 constexpr int kNoNominalData = 126, kTooManyParts = 290;
 constexpr int kNominalValues[3] = {3, 4, 5};
 
@@ -105,18 +105,8 @@ bool Fits(const DeviceWorkRecord& w, int skip, int newParts, int newPoints) {
 
 }  // namespace
 
-// The dialog itself comes with the composed-device editor; until it is there it says so and ends
-// as cancelled.
-INT_PTR CALLBACK AppendDevicePartsBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG:
-      ReportNotBuilt(kAppendButton, "appending parts \"AppendDevicePartsDlgProc\"");
-      return TRUE;
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) EndDialog(dialog, 0);
-      return TRUE;
-    default: return FALSE;
-  }
+INT_PTR CALLBACK AppendDevicePartsBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return KeszulekHozzafuzBoxProc(dialog, message, wParam, lParam);
 }
 
 void CountDeviceParts(const DeviceWorkRecord& w, int skip, int* parts, int* points) {

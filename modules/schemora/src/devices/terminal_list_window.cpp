@@ -98,7 +98,7 @@ int FillBoxTerminalList(HWND dialog, HWND list, ListControlDesc* desc, int mode)
   return mode >= 0 ? free : -1;
 }
 
-ListControlDesc& AppendBoxListDesc() {
+ListControlDesc& StructureAppendBoxListDesc() {
   static ListControlDesc desc = [] {
     ListControlDesc d{};
     snprintf(d.section, sizeof d.section, "%s", "AppendBoxList");

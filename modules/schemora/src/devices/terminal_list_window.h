@@ -41,7 +41,7 @@ int FillBoxTerminalList(HWND dialog, HWND list, ListControlDesc* desc, int mode)
 // The list "AppendBoxList" of the device structure preview: one row per terminal point of the
 // current device with its full name, description, "(%2i)" with the owning box part and the place;
 // the first row selected and shown (nothing without a list).
-ListControlDesc& AppendBoxListDesc();
+ListControlDesc& StructureAppendBoxListDesc();
 void FillAppendBoxList(HWND list, ListControlDesc* desc);
 // One empty owner-drawn row per terminal point of the current device, `row` selected, focused and
 // shown (nothing without a list).

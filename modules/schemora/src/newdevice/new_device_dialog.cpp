@@ -33,10 +33,12 @@
 #include "devices/device_part_bookkeeping.h"
 #include "devices/device_terminal_question.h"
 #include "devices/device_work_state.h"
+#include "devices/panel_position_dialog.h"
 #include "devices/symbol_functions_dialog.h"
 #include "devices/symbol_picture_settings.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "device_append_run.h"
 #include "device_grid_scroll.h"
 #include "new_device_grid.h"
 #include "symbol_part_grid.h"
@@ -73,8 +75,6 @@ struct LaterButton {
   const char* subject;
 };
 const LaterButton kLater[] = {
-    {kPanelButton, "panel position \"SzerelesSorkapocsKeszBox\""},
-    {1690, "device type \"SelectDeviceTypeFromMaster\""},
 };
 
 // Kept for the module's load, per dialog: its saved point and its first rectangle.
@@ -358,8 +358,17 @@ void OnCommand(HWND dialog, int id, int code) {
     return;
   }
   switch (id) {
+    case 1690:
+      // Append mode (the device has a type and placed parts): its sub-devices; the type choice
+      // comes with the type selection's own work.
+      if (d.entry.typeButtonMode == 0) AppendFromDeviceDialog(dialog, EntryDialog() ? 1 : 0);
+      else ReportNotBuilt(id, "device type \"SelectDeviceTypeFromMaster\"");
+      return;
     case kSymbolPictureButton:
       ShowPartSymbolPictureSetBox(dialog);
+      return;
+    case kPanelButton:
+      ShowSzerelesSorkapocsKeszBox(dialog);
       return;
     case kSymbolFunctionsButton:
       ShowSetSymbolDeviceFunctionsBox(dialog, 1);

@@ -186,8 +186,8 @@ TEST_F(ModifyDialog, TheListWindowsReopenOnlyWhenTheyWereOpenAtTheLastClose) {
   SymbolListServices() = SymbolListWindowServices();
 }
 
-TEST_F(ModifyDialog, TheLaterEditorsSayNotBuiltYet) {
-  // 10505 opens the label plate dialog; 10305 the append dialog, whose editor is still to come.
+TEST_F(ModifyDialog, TheLabelPlateAndAppendDialogsCancelledWriteNothing) {
+  // 10505 opens the label plate dialog, 10305 the append dialog; both cancelled.
   AnswerNextDialog("KeszulekModositBox", IDCANCEL, {ClickOn(10505), ClickOn(10305)});
   AnswerNextDialog("Felirati_Tabla_Box", IDCANCEL);
   AnswerNextDialog("KeszulekHozzafuzBox", IDCANCEL);
@@ -200,10 +200,8 @@ TEST_F(ModifyDialog, TheLaterEditorsSayNotBuiltYet) {
   }
   EXPECT_TRUE(plate);
   EXPECT_TRUE(append);
-  const auto log = drawcore::MessageLog();
-  ASSERT_GE(log.size(), 1u);
-  EXPECT_NE(log[log.size() - 1].text.find("10305: appending parts"), std::string::npos);
-  EXPECT_NE(log[log.size() - 1].text.find("not built yet"), std::string::npos);
+  for (const auto& line : drawcore::MessageLog())
+    EXPECT_EQ(line.text.find("appending parts"), std::string::npos) << "the append dialog itself is there";
   EXPECT_TRUE(WrittenSegments().empty());
 }
 

@@ -85,7 +85,7 @@ TEST_F(TerminalLists, EveryPointIsListedWithItsFullNameOwnerAndPlace) {
 }
 
 TEST_F(TerminalLists, TheAppendListShowsOwnerAndPlaceWithTheFirstRowSelected) {
-  desc = AppendBoxListDesc();
+  desc = StructureAppendBoxListDesc();
   desc.current_item = 2;
   FillAppendBoxList(list, &desc);
   ASSERT_EQ(ListView_GetItemCount(list), 3);

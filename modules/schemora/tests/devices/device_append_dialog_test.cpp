@@ -1,0 +1,199 @@
+// The device append dialog: sub-devices moved and deleted with their part and terminal images
+// (the slots behind moved up, the last cleared), the refusals for a placed part or an assigned
+// terminal point with their texts, the state switches, and the buttons the dialog refuses.
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <standin/ui_script.h>
+
+#include "common/devices/device_model.h"
+#include "devices/device_append_dialog.h"
+#include "devices/device_work_state.h"
+#include "devices/sub_device_append.h"
+#include "devices/sub_device_lists.h"
+#include "device_store_fixture.h"
+#include "frame/circuit_state.h"
+#include "records/project_settings_record.h"
+
+namespace schemoratest {
+namespace {
+
+using namespace schemora;
+using standin::ui::AnswerNextDialog;
+using standin::ui::ClickOn;
+using standin::ui::PickRow;
+using standin::ui::RunCode;
+
+// A device of n sub-devices; slot s: type 10 + s, prefix "P<s>", state s % 5, s + 1 parts of
+// symbol 100 + s and one terminal point named "T<s>", in the part backups.
+class DeviceAppend : public DeviceStoreFixture {
+ protected:
+  void SetUp() override {
+    DeviceStoreFixture::SetUp();
+    separator = Settings()->sub_device_terminal_separator;
+  }
+  void TearDown() override {
+    Settings()->sub_device_terminal_separator = separator;
+    AppendDialogAllowsProjectTypeChange() = 0;
+    DeviceStoreFixture::TearDown();
+  }
+  void Compose(int n) {
+    DeviceWorkRecord& w = common::CurrentDevice();
+    w.typeReference = 3;
+    ASSERT_EQ(BackupDevicePartRecords(), 0);
+    for (int s = 0; s < n; ++s) {
+      w.subTypeReferences[s] = static_cast<int16_t>(10 + s);
+      w.subPartCounts[s] = static_cast<int16_t>(s + 1);
+      w.subPointCounts[s] = 1;
+      w.subBytes[s] = static_cast<uint8_t>(s % 5);
+      snprintf(w.subPrefixes[s], sizeof w.subPrefixes[s], "P%i", s);
+      snprintf(w.subTypeNames[s], sizeof w.subTypeNames[s], "TYPE-%i", s);
+      snprintf(w.subTexts[s], sizeof w.subTexts[s], "text %i", s);
+      PartBackup()->counts[s] = s + 1;
+      BoxBackup()->counts[s] = 1;
+      for (int k = 0; k <= s && k < DEVICE_SYMBOL_PARTS; ++k) {
+        DevicePartRecord& p = PartBackup()->images[s].parts[k];
+        p.symbolNumber = static_cast<int16_t>(100 + s);
+        snprintf(p.connectionList, sizeof p.connectionList, "part %i.%i", s, k);
+      }
+      snprintf(BoxBackup()->images[s].points[0].name, sizeof BoxBackup()->images[s].points[0].name, "T%i", s);
+    }
+  }
+  // What identifies slot s's contents: type, prefix, state, counts and the images' first records.
+  static std::string Slot(int s) {
+    const DeviceWorkRecord& w = common::CurrentDevice();
+    const DevicePartTable& parts = PartBackup()->images[s];
+    return std::to_string(w.subTypeReferences[s]) + "|" + w.subPrefixes[s] + "|" + std::to_string(w.subBytes[s]) + "|" +
+           std::to_string(w.subPartCounts[s]) + "|" + std::to_string(PartBackup()->counts[s]) + "|" +
+           parts.parts[0].connectionList + "|" + parts.parts[w.subPartCounts[s] > 0 ? w.subPartCounts[s] - 1 : 0].connectionList +
+           "|" + BoxBackup()->images[s].points[0].name;
+  }
+  static bool Empty(int s) {
+    const DeviceWorkRecord& w = common::CurrentDevice();
+    static const DevicePartTable noParts{};
+    return w.subTypeReferences[s] == 0 && !w.subPrefixes[s][0] && !w.subTexts[s][0] && PartBackup()->counts[s] == 0 &&
+           memcmp(&PartBackup()->images[s], &noParts, sizeof noParts) == 0 && !BoxBackup()->images[s].points[0].name[0];
+  }
+  uint8_t separator = 0;
+};
+
+TEST_F(DeviceAppend, DeletingASubDeviceMovesTheOnesBehindItUp) {
+  Compose(5);
+  const std::string third = Slot(3), fourth = Slot(4), first = Slot(1);
+  DeviceDialog().selectedSubDevice = 2;
+  DeleteSubDevice(nullptr);
+  EXPECT_EQ(Slot(1), first);
+  EXPECT_EQ(Slot(2), third);
+  EXPECT_EQ(Slot(3), fourth);
+  EXPECT_TRUE(Empty(4));
+  EXPECT_STREQ(common::CurrentDevice().subTexts[2], "") << "the per-slot text does not move along";
+  EXPECT_EQ(UsedSubDeviceSlots(common::CurrentDevice()), 4);
+  EXPECT_EQ(DeviceDialog().subDevicesChanged, 1);
+  EXPECT_EQ(DeviceDialog().unchanged, 0);
+
+  // The last of 48: the one before becomes the selection, slot 47 is empty.
+  FreeDevicePartBackups();
+  common::CurrentDevice() = DeviceWorkRecord();
+  Compose(48);
+  DeviceDialog().selectedSubDevice = 47;
+  DeleteSubDevice(nullptr);
+  EXPECT_TRUE(Empty(47));
+  EXPECT_EQ(DeviceDialog().selectedSubDevice, 46);
+  DeviceDialog().selectedSubDevice = 0;
+  const std::string second = Slot(1);
+  DeleteSubDevice(nullptr);
+  EXPECT_EQ(Slot(0), second);
+  EXPECT_TRUE(Empty(46));
+}
+
+TEST_F(DeviceAppend, AMovedSubDeviceTakesItsPartsPrefixAndStateAlong) {
+  Compose(3);
+  const std::string s0 = Slot(0), s1 = Slot(1), s2 = Slot(2);
+  DeviceDialog().selectedSubDevice = 0;
+  MoveSubDevice(nullptr, 2);
+  EXPECT_EQ(Slot(0), s1);
+  EXPECT_EQ(Slot(1), s2);
+  EXPECT_EQ(Slot(2), s0);
+  EXPECT_EQ(DeviceDialog().selectedSubDevice, 2);
+  MoveSubDevice(nullptr, 0);
+  EXPECT_EQ(Slot(0), s0);
+  EXPECT_EQ(Slot(1), s1);
+
+  const int before = Beeps();
+  MoveSubDevice(nullptr, 3);
+  MoveSubDevice(nullptr, -1);
+  EXPECT_EQ(Beeps(), before + 2) << "a position outside the list";
+  EXPECT_EQ(Slot(0), s0);
+}
+
+TEST_F(DeviceAppend, APlacedPartOrAnAssignedPointKeepsTheSubDevice) {
+  Compose(3);
+  Settings()->sub_device_terminal_separator = 0;
+  const std::string kept = Slot(1);
+  PartBackup()->images[1].parts[1].state = 2;
+  DeviceDialog().selectedSubDevice = 1;
+  DeleteSubDevice(MainWindow());
+  BoxBackup()->images[2].points[0].ownerBox = 1;
+  snprintf(BoxBackup()->images[2].points[0].description, sizeof BoxBackup()->images[2].points[0].description, "Supply");
+  DeviceDialog().selectedSubDevice = 2;
+  DeleteSubDevice(MainWindow());
+  std::vector<std::string> texts;
+  for (const auto& c : hubrix_double::CallsOf("StrovanBoxQuestion"))
+    if (c.numbers[2] == 137 || c.numbers[2] == 138) texts.push_back(c.texts[0]);
+  EXPECT_EQ(texts, (std::vector<std::string>{"'P1:part 1.1' [2.]", "'P2:T2' Supply [1.]"}));
+  EXPECT_EQ(Slot(1), kept);
+  EXPECT_EQ(UsedSubDeviceSlots(common::CurrentDevice()), 3);
+}
+
+TEST_F(DeviceAppend, TheStateSwitchesAndTheButtonsTheDialogRefuses) {
+  Compose(2);
+  DeviceDialog().state = 3;
+  std::string column0, column1;
+  bool hidden = false;
+  int beeps = 0;
+  AnswerNextDialog("KeszulekHozzafuzBox", IDCANCEL, {RunCode([&](HWND d) {
+                     hidden = !IsWindowVisible(GetDlgItem(d, 1640));
+                     const int before = Beeps();
+                     SendMessageA(d, WM_COMMAND, MAKEWPARAM(1640, BN_CLICKED), 0);
+                     SendDlgItemMessageA(d, 10410, CB_SETCURSEL, 1, 0);
+                     SendMessageA(d, WM_COMMAND, MAKEWPARAM(10410, CBN_SELCHANGE), 0);
+                     beeps = Beeps() - before;
+                   }),
+                   ClickOn(32104), RunCode([&](HWND) {
+                     column0 = SubDeviceStateColumn(common::CurrentDevice(), 0, DeviceDialog().state);
+                     column1 = SubDeviceStateColumn(common::CurrentDevice(), 1, DeviceDialog().state);
+                   }),
+                   ClickOn(32103), RunCode([&](HWND) {
+                     column1 += "," + SubDeviceStateColumn(common::CurrentDevice(), 1, DeviceDialog().state);
+                   })});
+  EXPECT_EQ(static_cast<int>(DialogBoxParamA(Resources(), "KeszulekHozzafuzBox", MainWindow(), KeszulekHozzafuzBoxProc, 0)), 0);
+  EXPECT_TRUE(hidden) << "1640 while the opener does not allow it";
+  EXPECT_EQ(beeps, 2) << "1640 not allowed, 10410 while the sub-devices have no states of their own";
+  EXPECT_EQ(column0, SubDeviceStateText(3)) << "the first press copies the device's state";
+  EXPECT_EQ(column1, std::string(SubDeviceStateText(3)) + "," + kNoStateText);
+  EXPECT_EQ(common::CurrentDevice().subBytes[1], 3);
+}
+
+
+TEST_F(DeviceAppend, CancelKeepsTheMaterialRowsAndOkTakesTheEditedOnes) {
+  DeviceWorkRecord& w = common::CurrentDevice();
+  w.typeReference = 3;
+  for (int i = 0; i < 3; ++i) {
+    w.costAmounts[i] = i + 1;
+    snprintf(w.costCodes[i], sizeof w.costCodes[i], "C%i", i);
+  }
+  const DeviceMaterialTable before = w.materials;
+  AnswerNextDialog("KeszulekHozzafuzBox", IDCANCEL, {PickRow(1906, 0), ClickOn(1318)});
+  EXPECT_EQ(ShowKeszulekHozzafuzBox(MainWindow(), 1), 0);
+  EXPECT_EQ(memcmp(&common::CurrentDevice().materials, &before, sizeof before), 0);
+
+  AnswerNextDialog("KeszulekHozzafuzBox", IDOK, {PickRow(1906, 0), ClickOn(1318)});
+  EXPECT_EQ(ShowKeszulekHozzafuzBox(MainWindow(), 1), 1);
+  EXPECT_STREQ(common::CurrentDevice().costCodes[0], "C1") << "the first row deleted, the others moved up";
+  EXPECT_EQ(common::CurrentDevice().costAmounts[2], 0);
+}
+
+}  // namespace
+}  // namespace schemoratest

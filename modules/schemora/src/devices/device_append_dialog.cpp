@@ -25,6 +25,8 @@
 #include "device_work_state.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "frame/feature_steps.h"
+#include "structure_previews.h"
 #include "sub_device_append.h"
 #include "sub_device_lists.h"
 
@@ -142,9 +144,8 @@ void RefreshSelection(HWND dialog) {
   ShowDeviceStateControls(dialog);
 }
 
-// The box list shows the selected sub-device's terminal points: that list comes with the
-// sub-device lists' own work.
-void FillSubDeviceBoxList() { ReportNotBuilt(kAppendBoxList, "sub-device terminal list \"FillBoxConnectList\""); }
+// The box list shows the selected sub-device's terminal points.
+void FillSubDeviceBoxList(HWND dialog) { FillSubDeviceTerminalList(GetDlgItem(dialog, kAppendBoxList)); }
 
 void OptionsChanged(HWND dialog) {
   DeviceDialogState& d = DeviceDialog();
@@ -186,11 +187,13 @@ void StatePicked(HWND dialog) {
   ShowSubDeviceStateTexts(dialog, s);
 }
 
-// The project-wide type change of this device comes with the type change dialogs' work.
+// The project-wide type change of this device and its selected sub-device: 1 when accepted; the
+// change then runs after the device dialogs have closed, as from the modify dialog's 1640.
 int RunProjectTypeChange(HWND dialog) {
-  (void)dialog;
-  ReportNotBuilt(kProjectTypeChange, "project-wide type change \"AllDeviceTypeModificDlg\"");
-  return 0;
+  const DeviceDialogState& d = DeviceDialog();
+  if (AllDeviceTypeModificDlg(dialog, 1, d.device, d.selectedSubDevice) != IDOK) return 0;
+  ModifyMemory().projectWideChange = TypeChangeListKept() ? 1 : 0;
+  return 1;
 }
 
 void Accept(HWND dialog) {
@@ -254,7 +257,7 @@ void OnCommand(HWND dialog, int id, int code) {
       DeleteSubDevice(dialog);
       return;
     case kSignButton:
-      ReportNotBuilt(id, "connection signs \"ConnectDeviceSignSetBox\"");
+      EditSubDevicePrefix(dialog);
       return;
     case kProjectTypeChange:
       if (!AppendDialogAllowsProjectTypeChange()) {
@@ -294,7 +297,7 @@ void SubDeviceSelected(HWND dialog, LPARAM row) {
   if (row < 0 || row >= Used()) return;
   DeviceDialog().selectedSubDevice = static_cast<int>(row);
   ShowDeviceStateControls(dialog);
-  FillSubDeviceBoxList();
+  FillSubDeviceBoxList(dialog);
 }
 
 void InitDialog(HWND dialog) {
@@ -317,7 +320,7 @@ void InitDialog(HWND dialog) {
   AppendBoxListDesc().current_item = -1;
   FillAppendTypesList(dialog, 0);
   FillMaterialRowList(dialog, 0);
-  FillSubDeviceBoxList();
+  FillSubDeviceBoxList(dialog);
   if (!AppendDialogAllowsProjectTypeChange()) ShowWindow(GetDlgItem(dialog, kProjectTypeChange), SW_HIDE);
   SendDlgItemMessageA(dialog, kStateCombo, CB_RESETCONTENT, 0, 0);
   FillDeviceStateCombo(dialog, kStateCombo);

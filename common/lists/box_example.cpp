@@ -255,11 +255,7 @@ LRESULT CALLBACK BoxExampleProc(HWND window, UINT message, WPARAM wParam, LPARAM
 }
 
 bool RegisterBoxExampleClass() {
-  BoxExampleState& b = BoxExample();
-  if (!b.classRegistered)
-    b.classRegistered =
-        RegisterExampleClass(kClassName, CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_SAVEBITS, BoxExampleProc);
-  return b.classRegistered;
+  return EnsureExampleClass(kClassName, CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_SAVEBITS, BoxExampleProc);
 }
 
 }  // namespace

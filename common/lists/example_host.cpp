@@ -52,6 +52,17 @@ bool GetHostView(HostView* view) {
   return true;
 }
 
+bool EnsureExampleClass(const char* name, UINT style, WNDPROC proc) {
+  // Registered for this library's resources with this library's procedure, or made so again: a
+  // class kept from an earlier life of the library (or registered while other resources were bound)
+  // must not serve, its procedure may lie where another library is loaded now.
+  WNDCLASSA wc;
+  memset(&wc, 0, sizeof wc);
+  if (GetClassInfoA(Module().resources, name, &wc) && wc.hInstance == Module().resources && wc.lpfnWndProc == proc)
+    return true;
+  return RegisterExampleClass(name, style, proc);
+}
+
 bool RegisterExampleClass(const char* name, UINT style, WNDPROC proc) {
   WNDCLASSA wc;
   memset(&wc, 0, sizeof wc);

@@ -198,10 +198,7 @@ LRESULT CALLBACK PopupProc(HWND popup, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 bool RegisterPopupClass() {
-  HoverState& h = Hover();
-  if (!h.classRegistered)
-    h.classRegistered = RegisterExampleClass(kClassName, CS_VREDRAW | CS_HREDRAW | CS_SAVEBITS, PopupProc);
-  return h.classRegistered;
+  return EnsureExampleClass(kClassName, CS_VREDRAW | CS_HREDRAW | CS_SAVEBITS, PopupProc);
 }
 
 }  // namespace

@@ -89,6 +89,9 @@ bool GetHostView(HostView* view);
 // Registers a window class of the example windows (light grey background, the module's resource
 // instance); a class of that name left by another library is replaced. False when that fails.
 bool RegisterExampleClass(const char* name, UINT style, WNDPROC proc);
+// The class registered for this library's resources with this procedure, registered (again) when
+// it is not.
+bool EnsureExampleClass(const char* name, UINT style, WNDPROC proc);
 // Pixel width of each pen: floor(width / units per pixel / line scale + 0.5).
 void RecomputePenPixels(double unitsPerPixel);
 

@@ -354,3 +354,30 @@ TEST_F(ExampleWindowTest, AnExampleFlagSetByAnotherWindowStaysSet) {
 }
 
 }  // namespace
+
+namespace example_class_test {
+
+using common::example::EnsureExampleClass;
+
+LRESULT CALLBACK StaleProc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
+LRESULT CALLBACK OwnProc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
+
+// A class of the same name left registered for these resources with another procedure (a library
+// unloaded and another loaded where it lay) is replaced, not used: its procedure would be called
+// at an address that now holds other code.
+TEST(ExampleClass, AClassLeftWithAnotherProcedureIsRegisteredAgain) {
+  WNDCLASSA stale;
+  memset(&stale, 0, sizeof stale);
+  stale.lpfnWndProc = StaleProc;
+  stale.hInstance = common::Module().resources;
+  stale.lpszClassName = "ExampleClassTest";
+  ASSERT_NE(RegisterClassA(&stale), 0);
+  ASSERT_TRUE(EnsureExampleClass("ExampleClassTest", CS_VREDRAW, OwnProc));
+  WNDCLASSA now;
+  ASSERT_TRUE(GetClassInfoA(common::Module().resources, "ExampleClassTest", &now));
+  EXPECT_EQ(now.lpfnWndProc, OwnProc);
+  ASSERT_TRUE(EnsureExampleClass("ExampleClassTest", CS_VREDRAW, OwnProc)) << "kept when it is already ours";
+  UnregisterClassA("ExampleClassTest", common::Module().resources);
+}
+
+}  // namespace example_class_test

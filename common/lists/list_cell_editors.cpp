@@ -402,3 +402,15 @@ void ListControlLineEdit(HWND dialog, HWND list, ListControlDesc* desc, int colu
   RunTextEditor(dialog, list, desc, column, buffer, maxLength, mirrorId, nullptr, selectAll, font,
                 lineIndex < 0 ? 0 : lineIndex);
 }
+
+int ListControlComboEditCell(HWND dialog, HWND list, int row, int column, char* buffer, int bufferSize,
+                             const char* section, const char* userSettingsFile, int rowCount, int* continuationKey) {
+  RECT bounds{};
+  if (!list || row < 0 || column < 0 || !ListView_GetItemRect(list, row, &bounds, LVIR_BOUNDS)) return 0;
+  int x = bounds.left;
+  for (int c = 0; c < column; ++c) x += ListView_GetColumnWidth(list, c);
+  char path[MAX_PATH] = "";
+  common::InstallRootPath((std::string("ZarvoWin32\\UserSettings\\") + userSettingsFile).c_str(), path, sizeof path);
+  return ListControlComboEditIni(dialog, list, x, bounds.top, ListView_GetColumnWidth(list, column), bounds.bottom,
+                                 buffer, bufferSize, section, "Modul", path, row, rowCount, continuationKey);
+}

@@ -72,6 +72,10 @@ int ListControlComboEdit(HWND dialog, HWND list, ListControlDesc* desc, int colu
 int ListControlComboEditIni(HWND dialog, HWND list, int x, int y, int width, int bottom, char* buffer,
                             int bufferSize, const char* section, const char* keyPrefix, const char* iniPath,
                             int rowIndex, int rowCount, int* continuationKey);
+// The same over cell (row, column) of a list view, its texts from a section of a file of the
+// user settings folder; 0 as well when the row has no rectangle.
+int ListControlComboEditCell(HWND dialog, HWND list, int row, int column, char* buffer, int bufferSize,
+                             const char* section, const char* userSettingsFile, int rowCount, int* continuationKey);
 // A one-line text box over the cell of the current row. Every change goes into the buffer (which
 // holds maxLength + 1 bytes) and, for a mirror id above 0, into that dialog control; Escape puts
 // the initial text back into both.

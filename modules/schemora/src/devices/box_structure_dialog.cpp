@@ -481,18 +481,11 @@ int EditTerminalConnectNameInCombo(HWND dialog, HWND list, ListControlDesc* desc
   if (!list || !desc) return 0;
   const int row = desc->current_item;
   if (row < 0 || row >= PointCount()) return 0;
-  RECT bounds{};
-  if (!ListView_GetItemRect(list, row, &bounds, LVIR_BOUNDS)) return 0;
-  const int x = bounds.left + ListView_GetColumnWidth(list, 0);
-  const int width = ListView_GetColumnWidth(list, 1);
-  char path[MAX_PATH] = "";
-  common::InstallRootPath((std::string("ZarvoWin32\\UserSettings\\") + kDeviceAttributesIni).c_str(), path,
-                          sizeof path);
   DeviceTerminalPoint& p = UntypedTerminalTable()[row];
   char text[kConnectionField] = {};
   memcpy(text, p.description, kConnectionNameChars);
-  if (!ListControlComboEditIni(dialog, list, x, bounds.top, width, bounds.bottom, text, sizeof text,
-                               kBoxConnectionHistory, "Modul", path, row, PointCount(), key))
+  if (!ListControlComboEditCell(dialog, list, row, 1, text, sizeof text, kBoxConnectionHistory, kDeviceAttributesIni,
+                                PointCount(), key))
     return 0;
   StoreConnection(p, text);
   RedrawRow(row);

@@ -211,15 +211,10 @@ int EditTerminalFunctionInCombo(HWND dialog, HWND list, ListControlDesc* desc, i
   if (!list || !desc) return 0;
   const int row = desc->current_item;
   if (row < 0 || row >= BoxFunctionRowCount()) return 0;
-  RECT bounds{};
-  if (!ListView_GetItemRect(list, row, &bounds, LVIR_BOUNDS)) return 0;
-  const int x = bounds.left + ListView_GetColumnWidth(list, 0) + ListView_GetColumnWidth(list, 1);
-  char path[MAX_PATH] = "";
-  common::InstallRootPath((std::string("ZarvoWin32\\UserSettings\\") + kHistoryFile).c_str(), path, sizeof path);
   char text[kFunctionTextChars + 1] = {};
   memcpy(text, common::CurrentBoxes().points[row].secondText, kFunctionTextChars);
-  if (!ListControlComboEditIni(dialog, list, x, bounds.top, ListView_GetColumnWidth(list, 2), bounds.bottom, text,
-                               sizeof text, kHistorySection, "Modul", path, row, BoxFunctionRowCount(), key))
+  if (!ListControlComboEditCell(dialog, list, row, 2, text, sizeof text, kHistorySection, kHistoryFile,
+                                BoxFunctionRowCount(), key))
     return 0;
   StoreFunction(row, text);
   UpdateRow(list, row);

@@ -13,6 +13,8 @@
 #include <tabulon.h>
 #include <windows.h>
 
+#include "records/type_change_request.h"
+
 struct ApplDllVezMu;
 struct Ond;
 
@@ -237,20 +239,19 @@ extern "C" ZARVO_EXPORT int KeszulekAdatKivalaszt(HWND, const char* folder, cons
 #endif
 
 // The device type choice of a type change answers with section "SetDeviceType" (Chosen, Type,
-// Nominal, Maker; Store, a path left open as unit 12 as the library leaves the local device store)
+// Nominal; Store, a path left open as unit 12 as the library leaves the local device store)
 // and records the mode it was given (Mode) and its 1254-byte request record, in hexadecimal
-// (Request).
-struct TypeChangeRequestBytes {
-  unsigned char bytes[1254];
-};
-extern "C" ZARVO_EXPORT int SetDeviceType(HWND, int mode, char* maker, int* type, int* nominal,
-                                          TypeChangeRequestBytes request) {
+// (Request). Its type is the library's, so a caller through a pointer of another type is caught.
+extern "C" ZARVO_EXPORT int SetDeviceType(HWND, int mode, const char*, int32_t* type, int32_t* nominal,
+                                          TypeChangeRequest request) {
   const char* s = "SetDeviceType";
   char text[16];
   snprintf(text, sizeof text, "%i", mode);
   WritePrivateProfileStringA(s, "Mode", text, kAnswers);
   std::string hex;
-  for (unsigned char b : request.bytes) {
+  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&request);
+  for (size_t i = 0; i < sizeof request; ++i) {
+    const unsigned char b = bytes[i];
     snprintf(text, sizeof text, "%02x", b);
     hex += text;
   }
@@ -258,11 +259,6 @@ extern "C" ZARVO_EXPORT int SetDeviceType(HWND, int mode, char* maker, int* type
   if (!GetPrivateProfileIntA(s, "Chosen", 0, kAnswers)) return 0;
   if (type) *type = static_cast<int>(GetPrivateProfileIntA(s, "Type", 1, kAnswers));
   if (nominal) *nominal = static_cast<int>(GetPrivateProfileIntA(s, "Nominal", 1, kAnswers));
-  if (maker) {
-    char name[24] = {};
-    GetPrivateProfileStringA(s, "Maker", "", name, sizeof name, kAnswers);
-    memcpy(maker, name, sizeof name);
-  }
   char store[260] = {0};
   GetPrivateProfileStringA(s, "Store", "", store, sizeof store, kAnswers);
   if (store[0] && DataBaseUnitOpen(12, store, 0) < 0) return 0;

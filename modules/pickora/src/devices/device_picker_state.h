@@ -13,6 +13,7 @@
 
 #include "common/masterdata/connect_points.h"
 #include "libs/masterdialogs/device_records.h"
+#include "records/type_change_request.h"
 
 namespace pickora {
 
@@ -36,7 +37,7 @@ struct DeviceTypeChangeFilter {
   uint8_t mustFind[kDeviceTypeChangeEntries];
 };
 #pragma pack(pop)
-static_assert(sizeof(DeviceTypeChangeFilter) == 1254, "type change filter");
+static_assert(sizeof(DeviceTypeChangeFilter) == sizeof(TypeChangeRequest), "type change filter");
 static_assert(offsetof(DeviceTypeChangeFilter, symbols) == 14 && offsetof(DeviceTypeChangeFilter, alternatives) == 510 &&
                   offsetof(DeviceTypeChangeFilter, mustFind) == 1006,
               "type change filter fields");

@@ -193,7 +193,10 @@ extern "C" ZARVO_EXPORT int KeszulekTipusKiv(HWND owner, int32_t* type, char* ty
 }
 
 extern "C" ZARVO_EXPORT int SetDeviceType(HWND owner, int scopeFlags, const char* maker, int32_t* type, int32_t* nominal,
-                                          pickora::DeviceTypeChangeFilter filter) {
+                                          TypeChangeRequest request) {
+  // The caller's record, read as this library's filter: the same 1254 bytes.
+  pickora::DeviceTypeChangeFilter filter;
+  memcpy(&filter, &request, sizeof filter);
   // An alternative list with a negative symbol among the first entries is not trusted at all.
   const int entries = filter.entryCount < 0 ? 0 : filter.entryCount > pickora::kDeviceTypeChangeEntries
                                                       ? pickora::kDeviceTypeChangeEntries : filter.entryCount;

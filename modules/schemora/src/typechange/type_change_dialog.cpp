@@ -535,9 +535,10 @@ bool LoadTypeChangeTarget(HWND parent) {
   return true;
 }
 
-int CallSetDeviceType(HWND dialog, int mode, char* maker, int32_t* type, int32_t* nominal,
+int CallSetDeviceType(HWND dialog, int mode, const char* maker, int32_t* type, int32_t* nominal,
                       const TypeChangeRequest& request) {
-  using SetDeviceTypeProc = int (*)(HWND, int, char*, int32_t*, int32_t*, TypeChangeRequest);
+  // The type of the library's export exactly, or the call goes through a pointer of another type.
+  using SetDeviceTypeProc = int (*)(HWND, int, const char*, int32_t*, int32_t*, TypeChangeRequest);
   return common::CallPickora<SetDeviceTypeProc>(
              dialog, "SetDeviceType",
              [&](SetDeviceTypeProc pick) { return pick(dialog, mode, maker, type, nominal, request); },

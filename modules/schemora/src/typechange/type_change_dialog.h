@@ -25,7 +25,7 @@ bool LoadTypeChangeTarget(HWND parent);
 // as the target; 1 when a type was chosen.
 int ChooseTypeChangeTarget(HWND dialog);
 // SetDeviceType of the selection library; 1 when a type was chosen.
-int CallSetDeviceType(HWND dialog, int mode, char* maker, int32_t* type, int32_t* nominal,
+int CallSetDeviceType(HWND dialog, int mode, const char* maker, int32_t* type, int32_t* nominal,
                       const TypeChangeRequest& request);
 // The matching of every entry (report 1: messages 124 / 125 and the check list), the outcome
 // picture 1723 repainted, OK enabled for outcomes 1 and 3, the rows redrawn.

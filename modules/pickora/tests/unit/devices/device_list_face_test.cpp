@@ -18,7 +18,7 @@
 extern "C" int SetKeszulekTipus(HWND owner, const char* signCode, int symbolNumber, int32_t* type, int32_t* nominal,
                                 uint8_t* record, int scopeFlags, const char* maker);
 extern "C" int SetDeviceType(HWND owner, int scopeFlags, const char* maker, int32_t* type, int32_t* nominal,
-                             pickora::DeviceTypeChangeFilter filter);
+                             TypeChangeRequest request);
 
 namespace pickoratest {
 namespace {
@@ -121,7 +121,9 @@ TEST_F(DeviceListFaceTest, TheTypeChangeOpensTheListFaceWithItsFilterAndKeepsThe
                                 {ClickOn(1680), standin::ui::RunCode([&](HWND d) { rows = Rows(d); })});
   int32_t type = -1;
   Bind();
-  EXPECT_EQ(SetDeviceType(mainWindow, 0x22, nullptr, &type, nullptr, filter), 0);
+  TypeChangeRequest request;
+  memcpy(&request, &filter, sizeof request);
+  EXPECT_EQ(SetDeviceType(mainWindow, 0x22, nullptr, &type, nullptr, request), 0);
   EXPECT_EQ(rows, "") << "both types have symbol points";
   EXPECT_EQ(table->kinds[kDevices].select, 0) << "the caller's face is kept";
   for (const hubrix_double::Call& c : hubrix_double::CallsOf("LoadQualifiedDataBaseState_Property_State"))

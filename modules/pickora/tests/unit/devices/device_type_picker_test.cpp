@@ -25,7 +25,7 @@ extern "C" int SetKeszulekTipus(HWND owner, const char* signCode, int symbolNumb
 extern "C" int KeszulekTipusKiv(HWND owner, int32_t* type, char* typeName, int32_t* nominal, char* value1,
                                 char* value2, char* value3, int scopeFlags, const char* maker);
 extern "C" int SetDeviceType(HWND owner, int scopeFlags, const char* maker, int32_t* type, int32_t* nominal,
-                             pickora::DeviceTypeChangeFilter filter);
+                             TypeChangeRequest request);
 
 namespace pickoratest {
 namespace {

@@ -6,6 +6,7 @@
 #include <hubrix/messages.h>
 
 #include "common/base/module_state.h"
+#include "common/masterdata/pickora_exports.h"
 
 struct ApplDllVezMu;
 struct Ond;
@@ -13,7 +14,7 @@ struct Ond;
 namespace common {
 namespace {
 
-using SetTorzsMainProc = int (*)(ApplDllVezMu*, Ond*);
+using SetTorzsMainProc = pickora_exports::SetTorzsMainProc;
 
 void Missing(HWND owner, const char* text) { StrovanBoxQuestion(owner, Module().resources, 11, text, 16, 0); }
 

@@ -13,6 +13,7 @@
 #include "common/masterdata/pickora_binding.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
+#include "common/masterdata/pickora_exports.h"
 
 namespace common {
 namespace {
@@ -23,7 +24,7 @@ constexpr int kMaterialLevel = 3;
 
 // SetAnyag(window, sub-group, material, sub-group name [41], material name [41], article code [15],
 // choice flags, 0, 0).
-using SetAnyagProc = int (*)(HWND, int*, int*, char*, char*, char*, int, int, int);
+using SetAnyagProc = pickora_exports::SetAnyagProc;
 
 MaterialPropertyRecord& Properties() {
   static MaterialPropertyRecord record{};
@@ -77,7 +78,7 @@ MaterialPropertyRecord& MaterialProperties() { return Properties(); }
 int PickMaterialFromSelectionLibrary(HWND owner, int* group, int* material, char* groupName, char* name, char* code15,
                                      int flags) {
   return common::CallPickora<common::SetAnyagProc>(owner, "SetAnyag", [&](common::SetAnyagProc setAnyag) {
-    const int chosen = setAnyag(owner, group, material, groupName, name, code15, flags, 0, 0);
+    const int chosen = setAnyag(owner, group, material, groupName, name, code15, flags, nullptr, 0);
     return chosen && group && *group > 0 && material ? 1 : 0;
   });
 }

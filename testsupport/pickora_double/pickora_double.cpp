@@ -13,7 +13,7 @@
 #include <tabulon.h>
 #include <windows.h>
 
-#include "records/type_change_request.h"
+#include "common/masterdata/pickora_exports.h"
 
 struct ApplDllVezMu;
 struct Ond;
@@ -31,7 +31,7 @@ extern "C" ZARVO_EXPORT int SetTorzsMain(ApplDllVezMu* host, Ond* ond) {
 }
 
 extern "C" ZARVO_EXPORT int SetAnyag(HWND, int* group, int* material, char* groupName, char* name, char* code, int,
-                                     int, int) {
+                                     char*, int) {
   char calls[16];
   snprintf(calls, sizeof calls, "%i", Answer("Calls", 0) + 1);
   WritePrivateProfileStringA("SetAnyag", "Calls", calls, kAnswers);
@@ -161,7 +161,7 @@ extern "C" ZARVO_EXPORT int SetSorkapocsTipus(HWND, int* type, int* part, char* 
 
 // ---- The device type picker: section "KeszulekTipusKiv" (Chosen, Element). ----
 extern "C" ZARVO_EXPORT int KeszulekTipusKiv(HWND, int* element, char* typeName, int* nominal, char* text1,
-                                             char* text2, char* text3, int, int) {
+                                             char* text2, char* text3, int, const char*) {
   if (!GetPrivateProfileIntA("KeszulekTipusKiv", "Chosen", 0, kAnswers)) return 0;
   if (element) *element = static_cast<int>(GetPrivateProfileIntA("KeszulekTipusKiv", "Element", 1, kAnswers));
   if (typeName) snprintf(typeName, 37, "Device type %i", element ? *element : 1);

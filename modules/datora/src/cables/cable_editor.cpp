@@ -37,6 +37,7 @@
 #include "shell/module_shell.h"
 #include "shell/qualified_identity.h"
 #include "shell/store_elements.h"
+#include "common/masterdata/pickora_exports.h"
 
 namespace datora {
 
@@ -479,7 +480,7 @@ int CreateConstructionAt(int element, const char* name) {
   return DataBaseSegmensWrite(unit, 2, element, 2, &parent, sizeof parent);
 }
 
-using SetKabelTipusProc = int (*)(HWND, short*, short*, int*, char*, char*, char*, unsigned char*, int, char*);
+using SetKabelTipusProc = pickora_exports::SetKabelTipusProc;
 
 // Button 1219: a construction of another database taken into the current type.
 int TakeOverCable(HWND dialog, HWND anchor) {

@@ -24,6 +24,7 @@
 #include "records/ond.h"
 #include "records/system_state_block.h"
 #include "shell/datora_state.h"
+#include "common/masterdata/pickora_exports.h"
 
 namespace datora {
 
@@ -255,11 +256,11 @@ int ChooseArrangementTakeOverDeviceType(HWND window, int* deviceType, int* nomin
     keptSelected = entry->selected;
     memcpy(keptName, entry->name, sizeof keptName);
   }
-  using Proc = int (*)(HWND, int32_t*, char*, int32_t*, char*, char*, char*, int, int);
+  using Proc = pickora_exports::KeszulekTipusKivProc;
   int32_t type = 0, datum = 0;
   char typeName[40] = {0}, values[3][24] = {};
   const int answer = common::CallPickora<Proc>(window, "KeszulekTipusKiv", [&](Proc proc) {
-    return proc(window, &type, typeName, &datum, values[0], values[1], values[2], flags, 0);
+    return proc(window, &type, typeName, &datum, values[0], values[1], values[2], flags, nullptr);
   });
   DrawingDataAdress(1);  // the host draws on the picture again
   if (entry) {

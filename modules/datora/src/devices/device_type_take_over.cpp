@@ -37,6 +37,7 @@
 #include "records/system_state_block.h"
 #include "shell/datora_state.h"
 #include "shell/qualified_identity.h"
+#include "common/masterdata/pickora_exports.h"
 
 namespace datora {
 
@@ -708,7 +709,7 @@ int MergeTakenOverNominals(const NominalList& kept, int keptCount, const Nominal
 
 int ChooseTakeOverDeviceType(HWND editor, int* type, char* typeName) {
   *type = 0;
-  using Proc = int (*)(HWND, int32_t*, char*, int32_t*, char*, char*, char*, int, int);
+  using Proc = pickora_exports::KeszulekTipusKivProc;
   datascope::SaveOrRestoreScopeState(1);
   const int flags = GetTakeOverSourceFlags(editor, kCertifiedDevices);
   if (!flags) {
@@ -726,7 +727,7 @@ int ChooseTakeOverDeviceType(HWND editor, int* type, char* typeName) {
   int32_t chosen = 0, nominal = 0;
   char name[kDeviceNameBytes + 3] = {0}, values[3][24] = {};
   const int answer = common::CallPickora<Proc>(editor, "KeszulekTipusKiv", [&](Proc proc) {
-    return proc(editor, &chosen, name, &nominal, values[0], values[1], values[2], flags, 0);
+    return proc(editor, &chosen, name, &nominal, values[0], values[1], values[2], flags, nullptr);
   });
   datascope::SaveOrRestoreScopeState(0);
   DrawingDataAdress(0);

@@ -21,13 +21,14 @@
 #include "shell/qualified_identity.h"
 #include "terminals/terminal_editor.h"
 #include "terminals/terminal_steps.h"
+#include "common/masterdata/pickora_exports.h"
 
 namespace datora {
 
 namespace {
 
 // SetSorkapocsTipus(owner, type, code, type name [21], code text, 0, 0, 0, source flags, 0).
-using SetSorkapocsTipusProc = int (*)(HWND, int*, int*, char*, char*, char*, char*, int, int, char*);
+using SetSorkapocsTipusProc = pickora_exports::SetSorkapocsTipusProc;
 
 constexpr int kLargestCodeElement = 8192;
 

@@ -16,6 +16,7 @@
 #include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
+#include "common/masterdata/pickora_exports.h"
 
 namespace pickora {
 namespace {

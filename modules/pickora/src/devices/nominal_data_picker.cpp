@@ -20,6 +20,7 @@
 #include "libs/masterdialogs/device_selection.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
+#include "common/masterdata/pickora_exports.h"
 
 namespace pickora {
 namespace {

@@ -13,6 +13,7 @@
 #include "frame/library_state.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
+#include "common/masterdata/pickora_exports.h"
 
 namespace pickora {
 namespace {

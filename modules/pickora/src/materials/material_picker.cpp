@@ -25,6 +25,7 @@
 #include "frame/shared_operations.h"
 #include "libs/datascope/scope_combo.h"
 #include "libs/masterdialogs/dialog_host.h"
+#include "common/masterdata/pickora_exports.h"
 
 namespace pickora {
 namespace {

@@ -21,6 +21,7 @@
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "symbols/symbol_preview.h"
+#include "common/masterdata/pickora_exports.h"
 
 namespace pickora {
 namespace {

@@ -26,6 +26,7 @@
 #include "libs/masterdialogs/dialog_host.h"
 #include "libs/masterdialogs/material_records.h"
 #include "terminals/terminal_list_face.h"
+#include "common/masterdata/pickora_exports.h"
 
 namespace pickora {
 namespace {

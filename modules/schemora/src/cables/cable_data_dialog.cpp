@@ -24,6 +24,7 @@
 #include "frame/circuit_state.h"
 #include "frame/module_frame.h"
 #include "host/strovan_libraries.h"
+#include "common/masterdata/pickora_exports.h"
 
 namespace schemora {
 
@@ -401,8 +402,8 @@ void TakePickedCoreNames(CableRecordBuffer& cable, const char* names, int cores)
 
 namespace {
 
-using SetTorzsMainProc = int (*)(ApplDllVezMu*, Ond*);
-using SetKabelTipusProc = int (*)(HWND, short*, short*, int*, char*, char*, char*, unsigned char*, int, char*);
+using SetTorzsMainProc = pickora_exports::SetTorzsMainProc;
+using SetKabelTipusProc = pickora_exports::SetKabelTipusProc;
 
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "host/strovan_libraries.h"
 #include "frame/circuit_state.h"
 #include "frame/module_frame.h"
+#include "common/masterdata/pickora_exports.h"
 
 namespace schemora {
 
@@ -522,7 +523,7 @@ void ShowCableOpticalChecks(HWND dialog) {
 }
 
 int ChooseOpticalJackNature(HWND owner, HWND button, void* jackCode) {
-  using SetTorzsMainProc = int (*)(ApplDllVezMu*, Ond*);
+  using SetTorzsMainProc = pickora_exports::SetTorzsMainProc;
   using SetNatureProc = int (*)(HWND, HWND, short*);
   HMODULE library = LoadStrovanLibrary(owner, "Datora.dll", "Datora.Dll");
   if (!library) return 0;

@@ -25,6 +25,7 @@
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
+#include "common/masterdata/pickora_exports.h"
 
 namespace schemora {
 namespace {
@@ -341,8 +342,8 @@ int CheckCableTypeChange(HWND owner, int showMessages) {
 
 int PickCableType(HWND owner, int mode, char* maker, int16_t* typeId, int16_t* constructionId, int32_t* cores,
                   char* typeName, char* constructionName, char* coreNames, CableTypeData* data) {
-  using SetTorzsMainProc = int (*)(ApplDllVezMu*, Ond*);
-  using SetKabelTipusProc = int (*)(HWND, short*, short*, int*, char*, char*, char*, unsigned char*, int, char*);
+  using SetTorzsMainProc = pickora_exports::SetTorzsMainProc;
+  using SetKabelTipusProc = pickora_exports::SetKabelTipusProc;
   StrovanLibraryHold hold{LoadStrovanLibrary(owner, "Pickora.dll", "Pickora.Dll")};
   if (!hold.library) return 0;
   auto setTorzsMain = reinterpret_cast<SetTorzsMainProc>(StrovanLibraryEntry(owner, hold.library, "SetTorzsMain"));

@@ -6,12 +6,13 @@
 
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/pickora_binding.h"
+#include "common/masterdata/pickora_exports.h"
 
 namespace schemora {
 namespace {
 
-using SetKeszulekTipusProc = int (*)(HWND, const char*, int, int32_t*, int32_t*, uint8_t*, int, const char*);
-using KeszulekAdatKivalasztProc = int (*)(HWND, const char*, const char*, int, int32_t*, char*, char*, char*, char*);
+using SetKeszulekTipusProc = pickora_exports::SetKeszulekTipusProc;
+using KeszulekAdatKivalasztProc = pickora_exports::KeszulekAdatKivalasztProc;
 
 constexpr size_t kFolderBytes = 256;
 constexpr size_t kScratchBytes = 24;

@@ -1,12 +1,13 @@
 #include "placement/circuit_symbol_pick.h"
 
 #include "common/masterdata/pickora_binding.h"
+#include "common/masterdata/pickora_exports.h"
 
 namespace schemora {
 namespace {
 
 // SetAramSzimbol(owner, symbol number out): 1 for a choice.
-using SetAramSzimbolProc = int (*)(HWND, int*);
+using SetAramSzimbolProc = pickora_exports::SetAramSzimbolProc;
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "records/project_settings_record.h"
 #include "terminals/strip_list_views.h"
 #include "terminals/terminal_choice.h"
+#include "common/masterdata/pickora_exports.h"
 
 struct ApplDllVezMu;
 struct Ond;
@@ -45,9 +46,8 @@ constexpr int kMessageDelete = 7, kMessageFull = 63;
 constexpr int kTerminalMakerKind = 7;
 constexpr int kPickerTextBytes = 24;
 
-typedef int (*SetTorzsMainProc)(ApplDllVezMu* host, Ond* ond);
-typedef int (*SetSorkapocsTipusProc)(HWND parent, int32_t* type, int32_t* part, char* typeName, char* partCode,
-                                     char* jackCode, char* levelData, int mode, int flags, char* makerName);
+using SetTorzsMainProc = pickora_exports::SetTorzsMainProc;
+using SetSorkapocsTipusProc = pickora_exports::SetSorkapocsTipusProc;
 
 struct EditDialog {
   HWND list = nullptr;

@@ -29,6 +29,7 @@
 #include "typechange/type_change_images.h"
 #include "typechange/type_change_lists.h"
 #include "typechange/type_change_mapping.h"
+#include "common/masterdata/pickora_exports.h"
 
 namespace schemora {
 namespace {
@@ -537,8 +538,7 @@ bool LoadTypeChangeTarget(HWND parent) {
 
 int CallSetDeviceType(HWND dialog, int mode, const char* maker, int32_t* type, int32_t* nominal,
                       const TypeChangeRequest& request) {
-  // The type of the library's export exactly, or the call goes through a pointer of another type.
-  using SetDeviceTypeProc = int (*)(HWND, int, const char*, int32_t*, int32_t*, TypeChangeRequest);
+  using SetDeviceTypeProc = pickora_exports::SetDeviceTypeProc;
   return common::CallPickora<SetDeviceTypeProc>(
              dialog, "SetDeviceType",
              [&](SetDeviceTypeProc pick) { return pick(dialog, mode, maker, type, nominal, request); },

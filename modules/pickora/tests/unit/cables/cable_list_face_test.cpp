@@ -20,9 +20,8 @@
 #include "pickora_fixture.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
+#include "common/masterdata/pickora_exports.h"
 
-extern "C" int SetKabelTipus(HWND owner, int16_t* type, int16_t* construction, int* cores, char* typeName,
-                             char* constructionName, char* coreNames, uint8_t* optical, int scopeFlags, char* source);
 
 namespace pickoratest {
 namespace {

@@ -14,11 +14,8 @@
 #include "devices/device_picker_state.h"
 #include "device_store_fixture.h"
 #include "pickora_fixture.h"
+#include "common/masterdata/pickora_exports.h"
 
-extern "C" int SetKeszulekTipus(HWND owner, const char* signCode, int symbolNumber, int32_t* type, int32_t* nominal,
-                                uint8_t* record, int scopeFlags, const char* maker);
-extern "C" int SetDeviceType(HWND owner, int scopeFlags, const char* maker, int32_t* type, int32_t* nominal,
-                             TypeChangeRequest request);
 
 namespace pickoratest {
 namespace {

@@ -19,13 +19,8 @@
 #include "pickora_fixture.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
+#include "common/masterdata/pickora_exports.h"
 
-extern "C" int SetKeszulekTipus(HWND owner, const char* signCode, int symbolNumber, int32_t* type, int32_t* nominal,
-                                uint8_t* record, int scopeFlags, const char* maker);
-extern "C" int KeszulekTipusKiv(HWND owner, int32_t* type, char* typeName, int32_t* nominal, char* value1,
-                                char* value2, char* value3, int scopeFlags, const char* maker);
-extern "C" int SetDeviceType(HWND owner, int scopeFlags, const char* maker, int32_t* type, int32_t* nominal,
-                             TypeChangeRequest request);
 
 namespace pickoratest {
 namespace {

@@ -11,9 +11,8 @@
 
 #include "device_store_fixture.h"
 #include "pickora_fixture.h"
+#include "common/masterdata/pickora_exports.h"
 
-extern "C" int KeszulekAdatKivalaszt(HWND owner, const char* folder, const char* maker, int type, int32_t* nominal,
-                                     char* value1, char* value2, char* value3, char* text);
 
 namespace pickoratest {
 namespace {

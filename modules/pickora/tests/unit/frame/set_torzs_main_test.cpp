@@ -8,8 +8,8 @@
 #include "pickora_fixture.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
+#include "common/masterdata/pickora_exports.h"
 
-extern "C" int SetTorzsMain(ApplDllVezMu* host, Ond* ond);
 
 namespace pickoratest {
 namespace {

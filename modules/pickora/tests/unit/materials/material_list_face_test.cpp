@@ -19,9 +19,8 @@
 #include "pickora_fixture.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
+#include "common/masterdata/pickora_exports.h"
 
-extern "C" int SetAnyag(HWND owner, int* subGroup, int* material, char* subGroupName, char* materialName, char* code,
-                        int scopeFlags, char* source, int requiredKind);
 
 namespace pickoratest {
 namespace {

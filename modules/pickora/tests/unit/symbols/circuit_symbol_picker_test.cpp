@@ -17,8 +17,8 @@
 #include "records/ond.h"
 #include "records/system_state_block.h"
 #include "symbols/circuit_symbol_picker.h"
+#include "common/masterdata/pickora_exports.h"
 
-extern "C" int SetAramSzimbol(HWND owner, int* number);
 
 namespace pickoratest {
 namespace {

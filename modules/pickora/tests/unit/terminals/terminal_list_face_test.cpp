@@ -25,9 +25,8 @@
 #include "terminals/terminal_list_rows.h"
 #include "terminals/terminal_picker.h"
 #include "terminals/terminal_list_face.h"
+#include "common/masterdata/pickora_exports.h"
 
-extern "C" int SetSorkapocsTipus(HWND owner, int* type, int* code, char* typeName, char* codeName, char* optical,
-                                 char* tiers, int accessories, int scopeFlags, char* source);
 
 namespace pickoratest {
 namespace {

@@ -17,9 +17,8 @@
 #include "pickora_fixture.h"
 #include "records/system_state_block.h"
 #include "terminals/terminal_picker.h"
+#include "common/masterdata/pickora_exports.h"
 
-extern "C" int SetSorkapocsTipus(HWND owner, int* type, int* code, char* typeName, char* codeName, char* optical,
-                                 char* tiers, int accessories, int scopeFlags, char* source);
 
 namespace pickoratest {
 namespace {

@@ -1,6 +1,7 @@
 // The callers' binding of the selection library: the library missing, an entry missing, a refusing
 // SetTorzsMain and a call that goes through; the library is freed on every path after its load.
 #include "common/masterdata/pickora_binding.h"
+#include "common/masterdata/pickora_exports.h"
 
 #include <fstream>
 #include <sstream>
@@ -18,7 +19,7 @@ std::string PlatformLibrary(const char* name) {
   return bytes.str();
 }
 
-using SetAnyagProc = int (*)(HWND, int*, int*, char*, char*, char*, int, int, int);
+using SetAnyagProc = pickora_exports::SetAnyagProc;
 
 class PickoraBindingTest : public testsupport::ModuleFixture {
  protected:
@@ -75,7 +76,7 @@ TEST_F(PickoraBindingTest, ThePickerIsCalledOnceAndItsAnswerPassedOnWithTheLibra
   char groupName[41] = {0}, name[41] = {0}, code[15] = {0};
   const int result = common::CallPickora<SetAnyagProc>(mainWindow, "SetAnyag", [&](SetAnyagProc setAnyag) {
     EXPECT_TRUE(LibraryMapped()) << "loaded while the picker runs";
-    return setAnyag(mainWindow, &group, &material, groupName, name, code, 0, 0, 0) ? 5 : 0;
+    return setAnyag(mainWindow, &group, &material, groupName, name, code, 0, nullptr, 0) ? 5 : 0;
   });
   EXPECT_EQ(result, 5);
   EXPECT_EQ(group, 4);

@@ -16,11 +16,14 @@
 #include <tabulon.h>
 
 #include "common/devices/device_model.h"
+#include "common/lists/example_window.h"
 #include "common/lists/list_control.h"
 #include "common/lists/list_editors.h"
+#include "device_grid_scroll.h"
 #include "device_identity_texts.h"
 #include "device_materials.h"
 #include "device_modify_dialog.h"
+#include "device_symbol_grid.h"
 #include "device_terminal_question.h"
 #include "device_work_state.h"
 #include "frame/circuit_state.h"
@@ -41,6 +44,17 @@ constexpr int kPlacedPartMessage = 137, kAssignedPointMessage = 138;
 constexpr int kHelpTopic = 181;
 constexpr int kProjectChangeResult = 2;  // the dialog state's result after a project-wide type change
 constexpr char kDefaultSeparator = ':';
+constexpr int kGridPlaceholder = 31100, kGridCaption = 31101;
+// The grid's corner as parts of the dialog's client: 434/578 of its width, 2/194 of its height.
+constexpr int kGridLeft = 434, kGridWidthParts = 578, kGridTop = 2, kGridHeightParts = 194;
+
+// The part grid of the dialog that opened this one, set aside while this dialog shows its own.
+struct OpenerGrid {
+  DeviceGridState grid;
+  DeviceGridEntryList entries;
+  int gridTop = 0, gridHighlight = -1, shownCaption = -1;
+  bool subDeviceTables = false;
+};
 
 int Clamp(int value, int limit) { return std::min(std::max(value, 0), limit); }
 
@@ -52,6 +66,7 @@ struct AppendRun {
   int running = 0;       // a step opened from a button runs: further clicks do nothing
   int optionsAtOpen = 0; // the dialog state's option byte as the dialog found it
   ToolTipSet tips{};
+  std::unique_ptr<OpenerGrid> opener;
 };
 AppendRun& A() {
   static AppendRun run;
@@ -139,9 +154,74 @@ int RefuseDeletion(HWND dialog, int s) {
   return 0;
 }
 
+// The grid shows the selected sub-device's parts from the top, none chosen, no caption shown.
+void ShowSubDeviceGrid(HWND dialog) {
+  ResetSubDeviceSymbolGrid();
+  FillSubDeviceSymbolGrid(dialog);
+  UpdateDeviceSymbolGridScrollPos();
+  SetDlgItemTextA(dialog, kGridCaption, "");
+  ShownGridCaptionCell() = -1;
+}
+
 void RefreshSelection(HWND dialog) {
   FillAppendTypesList(dialog, DeviceDialog().selectedSubDevice);
   ShowDeviceStateControls(dialog);
+  ShowSubDeviceGrid(dialog);
+}
+
+// The opener's grid kept and a fresh one begun; the cells laid at the grid's corner with the
+// placeholder's size.
+void CreateOwnGrid(HWND dialog) {
+  AppendRun& r = A();
+  const DeviceDialogState& d = DeviceDialog();
+  r.opener.reset(new (std::nothrow) OpenerGrid);
+  if (r.opener) {
+    r.opener->grid = DevicePartGrid();
+    r.opener->entries = DeviceGridEntries();
+    r.opener->gridTop = d.entry.gridTop;
+    r.opener->gridHighlight = d.entry.gridHighlight;
+    r.opener->shownCaption = ShownGridCaptionCell();
+    r.opener->subDeviceTables = ExampleSymbolLoader() == LoadSubDevicePartSymbol;
+  }
+  DevicePartGrid() = DeviceGridState();
+  SetSubDeviceDialogOpen(1);
+  HWND placeholder = GetDlgItem(dialog, kGridPlaceholder);
+  RECT client{}, p{};
+  GetClientRect(dialog, &client);
+  if (!placeholder || !GetWindowRect(placeholder, &p)) return;
+  ShowWindow(placeholder, SW_HIDE);
+  const int x = client.right * kGridLeft / kGridWidthParts, y = client.bottom * kGridTop / kGridHeightParts;
+  CreateDevicePartGridCells(dialog, RECT{x, y, x + (p.right - p.left), y + (p.bottom - p.top)});
+}
+
+void PutOpenerGridBack() {
+  AppendRun& r = A();
+  if (!r.opener) return;
+  DeviceDialogState& d = DeviceDialog();
+  DevicePartGrid() = r.opener->grid;
+  DeviceGridEntries() = r.opener->entries;
+  d.entry.gridTop = r.opener->gridTop;
+  d.entry.gridHighlight = r.opener->gridHighlight;
+  ShownGridCaptionCell() = r.opener->shownCaption;
+  SetSubDeviceDialogOpen(r.opener->subDeviceTables ? 1 : 0);
+  r.opener.reset();
+}
+
+// A cell or a line of 31102 chosen: its part selected, its code the chosen grid code; a line's
+// caption shown. An empty cell or a line outside the parts beeps.
+void GridChoice(HWND dialog, int id, int code) {
+  const int chosen = ChooseDevicePartGridEntry(dialog, id, code, true);
+  if (chosen < 0) MessageBeep(0);
+  if (chosen <= 0) return;
+  const DeviceGridState& g = DevicePartGrid();
+  DeviceDialog().entry.gridHighlight = g.selectedId;
+  if (id != kDeviceGridCombo) return;
+  const DeviceGridEntryList& e = DeviceGridEntries();
+  char caption[sizeof e.entries[0].name + 1] = {};
+  if (g.selectedRecord >= 0 && g.selectedRecord < e.count)
+    memcpy(caption, e.entries[g.selectedRecord].name, sizeof e.entries[0].name);
+  SetDlgItemTextA(dialog, kGridCaption, caption);
+  ShownGridCaptionCell() = -1;
 }
 
 // The box list shows the selected sub-device's terminal points.
@@ -199,11 +279,14 @@ int RunProjectTypeChange(HWND dialog) {
 void Accept(HWND dialog) {
   DeviceDialogState& d = DeviceDialog();
   DeviceWorkRecord& w = common::CurrentDevice();
+  // The rebuild starts the sub-device count again; the dialog that stays on keeps its own.
   const int16_t parts = w.symbolPartCount, points = w.terminalPointCount;
+  const int subDevices = d.subDeviceCount;
   if (d.subDevicesChanged || d.symbolPartsChanged || d.boxPartsChanged) RestoreDevicePartRecords(nullptr, nullptr);
   const int answer = AskDeviceTerminalNameErrors(dialog);
   if (answer == 2) {
     w.symbolPartCount = parts, w.terminalPointCount = points;
+    d.subDeviceCount = subDevices;
     return;
   }
   if (answer == 7) {
@@ -289,6 +372,7 @@ void OnCommand(HWND dialog, int id, int code) {
       OpenDeviceHelp(dialog, kHelpTopic);
       return;
     default:
+      GridChoice(dialog, id, code);
       return;
   }
 }
@@ -298,6 +382,7 @@ void SubDeviceSelected(HWND dialog, LPARAM row) {
   DeviceDialog().selectedSubDevice = static_cast<int>(row);
   ShowDeviceStateControls(dialog);
   FillSubDeviceBoxList(dialog);
+  ShowSubDeviceGrid(dialog);
 }
 
 void InitDialog(HWND dialog) {
@@ -311,6 +396,7 @@ void InitDialog(HWND dialog) {
   SetDlgSysMenu(dialog);
   SetNewHwnd(dialog);
   d.selectedSubDevice = 0;
+  CreateOwnGrid(dialog);
   r.optionsAtOpen = d.options;
   r.dragging = r.running = 0;
   LoadMaterialRows(common::CurrentDevice().materials);
@@ -321,6 +407,7 @@ void InitDialog(HWND dialog) {
   FillAppendTypesList(dialog, 0);
   FillMaterialRowList(dialog, 0);
   FillSubDeviceBoxList(dialog);
+  ShowSubDeviceGrid(dialog);
   if (!AppendDialogAllowsProjectTypeChange()) ShowWindow(GetDlgItem(dialog, kProjectTypeChange), SW_HIDE);
   SendDlgItemMessageA(dialog, kStateCombo, CB_RESETCONTENT, 0, 0);
   FillDeviceStateCombo(dialog, kStateCombo);
@@ -427,6 +514,7 @@ INT_PTR CALLBACK KeszulekHozzafuzBoxProc(HWND dialog, UINT message, WPARAM wPara
       return TRUE;
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (OnDevicePartGridCellDrawItem(dialog, static_cast<int>(wParam), item)) return TRUE;
       if (!item || item->CtlID != static_cast<UINT>(kMaterialListControl)) return FALSE;
       DrawListControlItem(item, r.materialList, &MaterialListDescriptor(), 1);
       return TRUE;
@@ -470,15 +558,25 @@ INT_PTR CALLBACK KeszulekHozzafuzBoxProc(HWND dialog, UINT message, WPARAM wPara
       return TRUE;
     case WM_TIMER:
       if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&r.tips, dialog);
+      else if (wParam == kExampleHoverTimer) ShowDevicePartGridExample(dialog);
       return TRUE;
     case WM_SETCURSOR:
+      CallToolTipWindow(&r.tips, dialog, wParam, lParam);
+      TrackDevicePartGridHover(dialog, reinterpret_cast<HWND>(wParam), HIWORD(lParam));
+      ShowSymbolGridHoverCaption(GetDlgCtrlID(reinterpret_cast<HWND>(wParam)), dialog);
+      return FALSE;
     case WM_MOUSEACTIVATE:
       CallToolTipWindow(&r.tips, dialog, wParam, lParam);
       return FALSE;
+    case WM_VSCROLL:
+      OnDeviceSymbolGridScroll(wParam, dialog);
+      return TRUE;
     case WM_HELP:
       OpenDeviceHelp(dialog, kHelpTopic);
       return TRUE;
     case WM_DESTROY:
+      KillTimer(dialog, kExampleHoverTimer);
+      PutOpenerGridBack();
       DestroyToolTipWindow(&r.tips, dialog);
       if (r.typesList) CloseListControl(&r.typesList, &AppendTypesListDesc(), kUserListIni);
       if (r.boxList) CloseListControl(&r.boxList, &AppendBoxListDesc(), kUserListIni);

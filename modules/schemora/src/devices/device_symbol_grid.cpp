@@ -25,6 +25,7 @@ namespace schemora {
 namespace {
 
 constexpr int kColumns = 4;
+constexpr int kGridScrollWidth = 14;
 constexpr int kLastSymbolNumber = 4096;
 constexpr int kHighestPartId = 31999;
 constexpr int kUnplacedColourEntry = 6;  // drawing settings' display colour of unplaced parts (entry 3026)
@@ -425,7 +426,7 @@ void BuildSubDeviceGridEntries() {
   for (int i = 0; i < count; ++i) {
     const DevicePartRecord& p = backup->images[slot].parts[i];
     SymbolGridEntry& entry = e.entries[i];
-    entry.id = static_cast<int16_t>(i + 2);
+    entry.id = static_cast<int16_t>(p.symbolNumber > 0 ? i + 2 : kNoSymbolEntryBase + i);
     std::string caption = prefix.empty() ? PartCaption(p) : prefix + separator + PartCaption(p);
     int32_t colour = dark ? static_cast<int32_t>(RGB(120, 120, 120)) : kGridColourLight;
     if (entry.id > kHighestPartId) colour = kGridColourNone;
@@ -614,6 +615,81 @@ void UpdateDeviceSymbolGridScrollPos() {
   else if (g.first + 12 >= DeviceGridEntries().count) position = high;
   g.scrollPosition = position;
   if (g.scrollBar) SetScrollPos(g.scrollBar, SB_CTL, position, TRUE);
+}
+
+void CreateDevicePartGridCells(HWND dialog, const RECT& area) {
+  DeviceGridState& g = DevicePartGrid();
+  g.paint = PaintDevicePartGridCell;
+  if (!dialog || GetDlgItem(dialog, kDeviceGridFirstId)) return;
+  const int width = (area.right - area.left - kGridScrollWidth) / kColumns, height = (area.bottom - area.top) / kColumns;
+  if (width <= 0 || height <= 0) return;
+  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongA(dialog, GWL_HINSTANCE));
+  for (int k = 0; k < kDeviceGridShownCells; ++k) {
+    const int x = area.left + (k % kColumns) * width, y = area.top + (k / kColumns) * height;
+    CreateWindowExA(0, "button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, x, y, width, height, dialog,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(kDeviceGridFirstId + k)), instance, nullptr);
+    g.cells[k].rect = RECT{x, y, x + width, y + height};
+  }
+  g.scrollBar = CreateWindowExA(0, "scrollbar", "", WS_CHILD | WS_VISIBLE | SBS_VERT, area.left + kColumns * width,
+                                area.top, kGridScrollWidth, kColumns * height, dialog, nullptr, instance, nullptr);
+}
+
+void PaintDevicePartGridCell(HWND dialog, int controlId, int32_t value) {
+  const int cell = controlId - kDeviceGridFirstId;
+  if (cell < 0 || cell >= kDeviceGridShownCells) return;
+  const DeviceGridCell& c = DevicePartGrid().cells[cell];
+  HDC dc = GetDC(dialog);
+  if (!dc) return;
+  const COLORREF back = value == kGridColourLight  ? RGB(255, 255, 255)
+                        : value == kGridColourNone ? GetSysColor(COLOR_BTNFACE)
+                                                   : static_cast<COLORREF>(value);
+  const RECT inner = {c.rect.left + 4, c.rect.top + 4, c.rect.right - 4, c.rect.bottom - 4};
+  int32_t savedRect[4] = {};
+  double savedWindow[4] = {};
+  int32_t mode = 0;
+  SetPreviewViewOnDc(dc, back, &inner, -15.0, -15.0, 15.0, 15.0, savedRect, savedWindow, nullptr, &mode);
+  PasteRedraw(1, 0, 252);
+  RestorePreviewView(savedRect, savedWindow, 0, mode);
+  ReleaseDC(dialog, dc);
+}
+
+int OnDevicePartGridCellDrawItem(HWND dialog, int controlId, const DRAWITEMSTRUCT* item) {
+  if (!item || controlId < kDeviceGridFirstId || controlId >= kDeviceGridFirstId + kDeviceGridShownCells) return 0;
+  DRAWITEMSTRUCT plain = *item;
+  plain.itemAction = ODA_DRAWENTIRE;
+  return OnDeviceSymbolGridDrawItem(dialog, controlId, &plain);
+}
+
+int ChooseDevicePartGridEntry(HWND dialog, int controlId, int code, bool subDevice) {
+  DeviceDialogState& d = DeviceDialog();
+  const DeviceGridState& g = DevicePartGrid();
+  int part = -1;
+  if (controlId == kDeviceGridCombo) {
+    if (code != CBN_SELCHANGE) return 0;
+    const LRESULT line = SendDlgItemMessageA(dialog, kDeviceGridCombo, CB_GETCURSEL, 0, 0);
+    if (line >= 0) part = static_cast<int>(SendDlgItemMessageA(dialog, kDeviceGridCombo, CB_GETITEMDATA, line, 0));
+  } else if (controlId >= kDeviceGridFirstId && controlId < kDeviceGridFirstId + kDeviceGridShownCells) {
+    const DeviceGridCell& c = g.cells[controlId - kDeviceGridFirstId];
+    part = c.filled ? g.first + (controlId - kDeviceGridFirstId) : -1;
+  } else {
+    return 0;
+  }
+  if (part < 0 || part >= DeviceGridEntries().count) return -1;
+  d.partIndex = part;
+  d.part = part + 1;
+  if (subDevice) BuildSubDeviceGridEntries();
+  else BuildDeviceSymbolGridEntries(part);
+  SelectDeviceSymbolGridSlot(part, dialog);
+  FillSubDeviceSymbolGrid(dialog);
+  return 1;
+}
+
+void ResetSubDeviceSymbolGrid() {
+  DeviceDialogState& d = DeviceDialog();
+  d.partIndex = -1;
+  d.part = 0;
+  BuildSubDeviceGridEntries();
+  InitDeviceSymbolGrid(-1);
 }
 
 }  // namespace schemora

@@ -27,6 +27,8 @@ constexpr int kDeviceGridShownCells = 16;
 constexpr int kDeviceGridTableCells = 17;
 constexpr int kDeviceGridEntryRoom = DEVICE_SYMBOL_PARTS;
 constexpr int kDeviceGridBufferBytes = 128000;
+// Entry codes: 2 + part index for a part with a symbol, 32001 + part index for one without.
+constexpr int kNoSymbolEntryBase = 32001;
 // Colour values the cell painter treats specially: 1 the light default, 2 no colour.
 constexpr int32_t kGridColourLight = 1;
 constexpr int32_t kGridColourNone = 2;
@@ -135,5 +137,23 @@ void FillDeviceSymbolGrid(HWND dialog);
 void FillSubDeviceSymbolGrid(HWND dialog);
 void ScrollSubDeviceSymbolGrid(HWND dialog, int first);
 void UpdateDeviceSymbolGridScrollPos();
+
+// The part grid's 16 cells (4 rows of 4) and its scroll bar laid over `area` of the dialog's
+// client (once per dialog: nothing when cell 31000 exists), the cells drawn by
+// PaintDevicePartGridCell.
+void CreateDevicePartGridCells(HWND dialog, const RECT& area);
+// The symbol loaded into the paste store drawn into a cell of the part grid on its colour.
+void PaintDevicePartGridCell(HWND dialog, int controlId, int32_t value);
+// WM_DRAWITEM of a part grid cell drawn whole (the chosen cell is framed by the step that chose
+// it): 1 handled, 0 for another control.
+int OnDevicePartGridCellDrawItem(HWND dialog, int controlId, const DRAWITEMSTRUCT* item);
+// A cell (31000..31015) or a line of combo 31102 (on its selection change) chosen: the entry made
+// the current part, the captions rebuilt (of the selected sub-device, or of the device) and the
+// grid filled with it selected. 1 chosen, -1 for an empty cell or a line outside the entries, 0
+// for another control or another combo notification.
+int ChooseDevicePartGridEntry(HWND dialog, int controlId, int code, bool subDevice);
+// The grid shows the selected sub-device's parts (its image in the part backup) from the top,
+// no part selected: codes part + 2 with a symbol, 32001 + part without, then their captions.
+void ResetSubDeviceSymbolGrid();
 
 }  // namespace schemora

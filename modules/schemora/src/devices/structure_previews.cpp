@@ -96,25 +96,9 @@ void ShowGrid(HWND dialog, bool subDevice) {
 
 // The grid's cell and combo commands: the part made current, the grid filled again.
 bool GridCommand(HWND dialog, int id, int code, bool subDevice) {
-  DeviceDialogState& d = DeviceDialog();
-  const DeviceGridEntryList& e = DeviceGridEntries();
-  int part = -1;
-  if (id == kDeviceGridCombo) {
-    if (code != CBN_SELCHANGE) return true;
-    const LRESULT line = SendDlgItemMessageA(dialog, kDeviceGridCombo, CB_GETCURSEL, 0, 0);
-    if (line >= 0) part = static_cast<int>(SendDlgItemMessageA(dialog, kDeviceGridCombo, CB_GETITEMDATA, line, 0));
-  } else if (id >= kDeviceGridFirstId && id < kDeviceGridFirstId + kDeviceGridShownCells) {
-    part = DevicePartGrid().first + (id - kDeviceGridFirstId);
-  } else {
+  if (id != kDeviceGridCombo && (id < kDeviceGridFirstId || id >= kDeviceGridFirstId + kDeviceGridShownCells))
     return false;
-  }
-  if (part < 0 || part >= e.count) return true;
-  d.partIndex = part;
-  d.part = part + 1;
-  if (subDevice) BuildSubDeviceGridEntries();
-  else BuildDeviceSymbolGridEntries(part);
-  SelectDeviceSymbolGridSlot(part, dialog);
-  FillSubDeviceSymbolGrid(dialog);
+  ChooseDevicePartGridEntry(dialog, id, code, subDevice);
   return true;
 }
 

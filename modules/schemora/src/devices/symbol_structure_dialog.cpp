@@ -12,6 +12,7 @@
 #include <hubrix/messages.h>
 
 #include "common/devices/device_model.h"
+#include "common/lists/list_editors.h"
 #include "devices/device_modify_dialog.h"
 #include "devices/device_structure_checks.h"
 #include "devices/device_symbol_grid.h"
@@ -28,7 +29,9 @@ namespace schemora {
 
 namespace {
 
-constexpr int kList = 1663, kPartName = 32102, kConnectionName = 32104;
+// The fields over the list's columns, one per column from 32101: the part name edit stands over
+// the data column, the connection name edit over the connection column.
+constexpr int kList = 1663, kHeaderFirst = 32101, kPartName = 32102, kConnectionName = 32104;
 constexpr int kPickSymbol = 10323, kRemoveSymbol = 1513, kConnections = 1516, kHelpButton = 2082;
 constexpr int kHelpTopic = 274;
 constexpr int kPartNameChars = 31, kConnectionChars = 8;
@@ -45,6 +48,7 @@ struct StructureRun {
   bool defaultsNoted = false;
   int writing = 0;  // the sub-dialog refills its edits: their change notifications are not the user's
   DevicePartRecord* gridParts = nullptr;  // the part grid's table before the dialog
+  ListHeaderButtons header{};
 };
 StructureRun& S() {
   static StructureRun run;
@@ -129,8 +133,10 @@ void InitDialog(HWND dialog) {
   SymbolPartRows().compare = true;
   SendDlgItemMessageA(dialog, kPartName, EM_LIMITTEXT, kPartNameChars, 0);
   SendDlgItemMessageA(dialog, kConnectionName, EM_LIMITTEXT, kConnectionChars, 0);
+  MeasureListHeaderButtons(dialog, &desc, &r.header, kHeaderFirst, 1);
   r.list = InitListControlColumns(dialog, Resources(), &desc, kUserListIni);
   FillSymbolFunctionsList(r.list, &desc, 1);
+  MoveListHeaderButtons(r.list, &desc, &r.header);
   EditedParts() = EditedPartList{r.list, &desc};
   // The rows' pictures and the symbol choice work on the part table of the part grid: here the
   // working list, so that neither touches the device's own parts.
@@ -244,6 +250,7 @@ INT_PTR CALLBACK SzimbolFelepitBoxProc(HWND dialog, UINT message, WPARAM wParam,
     case WM_NOTIFY: {
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
       if (!n || n->idFrom != static_cast<UINT_PTR>(kList)) return FALSE;
+      MoveListHeaderButtons(r.list, &NoTypeSymbolListDesc(), &r.header);
       ListControlNotify(dialog, kList, n, &NoTypeSymbolListDesc(), Selected, nullptr, nullptr,
                         NoTypeSymbolListDoubleClick, nullptr, 0);
       return TRUE;
@@ -252,6 +259,7 @@ INT_PTR CALLBACK SzimbolFelepitBoxProc(HWND dialog, UINT message, WPARAM wParam,
     case WM_SYSCOMMAND:
       if (LOWORD(wParam) == 1006) {
         if (r.list) SetListControlColumnWidths(r.list, NoTypeSymbolListDesc(), r.defaults);
+        if (r.list) MoveListHeaderButtons(r.list, &NoTypeSymbolListDesc(), &r.header);
         return TRUE;
       }
       if (message == WM_SYSCOMMAND) return FALSE;

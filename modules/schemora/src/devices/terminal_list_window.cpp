@@ -261,6 +261,15 @@ void CloseDeviceSymbolListWindow() {
   if (w.deviceDialog && IsWindow(w.deviceDialog)) SetFocus(w.deviceDialog);
 }
 
+void RefreshDeviceSymbolListWindow() {
+  const SymbolListWindowServices& s = SymbolListServices();
+  if (s.refresh && s.window && s.window()) s.refresh();
+}
+
+void RefreshDobozKapocsListaBox() {
+  if (W().window && L().list) FillBoxTerminalList(nullptr, L().list, &BoxConnectListDesc(), -1);
+}
+
 int ShowDobozKapocsListaBox(HWND owner) {
   if (W().window) {
     CloseDobozKapocsListaBox();

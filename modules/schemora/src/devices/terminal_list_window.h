@@ -64,6 +64,7 @@ struct SymbolListWindowServices {
   int (*toggle)(HWND owner) = nullptr;
   HWND (*window)() = nullptr;
   void (*close)() = nullptr;
+  void (*refresh)() = nullptr;  // the open window's grid built again for the current device
 };
 SymbolListWindowServices& SymbolListServices();
 // Opens the symbol list window beside owner, or closes it when it is open; "not built yet" on the
@@ -72,5 +73,9 @@ int ToggleSzimbolListaBox(HWND owner);
 // Closes the symbol list window when it is open; the device dialog's height becomes the list
 // windows' height first.
 void CloseDeviceSymbolListWindow();
+// The open list windows show the current device again after its parts or terminal points were
+// changed behind them (nothing while a window is closed).
+void RefreshDeviceSymbolListWindow();
+void RefreshDobozKapocsListaBox();
 
 }  // namespace schemora

@@ -23,6 +23,7 @@
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "symbol_structure_dialog.h"
+#include "terminal_list_window.h"
 #include "typeless_structure_boxes.h"
 
 namespace schemora {
@@ -364,6 +365,9 @@ int ShowWithoutTypeDeviceSetBox(HWND owner) {
   TakeNamesAndValues(owner);
   if (partsChanged) d.symbolPartsChanged = 1;
   if (pointsChanged) d.boxPartsChanged = 1;
+  // The owner's symbol list and box terminal list windows show the new names.
+  if (partsChanged) RefreshDeviceSymbolListWindow();
+  if (pointsChanged) RefreshDobozKapocsListaBox();
   return 1;
 }
 

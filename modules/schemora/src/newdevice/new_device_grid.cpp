@@ -17,35 +17,14 @@ namespace schemora {
 
 namespace {
 
-constexpr int kPlaceholder = 31100, kScrollWidth = 14, kColumns = 4;
-
-// Draws the symbol loaded into the paste store into a cell of the part grid on its colour.
-void PaintCell(HWND dialog, int controlId, int32_t value) {
-  const int cell = controlId - kDeviceGridFirstId;
-  if (cell < 0 || cell >= kDeviceGridShownCells) return;
-  const DeviceGridCell& c = DevicePartGrid().cells[cell];
-  HDC dc = GetDC(dialog);
-  if (!dc) return;
-  const COLORREF back = value == kGridColourLight  ? RGB(255, 255, 255)
-                        : value == kGridColourNone ? GetSysColor(COLOR_BTNFACE)
-                                                   : static_cast<COLORREF>(value);
-  const RECT inner = {c.rect.left + 4, c.rect.top + 4, c.rect.right - 4, c.rect.bottom - 4};
-  int32_t savedRect[4] = {};
-  double savedWindow[4] = {};
-  int32_t mode = 0;
-  SetPreviewViewOnDc(dc, back, &inner, -15.0, -15.0, 15.0, 15.0, savedRect, savedWindow, nullptr, &mode);
-  PasteRedraw(1, 0, 252);
-  RestorePreviewView(savedRect, savedWindow, 0, mode);
-  ReleaseDC(dialog, dc);
-}
+constexpr int kPlaceholder = 31100, kColumns = 4;
 
 int EntryCount() { return DeviceGridEntries().count; }
 
 }  // namespace
 
 void CreateNewDeviceGrid(HWND dialog) {
-  DeviceGridState& g = DevicePartGrid();
-  g.paint = PaintCell;
+  DevicePartGrid().paint = PaintDevicePartGridCell;
   if (GetDlgItem(dialog, kDeviceGridFirstId)) return;
   HWND placeholder = GetDlgItem(dialog, kPlaceholder);
   if (!placeholder) return;
@@ -55,17 +34,7 @@ void CreateNewDeviceGrid(HWND dialog) {
   ScreenToClient(dialog, &a);
   ScreenToClient(dialog, &b);
   ShowWindow(placeholder, SW_HIDE);
-  const int width = (b.x - a.x - kScrollWidth) / kColumns, height = (b.y - a.y) / kColumns;
-  if (width <= 0 || height <= 0) return;
-  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongA(dialog, GWL_HINSTANCE));
-  for (int k = 0; k < kDeviceGridShownCells; ++k) {
-    const int x = a.x + (k % kColumns) * width, y = a.y + (k / kColumns) * height;
-    CreateWindowExA(0, "button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, x, y, width, height, dialog,
-                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(kDeviceGridFirstId + k)), instance, nullptr);
-    g.cells[k].rect = RECT{x, y, x + width, y + height};
-  }
-  g.scrollBar = CreateWindowExA(0, "scrollbar", "", WS_CHILD | WS_VISIBLE | SBS_VERT, a.x + kColumns * width, a.y,
-                                kScrollWidth, kColumns * height, dialog, nullptr, instance, nullptr);
+  CreateDevicePartGridCells(dialog, RECT{a.x, a.y, b.x, b.y});
 }
 
 void RefreshNewDeviceGrid(HWND dialog, bool entry) {
@@ -140,32 +109,13 @@ int OnNewDeviceGridDrawItem(HWND dialog, int controlId, const DRAWITEMSTRUCT* it
     DrawDeviceSymbolListItem(item, entry ? kListDeviceEntry : kListNewDevice);
     return 1;
   }
-  if (controlId < kDeviceGridFirstId || controlId >= kDeviceGridFirstId + kDeviceGridShownCells) return 0;
-  // The cell's own selection drawing is a plain redraw here: the chosen part is framed by the
-  // refresh that follows the cell's command.
-  DRAWITEMSTRUCT plain = *item;
-  plain.itemAction = ODA_DRAWENTIRE;
-  return OnDeviceSymbolGridDrawItem(dialog, controlId, &plain);
+  return OnDevicePartGridCellDrawItem(dialog, controlId, item);
 }
 
 void TrackNewDeviceGridHover(HWND dialog, HWND window, UINT mouseMessage) {
-  const int cell = window ? GetDlgCtrlID(window) - kDeviceGridFirstId : -1;
-  const DeviceGridState& g = DevicePartGrid();
-  if (cell < 0 || cell >= kDeviceGridShownCells || GetDlgItem(dialog, kDeviceGridFirstId + cell) != window ||
-      !g.cells[cell].filled || g.cells[cell].item <= 0) {
-    TrackExampleWindowHover(dialog, nullptr, -1, 0);
-    return;
-  }
-  if (mouseMessage == WM_MOUSEMOVE) TrackExampleWindowHover(dialog, window, cell, g.cells[cell].item);
+  TrackDevicePartGridHover(dialog, window, mouseMessage);
 }
 
-void ShowNewDeviceGridExample(HWND dialog) {
-  KillTimer(dialog, kExampleHoverTimer);
-  // The popup's record is the cell's entry code; the part comes from the same table as the cells'
-  // pictures.
-  const bool sub = ExampleSymbolLoader() == LoadSubDevicePartSymbol;
-  SetExampleRecordPreparation(sub ? PrepareSubDevicePartExample : PrepareDevicePartExample);
-  ShowExampleWindowOnTimer(dialog, sub ? PaintSubDevicePartExample : PaintDevicePartExample);
-}
+void ShowNewDeviceGridExample(HWND dialog) { ShowDevicePartGridExample(dialog); }
 
 }  // namespace schemora

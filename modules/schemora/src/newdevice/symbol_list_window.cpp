@@ -82,6 +82,15 @@ void InitDeviceSymbolSelection() {
 
 HWND SymbolListWindow() { return Window(); }
 
+void RefreshSymbolListWindow() {
+  HWND window = Window();
+  if (!window) return;
+  ShownGridCaptionCell() = -1;
+  InitDeviceSymbolSelection();
+  FillSubDeviceSymbolGrid(window);
+  UpdateDeviceSymbolGridScrollPos();
+}
+
 void CloseSzimbolListaBox() {
   HWND window = Window();
   Window() = nullptr;

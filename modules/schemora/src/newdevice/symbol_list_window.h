@@ -19,5 +19,7 @@ int ToggleSymbolListWindow(HWND owner);
 void CloseSzimbolListaBox();
 // The open window, null when closed.
 HWND SymbolListWindow();
+// The open window's grid and part list built again for the current device's parts.
+void RefreshSymbolListWindow();
 
 }  // namespace schemora

@@ -10,6 +10,7 @@ void InstallSymbolListWindow() {
   s.toggle = ToggleSymbolListWindow;
   s.window = SymbolListWindow;
   s.close = CloseSzimbolListaBox;
+  s.refresh = RefreshSymbolListWindow;
 }
 
 }  // namespace schemora

@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include "common/devices/device_records.h"
+#include "devices/device_symbol_grid.h"
 
 namespace schemora {
 
@@ -23,8 +24,6 @@ enum SymbolListKind {
   kListAppend = 5,
 };
 
-// Entry codes: 2 + part index for a part with a symbol, 32001 + part index for one without.
-constexpr int kNoSymbolEntryBase = 32001;
 
 // The part list's window state besides the grid's: the replaced part and, per part, how its symbol
 // compares with the replaced one (1 same symbol, 2 same frame, 4 same layout, 255 other).

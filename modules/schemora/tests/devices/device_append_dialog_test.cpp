@@ -9,7 +9,9 @@
 #include <standin/ui_script.h>
 
 #include "common/devices/device_model.h"
+#include "common/lists/example_window.h"
 #include "devices/device_append_dialog.h"
+#include "devices/device_symbol_grid.h"
 #include "devices/device_work_state.h"
 #include "devices/sub_device_append.h"
 #include "devices/sub_device_lists.h"
@@ -193,6 +195,123 @@ TEST_F(DeviceAppend, CancelKeepsTheMaterialRowsAndOkTakesTheEditedOnes) {
   EXPECT_EQ(ShowKeszulekHozzafuzBox(MainWindow(), 1), 1);
   EXPECT_STREQ(common::CurrentDevice().costCodes[0], "C1") << "the first row deleted, the others moved up";
   EXPECT_EQ(common::CurrentDevice().costAmounts[2], 0);
+}
+
+// The dialog's own grid: the selected sub-device's parts from the top with none chosen, rows of 4
+// scrolled with a beep at the end, a cell or a line of 31102 choosing a part, the hover caption
+// and example; the opener's grid as it was afterwards.
+TEST_F(DeviceAppend, TheDialogsOwnGridShowsTheSelectedSubDevicesParts) {
+  Compose(20);
+  Settings()->sub_device_terminal_separator = 0;
+  PartBackup()->images[17].parts[2].symbolNumber = 0;
+  DeviceGridState& opener = DevicePartGrid();
+  opener.first = 8;
+  opener.selectedId = 9;
+  DeviceGridEntries().count = 5;
+  DeviceDialog().entry.gridHighlight = 9;
+  struct Seen {
+    bool cells = false, rightSide = false;
+    int count0 = -1, count17 = -1, first = -1, selected = 0, code2 = 0, scrolled = -1, beeps = 0;
+    int cellPart = -1, highlight = -1, comboPart = -1, emptyCellBeeps = 0, hoverRecord = -1;
+    std::string comboCaption, hoverCaption, afterEmpty;
+  } seen;
+  auto text = [](HWND d) {
+    char t[64] = {};
+    GetDlgItemTextA(d, 31101, t, sizeof t);
+    return std::string(t);
+  };
+  AnswerNextDialog(
+      "KeszulekHozzafuzBox", IDCANCEL,
+      {RunCode([&](HWND d) {
+         seen.cells = true;
+         for (int id = 31000; id < 31016; ++id) seen.cells = seen.cells && GetDlgItem(d, id) != nullptr;
+         RECT client{}, cell{};
+         GetClientRect(d, &client);
+         GetWindowRect(GetDlgItem(d, 31000), &cell);
+         POINT corner = {cell.left, cell.top};
+         ScreenToClient(d, &corner);
+         seen.rightSide = corner.x == client.right * 434 / 578 && corner.y == client.bottom * 2 / 194;
+         seen.count0 = DeviceGridEntries().count;
+       }),
+       PickRow(1652, 17), RunCode([&](HWND d) {
+         const DeviceGridState& g = DevicePartGrid();
+         seen.count17 = DeviceGridEntries().count;
+         seen.first = g.first;
+         seen.selected = g.selectedId;
+         seen.code2 = DeviceGridEntries().entries[2].id;
+         const int before = Beeps();
+         SendMessageA(d, WM_VSCROLL, SB_LINEDOWN, 0);
+         seen.scrolled = g.first;
+         SendMessageA(d, WM_VSCROLL, SB_LINEDOWN, 0);
+         seen.beeps = Beeps() - before;
+       }),
+       ClickOn(31001), RunCode([&](HWND d) {
+         seen.cellPart = DeviceDialog().partIndex;
+         seen.highlight = DeviceDialog().entry.gridHighlight;
+         HWND cell = GetDlgItem(d, 31003);
+         SendMessageA(d, WM_SETCURSOR, reinterpret_cast<WPARAM>(cell), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+         seen.hoverCaption = text(d);
+         HWND picture = nullptr;
+         GetExampleHoverTarget(&picture, &seen.hoverRecord);
+         SendDlgItemMessageA(d, 31102, CB_SETCURSEL, 2, 0);
+         SendMessageA(d, WM_COMMAND, MAKEWPARAM(31102, CBN_SELCHANGE), 0);
+         seen.comboPart = DeviceDialog().partIndex;
+         seen.comboCaption = text(d);
+       }),
+       PickRow(1652, 0), RunCode([&](HWND d) {
+         const int before = Beeps();
+         SendMessageA(d, WM_COMMAND, MAKEWPARAM(31005, BN_CLICKED), 0);
+         seen.emptyCellBeeps = Beeps() - before;
+         SendMessageA(d, WM_SETCURSOR, reinterpret_cast<WPARAM>(GetDlgItem(d, 31005)), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+         seen.afterEmpty = text(d);
+       })});
+  EXPECT_EQ(static_cast<int>(DialogBoxParamA(Resources(), "KeszulekHozzafuzBox", MainWindow(), KeszulekHozzafuzBoxProc, 0)), 0);
+  EXPECT_TRUE(seen.cells);
+  EXPECT_TRUE(seen.rightSide) << "the grid's corner at 434/578 of the width and 2/194 of the height";
+  EXPECT_EQ(seen.count0, 1) << "sub-device 0 has one part";
+  EXPECT_EQ(seen.count17, 18);
+  EXPECT_EQ(seen.first, 0);
+  EXPECT_EQ(seen.selected, -1) << "no part chosen when a sub-device is selected";
+  EXPECT_EQ(seen.code2, kNoSymbolEntryBase + 2) << "a part without a symbol";
+  EXPECT_EQ(seen.scrolled, 4);
+  EXPECT_EQ(seen.beeps, 1) << "18 parts: one row down, then the end";
+  EXPECT_EQ(seen.cellPart, 5) << "grid top 4 + cell 1";
+  EXPECT_EQ(seen.highlight, 7) << "the cell's code is the chosen grid code";
+  EXPECT_EQ(seen.hoverCaption, "P17:part 17.7");
+  EXPECT_EQ(seen.hoverRecord, 9) << "the example popup armed with the cell's code";
+  EXPECT_EQ(seen.comboPart, 2);
+  EXPECT_EQ(seen.comboCaption, "P17:part 17.2");
+  EXPECT_EQ(seen.emptyCellBeeps, 1);
+  EXPECT_EQ(seen.afterEmpty, "") << "an empty cell clears the caption";
+  EXPECT_EQ(DevicePartGrid().first, 8) << "the opener's grid is put back";
+  EXPECT_EQ(DevicePartGrid().selectedId, 9);
+  EXPECT_EQ(DeviceGridEntries().count, 5);
+  EXPECT_EQ(DeviceDialog().entry.gridHighlight, 9);
+}
+
+// The device check answered with "stay": the dialog stays open with the sub-device count and the
+// part counts it had; answered on, the dialog ends with 1.
+TEST_F(DeviceAppend, TheCheckAnsweredStayKeepsTheDialogsCounts) {
+  Compose(2);
+  snprintf(BoxBackup()->images[1].points[0].name, sizeof BoxBackup()->images[1].points[0].name, "T0");
+  DeviceDialogState& d = DeviceDialog();
+  d.subDevicesChanged = 1;
+  d.subDeviceCount = 2;
+  common::CurrentDevice().symbolPartCount = 40;
+  int stayedCount = -1, stayedParts = -1;
+  bool open = false;
+  AnswerNextDialog("KeszulekHozzafuzBox", IDCANCEL, {ClickOn(IDOK), RunCode([&](HWND d2) {
+                     open = IsWindow(d2) != 0;
+                     stayedCount = DeviceDialog().subDeviceCount;
+                     stayedParts = common::CurrentDevice().symbolPartCount;
+                   }),
+                   ClickOn(IDOK)});
+  standin::ui::AnswerNextDialog("QuestionForDeviceErrorBox", 1);
+  standin::ui::AnswerNextDialog("QuestionForDeviceErrorBox", 2);
+  EXPECT_EQ(static_cast<int>(DialogBoxParamA(Resources(), "KeszulekHozzafuzBox", MainWindow(), KeszulekHozzafuzBoxProc, 0)), 1);
+  EXPECT_TRUE(open);
+  EXPECT_EQ(stayedCount, 2);
+  EXPECT_EQ(stayedParts, 40);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include <commctrl.h>
+
 #include <standin/ui_script.h>
 
 #include "devices/device_work_state.h"
@@ -106,6 +108,39 @@ TEST_F(SymbolStructure, APlacedPartKeepsItsSymbol) {
   EXPECT_EQ(Run(1), 0);
   EXPECT_EQ(WorkPartList()[1].symbolNumber, 0) << "an unplaced part gives its symbol up";
   EXPECT_EQ(WorkPartList()[1].terminalCount, 0);
+}
+
+// The fields from 32101 stand over the list's columns: the part name edit over the data column,
+// the connection name edit over the connection column, and they follow a column that is sized.
+TEST_F(SymbolStructure, TheNameFieldsStandOverTheirColumns) {
+  Give(2);
+  struct Left {
+    int name = 0, connection = 0;
+  };
+  Left atOpen, afterSizing;
+  int columns[3] = {};
+  auto lefts = [](HWND d) {
+    auto left = [d](int id) {
+      RECT r{};
+      GetWindowRect(GetDlgItem(d, id), &r);
+      return static_cast<int>(r.left);
+    };
+    return Left{left(32102) - left(32101), left(32104) - left(32101)};
+  };
+  AnswerNextDialog("SzimbolFelepitBox", IDCANCEL, {RunCode([&](HWND d) {
+                     HWND list = GetDlgItem(d, 1663);
+                     for (int c = 0; c < 3; ++c) columns[c] = ListView_GetColumnWidth(list, c);
+                     atOpen = lefts(d);
+                     ListView_SetColumnWidth(list, 0, columns[0] + 40);
+                     NMHDR n{list, 1663, static_cast<UINT>(NM_HOVER)};
+                     SendMessageA(d, WM_NOTIFY, 1663, reinterpret_cast<LPARAM>(&n));
+                     afterSizing = lefts(d);
+                   })});
+  EXPECT_EQ(Run(0), 0);
+  EXPECT_EQ(atOpen.name, columns[0]);
+  EXPECT_EQ(atOpen.connection, columns[0] + columns[1] + columns[2]);
+  EXPECT_EQ(afterSizing.name, columns[0] + 40);
+  EXPECT_EQ(afterSizing.connection, columns[0] + 40 + columns[1] + columns[2]);
 }
 
 }  // namespace

@@ -5,13 +5,18 @@
 
 #include <string>
 
+#include <commctrl.h>
+
 #include <standin/ui_script.h>
 
 #include "common/pages/page_manager.h"
 #include "devices/device_structure_checks.h"
+#include "devices/device_symbol_grid.h"
+#include "devices/terminal_list_window.h"
 #include "devices/typeless_settings_dialog.h"
 #include "device_store_fixture.h"
 #include "frame/circuit_state.h"
+#include "frame/feature_steps.h"
 
 namespace schemoratest {
 namespace {
@@ -173,6 +178,38 @@ TEST_F(TypelessSettings, TheStructureDialogsNameThePartAndItsConnections) {
   AnswerNextDialog("SzimbolFelepitBox", IDOK, {TypeText(32102, "Other")});
   EXPECT_EQ(ShowWithoutTypeDeviceSetBox(MainWindow()), 0);
   EXPECT_STREQ(common::CurrentParts().parts[0].freeText, "Coil");
+}
+
+// The owner's open symbol list and box terminal list windows show what OK took over.
+TEST_F(TypelessSettings, TheOpenListWindowsShowTheTakenNames) {
+  InstallSymbolListWindow();
+  snprintf(common::CurrentBoxes().points[0].name, sizeof common::CurrentBoxes().points[0].name, "X1");
+  ASSERT_EQ(ShowDobozKapocsListaBox(MainWindow()), 1);
+  ASSERT_EQ(ToggleSzimbolListaBox(MainWindow()), 1);
+  HWND list = GetDlgItem(TerminalListWindow(), BoxConnectListDesc().control_id);
+  auto row0 = [&list] {
+    char text[32] = {};
+    ListView_GetItemText(list, 0, 0, text, sizeof text);
+    return std::string(text);
+  };
+  auto caption0 = [] { return std::string(DeviceGridEntries().entries[0].name); };
+  const std::string rowBefore = row0(), captionBefore = caption0();
+  AnswerNextDialog("WithoutTypeDeviceSetBox", IDOK, {RunCode([](HWND d) {
+                     snprintf(WorkTerminalList()[0].name, sizeof WorkTerminalList()[0].name, "A1");
+                     DevicePartRecord& p = WorkPartList()[0];
+                     p.symbolNumber = 13;
+                     snprintf(p.connectionList, sizeof p.connectionList, "K7");
+                     EnableTypelessDeviceOk(d);
+                   })});
+  EXPECT_EQ(ShowWithoutTypeDeviceSetBox(MainWindow()), 1);
+  const std::string rowAfter = row0(), captionAfter = caption0();
+  CloseDeviceSymbolListWindow();
+  CloseDobozKapocsListaBox();
+  SymbolListServices() = SymbolListWindowServices();
+  EXPECT_EQ(rowBefore, "X1");
+  EXPECT_EQ(rowAfter, "A1");
+  EXPECT_EQ(captionBefore.find("K7"), std::string::npos);
+  EXPECT_EQ(captionAfter.rfind("K7", 0), 0u) << captionAfter;
 }
 
 }  // namespace

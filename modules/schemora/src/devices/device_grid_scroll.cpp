@@ -9,11 +9,12 @@
 
 #include "common/base/module_state.h"
 #include "common/devices/device_model.h"
+#include "common/lists/example_window.h"
 #include "common/masterdata/symbol_frames.h"
 #include "common/masterdata/symbol_graphics.h"
-#include "devices/device_symbol_grid.h"
-#include "devices/device_work_state.h"
-#include "devices/part_picture.h"
+#include "device_symbol_grid.h"
+#include "device_work_state.h"
+#include "part_picture.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace schemora {
@@ -145,6 +146,26 @@ void PaintDevicePartExample(int item, int frameFlag, int cell) {
 
 void PaintSubDevicePartExample(int item, int frameFlag, int cell) {
   PaintExample(item, frameFlag, cell, SubDeviceParts(), DrawSubDevicePartExampleTexts);
+}
+
+void TrackDevicePartGridHover(HWND dialog, HWND window, UINT mouseMessage) {
+  const int cell = window ? GetDlgCtrlID(window) - kDeviceGridFirstId : -1;
+  const DeviceGridState& g = DevicePartGrid();
+  if (cell < 0 || cell >= kShown || GetDlgItem(dialog, kDeviceGridFirstId + cell) != window || !g.cells[cell].filled ||
+      g.cells[cell].item <= 0) {
+    TrackExampleWindowHover(dialog, nullptr, -1, 0);
+    return;
+  }
+  if (mouseMessage == WM_MOUSEMOVE) TrackExampleWindowHover(dialog, window, cell, g.cells[cell].item);
+}
+
+void ShowDevicePartGridExample(HWND dialog) {
+  KillTimer(dialog, kExampleHoverTimer);
+  // The popup's record is the cell's entry code; the part comes from the same table as the cells'
+  // pictures.
+  const bool sub = ExampleSymbolLoader() == LoadSubDevicePartSymbol;
+  SetExampleRecordPreparation(sub ? PrepareSubDevicePartExample : PrepareDevicePartExample);
+  ShowExampleWindowOnTimer(dialog, sub ? PaintSubDevicePartExample : PaintDevicePartExample);
 }
 
 }  // namespace schemora

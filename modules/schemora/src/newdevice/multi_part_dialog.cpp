@@ -37,6 +37,17 @@ constexpr int kHelpTopic = 272;
 constexpr int kPartSetFirst = 32131;
 constexpr int kPreview = 1673, kSubDeviceList = 1651, kFrameSample = 32204, kLinkSample = 32214;
 constexpr COLORREF kSampleOff = RGB(192, 192, 192);
+// The spin buttons: the raster's and each offset's, up (3230x/3231x) and down (+100); a held one
+// repeats on the spin timer.
+constexpr UINT_PTR kSpinTimer = 32000;
+const int kUpSpins[] = {kRasterUp, 32307, 32309, 32311, 32313, 32317, 32319, 32321};
+int SpinDirection(int id) {
+  for (int up : kUpSpins) {
+    if (id == up) return 1;
+    if (id == up + 100) return 2;
+  }
+  return 0;
+}
 
 // The six pictures of the mode, frame and link switches: on and off ("N").
 enum { kRowPicture, kFramePicture, kLinkPicture };
@@ -360,7 +371,7 @@ int PlacingPartClicked(HWND dialog, int part, bool shift, bool control) {
   return 1;
 }
 
-INT_PTR CALLBACK MultiDevicePartPlacingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK MultiDevicePartPlacingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   MultiPartSettings& s = MultiPartSetup();
   switch (message) {
     case WM_INITDIALOG: {
@@ -564,11 +575,19 @@ INT_PTR CALLBACK MultiDevicePartPlacingProc(HWND dialog, UINT message, WPARAM wP
         DrawSample(dialog, static_cast<int>(wParam));
         return TRUE;
       }
+      if (const int direction = SpinDirection(static_cast<int>(wParam))) {
+        CheckIncrementButton(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), direction, dialog);
+        return TRUE;
+      }
       return FALSE;
+    case WM_TIMER:
+      if (wParam == kSpinTimer) IncrementButtonTimer(1, dialog);
+      return TRUE;
     case WM_HELP:
       OpenDeviceHelp(dialog, kHelpTopic);
       return TRUE;
     case WM_DESTROY:
+      KillTimer(dialog, kSpinTimer);
       DestroyBoxExampleWindow();
       FreePlacingPreview();
       FreePictures();

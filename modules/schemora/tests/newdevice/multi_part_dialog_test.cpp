@@ -76,6 +76,7 @@ class MultiPartBox : public DeviceStoreFixture {
     CurrentCircuitSymbol() = PickedCircuitSymbol();
     PartListMarks() = SymbolPartListMarks();
     standin::user::SetKeyDown(VK_CONTROL, false);
+    standin::user::SetKeyDown(VK_LBUTTON, false);
     DeviceStoreFixture::TearDown();
   }
   // The new-device dialog on M1 with its parts clicked in the grid (the first plainly, the others
@@ -151,6 +152,35 @@ TEST_F(MultiPartBox, OffsetsStepByHalfMillimetresWithinTheirRangeAndTheResetKeep
   EXPECT_EQ(multiAfterReset, 1);
   EXPECT_DOUBLE_EQ(upAfterReset, 19.0);
   EXPECT_EQ(rasterAfterReset, 0);
+}
+
+// A spin button held down repeats its step on the spin timer, and stops once the button is let go.
+TEST_F(MultiPartBox, AHeldSpinButtonRepeatsItsStepUntilReleased) {
+  MultiPartSetup().placeMode = 1;
+  MultiPartSetup().set = 1;
+  MultiPartSetup().downSide = 0.0;
+  std::vector<double> steps;
+  OpenBox({0, 1}, IDCANCEL, {RunCode([&](HWND box) {
+            HWND down = GetDlgItem(box, 32409);
+            DRAWITEMSTRUCT item{};
+            item.CtlType = ODT_BUTTON;
+            item.CtlID = 32409;
+            item.hwndItem = down;
+            item.itemState = ODS_SELECTED;
+            SendMessageA(box, WM_COMMAND, MAKEWPARAM(32409, BN_CLICKED), reinterpret_cast<LPARAM>(down));
+            SendMessageA(box, WM_DRAWITEM, 32409, reinterpret_cast<LPARAM>(&item));
+            steps.push_back(MultiPartSetup().downSide);
+            standin::user::SetKeyDown(VK_LBUTTON, true);
+            for (int i = 0; i < 2; ++i) {
+              SendMessageA(box, WM_TIMER, 32000, 0);
+              steps.push_back(MultiPartSetup().downSide);
+            }
+            standin::user::SetKeyDown(VK_LBUTTON, false);
+            SendMessageA(box, WM_TIMER, 32000, 0);
+            SendMessageA(box, WM_TIMER, 32000, 0);
+            steps.push_back(MultiPartSetup().downSide);
+          })});
+  EXPECT_EQ(steps, (std::vector<double>{-0.5, -1.0, -1.5, -1.5}));
 }
 
 TEST_F(MultiPartBox, TheFrameStyleIsChosenOnlyInRowModeWithTheFrameOn) {

@@ -324,6 +324,27 @@ TEST_F(NewDeviceType, TheTypeButtonFillsTheGridFromTheChosenType) {
   EXPECT_TRUE(chosen.ok);
 }
 
+// The device entry dialog of a symbol being placed: 1690 takes the type the same way and loads its
+// parts with the symbol's part chosen.
+TEST_F(NewDeviceType, TheEntryDialogsTypeButtonLoadsTheTypesParts) {
+  Store({{2, "TYPE-H", {3, 4, 12}, 0, false}});
+  Pick(2);
+  int entries = -1, part = -2;
+  std::string type;
+  AnswerNextDialog("KeszulekMegadBox", IDCANCEL, {RunCode([&](HWND dialog) {
+                     DeviceDialog().entry.typeButtonMode = 1;
+                     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(1690, BN_CLICKED), 0);
+                     entries = DeviceDialog().gridEntries;
+                     part = DeviceDialog().partIndex;
+                     type = common::CurrentDevice().typeName;
+                   })});
+  DeviceDialog().symbol = 4;
+  EXPECT_EQ(EnterDeviceForSymbol(20, 9), 0) << "cancelled";
+  EXPECT_EQ(type, "TYPE-H");
+  EXPECT_EQ(entries, 3);
+  EXPECT_EQ(part, 1) << "the part of the symbol being placed";
+}
+
 TEST_F(NewDevice, ADeviceWithEveryPartPlacedLeavesNoPartAndOkDisabled) {
   ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 1, 1), 0);
   for (int i = 0; i < 2; ++i) common::CurrentParts().parts[i].state = 2;

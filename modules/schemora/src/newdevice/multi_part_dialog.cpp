@@ -7,12 +7,15 @@
 
 #include <algorithm>
 
+#include <commctrl.h>
 #include <drawcore.h>
 #include <hubrix/messages.h>
+#include <hubrix/qualified.h>
 
 #include "common/base/preview.h"
 #include "common/devices/device_model.h"
 #include "common/lists/example_window.h"
+#include "common/lists/list_control.h"
 #include "common/masterdata/element_records.h"
 #include "devices/device_modify_dialog.h"
 #include "devices/device_work_state.h"
@@ -20,6 +23,7 @@
 #include "frame/command_table.h"
 #include "multi_part_group.h"
 #include "multi_part_preview.h"
+#include "multi_part_rows.h"
 #include "multi_part_selection.h"
 #include "multi_part_settings.h"
 #include "part_label_dialog.h"
@@ -37,6 +41,17 @@ constexpr int kHelpTopic = 272;
 constexpr int kPartSetFirst = 32131;
 constexpr int kPreview = 1673, kSubDeviceList = 1651, kFrameSample = 32204, kLinkSample = 32214;
 constexpr COLORREF kSampleOff = RGB(192, 192, 192);
+// The spin buttons: the raster's and each offset's, up (3230x/3231x) and down (+100); a held one
+// repeats on the spin timer.
+constexpr UINT_PTR kSpinTimer = 32000;
+const int kUpSpins[] = {kRasterUp, 32307, 32309, 32311, 32313, 32317, 32319, 32321};
+int SpinDirection(int id) {
+  for (int up : kUpSpins) {
+    if (id == up) return 1;
+    if (id == up + 100) return 2;
+  }
+  return 0;
+}
 
 // The six pictures of the mode, frame and link switches: on and off ("N").
 enum { kRowPicture, kFramePicture, kLinkPicture };
@@ -46,10 +61,21 @@ const int kPictureControls[3] = {32202, 32205, 32215};
 struct BoxRun {
   HBITMAP pictures[2][3] = {};
   int subDevice = 0;               // the chosen sub-device
+  HWND partList = nullptr;
+  HWND subDeviceList = nullptr;
 };
 BoxRun& Run() {
   static BoxRun run;
   return run;
+}
+// The two lists' column widths as the first opening in the module's life found them (1006).
+struct ListDefaults {
+  bool kept = false;
+  int32_t widths[2][kListMaxColumns] = {};
+};
+ListDefaults& Defaults() {
+  static ListDefaults defaults;
+  return defaults;
 }
 
 struct OffsetEdit {
@@ -164,27 +190,72 @@ void OfferedParts(int* first, int* last) {
   }
 }
 
+// A row of a list view with its item data and its column texts.
+int AddRow(HWND list, int row, LPARAM data, const std::vector<std::string>& texts) {
+  LVITEMA item{};
+  item.mask = LVIF_TEXT | LVIF_PARAM;
+  item.iItem = row;
+  item.lParam = data;
+  item.pszText = const_cast<char*>(texts.empty() ? "" : texts[0].c_str());
+  const int at = static_cast<int>(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+  for (size_t c = 1; at >= 0 && c < texts.size(); ++c) {
+    LVITEMA sub{};
+    sub.iSubItem = static_cast<int>(c);
+    sub.pszText = const_cast<char*>(texts[c].c_str());
+    SendMessageA(list, LVM_SETITEMTEXTA, at, reinterpret_cast<LPARAM>(&sub));
+  }
+  return at;
+}
+
+// Our own selection of a row: the list's notice of it is no user's choice.
+void SelectRow(HWND list, ListControlDesc& desc, int row) {
+  Filling() = true;
+  desc.current_item = row;
+  ListControlSetSingleSelection(list, &desc, row, 1);
+  ListControlShowSelected(list, &desc);
+  Filling() = false;
+}
+
 void FillPlacingPartList(HWND dialog) {
-  SendDlgItemMessageA(dialog, kPartList, LB_RESETCONTENT, 0, 0);
+  (void)dialog;
+  HWND list = Run().partList;
+  ListControlDesc& desc = PlacingPartListDesc();
+  if (!list) return;
+  Filling() = true;
+  SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
+  desc.item_count = 0;
+  desc.current_item = -1;
   int first = 0, last = 0;
   OfferedParts(&first, &last);
   if (last <= first) {
-    SendDlgItemMessageA(dialog, kPartList, LB_ADDSTRING, 0,
-                        reinterpret_cast<LPARAM>("A k\xe9sz\xfcl\xe9knek nincs szimb\xf3lum fel\xe9p\xedt\xe9s r\xe9sze!"));
-    SendDlgItemMessageA(dialog, kPartList, LB_SETITEMDATA, 0, static_cast<LPARAM>(-1));
+    AddRow(list, 0, -1, {"A k\xe9sz\xfcl\xe9knek nincs szimb\xf3lum fel\xe9p\xedt\xe9s r\xe9sze!"});
+    Filling() = false;
     return;
   }
+  int firstChosen = -1;
   for (int i = first; i < last; ++i) {
-    const std::string line = PlacingPartLine(i);
-    const int at = static_cast<int>(SendDlgItemMessageA(dialog, kPartList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str())));
-    SendDlgItemMessageA(dialog, kPartList, LB_SETITEMDATA, at, i);
+    AddRow(list, i - first, i, {SymbolPartCaption(i)});
+    if (firstChosen < 0 && GetSelectionOrder(i) > 0) firstChosen = i - first;
   }
+  desc.item_count = last - first;
+  Filling() = false;
+  // The current row: the last chosen part among the first chosen one and the six rows after it,
+  // else the part to place when it is offered.
+  int current = -1;
+  if (firstChosen >= 0) {
+    for (int r = firstChosen; r <= firstChosen + 6 && r < desc.item_count; ++r)
+      if (GetSelectionOrder(first + r) > 0) current = r;
+  } else if (DeviceDialog().partIndex >= first && DeviceDialog().partIndex < last) {
+    current = DeviceDialog().partIndex - first;
+  }
+  if (current >= 0) SelectRow(list, desc, current);
 }
 
 void RefreshPartSetChoice(HWND dialog) {
   for (int i = 0; i < 3; ++i) Check(dialog, kPartSetFirst + i, MultiPartSetup().partSet == i);
   FillPlacingPartList(dialog);
-  SendDlgItemMessageA(dialog, kSubDeviceList, LB_SETCURSEL, Run().subDevice, 0);
+  if (Run().subDeviceList && SubDeviceCount() > 0)
+    SelectRow(Run().subDeviceList, PlacingSubDeviceListDesc(), Run().subDevice);
 }
 
 void FillLayerCombo(HWND dialog) {
@@ -263,60 +334,44 @@ double ReadOffsetText(const char* text, double kept) {
   return std::min(20.0, std::max(-20.0, v));
 }
 
-std::string PlacingPartLine(int part) {
-  const DevicePartRecord& p = common::CurrentParts().parts[part];
-  std::string line = SymbolPartCaption(part) + "  ";
-  const int order = GetSelectionOrder(part);
-  if (p.state != 2 && (order > 0 || part == DeviceDialog().partIndex)) {
-    line += "Kijel\xf6lt!";
-    if (order > 0) {
-      char text[24];
-      snprintf(text, sizeof text, "(-%i.-)", order);
-      line += text;
-    }
-    line += " ";
-  }
-  if (p.state == 2) {
-    char text[64];
-    snprintf(text, sizeof text, "Elhelyezve: %i. lap (%imm)", p.pageNumber, p.column * 5);
-    line += text;
-  } else {
-    line += "Nincs elhelyezve";
-  }
-  return line;
-}
-
-std::string SubDeviceLine(int slot) {
+std::vector<std::string> SubDeviceTexts(int slot) {
   const DeviceWorkRecord& w = common::CurrentDevice();
-  if (slot < 0 || slot >= DEVICE_SUB_DEVICES) return std::string();
+  if (slot < 0 || slot >= DEVICE_SUB_DEVICES) return {};
+  std::vector<std::string> texts;
   char prefix[16];
   if (w.subPrefixes[slot][0]) snprintf(prefix, sizeof prefix, "%.6s", w.subPrefixes[slot]);
   else snprintf(prefix, sizeof prefix, "[%i]", slot + 1);
-  std::string line = prefix;
-  line += "\t";
-  line += std::string(w.subTypeNames[slot], strnlen(w.subTypeNames[slot], sizeof w.subTypeNames[slot]));
+  texts.push_back(prefix);
+  char maker[256] = {};
+  ManufacturerRef ref{};
+  memcpy(&ref, w.subTypeSources[slot], std::min(sizeof ref, sizeof w.subTypeSources[slot]));
+  GetManufacturerNameText(ref, w.subTypeReferences[slot], maker, sizeof maker);
+  texts.push_back(maker);
+  texts.push_back(std::string(w.subTypeNames[slot], strnlen(w.subTypeNames[slot], sizeof w.subTypeNames[slot])));
   char values[3][64] = {};
   if (w.subTypeReferences[slot] > 0) {
     char text[64] = {};
     memcpy(text, w.subNominalTexts[slot], strnlen(w.subNominalTexts[slot], sizeof w.subNominalTexts[slot]));
     SplitNominalValues(text, values[0], values[1], values[2]);
   }
-  for (auto& v : values) {
-    line += "\t";
-    if (strcmp(v, "?") != 0) line += v;
-  }
-  return line;
+  for (auto& v : values) texts.push_back(strcmp(v, "?") != 0 ? v : "");
+  return texts;
 }
 
 void FillSubDeviceList(HWND dialog, int select) {
-  SendDlgItemMessageA(dialog, kSubDeviceList, LB_RESETCONTENT, 0, 0);
+  (void)dialog;
   const int count = SubDeviceCount();
-  for (int i = 0; i < count; ++i) {
-    const std::string line = SubDeviceLine(i);
-    SendDlgItemMessageA(dialog, kSubDeviceList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
-  }
   Run().subDevice = count > 0 ? std::min(std::max(select, 0), count - 1) : 0;
-  SendDlgItemMessageA(dialog, kSubDeviceList, LB_SETCURSEL, count > 0 ? Run().subDevice : -1, 0);
+  HWND list = Run().subDeviceList;
+  ListControlDesc& desc = PlacingSubDeviceListDesc();
+  if (!list) return;
+  Filling() = true;
+  SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
+  for (int i = 0; i < count; ++i) AddRow(list, i, i, SubDeviceTexts(i));
+  desc.item_count = count;
+  desc.current_item = -1;
+  Filling() = false;
+  if (count > 0) SelectRow(list, desc, Run().subDevice);
 }
 
 int SubDeviceChosen(HWND dialog, int row) {
@@ -352,15 +407,54 @@ int PlacingPartClicked(HWND dialog, int part, bool shift, bool control) {
   d.entry.selectedPart = part;
   d.symbol = p.symbolNumber;
   if (dialog) {
-    const int top = static_cast<int>(SendDlgItemMessageA(dialog, kPartList, LB_GETTOPINDEX, 0, 0));
-    FillPlacingPartList(dialog);
-    SendDlgItemMessageA(dialog, kPartList, LB_SETTOPINDEX, top, 0);
+    if (Run().partList) RedrawListVisibleItems(Run().partList);
     RefreshMultiModeCheck(dialog);
   }
   return 1;
 }
 
-INT_PTR CALLBACK MultiDevicePartPlacingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+namespace {
+
+void OpenLists(HWND dialog) {
+  ListDefaults& defaults = Defaults();
+  ListControlDesc* descs[2] = {&PlacingPartListDesc(), &PlacingSubDeviceListDesc()};
+  if (!defaults.kept) {
+    for (int k = 0; k < 2; ++k) memcpy(defaults.widths[k], descs[k]->saved_widths, sizeof defaults.widths[k]);
+    defaults.kept = true;
+  }
+  Run().partList = InitListControlColumns(dialog, Resources(), descs[0], kUserListIni);
+  Run().subDeviceList = InitListControlColumns(dialog, Resources(), descs[1], kUserListIni);
+}
+
+void CloseLists() {
+  if (Run().partList) CloseListControl(&Run().partList, &PlacingPartListDesc(), kUserListIni);
+  if (Run().subDeviceList) CloseListControl(&Run().subDeviceList, &PlacingSubDeviceListDesc(), kUserListIni);
+  Run().partList = Run().subDeviceList = nullptr;
+}
+
+void ResetListColumns() {
+  const ListDefaults& defaults = Defaults();
+  if (!defaults.kept) return;
+  if (Run().partList) SetListControlColumnWidths(Run().partList, PlacingPartListDesc(), defaults.widths[0]);
+  if (Run().subDeviceList) SetListControlColumnWidths(Run().subDeviceList, PlacingSubDeviceListDesc(), defaults.widths[1]);
+}
+
+// The lists' selection notices: a part row clicked (with the keys held), a sub-device row chosen;
+// rows the box selects itself are no choice.
+void PartRowChosen(HWND dialog, LPARAM data) {
+  if (Filling()) return;
+  if (PlacingPartClicked(dialog, static_cast<int>(data), GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0))
+    RefreshPlacingPreview(dialog, 1);
+}
+
+void SubDeviceRowChosen(HWND dialog, LPARAM data) {
+  if (Filling()) return;
+  if (SubDeviceChosen(dialog, static_cast<int>(data))) RefreshPlacingPreview(dialog, 1);
+}
+
+}  // namespace
+
+INT_PTR CALLBACK MultiDevicePartPlacingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   MultiPartSettings& s = MultiPartSetup();
   switch (message) {
     case WM_INITDIALOG: {
@@ -372,6 +466,7 @@ INT_PTR CALLBACK MultiDevicePartPlacingProc(HWND dialog, UINT message, WPARAM wP
       SendDlgItemMessageA(dialog, kRasterEdit, EM_LIMITTEXT, 9, 0);
       for (const OffsetEdit& o : kOffsets) SendDlgItemMessageA(dialog, o.edit, EM_LIMITTEXT, 7, 0);
       FillLayerCombo(dialog);
+      OpenLists(dialog);
       if (SubDeviceCount() < 1) {
         Enable(dialog, kPartSetFirst, false);
         Enable(dialog, kPartSetFirst + 2, false);
@@ -383,9 +478,37 @@ INT_PTR CALLBACK MultiDevicePartPlacingProc(HWND dialog, UINT message, WPARAM wP
       Preview(dialog, 1);
       return TRUE;
     }
+    case WM_SYSCOMMAND:
+      if (LOWORD(wParam) != 1006) return FALSE;
+      ResetListColumns();
+      return TRUE;
+    case WM_NOTIFY: {
+      const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
+      if (!n) return FALSE;
+      if (n->idFrom == static_cast<UINT_PTR>(kPartList)) {
+        ListControlNotify(dialog, kPartList, n, &PlacingPartListDesc(), PartRowChosen, nullptr, nullptr, nullptr, nullptr, 0);
+        return TRUE;
+      }
+      if (n->idFrom == static_cast<UINT_PTR>(kSubDeviceList)) {
+        ListControlNotify(dialog, kSubDeviceList, n, &PlacingSubDeviceListDesc(), SubDeviceRowChosen, nullptr, nullptr,
+                          nullptr, nullptr, 0);
+        return TRUE;
+      }
+      return FALSE;
+    }
+    case WM_MEASUREITEM: {
+      MEASUREITEMSTRUCT* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (!item || item->CtlID != static_cast<UINT>(kPartList)) return FALSE;
+      item->itemHeight = static_cast<UINT>(PlacingPartRowHeight());
+      return TRUE;
+    }
     case WM_COMMAND: {
       const int id = LOWORD(wParam), code = HIWORD(wParam);
       const bool row = s.placeMode == 1;
+      if (id == 1006) {
+        ResetListColumns();
+        return TRUE;
+      }
       switch (id) {
         case IDOK:
         case IDCANCEL:
@@ -495,19 +618,6 @@ INT_PTR CALLBACK MultiDevicePartPlacingProc(HWND dialog, UINT message, WPARAM wP
           }
           return TRUE;
         }
-        case kPartList: {
-          if (code != LBN_SELCHANGE) return TRUE;
-          const int at = static_cast<int>(SendDlgItemMessageA(dialog, kPartList, LB_GETCURSEL, 0, 0));
-          const int part = at >= 0 ? static_cast<int>(SendDlgItemMessageA(dialog, kPartList, LB_GETITEMDATA, at, 0)) : -1;
-          if (PlacingPartClicked(dialog, part, GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0)) Preview(dialog, 1);
-          return TRUE;
-        }
-        case kSubDeviceList: {
-          if (code != LBN_SELCHANGE) return TRUE;
-          const int at = static_cast<int>(SendDlgItemMessageA(dialog, kSubDeviceList, LB_GETCURSEL, 0, 0));
-          if (SubDeviceChosen(dialog, at)) Preview(dialog, 1);
-          return TRUE;
-        }
         default:
           break;
       }
@@ -564,11 +674,28 @@ INT_PTR CALLBACK MultiDevicePartPlacingProc(HWND dialog, UINT message, WPARAM wP
         DrawSample(dialog, static_cast<int>(wParam));
         return TRUE;
       }
+      if (wParam == kPartList) {
+        DrawPlacingPartRow(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), Run().partList, &PlacingPartListDesc(), 0);
+        return TRUE;
+      }
+      if (wParam == kSubDeviceList) {
+        DrawListControlItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), Run().subDeviceList, &PlacingSubDeviceListDesc(), 1);
+        return TRUE;
+      }
+      if (const int direction = SpinDirection(static_cast<int>(wParam))) {
+        CheckIncrementButton(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), direction, dialog);
+        return TRUE;
+      }
       return FALSE;
+    case WM_TIMER:
+      if (wParam == kSpinTimer) IncrementButtonTimer(1, dialog);
+      return TRUE;
     case WM_HELP:
       OpenDeviceHelp(dialog, kHelpTopic);
       return TRUE;
     case WM_DESTROY:
+      KillTimer(dialog, kSpinTimer);
+      CloseLists();
       DestroyBoxExampleWindow();
       FreePlacingPreview();
       FreePictures();

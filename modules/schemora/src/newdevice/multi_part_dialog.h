@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <windows.h>
 
@@ -16,16 +17,14 @@ INT_PTR CALLBACK MultiDevicePartPlacingProc(HWND dialog, UINT message, WPARAM wP
 // A click on an offered part: Shift and Control as in the grid; a placed or symbol-less part
 // beeps and changes nothing. 1 when the choice changed.
 int PlacingPartClicked(HWND dialog, int part, bool shift, bool control);
-// Sub-device list 1651: a line per sub-device (its prefix or "[n]", type name and three nominal
-// values, "?" shown empty), `select` the chosen one.
+// Sub-device list 1651: a row per sub-device (its prefix or "[n]", the maker of its type's
+// database, its type name and three nominal values, "?" shown empty), `select` the chosen one.
 void FillSubDeviceList(HWND dialog, int select);
-std::string SubDeviceLine(int slot);
-// A sub-device row chosen (a plain list box: filling it notifies nothing, so every notice is the
-// user's): a row beyond the sub-devices beeps; otherwise the row's sub-device becomes the chosen one and the list offers its parts. 1
-// when the part set changed to the sub-device's.
+std::vector<std::string> SubDeviceTexts(int slot);
+// A sub-device row chosen by the user (the rows the box selects itself notify nothing): a row
+// beyond the sub-devices beeps; otherwise the row's sub-device becomes the chosen one and the list
+// offers its parts. 1 when the part set changed to the sub-device's.
 int SubDeviceChosen(HWND dialog, int row);
-// The line of part list 1828 for a part.
-std::string PlacingPartLine(int part);
 // A number typed into an edit, clamped to the range; the value kept when the text holds none.
 int ReadRasterText(const char* text, int kept);
 double ReadOffsetText(const char* text, double kept);

@@ -23,6 +23,7 @@
 #include "common/lists/list_control.h"
 #include "common/devices/device_checks.h"
 #include "common/devices/device_model.h"
+#include "common/masterdata/element_records.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
 #include "devices/box_terminal_list.h"
@@ -32,6 +33,7 @@
 #include "devices/device_modify_dialog.h"
 #include "devices/device_part_bookkeeping.h"
 #include "devices/device_terminal_question.h"
+#include "devices/device_type_change.h"
 #include "devices/device_work_state.h"
 #include "devices/panel_position_dialog.h"
 #include "devices/symbol_functions_dialog.h"
@@ -345,6 +347,28 @@ void CloseWithDevice(HWND dialog, int result) {
   EndDialog(dialog, result);
 }
 
+// 1690 in type mode: the type picked in the master data fills the records; the dialog shows the
+// device from them (not read again), the part choice starts afresh and the panel option with its
+// buttons and the cell's panel follow the type's terminal flag.
+void ChooseTypeFromMaster(HWND dialog) {
+  DeviceDialogState& d = DeviceDialog();
+  if (!SelectDeviceTypeFromMaster(dialog, 0, 0, 1)) return;
+  if (EntryDialog()) {
+    LoadDeviceForEntry(dialog, 0, 1, 0, 1);
+  } else {
+    LoadDeviceForNewDeviceDlg(dialog, 0);
+  }
+  RefreshNewDeviceGrid(dialog, EntryDialog());
+  if (!EntryDialog()) RefreshGroupPlacementCheck(dialog);
+  UpdateNewDeviceDlgButtons(dialog);
+  Check(dialog, kPanelOption, d.terminalType != 0);
+  if (!EntryDialog()) {
+    EnableDeviceOptionButtons(dialog, d.terminalType, d.options1501);
+    TakeCellPanelAsDeviceDefault();
+  }
+  InvalidateRect(GetDlgItem(dialog, kMakerLogo), nullptr, TRUE);
+}
+
 void OnCommand(HWND dialog, int id, int code) {
   DeviceDialogState& d = DeviceDialog();
   for (const LaterButton& b : kLater)
@@ -359,10 +383,10 @@ void OnCommand(HWND dialog, int id, int code) {
   }
   switch (id) {
     case 1690:
-      // Append mode (the device has a type and placed parts): its sub-devices; the type choice
-      // comes with the type selection's own work.
+      // Append mode (the device has a type and placed parts): its sub-devices; type mode: the
+      // device's type chosen from the master data.
       if (d.entry.typeButtonMode == 0) AppendFromDeviceDialog(dialog, EntryDialog() ? 1 : 0);
-      else ReportNotBuilt(id, "device type \"SelectDeviceTypeFromMaster\"");
+      else ChooseTypeFromMaster(dialog);
       return;
     case kSymbolPictureButton:
       ShowPartSymbolPictureSetBox(dialog);
@@ -564,8 +588,21 @@ void SetDeviceRowTexts(HWND list, int row, const DesignationGroupItem& e, const 
   texts[0] = field;
   texts[1] = place;
   texts[2] = Sign() + std::string(e.designation, strnlen(e.designation, 17));
+  // The maker of the type's database (" ---" without a type); the device being entered has a
+  // zeroed record.
+  char maker[256] = {};
+  ManufacturerRef ref{};
+  memcpy(&ref, w.typeSource, std::min(sizeof ref, sizeof w.typeSource));
+  GetManufacturerNameText(ref, w.typeReference, maker, sizeof maker);
+  texts[3] = maker;
   texts[4] = stored ? std::string(w.typeName, strnlen(w.typeName, sizeof w.typeName)) : "-\xdaj k\xe9sz\xfcl\xe9k.......";
   if (stored) {
+    // The type's description and the three parts of its code, as the record names them.
+    char typeName[37] = {}, parts[3][NOMINAL_VALUE_BYTES] = {}, description[31] = {};
+    common::CurrentDevice() = w;
+    GetDeviceTypeTexts(typeName, w.typeReference, parts[0], parts[1], parts[2], description);
+    texts[5] = description;
+    for (int k = 0; k < 3; ++k) texts[6 + k] = parts[k];
     if (w.flags[3] >= 1 && w.flags[3] <= 4) texts[9] = kStates[w.flags[3]];
     if (w.flags[0]) texts[10] = cable;
     if (w.flags[1]) texts[11] = terminal;

@@ -19,11 +19,13 @@
 #include "devices/device_work_state.h"
 #include "libs/sheet/logical_page.h"
 #include "newdevice/multi_part_dialog.h"
+#include "newdevice/multi_part_rows.h"
 #include "newdevice/multi_part_selection.h"
 #include "newdevice/multi_part_settings.h"
 #include "newdevice/new_device_dialog.h"
 #include "newdevice/symbol_part_grid.h"
 #include "placement/circuit_symbol_pick.h"
+#include "testsupport/hubrix_double/hubrix_double.h"
 
 namespace schemoratest {
 namespace {
@@ -76,6 +78,7 @@ class MultiPartBox : public DeviceStoreFixture {
     CurrentCircuitSymbol() = PickedCircuitSymbol();
     PartListMarks() = SymbolPartListMarks();
     standin::user::SetKeyDown(VK_CONTROL, false);
+    standin::user::SetKeyDown(VK_LBUTTON, false);
     DeviceStoreFixture::TearDown();
   }
   // The new-device dialog on M1 with its parts clicked in the grid (the first plainly, the others
@@ -106,7 +109,7 @@ TEST_F(MultiPartBox, ADeviceWithoutSubDevicesOffersItsOwnPartsAndTheGapIsClamped
             all = IsWindowEnabled(GetDlgItem(box, 32131));
             sub = IsWindowEnabled(GetDlgItem(box, 32133));
             partSet = MultiPartSetup().partSet;
-            lines = static_cast<int>(SendDlgItemMessageA(box, 1828, LB_GETCOUNT, 0, 0));
+            lines = static_cast<int>(SendDlgItemMessageA(box, 1828, LVM_GETITEMCOUNT, 0, 0));
           }),
           TypeText(32203, "25"), RunCode([&](HWND box) {
             rasterAfter = MultiPartSetup().raster;
@@ -153,6 +156,35 @@ TEST_F(MultiPartBox, OffsetsStepByHalfMillimetresWithinTheirRangeAndTheResetKeep
   EXPECT_EQ(rasterAfterReset, 0);
 }
 
+// A spin button held down repeats its step on the spin timer, and stops once the button is let go.
+TEST_F(MultiPartBox, AHeldSpinButtonRepeatsItsStepUntilReleased) {
+  MultiPartSetup().placeMode = 1;
+  MultiPartSetup().set = 1;
+  MultiPartSetup().downSide = 0.0;
+  std::vector<double> steps;
+  OpenBox({0, 1}, IDCANCEL, {RunCode([&](HWND box) {
+            HWND down = GetDlgItem(box, 32409);
+            DRAWITEMSTRUCT item{};
+            item.CtlType = ODT_BUTTON;
+            item.CtlID = 32409;
+            item.hwndItem = down;
+            item.itemState = ODS_SELECTED;
+            SendMessageA(box, WM_COMMAND, MAKEWPARAM(32409, BN_CLICKED), reinterpret_cast<LPARAM>(down));
+            SendMessageA(box, WM_DRAWITEM, 32409, reinterpret_cast<LPARAM>(&item));
+            steps.push_back(MultiPartSetup().downSide);
+            standin::user::SetKeyDown(VK_LBUTTON, true);
+            for (int i = 0; i < 2; ++i) {
+              SendMessageA(box, WM_TIMER, 32000, 0);
+              steps.push_back(MultiPartSetup().downSide);
+            }
+            standin::user::SetKeyDown(VK_LBUTTON, false);
+            SendMessageA(box, WM_TIMER, 32000, 0);
+            SendMessageA(box, WM_TIMER, 32000, 0);
+            steps.push_back(MultiPartSetup().downSide);
+          })});
+  EXPECT_EQ(steps, (std::vector<double>{-0.5, -1.0, -1.5, -1.5}));
+}
+
 TEST_F(MultiPartBox, TheFrameStyleIsChosenOnlyInRowModeWithTheFrameOn) {
   MultiPartSetup().placeMode = 0;
   MultiPartSetup().set = 1;
@@ -185,14 +217,136 @@ TEST_F(MultiPartBox, APlacedPartIsRefusedAndShiftChoosesTheFreeOnesBetween) {
             changed = GetSelectedPartCount();
             PlacingPartClicked(box, 2, true, false);
             for (int order = 1; order <= GetSelectedPartCount(); ++order) chosen.push_back(FindPartBySelectionOrder(order));
-            char text[128] = {};
-            SendDlgItemMessageA(box, 1828, LB_GETTEXT, 2, reinterpret_cast<LPARAM>(text));
-            line = text;
+            for (const std::string& l : PlacingPartPlacementLines(2)) line += l + "|";
           })});
   EXPECT_EQ(refused, 0);
   EXPECT_EQ(changed, 1) << "the choice stays";
   EXPECT_EQ(chosen, (std::vector<int>{0, 2}));
   EXPECT_NE(line.find("(-2.-)"), std::string::npos) << line;
+}
+
+// The part rows' colours by the part's state, and the placement column's lines.
+TEST_F(MultiPartBox, PartRowsShowTheirStateInColourAndTheirChoiceAndPlacementInText) {
+  DevicePartRecord* p = common::CurrentParts().parts;
+  common::CurrentDevice().symbolPartCount = 5;
+  p[0].state = 2, p[0].symbolNumber = 3, p[0].pageNumber = 1, p[0].column = 20, p[0].row = 9;  // placed
+  p[1].state = 0, p[1].symbolNumber = 3;                                                         // the part to place
+  p[2].state = 0, p[2].symbolNumber = 3;                                                         // chosen second
+  p[3].state = 0, p[3].symbolNumber = 3;                                                         // free
+  p[4].state = 0, p[4].symbolNumber = 0;                                                         // without symbol
+  DeviceDialog().partIndex = 1;
+  ClearPartSelection();
+  SelectPartsWithKeys(false, false, 1);
+  SelectPartsWithKeys(false, true, 2);
+  const COLORREF window = GetSysColor(COLOR_WINDOW), white = RGB(255, 255, 255), black = RGB(0, 0, 0);
+  struct Case {
+    int part;
+    bool selected, focused, lowColour;
+    COLORREF back, text, picture;
+  } cases[] = {
+      {0, false, false, false, RGB(192, 192, 192), black, RGB(192, 192, 192)},
+      {1, false, false, false, RGB(0, 0, 127), white, RGB(0, 0, 127)},
+      {2, false, false, false, RGB(30, 151, 255), white, RGB(30, 151, 255)},
+      {3, false, false, false, window, black, window},
+      {4, false, false, false, RGB(167, 167, 167), black, RGB(167, 167, 167)},
+      {3, false, true, false, RGB(167, 167, 167), black, RGB(167, 167, 167)},
+      {3, true, false, false, RGB(0, 0, 127), white, RGB(255, 255, 216)},
+      {3, true, false, true, RGB(0, 0, 127), white, RGB(0, 0, 40)},
+      {0, true, false, false, RGB(102, 102, 102), white, RGB(255, 255, 216)},
+      {4, true, false, false, RGB(102, 102, 102), white, RGB(255, 255, 216)},
+  };
+  for (const Case& c : cases) {
+    const PlacingPartRowColours got = PlacingPartRowColoursOf(c.part, c.selected, c.focused, c.lowColour);
+    EXPECT_EQ(got.back, c.back) << "part " << c.part << " selected " << c.selected << " focused " << c.focused;
+    EXPECT_EQ(got.text, c.text) << "part " << c.part;
+    EXPECT_EQ(got.pictureBack, c.picture) << "part " << c.part;
+  }
+  const auto lines = [](int part) {
+    std::string joined;
+    for (const std::string& l : PlacingPartPlacementLines(part)) joined += l + "|";
+    return joined;
+  };
+  EXPECT_EQ(lines(1), "Kijel\xf6lt!|(-1.-)|Nincs|elhelyezve|");
+  EXPECT_EQ(lines(2), "Kijel\xf6lt!|(-2.-)|Nincs|elhelyezve|");
+  EXPECT_EQ(lines(3), "Nincs|elhelyezve|");
+  const std::string placed = lines(0);
+  EXPECT_EQ(placed.rfind("Elhelyezve:|1. lap|", 0), 0u) << placed;
+  EXPECT_EQ(placed.find("Kijel"), std::string::npos) << "a placed part is never marked";
+  ClearPartSelection();
+}
+
+// The part list is a list view of tall rows (14 pixels a line of the most terminals, at least
+// eight lines), a row picked with Control adds its part to the choice, and 1006 puts the first
+// column widths back; the sub-device list names each sub-device with its maker and values, and a
+// row the user picks is taken at once.
+TEST_F(MultiPartBox, TheListsTakeTheirRowsFromTheDeviceAndTheUsersPicks) {
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 1, 1), 0);
+  DeviceWorkRecord& w = common::CurrentDevice();
+  w.symbolPartCount = 3;
+  w.subFirstPart = 1;
+  w.subTypeReferences[0] = 7, w.subPartCounts[0] = 1;
+  w.subTypeReferences[1] = 8, w.subPartCounts[1] = 1;
+  snprintf(w.subPrefixes[1], sizeof w.subPrefixes[1], "%s", "K");
+  snprintf(w.subTypeNames[1], sizeof w.subTypeNames[1], "%s", "Timer");
+  snprintf(w.subNominalTexts[1], sizeof w.subNominalTexts[1], "%s", "24V\t?\t5A");
+  memset(w.subTypeSources[1], 0, sizeof w.subTypeSources[1]);
+  strcpy(w.subTypeSources[1], "Gyarto");
+  common::CurrentParts().parts[0].terminalCount = 10;
+  ASSERT_GE(WriteDeviceWorkRecord(Unit(), 1, 1, 1, 1), 0);
+  MultiPartSetup().partSet = 0;
+  int columns = 0, subColumns = 0, rows = -1, height = -1, partSet = -1, chosen = -1;
+  int firstWidth = -1, widthAfterReset = -1;
+  std::vector<std::string> second;
+  OpenBox({0}, IDCANCEL, {RunCode([&](HWND box) {
+            HWND parts = GetDlgItem(box, 1828), subs = GetDlgItem(box, 1651);
+            char text[64] = {};
+            LVCOLUMNA column{};
+            column.mask = LVCF_TEXT;
+            column.pszText = text;
+            column.cchTextMax = sizeof text;
+            while (SendMessageA(parts, LVM_GETCOLUMNA, columns, reinterpret_cast<LPARAM>(&column))) ++columns;
+            while (SendMessageA(subs, LVM_GETCOLUMNA, subColumns, reinterpret_cast<LPARAM>(&column))) ++subColumns;
+            rows = static_cast<int>(SendMessageA(parts, LVM_GETITEMCOUNT, 0, 0));
+            MEASUREITEMSTRUCT measure{};
+            measure.CtlType = ODT_LISTVIEW;
+            measure.CtlID = 1828;
+            SendMessageA(box, WM_MEASUREITEM, 1828, reinterpret_cast<LPARAM>(&measure));
+            height = static_cast<int>(measure.itemHeight);
+            for (int c = 0; c < 6; ++c) {
+              char cell[64] = {};
+              LVITEMA item{};
+              item.iSubItem = c;
+              item.pszText = cell;
+              item.cchTextMax = sizeof cell;
+              SendMessageA(subs, LVM_GETITEMTEXTA, 1, reinterpret_cast<LPARAM>(&item));
+              second.push_back(cell);
+            }
+            firstWidth = static_cast<int>(SendMessageA(parts, LVM_GETCOLUMNWIDTH, 0, 0));
+            SendMessageA(parts, LVM_SETCOLUMNWIDTH, 0, 300);
+            SendMessageA(box, WM_SYSCOMMAND, 1006, 0);
+            widthAfterReset = static_cast<int>(SendMessageA(parts, LVM_GETCOLUMNWIDTH, 0, 0));
+            standin::user::SetKeyDown(VK_CONTROL, true);
+          }),
+          PickRow(1828, 2), RunCode([&](HWND) {
+            standin::user::SetKeyDown(VK_CONTROL, false);
+            chosen = GetSelectedPartCount();
+          }),
+          PickRow(1651, 1), RunCode([&](HWND) {
+            partSet = MultiPartSetup().partSet;
+          })});
+  EXPECT_EQ(columns, 4);
+  EXPECT_EQ(subColumns, 6);
+  EXPECT_EQ(rows, 3) << "every part of the device";
+  EXPECT_EQ(height, 14 * 10 + 2);
+  EXPECT_EQ(second, (std::vector<std::string>{"K", "", "Timer", "24V", "", "5A"}));
+  bool makerAsked = false;
+  for (const auto& call : hubrix_double::CallsOf("GetManufacturerNameText"))
+    makerAsked |= !call.numbers.empty() && call.numbers[0] == 8 && !call.texts.empty() && call.texts[0] == "Gyarto";
+  EXPECT_TRUE(makerAsked) << "the maker of the sub-device's type";
+  EXPECT_NE(firstWidth, 300);
+  EXPECT_EQ(widthAfterReset, firstWidth);
+  EXPECT_EQ(chosen, 2) << "the first part and the row picked with Control";
+  EXPECT_EQ(partSet, 2) << "the sub-device's parts offered";
 }
 
 TEST_F(MultiPartBox, OkInRowModeClosesTheNewDeviceDialogAndStartsTheGroupPlacement) {

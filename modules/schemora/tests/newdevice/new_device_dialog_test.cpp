@@ -14,6 +14,7 @@
 #include <tabulon_testing.h>
 
 #include "../devices/device_store_fixture.h"
+#include "../devices/device_type_store_fixture.h"
 #include "common/base/user_ini.h"
 #include "common/lists/example_window.h"
 #include "common/devices/device_model.h"
@@ -210,10 +211,17 @@ TEST_F(NewDevice, TheGridAndThePartListShowTheDevicesPartsAndACellChoosesOne) {
 // the first column widths back.
 TEST_F(NewDevice, TheDeviceListShowsTwelveColumnsAndItsResetRestoresTheWidths) {
   ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 1, 1), 0);
-  snprintf(common::CurrentDevice().typeName, sizeof common::CurrentDevice().typeName, "%s", "Relay");
-  common::CurrentDevice().flags[0] = 1;
+  DeviceWorkRecord& stored = common::CurrentDevice();
+  snprintf(stored.typeName, sizeof stored.typeName, "%s", "Relay");
+  stored.flags[0] = 1;
+  stored.typeReference = 5;
+  stored.nominalReference = 2;
+  snprintf(stored.nominalText, sizeof stored.nominalText, "%s", "10A\t230V\t?");
+  snprintf(stored.deviceName, sizeof stored.deviceName, "%s", "Motor relay");
+  memset(stored.typeSource, 0, sizeof stored.typeSource);
+  strcpy(stored.typeSource, "Gyarto");
   ASSERT_GE(WriteDeviceWorkRecord(Unit(), 1, 1, 1, 1), 0);
-  std::string title11, designation, type, cable, terminal, keptName;
+  std::string title11, designation, type, cable, terminal, keptName, description, codeParts[3];
   int widthAfterReset = -1, firstWidth = -1, columns = 0, keptParts = -1;
   AnswerNextDialog("NewKeszulekMegadBox", IDCANCEL, {PickRowText(10402, "M"), RunCode([&](HWND dialog) {
                      HWND list = GetDlgItem(dialog, 10408);
@@ -235,6 +243,8 @@ TEST_F(NewDevice, TheDeviceListShowsTwelveColumnsAndItsResetRestoresTheWidths) {
                        return std::string(t);
                      };
                      designation = cell(2), type = cell(4), cable = cell(10), terminal = cell(11);
+                     description = cell(5);
+                     for (int k = 0; k < 3; ++k) codeParts[k] = cell(6 + k);
                      // A new device's record is the current one while the list reads M1's.
                      snprintf(common::CurrentDevice().deviceName, 31, "%s", "kept");
                      common::CurrentDevice().symbolPartCount = 7;
@@ -253,10 +263,86 @@ TEST_F(NewDevice, TheDeviceListShowsTwelveColumnsAndItsResetRestoresTheWidths) {
   EXPECT_EQ(type, "Relay");
   EXPECT_EQ(cable, "K\xe1" "belezhet\xf5....") << "the cable-able flag";
   EXPECT_EQ(terminal, "") << "no terminal-type flag";
+  EXPECT_EQ(description, "Motor relay");
+  EXPECT_EQ(codeParts[0], "10A");
+  EXPECT_EQ(codeParts[1], "230V");
+  EXPECT_EQ(codeParts[2], "") << "an unknown part is shown empty";
+  bool makerAsked = false;
+  for (const auto& call : hubrix_double::CallsOf("GetManufacturerNameText"))
+    makerAsked |= !call.numbers.empty() && call.numbers[0] == 5 && !call.texts.empty() && call.texts[0] == "Gyarto";
+  EXPECT_TRUE(makerAsked) << "column 3 names the maker of the type's database";
   EXPECT_EQ(keptName, "kept");
   EXPECT_EQ(keptParts, 7);
   EXPECT_NE(firstWidth, 300);
   EXPECT_EQ(widthAfterReset, firstWidth);
+}
+
+// 1690 of a device being entered: the type chosen in the selection library fills the grid with
+// its parts and the first becomes the part to place; no choice leaves the dialog as it was.
+class NewDeviceType : public DeviceTypeStoreFixture {
+ protected:
+  void SetUp() override {
+    DeviceTypeStoreFixture::SetUp();
+    CurrentCircuitSymbol() = PickedCircuitSymbol();
+  }
+};
+
+TEST_F(NewDeviceType, TheTypeButtonFillsTheGridFromTheChosenType) {
+  Store({{2, "TYPE-H", {3, 4, 12}, 0, false}});
+  struct Seen {
+    int device = 0, entries = -1, part = -2, symbol = -2, items[4] = {};
+    bool ok = false;
+    std::string type;
+  } none, chosen;
+  const auto look = [](HWND dialog, Seen& s) {
+    const DeviceDialogState& d = DeviceDialog();
+    s.device = d.device, s.entries = d.gridEntries, s.part = d.partIndex, s.symbol = d.symbol;
+    for (int k = 0; k < 4; ++k) s.items[k] = DevicePartGrid().cells[k].item;
+    s.ok = IsWindowEnabled(GetDlgItem(dialog, IDOK)) != FALSE;
+    s.type = common::CurrentDevice().typeName;
+  };
+  AnswerNextDialog("NewKeszulekMegadBox", IDCANCEL, {RunCode([&](HWND dialog) {
+                     DeviceDialog().entry.typeButtonMode = 1;
+                     Pick(0);
+                     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(1690, BN_CLICKED), 0);
+                     look(dialog, none);
+                     Pick(2);
+                     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(1690, BN_CLICKED), 0);
+                     look(dialog, chosen);
+                   })});
+  NewDeviceCommand();
+  EXPECT_EQ(none.device, kDeviceBeingEntered);
+  EXPECT_NE(none.type, "TYPE-H") << "no type chosen: nothing taken";
+  EXPECT_EQ(chosen.device, kDeviceBeingEntered);
+  EXPECT_EQ(chosen.type, "TYPE-H");
+  EXPECT_EQ(chosen.entries, 3);
+  EXPECT_EQ(chosen.part, 0) << "the first part with a symbol";
+  EXPECT_EQ(chosen.symbol, 3);
+  EXPECT_EQ(chosen.items[0], 2);
+  EXPECT_EQ(chosen.items[2], 4);
+  EXPECT_LE(chosen.items[3], 0);
+  EXPECT_TRUE(chosen.ok);
+}
+
+// The device entry dialog of a symbol being placed: 1690 takes the type the same way and loads its
+// parts with the symbol's part chosen.
+TEST_F(NewDeviceType, TheEntryDialogsTypeButtonLoadsTheTypesParts) {
+  Store({{2, "TYPE-H", {3, 4, 12}, 0, false}});
+  Pick(2);
+  int entries = -1, part = -2;
+  std::string type;
+  AnswerNextDialog("KeszulekMegadBox", IDCANCEL, {RunCode([&](HWND dialog) {
+                     DeviceDialog().entry.typeButtonMode = 1;
+                     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(1690, BN_CLICKED), 0);
+                     entries = DeviceDialog().gridEntries;
+                     part = DeviceDialog().partIndex;
+                     type = common::CurrentDevice().typeName;
+                   })});
+  DeviceDialog().symbol = 4;
+  EXPECT_EQ(EnterDeviceForSymbol(20, 9), 0) << "cancelled";
+  EXPECT_EQ(type, "TYPE-H");
+  EXPECT_EQ(entries, 3);
+  EXPECT_EQ(part, 1) << "the part of the symbol being placed";
 }
 
 TEST_F(NewDevice, ADeviceWithEveryPartPlacedLeavesNoPartAndOkDisabled) {

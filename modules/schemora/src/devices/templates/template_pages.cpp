@@ -384,7 +384,10 @@ TemplateRowView TemplatePageRow(TemplateList list, int row) {
 
 std::vector<std::string> SymbolPartPlacementLines(int part) {
   if (part < 0 || part >= TemplateSymbolParts()) return {};
-  const DevicePartRecord& p = TemplateParts()[part];
+  return SymbolPartPlacementLines(TemplateParts()[part]);
+}
+
+std::vector<std::string> SymbolPartPlacementLines(const DevicePartRecord& p) {
   if (p.state < 2) return {kNone, kNotPlaced};
   char page[32], column[16] = "", row[16] = "", columnLine[48], rowLine[48];
   snprintf(page, sizeof page, "%i. lap", p.pageNumber + common::Pages().pageOffset);

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include "common/devices/device_records.h"
 #include "common/lists/list_control.h"
 
 namespace schemora {
@@ -58,5 +59,7 @@ TemplateRowView TemplatePageRow(TemplateList list, int row);
 // The placement lines of a symbol part in save mode: "Elhelyezve:" with the page, column and row
 // texts, or "Nincs" and "elhelyezve".
 std::vector<std::string> SymbolPartPlacementLines(int part);
+// The same for any part record (a placed part's page with the project's page offset).
+std::vector<std::string> SymbolPartPlacementLines(const DevicePartRecord& part);
 
 }  // namespace schemora

@@ -14,6 +14,7 @@
 #include <htmlhelp.h>
 #include <hubrix/messages.h>
 #include <hubrix/optical_terminals.h>
+#include <hubrix/tooltips.h>
 
 #include "common/base/dialog_placement.h"
 #include "common/base/memory_blocks.h"
@@ -41,6 +42,7 @@ namespace {
 constexpr int kPlaceList = 10201, kFieldButton = 10202, kNameCombo = 10204, kPlannedCheck = 10205;
 constexpr int kSizeCheck = 10206, kSlotList = 10207, kSlotName = 10208, kEditPlaces = 10209, kPanelCheck = 10214;
 constexpr int kOrderButton = 10215, kDesignationEdit = 1656, kNewPlace = 1614, kIpButton = 13106;
+constexpr int kStripTemplates = 32120;
 constexpr int kPanelNameEdit = 32111, kSignEdit = 32112, kFirstEdit = 32113, kFunctionCombo = 32114;
 constexpr int kIpText = 32104, kIpEdit = 32105, kHelpButton = 2082;
 // Messages of the module's resource library.
@@ -69,6 +71,8 @@ struct DefinitionState {
   HWND placeList = nullptr, slotList = nullptr;
   ListControlDesc places{}, slots{};
   std::vector<int> rows;  // the place list's rows: table positions - 1 in place order
+  ToolTipSet tips{};
+  HBITMAP submenu = nullptr;  // the picture of 32120, which opens a further dialog
 };
 DefinitionState& D() {
   static DefinitionState state;
@@ -404,10 +408,25 @@ void InitDefinition(HWND dialog) {
   --d.showing;
   FillPlaceList(dialog, d.places);
   ShowPlace(dialog);
+  memset(&d.tips, 0, sizeof d.tips);
+  SetModulRc(Resources());
+  const int tips[][3] = {{2072, 15002, TOOLTIP_SOURCE_HUBRIX}, {2071, 15001, TOOLTIP_SOURCE_HUBRIX},
+                         {32101, 4605, TOOLTIP_SOURCE_MODULE}, {32102, 4606, TOOLTIP_SOURCE_MODULE},
+                         {kFieldButton, 4607, TOOLTIP_SOURCE_MODULE}, {kIpButton, 1675, TOOLTIP_SOURCE_MODULE},
+                         {kStripTemplates, 22670, TOOLTIP_SOURCE_MODULE}, {32220, 15002, TOOLTIP_SOURCE_HUBRIX},
+                         {32320, 15001, TOOLTIP_SOURCE_HUBRIX}};
+  for (const auto& t : tips)
+    if (GetDlgItem(dialog, t[0])) SetToolTipWindow(&d.tips, dialog, t[0], t[1], t[2]);
+  d.submenu = LoadBitmapA(Resources(), "ButtonSubmenu");
+  if (d.submenu)
+    SendDlgItemMessageA(dialog, kStripTemplates, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(d.submenu));
 }
 
-void CloseDefinition() {
+void CloseDefinition(HWND dialog) {
   DefinitionState& d = D();
+  DestroyToolTipWindow(&d.tips, dialog);
+  if (d.submenu) DeleteObject(d.submenu);
+  d.submenu = nullptr;
   CloseListControl(&d.placeList, &d.places, kUserListIni);
   CloseListControl(&d.slotList, &d.slots, kUserListIni);
   FreeStripFunctionTemplateTables();
@@ -418,12 +437,12 @@ void DefinitionCommand(HWND dialog, int id, int code) {
   switch (id) {
     case IDOK:
       if (CommitOk(dialog)) {
-        CloseDefinition();
+        CloseDefinition(dialog);
         EndDialog(dialog, 1);
       }
       return;
     case IDCANCEL:
-      CloseDefinition();
+      CloseDefinition(dialog);
       EndDialog(dialog, 0);
       return;
     case kDesignationEdit:
@@ -776,6 +795,12 @@ INT_PTR CALLBACK SzerhelyMegadDlg(HWND dialog, UINT message, WPARAM wParam, LPAR
     case WM_COMMAND:
       DefinitionCommand(dialog, LOWORD(wParam), HIWORD(wParam));
       return TRUE;
+    case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&D().tips, dialog);
+      return TRUE;
+    case WM_SETCURSOR:
+      CallToolTipWindow(&D().tips, dialog, wParam, lParam);
+      return FALSE;
     case WM_SYSCOMMAND:
       // 1006: both lists back to their default column widths (PlaceDesc and SlotDesc keep them).
       if (wParam != kDefaultWidthsItem) return FALSE;

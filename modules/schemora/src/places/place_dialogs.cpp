@@ -1148,7 +1148,26 @@ INT_PTR CALLBACK SzerhelyRendDlg(HWND dialog, UINT message, WPARAM wParam, LPARA
       return TRUE;
     case WM_NOTIFY: {
       const auto* nm = reinterpret_cast<const NMHDR*>(lParam);
+      if (nm && static_cast<int>(nm->idFrom) == kPlaceList && (nm->code == LVN_BEGINDRAG || nm->code == LVN_BEGINRDRAG)) {
+        if (PlaceDragAllowed()) ListControlBeginDrag(dialog, nm->hwndFrom);
+        return TRUE;
+      }
       ListControlNotifySimple(dialog, kPlaceList, nm, &OrderDesc(), OnOrderRow, 1);
+      return TRUE;
+    }
+    case WM_MOUSEMOVE:
+      if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, 0);
+      return FALSE;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP: {
+      if (!IsListControlDragActive()) return FALSE;
+      // Dropped on a row: the current place moves there, as a selection of that row does.
+      const int target = ListControlDragEnd();
+      if (target >= 0) {
+        FilledDialog() = dialog;
+        FilledDesc() = &OrderDesc();
+        MovePlaceInOrder(1, target);
+      }
       return TRUE;
     }
     default:

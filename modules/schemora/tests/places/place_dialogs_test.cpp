@@ -454,14 +454,21 @@ TEST_F(PlaceDialogs, ADraggedPlaceMovesToTheRowItIsDroppedOnWhileTheFieldStoreMa
     int writable;
     int numberOfC;
   };
-  for (const Case& c : {Case{1, 1}, Case{0, 3}}) {
-    StorePlaces(3);
-    common::PlanData().currentPlacePosition = 3;
-    ond->field_store_writable = c.writable;
-    Define({RunCode(drag)}, IDOK);
-    EXPECT_EQ(common::PlanData().places[2].place_number, c.numberOfC) << c.writable;
-    EXPECT_EQ(common::PlanData().places[0].place_number, c.writable ? 2 : 1) << c.writable;
-  }
+  for (bool inOrderDialog : {false, true})
+    for (const Case& c : {Case{1, 1}, Case{0, 3}}) {
+      StorePlaces(3);
+      common::PlanData().currentPlacePosition = 3;
+      ond->field_store_writable = c.writable;
+      if (inOrderDialog) {
+        AnswerNextDialog("SzerhelyMegadBox", IDOK, {ClickOn(10215)});
+        AnswerNextDialog("SzerhelyRendezBox", IDOK, {RunCode(drag)});
+        RunMountingPlaceDialog(MainWindow());
+      } else {
+        Define({RunCode(drag)}, IDOK);
+      }
+      EXPECT_EQ(common::PlanData().places[2].place_number, c.numberOfC) << c.writable << inOrderDialog;
+      EXPECT_EQ(common::PlanData().places[0].place_number, c.writable ? 2 : 1) << c.writable << inOrderDialog;
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <hubrix/messages.h>
 #include <hubrix/optical_terminals.h>
 
+#include "cables/cable_data_dialog.h"
 #include "cables/cable_edit_table.h"
 #include "cables/cable_state.h"
 #include "common/base/atomic_file.h"
@@ -352,10 +353,15 @@ int PickCableType(HWND owner, int mode, char* maker, int16_t* typeId, int16_t* c
   if (!setKabelTipus) return 0;
   short type = *typeId, construction = *constructionId;
   int count = *cores;
-  return setKabelTipus(owner, &type, &construction, &count, typeName, constructionName, coreNames,
-                       reinterpret_cast<unsigned char*>(data), mode, maker)
-             ? (*typeId = type, *constructionId = construction, *cores = count, 1)
-             : 0;
+  if (!setKabelTipus(owner, &type, &construction, &count, typeName, constructionName, coreNames,
+                     reinterpret_cast<unsigned char*>(data), mode, maker))
+    return 0;
+  *typeId = type;
+  *constructionId = construction;
+  *cores = count;
+  // The module flag that the cable data dialog's own type choice raises too.
+  if (Optical(*data)) OpticalDataUsed() = 1;
+  return 1;
 }
 
 void PickTargetCableType(HWND owner) {

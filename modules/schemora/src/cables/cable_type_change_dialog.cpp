@@ -10,6 +10,7 @@
 #include <commctrl.h>
 #include <hubrix/messages.h>
 #include <hubrix/qualified.h>
+#include <hubrix/tooltips.h>
 
 #include "cables/cable_data_dialog.h"
 #include "cables/cable_edit_table.h"
@@ -44,6 +45,7 @@ struct DialogRun {
   int32_t defaults[kListMaxColumns] = {};
   bool defaultsNoted = false;
   HBITMAP checked = nullptr, unchecked = nullptr, states = nullptr;
+  ToolTipSet tips{};
 };
 DialogRun& D() {
   static DialogRun run;
@@ -242,11 +244,15 @@ void InitDialog(HWND dialog) {
   d.checked = LoadBitmapA(Resources(), "Checked");
   d.unchecked = LoadBitmapA(Resources(), "CheckedNo");
   d.states = LoadBitmapA(Resources(), "DeviceChange");
+  // The property buttons of the source and target makers.
+  memset(&d.tips, 0, sizeof d.tips);
+  for (int control : {4103, 4108}) SetToolTipWindow(&d.tips, dialog, control, 1673, TOOLTIP_SOURCE_HUBRIX);
   FillCableChangeList(dialog);
 }
 
 void Destroy() {
   DialogRun& d = D();
+  DestroyToolTipWindow(&d.tips, CableTypeChange().dialog);
   if (d.list) CloseListControl(&d.list, &CableChangeListDesc(), kUserListIni);
   d.list = nullptr;
   for (HBITMAP* b : {&d.checked, &d.unchecked, &d.states})
@@ -390,6 +396,12 @@ INT_PTR CALLBACK AllCableTypeModificDlgProc(HWND dialog, UINT message, WPARAM wP
       ListControlNotify(dialog, kList, n, &CableChangeListDesc(), OnSelect, OnDelete, OnInsert, OnDoubleClick, OnRightClick, 0);
       return TRUE;
     }
+    case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&D().tips, dialog);
+      return TRUE;
+    case WM_SETCURSOR:
+      CallToolTipWindow(&D().tips, dialog, wParam, lParam);
+      return FALSE;
     case WM_DESTROY:
       Destroy();
       return FALSE;

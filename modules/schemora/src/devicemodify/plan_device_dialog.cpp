@@ -15,6 +15,7 @@
 #include "common/project/project_store.h"
 #include "devices/designation_groups.h"
 #include "devices/designation_picker.h"
+#include "devices/designation_rows.h"
 #include "devices/device_modify_dialog.h"
 #include "devices/device_record_ops.h"
 #include "devices/device_work_state.h"
@@ -118,6 +119,13 @@ void WriteCodeGroup() {
   WriteDeviceGroupItems(Unit(), d.codeElement);
 }
 
+// Every text of a row from its device (the device in hand with its working nominal choice).
+void RefreshRow(int row) {
+  const DeviceDialogState& d = DeviceDialog();
+  const int entry = row >= 0 && row < DESIGNATION_GROUP_ITEMS ? d.rowSlots[row] : -1;
+  if (entry >= 0 && entry < d.deviceListCount) RefreshDevicePlanRow(S().list, row, entry, d.deviceList[entry].device);
+}
+
 // The devices of the code in hand listed, the first one current.
 void LoadCode(HWND dialog) {
   PlanDeviceSession& s = PlanDevices();
@@ -133,6 +141,7 @@ void LoadCode(HWND dialog) {
   S().devices.current_item = -1;
   s.currentRow = -1;
   d.device = kNoDevice;
+  for (int row = 0; row < RowCount() && row < DESIGNATION_GROUP_ITEMS; ++row) RefreshRow(row);
   if (RowCount() > 0) {
     ListControlSetSingleSelection(S().list, &S().devices, 0, 1);
     DevicePlanRowSelected(dialog, 0);
@@ -157,12 +166,13 @@ void InitDialog(HWND dialog) {
   SetNewHwnd(dialog);
   ReadGroupIndexTable(Unit());
   // The code work record holds the one code in hand; "?" (or none) gives the plan's first code.
-  uint8_t codes[50] = {};
+  uint8_t* codes = DeviceDialog().entry.symbolCodes;
+  memset(codes, 0, sizeof DeviceDialog().entry.symbolCodes);
   const int16_t one = 1;
   memcpy(codes, &one, sizeof one);
   if (s.code[0]) memcpy(codes + 2, s.code, strnlen(s.code, 3));
   else codes[2] = '?';
-  FillTypeCodeList(dialog, codes);
+  FillTypeSignCodeList(dialog, 1);
   memset(s.code, 0, sizeof s.code);
   memcpy(s.code, DeviceDialog().designationCode, strnlen(DeviceDialog().designationCode, 3));
   const common::DeviceModelState& m = common::Devices();
@@ -203,7 +213,10 @@ void OnCommand(HWND dialog, int id, int code) {
   if (d.device < 1) return;
   switch (id) {
     case kEditNominalButton:
-      if (SelectDeviceNominalData(dialog) == 1) ShowEditsInRow(dialog);
+      if (SelectDeviceNominalData(dialog) == 1) {
+        RefreshRow(PlanDevices().currentRow);
+        ShowEditsInRow(dialog);
+      }
       return;
     case kEditTypeChange:
       // The devices of this designation code; accepted with the list kept, the change runs after
@@ -217,6 +230,7 @@ void OnCommand(HWND dialog, int id, int code) {
       return;
     case kDesignationButton:
       TakeEdits(dialog, 1);
+      RefreshRow(PlanDevices().currentRow);
       ShowEditsInRow(dialog);
       ReportNotBuilt(kDesignationButton, "designation modify dialog \"ShowTervModositBox\"");
       return;
@@ -272,6 +286,7 @@ void DevicePlanRowSelected(HWND dialog, LPARAM item) {
   if (row == s.currentRow && entry == d.currentListEntry) return;
   if (d.device > 0) {
     TakeEdits(dialog, 1);
+    RefreshRow(s.currentRow);
     ShowEditsInRow(dialog);
   }
   d.recordChanged = d.symbolPartsChanged = d.boxPartsChanged = d.structureChanged = 0;

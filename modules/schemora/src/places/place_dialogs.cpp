@@ -14,11 +14,14 @@
 #include <htmlhelp.h>
 #include <hubrix/messages.h>
 #include <hubrix/optical_terminals.h>
+#include <hubrix/tooltips.h>
 
 #include "common/base/dialog_placement.h"
+#include "common/base/combo_history.h"
 #include "common/base/memory_blocks.h"
 #include "common/fieldfiles/cable_file.h"
 #include "common/lists/field_groups.h"
+#include "common/lists/list_editors.h"
 #include "common/lists/place_list.h"
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
@@ -30,6 +33,7 @@
 #include "places/place_order.h"
 #include "places/place_template_dialogs.h"
 #include "places/strip_template_dialogs.h"
+#include "records/ond.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
 
@@ -41,6 +45,7 @@ namespace {
 constexpr int kPlaceList = 10201, kFieldButton = 10202, kNameCombo = 10204, kPlannedCheck = 10205;
 constexpr int kSizeCheck = 10206, kSlotList = 10207, kSlotName = 10208, kEditPlaces = 10209, kPanelCheck = 10214;
 constexpr int kOrderButton = 10215, kDesignationEdit = 1656, kNewPlace = 1614, kIpButton = 13106;
+constexpr int kStripTemplates = 32120;
 constexpr int kPanelNameEdit = 32111, kSignEdit = 32112, kFirstEdit = 32113, kFunctionCombo = 32114;
 constexpr int kIpText = 32104, kIpEdit = 32105, kHelpButton = 2082;
 // Messages of the module's resource library.
@@ -49,6 +54,13 @@ constexpr int kCablesMessage = 445, kNotStoredMessage = 991;
 constexpr int kRailTitle = 22661, kPanelTitle = 22665;
 constexpr WPARAM kDefaultWidthsItem = 1006;  // the system menu's "default column widths"
 constexpr int kSlots = kMountingPlaceRails;
+// The combo histories of the place names and the strip functions, with their add and delete buttons.
+const char kHistoryFile[] = "TerminalsName.Ini";
+const char kNameHistory[] = "PlaceNames";
+const char kFunctionHistory[] = "RowFunctions";
+constexpr int kAddName = 2071, kDeleteName = 2072, kAddFunction = 32320, kDeleteFunction = 32220;
+// Posted by a list's selection: the pending in-place edit goes on in row lParam of list wParam.
+constexpr UINT kContinueEdit = WM_APP + 62;
 
 const char kRailText[] = "l\xe9""c.......";
 const char kPlanned[] = "Tervezett.......";
@@ -69,6 +81,12 @@ struct DefinitionState {
   HWND placeList = nullptr, slotList = nullptr;
   ListControlDesc places{}, slots{};
   std::vector<int> rows;  // the place list's rows: table positions - 1 in place order
+  ToolTipSet tips{};
+  HBITMAP submenu = nullptr;  // the picture of 32120, which opens a further dialog
+  // The in-place edit that goes on in the row the list moves to (the key that left it).
+  enum Pending { kNoEdit, kDesignationCell, kNameCell, kPanelCell, kSignCell, kFirstCell, kFunctionCell };
+  Pending pending = kNoEdit;
+  int pendingKey = 0;
 };
 DefinitionState& D() {
   static DefinitionState state;
@@ -369,6 +387,9 @@ void SelectPlaceRow(HWND dialog, LPARAM row) {
   Slot() = 0;
   BuildSzerhelyIndex();
   ShowPlace(dialog);
+  // The edit goes on after this notification, from the dialog's own loop.
+  if (d.pending == DefinitionState::kDesignationCell || d.pending == DefinitionState::kNameCell)
+    PostMessageA(dialog, kContinueEdit, kPlaceList, row);
 }
 void OnPlaceRow(HWND dialog, LPARAM row) { SelectPlaceRow(dialog, row); }
 
@@ -382,6 +403,153 @@ void OnSlotRow(HWND dialog, LPARAM row) {
   if (!D().showing) CommitSlot(dialog);
   Slot() = static_cast<int>(row);
   ShowSlot(dialog);
+  const DefinitionState::Pending pending = D().pending;
+  if (!D().showing && pending >= DefinitionState::kPanelCell) PostMessageA(dialog, kContinueEdit, kSlotList, row);
+}
+
+// ---- In-place edits of the two lists ----
+
+void RedrawRow(HWND list, int row) {
+  if (list && row >= 0) ListView_RedrawItems(list, row, row);
+}
+
+// A text box over a cell whose every change goes into the dialog's field (which stores it as a
+// live edit); the key that left it decides whether the edit goes on in the next row.
+void EditCellText(HWND dialog, HWND list, ListControlDesc* desc, int column, int field, int maxLength,
+                  DefinitionState::Pending kind) {
+  DefinitionState& d = D();
+  char text[40] = {};
+  GetDlgItemTextA(dialog, field, text, maxLength + 1);
+  int key = 0;
+  ListControlTextEdit(dialog, list, desc, column, text, maxLength, field, &key, 1, nullptr);
+  d.pending = key ? kind : DefinitionState::kNoEdit;
+  d.pendingKey = key;
+}
+
+// A history drop-down over a cell: a different choice (true) is in `text`. The key that leaves it
+// may already have moved the list on, so the caller stores the choice into the row it was made for.
+bool EditCellHistory(HWND dialog, HWND list, int row, int column, int field, const char* section, int rowCount,
+                     DefinitionState::Pending kind, char (&text)[33]) {
+  DefinitionState& d = D();
+  memset(text, 0, sizeof text);
+  GetDlgItemTextA(dialog, field, text, sizeof text);
+  int key = 0;
+  const bool chosen = ListControlComboEditCell(dialog, list, row, column, text, sizeof text, section, kHistoryFile,
+                                               rowCount, &key) != 0;
+  d.pending = key ? kind : DefinitionState::kNoEdit;
+  d.pendingKey = key;
+  return chosen;
+}
+
+void EditPlaceCell(HWND dialog, DefinitionState::Pending kind) {
+  DefinitionState& d = D();
+  const int row = d.places.current_item;
+  MountingPlaceRecord* place = Current();
+  if (!place || row < 0) return;
+  if (kind == DefinitionState::kDesignationCell) {
+    EditCellText(dialog, d.placeList, &d.places, 1, kDesignationEdit, 17, kind);
+    CommitDesignation(dialog);
+  } else {
+    char text[33];
+    if (EditCellHistory(dialog, d.placeList, row, 2, kNameCombo, kNameHistory, static_cast<int>(d.rows.size()), kind,
+                        text) &&
+        strncmp(text, place->name, 32) != 0) {
+      Copy(place->name, sizeof place->name, text);
+      MarkChanged();
+      if (Current() == place) SetText(dialog, kNameCombo, text);
+    }
+  }
+  RedrawRow(d.placeList, row);
+}
+
+void EditSlotCell(HWND dialog, DefinitionState::Pending kind) {
+  DefinitionState& d = D();
+  MountingPlaceRecord* p = Current();
+  const int row = Slot();
+  if (!p) return;
+  switch (kind) {
+    case DefinitionState::kPanelCell:
+      if (!Paneled(p->panel_kind)) {
+        d.pending = DefinitionState::kNoEdit;
+        MessageBeep(0);
+        return;
+      }
+      EditCellText(dialog, d.slotList, &d.slots, 0, kPanelNameEdit, 16, kind);
+      break;
+    case DefinitionState::kSignCell: EditCellText(dialog, d.slotList, &d.slots, 1, kSignEdit, 16, kind); break;
+    case DefinitionState::kFirstCell: EditCellText(dialog, d.slotList, &d.slots, 2, kFirstEdit, 4, kind); break;
+    case DefinitionState::kFunctionCell: {
+      char text[33];
+      if (EditCellHistory(dialog, d.slotList, row, 3, kFunctionCombo, kFunctionHistory, kSlots, kind, text) &&
+          strncmp(text, p->rail_descriptions[row], 32) != 0) {
+        Copy(p->rail_descriptions[row], 33, text);
+        MarkChanged();
+        if (Slot() == row) SetText(dialog, kFunctionCombo, text);
+      }
+      break;
+    }
+    default: return;
+  }
+  if (Slot() == row) CommitSlot(dialog);
+  RedrawRow(d.slotList, row);
+}
+
+// Double clicks: the place list's columns edit in place or act as their buttons.
+void OnPlaceDoubleClick(HWND dialog) {
+  DefinitionState& d = D();
+  if (!d.placeList || !Current()) return;
+  d.pending = DefinitionState::kNoEdit;
+  const LVHITTESTINFO hit = ListHitAtCursor(d.placeList);
+  if (hit.iItem < 0) return;
+  static const int kColumnCommands[6] = {kFieldButton, 0, 0, kPlannedCheck, kSizeCheck, kIpButton};
+  if (hit.iSubItem == 1) EditPlaceCell(dialog, DefinitionState::kDesignationCell);
+  else if (hit.iSubItem == 2) EditPlaceCell(dialog, DefinitionState::kNameCell);
+  else if (hit.iSubItem >= 0 && hit.iSubItem < 6) PostMessageA(dialog, WM_COMMAND, static_cast<WPARAM>(kColumnCommands[hit.iSubItem]), 0);
+}
+
+void OnSlotDoubleClick(HWND dialog) {
+  DefinitionState& d = D();
+  if (!d.slotList || !Current()) return;
+  d.pending = DefinitionState::kNoEdit;
+  const LVHITTESTINFO hit = ListHitAtCursor(d.slotList);
+  if (hit.iItem < 0 || hit.iSubItem < 0 || hit.iSubItem > 3) return;
+  EditSlotCell(dialog, static_cast<DefinitionState::Pending>(DefinitionState::kPanelCell + hit.iSubItem));
+}
+
+// Only the row the list moved to last: a notification of the edited row itself may have come
+// before it.
+void ContinueEdit(HWND dialog, int list, int row) {
+  DefinitionState& d = D();
+  const DefinitionState::Pending pending = d.pending;
+  d.pending = DefinitionState::kNoEdit;
+  if (pending == DefinitionState::kNoEdit) return;
+  if (list == kPlaceList && row == d.places.current_item && pending <= DefinitionState::kNameCell) {
+    ListControlKeyScroll(d.placeList, row, d.pendingKey);
+    EditPlaceCell(dialog, pending);
+  } else if (list == kSlotList && row == Slot() && pending >= DefinitionState::kPanelCell) {
+    ListControlKeyScroll(d.slotList, row, d.pendingKey);
+    EditSlotCell(dialog, pending);
+  }
+}
+
+// A place dragged within the list moves to the row it is dropped on; only while the field store
+// may be written.
+ListControlDesc*& FilledDesc();
+HWND& FilledDialog();
+bool PlaceDragAllowed() {
+  const Ond* ond = TheOnd();
+  return ond && ond->field_store_writable != 0 && D().rows.size() >= 2;
+}
+void DropPlace(HWND dialog) {
+  const int target = ListControlDragEnd();
+  if (target < 0 || !Current()) return;
+  CommitAll(dialog);
+  FilledDialog() = dialog;
+  FilledDesc() = &D().places;
+  if (MovePlaceInOrder(1, target)) {
+    MarkChanged();
+    ShowPlace(dialog);
+  }
 }
 
 void InitDefinition(HWND dialog) {
@@ -400,14 +568,32 @@ void InitDefinition(HWND dialog) {
   d.slotList = InitListControlColumns(dialog, Resources(), &d.slots, kUserListIni);
   SetDlgSysMenu(dialog);
   ++d.showing;
+  LoadComboHistory(dialog, kNameCombo, kNameHistory, kHistoryFile);
+  LoadComboHistory(dialog, kFunctionCombo, kFunctionHistory, kHistoryFile);
   ListControlResetItems(d.slotList, &d.slots, kSlots, Slot());
   --d.showing;
+  d.pending = DefinitionState::kNoEdit;
   FillPlaceList(dialog, d.places);
   ShowPlace(dialog);
+  memset(&d.tips, 0, sizeof d.tips);
+  SetModulRc(Resources());
+  const int tips[][3] = {{2072, 15002, TOOLTIP_SOURCE_HUBRIX}, {2071, 15001, TOOLTIP_SOURCE_HUBRIX},
+                         {32101, 4605, TOOLTIP_SOURCE_MODULE}, {32102, 4606, TOOLTIP_SOURCE_MODULE},
+                         {kFieldButton, 4607, TOOLTIP_SOURCE_MODULE}, {kIpButton, 1675, TOOLTIP_SOURCE_MODULE},
+                         {kStripTemplates, 22670, TOOLTIP_SOURCE_MODULE}, {32220, 15002, TOOLTIP_SOURCE_HUBRIX},
+                         {32320, 15001, TOOLTIP_SOURCE_HUBRIX}};
+  for (const auto& t : tips)
+    if (GetDlgItem(dialog, t[0])) SetToolTipWindow(&d.tips, dialog, t[0], t[1], t[2]);
+  d.submenu = LoadBitmapA(Resources(), "ButtonSubmenu");
+  if (d.submenu)
+    SendDlgItemMessageA(dialog, kStripTemplates, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(d.submenu));
 }
 
-void CloseDefinition() {
+void CloseDefinition(HWND dialog) {
   DefinitionState& d = D();
+  DestroyToolTipWindow(&d.tips, dialog);
+  if (d.submenu) DeleteObject(d.submenu);
+  d.submenu = nullptr;
   CloseListControl(&d.placeList, &d.places, kUserListIni);
   CloseListControl(&d.slotList, &d.slots, kUserListIni);
   FreeStripFunctionTemplateTables();
@@ -418,12 +604,12 @@ void DefinitionCommand(HWND dialog, int id, int code) {
   switch (id) {
     case IDOK:
       if (CommitOk(dialog)) {
-        CloseDefinition();
+        CloseDefinition(dialog);
         EndDialog(dialog, 1);
       }
       return;
     case IDCANCEL:
-      CloseDefinition();
+      CloseDefinition(dialog);
       EndDialog(dialog, 0);
       return;
     case kDesignationEdit:
@@ -509,6 +695,20 @@ void DefinitionCommand(HWND dialog, int id, int code) {
       CommitAll(dialog);
       if (EditStripFunctions(dialog)) MarkChanged();
       break;
+    case kAddName:
+    case kDeleteName:
+    case kAddFunction:
+    case kDeleteFunction: {
+      const bool name = id == kAddName || id == kDeleteName;
+      const int combo = name ? kNameCombo : kFunctionCombo;
+      const char* section = name ? kNameHistory : kFunctionHistory;
+      int historyChanged = 0;
+      ++D().showing;  // the reloaded drop-down is no edit of the place
+      if (id == kAddName || id == kAddFunction) AddComboTextToHistory(dialog, combo, section, kHistoryFile, 33, &historyChanged);
+      else DeleteComboTextFromHistory(dialog, combo, section, kHistoryFile, 33, &historyChanged);
+      --D().showing;
+      return;
+    }
     case kHelpButton:
       OpenPlaceDialogHelp(dialog, 151);
       return;
@@ -776,6 +976,12 @@ INT_PTR CALLBACK SzerhelyMegadDlg(HWND dialog, UINT message, WPARAM wParam, LPAR
     case WM_COMMAND:
       DefinitionCommand(dialog, LOWORD(wParam), HIWORD(wParam));
       return TRUE;
+    case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&D().tips, dialog);
+      return TRUE;
+    case WM_SETCURSOR:
+      CallToolTipWindow(&D().tips, dialog, wParam, lParam);
+      return FALSE;
     case WM_SYSCOMMAND:
       // 1006: both lists back to their default column widths (PlaceDesc and SlotDesc keep them).
       if (wParam != kDefaultWidthsItem) return FALSE;
@@ -791,11 +997,23 @@ INT_PTR CALLBACK SzerhelyMegadDlg(HWND dialog, UINT message, WPARAM wParam, LPAR
     case WM_NOTIFY: {
       const auto* nm = reinterpret_cast<const NMHDR*>(lParam);
       if (static_cast<int>(nm->idFrom) == kPlaceList)
-        ListControlNotify(dialog, kPlaceList, nm, &D().places, OnPlaceRow, nullptr, nullptr, nullptr, nullptr, 0);
+        ListControlNotify(dialog, kPlaceList, nm, &D().places, OnPlaceRow, nullptr, nullptr, OnPlaceDoubleClick, nullptr,
+                          PlaceDragAllowed() ? 1 : 0);
       else if (static_cast<int>(nm->idFrom) == kSlotList)
-        ListControlNotify(dialog, kSlotList, nm, &D().slots, OnSlotRow, nullptr, nullptr, nullptr, nullptr, 0);
+        ListControlNotify(dialog, kSlotList, nm, &D().slots, OnSlotRow, nullptr, nullptr, OnSlotDoubleClick, nullptr, 0);
       return TRUE;
     }
+    case kContinueEdit:
+      ContinueEdit(dialog, static_cast<int>(wParam), static_cast<int>(lParam));
+      return TRUE;
+    case WM_MOUSEMOVE:
+      if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, 0);
+      return FALSE;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+      if (!IsListControlDragActive()) return FALSE;
+      DropPlace(dialog);
+      return TRUE;
     default:
       return FALSE;
   }
@@ -930,7 +1148,26 @@ INT_PTR CALLBACK SzerhelyRendDlg(HWND dialog, UINT message, WPARAM wParam, LPARA
       return TRUE;
     case WM_NOTIFY: {
       const auto* nm = reinterpret_cast<const NMHDR*>(lParam);
+      if (nm && static_cast<int>(nm->idFrom) == kPlaceList && (nm->code == LVN_BEGINDRAG || nm->code == LVN_BEGINRDRAG)) {
+        if (PlaceDragAllowed()) ListControlBeginDrag(dialog, nm->hwndFrom);
+        return TRUE;
+      }
       ListControlNotifySimple(dialog, kPlaceList, nm, &OrderDesc(), OnOrderRow, 1);
+      return TRUE;
+    }
+    case WM_MOUSEMOVE:
+      if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, 0);
+      return FALSE;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP: {
+      if (!IsListControlDragActive()) return FALSE;
+      // Dropped on a row: the current place moves there, as a selection of that row does.
+      const int target = ListControlDragEnd();
+      if (target >= 0) {
+        FilledDialog() = dialog;
+        FilledDesc() = &OrderDesc();
+        MovePlaceInOrder(1, target);
+      }
       return TRUE;
     }
     default:

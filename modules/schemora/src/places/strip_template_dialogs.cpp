@@ -38,6 +38,7 @@ constexpr int kNewTemplateText = 22675;
 constexpr int kRailTitle = 22661, kPanelTitle = 22665;
 constexpr int kSlots = kMountingPlaceRails;
 constexpr int kRowLines = 6;
+constexpr WPARAM kDefaultWidthsItem = 1006;  // the system menu's "default column widths"
 
 const char kRailText[] = "l\xe9""c.......";
 
@@ -226,17 +227,29 @@ void DrawCodeColumn(HDC dc, const RECT* row, int placeIndex) {
   DrawTextA(dc, text.c_str(), -1, &cell, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }
 
+// The two lists' descriptors as the dialog first makes them: their widths are the defaults that
+// the system menu's 1006 puts back.
+ListControlDesc PatternPlaceDesc() {
+  static const int widths[] = {60, 70, 120, 80, 70, 50, 80};
+  return MakePlaceDialogListDesc("SetPlaceListT", kPlaceList, 7, 13101, widths);
+}
+ListControlDesc PatternSlotDesc(int firstTitle) {
+  static const int widths[] = {90, 70, 40, 150};
+  return MakePlaceDialogListDesc("RowTermSetT", kSlotList, 4, firstTitle, widths);
+}
+ListControlDesc StandardDesc() {
+  static const int widths[] = {80, 420};
+  return MakePlaceDialogListDesc("SetRowTemplate", kTemplateList, 2, 22676, widths);
+}
+
 void InitPattern(HWND dialog) {
   PatternState& s = P();
   s.dialog = dialog;
   PlaceDialogBelowAnchor(dialog);
   SetDlgSysMenu(dialog);
-  static const int placeWidths[] = {60, 70, 120, 80, 70, 50, 80};
-  static const int slotWidths[] = {90, 70, 40, 150};
-  s.places = MakePlaceDialogListDesc("SetPlaceListT", kPlaceList, 7, 13101, placeWidths);
+  s.places = PatternPlaceDesc();
   const MountingPlaceRecord* current = Current();
-  s.slots = MakePlaceDialogListDesc("RowTermSetT", kSlotList, 4, current && Paneled(current->panel_kind) ? kPanelTitle : kRailTitle,
-                     slotWidths);
+  s.slots = PatternSlotDesc(current && Paneled(current->panel_kind) ? kPanelTitle : kRailTitle);
   s.placeList = InitListControlColumns(dialog, Resources(), &s.places, kUserListIni);
   s.slotList = InitListControlColumns(dialog, Resources(), &s.slots, kUserListIni);
   for (int id : {kPanelNameEdit, kSignEdit, kFirstEdit, kFunctionEdit})
@@ -274,6 +287,11 @@ INT_PTR CALLBACK PatternDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
   switch (message) {
     case WM_INITDIALOG:
       InitPattern(dialog);
+      return TRUE;
+    case WM_SYSCOMMAND:
+      if (wParam != kDefaultWidthsItem) return FALSE;
+      SetListControlColumnWidths(s.placeList, s.places, PatternPlaceDesc().saved_widths);
+      SetListControlColumnWidths(s.slotList, s.slots, PatternSlotDesc(s.slots.first_title_id).saved_widths);
       return TRUE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
@@ -449,8 +467,7 @@ void InitStandard(HWND dialog) {
   StandardState& s = T();
   PlaceDialogRightOfAnchor(dialog);
   SetDlgSysMenu(dialog);
-  static const int widths[] = {80, 420};
-  s.desc = MakePlaceDialogListDesc("SetRowTemplate", kTemplateList, 2, 22676, widths);
+  s.desc = StandardDesc();
   s.list = InitListControlColumns(dialog, Resources(), &s.desc, kUserListIni);
   s.selected = s.store || TemplateCount() == 0 ? -1 : LastChosen() < TemplateCount() ? LastChosen() : 0;
   memset(&s.tips, 0, sizeof s.tips);
@@ -531,6 +548,10 @@ INT_PTR CALLBACK StandardDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
   switch (message) {
     case WM_INITDIALOG:
       InitStandard(dialog);
+      return TRUE;
+    case WM_SYSCOMMAND:
+      if (wParam != kDefaultWidthsItem) return FALSE;
+      SetListControlColumnWidths(s.list, s.desc, StandardDesc().saved_widths);
       return TRUE;
     case WM_MEASUREITEM: {
       auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);

@@ -12,6 +12,7 @@
 #include <standin/ui_script.h>
 
 #include "cable_fixture.h"
+#include "cables/cable_data_dialog.h"
 #include "cables/cable_edit_table.h"
 #include "cables/cable_type_change.h"
 #include "cables/cable_type_change_rows.h"
@@ -336,6 +337,27 @@ TEST_F(CableTypeChangeTest, PickingTheTargetCallsThePickerInTheRulesMode) {
     EXPECT_STREQ(CableTypeChange().target.coreNames[3], "BU");
     EXPECT_EQ(CableTypeChange().state, c.state) << "the check runs after the choice";
   }
+}
+
+TEST_F(CableTypeChangeTest, AnOpticalPickRaisesTheModulesOpticalFlag) {
+  root->WriteFile("ZarvoWin32/Strovan/Pickora.dll", PlatformLibrary("libPickoraDouble.so"));
+  const int row = AddCable("W1", {1}, 3);
+  root->WriteFile("PickoraAnswer.ini",
+                  "[SetKabelTipus]\nChosen=1\nType=18\nConstruction=1\nCores=4\nTypeName=LWL\nConstructionName=4G\n"
+                  "Nature=1\nSize=2\nWave=3\n");
+  for (int optical : {0, 1}) {
+    hubrix_double::SetResult("IsThisCableOptical", optical);
+    Start(row, CableTypeChangeRecord(), 1);
+    OpticalDataUsed() = 0;
+    PickTargetCableType(nullptr);
+    EXPECT_EQ(CableTypeChange().target.typeId, 18) << optical;
+    EXPECT_EQ(OpticalDataUsed(), optical) << "the flag follows the picked type's optical data";
+    const auto calls = hubrix_double::CallsOf("IsThisCableOptical");
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().numbers, (std::vector<long long>{1 | (2 << 16), 3})) << "asked with the picked data";
+  }
+  hubrix_double::SetResult("IsThisCableOptical", 0);
+  OpticalDataUsed() = 0;
 }
 
 }  // namespace

@@ -4,8 +4,12 @@
 // does.
 #include <string.h>
 
+#include <fstream>
+#include <sstream>
+
 #include <commctrl.h>
 #include <standin/ui_script.h>
+#include <testsupport/scratch.h>
 
 #include "../devices/device_store_fixture.h"
 #include "devicemodify/plan_device_dialog.h"
@@ -86,6 +90,43 @@ TEST_F(PlanDeviceDialog, MovingOnTakesTheEditsIntoTheDeviceButTheSameRowDoesNoth
   EXPECT_EQ(storedBeforeMoving, "") << "nothing taken before the device changes";
   EXPECT_EQ(deviceAfterOther, 6);
   EXPECT_EQ(StoredName(5), "Pump");
+}
+
+TEST_F(PlanDeviceDialog, EveryRowShowsItsDeviceAndANominalChoiceRewritesTheCurrentRow) {
+  ReadDeviceWorkRecord(Unit(), 6, 1, 1);
+  DeviceWorkRecord& w = common::CurrentDevice();
+  strcpy(w.typeName, "DILM9");
+  strcpy(w.deviceName, "Motor");
+  strcpy(w.nominalText, "230V\t9A\t?");
+  w.nominalReference = 3;
+  w.flags[1] = 1;
+  ASSERT_GE(WriteDeviceWorkRecord(Unit(), 6, 1, 1, 1), 0);
+  std::ifstream in(testsupport::InstallationDir() + "/../lib/libPickoraDouble.so", std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  root->WriteFile("ZarvoWin32/Strovan/Pickora.dll", bytes.str());
+  root->WriteFile("PickoraAnswer.ini", "[KeszulekAdatKivalaszt]\nChosen=1\nNominal=2\nText=24V\\t16A\n");
+  std::vector<std::string> other, before, after;
+  auto row = [](HWND d, int r) {
+    std::vector<std::string> texts;
+    for (int c = 4; c <= 8; ++c) texts.push_back(Cell(d, r, c));
+    texts.push_back(Cell(d, r, 11));
+    return texts;
+  };
+  AnswerNextDialog("KeszTervModBox", IDCANCEL, {RunCode([&](HWND d) {
+                     ASSERT_EQ(DeviceDialog().device, 5);
+                     other = row(d, 1);
+                     before = row(d, 0);
+                     SendMessageA(d, WM_COMMAND, 1106, 0);
+                     after = row(d, 0);
+                   })});
+  OpenPlanDeviceModifyDialog();
+  EXPECT_EQ(other, (std::vector<std::string>{"DILM9", "Motor", "230V", "9A", "", "Sorkapocs t\xedpus\xfa...."}))
+      << "the second device's row from its own record, \"?\" shown empty";
+  EXPECT_EQ(before[2], "") << "no nominal data yet";
+  EXPECT_EQ(after[2], "24V");
+  EXPECT_EQ(after[3], "16A") << "the chosen values reach the row before they are taken into the device";
+  EXPECT_EQ(after[4], "");
 }
 
 TEST_F(PlanDeviceDialog, OkTakesTheEditsOfTheCurrentDevice) {

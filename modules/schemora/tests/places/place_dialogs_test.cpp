@@ -5,12 +5,15 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include "testsupport/hubrix_double/hubrix_double.h"
 #include <standin/ui_script.h>
 #include <tabulon.h>
 #include <tabulon_testing.h>
 
+#include "../devices/editor_steps.h"
+#include "common/lists/list_control.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
 #include "frame/frame_fixture.h"
@@ -92,6 +95,8 @@ class PlaceDialogs : public FrameFixture {
       p.places[i].list_element = 100 + i;
     }
     p.placeCount = n;
+    p.currentPlacePosition = 1;
+    SetCurrentPlaceSlot(0);  // the module keeps the slot of the last dialog
     BuildSzerhelyIndex();
   }
 };
@@ -324,6 +329,146 @@ TEST_F(PlaceDialogs, TheSystemMenuItemPutsBothListsBackToTheirDefaultWidths) {
          IDCANCEL);
   EXPECT_EQ(after, before);
   EXPECT_EQ(slotAfter, 150) << "the slot list's function column";
+}
+
+// The history file of the place names and strip functions.
+std::string HistoryFile() {
+  char path[MAX_PATH] = "";
+  common::InstallRootPath("ZarvoWin32\\UserSettings\\TerminalsName.Ini", path, sizeof path);
+  return path;
+}
+std::string History(const char* section, int key) {
+  char value[64] = "";
+  GetPrivateProfileStringA(section, ("Modul" + std::to_string(key)).c_str(), "<none>", value, sizeof value,
+                           HistoryFile().c_str());
+  return value;
+}
+int ComboCount(HWND dialog, int id) { return static_cast<int>(SendDlgItemMessageA(dialog, id, CB_GETCOUNT, 0, 0)); }
+void DoubleClickCell(HWND dialog, int listId, int row, int column) {
+  HWND list = GetDlgItem(dialog, listId);
+  CursorOnListCell(list, row, column);
+  NMHDR click{};
+  click.hwndFrom = list;
+  click.idFrom = static_cast<UINT_PTR>(listId);
+  click.code = NM_DBLCLK;
+  SendMessageA(dialog, WM_NOTIFY, static_cast<WPARAM>(listId), reinterpret_cast<LPARAM>(&click));
+}
+// Enter after each text walks down the rows; Escape in the next row's editor ends the walk.
+void WalkEditor(EditorSteps& steps, const char* popupClass, std::vector<std::string> texts) {
+  for (const std::string& text : texts)
+    steps.Later(popupClass, [text](HWND edit) {
+      SetWindowTextA(edit, text.c_str());
+      EditorSteps::Press(edit, VK_RETURN);
+    });
+  steps.Later(popupClass, [](HWND edit) { EditorSteps::Press(edit, VK_ESCAPE); });
+}
+void ChooseInCombo(EditorSteps& steps, const char* text) {
+  steps.Later(kComboEditorClass, [text](HWND combo) {
+    SendMessageA(combo, CB_SETCURSEL, SendMessageA(combo, CB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>(text)), 0);
+    EditorSteps::Press(combo, VK_RETURN);
+  });
+  steps.Later(kComboEditorClass, [](HWND combo) { EditorSteps::Press(combo, VK_ESCAPE); });
+}
+
+TEST_F(PlaceDialogs, TheCombosTakeTheirHistoriesAndTheirButtonsAddAndDeleteEntries) {
+  StorePlaces(1);
+  WritePrivateProfileStringA("PlaceNames", "Modul0", "Cabinet", HistoryFile().c_str());
+  WritePrivateProfileStringA("RowFunctions", "Modul0", "Motors", HistoryFile().c_str());
+  WritePrivateProfileStringA("RowFunctions", "Modul1", "Lights", HistoryFile().c_str());
+  int names = -1, functions = -1, namesAfter = -1, functionsAfter = -1;
+  Define({RunCode([&](HWND d) {
+            names = ComboCount(d, 10204);
+            functions = ComboCount(d, 32114);
+          }),
+          TypeText(10204, "Desk"), ClickOn(2071), TypeText(32114, "Motors"), ClickOn(32220), RunCode([&](HWND d) {
+            namesAfter = ComboCount(d, 10204);
+            functionsAfter = ComboCount(d, 32114);
+          })},
+         IDOK);
+  EXPECT_EQ(names, 1);
+  EXPECT_EQ(functions, 2);
+  EXPECT_EQ(namesAfter, 2);
+  EXPECT_EQ(History("PlaceNames", 1), "Desk");
+  EXPECT_EQ(functionsAfter, 1);
+  EXPECT_EQ(History("RowFunctions", 0), "Lights") << "the other entries written back from key 0";
+  EXPECT_EQ(History("RowFunctions", 1), "<none>");
+  EXPECT_STREQ(common::PlanData().places[0].name, "Desk");
+  EXPECT_STREQ(common::PlanData().places[0].rail_descriptions[0], "Motors") << "the history change is no edit";
+}
+
+TEST_F(PlaceDialogs, TheListsCellsAreEditedInPlaceAndTheEditWalksDownTheRows) {
+  StorePlaces(3);
+  WritePrivateProfileStringA("PlaceNames", "Modul0", "Cabinet", HistoryFile().c_str());
+  WritePrivateProfileStringA("RowFunctions", "Modul0", "Motors", HistoryFile().c_str());
+  EditorSteps steps;
+  int current = 0;
+  Define({RunCode([&](HWND d) {
+            WalkEditor(steps, kTextEditorClass, {"D", "E"});
+            DoubleClickCell(d, 10201, 0, 1);
+          }),
+          RunCode([&](HWND d) {
+            current = common::PlanData().currentPlacePosition;
+            ChooseInCombo(steps, "Cabinet");
+            DoubleClickCell(d, 10201, 1, 2);
+          }),
+          RunCode([&](HWND d) {
+            WalkEditor(steps, kTextEditorClass, {"X10", "X11"});
+            DoubleClickCell(d, 10207, 0, 1);
+          }),
+          RunCode([&](HWND d) {
+            ChooseInCombo(steps, "Motors");
+            DoubleClickCell(d, 10207, 5, 3);
+          })},
+         IDOK);
+  const common::PlanDataState& p = common::PlanData();
+  EXPECT_EQ(current, 3) << "the walk ended in the third row";
+  EXPECT_STREQ(p.places[0].designation, "D");
+  EXPECT_STREQ(p.places[1].designation, "E");
+  EXPECT_STREQ(p.places[2].designation, "C") << "left with Escape";
+  EXPECT_STREQ(p.places[1].name, "Cabinet") << "the name from the history";
+  EXPECT_STREQ(p.places[2].name, "Nincs elnevezve...") << "the walk went on to the third row, left with Escape";
+  EXPECT_STREQ(p.places[2].rail_signs[0], "X10");
+  EXPECT_STREQ(p.places[2].rail_signs[1], "X11");
+  EXPECT_STREQ(p.places[2].rail_signs[2], "X3") << "left with Escape";
+  EXPECT_STREQ(p.places[2].rail_descriptions[5], "Motors");
+  EXPECT_STREQ(p.places[2].rail_descriptions[6], "");
+}
+
+TEST_F(PlaceDialogs, ADraggedPlaceMovesToTheRowItIsDroppedOnWhileTheFieldStoreMayBeWritten) {
+  const auto drag = [](HWND d) {
+    HWND list = GetDlgItem(d, 10201);
+    NMLISTVIEW begin{};
+    begin.hdr.hwndFrom = list;
+    begin.hdr.idFrom = 10201;
+    begin.hdr.code = LVN_BEGINDRAG;
+    SendMessageA(d, WM_NOTIFY, 10201, reinterpret_cast<LPARAM>(&begin));
+    RECT row{};
+    row.left = LVIR_BOUNDS;
+    SendMessageA(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+    POINT at = {row.left + 10, (row.top + row.bottom) / 2};
+    MapWindowPoints(list, d, &at, 1);
+    SendMessageA(d, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    SendMessageA(d, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+  };
+  struct Case {
+    int writable;
+    int numberOfC;
+  };
+  for (bool inOrderDialog : {false, true})
+    for (const Case& c : {Case{1, 1}, Case{0, 3}}) {
+      StorePlaces(3);
+      common::PlanData().currentPlacePosition = 3;
+      ond->field_store_writable = c.writable;
+      if (inOrderDialog) {
+        AnswerNextDialog("SzerhelyMegadBox", IDOK, {ClickOn(10215)});
+        AnswerNextDialog("SzerhelyRendezBox", IDOK, {RunCode(drag)});
+        RunMountingPlaceDialog(MainWindow());
+      } else {
+        Define({RunCode(drag)}, IDOK);
+      }
+      EXPECT_EQ(common::PlanData().places[2].place_number, c.numberOfC) << c.writable << inOrderDialog;
+      EXPECT_EQ(common::PlanData().places[0].place_number, c.writable ? 2 : 1) << c.writable << inOrderDialog;
+    }
 }
 
 }  // namespace

@@ -259,17 +259,42 @@ TEST_F(StripTemplateDialogs, ADraggedTemplateMovesToItsRowOrGoesWhenDroppedOutsi
 }
 
 TEST_F(StripTemplateDialogs, TheDefinitionDialogOpensThePatternAndStoresItsChange) {
-  AnswerNextDialog("SzerhelyMegadBox", IDOK, {ClickOn(32120)});
+  bool pictured = false;
+  AnswerNextDialog("SzerhelyMegadBox", IDOK, {RunCode([&](HWND d) {
+                                                pictured = SendDlgItemMessageA(d, 32120, BM_GETIMAGE, IMAGE_BITMAP, 0) != 0;
+                                              }),
+                                              ClickOn(32120)});
   AnswerNextDialog("TerminalPatternBox", IDOK, {RunCode([](HWND d) {
                      AlsoSelect(d, {1});
                      PressKey(d, kPlaceList, VK_INSERT);
                    })});
   RunMountingPlaceDialog(MainWindow());
+  EXPECT_TRUE(pictured) << "the button that opens a further dialog shows the submenu picture";
   EXPECT_EQ(Function(1), "Tap") << "the table took the dialog's working copy";
   LoadSzerhelyRecords();
   ASSERT_EQ(common::PlanData().placeCount, 3);
   EXPECT_EQ(Function(1), "Tap") << "the changed texts reached the field store";
   EXPECT_EQ(Function(0), "Tap") << "opening the dialog leaves the current slot's texts";
+}
+
+TEST_F(StripTemplateDialogs, TheSystemMenuItemPutsTheListsBackToTheirDefaultWidths) {
+  struct Column {
+    int control, column, width, after;
+  };
+  std::vector<Column> pattern = {{kPlaceList, 2, 120, -1}, {kPlaceList, 6, 80, -1}, {10207, 3, 150, -1}};
+  std::vector<Column> standard = {{kTemplateList, 0, 80, -1}, {kTemplateList, 1, 420, -1}};
+  auto narrowAndRestore = [](std::vector<Column>& columns) {
+    return RunCode([&columns](HWND d) {
+      for (const Column& c : columns) ListView_SetColumnWidth(GetDlgItem(d, c.control), c.column, 10);
+      SendMessageA(d, WM_SYSCOMMAND, 1006, 0);
+      for (Column& c : columns) c.after = ListView_GetColumnWidth(GetDlgItem(d, c.control), c.column);
+    });
+  };
+  AnswerNextDialog("TerminalPatternBox", IDCANCEL, {narrowAndRestore(pattern), ClickOn(32102)});
+  AnswerNextDialog("TerminalStandardBox", IDCANCEL, {narrowAndRestore(standard)});
+  EditStripFunctions(MainWindow());
+  for (const std::vector<Column>* list : {&pattern, &standard})
+    for (const Column& c : *list) EXPECT_EQ(c.after, c.width) << "list " << c.control << " column " << c.column;
 }
 
 }  // namespace

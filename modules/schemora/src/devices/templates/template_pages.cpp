@@ -9,6 +9,7 @@
 #include <commctrl.h>
 #include <drawcore.h>
 
+#include "common/base/module_state.h"
 #include "common/base/small_routines.h"
 #include "common/devices/device_model.h"
 #include "common/lists/tab_tree_tools.h"
@@ -20,6 +21,7 @@
 #include "devices/templates/terminal_templates.h"
 #include "frame/circuit_state.h"
 #include "grid/grid_point_input.h"
+#include "records/appl_dll_vez_mu.h"
 
 namespace schemora {
 namespace {
@@ -27,7 +29,7 @@ namespace {
 constexpr int kList = 1828, kLineHeight = 14;
 constexpr COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0);
 constexpr COLORREF kGrey = RGB(127, 127, 127), kDarkBlue = RGB(0, 0, 127), kUnassigned = RGB(228, 252, 228);
-constexpr COLORREF kPlacedPart = RGB(244, 244, 196), kPlaceholder = RGB(192, 192, 192);
+constexpr COLORREF kPlacedPart = RGB(244, 244, 196), kPlaceholder = RGB(192, 192, 192), kRule = RGB(164, 164, 164);
 
 const char kPlaced[] = "Elhelyezve:";
 const char kNone[] = "Nincs";
@@ -210,7 +212,26 @@ COLORREF SelectionColour(TemplateList list, int row) {
   }
 }
 
-// One line per terminal of a symbol part: name, description, and in load mode the matched text.
+// The picture's background: the sheet's colour, the light working colour on the selected row (the
+// dark one while the host works in a low colour mode).
+COLORREF SymbolPictureBack(bool selected) {
+  if (selected) return IsWorkColorLow() ? RGB(0, 0, 40) : RGB(255, 255, 216);
+  const ApplDllVezMu* host = common::Module().host;
+  return host && host->drawing_settings ? static_cast<COLORREF>(host->drawing_settings->backgroundColour) & 0xFFFFFF
+                                        : RGB(255, 255, 255);
+}
+
+void PenLine(HDC dc, UINT style, int x1, int y1, int x2, int y2) {
+  HPEN pen = CreatePen(static_cast<int>(style), 1, kRule);
+  HGDIOBJ kept = SelectObject(dc, pen);
+  MoveToEx(dc, x1, y1, nullptr);
+  LineTo(dc, x2, y2);
+  SelectObject(dc, kept);
+  DeleteObject(pen);
+}
+
+// One line per terminal of a symbol part: name, description, and in load mode the matched text;
+// a thin grey frame round the row and dotted lines between the terminal lines.
 void DrawSymbolPartRow(HDC dc, const DRAWITEMSTRUCT* item, const ListControlDesc& desc, bool selected) {
   const int part = static_cast<int>(item->itemID);
   const bool load = !Saving();
@@ -225,36 +246,41 @@ void DrawSymbolPartRow(HDC dc, const DRAWITEMSTRUCT* item, const ListControlDesc
     return;
   }
   const bool placed = record.state >= 2;
-  FillRect(dc, row, selected ? RGB(255, 255, 216) : placed ? kPlacedPart : kUnassigned);
+  const COLORREF text = selected ? kWhite : kBlack;
+  FillRect(dc, row, selected ? kDarkBlue : placed ? kPlacedPart : kUnassigned);
   if (record.symbolNumber > 0) {
     if (record.state < 2) ApplySymbolRotationToSlot(part, 0);
     DrawingDataAdress(0);
-    DrawSymbolPartPreview(dc, selected ? RGB(255, 255, 216) : GetSysColor(COLOR_WINDOW), column(0, row.top + 1, row.bottom - 1), record, part);
+    DrawSymbolPartPreview(dc, SymbolPictureBack(selected), column(0, row.top + 1, row.bottom - 1), record, part);
     DrawingDataAdress(1);
   }
   int textColumn = 1;
   if (!load) {
     const std::vector<std::string> lines = SymbolPartPlacementLines(part);
     for (size_t l = 0; l < lines.size(); ++l)
-      CellText(dc, column(1, row.top + 1 + kLineHeight * static_cast<int>(l), row.bottom), lines[l], kBlack);
+      CellText(dc, column(1, row.top + 1 + kLineHeight * static_cast<int>(l), row.bottom), lines[l], text);
     textColumn = 2;
   }
-  for (int t = 0; t < TemplatePartTerminals(part); ++t) {
+  const int terminals = TemplatePartTerminals(part);
+  for (int t = 0; t < terminals; ++t) {
     const int top = row.top + 1 + kLineHeight * t;
     const TerminalTemplateRow* matched = load ? FunctionRowOf(SymbolMatch(part, t)) : nullptr;
-    CellText(dc, column(load ? 1 : textColumn, top, top + kLineHeight), DisplayedTerminalName(part, t), kBlack);
+    CellText(dc, column(load ? 1 : textColumn, top, top + kLineHeight), DisplayedTerminalName(part, t), text);
     const TemplateCell d = DescriptionCell(Bounded(record.descriptions[t].text, kTemplateTextChars), matched);
     RECT cell = column(load ? 2 : textColumn + 1, top, top + kLineHeight);
     if (d.filled) FillRect(dc, cell, d.back);
-    CellText(dc, cell, d.text, d.colour);
-    if (load && matched) CellText(dc, column(3, top, top + kLineHeight), Bounded(matched->text, kTemplateTextChars), kBlack);
+    CellText(dc, cell, d.text, d.colour == kBlack ? text : d.colour);
+    if (load && matched) CellText(dc, column(3, top, top + kLineHeight), Bounded(matched->text, kTemplateTextChars), text);
   }
-  HPEN rule = CreatePen(PS_SOLID, 1, RGB(164, 164, 164));
-  HGDIOBJ kept = SelectObject(dc, rule);
-  MoveToEx(dc, row.left, row.bottom - 1, nullptr);
-  LineTo(dc, row.right, row.bottom - 1);
-  SelectObject(dc, kept);
-  DeleteObject(rule);
+  const int firstTerminalColumn = load ? 1 : textColumn;
+  for (int t = 1; t < terminals; ++t) {
+    const int y = row.top + kLineHeight * t;
+    PenLine(dc, PS_DOT, left[firstTerminalColumn], y, row.right, y);
+  }
+  PenLine(dc, PS_SOLID, row.left, row.top, row.right - 1, row.top);
+  PenLine(dc, PS_SOLID, row.right - 1, row.top, row.right - 1, row.bottom - 1);
+  PenLine(dc, PS_SOLID, row.right - 1, row.bottom - 1, row.left, row.bottom - 1);
+  PenLine(dc, PS_SOLID, row.left, row.bottom - 1, row.left, row.top);
 }
 
 void DrawPageItem(const DRAWITEMSTRUCT* item) {

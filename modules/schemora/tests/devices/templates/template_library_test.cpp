@@ -7,13 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
 #include <commdlg.h>
+#include <standin/display_list.h>
 #include <standin/ui_script.h>
 
 #include "common/devices/device_model.h"
 #include "devices/device_functions_dialog.h"
 #include "devices/device_store_fixture.h"
 #include "devices/templates/template_library.h"
+#include "devices/templates/template_pages.h"
 #include "devices/templates/terminal_templates.h"
 #include "template_test_files.h"
 
@@ -186,6 +189,60 @@ TEST_F(TemplateLibraries, CancelOfTheFunctionsDialogDropsAnAppliedTemplate) {
     EXPECT_STREQ(common::CurrentBoxes().points[1].secondText, kept ? "Neutral" : "") << button;
     EXPECT_STREQ(common::CurrentParts().parts[0].descriptions[0].text, kept ? "Other" : "Coil +") << button;
   }
+}
+
+TEST_F(TemplateLibraries, TheSymbolPartsPageFramesItsRowsAndDotsBetweenTheTerminalLines) {
+  TemplateLibrary().save = 1;
+  common::CurrentParts().parts[0].state = 2;
+  HWND page = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 700, 300, nullptr, nullptr, nullptr, nullptr);
+  HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | LVS_REPORT | LVS_OWNERDRAWFIXED, 0, 0, 700, 300, page,
+                              reinterpret_cast<HMENU>(static_cast<intptr_t>(1828)), nullptr, nullptr);
+  ASSERT_TRUE(list);
+  SymbolPartsFunctionPage(page, WM_INITDIALOG, 0, 0);
+  auto paint = [&](UINT state) {
+    standin::gdi::ClearPaintings();
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_LISTVIEW;
+    item.CtlID = 1828;
+    item.itemState = state;
+    item.hwndItem = list;
+    item.hDC = GetDC(list);
+    item.rcItem = {0, 10, 700, 124};
+    SymbolPartsFunctionPage(page, WM_DRAWITEM, 1828, reinterpret_cast<LPARAM>(&item));
+    ReleaseDC(list, item.hDC);
+    return standin::gdi::WindowPainting(list).ops;
+  };
+  auto lines = [](const std::vector<standin::gdi::DrawOp>& ops, UINT style) {
+    int n = 0;
+    for (const auto& op : ops)
+      n += op.call == standin::gdi::Call::LineTo && (op.pen.style & PS_STYLE_MASK) == style && op.pen.color == RGB(164, 164, 164);
+    return n;
+  };
+  auto fills = [](const std::vector<standin::gdi::DrawOp>& ops, COLORREF colour) {
+    int n = 0;
+    for (const auto& op : ops) n += op.call == standin::gdi::Call::FillRect && op.brush.color == colour;
+    return n;
+  };
+  const auto plain = paint(0);
+  EXPECT_EQ(lines(plain, PS_DOT), 1) << "one dotted line between the two terminal lines";
+  EXPECT_EQ(lines(plain, PS_SOLID), 4) << "the row's frame";
+  EXPECT_GE(fills(plain, RGB(244, 244, 196)), 1) << "a placed part's row";
+
+  DrawingSettingsBlock& settings = *host->drawing_settings;
+  const int32_t background = settings.backgroundColour;
+  struct Case {
+    int32_t sheet;
+    COLORREF picture;
+  };
+  for (const Case& c : {Case{0xFFFFFF, RGB(255, 255, 216)}, Case{0x000000, RGB(0, 0, 40)}}) {
+    settings.backgroundColour = c.sheet;
+    const auto selected = paint(ODS_SELECTED);
+    EXPECT_GE(fills(selected, RGB(0, 0, 127)), 1) << "the selected row";
+    EXPECT_GE(fills(selected, c.picture), 1) << "the selected row's picture background on sheet " << c.sheet;
+  }
+  settings.backgroundColour = background;
+  SymbolPartsFunctionPage(page, WM_DESTROY, 0, 0);
+  DestroyWindow(page);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include <commctrl.h>
+#include <drawcore.h>
 #include <hubrix/messages.h>
 
 #include "common/devices/device_model.h"
@@ -16,7 +17,9 @@
 #include "common/devices/device_checks.h"
 #include "devices/device_work_state.h"
 #include "frame/circuit_state.h"
-#include "frame/command_table.h"
+#include "devices/device_symbol_grid.h"
+#include "newdevice/device_grid_scroll.h"
+#include "newdevice/symbol_part_grid.h"
 #include "search/device_element_display.h"
 #include "search/device_search_dialog.h"
 
@@ -25,6 +28,9 @@ namespace schemora {
 INT_PTR CALLBACK BoxTerminalSearchDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void FillBoxTerminalSearchList(HWND window);
 void OnBoxTerminalSearchSelect(HWND window, int index);
+INT_PTR CALLBACK SymbolPartSearchDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+void InitSymbolPartSearchGrid(HWND window);
+void BuildSymbolPartSearchEntries();
 
 namespace {
 
@@ -276,13 +282,244 @@ void CloseBoxTerminalSearchWindow() {
 bool IsBoxTerminalSearchWindowOpen() { return Box().open; }
 HWND BoxTerminalSearchWindow() { return Box().open ? Box().window : nullptr; }
 
-// The symbol-part window comes with its own work: until then its button says so.
-void ToggleSymbolPartSearchWindow(HWND) { ReportNotBuilt(1106, "symbol part window \"SzimbolKeresBox\""); }
-void CloseSymbolPartSearchWindow() {}
-bool IsSymbolPartSearchWindowOpen() { return false; }
+// ---- The symbol part window ----
+
+namespace {
+
+constexpr int kCellFirst = 31000, kCellCount = 16, kCombo = 31102, kExampleTimer = 10000;
+constexpr int kUnplacedCode = 32001;
+constexpr COLORREF kGrey = RGB(120, 120, 120);
+
+struct SymbolWindow {
+  bool open = false;
+  HWND window = nullptr;
+  int armed = 0;  // a second click on the chosen cell posts OK
+};
+SymbolWindow& Symbols() {
+  static SymbolWindow w;
+  return w;
+}
+
+bool Placed(int part) {
+  const DeviceGridEntryList& e = DeviceGridEntries();
+  return part >= 0 && part < e.count && e.entries[part].id < kUnplacedCode - 1;
+}
+
+void FollowPartChoice(HWND window) {
+  const bool chosen = DeviceSearch().chosenPart >= 0;
+  Enable(window, IDOK, chosen);
+  Enable(window, kShow, chosen);
+}
+
+// Below the device search at its left; when that would leave the screen the search goes up first.
+void DockSymbolWindow(HWND window) {
+  DeviceSearchState& s = DeviceSearch();
+  RECT own{};
+  GetWindowRect(window, &own);
+  const int width = own.right - own.left, height = own.bottom - own.top;
+  const int screen = GetSystemMetrics(SM_CYSCREEN);
+  if (s.dialog && s.rect.bottom + height > screen) {
+    const int up = std::min<int>(s.rect.bottom + height - screen, s.rect.top);
+    if (up > 0) {
+      SetWindowPos(s.dialog, nullptr, s.rect.left, s.rect.top - up, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+      GetWindowRect(s.dialog, &s.rect);
+    }
+  }
+  const int y = std::max<int>(std::min<int>(s.rect.bottom, screen - height), 0);
+  MoveWindow(window, s.rect.left, y, width, height, TRUE);
+  s.dockHeight = height - 2 * GetSystemMetrics(SM_CXDLGFRAME);
+  s.symbolDockWidth = width;
+  if (Box().open && Box().window) Dock(Box().window);
+}
+
+void OnCell(HWND window, int cell) {
+  DeviceSearchState& s = DeviceSearch();
+  SymbolWindow& w = Symbols();
+  const int part = DevicePartGrid().first + cell;
+  if (!Placed(part)) {
+    MessageBeep(0);
+    return;
+  }
+  if (part == s.chosenPart && w.armed) {
+    PostMessageA(window, WM_COMMAND, IDOK, 0);
+    return;
+  }
+  KillTimer(window, kExampleTimer);
+  w.armed = 1;
+  s.chosenPart = part;
+  SelectDeviceSymbolGridSlot(part, window);
+  FillDeviceSymbolGrid(window);
+  FollowPartChoice(window);
+}
+
+void OnCombo(HWND window) {
+  DeviceSearchState& s = DeviceSearch();
+  const LRESULT line = SendDlgItemMessageA(window, kCombo, CB_GETCURSEL, 0, 0);
+  const int part = line >= 0 ? static_cast<int>(SendDlgItemMessageA(window, kCombo, CB_GETITEMDATA, line, 0)) : -1;
+  if (!Placed(part)) {
+    MessageBeep(0);
+  } else if (part != s.chosenPart) {
+    s.chosenPart = part;
+    SelectDeviceSymbolGridSlot(part, window);
+    FillDeviceSymbolGrid(window);
+  }
+  FollowPartChoice(window);
+}
+
+}  // namespace
+
+void BuildSymbolPartSearchEntries() {
+  DeviceSearchState& s = DeviceSearch();
+  DeviceGridEntryList& e = DeviceGridEntries();
+  const DevicePartTable& parts = common::CurrentParts();
+  const bool low = IsWorkColorLow() != 0;
+  const char separator = common::TerminalSeparator() ? common::TerminalSeparator() : ':';
+  for (int i = 0; i < e.count; ++i) {
+    const DevicePartRecord& p = parts.parts[i];
+    SymbolGridEntry& entry = e.entries[i];
+    entry.id = static_cast<int16_t>(p.state > 0 ? 2 + i : kUnplacedCode + i);
+    char name[128] = {}, prefix[8] = {}, caption[sizeof p.connectionList + 1] = {};
+    memcpy(caption, p.connectionList, strnlen(p.connectionList, sizeof p.connectionList - 1));
+    if (GetSubDevicePrefix(i, 0, prefix)) snprintf(name, sizeof name, "%s%c%s", prefix, separator, caption);
+    else snprintf(name, sizeof name, "%s", caption);
+    e.values[i] = low ? static_cast<int32_t>(kGrey) : kGridColourLight;
+    if (entry.id >= kUnplacedCode - 1) e.values[i] = kGridColourNone;
+    if (p.state > 0) {
+      char position[32] = {};
+      FormatGridPositionText(p.pageNumber + common::Pages().pageOffset, p.column, p.row, position);
+      char cut[20] = {};
+      snprintf(cut, sizeof cut, "%s", name);
+      snprintf(name, sizeof name, "%s :%s", cut, position);
+      if (s.chosenPart < 0) s.chosenPart = i;
+    }
+    memset(entry.name, 0, sizeof entry.name);
+    memcpy(entry.name, name, std::min<size_t>(strlen(name), 35));
+  }
+}
+
+void InitSymbolPartSearchGrid(HWND window) {
+  DeviceSearchState& s = DeviceSearch();
+  DeviceGridEntryList& e = DeviceGridEntries();
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  int count = std::min<int>(std::max<int>(w.symbolPartCount, 0), DEVICE_SYMBOL_PARTS);
+  if (w.typeReference <= 0) {
+    int last = 0;
+    for (int i = 0; i < count; ++i)
+      if (common::CurrentParts().parts[i].state > 0) last = i + 1;
+    count = last;
+  }
+  if (DeviceDialog().device < 1) count = 0;
+  e.count = count;
+  DevicePartGrid().shownParts = count;
+  s.chosenPart = -1;
+  BuildSymbolPartSearchEntries();
+  InitDeviceSymbolGrid(s.chosenPart >= 0 ? s.chosenPart : 0);
+  if (s.chosenPart >= 0) SelectDeviceSymbolGridSlot(s.chosenPart, window);
+  FollowPartChoice(window);
+}
+
+INT_PTR CALLBACK SymbolPartSearchDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  DeviceSearchState& s = DeviceSearch();
+  switch (message) {
+    case WM_INITDIALOG:
+      Symbols().window = window;
+      Symbols().armed = 0;
+      InitSymbolPartSearchGrid(window);
+      FillDeviceSymbolGrid(window);
+      UpdateDeviceSymbolGridScrollPos();
+      DockSymbolWindow(window);
+      return TRUE;
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (static_cast<int>(wParam) == kCombo) {
+        DrawDeviceSymbolListItem(item, 1);
+        return TRUE;
+      }
+      return OnDeviceSymbolGridDrawItem(window, static_cast<int>(wParam), item) ? TRUE : FALSE;
+    }
+    case WM_VSCROLL:
+      OnDeviceSymbolGridScroll(wParam, window);
+      return TRUE;
+    case WM_TIMER:
+      if (wParam == kExampleTimer) Symbols().armed = 0;
+      return TRUE;
+    case WM_COMMAND: {
+      const int id = LOWORD(wParam);
+      if (id >= kCellFirst && id < kCellFirst + kCellCount) {
+        OnCell(window, id - kCellFirst);
+        return TRUE;
+      }
+      switch (id) {
+        case kCombo:
+          if (HIWORD(wParam) == CBN_SELCHANGE) OnCombo(window);
+          return TRUE;
+        case IDOK:
+          if (s.chosenPart >= 0) {
+            s.hitKind = kShowSymbolPart;
+            if (s.dialog) PostMessageA(s.dialog, WM_COMMAND, IDOK, 0);
+          }
+          return TRUE;
+        case kShow:
+          if (s.chosenPart >= 0) {
+            s.hitKind = kShowSymbolPart;
+            ShowDeviceElementOnSheet(kShowSymbolPart, s.chosenTerminal, s.chosenPart, 1);
+          }
+          return TRUE;
+        case IDCANCEL:
+          // No part stays chosen, and the search shows nothing it would have shown for one.
+          s.chosenPart = -1;
+          if (s.hitKind == kShowSymbolPart) s.hitKind = s.chosenTerminal >= 0 ? kShowBoxTerminal : -1;
+          CloseSymbolPartSearchWindow();
+          return TRUE;
+        default:
+          return FALSE;
+      }
+    }
+    case WM_DESTROY:
+      KillTimer(window, kExampleTimer);
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+void ToggleSymbolPartSearchWindow(HWND owner) {
+  SymbolWindow& w = Symbols();
+  if (w.open) {
+    CloseSymbolPartSearchWindow();
+    return;
+  }
+  HWND window = CreateDialogParamA(Resources(), "SzimbolKeresBox", owner, SymbolPartSearchDlgProc, 0);
+  if (!window) return;
+  w.window = window;
+  w.open = true;
+  ShowWindow(window, SW_SHOW);
+}
+
+void CloseSymbolPartSearchWindow() {
+  SymbolWindow& w = Symbols();
+  DeviceSearchState& s = DeviceSearch();
+  if (!w.open) return;
+  HWND window = w.window;
+  w.open = false;
+  w.window = nullptr;
+  if (window) DestroyWindow(window);
+  s.symbolDockWidth = -1;
+  s.dockHeight = (s.rect.bottom - s.rect.top) - 2 * GetSystemMetrics(SM_CXDLGFRAME);
+  if (Box().open && Box().window) Dock(Box().window);
+  if (s.dialog) SetFocus(s.dialog);
+}
+
+bool IsSymbolPartSearchWindowOpen() { return Symbols().open; }
+HWND SymbolPartSearchWindow() { return Symbols().open ? Symbols().window : nullptr; }
 
 void RefillDeviceSearchWindows() {
   if (Box().open && Box().window) FillBoxTerminalSearchList(Box().window);
+  if (Symbols().open && Symbols().window) {
+    InitSymbolPartSearchGrid(Symbols().window);
+    FillDeviceSymbolGrid(Symbols().window);
+    UpdateDeviceSymbolGridScrollPos();
+  }
 }
 
 }  // namespace schemora

@@ -17,6 +17,7 @@ bool IsBoxTerminalSearchWindowOpen();
 bool IsSymbolPartSearchWindowOpen();
 // The box terminal window while it is open, else null.
 HWND BoxTerminalSearchWindow();
+HWND SymbolPartSearchWindow();
 // The open windows filled again for the device the search now shows.
 void RefillDeviceSearchWindows();
 

@@ -178,3 +178,85 @@ TEST_F(DeviceSearchDialog, ADeviceWithoutATypeAndWithoutAssignedTerminalsGivesAn
 
 }  // namespace
 }  // namespace schemoratest
+
+namespace schemoratest {
+namespace {
+
+// M1's symbol parts: 0 on page 1, 1 unplaced, 2 on page 1.
+class DeviceSearchSymbols : public DeviceSearchDialog {
+ protected:
+  void SetUp() override {
+    DeviceSearchDialog::SetUp();
+    StoreDevice(3, "Q", "Q1", 3);
+    ASSERT_GE(ReadDeviceWorkRecord(Unit(), 3, 1, 1), 0);
+    common::CurrentParts().parts[1].state = 0;
+    ASSERT_GE(WriteDeviceWorkRecord(Unit(), 3, 1, 1, 1), 0);
+  }
+  static void Click(HWND window, int id) { SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+};
+
+TEST_F(DeviceSearchSymbols, AnUnplacedCellBeepsAndKeepsTheChoiceAndOkHandsThePartToTheSearch) {
+  int first = -2, afterUnplaced = -2, afterThird = -2, beeps = -1;
+  AnswerNextDialog("KeszulekKeresesBox", IDOK, {PickRowText(10402, "Q"), PickRow(10408, 0), ClickOn(1106),
+                                                RunCode([&](HWND) {
+                                                  HWND grid = SymbolPartSearchWindow();
+                                                  ASSERT_NE(grid, nullptr);
+                                                  first = DeviceSearch().chosenPart;
+                                                  const int before = Beeps();
+                                                  Click(grid, 31001);
+                                                  beeps = Beeps() - before;
+                                                  afterUnplaced = DeviceSearch().chosenPart;
+                                                  Click(grid, 31002);
+                                                  afterThird = DeviceSearch().chosenPart;
+                                                  Click(grid, IDOK);
+                                                })});
+  DeviceSearchCommand();
+  EXPECT_EQ(first, 0) << "the first placed part";
+  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(afterUnplaced, 0);
+  EXPECT_EQ(afterThird, 2);
+  EXPECT_EQ(DeviceSearch().hitKind, kShowSymbolPart);
+  EXPECT_EQ(DeviceSearch().symbolWindowWanted, 1);
+}
+
+TEST_F(DeviceSearchSymbols, CancelInTheSymbolWindowLeavesNoPartChosenAndTheSearchShowsNothing) {
+  AnswerNextDialog("KeszulekKeresesBox", IDOK, {PickRowText(10402, "Q"), PickRow(10408, 0), ClickOn(1106),
+                                                RunCode([&](HWND) {
+                                                  HWND grid = SymbolPartSearchWindow();
+                                                  ASSERT_NE(grid, nullptr);
+                                                  Click(grid, 10414);  // shown at once: the hit kind is set
+                                                  Click(grid, IDCANCEL);
+                                                })});
+  DeviceSearchCommand();
+  EXPECT_EQ(DeviceSearch().chosenPart, -1);
+  EXPECT_EQ(DeviceSearch().hitKind, -1);
+  EXPECT_EQ(DeviceSearch().symbolWindowWanted, 0);
+}
+
+TEST_F(DeviceSearchSymbols, TheSymbolWindowNarrowsTheBoxWindowBesideIt) {
+  int alone = -1, beside = -1, symbols = -1, dialog = -1;
+  AnswerNextDialog("KeszulekKeresesBox", IDCANCEL, {PickRowText(10402, "Q"), PickRow(10408, 0), ClickOn(10412),
+                                                    RunCode([&](HWND d) {
+                                                      RECT r{};
+                                                      GetWindowRect(BoxTerminalSearchWindow(), &r);
+                                                      alone = r.right - r.left;
+                                                      GetWindowRect(d, &r);
+                                                      dialog = r.right - r.left;
+                                                    }),
+                                                    ClickOn(1106), RunCode([&](HWND) {
+                                                      RECT r{};
+                                                      GetWindowRect(BoxTerminalSearchWindow(), &r);
+                                                      beside = r.right - r.left;
+                                                      GetWindowRect(SymbolPartSearchWindow(), &r);
+                                                      symbols = r.right - r.left;
+                                                    })});
+  DeviceSearchCommand();
+  EXPECT_GT(alone, 0);
+  EXPECT_GT(symbols, 0);
+  EXPECT_EQ(beside, dialog - symbols);
+  EXPECT_EQ(DeviceSearch().symbolWindowWanted, 1) << "reopened at the next opening";
+  EXPECT_EQ(DeviceSearch().boxWindowWanted, 1);
+}
+
+}  // namespace
+}  // namespace schemoratest

@@ -202,6 +202,7 @@ INT_PTR CALLBACK BoxTerminalSearchDlgProc(HWND window, UINT message, WPARAM wPar
       }
       SetDlgSysMenu(window);
       b.window = window;
+      b.open = true;  // open from here on: a script may use the window before its creation returns
       b.list = InitListControlColumns(window, Resources(), &BoxDesc(), kUserListIni);
       GetWindowRect(window, &b.templateRect);
       SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOZORDER);
@@ -250,6 +251,8 @@ INT_PTR CALLBACK BoxTerminalSearchDlgProc(HWND window, UINT message, WPARAM wPar
       }
     case WM_DESTROY:
       CloseListControl(&b.list, &BoxDesc(), kUserListIni);
+      b.open = false;
+      b.window = nullptr;
       return FALSE;
     default:
       return FALSE;
@@ -263,10 +266,7 @@ void ToggleBoxTerminalSearchWindow(HWND owner) {
     return;
   }
   HWND window = CreateDialogParamA(Resources(), "DobozKapocsKeresBox", owner, BoxTerminalSearchDlgProc, 0);
-  if (!window) return;
-  b.window = window;
-  b.open = true;
-  ShowWindow(window, SW_SHOW);
+  if (window && IsWindow(window) && b.open) ShowWindow(window, SW_SHOW);
 }
 
 void CloseBoxTerminalSearchWindow() {
@@ -275,7 +275,7 @@ void CloseBoxTerminalSearchWindow() {
   HWND window = b.window;
   b.open = false;
   b.window = nullptr;
-  if (window) DestroyWindow(window);
+  if (window && IsWindow(window)) DestroyWindow(window);
   if (DeviceSearch().dialog) SetFocus(DeviceSearch().dialog);
 }
 
@@ -423,6 +423,7 @@ INT_PTR CALLBACK SymbolPartSearchDlgProc(HWND window, UINT message, WPARAM wPara
   switch (message) {
     case WM_INITDIALOG:
       Symbols().window = window;
+      Symbols().open = true;
       Symbols().armed = 0;
       InitSymbolPartSearchGrid(window);
       FillDeviceSymbolGrid(window);
@@ -477,6 +478,8 @@ INT_PTR CALLBACK SymbolPartSearchDlgProc(HWND window, UINT message, WPARAM wPara
     }
     case WM_DESTROY:
       KillTimer(window, kExampleTimer);
+      Symbols().open = false;
+      Symbols().window = nullptr;
       return FALSE;
     default:
       return FALSE;
@@ -490,10 +493,7 @@ void ToggleSymbolPartSearchWindow(HWND owner) {
     return;
   }
   HWND window = CreateDialogParamA(Resources(), "SzimbolKeresBox", owner, SymbolPartSearchDlgProc, 0);
-  if (!window) return;
-  w.window = window;
-  w.open = true;
-  ShowWindow(window, SW_SHOW);
+  if (window && IsWindow(window) && w.open) ShowWindow(window, SW_SHOW);
 }
 
 void CloseSymbolPartSearchWindow() {
@@ -503,7 +503,7 @@ void CloseSymbolPartSearchWindow() {
   HWND window = w.window;
   w.open = false;
   w.window = nullptr;
-  if (window) DestroyWindow(window);
+  if (window && IsWindow(window)) DestroyWindow(window);
   s.symbolDockWidth = -1;
   s.dockHeight = (s.rect.bottom - s.rect.top) - 2 * GetSystemMetrics(SM_CXDLGFRAME);
   if (Box().open && Box().window) Dock(Box().window);

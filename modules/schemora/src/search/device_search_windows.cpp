@@ -19,6 +19,7 @@
 #include "frame/circuit_state.h"
 #include "devices/device_symbol_grid.h"
 #include "newdevice/device_grid_scroll.h"
+#include "newdevice/new_device_grid.h"
 #include "newdevice/symbol_part_grid.h"
 #include "search/device_element_display.h"
 #include "search/device_search_dialog.h"
@@ -332,6 +333,23 @@ void DockSymbolWindow(HWND window) {
   if (Box().open && Box().window) Dock(Box().window);
 }
 
+// The name of the part under the cursor in 31101, written only when it changes.
+void ShowPartHoverName(HWND window, HWND over) {
+  static int shown = -2;
+  const int cell = over ? GetDlgCtrlID(over) - kCellFirst : -1;
+  const DeviceGridState& g = DevicePartGrid();
+  int part = -1;
+  if (cell >= 0 && cell < kCellCount && GetDlgItem(window, kCellFirst + cell) == over && g.cells[cell].filled)
+    part = g.cells[cell].record;
+  const DeviceGridEntryList& e = DeviceGridEntries();
+  if (part >= e.count) part = -1;
+  if (part == shown && part >= 0) return;
+  shown = part;
+  char name[sizeof e.entries[0].name + 1] = {};
+  if (part >= 0) memcpy(name, e.entries[part].name, sizeof e.entries[part].name);
+  SetDlgItemTextA(window, common::kGridNameText, name);
+}
+
 void OnCell(HWND window, int cell) {
   DeviceSearchState& s = DeviceSearch();
   SymbolWindow& w = Symbols();
@@ -441,8 +459,16 @@ INT_PTR CALLBACK SymbolPartSearchDlgProc(HWND window, UINT message, WPARAM wPara
     case WM_VSCROLL:
       OnDeviceSymbolGridScroll(wParam, window);
       return TRUE;
+    case WM_SETCURSOR: {
+      HWND over = reinterpret_cast<HWND>(wParam);
+      ShowPartHoverName(window, over);
+      TrackNewDeviceGridHover(window, over, HIWORD(lParam));
+      return FALSE;
+    }
     case WM_TIMER:
-      if (wParam == kExampleTimer) Symbols().armed = 0;
+      if (wParam != kExampleTimer) return TRUE;
+      Symbols().armed = 0;
+      ShowNewDeviceGridExample(window);
       return TRUE;
     case WM_COMMAND: {
       const int id = LOWORD(wParam);

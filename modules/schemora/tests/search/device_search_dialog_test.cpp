@@ -197,11 +197,16 @@ class DeviceSearchSymbols : public DeviceSearchDialog {
 
 TEST_F(DeviceSearchSymbols, AnUnplacedCellBeepsAndKeepsTheChoiceAndOkHandsThePartToTheSearch) {
   int first = -2, afterUnplaced = -2, afterThird = -2, beeps = -1;
+  std::string hover;
   AnswerNextDialog("KeszulekKeresesBox", IDOK, {PickRowText(10402, "Q"), PickRow(10408, 0), ClickOn(1106),
                                                 RunCode([&](HWND) {
                                                   HWND grid = SymbolPartSearchWindow();
                                                   ASSERT_NE(grid, nullptr);
                                                   first = DeviceSearch().chosenPart;
+                                                  SendMessageA(grid, WM_SETCURSOR,
+                                                               reinterpret_cast<WPARAM>(GetDlgItem(grid, 31002)),
+                                                               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+                                                  hover = Text(grid, 31101);
                                                   const int before = Beeps();
                                                   Click(grid, 31001);
                                                   beeps = Beeps() - before;
@@ -212,6 +217,7 @@ TEST_F(DeviceSearchSymbols, AnUnplacedCellBeepsAndKeepsTheChoiceAndOkHandsThePar
                                                 })});
   DeviceSearchCommand();
   EXPECT_EQ(first, 0) << "the first placed part";
+  EXPECT_EQ(hover.rfind("part 3 :", 0), 0u) << "the placed part's name with its position: " << hover;
   EXPECT_EQ(beeps, 1);
   EXPECT_EQ(afterUnplaced, 0);
   EXPECT_EQ(afterThird, 2);

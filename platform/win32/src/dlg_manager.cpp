@@ -471,7 +471,20 @@ HWND Modeless(const res::DialogTemplate& t, const std::string& name, HINSTANCE i
   if (dialog) {
     ui::Event ev{ui::StepKind::Dialog, name, ctl::WindowText(dialog), t.style, 0, false};
     ev.modeless = true;
+    ui::Step step;
+    ev.scripted = ui::TakeNextNamed(ui::StepKind::Dialog, name, step);
+    ev.answer = step.answer;
     ui::Record(ev);
+    // A step written for this template plays as soon as the dialog exists, shown as its caller
+    // would show it, and used as a person would use it; its answer clicks that button.
+    if (ev.scripted) {
+      if (!IsWindowVisible(dialog)) ShowWindow(dialog, SW_SHOW);
+      ui::Play(dialog, step.actions);
+      std::string why;
+      if (step.answer && IsWindow(dialog) && !dlg::Press(dialog, static_cast<int>(step.answer), &why))
+        ui::Unexpected("dialog " + name + ": answer button " + std::to_string(step.answer) + ": " + why);
+      if (IsWindow(dialog)) dlg::PumpPending(dialog);
+    }
   }
   return dialog;
 }

@@ -35,6 +35,15 @@ void Queue(const Step& step) {
   State().queue.push_back(step);
 }
 
+bool TakeNextNamed(StepKind kind, const std::string& name, Step& out) {
+  {
+    ScriptState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.queue.empty() || s.queue.front().match.empty()) return false;
+  }
+  return TakeNext(kind, name, out);
+}
+
 bool TakeNext(StepKind kind, const std::string& name, Step& out) {
   ScriptState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);

@@ -313,6 +313,27 @@ TEST_F(Dialogs, DialogUnitsAndDefaultButton) {
   DestroyWindow(dlg);
 }
 
+TEST_F(Dialogs, AModelessDialogPlaysOnlyAStepNamedForItWhenItIsCreated) {
+  standin::ui::AnswerNextDialog("", IDOK);  // a step for any modal dialog stays for one
+  HWND plain = standin::ui::CreateDialogFromTemplate(EditBox(), nullptr, nullptr, EditProc, 0);
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(standin::ui::Pending(), 1u);
+  DestroyWindow(plain);
+  standin::ui::ClearQueue();
+  gText.clear();
+  standin::ui::AnswerNextDialog("editbox", IDOK, {standin::ui::TypeText(102, "abc")});
+  HWND dlg = standin::ui::CreateDialogFromTemplate(EditBox(), nullptr, nullptr, EditProc, 0);
+  ASSERT_TRUE(dlg);
+  EXPECT_EQ(standin::ui::Pending(), 0u);
+  EXPECT_EQ(gText, "abc") << "the answer clicked OK after the typing";
+  const auto events = standin::ui::Events();
+  ASSERT_FALSE(events.empty());
+  EXPECT_TRUE(events.back().modeless);
+  EXPECT_TRUE(events.back().scripted);
+  EXPECT_TRUE(standin::ui::Failures().empty());
+  if (IsWindow(dlg)) DestroyWindow(dlg);
+}
+
 TEST_F(Dialogs, KeyboardTabEnterAndEscapeThroughIsDialogMessage) {
   HWND dlg = standin::ui::CreateDialogFromTemplate(EditBox(), nullptr, nullptr, EditProc, 0);
   HWND edit = GetDlgItem(dlg, 102), check = GetDlgItem(dlg, 103), ok = GetDlgItem(dlg, IDOK);

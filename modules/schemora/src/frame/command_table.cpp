@@ -306,6 +306,11 @@ CommandResult FilteredSearch(const Command& c) {
   else PlaceSearchCommand();
   return Consumed();
 }
+// The device search (13038, 26001).
+CommandResult DeviceSearchHandler(const Command&) {
+  DeviceSearchCommand();
+  return Consumed();
+}
 // ---- End of the search handlers ----
 
 const CommandEntry kTable[] = {
@@ -368,8 +373,8 @@ const CommandEntry kTable[] = {
     {22026, 22026, P::B, 0, 0, PanelChange, "panel change \"SzerhelyPanelCsereBox\""},
     {13037, 13037, P::C, 0, 0, FilteredSearch, "mounting-place search \"SzerhelyKeresBox\""},
     {26015, 26015, P::C, 0, 0, FilteredSearch, "mounting-place search \"SzerhelyKeresBox\""},
-    {13038, 13038, P::C, 0, 0, NB, "device search \"KeszulekKeresesBox\""},
-    {26001, 26001, P::C, 0, 0, NB, "device search \"KeszulekKeresesBox\""},
+    {13038, 13038, P::C, 0, 0, DeviceSearchHandler, "device search \"KeszulekKeresesBox\""},
+    {26001, 26001, P::C, 0, 0, DeviceSearchHandler, "device search \"KeszulekKeresesBox\""},
     {13039, 13039, P::C, 0, 0, FilteredSearch, "bus-wire search \"KorvezetKeresBox\""},
     {26016, 26016, P::C, 0, 0, FilteredSearch, "bus-wire search \"KorvezetKeresBox\""},
     {16003, 16003, P::C, 0, 0, FilteredSearch, "screw point search \"CsavarKeresBox\""},

@@ -202,6 +202,8 @@ void DeviceChangeGeneralasDlg();
 void ScrewPointSearchCommand();
 void BusWireSearchCommand();
 void PlaceSearchCommand();
+// The device search (13038, 26001).
+void DeviceSearchCommand();
 // ---- End of search/ ----
 
 }  // namespace schemora

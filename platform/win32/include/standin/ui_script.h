@@ -107,6 +107,9 @@ struct Step {
 ZARVO_EXPORT void Queue(const Step& step);
 // Takes the front step if it is of this kind and matches name; false leaves the queue alone.
 ZARVO_EXPORT bool TakeNext(StepKind kind, const std::string& name, Step& out);
+// The same for a step that names its template: a step without a name is left to the modal dialogs
+// (a modeless dialog plays only a step written for it).
+ZARVO_EXPORT bool TakeNextNamed(StepKind kind, const std::string& name, Step& out);
 ZARVO_EXPORT size_t Pending();
 ZARVO_EXPORT void ClearQueue();
 
@@ -118,7 +121,7 @@ struct Event {
   UINT flags = 0;
   INT_PTR answer = 0;
   bool scripted = false;  // false: the default answer was taken
-  bool modeless = false;  // a modeless dialog: logged when created, never answered
+  bool modeless = false;  // a modeless dialog: logged when created, answered only by a step named for it
 };
 ZARVO_EXPORT void Record(const Event& event);
 // A modal dialog is logged when it is shown (so nested dialogs keep their order) and its

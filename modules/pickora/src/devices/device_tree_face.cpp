@@ -18,6 +18,7 @@
 #include "common/masterdata/name_lists.h"
 #include "devices/device_detail_views.h"
 #include "devices/device_picker_state.h"
+#include "devices/device_type_picture.h"
 #include "devices/device_type_picker.h"
 #include "frame/library_state.h"
 #include "frame/picker_dialog.h"
@@ -62,6 +63,7 @@ struct TreeFaceState {
   DeviceSelectionRecord given = {};
   HWND nominalList = nullptr;
   bool filling = false;  // the nominal list's own notifications while it is refilled are not choices
+  bool versionChecked = false;
 };
 TreeFaceState& Face() {
   static TreeFaceState state;
@@ -246,9 +248,11 @@ void LoadTypeAndBelow() {
     r.nominal = -1;
     f.counts[4] = 0;
     P().terminalProperty = 0;
+    ShowTypePicture(Unit(), -1);
     return;
   }
   P().terminalProperty = GetDeviceTerminalProperty(Unit(), r.deviceType);
+  ShowTypePicture(Unit(), r.deviceType);
   f.counts[4] = ReadList(4, r.deviceType);
   if (r.nominal < 1 && f.counts[4] > 0) TakeRow(4, 0);
   if (f.counts[4] == 0) {
@@ -387,6 +391,15 @@ void ReloadShownDatabase(HWND dialog) {
   LoadDeviceSelectionChain(dialog);
 }
 
+// A detail dialog over the face: the picture takes no input meanwhile and gets its view back after.
+template <typename Show>
+void OverPicture(HWND dialog, Show show) {
+  EnableTypePicture(false);
+  show(dialog, TreeChoice());
+  EnableTypePicture(true);
+  RestoreTypePictureView();
+}
+
 // The type list's rows: the chosen one white on blue, an outdated type light orange, an empty
 // list's own text red on grey.
 void DrawTypeItem(const DRAWITEMSTRUCT* item) {
@@ -424,6 +437,7 @@ INT_PTR CALLBACK DeviceTypeTreeDialogProc(HWND dialog, UINT message, WPARAM wPar
     case WM_INITDIALOG:
       InitPickerDialog(dialog, Look(), kDeviceMakerKind, kDeviceMakerKind);
       f.nominalList = InitListControlColumns(dialog, Resources(), &NominalDesc(), kUserListIni);
+      CreateTypePicture(dialog);
       FillPickerScopeCombo(dialog);
       LoadDeviceSelectionChain(dialog);
       InitPickerScopeRadios(dialog, kDeviceMakerKind, P().givenType, f.showingCaller);
@@ -489,10 +503,10 @@ INT_PTR CALLBACK DeviceTypeTreeDialogProc(HWND dialog, UINT message, WPARAM wPar
           SwitchPickerView(id, dialog, kDeviceMakerKind);
           return TRUE;
         case 1104: datora::ReportNotBuilt(1104, "arrangement view"); return TRUE;
-        case 1663: ShowBoxStructureDialog(dialog, TreeChoice()); return TRUE;
+        case 1663: OverPicture(dialog, ShowBoxStructureDialog); return TRUE;
         case 1819: datora::ReportNotBuilt(1819, "attribute names"); return TRUE;
         case 1220: datora::ReportNotBuilt(1220, "cost data"); return TRUE;
-        case 1237: ShowExtendedDataBox(dialog, TreeChoice()); return TRUE;
+        case 1237: OverPicture(dialog, ShowExtendedDataBox); return TRUE;
         case 1111:
           if (code != CBN_SELCHANGE) return TRUE;
           if (OpenPickerComboEntry(dialog, kDeviceStore) < 0) {
@@ -500,6 +514,7 @@ INT_PTR CALLBACK DeviceTypeTreeDialogProc(HWND dialog, UINT message, WPARAM wPar
             return TRUE;
           }
           ReloadShownDatabase(dialog);
+          VersionTimerRan(dialog, kVersionTimer, Scope().unit);
           return TRUE;
         case 32331:
           if (P().takeOver || (Scope().flags & kTakeOverMode)) return TRUE;
@@ -543,6 +558,7 @@ INT_PTR CALLBACK DeviceTypeTreeDialogProc(HWND dialog, UINT message, WPARAM wPar
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (!item) return FALSE;
+      if (VersionTriggerPainted(dialog, item, &f.versionChecked)) return TRUE;
       if (item->CtlID == datascope::kScopeCombo) datascope::DrawDataBaseScopeItem(item);
       else if (item->CtlID == static_cast<UINT>(kListBoxes[3])) DrawTypeItem(item);
       else if (item->CtlID == static_cast<UINT>(kNominalListControl)) DrawListControlItem(item, f.nominalList, &NominalDesc(), 1);
@@ -552,7 +568,10 @@ INT_PTR CALLBACK DeviceTypeTreeDialogProc(HWND dialog, UINT message, WPARAM wPar
       if (LOWORD(wParam) != 1006) return FALSE;
       SetListControlColumnWidths(f.nominalList, NominalDesc(), kNominalWidths);
       return TRUE;
+    case WM_TIMER:
+      return VersionTimerRan(dialog, wParam, Scope().unit) ? TRUE : FALSE;
     case WM_DESTROY:
+      DestroyTypePicture();
       CloseListControl(&f.nominalList, &NominalDesc(), kUserListIni);
       return FALSE;
   }

@@ -353,6 +353,32 @@ const char* CellText(const DeviceListRow& row, int slot, int column) {
   }
 }
 
+// A row of the list: the chosen one white on blue, the empty list's own item red on light grey
+// with its text, a key that names no row red on light grey with the bad-data text, a type with
+// outdated flags light orange; the columns' texts stop after the row's last level.
+void DrawDeviceListItem(const DRAWITEMSTRUCT* item) {
+  if (!item) return;
+  int slot = -1, index = -1;
+  int counts[kDeviceScopeSlots];
+  for (int i = 0; i < kDeviceScopeSlots; ++i) counts[i] = static_cast<int>(Slots()[i].rows.size());
+  const LPARAM key = static_cast<LPARAM>(item->itemData);
+  const bool known = DecodeListItemKey(static_cast<int>(key), &slot, &index, counts);
+  if (!known && key != kListPlaceholderItem) {
+    HBRUSH brush = CreateSolidBrush(RGB(192, 192, 192));
+    FillRect(item->hDC, &item->rcItem, brush);
+    DeleteObject(brush);
+    SetBkMode(item->hDC, TRANSPARENT);
+    SetTextColor(item->hDC, RGB(255, 0, 0));
+    char text[] = "Hib\xe1s adat!";
+    RECT r = item->rcItem;
+    DrawTextEllipsis(item->hDC, text, static_cast<int>(strlen(text)), sizeof text, &r, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+    return;
+  }
+  const bool outdated = known && Slots()[slot].rows[static_cast<size_t>(index)].lifeFlags != 0;
+  const ListRowColours colours = {RGB(0, 0, 128), RGB(255, 204, 153), outdated ? 1 : 0};
+  DrawListControlItemColoured(item, L().rows, &RowDesc(), 1, &colours);
+}
+
 INT_PTR CALLBACK DeviceTypeListDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   ListFaceState& f = L();
   switch (message) {
@@ -476,6 +502,18 @@ INT_PTR CALLBACK DeviceTypeListDialogProc(HWND dialog, UINT message, WPARAM wPar
           return TRUE;
       }
       return FALSE;
+    }
+    case WM_MEASUREITEM:
+      if (MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))
+        m->itemHeight = m->CtlID == static_cast<UINT>(datascope::kScopeCombo) ? 20 : 13;
+      return TRUE;
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item) return FALSE;
+      if (item->CtlID == static_cast<UINT>(datascope::kScopeCombo)) datascope::DrawDataBaseScopeItem(item);
+      else if (item->CtlID == static_cast<UINT>(kRowList)) DrawDeviceListItem(item);
+      else if (item->CtlID == static_cast<UINT>(kNominalList)) DrawListControlItem(item, f.nominals, &NominalDesc(), 1);
+      return TRUE;
     }
     case WM_SYSCOMMAND:
       if (LOWORD(wParam) != 1006) return FALSE;

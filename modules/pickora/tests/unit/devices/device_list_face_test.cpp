@@ -8,10 +8,12 @@
 
 #include <commctrl.h>
 #include <hubrix_double.h>
+#include <standin/display_list.h>
 #include <tabulon.h>
 
 #include "devices/device_list_rows.h"
 #include "devices/device_picker_state.h"
+#include "frame/shared_operations.h"
 #include "device_store_fixture.h"
 #include "pickora_fixture.h"
 
@@ -154,6 +156,55 @@ TEST_F(DeviceListFaceTest, AGroupWithoutDeviceNamesGivesARowThatEndsAtTheGroup) 
   EXPECT_FALSE(pickora::BuildScopeDeviceRows(12, 0, 0, {lists[0].data(), lists[1].data(), lists[2].data(), lists[3].data()}))
       << "a cleared list-building flag stops the walk";
   EXPECT_FALSE(pickora::Slots()[0].loaded);
+}
+
+TEST_F(DeviceListFaceTest, EachRowIsDrawnByItsStateAndAKeyWithoutARowSaysSo) {
+  struct Drawn { COLORREF back; COLORREF text; std::string first; };
+  std::vector<Drawn> drawn;
+  standin::ui::AnswerNextDialog(
+      "ListasKeszulekSelectBox", IDCANCEL,
+      {standin::ui::RunCode([&](HWND d) {
+        pickora::Slots()[0].rows[1].lifeFlags = 1;  // TYPE-B outdated
+        HWND list = GetDlgItem(d, 1651);
+        struct Item { LPARAM key; UINT state; };
+        const Item items[] = {{pickora::EncodeListItemKey(0, 0), ODS_SELECTED}, {pickora::EncodeListItemKey(0, 1), 0},
+                              {pickora::EncodeListItemKey(0, 0), 0}, {pickora::EncodeListItemKey(0, 99), 0}};
+        for (size_t i = 0; i < sizeof items / sizeof items[0]; ++i) {
+          standin::gdi::ClearPaintings();
+          HDC dc = GetDC(list);
+          DRAWITEMSTRUCT item = {};
+          item.CtlType = ODT_LISTVIEW;
+          item.CtlID = 1651;
+          item.itemID = static_cast<UINT>(i < 3 ? i % 2 : 0);
+          item.itemState = items[i].state;
+          item.hwndItem = list;
+          item.hDC = dc;
+          item.rcItem = {0, 0, 600, 13};
+          item.itemData = static_cast<ULONG_PTR>(items[i].key);
+          SendMessageA(d, WM_DRAWITEM, 1651, reinterpret_cast<LPARAM>(&item));
+          ReleaseDC(list, dc);  // the painting is the list's once its DC is given back
+          Drawn out = {0, 0, ""};
+          for (const standin::gdi::DrawOp& op : standin::gdi::WindowPainting(list).ops) {
+            if (op.call == standin::gdi::Call::FillRect && !out.back) out.back = op.brush.color;
+            if (op.call == standin::gdi::Call::DrawText && out.first.empty()) {
+              out.first = op.text;
+              out.text = op.textColor;
+            }
+          }
+          drawn.push_back(out);
+        }
+      })});
+  Bind();
+  SetKeszulekTipus(mainWindow, nullptr, -1, nullptr, nullptr, nullptr, 0x22, nullptr);
+  ASSERT_EQ(drawn.size(), 4u);
+  EXPECT_EQ(drawn[0].back, RGB(0, 0, 128)) << "chosen: blue";
+  EXPECT_EQ(drawn[0].text, RGB(255, 255, 255));
+  EXPECT_EQ(drawn[1].back, RGB(255, 204, 153)) << "an outdated type: light orange";
+  EXPECT_EQ(drawn[2].back, GetSysColor(COLOR_WINDOW)) << "a plain row";
+  EXPECT_EQ(drawn[2].first, "<L\xe9tes\xedtm\xe9ny>") << "column 0: the database's label";
+  EXPECT_EQ(drawn[3].back, RGB(192, 192, 192)) << "a key without a row";
+  EXPECT_EQ(drawn[3].text, RGB(255, 0, 0));
+  EXPECT_EQ(drawn[3].first, "Hib\xe1s adat!");
 }
 
 }  // namespace

@@ -51,6 +51,22 @@ class DeviceListFaceTest : public PickoraFixture {
     if (!common::Module().resources)
       common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
   }
+  // ACME's database in the certified table (device kind 5, its first slot), reopened on unit 20.
+  void OfferAcme() {
+    strcpy(system.manufacturers_folder, "C:\\Makers\\");
+    CreateDirectoryA("C:\\Makers", nullptr);
+    CreateDirectoryA("C:\\Makers\\ACME", nullptr);
+    DeviceStoreContents acme;
+    acme.typeNames = {"ACME-1", "ACME-2"};
+    WriteDeviceStore(20, "C:\\Makers\\ACME\\", acme);
+    ASSERT_GE(DataBaseUnitOpen(20, "C:\\Makers\\ACME\\Keszulek.Msf", 0), 0);
+    QualifiedDataBaseSlot& slot = table->slots[QUALIFIED_SYMBOL_KINDS + (kDevices - 3) * QUALIFIED_MAKER_SLOTS];
+    slot.used = 1;
+    strcpy(slot.name, "ACME");
+    hubrix_double::SetResult("GetFromModul_Manufacturer", kDevices);
+    hubrix_double::SetResult("SetQualifiedDataBaseType_Manufacturer", 2);  // makers' databases offered
+    hubrix_double::SetResult("ReOpenQualifiedDataBase_Manufacturer", 20);
+  }
   // The type names of the rows shown, through their keys.
   static std::string Rows(HWND dialog) {
     HWND list = GetDlgItem(dialog, 1651);
@@ -205,6 +221,66 @@ TEST_F(DeviceListFaceTest, EachRowIsDrawnByItsStateAndAKeyWithoutARowSaysSo) {
   EXPECT_EQ(drawn[3].back, RGB(192, 192, 192)) << "a key without a row";
   EXPECT_EQ(drawn[3].text, RGB(255, 0, 0));
   EXPECT_EQ(drawn[3].first, "Hib\xe1s adat!");
+}
+
+TEST_F(DeviceListFaceTest, AllDatabasesListTheMakersRowsUnderTheirNameAndAMakersRowChosenKeepsItsPosition) {
+  OfferAcme();
+  table->kinds[kDevices].select_from_all = 1;
+  std::string rows, labels;
+  standin::ui::AnswerNextDialog("ListasKeszulekSelectBox", IDOK,
+                                {standin::ui::RunCode([&](HWND d) {
+                                   rows = Rows(d);
+                                   for (int s = 0; s < pickora::kDeviceScopeSlots; ++s)
+                                     if (!pickora::Slots()[s].rows.empty()) labels += std::string(labels.empty() ? "" : ",") + pickora::Slots()[s].label;
+                                 }),
+                                 PickRow(1651, 3)});
+  int32_t type = -1;
+  uint8_t record[34] = {0};
+  Bind();
+  const int picked = SetKeszulekTipus(mainWindow, nullptr, -1, &type, nullptr, record, 0x22, nullptr);
+  ASSERT_EQ(picked, 1);
+  EXPECT_EQ(rows, "TYPE-A,TYPE-B,ACME-1,ACME-2") << "the project's rows, then the maker's";
+  EXPECT_EQ(labels, "<L\xe9tes\xedtm\xe9ny>,ACME") << "a maker's slot is labelled with its database's name";
+  EXPECT_EQ(type, 2) << "ACME-2";
+  EXPECT_STREQ(reinterpret_cast<const char*>(record + 1), "ACME") << "the type came from ACME's database";
+  const std::string state = root->ReadFile("Makers/ACME-Keszulek.Sta");
+  ASSERT_EQ(state.size(), 222u) << "the maker's position file";
+  int16_t stored = 0;
+  memcpy(&stored, state.data() + 7, 2);
+  EXPECT_EQ(stored, 2);
+  EXPECT_FALSE(root->Exists("Projects/Proj.All/Keszulek.Sta")) << "the project's position is not the one chosen";
+  DataBaseUnitClose(20);
+}
+
+TEST_F(DeviceListFaceTest, TheScopeComboShowsOneDatabaseOrAll) {
+  OfferAcme();
+  table->kinds[kDevices].select_from_all = 1;
+  std::vector<std::string> shown;
+  auto rows = [&](HWND d) { shown.push_back(Rows(d)); };
+  standin::ui::AnswerNextDialog("ListasKeszulekSelectBox", IDCANCEL,
+                                {standin::ui::RunCode(rows), PickRow(1111, 2), standin::ui::RunCode(rows), PickRow(1111, 1),
+                                 standin::ui::RunCode(rows), PickRow(1111, 0), standin::ui::RunCode(rows)});
+  Bind();
+  SetKeszulekTipus(mainWindow, nullptr, -1, nullptr, nullptr, nullptr, 0x22, nullptr);
+  EXPECT_EQ(shown, (std::vector<std::string>{"TYPE-A,TYPE-B,ACME-1,ACME-2", "ACME-1,ACME-2", "TYPE-A,TYPE-B",
+                                             "TYPE-A,TYPE-B,ACME-1,ACME-2"}))
+      << "all, ACME's, the project's, all again: each database read once";
+  EXPECT_EQ(hubrix_double::CallsOf("ReOpenQualifiedDataBase_Manufacturer").size(), 2u)
+      << "once for the rows, once when its entry is chosen";
+  DataBaseUnitClose(20);
+}
+
+TEST_F(DeviceListFaceTest, AMakersDatabaseThatDoesNotReopenLeavesItsSlotEmpty) {
+  OfferAcme();
+  DataBaseUnitClose(20);
+  hubrix_double::SetResult("ReOpenQualifiedDataBase_Manufacturer", 12);  // below 17: no database
+  table->kinds[kDevices].select_from_all = 1;
+  std::string rows;
+  standin::ui::AnswerNextDialog("ListasKeszulekSelectBox", IDCANCEL,
+                                {standin::ui::RunCode([&](HWND d) { rows = Rows(d); })});
+  Bind();
+  SetKeszulekTipus(mainWindow, nullptr, -1, nullptr, nullptr, nullptr, 0x22, nullptr);
+  EXPECT_EQ(rows, "TYPE-A,TYPE-B");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/name_lists.h"
 #include "common/masterdata/project_folder.h"
+#include "devices/arrangement_view.h"
 #include "devices/device_detail_views.h"
 #include "devices/device_list_rows.h"
 #include "devices/device_picker_state.h"
@@ -355,6 +356,30 @@ DetailChoice ListChoice() {
   return c;
 }
 
+// 1104: the arrangement view of the chosen row, from the row's database; a beep without a row.
+void ShowRowArrangement(HWND dialog) {
+  const ListFaceState& f = L();
+  if (f.chosenSlot < 0) {
+    MessageBeep(0);
+    return;
+  }
+  const DeviceScopeSlot& s = Slots()[f.chosenSlot];
+  const datora::DeviceSelectionRecord& r = P().selection;
+  ArrangementChoice c;
+  c.unit = s.unit;
+  c.type = r.deviceType;
+  c.nominal = r.nominal;
+  c.typeName = r.typeName;
+  for (int i = 0; i < 3; ++i) {
+    c.headers[i] = f.headers[i];
+    c.values[i] = r.values[i];
+  }
+  c.qualified = s.qualified;
+  c.maker = s.label;
+  c.folder = s.folder;
+  ShowChoiceArrangement(dialog, c, s.rows[static_cast<size_t>(f.chosenRow)].signCode);
+}
+
 void RefillDeviceList(HWND dialog) {
   ListFaceState& f = L();
   if (Application()) Application()->OperationRunFlag = 1;
@@ -652,7 +677,7 @@ INT_PTR CALLBACK DeviceTypeListDialogProc(HWND dialog, UINT message, WPARAM wPar
           }
           RefillDeviceList(dialog);
           return TRUE;
-        case 1104: datora::ReportNotBuilt(1104, "arrangement view"); return TRUE;
+        case 1104: ShowRowArrangement(dialog); return TRUE;
         case 1663: ShowBoxStructureDialog(dialog, ListChoice()); return TRUE;
         case 1819: datora::ReportNotBuilt(1819, "attribute names"); return TRUE;
         case 1220: datora::ReportNotBuilt(1220, "cost data"); return TRUE;

@@ -16,6 +16,7 @@
 #include "common/masterdata/device_name_data.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/name_lists.h"
+#include "devices/arrangement_view.h"
 #include "devices/device_detail_views.h"
 #include "devices/device_picker_state.h"
 #include "devices/device_type_picture.h"
@@ -378,6 +379,24 @@ DetailChoice TreeChoice() {
   return c;
 }
 
+// The tree's choice as the arrangement view shows it.
+ArrangementChoice TreeArrangement() {
+  ArrangementChoice c;
+  c.unit = Scope().unit;
+  c.type = R().deviceType;
+  c.nominal = R().nominal;
+  c.typeName = R().typeName;
+  for (int i = 0; i < 3; ++i) {
+    c.headers[i] = Face().headers[i];
+    c.values[i] = R().values[i];
+  }
+  const QualifiedKindState* k = KindState(kDeviceMakerKind);
+  c.qualified = k && k->qualified == 1;
+  c.maker = Scope().currentMaker;
+  c.folder = Scope().folder;
+  return c;
+}
+
 // The record of the state file of the shown database, and the chain over it.
 PickerDialogLook& Look() {
   static PickerDialogLook look;
@@ -502,7 +521,9 @@ INT_PTR CALLBACK DeviceTypeTreeDialogProc(HWND dialog, UINT message, WPARAM wPar
         case 32232:
           SwitchPickerView(id, dialog, kDeviceMakerKind);
           return TRUE;
-        case 1104: datora::ReportNotBuilt(1104, "arrangement view"); return TRUE;
+        case 1104:
+          OverPicture(dialog, [](HWND d, const DetailChoice&) { ShowChoiceArrangement(d, TreeArrangement(), Face().signCode); });
+          return TRUE;
         case 1663: OverPicture(dialog, ShowBoxStructureDialog); return TRUE;
         case 1819: datora::ReportNotBuilt(1819, "attribute names"); return TRUE;
         case 1220: datora::ReportNotBuilt(1220, "cost data"); return TRUE;

@@ -525,7 +525,7 @@ INT_PTR CALLBACK DeviceTypeTreeDialogProc(HWND dialog, UINT message, WPARAM wPar
           OverPicture(dialog, [](HWND d, const DetailChoice&) { ShowChoiceArrangement(d, TreeArrangement(), Face().signCode); });
           return TRUE;
         case 1663: OverPicture(dialog, ShowBoxStructureDialog); return TRUE;
-        case 1819: datora::ReportNotBuilt(1819, "attribute names"); return TRUE;
+        case 1819: OverPicture(dialog, ShowDeviceAttributesDialog); return TRUE;
         case 1220: datora::ReportNotBuilt(1220, "cost data"); return TRUE;
         case 1237: OverPicture(dialog, ShowExtendedDataBox); return TRUE;
         case 1111:

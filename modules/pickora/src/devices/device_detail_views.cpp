@@ -10,6 +10,7 @@
 #include "common/lists/list_control.h"
 #include "common/masterdata/connect_points.h"
 #include "common/masterdata/element_records.h"
+#include "frame/cost_view.h"
 #include "frame/library_state.h"
 #include "libs/masterdialogs/dialog_host.h"
 
@@ -274,6 +275,14 @@ void ShowExtendedDataBox(HWND owner, const DetailChoice& choice) {
   snprintf(name, sizeof name, "SetBov%iBox", headers);
   DialogBoxParamA(Resources(), name, owner, ExtendedDataDialogProc, 0);
   d.choice = nullptr;
+}
+
+void ShowNominalCost(HWND owner, const DetailChoice& choice) {
+  if (choice.type < 1 || choice.nominal < 1) {
+    MessageBeep(0);
+    return;
+  }
+  KoltsegMegadas(owner, choice.unit, 4, choice.nominal, 3, 0, 1);
 }
 
 int AttributeCount(const char (*names)[DEVICE_DATA_NAME_BYTES]) {

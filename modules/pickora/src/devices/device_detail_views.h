@@ -34,6 +34,8 @@ void ShowBoxStructureDialog(HWND owner, const DetailChoice& choice);
 // flag), the attributes and nominal value columns that some nominal datum of its types sets
 // marked; nothing opens when the marks cannot be counted.
 void ShowDeviceAttributesDialog(HWND owner, const DetailChoice& choice);
+// The cost data of the chosen nominal datum, read-only; a beep without one.
+void ShowNominalCost(HWND owner, const DetailChoice& choice);
 // The number of the last attribute name that is not empty (0..64).
 int AttributeCount(const char (*names)[DEVICE_DATA_NAME_BYTES]);
 // The use marks of the attribute slots and of the three nominal value columns; -1 when they

@@ -680,7 +680,7 @@ INT_PTR CALLBACK DeviceTypeListDialogProc(HWND dialog, UINT message, WPARAM wPar
         case 1104: ShowRowArrangement(dialog); return TRUE;
         case 1663: ShowBoxStructureDialog(dialog, ListChoice()); return TRUE;
         case 1819: ShowDeviceAttributesDialog(dialog, ListChoice()); return TRUE;
-        case 1220: datora::ReportNotBuilt(1220, "cost data"); return TRUE;
+        case 1220: ShowNominalCost(dialog, ListChoice()); return TRUE;
         case 1237: ShowExtendedDataBox(dialog, ListChoice()); return TRUE;
         case 4103: ShowChosenDatabaseProperty(dialog); return TRUE;
         case 32331:

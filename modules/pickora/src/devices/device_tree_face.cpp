@@ -526,7 +526,9 @@ INT_PTR CALLBACK DeviceTypeTreeDialogProc(HWND dialog, UINT message, WPARAM wPar
           return TRUE;
         case 1663: OverPicture(dialog, ShowBoxStructureDialog); return TRUE;
         case 1819: OverPicture(dialog, ShowDeviceAttributesDialog); return TRUE;
-        case 1220: datora::ReportNotBuilt(1220, "cost data"); return TRUE;
+        case 1220:
+          OverPicture(dialog, [](HWND d, const DetailChoice& c) { ShowNominalCost(d, c); });
+          return TRUE;
         case 1237: OverPicture(dialog, ShowExtendedDataBox); return TRUE;
         case 1111:
           if (code != CBN_SELCHANGE) return TRUE;

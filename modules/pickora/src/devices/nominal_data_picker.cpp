@@ -14,6 +14,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/name_lists.h"
 #include "devices/device_picker_state.h"
+#include "frame/cost_view.h"
 #include "frame/library_state.h"
 #include "frame/picker_kinds.h"
 #include "libs/masterdialogs/dialog_host.h"
@@ -205,7 +206,8 @@ INT_PTR CALLBACK NominalDataDialogProc(HWND dialog, UINT message, WPARAM wParam,
           EndDialog(dialog, 0);
           return TRUE;
         case 1220:
-          datora::ReportNotBuilt(1220, "cost data");
+          if (s.record.nominal < 1) MessageBeep(0);
+          else KoltsegMegadas(dialog, s.unit, datora::kNominals, s.record.nominal, 3, 0, 1);
           return TRUE;
       }
       return FALSE;

@@ -275,5 +275,21 @@ TEST_F(DeviceTypePickerTest, TheTreeShowsTheChosenTypesPictureAndChecksThePlanVe
   EXPECT_EQ(hubrix_double::CallsOf("CheckQualifiedPlanVersions").size(), 1u) << "once per dialog";
 }
 
+TEST_F(DeviceTypePickerTest, TheCostDataAreShownForANominalDatumOnly) {
+  standin::ui::ClearEvents();
+  int shown = 0;
+  auto expectCost = [&](HWND) {
+    standin::ui::AnswerNextDialog("KoltsegMegadasBox", IDOK, {RunCode([&](HWND) { ++shown; })});
+  };
+  standin::ui::AnswerNextDialog("KeszulekSelectBox", IDCANCEL,
+                                {PickRow(1633, 1), RunCode(expectCost), ClickOn(1220), PickRow(1633, 0), ClickOn(1220)});
+  Bind();
+  SetKeszulekTipus(mainWindow, nullptr, -1, nullptr, nullptr, nullptr, 0x22, nullptr);
+  EXPECT_EQ(shown, 1) << "TYPE-B's first nominal datum has its cost data";
+  int opened = 0;
+  for (const standin::ui::Event& e : standin::ui::Events()) opened += e.name == "KoltsegMegadasBox";
+  EXPECT_EQ(opened, 1) << "TYPE-A has no nominal datum: nothing opens";
+}
+
 }  // namespace
 }  // namespace pickoratest

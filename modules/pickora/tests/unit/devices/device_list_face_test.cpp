@@ -233,7 +233,7 @@ TEST_F(DeviceListFaceTest, AllDatabasesListTheMakersRowsUnderTheirNameAndAMakers
                                    for (int s = 0; s < pickora::kDeviceScopeSlots; ++s)
                                      if (!pickora::Slots()[s].rows.empty()) labels += std::string(labels.empty() ? "" : ",") + pickora::Slots()[s].label;
                                  }),
-                                 PickRow(1651, 3)});
+                                 PickRow(1651, 0), ClickOn(4103), PickRow(1651, 3), ClickOn(4103)});
   int32_t type = -1;
   uint8_t record[34] = {0};
   Bind();
@@ -242,6 +242,9 @@ TEST_F(DeviceListFaceTest, AllDatabasesListTheMakersRowsUnderTheirNameAndAMakers
   EXPECT_EQ(rows, "TYPE-A,TYPE-B,ACME-1,ACME-2") << "the project's rows, then the maker's";
   EXPECT_EQ(labels, "<L\xe9tes\xedtm\xe9ny>,ACME") << "a maker's slot is labelled with its database's name";
   EXPECT_EQ(type, 2) << "ACME-2";
+  const std::vector<hubrix_double::Call> properties = hubrix_double::CallsOf("GetQualifiedDataBase_Property");
+  ASSERT_EQ(properties.size(), 1u) << "a project row has no maker's properties";
+  EXPECT_EQ(properties[0].texts[0], "ACME");
   EXPECT_STREQ(reinterpret_cast<const char*>(record + 1), "ACME") << "the type came from ACME's database";
   const std::string state = root->ReadFile("Makers/ACME-Keszulek.Sta");
   ASSERT_EQ(state.size(), 222u) << "the maker's position file";
@@ -281,6 +284,23 @@ TEST_F(DeviceListFaceTest, AMakersDatabaseThatDoesNotReopenLeavesItsSlotEmpty) {
   Bind();
   SetKeszulekTipus(mainWindow, nullptr, -1, nullptr, nullptr, nullptr, 0x22, nullptr);
   EXPECT_EQ(rows, "TYPE-A,TYPE-B");
+}
+
+TEST_F(DeviceListFaceTest, TheStartRadiosShowTheRememberedPositionOrTheCallersDevice) {
+  std::vector<std::string> chosen;
+  auto shown = [&](HWND d) {
+    char text[64] = {0};
+    GetDlgItemTextA(d, 32124, text, sizeof text);  // the chosen row's type while its filter is off
+    chosen.push_back(text);
+  };
+  standin::ui::AnswerNextDialog("ListasKeszulekSelectBox", IDCANCEL,
+                                {standin::ui::RunCode(shown), ClickOn(32331), standin::ui::RunCode(shown), ClickOn(32332),
+                                 standin::ui::RunCode(shown)});
+  int32_t type = 2, nominal = 2;
+  Bind();
+  EXPECT_EQ(SetKeszulekTipus(mainWindow, nullptr, -1, &type, &nominal, nullptr, 0x22, ""), 0);
+  EXPECT_EQ(chosen, (std::vector<std::string>{"TYPE-B", "Nincs elnevezve...", "TYPE-B"}))
+      << "the caller's TYPE-B, no remembered position, TYPE-B again";
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ struct ListFaceState {
   HWND rows = nullptr, nominals = nullptr;
   int chosenSlot = -1, chosenRow = -1;
   int nominalCount = 0;
+  bool attributeNames = false;  // the chosen row's device name has attribute names
   GivenDevice given;
   int startScope = 0;
   int rememberedScope = 0;     // the scope before the caller's device was preset, else the start scope
@@ -235,6 +236,7 @@ void ShowChosenTexts(HWND dialog) {
   const bool typed = row && row->elements[3] >= 1;
   for (int id : {IDOK, 1663, 1104}) EnableWindow(GetDlgItem(dialog, id), typed);
   EnableWindow(GetDlgItem(dialog, datascope::kPropertyButton), row && Slots()[f.chosenSlot].qualified);
+  EnableWindow(GetDlgItem(dialog, 1819), row && f.attributeNames);
 }
 
 void FillNominalList(HWND dialog) {
@@ -276,6 +278,7 @@ void SelectDeviceListRow(HWND dialog, LPARAM key) {
   }
   f.chosenSlot = slot;
   f.chosenRow = row;
+  f.attributeNames = false;
   Outdated() = OutdatedFlags();
   DeviceScopeSlot& s = Slots()[slot];
   const DeviceListRow& r = s.rows[row];
@@ -296,6 +299,9 @@ void SelectDeviceListRow(HWND dialog, LPARAM key) {
     ClearAttributeTexts();
     ReadAttributeTexts(s.unit, rec.deviceName);
     for (int i = 0; i < 3; ++i) Put(f.headers[i], sizeof f.headers[i], common::ElementRecords().attributes.texts[i]);
+    static char names[DEVICE_DATA_ROWS][DEVICE_DATA_NAME_BYTES];
+    ReadNameExtendedAttributeNames(s.unit, rec.deviceName, names);
+    f.attributeNames = AttributeCount(names) > 0;
   }
   f.nominalCount = 0;
   P().terminalProperty = 0;

@@ -303,5 +303,24 @@ TEST_F(DeviceListFaceTest, TheStartRadiosShowTheRememberedPositionOrTheCallersDe
       << "the caller's TYPE-B, no remembered position, TYPE-B again";
 }
 
+TEST_F(DeviceListFaceTest, TheAttributeButtonIsOnlyForADeviceNameWithAttributeNames) {
+  struct Case { const char* names; bool enabled; const char* why; };
+  const Case cases[] = {{nullptr, false, "no attribute names"},
+                        {"<Attributs><Attrib3>Sz\xedn</Attrib3></Attributs>", true, "one name in slot 4"}};
+  for (const Case& c : cases) {
+    if (c.names) {
+      ASSERT_GE(DataBaseUnitOpen(12, "C:\\Projects\\Proj.All\\Keszulek.Msf", 1), 0);
+      ASSERT_GE(DataBaseSegmensWrite(12, 2, 1, 5, c.names, static_cast<int>(strlen(c.names))), 0);
+      DataBaseUnitClose(12);
+    }
+    bool enabled = !c.enabled;
+    standin::ui::AnswerNextDialog("ListasKeszulekSelectBox", IDCANCEL,
+                                  {PickRow(1651, 0), standin::ui::RunCode([&](HWND d) { enabled = IsWindowEnabled(GetDlgItem(d, 1819)) != 0; })});
+    Bind();
+    SetKeszulekTipus(mainWindow, nullptr, -1, nullptr, nullptr, nullptr, 0x22, nullptr);
+    EXPECT_EQ(enabled, c.enabled) << c.why;
+  }
+}
+
 }  // namespace
 }  // namespace pickoratest

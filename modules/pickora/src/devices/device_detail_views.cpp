@@ -9,19 +9,28 @@
 
 #include "common/lists/list_control.h"
 #include "common/masterdata/connect_points.h"
+#include "common/masterdata/element_records.h"
+#include "frame/cost_view.h"
 #include "frame/library_state.h"
+#include "libs/masterdialogs/dialog_host.h"
 
 namespace pickora {
 namespace {
 
 constexpr int kExtendedList = 1660;
 constexpr int kBoxList = 1661;
+constexpr int kAttributeList = 1662;
+constexpr int kAttributeName = 1614;
+constexpr int kIecClassCombo = 32110;
+constexpr COLORREF kUsedRowColour = RGB(204, 255, 204);  // light green
 constexpr int32_t kTwoColumnWidths[2] = {160, 220};  // the defaults of the system menu's 1006
 
 struct DetailState {
   char names[DEVICE_DATA_ROWS][DEVICE_DATA_NAME_BYTES] = {};
   char values[DEVICE_DATA_ROWS][DEVICE_DATA_VALUE_BYTES] = {};
   int rows = 0;
+  uint8_t valueUse[3] = {0, 0, 0};
+  int16_t attributeUse[DEVICE_DATA_ROWS] = {};
   const DetailChoice* choice = nullptr;
   HWND list = nullptr;
 };
@@ -34,6 +43,12 @@ ListControlDesc& ExtendedDesc() {
   static ListControlDesc desc = {"KeszulekAdatList", 0, 2, 0, -1, 20700, kExtendedList, {0, 0}, {160, 220}, {160, 220}};
   return desc;
 }
+ListControlDesc& AttributeDesc() {
+  static ListControlDesc desc = {"KeszulekJellemzList", 0, 2, 0, -1, 20704, kAttributeList, {1, 0}, {50, 250}, {50, 250}};
+  return desc;
+}
+constexpr int32_t kAttributeWidths[2] = {50, 250};
+
 ListControlDesc& BoxDesc() {
   static ListControlDesc desc = {"BoxConnectDList", 0, 2, 0, -1, 20702, kBoxList, {0, 0}, {160, 220}, {160, 220}};
   return desc;
@@ -72,6 +87,78 @@ const char* BoxCell(int row, int column) {
   const BoxConnectPointList& points = common::BoxConnectPoints();
   if (row < 0 || row >= points.count || row >= BOX_CONNECT_POINTS_MAX) return "";
   return column == 0 ? points.items[row].name : points.items[row].text;
+}
+
+const char* AttributeCell(int row, int column) {
+  static char number[8];
+  if (row < 0 || row >= D().rows) return "";
+  if (column == 1) return D().names[row];
+  snprintf(number, sizeof number, "%i.", row + 1);
+  return number;
+}
+
+void ShowAttributeRow(HWND dialog, LPARAM row) {
+  if (row < 0 || row >= D().rows) {
+    MessageBeep(0);
+    return;
+  }
+  SetDlgItemTextA(dialog, kAttributeName, D().names[row]);
+}
+
+INT_PTR CALLBACK DeviceAttributesDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  DetailState& d = D();
+  switch (message) {
+    case WM_INITDIALOG: {
+      d.list = InitListControlColumns(dialog, Resources(), &AttributeDesc(), kUserListIni);
+      for (int i = 0; i < 3; ++i) {
+        SetDlgItemTextA(dialog, 1628 + i, d.choice->headers[i]);
+        SetDlgItemTextA(dialog, 32101 + i, d.valueUse[i] ? "*" : "");
+      }
+      SetDlgItemTextA(dialog, kAttributeName, d.rows ? d.names[0] : "");
+      if (GetDlgItem(dialog, kIecClassCombo)) FillLogicalNodeClassCombo(dialog, kIecClassCombo, d.choice->unit, d.choice->deviceName);
+      ListControlResetItems(d.list, &AttributeDesc(), d.rows, d.rows ? 0 : -1);
+      ListControlShowSelected(d.list, &AttributeDesc());
+      return TRUE;
+    }
+    case WM_NOTIFY: {
+      const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
+      if (!nm || static_cast<int>(nm->idFrom) != kAttributeList) return 0;
+      if (nm->code == LVN_GETDISPINFOA) AnswerCell(nm, AttributeCell);
+      else ListControlNotifySimple(dialog, kAttributeList, nm, &AttributeDesc(), ShowAttributeRow, 0);
+      return 1;
+    }
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item || item->CtlID != static_cast<UINT>(kAttributeList)) return FALSE;
+      const int row = static_cast<int>(item->itemData);
+      const bool used = row >= 0 && row < d.rows && d.attributeUse[row] > 0;
+      const ListRowColours colours = {RGB(0, 0, 128), kUsedRowColour, used ? 1 : 0};
+      DrawListControlItemColoured(item, d.list, &AttributeDesc(), 1, &colours);
+      return TRUE;
+    }
+    case WM_HELP:
+      ShowHelpTopic(dialog, 115);
+      return TRUE;
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case IDOK:
+        case IDCANCEL:
+          EndDialog(dialog, 0);
+          return TRUE;
+        case 2082:
+          ShowHelpTopic(dialog, 115);
+          return TRUE;
+      }
+      return FALSE;
+    case WM_SYSCOMMAND:
+      if (LOWORD(wParam) != 1006) return FALSE;
+      SetListControlColumnWidths(d.list, AttributeDesc(), kAttributeWidths);
+      return TRUE;
+    case WM_DESTROY:
+      CloseListControl(&d.list, &AttributeDesc(), kUserListIni);
+      return FALSE;
+  }
+  return FALSE;
 }
 
 void ShowExtendedRow(HWND dialog, LPARAM row) {
@@ -187,6 +274,53 @@ void ShowExtendedDataBox(HWND owner, const DetailChoice& choice) {
   char name[16];
   snprintf(name, sizeof name, "SetBov%iBox", headers);
   DialogBoxParamA(Resources(), name, owner, ExtendedDataDialogProc, 0);
+  d.choice = nullptr;
+}
+
+void ShowNominalCost(HWND owner, const DetailChoice& choice) {
+  if (choice.type < 1 || choice.nominal < 1) {
+    MessageBeep(0);
+    return;
+  }
+  KoltsegMegadas(owner, choice.unit, 4, choice.nominal, 3, 0, 1);
+}
+
+int AttributeCount(const char (*names)[DEVICE_DATA_NAME_BYTES]) {
+  for (int row = DEVICE_DATA_ROWS; row > 0; --row)
+    if (names[row - 1][0]) return row;
+  return 0;
+}
+
+// The counting of the use marks and the IEC logical-node classes belong to the master-database
+// module's device tree and are not yet in the code this library shares with it: until they are,
+// the dialog shows the names without marks and an empty class combo.
+int MarkUsedDeviceAttributes(int, int, uint8_t valueUse[3], int16_t attributeUse[DEVICE_DATA_ROWS]) {
+  memset(valueUse, 0, 3);
+  memset(attributeUse, 0, sizeof(int16_t) * DEVICE_DATA_ROWS);
+  datora::ReportNotBuilt(1819, "attribute use marks");
+  return 0;
+}
+
+int FillLogicalNodeClassCombo(HWND dialog, int combo, int, int) {
+  SendDlgItemMessageA(dialog, combo, CB_RESETCONTENT, 0, 0);
+  datora::ReportNotBuilt(combo, "logical-node classes");
+  return 0;
+}
+
+void ShowDeviceAttributesDialog(HWND owner, const DetailChoice& choice) {
+  DetailState& d = D();
+  d = DetailState();
+  if (choice.deviceName < 1) {
+    MessageBeep(0);
+    return;
+  }
+  if (MarkUsedDeviceAttributes(choice.unit, choice.deviceName, d.valueUse, d.attributeUse) < 0) return;
+  d.choice = &choice;
+  ReadNameExtendedAttributeNames(choice.unit, choice.deviceName, d.names);
+  d.rows = AttributeCount(d.names);
+  char name[64] = {0};
+  CopyNameWithIecPrefix("BovitettJellemzoListBox", name, sizeof name);
+  DialogBoxParamA(Resources(), name, owner, DeviceAttributesDialogProc, 0);
   d.choice = nullptr;
 }
 

@@ -3,6 +3,8 @@
 // box connection points of the chosen type ("DobozFelepitBox").
 #pragma once
 
+#include <stdint.h>
+
 #include <windows.h>
 
 #include "common/masterdata/device_name_data.h"
@@ -27,5 +29,19 @@ int ExtendedRowCount(const char (*names)[DEVICE_DATA_NAME_BYTES], const char (*v
 void ShowExtendedDataBox(HWND owner, const DetailChoice& choice);
 // The box connection points of the type; a beep without a type.
 void ShowBoxStructureDialog(HWND owner, const DetailChoice& choice);
+
+// The attribute names of the device name ("BovitettJellemzoListBox", "IEC_" under the IEC naming
+// flag), the attributes and nominal value columns that some nominal datum of its types sets
+// marked; nothing opens when the marks cannot be counted.
+void ShowDeviceAttributesDialog(HWND owner, const DetailChoice& choice);
+// The cost data of the chosen nominal datum, read-only; a beep without one.
+void ShowNominalCost(HWND owner, const DetailChoice& choice);
+// The number of the last attribute name that is not empty (0..64).
+int AttributeCount(const char (*names)[DEVICE_DATA_NAME_BYTES]);
+// The use marks of the attribute slots and of the three nominal value columns; -1 when they
+// cannot be counted.
+int MarkUsedDeviceAttributes(int unit, int deviceName, uint8_t valueUse[3], int16_t attributeUse[DEVICE_DATA_ROWS]);
+// Combo `combo` with the IEC logical-node classes for the device name; the count.
+int FillLogicalNodeClassCombo(HWND dialog, int combo, int unit, int deviceName);
 
 }  // namespace pickora

@@ -18,6 +18,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/name_lists.h"
 #include "common/masterdata/project_folder.h"
+#include "devices/arrangement_view.h"
 #include "devices/device_detail_views.h"
 #include "devices/device_list_rows.h"
 #include "devices/device_picker_state.h"
@@ -46,6 +47,8 @@ constexpr int kHeaderTexts[3] = {1628, 1629, 1630};
 constexpr int32_t kNominalWidths[3] = {139, 139, 138};  // the defaults of the system menu's 1006
 constexpr int32_t kRowWidths[5] = {90, 110, 110, 120, 120};
 constexpr int kStartFill = 1024;
+constexpr int kFirstQualifiedUnit = 17;        // a maker's database is open on 17..127
+constexpr int kQualifiedConversionLevel = 5;
 constexpr char kLocalLabels[3][24] = {"<L\xe9tes\xedtm\xe9ny>", "<Munkahelyi>", "<K\xf6zponti>"};
 constexpr int kLocalScopes[3] = {kScopeProject, kScopeWorkspace, kScopeCentral};
 constexpr int kLocalFlags[3] = {kAllowProject, kAllowWorkspace, kAllowCentral};
@@ -54,8 +57,14 @@ struct ListFaceState {
   HWND rows = nullptr, nominals = nullptr;
   int chosenSlot = -1, chosenRow = -1;
   int nominalCount = 0;
+  bool attributeNames = false;  // the chosen row's device name has attribute names
   GivenDevice given;
   int startScope = 0;
+  int rememberedScope = 0;     // the scope before the caller's device was preset, else the start scope
+  int startQualified = 0;      // the kind's Qualified flag as the call found it
+  char startMaker[25] = {0};   // the maker of a qualified start scope
+  int givenUnit = 12;          // the unit the caller's device is read from
+  bool givenBuilt = false;     // the given-device record holds the caller's device
   bool filling = false;
   char headers[3][datora::kDeviceLabelBytes] = {};
 };
@@ -111,6 +120,7 @@ void LoadScopeSelectionState(int slot, const std::string& folder, const char* ma
   LoadDeviceSelection(path, s.stored);
   s.selection = s.stored;
   s.folder = maker ? ManufacturersFolder() : folder;
+  s.stateFile = path;
   if (L().given.shown && s.startMark) s.selection = L().given.record;
   const bool marked = L().given.shown ? s.startMark : s.rememberedMark;
   if (!ListShowsAllScopes() || marked) P().selection = s.selection;
@@ -154,9 +164,51 @@ void LoadLocalSlot(int index) {
     }
     Put(s.label, sizeof s.label, kLocalLabels[index]);
     s.startMark = L().startScope == kLocalScopes[index];
-    s.rememberedMark = s.startMark;
+    s.rememberedMark = L().rememberedScope == kLocalScopes[index];
     LoadScopeSelectionState(slot, folder, nullptr);
     if (!BuildScopeDeviceRows(unit, slot, Scope().scopeLevels[index], {P().buffers[0], P().buffers[1], P().buffers[2], P().buffers[3]}))
+      return;
+  } else {
+    P().selection = L().given.shown && s.startMark ? L().given.record : s.selection;
+  }
+  InsertRows(slot);
+}
+
+// The slot of a maker's entry of the combo (its item data), -1 for none.
+int SlotOfMakerValue(LRESULT value) {
+  const datascope::ScopeComboState& c = datascope::ScopeCombo();
+  if (c.firstManufacturer == datascope::kNotInCombo || value == CB_ERR || value < c.firstManufacturer) return -1;
+  const int slot = static_cast<int>(value) - (c.positions[0] != datascope::kNotInCombo ? 1 : 0);
+  return slot >= 0 && slot < kDeviceScopeSlots ? slot : -1;
+}
+
+// The name of a maker's combo entry (by its item data) in the certified table; empty for none.
+std::string MakerNameOfValue(LRESULT value) {
+  const datascope::ScopeComboState& c = datascope::ScopeCombo();
+  if (c.firstManufacturer == datascope::kNotInCombo || value < c.firstManufacturer) return std::string();
+  for (const std::pair<std::string, int>& entry : c.names)
+    if (entry.second == static_cast<int>(value) - c.firstManufacturer) return entry.first;
+  return std::string();
+}
+
+// The slot of a maker's database loaded (reopened on its own unit, its rows built once) and
+// inserted; a database that does not reopen leaves its slot empty.
+void LoadManufacturerScopeRows(HWND dialog, int row) {
+  const LRESULT value = SendDlgItemMessageA(dialog, datascope::kScopeCombo, CB_GETITEMDATA, static_cast<WPARAM>(row), 0);
+  const int slot = SlotOfMakerValue(value);
+  if (slot < 0) return;
+  DeviceScopeSlot& s = Slots()[slot];
+  if (!s.loaded) {
+    int write = 0;
+    const int unit = ReOpenQualifiedDataBase_Manufacturer(dialog, kDeviceMakerKind,
+                                                          static_cast<int>(value) - datascope::ScopeCombo().firstManufacturer, &write);
+    if (unit < kFirstQualifiedUnit) return;
+    Put(s.label, sizeof s.label, MakerNameOfValue(value).c_str());
+    s.qualified = true;
+    s.startMark = L().startScope == kScopeManufacturer && strncmp(s.label, L().startMaker, 24) == 0;
+    s.rememberedMark = L().rememberedScope == kScopeManufacturer && strncmp(s.label, Scope().rememberedMaker, 24) == 0;
+    LoadScopeSelectionState(slot, std::string(), s.label);
+    if (!BuildScopeDeviceRows(unit, slot, kQualifiedConversionLevel, {P().buffers[0], P().buffers[1], P().buffers[2], P().buffers[3]}))
       return;
   } else {
     P().selection = L().given.shown && s.startMark ? L().given.record : s.selection;
@@ -183,6 +235,8 @@ void ShowChosenTexts(HWND dialog) {
   CheckDlgButton(dialog, 1108, P().terminalProperty == 1 ? BST_CHECKED : BST_UNCHECKED);
   const bool typed = row && row->elements[3] >= 1;
   for (int id : {IDOK, 1663, 1104}) EnableWindow(GetDlgItem(dialog, id), typed);
+  EnableWindow(GetDlgItem(dialog, datascope::kPropertyButton), row && Slots()[f.chosenSlot].qualified);
+  EnableWindow(GetDlgItem(dialog, 1819), row && f.attributeNames);
 }
 
 void FillNominalList(HWND dialog) {
@@ -224,6 +278,7 @@ void SelectDeviceListRow(HWND dialog, LPARAM key) {
   }
   f.chosenSlot = slot;
   f.chosenRow = row;
+  f.attributeNames = false;
   Outdated() = OutdatedFlags();
   DeviceScopeSlot& s = Slots()[slot];
   const DeviceListRow& r = s.rows[row];
@@ -244,6 +299,9 @@ void SelectDeviceListRow(HWND dialog, LPARAM key) {
     ClearAttributeTexts();
     ReadAttributeTexts(s.unit, rec.deviceName);
     for (int i = 0; i < 3; ++i) Put(f.headers[i], sizeof f.headers[i], common::ElementRecords().attributes.texts[i]);
+    static char names[DEVICE_DATA_ROWS][DEVICE_DATA_NAME_BYTES];
+    ReadNameExtendedAttributeNames(s.unit, rec.deviceName, names);
+    f.attributeNames = AttributeCount(names) > 0;
   }
   f.nominalCount = 0;
   P().terminalProperty = 0;
@@ -304,6 +362,30 @@ DetailChoice ListChoice() {
   return c;
 }
 
+// 1104: the arrangement view of the chosen row, from the row's database; a beep without a row.
+void ShowRowArrangement(HWND dialog) {
+  const ListFaceState& f = L();
+  if (f.chosenSlot < 0) {
+    MessageBeep(0);
+    return;
+  }
+  const DeviceScopeSlot& s = Slots()[f.chosenSlot];
+  const datora::DeviceSelectionRecord& r = P().selection;
+  ArrangementChoice c;
+  c.unit = s.unit;
+  c.type = r.deviceType;
+  c.nominal = r.nominal;
+  c.typeName = r.typeName;
+  for (int i = 0; i < 3; ++i) {
+    c.headers[i] = f.headers[i];
+    c.values[i] = r.values[i];
+  }
+  c.qualified = s.qualified;
+  c.maker = s.label;
+  c.folder = s.folder;
+  ShowChoiceArrangement(dialog, c, s.rows[static_cast<size_t>(f.chosenRow)].signCode);
+}
+
 void RefillDeviceList(HWND dialog) {
   ListFaceState& f = L();
   if (Application()) Application()->OperationRunFlag = 1;
@@ -316,9 +398,19 @@ void RefillDeviceList(HWND dialog) {
   RowDesc().current_item = -1;
   P().selection = datora::EmptyDeviceSelection();
   f.filling = true;
+  StartListFillAnimation(dialog, kListFillPlace);
   const int scope = Scope().current;
   for (int i = 0; i < 3; ++i)
     if ((scope == kScopeAll || scope == kLocalScopes[i]) && (Scope().flags & kLocalFlags[i])) LoadLocalSlot(i);
+  const datascope::ScopeComboState& combo = datascope::ScopeCombo();
+  if ((Scope().flags & kAllowManufacturers) && combo.firstManufacturer != datascope::kNotInCombo) {
+    const int rows = static_cast<int>(SendDlgItemMessageA(dialog, datascope::kScopeCombo, CB_GETCOUNT, 0, 0));
+    const int shown = static_cast<int>(SendDlgItemMessageA(dialog, datascope::kScopeCombo, CB_GETCURSEL, 0, 0));
+    for (int row = 0; row < rows; ++row)
+      if (scope == kScopeAll || (scope == kScopeManufacturer && row == shown)) LoadManufacturerScopeRows(dialog, row);
+  }
+  if (HWND animation = GetDlgItem(dialog, kFillAnimationId)) DestroyWindow(animation);
+  ShowWindow(GetDlgItem(dialog, kListFillPlace), SW_HIDE);
   ListControlShowSelected(f.rows, &RowDesc());
   f.filling = false;
   LVITEMA item = {};
@@ -351,6 +443,128 @@ const char* CellText(const DeviceListRow& row, int slot, int column) {
     case 3: return row.elements[2] >= 1 ? row.deviceName : "";
     default: return row.elements[3] >= 1 ? row.typeName : "";
   }
+}
+
+// Combo 1111's chosen entry as the scope shown: all databases, a local one, or a maker's (opened
+// through the certified table). False when the dialog is to end: a maker's database that does not
+// open, or an entry that fits no allowed scope (after its system error box).
+bool ChooseListComboEntry(HWND dialog) {
+  const LRESULT row = SendDlgItemMessageA(dialog, datascope::kScopeCombo, CB_GETCURSEL, 0, 0);
+  const LRESULT value = SendDlgItemMessageA(dialog, datascope::kScopeCombo, CB_GETITEMDATA, static_cast<WPARAM>(row), 0);
+  if ((Scope().flags & kAllowManufacturers) && SlotOfMakerValue(value) >= 0) {
+    int write = 0;
+    if (datascope::SelectQualifiedManufacturerDataBase(dialog, datascope::SelectedManufacturerSlot(dialog), &write)) return false;
+    if (QualifiedKindState* k = KindState(kDeviceMakerKind)) k->qualified = 1;
+    Scope().current = kScopeManufacturer;
+    Scope().takeOver = kTakeOverQualified;
+    Put(Scope().currentMaker, sizeof Scope().currentMaker, datascope::ScopeCombo().chosenName);
+    return true;
+  }
+  const int scope = ChosenListScope(dialog, kDeviceMakerKind);
+  if (!scope) return false;
+  Scope().current = scope;
+  return true;
+}
+
+// The combo shows the scope of the list: all databases, a local store, or the maker's entry.
+void ShowScopeInCombo(HWND dialog, const char* maker) {
+  const datascope::ScopeComboState& c = datascope::ScopeCombo();
+  int row = -1;
+  const int scope = Scope().current;
+  const int fixed = scope == kScopeAll ? 0 : scope == kScopeProject ? 1 : scope == kScopeWorkspace ? 2 : scope == kScopeCentral ? 3 : -1;
+  if (fixed >= 0) row = c.positions[fixed] == datascope::kNotInCombo ? -1 : c.positions[fixed];
+  const int rows = static_cast<int>(SendDlgItemMessageA(dialog, datascope::kScopeCombo, CB_GETCOUNT, 0, 0));
+  for (int i = 0; scope == kScopeManufacturer && maker && maker[0] && i < rows && row < 0; ++i) {
+    const std::string name = MakerNameOfValue(SendDlgItemMessageA(dialog, datascope::kScopeCombo, CB_GETITEMDATA, static_cast<WPARAM>(i), 0));
+    if (!name.empty() && strncmp(name.c_str(), maker, 24) == 0) row = i;
+  }
+  SendDlgItemMessageA(dialog, datascope::kScopeCombo, CB_SETCURSEL, static_cast<WPARAM>(row < 0 ? 0 : row), 0);
+}
+
+// A maker's scope (or a local one) for the kind: its Qualified flag and maker name.
+void SetKindMaker(bool qualified, const char* maker) {
+  QualifiedKindState* k = KindState(kDeviceMakerKind);
+  if (k) {
+    k->qualified = qualified ? 1 : 0;
+    memset(k->name, 0, sizeof k->name);
+    if (qualified && maker) memcpy(k->name, maker, strnlen(maker, sizeof k->name));
+  }
+  memset(Scope().currentMaker, 0, sizeof Scope().currentMaker);
+  if (qualified && maker) memcpy(Scope().currentMaker, maker, strnlen(maker, 24));
+}
+
+// 32331: the remembered position again, in the remembered scope; every slot back at its stored
+// selection and the caller's device no longer shown.
+void ShowRememberedStart(HWND dialog) {
+  ListFaceState& f = L();
+  const bool maker = f.startQualified == 1 && Scope().rememberedMaker[0];
+  SetKindMaker(maker, Scope().rememberedMaker);
+  if (QualifiedKindState* k = KindState(kDeviceMakerKind)) k->qualified = f.startQualified;
+  for (int i = 0; i < kDeviceScopeSlots; ++i) Slots()[i].selection = Slots()[i].stored;
+  Scope().current = f.rememberedScope;
+  f.given.shown = false;
+  ShowScopeInCombo(dialog, Scope().rememberedMaker);
+  CheckRadioButton(dialog, 32331, 32332, 32331);
+  ShowSignFilterControls(dialog, false);
+  RefillDeviceList(dialog);
+}
+
+// 32332: the caller's device again, in its database.
+void ShowCallersDevice(HWND dialog) {
+  ListFaceState& f = L();
+  const bool maker = Scope().callerMaker[0] != 0;
+  SetKindMaker(maker, Scope().callerMaker);
+  if (!f.givenBuilt && !BuildGivenDeviceSelection(f.givenUnit, P().givenType, P().givenNominal, f.given.record)) {
+    MessageBeep(0);
+    return;
+  }
+  f.givenBuilt = true;
+  P().selection = f.given.record;
+  Scope().current = f.startScope;
+  f.given.shown = true;
+  ShowScopeInCombo(dialog, Scope().callerMaker);
+  CheckRadioButton(dialog, 32331, 32332, 32332);
+  ShowSignFilterControls(dialog, true);
+  RefillDeviceList(dialog);
+}
+
+// 4103: the properties of the chosen row's maker database; a beep for any other row.
+void ShowChosenDatabaseProperty(HWND dialog) {
+  const ListFaceState& f = L();
+  if (f.chosenSlot < 0 || !Slots()[f.chosenSlot].qualified) {
+    MessageBeep(0);
+    return;
+  }
+  ManufacturerRef ref = {};
+  memcpy(ref.name, Slots()[f.chosenSlot].label, strnlen(Slots()[f.chosenSlot].label, sizeof ref.name));
+  ref.version = -1;
+  GetQualifiedDataBase_Property(dialog, ref, kDeviceMakerKind, datascope::kPropertyButton);
+}
+
+// A row of the list: the chosen one white on blue, the empty list's own item red on light grey
+// with its text, a key that names no row red on light grey with the bad-data text, a type with
+// outdated flags light orange; the columns' texts stop after the row's last level.
+void DrawDeviceListItem(const DRAWITEMSTRUCT* item) {
+  if (!item) return;
+  int slot = -1, index = -1;
+  int counts[kDeviceScopeSlots];
+  for (int i = 0; i < kDeviceScopeSlots; ++i) counts[i] = static_cast<int>(Slots()[i].rows.size());
+  const LPARAM key = static_cast<LPARAM>(item->itemData);
+  const bool known = DecodeListItemKey(static_cast<int>(key), &slot, &index, counts);
+  if (!known && key != kListPlaceholderItem) {
+    HBRUSH brush = CreateSolidBrush(RGB(192, 192, 192));
+    FillRect(item->hDC, &item->rcItem, brush);
+    DeleteObject(brush);
+    SetBkMode(item->hDC, TRANSPARENT);
+    SetTextColor(item->hDC, RGB(255, 0, 0));
+    char text[] = "Hib\xe1s adat!";
+    RECT r = item->rcItem;
+    DrawTextEllipsis(item->hDC, text, static_cast<int>(strlen(text)), sizeof text, &r, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+    return;
+  }
+  const bool outdated = known && Slots()[slot].rows[static_cast<size_t>(index)].lifeFlags != 0;
+  const ListRowColours colours = {RGB(0, 0, 128), RGB(255, 204, 153), outdated ? 1 : 0};
+  DrawListControlItemColoured(item, L().rows, &RowDesc(), 1, &colours);
 }
 
 INT_PTR CALLBACK DeviceTypeListDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -462,20 +676,41 @@ INT_PTR CALLBACK DeviceTypeListDialogProc(HWND dialog, UINT message, WPARAM wPar
           SwitchPickerView(id, dialog, kDeviceMakerKind);
           return TRUE;
         case 1111:
-          if (code == CBN_SELCHANGE) datora::ReportNotBuilt(1111, "device database scope");
+          if (code != CBN_SELCHANGE) return TRUE;
+          if (!ChooseListComboEntry(dialog)) {
+            EndDialog(dialog, 0);
+            return TRUE;
+          }
+          RefillDeviceList(dialog);
           return TRUE;
-        case 1104: datora::ReportNotBuilt(1104, "arrangement view"); return TRUE;
+        case 1104: ShowRowArrangement(dialog); return TRUE;
         case 1663: ShowBoxStructureDialog(dialog, ListChoice()); return TRUE;
-        case 1819: datora::ReportNotBuilt(1819, "attribute names"); return TRUE;
-        case 1220: datora::ReportNotBuilt(1220, "cost data"); return TRUE;
+        case 1819: ShowDeviceAttributesDialog(dialog, ListChoice()); return TRUE;
+        case 1220: ShowNominalCost(dialog, ListChoice()); return TRUE;
         case 1237: ShowExtendedDataBox(dialog, ListChoice()); return TRUE;
-        case 4103: datora::ReportNotBuilt(4103, "database properties"); return TRUE;
+        case 4103: ShowChosenDatabaseProperty(dialog); return TRUE;
         case 32331:
+          if (P().takeOver || (Scope().flags & kTakeOverMode)) return TRUE;
+          ShowRememberedStart(dialog);
+          return TRUE;
         case 32332:
-          datora::ReportNotBuilt(id, "device start position");
+          if (P().takeOver || (Scope().flags & kTakeOverMode) || P().givenType < 1) return TRUE;
+          ShowCallersDevice(dialog);
           return TRUE;
       }
       return FALSE;
+    }
+    case WM_MEASUREITEM:
+      if (MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))
+        m->itemHeight = m->CtlID == static_cast<UINT>(datascope::kScopeCombo) ? 20 : 13;
+      return TRUE;
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item) return FALSE;
+      if (item->CtlID == static_cast<UINT>(datascope::kScopeCombo)) datascope::DrawDataBaseScopeItem(item);
+      else if (item->CtlID == static_cast<UINT>(kRowList)) DrawDeviceListItem(item);
+      else if (item->CtlID == static_cast<UINT>(kNominalList)) DrawListControlItem(item, f.nominals, &NominalDesc(), 1);
+      return TRUE;
     }
     case WM_SYSCOMMAND:
       if (LOWORD(wParam) != 1006) return FALSE;
@@ -528,7 +763,23 @@ int PickDeviceTypeFromList(HWND owner, int scopeFlags) {
   LoadDataBaseState(Scope().folder.c_str(), &dataSystem);
   LoadTextFilters(owner);
   f.given = PrepareGivenDevice(scopeFlags);
+  f.givenBuilt = f.given.shown;
+  f.givenUnit = Scope().unit;
   f.startScope = Scope().current;
+  const QualifiedKindState* start = KindState(kDeviceMakerKind);
+  f.startQualified = start ? start->qualified : 0;
+  if (f.startScope == kScopeManufacturer) Put(f.startMaker, sizeof f.startMaker, Scope().currentMaker);
+  f.rememberedScope = f.startScope;
+  if (f.given.shown) {
+    // The scope the user had before the caller's device was preset.
+    if (Scope().rememberedQualified == 1 && Scope().rememberedMaker[0]) f.rememberedScope = kScopeManufacturer;
+    else
+      for (int i = 2; i >= 0; --i)
+        if (Scope().flags & kLocalFlags[i]) {
+          f.rememberedScope = kLocalScopes[i];
+          break;
+        }
+  }
   ClearSlots();
   RecordListScopeUnits(kDeviceMakerKind);
   HWND tabulonWindow = GetDatabaseHwnd();
@@ -543,7 +794,8 @@ int PickDeviceTypeFromList(HWND owner, int scopeFlags) {
       result = 0;
     } else {
       p.selection = slot.selection;
-      SaveDeviceSelection(slot.folder + kDeviceBaseName + ".Sta", p.selection);
+      if (slot.qualified) Put(Scope().currentMaker, sizeof Scope().currentMaker, slot.label);
+      SaveDeviceSelection(slot.stateFile, p.selection);
       SaveTextFilters(owner);
     }
   } else {

@@ -43,6 +43,8 @@ struct DeviceScopeSlot {
   bool startMark = false, rememberedMark = false;
   char label[24] = {0};
   std::string folder;
+  std::string stateFile;  // the slot's position file
+  bool qualified = false;  // a maker's database: its label is the database's name
   datora::DeviceSelectionRecord stored = {}, selection = {};
 };
 DeviceScopeSlot* Slots();  // kDeviceScopeSlots of them

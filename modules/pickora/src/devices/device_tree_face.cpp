@@ -16,8 +16,10 @@
 #include "common/masterdata/device_name_data.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/name_lists.h"
+#include "devices/arrangement_view.h"
 #include "devices/device_detail_views.h"
 #include "devices/device_picker_state.h"
+#include "devices/device_type_picture.h"
 #include "devices/device_type_picker.h"
 #include "frame/library_state.h"
 #include "frame/picker_dialog.h"
@@ -62,6 +64,7 @@ struct TreeFaceState {
   DeviceSelectionRecord given = {};
   HWND nominalList = nullptr;
   bool filling = false;  // the nominal list's own notifications while it is refilled are not choices
+  bool versionChecked = false;
 };
 TreeFaceState& Face() {
   static TreeFaceState state;
@@ -246,9 +249,11 @@ void LoadTypeAndBelow() {
     r.nominal = -1;
     f.counts[4] = 0;
     P().terminalProperty = 0;
+    ShowTypePicture(Unit(), -1);
     return;
   }
   P().terminalProperty = GetDeviceTerminalProperty(Unit(), r.deviceType);
+  ShowTypePicture(Unit(), r.deviceType);
   f.counts[4] = ReadList(4, r.deviceType);
   if (r.nominal < 1 && f.counts[4] > 0) TakeRow(4, 0);
   if (f.counts[4] == 0) {
@@ -374,6 +379,24 @@ DetailChoice TreeChoice() {
   return c;
 }
 
+// The tree's choice as the arrangement view shows it.
+ArrangementChoice TreeArrangement() {
+  ArrangementChoice c;
+  c.unit = Scope().unit;
+  c.type = R().deviceType;
+  c.nominal = R().nominal;
+  c.typeName = R().typeName;
+  for (int i = 0; i < 3; ++i) {
+    c.headers[i] = Face().headers[i];
+    c.values[i] = R().values[i];
+  }
+  const QualifiedKindState* k = KindState(kDeviceMakerKind);
+  c.qualified = k && k->qualified == 1;
+  c.maker = Scope().currentMaker;
+  c.folder = Scope().folder;
+  return c;
+}
+
 // The record of the state file of the shown database, and the chain over it.
 PickerDialogLook& Look() {
   static PickerDialogLook look;
@@ -385,6 +408,15 @@ void ReloadShownDatabase(HWND dialog) {
   LoadDeviceSelection(Scope().stateFile, P().selection);
   Face().showingCaller = false;
   LoadDeviceSelectionChain(dialog);
+}
+
+// A detail dialog over the face: the picture takes no input meanwhile and gets its view back after.
+template <typename Show>
+void OverPicture(HWND dialog, Show show) {
+  EnableTypePicture(false);
+  show(dialog, TreeChoice());
+  EnableTypePicture(true);
+  RestoreTypePictureView();
 }
 
 // The type list's rows: the chosen one white on blue, an outdated type light orange, an empty
@@ -424,6 +456,7 @@ INT_PTR CALLBACK DeviceTypeTreeDialogProc(HWND dialog, UINT message, WPARAM wPar
     case WM_INITDIALOG:
       InitPickerDialog(dialog, Look(), kDeviceMakerKind, kDeviceMakerKind);
       f.nominalList = InitListControlColumns(dialog, Resources(), &NominalDesc(), kUserListIni);
+      CreateTypePicture(dialog);
       FillPickerScopeCombo(dialog);
       LoadDeviceSelectionChain(dialog);
       InitPickerScopeRadios(dialog, kDeviceMakerKind, P().givenType, f.showingCaller);
@@ -488,11 +521,15 @@ INT_PTR CALLBACK DeviceTypeTreeDialogProc(HWND dialog, UINT message, WPARAM wPar
         case 32232:
           SwitchPickerView(id, dialog, kDeviceMakerKind);
           return TRUE;
-        case 1104: datora::ReportNotBuilt(1104, "arrangement view"); return TRUE;
-        case 1663: ShowBoxStructureDialog(dialog, TreeChoice()); return TRUE;
-        case 1819: datora::ReportNotBuilt(1819, "attribute names"); return TRUE;
-        case 1220: datora::ReportNotBuilt(1220, "cost data"); return TRUE;
-        case 1237: ShowExtendedDataBox(dialog, TreeChoice()); return TRUE;
+        case 1104:
+          OverPicture(dialog, [](HWND d, const DetailChoice&) { ShowChoiceArrangement(d, TreeArrangement(), Face().signCode); });
+          return TRUE;
+        case 1663: OverPicture(dialog, ShowBoxStructureDialog); return TRUE;
+        case 1819: OverPicture(dialog, ShowDeviceAttributesDialog); return TRUE;
+        case 1220:
+          OverPicture(dialog, [](HWND d, const DetailChoice& c) { ShowNominalCost(d, c); });
+          return TRUE;
+        case 1237: OverPicture(dialog, ShowExtendedDataBox); return TRUE;
         case 1111:
           if (code != CBN_SELCHANGE) return TRUE;
           if (OpenPickerComboEntry(dialog, kDeviceStore) < 0) {
@@ -500,6 +537,7 @@ INT_PTR CALLBACK DeviceTypeTreeDialogProc(HWND dialog, UINT message, WPARAM wPar
             return TRUE;
           }
           ReloadShownDatabase(dialog);
+          VersionTimerRan(dialog, kVersionTimer, Scope().unit);
           return TRUE;
         case 32331:
           if (P().takeOver || (Scope().flags & kTakeOverMode)) return TRUE;
@@ -543,6 +581,7 @@ INT_PTR CALLBACK DeviceTypeTreeDialogProc(HWND dialog, UINT message, WPARAM wPar
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (!item) return FALSE;
+      if (VersionTriggerPainted(dialog, item, &f.versionChecked)) return TRUE;
       if (item->CtlID == datascope::kScopeCombo) datascope::DrawDataBaseScopeItem(item);
       else if (item->CtlID == static_cast<UINT>(kListBoxes[3])) DrawTypeItem(item);
       else if (item->CtlID == static_cast<UINT>(kNominalListControl)) DrawListControlItem(item, f.nominalList, &NominalDesc(), 1);
@@ -552,7 +591,10 @@ INT_PTR CALLBACK DeviceTypeTreeDialogProc(HWND dialog, UINT message, WPARAM wPar
       if (LOWORD(wParam) != 1006) return FALSE;
       SetListControlColumnWidths(f.nominalList, NominalDesc(), kNominalWidths);
       return TRUE;
+    case WM_TIMER:
+      return VersionTimerRan(dialog, wParam, Scope().unit) ? TRUE : FALSE;
     case WM_DESTROY:
+      DestroyTypePicture();
       CloseListControl(&f.nominalList, &NominalDesc(), kUserListIni);
       return FALSE;
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include <hubrix/qualified.h>
+#include <hubrix/tooltips.h>
 #include <tabulon.h>
 
 #include "common/base/memory_blocks.h"
@@ -14,6 +15,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/name_lists.h"
 #include "devices/device_picker_state.h"
+#include "frame/cost_view.h"
 #include "frame/library_state.h"
 #include "frame/picker_kinds.h"
 #include "libs/masterdialogs/dialog_host.h"
@@ -34,6 +36,8 @@ constexpr int32_t kNominalWidths[3] = {139, 139, 138};  // the defaults of the s
 constexpr int kNominalDataList = 1656;
 constexpr int kValueTexts[3] = {1653, 1654, 1655};
 constexpr int kHeaderTexts[3] = {1628, 1629, 1630};
+constexpr int kMakerText = 4102, kPropertyButton = 4103, kMakerLogo = 4104, kPropertyTip = 1673;
+constexpr int kMakerSlots = 48;
 
 struct NominalPickState {
   int unit = kLocalUnit;
@@ -45,6 +49,8 @@ struct NominalPickState {
   ManufacturerRef maker = {};
   HWND listWindow = nullptr;
   bool filling = false;
+  int makerSlot = -1;  // the maker's slot in the certified table, for its logo
+  ToolTipSet tips = {};
 };
 NominalPickState& S() {
   static NominalPickState state;
@@ -174,8 +180,11 @@ INT_PTR CALLBACK NominalDataDialogProc(HWND dialog, UINT message, WPARAM wParam,
       char makerText[256] = {0};
       if (s.maker.name[0]) GetManufacturerNameText(s.maker, 2, makerText, sizeof makerText);
       else strcpy(makerText, " ---");
-      SetDlgItemTextA(dialog, 4102, makerText);
-      EnableWindow(GetDlgItem(dialog, 4103), s.maker.name[0] != 0);
+      SetDlgItemTextA(dialog, kMakerText, makerText);
+      s.makerSlot = s.maker.name[0] ? GetQualifiedDataBase_Manufacturer_ListaNumber(dialog, kDeviceMakerKind, s.maker.name) : -1;
+      EnableWindow(GetDlgItem(dialog, kPropertyButton), s.maker.name[0] != 0);
+      s.tips = ToolTipSet();
+      SetToolTipWindow(&s.tips, dialog, kPropertyButton, kPropertyTip, TOOLTIP_SOURCE_MODULE);
       return TRUE;
     }
     case WM_NOTIFY: {
@@ -205,8 +214,13 @@ INT_PTR CALLBACK NominalDataDialogProc(HWND dialog, UINT message, WPARAM wParam,
         case IDCANCEL:
           EndDialog(dialog, 0);
           return TRUE;
+        case kPropertyButton:
+          if (!s.maker.name[0]) MessageBeep(0);
+          else GetQualifiedDataBase_Property(dialog, s.maker, kDeviceMakerKind, kPropertyButton);
+          return TRUE;
         case 1220:
-          datora::ReportNotBuilt(1220, "cost data");
+          if (s.record.nominal < 1) MessageBeep(0);
+          else KoltsegMegadas(dialog, s.unit, datora::kNominals, s.record.nominal, 3, 0, 1);
           return TRUE;
       }
       return FALSE;
@@ -214,7 +228,28 @@ INT_PTR CALLBACK NominalDataDialogProc(HWND dialog, UINT message, WPARAM wParam,
       if (LOWORD(wParam) != 1006) return FALSE;
       SetListControlColumnWidths(s.listWindow, Desc(), kNominalWidths);
       return TRUE;
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item) return FALSE;
+      if (item->CtlID == static_cast<UINT>(kMakerLogo)) {
+        if (s.makerSlot >= 0 && s.makerSlot < kMakerSlots) ManufacturerLogoBMPDrawInButton(dialog, kMakerLogo, kDeviceMakerKind, s.makerSlot);
+      } else if (item->CtlID == static_cast<UINT>(kNominalDataList)) {
+        DrawListControlItem(item, s.listWindow, &Desc(), 1);
+      }
+      return TRUE;
+    }
+    case WM_SETCURSOR:
+      CallToolTipWindow(&s.tips, dialog, wParam, lParam);
+      return FALSE;
+    case WM_MOUSEACTIVATE:
+      CloseToolTipWindow(&s.tips, dialog);
+      return FALSE;
+    case WM_TIMER:
+      if (wParam != TOOLTIP_TIMER) return FALSE;
+      CallTimerToolTipWindow(&s.tips, dialog);
+      return TRUE;
     case WM_DESTROY:
+      DestroyToolTipWindow(&s.tips, dialog);
       CloseListControl(&s.listWindow, &Desc(), kUserListIni);
       return FALSE;
   }

@@ -12,6 +12,7 @@
 #include "devices/device_detail_views.h"
 #include "device_store_fixture.h"
 #include "pickora_fixture.h"
+#include "records/appl_dll_vez_mu.h"
 
 namespace pickoratest {
 namespace {
@@ -89,6 +90,45 @@ TEST_F(DetailViewsTest, TheBoxStructureListsTheTypesPointsOrItsEmptyItem) {
     EXPECT_EQ(rows, c.rows) << c.why;
     EXPECT_EQ(first, c.first) << c.why;
   }
+}
+
+TEST_F(DetailViewsTest, TheAttributeNamesListUpToTheLastNameFromTheTemplateOfTheNamingFlag) {
+  const char names[] = "<Attributs><Attrib0>Sz\xedn</Attrib0><Attrib2>S\xfaly</Attrib2></Attributs>";
+  DataBaseUnitClose(12);
+  ASSERT_GE(DataBaseUnitOpen(12, "C:\\Store\\Keszulek.Msf", 1), 0);
+  ASSERT_GE(DataBaseSegmensWrite(12, 2, 1, 5, names, static_cast<int>(strlen(names))), 0);
+  struct Case { int32_t flags; const char* box; const char* why; };
+  const Case cases[] = {{0, "BovitettJellemzoListBox", "plain naming"}, {0x400, "IEC_BovitettJellemzoListBox", "IEC naming"}};
+  for (const Case& c : cases) {
+    host->system_flags = c.flags;
+    pickora::DetailChoice choice;
+    choice.deviceName = 1;
+    choice.headers[0] = "U";
+    int rows = -1;
+    std::string first, shown, iecCombo;
+    standin::ui::ClearEvents();
+    standin::ui::AnswerNextDialog(c.box, IDOK, {standin::ui::RunCode([&](HWND d) {
+                                    rows = static_cast<int>(SendDlgItemMessageA(d, 1662, LVM_GETITEMCOUNT, 0, 0));
+                                    char text[64] = {0};
+                                    GetDlgItemTextA(d, 1614, text, sizeof text);
+                                    first = text;
+                                    iecCombo = GetDlgItem(d, 32110) ? "combo" : "";
+                                  }),
+                                                standin::ui::PickRow(1662, 2), standin::ui::RunCode([&](HWND d) {
+                                    char text[64] = {0};
+                                    GetDlgItemTextA(d, 1614, text, sizeof text);
+                                    shown = text;
+                                  })});
+    pickora::ShowDeviceAttributesDialog(mainWindow, choice);
+    bool opened = false;
+    for (const standin::ui::Event& e : standin::ui::Events()) opened = opened || e.name == c.box;
+    EXPECT_TRUE(opened) << c.why;
+    EXPECT_EQ(rows, 3) << c.why << ": up to the last name, the empty second one included";
+    EXPECT_EQ(first, "Sz\xedn") << c.why;
+    EXPECT_EQ(shown, "S\xfaly") << c.why;
+    EXPECT_EQ(iecCombo, c.flags ? "combo" : "") << c.why;
+  }
+  host->system_flags = 0;
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 
 #include <commctrl.h>
 #include <hubrix_double.h>
+#include <standin/display_list.h>
 #include <tabulon.h>
 
 #include "devices/device_list_rows.h"
 #include "devices/device_picker_state.h"
+#include "frame/shared_operations.h"
 #include "device_store_fixture.h"
 #include "pickora_fixture.h"
 #include "common/masterdata/pickora_exports.h"
@@ -45,6 +47,22 @@ class DeviceListFaceTest : public PickoraFixture {
   static void Bind() {
     if (!common::Module().resources)
       common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
+  }
+  // ACME's database in the certified table (device kind 5, its first slot), reopened on unit 20.
+  void OfferAcme() {
+    strcpy(system.manufacturers_folder, "C:\\Makers\\");
+    CreateDirectoryA("C:\\Makers", nullptr);
+    CreateDirectoryA("C:\\Makers\\ACME", nullptr);
+    DeviceStoreContents acme;
+    acme.typeNames = {"ACME-1", "ACME-2"};
+    WriteDeviceStore(20, "C:\\Makers\\ACME\\", acme);
+    ASSERT_GE(DataBaseUnitOpen(20, "C:\\Makers\\ACME\\Keszulek.Msf", 0), 0);
+    QualifiedDataBaseSlot& slot = table->slots[QUALIFIED_SYMBOL_KINDS + (kDevices - 3) * QUALIFIED_MAKER_SLOTS];
+    slot.used = 1;
+    strcpy(slot.name, "ACME");
+    hubrix_double::SetResult("GetFromModul_Manufacturer", kDevices);
+    hubrix_double::SetResult("SetQualifiedDataBaseType_Manufacturer", 2);  // makers' databases offered
+    hubrix_double::SetResult("ReOpenQualifiedDataBase_Manufacturer", 20);
   }
   // The type names of the rows shown, through their keys.
   static std::string Rows(HWND dialog) {
@@ -153,6 +171,154 @@ TEST_F(DeviceListFaceTest, AGroupWithoutDeviceNamesGivesARowThatEndsAtTheGroup) 
   EXPECT_FALSE(pickora::BuildScopeDeviceRows(12, 0, 0, {lists[0].data(), lists[1].data(), lists[2].data(), lists[3].data()}))
       << "a cleared list-building flag stops the walk";
   EXPECT_FALSE(pickora::Slots()[0].loaded);
+}
+
+TEST_F(DeviceListFaceTest, EachRowIsDrawnByItsStateAndAKeyWithoutARowSaysSo) {
+  struct Drawn { COLORREF back; COLORREF text; std::string first; };
+  std::vector<Drawn> drawn;
+  standin::ui::AnswerNextDialog(
+      "ListasKeszulekSelectBox", IDCANCEL,
+      {standin::ui::RunCode([&](HWND d) {
+        pickora::Slots()[0].rows[1].lifeFlags = 1;  // TYPE-B outdated
+        HWND list = GetDlgItem(d, 1651);
+        struct Item { LPARAM key; UINT state; };
+        const Item items[] = {{pickora::EncodeListItemKey(0, 0), ODS_SELECTED}, {pickora::EncodeListItemKey(0, 1), 0},
+                              {pickora::EncodeListItemKey(0, 0), 0}, {pickora::EncodeListItemKey(0, 99), 0}};
+        for (size_t i = 0; i < sizeof items / sizeof items[0]; ++i) {
+          standin::gdi::ClearPaintings();
+          HDC dc = GetDC(list);
+          DRAWITEMSTRUCT item = {};
+          item.CtlType = ODT_LISTVIEW;
+          item.CtlID = 1651;
+          item.itemID = static_cast<UINT>(i < 3 ? i % 2 : 0);
+          item.itemState = items[i].state;
+          item.hwndItem = list;
+          item.hDC = dc;
+          item.rcItem = {0, 0, 600, 13};
+          item.itemData = static_cast<ULONG_PTR>(items[i].key);
+          SendMessageA(d, WM_DRAWITEM, 1651, reinterpret_cast<LPARAM>(&item));
+          ReleaseDC(list, dc);  // the painting is the list's once its DC is given back
+          Drawn out = {0, 0, ""};
+          for (const standin::gdi::DrawOp& op : standin::gdi::WindowPainting(list).ops) {
+            if (op.call == standin::gdi::Call::FillRect && !out.back) out.back = op.brush.color;
+            if (op.call == standin::gdi::Call::DrawText && out.first.empty()) {
+              out.first = op.text;
+              out.text = op.textColor;
+            }
+          }
+          drawn.push_back(out);
+        }
+      })});
+  Bind();
+  SetKeszulekTipus(mainWindow, nullptr, -1, nullptr, nullptr, nullptr, 0x22, nullptr);
+  ASSERT_EQ(drawn.size(), 4u);
+  EXPECT_EQ(drawn[0].back, RGB(0, 0, 128)) << "chosen: blue";
+  EXPECT_EQ(drawn[0].text, RGB(255, 255, 255));
+  EXPECT_EQ(drawn[1].back, RGB(255, 204, 153)) << "an outdated type: light orange";
+  EXPECT_EQ(drawn[2].back, GetSysColor(COLOR_WINDOW)) << "a plain row";
+  EXPECT_EQ(drawn[2].first, "<L\xe9tes\xedtm\xe9ny>") << "column 0: the database's label";
+  EXPECT_EQ(drawn[3].back, RGB(192, 192, 192)) << "a key without a row";
+  EXPECT_EQ(drawn[3].text, RGB(255, 0, 0));
+  EXPECT_EQ(drawn[3].first, "Hib\xe1s adat!");
+}
+
+TEST_F(DeviceListFaceTest, AllDatabasesListTheMakersRowsUnderTheirNameAndAMakersRowChosenKeepsItsPosition) {
+  OfferAcme();
+  table->kinds[kDevices].select_from_all = 1;
+  std::string rows, labels;
+  standin::ui::AnswerNextDialog("ListasKeszulekSelectBox", IDOK,
+                                {standin::ui::RunCode([&](HWND d) {
+                                   rows = Rows(d);
+                                   for (int s = 0; s < pickora::kDeviceScopeSlots; ++s)
+                                     if (!pickora::Slots()[s].rows.empty()) labels += std::string(labels.empty() ? "" : ",") + pickora::Slots()[s].label;
+                                 }),
+                                 PickRow(1651, 0), ClickOn(4103), PickRow(1651, 3), ClickOn(4103)});
+  int32_t type = -1;
+  uint8_t record[34] = {0};
+  Bind();
+  const int picked = SetKeszulekTipus(mainWindow, nullptr, -1, &type, nullptr, record, 0x22, nullptr);
+  ASSERT_EQ(picked, 1);
+  EXPECT_EQ(rows, "TYPE-A,TYPE-B,ACME-1,ACME-2") << "the project's rows, then the maker's";
+  EXPECT_EQ(labels, "<L\xe9tes\xedtm\xe9ny>,ACME") << "a maker's slot is labelled with its database's name";
+  EXPECT_EQ(type, 2) << "ACME-2";
+  const std::vector<hubrix_double::Call> properties = hubrix_double::CallsOf("GetQualifiedDataBase_Property");
+  ASSERT_EQ(properties.size(), 1u) << "a project row has no maker's properties";
+  EXPECT_EQ(properties[0].texts[0], "ACME");
+  EXPECT_STREQ(reinterpret_cast<const char*>(record + 1), "ACME") << "the type came from ACME's database";
+  const std::string state = root->ReadFile("Makers/ACME-Keszulek.Sta");
+  ASSERT_EQ(state.size(), 222u) << "the maker's position file";
+  int16_t stored = 0;
+  memcpy(&stored, state.data() + 7, 2);
+  EXPECT_EQ(stored, 2);
+  EXPECT_FALSE(root->Exists("Projects/Proj.All/Keszulek.Sta")) << "the project's position is not the one chosen";
+  DataBaseUnitClose(20);
+}
+
+TEST_F(DeviceListFaceTest, TheScopeComboShowsOneDatabaseOrAll) {
+  OfferAcme();
+  table->kinds[kDevices].select_from_all = 1;
+  std::vector<std::string> shown;
+  auto rows = [&](HWND d) { shown.push_back(Rows(d)); };
+  standin::ui::AnswerNextDialog("ListasKeszulekSelectBox", IDCANCEL,
+                                {standin::ui::RunCode(rows), PickRow(1111, 2), standin::ui::RunCode(rows), PickRow(1111, 1),
+                                 standin::ui::RunCode(rows), PickRow(1111, 0), standin::ui::RunCode(rows)});
+  Bind();
+  SetKeszulekTipus(mainWindow, nullptr, -1, nullptr, nullptr, nullptr, 0x22, nullptr);
+  EXPECT_EQ(shown, (std::vector<std::string>{"TYPE-A,TYPE-B,ACME-1,ACME-2", "ACME-1,ACME-2", "TYPE-A,TYPE-B",
+                                             "TYPE-A,TYPE-B,ACME-1,ACME-2"}))
+      << "all, ACME's, the project's, all again: each database read once";
+  EXPECT_EQ(hubrix_double::CallsOf("ReOpenQualifiedDataBase_Manufacturer").size(), 2u)
+      << "once for the rows, once when its entry is chosen";
+  DataBaseUnitClose(20);
+}
+
+TEST_F(DeviceListFaceTest, AMakersDatabaseThatDoesNotReopenLeavesItsSlotEmpty) {
+  OfferAcme();
+  DataBaseUnitClose(20);
+  hubrix_double::SetResult("ReOpenQualifiedDataBase_Manufacturer", 12);  // below 17: no database
+  table->kinds[kDevices].select_from_all = 1;
+  std::string rows;
+  standin::ui::AnswerNextDialog("ListasKeszulekSelectBox", IDCANCEL,
+                                {standin::ui::RunCode([&](HWND d) { rows = Rows(d); })});
+  Bind();
+  SetKeszulekTipus(mainWindow, nullptr, -1, nullptr, nullptr, nullptr, 0x22, nullptr);
+  EXPECT_EQ(rows, "TYPE-A,TYPE-B");
+}
+
+TEST_F(DeviceListFaceTest, TheStartRadiosShowTheRememberedPositionOrTheCallersDevice) {
+  std::vector<std::string> chosen;
+  auto shown = [&](HWND d) {
+    char text[64] = {0};
+    GetDlgItemTextA(d, 32124, text, sizeof text);  // the chosen row's type while its filter is off
+    chosen.push_back(text);
+  };
+  standin::ui::AnswerNextDialog("ListasKeszulekSelectBox", IDCANCEL,
+                                {standin::ui::RunCode(shown), ClickOn(32331), standin::ui::RunCode(shown), ClickOn(32332),
+                                 standin::ui::RunCode(shown)});
+  int32_t type = 2, nominal = 2;
+  Bind();
+  EXPECT_EQ(SetKeszulekTipus(mainWindow, nullptr, -1, &type, &nominal, nullptr, 0x22, ""), 0);
+  EXPECT_EQ(chosen, (std::vector<std::string>{"TYPE-B", "Nincs elnevezve...", "TYPE-B"}))
+      << "the caller's TYPE-B, no remembered position, TYPE-B again";
+}
+
+TEST_F(DeviceListFaceTest, TheAttributeButtonIsOnlyForADeviceNameWithAttributeNames) {
+  struct Case { const char* names; bool enabled; const char* why; };
+  const Case cases[] = {{nullptr, false, "no attribute names"},
+                        {"<Attributs><Attrib3>Sz\xedn</Attrib3></Attributs>", true, "one name in slot 4"}};
+  for (const Case& c : cases) {
+    if (c.names) {
+      ASSERT_GE(DataBaseUnitOpen(12, "C:\\Projects\\Proj.All\\Keszulek.Msf", 1), 0);
+      ASSERT_GE(DataBaseSegmensWrite(12, 2, 1, 5, c.names, static_cast<int>(strlen(c.names))), 0);
+      DataBaseUnitClose(12);
+    }
+    bool enabled = !c.enabled;
+    standin::ui::AnswerNextDialog("ListasKeszulekSelectBox", IDCANCEL,
+                                  {PickRow(1651, 0), standin::ui::RunCode([&](HWND d) { enabled = IsWindowEnabled(GetDlgItem(d, 1819)) != 0; })});
+    Bind();
+    SetKeszulekTipus(mainWindow, nullptr, -1, nullptr, nullptr, nullptr, 0x22, nullptr);
+    EXPECT_EQ(enabled, c.enabled) << c.why;
+  }
 }
 
 }  // namespace

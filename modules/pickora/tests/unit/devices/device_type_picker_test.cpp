@@ -14,7 +14,9 @@
 
 #include "devices/device_picker_state.h"
 #include "devices/device_tree_face.h"
+#include "common/lists/example_window.h"
 #include "libs/masterdialogs/device_selection.h"
+#include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "device_store_fixture.h"
 #include "pickora_fixture.h"
 #include "records/appl_dll_vez_mu.h"
@@ -27,6 +29,7 @@ namespace {
 
 using standin::ui::ClickOn;
 using standin::ui::PickRow;
+using standin::ui::RunCode;
 
 constexpr char kProjectFolder[] = "C:\\Projects\\Proj.All\\";
 constexpr int kDevices = 5;
@@ -224,6 +227,63 @@ TEST_F(DeviceTypePickerTest, TheStartRadiosSwitchBetweenTheRememberedPositionAnd
   EXPECT_EQ(SetKeszulekTipus(mainWindow, nullptr, -1, &type, &nominal, nullptr, 0x22, ""), 0);
   EXPECT_EQ(rows, (std::vector<int>{1, 0, 1})) << "the caller's TYPE-B, the first type, TYPE-B again";
   EXPECT_EQ(type, -1);
+}
+
+void LetTheDialogRun(HWND dialog) {
+  RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  for (int i = 0; i < 20; ++i) {
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&m);
+      DispatchMessageA(&m);
+    }
+    Sleep(5);
+  }
+}
+
+TEST_F(DeviceTypePickerTest, TheTreeShowsTheChosenTypesPictureAndChecksThePlanVersionsOnce) {
+  // TYPE-B's stored drawing: a marker the picture store must hold once TYPE-B is chosen.
+  ASSERT_GE(DataBaseUnitOpen(12, "C:\\Projects\\Proj.All\\Keszulek.Msf", 1), 0);
+  const char drawing[] = "TYPE-B-DRAWING";
+  ASSERT_GE(DataBaseSegmensWrite(12, 3, 2, 7, drawing, sizeof drawing), 0);
+  DataBaseUnitClose(12);
+  std::vector<std::string> stores;
+  bool window = false, offDuringBox = true, onAfter = false;
+  auto store = [&](HWND) { stores.push_back(std::string(datora::DrawBuffers().data, strnlen(datora::DrawBuffers().data, 32))); };
+  standin::ui::AnswerNextDialog(
+      "KeszulekSelectBox", IDCANCEL,
+      {RunCode([&](HWND) { window = common::example::BoxExample().window != nullptr; }), PickRow(1633, 1), RunCode(store),
+       PickRow(1633, 0), RunCode(store), RunCode(LetTheDialogRun), RunCode(LetTheDialogRun),
+       RunCode([&](HWND) {
+         standin::ui::AnswerNextDialog("DobozFelepitBox", IDOK, {RunCode([&](HWND) {
+                                         offDuringBox = IsWindowEnabled(common::example::BoxExample().window) != 0;
+                                       })});
+       }),
+       ClickOn(1663), RunCode([&](HWND) { onAfter = IsWindowEnabled(common::example::BoxExample().window) != 0; })});
+  Bind();
+  SetKeszulekTipus(mainWindow, nullptr, -1, nullptr, nullptr, nullptr, 0x22, nullptr);
+  EXPECT_TRUE(window) << "an example window over 1670";
+  EXPECT_EQ(stores, (std::vector<std::string>{"TYPE-B-DRAWING", ""})) << "TYPE-A has no drawing: the store is emptied";
+  EXPECT_FALSE(offDuringBox) << "no input to the picture while a detail dialog is open";
+  EXPECT_TRUE(onAfter);
+  EXPECT_EQ(common::example::BoxExample().window, nullptr) << "the window goes with the dialog";
+  EXPECT_EQ(hubrix_double::CallsOf("CheckQualifiedPlanVersions").size(), 1u) << "once per dialog";
+}
+
+TEST_F(DeviceTypePickerTest, TheCostDataAreShownForANominalDatumOnly) {
+  standin::ui::ClearEvents();
+  int shown = 0;
+  auto expectCost = [&](HWND) {
+    standin::ui::AnswerNextDialog("KoltsegMegadasBox", IDOK, {RunCode([&](HWND) { ++shown; })});
+  };
+  standin::ui::AnswerNextDialog("KeszulekSelectBox", IDCANCEL,
+                                {PickRow(1633, 1), RunCode(expectCost), ClickOn(1220), PickRow(1633, 0), ClickOn(1220)});
+  Bind();
+  SetKeszulekTipus(mainWindow, nullptr, -1, nullptr, nullptr, nullptr, 0x22, nullptr);
+  EXPECT_EQ(shown, 1) << "TYPE-B's first nominal datum has its cost data";
+  int opened = 0;
+  for (const standin::ui::Event& e : standin::ui::Events()) opened += e.name == "KoltsegMegadasBox";
+  EXPECT_EQ(opened, 1) << "TYPE-A has no nominal datum: nothing opens";
 }
 
 }  // namespace

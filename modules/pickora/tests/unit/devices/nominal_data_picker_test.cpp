@@ -106,5 +106,37 @@ TEST_F(NominalDataPickerTest, AMakersDatabaseIsUsedWithoutTheLocalStore) {
   ExpectUntouched("no database");
 }
 
+TEST_F(NominalDataPickerTest, AMakersBoxShowsItsLogoAndPropertiesAndALocalOneNeither) {
+  struct Case { const char* maker; int slot; int logos; size_t properties; const char* why; };
+  const Case cases[] = {{"ACME", 3, 1, 1, "a maker's database: its logo and properties"},
+                        {"ACME", 48, 0, 1, "a slot beyond the table: no logo"},
+                        {"", -1, 0, 0, "the local store: neither"}};
+  CreateDirectoryA("C:\\Makers", nullptr);
+  WriteDeviceStore(20, "C:\\Makers\\", DeviceStoreContents());
+  Store(kFolder, "I", "?");
+  for (const Case& c : cases) {
+    hubrix_double::Reset();
+    ASSERT_GE(DataBaseUnitOpen(20, "C:\\Makers\\Keszulek.Msf", 0), 0);
+    hubrix_double::SetResult("OpenQualifiedDataBase_Manufacturer", 20);
+    hubrix_double::SetResult("GetQualifiedDataBase_Manufacturer_ListaNumber", c.slot);
+    size_t tips = 0;
+    standin::ui::AnswerNextDialog("KeszulekAdatBox", IDCANCEL, {standin::ui::RunCode([&](HWND d) {
+                                    for (const auto& call : hubrix_double::CallsOf("SetToolTipWindow"))
+                                      tips += call.numbers[2] == 4103 && call.numbers[3] == 1673;
+                                    RedrawWindow(d, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                                  }),
+                                                             standin::ui::ClickOn(4103)});
+    Pick(kFolder, c.maker, 2);
+    DataBaseUnitClose(20);
+    EXPECT_EQ(tips, 1u) << c.why << ": the property button's tooltip";
+    const auto logos = hubrix_double::CallsOf("ManufacturerLogoBMPDrawInButton");
+    EXPECT_EQ(!logos.empty(), c.logos != 0) << c.why << ": the logo button painted";
+    for (const auto& logo : logos) EXPECT_EQ(logo.numbers[2], c.slot) << c.why;
+    const auto properties = hubrix_double::CallsOf("GetQualifiedDataBase_Property");
+    EXPECT_EQ(properties.size(), c.properties) << c.why;
+    if (!properties.empty()) EXPECT_EQ(properties[0].texts[0], "ACME") << c.why;
+  }
+}
+
 }  // namespace
 }  // namespace pickoratest

@@ -375,7 +375,7 @@ INT_PTR CALLBACK CableListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
   switch (message) {
     case WM_INITDIALOG: {
       datascope::ScopeComboState& combo = datascope::ScopeCombo();
-      combo.allowed = static_cast<uint8_t>(Scope().flags & 0x0F);
+      combo.allowed = static_cast<uint8_t>(Scope().flags & 0xEF);  // every scope but the certified one
       combo.current = Scope().current;
       datascope::FillDataBaseScopeCombo(dialog);
       SendDlgItemMessageA(dialog, kTypeText, EM_LIMITTEXT, datora::kCableNameSize - 1, 0);

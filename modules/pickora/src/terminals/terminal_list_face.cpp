@@ -537,7 +537,7 @@ INT_PTR CALLBACK TerminalListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
     case WM_INITDIALOG: {
       f.dialog = dialog;
       datascope::ScopeComboState& combo = datascope::ScopeCombo();
-      combo.allowed = static_cast<uint8_t>(Scope().flags & 0x0F);
+      combo.allowed = static_cast<uint8_t>(Scope().flags & 0xEF);  // every scope but the certified one
       combo.current = Scope().current;
       datascope::FillDataBaseScopeCombo(dialog);
       InitPickerScopeRadios(dialog, kTerminalMakerKind, P().callerCode, P().callerPosition);

@@ -239,4 +239,21 @@ void EndListFace(ListFill& fill, HWND tabulonWindow, int qualifiedKind) {
   if (QualifiedKindState* k = KindState(qualifiedKind)) k->select_from_all = ListShowsAllScopes() ? 1 : 0;
 }
 
+int ShowListStartScope(HWND dialog, int qualifiedKind, bool callers, int startScope, int startQualified) {
+  const char* maker = callers ? Scope().callerMaker : Scope().rememberedMaker;
+  const bool qualified =
+      (callers || startQualified == 1) && maker[0] && (Scope().flags & kAllowManufacturers);
+  if (QualifiedKindState* k = KindState(qualifiedKind)) {
+    k->qualified = qualified ? 1 : 0;
+    memset(k->name, 0, sizeof k->name);
+    if (qualified) memcpy(k->name, maker, strnlen(maker, sizeof k->name));
+  }
+  const int scope = qualified && startScope != kScopeAll ? kScopeManufacturer : startScope;
+  const int shown = SetListComboScope(dialog, qualifiedKind, scope, maker);
+  if (!shown) return 0;
+  Scope().current = datascope::ScopeCombo().current = shown;
+  CheckRadioButton(dialog, 32331, 32332, callers ? 32332 : 32331);
+  return shown;
+}
+
 }  // namespace pickora

@@ -60,6 +60,11 @@ void ShowListSlotMakerProperty(HWND dialog, int qualifiedKind, const char* label
 // the maker's row by name (a maker not offered gives the first local row): the scope shown, 0
 // as ChosenListScope.
 int SetListComboScope(HWND dialog, int qualifiedKind, int scope, const char* maker);
+// 32331 (callers false) and 32332 of a list face: the kind's maker put back as at the start (the
+// remembered maker while the picker started on makers) or taken from the caller, the combo and
+// the scope set to that maker's entry (else the start scope), the radio checked. The scope
+// shown, or 0 when the dialog must end.
+int ShowListStartScope(HWND dialog, int qualifiedKind, bool callers, int startScope, int startQualified);
 // Message 50 of the resource library: the list fill could not start.
 void ShowListFillFailure(HWND dialog);
 // The list shows all databases (the scope offers them and they are the current choice).

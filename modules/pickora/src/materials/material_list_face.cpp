@@ -365,47 +365,20 @@ void OnScopeEntry(HWND dialog) {
   StartMaterialFill(dialog);
 }
 
-void TakeKindMaker(bool qualified, const char* maker) {
-  QualifiedKindState* k = KindState(kMaterialMakerKind);
-  if (!k) return;
-  k->qualified = qualified ? 1 : 0;
-  memset(k->name, 0, sizeof k->name);
-  if (qualified && maker) memcpy(k->name, maker, strnlen(maker, sizeof k->name));
-}
-
-void ShowListScope(HWND dialog, int scope, const char* maker, int radio) {
-  const int shown = SetListComboScope(dialog, kMaterialMakerKind, scope, maker);
-  if (!shown) {
+// 32331: every slot at its remembered position; 32332: the caller's material in the caller's
+// slot. Either in the scope ShowListStartScope gives.
+void StartAtListPosition(HWND dialog, bool callers) {
+  if (Busy() || (Scope().flags & kTakeOverMode) || (callers && P().callerMaterial < 1)) return;
+  for (int i = 0; i < kListScopeSlots; ++i) {
+    MaterialScopeSlot& s = MaterialSlots()[i];
+    s.selection = callers && s.callerMark ? P().callerRecord : s.stored;
+  }
+  P().callerPosition = callers;
+  if (!ShowListStartScope(dialog, kMaterialMakerKind, callers, F().startScope, P().startQualified)) {
     EndDialog(dialog, 0);
     return;
   }
-  Scope().current = datascope::ScopeCombo().current = shown;
-  CheckRadioButton(dialog, 32331, 32332, radio);
   StartMaterialFill(dialog);
-}
-
-// 32331: the kind's maker as at the start, every slot at its remembered position, the remembered
-// database shown.
-void StartAtRememberedPosition(HWND dialog) {
-  if (Busy() || (Scope().flags & kTakeOverMode)) return;
-  const bool qualified = P().startQualified == 1 && Scope().rememberedMaker[0] && (Scope().flags & kAllowManufacturers);
-  TakeKindMaker(qualified, Scope().rememberedMaker);
-  for (int i = 0; i < kListScopeSlots; ++i) MaterialSlots()[i].selection = MaterialSlots()[i].stored;
-  P().callerPosition = false;
-  const int start = F().startScope;
-  ShowListScope(dialog, qualified && start != kScopeAll ? kScopeManufacturer : start, Scope().rememberedMaker, 32331);
-}
-
-// 32332: the caller's maker and material, in the scope the picker opened with.
-void StartAtCallersMaterial(HWND dialog) {
-  if (Busy() || (Scope().flags & kTakeOverMode) || P().callerMaterial < 1) return;
-  const char* maker = Scope().callerMaker;
-  TakeKindMaker(maker[0] != 0, maker);
-  P().callerPosition = true;
-  for (int i = 0; i < kListScopeSlots; ++i)
-    if (MaterialSlots()[i].callerMark) MaterialSlots()[i].selection = P().callerRecord;
-  const int start = F().startScope;
-  ShowListScope(dialog, maker[0] && start != kScopeAll ? kScopeManufacturer : start, maker, 32332);
 }
 
 INT_PTR CALLBACK MaterialListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -550,8 +523,8 @@ INT_PTR CALLBACK MaterialListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
           if (f.chosenSlot >= 0) ShowListSlotMakerProperty(dialog, kMaterialMakerKind, MaterialSlots()[f.chosenSlot].label);
           else MessageBeep(0);
           return TRUE;
-        case 32331: StartAtRememberedPosition(dialog); return TRUE;
-        case 32332: StartAtCallersMaterial(dialog); return TRUE;
+        case 32331:
+        case 32332: StartAtListPosition(dialog, id == 32332); return TRUE;
       }
       return FALSE;
     }

@@ -28,6 +28,7 @@
 #include "libs/datascope/scope_combo.h"
 #include "libs/masterdialogs/catalogue_link.h"
 #include "libs/masterdialogs/dialog_host.h"
+#include "libs/masterdialogs/terminal_picture.h"
 #include "terminals/terminal_list_rows.h"
 #include "records/ond.h"
 #include "terminals/terminal_picker.h"
@@ -317,7 +318,7 @@ void ShowChosen() {
   EnableWindow(GetDlgItem(f.dialog, IDOK), code);
   for (int id : {32127, kArticleCode, kCost}) EnableWindow(GetDlgItem(page, id), code);
   EnableWindow(GetDlgItem(page, kLink), code && TerminalSources()[f.chosenSlot].makerPosition >= 1);
-  EnableWindow(GetDlgItem(page, kPicture), FALSE);
+  EnableWindow(GetDlgItem(page, kPicture), code && datora::HasTerminalPicture(TerminalSources()[f.chosenSlot].unit, row->code));
   const char* label = row ? TerminalSources()[f.chosenSlot].label : "";
   EnableWindow(GetDlgItem(f.dialog, 4103), (Scope().flags & kAllowManufacturers) && label[0] && label[0] != '<');
 }
@@ -362,7 +363,7 @@ void ShowChosenAccessory() {
   EnableWindow(GetDlgItem(f.dialog, IDOK), code && P().accessoriesAllowed);
   for (int id : {kArticleCode, kCost}) EnableWindow(GetDlgItem(page, id), code);
   EnableWindow(GetDlgItem(page, kLink), code && AccessorySources()[f.chosenSlot].makerPosition >= 1);
-  EnableWindow(GetDlgItem(page, kPicture), FALSE);
+  EnableWindow(GetDlgItem(page, kPicture), code && datora::HasTerminalPicture(AccessorySources()[f.chosenSlot].unit, row->code));
   const char* label = row ? AccessorySources()[f.chosenSlot].label : "";
   EnableWindow(GetDlgItem(f.dialog, 4103), label[0] && label[0] != '<');
 }
@@ -562,14 +563,19 @@ INT_PTR PageCommand(HWND page, int id, int code) {
       return TRUE;
     }
     case kCost:
-      if (!Busy() && f.chosenSlot >= 0 && P().position.code >= 1 && TerminalSources()[f.chosenSlot].unit > 0)
-        KoltsegMegadas(page, TerminalSources()[f.chosenSlot].unit, 3, P().position.code, 3, 0, 1);
-      return TRUE;
     case kLink:
-      if (!Busy() && f.chosenSlot >= 0 && P().position.code >= 1)
-        OpenTerminalCatalogLink(page, TerminalSources()[f.chosenSlot].makerPosition, P().position.codeText);
+    case kPicture: {
+      // The shown page's chosen code: its cost data, its maker's web page or its picture.
+      const bool terminals = f.shownPage == 0;
+      const TerminalSelection& at = terminals ? P().position : f.accessoryPosition;
+      if (Busy() || f.chosenSlot < 0 || at.code < 1) return TRUE;
+      const int unit = terminals ? TerminalSources()[f.chosenSlot].unit : AccessorySources()[f.chosenSlot].unit;
+      const int maker = terminals ? TerminalSources()[f.chosenSlot].makerPosition : AccessorySources()[f.chosenSlot].makerPosition;
+      if (id == kCost && unit > 0) KoltsegMegadas(page, unit, 3, at.code, 3, 0, 1);
+      if (id == kLink) OpenTerminalCatalogLink(page, maker, at.codeText);
+      if (id == kPicture) datora::ShowTerminalPicture(page, at.type >= 1 ? at.typeText : "-", at.codeText, unit, at.code);
       return TRUE;
-    case kPicture: datora::ReportNotBuilt(kPicture, "terminal picture"); return TRUE;
+    }
   }
   return FALSE;
 }

@@ -261,6 +261,38 @@ TEST_F(TerminalListFaceTest, TheCatalogueLinkOpensOnlyACheckedWebAddress) {
   common::Module().host = kept;
 }
 
+TEST_F(TerminalListFaceTest, ThePictureButtonServesOnlyACodeWithAPictureAndShowsIt) {
+  ASSERT_EQ(DataBaseUnitOpen(kUnit, "C:\\ZarvoWin32\\Projects\\Demo.All\\Sorkapoc.Msf", 1), 0);
+  const std::string jpeg("\xFF\xD8\xFF\xC0\x00\x0B\x08\x00\x10\x00\x10\x01\x01\x11\x00\xFF\xD9", 17);
+  ASSERT_GE(DataBaseSetSegmens(kUnit, 3, 2, 6), 0);
+  ASSERT_GE(DataBaseSegmensWrite(kUnit, 3, 2, 6, jpeg.data(), static_cast<int>(jpeg.size())), 0);
+  DataBaseUnitClose(kUnit);
+  ApplDllVezMu* kept = common::Module().host;
+  common::Module().host = host;
+  CreateDirectoryA("C:\\ZarvoWin32\\Tmp", nullptr);
+  strcpy(host->work_folder, "C:\\ZarvoWin32\\Tmp\\");
+  bool withPicture = false, withoutPicture = true, shown = false;
+  standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDCANCEL,
+                                {RunCode([&](HWND d) {
+                                   WaitForFill();
+                                   HWND page = Page(d);
+                                   HWND list = GetDlgItem(page, 1652);
+                                   ListView_SetItemState(list, 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+                                   withoutPicture = IsWindowEnabled(GetDlgItem(page, 32125)) != FALSE;
+                                   ListView_SetItemState(list, 1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+                                   withPicture = IsWindowEnabled(GetDlgItem(page, 32125)) != FALSE;
+                                   standin::ui::AnswerNextDialog("PictureJPEGBox", IDOK, {RunCode([&](HWND) { shown = true; })});
+                                   SendMessageA(page, WM_COMMAND, 32125, 0);
+                                 }),
+                                 ClickOn(IDCANCEL)});
+  Outputs o;
+  EXPECT_EQ(Pick(o), 0);
+  common::Module().host = kept;
+  EXPECT_FALSE(withoutPicture) << "ST2.5-1 has no picture";
+  EXPECT_TRUE(withPicture);
+  EXPECT_TRUE(shown) << "the picture of ST2.5-2 is shown";
+}
+
 // Two makers' stores beside the project's: "ACME", a catalogue with one terminal code and one
 // accessory code, on unit 21, and "BETA", an ordinary terminal store, on unit 22.
 class TerminalMakerListTest : public TerminalListFaceTest {

@@ -32,6 +32,7 @@
 #include "terminals/terminal_list_rows.h"
 #include "records/ond.h"
 #include "terminals/terminal_picker.h"
+#include "terminals/terminal_recommend.h"
 
 namespace pickora {
 
@@ -56,10 +57,6 @@ constexpr int32_t kTerminalWidths[kTerminalListColumns] = {80, 80, 80, 50, 40, 4
 constexpr int32_t kAccessoryWidths[7] = {80, 80, 90, 90, 80, 80, 80};
 constexpr int kSlots = 51;
 constexpr char kAccessoryBaseName[] = "Terminal";  // a catalogue's accessory position file
-
-// The makers' names as the tooltips show them, by maker position.
-const char kTerminalMakerDisplayNames[8][21] = {"Egy\xe9\x62 gy\xe1rt\xf3", "Weidm\xfcller", "WAGO", "Phoenix Contact",
-                                                "Next", "????? 5 ????", "????? 6 ????", "????? 7 ????"};
 
 // The word shown after a tier count: 16 bytes at 5911 of the central library's shared text
 // table; empty without the table.
@@ -729,8 +726,7 @@ void TabToolTip(NMHDR* nm) {
   char text[80] = {0};
   LoadStringA(Resources(), static_cast<UINT>(10201 + nm->idFrom), text, sizeof text);
   memset(tip->szText, 0, sizeof tip->szText);
-  snprintf(tip->szText, sizeof tip->szText, "'%s' %s", position >= 0 && position <= 7 ? kTerminalMakerDisplayNames[position] : current,
-           text);
+  snprintf(tip->szText, sizeof tip->szText, "'%s' %s", MakerDisplayName(position, current).c_str(), text);
   tip->lpszText = tip->szText;
 }
 

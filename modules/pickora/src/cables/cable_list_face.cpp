@@ -246,6 +246,8 @@ void ShowChosen(HWND dialog) {
   for (int id : {IDOK, 1220, kArticleCode}) EnableWindow(GetDlgItem(dialog, id), full);
   for (int id : {kOpticalBox, kOpticalTexts}) EnableWindow(GetDlgItem(dialog, id), row && row->optical);
   if (!full) SetDlgItemTextA(dialog, kArticleCode, "");
+  const char* label = row ? CableSlots()[f.chosenSlot].label : "";
+  EnableWindow(GetDlgItem(dialog, 4103), label[0] && label[0] != '<');  // a maker's store has properties
 }
 
 void SelectCableListRow(HWND dialog, LPARAM key) {

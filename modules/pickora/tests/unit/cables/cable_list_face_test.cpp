@@ -241,9 +241,11 @@ TEST_F(CableListFaceTest, AllDatabasesListAMakersCablesUnderItsNameAndAChoiceThe
                                    rows = Rows(d);
                                    for (const auto& [s, r] : ShownListRows(d)) labels += pickora::CableSlots()[s].label[1];
                                  }),
-                                 PickRow(1651, 4), ClickOn(IDOK)});
+                                 PickRow(1651, 4), ClickOn(4103), ClickOn(IDOK)});
   Outputs o;
   ASSERT_EQ(Pick(o, 0x23), 1);
+  ASSERT_EQ(hubrix_double::CallsOf("GetQualifiedDataBase_Property").size(), 1u) << "the chosen row's maker's properties";
+  EXPECT_EQ(hubrix_double::CallsOf("GetQualifiedDataBase_Property")[0].texts.at(0), "ACME");
   DataBaseUnitClose(kMakerUnit);
   EXPECT_EQ(rows, "3x1.5,5x2.5,URES,3x1.5,5x2.5,URES");
   EXPECT_EQ(labels, "LLLCCC") << "the project's rows, then ACME's";

@@ -208,8 +208,10 @@ int GetTerminalFromProject(int* oldType, int* oldItem, int* newType, int* newIte
 
 int GetTerminalManufacturerNumber(int unit, int* kind) {
   Record("GetTerminalManufacturerNumber", {unit});
-  // The store kind a test gives as the result "GetTerminalManufacturerNumber.Kind" (0 by default).
-  if (kind) *kind = static_cast<int>(Result("GetTerminalManufacturerNumber.Kind"));
+  // The store kind a test gives as the result "GetTerminalManufacturerNumber.Kind" (0 by default),
+  // or for one unit as "GetTerminalManufacturerNumber.Kind.<unit>".
+  const std::string perUnit = "GetTerminalManufacturerNumber.Kind." + std::to_string(unit);
+  if (kind) *kind = static_cast<int>(Result(perUnit.c_str(), Result("GetTerminalManufacturerNumber.Kind")));
   return static_cast<int>(Result("GetTerminalManufacturerNumber"));
 }
 

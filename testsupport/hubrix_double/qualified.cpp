@@ -1,6 +1,8 @@
 // The recording double of the exports of <hubrix/qualified.h>.
 #include <string.h>
 
+#include <string>
+
 #include <hubrix/qualified.h>
 
 #include "double_internal.h"
@@ -105,7 +107,9 @@ int DetectionQualifiedDataBaseType_Manufacturer(HWND, int kind) {
 
 int ReOpenQualifiedDataBase_Manufacturer(HWND, int kind, int slot, int* write) {
   Record("ReOpenQualifiedDataBase_Manufacturer", {kind, slot, write ? *write : -1});
-  return static_cast<int>(Result("ReOpenQualifiedDataBase_Manufacturer", -1));
+  // A test may answer per slot ("ReOpenQualifiedDataBase_Manufacturer.<slot>").
+  const std::string perSlot = "ReOpenQualifiedDataBase_Manufacturer." + std::to_string(slot);
+  return static_cast<int>(Result(perSlot.c_str(), Result("ReOpenQualifiedDataBase_Manufacturer", -1)));
 }
 
 int ReOpenQualifiedDataBase_Symbol(HWND, int kind, int* write) {

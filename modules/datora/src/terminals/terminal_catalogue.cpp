@@ -42,7 +42,7 @@
 #include "shell/module_shell.h"
 #include "shell/qualified_identity.h"
 #include "terminals/catalogue_item_info.h"
-#include "terminals/terminal_picture.h"
+#include "libs/masterdialogs/terminal_picture.h"
 #include "terminals/terminal_steps.h"
 #include "terminals/terminal_take_over.h"
 

@@ -17,7 +17,7 @@
 #include "datora_fixture.h"
 #include "libs/masterdialogs/jpeg_viewer.h"
 #include "shell/datora_state.h"
-#include "terminals/terminal_picture.h"
+#include "libs/masterdialogs/terminal_picture.h"
 
 namespace datoratest {
 namespace {

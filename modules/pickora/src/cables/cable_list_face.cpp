@@ -99,10 +99,11 @@ datora::CableSelection EmptySelection() {
   return s;
 }
 
-void LoadCableScopeState(int slot, const std::string& folder) {
+void LoadCableScopeState(int slot, const std::string& folder, const char* maker) {
   CableScopeSlot& s = CableSlots()[slot];
   s.stored = EmptySelection();
-  datora::LoadCableSelection(folder + datora::kCableBaseName + ".Sta", s.stored, P().noTypeText);
+  s.positionFile = maker ? MakerPositionFile(maker, datora::kCableBaseName) : folder + datora::kCableBaseName + ".Sta";
+  datora::LoadCableSelection(s.positionFile, s.stored, P().noTypeText);
   s.selection = s.stored;
   s.folder = folder;
   if (P().callerPosition && s.callerMark) s.selection = P().callerRecord;
@@ -141,8 +142,28 @@ void PrepareLocalSlot(int index) {
   Put(s.label, sizeof s.label, kLocalSlotLabels[index]);
   s.callerMark = F().startScope == kLocalSlotScopes[index];
   s.rememberedMark = Scope().rememberedQualified != 1 && s.callerMark;
-  LoadCableScopeState(slot, LocalScopeFolder(index));
+  LoadCableScopeState(slot, LocalScopeFolder(index), nullptr);
   F().job.slots.push_back(slot);
+}
+
+// A maker's slot made ready as a local one: its store opened again read-only, the maker's name
+// as its label, its position from the maker's position file.
+void PrepareMakerSlot(HWND dialog, const MakerListEntry& e) {
+  CableScopeSlot& s = CableSlots()[e.slot];
+  if (s.loaded) {
+    if (!ListShowsAllScopes() || Marked(s)) P().selection = s.selection;
+    ReinsertCableRows(e.slot);
+    return;
+  }
+  const int unit = OpenMakerListStore(dialog, e.makerSlot);
+  if (unit < 0) return;
+  s.unit = unit;
+  s.conversionLevel = kMakerStoreLevel;
+  Put(s.label, sizeof s.label, e.name);
+  s.callerMark = MakerCallerMark(F().startScope, e.name);
+  s.rememberedMark = MakerRememberedMark(e.name);
+  LoadCableScopeState(e.slot, ManufacturersFolder(), e.name);
+  F().job.slots.push_back(e.slot);
 }
 
 DWORD WINAPI FillCableListThread(void* argument) {
@@ -225,6 +246,8 @@ void ShowChosen(HWND dialog) {
   for (int id : {IDOK, 1220, kArticleCode}) EnableWindow(GetDlgItem(dialog, id), full);
   for (int id : {kOpticalBox, kOpticalTexts}) EnableWindow(GetDlgItem(dialog, id), row && row->optical);
   if (!full) SetDlgItemTextA(dialog, kArticleCode, "");
+  const char* label = row ? CableSlots()[f.chosenSlot].label : "";
+  EnableWindow(GetDlgItem(dialog, 4103), label[0] && label[0] != '<');  // a maker's store has properties
 }
 
 void SelectCableListRow(HWND dialog, LPARAM key) {
@@ -289,6 +312,7 @@ void StartCableFill(HWND dialog) {
   const int scope = Scope().current;
   for (int i = 0; i < 3; ++i)
     if ((scope == kScopeAll || scope == kLocalSlotScopes[i]) && (Scope().flags & kLocalSlotFlags[i])) PrepareLocalSlot(i);
+  for (const MakerListEntry& e : MakerListEntries(dialog)) PrepareMakerSlot(dialog, e);
   if (f.job.slots.empty() || !f.job.types || !f.job.constructions) {
     EndCableFill(dialog);
     return;
@@ -370,12 +394,28 @@ void OnScopeEntry(HWND dialog) {
   StartCableFill(dialog);
 }
 
+// 32331: every slot at its remembered position; 32332: the caller's construction in the caller's
+// slot. Either in the scope ShowListStartScope gives.
+void StartAtListPosition(HWND dialog, bool callers) {
+  if (Busy() || (Scope().flags & kTakeOverMode) || (callers && P().callerConstruction < 1)) return;
+  for (int i = 0; i < 51; ++i) {
+    CableScopeSlot& s = CableSlots()[i];
+    s.selection = callers && s.callerMark ? P().callerRecord : s.stored;
+  }
+  P().callerPosition = callers;
+  if (!ShowListStartScope(dialog, kCableMakerKind, callers, F().startScope, P().startQualified)) {
+    EndDialog(dialog, 0);
+    return;
+  }
+  StartCableFill(dialog);
+}
+
 INT_PTR CALLBACK CableListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   CableListFace& f = F();
   switch (message) {
     case WM_INITDIALOG: {
       datascope::ScopeComboState& combo = datascope::ScopeCombo();
-      combo.allowed = static_cast<uint8_t>(Scope().flags & 0x0F);
+      combo.allowed = static_cast<uint8_t>(Scope().flags & 0xEF);  // every scope but the certified one
       combo.current = Scope().current;
       datascope::FillDataBaseScopeCombo(dialog);
       SendDlgItemMessageA(dialog, kTypeText, EM_LIMITTEXT, datora::kCableNameSize - 1, 0);
@@ -513,9 +553,12 @@ INT_PTR CALLBACK CableListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
           if (!Busy() && f.chosenSlot >= 0 && P().selection.construction >= 1)
             KoltsegMegadas(dialog, CableSlots()[f.chosenSlot].unit, 2, P().selection.construction, 3, 0, 1);
           return TRUE;
-        case 4103: datora::ReportNotBuilt(4103, "database properties"); return TRUE;
+        case 4103:
+          if (f.chosenSlot >= 0) ShowListSlotMakerProperty(dialog, kCableMakerKind, CableSlots()[f.chosenSlot].label);
+          else MessageBeep(0);
+          return TRUE;
         case 32331:
-        case 32332: datora::ReportNotBuilt(id, "cable start position in the list"); return TRUE;
+        case 32332: StartAtListPosition(dialog, id == 32332); return TRUE;
       }
       return FALSE;
     }
@@ -588,7 +631,7 @@ int PickCableFromList(HWND owner, int scopeFlags) {
                              f.chosenSlot, slot.label, 0))
       result = 0;
     else
-      SaveDataState((slot.folder + datora::kCableBaseName + ".Sta").c_str(), &P().selection, sizeof P().selection);
+      SaveDataState(slot.positionFile.c_str(), &P().selection, sizeof P().selection);
   }
   CloseListScopeUnits();
   CloseShownLocalStore(kCableMakerKind);

@@ -73,9 +73,109 @@ int ChosenListScope(HWND dialog, int qualifiedKind) {
     if (QualifiedKindState* k = KindState(qualifiedKind)) k->qualified = 0;
     return kLocalSlotScopes[i];
   }
+  const int makerSlot = datascope::SelectedManufacturerSlot(dialog);
+  if (makerSlot >= 0 && (Scope().flags & kAllowManufacturers)) {
+    int write = 0;
+    if (datascope::SelectQualifiedManufacturerDataBase(dialog, makerSlot, &write)) return 0;
+    Scope().takeOver = kTakeOverQualified;
+    memset(Scope().currentMaker, 0, sizeof Scope().currentMaker);
+    memcpy(Scope().currentMaker, c.chosenName, strnlen(c.chosenName, sizeof Scope().currentMaker - 1));
+    if (QualifiedKindState* k = KindState(qualifiedKind)) k->qualified = 1;
+    return kScopeManufacturer;
+  }
   MessageBoxA(dialog, "Rendszer hiba: [1001]\nMin\xf5s\xedtett gy\xe1rt\xf3i adatb\xe1zis kiv\xe1laszt\xe1si hiba!", "",
               MB_OK | MB_ICONHAND);
   return 0;
+}
+
+namespace {
+std::string MakerNameOfSlot(int makerSlot) {
+  for (const std::pair<std::string, int>& entry : datascope::ScopeCombo().names)
+    if (entry.second == makerSlot) return entry.first;
+  return std::string();
+}
+int MakerSlotOfRow(HWND combo, int row) {
+  const datascope::ScopeComboState& c = datascope::ScopeCombo();
+  if (c.firstManufacturer == datascope::kNotInCombo || row < c.firstManufacturer) return -1;
+  const LRESULT value = SendMessageA(combo, CB_GETITEMDATA, static_cast<WPARAM>(row), 0);
+  if (value == CB_ERR || value < c.firstManufacturer || value - c.firstManufacturer >= datascope::kManufacturerSlots)
+    return -1;
+  return static_cast<int>(value) - c.firstManufacturer;
+}
+}  // namespace
+
+std::vector<MakerListEntry> MakerListEntries(HWND dialog) {
+  std::vector<MakerListEntry> entries;
+  if (!(Scope().flags & kAllowManufacturers)) return entries;
+  const int scope = Scope().current;
+  if (scope != kScopeAll && scope != kScopeManufacturer) return entries;
+  HWND combo = GetDlgItem(dialog, datascope::kScopeCombo);
+  const int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+  const int chosen = static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0));
+  for (int row = 0; row < count; ++row) {
+    if (scope == kScopeManufacturer && row != chosen) continue;
+    MakerListEntry e;
+    e.makerSlot = MakerSlotOfRow(combo, row);
+    e.slot = SlotOfComboPosition(row);
+    if (e.makerSlot < 0 || e.slot < 0) continue;
+    const std::string name = MakerNameOfSlot(e.makerSlot);
+    if (name.empty()) continue;
+    memcpy(e.name, name.data(), name.size() < sizeof e.name - 1 ? name.size() : sizeof e.name - 1);
+    entries.push_back(e);
+  }
+  return entries;
+}
+
+int OpenMakerListStore(HWND dialog, int makerSlot) {
+  int write = 0;
+  const int unit = ReOpenQualifiedDataBase_Manufacturer(dialog, datascope::ScopeCombo().group, makerSlot, &write);
+  return unit >= 17 ? unit : -1;
+}
+
+bool MakerCallerMark(int startScope, const char* maker) {
+  return startScope == kScopeManufacturer && Scope().callerMaker[0] &&
+         strncmp(Scope().callerMaker, maker, sizeof Scope().callerMaker) == 0;
+}
+
+bool MakerRememberedMark(const char* maker) {
+  return Scope().rememberedQualified == 1 && strncmp(Scope().rememberedMaker, maker, sizeof Scope().rememberedMaker) == 0;
+}
+
+std::string MakerPositionFile(const char* maker, const char* baseName) {
+  return ManufacturersFolder() + maker + "-" + baseName + ".Sta";
+}
+
+void ShowListSlotMakerProperty(HWND dialog, int qualifiedKind, const char* label) {
+  if (!label || !label[0] || label[0] == '<') {
+    MessageBeep(0);
+    return;
+  }
+  ManufacturerRef maker;
+  memset(&maker, 0, sizeof maker);
+  memcpy(maker.name, label, strnlen(label, sizeof maker.name));
+  maker.version = -1;
+  GetQualifiedDataBase_Property(dialog, maker, qualifiedKind, datascope::kPropertyButton);
+}
+
+int SetListComboScope(HWND dialog, int qualifiedKind, int scope, const char* maker) {
+  const datascope::ScopeComboState& c = datascope::ScopeCombo();
+  HWND combo = GetDlgItem(dialog, datascope::kScopeCombo);
+  int row = -1;
+  if (scope == kScopeAll && c.positions[0] != datascope::kNotInCombo) row = c.positions[0];
+  for (int i = 0; i < 3 && row < 0; ++i)
+    if (scope == kLocalSlotScopes[i] && c.positions[i + 1] != datascope::kNotInCombo) row = c.positions[i + 1];
+  if (row < 0 && scope == kScopeManufacturer && maker && maker[0]) {
+    const int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    for (int r = 0; r < count && row < 0; ++r) {
+      const int makerSlot = MakerSlotOfRow(combo, r);
+      if (makerSlot >= 0 && MakerNameOfSlot(makerSlot) == std::string(maker, strnlen(maker, 24))) row = r;
+    }
+  }
+  for (int i = 0; i < 3 && row < 0; ++i)
+    if (c.positions[i + 1] != datascope::kNotInCombo) row = c.positions[i + 1];
+  if (row < 0) return 0;
+  SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
+  return ChosenListScope(dialog, qualifiedKind);
 }
 
 void ShowListFillFailure(HWND dialog) {
@@ -137,6 +237,23 @@ void EndListFace(ListFill& fill, HWND tabulonWindow, int qualifiedKind) {
   StopListFill(fill);  // nothing runs once the dialog is gone
   SetNewHwnd(tabulonWindow);
   if (QualifiedKindState* k = KindState(qualifiedKind)) k->select_from_all = ListShowsAllScopes() ? 1 : 0;
+}
+
+int ShowListStartScope(HWND dialog, int qualifiedKind, bool callers, int startScope, int startQualified) {
+  const char* maker = callers ? Scope().callerMaker : Scope().rememberedMaker;
+  const bool qualified =
+      (callers || startQualified == 1) && maker[0] && (Scope().flags & kAllowManufacturers);
+  if (QualifiedKindState* k = KindState(qualifiedKind)) {
+    k->qualified = qualified ? 1 : 0;
+    memset(k->name, 0, sizeof k->name);
+    if (qualified) memcpy(k->name, maker, strnlen(maker, sizeof k->name));
+  }
+  const int scope = qualified && startScope != kScopeAll ? kScopeManufacturer : startScope;
+  const int shown = SetListComboScope(dialog, qualifiedKind, scope, maker);
+  if (!shown) return 0;
+  Scope().current = datascope::ScopeCombo().current = shown;
+  CheckRadioButton(dialog, 32331, 32332, callers ? 32332 : 32331);
+  return shown;
 }
 
 }  // namespace pickora

@@ -29,10 +29,42 @@ int LocalComboPosition(int index);
 int OpenLocalListStore(int index, int dataKind, const char* baseName, const char* signature);
 // The units the list opened for the local scopes closed.
 void CloseListScopeUnits();
-// The scope of combo 1111's chosen entry: all databases or a local one (its take-over source in
-// the scope state, the kind's Qualified flag cleared). 0 after the system error box for any other
-// entry: the dialog then ends.
+// The scope of combo 1111's chosen entry: all databases, a local one (its take-over source in
+// the scope state, the kind's Qualified flag cleared) or a maker's (the maker's database selected,
+// Qualified set, take-over source 4). 0 after the system error box for any other entry, or when
+// the maker's database cannot be selected: the dialog then ends.
 int ChosenListScope(HWND dialog, int qualifiedKind);
+
+// One maker entry of combo 1111: its list slot, its slot in the certified table and its name.
+struct MakerListEntry {
+  int slot = -1;
+  int makerSlot = -1;
+  char name[25] = {0};
+};
+// The maker entries a fill reads: with all databases every maker entry of the combo in combo
+// order, with one maker's scope the chosen entry, else none.
+std::vector<MakerListEntry> MakerListEntries(HWND dialog);
+// The maker's database of the certified slot opened again read-only: its unit (17 or above), or
+// -1 when it does not open.
+int OpenMakerListStore(HWND dialog, int makerSlot);
+// A maker slot's marks: the caller's database (the picker opened on makers and the caller's maker
+// is this one) and the remembered database (a maker was remembered and it is this one).
+bool MakerCallerMark(int startScope, const char* maker);
+bool MakerRememberedMark(const char* maker);
+// The position file of a maker's store: the manufacturers folder, the maker, "-", the base name.
+std::string MakerPositionFile(const char* maker, const char* baseName);
+// Button 4103 of a list face: the properties of the maker whose slot label is given (a label
+// that is empty or starts with "<" is a local store's: a beep).
+void ShowListSlotMakerProperty(HWND dialog, int qualifiedKind, const char* label);
+// Combo 1111 set to a scope as ChosenListScope takes it: the all-databases row, a local row, or
+// the maker's row by name (a maker not offered gives the first local row): the scope shown, 0
+// as ChosenListScope.
+int SetListComboScope(HWND dialog, int qualifiedKind, int scope, const char* maker);
+// 32331 (callers false) and 32332 of a list face: the kind's maker put back as at the start (the
+// remembered maker while the picker started on makers) or taken from the caller, the combo and
+// the scope set to that maker's entry (else the start scope), the radio checked. The scope
+// shown, or 0 when the dialog must end.
+int ShowListStartScope(HWND dialog, int qualifiedKind, bool callers, int startScope, int startQualified);
 // Message 50 of the resource library: the list fill could not start.
 void ShowListFillFailure(HWND dialog);
 // The list shows all databases (the scope offers them and they are the current choice).
@@ -54,8 +86,11 @@ struct ListScopeSlot {
   bool callerMark = false, rememberedMark = false;
   char label[24] = {0};
   std::string folder;
+  std::string positionFile;  // the folder's (or the maker's) position file
   Selection stored = {}, selection = {};
 };
+
+constexpr int kMakerStoreLevel = 5;  // the conversion level of a maker's store, as opened for a picker
 
 // A row's text filter: the field is not empty and holds the part (exact, else both upper-cased).
 bool ListFieldHolds(const char* field, const char* part, int exact);

@@ -237,9 +237,12 @@ int ApplyListChoiceScope(int qualifiedKind, int dataKind, const char* baseName, 
       s.takeOver = kTakeOverQualified;
       if (k) {
         k->qualified = 1;
+        // The combo lists the makers by name: the certified slot is the one of the chosen name.
         k->selected = position - combo.firstManufacturer;
         memset(k->name, 0, sizeof k->name);
         if (makerText) memcpy(k->name, makerText, strnlen(makerText, sizeof k->name));
+        for (const std::pair<std::string, int>& entry : combo.names)
+          if (makerText && entry.first == std::string(makerText, strnlen(makerText, sizeof k->name))) k->selected = entry.second;
       }
     }
   }

@@ -86,10 +86,11 @@ bool Marked(const MaterialScopeSlot& s) { return P().callerPosition ? s.callerMa
 
 // The slot's position file as its loaded and shown position; the picker's selection follows the
 // slot shown (with all databases, only the marked one).
-void LoadMaterialScopeState(int slot, const std::string& folder) {
+void LoadMaterialScopeState(int slot, const std::string& folder, const char* maker) {
   MaterialScopeSlot& s = MaterialSlots()[slot];
   s.stored = datora::EmptyMaterialSelection(Unnamed());
-  datora::LoadMaterialSelection(folder + datora::kMaterialBaseName + ".Sta", s.stored, Unnamed());
+  s.positionFile = maker ? MakerPositionFile(maker, datora::kMaterialBaseName) : folder + datora::kMaterialBaseName + ".Sta";
+  datora::LoadMaterialSelection(s.positionFile, s.stored, Unnamed());
   s.selection = s.stored;
   s.folder = folder;
   if (P().callerPosition && s.callerMark) s.selection = P().callerRecord;
@@ -133,8 +134,28 @@ void PrepareLocalSlot(int index) {
   Put(s.label, sizeof s.label, kLocalSlotLabels[index]);
   s.callerMark = F().startScope == kLocalSlotScopes[index];
   s.rememberedMark = Scope().rememberedQualified != 1 && s.callerMark;
-  LoadMaterialScopeState(slot, LocalScopeFolder(index));
+  LoadMaterialScopeState(slot, LocalScopeFolder(index), nullptr);
   F().job.slots.push_back(slot);
+}
+
+// A maker's slot made ready as a local one: its store opened again read-only, the maker's name
+// as its label, its position from the maker's position file.
+void PrepareMakerSlot(HWND dialog, const MakerListEntry& e) {
+  MaterialScopeSlot& s = MaterialSlots()[e.slot];
+  if (s.loaded) {
+    if (!ListShowsAllScopes() || Marked(s)) P().selection = s.selection;
+    ReinsertMaterialRows(e.slot);
+    return;
+  }
+  const int unit = OpenMakerListStore(dialog, e.makerSlot);
+  if (unit < 0) return;
+  s.unit = unit;
+  s.conversionLevel = kMakerStoreLevel;
+  Put(s.label, sizeof s.label, e.name);
+  s.callerMark = MakerCallerMark(F().startScope, e.name);
+  s.rememberedMark = MakerRememberedMark(e.name);
+  LoadMaterialScopeState(e.slot, ManufacturersFolder(), e.name);
+  F().job.slots.push_back(e.slot);
 }
 
 DWORD WINAPI FillMaterialListThread(void* argument) {
@@ -244,6 +265,7 @@ void StartMaterialFill(HWND dialog) {
   const int scope = Scope().current;
   for (int i = 0; i < 3; ++i)
     if ((scope == kScopeAll || scope == kLocalSlotScopes[i]) && (Scope().flags & kLocalSlotFlags[i])) PrepareLocalSlot(i);
+  for (const MakerListEntry& e : MakerListEntries(dialog)) PrepareMakerSlot(dialog, e);
   if (f.job.slots.empty() || !f.job.lists[0] || !f.job.lists[1] || !f.job.lists[2]) {
     EndMaterialFill(dialog);
     return;
@@ -343,13 +365,29 @@ void OnScopeEntry(HWND dialog) {
   StartMaterialFill(dialog);
 }
 
+// 32331: every slot at its remembered position; 32332: the caller's material in the caller's
+// slot. Either in the scope ShowListStartScope gives.
+void StartAtListPosition(HWND dialog, bool callers) {
+  if (Busy() || (Scope().flags & kTakeOverMode) || (callers && P().callerMaterial < 1)) return;
+  for (int i = 0; i < kListScopeSlots; ++i) {
+    MaterialScopeSlot& s = MaterialSlots()[i];
+    s.selection = callers && s.callerMark ? P().callerRecord : s.stored;
+  }
+  P().callerPosition = callers;
+  if (!ShowListStartScope(dialog, kMaterialMakerKind, callers, F().startScope, P().startQualified)) {
+    EndDialog(dialog, 0);
+    return;
+  }
+  StartMaterialFill(dialog);
+}
+
 INT_PTR CALLBACK MaterialListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   MaterialListFace& f = F();
   switch (message) {
     case WM_INITDIALOG: {
       f.dialog = dialog;
       datascope::ScopeComboState& combo = datascope::ScopeCombo();
-      combo.allowed = static_cast<uint8_t>(Scope().flags & 0x0F);
+      combo.allowed = static_cast<uint8_t>(Scope().flags & 0xEF);  // every scope but the certified one
       combo.current = Scope().current;
       datascope::FillDataBaseScopeCombo(dialog);
       SendDlgItemMessageA(dialog, kSubGroupText, EM_LIMITTEXT, 40, 0);
@@ -481,9 +519,12 @@ INT_PTR CALLBACK MaterialListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
           if (!Busy() && f.chosenSlot >= 0 && P().selection.material >= 1)
             ShowMaterialPropertySetBox(dialog, MaterialSlots()[f.chosenSlot].unit, P().selection.material, 1616);
           return TRUE;
-        case 4103: datora::ReportNotBuilt(4103, "database properties"); return TRUE;
+        case 4103:
+          if (f.chosenSlot >= 0) ShowListSlotMakerProperty(dialog, kMaterialMakerKind, MaterialSlots()[f.chosenSlot].label);
+          else MessageBeep(0);
+          return TRUE;
         case 32331:
-        case 32332: datora::ReportNotBuilt(id, "material start position in the list"); return TRUE;
+        case 32332: StartAtListPosition(dialog, id == 32332); return TRUE;
       }
       return FALSE;
     }
@@ -557,7 +598,7 @@ int PickMaterialFromList(HWND owner, int scopeFlags) {
       result = 0;
     } else {
       P().selection = slot.selection;
-      SaveDataState((slot.folder + datora::kMaterialBaseName + ".Sta").c_str(), &P().selection, sizeof P().selection);
+      SaveDataState(slot.positionFile.c_str(), &P().selection, sizeof P().selection);
     }
   } else {
     CloseListScopeUnits();

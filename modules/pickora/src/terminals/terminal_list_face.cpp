@@ -28,8 +28,11 @@
 #include "libs/datascope/scope_combo.h"
 #include "libs/masterdialogs/catalogue_link.h"
 #include "libs/masterdialogs/dialog_host.h"
+#include "libs/masterdialogs/terminal_picture.h"
 #include "terminals/terminal_list_rows.h"
+#include "records/ond.h"
 #include "terminals/terminal_picker.h"
+#include "terminals/terminal_recommend.h"
 
 namespace pickora {
 
@@ -53,9 +56,21 @@ constexpr char kTerminalIni[] = "ZarvoWin32\\UserSettings\\Terminal.ini";
 constexpr int32_t kTerminalWidths[kTerminalListColumns] = {80, 80, 80, 50, 40, 40, 40, 50, 50, 50, 90, 60, 60, 60};
 constexpr int32_t kAccessoryWidths[7] = {80, 80, 90, 90, 80, 80, 80};
 constexpr int kSlots = 51;
+constexpr char kAccessoryBaseName[] = "Terminal";  // a catalogue's accessory position file
+
+// The word shown after a tier count: 16 bytes at 5911 of the central library's shared text
+// table; empty without the table.
+std::string TiersWord() {
+  constexpr size_t kTiersWordAt = 5911, kTiersWordBytes = 16;
+  const Ond* ond = Application();
+  if (!ond || !ond->common_texts) return std::string();
+  const char* word = reinterpret_cast<const char*>(ond->common_texts) + kTiersWordAt;
+  return std::string(word, strnlen(word, kTiersWordBytes));
+}
 
 struct FillJob {
   HWND page = nullptr;
+  int shownPage = 0;  // the rows read: 0 terminals, 1 accessories
   std::vector<int> slots;
 };
 
@@ -68,6 +83,8 @@ struct TerminalListFace {
   int startScope = 0;
   TerminalListFilters loaded;
   bool settingTexts = false;
+  int startQualified = 0;
+  TerminalSelection accessoryPosition = {};  // the accessory page's position
 };
 TerminalListFace& F() {
   static TerminalListFace face;
@@ -112,7 +129,8 @@ TerminalSelection EmptySelection() {
   return s;
 }
 
-bool Marked(const TerminalSource& s) { return P().callerPosition ? s.callerMark : s.rememberedMark; }
+template <typename Source>
+bool Marked(const Source& s) { return P().callerPosition ? s.callerMark : s.rememberedMark; }
 
 // A kept row inserted by the dialog's thread, selected when it is the page's position (in the
 // all-databases scope only in the marked source).
@@ -144,20 +162,91 @@ void PrepareLocalSlot(int index) {
   s.callerMark = F().startScope == kLocalSlotScopes[index];
   s.rememberedMark = Scope().rememberedQualified != 1 && s.callerMark;
   s.folder = LocalScopeFolder(index);
+  s.positionFile = s.folder + datora::kTerminalBaseName + ".Sta";
   s.stored = EmptySelection();
-  datora::LoadTerminalSelection(s.folder + datora::kTerminalBaseName + ".Sta", s.stored, Unnamed(),
-                                Library().texts.none);
+  datora::LoadTerminalSelection(s.positionFile, s.stored, Unnamed(), Library().texts.none);
   s.selection = s.stored;
   if (P().callerPosition && s.callerMark) s.selection = P().callerCopy;
   if (!ListShowsAllScopes() || Marked(s)) P().position = s.selection;
   F().job.slots.push_back(slot);
 }
 
+void InsertAccessoryListRow(const AccessoryListRow& row, int slot, int index) {
+  TerminalListFace& f = F();
+  const AccessorySource& s = AccessorySources()[slot];
+  const int at = InsertListKeyRow(f.rows, AccessoryDesc(), slot, index);
+  if ((!ListShowsAllScopes() || Marked(s)) && row.code >= 1 && row.group == s.selection.name && row.type == s.selection.type &&
+      row.code == s.selection.code)
+    AccessoryDesc().current_item = at;
+}
+
+// The slot's position file read as its saved and its current position; with the caller's item
+// shown the caller's source takes the caller's copy; the page's position follows the shown source.
+template <typename Source>
+void LoadSourcePosition(Source& s, const std::string& file, TerminalSelection& pagePosition, bool terminals) {
+  s.positionFile = file;
+  s.stored = EmptySelection();
+  datora::LoadTerminalSelection(file, s.stored, Unnamed(), Library().texts.none);
+  s.selection = s.stored;
+  if (terminals && P().callerPosition && s.callerMark) s.selection = P().callerCopy;
+  if (!ListShowsAllScopes() || Marked(s)) pagePosition = s.selection;
+}
+
+// A maker's source made ready: its database opened again read-only (unit 17 and above), the
+// maker's name as its label and maker position, its position from the maker's position file.
+// On the accessory page only a catalogue is read; another maker's database has no accessories.
+void PrepareMakerSlot(HWND dialog, const MakerListEntry& e) {
+  TerminalListFace& f = F();
+  const bool terminals = f.shownPage == 0;
+  if (terminals && TerminalSources()[e.slot].loaded) {
+    TerminalSource& s = TerminalSources()[e.slot];
+    if (!ListShowsAllScopes() || Marked(s)) P().position = s.selection;
+    InsertCachedTerminalRows(e.slot, TerminalFilters(), Exact(), InsertTerminalListRow);
+    return;
+  }
+  if (!terminals && AccessorySources()[e.slot].loaded) {
+    AccessorySource& s = AccessorySources()[e.slot];
+    if (!ListShowsAllScopes() || Marked(s)) f.accessoryPosition = s.selection;
+    InsertCachedAccessoryRows(e.slot, TerminalFilters(), Exact(), InsertAccessoryListRow);
+    return;
+  }
+  const int unit = OpenMakerListStore(dialog, e.makerSlot);
+  if (unit < 0) return;
+  auto prepare = [&](auto& s, const char* baseName, TerminalSelection& pagePosition) {
+    s.unit = unit;
+    s.conversionLevel = kMakerStoreLevel;
+    s.makerPosition = datora::FindTerminalMakerIndex(e.name);
+    Put(s.label, sizeof s.label, e.name);
+    s.callerMark = MakerCallerMark(f.startScope, e.name);
+    s.rememberedMark = MakerRememberedMark(e.name);
+    s.folder = ManufacturersFolder();
+    LoadSourcePosition(s, MakerPositionFile(e.name, baseName), pagePosition, terminals);
+  };
+  if (terminals) {
+    prepare(TerminalSources()[e.slot], datora::kTerminalBaseName, P().position);
+    f.job.slots.push_back(e.slot);
+    return;
+  }
+  AccessorySource& s = AccessorySources()[e.slot];
+  prepare(s, kAccessoryBaseName, f.accessoryPosition);
+  int kind = 0;
+  GetTerminalManufacturerNumber(unit, &kind);
+  if (kind > 0) f.job.slots.push_back(e.slot);
+  else s.loaded = true;  // no catalogue: no accessories
+}
+
 DWORD WINAPI FillTerminalListThread(void* argument) {
   FillJob* job = static_cast<FillJob*>(argument);
   for (int slot : job->slots) {
-    const TerminalSource& s = TerminalSources()[slot];
-    if (!BuildTerminalRows(s.unit, slot, s.conversionLevel, TerminalFilters(), 0, nullptr)) break;
+    bool built = false;
+    if (job->shownPage == 0) {
+      const TerminalSource& s = TerminalSources()[slot];
+      built = BuildTerminalRows(s.unit, slot, s.conversionLevel, TerminalFilters(), 0, nullptr);
+    } else {
+      const AccessorySource& s = AccessorySources()[slot];
+      built = BuildAccessoryRows(s.unit, slot, s.conversionLevel, TerminalFilters(), 0, nullptr);
+    }
+    if (!built) break;
     PostMessageA(job->page, kSlotFilled, static_cast<WPARAM>(slot), 0);
   }
   PostMessageA(job->page, kFillEnded, 0, 0);  // the dialog's thread ends the fill
@@ -217,8 +306,8 @@ void ShowChosen() {
   SetDlgItemTextA(page, 2103, jackNature);
   for (int id : {2102, 2103, 32131, 32133, 32134}) EnableWindow(GetDlgItem(page, id), optical);
   const int tiers = row && row->type >= 1 ? row->typeRecord[datora::kTypeTiers] : 0;
-  char tierText[32] = "-";
-  if (tiers > 1) snprintf(tierText, sizeof tierText, "%i", tiers);
+  char tierText[48] = "-";
+  if (tiers > 1) snprintf(tierText, sizeof tierText, "%i - %s", tiers, TiersWord().c_str());
   SetDlgItemTextA(page, 2104, tierText);
   for (int id : {2104, 32128, 32130}) EnableWindow(GetDlgItem(page, id), tiers > 1);
   const bool code = row && row->code >= 1;
@@ -226,8 +315,85 @@ void ShowChosen() {
   EnableWindow(GetDlgItem(f.dialog, IDOK), code);
   for (int id : {32127, kArticleCode, kCost}) EnableWindow(GetDlgItem(page, id), code);
   EnableWindow(GetDlgItem(page, kLink), code && TerminalSources()[f.chosenSlot].makerPosition >= 1);
-  EnableWindow(GetDlgItem(page, kPicture), FALSE);
-  EnableWindow(GetDlgItem(f.dialog, 4103), FALSE);
+  EnableWindow(GetDlgItem(page, kPicture), code && datora::HasTerminalPicture(TerminalSources()[f.chosenSlot].unit, row->code));
+  const char* label = row ? TerminalSources()[f.chosenSlot].label : "";
+  EnableWindow(GetDlgItem(f.dialog, 4103), (Scope().flags & kAllowManufacturers) && label[0] && label[0] != '<');
+}
+
+std::string AccessoryCell(const AccessoryListRow& row, const char* source, int column) {
+  if (column >= 2 && row.type < 1) return "";
+  if (column >= 3 && row.code < 1) return "";
+  switch (column) {
+    case 0: return source;
+    case 1: return std::string(row.groupName, strnlen(row.groupName, sizeof row.groupName));
+    case 2: return std::string(row.typeName, strnlen(row.typeName, sizeof row.typeName));
+    case 3: return std::string(row.codeName, strnlen(row.codeName, sizeof row.codeName));
+    case 4: case 5: case 6: {
+      const char* text = reinterpret_cast<const char*>(row.accessoryData) + (column - 4) * 24;
+      return std::string(text, strnlen(text, 24));
+    }
+    default: return "";
+  }
+}
+
+// The accessory page's chosen row shown: source, group, type and code (the texts of an active
+// filter left as typed), the accessory's three texts and its article code. OK only with a code
+// and a caller that takes accessories.
+void ShowChosenAccessory() {
+  TerminalListFace& f = F();
+  HWND page = f.page;
+  const AccessoryListRow* row =
+      f.shownPage == 1 && f.chosenSlot >= 0 ? &AccessorySources()[f.chosenSlot].rows[static_cast<size_t>(f.chosenRow)] : nullptr;
+  const TerminalListFilters& t = TerminalFilters();
+  SetDlgItemTextA(page, kSourceText, row ? AccessorySources()[f.chosenSlot].label : "-");
+  SetDlgItemTextA(page, kGroupText, row ? row->groupName : Unnamed());
+  f.settingTexts = true;
+  if (!t.accessoryOn) SetDlgItemTextA(page, kTypeText, row && row->type >= 1 ? row->typeName : Unnamed());
+  if (!t.numberOn) SetDlgItemTextA(page, kRailCombo, row && row->code >= 1 ? row->codeName : Library().texts.none);
+  f.settingTexts = false;
+  for (int i = 0; i < 3; ++i) {
+    const std::string text = row ? AccessoryCell(*row, "", 4 + i) : "";
+    SetDlgItemTextA(page, 10405 + i, text.empty() ? "-" : text.c_str());
+  }
+  const bool code = row && row->code >= 1;
+  SetDlgItemTextA(page, kArticleCode, code ? row->articleCode : "");
+  EnableWindow(GetDlgItem(f.dialog, IDOK), code && P().accessoriesAllowed);
+  for (int id : {kArticleCode, kCost}) EnableWindow(GetDlgItem(page, id), code);
+  EnableWindow(GetDlgItem(page, kLink), code && AccessorySources()[f.chosenSlot].makerPosition >= 1);
+  EnableWindow(GetDlgItem(page, kPicture), code && datora::HasTerminalPicture(AccessorySources()[f.chosenSlot].unit, row->code));
+  const char* label = row ? AccessorySources()[f.chosenSlot].label : "";
+  EnableWindow(GetDlgItem(f.dialog, 4103), label[0] && label[0] != '<');
+}
+
+void OnAccessoryRowSelected(HWND, LPARAM key) {
+  TerminalListFace& f = F();
+  int slot = -1, index = -1;
+  int counts[kSlots];
+  LoadedRowCounts(AccessorySources(), counts);
+  if (f.shownPage != 1 || !DecodeListItemKey(static_cast<int>(key), &slot, &index, counts)) {
+    f.chosenSlot = f.chosenRow = -1;
+    ShowChosenAccessory();
+    return;
+  }
+  f.chosenSlot = slot;
+  f.chosenRow = index;
+  AccessorySource& s = AccessorySources()[slot];
+  const AccessoryListRow& row = s.rows[static_cast<size_t>(index)];
+  TerminalSelection sel = EmptySelection();
+  Scope().unit = s.unit;
+  sel.name = row.group;
+  Put(sel.nameText, sizeof sel.nameText, row.groupName);
+  if (row.type >= 1) {
+    sel.type = row.type;
+    Put(sel.typeText, sizeof sel.typeText, row.typeName);
+  }
+  if (row.code >= 1) {
+    sel.code = row.code;
+    Put(sel.codeText, sizeof sel.codeText, row.codeName);
+  }
+  sel.changed = 1;
+  f.accessoryPosition = s.selection = sel;
+  ShowChosenAccessory();
 }
 
 // The list's selection: the source's position follows the row.
@@ -269,8 +435,14 @@ void EndFill() {
   LPARAM key = 0;
   const bool current = FinishListFill(f.page, f.fill, f.rows, Desc(), &key);
   EnableControls(true);
-  if (current) OnTerminalRowSelected(f.page, key);
-  else ShowChosen();
+  if (f.shownPage == 1) {
+    if (current) OnAccessoryRowSelected(f.page, key);
+    else ShowChosenAccessory();
+  } else if (current) {
+    OnTerminalRowSelected(f.page, key);
+  } else {
+    ShowChosen();
+  }
 }
 
 // The shown page refilled: kept rows re-inserted, the sources not yet read read by the worker.
@@ -283,14 +455,13 @@ void StartFill() {
   ClearListForFill(f.rows, Desc());
   f.chosenSlot = f.chosenRow = -1;
   f.job.page = f.page;
+  f.job.shownPage = f.shownPage;
   f.job.slots.clear();
-  if (f.shownPage == 1) {  // accessories come only from the makers' catalogues
-    EndFill();
-    return;
-  }
   const int scope = Scope().current;
-  for (int i = 0; i < 3; ++i)
-    if ((scope == kScopeAll || scope == kLocalSlotScopes[i]) && (Scope().flags & kLocalSlotFlags[i])) PrepareLocalSlot(i);
+  if (f.shownPage == 0)  // accessories come only from the makers' catalogues
+    for (int i = 0; i < 3; ++i)
+      if ((scope == kScopeAll || scope == kLocalSlotScopes[i]) && (Scope().flags & kLocalSlotFlags[i])) PrepareLocalSlot(i);
+  for (const MakerListEntry& e : MakerListEntries(f.dialog)) PrepareMakerSlot(f.dialog, e);
   if (f.job.slots.empty()) {
     EndFill();
     return;
@@ -338,22 +509,6 @@ void OnTextFilter(HWND page, int id) {
   if (strcmp(text, kept) == 0) return;
   Put(kept, datora::kTerminalNameSize, text);
   StartFill();
-}
-
-std::string AccessoryCell(const AccessoryListRow& row, const char* source, int column) {
-  if (column >= 2 && row.type < 1) return "";
-  if (column >= 3 && row.code < 1) return "";
-  switch (column) {
-    case 0: return source;
-    case 1: return std::string(row.groupName, strnlen(row.groupName, sizeof row.groupName));
-    case 2: return std::string(row.typeName, strnlen(row.typeName, sizeof row.typeName));
-    case 3: return std::string(row.codeName, strnlen(row.codeName, sizeof row.codeName));
-    case 4: case 5: case 6: {
-      const char* text = reinterpret_cast<const char*>(row.accessoryData) + (column - 4) * 24;
-      return std::string(text, strnlen(text, 24));
-    }
-    default: return "";
-  }
 }
 
 INT_PTR PageCommand(HWND page, int id, int code) {
@@ -405,14 +560,19 @@ INT_PTR PageCommand(HWND page, int id, int code) {
       return TRUE;
     }
     case kCost:
-      if (!Busy() && f.chosenSlot >= 0 && P().position.code >= 1 && TerminalSources()[f.chosenSlot].unit > 0)
-        KoltsegMegadas(page, TerminalSources()[f.chosenSlot].unit, 3, P().position.code, 3, 0, 1);
-      return TRUE;
     case kLink:
-      if (!Busy() && f.chosenSlot >= 0 && P().position.code >= 1)
-        OpenTerminalCatalogLink(page, TerminalSources()[f.chosenSlot].makerPosition, P().position.codeText);
+    case kPicture: {
+      // The shown page's chosen code: its cost data, its maker's web page or its picture.
+      const bool terminals = f.shownPage == 0;
+      const TerminalSelection& at = terminals ? P().position : f.accessoryPosition;
+      if (Busy() || f.chosenSlot < 0 || at.code < 1) return TRUE;
+      const int unit = terminals ? TerminalSources()[f.chosenSlot].unit : AccessorySources()[f.chosenSlot].unit;
+      const int maker = terminals ? TerminalSources()[f.chosenSlot].makerPosition : AccessorySources()[f.chosenSlot].makerPosition;
+      if (id == kCost && unit > 0) KoltsegMegadas(page, unit, 3, at.code, 3, 0, 1);
+      if (id == kLink) OpenTerminalCatalogLink(page, maker, at.codeText);
+      if (id == kPicture) datora::ShowTerminalPicture(page, at.type >= 1 ? at.typeText : "-", at.codeText, unit, at.code);
       return TRUE;
-    case kPicture: datora::ReportNotBuilt(kPicture, "terminal picture"); return TRUE;
+    }
   }
   return FALSE;
 }
@@ -455,6 +615,8 @@ INT_PTR CALLBACK ListPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lPa
       const int slot = static_cast<int>(wParam);
       if (f.shownPage == 0 && slot >= 0 && slot < kSlots && TerminalSources()[slot].loaded)
         InsertCachedTerminalRows(slot, TerminalFilters(), Exact(), InsertTerminalListRow);
+      if (f.shownPage == 1 && slot >= 0 && slot < kSlots && AccessorySources()[slot].loaded)
+        InsertCachedAccessoryRows(slot, TerminalFilters(), Exact(), InsertAccessoryListRow);
       return TRUE;
     }
     case kFillEnded:
@@ -485,7 +647,7 @@ INT_PTR CALLBACK ListPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lPa
         return 1;
       }
       if (Busy()) return 1;
-      ListControlNotifySimple(page, kRowList, nm, &Desc(), OnTerminalRowSelected, 0);
+      ListControlNotifySimple(page, kRowList, nm, &Desc(), f.shownPage == 1 ? OnAccessoryRowSelected : OnTerminalRowSelected, 0);
       if (nm->code == NM_DBLCLK) PostMessageA(f.dialog, WM_COMMAND, IDOK, 0);
       return 1;
     }
@@ -510,7 +672,16 @@ HWND CreateListPage(HWND tabs, int page) {
 void OnOk(HWND dialog) {
   TerminalListFace& f = F();
   if (Busy()) return;  // OK while the list fills does nothing
-  if (f.shownPage == 1 || f.chosenSlot < 0 || P().position.code < 1) {
+  if (f.shownPage == 1) {
+    if (f.chosenSlot < 0 || f.accessoryPosition.code < 1 || !P().accessoriesAllowed) {
+      MessageBeep(0);
+      return;
+    }
+    StopListFill(f.fill);
+    EndDialog(dialog, 1);
+    return;
+  }
+  if (f.chosenSlot < 0 || P().position.code < 1) {
     MessageBeep(0);
     return;
   }
@@ -518,6 +689,45 @@ void OnOk(HWND dialog) {
   if (outdated == IDNO) return;
   StopListFill(f.fill);
   EndDialog(dialog, outdated == IDCANCEL ? 0 : 1);
+}
+
+// 32331: every source of the shown page at its saved position; 32332: the caller's item in the
+// caller's source. Either in the scope ShowListStartScope gives.
+void StartAtListPosition(HWND dialog, bool callers) {
+  TerminalListFace& f = F();
+  if (Busy() || (Scope().flags & kTakeOverMode) || (callers && P().callerCode < 1)) return;
+  for (int i = 0; i < kSlots; ++i) {
+    if (f.shownPage == 0) {
+      TerminalSource& s = TerminalSources()[i];
+      s.selection = callers && s.callerMark ? P().callerCopy : s.stored;
+    } else {
+      AccessorySource& s = AccessorySources()[i];
+      s.selection = s.stored;
+    }
+  }
+  P().callerPosition = callers;
+  if (callers) P().position = P().callerCopy;
+  if (!ShowListStartScope(dialog, kTerminalMakerKind, callers, f.startScope, f.startQualified)) {
+    StopListFill(f.fill);
+    EndDialog(dialog, 0);
+    return;
+  }
+  StartFill();
+}
+
+// A tab's tooltip: the maker's display name in apostrophes, then the tab's own text.
+void TabToolTip(NMHDR* nm) {
+  NMTTDISPINFOA* tip = reinterpret_cast<NMTTDISPINFOA*>(nm);
+  const QualifiedKindState* k = KindState(kTerminalMakerKind);
+  const char* maker = k && k->qualified == 1 && k->name[0] ? k->name : Scope().currentMaker;
+  char current[25] = {0};
+  memcpy(current, maker, strnlen(maker, 24));
+  const int position = datora::FindTerminalMakerIndex(current);
+  char text[80] = {0};
+  LoadStringA(Resources(), static_cast<UINT>(10201 + nm->idFrom), text, sizeof text);
+  memset(tip->szText, 0, sizeof tip->szText);
+  snprintf(tip->szText, sizeof tip->szText, "'%s' %s", MakerDisplayName(position, current).c_str(), text);
+  tip->lpszText = tip->szText;
 }
 
 void OnScopeEntry(HWND dialog) {
@@ -537,7 +747,7 @@ INT_PTR CALLBACK TerminalListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
     case WM_INITDIALOG: {
       f.dialog = dialog;
       datascope::ScopeComboState& combo = datascope::ScopeCombo();
-      combo.allowed = static_cast<uint8_t>(Scope().flags & 0x0F);
+      combo.allowed = static_cast<uint8_t>(Scope().flags & 0xEF);  // every scope but the certified one
       combo.current = Scope().current;
       datascope::FillDataBaseScopeCombo(dialog);
       InitPickerScopeRadios(dialog, kTerminalMakerKind, P().callerCode, P().callerPosition);
@@ -557,7 +767,12 @@ INT_PTR CALLBACK TerminalListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
       return TRUE;
     }
     case WM_NOTIFY: {
-      const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
+      NMHDR* nm = reinterpret_cast<NMHDR*>(lParam);
+      // The tab control's tooltips ask with the tab's index.
+      if (nm && nm->code == TTN_GETDISPINFOA && nm->idFrom < 2) {
+        TabToolTip(nm);
+        return 1;
+      }
       if (!nm || static_cast<int>(nm->idFrom) != kTabs) return 0;
       if (Busy() && nm->code == TCN_SELCHANGE) return 0;
       int selected = f.shownPage;
@@ -592,13 +807,13 @@ INT_PTR CALLBACK TerminalListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
           return TRUE;
         case 4103: {
           // Only a maker's database has properties to show; a local store has none.
-          const char* label = f.chosenSlot >= 0 ? TerminalSources()[f.chosenSlot].label : "";
-          if (label[0] && label[0] != '<') datora::ReportNotBuilt(4103, "database properties");
-          else MessageBeep(0);
+          const char* label = f.chosenSlot < 0 ? "" : f.shownPage == 1 ? AccessorySources()[f.chosenSlot].label
+                                                                       : TerminalSources()[f.chosenSlot].label;
+          ShowListSlotMakerProperty(dialog, kTerminalMakerKind, label);
           return TRUE;
         }
         case 32331:
-        case 32332: datora::ReportNotBuilt(id, "terminal start position in the list"); return TRUE;
+        case 32332: StartAtListPosition(dialog, id == 32332); return TRUE;
       }
       return FALSE;
     }
@@ -688,11 +903,26 @@ int RunTerminalListSelection(HWND owner, int scopeFlags) {
   ClearTerminalSources();
   LoadFilters(owner);
   f.startScope = Scope().current;
+  const QualifiedKindState* k = KindState(kTerminalMakerKind);
+  f.startQualified = k ? k->qualified : 0;
+  f.accessoryPosition = EmptySelection();
   RecordListScopeUnits(kTerminalMakerKind);
   const INT_PTR answer = DialogBoxParamA(Resources(), "ListaWeidmullerData_Box", owner, TerminalListDlgProc, 0);
   EndListFace(f.fill, tabulonWindow, kTerminalMakerKind);
-  int result = answer == 1 && f.chosenSlot >= 0 && P().position.code >= 1 ? 1 : 0;
-  if (result) {
+  const bool accessory = f.shownPage == 1;
+  int result = answer == 1 && f.chosenSlot >= 0 && (accessory ? f.accessoryPosition.code : P().position.code) >= 1 ? 1 : 0;
+  if (result && accessory) {
+    AccessorySource& slot = AccessorySources()[f.chosenSlot];
+    P().position = slot.selection;
+    P().choicePage = 1;
+    static const uint8_t kNoType[TERMINAL_TYPE_DATA_BYTES] = {0};  // an accessory hands back no type data
+    TakeTerminalListChoice(kNoType);
+    if (ApplyListChoiceScope(kTerminalMakerKind, datora::kTerminalDataKind, datora::kTerminalBaseName,
+                             common::kTerminalSignature, f.chosenSlot, slot.label, 0))
+      result = 0;
+    else
+      SaveDataState(slot.positionFile.c_str(), &P().position, sizeof P().position);
+  } else if (result) {
     TerminalSource& slot = TerminalSources()[f.chosenSlot];
     const TerminalListRow& row = slot.rows[static_cast<size_t>(f.chosenRow)];
     P().position = slot.selection;
@@ -702,7 +932,7 @@ int RunTerminalListSelection(HWND owner, int scopeFlags) {
                              common::kTerminalSignature, f.chosenSlot, slot.label, 0))
       result = 0;
     else
-      SaveDataState((slot.folder + datora::kTerminalBaseName + ".Sta").c_str(), &P().position, sizeof P().position);
+      SaveDataState(slot.positionFile.c_str(), &P().position, sizeof P().position);
   }
   CloseListScopeUnits();
   CloseShownLocalStore(kTerminalMakerKind);

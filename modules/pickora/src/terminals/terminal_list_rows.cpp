@@ -245,4 +245,80 @@ int InsertCachedTerminalRows(int slot, const TerminalListFilters& filters, int e
   return offered;
 }
 
+// Method: as BuildTerminalRows, over the accessory groups of the catalogue; an accessory code's
+// data is its 415-byte record.
+bool BuildAccessoryRows(int unit, int slot, int level, const TerminalListFilters& filters, int exact,
+                        AccessoryRowSink insert) {
+  if (slot < 0 || slot >= kSlots) return false;
+  AccessorySource& s = AccessorySources()[slot];
+  s.unit = unit;
+  s.conversionLevel = level;
+  s.rows.clear();
+  s.loaded = false;
+  static datora::TerminalNameList groups, types;
+  static datora::TerminalCodeList codes;
+  AccessoryListRow row;
+  auto add = [&]() {
+    s.rows.push_back(row);
+    if (insert && AccessoryRowPasses(row, filters, exact)) insert(row, slot, static_cast<int>(s.rows.size()) - 1);
+  };
+  const int groupCount = ReadNames(unit, 0, 2, &groups);
+  for (int g = 0; g < groupCount; ++g) {
+    const TerminalListItem& group = groups.items[g];
+    if (group.element < 1) continue;
+    if (!ListFillRuns()) return false;
+    memset(&row, 0, sizeof row);
+    row.group = group.element;
+    row.type = row.code = -1;
+    CopyListField(row.groupName, sizeof row.groupName, group.name, sizeof group.name);
+    const int typeCount = ReadNames(unit, 1, group.element, &types);
+    bool anyType = false;
+    for (int t = 0; t < typeCount; ++t) {
+      const TerminalListItem& type = types.items[t];
+      if (type.element < 1) continue;
+      if (!ListFillRuns()) return false;
+      anyType = true;
+      row.type = type.element;
+      CopyListField(row.typeName, sizeof row.typeName, type.name, sizeof type.name);
+      const int codeCount = ReadCodes(unit, type.element, &codes);
+      bool anyCode = false;
+      for (int c = 0; c < codeCount; ++c) {
+        const TerminalListItem& code = codes.items[c];
+        if (code.element < 1) continue;
+        anyCode = true;
+        row.code = code.element;
+        CopyListField(row.codeName, sizeof row.codeName, code.name, sizeof code.name);
+        memset(row.articleCode, 0, sizeof row.articleCode);
+        if (ReadArticleCode(unit, 3, code.element) >= 0)
+          CopyListField(row.articleCode, sizeof row.articleCode, common::ElementRecords().code,
+                        sizeof row.articleCode - 1);
+        ReadSegment(unit, 3, code.element, kCodeDataSegment, row.accessoryData, sizeof row.accessoryData);
+        add();
+      }
+      if (!anyCode) {
+        row.code = -1;
+        memset(row.codeName, 0, sizeof row.codeName);
+        memset(row.accessoryData, 0, sizeof row.accessoryData);
+        memset(row.articleCode, 0, sizeof row.articleCode);
+        add();
+      }
+    }
+    if (!anyType) add();
+  }
+  s.loaded = true;
+  return true;
+}
+
+int InsertCachedAccessoryRows(int slot, const TerminalListFilters& filters, int exact, AccessoryRowSink insert) {
+  if (slot < 0 || slot >= kSlots || !AccessorySources()[slot].loaded) return 0;
+  const std::vector<AccessoryListRow>& rows = AccessorySources()[slot].rows;
+  int offered = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (!AccessoryRowPasses(rows[i], filters, exact)) continue;
+    ++offered;
+    if (insert) insert(rows[i], slot, static_cast<int>(i));
+  }
+  return offered;
+}
+
 }  // namespace pickora

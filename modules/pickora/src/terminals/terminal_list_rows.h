@@ -88,4 +88,13 @@ bool BuildTerminalRows(int unit, int slot, int level, const TerminalListFilters&
 // read: the number offered.
 int InsertCachedTerminalRows(int slot, const TerminalListFilters& filters, int exact, TerminalRowSink insert);
 
+using AccessoryRowSink = void (*)(const AccessoryListRow& row, int slot, int index);
+
+// The accessory rows of a maker's catalogue on the unit built into the accessory slot (groups of
+// element 2 of level 0, their types and codes); stopped and marked as BuildTerminalRows.
+bool BuildAccessoryRows(int unit, int slot, int level, const TerminalListFilters& filters, int exact,
+                        AccessoryRowSink insert);
+// The cached accessory rows of a loaded slot that pass the filters offered again: the number offered.
+int InsertCachedAccessoryRows(int slot, const TerminalListFilters& filters, int exact, AccessoryRowSink insert);
+
 }  // namespace pickora

@@ -23,10 +23,12 @@
 #include "frame/scope_preparation.h"
 #include "frame/shared_operations.h"
 #include "libs/datascope/scope_combo.h"
+#include "libs/masterdialogs/catalogue_link.h"
 #include "libs/masterdialogs/dialog_host.h"
 #include "libs/masterdialogs/material_records.h"
 #include "terminals/terminal_list_face.h"
 #include "common/masterdata/pickora_exports.h"
+#include "terminals/terminal_recommend.h"
 
 namespace pickora {
 namespace {
@@ -338,11 +340,78 @@ void SwitchScope(HWND dialog) {
   UpdatePickerDialogScope(dialog, Look());
 }
 
+// The chosen replacement type of the maker's notice: found in the current group's types, else in
+// the first group that holds it, and shown with its first code; nothing changes when no group
+// holds it.
+void GoToReplacementType(HWND dialog, int index) {
+  const ReplacementEntry e = ReplacementOf(TypeRecord(), index);
+  if (index < 0 || index >= kReplacementEntries || e.element <= 0) {
+    MessageBeep(0);
+    return;
+  }
+  const int unit = Scope().unit;
+  int group = RowOf(Type, P().typeCount, e.element) >= 0 ? P().position.name : -1;
+  for (int g = 0; g < P().groupCount && group < 0; ++g) {
+    datora::TerminalNameList types;
+    memset(&types, 0, sizeof types);
+    int count = 0;
+    const int element = Group(g)->element;
+    if (element < 1 || DataNameListBE(unit, 1, sizeof types, sizeof(TerminalListItem), datora::kTerminalItems, &types,
+                                      element, &count) < 0)
+      continue;
+    for (int t = 0; t < Clamp(count, datora::kTerminalItems) && group < 0; ++t)
+      if (types.items[t].element == e.element) group = element;
+  }
+  if (group < 0) {
+    LoadTypes(unit);
+    return;
+  }
+  if (group != P().position.name) SetGroup(Group(RowOf(Group, P().groupCount, group)));
+  LoadTypes(unit);
+  SetType(Type(RowOf(Type, P().typeCount, e.element)));
+  ReadType(unit);
+  LoadCodes(unit);
+  SetCode(Code(0));
+  ReadCode(unit);
+  P().position.changed = 1;
+  ShowAll(dialog);
+}
+
+// The maker's notice on a choice from its catalogue: 0 takes the choice, 1 keeps the dialog
+// (after the jump to the replacement the user took).
+int CheckTerminalRecommended(HWND dialog) {
+  const QualifiedKindState* k = KindState(kTerminalMakerKind);
+  if (!k || k->qualified != 1) return 0;
+  char maker[25] = {0};
+  memcpy(maker, k->name, strnlen(k->name, 24));
+  const int unit = Scope().unit;
+  RecommendFacts facts;
+  facts.makerPosition = datora::FindTerminalMakerIndex(maker);
+  GetTerminalManufacturerNumber(unit, &facts.catalogueFormat);
+  uint8_t code[kCodeDataBytes] = {0};
+  int length = 0;
+  if (P().position.type >= 1) facts.typeRecord = TypeRecord();
+  if (P().position.code >= 1 &&
+      DataBaseSegmensRead(unit, 3, P().position.code, kCodeDataSegment, code, sizeof code, &length) >= 0 && length > 0)
+    facts.codeData = code;
+  const int kind = NotRecommendedKindOf(facts);
+  if (kind == kNoNotice) return 0;
+  int replacement = 0;
+  const int answer = ShowNotRecommended(dialog, kind, MakerDisplayName(facts.makerPosition, maker), P().position.typeText,
+                                        P().position.codeText, TypeRecord(), unit, &replacement);
+  if (kind != kTypeWithReplacement) return answer == kNoticeOk ? 0 : 1;
+  if (answer == kNoticeKeep) return 0;
+  if (answer == kNoticeOk) GoToReplacementType(dialog, replacement);
+  return 1;
+}
+
 INT_PTR Command(HWND dialog, int id, int code) {
   switch (id) {
     case IDOK: {
       const int answer = ConfirmOutdatedChoice(dialog, kTerminalMakerKind);
-      if (answer != IDNO) EndDialog(dialog, answer == IDCANCEL ? 0 : 1);
+      if (answer == IDNO) return TRUE;
+      if (answer != IDCANCEL && CheckTerminalRecommended(dialog)) return TRUE;
+      EndDialog(dialog, answer == IDCANCEL ? 0 : 1);
       return TRUE;
     }
     case IDCANCEL: EndDialog(dialog, 0); return TRUE;

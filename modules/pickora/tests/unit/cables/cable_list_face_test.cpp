@@ -218,5 +218,42 @@ TEST_F(CableListFaceTest, ACancelDuringTheFillOfALargeStoreEndsTheWorkerBeforeTh
   EXPECT_EQ(o.type, -1);
 }
 
+TEST_F(CableListFaceTest, AllDatabasesListAMakersCablesUnderItsNameAndAChoiceThereKeepsItsOwnPosition) {
+  constexpr int kMakerUnit = 21;
+  strcpy(system.manufacturers_folder, "C:\\Manufacturers\\");
+  CreateDirectoryA("C:\\Manufacturers", nullptr);
+  BuildCableStore(kMakerUnit, "C:\\Manufacturers\\");
+  ASSERT_GE(OpenMasterDataFile(kMakerUnit, "C:\\Manufacturers\\", 7, "Kabelek", common::kCableSignature, 0), 0);
+  const int kind = pickora::kCableMakerKind;
+  QualifiedDataBaseSlot& slot = table->slots[QUALIFIED_SYMBOL_KINDS + (kind - 3) * QUALIFIED_MAKER_SLOTS + 2];
+  strcpy(slot.name, "ACME");
+  slot.used = 1;
+  table->kinds[kind].select = 1;
+  table->kinds[kind].select_from_all = 1;
+  hubrix_double::SetResult("GetFromModul_Manufacturer", kind);
+  hubrix_double::SetResult("SetQualifiedDataBaseType_Manufacturer", 2);
+  hubrix_double::SetResult("ReOpenQualifiedDataBase_Manufacturer.2", kMakerUnit);
+  std::string rows, labels;
+  standin::ui::AnswerNextDialog("ListasKabelKivalasztas_Box", IDOK,
+                                {RunCode([&](HWND d) {
+                                   WaitForFill();
+                                   rows = Rows(d);
+                                   for (const auto& [s, r] : ShownListRows(d)) labels += pickora::CableSlots()[s].label[1];
+                                 }),
+                                 PickRow(1651, 4), ClickOn(4103), ClickOn(IDOK)});
+  Outputs o;
+  ASSERT_EQ(Pick(o, 0x23), 1);
+  ASSERT_EQ(hubrix_double::CallsOf("GetQualifiedDataBase_Property").size(), 1u) << "the chosen row's maker's properties";
+  EXPECT_EQ(hubrix_double::CallsOf("GetQualifiedDataBase_Property")[0].texts.at(0), "ACME");
+  DataBaseUnitClose(kMakerUnit);
+  EXPECT_EQ(rows, "3x1.5,5x2.5,URES,3x1.5,5x2.5,URES");
+  EXPECT_EQ(labels, "LLLCCC") << "the project's rows, then ACME's";
+  EXPECT_EQ(o.construction, 2);
+  EXPECT_EQ(table->kinds[kind].qualified, 1);
+  EXPECT_EQ(table->kinds[kind].selected, 2) << "the maker's slot in the certified table";
+  EXPECT_EQ(root->ReadFile("Manufacturers/ACME-Kabelek.Sta").size(), 55u);
+  EXPECT_TRUE(root->ReadFile("ZarvoWin32/Projects/Demo.All/Kabelek.Sta").empty()) << "the project's position is not written";
+}
+
 }  // namespace
 }  // namespace pickoratest

@@ -216,5 +216,116 @@ TEST_F(MaterialListFaceTest, OkDuringAFillIsIgnoredAndCancelEndsTheWorkerBeforeT
   EXPECT_EQ(o.material, -1);
 }
 
+// The chosen row as the dialog shows it: its slot's label and its material.
+std::string Chosen(HWND dialog) {
+  char label[64] = {0}, material[64] = {0};
+  GetDlgItemTextA(dialog, 32101, label, sizeof label);
+  GetDlgItemTextA(dialog, 32104, material, sizeof material);
+  return std::string(label) + " " + material;
+}
+
+// A maker's store beside the project's: "ACME" in the certified table's first slot of the kind,
+// its store open on unit 20 with its own position file, remembered as the kind's maker.
+class MaterialMakerListTest : public MaterialListFaceTest {
+ protected:
+  static constexpr int kMakerUnit = 20;
+  void SetUp() override {
+    MaterialListFaceTest::SetUp();
+    strcpy(system.manufacturers_folder, "C:\\Manufacturers\\");
+    CreateDirectoryA("C:\\Manufacturers", nullptr);
+    BuildMaterialStore(kUnit, kFolder);
+    BuildMaterialStore(kMakerUnit, "C:\\Manufacturers\\");
+    ASSERT_GE(OpenMasterDataFile(kMakerUnit, "C:\\Manufacturers\\", 9, "Anyagok", common::kMaterialSignature, 0), 0);
+    QualifiedDataBaseSlot& slot = table->slots[QUALIFIED_SYMBOL_KINDS + (kMaterials - 3) * QUALIFIED_MAKER_SLOTS];
+    strcpy(slot.name, "ACME");
+    slot.used = 1;
+    slot.unit = kMakerUnit;
+    QualifiedKindState& kind = table->kinds[kMaterials];
+    kind.qualified = 1;
+    strcpy(kind.name, "ACME");
+    kind.selected = 0;
+    kind.select_from_all = 1;
+    hubrix_double::SetResult("GetFromModul_Manufacturer", kMaterials);
+    hubrix_double::SetResult("SetQualifiedDataBaseType_Manufacturer", 2);
+    hubrix_double::SetResult("SetQualifiedDataBaseType_Manufacturer.unit", kMakerUnit);
+    hubrix_double::SetResult("ReOpenQualifiedDataBase_Manufacturer", kMakerUnit);
+    WritePosition("ZarvoWin32/Projects/Demo.All/Anyagok.Sta", 1);
+    WritePosition("Manufacturers/ACME-Anyagok.Sta", 2);
+  }
+  void TearDown() override {
+    DataBaseUnitClose(kMakerUnit);
+    MaterialListFaceTest::TearDown();
+  }
+  void WritePosition(const char* path, int16_t material) {
+    datora::MaterialSelection s = datora::EmptyMaterialSelection("none");
+    s.changed = 1;
+    s.group = s.subGroup = 1;
+    s.material = material;
+    root->WriteFile(path, std::string(reinterpret_cast<const char*>(&s), sizeof s));
+  }
+  int PickAll(Outputs& o) {
+    common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
+    return SetAnyag(mainWindow, &o.subGroup, &o.material, o.subGroupName, o.materialName, o.code, 0x23, nullptr, 0);
+  }
+};
+
+TEST_F(MaterialMakerListTest, AllDatabasesListTheMakersRowsAndSelectTheRememberedOneInItsSlotOnly) {
+  std::string rows, chosen;
+  standin::ui::AnswerNextDialog("ListasAnyagKivalasztas_Box", IDOK,
+                                {RunCode([&](HWND d) {
+                                   WaitForFill();
+                                   rows = Rows(d);
+                                   chosen = Chosen(d);
+                                 }),
+                                 ClickOn(IDOK)});
+  Outputs o;
+  ASSERT_EQ(PickAll(o), 1);
+  EXPECT_EQ(rows, "KS 10,KS 16,Ures,Magany,KS 10,KS 16,Ures,Magany") << "the project's rows, then the maker's";
+  EXPECT_EQ(chosen, "ACME KS 16") << "the remembered material is the maker's, not the project's";
+  EXPECT_EQ(o.material, 2);
+  EXPECT_EQ(table->kinds[kMaterials].qualified, 1) << "the maker's database is the one chosen";
+  const std::string state = root->ReadFile("Manufacturers/ACME-Anyagok.Sta");
+  ASSERT_EQ(state.size(), 130u);
+  EXPECT_EQ(root->ReadFile("ZarvoWin32/Projects/Demo.All/Anyagok.Sta").substr(5, 2), std::string("\x01\x00", 2))
+      << "the project's position is left as it was";
+}
+
+TEST_F(MaterialMakerListTest, ThePropertyButtonAsksForTheMakerOfTheChosenRowAndBeepsForALocalOne) {
+  standin::ui::AnswerNextDialog("ListasAnyagKivalasztas_Box", IDCANCEL,
+                                {RunCode([&](HWND) { WaitForFill(); }), PickRow(1651, 0), ClickOn(4103),
+                                 PickRow(1651, 4), ClickOn(4103), ClickOn(IDCANCEL)});
+  Outputs o;
+  EXPECT_EQ(PickAll(o), 0);
+  const auto calls = hubrix_double::CallsOf("GetQualifiedDataBase_Property");
+  ASSERT_EQ(calls.size(), 1u) << "the project's row has no maker to show";
+  EXPECT_EQ(calls[0].texts.at(0), "ACME");
+}
+
+TEST_F(MaterialMakerListTest, TheMakersEntryOfTheComboListsThatMakerAloneAndTheRememberedButtonComesBackToIt) {
+  std::string alone, back;
+  standin::ui::AnswerNextDialog("ListasAnyagKivalasztas_Box", IDCANCEL,
+                                {RunCode([&](HWND d) {
+                                   WaitForFill();
+                                   HWND combo = GetDlgItem(d, 1111);
+                                   const int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+                                   SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(count - 1), 0);
+                                   SendMessageA(d, WM_COMMAND, MAKEWPARAM(1111, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+                                   WaitForFill();
+                                   for (const auto& [slot, row] : ShownListRows(d)) alone += pickora::MaterialSlots()[slot].label[0];
+                                   SendMessageA(combo, CB_SETCURSEL, 0, 0);
+                                   SendMessageA(d, WM_COMMAND, MAKEWPARAM(1111, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+                                   WaitForFill();
+                                 }),
+                                 ClickOn(32331), RunCode([&](HWND d) {
+                                   WaitForFill();
+                                   back = Chosen(d);
+                                 }),
+                                 ClickOn(IDCANCEL)});
+  Outputs o;
+  EXPECT_EQ(PickAll(o), 0);
+  EXPECT_EQ(alone, "AAAA") << "only the maker's rows";
+  EXPECT_EQ(back, "ACME KS 16");
+}
+
 }  // namespace
 }  // namespace pickoratest

@@ -220,6 +220,8 @@ TEST_F(TerminalListFaceTest, TheAccessoryPageListsNothingOfAnOrdinaryTerminalSto
                                    TabCtrl_SetCurSel(tabs, 1);
                                    NMHDR nm = {tabs, 1651, static_cast<UINT>(TCN_SELCHANGE)};
                                    SendMessageA(d, WM_NOTIFY, 1651, reinterpret_cast<LPARAM>(&nm));
+                                   MSG msg;  // the page's fill starts from a posted command
+                                   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
                                    WaitForFill();
                                    accessories = ShownListRows(Page(d), 1652).size();
                                    okEnabled = IsWindowEnabled(GetDlgItem(d, IDOK)) != FALSE;
@@ -256,6 +258,165 @@ TEST_F(TerminalListFaceTest, TheCatalogueLinkOpensOnlyACheckedWebAddress) {
     EXPECT_EQ(shell[0].substr(0, strlen(c.logged)), c.logged) << c.maker << " " << c.code;
   }
   common::Module().host = kept;
+}
+
+TEST_F(TerminalListFaceTest, ThePictureButtonServesOnlyACodeWithAPictureAndShowsIt) {
+  ASSERT_EQ(DataBaseUnitOpen(kUnit, "C:\\ZarvoWin32\\Projects\\Demo.All\\Sorkapoc.Msf", 1), 0);
+  const std::string jpeg("\xFF\xD8\xFF\xC0\x00\x0B\x08\x00\x10\x00\x10\x01\x01\x11\x00\xFF\xD9", 17);
+  ASSERT_GE(DataBaseSetSegmens(kUnit, 3, 2, 6), 0);
+  ASSERT_GE(DataBaseSegmensWrite(kUnit, 3, 2, 6, jpeg.data(), static_cast<int>(jpeg.size())), 0);
+  DataBaseUnitClose(kUnit);
+  ApplDllVezMu* kept = common::Module().host;
+  common::Module().host = host;
+  CreateDirectoryA("C:\\ZarvoWin32\\Tmp", nullptr);
+  strcpy(host->work_folder, "C:\\ZarvoWin32\\Tmp\\");
+  bool withPicture = false, withoutPicture = true, shown = false;
+  standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDCANCEL,
+                                {RunCode([&](HWND d) {
+                                   WaitForFill();
+                                   HWND page = Page(d);
+                                   HWND list = GetDlgItem(page, 1652);
+                                   ListView_SetItemState(list, 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+                                   withoutPicture = IsWindowEnabled(GetDlgItem(page, 32125)) != FALSE;
+                                   ListView_SetItemState(list, 1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+                                   withPicture = IsWindowEnabled(GetDlgItem(page, 32125)) != FALSE;
+                                   standin::ui::AnswerNextDialog("PictureJPEGBox", IDOK, {RunCode([&](HWND) { shown = true; })});
+                                   SendMessageA(page, WM_COMMAND, 32125, 0);
+                                 }),
+                                 ClickOn(IDCANCEL)});
+  Outputs o;
+  EXPECT_EQ(Pick(o), 0);
+  common::Module().host = kept;
+  EXPECT_FALSE(withoutPicture) << "ST2.5-1 has no picture";
+  EXPECT_TRUE(withPicture);
+  EXPECT_TRUE(shown) << "the picture of ST2.5-2 is shown";
+}
+
+// Two makers' stores beside the project's: "ACME", a catalogue with one terminal code and one
+// accessory code, on unit 21, and "BETA", an ordinary terminal store, on unit 22.
+class TerminalMakerListTest : public TerminalListFaceTest {
+ protected:
+  void SetUp() override {
+    TerminalListFaceTest::SetUp();
+    strcpy(system.manufacturers_folder, "C:\\Manufacturers\\");
+    CreateDirectoryA("C:\\Manufacturers", nullptr);
+    CreateDirectoryA("C:\\Acme", nullptr);
+    CreateDirectoryA("C:\\Beta", nullptr);
+    const short levels[] = {2, 256, 4096, 8192, 0};
+    ASSERT_GE(CreateMasterDataFile(kUnit, "C:\\Acme\\", "Sorkapoc", levels, common::kTerminalSignature), 0);
+    NameList(0, 1, {{1, "Sorozat"}});
+    NameList(1, 1, {{1, "AK 4"}});
+    Type(1, "AK 4", 0, 2);
+    CodeList(1, {{1, "AK4-1"}});
+    Code(1, "AK4-1");
+    NameList(0, 2, {{3, "Tartozek"}});
+    NameList(1, 3, {{2048, "Veglap"}});
+    CodeList(2048, {{4096, "VL-1"}});
+    DataBaseNameWrite(kUnit, 3, 4096, "VL-1");
+    DataBaseSetSegmens(kUnit, 3, 4096, 4);
+    uint8_t data[415] = {0};
+    strcpy(reinterpret_cast<char*>(data) + 24, "zaro lap");
+    ASSERT_GE(DataBaseSegmensWrite(kUnit, 3, 4096, 4, data, sizeof data), 0);
+    DataBaseUnitClose(kUnit);
+    BuildStore("C:\\Beta\\");
+    ASSERT_GE(OpenMasterDataFile(21, "C:\\Acme\\", 8, "Sorkapoc", common::kTerminalSignature, 0), 0);
+    ASSERT_GE(OpenMasterDataFile(22, "C:\\Beta\\", 8, "Sorkapoc", common::kTerminalSignature, 0), 0);
+    const int kind = pickora::kTerminalMakerKind;
+    const char* names[2] = {"BETA", "ACME"};  // the combo lists them by name
+    for (int i = 0; i < 2; ++i) {
+      QualifiedDataBaseSlot& slot = table->slots[QUALIFIED_SYMBOL_KINDS + (kind - 3) * QUALIFIED_MAKER_SLOTS + i];
+      strcpy(slot.name, names[i]);
+      slot.used = 1;
+    }
+    table->kinds[kind].select_from_all = 1;
+    hubrix_double::SetResult("GetFromModul_Manufacturer", kind);
+    hubrix_double::SetResult("SetQualifiedDataBaseType_Manufacturer", 2);
+    hubrix_double::SetResult("ReOpenQualifiedDataBase_Manufacturer.0", 22);
+    hubrix_double::SetResult("ReOpenQualifiedDataBase_Manufacturer.1", 21);
+    hubrix_double::SetResult("GetTerminalManufacturerNumber.Kind.21", 3);
+  }
+  void TearDown() override {
+    DataBaseUnitClose(21);
+    DataBaseUnitClose(22);
+    TerminalListFaceTest::TearDown();
+  }
+  static void ShowTab(HWND dialog, int tab) {
+    HWND tabs = GetDlgItem(dialog, 1651);
+    TabCtrl_SetCurSel(tabs, tab);
+    NMHDR nm = {tabs, 1651, static_cast<UINT>(TCN_SELCHANGE)};
+    SendMessageA(dialog, WM_NOTIFY, 1651, reinterpret_cast<LPARAM>(&nm));
+    MSG msg;  // the new page starts its fill from a posted command
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    WaitForFill();
+  }
+  static std::string Labels(HWND dialog, bool accessories) {
+    std::string out;
+    for (const auto& [slot, row] : ShownListRows(Page(dialog), 1652))
+      out += accessories ? pickora::AccessorySources()[slot].label[0] : pickora::TerminalSources()[slot].label[1];
+    return out;
+  }
+};
+
+TEST_F(TerminalMakerListTest, AllDatabasesListEverySourceUnderItsNameAndAccessoriesComeFromTheCatalogueOnly) {
+  std::string terminals, accessories, detail;
+  standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDOK,
+                                {RunCode([&](HWND d) {
+                                   WaitForFill();
+                                   terminals = Labels(d, false);
+                                   ShowTab(d, 1);
+                                   accessories = Labels(d, true);
+                                   HWND page = Page(d);
+                                   ListView_SetItemState(GetDlgItem(page, 1652), 0, LVIS_SELECTED | LVIS_FOCUSED,
+                                                         LVIS_SELECTED | LVIS_FOCUSED);
+                                   char text[64] = {0};
+                                   GetDlgItemTextA(page, 10406, text, sizeof text);
+                                   detail = text;
+                                 }),
+                                 ClickOn(IDOK)});
+  Outputs o;
+  EXPECT_EQ(Pick(o, 1, 0x23), 1);
+  EXPECT_EQ(terminals, "LLLLCEEEE") << "the project's rows, ACME's one code, BETA's rows";
+  EXPECT_EQ(accessories, "A") << "BETA is no catalogue and the project has no accessories";
+  EXPECT_EQ(detail, "zaro lap");
+  EXPECT_EQ(o.type, 2048);
+  EXPECT_EQ(o.code, 4096);
+  EXPECT_STREQ(o.codeName, "VL-1");
+  for (uint8_t b : o.optical) EXPECT_EQ(b, 0);
+  for (uint8_t b : o.tiers) EXPECT_EQ(b, 0);
+  EXPECT_EQ(root->ReadFile("Manufacturers/ACME-Terminal.Sta").size(), 70u) << "the accessory position of the catalogue";
+  EXPECT_TRUE(root->ReadFile("Manufacturers/ACME-Sorkapoc.Sta").empty());
+  EXPECT_EQ(table->kinds[pickora::kTerminalMakerKind].selected, 1) << "ACME's slot in the certified table";
+}
+
+TEST_F(TerminalMakerListTest, TheRememberedButtonShowsTheRememberedMakerAloneAndTheTabsNameTheMaker) {
+  QualifiedKindState& kind = table->kinds[pickora::kTerminalMakerKind];
+  kind.qualified = 1;
+  strcpy(kind.name, "BETA");
+  kind.selected = 0;
+  std::string before, after, tip;
+  standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDCANCEL,
+                                {RunCode([&](HWND d) {
+                                   WaitForFill();
+                                   before = Labels(d, false);
+                                   HWND combo = GetDlgItem(d, 1111);
+                                   SendMessageA(combo, CB_SETCURSEL, 0, 0);
+                                   SendMessageA(d, WM_COMMAND, MAKEWPARAM(1111, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+                                   WaitForFill();
+                                   SendMessageA(d, WM_COMMAND, 32331, 0);
+                                   WaitForFill();
+                                   after = Labels(d, false);
+                                   NMTTDISPINFOA info = {};
+                                   info.hdr.code = TTN_GETDISPINFOA;
+                                   info.hdr.idFrom = 1;
+                                   SendMessageA(d, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+                                   tip = info.szText;
+                                 }),
+                                 ClickOn(IDCANCEL)});
+  Outputs o;
+  EXPECT_EQ(Pick(o, 1, 0x23), 0);
+  EXPECT_EQ(before, "LLLLCEEEE");
+  EXPECT_EQ(after, "EEEE") << "BETA, the remembered maker, alone";
+  EXPECT_EQ(tip.substr(0, 7), "'BETA' ") << "a maker the table does not know goes by its own name";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The terminal picture (see terminal_picture.h).
-#include "terminals/terminal_picture.h"
+#include "libs/masterdialogs/terminal_picture.h"
 
 #include <stdio.h>
 #include <string.h>

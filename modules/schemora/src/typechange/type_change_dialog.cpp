@@ -26,6 +26,7 @@
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "typechange/type_change_data.h"
+#include "typechange/type_change_editor.h"
 #include "typechange/type_change_images.h"
 #include "typechange/type_change_lists.h"
 #include "typechange/type_change_mapping.h"
@@ -202,6 +203,19 @@ void FillTypeChangeDeviceList(HWND dialog) {
 void Refresh(HWND dialog) {
   UpdateNeededPartCounts(dialog);
   FillTypeChangeDeviceList(dialog);
+}
+
+// The list entry of the current row (the focused one, else the first selected); -1 none.
+int CurrentEntry() {
+  HWND list = D().list;
+  int row = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+  if (row < 0) row = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+  LVITEMA item{};
+  item.mask = LVIF_PARAM;
+  item.iItem = row;
+  if (row < 0 || !SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item))) return -1;
+  return item.lParam >= 0 && static_cast<size_t>(item.lParam) < TypeChange().list.size() ? static_cast<int>(item.lParam)
+                                                                                          : -1;
 }
 
 // The entries of the selected rows marked (1) or unmarked (0); true when one changed.
@@ -452,7 +466,7 @@ INT_PTR CALLBACK AllDeviceTypeModificBoxProc(HWND dialog, UINT message, WPARAM w
           if (changed) AfterMarking(dialog);
           break;
         }
-        case kEditMapping: ReportNotBuilt(kEditMapping, "part mapping editor \"MultiDeviceTypeChangeBox\""); break;
+        case kEditMapping: EditDevicePartMapping(dialog, CurrentEntry()); break;
         case kChoose: ChooseTypeChangeTarget(dialog); break;
         case kHelp: OpenDeviceHelp(dialog, kHelpTopic); break;
         case kSourceMakerProperty:

@@ -25,24 +25,12 @@
 #include "records/ond.h"
 #include "typechange/type_change_images.h"
 #include "typechange/type_change_progress.h"
+#include "typechange/type_change_store.h"
 
 namespace schemoratest {
 namespace {
 
 using namespace schemora;
-
-constexpr int kStoreUnit = 12;
-
-#pragma pack(push, 1)
-struct StoredSymbolPoint {
-  char name[36];
-  uint8_t points[176];
-  int16_t pointCount;
-  int16_t symbol;
-  uint8_t rest[130];
-};
-#pragma pack(pop)
-static_assert(sizeof(StoredSymbolPoint) == 346, "symbol connection point");
 
 class TypeChangeProgressTest : public DeviceStoreFixture {
  protected:
@@ -86,25 +74,7 @@ class TypeChangeProgressTest : public DeviceStoreFixture {
   void MakeDeviceStore() {
     common::SetDataFolder("C:\\TypeChangeData\\");
     CreateDirectoryA("C:\\TypeChangeData", nullptr);
-    const std::string path = std::string(common::DataFolder()) + "Keszulek.Msf";
-    const short levels[] = {129, 512, 2048, 8192, 16000, 0};
-    ASSERT_GE(DataBaseUnitNewOpen(kStoreUnit, path.c_str(), levels), 0);
-    DataBaseNameWrite(kStoreUnit, 0, 1, "AparatDataBase for Brinvexo STROVAN V9.3");
-    DataBaseSetSegmens(kStoreUnit, 3, 6, 12);
-    DataBaseNameWrite(kStoreUnit, 3, 6, "TYPE-6");
-    std::vector<char> bytes(10 + 2 * sizeof(StoredSymbolPoint), 0);
-    const int16_t count = 2;
-    memcpy(bytes.data(), &count, sizeof count);
-    memcpy(bytes.data() + 4, "V9.00", 6);
-    const int16_t symbols[2] = {4, 3};
-    for (int i = 0; i < 2; ++i) {
-      StoredSymbolPoint point = {};
-      snprintf(point.name, sizeof point.name, "N%i", i + 1);
-      point.symbol = symbols[i];
-      memcpy(bytes.data() + 10 + i * sizeof point, &point, sizeof point);
-    }
-    DataBaseSegmensWrite(kStoreUnit, 3, 6, 4, bytes.data(), static_cast<int>(bytes.size()));
-    DataBaseUnitClose(kStoreUnit);
+    WriteSystemDeviceType(common::DataFolder(), 6, "TYPE-6", {4, 3});
   }
   // The plan holds one mounting place, at list element 1.
   void UseOnePlace() {

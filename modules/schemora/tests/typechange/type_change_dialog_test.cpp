@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include <commctrl.h>
 #include <standin/ui_script.h>
 
 #include "common/base/user_ini.h"
@@ -111,6 +112,23 @@ TEST_F(TypeChangeDialogTest, TheTypePickerGetsTheModeAndTheRequestRecord) {
   EXPECT_EQ(Answer("Mode"), "34");
   EXPECT_EQ(Setting("ProjectSelect"), "1");
   EXPECT_EQ(Setting("PartNumber"), "");  // unchanged: not written
+}
+
+TEST_F(TypeChangeDialogTest, ButtonOneSixTwoFiveOpensThePartMappingEditorOfTheCurrentRow) {
+  Shown shown;
+  int parts = -1;
+  standin::ui::ClearEvents();
+  const auto answerEditor = standin::ui::RunCode([&](HWND) {
+    standin::ui::AnswerNextDialog("MultiDeviceTypeChangeBox", IDCANCEL, {standin::ui::RunCode([&](HWND d) {
+                                    parts = static_cast<int>(SendMessageA(GetDlgItem(d, 1663), LVM_GETITEMCOUNT, 0, 0));
+                                  })});
+  });
+  // The scope button collects the list (as its first drawing would), then the row is picked.
+  Open(&shown, {standin::ui::ClickOn(32121), standin::ui::PickRow(1651, 0), answerEditor, standin::ui::ClickOn(1625)});
+  EXPECT_EQ(parts, 2) << "the device's two parts";
+  int opened = 0;
+  for (const standin::ui::Event& e : standin::ui::Events()) opened += e.name == "MultiDeviceTypeChangeBox";
+  EXPECT_EQ(opened, 1);
 }
 
 }  // namespace

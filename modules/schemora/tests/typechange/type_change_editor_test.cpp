@@ -14,7 +14,9 @@
 #include <standin/ui_script.h>
 
 #include "common/masterdata/connect_points.h"
+#include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/masterdata_writers.h"
 #include "devices/device_store_fixture.h"
 #include "devices/device_type_change.h"
 #include "devices/device_work_state.h"
@@ -211,6 +213,28 @@ TEST_F(TypeChangeEditorTest, TheTargetIsReadFromItsDatabaseOrReportedMissing) {
                    {RunCode([&](HWND d) { rows = ListView_GetItemCount(GetDlgItem(d, 1663)); })});
   EXPECT_EQ(EditDevicePartMapping(MainWindow(), 0), 1);
   EXPECT_EQ(rows, 2);
+}
+
+TEST_F(TypeChangeEditorTest, TheTargetsNominalTextIsFittedToItsNominalDataNames) {
+  // Type 6 names one nominal datum ("U", attribute element 1); its nominal 1 holds two values.
+  const std::string path = std::string(common::DataFolder()) + "Keszulek.Msf";
+  ASSERT_GE(DataBaseUnitOpen(kSystemDeviceUnit, path.c_str(), 1), 0);
+  const int16_t group = 1;
+  ASSERT_GE(DataBaseSegmensWrite(kSystemDeviceUnit, 3, 6, 2, &group, sizeof group), 0);
+  DataBaseSetSegmens(kSystemDeviceUnit, 2, 1, 4);
+  ClearAttributeTexts();
+  strcpy(common::ElementRecords().attributes.texts[0], "U");
+  ASSERT_GE(WriteAttributeTexts(kSystemDeviceUnit, 1), 0);
+  DataBaseSetSegmens(kSystemDeviceUnit, 4, 1, 2);
+  DataBaseNameWrite(kSystemDeviceUnit, 4, 1, "230\t10");
+  strcpy(DeviceDialog().nominalNames[0], "OWN");
+  DeviceTypeImage& t = TypeChange().target;
+  LoadTargetImageFromUnit(t, kSystemDeviceUnit);
+  DataBaseUnitClose(kSystemDeviceUnit);
+  EXPECT_STREQ(t.nominalNames[0], "U");
+  EXPECT_STREQ(t.nominalText, "230");
+  EXPECT_STREQ(t.nominalValues[1], "");
+  EXPECT_STREQ(DeviceDialog().nominalNames[0], "OWN") << "the device dialogs' names put back";
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ class TypeChangeEditorTest : public DeviceStoreFixture {
     const int16_t symbols[3] = {3, 3, 4};
     memcpy(s.target.symbols, symbols, sizeof symbols);
     s.partNumber = 2;
+    s.symbolSequence = 1;  // the settings outlive the session
     ASSERT_TRUE(CollectTypeChangeDevices(s, Unit()));
     MatchTypeChangeEntries(s, false);
     ASSERT_EQ(s.list.size(), 1u);

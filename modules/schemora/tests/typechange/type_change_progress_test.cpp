@@ -57,6 +57,7 @@ class TypeChangeProgressTest : public DeviceStoreFixture {
     s.target.symbols[0] = 4;
     s.target.symbols[1] = 3;
     s.partNumber = 2;
+    s.symbolSequence = 1;  // the settings outlive the session
     ASSERT_TRUE(CollectTypeChangeDevices(s, Unit()));
     MatchTypeChangeEntries(s, false);
     ASSERT_EQ(s.outcome, kOutcomeExact);

@@ -505,6 +505,8 @@ void RedirectDeviceTypeChange(HWND dialog) {
   EnableOk(dialog);
 }
 
+void DrawTypeChangePartRow(const DRAWITEMSTRUCT* item, const ListControlDesc& desc) { DrawRow(item, desc, false); }
+
 void ShowDeviceTypeChangeTexts(HWND dialog) {
   const DeviceWorkRecord& w = common::CurrentDevice();
   const TypeChangeNewType& n = TypeChangeTarget();

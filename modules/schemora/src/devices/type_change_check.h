@@ -12,6 +12,8 @@
 
 #include <hubrix/qualified.h>
 
+#include "common/lists/list_control.h"
+
 namespace schemora {
 
 // The new type as the comparison shows it, noted by the caller before the check.
@@ -59,6 +61,8 @@ void RedirectTypeChangeListSelect(HWND dialog, LPARAM row);
 // Runs "RedirectDeviceTypeChangeBox" for the old part selected in the comparison.
 void RedirectDeviceTypeChange(HWND dialog);
 void ShowDeviceTypeChangeTexts(HWND dialog);
+// One comparison row drawn over the columns of desc (the part mapping editor's list).
+void DrawTypeChangePartRow(const DRAWITEMSTRUCT* item, const ListControlDesc& desc);
 
 INT_PTR CALLBACK CheckDeviceTypeChangeBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK DeviceTypeChangeBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -10,8 +10,10 @@
 #include <drawcore.h>
 #include <hubrix/messages.h>
 #include <hubrix/qualified.h>
+#include <hubrix/tooltips.h>
 #include <tabulon.h>
 
+#include "common/base/item_animation.h"
 #include "common/base/module_state.h"
 #include "common/base/user_ini.h"
 #include "common/devices/device_checks.h"
@@ -26,6 +28,7 @@
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "typechange/type_change_data.h"
+#include "typechange/type_change_editor.h"
 #include "typechange/type_change_images.h"
 #include "typechange/type_change_lists.h"
 #include "typechange/type_change_mapping.h"
@@ -45,6 +48,8 @@ constexpr int kList = 1651, kOptions = 1111, kMark = 1614, kUnmark = 1615, kEdit
               kTargetMakerProperty = 4108, kTargetLogo = 4109, kTargetType = 32111, kProjectSelect = 32112,
               kSymbolSequence = 32113, kPartNumber0 = 32114, kScope1 = 32121;
 constexpr int kHelpTopic = 255;
+constexpr int kCollecting = 1842, kCollectingClip = 1001;
+constexpr int kResetColumns = 1006, kPropertiesTip = 1673;
 constexpr int kNoItemAnswer = 7;
 constexpr int kChooseMode = 32, kChooseProjectMode = 34;
 
@@ -57,6 +62,9 @@ struct DialogState {
   int32_t storedSymbolSequence = 1, storedPartNumber = 1;
   HWND list = nullptr;
   HBITMAP checked = nullptr, unchecked = nullptr, outcomes = nullptr;
+  ToolTipSet tips{};
+  int32_t defaultWidths[kListMaxColumns] = {};
+  bool widthsKept = false;
 };
 DialogState& D() {
   static DialogState state;
@@ -139,7 +147,7 @@ void ShowSourceData(HWND dialog) {
   char text[300] = {};
   char sign[64] = {};
   AppendFieldSign(sign);
-  snprintf(text, sizeof text, "Mez\xf5: %s%s", sign, "");
+  snprintf(text, sizeof text, "Mez\xf5: %s%s", sign, Slot(common::Stores().fieldHeader.name, 36).c_str());
   SetDlgItemTextA(dialog, 32221, text);
   char place[260] = {};
   AppendFieldDesignation(place, w.placeNumber - 1, 1);
@@ -203,6 +211,19 @@ void FillTypeChangeDeviceList(HWND dialog) {
 void Refresh(HWND dialog) {
   UpdateNeededPartCounts(dialog);
   FillTypeChangeDeviceList(dialog);
+}
+
+// The list entry of the current row (the focused one, else the first selected); -1 none.
+int CurrentEntry() {
+  HWND list = D().list;
+  int row = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+  if (row < 0) row = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+  LVITEMA item{};
+  item.mask = LVIF_PARAM;
+  item.iItem = row;
+  if (row < 0 || !SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item))) return -1;
+  return item.lParam >= 0 && static_cast<size_t>(item.lParam) < TypeChange().list.size() ? static_cast<int>(item.lParam)
+                                                                                          : -1;
 }
 
 // The entries of the selected rows marked (1) or unmarked (0); true when one changed.
@@ -357,7 +378,9 @@ void AfterMarking(HWND dialog) {
 void CollectOnce(HWND dialog) {
   if (!D().firstDraw) return;
   D().firstDraw = false;
+  HWND animation = common::StartDlgItemAnimation(dialog, kCollecting, Resources(), kCollectingClip);
   CollectTypeChangeDevices(TypeChange(), common::kFieldStoreUnit);
+  common::StopDlgItemAnimation(dialog, animation, kCollecting);
   Refresh(dialog);
 }
 
@@ -377,6 +400,11 @@ INT_PTR CALLBACK AllDeviceTypeModificBoxProc(HWND dialog, UINT message, WPARAM w
   TypeChangeSession& s = TypeChange();
   switch (message) {
     case WM_INITDIALOG:
+      if (!D().widthsKept) {
+        memcpy(D().defaultWidths, Desc().saved_widths, sizeof D().defaultWidths);
+        D().widthsKept = true;
+      }
+      SetDlgSysMenu(dialog);
       ShowSourceData(dialog);
       ShowTargetData(dialog);
       D().firstDraw = true;
@@ -384,6 +412,12 @@ INT_PTR CALLBACK AllDeviceTypeModificBoxProc(HWND dialog, UINT message, WPARAM w
       D().checked = LoadBitmapA(Resources(), "Checked");
       D().unchecked = LoadBitmapA(Resources(), "CheckedNo");
       D().outcomes = LoadBitmapA(Resources(), "DeviceChange");
+      if (D().outcomes) SetBmpBackColor(dialog, D().outcomes);
+      ShowWindow(GetDlgItem(dialog, kCollecting), SW_HIDE);
+      memset(&D().tips, 0, sizeof D().tips);
+      SetModulRc(Resources());
+      SetToolTipWindow(&D().tips, dialog, kSourceMakerProperty, kPropertiesTip, TOOLTIP_SOURCE_MODULE);
+      SetToolTipWindow(&D().tips, dialog, kTargetMakerProperty, kPropertiesTip, TOOLTIP_SOURCE_MODULE);
       EnableWindow(GetDlgItem(dialog, IDOK), FALSE);
       EnableWindow(GetDlgItem(dialog, kEditMapping), FALSE);
       return TRUE;
@@ -453,7 +487,7 @@ INT_PTR CALLBACK AllDeviceTypeModificBoxProc(HWND dialog, UINT message, WPARAM w
           if (changed) AfterMarking(dialog);
           break;
         }
-        case kEditMapping: ReportNotBuilt(kEditMapping, "part mapping editor \"MultiDeviceTypeChangeBox\""); break;
+        case kEditMapping: EditDevicePartMapping(dialog, CurrentEntry()); break;
         case kChoose: ChooseTypeChangeTarget(dialog); break;
         case kHelp: OpenDeviceHelp(dialog, kHelpTopic); break;
         case kSourceMakerProperty:
@@ -488,7 +522,21 @@ INT_PTR CALLBACK AllDeviceTypeModificBoxProc(HWND dialog, UINT message, WPARAM w
     case WM_HELP:
       OpenDeviceHelp(dialog, kHelpTopic);
       return TRUE;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xfff0) == kResetColumns || wParam == static_cast<WPARAM>(kResetColumns)) {
+        SetListControlColumnWidths(D().list, Desc(), D().defaultWidths);
+        return TRUE;
+      }
+      return FALSE;
+    case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&D().tips, dialog);
+      return TRUE;
+    case WM_SETCURSOR:
+    case WM_MOUSEACTIVATE:
+      CallToolTipWindow(&D().tips, dialog, wParam, lParam);
+      return FALSE;
     case WM_DESTROY:
+      DestroyToolTipWindow(&D().tips, dialog);
       for (HBITMAP* b : {&D().checked, &D().unchecked, &D().outcomes})
         if (*b) {
           DeleteObject(*b);

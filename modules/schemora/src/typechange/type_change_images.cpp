@@ -11,7 +11,9 @@
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/symbol_frames.h"
 #include "common/masterdata/symbol_graphics.h"
+#include "devices/device_record_ops.h"
 #include "devices/device_type_change.h"
+#include "devices/device_work_state.h"
 
 namespace schemora {
 namespace {
@@ -78,6 +80,17 @@ struct KeptDevice {
     common::CurrentBoxes() = *boxes;
   }
 };
+
+// The nominal text cut to as many values as the names given (the device dialogs' fitting, with
+// their own names put back afterwards).
+void FitNominalTextToNames(char* text, const char names[3][21]) {
+  DeviceDialogState& d = DeviceDialog();
+  char own[3][21];
+  memcpy(own, d.nominalNames, sizeof own);
+  memcpy(d.nominalNames, names, sizeof d.nominalNames);
+  FitNominalDataToType(text);
+  memcpy(d.nominalNames, own, sizeof own);
+}
 
 }  // namespace
 
@@ -186,6 +199,7 @@ void LoadTargetImageFromUnit(DeviceTypeImage& image, int unit) {
       group > 0)
     ReadAttributeTexts(unit, group);
   memcpy(image.nominalNames, common::ElementRecords().attributes.texts, sizeof image.nominalNames);
+  FitNominalTextToNames(image.nominalText, image.nominalNames);
   SplitNominalValues(image.nominalText, image.nominalValues[0], image.nominalValues[1], image.nominalValues[2]);
   ReadDeviceSymbolConnectPoints(unit, image.typeNumber);
   ReadDeviceBoxConnectPoints(unit, image.typeNumber);

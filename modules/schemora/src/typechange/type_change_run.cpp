@@ -5,13 +5,18 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 
+#include <hubrix/qualified.h>
 #include <tabulon.h>
 
 #include "common/base/module_state.h"
 #include "common/devices/device_model.h"
 #include "common/fieldfiles/list_file_records.h"
 #include "common/fieldfiles/list_files.h"
+#include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/symbol_graphics.h"
+#include "common/masterdata/symbol_records.h"
 #include "common/pages/page_manager.h"
 #include "devicemodify/place_device_rows.h"
 #include "devices/device_part_bookkeeping.h"
@@ -19,7 +24,9 @@
 #include "devices/device_work_state.h"
 #include "grid/symbol_cells.h"
 #include "libs/sheet/logical_page_store.h"
+#include "records/ond.h"
 #include "records/plan_state_record.h"
+#include "records/system_state_block.h"
 #include "typechange/type_change_lists.h"
 
 namespace schemora {
@@ -333,6 +340,126 @@ int WriteChangedDevices(int unit) {
   return written;
 }
 
+namespace {
+
+// The fields of a placed-device item that the type change sets beyond those of the place lists'
+// dialogs (place_device_rows.h).
+namespace arrangement {
+constexpr int kNominalNumber = 4;  // int16: the nominal (level 4 element)
+constexpr int kReference = 187;    // int16: the arrangement graphic reference
+constexpr int kRecordFlag = 191;   // byte: the sizes come from an arrangement record
+constexpr int kDepth = 192;        // double, mm
+constexpr int kName = 267;         // 36 characters: the arrangement symbol's name
+constexpr int kReferenceFlag = 303;  // byte: the reference comes from the type or nominal
+constexpr int kWidth = 304;        // double, mm
+constexpr int kHeight = 312;       // double, mm
+constexpr int kProtection = 320;   // int32: the record's protection class code
+}  // namespace arrangement
+
+constexpr int kProjectDeviceUnit = 2, kArrangementUnit = 6;
+constexpr int kMakerDeviceKind = 5, kMakerArrangementKind = 3;
+constexpr int kTypeRecordSegment = 9, kNominalRecordSegment = 7, kSymbolRecordSegment = 2;
+
+// The arrangement graphic of the target type, as the placed-device items take it.
+struct TargetArrangement {
+  bool referenced = false;
+  int16_t reference = 0;
+  char name[36] = {};
+  bool recordRead = false;
+  double width = 0, height = 0, depth = 0;
+  int32_t protection = 0;
+};
+
+std::string ProjectFolder() {
+  const Ond* ond = common::Module().ond;
+  if (!ond || !ond->system_state) return std::string();
+  const SystemStateBlock* system = ond->system_state;
+  auto slot = [](const char* text, size_t size) { return std::string(text, strnlen(text, size)); };
+  return slot(system->projects_folder, sizeof system->projects_folder) +
+         slot(system->project_name, sizeof system->project_name) + ".All\\";
+}
+
+void TakeArrangementRecord(TargetArrangement& a) {
+  const ArrangementRecord& r = common::CurrentArrangement();
+  a.recordRead = true;
+  a.width = r.dimensions[0], a.height = r.dimensions[1], a.depth = r.dimensions[2];
+  a.protection = r.ipCode;
+}
+
+// The target's reference from its maker's device database or the project's own one, and the record
+// it names (the type's, the nominal's or an arrangement symbol's with its name).
+TargetArrangement FindTargetArrangement(const DeviceTypeImage& t) {
+  TargetArrangement a;
+  const bool maker = t.maker.name[0] != 0;
+  int unit = -1;
+  if (maker) {
+    unit = UnitNumber_From_ManufacturerName(nullptr, t.maker.name, kProjectDeviceUnit, kMakerDeviceKind);
+    if (unit < 17 || unit > 127) return a;
+  } else {
+    const std::string folder = ProjectFolder();
+    if (folder.empty() || OpenMasterDataFile(kProjectDeviceUnit, folder.c_str(), MASTERDATA_DEVICES, "Keszulek",
+                                             common::kDeviceSignature, 0) < 0)
+      return a;
+    unit = kProjectDeviceUnit;
+  }
+  int16_t reference = 0;
+  ReadDeviceArrangementRef(unit, t.typeNumber, t.nominalNumber, &reference);
+  if (reference == ARRANGEMENT_TYPE_OWN) {
+    ReadArrangementRecord(unit, 3, t.typeNumber, kTypeRecordSegment);
+    TakeArrangementRecord(a);
+  } else if (reference == ARRANGEMENT_NOMINAL_OWN) {
+    ReadArrangementRecord(unit, 4, t.nominalNumber, kNominalRecordSegment);
+    TakeArrangementRecord(a);
+  } else if ((reference >= 1 && reference <= 2048) || (reference >= 5001 && reference <= 7048)) {
+    const int symbol = reference > 5000 ? reference - 5000 : reference;
+    int symbols = -1;
+    if (maker) {
+      symbols = OpenQualifiedDataBase_Manufacturer(nullptr, kMakerArrangementKind, t.maker.name, 0);
+      if (symbols < 17 || symbols > 127) symbols = -1;
+    } else if (OpenMasterDataFile(kArrangementUnit, nullptr, MASTERDATA_ARRANGEMENT_SYMBOLS, "Elrendez",
+                                  common::kArrangementSymbolSignature, 0) >= 0) {
+      symbols = kArrangementUnit;
+    }
+    if (symbols > 0) {
+      ReadArrangementRecord(symbols, 1, symbol, kSymbolRecordSegment);
+      TakeArrangementRecord(a);
+      char name[37] = {};
+      DataBaseNameRead(symbols, 1, symbol, name, sizeof name);
+      memcpy(a.name, name, sizeof a.name);
+      if (symbols == kArrangementUnit) DataBaseUnitClose(kArrangementUnit);
+    }
+  }
+  a.referenced = reference == ARRANGEMENT_TYPE_OWN || reference == ARRANGEMENT_NOMINAL_OWN ||
+                 (reference >= 1 && reference <= 2048) || (reference >= 5001 && reference <= 7048);
+  if (a.referenced) a.reference = reference;
+  if (unit == kProjectDeviceUnit) DataBaseUnitClose(kProjectDeviceUnit);
+  return a;
+}
+
+void SetArrangement(PlacedDeviceItem& item, const TargetArrangement& a) {
+  uint8_t* bytes = PlacedBytes(item);
+  auto setDouble = [&](int offset, double v) { memcpy(bytes + offset, &v, sizeof v); };
+  SetPlacedInt16(item, arrangement::kReference, 0);
+  bytes[arrangement::kRecordFlag] = 0;
+  bytes[arrangement::kReferenceFlag] = 0;
+  memset(bytes + arrangement::kName, 0, 36);
+  setDouble(arrangement::kWidth, 0), setDouble(arrangement::kHeight, 0), setDouble(arrangement::kDepth, 0);
+  memset(bytes + arrangement::kProtection, 0, 4);
+  if (a.referenced) {
+    bytes[arrangement::kReferenceFlag] = 1;
+    SetPlacedInt16(item, arrangement::kReference, a.reference);
+    memcpy(bytes + arrangement::kName, a.name, 36);
+  }
+  if (a.recordRead) {
+    bytes[arrangement::kRecordFlag] = 1;
+    setDouble(arrangement::kWidth, a.width), setDouble(arrangement::kHeight, a.height);
+    setDouble(arrangement::kDepth, a.depth);
+    memcpy(bytes + arrangement::kProtection, &a.protection, 4);
+  }
+}
+
+}  // namespace
+
 void UpdatePlacedDeviceTypes() {
   const TypeChangeSession& s = TypeChange();
   std::map<int, std::vector<int>> byPlace;
@@ -342,6 +469,7 @@ void UpdatePlacedDeviceTypes() {
       byPlace[e.place].push_back(e.deviceNumber);
   if (byPlace.empty() || OpenPlaceAparatFile(1) > 0) return;
   const DeviceTypeImage& t = s.target;
+  const TargetArrangement shape = FindTargetArrangement(t);
   for (const auto& place : byPlace) {
     common::PlacedDevices();
     LoadPlacedDevices(place.first, 0, 1);
@@ -353,6 +481,8 @@ void UpdatePlacedDeviceTypes() {
       if (std::find(place.second.begin(), place.second.end(), PlacedInt16(item, placed::kDevice)) == place.second.end())
         continue;
       SetPlacedInt16(item, placed::kType, t.typeNumber);
+      SetPlacedInt16(item, arrangement::kNominalNumber, t.nominalNumber);
+      SetArrangement(item, shape);
       uint8_t* bytes = PlacedBytes(item);
       memset(bytes + placed::kMaker, 0, 33);
       memcpy(bytes + placed::kMaker, &t.maker, sizeof t.maker);

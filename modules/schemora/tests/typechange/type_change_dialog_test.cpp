@@ -5,16 +5,21 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include <commctrl.h>
+#include <standin/call_log.h>
 #include <standin/ui_script.h>
 
 #include "common/base/user_ini.h"
+#include "common/project/project_store.h"
 #include "devices/device_store_fixture.h"
 #include "typechange/type_change_data.h"
 #include "typechange/type_change_dialog.h"
+#include "testsupport/hubrix_double/hubrix_double.h"
 
 namespace schemoratest {
 namespace {
@@ -111,6 +116,58 @@ TEST_F(TypeChangeDialogTest, TheTypePickerGetsTheModeAndTheRequestRecord) {
   EXPECT_EQ(Answer("Mode"), "34");
   EXPECT_EQ(Setting("ProjectSelect"), "1");
   EXPECT_EQ(Setting("PartNumber"), "");  // unchanged: not written
+}
+
+TEST_F(TypeChangeDialogTest, ButtonOneSixTwoFiveOpensThePartMappingEditorOfTheCurrentRow) {
+  Shown shown;
+  int parts = -1;
+  standin::ui::ClearEvents();
+  const auto answerEditor = standin::ui::RunCode([&](HWND) {
+    standin::ui::AnswerNextDialog("MultiDeviceTypeChangeBox", IDCANCEL, {standin::ui::RunCode([&](HWND d) {
+                                    parts = static_cast<int>(SendMessageA(GetDlgItem(d, 1663), LVM_GETITEMCOUNT, 0, 0));
+                                  })});
+  });
+  // The scope button collects the list (as its first drawing would), then the row is picked.
+  Open(&shown, {standin::ui::ClickOn(32121), standin::ui::PickRow(1651, 0), answerEditor, standin::ui::ClickOn(1625)});
+  EXPECT_EQ(parts, 2) << "the device's two parts";
+  int opened = 0;
+  for (const standin::ui::Event& e : standin::ui::Events()) opened += e.name == "MultiDeviceTypeChangeBox";
+  EXPECT_EQ(opened, 1);
+}
+
+TEST_F(TypeChangeDialogTest, TheListIsCollectedUnderTheAnimationAndTheColumnsComeBackFromTheSystemMenu) {
+  Shown shown;
+  strcpy(common::Stores().fieldHeader.name, "Field A");
+  standin::ClearCallLog();
+  hubrix_double::Reset();
+  std::string field;
+  int narrowed = 0, restored = 0;
+  bool placeShown = true, animationShown = true;
+  Open(&shown, {standin::ui::ClickOn(32121), standin::ui::RunCode([&](HWND d) {
+                  char text[128] = {};
+                  GetDlgItemTextA(d, 32221, text, sizeof text);
+                  field = text;
+                  placeShown = IsWindowVisible(GetDlgItem(d, 1842)) != FALSE;
+                  animationShown = IsWindowVisible(GetDlgItem(d, 201)) != FALSE;
+                  HWND list = GetDlgItem(d, 1651);
+                  SendMessageA(list, LVM_SETCOLUMNWIDTH, 5, 20);
+                  narrowed = static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, 5, 0));
+                  SendMessageA(d, WM_SYSCOMMAND, 1006, 0);
+                  restored = static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, 5, 0));
+                })});
+  memset(common::Stores().fieldHeader.name, 0, sizeof common::Stores().fieldHeader.name);
+  const std::vector<std::string> log = standin::CallLog();
+  for (const char* call : {"ACM_OPEN #1001", "ACM_PLAY #1001 0..-1 x-1", "ACM_STOP #1001"})
+    EXPECT_NE(std::find(log.begin(), log.end(), call), log.end()) << call;
+  EXPECT_FALSE(placeShown);
+  EXPECT_FALSE(animationShown);
+  EXPECT_NE(field.find("Field A"), std::string::npos) << field;
+  EXPECT_EQ(narrowed, 20);
+  EXPECT_EQ(restored, 169);
+  std::vector<int> tips;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("SetToolTipWindow"))
+    if (c.numbers.size() >= 4 && c.numbers[3] == 1673) tips.push_back(static_cast<int>(c.numbers[2]));
+  EXPECT_EQ(tips, (std::vector<int>{4103, 4108}));
 }
 
 }  // namespace

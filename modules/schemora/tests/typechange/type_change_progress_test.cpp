@@ -22,27 +22,17 @@
 #include "devices/device_store_fixture.h"
 #include "grid/symbol_cells.h"
 #include "libs/sheet/logical_page_store.h"
+#include "common/masterdata/symbol_records.h"
 #include "records/ond.h"
+#include "records/system_state_block.h"
 #include "typechange/type_change_images.h"
 #include "typechange/type_change_progress.h"
+#include "typechange/type_change_store.h"
 
 namespace schemoratest {
 namespace {
 
 using namespace schemora;
-
-constexpr int kStoreUnit = 12;
-
-#pragma pack(push, 1)
-struct StoredSymbolPoint {
-  char name[36];
-  uint8_t points[176];
-  int16_t pointCount;
-  int16_t symbol;
-  uint8_t rest[130];
-};
-#pragma pack(pop)
-static_assert(sizeof(StoredSymbolPoint) == 346, "symbol connection point");
 
 class TypeChangeProgressTest : public DeviceStoreFixture {
  protected:
@@ -67,6 +57,7 @@ class TypeChangeProgressTest : public DeviceStoreFixture {
     s.target.symbols[0] = 4;
     s.target.symbols[1] = 3;
     s.partNumber = 2;
+    s.symbolSequence = 1;  // the settings outlive the session
     ASSERT_TRUE(CollectTypeChangeDevices(s, Unit()));
     MatchTypeChangeEntries(s, false);
     ASSERT_EQ(s.outcome, kOutcomeExact);
@@ -86,25 +77,7 @@ class TypeChangeProgressTest : public DeviceStoreFixture {
   void MakeDeviceStore() {
     common::SetDataFolder("C:\\TypeChangeData\\");
     CreateDirectoryA("C:\\TypeChangeData", nullptr);
-    const std::string path = std::string(common::DataFolder()) + "Keszulek.Msf";
-    const short levels[] = {129, 512, 2048, 8192, 16000, 0};
-    ASSERT_GE(DataBaseUnitNewOpen(kStoreUnit, path.c_str(), levels), 0);
-    DataBaseNameWrite(kStoreUnit, 0, 1, "AparatDataBase for Brinvexo STROVAN V9.3");
-    DataBaseSetSegmens(kStoreUnit, 3, 6, 12);
-    DataBaseNameWrite(kStoreUnit, 3, 6, "TYPE-6");
-    std::vector<char> bytes(10 + 2 * sizeof(StoredSymbolPoint), 0);
-    const int16_t count = 2;
-    memcpy(bytes.data(), &count, sizeof count);
-    memcpy(bytes.data() + 4, "V9.00", 6);
-    const int16_t symbols[2] = {4, 3};
-    for (int i = 0; i < 2; ++i) {
-      StoredSymbolPoint point = {};
-      snprintf(point.name, sizeof point.name, "N%i", i + 1);
-      point.symbol = symbols[i];
-      memcpy(bytes.data() + 10 + i * sizeof point, &point, sizeof point);
-    }
-    DataBaseSegmensWrite(kStoreUnit, 3, 6, 4, bytes.data(), static_cast<int>(bytes.size()));
-    DataBaseUnitClose(kStoreUnit);
+    WriteSystemDeviceType(common::DataFolder(), 6, "TYPE-6", {4, 3});
   }
   // The plan holds one mounting place, at list element 1.
   void UseOnePlace() {
@@ -118,6 +91,81 @@ class TypeChangeProgressTest : public DeviceStoreFixture {
     strcpy(place.designation, "P1");
     p.places = &place;
     p.placeCount = 1;
+  }
+  std::string ProjectFolder() {
+    const SystemStateBlock* system = common::Module().ond->system_state;
+    return std::string(system->projects_folder, strnlen(system->projects_folder, sizeof system->projects_folder)) +
+           std::string(system->project_name, strnlen(system->project_name, sizeof system->project_name)) + ".All\\";
+  }
+  // Device 1 listed on place 1 (with device 9 beside it, both of type 2 and an arrangement 77), the
+  // run, and the place's stored list: its items, null when it cannot be read back.
+  const PlacedDeviceItem* RunOnOnePlace() {
+    if (!placesSet) UseOnePlace();
+    const short levels[] = {256, 255, 255, 255, 255, 0};
+    const std::string path = FieldFolder(1) + "\\PlaceAparat.Inf";
+    if (DataBaseUnitNewOpen(15, path.c_str(), levels) != 0) return nullptr;
+    DataBaseNameWrite(15, 0, 1, "PlaceAparats for Brinvexo STROVAN V8.4");
+    DataBaseUnitClose(15);
+    if (OpenPlaceAparatFile(0) != -1) return nullptr;
+    LoadPlacedDevices(1, 0, kPlacedDeviceSegment);
+    PlacedDeviceBuffer& list = common::PlacedDevices();
+    list.count = 3;
+    for (int i : {1, 2}) {
+      SetPlacedInt16(list.items[i], placed::kDevice, i == 1 ? 1 : 9);
+      SetPlacedInt16(list.items[i], placed::kType, 2);
+      SetPlacedInt16(list.items[i], 187, 77);
+    }
+    common::ListFiles().placedChanged = true;
+    SavePlacedDevices(1, kPlacedDeviceSegment);
+    DataBaseUnitClose(15);
+    for (TypeChangeListEntry& e : TypeChange().list)
+      if (e.deviceNumber == 1 && e.subDevice < 0) e.place = 1;
+    standin::ui::AnswerNextDialog("DeviceChangeGeneralasBox", 0);
+    DeviceChangeGeneralasDlg();
+    if (OpenPlaceAparatFile(0) != -1) return nullptr;
+    LoadPlacedDevices(1, 0, kPlacedDeviceSegment);
+    DataBaseUnitClose(15);
+    if (common::PlacedDevices().count != 3) return nullptr;
+    return common::PlacedDevices().items;
+  }
+  void CheckArrangement(int16_t reference, const char* name) {
+    ArrangementRecord record = {};
+    record.dimensions[0] = 100, record.dimensions[1] = 200, record.dimensions[2] = 50;
+    record.ipCode = 54;
+    const std::string project = ProjectFolder();
+    WriteSystemDeviceType(project, 6, "TYPE-6", {4, 3});
+    ASSERT_GE(DataBaseUnitOpen(kSystemDeviceUnit, (project + "Keszulek.Msf").c_str(), 1), 0);
+    DataBaseSegmensWrite(kSystemDeviceUnit, 3, 6, 6, &reference, sizeof reference);
+    if (reference == 5000) DataBaseSegmensWrite(kSystemDeviceUnit, 3, 6, 9, &record, sizeof record);
+    DataBaseUnitClose(kSystemDeviceUnit);
+    if (reference != 5000) {
+      const short levels[] = {129, 2048, 0};
+      const std::string symbols = std::string(common::DataFolder()) + "Elrendez.Msf";
+      ASSERT_GE(DataBaseUnitNewOpen(6, symbols.c_str(), levels), 0);
+      DataBaseNameWrite(6, 0, 1, "PlaceSymbolData for Brinvexo STROVAN V8.4");
+      DataBaseSetSegmens(6, 1, 3, 4);
+      DataBaseNameWrite(6, 1, 3, name);
+      DataBaseSegmensWrite(6, 1, 3, 2, &record, sizeof record);
+      DataBaseUnitClose(6);
+    }
+    const PlacedDeviceItem* stored = RunOnOnePlace();
+    ASSERT_NE(stored, nullptr);
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&stored[1]);
+    auto number = [&](int offset) {
+      double v = 0;
+      memcpy(&v, bytes + offset, sizeof v);
+      return v;
+    };
+    int32_t protection = 0;
+    memcpy(&protection, bytes + 320, sizeof protection);
+    EXPECT_EQ(PlacedInt16(stored[1], 187), reference);
+    EXPECT_EQ(bytes[303], 1) << "the reference flag";
+    EXPECT_EQ(PlacedText(stored[1], 267, 36), name);
+    EXPECT_EQ(bytes[191], 1) << "the record flag";
+    EXPECT_EQ(number(304), 100.0);
+    EXPECT_EQ(number(312), 200.0);
+    EXPECT_EQ(number(192), 50.0);
+    EXPECT_EQ(protection, 54);
   }
   MountingPlaceRecord place;
   MountingPlaceRecord* keptPlaces = nullptr;
@@ -162,38 +210,22 @@ TEST_F(TypeChangeProgressTest, ARunStoppedAtOnceChangesNothing) {
 }
 
 TEST_F(TypeChangeProgressTest, AWrittenDeviceOnAPlaceGetsTheTargetTypeInThePlaceList) {
-  UseOnePlace();
-  const short levels[] = {256, 255, 255, 255, 255, 0};
-  const std::string path = FieldFolder(1) + "\\PlaceAparat.Inf";
-  ASSERT_EQ(DataBaseUnitNewOpen(15, path.c_str(), levels), 0);
-  ASSERT_EQ(DataBaseNameWrite(15, 0, 1, "PlaceAparats for Brinvexo STROVAN V8.4"), 0);
-  DataBaseUnitClose(15);
-  ASSERT_EQ(OpenPlaceAparatFile(0), -1);
-  LoadPlacedDevices(1, 0, kPlacedDeviceSegment);
-  PlacedDeviceBuffer& list = common::PlacedDevices();
-  list.count = 3;
-  SetPlacedInt16(list.items[1], placed::kDevice, 1);
-  SetPlacedInt16(list.items[1], placed::kType, 2);
-  SetPlacedInt16(list.items[2], placed::kDevice, 9);  // another device, left alone
-  SetPlacedInt16(list.items[2], placed::kType, 2);
-  common::ListFiles().placedChanged = true;
-  SavePlacedDevices(1, kPlacedDeviceSegment);
-  DataBaseUnitClose(15);
-  for (TypeChangeListEntry& e : TypeChange().list)
-    if (e.deviceNumber == 1 && e.subDevice < 0) e.place = 1;
-
-  standin::ui::AnswerNextDialog("DeviceChangeGeneralasBox", 0);
-  DeviceChangeGeneralasDlg();
-
-  ASSERT_EQ(OpenPlaceAparatFile(0), -1);
-  LoadPlacedDevices(1, 0, kPlacedDeviceSegment);
-  const PlacedDeviceBuffer& stored = common::PlacedDevices();
-  DataBaseUnitClose(15);
-  ASSERT_EQ(stored.count, 3);
-  EXPECT_EQ(PlacedInt16(stored.items[1], placed::kType), 6);
-  EXPECT_EQ(PlacedText(stored.items[1], placed::kTypeText, 37), "TYPE-6");
-  EXPECT_EQ(PlacedInt16(stored.items[2], placed::kType), 2);
+  const PlacedDeviceItem* stored = RunOnOnePlace();
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(PlacedInt16(stored[1], placed::kType), 6);
+  EXPECT_EQ(PlacedText(stored[1], placed::kTypeText, 37), "TYPE-6");
+  EXPECT_EQ(PlacedInt16(stored[1], 4), 1) << "the nominal number";
+  EXPECT_EQ(PlacedInt16(stored[1], 187), 0) << "no arrangement: the old one cleared";
+  EXPECT_EQ(stored[1].reserved_28[303 - 28], 0);
+  EXPECT_EQ(PlacedInt16(stored[2], placed::kType), 2);
+  EXPECT_EQ(PlacedInt16(stored[2], 187), 77) << "another device keeps its arrangement";
 }
+
+// The project's device store gives type 6 an arrangement reference; its record (the type's own, or
+// symbol 3 of the arrangement symbols with its name) brings the sizes and the protection code.
+TEST_F(TypeChangeProgressTest, ThePlacedDeviceTakesTheTypesOwnArrangementGraphic) { CheckArrangement(5000, ""); }
+
+TEST_F(TypeChangeProgressTest, ThePlacedDeviceTakesTheArrangementSymbolWithItsName) { CheckArrangement(3, "Cabinet"); }
 
 }  // namespace
 }  // namespace schemoratest

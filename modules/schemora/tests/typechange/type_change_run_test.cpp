@@ -68,6 +68,7 @@ class TypeChangeRunTest : public DeviceStoreFixture {
       snprintf(run.symbols->items[i].name, sizeof run.symbols->items[i].name, "new %i", static_cast<int>(i));
     }
     s.partNumber = 2;
+    s.symbolSequence = 1;  // the settings outlive the session
     s.mode = 15;
     ASSERT_TRUE(CollectTypeChangeDevices(s, Unit()));
     MatchTypeChangeEntries(s, false);

@@ -343,5 +343,65 @@ TEST_F(TypeChangeCheck, ASidesSheetListsItsLabelsAndValuesLineByLine) {
   m.symbolEquivalence[11] = kept, m.symbolEquivalenceRead[11] = read;
 }
 
+// A drawn row: the old part's sheet and connection names on the left; an old part without symbol
+// shows only its label and "Nincs megadva!" in red.
+TEST_F(TypeChangeCheck, ARowDrawsTheOldPartsSheetOrItsMissingSymbol) {
+  std::vector<standin::gdi::DrawOp> withSymbol, withoutSymbol;
+  std::string connection;
+  int left5 = 0;
+  AnswerNextDialog("CheckDeviceTypeChangeBox", IDOK);
+  AnswerNextDialog("DeviceTypeChangeBox", IDCANCEL, {RunCode([&](HWND dialog) {
+    HWND list = GetDlgItem(dialog, 1662);
+    for (int col = 0; col < 5; ++col) left5 += ListView_GetColumnWidth(list, col);
+    auto draw = [&] {
+      standin::gdi::ClearPaintings();
+      DRAWITEMSTRUCT item{};
+      item.CtlType = ODT_LISTVIEW;
+      item.CtlID = 1662;
+      item.hwndItem = list;
+      item.hDC = GetDC(list);
+      item.rcItem = {0, 100, 1200, 100 + TypeChangeRowHeight()};
+      SendMessageA(dialog, WM_DRAWITEM, 1662, reinterpret_cast<LPARAM>(&item));
+      ReleaseDC(list, item.hDC);
+      return standin::gdi::WindowPainting(list).ops;
+    };
+    DevicePartRecord& old = TypeChangeWork().oldParts[0];
+    if (old.terminalCount < 1) old.terminalCount = 1;
+    strcpy(old.terminals[0].name, "Q7");
+    connection = "Q7";
+    withSymbol = draw();
+    old.symbolNumber = 0;
+    withoutSymbol = draw();
+  })});
+  CheckDeviceTypeChange(MainWindow(), kCheckMode);
+  // The texts of the old (left) half.
+  auto texts = [&](const std::vector<standin::gdi::DrawOp>& ops) {
+    std::vector<std::pair<std::string, COLORREF>> out;
+    for (const auto& op : ops)
+      if (op.call == standin::gdi::Call::DrawText && op.rect.left < left5) out.push_back({op.text, op.textColor});
+    return out;
+  };
+  auto has = [](const std::vector<std::pair<std::string, COLORREF>>& t, const std::string& text) {
+    for (const auto& [shown, colour] : t)
+      if (shown == text) return true;
+    return false;
+  };
+  // Narrow columns cut their texts short with an ellipsis: the short texts are read whole.
+  const auto drawn = texts(withSymbol);
+  int connectionLines = 0;
+  for (const auto& [text, colour] : drawn) connectionLines += text.compare(0, 3, "Csa") == 0;
+  EXPECT_EQ(connectionLines, 1) << "the connection count's label";
+  EXPECT_TRUE(has(drawn, "1. db")) << "the connection count";
+  ASSERT_FALSE(connection.empty());
+  EXPECT_TRUE(has(drawn, connection)) << "the connection name in its line";
+  const auto missing = texts(withoutSymbol);
+  EXPECT_FALSE(has(missing, "1. db"));
+  EXPECT_FALSE(has(missing, connection));
+  bool warned = false;
+  for (const auto& [text, colour] : missing) warned |= text.compare(0, 3, "Nin") == 0 && colour == RGB(255, 0, 0);
+  EXPECT_TRUE(warned) << "\"Nincs megadva!\" in red";
+}
+
+
 }  // namespace
 }  // namespace schemoratest

@@ -32,6 +32,7 @@
 #include "device_work_state.h"
 #include "part_move.h"
 #include "sub_device_structure.h"
+#include "terminal_list_window.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "panel_position_dialog.h"
@@ -120,7 +121,7 @@ HWND& DeviceListWindow() {
   static HWND list = nullptr;
   return list;
 }
-HWND& TerminalListWindow() {
+HWND& BoxTerminalListControl() {
   static HWND list = nullptr;
   return list;
 }
@@ -193,9 +194,9 @@ void InitDialog(HWND dialog) {
   SetDlgItemTextA(dialog, kNameCombo, d.name);
   ReadBoxConnectCtrlMode();
   CheckDlgButton(dialog, kCtrlCheck, BoxConnectCtrlMode() ? BST_CHECKED : BST_UNCHECKED);
-  TerminalListWindow() = InitListControlColumns(dialog, Resources(), &BoxTerminalListDesc(kBoxConnectList), kUserListIni);
+  BoxTerminalListControl() = InitListControlColumns(dialog, Resources(), &BoxTerminalListDesc(kBoxConnectList), kUserListIni);
   BoxTerminalListDevice() = d.device;
-  FillBoxTerminalRows(GetDlgItem(dialog, kTerminalList), 1);
+  FillBoxTerminalList(nullptr, GetDlgItem(dialog, kTerminalList), &BoxTerminalListDesc(kBoxConnectList), 0);
   const BoxDesignationServices& services = BoxDesignation();
   if (services.fillPlanCodes && services.fillTypeCodes && services.showChain) {
     d.cellPlace = static_cast<int16_t>(std::max(BoxCommand().place, 0));  // the box's place
@@ -322,7 +323,7 @@ void ChooseType(HWND dialog) {
   if (BoxDesignation().loadDevice) BoxDesignation().loadDevice(dialog, 0, 0, 1, 1);
   HWND list = GetDlgItem(dialog, kTerminalList);
   BoxTerminalListDevice() = DeviceDialog().device;
-  FillBoxTerminalRows(list, 1);
+  FillBoxTerminalList(nullptr, list, &BoxTerminalListDesc(kBoxConnectList), 0);
   const BoxPartPlacedAgain& again = BoxPartAgain();
   if (again.old && DeviceDialog().device > 0) ReassignBoxPartTerminals(list, *again.old, again.oldCount);
   SetOptionButtons(dialog);
@@ -351,7 +352,7 @@ void RefreshBoxDeviceState(HWND dialog) {
   }
   HWND list = GetDlgItem(dialog, kTerminalList);
   BoxTerminalListDevice() = d.device;
-  FillBoxTerminalRows(list, 1);
+  FillBoxTerminalList(nullptr, list, &BoxTerminalListDesc(kBoxConnectList), 0);
   const BoxPartPlacedAgain& again = BoxPartAgain();
   if (again.old && d.device > 0) ReassignBoxPartTerminals(list, *again.old, again.oldCount);
   if (d.device > 0) ReadDeviceFields();
@@ -420,7 +421,7 @@ extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPA
     case WM_DESTROY:
       DestroyToolTipWindow(&Tips(), dialog);
       if (DeviceListWindow()) CloseListControl(&DeviceListWindow(), &DeviceListDesc(), kUserListIni);
-      if (TerminalListWindow()) CloseListControl(&TerminalListWindow(), &BoxTerminalListDesc(kBoxConnectList), kUserListIni);
+      if (BoxTerminalListControl()) CloseListControl(&BoxTerminalListControl(), &BoxTerminalListDesc(kBoxConnectList), kUserListIni);
       WriteRememberedPoint();
       if (Submenu()) DeleteObject(Submenu());
       Submenu() = nullptr;
@@ -472,7 +473,7 @@ extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPA
           OpenBoxPictureSettingsFromDialog(dialog);
           return TRUE;
         case kFunctionsButton:
-          if (ShowSetDeviceFunctionsBox(dialog, 1, 1)) FillBoxTerminalRows(GetDlgItem(dialog, kTerminalList), 1);
+          if (ShowSetDeviceFunctionsBox(dialog, 1, 1)) FillBoxTerminalList(nullptr, GetDlgItem(dialog, kTerminalList), &BoxTerminalListDesc(kBoxConnectList), 0);
           return TRUE;
         case kHelpButton:
           OpenDeviceHelp(dialog, kHelpTopic);

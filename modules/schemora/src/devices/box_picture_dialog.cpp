@@ -129,6 +129,8 @@ void ShowExplanationAndFunctionOptions(HWND dialog) {
   }
 }
 
+}  // namespace
+
 void ShowDeviceNameOptions(HWND dialog) {
   for (int id : {kNameShown, kNameType, kNameNominal, kNameVertical, 32431, kStyleName, kStyleNominal, 32427, 32428,
                  32429, 32430})
@@ -144,6 +146,8 @@ void ShowDeviceNameOptions(HWND dialog) {
   SetDlgItemTextA(dialog, 32428, text);
   Invalidate(dialog, kNameFirst, kNameFirst + 23);
 }
+
+namespace {
 
 void ShowAll(HWND dialog) {
   ShowDesignationOrTable(dialog, false);

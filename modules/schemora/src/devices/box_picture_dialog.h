@@ -21,6 +21,11 @@ struct BoxPictureControl {
 };
 BoxPictureControl BoxPictureControlState(int id);
 
+// The device-name group of a picture dialog (32425 shown, 32426 type name, 32326 nominal data,
+// 32432 direction, 32428 the name or type name, the style and history buttons) ticked and enabled
+// by the working name block, its position squares 32401..32424 repainted.
+void ShowDeviceNameOptions(HWND dialog);
+
 // A position grid: the frame white with a black border and a dotted cross; the chosen square
 // black (grey when disabled), the others white.
 void DrawPositionGrid(HWND dialog, int frameId, int firstId, int lastId, int chosen, int enabled);

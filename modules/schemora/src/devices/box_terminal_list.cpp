@@ -22,6 +22,7 @@
 #include "device_record_ops.h"
 #include "device_work_state.h"
 #include "frame/circuit_state.h"
+#include "terminal_list_window.h"
 
 namespace schemora {
 
@@ -91,20 +92,8 @@ void ForEachRow(HWND list, F f) {
   }
 }
 
-void SetCell(HWND list, int row, int column, const char* text) {
-  LVITEMA sub = {};
-  sub.iSubItem = column;
-  sub.pszText = const_cast<char*>(text);
-  SendMessageA(list, LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&sub));
-}
 
 // A fixed-size record text as a terminated string.
-template <size_t N>
-void Copy(char (&out)[N], const char* field, size_t size) {
-  const size_t n = strnlen(field, size < N - 1 ? size : N - 1);
-  memcpy(out, field, n);
-  out[n] = 0;
-}
 
 }  // namespace
 
@@ -143,46 +132,6 @@ void ReadBoxConnectCtrlMode() {
 void WriteBoxConnectCtrlMode() {
   WriteUserIniInt(kCtrlSection, kCtrlKey, storedCtrlMode, BoxConnectCtrlMode());
   storedCtrlMode = BoxConnectCtrlMode();
-}
-
-int FillBoxTerminalRows(HWND list, int preselect) {
-  if (!list) return 0;
-  SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
-  const DeviceBoxTable& table = common::CurrentBoxes();
-  int firstFree = -1;
-  for (int i = 0; i < PointCount(); ++i) {
-    const DeviceTerminalPoint& p = table.points[i];
-    char name[sizeof p.name + 1], description[sizeof p.description + 1], function[sizeof p.secondText + 1];
-    Copy(name, p.name, sizeof p.name);
-    Copy(description, p.description, sizeof p.description);
-    Copy(function, p.secondText, sizeof p.secondText);
-    LVITEMA item = {};
-    item.mask = LVIF_TEXT | LVIF_PARAM;
-    item.iItem = i;
-    item.pszText = name;
-    item.lParam = i;
-    const int row = static_cast<int>(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
-    SetCell(list, row, 1, description);
-    SetCell(list, row, 2, function);
-    if (p.ownerBox > 0 && p.ownerBox <= DEVICE_BOX_PARTS) {
-      char owner[16], place[32] = {};
-      snprintf(owner, sizeof owner, "(%2i): ", p.ownerBox);
-      SetCell(list, row, 3, owner);
-      const DeviceBoxPart& box = table.boxes[p.ownerBox - 1];
-      const int x = p.side == -1 ? 0 : p.side == 32000 ? box.width : p.side;
-      const int rowAt = p.position > 0 ? box.row + p.position / -5 : box.row;
-      FormatGridPositionText(box.pageNumber + common::Pages().pageOffset, box.column + x / 5, rowAt, place);
-      SetCell(list, row, 4, place);
-    } else if (firstFree < 0) {
-      firstFree = row;
-    }
-  }
-  if (preselect && firstFree >= 0) {
-    const UINT state = BoxConnectCtrlMode() ? LVIS_FOCUSED : LVIS_SELECTED | LVIS_FOCUSED;
-    SetRowState(list, firstFree, state, LVIS_SELECTED | LVIS_FOCUSED);
-    SendMessageA(list, LVM_ENSUREVISIBLE, firstFree, FALSE);
-  }
-  return firstFree >= 0 ? 1 : 0;
 }
 
 int& BoxTerminalListDevice() {
@@ -439,7 +388,7 @@ void InitDialog(HWND dialog) {
   ShowDeviceDesignationTexts(dialog);
   SetNominalDataLabels(dialog, common::CurrentDevice().attributeTexts, 1628, 1629, 1630);
   ShowNominalDataValues(dialog, DeviceDialog().nominalText);
-  FillBoxTerminalRows(ListOf(dialog), 1);
+  FillBoxTerminalList(nullptr, ListOf(dialog), &desc, 0);
   if (BoxConnectCtrlMode())
     EnableWindow(GetDlgItem(dialog, IDOK), AnyMarked());
   else

@@ -24,12 +24,6 @@ int& BoxConnectCtrlMode();
 void ReadBoxConnectCtrlMode();
 void WriteBoxConnectCtrlMode();
 
-// One row per terminal point of the current device in index order (the item data its index):
-// name, description, function text, "(%2i): " with the owning part and its grid position for a
-// placed point. With preselect the first unplaced point is selected and focused (only focused in
-// CTRL mode). 1 when an unplaced point exists.
-int FillBoxTerminalRows(HWND list, int preselect);
-
 // The device the list's OK button needs (above 0, or being entered).
 int& BoxTerminalListDevice();
 // OK (1) enabled when the list has rows, the device is set, and a selected row is unplaced.

@@ -20,6 +20,7 @@
 #include "device_modify_dialog.h"
 #include "device_record_ops.h"
 #include "device_work_state.h"
+#include "terminal_list_window.h"
 #include "elementtool/terminal_lookups.h"
 #include "frame/circuit_state.h"
 #include "grid/cell_elements.h"
@@ -106,7 +107,7 @@ void InitDialog(HWND dialog) {
   ShowDeviceDesignationTexts(dialog);
   SetNominalDataLabels(dialog, common::CurrentDevice().attributeTexts, 1628, 1629, 1630);
   ShowNominalDataValues(dialog, DeviceDialog().nominalText);
-  FillBoxTerminalRows(GetDlgItem(dialog, kBoxTerminalListControl), 0);
+  FillBoxTerminalList(nullptr, GetDlgItem(dialog, kBoxTerminalListControl), &BoxTerminalListDesc(kChangeBoxConnectList), -1);
   char text[400] = {};
   PointText(d.replaced, text, sizeof text);
   SetDlgItemTextA(dialog, kReplacedText, text);

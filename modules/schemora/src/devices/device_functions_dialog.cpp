@@ -59,8 +59,6 @@ FunctionsRun& R() {
   return run;
 }
 
-std::string Bounded(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
-
 // The function texts differ from the copy taken when the dialog opened.
 bool FunctionsChanged() {
   const FunctionsRun& r = R();

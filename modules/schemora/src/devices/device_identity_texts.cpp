@@ -28,6 +28,12 @@ ManufacturerRef MakerOf(const DeviceWorkRecord& w) {
   memcpy(&maker, w.typeSource, sizeof maker);
   return maker;
 }
+ManufacturerRef SubDeviceMakerOf(const DeviceWorkRecord& w, int slot) {
+  ManufacturerRef maker{};
+  static_assert(sizeof maker <= sizeof w.subTypeSources[0], "a slot's maker identity");
+  memcpy(&maker, w.subTypeSources[slot], sizeof maker);
+  return maker;
+}
 
 // Strings 193 and 194 of the module's resources, loaded once.
 const char* TypeButtonLabel(int which) {
@@ -70,13 +76,20 @@ void ShowDeviceDesignationTexts(HWND dialog) {
   SetDlgItemTextA(dialog, kNameControl, name);
 }
 
-void ShowDeviceTypeAndMaker(HWND dialog) {
+void ShowDeviceTypeAndMaker(HWND dialog, int mode) {
   const DeviceWorkRecord& w = common::CurrentDevice();
-  SetDlgItemTextA(dialog, kTypeControl, DeviceTypeNamesText().c_str());
+  const int slot = DeviceDialog().selectedSubDevice;
+  const bool sub = mode == 2 && slot >= 0 && slot < UsedSubDeviceSlots(w);
+  const ManufacturerRef identity = sub ? SubDeviceMakerOf(w, slot) : MakerOf(w);
+  const int type = sub ? w.subTypeReferences[slot] : w.typeReference;
+  if (sub)
+    SetDlgItemTextA(dialog, kTypeControl, std::string(w.subTypeNames[slot], strnlen(w.subTypeNames[slot], sizeof w.subTypeNames[slot])).c_str());
+  else
+    SetDlgItemTextA(dialog, kTypeControl, DeviceTypeNamesText().c_str());
   char maker[256] = {};
-  GetManufacturerNameText(MakerOf(w), w.typeReference, maker, sizeof maker);
+  GetManufacturerNameText(identity, type, maker, sizeof maker);
   SetDlgItemTextA(dialog, kMakerName, maker);
-  const int logo = GetDlgItem(dialog, kMakerLogo) ? DrawManufacturerLogoButton(dialog, kMakerLogo, MakerOf(w), kMakerKind, w.typeReference) : 0;
+  const int logo = GetDlgItem(dialog, kMakerLogo) ? DrawManufacturerLogoButton(dialog, kMakerLogo, identity, kMakerKind, type) : 0;
   EnableWindow(GetDlgItem(dialog, kMakerButton), logo ? TRUE : FALSE);
   EnableWindow(GetDlgItem(dialog, kMakerSecond), logo ? TRUE : FALSE);
 }

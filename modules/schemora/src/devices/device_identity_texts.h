@@ -13,7 +13,9 @@ namespace schemora {
 // than 217 characters.
 std::string DeviceTypeNamesText();
 void ShowDeviceDesignationTexts(HWND dialog);
-void ShowDeviceTypeAndMaker(HWND dialog);
+// 1690 the type names, 4102 the maker's name and 4104 its logo (which enables 4103 and 4105). With
+// mode 2 and a used sub-device slot selected, the selected sub-device's own type name and maker.
+void ShowDeviceTypeAndMaker(HWND dialog, int mode = 0);
 // The three values into 10501..10503; a value beginning with "?" shows empty.
 void ShowNominalDataValues(HWND dialog, const char* nominalText);
 // 1 when the type button means a type change, 0 when it means an append.

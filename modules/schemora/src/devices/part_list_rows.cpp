@@ -269,10 +269,7 @@ struct RowColours {
 };
 
 RowColours PartRowColours(bool selected, bool focused, bool current, const DevicePartRecord& part) {
-  const ApplDllVezMu* host = common::Module().host;
-  const COLORREF sheet = host && host->drawing_settings
-                             ? static_cast<COLORREF>(host->drawing_settings->backgroundColour) & 0xFFFFFF
-                             : RGB(255, 255, 255);
+  const COLORREF sheet = HostSheetBackground();
   const bool symbol = part.symbolNumber > 0;
   if (selected)
     return {symbol ? kSelectedBack : kFocusedBack, RGB(255, 255, 255),
@@ -289,6 +286,12 @@ RowColours PartRowColours(bool selected, bool focused, bool current, const Devic
 // The row is a small data sheet: columns 0 and 1 carry labels and values from 15 pixels below the
 // top, column 2 the picture, columns 3 and 4 one 14-pixel line per connection from the top, and
 // columns 5 and 6 the selected connection's editor button.
+COLORREF HostSheetBackground() {
+  const ApplDllVezMu* host = common::Module().host;
+  return host && host->drawing_settings ? static_cast<COLORREF>(host->drawing_settings->backgroundColour) & 0xFFFFFF
+                                        : RGB(255, 255, 255);
+}
+
 int PartRowLineAtCursor(HWND list, int row) {
   POINT cursor{};
   RECT r{};

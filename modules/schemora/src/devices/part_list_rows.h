@@ -39,6 +39,8 @@ void DrawSymbolPartListItem(const DRAWITEMSTRUCT* item, HWND list, const ListCon
 // The connection line of a tall part row under the mouse cursor: lines of 14 pixels from the row's
 // top, 0 above it or when the row cannot be measured (the caller clamps it to the part's lines).
 int PartRowLineAtCursor(HWND list, int row);
+// The host's sheet background, the colour the part pictures stand on (white without a host).
+COLORREF HostSheetBackground();
 
 // The sheet cell of a terminal point: its box part's origin cell moved by the point's offsets, a
 // point on the left side counting as offset 0 and one on the right side as the box's width.

@@ -8,6 +8,7 @@
 
 #include <commctrl.h>
 #include <hubrix/messages.h>
+#include <hubrix/tooltips.h>
 
 #include "common/base/dialog_placement.h"
 #include "common/devices/device_model.h"
@@ -27,6 +28,7 @@ constexpr int kPrefixButton = 1511, kPrefixEdit = 1511, kStateCombo = 10410;
 constexpr int kTooManyParts = 290, kPrefixUsed = 458;
 constexpr int kPrefixChars = 6;
 constexpr int kResetWidths = 1006;
+constexpr int kBoxListTip = 4620;
 
 // The device's records as the preview found them.
 struct Records {
@@ -230,12 +232,21 @@ INT_PTR CALLBACK DeviceStructureBoxProc(HWND dialog, UINT message, WPARAM wParam
   }
 }
 
+// The tooltip of the sub-device preview's terminal point list.
+ToolTipSet& SubPartPreviewTips() {
+  static ToolTipSet tips{};
+  return tips;
+}
+
 INT_PTR CALLBACK DeviceSubPartStructureBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: {
       DeviceDialogState& d = DeviceDialog();
       d.partIndex = 0;
       SetDlgSysMenu(dialog);
+      memset(&SubPartPreviewTips(), 0, sizeof(ToolTipSet));
+      SetModulRc(Resources());
+      SetToolTipWindow(&SubPartPreviewTips(), dialog, kAppendBoxList, kBoxListTip, TOOLTIP_SOURCE_MODULE);
       InitPreviewList(dialog, AppendTypesListDesc());
       InitPreviewList(dialog, AppendBoxListDesc());
       FillStateCombo(dialog);
@@ -299,7 +310,15 @@ INT_PTR CALLBACK DeviceSubPartStructureBoxProc(HWND dialog, UINT message, WPARAM
         DrawListControlItem(item, GetDlgItem(dialog, kAppendBoxList), &AppendBoxListDesc(), 1);
       return TRUE;
     }
+    case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&SubPartPreviewTips(), dialog);
+      return TRUE;
+    case WM_SETCURSOR:
+    case WM_MOUSEACTIVATE:
+      CallToolTipWindow(&SubPartPreviewTips(), dialog, wParam, lParam);
+      return FALSE;
     case WM_DESTROY: {
+      DestroyToolTipWindow(&SubPartPreviewTips(), dialog);
       HWND types = GetDlgItem(dialog, kAppendTypesList), points = GetDlgItem(dialog, kAppendBoxList);
       CloseListControl(&types, &AppendTypesListDesc(), kUserListIni);
       CloseListControl(&points, &AppendBoxListDesc(), kUserListIni);

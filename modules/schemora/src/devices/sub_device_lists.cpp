@@ -265,7 +265,7 @@ void SelectAppendTypesRow(HWND dialog, LPARAM row) {
   d.selectedSubDevice = static_cast<int>(row);
   d.partIndex = 0;
   d.part = 1;
-  ShowDeviceTypeAndMaker(dialog);
+  ShowDeviceTypeAndMaker(dialog, 2);
   BuildSubDeviceGridEntries();
   InitDeviceSymbolGrid(0);
   FillSubDeviceSymbolGrid(dialog);

@@ -15,6 +15,7 @@
 #include "common/devices/device_model.h"
 #include "common/lists/example_window.h"
 #include "common/masterdata/symbol_graphics.h"
+#include "devices/box_picture_dialog.h"
 #include "devices/box_picture_settings.h"
 #include "devices/device_modify_dialog.h"
 #include "devices/device_work_state.h"
@@ -22,6 +23,7 @@
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 #include "records/appl_dll_vez_mu.h"
+#include "records/project_settings_record.h"
 
 namespace schemora {
 namespace {
@@ -32,6 +34,7 @@ constexpr int kNameShown = 32425, kTypeName = 32426, kNominal = 32326, kFirstPos
 constexpr int kLastPosition = 32424, kDirection = 32432, kNameCombo = 32428;
 constexpr int kNameDelete = 32429, kNameAdd = 32430, kExample = 1673, kPictureMode = 1616;
 constexpr int kReset = 1120, kStore = 1121, kLoad = 1122;
+constexpr int kFunctionStyle = 32111, kNameStyle = 32433, kNominalStyle = 32434, kPositionFrame = 32324;
 constexpr int kHelpTopic = 252;
 constexpr int kNameChars = 72;
 // One history of device names for the box and the symbol picture dialogs.
@@ -42,6 +45,7 @@ struct DialogRun {
   TextStyleData savedStyle{};
   bool styleSaved = false;
   ToolTipSet tips{};
+  HBITMAP connect = nullptr, connectNot = nullptr;
 };
 DialogRun& D() {
   static DialogRun run;
@@ -61,7 +65,51 @@ void Repaint(HWND dialog) {
 }
 
 // The device-name group is the box picture dialog's (its options and position picker).
-void ShowNameGroup(HWND) { ReportNotBuilt(kNameShown, "device name options \"ShowDeviceNameOptions\""); }
+void ShowNameGroup(HWND dialog) { ShowDeviceNameOptions(dialog); }
+
+// The label styles live in the plan's graphics settings: the function texts and the device
+// name as whole styles, the nominal data as its own fields (colour, italic, bold, underline, width,
+// height). Each is edited in the host's text chooser with the main window disabled; a confirmed
+// style goes back and marks the settings changed.
+void EditLabelStyle(HWND dialog, int id) {
+  ProjectSettingsRecord* settings = common::Module().settings;
+  DrawingSettingsBlock* host = HostSettings();
+  if (!settings || !host) return;
+  TextStyleData style{};
+  if (id == kFunctionStyle) {
+    style = settings->terminal_description_text_style;
+  } else if (id == kNameStyle) {
+    style = settings->text_block_main_style;
+  } else {
+    style = host->currentTextStyle;
+    style.TextColor = settings->attribute_line_kind;
+    style.TextItalic = settings->attribute_line_values[0];
+    style.TextBold = settings->attribute_line_values[1];
+    style.TextUnderline = settings->attribute_line_values[2];
+    style.TextWidht = settings->attribute_line_width;
+    style.TextHeigth = settings->attribute_line_height;
+  }
+  EnableWindow(MainWindow(), FALSE);
+  host->currentTextStyle = style;
+  if (SetTextAttrib(dialog)) {
+    const TextStyleData& picked = host->currentTextStyle;
+    if (id == kFunctionStyle) {
+      settings->terminal_description_text_style = picked;
+    } else if (id == kNameStyle) {
+      settings->text_block_main_style = picked;
+    } else {
+      settings->attribute_line_kind = picked.TextColor;
+      settings->attribute_line_values[0] = picked.TextItalic;
+      settings->attribute_line_values[1] = picked.TextBold;
+      settings->attribute_line_values[2] = picked.TextUnderline;
+      settings->attribute_line_width = picked.TextWidht;
+      settings->attribute_line_height = picked.TextHeigth;
+    }
+    settings->change_marker = 1;
+    Repaint(dialog);
+  }
+  EnableWindow(MainWindow(), TRUE);
+}
 
 void Check(HWND dialog, int id, bool on) { CheckDlgButton(dialog, id, on ? BST_CHECKED : BST_UNCHECKED); }
 
@@ -117,15 +165,10 @@ bool TakeSymbolPictureName(const char* text) {
 void ShowSymbolPictureSwitches(HWND dialog) {
   const bool* s = Switches();
   const bool shown = s[kFunctionsShown];
-  for (int id : {kConnectLeft, kConnectRight}) {
-    HBITMAP picture = LoadBitmapA(Resources(), shown ? "Connect" : "ConnectNot");
-    if (picture) {
-      SetBmpBackColor(dialog, picture);
-      HGDIOBJ old = reinterpret_cast<HGDIOBJ>(
-          SendDlgItemMessageA(dialog, id, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));
-      if (old) DeleteObject(old);
-    }
-  }
+  HBITMAP picture = shown ? D().connect : D().connectNot;
+  if (picture)
+    for (int id : {kConnectLeft, kConnectRight})
+      SendDlgItemMessageA(dialog, id, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
   for (int id : {32102, kUpOff, kUpOn, 32106, kCornerOff, kCornerOn, kDouble}) EnableWindow(GetDlgItem(dialog, id), shown);
   Check(dialog, kUpOff, !s[kFunctionsUp]);
   Check(dialog, kUpOn, s[kFunctionsUp]);
@@ -145,6 +188,10 @@ void InitDialog(HWND dialog) {
   GetWindowRect(dialog, &w);
   const int screen = GetSystemMetrics(SM_CXSCREEN);
   if (w.right > screen) SetWindowPos(dialog, nullptr, w.left - (w.right - screen), w.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  r.connect = LoadBitmapA(Resources(), "Connect");
+  r.connectNot = LoadBitmapA(Resources(), "ConnectNot");
+  for (HBITMAP picture : {r.connect, r.connectNot})
+    if (picture) SetBmpBackColor(dialog, picture);
   if (GetDlgItem(dialog, kExample)) CreateBoxExampleWindow(dialog, kExample, SymbolPartExampleDraw, BuildSymbolPictureExample);
   if (DrawingSettingsBlock* host = HostSettings()) {
     r.savedStyle = host->currentTextStyle;
@@ -201,10 +248,10 @@ void OnCommand(HWND dialog, int id, int code) {
     case kNameAdd:
       AddComboTextToHistory(dialog, kNameCombo, kNameSection, kNameFile, kNameChars + 1, &changed);
       return;
-    case 32111:
-    case 32433:
-    case 32434:
-      ReportNotBuilt(id, "symbol picture text styles \"SetTextAttrib\"");
+    case kFunctionStyle:
+    case kNameStyle:
+    case kNominalStyle:
+      if (code == BN_CLICKED) EditLabelStyle(dialog, id);
       return;
     case kReset:
     case kLoad:
@@ -236,11 +283,25 @@ void OnCommand(HWND dialog, int id, int code) {
 
 }  // namespace
 
-INT_PTR CALLBACK SymbolPictureSetProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK SymbolPictureSetProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
       InitDialog(dialog);
       return TRUE;
+    case WM_DRAWITEM: {
+      const int id = static_cast<int>(wParam);
+      if (id < kFirstPosition || id > kNameShown) return FALSE;
+      const DeviceTextBlock& name = DeviceDialog().nameBlock;
+      DrawPositionGrid(dialog, kPositionFrame, kFirstPosition, kLastPosition, name.positionCode,
+                       (name.flags & DEVICE_TEXT_BLOCK_DRAW) != 0);
+      return TRUE;
+    }
+    case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&D().tips, dialog);
+      return TRUE;
+    case WM_SETCURSOR:
+      CallToolTipWindow(&D().tips, dialog, wParam, lParam);
+      return FALSE;
     case WM_COMMAND:
       OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
       return TRUE;
@@ -253,9 +314,9 @@ INT_PTR CALLBACK SymbolPictureSetProc(HWND dialog, UINT message, WPARAM wParam, 
     case WM_DESTROY:
       DestroyToolTipWindow(&D().tips, dialog);
       if (GetDlgItem(dialog, kExample)) DestroyBoxExampleWindow();
-      for (int id : {kConnectLeft, kConnectRight}) {
-        HGDIOBJ picture = reinterpret_cast<HGDIOBJ>(SendDlgItemMessageA(dialog, id, STM_GETIMAGE, IMAGE_BITMAP, 0));
-        if (picture) DeleteObject(picture);
+      for (HBITMAP* picture : {&D().connect, &D().connectNot}) {
+        if (*picture) DeleteObject(*picture);
+        *picture = nullptr;
       }
       return FALSE;
     default:

@@ -223,12 +223,6 @@ void StepPart(HWND dialog, int step) {
   FillConnectionEdits(dialog);
 }
 
-void DrawSubPicture(const DRAWITEMSTRUCT* item) {
-  const DevicePartRecord* part = SelectedPart();
-  if (!item || !part) return;
-  DrawSymbolPartPreview(item->hDC, RGB(0, 0, 0), item->rcItem, *part, NoTypeSymbolListDesc().current_item);
-}
-
 }  // namespace
 
 INT_PTR CALLBACK SzimbolFelepitBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -301,7 +295,7 @@ INT_PTR CALLBACK SzimbolCsatlakozBoxProc(HWND dialog, UINT message, WPARAM wPara
       return TRUE;
     case WM_DRAWITEM:
       if (static_cast<int>(wParam) != kSubPicture) return FALSE;
-      DrawSubPicture(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      PaintSymbolPartPreviewControl(dialog);
       return TRUE;
     case WM_COMMAND: {
       const int id = LOWORD(wParam), code = HIWORD(wParam);

@@ -12,6 +12,7 @@
 
 #include "common/devices/device_model.h"
 #include "common/pages/page_manager.h"
+#include "devices/box_terminal_list.h"
 #include "devices/device_work_state.h"
 #include "devices/part_list_rows.h"
 #include "frame/circuit_state.h"
@@ -70,10 +71,6 @@ void InsertBoxTerminalRow(HWND list, int index, const std::string& name, std::in
     ListView_SetItemText(list, at, cell.column, const_cast<char*>(cell.text->c_str()));
 }
 
-int& BoxTerminalCtrlMode() {
-  static int mode = 0;
-  return mode;
-}
 
 int FillBoxTerminalList(HWND dialog, HWND list, ListControlDesc* desc, int mode) {
   if (!list) return -1;
@@ -89,11 +86,14 @@ int FillBoxTerminalList(HWND dialog, HWND list, ListControlDesc* desc, int mode)
   }
   if (desc) desc->item_count = PointCount();
   if (mode >= 0 && free >= 0) {
-    const UINT state = BoxTerminalCtrlMode() ? LVIS_FOCUSED : LVIS_SELECTED | LVIS_FOCUSED;
+    const UINT state = BoxConnectCtrlMode() ? LVIS_FOCUSED : LVIS_SELECTED | LVIS_FOCUSED;
     ListView_SetItemState(list, free, state, LVIS_SELECTED | LVIS_FOCUSED);
     if (desc) desc->current_item = free;
   }
-  if (desc) ListControlShowSelected(list, desc);
+  if (desc)
+    ListControlShowSelected(list, desc);
+  else if (mode >= 0 && free >= 0)
+    ListView_EnsureVisible(list, free, FALSE);
   if (dialog && mode >= 0) EnableWindow(GetDlgItem(dialog, IDOK), free >= 0);
   return mode >= 0 ? free : -1;
 }

@@ -30,12 +30,9 @@ struct TerminalListCell {
 };
 void InsertBoxTerminalRow(HWND list, int index, const std::string& name, std::initializer_list<TerminalListCell> cells);
 
-// The box terminal lists' CTRL selection mode: the preselected free point is only focused, not
-// selected, while it is on.
-int& BoxTerminalCtrlMode();
-
 // Fills a box terminal list with one row per terminal point of the current device (nothing
-// without a list). With mode 0 or more the first point without box part is preselected, and a
+// without a list). With mode 0 or more the first point without box part is preselected (only
+// focused while the box terminal lists' CTRL mode is on), and a
 // given dialog's OK is enabled only when such a point exists. The preselected row, -1 none.
 int FillBoxTerminalList(HWND dialog, HWND list, ListControlDesc* desc, int mode);
 // The list "AppendBoxList" of the device structure preview: one row per terminal point of the

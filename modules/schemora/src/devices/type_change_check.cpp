@@ -16,19 +16,24 @@
 #include <tabulon.h>
 
 #include "common/base/dialog_placement.h"
+#include "common/base/small_routines.h"
 #include "common/devices/device_model.h"
 #include "common/lists/list_control.h"
 #include "common/masterdata/connect_points.h"
 #include "common/masterdata/symbol_graphics.h"
+#include "common/pages/page_manager.h"
 #include "device_modify_dialog.h"
 #include "device_record_ops.h"
 #include "device_type_change.h"
 #include "device_work_state.h"
+#include "part_list_rows.h"
 #include "part_picture.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "grid/grid_point_input.h"
 #include "type_change_matching.h"
 #include "type_change_rows.h"
+#include "records/appl_dll_vez_mu.h"
 
 namespace schemora {
 
@@ -149,6 +154,21 @@ int OpenOptions() {
   return 0;
 }
 
+// "[M] %i." above the plain numbers, "%i. ---> [M] %i." with a certified equivalent, else "%i.".
+std::string NumberText(int number, int equivalent) {
+  char text[48];
+  if (number > kCertified) snprintf(text, sizeof text, "[M] %i.", number - kCertified);
+  else if (equivalent > 0) snprintf(text, sizeof text, "%i. ---> [M] %i.", number, equivalent);
+  else snprintf(text, sizeof text, "%i.", number);
+  return text;
+}
+
+std::string Shared(int id) {
+  char text[160] = "";
+  VrSysString(id, text, sizeof text);
+  return text;
+}
+
 // The red turn mark of a match after a turn: a small cross at the match line's end and a 14-pixel
 // arrow in the direction of the turned reference.
 void DrawTurnMark(HDC dc, int x0, int y, int kind) {
@@ -172,25 +192,72 @@ void DrawTurnMark(HDC dc, int x0, int y, int kind) {
   DeleteObject(pen);
 }
 
-// The old part's picture in column 2 and the new part's in column 8, below the row's text line,
-// on the picture background (the light or dark working colour for a selected row).
-void DrawRowPictures(const DRAWITEMSTRUCT* item, const int* left, bool selected, COLORREF back) {
-  const TypeChangeTables& t = TypeChangeWork();
-  const int row = static_cast<int>(item->itemData);
-  const RECT& r = item->rcItem;
-  const COLORREF picture = selected ? (IsWorkColorLow() ? RGB(0, 0, 40) : RGB(255, 255, 216)) : back;
-  struct Side {
-    const DevicePartRecord* parts;
-    int count, column;
-  } sides[2] = {{t.oldParts, t.oldCount, 2}, {t.newParts, t.newCount, 8}};
-  for (const Side& side : sides) {
-    if (!side.parts || row < 0 || row >= side.count || side.parts[row].symbolNumber <= 0) continue;
-    const RECT cell{left[side.column], r.top + 15, left[side.column + 1], r.bottom};
-    if (cell.right - cell.left < 4 || cell.bottom - cell.top < 4) continue;
-    DrawingDataAdress(0);
-    DrawSymbolPartPreview(item->hDC, picture, cell, side.parts[row], row);
-    DrawingDataAdress(1);
+// One side's picture in its column from the row's top + 1 to its bottom + 1, on the picture
+// background (the light or dark working colour for a selected row, grey for a focused one); a
+// faded row of the redirect dialog in the host's highlight colour.
+void DrawSidePicture(const DRAWITEMSTRUCT* item, const DevicePartRecord& part, int index, RECT cell, bool faded) {
+  if (cell.right - cell.left < 4 || cell.bottom - cell.top < 4) return;
+  const bool selected = (item->itemState & ODS_SELECTED) != 0, focused = (item->itemState & ODS_FOCUS) != 0;
+  const COLORREF picture = selected ? (IsWorkColorLow() ? RGB(0, 0, 40) : RGB(255, 255, 216))
+                           : focused ? RGB(167, 167, 167)
+                                     : HostSheetBackground();
+  const ApplDllVezMu* host = Host();
+  if (faded) SetNewHighLightColor(host ? host->highlight_colour : RGB(255, 255, 0));
+  DrawingDataAdress(0);
+  DrawSymbolPartPreview(item->hDC, picture, cell, part, index);
+  DrawingDataAdress(1);
+  if (faded) SetDrawLight();
+}
+
+// A single, vertically centred text line with a left margin of 2 pixels.
+void SheetText(HDC dc, RECT cell, const std::string& text, UINT align = DT_LEFT) {
+  char buffer[264];
+  snprintf(buffer, sizeof buffer, "%s", text.c_str());
+  cell.left += 2;
+  if (cell.right <= cell.left) return;
+  DrawTextEllipsis(dc, buffer, static_cast<int>(strlen(buffer)), sizeof buffer, &cell,
+                   DT_SINGLELINE | DT_VCENTER | align | DT_NOPREFIX);
+}
+
+// One side's labels and values in their two columns, line k from top + 1 + 14k.
+void DrawSideSheet(HDC dc, const TypeChangePartSheet& sheet, int labelLeft, int valueLeft, int valueRight, int top,
+                   COLORREF text) {
+  for (size_t k = 0; k < std::max(sheet.labels.size(), sheet.values.size()); ++k) {
+    const int y = top + 1 + 14 * static_cast<int>(k);
+    SetTextColor(dc, text);
+    if (k < sheet.labels.size()) SheetText(dc, RECT{labelLeft, y, valueLeft, y + 14}, sheet.labels[k]);
+    SetTextColor(dc, static_cast<int>(k) == sheet.redLine ? RGB(255, 0, 0) : text);
+    if (k < sheet.values.size()) SheetText(dc, RECT{valueLeft, y, valueRight, y + 14}, sheet.values[k]);
   }
+}
+
+// The connection names of a part, one per 14-pixel line from the top, with dotted separators
+// across their column; the names as stored.
+void DrawConnectionNames(HDC dc, const DevicePartRecord& part, int left, int right, int top, COLORREF text) {
+  const int connections = std::max(0, std::min<int>(part.terminalCount, DEVICE_PART_TERMINALS));
+  HPEN dotted = CreatePen(PS_DOT, 1, RGB(164, 164, 164));
+  HGDIOBJ kept = SelectObject(dc, dotted);
+  for (int i = 0; i < connections; ++i) {
+    MoveToEx(dc, left, top + 14 * (i + 1), nullptr);
+    LineTo(dc, right, top + 14 * (i + 1));
+  }
+  SelectObject(dc, kept);
+  DeleteObject(dotted);
+  SetTextColor(dc, text);
+  for (int i = 0; i < connections; ++i)
+    SheetText(dc, RECT{left, top + 14 * i, right, top + 14 * (i + 1)},
+              std::string(part.terminals[i].name, strnlen(part.terminals[i].name, 8)));
+}
+
+void DrawBorder(HDC dc, int left, int right, int top, int bottom) {
+  HPEN rule = CreatePen(PS_SOLID, 1, RGB(164, 164, 164));
+  HGDIOBJ kept = SelectObject(dc, rule);
+  MoveToEx(dc, left, top, nullptr);
+  LineTo(dc, right, top);
+  MoveToEx(dc, left, bottom - 1, nullptr);
+  LineTo(dc, right, bottom - 1);
+  SelectObject(dc, kept);
+  DeleteObject(rule);
 }
 
 // A 1-pixel line with an arrow head of two 6 x 4 strokes at its end (pointing along x).
@@ -259,7 +326,6 @@ void DrawRow(const DRAWITEMSTRUCT* item, const ListControlDesc& desc, bool redir
   const TypeChangeTables& t = TypeChangeWork();
   HDC dc = item->hDC;
   RECT r = item->rcItem;
-  const bool selected = (item->itemState & ODS_SELECTED) != 0;
   const TypeChangeRowState state = RowState(item, row, redirect);
   const TypeChangeRowColours colours = TypeChangeRowColoursFor(state, GetSysColor(COLOR_WINDOW));
   const bool faded = redirect && !state.redirectRow;
@@ -279,16 +345,45 @@ void DrawRow(const DRAWITEMSTRUCT* item, const ListControlDesc& desc, bool redir
     DeleteObject(brush);
   }
   SetBkMode(dc, TRANSPARENT);
-  if (state.placeholder) return;
-  const std::string* cells[10] = {&texts.oldNumber, &texts.oldName, &texts.oldFrame, &texts.referenceTurn,
-                                  &texts.match,     &texts.backMatch, &texts.newName, &texts.newFrame,
-                                  &texts.newNumber, nullptr};
-  for (int col = 0; col < 10; ++col) {
-    RECT cell{left[col] + 2, r.top + 1, left[col + 1] - 2, r.top + 15};
-    if (!cells[col] || cells[col]->empty() || cell.right <= cell.left) continue;
-    SetTextColor(dc, col == 3 ? RGB(255, 0, 0) : col < 5 ? colours.text : colours.rightText);
-    const UINT centred = col == 4 || col == 5 ? DT_CENTER : DT_LEFT;
-    DrawTextA(dc, cells[col]->c_str(), -1, &cell, centred | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+  if (state.placeholder) {
+    char label[128] = "";
+    ListView_GetItemText(item->hwndItem, item->itemID, 0, label, sizeof label);
+    SetTextColor(dc, RGB(255, 0, 0));
+    SheetText(dc, r, label);
+    return;
+  }
+  const int pageOffset = common::Pages().pageOffset;
+  const bool oldSide = t.oldParts && row >= 0 && row < t.oldCount && row < DEVICE_SYMBOL_PARTS;
+  const bool newSide = t.newParts && row >= 0 && row < t.newCount && row < DEVICE_SYMBOL_PARTS &&
+                       t.newParts[row].symbolNumber > 0;
+  DrawBorder(dc, r.left, left[5], r.top, r.bottom);
+  if (oldSide && t.oldParts[row].symbolNumber <= 0) {
+    // A part without symbol: its label and the warning, nothing more.
+    SetTextColor(dc, colours.text);
+    SheetText(dc, RECT{left[0], r.top + 36, left[1], r.top + 71}, Shared(375));
+    SetTextColor(dc, RGB(255, 0, 0));
+    SheetText(dc, RECT{left[1], r.top + 36, left[2], r.top + 71}, "Nincs megadva!");
+  } else if (oldSide) {
+    const DevicePartRecord& p = t.oldParts[row];
+    DrawSidePicture(item, p, row, RECT{left[2], r.top + 1, left[3], r.bottom + 1}, faded);
+    DrawSideSheet(dc, TypeChangePartSheetOf(p, t.oldNames[row], t.oldFrames[row], PartMatches().matchKind[row], pageOffset),
+                  left[0], left[1], left[2], r.top, colours.text);
+    DrawConnectionNames(dc, p, left[3], left[4], r.top, colours.text);
+    if (!texts.match.empty()) {
+      SetTextColor(dc, colours.text);
+      SheetText(dc, RECT{left[4], r.top + 1, left[5], r.top + 15}, texts.match, DT_CENTER);
+    }
+  }
+  if (newSide) {
+    const DevicePartRecord& p = t.newParts[row];
+    if (!texts.backMatch.empty()) {
+      SetTextColor(dc, colours.rightText);
+      SheetText(dc, RECT{left[5], r.top + 1, left[6], r.top + 15}, texts.backMatch, DT_CENTER);
+    }
+    DrawSideSheet(dc, TypeChangePartSheetOf(p, t.newNames[row], t.newFrames[row], -1, pageOffset), left[6], left[7],
+                  left[8], r.top, colours.rightText);
+    DrawSidePicture(item, p, row, RECT{left[8], r.top + 1, left[9], r.bottom + 1}, redirect && !state.newCompatible);
+    DrawConnectionNames(dc, p, left[9], left[10], r.top, colours.rightText);
   }
   const int middle = (r.top + r.bottom) / 2;
   const int j = row >= 0 && row < DEVICE_SYMBOL_PARTS ? PartMatches().oldToNew[row] : -1;
@@ -329,7 +424,6 @@ void DrawRow(const DRAWITEMSTRUCT* item, const ListControlDesc& desc, bool redir
       PairingArrow(dc, backRight, backLeft, middle, TypeChangeArrowEndY(row, o, r.top, r.bottom), o == row);
     });
   }
-  DrawRowPictures(item, left, selected, colours.left);
 }
 
 void DrawLogo(const DRAWITEMSTRUCT* item, HWND dialog, bool newSide) {
@@ -393,17 +487,46 @@ int AllPlacedPartsPaired() {
   return 1;
 }
 
+
 std::string TypeChangeSymbolNumberText(int symbol) {
-  char text[48];
-  if (symbol > kCertified) {
-    snprintf(text, sizeof text, "[M] %i.", symbol - kCertified);
-  } else {
-    const PartMatchMaps& m = PartMatches();
-    const int e = symbol >= 1 && m.symbolEquivalenceRead[symbol - 1] ? m.symbolEquivalence[symbol - 1] : 0;
-    if (e > 0) snprintf(text, sizeof text, "%i. ---> [M] %i.", symbol, e);
-    else snprintf(text, sizeof text, "%i.", symbol);
+  const PartMatchMaps& m = PartMatches();
+  const int e = symbol >= 1 && symbol <= kCertified && m.symbolEquivalenceRead[symbol - 1] ? m.symbolEquivalence[symbol - 1] : 0;
+  return NumberText(symbol, e);
+}
+
+std::string TypeChangeFrameNumberText(int frame) { return NumberText(frame, TypeChangeFrameEquivalent(frame)); }
+
+TypeChangePartSheet TypeChangePartSheetOf(const DevicePartRecord& part, const char* symbolName,
+                                          const PartFrameRecord& frame, int matchKind, int pageOffset) {
+  TypeChangePartSheet sheet;
+  const std::string caption(part.freeText, strnlen(part.freeText, sizeof part.freeText));
+  const bool placed = part.state == 2;
+  sheet.labels = {caption.empty() ? "" : "R\xe9sz elnevez\xe9s:", Shared(375) + ":", Shared(380), Shared(383),
+                  Shared(384), "Csatlakoz\xe1s:", Shared(446)};
+  if (placed) sheet.labels.push_back(Shared(449));
+  std::string frameNumber = TypeChangeFrameNumberText(frame.frameNumber);
+  if (matchKind >= 16) {
+    const char* word = (matchKind & 0x10) ? "Balra!" : (matchKind & 0x20) ? "Jobbra!" : (matchKind & 0x40) ? "Fel!" : "Le!";
+    frameNumber = (frameNumber + "Ref: " + word).substr(0, 259);
+    sheet.redLine = 4;
   }
-  return text;
+  char text[96];
+  snprintf(text, sizeof text, "%i. db", part.terminalCount);
+  const std::string connections = text;
+  if (placed) snprintf(text, sizeof text, "%i. lap", part.pageNumber + pageOffset);
+  const std::string page = placed ? text : "Nincs";
+  sheet.values = {caption, symbolName ? std::string(symbolName, strnlen(symbolName, 36)) : std::string(),
+                  TypeChangeSymbolNumberText(part.symbolNumber), std::string(frame.frameName, strnlen(frame.frameName, sizeof frame.frameName)),
+                  frameNumber, connections, page};
+  if (placed) {
+    char columnText[32] = "", rowText[32] = "";
+    FormatSheetGridPosition(part.column, part.row, sizeof columnText, columnText, rowText);
+    double x = 0, y = 0;
+    PageGridCellToPoint(part.column, part.row, &x, &y);
+    snprintf(text, sizeof text, "%s,%s (%imm,%imm)", columnText, rowText, static_cast<int>(x), static_cast<int>(y));
+    sheet.values.push_back(text);
+  }
+  return sheet;
 }
 
 TypeChangeRowTexts TypeChangeRow(int row) {

@@ -9,10 +9,12 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include <hubrix/qualified.h>
 
 #include "common/lists/list_control.h"
+#include "devices/type_change_matching.h"
 
 namespace schemora {
 
@@ -40,6 +42,20 @@ int AllPlacedPartsPaired();
 // The number text of a symbol: "%i.", "[M] %i." for a certified one, "%i. ---> [M] %i." for a
 // plain one with a certified equivalent.
 std::string TypeChangeSymbolNumberText(int symbol);
+// The same for a frame number, by the frame cache.
+std::string TypeChangeFrameNumberText(int frame);
+// One side's data sheet of a comparison row, line by line (lines 14 pixels apart from the row's
+// top + 1): the labels (line 0 "Rész elnevezés:" only with a caption) and the values (caption,
+// symbol name, symbol number, frame name, frame number, connection count, page, and for a placed
+// part its column and row with their millimetres). The old side's frame number carries "Ref: "
+// and the direction of a turned reference (match kind 16 or more, -1 for the new side); that line
+// is then red.
+struct TypeChangePartSheet {
+  std::vector<std::string> labels, values;
+  int redLine = -1;
+};
+TypeChangePartSheet TypeChangePartSheetOf(const DevicePartRecord& part, const char* symbolName,
+                                          const PartFrameRecord& frame, int matchKind, int pageOffset);
 // The texts of one comparison row (empty where the side has no part).
 struct TypeChangeRowTexts {
   std::string oldNumber, oldName, oldFrame, match, backMatch, newNumber, newName, newFrame;

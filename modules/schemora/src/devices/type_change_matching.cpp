@@ -62,6 +62,14 @@ void LoadFrameEquivalent(int frame) {
   if (linked > 0) Frames().equivalent[frame] = static_cast<int16_t>(linked);
 }
 
+}  // namespace
+
+int TypeChangeFrameEquivalent(int frame) {
+  return frame >= 1 && frame <= kLastPlainFrame && Frames().loaded[frame] ? Frames().equivalent[frame] : 0;
+}
+
+namespace {
+
 void LoadSymbolEquivalent(int symbol) {
   PartMatchMaps& m = PartMatches();
   if (symbol < 1 || symbol > kCertifiedOffset || m.symbolEquivalenceRead[symbol - 1]) return;

@@ -46,6 +46,8 @@ struct TypeChangeTables {
   char newNames[DEVICE_SYMBOL_PARTS][37] = {};
 };
 TypeChangeTables& TypeChangeWork();
+// The certified equivalent of a plain frame once the frame cache holds it, else 0.
+int TypeChangeFrameEquivalent(int frame);
 // 1 when all four tables are held (each failure after the memory message frees the others).
 int AllocateTypeChangeTables();
 void FreeTypeChangeTables();

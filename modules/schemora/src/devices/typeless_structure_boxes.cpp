@@ -10,6 +10,7 @@
 #include <string>
 
 #include <commctrl.h>
+#include <drawcore.h>
 
 #include "common/base/dialog_placement.h"
 #include "common/devices/device_model.h"
@@ -18,6 +19,7 @@
 #include "devices/device_structure_checks.h"
 #include "devices/device_work_state.h"
 #include "devices/part_list_rows.h"
+#include "devices/part_picture.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
 
@@ -29,6 +31,7 @@ constexpr int kCaption = 32102, kConnectionName = 32104;
 constexpr int kConnectionsButton = 1516, kSymbolChoice = 10323, kSymbolRemove = 1513;
 // The connection dialog of one part.
 constexpr int kNext = 1115, kPrevious = 1116, kFirstConnectionEdit = 32000, kPartCaption = 1617, kSymbol = 1668;
+constexpr int kPreviewControl = 1670;
 constexpr int kNameColumn = 3;
 constexpr size_t kNameField = 9;
 
@@ -227,6 +230,25 @@ void RemoveUnplacedPartSymbol(HWND dialog) {
   EnableWindow(GetDlgItem(dialog, kSymbolRemove), FALSE);
   EnableWindow(GetDlgItem(dialog, kConnectionsButton), FALSE);
   EnableOkByParts(dialog);
+}
+
+void PaintSymbolPartPreviewControl(HWND dialog) {
+  static int busy = 0;
+  if (busy > 0) return;
+  ++busy;
+  const int row = CurrentPart();
+  HWND control = GetDlgItem(dialog, kPreviewControl);
+  if (row >= 0 && control) {
+    if (HDC dc = GetDC(control)) {
+      RECT client{};
+      GetClientRect(control, &client);
+      DrawingDataAdress(0);
+      DrawSymbolPartPreview(dc, HostSheetBackground(), client, OldTypePartTable()[row], row);
+      DrawingDataAdress(1);
+      ReleaseDC(control, dc);
+    }
+  }
+  --busy;
 }
 
 }  // namespace schemora

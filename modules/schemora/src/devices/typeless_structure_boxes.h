@@ -46,4 +46,9 @@ void ShowPartConnectionNames(HWND dialog);
 // and 1516 disabled, OK by SymbolPartsChanged); a placed part only beeps.
 void RemoveUnplacedPartSymbol(HWND dialog);
 
+// The list's current part pictured into the dialog's preview control 1670 on the host's sheet
+// background, drawn from the paste store (the sheet store selected again afterwards). A call made
+// while one is painting returns at once; no valid row or no control paints nothing.
+void PaintSymbolPartPreviewControl(HWND dialog);
+
 }  // namespace schemora

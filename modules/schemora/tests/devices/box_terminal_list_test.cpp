@@ -11,6 +11,7 @@
 
 #include "common/base/user_ini.h"
 #include "common/devices/device_model.h"
+#include "common/project/designation_tools.h"
 #include "devices/box_device_geometry.h"
 #include "devices/box_terminal_list.h"
 #include "devices/box_terminal_sequence.h"
@@ -78,6 +79,14 @@ class BoxTerminalList : public DeviceStoreFixture {
 };
 
 TEST_F(BoxTerminalList, EveryPointIsListedAndOkNeedsAnUnplacedSelection) {
+  // X4 is the point of sub-device 0, prefixed "S1".
+  DeviceWorkRecord& w = common::CurrentDevice();
+  w.subTypeReferences[0] = 7;
+  w.subFirstPoint = 3;
+  w.subPointCounts[0] = 1;
+  strcpy(w.subPrefixes[0], "S1");
+  char x4[9] = "", bare[9] = "X4";
+  ComposeTerminalName(x4, "S1", bare);
   std::vector<std::string> names, placed;
   std::string function;
   bool okFirst = false, okPlacedOnly = true, okBoth = false, firstSelected = false;
@@ -94,7 +103,7 @@ TEST_F(BoxTerminalList, EveryPointIsListedAndOkNeedsAnUnplacedSelection) {
                      okBoth = OkEnabled(dialog);
                    })});
   EXPECT_EQ(ShowBoxTerminalListDialog(), IDOK);
-  EXPECT_EQ(names, (std::vector<std::string>{"X1", "X2", "X3", "X4"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"X1", "X2", "X3", x4})) << "a sub-device's point with its prefix";
   EXPECT_EQ(placed, (std::vector<std::string>{"( 1): ", ""}));
   EXPECT_EQ(function, "Start");
   EXPECT_TRUE(firstSelected) << "the first unplaced point is preselected";

@@ -12,6 +12,8 @@
 
 #include "common/devices/device_model.h"
 #include "devices/box_device_dialog.h"
+#include "devices/box_device_geometry.h"
+#include "devices/box_terminal_sequence.h"
 #include "devices/device_modify_dialog.h"
 #include "devices/device_work_state.h"
 #include "devices/part_move.h"
@@ -448,6 +450,94 @@ TEST_F(WholeDeviceMove, ASymbolPartAloneOntoItsOwnPlaceChangesNothing) {
   common::Devices() = common::DeviceModelState();
   ASSERT_GE(ReadDeviceWorkRecord(Unit(), 5, 1, 1), 0);
   EXPECT_EQ(common::CurrentParts().parts[0].state, 2);
+}
+
+// A box part moved alone: the box dialog named the target's box part. Confirmed, the target's
+// waiting points take the moved terminals by name, the target is stored with its box part at the
+// cell and the cell names it; placed as an untyped box, the cell belongs to no device. Either way
+// the source loses its box part and its own records come back as the current ones.
+struct SavedBoxPart {
+  int calls = 0, column = 0, row = 0, symbolFlag = -1, boxFlag = -1, fullFlag = -1;
+  int16_t owners[2] = {}, positions[2] = {};
+};
+SavedBoxPart& Saved() {
+  static SavedBoxPart saved;
+  return saved;
+}
+int SaveBoxPartTarget(int column, int row, int symbolFlag, int boxFlag, int fullFlag) {
+  SavedBoxPart& s = Saved();
+  ++s.calls;
+  s.column = column, s.row = row, s.symbolFlag = symbolFlag, s.boxFlag = boxFlag, s.fullFlag = fullFlag;
+  for (int j = 0; j < 2; ++j) {
+    s.owners[j] = common::CurrentBoxes().points[j].ownerBox;
+    s.positions[j] = common::CurrentBoxes().points[j].position;
+  }
+  return 1;
+}
+
+TEST_F(WholeDeviceMove, ABoxPartAloneGoesToTheBoxPartTheBoxDialogNamed) {
+  const BoxStoreServices keptStore = BoxStore();
+  struct Case {
+    int outcome, cellDevice, cellPart, saves;
+  } cases[] = {{kBoxOutcomeConfirmed, 6, 2, 1}, {kBoxOutcomeUntyped, 0, 0, 0}};
+  for (const Case& c : cases) {
+    // Source 5: box part 1 at (30, 8) holding points "1" (10 up) and "2" (20 up).
+    common::Devices() = common::DeviceModelState();
+    ASSERT_GE(ReadDeviceWorkRecord(Unit(), 5, 1, 1), 0);
+    DeviceBoxPart& box = common::CurrentBoxes().boxes[0];
+    box.state = 2, box.pageNumber = 1, box.column = 30, box.row = 8, box.width = 10, box.height = 10;
+    common::CurrentDevice().terminalPointCount = 2;
+    for (int k = 0; k < 2; ++k) {
+      DeviceTerminalPoint& p = common::CurrentBoxes().points[k];
+      snprintf(p.name, sizeof p.name, "%i", k + 1);
+      p.ownerBox = 1, p.side = -1, p.position = static_cast<int16_t>(10 * (k + 1));
+    }
+    ASSERT_GE(WriteDeviceWorkRecord(Unit(), 5, 1, 1, 1), 0);
+    MarkSymbolCell(5, 1, 1, 0, 1, 0, 30, 8);
+    MoveSource* source = new MoveSource;
+    source->mode = kMovePartAlone;
+    source->record = common::CurrentDevice();
+    source->parts = common::CurrentParts();
+    source->boxes = common::CurrentBoxes();
+    SetMoveSource(source);
+    // The target 6 as the box dialog leaves it: two points waiting, named the other way round.
+    common::Devices() = common::DeviceModelState();
+    common::CurrentDevice().terminalPointCount = 2;
+    for (int j = 0; j < 2; ++j) {
+      DeviceTerminalPoint& p = common::CurrentBoxes().points[j];
+      snprintf(p.name, sizeof p.name, "%i", 2 - j);
+      p.ownerBox = -1;
+    }
+    DeviceDialog().device = 6;
+    DeviceDialog().partKind = kBoxPart;
+    BoxCommand().part = 2;
+    BoxCommand().outcome = c.outcome;
+    Saved() = SavedBoxPart();
+    BoxStore().saveDeviceRecordAndParts = SaveBoxPartTarget;
+
+    ApplyDevicePartMove(30, 8, 5, 1);
+    EXPECT_EQ(CurrentMoveSource(), nullptr) << c.outcome;
+    ASSERT_EQ(Saved().calls, c.saves) << c.outcome;
+    if (c.saves) {
+      EXPECT_EQ(Saved().column, 30);
+      EXPECT_EQ(Saved().row, 8);
+      EXPECT_EQ(Saved().symbolFlag, 0);
+      EXPECT_EQ(Saved().boxFlag, 1);
+      EXPECT_EQ(Saved().fullFlag, 0);
+      EXPECT_EQ(Saved().owners[0], 2) << "the waiting points belong to the named box part";
+      EXPECT_EQ(Saved().owners[1], 2);
+      EXPECT_EQ(Saved().positions[0], 20) << "\"2\" took the source's \"2\"";
+      EXPECT_EQ(Saved().positions[1], 10);
+    }
+    EXPECT_EQ(CellDevice(30, 8), c.cellDevice) << c.outcome;
+    EXPECT_EQ(CellPart(30, 8), c.cellPart) << c.outcome;
+    EXPECT_STREQ(common::CurrentBoxes().points[0].name, "1") << c.outcome << ": the source's records are current again";
+    common::Devices() = common::DeviceModelState();
+    ASSERT_GE(ReadDeviceWorkRecord(Unit(), 5, 1, 1), 0);
+    EXPECT_LT(common::CurrentBoxes().boxes[0].state, 2) << c.outcome << ": the box part taken off the source";
+  }
+  BoxStore() = keptStore;
+  BoxCommand() = BoxCommandState();
 }
 
 class MoveTarget : public DeviceStoreFixture {

@@ -18,6 +18,7 @@
 #include "devices/sub_device_lists.h"
 #include "devices/sub_device_structure.h"
 #include "device_store_fixture.h"
+#include "testsupport/hubrix_double/hubrix_double.h"
 
 namespace schemoratest {
 namespace {
@@ -153,6 +154,18 @@ TEST_F(StructurePreview, TheSystemMenusResetGivesBothListsTheirFirstWidths) {
   ASSERT_EQ(first.size(), 2u);
   EXPECT_NE(dragged, first);
   EXPECT_EQ(reset, first);
+}
+
+// The terminal point list of the sub-device preview carries the box list's tip (text 4620).
+TEST_F(StructurePreview, TheTerminalListOfTheSubDevicePreviewHasItsTip) {
+  hubrix_double::Reset();
+  AnswerNextDialog("DeviceSubPartStructureBox", IDCANCEL);
+  ShowDeviceSubPartStructureBox(MainWindow());
+  bool tipped = false;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("SetToolTipWindow"))
+    tipped |= c.numbers.size() >= 4 && c.numbers[2] == 10412 && c.numbers[3] == 4620;
+  EXPECT_TRUE(tipped);
+  EXPECT_FALSE(hubrix_double::CallsOf("DestroyToolTipWindow").empty()) << "the tip goes with the dialog";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "devices/sub_device_structure.h"
 #include "device_store_fixture.h"
 #include "frame/circuit_state.h"
+#include "testsupport/hubrix_double/hubrix_double.h"
 
 namespace schemoratest {
 namespace {
@@ -134,7 +135,9 @@ TEST_F(SubDeviceOffThePlan, TheDeleteOptionRemovesTheSlot) {
     EXPECT_EQ(w.symbolPartCount, c.parts) << c.deleteSlot;
     EXPECT_EQ(common::CurrentParts().parts[2].column, c.thirdColumn) << c.deleteSlot;
     EXPECT_EQ(common::CurrentParts().parts[1].state, 2) << "the own parts stay placed";
-    if (!c.deleteSlot) EXPECT_EQ(common::CurrentParts().parts[2].state, 0) << "the moved part taken off";
+    if (!c.deleteSlot) {
+      EXPECT_EQ(common::CurrentParts().parts[2].state, 0) << "the moved part taken off";
+    }
     EXPECT_EQ(common::CurrentBoxes().points[1].ownerBox, 0);
   }
 }
@@ -186,6 +189,43 @@ TEST_F(AppendTypesList, OneRowPerSubDeviceAndNoNewOneBeyond48) {
   w.value_5861 = kStateNotApplying;
   ShowSubDeviceStateTexts(window, -1);
   for (int row : {0, 17, DEVICE_SUB_DEVICES - 1}) EXPECT_EQ(Cell(row, 6), " ---") << row;
+}
+
+// A selected row shows its sub-device's own type name and maker; a row that is not a sub-device's
+// beeps and shows nothing new.
+TEST_F(AppendTypesList, ASelectedRowShowsItsSubDevicesTypeAndMaker) {
+  for (int id : {1690, 4102})
+    CreateWindowExA(0, "static", "", WS_CHILD, 0, 0, 40, 14, window, reinterpret_cast<HMENU>(static_cast<intptr_t>(id)),
+                    nullptr, nullptr);
+  DeviceWorkRecord& w = common::CurrentDevice();
+  strcpy(w.typeName, "BASE");
+  w.typeReference = 4;
+  strcpy(w.typeSource, "Own maker");
+  const char* names[2] = {"SUB-A", "SUB-B"};
+  const char* makers[2] = {"First maker", "Second maker"};
+  for (int s = 0; s < 2; ++s) {
+    w.subTypeReferences[s] = static_cast<int16_t>(20 + s);
+    strcpy(w.subTypeNames[s], names[s]);
+    strcpy(w.subTypeSources[s], makers[s]);
+  }
+  auto text = [&](int id) {
+    char t[256] = "";
+    GetDlgItemTextA(window, id, t, sizeof t);
+    return std::string(t);
+  };
+  for (int row : {1, 0}) {
+    hubrix_double::Reset();
+    SelectAppendTypesRow(window, row);
+    EXPECT_EQ(text(1690), names[row]);
+    const std::vector<hubrix_double::Call> asked = hubrix_double::CallsOf("GetManufacturerNameText");
+    ASSERT_EQ(asked.size(), 1u) << row;
+    EXPECT_EQ(asked[0].texts[0], makers[row]) << row;
+    EXPECT_EQ(asked[0].numbers[0], 20 + row) << row;
+  }
+  const int beeps = Beeps();
+  SelectAppendTypesRow(window, 2);
+  EXPECT_EQ(Beeps(), beeps + 1);
+  EXPECT_EQ(text(1690), names[0]);
 }
 
 }  // namespace

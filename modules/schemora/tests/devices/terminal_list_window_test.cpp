@@ -10,6 +10,7 @@
 #include "common/devices/device_model.h"
 #include "common/project/designation_tools.h"
 #include "device_store_fixture.h"
+#include "devices/box_terminal_list.h"
 #include "devices/device_work_state.h"
 #include "devices/terminal_list_window.h"
 #include "frame/circuit_state.h"
@@ -53,7 +54,7 @@ class TerminalLists : public DeviceStoreFixture {
   }
   void TearDown() override {
     CloseDobozKapocsListaBox();
-    BoxTerminalCtrlMode() = 0;
+    BoxConnectCtrlMode() = 0;
     DestroyWindow(list);
     DeviceStoreFixture::TearDown();
   }
@@ -115,12 +116,16 @@ TEST_F(TerminalLists, TheFirstFreePointIsPreselectedAndOkFollowsIt) {
       {0, 0, false, -1, 0, false},
   };
   for (const Case& c : kCases) {
-    BoxTerminalCtrlMode() = c.ctrl;
+    BoxConnectCtrlMode() = c.ctrl;
     for (int i = 1; i < 3; ++i) common::CurrentBoxes().points[i].ownerBox = c.freePoints ? 0 : 1;
     EnableWindow(ok, FALSE);
     EXPECT_EQ(FillBoxTerminalList(dialog, list, &desc, c.mode), c.preselected) << c.mode << c.ctrl << c.freePoints;
-    if (c.preselected >= 0) EXPECT_EQ(State(c.preselected), c.state);
-    if (c.mode >= 0) EXPECT_EQ(IsWindowEnabled(ok) != 0, c.okEnabled) << c.freePoints;
+    if (c.preselected >= 0) {
+      EXPECT_EQ(State(c.preselected), c.state);
+    }
+    if (c.mode >= 0) {
+      EXPECT_EQ(IsWindowEnabled(ok) != 0, c.okEnabled) << c.freePoints;
+    }
   }
   EXPECT_EQ(FillBoxTerminalList(dialog, nullptr, &desc, 0), -1) << "nothing without a list";
   DestroyWindow(dialog);

@@ -177,7 +177,7 @@ TEST_F(TypeChangeCheck, RowsAreAsTallAsTheLargestConnectionCount) {
   }
 }
 
-TEST_F(TypeChangeCheck, EachSidesPartIsPicturedInItsColumnBelowTheTexts) {
+TEST_F(TypeChangeCheck, EachSidesPartIsPicturedInItsColumnFromTheRowsTop) {
   struct Case {
     int newParts;   // the new type's part count
     size_t pictures;
@@ -210,10 +210,12 @@ TEST_F(TypeChangeCheck, EachSidesPartIsPicturedInItsColumnBelowTheTexts) {
     CheckDeviceTypeChange(MainWindow(), kCheckMode);
     std::vector<LONG> pictured;
     for (const auto& op : ops)
-      if (op.call == standin::gdi::Call::FillRect && op.rect.top == 115) pictured.push_back(op.rect.left);
+      if (op.call == standin::gdi::Call::FillRect && op.rect.top == 101) pictured.push_back(op.rect.left);
     ASSERT_EQ(pictured.size(), c.pictures) << c.newParts;
     EXPECT_EQ(pictured[0], left2) << "the old part in column 2";
-    if (c.pictures > 1) EXPECT_EQ(pictured[1], left8) << "the new part in column 8";
+    if (c.pictures > 1) {
+      EXPECT_EQ(pictured[1], left8) << "the new part in column 8";
+    }
   }
 }
 
@@ -294,6 +296,112 @@ TEST_F(TypeChangeCheck, ARedirectGivesTheDroppedPartAPartnerAndOkComesBack) {
   EXPECT_EQ(m.newToOld[1], 1);
   EXPECT_EQ(m.oldToNew[0], 0) << "the other pairing kept";
 }
+
+// A side's data sheet: the label lines (the caption's only with a caption, the placement's only
+// for a placed part), the values in the same lines, the certified forms of the numbers, and the
+// turned reference written after the frame number in a red line.
+TEST_F(TypeChangeCheck, ASidesSheetListsItsLabelsAndValuesLineByLine) {
+  PartMatchMaps& m = PartMatches();
+  const int16_t kept = m.symbolEquivalence[11];
+  const uint8_t read = m.symbolEquivalenceRead[11];
+  m.symbolEquivalence[11] = 340, m.symbolEquivalenceRead[11] = 1;
+  DevicePartRecord part{};
+  part.symbolNumber = 12;
+  part.terminalCount = 3;
+  PartFrameRecord frame{};
+  frame.frameNumber = 2050;
+  strcpy(frame.frameName, "Coil frame");
+  TypeChangePartSheet sheet = TypeChangePartSheetOf(part, "Coil", frame, 0, 0);
+  ASSERT_EQ(sheet.labels.size(), 7u) << "no placement lines while not placed";
+  EXPECT_EQ(sheet.labels[0], "") << "no caption, no caption label";
+  EXPECT_EQ(sheet.labels[5], "Csatlakoz\xe1s:");
+  EXPECT_EQ(sheet.values, (std::vector<std::string>{"", "Coil", "12. ---> [M] 340.", "Coil frame", "[M] 2.", "3. db", "Nincs"}));
+  EXPECT_EQ(sheet.redLine, -1);
+
+  strcpy(part.freeText, "A1-A2");
+  part.state = 2;
+  part.pageNumber = 4;
+  part.column = 12;
+  part.row = 7;
+  struct Case {
+    int kind;
+    const char* frameText;
+    int redLine;
+  } cases[] = {{0x10, "[M] 2.Ref: Balra!", 4}, {0x20, "[M] 2.Ref: Jobbra!", 4}, {0x40, "[M] 2.Ref: Fel!", 4},
+               {0x80, "[M] 2.Ref: Le!", 4},    {2, "[M] 2.", -1},               {-1, "[M] 2.", -1}};
+  for (const Case& c : cases) {
+    sheet = TypeChangePartSheetOf(part, "Coil", frame, c.kind, 10);
+    ASSERT_EQ(sheet.labels.size(), 8u) << c.kind;
+    ASSERT_EQ(sheet.values.size(), 8u) << c.kind;
+    EXPECT_EQ(sheet.labels[0], "R\xe9sz elnevez\xe9s:");
+    EXPECT_EQ(sheet.values[0], "A1-A2");
+    EXPECT_EQ(sheet.values[4], c.frameText) << c.kind;
+    EXPECT_EQ(sheet.redLine, c.redLine) << c.kind;
+    EXPECT_EQ(sheet.values[6], "14. lap") << "the page offset is added";
+    EXPECT_NE(sheet.values[7].find("(60mm,210mm)"), std::string::npos) << sheet.values[7];
+  }
+  m.symbolEquivalence[11] = kept, m.symbolEquivalenceRead[11] = read;
+}
+
+// A drawn row: the old part's sheet and connection names on the left; an old part without symbol
+// shows only its label and "Nincs megadva!" in red.
+TEST_F(TypeChangeCheck, ARowDrawsTheOldPartsSheetOrItsMissingSymbol) {
+  std::vector<standin::gdi::DrawOp> withSymbol, withoutSymbol;
+  std::string connection;
+  int left5 = 0;
+  AnswerNextDialog("CheckDeviceTypeChangeBox", IDOK);
+  AnswerNextDialog("DeviceTypeChangeBox", IDCANCEL, {RunCode([&](HWND dialog) {
+    HWND list = GetDlgItem(dialog, 1662);
+    for (int col = 0; col < 5; ++col) left5 += ListView_GetColumnWidth(list, col);
+    auto draw = [&] {
+      standin::gdi::ClearPaintings();
+      DRAWITEMSTRUCT item{};
+      item.CtlType = ODT_LISTVIEW;
+      item.CtlID = 1662;
+      item.hwndItem = list;
+      item.hDC = GetDC(list);
+      item.rcItem = {0, 100, 1200, 100 + TypeChangeRowHeight()};
+      SendMessageA(dialog, WM_DRAWITEM, 1662, reinterpret_cast<LPARAM>(&item));
+      ReleaseDC(list, item.hDC);
+      return standin::gdi::WindowPainting(list).ops;
+    };
+    DevicePartRecord& old = TypeChangeWork().oldParts[0];
+    if (old.terminalCount < 1) old.terminalCount = 1;
+    strcpy(old.terminals[0].name, "Q7");
+    connection = "Q7";
+    withSymbol = draw();
+    old.symbolNumber = 0;
+    withoutSymbol = draw();
+  })});
+  CheckDeviceTypeChange(MainWindow(), kCheckMode);
+  // The texts of the old (left) half.
+  auto texts = [&](const std::vector<standin::gdi::DrawOp>& ops) {
+    std::vector<std::pair<std::string, COLORREF>> out;
+    for (const auto& op : ops)
+      if (op.call == standin::gdi::Call::DrawText && op.rect.left < left5) out.push_back({op.text, op.textColor});
+    return out;
+  };
+  auto has = [](const std::vector<std::pair<std::string, COLORREF>>& t, const std::string& text) {
+    for (const auto& [shown, colour] : t)
+      if (shown == text) return true;
+    return false;
+  };
+  // Narrow columns cut their texts short with an ellipsis: the short texts are read whole.
+  const auto drawn = texts(withSymbol);
+  int connectionLines = 0;
+  for (const auto& [text, colour] : drawn) connectionLines += text.compare(0, 3, "Csa") == 0;
+  EXPECT_EQ(connectionLines, 1) << "the connection count's label";
+  EXPECT_TRUE(has(drawn, "1. db")) << "the connection count";
+  ASSERT_FALSE(connection.empty());
+  EXPECT_TRUE(has(drawn, connection)) << "the connection name in its line";
+  const auto missing = texts(withoutSymbol);
+  EXPECT_FALSE(has(missing, "1. db"));
+  EXPECT_FALSE(has(missing, connection));
+  bool warned = false;
+  for (const auto& [text, colour] : missing) warned |= text.compare(0, 3, "Nin") == 0 && colour == RGB(255, 0, 0);
+  EXPECT_TRUE(warned) << "\"Nincs megadva!\" in red";
+}
+
 
 }  // namespace
 }  // namespace schemoratest

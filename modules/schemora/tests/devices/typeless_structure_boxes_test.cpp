@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
+#include <drawcore.h>
+#include <drawcore/testing.h>
 #include <standin/resources.h>
 #include <standin/ui_script.h>
 
@@ -268,6 +270,55 @@ TEST_F(TypelessStructure, OnlyAnUnplacedPartLosesItsSymbol) {
   EXPECT_FALSE(Enabled(1513));
   EXPECT_FALSE(Enabled(1516));
   EXPECT_TRUE(Enabled(IDOK));
+}
+
+// The preview control pictures the list's current part, built in the paste store: its markers
+// are drawn (one per connection), a part without symbol draws none, and a row beyond the list or a
+// dialog without the control draws nothing at all. The sheet store is current afterwards.
+TEST_F(TypelessStructure, ThePreviewControlPicturesTheCurrentRowsPart) {
+  settings.connection_mark_radius = 0.75;
+  standin::res::DialogItem picture;
+  picture.className = "STATIC";
+  picture.id = 1670;
+  picture.style = WS_CHILD | WS_VISIBLE | SS_OWNERDRAW;
+  picture.cx = 120;
+  picture.cy = 80;
+  standin::res::DialogTemplate t;
+  t.name = "PreviewTest";
+  t.style = WS_POPUP | WS_VISIBLE;
+  t.cx = 200;
+  t.cy = 100;
+  t.items = {picture};
+  dialog = standin::ui::CreateDialogFromTemplate(t, nullptr, nullptr, PlainDialogProc, 0);
+  struct Case {
+    int row, markers, items;
+    const char* why;
+  } cases[] = {{0, 3, -1, "three connections"},
+               {1, 1, -1, "one connection"},
+               {2, 0, 0, "no symbol: nothing built"},
+               {3, 0, 0, "beyond the list's rows"},
+               {-1, 0, 0, "no current row"}};
+  for (const Case& c : cases) {
+    NoTypeSymbolListDesc().current_item = c.row;
+    DrawingDataAdress(0);
+    grafik_layers_clear();
+    DrawingDataAdress(1);
+    drawcore::ClearDisplayList();
+    PaintSymbolPartPreviewControl(dialog);
+    int markers = 0;
+    for (const drawcore::DisplayItem& d : drawcore::DisplayList()) markers += d.op == drawcore::DisplayOp::FilledArc;
+    EXPECT_EQ(markers, c.markers) << c.why;
+    if (c.items == 0) {
+      EXPECT_TRUE(drawcore::DisplayList().empty()) << c.why;
+    }
+    EXPECT_EQ(DrawingDataAdress(1), 1) << c.why << ": the sheet store is selected again";
+  }
+  DestroyWindow(dialog);
+  dialog = MakeSymbolDialog();  // without a 1670
+  NoTypeSymbolListDesc().current_item = 0;
+  drawcore::ClearDisplayList();
+  PaintSymbolPartPreviewControl(dialog);
+  EXPECT_TRUE(drawcore::DisplayList().empty());
 }
 
 }  // namespace

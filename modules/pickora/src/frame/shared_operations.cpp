@@ -160,24 +160,7 @@ INT_PTR CALLBACK ListSearchOptionsProc(HWND dialog, UINT message, WPARAM wParam,
 }
 
 HWND StartListFillAnimation(HWND dialog, int placeholderId) {
-  HWND place = GetDlgItem(dialog, placeholderId);
-  if (!place) return nullptr;
-  ShowWindow(place, SW_SHOW);
-  RECT r;
-  GetWindowRect(place, &r);
-  POINT corner = {r.left, r.top};
-  ScreenToClient(dialog, &corner);
-  const int insetX = 2 * GetSystemMetrics(SM_CXDLGFRAME), insetY = 2 * GetSystemMetrics(SM_CYDLGFRAME);
-  const int width = r.right - r.left - 2 * insetX, height = r.bottom - r.top - 2 * insetY;
-  HWND animation = CreateWindowExA(0, "SysAnimate32", "", WS_CHILD | WS_VISIBLE | ACS_CENTER | ACS_TRANSPARENT,
-                                   corner.x + insetX, corner.y + insetY, width > 0 ? width : 0, height > 0 ? height : 0,
-                                   dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFillAnimationId)), Resources(),
-                                   nullptr);
-  if (!animation) return nullptr;
-  SetWindowPos(animation, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  SendMessageA(animation, ACM_OPENA, 0, reinterpret_cast<LPARAM>(MAKEINTRESOURCEA(kFillAnimationClip)));
-  SendMessageA(animation, ACM_PLAY, static_cast<WPARAM>(-1), MAKELPARAM(0, static_cast<WORD>(-1)));
-  return animation;
+  return common::StartDlgItemAnimation(dialog, placeholderId, Resources(), kFillAnimationClip);
 }
 
 void InitPickerScopeRadios(HWND dialog, int qualifiedKind, int callerElement, bool showingCallersItem) {

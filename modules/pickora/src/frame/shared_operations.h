@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "common/base/item_animation.h"
+
 namespace pickora {
 
 // The outdated flags of the chosen item and of its chosen sub-item (a nominal entry): bit 0 not
@@ -43,7 +45,7 @@ INT_PTR CALLBACK ListSearchOptionsProc(HWND dialog, UINT message, WPARAM wParam,
 // While a list fills: the placeholder control shown and over it, inset by twice the dialog frame
 // on every side, the animation control 201 playing clip 1001 of the resource library without end.
 // The caller stops, hides and destroys it with the placeholder hidden when the list is full.
-constexpr int kFillAnimationId = 201;
+constexpr int kFillAnimationId = common::kItemAnimationId;
 constexpr int kFillAnimationClip = 1001;
 HWND StartListFillAnimation(HWND dialog, int placeholderId);
 

@@ -23,6 +23,8 @@ class SearchFixture : public ConnectCommandFixture {
  protected:
   void SetUp() override {
     ConnectCommandFixture::SetUp();
+    // Markers an earlier case left (a potential's go-to frames its cell) are not this case's hits.
+    ResetHighlightMarkerList();
     GivePlaces(3);
   }
   void TearDown() override {

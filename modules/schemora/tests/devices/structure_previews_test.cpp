@@ -142,20 +142,20 @@ TEST_F(StructurePreview, APartSetThatDoesNotFitIsRefusedAndTheNewDeviceIsOnlySho
   EXPECT_TRUE(Snapshot() == before);
 }
 
-TEST_F(StructurePreview, TheSystemMenusResetGivesBothListsTheirFirstWidths) {
+TEST_F(StructurePreview, TheSystemMenusResetGivesTheListsTheirFirstWidths) {
   std::vector<int> first, dragged, reset;
   AnswerNextDialog("DeviceSubPartStructureBox", IDCANCEL, {RunCode([&](HWND d) {
-    for (int control : {kAppendTypesList, 10412}) {
+    for (int control : {kAppendTypesList, 10412, 1906}) {
       HWND list = GetDlgItem(d, control);
       first.push_back(ListView_GetColumnWidth(list, 0));
       ListView_SetColumnWidth(list, 0, first.back() + 37);
       dragged.push_back(ListView_GetColumnWidth(list, 0));
     }
     SendMessageA(d, WM_SYSCOMMAND, 1006, 0);
-    for (int control : {kAppendTypesList, 10412}) reset.push_back(ListView_GetColumnWidth(GetDlgItem(d, control), 0));
+    for (int control : {kAppendTypesList, 10412, 1906}) reset.push_back(ListView_GetColumnWidth(GetDlgItem(d, control), 0));
   })});
   ShowDeviceSubPartStructureBox(MainWindow());
-  ASSERT_EQ(first.size(), 2u);
+  ASSERT_EQ(first.size(), 3u);
   EXPECT_NE(dragged, first);
   EXPECT_EQ(reset, first);
 }

@@ -1,8 +1,7 @@
 // The sub-device rows of the append and structure lists (prefix or slot number, nominal values,
 // state column, part ranges), their double click by column and context menu, the device state
-// spread to the sub-devices, and a moved-away
-// sub-device taken off the plan: the device deleted when nothing stays placed, the slot removed
-// with the "Delete" option.
+// spread to the sub-devices, and a moved-away sub-device taken off the plan: the device deleted
+// when nothing stays placed, the slot removed with the "Delete" option.
 #include <string.h>
 
 #include <commctrl.h>

@@ -2,9 +2,9 @@
 // (code "N", one part of symbol 12, not placed) is placed with the new-device command at sheet
 // point (300, 125); 10106 on it opens the modify dialog, where its settings (10304) get a type
 // name, an attribute name and a value, its part structure (1662) a part name and, in the
-// connections box (1516), the connection names "A1" and "A2"; the panel position (1503) puts it
-// at place 5 of its strip. The field store then holds all of it. Then M1 (typed, parts placed) is
-// given a sub-device in the append dialog (1690) of the new-device dialog.
+// connections box (1516), the connection names "A1" and "A2"; made a strip device (1108), its
+// panel position (1503) puts it at place 5 of strip 3. The field store then holds all of it, and the sheet shows the part with its
+// names.
 #include <string.h>
 
 #include "host_run_fixture.h"

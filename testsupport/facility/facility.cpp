@@ -1291,13 +1291,16 @@ int AddTypelessDevice() {
   return ok ? 0 : 1;
 }
 
-// The texts of a device's symbol parts as the field store holds them (the record itself comes from
-// SchemoraDumpDevice): "C:\ZarvoWin32\Tmp\DevicePartNames<n>.txt" gets per part its name (609),
-// "part <n> 609 <name>", and its connection names (107 + 31k), "part <n> <offset> <name>".
+// The texts of a device's parts as the field store holds them (the record itself comes from
+// SchemoraDumpDevice): "C:\ZarvoWin32\Tmp\DevicePartNames<n>.txt" gets per symbol part its name
+// (609), "part <n> 609 <name>", its connection names (107 + 31k), "part <n> <offset> <name>", the
+// function texts of its connections that have one (740 + 105k), "part <n> <offset> <text>", and
+// its option byte E, "part <n> 2508 <value>"; per terminal point with a function text (129),
+// "point <k> 129 <text>".
 int DumpDevicePartNames(int device) {
   if (DataBaseUnitOpen(kUnit, kFieldStore, 0) < 0) return 1;
   common::Devices() = common::DeviceModelState();
-  const bool read = ReadDeviceWorkRecord(kUnit, device, 1, 0) >= 0;
+  const bool read = ReadDeviceWorkRecord(kUnit, device, 1, 1) >= 0;
   DataBaseUnitClose(kUnit);
   if (!read) return 1;
   const DeviceWorkRecord& w = common::CurrentDevice();
@@ -1312,6 +1315,20 @@ int DumpDevicePartNames(int device) {
                p.terminals[k].name);
       text += line;
     }
+    for (int k = 0; k < DEVICE_PART_TERMINALS; ++k)
+      if (p.descriptions[k].text[0]) {
+        snprintf(line, sizeof line, "part %i %i %.*s\n", part, 740 + 105 * k, (int)sizeof p.descriptions[k].text,
+                 p.descriptions[k].text);
+        text += line;
+      }
+    snprintf(line, sizeof line, "part %i 2508 %i\n", part, p.optionE);
+    text += line;
+  }
+  for (int k = 0; k < w.terminalPointCount && k < DEVICE_TERMINAL_POINTS; ++k) {
+    const DeviceTerminalPoint& point = common::CurrentBoxes().points[k];
+    if (!point.secondText[0]) continue;
+    snprintf(line, sizeof line, "point %i 129 %.*s\n", k, (int)sizeof point.secondText, point.secondText);
+    text += line;
   }
   char path[MAX_PATH];
   snprintf(path, sizeof path, "C:\\ZarvoWin32\\Tmp\\DevicePartNames%i.txt", device);

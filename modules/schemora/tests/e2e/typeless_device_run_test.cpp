@@ -86,4 +86,33 @@ TEST_F(TypelessDeviceInTheHost, ItsSettingsPartStructureAndPanelPositionAreStore
   EXPECT_EQ(Count(SvgTexts(svg), ":A2"), 1u);
 }
 
+// N1's part, given its connections above, then gets a function text: the picture settings (31000)
+// tick the shown switch (32101, option byte E bit 0), the symbol functions (32101) give the first
+// row's first connection "Coil A1/A2", and the sheet shows it at the connection.
+TEST_F(TypelessDeviceInTheHost, ItsPartsConnectionGetsAFunctionTextShownOnTheSheet) {
+  const int result = Run(std::string(kTypelessDeviceRun) +
+                         "command 10106\n"
+                         "click 300 125\n"
+                         "dialog KeszulekModositBox click 31000 click 32101 click 1\n"
+                         "dialog SymbolPictureSet click 32101 click 1\n"
+                         "dialog SetSymbolDeviceFunctionsBox select 1663 0 text 32105 \"Coil A1/A2\" click 1\n"
+                         "click 300 125\n"
+                         "escape\n"
+                         "svg C:\\ZarvoWin32\\Tmp\\Functions.svg display\n"
+                         "command 1003\n"
+                         "command 31999\n"
+                         "call SchemoraFacility.Dll SchemoraDumpDevicePartNames 3 = 0\n"
+                         "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  const std::string names = ReadAll(root.Host("ZarvoWin32/Tmp/DevicePartNames3.txt"));
+  const std::vector<std::string> lines = Lines(names);
+  EXPECT_EQ(Count(lines, "part 0 740 Coil A1/A2"), 1u) << names;
+  int optionE = -1;
+  for (const std::string& line : lines)
+    if (line.rfind("part 0 2508 ", 0) == 0) optionE = atoi(line.c_str() + 12);
+  EXPECT_EQ(optionE & 1, 1) << names;
+  const std::string svg = ReadAll(root.Host("ZarvoWin32/Tmp/Functions.svg"));
+  EXPECT_EQ(Count(SvgTexts(svg), "Coil A1/A2"), 1u) << "the function text is drawn at the connection";
+}
+
 }  // namespace

@@ -60,7 +60,10 @@ std::string IniValue(const std::string& ini, const std::string& section, const s
 TEST_F(DeviceSearchInTheHost, ThePartChosenInTheSymbolWindowIsShownWithTheCursorOnIt) {
   const int result = Run(kPlaceAndSearch);
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
-  EXPECT_TRUE(Exists(root.Host("ZarvoWin32/Tmp/DeviceSearch.svg")));
+  // The frame over columns 19..21 and rows 23..25, half a cell wider on each side.
+  const std::string svg = ReadAll(root.Host("ZarvoWin32/Tmp/DeviceSearch.svg"));
+  EXPECT_NE(svg.find("<polygon points=\"92.5,142.5 92.5,127.5 107.5,127.5 107.5,142.5 92.5,142.5\""), std::string::npos)
+      << svg.substr(0, 2000);
   const std::string user = ReadAll(root.Host("ZarvoWin32/UserSettings/User.ini"));
   EXPECT_EQ(IniValue(user, "Dialog-Positions", "DeviceSearch.Point.X"), "40") << user;
   EXPECT_EQ(IniValue(user, "Dialog-Positions", "DeviceSearch.Point.Y"), "30") << user;

@@ -72,4 +72,32 @@ TEST_F(DeviceSearchInTheHost, ThePartChosenInTheSymbolWindowIsShownWithTheCursor
   EXPECT_EQ(IniValue(lists, "DeviceSearchList", "Button0"), "<none>") << "an unchanged width is not written";
 }
 
+// The screw connection point search over the analysis list of field 1 (a point at page 2, cell
+// (30, 10)): its row and OK open page 2 and mark the point.
+TEST_F(DeviceSearchInTheHost, TheScrewPointSearchMarksTheChosenPointOnItsPage) {
+  const int result = Run(
+      "clock 2024-02-12 10:00:00\n"
+      "strict on\n"
+      "start\n"
+      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+      "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
+      "call SchemoraFacility.Dll SchemoraMakeSearchLists = 0\n"
+      "stop\n"
+      "start\n"
+      "command 32106\n"
+      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      // The places "A1" and "B2" (place 2, the point's).
+      "dialog SzerhelyMegadBox click 1614 click 1614 answer ok\n"
+      "dialog SzerelesNameBox text 1656 A1 click 10214 answer ok\n"
+      "dialog SzerelesNameBox text 1656 B2 answer ok\n"
+      "command 10014\n"
+      "dialog CsavarKeresBox select 1652 0 answer ok\n"
+      "command 16003\n"
+      "call Schemora.Dll SchemoraCurrentPage = 2\n"
+      "call Schemora.Dll SchemoraCountHighlightMarkers 4 = 1\n"
+      "command 31999\n"
+      "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+}
+
 }  // namespace

@@ -6,17 +6,6 @@ namespace {
 
 using namespace schemora_e2e;
 
-const char kBoxCorners[] =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n";
-
 // The box of a new device A1 with its first point on the left side at (50, 190).
 const std::string kBoxA1Placed =
     "command 13020\n"
@@ -29,7 +18,7 @@ const std::string kBoxA1Placed =
 class BoxDeviceInTheHost : public HostRun {};
 
 TEST_F(BoxDeviceInTheHost, AnUntypedBoxIsMarkedOnTheGridAndDrawn) {
-  const int result = Run(std::string(kBoxCorners) +
+  const int result = Run(std::string(kNewDevicePageRun) +
                          "command 13020\n"
                          "click 50 200\n"
                          "dialog DobozMegadBox click 10411\n"
@@ -54,7 +43,7 @@ TEST_F(BoxDeviceInTheHost, AnUntypedBoxIsMarkedOnTheGridAndDrawn) {
 // goes onto the box and a click on the left side places it; the last point placed stores the
 // device with its box part and marks the box on the grid with the device's stored number.
 TEST_F(BoxDeviceInTheHost, ABoxOfTheNewDeviceA1IsPlacedStoredAndMarked) {
-  const int result = Run(std::string(kBoxCorners) +
+  const int result = Run(std::string(kNewDevicePageRun) +
                          kBoxA1Placed +
                          // The origin cell carries device 2 (the stored number, not the one being
                          // entered) and box part 1; the point's cell on the left side is a
@@ -77,7 +66,7 @@ TEST_F(BoxDeviceInTheHost, ABoxOfTheNewDeviceA1IsPlacedStoredAndMarked) {
 // one chosen, OK starts the placing sequence and a click on the right side places it; the box's
 // cells are marked again and the command starts over.
 TEST_F(BoxDeviceInTheHost, PointsAddedToABoxDeviceThroughItsTerminalList) {
-  const int result = Run(std::string(kBoxCorners) +
+  const int result = Run(std::string(kNewDevicePageRun) +
                          kBoxA1Placed +
                          "escape\n"
                          "command 13021\n"

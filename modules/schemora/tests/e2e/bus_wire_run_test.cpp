@@ -45,7 +45,7 @@ TEST_F(BusWireInTheHost, ARunItsLabelAndAPageConnectionAreStoredAndDrawn) {
   EXPECT_EQ(Count(lines, "200,165 200,215"), 1u) << "the wire to the element";
   const std::vector<std::string> texts = SvgTexts(svg);
   EXPECT_EQ(Count(texts, "L1"), 1u) << "the label shows the bus wire's name";
-  EXPECT_EQ(Count(texts, "??/??"), 1u) << "the unlinked element's text";
+  EXPECT_EQ(Count(texts, "?\?/?\?"), 1u) << "the unlinked element's text";
 }
 
 }  // namespace

@@ -47,12 +47,6 @@ DeviceDump ReadDump(const std::string& path) {
   for (std::string line; std::getline(rest, line);) d.lines.push_back(line);
   return d;
 }
-std::string TextAt(const std::string& record, size_t offset) { return std::string(record.c_str() + offset); }
-int Int16At(const std::string& record, size_t offset) {
-  int16_t v = 0;
-  memcpy(&v, record.data() + offset, sizeof v);
-  return v;
-}
 
 class DeviceModifyInTheHost : public HostRun {};
 

@@ -58,14 +58,6 @@ const char kMoveRun[] =
     "command 1003\n"
     "command 31999\n";
 
-int Int16At(const std::string& record, size_t offset) {
-  int16_t v = 0;
-  if (record.size() >= offset + sizeof v) memcpy(&v, record.data() + offset, sizeof v);
-  return v;
-}
-std::string TextAt(const std::string& record, size_t offset) {
-  return record.size() > offset ? std::string(record.c_str() + offset) : std::string();
-}
 
 class DevicePartMoveInTheHost : public HostRun {};
 

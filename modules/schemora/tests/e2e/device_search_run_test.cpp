@@ -12,22 +12,8 @@ using namespace schemora_e2e;
 
 class DeviceSearchInTheHost : public HostRun {};
 
-const char kPlaceAndSearch[] =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n"
-    "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 0 click 1\n"
-    "command 13027\n"
-    "click 100 125\n"
-    "dialog SzimbolPozicioBox click 1\n"
-    "dialog NewKeszulekMegadBox click 2\n"
-    "click 100 125\n"
+const std::string kPlaceAndSearch =
+    std::string(kNewDevicePageRun) + kPlaceM1PartOne +
     // The user drags the search to (40, 30) and widens the list's third column to 90.
     "dialog KeszulekKeresesBox place 40 30 width 10408 2 90 select 10402 \"M\" select 10408 0 click 1106\n"
     "dialog SzimbolKeresBox click 31000 answer ok\n"

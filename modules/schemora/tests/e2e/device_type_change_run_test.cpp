@@ -35,12 +35,6 @@ std::string ReadRecord(const std::string& path) {
   const std::string all = ReadAll(path);
   return all.size() < 14609 ? std::string() : all.substr(0, 14609);
 }
-std::string TextAt(const std::string& record, size_t offset) { return std::string(record.c_str() + offset); }
-int Int16At(const std::string& record, size_t offset) {
-  int16_t v = 0;
-  memcpy(&v, record.data() + offset, sizeof v);
-  return v;
-}
 
 class DeviceTypeChangeInTheHost : public HostRun {};
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdint.h>
+#include <string.h>
+
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -24,6 +27,17 @@ inline std::string ReadAll(const std::string& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// A stored record's fields, as a dump leaves it: the text at an offset (to its zero) and a 16-bit
+// number; past the record's end both read as empty.
+inline std::string TextAt(const std::string& record, size_t offset) {
+  return offset < record.size() ? std::string(record.c_str() + offset) : std::string();
+}
+inline int Int16At(const std::string& record, size_t offset) {
+  int16_t v = 0;
+  if (offset + sizeof v <= record.size()) memcpy(&v, record.data() + offset, sizeof v);
+  return v;
 }
 
 // The point lists of the SVG's polylines and the contents of its texts.
@@ -59,6 +73,28 @@ inline const char kBlockPageRun[] =
     "start\n"
     "command 32106\n"
     "call Schemora.Dll SchemoraModuleReady = 1\n";
+
+// The start of the device commands' runs: the facility with the new-device page (M1 of type "Relay",
+// filed under code "M", none of its parts placed), the module loaded on it.
+inline const char kNewDevicePageRun[] =
+    "clock 2024-02-12 10:00:00\n"
+    "strict on\n"
+    "start\n"
+    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+    "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
+    "stop\n"
+    "start\n"
+    "command 32106\n"
+    "call Schemora.Dll SchemoraModuleReady = 1\n";
+
+// M1's part 1 placed by the new-device command on page 1 at cell (20, 24), sheet point (100, 125).
+inline const char kPlaceM1PartOne[] =
+    "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 0 click 1\n"
+    "command 13027\n"
+    "click 100 125\n"
+    "dialog SzimbolPozicioBox click 1\n"
+    "dialog NewKeszulekMegadBox click 2\n"
+    "click 100 125\n";
 
 // The start of the cable commands' runs: the facility with the wire page; the module lays the wire
 // between the two places in cable mode, which puts its cable mark at cell (15, 20).

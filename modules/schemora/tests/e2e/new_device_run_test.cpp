@@ -10,22 +10,8 @@ namespace {
 
 using namespace schemora_e2e;
 
-const char kNewDeviceRun[] =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n"
-    "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 0 click 1\n"
-    "command 13027\n"
-    "click 100 125\n"
-    "dialog SzimbolPozicioBox click 1\n"
-    "dialog NewKeszulekMegadBox click 2\n"
-    "click 100 125\n"
+const std::string kNewDeviceRun =
+    std::string(kNewDevicePageRun) + kPlaceM1PartOne +
     "command 1001\n"
     "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 0 click 1\n"
     "command 13027\n"
@@ -91,15 +77,7 @@ TEST_F(NewDeviceInTheHost, BothPartsOfM1ArePlacedStoredAndMarkedOnTheirPages) {
 // command with the device as it was.
 TEST_F(NewDeviceInTheHost, CancelInTheDialogOrInThePositionBoxStoresNothing) {
   const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      std::string(kNewDevicePageRun) +
       "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 0 click 2\n"
       "command 13027\n"
       "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 0 click 1\n"
@@ -124,15 +102,7 @@ TEST_F(NewDeviceInTheHost, CancelInTheDialogOrInThePositionBoxStoresNothing) {
 // element with the symbol as its first part, filed under the new code "K".
 TEST_F(NewDeviceInTheHost, ASymbolPickedInTheSelectionLibraryGetsANewDevice) {
   const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      std::string(kNewDevicePageRun) +
       "dialog SzimbolSelectBox click 31000\n"
       "command 13019\n"
       "click 100 200\n"
@@ -170,15 +140,7 @@ TEST_F(NewDeviceInTheHost, ASymbolPickedInTheSelectionLibraryGetsANewDevice) {
 // the frame line around them.
 TEST_F(NewDeviceInTheHost, TwoPartsOfM1ArePlacedInOneRow) {
   const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      std::string(kNewDevicePageRun) +
       "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 0 click 31000 hold ctrl click 31001 release click 2102\n"
       "dialog MultiDevicePartPlacingBox click 32102 click 1\n"
       "command 13027\n"

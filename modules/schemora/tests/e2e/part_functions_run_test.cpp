@@ -20,15 +20,7 @@ class PartFunctionsInTheHost : public HostRun {};
 
 TEST_F(PartFunctionsInTheHost, ABoxDevicesTerminalPointGetsItsFunction) {
   const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      std::string(kNewDevicePageRun) +
       "command 13020\n"
       "click 50 200\n"
       "dialog DobozMegadBox click 1511 select 10412 0 text 10409 \"Control box\" click 1\n"

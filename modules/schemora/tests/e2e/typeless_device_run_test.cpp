@@ -46,14 +46,6 @@ std::vector<std::string> Lines(const std::string& text) {
   for (std::string line; std::getline(in, line);) out.push_back(line);
   return out;
 }
-std::string TextAt(const std::string& record, size_t offset) {
-  return offset < record.size() ? std::string(record.c_str() + offset) : std::string();
-}
-int Int16At(const std::string& record, size_t offset) {
-  int16_t v = 0;
-  if (offset + sizeof v <= record.size()) memcpy(&v, record.data() + offset, sizeof v);
-  return v;
-}
 const size_t kRecordBytes = 14609;
 
 class TypelessDeviceInTheHost : public HostRun {};

@@ -72,7 +72,8 @@ struct BenchStore {
       DataBaseSetSegmens(kUnit, 1, g, 3);
       std::vector<datora::MaterialListItem> subs;
       for (int s = 0; s < kSubGroups; ++s) {
-        subs.push_back(Item(++sub, "Sub %i", sub));
+        ++sub;
+        subs.push_back(Item(sub, "Sub %i", sub));
         DataBaseSetSegmens(kUnit, 2, sub, 3);
         std::vector<datora::MaterialListItem> materials;
         for (int m = 0; m < kMaterials; ++m) {

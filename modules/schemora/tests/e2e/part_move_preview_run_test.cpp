@@ -4,7 +4,9 @@
 // and two material rows on page 1. In "SubDevicePartMovePart" the user names K1 as the target,
 // looks at the moved device alone ("DeviceStructureBox") and at K1 with K3 appended as its
 // sub-device ("DeviceSubPartStructureBox"), resting the pointer on a part cell of each, and
-// confirms: K3's parts become K1's sub-device parts on every page, K3 leaves the plan.
+// confirms: K3's parts become K1's sub-device parts on every page, K3 leaves the plan. Then the
+// type change check's comparison, where the user redirects a part with two possible partners, or
+// finds OK greyed for a placed part left without one.
 #include <string.h>
 
 #include "host_run_fixture.h"
@@ -92,6 +94,79 @@ TEST_F(PartMovePreviewInTheHost, TheWholeDeviceMovesIntoAnExistingDeviceAfterBot
   const std::string sheet = ReadAll(root.Host("ZarvoWin32/Tmp/MovedIntoK1.svg"));
   EXPECT_NE(sheet.find("-K1"), std::string::npos);
   EXPECT_EQ(sheet.find("-K3"), std::string::npos);
+}
+
+// A type change through the check on the device under the pointer at (50, 220) of the current
+// page: the type of row `row` picked, the question (the review "LookDeviceTypeChangeBox" of a new
+// order, the check "CheckDeviceTypeChangeBox" of a placed part left without partner) answered to
+// go on, then the comparison's steps.
+std::string TypeChangeRun(int row, const std::string& comparison, const char* question = "LookDeviceTypeChangeBox") {
+  return "command 10106\n"
+         "click 50 220\n"
+         "dialog KeszulekModositBox click 1106 click 1\n"
+         "dialog KeszulekSelectBox select 1633 " + std::to_string(row) + " click 1\n"
+         "dialog " + std::string(question) + " click 1\n"
+         "dialog DeviceTypeChangeBox " + comparison + "\n"
+         "click 50 220\n"
+         "escape\n"
+         "command 1003\n";
+}
+
+// K1's parts (symbols 1, 2) against TYPE-C (2, 1, 2): the part of symbol 2 could go to new part 1
+// or 3, the part of symbol 1 goes to new part 2; both keep their cells, which then name the new
+// part numbers given.
+class TypeChangeComparisonInTheHost : public HostRun {
+ protected:
+  void ChangeK1(const std::string& comparison, int firstCell, int secondCell) {
+    const std::string run =
+        "clock 2024-02-12 10:00:00\n"
+        "strict on\n"
+        "start\n"
+        "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+        "call SchemoraFacility.Dll SchemoraMakeDevicePage = 0\n"
+        "call SchemoraFacility.Dll SchemoraAddThreePartReversedType = 0\n"
+        "stop\n"
+        "start\n"
+        "command 32106\n"
+        "call Schemora.Dll SchemoraModuleReady = 1\n" +
+        TypeChangeRun(2, comparison) +
+        "call Schemora.Dll SchemoraCellWord 1 10 5 = " + std::to_string(firstCell) + "\n"
+        "call Schemora.Dll SchemoraCellWord 1 20 5 = " + std::to_string(secondCell) + "\n"
+        "command 31999\n"
+        "call SchemoraFacility.Dll SchemoraDumpDevice 1 = 0\n"
+        "dialog StrovanBox answer ok\n";
+    ASSERT_EQ(Run(run), host::kExitOk) << err.str() << out.str();
+    const std::string k1 = ReadAll(root.Host("ZarvoWin32/Tmp/Device1.dump"));
+    EXPECT_EQ(TextAt(k1, 171), "TYPE-C");
+    EXPECT_EQ(Int16At(k1, 27), 3);
+  }
+};
+
+TEST_F(TypeChangeComparisonInTheHost, ThePairingTheCheckFoundIsKept) { ChangeK1("click 1", 0x204, 0x202); }
+
+TEST_F(TypeChangeComparisonInTheHost, ARedirectedPairingGivesThePartTheOtherPartner) {
+  // Row 1 (the part of symbol 2) selected, 32122, and new part 3 chosen in
+  // "RedirectDeviceTypeChangeBox".
+  ChangeK1("select 1662 1 click 32122 click 1\ndialog RedirectDeviceTypeChangeBox select 1663 2 click 1", 0x204, 0x206);
+}
+
+TEST_F(PartMovePreviewInTheHost, APlacedPartWithoutPartnerKeepsTheComparisonsOkGreyed) {
+  // K3's three placed parts (symbols 1, 2, 2) against TYPE-A (1, 2): the second part of symbol 2
+  // finds no partner, OK stays greyed, and Cancel leaves K3 of TYPE-B with its cells as they were.
+  const int result = Run(std::string(kPlan) + TypeChangeRun(0, "greyed 1 click 2", "CheckDeviceTypeChangeBox") +
+                         "call Schemora.Dll SchemoraCellWord 1 10 5 = 0x602\n"
+                         "call Schemora.Dll SchemoraCellWord 1 20 5 = 0x604\n"
+                         "call Schemora.Dll SchemoraCellWord 1 30 5 = 0x606\n"
+                         "command 31999\n"
+                         "call SchemoraFacility.Dll SchemoraDumpDevice 3 = 0\n"
+                         "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  const std::string k3 = ReadAll(root.Host("ZarvoWin32/Tmp/Device3.dump"));
+  EXPECT_EQ(TextAt(k3, 171), "TYPE-B");
+  EXPECT_EQ(Int16At(k3, 41), 2);
+  EXPECT_EQ(Int16At(k3, 27), 3);
+  for (const char* line : {"part 1 state 2", "part 2 state 2", "part 3 state 2"})
+    EXPECT_NE(k3.find(line), std::string::npos) << line;
 }
 
 }  // namespace

@@ -162,6 +162,42 @@ void SettleInDialog(HWND dialog) {
     }
 }
 
+// The texts a control shows: its own, then each row of a list box, combo box or list view (every
+// column of a list view row).
+std::vector<std::string> ShownTexts(HWND control) {
+  std::vector<std::string> texts;
+  char buffer[512] = {};
+  GetWindowTextA(control, buffer, sizeof buffer);
+  texts.push_back(buffer);
+  char kind[64] = {};
+  GetClassNameA(control, kind, sizeof kind);
+  const std::string name = kind;
+  if (name == WC_LISTVIEWA) {
+    const int rows = static_cast<int>(SendMessageA(control, LVM_GETITEMCOUNT, 0, 0));
+    for (int row = 0; row < rows; ++row)
+      for (int column = 0; column < 32; ++column) {
+        buffer[0] = 0;
+        LVITEMA item{};
+        item.iSubItem = column;
+        item.pszText = buffer;
+        item.cchTextMax = sizeof buffer;
+        SendMessageA(control, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+        texts.push_back(buffer);
+      }
+  } else if (name == "ListBox" || name == "ComboBox") {
+    const bool list = name == "ListBox";
+    const int rows = static_cast<int>(SendMessageA(control, list ? LB_GETCOUNT : CB_GETCOUNT, 0, 0));
+    for (int row = 0; row < rows; ++row) {
+      const LRESULT length = SendMessageA(control, list ? LB_GETTEXTLEN : CB_GETLBTEXTLEN, static_cast<WPARAM>(row), 0);
+      if (length < 0 || length >= static_cast<LRESULT>(sizeof buffer)) continue;
+      buffer[0] = 0;
+      SendMessageA(control, list ? LB_GETTEXT : CB_GETLBTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(buffer));
+      texts.push_back(buffer);
+    }
+  }
+  return texts;
+}
+
 ui::ControlAction ToControlAction(const DialogStep& s) {
   switch (s.kind) {
     case DialogStep::Text: return ui::TypeText(s.control, Cp1250(s.text));
@@ -170,6 +206,38 @@ ui::ControlAction ToControlAction(const DialogStep& s) {
     case DialogStep::SelectText: return ui::PickRowText(s.control, Cp1250(s.text));
     case DialogStep::Click: return ui::ClickOn(s.control);
     case DialogStep::Focus: return ui::FocusOn(s.control);
+    case DialogStep::Hover: {
+      // The pointer moved over a child control: the dialog hears of it through WM_SETCURSOR, as
+      // the child's default handling passes it up.
+      const int control = s.control;
+      return ui::RunCode([control](HWND dialog) {
+        HWND over = GetDlgItem(dialog, control);
+        if (!over) {
+          ui::Unexpected("dialog hover: no control " + std::to_string(control));
+          return;
+        }
+        SendMessageA(dialog, WM_SETCURSOR, reinterpret_cast<WPARAM>(over), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+      });
+    }
+    case DialogStep::Shows: {
+      const int control = s.control;
+      const std::string text = Cp1250(s.text), written = s.text;
+      return ui::RunCode([control, text, written](HWND dialog) {
+        HWND shown = GetDlgItem(dialog, control);
+        const std::vector<std::string> texts = shown ? ShownTexts(shown) : std::vector<std::string>();
+        for (const std::string& t : texts)
+          if (t.find(text) != std::string::npos) return;
+        ui::Unexpected("dialog shows: control " + std::to_string(control) + " does not show \"" + written + "\"" +
+                       (texts.empty() ? std::string(" (no such control)") : " (its text: \"" + texts[0] + "\")"));
+      });
+    }
+    case DialogStep::Greyed: {
+      const int control = s.control;
+      return ui::RunCode([control](HWND dialog) {
+        HWND c = GetDlgItem(dialog, control);
+        if (!c || IsWindowEnabled(c)) ui::Unexpected("dialog greyed: control " + std::to_string(control) + " is not greyed");
+      });
+    }
     case DialogStep::Settle: return ui::RunCode(SettleInDialog);
     case DialogStep::HoldShift: return ui::RunCode([](HWND) { standin::user::SetKeyDown(VK_SHIFT, true); });
     case DialogStep::HoldCtrl: return ui::RunCode([](HWND) { standin::user::SetKeyDown(VK_CONTROL, true); });

@@ -63,7 +63,13 @@ enum class ActionKind {
 struct DialogStep {
   // Place: "place <x> <y>", the dialog dragged to that screen point; Width: "width <control>
   // <column> <pixels>", a list view column's divider dragged to that width.
-  enum Kind { Text, Check, SelectIndex, SelectText, Click, Focus, Settle, HoldShift, HoldCtrl, Release, Place, Width };
+  // Hover: "hover <control>", the pointer rests over the control (the dialog gets its
+  // WM_SETCURSOR of a mouse move there); Shows: "shows <control> <text>", the control's text, or
+  // one of its rows (a list box, combo box or list view, any column), holds the text; Greyed:
+  // "greyed <control>", the control is disabled. A control that does not show what is expected
+  // is recorded as unexpected.
+  enum Kind { Text, Check, SelectIndex, SelectText, Click, Focus, Settle, HoldShift, HoldCtrl, Release, Place, Width,
+              Hover, Shows, Greyed };
   Kind kind = Click;
   int control = 0;
   int value = 0;      // check state, row index, the place's x, the column

@@ -118,6 +118,18 @@ TEST(ScriptParser, ReadsDialogSteps) {
   EXPECT_EQ(a.steps[5].kind, DialogStep::Release);
   EXPECT_EQ(a.steps[6].control, 2102);
 
+  // What the user looks at: the pointer resting on a cell, a control's text or row, a greyed button.
+  ASSERT_TRUE(host::ParseLine("dialog DeviceStructureBox hover 31000 shows 31101 \"K 1:2\" greyed 1 click 2", 5, a, error))
+      << error;
+  ASSERT_EQ(a.steps.size(), 4u);
+  EXPECT_EQ(a.steps[0].kind, DialogStep::Hover);
+  EXPECT_EQ(a.steps[0].control, 31000);
+  EXPECT_EQ(a.steps[1].kind, DialogStep::Shows);
+  EXPECT_EQ(a.steps[1].control, 31101);
+  EXPECT_EQ(a.steps[1].text, "K 1:2");
+  EXPECT_EQ(a.steps[2].kind, DialogStep::Greyed);
+  EXPECT_EQ(a.steps[2].control, 1);
+
   // The dialog dragged to a screen point and a list column's divider dragged.
   ASSERT_TRUE(host::ParseLine("dialog KeszulekKeresesBox place 40 -30 width 10408 2 90 click 1", 4, a, error)) << error;
   ASSERT_EQ(a.steps.size(), 3u);
@@ -201,6 +213,8 @@ TEST(ScriptParser, RefusesBadLines) {
       {"dialog X select 5 first", "select takes a row index or a quoted row text"},
       {"dialog X click", "needs a control id"},
       {"dialog X click one", "\"one\" is not a control id"},
+      {"dialog X shows 31101", "needs a control id and a value"},
+      {"dialog X hover", "needs a control id"},
       {"dialog X press 1", "unknown step \"press\""},
       {"dialog X hold alt click 1", "\"hold\" needs shift or ctrl"},
       {"dialog X place 10", "\"place\" needs a screen x and y"},

@@ -1374,3 +1374,47 @@ int MakeSearchLists() {
 // 0 done, 1 when a list file could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeSearchLists(void) { return MakeSearchLists(); }
 // ---- End of the searches block ----
+
+// ---- A part move's target: device 1 "K1" of the placed device block gets two material rows (a
+// label plate "LP-4020" once, fixing screws "CS-M4" twice), and K1 and K3 are stored without
+// terminal points (TYPE-B has none; the placed device block leaves the typeless template's 510),
+// so that K3 fits into K1 as a sub-device. ----
+namespace {
+
+bool WithoutTerminalPoints(int device) {
+  common::Devices() = common::DeviceModelState();
+  if (ReadDeviceWorkRecord(kUnit, device, 1, 1) < 0) return false;
+  DeviceWorkRecord& w = common::CurrentDevice();
+  w.terminalPointCount = 0;
+  w.subFirstPoint = 0;
+  return true;
+}
+
+int MakeMoveTargetDevices() {
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  bool ok = WithoutTerminalPoints(3) && WriteDeviceWorkRecord(kUnit, 3, 1, 1, 1) >= 0 && WithoutTerminalPoints(1);
+  if (ok) {
+    DeviceMaterialTable& m = common::CurrentDevice().materials;
+    m = DeviceMaterialTable();
+    const struct {
+      double quantity;
+      const char* code;
+      const char* name;
+    } rows[] = {{1, "LP-4020", "Label plate 40x20"}, {2, "CS-M4", "Fixing screw M4"}};
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; ++i) {
+      m.quantities[i] = rows[i].quantity;
+      snprintf(m.codes[i], sizeof m.codes[i], "%s", rows[i].code);
+      snprintf(m.names[i], sizeof m.names[i], "%s", rows[i].name);
+    }
+    ok = WriteDeviceWorkRecord(kUnit, 1, 1, 1, 1) >= 0;
+  }
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+// After the placed device and second device pages. 0 done, 1 when K1 or K3 could not be read or
+// written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeMoveTargetDevices(void) { return MakeMoveTargetDevices(); }
+// ---- End of the part move target block ----

@@ -44,14 +44,6 @@ const char kMoveIntoK1[] =
     "command 1003\n"
     "command 31999\n";
 
-int Int16At(const std::string& record, size_t offset) {
-  int16_t v = 0;
-  if (record.size() >= offset + sizeof v) memcpy(&v, record.data() + offset, sizeof v);
-  return v;
-}
-std::string TextAt(const std::string& record, size_t offset) {
-  return record.size() > offset ? std::string(record.c_str() + offset) : std::string();
-}
 
 class PartMovePreviewInTheHost : public HostRun {};
 

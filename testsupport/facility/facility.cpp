@@ -23,6 +23,7 @@
 #include <windows.h>
 
 #include "common/devices/device_model.h"
+#include "common/masterdata/masterdata_files.h"
 #include "common/project/plan_data_records.h"
 #include "common/project/project_records.h"
 #include "records/logical_grid.h"
@@ -1377,8 +1378,8 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeSearchLists(vo
 
 // ---- Designations: a third typed device "M3" (type reference 5, type name "Relay", one symbol
 // part of symbol 12, not placed) filed under code "M" after the devices the code has, in the first
-// free device element (4 behind M1, M2 and N1; 2 on the new-device page alone), and a dump of a
-// placed part's stored drawing. ----
+// free device element (2 on the new-device page alone), a dump of a
+// placed part's stored drawing, and the project's material store with one material. ----
 namespace {
 
 int AddThirdTypedDevice() {
@@ -1432,8 +1433,25 @@ int DumpPartGraphic(int device, int part) {
   return WriteWholeFile(path, graphic, static_cast<size_t>(length)) ? 0 : 1;
 }
 
+// The project's material store "Anyagok.Msf" as the material editor lays it out, with one
+// material: element 1 of level 3, "KS 10", article code "1234-567" (its 15-byte first segment).
+int MakeMaterialStore() {
+  const std::string path = std::string(kProjects) + "Demo.All\\Anyagok.Msf";
+  const short levels[] = {1, 64, 2048, 8192, 0};
+  if (!NewStore(path, levels, common::kMaterialSignature)) return 1;
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return 1;
+  char code[15] = "1234-567";
+  const bool ok = DataBaseSetSegmens(kUnit, 0, 1, 2) >= 0 && DataBaseSetSegmens(kUnit, 3, 1, 4) >= 0 &&
+                  DataBaseNameWrite(kUnit, 3, 1, "KS 10") >= 0 &&
+                  DataBaseSegmensWrite(kUnit, 3, 1, 1, code, sizeof code) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
 }  // namespace
 
+// 0 done, 1 when the store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeMaterialStore(void) { return MakeMaterialStore(); }
 // 0 done, 1 when the device could not be written or the field has no code "M" to file it under
 // (after SchemoraMakeNewDevicePage).
 extern "C" __attribute__((visibility("default"))) int SchemoraAddThirdTypedDevice(void) { return AddThirdTypedDevice(); }

@@ -188,4 +188,33 @@ TEST_F(DesignationOrderInTheHost, AnEarlierRowComesFirstWhateverItsColumnAndTheL
   EXPECT_NE(graphic.find("-M2"), std::string::npos) << "M1's coil drawn again with its new designation";
 }
 
+// A material of the device: in the label plate dialog the new-row button (1315) opens
+// "KapcsoltMegadasBox", where the article code of the project's material store, a name and the
+// quantity 2 are typed; OK, OK, OK. M1's material table holds the row with the store's material
+// number, and nothing behind it.
+TEST_F(DesignationOrderInTheHost, AMaterialRowTypedWithAStoredArticleCodeKeepsItsMaterialNumber) {
+  const int result = Run(PlaceTwoCoils("100 125", "250 125") +
+                         "call SchemoraFacility.Dll SchemoraMakeMaterialStore = 0\n"
+                         "command 10106\n"
+                         "click 100 125\n"
+                         "dialog KeszulekModositBox click 10505 click 1\n"
+                         "dialog Felirati_Tabla_Box click 1315 click 1\n"
+                         "dialog KapcsoltMegadasBox text 1221 \"1234-567\" text 1315 \"KS 10\" text 1907 \"2\" click 1\n"
+                         "click 100 125\n"
+                         "escape\n" +
+                         kSaveAndDump);
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  const std::string m1 = ReadAll(root.Host("ZarvoWin32/Tmp/Device1.dump"));
+  ASSERT_GE(m1.size(), kRecordBytes);
+  const size_t table = 12070;
+  EXPECT_EQ(DoubleAt(m1, table), 2.0);
+  EXPECT_EQ(TextAt(m1, table + 96), "1234-567");
+  EXPECT_EQ(TextAt(m1, table + 276), "KS 10");
+  int32_t number = 0;
+  memcpy(&number, m1.data() + table + 768, sizeof number);
+  EXPECT_EQ(number, 1) << "the material number of the stored code";
+  EXPECT_EQ(DoubleAt(m1, table + 8), 0.0) << "no second row";
+  EXPECT_EQ(static_cast<uint8_t>(m1[13498]) & 1, 0) << "the plate stays off";
+}
+
 }  // namespace

@@ -23,6 +23,7 @@
 #include <windows.h>
 
 #include "common/devices/device_model.h"
+#include "common/masterdata/masterdata_files.h"
 #include "common/project/plan_data_records.h"
 #include "common/project/project_records.h"
 #include "records/logical_grid.h"
@@ -1418,3 +1419,89 @@ int MakeMoveTargetDevices() {
 // written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeMoveTargetDevices(void) { return MakeMoveTargetDevices(); }
 // ---- End of the part move target block ----
+
+
+// ---- Designations: a third typed device "M3" (type reference 5, type name "Relay", one symbol
+// part of symbol 12, not placed) filed under code "M" after the devices the code has, in the first
+// free device element (2 on the new-device page alone), a dump of a
+// placed part's stored drawing, and the project's material store with one material. ----
+namespace {
+
+int AddThirdTypedDevice() {
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  int device = 0;
+  bool ok = DataBaseFirstEmpty(kUnit, 3, 1, &device) >= 0 && device >= 1;
+  common::Devices() = common::DeviceModelState();
+  ResetDeviceWorkRecords(1, 1, 1);
+  DeviceWorkRecord& w = common::CurrentDevice();
+  snprintf(w.designation, sizeof w.designation, "M3");
+  snprintf(w.designationCode, sizeof w.designationCode, "M");
+  snprintf(w.typeName, sizeof w.typeName, "Relay");
+  w.typeReference = 5;
+  w.symbolPartCount = 1;
+  w.terminalPointCount = 0;
+  w.placeNumber = 1;
+  w.panelNumber = 0;
+  common::CurrentParts().parts[0].symbolNumber = 12;
+  common::CurrentParts().parts[0].state = 0;
+  ok = ok && DataBaseSetSegmens(kUnit, 3, device, 499) >= 0 && WriteDeviceWorkRecord(kUnit, device, 1, 1, 1) >= 0;
+  common::DeviceModelState& s = common::Devices();
+  int element = 0;
+  ok = ok && ReadGroupIndexTable(kUnit) >= 0;
+  for (int i = 0; ok && i < s.codeCount; ++i)
+    if (strcmp(s.codes[i].code, "M") == 0) element = s.codes[i].groupElement;
+  ok = ok && element > 0 && ReadDeviceGroupItems(kUnit, element) >= 0 && s.groupCount < DESIGNATION_GROUP_ITEMS;
+  if (ok) {
+    DesignationGroupItem& item = s.group[s.groupCount++];
+    item = DesignationGroupItem();
+    item.device = static_cast<int16_t>(device);
+    item.place = 1;
+    item.panel = 0;
+    snprintf(item.designation, sizeof item.designation, "M3");
+    ok = WriteDeviceGroupItems(kUnit, element) >= 0;
+  }
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+// The stored drawing of a symbol part (segment 4 + part of the device's element, part from 0) as
+// its bytes: "C:\ZarvoWin32\Tmp\PartGraphic<device>_<part>.bin".
+int DumpPartGraphic(int device, int part) {
+  if (part < 0 || part >= DEVICE_SYMBOL_PARTS || DataBaseUnitOpen(kUnit, kFieldStore, 0) < 0) return 1;
+  static char graphic[128000];
+  int length = 0;
+  const bool read = DataBaseSegmensRead(kUnit, 3, device, 4 + part, graphic, sizeof graphic, &length) >= 0;
+  DataBaseUnitClose(kUnit);
+  if (!read || length <= 0) return 1;
+  char path[MAX_PATH];
+  snprintf(path, sizeof path, "C:\\ZarvoWin32\\Tmp\\PartGraphic%i_%i.bin", device, part);
+  return WriteWholeFile(path, graphic, static_cast<size_t>(length)) ? 0 : 1;
+}
+
+// The project's material store "Anyagok.Msf" as the material editor lays it out, with one
+// material: element 1 of level 3, "KS 10", article code "1234-567" (its 15-byte first segment).
+int MakeMaterialStore() {
+  const std::string path = std::string(kProjects) + "Demo.All\\Anyagok.Msf";
+  const short levels[] = {1, 64, 2048, 8192, 0};
+  if (!NewStore(path, levels, common::kMaterialSignature)) return 1;
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return 1;
+  char code[15] = "1234-567";
+  const bool ok = DataBaseSetSegmens(kUnit, 0, 1, 2) >= 0 && DataBaseSetSegmens(kUnit, 3, 1, 4) >= 0 &&
+                  DataBaseNameWrite(kUnit, 3, 1, "KS 10") >= 0 &&
+                  DataBaseSegmensWrite(kUnit, 3, 1, 1, code, sizeof code) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when the store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeMaterialStore(void) { return MakeMaterialStore(); }
+// 0 done, 1 when the device could not be written or the field has no code "M" to file it under
+// (after SchemoraMakeNewDevicePage).
+extern "C" __attribute__((visibility("default"))) int SchemoraAddThirdTypedDevice(void) { return AddThirdTypedDevice(); }
+// 0 done, 1 when the part has no stored drawing or the file could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraDumpPartGraphic(int device, int part) {
+  return DumpPartGraphic(device, part);
+}
+// ---- End of the designations block ----

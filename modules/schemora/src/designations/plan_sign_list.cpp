@@ -17,6 +17,7 @@
 
 #include "common/base/small_routines.h"
 #include "common/devices/device_model.h"
+#include "common/lists/list_editors.h"
 #include "common/lists/list_sort.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
@@ -50,6 +51,22 @@ void ShowLogicalHelp(HWND dialog, int topic) {
 bool FieldOpen() {
   const ProjectSettingsRecord* s = Settings();
   return s && s->current_field != 255;
+}
+
+// A device row may be dragged while editing is allowed and the list holds more than one device.
+bool DeviceDragAllowed() {
+  const Ond* ond = TheOnd();
+  return ond && ond->edit_permission != 0 && M().groupCount > 1;
+}
+// The row drag of the list control 10408 of `dialog`: begun from its notification, followed on
+// the mouse moves and ended on a button release with the drop row (-1 none); true when the
+// message was the drag's.
+bool BeginDeviceDrag(HWND dialog, const NMHDR* n) {
+  if (!n || n->idFrom != static_cast<UINT_PTR>(kDeviceListControl) ||
+      (n->code != LVN_BEGINDRAG && n->code != LVN_BEGINRDRAG))
+    return false;
+  if (DeviceDragAllowed()) ListControlBeginDrag(dialog, n->hwndFrom);
+  return true;
 }
 
 // A permutation of indexes sorted by text keys (digit runs as numbers).
@@ -208,15 +225,26 @@ void MoveCurrentDeviceItem(HWND, int row) {
   d.slot = target;
 }
 
-void DropDeviceItemInPlanSignList(HWND owner, int row) {
+namespace {
+
+// The current item moved to the item of list row `row`: false (with a beep for a row without an
+// item or beyond the list) when nothing moved.
+bool MoveCurrentItemToRow(HWND owner, int row) {
   DeviceDialogState& d = DeviceDialog();
   const int target = row >= 0 && row < DESIGNATION_GROUP_ITEMS ? d.rowSlots[row] : -1;
   if (target < 0 || target >= M().groupCount || d.slot < 0 || d.slot >= M().groupCount) {
     MessageBeep(0);
-    return;
+    return false;
   }
-  if (target == d.slot) return;
+  if (target == d.slot) return false;
   MoveCurrentDeviceItem(owner, row);
+  return true;
+}
+
+}  // namespace
+
+void DropDeviceItemInPlanSignList(HWND owner, int row) {
+  if (!MoveCurrentItemToRow(owner, row)) return;
   ShowDevices(owner);
   PlanSignList().listChanged = 1;
 }
@@ -483,6 +511,16 @@ ListControlDesc& OrderListDesc() {
   return desc;
 }
 
+// The current item moved to the item of `row` of the order dialog's list: a beep for a row without
+// an item; the list is refilled at once, or through a posted message while its selection
+// notification is still under way.
+void DropDeviceItemInOrderList(HWND dialog, int row, bool postRefill) {
+  if (!MoveCurrentItemToRow(dialog, row)) return;
+  Kept().moved = 1;
+  if (postRefill) PostMessageA(dialog, WM_APP, 0, 0);
+  else ShowDevices(dialog);
+}
+
 INT_PTR CALLBACK SorszamListaRendezProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
@@ -491,20 +529,24 @@ INT_PTR CALLBACK SorszamListaRendezProc(HWND dialog, UINT message, WPARAM wParam
       return TRUE;
     case WM_NOTIFY: {
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
+      if (BeginDeviceDrag(dialog, n)) return TRUE;
       if (n && n->idFrom == kDeviceListControl && n->code == LVN_ITEMCHANGED) {
         const NMLISTVIEW* v = reinterpret_cast<const NMLISTVIEW*>(lParam);
-        if ((v->uNewState & LVIS_SELECTED) && !(v->uOldState & LVIS_SELECTED)) {
-          DeviceDialogState& d = DeviceDialog();
-          const int target = v->iItem >= 0 && v->iItem < DESIGNATION_GROUP_ITEMS ? d.rowSlots[v->iItem] : -1;
-          if (target >= 0 && target < M().groupCount && target != d.slot) {
-            MoveCurrentDeviceItem(dialog, v->iItem);
-            Kept().moved = 1;
-            PostMessageA(dialog, WM_APP, 0, 0);
-          }
-        }
+        if ((v->uNewState & LVIS_SELECTED) && !(v->uOldState & LVIS_SELECTED) && !IsListControlDragActive())
+          DropDeviceItemInOrderList(dialog, v->iItem, true);
       } else if (n && n->idFrom == kDeviceListControl && n->code == NM_DBLCLK) {
         EndDialog(dialog, 1);
       }
+      return TRUE;
+    }
+    case WM_MOUSEMOVE:
+      if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, 0);
+      return FALSE;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP: {
+      if (!IsListControlDragActive()) return FALSE;
+      const int row = ListControlDragEnd();
+      if (row >= 0) DropDeviceItemInOrderList(dialog, row, false);
       return TRUE;
     }
     case WM_APP:
@@ -653,6 +695,7 @@ INT_PTR CALLBACK TervListaModProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     case WM_NOTIFY: {
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
       if (!n || n->idFrom != kDeviceListControl) return FALSE;
+      if (BeginDeviceDrag(dialog, n)) return TRUE;
       if (n->code == LVN_ITEMCHANGED) {
         const NMLISTVIEW* v = reinterpret_cast<const NMLISTVIEW*>(lParam);
         if ((v->uNewState & LVIS_SELECTED) && !(v->uOldState & LVIS_SELECTED))
@@ -661,6 +704,17 @@ INT_PTR CALLBACK TervListaModProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         ShowSorszamListaRendezBox(dialog);
         EnablePlanSignListButtons(dialog);
       }
+      return TRUE;
+    }
+    case WM_MOUSEMOVE:
+      if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, 0);
+      return FALSE;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP: {
+      if (!IsListControlDragActive()) return FALSE;
+      // Dropped on a row: the current device moves there.
+      const int row = ListControlDragEnd();
+      if (row >= 0) DropDeviceItemInPlanSignList(dialog, row);
       return TRUE;
     }
     case WM_COMMAND:
@@ -718,6 +772,7 @@ INT_PTR CALLBACK TervListaModProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 }  // namespace
 
 int ShowTervListaModBox() {
+  if (const Ond* ond = TheOnd()) SetListDragCursors(ond->cursor_sort, ond->cursor_not, ond->cursor_delete);
   common::CurrentDevice() = DeviceWorkRecord();
   PlanSignList().tableChanged = PlanSignList().listChanged = 0;
   if (DialogBoxParamA(Resources(), "TervListaModBox", MainWindow(), TervListaModProc, 0) != 1) return 0;

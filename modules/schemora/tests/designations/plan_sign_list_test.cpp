@@ -141,7 +141,9 @@ TEST_F(PlanSignListTest, ARenameToAUsedUnchangedOrEmptyCodeChangesNothing) {
     EXPECT_EQ(Beeps() - beeps, c.beeps) << c.typed;
     const std::vector<hubrix_double::Call> asked = hubrix_double::CallsOf("StrovanBoxQuestion");
     ASSERT_EQ(asked.size(), static_cast<size_t>(c.shownBoxes)) << c.typed;
-    if (c.shownBoxes) EXPECT_EQ(asked[0].numbers[2], 446);
+    if (c.shownBoxes) {
+      EXPECT_EQ(asked[0].numbers[2], 446);
+    }
     EXPECT_EQ(RecordOf(1), "K1/K");
     EXPECT_EQ(StoredDesignations("K"), std::vector<std::string>({"K1"}));
   }
@@ -242,6 +244,86 @@ TEST_F(PlanSignListTest, ChoosingAnotherCodeAfterAReorderAsksAndCancelKeepsTheOl
     Current("K");
     std::swap(common::Devices().group[0], common::Devices().group[1]);
     if (answer != IDNO) WriteDeviceGroupItems(Unit(), schemora::DeviceDialog().codeElement);
+  }
+}
+
+// A row of list 10408 dragged onto another: the drag notification, a mouse move over the target
+// row and the button's release, as the list control sends them to its dialog.
+void DragDeviceRow(HWND dialog, int from, int to) {
+  HWND list = GetDlgItem(dialog, 10408);
+  ASSERT_NE(list, nullptr);
+  NMLISTVIEW begin{};
+  begin.hdr.hwndFrom = list;
+  begin.hdr.idFrom = 10408;
+  begin.hdr.code = LVN_BEGINDRAG;
+  begin.iItem = from;
+  SendMessageA(dialog, WM_NOTIFY, 10408, reinterpret_cast<LPARAM>(&begin));
+  RECT row{};
+  ASSERT_TRUE(ListView_GetItemRect(list, to, &row, LVIR_BOUNDS)) << to;
+  POINT p = {row.left + 10, (row.top + row.bottom) / 2};
+  MapWindowPoints(list, dialog, &p, 1);
+  SendMessageA(dialog, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+  SendMessageA(dialog, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+}
+
+// Dragging in the designation list: the current device (the row picked first) moves to the row it
+// is dropped on, and OK stores the new order; no drag while editing is not allowed, and a drop on
+// the current device's own row changes nothing.
+TEST_F(PlanSignListTest, ADeviceDroppedOnARowOfTheListMovesThereAndOkStoresTheOrder) {
+  const struct {
+    int editing;
+    int picked, dropped;
+    std::vector<std::string> stored;
+  } cases[] = {
+      {1, 0, 2, {"K2", "K3", "K1"}},
+      {1, 2, 0, {"K3", "K1", "K2"}},
+      {1, 1, 1, {"K1", "K2", "K3"}},
+      {0, 0, 2, {"K1", "K2", "K3"}},
+  };
+  Record(1, "K", "K1");
+  Record(2, "K", "K2");
+  Record(3, "K", "K3");
+  for (const auto& c : cases) {
+    Current("K");
+    for (int i = 0; i < 3; ++i) snprintf(common::Devices().group[i].designation, 17, "K%i", i + 1);
+    for (int i = 0; i < 3; ++i) common::Devices().group[i].device = static_cast<int16_t>(i + 1);
+    WriteDeviceGroupItems(Unit(), schemora::DeviceDialog().codeElement);
+    schemora::TheOnd()->edit_permission = c.editing;
+    schemora::PlanSignList().remembered[0] = 'K';
+    schemora::PlanSignList().remembered[1] = 0;
+    standin::ui::AnswerNextDialog("TervListaModBox", IDOK,
+                                  {PickRow(10408, c.picked),
+                                   standin::ui::RunCode([&](HWND dialog) { DragDeviceRow(dialog, c.picked, c.dropped); })});
+    EXPECT_EQ(schemora::ShowTervListaModBox(), 1);
+    EXPECT_EQ(StoredDesignations("K"), c.stored) << c.editing << " " << c.picked << "->" << c.dropped;
+  }
+}
+
+// Dragging in the device order dialog moves the current device too; OK keeps the move for the
+// list, Cancel puts the order and the current device back.
+TEST_F(PlanSignListTest, ADropInTheOrderDialogMovesTheCurrentDeviceAndCancelPutsItBack) {
+  Record(1, "K", "K1");
+  Record(2, "K", "K2");
+  Record(3, "K", "K3");
+  schemora::TheOnd()->edit_permission = 1;
+  for (INT_PTR button : {IDOK, IDCANCEL}) {
+    Current("K");
+    schemora::PlanSignList().listChanged = 0;
+    schemora::DeviceDialog().slot = 0;
+    standin::ui::AnswerNextDialog("SorszamListaRendezBox", button,
+                                  {standin::ui::RunCode([](HWND dialog) { DragDeviceRow(dialog, 0, 2); })});
+    schemora::ShowSorszamListaRendezBox(nullptr);
+    std::vector<std::string> order;
+    for (int i = 0; i < common::Devices().groupCount; ++i) order.push_back(common::Devices().group[i].designation);
+    if (button == IDOK) {
+      EXPECT_EQ(order, std::vector<std::string>({"K2", "K3", "K1"}));
+      EXPECT_EQ(schemora::DeviceDialog().slot, 2);
+      EXPECT_EQ(schemora::PlanSignList().listChanged, 1);
+    } else {
+      EXPECT_EQ(order, std::vector<std::string>({"K1", "K2", "K3"}));
+      EXPECT_EQ(schemora::DeviceDialog().slot, 0);
+      EXPECT_EQ(schemora::PlanSignList().listChanged, 0);
+    }
   }
 }
 

@@ -29,6 +29,14 @@ inline std::string ReadAll(const std::string& path) {
   return text.str();
 }
 
+// A text file's lines, as a dump writes them.
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
 // A stored record's fields, as a dump leaves it: the text at an offset (to its zero) and a 16-bit
 // number; past the record's end both read as empty.
 inline std::string TextAt(const std::string& record, size_t offset) {

@@ -23,12 +23,6 @@ const std::string kNewDeviceRun =
     "command 31999\n"
     "call SchemoraFacility.Dll SchemoraDumpDeviceParts 1 = 0\n";
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
-}
 
 // The number behind "graphic " of a part line, -1 without one.
 int GraphicBytes(const std::vector<std::string>& lines, const std::string& start) {

@@ -9,12 +9,6 @@ namespace {
 
 using namespace schemora_e2e;
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
-}
 
 class PartFunctionsInTheHost : public HostRun {};
 

@@ -40,12 +40,6 @@ const char kTypelessDeviceRun[] =
     "click 300 125\n"
     "escape\n";
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
-}
 const size_t kRecordBytes = 14609;
 
 class TypelessDeviceInTheHost : public HostRun {};

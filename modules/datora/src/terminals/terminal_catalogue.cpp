@@ -41,7 +41,7 @@
 #include "shell/master_stores.h"
 #include "shell/module_shell.h"
 #include "shell/qualified_identity.h"
-#include "terminals/catalogue_item_info.h"
+#include "libs/masterdialogs/catalogue_item_info.h"
 #include "libs/masterdialogs/terminal_picture.h"
 #include "terminals/terminal_steps.h"
 #include "terminals/terminal_take_over.h"

@@ -1,20 +1,20 @@
 // The item information window of the terminal catalogue (see catalogue_item_info.h).
-#include "terminals/catalogue_item_info.h"
+#include "libs/masterdialogs/catalogue_item_info.h"
 
 #include <stdio.h>
 #include <string.h>
 
 #include <algorithm>
 
-#include "records/appl_dll_vez_mu.h"
 #include "libs/masterdialogs/dialog_host.h"
-#include "terminals/terminal_editor.h"
-#include "terminals/terminal_take_over.h"
+#include "libs/masterdialogs/terminal_records.h"
+#include "records/appl_dll_vez_mu.h"
 
 namespace datora {
 
 namespace {
 
+constexpr int kTerminalItemBytes = 427;  // a terminal code's item record
 constexpr int kLineGap = 2;
 constexpr int kBlockGap = 4;
 constexpr int kColumnGap = 6;

@@ -673,73 +673,23 @@ void DrawCatalogueRow(const DRAWITEMSTRUCT* item) {
 int g_hoverPosition = -1;
 POINT g_hoverCursor = {-1, -1};
 
-std::string ReadSegment(int level, int element, int segment, int bytes) {
-  std::vector<char> buffer(static_cast<size_t>(bytes), 0);
-  int length = 0;
-  if (element < 1 || DataBaseSegmensRead(C().unit, level, element, segment, buffer.data(), bytes, &length) < 0 ||
-      length <= 0)
-    return std::string();
-  return std::string(buffer.data(), static_cast<size_t>(length > bytes ? bytes : length));
-}
-
 // The lines of a row of the types (position 1) or codes (position 2) list of the terminal or
 // accessory page.
 std::vector<ItemInfoLine> HoverLines(int position, int row, std::string* title) {
   CatalogueState& c = C();
-  ItemInfoSource s;
-  s.makerIndex = c.makerIndex;
-  s.displayName = TerminalMakerDisplayName(c.makerIndex, c.makerName.c_str());
-  s.accessory = c.pageKind == kAccessoryPage;
-  s.typeList = position == 1;
-  *title = ItemInfoTitle(s.displayName, s.accessory, s.typeList);
+  const std::string displayName = TerminalMakerDisplayName(c.makerIndex, c.makerName.c_str());
+  const bool accessory = c.pageKind == kAccessoryPage;
+  const bool typeList = position == 1;
+  *title = ItemInfoTitle(displayName, accessory, typeList);
   uint8_t type[TERMINAL_TYPE_DATA_BYTES] = {0};
   uint8_t item[kTerminalItemBytes] = {0};
-  if (!s.accessory) {
-    s.groupName = Field(E().selection.nameText, kTerminalNameSize);
-    const int typeElement = s.typeList ? E().types.items[row].element : E().selection.type;
-    s.typeName = Field(s.typeList ? E().types.items[row].name : E().selection.typeText, kTerminalNameSize);
-    if (ReadTypeRecord(typeElement, type)) s.type = type;
-    int32_t jack = 0;
-    memcpy(&jack, type + kTypeJackType, sizeof jack);
-    s.opticalJack = s.type && IsOpticalJack(jack) != 0;
-    if (s.opticalJack) {
-      OpticalJackDescription description = {};
-      memcpy(&description, type + kTypeJackType, sizeof description);
-      char jackType[80] = {0}, jackNature[80] = {0};
-      GetOpticalJackTypeText(description, jackType, sizeof jackType, jackNature, sizeof jackNature);
-      s.jackType = jackType;
-      s.jackNature = jackNature;
-    }
-    if (s.typeList) {
-      s.notRecommended = type[kTypeLifecycle] != 0;
-    } else {
-      s.codeName = Field(E().codes.items[row].name, kTerminalNameSize);
-      if (ReadItem(E().codes.items[row].element, item, kTerminalItemBytes)) s.item = item;
-      s.notRecommended = item[kItemLifecycle] != 0;
-    }
-    return ItemInfoLines(s);
-  }
-  s.groupName = Field(c.accessory.nameText, kTerminalNameSize);
-  if (s.typeList) {
-    s.typeName = Field(c.accessoryTypes.items[row].name, kTerminalNameSize);
-    const std::string record = ReadSegment(2, c.accessoryTypes.items[row].element, 3, 183);
-    s.notRecommended = record.size() > 1 && (static_cast<uint8_t>(record[1]) & 1);
-    return ItemInfoLines(s);
-  }
-  s.typeName = Field(c.accessory.typeText, kTerminalNameSize);
-  const int article = c.articles.items[row].element;
-  s.articleCode = Field(c.articles.items[row].name, kTerminalNameSize);
-  if (ReadItem(article, item, kArticleRecordBytes)) s.item = item;
-  s.notRecommended = (item[105] & 1) != 0;
-  int32_t count = 0;
-  memcpy(&count, item + 100, sizeof count);
-  const std::string entries = ReadSegment(3, article, 5, kAssignedTerminalBytes);
-  const int present = static_cast<int>(entries.size()) / kAssignedTerminalEntryBytes;
-  if (count > present) count = present;
-  for (int i = 0; i < count; ++i)
-    s.assigned.push_back(AssignedTerminalText(
-        reinterpret_cast<const uint8_t*>(entries.data()) + i * kAssignedTerminalEntryBytes, c.makerIndex));
-  return ItemInfoLines(s);
+  if (!accessory)
+    return ItemInfoLines(TerminalHoverSource(c.unit, c.makerIndex, displayName, E().selection,
+                                             typeList ? E().types.items[row] : E().codes.items[row], typeList, type,
+                                             item));
+  return ItemInfoLines(AccessoryHoverSource(c.unit, c.makerIndex, displayName, c.accessory,
+                                            typeList ? c.accessoryTypes.items[row] : c.articles.items[row], typeList,
+                                            item));
 }
 
 // From the page's WM_SETCURSOR: a mouse move over the types or codes list of the terminal or

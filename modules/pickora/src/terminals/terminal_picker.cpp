@@ -26,6 +26,7 @@
 #include "libs/masterdialogs/catalogue_link.h"
 #include "libs/masterdialogs/dialog_host.h"
 #include "libs/masterdialogs/material_records.h"
+#include "terminals/terminal_catalogue_face.h"
 #include "terminals/terminal_list_face.h"
 #include "common/masterdata/pickora_exports.h"
 #include "terminals/terminal_recommend.h"
@@ -377,9 +378,9 @@ void GoToReplacementType(HWND dialog, int index) {
   ShowAll(dialog);
 }
 
-// The maker's notice on a choice from its catalogue: 0 takes the choice, 1 keeps the dialog
-// (after the jump to the replacement the user took).
-int CheckTerminalRecommended(HWND dialog) {
+}  // namespace
+
+int CheckTerminalRecommended(HWND dialog, HWND lists) {
   const QualifiedKindState* k = KindState(kTerminalMakerKind);
   if (!k || k->qualified != 1) return 0;
   char maker[25] = {0};
@@ -401,42 +402,28 @@ int CheckTerminalRecommended(HWND dialog) {
                                         P().position.codeText, TypeRecord(), unit, &replacement);
   if (kind != kTypeWithReplacement) return answer == kNoticeOk ? 0 : 1;
   if (answer == kNoticeKeep) return 0;
-  if (answer == kNoticeOk) GoToReplacementType(dialog, replacement);
+  if (answer == kNoticeOk) GoToReplacementType(lists, replacement);
   return 1;
 }
+
+namespace {
 
 INT_PTR Command(HWND dialog, int id, int code) {
   switch (id) {
     case IDOK: {
       const int answer = ConfirmOutdatedChoice(dialog, kTerminalMakerKind);
       if (answer == IDNO) return TRUE;
-      if (answer != IDCANCEL && CheckTerminalRecommended(dialog)) return TRUE;
+      if (answer != IDCANCEL && CheckTerminalRecommended(dialog, dialog)) return TRUE;
       EndDialog(dialog, answer == IDCANCEL ? 0 : 1);
       return TRUE;
     }
     case IDCANCEL: EndDialog(dialog, 0); return TRUE;
-    case kGroupList:
-    case kTypeList:
-    case kCodeList: {
-      const int row = static_cast<int>(SendDlgItemMessageA(dialog, id, LB_GETCURSEL, 0, 0));
-      if (code == LBN_DBLCLK) {
-        if (SendDlgItemMessageA(dialog, id, LB_GETCOUNT, 0, 0) > 0) PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-      } else if (code == LBN_SELCHANGE) {
-        if (id == kGroupList) SelectGroup(dialog, row);
-        else if (id == kTypeList) SelectType(dialog, row);
-        else SelectCode(dialog, row);
-      }
-      return TRUE;
-    }
     case datascope::kScopeCombo:
       if (code == CBN_SELCHANGE) SwitchScope(dialog);
       return TRUE;
-    case kCostEntry:
-      if (P().position.code >= 1) KoltsegMegadas(dialog, Scope().unit, 3, P().position.code, 3, 0, 1);
-      return TRUE;
     case 32231:
     case 32232: SwitchPickerView(id, dialog, kTerminalMakerKind); return TRUE;
-    default: return FALSE;
+    default: return TerminalListsCommand(dialog, dialog, id, code) ? TRUE : FALSE;
   }
 }
 
@@ -495,6 +482,32 @@ TerminalDialogs*& Running() {
 }
 
 }  // namespace
+
+void ShowTerminalLists(HWND window) { ShowAll(window); }
+
+bool TerminalListsCommand(HWND dialog, HWND okTarget, int id, int code) {
+  switch (id) {
+    case kGroupList:
+    case kTypeList:
+    case kCodeList: {
+      const int row = static_cast<int>(SendDlgItemMessageA(dialog, id, LB_GETCURSEL, 0, 0));
+      if (code == LBN_DBLCLK) {
+        if (SendDlgItemMessageA(dialog, id, LB_GETCOUNT, 0, 0) > 0) PostMessageA(okTarget, WM_COMMAND, IDOK, 0);
+      } else if (code == LBN_SELCHANGE) {
+        if (id == kGroupList) SelectGroup(dialog, row);
+        else if (id == kTypeList) SelectType(dialog, row);
+        else SelectCode(dialog, row);
+      }
+      return true;
+    }
+    case kCostEntry:
+      if (P().position.code >= 1) KoltsegMegadas(dialog, Scope().unit, 3, P().position.code, 3, 0, 1);
+      return true;
+    default: return false;
+  }
+}
+
+void DrawTerminalListsRow(const DRAWITEMSTRUCT* item) { DrawRow(item); }
 
 TerminalPickerState& TerminalPicker() {
   static TerminalPickerState state;
@@ -574,13 +587,22 @@ int RunTerminalTreeSelection(HWND owner, int scopeFlags) {
   PrepareTerminalPreset();
   LoadTerminalSelectionLists(Scope().unit);
   const QualifiedKindState* k = KindState(kTerminalMakerKind);
-  // A maker's catalogue comes with its own part; until then its store shows in the tree, as the
-  // catalogue's own switch to the plain terminal dialog does.
-  if (k && k->qualified == 1) datora::ReportNotBuilt(1108, "terminal maker catalogue");
+  // A maker's store shows in its catalogue; the catalogue's 1108 leaves for the plain dialog on the
+  // same store.
+  P().catalogue = k && k->qualified == 1;
+  P().choicePage = 0;
   INT_PTR result = 0;
-  {
+  if (P().catalogue) result = RunTerminalCatalogue(owner);
+  if (!P().catalogue) {
     TabulonWindowKeeper keeper;
     result = DialogBoxParamA(Resources(), "SorkapocsBox", owner, SorkapocsDlg, 0);
+  }
+  if (result > 0 && P().choicePage == 1) {
+    // An accessory hands back its type and code with no type data; its position is the maker's.
+    static const uint8_t kNoType[TERMINAL_TYPE_DATA_BYTES] = {0};
+    TakeTerminalListChoice(kNoType);
+    CloseShownLocalStore(kTerminalMakerKind);
+    return P().position.code >= 1 ? 1 : 0;
   }
   const bool chosen = result > 0 && P().position.type >= 1 && P().position.code >= 1;
   if (chosen && Running()) {

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include "libs/masterdialogs/accessory_lists.h"
 #include "libs/masterdialogs/terminal_records.h"
 
 namespace pickora {
@@ -34,6 +35,12 @@ struct TerminalPickerState {
   int choicePage = 0;           // the page the choice was made on: 0 terminals, 1 accessories
   bool callerPosition = false;
   bool versionChecked = false;
+  // The maker's catalogue: shown for a maker's store until its 1108 asks for the plain dialog.
+  bool catalogue = false;
+  int makerPosition = -1;       // of the store's maker, -1 for a local store
+  int catalogueFormat = 0;      // the store's catalogue format (its maker count)
+  int page = 0;                 // the catalogue page shown
+  datora::AccessoryLists accessory;
 };
 TerminalPickerState& TerminalPicker();
 
@@ -45,6 +52,16 @@ void PrepareTerminalPreset();
 int RunTerminalTreeSelection(HWND owner, int scopeFlags);
 // The type record of a choice made in the list face, handed back with the position.
 void TakeTerminalListChoice(const uint8_t* typeRecord);
+
+// The tree face's three lists with their texts, shared with the catalogue's terminal page: shown
+// in the window, their commands (a double click posts OK to okTarget; 1220 the cost entry),
+// their rows drawn.
+void ShowTerminalLists(HWND window);
+bool TerminalListsCommand(HWND window, HWND okTarget, int id, int code);
+void DrawTerminalListsRow(const DRAWITEMSTRUCT* item);
+// The maker's notice on a choice from its catalogue: 0 takes the choice, 1 keeps the dialog open
+// (after the jump to the replacement type the user took, shown in the lists' window).
+int CheckTerminalRecommended(HWND owner, HWND lists);
 
 }  // namespace pickora
 

@@ -98,9 +98,13 @@ void ReadMakerAndAccessories() {
   datora::LoadAccessoryLists(p.accessory, Scope().unit, stored.name, stored.type, stored.code);
 }
 
+void SaveAccessoryPosition() {
+  if (AccessoryMaker()) SaveDataState(AccessoryFile().c_str(), &P().accessory.position, sizeof P().accessory.position);
+}
+
 void SavePositions() {
   SaveDataState(Scope().stateFile.c_str(), &P().position, sizeof P().position);
-  if (AccessoryMaker()) SaveDataState(AccessoryFile().c_str(), &P().accessory.position, sizeof P().accessory.position);
+  SaveAccessoryPosition();
 }
 
 // ---- The accessory page ----
@@ -407,8 +411,6 @@ void OnOk(HWND dialog) {
                                             p.accessory.position.codeText, nullptr, Scope().unit, &replacement);
       if (answer != kNoticeOk) return;
     }
-    SaveDataState(AccessoryFile().c_str(), &p.accessory.position, sizeof p.accessory.position);
-    p.position = p.accessory.position;
     p.choicePage = 1;
     EndDialog(dialog, 1);
     return;
@@ -445,7 +447,6 @@ void InitCatalogue(HWND dialog) {
   CheckRadioButton(dialog, 32231, 32232, k && k->select == 1 ? 32232 : 32231);
   InitPickerScopeRadios(dialog, kTerminalMakerKind, P().callerType, P().callerPosition);
   f.tabs = FillTabControl(dialog, Resources(), kTabs, 2, 10101);
-  ReadMakerAndAccessories();
   RecreatePage(dialog, P().startPage);
   UpdatePickerDialogScope(dialog, Look());
 }
@@ -528,6 +529,10 @@ int CatalogueHelpTopic(int page, int catalogueFormat, int makerPosition) {
   if (catalogueFormat >= 1 && makerPosition >= 2) topic += (makerPosition - 1) * 20;
   return topic;
 }
+
+void LoadCatalogueMakerAndAccessories() { ReadMakerAndAccessories(); }
+
+void SaveCatalogueAccessoryPosition() { SaveAccessoryPosition(); }
 
 int RunTerminalCatalogue(HWND owner) {
   const QualifiedKindState* k = KindState(kTerminalMakerKind);

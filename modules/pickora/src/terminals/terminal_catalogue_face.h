@@ -14,9 +14,15 @@ constexpr int kCatalogueHelpBase = 100;
 // position 2 or more, (maker position - 1) x 20 on top.
 int CatalogueHelpTopic(int page, int catalogueFormat, int makerPosition);
 
+// The store's maker position and catalogue format, and for makers 1 to 3 the accessory position
+// read from the maker's own file (else none); run before the catalogue opens.
+void LoadCatalogueMakerAndAccessories();
+// The accessory position written to the maker's file (makers 1 to 3, and only when it changed).
+void SaveCatalogueAccessoryPosition();
+
 // One pass of the catalogue over the open store: 1 with a choice (a terminal in the picker's
-// position, or an accessory there with choicePage 1), else 0; 1108 clears the picker's catalogue
-// flag and gives 0.
+// position, or an accessory in the accessory position with choicePage 1), else 0; 1108 clears the
+// picker's catalogue flag and gives 0.
 int RunTerminalCatalogue(HWND owner);
 
 }  // namespace pickora

@@ -913,7 +913,7 @@ int RunTerminalListSelection(HWND owner, int scopeFlags) {
   int result = answer == 1 && f.chosenSlot >= 0 && (accessory ? f.accessoryPosition.code : P().position.code) >= 1 ? 1 : 0;
   if (result && accessory) {
     AccessorySource& slot = AccessorySources()[f.chosenSlot];
-    P().position = slot.selection;
+    P().accessory.position = slot.selection;
     P().choicePage = 1;
     static const uint8_t kNoType[TERMINAL_TYPE_DATA_BYTES] = {0};  // an accessory hands back no type data
     TakeTerminalListChoice(kNoType);
@@ -921,7 +921,7 @@ int RunTerminalListSelection(HWND owner, int scopeFlags) {
                              common::kTerminalSignature, f.chosenSlot, slot.label, 0))
       result = 0;
     else
-      SaveDataState(slot.positionFile.c_str(), &P().position, sizeof P().position);
+      SaveDataState(slot.positionFile.c_str(), &P().accessory.position, sizeof P().accessory.position);
   } else if (result) {
     TerminalSource& slot = TerminalSources()[f.chosenSlot];
     const TerminalListRow& row = slot.rows[static_cast<size_t>(f.chosenRow)];

@@ -453,7 +453,7 @@ class TerminalDialogs : public PickerDialogs {
   int TreeFace(HWND owner) override { return RunTerminalTreeSelection(owner, flags_); }
   int ListFace(HWND owner) override { return RunTerminalListSelection(owner, flags_); }
   void CopyResults() override {
-    const TerminalSelection& s = P().position;
+    const TerminalSelection& s = P().choicePage == 1 ? P().accessory.position : P().position;
     if (type_) *type_ = s.type;
     if (code_) *code_ = s.code;
     if (typeName_) memcpy(typeName_, s.typeText, datora::kTerminalNameSize - 1);
@@ -584,6 +584,7 @@ int RunTerminalTreeSelection(HWND owner, int scopeFlags) {
     return 0;
   ResetTerminalPickerPosition();
   datora::LoadTerminalSelection(Scope().stateFile, P().position, Unnamed(), NoCode());
+  LoadCatalogueMakerAndAccessories();
   PrepareTerminalPreset();
   LoadTerminalSelectionLists(Scope().unit);
   const QualifiedKindState* k = KindState(kTerminalMakerKind);
@@ -592,24 +593,28 @@ int RunTerminalTreeSelection(HWND owner, int scopeFlags) {
   P().catalogue = k && k->qualified == 1;
   P().choicePage = 0;
   INT_PTR result = 0;
-  if (P().catalogue) result = RunTerminalCatalogue(owner);
+  if (P().catalogue) {
+    result = RunTerminalCatalogue(owner);
+    // A choice in the catalogue keeps the maker's accessory position, whichever page it was made on.
+    if (result > 0) SaveCatalogueAccessoryPosition();
+  }
   if (!P().catalogue) {
     TabulonWindowKeeper keeper;
     result = DialogBoxParamA(Resources(), "SorkapocsBox", owner, SorkapocsDlg, 0);
   }
-  if (result > 0 && P().choicePage == 1) {
-    // An accessory hands back its type and code with no type data; its position is the maker's.
-    static const uint8_t kNoType[TERMINAL_TYPE_DATA_BYTES] = {0};
-    TakeTerminalListChoice(kNoType);
-    CloseShownLocalStore(kTerminalMakerKind);
-    return P().position.code >= 1 ? 1 : 0;
-  }
-  const bool chosen = result > 0 && P().position.type >= 1 && P().position.code >= 1;
+  // An accessory hands back its type and code with no type data.
+  const bool accessory = result > 0 && P().choicePage == 1;
+  const bool chosen = result > 0 && (accessory ? P().accessory.position.code >= 1
+                                               : P().position.type >= 1 && P().position.code >= 1);
   if (chosen && Running()) {
-    ReadType(Scope().unit);
-    memcpy(Running()->chosenType, TypeRecord(), TERMINAL_TYPE_DATA_BYTES);
+    if (accessory) {
+      memset(Running()->chosenType, 0, TERMINAL_TYPE_DATA_BYTES);
+    } else {
+      ReadType(Scope().unit);
+      memcpy(Running()->chosenType, TypeRecord(), TERMINAL_TYPE_DATA_BYTES);
+    }
   }
-  P().choicePage = 0;
+  if (!chosen) P().choicePage = 0;
   CloseShownLocalStore(kTerminalMakerKind);
   if (!chosen) return 0;
   SaveDataState(Scope().stateFile.c_str(), &P().position, sizeof P().position);

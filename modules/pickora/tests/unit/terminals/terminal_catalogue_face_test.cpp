@@ -1,0 +1,271 @@
+// The maker's catalogue of the terminal picker: its help topics, the way back to the plain dialog,
+// the accessory page's choice and its block, and the item information window.
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <commctrl.h>
+#include <hubrix_double.h>
+#include <standin/call_log.h>
+#include <standin/ui_script.h>
+#include <tabulon.h>
+
+#include "frame/list_scope_slots.h"
+#include "frame/scope_preparation.h"
+#include "libs/masterdialogs/catalogue_item_info.h"
+#include "pickora_fixture.h"
+#include "terminal_store_fixture.h"
+#include "terminals/terminal_catalogue_face.h"
+#include "terminals/terminal_picker.h"
+
+extern "C" int SetSorkapocsTipus(HWND owner, int* type, int* code, char* typeName, char* codeName, char* optical,
+                                 char* tiers, int accessories, int scopeFlags, char* source);
+
+namespace pickoratest {
+namespace {
+
+using standin::ui::ClickOn;
+using standin::ui::RunCode;
+
+TEST(CatalogueHelpTopic, AddsTwentyPerMakerAfterTheFirstOnlyForACatalogue) {
+  struct Case {
+    int page, format, maker, topic;
+  } cases[] = {
+      {0, 3, 1, 100},   // the first maker has no offset
+      {1, 3, 2, 121},   // the second maker's accessory page
+      {0, 3, 3, 140},
+      {1, 0, 3, 101},   // a store without a catalogue format
+      {0, 3, -1, 100},  // no maker
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(pickora::CatalogueHelpTopic(c.page, c.format, c.maker), c.topic)
+        << "page " << c.page << " format " << c.format << " maker " << c.maker;
+}
+
+HWND Page(HWND dialog) { return FindWindowExA(GetDlgItem(dialog, 1651), nullptr, nullptr, nullptr); }
+
+void PickPageRow(HWND dialog, int list, int row, int notification = LBN_SELCHANGE) {
+  HWND page = Page(dialog);
+  SendDlgItemMessageA(page, list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+  SendMessageA(page, WM_COMMAND, MAKEWPARAM(list, notification), reinterpret_cast<LPARAM>(GetDlgItem(page, list)));
+}
+
+void ShowTab(HWND dialog, int tab) {
+  HWND tabs = GetDlgItem(dialog, 1651);
+  TabCtrl_SetCurSel(tabs, tab);
+  NMHDR nm = {tabs, 1651, static_cast<UINT>(TCN_SELCHANGE)};
+  SendMessageA(dialog, WM_NOTIFY, 1651, reinterpret_cast<LPARAM>(&nm));
+}
+
+std::string Text(HWND window, int id) {
+  char text[128] = {0};
+  GetDlgItemTextA(window, id, text, sizeof text);
+  return text;
+}
+
+int Beeps() {
+  int n = 0;
+  for (const std::string& e : standin::CallLog()) n += e.rfind("MessageBeep", 0) == 0;
+  return n;
+}
+
+// WAGO's catalogue (unit 21): terminal group 1 "Sorozat" with types 1 "ST 2.5" (codes 1, 2) and
+// 2 "ST 4"; accessory group 5 "Veglapok" with type 2048 "VL 4" and its article 4096 "VL4-1".
+class TerminalCatalogueFaceTest : public PickoraFixture, public TerminalStoreBuilder {
+ protected:
+  void SetUp() override {
+    PickoraFixture::SetUp();
+    EnterDemoProject();
+    strcpy(system.manufacturers_folder, "C:\\Manufacturers\\");
+    CreateDirectoryA("C:\\Manufacturers", nullptr);
+    CreateDirectoryA("C:\\Makers", nullptr);
+    const short levels[] = {2, 256, 4096, 8192, 0};
+    ASSERT_GE(CreateMasterDataFile(kUnit, "C:\\Makers\\", "Sorkapoc", levels, common::kTerminalSignature), 0);
+    NameList(0, 1, {{1, "Sorozat"}});
+    NameList(1, 1, {{1, "ST 2.5"}, {2, "ST 4"}});
+    Type(1, "ST 2.5", 0x02, 2);
+    Type(2, "ST 4", 0, 1);
+    CodeList(1, {{1, "ST2.5-1"}, {2, "ST2.5-2"}});
+    CodeList(2, {});
+    Code(1, "ST2.5-1");
+    Code(2, "ST2.5-2");
+    NameList(0, 2, {{5, "Veglapok"}});
+    NameList(1, 5, {{2048, "VL 4"}});
+    DataBaseNameWrite(kUnit, 2, 2048, "VL 4");
+    DataBaseSetSegmens(kUnit, 2, 2048, 3);
+    uint8_t accessoryType[183] = {0};
+    ASSERT_GE(DataBaseSegmensWrite(kUnit, 2, 2048, 3, accessoryType, sizeof accessoryType), 0);
+    CodeList(2048, {{4096, "VL4-1"}});
+    Code(4096, "VL4-1");
+    DataBaseUnitClose(kUnit);
+    ASSERT_GE(OpenMasterDataFile(kMakerUnit, "C:\\Makers\\", 8, "Sorkapoc", common::kTerminalSignature, 0), 0);
+    QualifiedKindState& kind = table->kinds[pickora::kTerminalMakerKind];
+    kind.qualified = 1;
+    strcpy(kind.name, "WAGO");
+    hubrix_double::SetResult("LoadOpticalDataBase", 1);
+    hubrix_double::SetResult("SetQualifiedDataBaseType_Manufacturer", 2);
+    hubrix_double::SetResult("SetQualifiedDataBaseType_Manufacturer.unit", kMakerUnit);
+    hubrix_double::SetResult("GetTerminalManufacturerNumber.Kind", 3);
+  }
+  void TearDown() override {
+    DataBaseUnitClose(kMakerUnit);
+    PickoraFixture::TearDown();
+  }
+  int Pick(int* type, int* code, int accessories) {
+    common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
+    char typeName[21] = {0}, codeName[21] = {0};
+    return SetSorkapocsTipus(mainWindow, type, code, typeName, codeName, nullptr, nullptr, accessories, 0x20, nullptr);
+  }
+  // A position file as stored; -99 elements when it is missing or has another size.
+  static datora::TerminalSelection StoredPosition(const std::string& file) {
+    datora::TerminalSelection kept = {};
+    kept.type = kept.code = -99;
+    HANDLE h = CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return kept;
+    datora::TerminalSelection read = {};
+    DWORD got = 0;
+    if (ReadFile(h, &read, sizeof read, &got, nullptr) && got == sizeof read && GetFileSize(h, nullptr) == sizeof read)
+      kept = read;
+    CloseHandle(h);
+    return kept;
+  }
+  // The terminal position file of the store the last pass showed.
+  static std::string TerminalPositionFile() { return pickora::Scope().stateFile; }
+  static constexpr int kMakerUnit = 21;
+};
+
+TEST_F(TerminalCatalogueFaceTest, ATerminalIsChosenOnTheTerminalPageAnd1108LeavesForThePlainDialog) {
+  std::string codeShown;
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", IDOK, {RunCode([&](HWND d) {
+                                  PickPageRow(d, 1421, 1);
+                                  codeShown = Text(Page(d), 1420);
+                                })});
+  int type = 0, code = 0;
+  EXPECT_EQ(Pick(&type, &code, 0), 1);
+  EXPECT_EQ(codeShown, "ST2.5-2");
+  EXPECT_EQ(type, 1);
+  EXPECT_EQ(code, 2);
+
+  // 1108: the plain dialog on the same store gives the choice.
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", IDOK, {ClickOn(1108)});
+  std::string plainType;
+  standin::ui::AnswerNextDialog("SorkapocsBox", IDOK, {RunCode([&](HWND d) { plainType = Text(d, 1407); })});
+  type = code = 0;
+  EXPECT_EQ(Pick(&type, &code, 0), 1);
+  EXPECT_EQ(plainType, "ST 2.5") << "the plain dialog shows the maker's store at the kept position";
+  EXPECT_EQ(code, 2);
+}
+
+TEST_F(TerminalCatalogueFaceTest, AnAccessoryIsChosenOnlyWhereTheCallerAllowsAccessories) {
+  const std::string accessoryFile = pickora::MakerPositionFile("WAGO", "Terminal");
+  DeleteFileA(accessoryFile.c_str());
+  // Not allowed: OK stays disabled, a double click only beeps, and browsing keeps no position.
+  bool okEnabled = true;
+  int beeps = 0;
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
+                                  ShowTab(d, 1);
+                                  okEnabled = IsWindowEnabled(GetDlgItem(d, IDOK)) != 0;
+                                  PickPageRow(d, 1421, 0);
+                                  standin::ClearCallLog();
+                                  PickPageRow(d, 1421, 0, LBN_DBLCLK);
+                                  beeps = Beeps();
+                                })});
+  int type = 0, code = 0;
+  EXPECT_EQ(Pick(&type, &code, 0), 0);
+  EXPECT_FALSE(okEnabled);
+  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(GetFileAttributesA(accessoryFile.c_str()), INVALID_FILE_ATTRIBUTES) << "a cancel writes no position";
+
+  // Allowed: the article's type and code come back; the maker's accessory file keeps them and the
+  // maker's terminal file the terminal page's own position.
+  std::string shown;
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", IDOK, {RunCode([&](HWND d) {
+                                  PickPageRow(d, 1421, 1);
+                                  ShowTab(d, 1);
+                                  PickPageRow(d, 1421, 0);
+                                  shown = Text(Page(d), 1401) + "/" + Text(Page(d), 1407) + "/" + Text(Page(d), 1420);
+                                  okEnabled = IsWindowEnabled(GetDlgItem(d, IDOK)) != 0;
+                                })});
+  char typeName[21] = {0}, codeName[21] = {0};
+  common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
+  EXPECT_EQ(SetSorkapocsTipus(mainWindow, &type, &code, typeName, codeName, nullptr, nullptr, 1, 0x20, nullptr), 1);
+  EXPECT_EQ(shown, "Veglapok/VL 4/VL4-1");
+  EXPECT_TRUE(okEnabled);
+  EXPECT_EQ(type, 2048);
+  EXPECT_EQ(code, 4096);
+  EXPECT_STREQ(typeName, "VL 4");
+  EXPECT_STREQ(codeName, "VL4-1");
+  datora::TerminalSelection kept = StoredPosition(accessoryFile);
+  EXPECT_EQ(kept.type, 2048) << "the accessory position is the maker's own file";
+  EXPECT_EQ(kept.code, 4096);
+  kept = StoredPosition(TerminalPositionFile());
+  EXPECT_EQ(kept.type, 1) << "the terminal position holds no accessory";
+  EXPECT_EQ(kept.code, 2);
+
+  // A terminal chosen after browsing the accessory page keeps the accessory position as well.
+  DeleteFileA(accessoryFile.c_str());
+  DeleteFileA(TerminalPositionFile().c_str());
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", IDOK, {RunCode([&](HWND d) {
+                                  ShowTab(d, 1);
+                                  PickPageRow(d, 1421, 0);
+                                  ShowTab(d, 0);
+                                  PickPageRow(d, 1421, 0);
+                                })});
+  EXPECT_EQ(Pick(&type, &code, 1), 1);
+  EXPECT_EQ(type, 1);
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(StoredPosition(accessoryFile).code, 4096);
+  EXPECT_EQ(StoredPosition(TerminalPositionFile()).code, 1);
+}
+
+TEST_F(TerminalCatalogueFaceTest, HelpNamesThePageAndTheMaker) {
+  std::vector<std::string> log;
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
+                                  ShowTab(d, 1);
+                                  standin::ClearCallLog();
+                                  SendMessageA(d, WM_COMMAND, 2082, 0);
+                                  log = standin::CallLog();
+                                })});
+  int type = 0, code = 0;
+  Pick(&type, &code, 1);
+  bool topic = false;
+  for (const std::string& e : log) topic |= e.find("HtmlHelp") == 0 && e.size() > 4 && e.substr(e.size() - 4) == " 121";
+  EXPECT_TRUE(topic) << "WAGO's accessory page";
+}
+
+TEST_F(TerminalCatalogueFaceTest, ATypeRowUnderTheRestingCursorGetsTheItemInformationWindow) {
+  hubrix_double::SetResult("GetToolTipState", 1);
+  std::string title, typeLine;
+  bool closed = false;
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
+                                  HWND page = Page(d);
+                                  HWND list = GetDlgItem(page, 1408);
+                                  RECT rect = {0, 0, 0, 0};
+                                  SendMessageA(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&rect));
+                                  POINT point = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+                                  ClientToScreen(list, &point);
+                                  SetCursorPos(point.x, point.y);
+                                  SendMessageA(page, WM_SETCURSOR, reinterpret_cast<WPARAM>(list),
+                                               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+                                  SendMessageA(page, WM_TIMER, datora::kItemInfoTimer, 0);
+                                  if (HWND w = datora::ItemInfoWindow()) {
+                                    char text[128] = {0};
+                                    GetWindowTextA(w, text, sizeof text);
+                                    title = text;
+                                  }
+                                  for (const datora::ItemInfoLine& l : datora::ItemInfoShownLines())
+                                    if (l.label == "T\xedpus:") typeLine = l.value;
+                                })});
+  int type = 0, code = 0;
+  Pick(&type, &code, 0);
+  closed = datora::ItemInfoWindow() == nullptr;
+  EXPECT_EQ(title, "'WAGO' sorkapocs t\xedpus:");
+  EXPECT_EQ(typeLine, "ST 4") << "the hovered type, not the current one";
+  EXPECT_TRUE(closed) << "closed with the page";
+}
+
+}  // namespace
+}  // namespace pickoratest

@@ -221,6 +221,46 @@ TEST_F(TerminalCatalogueFaceTest, AnAccessoryIsChosenOnlyWhereTheCallerAllowsAcc
   EXPECT_EQ(StoredPosition(TerminalPositionFile()).code, 1);
 }
 
+TEST_F(TerminalCatalogueFaceTest, AScopeChangeKeepsBothPositionsAndALocalStoreShowsTheTerminalPageOnly) {
+  BuildStore();  // the project's own store
+  const std::string accessoryFile = pickora::MakerPositionFile("WAGO", "Terminal");
+  DeleteFileA(accessoryFile.c_str());
+  std::string makerFile, projectFile;
+  int tabAfter = -1, tabRefused = -1, beeps = 0, entries = 0;
+  bool terminalPage = false;
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
+                                  makerFile = TerminalPositionFile();
+                                  PickPageRow(d, 1421, 1);
+                                  ShowTab(d, 1);
+                                  PickPageRow(d, 1421, 0);
+                                  HWND combo = GetDlgItem(d, 1111);
+                                  entries = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+                                  SendMessageA(combo, CB_SETCURSEL, 0, 0);  // the project's entry
+                                  SendMessageA(d, WM_COMMAND, MAKEWPARAM(1111, CBN_SELCHANGE),
+                                               reinterpret_cast<LPARAM>(combo));
+                                  projectFile = TerminalPositionFile();
+                                  tabAfter = TabCtrl_GetCurSel(GetDlgItem(d, 1651));
+                                  terminalPage = GetDlgItem(Page(d), 1414) != nullptr;
+                                  standin::ClearCallLog();
+                                  ShowTab(d, 1);
+                                  tabRefused = TabCtrl_GetCurSel(GetDlgItem(d, 1651));
+                                  beeps = Beeps();
+                                })});
+  char typeName[21] = {0}, codeName[21] = {0};
+  int type = 0, code = 0;
+  common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
+  EXPECT_EQ(SetSorkapocsTipus(mainWindow, &type, &code, typeName, codeName, nullptr, nullptr, 1, 0x22, nullptr), 0);
+  ASSERT_GE(entries, 1);
+  EXPECT_NE(projectFile, makerFile) << "the project's store is shown";
+  EXPECT_EQ(StoredPosition(makerFile).code, 2) << "the maker's terminal position, saved before the switch";
+  EXPECT_EQ(StoredPosition(accessoryFile).code, 4096) << "and its accessory position";
+  EXPECT_EQ(StoredPosition(projectFile).code, -99) << "a cancel writes nothing more";
+  EXPECT_EQ(tabAfter, 0);
+  EXPECT_TRUE(terminalPage);
+  EXPECT_EQ(tabRefused, 0) << "a local store has no accessory page";
+  EXPECT_EQ(beeps, 1);
+}
+
 TEST_F(TerminalCatalogueFaceTest, HelpNamesThePageAndTheMaker) {
   std::vector<std::string> log;
   standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {

@@ -380,6 +380,10 @@ void StartAtCallersItem(HWND dialog) {
   }
   P().position = P().callerCopy;
   LoadTerminalSelectionLists(Scope().unit);
+  if (AccessoryMaker()) {
+    const datora::TerminalSelection& copy = P().accessoryCallerCopy;
+    datora::LoadAccessoryLists(P().accessory, Scope().unit, copy.name, copy.type, copy.code);
+  }
   RecreatePage(dialog, P().makerPosition > 0 ? P().startPage : 0);
   CheckRadioButton(dialog, 32331, 32332, 32332);
   UpdatePickerDialogScope(dialog, Look());

@@ -52,7 +52,7 @@ constexpr int kParentSegment = 2;
 constexpr int kCodeDataSegment = 4;
 constexpr int kCodeDataBytes = 427;
 constexpr int kOpticalCodeAt = 47, kOpticalCodeBytes = 12, kTierDataAt = 59, kTierDataBytes = 9;
-constexpr int kFirstAccessoryType = 2048;
+constexpr int kFirstAccessoryType = 2048, kFirstAccessoryCode = 4096;  // a catalogue's accessories
 const char kNoTypesText[] = "Nincsenek t\xedpusok!!!";
 const char kNoTerminalsText[] = "Nincsenek sorkapcsok!!!";
 const PickerStore kTerminalStore = {kTerminalMakerKind, datora::kTerminalDataKind, datora::kTerminalBaseName,
@@ -542,18 +542,32 @@ void LoadTerminalSelectionLists(int unit) {
   ReadCode(unit);
 }
 
-void PrepareTerminalPreset() {
+void PrepareTerminalPreset(bool catalogueAccessories) {
   TerminalPickerState& p = P();
   PickerScope& scope = Scope();
   if ((scope.flags & kTakeOverMode) && scope.current == kScopeManufacturer)
     memcpy(scope.rememberedMaker, scope.currentMaker, sizeof scope.rememberedMaker);
   p.startPage = p.accessoriesAllowed && p.firstSelect ? 1 : 0;
+  p.accessoryCallerCopy = p.accessory.position;
   if (!p.callerPosition || p.callerType < 1) {
     p.callerCopy = p.position;
     return;
   }
   p.callerPosition = false;
   const int unit = scope.unit;
+  if (catalogueAccessories && p.makerPosition >= 1 && p.makerPosition <= 3 && p.callerType >= kFirstAccessoryType &&
+      p.callerCode >= kFirstAccessoryCode) {
+    // An accessory: its group from the type, the names read with the accessory lists.
+    p.callerCopy = p.position;
+    int16_t group = 0;
+    int length = 0;
+    if (DataBaseSegmensRead(unit, 2, p.callerType, kParentSegment, &group, sizeof group, &length) < 0) return;
+    datora::LoadAccessoryLists(p.accessory, unit, group, p.callerType, p.callerCode);
+    p.accessoryCallerCopy = p.accessory.position;
+    p.startPage = 1;
+    p.callerPosition = true;
+    return;
+  }
   TerminalSelection copy = p.position;
   copy.type = static_cast<int16_t>(p.callerType);
   int16_t group = 0;
@@ -585,7 +599,7 @@ int RunTerminalTreeSelection(HWND owner, int scopeFlags) {
   ResetTerminalPickerPosition();
   datora::LoadTerminalSelection(Scope().stateFile, P().position, Unnamed(), NoCode());
   LoadCatalogueMakerAndAccessories();
-  PrepareTerminalPreset();
+  PrepareTerminalPreset(true);
   LoadTerminalSelectionLists(Scope().unit);
   const QualifiedKindState* k = KindState(kTerminalMakerKind);
   // A maker's store shows in its catalogue; the catalogue's 1108 leaves for the plain dialog on the

@@ -24,6 +24,7 @@ struct TerminalPickerState {
   int codeCount = 0;
   datora::TerminalSelection position = {};
   datora::TerminalSelection callerCopy = {};
+  datora::TerminalSelection accessoryCallerCopy = {};
   char code[15] = {0};
   uint8_t typeFlags[datora::kTerminalItems + 1] = {0};   // byte 102 of each listed type's record
   uint8_t codeFlags[datora::kTerminalCodes + 1] = {0};   // byte 117 of each listed code's data
@@ -48,7 +49,10 @@ void ResetTerminalPickerPosition();
 // The lists of the position from the group down, the first element taken where the position
 // names none, the type's record and the code's article code read.
 void LoadTerminalSelectionLists(int unit);
-void PrepareTerminalPreset();
+// The caller's item as the start position. With catalogueAccessories, a maker 1 to 3 caller's
+// accessory (type 2048 and up, code 4096 and up) becomes the accessory position and the start page
+// the accessory page.
+void PrepareTerminalPreset(bool catalogueAccessories = false);
 int RunTerminalTreeSelection(HWND owner, int scopeFlags);
 // The type record of a choice made in the list face, handed back with the position.
 void TakeTerminalListChoice(const uint8_t* typeRecord);

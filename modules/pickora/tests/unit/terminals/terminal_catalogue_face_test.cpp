@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <commctrl.h>
@@ -98,6 +99,8 @@ class TerminalCatalogueFaceTest : public PickoraFixture, public TerminalStoreBui
     DataBaseSetSegmens(kUnit, 2, 2048, 3);
     uint8_t accessoryType[183] = {0};
     ASSERT_GE(DataBaseSegmensWrite(kUnit, 2, 2048, 3, accessoryType, sizeof accessoryType), 0);
+    for (const auto& [type, group] : {std::pair<int, int16_t>{1, 1}, {2, 1}, {2048, 5}})  // each type's group
+      ASSERT_GE(DataBaseSegmensWrite(kUnit, 2, type, 2, &group, sizeof group), 0);
     CodeList(2048, {{4096, "VL4-1"}});
     Code(4096, "VL4-1");
     DataBaseUnitClose(kUnit);
@@ -259,6 +262,28 @@ TEST_F(TerminalCatalogueFaceTest, AScopeChangeKeepsBothPositionsAndALocalStoreSh
   EXPECT_TRUE(terminalPage);
   EXPECT_EQ(tabRefused, 0) << "a local store has no accessory page";
   EXPECT_EQ(beeps, 1);
+}
+
+TEST_F(TerminalCatalogueFaceTest, ACallersAccessoryStartsOnTheAccessoryPageAndATerminalOnTheTerminalPage) {
+  struct Case {
+    int type, code, page;
+  } cases[] = {{2048, 4096, 1}, {1, 2, 0}};
+  for (const Case& c : cases) {
+    int tab = -1;
+    std::string shown;
+    standin::ui::AnswerNextDialog("WeidmullerDataBox", IDOK, {RunCode([&](HWND d) {
+                                    tab = TabCtrl_GetCurSel(GetDlgItem(d, 1651));
+                                    shown = Text(Page(d), 1407) + "/" + Text(Page(d), 1420);
+                                  })});
+    common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
+    char typeName[21] = {0}, codeName[21] = {0}, source[33] = "WAGO";
+    int type = c.type, code = c.code;
+    EXPECT_EQ(SetSorkapocsTipus(mainWindow, &type, &code, typeName, codeName, nullptr, nullptr, 1, 0x20, source), 1);
+    EXPECT_EQ(tab, c.page) << "caller's type " << c.type;
+    EXPECT_EQ(shown, c.page ? "VL 4/VL4-1" : "ST 2.5/ST2.5-2");
+    EXPECT_EQ(type, c.type);
+    EXPECT_EQ(code, c.code);
+  }
 }
 
 TEST_F(TerminalCatalogueFaceTest, HelpNamesThePageAndTheMaker) {

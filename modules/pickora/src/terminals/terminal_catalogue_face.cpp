@@ -6,6 +6,7 @@
 
 #include <commctrl.h>
 #include <htmlhelp.h>
+#include <hubrix/host_entry.h>
 #include <hubrix/optical_terminals.h>
 #include <hubrix/qualified.h>
 #include <hubrix/state_files.h>
@@ -48,6 +49,8 @@ constexpr UINT_PTR kVersionTimer = 4002;
 constexpr int kCodeDataSegment = 4;
 constexpr int kAccessoryDataBytes = 415;
 constexpr char kAccessoryBaseName[] = "Terminal";  // the maker's accessory position file
+constexpr char kCatalogueVersion[] = "V10.1.220410";
+constexpr int kAboutCommand = 21006;
 const PickerStore kTerminalStore = {kTerminalMakerKind, datora::kTerminalDataKind, datora::kTerminalBaseName,
                                     common::kTerminalSignature};
 
@@ -107,6 +110,12 @@ void SavePositions() {
   SaveAccessoryPosition();
 }
 
+// The elements a list's choice accepts: groups to 2048, types to 4096, codes to 8192.
+bool InCatalogueRange(int list, int element) {
+  const int highest = list == kGroupList ? 2048 : list == kTypeList ? 4096 : 8192;
+  return element >= 1 && element <= highest;
+}
+
 // ---- The accessory page ----
 
 const TerminalListItem* AccessoryItem(int list, int row) {
@@ -159,6 +168,7 @@ void AccessoryCommand(HWND page, int id, int code) {
   datora::AccessoryLists& a = P().accessory;
   const int unit = Scope().unit;
   if (code == LBN_DBLCLK) {
+    if (P().accessoryArgument < 0) return;
     if (AccessoryBlocked()) MessageBeep(0);
     else if (a.position.code >= 1) PostMessageA(F().dialog, WM_COMMAND, IDOK, 0);
     return;
@@ -166,8 +176,9 @@ void AccessoryCommand(HWND page, int id, int code) {
   if (code != LBN_SELCHANGE) return;
   const int row = static_cast<int>(SendDlgItemMessageA(page, id, LB_GETCURSEL, 0, 0));
   const TerminalListItem* item = AccessoryItem(id, row);
-  if (!item) {
-    MessageBeep(0);
+  if (!item || !InCatalogueRange(id, item->element)) MessageBeep(0);
+  if (!item || !InCatalogueRange(id, item->element) || item->element == AccessoryCurrent(id)) {
+    ShowAccessoryPage(page);
     return;
   }
   if (id == kGroupList) {
@@ -180,6 +191,26 @@ void AccessoryCommand(HWND page, int id, int code) {
   }
   a.position.changed = 1;
   ShowAccessoryPage(page);
+}
+
+// A terminal page list's notification handled here, before the plain dialog's handling: no double
+// click for a negative accessory argument; a choice outside its list's range beeps, and choosing
+// the current item only shows the page again.
+bool TerminalPageChoice(HWND page, int id, int code) {
+  if (id != kGroupList && id != kTypeList && id != kCodeList) return false;
+  if (code == LBN_DBLCLK) return P().accessoryArgument < 0;
+  if (code != LBN_SELCHANGE) return false;
+  const TerminalPickerState& p = P();
+  const int row = static_cast<int>(SendDlgItemMessageA(page, id, LB_GETCURSEL, 0, 0));
+  const int count = id == kGroupList ? p.groupCount : id == kTypeList ? p.typeCount : p.codeCount;
+  if (row < 0 || row >= count) return false;
+  const TerminalListItem& item = id == kGroupList ? p.groups.items[row] : id == kTypeList ? p.types.items[row] : p.codes.items[row];
+  const int current = id == kGroupList ? p.position.name : id == kTypeList ? p.position.type : p.position.code;
+  const bool inRange = InCatalogueRange(id, item.element);
+  if (inRange && item.element != current) return false;
+  if (!inRange) MessageBeep(0);
+  ShowTerminalLists(page);
+  return true;
 }
 
 // ---- The item information window ----
@@ -270,9 +301,10 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
         OpenTerminalCatalogLink(page, P().makerPosition, s.codeText);
       } else if (accessory && (id == kGroupList || id == kTypeList || id == kCodeList)) {
         AccessoryCommand(page, id, code);
-      } else if (accessory && id == kCostEntry) {
-        if (P().accessory.position.code >= 1) KoltsegMegadas(page, Scope().unit, 3, P().accessory.position.code, 3, 0, 1);
-      } else if (!accessory && TerminalListsCommand(page, F().dialog, id, code)) {
+      } else if (id == kCostEntry) {
+        const datora::TerminalSelection& s = accessory ? P().accessory.position : P().position;
+        if (s.code >= 1) KoltsegMegadas(page, Scope().unit, 3, s.code, 3, 0, 0);
+      } else if (!accessory && !TerminalPageChoice(page, id, code) && TerminalListsCommand(page, F().dialog, id, code)) {
         if (code == LBN_SELCHANGE) {
           EnableWindow(GetDlgItem(page, kPicture),
                        P().position.code >= 1 && datora::HasTerminalPicture(Scope().unit, P().position.code));
@@ -485,6 +517,10 @@ INT_PTR Command(HWND dialog, int id, int code) {
 }
 
 INT_PTR CALLBACK TerminalCatalogDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND && LOWORD(wParam) == kAboutCommand) {
+    BoxAbout(dialog, Resources(), 1, kCatalogueVersion);  // the catalogue carries its own version
+    return TRUE;
+  }
   INT_PTR answer = 0;
   if (PickerDialogMessage(dialog, message, wParam, lParam, Look(), &answer)) return answer;
   switch (message) {

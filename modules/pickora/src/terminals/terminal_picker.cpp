@@ -671,6 +671,7 @@ extern "C" ZARVO_EXPORT int SetSorkapocsTipus(HWND owner, int* type, int* code, 
   pickora::TerminalPickerState& p = pickora::TerminalPicker();
   p = pickora::TerminalPickerState();
   p.accessoriesAllowed = accessories != 0;
+  p.accessoryArgument = accessories;
   pickora::PickerFrameSetup setup;
   setup.masterDataKind = pickora::kKindTerminals;
   setup.qualifiedKind = pickora::kTerminalMakerKind;

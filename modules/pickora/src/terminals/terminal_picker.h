@@ -31,6 +31,7 @@ struct TerminalPickerState {
   int callerType = -1;
   int callerCode = -1;
   bool accessoriesAllowed = false;
+  int accessoryArgument = 0;    // the caller's accessory argument as given (negative: no double click)
   int firstSelect = 0;          // "FirstSelect": the accessory page first
   int startPage = 0;
   int choicePage = 0;           // the page the choice was made on: 0 terminals, 1 accessories

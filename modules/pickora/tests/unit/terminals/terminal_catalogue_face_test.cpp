@@ -74,7 +74,8 @@ int Beeps() {
 }
 
 // WAGO's catalogue (unit 21): terminal group 1 "Sorozat" with types 1 "ST 2.5" (codes 1, 2) and
-// 2 "ST 4"; accessory group 5 "Veglapok" with type 2048 "VL 4" and its article 4096 "VL4-1".
+// 2 "ST 4"; accessory group 5 "Veglapok" with type 2048 "VL 4" and its articles 4096 "VL4-1" and
+// 4097 "VL4-2".
 class TerminalCatalogueFaceTest : public PickoraFixture, public TerminalStoreBuilder {
  protected:
   void SetUp() override {
@@ -101,8 +102,9 @@ class TerminalCatalogueFaceTest : public PickoraFixture, public TerminalStoreBui
     ASSERT_GE(DataBaseSegmensWrite(kUnit, 2, 2048, 3, accessoryType, sizeof accessoryType), 0);
     for (const auto& [type, group] : {std::pair<int, int16_t>{1, 1}, {2, 1}, {2048, 5}})  // each type's group
       ASSERT_GE(DataBaseSegmensWrite(kUnit, 2, type, 2, &group, sizeof group), 0);
-    CodeList(2048, {{4096, "VL4-1"}});
+    CodeList(2048, {{4096, "VL4-1"}, {4097, "VL4-2"}});
     Code(4096, "VL4-1");
+    Code(4097, "VL4-2");
     DataBaseUnitClose(kUnit);
     ASSERT_GE(OpenMasterDataFile(kMakerUnit, "C:\\Makers\\", 8, "Sorkapoc", common::kTerminalSignature, 0), 0);
     QualifiedKindState& kind = table->kinds[pickora::kTerminalMakerKind];
@@ -171,7 +173,7 @@ TEST_F(TerminalCatalogueFaceTest, AnAccessoryIsChosenOnlyWhereTheCallerAllowsAcc
   standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
                                   ShowTab(d, 1);
                                   okEnabled = IsWindowEnabled(GetDlgItem(d, IDOK)) != 0;
-                                  PickPageRow(d, 1421, 0);
+                                  PickPageRow(d, 1421, 1);
                                   standin::ClearCallLog();
                                   PickPageRow(d, 1421, 0, LBN_DBLCLK);
                                   beeps = Beeps();
@@ -188,22 +190,22 @@ TEST_F(TerminalCatalogueFaceTest, AnAccessoryIsChosenOnlyWhereTheCallerAllowsAcc
   standin::ui::AnswerNextDialog("WeidmullerDataBox", IDOK, {RunCode([&](HWND d) {
                                   PickPageRow(d, 1421, 1);
                                   ShowTab(d, 1);
-                                  PickPageRow(d, 1421, 0);
+                                  PickPageRow(d, 1421, 1);
                                   shown = Text(Page(d), 1401) + "/" + Text(Page(d), 1407) + "/" + Text(Page(d), 1420);
                                   okEnabled = IsWindowEnabled(GetDlgItem(d, IDOK)) != 0;
                                 })});
   char typeName[21] = {0}, codeName[21] = {0};
   common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
   EXPECT_EQ(SetSorkapocsTipus(mainWindow, &type, &code, typeName, codeName, nullptr, nullptr, 1, 0x20, nullptr), 1);
-  EXPECT_EQ(shown, "Veglapok/VL 4/VL4-1");
+  EXPECT_EQ(shown, "Veglapok/VL 4/VL4-2");
   EXPECT_TRUE(okEnabled);
   EXPECT_EQ(type, 2048);
-  EXPECT_EQ(code, 4096);
+  EXPECT_EQ(code, 4097);
   EXPECT_STREQ(typeName, "VL 4");
-  EXPECT_STREQ(codeName, "VL4-1");
+  EXPECT_STREQ(codeName, "VL4-2");
   datora::TerminalSelection kept = StoredPosition(accessoryFile);
   EXPECT_EQ(kept.type, 2048) << "the accessory position is the maker's own file";
-  EXPECT_EQ(kept.code, 4096);
+  EXPECT_EQ(kept.code, 4097);
   kept = StoredPosition(TerminalPositionFile());
   EXPECT_EQ(kept.type, 1) << "the terminal position holds no accessory";
   EXPECT_EQ(kept.code, 2);
@@ -211,17 +213,18 @@ TEST_F(TerminalCatalogueFaceTest, AnAccessoryIsChosenOnlyWhereTheCallerAllowsAcc
   // A terminal chosen after browsing the accessory page keeps the accessory position as well.
   DeleteFileA(accessoryFile.c_str());
   DeleteFileA(TerminalPositionFile().c_str());
+  type = code = 0;  // no caller's item
   standin::ui::AnswerNextDialog("WeidmullerDataBox", IDOK, {RunCode([&](HWND d) {
                                   ShowTab(d, 1);
-                                  PickPageRow(d, 1421, 0);
+                                  PickPageRow(d, 1421, 1);
                                   ShowTab(d, 0);
-                                  PickPageRow(d, 1421, 0);
+                                  PickPageRow(d, 1421, 1);
                                 })});
   EXPECT_EQ(Pick(&type, &code, 1), 1);
   EXPECT_EQ(type, 1);
-  EXPECT_EQ(code, 1);
-  EXPECT_EQ(StoredPosition(accessoryFile).code, 4096);
-  EXPECT_EQ(StoredPosition(TerminalPositionFile()).code, 1);
+  EXPECT_EQ(code, 2);
+  EXPECT_EQ(StoredPosition(accessoryFile).code, 4097);
+  EXPECT_EQ(StoredPosition(TerminalPositionFile()).code, 2);
 }
 
 TEST_F(TerminalCatalogueFaceTest, AScopeChangeKeepsBothPositionsAndALocalStoreShowsTheTerminalPageOnly) {
@@ -235,7 +238,7 @@ TEST_F(TerminalCatalogueFaceTest, AScopeChangeKeepsBothPositionsAndALocalStoreSh
                                   makerFile = TerminalPositionFile();
                                   PickPageRow(d, 1421, 1);
                                   ShowTab(d, 1);
-                                  PickPageRow(d, 1421, 0);
+                                  PickPageRow(d, 1421, 1);
                                   HWND combo = GetDlgItem(d, 1111);
                                   entries = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
                                   SendMessageA(combo, CB_SETCURSEL, 0, 0);  // the project's entry
@@ -256,7 +259,7 @@ TEST_F(TerminalCatalogueFaceTest, AScopeChangeKeepsBothPositionsAndALocalStoreSh
   ASSERT_GE(entries, 1);
   EXPECT_NE(projectFile, makerFile) << "the project's store is shown";
   EXPECT_EQ(StoredPosition(makerFile).code, 2) << "the maker's terminal position, saved before the switch";
-  EXPECT_EQ(StoredPosition(accessoryFile).code, 4096) << "and its accessory position";
+  EXPECT_EQ(StoredPosition(accessoryFile).code, 4097) << "and its accessory position";
   EXPECT_EQ(StoredPosition(projectFile).code, -99) << "a cancel writes nothing more";
   EXPECT_EQ(tabAfter, 0);
   EXPECT_TRUE(terminalPage);
@@ -284,6 +287,38 @@ TEST_F(TerminalCatalogueFaceTest, ACallersAccessoryStartsOnTheAccessoryPageAndAT
     EXPECT_EQ(type, c.type);
     EXPECT_EQ(code, c.code);
   }
+}
+
+TEST_F(TerminalCatalogueFaceTest, TheCurrentItemChosenAgainKeepsThePositionAndANegativeArgumentTakesNoDoubleClick) {
+  struct Case {
+    int accessories;
+    bool posted;
+  } cases[] = {{1, true}, {-1, false}};
+  for (const Case& c : cases) {
+    std::string code;
+    bool posted = !c.posted;
+    standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
+                                    PickPageRow(d, 1421, 1);
+                                    PickPageRow(d, 1402, 0);  // the current group
+                                    code = Text(Page(d), 1420);
+                                    PickPageRow(d, 1421, 1, LBN_DBLCLK);
+                                    MSG m;
+                                    posted = PeekMessageA(&m, d, WM_COMMAND, WM_COMMAND, PM_REMOVE) && LOWORD(m.wParam) == IDOK;
+                                  })});
+    int type = 0, chosen = 0;
+    EXPECT_EQ(Pick(&type, &chosen, c.accessories), 0);
+    EXPECT_EQ(code, "ST2.5-2") << "the group chosen again keeps the code";
+    EXPECT_EQ(posted, c.posted) << "accessory argument " << c.accessories;
+  }
+}
+
+TEST_F(TerminalCatalogueFaceTest, AboutShowsTheCataloguesOwnVersion) {
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {ClickOn(21006)});
+  int type = 0, code = 0;
+  Pick(&type, &code, 0);
+  const auto about = hubrix_double::CallsOf("BoxAbout");
+  ASSERT_EQ(about.size(), 1u);
+  EXPECT_EQ(about[0].texts.at(0), "V10.1.220410");
 }
 
 TEST_F(TerminalCatalogueFaceTest, HelpNamesThePageAndTheMaker) {

@@ -67,6 +67,19 @@ std::string Text(HWND window, int id) {
   return text;
 }
 
+// Paints the dialog and works off its messages and timers for a while.
+void LetTheDialogRun(HWND dialog) {
+  RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  for (int i = 0; i < 20; ++i) {
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&m);
+      DispatchMessageA(&m);
+    }
+    Sleep(5);
+  }
+}
+
 int Beeps() {
   int n = 0;
   for (const std::string& e : standin::CallLog()) n += e.rfind("MessageBeep", 0) == 0;
@@ -319,6 +332,13 @@ TEST_F(TerminalCatalogueFaceTest, AboutShowsTheCataloguesOwnVersion) {
   const auto about = hubrix_double::CallsOf("BoxAbout");
   ASSERT_EQ(about.size(), 1u);
   EXPECT_EQ(about[0].texts.at(0), "V10.1.220410");
+}
+
+TEST_F(TerminalCatalogueFaceTest, ThePlanVersionsAreCheckedOnceAfterTheFirstPaint) {
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode(LetTheDialogRun), RunCode(LetTheDialogRun)});
+  int type = 0, code = 0;
+  Pick(&type, &code, 0);
+  EXPECT_EQ(hubrix_double::CallsOf("CheckQualifiedPlanVersions").size(), 1u);
 }
 
 TEST_F(TerminalCatalogueFaceTest, HelpNamesThePageAndTheMaker) {

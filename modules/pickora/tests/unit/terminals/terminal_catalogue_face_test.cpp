@@ -302,6 +302,26 @@ TEST_F(TerminalCatalogueFaceTest, ACallersAccessoryStartsOnTheAccessoryPageAndAT
   }
 }
 
+TEST_F(TerminalCatalogueFaceTest, TheCallersItemButtonBringsBackTheCallersAccessoryOnItsPage) {
+  int tab = -1;
+  std::string moved, back;
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
+                                  PickPageRow(d, 1421, 1);
+                                  moved = Text(Page(d), 1420);
+                                  ShowTab(d, 0);
+                                  SendMessageA(d, WM_COMMAND, 32332, 0);
+                                  tab = TabCtrl_GetCurSel(GetDlgItem(d, 1651));
+                                  back = Text(Page(d), 1420);
+                                })});
+  common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
+  char typeName[21] = {0}, codeName[21] = {0}, source[33] = "WAGO";
+  int type = 2048, code = 4096;
+  EXPECT_EQ(SetSorkapocsTipus(mainWindow, &type, &code, typeName, codeName, nullptr, nullptr, 1, 0x20, source), 0);
+  EXPECT_EQ(moved, "VL4-2");
+  EXPECT_EQ(tab, 1);
+  EXPECT_EQ(back, "VL4-1");
+}
+
 TEST_F(TerminalCatalogueFaceTest, TheCurrentItemChosenAgainKeepsThePositionAndANegativeArgumentTakesNoDoubleClick) {
   struct Case {
     int accessories;

@@ -43,6 +43,7 @@
 #include "shell/qualified_identity.h"
 #include "libs/masterdialogs/catalogue_item_info.h"
 #include "libs/masterdialogs/terminal_picture.h"
+#include "libs/masterdialogs/terminal_properties.h"
 #include "terminals/terminal_steps.h"
 #include "terminals/terminal_take_over.h"
 
@@ -287,21 +288,8 @@ void ShowTerminalFields(HWND page) {
   const int row = CurrentRow(1);
   for (int column = 1; column <= 7; ++column)
     SetDlgItemTextA(page, kTypeField + column, hasType && row >= 0 ? TerminalCell(1, row, column).c_str() : "");
-  HWND properties = GetDlgItem(page, kPropertyList);
-  if (properties) {
-    SendMessageA(properties, LB_RESETCONTENT, 0, 0);
-    const char* texts[] = {C().pageKind == kTerminalPage ? E().texts.separable : "", E().texts.shortable,
-                           E().texts.combable, E().texts.railable};
-    // Each row's item data is its property bit, the pictogram cell of the "SorLec" strip.
-    int rows = 0;
-    for (int bit = 1; bit <= 4; ++bit)
-      if (hasType && (type[kTypeProperties] & (1 << bit))) {
-        const LRESULT row = SendMessageA(properties, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(texts[bit - 1]));
-        SendMessageA(properties, LB_SETITEMDATA, static_cast<WPARAM>(row), bit);
-        ++rows;
-      }
-    for (; rows < 4; ++rows) SendMessageA(properties, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(""));
-  }
+  FillTerminalPropertyList(GetDlgItem(page, kPropertyList), hasType ? type : nullptr, E().texts,
+                           C().pageKind == kTerminalPage);
   SetDlgItemTextA(page, kCodeField, E().selection.code >= 1 ? E().selection.codeText : kNothing);
   const int code = CurrentRow(2);
   for (int column = 1; column <= 3; ++column)
@@ -522,20 +510,6 @@ void OnDoubleClick(int position, const NMITEMACTIVATE* activate) {
     }
   }
   PostMessageA(c.dialog, WM_COMMAND, IDOK, 0);
-}
-
-// A row of the property list: the grey background, the property's pictogram and its text.
-void DrawPropertyRow(const DRAWITEMSTRUCT* item) {
-  if (!item || static_cast<int>(item->itemID) < 0) return;
-  HBRUSH grey = CreateSolidBrush(RGB(218, 218, 218));
-  FillRect(item->hDC, &item->rcItem, grey);
-  DeleteObject(grey);
-  const int bit = static_cast<int>(item->itemData);
-  if (bit >= 1 && bit <= 4) DrawSorLecBitmap(item->hDC, item->rcItem.left + 1, item->rcItem.top, 0, item->rcItem.bottom, bit);
-  char text[64] = {0};
-  SendMessageA(item->hwndItem, LB_GETTEXT, item->itemID, reinterpret_cast<LPARAM>(text));
-  SetBkMode(item->hDC, TRANSPARENT);
-  TextOutA(item->hDC, item->rcItem.left + 19, item->rcItem.top + 1, text, static_cast<int>(strlen(text)));
 }
 
 // ---- List drawing ----
@@ -782,7 +756,7 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MEASUREITEM: {
       MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
       if (!m || static_cast<int>(m->CtlID) != kPropertyList) return 0;
-      m->itemHeight = 17;
+      m->itemHeight = kTerminalPropertyRowHeight;
       return 1;
     }
     case WM_DRAWITEM: {
@@ -793,7 +767,7 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
       }
       if (static_cast<int>(item->CtlID) != kPropertyList) return 0;
-      DrawPropertyRow(item);
+      DrawTerminalPropertyItem(item);
       return 1;
     }
     case WM_TIMER:

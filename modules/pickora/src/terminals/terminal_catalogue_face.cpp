@@ -43,7 +43,7 @@ using datora::TerminalListItem;
 enum Control {
   kTabs = 1651, kLoad = 1114, kToTree = 1108, kStoreData = 1237, kHelp = 2082, kVersionTrigger = 4001,
   kGroupList = 1402, kTypeList = 1408, kCodeList = 1421, kGroupName = 1401, kTypeName = 1407, kCodeName = 1420,
-  kArticleCode = 1221, kCostEntry = 1220, kPicture = 32101, kLink = 32102,
+  kArticleCode = 1221, kCostEntry = 1220, kPicture = 32101, kLink = 32102, kPropertyList = 1651,
 };
 constexpr UINT_PTR kVersionTimer = 4002;
 constexpr int kCodeDataSegment = 4;
@@ -210,6 +210,7 @@ bool TerminalPageChoice(HWND page, int id, int code) {
   if (inRange && item.element != current) return false;
   if (!inRange) MessageBeep(0);
   ShowTerminalLists(page);
+  ShowTerminalProperties(page, PositionTypeRecord());
   return true;
 }
 
@@ -286,6 +287,7 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
         ShowAccessoryPage(page);
       } else {
         ShowTerminalLists(page);
+        ShowTerminalProperties(page, PositionTypeRecord());
         EnableWindow(GetDlgItem(page, kPicture),
                      P().position.code >= 1 && datora::HasTerminalPicture(Scope().unit, P().position.code));
         EnableWindow(GetDlgItem(F().dialog, IDOK), P().codeCount > 0);
@@ -306,6 +308,7 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
         if (s.code >= 1) KoltsegMegadas(page, Scope().unit, 3, s.code, 3, 0, 0);
       } else if (!accessory && !TerminalPageChoice(page, id, code) && TerminalListsCommand(page, F().dialog, id, code)) {
         if (code == LBN_SELCHANGE) {
+          ShowTerminalProperties(page, PositionTypeRecord());
           EnableWindow(GetDlgItem(page, kPicture),
                        P().position.code >= 1 && datora::HasTerminalPicture(Scope().unit, P().position.code));
           EnableWindow(GetDlgItem(F().dialog, IDOK), P().codeCount > 0);
@@ -320,11 +323,15 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
       if (wParam == datora::kItemInfoTimer) ShowHoverItem(page);
       return TRUE;
     case WM_MEASUREITEM:
-      if (MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)) m->itemHeight = 13;
+      if (MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))
+        m->itemHeight = m->CtlID == static_cast<UINT>(kPropertyList) ? datora::kTerminalPropertyRowHeight : 13;
       return TRUE;
-    case WM_DRAWITEM:
-      if (!accessory) DrawTerminalListsRow(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (item && item->CtlID == static_cast<UINT>(kPropertyList)) datora::DrawTerminalPropertyItem(item);
+      else if (!accessory) DrawTerminalListsRow(item);
       return TRUE;
+    }
     case WM_DESTROY:
       KillTimer(page, datora::kItemInfoTimer);
       datora::CloseItemInfo();
@@ -459,7 +466,10 @@ void OnOk(HWND dialog) {
       return;
     }
   }
-  if (CheckTerminalRecommended(dialog, F().page)) return;
+  if (CheckTerminalRecommended(dialog, F().page)) {
+    ShowTerminalProperties(F().page, PositionTypeRecord());  // the replacement the notice may have gone to
+    return;
+  }
   p.choicePage = 0;
   EndDialog(dialog, 1);
 }

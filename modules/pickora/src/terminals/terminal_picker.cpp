@@ -40,7 +40,7 @@ using datora::TerminalSelection;
 enum Control {
   kGroupName = 1401, kGroupList = 1402, kTypeName = 1407, kTypeList = 1408, kCodeName = 1420, kCodeList = 1421,
   kArticleCode = 1221, kCostEntry = 1220, kJackType = 2102, kJackNature = 2103, kTiers = 2104, kOpticalButton = 2101,
-  kVersionTrigger = 4001,
+  kVersionTrigger = 4001, kPropertyList = 1651,
 };
 constexpr int kValueEdits[3] = {1414, 1415, 1416};
 constexpr int kTextEdits[3] = {1417, 1418, 1419};
@@ -512,6 +512,19 @@ void DrawTerminalListsRow(const DRAWITEMSTRUCT* item) { DrawRow(item); }
 TerminalPickerState& TerminalPicker() {
   static TerminalPickerState state;
   return state;
+}
+
+const datora::TerminalTexts& PickerTerminalTexts() {
+  TerminalPickerState& p = P();
+  if (!p.textsLoaded) datora::LoadTerminalTexts(Resources(), p.texts);
+  p.textsLoaded = true;
+  return p.texts;
+}
+
+const uint8_t* PositionTypeRecord() { return P().position.type >= 1 ? TypeRecord() : nullptr; }
+
+void ShowTerminalProperties(HWND page, const uint8_t* typeRecord) {
+  datora::FillTerminalPropertyList(GetDlgItem(page, kPropertyList), typeRecord, PickerTerminalTexts(), true);
 }
 
 void ResetTerminalPickerPosition() {

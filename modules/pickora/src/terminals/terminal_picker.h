@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include "libs/masterdialogs/accessory_lists.h"
+#include "libs/masterdialogs/terminal_properties.h"
 #include "libs/masterdialogs/terminal_records.h"
 
 namespace pickora {
@@ -43,10 +44,18 @@ struct TerminalPickerState {
   int catalogueFormat = 0;      // the store's catalogue format (its maker count)
   int page = 0;                 // the catalogue page shown
   datora::AccessoryLists accessory;
+  datora::TerminalTexts texts;  // the filter and property names, read once per picker call
+  bool textsLoaded = false;
 };
 TerminalPickerState& TerminalPicker();
 
 void ResetTerminalPickerPosition();
+// The filter and property names of the resource library (their defaults where it has none).
+const datora::TerminalTexts& PickerTerminalTexts();
+// The record of the position's type, null when the position has no type.
+const uint8_t* PositionTypeRecord();
+// The page's property list 1651 filled from a type record (null: none) with the picker's names.
+void ShowTerminalProperties(HWND page, const uint8_t* typeRecord);
 // The lists of the position from the group down, the first element taken where the position
 // names none, the type's record and the code's article code read.
 void LoadTerminalSelectionLists(int unit);

@@ -11,6 +11,7 @@
 #include <commctrl.h>
 #include <hubrix_double.h>
 #include <standin/call_log.h>
+#include <standin/display_list.h>
 #include <standin/ui_script.h>
 #include <tabulon.h>
 
@@ -359,6 +360,44 @@ TEST_F(TerminalCatalogueFaceTest, ThePlanVersionsAreCheckedOnceAfterTheFirstPain
   int type = 0, code = 0;
   Pick(&type, &code, 0);
   EXPECT_EQ(hubrix_double::CallsOf("CheckQualifiedPlanVersions").size(), 1u);
+}
+
+// The property list 1651 of a page: each row's item data and text, and the strip cells its
+// painting copied (16 pixels a cell).
+std::string PropertyRows(HWND page, std::vector<int>* cells = nullptr) {
+  HWND list = GetDlgItem(page, 1651);
+  std::string rows;
+  const int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+  for (int row = 0; row < count; ++row) {
+    char text[64] = {0};
+    SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text));
+    rows += std::string(rows.empty() ? "" : "|") + std::to_string(SendMessageA(list, LB_GETITEMDATA, row, 0)) + text;
+  }
+  if (cells) {
+    standin::gdi::ClearPaintings();
+    RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    for (const standin::gdi::DrawOp& op : standin::gdi::WindowPainting(list).ops)
+      if (op.call == standin::gdi::Call::BitBlt) cells->push_back(op.source.left / 16);
+  }
+  return rows;
+}
+
+TEST_F(TerminalCatalogueFaceTest, TheTerminalPageListsTheTypesPropertiesWithTheirPictograms) {
+  std::string breakable, none;
+  std::vector<int> cells;
+  int height = 0;
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
+                                  breakable = PropertyRows(Page(d), &cells);
+                                  height = static_cast<int>(SendDlgItemMessageA(Page(d), 1651, LB_GETITEMHEIGHT, 0, 0));
+                                  PickPageRow(d, 1408, 1);
+                                  none = PropertyRows(Page(d));
+                                })});
+  int type = 0, code = 0;
+  Pick(&type, &code, 0);
+  EXPECT_EQ(breakable, "1 -Bonthat\xf3....|0|0|0") << "ST 2.5 is breakable only; four rows always";
+  EXPECT_EQ(cells, std::vector<int>{1}) << "the breakable pictogram, nothing on the empty rows";
+  EXPECT_EQ(height, 17);
+  EXPECT_EQ(none, "0|0|0|0") << "ST 4 has no property";
 }
 
 TEST_F(TerminalCatalogueFaceTest, HelpNamesThePageAndTheMaker) {

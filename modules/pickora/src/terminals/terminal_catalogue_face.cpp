@@ -375,7 +375,7 @@ void SwitchScope(HWND dialog) {
     return;
   }
   ReloadTerminalPosition();
-  LoadTerminalSelectionLists(Scope().unit);
+  LoadTerminalSelectionLists(Scope().unit, false);  // a store without a saved position shows none
   ReadMakerAndAccessories();
   RecreatePage(dialog, P().page);
   CheckPlanVersions(dialog);

@@ -539,19 +539,19 @@ void ResetTerminalPickerPosition() {
   ClearTerminalTypeData();
 }
 
-void LoadTerminalSelectionLists(int unit) {
+void LoadTerminalSelectionLists(int unit, bool fillMissing) {
   TerminalPickerState& p = P();
   Outdated() = OutdatedFlags();
   LoadGroups(unit);
   int row = p.position.name >= 1 ? RowOf(Group, p.groupCount, p.position.name) : -1;
-  if (p.position.name < 1 || row < 0) SetGroup(Group(0));
+  if ((p.position.name < 1 && fillMissing) || (p.position.name >= 1 && row < 0)) SetGroup(fillMissing ? Group(0) : nullptr);
   LoadTypes(unit);
   row = p.position.type >= 1 ? RowOf(Type, p.typeCount, p.position.type) : -1;
-  if (p.position.type < 1 || row < 0) SetType(Type(0));
+  if ((p.position.type < 1 && fillMissing) || (p.position.type >= 1 && row < 0)) SetType(fillMissing ? Type(0) : nullptr);
   ReadType(unit);
   LoadCodes(unit);
   row = p.position.code >= 1 ? RowOf(Code, p.codeCount, p.position.code) : -1;
-  if (p.position.code < 1 || row < 0) SetCode(Code(0));
+  if ((p.position.code < 1 && fillMissing) || (p.position.code >= 1 && row < 0)) SetCode(fillMissing ? Code(0) : nullptr);
   ReadCode(unit);
 }
 

@@ -58,7 +58,8 @@ const uint8_t* PositionTypeRecord();
 void ShowTerminalProperties(HWND page, const uint8_t* typeRecord);
 // The lists of the position from the group down, the first element taken where the position
 // names none, the type's record and the code's article code read.
-void LoadTerminalSelectionLists(int unit);
+// Without fillMissing the position's missing elements stay none (the catalogue's scope change).
+void LoadTerminalSelectionLists(int unit, bool fillMissing = true);
 // The caller's item as the start position. With catalogueAccessories, a maker 1 to 3 caller's
 // accessory (type 2048 and up, code 4096 and up) becomes the accessory position and the start page
 // the accessory page.

@@ -247,7 +247,8 @@ TEST_F(TerminalCatalogueFaceTest, AScopeChangeKeepsBothPositionsAndALocalStoreSh
   DeleteFileA(accessoryFile.c_str());
   std::string makerFile, projectFile;
   int tabAfter = -1, tabRefused = -1, beeps = 0, entries = 0;
-  bool terminalPage = false;
+  bool terminalPage = false, okAfter = true;
+  std::string groupShown;
   standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
                                   makerFile = TerminalPositionFile();
                                   PickPageRow(d, 1421, 1);
@@ -261,6 +262,8 @@ TEST_F(TerminalCatalogueFaceTest, AScopeChangeKeepsBothPositionsAndALocalStoreSh
                                   projectFile = TerminalPositionFile();
                                   tabAfter = TabCtrl_GetCurSel(GetDlgItem(d, 1651));
                                   terminalPage = GetDlgItem(Page(d), 1414) != nullptr;
+                                  groupShown = Text(Page(d), 1401);
+                                  okAfter = IsWindowEnabled(GetDlgItem(d, IDOK)) != 0;
                                   standin::ClearCallLog();
                                   ShowTab(d, 1);
                                   tabRefused = TabCtrl_GetCurSel(GetDlgItem(d, 1651));
@@ -277,6 +280,8 @@ TEST_F(TerminalCatalogueFaceTest, AScopeChangeKeepsBothPositionsAndALocalStoreSh
   EXPECT_EQ(StoredPosition(projectFile).code, -99) << "a cancel writes nothing more";
   EXPECT_EQ(tabAfter, 0);
   EXPECT_TRUE(terminalPage);
+  EXPECT_EQ(groupShown, "Nincs elnevezve...") << "a store without a saved position is not filled in";
+  EXPECT_FALSE(okAfter);
   EXPECT_EQ(tabRefused, 0) << "a local store has no accessory page";
   EXPECT_EQ(beeps, 1);
 }

@@ -88,8 +88,8 @@ int Beeps() {
 }
 
 // WAGO's catalogue (unit 21): terminal group 1 "Sorozat" with types 1 "ST 2.5" (codes 1, 2) and
-// 2 "ST 4"; accessory group 5 "Veglapok" with type 2048 "VL 4" and its articles 4096 "VL4-1" and
-// 4097 "VL4-2".
+// 2 "ST 4"; accessory group 5 "Veglapok" with type 2048 "VL 4" and its articles 4096 "VL4-1",
+// 4097 "VL4-2" and 4098 "VL4-3", the last no longer recommended.
 class TerminalCatalogueFaceTest : public PickoraFixture, public TerminalStoreBuilder {
  protected:
   void SetUp() override {
@@ -116,9 +116,13 @@ class TerminalCatalogueFaceTest : public PickoraFixture, public TerminalStoreBui
     ASSERT_GE(DataBaseSegmensWrite(kUnit, 2, 2048, 3, accessoryType, sizeof accessoryType), 0);
     for (const auto& [type, group] : {std::pair<int, int16_t>{1, 1}, {2, 1}, {2048, 5}})  // each type's group
       ASSERT_GE(DataBaseSegmensWrite(kUnit, 2, type, 2, &group, sizeof group), 0);
-    CodeList(2048, {{4096, "VL4-1"}, {4097, "VL4-2"}});
+    CodeList(2048, {{4096, "VL4-1"}, {4097, "VL4-2"}, {4098, "VL4-3"}});
     Code(4096, "VL4-1");
     Code(4097, "VL4-2");
+    Code(4098, "VL4-3");
+    uint8_t outdated[415] = {0};
+    outdated[105] = 1;  // the maker no longer recommends it
+    ASSERT_GE(DataBaseSegmensWrite(kUnit, 3, 4098, 4, outdated, sizeof outdated), 0);
     DataBaseUnitClose(kUnit);
     ASSERT_GE(OpenMasterDataFile(kMakerUnit, "C:\\Makers\\", 8, "Sorkapoc", common::kTerminalSignature, 0), 0);
     QualifiedKindState& kind = table->kinds[pickora::kTerminalMakerKind];
@@ -403,6 +407,30 @@ TEST_F(TerminalCatalogueFaceTest, TheTerminalPageListsTheTypesPropertiesWithThei
   EXPECT_EQ(cells, std::vector<int>{1}) << "the breakable pictogram, nothing on the empty rows";
   EXPECT_EQ(height, 17);
   EXPECT_EQ(none, "0|0|0|0") << "ST 4 has no property";
+}
+
+TEST_F(TerminalCatalogueFaceTest, AnOutdatedAccessoryAsksFirstAndCancelKeepsTheCatalogue) {
+  struct Case {
+    int answer, result, code;
+  } cases[] = {{IDCANCEL, 0, -1}, {IDOK, 1, 4098}};
+  for (const Case& c : cases) {
+    std::string message;
+    bool stays = false;
+    standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
+                                    ShowTab(d, 1);
+                                    PickPageRow(d, 1421, 2);
+                                    standin::ui::AnswerNextDialog("TerminalOutModedCheckBox", c.answer,
+                                                                  {RunCode([&](HWND box) { message = Text(box, 32102); })});
+                                    SendMessageA(d, WM_COMMAND, IDOK, 0);
+                                    stays = IsWindowVisible(d) != 0;
+                                  })});
+    int type = 0, code = 0;
+    EXPECT_EQ(Pick(&type, &code, 1), c.result) << "answer " << c.answer;
+    EXPECT_EQ(message, "A 'WAGO' a kiv\xe1lasztott: [VL 4] - [VL4-3] tartoz\xe9k k\xf3" "dsz\xe1mot a tov\xe1" "bbiakban m\xe1r "
+                       "nem aj\xe1nlja haszn\xe1latra!");
+    EXPECT_EQ(stays, c.answer == IDCANCEL);
+    EXPECT_EQ(code, c.code);
+  }
 }
 
 TEST_F(TerminalCatalogueFaceTest, HelpNamesThePageAndTheMaker) {

@@ -44,7 +44,10 @@ enum Control {
   kTabs = 1651, kLoad = 1114, kToTree = 1108, kStoreData = 1237, kHelp = 2082, kVersionTrigger = 4001,
   kGroupList = 1402, kTypeList = 1408, kCodeList = 1421, kGroupName = 1401, kTypeName = 1407, kCodeName = 1420,
   kArticleCode = 1221, kCostEntry = 1220, kPicture = 32101, kLink = 32102, kPropertyList = 1651,
+  kCodeTexts = 10422,  // 10422 to 10424: the code's three texts
 };
+constexpr int kTerminalCodeBytes = 427;
+constexpr int kCodeTextBytes = 24;
 constexpr UINT_PTR kVersionTimer = 4002;
 constexpr int kCodeDataSegment = 4;
 constexpr int kAccessoryDataBytes = 415;
@@ -116,6 +119,19 @@ bool InCatalogueRange(int list, int element) {
   return element >= 1 && element <= highest;
 }
 
+// The code's three texts (the first 3 x 24 bytes of its data) in 10422 to 10424, empty without a
+// code or data.
+void ShowCodeTexts(HWND page, int code) {
+  uint8_t data[kTerminalCodeBytes] = {0};
+  int length = 0;
+  if (code < 1 || DataBaseSegmensRead(Scope().unit, 3, code, kCodeDataSegment, data, sizeof data, &length) < 0)
+    memset(data, 0, sizeof data);
+  for (int i = 0; i < 3; ++i) {
+    const char* text = reinterpret_cast<const char*>(data + i * kCodeTextBytes);
+    SetDlgItemTextA(page, kCodeTexts + i, std::string(text, strnlen(text, kCodeTextBytes)).c_str());
+  }
+}
+
 // ---- The accessory page ----
 
 const TerminalListItem* AccessoryItem(int list, int row) {
@@ -158,6 +174,11 @@ void ShowAccessoryPage(HWND page) {
   SetDlgItemTextA(page, kGroupName, s.nameText);
   SetDlgItemTextA(page, kTypeName, s.typeText);
   SetDlgItemTextA(page, kCodeName, s.codeText);
+  ShowCodeTexts(page, s.code);
+  char article[15] = "?";
+  if (s.code >= 1 && ReadArticleCode(Scope().unit, 3, s.code) >= 0)
+    common::CopyFieldText(article, sizeof article, common::ElementRecords().code, sizeof article - 1);
+  SetDlgItemTextA(page, kArticleCode, article);
   const bool code = s.code >= 1;
   EnableWindow(GetDlgItem(page, kCostEntry), code);
   EnableWindow(GetDlgItem(page, kPicture), code && datora::HasTerminalPicture(Scope().unit, s.code));
@@ -211,6 +232,7 @@ bool TerminalPageChoice(HWND page, int id, int code) {
   if (!inRange) MessageBeep(0);
   ShowTerminalLists(page);
   ShowTerminalProperties(page, PositionTypeRecord());
+  ShowCodeTexts(page, P().position.code);
   return true;
 }
 
@@ -288,6 +310,7 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
       } else {
         ShowTerminalLists(page);
         ShowTerminalProperties(page, PositionTypeRecord());
+        ShowCodeTexts(page, P().position.code);
         EnableWindow(GetDlgItem(page, kPicture),
                      P().position.code >= 1 && datora::HasTerminalPicture(Scope().unit, P().position.code));
         EnableWindow(GetDlgItem(F().dialog, IDOK), P().codeCount > 0);
@@ -309,6 +332,7 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
       } else if (!accessory && !TerminalPageChoice(page, id, code) && TerminalListsCommand(page, F().dialog, id, code)) {
         if (code == LBN_SELCHANGE) {
           ShowTerminalProperties(page, PositionTypeRecord());
+          ShowCodeTexts(page, P().position.code);
           EnableWindow(GetDlgItem(page, kPicture),
                        P().position.code >= 1 && datora::HasTerminalPicture(Scope().unit, P().position.code));
           EnableWindow(GetDlgItem(F().dialog, IDOK), P().codeCount > 0);
@@ -468,6 +492,7 @@ void OnOk(HWND dialog) {
   }
   if (CheckTerminalRecommended(dialog, F().page)) {
     ShowTerminalProperties(F().page, PositionTypeRecord());  // the replacement the notice may have gone to
+    ShowCodeTexts(F().page, p.position.code);
     return;
   }
   p.choicePage = 0;

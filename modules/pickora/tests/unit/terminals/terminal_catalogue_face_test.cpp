@@ -433,6 +433,23 @@ TEST_F(TerminalCatalogueFaceTest, AnOutdatedAccessoryAsksFirstAndCancelKeepsTheC
   }
 }
 
+TEST_F(TerminalCatalogueFaceTest, BothPagesShowTheCurrentCodesTexts) {
+  std::string terminal, accessory, article;
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
+                                  PickPageRow(d, 1421, 1);
+                                  terminal = Text(Page(d), 10422) + "/" + Text(Page(d), 10423);
+                                  ShowTab(d, 1);
+                                  PickPageRow(d, 1421, 1);
+                                  accessory = Text(Page(d), 10422) + "/" + Text(Page(d), 10423);
+                                  article = Text(Page(d), 1221);
+                                })});
+  int type = 0, code = 0;
+  Pick(&type, &code, 1);
+  EXPECT_EQ(terminal, "/text of ST2.5-2");
+  EXPECT_EQ(accessory, "/text of VL4-2");
+  EXPECT_EQ(article, "?") << "an article without an article code";
+}
+
 TEST_F(TerminalCatalogueFaceTest, HelpNamesThePageAndTheMaker) {
   std::vector<std::string> log;
   standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {

@@ -450,6 +450,22 @@ TEST_F(TerminalCatalogueFaceTest, BothPagesShowTheCurrentCodesTexts) {
   EXPECT_EQ(article, "?") << "an article without an article code";
 }
 
+TEST_F(TerminalCatalogueFaceTest, TheTabTooltipsNameTheMakerAndThePage) {
+  std::vector<std::string> tips;
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
+                                  for (int tab : {0, 1}) {
+                                    NMTTDISPINFOA info = {};
+                                    info.hdr.code = TTN_GETDISPINFOA;
+                                    info.hdr.idFrom = static_cast<UINT_PTR>(tab);
+                                    SendMessageA(d, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+                                    tips.push_back(info.szText);
+                                  }
+                                })});
+  int type = 0, code = 0;
+  Pick(&type, &code, 0);
+  EXPECT_EQ(tips, (std::vector<std::string>{"'WAGO' sorkapcsai", "'WAGO' tartoz\xe9kai"}));
+}
+
 TEST_F(TerminalCatalogueFaceTest, HelpNamesThePageAndTheMaker) {
   std::vector<std::string> log;
   standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {

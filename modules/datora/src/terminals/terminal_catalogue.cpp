@@ -41,8 +41,9 @@
 #include "shell/master_stores.h"
 #include "shell/module_shell.h"
 #include "shell/qualified_identity.h"
-#include "terminals/catalogue_item_info.h"
+#include "libs/masterdialogs/catalogue_item_info.h"
 #include "libs/masterdialogs/terminal_picture.h"
+#include "libs/masterdialogs/terminal_properties.h"
 #include "terminals/terminal_steps.h"
 #include "terminals/terminal_take_over.h"
 
@@ -185,12 +186,12 @@ std::string TerminalCell(int position, int row, int column) {
 
 std::string AccessoryCell(int position, int row, int column) {
   CatalogueState& c = C();
-  if (position == 0) return row < c.accessoryNameCount ? Field(c.accessoryNames.items[row].name, kTerminalNameSize) : "";
-  if (position == 1) return row < c.accessoryTypeCount ? Field(c.accessoryTypes.items[row].name, kTerminalNameSize) : "";
-  if (row >= c.articleCount) return std::string();
-  if (column == 0) return Field(c.articles.items[row].name, kTerminalNameSize);
+  if (position == 0) return row < c.acc.nameCount ? Field(c.acc.names.items[row].name, kTerminalNameSize) : "";
+  if (position == 1) return row < c.acc.typeCount ? Field(c.acc.types.items[row].name, kTerminalNameSize) : "";
+  if (row >= c.acc.articleCount) return std::string();
+  if (column == 0) return Field(c.acc.articles.items[row].name, kTerminalNameSize);
   uint8_t item[415];
-  if (!ReadItem(c.articles.items[row].element, item, sizeof item)) return "?";
+  if (!ReadItem(c.acc.articles.items[row].element, item, sizeof item)) return "?";
   return Field(reinterpret_cast<const char*>(item + 24 * (column - 1)), 24);
 }
 
@@ -220,7 +221,7 @@ int RowCount(int position) {
   const CatalogueState& c = C();
   switch (c.pageKind) {
     case kTerminalPage: return position == 0 ? E().nameCount : position == 1 ? E().typeCount : E().codeCount;
-    case kAccessoryPage: return position == 0 ? c.accessoryNameCount : position == 1 ? c.accessoryTypeCount : c.articleCount;
+    case kAccessoryPage: return position == 0 ? c.acc.nameCount : position == 1 ? c.acc.typeCount : c.acc.articleCount;
     case kTerminalFunctionPage:
     case kAccessoryFunctionPage:
       return static_cast<int>(position == 0 ? c.rows.groups.size() : position == 1 ? c.rows.functions.size() : c.rows.items.size());
@@ -241,9 +242,9 @@ int CurrentRow(int position) {
              : position == 1 ? rowOf(E().types.items, E().typeCount, E().selection.type)
                              : rowOf(E().codes.items, E().codeCount, E().selection.code);
     case kAccessoryPage:
-      return position == 0 ? rowOf(c.accessoryNames.items, c.accessoryNameCount, c.accessory.name)
-             : position == 1 ? rowOf(c.accessoryTypes.items, c.accessoryTypeCount, c.accessory.type)
-                             : rowOf(c.articles.items, c.articleCount, c.accessory.code);
+      return position == 0 ? rowOf(c.acc.names.items, c.acc.nameCount, c.acc.position.name)
+             : position == 1 ? rowOf(c.acc.types.items, c.acc.typeCount, c.acc.position.type)
+                             : rowOf(c.acc.articles.items, c.acc.articleCount, c.acc.position.code);
     case kTerminalFunctionPage:
     case kAccessoryFunctionPage: {
       if (position == 0) return c.rows.group;
@@ -273,44 +274,9 @@ void FillList(int position) {
 
 // ---- Accessory lists ----
 
-int Clamp(int count, int largest) { return count < 0 ? 0 : count > largest ? largest : count; }
+void SetAccessoryCurrent(int level, const TerminalListItem* item) { SetAccessoryListCurrent(C().acc, level, item); }
 
-int KeepOrFirst(const TerminalListItem* items, int count, int preset) {
-  for (int row = 0; row < count; ++row)
-    if (preset >= 1 && items[row].element == preset) return row;
-  return count > 0 ? 0 : -1;
-}
-
-void SetAccessoryCurrent(int level, const TerminalListItem* item) {
-  TerminalSelection& s = C().accessory;
-  int16_t* element = level == 1 ? &s.name : level == 2 ? &s.type : &s.code;
-  char* text = level == 1 ? s.nameText : level == 2 ? s.typeText : s.codeText;
-  *element = static_cast<int16_t>(item ? item->element : -1);
-  common::CopyFieldText(text, kTerminalNameSize, item ? item->name : level == 3 ? kNoTerminalCodeText : kUnnamedText,
-                        kTerminalNameSize - 1);
-}
-
-void LoadAccessoryTypes(int preset, int presetArticle) {
-  CatalogueState& c = C();
-  memset(&c.accessoryTypes, 0, sizeof c.accessoryTypes);
-  c.accessoryTypeCount = 0;
-  int count = 0;
-  if (c.accessory.name >= 1 &&
-      DataNameListBE(c.unit, 1, sizeof c.accessoryTypes, sizeof(TerminalListItem), kTerminalItems, &c.accessoryTypes,
-                     c.accessory.name, &count) >= 0)
-    c.accessoryTypeCount = Clamp(count, kTerminalItems);
-  const int row = KeepOrFirst(c.accessoryTypes.items, c.accessoryTypeCount, preset);
-  SetAccessoryCurrent(2, row >= 0 ? &c.accessoryTypes.items[row] : nullptr);
-  memset(&c.articles, 0, sizeof c.articles);
-  c.articleCount = 0;
-  count = 0;
-  if (c.accessory.type >= 1 &&
-      DataNameListBE_Version(c.unit, 2, sizeof c.articles, sizeof(TerminalListItem), kTerminalCodes, &c.articles,
-                             c.accessory.type, &count, kTerminalCodeTag, sizeof kTerminalCodeTag) >= 0)
-    c.articleCount = Clamp(count, kTerminalCodes);
-  const int article = KeepOrFirst(c.articles.items, c.articleCount, presetArticle);
-  SetAccessoryCurrent(3, article >= 0 ? &c.articles.items[article] : nullptr);
-}
+void LoadAccessoryTypes(int preset, int presetArticle) { LoadAccessoryTypeLists(C().acc, C().unit, preset, presetArticle); }
 
 // ---- Fields ----
 
@@ -322,21 +288,8 @@ void ShowTerminalFields(HWND page) {
   const int row = CurrentRow(1);
   for (int column = 1; column <= 7; ++column)
     SetDlgItemTextA(page, kTypeField + column, hasType && row >= 0 ? TerminalCell(1, row, column).c_str() : "");
-  HWND properties = GetDlgItem(page, kPropertyList);
-  if (properties) {
-    SendMessageA(properties, LB_RESETCONTENT, 0, 0);
-    const char* texts[] = {C().pageKind == kTerminalPage ? E().texts.separable : "", E().texts.shortable,
-                           E().texts.combable, E().texts.railable};
-    // Each row's item data is its property bit, the pictogram cell of the "SorLec" strip.
-    int rows = 0;
-    for (int bit = 1; bit <= 4; ++bit)
-      if (hasType && (type[kTypeProperties] & (1 << bit))) {
-        const LRESULT row = SendMessageA(properties, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(texts[bit - 1]));
-        SendMessageA(properties, LB_SETITEMDATA, static_cast<WPARAM>(row), bit);
-        ++rows;
-      }
-    for (; rows < 4; ++rows) SendMessageA(properties, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(""));
-  }
+  FillTerminalPropertyList(GetDlgItem(page, kPropertyList), hasType ? type : nullptr, E().texts,
+                           C().pageKind == kTerminalPage);
   SetDlgItemTextA(page, kCodeField, E().selection.code >= 1 ? E().selection.codeText : kNothing);
   const int code = CurrentRow(2);
   for (int column = 1; column <= 3; ++column)
@@ -350,7 +303,7 @@ void ShowTerminalFields(HWND page) {
 }
 
 void ShowAccessoryFields(HWND page) {
-  const TerminalSelection& s = C().accessory;
+  const TerminalSelection& s = C().acc.position;
   SetDlgItemTextA(page, kNameField, s.nameText);
   SetDlgItemTextA(page, kTypeField, s.typeText);
   SetDlgItemTextA(page, kCodeField, s.code >= 1 ? s.codeText : kNothing);
@@ -362,7 +315,7 @@ void ShowAccessoryFields(HWND page) {
   else
     strcpy(common::ElementRecords().code, "?");
   SetDlgItemTextA(page, kArticleCode, common::ElementRecords().code);
-  const bool articles = C().articleCount > 0;
+  const bool articles = C().acc.articleCount > 0;
   Enable(page, kPicture, HasTerminalPicture(C().unit, s.code));
   Enable(page, kCost, articles);
   Enable(page, kWeb, C().makerIndex > 0 && articles);
@@ -504,16 +457,16 @@ void OnRowChosen(HWND page, int position, int row) {
   if (c.pageKind == kTerminalPage) {
     SelectTerminalRow(position + 1, row);
   } else if (c.pageKind == kAccessoryPage) {
-    if (position == 0 && row < c.accessoryNameCount) {
-      SetAccessoryCurrent(1, &c.accessoryNames.items[row]);
+    if (position == 0 && row < c.acc.nameCount) {
+      SetAccessoryCurrent(1, &c.acc.names.items[row]);
       LoadAccessoryTypes(-1, -1);
-    } else if (position == 1 && row < c.accessoryTypeCount) {
-      SetAccessoryCurrent(2, &c.accessoryTypes.items[row]);
-      LoadAccessoryTypes(c.accessory.type, -1);
-    } else if (position == 2 && row < c.articleCount) {
-      SetAccessoryCurrent(3, &c.articles.items[row]);
+    } else if (position == 1 && row < c.acc.typeCount) {
+      SetAccessoryCurrent(2, &c.acc.types.items[row]);
+      LoadAccessoryTypes(c.acc.position.type, -1);
+    } else if (position == 2 && row < c.acc.articleCount) {
+      SetAccessoryCurrent(3, &c.acc.articles.items[row]);
     }
-    c.accessory.changed = 1;
+    c.acc.position.changed = 1;
   } else if (c.pageKind >= kTerminalFunctionPage) {
     const LoadedCatalogue& cat = FunctionCatalogue();
     int16_t* sel = c.functionSelection[c.tab];
@@ -559,20 +512,6 @@ void OnDoubleClick(int position, const NMITEMACTIVATE* activate) {
   PostMessageA(c.dialog, WM_COMMAND, IDOK, 0);
 }
 
-// A row of the property list: the grey background, the property's pictogram and its text.
-void DrawPropertyRow(const DRAWITEMSTRUCT* item) {
-  if (!item || static_cast<int>(item->itemID) < 0) return;
-  HBRUSH grey = CreateSolidBrush(RGB(218, 218, 218));
-  FillRect(item->hDC, &item->rcItem, grey);
-  DeleteObject(grey);
-  const int bit = static_cast<int>(item->itemData);
-  if (bit >= 1 && bit <= 4) DrawSorLecBitmap(item->hDC, item->rcItem.left + 1, item->rcItem.top, 0, item->rcItem.bottom, bit);
-  char text[64] = {0};
-  SendMessageA(item->hwndItem, LB_GETTEXT, item->itemID, reinterpret_cast<LPARAM>(text));
-  SetBkMode(item->hDC, TRANSPARENT);
-  TextOutA(item->hDC, item->rcItem.left + 19, item->rcItem.top + 1, text, static_cast<int>(strlen(text)));
-}
-
 // ---- List drawing ----
 
 // Whether a row stands for items no longer recommended: terminal names by byte 1 of their name
@@ -601,10 +540,10 @@ bool RowFlagged(int position, int row) {
       return ReadItem(E().codes.items[row].element, item, kTerminalItemBytes) && item[kItemLifecycle] != 0;
     }
     case kAccessoryPage: {
-      if (position == 0) return (recordByte(1, c.accessoryNames.items[row].element, 1) & 1) != 0;
-      if (position == 1) return (recordByte(2, c.accessoryTypes.items[row].element, 1) & 1) != 0;
+      if (position == 0) return (recordByte(1, c.acc.names.items[row].element, 1) & 1) != 0;
+      if (position == 1) return (recordByte(2, c.acc.types.items[row].element, 1) & 1) != 0;
       uint8_t article[kArticleRecordBytes];
-      return ReadItem(c.articles.items[row].element, article, kArticleRecordBytes) && (article[105] & 1) != 0;
+      return ReadItem(c.acc.articles.items[row].element, article, kArticleRecordBytes) && (article[105] & 1) != 0;
     }
     case kTerminalFunctionPage:
     case kAccessoryFunctionPage: {
@@ -673,73 +612,23 @@ void DrawCatalogueRow(const DRAWITEMSTRUCT* item) {
 int g_hoverPosition = -1;
 POINT g_hoverCursor = {-1, -1};
 
-std::string ReadSegment(int level, int element, int segment, int bytes) {
-  std::vector<char> buffer(static_cast<size_t>(bytes), 0);
-  int length = 0;
-  if (element < 1 || DataBaseSegmensRead(C().unit, level, element, segment, buffer.data(), bytes, &length) < 0 ||
-      length <= 0)
-    return std::string();
-  return std::string(buffer.data(), static_cast<size_t>(length > bytes ? bytes : length));
-}
-
 // The lines of a row of the types (position 1) or codes (position 2) list of the terminal or
 // accessory page.
 std::vector<ItemInfoLine> HoverLines(int position, int row, std::string* title) {
   CatalogueState& c = C();
-  ItemInfoSource s;
-  s.makerIndex = c.makerIndex;
-  s.displayName = TerminalMakerDisplayName(c.makerIndex, c.makerName.c_str());
-  s.accessory = c.pageKind == kAccessoryPage;
-  s.typeList = position == 1;
-  *title = ItemInfoTitle(s.displayName, s.accessory, s.typeList);
+  const std::string displayName = TerminalMakerDisplayName(c.makerIndex, c.makerName.c_str());
+  const bool accessory = c.pageKind == kAccessoryPage;
+  const bool typeList = position == 1;
+  *title = ItemInfoTitle(displayName, accessory, typeList);
   uint8_t type[TERMINAL_TYPE_DATA_BYTES] = {0};
   uint8_t item[kTerminalItemBytes] = {0};
-  if (!s.accessory) {
-    s.groupName = Field(E().selection.nameText, kTerminalNameSize);
-    const int typeElement = s.typeList ? E().types.items[row].element : E().selection.type;
-    s.typeName = Field(s.typeList ? E().types.items[row].name : E().selection.typeText, kTerminalNameSize);
-    if (ReadTypeRecord(typeElement, type)) s.type = type;
-    int32_t jack = 0;
-    memcpy(&jack, type + kTypeJackType, sizeof jack);
-    s.opticalJack = s.type && IsOpticalJack(jack) != 0;
-    if (s.opticalJack) {
-      OpticalJackDescription description = {};
-      memcpy(&description, type + kTypeJackType, sizeof description);
-      char jackType[80] = {0}, jackNature[80] = {0};
-      GetOpticalJackTypeText(description, jackType, sizeof jackType, jackNature, sizeof jackNature);
-      s.jackType = jackType;
-      s.jackNature = jackNature;
-    }
-    if (s.typeList) {
-      s.notRecommended = type[kTypeLifecycle] != 0;
-    } else {
-      s.codeName = Field(E().codes.items[row].name, kTerminalNameSize);
-      if (ReadItem(E().codes.items[row].element, item, kTerminalItemBytes)) s.item = item;
-      s.notRecommended = item[kItemLifecycle] != 0;
-    }
-    return ItemInfoLines(s);
-  }
-  s.groupName = Field(c.accessory.nameText, kTerminalNameSize);
-  if (s.typeList) {
-    s.typeName = Field(c.accessoryTypes.items[row].name, kTerminalNameSize);
-    const std::string record = ReadSegment(2, c.accessoryTypes.items[row].element, 3, 183);
-    s.notRecommended = record.size() > 1 && (static_cast<uint8_t>(record[1]) & 1);
-    return ItemInfoLines(s);
-  }
-  s.typeName = Field(c.accessory.typeText, kTerminalNameSize);
-  const int article = c.articles.items[row].element;
-  s.articleCode = Field(c.articles.items[row].name, kTerminalNameSize);
-  if (ReadItem(article, item, kArticleRecordBytes)) s.item = item;
-  s.notRecommended = (item[105] & 1) != 0;
-  int32_t count = 0;
-  memcpy(&count, item + 100, sizeof count);
-  const std::string entries = ReadSegment(3, article, 5, kAssignedTerminalBytes);
-  const int present = static_cast<int>(entries.size()) / kAssignedTerminalEntryBytes;
-  if (count > present) count = present;
-  for (int i = 0; i < count; ++i)
-    s.assigned.push_back(AssignedTerminalText(
-        reinterpret_cast<const uint8_t*>(entries.data()) + i * kAssignedTerminalEntryBytes, c.makerIndex));
-  return ItemInfoLines(s);
+  if (!accessory)
+    return ItemInfoLines(TerminalHoverSource(c.unit, c.makerIndex, displayName, E().selection,
+                                             typeList ? E().types.items[row] : E().codes.items[row], typeList, type,
+                                             item));
+  return ItemInfoLines(AccessoryHoverSource(c.unit, c.makerIndex, displayName, c.acc.position,
+                                            typeList ? c.acc.types.items[row] : c.acc.articles.items[row], typeList,
+                                            item));
 }
 
 // From the page's WM_SETCURSOR: a mouse move over the types or codes list of the terminal or
@@ -834,7 +723,7 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
         if (c.pageKind == kTerminalPage)
           ShowTerminalPicture(page, E().selection.typeText, E().selection.codeText, c.unit, E().selection.code);
         else if (c.pageKind == kAccessoryPage)
-          ShowTerminalPicture(page, c.accessory.typeText, c.accessory.codeText, c.unit, c.accessory.code);
+          ShowTerminalPicture(page, c.acc.position.typeText, c.acc.position.codeText, c.unit, c.acc.position.code);
         else
           ShowTerminalPicture(page, "-", common::ElementRecords().code, c.unit, c.functionSelection[c.tab][6]);
         return 1;
@@ -847,7 +736,7 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
       if (id == kCost) {
         // The cost entry of the chosen code, accessory article or function item.
         const int element = c.pageKind == kTerminalPage    ? E().selection.code
-                            : c.pageKind == kAccessoryPage ? c.accessory.code
+                            : c.pageKind == kAccessoryPage ? c.acc.position.code
                                                            : c.functionSelection[c.tab][6];
         if (element >= 1) KoltsegMegadas(page, c.unit, 3, element, 3, 1, 1);
         return 1;
@@ -867,7 +756,7 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MEASUREITEM: {
       MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
       if (!m || static_cast<int>(m->CtlID) != kPropertyList) return 0;
-      m->itemHeight = 17;
+      m->itemHeight = kTerminalPropertyRowHeight;
       return 1;
     }
     case WM_DRAWITEM: {
@@ -878,7 +767,7 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
       }
       if (static_cast<int>(item->CtlID) != kPropertyList) return 0;
-      DrawPropertyRow(item);
+      DrawTerminalPropertyItem(item);
       return 1;
     }
     case WM_TIMER:
@@ -963,15 +852,15 @@ void ReadMaker() {
     int kind = 0;
     GetTerminalManufacturerNumber(c.unit, &kind);
     c.storeKind = kind;
-    LoadDataState(CatalogueStateFile(c.makerName).c_str(), &c.accessory, sizeof c.accessory);
-    LoadAccessorySelectionLists(c.accessory.name, c.accessory.type, c.accessory.code);
+    LoadDataState(CatalogueStateFile(c.makerName).c_str(), &c.acc.position, sizeof c.acc.position);
+    LoadAccessorySelectionLists(c.acc.position.name, c.acc.position.type, c.acc.position.code);
   }
 }
 
 void SaveAccessorySelection() {
   CatalogueState& c = C();
   if (c.makerIndex >= 1 && c.makerIndex <= 3)
-    SaveDataState(CatalogueStateFile(c.makerName).c_str(), &c.accessory, sizeof c.accessory);
+    SaveDataState(CatalogueStateFile(c.makerName).c_str(), &c.acc.position, sizeof c.acc.position);
 }
 
 // Combo 1111: another qualified or manufacturer database in place of the open one, as the editor
@@ -1125,30 +1014,13 @@ std::string TerminalMakerDisplayName(int makerIndex, const char* storeMaker) {
   return storeMaker ? storeMaker : "";
 }
 
-void ResetAccessorySelection() {
-  CatalogueState& c = C();
-  c.accessory = TerminalSelection();
-  c.accessory.changed = 255;
-  SetAccessoryCurrent(1, nullptr);
-  SetAccessoryCurrent(2, nullptr);
-  SetAccessoryCurrent(3, nullptr);
-  memset(&c.accessoryNames, 0, sizeof c.accessoryNames);
-  memset(&c.accessoryTypes, 0, sizeof c.accessoryTypes);
-  memset(&c.articles, 0, sizeof c.articles);
-  c.accessoryNameCount = c.accessoryTypeCount = c.articleCount = 0;
-}
+void ResetAccessorySelection() { ResetAccessoryLists(C().acc); }
 
 void LoadAccessorySelectionLists(int name, int type, int article) {
   CatalogueState& c = C();
   ResetAccessorySelection();
-  int count = 0;
   if (c.unit < 1 || c.storeKind == 0) return;
-  if (DataNameListBE(c.unit, 0, sizeof c.accessoryNames, sizeof(TerminalListItem), kTerminalItems, &c.accessoryNames, 2,
-                     &count) >= 0)
-    c.accessoryNameCount = Clamp(count, kTerminalItems);
-  const int row = KeepOrFirst(c.accessoryNames.items, c.accessoryNameCount, name);
-  SetAccessoryCurrent(1, row >= 0 ? &c.accessoryNames.items[row] : nullptr);
-  LoadAccessoryTypes(type, article);
+  LoadAccessoryLists(c.acc, c.unit, name, type, article);
 }
 
 void LoadCatalogueFilterStates() {

@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include "libs/masterdialogs/accessory_lists.h"
 #include "libs/masterdialogs/catalogue_link.h"
 #include "terminals/function_catalogue.h"
 #include "terminals/function_pages.h"
@@ -37,11 +38,7 @@ struct CatalogueState {
   bool filtersOffered = false;
   int32_t toOnlyTerminal = 0, allTypes = 0, colorIs = 0, materialIs = 0;
   // The accessory selection and its lists, in the layout of the terminal editor's.
-  TerminalSelection accessory = {};
-  TerminalNameList accessoryNames = {};
-  TerminalNameList accessoryTypes = {};
-  TerminalCodeList articles = {};
-  int accessoryNameCount = 0, accessoryTypeCount = 0, articleCount = 0;
+  AccessoryLists acc;
   // The function page shown.
   int pageKind = 0;
   FunctionRows rows;

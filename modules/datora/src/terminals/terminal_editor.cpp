@@ -627,21 +627,7 @@ INT_PTR CALLBACK TerminalDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
   }
 }
 
-void LoadTerminalTexts() {
-  TerminalTexts& t = S().texts;
-  struct Entry {
-    int id;
-    char* buffer;
-    int chars;
-  };
-  const Entry entries[] = {{1402, t.none, 11},      {1401, t.all, 15},       {1364, t.separable, 14},
-                           {1365, t.shortable, 18}, {1366, t.combable, 18}, {1367, t.railable, 15}};
-  for (const Entry& entry : entries) {
-    char text[64] = {0};
-    if (LoadStringA(Resources(), static_cast<UINT>(entry.id), text, sizeof text) > 0)
-      common::CopyFieldText(entry.buffer, static_cast<size_t>(entry.chars) + 1, text, static_cast<size_t>(entry.chars));
-  }
-}
+void LoadTerminalTexts() { LoadTerminalTexts(Resources(), S().texts); }
 
 void LoadSelection() {
   TerminalEditorState& e = S();

@@ -12,6 +12,7 @@
 
 #include <windows.h>
 
+#include "libs/masterdialogs/terminal_properties.h"
 #include "libs/masterdialogs/terminal_records.h"
 
 namespace datora {
@@ -19,15 +20,8 @@ namespace datora {
 // The store's list items and buffers, the selection record and the field offsets of the type
 // record: libs/masterdialogs/terminal_records.h.
 
-// The texts of the module's string table the catalogue shows (defaults as given).
-struct TerminalTexts {
-  char none[12] = " <Nincs>...";              // 1402
-  char all[16] = " <Mindegyik>...";           // 1401
-  char separable[15] = " -Bonthat\xf3....";     // 1364
-  char shortable[19] = " -R\xf6vidz\xe1rhat\xf3....";   // 1365
-  char combable[19] = " -Lamell\xe1zhat\xf3....";    // 1366
-  char railable[16] = " -S\xednezhet\xf5....";     // 1367
-};
+// The texts of the module's string table the catalogue shows: TerminalTexts of
+// libs/masterdialogs/terminal_properties.h.
 
 struct TerminalEditorState {
   int unit = 0;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "terminals/catalogue_item_info.h"
+#include "libs/masterdialogs/catalogue_item_info.h"
 
 namespace datoratest {
 namespace {

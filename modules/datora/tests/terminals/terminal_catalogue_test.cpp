@@ -24,7 +24,7 @@
 #include "common/masterdata/name_lists.h"
 #include "datora_fixture.h"
 #include "libs/datascope/data_scope.h"
-#include "terminals/catalogue_item_info.h"
+#include "libs/masterdialogs/catalogue_item_info.h"
 #include "terminals/terminal_catalogue.h"
 #include "terminals/terminal_editor.h"
 

@@ -45,6 +45,7 @@ namespace {
 using datora::TerminalSelection;
 
 constexpr int kTabs = 1651, kRowList = 1652;
+constexpr int kPropertyList = 1651;  // on the terminal page: the chosen type's properties
 constexpr int kSourceText = 10401, kGroupText = 10402, kTypeText = 10403, kCodeText = 10411, kRailCombo = 10404;
 constexpr int kTypeSwitch = 32103, kCodeSwitch = 32111, kRailSwitch = 32104;
 constexpr int kBreakable = 32121, kShortCircuiter = 32122, kLamella = 32123, kRailMount = 32124;
@@ -404,6 +405,7 @@ void OnTerminalRowSelected(HWND, LPARAM key) {
   LoadedRowCounts(TerminalSources(), counts);
   if (f.shownPage != 0 || !DecodeListItemKey(static_cast<int>(key), &slot, &index, counts)) {
     f.chosenSlot = f.chosenRow = -1;
+    if (f.shownPage == 0) ShowTerminalProperties(f.page, nullptr);
     ShowChosen();
     return;
   }
@@ -427,6 +429,7 @@ void OnTerminalRowSelected(HWND, LPARAM key) {
                 row.code >= 1 ? row.codeData[datora::kItemLifecycle] : 0};
   sel.changed = 1;
   P().position = s.selection = sel;
+  ShowTerminalProperties(f.page, row.type >= 1 ? row.typeRecord : nullptr);
   ShowChosen();
 }
 
@@ -594,10 +597,15 @@ INT_PTR CALLBACK ListPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lPa
       return TRUE;
     }
     case WM_MEASUREITEM:
-      if (MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)) m->itemHeight = 13;
+      if (MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))
+        m->itemHeight = m->CtlID == static_cast<UINT>(kPropertyList) ? datora::kTerminalPropertyRowHeight : 13;
       return TRUE;
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (item && item->CtlID == static_cast<UINT>(kPropertyList)) {
+        datora::DrawTerminalPropertyItem(item);
+        return TRUE;
+      }
       if (!item || item->CtlID != static_cast<UINT>(kRowList)) return FALSE;
       int slot = -1, index = -1;
       int counts[kSlots];
@@ -913,7 +921,7 @@ int RunTerminalListSelection(HWND owner, int scopeFlags) {
   int result = answer == 1 && f.chosenSlot >= 0 && (accessory ? f.accessoryPosition.code : P().position.code) >= 1 ? 1 : 0;
   if (result && accessory) {
     AccessorySource& slot = AccessorySources()[f.chosenSlot];
-    P().position = slot.selection;
+    P().accessory.position = slot.selection;
     P().choicePage = 1;
     static const uint8_t kNoType[TERMINAL_TYPE_DATA_BYTES] = {0};  // an accessory hands back no type data
     TakeTerminalListChoice(kNoType);
@@ -921,7 +929,7 @@ int RunTerminalListSelection(HWND owner, int scopeFlags) {
                              common::kTerminalSignature, f.chosenSlot, slot.label, 0))
       result = 0;
     else
-      SaveDataState(slot.positionFile.c_str(), &P().position, sizeof P().position);
+      SaveDataState(slot.positionFile.c_str(), &P().accessory.position, sizeof P().accessory.position);
   } else if (result) {
     TerminalSource& slot = TerminalSources()[f.chosenSlot];
     const TerminalListRow& row = slot.rows[static_cast<size_t>(f.chosenRow)];

@@ -26,6 +26,7 @@
 #include "libs/masterdialogs/catalogue_link.h"
 #include "libs/masterdialogs/dialog_host.h"
 #include "libs/masterdialogs/material_records.h"
+#include "terminals/terminal_catalogue_face.h"
 #include "terminals/terminal_list_face.h"
 #include "common/masterdata/pickora_exports.h"
 #include "terminals/terminal_recommend.h"
@@ -39,7 +40,7 @@ using datora::TerminalSelection;
 enum Control {
   kGroupName = 1401, kGroupList = 1402, kTypeName = 1407, kTypeList = 1408, kCodeName = 1420, kCodeList = 1421,
   kArticleCode = 1221, kCostEntry = 1220, kJackType = 2102, kJackNature = 2103, kTiers = 2104, kOpticalButton = 2101,
-  kVersionTrigger = 4001,
+  kVersionTrigger = 4001, kPropertyList = 1651,
 };
 constexpr int kValueEdits[3] = {1414, 1415, 1416};
 constexpr int kTextEdits[3] = {1417, 1418, 1419};
@@ -51,7 +52,7 @@ constexpr int kParentSegment = 2;
 constexpr int kCodeDataSegment = 4;
 constexpr int kCodeDataBytes = 427;
 constexpr int kOpticalCodeAt = 47, kOpticalCodeBytes = 12, kTierDataAt = 59, kTierDataBytes = 9;
-constexpr int kFirstAccessoryType = 2048;
+constexpr int kFirstAccessoryType = 2048, kFirstAccessoryCode = 4096;  // a catalogue's accessories
 const char kNoTypesText[] = "Nincsenek t\xedpusok!!!";
 const char kNoTerminalsText[] = "Nincsenek sorkapcsok!!!";
 const PickerStore kTerminalStore = {kTerminalMakerKind, datora::kTerminalDataKind, datora::kTerminalBaseName,
@@ -377,9 +378,9 @@ void GoToReplacementType(HWND dialog, int index) {
   ShowAll(dialog);
 }
 
-// The maker's notice on a choice from its catalogue: 0 takes the choice, 1 keeps the dialog
-// (after the jump to the replacement the user took).
-int CheckTerminalRecommended(HWND dialog) {
+}  // namespace
+
+int CheckTerminalRecommended(HWND dialog, HWND lists) {
   const QualifiedKindState* k = KindState(kTerminalMakerKind);
   if (!k || k->qualified != 1) return 0;
   char maker[25] = {0};
@@ -401,42 +402,28 @@ int CheckTerminalRecommended(HWND dialog) {
                                         P().position.codeText, TypeRecord(), unit, &replacement);
   if (kind != kTypeWithReplacement) return answer == kNoticeOk ? 0 : 1;
   if (answer == kNoticeKeep) return 0;
-  if (answer == kNoticeOk) GoToReplacementType(dialog, replacement);
+  if (answer == kNoticeOk) GoToReplacementType(lists, replacement);
   return 1;
 }
+
+namespace {
 
 INT_PTR Command(HWND dialog, int id, int code) {
   switch (id) {
     case IDOK: {
       const int answer = ConfirmOutdatedChoice(dialog, kTerminalMakerKind);
       if (answer == IDNO) return TRUE;
-      if (answer != IDCANCEL && CheckTerminalRecommended(dialog)) return TRUE;
+      if (answer != IDCANCEL && CheckTerminalRecommended(dialog, dialog)) return TRUE;
       EndDialog(dialog, answer == IDCANCEL ? 0 : 1);
       return TRUE;
     }
     case IDCANCEL: EndDialog(dialog, 0); return TRUE;
-    case kGroupList:
-    case kTypeList:
-    case kCodeList: {
-      const int row = static_cast<int>(SendDlgItemMessageA(dialog, id, LB_GETCURSEL, 0, 0));
-      if (code == LBN_DBLCLK) {
-        if (SendDlgItemMessageA(dialog, id, LB_GETCOUNT, 0, 0) > 0) PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-      } else if (code == LBN_SELCHANGE) {
-        if (id == kGroupList) SelectGroup(dialog, row);
-        else if (id == kTypeList) SelectType(dialog, row);
-        else SelectCode(dialog, row);
-      }
-      return TRUE;
-    }
     case datascope::kScopeCombo:
       if (code == CBN_SELCHANGE) SwitchScope(dialog);
       return TRUE;
-    case kCostEntry:
-      if (P().position.code >= 1) KoltsegMegadas(dialog, Scope().unit, 3, P().position.code, 3, 0, 1);
-      return TRUE;
     case 32231:
     case 32232: SwitchPickerView(id, dialog, kTerminalMakerKind); return TRUE;
-    default: return FALSE;
+    default: return TerminalListsCommand(dialog, dialog, id, code) ? TRUE : FALSE;
   }
 }
 
@@ -466,7 +453,7 @@ class TerminalDialogs : public PickerDialogs {
   int TreeFace(HWND owner) override { return RunTerminalTreeSelection(owner, flags_); }
   int ListFace(HWND owner) override { return RunTerminalListSelection(owner, flags_); }
   void CopyResults() override {
-    const TerminalSelection& s = P().position;
+    const TerminalSelection& s = P().choicePage == 1 ? P().accessory.position : P().position;
     if (type_) *type_ = s.type;
     if (code_) *code_ = s.code;
     if (typeName_) memcpy(typeName_, s.typeText, datora::kTerminalNameSize - 1);
@@ -496,9 +483,48 @@ TerminalDialogs*& Running() {
 
 }  // namespace
 
+void ShowTerminalLists(HWND window) { ShowAll(window); }
+
+bool TerminalListsCommand(HWND dialog, HWND okTarget, int id, int code) {
+  switch (id) {
+    case kGroupList:
+    case kTypeList:
+    case kCodeList: {
+      const int row = static_cast<int>(SendDlgItemMessageA(dialog, id, LB_GETCURSEL, 0, 0));
+      if (code == LBN_DBLCLK) {
+        if (SendDlgItemMessageA(dialog, id, LB_GETCOUNT, 0, 0) > 0) PostMessageA(okTarget, WM_COMMAND, IDOK, 0);
+      } else if (code == LBN_SELCHANGE) {
+        if (id == kGroupList) SelectGroup(dialog, row);
+        else if (id == kTypeList) SelectType(dialog, row);
+        else SelectCode(dialog, row);
+      }
+      return true;
+    }
+    case kCostEntry:
+      if (P().position.code >= 1) KoltsegMegadas(dialog, Scope().unit, 3, P().position.code, 3, 0, 1);
+      return true;
+    default: return false;
+  }
+}
+
+void DrawTerminalListsRow(const DRAWITEMSTRUCT* item) { DrawRow(item); }
+
 TerminalPickerState& TerminalPicker() {
   static TerminalPickerState state;
   return state;
+}
+
+const datora::TerminalTexts& PickerTerminalTexts() {
+  TerminalPickerState& p = P();
+  if (!p.textsLoaded) datora::LoadTerminalTexts(Resources(), p.texts);
+  p.textsLoaded = true;
+  return p.texts;
+}
+
+const uint8_t* PositionTypeRecord() { return P().position.type >= 1 ? TypeRecord() : nullptr; }
+
+void ShowTerminalProperties(HWND page, const uint8_t* typeRecord) {
+  datora::FillTerminalPropertyList(GetDlgItem(page, kPropertyList), typeRecord, PickerTerminalTexts(), true);
 }
 
 void ResetTerminalPickerPosition() {
@@ -513,34 +539,48 @@ void ResetTerminalPickerPosition() {
   ClearTerminalTypeData();
 }
 
-void LoadTerminalSelectionLists(int unit) {
+void LoadTerminalSelectionLists(int unit, bool fillMissing) {
   TerminalPickerState& p = P();
   Outdated() = OutdatedFlags();
   LoadGroups(unit);
   int row = p.position.name >= 1 ? RowOf(Group, p.groupCount, p.position.name) : -1;
-  if (p.position.name < 1 || row < 0) SetGroup(Group(0));
+  if ((p.position.name < 1 && fillMissing) || (p.position.name >= 1 && row < 0)) SetGroup(fillMissing ? Group(0) : nullptr);
   LoadTypes(unit);
   row = p.position.type >= 1 ? RowOf(Type, p.typeCount, p.position.type) : -1;
-  if (p.position.type < 1 || row < 0) SetType(Type(0));
+  if ((p.position.type < 1 && fillMissing) || (p.position.type >= 1 && row < 0)) SetType(fillMissing ? Type(0) : nullptr);
   ReadType(unit);
   LoadCodes(unit);
   row = p.position.code >= 1 ? RowOf(Code, p.codeCount, p.position.code) : -1;
-  if (p.position.code < 1 || row < 0) SetCode(Code(0));
+  if ((p.position.code < 1 && fillMissing) || (p.position.code >= 1 && row < 0)) SetCode(fillMissing ? Code(0) : nullptr);
   ReadCode(unit);
 }
 
-void PrepareTerminalPreset() {
+void PrepareTerminalPreset(bool catalogueAccessories) {
   TerminalPickerState& p = P();
   PickerScope& scope = Scope();
   if ((scope.flags & kTakeOverMode) && scope.current == kScopeManufacturer)
     memcpy(scope.rememberedMaker, scope.currentMaker, sizeof scope.rememberedMaker);
   p.startPage = p.accessoriesAllowed && p.firstSelect ? 1 : 0;
+  p.accessoryCallerCopy = p.accessory.position;
   if (!p.callerPosition || p.callerType < 1) {
     p.callerCopy = p.position;
     return;
   }
   p.callerPosition = false;
   const int unit = scope.unit;
+  if (catalogueAccessories && p.makerPosition >= 1 && p.makerPosition <= 3 && p.callerType >= kFirstAccessoryType &&
+      p.callerCode >= kFirstAccessoryCode) {
+    // An accessory: its group from the type, the names read with the accessory lists.
+    p.callerCopy = p.position;
+    int16_t group = 0;
+    int length = 0;
+    if (DataBaseSegmensRead(unit, 2, p.callerType, kParentSegment, &group, sizeof group, &length) < 0) return;
+    datora::LoadAccessoryLists(p.accessory, unit, group, p.callerType, p.callerCode);
+    p.accessoryCallerCopy = p.accessory.position;
+    p.startPage = 1;
+    p.callerPosition = true;
+    return;
+  }
   TerminalSelection copy = p.position;
   copy.type = static_cast<int16_t>(p.callerType);
   int16_t group = 0;
@@ -571,23 +611,37 @@ int RunTerminalTreeSelection(HWND owner, int scopeFlags) {
     return 0;
   ResetTerminalPickerPosition();
   datora::LoadTerminalSelection(Scope().stateFile, P().position, Unnamed(), NoCode());
-  PrepareTerminalPreset();
+  LoadCatalogueMakerAndAccessories();
+  PrepareTerminalPreset(true);
   LoadTerminalSelectionLists(Scope().unit);
   const QualifiedKindState* k = KindState(kTerminalMakerKind);
-  // A maker's catalogue comes with its own part; until then its store shows in the tree, as the
-  // catalogue's own switch to the plain terminal dialog does.
-  if (k && k->qualified == 1) datora::ReportNotBuilt(1108, "terminal maker catalogue");
+  // A maker's store shows in its catalogue; the catalogue's 1108 leaves for the plain dialog on the
+  // same store.
+  P().catalogue = k && k->qualified == 1;
+  P().choicePage = 0;
   INT_PTR result = 0;
-  {
+  if (P().catalogue) {
+    result = RunTerminalCatalogue(owner);
+    // A choice in the catalogue keeps the maker's accessory position, whichever page it was made on.
+    if (result > 0) SaveCatalogueAccessoryPosition();
+  }
+  if (!P().catalogue) {
     TabulonWindowKeeper keeper;
     result = DialogBoxParamA(Resources(), "SorkapocsBox", owner, SorkapocsDlg, 0);
   }
-  const bool chosen = result > 0 && P().position.type >= 1 && P().position.code >= 1;
+  // An accessory hands back its type and code with no type data.
+  const bool accessory = result > 0 && P().choicePage == 1;
+  const bool chosen = result > 0 && (accessory ? P().accessory.position.code >= 1
+                                               : P().position.type >= 1 && P().position.code >= 1);
   if (chosen && Running()) {
-    ReadType(Scope().unit);
-    memcpy(Running()->chosenType, TypeRecord(), TERMINAL_TYPE_DATA_BYTES);
+    if (accessory) {
+      memset(Running()->chosenType, 0, TERMINAL_TYPE_DATA_BYTES);
+    } else {
+      ReadType(Scope().unit);
+      memcpy(Running()->chosenType, TypeRecord(), TERMINAL_TYPE_DATA_BYTES);
+    }
   }
-  P().choicePage = 0;
+  if (!chosen) P().choicePage = 0;
   CloseShownLocalStore(kTerminalMakerKind);
   if (!chosen) return 0;
   SaveDataState(Scope().stateFile.c_str(), &P().position, sizeof P().position);
@@ -630,6 +684,7 @@ extern "C" ZARVO_EXPORT int SetSorkapocsTipus(HWND owner, int* type, int* code, 
   pickora::TerminalPickerState& p = pickora::TerminalPicker();
   p = pickora::TerminalPickerState();
   p.accessoriesAllowed = accessories != 0;
+  p.accessoryArgument = accessories;
   pickora::PickerFrameSetup setup;
   setup.masterDataKind = pickora::kKindTerminals;
   setup.qualifiedKind = pickora::kTerminalMakerKind;

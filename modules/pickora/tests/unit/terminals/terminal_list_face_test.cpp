@@ -89,7 +89,7 @@ class TerminalListFaceTest : public PickoraFixture, public TerminalStoreBuilder 
 };
 
 TEST_F(TerminalListFaceTest, ACodeRowIsChosenWithItsTypeAndKeptInThePositionFile) {
-  std::string rows, details;
+  std::string rows, details, properties;
   bool linkEnabled = true;
   standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDOK,
                                 {RunCode([&](HWND d) {
@@ -104,11 +104,16 @@ TEST_F(TerminalListFaceTest, ACodeRowIsChosenWithItsTypeAndKeptInThePositionFile
                                      details += std::string(details.empty() ? "" : "|") + text;
                                    }
                                    linkEnabled = IsWindowEnabled(GetDlgItem(page, 32126)) != FALSE;
+                                   char property[32] = {0};
+                                   SendDlgItemMessageA(page, 1651, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(property));
+                                   properties = std::to_string(SendDlgItemMessageA(page, 1651, LB_GETCOUNT, 0, 0)) + ":" +
+                                                std::to_string(SendDlgItemMessageA(page, 1651, LB_GETITEMDATA, 0, 0)) + property;
                                  }),
                                  ClickOn(IDOK)});
   Outputs o;
   ASSERT_EQ(Pick(o), 1);
   EXPECT_EQ(rows, "ST2.5-1,ST2.5-2,ST 4,Ures");
+  EXPECT_EQ(properties, "4:1 -Bonthat\xf3....") << "the chosen type's property list";
   EXPECT_EQ(details, "<L\xe9tes\xedtm\xe9ny>|Sorozat|24A|  5.25|text of ST2.5-2|-|?");
   EXPECT_FALSE(linkEnabled) << "a local store has no maker catalogue";
   EXPECT_EQ(o.type, 1);

@@ -91,7 +91,17 @@ TEST(NotRecommendedTexts, NameTheMakerAndTheItemByKind) {
   EXPECT_EQ(pickora::NotRecommendedAdvice(pickora::kTypeWithReplacement), "") << "the template's own advice";
 }
 
-// The terminal dialog over a maker's catalogue ("Weidmuller", unit 21): type 1 "OLD 4" of group 1
+// The catalogue's page inside its tab control.
+HWND Page(HWND dialog) { return FindWindowExA(GetDlgItem(dialog, 1651), nullptr, nullptr, nullptr); }
+
+// A row of a list of the catalogue's page chosen as the mouse chooses it.
+void PickPageRow(HWND dialog, int list, int row) {
+  HWND page = Page(dialog);
+  SendDlgItemMessageA(page, list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+  SendMessageA(page, WM_COMMAND, MAKEWPARAM(list, LBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(page, list)));
+}
+
+// The catalogue over a maker's store ("Weidmuller", unit 21): type 1 "OLD 4" of group 1
 // is outdated with the replacement type 3 "NEW 4" of group 2.
 class CatalogueNoticeTest : public PickoraFixture, public TerminalStoreBuilder {
  protected:
@@ -146,7 +156,7 @@ class CatalogueNoticeTest : public PickoraFixture, public TerminalStoreBuilder {
 TEST_F(CatalogueNoticeTest, TheRecommendedReplacementIsTakenOnOkAndTheChoiceKeptWith1515) {
   std::string message, replacement, shownType;
   bool stays = false;
-  standin::ui::AnswerNextDialog("SorkapocsBox", IDOK,
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", IDOK,
                                 {RunCode([&](HWND d) {
                                    standin::ui::AnswerNextDialog("TerminalRecomendedCheckBox", IDOK,
                                                                  {RunCode([&](HWND box) {
@@ -159,7 +169,7 @@ TEST_F(CatalogueNoticeTest, TheRecommendedReplacementIsTakenOnOkAndTheChoiceKept
                                    SendMessageA(d, WM_COMMAND, IDOK, 0);
                                    stays = IsWindowVisible(d) != 0;
                                    char text[32] = {0};
-                                   GetDlgItemTextA(d, 1407, text, sizeof text);
+                                   GetDlgItemTextA(Page(d), 1407, text, sizeof text);
                                    shownType = text;
                                  }),
                                  ClickOn(IDOK)});
@@ -172,8 +182,9 @@ TEST_F(CatalogueNoticeTest, TheRecommendedReplacementIsTakenOnOkAndTheChoiceKept
   EXPECT_EQ(type, 3) << "the replacement, found in the other group, is the choice";
   EXPECT_EQ(code, 2);
 
-  standin::ui::AnswerNextDialog("SorkapocsBox", IDOK,
-                                {PickRow(1402, 0), RunCode([&](HWND) {
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", IDOK,
+                                {RunCode([&](HWND d) {
+                                   PickPageRow(d, 1402, 0);
                                    standin::ui::AnswerNextDialog("TerminalRecomendedCheckBox", 1515, {});
                                  }),
                                  ClickOn(IDOK)});

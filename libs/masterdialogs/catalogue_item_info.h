@@ -11,6 +11,8 @@
 
 #include <windows.h>
 
+#include "libs/masterdialogs/terminal_records.h"
+
 namespace datora {
 
 constexpr int kItemInfoTimer = 64400;
@@ -52,6 +54,20 @@ std::string AssignedTerminalText(const uint8_t* entry, int makerIndex);
 // The assigned terminals as value lines: one a line below 20, else joined with ", " into lines of
 // count / 15 + 1 entries.
 std::vector<std::string> AssignedTerminalLines(const std::vector<std::string>& entries);
+
+// The source of a hovered row read from the open catalogue store of the unit: a row of the types
+// list (typeList) or of the codes list of the terminal page, the position giving the group and,
+// for a code, the type; the records are read into the buffers (a type record of
+// TERMINAL_TYPE_DATA_BYTES, an item of kHoverItemBytes), which must outlive the source.
+constexpr int kHoverItemBytes = 427;
+ItemInfoSource TerminalHoverSource(int unit, int makerIndex, const std::string& displayName,
+                                   const TerminalSelection& position, const TerminalListItem& row, bool typeList,
+                                   uint8_t* typeBuffer, uint8_t* itemBuffer);
+// The same for the accessory page: an accessory type (its 183-byte record, bit 0 of byte 1) or an
+// article (415 bytes, bit 0 of byte 105, with its assigned terminals of segment 5).
+ItemInfoSource AccessoryHoverSource(int unit, int makerIndex, const std::string& displayName,
+                                    const TerminalSelection& position, const TerminalListItem& row, bool typeList,
+                                    uint8_t* itemBuffer);
 
 // The window beside the point (screen coordinates) within the page, measured and shown; closed
 // by Esc, End, F1, F2, OK, Cancel or CloseItemInfo. The lines are copied.

@@ -1,20 +1,24 @@
 // The item information window of the terminal catalogue (see catalogue_item_info.h).
-#include "terminals/catalogue_item_info.h"
+#include "libs/masterdialogs/catalogue_item_info.h"
 
 #include <stdio.h>
 #include <string.h>
 
 #include <algorithm>
 
-#include "records/appl_dll_vez_mu.h"
+#include <hubrix/optical_terminals.h>
+#include <tabulon.h>
+
+#include "common/masterdata/masterdata_files.h"
 #include "libs/masterdialogs/dialog_host.h"
-#include "terminals/terminal_editor.h"
-#include "terminals/terminal_take_over.h"
+#include "libs/masterdialogs/terminal_records.h"
+#include "records/appl_dll_vez_mu.h"
 
 namespace datora {
 
 namespace {
 
+constexpr int kTerminalItemBytes = 427;  // a terminal code's item record
 constexpr int kLineGap = 2;
 constexpr int kBlockGap = 4;
 constexpr int kColumnGap = 6;
@@ -116,6 +120,85 @@ void ArticleLines(const ItemInfoSource& s, std::vector<ItemInfoLine>* lines) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr int kAssignedRoom = 11264;  // the room for an article's list of assigned terminals
+
+std::string NameText(const char* text) { return FieldText(reinterpret_cast<const uint8_t*>(text), 0, kTerminalNameSize); }
+
+bool ReadRecord(int unit, int level, int element, int segment, uint8_t* record, int bytes) {
+  memset(record, 0, static_cast<size_t>(bytes));
+  int length = 0;
+  return element >= 1 && DataBaseSegmensRead(unit, level, element, segment, record, bytes, &length) >= 0 && length > 0;
+}
+
+}  // namespace
+
+ItemInfoSource TerminalHoverSource(int unit, int makerIndex, const std::string& displayName,
+                                   const TerminalSelection& position, const TerminalListItem& row, bool typeList,
+                                   uint8_t* type, uint8_t* item) {
+  ItemInfoSource s;
+  s.makerIndex = makerIndex;
+  s.displayName = displayName;
+  s.typeList = typeList;
+  s.groupName = NameText(position.nameText);
+  const int typeElement = typeList ? row.element : position.type;
+  s.typeName = NameText(typeList ? row.name : position.typeText);
+  if (ReadRecord(unit, 2, typeElement, 3, type, TERMINAL_TYPE_DATA_BYTES)) s.type = type;
+  int32_t jack = 0;
+  memcpy(&jack, type + kTypeJackType, sizeof jack);
+  s.opticalJack = s.type && IsOpticalJack(jack) != 0;
+  if (s.opticalJack) {
+    OpticalJackDescription description = {};
+    memcpy(&description, type + kTypeJackType, sizeof description);
+    char jackType[80] = {0}, jackNature[80] = {0};
+    GetOpticalJackTypeText(description, jackType, sizeof jackType, jackNature, sizeof jackNature);
+    s.jackType = jackType;
+    s.jackNature = jackNature;
+  }
+  if (typeList) {
+    s.notRecommended = type[kTypeLifecycle] != 0;
+    return s;
+  }
+  s.codeName = NameText(row.name);
+  if (ReadRecord(unit, 3, row.element, 4, item, kHoverItemBytes)) s.item = item;
+  s.notRecommended = item[kItemLifecycle] != 0;
+  return s;
+}
+
+ItemInfoSource AccessoryHoverSource(int unit, int makerIndex, const std::string& displayName,
+                                    const TerminalSelection& position, const TerminalListItem& row, bool typeList,
+                                    uint8_t* item) {
+  ItemInfoSource s;
+  s.makerIndex = makerIndex;
+  s.displayName = displayName;
+  s.accessory = true;
+  s.typeList = typeList;
+  s.groupName = NameText(position.nameText);
+  if (typeList) {
+    s.typeName = NameText(row.name);
+    uint8_t record[183] = {0};
+    s.notRecommended = ReadRecord(unit, 2, row.element, 3, record, sizeof record) && (record[1] & 1);
+    return s;
+  }
+  s.typeName = NameText(position.typeText);
+  s.articleCode = NameText(row.name);
+  if (ReadRecord(unit, 3, row.element, 4, item, kArticleRecordBytes)) s.item = item;
+  s.notRecommended = (item[105] & 1) != 0;
+  int32_t count = 0;
+  memcpy(&count, item + 100, sizeof count);
+  std::vector<uint8_t> entries(kAssignedRoom, 0);
+  int length = 0;
+  if (row.element < 1 ||
+      DataBaseSegmensRead(unit, 3, row.element, 5, entries.data(), kAssignedRoom, &length) < 0 || length < 0)
+    length = 0;
+  const int present = std::min(length, kAssignedRoom) / kAssignedTerminalEntryBytes;
+  count = std::min(count, present);
+  for (int i = 0; i < count; ++i)
+    s.assigned.push_back(AssignedTerminalText(entries.data() + i * kAssignedTerminalEntryBytes, makerIndex));
+  return s;
+}
 
 std::string ItemInfoTitle(const std::string& displayName, bool accessory, bool typeList) {
   return "'" + displayName + (accessory ? "' tartoz\xe9k" : "' sorkapocs") + (typeList ? " t\xedpus" : "") + ":";

@@ -217,7 +217,8 @@ int EditConnectionFunctionInCombo(HWND dialog, HWND list, ListControlDesc* desc)
   memcpy(text, part.descriptions[k].text, kFunctionTextChars);
   int key = 0;
   const int changed = ListControlComboEditIni(dialog, list, x, top, ListView_GetColumnWidth(list, 4), top + kLineHeight + 1,
-                                              text, sizeof text, kHistorySection, "Modul", path, row, PartCount(), &key);
+                                              text, sizeof text, kHistorySection, "Modul", path, row, PartCount(), &key,
+                                              kRowComboDropHeight);
   // This editor only takes the text: the key that left it does not move the list.
   MSG posted;
   while (PeekMessageA(&posted, list, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE)) {

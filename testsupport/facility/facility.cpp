@@ -1374,3 +1374,36 @@ int MakeSearchLists() {
 // 0 done, 1 when a list file could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeSearchLists(void) { return MakeSearchLists(); }
 // ---- End of the searches block ----
+
+// ---- The terminal points of a device: "C:\ZarvoWin32\Tmp\DevicePoints<n>.txt" gets one line per
+// point on a box part as the field store holds it, "point <k> <owner box> <name>|<connection name>".
+namespace {
+
+int DumpDeviceTerminalPoints(int device) {
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 0) < 0) return 1;
+  common::Devices() = common::DeviceModelState();
+  const bool read = ReadDeviceWorkRecord(kUnit, device, 1, 1) >= 0;
+  DataBaseUnitClose(kUnit);
+  if (!read) return 1;
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  std::string text;
+  char line[200];
+  for (int k = 0; k < w.terminalPointCount && k < DEVICE_TERMINAL_POINTS; ++k) {
+    const DeviceTerminalPoint& point = common::CurrentBoxes().points[k];
+    if (point.ownerBox <= 0) continue;
+    snprintf(line, sizeof line, "point %i %i %.*s|%.*s\n", k, point.ownerBox, (int)sizeof point.name, point.name,
+             (int)sizeof point.description, point.description);
+    text += line;
+  }
+  char path[MAX_PATH];
+  snprintf(path, sizeof path, "C:\\ZarvoWin32\\Tmp\\DevicePoints%i.txt", device);
+  return WriteWholeFile(path, text.data(), text.size()) ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when the device could not be read or the file not written.
+extern "C" __attribute__((visibility("default"))) int SchemoraDumpDeviceTerminalPoints(int device) {
+  return DumpDeviceTerminalPoints(device);
+}
+// ---- End of the terminal points block ----

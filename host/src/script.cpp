@@ -225,20 +225,20 @@ bool ParseDialogSteps(const std::vector<Word>& w, size_t i, Action& out, std::st
       i += count + 1;
       continue;
     }
-    if (word == "text" || word == "check" || word == "select") {
+    if (word == "text" || word == "check" || word == "select" || word == "paint") {
       if (!needs(2)) return false;
-    } else if (word == "click" || word == "focus") {
+    } else if (word == "click" || word == "focus" || word == "hover") {
       if (!needs(1)) return false;
     } else {
-      error = "dialog: unknown step \"" + w[i].text + "\" (text, check, select, click, focus, settle, hold, release, place, width, answer)";
+      error = "dialog: unknown step \"" + w[i].text + "\" (text, check, select, click, focus, hover, paint, settle, hold, release, place, width, answer)";
       return false;
     }
     if (!ToInt(w[i + 1].text, -65535, 65535, step.control)) {
       error = "dialog: \"" + w[i + 1].text + "\" is not a control id";
       return false;
     }
-    if (word == "text") {
-      step.kind = DialogStep::Text;
+    if (word == "text" || word == "paint") {
+      step.kind = word == "text" ? DialogStep::Text : DialogStep::Paint;
       step.text = w[i + 2].text;
       i += 3;
     } else if (word == "check") {
@@ -262,7 +262,7 @@ bool ParseDialogSteps(const std::vector<Word>& w, size_t i, Action& out, std::st
       }
       i += 3;
     } else {
-      step.kind = word == "click" ? DialogStep::Click : DialogStep::Focus;
+      step.kind = word == "click" ? DialogStep::Click : word == "hover" ? DialogStep::Hover : DialogStep::Focus;
       i += 2;
     }
     out.steps.push_back(step);

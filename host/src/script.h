@@ -62,13 +62,18 @@ enum class ActionKind {
 // One step inside a dialog; the runner turns it into the UI script's ControlAction.
 struct DialogStep {
   // Place: "place <x> <y>", the dialog dragged to that screen point; Width: "width <control>
-  // <column> <pixels>", a list view column's divider dragged to that width.
-  enum Kind { Text, Check, SelectIndex, SelectText, Click, Focus, Settle, HoldShift, HoldCtrl, Release, Place, Width };
+  // <column> <pixels>", a list view column's divider dragged to that width. Hover: "hover
+  // <control>", the mouse rests on the control's middle for a second (the dialog's hover timers
+  // run). Paint: "paint <control> <path>", the texts the control paints when it is drawn anew
+  // written to a file (Windows path), one a line; control 0 for the popups the dialog owns.
+  enum Kind {
+    Text, Check, SelectIndex, SelectText, Click, Focus, Settle, HoldShift, HoldCtrl, Release, Place, Width, Hover, Paint
+  };
   Kind kind = Click;
   int control = 0;
   int value = 0;      // check state, row index, the place's x, the column
   int extra = 0;      // the place's y, the column's width
-  std::string text;   // typed text, row text
+  std::string text;   // typed text, row text, the paint's file
 };
 
 struct Action {

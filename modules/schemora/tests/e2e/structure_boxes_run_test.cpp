@@ -5,8 +5,9 @@
 // list, so that is the last line, "A2". On the box device A1 (new-device page, box over columns
 // 10..16, its point 0 on the left side at (50, 190)), made typeless by its settings, the box structure
 // (1663, "DobozFelepitBox") opens on the box part's first point, which gets a new name and connection
-// name. The field store holds what OK kept and nothing of what Cancel took back, and the sheet shows
-// the names the parts were drawn with again.
+// name. While a box is open its list rows show the working names; the field store then holds what OK
+// kept and nothing of what Cancel took back, and the sheet shows the names the parts were drawn with
+// again.
 #include <algorithm>
 
 #include "host_run_fixture.h"
@@ -80,7 +81,8 @@ void StructureBoxesInTheHost::RunSymbolStructure(const SymbolCase& c) {
                            "click 300 125\n"
                            "dialog KeszulekModositBox click 10304 click 1\n"
                            "dialog WithoutTypeDeviceSetBox text 1633 \"" + c.typeName + "\" click 1662 click 1\n"
-                           "dialog SzimbolFelepitBox text 32104 \"K1\" click " + c.answer + "\n"
+                           "dialog SzimbolFelepitBox text 32104 \"K1\" paint 1663 C:\\ZarvoWin32\\Tmp\\Rows.txt click " +
+                           c.answer + "\n"
                            "click 300 125\n"
                            "escape\n"
                            "svg C:\\ZarvoWin32\\Tmp\\Names.svg display\n"
@@ -97,6 +99,14 @@ void StructureBoxesInTheHost::RunSymbolStructure(const SymbolCase& c) {
     const std::vector<std::string> lines = Lines(names);
     EXPECT_EQ(Count(lines, "part 0 107 A1"), 1u) << names;
     EXPECT_EQ(Count(lines, std::string("part 0 138 ") + c.second), 1u) << names;
+    // Before the answer, the part's row shows the working names, in its texts and in its picture.
+    const std::vector<std::string> row = Lines(ReadAll(root.Host("ZarvoWin32/Tmp/Rows.txt")));
+    EXPECT_EQ(Count(row, "A1"), 1u) << ReadAll(root.Host("ZarvoWin32/Tmp/Rows.txt"));
+    EXPECT_EQ(Count(row, "K1"), 1u);
+    EXPECT_EQ(Count(row, "A2"), 0u);
+    ASSERT_GE(row.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(row.end() - 4, row.end()), (std::vector<std::string>{"-N1", "Coil", ":A1", ":K1"}))
+        << "the picture";
     const std::vector<std::string> texts = SvgTexts(ReadAll(root.Host("ZarvoWin32/Tmp/Names.svg")));
     EXPECT_EQ(Count(texts, ":A1"), 1u);
     EXPECT_EQ(Count(texts, std::string(":") + c.second), 1u) << "the part is drawn with its stored names";
@@ -126,7 +136,8 @@ void StructureBoxesInTheHost::RunBoxStructure(const BoxCase& c) {
         "click 65 190\n"
         "dialog KeszulekModositBox click 10304 click 1\n"
         "dialog WithoutTypeDeviceSetBox text 1633 \"Control\" click 1663 click 1\n"
-        "dialog DobozFelepitBox text 32000 \"X1\" text 32001 \"Supply in\" click " + std::string(c.answer) + "\n"
+        "dialog DobozFelepitBox text 32000 \"X1\" text 32001 \"Supply in\" width 1663 5 200 width 1663 6 200 paint 1663 "
+        "C:\\ZarvoWin32\\Tmp\\Rows.txt click " + std::string(c.answer) + "\n"
         "click 65 190\n"
         "escape\n"
         "svg C:\\ZarvoWin32\\Tmp\\BoxNames.svg display\n"
@@ -137,6 +148,12 @@ void StructureBoxesInTheHost::RunBoxStructure(const BoxCase& c) {
     ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
     const std::string points = ReadAll(root.Host("ZarvoWin32/Tmp/DevicePoints2.txt"));
     EXPECT_EQ(Lines(points), std::vector<std::string>{c.point}) << points;
+    // Before the answer, the point's row shows the working names, the box part and the point's place:
+    // page 2, column 10 (zone 3 at its start), row 11 (zone C, one before its middle).
+    const std::vector<std::string> rows = Lines(ReadAll(root.Host("ZarvoWin32/Tmp/Rows.txt")));
+    ASSERT_GE(rows.size(), 4u) << ReadAll(root.Host("ZarvoWin32/Tmp/Rows.txt"));
+    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 4),
+              (std::vector<std::string>{"X1", "Supply in", "( 1): ", "  2/-- 3  / -C  "}));
     const std::vector<std::string> texts = Sorted(SvgTexts(ReadAll(root.Host("ZarvoWin32/Tmp/BoxNames.svg"))));
     EXPECT_EQ(texts, Sorted({c.shown, "-A1"})) << "the box is drawn with its point's stored name";
   }

@@ -82,6 +82,8 @@ TEST_F(PartPicturesInTheHost, ThePartsRowShowsItsValuesConnectionsAndPicture) {
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
   const std::string text = ReadAll(root.Host("ZarvoWin32/Tmp/Rows.txt"));
   const std::vector<std::string> row = Lines(text);
+  ASSERT_FALSE(row.empty()) << text;
+  EXPECT_EQ(row[0], "R\xC3\xA9sz elnevez\xC3\xA9s:") << "the caption's label, whole in its column";
   EXPECT_TRUE(HasRun(row, {"Coil", "Coil", "2. db", "2. lap", "--13 (300mm)", "E++ (125mm)", "0 fok"})) << text;
   EXPECT_EQ(Count(row, "A1"), 1u) << text;
   EXPECT_EQ(Count(row, "A2"), 1u) << text;

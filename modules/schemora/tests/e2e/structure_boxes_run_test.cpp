@@ -7,7 +7,7 @@
 // (1663, "DobozFelepitBox") opens on the box part's first point, which gets a new name and connection
 // name. While a box is open its list rows show the working names; the field store then holds what OK
 // kept and nothing of what Cancel took back, and the sheet shows the names the parts were drawn with
-// again.
+// again, as do the parts' stored drawings (segment 4 of N1's part, 252 of A1's box part).
 #include <algorithm>
 
 #include "host_run_fixture.h"
@@ -90,6 +90,7 @@ void StructureBoxesInTheHost::RunSymbolStructure(const SymbolCase& c) {
                            "command 31999\n"
                            "call SchemoraFacility.Dll SchemoraDumpDevice 3 = 0\n"
                            "call SchemoraFacility.Dll SchemoraDumpDevicePartNames 3 = 0\n"
+                           "call SchemoraFacility.Dll SchemoraDumpDeviceSegment 3 4 = 0\n"
                            "dialog StrovanBox answer ok\n");
     ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
     const std::string record = ReadAll(root.Host("ZarvoWin32/Tmp/Device3.dump"));
@@ -99,6 +100,9 @@ void StructureBoxesInTheHost::RunSymbolStructure(const SymbolCase& c) {
     const std::vector<std::string> lines = Lines(names);
     EXPECT_EQ(Count(lines, "part 0 107 A1"), 1u) << names;
     EXPECT_EQ(Count(lines, std::string("part 0 138 ") + c.second), 1u) << names;
+    const std::string drawing = ReadAll(root.Host("ZarvoWin32/Tmp/Device3Segment4.bin"));
+    EXPECT_NE(drawing.find(std::string(":") + c.second), std::string::npos) << "the part's stored drawing has the name";
+    EXPECT_EQ(drawing.find(std::string(":") + (c.answer[0] == '1' ? "A2" : "K1")), std::string::npos);
     // Before the answer, the part's row shows the working names, in its texts and in its picture.
     const std::vector<std::string> row = Lines(ReadAll(root.Host("ZarvoWin32/Tmp/Rows.txt")));
     EXPECT_EQ(Count(row, "A1"), 1u) << ReadAll(root.Host("ZarvoWin32/Tmp/Rows.txt"));
@@ -144,10 +148,14 @@ void StructureBoxesInTheHost::RunBoxStructure(const BoxCase& c) {
         "command 1003\n"
         "command 31999\n"
         "call SchemoraFacility.Dll SchemoraDumpDeviceTerminalPoints 2 = 0\n"
+        "call SchemoraFacility.Dll SchemoraDumpDeviceSegment 2 252 = 0\n"
         "dialog StrovanBox answer ok\n");
     ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
     const std::string points = ReadAll(root.Host("ZarvoWin32/Tmp/DevicePoints2.txt"));
     EXPECT_EQ(Lines(points), std::vector<std::string>{c.point}) << points;
+    const std::string drawing = ReadAll(root.Host("ZarvoWin32/Tmp/Device2Segment252.bin"));
+    EXPECT_NE(drawing.find(c.shown), std::string::npos) << "the box part's stored drawing has the point's name";
+    EXPECT_EQ(drawing.find(c.answer[0] == '1' ? ":1" : ":X1"), std::string::npos);
     // Before the answer, the point's row shows the working names, the box part and the point's place:
     // page 2, column 10 (zone 3 at its start), row 11 (zone C, one before its middle).
     const std::vector<std::string> rows = Lines(ReadAll(root.Host("ZarvoWin32/Tmp/Rows.txt")));

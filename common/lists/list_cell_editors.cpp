@@ -344,7 +344,7 @@ int ListControlComboEdit(HWND dialog, HWND list, ListControlDesc* desc, int colu
 
 int ListControlComboEditIni(HWND dialog, HWND list, int x, int y, int width, int bottom, char* buffer,
                             int bufferSize, const char* section, const char* keyPrefix, const char* iniPath,
-                            int rowIndex, int rowCount, int* continuationKey) {
+                            int rowIndex, int rowCount, int* continuationKey, int dropHeight) {
   EditorState& e = Editor();
   e.iniCombo = true;
   e.picked = false;
@@ -355,7 +355,7 @@ int ListControlComboEditIni(HWND dialog, HWND list, int x, int y, int width, int
   int rowHeight = bottom - y;
   e.popup = CreatePopup(ComboClass(), list, x, y, width + 2, rowHeight + 6);
   if (!e.popup) return 0;
-  e.child = CreateCombo(e.popup, CBS_DROPDOWN | CBS_SORT | CBS_AUTOHSCROLL, width, rowHeight + 150);
+  e.child = CreateCombo(e.popup, CBS_DROPDOWN | CBS_SORT | CBS_AUTOHSCROLL, width, rowHeight + dropHeight);
   if (!e.child) {
     CloseEditorWindows();
     e.popup = nullptr;
@@ -404,7 +404,8 @@ void ListControlLineEdit(HWND dialog, HWND list, ListControlDesc* desc, int colu
 }
 
 int ListControlComboEditCell(HWND dialog, HWND list, int row, int column, char* buffer, int bufferSize,
-                             const char* section, const char* userSettingsFile, int rowCount, int* continuationKey) {
+                             const char* section, const char* userSettingsFile, int rowCount, int* continuationKey,
+                             int dropHeight) {
   RECT bounds{};
   if (!list || row < 0 || column < 0 || !ListView_GetItemRect(list, row, &bounds, LVIR_BOUNDS)) return 0;
   int x = bounds.left;
@@ -412,5 +413,5 @@ int ListControlComboEditCell(HWND dialog, HWND list, int row, int column, char* 
   char path[MAX_PATH] = "";
   common::InstallRootPath((std::string("ZarvoWin32\\UserSettings\\") + userSettingsFile).c_str(), path, sizeof path);
   return ListControlComboEditIni(dialog, list, x, bounds.top, ListView_GetColumnWidth(list, column), bounds.bottom,
-                                 buffer, bufferSize, section, "Modul", path, row, rowCount, continuationKey);
+                                 buffer, bufferSize, section, "Modul", path, row, rowCount, continuationKey, dropHeight);
 }

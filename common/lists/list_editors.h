@@ -68,14 +68,15 @@ int ListControlComboEdit(HWND dialog, HWND list, ListControlDesc* desc, int colu
                          const char* text5, int* continuationKey);
 // An editable drop-down over a cell the caller gives (list client position, width, bottom),
 // filled from the INI list of the section (keys prefix + 0, 1, ...); 1 when the buffer was
-// replaced by a different choice, else 0.
+// replaced by a different choice, else 0. The open list reaches dropHeight pixels below the cell.
 int ListControlComboEditIni(HWND dialog, HWND list, int x, int y, int width, int bottom, char* buffer,
                             int bufferSize, const char* section, const char* keyPrefix, const char* iniPath,
-                            int rowIndex, int rowCount, int* continuationKey);
+                            int rowIndex, int rowCount, int* continuationKey, int dropHeight = 150);
 // The same over cell (row, column) of a list view, its texts from a section of a file of the
 // user settings folder; 0 as well when the row has no rectangle.
 int ListControlComboEditCell(HWND dialog, HWND list, int row, int column, char* buffer, int bufferSize,
-                             const char* section, const char* userSettingsFile, int rowCount, int* continuationKey);
+                             const char* section, const char* userSettingsFile, int rowCount, int* continuationKey,
+                             int dropHeight = 150);
 // A one-line text box over the cell of the current row. Every change goes into the buffer (which
 // holds maxLength + 1 bytes) and, for a mirror id above 0, into that dialog control; Escape puts
 // the initial text back into both.

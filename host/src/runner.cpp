@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "standin/clock.h"
 #include "standin/codepage.h"
 #include "standin/debug_output.h"
+#include "standin/display_list.h"
 #include "standin/path_map.h"
 #include "standin/ui_script.h"
 #include "standin/user_internal.h"
@@ -135,6 +137,16 @@ int& StartThreads() {
   return count;
 }
 
+// The messages waiting for the user-interface thread, delivered (a dialog's own through it).
+void DeliverDialogMessages(HWND dialog) {
+  MSG m;
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE))
+    if (!IsDialogMessageA(dialog, &m)) {
+      TranslateMessage(&m);
+      DispatchMessageA(&m);
+    }
+}
+
 // Delivers the messages of the user-interface thread (those other threads send and post to the
 // dialog) until the system's threads have ended, at most the wait limit; an unexpected event
 // when they still run.
@@ -154,12 +166,68 @@ void SettleInDialog(HWND dialog) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  MSG m;
-  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE))
-    if (!IsDialogMessageA(dialog, &m)) {
-      TranslateMessage(&m);
-      DispatchMessageA(&m);
-    }
+  DeliverDialogMessages(dialog);
+}
+
+// The mouse comes to rest on the middle of a dialog's control: the dialog is asked for the cursor
+// first, as the control's default handling passes the question on to its parent, and the control
+// sees the move; then a second goes by with the dialog's messages delivered (its hover timers run).
+void RestMouseOn(HWND dialog, int id) {
+  HWND control = GetDlgItem(dialog, id);
+  if (!control) {
+    ui::Unexpected("dialog hover: no control " + std::to_string(id));
+    return;
+  }
+  RECT r{};
+  GetWindowRect(control, &r);
+  SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  SendMessageA(dialog, WM_SETCURSOR, reinterpret_cast<WPARAM>(control), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  SendMessageA(control, WM_MOUSEMOVE, 0, MAKELPARAM((r.right - r.left) / 2, (r.bottom - r.top) / 2));
+  DeliverDialogMessages(dialog);
+  constexpr DWORD kRestMs = 1000;
+  if (ZarvoClockIsFixed()) {
+    ZarvoClockAdvance(kRestMs);
+    DeliverDialogMessages(dialog);
+    return;
+  }
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kRestMs);
+  while (std::chrono::steady_clock::now() < end) {
+    DeliverDialogMessages(dialog);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+// The texts a dialog's control paints (control 0: every visible popup the dialog owns), drawn anew,
+// written one a line to the file of a Windows path: those it writes itself, then those of the
+// pictures it has the drawing library draw into it.
+void WritePaintedTexts(HWND dialog, int id, const std::string& path) {
+  std::vector<HWND> windows;
+  if (id) {
+    if (HWND control = GetDlgItem(dialog, id)) windows.push_back(control);
+  } else {
+    for (HWND w = FindWindowExA(nullptr, nullptr, nullptr, nullptr); w; w = FindWindowExA(nullptr, w, nullptr, nullptr))
+      if (w != dialog && GetWindow(w, GW_OWNER) == dialog && IsWindowVisible(w)) windows.push_back(w);
+  }
+  if (windows.empty()) {
+    ui::Unexpected("dialog paint: nothing to paint for control " + std::to_string(id));
+    return;
+  }
+  std::string text;
+  for (HWND w : windows) {
+    // Rows drawn outside a paint add to the window's painting: only what this paint adds counts.
+    const size_t before = drawcore::DisplayList().size();
+    const size_t written = standin::gdi::Texts(standin::gdi::WindowPainting(w)).size();
+    InvalidateRect(w, nullptr, TRUE);
+    UpdateWindow(w);
+    const std::vector<std::string> texts = standin::gdi::Texts(standin::gdi::WindowPainting(w));
+    for (size_t i = texts.size() >= written ? written : 0; i < texts.size(); ++i) text += Utf8(texts[i]) + "\n";
+    const std::vector<drawcore::DisplayItem> items = drawcore::DisplayList();
+    for (size_t i = std::min(before, items.size()); i < items.size(); ++i)
+      if (items[i].op == drawcore::DisplayOp::Text && items[i].mask != 0) text += Utf8(items[i].text) + "\n";
+  }
+  std::ofstream out(standin::MapPath(path.c_str()), std::ios::binary | std::ios::trunc);
+  out << text;
+  if (!out) ui::Unexpected("dialog paint: the texts cannot be written to " + path);
 }
 
 // The texts a control shows: its own, then each row of a list box, combo box or list view (every
@@ -206,19 +274,6 @@ ui::ControlAction ToControlAction(const DialogStep& s) {
     case DialogStep::SelectText: return ui::PickRowText(s.control, Cp1250(s.text));
     case DialogStep::Click: return ui::ClickOn(s.control);
     case DialogStep::Focus: return ui::FocusOn(s.control);
-    case DialogStep::Hover: {
-      // The pointer moved over a child control: the dialog hears of it through WM_SETCURSOR, as
-      // the child's default handling passes it up.
-      const int control = s.control;
-      return ui::RunCode([control](HWND dialog) {
-        HWND over = GetDlgItem(dialog, control);
-        if (!over) {
-          ui::Unexpected("dialog hover: no control " + std::to_string(control));
-          return;
-        }
-        SendMessageA(dialog, WM_SETCURSOR, reinterpret_cast<WPARAM>(over), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-      });
-    }
     case DialogStep::Shows: {
       const int control = s.control;
       const std::string text = Cp1250(s.text), written = s.text;
@@ -253,6 +308,15 @@ ui::ControlAction ToControlAction(const DialogStep& s) {
         GetWindowRect(dialog, &r);
         MoveWindow(dialog, x, y, r.right - r.left, r.bottom - r.top, TRUE);
       });
+    }
+    case DialogStep::Hover: {
+      const int control = s.control;
+      return ui::RunCode([control](HWND dialog) { RestMouseOn(dialog, control); });
+    }
+    case DialogStep::Paint: {
+      const int control = s.control;
+      const std::string path = Cp1250(s.text);
+      return ui::RunCode([control, path](HWND dialog) { WritePaintedTexts(dialog, control, path); });
     }
     case DialogStep::Width: {
       const int control = s.control, column = s.value, width = s.extra;

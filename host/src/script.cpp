@@ -225,20 +225,20 @@ bool ParseDialogSteps(const std::vector<Word>& w, size_t i, Action& out, std::st
       i += count + 1;
       continue;
     }
-    if (word == "text" || word == "check" || word == "select" || word == "shows") {
+    if (word == "text" || word == "check" || word == "select" || word == "shows" || word == "paint") {
       if (!needs(2)) return false;
     } else if (word == "click" || word == "focus" || word == "hover" || word == "greyed") {
       if (!needs(1)) return false;
     } else {
-      error = "dialog: unknown step \"" + w[i].text + "\" (text, check, select, click, focus, hover, shows, greyed, settle, hold, release, place, width, answer)";
+      error = "dialog: unknown step \"" + w[i].text + "\" (text, check, select, click, focus, hover, shows, greyed, paint, settle, hold, release, place, width, answer)";
       return false;
     }
     if (!ToInt(w[i + 1].text, -65535, 65535, step.control)) {
       error = "dialog: \"" + w[i + 1].text + "\" is not a control id";
       return false;
     }
-    if (word == "text" || word == "shows") {
-      step.kind = word == "text" ? DialogStep::Text : DialogStep::Shows;
+    if (word == "text" || word == "shows" || word == "paint") {
+      step.kind = word == "text" ? DialogStep::Text : word == "shows" ? DialogStep::Shows : DialogStep::Paint;
       step.text = w[i + 2].text;
       i += 3;
     } else if (word == "check") {

@@ -62,19 +62,23 @@ enum class ActionKind {
 // One step inside a dialog; the runner turns it into the UI script's ControlAction.
 struct DialogStep {
   // Place: "place <x> <y>", the dialog dragged to that screen point; Width: "width <control>
-  // <column> <pixels>", a list view column's divider dragged to that width.
-  // Hover: "hover <control>", the pointer rests over the control (the dialog gets its
-  // WM_SETCURSOR of a mouse move there); Shows: "shows <control> <text>", the control's text, or
-  // one of its rows (a list box, combo box or list view, any column), holds the text; Greyed:
-  // "greyed <control>", the control is disabled. A control that does not show what is expected
-  // is recorded as unexpected.
-  enum Kind { Text, Check, SelectIndex, SelectText, Click, Focus, Settle, HoldShift, HoldCtrl, Release, Place, Width,
-              Hover, Shows, Greyed };
+  // <column> <pixels>", a list view column's divider dragged to that width. Hover: "hover
+  // <control>", the mouse rests on the control's middle for a second (the dialog gets its
+  // WM_SETCURSOR and the control its mouse move, and the dialog's hover timers run). Shows: "shows
+  // <control> <text>", the control's text, or one of its rows (a list box, combo box or list view,
+  // any column), holds the text; Greyed: "greyed <control>", the control is disabled; a control
+  // that does not show what is expected is recorded as unexpected. Paint: "paint <control>
+  // <path>", the texts the control paints when it is drawn anew written to a file (Windows path),
+  // one a line; control 0 for the popups the dialog owns.
+  enum Kind {
+    Text, Check, SelectIndex, SelectText, Click, Focus, Settle, HoldShift, HoldCtrl, Release, Place, Width, Hover, Shows,
+    Greyed, Paint
+  };
   Kind kind = Click;
   int control = 0;
   int value = 0;      // check state, row index, the place's x, the column
   int extra = 0;      // the place's y, the column's width
-  std::string text;   // typed text, row text
+  std::string text;   // typed text, row text, the paint's file
 };
 
 struct Action {

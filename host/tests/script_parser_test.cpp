@@ -142,6 +142,21 @@ TEST(ScriptParser, ReadsDialogSteps) {
   EXPECT_EQ(a.steps[1].extra, 90);
   EXPECT_EQ(a.steps[2].control, 1);
 
+  // The mouse rests on a grid cell, then the popup it opens and a list are pictured into files.
+  ASSERT_TRUE(host::ParseLine("dialog NewKeszulekMegadBox hover 31000 paint 0 \"C:\\Tmp\\Hover.txt\" paint 1663 "
+                              "C:\\Tmp\\Rows.txt click 2",
+                              4, a, error))
+      << error;
+  ASSERT_EQ(a.steps.size(), 4u);
+  EXPECT_EQ(a.steps[0].kind, DialogStep::Hover);
+  EXPECT_EQ(a.steps[0].control, 31000);
+  EXPECT_EQ(a.steps[1].kind, DialogStep::Paint);
+  EXPECT_EQ(a.steps[1].control, 0);
+  EXPECT_EQ(a.steps[1].text, "C:\\Tmp\\Hover.txt");
+  EXPECT_EQ(a.steps[2].control, 1663);
+  EXPECT_EQ(a.steps[2].text, "C:\\Tmp\\Rows.txt");
+  EXPECT_EQ(a.steps[3].kind, DialogStep::Click);
+
   ASSERT_TRUE(host::ParseLine("window TreePagesBox select 8001 2 select 1651 1 click 7", 5, a, error)) << error;
   EXPECT_EQ(a.kind, ActionKind::Window);
   EXPECT_EQ(a.name, "TreePagesBox");
@@ -217,6 +232,7 @@ TEST(ScriptParser, RefusesBadLines) {
       {"dialog X hover", "needs a control id"},
       {"dialog X press 1", "unknown step \"press\""},
       {"dialog X hold alt click 1", "\"hold\" needs shift or ctrl"},
+      {"dialog X paint 1663", "needs a control id and a value"},
       {"dialog X place 10", "\"place\" needs a screen x and y"},
       {"dialog X width 10408 2", "\"width\" needs a control id, a column and a width"},
       {"dialog X width 10408 -1 90", "\"-1\" is not a number for \"width\""},

@@ -1505,3 +1505,55 @@ extern "C" __attribute__((visibility("default"))) int SchemoraDumpPartGraphic(in
   return DumpPartGraphic(device, part);
 }
 // ---- End of the designations block ----
+
+// ---- The terminal points and the segments of a device: "C:\ZarvoWin32\Tmp\DevicePoints<n>.txt"
+// gets one line per point on a box part as the field store holds it, "point <k> <owner box>
+// <name>|<connection name>".
+namespace {
+
+int DumpDeviceTerminalPoints(int device) {
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 0) < 0) return 1;
+  common::Devices() = common::DeviceModelState();
+  const bool read = ReadDeviceWorkRecord(kUnit, device, 1, 1) >= 0;
+  DataBaseUnitClose(kUnit);
+  if (!read) return 1;
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  std::string text;
+  char line[200];
+  for (int k = 0; k < w.terminalPointCount && k < DEVICE_TERMINAL_POINTS; ++k) {
+    const DeviceTerminalPoint& point = common::CurrentBoxes().points[k];
+    if (point.ownerBox <= 0) continue;
+    snprintf(line, sizeof line, "point %i %i %.*s|%.*s\n", k, point.ownerBox, (int)sizeof point.name, point.name,
+             (int)sizeof point.description, point.description);
+    text += line;
+  }
+  char path[MAX_PATH];
+  snprintf(path, sizeof path, "C:\\ZarvoWin32\\Tmp\\DevicePoints%i.txt", device);
+  return WriteWholeFile(path, text.data(), text.size()) ? 0 : 1;
+}
+
+// One segment of a device's element as the field store holds it, such as a part's stored drawing
+// (4 + part, 252 + box part): "C:\ZarvoWin32\Tmp\Device<n>Segment<s>.bin".
+int DumpDeviceSegment(int device, int segment) {
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 0) < 0) return 1;
+  static char bytes[128000];
+  int length = 0;
+  const bool read = DataBaseSegmensRead(kUnit, 3, device, segment, bytes, sizeof bytes, &length) >= 0;
+  DataBaseUnitClose(kUnit);
+  if (!read || length < 0 || length > static_cast<int>(sizeof bytes)) return 1;
+  char path[MAX_PATH];
+  snprintf(path, sizeof path, "C:\\ZarvoWin32\\Tmp\\Device%iSegment%i.bin", device, segment);
+  return WriteWholeFile(path, bytes, static_cast<size_t>(length)) ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when the device could not be read or the file not written.
+extern "C" __attribute__((visibility("default"))) int SchemoraDumpDeviceTerminalPoints(int device) {
+  return DumpDeviceTerminalPoints(device);
+}
+// 0 done, 1 when the segment could not be read or the file not written.
+extern "C" __attribute__((visibility("default"))) int SchemoraDumpDeviceSegment(int device, int segment) {
+  return DumpDeviceSegment(device, segment);
+}
+// ---- End of the terminal points and segments block ----

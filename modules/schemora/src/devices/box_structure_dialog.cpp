@@ -485,7 +485,7 @@ int EditTerminalConnectNameInCombo(HWND dialog, HWND list, ListControlDesc* desc
   char text[kConnectionField] = {};
   memcpy(text, p.description, kConnectionNameChars);
   if (!ListControlComboEditCell(dialog, list, row, 1, text, sizeof text, kBoxConnectionHistory, kDeviceAttributesIni,
-                                PointCount(), key))
+                                PointCount(), key, kRowComboDropHeight))
     return 0;
   StoreConnection(p, text);
   RedrawRow(row);

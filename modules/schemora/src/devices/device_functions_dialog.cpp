@@ -212,7 +212,7 @@ int EditTerminalFunctionInCombo(HWND dialog, HWND list, ListControlDesc* desc, i
   char text[kFunctionTextChars + 1] = {};
   memcpy(text, common::CurrentBoxes().points[row].secondText, kFunctionTextChars);
   if (!ListControlComboEditCell(dialog, list, row, 2, text, sizeof text, kHistorySection, kHistoryFile,
-                                BoxFunctionRowCount(), key))
+                                BoxFunctionRowCount(), key, kRowComboDropHeight))
     return 0;
   StoreFunction(row, text);
   UpdateRow(list, row);

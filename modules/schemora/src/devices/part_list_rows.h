@@ -13,6 +13,10 @@
 
 namespace schemora {
 
+// How far the open list of the drop-downs over the part and terminal-point rows reaches below the
+// cell (the function texts and the connection names, with their histories).
+constexpr int kRowComboDropHeight = 350;
+
 // The value column of a symbol part's row, line by line: the caption, the symbol's name, the
 // connection count, the page ("Nincs" while not placed); for a placed part also the column and row
 // texts with their millimetres and the turn. The page offset is added to the shown page.

@@ -69,7 +69,7 @@ ListControlDesc& SymbolFunctionsListDesc() {
     d.column_count = 7;
     d.first_title_id = 24640;
     d.control_id = kList;
-    const int widths[7] = {90, 110, 80, 60, 160, 14, 14};
+    const int widths[7] = {100, 110, 80, 60, 160, 14, 14};
     for (int c = 0; c < 7; ++c) d.saved_widths[c] = widths[c];
     return d;
   }();
@@ -217,7 +217,8 @@ int EditConnectionFunctionInCombo(HWND dialog, HWND list, ListControlDesc* desc)
   memcpy(text, part.descriptions[k].text, kFunctionTextChars);
   int key = 0;
   const int changed = ListControlComboEditIni(dialog, list, x, top, ListView_GetColumnWidth(list, 4), top + kLineHeight + 1,
-                                              text, sizeof text, kHistorySection, "Modul", path, row, PartCount(), &key);
+                                              text, sizeof text, kHistorySection, "Modul", path, row, PartCount(), &key,
+                                              kRowComboDropHeight);
   // This editor only takes the text: the key that left it does not move the list.
   MSG posted;
   while (PeekMessageA(&posted, list, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE)) {

@@ -102,7 +102,7 @@ ListControlDesc& NoTypeSymbolListDesc() {
     d.column_count = 7;
     d.first_title_id = 24640;
     d.control_id = kList;
-    const int widths[7] = {90, 110, 80, 60, 160, 14, 14};
+    const int widths[7] = {100, 110, 80, 60, 160, 14, 14};
     for (int c = 0; c < 7; ++c) d.saved_widths[c] = widths[c];
     return d;
   }();

@@ -198,7 +198,9 @@ TEST_F(BoxStructure, TheConnectionNameDropDownTakesAHistoryEntry) {
   } cases[] = {{VK_ESCAPE, "L", "L"}, {VK_RETURN, "Return", "L"}};
   for (const Case& c : cases) {
     std::string shown;
+    int drop = 0;
     steps.Later(kComboEditorClass, [&](HWND combo) {
+      drop = DropBelowCell(combo);
       SendMessageA(combo, CB_SETCURSEL, SendMessageA(combo, CB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>("Return")), 0);
       EditorSteps::Press(combo, c.key);
     });
@@ -212,6 +214,7 @@ TEST_F(BoxStructure, TheConnectionNameDropDownTakesAHistoryEntry) {
     EXPECT_EQ(Connection(0), c.connection) << c.key;
     EXPECT_EQ(Connection(1), "L") << "the walk ended in row 1 with Escape";
     EXPECT_EQ(shown, c.shown) << "the current row's connection name";
+    EXPECT_EQ(drop, 350) << "the open list reaches 350 pixels below the cell";
     memcpy(UntypedTerminalTable(), common::CurrentBoxes().points, sizeof common::CurrentBoxes().points);
   }
 }

@@ -134,6 +134,7 @@ TEST_F(DeviceFunctions, FunctionsAreEditedInTheRowsAndPickedFromTheHistory) {
   EditorSteps steps;
   bool ok = false;
   std::string combo;
+  int drop = 0;
   AnswerNextDialog(
       "SetDeviceFunctionsBox", IDOK,
       {RunCode([&](HWND dialog) {
@@ -152,7 +153,8 @@ TEST_F(DeviceFunctions, FunctionsAreEditedInTheRowsAndPickedFromTheHistory) {
        RunCode([&](HWND dialog) {
          ok = IsWindowEnabled(GetDlgItem(dialog, IDOK)) != 0;
          for (int key : {VK_ESCAPE, VK_RETURN}) {
-           steps.Later(kComboEditorClass, [key](HWND box) {
+           steps.Later(kComboEditorClass, [key, &drop](HWND box) {
+             drop = DropBelowCell(box);
              SendMessageA(box, CB_SETCURSEL, 0, 0);
              EditorSteps::Press(box, key);
            });
@@ -165,6 +167,7 @@ TEST_F(DeviceFunctions, FunctionsAreEditedInTheRowsAndPickedFromTheHistory) {
   EXPECT_EQ(Function(1) + "," + Function(2) + "," + Function(3) + "," + Function(0), "Brake,Fan,Old,Old");
   EXPECT_TRUE(ok);
   EXPECT_EQ(combo, "Old,Pump,") << "Escape leaves the text";
+  EXPECT_EQ(drop, 350) << "the open list reaches 350 pixels below the cell";
 }
 
 TEST_F(DeviceFunctions, TheFirstPointOfTheCurrentBoxPartIsPreselected) {

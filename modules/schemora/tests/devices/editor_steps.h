@@ -94,4 +94,13 @@ inline void CursorOnListCell(HWND list, int row, int column, int dy = 2) {
 constexpr char kTextEditorClass[] = "ListControlTextWnd";
 constexpr char kComboEditorClass[] = "ListControlComboWnd";
 
+// How far a drop-down editor's open list reaches below the cell it covers (its popup is the cell's
+// height and 6 more).
+inline int DropBelowCell(HWND combo) {
+  RECT open{}, popup{};
+  SendMessageA(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&open));
+  GetWindowRect(GetParent(combo), &popup);
+  return (open.bottom - open.top) - (popup.bottom - popup.top - 6);
+}
+
 }  // namespace schemoratest

@@ -80,6 +80,7 @@ TEST_F(SymbolFunctions, ADoubleClickEditsTheFunctionOfTheLineUnderTheCursor) {
   WritePrivateProfileStringA("Functions", "Modul0", "Pump", path);
   EditorSteps steps;
   std::string okBefore, okAfter;
+  int drop = 0;
   AnswerNextDialog("SetSymbolDeviceFunctionsBox", IDOK,
                    {RunCode([&](HWND dialog) {
                      HWND list = GetDlgItem(dialog, 1663);
@@ -91,7 +92,8 @@ TEST_F(SymbolFunctions, ADoubleClickEditsTheFunctionOfTheLineUnderTheCursor) {
                      SymbolFunctionsListDesc().current_item = 2;
                      CursorOnListCell(list, 2, 4, 14 + 3);
                      SymbolFunctionsListDoubleClick(dialog);
-                     steps.Later(kComboEditorClass, [](HWND box) {
+                     steps.Later(kComboEditorClass, [&drop](HWND box) {
+                       drop = DropBelowCell(box);
                        SendMessageA(box, CB_SETCURSEL, 0, 0);
                        EditorSteps::Press(box, VK_RETURN);
                      });
@@ -105,6 +107,7 @@ TEST_F(SymbolFunctions, ADoubleClickEditsTheFunctionOfTheLineUnderTheCursor) {
   EXPECT_EQ(Function(2, 0), "");
   EXPECT_EQ(Function(3, 0), "Pump") << "picked from the history for line 0 of part 3";
   EXPECT_EQ(okBefore + "/" + okAfter, "off/on");
+  EXPECT_EQ(drop, 350) << "the open list reaches 350 pixels below the line";
 }
 
 TEST_F(SymbolFunctions, CancelLeavesThePartsAsStored) {

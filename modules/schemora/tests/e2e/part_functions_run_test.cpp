@@ -1,7 +1,8 @@
 // Function texts of box terminal points in the stand-in host: on the box device A1 of the
 // new-device page, 10106 opens the modify dialog; the box terminal list window (10412) opens
 // beside it and closes again, and its functions (32102) give terminal point 0 the text "Supply",
-// which the field store then holds. (The symbol parts' function texts are played on the typeless
+// which the field store then holds; with the function texts shown (32108, the box picture's 32115)
+// the box part's stored drawing (segment 252) is written again with it. (The symbol parts' function texts are played on the typeless
 // device N1, in typeless_device_run_test.cpp.)
 #include "host_run_fixture.h"
 
@@ -25,16 +26,20 @@ TEST_F(PartFunctionsInTheHost, ABoxDevicesTerminalPointGetsItsFunction) {
       "command 10106\n"
       "click 65 190\n"
       "dialog KeszulekModositBox click 10412 click 10412 click 32102 click 1\n"
-      "dialog SetDeviceFunctionsBox select 1663 0 text 32103 \"Supply\" click 1\n"
+      "dialog SetDeviceFunctionsBox select 1663 0 text 32103 \"Supply\" click 32108 click 1\n"
+      "dialog BoxPeacePictureSet click 32115 click 1\n"
       "click 65 190\n"
       "escape\n"
       "command 1003\n"
       "command 31999\n"
       "call SchemoraFacility.Dll SchemoraDumpDevicePartNames 2 = 0\n"
+      "call SchemoraFacility.Dll SchemoraDumpDeviceSegment 2 252 = 0\n"
       "dialog StrovanBox answer ok\n");
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
   const std::string names = ReadAll(root.Host("ZarvoWin32/Tmp/DevicePartNames2.txt"));
   EXPECT_EQ(Count(Lines(names), "point 0 129 Supply"), 1u) << names;
+  const std::string drawing = ReadAll(root.Host("ZarvoWin32/Tmp/Device2Segment252.bin"));
+  EXPECT_NE(drawing.find("Supply"), std::string::npos) << "the box part's stored drawing";
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ TEST_F(TypelessDeviceInTheHost, ItsSettingsPartStructureAndPanelPositionAreStore
 
 // N1's part, given its connections above, then gets a function text: the picture settings (31000)
 // tick the shown switch (32101, option byte E bit 0), the symbol functions (32101) give the first
-// row's first connection "Coil A1/A2", and the sheet shows it at the connection.
+// row's first connection "Coil A1/A2", and the sheet shows it at the connection, as does the
+// part's stored drawing.
 TEST_F(TypelessDeviceInTheHost, ItsPartsConnectionGetsAFunctionTextShownOnTheSheet) {
   const int result = Run(std::string(kTypelessDeviceRun) +
                          "command 10106\n"
@@ -88,11 +89,14 @@ TEST_F(TypelessDeviceInTheHost, ItsPartsConnectionGetsAFunctionTextShownOnTheShe
                          "command 1003\n"
                          "command 31999\n"
                          "call SchemoraFacility.Dll SchemoraDumpDevicePartNames 3 = 0\n"
+                         "call SchemoraFacility.Dll SchemoraDumpDeviceSegment 3 4 = 0\n"
                          "dialog StrovanBox answer ok\n");
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
   const std::string names = ReadAll(root.Host("ZarvoWin32/Tmp/DevicePartNames3.txt"));
   const std::vector<std::string> lines = Lines(names);
   EXPECT_EQ(Count(lines, "part 0 740 Coil A1/A2"), 1u) << names;
+  EXPECT_NE(ReadAll(root.Host("ZarvoWin32/Tmp/Device3Segment4.bin")).find("Coil A1/A2"), std::string::npos)
+      << "the part's stored drawing was written again with the function text";
   int optionE = -1;
   for (const std::string& line : lines)
     if (line.rfind("part 0 2508 ", 0) == 0) optionE = atoi(line.c_str() + 12);

@@ -4,7 +4,7 @@
 // name, an attribute name and a value, its part structure (1662) a part name and, in the
 // connections box (1516), the connection names "A1" and "A2"; made a strip device (1108), its
 // panel position (1503) puts it at place 5 of strip 3. The field store then holds all of it, and the sheet shows the part with its
-// names.
+// names. A typed device composed of a sub-device through the append dialog follows.
 #include <string.h>
 
 #include "host_run_fixture.h"
@@ -113,6 +113,105 @@ TEST_F(TypelessDeviceInTheHost, ItsPartsConnectionGetsAFunctionTextShownOnTheShe
   EXPECT_EQ(optionE & 1, 1) << names;
   const std::string svg = ReadAll(root.Host("ZarvoWin32/Tmp/Functions.svg"));
   EXPECT_EQ(Count(SvgTexts(svg), "Coil A1/A2"), 1u) << "the function text is drawn at the connection";
+}
+
+// A composed device: M1 (type "Relay", its coil placed by the first placing) opened again in the
+// new-device dialog, whose type button 1690 opens the append dialog; its 1614 appends a sub-device
+// of the type the selection library answers (TYPE-F, two contacts), and the append dialog closes
+// with <close>. The new-device dialog's grid cell <cell> is placed at (150, 125) and M1 stored with
+// it; the field store and the sheet are then read.
+std::string ComposedDeviceRun(const char* close, int cell) {
+  return std::string(
+             "clock 2024-02-12 10:00:00\n"
+             "strict on\n"
+             "start\n"
+             "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+             "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
+             "call SchemoraFacility.Dll SchemoraAddSubDeviceType = 0\n"
+             "stop\n"
+             "start\n"
+             "command 32106\n"
+             "call Schemora.Dll SchemoraModuleReady = 1\n"
+             "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 0 click 1\n"
+             "command 13027\n"
+             "click 100 125\n"
+             "dialog SzimbolPozicioBox click 1\n"
+             "dialog NewKeszulekMegadBox select 10408 0 click 1690 click ") +
+         std::to_string(31000 + cell) + " click 1\n" + "dialog KeszulekHozzafuzBox click 1614 click " + close +
+         "\n"
+         "click 100 125\n"
+         "click 150 125\n"
+         "dialog SzimbolPozicioBox click 1\n"
+         "dialog NewKeszulekMegadBox click 2\n"
+         "click 150 125\n"
+         "svg C:\\ZarvoWin32\\Tmp\\Composed.svg display\n"
+         "command 1003\n"
+         "command 31999\n"
+         "call SchemoraFacility.Dll SchemoraDumpDevice 1 = 0\n"
+         "call SchemoraFacility.Dll SchemoraDumpDeviceParts 1 = 0\n"
+         "call SchemoraFacility.Dll SchemoraDumpDevicePartNames 1 = 0\n"
+         "dialog StrovanBox answer ok\n";
+}
+
+class ComposedDeviceInTheHost : public HostRun {
+ protected:
+  void SetUp() override {
+    HostRun::SetUp();
+    root.WriteFile("ZarvoWin32/Strovan/Pickora.dll",
+                   ReadAll(testsupport::InstallationDir() + "/../lib/libPickoraDouble.so"));
+    root.WriteFile("PickoraAnswer.ini", "[SetKeszulekTipus]\nChosen=1\nType=6\n"
+                                        "Store=C:\\ZarvoWin32\\Projects\\Demo.All\\Keszulek.Msf\n");
+  }
+  std::string Record() { return ReadAll(root.Host("ZarvoWin32/Tmp/Device1.dump")).substr(0, kRecordBytes); }
+  std::vector<std::string> Parts() { return Lines(ReadAll(root.Host("ZarvoWin32/Tmp/DeviceParts1.txt"))); }
+  std::vector<std::string> Names() { return Lines(ReadAll(root.Host("ZarvoWin32/Tmp/DevicePartNames1.txt"))); }
+};
+
+// OK: slot 0 holds TYPE-F with its two parts behind M1's own two, the sub-device's first contact
+// (the grid's third cell) is placed with its own connection names, and M1's own counts stay 2 and 0.
+TEST_F(ComposedDeviceInTheHost, AnAppendedSubDeviceIsStoredWithItsSlotAndTheDevicesOwnCounts) {
+  const int result = Run(ComposedDeviceRun("1", 2));
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  const std::string record = Record();
+  ASSERT_EQ(record.size(), kRecordBytes);
+  const struct {
+    size_t offset;
+    int value;
+    const char* what;
+  } counts[] = {{289, 6, "slot 0's type"},      {291, 0, "no second slot"},
+                {485, 2, "slot 0's parts"},     {581, 0, "slot 0's terminal points"},
+                {481, 2, "M1's own parts"},     {483, 0, "M1's own terminal points"},
+                {27, 4, "all symbol parts"},    {29, 0, "all terminal points"}};
+  for (const auto& c : counts) EXPECT_EQ(Int16At(record, c.offset), c.value) << c.what;
+  EXPECT_EQ(TextAt(record, 677), "TYPE-F");
+  EXPECT_EQ(TextAt(record, 677 + 37), "");
+  const std::vector<std::string> parts = Parts();
+  EXPECT_EQ(Count(parts, "part 1 state 2 symbol 12 page 1 at 20 24 turn 0 graphic 864 sign 1"), 1u);
+  EXPECT_EQ(Count(parts, "part 2 state 0 symbol 30 page 0 at 0 0 turn 0 graphic 776 sign 0"), 1u);
+  EXPECT_EQ(Count(parts, "part 3 state 2 symbol 30 page 1 at 30 24 turn 0 graphic 864 sign 1"), 1u);
+  EXPECT_EQ(Count(parts, "part 4 state 0 symbol 30 page 0 at 0 0 turn 0 graphic 776 sign 0"), 1u);
+  const std::vector<std::string> names = Names();
+  for (const char* line : {"part 2 107 13", "part 2 138 14", "part 3 107 23", "part 3 138 24"})
+    EXPECT_EQ(Count(names, line), 1u) << line;
+  const std::vector<std::string> texts = SvgTexts(ReadAll(root.Host("ZarvoWin32/Tmp/Composed.svg")));
+  EXPECT_EQ(Count(texts, "-M1"), 2u) << "the coil and the sub-device's contact";
+  EXPECT_EQ(Count(texts, ":13"), 1u);
+  EXPECT_EQ(Count(texts, ":14"), 1u);
+}
+
+// Cancel: the device keeps no slot and its two parts; the cell chosen next is M1's own contact.
+TEST_F(ComposedDeviceInTheHost, ACancelledAppendLeavesTheDeviceWithoutSubDevices) {
+  const int result = Run(ComposedDeviceRun("2", 1));
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  const std::string record = Record();
+  ASSERT_EQ(record.size(), kRecordBytes);
+  EXPECT_EQ(Int16At(record, 289), 0);
+  EXPECT_EQ(Int16At(record, 485), 0);
+  EXPECT_EQ(TextAt(record, 677), "");
+  EXPECT_EQ(Int16At(record, 27), 2);
+  const std::vector<std::string> parts = Parts();
+  EXPECT_EQ(Count(parts, "part 2 state 2 symbol 30 page 1 at 30 24 turn 0 graphic 864 sign 1"), 1u);
+  EXPECT_EQ(Count(parts, "part 3 state 0 symbol 30 page 0 at 0 0 turn 0 graphic 776 sign 0"), 0u);
 }
 
 }  // namespace

@@ -1345,7 +1345,8 @@ extern "C" __attribute__((visibility("default"))) int SchemoraDumpDevicePartName
 
 // ---- A sub-device type: TYPE-F (type 6 of "Keszulek.Msf", device name "Kontaktor") with two
 // parts "Aux 1" and "Aux 2" of the new-device page's symbol 30 "NO contact", with the connections
-// "13" and "14", and "23" and "24", for the runs that append it to a device as a sub-device. ----
+// "13" and "14", and "23" and "24", listed behind the types "Kontaktor" has, for the runs that
+// append it to a device as a sub-device. ----
 namespace {
 
 int AddSubDeviceType() {
@@ -1366,9 +1367,24 @@ int AddSubDeviceType() {
     snprintf(reinterpret_cast<char*>(point.points) + 11, 9, "%i4", i + 1);
     memcpy(bytes.data() + 10 + i * sizeof point, &point, sizeof point);
   }
+  // The type list of "Kontaktor" as it stands, with TYPE-F behind the others.
+  int16_t listed = 0;
+  DataBaseJellemzoRead(kUnit, 2, 1, &listed, 1);
+  if (listed < 0 || listed > 100) listed = 0;
+  std::vector<char> list(15 + (listed + 1) * sizeof(DeviceTypeItem), 0);
+  int length = 0;
+  std::vector<DeviceTypeItem> types;
+  if (DataBaseSegmensRead(kUnit, 2, 1, 1, list.data(), static_cast<int>(list.size()), &length) >= 0)
+    for (int i = 0; i < listed && 15 + (i + 1) * static_cast<int>(sizeof(DeviceTypeItem)) <= length; ++i) {
+      DeviceTypeItem item;
+      memcpy(&item, list.data() + 15 + i * sizeof item, sizeof item);
+      if (item.element != type) types.push_back(item);
+    }
+  types.push_back(DeviceTypeItem{static_cast<int16_t>(type), "TYPE-F", 0});
   const bool ok = DeviceElement(3, type, "TYPE-F", 1, 12) &&
                   DataBaseSegmensWrite(kUnit, 3, type, 4, bytes.data(), static_cast<int>(bytes.size())) >= 0 &&
-                  DeviceList<DeviceNominalItem>(3, type, {}, "NominalList_V10.0", 18);
+                  DeviceList<DeviceNominalItem>(3, type, {}, "NominalList_V10.0", 18) &&
+                  DeviceList<DeviceTypeItem>(2, 1, types, "TypeList_V10.0", 15);
   DataBaseUnitClose(kUnit);
   return ok ? 0 : 1;
 }

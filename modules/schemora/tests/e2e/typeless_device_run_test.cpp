@@ -262,4 +262,37 @@ INSTANTIATE_TEST_SUITE_P(AppendOrDeviceDialog, ComposedDeviceCancelled,
                          ::testing::Values(std::make_tuple("click 31001 click 1", "2", true),
                                            std::make_tuple("click 31002 click 2", "1", false)));
 
+
+// The modify dialog composes too: 10106 on M1's coil, its sub-device button 10305 opens the append
+// dialog, where 1614 appends TYPE-F and 1106, on at once for the first sub-device, picks its
+// nominal data in the selection library; OK and OK store the slot with its nominal reference and
+// text.
+TEST_F(ComposedDeviceInTheHost, TheModifyDialogsFirstSubDeviceGetsItsNominalData) {
+  root.WriteFile("PickoraAnswer.ini", "[SetKeszulekTipus]\nChosen=1\nType=6\n"
+                                      "Store=C:\\ZarvoWin32\\Projects\\Demo.All\\Keszulek.Msf\n"
+                                      "[KeszulekAdatKivalaszt]\nChosen=1\nNominal=2\nText=24V\\t16A\n");
+  const int result = Run(std::string(kComposedStart) +
+                         "dialog NewKeszulekMegadBox click 2\n"
+                         "click 100 125\n"
+                         "command 10106\n"
+                         "click 100 125\n"
+                         "dialog KeszulekModositBox click 10305 click 1\n"
+                         "dialog KeszulekHozzafuzBox click 1614 click 1106 click 1\n"
+                         "click 100 125\n"
+                         "escape\n" +
+                         kComposedEnd);
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  const std::string record = Record();
+  ASSERT_EQ(record.size(), kRecordBytes);
+  EXPECT_EQ(Int16At(record, 289), 6);
+  EXPECT_EQ(Int16At(record, 385), 2) << "the nominal reference";
+  EXPECT_EQ(TextAt(record, 2453), "24V\t16A");
+  EXPECT_EQ(TextAt(record, 677), "TYPE-F");
+  EXPECT_EQ(Int16At(record, 481), 2);
+  EXPECT_EQ(Int16At(record, 27), 4);
+  const std::vector<std::string> parts = Parts();
+  for (const std::string& line : {PartLine(1, 12, 20), PartLine(3, 30, 0), PartLine(4, 30, 0)})
+    EXPECT_EQ(Count(parts, line), 1u) << line;
+}
+
 }  // namespace

@@ -1344,6 +1344,58 @@ extern "C" __attribute__((visibility("default"))) int SchemoraAddTypelessDevice(
 extern "C" __attribute__((visibility("default"))) int SchemoraDumpDevicePartNames(int device) { return DumpDevicePartNames(device); }
 // ---- End of the typeless and composed devices block ----
 
+// ---- A sub-device type: TYPE-F (type 6 of "Keszulek.Msf", device name "Kontaktor") with two
+// parts "Aux 1" and "Aux 2" of the new-device page's symbol 30 "NO contact", with the connections
+// "13" and "14", and "23" and "24", listed behind the types "Kontaktor" has, for the runs that
+// append it to a device as a sub-device. ----
+namespace {
+
+int AddSubDeviceType() {
+  const std::string path = std::string(kProjects) + "Demo.All\\Keszulek.Msf";
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return 1;
+  const int type = 6;
+  std::vector<char> bytes(10 + 2 * sizeof(DeviceSymbolPoint), 0);
+  const int16_t count = 2;
+  memcpy(bytes.data(), &count, sizeof count);
+  memcpy(bytes.data() + 4, "V9.00", 6);
+  for (int i = 0; i < count; ++i) {
+    DeviceSymbolPoint point = {};
+    snprintf(point.name, sizeof point.name, "Aux %i", i + 1);
+    point.symbol = 30;
+    point.pointCount = 2;
+    // The point entries are 11 bytes each, the name of up to 8 characters first.
+    snprintf(reinterpret_cast<char*>(point.points), 9, "%i3", i + 1);
+    snprintf(reinterpret_cast<char*>(point.points) + 11, 9, "%i4", i + 1);
+    memcpy(bytes.data() + 10 + i * sizeof point, &point, sizeof point);
+  }
+  // The type list of "Kontaktor" as it stands, with TYPE-F behind the others.
+  int16_t listed = 0;
+  DataBaseJellemzoRead(kUnit, 2, 1, &listed, 1);
+  if (listed < 0 || listed > 100) listed = 0;
+  std::vector<char> list(15 + (listed + 1) * sizeof(DeviceTypeItem), 0);
+  int length = 0;
+  std::vector<DeviceTypeItem> types;
+  if (DataBaseSegmensRead(kUnit, 2, 1, 1, list.data(), static_cast<int>(list.size()), &length) >= 0)
+    for (int i = 0; i < listed && 15 + (i + 1) * static_cast<int>(sizeof(DeviceTypeItem)) <= length; ++i) {
+      DeviceTypeItem item;
+      memcpy(&item, list.data() + 15 + i * sizeof item, sizeof item);
+      if (item.element != type) types.push_back(item);
+    }
+  types.push_back(DeviceTypeItem{static_cast<int16_t>(type), "TYPE-F", 0});
+  const bool ok = DeviceElement(3, type, "TYPE-F", 1, 12) &&
+                  DataBaseSegmensWrite(kUnit, 3, type, 4, bytes.data(), static_cast<int>(bytes.size())) >= 0 &&
+                  DeviceList<DeviceNominalItem>(3, type, {}, "NominalList_V10.0", 18) &&
+                  DeviceList<DeviceTypeItem>(2, 1, types, "TypeList_V10.0", 15);
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when the device store could not be written (after SchemoraMakeFacility).
+extern "C" __attribute__((visibility("default"))) int SchemoraAddSubDeviceType(void) { return AddSubDeviceType(); }
+// ---- End of the sub-device type block ----
+
 // ---- Searches: the analysis lists of field 1 as the plan analysis leaves them: a screw
 // connection point at page 2, cell (30, 10), with the device connection "-M1:A1" and a cable of
 // field 1; a bus-wire run of bus wire 1 on page 2 from (10, 20) to (14, 20); mounting place 2

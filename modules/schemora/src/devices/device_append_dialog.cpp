@@ -163,7 +163,16 @@ void ShowSubDeviceGrid(HWND dialog) {
   ShownGridCaptionCell() = -1;
 }
 
+// The buttons that act on the selected sub-device: off while there is none.
+void EnableSubDeviceButtons(HWND dialog, BOOL on) {
+  for (int id : {kDeleteButton, kSignButton, kTypeButton, kNominalButton, kProjectTypeChange})
+    EnableWindow(GetDlgItem(dialog, id), on);
+}
+
+// The list refilled with the selection; a sub-device there (the first one just appended) turns
+// its buttons on again.
 void RefreshSelection(HWND dialog) {
+  if (Used() > 0) EnableSubDeviceButtons(dialog, TRUE);
   FillAppendTypesList(dialog, DeviceDialog().selectedSubDevice);
   ShowDeviceStateControls(dialog);
   ShowSubDeviceGrid(dialog);
@@ -412,9 +421,7 @@ void InitDialog(HWND dialog) {
   SendDlgItemMessageA(dialog, kStateCombo, CB_RESETCONTENT, 0, 0);
   FillDeviceStateCombo(dialog, kStateCombo);
   ShowDeviceStateControls(dialog);
-  if (Used() == 0)
-    for (int id : {kDeleteButton, kSignButton, kTypeButton, kNominalButton, kProjectTypeChange})
-      EnableWindow(GetDlgItem(dialog, id), FALSE);
+  if (Used() == 0) EnableSubDeviceButtons(dialog, FALSE);
   CheckDialogBoxInMultiMonitorScreen(dialog);
   memset(&r.tips, 0, sizeof r.tips);
   SetModulRc(Resources());
@@ -497,9 +504,7 @@ void DeleteSubDevice(HWND dialog) {
   MarkStructureChanged();
   if (n == 1) {
     d.selectedSubDevice = 0;
-    if (dialog)
-      for (int id : {kDeleteButton, kSignButton, kTypeButton, kNominalButton, kProjectTypeChange})
-        EnableWindow(GetDlgItem(dialog, id), FALSE);
+    if (dialog) EnableSubDeviceButtons(dialog, FALSE);
   } else if (i == n - 1) {
     d.selectedSubDevice = i - 1;
   }

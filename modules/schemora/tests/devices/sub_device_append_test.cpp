@@ -1,7 +1,7 @@
 // Sub-devices composed in the append dialog: a sub-device of a picked type appended or inserted
 // with its parts in the slot's images, the refusals that change nothing, the dialog's Cancel that
-// puts the device and its flags back, a sub-device's nominal data, and a sub-device given another
-// type with its placed parts carried over.
+// puts the device and its flags back, the buttons the first sub-device turns on, a sub-device's
+// nominal data, and a sub-device given another type with its placed parts carried over.
 #include <string.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include <standin/ui_script.h>
 
 #include "common/devices/device_model.h"
+#include "devices/device_append_dialog.h"
 #include "devices/device_symbol_grid.h"
 #include "devices/device_work_state.h"
 #include "devices/sub_device_append.h"
@@ -139,6 +140,29 @@ TEST_F(SubDeviceAppend, CancelInTheDialogPutsTheDeviceAndTheFlagsBack) {
   EXPECT_EQ(d.terminalPointsChanged, 0);
   EXPECT_EQ(d.recordChanged, 1);
   EXPECT_EQ(PartBackup(), nullptr) << "the backups freed";
+}
+
+// A device without sub-devices opens the dialog with the buttons of the selected sub-device off;
+// the first one appended turns them on, so that its nominal data, type, prefix and deletion can be
+// reached without reopening the dialog; deleting it turns them off again.
+TEST_F(SubDeviceAppend, TheFirstAppendedSubDeviceTurnsItsButtonsOn) {
+  StoreDevice(5, "K", "K2", 2);
+  DeviceDialog().device = 5;
+  AppendDialogAllowsProjectTypeChange() = 1;
+  types = {{1, "AUX", {7, 8}, 3, false}};
+  Choose(1);
+  const int buttons[] = {1615, 1511, 1690, 1106, 1640};
+  std::string states;
+  const auto note = [&](HWND dialog) {
+    for (int id : buttons) states += IsWindowEnabled(GetDlgItem(dialog, id)) ? '1' : '0';
+    states += ' ';
+  };
+  standin::ui::AnswerNextDialog("KeszulekHozzafuzBox", IDCANCEL,
+                                {standin::ui::RunCode(note), standin::ui::ClickOn(1614), standin::ui::RunCode(note),
+                                 standin::ui::ClickOn(1615), standin::ui::RunCode(note)});
+  ShowKeszulekHozzafuzBox(MainWindow(), 1);
+  AppendDialogAllowsProjectTypeChange() = 0;
+  EXPECT_EQ(states, "00000 11111 00000 ");
 }
 
 TEST_F(SubDeviceAppend, NominalDataOfTheSelectedSubDevice) {

@@ -204,6 +204,7 @@ TEST_F(TypeChangeEditorTest, TheTargetIsReadFromItsDatabaseOrReportedMissing) {
 
   strcpy(s.target.maker.name, "Gone maker");
   EXPECT_TRUE(LoadTargetTypeForEditor(MainWindow()));
+  EXPECT_EQ(common::DeviceConnectPoints().count, 0) << "no item of the type read before is left as the target's";
   s.target.typeNumber = 0;
   EXPECT_TRUE(LoadTargetTypeForEditor(MainWindow()));
   // A target that cannot be loaded still opens the editor, with no target parts.

@@ -207,10 +207,19 @@ bool StorePage(const std::vector<uint32_t>& halo, const std::vector<uint32_t>& k
   return ok;
 }
 
-// The page counts of field 1 (level 0, element 5, segment 2) with the circuit plan's pages.
+// The page counts of field 1 (level 0, element 5, segment 2) with the circuit plan's pages. Pages
+// past the count that an earlier facility left are taken away with their drawings, so that a page
+// the module adds later starts empty instead of showing cells of devices that are no more.
 bool StorePageCounts(int circuitPages) {
   const int16_t counts[5] = {1, static_cast<int16_t>(circuitPages), 0, 0, 0};
   if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return false;
+  constexpr int kLastPageMade = 16;
+  for (int page = circuitPages + 1; page <= kLastPageMade; ++page) {
+    DataBaseDeleteElem(kUnit, kLogicalPageLevel, page);
+    char drawing[MAX_PATH];
+    snprintf(drawing, sizeof drawing, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Aram_%i.Grf", page);
+    DeleteFileA(drawing);
+  }
   if (DataBaseSegmensWrite(kUnit, 0, 5, 2, counts, sizeof counts) < 0) {
     DataBaseSetSegmens(kUnit, 0, 5, 14);
     DataBaseSegmensWrite(kUnit, 0, 5, 2, counts, sizeof counts);

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <thread>
 
+#include <commctrl.h>
+
 #include "drawcore.h"
 #include "drawcore/testing.h"
 #include "records/language_code.h"
@@ -176,6 +178,20 @@ ui::ControlAction ToControlAction(const DialogStep& s) {
         standin::user::SetKeyDown(VK_SHIFT, false);
         standin::user::SetKeyDown(VK_CONTROL, false);
       });
+    case DialogStep::Place: {
+      const int x = s.value, y = s.extra;
+      return ui::RunCode([x, y](HWND dialog) {
+        RECT r{};
+        GetWindowRect(dialog, &r);
+        MoveWindow(dialog, x, y, r.right - r.left, r.bottom - r.top, TRUE);
+      });
+    }
+    case DialogStep::Width: {
+      const int control = s.control, column = s.value, width = s.extra;
+      return ui::RunCode([control, column, width](HWND dialog) {
+        SendDlgItemMessageA(dialog, control, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), MAKELPARAM(width, 0));
+      });
+    }
   }
   return ui::ClickOn(s.control);
 }

@@ -201,12 +201,36 @@ bool ParseDialogSteps(const std::vector<Word>& w, size_t i, Action& out, std::st
       out.steps.push_back(step);
       continue;
     }
+    if (word == "place" || word == "width") {
+      // The user drags the dialog to a screen point, or a list column's divider.
+      const bool place = word == "place";
+      const size_t count = place ? 2 : 3;
+      int v[3] = {};
+      if (i + count >= w.size()) {
+        error = place ? "dialog: \"place\" needs a screen x and y" : "dialog: \"width\" needs a control id, a column and a width";
+        return false;
+      }
+      for (size_t k = 0; k < count; ++k)
+        if (!ToInt(w[i + 1 + k].text, place ? -65535 : 0, 65535, v[k])) {
+          error = "dialog: \"" + w[i + 1 + k].text + "\" is not a number for \"" + word + "\"";
+          return false;
+        }
+      step.kind = place ? DialogStep::Place : DialogStep::Width;
+      if (place) {
+        step.value = v[0], step.extra = v[1];
+      } else {
+        step.control = v[0], step.value = v[1], step.extra = v[2];
+      }
+      out.steps.push_back(step);
+      i += count + 1;
+      continue;
+    }
     if (word == "text" || word == "check" || word == "select") {
       if (!needs(2)) return false;
     } else if (word == "click" || word == "focus") {
       if (!needs(1)) return false;
     } else {
-      error = "dialog: unknown step \"" + w[i].text + "\" (text, check, select, click, focus, settle, hold, release, answer)";
+      error = "dialog: unknown step \"" + w[i].text + "\" (text, check, select, click, focus, settle, hold, release, place, width, answer)";
       return false;
     }
     if (!ToInt(w[i + 1].text, -65535, 65535, step.control)) {

@@ -61,10 +61,13 @@ enum class ActionKind {
 
 // One step inside a dialog; the runner turns it into the UI script's ControlAction.
 struct DialogStep {
-  enum Kind { Text, Check, SelectIndex, SelectText, Click, Focus, Settle, HoldShift, HoldCtrl, Release };
+  // Place: "place <x> <y>", the dialog dragged to that screen point; Width: "width <control>
+  // <column> <pixels>", a list view column's divider dragged to that width.
+  enum Kind { Text, Check, SelectIndex, SelectText, Click, Focus, Settle, HoldShift, HoldCtrl, Release, Place, Width };
   Kind kind = Click;
   int control = 0;
-  int value = 0;      // check state, row index
+  int value = 0;      // check state, row index, the place's x, the column
+  int extra = 0;      // the place's y, the column's width
   std::string text;   // typed text, row text
 };
 

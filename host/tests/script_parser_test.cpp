@@ -118,6 +118,18 @@ TEST(ScriptParser, ReadsDialogSteps) {
   EXPECT_EQ(a.steps[5].kind, DialogStep::Release);
   EXPECT_EQ(a.steps[6].control, 2102);
 
+  // The dialog dragged to a screen point and a list column's divider dragged.
+  ASSERT_TRUE(host::ParseLine("dialog KeszulekKeresesBox place 40 -30 width 10408 2 90 click 1", 4, a, error)) << error;
+  ASSERT_EQ(a.steps.size(), 3u);
+  EXPECT_EQ(a.steps[0].kind, DialogStep::Place);
+  EXPECT_EQ(a.steps[0].value, 40);
+  EXPECT_EQ(a.steps[0].extra, -30);
+  EXPECT_EQ(a.steps[1].kind, DialogStep::Width);
+  EXPECT_EQ(a.steps[1].control, 10408);
+  EXPECT_EQ(a.steps[1].value, 2);
+  EXPECT_EQ(a.steps[1].extra, 90);
+  EXPECT_EQ(a.steps[2].control, 1);
+
   ASSERT_TRUE(host::ParseLine("window TreePagesBox select 8001 2 select 1651 1 click 7", 5, a, error)) << error;
   EXPECT_EQ(a.kind, ActionKind::Window);
   EXPECT_EQ(a.name, "TreePagesBox");
@@ -191,6 +203,9 @@ TEST(ScriptParser, RefusesBadLines) {
       {"dialog X click one", "\"one\" is not a control id"},
       {"dialog X press 1", "unknown step \"press\""},
       {"dialog X hold alt click 1", "\"hold\" needs shift or ctrl"},
+      {"dialog X place 10", "\"place\" needs a screen x and y"},
+      {"dialog X width 10408 2", "\"width\" needs a control id, a column and a width"},
+      {"dialog X width 10408 -1 90", "\"-1\" is not a number for \"width\""},
       {"dialog X answer 1 answer 2", "only one answer"},
       {"dialog X answer", "needs a button"},
       {"window X", "usage: window <template>"},

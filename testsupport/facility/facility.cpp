@@ -1251,6 +1251,98 @@ extern "C" __attribute__((visibility("default"))) int SchemoraAddThreeContactDev
 // ---- End of the three-contact device ----
 // ---- End of the new devices block ----
 
+// ---- Typeless and composed devices: the typeless device "N1" (element 3, code "N" in group
+// element 2, one symbol part of symbol 12, not placed, no type) in mounting place 1, beside M1
+// of the new-device page, and a dump of the part texts its structure dialogs fill. ----
+namespace {
+
+int AddTypelessDevice() {
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  common::Devices() = common::DeviceModelState();
+  ResetDeviceWorkRecords(1, 1, 1);
+  DeviceWorkRecord& w = common::CurrentDevice();
+  snprintf(w.designation, sizeof w.designation, "N1");
+  snprintf(w.designationCode, sizeof w.designationCode, "N");
+  w.typeReference = 0;
+  w.symbolPartCount = 1;
+  w.terminalPointCount = 0;
+  w.placeNumber = 1;
+  w.panelNumber = 0;
+  common::CurrentParts().parts[0].symbolNumber = 12;
+  common::CurrentParts().parts[0].state = 0;
+  const int device = 3;
+  bool ok = DataBaseSetSegmens(kUnit, 3, device, 499) >= 0 && WriteDeviceWorkRecord(kUnit, device, 1, 1, 1) >= 0;
+  common::DeviceModelState& s = common::Devices();
+  ok = ok && ReadGroupIndexTable(kUnit) >= 0 && s.codeCount >= 1 && s.codeCount < DESIGNATION_CODES;
+  if (ok) {
+    DesignationCodeEntry& code = s.codes[s.codeCount++];
+    code = DesignationCodeEntry();
+    code.groupElement = 2;
+    snprintf(code.code, sizeof code.code, "N");
+    s.groupCount = 1;
+    s.group[0] = DesignationGroupItem();
+    s.group[0].device = device;
+    s.group[0].place = 1;
+    s.group[0].panel = 0;
+    snprintf(s.group[0].designation, sizeof s.group[0].designation, "N1");
+    ok = WriteGroupIndexTable(kUnit) >= 0 && WriteDeviceGroupItems(kUnit, 2) >= 0;
+  }
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+// The texts of a device's parts as the field store holds them (the record itself comes from
+// SchemoraDumpDevice): "C:\ZarvoWin32\Tmp\DevicePartNames<n>.txt" gets per symbol part its name
+// (609), "part <n> 609 <name>", its connection names (107 + 31k), "part <n> <offset> <name>", the
+// function texts of its connections that have one (740 + 105k), "part <n> <offset> <text>", and
+// its option byte E, "part <n> 2508 <value>"; per terminal point with a function text (129),
+// "point <k> 129 <text>".
+int DumpDevicePartNames(int device) {
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 0) < 0) return 1;
+  common::Devices() = common::DeviceModelState();
+  const bool read = ReadDeviceWorkRecord(kUnit, device, 1, 1) >= 0;
+  DataBaseUnitClose(kUnit);
+  if (!read) return 1;
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  std::string text;
+  char line[200];
+  for (int part = 0; part < w.symbolPartCount && part < DEVICE_SYMBOL_PARTS; ++part) {
+    const DevicePartRecord& p = common::CurrentParts().parts[part];
+    snprintf(line, sizeof line, "part %i 609 %.*s\n", part, (int)sizeof p.freeText, p.freeText);
+    text += line;
+    for (int k = 0; k < p.terminalCount && k < DEVICE_PART_TERMINALS; ++k) {
+      snprintf(line, sizeof line, "part %i %i %.*s\n", part, 107 + 31 * k, (int)sizeof p.terminals[k].name,
+               p.terminals[k].name);
+      text += line;
+    }
+    for (int k = 0; k < DEVICE_PART_TERMINALS; ++k)
+      if (p.descriptions[k].text[0]) {
+        snprintf(line, sizeof line, "part %i %i %.*s\n", part, 740 + 105 * k, (int)sizeof p.descriptions[k].text,
+                 p.descriptions[k].text);
+        text += line;
+      }
+    snprintf(line, sizeof line, "part %i 2508 %i\n", part, p.optionE);
+    text += line;
+  }
+  for (int k = 0; k < w.terminalPointCount && k < DEVICE_TERMINAL_POINTS; ++k) {
+    const DeviceTerminalPoint& point = common::CurrentBoxes().points[k];
+    if (!point.secondText[0]) continue;
+    snprintf(line, sizeof line, "point %i 129 %.*s\n", k, (int)sizeof point.secondText, point.secondText);
+    text += line;
+  }
+  char path[MAX_PATH];
+  snprintf(path, sizeof path, "C:\\ZarvoWin32\\Tmp\\DevicePartNames%i.txt", device);
+  return WriteWholeFile(path, text.data(), text.size()) ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when the device could not be written or filed (after SchemoraMakeNewDevicePage).
+extern "C" __attribute__((visibility("default"))) int SchemoraAddTypelessDevice(void) { return AddTypelessDevice(); }
+// 0 done, 1 when the device could not be read or the file not written.
+extern "C" __attribute__((visibility("default"))) int SchemoraDumpDevicePartNames(int device) { return DumpDevicePartNames(device); }
+// ---- End of the typeless and composed devices block ----
+
 // ---- Searches: the analysis lists of field 1 as the plan analysis leaves them: a screw
 // connection point at page 2, cell (30, 10), with the device connection "-M1:A1" and a cable of
 // field 1; a bus-wire run of bus wire 1 on page 2 from (10, 20) to (14, 20); mounting place 2

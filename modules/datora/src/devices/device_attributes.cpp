@@ -21,6 +21,7 @@
 #include "editors/editor_pattern.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/dialogmodule/dialog_module.h"
+#include "libs/masterdialogs/device_attribute_use.h"
 #include "records/ond.h"
 #include "shell/datora_state.h"
 
@@ -38,17 +39,6 @@ constexpr int kLabelFields[3] = {1628, 1629, 1630};
 constexpr int kUseMarks[3] = {32101, 32102, 32103};
 constexpr int kIecNamingFlag = 0x400;
 constexpr int kDescriptionLimit = 753;
-
-const char* const kIecCodes[kIecTypeCodes] = {
-    "CBR", "DIS", "VTR", "CTR", "GEN", "CAP", "REA", "CON", "MOT", "EFN", "PSH", "BAT", "BSH", "CAB", "GIL",
-    "LIN", "RES", "RRC", "SAR", "TCF", "TCR", "FAN", "PMP", "SCR", "SMC", "PTR", "PTW", "AXN", "IFL"};
-const char* const kIecTexts[kIecTypeCodes] = {
-    "Circuit breaker", "Disconnector", "Voltage transformer", "Current transformer", "Generator",
-    "Capacitor bank", "Reactor", "Converter", "Motor", "Earth fault neutralizer", "Power shunt", "Battery",
-    "Bushing", "Power cable", "Gas insulated line", "Power overhead line", "Resistor",
-    "Rotating reactive component", "Surge arrester", "Thyristor controlled frequency converter",
-    "Thyristor controlled reactive component", "Fan", "Pump", "Semiconductor controlled rectifier",
-    "Synchronous machine", "Power transformer", "Transformer winding", "Auxiliary network", "Infeeding line"};
 
 bool IecMode() {
   const ApplDllVezMu* host = common::Module().host;
@@ -352,33 +342,6 @@ int CommitExtendedAttributeName(HWND dialog, AttributeEditState& s, const char* 
   return 0;
 }
 
-int CountAttributeUse(uint8_t labelUse[3], int16_t rowUse[DEVICE_DATA_ROWS]) {
-  memset(labelUse, 0, 3);
-  memset(rowUse, 0, sizeof(int16_t) * DEVICE_DATA_ROWS);
-  DeviceTreeState& t = T();
-  if (DeviceListCount(kDeviceTypes) == 0) return 0;
-  std::vector<NominalList> list(1);
-  std::vector<char> values(static_cast<size_t>(DEVICE_DATA_ROWS) * DEVICE_DATA_VALUE_BYTES);
-  if (list.empty()) return -1;
-  for (int type = 0; type < DeviceListCount(kDeviceTypes); ++type) {
-    const int count = ReadDeviceListOf(kNominals, EntryElement(kDeviceTypes, type), list.data());
-    for (int i = 0; i < count; ++i) {
-      const int element = list[0].entries[i].element;
-      char text[kDeviceNominalTextBytes + 1] = {0};
-      if (element < 1 || DataBaseNameRead(t.unit, kNominals, element, text, kDeviceNominalTextBytes) < 0) continue;
-      char v[3][kDeviceValueBytes] = {};
-      SplitNominalValues(text, v[0], v[1], v[2]);
-      for (int k = 0; k < 3; ++k)
-        if (IsLabelSet(v[k]) && labelUse[k] < 255) ++labelUse[k];
-      auto rows = reinterpret_cast<char (*)[DEVICE_DATA_VALUE_BYTES]>(values.data());
-      ReadExtendedNominalData(t.unit, element, rows);
-      for (int r = 0; r < DEVICE_DATA_ROWS; ++r)
-        if (rows[r][0] && rowUse[r] < 32767) ++rowUse[r];
-    }
-  }
-  return 0;
-}
-
 void DrawAttributeListRow(const DRAWITEMSTRUCT* item, const char* name, bool newRow, bool marked, bool valueColumn,
                           const char* value) {
   if (!item) return;
@@ -419,43 +382,6 @@ void DrawAttributeListRow(const DRAWITEMSTRUCT* item, const char* name, bool new
   DrawTextA(item->hDC, shown, -1, &rect, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
 }
 
-const char* IecTypeCode(int position) {
-  return position >= 1 && position <= kIecTypeCodes ? kIecCodes[position - 1] : "";
-}
-
-int ReadNameIecType(int unit, int deviceName) {
-  if (deviceName < 1) return 0;
-  char text[64] = {0};
-  int length = 0;
-  if (DataBaseSegmensRead(unit, kDeviceNames, deviceName, 6, text, sizeof text - 1, &length) < 0 || length <= 0) return 0;
-  for (int i = 0; i < kIecTypeCodes; ++i) {
-    const std::string tagged = std::string("<Type>") + kIecCodes[i] + "</Type>";
-    if (static_cast<size_t>(length) == tagged.size() && memcmp(text, tagged.data(), tagged.size()) == 0) return i + 1;
-  }
-  return 0;
-}
-
-int FillNameIecTypeCombo(HWND dialog, int combo, int unit, int deviceName, int enable) {
-  SendDlgItemMessageA(dialog, combo, CB_RESETCONTENT, 0, 0);
-  SendDlgItemMessageA(dialog, combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("-"));
-  for (int i = 0; i < kIecTypeCodes; ++i) {
-    const std::string line = std::string(kIecCodes[i]) + " - " + kIecTexts[i];
-    SendDlgItemMessageA(dialog, combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
-  }
-  const int position = ReadNameIecType(unit, deviceName);
-  SendDlgItemMessageA(dialog, combo, CB_SETCURSEL, static_cast<WPARAM>(position), 0);
-  Enable(dialog, combo, enable != 0);
-  return position;
-}
-
-int WriteNameIecType(int unit, int deviceName, int position) {
-  if (deviceName < 1) return -1;
-  if (position < 1 || position > kIecTypeCodes) return DataBaseSegmensWrite(unit, kDeviceNames, deviceName, 6, "", 0);
-  char text[32] = {0};
-  const int length = snprintf(text, sizeof text, "<%s>%s</%s>", "Type", kIecCodes[position - 1], "Type");
-  return DataBaseSegmensWrite(unit, kDeviceNames, deviceName, 6, text, length);
-}
-
 std::string BuildNominalCostDescription(const char* deviceName, const char* typeName,
                                         const char (*labels)[kDeviceLabelBytes], const char (*values)[kDeviceValueBytes],
                                         const char (*names)[DEVICE_DATA_NAME_BYTES],
@@ -493,7 +419,7 @@ void ExtendedAttributesCommand(HWND editor) {
   AttributeEditState& s = A();
   StoreDeviceNameLabels(editor);
   s = AttributeEditState();
-  if (CountAttributeUse(s.labelUse, s.rowUse) < 0) return;
+  if (CountAttributeUse(t.unit, t.selection.deviceName, s.labelUse, s.rowUse) < 0) return;
   memcpy(s.labels, t.storedLabels, sizeof s.labels);
   memcpy(s.names, t.dataNames, sizeof s.names);
   memcpy(s.backup, t.dataNames, sizeof s.backup);

@@ -13,6 +13,7 @@
 #include <windows.h>
 
 #include "devices/device_tree.h"
+#include "libs/masterdialogs/device_attribute_use.h"
 
 namespace datora {
 
@@ -20,7 +21,6 @@ constexpr char kInsertRowName[] = "<Insert>";
 constexpr int kAttributeList = 1615;
 constexpr int kAttributeNameField = 1614;
 constexpr int kIecTypeCombo = 32110;
-constexpr int kIecTypeCodes = 29;
 
 // The dialog's working state (window-free, so its rules can be tested on their own).
 struct AttributeEditState {
@@ -56,20 +56,11 @@ bool TypeAttributeName(AttributeEditState& s, const char* text);
 // duplicate gives message 203, an empty ordinary row 210 (with OK and Cancel when asking).
 int CommitExtendedAttributeName(HWND dialog, AttributeEditState& s, const char* text, bool asking);
 
-// Counts over the nominal data of the current device name's types how many have each label's
-// value and each extended row's text; -1 when memory is short.
-int CountAttributeUse(uint8_t labelUse[3], int16_t rowUse[DEVICE_DATA_ROWS]);
-
 // Owner-draw of a row of the attribute list (and of an extended data list with the value column).
 void DrawAttributeListRow(const DRAWITEMSTRUCT* item, const char* name, bool newRow, bool marked, bool valueColumn,
                           const char* value);
 
-// The IEC type codes ("CBR" .. "IFL") and the stored choice of a device name (segment 6).
-const char* IecTypeCode(int position);
-int ReadNameIecType(int unit, int deviceName);
-int FillNameIecTypeCombo(HWND dialog, int combo, int unit, int deviceName, int enable);
-int WriteNameIecType(int unit, int deviceName, int position);
-
+// The use counts and the IEC class of a device name are shared with the selection library.
 // Button 1819: the dialog run and its results stored.
 void ExtendedAttributesCommand(HWND editor);
 INT_PTR CALLBACK ExtendedAttributesDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

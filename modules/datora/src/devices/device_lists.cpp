@@ -16,6 +16,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "editors/editor_pattern.h"
 #include "editors/optical_pickers.h"
+#include "libs/masterdialogs/device_type_preview.h"
 #include "records/ond.h"
 #include "shell/datora_state.h"
 #include "shell/element_records.h"
@@ -83,7 +84,7 @@ const char (*CountedLabels())[kDeviceLabelBytes] { return T().editorMode ? T().l
 void ReadTypeData() {
   DeviceTreeState& t = T();
   t.terminalProperty = GetDeviceTerminalProperty(t.unit, t.selection.deviceType);
-  LoadDeviceTypeGraphics(t.unit, t.selection.deviceType, 1, g_previewBuffer);
+  LoadDeviceTypeGraphics(t.unit, t.selection.deviceType, g_previewBuffer);
   t.typeFlags = ReadLifeFlags(kDeviceTypes, t.selection.deviceType);
 }
 
@@ -398,52 +399,32 @@ void DrawNominalListItem(const DRAWITEMSTRUCT* item) {
 
 // ---- Preview ----
 
-void InitPreviewView() {
-  const ApplDllVezMu* host = common::Module().host;
-  if (!host || !host->drawing_settings) return;
-  const double view[4] = {35.0, 2.0, 90.0, 32.0};
-  memcpy(host->drawing_settings->viewValues, view, sizeof view);
-}
+void InitPreviewView() { FitDeviceTypePreview(); }
 
-int LoadDeviceTypeGraphics(int unit, int deviceType, int target, void* buffer) {
-  DrawingDataAdress(target);
-  Sort_grafik_layers_clear();
-  if (deviceType < 1 || !buffer) return 0;
-  int length = 0;
-  if (DataBaseSegmensRead(unit, kDeviceTypes, deviceType, kTypeGraphicSegment, buffer, kPreviewBytes, &length) < 0)
-    return 0;
-  return length;
+int LoadDeviceTypeGraphics(int unit, int deviceType, void* buffer) {
+  return ReadDeviceTypeDrawing(unit, deviceType, buffer, kPreviewBytes);
 }
 
 void ReloadCurrentTypePreview() {
-  LoadDeviceTypeGraphics(T().unit, T().selection.deviceType, 1, g_previewBuffer);
+  LoadDeviceTypeGraphics(T().unit, T().selection.deviceType, g_previewBuffer);
   RefreshPreviewWindow();
 }
 
-void EnablePreviewWindow(bool enable) {
-  if (HWND preview = common::example::BoxExample().window) EnableWindow(preview, enable ? TRUE : FALSE);
-}
+void EnablePreviewWindow(bool enable) { EnableDeviceTypePreview(enable); }
 
 void OpenSymbolDataBasesForDevice(HWND) {
   ReportNotBuilt(kTerminalCheck, "symbol stores of the device type");
   ReloadCurrentTypePreview();
 }
 
-// The example window's draw callback: its view is fitted by the example window before it calls.
-void PaintPreviewWindow() {
-  DrawingDataAdress(1);
-  WindowRedrawExt();
-}
+void PaintPreviewWindow() { PaintDeviceTypePreview(); }
 
 void RefreshPreviewWindow() {
   DrawingDataAdress(1);
   RedrawBoxExample(0);
 }
 
-void RestorePreviewWindowView() {
-  AttachBoxExampleView();
-  RedrawBoxExample(1);
-}
+void RestorePreviewWindowView() { RestoreDeviceTypePreviewView(); }
 
 void AddDefaultPlaceMenuItem(HWND dialog) {
   HMENU system = GetSystemMenu(dialog, FALSE);

@@ -72,7 +72,8 @@ void DrawNominalListItem(const DRAWITEMSTRUCT* item);
 
 // ---- Preview ----
 void InitPreviewView();
-int LoadDeviceTypeGraphics(int unit, int deviceType, int target, void* buffer);
+// Drawing store 1 made current and the type's drawing read into buffer (see ReadDeviceTypeDrawing).
+int LoadDeviceTypeGraphics(int unit, int deviceType, void* buffer);
 void PaintPreviewWindow();
 void RefreshPreviewWindow();
 void RestorePreviewWindowView();

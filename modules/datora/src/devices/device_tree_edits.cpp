@@ -150,7 +150,7 @@ void EditName(HWND dialog, int level, bool create, int anchorId) {
       WriteNameShortCodeText(t.unit, element, "?");
     }
     SetCurrentDeviceElement(level, element, name);
-    LoadDeviceTypeGraphics(t.unit, -1, 1, nullptr);
+    LoadDeviceTypeGraphics(t.unit, -1, nullptr);
     t.typeFlags = 0;
     if (level < kDeviceNames) FillDeviceNameList(dialog);
     if (level < kDeviceGroups) FillGroupList(dialog);

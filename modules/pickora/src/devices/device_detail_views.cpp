@@ -12,6 +12,7 @@
 #include "common/masterdata/element_records.h"
 #include "frame/cost_view.h"
 #include "frame/library_state.h"
+#include "libs/masterdialogs/device_attribute_use.h"
 #include "libs/masterdialogs/dialog_host.h"
 
 namespace pickora {
@@ -291,20 +292,14 @@ int AttributeCount(const char (*names)[DEVICE_DATA_NAME_BYTES]) {
   return 0;
 }
 
-// The counting of the use marks and the IEC logical-node classes belong to the master-database
-// module's device tree and are not yet in the code this library shares with it: until they are,
-// the dialog shows the names without marks and an empty class combo.
-int MarkUsedDeviceAttributes(int, int, uint8_t valueUse[3], int16_t attributeUse[DEVICE_DATA_ROWS]) {
-  memset(valueUse, 0, 3);
-  memset(attributeUse, 0, sizeof(int16_t) * DEVICE_DATA_ROWS);
-  datora::ReportNotBuilt(1819, "attribute use marks");
-  return 0;
+// The use marks and the class combo come from the code this library shares with the device
+// editor; here the class is shown, not chosen.
+int MarkUsedDeviceAttributes(int unit, int deviceName, uint8_t valueUse[3], int16_t attributeUse[DEVICE_DATA_ROWS]) {
+  return datora::CountAttributeUse(unit, deviceName, valueUse, attributeUse);
 }
 
-int FillLogicalNodeClassCombo(HWND dialog, int combo, int, int) {
-  SendDlgItemMessageA(dialog, combo, CB_RESETCONTENT, 0, 0);
-  datora::ReportNotBuilt(combo, "logical-node classes");
-  return 0;
+int FillLogicalNodeClassCombo(HWND dialog, int combo, int unit, int deviceName) {
+  return datora::FillNameIecTypeCombo(dialog, combo, unit, deviceName, 0);
 }
 
 void ShowDeviceAttributesDialog(HWND owner, const DetailChoice& choice) {

@@ -41,7 +41,8 @@ int AttributeCount(const char (*names)[DEVICE_DATA_NAME_BYTES]);
 // The use marks of the attribute slots and of the three nominal value columns; -1 when they
 // cannot be counted.
 int MarkUsedDeviceAttributes(int unit, int deviceName, uint8_t valueUse[3], int16_t attributeUse[DEVICE_DATA_ROWS]);
-// Combo `combo` with the IEC logical-node classes for the device name; the count.
+// Combo `combo` with the IEC logical-node classes, the device name's class chosen and the combo
+// disabled (the class is shown, not changed, here); the chosen position (0 none).
 int FillLogicalNodeClassCombo(HWND dialog, int combo, int unit, int deviceName);
 
 }  // namespace pickora

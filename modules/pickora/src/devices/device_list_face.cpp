@@ -49,9 +49,6 @@ constexpr int32_t kRowWidths[5] = {90, 110, 110, 120, 120};
 constexpr int kStartFill = 1024;
 constexpr int kFirstQualifiedUnit = 17;        // a maker's database is open on 17..127
 constexpr int kQualifiedConversionLevel = 5;
-constexpr char kLocalLabels[3][24] = {"<L\xe9tes\xedtm\xe9ny>", "<Munkahelyi>", "<K\xf6zponti>"};
-constexpr int kLocalScopes[3] = {kScopeProject, kScopeWorkspace, kScopeCentral};
-constexpr int kLocalFlags[3] = {kAllowProject, kAllowWorkspace, kAllowCentral};
 
 struct ListFaceState {
   HWND rows = nullptr, nominals = nullptr;
@@ -93,30 +90,11 @@ void Put(char* field, size_t size, const char* text) {
   if (text) memcpy(field, text, strnlen(text, size - 1));
 }
 
-const SystemStateBlock* System() { return Application() ? Application()->system_state : nullptr; }
-
-std::string Field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
-
-std::string LocalFolder(int index) {
-  if (index == 0) return common::GetProjectAllFolder();
-  const SystemStateBlock* s = System();
-  if (!s) return std::string();
-  return index == 1 ? Field(s->data_folder, sizeof s->data_folder) : Field(s->centre_folder, sizeof s->centre_folder);
-}
-
-// The slot of a combo position: the positions after the all-databases entry, from 0.
-int SlotOfPosition(int position) {
-  const datascope::ScopeComboState& c = datascope::ScopeCombo();
-  const int slot = position - (c.positions[0] != datascope::kNotInCombo ? 1 : 0);
-  return slot >= 0 && slot < kDeviceScopeSlots ? slot : -1;
-}
-
 // Reads the slot's state file into its selection; the picker's record follows the slot that is
 // shown (while all databases are shown, only the marked one).
 void LoadScopeSelectionState(int slot, const std::string& folder, const char* maker) {
   DeviceScopeSlot& s = Slots()[slot];
-  const std::string path = maker ? ManufacturersFolder() + maker + "-" + kDeviceBaseName + ".Sta"
-                                 : folder + kDeviceBaseName + ".Sta";
+  const std::string path = maker ? MakerPositionFile(maker, kDeviceBaseName) : folder + kDeviceBaseName + ".Sta";
   LoadDeviceSelection(path, s.stored);
   s.selection = s.stored;
   s.folder = maker ? ManufacturersFolder() : folder;
@@ -148,23 +126,16 @@ void InsertRows(int slot) {
 
 // The slot of a local scope loaded (its rows built once) and inserted.
 void LoadLocalSlot(int index) {
-  const datascope::ScopeComboState& c = datascope::ScopeCombo();
-  const int slot = SlotOfPosition(c.positions[index + 1]);
-  if (slot < 0) return;
+  const int slot = SlotOfComboPosition(LocalComboPosition(index));
+  if (slot < 0 || slot >= kDeviceScopeSlots) return;
   DeviceScopeSlot& s = Slots()[slot];
   if (!s.loaded) {
-    int unit = Scope().scopeUnits[index];
-    const std::string folder = LocalFolder(index);
-    if (unit <= 0) {
-      unit = GetFirstFreeUnit();
-      if (unit < 0 || OpenMasterDataFile(unit, folder.c_str(), kKindDevices, kDeviceBaseName, kDeviceSignature, 0) < 0)
-        return;
-      Scope().scopeUnits[index] = unit;
-      Scope().scopeLevels[index] = common::MasterData().versionLevel;
-    }
-    Put(s.label, sizeof s.label, kLocalLabels[index]);
-    s.startMark = L().startScope == kLocalScopes[index];
-    s.rememberedMark = L().rememberedScope == kLocalScopes[index];
+    const int unit = OpenLocalListStore(index, kKindDevices, kDeviceBaseName, kDeviceSignature);
+    if (unit < 0) return;
+    const std::string folder = LocalScopeFolder(index);
+    Put(s.label, sizeof s.label, kLocalSlotLabels[index]);
+    s.startMark = L().startScope == kLocalSlotScopes[index];
+    s.rememberedMark = L().rememberedScope == kLocalSlotScopes[index];
     LoadScopeSelectionState(slot, folder, nullptr);
     if (!BuildScopeDeviceRows(unit, slot, Scope().scopeLevels[index], {P().buffers[0], P().buffers[1], P().buffers[2], P().buffers[3]}))
       return;
@@ -174,46 +145,25 @@ void LoadLocalSlot(int index) {
   InsertRows(slot);
 }
 
-// The slot of a maker's entry of the combo (its item data), -1 for none.
-int SlotOfMakerValue(LRESULT value) {
-  const datascope::ScopeComboState& c = datascope::ScopeCombo();
-  if (c.firstManufacturer == datascope::kNotInCombo || value == CB_ERR || value < c.firstManufacturer) return -1;
-  const int slot = static_cast<int>(value) - (c.positions[0] != datascope::kNotInCombo ? 1 : 0);
-  return slot >= 0 && slot < kDeviceScopeSlots ? slot : -1;
-}
-
-// The name of a maker's combo entry (by its item data) in the certified table; empty for none.
-std::string MakerNameOfValue(LRESULT value) {
-  const datascope::ScopeComboState& c = datascope::ScopeCombo();
-  if (c.firstManufacturer == datascope::kNotInCombo || value < c.firstManufacturer) return std::string();
-  for (const std::pair<std::string, int>& entry : c.names)
-    if (entry.second == static_cast<int>(value) - c.firstManufacturer) return entry.first;
-  return std::string();
-}
-
 // The slot of a maker's database loaded (reopened on its own unit, its rows built once) and
 // inserted; a database that does not reopen leaves its slot empty.
-void LoadManufacturerScopeRows(HWND dialog, int row) {
-  const LRESULT value = SendDlgItemMessageA(dialog, datascope::kScopeCombo, CB_GETITEMDATA, static_cast<WPARAM>(row), 0);
-  const int slot = SlotOfMakerValue(value);
-  if (slot < 0) return;
-  DeviceScopeSlot& s = Slots()[slot];
+void LoadManufacturerScopeRows(HWND dialog, const MakerListEntry& entry) {
+  if (entry.slot >= kDeviceScopeSlots) return;
+  DeviceScopeSlot& s = Slots()[entry.slot];
   if (!s.loaded) {
-    int write = 0;
-    const int unit = ReOpenQualifiedDataBase_Manufacturer(dialog, kDeviceMakerKind,
-                                                          static_cast<int>(value) - datascope::ScopeCombo().firstManufacturer, &write);
+    const int unit = OpenMakerListStore(dialog, entry.makerSlot);
     if (unit < kFirstQualifiedUnit) return;
-    Put(s.label, sizeof s.label, MakerNameOfValue(value).c_str());
+    Put(s.label, sizeof s.label, entry.name);
     s.qualified = true;
     s.startMark = L().startScope == kScopeManufacturer && strncmp(s.label, L().startMaker, 24) == 0;
     s.rememberedMark = L().rememberedScope == kScopeManufacturer && strncmp(s.label, Scope().rememberedMaker, 24) == 0;
-    LoadScopeSelectionState(slot, std::string(), s.label);
-    if (!BuildScopeDeviceRows(unit, slot, kQualifiedConversionLevel, {P().buffers[0], P().buffers[1], P().buffers[2], P().buffers[3]}))
+    LoadScopeSelectionState(entry.slot, std::string(), s.label);
+    if (!BuildScopeDeviceRows(unit, entry.slot, kQualifiedConversionLevel, {P().buffers[0], P().buffers[1], P().buffers[2], P().buffers[3]}))
       return;
   } else {
     P().selection = L().given.shown && s.startMark ? L().given.record : s.selection;
   }
-  InsertRows(slot);
+  InsertRows(entry.slot);
 }
 
 void ShowChosenTexts(HWND dialog) {
@@ -401,14 +351,8 @@ void RefillDeviceList(HWND dialog) {
   StartListFillAnimation(dialog, kListFillPlace);
   const int scope = Scope().current;
   for (int i = 0; i < 3; ++i)
-    if ((scope == kScopeAll || scope == kLocalScopes[i]) && (Scope().flags & kLocalFlags[i])) LoadLocalSlot(i);
-  const datascope::ScopeComboState& combo = datascope::ScopeCombo();
-  if ((Scope().flags & kAllowManufacturers) && combo.firstManufacturer != datascope::kNotInCombo) {
-    const int rows = static_cast<int>(SendDlgItemMessageA(dialog, datascope::kScopeCombo, CB_GETCOUNT, 0, 0));
-    const int shown = static_cast<int>(SendDlgItemMessageA(dialog, datascope::kScopeCombo, CB_GETCURSEL, 0, 0));
-    for (int row = 0; row < rows; ++row)
-      if (scope == kScopeAll || (scope == kScopeManufacturer && row == shown)) LoadManufacturerScopeRows(dialog, row);
-  }
+    if ((scope == kScopeAll || scope == kLocalSlotScopes[i]) && (Scope().flags & kLocalSlotFlags[i])) LoadLocalSlot(i);
+  for (const MakerListEntry& entry : MakerListEntries(dialog)) LoadManufacturerScopeRows(dialog, entry);
   if (HWND animation = GetDlgItem(dialog, kFillAnimationId)) DestroyWindow(animation);
   ShowWindow(GetDlgItem(dialog, kListFillPlace), SW_HIDE);
   ListControlShowSelected(f.rows, &RowDesc());
@@ -445,42 +389,6 @@ const char* CellText(const DeviceListRow& row, int slot, int column) {
   }
 }
 
-// Combo 1111's chosen entry as the scope shown: all databases, a local one, or a maker's (opened
-// through the certified table). False when the dialog is to end: a maker's database that does not
-// open, or an entry that fits no allowed scope (after its system error box).
-bool ChooseListComboEntry(HWND dialog) {
-  const LRESULT row = SendDlgItemMessageA(dialog, datascope::kScopeCombo, CB_GETCURSEL, 0, 0);
-  const LRESULT value = SendDlgItemMessageA(dialog, datascope::kScopeCombo, CB_GETITEMDATA, static_cast<WPARAM>(row), 0);
-  if ((Scope().flags & kAllowManufacturers) && SlotOfMakerValue(value) >= 0) {
-    int write = 0;
-    if (datascope::SelectQualifiedManufacturerDataBase(dialog, datascope::SelectedManufacturerSlot(dialog), &write)) return false;
-    if (QualifiedKindState* k = KindState(kDeviceMakerKind)) k->qualified = 1;
-    Scope().current = kScopeManufacturer;
-    Scope().takeOver = kTakeOverQualified;
-    Put(Scope().currentMaker, sizeof Scope().currentMaker, datascope::ScopeCombo().chosenName);
-    return true;
-  }
-  const int scope = ChosenListScope(dialog, kDeviceMakerKind);
-  if (!scope) return false;
-  Scope().current = scope;
-  return true;
-}
-
-// The combo shows the scope of the list: all databases, a local store, or the maker's entry.
-void ShowScopeInCombo(HWND dialog, const char* maker) {
-  const datascope::ScopeComboState& c = datascope::ScopeCombo();
-  int row = -1;
-  const int scope = Scope().current;
-  const int fixed = scope == kScopeAll ? 0 : scope == kScopeProject ? 1 : scope == kScopeWorkspace ? 2 : scope == kScopeCentral ? 3 : -1;
-  if (fixed >= 0) row = c.positions[fixed] == datascope::kNotInCombo ? -1 : c.positions[fixed];
-  const int rows = static_cast<int>(SendDlgItemMessageA(dialog, datascope::kScopeCombo, CB_GETCOUNT, 0, 0));
-  for (int i = 0; scope == kScopeManufacturer && maker && maker[0] && i < rows && row < 0; ++i) {
-    const std::string name = MakerNameOfValue(SendDlgItemMessageA(dialog, datascope::kScopeCombo, CB_GETITEMDATA, static_cast<WPARAM>(i), 0));
-    if (!name.empty() && strncmp(name.c_str(), maker, 24) == 0) row = i;
-  }
-  SendDlgItemMessageA(dialog, datascope::kScopeCombo, CB_SETCURSEL, static_cast<WPARAM>(row < 0 ? 0 : row), 0);
-}
-
 // A maker's scope (or a local one) for the kind: its Qualified flag and maker name.
 void SetKindMaker(bool qualified, const char* maker) {
   QualifiedKindState* k = KindState(kDeviceMakerKind);
@@ -503,7 +411,7 @@ void ShowRememberedStart(HWND dialog) {
   for (int i = 0; i < kDeviceScopeSlots; ++i) Slots()[i].selection = Slots()[i].stored;
   Scope().current = f.rememberedScope;
   f.given.shown = false;
-  ShowScopeInCombo(dialog, Scope().rememberedMaker);
+  ShowListScopeInCombo(dialog, Scope().current, Scope().rememberedMaker);
   CheckRadioButton(dialog, 32331, 32332, 32331);
   ShowSignFilterControls(dialog, false);
   RefillDeviceList(dialog);
@@ -522,7 +430,7 @@ void ShowCallersDevice(HWND dialog) {
   P().selection = f.given.record;
   Scope().current = f.startScope;
   f.given.shown = true;
-  ShowScopeInCombo(dialog, Scope().callerMaker);
+  ShowListScopeInCombo(dialog, Scope().current, Scope().callerMaker);
   CheckRadioButton(dialog, 32331, 32332, 32332);
   ShowSignFilterControls(dialog, true);
   RefillDeviceList(dialog);
@@ -677,7 +585,9 @@ INT_PTR CALLBACK DeviceTypeListDialogProc(HWND dialog, UINT message, WPARAM wPar
           return TRUE;
         case 1111:
           if (code != CBN_SELCHANGE) return TRUE;
-          if (!ChooseListComboEntry(dialog)) {
+          if (const int scope = ChosenListScope(dialog, kDeviceMakerKind)) {
+            Scope().current = scope;
+          } else {
             EndDialog(dialog, 0);
             return TRUE;
           }
@@ -775,8 +685,8 @@ int PickDeviceTypeFromList(HWND owner, int scopeFlags) {
     if (Scope().rememberedQualified == 1 && Scope().rememberedMaker[0]) f.rememberedScope = kScopeManufacturer;
     else
       for (int i = 2; i >= 0; --i)
-        if (Scope().flags & kLocalFlags[i]) {
-          f.rememberedScope = kLocalScopes[i];
+        if (Scope().flags & kLocalSlotFlags[i]) {
+          f.rememberedScope = kLocalSlotScopes[i];
           break;
         }
   }

@@ -9,56 +9,30 @@
 
 #include "common/lists/example_window.h"
 #include "frame/library_state.h"
-#include "libs/masterdialogs/device_records.h"
+#include "libs/masterdialogs/device_type_preview.h"
 #include "libs/masterdialogs/symbol_draw_buffers.h"
 
 namespace pickora {
-namespace {
 
-// The view the example window starts from before it fits the drawing.
-void FitPicture() {
-  ApplDllVezMu* host = Host();
-  if (!host || !host->drawing_settings) return;
-  const double view[4] = {35.0, 2.0, 90.0, 32.0};
-  memcpy(host->drawing_settings->viewValues, view, sizeof view);
+void CreateTypePicture(HWND dialog) {
+  CreateBoxExampleWindow(dialog, kTypePicturePlace, datora::PaintDeviceTypePreview, datora::FitDeviceTypePreview);
 }
-
-void PaintPicture() {
-  DrawingDataAdress(1);
-  WindowRedrawExt();
-}
-
-}  // namespace
-
-void CreateTypePicture(HWND dialog) { CreateBoxExampleWindow(dialog, kTypePicturePlace, PaintPicture, FitPicture); }
 
 void DestroyTypePicture() { DestroyBoxExampleWindow(); }
 
 void ShowTypePicture(int unit, int type) {
-  DrawingDataAdress(1);
-  Sort_grafik_layers_clear();
   // The store emptied first: a type without a drawing (or a failed read) shows nothing, not the
   // type shown before.
   char* store = datora::DrawBuffers().data;
   if (store) memset(store, 0, datora::kSymbolStoreBytes);
-  if (type >= 1 && store) {
-    int length = 0;
-    if (DataBaseSegmensRead(unit, datora::kDeviceTypes, type, datora::kTypeGraphicSegment, store,
-                            datora::kSymbolStoreBytes, &length) < 0)
-      memset(store, 0, datora::kSymbolStoreBytes);
-  }
+  if (datora::ReadDeviceTypeDrawing(unit, type, store, datora::kSymbolStoreBytes) <= 0 && store)
+    memset(store, 0, datora::kSymbolStoreBytes);
   if (common::example::BoxExample().window) RedrawBoxExample(0);
 }
 
-void EnableTypePicture(bool enable) {
-  if (HWND picture = common::example::BoxExample().window) EnableWindow(picture, enable ? TRUE : FALSE);
-}
+void EnableTypePicture(bool enable) { datora::EnableDeviceTypePreview(enable); }
 
-void RestoreTypePictureView() {
-  if (!common::example::BoxExample().window) return;
-  AttachBoxExampleView();
-  RedrawBoxExample(1);
-}
+void RestoreTypePictureView() { datora::RestoreDeviceTypePreviewView(); }
 
 bool VersionTriggerPainted(HWND dialog, const DRAWITEMSTRUCT* item, bool* checked) {
   if (!item || item->CtlID != static_cast<UINT>(kVersionTrigger)) return false;

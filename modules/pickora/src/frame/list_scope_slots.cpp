@@ -88,21 +88,40 @@ int ChosenListScope(HWND dialog, int qualifiedKind) {
   return 0;
 }
 
-namespace {
 std::string MakerNameOfSlot(int makerSlot) {
   for (const std::pair<std::string, int>& entry : datascope::ScopeCombo().names)
     if (entry.second == makerSlot) return entry.first;
   return std::string();
 }
-int MakerSlotOfRow(HWND combo, int row) {
+
+int MakerSlotOfComboRow(HWND dialog, int row) {
   const datascope::ScopeComboState& c = datascope::ScopeCombo();
   if (c.firstManufacturer == datascope::kNotInCombo || row < c.firstManufacturer) return -1;
-  const LRESULT value = SendMessageA(combo, CB_GETITEMDATA, static_cast<WPARAM>(row), 0);
+  const LRESULT value = SendDlgItemMessageA(dialog, datascope::kScopeCombo, CB_GETITEMDATA, static_cast<WPARAM>(row), 0);
   if (value == CB_ERR || value < c.firstManufacturer || value - c.firstManufacturer >= datascope::kManufacturerSlots)
     return -1;
   return static_cast<int>(value) - c.firstManufacturer;
 }
-}  // namespace
+
+int ComboRowOfListScope(HWND dialog, int scope, const char* maker) {
+  const datascope::ScopeComboState& c = datascope::ScopeCombo();
+  if (scope == kScopeAll) return c.positions[0] != datascope::kNotInCombo ? c.positions[0] : -1;
+  for (int i = 0; i < 3; ++i)
+    if (scope == kLocalSlotScopes[i]) return c.positions[i + 1] != datascope::kNotInCombo ? c.positions[i + 1] : -1;
+  if (scope != kScopeManufacturer || !maker || !maker[0]) return -1;
+  const std::string wanted(maker, strnlen(maker, 24));
+  const int count = static_cast<int>(SendDlgItemMessageA(dialog, datascope::kScopeCombo, CB_GETCOUNT, 0, 0));
+  for (int row = 0; row < count; ++row) {
+    const int makerSlot = MakerSlotOfComboRow(dialog, row);
+    if (makerSlot >= 0 && MakerNameOfSlot(makerSlot) == wanted) return row;
+  }
+  return -1;
+}
+
+void ShowListScopeInCombo(HWND dialog, int scope, const char* maker) {
+  const int row = ComboRowOfListScope(dialog, scope, maker);
+  SendDlgItemMessageA(dialog, datascope::kScopeCombo, CB_SETCURSEL, static_cast<WPARAM>(row < 0 ? 0 : row), 0);
+}
 
 std::vector<MakerListEntry> MakerListEntries(HWND dialog) {
   std::vector<MakerListEntry> entries;
@@ -115,7 +134,7 @@ std::vector<MakerListEntry> MakerListEntries(HWND dialog) {
   for (int row = 0; row < count; ++row) {
     if (scope == kScopeManufacturer && row != chosen) continue;
     MakerListEntry e;
-    e.makerSlot = MakerSlotOfRow(combo, row);
+    e.makerSlot = MakerSlotOfComboRow(dialog, row);
     e.slot = SlotOfComboPosition(row);
     if (e.makerSlot < 0 || e.slot < 0) continue;
     const std::string name = MakerNameOfSlot(e.makerSlot);
@@ -159,22 +178,11 @@ void ShowListSlotMakerProperty(HWND dialog, int qualifiedKind, const char* label
 
 int SetListComboScope(HWND dialog, int qualifiedKind, int scope, const char* maker) {
   const datascope::ScopeComboState& c = datascope::ScopeCombo();
-  HWND combo = GetDlgItem(dialog, datascope::kScopeCombo);
-  int row = -1;
-  if (scope == kScopeAll && c.positions[0] != datascope::kNotInCombo) row = c.positions[0];
-  for (int i = 0; i < 3 && row < 0; ++i)
-    if (scope == kLocalSlotScopes[i] && c.positions[i + 1] != datascope::kNotInCombo) row = c.positions[i + 1];
-  if (row < 0 && scope == kScopeManufacturer && maker && maker[0]) {
-    const int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
-    for (int r = 0; r < count && row < 0; ++r) {
-      const int makerSlot = MakerSlotOfRow(combo, r);
-      if (makerSlot >= 0 && MakerNameOfSlot(makerSlot) == std::string(maker, strnlen(maker, 24))) row = r;
-    }
-  }
+  int row = ComboRowOfListScope(dialog, scope, maker);
   for (int i = 0; i < 3 && row < 0; ++i)
     if (c.positions[i + 1] != datascope::kNotInCombo) row = c.positions[i + 1];
   if (row < 0) return 0;
-  SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
+  SendDlgItemMessageA(dialog, datascope::kScopeCombo, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
   return ChosenListScope(dialog, qualifiedKind);
 }
 

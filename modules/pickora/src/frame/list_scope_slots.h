@@ -1,4 +1,4 @@
-// What the list faces of the material and cable pickers share about their scope slots: the
+// What the list faces of the pickers share about their scope slots: the
 // labels and folders of the local stores, the slot of a combo position, a local store opened on
 // its scope's unit or a free one, the scope of a chosen combo entry, and the message of a fill
 // that cannot start.
@@ -34,6 +34,17 @@ void CloseListScopeUnits();
 // Qualified set, take-over source 4). 0 after the system error box for any other entry, or when
 // the maker's database cannot be selected: the dialog then ends.
 int ChosenListScope(HWND dialog, int qualifiedKind);
+
+// A maker's row of combo 1111: its slot in the certified table (from the row's item data; the
+// combo is drawn without strings), -1 for any other row; the name of a certified slot the combo
+// offers, empty for none.
+int MakerSlotOfComboRow(HWND dialog, int row);
+std::string MakerNameOfSlot(int makerSlot);
+// The combo row of a scope: the all-databases row, a local row, or the maker's row by name; -1
+// when the combo does not offer it.
+int ComboRowOfListScope(HWND dialog, int scope, const char* maker);
+// The combo shows the scope (its first row when not offered); the scope is not chosen again.
+void ShowListScopeInCombo(HWND dialog, int scope, const char* maker);
 
 // One maker entry of combo 1111: its list slot, its slot in the certified table and its name.
 struct MakerListEntry {

@@ -104,6 +104,9 @@ WIN32_API int SchemoraPickNominalData(int type);
 // ---- Searches ----
 // The plan's current mounting place as the plan state holds it (its int16 at +8).
 WIN32_API int SchemoraCurrentPlace(void);
+// The sheet point under the mouse cursor (the main window's client point taken back through the
+// view), rounded: axis 0 its x, 1 its y.
+WIN32_API int SchemoraCursorUserPoint(int axis);
 // ---- End of the searches ----
 
 WIN32_END_DECLS

@@ -10,6 +10,7 @@
 #include "box_device_geometry.h"
 #include "box_picture_settings.h"
 #include "common/base/combo_history.h"
+#include "common/base/module_state.h"
 #include "common/devices/device_checks.h"
 #include "common/devices/device_graphics.h"
 #include "common/devices/device_model.h"
@@ -20,6 +21,7 @@
 #include "frame/circuit_state.h"
 #include "host/drawing_host.h"
 #include "records/appl_dll_vez_mu.h"
+#include "records/project_settings_record.h"
 
 namespace schemora {
 
@@ -173,17 +175,24 @@ void FitExample() {
   FitExampleViewToSize(-10, -10, box.width + 10, box.height + 10);
 }
 
-// A label text style edited with the host's chooser over the host's text slot.
+// A label text style edited with the host's chooser over the host's text slot: the designation
+// and the page-reference table in the data system's state, the device name and its nominal data in
+// the plan's label styles the name block is drawn with.
 TextStyleData* EditedStyle(int id) {
   DataSystemStateRecord& d = common::DataSystemState();
   switch (id) {
     case kStyleDesign: return &d.deviceSignStyle;
     case kStyleTable: return &d.pageReferenceStyle;
-    case kStyleName: return &d.freeTextStyle;
   }
   return nullptr;
 }
 void EditStyle(HWND dialog, int id) {
+  if (id == kStyleName || id == kStyleNominal) {
+    S().styleEdited = true;  // the host's slot is put back at close
+    if (EditDeviceLabelStyle(dialog, id == kStyleName ? DeviceLabelStyle::Name : DeviceLabelStyle::Nominal))
+      RedrawBoxExample(0);
+    return;
+  }
   TextStyleData* style = EditedStyle(id);
   ApplDllVezMu* host = Host();
   if (!style || !host || !host->drawing_settings) return;
@@ -326,7 +335,49 @@ int ApplyBoxPictureCommand(int id) {
   return 0;
 }
 
-void DrawPositionGrid(HWND dialog, int frameId, int firstId, int lastId, int chosen, int enabled) {
+bool EditDeviceLabelStyle(HWND dialog, DeviceLabelStyle which) {
+  ProjectSettingsRecord* settings = common::Module().settings;
+  ApplDllVezMu* owner = Host();
+  DrawingSettingsBlock* host = owner ? owner->drawing_settings : nullptr;
+  if (!settings || !host) return false;
+  TextStyleData style{};
+  if (which == DeviceLabelStyle::Functions) {
+    style = settings->terminal_description_text_style;
+  } else if (which == DeviceLabelStyle::Name) {
+    style = settings->text_block_main_style;
+  } else {
+    style = host->currentTextStyle;
+    style.TextColor = settings->attribute_line_kind;
+    style.TextItalic = settings->attribute_line_values[0];
+    style.TextBold = settings->attribute_line_values[1];
+    style.TextUnderline = settings->attribute_line_values[2];
+    style.TextWidht = settings->attribute_line_width;
+    style.TextHeigth = settings->attribute_line_height;
+  }
+  EnableWindow(MainWindow(), FALSE);
+  host->currentTextStyle = style;
+  const bool picked = SetTextAttrib(dialog) != 0;
+  if (picked) {
+    const TextStyleData& chosen = host->currentTextStyle;
+    if (which == DeviceLabelStyle::Functions) {
+      settings->terminal_description_text_style = chosen;
+    } else if (which == DeviceLabelStyle::Name) {
+      settings->text_block_main_style = chosen;
+    } else {
+      settings->attribute_line_kind = chosen.TextColor;
+      settings->attribute_line_values[0] = chosen.TextItalic;
+      settings->attribute_line_values[1] = chosen.TextBold;
+      settings->attribute_line_values[2] = chosen.TextUnderline;
+      settings->attribute_line_width = chosen.TextWidht;
+      settings->attribute_line_height = chosen.TextHeigth;
+    }
+    settings->change_marker = 1;
+  }
+  EnableWindow(MainWindow(), TRUE);
+  return picked;
+}
+void DrawPositionGrid(
+HWND dialog, int frameId, int firstId, int lastId, int chosen, int enabled) {
   HWND frame = GetDlgItem(dialog, frameId);
   if (frame) {
     HDC dc = GetDC(frame);
@@ -436,6 +487,7 @@ extern "C" INT_PTR CALLBACK BoxPictureSettingsDlgProc(HWND dialog, UINT message,
         case kStyleDesign:
         case kStyleTable:
         case kStyleName:
+        case kStyleNominal:
           EditStyle(dialog, id);
           return TRUE;
         case kDefaults:

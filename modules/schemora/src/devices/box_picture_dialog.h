@@ -26,6 +26,14 @@ BoxPictureControl BoxPictureControlState(int id);
 // by the working name block, its position squares 32401..32424 repainted.
 void ShowDeviceNameOptions(HWND dialog);
 
+// The device labels' text styles kept in the plan's settings, the ones the part pictures are drawn
+// with: the function texts and the device name as whole styles, the nominal data as its own
+// fields. One is edited in the host's text chooser (the host's slot holds it meanwhile) with the
+// main window disabled; a confirmed style goes back and marks the settings changed. True when
+// confirmed, so the caller repaints.
+enum class DeviceLabelStyle { Functions, Name, Nominal };
+bool EditDeviceLabelStyle(HWND dialog, DeviceLabelStyle which);
+
 // A position grid: the frame white with a black border and a dotted cross; the chosen square
 // black (grey when disabled), the others white.
 void DrawPositionGrid(HWND dialog, int frameId, int firstId, int lastId, int chosen, int enabled);

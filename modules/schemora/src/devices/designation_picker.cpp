@@ -21,6 +21,7 @@
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
 #include "designation_groups.h"
+#include "designation_rows.h"
 #include "device_modify_dialog.h"
 #include "device_record_ops.h"
 #include "device_work_state.h"
@@ -35,9 +36,6 @@ constexpr int kSignList = 1652, kShowUsed = 22052, kShowFree = 22053, kReselect 
 constexpr int kFullGroupMessage = 101, kCodeTableFullMessage = 100;
 constexpr int kEntryHelp = 176;
 constexpr int kGroupLevel = 2;
-
-const char* const kStateTexts[5] = {"", "Megl\xe9v\xf5.......", "Felhaszn\xe1lt.......", "Bontand\xf3........",
-                                    "Cser\xe9lend\xf5........"};
 
 int Unit() { return common::Stores().fieldUnit; }
 common::DeviceModelState& M() { return common::Devices(); }
@@ -102,26 +100,8 @@ void FillAparatSignList(HWND dialog) {
     d.rowSlots[row] = i;
     if (i == d.slot) d.currentRow = row;
     if (used || current) {
-      char field[260] = {}, place[260] = {};
-      AppendFieldDesignation(field, item.place - 1, 1);
-      AppendPlaceDesignation(place, item.place - 1, item.panel, 1);
-      ListText(list, row, 0, field);
-      ListText(list, row, 1, place);
-      ListText(list, row, 2, Sign() + std::string(item.designation, strnlen(item.designation, 17)));
-      if (item.device > 0 && ReadDeviceWorkRecord(Unit(), item.device, 0, 0) >= 0) {
-        const DeviceWorkRecord& w = common::CurrentDevice();
-        char maker[256] = {};
-        ManufacturerRef ref{};
-        memcpy(&ref, w.typeSource, sizeof ref);
-        GetManufacturerNameText(ref, w.typeReference, maker, sizeof maker);
-        ListText(list, row, 3, maker);
-        ListText(list, row, 4, std::string(w.typeName, strnlen(w.typeName, sizeof w.typeName)));
-        ListText(list, row, 9, kStateTexts[w.flags[3] <= 4 ? w.flags[3] : 0]);
-        if (w.flags[0]) ListText(list, row, 10, "K\xe1" "belezhet\xf5....");
-        if (w.flags[1]) ListText(list, row, 11, "Sorkapocs t\xedpus\xfa....");
-      } else {
-        ListText(list, row, 3, "---");
-      }
+      const bool read = item.device > 0 && ReadDeviceWorkRecord(Unit(), item.device, 0, 0) >= 0;
+      SetDesignationRowTexts(list, row, item, read, "---");
     } else {
       ListText(list, row, 2, Sign() + d.designationCode + NumberText(i + 1, "%-4i"));
     }

@@ -45,14 +45,15 @@ void SetCell(HWND list, int row, int column, const std::string& text) {
 
 }  // namespace
 
-void FillTypeSignCodeList(HWND dialog, int fill) {
+void FillTypeSignCodeList(HWND dialog, int fill) { FillTypeSignCodeList(dialog, fill, DeviceDialog().entry.symbolCodes); }
+
+void FillTypeSignCodeList(HWND dialog, int fill, uint8_t (&codes)[50]) {
   DeviceDialogState& d = DeviceDialog();
-  uint8_t* codes = d.entry.symbolCodes;
   int16_t count = 0;
   memcpy(&count, codes, sizeof count);
   if (fill) {
     if (count < 1 || count > kMaxTypeCodes) {
-      memset(codes, 0, sizeof d.entry.symbolCodes);
+      memset(codes, 0, sizeof codes);
       count = 1;
       memcpy(codes, &count, sizeof count);
       codes[2] = '?';
@@ -83,10 +84,9 @@ void FillTypeSignCodeList(HWND dialog, int fill) {
   SendDlgItemMessageA(dialog, kTypeCodeList, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
 }
 
-void RefreshDevicePlanRow(HWND list, int row, int entry, int device) {
-  DeviceDialogState& d = DeviceDialog();
-  if (!list || row < 0 || entry < 0 || entry >= d.deviceListCount || entry >= DESIGNATION_GROUP_ITEMS) return;
-  const DesignationGroupItem& e = d.deviceList[entry];
+void SetDesignationRowTexts(HWND list, int row, const DesignationGroupItem& e, bool recordShown,
+                            const char* noRecordMaker) {
+  if (!list || row < 0) return;
   std::string texts[12];
   char field[260] = {}, place[260] = {}, sign[64] = {};
   AppendFieldDesignation(field, e.place - 1, 1);
@@ -95,6 +95,36 @@ void RefreshDevicePlanRow(HWND list, int row, int entry, int device) {
   texts[0] = field;
   texts[1] = place;
   texts[2] = sign + Bounded(e.designation, sizeof e.designation);
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  if (recordShown || !noRecordMaker) {
+    // Without a record the maker is that of a record of no type.
+    ManufacturerRef maker{};
+    if (recordShown) memcpy(&maker, w.typeSource, sizeof maker);
+    char makerText[256] = {};
+    GetManufacturerNameText(maker, recordShown ? w.typeReference : 0, makerText, sizeof makerText);
+    texts[3] = makerText;
+  } else {
+    texts[3] = noRecordMaker;
+  }
+  if (recordShown) {
+    char typeName[sizeof w.typeName + 1] = {}, name[sizeof w.deviceName + 1] = {};
+    char values[3][NOMINAL_VALUE_BYTES] = {};
+    GetDeviceTypeTexts(typeName, w.typeReference, values[0], values[1], values[2], name);
+    texts[4] = typeName;
+    texts[5] = name;
+    for (int i = 0; i < 3; ++i) texts[6 + i] = Bounded(values[i], sizeof values[i]);
+    if (w.flags[3] >= 1 && w.flags[3] <= 4) texts[9] = kStates[w.flags[3]];
+    if (w.flags[0]) texts[10] = Caption(20211, "K\xe1" "belezhet\xf5....");
+    if (w.flags[1]) texts[11] = Caption(20212, "Sorkapocs t\xedpus\xfa....");
+  } else if (e.device == kDeviceBeingEntered) {
+    texts[4] = "-\xdaj k\xe9sz\xfcl\xe9k.......";
+  }
+  for (int c = 0; c < 12; ++c) SetCell(list, row, c, texts[c]);
+}
+
+void RefreshDevicePlanRow(HWND list, int row, int entry, int device) {
+  DeviceDialogState& d = DeviceDialog();
+  if (!list || row < 0 || entry < 0 || entry >= d.deviceListCount || entry >= DESIGNATION_GROUP_ITEMS) return;
   DeviceWorkRecord& w = common::CurrentDevice();
   std::unique_ptr<DeviceWorkRecord> kept(new DeviceWorkRecord(w));
   bool shown = false;
@@ -106,26 +136,10 @@ void RefreshDevicePlanRow(HWND list, int row, int entry, int device) {
   } else if (device > 0) {
     shown = ReadDeviceWorkRecord(common::Stores().fieldUnit, device, 0, 0) >= 0;
   }
-  if (shown) {
-    ManufacturerRef maker{};
-    memcpy(&maker, w.typeSource, sizeof maker);
-    char makerText[256] = {};
-    GetManufacturerNameText(maker, w.typeReference, makerText, sizeof makerText);
-    texts[3] = makerText;
-    char typeName[sizeof w.typeName + 1] = {}, name[sizeof w.deviceName + 1] = {};
-    char values[3][NOMINAL_VALUE_BYTES] = {};
-    GetDeviceTypeTexts(typeName, w.typeReference, values[0], values[1], values[2], name);
-    texts[4] = typeName;
-    texts[5] = name;
-    for (int i = 0; i < 3; ++i) texts[6 + i] = Bounded(values[i], sizeof values[i]);
-    if (w.flags[3] >= 1 && w.flags[3] <= 4) texts[9] = kStates[w.flags[3]];
-    if (w.flags[0]) texts[10] = Caption(20211, "K\xe1" "belezhet\xf5....");
-    if (w.flags[1]) texts[11] = Caption(20212, "Sorkapocs t\xedpus\xfa....");
-  } else if (device == kDeviceBeingEntered) {
-    texts[4] = "-\xdaj k\xe9sz\xfcl\xe9k.......";
-  }
+  DesignationGroupItem e = d.deviceList[entry];
+  if (device == kDeviceBeingEntered) e.device = kDeviceBeingEntered;
+  SetDesignationRowTexts(list, row, e, shown, "");
   w = *kept;
-  for (int c = 0; c < 12; ++c) SetCell(list, row, c, texts[c]);
 }
 
 }  // namespace schemora

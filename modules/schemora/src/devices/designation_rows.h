@@ -2,7 +2,10 @@
 // device lists (12 columns, titles from string 20201 on).
 #pragma once
 
+#include <stdint.h>
 #include <windows.h>
+
+#include "common/devices/device_records.h"
 
 namespace schemora {
 
@@ -12,6 +15,15 @@ namespace schemora {
 // first code is "?" and the plan has codes. Without fill only the current code is selected. The
 // current code is selected by exact match, none when the list does not hold it.
 void FillTypeSignCodeList(HWND dialog, int fill);
+// The same for another dialog's code record (the box device dialog's, the search's one code "?").
+void FillTypeSignCodeList(HWND dialog, int fill, uint8_t (&codes)[50]);
+
+// The twelve texts of one row of a designation device list for group item `item`. With
+// `recordShown` the device's record is the current work record (the caller read it); without,
+// column 3 shows `noRecordMaker` (nullptr: the maker text of a record without a type) and a device
+// being entered shows "-Új készülék......." in column 4.
+void SetDesignationRowTexts(HWND list, int row, const DesignationGroupItem& item, bool recordShown,
+                            const char* noRecordMaker);
 
 // The twelve texts of one row of a designation device list for the device list's entry `entry`:
 // field, place, device sign and designation, maker, type name, description, the three nominal

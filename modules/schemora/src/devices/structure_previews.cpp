@@ -1,6 +1,7 @@
 // The structure previews of a part move and the sub-device prefix (see structure_previews.h).
 #include "structure_previews.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include <memory>
@@ -11,8 +12,12 @@
 #include <hubrix/tooltips.h>
 
 #include "common/base/dialog_placement.h"
+#include "common/base/module_state.h"
 #include "common/devices/device_model.h"
+#include "common/lists/example_window.h"
 #include "common/lists/list_control.h"
+#include "device_grid_scroll.h"
+#include "device_materials.h"
 #include "device_symbol_grid.h"
 #include "device_work_state.h"
 #include "frame/circuit_state.h"
@@ -60,7 +65,8 @@ struct FirstWidths {
   int32_t widths[kListMaxColumns] = {};
 };
 FirstWidths& FirstWidthsOf(const ListControlDesc& desc) {
-  static FirstWidths boxList, types, points;
+  static FirstWidths boxList, types, points, materials;
+  if (&desc == &MaterialListDescriptor()) return materials;
   return &desc == &BoxConnectListDesc() ? boxList : &desc == &AppendTypesListDesc() ? types : points;
 }
 HWND InitPreviewList(HWND dialog, ListControlDesc& desc) {
@@ -105,6 +111,51 @@ bool GridCommand(HWND dialog, int id, int code, bool subDevice) {
 }
 
 int AppendedSlot() { return UsedSubDeviceSlots(common::CurrentDevice()) - 1; }
+
+// A preview reaching below the bottom of the host's drawing window is moved up to end there.
+void KeepAboveDrawingBottom(HWND dialog) {
+  const ApplDllVezMu* host = common::Module().host;
+  RECT r{};
+  if (!host || host->window_rect.bottom <= host->window_rect.top || !GetWindowRect(dialog, &r)) return;
+  const int over = r.bottom - host->window_rect.bottom;
+  if (over > 0) SetWindowPos(dialog, nullptr, r.left, r.top - over, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+// The cursor over a preview: the hovered cell's entry name in the caption and its example popup
+// armed; anything but a filled cell clears the one and closes the other.
+void TrackPreviewCursor(HWND dialog, WPARAM wParam, LPARAM lParam) {
+  HWND over = reinterpret_cast<HWND>(wParam);
+  TrackDevicePartGridHover(dialog, over, HIWORD(lParam));
+  ShowSymbolGridHoverCaption(over ? GetDlgCtrlID(over) : -1, dialog);
+}
+
+// The preview's material list "ApparatMaterial": the device's materials in list 1906, its
+// descriptor copied from the materials list's and put back at closing with the working rows.
+struct PreviewMaterials {
+  ListControlDesc kept{};
+  MaterialRowsState rows{};
+};
+PreviewMaterials& Materials() {
+  static PreviewMaterials m;
+  return m;
+}
+void OpenMaterialList(HWND dialog) {
+  PreviewMaterials& m = Materials();
+  ListControlDesc& desc = MaterialListDescriptor();
+  m.kept = desc;
+  m.rows = MaterialRows();
+  snprintf(desc.section, sizeof desc.section, "%s", "ApparatMaterial");
+  InitPreviewList(dialog, desc);
+  LoadMaterialRows(common::CurrentDevice().materials);
+  FillMaterialRowList(dialog, 0);
+}
+void CloseMaterialList(HWND dialog) {
+  PreviewMaterials& m = Materials();
+  HWND list = GetDlgItem(dialog, kMaterialListControl);
+  CloseListControl(&list, &MaterialListDescriptor(), kUserListIni);
+  MaterialListDescriptor() = m.kept;
+  MaterialRows() = m.rows;
+}
 
 }  // namespace
 
@@ -201,12 +252,23 @@ INT_PTR CALLBACK DeviceStructureBoxProc(HWND dialog, UINT message, WPARAM wParam
   switch (message) {
     case WM_INITDIALOG: {
       DeviceDialog().partIndex = 0;
+      ShownGridCaptionCell() = -1;
       ShowGrid(dialog, false);
       SetDlgSysMenu(dialog);
+      KeepAboveDrawingBottom(dialog);
       HWND list = InitPreviewList(dialog, BoxConnectListDesc());
       FillBoxTerminalList(nullptr, list, &BoxConnectListDesc(), -1);
       return TRUE;
     }
+    case WM_SETCURSOR:
+      TrackPreviewCursor(dialog, wParam, lParam);
+      return FALSE;
+    case WM_TIMER:
+      if (wParam == kExampleHoverTimer) ShowDevicePartGridExample(dialog);
+      return TRUE;
+    case WM_VSCROLL:
+      OnDeviceSymbolGridScroll(wParam, dialog);
+      return TRUE;
     case WM_SYSCOMMAND:
       if (LOWORD(wParam) != kResetWidths) return FALSE;
       ResetPreviewList(dialog, kAppendBoxList, BoxConnectListDesc());
@@ -224,6 +286,7 @@ INT_PTR CALLBACK DeviceStructureBoxProc(HWND dialog, UINT message, WPARAM wParam
       return TRUE;
     }
     case WM_DESTROY: {
+      TrackExampleWindowHover(dialog, nullptr, -1, 0);  // the timer stopped, the popup closed
       HWND list = GetDlgItem(dialog, kAppendBoxList);
       CloseListControl(&list, &BoxConnectListDesc(), kUserListIni);
       return FALSE;
@@ -243,12 +306,15 @@ INT_PTR CALLBACK DeviceSubPartStructureBoxProc(HWND dialog, UINT message, WPARAM
     case WM_INITDIALOG: {
       DeviceDialogState& d = DeviceDialog();
       d.partIndex = 0;
+      ShownGridCaptionCell() = -1;
       SetDlgSysMenu(dialog);
+      KeepAboveDrawingBottom(dialog);
       memset(&SubPartPreviewTips(), 0, sizeof(ToolTipSet));
       SetModulRc(Resources());
       SetToolTipWindow(&SubPartPreviewTips(), dialog, kAppendBoxList, kBoxListTip, TOOLTIP_SOURCE_MODULE);
       InitPreviewList(dialog, AppendTypesListDesc());
       InitPreviewList(dialog, AppendBoxListDesc());
+      OpenMaterialList(dialog);
       FillStateCombo(dialog);
       const int last = AppendedSlot();
       FillAppendTypesList(dialog, last);
@@ -294,6 +360,7 @@ INT_PTR CALLBACK DeviceSubPartStructureBoxProc(HWND dialog, UINT message, WPARAM
       if (LOWORD(wParam) != kResetWidths) return FALSE;
       ResetPreviewList(dialog, kAppendTypesList, AppendTypesListDesc());
       ResetPreviewList(dialog, kAppendBoxList, AppendBoxListDesc());
+      ResetPreviewList(dialog, kMaterialListControl, MaterialListDescriptor());
       return TRUE;
     case WM_NOTIFY: {
       const NMHDR* n = reinterpret_cast<const NMHDR*>(lParam);
@@ -308,17 +375,28 @@ INT_PTR CALLBACK DeviceSubPartStructureBoxProc(HWND dialog, UINT message, WPARAM
         DrawListControlItem(item, GetDlgItem(dialog, kAppendTypesList), &AppendTypesListDesc(), 1);
       else if (static_cast<int>(wParam) == kAppendBoxList)
         DrawListControlItem(item, GetDlgItem(dialog, kAppendBoxList), &AppendBoxListDesc(), 1);
+      else if (static_cast<int>(wParam) == kMaterialListControl)
+        DrawListControlItem(item, GetDlgItem(dialog, kMaterialListControl), &MaterialListDescriptor(), 1);
       return TRUE;
     }
     case WM_TIMER:
       if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&SubPartPreviewTips(), dialog);
+      else if (wParam == kExampleHoverTimer) ShowDevicePartGridExample(dialog);
       return TRUE;
     case WM_SETCURSOR:
+      CallToolTipWindow(&SubPartPreviewTips(), dialog, wParam, lParam);
+      TrackPreviewCursor(dialog, wParam, lParam);
+      return FALSE;
     case WM_MOUSEACTIVATE:
       CallToolTipWindow(&SubPartPreviewTips(), dialog, wParam, lParam);
       return FALSE;
+    case WM_VSCROLL:
+      OnDeviceSymbolGridScroll(wParam, dialog);
+      return TRUE;
     case WM_DESTROY: {
+      TrackExampleWindowHover(dialog, nullptr, -1, 0);  // the timer stopped, the popup closed
       DestroyToolTipWindow(&SubPartPreviewTips(), dialog);
+      CloseMaterialList(dialog);
       HWND types = GetDlgItem(dialog, kAppendTypesList), points = GetDlgItem(dialog, kAppendBoxList);
       CloseListControl(&types, &AppendTypesListDesc(), kUserListIni);
       CloseListControl(&points, &AppendBoxListDesc(), kUserListIni);

@@ -67,48 +67,11 @@ void Repaint(HWND dialog) {
 // The device-name group is the box picture dialog's (its options and position picker).
 void ShowNameGroup(HWND dialog) { ShowDeviceNameOptions(dialog); }
 
-// The label styles live in the plan's graphics settings: the function texts and the device
-// name as whole styles, the nominal data as its own fields (colour, italic, bold, underline, width,
-// height). Each is edited in the host's text chooser with the main window disabled; a confirmed
-// style goes back and marks the settings changed.
 void EditLabelStyle(HWND dialog, int id) {
-  ProjectSettingsRecord* settings = common::Module().settings;
-  DrawingSettingsBlock* host = HostSettings();
-  if (!settings || !host) return;
-  TextStyleData style{};
-  if (id == kFunctionStyle) {
-    style = settings->terminal_description_text_style;
-  } else if (id == kNameStyle) {
-    style = settings->text_block_main_style;
-  } else {
-    style = host->currentTextStyle;
-    style.TextColor = settings->attribute_line_kind;
-    style.TextItalic = settings->attribute_line_values[0];
-    style.TextBold = settings->attribute_line_values[1];
-    style.TextUnderline = settings->attribute_line_values[2];
-    style.TextWidht = settings->attribute_line_width;
-    style.TextHeigth = settings->attribute_line_height;
-  }
-  EnableWindow(MainWindow(), FALSE);
-  host->currentTextStyle = style;
-  if (SetTextAttrib(dialog)) {
-    const TextStyleData& picked = host->currentTextStyle;
-    if (id == kFunctionStyle) {
-      settings->terminal_description_text_style = picked;
-    } else if (id == kNameStyle) {
-      settings->text_block_main_style = picked;
-    } else {
-      settings->attribute_line_kind = picked.TextColor;
-      settings->attribute_line_values[0] = picked.TextItalic;
-      settings->attribute_line_values[1] = picked.TextBold;
-      settings->attribute_line_values[2] = picked.TextUnderline;
-      settings->attribute_line_width = picked.TextWidht;
-      settings->attribute_line_height = picked.TextHeigth;
-    }
-    settings->change_marker = 1;
-    Repaint(dialog);
-  }
-  EnableWindow(MainWindow(), TRUE);
+  const DeviceLabelStyle which = id == kFunctionStyle ? DeviceLabelStyle::Functions
+                                 : id == kNameStyle   ? DeviceLabelStyle::Name
+                                                      : DeviceLabelStyle::Nominal;
+  if (EditDeviceLabelStyle(dialog, which)) Repaint(dialog);
 }
 
 void Check(HWND dialog, int id, bool on) { CheckDlgButton(dialog, id, on ? BST_CHECKED : BST_UNCHECKED); }

@@ -5,6 +5,7 @@
 
 #include "devices/box_device_dialog.h"
 #include "devices/box_device_geometry.h"
+#include "devices/designation_rows.h"
 #include "devices/box_terminal_sequence.h"
 #include "devices/device_work_state.h"
 #include "devices/part_move.h"
@@ -38,7 +39,7 @@ void InstallBoxDeviceStore() {
   // The box device dialog's designation controls and device list are the new-device dialog's.
   BoxDesignationServices& d = BoxDesignation();
   d.fillPlanCodes = FillPlanCodeList;
-  d.fillTypeCodes = FillTypeCodeList;
+  d.fillTypeCodes = [](HWND dialog, uint8_t (&codes)[50]) { FillTypeSignCodeList(dialog, 1, codes); };
   d.showChain = ShowDeviceDesignationChain;
   d.enterCode = EnterDeviceDesignationCode;
   d.enterNumber = EnterDeviceDesignationNumber;

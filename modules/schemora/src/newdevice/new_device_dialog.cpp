@@ -29,6 +29,7 @@
 #include "devices/box_terminal_list.h"
 #include "devices/designation_groups.h"
 #include "devices/designation_picker.h"
+#include "devices/designation_rows.h"
 #include "devices/device_identity_texts.h"
 #include "devices/device_modify_dialog.h"
 #include "devices/device_part_bookkeeping.h"
@@ -184,32 +185,6 @@ void FillPlanCodeList(HWND dialog) {
   }
 }
 
-// The codes the symbol allows in list 10401 (int16 count, then 4-byte codes; none gives the one
-// code "?"); the current code becomes the plan's first code when the first allowed one is "?" and
-// the plan has codes, else the first allowed one.
-void FillTypeCodeList(HWND dialog, uint8_t (&codes)[50]) {
-  DeviceDialogState& d = DeviceDialog();
-  int16_t count = 0;
-  memcpy(&count, codes, sizeof count);
-  if (count < 1 || count > 12) {
-    memset(codes, 0, sizeof codes);
-    count = 1;
-    memcpy(codes, &count, sizeof count);
-    codes[2] = '?';
-  }
-  SendDlgItemMessageA(dialog, kTypeCodeList, LB_RESETCONTENT, 0, 0);
-  for (int i = 0; i < count; ++i) {
-    char code[5] = {};
-    memcpy(code, codes + 2 + 4 * i, 4);
-    SendDlgItemMessageA(dialog, kTypeCodeList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(code));
-  }
-  char first[5] = {};
-  memcpy(first, codes + 2, 4);
-  memset(d.designationCode, 0, sizeof d.designationCode);
-  if (strcmp(first, "?") == 0 && M().codeCount > 0) memcpy(d.designationCode, M().codes[0].code, 3);
-  else memcpy(d.designationCode, first, strnlen(first, 3));
-}
-
 namespace {
 
 // The device list of the current code: the code's group read (empty without one).
@@ -307,7 +282,7 @@ void InitDialog(HWND dialog) {
     m.haveWidths = true;
   }
   DeviceListWindow() = InitListControlColumns(dialog, Resources(), &DeviceListDesc(), kUserListIni);
-  FillTypeCodeList(dialog, d.entry.symbolCodes);
+  FillTypeSignCodeList(dialog, 1);
   if (!EntryDialog()) {
     ShowWindow(GetDlgItem(dialog, kTypeCodeList), SW_HIDE);
     ShowWindow(GetDlgItem(dialog, 32102), SW_HIDE);
@@ -572,51 +547,6 @@ int EnterDeviceDesignationNumber(HWND dialog, int anchor) {
   return 1;
 }
 
-namespace {
-
-// The twelve texts of a listed device's row; the record read is the listed device's.
-void SetDeviceRowTexts(HWND list, int row, const DesignationGroupItem& e, const DeviceWorkRecord& w) {
-  static const char* const kStates[5] = {"", "Megl\xe9v\xf5.......", "Felhaszn\xe1lt.......", "Bontand\xf3........",
-                                         "Cser\xe9lend\xf5........"};
-  char field[260] = {}, place[260] = {}, cable[32] = {}, terminal[32] = {};
-  AppendFieldDesignation(field, e.place - 1, 1);
-  AppendPlaceDesignation(place, e.place - 1, e.panel, 1);
-  LoadStringA(Resources(), 20211, cable, sizeof cable);
-  LoadStringA(Resources(), 20212, terminal, sizeof terminal);
-  const bool stored = e.device > 0;
-  std::string texts[12];
-  texts[0] = field;
-  texts[1] = place;
-  texts[2] = Sign() + std::string(e.designation, strnlen(e.designation, 17));
-  // The maker of the type's database (" ---" without a type); the device being entered has a
-  // zeroed record.
-  char maker[256] = {};
-  ManufacturerRef ref{};
-  memcpy(&ref, w.typeSource, std::min(sizeof ref, sizeof w.typeSource));
-  GetManufacturerNameText(ref, w.typeReference, maker, sizeof maker);
-  texts[3] = maker;
-  texts[4] = stored ? std::string(w.typeName, strnlen(w.typeName, sizeof w.typeName)) : "-\xdaj k\xe9sz\xfcl\xe9k.......";
-  if (stored) {
-    // The type's description and the three parts of its code, as the record names them.
-    char typeName[37] = {}, parts[3][NOMINAL_VALUE_BYTES] = {}, description[31] = {};
-    common::CurrentDevice() = w;
-    GetDeviceTypeTexts(typeName, w.typeReference, parts[0], parts[1], parts[2], description);
-    texts[5] = description;
-    for (int k = 0; k < 3; ++k) texts[6 + k] = parts[k];
-    if (w.flags[3] >= 1 && w.flags[3] <= 4) texts[9] = kStates[w.flags[3]];
-    if (w.flags[0]) texts[10] = cable;
-    if (w.flags[1]) texts[11] = terminal;
-  }
-  for (int c = 0; c < 12; ++c) {
-    LVITEMA sub{};
-    sub.iSubItem = c;
-    sub.pszText = const_cast<char*>(texts[c].c_str());
-    SendMessageA(list, LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&sub));
-  }
-}
-
-}  // namespace
-
 void FillDeviceListView(HWND dialog) {
   DeviceDialogState& d = DeviceDialog();
   HWND list = GetDlgItem(dialog, kDeviceList);
@@ -638,9 +568,8 @@ void FillDeviceListView(HWND dialog) {
     item.lParam = row;
     item.pszText = const_cast<char*>("");
     if (SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)) < 0) break;
-    DeviceWorkRecord listed{};
-    if (e.device > 0 && ReadDeviceWorkRecord(Unit(), e.device, 0, 0) >= 0) listed = record;
-    SetDeviceRowTexts(list, row, e, listed);
+    const bool read = e.device > 0 && ReadDeviceWorkRecord(Unit(), e.device, 0, 0) >= 0;
+    SetDesignationRowTexts(list, row, e, read, nullptr);
     d.rowSlots[row] = i;
     if (i == d.currentListEntry) current = row;
     ++row;

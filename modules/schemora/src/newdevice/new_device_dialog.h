@@ -30,10 +30,6 @@ void SelectListedDevice(HWND dialog, int entry);
 int TakeListedDeviceEntry(int row);
 // List box 10402: the plan's designation codes in table order.
 void FillPlanCodeList(HWND dialog);
-// List box 10401: the codes a symbol or box allows (int16 count, then 4-byte codes; none gives the
-// one code "?", written back); the current code becomes the first allowed one, or the plan's first
-// code when that is "?" and the plan has codes.
-void FillTypeCodeList(HWND dialog, uint8_t (&codes)[50]);
 // After the current code changed: looked up in the plan (10402), the designation shown, its
 // devices read, a number proposed and the device list 10408 filled.
 void ShowDeviceDesignationChain(HWND dialog);

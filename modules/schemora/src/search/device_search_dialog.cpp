@@ -22,6 +22,7 @@
 #include "devices/box_terminal_list.h"
 #include "devices/designation_groups.h"
 #include "devices/designation_picker.h"
+#include "devices/designation_rows.h"
 #include "devices/device_identity_texts.h"
 #include "devices/device_modify_dialog.h"
 #include "devices/device_part_bookkeeping.h"
@@ -198,7 +199,7 @@ void InitDialog(HWND dialog) {
   s.selectedEntry = 0;
   ReadGroupIndexTable(Unit());
   uint8_t codes[50] = {1, 0, '?'};
-  FillTypeCodeList(dialog, codes);
+  FillTypeSignCodeList(dialog, 1, codes);
   memset(d.designationCode, 0, sizeof d.designationCode);
   memcpy(d.designationCode, s.rememberedCode, 3);
   FillPlanCodeList(dialog);

@@ -16,6 +16,8 @@
 #include "devices/device_work_state.h"
 #include "host/drawing_host.h"
 #include "records/appl_dll_vez_mu.h"
+#include "records/project_settings_record.h"
+#include "common/base/module_state.h"
 
 namespace schemoratest {
 namespace {
@@ -124,6 +126,48 @@ TEST_F(BoxPictureDialog, AnEditedTextStyleLeavesTheHostsTextSlotAsItWas) {
   EXPECT_EQ(common::DataSystemState().deviceSignStyle.TextHeigth, 4.0) << "the designation style took the pick";
   EXPECT_EQ(host->drawing_settings->currentTextStyle.TextHeigth, 7.5);
   common::DataSystemState().deviceSignStyle = savedSign;
+}
+
+// The device name's two style buttons edit the styles the name block is drawn with: the plan's
+// main label style and the nominal data's own fields, not the caption style of the data system.
+TEST_F(BoxPictureDialog, TheNameStyleButtonsEditTheStylesTheNameIsDrawnWith) {
+  ApplDllVezMu* host = Host();
+  ProjectSettingsRecord* settings = common::Module().settings;
+  ASSERT_TRUE(host && host->drawing_settings && settings);
+  const ProjectSettingsRecord kept = *settings;
+  const TextStyleData caption = common::DataSystemState().freeTextStyle;
+  host->drawing_settings->currentTextStyle.TextHeigth = 7.5;
+  DeviceDialog().nameBlock.flags = DEVICE_TEXT_BLOCK_DRAW | DEVICE_TEXT_BLOCK_TYPE_TEXTS | DEVICE_TEXT_BLOCK_ATTRIBUTES;
+  TextStyleData picked{};
+  picked.TextColor = 5;
+  picked.TextItalic = 1;
+  picked.TextWidht = 2;
+  picked.TextHeigth = 4;
+  DrawcoreSetChooserAnswer(1);
+  DrawcoreSetChooserTextStyle(&picked);
+  for (int id : {32433, 32434}) {
+    *settings = kept;
+    settings->change_marker = 0;
+    AnswerNextDialog("BoxPeacePictureSet", IDCANCEL, {ClickOn(id)});
+    ShowBoxPictureSettingsDialog(MainWindow());
+    EXPECT_EQ(settings->change_marker, 1) << id;
+    if (id == 32433) {
+      EXPECT_EQ(settings->text_block_main_style.TextColor, 5);
+      EXPECT_EQ(settings->text_block_main_style.TextHeigth, 4);
+      EXPECT_EQ(settings->attribute_line_height, kept.attribute_line_height) << "the nominal data stays";
+    } else {
+      EXPECT_EQ(settings->attribute_line_kind, 5);
+      EXPECT_EQ(settings->attribute_line_values[0], 1);
+      EXPECT_EQ(settings->attribute_line_width, 2);
+      EXPECT_EQ(settings->attribute_line_height, 4);
+      EXPECT_EQ(memcmp(&settings->text_block_main_style, &kept.text_block_main_style, sizeof(TextStyleData)), 0)
+          << "the main style stays";
+    }
+    EXPECT_EQ(memcmp(&common::DataSystemState().freeTextStyle, &caption, sizeof caption), 0)
+        << id << ": the caption style is not the name's";
+    EXPECT_EQ(host->drawing_settings->currentTextStyle.TextHeigth, 7.5) << id << ": the host's slot put back";
+  }
+  *settings = kept;
 }
 
 TEST_F(BoxPictureDialog, TheNameComboTextIsTheNameOnlyWhileTheNameIsShownWithoutTheType) {

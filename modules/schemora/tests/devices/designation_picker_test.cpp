@@ -2,6 +2,9 @@
 // another code (made when new), a full group, and the display switches of the list.
 #include <string.h>
 
+#include <string>
+#include <vector>
+
 #include <commctrl.h>
 #include <standin/ui_script.h>
 #include <tabulon_testing.h>
@@ -119,6 +122,56 @@ TEST_F(Designations, WithBothSwitchesOffOnlyTheCurrentDeviceIsListed) {
                     })});
   ModifyDeviceAtCell(10, 5, 5, 1, 0, 0);
   EXPECT_EQ(rows, 1);
+}
+
+// A used row shows the device's own record: maker, type name, description and the nominal parts
+// (an unknown part empty); a device without a type shows the typeless name and no parts.
+TEST_F(Designations, AUsedRowShowsItsDevicesTypeTexts) {
+  StoreDevice(6, "K", "K2", 1);
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), 6, 1, 1), 0);
+  DeviceWorkRecord& w = common::CurrentDevice();
+  snprintf(w.typeName, sizeof w.typeName, "%s", "Relay");
+  snprintf(w.deviceName, sizeof w.deviceName, "%s", "Motor relay");
+  w.nominalReference = 2;
+  snprintf(w.nominalText, sizeof w.nominalText, "%s", "10A\t230V\t?");
+  w.flags[3] = 2;
+  ASSERT_GE(WriteDeviceWorkRecord(Unit(), 6, 1, 1, 1), 0);
+  StoreDevice(7, "K", "K3", 1, false);
+  std::vector<std::vector<std::string>> rows;
+  AnswerNextDialog("KeszulekModositBox", IDCANCEL, {ClickOn(10404)});
+  AnswerNextDialog("KeszulekTervBox", IDCANCEL, {RunCode([&](HWND d) {
+                     HWND list = GetDlgItem(d, 1652);
+                     const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+                     for (int r = 0; r < count; ++r) {
+                       std::vector<std::string> cells;
+                       for (int c = 0; c < 12; ++c) {
+                         char t[128] = {};
+                         LVITEMA item{};
+                         item.iSubItem = c;
+                         item.pszText = t;
+                         item.cchTextMax = sizeof t;
+                         SendMessageA(list, LVM_GETITEMTEXTA, r, reinterpret_cast<LPARAM>(&item));
+                         cells.push_back(t);
+                       }
+                       rows.push_back(cells);
+                     }
+                   })});
+  ModifyDeviceAtCell(10, 5, 5, 1, 0, 0);
+  const std::vector<std::string>* k2 = nullptr;
+  const std::vector<std::string>* k3 = nullptr;
+  for (const auto& r : rows) {
+    if (r[2].find("K2") != std::string::npos) k2 = &r;
+    if (r[2].find("K3") != std::string::npos) k3 = &r;
+  }
+  ASSERT_TRUE(k2 && k3) << rows.size();
+  EXPECT_EQ((*k2)[4], "Relay");
+  EXPECT_EQ((*k2)[5], "Motor relay");
+  EXPECT_EQ((*k2)[6], "10A");
+  EXPECT_EQ((*k2)[7], "230V");
+  EXPECT_EQ((*k2)[8], "") << "an unknown part is shown empty";
+  EXPECT_EQ((*k2)[9], "Felhaszn\xe1lt.......");
+  EXPECT_EQ((*k3)[4], "T\xedpus n\xe9lk\xfcl");
+  EXPECT_EQ((*k3)[6], "");
 }
 
 }  // namespace

@@ -11,7 +11,11 @@
 #include <commctrl.h>
 #include <standin/ui_script.h>
 
+#include "common/base/module_state.h"
 #include "common/devices/device_model.h"
+#include "common/lists/example_window.h"
+#include "devices/device_grid_scroll.h"
+#include "devices/device_materials.h"
 #include "devices/device_symbol_grid.h"
 #include "devices/device_work_state.h"
 #include "devices/structure_previews.h"
@@ -138,20 +142,20 @@ TEST_F(StructurePreview, APartSetThatDoesNotFitIsRefusedAndTheNewDeviceIsOnlySho
   EXPECT_TRUE(Snapshot() == before);
 }
 
-TEST_F(StructurePreview, TheSystemMenusResetGivesBothListsTheirFirstWidths) {
+TEST_F(StructurePreview, TheSystemMenusResetGivesTheListsTheirFirstWidths) {
   std::vector<int> first, dragged, reset;
   AnswerNextDialog("DeviceSubPartStructureBox", IDCANCEL, {RunCode([&](HWND d) {
-    for (int control : {kAppendTypesList, 10412}) {
+    for (int control : {kAppendTypesList, 10412, 1906}) {
       HWND list = GetDlgItem(d, control);
       first.push_back(ListView_GetColumnWidth(list, 0));
       ListView_SetColumnWidth(list, 0, first.back() + 37);
       dragged.push_back(ListView_GetColumnWidth(list, 0));
     }
     SendMessageA(d, WM_SYSCOMMAND, 1006, 0);
-    for (int control : {kAppendTypesList, 10412}) reset.push_back(ListView_GetColumnWidth(GetDlgItem(d, control), 0));
+    for (int control : {kAppendTypesList, 10412, 1906}) reset.push_back(ListView_GetColumnWidth(GetDlgItem(d, control), 0));
   })});
   ShowDeviceSubPartStructureBox(MainWindow());
-  ASSERT_EQ(first.size(), 2u);
+  ASSERT_EQ(first.size(), 3u);
   EXPECT_NE(dragged, first);
   EXPECT_EQ(reset, first);
 }
@@ -166,6 +170,101 @@ TEST_F(StructurePreview, TheTerminalListOfTheSubDevicePreviewHasItsTip) {
     tipped |= c.numbers.size() >= 4 && c.numbers[2] == 10412 && c.numbers[3] == 4620;
   EXPECT_TRUE(tipped);
   EXPECT_FALSE(hubrix_double::CallsOf("DestroyToolTipWindow").empty()) << "the tip goes with the dialog";
+}
+
+// Over a filled cell a preview names the cell's part in the caption and arms the example popup,
+// which the hover timer opens with the painter of the table the cells come from (the appended
+// sub-device's in the sub-device preview); an empty cell clears the caption and closes the popup.
+TEST_F(StructurePreview, AHoveredCellIsNamedAndItsExamplePopupPaintsFromTheShownParts) {
+  struct Case {
+    const char* dialog;
+    void (*show)(HWND);
+    ExampleHoverDrawCallback painter;
+  } cases[] = {{"DeviceSubPartStructureBox", ShowDeviceSubPartStructureBox, PaintSubDevicePartExample},
+               {"DeviceStructureBox", ShowDeviceStructureBox, PaintDevicePartExample}};
+  for (const Case& c : cases) {
+    std::string caption, named, cleared = "?";
+    int record = 0;
+    ExampleHoverDrawCallback painter = nullptr;
+    bool opened = false, closed = false;
+    AnswerNextDialog(c.dialog, IDCANCEL, {RunCode([&](HWND d) {
+      auto text = [&] {
+        char t[64] = {};
+        GetDlgItemTextA(d, 31101, t, sizeof t);
+        return std::string(t);
+      };
+      const DeviceGridEntryList& entries = DeviceGridEntries();
+      if (entries.count > 0) named = std::string(entries.entries[DevicePartGrid().first].name, 0, 36).c_str();
+      SendMessageA(d, WM_SETCURSOR, reinterpret_cast<WPARAM>(GetDlgItem(d, 31000)), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+      caption = text();
+      GetExampleHoverTarget(nullptr, &record);
+      SendMessageA(d, WM_TIMER, kExampleHoverTimer, 0);
+      opened = common::example::Hover().popup != nullptr;
+      painter = common::example::Hover().draw;
+      SendMessageA(d, WM_SETCURSOR, reinterpret_cast<WPARAM>(GetDlgItem(d, 31015)), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+      cleared = text();
+      closed = common::example::Hover().popup == nullptr;
+    })});
+    c.show(MainWindow());
+    EXPECT_FALSE(named.empty()) << c.dialog;
+    EXPECT_EQ(caption, named) << c.dialog;
+    EXPECT_GT(record, 0) << c.dialog << ": the popup armed with the cell's entry";
+    EXPECT_TRUE(opened) << c.dialog;
+    EXPECT_EQ(painter, c.painter) << c.dialog;
+    EXPECT_EQ(cleared, "") << c.dialog;
+    EXPECT_TRUE(closed) << c.dialog;
+    EXPECT_EQ(common::example::Hover().popup, nullptr) << c.dialog << ": no popup outlives the preview";
+  }
+}
+
+// The sub-device preview lists the target's materials in "ApparatMaterial" (list 1906) and puts
+// the materials list's descriptor and working rows back at closing; a preview reaching below the
+// host's drawing window is moved up to end at its bottom, one inside it stays where it is.
+TEST_F(StructurePreview, TheSubDevicePreviewListsTheMaterialsAndKeepsAboveTheDrawingBottom) {
+  DeviceMaterialTable& m = common::CurrentDevice().materials;
+  for (int i = 0; i < 2; ++i) {
+    m.quantities[i] = 1 + i;
+    snprintf(m.codes[i], sizeof m.codes[i], "C-%d", i);
+  }
+  MaterialRows() = MaterialRowsState{};
+  const ListControlDesc before = MaterialListDescriptor();
+  ApplDllVezMu* host = common::Module().host;
+  ASSERT_NE(host, nullptr);
+  const RECT keptArea = host->window_rect;
+  int rows = -1, first = 0;
+  std::string section, code;
+  host->window_rect = RECT{0, 0, 4000, 4000};
+  AnswerNextDialog("DeviceSubPartStructureBox", IDCANCEL, {RunCode([&](HWND d) {
+    HWND list = GetDlgItem(d, 1906);
+    rows = ListView_GetItemCount(list);
+    char t[32] = {};
+    ListView_GetItemText(list, 1, 1, t, sizeof t);
+    code = t;
+    section = MaterialListDescriptor().section;
+    RECT r{};
+    GetWindowRect(d, &r);
+    first = r.bottom;
+  })});
+  ShowDeviceSubPartStructureBox(MainWindow());
+  EXPECT_EQ(rows, 2);
+  EXPECT_EQ(code, "C-1");
+  EXPECT_EQ(section, "ApparatMaterial");
+  EXPECT_STREQ(MaterialListDescriptor().section, before.section) << "the descriptor put back";
+  EXPECT_EQ(MaterialRows().count, 0) << "the working rows put back";
+  EXPECT_EQ(m.quantities[0], 1) << "the device keeps its materials";
+
+  std::vector<int> bottoms;
+  for (int area : {first + 10, first - 40}) {
+    host->window_rect = RECT{0, 0, 4000, area};
+    AnswerNextDialog("DeviceSubPartStructureBox", IDCANCEL, {RunCode([&](HWND d) {
+      RECT r{};
+      GetWindowRect(d, &r);
+      bottoms.push_back(r.bottom);
+    })});
+    ShowDeviceSubPartStructureBox(MainWindow());
+  }
+  host->window_rect = keptArea;
+  EXPECT_EQ(bottoms, (std::vector<int>{first, first - 40}));
 }
 
 }  // namespace

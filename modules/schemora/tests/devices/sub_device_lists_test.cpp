@@ -1,14 +1,20 @@
 // The sub-device rows of the append and structure lists (prefix or slot number, nominal values,
-// state column, part ranges), the device state spread to the sub-devices, and a moved-away
-// sub-device taken off the plan: the device deleted when nothing stays placed, the slot removed
-// with the "Delete" option.
+// state column, part ranges), their double click by column and context menu, the device state
+// spread to the sub-devices, and a moved-away sub-device taken off the plan: the device deleted
+// when nothing stays placed, the slot removed with the "Delete" option.
 #include <string.h>
 
 #include <commctrl.h>
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <standin/display_list.h>
+#include <standin/menus.h>
+#include <standin/ui_script.h>
 
 #include "common/devices/device_model.h"
 #include "devices/device_work_state.h"
@@ -226,6 +232,182 @@ TEST_F(AppendTypesList, ASelectedRowShowsItsSubDevicesTypeAndMaker) {
   SelectAppendTypesRow(window, 2);
   EXPECT_EQ(Beeps(), beeps + 1);
   EXPECT_EQ(text(1690), names[0]);
+}
+
+// Code run from the message loop of a modal editor (the in-place state choice).
+std::deque<std::function<void()>>& LaterSteps() {
+  static std::deque<std::function<void()>> steps;
+  return steps;
+}
+LRESULT CALLBACK LaterProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_APP && !LaterSteps().empty()) {
+    std::function<void()> step = LaterSteps().front();
+    LaterSteps().pop_front();
+    step();
+    return 0;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// The append list with two sub-devices, row `row` selected, the cursor put over a column.
+class AppendTypesClicks : public AppendTypesList {
+ protected:
+  void SetUp() override {
+    AppendTypesList::SetUp();
+    WNDCLASSA c{};
+    c.lpfnWndProc = LaterProc;
+    c.lpszClassName = "SubDeviceListLater";
+    RegisterClassA(&c);
+    later = CreateWindowExA(0, "SubDeviceListLater", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    TwoSubDevices(common::CurrentDevice());
+    DeviceDialog().subDeviceCount = 2;
+    FillAppendTypesList(window, 0);
+  }
+  void TearDown() override {
+    LaterSteps().clear();
+    DestroyWindow(later);
+    standin::ui::ClearQueue();
+    AppendTypesList::TearDown();
+  }
+  void Later(std::function<void()> step) {
+    LaterSteps().push_back(std::move(step));
+    PostMessageA(later, WM_APP, 0, 0);
+  }
+  void PointAt(int row, int column) {
+    HWND list = GetDlgItem(window, kAppendTypesList);
+    RECT cell{};
+    ListView_GetItemRect(list, row, &cell, LVIR_BOUNDS);
+    int left = 0;
+    for (int c = 0; c < column; ++c) left += ListView_GetColumnWidth(list, c);
+    POINT at = {left + ListView_GetColumnWidth(list, column) / 2, (cell.top + cell.bottom) / 2};
+    ClientToScreen(list, &at);
+    SetCursorPos(at.x, at.y);
+  }
+  // The command the list posted to its dialog (0 none), the posted queue emptied.
+  int Posted() {
+    int command = 0;
+    MSG m;
+    while (PeekMessageA(&m, window, WM_COMMAND, WM_COMMAND, PM_REMOVE)) command = LOWORD(m.wParam);
+    return command;
+  }
+  HWND later = nullptr;
+};
+
+// A double click acts by the column under the cursor: the prefix, the type, the nominal data; the
+// state column and anything beyond beep (without per-sub-device states the state is not offered).
+// The structure preview's list takes only the last row's prefix column.
+TEST_F(AppendTypesClicks, ADoubleClickActsByTheColumnUnderTheCursor) {
+  struct Case {
+    int column, command, beeps;
+  } cases[] = {{0, 1511, 0}, {1, 1690, 0}, {2, 1690, 0}, {3, 1106, 0}, {4, 1106, 0}, {5, 1106, 0}, {6, 0, 1}, {7, 0, 1}};
+  DeviceDialog().selectedSubDevice = 0;
+  Posted();
+  for (const Case& c : cases) {
+    PointAt(0, c.column);
+    const int beeps = Beeps();
+    AppendTypesDoubleClick(window);
+    EXPECT_EQ(Posted(), c.command) << "column " << c.column;
+    EXPECT_EQ(Beeps() - beeps, c.beeps) << "column " << c.column;
+  }
+  DeviceDialog().selectedSubDevice = -1;
+  PointAt(0, 0);
+  AppendTypesDoubleClick(window);
+  EXPECT_EQ(Posted(), 0) << "no row selected";
+
+  struct Preview {
+    int row, column, command, beeps;
+  } previews[] = {{1, 0, 1511, 0}, {0, 0, 0, 1}, {1, 1, 0, 1}, {1, 3, 0, 1}};
+  for (const Preview& p : previews) {
+    DeviceDialog().selectedSubDevice = p.row;
+    PointAt(p.row, p.column);
+    const int beeps = Beeps();
+    SubPartStructureDoubleClick(window);
+    EXPECT_EQ(Posted(), p.command) << p.row << "/" << p.column;
+    EXPECT_EQ(Beeps() - beeps, p.beeps) << p.row << "/" << p.column;
+  }
+}
+
+// With a state per sub-device the state column opens the choice of the five states: a different
+// state is stored in the slot and shown in its row, leaving the choice without one changes
+// nothing; a beep follows either way.
+TEST_F(AppendTypesClicks, TheStateColumnChoosesTheSubDevicesStateInPlace) {
+  DeviceWorkRecord& w = common::CurrentDevice();
+  w.value_5861 = kStatePerSubDevice;
+  w.subBytes[1] = 1;
+  FillAppendTypesList(window, 1);
+  DeviceDialog().selectedSubDevice = 1;
+  DeviceDialog().subDevicesChanged = 0;
+  auto choose = [&](int index, int key) {
+    Later([index, key] {
+      HWND popup = nullptr;
+      for (HWND p = FindWindowExA(nullptr, nullptr, "ListControlComboWnd", nullptr); p && !popup;
+           p = FindWindowExA(nullptr, p, "ListControlComboWnd", nullptr))
+        if (GetWindow(p, GW_CHILD)) popup = p;
+      ASSERT_NE(popup, nullptr);
+      HWND combo = GetWindow(popup, GW_CHILD);
+      EXPECT_EQ(SendMessageA(combo, CB_GETCOUNT, 0, 0), 5);
+      if (index >= 0) SendMessageA(combo, CB_SETCURSEL, index, 0);
+      HWND inner = GetWindow(combo, GW_CHILD);
+      PostMessageA(inner ? inner : combo, WM_KEYDOWN, static_cast<WPARAM>(key), 0);
+    });
+    PointAt(1, 6);
+    const int beeps = Beeps();
+    AppendTypesDoubleClick(window);
+    return Beeps() - beeps;
+  };
+  EXPECT_EQ(choose(-1, VK_ESCAPE), 1);
+  EXPECT_EQ(w.subBytes[1], 1) << "left without a choice";
+  EXPECT_EQ(DeviceDialog().subDevicesChanged, 0);
+  EXPECT_EQ(choose(3, VK_RETURN), 1);
+  EXPECT_EQ(w.subBytes[1], 3);
+  EXPECT_EQ(Cell(1, 6), SubDeviceStateText(3));
+  EXPECT_EQ(w.subBytes[0], 0) << "the other slot keeps its state";
+  EXPECT_EQ(DeviceDialog().subDevicesChanged, 1);
+}
+
+// The context menu offers New, Insert, Modify and Delete with their key hints; New and Insert are
+// greyed with 48 sub-devices, Delete while the selected sub-device has something placed; the
+// chosen command goes to the dialog.
+TEST_F(AppendTypesClicks, TheContextMenuGreysWhatTheSubDevicesDoNotAllow) {
+  DeviceWorkRecord& w = common::CurrentDevice();
+  DeviceDialog().selectedSubDevice = 0;
+  ASSERT_EQ(BackupDevicePartRecords(), 0);
+  DeviceDialog().subDeviceCount = 2;
+  struct Case {
+    int used;
+    bool placed, newGreyed, deleteGreyed;
+    int answer, posted;
+  } cases[] = {{2, false, false, false, 1634, 1634},
+               {DEVICE_SUB_DEVICES, false, true, false, 1614, 0},
+               {2, true, false, true, 1615, 0},
+               {2, true, false, true, 1690, 1690}};
+  for (const Case& c : cases) {
+    for (int s = 0; s < DEVICE_SUB_DEVICES; ++s) w.subTypeReferences[s] = static_cast<int16_t>(s < c.used ? 20 : 0);
+    PartBackup()->counts[0] = 1;
+    PartBackup()->images[0].parts[0].state = c.placed ? 1 : 0;
+    standin::ui::Step step;
+    step.kind = standin::ui::StepKind::Menu;
+    step.answer = c.answer;
+    standin::ui::Queue(step);
+    Posted();
+    AppendTypesContextMenu(window);
+    std::vector<std::string> texts;
+    std::vector<bool> greyed;
+    for (const standin::gdi::DrawOp& op : standin::menus::LastShownMenu().ops)
+      if (!op.text.empty()) {
+        texts.push_back(op.text);
+        greyed.push_back(op.textColor == GetSysColor(COLOR_GRAYTEXT));
+      }
+    ASSERT_EQ(texts.size(), 7u) << c.used << ": four items, three with a hint";
+    EXPECT_NE(texts[2].find("/Insert"), std::string::npos) << texts[2];
+    EXPECT_NE(texts[6].find("/Delete"), std::string::npos) << texts[6];
+    EXPECT_EQ(greyed[0], c.newGreyed) << c.used;
+    EXPECT_EQ(greyed[1], c.newGreyed) << c.used;
+    EXPECT_FALSE(greyed[3]) << "Modify";
+    EXPECT_EQ(greyed[5], c.deleteGreyed) << c.used << "/" << c.placed;
+    EXPECT_EQ(Posted(), c.posted) << c.answer;
+  }
+  FreeDevicePartBackups();
 }
 
 }  // namespace

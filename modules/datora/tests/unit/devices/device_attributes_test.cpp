@@ -167,10 +167,47 @@ TEST_F(DeviceAttributesTest, TheIecTemplateWritesTheType) {
   RunDevices({ClickOn(1819)}, [] {
     standin::ui::AnswerNextDialog("IEC_BovitettJellemzoBox", IDOK, {standin::ui::PickRow(32110, 1)});
   });
-  host->system_flags &= ~0x400;
   OpenDevicesForReading();
   EXPECT_EQ(Segment(2, 1, 6), "<Type>CBR</Type>");
   EXPECT_STREQ(datora::IecTypeCode(29), "IFL");
+  DataBaseUnitClose(kReadUnit);
+  // The stored class is the combo's choice when the dialog opens again.
+  int chosen = -1;
+  RunDevices({ClickOn(1819)}, [&] {
+    standin::ui::AnswerNextDialog("IEC_BovitettJellemzoBox", IDCANCEL, {standin::ui::RunCode([&](HWND d) {
+                                    chosen = static_cast<int>(SendDlgItemMessageA(d, 32110, CB_GETCURSEL, 0, 0));
+                                  })});
+  });
+  host->system_flags &= ~0x400;
+  EXPECT_EQ(chosen, 1);
+}
+
+TEST_F(DeviceAttributesTest, TheLabelMarksCountTheNominalDataOfTheName) {
+  MakeBreakerType();
+  RunDevices({ClickOn(1657)}, [] {
+    standin::ui::AnswerNextDialog("SetAdat2Box", IDOK, {TypeText(1665, "16A"), TypeText(1666, "1P")});
+  });
+  RunDevices({ClickOn(1657)}, [] {
+    standin::ui::AnswerNextDialog("SetAdat2Box", IDOK, {TypeText(1665, "10A"), TypeText(1666, "")});
+  });
+  std::string marks;
+  RunDevices({ClickOn(1819)}, [&] {
+    standin::ui::AnswerNextDialog("BovitettJellemzoBox", IDCANCEL, {standin::ui::RunCode([&](HWND d) {
+                                    for (int id = 32101; id <= 32103; ++id) {
+                                      char text[8] = {0};
+                                      GetDlgItemTextA(d, id, text, sizeof text);
+                                      marks += std::string("[") + text + "]";
+                                    }
+                                  })});
+  });
+  EXPECT_EQ(marks, "[*][*][]") << "both data set the first value, one the second";
+  uint8_t labels[3] = {};
+  int16_t rows[DEVICE_DATA_ROWS] = {};
+  OpenDevicesForReading();
+  ASSERT_EQ(datora::CountAttributeUse(kReadUnit, datora::DeviceTree().selection.deviceName, labels, rows), 0);
+  EXPECT_EQ(labels[0], 2);
+  EXPECT_EQ(labels[1], 1);
+  EXPECT_EQ(labels[2], 0);
 }
 
 TEST_F(DeviceAttributesTest, TheCostDescriptionPadsTheLabelsAndKeepsBelowItsLimit) {

@@ -131,5 +131,82 @@ TEST_F(DetailViewsTest, TheAttributeNamesListUpToTheLastNameFromTheTemplateOfThe
   host->system_flags = 0;
 }
 
+TEST_F(DetailViewsTest, TheUseMarksCountTheNominalDataOfEveryTypeOfTheName) {
+  DataBaseUnitClose(12);
+  CreateDirectoryA("C:\\Marks", nullptr);
+  DeviceStoreContents contents;
+  contents.nominals = {{"400V"}, {"230V\t10A", "24V\t16A"}};
+  WriteDeviceStore(12, "C:\\Marks\\", contents);
+  ASSERT_GE(DataBaseUnitOpen(12, "C:\\Marks\\Keszulek.Msf", 1), 0);
+  static char rows[DEVICE_DATA_ROWS][DEVICE_DATA_VALUE_BYTES];
+  memset(rows, 0, sizeof rows);
+  strcpy(rows[5], "x");
+  ASSERT_GE(WriteExtendedNominalData(12, 2, rows), 0);
+  strcpy(rows[0], "y");
+  ASSERT_GE(WriteExtendedNominalData(12, 3, rows), 0);
+
+  uint8_t valueUse[3] = {9, 9, 9};
+  int16_t attributeUse[DEVICE_DATA_ROWS];
+  for (int16_t& use : attributeUse) use = 9;
+  ASSERT_EQ(pickora::MarkUsedDeviceAttributes(12, 1, valueUse, attributeUse), 0);
+  EXPECT_EQ(valueUse[0], 3) << "one nominal of TYPE-A and two of TYPE-B set the first value";
+  EXPECT_EQ(valueUse[1], 2);
+  EXPECT_EQ(valueUse[2], 0);
+  EXPECT_EQ(attributeUse[0], 1);
+  EXPECT_EQ(attributeUse[5], 2);
+  for (int r : {1, 4, 6, 63}) EXPECT_EQ(attributeUse[r], 0) << "row " << r;
+
+  ASSERT_EQ(pickora::MarkUsedDeviceAttributes(12, 7, valueUse, attributeUse), 0) << "a name without types";
+  EXPECT_EQ(valueUse[0] + valueUse[1] + valueUse[2], 0);
+  EXPECT_EQ(attributeUse[5], 0);
+
+  // The dialog shows the marks of the value columns in use.
+  pickora::DetailChoice choice;
+  choice.unit = 12;
+  choice.deviceName = 1;
+  std::string marks;
+  standin::ui::AnswerNextDialog("BovitettJellemzoListBox", IDOK, {standin::ui::RunCode([&](HWND d) {
+                                  for (int id = 32101; id <= 32103; ++id) {
+                                    char text[8] = {0};
+                                    GetDlgItemTextA(d, id, text, sizeof text);
+                                    marks += std::string("[") + text + "]";
+                                  }
+                                })});
+  pickora::ShowDeviceAttributesDialog(mainWindow, choice);
+  EXPECT_EQ(marks, "[*][*][]");
+}
+
+TEST_F(DetailViewsTest, TheIecComboShowsTheNamesStoredClassAndCannotBeChanged) {
+  DataBaseUnitClose(12);
+  ASSERT_GE(DataBaseUnitOpen(12, "C:\\Store\\Keszulek.Msf", 1), 0);
+  struct Case { const char* stored; int position; const char* why; };
+  const Case cases[] = {{"<Type>MOT</Type>", 9, "a stored class"}, {"<Type>XYZ</Type>", 0, "not one of the codes"},
+                        {"", 0, "none stored"}};
+  host->system_flags = 0x400;
+  for (const Case& c : cases) {
+    ASSERT_GE(DataBaseSegmensWrite(12, 2, 1, 6, c.stored, static_cast<int>(strlen(c.stored))), 0);
+    pickora::DetailChoice choice;
+    choice.unit = 12;
+    choice.deviceName = 1;
+    int count = -1, chosen = -1;
+    bool enabled = true;
+    std::string line;
+    standin::ui::AnswerNextDialog("IEC_BovitettJellemzoListBox", IDOK, {standin::ui::RunCode([&](HWND d) {
+                                    count = static_cast<int>(SendDlgItemMessageA(d, 32110, CB_GETCOUNT, 0, 0));
+                                    chosen = static_cast<int>(SendDlgItemMessageA(d, 32110, CB_GETCURSEL, 0, 0));
+                                    enabled = IsWindowEnabled(GetDlgItem(d, 32110)) != 0;
+                                    char text[128] = {0};
+                                    SendDlgItemMessageA(d, 32110, CB_GETLBTEXT, 9, reinterpret_cast<LPARAM>(text));
+                                    line = text;
+                                  })});
+    pickora::ShowDeviceAttributesDialog(mainWindow, choice);
+    EXPECT_EQ(count, 30) << c.why;
+    EXPECT_EQ(chosen, c.position) << c.why;
+    EXPECT_FALSE(enabled) << c.why;
+    EXPECT_EQ(line, "MOT - Motor") << c.why;
+  }
+  host->system_flags = 0;
+}
+
 }  // namespace
 }  // namespace pickoratest

@@ -140,6 +140,7 @@ class ListChoiceScopeTest : public PickoraFixture {
     PickoraFixture::SetUp();
     pickora::Scope() = pickora::PickerScope();
     datascope::ScopeComboState& combo = datascope::ScopeCombo();
+    combo = datascope::ScopeComboState();  // nothing left of an earlier test's combo
     combo.positions[0] = 0;
     combo.positions[1] = 1;
     combo.positions[2] = 2;

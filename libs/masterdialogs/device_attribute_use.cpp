@@ -1,0 +1,109 @@
+#include "libs/masterdialogs/device_attribute_use.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <memory>
+#include <new>
+#include <string>
+
+#include <tabulon.h>
+
+#include "common/masterdata/element_records.h"
+#include "common/masterdata/name_lists.h"
+#include "libs/masterdialogs/device_records.h"
+
+namespace datora {
+namespace {
+
+const char* const kIecCodes[kIecTypeCodes] = {
+    "CBR", "DIS", "VTR", "CTR", "GEN", "CAP", "REA", "CON", "MOT", "EFN", "PSH", "BAT", "BSH", "CAB", "GIL",
+    "LIN", "RES", "RRC", "SAR", "TCF", "TCR", "FAN", "PMP", "SCR", "SMC", "PTR", "PTW", "AXN", "IFL"};
+const char* const kIecTexts[kIecTypeCodes] = {
+    "Circuit breaker", "Disconnector", "Voltage transformer", "Current transformer", "Generator",
+    "Capacitor bank", "Reactor", "Converter", "Motor", "Earth fault neutralizer", "Power shunt", "Battery",
+    "Bushing", "Power cable", "Gas insulated line", "Power overhead line", "Resistor",
+    "Rotating reactive component", "Surge arrester", "Thyristor controlled frequency converter",
+    "Thyristor controlled reactive component", "Fan", "Pump", "Semiconductor controlled rectifier",
+    "Synchronous machine", "Power transformer", "Transformer winding", "Auxiliary network", "Infeeding line"};
+
+bool LabelValueSet(const char* value) { return value[0] && value[0] != '?'; }
+
+// The entries of an element's tagged child list; 0 when it has none or cannot be read.
+int ReadTaggedList(int unit, int level, int owner, void* buffer, int bytes, int entry, const char* tag, int tagBytes) {
+  memset(buffer, 0, static_cast<size_t>(bytes));
+  int count = 0;
+  if (owner < 1 || DataNameListBE_Version(unit, level, bytes, entry, kDeviceListEntries, buffer, owner, &count, tag,
+                                          tagBytes) < 0 || count < 0)
+    return 0;
+  return count > kDeviceListEntries ? kDeviceListEntries : count;
+}
+
+}  // namespace
+
+int CountAttributeUse(int unit, int deviceName, uint8_t labelUse[3], int16_t rowUse[DEVICE_DATA_ROWS]) {
+  memset(labelUse, 0, 3);
+  memset(rowUse, 0, sizeof(int16_t) * DEVICE_DATA_ROWS);
+  std::unique_ptr<DeviceTypeList> types(new (std::nothrow) DeviceTypeList);
+  std::unique_ptr<NominalList> nominals(new (std::nothrow) NominalList);
+  std::unique_ptr<char[][DEVICE_DATA_VALUE_BYTES]> rows(new (std::nothrow) char[DEVICE_DATA_ROWS][DEVICE_DATA_VALUE_BYTES]);
+  if (!types || !nominals || !rows) return -1;
+  const int typeCount = ReadTaggedList(unit, kDeviceNames, deviceName, types.get(), sizeof *types,
+                                       sizeof(DeviceTypeEntry), kTypeListTag, sizeof kTypeListTag);
+  for (int type = 0; type < typeCount; ++type) {
+    const int count = ReadTaggedList(unit, kDeviceTypes, types->entries[type].element, nominals.get(), sizeof *nominals,
+                                     sizeof(NominalEntry), kNominalListTag, sizeof kNominalListTag);
+    for (int i = 0; i < count; ++i) {
+      const int element = nominals->entries[i].element;
+      char text[kDeviceNominalTextBytes + 1] = {0};
+      if (element < 1 || DataBaseNameRead(unit, kNominals, element, text, kDeviceNominalTextBytes) < 0) continue;
+      char v[3][kDeviceValueBytes] = {};
+      SplitNominalValues(text, v[0], v[1], v[2]);
+      for (int k = 0; k < 3; ++k)
+        if (LabelValueSet(v[k]) && labelUse[k] < 255) ++labelUse[k];
+      ReadExtendedNominalData(unit, element, rows.get());
+      for (int r = 0; r < DEVICE_DATA_ROWS; ++r)
+        if (rows[r][0] && rowUse[r] < 32767) ++rowUse[r];
+    }
+  }
+  return 0;
+}
+
+const char* IecTypeCode(int position) {
+  return position >= 1 && position <= kIecTypeCodes ? kIecCodes[position - 1] : "";
+}
+
+int ReadNameIecType(int unit, int deviceName) {
+  if (deviceName < 1) return 0;
+  char text[64] = {0};
+  int length = 0;
+  if (DataBaseSegmensRead(unit, kDeviceNames, deviceName, 6, text, sizeof text - 1, &length) < 0 || length <= 0) return 0;
+  for (int i = 0; i < kIecTypeCodes; ++i) {
+    const std::string tagged = std::string("<Type>") + kIecCodes[i] + "</Type>";
+    if (static_cast<size_t>(length) == tagged.size() && memcmp(text, tagged.data(), tagged.size()) == 0) return i + 1;
+  }
+  return 0;
+}
+
+int FillNameIecTypeCombo(HWND dialog, int combo, int unit, int deviceName, int enable) {
+  SendDlgItemMessageA(dialog, combo, CB_RESETCONTENT, 0, 0);
+  SendDlgItemMessageA(dialog, combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("-"));
+  for (int i = 0; i < kIecTypeCodes; ++i) {
+    const std::string line = std::string(kIecCodes[i]) + " - " + kIecTexts[i];
+    SendDlgItemMessageA(dialog, combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+  }
+  const int position = ReadNameIecType(unit, deviceName);
+  SendDlgItemMessageA(dialog, combo, CB_SETCURSEL, static_cast<WPARAM>(position), 0);
+  if (HWND control = GetDlgItem(dialog, combo)) EnableWindow(control, enable != 0);
+  return position;
+}
+
+int WriteNameIecType(int unit, int deviceName, int position) {
+  if (deviceName < 1) return -1;
+  if (position < 1 || position > kIecTypeCodes) return DataBaseSegmensWrite(unit, kDeviceNames, deviceName, 6, "", 0);
+  char text[32] = {0};
+  const int length = snprintf(text, sizeof text, "<%s>%s</%s>", "Type", kIecCodes[position - 1], "Type");
+  return DataBaseSegmensWrite(unit, kDeviceNames, deviceName, 6, text, length);
+}
+
+}  // namespace datora

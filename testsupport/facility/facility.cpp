@@ -1503,6 +1503,7 @@ int MakeTypeChangeDevices() {
   w.typeReference = 5;
   w.nominalReference = 1;
   w.symbolPartCount = 2;
+  w.terminalPointCount = 0;
   w.placeNumber = 1;
   const int16_t symbols[2] = {12, 30};
   for (int part = 0; part < 2; ++part) {

@@ -1400,6 +1400,25 @@ bool FourBoxPoints(int type) {
   return DataBaseSegmensWrite(kUnit, 3, type, 3, bytes.data(), static_cast<int>(bytes.size())) >= 0;
 }
 
+// The type's symbol connection points with their terminal names: the coil (12) "A1" and "A2",
+// the contact (30) "13" and "14".
+bool RelaySymbols(int type, const std::vector<int16_t>& symbols) {
+  std::vector<char> bytes(10 + symbols.size() * sizeof(DeviceSymbolPoint), 0);
+  const int16_t count = static_cast<int16_t>(symbols.size());
+  memcpy(bytes.data(), &count, sizeof count);
+  memcpy(bytes.data() + 4, "V9.00", 6);
+  for (size_t i = 0; i < symbols.size(); ++i) {
+    DeviceSymbolPoint point = {};
+    snprintf(point.name, sizeof point.name, "P%u", static_cast<unsigned>(i + 1));
+    point.symbol = symbols[i];
+    point.pointCount = 2;
+    const char* names[2] = {symbols[i] == 12 ? "A1" : "13", symbols[i] == 12 ? "A2" : "14"};
+    for (int k = 0; k < 2; ++k) snprintf(reinterpret_cast<char*>(point.points + 11 * k), 9, "%s", names[k]);
+    memcpy(bytes.data() + 10 + i * sizeof point, &point, sizeof point);
+  }
+  return DataBaseSegmensWrite(kUnit, 3, type, 4, bytes.data(), static_cast<int>(bytes.size())) >= 0;
+}
+
 bool RelayTypes() {
   const std::string path = std::string(kProjects) + "Demo.All\\Keszulek.Msf";
   if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return false;
@@ -1421,7 +1440,7 @@ bool RelayTypes() {
   types.push_back({5, "Relay", 0});
   types.push_back({6, "Relay-R", 0});
   const bool ok = DeviceElement(3, 5, "Relay", 1, 12) && DeviceElement(3, 6, "Relay-R", 1, 12) &&
-                  DeviceSymbols(5, {12, 30}) && DeviceSymbols(6, {30, 12}) && FourBoxPoints(5) && FourBoxPoints(6) &&
+                  RelaySymbols(5, {12, 30}) && RelaySymbols(6, {30, 12}) && FourBoxPoints(5) && FourBoxPoints(6) &&
                   DeviceList<DeviceNominalItem>(3, 5, {{1, "230V\t10A", 0}}, "NominalList_V10.0", 18) &&
                   DeviceList<DeviceNominalItem>(3, 6, {{1, "230V\t10A", 0}}, "NominalList_V10.0", 18) &&
                   DeviceList<DeviceTypeItem>(2, 1, types, "TypeList_V10.0", 15);

@@ -1589,3 +1589,40 @@ extern "C" __attribute__((visibility("default"))) int SchemoraMakeTypeChangeDevi
 // 0 done, 1 when the list could not be read or the file not written.
 extern "C" __attribute__((visibility("default"))) int SchemoraDumpPlacedTypes(void) { return DumpPlacedTypes(); }
 // ---- End of the project-wide device type change block ----
+// ---- Terminal templates: part 0 of M1 (new-device page) and of M2 (the three-contact device)
+// each with the two connections "1" and "2"; M1's described "Coil +" and "Coil -", M2's without
+// descriptions, and neither with terminal points. Called after SchemoraAddThreeContactDevice. ----
+namespace {
+
+int MakeTemplateDevices() {
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  bool ok = true;
+  for (int device : {1, 2}) {
+    common::Devices() = common::DeviceModelState();
+    if (!ok || ReadDeviceWorkRecord(kUnit, device, 1, 1) < 0) {
+      ok = false;
+      break;
+    }
+    // M2 was filed with the reset's full table of terminal points; it has none of its own.
+    common::CurrentDevice().terminalPointCount = 0;
+    DevicePartRecord& p = common::CurrentParts().parts[0];
+    p.terminalCount = 2;
+    const char* descriptions[2] = {"Coil +", "Coil -"};
+    for (int k = 0; k < 2; ++k) {
+      memset(p.terminals[k].name, 0, sizeof p.terminals[k].name);
+      snprintf(p.terminals[k].name, sizeof p.terminals[k].name, "%i", k + 1);
+      memset(p.descriptions[k].text, 0, sizeof p.descriptions[k].text);
+      if (device == 1) snprintf(p.descriptions[k].text, sizeof p.descriptions[k].text, "%s", descriptions[k]);
+    }
+    ok = WriteDeviceWorkRecord(kUnit, device, 1, 1, 1) >= 0;
+  }
+  common::Devices() = common::DeviceModelState();
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when a device could not be read or written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeTemplateDevices(void) { return MakeTemplateDevices(); }
+// ---- End of the terminal templates block ----

@@ -1626,3 +1626,35 @@ int MakeTemplateDevices() {
 // 0 done, 1 when a device could not be read or written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeTemplateDevices(void) { return MakeTemplateDevices(); }
 // ---- End of the terminal templates block ----
+// ---- Cable type change: the cable store "Kabelek.Msf" of the data folder with type 1 "NYY" and
+// its construction 3 "4x1.5" (the cores "BK", "BN", "GY", "BU"), and the project's
+// "CableTypeChange.Csv" remembering NYY 3x1.5 (type 1, construction 1, three cores) to it. ----
+namespace {
+
+int MakeCableTypeChange() {
+  CreateDirectoryA("C:\\ZarvoWin32\\Data", nullptr);
+  const std::string path = "C:\\ZarvoWin32\\Data\\Kabelek.Msf";
+  const short levels[] = {1, 128, 2048, 0};
+  if (!NewStore(path, levels, "KabelDataBase for Brinvexo STROVAN V9.3")) return 1;
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return 1;
+  const std::vector<char> optical(54, 0);  // the type's cable data: not optical
+  const bool ok = DataBaseSetSegmens(kUnit, 0, 1, 1) >= 0 && DeviceElement(1, 1, "NYY", 0, 3) &&
+                  DataBaseSegmensWrite(kUnit, 1, 1, 2, optical.data(), static_cast<int>(optical.size())) >= 0 &&
+                  CableConstruction(3, "4x1.5", 4, {"BK", "BN", "GY", "BU"}) &&
+                  DeviceList<CableNameItem>(0, 1, {{1, "NYY", 0}}, "CableType_V10.0", 16) &&
+                  DeviceList<CableNameItem>(1, 1, {{3, "4x1.5", 0}}, "CableConstruct_V10.0", 21);
+  DataBaseUnitClose(kUnit);
+  if (!ok) return 1;
+  const std::string csv =
+      "FromManufacturer;FromType;FromConstruct;FromTypeId;FromConstructId;FromCore;ToManufacturer;ToType;"
+      "ToConstruct;ToTypeId;ToConstructId;ToCore\r\n"
+      ";NYY;3x1.5;1;1;3;;NYY;4x1.5;1;3;4\r\n";
+  const std::string mapping = std::string(kProjects) + "Demo.All\\CableTypeChange.Csv";
+  return WriteWholeFile(mapping.c_str(), csv.data(), csv.size()) ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when the store or the mapping file could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeCableTypeChange(void) { return MakeCableTypeChange(); }
+// ---- End of the cable type change block ----

@@ -318,7 +318,11 @@ int EditDevicePartMapping(HWND dialog, int entry) {
     E().sourceType = e.subDevice >= 0 && e.subDevice < DEVICE_SUB_DEVICES
                          ? common::CurrentDevice().subTypeReferences[e.subDevice]
                          : common::CurrentDevice().typeReference;
-    LoadTargetTypeForEditor(dialog);
+    if (LoadTargetTypeForEditor(dialog)) {
+      // No target to read: the lists an earlier read left are not the target's parts.
+      common::DeviceConnectPoints().count = 0;
+      common::BoxConnectPoints().count = 0;
+    }
     NarrowToEntry(e);
     memcpy(&E().sourceMaker, common::CurrentDevice().typeSource,
            std::min(sizeof E().sourceMaker, sizeof common::CurrentDevice().typeSource));

@@ -1618,3 +1618,288 @@ extern "C" __attribute__((visibility("default"))) int SchemoraDumpDeviceSegment(
   return DumpDeviceSegment(device, segment);
 }
 // ---- End of the terminal points and segments block ----
+
+// ---- Project-wide device type change: the device store's types 5 "Relay" (symbols 12 and 30) and
+// 6 "Relay-R" (symbols 30 and 12) of device name "Kontaktor", each with four box points "1".."4"
+// and nominal element 1 ("230V\t10A"); M1 of the new-device page given nominal 1; the typed device
+// "T1" (element 20, type 5, nominal 1, code "T", no part placed) filed under a second code "T";
+// mounting place 1 with its placed-device list holding M1 and T1; and the project's
+// "DeviceTypeChange.Csv" with the pair 5/1 to 6/1. Called after SchemoraMakeNewDevicePage. ----
+namespace {
+
+#pragma pack(push, 1)
+struct BoxPointItem { char name[9]; char text[76]; uint8_t rest[38]; };
+#pragma pack(pop)
+static_assert(sizeof(BoxPointItem) == 123, "box connection point");
+
+bool FourBoxPoints(int type) {
+  std::vector<char> bytes(8 + 5 * sizeof(BoxPointItem), 0);
+  const int16_t count = 4;
+  memcpy(bytes.data(), &count, sizeof count);
+  memcpy(bytes.data() + 2, "V10.0", 6);
+  for (int i = 0; i < 4; ++i) {
+    BoxPointItem item = {};
+    snprintf(item.name, sizeof item.name, "%i", i + 1);
+    memcpy(bytes.data() + 8 + i * sizeof item, &item, sizeof item);
+  }
+  return DataBaseSegmensWrite(kUnit, 3, type, 3, bytes.data(), static_cast<int>(bytes.size())) >= 0;
+}
+
+// The type's symbol connection points with their terminal names: the coil (12) "A1" and "A2",
+// the contact (30) "13" and "14".
+bool RelaySymbols(int type, const std::vector<int16_t>& symbols) {
+  std::vector<char> bytes(10 + symbols.size() * sizeof(DeviceSymbolPoint), 0);
+  const int16_t count = static_cast<int16_t>(symbols.size());
+  memcpy(bytes.data(), &count, sizeof count);
+  memcpy(bytes.data() + 4, "V9.00", 6);
+  for (size_t i = 0; i < symbols.size(); ++i) {
+    DeviceSymbolPoint point = {};
+    snprintf(point.name, sizeof point.name, "P%u", static_cast<unsigned>(i + 1));
+    point.symbol = symbols[i];
+    point.pointCount = 2;
+    const char* names[2] = {symbols[i] == 12 ? "A1" : "13", symbols[i] == 12 ? "A2" : "14"};
+    for (int k = 0; k < 2; ++k) snprintf(reinterpret_cast<char*>(point.points + 11 * k), 9, "%s", names[k]);
+    memcpy(bytes.data() + 10 + i * sizeof point, &point, sizeof point);
+  }
+  return DataBaseSegmensWrite(kUnit, 3, type, 4, bytes.data(), static_cast<int>(bytes.size())) >= 0;
+}
+
+bool RelayTypes() {
+  const std::string path = std::string(kProjects) + "Demo.All\\Keszulek.Msf";
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return false;
+  std::vector<DeviceTypeItem> types;
+  int count = 0;
+  static char list[16000];
+  int length = 0;
+  // The type list as it stands (TYPE-C may have joined it), then the two relays.
+  if (DataBaseSegmensRead(kUnit, 2, 1, 1, list, sizeof list, &length) >= 0 && length >= 15) {
+    int16_t stored = 0;
+    DataBaseJellemzoRead(kUnit, 2, 1, &stored, 1);
+    count = stored;
+    for (int i = 0; i < count && 15 + (i + 1) * static_cast<int>(sizeof(DeviceTypeItem)) <= length; ++i) {
+      DeviceTypeItem item;
+      memcpy(&item, list + 15 + i * sizeof item, sizeof item);
+      if (item.element != 5 && item.element != 6) types.push_back(item);
+    }
+  }
+  types.push_back({5, "Relay", 0});
+  types.push_back({6, "Relay-R", 0});
+  const bool ok = DeviceElement(3, 5, "Relay", 1, 12) && DeviceElement(3, 6, "Relay-R", 1, 12) &&
+                  RelaySymbols(5, {12, 30}) && RelaySymbols(6, {30, 12}) && FourBoxPoints(5) && FourBoxPoints(6) &&
+                  DeviceList<DeviceNominalItem>(3, 5, {{1, "230V\t10A", 0}}, "NominalList_V10.0", 18) &&
+                  DeviceList<DeviceNominalItem>(3, 6, {{1, "230V\t10A", 0}}, "NominalList_V10.0", 18) &&
+                  DeviceList<DeviceTypeItem>(2, 1, types, "TypeList_V10.0", 15);
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+// Mounting place 1 of field 1 with list element 1 (made when the field has no place), and its
+// placed-device list in "PlaceAparat.Inf" with M1 (device 1) and T1 (device 20) of type 5.
+bool RelayPlaceList() {
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return false;
+  MountingPlaceHeader header;
+  MountingPlaceRecord place;
+  memset(&header, 0, sizeof header);
+  memset(&place, 0, sizeof place);
+  int length = 0;
+  bool ok = true;
+  if (DataBaseSegmensRead(kUnit, 0, 2, 1, &header, sizeof header, &length) < 0 || header.count < 1 ||
+      DataBaseSegmensRead(kUnit, 0, 2, 2, &place, sizeof place, &length) < 0 || length != sizeof place) {
+    memset(&place, 0, sizeof place);
+    place.place_number = 1;
+    place.field_number = 1;
+    snprintf(place.designation, sizeof place.designation, "+P1");
+    header.count = 1;
+    memcpy(header.version, "V10.0", 6);
+    ok = DataBaseSegmensWrite(kUnit, 0, 2, 1, &header, sizeof header) >= 0;
+  }
+  if (place.list_element < 1) place.list_element = 1;
+  ok = ok && DataBaseSegmensWrite(kUnit, 0, 2, 2, &place, sizeof place) >= 0;
+  DataBaseUnitClose(kUnit);
+  if (!ok) return false;
+  const short levels[] = {256, 255, 255, 255, 255, 0};
+  const std::string path = std::string(kProjects) + "Demo.All\\MEZO_1\\PlaceAparat.Inf";
+  if (!NewStore(path, levels, "PlaceAparats for Brinvexo STROVAN V8.4")) return false;
+  // The list: its count and layout tag, the header, then items of 388 bytes; item 0 is the place.
+  constexpr size_t kItemsAt = 2147, kItem = 388;
+  std::vector<char> list(kItemsAt + 3 * kItem, 0);
+  const int16_t count = 3;
+  memcpy(list.data(), &count, sizeof count);
+  memcpy(list.data() + 2, "V9.00", 6);
+  const struct {
+    int16_t device;
+    const char* designation;
+  } devices[2] = {{1, "M1"}, {20, "T1"}};
+  for (int i = 0; i < 2; ++i) {
+    char* item = list.data() + kItemsAt + (i + 1) * kItem;
+    const int16_t type = 5;
+    memcpy(item, &devices[i].device, 2);
+    memcpy(item + 2, &type, 2);
+    snprintf(item + 11, 17, "%s", devices[i].designation);
+    snprintf(item + 61, 37, "Relay");
+    snprintf(item + 98, 63, "230V\t10A");
+  }
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return false;
+  ok = DataBaseSetSegmens(kUnit, 1, place.list_element, 1) >= 0 &&
+       DataBaseSegmensWrite(kUnit, 1, place.list_element, 1, list.data(), static_cast<int>(list.size())) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+int MakeTypeChangeDevices() {
+  if (!RelayTypes() || !RelayPlaceList()) return 1;
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  common::Devices() = common::DeviceModelState();
+  bool ok = ReadDeviceWorkRecord(kUnit, 1, 1, 1) >= 0;
+  if (ok) {
+    DeviceWorkRecord& m1 = common::CurrentDevice();
+    m1.nominalReference = 1;
+    snprintf(m1.nominalText, sizeof m1.nominalText, "230V\t10A");
+    ok = WriteDeviceWorkRecord(kUnit, 1, 1, 1, 1) >= 0;
+  }
+  common::Devices() = common::DeviceModelState();
+  ResetDeviceWorkRecords(1, 1, 1);
+  DeviceWorkRecord& w = common::CurrentDevice();
+  snprintf(w.designation, sizeof w.designation, "T1");
+  snprintf(w.designationCode, sizeof w.designationCode, "T");
+  snprintf(w.typeName, sizeof w.typeName, "Relay");
+  snprintf(w.nominalText, sizeof w.nominalText, "230V\t10A");
+  w.typeReference = 5;
+  w.nominalReference = 1;
+  w.symbolPartCount = 2;
+  w.terminalPointCount = 0;
+  w.placeNumber = 1;
+  const int16_t symbols[2] = {12, 30};
+  for (int part = 0; part < 2; ++part) {
+    common::CurrentParts().parts[part].symbolNumber = symbols[part];
+    common::CurrentParts().parts[part].state = 0;
+  }
+  const int device = 20;
+  ok = ok && DataBaseSetSegmens(kUnit, 3, device, 499) >= 0 && WriteDeviceWorkRecord(kUnit, device, 1, 1, 1) >= 0;
+  common::DeviceModelState& s = common::Devices();
+  ok = ok && ReadGroupIndexTable(kUnit) >= 0 && s.codeCount >= 1 && s.codeCount < DESIGNATION_CODES;
+  if (ok) {
+    int element = 1;
+    for (int i = 0; i < s.codeCount; ++i)
+      if (s.codes[i].groupElement + 1 > element) element = s.codes[i].groupElement + 1;
+    DesignationCodeEntry& code = s.codes[s.codeCount++];
+    code = DesignationCodeEntry();
+    code.groupElement = static_cast<int16_t>(element);
+    snprintf(code.code, sizeof code.code, "T");
+    s.groupCount = 1;
+    s.group[0] = DesignationGroupItem();
+    s.group[0].device = device;
+    s.group[0].place = 1;
+    snprintf(s.group[0].designation, sizeof s.group[0].designation, "T1");
+    ok = WriteGroupIndexTable(kUnit) >= 0 && WriteDeviceGroupItems(kUnit, element) >= 0;
+  }
+  DataBaseUnitClose(kUnit);
+  if (!ok) return 1;
+  const std::string csv =
+      "FromManufacturer;FromType;FromNominal1;FromNominal2;FromNominal3;FromTypeId;FromNominalId;ToManufacturer;"
+      "ToType;ToNominal1;ToNominal2;ToNominal3;ToTypeId;ToNominalId\r\n"
+      ";Relay;230V;10A;;5;1;;Relay-R;230V;10A;;6;1\r\n";
+  const std::string path = std::string(kProjects) + "Demo.All\\DeviceTypeChange.Csv";
+  return WriteWholeFile(path.c_str(), csv.data(), csv.size()) ? 0 : 1;
+}
+
+// The devices of place 1's placed-device list, one line each ("device 20 type 6 Relay-R"), in
+// "C:\\ZarvoWin32\\Tmp\\PlacedTypes.txt".
+int DumpPlacedTypes() {
+  const std::string path = std::string(kProjects) + "Demo.All\\MEZO_1\\PlaceAparat.Inf";
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return 1;
+  constexpr int kItemsAt = 2147, kItem = 388;
+  static char list[kItemsAt + 16 * kItem];
+  int length = 0;
+  const bool read = DataBaseSegmensRead(kUnit, 1, 1, 1, list, sizeof list, &length) >= 0;
+  DataBaseUnitClose(kUnit);
+  if (!read || length < kItemsAt) return 1;
+  std::string text;
+  for (int i = 1; kItemsAt + (i + 1) * kItem <= length; ++i) {
+    const char* item = list + kItemsAt + i * kItem;
+    int16_t device = 0, type = 0;
+    memcpy(&device, item, 2);
+    memcpy(&type, item + 2, 2);
+    char line[96];
+    snprintf(line, sizeof line, "device %i type %i %.36s\n", device, type, item + 61);
+    text += line;
+  }
+  return WriteWholeFile("C:\\ZarvoWin32\\Tmp\\PlacedTypes.txt", text.data(), text.size()) ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when a store or the mapping file could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeTypeChangeDevices(void) { return MakeTypeChangeDevices(); }
+// 0 done, 1 when the list could not be read or the file not written.
+extern "C" __attribute__((visibility("default"))) int SchemoraDumpPlacedTypes(void) { return DumpPlacedTypes(); }
+// ---- End of the project-wide device type change block ----
+// ---- Terminal templates: part 0 of M1 (new-device page) and of M2 (the three-contact device)
+// each with the two connections "1" and "2"; M1's described "Coil +" and "Coil -", M2's without
+// descriptions, and neither with terminal points. Called after SchemoraAddThreeContactDevice. ----
+namespace {
+
+int MakeTemplateDevices() {
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  bool ok = true;
+  for (int device : {1, 2}) {
+    common::Devices() = common::DeviceModelState();
+    if (!ok || ReadDeviceWorkRecord(kUnit, device, 1, 1) < 0) {
+      ok = false;
+      break;
+    }
+    // M2 was filed with the reset's full table of terminal points; it has none of its own.
+    common::CurrentDevice().terminalPointCount = 0;
+    DevicePartRecord& p = common::CurrentParts().parts[0];
+    p.terminalCount = 2;
+    const char* descriptions[2] = {"Coil +", "Coil -"};
+    for (int k = 0; k < 2; ++k) {
+      memset(p.terminals[k].name, 0, sizeof p.terminals[k].name);
+      snprintf(p.terminals[k].name, sizeof p.terminals[k].name, "%i", k + 1);
+      memset(p.descriptions[k].text, 0, sizeof p.descriptions[k].text);
+      if (device == 1) snprintf(p.descriptions[k].text, sizeof p.descriptions[k].text, "%s", descriptions[k]);
+    }
+    ok = WriteDeviceWorkRecord(kUnit, device, 1, 1, 1) >= 0;
+  }
+  common::Devices() = common::DeviceModelState();
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when a device could not be read or written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeTemplateDevices(void) { return MakeTemplateDevices(); }
+// ---- End of the terminal templates block ----
+// ---- Cable type change: the cable store "Kabelek.Msf" of the data folder with type 1 "NYY" and
+// its construction 3 "4x1.5" (the cores "BK", "BN", "GY", "BU"), and the project's
+// "CableTypeChange.Csv" remembering NYY 3x1.5 (type 1, construction 1, three cores) to it. ----
+namespace {
+
+int MakeCableTypeChange() {
+  CreateDirectoryA("C:\\ZarvoWin32\\Data", nullptr);
+  const std::string path = "C:\\ZarvoWin32\\Data\\Kabelek.Msf";
+  const short levels[] = {1, 128, 2048, 0};
+  if (!NewStore(path, levels, "KabelDataBase for Brinvexo STROVAN V9.3")) return 1;
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return 1;
+  const std::vector<char> optical(54, 0);  // the type's cable data: not optical
+  const bool ok = DataBaseSetSegmens(kUnit, 0, 1, 1) >= 0 && DeviceElement(1, 1, "NYY", 0, 3) &&
+                  DataBaseSegmensWrite(kUnit, 1, 1, 2, optical.data(), static_cast<int>(optical.size())) >= 0 &&
+                  CableConstruction(3, "4x1.5", 4, {"BK", "BN", "GY", "BU"}) &&
+                  DeviceList<CableNameItem>(0, 1, {{1, "NYY", 0}}, "CableType_V10.0", 16) &&
+                  DeviceList<CableNameItem>(1, 1, {{3, "4x1.5", 0}}, "CableConstruct_V10.0", 21);
+  DataBaseUnitClose(kUnit);
+  if (!ok) return 1;
+  const std::string csv =
+      "FromManufacturer;FromType;FromConstruct;FromTypeId;FromConstructId;FromCore;ToManufacturer;ToType;"
+      "ToConstruct;ToTypeId;ToConstructId;ToCore\r\n"
+      ";NYY;3x1.5;1;1;3;;NYY;4x1.5;1;3;4\r\n";
+  const std::string mapping = std::string(kProjects) + "Demo.All\\CableTypeChange.Csv";
+  return WriteWholeFile(mapping.c_str(), csv.data(), csv.size()) ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when the store or the mapping file could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeCableTypeChange(void) { return MakeCableTypeChange(); }
+// ---- End of the cable type change block ----

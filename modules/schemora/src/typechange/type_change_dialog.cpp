@@ -52,6 +52,9 @@ constexpr int kCollecting = 1842, kCollectingClip = 1001;
 constexpr int kResetColumns = 1006, kPropertiesTip = 1673;
 constexpr int kNoItemAnswer = 7;
 constexpr int kChooseMode = 32, kChooseProjectMode = 34;
+// Posted at opening: an empty owner-drawn list draws no row, so its first drawing alone would
+// leave the list uncollected.
+constexpr UINT kCollectMessage = WM_APP + 165;
 
 struct DialogState {
   bool keepList = false;
@@ -420,6 +423,12 @@ INT_PTR CALLBACK AllDeviceTypeModificBoxProc(HWND dialog, UINT message, WPARAM w
       SetToolTipWindow(&D().tips, dialog, kTargetMakerProperty, kPropertiesTip, TOOLTIP_SOURCE_MODULE);
       EnableWindow(GetDlgItem(dialog, IDOK), FALSE);
       EnableWindow(GetDlgItem(dialog, kEditMapping), FALSE);
+      PostMessageA(dialog, kCollectMessage, 0, 0);
+      return TRUE;
+    case kCollectMessage:
+      // The dialog is painted first, so that it shows while the list is read.
+      UpdateWindow(dialog);
+      CollectOnce(dialog);
       return TRUE;
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);

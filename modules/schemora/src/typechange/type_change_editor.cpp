@@ -274,6 +274,7 @@ bool LoadTargetTypeForEditor(HWND dialog) {
   const DeviceTypeImage& t = TypeChange().target;
   // A type that cannot be read offers no items: nothing of the type read before may pass for them.
   common::DeviceConnectPoints().count = 0;
+  common::BoxConnectPoints().count = 0;
   if (t.typeNumber <= 0) return true;
   int unit = -1;
   if (t.maker.name[0]) {

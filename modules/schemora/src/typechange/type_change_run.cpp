@@ -182,7 +182,7 @@ bool AllOldCellsFound(int device) {
     if (page.first == current) continue;
     if (!switched) sheet::SaveLogicalPage(current);
     switched = true;
-    if (sheet::LoadLogicalPage(page.first) != 0) ok = false;
+    if (sheet::LoadLogicalPage(page.first) == sheet::kStoreFailed) ok = false;
     else ok = found(page.second);
   }
   if (switched) {

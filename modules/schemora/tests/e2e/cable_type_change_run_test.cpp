@@ -59,4 +59,62 @@ TEST_F(CableTypeChangeInTheHost, TheEditDialogsTypeChangeRewritesTheCableAndReme
   EXPECT_NE(mapping.find(";NYM-J;3x1.5;17;1;3;;NYY-J;4x1.5;18;2;4\r\n"), std::string::npos) << mapping;
 }
 
+// The remembered target: the project's mapping file pairs NYY 3x1.5 (type 1, construction 1) with
+// construction 3 "4x1.5" of the data folder's cable store. A cable given NYY 3x1.5 in its data
+// dialog (the selection library's cable picker on the project's store) is offered that target in
+// the cable edit's type change with OK enabled, and OK rewrites it with the target's four cores.
+TEST_F(CableTypeChangeInTheHost, TheRememberedTargetOfTheDataFolderIsOfferedAndTaken) {
+  const std::string script =
+      "clock 2024-02-12 10:00:00\n"
+      "strict on\n"
+      "start\n"
+      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+      "call SchemoraFacility.Dll SchemoraMakeWirePage = 0\n"
+      "call SchemoraFacility.Dll SchemoraMakeCableTypeChange = 0\n"
+      "stop\n"
+      "start\n"
+      "command 32106\n"
+      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      "call Schemora.Dll SchemoraSetCableOptions 5 2 = 1\n"
+      "command 13022\n"
+      "click 50 145\n"
+      "click 50 145\n"
+      "click 150 145\n"
+      "click 150 145\n"
+      "escape\n"
+      "command 10110\n"
+      "click 75 145\n"
+      "dialog KabelModositBox text 1828 1 click 1107 answer ok\n"
+      "dialog KabelAdatBox click 1801 text 1805 W-004 answer ok\n"
+      "dialog KabelekBox select 1203 0 select 1204 0 click 1\n"
+      "click 75 145\n"
+      "escape\n"
+      "command 1003\n"
+      "dialog KabelListaModBox select 1828 1 click 1640\n"
+      "dialog AllCableTypeModificBox click 1\n"
+      "dialog QuestionForBarBox answer 1\n"
+      "command 22027\n"
+      "command 31999\n"
+      "dialog StrovanBox answer ok\n";
+  ASSERT_EQ(Run(script), host::kExitOk) << err.str() << out.str();
+  const std::string file = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Kabelok.1"));
+  int32_t offset = 0;
+  ASSERT_GT(file.size(), 45u);
+  memcpy(&offset, file.data() + 41, sizeof offset);
+  const size_t kRecord = static_cast<size_t>(offset);
+  ASSERT_GE(file.size(), kRecord + 1003 + 4 * 100) << "the cable has four cores";
+  int16_t type = 0, construction = 0;
+  memcpy(&type, file.data() + kRecord + 38, sizeof type);
+  memcpy(&construction, file.data() + kRecord + 40, sizeof construction);
+  EXPECT_EQ(type, 1);
+  EXPECT_EQ(construction, 3);
+  EXPECT_EQ(file[kRecord + 76], 4) << "cores";
+  const char* const names[4] = {"BK", "BN", "GY", "BU"};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(std::string(file.data() + kRecord + 1003 + 100 * k + 32), names[k]);
+  const std::string mapping = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/CableTypeChange.Csv"));
+  const std::string pair = ";NYY;3x1.5;1;1;3;;NYY;4x1.5;1;3;4\r\n";
+  ASSERT_NE(mapping.find(pair), std::string::npos) << mapping;
+  EXPECT_EQ(mapping.find(pair, mapping.find(pair) + 1), std::string::npos) << "the pair once: " << mapping;
+}
+
 }  // namespace

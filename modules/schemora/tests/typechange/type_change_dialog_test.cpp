@@ -100,6 +100,20 @@ TEST_F(TypeChangeDialogTest, ARememberedTargetWhoseDatabaseIsGoneOpensAsWithoutO
   EXPECT_FALSE(shown.okEnabled);
 }
 
+// An empty owner-drawn list draws no row, so the opening itself must collect the list: without
+// any click the device is listed and matched.
+TEST_F(TypeChangeDialogTest, TheListIsCollectedAtOpeningWithoutAnyClick) {
+  Shown shown;
+  int rows = -1;
+  size_t listed = 0;
+  Open(&shown, {standin::ui::RunCode([&](HWND d) {
+         rows = static_cast<int>(SendMessageA(GetDlgItem(d, 1651), LVM_GETITEMCOUNT, 0, 0));
+         listed = TypeChange().list.size();
+       })});
+  EXPECT_EQ(rows, 1);
+  EXPECT_EQ(listed, 1u);
+}
+
 TEST_F(TypeChangeDialogTest, TheTypePickerGetsTheModeAndTheRequestRecord) {
   Shown shown;
   Open(&shown, {standin::ui::ClickOn(1722)});

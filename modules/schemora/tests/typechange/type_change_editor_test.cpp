@@ -207,9 +207,10 @@ TEST_F(TypeChangeEditorTest, TheTargetIsReadFromItsDatabaseOrReportedMissing) {
   EXPECT_EQ(common::DeviceConnectPoints().count, 0) << "no item of the type read before is left as the target's";
   s.target.typeNumber = 0;
   EXPECT_TRUE(LoadTargetTypeForEditor(MainWindow()));
-  // A target that cannot be loaded still opens the editor, with no target parts.
+  // A target that cannot be loaded still opens the editor, with no target parts: not the three of
+  // a list an earlier read left in the module's buffer.
   s.target.typeNumber = 6;
-  common::DeviceConnectPoints().count = 0;
+  common::DeviceConnectPoints().count = 3;
   int rows = -1;
   AnswerNextDialog("MultiDeviceTypeChangeBox", IDCANCEL,
                    {RunCode([&](HWND d) { rows = ListView_GetItemCount(GetDlgItem(d, 1663)); })});

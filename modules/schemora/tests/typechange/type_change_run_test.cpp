@@ -115,6 +115,31 @@ TEST_F(TypeChangeRunTest, ADeviceWhoseOldCellsAreNotFoundIsLeftWhollyUnchanged) 
   EXPECT_EQ(PartAt(10, 5), 1);  // part 0's cells not renumbered
 }
 
+// A device with a part on another page than the one shown: the check loads that page, finds the
+// old cells there and the device is changed on both pages.
+TEST_F(TypeChangeRunTest, APartOnAnotherPageIsFoundAndRenumberedThere) {
+  StoreDevice(1, "K", "K1", 2);
+  MarkSymbolCell(1, 1, 1, 0, 0, 0, 10, 5);
+  ASSERT_EQ(sheet::SaveLogicalPage(1), sheet::kStoreDone);
+  sheet::ClearLogicalPlanes();
+  MarkSymbolCell(1, 2, 1, 0, 0, 0, 20, 5);
+  ASSERT_EQ(sheet::SaveLogicalPage(2), sheet::kStoreDone);
+  ASSERT_EQ(sheet::LoadLogicalPage(1), sheet::kStoreDone);
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 1, 1), 0);
+  common::CurrentParts().parts[1].pageNumber = 2;
+  ASSERT_GE(WriteDeviceWorkRecord(Unit(), 1, 1, 1, 1), 0);
+  Target({4, 3});
+  ASSERT_EQ(ApplyTypeChangeToDevice(0, Unit()), kResultDone);
+  EXPECT_EQ(WriteChangedDevices(Unit()), 1);
+  EXPECT_TRUE(TypeChangeRunState().leftUnchanged.empty());
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 1, 1), 0);
+  EXPECT_EQ(common::CurrentDevice().typeReference, 13);
+  EXPECT_EQ(common::CurrentParts().parts[0].pageNumber, 2);  // the old part 1, symbol 4
+  EXPECT_EQ(PartAt(10, 5), 2) << "the page shown";
+  ASSERT_EQ(sheet::LoadLogicalPage(2), sheet::kStoreDone);
+  EXPECT_EQ(PartAt(20, 5), 1) << "the other page";
+}
+
 TEST_F(TypeChangeRunTest, APartWithoutTargetAndTooManyPartsLeaveTheDeviceAlone) {
   StoreMarkedDevice();
   Target({3});

@@ -39,8 +39,8 @@ ZARVO_EXPORT int CountCalls(const char* call, int unit = -1);
 ZARVO_EXPORT int CommitCount(int unit);
 
 // Every open unit ends its read snapshot, which on a file at rest holds a shared lock that a writer
-// of another process waits for until its busy time runs out. A test that forks a child to write
-// the stores its own process has read calls this first.
+// of another process waits for until its busy time runs out. A fork settles every unit by itself
+// (it also commits the open batches); this is for a test whose other process is not its child.
 ZARVO_EXPORT void EndReads();
 
 // Back to the state of a fresh process: every unit closed, faults disarmed, the log cleared and

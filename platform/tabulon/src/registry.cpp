@@ -1,5 +1,7 @@
 #include "registry.h"
 
+#include <pthread.h>
+
 #include <array>
 #include <atomic>
 #include <map>
@@ -84,6 +86,28 @@ void EndAllReads() {
     slot->store->EndReads();
   }
 }
+
+namespace {
+
+// A forked child gets a copy of every unit but none of the file locks behind them: a read
+// transaction carried over keeps a lock in the parent that the child's writes to the file wait
+// for until their busy time runs out, and a write transaction carried over is committed by
+// whichever process comes first, while the other loses its writes. So every unit settles
+// before the process forks, and both go on with no transaction open.
+void SettleAllUnits() {
+  for (int unit = 0; unit < TABULON_UNITS; ++unit) {
+    std::shared_ptr<UnitSlot> slot = FindSlot(unit);
+    if (!slot) continue;
+    std::lock_guard<std::mutex> held(slot->mutex);
+    if (!slot->store) continue;
+    std::lock_guard<std::mutex> file(slot->store->file().mutex);
+    slot->store->Settle();
+  }
+}
+
+const int g_settledAtFork = pthread_atfork(SettleAllUnits, nullptr, nullptr);
+
+}  // namespace
 
 HeldUnit HoldUnit(Call& call, int unit, bool report) {
   HeldUnit held;

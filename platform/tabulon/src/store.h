@@ -81,6 +81,12 @@ class Store {
   int commits() const { return commits_; }
   // Ends the read snapshot, if one is open, so that the unit holds no lock while it only waits.
   void EndReads() { EndSnapshot(); }
+  // Commits the batch and ends the snapshot: the unit holds no transaction and no lock. A
+  // failing commit is reported by the next Flush, as at any other commit.
+  void Settle() {
+    CommitBatch(nullptr);
+    EndSnapshot();
+  }
 
   // Before a read: the batches of other units on the file are committed, and this unit's
   // snapshot is current.

@@ -24,6 +24,7 @@
 #include "device_materials.h"
 #include "device_modify_dialog.h"
 #include "device_symbol_grid.h"
+#include "symbol_list_lines.h"
 #include "device_terminal_question.h"
 #include "device_work_state.h"
 #include "frame/circuit_state.h"
@@ -515,6 +516,10 @@ INT_PTR CALLBACK KeszulekHozzafuzBoxProc(HWND dialog, UINT message, WPARAM wPara
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (OnDevicePartGridCellDrawItem(dialog, static_cast<int>(wParam), item)) return TRUE;
+      if (item && item->CtlID == static_cast<UINT>(kDeviceGridCombo)) {
+        DrawDeviceSymbolListItem(item, kListAppend);
+        return TRUE;
+      }
       if (!item || item->CtlID != static_cast<UINT>(kMaterialListControl)) return FALSE;
       DrawListControlItem(item, r.materialList, &MaterialListDescriptor(), 1);
       return TRUE;

@@ -23,6 +23,7 @@
 #include "frame/circuit_state.h"
 #include "sub_device_lists.h"
 #include "sub_device_structure.h"
+#include "symbol_list_lines.h"
 #include "terminal_list_window.h"
 
 namespace schemora {
@@ -282,7 +283,8 @@ INT_PTR CALLBACK DeviceStructureBoxProc(HWND dialog, UINT message, WPARAM wParam
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (OnDeviceSymbolGridDrawItem(dialog, static_cast<int>(wParam), item)) return TRUE;
-      DrawListControlItem(item, GetDlgItem(dialog, kAppendBoxList), &BoxConnectListDesc(), 1);
+      if (static_cast<int>(wParam) == kDeviceGridCombo) DrawDeviceSymbolListItem(item, kListDeviceModify);
+      else DrawListControlItem(item, GetDlgItem(dialog, kAppendBoxList), &BoxConnectListDesc(), 1);
       return TRUE;
     }
     case WM_DESTROY: {
@@ -371,7 +373,9 @@ INT_PTR CALLBACK DeviceSubPartStructureBoxProc(HWND dialog, UINT message, WPARAM
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (OnDeviceSymbolGridDrawItem(dialog, static_cast<int>(wParam), item)) return TRUE;
-      if (static_cast<int>(wParam) == kAppendTypesList)
+      if (static_cast<int>(wParam) == kDeviceGridCombo)
+        DrawDeviceSymbolListItem(item, kListAppend);
+      else if (static_cast<int>(wParam) == kAppendTypesList)
         DrawListControlItem(item, GetDlgItem(dialog, kAppendTypesList), &AppendTypesListDesc(), 1);
       else if (static_cast<int>(wParam) == kAppendBoxList)
         DrawListControlItem(item, GetDlgItem(dialog, kAppendBoxList), &AppendBoxListDesc(), 1);

@@ -15,9 +15,13 @@
 #include "devices/device_work_state.h"
 #include "devices/sub_device_append.h"
 #include "devices/sub_device_lists.h"
+#include "devices/symbol_list_lines.h"
 #include "device_store_fixture.h"
 #include "frame/circuit_state.h"
 #include "records/project_settings_record.h"
+
+// After <windows.h>, whose DrawText macro names the painting call too.
+#include <standin/display_list.h>
 
 namespace schemoratest {
 namespace {
@@ -287,6 +291,71 @@ TEST_F(DeviceAppend, TheDialogsOwnGridShowsTheSelectedSubDevicesParts) {
   EXPECT_EQ(DevicePartGrid().selectedId, 9);
   EXPECT_EQ(DeviceGridEntries().count, 5);
   EXPECT_EQ(DeviceDialog().entry.gridHighlight, 9);
+}
+
+// Combo 31102 is drawn line by line from the selected sub-device's parts: each caption with the
+// sub-device's prefix and a placed part's position, the chosen part in the focus colour, a placed
+// one grey, an unplaced one on the window colour; the whole device's parts are not what it shows.
+TEST_F(DeviceAppend, ThePartListDrawsTheSelectedSubDevicesParts) {
+  Compose(3);
+  Settings()->sub_device_terminal_separator = 0;
+  DevicePartRecord& placed = PartBackup()->images[2].parts[1];
+  placed.state = 2;
+  placed.pageNumber = 4;
+  placed.column = 3;
+  placed.row = 2;
+  common::CurrentDevice().symbolPartCount = 3;
+  for (int k = 0; k < 3; ++k)
+    snprintf(common::CurrentParts().parts[k].connectionList, sizeof common::CurrentParts().parts[k].connectionList,
+             "whole %i", k);
+  struct Line {
+    COLORREF back = 0, text = 0;
+    std::string caption, position;
+  };
+  std::vector<Line> lines;
+  bool ownerDrawn = false;
+  AnswerNextDialog(
+      "KeszulekHozzafuzBox", IDCANCEL,
+      {PickRow(1652, 2), RunCode([&](HWND d) {
+         SendDlgItemMessageA(d, 31102, CB_SETCURSEL, 2, 0);
+         SendMessageA(d, WM_COMMAND, MAKEWPARAM(31102, CBN_SELCHANGE), 0);
+         HWND combo = GetDlgItem(d, 31102);
+         ownerDrawn = (GetWindowLongA(combo, GWL_STYLE) & CBS_OWNERDRAWFIXED) != 0;
+         for (int line = 0; line < 3; ++line) {
+           standin::gdi::ClearPaintings();
+           DRAWITEMSTRUCT item{};
+           item.CtlType = ODT_COMBOBOX;
+           item.CtlID = 31102;
+           item.hwndItem = combo;
+           item.hDC = GetDC(combo);
+           item.itemID = static_cast<UINT>(line);
+           item.itemData = static_cast<ULONG_PTR>(SendMessageA(combo, CB_GETITEMDATA, line, 0));
+           item.rcItem = RECT{0, 0, 400, 14};
+           SendMessageA(d, WM_DRAWITEM, 31102, reinterpret_cast<LPARAM>(&item));
+           ReleaseDC(combo, item.hDC);
+           Line seen;
+           for (const standin::gdi::DrawOp& op : standin::gdi::WindowPainting(combo).ops) {
+             if (op.call == standin::gdi::Call::FillRect) seen.back = op.brush.color;
+             if (op.call != standin::gdi::Call::DrawText) continue;
+             seen.text = op.textColor;
+             (seen.caption.empty() ? seen.caption : seen.position) = op.text;
+           }
+           lines.push_back(seen);
+         }
+       })});
+  DialogBoxParamA(Resources(), "KeszulekHozzafuzBox", MainWindow(), KeszulekHozzafuzBoxProc, 0);
+  EXPECT_TRUE(ownerDrawn) << "31102 is owner-drawn";
+  ASSERT_EQ(lines.size(), 3u);
+  const COLORREF window = GetSysColor(COLOR_WINDOW);
+  EXPECT_EQ(lines[0].caption, "P2:part 2.0");
+  EXPECT_EQ(lines[0].back, window) << "not placed";
+  EXPECT_EQ(lines[0].text, RGB(0, 0, 0));
+  EXPECT_EQ(lines[1].caption, "P2:part 2.1");
+  EXPECT_EQ(lines[1].back, RGB(192, 192, 192)) << "placed";
+  EXPECT_FALSE(lines[1].position.empty()) << "a placed part shows its position";
+  EXPECT_EQ(lines[2].caption, "P2:part 2.2");
+  EXPECT_EQ(lines[2].back, RGB(0, 120, 215)) << "the chosen part";
+  EXPECT_EQ(lines[2].text, RGB(255, 255, 255));
 }
 
 // The device check answered with "stay": the dialog stays open with the sub-device count and the

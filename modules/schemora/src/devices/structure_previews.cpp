@@ -254,8 +254,9 @@ INT_PTR CALLBACK DeviceStructureBoxProc(HWND dialog, UINT message, WPARAM wParam
     case WM_INITDIALOG: {
       DeviceDialog().partIndex = 0;
       ShownGridCaptionCell() = -1;
-      ShowGrid(dialog, false);
       SetDlgSysMenu(dialog);
+      LayDevicePartGrid(dialog, kDeviceGridLayoutLeft, 0);
+      ShowGrid(dialog, false);
       KeepAboveDrawingBottom(dialog);
       HWND list = InitPreviewList(dialog, BoxConnectListDesc());
       FillBoxTerminalList(nullptr, list, &BoxConnectListDesc(), -1);
@@ -310,6 +311,7 @@ INT_PTR CALLBACK DeviceSubPartStructureBoxProc(HWND dialog, UINT message, WPARAM
       d.partIndex = 0;
       ShownGridCaptionCell() = -1;
       SetDlgSysMenu(dialog);
+      LayDevicePartGrid(dialog, kDeviceGridLayoutRight, 0);
       KeepAboveDrawingBottom(dialog);
       memset(&SubPartPreviewTips(), 0, sizeof(ToolTipSet));
       SetModulRc(Resources());

@@ -17,6 +17,7 @@
 #include "devices/sub_device_lists.h"
 #include "devices/symbol_list_lines.h"
 #include "device_store_fixture.h"
+#include "grid_layout_check.h"
 #include "frame/circuit_state.h"
 #include "records/project_settings_record.h"
 
@@ -214,7 +215,8 @@ TEST_F(DeviceAppend, TheDialogsOwnGridShowsTheSelectedSubDevicesParts) {
   DeviceGridEntries().count = 5;
   DeviceDialog().entry.gridHighlight = 9;
   struct Seen {
-    bool cells = false, rightSide = false;
+    bool cells = false, belowCombo = false;
+    std::string layout = "?";
     int count0 = -1, count17 = -1, first = -1, selected = 0, code2 = 0, scrolled = -1, beeps = 0;
     int cellPart = -1, highlight = -1, comboPart = -1, emptyCellBeeps = 0, hoverRecord = -1;
     std::string comboCaption, hoverCaption, afterEmpty;
@@ -229,12 +231,8 @@ TEST_F(DeviceAppend, TheDialogsOwnGridShowsTheSelectedSubDevicesParts) {
       {RunCode([&](HWND d) {
          seen.cells = true;
          for (int id = 31000; id < 31016; ++id) seen.cells = seen.cells && GetDlgItem(d, id) != nullptr;
-         RECT client{}, cell{};
-         GetClientRect(d, &client);
-         GetWindowRect(GetDlgItem(d, 31000), &cell);
-         POINT corner = {cell.left, cell.top};
-         ScreenToClient(d, &corner);
-         seen.rightSide = corner.x == client.right * 434 / 578 && corner.y == client.bottom * 2 / 194;
+         seen.layout = GridLayoutFaults(d, 578, 330, kDeviceGridLayoutRight);
+         seen.belowCombo = ClientRectOf(d, GetDlgItem(d, 1640)).top >= ClientRectOf(d, GetDlgItem(d, 31102)).bottom;
          seen.count0 = DeviceGridEntries().count;
        }),
        PickRow(1652, 17), RunCode([&](HWND d) {
@@ -271,7 +269,8 @@ TEST_F(DeviceAppend, TheDialogsOwnGridShowsTheSelectedSubDevicesParts) {
        })});
   EXPECT_EQ(static_cast<int>(DialogBoxParamA(Resources(), "KeszulekHozzafuzBox", MainWindow(), KeszulekHozzafuzBoxProc, 0)), 0);
   EXPECT_TRUE(seen.cells);
-  EXPECT_TRUE(seen.rightSide) << "the grid's corner at 434/578 of the width and 2/194 of the height";
+  EXPECT_EQ(seen.layout, "") << "the grid's corner at 434/578 of the width and 2/194 of the height";
+  EXPECT_TRUE(seen.belowCombo) << "1640 under the part list";
   EXPECT_EQ(seen.count0, 1) << "sub-device 0 has one part";
   EXPECT_EQ(seen.count17, 18);
   EXPECT_EQ(seen.first, 0);

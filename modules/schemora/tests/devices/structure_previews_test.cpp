@@ -22,6 +22,7 @@
 #include "devices/sub_device_lists.h"
 #include "devices/sub_device_structure.h"
 #include "device_store_fixture.h"
+#include "grid_layout_check.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
 
 namespace schemoratest {
@@ -175,6 +176,26 @@ TEST_F(StructurePreview, TheTerminalListOfTheSubDevicePreviewHasItsTip) {
 // Over a filled cell a preview names the cell's part in the caption and arms the example popup,
 // which the hover timer opens with the painter of the table the cells come from (the appended
 // sub-device's in the sub-device preview); an empty cell clears the caption and closes the popup.
+// Each preview lays its grid out by its own scale factors of its template's size: the whole
+// device's at the left, the sub-device one right of its lists; nothing of the dialog lies under
+// the grid.
+TEST_F(StructurePreview, TheGridIsLaidOutByTheDialogsScaleFactors) {
+  const struct Case {
+    const char* dialog;
+    void (*show)(HWND);
+    int width, height;
+    DeviceGridLayout layout;
+  } cases[] = {{"DeviceStructureBox", ShowDeviceStructureBox, 540, 300, kDeviceGridLayoutLeft},
+               {"DeviceSubPartStructureBox", ShowDeviceSubPartStructureBox, 578, 372, kDeviceGridLayoutRight}};
+  for (const Case& c : cases) {
+    std::string faults = "not opened";
+    AnswerNextDialog(c.dialog, IDCANCEL,
+                     {RunCode([&](HWND d) { faults = GridLayoutFaults(d, c.width, c.height, c.layout); })});
+    c.show(MainWindow());
+    EXPECT_EQ(faults, "") << c.dialog;
+  }
+}
+
 TEST_F(StructurePreview, AHoveredCellIsNamedAndItsExamplePopupPaintsFromTheShownParts) {
   struct Case {
     const char* dialog;

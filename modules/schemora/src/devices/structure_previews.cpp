@@ -36,12 +36,16 @@ constexpr int kPrefixChars = 6;
 constexpr int kResetWidths = 1006;
 constexpr int kBoxListTip = 4620;
 
-// The device's records as the preview found them.
+// The device's records as the preview found them, and the part grid of the dialog it returns to
+// (the preview lays its own cells and scroll bar into the one grid state).
 struct Records {
   DeviceWorkRecord work;
   DevicePartTable parts;
   DeviceBoxTable boxes;
   DeviceDialogState state;
+  DeviceGridState grid;
+  DeviceGridEntryList entries;
+  int shownCaption;
 };
 std::unique_ptr<Records> Keep() {
   std::unique_ptr<Records> kept(new (std::nothrow) Records);
@@ -50,6 +54,10 @@ std::unique_ptr<Records> Keep() {
   kept->parts = common::CurrentParts();
   kept->boxes = common::CurrentBoxes();
   kept->state = DeviceDialog();
+  kept->grid = DevicePartGrid();
+  kept->entries = DeviceGridEntries();
+  kept->shownCaption = ShownGridCaptionCell();
+  DevicePartGrid() = DeviceGridState();
   return kept;
 }
 void PutBack(const Records& kept) {
@@ -57,6 +65,9 @@ void PutBack(const Records& kept) {
   common::CurrentParts() = kept.parts;
   common::CurrentBoxes() = kept.boxes;
   DeviceDialog() = kept.state;
+  DevicePartGrid() = kept.grid;
+  DeviceGridEntries() = kept.entries;
+  ShownGridCaptionCell() = kept.shownCaption;
 }
 
 // A list's column widths as the previews first found them, which the system menu's reset (1006)

@@ -178,7 +178,7 @@ TEST_F(StructurePreview, TheTerminalListOfTheSubDevicePreviewHasItsTip) {
 // sub-device's in the sub-device preview); an empty cell clears the caption and closes the popup.
 // Each preview lays its grid out by its own scale factors of its template's size: the whole
 // device's at the left, the sub-device one right of its lists; nothing of the dialog lies under
-// the grid.
+// the grid, and the grid of the dialog the preview returns to is as it was.
 TEST_F(StructurePreview, TheGridIsLaidOutByTheDialogsScaleFactors) {
   const struct Case {
     const char* dialog;
@@ -188,11 +188,25 @@ TEST_F(StructurePreview, TheGridIsLaidOutByTheDialogsScaleFactors) {
   } cases[] = {{"DeviceStructureBox", ShowDeviceStructureBox, 540, 300, kDeviceGridLayoutLeft},
                {"DeviceSubPartStructureBox", ShowDeviceSubPartStructureBox, 578, 372, kDeviceGridLayoutRight}};
   for (const Case& c : cases) {
+    // The grid of the dialog the preview returns to.
+    DevicePartGrid() = DeviceGridState();
+    DevicePartGrid().first = 8;
+    DevicePartGrid().scrollBar = MainWindow();
+    DevicePartGrid().cells[0].rect = RECT{1, 2, 3, 4};
+    DeviceGridEntries().count = 5;
     std::string faults = "not opened";
-    AnswerNextDialog(c.dialog, IDCANCEL,
-                     {RunCode([&](HWND d) { faults = GridLayoutFaults(d, c.width, c.height, c.layout); })});
+    HWND ownBar = nullptr;
+    AnswerNextDialog(c.dialog, IDCANCEL, {RunCode([&](HWND d) {
+                       faults = GridLayoutFaults(d, c.width, c.height, c.layout);
+                       ownBar = DevicePartGrid().scrollBar;
+                     })});
     c.show(MainWindow());
     EXPECT_EQ(faults, "") << c.dialog;
+    EXPECT_NE(ownBar, MainWindow()) << c.dialog << ": the preview's own scroll bar";
+    EXPECT_EQ(DevicePartGrid().scrollBar, MainWindow()) << c.dialog << ": the opener's grid put back";
+    EXPECT_EQ(DevicePartGrid().first, 8) << c.dialog;
+    EXPECT_EQ(DevicePartGrid().cells[0].rect.right, 3) << c.dialog;
+    EXPECT_EQ(DeviceGridEntries().count, 5) << c.dialog;
   }
 }
 

@@ -17,12 +17,9 @@
 #include "devices/sub_device_lists.h"
 #include "devices/symbol_list_lines.h"
 #include "device_store_fixture.h"
-#include "grid_layout_check.h"
+#include "device_grid_checks.h"
 #include "frame/circuit_state.h"
 #include "records/project_settings_record.h"
-
-// After <windows.h>, whose DrawText macro names the painting call too.
-#include <standin/display_list.h>
 
 namespace schemoratest {
 namespace {
@@ -307,11 +304,7 @@ TEST_F(DeviceAppend, ThePartListDrawsTheSelectedSubDevicesParts) {
   for (int k = 0; k < 3; ++k)
     snprintf(common::CurrentParts().parts[k].connectionList, sizeof common::CurrentParts().parts[k].connectionList,
              "whole %i", k);
-  struct Line {
-    COLORREF back = 0, text = 0;
-    std::string caption, position;
-  };
-  std::vector<Line> lines;
+  std::vector<DrawnPartLine> lines;
   bool ownerDrawn = false;
   AnswerNextDialog(
       "KeszulekHozzafuzBox", IDCANCEL,
@@ -320,27 +313,7 @@ TEST_F(DeviceAppend, ThePartListDrawsTheSelectedSubDevicesParts) {
          SendMessageA(d, WM_COMMAND, MAKEWPARAM(31102, CBN_SELCHANGE), 0);
          HWND combo = GetDlgItem(d, 31102);
          ownerDrawn = (GetWindowLongA(combo, GWL_STYLE) & CBS_OWNERDRAWFIXED) != 0;
-         for (int line = 0; line < 3; ++line) {
-           standin::gdi::ClearPaintings();
-           DRAWITEMSTRUCT item{};
-           item.CtlType = ODT_COMBOBOX;
-           item.CtlID = 31102;
-           item.hwndItem = combo;
-           item.hDC = GetDC(combo);
-           item.itemID = static_cast<UINT>(line);
-           item.itemData = static_cast<ULONG_PTR>(SendMessageA(combo, CB_GETITEMDATA, line, 0));
-           item.rcItem = RECT{0, 0, 400, 14};
-           SendMessageA(d, WM_DRAWITEM, 31102, reinterpret_cast<LPARAM>(&item));
-           ReleaseDC(combo, item.hDC);
-           Line seen;
-           for (const standin::gdi::DrawOp& op : standin::gdi::WindowPainting(combo).ops) {
-             if (op.call == standin::gdi::Call::FillRect) seen.back = op.brush.color;
-             if (op.call != standin::gdi::Call::DrawText) continue;
-             seen.text = op.textColor;
-             (seen.caption.empty() ? seen.caption : seen.position) = op.text;
-           }
-           lines.push_back(seen);
-         }
+         for (int line = 0; line < 3; ++line) lines.push_back(DrawPartListLine(d, line));
        })});
   DialogBoxParamA(Resources(), "KeszulekHozzafuzBox", MainWindow(), KeszulekHozzafuzBoxProc, 0);
   EXPECT_TRUE(ownerDrawn) << "31102 is owner-drawn";

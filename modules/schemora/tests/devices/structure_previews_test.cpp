@@ -22,7 +22,7 @@
 #include "devices/sub_device_lists.h"
 #include "devices/sub_device_structure.h"
 #include "device_store_fixture.h"
-#include "grid_layout_check.h"
+#include "device_grid_checks.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
 
 namespace schemoratest {
@@ -207,6 +207,34 @@ TEST_F(StructurePreview, TheGridIsLaidOutByTheDialogsScaleFactors) {
     EXPECT_EQ(DevicePartGrid().first, 8) << c.dialog;
     EXPECT_EQ(DevicePartGrid().cells[0].rect.right, 3) << c.dialog;
     EXPECT_EQ(DeviceGridEntries().count, 5) << c.dialog;
+  }
+}
+
+// Each preview's part list 31102 is owner-drawn: its lines carry the captions of the parts its
+// grid shows (the whole new device's, or the appended sub-device's with its prefix).
+TEST_F(StructurePreview, ThePartListDrawsTheGridsParts) {
+  const struct Case {
+    const char* dialog;
+    void (*show)(HWND);
+  } cases[] = {{"DeviceStructureBox", ShowDeviceStructureBox},
+               {"DeviceSubPartStructureBox", ShowDeviceSubPartStructureBox}};
+  for (const Case& c : cases) {
+    bool ownerDrawn = false;
+    int lines = 0;
+    std::vector<std::string> drawn, named;
+    AnswerNextDialog(c.dialog, IDCANCEL, {RunCode([&](HWND d) {
+      ownerDrawn = (GetWindowLongA(GetDlgItem(d, 31102), GWL_STYLE) & CBS_OWNERDRAWFIXED) != 0;
+      lines = static_cast<int>(SendDlgItemMessageA(d, 31102, CB_GETCOUNT, 0, 0));
+      for (int line = 0; line < lines; ++line) {
+        drawn.push_back(DrawPartListLine(d, line).caption);
+        const std::string name = std::string(DeviceGridEntries().entries[line].name, 0, 36).c_str();
+        named.push_back(name.substr(0, name.find(" :")));  // the list shows a position on its own
+      }
+    })});
+    c.show(MainWindow());
+    EXPECT_TRUE(ownerDrawn) << c.dialog;
+    EXPECT_GT(lines, 0) << c.dialog;
+    EXPECT_EQ(drawn, named) << c.dialog;
   }
 }
 

@@ -1,7 +1,4 @@
-// What a device dialog's part grid must look like after it was laid out for its template: the 16
-// cells of 110 x 100 in rows of 4 from the corner its layout gives for the template's size, the
-// caption 31101 and the list 31102 under the grid, the dialog holding them, and no other visible
-// control of the dialog under the grid. The faults found, one a line ("" when none).
+// Checks of a device dialog's part grid and part list 31102 as a user sees them.
 #pragma once
 
 #include <ctype.h>
@@ -11,6 +8,9 @@
 #include <windows.h>
 
 #include "devices/device_symbol_grid.h"
+
+// After <windows.h>, whose DrawText macro names the painting call too.
+#include <standin/display_list.h>
 
 namespace schemoratest {
 
@@ -23,6 +23,10 @@ inline RECT ClientRectOf(HWND dialog, HWND control) {
   return RECT{a.x, a.y, b.x, b.y};
 }
 
+// What a part grid must look like after it was laid out for its template: the 16 cells of
+// 110 x 100 in rows of 4 from the corner its layout gives for the template's size, the caption
+// 31101 and the list 31102 under the grid, the dialog holding them, and no other visible control
+// of the dialog under the grid. The faults found, one a line ("" when none).
 inline std::string GridLayoutFaults(HWND dialog, int templateWidth, int templateHeight,
                                     const schemora::DeviceGridLayout& layout) {
   std::string faults;
@@ -64,6 +68,35 @@ inline std::string GridLayoutFaults(HWND dialog, int templateWidth, int template
     if (IntersectRect(&both, &r, &grid)) fault("control " + std::to_string(id) + " lies under the grid");
   }
   return faults;
+}
+
+// One line of list 31102 as the dialog draws it on WM_DRAWITEM: its background, text colour, first
+// text (the caption) and second (a placed part's position).
+struct DrawnPartLine {
+  COLORREF back = 0, text = 0;
+  std::string caption, position;
+};
+inline DrawnPartLine DrawPartListLine(HWND dialog, int line) {
+  HWND combo = GetDlgItem(dialog, 31102);
+  standin::gdi::ClearPaintings();
+  DRAWITEMSTRUCT item{};
+  item.CtlType = ODT_COMBOBOX;
+  item.CtlID = 31102;
+  item.hwndItem = combo;
+  item.hDC = GetDC(combo);
+  item.itemID = static_cast<UINT>(line);
+  item.itemData = static_cast<ULONG_PTR>(SendMessageA(combo, CB_GETITEMDATA, line, 0));
+  item.rcItem = RECT{0, 0, 400, 14};
+  SendMessageA(dialog, WM_DRAWITEM, 31102, reinterpret_cast<LPARAM>(&item));
+  ReleaseDC(combo, item.hDC);
+  DrawnPartLine seen;
+  for (const standin::gdi::DrawOp& op : standin::gdi::WindowPainting(combo).ops) {
+    if (op.call == standin::gdi::Call::FillRect) seen.back = op.brush.color;
+    if (op.call != standin::gdi::Call::DrawText) continue;
+    seen.text = op.textColor;
+    (seen.caption.empty() ? seen.caption : seen.position) = op.text;
+  }
+  return seen;
 }
 
 }  // namespace schemoratest

@@ -137,6 +137,19 @@ int SymbolGridScrollTarget(int code, int thumbPosition) {
 
 using common::SymbolGrid;
 
+void CreateSymbolGridCellsAt(HWND dialog, POINT corner, RECT* rects) {
+  if (!dialog) return;
+  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongA(dialog, GWL_HINSTANCE));
+  for (int n = 0; n < common::kGridCellCount; ++n) {
+    const int x = corner.x + (n % common::kColumns) * common::kGridCellWidth;
+    const int y = corner.y + (n / common::kColumns) * common::kGridCellHeight;
+    CreateWindowExA(0, "button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, x, y, common::kGridCellWidth,
+                    common::kGridCellHeight, dialog,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(common::kGridFirstButton + n)), instance, nullptr);
+    if (rects) rects[n] = RECT{x, y, x + common::kGridCellWidth, y + common::kGridCellHeight};
+  }
+}
+
 void CreateSymbolGridButtons(HWND dialog) {
   HWND placeholder = GetDlgItem(dialog, common::kGridPlaceholder);
   if (!dialog || !placeholder) return;
@@ -145,17 +158,9 @@ void CreateSymbolGridButtons(HWND dialog) {
   POINT corner = {p.left, p.top};
   ScreenToClient(dialog, &corner);
   ShowWindow(placeholder, SW_HIDE);
-  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongA(dialog, GWL_HINSTANCE));
-  for (int n = 0; n < common::kGridCellCount; ++n) {
-    const int x = corner.x + (n % common::kColumns) * common::kGridCellWidth;
-    const int y = corner.y + (n / common::kColumns) * common::kGridCellHeight;
-    HWND b = CreateWindowExA(0, "button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, x, y, common::kGridCellWidth,
-                             common::kGridCellHeight, dialog,
-                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(common::kGridFirstButton + n)), instance,
-                             nullptr);
-    SymbolGrid().cells[n].rect = RECT{x, y, x + common::kGridCellWidth, y + common::kGridCellHeight};
-    (void)b;
-  }
+  RECT rects[common::kGridCellCount];
+  CreateSymbolGridCellsAt(dialog, corner, rects);
+  for (int n = 0; n < common::kGridCellCount; ++n) SymbolGrid().cells[n].rect = rects[n];
   // The other controls in a column right of the grid, in their order.
   const int sideX = corner.x + common::kGridWidth + 8;
   int y = corner.y;

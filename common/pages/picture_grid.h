@@ -35,6 +35,9 @@ void RestorePreviewView(const int32_t* savedRect, const double* savedWindow, dou
 // Creates the 16 buttons at the corner of placeholder 31100, makes the dialog wide and high
 // enough and moves its other controls beside the grid.
 void CreateSymbolGridButtons(HWND dialog);
+// The 16 owner-drawn buttons of 110 x 100 pixels in 4 rows of 4 from the corner (client
+// coordinates of the dialog), each button's rectangle into rects (16) when given.
+void CreateSymbolGridCellsAt(HWND dialog, POINT corner, RECT* rects);
 // Resets the grid for the entry list with the current entry's id (kind 4 and 5 draw symbols at
 // scale 0.1) and fills the cells from the row of the current entry.
 void InitSymbolGrid(HWND dialog, const SymbolGridEntry* entries, int count, int currentId, int kind,

@@ -24,6 +24,7 @@
 #include "device_materials.h"
 #include "device_modify_dialog.h"
 #include "device_symbol_grid.h"
+#include "symbol_list_lines.h"
 #include "device_terminal_question.h"
 #include "device_work_state.h"
 #include "frame/circuit_state.h"
@@ -44,9 +45,8 @@ constexpr int kPlacedPartMessage = 137, kAssignedPointMessage = 138;
 constexpr int kHelpTopic = 181;
 constexpr int kProjectChangeResult = 2;  // the dialog state's result after a project-wide type change
 constexpr char kDefaultSeparator = ':';
-constexpr int kGridPlaceholder = 31100, kGridCaption = 31101;
+constexpr int kGridCaption = 31101;
 // The grid's corner as parts of the dialog's client: 434/578 of its width, 2/194 of its height.
-constexpr int kGridLeft = 434, kGridWidthParts = 578, kGridTop = 2, kGridHeightParts = 194;
 
 // The part grid of the dialog that opened this one, set aside while this dialog shows its own.
 struct OpenerGrid {
@@ -178,8 +178,7 @@ void RefreshSelection(HWND dialog) {
   ShowSubDeviceGrid(dialog);
 }
 
-// The opener's grid kept and a fresh one begun; the cells laid at the grid's corner with the
-// placeholder's size.
+// The opener's grid kept and a fresh one begun, laid out right of the lists with 1640 under it.
 void CreateOwnGrid(HWND dialog) {
   AppendRun& r = A();
   const DeviceDialogState& d = DeviceDialog();
@@ -194,13 +193,7 @@ void CreateOwnGrid(HWND dialog) {
   }
   DevicePartGrid() = DeviceGridState();
   SetSubDeviceDialogOpen(1);
-  HWND placeholder = GetDlgItem(dialog, kGridPlaceholder);
-  RECT client{}, p{};
-  GetClientRect(dialog, &client);
-  if (!placeholder || !GetWindowRect(placeholder, &p)) return;
-  ShowWindow(placeholder, SW_HIDE);
-  const int x = client.right * kGridLeft / kGridWidthParts, y = client.bottom * kGridTop / kGridHeightParts;
-  CreateDevicePartGridCells(dialog, RECT{x, y, x + (p.right - p.left), y + (p.bottom - p.top)});
+  LayDevicePartGrid(dialog, kDeviceGridLayoutRight, kProjectTypeChange);
 }
 
 void PutOpenerGridBack() {
@@ -520,6 +513,10 @@ INT_PTR CALLBACK KeszulekHozzafuzBoxProc(HWND dialog, UINT message, WPARAM wPara
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (OnDevicePartGridCellDrawItem(dialog, static_cast<int>(wParam), item)) return TRUE;
+      if (item && item->CtlID == static_cast<UINT>(kDeviceGridCombo)) {
+        DrawDeviceSymbolListItem(item, kListAppend);
+        return TRUE;
+      }
       if (!item || item->CtlID != static_cast<UINT>(kMaterialListControl)) return FALSE;
       DrawListControlItem(item, r.materialList, &MaterialListDescriptor(), 1);
       return TRUE;

@@ -14,6 +14,7 @@
 #include "common/devices/device_model.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "common/pages/page_manager.h"
+#include "common/pages/picture_grid.h"
 #include "common/project/designation_tools.h"
 #include "device_structure_checks.h"
 #include "device_work_state.h"
@@ -632,6 +633,43 @@ void CreateDevicePartGridCells(HWND dialog, const RECT& area) {
   }
   g.scrollBar = CreateWindowExA(0, "scrollbar", "", WS_CHILD | WS_VISIBLE | SBS_VERT, area.left + kColumns * width,
                                 area.top, kGridScrollWidth, kColumns * height, dialog, nullptr, instance, nullptr);
+}
+
+void LayDevicePartGrid(HWND dialog, const DeviceGridLayout& layout, int below) {
+  DeviceGridState& g = DevicePartGrid();
+  g.paint = PaintDevicePartGridCell;
+  if (!dialog || GetDlgItem(dialog, kDeviceGridFirstId) || layout.xWhole <= 0 || layout.yWhole <= 0) return;
+  RECT client{};
+  GetClientRect(dialog, &client);
+  const POINT corner = {client.right * layout.xParts / layout.xWhole, client.bottom * layout.yParts / layout.yWhole};
+  if (HWND placeholder = GetDlgItem(dialog, common::kGridPlaceholder)) ShowWindow(placeholder, SW_HIDE);
+  RECT rects[kDeviceGridShownCells];
+  CreateSymbolGridCellsAt(dialog, corner, rects);
+  for (int k = 0; k < kDeviceGridShownCells; ++k) g.cells[k].rect = rects[k];
+  const int gridWidth = kColumns * common::kGridCellWidth, gridHeight = kColumns * common::kGridCellHeight;
+  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongA(dialog, GWL_HINSTANCE));
+  g.scrollBar = CreateWindowExA(0, "scrollbar", "", WS_CHILD | WS_VISIBLE | SBS_VERT, corner.x + gridWidth, corner.y,
+                                kGridScrollWidth, gridHeight, dialog, nullptr, instance, nullptr);
+  int right = corner.x + gridWidth + kGridScrollWidth, bottom = corner.y + gridHeight;
+  for (int id : {common::kGridNameText, kDeviceGridCombo, below}) {
+    HWND control = id ? GetDlgItem(dialog, id) : nullptr;
+    if (!control) continue;
+    RECT r{};
+    GetWindowRect(control, &r);
+    const int width = id == below ? r.right - r.left : gridWidth + kGridScrollWidth, height = r.bottom - r.top;
+    MoveWindow(control, corner.x, bottom + 4, width, height, TRUE);
+    bottom += 4 + height;
+    right = std::max(right, static_cast<int>(corner.x + width));
+  }
+  RECT window{};
+  GetWindowRect(dialog, &window);
+  const int frameX = (window.right - window.left) - client.right, frameY = (window.bottom - window.top) - client.bottom;
+  SIZE size = {std::max(static_cast<int>(client.right), right + 8) + frameX,
+               std::max(static_cast<int>(client.bottom), bottom + 8) + frameY};
+  if (size.cx == window.right - window.left && size.cy == window.bottom - window.top) return;
+  POINT at = {window.left, window.top};
+  MoveDialogBoxToPoint(&at, &size);
+  MoveWindow(dialog, at.x, at.y, size.cx, size.cy, TRUE);
 }
 
 void PaintDevicePartGridCell(HWND dialog, int controlId, int32_t value) {

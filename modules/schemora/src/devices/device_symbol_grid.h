@@ -142,6 +142,22 @@ void UpdateDeviceSymbolGridScrollPos();
 // client (once per dialog: nothing when cell 31000 exists), the cells drawn by
 // PaintDevicePartGridCell.
 void CreateDevicePartGridCells(HWND dialog, const RECT& area);
+// Where a dialog lays its part grid: the grid's corner at xParts / xWhole of the dialog's client
+// width and yParts / yWhole of its client height, each cut to whole pixels.
+struct DeviceGridLayout {
+  int xParts, xWhole, yParts, yWhole;
+};
+// The whole-device structure preview's grid at the dialog's left, the sub-device dialogs' (the
+// append dialog, the sub-device structure preview) right of their lists.
+constexpr DeviceGridLayout kDeviceGridLayoutLeft = {2, 172, 2, 194};
+constexpr DeviceGridLayout kDeviceGridLayoutRight = {434, 578, 2, 194};
+// The part grid laid out by its layout (once per dialog: nothing when cell 31000 exists): the
+// 16 picture grid cells of 110 x 100 pixels from the corner, the scroll bar beside them as high
+// as the grid (placeholder 31100 hidden), under the grid the caption 31101, the list 31102 and
+// the control `below` (0 none) in that order at the grid's left, the caption and the list as wide
+// as grid and scroll bar; the dialog grown to hold them and kept on the screen. The cells drawn
+// by PaintDevicePartGridCell.
+void LayDevicePartGrid(HWND dialog, const DeviceGridLayout& layout, int below);
 // The symbol loaded into the paste store drawn into a cell of the part grid on its colour.
 void PaintDevicePartGridCell(HWND dialog, int controlId, int32_t value);
 // WM_DRAWITEM of a part grid cell drawn whole (the chosen cell is framed by the step that chose

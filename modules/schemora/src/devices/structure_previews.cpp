@@ -23,6 +23,7 @@
 #include "frame/circuit_state.h"
 #include "sub_device_lists.h"
 #include "sub_device_structure.h"
+#include "symbol_list_lines.h"
 #include "terminal_list_window.h"
 
 namespace schemora {
@@ -35,12 +36,16 @@ constexpr int kPrefixChars = 6;
 constexpr int kResetWidths = 1006;
 constexpr int kBoxListTip = 4620;
 
-// The device's records as the preview found them.
+// The device's records as the preview found them, and the part grid of the dialog it returns to
+// (the preview lays its own cells and scroll bar into the one grid state).
 struct Records {
   DeviceWorkRecord work;
   DevicePartTable parts;
   DeviceBoxTable boxes;
   DeviceDialogState state;
+  DeviceGridState grid;
+  DeviceGridEntryList entries;
+  int shownCaption;
 };
 std::unique_ptr<Records> Keep() {
   std::unique_ptr<Records> kept(new (std::nothrow) Records);
@@ -49,6 +54,10 @@ std::unique_ptr<Records> Keep() {
   kept->parts = common::CurrentParts();
   kept->boxes = common::CurrentBoxes();
   kept->state = DeviceDialog();
+  kept->grid = DevicePartGrid();
+  kept->entries = DeviceGridEntries();
+  kept->shownCaption = ShownGridCaptionCell();
+  DevicePartGrid() = DeviceGridState();
   return kept;
 }
 void PutBack(const Records& kept) {
@@ -56,6 +65,9 @@ void PutBack(const Records& kept) {
   common::CurrentParts() = kept.parts;
   common::CurrentBoxes() = kept.boxes;
   DeviceDialog() = kept.state;
+  DevicePartGrid() = kept.grid;
+  DeviceGridEntries() = kept.entries;
+  ShownGridCaptionCell() = kept.shownCaption;
 }
 
 // A list's column widths as the previews first found them, which the system menu's reset (1006)
@@ -253,8 +265,9 @@ INT_PTR CALLBACK DeviceStructureBoxProc(HWND dialog, UINT message, WPARAM wParam
     case WM_INITDIALOG: {
       DeviceDialog().partIndex = 0;
       ShownGridCaptionCell() = -1;
-      ShowGrid(dialog, false);
       SetDlgSysMenu(dialog);
+      LayDevicePartGrid(dialog, kDeviceGridLayoutLeft, 0);
+      ShowGrid(dialog, false);
       KeepAboveDrawingBottom(dialog);
       HWND list = InitPreviewList(dialog, BoxConnectListDesc());
       FillBoxTerminalList(nullptr, list, &BoxConnectListDesc(), -1);
@@ -282,7 +295,8 @@ INT_PTR CALLBACK DeviceStructureBoxProc(HWND dialog, UINT message, WPARAM wParam
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (OnDeviceSymbolGridDrawItem(dialog, static_cast<int>(wParam), item)) return TRUE;
-      DrawListControlItem(item, GetDlgItem(dialog, kAppendBoxList), &BoxConnectListDesc(), 1);
+      if (static_cast<int>(wParam) == kDeviceGridCombo) DrawDeviceSymbolListItem(item, kListDeviceModify);
+      else DrawListControlItem(item, GetDlgItem(dialog, kAppendBoxList), &BoxConnectListDesc(), 1);
       return TRUE;
     }
     case WM_DESTROY: {
@@ -308,6 +322,7 @@ INT_PTR CALLBACK DeviceSubPartStructureBoxProc(HWND dialog, UINT message, WPARAM
       d.partIndex = 0;
       ShownGridCaptionCell() = -1;
       SetDlgSysMenu(dialog);
+      LayDevicePartGrid(dialog, kDeviceGridLayoutRight, 0);
       KeepAboveDrawingBottom(dialog);
       memset(&SubPartPreviewTips(), 0, sizeof(ToolTipSet));
       SetModulRc(Resources());
@@ -371,7 +386,9 @@ INT_PTR CALLBACK DeviceSubPartStructureBoxProc(HWND dialog, UINT message, WPARAM
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (OnDeviceSymbolGridDrawItem(dialog, static_cast<int>(wParam), item)) return TRUE;
-      if (static_cast<int>(wParam) == kAppendTypesList)
+      if (static_cast<int>(wParam) == kDeviceGridCombo)
+        DrawDeviceSymbolListItem(item, kListAppend);
+      else if (static_cast<int>(wParam) == kAppendTypesList)
         DrawListControlItem(item, GetDlgItem(dialog, kAppendTypesList), &AppendTypesListDesc(), 1);
       else if (static_cast<int>(wParam) == kAppendBoxList)
         DrawListControlItem(item, GetDlgItem(dialog, kAppendBoxList), &AppendBoxListDesc(), 1);

@@ -15,7 +15,9 @@
 #include "devices/device_work_state.h"
 #include "devices/sub_device_append.h"
 #include "devices/sub_device_lists.h"
+#include "devices/symbol_list_lines.h"
 #include "device_store_fixture.h"
+#include "device_grid_checks.h"
 #include "frame/circuit_state.h"
 #include "records/project_settings_record.h"
 
@@ -210,7 +212,8 @@ TEST_F(DeviceAppend, TheDialogsOwnGridShowsTheSelectedSubDevicesParts) {
   DeviceGridEntries().count = 5;
   DeviceDialog().entry.gridHighlight = 9;
   struct Seen {
-    bool cells = false, rightSide = false;
+    bool cells = false, belowCombo = false;
+    std::string layout = "?";
     int count0 = -1, count17 = -1, first = -1, selected = 0, code2 = 0, scrolled = -1, beeps = 0;
     int cellPart = -1, highlight = -1, comboPart = -1, emptyCellBeeps = 0, hoverRecord = -1;
     std::string comboCaption, hoverCaption, afterEmpty;
@@ -225,12 +228,8 @@ TEST_F(DeviceAppend, TheDialogsOwnGridShowsTheSelectedSubDevicesParts) {
       {RunCode([&](HWND d) {
          seen.cells = true;
          for (int id = 31000; id < 31016; ++id) seen.cells = seen.cells && GetDlgItem(d, id) != nullptr;
-         RECT client{}, cell{};
-         GetClientRect(d, &client);
-         GetWindowRect(GetDlgItem(d, 31000), &cell);
-         POINT corner = {cell.left, cell.top};
-         ScreenToClient(d, &corner);
-         seen.rightSide = corner.x == client.right * 434 / 578 && corner.y == client.bottom * 2 / 194;
+         seen.layout = GridLayoutFaults(d, 578, 330, kDeviceGridLayoutRight);
+         seen.belowCombo = ClientRectOf(d, GetDlgItem(d, 1640)).top >= ClientRectOf(d, GetDlgItem(d, 31102)).bottom;
          seen.count0 = DeviceGridEntries().count;
        }),
        PickRow(1652, 17), RunCode([&](HWND d) {
@@ -267,7 +266,8 @@ TEST_F(DeviceAppend, TheDialogsOwnGridShowsTheSelectedSubDevicesParts) {
        })});
   EXPECT_EQ(static_cast<int>(DialogBoxParamA(Resources(), "KeszulekHozzafuzBox", MainWindow(), KeszulekHozzafuzBoxProc, 0)), 0);
   EXPECT_TRUE(seen.cells);
-  EXPECT_TRUE(seen.rightSide) << "the grid's corner at 434/578 of the width and 2/194 of the height";
+  EXPECT_EQ(seen.layout, "") << "the grid's corner at 434/578 of the width and 2/194 of the height";
+  EXPECT_TRUE(seen.belowCombo) << "1640 under the part list";
   EXPECT_EQ(seen.count0, 1) << "sub-device 0 has one part";
   EXPECT_EQ(seen.count17, 18);
   EXPECT_EQ(seen.first, 0);
@@ -287,6 +287,47 @@ TEST_F(DeviceAppend, TheDialogsOwnGridShowsTheSelectedSubDevicesParts) {
   EXPECT_EQ(DevicePartGrid().selectedId, 9);
   EXPECT_EQ(DeviceGridEntries().count, 5);
   EXPECT_EQ(DeviceDialog().entry.gridHighlight, 9);
+}
+
+// Combo 31102 is drawn line by line from the selected sub-device's parts: each caption with the
+// sub-device's prefix and a placed part's position, the chosen part in the focus colour, a placed
+// one grey, an unplaced one on the window colour; the whole device's parts are not what it shows.
+TEST_F(DeviceAppend, ThePartListDrawsTheSelectedSubDevicesParts) {
+  Compose(3);
+  Settings()->sub_device_terminal_separator = 0;
+  DevicePartRecord& placed = PartBackup()->images[2].parts[1];
+  placed.state = 2;
+  placed.pageNumber = 4;
+  placed.column = 3;
+  placed.row = 2;
+  common::CurrentDevice().symbolPartCount = 3;
+  for (int k = 0; k < 3; ++k)
+    snprintf(common::CurrentParts().parts[k].connectionList, sizeof common::CurrentParts().parts[k].connectionList,
+             "whole %i", k);
+  std::vector<DrawnPartLine> lines;
+  bool ownerDrawn = false;
+  AnswerNextDialog(
+      "KeszulekHozzafuzBox", IDCANCEL,
+      {PickRow(1652, 2), RunCode([&](HWND d) {
+         SendDlgItemMessageA(d, 31102, CB_SETCURSEL, 2, 0);
+         SendMessageA(d, WM_COMMAND, MAKEWPARAM(31102, CBN_SELCHANGE), 0);
+         HWND combo = GetDlgItem(d, 31102);
+         ownerDrawn = (GetWindowLongA(combo, GWL_STYLE) & CBS_OWNERDRAWFIXED) != 0;
+         for (int line = 0; line < 3; ++line) lines.push_back(DrawPartListLine(d, line));
+       })});
+  DialogBoxParamA(Resources(), "KeszulekHozzafuzBox", MainWindow(), KeszulekHozzafuzBoxProc, 0);
+  EXPECT_TRUE(ownerDrawn) << "31102 is owner-drawn";
+  ASSERT_EQ(lines.size(), 3u);
+  const COLORREF window = GetSysColor(COLOR_WINDOW);
+  EXPECT_EQ(lines[0].caption, "P2:part 2.0");
+  EXPECT_EQ(lines[0].back, window) << "not placed";
+  EXPECT_EQ(lines[0].text, RGB(0, 0, 0));
+  EXPECT_EQ(lines[1].caption, "P2:part 2.1");
+  EXPECT_EQ(lines[1].back, RGB(192, 192, 192)) << "placed";
+  EXPECT_FALSE(lines[1].position.empty()) << "a placed part shows its position";
+  EXPECT_EQ(lines[2].caption, "P2:part 2.2");
+  EXPECT_EQ(lines[2].back, RGB(0, 120, 215)) << "the chosen part";
+  EXPECT_EQ(lines[2].text, RGB(255, 255, 255));
 }
 
 // The device check answered with "stay": the dialog stays open with the sub-device count and the

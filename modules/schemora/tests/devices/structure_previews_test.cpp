@@ -22,6 +22,7 @@
 #include "devices/sub_device_lists.h"
 #include "devices/sub_device_structure.h"
 #include "device_store_fixture.h"
+#include "device_grid_checks.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
 
 namespace schemoratest {
@@ -175,6 +176,68 @@ TEST_F(StructurePreview, TheTerminalListOfTheSubDevicePreviewHasItsTip) {
 // Over a filled cell a preview names the cell's part in the caption and arms the example popup,
 // which the hover timer opens with the painter of the table the cells come from (the appended
 // sub-device's in the sub-device preview); an empty cell clears the caption and closes the popup.
+// Each preview lays its grid out by its own scale factors of its template's size: the whole
+// device's at the left, the sub-device one right of its lists; nothing of the dialog lies under
+// the grid, and the grid of the dialog the preview returns to is as it was.
+TEST_F(StructurePreview, TheGridIsLaidOutByTheDialogsScaleFactors) {
+  const struct Case {
+    const char* dialog;
+    void (*show)(HWND);
+    int width, height;
+    DeviceGridLayout layout;
+  } cases[] = {{"DeviceStructureBox", ShowDeviceStructureBox, 540, 300, kDeviceGridLayoutLeft},
+               {"DeviceSubPartStructureBox", ShowDeviceSubPartStructureBox, 578, 372, kDeviceGridLayoutRight}};
+  for (const Case& c : cases) {
+    // The grid of the dialog the preview returns to.
+    DevicePartGrid() = DeviceGridState();
+    DevicePartGrid().first = 8;
+    DevicePartGrid().scrollBar = MainWindow();
+    DevicePartGrid().cells[0].rect = RECT{1, 2, 3, 4};
+    DeviceGridEntries().count = 5;
+    std::string faults = "not opened";
+    HWND ownBar = nullptr;
+    AnswerNextDialog(c.dialog, IDCANCEL, {RunCode([&](HWND d) {
+                       faults = GridLayoutFaults(d, c.width, c.height, c.layout);
+                       ownBar = DevicePartGrid().scrollBar;
+                     })});
+    c.show(MainWindow());
+    EXPECT_EQ(faults, "") << c.dialog;
+    EXPECT_NE(ownBar, MainWindow()) << c.dialog << ": the preview's own scroll bar";
+    EXPECT_EQ(DevicePartGrid().scrollBar, MainWindow()) << c.dialog << ": the opener's grid put back";
+    EXPECT_EQ(DevicePartGrid().first, 8) << c.dialog;
+    EXPECT_EQ(DevicePartGrid().cells[0].rect.right, 3) << c.dialog;
+    EXPECT_EQ(DeviceGridEntries().count, 5) << c.dialog;
+  }
+}
+
+// Each preview's part list 31102 is owner-drawn: its lines carry the captions of the parts its
+// grid shows (the whole new device's, or the appended sub-device's with its prefix).
+TEST_F(StructurePreview, ThePartListDrawsTheGridsParts) {
+  const struct Case {
+    const char* dialog;
+    void (*show)(HWND);
+  } cases[] = {{"DeviceStructureBox", ShowDeviceStructureBox},
+               {"DeviceSubPartStructureBox", ShowDeviceSubPartStructureBox}};
+  for (const Case& c : cases) {
+    bool ownerDrawn = false;
+    int lines = 0;
+    std::vector<std::string> drawn, named;
+    AnswerNextDialog(c.dialog, IDCANCEL, {RunCode([&](HWND d) {
+      ownerDrawn = (GetWindowLongA(GetDlgItem(d, 31102), GWL_STYLE) & CBS_OWNERDRAWFIXED) != 0;
+      lines = static_cast<int>(SendDlgItemMessageA(d, 31102, CB_GETCOUNT, 0, 0));
+      for (int line = 0; line < lines; ++line) {
+        drawn.push_back(DrawPartListLine(d, line).caption);
+        const std::string name = std::string(DeviceGridEntries().entries[line].name, 0, 36).c_str();
+        named.push_back(name.substr(0, name.find(" :")));  // the list shows a position on its own
+      }
+    })});
+    c.show(MainWindow());
+    EXPECT_TRUE(ownerDrawn) << c.dialog;
+    EXPECT_GT(lines, 0) << c.dialog;
+    EXPECT_EQ(drawn, named) << c.dialog;
+  }
+}
+
 TEST_F(StructurePreview, AHoveredCellIsNamedAndItsExamplePopupPaintsFromTheShownParts) {
   struct Case {
     const char* dialog;

@@ -16,12 +16,15 @@
 #include "device_work_state.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "frame/module_frame.h"
+#include "grid/cell_bits.h"
 #include "grid/cell_elements.h"
 #include "grid/sheet_drawing.h"
 #include "grid/sheet_redraw.h"
 #include "grid/symbol_cells.h"
 #include "grid/wire_steps.h"
 #include "host/drawing_host.h"
+#include "libs/sheet/logical_page.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
@@ -144,6 +147,22 @@ void SetMenuBit(int32_t bit, bool on) {
   if (ApplDllVezMu* host = Host()) host->menu_state_bits = on ? host->menu_state_bits | bit : host->menu_state_bits & ~bit;
 }
 
+// Every drawn stub of the box part drawn once more and entered; with cable mode its cable marks
+// placed. The flags are cleared.
+void EnterDrawnStubs() {
+  BoxCommandState& s = BoxCommand();
+  const int owner = Owner();
+  const int n = PointCount();
+  for (int i = 0; i < n; ++i) {
+    if (!s.stubDrawn[i]) continue;
+    const bool drawn = Frame().boxConnect && common::CurrentBoxes().points[i].ownerBox == owner &&
+                       DrawBoxTerminalWireStub(s.x1, s.y1, i, 1);
+    s.stubDrawn[i] = 0;
+    int c = 0, r = 0;
+    if (drawn && BoxStubCableMode()) EnterWireStub(&c, &r);
+  }
+}
+
 void RestartModeCommand(int mode) {
   if (mode == kBoxNew) StartPlaceBoxCommand();
   else if (mode == kBoxAddTerminals) StartAddBoxTerminalsCommand();
@@ -189,6 +208,7 @@ void FinishBox() {
     return;
   }
   MarkBoxDeviceCells(device, part, s.originColumn, s.originRow, s.x1, s.y1, s.x2, s.y2);
+  EnterDrawnStubs();
   DeleteWireLinesInArea(s.x1, s.y1, s.x2, s.y2);
   if (const PlanStateRecord* plan = PlanState()) SaveCurrentPlanPage(plan->current_page);
   if (mode == kBoxNew) EraseBoxSequenceDrawing();
@@ -256,6 +276,39 @@ void DrawBoxTerminalMark(double x1, double y1, int index, int mode) {
   }
 }
 
+void DrawBoxTerminalRubberLine(double cursorX, double cursorY, int index) {
+  BoxCommandState& s = BoxCommand();
+  if (index < 0 || index >= DEVICE_TERMINAL_POINTS) return;
+  const DeviceTerminalPoint& p = common::CurrentBoxes().points[index];
+  double dx, dy;
+  PointOffset(p, s.x2 - s.x1, &dx, &dy);
+  const double tx = s.x1 + dx, ty = s.y1 + dy;
+  DrawBoxTerminalMark(s.x1, s.y1, index, 1);
+  int column = 0, row = 0;
+  sheet::PointToCell(cursorX, cursorY, &column, &row);
+  double cx = cursorX, cy = cursorY;
+  sheet::CellToPoint(column, row, &cx, &cy);
+  static const LineStyleData kRubber = {2, 0, 0};
+  DrawStyledLine(1, &kRubber, cx, cy, tx, ty);
+  s.stubPending = 0;
+  if (!Frame().boxConnect || !sheet::OnGrid(column, row) || !(HaloOf(column, row) & kHaloConnectPoint)) return;
+  if (!TestBoxWireStubRun(cx, cy, tx, ty)) return;
+  static const LineStyleData kStub = {7, 0, 0};
+  DrawStyledLine(1, &kStub, cx, cy, tx, ty);
+  s.stubPending = 1;
+  s.stubStart[index] = DrawPoint{cx, cy};
+}
+
+int DrawBoxTerminalWireStub(double x1, double y1, int index, int flag) {
+  const BoxCommandState& s = BoxCommand();
+  if (index < 0 || index >= DEVICE_TERMINAL_POINTS || !s.stubDrawn[index]) return 0;
+  const DeviceTerminalPoint& p = common::CurrentBoxes().points[index];
+  double dx, dy;
+  PointOffset(p, s.x2 - s.x1, &dx, &dy);
+  const DrawPoint from = s.stubStart[index];
+  return DrawBoxWireStubRun(flag ? 3 : 1, from.x, from.y, x1 + dx, y1 + dy, flag ? 1 : 0);
+}
+
 void EraseBoxSequenceDrawing() {
   const BoxCommandState& s = BoxCommand();
   SetDrawMask(kMaskErase);
@@ -263,7 +316,10 @@ void EraseBoxSequenceDrawing() {
   const int owner = Owner();
   const int n = PointCount();
   for (int i = 0; i < n; ++i)
-    if (common::CurrentBoxes().points[i].ownerBox == owner) DrawBoxTerminalMark(s.x1, s.y1, i, 1);
+    if (common::CurrentBoxes().points[i].ownerBox == owner) {
+      DrawBoxTerminalWireStub(s.x1, s.y1, i, 0);
+      DrawBoxTerminalMark(s.x1, s.y1, i, 1);
+    }
   SetDrawMask(kMaskDraw);
 }
 
@@ -274,7 +330,10 @@ void RedrawBoxSequenceMarks() {
   const int owner = Owner();
   const int n = PointCount();
   for (int i = 0; i < n; ++i)
-    if (i != s.currentTerminal && common::CurrentBoxes().points[i].ownerBox == owner) DrawBoxTerminalMark(s.x1, s.y1, i, 1);
+    if (i != s.currentTerminal && common::CurrentBoxes().points[i].ownerBox == owner) {
+      DrawBoxTerminalMark(s.x1, s.y1, i, 1);
+      DrawBoxTerminalWireStub(s.x1, s.y1, i, 0);
+    }
   SetDrawLight();
 }
 
@@ -346,6 +405,7 @@ void BoxTerminalSequenceCommand(int kind) {
       for (int i = current - 1; i >= 0; --i) {
         if (!s.toPlace[i]) continue;
         SetDrawMask(kMaskErase);
+        DrawBoxTerminalWireStub(s.x1, s.y1, i, 0);
         DrawBoxTerminalMark(s.x1, s.y1, i, 1);
         SetDrawMask(kMaskDraw);
         remark(i);
@@ -387,6 +447,10 @@ void DobozKeszulekKapocs(void) {
       return;
     }
     SetHighLight();
+    if (Frame().boxConnect && s.stubPending) {
+      s.stubDrawn[s.currentTerminal] = 1;
+      DrawBoxTerminalWireStub(s.x1, s.y1, s.currentTerminal, 0);
+    }
     DrawBoxTerminalMark(s.x1, s.y1, s.currentTerminal, 1);
     SetDrawLight();
     RunBoxTerminalSequence(1);
@@ -424,18 +488,14 @@ void BoxTerminalPlaceRubber(int flags) {
   DeviceBoxPart& box = common::CurrentBoxes().boxes[s.part > 0 ? s.part - 1 : 0];
   const DeviceTerminalPoint kept = point;
   const DeviceBoxPart keptBox = box;
-  int16_t side = 0, position = 0;
   if (AssignBoxTerminalPosition(cursor.x, cursor.y, 0, i) == 0) {
-    side = point.side;
-    position = point.position;
     SetDrawMask(kMaskDraw);
     SetScreenDrawFlag(1);
     SetHighLight();
-    DrawBoxTerminalMark(s.x1, s.y1, i, 1);
-    const double dx = side == -1 ? 0 : side == 32000 ? s.x2 - s.x1 : side;
-    static const LineStyleData kThin = {2, 0, 0};
-    DrawStyledLine(1, &kThin, cursor.x, cursor.y, s.x1 + dx, s.y1 + position);
+    DrawBoxTerminalRubberLine(cursor.x, cursor.y, i);
     SetDrawLight();
+  } else {
+    s.stubPending = 0;
   }
   point = kept;
   box = keptBox;

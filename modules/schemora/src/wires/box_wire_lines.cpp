@@ -7,8 +7,11 @@
 #include <drawcore.h>
 
 #include "devices/box_resize.h"
+#include "devices/box_terminal_sequence.h"
 #include "grid/cell_bits.h"
 #include "libs/sheet/logical_page.h"
+#include "wires/cable_marks.h"
+#include "wires/wire_connection.h"
 #include "wires/wire_engine.h"
 #include "wires/wire_lines.h"
 
@@ -29,6 +32,40 @@ int DeleteWireLineRecordsInArea(double x1, double y1, double x2, double y2) {
   });
   return count;
 }
+
+namespace {
+
+int StubSegment(int mode, double x1, double y1, double x2, double y2, int enter) {
+  WirePointBuffer& buffer = WirePoints();
+  buffer.points[0] = DrawPoint{x1, y1};
+  buffer.points[1] = DrawPoint{x2, y2};
+  buffer.count = 2;
+  return DrawWireSegment(mode, 1, enter, 0, 0, 1);
+}
+
+}  // namespace
+
+int TestBoxWireStubRun(double x1, double y1, double x2, double y2) {
+  if (x1 == x2 && y1 == y2) return 0;
+  return StubSegment(-1, x1, y1, x2, y2, 0) == kSegmentDone ? 1 : 0;
+}
+
+int DrawBoxWireStubRun(int mode, double x1, double y1, double x2, double y2, int enter) {
+  if (x1 == x2 && y1 == y2) return 0;
+  return StubSegment(mode, x1, y1, x2, y2, enter) == kSegmentDone ? 1 : 0;
+}
+
+int EnterWireStub(int* markColumn, int* markRow) {
+  CableModeNote& note = LastCableModeMark();
+  note = CableModeNote{};
+  PlaceCableMarksAlongWire();
+  if (!note.placed) return 0;
+  if (markColumn) *markColumn = note.column;
+  if (markRow) *markRow = note.row;
+  return 1;
+}
+
+int BoxStubCableMode() { return CableModeOn(); }
 
 void StretchWireEndsAtCells(int firstColumn, int lastColumn, int topRow, int bottomRow, double dx, double dy) {
   MoveWireLineEndsInArea(firstColumn, lastColumn, topRow, bottomRow, dx, dy);

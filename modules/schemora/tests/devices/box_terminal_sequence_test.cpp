@@ -15,6 +15,8 @@
 #include "devices/device_work_state.h"
 #include "grid/cell_bits.h"
 #include "grid/sheet_redraw.h"
+#include "frame/module_frame.h"
+#include "wires/wire_connection.h"
 
 namespace schemoratest {
 namespace {
@@ -252,6 +254,55 @@ TEST_F(BoxSequence, ADeviceBeingEnteredMarksTheCellsWithTheNumberItIsStoredUnder
     for (int c = 10; c <= 16; ++c) ASSERT_EQ(CellDevice(c, r), 12) << c << "," << r;
   EXPECT_EQ(BoxCommand().device, 12);
   DeviceDialog().device = 0;
+}
+
+// With box connection on, a point clicked from a connection point beside the box gets a wire
+// stub from there: shown while the sequence runs, entered into the grid only when the box is
+// finished, and never with box connection off, from a cell that is no connection point, or when
+// the run is abandoned.
+TEST_F(BoxSequence, AClickFromAConnectionPointEntersAWireStubWhenTheBoxIsFinished) {
+  struct Case {
+    int boxConnect;
+    bool junction;
+    bool escape;
+    bool wire;
+    const char* why;
+  } cases[] = {
+      {1, true, false, true, "box connection from a junction"},
+      {0, true, false, false, "box connection off"},
+      {1, false, false, false, "the cursor on a bare cell"},
+      {1, true, true, false, "the run abandoned"},
+  };
+  const int keptConnect = Frame().boxConnect, keptCableMode = WireConnection().cableMode;
+  WireConnection().cableMode = 0;
+  for (const Case& c : cases) {
+    for (auto& p : planes) p.assign(kGridCells, 0);
+    g_stored.clear();
+    for (int i = 0; i < 4; ++i) Point(i) = DeviceTerminalPoint{}, Point(i).ownerBox = kMarkedForPlacing;
+    Frame().boxConnect = c.boxConnect;
+    if (c.junction) Halo(7, 11) = kHaloConnectPoint;  // x 35, y 190: three cells left of the box
+    RunBoxTerminalSequence(-1);
+    DrawcoreQueueMove(35, 190);
+    DrawcoreQueueClick(35, 190);
+    DrawcoreRunScript();
+    EXPECT_EQ(Point(0).side, -1) << c.why;
+    EXPECT_EQ(Point(0).position, 10) << c.why;
+    EXPECT_EQ(BoxCommand().stubDrawn[0], c.wire || (c.escape && c.boxConnect)) << c.why << ": drawn, not entered";
+    for (int col = 7; col <= 9; ++col) ASSERT_EQ(Kieg(col, 11) & sheet::kWireRight, 0u) << c.why << ": not before the finish";
+    if (c.escape) {
+      DrawcoreQueueEscape();
+      DrawcoreRunScript();
+    } else {
+      BoxTerminalSequenceCommand(2);
+      ASSERT_EQ(g_stored.size(), 1u) << c.why;
+    }
+    for (int col = 7; col <= 9; ++col)
+      EXPECT_EQ((Kieg(col, 11) & sheet::kWireRight) != 0, c.wire) << c.why << ": column " << col;
+    EXPECT_EQ(Kieg(6, 11) & sheet::kWireRight, 0u) << c.why << ": the stub starts at the connection point";
+    EXPECT_EQ(BoxCommand().stubDrawn[0], c.escape && c.boxConnect) << c.why << ": the finish clears the flag";
+  }
+  Frame().boxConnect = keptConnect;
+  WireConnection().cableMode = keptCableMode;
 }
 
 }  // namespace

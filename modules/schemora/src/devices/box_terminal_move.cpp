@@ -15,6 +15,7 @@
 #include "device_questions.h"
 #include "elementtool/terminal_lookups.h"
 #include "frame/circuit_state.h"
+#include "frame/module_frame.h"
 #include "grid/cell_bits.h"
 #include "grid/cell_elements.h"
 #include "grid/grid_point_input.h"
@@ -68,10 +69,27 @@ void PromptNewPlace() {
   CommandProcessing();
 }
 
-// The box's cells marked again from its records, the page saved and the box drawn.
-void MarkSaveAndDraw() {
+// The moved point's pending wire stub drawn and entered; with cable mode, or when the old wire
+// carried a cable mark, its cable mode pass runs and the noted mark goes to the mark cell made.
+void EnterMovedPointStub(const BoxCableMarkNote& mark) {
+  BoxCommandState& s = BoxCommand();
+  const int i = s.currentTerminal;
+  if (!Frame().boxConnect || !s.stubPending || i < 0 || i >= DEVICE_TERMINAL_POINTS) return;
+  s.stubDrawn[i] = 1;
+  const int drawn = DrawBoxTerminalWireStub(s.x1, s.y1, i, 1);
+  s.stubDrawn[i] = 0;
+  s.stubPending = 0;
+  if (!drawn || !(BoxStubCableMode() || mark.valid)) return;
+  int column = 0, row = 0;
+  if (EnterWireStub(&column, &row) && mark.valid) CarryCableMarkToCell(mark, column, row);
+}
+
+// The box's cells marked again from its records, the stub entered, the page saved and the box
+// drawn.
+void MarkSaveAndDraw(const BoxCableMarkNote& mark = BoxCableMarkNote()) {
   const BoxCommandState& s = BoxCommand();
   MarkBoxDeviceCells(s.device, s.device > 0 ? s.part : 0, s.originColumn, s.originRow, s.x1, s.y1, s.x2, s.y2);
+  EnterMovedPointStub(mark);
   if (const PlanStateRecord* plan = PlanState()) SaveCurrentPlanPage(plan->current_page);
   SetDrawMask(kMaskDraw);
   RedrawCellSymbol(1, s.originColumn, s.originRow);
@@ -181,7 +199,8 @@ void BoxTerminalMoveRubber(int flags) {
   SetDrawMask(kMaskDraw);
   SetScreenDrawFlag(1);
   SetHighLight();
-  if (AssignBoxTerminalPosition(cursor.x, cursor.y, 0, i) == 0) DrawBoxTerminalMark(s.x1, s.y1, i, 1);
+  if (AssignBoxTerminalPosition(cursor.x, cursor.y, 0, i) == 0) DrawBoxTerminalRubberLine(cursor.x, cursor.y, i);
+  else s.stubPending = 0;
   point = kept;
   box = keptBox;
   // The small cross on the picked cell.
@@ -239,6 +258,7 @@ void MoveBoxTerminalPlaceStep(void) {
     WriteDeviceWorkRecord(common::kFieldStoreUnit, s.device, 1, 0, 1);
     StoreBoxPartGraphic(s.device, s.part - 1);
   }
-  MarkSaveAndDraw();
+  const BoxCableMarkNote mark = RedrawBoxCellWireRuns(Picked().column, Picked().row);
+  MarkSaveAndDraw(mark);
   Restart();
 }

@@ -65,7 +65,25 @@ void StartAddBoxTerminalsCommand() {
 using namespace schemora;
 
 void AddBoxTerminalRubber(int flags) {
-  if (!(flags & (DC_RUBBER_DRAW | DC_RUBBER_ERASE))) GumiModHiba("030.008");
+  if (!(flags & (DC_RUBBER_DRAW | DC_RUBBER_ERASE))) {
+    GumiModHiba("030.008");
+    return;
+  }
+  if (!(flags & DC_RUBBER_DRAW)) return;
+  DrawPoint p{};
+  GetRubPoint(&p);
+  int c, r, oc, orow, box, device, part;
+  PointToCell(p.x, p.y, &c, &r);
+  const char* cursor = "BadCursor";
+  if (FindSymbolCellArea(c, r, &oc, &orow, &box, &device, &part, 0) == 0 && box) {
+    int l, b, rt, t, cellRow;
+    if (device > 0)
+      cursor = "OkCursor";
+    else if (device == 0 && part == 0 && GetSymbolCellExtent(0, 0, oc, orow, &l, &b, &rt, &t) == 0 &&
+             UntypedBoxCell(c, r, p.y, l, b, rt, t, &cellRow) == 0)
+      cursor = "OkCursor";
+  }
+  ShowBoxCursor(cursor);
 }
 
 void AddBoxTerminalsStep(void) {

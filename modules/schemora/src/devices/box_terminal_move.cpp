@@ -51,6 +51,16 @@ MovePick& Picked() {
 
 void Restart() { StartMoveBoxTerminalCommand(); }
 
+// What the pick finds at the cell: 0 no box, 1 a box cell without a terminal point, 2 one with
+// a point. An untyped box's cells carry part 0: they count as box cells too.
+int PickedCellState(int c, int r) {
+  const int state = GetBoxTerminalCellState(c, r);
+  if (state != 0 || !OnGrid(c, r)) return state;
+  const bool untypedBox = IsElementCell(c, r) && (LeirOf(c, r) & kLeirBox) && CellDevice(c, r) == 0 && CellPart(c, r) == 0;
+  if (!untypedBox) return 0;
+  return (HaloOf(c, r) & kHaloConnectPoint) ? 2 : 1;
+}
+
 void PromptNewPlace() {
   BoxCommandState& s = BoxCommand();
   s.stubPending = 0;
@@ -175,7 +185,17 @@ int RemoveBoxTerminalAtCell(int column, int row, int originColumn, int originRow
 using namespace schemora;
 
 void BoxTerminalPickRubber(int flags) {
-  if (!(flags & (DC_RUBBER_DRAW | DC_RUBBER_ERASE))) GumiModHiba("030.004");
+  if (!(flags & (DC_RUBBER_DRAW | DC_RUBBER_ERASE))) {
+    GumiModHiba("030.004");
+    return;
+  }
+  if (!(flags & DC_RUBBER_DRAW)) return;
+  DrawPoint p{};
+  GetRubPoint(&p);
+  int c, r;
+  PointToCell(p.x, p.y, &c, &r);
+  const int state = PickedCellState(c, r);
+  ShowBoxCursor(state == 2 ? "OkCursor" : state == 1 ? "Question" : "BadCursor");
 }
 
 void BoxTerminalMoveRubber(int flags) {
@@ -199,8 +219,13 @@ void BoxTerminalMoveRubber(int flags) {
   SetDrawMask(kMaskDraw);
   SetScreenDrawFlag(1);
   SetHighLight();
-  if (AssignBoxTerminalPosition(cursor.x, cursor.y, 0, i) == 0) DrawBoxTerminalRubberLine(cursor.x, cursor.y, i);
-  else s.stubPending = 0;
+  if (AssignBoxTerminalPosition(cursor.x, cursor.y, 0, i) == 0) {
+    DrawBoxTerminalRubberLine(cursor.x, cursor.y, i);
+    ShowBoxCursor("OkCursor");
+  } else {
+    s.stubPending = 0;
+    ShowBoxCursor("BadCursor");
+  }
   point = kept;
   box = keptBox;
   // The small cross on the picked cell.
@@ -217,12 +242,9 @@ void MoveBoxTerminalPickStep(void) {
   if (GetPoint(&p) != 1) return;
   int c, r;
   PointToCell(p.x, p.y, &c, &r);
-  const int state = GetBoxTerminalCellState(c, r);
-  // An untyped box's cells carry part 0: they count as box cells too.
-  const bool untypedBox = IsElementCell(c, r) && (LeirOf(c, r) & kLeirBox) && CellDevice(c, r) == 0 && CellPart(c, r) == 0;
-  const bool terminal = (HaloOf(c, r) & kHaloConnectPoint) != 0;
-  if (!(state == 2 || (untypedBox && terminal))) {
-    ShowSystemMessageOrBeep(state == 1 || untypedBox ? kMsgBoxCellWithoutPoint : kMsgNoBox);
+  const int state = PickedCellState(c, r);
+  if (state != 2) {
+    ShowSystemMessageOrBeep(state == 1 ? kMsgBoxCellWithoutPoint : kMsgNoBox);
     Restart();
     return;
   }

@@ -494,8 +494,10 @@ void BoxTerminalPlaceRubber(int flags) {
     SetHighLight();
     DrawBoxTerminalRubberLine(cursor.x, cursor.y, i);
     SetDrawLight();
+    ShowBoxCursor("OkCursor");
   } else {
     s.stubPending = 0;
+    ShowBoxCursor("BadCursor");
   }
   point = kept;
   box = keptBox;

@@ -9,6 +9,9 @@
 #include "grid/cell_bits.h"
 #include "grid/symbol_cells.h"
 
+#include "frame/module_frame.h"
+#include "grid/connect_targets.h"
+
 namespace schemoratest {
 namespace {
 
@@ -23,6 +26,28 @@ class BoxTerminalAdd : public ConnectCommandFixture {
     Halo(10, 11) |= kHaloConnectPoint;
   }
 };
+
+// The cursor of 13021 over an untyped box shows whether a click would flag the cell there, and a
+// box device's cell always takes the click (its points are chosen in the list).
+TEST_F(BoxTerminalAdd, TheCursorShowsWhereAClickWouldAddAPoint) {
+  MarkBoxDeviceCells(3, 1, 30, 13, X(30), Y(13), X(36), Y(9));  // a device's box
+  const int kept = Frame().animateCursor;
+  Frame().animateCursor = 1;
+  const HCURSOR ok = PointingCursor("OkCursor"), bad = PointingCursor("BadCursor");
+  ASSERT_TRUE(ok && bad && ok != bad);
+  struct Case { int column, row; HCURSOR cursor; const char* why; };
+  const Case kCases[] = {
+      {10, 10, bad, "next to the flagged cell"}, {16, 11, ok, "the free right side"}, {10, 13, bad, "the corner"},
+      {12, 10, ok, "upper half: the top edge"},  {10, 5, bad, "no box"},          {33, 11, ok, "a device's box"},
+  };
+  Command(13021);
+  for (const Case& c : kCases) {
+    DrawcoreQueueMove(X(c.column), Y(c.row));
+    DrawcoreRunScript();
+    EXPECT_EQ(DrawcorePointInputCursor(), c.cursor) << c.why;
+  }
+  Frame().animateCursor = kept;
+}
 
 TEST_F(BoxTerminalAdd, BorderCellsAreFlaggedACellApart) {
   // The pick's cell, the cell that gets the flag (none: -1), the message.

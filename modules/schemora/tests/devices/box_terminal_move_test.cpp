@@ -14,6 +14,7 @@
 #include "grid/cell_bits.h"
 #include "grid/symbol_cells.h"
 #include "frame/module_frame.h"
+#include "grid/connect_targets.h"
 #include "wires/wire_connection.h"
 
 namespace schemoratest {
@@ -95,6 +96,36 @@ TEST_F(BoxTerminalMove, AMovedPointPickedFromAConnectionPointGetsAWireStub) {
   }
   Frame().boxConnect = keptConnect;
   WireConnection().cableMode = keptCableMode;
+}
+
+// The animated cursors of 13043: at the pick a point's cell shows "OkCursor", a box cell without
+// a point "Question" and anything else "BadCursor"; at the new place "OkCursor" where the point
+// can go and "BadCursor" where it cannot.
+TEST_F(BoxTerminalMove, TheCursorsTellWhereAPickOrAPlaceWouldBeTaken) {
+  const int kept = Frame().animateCursor;
+  Frame().animateCursor = 1;
+  const HCURSOR ok = PointingCursor("OkCursor"), question = PointingCursor("Question"), bad = PointingCursor("BadCursor");
+  ASSERT_TRUE(ok && question && bad && ok != question && question != bad);
+  struct Case {
+    double x, y;
+    HCURSOR cursor;
+    const char* why;
+  };
+  Command(13043);
+  for (const Case& c : {Case{X(10), Y(11), ok, "a point's cell"}, Case{X(12), Y(11), question, "a box cell without a point"},
+                        Case{X(30), Y(30), bad, "no box"}}) {
+    DrawcoreQueueMove(c.x, c.y);
+    DrawcoreRunScript();
+    EXPECT_EQ(DrawcorePointInputCursor(), c.cursor) << c.why;
+  }
+  Click(10, 11);
+  for (const Case& c : {Case{75, 199, ok, "the top edge"}, Case{70, 199, bad, "beside the top point"},
+                        Case{50, 180, bad, "the corner"}}) {
+    DrawcoreQueueMove(c.x, c.y);
+    DrawcoreRunScript();
+    EXPECT_EQ(DrawcorePointInputCursor(), c.cursor) << c.why;
+  }
+  Frame().animateCursor = kept;
 }
 
 TEST_F(BoxTerminalMove, ANeighbourPlaceIsRefusedAndThePromptStays) {

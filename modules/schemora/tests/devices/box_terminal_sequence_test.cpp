@@ -17,6 +17,7 @@
 #include "grid/sheet_redraw.h"
 #include "frame/module_frame.h"
 #include "wires/wire_connection.h"
+#include "grid/connect_targets.h"
 
 namespace schemoratest {
 namespace {
@@ -155,6 +156,30 @@ TEST_F(BoxSequence, AbandonedRunLeavesTheMarksAsTheyWere) {
   EXPECT_TRUE(g_stored.empty());
   EXPECT_EQ(BoxDevicePreview().running, 0);
   for (uint32_t w : planes[0]) ASSERT_EQ(w, 0u);
+}
+
+// With animated cursors the placing rubber shows "OkCursor" where the point can go and
+// "BadCursor" where it cannot; without them the cursor is left alone.
+TEST_F(BoxSequence, ThePlacingCursorShowsWhetherTheClickWouldBeTaken) {
+  const int kept = Frame().animateCursor;
+  const HCURSOR ok = PointingCursor("OkCursor"), bad = PointingCursor("BadCursor");
+  ASSERT_TRUE(ok && bad && ok != bad);
+  Frame().animateCursor = 1;
+  RunBoxTerminalSequence(-1);
+  struct Case { double x, y; HCURSOR cursor; const char* why; };
+  for (const Case& c : {Case{50, 190, ok, "left side"}, Case{50, 180, bad, "the corner"}, Case{65, 199, ok, "top edge"},
+                        Case{40, 205, bad, "beside the box, above it"}}) {
+    DrawcoreQueueMove(c.x, c.y);
+    DrawcoreRunScript();
+    EXPECT_EQ(DrawcorePointInputCursor(), c.cursor) << c.why;
+  }
+  Frame().animateCursor = 0;
+  DrawcoreQueueMove(50, 190);
+  DrawcoreRunScript();
+  EXPECT_EQ(DrawcorePointInputCursor(), bad) << "not animated: left as it was";
+  Frame().animateCursor = kept;
+  DrawcoreQueueEscape();
+  DrawcoreRunScript();
 }
 
 TEST_F(BoxSequence, PlacedPointsAndTheFinishedBoxOnTheGrid) {

@@ -65,13 +65,7 @@ void PromptNewPlace() {
   BoxCommandState& s = BoxCommand();
   s.stubPending = 0;
   ProcessClear();
-  const DeviceTerminalPoint& p = common::CurrentBoxes().points[s.currentTerminal];
-  char format[128] = {}, text[256] = {}, name[sizeof p.name] = {}, description[sizeof p.description] = {};
-  memcpy(name, p.name, sizeof name - 1);
-  memcpy(description, p.description, sizeof description - 1);
-  if (LoadStringA(Resources(), 300, format, sizeof format) <= 0) strcpy(format, "%s %s");
-  snprintf(text, sizeof text, format, name, description);
-  SetMessageText(text);
+  SetMessageText(BoxTerminalPromptText(s.currentTerminal).c_str());
   MessageLine(kNoPromptId, Resources());
   ProcessItem(MoveBoxTerminalPlaceStep, BoxTerminalMoveRubber, kNoPromptId, Resources(), 0);
   PressedToolBar(kMoveCommand);

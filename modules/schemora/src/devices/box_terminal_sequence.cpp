@@ -309,6 +309,19 @@ int DrawBoxTerminalWireStub(double x1, double y1, int index, int flag) {
   return DrawBoxWireStubRun(flag ? 3 : 1, from.x, from.y, x1 + dx, y1 + dy, flag ? 1 : 0);
 }
 
+std::string BoxTerminalPromptText(int index) {
+  if (index < 0 || index >= DEVICE_TERMINAL_POINTS) return std::string();
+  const DeviceTerminalPoint& p = common::CurrentBoxes().points[index];
+  char name[16] = {}, format[128] = {}, text[256] = {};
+  ShownName(index, name);
+  char description[sizeof p.description];
+  memcpy(description, p.description, sizeof description);
+  description[sizeof description - 1] = 0;
+  if (LoadStringA(Resources(), kPointPromptString, format, sizeof format) <= 0) strcpy(format, "%s %s");
+  snprintf(text, sizeof text, format, name, description);
+  return text;
+}
+
 void EraseBoxSequenceDrawing() {
   const BoxCommandState& s = BoxCommand();
   SetDrawMask(kMaskErase);
@@ -359,14 +372,7 @@ void RunBoxTerminalSequence(int how) {
   }
   s.stubPending = 0;
   ProcessClear();
-  char name[16] = {}, format[128] = {}, text[256] = {};
-  ShownName(s.currentTerminal, name);
-  char description[sizeof points[0].description];
-  memcpy(description, points[s.currentTerminal].description, sizeof description);
-  description[sizeof description - 1] = 0;
-  if (LoadStringA(Resources(), kPointPromptString, format, sizeof format) <= 0) strcpy(format, "%s %s");
-  snprintf(text, sizeof text, format, name, description);
-  SetMessageText(text);
+  SetMessageText(BoxTerminalPromptText(s.currentTerminal).c_str());
   MessageLine(kNoPromptId, Resources());
   SetSequenceActive(1);
   ProcessItem(DobozKeszulekKapocs, BoxTerminalPlaceRubber, kNoPromptId, Resources(), 0);

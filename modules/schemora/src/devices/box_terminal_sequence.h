@@ -6,6 +6,8 @@
 
 #include <drawcore.h>
 
+#include <string>
+
 WIN32_BEGIN_DECLS
 
 // The step of one terminal point and its rubber band (exported under these names).
@@ -50,6 +52,10 @@ int DrawBoxWireStubRun(int mode, double x1, double y1, double x2, double y2, int
 int EnterWireStub(int* markColumn, int* markRow);
 // 1 while the drawn stubs are entered as wires ("LogicalWireCable"/"CableMode").
 int BoxStubCableMode();
+
+// The message line's text while a point is asked for: string 300 with the point's shown name
+// (with its sub-device prefix) and its description.
+std::string BoxTerminalPromptText(int index);
 
 // Erases the rectangle and the marks of the running sequence; draws them again highlighted.
 void EraseBoxSequenceDrawing();

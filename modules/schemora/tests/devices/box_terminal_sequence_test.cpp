@@ -182,6 +182,25 @@ TEST_F(BoxSequence, ThePlacingCursorShowsWhetherTheClickWouldBeTaken) {
   DrawcoreRunScript();
 }
 
+// The prompt names a sub-device's point with its prefix, as the lists and marks show it; the
+// move of a point asks with the same text.
+TEST_F(BoxSequence, ThePromptNamesASubDevicesPointWithItsPrefix) {
+  DeviceWorkRecord& w = common::CurrentDevice();
+  w.subTypeReferences[0] = 1;
+  w.subFirstPoint = 0;
+  w.subPointCounts[0] = 2;
+  snprintf(w.subPrefixes[0], sizeof w.subPrefixes[0], "K2");
+  snprintf(Point(0).description, sizeof Point(0).description, "Coil");
+  RunBoxTerminalSequence(-1);
+  const std::string shown = drawcore::CurrentMessageLine();
+  EXPECT_NE(shown.find("K2"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Coil"), std::string::npos) << shown;
+  EXPECT_EQ(BoxTerminalPromptText(0), shown);
+  EXPECT_EQ(BoxTerminalPromptText(2).find("K2"), std::string::npos) << "a point of the device itself";
+  DrawcoreQueueEscape();
+  DrawcoreRunScript();
+}
+
 TEST_F(BoxSequence, PlacedPointsAndTheFinishedBoxOnTheGrid) {
   RunBoxTerminalSequence(-1);
   ClickAt(48, 190);   // left side at 10

@@ -247,14 +247,13 @@ int AssignBoxTerminalPosition(double x, double y, int report, int index) {
   return 0;
 }
 
-void DrawBoxTerminalMark(double x1, double y1, int index, int mode) {
-  if (index < 0 || index >= DEVICE_TERMINAL_POINTS) return;
+namespace {
+
+// A point's bracket and name (preceded by the project's terminal sign when that is printable).
+void DrawMarkOf(double x1, double y1, const DeviceTerminalPoint& p, const char* name, int mode) {
   const BoxCommandState& s = BoxCommand();
   const ProjectSettingsRecord* settings = Settings();
   if (!settings) return;
-  const DeviceTerminalPoint& p = common::CurrentBoxes().points[index];
-  char name[16] = {};
-  ShownName(index, name);
   char text[24] = {};
   if (static_cast<unsigned char>(settings->terminal_sign) >= 33) snprintf(text, sizeof text, "%c%s", settings->terminal_sign, name);
   else snprintf(text, sizeof text, "%s", name);
@@ -274,6 +273,36 @@ void DrawBoxTerminalMark(double x1, double y1, int index, int mode) {
     DrawStyledPolyline(mode, line, points, 4);
     DrawStyledText(mode, settings->terminal_number_text_style, x1 + dx, ey + depth / 2, 0, kAlignCentre, text);
   }
+}
+
+}  // namespace
+
+void DrawBoxTerminalMark(double x1, double y1, int index, int mode) {
+  if (index < 0 || index >= DEVICE_TERMINAL_POINTS) return;
+  char name[16] = {};
+  ShownName(index, name);
+  DrawMarkOf(x1, y1, common::CurrentBoxes().points[index], name, mode);
+}
+
+int PreviewScratchBoxTerminal(double cursorX, double cursorY) {
+  const BoxCommandState& s = BoxCommand();
+  DeviceTerminalPoint scratch{};
+  if (PlaceFor(cursorX, cursorY, -1, &scratch.side, &scratch.position)) return 1;
+  scratch.ownerBox = static_cast<int16_t>(Owner());
+  double dx, dy;
+  PointOffset(scratch, s.x2 - s.x1, &dx, &dy);
+  int column = 0, row = 0;
+  sheet::PointToCell(cursorX, cursorY, &column, &row);
+  double cx = cursorX, cy = cursorY;
+  sheet::CellToPoint(column, row, &cx, &cy);
+  SetDrawMask(kMaskDraw);
+  SetScreenDrawFlag(1);
+  SetHighLight();
+  DrawMarkOf(s.x1, s.y1, scratch, "", 1);
+  static const LineStyleData kRubber = {2, 0, 0};
+  DrawStyledLine(1, &kRubber, cx, cy, s.x1 + dx, s.y1 + dy);
+  SetDrawLight();
+  return 0;
 }
 
 void DrawBoxTerminalRubberLine(double cursorX, double cursorY, int index) {

@@ -30,6 +30,10 @@ int AssignBoxTerminalPosition(double x, double y, int report, int index);
 int TryBoxTerminalPosition(double x, double y, int index);
 // The point's bracket and name at the box's lower-left corner (x1, y1) in the host draw mode.
 void DrawBoxTerminalMark(double x1, double y1, int index, int mode);
+// A point that is not in the device's table tried at (x, y) on the current box: when it could be
+// placed there its mark and a line from the cursor's cell to it are drawn highlighted and 0 is
+// returned; else 1. No record changes.
+int PreviewScratchBoxTerminal(double cursorX, double cursorY);
 // The rubber line of the current point from the cursor to its tentative place (the point already
 // tried there). With box connection on and the cursor on a connection-point cell, the wire stub
 // from that cell to the place is tested: when a wire can run there it is shown and becomes the

@@ -9,6 +9,7 @@
 #include "grid/cell_bits.h"
 #include "grid/symbol_cells.h"
 
+#include "common/devices/device_model.h"
 #include "frame/module_frame.h"
 #include "grid/connect_targets.h"
 
@@ -46,6 +47,28 @@ TEST_F(BoxTerminalAdd, TheCursorShowsWhereAClickWouldAddAPoint) {
     DrawcoreRunScript();
     EXPECT_EQ(DrawcorePointInputCursor(), c.cursor) << c.why;
   }
+  // Where a point can go, the tentative point is shown with a highlighted line from the cursor's
+  // cell to its place (the top edge at 10 here); where it cannot, nothing is drawn.
+  auto previewLine = [] {
+    for (const drawcore::DisplayItem& d : drawcore::DisplayList())
+      if (d.op == drawcore::DisplayOp::Line && d.light == 1 && d.points.size() == 2 && d.points[0].x == 60 &&
+          d.points[0].y == 195 && d.points[1].x == 60 && d.points[1].y == 200)
+        return true;
+    return false;
+  };
+  drawcore::ClearDisplayList();
+  DrawcoreQueueMove(X(12), Y(10));
+  DrawcoreRunScript();
+  EXPECT_TRUE(previewLine());
+  drawcore::ClearDisplayList();
+  DrawcoreQueueMove(X(10), Y(10));
+  DrawcoreRunScript();
+  EXPECT_FALSE(previewLine());
+  // The tentative point is no record of the table: only the box's own point is there.
+  DrawcoreQueueMove(X(16), Y(11));
+  DrawcoreRunScript();
+  EXPECT_EQ(common::CurrentDevice().terminalPointCount, 1);
+  for (int i = 1; i < DEVICE_TERMINAL_POINTS; ++i) ASSERT_EQ(common::CurrentBoxes().points[i].ownerBox, 0) << i;
   Frame().animateCursor = kept;
 }
 

@@ -27,7 +27,8 @@ struct BoxCableMarkNote {
   int rotation = 0;
 };
 // The wire work of the move, defined by the wire engine (wires/box_wire_lines.cpp).
-// The wire runs touching the cell drawn again; the first cable mark along them noted.
+// The wire runs touching the cell and the drawn wire lines ending there drawn again; the first
+// cable mark along the runs noted.
 BoxCableMarkNote RedrawBoxCellWireRuns(int column, int row);
 // The mark cell a stub's cable mode pass made takes the noted mark: its rotation, flags, core,
 // field and, while the cable still runs between the two places the new mark lies between (in

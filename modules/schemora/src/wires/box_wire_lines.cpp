@@ -107,6 +107,8 @@ BoxCableMarkNote RedrawBoxCellWireRuns(int column, int row) {
   for (const auto& n : into)
     if (OnGrid(column + n[0], row + n[1]) && (CellWord(Plane::Kieg, column + n[0], row + n[1]) & static_cast<uint32_t>(n[2])))
       run(-n[2]);
+  // The drawn wire lines ending at the cell too.
+  if (CountWireLineEndsAtCell(column, row) > 0) RedrawWireRecordsAtCell(3, 0, column, row);
   return note;
 }
 

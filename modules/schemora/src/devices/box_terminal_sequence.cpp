@@ -155,6 +155,10 @@ void EnterDrawnStubs() {
   const int n = PointCount();
   for (int i = 0; i < n; ++i) {
     if (!s.stubDrawn[i]) continue;
+    // The highlighted stub of the sequence goes before the wire is drawn in its place.
+    SetDrawMask(kMaskErase);
+    DrawBoxTerminalWireStub(s.x1, s.y1, i, 0);
+    SetDrawMask(kMaskDraw);
     const bool drawn = Frame().boxConnect && common::CurrentBoxes().points[i].ownerBox == owner &&
                        DrawBoxTerminalWireStub(s.x1, s.y1, i, 1);
     s.stubDrawn[i] = 0;

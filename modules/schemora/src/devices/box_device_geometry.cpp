@@ -19,7 +19,9 @@
 #include "device_work_state.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "frame/module_frame.h"
 #include "grid/cell_bits.h"
+#include "grid/connect_targets.h"
 #include "grid/grid_point_input.h"
 #include "grid/sheet_drawing.h"
 #include "grid/symbol_cells.h"
@@ -264,6 +266,26 @@ void BuildUntypedBoxTerminals(int device, int part, int left, int bottom, int ri
     table.boxes[part].height = static_cast<int16_t>(rows * 5);
   }
   record.terminalPointCount = static_cast<int16_t>(n);
+}
+
+void ShowBoxCursor(const char* name) {
+  if (Frame().animateCursor) SetPointInputCursor(PointingCursor(name));
+}
+
+void ShowBoxSystemCursor(const char* systemCursor) {
+  struct Loaded {
+    const char* id;
+    HCURSOR cursor;
+  };
+  static Loaded cursors[] = {{IDC_SIZENS, nullptr}, {IDC_SIZEWE, nullptr}};
+  static bool loaded = false;
+  if (!loaded) {
+    loaded = true;
+    for (Loaded& l : cursors) l.cursor = LoadCursorA(nullptr, l.id);
+  }
+  if (!Frame().animateCursor) return;
+  for (const Loaded& l : cursors)
+    if (l.id == systemCursor) SetPointInputCursor(l.cursor);
 }
 
 int GetBoxTerminalCellState(int column, int row) {

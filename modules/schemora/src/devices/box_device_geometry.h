@@ -85,6 +85,11 @@ int OpenBoxDeviceDialogForUntypedBox(int column, int row, int highlight);
 void BuildUntypedBoxTerminals(int device, int part, int left, int bottom, int right, int top);
 // 0 no box cell, 1 a box cell without the terminal flag, 2 one with it.
 int GetBoxTerminalCellState(int column, int row);
+// The point input's cursor of the box commands: one of the module's cursors ("OkCursor",
+// "BadCursor", "Question"), or the system cursor given, set only while the cursors are animated
+// ("AnimateCursor"/"IsAnimate").
+void ShowBoxCursor(const char* name);
+void ShowBoxSystemCursor(const char* systemCursor);
 // 1 when a cell of the rectangle starts a bus wire, else 0.
 int AreaHasBusWire(int left, int bottom, int right, int top);
 

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <drawcore.h>
+#include <hubrix/messages.h>
 #include <hubrix/tooltips.h>
 
 #include "box_device_geometry.h"
@@ -40,6 +41,7 @@ constexpr int kHelpTopic = 100;
 constexpr int kNameCombo = 32428, kHistoryDelete = 32429, kHistoryAdd = 32430, kNameChars = 73;
 const char kHistorySection[] = "DeviceNames", kHistoryFile[] = "TerminalsName.Ini";
 const char kHorizontal[] = "V\xedzszintes ir\xe1ny\xfa..", kVertical[] = "F\xfcgg\xf5leges ir\xe1ny\xfa..";
+constexpr int kHorizontalString = 238, kVerticalString = 239, kDirectionChars = 20;
 
 common::DeviceOptionSwitches& O() { return common::DeviceOptions(); }
 DeviceTextBlock& Name() { return DeviceDialog().nameBlock; }
@@ -56,6 +58,7 @@ struct DialogState {
   TextStyleData hostStyle = {};  // the host's text chooser slot at opening
   bool styleEdited = false;
   HBITMAP connect = nullptr, connectNot = nullptr;
+  char horizontal[kDirectionChars + 1] = {}, vertical[kDirectionChars + 1] = {};  // the direction texts
 };
 DialogState& S() {
   static DialogState s;
@@ -114,7 +117,7 @@ void ShowDesignationOrTable(HWND dialog, bool table) {
   const int shown = table ? kTableShown : kDesignShown, own = table ? kTableOwn : kDesignOwn;
   const int vertical = table ? kTableVertical : kDesignVertical, first = table ? kTableFirst : kDesignFirst;
   for (int id : {shown, own, vertical}) SetButton(dialog, id);
-  SetDlgItemTextA(dialog, vertical, (table ? O().referenceVertical : O().signVertical) ? kVertical : kHorizontal);
+  SetDlgItemTextA(dialog, vertical, (table ? O().referenceVertical : O().signVertical) ? S().vertical : S().horizontal);
   Invalidate(dialog, first, first + 8);
 }
 
@@ -137,7 +140,7 @@ void ShowDeviceNameOptions(HWND dialog) {
   for (int id : {kNameShown, kNameType, kNameNominal, kNameVertical, 32431, kStyleName, kStyleNominal, 32427, 32428,
                  32429, 32430})
     SetButton(dialog, id);
-  SetDlgItemTextA(dialog, kNameVertical, Name().angle > 0 ? kVertical : kHorizontal);
+  SetDlgItemTextA(dialog, kNameVertical, Name().angle > 0 ? S().vertical : S().horizontal);
   char text[sizeof Name().text + 1] = {};
   if (NameBit(DEVICE_TEXT_BLOCK_DRAW)) {
     if (NameBit(DEVICE_TEXT_BLOCK_TYPE_TEXTS))
@@ -213,6 +216,13 @@ void Close(HWND dialog) {
   EndDialog(dialog, IDOK);
 }
 
+// A direction text: the central library's string, or the built-in text where it has none.
+void LoadDirectionText(int id, const char* builtIn, char (&text)[kDirectionChars + 1]) {
+  char central[256] = {};
+  VrSysString(id, central, sizeof central);
+  snprintf(text, sizeof text, "%s", central[0] ? central : builtIn);
+}
+
 void InitDialog(HWND dialog) {
   DialogState& s = S();
   s = DialogState{};
@@ -223,6 +233,8 @@ void InitDialog(HWND dialog) {
   }
   s.connect = LoadBitmapA(Resources(), "Connect");
   s.connectNot = LoadBitmapA(Resources(), "ConnectNot");
+  LoadDirectionText(kHorizontalString, kHorizontal, s.horizontal);
+  LoadDirectionText(kVerticalString, kVertical, s.vertical);
   if (ApplDllVezMu* host = Host())
     if (host->drawing_settings) s.hostStyle = host->drawing_settings->currentTextStyle;
   LoadComboHistory(dialog, kNameCombo, kHistorySection, kHistoryFile);

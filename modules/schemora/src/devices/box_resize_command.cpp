@@ -3,6 +3,7 @@
 
 #include <drawcore.h>
 
+#include "box_device_geometry.h"
 #include "box_resize.h"
 #include "common/devices/device_model.h"
 #include "common/pages/page_manager.h"
@@ -142,7 +143,11 @@ void BoxSideCursorRubber(int flags) {
   int c, r, oc, orow, device, part;
   PointToCell(p.x, p.y, &c, &r);
   BoxCells cells;
-  BoxCommand().draggedSide = BoxAtCell(c, r, &oc, &orow, &device, &part, &cells) ? SideAtCell(cells, c, r) : kSideNone;
+  const int side = BoxAtCell(c, r, &oc, &orow, &device, &part, &cells) ? SideAtCell(cells, c, r) : kSideNone;
+  BoxCommand().draggedSide = side;
+  if (side == kSideTop || side == kSideBottom) ShowBoxSystemCursor(IDC_SIZENS);
+  else if (side == kSideLeft || side == kSideRight) ShowBoxSystemCursor(IDC_SIZEWE);
+  else ShowBoxCursor(side == kSideInside ? "Question" : "BadCursor");
 }
 
 void BoxResizeRubber(int flags) { DobozRubber(flags); }

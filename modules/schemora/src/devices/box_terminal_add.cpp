@@ -29,6 +29,14 @@ constexpr int kMsgNoBox = 110;
 constexpr int kMsgNotAtBorder = 377;
 constexpr int kMsgNeighbourPoint = 378;
 
+struct AddPreview {
+  bool drawn = false;  // the rubber drew a tentative point
+};
+AddPreview& Preview() {
+  static AddPreview preview;
+  return preview;
+}
+
 bool Flagged(int column, int row) { return OnGrid(column, row) && (HaloOf(column, row) & kHaloConnectPoint); }
 
 // The untyped box's border cell that the pick asks for: 0 with the cell, else the refusal.
@@ -65,7 +73,42 @@ void StartAddBoxTerminalsCommand() {
 using namespace schemora;
 
 void AddBoxTerminalRubber(int flags) {
-  if (!(flags & (DC_RUBBER_DRAW | DC_RUBBER_ERASE))) GumiModHiba("030.008");
+  if (!(flags & (DC_RUBBER_DRAW | DC_RUBBER_ERASE))) {
+    GumiModHiba("030.008");
+    return;
+  }
+  if ((flags & DC_RUBBER_ERASE) && Preview().drawn) {
+    PasteRubberReDraw(flags);
+    Preview().drawn = false;
+  }
+  if (!(flags & DC_RUBBER_DRAW)) return;
+  rubber_no(0);
+  DrawPoint p{};
+  GetRubPoint(&p);
+  int c, r, oc, orow, box, device, part;
+  PointToCell(p.x, p.y, &c, &r);
+  const char* cursor = "BadCursor";
+  if (FindSymbolCellArea(c, r, &oc, &orow, &box, &device, &part, 0) == 0 && box) {
+    int l, b, rt, t;
+    if (device > 0) {
+      cursor = "OkCursor";
+    } else if (device == 0 && part == 0 && GetSymbolCellExtent(0, 0, oc, orow, &l, &b, &rt, &t) == 0) {
+      // The untyped box becomes the command's box, and a point of its own is tried at the cursor.
+      BoxCommandState& s = BoxCommand();
+      s.device = 0;
+      s.part = 1;
+      s.originColumn = oc;
+      s.originRow = orow;
+      CellToPoint(l, b, &s.x1, &s.y1);
+      CellToPoint(rt, t, &s.x2, &s.y2);
+      BuildUntypedBoxTerminals(0, 0, l, b, rt, t);
+      if (PreviewScratchBoxTerminal(p.x, p.y) == 0) {
+        Preview().drawn = true;
+        cursor = "OkCursor";
+      }
+    }
+  }
+  ShowBoxCursor(cursor);
 }
 
 void AddBoxTerminalsStep(void) {

@@ -15,6 +15,7 @@
 #include "device_questions.h"
 #include "elementtool/terminal_lookups.h"
 #include "frame/circuit_state.h"
+#include "frame/module_frame.h"
 #include "grid/cell_bits.h"
 #include "grid/cell_elements.h"
 #include "grid/grid_point_input.h"
@@ -50,17 +51,21 @@ MovePick& Picked() {
 
 void Restart() { StartMoveBoxTerminalCommand(); }
 
+// What the pick finds at the cell: 0 no box, 1 a box cell without a terminal point, 2 one with
+// a point. An untyped box's cells carry part 0: they count as box cells too.
+int PickedCellState(int c, int r) {
+  const int state = GetBoxTerminalCellState(c, r);
+  if (state != 0 || !OnGrid(c, r)) return state;
+  const bool untypedBox = IsElementCell(c, r) && (LeirOf(c, r) & kLeirBox) && CellDevice(c, r) == 0 && CellPart(c, r) == 0;
+  if (!untypedBox) return 0;
+  return (HaloOf(c, r) & kHaloConnectPoint) ? 2 : 1;
+}
+
 void PromptNewPlace() {
   BoxCommandState& s = BoxCommand();
   s.stubPending = 0;
   ProcessClear();
-  const DeviceTerminalPoint& p = common::CurrentBoxes().points[s.currentTerminal];
-  char format[128] = {}, text[256] = {}, name[sizeof p.name] = {}, description[sizeof p.description] = {};
-  memcpy(name, p.name, sizeof name - 1);
-  memcpy(description, p.description, sizeof description - 1);
-  if (LoadStringA(Resources(), 300, format, sizeof format) <= 0) strcpy(format, "%s %s");
-  snprintf(text, sizeof text, format, name, description);
-  SetMessageText(text);
+  SetMessageText(BoxTerminalPromptText(s.currentTerminal).c_str());
   MessageLine(kNoPromptId, Resources());
   ProcessItem(MoveBoxTerminalPlaceStep, BoxTerminalMoveRubber, kNoPromptId, Resources(), 0);
   PressedToolBar(kMoveCommand);
@@ -68,10 +73,27 @@ void PromptNewPlace() {
   CommandProcessing();
 }
 
-// The box's cells marked again from its records, the page saved and the box drawn.
-void MarkSaveAndDraw() {
+// The moved point's pending wire stub drawn and entered; with cable mode, or when the old wire
+// carried a cable mark, its cable mode pass runs and the noted mark goes to the mark cell made.
+void EnterMovedPointStub(const BoxCableMarkNote& mark) {
+  BoxCommandState& s = BoxCommand();
+  const int i = s.currentTerminal;
+  if (!Frame().boxConnect || !s.stubPending || i < 0 || i >= DEVICE_TERMINAL_POINTS) return;
+  s.stubDrawn[i] = 1;
+  const int drawn = DrawBoxTerminalWireStub(s.x1, s.y1, i, 1);
+  s.stubDrawn[i] = 0;
+  s.stubPending = 0;
+  if (!drawn || !(BoxStubCableMode() || mark.valid)) return;
+  int column = 0, row = 0;
+  if (EnterWireStub(&column, &row) && mark.valid) CarryCableMarkToCell(mark, column, row);
+}
+
+// The box's cells marked again from its records, the stub entered, the page saved and the box
+// drawn.
+void MarkSaveAndDraw(const BoxCableMarkNote& mark = BoxCableMarkNote()) {
   const BoxCommandState& s = BoxCommand();
   MarkBoxDeviceCells(s.device, s.device > 0 ? s.part : 0, s.originColumn, s.originRow, s.x1, s.y1, s.x2, s.y2);
+  EnterMovedPointStub(mark);
   if (const PlanStateRecord* plan = PlanState()) SaveCurrentPlanPage(plan->current_page);
   SetDrawMask(kMaskDraw);
   RedrawCellSymbol(1, s.originColumn, s.originRow);
@@ -157,7 +179,17 @@ int RemoveBoxTerminalAtCell(int column, int row, int originColumn, int originRow
 using namespace schemora;
 
 void BoxTerminalPickRubber(int flags) {
-  if (!(flags & (DC_RUBBER_DRAW | DC_RUBBER_ERASE))) GumiModHiba("030.004");
+  if (!(flags & (DC_RUBBER_DRAW | DC_RUBBER_ERASE))) {
+    GumiModHiba("030.004");
+    return;
+  }
+  if (!(flags & DC_RUBBER_DRAW)) return;
+  DrawPoint p{};
+  GetRubPoint(&p);
+  int c, r;
+  PointToCell(p.x, p.y, &c, &r);
+  const int state = PickedCellState(c, r);
+  ShowBoxCursor(state == 2 ? "OkCursor" : state == 1 ? "Question" : "BadCursor");
 }
 
 void BoxTerminalMoveRubber(int flags) {
@@ -181,7 +213,13 @@ void BoxTerminalMoveRubber(int flags) {
   SetDrawMask(kMaskDraw);
   SetScreenDrawFlag(1);
   SetHighLight();
-  if (AssignBoxTerminalPosition(cursor.x, cursor.y, 0, i) == 0) DrawBoxTerminalMark(s.x1, s.y1, i, 1);
+  if (AssignBoxTerminalPosition(cursor.x, cursor.y, 0, i) == 0) {
+    DrawBoxTerminalRubberLine(cursor.x, cursor.y, i);
+    ShowBoxCursor("OkCursor");
+  } else {
+    s.stubPending = 0;
+    ShowBoxCursor("BadCursor");
+  }
   point = kept;
   box = keptBox;
   // The small cross on the picked cell.
@@ -198,12 +236,9 @@ void MoveBoxTerminalPickStep(void) {
   if (GetPoint(&p) != 1) return;
   int c, r;
   PointToCell(p.x, p.y, &c, &r);
-  const int state = GetBoxTerminalCellState(c, r);
-  // An untyped box's cells carry part 0: they count as box cells too.
-  const bool untypedBox = IsElementCell(c, r) && (LeirOf(c, r) & kLeirBox) && CellDevice(c, r) == 0 && CellPart(c, r) == 0;
-  const bool terminal = (HaloOf(c, r) & kHaloConnectPoint) != 0;
-  if (!(state == 2 || (untypedBox && terminal))) {
-    ShowSystemMessageOrBeep(state == 1 || untypedBox ? kMsgBoxCellWithoutPoint : kMsgNoBox);
+  const int state = PickedCellState(c, r);
+  if (state != 2) {
+    ShowSystemMessageOrBeep(state == 1 ? kMsgBoxCellWithoutPoint : kMsgNoBox);
     Restart();
     return;
   }
@@ -239,6 +274,7 @@ void MoveBoxTerminalPlaceStep(void) {
     WriteDeviceWorkRecord(common::kFieldStoreUnit, s.device, 1, 0, 1);
     StoreBoxPartGraphic(s.device, s.part - 1);
   }
-  MarkSaveAndDraw();
+  const BoxCableMarkNote mark = RedrawBoxCellWireRuns(Picked().column, Picked().row);
+  MarkSaveAndDraw(mark);
   Restart();
 }

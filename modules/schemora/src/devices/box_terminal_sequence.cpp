@@ -16,12 +16,15 @@
 #include "device_work_state.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "frame/module_frame.h"
+#include "grid/cell_bits.h"
 #include "grid/cell_elements.h"
 #include "grid/sheet_drawing.h"
 #include "grid/sheet_redraw.h"
 #include "grid/symbol_cells.h"
 #include "grid/wire_steps.h"
 #include "host/drawing_host.h"
+#include "libs/sheet/logical_page.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
@@ -144,6 +147,26 @@ void SetMenuBit(int32_t bit, bool on) {
   if (ApplDllVezMu* host = Host()) host->menu_state_bits = on ? host->menu_state_bits | bit : host->menu_state_bits & ~bit;
 }
 
+// Every drawn stub of the box part drawn once more and entered; with cable mode its cable marks
+// placed. The flags are cleared.
+void EnterDrawnStubs() {
+  BoxCommandState& s = BoxCommand();
+  const int owner = Owner();
+  const int n = PointCount();
+  for (int i = 0; i < n; ++i) {
+    if (!s.stubDrawn[i]) continue;
+    // The highlighted stub of the sequence goes before the wire is drawn in its place.
+    SetDrawMask(kMaskErase);
+    DrawBoxTerminalWireStub(s.x1, s.y1, i, 0);
+    SetDrawMask(kMaskDraw);
+    const bool drawn = Frame().boxConnect && common::CurrentBoxes().points[i].ownerBox == owner &&
+                       DrawBoxTerminalWireStub(s.x1, s.y1, i, 1);
+    s.stubDrawn[i] = 0;
+    int c = 0, r = 0;
+    if (drawn && BoxStubCableMode()) EnterWireStub(&c, &r);
+  }
+}
+
 void RestartModeCommand(int mode) {
   if (mode == kBoxNew) StartPlaceBoxCommand();
   else if (mode == kBoxAddTerminals) StartAddBoxTerminalsCommand();
@@ -189,6 +212,7 @@ void FinishBox() {
     return;
   }
   MarkBoxDeviceCells(device, part, s.originColumn, s.originRow, s.x1, s.y1, s.x2, s.y2);
+  EnterDrawnStubs();
   DeleteWireLinesInArea(s.x1, s.y1, s.x2, s.y2);
   if (const PlanStateRecord* plan = PlanState()) SaveCurrentPlanPage(plan->current_page);
   if (mode == kBoxNew) EraseBoxSequenceDrawing();
@@ -227,14 +251,13 @@ int AssignBoxTerminalPosition(double x, double y, int report, int index) {
   return 0;
 }
 
-void DrawBoxTerminalMark(double x1, double y1, int index, int mode) {
-  if (index < 0 || index >= DEVICE_TERMINAL_POINTS) return;
+namespace {
+
+// A point's bracket and name (preceded by the project's terminal sign when that is printable).
+void DrawMarkOf(double x1, double y1, const DeviceTerminalPoint& p, const char* name, int mode) {
   const BoxCommandState& s = BoxCommand();
   const ProjectSettingsRecord* settings = Settings();
   if (!settings) return;
-  const DeviceTerminalPoint& p = common::CurrentBoxes().points[index];
-  char name[16] = {};
-  ShownName(index, name);
   char text[24] = {};
   if (static_cast<unsigned char>(settings->terminal_sign) >= 33) snprintf(text, sizeof text, "%c%s", settings->terminal_sign, name);
   else snprintf(text, sizeof text, "%s", name);
@@ -256,6 +279,82 @@ void DrawBoxTerminalMark(double x1, double y1, int index, int mode) {
   }
 }
 
+}  // namespace
+
+void DrawBoxTerminalMark(double x1, double y1, int index, int mode) {
+  if (index < 0 || index >= DEVICE_TERMINAL_POINTS) return;
+  char name[16] = {};
+  ShownName(index, name);
+  DrawMarkOf(x1, y1, common::CurrentBoxes().points[index], name, mode);
+}
+
+int PreviewScratchBoxTerminal(double cursorX, double cursorY) {
+  const BoxCommandState& s = BoxCommand();
+  DeviceTerminalPoint scratch{};
+  if (PlaceFor(cursorX, cursorY, -1, &scratch.side, &scratch.position)) return 1;
+  scratch.ownerBox = static_cast<int16_t>(Owner());
+  double dx, dy;
+  PointOffset(scratch, s.x2 - s.x1, &dx, &dy);
+  int column = 0, row = 0;
+  sheet::PointToCell(cursorX, cursorY, &column, &row);
+  double cx = cursorX, cy = cursorY;
+  sheet::CellToPoint(column, row, &cx, &cy);
+  SetDrawMask(kMaskDraw);
+  SetScreenDrawFlag(1);
+  SetHighLight();
+  DrawMarkOf(s.x1, s.y1, scratch, "", 1);
+  static const LineStyleData kRubber = {2, 0, 0};
+  DrawStyledLine(1, &kRubber, cx, cy, s.x1 + dx, s.y1 + dy);
+  SetDrawLight();
+  return 0;
+}
+
+void DrawBoxTerminalRubberLine(double cursorX, double cursorY, int index) {
+  BoxCommandState& s = BoxCommand();
+  if (index < 0 || index >= DEVICE_TERMINAL_POINTS) return;
+  const DeviceTerminalPoint& p = common::CurrentBoxes().points[index];
+  double dx, dy;
+  PointOffset(p, s.x2 - s.x1, &dx, &dy);
+  const double tx = s.x1 + dx, ty = s.y1 + dy;
+  DrawBoxTerminalMark(s.x1, s.y1, index, 1);
+  int column = 0, row = 0;
+  sheet::PointToCell(cursorX, cursorY, &column, &row);
+  double cx = cursorX, cy = cursorY;
+  sheet::CellToPoint(column, row, &cx, &cy);
+  static const LineStyleData kRubber = {2, 0, 0};
+  DrawStyledLine(1, &kRubber, cx, cy, tx, ty);
+  s.stubPending = 0;
+  if (!Frame().boxConnect || !sheet::OnGrid(column, row) || !(HaloOf(column, row) & kHaloConnectPoint)) return;
+  if (!TestBoxWireStubRun(cx, cy, tx, ty)) return;
+  static const LineStyleData kStub = {7, 0, 0};
+  DrawStyledLine(1, &kStub, cx, cy, tx, ty);
+  s.stubPending = 1;
+  s.stubStart[index] = DrawPoint{cx, cy};
+}
+
+int DrawBoxTerminalWireStub(double x1, double y1, int index, int flag) {
+  const BoxCommandState& s = BoxCommand();
+  if (index < 0 || index >= DEVICE_TERMINAL_POINTS || !s.stubDrawn[index]) return 0;
+  const DeviceTerminalPoint& p = common::CurrentBoxes().points[index];
+  double dx, dy;
+  PointOffset(p, s.x2 - s.x1, &dx, &dy);
+  const DrawPoint from = s.stubStart[index];
+  return DrawBoxWireStubRun(flag ? 3 : 1, from.x, from.y, x1 + dx, y1 + dy, flag ? 1 : 0);
+}
+
+std::string BoxTerminalPromptText(int index) {
+  if (index < 0 || index >= DEVICE_TERMINAL_POINTS) return std::string();
+  const DeviceTerminalPoint& p = common::CurrentBoxes().points[index];
+  char name[16] = {}, format[128] = {}, text[256] = {};
+  ShownName(index, name);
+  char description[sizeof p.description];
+  memcpy(description, p.description, sizeof description);
+  description[sizeof description - 1] = 0;
+  if (LoadStringA(Resources(), kPointPromptString, format, sizeof format) <= 0) strcpy(format, "%s %s");
+  snprintf(text, sizeof text, format, name, description);
+  return text;
+}
+
 void EraseBoxSequenceDrawing() {
   const BoxCommandState& s = BoxCommand();
   SetDrawMask(kMaskErase);
@@ -263,7 +362,10 @@ void EraseBoxSequenceDrawing() {
   const int owner = Owner();
   const int n = PointCount();
   for (int i = 0; i < n; ++i)
-    if (common::CurrentBoxes().points[i].ownerBox == owner) DrawBoxTerminalMark(s.x1, s.y1, i, 1);
+    if (common::CurrentBoxes().points[i].ownerBox == owner) {
+      DrawBoxTerminalWireStub(s.x1, s.y1, i, 0);
+      DrawBoxTerminalMark(s.x1, s.y1, i, 1);
+    }
   SetDrawMask(kMaskDraw);
 }
 
@@ -274,7 +376,10 @@ void RedrawBoxSequenceMarks() {
   const int owner = Owner();
   const int n = PointCount();
   for (int i = 0; i < n; ++i)
-    if (i != s.currentTerminal && common::CurrentBoxes().points[i].ownerBox == owner) DrawBoxTerminalMark(s.x1, s.y1, i, 1);
+    if (i != s.currentTerminal && common::CurrentBoxes().points[i].ownerBox == owner) {
+      DrawBoxTerminalMark(s.x1, s.y1, i, 1);
+      DrawBoxTerminalWireStub(s.x1, s.y1, i, 0);
+    }
   SetDrawLight();
 }
 
@@ -300,14 +405,7 @@ void RunBoxTerminalSequence(int how) {
   }
   s.stubPending = 0;
   ProcessClear();
-  char name[16] = {}, format[128] = {}, text[256] = {};
-  ShownName(s.currentTerminal, name);
-  char description[sizeof points[0].description];
-  memcpy(description, points[s.currentTerminal].description, sizeof description);
-  description[sizeof description - 1] = 0;
-  if (LoadStringA(Resources(), kPointPromptString, format, sizeof format) <= 0) strcpy(format, "%s %s");
-  snprintf(text, sizeof text, format, name, description);
-  SetMessageText(text);
+  SetMessageText(BoxTerminalPromptText(s.currentTerminal).c_str());
   MessageLine(kNoPromptId, Resources());
   SetSequenceActive(1);
   ProcessItem(DobozKeszulekKapocs, BoxTerminalPlaceRubber, kNoPromptId, Resources(), 0);
@@ -346,6 +444,7 @@ void BoxTerminalSequenceCommand(int kind) {
       for (int i = current - 1; i >= 0; --i) {
         if (!s.toPlace[i]) continue;
         SetDrawMask(kMaskErase);
+        DrawBoxTerminalWireStub(s.x1, s.y1, i, 0);
         DrawBoxTerminalMark(s.x1, s.y1, i, 1);
         SetDrawMask(kMaskDraw);
         remark(i);
@@ -387,6 +486,10 @@ void DobozKeszulekKapocs(void) {
       return;
     }
     SetHighLight();
+    if (Frame().boxConnect && s.stubPending) {
+      s.stubDrawn[s.currentTerminal] = 1;
+      DrawBoxTerminalWireStub(s.x1, s.y1, s.currentTerminal, 0);
+    }
     DrawBoxTerminalMark(s.x1, s.y1, s.currentTerminal, 1);
     SetDrawLight();
     RunBoxTerminalSequence(1);
@@ -424,18 +527,16 @@ void BoxTerminalPlaceRubber(int flags) {
   DeviceBoxPart& box = common::CurrentBoxes().boxes[s.part > 0 ? s.part - 1 : 0];
   const DeviceTerminalPoint kept = point;
   const DeviceBoxPart keptBox = box;
-  int16_t side = 0, position = 0;
   if (AssignBoxTerminalPosition(cursor.x, cursor.y, 0, i) == 0) {
-    side = point.side;
-    position = point.position;
     SetDrawMask(kMaskDraw);
     SetScreenDrawFlag(1);
     SetHighLight();
-    DrawBoxTerminalMark(s.x1, s.y1, i, 1);
-    const double dx = side == -1 ? 0 : side == 32000 ? s.x2 - s.x1 : side;
-    static const LineStyleData kThin = {2, 0, 0};
-    DrawStyledLine(1, &kThin, cursor.x, cursor.y, s.x1 + dx, s.y1 + position);
+    DrawBoxTerminalRubberLine(cursor.x, cursor.y, i);
     SetDrawLight();
+    ShowBoxCursor("OkCursor");
+  } else {
+    s.stubPending = 0;
+    ShowBoxCursor("BadCursor");
   }
   point = kept;
   box = keptBox;

@@ -60,7 +60,8 @@ HCURSOR PointingCursor(const char* name) {
     HCURSOR cursor;
   };
   static Loaded cursors[] = {{"OkCursor", nullptr}, {"BadCursor", nullptr}, {"GoRight", nullptr},
-                             {"GoLeft", nullptr},   {"GoUp", nullptr},      {"GoDown", nullptr}};
+                             {"GoLeft", nullptr},   {"GoUp", nullptr},      {"GoDown", nullptr},
+                             {"Question", nullptr}};
   static bool loaded = false;
   if (!loaded) {
     loaded = true;

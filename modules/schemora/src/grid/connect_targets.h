@@ -22,7 +22,7 @@ bool IsRightOfBusWireCell(int column, int row);
 // of a bus-wire cell ("GoLeft") or of the cell right of one ("GoRight"); nothing for other cells,
 // for a field connection, an unlinked cell or one with LOG_Halo bit 16.
 CellLinkTarget CellLinkTargetOf(int column, int row);
-// "OkCursor", "BadCursor", "GoRight", "GoLeft", "GoUp", "GoDown", loaded once from the module's
+// "OkCursor", "BadCursor", "GoRight", "GoLeft", "GoUp", "GoDown", "Question", loaded once from the module's
 // resource library.
 HCURSOR PointingCursor(const char* name);
 // A drawn wire line (graphic type 800000..800127) found by the host's search at the point (the

@@ -17,6 +17,7 @@
 #include "host/drawing_host.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/project_settings_record.h"
+#include "testsupport/hubrix_double/hubrix_double.h"
 #include "common/base/module_state.h"
 
 namespace schemoratest {
@@ -178,6 +179,45 @@ TEST_F(BoxPictureDialog, TheNameComboTextIsTheNameOnlyWhileTheNameIsShownWithout
   AnswerNextDialog("BoxPeacePictureSet", IDOK, {ClickOn(32426), TypeText(32428, "Other")});
   ShowBoxPictureSettingsDialog(MainWindow());
   EXPECT_STREQ(DeviceDialog().nameBlock.text, "Motor 1") << "the type name is shown instead";
+}
+
+// The direction buttons are captioned with the central library's two texts, cut to 20 characters,
+// and with the built-in texts where the library has none.
+TEST_F(BoxPictureDialog, TheDirectionButtonsTakeTheCentralLibrarysTexts) {
+  struct Case {
+    const char* horizontal;
+    const char* vertical;
+    const char* shownHorizontal;
+    const char* shownVertical;
+  } cases[] = {
+      {nullptr, nullptr, "V\xedzszintes ir\xe1ny\xfa..", "F\xfcgg\xf5leges ir\xe1ny\xfa.."},
+      {"Across..", "Upright..", "Across..", "Upright.."},
+      {"Across the page, left to right", "Up", "Across the page, lef", "Up"},
+  };
+  for (const Case& c : cases) {
+    hubrix_double::SetSharedString(238, c.horizontal ? c.horizontal : "");
+    hubrix_double::SetSharedString(239, c.vertical ? c.vertical : "");
+    common::DeviceOptionSwitches& o = common::DeviceOptions();
+    o.drawSign = o.drawPageReference = true;
+    o.signPlaced = o.referencePlaced = true;
+    o.signVertical = true;
+    o.referenceVertical = false;
+    DeviceDialog().nameBlock.angle = 90.0f;
+    std::string sign, table, name;
+    AnswerNextDialog("BoxPeacePictureSet", IDOK, {RunCode([&](HWND dialog) {
+                       char text[64] = {};
+                       GetDlgItemTextA(dialog, 32102, text, sizeof text);
+                       sign = text;
+                       GetDlgItemTextA(dialog, 32104, text, sizeof text);
+                       table = text;
+                       GetDlgItemTextA(dialog, 32432, text, sizeof text);
+                       name = text;
+                     })});
+    ShowBoxPictureSettingsDialog(MainWindow());
+    EXPECT_EQ(sign, c.shownVertical) << c.shownHorizontal;
+    EXPECT_EQ(table, c.shownHorizontal);
+    EXPECT_EQ(name, c.shownVertical) << "the device name's direction";
+  }
 }
 
 }  // namespace

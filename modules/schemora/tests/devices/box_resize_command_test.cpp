@@ -12,6 +12,8 @@
 #include "devices/box_resize.h"
 #include "grid/cell_bits.h"
 #include "grid/symbol_cells.h"
+#include "frame/module_frame.h"
+#include "grid/connect_targets.h"
 
 namespace schemoratest {
 namespace {
@@ -47,6 +49,36 @@ class BoxResizeCommand : public ConnectCommandFixture {
   }
   bool Box(int c, int r) { return (Halo(c, r) & kHaloElement) && (Leir(c, r) & kLeirBox); }
 };
+
+// The side pick's cursor follows the cell under it: the sizing cursors on the sides (corners
+// count as left or right), "Question" inside, "BadCursor" off the box; with the cursors not
+// animated it is left alone.
+TEST_F(BoxResizeCommand, TheSidePickCursorShowsWhichSideWouldMove) {
+  const HCURSOR ns = LoadCursorA(nullptr, IDC_SIZENS), we = LoadCursorA(nullptr, IDC_SIZEWE);
+  struct Case {
+    int c, r;
+    HCURSOR cursor;
+    const char* why;
+  } cases[] = {
+      {12, 9, ns, "top edge"},   {13, 13, ns, "bottom edge"},  {10, 11, we, "left side"},
+      {16, 12, we, "right side"}, {10, 9, we, "a corner"},     {12, 11, PointingCursor("Question"), "inside"},
+      {30, 30, PointingCursor("BadCursor"), "off the box"},
+  };
+  ASSERT_TRUE(ns && we && PointingCursor("Question") && PointingCursor("BadCursor"));
+  const int kept = Frame().animateCursor;
+  Frame().animateCursor = 1;
+  Command(13032);
+  for (const Case& c : cases) {
+    DrawcoreQueueMove(X(c.c), Y(c.r));
+    DrawcoreRunScript();
+    EXPECT_EQ(DrawcorePointInputCursor(), c.cursor) << c.why;
+  }
+  Frame().animateCursor = 0;
+  DrawcoreQueueMove(X(12), Y(9));
+  DrawcoreRunScript();
+  EXPECT_EQ(DrawcorePointInputCursor(), PointingCursor("BadCursor")) << "not animated: left as it was";
+  Frame().animateCursor = kept;
+}
 
 TEST_F(BoxResizeCommand, GrowingTheRightSideKeepsThePointsAndMarksTheNewCells) {
   Drag(16, 11, 18, 11);

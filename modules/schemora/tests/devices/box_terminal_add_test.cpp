@@ -9,6 +9,10 @@
 #include "grid/cell_bits.h"
 #include "grid/symbol_cells.h"
 
+#include "common/devices/device_model.h"
+#include "frame/module_frame.h"
+#include "grid/connect_targets.h"
+
 namespace schemoratest {
 namespace {
 
@@ -23,6 +27,50 @@ class BoxTerminalAdd : public ConnectCommandFixture {
     Halo(10, 11) |= kHaloConnectPoint;
   }
 };
+
+// The cursor of 13021 over an untyped box shows whether a click would flag the cell there, and a
+// box device's cell always takes the click (its points are chosen in the list).
+TEST_F(BoxTerminalAdd, TheCursorShowsWhereAClickWouldAddAPoint) {
+  MarkBoxDeviceCells(3, 1, 30, 13, X(30), Y(13), X(36), Y(9));  // a device's box
+  const int kept = Frame().animateCursor;
+  Frame().animateCursor = 1;
+  const HCURSOR ok = PointingCursor("OkCursor"), bad = PointingCursor("BadCursor");
+  ASSERT_TRUE(ok && bad && ok != bad);
+  struct Case { int column, row; HCURSOR cursor; const char* why; };
+  const Case kCases[] = {
+      {10, 10, bad, "next to the flagged cell"}, {16, 11, ok, "the free right side"}, {10, 13, bad, "the corner"},
+      {12, 10, ok, "upper half: the top edge"},  {10, 5, bad, "no box"},          {33, 11, ok, "a device's box"},
+  };
+  Command(13021);
+  for (const Case& c : kCases) {
+    DrawcoreQueueMove(X(c.column), Y(c.row));
+    DrawcoreRunScript();
+    EXPECT_EQ(DrawcorePointInputCursor(), c.cursor) << c.why;
+  }
+  // Where a point can go, the tentative point is shown with a highlighted line from the cursor's
+  // cell to its place (the top edge at 10 here); where it cannot, nothing is drawn.
+  auto previewLine = [] {
+    for (const drawcore::DisplayItem& d : drawcore::DisplayList())
+      if (d.op == drawcore::DisplayOp::Line && d.light == 1 && d.points.size() == 2 && d.points[0].x == 60 &&
+          d.points[0].y == 195 && d.points[1].x == 60 && d.points[1].y == 200)
+        return true;
+    return false;
+  };
+  drawcore::ClearDisplayList();
+  DrawcoreQueueMove(X(12), Y(10));
+  DrawcoreRunScript();
+  EXPECT_TRUE(previewLine());
+  drawcore::ClearDisplayList();
+  DrawcoreQueueMove(X(10), Y(10));
+  DrawcoreRunScript();
+  EXPECT_FALSE(previewLine());
+  // The tentative point is no record of the table: only the box's own point is there.
+  DrawcoreQueueMove(X(16), Y(11));
+  DrawcoreRunScript();
+  EXPECT_EQ(common::CurrentDevice().terminalPointCount, 1);
+  for (int i = 1; i < DEVICE_TERMINAL_POINTS; ++i) ASSERT_EQ(common::CurrentBoxes().points[i].ownerBox, 0) << i;
+  Frame().animateCursor = kept;
+}
 
 TEST_F(BoxTerminalAdd, BorderCellsAreFlaggedACellApart) {
   // The pick's cell, the cell that gets the flag (none: -1), the message.

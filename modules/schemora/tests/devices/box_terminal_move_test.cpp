@@ -13,6 +13,9 @@
 #include "devices/box_terminal_move.h"
 #include "grid/cell_bits.h"
 #include "grid/symbol_cells.h"
+#include "frame/module_frame.h"
+#include "grid/connect_targets.h"
+#include "wires/wire_connection.h"
 
 namespace schemoratest {
 namespace {
@@ -57,6 +60,72 @@ TEST_F(BoxTerminalMove, APointMovesAlongTheBorderAndItsCellsFollow) {
   EXPECT_TRUE(Halo(10, 13) & kHaloOrigin);
   EXPECT_TRUE(Messages().empty());
   EXPECT_TRUE(DrawcoreToolbarPressed(13043)) << "the command starts again";
+}
+
+// With box connection on, a point moved to a place picked from a connection point beside the box
+// is joined to it by a wire stub, entered into the grid with the move; with it off, or from a
+// bare cell, no wire is entered.
+TEST_F(BoxTerminalMove, AMovedPointPickedFromAConnectionPointGetsAWireStub) {
+  struct Case {
+    int boxConnect;
+    bool junction;
+    bool wire;
+    const char* why;
+  } cases[] = {
+      {1, true, true, "box connection from a junction"},
+      {0, true, false, "box connection off"},
+      {1, false, false, "the cursor on a bare cell"},
+  };
+  const int keptConnect = Frame().boxConnect, keptCableMode = WireConnection().cableMode;
+  WireConnection().cableMode = 0;
+  for (const Case& c : cases) {
+    for (auto& p : planes) p.assign(kGridCells, 0);
+    MarkBoxDeviceCells(0, 0, 10, 13, X(10), Y(13), X(16), Y(9));
+    Halo(10, 11) |= kHaloConnectPoint;
+    Halo(13, 9) |= kHaloConnectPoint;
+    if (c.junction) Halo(7, 12) = kHaloConnectPoint;  // x 35, y 185: three cells left of the box
+    Frame().boxConnect = c.boxConnect;
+    Command(13043);
+    Click(10, 11);
+    ClickAt(35, 185);  // the left side at 5, from the junction
+    ASSERT_TRUE(Halo(10, 12) & kHaloConnectPoint) << c.why << ": the point moved";
+    for (int col = 7; col <= 9; ++col)
+      EXPECT_EQ((Kieg(col, 12) & sheet::kWireRight) != 0, c.wire) << c.why << ": column " << col;
+    EXPECT_EQ(Kieg(10, 12) & sheet::kWireRight, 0u) << c.why << ": the stub ends at the box";
+    EXPECT_EQ(BoxCommand().stubDrawn[BoxCommand().currentTerminal], 0) << c.why;
+  }
+  Frame().boxConnect = keptConnect;
+  WireConnection().cableMode = keptCableMode;
+}
+
+// The animated cursors of 13043: at the pick a point's cell shows "OkCursor", a box cell without
+// a point "Question" and anything else "BadCursor"; at the new place "OkCursor" where the point
+// can go and "BadCursor" where it cannot.
+TEST_F(BoxTerminalMove, TheCursorsTellWhereAPickOrAPlaceWouldBeTaken) {
+  const int kept = Frame().animateCursor;
+  Frame().animateCursor = 1;
+  const HCURSOR ok = PointingCursor("OkCursor"), question = PointingCursor("Question"), bad = PointingCursor("BadCursor");
+  ASSERT_TRUE(ok && question && bad && ok != question && question != bad);
+  struct Case {
+    double x, y;
+    HCURSOR cursor;
+    const char* why;
+  };
+  Command(13043);
+  for (const Case& c : {Case{X(10), Y(11), ok, "a point's cell"}, Case{X(12), Y(11), question, "a box cell without a point"},
+                        Case{X(30), Y(30), bad, "no box"}}) {
+    DrawcoreQueueMove(c.x, c.y);
+    DrawcoreRunScript();
+    EXPECT_EQ(DrawcorePointInputCursor(), c.cursor) << c.why;
+  }
+  Click(10, 11);
+  for (const Case& c : {Case{75, 199, ok, "the top edge"}, Case{70, 199, bad, "beside the top point"},
+                        Case{50, 180, bad, "the corner"}}) {
+    DrawcoreQueueMove(c.x, c.y);
+    DrawcoreRunScript();
+    EXPECT_EQ(DrawcorePointInputCursor(), c.cursor) << c.why;
+  }
+  Frame().animateCursor = kept;
 }
 
 TEST_F(BoxTerminalMove, ANeighbourPlaceIsRefusedAndThePromptStays) {

@@ -15,6 +15,9 @@
 #include "devices/device_work_state.h"
 #include "grid/cell_bits.h"
 #include "grid/sheet_redraw.h"
+#include "frame/module_frame.h"
+#include "wires/wire_connection.h"
+#include "grid/connect_targets.h"
 
 namespace schemoratest {
 namespace {
@@ -155,6 +158,49 @@ TEST_F(BoxSequence, AbandonedRunLeavesTheMarksAsTheyWere) {
   for (uint32_t w : planes[0]) ASSERT_EQ(w, 0u);
 }
 
+// With animated cursors the placing rubber shows "OkCursor" where the point can go and
+// "BadCursor" where it cannot; without them the cursor is left alone.
+TEST_F(BoxSequence, ThePlacingCursorShowsWhetherTheClickWouldBeTaken) {
+  const int kept = Frame().animateCursor;
+  const HCURSOR ok = PointingCursor("OkCursor"), bad = PointingCursor("BadCursor");
+  ASSERT_TRUE(ok && bad && ok != bad);
+  Frame().animateCursor = 1;
+  RunBoxTerminalSequence(-1);
+  struct Case { double x, y; HCURSOR cursor; const char* why; };
+  for (const Case& c : {Case{50, 190, ok, "left side"}, Case{50, 180, bad, "the corner"}, Case{65, 199, ok, "top edge"},
+                        Case{40, 205, bad, "beside the box, above it"}}) {
+    DrawcoreQueueMove(c.x, c.y);
+    DrawcoreRunScript();
+    EXPECT_EQ(DrawcorePointInputCursor(), c.cursor) << c.why;
+  }
+  Frame().animateCursor = 0;
+  DrawcoreQueueMove(50, 190);
+  DrawcoreRunScript();
+  EXPECT_EQ(DrawcorePointInputCursor(), bad) << "not animated: left as it was";
+  Frame().animateCursor = kept;
+  DrawcoreQueueEscape();
+  DrawcoreRunScript();
+}
+
+// The prompt names a sub-device's point with its prefix, as the lists and marks show it; the
+// move of a point asks with the same text.
+TEST_F(BoxSequence, ThePromptNamesASubDevicesPointWithItsPrefix) {
+  DeviceWorkRecord& w = common::CurrentDevice();
+  w.subTypeReferences[0] = 1;
+  w.subFirstPoint = 0;
+  w.subPointCounts[0] = 2;
+  snprintf(w.subPrefixes[0], sizeof w.subPrefixes[0], "K2");
+  snprintf(Point(0).description, sizeof Point(0).description, "Coil");
+  RunBoxTerminalSequence(-1);
+  const std::string shown = drawcore::CurrentMessageLine();
+  EXPECT_NE(shown.find("K2"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Coil"), std::string::npos) << shown;
+  EXPECT_EQ(BoxTerminalPromptText(0), shown);
+  EXPECT_EQ(BoxTerminalPromptText(2).find("K2"), std::string::npos) << "a point of the device itself";
+  DrawcoreQueueEscape();
+  DrawcoreRunScript();
+}
+
 TEST_F(BoxSequence, PlacedPointsAndTheFinishedBoxOnTheGrid) {
   RunBoxTerminalSequence(-1);
   ClickAt(48, 190);   // left side at 10
@@ -252,6 +298,55 @@ TEST_F(BoxSequence, ADeviceBeingEnteredMarksTheCellsWithTheNumberItIsStoredUnder
     for (int c = 10; c <= 16; ++c) ASSERT_EQ(CellDevice(c, r), 12) << c << "," << r;
   EXPECT_EQ(BoxCommand().device, 12);
   DeviceDialog().device = 0;
+}
+
+// With box connection on, a point clicked from a connection point beside the box gets a wire
+// stub from there: shown while the sequence runs, entered into the grid only when the box is
+// finished, and never with box connection off, from a cell that is no connection point, or when
+// the run is abandoned.
+TEST_F(BoxSequence, AClickFromAConnectionPointEntersAWireStubWhenTheBoxIsFinished) {
+  struct Case {
+    int boxConnect;
+    bool junction;
+    bool escape;
+    bool wire;
+    const char* why;
+  } cases[] = {
+      {1, true, false, true, "box connection from a junction"},
+      {0, true, false, false, "box connection off"},
+      {1, false, false, false, "the cursor on a bare cell"},
+      {1, true, true, false, "the run abandoned"},
+  };
+  const int keptConnect = Frame().boxConnect, keptCableMode = WireConnection().cableMode;
+  WireConnection().cableMode = 0;
+  for (const Case& c : cases) {
+    for (auto& p : planes) p.assign(kGridCells, 0);
+    g_stored.clear();
+    for (int i = 0; i < 4; ++i) Point(i) = DeviceTerminalPoint{}, Point(i).ownerBox = kMarkedForPlacing;
+    Frame().boxConnect = c.boxConnect;
+    if (c.junction) Halo(7, 11) = kHaloConnectPoint;  // x 35, y 190: three cells left of the box
+    RunBoxTerminalSequence(-1);
+    DrawcoreQueueMove(35, 190);
+    DrawcoreQueueClick(35, 190);
+    DrawcoreRunScript();
+    EXPECT_EQ(Point(0).side, -1) << c.why;
+    EXPECT_EQ(Point(0).position, 10) << c.why;
+    EXPECT_EQ(BoxCommand().stubDrawn[0], c.wire || (c.escape && c.boxConnect)) << c.why << ": drawn, not entered";
+    for (int col = 7; col <= 9; ++col) ASSERT_EQ(Kieg(col, 11) & sheet::kWireRight, 0u) << c.why << ": not before the finish";
+    if (c.escape) {
+      DrawcoreQueueEscape();
+      DrawcoreRunScript();
+    } else {
+      BoxTerminalSequenceCommand(2);
+      ASSERT_EQ(g_stored.size(), 1u) << c.why;
+    }
+    for (int col = 7; col <= 9; ++col)
+      EXPECT_EQ((Kieg(col, 11) & sheet::kWireRight) != 0, c.wire) << c.why << ": column " << col;
+    EXPECT_EQ(Kieg(6, 11) & sheet::kWireRight, 0u) << c.why << ": the stub starts at the connection point";
+    EXPECT_EQ(BoxCommand().stubDrawn[0], c.escape && c.boxConnect) << c.why << ": the finish clears the flag";
+  }
+  Frame().boxConnect = keptConnect;
+  WireConnection().cableMode = keptCableMode;
 }
 
 }  // namespace

@@ -85,4 +85,23 @@ TEST_F(BoxDeviceInTheHost, PointsAddedToABoxDeviceThroughItsTerminalList) {
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
 }
 
+// With box connection on (the default), A1's first point clicked from a junction three cells left
+// of the box gets a wire stub: the finished box leaves the wire entered from the junction to the
+// point's cell.
+TEST_F(BoxDeviceInTheHost, APointClickedFromAJunctionIsJoinedToItByAWire) {
+  std::string placed = kBoxA1Placed;
+  placed.replace(placed.find("click 50 190\n"), std::string("click 50 190\n").size(), "move 35 190\nclick 35 190\n");
+  const int result = Run(std::string(kNewDevicePageRun) +
+                         "call Schemora.Dll SchemoraSetCellWord 0 7 11 0x10000 = 1\n" +  // a junction at (35, 190)
+                         placed +
+                         "call Schemora.Dll SchemoraCellWord 0 10 11 = 0x10001\n"
+                         "call Schemora.Dll SchemoraCellWord 3 7 11 = 0x2\n"
+                         "call Schemora.Dll SchemoraCellWord 3 8 11 = 0x2\n"
+                         "call Schemora.Dll SchemoraCellWord 3 9 11 = 0x2\n"
+                         "call Schemora.Dll SchemoraCellWord 3 10 11 = 0\n"
+                         "command 31999\n"
+                         "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+}
+
 }  // namespace

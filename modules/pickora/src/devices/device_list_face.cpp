@@ -47,6 +47,9 @@ constexpr int kHeaderTexts[3] = {1628, 1629, 1630};
 constexpr int32_t kNominalWidths[3] = {139, 139, 138};  // the defaults of the system menu's 1006
 constexpr int32_t kRowWidths[5] = {90, 110, 110, 120, 120};
 constexpr int kStartFill = 1024;
+constexpr int kFirstFillTrigger = 1025;  // its first paint starts the first fill
+constexpr int kPicturePlace = 1670;
+constexpr int kDetailButtons[] = {1819, 1663, 1104, 1108, 1237, 1314, 1221, 1220, IDOK, datascope::kPropertyButton};
 constexpr int kFirstQualifiedUnit = 17;        // a maker's database is open on 17..127
 constexpr int kQualifiedConversionLevel = 5;
 
@@ -63,6 +66,7 @@ struct ListFaceState {
   int givenUnit = 12;          // the unit the caller's device is read from
   bool givenBuilt = false;     // the given-device record holds the caller's device
   bool filling = false;
+  bool firstPainted = false;   // 1025 has had its first paint in this dialog
   char headers[3][datora::kDeviceLabelBytes] = {};
 };
 ListFaceState& L() {
@@ -336,6 +340,38 @@ void ShowRowArrangement(HWND dialog) {
   ShowChoiceArrangement(dialog, c, s.rows[static_cast<size_t>(f.chosenRow)].signCode);
 }
 
+void EnableControl(HWND dialog, int id, bool on) {
+  if (HWND control = GetDlgItem(dialog, id)) EnableWindow(control, on);
+}
+
+// The dialog's controls off while the rows are built and on again after. Switched off, the chosen
+// row's buttons go off too and its texts are blanked; switched on, the row choice that follows
+// decides on OK and the type's buttons, while cost, extended data and the article code, which no
+// row choice switches, come back with the rest.
+void EnableDeviceListControls(HWND dialog, bool on) {
+  const DeviceListFilters& t = ListFilters();
+  const bool free = !(Scope().flags & kTakeOverMode);
+  for (int id : {kDeviceSwitch, kTypeSwitch, 4004, datascope::kScopeCombo, 32230, 32231, 32232, 32135})
+    EnableControl(dialog, id, on);
+  EnableControl(dialog, 32330, on && free);
+  EnableControl(dialog, 32331, on && free);
+  EnableControl(dialog, 32332, on && P().givenType > 0);
+  EnableControl(dialog, kDeviceText, on && t.deviceOn);
+  EnableControl(dialog, kTypeText, on && t.typeOn);
+  if (HWND picture = GetDlgItem(dialog, kPicturePlace)) ShowWindow(picture, on ? SW_SHOW : SW_HIDE);
+  if (on) {
+    for (int id : {1220, 1221, 1237}) EnableControl(dialog, id, true);
+    return;
+  }
+  for (int id : kDetailButtons) EnableControl(dialog, id, false);
+  for (int i = 0; i < 3; ++i) {
+    SetDlgItemTextA(dialog, kChosenTexts[i], "-");
+    SetDlgItemTextA(dialog, kValueTexts[i], "-");
+  }
+  if (!t.deviceOn) SetDlgItemTextA(dialog, kDeviceText, datora::kNothingText);
+  if (!t.typeOn) SetDlgItemTextA(dialog, kTypeText, datora::kNoTypeText);
+}
+
 void RefillDeviceList(HWND dialog) {
   ListFaceState& f = L();
   if (Application()) Application()->OperationRunFlag = 1;
@@ -343,12 +379,14 @@ void RefillDeviceList(HWND dialog) {
   f.chosenSlot = f.chosenRow = -1;
   f.nominalCount = 0;
   memset(f.headers, 0, sizeof f.headers);
+  FillNominalList(dialog);  // no entries, the titles "-------------"
+  f.filling = true;
+  EnableDeviceListControls(dialog, false);
+  StartListFillAnimation(dialog, kListFillPlace);
   SendMessageA(f.rows, LVM_DELETEALLITEMS, 0, 0);
   RowDesc().item_count = 0;
   RowDesc().current_item = -1;
   P().selection = datora::EmptyDeviceSelection();
-  f.filling = true;
-  StartListFillAnimation(dialog, kListFillPlace);
   const int scope = Scope().current;
   for (int i = 0; i < 3; ++i)
     if ((scope == kScopeAll || scope == kLocalSlotScopes[i]) && (Scope().flags & kLocalSlotFlags[i])) LoadLocalSlot(i);
@@ -356,6 +394,7 @@ void RefillDeviceList(HWND dialog) {
   if (HWND animation = GetDlgItem(dialog, kFillAnimationId)) DestroyWindow(animation);
   ShowWindow(GetDlgItem(dialog, kListFillPlace), SW_HIDE);
   ListControlShowSelected(f.rows, &RowDesc());
+  EnableDeviceListControls(dialog, true);
   f.filling = false;
   LVITEMA item = {};
   item.mask = LVIF_PARAM;
@@ -488,7 +527,7 @@ INT_PTR CALLBACK DeviceTypeListDialogProc(HWND dialog, UINT message, WPARAM wPar
       ShowDeviceListFilters(dialog);
       InitPickerScopeRadios(dialog, kDeviceMakerKind, P().givenType, f.given.shown);
       ShowSignFilterControls(dialog, f.given.shown);
-      PostMessageA(dialog, WM_COMMAND, kStartFill, 0);
+      f.firstPainted = false;  // the first paint of 1025 starts the first fill
       return TRUE;
     }
     case WM_NOTIFY: {
@@ -620,6 +659,11 @@ INT_PTR CALLBACK DeviceTypeListDialogProc(HWND dialog, UINT message, WPARAM wPar
       if (item->CtlID == static_cast<UINT>(datascope::kScopeCombo)) datascope::DrawDataBaseScopeItem(item);
       else if (item->CtlID == static_cast<UINT>(kRowList)) DrawDeviceListItem(item);
       else if (item->CtlID == static_cast<UINT>(kNominalList)) DrawListControlItem(item, f.nominals, &NominalDesc(), 1);
+      else if (item->CtlID == static_cast<UINT>(kFirstFillTrigger) && !f.firstPainted) {
+        f.firstPainted = true;
+        ShowWindow(GetDlgItem(dialog, kFirstFillTrigger), SW_HIDE);
+        PostMessageA(dialog, WM_COMMAND, kStartFill, 0);
+      }
       return TRUE;
     }
     case WM_SYSCOMMAND:

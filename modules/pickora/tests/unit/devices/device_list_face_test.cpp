@@ -16,6 +16,7 @@
 #include "frame/shared_operations.h"
 #include "device_store_fixture.h"
 #include "pickora_fixture.h"
+#include "list_face_helpers.h"
 #include "common/masterdata/pickora_exports.h"
 
 
@@ -319,6 +320,147 @@ TEST_F(DeviceListFaceTest, TheAttributeButtonIsOnlyForADeviceNameWithAttributeNa
     SetKeszulekTipus(mainWindow, nullptr, -1, nullptr, nullptr, nullptr, 0x22, nullptr);
     EXPECT_EQ(enabled, c.enabled) << c.why;
   }
+}
+
+int ShownRows(HWND dialog) { return static_cast<int>(ShownListRows(dialog).size()); }
+
+bool FillPosted(HWND dialog) {
+  MSG m;
+  return PeekMessageA(&m, dialog, WM_COMMAND, WM_COMMAND, PM_NOREMOVE) && LOWORD(m.wParam) == 1024;
+}
+
+TEST_F(DeviceListFaceTest, TheFirstFillWaitsForTheFirstPaintOfItsTriggerWhichHidesIt) {
+  struct Seen {
+    bool hiddenInPicker = false;
+    int rowsInPicker = 0;
+    int rowsAtOpening = -1;
+    bool postedAtOpening = true;
+    bool visibleBeforePaint = false;
+    bool hiddenByPaint = false;
+    bool postedByPaint = false;
+    int rowsBeforeThePost = -1;
+    int rowsAfterThePost = -1;
+    bool postedByASecondPaint = true;
+  } seen;
+  standin::ui::AnswerNextDialog(
+      "ListasKeszulekSelectBox", IDCANCEL,
+      {standin::ui::RunCode([&](HWND d) {
+        seen.hiddenInPicker = !IsWindowVisible(GetDlgItem(d, 1025));
+        seen.rowsInPicker = ShownRows(d);
+        // The same face opened once more and driven by hand: nothing is filled before its trigger
+        // is painted, and the paint only posts the fill.
+        DLGPROC proc = reinterpret_cast<DLGPROC>(GetWindowLongA(d, DWL_DLGPROC));
+        HWND again = CreateDialogParamA(common::Module().resources, "ListasKeszulekSelectBox", d, proc, 0);
+        ASSERT_NE(again, nullptr);
+        HWND trigger = GetDlgItem(again, 1025);
+        seen.rowsAtOpening = ShownRows(again);
+        seen.postedAtOpening = FillPosted(again);
+        ShowWindow(again, SW_SHOW);
+        seen.visibleBeforePaint = IsWindowVisible(trigger) != 0;
+        InvalidateRect(trigger, nullptr, TRUE);
+        UpdateWindow(trigger);
+        seen.hiddenByPaint = !IsWindowVisible(trigger);
+        seen.postedByPaint = FillPosted(again);
+        seen.rowsBeforeThePost = ShownRows(again);
+        MSG m;
+        while (PeekMessageA(&m, again, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+        seen.rowsAfterThePost = ShownRows(again);
+        ShowWindow(trigger, SW_SHOW);
+        InvalidateRect(trigger, nullptr, TRUE);
+        UpdateWindow(trigger);
+        seen.postedByASecondPaint = FillPosted(again);
+        DestroyWindow(again);
+      })});
+  Bind();
+  SetKeszulekTipus(mainWindow, nullptr, -1, nullptr, nullptr, nullptr, 0x22, nullptr);
+  EXPECT_TRUE(seen.hiddenInPicker);
+  EXPECT_EQ(seen.rowsInPicker, 2) << "the picker's face is filled before the user acts";
+  EXPECT_EQ(seen.rowsAtOpening, 0) << "the opening fills nothing";
+  EXPECT_FALSE(seen.postedAtOpening) << "nor posts the fill";
+  EXPECT_TRUE(seen.visibleBeforePaint);
+  EXPECT_TRUE(seen.hiddenByPaint) << "the first paint hides the trigger";
+  EXPECT_TRUE(seen.postedByPaint) << "and posts 1024";
+  EXPECT_EQ(seen.rowsBeforeThePost, 0) << "the fill waits for the posted command";
+  EXPECT_EQ(seen.rowsAfterThePost, 2);
+  EXPECT_FALSE(seen.postedByASecondPaint) << "only the first paint starts a fill";
+}
+
+// What the controls were while the rows were being inserted, caught in the row list itself.
+struct DuringFill {
+  WNDPROC old = nullptr;
+  HWND dialog = nullptr;
+  int inserts = 0;
+  std::vector<int> ids;
+  std::vector<bool> enabled;  // at the first insert, per id
+  bool pictureShown = true;
+  std::string chosenText, valueText, deviceText;
+};
+DuringFill* g_during = nullptr;
+
+LRESULT CALLBACK WatchInserts(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+  DuringFill& w = *g_during;
+  if (message == LVM_INSERTITEMA && w.inserts++ == 0) {
+    for (int id : w.ids) w.enabled.push_back(IsWindowEnabled(GetDlgItem(w.dialog, id)) != 0);
+    w.pictureShown = IsWindowVisible(GetDlgItem(w.dialog, 1670)) != 0;
+    char text[64] = {0};
+    GetDlgItemTextA(w.dialog, 32120, text, sizeof text);
+    w.chosenText = text;
+    GetDlgItemTextA(w.dialog, 1653, text, sizeof text);
+    w.valueText = text;
+    GetDlgItemTextA(w.dialog, 32123, text, sizeof text);
+    w.deviceText = text;
+  }
+  return CallWindowProcA(w.old, list, message, wParam, lParam);
+}
+
+TEST_F(DeviceListFaceTest, TheControlsAreOffWhileTheRowsAreBuiltAndOnAfter) {
+  // A refill with the type filter switched on, so that its text field comes back on and the
+  // device name's stays off; a row with a type chosen before, so that its buttons were on and
+  // the refill chooses it again.
+  struct Control { int id; bool after; const char* what; };
+  const Control controls[] = {{32115, true, "device filter switch"}, {32116, true, "type filter switch"},
+                              {32123, false, "device filter text while its filter is off"},
+                              {32124, true, "type filter text while its filter is on"},
+                              {1111, true, "scope combo"}, {4004, true, "scope title"}, {32135, true, "search options"},
+                              {32231, true, "tree face"}, {32232, true, "list face"}, {32330, true, "start group"},
+                              {32331, true, "remembered start"}, {32332, false, "the caller's device, without one"},
+                              {1220, true, "cost"}, {1237, true, "extended data"}, {1221, true, "article code"},
+                              {IDOK, true, "OK for the typed row chosen again"},
+                              {1104, true, "arrangement for the typed row"}, {1663, true, "box points for the typed row"},
+                              {1819, false, "attributes of a device name without attribute names"},
+                              {4103, false, "database properties of a project row"}};
+  DuringFill during;
+  for (const Control& c : controls) during.ids.push_back(c.id);
+  g_during = &during;
+  std::vector<bool> after;
+  bool pictureAfter = false;
+  standin::ui::AnswerNextDialog(
+      "ListasKeszulekSelectBox", IDCANCEL,
+      {PickRow(1651, 0), standin::ui::RunCode([&](HWND d) {
+         during.dialog = d;
+         HWND list = GetDlgItem(d, 1651);
+         during.old = reinterpret_cast<WNDPROC>(SetWindowLongA(list, GWL_WNDPROC, reinterpret_cast<LONG>(WatchInserts)));
+       }),
+       ClickOn(32116), standin::ui::RunCode([&](HWND d) {
+         SetWindowLongA(GetDlgItem(d, 1651), GWL_WNDPROC, reinterpret_cast<LONG>(during.old));
+         for (const Control& c : controls) after.push_back(IsWindowEnabled(GetDlgItem(d, c.id)) != 0);
+         pictureAfter = IsWindowVisible(GetDlgItem(d, 1670)) != 0;
+       })});
+  Bind();
+  SetKeszulekTipus(mainWindow, nullptr, -1, nullptr, nullptr, nullptr, 0x22, nullptr);
+  g_during = nullptr;
+  ASSERT_EQ(during.inserts, 2) << "the refill inserted both rows";
+  ASSERT_EQ(during.enabled.size(), sizeof controls / sizeof controls[0]);
+  ASSERT_EQ(after.size(), during.enabled.size());
+  for (size_t i = 0; i < after.size(); ++i) {
+    EXPECT_FALSE(during.enabled[i]) << controls[i].what << " during the fill";
+    EXPECT_EQ(after[i], controls[i].after) << controls[i].what << " after the fill";
+  }
+  EXPECT_FALSE(during.pictureShown) << "the picture place is hidden during the fill";
+  EXPECT_TRUE(pictureAfter);
+  EXPECT_EQ(during.chosenText, "-") << "the chosen row's texts are blanked";
+  EXPECT_EQ(during.valueText, "-");
+  EXPECT_EQ(during.deviceText, "Nincs...  ") << "the device name field while its filter is off";
 }
 
 }  // namespace

@@ -51,8 +51,15 @@ HWND Page(HWND dialog) { return FindWindowExA(GetDlgItem(dialog, 1651), nullptr,
 
 void PickPageRow(HWND dialog, int list, int row, int notification = LBN_SELCHANGE) {
   HWND page = Page(dialog);
-  SendDlgItemMessageA(page, list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
-  SendMessageA(page, WM_COMMAND, MAKEWPARAM(list, notification), reinterpret_cast<LPARAM>(GetDlgItem(page, list)));
+  HWND control = GetDlgItem(page, list);
+  if (notification == LBN_DBLCLK) {
+    NMITEMACTIVATE activate = {};
+    activate.hdr = {control, static_cast<UINT_PTR>(list), static_cast<UINT>(NM_DBLCLK)};
+    activate.iItem = row;
+    SendMessageA(page, WM_NOTIFY, static_cast<WPARAM>(list), reinterpret_cast<LPARAM>(&activate));
+    return;
+  }
+  ListView_SetItemState(control, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
 
 void ShowTab(HWND dialog, int tab) {
@@ -164,7 +171,7 @@ TEST_F(TerminalCatalogueFaceTest, ATerminalIsChosenOnTheTerminalPageAnd1108Leave
   std::string codeShown;
   standin::ui::AnswerNextDialog("WeidmullerDataBox", IDOK, {RunCode([&](HWND d) {
                                   PickPageRow(d, 1421, 1);
-                                  codeShown = Text(Page(d), 1420);
+                                  codeShown = Text(Page(d), 10421);
                                 })});
   int type = 0, code = 0;
   EXPECT_EQ(Pick(&type, &code, 0), 1);
@@ -209,7 +216,7 @@ TEST_F(TerminalCatalogueFaceTest, AnAccessoryIsChosenOnlyWhereTheCallerAllowsAcc
                                   PickPageRow(d, 1421, 1);
                                   ShowTab(d, 1);
                                   PickPageRow(d, 1421, 1);
-                                  shown = Text(Page(d), 1401) + "/" + Text(Page(d), 1407) + "/" + Text(Page(d), 1420);
+                                  shown = Text(Page(d), 10401) + "/" + Text(Page(d), 10411) + "/" + Text(Page(d), 10421);
                                   okEnabled = IsWindowEnabled(GetDlgItem(d, IDOK)) != 0;
                                 })});
   char typeName[21] = {0}, codeName[21] = {0};
@@ -265,8 +272,8 @@ TEST_F(TerminalCatalogueFaceTest, AScopeChangeKeepsBothPositionsAndALocalStoreSh
                                                reinterpret_cast<LPARAM>(combo));
                                   projectFile = TerminalPositionFile();
                                   tabAfter = TabCtrl_GetCurSel(GetDlgItem(d, 1651));
-                                  terminalPage = GetDlgItem(Page(d), 1414) != nullptr;
-                                  groupShown = Text(Page(d), 1401);
+                                  terminalPage = GetDlgItem(Page(d), 10418) != nullptr;
+                                  groupShown = Text(Page(d), 10401);
                                   okAfter = IsWindowEnabled(GetDlgItem(d, IDOK)) != 0;
                                   standin::ClearCallLog();
                                   ShowTab(d, 1);
@@ -299,7 +306,7 @@ TEST_F(TerminalCatalogueFaceTest, ACallersAccessoryStartsOnTheAccessoryPageAndAT
     std::string shown;
     standin::ui::AnswerNextDialog("WeidmullerDataBox", IDOK, {RunCode([&](HWND d) {
                                     tab = TabCtrl_GetCurSel(GetDlgItem(d, 1651));
-                                    shown = Text(Page(d), 1407) + "/" + Text(Page(d), 1420);
+                                    shown = Text(Page(d), 10411) + "/" + Text(Page(d), 10421);
                                   })});
     common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
     char typeName[21] = {0}, codeName[21] = {0}, source[33] = "WAGO";
@@ -317,11 +324,11 @@ TEST_F(TerminalCatalogueFaceTest, TheCallersItemButtonBringsBackTheCallersAccess
   std::string moved, back;
   standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
                                   PickPageRow(d, 1421, 1);
-                                  moved = Text(Page(d), 1420);
+                                  moved = Text(Page(d), 10421);
                                   ShowTab(d, 0);
                                   SendMessageA(d, WM_COMMAND, 32332, 0);
                                   tab = TabCtrl_GetCurSel(GetDlgItem(d, 1651));
-                                  back = Text(Page(d), 1420);
+                                  back = Text(Page(d), 10421);
                                 })});
   common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
   char typeName[21] = {0}, codeName[21] = {0}, source[33] = "WAGO";
@@ -343,7 +350,7 @@ TEST_F(TerminalCatalogueFaceTest, TheCurrentItemChosenAgainKeepsThePositionAndAN
     standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
                                     PickPageRow(d, 1421, 1);
                                     PickPageRow(d, 1402, 0);  // the current group
-                                    code = Text(Page(d), 1420);
+                                    code = Text(Page(d), 10421);
                                     PickPageRow(d, 1421, 1, LBN_DBLCLK);
                                     MSG m;
                                     posted = PeekMessageA(&m, d, WM_COMMAND, WM_COMMAND, PM_REMOVE) && LOWORD(m.wParam) == IDOK;
@@ -489,7 +496,8 @@ TEST_F(TerminalCatalogueFaceTest, ATypeRowUnderTheRestingCursorGetsTheItemInform
                                   HWND page = Page(d);
                                   HWND list = GetDlgItem(page, 1408);
                                   RECT rect = {0, 0, 0, 0};
-                                  SendMessageA(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&rect));
+                                  rect.left = LVIR_BOUNDS;
+                                  SendMessageA(list, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&rect));
                                   POINT point = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
                                   ClientToScreen(list, &point);
                                   SetCursorPos(point.x, point.y);

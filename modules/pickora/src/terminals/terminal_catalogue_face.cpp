@@ -171,10 +171,13 @@ datora::CatalogueRowSource Source() {
 
 const datora::TerminalSelection& PagePosition() { return P().page == 1 ? P().accessory.position : P().position; }
 
+// The row of the position's element; none where the position has none there (a store without a
+// saved position shows no row chosen).
 int CurrentRow(const datora::CatalogueRowSource& s, int position) {
   const datora::TerminalSelection& at = PagePosition();
   const int element = position == 0 ? at.name : position == 1 ? at.type : at.code;
-  return datora::CatalogueRowOf(s.items[position], s.counts[position], element);
+  const int row = datora::CatalogueRowOf(s.items[position], s.counts[position], element);
+  return row >= 0 && s.items[position][row].element == element ? row : -1;
 }
 
 void FillPageLists() {

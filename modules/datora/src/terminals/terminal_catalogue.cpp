@@ -42,6 +42,7 @@
 #include "shell/module_shell.h"
 #include "shell/qualified_identity.h"
 #include "libs/masterdialogs/catalogue_item_info.h"
+#include "libs/masterdialogs/catalogue_lists.h"
 #include "libs/masterdialogs/terminal_picture.h"
 #include "libs/masterdialogs/terminal_properties.h"
 #include "terminals/terminal_steps.h"
@@ -58,13 +59,15 @@ enum Control {
   kArticleCode = 1221, kPropertyList = 1651, kAllTypes = 2061, kOnlyTerminal = 1108, kColourIs = 1828,
   kMaterialIs = 1616, kNameField = 10401, kTypeField = 10411, kCodeField = 10421
 };
-enum PageKind { kTerminalPage = 0, kAccessoryPage = 1, kErrorPage = 2, kTerminalFunctionPage = 3, kAccessoryFunctionPage = 4 };
+enum PageKind {
+  kTerminalPage = kCatalogueTerminalPage, kAccessoryPage = kCatalogueAccessoryPage, kErrorPage = kCatalogueErrorPage,
+  kTerminalFunctionPage = kCatalogueTerminalFunctionPage, kAccessoryFunctionPage = kCatalogueAccessoryFunctionPage
+};
 
 constexpr int kVersionTimer = 4002;
 constexpr int kFirstTabTitle = 10101;
 constexpr int kTabTooltip = 10201;
 constexpr char kCatalogueVersion[] = "V10.1.220410";
-constexpr char kTerminalIni[] = "ZarvoWin32\\UserSettings\\Terminal.ini";
 constexpr char kStateSection[] = "State";
 const char kNothing[] = " <Nincs>...";
 
@@ -78,49 +81,6 @@ bool Writable() {
   const Ond* ond = Application();
   return ond && ond->edit_permission != 0;
 }
-
-// ---- The lists of the pages (descriptors by page and position) ----
-
-ListControlDesc MakeDesc(const char* section, int columns, int firstTitle, int control) {
-  ListControlDesc d = {};
-  snprintf(d.section, sizeof d.section, "%s", section);
-  d.column_count = columns;
-  d.current_item = -1;
-  d.first_title_id = firstTitle;
-  d.control_id = control;
-  for (int i = 0; i < columns; ++i) d.saved_widths[i] = d.current_widths[i] = i == 0 ? 110 : 60;
-  return d;
-}
-
-ListControlDesc (&Descs())[5][3] {
-  static ListControlDesc descs[5][3] = {
-      {MakeDesc("WeidTypeList", 1, 10301, kFirstList), MakeDesc("WeidTermList", 9, 10311, kSecondList),
-       MakeDesc("WeidKodList", 4, 10321, kThirdList)},
-      {MakeDesc("WeidMiscList", 1, 10331, kFirstList), MakeDesc("WeidTartList", 1, 10341, kSecondList),
-       MakeDesc("WeidCikkList", 4, 10351, kThirdList)},
-      {MakeDesc("WeidErrList", 1, 10301, kFirstList), MakeDesc("WeidErrList", 1, 10301, kSecondList),
-       MakeDesc("WeidErrList", 1, 10301, kThirdList)},
-      {MakeDesc("WeidModList", 1, 10361, kFirstList), MakeDesc("WeidFunctLis1", 1, 10371, kSecondList),
-       MakeDesc("WeidKodList1", 6, 10381, kThirdList)},
-      {MakeDesc("WeidModList", 1, 10361, kFirstList), MakeDesc("WeidFunctLis2", 1, 10371, kSecondList),
-       MakeDesc("WeidKodList2", 5, 10391, kThirdList)},
-  };
-  return descs;
-}
-ListControlDesc& Desc(int kind, int position) { return Descs()[kind][position]; }
-HWND g_lists[3] = {nullptr, nullptr, nullptr};
-
-// System menu 1006: the current page's lists back at the widths their descriptors start with.
-void ResetColumnWidths() {
-  const int kind = C().pageKind;
-  for (int position = 0; position < 3; ++position) {
-    if (!g_lists[position]) continue;
-    const ListControlDesc& desc = Desc(kind, position);
-    const ListControlDesc defaults = MakeDesc(desc.section, desc.column_count, desc.first_title_id, desc.control_id);
-    SetListControlColumnWidths(g_lists[position], desc, defaults.saved_widths);
-  }
-}
-int PositionOf(int control) { return control == kFirstList ? 0 : control == kSecondList ? 1 : control == kThirdList ? 2 : -1; }
 
 // ---- Texts of the rows ----
 
@@ -138,63 +98,6 @@ bool ReadItem(int element, uint8_t* record, int bytes) {
   return element >= 1 && DataBaseSegmensRead(C().unit, 3, element, 4, record, bytes, &length) >= 0 && length > 0;
 }
 
-std::string RailText(const uint8_t* type) {
-  std::string rail = "_";
-  if (C().makerIndex == 3) {
-    if (type[kTypeRail] == 2) rail = "NS 35";
-  } else if (type[kTypeRail] == 1) {
-    rail = "TS 32";
-  } else if (type[kTypeRail] == 2) {
-    rail = "TS 35";
-  }
-  if (type[kTypeProperties] & 2) rail += "-";
-  return rail;
-}
-
-std::string SizeText(const uint8_t* type, int offset) {
-  float value = 0;
-  memcpy(&value, type + offset, sizeof value);
-  char text[32];
-  snprintf(text, sizeof text, "%6.2f", static_cast<double>(value));
-  return text;
-}
-
-std::string TerminalCell(int position, int row, int column) {
-  if (position == 0) return row < E().nameCount ? Field(E().names.items[row].name, kTerminalNameSize) : std::string();
-  if (position == 1) {
-    if (row >= E().typeCount) return std::string();
-    if (column == 0) return Field(E().types.items[row].name, kTerminalNameSize);
-    uint8_t type[TERMINAL_TYPE_DATA_BYTES];
-    if (!ReadTypeRecord(E().types.items[row].element, type)) return "?";
-    switch (column) {
-      case 1: return RailText(type);
-      case 2: return Field(reinterpret_cast<const char*>(type + kTypeCurrentText), kTypeTextBytes);
-      case 3: return Field(reinterpret_cast<const char*>(type + kTypeVoltageText), kTypeTextBytes);
-      case 4: return Field(reinterpret_cast<const char*>(type + kTypeConductorText), kTypeTextBytes);
-      case 5: return SizeText(type, kTypeSizeX);
-      case 6: return SizeText(type, kTypeSizeY);
-      case 7: return SizeText(type, kTypeSizeZ);
-      default: return std::string();
-    }
-  }
-  if (row >= E().codeCount) return std::string();
-  if (column == 0) return Field(E().codes.items[row].name, kTerminalNameSize);
-  uint8_t item[kTerminalItemBytes];
-  if (!ReadItem(E().codes.items[row].element, item, kTerminalItemBytes)) return "?";
-  return Field(reinterpret_cast<const char*>(item + 24 * (column - 1)), 24);
-}
-
-std::string AccessoryCell(int position, int row, int column) {
-  CatalogueState& c = C();
-  if (position == 0) return row < c.acc.nameCount ? Field(c.acc.names.items[row].name, kTerminalNameSize) : "";
-  if (position == 1) return row < c.acc.typeCount ? Field(c.acc.types.items[row].name, kTerminalNameSize) : "";
-  if (row >= c.acc.articleCount) return std::string();
-  if (column == 0) return Field(c.acc.articles.items[row].name, kTerminalNameSize);
-  uint8_t item[415];
-  if (!ReadItem(c.acc.articles.items[row].element, item, sizeof item)) return "?";
-  return Field(reinterpret_cast<const char*>(item + 24 * (column - 1)), 24);
-}
-
 std::string FunctionCell(int position, int row, int column) {
   const CatalogueState& c = C();
   const LoadedCatalogue& cat = FunctionCatalogue();
@@ -205,16 +108,6 @@ std::string FunctionCell(int position, int row, int column) {
   if (position == 1) return FunctionText(cat.Record(record), kFunctionName);
   const std::vector<std::string> columns = FunctionItemColumns(cat, record);
   return column >= 0 && static_cast<size_t>(column) < columns.size() ? columns[static_cast<size_t>(column)] : "";
-}
-
-std::string CellText(int position, int row, int column) {
-  switch (C().pageKind) {
-    case kTerminalPage: return TerminalCell(position, row, column);
-    case kAccessoryPage: return AccessoryCell(position, row, column);
-    case kTerminalFunctionPage:
-    case kAccessoryFunctionPage: return FunctionCell(position, row, column);
-    default: return std::string();
-  }
 }
 
 int RowCount(int position) {
@@ -228,6 +121,27 @@ int RowCount(int position) {
     default: return 0;
   }
 }
+
+bool FunctionRowFlagged(int position, int row);
+
+// What the shown page's rows are drawn from.
+CatalogueRowSource Source() {
+  const CatalogueState& c = C();
+  CatalogueRowSource s;
+  s.unit = c.unit;
+  s.makerIndex = c.makerIndex;
+  s.kind = c.pageKind;
+  if (c.pageKind == kTerminalPage) {
+    s.items[0] = E().names.items, s.items[1] = E().types.items, s.items[2] = E().codes.items;
+  } else if (c.pageKind == kAccessoryPage) {
+    s.items[0] = c.acc.names.items, s.items[1] = c.acc.types.items, s.items[2] = c.acc.articles.items;
+  }
+  for (int position = 0; position < 3; ++position) s.counts[position] = RowCount(position);
+  s.otherCell = FunctionCell;
+  s.otherFlagged = FunctionRowFlagged;
+  return s;
+}
+std::string CellText(int position, int row, int column) { return CatalogueCellText(Source(), position, row, column); }
 
 int CurrentRow(int position) {
   const CatalogueState& c = C();
@@ -258,19 +172,9 @@ int CurrentRow(int position) {
   }
 }
 
-// While a list is filled its own selection notifications are not the user's.
-bool g_filling = false;
+CatalogueLists g_lists;
 
-void FillList(int position) {
-  if (!g_lists[position]) return;
-  struct Filling {
-    bool was = g_filling;
-    Filling() { g_filling = true; }
-    ~Filling() { g_filling = was; }
-  } filling;
-  ListControlResetItems(g_lists[position], &Desc(C().pageKind, position), RowCount(position), CurrentRow(position));
-  ListControlShowSelected(g_lists[position], &Desc(C().pageKind, position));
-}
+void FillList(int position) { FillCatalogueList(g_lists, position, RowCount(position), CurrentRow(position)); }
 
 // ---- Accessory lists ----
 
@@ -287,13 +191,13 @@ void ShowTerminalFields(HWND page) {
   const bool hasType = ReadTypeRecord(E().selection.type, type);
   const int row = CurrentRow(1);
   for (int column = 1; column <= 7; ++column)
-    SetDlgItemTextA(page, kTypeField + column, hasType && row >= 0 ? TerminalCell(1, row, column).c_str() : "");
+    SetDlgItemTextA(page, kTypeField + column, hasType && row >= 0 ? CellText(1, row, column).c_str() : "");
   FillTerminalPropertyList(GetDlgItem(page, kPropertyList), hasType ? type : nullptr, E().texts,
                            C().pageKind == kTerminalPage);
   SetDlgItemTextA(page, kCodeField, E().selection.code >= 1 ? E().selection.codeText : kNothing);
   const int code = CurrentRow(2);
   for (int column = 1; column <= 3; ++column)
-    SetDlgItemTextA(page, kCodeField + column, code >= 0 ? TerminalCell(2, code, column).c_str() : "");
+    SetDlgItemTextA(page, kCodeField + column, code >= 0 ? CellText(2, code, column).c_str() : "");
   SetDlgItemTextA(page, kArticleCode, common::ElementRecords().code);
   const bool codes = E().codeCount > 0;
   Enable(page, kPicture, HasTerminalPicture(C().unit, E().selection.code));
@@ -309,7 +213,7 @@ void ShowAccessoryFields(HWND page) {
   SetDlgItemTextA(page, kCodeField, s.code >= 1 ? s.codeText : kNothing);
   const int row = CurrentRow(2);
   for (int column = 1; column <= 3; ++column)
-    SetDlgItemTextA(page, kCodeField + column, row >= 0 ? AccessoryCell(2, row, column).c_str() : "");
+    SetDlgItemTextA(page, kCodeField + column, row >= 0 ? CellText(2, row, column).c_str() : "");
   if (s.code >= 1)
     ReadArticleCode(C().unit, 3, s.code);
   else
@@ -411,36 +315,6 @@ void RebuildFunctionRows() {
   KeepFunctionSelection();
 }
 
-// ---- The field rows under the lists ----
-
-// The field rows aligned under the columns: the third list's from 10412 on a terminal function
-// page, else from 10421; on the terminal page also the type fields from 10411 under the second.
-ListHeaderButtons g_fieldRows[3];
-int FieldRowStart(int position) {
-  const int kind = C().pageKind;
-  if (position == 2) return kind == kTerminalFunctionPage ? kTypeField + 1 : kind == kErrorPage ? 0 : kCodeField;
-  if (position == 1 && kind == kTerminalPage) return kTypeField;
-  return 0;
-}
-void MeasureFieldRows(HWND page) {
-  for (int position = 1; position <= 2; ++position) {
-    memset(&g_fieldRows[position], 0, sizeof g_fieldRows[position]);
-    if (const int first = FieldRowStart(position)) {
-      MeasureListHeaderButtons(page, &Desc(C().pageKind, position), &g_fieldRows[position], first, 0);
-      if (g_lists[position]) MoveListHeaderButtons(g_lists[position], &Desc(C().pageKind, position), &g_fieldRows[position]);
-    }
-  }
-}
-// True when a row moved (a column changed its width or the list scrolled sideways).
-bool MoveFieldRows() {
-  bool moved = false;
-  for (int position = 1; position <= 2; ++position)
-    if (FieldRowStart(position) && g_lists[position] &&
-        MoveListHeaderButtons(g_lists[position], &Desc(C().pageKind, position), &g_fieldRows[position]))
-      moved = true;
-  return moved;
-}
-
 void ShowFields(HWND page) {
   if (C().pageKind == kTerminalPage) ShowTerminalFields(page);
   if (C().pageKind == kAccessoryPage) ShowAccessoryFields(page);
@@ -486,7 +360,7 @@ void OnRowChosen(HWND page, int position, int row) {
 }
 
 void OnPageSelect(HWND page, int position, LPARAM row) {
-  if (g_filling || row == kListPlaceholderItem) return;
+  if (g_lists.filling || row == kListPlaceholderItem) return;
   OnRowChosen(page, position, static_cast<int>(row));
 }
 
@@ -512,98 +386,11 @@ void OnDoubleClick(int position, const NMITEMACTIVATE* activate) {
   PostMessageA(c.dialog, WM_COMMAND, IDOK, 0);
 }
 
-// ---- List drawing ----
-
-// Whether a row stands for items no longer recommended: terminal names by byte 1 of their name
-// record, types by byte 102 of their record, codes by byte 117 of their item record; accessory
-// names and types by bit 0 of byte 1 of their record, articles by bit 0 of byte 105; function
-// rows by the lifecycle bit 0 of all their records.
-bool RowFlagged(int position, int row) {
+bool FunctionRowFlagged(int position, int row) {
   const CatalogueState& c = C();
-  auto recordByte = [](int level, int element, int offset) {
-    uint8_t record[183] = {0};
-    int length = 0;
-    if (element < 1 || DataBaseSegmensRead(C().unit, level, element, 3, record, sizeof record, &length) < 0 ||
-        length <= offset)
-      return 0;
-    return static_cast<int>(record[offset]);
-  };
-  if (row < 0 || row >= RowCount(position)) return false;
-  switch (c.pageKind) {
-    case kTerminalPage: {
-      if (position == 0) return recordByte(1, E().names.items[row].element, 1) != 0;
-      if (position == 1) {
-        uint8_t type[TERMINAL_TYPE_DATA_BYTES];
-        return ReadTypeRecord(E().types.items[row].element, type) && type[kTypeLifecycle] != 0;
-      }
-      uint8_t item[kTerminalItemBytes];
-      return ReadItem(E().codes.items[row].element, item, kTerminalItemBytes) && item[kItemLifecycle] != 0;
-    }
-    case kAccessoryPage: {
-      if (position == 0) return (recordByte(1, c.acc.names.items[row].element, 1) & 1) != 0;
-      if (position == 1) return (recordByte(2, c.acc.types.items[row].element, 1) & 1) != 0;
-      uint8_t article[kArticleRecordBytes];
-      return ReadItem(c.acc.articles.items[row].element, article, kArticleRecordBytes) && (article[105] & 1) != 0;
-    }
-    case kTerminalFunctionPage:
-    case kAccessoryFunctionPage: {
-      const std::vector<FunctionRow>& rows = position == 0 ? c.rows.groups : position == 1 ? c.rows.functions : c.rows.items;
-      return rows[static_cast<size_t>(row)].flagged;
-    }
-    default: return false;
-  }
-}
-
-constexpr COLORREF kSelectedBack = RGB(0, 120, 215);
-constexpr COLORREF kFlaggedColour = RGB(255, 212, 168);
-constexpr COLORREF kDisabledSelectedText = RGB(0, 0, 127);
-constexpr COLORREF kDisabledSelectedBack = RGB(128, 128, 128);
-constexpr COLORREF kFocusBack = RGB(127, 127, 127);
-constexpr COLORREF kDisabledBack = RGB(192, 192, 192);
-
-}  // namespace
-
-void CatalogueRowColours(bool selected, bool enabled, bool focused, bool flagged, COLORREF* text, COLORREF* back) {
-  if (selected) {
-    *text = enabled ? (flagged ? kFlaggedColour : RGB(255, 255, 255)) : kDisabledSelectedText;
-    *back = enabled ? kSelectedBack : kDisabledSelectedBack;
-    return;
-  }
-  *text = RGB(0, 0, 0);
-  *back = focused ? kFocusBack : !enabled ? kDisabledBack : flagged ? kFlaggedColour : GetSysColor(COLOR_WINDOW);
-}
-
-namespace {
-
-// A row of a page's list: its colours, then each column's text in the column's alignment.
-void DrawCatalogueRow(const DRAWITEMSTRUCT* item) {
-  const int position = PositionOf(static_cast<int>(item->CtlID));
-  if (position < 0 || static_cast<int>(item->itemID) < 0) return;
-  const int row = static_cast<int>(item->itemData);
-  const bool valid = row != kListPlaceholderItem && row >= 0 && row < RowCount(position);
-  COLORREF text = 0, back = 0;
-  CatalogueRowColours((item->itemState & ODS_SELECTED) != 0, IsWindowEnabled(item->hwndItem) != 0,
-                      (item->itemState & ODS_FOCUS) != 0, valid && RowFlagged(position, row), &text, &back);
-  HBRUSH brush = CreateSolidBrush(back);
-  FillRect(item->hDC, &item->rcItem, brush);
-  DeleteObject(brush);
-  if (!valid) return;
-  SetBkMode(item->hDC, TRANSPARENT);
-  SetTextColor(item->hDC, text);
-  int left = item->rcItem.left;
-  for (int column = 0; column < Desc(C().pageKind, position).column_count; ++column) {
-    LVCOLUMNA format = {};
-    format.mask = LVCF_FMT | LVCF_WIDTH;
-    if (!SendMessageA(item->hwndItem, LVM_GETCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&format))) break;
-    RECT cell = {left + 2, item->rcItem.top, left + format.cx - 2, item->rcItem.bottom};
-    const UINT align = (format.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_RIGHT    ? DT_RIGHT
-                       : (format.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_CENTER ? DT_CENTER
-                                                                            : DT_LEFT;
-    const std::string cellText = CellText(position, row, column);
-    DrawTextA(item->hDC, cellText.c_str(), static_cast<int>(cellText.size()), &cell,
-              align | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
-    left += format.cx;
-  }
+  if (c.pageKind != kTerminalFunctionPage && c.pageKind != kAccessoryFunctionPage) return false;
+  const std::vector<FunctionRow>& rows = position == 0 ? c.rows.groups : position == 1 ? c.rows.functions : c.rows.items;
+  return row >= 0 && static_cast<size_t>(row) < rows.size() && rows[static_cast<size_t>(row)].flagged;
 }
 
 // ---- The item information window ----
@@ -643,7 +430,7 @@ void TrackHover(HWND page, HWND over, UINT mouseMessage) {
   KillTimer(page, kItemInfoTimer);
   g_hoverPosition = -1;
   if (c.pageKind != kTerminalPage && c.pageKind != kAccessoryPage) return;
-  const int position = over ? PositionOf(GetDlgCtrlID(over)) : -1;
+  const int position = over ? CatalogueListPosition(GetDlgCtrlID(over)) : -1;
   if ((position != 1 && position != 2) || !GetToolTipState()) return;
   ToolTipMode mode = {};
   GetToolTipMod(&mode);
@@ -658,7 +445,7 @@ void ShowHoverItem(HWND page) {
   POINT cursor = {0, 0};
   GetCursorPos(&cursor);
   if (g_hoverPosition < 1 || cursor.x != g_hoverCursor.x || cursor.y != g_hoverCursor.y) return;
-  HWND list = g_lists[g_hoverPosition];
+  HWND list = g_lists.lists[g_hoverPosition];
   if (!list) return;
   LVHITTESTINFO hit = {};
   hit.pt = cursor;
@@ -680,33 +467,25 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
   CatalogueState& c = C();
   switch (message) {
     case WM_INITDIALOG:
-      for (int position = 0; position < 3; ++position)
-        g_lists[position] = InitListControlColumns(page, Resources(), &Desc(c.pageKind, position), kTerminalIni);
+      OpenCatalogueLists(g_lists, page, Resources(), c.pageKind);
       // Makers 2 and 3 have no texts for the last four item columns of a terminal function page.
-      if (c.pageKind == kTerminalFunctionPage && (c.makerIndex == 2 || c.makerIndex == 3) && g_lists[2])
+      if (c.pageKind == kTerminalFunctionPage && (c.makerIndex == 2 || c.makerIndex == 3) && g_lists.lists[2])
         for (int column = 2; column <= 5; ++column) {
           LVCOLUMNA title = {};
           title.mask = LVCF_TEXT;
           title.pszText = const_cast<char*>("- - -");
-          SendMessageA(g_lists[2], LVM_SETCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&title));
+          SendMessageA(g_lists.lists[2], LVM_SETCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&title));
         }
       if (c.pageKind >= kTerminalFunctionPage) RebuildFunctionRows();
-      MeasureFieldRows(page);
+      MeasureCatalogueFieldRows(g_lists, page);
       ShowPage(page);
       return 1;
     case WM_NOTIFY: {
       const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
-      if (MoveFieldRows()) ShowFields(page);
-      const int position = nm ? PositionOf(static_cast<int>(nm->idFrom)) : -1;
+      if (MoveCatalogueFieldRows(g_lists)) ShowFields(page);
+      const int position = nm ? CatalogueListPosition(static_cast<int>(nm->idFrom)) : -1;
       if (position < 0) return 0;
-      if (nm->code == LVN_GETDISPINFOA) {
-        NMLVDISPINFOA* info = reinterpret_cast<NMLVDISPINFOA*>(const_cast<NMHDR*>(nm));
-        if ((info->item.mask & LVIF_TEXT) && info->item.pszText && info->item.cchTextMax > 0)
-          common::CopyFieldText(info->item.pszText, static_cast<size_t>(info->item.cchTextMax),
-                                CellText(position, static_cast<int>(info->item.lParam), info->item.iSubItem).c_str(),
-                                static_cast<size_t>(info->item.cchTextMax) - 1);
-        return 1;
-      }
+      if (CatalogueListDispInfo(nm, Source())) return 1;
       if (nm->code == NM_DBLCLK) {
         OnDoubleClick(position, reinterpret_cast<const NMITEMACTIVATE*>(nm));
         return 1;
@@ -714,7 +493,7 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
       static const ListSelectCallback kSelect[3] = {[](HWND d, LPARAM r) { OnPageSelect(d, 0, r); },
                                                     [](HWND d, LPARAM r) { OnPageSelect(d, 1, r); },
                                                     [](HWND d, LPARAM r) { OnPageSelect(d, 2, r); }};
-      ListControlNotifySimple(page, static_cast<int>(nm->idFrom), nm, &Desc(c.pageKind, position), kSelect[position], 0);
+      ListControlNotifySimple(page, static_cast<int>(nm->idFrom), nm, &CatalogueListDesc(c.pageKind, position), kSelect[position], 0);
       return 1;
     }
     case WM_COMMAND: {
@@ -763,7 +542,7 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (!item) return 0;
       if (item->CtlType == ODT_LISTVIEW) {
-        DrawCatalogueRow(item);
+        DrawCatalogueListRow(item, Source());
         return 1;
       }
       if (static_cast<int>(item->CtlID) != kPropertyList) return 0;
@@ -776,8 +555,7 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY:
       KillTimer(page, kItemInfoTimer);
       CloseItemInfo();
-      for (int position = 0; position < 3; ++position)
-        if (g_lists[position]) CloseListControl(&g_lists[position], &Desc(c.pageKind, position), kTerminalIni);
+      CloseCatalogueLists(g_lists);
       return 0;
     default: return 0;
   }
@@ -902,7 +680,7 @@ void InitCatalogueDialog(HWND dialog) {
   SetNewHwnd(dialog);
   datascope::InitDataBaseScopeFromState(Scope());
   datascope::FillDataBaseScopeCombo(dialog);
-  if (HMENU menu = GetSystemMenu(dialog, FALSE)) AppendMenuA(menu, MF_STRING, 1006, "Alap oszlopsz\xe9less\xe9gek");
+  if (HMENU menu = GetSystemMenu(dialog, FALSE)) AppendMenuA(menu, MF_STRING, kCatalogueSystemResetColumns, kCatalogueResetColumnsText);
   common::MasterData().stampedLevel = common::MasterData().versionLevel;
   ShowMasterDataVersionInTitle(dialog);
   c.tab = c.lastTab;
@@ -969,8 +747,8 @@ INT_PTR CALLBACK CatalogueDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
       }
     case WM_HELP: HelpTopic(); return 1;
     case WM_SYSCOMMAND:
-      if (wParam != 1006) return 0;
-      ResetColumnWidths();
+      if (wParam != kCatalogueSystemResetColumns) return 0;
+      ResetCatalogueListWidths(g_lists);
       return 1;
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
@@ -1004,10 +782,7 @@ CatalogueState& Catalogue() {
   return state;
 }
 
-void ResetCatalogueColumns() {
-  for (auto& kind : Descs())
-    for (ListControlDesc& d : kind) d = MakeDesc(d.section, d.column_count, d.first_title_id, d.control_id);
-}
+void ResetCatalogueColumns() { ResetCatalogueListDescs(); }
 
 std::string TerminalMakerDisplayName(int makerIndex, const char* storeMaker) {
   if (makerIndex >= 0 && makerIndex <= 7) return g_displayNames[makerIndex];

@@ -12,6 +12,7 @@
 
 #include "libs/masterdialogs/accessory_lists.h"
 #include "libs/masterdialogs/catalogue_link.h"
+#include "libs/masterdialogs/catalogue_lists.h"
 #include "terminals/function_catalogue.h"
 #include "terminals/function_pages.h"
 #include "terminals/terminal_editor.h"
@@ -61,12 +62,6 @@ void SaveCatalogueFilterStates();
 std::string CatalogueStateFile(const std::string& makerName);
 // The store's maker name as the certified-database table records it for the open terminal database.
 std::string CatalogueMakerName();
-
-// The colours of a row of a catalogue list: white text on blue when selected (light orange text
-// when the row is flagged), dark blue on grey when selected in a disabled list; else black text on
-// grey for the focus row, on silver in a disabled list, on light orange when flagged, else on the
-// window colour.
-void CatalogueRowColours(bool selected, bool enabled, bool focused, bool flagged, COLORREF* text, COLORREF* back);
 
 // Command 1114: the maker's catalogue loaded through Loadrix; 1 when the store was refilled.
 int LoadMakerCatalogue(HWND dialog);

@@ -29,6 +29,7 @@
 #include "libs/datascope/scope_combo.h"
 #include "libs/masterdialogs/catalogue_item_info.h"
 #include "libs/masterdialogs/catalogue_link.h"
+#include "libs/masterdialogs/catalogue_lists.h"
 #include "libs/masterdialogs/dialog_host.h"
 #include "libs/masterdialogs/terminal_picture.h"
 #include "terminals/terminal_list_face.h"
@@ -42,7 +43,8 @@ using datora::TerminalListItem;
 
 enum Control {
   kTabs = 1651, kLoad = 1114, kToTree = 1108, kStoreData = 1237, kHelp = 2082, kVersionTrigger = 4001,
-  kGroupList = 1402, kTypeList = 1408, kCodeList = 1421, kGroupName = 1401, kTypeName = 1407, kCodeName = 1420,
+  kGroupList = 1402, kTypeList = 1408, kCodeList = 1421, kGroupName = 10401, kTypeName = datora::kCatalogueTypeFields,
+  kCodeName = datora::kCatalogueCodeFields,
   kArticleCode = 1221, kCostEntry = 1220, kPicture = 32101, kLink = 32102, kPropertyList = 1651,
   kCodeTexts = 10422,  // 10422 to 10424: the code's three texts
 };
@@ -66,6 +68,7 @@ struct CatalogueFace {
   int startQualified = 0;
   POINT hoverCursor = {-1, -1};
   int hoverList = 0;  // the list the hover timer runs for
+  datora::CatalogueLists lists;
 };
 CatalogueFace& F() {
   static CatalogueFace face;
@@ -142,39 +145,66 @@ const TerminalListItem* AccessoryItem(int list, int row) {
   return row < a.articleCount ? &a.articles.items[row] : nullptr;
 }
 
-int AccessoryCount(int list) {
-  const datora::AccessoryLists& a = P().accessory;
-  return list == kGroupList ? a.nameCount : list == kTypeList ? a.typeCount : a.articleCount;
-}
 
-int AccessoryCurrent(int list) {
-  const datora::TerminalSelection& s = P().accessory.position;
-  return list == kGroupList ? s.name : list == kTypeList ? s.type : s.code;
-}
 
 // The accessory page's choice block: no accessory may be chosen for this caller.
 bool AccessoryBlocked() { return !P().accessoriesAllowed; }
 
-void FillAccessoryList(HWND page, int list) {
-  HWND box = GetDlgItem(page, list);
-  SendMessageA(box, LB_RESETCONTENT, 0, 0);
-  int selected = -1;
-  for (int row = 0; row < AccessoryCount(list); ++row) {
-    const TerminalListItem* item = AccessoryItem(list, row);
-    const std::string name(item->name, strnlen(item->name, sizeof item->name));
-    SendMessageA(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-    if (item->element == AccessoryCurrent(list)) selected = row;
+// ---- The page's lists ----
+
+datora::CatalogueRowSource Source() {
+  const TerminalPickerState& p = P();
+  datora::CatalogueRowSource s;
+  s.unit = Scope().unit;
+  s.makerIndex = p.makerPosition;
+  if (p.page == 1) {
+    s.kind = datora::kCatalogueAccessoryPage;
+    s.items[0] = p.accessory.names.items, s.items[1] = p.accessory.types.items, s.items[2] = p.accessory.articles.items;
+    s.counts[0] = p.accessory.nameCount, s.counts[1] = p.accessory.typeCount, s.counts[2] = p.accessory.articleCount;
+  } else {
+    s.kind = datora::kCatalogueTerminalPage;
+    s.items[0] = p.groups.items, s.items[1] = p.types.items, s.items[2] = p.codes.items;
+    s.counts[0] = p.groupCount, s.counts[1] = p.typeCount, s.counts[2] = p.codeCount;
   }
-  SendMessageA(box, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+  return s;
+}
+
+const datora::TerminalSelection& PagePosition() { return P().page == 1 ? P().accessory.position : P().position; }
+
+// The row of the position's element; none where the position has none there (a store without a
+// saved position shows no row chosen).
+int CurrentRow(const datora::CatalogueRowSource& s, int position) {
+  const datora::TerminalSelection& at = PagePosition();
+  const int element = position == 0 ? at.name : position == 1 ? at.type : at.code;
+  const int row = datora::CatalogueRowOf(s.items[position], s.counts[position], element);
+  return row >= 0 && s.items[position][row].element == element ? row : -1;
+}
+
+void FillPageLists() {
+  const datora::CatalogueRowSource s = Source();
+  for (int position = 0; position < 3; ++position)
+    datora::FillCatalogueList(F().lists, position, s.counts[position], CurrentRow(s, position));
+}
+
+// The names under the lists, on the terminal page the type's columns from 10412 on, the code's texts.
+void ShowPageFields(HWND page) {
+  const datora::TerminalSelection& at = PagePosition();
+  SetDlgItemTextA(page, kGroupName, at.nameText);
+  SetDlgItemTextA(page, kTypeName, at.typeText);
+  SetDlgItemTextA(page, kCodeName, at.codeText);
+  if (P().page != 1) {
+    const datora::CatalogueRowSource s = Source();
+    const int row = at.type >= 1 ? CurrentRow(s, 1) : -1;
+    for (int column = 1; column <= 7; ++column)
+      SetDlgItemTextA(page, kTypeName + column, row >= 0 ? datora::CatalogueCellText(s, 1, row, column).c_str() : "");
+  }
+  ShowCodeTexts(page, at.code);
 }
 
 void ShowAccessoryPage(HWND page) {
   const datora::TerminalSelection& s = P().accessory.position;
-  for (int list : {kGroupList, kTypeList, kCodeList}) FillAccessoryList(page, list);
-  SetDlgItemTextA(page, kGroupName, s.nameText);
-  SetDlgItemTextA(page, kTypeName, s.typeText);
-  SetDlgItemTextA(page, kCodeName, s.codeText);
-  ShowCodeTexts(page, s.code);
+  FillPageLists();
+  ShowPageFields(page);
   char article[15] = "?";
   if (s.code >= 1 && ReadArticleCode(Scope().unit, 3, s.code) >= 0)
     common::CopyFieldText(article, sizeof article, common::ElementRecords().code, sizeof article - 1);
@@ -185,55 +215,60 @@ void ShowAccessoryPage(HWND page) {
   EnableWindow(GetDlgItem(F().dialog, IDOK), code && !AccessoryBlocked());
 }
 
-void AccessoryCommand(HWND page, int id, int code) {
-  datora::AccessoryLists& a = P().accessory;
-  const int unit = Scope().unit;
-  if (code == LBN_DBLCLK) {
-    if (P().accessoryArgument < 0) return;
-    if (AccessoryBlocked()) MessageBeep(0);
-    else if (a.position.code >= 1) PostMessageA(F().dialog, WM_COMMAND, IDOK, 0);
-    return;
-  }
-  if (code != LBN_SELCHANGE) return;
-  const int row = static_cast<int>(SendDlgItemMessageA(page, id, LB_GETCURSEL, 0, 0));
-  const TerminalListItem* item = AccessoryItem(id, row);
-  if (!item || !InCatalogueRange(id, item->element)) MessageBeep(0);
-  if (!item || !InCatalogueRange(id, item->element) || item->element == AccessoryCurrent(id)) {
-    ShowAccessoryPage(page);
-    return;
-  }
-  if (id == kGroupList) {
-    datora::SetAccessoryListCurrent(a, 1, item);
-    datora::LoadAccessoryTypeLists(a, unit, -1, -1);
-  } else if (id == kTypeList) {
-    datora::LoadAccessoryTypeLists(a, unit, item->element, -1);
-  } else {
-    datora::SetAccessoryListCurrent(a, 3, item);
-  }
-  a.position.changed = 1;
-  ShowAccessoryPage(page);
+void ShowTerminalPage(HWND page) {
+  ShowTerminalLists(page);
+  FillPageLists();
+  ShowPageFields(page);
+  ShowTerminalProperties(page, PositionTypeRecord());
+  EnableWindow(GetDlgItem(page, kPicture),
+               P().position.code >= 1 && datora::HasTerminalPicture(Scope().unit, P().position.code));
+  EnableWindow(GetDlgItem(F().dialog, IDOK), P().codeCount > 0);
 }
 
-// A terminal page list's notification handled here, before the plain dialog's handling: no double
-// click for a negative accessory argument; a choice outside its list's range beeps, and choosing
-// the current item only shows the page again.
-bool TerminalPageChoice(HWND page, int id, int code) {
-  if (id != kGroupList && id != kTypeList && id != kCodeList) return false;
-  if (code == LBN_DBLCLK) return P().accessoryArgument < 0;
-  if (code != LBN_SELCHANGE) return false;
-  const TerminalPickerState& p = P();
-  const int row = static_cast<int>(SendDlgItemMessageA(page, id, LB_GETCURSEL, 0, 0));
-  const int count = id == kGroupList ? p.groupCount : id == kTypeList ? p.typeCount : p.codeCount;
-  if (row < 0 || row >= count) return false;
-  const TerminalListItem& item = id == kGroupList ? p.groups.items[row] : id == kTypeList ? p.types.items[row] : p.codes.items[row];
-  const int current = id == kGroupList ? p.position.name : id == kTypeList ? p.position.type : p.position.code;
-  const bool inRange = InCatalogueRange(id, item.element);
-  if (inRange && item.element != current) return false;
-  if (!inRange) MessageBeep(0);
-  ShowTerminalLists(page);
-  ShowTerminalProperties(page, PositionTypeRecord());
-  ShowCodeTexts(page, P().position.code);
-  return true;
+void ShowPage(HWND page) {
+  if (P().page == 1) ShowAccessoryPage(page);
+  else ShowTerminalPage(page);
+}
+
+// A double click on a row: nothing for a negative accessory argument; on the accessory page a beep
+// where no accessory may be chosen, else OK with an article; on the terminal page OK with rows.
+void PageDoubleClick(int list) {
+  if (P().accessoryArgument < 0) return;
+  if (P().page == 1) {
+    if (AccessoryBlocked()) MessageBeep(0);
+    else if (P().accessory.position.code >= 1) PostMessageA(F().dialog, WM_COMMAND, IDOK, 0);
+    return;
+  }
+  if (Source().counts[datora::CatalogueListPosition(list)] > 0) PostMessageA(F().dialog, WM_COMMAND, IDOK, 0);
+}
+
+// A row chosen in a list: outside its list's range it beeps, the current item again only shows the
+// page, else the item becomes current and the lists below it are read again.
+void PageChoice(HWND page, int list, int row) {
+  if (F().lists.filling || row == kListPlaceholderItem) return;
+  const datora::CatalogueRowSource s = Source();
+  const int position = datora::CatalogueListPosition(list);
+  const TerminalListItem* item = position >= 0 && row >= 0 && row < s.counts[position] ? &s.items[position][row] : nullptr;
+  const datora::TerminalSelection& at = PagePosition();
+  const int current = position == 0 ? at.name : position == 1 ? at.type : at.code;
+  if (!item || !InCatalogueRange(list, item->element)) MessageBeep(0);
+  if (item && InCatalogueRange(list, item->element) && item->element != current) {
+    if (P().page == 1) {
+      datora::AccessoryLists& a = P().accessory;
+      if (list == kGroupList) {
+        datora::SetAccessoryListCurrent(a, 1, item);
+        datora::LoadAccessoryTypeLists(a, Scope().unit, -1, -1);
+      } else if (list == kTypeList) {
+        datora::LoadAccessoryTypeLists(a, Scope().unit, item->element, -1);
+      } else {
+        datora::SetAccessoryListCurrent(a, 3, item);
+      }
+      a.position.changed = 1;
+    } else {
+      ChooseTerminalListRow(page, list, row);
+    }
+  }
+  ShowPage(page);
 }
 
 // ---- The item information window ----
@@ -264,11 +299,17 @@ void ShowHoverItem(HWND page) {
   GetCursorPos(&cursor);
   if (!f.hoverList || cursor.x != f.hoverCursor.x || cursor.y != f.hoverCursor.y) return;
   HWND list = GetDlgItem(page, f.hoverList);
-  POINT at = cursor;
-  ScreenToClient(list, &at);
-  const LRESULT hit = SendMessageA(list, LB_ITEMFROMPOINT, 0, MAKELPARAM(at.x, at.y));
-  if (HIWORD(hit)) return;
-  const int row = LOWORD(hit);
+  LVHITTESTINFO hit = {};
+  hit.pt = cursor;
+  ScreenToClient(list, &hit.pt);
+  const int index = static_cast<int>(SendMessageA(list, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+  if (index < 0) return;
+  LVITEMA shown = {};
+  shown.mask = LVIF_PARAM;
+  shown.iItem = index;
+  if (!SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&shown))) return;
+  const int row = static_cast<int>(shown.lParam);
+  if (row < 0 || row == kListPlaceholderItem) return;
   const bool typeList = f.hoverList == kTypeList;
   const bool accessory = P().page == 1;
   const std::string display = DisplayName();
@@ -303,40 +344,39 @@ void ShowPicture(HWND page) {
 
 INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   const bool accessory = P().page == 1;
+  CatalogueFace& f = F();
   switch (message) {
     case WM_INITDIALOG:
-      if (accessory) {
-        ShowAccessoryPage(page);
-      } else {
-        ShowTerminalLists(page);
-        ShowTerminalProperties(page, PositionTypeRecord());
-        ShowCodeTexts(page, P().position.code);
-        EnableWindow(GetDlgItem(page, kPicture),
-                     P().position.code >= 1 && datora::HasTerminalPicture(Scope().unit, P().position.code));
-        EnableWindow(GetDlgItem(F().dialog, IDOK), P().codeCount > 0);
-      }
+      datora::OpenCatalogueLists(f.lists, page, Resources(),
+                                 accessory ? datora::kCatalogueAccessoryPage : datora::kCatalogueTerminalPage);
+      datora::MeasureCatalogueFieldRows(f.lists, page);
+      ShowPage(page);
       return TRUE;
+    case WM_NOTIFY: {
+      const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
+      if (datora::MoveCatalogueFieldRows(f.lists)) ShowPageFields(page);
+      const int position = nm ? datora::CatalogueListPosition(static_cast<int>(nm->idFrom)) : -1;
+      if (position < 0) return FALSE;
+      if (datora::CatalogueListDispInfo(nm, Source())) return TRUE;
+      if (nm->code == NM_DBLCLK) {
+        PageDoubleClick(static_cast<int>(nm->idFrom));
+        return TRUE;
+      }
+      static const ListSelectCallback kSelect[3] = {[](HWND d, LPARAM r) { PageChoice(d, kGroupList, static_cast<int>(r)); },
+                                                    [](HWND d, LPARAM r) { PageChoice(d, kTypeList, static_cast<int>(r)); },
+                                                    [](HWND d, LPARAM r) { PageChoice(d, kCodeList, static_cast<int>(r)); }};
+      ListControlNotifySimple(page, static_cast<int>(nm->idFrom), nm,
+                              &datora::CatalogueListDesc(f.lists.kind, position), kSelect[position], 0);
+      return TRUE;
+    }
     case WM_COMMAND: {
       const int id = LOWORD(wParam);
-      const int code = HIWORD(wParam);
       if (id == kPicture) {
         ShowPicture(page);
       } else if (id == kLink) {
-        const datora::TerminalSelection& s = accessory ? P().accessory.position : P().position;
-        OpenTerminalCatalogLink(page, P().makerPosition, s.codeText);
-      } else if (accessory && (id == kGroupList || id == kTypeList || id == kCodeList)) {
-        AccessoryCommand(page, id, code);
+        OpenTerminalCatalogLink(page, P().makerPosition, PagePosition().codeText);
       } else if (id == kCostEntry) {
-        const datora::TerminalSelection& s = accessory ? P().accessory.position : P().position;
-        if (s.code >= 1) KoltsegMegadas(page, Scope().unit, 3, s.code, 3, 0, 0);
-      } else if (!accessory && !TerminalPageChoice(page, id, code) && TerminalListsCommand(page, F().dialog, id, code)) {
-        if (code == LBN_SELCHANGE) {
-          ShowTerminalProperties(page, PositionTypeRecord());
-          ShowCodeTexts(page, P().position.code);
-          EnableWindow(GetDlgItem(page, kPicture),
-                       P().position.code >= 1 && datora::HasTerminalPicture(Scope().unit, P().position.code));
-          EnableWindow(GetDlgItem(F().dialog, IDOK), P().codeCount > 0);
-        }
+        if (PagePosition().code >= 1) KoltsegMegadas(page, Scope().unit, 3, PagePosition().code, 3, 0, 0);
       }
       return TRUE;
     }
@@ -352,13 +392,16 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
       return TRUE;
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (item && item->CtlID == static_cast<UINT>(kPropertyList)) datora::DrawTerminalPropertyItem(item);
-      else if (!accessory) DrawTerminalListsRow(item);
+      if (!item) return FALSE;
+      if (item->CtlType == ODT_LISTVIEW) datora::DrawCatalogueListRow(item, Source());
+      else if (item->CtlID == static_cast<UINT>(kPropertyList)) datora::DrawTerminalPropertyItem(item);
+      else DrawTerminalListsRow(item);
       return TRUE;
     }
     case WM_DESTROY:
       KillTimer(page, datora::kItemInfoTimer);
       datora::CloseItemInfo();
+      datora::CloseCatalogueLists(f.lists);
       return FALSE;
     default: return FALSE;
   }
@@ -491,8 +534,7 @@ void OnOk(HWND dialog) {
     }
   }
   if (CheckTerminalRecommended(dialog, F().page)) {
-    ShowTerminalProperties(F().page, PositionTypeRecord());  // the replacement the notice may have gone to
-    ShowCodeTexts(F().page, p.position.code);
+    ShowTerminalPage(F().page);  // the replacement the notice may have gone to
     return;
   }
   p.choicePage = 0;
@@ -518,6 +560,8 @@ void InitCatalogue(HWND dialog) {
   CheckRadioButton(dialog, 32231, 32232, k && k->select == 1 ? 32232 : 32231);
   InitPickerScopeRadios(dialog, kTerminalMakerKind, P().callerType, P().callerPosition);
   f.tabs = FillTabControl(dialog, Resources(), kTabs, 2, 10101);
+  if (HMENU menu = GetSystemMenu(dialog, FALSE))
+    AppendMenuA(menu, MF_STRING, datora::kCatalogueSystemResetColumns, datora::kCatalogueResetColumnsText);
   RecreatePage(dialog, P().startPage);
   UpdatePickerDialogScope(dialog, Look());
 }
@@ -552,6 +596,10 @@ INT_PTR Command(HWND dialog, int id, int code) {
 }
 
 INT_PTR CALLBACK TerminalCatalogDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SYSCOMMAND && wParam == static_cast<WPARAM>(datora::kCatalogueSystemResetColumns)) {
+    datora::ResetCatalogueListWidths(F().lists);
+    return TRUE;
+  }
   if (message == WM_COMMAND && LOWORD(wParam) == kAboutCommand) {
     BoxAbout(dialog, Resources(), 1, kCatalogueVersion);  // the catalogue carries its own version
     return TRUE;

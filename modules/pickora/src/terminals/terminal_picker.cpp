@@ -509,6 +509,12 @@ bool TerminalListsCommand(HWND dialog, HWND okTarget, int id, int code) {
 
 void DrawTerminalListsRow(const DRAWITEMSTRUCT* item) { DrawRow(item); }
 
+void ChooseTerminalListRow(HWND window, int list, int row) {
+  if (list == kGroupList) SelectGroup(window, row);
+  else if (list == kTypeList) SelectType(window, row);
+  else if (list == kCodeList) SelectCode(window, row);
+}
+
 TerminalPickerState& TerminalPicker() {
   static TerminalPickerState state;
   return state;

@@ -74,6 +74,9 @@ void TakeTerminalListChoice(const uint8_t* typeRecord);
 void ShowTerminalLists(HWND window);
 bool TerminalListsCommand(HWND window, HWND okTarget, int id, int code);
 void DrawTerminalListsRow(const DRAWITEMSTRUCT* item);
+// The row of a list (1402 groups, 1408 types, 1421 codes) made current as the plain dialog's lists
+// make it, the lists below it read again; a row outside the list beeps.
+void ChooseTerminalListRow(HWND window, int list, int row);
 // The maker's notice on a choice from its catalogue: 0 takes the choice, 1 keeps the dialog open
 // (after the jump to the replacement type the user took, shown in the lists' window).
 int CheckTerminalRecommended(HWND owner, HWND lists);

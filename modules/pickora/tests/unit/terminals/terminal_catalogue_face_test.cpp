@@ -18,6 +18,7 @@
 #include "frame/list_scope_slots.h"
 #include "frame/scope_preparation.h"
 #include "libs/masterdialogs/catalogue_item_info.h"
+#include "libs/masterdialogs/catalogue_lists.h"
 #include "pickora_fixture.h"
 #include "terminal_store_fixture.h"
 #include "terminals/terminal_catalogue_face.h"
@@ -51,8 +52,15 @@ HWND Page(HWND dialog) { return FindWindowExA(GetDlgItem(dialog, 1651), nullptr,
 
 void PickPageRow(HWND dialog, int list, int row, int notification = LBN_SELCHANGE) {
   HWND page = Page(dialog);
-  SendDlgItemMessageA(page, list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
-  SendMessageA(page, WM_COMMAND, MAKEWPARAM(list, notification), reinterpret_cast<LPARAM>(GetDlgItem(page, list)));
+  HWND control = GetDlgItem(page, list);
+  if (notification == LBN_DBLCLK) {
+    NMITEMACTIVATE activate = {};
+    activate.hdr = {control, static_cast<UINT_PTR>(list), static_cast<UINT>(NM_DBLCLK)};
+    activate.iItem = row;
+    SendMessageA(page, WM_NOTIFY, static_cast<WPARAM>(list), reinterpret_cast<LPARAM>(&activate));
+    return;
+  }
+  ListView_SetItemState(control, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
 
 void ShowTab(HWND dialog, int tab) {
@@ -164,7 +172,7 @@ TEST_F(TerminalCatalogueFaceTest, ATerminalIsChosenOnTheTerminalPageAnd1108Leave
   std::string codeShown;
   standin::ui::AnswerNextDialog("WeidmullerDataBox", IDOK, {RunCode([&](HWND d) {
                                   PickPageRow(d, 1421, 1);
-                                  codeShown = Text(Page(d), 1420);
+                                  codeShown = Text(Page(d), 10421);
                                 })});
   int type = 0, code = 0;
   EXPECT_EQ(Pick(&type, &code, 0), 1);
@@ -209,7 +217,7 @@ TEST_F(TerminalCatalogueFaceTest, AnAccessoryIsChosenOnlyWhereTheCallerAllowsAcc
                                   PickPageRow(d, 1421, 1);
                                   ShowTab(d, 1);
                                   PickPageRow(d, 1421, 1);
-                                  shown = Text(Page(d), 1401) + "/" + Text(Page(d), 1407) + "/" + Text(Page(d), 1420);
+                                  shown = Text(Page(d), 10401) + "/" + Text(Page(d), 10411) + "/" + Text(Page(d), 10421);
                                   okEnabled = IsWindowEnabled(GetDlgItem(d, IDOK)) != 0;
                                 })});
   char typeName[21] = {0}, codeName[21] = {0};
@@ -265,8 +273,8 @@ TEST_F(TerminalCatalogueFaceTest, AScopeChangeKeepsBothPositionsAndALocalStoreSh
                                                reinterpret_cast<LPARAM>(combo));
                                   projectFile = TerminalPositionFile();
                                   tabAfter = TabCtrl_GetCurSel(GetDlgItem(d, 1651));
-                                  terminalPage = GetDlgItem(Page(d), 1414) != nullptr;
-                                  groupShown = Text(Page(d), 1401);
+                                  terminalPage = GetDlgItem(Page(d), 10418) != nullptr;
+                                  groupShown = Text(Page(d), 10401);
                                   okAfter = IsWindowEnabled(GetDlgItem(d, IDOK)) != 0;
                                   standin::ClearCallLog();
                                   ShowTab(d, 1);
@@ -299,7 +307,7 @@ TEST_F(TerminalCatalogueFaceTest, ACallersAccessoryStartsOnTheAccessoryPageAndAT
     std::string shown;
     standin::ui::AnswerNextDialog("WeidmullerDataBox", IDOK, {RunCode([&](HWND d) {
                                     tab = TabCtrl_GetCurSel(GetDlgItem(d, 1651));
-                                    shown = Text(Page(d), 1407) + "/" + Text(Page(d), 1420);
+                                    shown = Text(Page(d), 10411) + "/" + Text(Page(d), 10421);
                                   })});
     common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
     char typeName[21] = {0}, codeName[21] = {0}, source[33] = "WAGO";
@@ -317,11 +325,11 @@ TEST_F(TerminalCatalogueFaceTest, TheCallersItemButtonBringsBackTheCallersAccess
   std::string moved, back;
   standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
                                   PickPageRow(d, 1421, 1);
-                                  moved = Text(Page(d), 1420);
+                                  moved = Text(Page(d), 10421);
                                   ShowTab(d, 0);
                                   SendMessageA(d, WM_COMMAND, 32332, 0);
                                   tab = TabCtrl_GetCurSel(GetDlgItem(d, 1651));
-                                  back = Text(Page(d), 1420);
+                                  back = Text(Page(d), 10421);
                                 })});
   common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
   char typeName[21] = {0}, codeName[21] = {0}, source[33] = "WAGO";
@@ -343,7 +351,7 @@ TEST_F(TerminalCatalogueFaceTest, TheCurrentItemChosenAgainKeepsThePositionAndAN
     standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
                                     PickPageRow(d, 1421, 1);
                                     PickPageRow(d, 1402, 0);  // the current group
-                                    code = Text(Page(d), 1420);
+                                    code = Text(Page(d), 10421);
                                     PickPageRow(d, 1421, 1, LBN_DBLCLK);
                                     MSG m;
                                     posted = PeekMessageA(&m, d, WM_COMMAND, WM_COMMAND, PM_REMOVE) && LOWORD(m.wParam) == IDOK;
@@ -489,7 +497,8 @@ TEST_F(TerminalCatalogueFaceTest, ATypeRowUnderTheRestingCursorGetsTheItemInform
                                   HWND page = Page(d);
                                   HWND list = GetDlgItem(page, 1408);
                                   RECT rect = {0, 0, 0, 0};
-                                  SendMessageA(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&rect));
+                                  rect.left = LVIR_BOUNDS;
+                                  SendMessageA(list, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&rect));
                                   POINT point = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
                                   ClientToScreen(list, &point);
                                   SetCursorPos(point.x, point.y);
@@ -510,6 +519,136 @@ TEST_F(TerminalCatalogueFaceTest, ATypeRowUnderTheRestingCursorGetsTheItemInform
   EXPECT_EQ(title, "'WAGO' sorkapocs t\xedpus:");
   EXPECT_EQ(typeLine, "ST 4") << "the hovered type, not the current one";
   EXPECT_TRUE(closed) << "closed with the page";
+}
+
+// ---- The page's report lists ----
+
+int ColumnWidth(HWND page, int list, int column) {
+  return static_cast<int>(SendDlgItemMessageA(page, list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
+}
+
+TEST_F(TerminalCatalogueFaceTest, TheListsKeepTheirWidthsInTheSettingsFileAndTheSystemMenuPutsThemBack) {
+  datora::ResetCatalogueListDescs();
+  CreateDirectoryA("C:\\ZarvoWin32\\UserSettings", nullptr);
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
+                                  HWND types = GetDlgItem(Page(d), 1408);
+                                  SendMessageA(types, LVM_SETCOLUMNWIDTH, 0, 200);
+                                  SendMessageA(types, LVM_SETCOLUMNWIDTH, 3, 90);
+                                  SendDlgItemMessageA(Page(d), 1402, LVM_SETCOLUMNWIDTH, 0, 70);
+                                })});
+  int type = 0, code = 0;
+  Pick(&type, &code, 0);
+  const std::string settings = root->ReadFile("ZarvoWin32/UserSettings/Terminal.ini");
+  EXPECT_NE(settings.find("[WeidTermList]"), std::string::npos) << settings;
+  EXPECT_NE(settings.find("[WeidTypeList]"), std::string::npos) << settings;
+  datora::ResetCatalogueListDescs();  // a freshly loaded library reads them from the file
+  std::vector<int> kept, reset;
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
+                                  kept = {ColumnWidth(Page(d), 1408, 0), ColumnWidth(Page(d), 1408, 3),
+                                          ColumnWidth(Page(d), 1402, 0)};
+                                  SendMessageA(d, WM_SYSCOMMAND, 1006, 0);
+                                  reset = {ColumnWidth(Page(d), 1408, 0), ColumnWidth(Page(d), 1408, 3),
+                                           ColumnWidth(Page(d), 1402, 0)};
+                                })});
+  Pick(&type, &code, 0);
+  EXPECT_EQ(kept, (std::vector<int>{200, 90, 70}));
+  EXPECT_EQ(reset, (std::vector<int>{110, 60, 110}));
+  datora::ResetCatalogueListDescs();
+}
+
+TEST_F(TerminalCatalogueFaceTest, TheFieldsUnderTheTypesNameTheCurrentTypeAndFollowTheColumns) {
+  struct Shown {
+    std::string name, rail, current, x, code, codeText;
+  };
+  std::vector<Shown> shown;
+  std::string railTitle;
+  int before = 0, after = 0;
+  auto take = [&](HWND page) {
+    shown.push_back({Text(page, 10411), Text(page, 10412), Text(page, 10413), Text(page, 10416), Text(page, 10421),
+                     Text(page, 10423)});
+  };
+  auto left = [](HWND page, int id) {
+    RECT r = {0, 0, 0, 0};
+    GetWindowRect(GetDlgItem(page, id), &r);
+    return static_cast<int>(r.left);
+  };
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
+                                  HWND page = Page(d);
+                                  take(page);
+                                  PickPageRow(d, 1408, 1);
+                                  take(page);
+                                  char title[32] = {0};
+                                  LVCOLUMNA column = {};
+                                  column.mask = LVCF_TEXT;
+                                  column.pszText = title;
+                                  column.cchTextMax = sizeof title;
+                                  SendDlgItemMessageA(page, 1408, LVM_GETCOLUMNA, 1, reinterpret_cast<LPARAM>(&column));
+                                  railTitle = title;
+                                  before = left(page, 10412);
+                                  SendDlgItemMessageA(page, 1408, LVM_SETCOLUMNWIDTH, 0, 150);
+                                  NMHDR nm = {GetDlgItem(page, 1408), 1408, static_cast<UINT>(NM_CLICK)};
+                                  SendMessageA(page, WM_NOTIFY, 1408, reinterpret_cast<LPARAM>(&nm));
+                                  after = left(page, 10412);
+                                })});
+  int type = 0, code = 0;
+  Pick(&type, &code, 0);
+  ASSERT_EQ(shown.size(), 2u);
+  const Shown expected[] = {{"ST 2.5", "TS 35-", "24A", "  5.25", "ST2.5-1", "text of ST2.5-1"},
+                            {"ST 4", "TS 32", "24A", "  5.25", "", ""}};
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(shown[i].name, expected[i].name) << i;
+    EXPECT_EQ(shown[i].rail, expected[i].rail) << i << ": the rail column's field";
+    EXPECT_EQ(shown[i].current, expected[i].current) << i;
+    EXPECT_EQ(shown[i].x, expected[i].x) << i << ": X in the list's format";
+    EXPECT_EQ(shown[i].codeText, expected[i].codeText) << i;
+  }
+  EXPECT_EQ(railTitle, "S\xedn");
+  EXPECT_GT(after, before) << "the rail field moves with the widened first column";
+}
+
+TEST_F(TerminalCatalogueFaceTest, ARowIsDrawnWithItsColumnsAndAFlaggedArticleStandsOut) {
+  struct Case {
+    int tab, list, row;
+    std::vector<std::string> texts;
+    COLORREF back;
+  };
+  const Case cases[] = {
+      {0, 1408, 0, {"ST 2.5", "TS 35-", "24A"}, GetSysColor(COLOR_WINDOW)},
+      {1, 1421, 1, {"VL4-2", "text of VL4-2"}, GetSysColor(COLOR_WINDOW)},  // the empty first text not drawn
+      {1, 1421, 2, {"VL4-3"}, RGB(255, 212, 168)},  // no longer recommended, its texts empty
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> texts;
+    std::vector<COLORREF> backs;
+    standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
+                                    if (c.tab) ShowTab(d, c.tab);
+                                    HWND list = GetDlgItem(Page(d), c.list);
+                                    for (int column = 0; column < 4; ++column)
+                                      SendMessageA(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), 140);
+                                    standin::gdi::ClearPaintings();
+                                    HDC dc = GetDC(list);
+                                    DRAWITEMSTRUCT item = {};
+                                    item.CtlType = ODT_LISTVIEW;
+                                    item.CtlID = static_cast<UINT>(c.list);
+                                    item.itemID = static_cast<UINT>(c.row);
+                                    item.hwndItem = list;
+                                    item.hDC = dc;
+                                    item.rcItem = {0, 0, 600, 16};
+                                    item.itemData = static_cast<ULONG_PTR>(c.row);
+                                    SendMessageA(Page(d), WM_DRAWITEM, static_cast<WPARAM>(c.list), reinterpret_cast<LPARAM>(&item));
+                                    ReleaseDC(list, dc);
+                                    for (const standin::gdi::DrawOp& op : standin::gdi::WindowPainting(list).ops) {
+                                      if (op.call == standin::gdi::Call::FillRect) backs.push_back(op.brush.color);
+                                      if (op.call == standin::gdi::Call::DrawText && texts.size() < c.texts.size())
+                                        texts.push_back(op.text);
+                                    }
+                                  })});
+    int type = 0, code = 0;
+    Pick(&type, &code, 1);
+    EXPECT_EQ(texts, c.texts) << "list " << c.list << " row " << c.row;
+    ASSERT_EQ(backs.size(), 1u) << "list " << c.list << " row " << c.row;
+    EXPECT_EQ(backs[0], c.back) << "list " << c.list << " row " << c.row;
+  }
 }
 
 }  // namespace

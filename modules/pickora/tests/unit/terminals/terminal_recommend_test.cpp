@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include <commctrl.h>
 #include <hubrix_double.h>
 #include <standin/ui_script.h>
 #include <tabulon.h>
@@ -97,8 +98,8 @@ HWND Page(HWND dialog) { return FindWindowExA(GetDlgItem(dialog, 1651), nullptr,
 // A row of a list of the catalogue's page chosen as the mouse chooses it.
 void PickPageRow(HWND dialog, int list, int row) {
   HWND page = Page(dialog);
-  SendDlgItemMessageA(page, list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
-  SendMessageA(page, WM_COMMAND, MAKEWPARAM(list, LBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(page, list)));
+  HWND control = GetDlgItem(page, list);
+  ListView_SetItemState(control, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
 
 // The catalogue over a maker's store ("Weidmuller", unit 21): type 1 "OLD 4" of group 1
@@ -169,7 +170,7 @@ TEST_F(CatalogueNoticeTest, TheRecommendedReplacementIsTakenOnOkAndTheChoiceKept
                                    SendMessageA(d, WM_COMMAND, IDOK, 0);
                                    stays = IsWindowVisible(d) != 0;
                                    char text[32] = {0};
-                                   GetDlgItemTextA(Page(d), 1407, text, sizeof text);
+                                   GetDlgItemTextA(Page(d), 10411, text, sizeof text);
                                    shownType = text;
                                  }),
                                  ClickOn(IDOK)});

@@ -10,8 +10,11 @@
 #include <vector>
 
 #include <drawcore/testing.h>
+#include <records/appl_dll_vez_mu.h>
 #include <standin/ui_script.h>
 
+#include "common/base/module_state.h"
+#include "testsupport/hubrix_double/hubrix_double.h"
 #include "device_store_fixture.h"
 #include "devices/device_materials.h"
 #include "devices/device_work_state.h"
@@ -234,6 +237,186 @@ TEST_F(LabelPlateDialogTest, ThePartMoveDataShowTheDeviceOrItsSubDevice) {
   EXPECT_EQ(Text(4107), "---");
   EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, 4108)));
   DestroyWindow(dialog);
+}
+
+}  // namespace
+}  // namespace schemoratest
+
+namespace schemoratest {
+namespace {
+
+using standin::ui::ClickOn;
+using standin::ui::RunCode;
+using standin::ui::TypeText;
+
+// A plate with every group on: free text source, frame and a second text.
+LabelPlateRecord FullPlate() {
+  LabelPlateRecord plate{};
+  plate.plateFlags = 1;
+  schemora::SetLabelPlateDefaults(plate);
+  plate.options = kLabelFreeText | kLabelFrame;
+  plate.height = 40.0;
+  strcpy(plate.secondText, "LINE 2");
+  return plate;
+}
+
+class LabelPlateControlsTest : public LabelPlateDialogTest {
+ protected:
+  void TearDown() override {
+    DrawcoreSetChooserAnswer(0);
+    DrawcoreSetChooserTextStyle(nullptr);
+    standin::ui::ClearQueue();
+    LabelPlateDialogTest::TearDown();
+  }
+  static DrawingSettingsBlock* Block() {
+    return static_cast<ApplDllVezMu*>(common::Module().host)->drawing_settings;
+  }
+  static ControlAction Entries(int combo, std::vector<std::string>& out) {
+    return RunCode([combo, &out](HWND d) {
+      out.clear();
+      const LRESULT n = SendDlgItemMessageA(d, combo, CB_GETCOUNT, 0, 0);
+      for (LRESULT i = 0; i < n; ++i) {
+        char text[64] = {};
+        SendDlgItemMessageA(d, combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+        out.push_back(text);
+      }
+    });
+  }
+};
+
+TEST_F(LabelPlateControlsTest, EachHistoryKeepsWhatItsButtonsAddAndDeleteForTheNextOpening) {
+  const struct {
+    int combo, add, remove;
+    const char* text;
+  } kCases[] = {{10409, 2071, 2072, "FREE"},  {1656, 2073, 2074, "GREY"},      {1101, 32317, 32217, "BLUE"},
+                {1221, 32323, 32223, "RED"},  {34104, 34103, 34102, "SECOND"}, {34113, 34112, 34111, "GREEN"},
+                {1668, 652, 653, "NOTE"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.combo);
+    Saved() = FullPlate();
+    std::vector<std::string> reopened, others, afterDelete;
+    standin::ui::AnswerNextDialog("Felirati_Tabla_Box", IDCANCEL, {TypeText(c.combo, c.text), ClickOn(c.add)});
+    schemora::ShowFeliratiTablaBox(nullptr);
+    standin::ui::AnswerNextDialog("Felirati_Tabla_Box", IDCANCEL,
+                                  {Entries(c.combo, reopened), Entries(c.combo == 1668 ? 1221 : 1668, others),
+                                   TypeText(c.combo, c.text), ClickOn(c.remove)});
+    schemora::ShowFeliratiTablaBox(nullptr);
+    standin::ui::AnswerNextDialog("Felirati_Tabla_Box", IDCANCEL, {Entries(c.combo, afterDelete)});
+    schemora::ShowFeliratiTablaBox(nullptr);
+    EXPECT_EQ(reopened, std::vector<std::string>({c.text}));
+    EXPECT_TRUE(others.empty()) << "each combo has its own history";
+    EXPECT_TRUE(afterDelete.empty());
+    EXPECT_TRUE(standin::ui::Failures().empty());
+    standin::ui::ClearFailures();
+  }
+}
+
+TEST_F(LabelPlateControlsTest, AColourButtonStoresTheChosenColourAndACancelledChoiceChangesNothing) {
+  const struct {
+    int button;
+    int32_t LabelPlateRecord::*colour;
+  } kCases[] = {{2002, &LabelPlateRecord::plateColour},
+                {2004, &LabelPlateRecord::frameColour},
+                {2006, &LabelPlateRecord::textColour1},
+                {2001, &LabelPlateRecord::plateColour},
+                {2008, &LabelPlateRecord::textColour2}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.button);
+    const LabelPlateRecord plate = FullPlate();
+    Saved() = plate;
+    bool okAfterCancel = true;
+    standin::ui::AnswerNextDialog("Felirati_Tabla_Box", IDCANCEL, {ClickOn(c.button), Enabled(IDOK, okAfterCancel)});
+    hubrix_double::SetResult("SetColor", 1);
+    schemora::ShowFeliratiTablaBox(nullptr);
+    EXPECT_FALSE(okAfterCancel);
+    standin::ui::AnswerNextDialog("Felirati_Tabla_Box", IDOK, {ClickOn(c.button)});
+    hubrix_double::SetResult("SetColor", 0);
+    hubrix_double::SetResult("SetColor.colour", RGB(200, 100, 50));
+    EXPECT_EQ(schemora::ShowFeliratiTablaBox(nullptr), 1);
+    LabelPlateRecord expected = plate;
+    expected.*c.colour = static_cast<int32_t>(RGB(200, 100, 50));
+    EXPECT_EQ(memcmp(&Saved(), &expected, sizeof expected), 0) << "the pair's colour alone";
+  }
+}
+
+TEST_F(LabelPlateControlsTest, TheTextChooserSetsTheLineAndGivesTheHostItsStyleAndColoursBack) {
+  DrawingSettingsBlock* host = Block();
+  ASSERT_NE(host, nullptr);
+  for (int i = 0; i < 8; ++i) host->colourTable[i] = RGB(10 * i, 1, 1);
+  TextStyleData pending{};
+  pending.TextHeigth = 7.5;
+  host->currentTextStyle = pending;
+  const struct {
+    int button, slot;
+    double height, storedHeight;
+    int beeps;
+  } kCases[] = {
+      // Slot 0 holds the line's own colour for the chooser; slot 3 is a colour of the table.
+      {2100, 0, 9.0, 9.0, 0},
+      // Too high for the plate: 40 less the frame band of 7 and the second line's 13 leaves 20.
+      {2100, 3, 30.0, 20.0, 1},
+      {34116, 5, 8.0, 8.0, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.button * 100 + c.slot);
+    LabelPlateRecord plate = FullPlate();
+    plate.textColour1 = plate.textColour2 = RGB(1, 2, 3);
+    plate.style1 = plate.style2 = 1;
+    Saved() = plate;
+    TextStyleData picked{};
+    picked.TextColor = c.slot;
+    picked.TextBold = 1;
+    picked.TextUnderline = 1;
+    picked.font_number = 2;
+    picked.TextWidht = 5.0;
+    picked.TextHeigth = c.height;
+    DrawcoreSetChooserTextStyle(&picked);
+    DrawcoreSetChooserAnswer(1);
+    const int beeps = Beeps();
+    standin::ui::AnswerNextDialog("Felirati_Tabla_Box", IDOK, {ClickOn(c.button)});
+    EXPECT_EQ(schemora::ShowFeliratiTablaBox(nullptr), 1);
+    const LabelPlateRecord& r = Saved();
+    const bool first = c.button == 2100;
+    EXPECT_EQ(first ? r.style1 : r.style2, 6) << "bold and underline, not italic";
+    EXPECT_EQ(first ? r.font1 : r.font2, 2);
+    EXPECT_EQ(first ? r.textColour1 : r.textColour2, static_cast<int32_t>(c.slot ? RGB(10 * c.slot, 1, 1) : RGB(1, 2, 3)));
+    EXPECT_DOUBLE_EQ(first ? r.charWidth1 : r.charWidth2, 5.0);
+    EXPECT_DOUBLE_EQ(first ? r.textHeight1 : r.textHeight2, c.storedHeight);
+    EXPECT_EQ(Beeps() - beeps, c.beeps);
+    EXPECT_EQ(first ? r.style2 : r.style1, 1) << "the other line is untouched";
+    EXPECT_EQ(host->colourTable[0], static_cast<int32_t>(RGB(0, 1, 1))) << "slot 0 given back";
+    EXPECT_DOUBLE_EQ(host->currentTextStyle.TextHeigth, 7.5) << "the pending style given back";
+  }
+}
+
+TEST_F(LabelPlateControlsTest, ACancelledTextChooserChangesNothingAndTheNextChoiceStillTakes) {
+  DrawingSettingsBlock* host = Block();
+  ASSERT_NE(host, nullptr);
+  for (int i = 0; i < 8; ++i) host->colourTable[i] = RGB(9, 9, i);
+  const LabelPlateRecord plate = FullPlate();
+  Saved() = plate;
+  TextStyleData picked{};
+  picked.TextBold = 1;
+  picked.TextHeigth = 3.0;
+  picked.TextWidht = 2.0;
+  DrawcoreSetChooserTextStyle(&picked);
+  DrawcoreSetChooserAnswer(0);
+  bool okAfterCancel = true, okAfterChoice = false;
+  int32_t slotDuringCancel = 0;
+  standin::ui::AnswerNextDialog(
+      "Felirati_Tabla_Box", IDOK,
+      {ClickOn(2100), ClickOn(34116), Enabled(IDOK, okAfterCancel),
+       RunCode([&](HWND) { slotDuringCancel = host->colourTable[0]; }),
+       RunCode([](HWND) { DrawcoreSetChooserAnswer(1); }), ClickOn(34116), Enabled(IDOK, okAfterChoice)});
+  EXPECT_EQ(schemora::ShowFeliratiTablaBox(nullptr), 1);
+  EXPECT_FALSE(okAfterCancel);
+  EXPECT_EQ(slotDuringCancel, static_cast<int32_t>(RGB(9, 9, 0))) << "slot 0 given back after a cancel";
+  EXPECT_TRUE(okAfterChoice);
+  EXPECT_EQ(Saved().style1, plate.style1);
+  EXPECT_EQ(Saved().style2, 2);
+  EXPECT_DOUBLE_EQ(Saved().textHeight2, 3.0);
+  EXPECT_DOUBLE_EQ(Saved().charWidth2, 2.0);
+  EXPECT_EQ(Saved().textColour2, plate.textColour2) << "slot 0 held the line's own colour for the chooser";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "common/base/combo_history.h"
 #include "common/lists/list_control.h"
+#include "common/lists/list_editors.h"
 #include "devices/device_materials.h"
 #include "devices/device_work_state.h"
 #include "devices/label_plate_drawing.h"
@@ -514,6 +515,7 @@ INT_PTR CALLBACK LabelPlateDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
       FillLabelPlateControls(dialog, p.plate);
       p.filling = false;
       EnableLabelPlateOk(dialog, p.plate, Saved(), MaterialRows().table, SavedTable());
+      if (const Ond* ond = TheOnd()) SetListDragCursors(ond->cursor_sort, ond->cursor_not, ond->cursor_delete);
       p.list = InitListControlColumns(dialog, Resources(), &ListDesc(), kUserListIni);
       FillMaterialRowList(dialog, 0);
       memset(&p.tips, 0, sizeof p.tips);
@@ -555,6 +557,16 @@ INT_PTR CALLBACK LabelPlateDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
       return ListControlNotify(dialog, kMaterialListControl, reinterpret_cast<const NMHDR*>(lParam), &ListDesc(),
                                MaterialListSelect, MaterialListDeleteKey, MaterialListInsertKey, MaterialListDoubleClick,
                                MaterialListContextMenu, 1);
+    case WM_MOUSEMOVE:
+      if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, 0);
+      return FALSE;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+      // A material row dropped on a row moves there; dropped outside every row it is deleted.
+      if (!IsListControlDragActive()) return FALSE;
+      MaterialRowDropped(dialog, ListControlDragEnd());
+      EnableLabelPlateOk(dialog, P().plate, Saved(), MaterialRows().table, SavedTable());
+      return TRUE;
     case WM_SYSCOMMAND:
       if (LOWORD(wParam) == 1006) {
         SetListControlColumnWidths(P().list, ListDesc(), DefaultWidths());

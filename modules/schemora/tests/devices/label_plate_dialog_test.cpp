@@ -421,3 +421,63 @@ TEST_F(LabelPlateControlsTest, ACancelledTextChooserChangesNothingAndTheNextChoi
 
 }  // namespace
 }  // namespace schemoratest
+
+namespace schemoratest {
+namespace {
+
+// A material row dragged in the list and released at a point of the dialog: over another row, or
+// (to < 0) below the list, outside every row.
+void DragMaterialRow(HWND dialog, int from, int to) {
+  HWND list = GetDlgItem(dialog, 1906);
+  ASSERT_NE(list, nullptr);
+  NMLISTVIEW begin{};
+  begin.hdr.hwndFrom = list;
+  begin.hdr.idFrom = 1906;
+  begin.hdr.code = LVN_BEGINDRAG;
+  begin.iItem = from;
+  SendMessageA(dialog, WM_NOTIFY, 1906, reinterpret_cast<LPARAM>(&begin));
+  POINT p{};
+  if (to >= 0) {
+    RECT row{};
+    ASSERT_TRUE(ListView_GetItemRect(list, to, &row, LVIR_BOUNDS)) << to;
+    p = {row.left + 10, (row.top + row.bottom) / 2};
+    MapWindowPoints(list, dialog, &p, 1);
+  } else {
+    RECT r{};
+    GetWindowRect(list, &r);
+    p = {r.left + 10, r.bottom + 20};
+    ScreenToClient(dialog, &p);
+  }
+  SendMessageA(dialog, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+  SendMessageA(dialog, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+}
+
+// Dragging material rows in the plate dialog: a row dropped on another moves there, one dropped
+// outside the list is deleted; OK is enabled by either and publishes the new table.
+TEST_F(LabelPlateDialogTest, AMaterialRowDraggedOntoARowMovesThereAndOneDraggedOutIsDeleted) {
+  const struct {
+    int from, to;
+    std::vector<std::string> codes;
+  } kCases[] = {{0, 2, {"B", "C", "A"}}, {2, 0, {"C", "A", "B"}}, {1, -1, {"A", "C", ""}}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.from * 10 + c.to);
+    SavedTable() = DeviceMaterialTable{};
+    for (int i = 0; i < 3; ++i) {
+      SavedTable().quantities[i] = i + 1;
+      snprintf(SavedTable().codes[i], sizeof SavedTable().codes[i], "%c", 'A' + i);
+    }
+    bool ok = false;
+    standin::ui::AnswerNextDialog("Felirati_Tabla_Box", IDOK,
+                                  {standin::ui::PickRow(1906, c.from),
+                                   standin::ui::RunCode([&](HWND d) { DragMaterialRow(d, c.from, c.to); }),
+                                   Enabled(IDOK, ok)});
+    EXPECT_EQ(schemora::ShowFeliratiTablaBox(nullptr), 1);
+    EXPECT_TRUE(ok);
+    std::vector<std::string> codes;
+    for (int i = 0; i < 3; ++i) codes.push_back(SavedTable().codes[i]);
+    EXPECT_EQ(codes, c.codes);
+  }
+}
+
+}  // namespace
+}  // namespace schemoratest

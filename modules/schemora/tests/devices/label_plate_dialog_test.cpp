@@ -481,3 +481,54 @@ TEST_F(LabelPlateDialogTest, AMaterialRowDraggedOntoARowMovesThereAndOneDraggedO
 
 }  // namespace
 }  // namespace schemoratest
+
+namespace schemoratest {
+namespace {
+
+// The tooltips each dialog registers: control, text and text source.
+using Tip = std::vector<long long>;
+std::vector<Tip> TipsSince(size_t first) {
+  std::vector<Tip> tips;
+  const auto calls = hubrix_double::CallsOf("SetToolTipWindow");
+  for (size_t i = first; i < calls.size(); ++i)
+    tips.push_back({calls[i].numbers[2], calls[i].numbers[3], calls[i].numbers[4]});
+  return tips;
+}
+
+TEST_F(LabelPlateDialogTest, ThePlateDialogAndTheRowDialogRegisterTheirTooltips) {
+  SavedTable() = DeviceMaterialTable{};
+  SavedTable().quantities[0] = SavedTable().quantities[1] = 1;
+  strcpy(SavedTable().codes[0], "A");
+  strcpy(SavedTable().codes[1], "B");
+  strcpy(reinterpret_cast<char*>(SavedTable().makers[1]), "MAKER");
+  size_t first = hubrix_double::CallsOf("SetToolTipWindow").size();
+  standin::ui::AnswerNextDialog("Felirati_Tabla_Box", IDCANCEL);
+  schemora::ShowFeliratiTablaBox(nullptr);
+  EXPECT_EQ(TipsSince(first), std::vector<Tip>({{16103, 188, 2},
+                                                {2071, 15001, 1},
+                                                {2072, 15002, 1},
+                                                {2073, 15001, 1},
+                                                {2074, 15002, 1},
+                                                {32317, 15001, 1},
+                                                {32217, 15002, 1},
+                                                {32323, 15001, 1},
+                                                {32223, 15002, 1},
+                                                {652, 15001, 1},
+                                                {653, 15002, 1}}));
+  // The row dialog: the chooser's tooltip, and the maker's properties only for a row with a maker.
+  for (int row : {0, 1}) {
+    SCOPED_TRACE(row);
+    first = hubrix_double::CallsOf("SetToolTipWindow").size();
+    standin::ui::AnswerNextDialog("Felirati_Tabla_Box", IDCANCEL,
+                                  {standin::ui::PickRow(1906, row), ClickOn(1316)});
+    standin::ui::AnswerNextDialog("KapcsoltMegadasBox", IDCANCEL);
+    schemora::ShowFeliratiTablaBox(nullptr);
+    std::vector<Tip> rowTips = TipsSince(first);
+    rowTips.erase(rowTips.begin(), rowTips.begin() + 11);
+    EXPECT_EQ(rowTips, row == 0 ? std::vector<Tip>({{1316, 15010, 0}})
+                                : std::vector<Tip>({{1316, 15010, 0}, {4103, 1673, 0}}));
+  }
+}
+
+}  // namespace
+}  // namespace schemoratest

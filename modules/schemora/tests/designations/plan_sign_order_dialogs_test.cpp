@@ -156,3 +156,37 @@ TEST_F(PlanSignOrderDialogsTest, ThePreviewItsLabelTheQuestionAndAStoppedStatusL
 
 }  // namespace
 }  // namespace schemoratest
+
+namespace schemoratest {
+namespace {
+
+// The two direction pictures: the chosen direction's button shows its highlighted picture, the
+// other its plain one, and a choice swaps them.
+TEST_F(PlanSignOrderDialogsTest, TheChosenDirectionsPictureIsTheHighlightedOne) {
+  StoreDevice(1, "K", "K7", 1);
+  Current("K");
+  struct Shown {
+    LRESULT no = 0, yes = 0;
+  } vertical, horizontal, back;
+  auto Images = [](Shown& out) {
+    return standin::ui::RunCode([&out](HWND d) {
+      out.no = SendDlgItemMessageA(d, 10327, BM_GETIMAGE, IMAGE_BITMAP, 0);
+      out.yes = SendDlgItemMessageA(d, 10329, BM_GETIMAGE, IMAGE_BITMAP, 0);
+    });
+  };
+  standin::ui::AnswerNextDialog("PlanSignOrderBox", IDCANCEL,
+                                {Images(vertical), ClickOn(10329), Images(horizontal), ClickOn(32102), Images(back)});
+  schemora::ShowPlanSignOrderBox(nullptr);
+  for (LRESULT image : {vertical.no, vertical.yes, horizontal.no, horizontal.yes}) EXPECT_NE(image, 0);
+  // Four different pictures: vertical highlighted, horizontal plain; then horizontal highlighted,
+  // vertical plain.
+  EXPECT_NE(vertical.no, horizontal.no);
+  EXPECT_NE(vertical.yes, horizontal.yes);
+  EXPECT_NE(vertical.no, vertical.yes);
+  EXPECT_NE(horizontal.no, horizontal.yes);
+  EXPECT_EQ(back.no, vertical.no);
+  EXPECT_EQ(back.yes, vertical.yes);
+}
+
+}  // namespace
+}  // namespace schemoratest

@@ -532,3 +532,55 @@ TEST_F(LabelPlateDialogTest, ThePlateDialogAndTheRowDialogRegisterTheirTooltips)
 
 }  // namespace
 }  // namespace schemoratest
+
+namespace schemoratest {
+namespace {
+
+// A line's text combo is written in the line's font (a symbol font with its own character set),
+// its font name is shown beside it, and both follow a font chosen in the text chooser.
+TEST_F(LabelPlateControlsTest, TheTextCombosUseTheirLinesFontAndFollowAChosenOne) {
+  ApplDllVezMu* host = static_cast<ApplDllVezMu*>(common::Module().host);
+  ASSERT_TRUE(host && host->drawing_size);
+  strcpy(host->drawing_size->fonts[0], "Arial");
+  strcpy(host->drawing_size->fonts[2], "Wingdings");
+  Saved() = FullPlate();
+  struct Shown {
+    std::string face, name1, name2;
+    int charset = -1;
+  } before, after;
+  auto Look = [](Shown& out) {
+    return RunCode([&out](HWND d) {
+      LOGFONTA font{};
+      HFONT f = reinterpret_cast<HFONT>(SendDlgItemMessageA(d, 10409, WM_GETFONT, 0, 0));
+      if (f && GetObjectA(f, sizeof font, &font)) {
+        out.face = font.lfFaceName;
+        out.charset = font.lfCharSet;
+      }
+      char text[64] = {};
+      GetDlgItemTextA(d, 2066, text, sizeof text);
+      out.name1 = text;
+      GetDlgItemTextA(d, 34115, text, sizeof text);
+      out.name2 = text;
+    });
+  };
+  TextStyleData picked{};
+  picked.font_number = 2;
+  picked.TextWidht = 4.0;
+  picked.TextHeigth = 13.0;
+  DrawcoreSetChooserTextStyle(&picked);
+  DrawcoreSetChooserAnswer(1);
+  standin::ui::AnswerNextDialog("Felirati_Tabla_Box", IDOK, {Look(before), ClickOn(2100), Look(after)});
+  EXPECT_EQ(schemora::ShowFeliratiTablaBox(nullptr), 1);
+  EXPECT_EQ(before.face, "Arial");
+  EXPECT_EQ(before.charset, DEFAULT_CHARSET);
+  EXPECT_EQ(before.name1, "Arial");
+  EXPECT_EQ(before.name2, "Arial");
+  EXPECT_EQ(after.face, "Wingdings");
+  EXPECT_EQ(after.charset, SYMBOL_CHARSET);
+  EXPECT_EQ(after.name1, "Wingdings");
+  EXPECT_EQ(after.name2, "Arial") << "the second line keeps its font";
+  EXPECT_EQ(Saved().font1, 2);
+}
+
+}  // namespace
+}  // namespace schemoratest

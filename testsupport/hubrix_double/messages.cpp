@@ -69,7 +69,11 @@ int SetDlgSysMenu(HWND dialog) {
 
 int SetColor(HWND owner, COLORREF* colour, COLORREF companion) {
   Record("SetColor", {Ptr(owner), colour ? static_cast<long long>(*colour) : -1, static_cast<long long>(companion)});
-  return static_cast<int>(Result("SetColor", 1));
+  // Accepted (a result of 0): the colour of the canned result "SetColor.colour", when one is set.
+  const int result = static_cast<int>(Result("SetColor", 1));
+  const long long chosen = Result("SetColor.colour", -1);
+  if (result == 0 && colour && chosen >= 0) *colour = static_cast<COLORREF>(chosen);
+  return result;
 }
 
 void WriteDrawigSizeText(char* buffer, int size) {

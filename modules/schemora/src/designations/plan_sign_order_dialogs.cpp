@@ -28,6 +28,7 @@ constexpr int kSaveAndClose = 7, kHelpTopic = 278;
 struct OrderDialog {
   int all = 0;          // "AllPlanSignOrderBox"
   int renumbered = 0;   // a run changed something
+  bool stopped = false;  // the last run was stopped: its status line shows in red
   HBITMAP bitmaps[4] = {};
 };
 OrderDialog& O() {
@@ -101,8 +102,20 @@ int32_t* DefaultWidths() {
   return widths;
 }
 
-INT_PTR CALLBACK QuestionProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+// A static drawn in red, on white or on the button face.
+INT_PTR RedStatic(WPARAM dc, bool onWhite) {
+  HDC hdc = reinterpret_cast<HDC>(dc);
+  SetTextColor(hdc, RGB(255, 0, 0));
+  SetBkColor(hdc, onWhite ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNFACE));
+  return reinterpret_cast<INT_PTR>(onWhite ? static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))
+                                           : GetSysColorBrush(COLOR_BTNFACE));
+}
+int ControlId(LPARAM control) { return GetDlgCtrlID(reinterpret_cast<HWND>(control)); }
+
+INT_PTR CALLBACK QuestionProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_CTLCOLORSTATIC:
+      return ControlId(lParam) == 32101 ? RedStatic(wParam, false) : FALSE;
     case WM_INITDIALOG:
       DialogBoxKozepre(GetParent(dialog), dialog);
       Check(dialog, kFirstSymbol, !W().questionIs);
@@ -139,6 +152,7 @@ void Run(HWND dialog) {
     if (go != 1) return;
   }
   if (DropEmptyPlanSignAffixes(W())) RefreshOptions(dialog);
+  O().stopped = false;
   StartPlanSignRun(dialog);
   Enable(dialog, kCounter, true);
   Enable(dialog, kStatus, true);
@@ -157,6 +171,8 @@ void Run(HWND dialog) {
   Enable(dialog, kSaveAndClose, true);
   SetDlgItemTextA(dialog, IDCANCEL, "Eldob");
   if (PlanSignRunStopped()) {
+    O().stopped = true;
+    InvalidateRect(GetDlgItem(dialog, kStatus), nullptr, TRUE);
     SetDlgItemTextA(dialog, kStatus, "A folyamatot a felhaszn\xe1l\xf3 megszak\xedtotta!!!");
     Enable(dialog, IDOK, true);
   } else {
@@ -174,10 +190,19 @@ void Run(HWND dialog) {
   }
 }
 
-INT_PTR CALLBACK OrderProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK OrderProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   PlanSignOrderSettings& s = W();
   switch (message) {
+    case WM_CTLCOLORSTATIC: {
+      // The preview red on white, its label red on the face, the status line red once stopped.
+      const int id = ControlId(lParam);
+      if (id == kPreview) return RedStatic(wParam, true);
+      if (id == 32104) return RedStatic(wParam, false);
+      if (id == kStatus && O().stopped) return RedStatic(wParam, true);
+      return FALSE;
+    }
     case WM_INITDIALOG:
+      O().stopped = false;
       Enable(dialog, kCounter, false);
       Enable(dialog, kStatus, false);
       SendDlgItemMessageA(dialog, kPrefix, EM_LIMITTEXT, 3, 0);

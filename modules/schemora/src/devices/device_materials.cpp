@@ -9,6 +9,7 @@
 #include <drawcore.h>
 #include <hubrix/messages.h>
 #include <hubrix/qualified.h>
+#include <hubrix/tooltips.h>
 
 #include "common/masterdata/masterdata_files.h"
 #include "common/titleblock/material_picker.h"
@@ -261,6 +262,11 @@ void DeleteMaterialRow() {
   if (c == n - 1 && c > 0) s.current = c - 1;
 }
 
+ToolTipSet& RowTips() {
+  static ToolTipSet tips;
+  return tips;
+}
+
 INT_PTR CALLBACK MaterialRowDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   MaterialRowBuffer& b = R().buffer;
   switch (message) {
@@ -282,6 +288,10 @@ INT_PTR CALLBACK MaterialRowDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
       } else {
         Enable(dialog, kMakerProperties, false);
       }
+      memset(&RowTips(), 0, sizeof RowTips());
+      SetModulRc(Resources());
+      SetToolTipWindow(&RowTips(), dialog, kChoose, 15010, TOOLTIP_SOURCE_MODULE);
+      if (b.maker.name[0]) SetToolTipWindow(&RowTips(), dialog, kMakerProperties, 1673, TOOLTIP_SOURCE_MODULE);
       return TRUE;
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
@@ -291,8 +301,17 @@ INT_PTR CALLBACK MaterialRowDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
     }
     case WM_TIMER:
       if (wParam == kRepeatTimer) IncrementButtonTimer(1, dialog);
+      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&RowTips(), dialog);
       return TRUE;
+    case WM_SETCURSOR:
+      CallToolTipWindow(&RowTips(), dialog, wParam, lParam);
+      return FALSE;
+    case WM_MOUSEACTIVATE:
+      CloseToolTipWindow(&RowTips(), dialog);
+      KillTimer(dialog, kRepeatTimer);
+      return FALSE;
     case WM_DESTROY:
+      DestroyToolTipWindow(&RowTips(), dialog);
       KillTimer(dialog, kRepeatTimer);
       return FALSE;
     case WM_COMMAND:

@@ -9,9 +9,13 @@
 #include <drawcore.h>
 #include <htmlhelp.h>
 #include <hubrix/messages.h>
+#include <hubrix/tooltips.h>
+#include <records/appl_dll_vez_mu.h>
 #include <records/ond.h>
 
+#include "common/base/combo_history.h"
 #include "common/lists/list_control.h"
+#include "common/lists/list_editors.h"
 #include "devices/device_materials.h"
 #include "devices/device_work_state.h"
 #include "devices/label_plate_drawing.h"
@@ -30,11 +34,53 @@ constexpr int kPreview = 1673, kKeyboard1 = 16103, kKeyboard2 = 34105;
 constexpr int kKeyboardText1 = 343, kKeyboardText2 = 34205;
 constexpr int kHelpTopic = 231;
 
+constexpr char kHistoryFile[] = "TerminalsName.Ini";
+
+// A history combo with its add and delete buttons; size is the text limit + 1.
+struct HistoryPair {
+  int combo, add, remove;
+  const char* section;
+  int size;
+};
+constexpr HistoryPair kHistories[] = {
+    {kFreeText, 2071, 2072, "TablesTexts", 31},          {kPlateColour, 2073, 2074, "TablesColor", 17},
+    {kFrameColour, 32317, 32217, "TablesFrameColor", 17}, {kTextColour1, 32323, 32223, "TablesTextColor", 17},
+    {kSecondText, 34103, 34102, "TablesTexts2", 31},      {kTextColour2, 34112, 34111, "TablesTextColor2", 17},
+    {kComment, 652, 653, "TablesComment", 31}};
+
+// A colour swatch, its button and the colour they choose.
+struct ColourPair {
+  int swatch, button;
+  int32_t LabelPlateRecord::*colour;
+};
+constexpr ColourPair kColours[] = {{2001, 2002, &LabelPlateRecord::plateColour},
+                                   {2003, 2004, &LabelPlateRecord::frameColour},
+                                   {2005, 2006, &LabelPlateRecord::textColour1},
+                                   {2007, 2008, &LabelPlateRecord::textColour2}};
+
+// One text line of the plate: its fields and controls.
+struct TextLine {
+  double LabelPlateRecord::*width;
+  double LabelPlateRecord::*height;
+  int32_t LabelPlateRecord::*colour;
+  uint8_t LabelPlateRecord::*font;
+  uint8_t LabelPlateRecord::*style;
+  int widthEdit, heightEdit, swatch, combo;
+};
+constexpr TextLine kLines[2] = {
+    {&LabelPlateRecord::charWidth1, &LabelPlateRecord::textHeight1, &LabelPlateRecord::textColour1,
+     &LabelPlateRecord::font1, &LabelPlateRecord::style1, 32120, 32122, 2005, kFreeText},
+    {&LabelPlateRecord::charWidth2, &LabelPlateRecord::textHeight2, &LabelPlateRecord::textColour2,
+     &LabelPlateRecord::font2, &LabelPlateRecord::style2, 34107, 34109, 2007, kSecondText}};
+
 struct PlateDialog {
   LabelPlateRecord plate = {};
   DeviceMaterialTable savedTable = {};
   HWND list = nullptr;
   bool filling = false;  // the controls are being filled: their notifications change nothing
+  HFONT fonts[2] = {};   // of the first and the second text combo
+  HBITMAP keyboard = nullptr;
+  ToolTipSet tips = {};
 };
 PlateDialog& P() {
   static PlateDialog p;
@@ -98,6 +144,92 @@ void ReadCombo(HWND dialog, int id, int code, char* field, int size) {
   }
   memset(field, 0, size);
   memcpy(field, text, strnlen(text, size - 1));
+}
+
+// The face name of a host font (empty without the host's table).
+void FontFaceName(int font, char* out42) {
+  memset(out42, 0, 42);
+  const ApplDllVezMu* host = Host();
+  if (!host || !host->drawing_size) return;
+  memcpy(out42, host->drawing_size->fonts[font % 8], 41);
+}
+
+// The font of a line's text combo: symbol fonts get their own kind.
+void BuildLineFont(HWND dialog, int line, int font) {
+  PlateDialog& p = P();
+  if (p.fonts[line]) DeleteObject(p.fonts[line]);
+  char face[42];
+  FontFaceName(font, face);
+  const int kind = strcmp(face, "Wingdings") == 0 || strcmp(face, "Webdings") == 0 ? 14 : 6;
+  p.fonts[line] = CreateHfontForDlgBoxControl(kind, 16, 300, font);
+  if (p.fonts[line])
+    SendDlgItemMessageA(dialog, kLines[line].combo, WM_SETFONT, reinterpret_cast<WPARAM>(p.fonts[line]), TRUE);
+}
+
+// Which history pairs work now: the free text's with the free text source, the frame colour's with
+// the frame on, the second line's with a second text.
+bool HistoryAllowed(const LabelPlateRecord& r, int combo) {
+  if (combo == kFreeText) return (r.options & kLabelFreeText) != 0;
+  if (combo == kFrameColour) return (r.options & kLabelFrame) != 0;
+  if (combo == kSecondText || combo == kTextColour2) return r.secondText[0] != 0;
+  return true;
+}
+
+// A line's text attributes chosen in the host's text chooser, which works on the host's pending
+// text style and its colour table; both are given back as they were.
+void EditLineTextAttributes(HWND dialog, int line) {
+  LabelPlateRecord& r = P().plate;
+  const TextLine& l = kLines[line];
+  ApplDllVezMu* owner = Host();
+  DrawingSettingsBlock* host = owner ? owner->drawing_settings : nullptr;
+  if (!host) return;
+  const TextStyleData kept = host->currentTextStyle;
+  const int32_t keptEntry = host->colourTable[0];
+  TextStyleData& s = host->currentTextStyle;
+  memset(&s, 0, sizeof s);
+  const uint8_t style = r.*l.style;
+  s.TextItalic = style & 1;
+  s.TextBold = (style >> 1) & 1;
+  s.TextUnderline = (style >> 2) & 1;
+  s.TextPosition = 4;
+  s.font_number = r.*l.font;
+  s.TextWidht = r.*l.width;
+  s.TextHeigth = r.*l.height;
+  int slot = -1;
+  for (int i = 0; i < 8 && slot < 0; ++i)
+    if (host->colourTable[i] == r.*l.colour) slot = i;
+  const bool replaced = slot < 0;
+  if (replaced) {
+    host->colourTable[0] = r.*l.colour;
+    slot = 0;
+  }
+  s.TextColor = slot;
+  auto GiveBack = [&] {
+    host->currentTextStyle = kept;
+    if (replaced) host->colourTable[0] = keptEntry;
+  };
+  if (!SetTextAttrib(dialog)) {
+    GiveBack();
+    return;
+  }
+  TextStyleData chosen = host->currentTextStyle;
+  if (chosen.font_number != r.*l.font) BuildLineFont(dialog, line, chosen.font_number);
+  r.*l.style = static_cast<uint8_t>((chosen.TextItalic ? 1 : 0) | (chosen.TextBold ? 2 : 0) |
+                                    (chosen.TextUnderline ? 4 : 0));
+  if (chosen.TextColor >= 0 && chosen.TextColor < 32) r.*l.colour = host->colourTable[chosen.TextColor];
+  r.*l.font = chosen.font_number;
+  const double bound =
+      r.height - LabelPlateFrameBand(r) - (line == 0 ? LabelPlateSecondHeight(r) : r.textHeight1);
+  if (chosen.TextHeigth > bound) {
+    MessageBeep(0);
+    chosen.TextHeigth = bound;
+  }
+  GiveBack();
+  // The edits' own change handling stores the two sizes into the line.
+  SetDlgItemNumber(dialog, l.widthEdit, chosen.TextWidht, "%.1f", "mm");
+  SetDlgItemNumber(dialog, l.heightEdit, chosen.TextHeigth, "%.1f", "mm");
+  DrawLabelPlateColourButton(dialog, l.swatch, r);
+  Refresh(dialog);
 }
 
 void SetFirstLine(HWND dialog, uint8_t option) {
@@ -176,7 +308,33 @@ void OnCommand(HWND dialog, int id, int code) {
       return;
   }
   if (!On(r)) return;
+  for (const HistoryPair& h : kHistories) {
+    if (id != h.add && id != h.remove) continue;
+    if (!HistoryAllowed(r, h.combo)) return;
+    int changed = 0;
+    P().filling = true;
+    if (id == h.add) AddComboTextToHistory(dialog, h.combo, h.section, kHistoryFile, h.size, &changed);
+    else DeleteComboTextFromHistory(dialog, h.combo, h.section, kHistoryFile, h.size, &changed);
+    P().filling = false;
+    return;
+  }
+  for (const ColourPair& c : kColours) {
+    if (id != c.swatch && id != c.button) continue;
+    if (c.swatch == 2007 && !r.secondText[0]) return;
+    COLORREF colour = static_cast<COLORREF>(r.*c.colour);
+    if (SetColor(dialog, &colour, colour) != 0) return;
+    r.*c.colour = static_cast<int32_t>(colour);
+    DrawLabelPlateColourButton(dialog, c.swatch, r);
+    Changed(dialog);
+    return;
+  }
   switch (id) {
+    case 2100:
+      EditLineTextAttributes(dialog, 0);
+      return;
+    case 34116:
+      if (r.secondText[0]) EditLineTextAttributes(dialog, 1);
+      return;
     case kByName:
       SetFirstLine(dialog, kLabelDeviceName);
       return;
@@ -303,6 +461,9 @@ void FillLabelPlateControls(HWND dialog, LabelPlateRecord r) {
   Size(dialog, 32120, r.charWidth1, p);
   Size(dialog, 32122, r.textHeight1, p);
   Text(dialog, kTextColour1, p ? r.textColourName1 : "", 17);
+  char face[42] = {};
+  if (p) FontFaceName(r.font1, face);
+  SetDlgItemTextA(dialog, 2066, face);
   Text(dialog, kSecondText, r.secondText, sizeof r.secondText);
   FillLabelPlateText2Controls(dialog, r);
   EnableAll(dialog, {32124, 652, 653, kComment}, p);
@@ -320,6 +481,9 @@ void FillLabelPlateText2Controls(HWND dialog, const LabelPlateRecord& r) {
   Size(dialog, 34107, r.charWidth2, s);
   Size(dialog, 34109, r.textHeight2, s);
   Text(dialog, kTextColour2, s ? r.textColourName2 : "", 17);
+  char face[42] = {};
+  if (s) FontFaceName(r.font2, face);
+  SetDlgItemTextA(dialog, 34115, face);
 }
 
 void EnableLabelPlateOk(HWND dialog, const LabelPlateRecord& plate, const LabelPlateRecord& savedPlate,
@@ -340,12 +504,28 @@ INT_PTR CALLBACK LabelPlateDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
       for (int id : {kFreeText, kComment, kSecondText}) SendDlgItemMessageA(dialog, id, CB_LIMITTEXT, 30, 0);
       for (int id : {kPlateColour, kFrameColour, kTextColour1, kTextColour2})
         SendDlgItemMessageA(dialog, id, CB_LIMITTEXT, 16, 0);
+      if (const ApplDllVezMu* host = Host()) p.keyboard = LoadBitmapA(host->resource_instance, "KeyBoard");
+      if (p.keyboard)
+        for (int id : {kKeyboard1, kKeyboard2})
+          SendDlgItemMessageA(dialog, id, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(p.keyboard));
+      BuildLineFont(dialog, 0, p.plate.font1);
+      BuildLineFont(dialog, 1, p.plate.font2);
+      for (const HistoryPair& h : kHistories) LoadComboHistory(dialog, h.combo, h.section, kHistoryFile);
       p.filling = true;
       FillLabelPlateControls(dialog, p.plate);
       p.filling = false;
       EnableLabelPlateOk(dialog, p.plate, Saved(), MaterialRows().table, SavedTable());
+      if (const Ond* ond = TheOnd()) SetListDragCursors(ond->cursor_sort, ond->cursor_not, ond->cursor_delete);
       p.list = InitListControlColumns(dialog, Resources(), &ListDesc(), kUserListIni);
       FillMaterialRowList(dialog, 0);
+      memset(&p.tips, 0, sizeof p.tips);
+      SetModulRc(Resources());
+      SetToolTipWindow(&p.tips, dialog, kKeyboard1, 188, 2);
+      for (const HistoryPair& h : kHistories) {
+        if (h.combo == kSecondText || h.combo == kTextColour2) continue;
+        SetToolTipWindow(&p.tips, dialog, h.add, 15001, 1);
+        SetToolTipWindow(&p.tips, dialog, h.remove, 15002, 1);
+      }
       return TRUE;
     }
     case WM_COMMAND:
@@ -377,6 +557,16 @@ INT_PTR CALLBACK LabelPlateDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
       return ListControlNotify(dialog, kMaterialListControl, reinterpret_cast<const NMHDR*>(lParam), &ListDesc(),
                                MaterialListSelect, MaterialListDeleteKey, MaterialListInsertKey, MaterialListDoubleClick,
                                MaterialListContextMenu, 1);
+    case WM_MOUSEMOVE:
+      if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, 0);
+      return FALSE;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+      // A material row dropped on a row moves there; dropped outside every row it is deleted.
+      if (!IsListControlDragActive()) return FALSE;
+      MaterialRowDropped(dialog, ListControlDragEnd());
+      EnableLabelPlateOk(dialog, P().plate, Saved(), MaterialRows().table, SavedTable());
+      return TRUE;
     case WM_SYSCOMMAND:
       if (LOWORD(wParam) == 1006) {
         SetListControlColumnWidths(P().list, ListDesc(), DefaultWidths());
@@ -385,17 +575,34 @@ INT_PTR CALLBACK LabelPlateDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
       return FALSE;
     case WM_TIMER:
       if (wParam == 32000) IncrementButtonTimer(0, dialog);
+      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&P().tips, dialog);
       return TRUE;
+    case WM_SETCURSOR:
+      CallToolTipWindow(&P().tips, dialog, wParam, lParam);
+      return FALSE;
+    case WM_MOUSEACTIVATE:
+      CloseToolTipWindow(&P().tips, dialog);
+      KillTimer(dialog, 32000);
+      return FALSE;
     case WM_HELP: {
       char path[MAX_PATH] = {};
       SetSystemHelpName("Logical", path, sizeof path);
       HtmlHelpA(GetDesktopWindow(), path, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(kHelpTopic));
       return TRUE;
     }
-    case WM_DESTROY:
+    case WM_DESTROY: {
+      PlateDialog& p = P();
       KillTimer(dialog, 32000);
-      CloseListControl(&P().list, &ListDesc(), kUserListIni);
+      DestroyToolTipWindow(&p.tips, dialog);
+      if (p.keyboard) DeleteObject(p.keyboard);
+      p.keyboard = nullptr;
+      for (HFONT& font : p.fonts) {
+        if (font) DeleteObject(font);
+        font = nullptr;
+      }
+      CloseListControl(&p.list, &ListDesc(), kUserListIni);
       return FALSE;
+    }
   }
   return FALSE;
 }

@@ -97,3 +97,96 @@ TEST_F(PlanSignOrderDialogsTest, CancelDropsTheChangedSettingsAndTheQuestionsCan
 
 }  // namespace
 }  // namespace schemoratest
+
+namespace schemoratest {
+namespace {
+
+// What a static's colour message leaves in a device context: the text and background colours,
+// or none when the dialog leaves the static to the defaults.
+struct StaticColours {
+  bool coloured = false;
+  COLORREF text = 0, back = 0;
+};
+standin::ui::ControlAction ColoursOf(int control, StaticColours& out) {
+  return standin::ui::RunCode([control, &out](HWND d) {
+    HWND c = GetDlgItem(d, control);
+    HDC dc = GetDC(c);
+    SetTextColor(dc, RGB(1, 2, 3));
+    SetBkColor(dc, RGB(4, 5, 6));
+    out.coloured = SendMessageA(d, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(c)) != 0;
+    out.text = GetTextColor(dc);
+    out.back = GetBkColor(dc);
+    ReleaseDC(c, dc);
+  });
+}
+
+// The preview and its label are red, the status line only after a stop, the question's text red.
+TEST_F(PlanSignOrderDialogsTest, ThePreviewItsLabelTheQuestionAndAStoppedStatusLineAreRed) {
+  StoreDevice(1, "K", "K7", 1);
+  StoreDevice(2, "K", "K8", 1);
+  Current("K");
+  StaticColours preview, label, statusBefore, statusStopped, question;
+  // The question box cancelled, then asked no more (32105); the ESC pressed with the run's start
+  // stops it at its first poll.
+  standin::ui::AnswerNextDialog("PlanSignOrderBox", IDCANCEL,
+                                {ColoursOf(32119, preview), ColoursOf(32104, label), ColoursOf(1670, statusBefore),
+                                 ClickOn(IDOK), ClickOn(32105), standin::ui::RunCode([](HWND d) {
+                                   PostMessageA(d, WM_KEYDOWN, VK_ESCAPE, 0);
+                                   SendMessageA(d, WM_COMMAND, IDOK, 0);
+                                 }),
+                                 ColoursOf(1670, statusStopped)});
+  standin::ui::AnswerNextDialog("PlanSignOrderQuestionBox", IDCANCEL, {ColoursOf(32101, question)});
+  schemora::ShowPlanSignOrderBox(nullptr);
+  const COLORREF red = RGB(255, 0, 0), white = RGB(255, 255, 255), face = GetSysColor(COLOR_BTNFACE);
+  EXPECT_TRUE(preview.coloured);
+  EXPECT_EQ(preview.text, red);
+  EXPECT_EQ(preview.back, white);
+  EXPECT_TRUE(label.coloured);
+  EXPECT_EQ(label.text, red);
+  EXPECT_EQ(label.back, face);
+  EXPECT_TRUE(question.coloured);
+  EXPECT_EQ(question.text, red);
+  EXPECT_EQ(question.back, face);
+  EXPECT_FALSE(statusBefore.coloured);
+  EXPECT_TRUE(schemora::PlanSignRunStopped());
+  EXPECT_TRUE(statusStopped.coloured);
+  EXPECT_EQ(statusStopped.text, red);
+  EXPECT_EQ(statusStopped.back, white);
+}
+
+}  // namespace
+}  // namespace schemoratest
+
+namespace schemoratest {
+namespace {
+
+// The two direction pictures: the chosen direction's button shows its highlighted picture, the
+// other its plain one, and a choice swaps them.
+TEST_F(PlanSignOrderDialogsTest, TheChosenDirectionsPictureIsTheHighlightedOne) {
+  StoreDevice(1, "K", "K7", 1);
+  Current("K");
+  struct Shown {
+    LRESULT no = 0, yes = 0;
+  } vertical, horizontal, back;
+  auto Images = [](Shown& out) {
+    return standin::ui::RunCode([&out](HWND d) {
+      out.no = SendDlgItemMessageA(d, 10327, BM_GETIMAGE, IMAGE_BITMAP, 0);
+      out.yes = SendDlgItemMessageA(d, 10329, BM_GETIMAGE, IMAGE_BITMAP, 0);
+    });
+  };
+  standin::ui::AnswerNextDialog("PlanSignOrderBox", IDCANCEL,
+                                {Images(vertical), ClickOn(10329), Images(horizontal), ClickOn(32102), Images(back)});
+  schemora::ShowPlanSignOrderBox(nullptr);
+  for (LRESULT image : {vertical.no, vertical.yes, horizontal.no, horizontal.yes}) EXPECT_NE(image, 0);
+  // Four different pictures: vertical highlighted, horizontal plain; then horizontal highlighted,
+  // vertical plain.
+  EXPECT_NE(vertical.no, horizontal.no);
+  EXPECT_NE(vertical.yes, horizontal.yes);
+  EXPECT_NE(vertical.no, vertical.yes);
+  EXPECT_NE(horizontal.no, horizontal.yes);
+  EXPECT_EQ(back.no, vertical.no);
+  EXPECT_EQ(back.yes, vertical.yes);
+}
+
+}  // namespace
+}  // namespace schemoratest

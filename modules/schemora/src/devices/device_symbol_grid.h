@@ -160,6 +160,8 @@ constexpr DeviceGridLayout kDeviceGridLayoutNewDevice = {339, 372, 2, 194};
 // as grid and scroll bar; the dialog grown to hold them and kept on the screen. The cells drawn
 // by PaintDevicePartGridCell.
 void LayDevicePartGrid(HWND dialog, const DeviceGridLayout& layout, int below);
+// The same from a corner given in pixels of the dialog's client.
+void LayDevicePartGridAt(HWND dialog, POINT corner, int below);
 // The symbol loaded into the paste store drawn into a cell of the part grid on its colour.
 void PaintDevicePartGridCell(HWND dialog, int controlId, int32_t value);
 // WM_DRAWITEM of a part grid cell drawn whole (the chosen cell is framed by the step that chose

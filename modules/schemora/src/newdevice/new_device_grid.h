@@ -8,7 +8,7 @@
 namespace schemora {
 
 // The cells and the scroll bar over placeholder 31100 (once per dialog), drawn by the part grid:
-// the symbol list window's and the part replacement dialog's grid.
+// the part replacement dialog's grid.
 void CreateNewDeviceGrid(HWND dialog);
 // Captions rebuilt for the selected part (the entry dialog's builder when entry is set), the rows
 // holding it shown, every cell drawn and list 31102 refilled.

@@ -636,12 +636,20 @@ void CreateDevicePartGridCells(HWND dialog, const RECT& area) {
 }
 
 void LayDevicePartGrid(HWND dialog, const DeviceGridLayout& layout, int below) {
-  DeviceGridState& g = DevicePartGrid();
-  g.paint = PaintDevicePartGridCell;
-  if (!dialog || GetDlgItem(dialog, kDeviceGridFirstId) || layout.xWhole <= 0 || layout.yWhole <= 0) return;
+  DevicePartGrid().paint = PaintDevicePartGridCell;
+  if (!dialog || layout.xWhole <= 0 || layout.yWhole <= 0) return;
   RECT client{};
   GetClientRect(dialog, &client);
   const POINT corner = {client.right * layout.xParts / layout.xWhole, client.bottom * layout.yParts / layout.yWhole};
+  LayDevicePartGridAt(dialog, corner, below);
+}
+
+void LayDevicePartGridAt(HWND dialog, POINT corner, int below) {
+  DeviceGridState& g = DevicePartGrid();
+  g.paint = PaintDevicePartGridCell;
+  if (!dialog || GetDlgItem(dialog, kDeviceGridFirstId)) return;
+  RECT client{};
+  GetClientRect(dialog, &client);
   if (HWND placeholder = GetDlgItem(dialog, common::kGridPlaceholder)) ShowWindow(placeholder, SW_HIDE);
   RECT rects[kDeviceGridShownCells];
   CreateSymbolGridCellsAt(dialog, corner, rects);

@@ -151,6 +151,8 @@ struct DeviceGridLayout {
 // append dialog, the sub-device structure preview) right of their lists.
 constexpr DeviceGridLayout kDeviceGridLayoutLeft = {2, 172, 2, 194};
 constexpr DeviceGridLayout kDeviceGridLayoutRight = {434, 578, 2, 194};
+// The new-device and device entry dialogs' grid right of their fields.
+constexpr DeviceGridLayout kDeviceGridLayoutNewDevice = {339, 372, 2, 194};
 // The part grid laid out by its layout (once per dialog: nothing when cell 31000 exists): the
 // 16 picture grid cells of 110 x 100 pixels from the corner, the scroll bar beside them as high
 // as the grid (placeholder 31100 hidden), under the grid the caption 31101, the list 31102 and
@@ -158,6 +160,8 @@ constexpr DeviceGridLayout kDeviceGridLayoutRight = {434, 578, 2, 194};
 // as grid and scroll bar; the dialog grown to hold them and kept on the screen. The cells drawn
 // by PaintDevicePartGridCell.
 void LayDevicePartGrid(HWND dialog, const DeviceGridLayout& layout, int below);
+// The same from a corner given in pixels of the dialog's client.
+void LayDevicePartGridAt(HWND dialog, POINT corner, int below);
 // The symbol loaded into the paste store drawn into a cell of the part grid on its colour.
 void PaintDevicePartGridCell(HWND dialog, int controlId, int32_t value);
 // WM_DRAWITEM of a part grid cell drawn whole (the chosen cell is framed by the step that chose

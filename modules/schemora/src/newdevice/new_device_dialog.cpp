@@ -33,6 +33,7 @@
 #include "devices/device_identity_texts.h"
 #include "devices/device_modify_dialog.h"
 #include "devices/device_part_bookkeeping.h"
+#include "devices/device_symbol_grid.h"
 #include "devices/device_terminal_question.h"
 #include "devices/device_type_change.h"
 #include "devices/device_work_state.h"
@@ -269,7 +270,7 @@ void InitDialog(HWND dialog) {
   ShownGridCaptionCell() = -1;
   ShownHoverCode() = -2;
   PartListMarks() = SymbolPartListMarks();  // no part selection when a dialog opens
-  CreateNewDeviceGrid(dialog);
+  LayDevicePartGrid(dialog, kDeviceGridLayoutNewDevice, 0);
   MoveDialogToSavedPoint(dialog, m.x, m.y);
   if (EntryDialog()) {
     d.entry.dialogModeFlags = 0;

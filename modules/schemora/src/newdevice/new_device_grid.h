@@ -1,13 +1,14 @@
-// The picture grid of the new-device and device entry dialogs: 16 cells and a scroll bar laid over
-// placeholder 31100, filled with the current device's symbol parts; a cell or a line of list 31102
-// chosen makes its part the one to place.
+// The picture grid of the new-device and device entry dialogs (laid out by LayDevicePartGrid),
+// filled with the current device's symbol parts; a cell or a line of list 31102 chosen makes its
+// part the one to place.
 #pragma once
 
 #include <windows.h>
 
 namespace schemora {
 
-// The cells and the scroll bar over the placeholder (once per dialog), drawn by the part grid.
+// The cells and the scroll bar over placeholder 31100 (once per dialog), drawn by the part grid:
+// the part replacement dialog's grid.
 void CreateNewDeviceGrid(HWND dialog);
 // Captions rebuilt for the selected part (the entry dialog's builder when entry is set), the rows
 // holding it shown, every cell drawn and list 31102 refilled.

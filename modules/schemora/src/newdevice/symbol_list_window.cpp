@@ -115,7 +115,7 @@ INT_PTR CALLBACK SymbolListDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM 
   switch (message) {
     case WM_INITDIALOG:
       ShownGridCaptionCell() = -1;
-      CreateNewDeviceGrid(dialog);
+      LayDevicePartGridAt(dialog, POINT{10, 2}, 0);
       InitDeviceSymbolSelection();
       FillSubDeviceSymbolGrid(dialog);
       UpdateDeviceSymbolGridScrollPos();

@@ -23,17 +23,14 @@ inline RECT ClientRectOf(HWND dialog, HWND control) {
   return RECT{a.x, a.y, b.x, b.y};
 }
 
-// What a part grid must look like after it was laid out for its template: the 16 cells of
-// 110 x 100 in rows of 4 from the corner its layout gives for the template's size, the caption
-// 31101 and the list 31102 under the grid, the dialog holding them, and no other visible control
-// of the dialog under the grid. The faults found, one a line ("" when none).
-inline std::string GridLayoutFaults(HWND dialog, int templateWidth, int templateHeight,
-                                    const schemora::DeviceGridLayout& layout) {
+// What a part grid must look like after it was laid out from its corner (pixels of the client):
+// the 16 cells of 110 x 100 in rows of 4, the caption 31101 and the list 31102 under the grid, the
+// dialog holding them, and no other visible control of the dialog under the grid. The faults
+// found, one a line ("" when none).
+inline std::string GridLayoutFaultsAt(HWND dialog, POINT corner) {
   std::string faults;
   auto fault = [&](const std::string& what) { faults += what + "\n"; };
-  RECT t = {0, 0, templateWidth, templateHeight};
-  MapDialogRect(dialog, &t);
-  const int x = t.right * layout.xParts / layout.xWhole, y = t.bottom * layout.yParts / layout.yWhole;
+  const int x = corner.x, y = corner.y;
   for (int k = 0; k < 16; ++k) {
     HWND cell = GetDlgItem(dialog, 31000 + k);
     if (!cell) {
@@ -68,6 +65,15 @@ inline std::string GridLayoutFaults(HWND dialog, int templateWidth, int template
     if (IntersectRect(&both, &r, &grid)) fault("control " + std::to_string(id) + " lies under the grid");
   }
   return faults;
+}
+
+// The same for the corner its layout gives for the template's size (dialog units).
+inline std::string GridLayoutFaults(HWND dialog, int templateWidth, int templateHeight,
+                                    const schemora::DeviceGridLayout& layout) {
+  RECT t = {0, 0, templateWidth, templateHeight};
+  MapDialogRect(dialog, &t);
+  const POINT corner = {t.right * layout.xParts / layout.xWhole, t.bottom * layout.yParts / layout.yWhole};
+  return GridLayoutFaultsAt(dialog, corner);
 }
 
 // One line of list 31102 as the dialog draws it on WM_DRAWITEM: its background, text colour, first

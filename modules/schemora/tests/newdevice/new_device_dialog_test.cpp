@@ -13,6 +13,7 @@
 #include <standin/ui_script.h>
 #include <tabulon_testing.h>
 
+#include "../devices/device_grid_checks.h"
 #include "../devices/device_store_fixture.h"
 #include "../devices/device_type_store_fixture.h"
 #include "common/base/user_ini.h"
@@ -204,6 +205,50 @@ TEST_F(NewDevice, TheGridAndThePartListShowTheDevicesPartsAndACellChoosesOne) {
   EXPECT_EQ(afterEmpty, 1) << "an empty cell chooses nothing";
   EXPECT_EQ(hoverFilled, 3) << "the example popup armed for the second part";
   EXPECT_EQ(hoverEmpty, 0) << "an empty cell stops it";
+}
+
+// Both dialogs lay their part grid right of their fields, its corner at 339/372 of the client width
+// and 2/194 of its height for the 372 x 300 template; nothing else lies under the grid, its
+// caption 31101 or its list 31102, and every shown control lies inside the grown dialog.
+TEST_F(NewDevice, BothDialogsLayTheirGridRightOfTheirFields) {
+  const struct Case {
+    const char* dialog;
+    std::vector<int> beside;  // the part buttons laid beside the grid
+  } cases[] = {{"NewKeszulekMegadBox", {1625, 20118, 2102, 32103}}, {"KeszulekMegadBox", {1625, 20118}}};
+  for (const Case& c : cases) {
+    std::string faults = "not opened";
+    AnswerNextDialog(c.dialog, IDCANCEL, {RunCode([&](HWND d) {
+                       faults = GridLayoutFaults(d, 372, 300, kDeviceGridLayoutNewDevice);
+                       RECT client{};
+                       GetClientRect(d, &client);
+                       const RECT lines[] = {ClientRectOf(d, GetDlgItem(d, 31101)), ClientRectOf(d, GetDlgItem(d, 31102))};
+                       const RECT grid = ClientRectOf(d, GetDlgItem(d, 31000));
+                       for (HWND child = GetWindow(d, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+                         const int id = GetDlgCtrlID(child);
+                         if (!(GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE)) continue;
+                         const RECT r = ClientRectOf(d, child);
+                         RECT both{};
+                         if (r.left < 0 || r.top < 0 || r.right > client.right || r.bottom > client.bottom)
+                           faults += "control " + std::to_string(id) + " outside the dialog\n";
+                         for (const RECT& line : lines)
+                           if (id != 31101 && id != 31102 && IntersectRect(&both, &r, &line))
+                             faults += "control " + std::to_string(id) + " lies under the grid's caption or list\n";
+                       }
+                       for (int id : c.beside) {
+                         HWND button = GetDlgItem(d, id);
+                         if (!button || !(GetWindowLongA(button, GWL_STYLE) & WS_VISIBLE) ||
+                             ClientRectOf(d, button).right > grid.left)
+                           faults += "button " + std::to_string(id) + " not shown left of the grid\n";
+                       }
+                     })});
+    if (c.dialog == std::string("NewKeszulekMegadBox")) {
+      NewDeviceCommand();
+    } else {
+      DeviceDialog().symbol = 4;
+      EXPECT_EQ(EnterDeviceForSymbol(20, 9), 0);
+    }
+    EXPECT_EQ(faults, "") << c.dialog;
+  }
 }
 
 // The device list: twelve columns titled from the module's strings, a listed device's texts, the

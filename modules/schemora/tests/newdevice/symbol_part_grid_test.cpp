@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <windows.h>
+
+// After <windows.h>, whose DrawText macro names the painting call too.
 #include <standin/display_list.h>
 
 #include "common/devices/device_model.h"
@@ -12,6 +15,7 @@
 #include "devices/device_symbol_grid.h"
 #include "devices/device_work_state.h"
 #include "frame/circuit_state.h"
+#include "../devices/device_grid_checks.h"
 #include "../devices/device_store_fixture.h"
 #include "newdevice/new_device_grid.h"
 #include "newdevice/symbol_list_window.h"
@@ -164,6 +168,11 @@ TEST_F(SymbolPartGrid, TheSymbolListWindowShowsAndSelectsTheDevicesParts) {
   EXPECT_EQ(std::string(e.entries[1].name), "part 2") << "no choosable mark in this window";
   EXPECT_EQ(DevicePartGrid().selectedId, 2);
   EXPECT_EQ(SendDlgItemMessageA(window, 31102, CB_GETCOUNT, 0, 0), 3);
+  EXPECT_EQ(GridLayoutFaultsAt(window, POINT{10, 2}), "") << "the grid 10 x 2 pixels from the corner";
+  RECT client{}, ok = ClientRectOf(window, GetDlgItem(window, IDOK));
+  GetClientRect(window, &client);
+  EXPECT_GE(ok.top, ClientRectOf(window, GetDlgItem(window, 31102)).bottom) << "OK under the list";
+  EXPECT_LE(ok.bottom, client.bottom);
   RECT o, w;
   GetWindowRect(owner, &o);
   GetWindowRect(window, &w);

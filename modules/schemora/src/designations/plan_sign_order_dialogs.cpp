@@ -183,7 +183,9 @@ void Run(HWND dialog) {
     if (r.deviations > 0) snprintf(text + n, sizeof text - n, " (Elt\xe9rt:%i.)", r.deviations);
     SetDlgItemTextA(dialog, kStatus, text);
   }
-  if (changed) {
+  // A stopped run answers 0, but the designations it gave before the stop are on the records:
+  // the lists are refilled for them as after a whole run.
+  if (changed || (PlanSignRunStopped() && r.changed > 0)) {
     O().renumbered = 1;
     if (!O().all) ShowPlanSignDevices(dialog);
     if (r.redraw) WindowRedraw();

@@ -190,3 +190,89 @@ TEST_F(PlanSignOrderDialogsTest, TheChosenDirectionsPictureIsTheHighlightedOne) 
 
 }  // namespace
 }  // namespace schemoratest
+
+namespace schemoratest {
+namespace {
+
+// Cancel reaching the dialog while the run stands at a device (sent when the status line names
+// the second device being ordered) ends the run at its next check, before that device is
+// numbered; an ESC pressed there ends it at the poll after it. Either way the devices numbered
+// before the stop keep their new designations, the dialog stays open with the stop text and
+// "Eldob", and both the dialog's own device list and the opener's show what the records carry.
+WNDPROC status_proc = nullptr;
+int ordering_lines = 0;
+bool stop_by_escape = false;
+LRESULT CALLBACK StopAtSecondDevice(HWND status, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETTEXT && strstr(reinterpret_cast<const char*>(lParam), "rendez") && ++ordering_lines == 2) {
+    if (stop_by_escape) PostMessageA(GetParent(status), WM_KEYDOWN, VK_ESCAPE, 0);
+    else SendMessageA(GetParent(status), WM_COMMAND, IDCANCEL, 0);
+  }
+  return CallWindowProcA(status_proc, status, message, wParam, lParam);
+}
+
+std::string FirstRow(HWND list) {
+  std::string row;
+  for (int column = 0; column < 12; ++column) {
+    char text[64] = {};
+    LVITEMA item = {};
+    item.iSubItem = column;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    SendMessageA(list, LVM_GETITEMTEXTA, 0, reinterpret_cast<LPARAM>(&item));
+    row += text;
+    row += '|';
+  }
+  return row;
+}
+
+TEST_F(PlanSignOrderDialogsTest, CancelOrEscapeDuringARunStopsItAndTheListsShowWhatWasWritten) {
+  // Each case on its own code and devices, numbered 7, 8, 9 in list order.
+  struct Case {
+    bool escape;
+    const char* code;
+    int first;
+    std::vector<std::string> designations;
+  };
+  for (const Case& c : {Case{false, "K", 1, {"K1", "K8", "K9"}}, Case{true, "M", 4, {"M1", "M2", "M9"}}}) {
+    SCOPED_TRACE(c.escape ? "ESC" : "Cancel");
+    for (int i = 0; i < 3; ++i) StoreDevice(c.first + i, c.code, (c.code + std::to_string(7 + i)).c_str(), 1);
+    Current(c.code);
+    schemora::ForgetPlanSignOrderSettings();
+    ordering_lines = 0;
+    stop_by_escape = c.escape;
+    std::string status, cancel, ownRow;
+    BOOL cancelEnabled = FALSE, okEnabled = FALSE;
+    standin::ui::AnswerNextDialog(
+        "PlanSignOrderBox", 0,
+        // One sequence, and no question before the run.
+        {ClickOn(32101), ClickOn(32105), standin::ui::RunCode([](HWND d) {
+           status_proc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+               GetDlgItem(d, 1670), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&StopAtSecondDevice)));
+         }),
+         ClickOn(IDOK), Read(1670, status), Read(IDCANCEL, cancel), standin::ui::RunCode([&](HWND d) {
+           cancelEnabled = IsWindowEnabled(GetDlgItem(d, IDCANCEL));
+           okEnabled = IsWindowEnabled(GetDlgItem(d, IDOK));
+           ownRow = FirstRow(GetDlgItem(d, 10408));
+           SetWindowLongPtrA(GetDlgItem(d, 1670), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(status_proc));
+         }),
+         ClickOn(IDCANCEL)});
+    EXPECT_EQ(schemora::ShowPlanSignOrderBox(nullptr), 1) << "the opener refills its list";
+    EXPECT_EQ(ordering_lines, 2) << "the run went on past the stop";
+    EXPECT_EQ(status, "A folyamatot a felhaszn\xe1l\xf3 megszak\xedtotta!!!");
+    EXPECT_EQ(cancel, "Eldob");
+    EXPECT_TRUE(cancelEnabled);
+    EXPECT_TRUE(okEnabled);
+    for (int i = 0; i < 3; ++i) {
+      ReadDeviceWorkRecord(Unit(), c.first + i, 0, 0);
+      EXPECT_EQ(common::CurrentDevice().designation, c.designations[i]) << i;
+    }
+    ReadDeviceGroupItems(Unit(), schemora::DeviceDialog().codeElement);
+    ASSERT_EQ(common::Devices().groupCount, 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(std::string(common::Devices().group[i].designation), c.designations[i]) << i;
+    EXPECT_NE(ownRow.find("-" + c.designations[0] + "|"), std::string::npos) << ownRow;
+    EXPECT_EQ(ownRow.find(c.code + std::string("7")), std::string::npos) << ownRow;
+  }
+}
+
+}  // namespace
+}  // namespace schemoratest

@@ -25,6 +25,7 @@
 #include "devices/sub_device_structure.h"
 #include "devices/terminal_list_window.h"
 #include "device_store_fixture.h"
+#include "list_row_texts.h"
 #include "device_grid_checks.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
 
@@ -178,16 +179,9 @@ TEST_F(StructurePreview, TheNewDevicesPointsAreListedWithTheirBoxPartsAndTheFirs
     HWND list = GetDlgItem(d, 10412);
     columns = Header_GetItemCount(ListView_GetHeader(list));
     current = StructureAppendBoxListDesc().current_item;
-    for (int row = 0; row < ListView_GetItemCount(list); ++row) {
-      std::string texts;
-      for (int column = 0; column < 5; ++column) {
-        char text[80] = "";
-        ListView_GetItemText(list, row, column, text, sizeof text);
-        texts += std::string(column ? "|" : "") + text;
-      }
-      rows.push_back(texts);
+    rows = ListRowTexts(list, 5);
+    for (int row = 0; row < ListView_GetItemCount(list); ++row)
       states.push_back(ListView_GetItemState(list, row, LVIS_SELECTED | LVIS_FOCUSED));
-    }
   })});
   ShowDeviceStructureBox(MainWindow());
   const int offset = common::Pages().pageOffset;

@@ -77,9 +77,10 @@ struct FirstWidths {
   int32_t widths[kListMaxColumns] = {};
 };
 FirstWidths& FirstWidthsOf(const ListControlDesc& desc) {
-  static FirstWidths boxList, types, points, materials;
+  static FirstWidths devicePoints, types, points, materials;
   if (&desc == &MaterialListDescriptor()) return materials;
-  return &desc == &BoxConnectListDesc() ? boxList : &desc == &AppendTypesListDesc() ? types : points;
+  if (&desc == &StructureAppendBoxListDesc()) return devicePoints;
+  return &desc == &AppendTypesListDesc() ? types : points;
 }
 HWND InitPreviewList(HWND dialog, ListControlDesc& desc) {
   FirstWidths& first = FirstWidthsOf(desc);
@@ -269,8 +270,8 @@ INT_PTR CALLBACK DeviceStructureBoxProc(HWND dialog, UINT message, WPARAM wParam
       LayDevicePartGrid(dialog, kDeviceGridLayoutLeft, 0);
       ShowGrid(dialog, false);
       KeepAboveDrawingBottom(dialog);
-      HWND list = InitPreviewList(dialog, BoxConnectListDesc());
-      FillBoxTerminalList(nullptr, list, &BoxConnectListDesc(), -1);
+      HWND list = InitPreviewList(dialog, StructureAppendBoxListDesc());
+      FillAppendBoxList(list, &StructureAppendBoxListDesc());
       return TRUE;
     }
     case WM_SETCURSOR:
@@ -284,7 +285,7 @@ INT_PTR CALLBACK DeviceStructureBoxProc(HWND dialog, UINT message, WPARAM wParam
       return TRUE;
     case WM_SYSCOMMAND:
       if (LOWORD(wParam) != kResetWidths) return FALSE;
-      ResetPreviewList(dialog, kAppendBoxList, BoxConnectListDesc());
+      ResetPreviewList(dialog, kAppendBoxList, StructureAppendBoxListDesc());
       return TRUE;
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
@@ -296,13 +297,13 @@ INT_PTR CALLBACK DeviceStructureBoxProc(HWND dialog, UINT message, WPARAM wParam
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (OnDeviceSymbolGridDrawItem(dialog, static_cast<int>(wParam), item)) return TRUE;
       if (static_cast<int>(wParam) == kDeviceGridCombo) DrawDeviceSymbolListItem(item, kListDeviceModify);
-      else DrawListControlItem(item, GetDlgItem(dialog, kAppendBoxList), &BoxConnectListDesc(), 1);
+      else DrawListControlItem(item, GetDlgItem(dialog, kAppendBoxList), &StructureAppendBoxListDesc(), 1);
       return TRUE;
     }
     case WM_DESTROY: {
       TrackExampleWindowHover(dialog, nullptr, -1, 0);  // the timer stopped, the popup closed
       HWND list = GetDlgItem(dialog, kAppendBoxList);
-      CloseListControl(&list, &BoxConnectListDesc(), kUserListIni);
+      CloseListControl(&list, &StructureAppendBoxListDesc(), kUserListIni);
       return FALSE;
     }
     default: return FALSE;

@@ -25,6 +25,7 @@
 #include "device_work_state.h"
 #include "part_list_rows.h"
 #include "sub_device_structure.h"
+#include "terminal_list_window.h"
 
 namespace schemora {
 
@@ -248,7 +249,7 @@ void FillSubDeviceTerminalList(HWND list) {
     SetCell(list, i, 0, full);
     SetCell(list, i, 1, std::string(p.description, strnlen(p.description, sizeof p.description)));
     SetCell(list, i, 2, std::string(p.secondText, strnlen(p.secondText, sizeof p.secondText)));
-    const TerminalPlaceTexts place = TerminalPointPlaceTexts(common::CurrentBoxes(), p, common::Pages().pageOffset);
+    const TerminalPlaceTexts place = AppendListPlaceTexts(common::CurrentBoxes(), p, common::Pages().pageOffset);
     SetCell(list, i, 3, place.owner);
     SetCell(list, i, 4, place.place);
   }

@@ -112,6 +112,17 @@ ListControlDesc& StructureAppendBoxListDesc() {
   return desc;
 }
 
+TerminalPlaceTexts AppendListPlaceTexts(const DeviceBoxTable& table, const DeviceTerminalPoint& point, int pageOffset) {
+  TerminalPlaceTexts texts = TerminalPointPlaceTexts(table, point, pageOffset);
+  TerminalSheetPlace place{};
+  if (TerminalPointSheetPlace(table, point, pageOffset, &place)) {
+    char text[16] = "";
+    snprintf(text, sizeof text, "(%2i)", place.owner);
+    texts.owner = text;
+  }
+  return texts;
+}
+
 void FillAppendBoxList(HWND list, ListControlDesc* desc) {
   if (!list || !desc) return;
   ListView_DeleteAllItems(list);
@@ -119,14 +130,8 @@ void FillAppendBoxList(HWND list, ListControlDesc* desc) {
   const int offset = common::Pages().pageOffset;
   for (int i = 0; i < PointCount(); ++i) {
     const BoxTerminalRow row = BoxTerminalRowTexts(table, i, offset);
-    std::string owner;
-    TerminalSheetPlace place{};
-    if (TerminalPointSheetPlace(table, table.points[i], offset, &place)) {
-      char text[16] = "";
-      snprintf(text, sizeof text, "(%2i)", place.owner);
-      owner = text;
-    }
-    InsertBoxTerminalRow(list, i, row.name, {{1, &row.description}, {2, &owner}, {3, &row.place}});
+    const TerminalPlaceTexts place = AppendListPlaceTexts(table, table.points[i], offset);
+    InsertBoxTerminalRow(list, i, row.name, {{1, &row.description}, {2, &place.owner}, {3, &place.place}});
   }
   desc->item_count = PointCount();
   desc->current_item = 0;

@@ -12,6 +12,7 @@
 #include "common/lists/list_control.h"
 
 #include "common/devices/device_records.h"
+#include "devices/part_list_rows.h"
 
 namespace schemora {
 
@@ -39,6 +40,9 @@ int FillBoxTerminalList(HWND dialog, HWND list, ListControlDesc* desc, int mode)
 // current device with its full name, description, "(%2i)" with the owning box part and the place;
 // the first row selected and shown (nothing without a list).
 ListControlDesc& StructureAppendBoxListDesc();
+// The box part and place columns of the append lists' rows: "(%2i)" with the box part the point
+// lies on and that part's place, both empty for a point without box part.
+TerminalPlaceTexts AppendListPlaceTexts(const DeviceBoxTable& table, const DeviceTerminalPoint& point, int pageOffset);
 void FillAppendBoxList(HWND list, ListControlDesc* desc);
 // One empty owner-drawn row per terminal point of the current device, `row` selected, focused and
 // shown (nothing without a list).

@@ -14,6 +14,8 @@
 #include "common/base/module_state.h"
 #include "common/devices/device_model.h"
 #include "common/lists/example_window.h"
+#include "common/pages/page_manager.h"
+#include "common/project/designation_tools.h"
 #include "devices/device_grid_scroll.h"
 #include "devices/device_materials.h"
 #include "devices/device_symbol_grid.h"
@@ -21,7 +23,9 @@
 #include "devices/structure_previews.h"
 #include "devices/sub_device_lists.h"
 #include "devices/sub_device_structure.h"
+#include "devices/terminal_list_window.h"
 #include "device_store_fixture.h"
+#include "list_row_texts.h"
 #include "device_grid_checks.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
 
@@ -143,6 +147,55 @@ TEST_F(StructurePreview, APartSetThatDoesNotFitIsRefusedAndTheNewDeviceIsOnlySho
   EXPECT_TRUE(Snapshot() == before);
 }
 
+// The new device's terminal points: one row per point with its name, description, "(%2i)" with
+// the box part it lies on and that part's place, in the list's four columns; the first row is
+// selected however the list was left before.
+TEST_F(StructurePreview, TheNewDevicesPointsAreListedWithTheirBoxPartsAndTheFirstRowSelected) {
+  source->record.terminalPointCount = 3;
+  source->record.subFirstPoint = 3;
+  DeviceBoxTable& t = source->boxes;
+  t.boxes[0].pageNumber = 3, t.boxes[0].column = 20, t.boxes[0].row = 13, t.boxes[0].width = 30;
+  t.boxes[1].pageNumber = 4, t.boxes[1].column = 40, t.boxes[1].row = 8, t.boxes[1].width = 10;
+  t.boxes[0].state = t.boxes[1].state = 1;  // both in use
+  const struct Point {
+    const char* name;
+    const char* description;
+    int owner, side, position;
+  } points[] = {{"X1", "L1", 1, 32000, 5}, {"X2", "L2", 2, -1, 0}, {"X3", "N", 0, 0, 0}};
+  for (int i = 0; i < 3; ++i) {
+    DeviceTerminalPoint& p = t.points[i];
+    snprintf(p.name, sizeof p.name, "%s", points[i].name);
+    snprintf(p.description, sizeof p.description, "%s", points[i].description);
+    snprintf(p.secondText, sizeof p.secondText, "%s", "Supply");
+    p.ownerBox = static_cast<int16_t>(points[i].owner);
+    p.side = static_cast<int16_t>(points[i].side);
+    p.position = static_cast<int16_t>(points[i].position);
+  }
+  StructureAppendBoxListDesc().current_item = 2;
+  int columns = 0, current = -1;
+  std::vector<std::string> rows;
+  std::vector<UINT> states;
+  AnswerNextDialog("DeviceStructureBox", IDCANCEL, {RunCode([&](HWND d) {
+    HWND list = GetDlgItem(d, 10412);
+    columns = Header_GetItemCount(ListView_GetHeader(list));
+    current = StructureAppendBoxListDesc().current_item;
+    rows = ListRowTexts(list, 5);
+    for (int row = 0; row < ListView_GetItemCount(list); ++row)
+      states.push_back(ListView_GetItemState(list, row, LVIS_SELECTED | LVIS_FOCUSED));
+  })});
+  ShowDeviceStructureBox(MainWindow());
+  const int offset = common::Pages().pageOffset;
+  char first[40] = "", second[40] = "";
+  FormatGridPositionText(3 + offset, 26, 12, first);  // the right side, 5 below the part's row
+  FormatGridPositionText(4 + offset, 40, 8, second);  // the left side at the part's origin
+  const std::vector<std::string> expected = {std::string("X1|L1|( 1)|") + first + "|",
+                                             std::string("X2|L2|( 2)|") + second + "|", "X3|N|||"};
+  EXPECT_EQ(columns, 4) << "no function column in the preview";
+  EXPECT_EQ(rows, expected);
+  EXPECT_EQ(current, 0);
+  EXPECT_EQ(states, (std::vector<UINT>{LVIS_SELECTED | LVIS_FOCUSED, 0, 0}));
+}
+
 TEST_F(StructurePreview, TheSystemMenusResetGivesTheListsTheirFirstWidths) {
   std::vector<int> first, dragged, reset;
   AnswerNextDialog("DeviceSubPartStructureBox", IDCANCEL, {RunCode([&](HWND d) {
@@ -159,6 +212,22 @@ TEST_F(StructurePreview, TheSystemMenusResetGivesTheListsTheirFirstWidths) {
   ASSERT_EQ(first.size(), 3u);
   EXPECT_NE(dragged, first);
   EXPECT_EQ(reset, first);
+}
+
+// The new device's preview resets its four terminal point columns to its own first widths, also
+// after the sub-device preview's five-column list of the same control was open.
+TEST_F(StructurePreview, TheNewDevicesPreviewResetsItsOwnTerminalColumns) {
+  AnswerNextDialog("DeviceSubPartStructureBox", IDCANCEL, {});
+  ShowDeviceSubPartStructureBox(MainWindow());
+  std::vector<int> reset;
+  AnswerNextDialog("DeviceStructureBox", IDCANCEL, {RunCode([&](HWND d) {
+    HWND list = GetDlgItem(d, 10412);
+    for (int column = 0; column < 4; ++column) ListView_SetColumnWidth(list, column, 13);
+    SendMessageA(d, WM_SYSCOMMAND, 1006, 0);
+    for (int column = 0; column < 4; ++column) reset.push_back(ListView_GetColumnWidth(list, column));
+  })});
+  ShowDeviceStructureBox(MainWindow());
+  EXPECT_EQ(reset, (std::vector<int>{70, 150, 40, 70}));
 }
 
 // The terminal point list of the sub-device preview carries the box list's tip (text 4620).

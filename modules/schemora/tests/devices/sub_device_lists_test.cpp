@@ -17,10 +17,13 @@
 #include <standin/ui_script.h>
 
 #include "common/devices/device_model.h"
+#include "common/pages/page_manager.h"
+#include "common/project/designation_tools.h"
 #include "devices/device_work_state.h"
 #include "devices/sub_device_lists.h"
 #include "devices/sub_device_structure.h"
 #include "device_store_fixture.h"
+#include "list_row_texts.h"
 #include "frame/circuit_state.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
 
@@ -232,6 +235,35 @@ TEST_F(AppendTypesList, ASelectedRowShowsItsSubDevicesTypeAndMaker) {
   SelectAppendTypesRow(window, 2);
   EXPECT_EQ(Beeps(), beeps + 1);
   EXPECT_EQ(text(1690), names[0]);
+}
+
+// The selected sub-device's terminal points: the name with its prefix, the connection name, the
+// function text, "(%2i)" with the box part the point lies on and that part's place.
+TEST_F(AppendTypesList, TheSelectedSubDevicesPointsAreListedWithTheirBoxParts) {
+  CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | LVS_REPORT, 0, 20, 580, 300, window,
+                  reinterpret_cast<HMENU>(kAppendBoxList), nullptr, nullptr);
+  HWND list = GetDlgItem(window, kAppendBoxList);
+  InitListControlColumns(window, Resources(), &AppendBoxListDesc(), kUserListIni);
+  DeviceWorkRecord& w = common::CurrentDevice();
+  w.terminalPointCount = 3, w.subFirstPoint = 1;
+  w.subTypeReferences[0] = 20, w.subPointCounts[0] = 2;
+  strcpy(w.subPrefixes[0], "S1");
+  DeviceBoxTable& t = common::CurrentBoxes();
+  t.boxes[1].state = 1, t.boxes[1].pageNumber = 4, t.boxes[1].column = 40, t.boxes[1].row = 8, t.boxes[1].width = 10;
+  strcpy(t.points[1].name, "A1"), strcpy(t.points[1].description, "L1"), strcpy(t.points[1].secondText, "Supply");
+  t.points[1].ownerBox = 2, t.points[1].side = 32000, t.points[1].position = 10;
+  strcpy(t.points[2].name, "A2"), strcpy(t.points[2].description, "N");
+  ASSERT_EQ(BackupDevicePartRecords(), 0);
+  DeviceDialog().selectedSubDevice = 0;
+  FillSubDeviceTerminalList(list);
+  const std::vector<std::string> rows = ListRowTexts(list, 5);
+  FreeDevicePartBackups();
+  char full[2][32] = {}, place[40] = "";
+  ComposeTerminalName(full[0], "S1", "A1");
+  ComposeTerminalName(full[1], "S1", "A2");
+  FormatGridPositionText(4 + common::Pages().pageOffset, 42, 6, place);  // the right side, 10 below the row
+  EXPECT_EQ(rows, (std::vector<std::string>{std::string(full[0]) + "|L1|Supply|( 2)|" + place,
+                                            std::string(full[1]) + "|N|||"}));
 }
 
 // Code run from the message loop of a modal editor (the in-place state choice).

@@ -5,8 +5,8 @@
 namespace schemora {
 
 TypeChangeSession& TypeChange() {
-  static TypeChangeSession* session = new TypeChangeSession();
-  return *session;
+  static TypeChangeSession session;
+  return session;
 }
 
 void ClearTypeChangeSession() {

@@ -49,8 +49,8 @@ bool& MessageRead() {
 }
 
 std::string& LeftUnchanged() {
-  static std::string* names = new std::string();
-  return *names;
+  static std::string names;
+  return names;
 }
 
 bool Eligible(const TypeChangeSession& s, const TypeChangeListEntry& e) {

@@ -204,8 +204,8 @@ void RefreshPartSymbolGeometryOf(std::vector<DevicePartRecord>& parts) {
 }  // namespace
 
 TypeChangeRun& TypeChangeRunState() {
-  static TypeChangeRun* run = new TypeChangeRun();
-  return *run;
+  static TypeChangeRun run;
+  return run;
 }
 
 void ClearTypeChangeRun() {

@@ -437,5 +437,28 @@ TEST_F(BoxDeviceDialog, TheOptionSwitchesToggleAndTheResetItemTakesTheDialogBack
   EXPECT_NE(moved.left, reset.left) << "back to the first position of this session";
 }
 
+TEST_F(BoxDeviceDialog, APaintShowsTheDesignationAndTableSwitchesOfTheWorkingCopy) {
+  const struct {
+    bool sign, table;
+  } cases[] = {{true, false}, {false, true}, {true, true}, {false, false}};
+  std::vector<std::pair<bool, bool>> shown;
+  AnswerNextDialog("DobozMegadBox", IDCANCEL, {RunCode([&](HWND dialog) {
+                     for (const auto& c : cases) {
+                       // The picture settings changed the working copy behind the dialog.
+                       common::DeviceOptions().drawSign = c.sign;
+                       common::DeviceOptions().drawPageReference = c.table;
+                       SendMessageA(dialog, WM_PAINT, 0, 0);
+                       shown.emplace_back(IsDlgButtonChecked(dialog, 10405) == BST_CHECKED,
+                                          IsDlgButtonChecked(dialog, 10413) == BST_CHECKED);
+                     }
+                   })});
+  RunBoxDeviceDialog();
+  ASSERT_EQ(shown.size(), 4u);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    EXPECT_EQ(shown[i].first, cases[i].sign) << i;
+    EXPECT_EQ(shown[i].second, cases[i].table) << i;
+  }
+}
+
 }  // namespace
 }  // namespace schemoratest

@@ -172,6 +172,13 @@ void SetOptionButtons(HWND dialog) {
   EnableDeviceOptionButtons(dialog, d.terminalType, d.options1501);
 }
 
+// The designation and table checks as the box picture's working copy has them.
+void ShowPictureSwitches(HWND dialog) {
+  const common::DeviceOptionSwitches& o = common::DeviceOptions();
+  CheckDlgButton(dialog, kSwitchA, o.drawSign ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, kSwitchB, o.drawPageReference ? BST_CHECKED : BST_UNCHECKED);
+}
+
 void InitDialog(HWND dialog) {
   DeviceDialogState& d = DeviceDialog();
   SetNewHwnd(dialog);
@@ -208,9 +215,7 @@ void InitDialog(HWND dialog) {
     RefreshBoxDeviceState(dialog);
   }
   if (BoxPictureSettings().boxPictureMode) LoadBoxPictureWorkingCopy();
-  const common::DeviceOptionSwitches& o = common::DeviceOptions();
-  CheckDlgButton(dialog, kSwitchA, o.drawSign ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(dialog, kSwitchB, o.drawPageReference ? BST_CHECKED : BST_UNCHECKED);
+  ShowPictureSwitches(dialog);
   EnableOk(dialog);  // OK only with a device chosen or entered
   SetTips(dialog);
   Submenu() = LoadBitmapA(Resources(), "ButtonSubmenu");
@@ -412,6 +417,10 @@ extern "C" INT_PTR CALLBACK DobozKeszulekMegadDlg(HWND dialog, UINT message, WPA
       SetListControlColumnWidths(GetDlgItem(dialog, kTerminalList), BoxTerminalListDesc(kBoxConnectList),
                                  BoxTerminalListDefaultWidths(kBoxConnectList));
       return TRUE;
+    case WM_PAINT:
+      // The working copy may have been changed behind the dialog (the picture settings).
+      ShowPictureSwitches(dialog);
+      return FALSE;
     case WM_TIMER:
       if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&Tips(), dialog);
       return TRUE;

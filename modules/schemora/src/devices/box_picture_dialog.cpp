@@ -450,6 +450,19 @@ void OpenBoxPictureSettingsFromDialog(HWND deviceDialog) {
   }
 }
 
+namespace {
+
+// The focus lies on one of the dialog's controls (or inside one, as a combo's edit); the example
+// window is the dialog's one child without an id.
+bool FocusOnDialogControl(HWND dialog) {
+  HWND f = GetFocus();
+  if (!f || f == dialog || !IsChild(dialog, f)) return false;
+  while (GetParent(f) != dialog) f = GetParent(f);
+  return GetDlgCtrlID(f) != 0;
+}
+
+}  // namespace
+
 }  // namespace schemora
 
 using namespace schemora;
@@ -476,6 +489,12 @@ extern "C" INT_PTR CALLBACK BoxPictureSettingsDlgProc(HWND dialog, UINT message,
     case WM_HELP:
       OpenDeviceHelp(dialog, kHelpTopic);
       return TRUE;
+    case WM_MOUSEMOVE:
+    case WM_NCMOUSEMOVE:
+      // The pointer over the dialog or its frame gives the dialog the focus, back from the example
+      // window or from outside; a control of the dialog keeps it.
+      if (!FocusOnDialogControl(dialog)) SetFocus(dialog);
+      return FALSE;
     case WM_TIMER:
       if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&S().tips, dialog);
       return TRUE;

@@ -41,6 +41,7 @@ const int32_t kDefaultWidths[3][5] = {{50, 124, 235, 31, 82}, {50, 124, 244, 22,
 const char* const kSections[3] = {"BoxConnectList", "NewBoxConnectList", "ChangeBoxConnectList"};
 
 int storedCtrlMode = 0;
+bool quietSelection = false;  // a filler selecting rows: no choice of the user
 
 int PointCount() {
   const int n = common::CurrentDevice().terminalPointCount;
@@ -344,6 +345,7 @@ int BoxTerminalListNotify(HWND dialog, const NMHDR* n, ListControlDesc* desc) {
   if (ListControlCtrlA(kBoxTerminalListControl, n, list, desc, 1)) return 1;
   switch (n->code) {
     case LVN_ITEMCHANGED: {
+      if (quietSelection) return 1;
       const NMLISTVIEW* v = reinterpret_cast<const NMLISTVIEW*>(n);
       // Only a row that becomes selected is a choice; the handler's own deselections are not.
       if ((v->uChanged & LVIF_STATE) && (v->uNewState & LVIS_SELECTED) && !(v->uOldState & LVIS_SELECTED))
@@ -363,6 +365,14 @@ int BoxTerminalListNotify(HWND dialog, const NMHDR* n, ListControlDesc* desc) {
       return 1;
   }
   return 0;
+}
+
+void SelectBoxTerminalRowQuietly(HWND list, int row) {
+  if (!list || row < 0 || row >= RowCount(list)) return;
+  quietSelection = true;
+  SetRowState(list, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  quietSelection = false;
+  SendMessageA(list, LVM_ENSUREVISIBLE, row, FALSE);
 }
 
 namespace {

@@ -59,6 +59,9 @@ HMENU BuildBoxTerminalListMenu(HWND dialog);
 void BoxTerminalListPopupMenu(HWND dialog);
 // The list's WM_NOTIFY: item changed, Delete, double click, right click, Ctrl+A. 1 when handled.
 int BoxTerminalListNotify(HWND dialog, const NMHDR* notification, ListControlDesc* desc);
+// Selects and focuses a row as a filler of the list does: the list's own selection handling
+// (the CTRL mode's marks, OK) does not run for it.
+void SelectBoxTerminalRowQuietly(HWND list, int row);
 
 // The maker database of the current device's type: its logo on button 4104 and its properties
 // (4103), as the box and new-device dialogs show them.

@@ -7,8 +7,13 @@
 #include <string>
 #include <vector>
 
+#include <commctrl.h>
+
+#include "box_terminal_list.h"
 #include "common/devices/device_model.h"
+#include "common/pages/page_manager.h"
 #include "device_work_state.h"
+#include "terminal_list_window.h"
 
 namespace schemora {
 
@@ -21,16 +26,22 @@ std::string Bounded(const char* text, size_t size) { return std::string(text, st
 }  // namespace
 
 void SetTerminalListBoxLine(HWND list, int line, const char* text, const char* data) {
-  if (line < 0 || line >= DEVICE_TERMINAL_POINTS) return;
-  const DeviceTerminalPoint& p = common::CurrentBoxes().points[line];
-  char name[9] = {};
-  bool cut = false;
-  common::ShownTerminalName(line, 1, p.name, name, &cut);
-  const std::string row = std::string(name) + "\t" + Bounded(p.description, 72) + "\t-Kijel\xf6lt........ -> [" +
-                          (text ? text : "") + "]" + (data ? data : "");
-  SendMessageA(list, LB_DELETESTRING, line, 0);
-  SendMessageA(list, LB_INSERTSTRING, line, reinterpret_cast<LPARAM>(row.c_str()));
-  SendMessageA(list, LB_SETCURSEL, line, 0);
+  if (!list || line < 0 || line >= DEVICE_TERMINAL_POINTS) return;
+  LVFINDINFOA find = {};
+  find.flags = LVFI_PARAM;
+  find.lParam = line;
+  const int row = ListView_FindItem(list, -1, &find);
+  if (row < 0) return;
+  // The row reads as one line: the shown name, the connection name and the mark with the name it
+  // takes back; the place columns are emptied.
+  const BoxTerminalRow shown = BoxTerminalRowTexts(common::CurrentBoxes(), line, common::Pages().pageOffset);
+  const std::string mark =
+      std::string("-Kijel\xf6lt........ -> [") + (text ? text : "") + "]" + (data ? data : "");
+  const std::string empty;
+  const std::string* cells[] = {&shown.name, &shown.description, &mark, &empty, &empty};
+  int column = 0;
+  for (const std::string* cell : cells) ListView_SetItemText(list, row, column++, const_cast<char*>(cell->c_str()));
+  SelectBoxTerminalRowQuietly(list, row);
 }
 
 // By name first, then the point at the old position, then any free point; never more than the

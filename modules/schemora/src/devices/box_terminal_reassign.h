@@ -1,6 +1,6 @@
 // A box part placed again takes terminal points back: the points its old copy gave it, found by
 // name, then by position, then any free point, each marked -2 for the placing to give it the part
-// number, and its line in the terminal list box rewritten.
+// number, and its row in the dialog's terminal list rewritten.
 #pragma once
 
 #include <windows.h>
@@ -9,8 +9,9 @@
 
 namespace schemora {
 
-// Line n of the list box: the point's shown name, its connection name, the mark text "[text]" and
-// the data; the line is selected.
+// The row of point n in the terminal list view: the point's shown name (with its sub-device
+// prefix), its connection name, the mark text (the marked row's dots, then " -> [text]") and
+// the data; the place columns emptied. The row is selected without the list's selection handling.
 void SetTerminalListBoxLine(HWND list, int line, const char* text, const char* data);
 // The current box part (the dialog's part) against the old box table: as many free points of the
 // current device marked -2 as the old table gave the part (fewer when not as many are free). The

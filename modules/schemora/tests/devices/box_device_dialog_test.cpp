@@ -192,6 +192,63 @@ TEST_F(BoxDeviceDialogDesignation, ABoxPartPlacedAgainTakesItsFormerPointsBack) 
   EXPECT_EQ(owners[3], kMarkedForPlacing) << "X4 found by name";
 }
 
+// The rows of the points taken back read as marked lines with the name they take back: by name
+// with no note, by position with the old name and " *", any free point with "-" and " !". They
+// are selected, and in CTRL mode that selection does not take their marks off again.
+TEST_F(BoxDeviceDialogDesignation, ThePointsTakenBackShowTheirMarkLinesSelected) {
+  ASSERT_GE(ReadDeviceWorkRecord(Unit(), 5, 1, 1), 0);
+  snprintf(common::CurrentBoxes().points[3].description, sizeof common::CurrentBoxes().points[3].description, "Feed");
+  ASSERT_GE(WriteDeviceWorkRecord(Unit(), 5, 1, 1, 1), 0);
+  // Box part 2 had X3 (now at index 2), ZZ at index 3 (free now) and YY at index 1 (X2 of
+  // another part now).
+  static DeviceBoxTable old;
+  old = DeviceBoxTable();
+  snprintf(old.points[0].name, sizeof old.points[0].name, "X3");
+  snprintf(old.points[1].name, sizeof old.points[1].name, "YY");
+  snprintf(old.points[3].name, sizeof old.points[3].name, "ZZ");
+  old.points[0].ownerBox = old.points[1].ownerBox = old.points[3].ownerBox = 2;
+  const std::string mark = "-Kijel\xf6lt........ -> [";
+  const std::vector<std::vector<std::string>> lines = {{"X1", "", mark + "-] !", "", ""},
+                                                       {},
+                                                       {"X3", "", mark + "X3]", "", ""},
+                                                       {"X4", "Feed", mark + "ZZ] *", "", ""}};
+  for (int ctrl = 0; ctrl <= 1; ++ctrl) {
+    SCOPED_TRACE(ctrl ? "CTRL mode" : "normal mode");
+    ResetDeviceWorkRecords(1, 1, 1);
+    DeviceDialog().device = kDeviceBeingEntered;
+    DeviceDialog().part = 2;
+    BoxPartAgain().old = &old;
+    BoxPartAgain().oldCount = 4;
+    std::vector<std::vector<std::string>> rows;
+    std::vector<int> owners, selected;
+    AnswerNextDialog("DobozMegadBox", IDCANCEL, {RunCode([&](HWND dialog) {
+                       BoxConnectCtrlMode() = ctrl;  // the dialog read the stored switch
+                       SelectBoxDeviceListEntry(dialog, 0);
+                       HWND list = GetDlgItem(dialog, kTerminalList);
+                       for (int row = 0; row < 4; ++row) {
+                         rows.emplace_back();
+                         for (int column = 0; column < 5; ++column) {
+                           char text[128] = {};
+                           ListView_GetItemText(list, row, column, text, sizeof text);
+                           rows.back().emplace_back(text);
+                         }
+                         owners.push_back(Owner(row));
+                         if (ListView_GetItemState(list, row, LVIS_SELECTED) & LVIS_SELECTED) selected.push_back(row);
+                       }
+                     })});
+    RunBoxDeviceDialog();
+    ASSERT_EQ(rows.size(), 4u);
+    for (int row : {0, 2, 3}) {
+      EXPECT_EQ(rows[row], lines[row]) << "row " << row;
+      EXPECT_EQ(owners[row], kMarkedForPlacing) << "row " << row;
+    }
+    EXPECT_EQ(rows[1][0], "X2") << "the point on another part keeps its row";
+    EXPECT_EQ(owners[1], 2);
+    EXPECT_EQ(selected, (std::vector<int>{0, 2, 3}));
+  }
+  BoxConnectCtrlMode() = 0;
+}
+
 TEST_F(BoxDeviceDialog, OkMarksTheSelectedFreePointsAndTakesTheName) {
   std::vector<std::string> listed;
   AnswerNextDialog("DobozMegadBox", IDOK,
@@ -378,6 +435,29 @@ TEST_F(BoxDeviceDialog, TheOptionSwitchesToggleAndTheResetItemTakesTheDialogBack
   EXPECT_EQ(checks[1], static_cast<UINT>(BST_CHECKED));
   EXPECT_EQ(checks[2], static_cast<UINT>(BST_CHECKED));
   EXPECT_NE(moved.left, reset.left) << "back to the first position of this session";
+}
+
+TEST_F(BoxDeviceDialog, APaintShowsTheDesignationAndTableSwitchesOfTheWorkingCopy) {
+  const struct {
+    bool sign, table;
+  } cases[] = {{true, false}, {false, true}, {true, true}, {false, false}};
+  std::vector<std::pair<bool, bool>> shown;
+  AnswerNextDialog("DobozMegadBox", IDCANCEL, {RunCode([&](HWND dialog) {
+                     for (const auto& c : cases) {
+                       // The picture settings changed the working copy behind the dialog.
+                       common::DeviceOptions().drawSign = c.sign;
+                       common::DeviceOptions().drawPageReference = c.table;
+                       SendMessageA(dialog, WM_PAINT, 0, 0);
+                       shown.emplace_back(IsDlgButtonChecked(dialog, 10405) == BST_CHECKED,
+                                          IsDlgButtonChecked(dialog, 10413) == BST_CHECKED);
+                     }
+                   })});
+  RunBoxDeviceDialog();
+  ASSERT_EQ(shown.size(), 4u);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    EXPECT_EQ(shown[i].first, cases[i].sign) << i;
+    EXPECT_EQ(shown[i].second, cases[i].table) << i;
+  }
 }
 
 }  // namespace

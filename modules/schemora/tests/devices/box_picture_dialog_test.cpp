@@ -220,5 +220,31 @@ TEST_F(BoxPictureDialog, TheDirectionButtonsTakeTheCentralLibrarysTexts) {
   }
 }
 
+// The pointer over the dialog or its frame takes the focus back from the example window (which
+// takes it under the pointer) and from outside; a control of the dialog keeps it.
+TEST_F(BoxPictureDialog, ThePointerOverTheDialogOrItsFrameTakesTheFocusBack) {
+  enum From { kExampleWindow, kHost, kControl };
+  for (UINT message : {static_cast<UINT>(WM_MOUSEMOVE), static_cast<UINT>(WM_NCMOUSEMOVE)}) {
+    for (From from : {kExampleWindow, kHost, kControl}) {
+      SCOPED_TRACE(testing::Message() << "message " << message << ", from " << from);
+      HWND before = nullptr, after = nullptr, control = nullptr;
+      bool inDialog = false;
+      AnswerNextDialog("BoxPeacePictureSet", IDCANCEL, {RunCode([&](HWND dialog) {
+                         control = GetDlgItem(dialog, 10413);
+                         HWND example = FindWindowExA(dialog, nullptr, "BoxExample", nullptr);
+                         SetFocus(from == kExampleWindow ? example : from == kHost ? MainWindow() : control);
+                         before = GetFocus();
+                         SendMessageA(dialog, message, 0, MAKELPARAM(5, 5));
+                         after = GetFocus();
+                         inDialog = after && after != example && IsChild(dialog, after);
+                       })});
+      ShowBoxPictureSettingsDialog(MainWindow());
+      ASSERT_NE(before, nullptr);
+      EXPECT_TRUE(inDialog) << "the focus is on a control of the dialog";
+      if (from == kControl) EXPECT_EQ(after, control) << "a control keeps the focus";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace schemoratest

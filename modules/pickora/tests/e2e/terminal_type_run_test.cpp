@@ -64,4 +64,23 @@ TEST_F(TerminalTypesInTheHost, ACancelledChoiceLeavesTheEntryWithoutATypeAndNoPo
   EXPECT_FALSE(std::ifstream(root.Host("ZarvoWin32/Projects/Demo.All/Sorkapoc.Sta")).good());
 }
 
+TEST_F(TerminalTypesInTheHost, TheListFacesCodeRowGivesTheEntryThatTypeAndCode) {
+  // 32232 turns the tree face into the list face; its rows are the store's codes in order.
+  const std::string script =
+      Script("dialog SorkapocsBox click 32232\n"
+             "dialog ListaWeidmullerData_Box settle settle select 1652 0 click 1\n",
+             "call Schemora.Dll SchemoraStoredStripTerminal 5 0 = 1\n"
+             "call Schemora.Dll SchemoraStoredStripTerminal 5 1 = 1\n"
+             "call Schemora.Dll SchemoraStoredStripOrder 5 = 6\n");
+  ASSERT_EQ(Run(script), host::kExitOk) << err.str() << out.str();
+  const std::string position = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/Sorkapoc.Sta"));
+  ASSERT_EQ(position.size(), 70u);
+  int16_t type = 0, code = 0;
+  memcpy(&type, position.data() + 3, sizeof type);
+  memcpy(&code, position.data() + 5, sizeof code);
+  EXPECT_EQ(type, 1);
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(std::string(position.data() + 49), "ST2.5-1");
+}
+
 }  // namespace

@@ -1558,6 +1558,34 @@ int MakeMaterialStore() {
 
 // 0 done, 1 when the store could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeMaterialStore(void) { return MakeMaterialStore(); }
+
+namespace {
+
+// The material store's tree as the material editor keeps it, over the store above: group 1
+// "Saruk" with sub-group 1 "Csosaru" holding material 1 "KS 10" (the lists of 47-byte items with
+// their 15-byte tag, each element's parent in its second segment).
+#pragma pack(push, 1)
+struct MaterialNameItem { int16_t element; char name[41]; int32_t lifecycle; };
+#pragma pack(pop)
+static_assert(sizeof(MaterialNameItem) == 47, "material list item");
+
+int MakeMaterialTree() {
+  const std::string path = std::string(kProjects) + "Demo.All\\Anyagok.Msf";
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return 1;
+  const int16_t parent = 1;
+  const bool ok = DeviceElement(1, 1, "Saruk", 0, 3) && DeviceElement(2, 1, "Csosaru", 1, 3) &&
+                  DataBaseSegmensWrite(kUnit, 3, 1, 2, &parent, sizeof parent) >= 0 &&
+                  DeviceList<MaterialNameItem>(0, 1, {{1, "Saruk", 0}}, "Material_V10.0", 15) &&
+                  DeviceList<MaterialNameItem>(1, 1, {{1, "Csosaru", 0}}, "Material_V10.0", 15) &&
+                  DeviceList<MaterialNameItem>(2, 1, {{1, "KS 10", 0}}, "Material_V10.0", 15);
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+// After SchemoraMakeMaterialStore: 0 done, 1 when the store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeMaterialTree(void) { return MakeMaterialTree(); }
 // 0 done, 1 when the device could not be written or the field has no code "M" to file it under
 // (after SchemoraMakeNewDevicePage).
 extern "C" __attribute__((visibility("default"))) int SchemoraAddThirdTypedDevice(void) { return AddThirdTypedDevice(); }

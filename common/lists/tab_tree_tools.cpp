@@ -32,6 +32,9 @@ void TreeViewSetLevelItem(int level, HTREEITEM item) {
 HWND CreateTabPageDialog(HWND tabControl, HINSTANCE resources, const char* templateName, DLGPROC proc) {
   HWND page = CreateDialogParamA(resources, templateName, tabControl, proc, 0);
   if (page) {
+    // The tab control now holds the page's controls: dialog navigation (Tab, mnemonics) reaches
+    // them only through a control parent.
+    SetWindowLongA(tabControl, GWL_EXSTYLE, GetWindowLongA(tabControl, GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
     RECT r;
     GetClientRect(tabControl, &r);
     TabCtrl_AdjustRect(tabControl, FALSE, &r);

@@ -66,13 +66,9 @@ void Scrambled(char* field, int width, const char* text) {
   g_convert(field, width, 1);
 }
 
-// A certified symbol database of the standard set as the identity editor writes it: signature,
-// marker, scrambled owner code and data sheet in element 1 of level 0.
-bool CertifiedStore(const char* fileWord, const char* signature) {
-  const std::string path = std::string(kManufacturers) + QUALIFIED_STANDARD_SET + "-" + fileWord + ".Msf";
-  const short levels[] = {16, 256, 256, 256, 0};
-  if (!NewStore(path, levels, signature)) return false;
-  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return false;
+// The identity of a certified database as the identity editor writes it into element 1 of level 0
+// of the open unit: marker, scrambled owner code and the data sheet of `sheetName`.
+bool CertifiedIdentity(const char* sheetName) {
   DataBaseSetSegmens(kUnit, 0, 1, 15);
   char marker[36] = "Brinvexo STROVAN Qualified DataBase";
   DataBaseSegmensWrite(kUnit, 0, 1, 6, marker, sizeof marker);
@@ -81,14 +77,24 @@ bool CertifiedStore(const char* fileWord, const char* signature) {
   QualifiedDataSheet sheet;
   memset(&sheet, 0, sizeof sheet);
   strcpy(sheet.version, "V10.0");
-  Scrambled(sheet.name, sizeof sheet.name, QUALIFIED_STANDARD_SET);
+  Scrambled(sheet.name, sizeof sheet.name, sheetName);
   Scrambled(sheet.first_text, sizeof sheet.first_text, "Demo");
   Scrambled(sheet.second_text, sizeof sheet.second_text, "Demo");
   sheet.version_count = 1;
   strcpy(sheet.current_date, "2024.01.05.");
   strcpy(sheet.current_context, "Demo");
   DataBaseSegmensWrite(kUnit, 0, 1, 7, owner, sizeof owner);
-  const bool ok = DataBaseSegmensWrite(kUnit, 0, 1, 8, &sheet, sizeof sheet) >= 0;
+  return DataBaseSegmensWrite(kUnit, 0, 1, 8, &sheet, sizeof sheet) >= 0;
+}
+
+// A certified symbol database of the standard set as the identity editor writes it: signature,
+// marker, scrambled owner code and data sheet in element 1 of level 0.
+bool CertifiedStore(const char* fileWord, const char* signature) {
+  const std::string path = std::string(kManufacturers) + QUALIFIED_STANDARD_SET + "-" + fileWord + ".Msf";
+  const short levels[] = {16, 256, 256, 256, 0};
+  if (!NewStore(path, levels, signature)) return false;
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return false;
+  const bool ok = CertifiedIdentity(QUALIFIED_STANDARD_SET);
   DataBaseUnitClose(kUnit);
   return ok;
 }
@@ -155,15 +161,22 @@ int MakePotentialWirePage();
 
 }  // namespace
 
-// 0 done, 1 when a store could not be made.
-extern "C" __attribute__((visibility("default"))) int SchemoraMakeFacility(void) {
+namespace {
+
+// `make` with the central library's text converter at hand; 1 when the library is missing.
+int WithConverter(int (*make)()) {
   HMODULE central = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\Hubrix.Dll");
   g_convert = central ? reinterpret_cast<ConvertStringFn>(reinterpret_cast<void*>(GetProcAddress(central, "ConvertString")))
                       : nullptr;
-  const int result = g_convert ? MakeFacility() : 1;
+  const int result = g_convert ? make() : 1;
   if (central) FreeLibrary(central);
   return result;
 }
+
+}  // namespace
+
+// 0 done, 1 when a store could not be made.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeFacility(void) { return WithConverter(MakeFacility); }
 
 // 0 done, 1 when the field store could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeFixturePage(void) { return MakeFixturePage(); }
@@ -440,18 +453,40 @@ bool TerminalCode(int element, const char* name) {
   return DataBaseSegmensWrite(kUnit, 3, element, 4, data.data(), static_cast<int>(data.size())) >= 0;
 }
 
-bool TerminalStore(const std::string& path) {
-  const short levels[] = {2, 256, 2048, 8192, 0};
-  if (!NewStore(path, levels, "SwichPointDataBase for Brinvexo STROVAN V9.1")) return false;
-  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return false;
+// The group, type and codes of the terminal store into the open unit.
+bool TerminalContent() {
   std::vector<char> type(316, 0);  // the type record
-  bool ok = DataBaseSetSegmens(kUnit, 0, 1, 3) >= 0 && DeviceElement(1, 1, "Sorozat", 0, 3) &&
+  bool ok = DeviceElement(1, 1, "Sorozat", 0, 3) &&
             DeviceElement(2, 1, "ST 2.5", 1, 3) &&
             DataBaseSegmensWrite(kUnit, 2, 1, 3, type.data(), static_cast<int>(type.size())) >= 0 &&
             TerminalCode(1, "ST2.5-1") && TerminalCode(2, "ST2.5-2");
   ok = ok && DeviceList<TerminalNameItem>(0, 1, {{1, "Sorozat"}}, "", 0) &&
        DeviceList<TerminalNameItem>(1, 1, {{1, "ST 2.5"}}, "", 0) &&
        DeviceList<TerminalNameItem>(2, 1, {{1, "ST2.5-1"}, {2, "ST2.5-2"}}, "Terminal_KOD_V9.10", 19);
+  return ok;
+}
+
+bool TerminalStore(const std::string& path) {
+  const short levels[] = {2, 256, 2048, 8192, 0};
+  if (!NewStore(path, levels, "SwichPointDataBase for Brinvexo STROVAN V9.1")) return false;
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return false;
+  const bool ok = DataBaseSetSegmens(kUnit, 0, 1, 3) >= 0 && TerminalContent();
+  DataBaseUnitClose(kUnit);
+  return ok;
+}
+
+// A maker's certified terminal catalogue "WAGO-Sorkapoc.Msf" in the manufacturers folder: the
+// terminal store's content with the identity of the maker and the catalogue format mark.
+bool MakerTerminalStore() {
+  const std::string path = std::string(kManufacturers) + "WAGO-Sorkapoc.Msf";
+  const short levels[] = {2, 256, 4096, 8192, 0};
+  if (!NewStore(path, levels, "SwichPointDataBase for Brinvexo STROVAN V9.1")) return false;
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return false;
+  char format[32] = "Manufacturer 1.00";
+  const int32_t makers = 3;
+  const bool ok = CertifiedIdentity("WAGO") &&
+                  DataBaseSegmensWrite(kUnit, 0, 1, 3, format, static_cast<int>(strlen(format) + 1)) >= 0 &&
+                  DataBaseSegmensWrite(kUnit, 0, 1, 4, &makers, sizeof makers) >= 0 && TerminalContent();
   DataBaseUnitClose(kUnit);
   return ok;
 }
@@ -506,6 +541,11 @@ int MakeFacility() {
 // 0 done, 1 when the terminal store could not be made.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeTerminalStore(void) {
   return TerminalStore(std::string(kProjects) + "Demo.All\\Sorkapoc.Msf") ? 0 : 1;
+}
+
+// 0 done, 1 when the maker's terminal catalogue could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeMakerTerminalStore(void) {
+  return WithConverter([] { return MakerTerminalStore() ? 0 : 1; });
 }
 
 namespace {
@@ -1558,6 +1598,34 @@ int MakeMaterialStore() {
 
 // 0 done, 1 when the store could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeMaterialStore(void) { return MakeMaterialStore(); }
+
+namespace {
+
+// The material store's tree as the material editor keeps it, over the store above: group 1
+// "Saruk" with sub-group 1 "Csosaru" holding material 1 "KS 10" (the lists of 47-byte items with
+// their 15-byte tag, each element's parent in its second segment).
+#pragma pack(push, 1)
+struct MaterialNameItem { int16_t element; char name[41]; int32_t lifecycle; };
+#pragma pack(pop)
+static_assert(sizeof(MaterialNameItem) == 47, "material list item");
+
+int MakeMaterialTree() {
+  const std::string path = std::string(kProjects) + "Demo.All\\Anyagok.Msf";
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return 1;
+  const int16_t parent = 1;
+  const bool ok = DeviceElement(1, 1, "Saruk", 0, 3) && DeviceElement(2, 1, "Csosaru", 1, 3) &&
+                  DataBaseSegmensWrite(kUnit, 3, 1, 2, &parent, sizeof parent) >= 0 &&
+                  DeviceList<MaterialNameItem>(0, 1, {{1, "Saruk", 0}}, "Material_V10.0", 15) &&
+                  DeviceList<MaterialNameItem>(1, 1, {{1, "Csosaru", 0}}, "Material_V10.0", 15) &&
+                  DeviceList<MaterialNameItem>(2, 1, {{1, "KS 10", 0}}, "Material_V10.0", 15);
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+// After SchemoraMakeMaterialStore: 0 done, 1 when the store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeMaterialTree(void) { return MakeMaterialTree(); }
 // 0 done, 1 when the device could not be written or the field has no code "M" to file it under
 // (after SchemoraMakeNewDevicePage).
 extern "C" __attribute__((visibility("default"))) int SchemoraAddThirdTypedDevice(void) { return AddThirdTypedDevice(); }

@@ -633,8 +633,10 @@ int PickCableFromList(HWND owner, int scopeFlags) {
     else
       SaveDataState(slot.positionFile.c_str(), &P().selection, sizeof P().selection);
   }
+  // Every local store the list read is one of the scope units, the shown one included: closing
+  // the shown store again would close a unit that is no longer open, or a maker's unit the
+  // central library keeps.
   CloseListScopeUnits();
-  CloseShownLocalStore(kCableMakerKind);
   SaveFilters(owner);
   for (int i = 0; i < kSlots; ++i) CableSlots()[i].rows.clear();
   return result;

@@ -942,8 +942,10 @@ int RunTerminalListSelection(HWND owner, int scopeFlags) {
     else
       SaveDataState(slot.positionFile.c_str(), &P().position, sizeof P().position);
   }
+  // Every local store the list read is one of the scope units, the shown one included: closing
+  // the shown store again would close a unit that is no longer open, or a maker's unit the
+  // central library keeps.
   CloseListScopeUnits();
-  CloseShownLocalStore(kTerminalMakerKind);
   SaveFilters(owner);
   for (int i = 0; i < kSlots; ++i) {
     TerminalSources()[i].rows.clear();

@@ -20,20 +20,23 @@ class TerminalTypesInTheHost : public schemora_e2e::HostRun {
       GTEST_SKIP() << "Pickora.Dll is not built";
     schemora_e2e::HostRun::SetUp();
   }
-  static std::string Script(const char* pickerAnswer, const char* checks) {
+  // With `makerStore` the manufacturers folder also holds WAGO's terminal catalogue, which the
+  // terminal kind's maker scope (on by default) then opens.
+  static std::string Script(const char* pickerAnswer, const char* checks, bool makerStore = false) {
     return std::string(
                "clock 2024-02-12 10:00:00\n"
                "strict on\n"
                "start\n"
                "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
                "call SchemoraFacility.Dll SchemoraMakeTerminalPage = 0\n"
-               "call SchemoraFacility.Dll SchemoraMakeTerminalStore = 0\n"
-               "stop\n"
-               "start\n"
-               "command 32106\n"
-               "call Schemora.Dll SchemoraModuleReady = 1\n"
-               "dialog SorkapocsListaModBox click 1614 click 10317 answer ok\n"
-               "dialog SorkapocsFunkcioBox answer ok\n") +
+               "call SchemoraFacility.Dll SchemoraMakeTerminalStore = 0\n") +
+           (makerStore ? "call SchemoraFacility.Dll SchemoraMakeMakerTerminalStore = 0\n" : "") +
+           "stop\n"
+           "start\n"
+           "command 32106\n"
+           "call Schemora.Dll SchemoraModuleReady = 1\n"
+           "dialog SorkapocsListaModBox click 1614 click 10317 answer ok\n"
+           "dialog SorkapocsFunkcioBox answer ok\n" +
            pickerAnswer + "command 10041\n" + checks + "command 31999\ndialog StrovanBox answer ok\n";
   }
 };
@@ -62,6 +65,55 @@ TEST_F(TerminalTypesInTheHost, ACancelledChoiceLeavesTheEntryWithoutATypeAndNoPo
                                     "call Schemora.Dll SchemoraStoredStripOrder 5 = 6\n");
   ASSERT_EQ(Run(script), host::kExitOk) << err.str() << out.str();
   EXPECT_FALSE(std::ifstream(root.Host("ZarvoWin32/Projects/Demo.All/Sorkapoc.Sta")).good());
+}
+
+TEST_F(TerminalTypesInTheHost, TheListFacesCodeRowGivesTheEntryThatTypeAndCode) {
+  // 32232 turns the tree face into the list face; its rows are the store's codes in order.
+  const std::string script =
+      Script("dialog SorkapocsBox click 32232\n"
+             "dialog ListaWeidmullerData_Box settle settle select 1652 0 click 1\n",
+             "call Schemora.Dll SchemoraStoredStripTerminal 5 0 = 1\n"
+             "call Schemora.Dll SchemoraStoredStripTerminal 5 1 = 1\n"
+             "call Schemora.Dll SchemoraStoredStripOrder 5 = 6\n");
+  ASSERT_EQ(Run(script), host::kExitOk) << err.str() << out.str();
+  const std::string position = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/Sorkapoc.Sta"));
+  ASSERT_EQ(position.size(), 70u);
+  int16_t type = 0, code = 0;
+  memcpy(&type, position.data() + 3, sizeof type);
+  memcpy(&code, position.data() + 5, sizeof code);
+  EXPECT_EQ(type, 1);
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(std::string(position.data() + 49), "ST2.5-1");
+}
+
+TEST_F(TerminalTypesInTheHost, TheMakersCatalogueGivesTheCodeAndItsPositionIsTheMakersOwn) {
+  const std::string script =
+      Script("dialog WeidmullerDataBox settle select 1421 1 click 1\n",
+             "call Schemora.Dll SchemoraStoredStripTerminal 5 0 = 1\n"
+             "call Schemora.Dll SchemoraStoredStripTerminal 5 1 = 2\n",
+             true);
+  ASSERT_EQ(Run(script), host::kExitOk) << err.str() << out.str();
+  const std::string position = ReadAll(root.Host("ZarvoWin32/Manufacturers/WAGO-Sorkapoc.Sta"));
+  ASSERT_EQ(position.size(), 70u);
+  int16_t code = 0;
+  memcpy(&code, position.data() + 5, sizeof code);
+  EXPECT_EQ(code, 2);
+  EXPECT_EQ(std::string(position.data() + 49), "ST2.5-2");
+  EXPECT_FALSE(std::ifstream(root.Host("ZarvoWin32/Projects/Demo.All/Sorkapoc.Sta")).good())
+      << "the project store's position stays untouched";
+}
+
+TEST_F(TerminalTypesInTheHost, The1108OfTheCatalogueLeavesForThePlainDialogOnTheMakersStore) {
+  const std::string script =
+      Script("dialog WeidmullerDataBox settle click 1108\n"
+             "dialog SorkapocsBox select 1402 0 select 1408 0 select 1421 0 click 1\n",
+             "call Schemora.Dll SchemoraStoredStripTerminal 5 0 = 1\n"
+             "call Schemora.Dll SchemoraStoredStripTerminal 5 1 = 1\n",
+             true);
+  ASSERT_EQ(Run(script), host::kExitOk) << err.str() << out.str();
+  const std::string position = ReadAll(root.Host("ZarvoWin32/Manufacturers/WAGO-Sorkapoc.Sta"));
+  ASSERT_EQ(position.size(), 70u);
+  EXPECT_EQ(std::string(position.data() + 49), "ST2.5-1");
 }
 
 }  // namespace

@@ -95,6 +95,38 @@ inline const char kNewDevicePageRun[] =
     "command 32106\n"
     "call Schemora.Dll SchemoraModuleReady = 1\n";
 
+// The same with the typeless device N1 (code "N", one part of symbol 12, nothing placed), whose part
+// is placed by the new-device command at sheet point (300, 125) and then stands under the pointer.
+inline const char kTypelessN1PlacedRun[] =
+    "clock 2024-02-12 10:00:00\n"
+    "strict on\n"
+    "start\n"
+    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+    "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
+    "call SchemoraFacility.Dll SchemoraAddTypelessDevice = 0\n"
+    "stop\n"
+    "start\n"
+    "command 32106\n"
+    "call Schemora.Dll SchemoraModuleReady = 1\n"
+    "dialog NewKeszulekMegadBox select 10402 \"N\" select 10408 0 click 1\n"
+    "command 13027\n"
+    "click 300 125\n"
+    "dialog SzimbolPozicioBox click 1\n"
+    "dialog NewKeszulekMegadBox click 2\n"
+    "click 300 125\n";
+
+// N1 placed and given, through its modify dialog, the settings of a typeless device with the type
+// name "Relay", the part caption "Coil" and the connection names "A1" and "A2".
+inline const std::string kTypelessN1NamedRun = std::string(kTypelessN1PlacedRun) +
+    "command 10106\n"
+    "click 300 125\n"
+    "dialog KeszulekModositBox click 10304 click 1\n"
+    "dialog WithoutTypeDeviceSetBox text 1633 \"Relay\" click 1662 click 1\n"
+    "dialog SzimbolFelepitBox text 32102 \"Coil\" click 1516 click 1\n"
+    "dialog SzimbolCsatlakozBox text 32000 \"A1\" text 32001 \"A2\" click 1\n"
+    "click 300 125\n"
+    "escape\n";
+
 // M1's part 1 placed by the new-device command on page 1 at cell (20, 24), sheet point (100, 125).
 inline const char kPlaceM1PartOne[] =
     "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 0 click 1\n"

@@ -15,38 +15,12 @@ bool HasRun(const std::vector<std::string>& list, const std::vector<std::string>
   return std::search(list.begin(), list.end(), part.begin(), part.end()) != list.end();
 }
 
-const char kTypelessN1[] =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
-    "call SchemoraFacility.Dll SchemoraAddTypelessDevice = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n"
-    "dialog NewKeszulekMegadBox select 10402 \"N\" select 10408 0 click 1\n"
-    "command 13027\n"
-    "click 300 125\n"
-    "dialog SzimbolPozicioBox click 1\n"
-    "dialog NewKeszulekMegadBox click 2\n"
-    "click 300 125\n"
-    "command 10106\n"
-    "click 300 125\n"
-    "dialog KeszulekModositBox click 10304 click 1\n"
-    "dialog WithoutTypeDeviceSetBox text 1633 \"Relay\" click 1662 click 1\n"
-    "dialog SzimbolFelepitBox text 32102 \"Coil\" click 1516 click 1\n"
-    "dialog SzimbolCsatlakozBox text 32000 \"A1\" text 32001 \"A2\" click 1\n"
-    "click 300 125\n"
-    "escape\n";
-
 class PartPicturesInTheHost : public HostRun {
  protected:
   // The texts of the example popup over the new-device dialog's first grid cell, N1's part, when
   // the dialog is opened again on N1 after the names were given.
   std::vector<std::string> HoverPopup() {
-    const int result = Run(std::string(kTypelessN1) +
+    const int result = Run(kTypelessN1NamedRun +
                            "dialog NewKeszulekMegadBox select 10402 \"N\" select 10408 0 hover 31000 paint 0 "
                            "C:\\ZarvoWin32\\Tmp\\Hover.txt click 2\n"
                            "command 13027\n"
@@ -63,7 +37,7 @@ class PartPicturesInTheHost : public HostRun {
 // column and row with their millimetres, turn), one line per connection with its name and function
 // text, and the part's picture with its designation, caption and connection names.
 TEST_F(PartPicturesInTheHost, ThePartsRowShowsItsValuesConnectionsAndPicture) {
-  const int result = Run(std::string(kTypelessN1) +
+  const int result = Run(kTypelessN1NamedRun +
                          "command 10106\n"
                          "click 300 125\n"
                          "dialog KeszulekModositBox click 32101 click 2\n"

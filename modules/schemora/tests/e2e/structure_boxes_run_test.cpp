@@ -21,32 +21,6 @@ std::vector<std::string> Sorted(std::vector<std::string> list) {
   return list;
 }
 
-const char kTypelessN1[] =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
-    "call SchemoraFacility.Dll SchemoraAddTypelessDevice = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n"
-    "dialog NewKeszulekMegadBox select 10402 \"N\" select 10408 0 click 1\n"
-    "command 13027\n"
-    "click 300 125\n"
-    "dialog SzimbolPozicioBox click 1\n"
-    "dialog NewKeszulekMegadBox click 2\n"
-    "click 300 125\n"
-    "command 10106\n"
-    "click 300 125\n"
-    "dialog KeszulekModositBox click 10304 click 1\n"
-    "dialog WithoutTypeDeviceSetBox text 1633 \"Relay\" click 1662 click 1\n"
-    "dialog SzimbolFelepitBox text 32102 \"Coil\" click 1516 click 1\n"
-    "dialog SzimbolCsatlakozBox text 32000 \"A1\" text 32001 \"A2\" click 1\n"
-    "click 300 125\n"
-    "escape\n";
-
 // One run of the symbol structure: its answer, the type name the settings dialog is confirmed
 // with, and the second connection's name the store then holds.
 struct SymbolCase {
@@ -70,7 +44,7 @@ class StructureBoxesInTheHost : public HostRun {
 
 void StructureBoxesInTheHost::RunSymbolStructure(const SymbolCase& c) {
   {
-    const int result = Run(std::string(kTypelessN1) +
+    const int result = Run(kTypelessN1NamedRun +
                            "command 10106\n"
                            "click 300 125\n"
                            "dialog KeszulekModositBox click 10304 click 1\n"

@@ -13,23 +13,7 @@ namespace {
 
 using namespace schemora_e2e;
 
-const char kTypelessDeviceRun[] =
-    "clock 2024-02-12 10:00:00\n"
-    "strict on\n"
-    "start\n"
-    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-    "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
-    "call SchemoraFacility.Dll SchemoraAddTypelessDevice = 0\n"
-    "stop\n"
-    "start\n"
-    "command 32106\n"
-    "call Schemora.Dll SchemoraModuleReady = 1\n"
-    "dialog NewKeszulekMegadBox select 10402 \"N\" select 10408 0 click 1\n"
-    "command 13027\n"
-    "click 300 125\n"
-    "dialog SzimbolPozicioBox click 1\n"
-    "dialog NewKeszulekMegadBox click 2\n"
-    "click 300 125\n"
+const std::string kTypelessDeviceRun = std::string(kTypelessN1PlacedRun) +
     "command 10106\n"
     "click 300 125\n"
     "dialog KeszulekModositBox click 10304 click 1108 click 1503 click 1\n"
@@ -45,7 +29,7 @@ const size_t kRecordBytes = 14609;
 class TypelessDeviceInTheHost : public HostRun {};
 
 TEST_F(TypelessDeviceInTheHost, ItsSettingsPartStructureAndPanelPositionAreStored) {
-  const int result = Run(std::string(kTypelessDeviceRun) +
+  const int result = Run(kTypelessDeviceRun +
                          "svg C:\\ZarvoWin32\\Tmp\\Typeless.svg display\n"
                          "command 1003\n"
                          "command 31999\n"
@@ -77,7 +61,7 @@ TEST_F(TypelessDeviceInTheHost, ItsSettingsPartStructureAndPanelPositionAreStore
 // row's first connection "Coil A1/A2", and the sheet shows it at the connection, as does the
 // part's stored drawing.
 TEST_F(TypelessDeviceInTheHost, ItsPartsConnectionGetsAFunctionTextShownOnTheSheet) {
-  const int result = Run(std::string(kTypelessDeviceRun) +
+  const int result = Run(kTypelessDeviceRun +
                          "command 10106\n"
                          "click 300 125\n"
                          "dialog KeszulekModositBox click 31000 click 32101 click 1\n"

@@ -130,6 +130,24 @@ TerminalSelection EmptySelection() {
   return s;
 }
 
+// The position a terminal or accessory row stands for: its group, and its type and code where the
+// row has them.
+template <typename Row>
+TerminalSelection SelectionOfRow(const Row& row) {
+  TerminalSelection sel = EmptySelection();
+  sel.name = row.group;
+  Put(sel.nameText, sizeof sel.nameText, row.groupName);
+  if (row.type >= 1) {
+    sel.type = row.type;
+    Put(sel.typeText, sizeof sel.typeText, row.typeName);
+  }
+  if (row.code >= 1) {
+    sel.code = row.code;
+    Put(sel.codeText, sizeof sel.codeText, row.codeName);
+  }
+  return sel;
+}
+
 template <typename Source>
 bool Marked(const Source& s) { return P().callerPosition ? s.callerMark : s.rememberedMark; }
 
@@ -380,18 +398,8 @@ void OnAccessoryRowSelected(HWND, LPARAM key) {
   f.chosenRow = index;
   AccessorySource& s = AccessorySources()[slot];
   const AccessoryListRow& row = s.rows[static_cast<size_t>(index)];
-  TerminalSelection sel = EmptySelection();
   Scope().unit = s.unit;
-  sel.name = row.group;
-  Put(sel.nameText, sizeof sel.nameText, row.groupName);
-  if (row.type >= 1) {
-    sel.type = row.type;
-    Put(sel.typeText, sizeof sel.typeText, row.typeName);
-  }
-  if (row.code >= 1) {
-    sel.code = row.code;
-    Put(sel.codeText, sizeof sel.codeText, row.codeName);
-  }
+  TerminalSelection sel = SelectionOfRow(row);
   sel.changed = 1;
   f.accessoryPosition = s.selection = sel;
   ShowChosenAccessory();
@@ -413,18 +421,8 @@ void OnTerminalRowSelected(HWND, LPARAM key) {
   f.chosenRow = index;
   TerminalSource& s = TerminalSources()[slot];
   const TerminalListRow& row = s.rows[static_cast<size_t>(index)];
-  TerminalSelection sel = EmptySelection();
   Scope().unit = s.unit;
-  sel.name = row.group;
-  Put(sel.nameText, sizeof sel.nameText, row.groupName);
-  if (row.type >= 1) {
-    sel.type = row.type;
-    Put(sel.typeText, sizeof sel.typeText, row.typeName);
-  }
-  if (row.code >= 1) {
-    sel.code = row.code;
-    Put(sel.codeText, sizeof sel.codeText, row.codeName);
-  }
+  TerminalSelection sel = SelectionOfRow(row);
   Outdated() = {row.type >= 1 ? row.typeRecord[datora::kTypeLifecycle] : 0,
                 row.code >= 1 ? row.codeData[datora::kItemLifecycle] : 0};
   sel.changed = 1;

@@ -156,27 +156,21 @@ std::string TerminalListCellText(const TerminalListRow& row, const char* sourceN
   }
 }
 
-// Method: the groups of the store, then each group's types, then each type's codes, as the tree
-// lists them; a group without types and a type without codes each stand as one row. The type's
-// record is read once per type and copied into each of its code rows.
-bool BuildTerminalRows(int unit, int slot, int level, const TerminalListFilters& filters, int exact,
-                       TerminalRowSink insert) {
-  if (slot < 0 || slot >= kSlots) return false;
-  TerminalSource& s = TerminalSources()[slot];
-  s.unit = unit;
-  s.conversionLevel = level;
-  s.rows.clear();
-  s.loaded = false;
+namespace {
+
+// The tree walk both lists share: the groups under `groupOwner`, then each group's types, then
+// each type's codes; a group without types and a type without codes each stand as one row. `row`
+// is filled as the walk goes and handed to `add` once per row; `readType` adds what a type's own
+// record gives, and a code's data segment is read into `codeData` (a field of `row`). False when
+// the fill was stopped.
+template <typename Row, typename ReadType, typename Add>
+bool WalkTerminalTree(int unit, int groupOwner, Row& row, uint8_t* codeData, int codeDataSize, ReadType readType,
+                      Add add) {
   // One build runs at a time (a dialog's fill, never two at once), so the list buffers are kept
   // off the worker's stack.
   static datora::TerminalNameList groups, types;
   static datora::TerminalCodeList codes;
-  TerminalListRow row;
-  auto add = [&]() {
-    s.rows.push_back(row);
-    if (insert && TerminalRowPasses(row, filters, exact)) insert(row, slot, static_cast<int>(s.rows.size()) - 1);
-  };
-  const int groupCount = ReadNames(unit, 0, 1, &groups);
+  const int groupCount = ReadNames(unit, 0, groupOwner, &groups);
   for (int g = 0; g < groupCount; ++g) {
     const TerminalListItem& group = groups.items[g];
     if (group.element < 1) continue;
@@ -193,12 +187,8 @@ bool BuildTerminalRows(int unit, int slot, int level, const TerminalListFilters&
       if (!ListFillRuns()) return false;
       anyType = true;
       row.type = type.element;
-      row.code = -1;
       CopyListField(row.typeName, sizeof row.typeName, type.name, sizeof type.name);
-      memset(row.codeName, 0, sizeof row.codeName);
-      memset(row.codeData, 0, sizeof row.codeData);
-      memset(row.articleCode, 0, sizeof row.articleCode);
-      ReadSegment(unit, 2, type.element, datora::kTerminalTypeRecordSegment, row.typeRecord, sizeof row.typeRecord);
+      readType(type.element);
       const int codeCount = ReadCodes(unit, type.element, &codes);
       bool anyCode = false;
       for (int c = 0; c < codeCount; ++c) {
@@ -211,17 +201,43 @@ bool BuildTerminalRows(int unit, int slot, int level, const TerminalListFilters&
         if (ReadArticleCode(unit, 3, code.element) >= 0)
           CopyListField(row.articleCode, sizeof row.articleCode, common::ElementRecords().code,
                         sizeof row.articleCode - 1);
-        ReadSegment(unit, 3, code.element, kCodeDataSegment, row.codeData, sizeof row.codeData);
+        ReadSegment(unit, 3, code.element, kCodeDataSegment, codeData, codeDataSize);
         add();
       }
       if (!anyCode) {
         row.code = -1;
         memset(row.codeName, 0, sizeof row.codeName);
+        memset(codeData, 0, codeDataSize);
+        memset(row.articleCode, 0, sizeof row.articleCode);
         add();
       }
     }
     if (!anyType) add();
   }
+  return true;
+}
+
+}  // namespace
+
+// Method: the tree walk over the terminal groups of the store. The type's record is read once per
+// type and copied into each of its code rows.
+bool BuildTerminalRows(int unit, int slot, int level, const TerminalListFilters& filters, int exact,
+                       TerminalRowSink insert) {
+  if (slot < 0 || slot >= kSlots) return false;
+  TerminalSource& s = TerminalSources()[slot];
+  s.unit = unit;
+  s.conversionLevel = level;
+  s.rows.clear();
+  s.loaded = false;
+  TerminalListRow row;
+  auto readType = [&](int type) {
+    ReadSegment(unit, 2, type, datora::kTerminalTypeRecordSegment, row.typeRecord, sizeof row.typeRecord);
+  };
+  auto add = [&]() {
+    s.rows.push_back(row);
+    if (insert && TerminalRowPasses(row, filters, exact)) insert(row, slot, static_cast<int>(s.rows.size()) - 1);
+  };
+  if (!WalkTerminalTree(unit, 1, row, row.codeData, sizeof row.codeData, readType, add)) return false;
   s.loaded = true;
   return true;
 }
@@ -245,8 +261,8 @@ int InsertCachedTerminalRows(int slot, const TerminalListFilters& filters, int e
   return offered;
 }
 
-// Method: as BuildTerminalRows, over the accessory groups of the catalogue; an accessory code's
-// data is its 415-byte record.
+// Method: the tree walk over the accessory groups of the catalogue; an accessory code's data is
+// its 415-byte record.
 bool BuildAccessoryRows(int unit, int slot, int level, const TerminalListFilters& filters, int exact,
                         AccessoryRowSink insert) {
   if (slot < 0 || slot >= kSlots) return false;
@@ -255,56 +271,12 @@ bool BuildAccessoryRows(int unit, int slot, int level, const TerminalListFilters
   s.conversionLevel = level;
   s.rows.clear();
   s.loaded = false;
-  static datora::TerminalNameList groups, types;
-  static datora::TerminalCodeList codes;
   AccessoryListRow row;
   auto add = [&]() {
     s.rows.push_back(row);
     if (insert && AccessoryRowPasses(row, filters, exact)) insert(row, slot, static_cast<int>(s.rows.size()) - 1);
   };
-  const int groupCount = ReadNames(unit, 0, 2, &groups);
-  for (int g = 0; g < groupCount; ++g) {
-    const TerminalListItem& group = groups.items[g];
-    if (group.element < 1) continue;
-    if (!ListFillRuns()) return false;
-    memset(&row, 0, sizeof row);
-    row.group = group.element;
-    row.type = row.code = -1;
-    CopyListField(row.groupName, sizeof row.groupName, group.name, sizeof group.name);
-    const int typeCount = ReadNames(unit, 1, group.element, &types);
-    bool anyType = false;
-    for (int t = 0; t < typeCount; ++t) {
-      const TerminalListItem& type = types.items[t];
-      if (type.element < 1) continue;
-      if (!ListFillRuns()) return false;
-      anyType = true;
-      row.type = type.element;
-      CopyListField(row.typeName, sizeof row.typeName, type.name, sizeof type.name);
-      const int codeCount = ReadCodes(unit, type.element, &codes);
-      bool anyCode = false;
-      for (int c = 0; c < codeCount; ++c) {
-        const TerminalListItem& code = codes.items[c];
-        if (code.element < 1) continue;
-        anyCode = true;
-        row.code = code.element;
-        CopyListField(row.codeName, sizeof row.codeName, code.name, sizeof code.name);
-        memset(row.articleCode, 0, sizeof row.articleCode);
-        if (ReadArticleCode(unit, 3, code.element) >= 0)
-          CopyListField(row.articleCode, sizeof row.articleCode, common::ElementRecords().code,
-                        sizeof row.articleCode - 1);
-        ReadSegment(unit, 3, code.element, kCodeDataSegment, row.accessoryData, sizeof row.accessoryData);
-        add();
-      }
-      if (!anyCode) {
-        row.code = -1;
-        memset(row.codeName, 0, sizeof row.codeName);
-        memset(row.accessoryData, 0, sizeof row.accessoryData);
-        memset(row.articleCode, 0, sizeof row.articleCode);
-        add();
-      }
-    }
-    if (!anyType) add();
-  }
+  if (!WalkTerminalTree(unit, 2, row, row.accessoryData, sizeof row.accessoryData, [](int) {}, add)) return false;
   s.loaded = true;
   return true;
 }

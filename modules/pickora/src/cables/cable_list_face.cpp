@@ -39,7 +39,6 @@ constexpr int kLabelText = 32101, kTypeText = 32102, kOpticalMark = 32103, kCons
 constexpr int kCoreCountText = 32105, kTypeSwitch = 32106, kOpticalSwitch = 32107, kConstructionSwitch = 32108;
 constexpr int kCoreSwitch = 32109, kCoreNumber = 32121, kCoreName = 32122;
 constexpr int kArticleCode = 1221, kOpticalBox = 2101, kOpticalTexts = 2105;
-constexpr int kStartFill = 1024;
 constexpr UINT kSlotFilled = WM_APP + 73, kFillEnded = WM_APP + 74;
 constexpr int32_t kRowWidths[5] = {90, 120, 60, 120, 60};
 constexpr int32_t kCoreWidths[2] = {40, 120};
@@ -424,7 +423,7 @@ INT_PTR CALLBACK CableListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
       f.cores = InitListControlColumns(dialog, Resources(), &CoreDesc(), kUserListIni);
       InitPickerScopeRadios(dialog, kCableMakerKind, P().callerConstruction, P().callerPosition);
       ShowCableListFilters(dialog);
-      PostMessageA(dialog, WM_COMMAND, kStartFill, 0);
+      FillAtFirstDrawing(f.fill, f.rows, RowDesc());
       return TRUE;
     }
     case WM_MEASUREITEM:
@@ -443,6 +442,7 @@ INT_PTR CALLBACK CableListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         return TRUE;
       }
       if (item->CtlID != static_cast<UINT>(kRowList)) return FALSE;
+      FirstDrawingStartsFill(dialog, f.fill, item, kRowList);
       int slot = -1, index = -1;
       int counts[kSlots];
       LoadedRowCounts(CableSlots(), counts);
@@ -509,7 +509,7 @@ INT_PTR CALLBACK CableListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
       const int id = LOWORD(wParam), code = HIWORD(wParam);
       CableListFilters& t = CableFilters();
       switch (id) {
-        case kStartFill: StartCableFill(dialog); return TRUE;
+        case kStartListFill: StartCableFill(dialog); return TRUE;
         case IDOK: OnOk(dialog); return TRUE;
         case IDCANCEL:
           StopListFill(f.fill);

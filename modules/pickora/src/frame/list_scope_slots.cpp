@@ -208,6 +208,19 @@ void ClearListForFill(HWND rows, ListControlDesc& desc) {
   desc.current_item = -1;
 }
 
+void FillAtFirstDrawing(ListFill& fill, HWND rows, ListControlDesc& desc) {
+  ClearListForFill(rows, desc);
+  ListControlShowSelected(rows, &desc);  // the empty-list row, the first item drawn
+  fill.firstDrawing = true;
+}
+
+bool FirstDrawingStartsFill(HWND dialog, ListFill& fill, const DRAWITEMSTRUCT* item, int listId) {
+  if (!fill.firstDrawing || !item || item->CtlID != static_cast<UINT>(listId)) return false;
+  fill.firstDrawing = false;
+  PostMessageA(dialog, WM_COMMAND, kStartListFill, 0);
+  return true;
+}
+
 int InsertListKeyRow(HWND rows, ListControlDesc& desc, int slot, int index) {
   LVITEMA item = {};
   item.mask = LVIF_TEXT | LVIF_PARAM;

@@ -38,7 +38,6 @@ constexpr int kSubGroupText = 32103, kMaterialText = 32104, kNumberText = 32105;
 constexpr int kPropertyCombo = 32106;
 constexpr int kSubGroupSwitch = 32107, kMaterialSwitch = 32108, kNumberSwitch = 32109, kPropertySwitch = 32110;
 constexpr int kArticleCode = 1221;
-constexpr int kStartFill = 1024;
 constexpr UINT kSlotFilled = WM_APP + 71, kFillEnded = WM_APP + 72;
 constexpr int32_t kRowWidths[6] = {90, 110, 110, 120, 90, 90};
 constexpr int kPropertyKindTexts[4] = {1677, 1678, 1679, 1598};
@@ -398,7 +397,7 @@ INT_PTR CALLBACK MaterialListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
       InitPickerScopeRadios(dialog, kMaterialMakerKind, P().callerMaterial, P().callerPosition);
       if (P().requiredKind > 1) MaterialFilters().property = P().requiredKind;
       ShowMaterialListFilters(dialog);
-      PostMessageA(dialog, WM_COMMAND, kStartFill, 0);
+      FillAtFirstDrawing(f.fill, f.rows, RowDesc());
       return TRUE;
     }
     case WM_MEASUREITEM:
@@ -413,6 +412,7 @@ INT_PTR CALLBACK MaterialListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
         return TRUE;
       }
       if (item->CtlID != static_cast<UINT>(kRowList)) return FALSE;
+      FirstDrawingStartsFill(dialog, f.fill, item, kRowList);
       int slot = -1, index = -1;
       int counts[kListScopeSlots];
       LoadedRowCounts(MaterialSlots(), counts);
@@ -463,7 +463,7 @@ INT_PTR CALLBACK MaterialListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
       const int id = LOWORD(wParam), code = HIWORD(wParam);
       MaterialListFilters& t = MaterialFilters();
       switch (id) {
-        case kStartFill: StartMaterialFill(dialog); return TRUE;
+        case kStartListFill: StartMaterialFill(dialog); return TRUE;
         case IDOK: OnOk(dialog); return TRUE;
         case IDCANCEL:
           StopListFill(f.fill);

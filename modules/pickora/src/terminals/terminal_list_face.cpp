@@ -51,7 +51,6 @@ constexpr int kTypeSwitch = 32103, kCodeSwitch = 32111, kRailSwitch = 32104;
 constexpr int kBreakable = 32121, kShortCircuiter = 32122, kLamella = 32123, kRailMount = 32124;
 constexpr int kMultiTier = 32129, kOptical = 32132, kPicture = 32125, kLink = 32126;
 constexpr int kArticleCode = 1221, kCost = 1220;
-constexpr int kStartFill = 1024;
 constexpr UINT kSlotFilled = WM_APP + 75, kFillEnded = WM_APP + 76;
 constexpr char kTerminalIni[] = "ZarvoWin32\\UserSettings\\Terminal.ini";
 constexpr int32_t kTerminalWidths[kTerminalListColumns] = {80, 80, 80, 50, 40, 40, 40, 50, 50, 50, 90, 60, 60, 60};
@@ -516,7 +515,7 @@ INT_PTR PageCommand(HWND page, int id, int code) {
   TerminalListFace& f = F();
   TerminalListFilters& t = TerminalFilters();
   switch (id) {
-    case kStartFill: StartFill(); return TRUE;
+    case kStartListFill: StartFill(); return TRUE;
     case kTypeText:
     case kCodeText:
       if (code == EN_CHANGE) OnTextFilter(page, id);
@@ -591,7 +590,7 @@ INT_PTR CALLBACK ListPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lPa
           SendDlgItemMessageA(page, kRailCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
       f.rows = InitListControlColumns(page, Resources(), &Desc(), kTerminalIni);
       ShowFilters();
-      PostMessageA(page, WM_COMMAND, kStartFill, 0);
+      FillAtFirstDrawing(f.fill, f.rows, Desc());
       return TRUE;
     }
     case WM_MEASUREITEM:
@@ -605,6 +604,7 @@ INT_PTR CALLBACK ListPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lPa
         return TRUE;
       }
       if (!item || item->CtlID != static_cast<UINT>(kRowList)) return FALSE;
+      FirstDrawingStartsFill(page, f.fill, item, kRowList);
       int slot = -1, index = -1;
       int counts[kSlots];
       LoadedRowCounts(TerminalSources(), counts);

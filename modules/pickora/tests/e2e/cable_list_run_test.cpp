@@ -41,7 +41,7 @@ class CableListsInTheHost : public schemora_e2e::HostRun {
 TEST_F(CableListsInTheHost, TheListFacesRowGivesTheCableThatConstructionAndItsCoreCount) {
   // Rows are the store's constructions in order: row 1 is "5x2.5" of five unnamed cores.
   ASSERT_EQ(Run(Script("dialog KabelekBox click 32232\n"
-                       "dialog ListasKabelKivalasztas_Box settle settle select 1651 1 click 1\n")),
+                       "dialog ListasKabelKivalasztas_Box settle select 1651 1 click 1\n")),
             host::kExitOk)
       << err.str() << out.str();
   const std::string file = CableFile();
@@ -66,7 +66,7 @@ TEST_F(CableListsInTheHost, TheListFacesRowGivesTheCableThatConstructionAndItsCo
 
 TEST_F(CableListsInTheHost, ACancelInTheListFaceLeavesTheCableWithoutATypeAndNoPositionFile) {
   ASSERT_EQ(Run(Script("dialog KabelekBox click 32232\n"
-                       "dialog ListasKabelKivalasztas_Box settle settle select 1651 0 answer cancel\n")),
+                       "dialog ListasKabelKivalasztas_Box settle select 1651 0 answer cancel\n")),
             host::kExitOk)
       << err.str() << out.str();
   const std::string file = CableFile();

@@ -491,7 +491,16 @@ TEST_F(TerminalCatalogueFaceTest, HelpNamesThePageAndTheMaker) {
 
 TEST_F(TerminalCatalogueFaceTest, ATypeRowUnderTheRestingCursorGetsTheItemInformationWindow) {
   hubrix_double::SetResult("GetToolTipState", 1);
-  std::string title, typeLine;
+  DataBaseUnitClose(kMakerUnit);
+  ASSERT_GE(DataBaseUnitOpen(kUnit, "C:\\Makers\\Sorkapoc.Msf", 1), 0);
+  uint8_t record[316] = {0};
+  int length = 0;
+  ASSERT_GE(DataBaseSegmensRead(kUnit, 2, 2, 3, record, sizeof record, &length), 0);
+  record[90] = 2;  // two connectable wires
+  ASSERT_GE(DataBaseSegmensWrite(kUnit, 2, 2, 3, record, sizeof record), 0);
+  DataBaseUnitClose(kUnit);
+  ASSERT_GE(OpenMasterDataFile(kMakerUnit, "C:\\Makers\\", 8, "Sorkapoc", common::kTerminalSignature, 0), 0);
+  std::string title, typeLine, wiresLine;
   bool closed = false;
   standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
                                   HWND page = Page(d);
@@ -512,12 +521,14 @@ TEST_F(TerminalCatalogueFaceTest, ATypeRowUnderTheRestingCursorGetsTheItemInform
                                   }
                                   for (const datora::ItemInfoLine& l : datora::ItemInfoShownLines())
                                     if (l.label == "T\xedpus:") typeLine = l.value;
+                                    else if (l.label == "Bek\xf6thet\xf5 vezet\xe9kek sz\xe1ma:") wiresLine = l.value;
                                 })});
   int type = 0, code = 0;
   Pick(&type, &code, 0);
   closed = datora::ItemInfoWindow() == nullptr;
   EXPECT_EQ(title, "'WAGO' sorkapocs t\xedpus:");
   EXPECT_EQ(typeLine, "ST 4") << "the hovered type, not the current one";
+  EXPECT_EQ(wiresLine, "2, o <---> o");
   EXPECT_TRUE(closed) << "closed with the page";
 }
 

@@ -297,8 +297,8 @@ TEST_F(TerminalListFaceTest, ThePictureButtonServesOnlyACodeWithAPictureAndShows
   EXPECT_TRUE(shown) << "the picture of ST2.5-2 is shown";
 }
 
-// Two makers' stores beside the project's: "ACME", a catalogue with one terminal code and one
-// accessory code, on unit 21, and "BETA", an ordinary terminal store, on unit 22.
+// Two makers' stores beside the three local ones: "ACME", a catalogue with one terminal code and
+// one accessory code, on unit 21, and "BETA", an ordinary terminal store, on unit 22.
 class TerminalMakerListTest : public TerminalListFaceTest {
  protected:
   void SetUp() override {
@@ -324,6 +324,12 @@ class TerminalMakerListTest : public TerminalListFaceTest {
     ASSERT_GE(DataBaseSegmensWrite(kUnit, 3, 4096, 4, data, sizeof data), 0);
     DataBaseUnitClose(kUnit);
     BuildStore("C:\\Beta\\");
+    strcpy(system.data_folder, "C:\\ZarvoWin32\\Data\\");
+    strcpy(system.centre_folder, "C:\\ZarvoWin32\\Centre\\");
+    for (const char* folder : {"C:\\ZarvoWin32\\Data\\", "C:\\ZarvoWin32\\Centre\\"}) {
+      CreateDirectoryA(folder, nullptr);
+      BuildStore(folder);
+    }
     ASSERT_GE(OpenMasterDataFile(21, "C:\\Acme\\", 8, "Sorkapoc", common::kTerminalSignature, 0), 0);
     ASSERT_GE(OpenMasterDataFile(22, "C:\\Beta\\", 8, "Sorkapoc", common::kTerminalSignature, 0), 0);
     const int kind = pickora::kTerminalMakerKind;
@@ -350,14 +356,17 @@ class TerminalMakerListTest : public TerminalListFaceTest {
     TabCtrl_SetCurSel(tabs, tab);
     NMHDR nm = {tabs, 1651, static_cast<UINT>(TCN_SELCHANGE)};
     SendMessageA(dialog, WM_NOTIFY, 1651, reinterpret_cast<LPARAM>(&nm));
-    MSG msg;  // the new page starts its fill from a posted command
+    MSG msg;  // the new page starts its fill at its list's first drawing
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
     WaitForFill();
   }
+  // A letter of each row's source name: its column 0 on the terminal page.
   static std::string Labels(HWND dialog, bool accessories) {
     std::string out;
     for (const auto& [slot, row] : ShownListRows(Page(dialog), 1652))
-      out += accessories ? pickora::AccessorySources()[slot].label[0] : pickora::TerminalSources()[slot].label[1];
+      out += accessories ? pickora::AccessorySources()[slot].label[0]
+                         : pickora::TerminalListCellText(pickora::TerminalSources()[slot].rows[static_cast<size_t>(row)],
+                                                         pickora::TerminalSources()[slot].label, 0)[1];
     return out;
   }
 };
@@ -379,8 +388,8 @@ TEST_F(TerminalMakerListTest, AllDatabasesListEverySourceUnderItsNameAndAccessor
                                  }),
                                  ClickOn(IDOK)});
   Outputs o;
-  EXPECT_EQ(Pick(o, 1, 0x23), 1);
-  EXPECT_EQ(terminals, "LLLLCEEEE") << "the project's rows, ACME's one code, BETA's rows";
+  EXPECT_EQ(Pick(o, 1, 0x2F), 1);
+  EXPECT_EQ(terminals, "LLLLMMMMKKKKCEEEE") << "the project's, workspace's and centre's rows, ACME's one code, BETA's rows";
   EXPECT_EQ(accessories, "A") << "BETA is no catalogue and the project has no accessories";
   EXPECT_EQ(detail, "zaro lap");
   EXPECT_EQ(o.type, 2048);

@@ -70,4 +70,42 @@ void OpenWebCatalogue(HWND owner, int makerIndex, const char* code) {
   ShellExecuteA(owner, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
+HFONT CreateCatalogLinkFont() {
+  return CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, TRUE, FALSE, 238, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif");
+}
+
+void CatalogLinkColours(UINT itemState, COLORREF* text, COLORREF* face) {
+  *face = GetSysColor(COLOR_BTNFACE);
+  *text = (itemState & ODS_DISABLED) ? GetSysColor(COLOR_GRAYTEXT)
+          : (itemState & ODS_SELECTED) ? RGB(128, 0, 128)
+                                       : RGB(0, 0, 255);
+}
+
+void DrawCatalogLinkButton(const DRAWITEMSTRUCT* item, HFONT font) {
+  if (!item || item->CtlType != ODT_BUTTON) return;
+  COLORREF text = 0, face = 0;
+  CatalogLinkColours(item->itemState, &text, &face);
+  RECT r = item->rcItem;
+  HBRUSH brush = CreateSolidBrush(face);
+  FillRect(item->hDC, &r, brush);
+  DeleteObject(brush);
+  const bool pressed = (item->itemState & ODS_SELECTED) != 0;
+  DrawEdge(item->hDC, &r, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+  char caption[128] = {0};
+  GetWindowTextA(item->hwndItem, caption, sizeof caption);
+  RECT textRect = r;
+  if (pressed) OffsetRect(&textRect, 1, 1);
+  HGDIOBJ old = font ? SelectObject(item->hDC, font) : nullptr;
+  SetBkMode(item->hDC, TRANSPARENT);
+  SetTextColor(item->hDC, text);
+  DrawTextA(item->hDC, caption, -1, &textRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  if (old) SelectObject(item->hDC, old);
+  if (item->itemState & ODS_FOCUS) {
+    RECT focus = r;
+    InflateRect(&focus, -3, -3);
+    DrawFocusRect(item->hDC, &focus);
+  }
+}
+
 }  // namespace datora

@@ -26,4 +26,13 @@ bool WebCatalogueAddress(int makerIndex, const char* code, std::string* address)
 // Opens the address with the shell's "open" verb (no working folder), or beeps.
 void OpenWebCatalogue(HWND owner, int makerIndex, const char* code);
 
+// The owner-drawn link button of the catalogue pages and the terminal list's pages: its font
+// ("MS Sans Serif", Central European character set 238, 8 points, underlined; created by the page,
+// freed with it), its colours by state (blue on the button face, purple while pressed, grey when
+// disabled) and its drawing (a raised edge, sunken while pressed, the caption centred, the focus
+// frame inside).
+HFONT CreateCatalogLinkFont();
+void CatalogLinkColours(UINT itemState, COLORREF* text, COLORREF* face);
+void DrawCatalogLinkButton(const DRAWITEMSTRUCT* item, HFONT font);
+
 }  // namespace datora

@@ -68,7 +68,7 @@ CablePickerState& P() { return CablePicker(); }
 
 ListControlDesc& RowDesc() {
   static ListControlDesc desc = {"CableTypeList", 0, 5, 0, -1, 20720, kRowList,
-                                 {0, 0, 0, 0, 1}, {90, 120, 60, 120, 60}, {90, 120, 60, 120, 60}};
+                                 {0, 0, 1, 0, 1}, {90, 120, 60, 120, 60}, {90, 120, 60, 120, 60}};  // marks centred
   return desc;
 }
 ListControlDesc& CoreDesc() {

@@ -85,6 +85,7 @@ struct TerminalListFace {
   bool settingTexts = false;
   int startQualified = 0;
   TerminalSelection accessoryPosition = {};  // the accessory page's position
+  HFONT linkFont = nullptr;                  // the page's catalogue link button
 };
 TerminalListFace& F() {
   static TerminalListFace face;
@@ -94,7 +95,7 @@ TerminalPickerState& P() { return TerminalPicker(); }
 
 ListControlDesc& TerminalDesc() {
   static ListControlDesc desc = {"TerminalsList", 0, kTerminalListColumns, 0, -1, 20740, kRowList,
-                                 {0, 0, 0, 0, 0, 0, 0, 2, 2, 2, 0, 0, 0, 0},
+                                 {0, 0, 0, 1, 0, 0, 0, 2, 2, 2, 0, 0, 0, 0},  // rail centred, sizes right
                                  {80, 80, 80, 50, 40, 40, 40, 50, 50, 50, 90, 60, 60, 60},
                                  {80, 80, 80, 50, 40, 40, 40, 50, 50, 50, 90, 60, 60, 60}};
   return desc;
@@ -590,6 +591,7 @@ INT_PTR CALLBACK ListPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lPa
           SendDlgItemMessageA(page, kRailCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
       f.rows = InitListControlColumns(page, Resources(), &Desc(), kTerminalIni);
       ShowFilters();
+      f.linkFont = datora::CreateCatalogLinkFont();
       FillAtFirstDrawing(f.fill, f.rows, Desc());
       return TRUE;
     }
@@ -601,6 +603,10 @@ INT_PTR CALLBACK ListPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lPa
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (item && item->CtlID == static_cast<UINT>(kPropertyList)) {
         datora::DrawTerminalPropertyItem(item);
+        return TRUE;
+      }
+      if (item && item->CtlID == static_cast<UINT>(kLink)) {
+        datora::DrawCatalogLinkButton(item, f.linkFont);
         return TRUE;
       }
       if (!item || item->CtlID != static_cast<UINT>(kRowList)) return FALSE;
@@ -661,6 +667,8 @@ INT_PTR CALLBACK ListPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lPa
     case WM_DESTROY:
       StopListFill(f.fill);  // the worker waited for before the page goes
       CloseListControl(&f.rows, &Desc(), kTerminalIni);
+      if (f.linkFont) DeleteObject(f.linkFont);
+      f.linkFont = nullptr;
       if (f.page == page) f.page = nullptr;
       return FALSE;
   }

@@ -662,5 +662,67 @@ TEST_F(TerminalCatalogueFaceTest, ARowIsDrawnWithItsColumnsAndAFlaggedArticleSta
   }
 }
 
+// The catalogue link button of a page, drawn by the page for each of its states: the caption in
+// the underlined 8-point "MS Sans Serif" of character set 238, blue when it can be pressed, purple
+// while pressed (on a sunken edge), grey when off, always on the button face.
+TEST_F(TerminalCatalogueFaceTest, TheLinkButtonIsDrawnInItsFontWithTheColoursOfItsState) {
+  struct Case {
+    UINT state;
+    COLORREF text;
+    UINT edge;
+  };
+  const Case cases[] = {
+      {0, RGB(0, 0, 255), EDGE_RAISED},
+      {ODS_SELECTED | ODS_FOCUS, RGB(128, 0, 128), EDGE_SUNKEN},
+      {ODS_DISABLED, GetSysColor(COLOR_GRAYTEXT), EDGE_RAISED},
+  };
+  LONG style = 0;
+  std::vector<standin::gdi::DisplayList> drawn;
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
+                                  HWND button = GetDlgItem(Page(d), 32102);
+                                  style = GetWindowLongA(button, GWL_STYLE);
+                                  for (const Case& c : cases) {
+                                    standin::gdi::ClearPaintings();
+                                    HDC dc = GetDC(button);
+                                    DRAWITEMSTRUCT item = {};
+                                    item.CtlType = ODT_BUTTON;
+                                    item.CtlID = 32102;
+                                    item.itemState = c.state;
+                                    item.hwndItem = button;
+                                    item.hDC = dc;
+                                    item.rcItem = {0, 0, 150, 22};
+                                    SendMessageA(Page(d), WM_DRAWITEM, 32102, reinterpret_cast<LPARAM>(&item));
+                                    ReleaseDC(button, dc);
+                                    drawn.push_back(standin::gdi::WindowPainting(button));
+                                  }
+                                })});
+  int type = 0, code = 0;
+  Pick(&type, &code, 1);
+  EXPECT_EQ(style & BS_TYPEMASK, BS_OWNERDRAW);
+  ASSERT_EQ(drawn.size(), 3u);
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    const standin::gdi::DrawOp* text = nullptr;
+    const standin::gdi::DrawOp* edge = nullptr;
+    const standin::gdi::DrawOp* fill = nullptr;
+    bool focus = false;
+    for (const standin::gdi::DrawOp& op : drawn[i].ops) {
+      if (op.call == standin::gdi::Call::DrawText) text = &op;
+      if (op.call == standin::gdi::Call::DrawEdge) edge = &op;
+      if (op.call == standin::gdi::Call::FillRect && !fill) fill = &op;
+      focus |= op.call == standin::gdi::Call::DrawFocusRect;
+    }
+    ASSERT_TRUE(text && edge && fill) << i;
+    EXPECT_EQ(text->text, "Web katal\xf3gus...") << i;
+    EXPECT_EQ(text->textColor, cases[i].text) << i;
+    EXPECT_EQ(text->font.face, "MS Sans Serif") << i;
+    EXPECT_EQ(text->font.charSet, 238) << i;
+    EXPECT_EQ(text->font.height, -11) << i;
+    EXPECT_EQ(text->font.underline, 1) << i;
+    EXPECT_EQ(edge->value, cases[i].edge) << i;
+    EXPECT_EQ(fill->brush.color, GetSysColor(COLOR_BTNFACE)) << i;
+    EXPECT_EQ(focus, (cases[i].state & ODS_FOCUS) != 0) << i;
+  }
+}
+
 }  // namespace
 }  // namespace pickoratest

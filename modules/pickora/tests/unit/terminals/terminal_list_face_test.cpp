@@ -14,6 +14,7 @@
 #include <commctrl.h>
 #include <hubrix_double.h>
 #include <standin/call_log.h>
+#include <standin/display_list.h>
 #include <standin/ui_script.h>
 
 #include "common/base/module_state.h"
@@ -263,6 +264,39 @@ TEST_F(TerminalListFaceTest, TheCatalogueLinkOpensOnlyACheckedWebAddress) {
     EXPECT_EQ(shell[0].substr(0, strlen(c.logged)), c.logged) << c.maker << " " << c.code;
   }
   common::Module().host = kept;
+}
+
+// Both pages draw their catalogue link button themselves, in the link font.
+TEST_F(TerminalListFaceTest, BothPagesDrawTheirLinkButtonInTheLinkFont) {
+  std::vector<std::string> drawn;
+  standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDCANCEL, {RunCode([&](HWND d) {
+                                  for (int tab : {0, 1}) {
+                                    if (tab) {
+                                      HWND tabs = GetDlgItem(d, 1651);
+                                      TabCtrl_SetCurSel(tabs, 1);
+                                      NMHDR nm = {tabs, 1651, static_cast<UINT>(TCN_SELCHANGE)};
+                                      SendMessageA(d, WM_NOTIFY, 1651, reinterpret_cast<LPARAM>(&nm));
+                                    }
+                                    HWND button = GetDlgItem(Page(d), 32126);
+                                    standin::gdi::ClearPaintings();
+                                    HDC dc = GetDC(button);
+                                    DRAWITEMSTRUCT item = {};
+                                    item.CtlType = ODT_BUTTON;
+                                    item.CtlID = 32126;
+                                    item.hwndItem = button;
+                                    item.hDC = dc;
+                                    item.rcItem = {0, 0, 80, 22};
+                                    SendMessageA(Page(d), WM_DRAWITEM, 32126, reinterpret_cast<LPARAM>(&item));
+                                    ReleaseDC(button, dc);
+                                    for (const standin::gdi::DrawOp& op : standin::gdi::WindowPainting(button).ops)
+                                      if (op.call == standin::gdi::Call::DrawText)
+                                        drawn.push_back(op.text + "|" + op.font.face + "|" + std::to_string(op.font.underline));
+                                    WaitForFill();
+                                  }
+                                })});
+  Outputs o;
+  Pick(o, 0);
+  EXPECT_EQ(drawn, (std::vector<std::string>{"Katal\xf3gus...|MS Sans Serif|1", "Katal\xf3gus...|MS Sans Serif|1"}));
 }
 
 TEST_F(TerminalListFaceTest, ThePictureButtonServesOnlyACodeWithAPictureAndShowsIt) {

@@ -39,6 +39,15 @@ class CableListsInTheHost : public schemora_e2e::HostRun {
            "command 31999\n"
            "dialog StrovanBox answer ok\n";
   }
+  // The mark's cable has no construction and the store's position file was not written.
+  void ExpectNoChoice() {
+    const std::string file = CableFile();
+    ASSERT_GE(file.size(), kRecord + 77);
+    int16_t construction = 0;
+    memcpy(&construction, file.data() + kRecord + 40, sizeof construction);
+    EXPECT_LE(construction, 0) << "no construction taken";
+    EXPECT_FALSE(std::ifstream(root.Host("ZarvoWin32/Projects/Demo.All/Kabelek.Sta")).good());
+  }
   std::string CableFile() { return ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/Kabelok.1")); }
   std::string Position() { return ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/Kabelek.Sta")); }
   static constexpr size_t kRecord = 25616;
@@ -76,12 +85,7 @@ TEST_F(CableListsInTheHost, ACancelInTheListFaceLeavesTheCableWithoutATypeAndNoP
                        "dialog ListasKabelKivalasztas_Box settle select 1651 0 answer cancel\n")),
             host::kExitOk)
       << err.str() << out.str();
-  const std::string file = CableFile();
-  ASSERT_GE(file.size(), kRecord + 77);
-  int16_t construction = 0;
-  memcpy(&construction, file.data() + kRecord + 40, sizeof construction);
-  EXPECT_LE(construction, 0) << "no construction taken";
-  EXPECT_FALSE(std::ifstream(root.Host("ZarvoWin32/Projects/Demo.All/Kabelek.Sta")).good());
+  ExpectNoChoice();
 }
 
 // A Cancel while the list reads 2000 constructions: the scope combo is still off (the fill runs)
@@ -92,12 +96,7 @@ TEST_F(CableListsInTheHost, ACancelDuringTheFillOfALargeStoreEndsThePickerWithou
                        "call SchemoraFacility.Dll SchemoraMakeLargeCableStore = 0\n")),
             host::kExitOk)
       << err.str() << out.str();
-  const std::string file = CableFile();
-  ASSERT_GE(file.size(), kRecord + 77);
-  int16_t construction = 0;
-  memcpy(&construction, file.data() + kRecord + 40, sizeof construction);
-  EXPECT_LE(construction, 0) << "no construction taken";
-  EXPECT_FALSE(std::ifstream(root.Host("ZarvoWin32/Projects/Demo.All/Kabelek.Sta")).good());
+  ExpectNoChoice();
 }
 
 // The cable edit's type change (1640) asks for a target of at least the cable's three cores (its

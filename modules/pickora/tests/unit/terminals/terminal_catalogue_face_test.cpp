@@ -19,6 +19,7 @@
 #include "frame/scope_preparation.h"
 #include "libs/masterdialogs/catalogue_item_info.h"
 #include "libs/masterdialogs/catalogue_lists.h"
+#include "list_face_helpers.h"
 #include "pickora_fixture.h"
 #include "terminal_store_fixture.h"
 #include "terminals/terminal_catalogue_face.h"
@@ -636,19 +637,10 @@ TEST_F(TerminalCatalogueFaceTest, ARowIsDrawnWithItsColumnsAndAFlaggedArticleSta
                                     HWND list = GetDlgItem(Page(d), c.list);
                                     for (int column = 0; column < 4; ++column)
                                       SendMessageA(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), 140);
-                                    standin::gdi::ClearPaintings();
-                                    HDC dc = GetDC(list);
-                                    DRAWITEMSTRUCT item = {};
-                                    item.CtlType = ODT_LISTVIEW;
-                                    item.CtlID = static_cast<UINT>(c.list);
-                                    item.itemID = static_cast<UINT>(c.row);
-                                    item.hwndItem = list;
-                                    item.hDC = dc;
-                                    item.rcItem = {0, 0, 600, 16};
-                                    item.itemData = static_cast<ULONG_PTR>(c.row);
-                                    SendMessageA(Page(d), WM_DRAWITEM, static_cast<WPARAM>(c.list), reinterpret_cast<LPARAM>(&item));
-                                    ReleaseDC(list, dc);
-                                    for (const standin::gdi::DrawOp& op : standin::gdi::WindowPainting(list).ops) {
+                                    const standin::gdi::DisplayList painted =
+                                        DrawnItem(Page(d), list, ODT_LISTVIEW, 0, {0, 0, 600, 16},
+                                                  static_cast<UINT>(c.row), static_cast<ULONG_PTR>(c.row));
+                                    for (const standin::gdi::DrawOp& op : painted.ops) {
                                       if (op.call == standin::gdi::Call::FillRect) backs.push_back(op.brush.color);
                                       if (op.call == standin::gdi::Call::DrawText && texts.size() < c.texts.size())
                                         texts.push_back(op.text);
@@ -681,20 +673,8 @@ TEST_F(TerminalCatalogueFaceTest, TheLinkButtonIsDrawnInItsFontWithTheColoursOfI
   standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
                                   HWND button = GetDlgItem(Page(d), 32102);
                                   style = GetWindowLongA(button, GWL_STYLE);
-                                  for (const Case& c : cases) {
-                                    standin::gdi::ClearPaintings();
-                                    HDC dc = GetDC(button);
-                                    DRAWITEMSTRUCT item = {};
-                                    item.CtlType = ODT_BUTTON;
-                                    item.CtlID = 32102;
-                                    item.itemState = c.state;
-                                    item.hwndItem = button;
-                                    item.hDC = dc;
-                                    item.rcItem = {0, 0, 150, 22};
-                                    SendMessageA(Page(d), WM_DRAWITEM, 32102, reinterpret_cast<LPARAM>(&item));
-                                    ReleaseDC(button, dc);
-                                    drawn.push_back(standin::gdi::WindowPainting(button));
-                                  }
+                                  for (const Case& c : cases)
+                                    drawn.push_back(DrawnItem(Page(d), button, ODT_BUTTON, c.state, {0, 0, 150, 22}));
                                 })});
   int type = 0, code = 0;
   Pick(&type, &code, 1);

@@ -278,17 +278,9 @@ TEST_F(TerminalListFaceTest, BothPagesDrawTheirLinkButtonInTheLinkFont) {
                                       SendMessageA(d, WM_NOTIFY, 1651, reinterpret_cast<LPARAM>(&nm));
                                     }
                                     HWND button = GetDlgItem(Page(d), 32126);
-                                    standin::gdi::ClearPaintings();
-                                    HDC dc = GetDC(button);
-                                    DRAWITEMSTRUCT item = {};
-                                    item.CtlType = ODT_BUTTON;
-                                    item.CtlID = 32126;
-                                    item.hwndItem = button;
-                                    item.hDC = dc;
-                                    item.rcItem = {0, 0, 80, 22};
-                                    SendMessageA(Page(d), WM_DRAWITEM, 32126, reinterpret_cast<LPARAM>(&item));
-                                    ReleaseDC(button, dc);
-                                    for (const standin::gdi::DrawOp& op : standin::gdi::WindowPainting(button).ops)
+                                    const standin::gdi::DisplayList painted =
+                                        DrawnItem(Page(d), button, ODT_BUTTON, 0, {0, 0, 80, 22});
+                                    for (const standin::gdi::DrawOp& op : painted.ops)
                                       if (op.call == standin::gdi::Call::DrawText)
                                         drawn.push_back(op.text + "|" + op.font.face + "|" + std::to_string(op.font.underline));
                                     WaitForFill();

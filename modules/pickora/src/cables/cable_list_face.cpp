@@ -22,6 +22,7 @@
 #include "frame/library_state.h"
 #include "frame/list_fill.h"
 #include "frame/list_scope_slots.h"
+#include "frame/picker_dialog.h"
 #include "frame/picker_frame.h"
 #include "frame/picker_kinds.h"
 #include "frame/picker_scope_switch.h"
@@ -65,6 +66,11 @@ CableListFace& F() {
   return face;
 }
 CablePickerState& P() { return CablePicker(); }
+
+PickerDialogLook& Look() {
+  static PickerDialogLook look;
+  return look;
+}
 
 ListControlDesc& RowDesc() {
   static ListControlDesc desc = {"CableTypeList", 0, 5, 0, -1, 20720, kRowList,
@@ -281,6 +287,7 @@ void SelectCableListRow(HWND dialog, LPARAM key) {
   s.selection = sel;
   ShowChosen(dialog);
   FillCableCoreListView(dialog);
+  ShowSlotVersionInTitle(dialog, s.conversionLevel);
 }
 
 void EndCableFill(HWND dialog) {
@@ -390,6 +397,7 @@ void OnScopeEntry(HWND dialog) {
     return;
   }
   Scope().current = datascope::ScopeCombo().current = scope;
+  UpdatePickerDialogScope(dialog, Look());
   StartCableFill(dialog);
 }
 
@@ -406,13 +414,17 @@ void StartAtListPosition(HWND dialog, bool callers) {
     EndDialog(dialog, 0);
     return;
   }
+  UpdatePickerDialogScope(dialog, Look());
   StartCableFill(dialog);
 }
 
 INT_PTR CALLBACK CableListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   CableListFace& f = F();
+  INT_PTR answer = 0;
+  if (PickerDialogMessage(dialog, message, wParam, lParam, Look(), &answer)) return answer;
   switch (message) {
     case WM_INITDIALOG: {
+      InitListFaceDialog(dialog, Look(), kCableMakerKind);
       datascope::ScopeComboState& combo = datascope::ScopeCombo();
       combo.allowed = static_cast<uint8_t>(Scope().flags & 0xEF);  // every scope but the certified one
       combo.current = Scope().current;

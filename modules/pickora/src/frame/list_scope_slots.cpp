@@ -186,6 +186,14 @@ int SetListComboScope(HWND dialog, int qualifiedKind, int scope, const char* mak
   return ChosenListScope(dialog, qualifiedKind);
 }
 
+void ShowSlotVersionInTitle(HWND dialog, int level) {
+  int& stamped = common::MasterData().stampedLevel;  // what the title shows; the pickers stamp nothing
+  const int kept = stamped;
+  stamped = level;
+  ShowMasterDataVersionInTitle(dialog);
+  stamped = kept;
+}
+
 void ShowListFillFailure(HWND dialog) {
   char text[128] = {0};
   LoadStringA(Resources(), kThreadFailedMessage, text, sizeof text);

@@ -76,6 +76,8 @@ int SetListComboScope(HWND dialog, int qualifiedKind, int scope, const char* mak
 // the scope set to that maker's entry (else the start scope), the radio checked. The scope
 // shown, or 0 when the dialog must end.
 int ShowListStartScope(HWND dialog, int qualifiedKind, bool callers, int startScope, int startQualified);
+// The title's version text for a slot's conversion level (the chosen row's slot decides it).
+void ShowSlotVersionInTitle(HWND dialog, int level);
 // Message 50 of the resource library: the list fill could not start.
 void ShowListFillFailure(HWND dialog);
 // The list shows all databases (the scope offers them and they are the current choice).

@@ -19,6 +19,7 @@
 #include "frame/list_fill.h"
 #include "frame/list_scope_slots.h"
 #include "frame/material_property_box.h"
+#include "frame/picker_dialog.h"
 #include "frame/picker_frame.h"
 #include "frame/picker_kinds.h"
 #include "frame/scope_preparation.h"
@@ -63,6 +64,11 @@ MaterialListFace& F() {
   return face;
 }
 MaterialPickerState& P() { return MaterialPicker(); }
+
+PickerDialogLook& Look() {
+  static PickerDialogLook look;
+  return look;
+}
 
 ListControlDesc& RowDesc() {
   static ListControlDesc desc = {"MaterialTypeList", 0, 6, 0, -1, 20710, kRowList,
@@ -237,6 +243,7 @@ void SelectMaterialListRow(HWND dialog, LPARAM key) {
   sel.changed = 1;
   s.selection = sel;
   ShowChosen(dialog);
+  ShowSlotVersionInTitle(dialog, s.conversionLevel);
 }
 
 void EndMaterialFill(HWND dialog) {
@@ -361,6 +368,7 @@ void OnScopeEntry(HWND dialog) {
     return;
   }
   Scope().current = datascope::ScopeCombo().current = scope;
+  UpdatePickerDialogScope(dialog, Look());
   StartMaterialFill(dialog);
 }
 
@@ -377,14 +385,18 @@ void StartAtListPosition(HWND dialog, bool callers) {
     EndDialog(dialog, 0);
     return;
   }
+  UpdatePickerDialogScope(dialog, Look());
   StartMaterialFill(dialog);
 }
 
 INT_PTR CALLBACK MaterialListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   MaterialListFace& f = F();
+  INT_PTR answer = 0;
+  if (PickerDialogMessage(dialog, message, wParam, lParam, Look(), &answer)) return answer;
   switch (message) {
     case WM_INITDIALOG: {
       f.dialog = dialog;
+      InitListFaceDialog(dialog, Look(), kMaterialMakerKind);
       datascope::ScopeComboState& combo = datascope::ScopeCombo();
       combo.allowed = static_cast<uint8_t>(Scope().flags & 0xEF);  // every scope but the certified one
       combo.current = Scope().current;

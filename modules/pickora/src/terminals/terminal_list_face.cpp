@@ -19,6 +19,7 @@
 #include "frame/cost_view.h"
 #include "frame/library_state.h"
 #include "frame/list_fill.h"
+#include "frame/picker_dialog.h"
 #include "frame/list_scope_slots.h"
 #include "frame/picker_frame.h"
 #include "frame/picker_kinds.h"
@@ -92,6 +93,11 @@ TerminalListFace& F() {
   return face;
 }
 TerminalPickerState& P() { return TerminalPicker(); }
+
+PickerDialogLook& Look() {
+  static PickerDialogLook look;
+  return look;
+}
 
 ListControlDesc& TerminalDesc() {
   static ListControlDesc desc = {"TerminalsList", 0, kTerminalListColumns, 0, -1, 20740, kRowList,
@@ -403,6 +409,7 @@ void OnAccessoryRowSelected(HWND, LPARAM key) {
   sel.changed = 1;
   f.accessoryPosition = s.selection = sel;
   ShowChosenAccessory();
+  ShowSlotVersionInTitle(f.dialog, s.conversionLevel);
 }
 
 // The list's selection: the source's position follows the row.
@@ -429,6 +436,7 @@ void OnTerminalRowSelected(HWND, LPARAM key) {
   P().position = s.selection = sel;
   ShowTerminalProperties(f.page, row.type >= 1 ? row.typeRecord : nullptr);
   ShowChosen();
+  ShowSlotVersionInTitle(f.dialog, s.conversionLevel);
 }
 
 void EndFill() {
@@ -726,6 +734,7 @@ void StartAtListPosition(HWND dialog, bool callers) {
     EndDialog(dialog, 0);
     return;
   }
+  UpdatePickerDialogScope(dialog, Look());
   StartFill();
 }
 
@@ -752,14 +761,18 @@ void OnScopeEntry(HWND dialog) {
     return;
   }
   Scope().current = datascope::ScopeCombo().current = scope;
+  UpdatePickerDialogScope(dialog, Look());
   StartFill();
 }
 
 INT_PTR CALLBACK TerminalListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   TerminalListFace& f = F();
+  INT_PTR answer = 0;
+  if (PickerDialogMessage(dialog, message, wParam, lParam, Look(), &answer)) return answer;
   switch (message) {
     case WM_INITDIALOG: {
       f.dialog = dialog;
+      InitListFaceDialog(dialog, Look(), kTerminalMakerKind);
       datascope::ScopeComboState& combo = datascope::ScopeCombo();
       combo.allowed = static_cast<uint8_t>(Scope().flags & 0xEF);  // every scope but the certified one
       combo.current = Scope().current;
@@ -769,6 +782,7 @@ INT_PTR CALLBACK TerminalListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
       const int start = P().accessoriesAllowed && P().startPage == 1 ? 1 : 0;
       TabCtrl_SetCurSel(f.tabs, start);
       CreateListPage(f.tabs, start);
+      ShowMasterDataVersionInTitle(dialog);
       return TRUE;
     }
     case WM_MEASUREITEM:

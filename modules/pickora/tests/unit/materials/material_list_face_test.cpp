@@ -72,17 +72,25 @@ class MaterialListFaceTest : public PickoraFixture {
 
 TEST_F(MaterialListFaceTest, AChosenRowIsTheOutputAndTheSlotsPosition) {
   BuildMaterialStore(kUnit, kFolder);
-  std::string rows;
+  std::string rows, title;
+  bool tabulonsWindow = false;
   standin::ui::AnswerNextDialog("ListasAnyagKivalasztas_Box", IDOK,
                                 {RunCode([&](HWND d) {
                                    WaitForFill();
                                    // Every row, the scope combo and the cores are drawn once.
                                    RedrawWindow(d, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
                                    rows = Rows(d);
+                                   tabulonsWindow = GetDatabaseHwnd() == d;
                                  }),
-                                 PickRow(1651, 1)});
+                                 PickRow(1651, 1), RunCode([&](HWND d) {
+                                   char text[128] = {0};
+                                   GetWindowTextA(d, text, sizeof text);
+                                   title = text;
+                                 })});
   Outputs o;
   ASSERT_EQ(Pick(o), 1);
+  EXPECT_TRUE(tabulonsWindow) << "the list face takes Tabulon's messages while it is open";
+  EXPECT_NE(title.find(" 'V10.0'"), std::string::npos) << title << ": the chosen row's store version";
   EXPECT_EQ(rows, "KS 10,KS 16,Ures,Magany") << "an empty sub-group and a group without sub-groups are rows too";
   EXPECT_EQ(o.subGroup, 1);
   EXPECT_EQ(o.material, 2);

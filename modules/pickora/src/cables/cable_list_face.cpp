@@ -16,6 +16,7 @@
 #include "cables/cable_list_rows.h"
 #include "cables/cable_picker.h"
 #include "common/lists/list_control.h"
+#include "common/lists/list_editors.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 #include "frame/cost_view.h"
@@ -60,6 +61,7 @@ struct CableListFace {
   int startScope = 0;
   CableListFilters loaded;
   bool settingTexts = false;
+  ListHeaderButtons header = {}, coreHeader = {};  // 32101 to 32105 over the rows' columns, 32121 and 32122 over the cores'
 };
 CableListFace& F() {
   static CableListFace face;
@@ -294,6 +296,7 @@ void EndCableFill(HWND dialog) {
   LPARAM key = 0;
   const bool current = FinishListFill(dialog, F().fill, F().rows, RowDesc(), &key);
   EnableCableListControls(dialog, true);
+  MoveListHeaderButtons(F().rows, &RowDesc(), &F().header);
   if (current) {
     SelectCableListRow(dialog, key);
   } else {
@@ -433,6 +436,10 @@ INT_PTR CALLBACK CableListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
       SendDlgItemMessageA(dialog, kConstructionText, EM_LIMITTEXT, datora::kCableNameSize - 1, 0);
       f.rows = InitListControlColumns(dialog, Resources(), &RowDesc(), kUserListIni);
       f.cores = InitListControlColumns(dialog, Resources(), &CoreDesc(), kUserListIni);
+      MeasureListHeaderButtons(dialog, &RowDesc(), &f.header, kLabelText, 0);
+      MeasureListHeaderButtons(dialog, &CoreDesc(), &f.coreHeader, 32121, 0);
+      MoveListHeaderButtons(f.rows, &RowDesc(), &f.header);
+      MoveListHeaderButtons(f.cores, &CoreDesc(), &f.coreHeader);
       InitPickerScopeRadios(dialog, kCableMakerKind, P().callerConstruction, P().callerPosition);
       ShowCableListFilters(dialog);
       FillAtFirstDrawing(f.fill, f.rows, RowDesc());
@@ -478,6 +485,10 @@ INT_PTR CALLBACK CableListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     case WM_NOTIFY: {
       const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
       if (!nm) return 0;
+      if (nm->code != LVN_GETDISPINFOA) {  // columns resized or scrolled
+        MoveListHeaderButtons(f.rows, &RowDesc(), &f.header);
+        MoveListHeaderButtons(f.cores, &CoreDesc(), &f.coreHeader);
+      }
       const int id = static_cast<int>(nm->idFrom);
       if (id != kRowList && id != kCoreList) return 0;
       if (nm->code == LVN_GETDISPINFOA) {

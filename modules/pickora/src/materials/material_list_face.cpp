@@ -13,6 +13,7 @@
 #include <tabulon.h>
 
 #include "common/lists/list_control.h"
+#include "common/lists/list_editors.h"
 #include "common/masterdata/masterdata_files.h"
 #include "frame/cost_view.h"
 #include "frame/library_state.h"
@@ -58,6 +59,7 @@ struct MaterialListFace {
   MaterialListFilters loaded;  // as read from "Qualified.Ini", for the write-back
   int loadedProperty = 0;
   bool settingTexts = false;
+  ListHeaderButtons header = {};  // 32101 to 32106 over the columns
 };
 MaterialListFace& F() {
   static MaterialListFace face;
@@ -250,6 +252,7 @@ void EndMaterialFill(HWND dialog) {
   LPARAM key = 0;
   const bool current = FinishListFill(dialog, F().fill, F().rows, RowDesc(), &key);
   EnableMaterialListControls(dialog, true);
+  MoveListHeaderButtons(F().rows, &RowDesc(), &F().header);
   if (current) SelectMaterialListRow(dialog, key);
   else ShowChosen(dialog);
 }
@@ -406,6 +409,8 @@ INT_PTR CALLBACK MaterialListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
       SendDlgItemMessageA(dialog, kNumberText, EM_LIMITTEXT, 14, 0);
       SendDlgItemMessageA(dialog, kArticleCode, EM_SETREADONLY, TRUE, 0);
       f.rows = InitListControlColumns(dialog, Resources(), &RowDesc(), kUserListIni);
+      MeasureListHeaderButtons(dialog, &RowDesc(), &f.header, kLabelText, 0);
+      MoveListHeaderButtons(f.rows, &RowDesc(), &f.header);
       InitPickerScopeRadios(dialog, kMaterialMakerKind, P().callerMaterial, P().callerPosition);
       if (P().requiredKind > 1) MaterialFilters().property = P().requiredKind;
       ShowMaterialListFilters(dialog);
@@ -447,6 +452,7 @@ INT_PTR CALLBACK MaterialListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
       return TRUE;
     case WM_NOTIFY: {
       const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
+      if (nm && nm->code != LVN_GETDISPINFOA) MoveListHeaderButtons(f.rows, &RowDesc(), &f.header);  // columns resized or scrolled
       if (!nm || static_cast<int>(nm->idFrom) != kRowList) return 0;
       if (nm->code == LVN_GETDISPINFOA) {
         NMLVDISPINFOA* info = reinterpret_cast<NMLVDISPINFOA*>(const_cast<NMHDR*>(nm));

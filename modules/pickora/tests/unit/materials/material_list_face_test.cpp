@@ -130,6 +130,23 @@ TEST_F(MaterialListFaceTest, TheAnyPropertyFilterHidesMaterialsWithoutAKindOverT
   EXPECT_TRUE(written) << "the property filter is written back without a required kind";
 }
 
+// The texts, filter edits and the property combo above the list follow the columns.
+TEST_F(MaterialListFaceTest, TheFieldsOverTheColumnsFollowTheirWidths) {
+  BuildMaterialStore(kUnit, kFolder);
+  int group = 0, combo = 0, label = 99;
+  standin::ui::AnswerNextDialog("ListasAnyagKivalasztas_Box", IDCANCEL, {RunCode([&](HWND d) {
+                                  WaitForFill();
+                                  label = MovedByWiderColumn(d, 1651, 0, 32101);
+                                  group = MovedByWiderColumn(d, 1651, 0, 32102);
+                                  combo = MovedByWiderColumn(d, 1651, 3, 32106);
+                                })});
+  Outputs o;
+  Pick(o);
+  EXPECT_EQ(label, 0) << "the first column's field stays";
+  EXPECT_EQ(group, 40) << "the group's field after the wider first column";
+  EXPECT_EQ(combo, 40) << "the property combo after the wider material column";
+}
+
 TEST_F(MaterialListFaceTest, TheCostDataOfTheChosenRowsMaterialAreShownFromItsStore) {
   BuildMaterialStore(kUnit, kFolder);
   bool shown = false;

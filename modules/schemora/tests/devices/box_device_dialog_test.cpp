@@ -326,6 +326,35 @@ TEST_F(BoxDeviceDialog, OkWithoutADeviceIsGreyedAndKeepsTheDialogOpen) {
   EXPECT_EQ(Owner(0), 0);
 }
 
+// X4 belongs to a sub-device prefixed "S1" and its long name loses characters when composed: the
+// name question comes at OK, and "back" (its first button) keeps the dialog open with nothing
+// marked; OK again, answered "go on", marks the chosen points.
+TEST_F(BoxDeviceDialog, OkWithTruncatedNamesAnsweredBackKeepsTheDialogOpenAndMarksNothing) {
+  DeviceWorkRecord& w = common::CurrentDevice();
+  w.subTypeReferences[0] = 7;
+  w.subFirstPoint = 3;
+  w.subPointCounts[0] = 1;
+  strcpy(w.subPrefixes[0], "S1");
+  snprintf(common::CurrentBoxes().points[3].name, sizeof common::CurrentBoxes().points[3].name, "LONGNAME");
+  bool openAfterBack = false;
+  std::vector<int> ownersAfterBack;
+  AnswerNextDialog("DobozMegadBox", IDCANCEL,
+                   {RunCode([](HWND dialog) { SelectRows(dialog, {0, 3}); }), RunCode([&](HWND dialog) {
+                      AnswerNextDialog("QuestionForDeviceErrorBox", 1);
+                      SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+                      openAfterBack = BoxCommand().outcome == kBoxOutcomeNone;
+                      ownersAfterBack = {Owner(0), Owner(3)};
+                      AnswerNextDialog("QuestionForDeviceErrorBox", 2);
+                      SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+                    })});
+  EXPECT_EQ(RunBoxDeviceDialog(), IDOK);
+  EXPECT_TRUE(openAfterBack);
+  EXPECT_EQ(ownersAfterBack, (std::vector<int>{0, 0})) << "back marks nothing";
+  EXPECT_EQ(Owner(0), kMarkedForPlacing);
+  EXPECT_EQ(Owner(3), kMarkedForPlacing);
+  EXPECT_EQ(BoxCommand().outcome, kBoxOutcomeConfirmed);
+}
+
 TEST_F(BoxDeviceDialog, TheDesignationAndTableSwitchesToggleTheWorkingCopy) {
   common::DeviceOptions().drawSign = true;
   common::DeviceOptions().drawPageReference = true;

@@ -233,6 +233,9 @@ TEST_F(BoxSequence, PlacedPointsAndTheFinishedBoxOnTheGrid) {
     }
   EXPECT_EQ(Messages(), std::vector<int>{377});
   EXPECT_TRUE(DrawcoreToolbarPressed(13020)) << "the command starts again";
+  const std::vector<drawcore::MessageLineEntry> prompts = drawcore::MessageLog();
+  ASSERT_FALSE(prompts.empty());
+  EXPECT_EQ(prompts.back().id, 593) << "at the first corner of the next box";
   EXPECT_EQ(g_dialogCalls, 0);
 }
 

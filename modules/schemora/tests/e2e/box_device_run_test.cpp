@@ -150,6 +150,18 @@ class BoxDeviceStoredInTheHost : public HostRun {
   StoredBox Dump(const std::string& name) {
     return StoredBox{ReadAll(root.Host("ZarvoWin32/Tmp/" + name))};
   }
+  // Box part 0 with its origin at (10, 13), `width` wide and 20 high; point 0 on the left side 10
+  // above the bottom, point 1 on the top edge `topX` from the left, both on part 1.
+  static void ExpectBoxWithTwoPoints(const StoredBox& box, int width, int topX) {
+    ASSERT_GE(box.bytes.size(), 30510u + 2 * 234u);
+    EXPECT_EQ(box.Part(0, 6), width);
+    EXPECT_EQ(box.Part(0, 8), 20);
+    EXPECT_EQ(box.Part(0, 30), 10);
+    EXPECT_EQ(box.Part(0, 32), 13);
+    const int points[2][3] = {{1, -1, 10}, {1, topX, 20}};  // owner, x, y
+    for (int k = 0; k < 2; ++k)
+      for (int f = 0; f < 3; ++f) EXPECT_EQ(box.Point(k, 2 * f), points[k][f]) << "point " << k << ", field " << f;
+  }
 };
 
 TEST_F(BoxDeviceStoredInTheHost, TwoPointsChosenInCtrlModeArePlacedAndTheFieldStoreHoldsTheBox) {
@@ -160,24 +172,14 @@ TEST_F(BoxDeviceStoredInTheHost, TwoPointsChosenInCtrlModeArePlacedAndTheFieldSt
                          "dialog StrovanBox answer ok\n");
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
   const StoredBox box = Dump("Device2Segment3.bin");
-  ASSERT_GE(box.bytes.size(), 30510u + 3 * 234u);
-  // Box part 0: 30 x 20 on page 1 with its origin at (10, 13); designation shown, nothing else.
-  EXPECT_EQ(box.Part(0, 6), 30);
-  EXPECT_EQ(box.Part(0, 8), 20);
+  // Box part 0: 30 x 20 on page 1; the designation shown, nothing else. The other points unplaced.
+  ExpectBoxWithTwoPoints(box, 30, 15);
   EXPECT_EQ(box.Part(0, 28), 1);
-  EXPECT_EQ(box.Part(0, 30), 10);
-  EXPECT_EQ(box.Part(0, 32), 13);
   EXPECT_EQ(box.Byte(0, 5), 1);
   EXPECT_EQ(box.Byte(0, 12), 0);
   EXPECT_EQ(box.Byte(0, 13), 0);
   EXPECT_EQ(box.Byte(0, 122), 0);
-  // Point 0 on the left side 10 above the bottom, point 1 on the top edge 15 from the left.
-  EXPECT_EQ(box.Point(0, 0), 1);
-  EXPECT_EQ(box.Point(0, 2), -1);
-  EXPECT_EQ(box.Point(0, 4), 10);
-  EXPECT_EQ(box.Point(1, 0), 1);
-  EXPECT_EQ(box.Point(1, 2), 15);
-  EXPECT_EQ(box.Point(1, 4), 20);
+  ASSERT_GE(box.bytes.size(), 30510u + 3 * 234u);
   for (int k = 2; 30510 + (k + 1) * 234 <= static_cast<int>(box.bytes.size()); ++k)
     ASSERT_EQ(box.Point(k, 0), 0) << "point " << k << " stays unplaced";
   // Code "A" holds the device in its group.
@@ -191,7 +193,10 @@ TEST_F(BoxDeviceStoredInTheHost, TwoPointsChosenInCtrlModeArePlacedAndTheFieldSt
   // The sheet: the frame, the two points' names and the designation.
   const std::string svg = ReadAll(root.Host("ZarvoWin32/Tmp/Box.svg"));
   const std::vector<std::string> texts = SvgTexts(svg);
-  EXPECT_EQ(Count(texts, "-A1"), 1u) << svg;
+  EXPECT_EQ(Count(Polylines(svg), "50,80 50,60 80,60 80,80 50,80"), 1u) << svg;
+  EXPECT_EQ(Count(texts, ":1"), 1u);
+  EXPECT_EQ(Count(texts, ":2"), 1u);
+  EXPECT_EQ(Count(texts, "-A1"), 1u);
 }
 
 // The same box, then 13043 moves point 1 along the top edge to (75, 199) and 13032 drags the right
@@ -240,18 +245,7 @@ TEST_F(BoxDeviceStoredInTheHost, APointMovedAndTheRightSideDraggedKeepTheStoreAn
   const std::string moved = ReadAll(root.Host("ZarvoWin32/Tmp/Device2Segment252.bin"));
   EXPECT_FALSE(moved.empty());
   EXPECT_NE(moved, placed) << "the box part's graphic is stored again after the move";
-  const StoredBox box = Dump("Device2Segment3.bin");
-  ASSERT_GE(box.bytes.size(), 30510u + 2 * 234u);
-  EXPECT_EQ(box.Part(0, 6), 40);
-  EXPECT_EQ(box.Part(0, 8), 20);
-  EXPECT_EQ(box.Part(0, 30), 10);
-  EXPECT_EQ(box.Part(0, 32), 13);
-  EXPECT_EQ(box.Point(0, 0), 1);
-  EXPECT_EQ(box.Point(0, 2), -1);
-  EXPECT_EQ(box.Point(0, 4), 10);
-  EXPECT_EQ(box.Point(1, 0), 1);
-  EXPECT_EQ(box.Point(1, 2), 25);
-  EXPECT_EQ(box.Point(1, 4), 20);
+  ExpectBoxWithTwoPoints(Dump("Device2Segment3.bin"), 40, 25);
 }
 
 }  // namespace

@@ -355,6 +355,40 @@ TEST_F(BoxDeviceDialog, OkWithTruncatedNamesAnsweredBackKeepsTheDialogOpenAndMar
   EXPECT_EQ(BoxCommand().outcome, kBoxOutcomeConfirmed);
 }
 
+// A device with a placed point has 1690 in append mode: it runs the sub-device append dialog;
+// after an append the marks are gone and the points listed again, after its Cancel they stay.
+TEST_F(BoxDeviceDialog, TheAppendButtonRunsTheSubDeviceAppendAndAnAppendClearsTheMarks) {
+  struct Case {
+    int answer;
+    int owner;
+    const char* why;
+  } cases[] = {{IDOK, 0, "appended: no mark left"}, {IDCANCEL, kMarkedForPlacing, "cancelled: the marks stay"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    common::CurrentBoxes().points[0].ownerBox = 0;
+    common::CurrentBoxes().points[3].ownerBox = 0;
+    BoxCommand().part = 2;
+    bool appendMode = false, opened = false;
+    int rows = -1;
+    AnswerNextDialog("DobozMegadBox", IDCANCEL, {RunCode([&](HWND dialog) {
+                       appendMode = DeviceDialog().entry.typeButtonMode == 0;
+                       common::CurrentBoxes().points[0].ownerBox = kMarkedForPlacing;
+                       common::CurrentBoxes().points[3].ownerBox = kMarkedForPlacing;
+                       AnswerNextDialog("KeszulekHozzafuzBox", c.answer, {RunCode([&](HWND) { opened = true; })});
+                       SendMessageA(dialog, WM_COMMAND, 1690, 0);
+                       rows = static_cast<int>(SendDlgItemMessageA(dialog, kTerminalList, LVM_GETITEMCOUNT, 0, 0));
+                     })});
+    RunBoxDeviceDialog();
+    EXPECT_TRUE(appendMode);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(rows, 4);
+    EXPECT_EQ(Owner(0), c.owner);
+    EXPECT_EQ(Owner(3), c.owner);
+    EXPECT_EQ(Owner(1), 2) << "a placed point keeps its part";
+    EXPECT_EQ(BoxCommand().part, 2) << "the box part in hand";
+  }
+}
+
 TEST_F(BoxDeviceDialog, TheDesignationAndTableSwitchesToggleTheWorkingCopy) {
   common::DeviceOptions().drawSign = true;
   common::DeviceOptions().drawPageReference = true;

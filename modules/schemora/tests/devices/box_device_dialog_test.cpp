@@ -330,11 +330,7 @@ TEST_F(BoxDeviceDialog, OkWithoutADeviceIsGreyedAndKeepsTheDialogOpen) {
 // name question comes at OK, and "back" (its first button) keeps the dialog open with nothing
 // marked; OK again, answered "go on", marks the chosen points.
 TEST_F(BoxDeviceDialog, OkWithTruncatedNamesAnsweredBackKeepsTheDialogOpenAndMarksNothing) {
-  DeviceWorkRecord& w = common::CurrentDevice();
-  w.subTypeReferences[0] = 7;
-  w.subFirstPoint = 3;
-  w.subPointCounts[0] = 1;
-  strcpy(w.subPrefixes[0], "S1");
+  OneSubDevicePoint(3, "S1");
   snprintf(common::CurrentBoxes().points[3].name, sizeof common::CurrentBoxes().points[3].name, "LONGNAME");
   bool openAfterBack = false;
   std::vector<int> ownersAfterBack;

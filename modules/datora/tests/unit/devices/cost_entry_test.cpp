@@ -4,7 +4,12 @@
 
 #include <string.h>
 
+#include <fstream>
+#include <sstream>
+
 #include <commctrl.h>
+#include <hubrix/qualified.h>
+#include <testsupport/scratch.h>
 
 #include "common/lists/cost_entry.h"
 #include "devices/cost_hooks.h"
@@ -278,6 +283,70 @@ TEST_F(CostEntryDialogTest, AnUnknownArticleCodeIsAskedAbout) {
   standin::ui::AnswerNextBox(IDOK);
   EXPECT_EQ(RunCost(1), 1) << "nothing changed";
   EXPECT_EQ(common::ConnectedItemCount(Stored()), 1);
+  FreeMaterialIndex();
+}
+
+// The pick button of "KapcsoltMegadasBox" through the selection library's test double: the
+// material, its name and code come back, and the maker whose certified material database the
+// choice was made in (none for the scope's own store, which the picker leaves open as unit 12 and
+// the binding closes).
+TEST_F(CostEntryDialogTest, APickedItemBringsTheMakerOfItsDatabase) {
+  std::ifstream in(testsupport::InstallationDir() + "/../lib/libPickoraDouble.so", std::ios::binary);
+  std::stringstream library;
+  library << in.rdbuf();
+  root->WriteFile("ZarvoWin32/Strovan/Pickora.dll", library.str());
+  const short levels[] = {1, 64, 2048, 8192, 0};
+  ASSERT_EQ(DataBaseUnitNewOpen(21, "C:\\ZarvoWin32\\Data\\Forras.Msf", levels), 0);
+  DataBaseUnitClose(21);
+  MakeDatum();
+  // The workspace's material store knows "A-1" as material 1 (a code typed without a maker is
+  // looked up there on OK).
+  Build(1);
+  OpenForWriting();
+  AnyagSzamKI(kMaterialUnit, 3, 1, "A-1");
+  CloseStore();
+  FreeMaterialIndex();
+  datora::InstallCostEntryHooks();
+  static QualifiedDataBaseTable table;
+  QualifiedDataBaseTable* const saved = ond->qualified_databases;
+  struct Case {
+    bool certified;
+    const char* maker;
+  };
+  for (const Case& c : {Case{false, ""}, Case{true, "Brinvexo Gyar"}}) {
+    SCOPED_TRACE(c.maker);
+    memset(&table, 0, sizeof table);
+    if (c.certified) {
+      table.kinds[8].qualified = 1;
+      table.kinds[8].selected = 2;
+      QualifiedDataBaseSlot& slot = table.slots[QUALIFIED_SYMBOL_KINDS + 5 * QUALIFIED_MAKER_SLOTS + 2];
+      strcpy(slot.name, c.maker);
+      slot.version = 7;
+      slot.unit = 40;
+    }
+    ond->qualified_databases = &table;
+    root->WriteFile("PickoraAnswer.ini", std::string("[SetAnyag]\nChosen=1\nGroup=1\nMaterial=1\nName=Csavar\nCode=A-1\n") +
+                                             (c.certified ? "" : "Store=C:\\ZarvoWin32\\Data\\Forras.Msf\n"));
+    bool fieldsOpen = false;
+    AnswerNextDialog("KoltsegMegadasBox", IDOK, {ClickOn(1315)});
+    AnswerNextDialog("KapcsoltMegadasBox", IDOK, {ClickOn(1316), RunCode([&](HWND d) {
+                                                    fieldsOpen = IsWindowEnabled(GetDlgItem(d, 1221)) &&
+                                                                 IsWindowEnabled(GetDlgItem(d, 1315));
+                                                  })});
+    EXPECT_EQ(RunCost(1), 0) << "the record's write";
+    ond->qualified_databases = saved;
+    EXPECT_EQ(DataBaseCheck(12, 0, 1), -TABULON_ERROR_NOT_OPEN) << "the picker's store is closed again";
+    EXPECT_EQ(fieldsOpen, !c.certified) << "an item with a maker keeps its code and name";
+    CostDataRecord cost = Stored();
+    const int last = common::ConnectedItemCount(cost) - 1;
+    ASSERT_GE(last, 0);
+    EXPECT_STREQ(cost.lineCodes[last], "A-1");
+    EXPECT_STREQ(cost.lineTexts[last], "Csavar");
+    EXPECT_EQ(cost.lineNumbers[last], 1);
+    const ManufacturerRef& maker = common::ConnectedItemMaker(cost, last);
+    EXPECT_STREQ(std::string(maker.name, strnlen(maker.name, sizeof maker.name)).c_str(), c.maker);
+    EXPECT_EQ(maker.version, c.certified ? 7 : 0);
+  }
   FreeMaterialIndex();
 }
 

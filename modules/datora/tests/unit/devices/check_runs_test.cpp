@@ -5,6 +5,7 @@
 
 #include <string.h>
 
+#include <commctrl.h>
 #include <drawcore/testing.h>
 #include <hubrix/optical_terminals.h>
 
@@ -347,6 +348,33 @@ TEST_F(CheckRunsTest, AClearedRunFlagVisitsNothing) {
   EXPECT_EQ(Segment(4, 1, 3), "");
 }
 
+// The stop button clears the run flag while the pass runs (here: when the bar has moved past the
+// second element): the pass ends at its next element, and what it wrote stays.
+LRESULT CALLBACK StoppingBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == PBM_SETPOS && common::PageRun().counter >= 2) datora::Application()->OperationRunFlag = 0;
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST_F(CheckRunsTest, TheStopEndsThePassAtItsNextElementAndKeepsWhatWasWritten) {
+  MakeDevices({{1, "16A\t1P"}, {2, "20A\t1P"}, {3, "25A\t1P"}});
+  WNDCLASSA type = {};
+  type.lpfnWndProc = StoppingBarProc;
+  type.lpszClassName = "StoppingBar";
+  RegisterClassA(&type);
+  HWND bar = CreateWindowExA(0, "StoppingBar", "", WS_POPUP, 0, 0, 100, 10, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(bar, nullptr);
+  common::PageRun().bar = bar;
+  RunDevicePass();
+  common::PageRun().bar = nullptr;
+  DestroyWindow(bar);
+  OpenDevicesForReading();
+  EXPECT_EQ(CodeOf(4, 1), "X-D-00001");
+  EXPECT_EQ(CodeOf(4, 2), "X-D-00002");
+  EXPECT_EQ(CodeOf(4, 3), "") << "not visited";
+  EXPECT_EQ(Segment(4, 3, 3), "");
+  EXPECT_EQ(common::PageRun().counter, 2);
+}
+
 TEST_F(CheckRunsTest, MaterialsGetTheirCodeAndGroupedDescription) {
   Build(42);
   OpenForWriting();
@@ -392,12 +420,15 @@ TEST_F(CheckRunsTest, TheErrorLineHasItsLabelCodeAndText) {
   EXPECT_EQ(datora::CheckErrorLine(0, "text"), "             text");
   EXPECT_EQ(datora::CheckErrorLine(-1234, "x"), "      :[-1234]: x");
   const size_t before = drawcore::MessageLog().size();
+  const int beeps = Beeps();
   datora::ShowCheckErrorLine(5, "shown");
   ASSERT_EQ(drawcore::MessageLog().size(), before + 1);
   EXPECT_EQ(drawcore::MessageLog().back().text, "      :[   5]: shown");
+  EXPECT_EQ(Beeps(), beeps + 1);
   datora::CheckRun().errors = 0;
   datora::ShowCheckErrorLine(5, "quiet");
   EXPECT_EQ(drawcore::MessageLog().size(), before + 1) << "errors switched off";
+  EXPECT_EQ(Beeps(), beeps + 1);
 }
 
 TEST_F(CheckRunsTest, TheEditorsButtonRunsTheCheckBehindItsProgressDialog) {

@@ -252,6 +252,61 @@ TEST_F(CostEntryDialogTest, ADraggedItemMovesOntoARowAndGoesBelowTheLast) {
   EXPECT_EQ(stored.lineValues[2], 0.0);
 }
 
+// The list's context menu: "new" and "insert" only below twelve items, "modify", "insert" and
+// "delete" only on a selected item, nothing without the edit permission. A greyed command cannot
+// be chosen.
+TEST_F(CostEntryDialogTest, TheItemMenuOffersWhatTheCountAndSelectionAllow) {
+  MakeDatum();
+  struct Case {
+    int items;
+    int row;        // picked before the right click, -1 none
+    int command;
+    bool editable;
+    int chosen;     // what the menu gave
+    int itemsAfter;
+  };
+  const Case cases[] = {{3, 2, 1318, true, 1318, 2},    // delete the selected one
+                        {12, 0, 1315, true, 0, 12},     // no new item past twelve
+                        {12, 0, 1319, true, 0, 12},     // nor an inserted one
+                        {0, -1, 1316, true, 0, 0},      // nothing to modify
+                        {3, 1, 1318, false, 0, 3}};     // read-only
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.items) + " items, command " + std::to_string(c.command));
+    OpenDevicesForWriting();
+    ReadCostData(kDeviceUnit, 4, 1, 3);
+    CostDataRecord& cost = common::ElementRecords().cost;
+    const CostDataRecord items = WithItems({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    memset(cost.lineCodes, 0, sizeof cost.lineCodes);
+    memset(cost.lineValues, 0, sizeof cost.lineValues);
+    memcpy(cost.lineCodes, items.lineCodes, sizeof cost.lineCodes[0] * static_cast<size_t>(c.items));
+    memcpy(cost.lineValues, items.lineValues, sizeof cost.lineValues[0] * static_cast<size_t>(c.items));
+    ASSERT_GE(WriteCostData(kDeviceUnit, 4, 1, 3), 0);
+    DataBaseUnitClose(kDeviceUnit);
+    datora::Application()->edit_permission = c.editable ? 1 : 0;
+    std::vector<standin::ui::ControlAction> actions;
+    if (c.row >= 0) actions.push_back(standin::ui::PickRow(1906, c.row));
+    actions.push_back(RunCode([](HWND d) {
+      NMHDR click = {GetDlgItem(d, 1906), 1906, static_cast<UINT>(NM_RCLICK)};
+      SendMessageA(d, WM_NOTIFY, 1906, reinterpret_cast<LPARAM>(&click));
+    }));
+    AnswerNextDialog("KoltsegMegadasBox", IDOK, actions);
+    standin::ui::Step menu;
+    menu.kind = standin::ui::StepKind::Menu;
+    menu.answer = c.command;
+    standin::ui::Queue(menu);
+    standin::ui::ClearEvents();
+    standin::ui::ClearFailures();
+    RunCost(c.editable ? 1 : 0);
+    int chosen = -1;
+    for (const standin::ui::Event& e : standin::ui::Events())
+      if (e.kind == standin::ui::StepKind::Menu) chosen = static_cast<int>(e.answer);
+    EXPECT_EQ(chosen, c.chosen);
+    EXPECT_EQ(common::ConnectedItemCount(Stored()), c.itemsAfter);
+    standin::ui::ClearFailures();
+  }
+  datora::Application()->edit_permission = 1;
+}
+
 TEST_F(CostEntryDialogTest, AnUnknownArticleCodeIsAskedAbout) {
   MakeDatum();
   // A material store in the workspace with "A-1" at material 1.

@@ -172,6 +172,15 @@ class CostEntryDialogTest : public DevicesFixture {
     DataBaseUnitClose(kReadUnit);
     return cost;
   }
+  // A material store in the workspace with "A-1" at material 1, and the module's hooks.
+  void MakeMaterialA1() {
+    Build(1);
+    OpenForWriting();
+    AnyagSzamKI(kMaterialUnit, 3, 1, "A-1");
+    CloseStore();
+    FreeMaterialIndex();
+    datora::InstallCostEntryHooks();
+  }
   // The cost entry on the datum, the store open as the editor has it.
   static int RunCost(int editable) {
     OpenDevicesForWriting();
@@ -309,13 +318,7 @@ TEST_F(CostEntryDialogTest, TheItemMenuOffersWhatTheCountAndSelectionAllow) {
 
 TEST_F(CostEntryDialogTest, AnUnknownArticleCodeIsAskedAbout) {
   MakeDatum();
-  // A material store in the workspace with "A-1" at material 1.
-  Build(1);
-  OpenForWriting();
-  AnyagSzamKI(kMaterialUnit, 3, 1, "A-1");
-  CloseStore();
-  FreeMaterialIndex();
-  datora::InstallCostEntryHooks();
+  MakeMaterialA1();
 
   // The second button keeps the item dialog; a known code then takes it.
   standin::ui::AnswerNextDialog("KoltsegMegadasBox", IDOK, {ClickOn(1315)});
@@ -354,14 +357,8 @@ TEST_F(CostEntryDialogTest, APickedItemBringsTheMakerOfItsDatabase) {
   ASSERT_EQ(DataBaseUnitNewOpen(21, "C:\\ZarvoWin32\\Data\\Forras.Msf", levels), 0);
   DataBaseUnitClose(21);
   MakeDatum();
-  // The workspace's material store knows "A-1" as material 1 (a code typed without a maker is
-  // looked up there on OK).
-  Build(1);
-  OpenForWriting();
-  AnyagSzamKI(kMaterialUnit, 3, 1, "A-1");
-  CloseStore();
-  FreeMaterialIndex();
-  datora::InstallCostEntryHooks();
+  // A code typed without a maker is looked up in the workspace's material store on OK.
+  MakeMaterialA1();
   static QualifiedDataBaseTable table;
   QualifiedDataBaseTable* const saved = ond->qualified_databases;
   struct Case {

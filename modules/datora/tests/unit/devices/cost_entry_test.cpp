@@ -221,6 +221,29 @@ TEST_F(CostEntryDialogTest, UnchangedOrReadOnlyTheDialogWritesNothing) {
   EXPECT_EQ(Stored().values[0], 0.0);
 }
 
+// The unit and maker combos list "Koltseg.ini" up to its first missing key; 2071 keeps the typed
+// maker in the history and 2072 takes it out again.
+TEST_F(CostEntryDialogTest, TheCombosListTheirHistoryAndTheMakerButtonsKeepIt) {
+  MakeDatum();
+  root->WriteFile("ZarvoWin32/UserSettings/Koltseg.ini",
+                  "[Quantity]\nModul0=db\nModul1=m\nModul3=kg\n[Manufacturer]\nModul0=Brinvexo\n");
+  std::vector<int> counts;
+  auto count = [&](HWND d, int id) { counts.push_back(static_cast<int>(SendDlgItemMessageA(d, id, CB_GETCOUNT, 0, 0))); };
+  AnswerNextDialog("KoltsegMegadasBox", IDCANCEL,
+                   {RunCode([&](HWND d) {
+                      count(d, 1901);
+                      count(d, 1902);
+                    }),
+                    TypeText(1902, "Zarvo Kft"), ClickOn(2071), RunCode([&](HWND d) { count(d, 1902); })});
+  RunCost(1);
+  EXPECT_EQ(counts, (std::vector<int>{2, 1, 2})) << "the third quantity key is missing; the maker added";
+  const std::string ini = root->ReadFile("ZarvoWin32/UserSettings/Koltseg.ini");
+  EXPECT_NE(ini.find("Zarvo Kft"), std::string::npos) << ini;
+  AnswerNextDialog("KoltsegMegadasBox", IDCANCEL, {TypeText(1902, "Zarvo Kft"), ClickOn(2072)});
+  RunCost(1);
+  EXPECT_EQ(root->ReadFile("ZarvoWin32/UserSettings/Koltseg.ini").find("Zarvo Kft"), std::string::npos);
+}
+
 // Drags the selected row of the connected items and lets go at the given height below the top of
 // a row (in the list's own coordinates), moving over that place first.
 void DragItem(HWND dialog, int row, int ontoRow, int below) {

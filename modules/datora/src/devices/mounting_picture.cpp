@@ -512,7 +512,9 @@ void CloseMountingSymbolStores(MountingStores* stores) {
 
 MountingRow DrawMountingSymbolRow(int unit, int deviceType, bool wired) {
   MountingRow row;
+  // Every picture starts on an empty sheet store (one refresh draws many types in a row).
   DrawingDataAdress(1);
+  grafik_layers_clear();
   Sort_grafik_layers_clear();
   ReadDeviceSymbolConnectPoints(unit, deviceType);
   DeviceConnectPointList& list = common::DeviceConnectPoints();

@@ -5,6 +5,8 @@
 
 #include <string.h>
 
+#include <map>
+
 #include <commctrl.h>
 #include <drawcore/testing.h>
 #include <hubrix/optical_terminals.h>
@@ -337,6 +339,69 @@ TEST_F(GraphicsRefreshTest, TheEditorsButtonRefreshesEveryTypeAndShowsTheCurrent
   ASSERT_GT(second.size(), first.size()) << "three parts against one";
   EXPECT_EQ(preview, first) << "the current type's picture read again";
   EXPECT_EQ(datora::WorkerRunning().load(), 0);
+}
+
+// The graphics refresh killed (SIGKILL) in the middle: a child gives the type another number of
+// parts and refreshes the pictures round after round, the store committed after each. Whenever
+// the kill lands, the stored picture is the one of the stored structure: the refresh writes inside
+// the store's own batch, and a commit takes the structure and its picture together.
+class GraphicsRefreshKillTest : public GraphicsRefreshTest {
+ protected:
+  static void WriteParts(int parts) {
+    DeviceConnectPointList& list = common::DeviceConnectPoints();
+    memset(&list, 0, sizeof list);
+    list.count = static_cast<int16_t>(parts);
+    for (int p = 0; p < parts; ++p) {
+      list.items[p].symbol_number = 1;
+      strcpy(list.items[p].points[0].name, "13");
+      strcpy(list.items[p].points[1].name, "14");
+    }
+    WriteDeviceSymbolConnectPoints(kDeviceUnit, 1, 0);
+  }
+};
+
+TEST_F(GraphicsRefreshKillTest, AKilledRefreshLeavesThePictureOfTheStoredStructure) {
+  MakeCircuitStore();
+  MakeTypes({{"B16", 1}});
+  // The picture's length for 1 to 4 parts, and the store starting with the picture of one part.
+  std::map<int, size_t> lengths;
+  for (int parts : {2, 3, 4, 1}) {
+    OpenDevicesForWriting();
+    WriteParts(parts);
+    DataBaseUnitClose(kDeviceUnit);
+    RunRefreshPass();
+    datora::FreeSymbolDrawBuffers();
+    lengths[parts] = TypeSegment(1, 7).size();
+  }
+  ASSERT_EQ(lengths.size(), 4u);
+  ASSERT_LT(lengths[1], lengths[2]);
+  int next = 1;
+  for (int i = 0; i < 6; ++i) {
+    const useconds_t pause = static_cast<useconds_t>((i * 7919) % 30000);
+    SCOPED_TRACE("killed " + std::to_string(pause) + " us after round " + std::to_string(1 + i % 2));
+    const int started = testsupport::KillWhileWriting(
+        [](int round) {
+          static bool opened = false;
+          if (!opened) {
+            if (DataBaseUnitOpen(kDeviceUnit, kDeviceStore, 1) < 0 || datora::CreateSymbolDrawBuffers() != 1) return false;
+            common::MasterData().currentUnit = kDeviceUnit;
+            datora::DeviceTree().unit = kDeviceUnit;
+            opened = true;
+          }
+          WriteParts(1 + round % 4);
+          datora::RefreshAllDeviceTypeGraphics();
+          return DataBaseUnitCloseOpen(kDeviceUnit) >= 0;
+        },
+        1 + i % 2, pause, next);
+    next += 1000;
+    ASSERT_GE(started, 1 + i % 2) << "the child ended before the kill";
+    const std::string list = TypeSegment(1, 4);
+    ASSERT_GE(list.size(), 4u);
+    int16_t parts = 0;
+    memcpy(&parts, list.data(), 2);
+    ASSERT_TRUE(lengths.count(parts)) << parts;
+    EXPECT_EQ(TypeSegment(1, 7).size(), lengths[parts]) << parts << " parts stored";
+  }
 }
 
 TEST_F(CheckRunsTest, AClearedRunFlagVisitsNothing) {

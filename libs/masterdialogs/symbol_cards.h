@@ -121,8 +121,13 @@ constexpr LPARAM kCardPlaceholderItem = 32000;
 // WM_DRAWITEM of the page list: a list-view item drawn entirely paints its row (colours, lines of
 // labels and values, picture and, for cabinets with views, the marker); false for anything else.
 bool DrawSymbolCardRow(const DRAWITEMSTRUCT* item, ::ListControlDesc* desc, const SymbolCardSettings& settings);
+// The view a card's picture turns to: the frame view (0..3) for frames, circuit and single-line
+// symbols, 0 for arrangement and cabinet symbols (their outline has no views) and for a view
+// outside 0..3.
+int CardPictureView(int kind, int view);
 // The card's picture in the rectangle, on the background colour: the frame or outline and the
-// symbol's drawing, fitted keeping the aspect ratio.
+// symbol's drawing, fitted keeping the aspect ratio and turned a quarter counter-clockwise per
+// view.
 void DrawSymbolCardPicture(HDC dc, COLORREF colour, const RECT& rect, const SymbolCard& card, const SymbolFrameRecord& frame,
                            const ArrangementRecord& arrangement, const SymbolCardSettings& settings);
 // The views marker of a cabinet row: a filled triangle at the rectangle's left, nothing in a

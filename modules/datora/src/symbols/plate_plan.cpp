@@ -215,11 +215,6 @@ bool DeletePlatePlanOfView(int tab) {
 bool BuildPlateCutOutPreview(int namedIndex) {
   using namespace datora;
   if (namedIndex < 0 || namedIndex >= Views().list.viewCount) return false;
-  PlateCutOutRecord plate = PlateRecordForView(namedIndex + 1);
-  static PlateCutOutLayout layout;
-  BuildDefaultPlateLayout(plate, layout);
-  DrawingDataAdress(0);
-  Sort_grafik_layers_clear();
-  LemezKivagasGraphfic(&plate, &layout, 0, 1.0);
+  DrawPlateCutOutPlan(NamedViewRecord(namedIndex + 1), Views().list);
   return true;
 }

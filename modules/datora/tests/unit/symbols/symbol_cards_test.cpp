@@ -10,6 +10,7 @@
 
 #include <tabulon.h>
 
+#include <drawcore/testing.h>
 #include <standin/display_list.h>
 
 #include "common/lists/list_control.h"
@@ -258,6 +259,7 @@ TEST_F(SymbolCardStoreTest, RowsArePaintedInTheirStateColoursWithTheViewsMarkerO
   item.rcItem = {0, 0, 600, 140};
   auto paint = [&](LPARAM data, UINT state) {
     standin::gdi::ClearPaintings();
+    drawcore::ClearDisplayList();
     item.itemData = static_cast<ULONG_PTR>(data);
     item.itemState = state;
     return datora::DrawSymbolCardRow(&item, nullptr, settings);
@@ -269,9 +271,13 @@ TEST_F(SymbolCardStoreTest, RowsArePaintedInTheirStateColoursWithTheViewsMarkerO
   for (const standin::gdi::DrawOp& op : standin::gdi::BitmapPainting(bitmap).ops)
     bottomLine = bottomLine || standin::gdi::Describe(op).find("FillRect [0,138,600,140] brush 0/#A4A4A4") == 0;
   EXPECT_TRUE(bottomLine) << "the 2-pixel line along the bottom";
+  // The marker is a triangle pointing right that the drawing library paints from its records.
   auto polygons = [&] {
-    const std::vector<std::string> calls = standin::gdi::CallNames(standin::gdi::BitmapPainting(bitmap));
-    return std::count(calls.begin(), calls.end(), std::string("Polygon"));
+    int triangles = 0;
+    for (const drawcore::DisplayItem& d : drawcore::DisplayList())
+      if (d.op == drawcore::DisplayOp::FilledPolygon && d.points.size() == 4 && d.points[2].x == 2.5 && d.points[2].y == 0)
+        ++triangles;
+    return triangles;
   };
   auto printed = [&](const std::string& text) {
     const std::vector<std::string> texts = standin::gdi::Texts(standin::gdi::BitmapPainting(bitmap));

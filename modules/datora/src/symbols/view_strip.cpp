@@ -26,6 +26,7 @@ constexpr char kTipClass[] = "SymbolPageToolTipWnd";
 constexpr int kButtonSize = 17, kExtraWidth = 18, kTipTimer = 32301;
 constexpr int kTabAreaLeft = 2 * kButtonSize;
 constexpr int kNameCombo = 1617, kAddHistory = 2071, kDeleteHistory = 2072;
+constexpr int kAddHistoryTip = 15001, kDeleteHistoryTip = 15002;
 constexpr char kHistoryFile[] = "TerminalsName.Ini";
 constexpr char kHistorySection[] = "WiewNames";
 
@@ -239,14 +240,28 @@ void ShowTip() {
 
 // ---- The tab menu and its commands ----
 
-INT_PTR CALLBACK RenameDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK RenameDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   Strip& s = S();
+  static ToolTipSet tips;
   switch (message) {
     case WM_INITDIALOG:
       SendDlgItemMessageA(dialog, kNameCombo, CB_LIMITTEXT, 63, 0);
       LoadComboHistory(dialog, kNameCombo, kHistorySection, kHistoryFile);
       SetDlgItemTextA(dialog, kNameCombo, s.renameText);
+      tips = ToolTipSet{};
+      SetToolTipWindow(&tips, dialog, kAddHistory, kAddHistoryTip, TOOLTIP_SOURCE_MODULE);
+      SetToolTipWindow(&tips, dialog, kDeleteHistory, kDeleteHistoryTip, TOOLTIP_SOURCE_MODULE);
       return TRUE;
+    case WM_SETCURSOR:
+      CallToolTipWindow(&tips, dialog, wParam, lParam);
+      return FALSE;
+    case WM_TIMER:
+      if (wParam != TOOLTIP_TIMER) return FALSE;
+      CallTimerToolTipWindow(&tips, dialog);
+      return TRUE;
+    case WM_DESTROY:
+      DestroyToolTipWindow(&tips, dialog);
+      return FALSE;
     case WM_COMMAND: {
       int changed = 0;
       switch (LOWORD(wParam)) {

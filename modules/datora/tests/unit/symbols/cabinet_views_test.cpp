@@ -187,6 +187,30 @@ TEST_F(CabinetViewTest, AnOutOfRangeDimensionIsRefusedAndCancelKeepsTheIpCode) {
   EXPECT_EQ(widthAfterOk, 600) << "the named view takes the dimensions";
 }
 
+// A held dimension button steps by 5 mm on the repeat timer until it is let go, within 1 to 10000.
+TEST_F(CabinetViewTest, AHeldDimensionButtonRepeatsItsStepOfFiveMillimetres) {
+  std::string held, released, atBottom;
+  RunCabinet({[&] {
+    standin::ui::AnswerNextDialog("ElrendezBox", IDCANCEL,
+                                  {standin::ui::TypeText(32103, "600"), standin::ui::RunCode([&](HWND d) {
+                                     HoldSpinButton(d, 32203, 3);
+                                     held = ItemText(d, 32103);
+                                     standin::user::SetKeyDown(VK_LBUTTON, false);
+                                     SendMessageA(d, WM_TIMER, 32000, 0);
+                                     released = ItemText(d, 32103);
+                                   }),
+                                   standin::ui::TypeText(32101, "7"), standin::ui::RunCode([&](HWND d) {
+                                     HoldSpinButton(d, 32301, 4);
+                                     standin::user::SetKeyDown(VK_LBUTTON, false);
+                                     atBottom = ItemText(d, 32101);
+                                   })});
+    datora::EditArrangementSize(datora::Editor().window);
+  }});
+  EXPECT_EQ(held, "615.00[mm]") << "three repeats of 5 mm";
+  EXPECT_EQ(released, "615.00[mm]");
+  EXPECT_EQ(atBottom, "1.00[mm]") << "not below 1 mm";
+}
+
 TEST(DimensionMessages, EachEditHasItsMessageOutsideTheRange) {
   struct Case { int edit; double value; int message; } const cases[] = {
       {32101, 0.99, 207}, {32102, 0.5, 818}, {32103, 10000.01, 817}, {32101, 1, 0}, {32103, 10000, 0}};

@@ -294,23 +294,8 @@ TEST_F(SymbolPageViewTest, TheLayoutPutsTheButtonsAndTheBandOfEachMode) {
 // Holding a row height button: drawn pressed, it repeats its step on timer 32000 while the mouse
 // button stays down, and stops at the bound with a beep.
 TEST_F(SymbolPageViewTest, AHeldRowHeightButtonRepeatsUntilReleasedOrAtItsBound) {
-  auto hold = [](HWND d, int button, int ticks) {
-    DRAWITEMSTRUCT item;
-    memset(&item, 0, sizeof item);
-    item.CtlType = ODT_BUTTON;
-    item.CtlID = static_cast<UINT>(button);
-    item.hwndItem = GetDlgItem(d, button);
-    item.itemState = ODS_SELECTED;
-    GetClientRect(item.hwndItem, &item.rcItem);
-    standin::user::SetKeyDown(VK_LBUTTON, true);
-    SendMessageA(d, WM_DRAWITEM, static_cast<WPARAM>(button), reinterpret_cast<LPARAM>(&item));
-    for (int tick = 0; tick < ticks; ++tick) SendMessageA(d, WM_TIMER, 32000, 0);
-  };
-  auto text = [](HWND d) {
-    char t[16] = {0};
-    GetDlgItemTextA(d, 1828, t, sizeof t);
-    return std::string(t);
-  };
+  auto hold = HoldSpinButton;
+  auto text = [](HWND d) { return ItemText(d, 1828); };
   std::string held, released, atTop;
   int beepsAtTop = 0;
   bool upAtTop = true;

@@ -11,6 +11,7 @@
 #include <drawcore/testing.h>
 #include <tabulon.h>
 
+
 #include "common/masterdata/symbol_graphics.h"
 #include "symbol_editor_fixture.h"
 #include "symbols/cabinet_views.h"
@@ -206,6 +207,45 @@ TEST_F(ViewStripTest, ThePlanPutOnAViewFromTheMenuKeepsTheDialogsMargins) {
   }});
   EXPECT_EQ(plateView, 2);
   EXPECT_EQ(top, 25);
+}
+
+// The plan dialog shows the central library's margin and size pictures; a held margin button
+// steps by 1 mm on timer 32000 until it is let go; the lock of the margins refuses it.
+TEST_F(ViewStripTest, ThePlanDialogShowsTheCentralPicturesAndAHeldMarginButtonRepeats) {
+  HMODULE central = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\HubrixHunRc.dll");
+  ASSERT_NE(central, nullptr);
+  ond->hubrix_resources = central;
+  std::vector<int> pictured;
+  std::string held, afterRelease;
+  int heldBeeps = -1;
+  double bottom = 0;
+  RunCabinet({[&] {
+    common::CurrentArrangement().dimensions[0] = 600;
+    common::CurrentArrangement().dimensions[2] = 400;
+    ASSERT_TRUE(datora::ChooseViewTab(2));
+    standin::ui::AnswerNextDialog(
+        "Lemez_KivagasTerv_Box", IDOK, {standin::ui::TypeText(32102, "10"), standin::ui::RunCode([&](HWND d) {
+          for (int control : {20012, 20010, 20011, 20013, 1665, 1666})
+            if (SendDlgItemMessageA(d, control, STM_GETIMAGE, IMAGE_BITMAP, 0) != 0) pictured.push_back(control);
+          const int before = Beeps();
+          HoldSpinButton(d, 32202, 3);
+          heldBeeps = Beeps() - before;
+          held = ItemText(d, 32102);
+          standin::user::SetKeyDown(VK_LBUTTON, false);
+          SendMessageA(d, WM_TIMER, 32000, 0);
+          SendMessageA(d, WM_TIMER, 32000, 0);
+          afterRelease = ItemText(d, 32102);
+        })});
+    ASSERT_TRUE(datora::RunViewStripCommand(datora::ViewStripWindow(), datora::kPlanCommand, 2));
+    bottom = Views().list.margins[1];
+  }});
+  ond->hubrix_resources = nullptr;
+  FreeLibrary(central);
+  EXPECT_EQ(pictured, (std::vector<int>{20012, 20010, 20011, 20013, 1665, 1666}));
+  EXPECT_EQ(held, "13.00mm") << "three repeats of 1 mm from 10";
+  EXPECT_EQ(afterRelease, "13.00mm") << "the timer stops with the mouse button";
+  EXPECT_EQ(heldBeeps, 0);
+  EXPECT_EQ(bottom, 13);
 }
 
 }  // namespace

@@ -231,10 +231,13 @@ void ShowTip() {
   DrawTextA(dc, text.c_str(), -1, &measure, DT_CALCRECT | DT_LEFT);
   ReleaseDC(s.window, dc);
   const int w = measure.right + 8, h = measure.bottom + 6;
-  const int y = at.y - GetSystemMetrics(SM_CYCURSOR) / 2 - h;
+  // At the cursor's x, above it by half the cursor's height, kept on the screen.
+  const int x = std::clamp(static_cast<int>(at.x), 0, std::max(0, GetSystemMetrics(SM_CXSCREEN) - w));
+  const int y = std::clamp(static_cast<int>(at.y) - GetSystemMetrics(SM_CYCURSOR) / 2 - h, 0,
+                           std::max(0, GetSystemMetrics(SM_CYSCREEN) - h));
   if (s.tip) DestroyWindow(s.tip);
-  s.tip = CreateWindowExA(WS_EX_TOPMOST, kTipClass, text.c_str(), WS_POPUP | WS_BORDER, at.x, std::max(0, y), w, h,
-                          s.window, nullptr, Resources(), nullptr);
+  s.tip = CreateWindowExA(WS_EX_TOPMOST, kTipClass, text.c_str(), WS_POPUP | WS_BORDER, x, y, w, h, s.window, nullptr,
+                          Resources(), nullptr);
   if (s.tip) ShowWindow(s.tip, SW_SHOWNOACTIVATE);
 }
 

@@ -609,12 +609,7 @@ INT_PTR CALLBACK SymbolViewOptionsDlgProc(HWND dialog, UINT message, WPARAM wPar
       return TRUE;
     }
     case WM_TIMER:
-      if (wParam != kSpinRepeatTimer) return FALSE;
-      IncrementButtonTimer(1, dialog);
-      return TRUE;
-    case WM_DESTROY:
-      KillTimer(dialog, kSpinRepeatTimer);
-      return FALSE;
+    case WM_DESTROY: return RepeatingSpinMessage(dialog, message, wParam) ? TRUE : FALSE;
     case WM_COMMAND: {
       const int id = LOWORD(wParam), code = HIWORD(wParam);
       switch (id) {
@@ -992,15 +987,9 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
       CloseToolTipWindow(&r.tips, dialog);
       return FALSE;
     case WM_TIMER:
-      if (wParam == TOOLTIP_TIMER) {
-        CallTimerToolTipWindow(&r.tips, dialog);
-        return TRUE;
-      }
-      if (wParam == kSpinRepeatTimer) {
-        IncrementButtonTimer(1, dialog);
-        return TRUE;
-      }
-      return FALSE;
+      if (wParam != TOOLTIP_TIMER) return RepeatingSpinMessage(dialog, message, wParam) ? TRUE : FALSE;
+      CallTimerToolTipWindow(&r.tips, dialog);
+      return TRUE;
     case WM_CTLCOLORSTATIC: {
       const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
       if ((id == kHeader || id == kScopeLabel) && r.header) {
@@ -1045,7 +1034,7 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
     }
     case WM_DESTROY:
       if (r.list) CloseListControl(&r.list, &r.desc, kUserListIni);
-      KillTimer(dialog, kSpinRepeatTimer);
+      RepeatingSpinMessage(dialog, message, wParam);
       DestroyToolTipWindow(&r.tips, dialog);
       if (r.header) DeleteObject(r.header);
       r.header = nullptr;

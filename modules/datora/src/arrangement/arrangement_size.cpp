@@ -108,12 +108,11 @@ INT_PTR CALLBACK SizeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
       CallToolTipWindow(&d.tips, dialog, wParam, lParam);
       return FALSE;
     case WM_TIMER:
-      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&d.tips, dialog);
-      else if (wParam == kSpinRepeatTimer) IncrementButtonTimer(1, dialog);
-      else return FALSE;
+      if (wParam != TOOLTIP_TIMER) return RepeatingSpinMessage(dialog, message, wParam) ? TRUE : FALSE;
+      CallTimerToolTipWindow(&d.tips, dialog);
       return TRUE;
     case WM_DESTROY:
-      KillTimer(dialog, kSpinRepeatTimer);
+      RepeatingSpinMessage(dialog, message, wParam);
       DestroyToolTipWindow(&d.tips, dialog);
       return FALSE;
     case WM_COMMAND: {

@@ -148,12 +148,9 @@ INT_PTR CALLBACK PlatePlanDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
       DrawRepeatingSpinButton(dialog, item, kUpButtons[pair]);
       return TRUE;
     }
-    case WM_TIMER:
-      if (wParam != kSpinRepeatTimer) return FALSE;
-      IncrementButtonTimer(1, dialog);
-      return TRUE;
+    case WM_TIMER: return RepeatingSpinMessage(dialog, message, wParam) ? TRUE : FALSE;
     case WM_DESTROY:
-      KillTimer(dialog, kSpinRepeatTimer);
+      RepeatingSpinMessage(dialog, message, wParam);
       FreePlatePictures(dialog);
       return FALSE;
     case WM_COMMAND: {

@@ -34,12 +34,11 @@ struct Strip {
   HWND window = nullptr;
   HWND tip = nullptr;
   int stripWidth = 0;
-  int offset = 0;          // pixels, zero or negative
+  StripLayout layout;      // the tabs and the scroll offset
   int clickedTab = 0;
   int tipTab = -1;
   bool menuOpen = false;
   ToolTipMode tipMode = {};
-  std::vector<int> left, width;
   char renameText[64] = {0};
 };
 Strip& S() {
@@ -71,21 +70,12 @@ std::vector<int> TextWidths() {
   return widths;
 }
 
-StripLayout CurrentLayout() {
-  const Strip& s = S();
-  StripLayout l;
-  l.left = s.left;
-  l.width = s.width;
-  l.offset = s.offset;
-  return l;
-}
-
 int AreaWidth() { return TabAreaWidth(S().stripWidth); }
 
 void UpdateButtons() {
   Strip& s = S();
   if (!s.window) return;
-  const StripLayout l = CurrentLayout();
+  const StripLayout& l = S().layout;
   const bool left = CanScrollBack(l), right = CanScrollForward(l, AreaWidth());
   EnableWindow(GetDlgItem(s.window, kScrollPageLeft), left);
   EnableWindow(GetDlgItem(s.window, kScrollOneLeft), left);
@@ -96,16 +86,16 @@ void UpdateButtons() {
 // The tab under a client x, 0 when none.
 int TabAt(int x) {
   const Strip& s = S();
-  for (size_t i = 0; i < s.left.size(); ++i) {
-    const int from = kTabAreaLeft + s.left[i] + s.offset;
-    if (x >= from && x < from + s.width[i]) return static_cast<int>(i) + 1;
+  for (size_t i = 0; i < s.layout.left.size(); ++i) {
+    const int from = kTabAreaLeft + s.layout.left[i] + s.layout.offset;
+    if (x >= from && x < from + s.layout.width[i]) return static_cast<int>(i) + 1;
   }
   return 0;
 }
 
 void DrawTab(HDC dc, int tab, COLORREF fill, const std::string& text) {
   const Strip& s = S();
-  const int x = kTabAreaLeft + s.left[tab - 1] + s.offset, w = s.width[tab - 1];
+  const int x = kTabAreaLeft + s.layout.left[tab - 1] + s.layout.offset, w = s.layout.width[tab - 1];
   // A trapezoid 8 pixels wider at its top edge than at its bottom one.
   POINT corners[4] = {{x - 4, 0}, {x + w + 4, 0}, {x + w, 15}, {x, 15}};
   HBRUSH brush = CreateSolidBrush(fill);
@@ -142,12 +132,12 @@ void Paint(HWND window) {
   const Strip& s = S();
   HRGN clip = CreateRectRgn(kTabAreaLeft, 0, kTabAreaLeft + AreaWidth(), kButtonSize);
   SelectClipRgn(dc, clip);
-  const int tabs = static_cast<int>(s.left.size());
+  const int tabs = static_cast<int>(s.layout.left.size());
   if (tabs <= 1) {
     if (tabs == 1) DrawTab(dc, 1, RGB(180, 180, 180), "El\xf5l n\xe9zet");
   } else {
     // The tabs in view, the others right to left under the current one.
-    const VisibleTabs shown = VisibleViewTabs(CurrentLayout(), AreaWidth());
+    const VisibleTabs shown = VisibleViewTabs(S().layout, AreaWidth());
     const int current = Views().current;
     for (int tab = shown.last; tab >= shown.first && tab >= 1; --tab)
       if (tab != current) DrawTab(dc, tab, TabColour(tab, false), ViewTabText(Views(), tab));
@@ -161,12 +151,12 @@ void Paint(HWND window) {
 
 void Scroll(int command) {
   Strip& s = S();
-  const int offset = ScrollViewTabs(CurrentLayout(), command, AreaWidth());
-  if (offset == s.offset) {
+  const int offset = ScrollViewTabs(S().layout, command, AreaWidth());
+  if (offset == s.layout.offset) {
     MessageBeep(0);
     return;
   }
-  s.offset = offset;
+  s.layout.offset = offset;
   InvalidateRect(s.window, nullptr, TRUE);
   UpdateButtons();
 }
@@ -318,7 +308,7 @@ void OpenTabMenu(HWND window, int tab) {
     AppendMenuA(menu, MF_STRING | (items[i].enabled ? MF_ENABLED : MF_GRAYED), static_cast<UINT_PTR>(items[i].id),
                 items[i].text.c_str());
   }
-  POINT at = {tab >= 1 && tab <= static_cast<int>(s.left.size()) ? kTabAreaLeft + s.left[tab - 1] + s.offset : 0, kButtonSize};
+  POINT at = {tab >= 1 && tab <= static_cast<int>(s.layout.left.size()) ? kTabAreaLeft + s.layout.left[tab - 1] + s.layout.offset : 0, kButtonSize};
   ClientToScreen(window, &at);
   RemoveTip();
   s.menuOpen = true;
@@ -584,16 +574,13 @@ void DestroyViewStrip() {
 
 void ShowViews() {
   Strip& s = S();
-  const StripLayout l = LayoutViewTabs(TextWidths(), Views().current, AreaWidth());
-  s.left = l.left;
-  s.width = l.width;
-  s.offset = l.offset;
+  s.layout = LayoutViewTabs(TextWidths(), Views().current, AreaWidth());
   if (s.window) InvalidateRect(s.window, nullptr, TRUE);
   UpdateButtons();
 }
 
 HWND ViewStripWindow() { return S().window; }
 
-int ViewStripOffset() { return S().offset; }
+int ViewStripOffset() { return S().layout.offset; }
 
 }  // namespace datora

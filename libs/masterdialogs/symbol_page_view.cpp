@@ -183,9 +183,9 @@ void GroupsChanged(HWND dialog) {
   FillSymbolPageList();
 }
 
-// The selected rows' groups shown (how 1), hidden (0) or turned over (2); the last row stands for
+// The groups of the rows shown (how 1), hidden (0) or turned over (2); the last row stands for
 // the symbols without group. Beeps while the groups are locked or when nothing changed.
-void ChangeSelectedGroups(HWND dialog, int how) {
+void ChangeGroupRows(HWND dialog, const std::vector<int>& chosen, int how) {
   SymbolSelection& s = Selection();
   if (!s.choice) return;
   CloseViewsWindow();
@@ -194,14 +194,11 @@ void ChangeSelectedGroups(HWND dialog, int how) {
     return;
   }
   SymbolChoiceState& c = *s.choice;
-  HWND list = GetDlgItem(dialog, kGroupList);
   const int rows = GroupRows(s);
-  int selected[kGroupSlots + 1];
-  const int count = static_cast<int>(SendMessageA(list, LB_GETSELITEMS, kGroupSlots + 1, reinterpret_cast<LPARAM>(selected)));
   uint64_t mask = ShownGroups(c);
   int32_t mode = c.mode;
-  for (int i = 0; i < count && rows > 0; ++i) {
-    const int row = selected[i];
+  for (size_t i = 0; i < chosen.size() && rows > 0; ++i) {
+    const int row = chosen[i];
     if (row == rows) {
       const bool on = (mode & kModeUngroupedShown) != 0;
       if (how == 2 || (how == 1) != on) mode ^= kModeUngroupedShown;
@@ -219,22 +216,12 @@ void ChangeSelectedGroups(HWND dialog, int how) {
   GroupsChanged(dialog);
 }
 
-// A click on a group row's icon: that row's group turned over (the last row: the symbols without
-// group); beeps while the groups are locked.
-void ToggleGroupRow(HWND dialog, int row) {
-  SymbolSelection& s = Selection();
-  if (!s.choice) return;
-  CloseViewsWindow();
-  if (s.lockGroup >= 0) {
-    MessageBeep(0);
-    return;
-  }
-  SymbolChoiceState& c = *s.choice;
-  const int rows = GroupRows(s);
-  if (rows == 0 || row < 0 || row > rows) return;
-  if (row == rows) c.mode ^= kModeUngroupedShown;
-  else SetShownGroups(c, ShownGroups(c) ^ uint64_t{1} << row);
-  GroupsChanged(dialog);
+// The selected rows' groups (Insert, Delete and the items of the group menu).
+void ChangeSelectedGroups(HWND dialog, int how) {
+  int selected[kGroupSlots + 1];
+  const LRESULT count =
+      SendDlgItemMessageA(dialog, kGroupList, LB_GETSELITEMS, kGroupSlots + 1, reinterpret_cast<LPARAM>(selected));
+  ChangeGroupRows(dialog, std::vector<int>(selected, selected + std::max<LRESULT>(0, count)), how);
 }
 
 // The group list's keys and icon column: Insert shows the selected groups, Delete hides them, and
@@ -259,7 +246,7 @@ LRESULT CALLBACK PageGroupListProc(HWND list, UINT message, WPARAM wParam, LPARA
     const int iconWidth = Selection().iconSize;
     if (x >= 0 && x < iconWidth && HIWORD(hit) == 0 &&
         SendMessageA(list, LB_GETITEMDATA, LOWORD(hit), 0) != static_cast<LRESULT>(-1))
-      ToggleGroupRow(dialog, static_cast<int>(LOWORD(hit)));
+      ChangeGroupRows(dialog, {static_cast<int>(LOWORD(hit))}, 2);
   }
   return result;
 }

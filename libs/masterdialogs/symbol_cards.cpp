@@ -42,6 +42,23 @@ void ReadName(int unit, int level, int number, char (&name)[36]) {
 
 }  // namespace
 
+CardDrawing::~CardDrawing() {
+  if (data_) HeapFree(GetProcessHeap(), 0, data_);
+}
+
+bool CardDrawing::assign(const char* first, const char* last) {
+  if (data_) HeapFree(GetProcessHeap(), 0, data_);
+  data_ = nullptr;
+  size_ = 0;
+  const size_t length = last > first ? static_cast<size_t>(last - first) : 0;
+  if (length == 0) return true;
+  data_ = static_cast<char*>(HeapAlloc(GetProcessHeap(), 0, length));
+  if (!data_) return false;
+  memcpy(data_, first, length);
+  size_ = length;
+  return true;
+}
+
 SymbolCardCache& Cards() {
   static SymbolCardCache cache;
   return cache;
@@ -98,11 +115,7 @@ int LoadSymbolCardEntry(int number) {
     static char work[SYMBOL_GRAPHICS_BYTES];
     int length = 0;
     if (DataBaseSegmensRead(c.unit, 1, number, 1, work, sizeof work, &length) < 0 || length < 0) length = 0;
-    try {
-      card->drawing.assign(work, work + length);
-    } catch (const std::bad_alloc&) {
-      return -1;
-    }
+    if (!card->drawing.assign(work, work + length)) return -1;
   }
   if (c.kind == 4 || c.kind == 5) {
     card->arrangement.textSizeCode = common::TextStyleSizeCode(common::DataSystemState().arrangementTextStyle);
@@ -139,7 +152,12 @@ const SymbolCard* SymbolCardOfItem(int itemData, std::string& error) {
     return nullptr;
   }
   SymbolCardCache& c = Cards();
-  const int position = c.read[itemData] ? c.position[itemData] : LoadSymbolCardEntry(itemData);
+  const bool read = c.read[itemData] != 0;
+  const int position = read ? c.position[itemData] : LoadSymbolCardEntry(itemData);
+  if (!read && position < 0) {
+    error = "Hib\xe1s adat!!!";
+    return nullptr;
+  }
   if (position < 0 || position >= static_cast<int>(c.cards.size())) {
     error = "Hib\xe1s index adat!!!";
     return nullptr;

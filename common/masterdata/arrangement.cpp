@@ -2,6 +2,8 @@
 // line with it, the arrangement references of device types and nominal values, and the drawing.
 #include <string.h>
 
+#include <functional>
+
 #include <drawcore.h>
 #include <tabulon.h>
 
@@ -114,17 +116,15 @@ int ReadNominalArrangementRef(int unit, int nominalElement) {
   return -1;
 }
 
-int ElrendezesFeluletRajz(void) {
+int common::ForEachArrangementPiece(const ArrangementRecord& r, const std::function<void(int type)>& piece) {
   const DataSystemStateRecord& state = common::DataSystemState();
-  const ArrangementRecord& r = common::CurrentArrangement();
   if (r.outlineCount != 0) {
     int count = r.outlineCount < 0 ? 0 : r.outlineCount > kMaxOutlinePoints ? kMaxOutlinePoints : r.outlineCount;
     static DrawPoint points[kMaxOutlinePoints];
     memcpy(points, r.outline, static_cast<size_t>(count) * sizeof(DrawPoint));
     SetLine(&state.arrangementOutline, count, points);
     SetBrush(&state.arrangementBrush);
-    FillLineDraw(0);
-    LineDraw(0);
+    piece(DC_REC_LINE);
   }
   TextStyleData& style = common::ArrangementTextStyle();
   style = state.arrangementTextStyle;
@@ -134,14 +134,31 @@ int ElrendezesFeluletRajz(void) {
   memcpy(text, state.arrangementText, sizeof state.arrangementText);
   DrawPoint at = {r.textX, r.textY};
   SetText(&style, static_cast<int>(strlen(text)), &at, text);
-  TextDraw(0);
-  common::SharedTransformValues& t = common::SharedTransform();
-  SetTranszform(0, &t.x, &t.y, &t.angle);
+  piece(DC_REC_TEXT);
   int symbols = r.symbolCount < 0 ? 0 : r.symbolCount > ARRANGEMENT_SYMBOLS ? ARRANGEMENT_SYMBOLS : r.symbolCount;
   for (int i = 0; i < symbols; ++i) {
     DrawPoint p = {r.symbolX[i], r.symbolY[i]};
     SetSymbol(&state.arrangementSymbol, &p, 1.0);
-    SymDraw(0);
+    piece(DC_REC_SYMBOL);
   }
   return symbols;
+}
+
+int ElrendezesFeluletRajz(void) {
+  return common::ForEachArrangementPiece(common::CurrentArrangement(), [](int type) {
+    switch (type) {
+      case DC_REC_LINE:
+        FillLineDraw(0);
+        LineDraw(0);
+        break;
+      case DC_REC_TEXT: {
+        TextDraw(0);
+        // The mounting points are placed with the shared transform, which stays set afterwards.
+        common::SharedTransformValues& t = common::SharedTransform();
+        SetTranszform(0, &t.x, &t.y, &t.angle);
+        break;
+      }
+      default: SymDraw(0); break;
+    }
+  });
 }

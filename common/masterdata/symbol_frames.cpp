@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <functional>
 #include <string>
 
 #include <drawcore.h>
@@ -61,12 +62,11 @@ float Snapped(float value) {
 // A sample text of the state record (a fixed field, not always terminated).
 std::string FieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
 
-void DrawPlacedText(TextStyleData style, const TextPlacement& at, const std::string& text) {
+void SetPlacedText(TextStyleData style, const TextPlacement& at, const std::string& text) {
   style.TextDirection = at.angle;
   common::SetTextStyleSizeCode(&style, at.sizeCode);
   const DrawPoint point = {at.x, at.y};
   SetText(&style, static_cast<int>(text.size()), &point, text.c_str());
-  TextDraw(0);
 }
 
 }  // namespace
@@ -128,36 +128,25 @@ void SetDefaultSymbolTextPositions(SymbolFrameRecord* record) {
                    common::TextStyleSizeCode(common::DataSystemState().pageReferenceStyle), record->pageReference);
 }
 
-void KeretRajz(void) {
-  const SymbolFrameRecord& r = common::FrameWorkRecord();
+void common::ForEachSymbolFramePiece(const SymbolFrameRecord& r, int view, double margin,
+                                     const std::function<void(int type)>& piece) {
   const DataSystemStateRecord& state = common::DataSystemState();
-  int v = common::CurrentFrameVariant();
-  if (v < 0 || v > 3) v = 0;
-  ApplDllVezMu* host = common::Module().host;
-  DrawingSettingsBlock* settings = host ? host->drawing_settings : nullptr;
-  // The preview is drawn unrotated; the second rotation flag comes back afterwards.
-  int32_t savedRotation = 0;
-  if (settings) {
-    savedRotation = settings->rotationFlag2;
-    settings->rotationFlag2 = 0;
-  }
-
+  const int v = view < 0 || view > 3 ? 0 : view;
   const FrameCoordinates& f = r.frame;
-  const DrawPoint outline[5] = {{f.left[v], f.lower[v]},
-                                {f.left[v], f.upper[v]},
-                                {f.right[v], f.upper[v]},
-                                {f.right[v], f.lower[v]},
-                                {f.left[v], f.lower[v]}};
+  const double lower = f.lower[v] - margin, upper = f.upper[v] + margin;
+  const DrawPoint outline[5] = {{f.left[v], lower}, {f.left[v], upper}, {f.right[v], upper}, {f.right[v], lower}, {f.left[v], lower}};
   SetLine(&state.frameLine, 5, outline);
   SetBrush(&state.frameBrush);
-  FillLineDraw(0);
-  LineDraw(0);
+  piece(DC_REC_LINE);
 
-  DrawPlacedText(state.deviceSignStyle, r.deviceSign[v], FieldText(state.deviceSignSample, sizeof state.deviceSignSample));
+  SetPlacedText(state.deviceSignStyle, r.deviceSign[v], FieldText(state.deviceSignSample, sizeof state.deviceSignSample));
+  piece(DC_REC_TEXT);
   const std::string pageReference = FieldText(state.pageReferencePrefix, sizeof state.pageReferencePrefix) + "24" +
                                     FieldText(state.pageReferenceSuffix, sizeof state.pageReferenceSuffix);
-  DrawPlacedText(state.pageReferenceStyle, r.pageReference[v], pageReference);
-  DrawPlacedText(state.freeTextStyle, r.freeText[v], FieldText(state.freeTextSample, sizeof state.freeTextSample));
+  SetPlacedText(state.pageReferenceStyle, r.pageReference[v], pageReference);
+  piece(DC_REC_TEXT);
+  SetPlacedText(state.freeTextStyle, r.freeText[v], FieldText(state.freeTextSample, sizeof state.freeTextSample));
+  piece(DC_REC_TEXT);
 
   int count = r.connectPointCount;
   if (count < 0) count = 0;
@@ -167,16 +156,37 @@ void KeretRajz(void) {
     const FrameConnectPoint& point = r.connectPoints[j];
     char name[32];
     snprintf(name, sizeof name, ":%i", j + 1);
-    DrawPlacedText(state.terminalNameStyle, point.name[v], name + suffix);
+    SetPlacedText(state.terminalNameStyle, point.name[v], name + suffix);
+    piece(DC_REC_TEXT);
     const double x = point.position[v][0], y = point.position[v][1];
     const DrawPoint circle[4] = {{x - kConnectPointRadius, y - kConnectPointRadius},
                                  {x + kConnectPointRadius, y + kConnectPointRadius},
                                  {x + kConnectPointRadius, y},
                                  {x + kConnectPointRadius, y}};
     SetArc(&state.arcStyle, circle);
-    ArcDraw(0);
+    piece(DC_REC_ARC);
   }
+}
 
+void KeretRajz(void) {
+  ApplDllVezMu* host = common::Module().host;
+  DrawingSettingsBlock* settings = host ? host->drawing_settings : nullptr;
+  // The preview is drawn unrotated; the second rotation flag comes back afterwards.
+  int32_t savedRotation = 0;
+  if (settings) {
+    savedRotation = settings->rotationFlag2;
+    settings->rotationFlag2 = 0;
+  }
+  common::ForEachSymbolFramePiece(common::FrameWorkRecord(), common::CurrentFrameVariant(), 0.0, [](int type) {
+    switch (type) {
+      case DC_REC_LINE:
+        FillLineDraw(0);
+        LineDraw(0);
+        break;
+      case DC_REC_TEXT: TextDraw(0); break;
+      default: ArcDraw(0); break;
+    }
+  });
   if (settings) settings->rotationFlag2 = savedRotation;
 }
 

@@ -6,6 +6,8 @@
 // size codes of the defaults come from the text styles of the data-system state record.
 #pragma once
 
+#include <functional>
+
 #include <windows.h>
 
 #include "common/masterdata/symbol_records.h"
@@ -39,5 +41,12 @@ namespace common {
 void FillDefaultSymbolFrame(SymbolFrameRecord* record);
 // The frame variant that KeretRajz draws (0..3).
 int& CurrentFrameVariant();
+// The pieces of a frame's variant (0..3; another counts as 0) as KeretRajz draws them, each put
+// into the element buffer and handed to `piece` with its record type: the outline (DC_REC_LINE,
+// with the frame brush set; `margin` beyond the lower and upper edges), the device sign, the page
+// reference ("%s24%s" of its two sample parts) and the free text, then per connection point its
+// name ":%i" with the terminal suffix (DC_REC_TEXT) and its circle of radius 0.75 (DC_REC_ARC).
+void ForEachSymbolFramePiece(const SymbolFrameRecord& record, int view, double margin,
+                             const std::function<void(int type)>& piece);
 
 }  // namespace common

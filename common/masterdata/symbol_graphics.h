@@ -10,6 +10,8 @@
 
 #include <stdint.h>
 
+#include <functional>
+
 #include <windows.h>
 
 #include "common/masterdata/symbol_records.h"
@@ -84,6 +86,11 @@ struct SharedTransformValues {
   double angle = 0;
 };
 SharedTransformValues& SharedTransform();
+// The pieces of an arrangement record's drawing, each put into the element buffer and handed to
+// `piece` with its record type: the outline (DC_REC_LINE, with the arrangement brush set; none
+// without outline points), the name caption (DC_REC_TEXT, in the module's arrangement text style)
+// and one arrangement symbol at each mounting point (DC_REC_SYMBOL). The number of mounting points.
+int ForEachArrangementPiece(const ArrangementRecord& record, const std::function<void(int type)>& piece);
 
 // The unit of the open certified circuit-symbol store (17..127), else -1.
 int CertifiedSymbolUnit();

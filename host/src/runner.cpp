@@ -17,6 +17,7 @@
 
 #include "drawcore.h"
 #include "drawcore/testing.h"
+#include "painting_svg.h"
 #include "records/language_code.h"
 #include "standin/clock.h"
 #include "standin/codepage.h"
@@ -101,7 +102,12 @@ std::string Describe(const Action& a) {
       s << t;
       break;
     }
-    case ActionKind::EditorSvg: s << " \"" << a.text << "\""; break;
+    case ActionKind::EditorSvg: s << " \"" << a.text << "\"" << (a.number == 1 ? " display" : ""); break;
+    case ActionKind::EditorWindow:
+      s << ' ' << a.name << (a.number == 0 ? " click " : a.number == 1 ? " right " : " paint ");
+      if (a.number == 2) s << '"' << a.text << '"';
+      else s << a.x << ' ' << a.y;
+      break;
     case ActionKind::ExpectLog:
     case ActionKind::ExpectFile:
     case ActionKind::ExpectBox:
@@ -193,9 +199,59 @@ void RestMouseOn(HWND dialog, int id) {
   }
 }
 
+// Windows drawn anew, each with what this painting drew: its GDI calls (what the windows painted
+// before is forgotten first, as rows drawn outside a paint add to a window's painting) and the
+// drawing library's items drawn meanwhile. The first window's client area is the picture's origin,
+// the others lie where they are on the screen.
+std::vector<PaintedWindow> PaintAnew(const std::vector<HWND>& windows) {
+  std::vector<PaintedWindow> out;
+  POINT first{};
+  standin::gdi::ClearPaintings();
+  for (HWND w : windows) {
+    PaintedWindow p;
+    const size_t before = drawcore::DisplayList().size();
+    InvalidateRect(w, nullptr, TRUE);
+    UpdateWindow(w);
+    p.painting = standin::gdi::WindowPainting(w);
+    const std::vector<drawcore::DisplayItem> items = drawcore::DisplayList();
+    p.items.assign(items.begin() + static_cast<std::ptrdiff_t>(std::min(before, items.size())), items.end());
+    RECT client{};
+    GetClientRect(w, &client);
+    p.size = SIZE{client.right, client.bottom};
+    POINT at{0, 0};
+    ClientToScreen(w, &at);
+    if (out.empty()) first = at;
+    p.origin = POINT{at.x - first.x, at.y - first.y};
+    out.push_back(std::move(p));
+  }
+  return out;
+}
+
+// What windows paint written to the file of a Windows path: a picture for a ".svg" file, else the
+// texts one a line (those they write themselves, then those of the pictures the drawing library
+// draws into them). False when the file cannot be written.
+bool WritePainting(const std::vector<HWND>& windows, const std::string& path) {
+  const std::vector<PaintedWindow> painted = PaintAnew(windows);
+  std::string out;
+  std::string ending = path.size() > 4 ? path.substr(path.size() - 4) : std::string();
+  std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) { return static_cast<char>(tolower(c)); });
+  const bool picture = ending == ".svg";
+  if (picture) {
+    out = PaintingSvg(painted);
+  } else {
+    for (const PaintedWindow& p : painted) {
+      for (const std::string& text : standin::gdi::Texts(p.painting)) out += Utf8(text) + "\n";
+      for (const drawcore::DisplayItem& item : p.items)
+        if (item.op == drawcore::DisplayOp::Text && item.mask != 0) out += Utf8(item.text) + "\n";
+    }
+  }
+  std::ofstream file(standin::MapPath(path.c_str()), std::ios::binary | std::ios::trunc);
+  file << out;
+  return static_cast<bool>(file);
+}
+
 // The texts a dialog's control paints (control 0: every visible popup the dialog owns), drawn anew,
-// written one a line to the file of a Windows path: those it writes itself, then those of the
-// pictures it has the drawing library draw into it.
+// or its picture (WritePainting).
 void WritePaintedTexts(HWND dialog, int id, const std::string& path) {
   std::vector<HWND> windows;
   if (id) {
@@ -208,22 +264,7 @@ void WritePaintedTexts(HWND dialog, int id, const std::string& path) {
     ui::Unexpected("dialog paint: nothing to paint for control " + std::to_string(id));
     return;
   }
-  std::string text;
-  for (HWND w : windows) {
-    // Rows drawn outside a paint add to the window's painting: only what this paint adds counts.
-    const size_t before = drawcore::DisplayList().size();
-    const size_t written = standin::gdi::Texts(standin::gdi::WindowPainting(w)).size();
-    InvalidateRect(w, nullptr, TRUE);
-    UpdateWindow(w);
-    const std::vector<std::string> texts = standin::gdi::Texts(standin::gdi::WindowPainting(w));
-    for (size_t i = texts.size() >= written ? written : 0; i < texts.size(); ++i) text += Utf8(texts[i]) + "\n";
-    const std::vector<drawcore::DisplayItem> items = drawcore::DisplayList();
-    for (size_t i = std::min(before, items.size()); i < items.size(); ++i)
-      if (items[i].op == drawcore::DisplayOp::Text && items[i].mask != 0) text += Utf8(items[i].text) + "\n";
-  }
-  std::ofstream out(standin::MapPath(path.c_str()), std::ios::binary | std::ios::trunc);
-  out << text;
-  if (!out) ui::Unexpected("dialog paint: the texts cannot be written to " + path);
+  if (!WritePainting(windows, path)) ui::Unexpected("dialog paint: the painting cannot be written to " + path);
 }
 
 // The texts a control shows: its own, then each row of a list box, combo box or list view (every
@@ -487,7 +528,8 @@ bool ScriptRunner::Play(const Action& a) {
     case ActionKind::Window: return PlayWindow(a);
     case ActionKind::Settle: return SettleThreads(a.line);
     case ActionKind::EditorCommand:
-    case ActionKind::EditorSvg: QueueEditorCommand(a); return true;
+    case ActionKind::EditorSvg:
+    case ActionKind::EditorWindow: QueueEditorCommand(a); return true;
   }
   return Fail(a.line, "unknown action");
 }
@@ -495,9 +537,13 @@ bool ScriptRunner::Play(const Action& a) {
 namespace {
 
 struct EditorCommand {
-  int id;                       // -1: the SVG of the current sheet to svgPath
+  enum Kind { Command, Svg, SvgDisplay, Click, RightClick, Paint };
+  Kind kind = Command;
+  int id = 0;                   // the command
   std::vector<long long> line;
-  std::string svgPath;
+  std::string path;             // the SVG's or the painting's file
+  std::string windowClass;      // the window clicked or painted
+  POINT at{};                   // the client point clicked
 };
 std::deque<EditorCommand>& EditorCommands() {
   static std::deque<EditorCommand> commands;
@@ -553,6 +599,17 @@ bool WatchWindowLeftOpen() {
   return false;
 }
 
+// The first window of the class among a window's descendants (depth first), null when none.
+HWND FindDescendant(HWND parent, const std::string& windowClass) {
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    char name[128] = {0};
+    GetClassNameA(child, name, sizeof name);
+    if (windowClass == name) return child;
+    if (HWND inner = FindDescendant(child, windowClass)) return inner;
+  }
+  return nullptr;
+}
+
 // Sends the next queued command to the module's window in the command-window slot once there is
 // one; a command that opens a dialog runs its loop, where this timer waits for it to end.
 void CALLBACK EditorCommandTimer(HWND, UINT, UINT_PTR id, DWORD) {
@@ -569,9 +626,37 @@ void CALLBACK EditorCommandTimer(HWND, UINT, UINT_PTR id, DWORD) {
   if (!target) return;
   const EditorCommand c = q.front();
   q.pop_front();
-  if (c.id < 0) {
-    DrawcoreWriteSvg(c.svgPath.c_str(), DC_SVG_SHEET);
-    return;
+  switch (c.kind) {
+    case EditorCommand::Svg:
+    case EditorCommand::SvgDisplay:
+      if (c.kind == EditorCommand::SvgDisplay) WindowRedraw();
+      DrawcoreWriteSvg(c.path.c_str(), c.kind == EditorCommand::SvgDisplay ? DC_SVG_DISPLAY : DC_SVG_SHEET);
+      return;
+    case EditorCommand::Click:
+    case EditorCommand::RightClick:
+    case EditorCommand::Paint: {
+      HWND window = FindDescendant(target, c.windowClass);
+      if (!window) {
+        ui::Unexpected("editor-window: the module's window holds no window of class " + c.windowClass);
+        return;
+      }
+      g_editorCommandRunning = true;
+      if (c.kind == EditorCommand::Paint) {
+        if (!WritePainting({window}, c.path)) ui::Unexpected("editor-window: the painting cannot be written to " + c.path);
+      } else {
+        // The pointer moves there first, for what asks where it is.
+        POINT screen = c.at;
+        ClientToScreen(window, &screen);
+        SetCursorPos(screen.x, screen.y);
+        const LPARAM at = MAKELPARAM(c.at.x, c.at.y);
+        const bool left = c.kind == EditorCommand::Click;
+        SendMessageA(window, left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, left ? MK_LBUTTON : MK_RBUTTON, at);
+        SendMessageA(window, left ? WM_LBUTTONUP : WM_RBUTTONUP, 0, at);
+      }
+      g_editorCommandRunning = false;
+      return;
+    }
+    case EditorCommand::Command: break;
   }
   // The host's line command takes the four numbers as its line; any other command as two points
   // clicked into the point input it starts.
@@ -592,13 +677,27 @@ void CALLBACK EditorCommandTimer(HWND, UINT, UINT_PTR id, DWORD) {
 }  // namespace
 
 void ScriptRunner::QueueEditorCommand(const Action& a) {
+  EditorCommand c;
   if (a.kind == ActionKind::EditorSvg) {
-    EditorCommands().push_back({-1, {}, Cp1250(a.text)});
-    outputs_.push_back(standin::MapPath(Cp1250(a.text).c_str()));
-    Say("  SVG of the editor's sheet: " + outputs_.back());
+    c.kind = a.number == 1 ? EditorCommand::SvgDisplay : EditorCommand::Svg;
+    c.path = Cp1250(a.text);
+    outputs_.push_back(standin::MapPath(c.path.c_str()));
+    Say(std::string(a.number == 1 ? "  SVG of the editor's repainted sheet: " : "  SVG of the editor's sheet: ") +
+        outputs_.back());
+  } else if (a.kind == ActionKind::EditorWindow) {
+    c.kind = a.number == 0 ? EditorCommand::Click : a.number == 1 ? EditorCommand::RightClick : EditorCommand::Paint;
+    c.windowClass = a.name;
+    c.at = POINT{static_cast<LONG>(a.x), static_cast<LONG>(a.y)};
+    if (c.kind == EditorCommand::Paint) {
+      c.path = Cp1250(a.text);
+      outputs_.push_back(standin::MapPath(c.path.c_str()));
+      Say("  painting of the editor's " + a.name + ": " + outputs_.back());
+    }
   } else {
-    EditorCommands().push_back({a.number, a.arguments, {}});
+    c.id = a.number;
+    c.line = a.arguments;
   }
+  EditorCommands().push_back(c);
   if (!g_editorTimerArmed) g_editorTimerArmed = SetTimer(nullptr, 0, 10, EditorCommandTimer) != 0;
 }
 

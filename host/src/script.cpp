@@ -323,6 +323,7 @@ const char* ActionWord(ActionKind kind) {
     case ActionKind::Command: return "command";
     case ActionKind::EditorCommand: return "editor-command";
     case ActionKind::EditorSvg: return "editor-svg";
+    case ActionKind::EditorWindow: return "editor-window";
     case ActionKind::Box: return "box";
     case ActionKind::Dialog: return "dialog";
     case ActionKind::Window: return "window";
@@ -414,7 +415,8 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
                 {"strict", ActionKind::Strict},       {"call", ActionKind::Call},
                 {"window", ActionKind::Window},       {"settle", ActionKind::Settle},
                 {"file-dialog", ActionKind::FileDialog}, {"file", ActionKind::FileDialog},
-                {"editor-command", ActionKind::EditorCommand}, {"editor-svg", ActionKind::EditorSvg}};
+                {"editor-command", ActionKind::EditorCommand}, {"editor-svg", ActionKind::EditorSvg},
+                {"editor-window", ActionKind::EditorWindow}};
   bool known = false;
   for (const auto& k : kWords)
     if (word == k.word) {
@@ -576,9 +578,37 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
       out.number = args == 2 ? 1 : 0;
       return true;
     case ActionKind::EditorSvg:
-      if (!count(1, 1, "editor-svg <path>")) return false;
+      if (!count(1, 2, "editor-svg <path> [display]")) return false;
+      if (args == 2 && w[2].text != "display") {
+        error = "\"" + w[2].text + "\" is not \"display\" (editor-svg <path> [display])";
+        return false;
+      }
+      out.number = args == 2 ? 1 : 0;
       out.text = w[1].text;
       return !out.text.empty() || (error = "the path is empty", false);
+    case ActionKind::EditorWindow: {
+      const char* usage = "editor-window <class> click|right <x> <y> | editor-window <class> paint <path>";
+      const std::string what = args >= 2 ? Lower(w[2].text) : std::string();
+      const bool paint = what == "paint";
+      if ((what != "click" && what != "right" && !paint) || args != (paint ? 3u : 4u)) {
+        error = std::string("usage: ") + usage;
+        return false;
+      }
+      out.name = w[1].text;
+      out.number = what == "click" ? 0 : what == "right" ? 1 : 2;
+      if (paint) {
+        out.text = w[3].text;
+        return !out.text.empty() || (error = "the path is empty", false);
+      }
+      int x = 0, y = 0;
+      if (!ToInt(w[3].text, -65535, 65535, x) || !ToInt(w[4].text, -65535, 65535, y)) {
+        error = "a point of the window is two whole numbers of pixels";
+        return false;
+      }
+      out.x = x;
+      out.y = y;
+      return true;
+    }
     case ActionKind::Call: {
       const char* usage = "call <library> <export> [<integer> ...] [= <expected>]";
       if (args < 2) {

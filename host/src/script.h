@@ -54,9 +54,15 @@ enum class ActionKind {
   // window's own loop); with the four numbers the host's line command draws that line, any other
   // command gets them as two points clicked into its point input
   EditorCommand,
-  // editor-svg <path>   Drawcore's SVG of the current sheet written from that same loop, after
-  // the editor commands queued before it
+  // editor-svg <path> [display]   Drawcore's SVG of the current sheet written from that same loop,
+  // after the editor commands queued before it; "display" repaints the sheet first and writes what
+  // it showed (the module's redraw included)
   EditorSvg,
+  // editor-window <class> click|right <x> <y>   a left or right click at a client point of the
+  // first window of that class inside the module's window (its tab strip, say); editor-window
+  // <class> paint <path>   that window drawn anew and what it painted written to the file, a
+  // picture for a ".svg" path, else its texts one a line (number: 0 click, 1 right, 2 paint)
+  EditorWindow,
 };
 
 // One step inside a dialog; the runner turns it into the UI script's ControlAction.

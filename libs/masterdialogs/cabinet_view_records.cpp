@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <drawcore.h>
+#include <hubrix/messages.h>
 #include <tabulon.h>
 
 #include "common/masterdata/data_system_state.h"
@@ -59,6 +61,16 @@ PlateCutOutRecord PlateRecordOf(const ArrangementRecord& view, const CabinetView
   plate.bottomMargin = list.margins[1];
   plate.rightMargin = list.margins[2];
   plate.leftMargin = list.margins[3];
+  return plate;
+}
+
+PlateCutOutRecord DrawPlateCutOutPlan(const ArrangementRecord& view, const CabinetViewList& list) {
+  PlateCutOutRecord plate = PlateRecordOf(view, list);
+  static PlateCutOutLayout layout;
+  BuildDefaultPlateLayout(plate, layout);
+  DrawingDataAdress(0);
+  Sort_grafik_layers_clear();
+  LemezKivagasGraphfic(&plate, &layout, 0, 1.0);
   return plate;
 }
 

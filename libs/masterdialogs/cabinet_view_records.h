@@ -54,5 +54,9 @@ void BuildDefaultPlateLayout(const PlateCutOutRecord& plate, PlateCutOutLayout& 
 // data-system state) with the view's width and depth and the list's margins, its flag word 1
 // (the margin lock of the defaults kept).
 PlateCutOutRecord PlateRecordOf(const ArrangementRecord& view, const CabinetViewList& list);
+// The plan of a view drawn by the central library into the emptied paste store (made current):
+// the view's plate record with the default layout, at the host's current drawing scale. The plate
+// record drawn.
+PlateCutOutRecord DrawPlateCutOutPlan(const ArrangementRecord& view, const CabinetViewList& list);
 
 }  // namespace datora

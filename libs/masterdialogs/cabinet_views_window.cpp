@@ -17,6 +17,7 @@
 #include "common/pages/picture_grid.h"
 #include "libs/masterdialogs/dialog_host.h"
 #include "libs/masterdialogs/symbol_draw_buffers.h"
+#include "libs/masterdialogs/symbol_record_drawing.h"
 #include "libs/masterdialogs/symbol_select.h"
 #include "records/appl_dll_vez_mu.h"
 
@@ -63,47 +64,51 @@ void ReadSymbol(CabinetViewsWindow& w, int unit, int number) {
   if (ReadCostNumber(unit, 1, number) >= 0) memcpy(w.costNumber, common::MasterDataCode(), sizeof w.costNumber - 1);
 }
 
-int StoredViewWindow(const ArrangementRecord& r, double* box) {
-  box[0] = r.extents[0];
-  box[1] = r.extents[2];
-  box[2] = r.extents[1];
-  box[3] = r.extents[3];
-  return r.extents[0] < r.extents[1] && r.extents[2] < r.extents[3];
-}
-
-// The row's picture: the view's mounting surface and drawing (or its plate plan) in the paste
-// store at the host's scale 0.1, fitted into the cell with 15 units around it.
+// The row's picture: the view's mounting surface and drawing (or its plate plan) at the host's
+// scale 0.1, fitted into the cell: the surface and the drawing with 15 units around them, the plan
+// as large as it is drawn.
 void DrawCabinetViewPicture(HDC dc, const RECT& cell, int row) {
   CabinetViewsWindow& w = ViewsWindow();
   ApplDllVezMu* host = Host();
   DrawingSizeBlock* size = host ? host->drawing_size : nullptr;
   const double keptScale = size ? size->drawingScale : 1.0;
   if (size) size->drawingScale = kPictureScale;
-  const ArrangementRecord kept = common::CurrentArrangement();
   const bool plan = row >= 1 && w.views.plateView == row + 1;
-  DrawingDataAdress(0);
-  char* paste = GetPasteDataAdress();
-  int length = 0;
-  if (paste && !plan && DataBaseSegmensRead(w.unit, 1, w.number, row == 0 ? 1 : kViewListSegment + row, paste,
-                                            kSymbolStoreBytes, &length) < 0)
-    length = 0;
-  if (paste && !plan) {
-    DrawStoreHeader header = {};
-    header.usedLength = length > DC_STORE_PREFIX_BYTES ? length - DC_STORE_PREFIX_BYTES : 0;
-    memcpy(paste, &header, sizeof header);
-  }
-  double box[4] = {0, 0, 100, 100};
   const ArrangementRecord& record = RowRecord(w, row);
+  double box[4] = {0, 0, 100, 100};
   if (plan) {
-    PlateCutOutRecord plate = PlateRecordOf(record, w.views);
-    static PlateCutOutLayout layout;
-    BuildDefaultPlateLayout(plate, layout);
+    const PlateCutOutRecord plate = DrawPlateCutOutPlan(record, w.views);
+    if (!StoreRecordExtents(box)) {
+      box[2] = plate.width;
+      box[3] = plate.depth;
+    }
+  } else {
+    DrawingDataAdress(0);
     Sort_grafik_layers_clear();
-    LemezKivagasGraphfic(&plate, &layout, 0, 1.0);
-    box[0] = box[1] = -kPictureMargin;
-    box[2] = plate.width + kPictureMargin;
-    box[3] = plate.depth + kPictureMargin;
-  } else if (StoredViewWindow(record, box)) {
+    WriteArrangementRecordDrawing(record);
+    double surface[4];
+    const bool hasSurface = StoreRecordExtents(surface);
+    char* paste = GetPasteDataAdress();
+    int length = 0;
+    if (paste && DataBaseSegmensRead(w.unit, 1, w.number, row == 0 ? 1 : kViewListSegment + row, paste, kSymbolStoreBytes,
+                                     &length) < 0)
+      length = 0;
+    if (paste) {
+      DrawStoreHeader header = {};
+      header.usedLength = length > DC_STORE_PREFIX_BYTES ? length - DC_STORE_PREFIX_BYTES : 0;
+      memcpy(paste, &header, sizeof header);
+    }
+    double graphic[4];
+    const bool hasGraphic = StoreRecordExtents(graphic);
+    if (hasSurface || hasGraphic) {
+      memcpy(box, hasSurface ? surface : graphic, sizeof box);
+      if (hasSurface && hasGraphic) {
+        box[0] = std::min(box[0], graphic[0]);
+        box[1] = std::min(box[1], graphic[1]);
+        box[2] = std::max(box[2], graphic[2]);
+        box[3] = std::max(box[3], graphic[3]);
+      }
+    }
     box[0] -= kPictureMargin;
     box[1] -= kPictureMargin;
     box[2] += kPictureMargin;
@@ -112,12 +117,11 @@ void DrawCabinetViewPicture(HDC dc, const RECT& cell, int row) {
   int32_t savedRect[4], mode = 0;
   double savedWindow[4];
   SetPreviewViewOnDc(dc, RGB(255, 255, 255), &cell, box[0], box[1], box[2], box[3], savedRect, savedWindow, nullptr, &mode);
-  common::CurrentArrangement() = record;
-  ElrendezesFeluletRajz();
-  rewind_record();
-  for (int type = next_record(DC_WALK_ALL, 1); type != DC_REC_END; type = next_record(DC_WALK_ALL, 1)) record_wiew(type);
+  set_draw_maszk(1);
+  SetTranszform(0, nullptr, nullptr, nullptr);
+  DrawArrangementRecordOnScreen(record);
+  PasteRedraw(1, 2, 254);
   RestorePreviewView(savedRect, savedWindow, 0, mode);
-  common::CurrentArrangement() = kept;
   DrawingDataAdress(1);
   if (size) size->drawingScale = keptScale;
 }

@@ -28,4 +28,11 @@ void DrawRepeatingSpinButton(HWND dialog, const DRAWITEMSTRUCT* item, int upId) 
   CheckIncrementButton(item, up ? 1 : 2, dialog);
 }
 
+bool RepeatingSpinMessage(HWND dialog, UINT message, WPARAM wParam) {
+  if (message == WM_DESTROY) KillTimer(dialog, kSpinRepeatTimer);
+  if (message != WM_TIMER || wParam != kSpinRepeatTimer) return false;
+  IncrementButtonTimer(1, dialog);
+  return true;
+}
+
 }  // namespace datora

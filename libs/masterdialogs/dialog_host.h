@@ -20,5 +20,9 @@ void ReportNotBuilt(int id, const char* subject);
 // IncrementButtonTimer and kills when it goes.
 constexpr UINT_PTR kSpinRepeatTimer = 32000;
 void DrawRepeatingSpinButton(HWND dialog, const DRAWITEMSTRUCT* item, int upId);
+// The repeat's part of a dialog procedure: WM_TIMER of kSpinRepeatTimer passed on to
+// IncrementButtonTimer (true: handled), the timer killed on WM_DESTROY (false: the dialog goes on
+// with its own clean-up); false for anything else.
+bool RepeatingSpinMessage(HWND dialog, UINT message, WPARAM wParam);
 
 }  // namespace datora

@@ -21,6 +21,7 @@
 #include "libs/masterdialogs/cabinet_view_records.h"
 #include "libs/masterdialogs/dialog_host.h"
 #include "libs/masterdialogs/symbol_draw_buffers.h"
+#include "libs/masterdialogs/symbol_record_drawing.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace datora {
@@ -40,6 +41,23 @@ void ReadName(int unit, int level, int number, char (&name)[36]) {
 }
 
 }  // namespace
+
+CardDrawing::~CardDrawing() {
+  if (data_) HeapFree(GetProcessHeap(), 0, data_);
+}
+
+bool CardDrawing::assign(const char* first, const char* last) {
+  if (data_) HeapFree(GetProcessHeap(), 0, data_);
+  data_ = nullptr;
+  size_ = 0;
+  const size_t length = last > first ? static_cast<size_t>(last - first) : 0;
+  if (length == 0) return true;
+  data_ = static_cast<char*>(HeapAlloc(GetProcessHeap(), 0, length));
+  if (!data_) return false;
+  memcpy(data_, first, length);
+  size_ = length;
+  return true;
+}
 
 SymbolCardCache& Cards() {
   static SymbolCardCache cache;
@@ -97,11 +115,7 @@ int LoadSymbolCardEntry(int number) {
     static char work[SYMBOL_GRAPHICS_BYTES];
     int length = 0;
     if (DataBaseSegmensRead(c.unit, 1, number, 1, work, sizeof work, &length) < 0 || length < 0) length = 0;
-    try {
-      card->drawing.assign(work, work + length);
-    } catch (const std::bad_alloc&) {
-      return -1;
-    }
+    if (!card->drawing.assign(work, work + length)) return -1;
   }
   if (c.kind == 4 || c.kind == 5) {
     card->arrangement.textSizeCode = common::TextStyleSizeCode(common::DataSystemState().arrangementTextStyle);
@@ -138,7 +152,12 @@ const SymbolCard* SymbolCardOfItem(int itemData, std::string& error) {
     return nullptr;
   }
   SymbolCardCache& c = Cards();
-  const int position = c.read[itemData] ? c.position[itemData] : LoadSymbolCardEntry(itemData);
+  const bool read = c.read[itemData] != 0;
+  const int position = read ? c.position[itemData] : LoadSymbolCardEntry(itemData);
+  if (!read && position < 0) {
+    error = "Hib\xe1s adat!!!";
+    return nullptr;
+  }
   if (position < 0 || position >= static_cast<int>(c.cards.size())) {
     error = "Hib\xe1s index adat!!!";
     return nullptr;
@@ -342,41 +361,71 @@ void Unite(double* box, const double* other) {
   box[3] = std::max(box[3], other[3]);
 }
 
+// A box turned by whole quarters counter-clockwise about the origin, as the picture's transform
+// turns what it draws.
+void TurnBox(double* box, int quarters) {
+  for (int q = 0; q < (quarters & 3); ++q) {
+    const double turned[4] = {-box[3], box[0], -box[1], box[2]};
+    memcpy(box, turned, sizeof turned);
+  }
+}
+
+// The host's drawing scale and dimension display for a picture, put back when it is done.
+class PictureScale {
+ public:
+  PictureScale(double scale, bool hideDimensions) {
+    ApplDllVezMu* host = Host();
+    size_ = host ? host->drawing_size : nullptr;
+    if (!size_) return;
+    scale_ = size_->drawingScale;
+    dimensions_ = size_->dimensionDisplay;
+    size_->drawingScale = scale;
+    if (hideDimensions) size_->dimensionDisplay = 0;
+  }
+  ~PictureScale() {
+    if (!size_) return;
+    size_->dimensionDisplay = dimensions_;
+    size_->drawingScale = scale_;
+  }
+  PictureScale(const PictureScale&) = delete;
+  PictureScale& operator=(const PictureScale&) = delete;
+
+ private:
+  DrawingSizeBlock* size_ = nullptr;
+  double scale_ = 1.0;
+  int16_t dimensions_ = 0;
+};
+
 }  // namespace
+
+int CardPictureView(int kind, int view) {
+  if (kind > 3 || view < 0 || view > 3) return 0;
+  return view;
+}
 
 void DrawSymbolCardPicture(HDC dc, COLORREF colour, const RECT& rect, const SymbolCard& card, const SymbolFrameRecord& frame,
                            const ArrangementRecord& arrangement, const SymbolCardSettings& settings) {
   const int kind = Cards().kind;
   const bool surface = kind == 4 || kind == 5;
-  ApplDllVezMu* host = Host();
-  DrawingSizeBlock* size = host ? host->drawing_size : nullptr;
-  const double keptScale = size ? size->drawingScale : 1.0;
-  const int16_t keptDimensions = size ? size->dimensionDisplay : 0;
-  if (size) {
-    size->drawingScale = surface ? 0.1 : 1.0;
-    if (settings.hideDimensions) size->dimensionDisplay = 0;
-  }
+  PictureScale scale(surface ? 0.1 : 1.0, settings.hideDimensions);
   double frameBox[4] = {-15, -15, 15, 15}, drawBox[4] = {-15, -15, 15, 15};
   if (surface) {
     for (double* b : {frameBox, drawBox}) b[0] = b[1] = 0, b[2] = b[3] = 1.5;
   }
-  const int v = settings.view >= 0 && settings.view <= 3 ? settings.view : 0;
+  const int view = CardPictureView(kind, settings.view);
+  const double angle = -90.0 * view, zero = 0;
   const bool showFrame = kind == 1 || (kind == 2 && !settings.hideFrame);
   const bool showOutline = surface && !settings.hideOutline;
+  // The frame or outline is written into the paste store once to measure it with its texts.
   DrawingDataAdress(0);
   if (showFrame) {
-    const double box[4] = {frame.frame.left[v], frame.frame.lower[v] - 1.0, frame.frame.right[v], frame.frame.upper[v] + 1.0};
-    memcpy(frameBox, box, sizeof box);
-  }
-  if (showOutline && arrangement.outlineCount > 0) {
-    const int count = std::min<int>(arrangement.outlineCount, ARRANGEMENT_OUTLINE_POINTS);
-    double box[4] = {arrangement.outline[0].x, arrangement.outline[0].y, arrangement.outline[0].x, arrangement.outline[0].y};
-    for (int i = 1; i < count; ++i) {
-      const double point[4] = {arrangement.outline[i].x, arrangement.outline[i].y, arrangement.outline[i].x,
-                               arrangement.outline[i].y};
-      Unite(box, point);
-    }
-    memcpy(frameBox, box, sizeof box);
+    Sort_grafik_layers_clear();
+    WriteSymbolFrameRecords(frame, view);
+    StoreRecordExtents(frameBox);
+  } else if (showOutline) {
+    Sort_grafik_layers_clear();
+    WriteArrangementRecordDrawing(arrangement);
+    StoreRecordExtents(frameBox);
   }
   bool drawing = false;
   if (kind != 1) {
@@ -389,12 +438,9 @@ void DrawSymbolCardPicture(HDC dc, COLORREF colour, const RECT& rect, const Symb
       memcpy(&header, paste, sizeof header);
       header.usedLength = static_cast<int32_t>(length - DC_STORE_PREFIX_BYTES);
       memcpy(paste, &header, sizeof header);
-      DrawPoint lowest = {1, 1}, highest = {0, 0};
-      if (RajzHatarKeres(&lowest, &highest, 0, 0)) {
-        const double box[4] = {lowest.x, lowest.y, highest.x, highest.y};
-        memcpy(drawBox, box, sizeof box);
-        drawing = true;
-      }
+      drawing = StoreRecordExtents(drawBox);
+      // The drawing is turned into the frame's view: so is the room it takes.
+      if (drawing) TurnBox(drawBox, view);
     }
   }
   double box[4];
@@ -411,47 +457,35 @@ void DrawSymbolCardPicture(HDC dc, COLORREF colour, const RECT& rect, const Symb
   int32_t savedRect[4], mode = 0;
   double savedWindow[4];
   SetPreviewViewOnDc(dc, colour, &target, box[0], box[1], box[2], box[3], savedRect, savedWindow, nullptr, &mode);
-  if (showFrame) {
-    const SymbolFrameRecord kept = common::FrameWorkRecord();
-    const int keptView = common::CurrentFrameVariant();
-    common::FrameWorkRecord() = frame;
-    common::CurrentFrameVariant() = v;
-    KeretRajz();
-    common::CurrentFrameVariant() = keptView;
-    common::FrameWorkRecord() = kept;
-  }
-  if (showOutline) {
-    const ArrangementRecord kept = common::CurrentArrangement();
-    common::CurrentArrangement() = arrangement;
-    ElrendezesFeluletRajz();
-    common::CurrentArrangement() = kept;
-  }
+  set_draw_maszk(1);
+  SetTranszform(0, &zero, &zero, &angle);
+  if (showFrame) DrawSymbolFrameOnScreen(frame, view);
+  if (showOutline) DrawArrangementRecordOnScreen(arrangement);
   if (drawing) PasteRedraw(1, 2, 254);
+  SetTranszform(0, nullptr, nullptr, nullptr);
   RestorePreviewView(savedRect, savedWindow, 0, mode);
-  if (size) {
-    size->dimensionDisplay = keptDimensions;
-    size->drawingScale = keptScale;
-  }
   DrawingDataAdress(1);
 }
 
 void DrawSymbolCardViewsMarker(HDC dc, COLORREF colour, const RECT& rect) {
   const int width = rect.right - rect.left, height = rect.bottom - rect.top;
   if (width < 1 || height < 1) return;
-  // The world window (0, -15) .. (30 width / height, 15) in the rectangle: one unit is height / 30.
-  const double unit = height / 30.0;
-  auto at = [&](double x, double y) {
-    return POINT{rect.left + static_cast<LONG>(x * unit + 0.5), rect.top + static_cast<LONG>((15.0 - y) * unit + 0.5)};
-  };
-  const POINT corners[3] = {at(0.5, 2), at(0.5, -2), at(2.5, 0)};
-  HBRUSH back = CreateSolidBrush(colour);
-  FillRect(dc, &rect, back);
-  DeleteObject(back);
-  HBRUSH brush = CreateSolidBrush(RGB(0, 0, 0));
-  HGDIOBJ keptBrush = SelectObject(dc, brush);
-  Polygon(dc, corners, 3);
-  SelectObject(dc, keptBrush);
-  DeleteObject(brush);
+  PictureScale scale(1.0, false);
+  DrawingDataAdress(0);
+  Sort_grafik_layers_clear();
+  int32_t savedRect[4], mode = 0;
+  double savedWindow[4];
+  SetPreviewViewOnDc(dc, colour, &rect, 0, -15, 30.0 * width / height, 15, savedRect, savedWindow, nullptr, &mode);
+  // A filled triangle pointing right, written without screen output and painted from the store.
+  const DrawPoint corners[4] = {{0.5, 2}, {0.5, -2}, {2.5, 0}, {0.5, 2}};
+  ApplDllVezMu* host = Host();
+  SetLine(nullptr, 4, corners);
+  if (host && host->drawing_settings) SetBrush(&host->drawing_settings->currentFillStyle);
+  record_write(DC_REC_FILLED);
+  SetTranszform(0, nullptr, nullptr, nullptr);
+  PasteRedraw(1, 2, DC_WALK_ALL);
+  RestorePreviewView(savedRect, savedWindow, 0, mode);
+  DrawingDataAdress(1);
 }
 
 bool DrawSymbolCardRow(const DRAWITEMSTRUCT* item, ::ListControlDesc* desc, const SymbolCardSettings& settings) {

@@ -20,12 +20,30 @@ namespace datora {
 constexpr int kCardLineHeight = 14;
 constexpr int kMostCardSymbols = 2048;
 
+// A card's drawing: segment 1 as read (prefix and records), in a block of the process heap of just
+// its length, so that a failed allocation is told like any other (and a test can make one fail).
+class CardDrawing {
+ public:
+  CardDrawing() = default;
+  ~CardDrawing();
+  CardDrawing(const CardDrawing&) = delete;
+  CardDrawing& operator=(const CardDrawing&) = delete;
+  // The bytes copied into a block of their length; false (and empty) when it cannot be had.
+  bool assign(const char* first, const char* last);
+  const char* data() const { return data_; }
+  size_t size() const { return size_; }
+
+ private:
+  char* data_ = nullptr;
+  size_t size_ = 0;
+};
+
 struct SymbolCard {
   int16_t number = 0;
   char name[36] = {0};
   int16_t frameNumber = 0;      // frames: the number itself; circuit symbols: their frame (-1 none)
   int16_t frameCard = -1;       // the card's frame among the frame cards
-  std::vector<char> drawing;    // segment 1 as read (prefix and records)
+  CardDrawing drawing;          // segment 1 as read (prefix and records)
   ArrangementRecord arrangement = {};
   int32_t viewCount = 0;        // cabinets: the named views of their list
   char material[15] = "?";      // cabinets: the cost number
@@ -51,10 +69,11 @@ SymbolCardCache& Cards();
 // Empties the cache (keeping its storage) for the kind and unit of a store.
 void ResetSymbolCardCache(int kind, int unit);
 // The symbol read into the cache and indexed: its position, -1 when the card cannot be had (no
-// memory for it: the row says so and the others go on).
+// memory for it: the row says so, the others go on, and the next paint tries again).
 int LoadSymbolCardEntry(int number);
 // The card of a row's item data, read into the cache the first time; null with the row's error
-// text ("Hibás adat!!!" for a number outside 1..2048, "Hibás index adat!!!" for a bad position).
+// text ("Hibás adat!!!" for a number outside 1..2048 or a card that cannot be had, "Hibás index
+// adat!!!" for a position outside the cache).
 const SymbolCard* SymbolCardOfItem(int itemData, std::string& error);
 
 // The line layout of one column in a row of rowHeight lines.
@@ -121,8 +140,13 @@ constexpr LPARAM kCardPlaceholderItem = 32000;
 // WM_DRAWITEM of the page list: a list-view item drawn entirely paints its row (colours, lines of
 // labels and values, picture and, for cabinets with views, the marker); false for anything else.
 bool DrawSymbolCardRow(const DRAWITEMSTRUCT* item, ::ListControlDesc* desc, const SymbolCardSettings& settings);
+// The view a card's picture turns to: the frame view (0..3) for frames, circuit and single-line
+// symbols, 0 for arrangement and cabinet symbols (their outline has no views) and for a view
+// outside 0..3.
+int CardPictureView(int kind, int view);
 // The card's picture in the rectangle, on the background colour: the frame or outline and the
-// symbol's drawing, fitted keeping the aspect ratio.
+// symbol's drawing, fitted keeping the aspect ratio and turned a quarter counter-clockwise per
+// view.
 void DrawSymbolCardPicture(HDC dc, COLORREF colour, const RECT& rect, const SymbolCard& card, const SymbolFrameRecord& frame,
                            const ArrangementRecord& arrangement, const SymbolCardSettings& settings);
 // The views marker of a cabinet row: a filled triangle at the rectangle's left, nothing in a

@@ -36,7 +36,7 @@ enum {
   kMatchCheck = 32101, kShowCheck = 32102, kDimensionsCheck = 32103, kLifeWayCheck = 32104, kSearchBox = 32103, kSearchEdit = 20108,
   kMatchList = 32104, kResetLayout = 397, kResetLayoutText = 1536, kGroupBox = 32101, kGroupList = 32102,
   kShowGroups = 20001, kHideGroups = 20002, kInvertGroups = 20003, kShowText = 165, kHideText = 166, kInvertText = 167,
-  kUngroupedText = 168, kNoGroupsText = 169, kProperties = 4103,
+  kProperties = 4103,
 };
 constexpr int kGroupSlots = 64;
 constexpr int kHelpTopic = 117;
@@ -150,15 +150,8 @@ void ShowNumber(HWND dialog) {
 
 // The match list of the name search: the names found, the current one selected.
 void FillMatchList(HWND dialog) {
-  const SymbolSelection& s = Selection();
-  HWND matches = GetDlgItem(dialog, kMatchList);
   Run().filling = true;
-  SendMessageA(matches, LB_RESETCONTENT, 0, 0);
-  for (const SymbolListItem& item : s.shown) {
-    const LRESULT at = SendMessageA(matches, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.name));
-    SendMessageA(matches, LB_SETITEMDATA, static_cast<WPARAM>(at), item.number);
-    if (s.choice && item.number == s.choice->number) SendMessageA(matches, LB_SETCURSEL, static_cast<WPARAM>(at), 0);
-  }
+  FillSymbolSearchRows(dialog);
   Run().filling = false;
 }
 
@@ -168,51 +161,14 @@ std::string Text(int id, const char* fallback) {
   return text;
 }
 
-uint64_t ShownGroupMask(const SymbolChoiceState& c) { return static_cast<uint64_t>(c.groupsHigh) << 32 | c.groupsLow; }
-void SetShownGroupMask(SymbolChoiceState& c, uint64_t mask) {
-  c.groupsLow = static_cast<uint32_t>(mask);
-  c.groupsHigh = static_cast<uint32_t>(mask >> 32);
-}
-
-// The used group slots: up to the last group with a name or members.
-int UsedGroupRows(const SymbolSelection& s) {
-  int last = -1;
-  for (int g = 0; g < kGroupSlots; ++g) {
-    bool used = s.groupNames[g][0] != 0;
-    for (uint64_t l : s.links) used = used || (l >> g & 1);
-    if (used) last = g;
-  }
-  return last + 1;
-}
-
-// The group rows: "+" before a shown group, "-" before a hidden one, the member count behind;
-// the last row the symbols without group.
+// The group rows as the grid shows them, the current group index held to the rows there are.
 void FillGroupList(HWND dialog) {
   SymbolSelection& s = Selection();
   if (!s.choice) return;
   SymbolChoiceState& c = *s.choice;
-  HWND list = GetDlgItem(dialog, kGroupList);
+  if (c.group < 0 || c.group >= kGroupSlots || c.group > GroupRows(s)) c.group = 0;
   Run().filling = true;
-  SendMessageA(list, LB_RESETCONTENT, 0, 0);
-  const int rows = UsedGroupRows(s);
-  const uint64_t mask = ShownGroupMask(c);
-  for (int g = 0; g < rows; ++g) {
-    int members = 0;
-    for (uint64_t l : s.links) members += static_cast<int>(l >> g & 1);
-    char text[80];
-    snprintf(text, sizeof text, "%c %i. %s (%i)", (mask >> g & 1) ? '+' : '-', g + 1, s.groupNames[g], members);
-    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
-  }
-  if (rows > 0) {
-    const std::string last = std::string((c.mode & kModeUngroupedShown) ? "+ " : "- ") +
-                             Text(kUngroupedText, "Mind, ami nincs csoporthoz rendelve!....");
-    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(last.c_str()));
-  } else {
-    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Text(kNoGroupsText, "Nincsenek szimb\xf3lum csoportok!!!....").c_str()));
-  }
-  if (c.group < 0 || c.group >= kGroupSlots || c.group > rows) c.group = 0;
-  SendMessageA(list, LB_SETSEL, TRUE, c.group);
-  SendMessageA(list, LB_SETCARETINDEX, static_cast<WPARAM>(c.group), 0);
+  FillSymbolGroupRows(dialog);
   Run().filling = false;
 }
 
@@ -227,9 +183,9 @@ void GroupsChanged(HWND dialog) {
   FillSymbolPageList();
 }
 
-// The selected rows' groups shown (how 1), hidden (0) or turned over (2); the last row stands for
+// The groups of the rows shown (how 1), hidden (0) or turned over (2); the last row stands for
 // the symbols without group. Beeps while the groups are locked or when nothing changed.
-void ChangeSelectedGroups(HWND dialog, int how) {
+void ChangeGroupRows(HWND dialog, const std::vector<int>& chosen, int how) {
   SymbolSelection& s = Selection();
   if (!s.choice) return;
   CloseViewsWindow();
@@ -238,14 +194,11 @@ void ChangeSelectedGroups(HWND dialog, int how) {
     return;
   }
   SymbolChoiceState& c = *s.choice;
-  HWND list = GetDlgItem(dialog, kGroupList);
-  const int rows = UsedGroupRows(s);
-  int selected[kGroupSlots + 1];
-  const int count = static_cast<int>(SendMessageA(list, LB_GETSELITEMS, kGroupSlots + 1, reinterpret_cast<LPARAM>(selected)));
-  uint64_t mask = ShownGroupMask(c);
+  const int rows = GroupRows(s);
+  uint64_t mask = ShownGroups(c);
   int32_t mode = c.mode;
-  for (int i = 0; i < count && rows > 0; ++i) {
-    const int row = selected[i];
+  for (size_t i = 0; i < chosen.size() && rows > 0; ++i) {
+    const int row = chosen[i];
     if (row == rows) {
       const bool on = (mode & kModeUngroupedShown) != 0;
       if (how == 2 || (how == 1) != on) mode ^= kModeUngroupedShown;
@@ -254,13 +207,48 @@ void ChangeSelectedGroups(HWND dialog, int how) {
       if (how == 2 || (how == 1) != on) mask ^= uint64_t{1} << row;
     }
   }
-  if (mask == ShownGroupMask(c) && mode == c.mode) {
+  if (mask == ShownGroups(c) && mode == c.mode) {
     MessageBeep(0);
     return;
   }
-  SetShownGroupMask(c, mask);
+  SetShownGroups(c, mask);
   c.mode = mode;
   GroupsChanged(dialog);
+}
+
+// The selected rows' groups (Insert, Delete and the items of the group menu).
+void ChangeSelectedGroups(HWND dialog, int how) {
+  int selected[kGroupSlots + 1];
+  const LRESULT count =
+      SendDlgItemMessageA(dialog, kGroupList, LB_GETSELITEMS, kGroupSlots + 1, reinterpret_cast<LPARAM>(selected));
+  ChangeGroupRows(dialog, std::vector<int>(selected, selected + std::max<LRESULT>(0, count)), how);
+}
+
+// The group list's keys and icon column: Insert shows the selected groups, Delete hides them, and
+// a press on a row's icon turns that row over.
+WNDPROC& GroupListOriginal() {
+  static WNDPROC original = nullptr;
+  return original;
+}
+
+LRESULT CALLBACK PageGroupListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+  const WNDPROC original = GroupListOriginal();
+  if (!original) return DefWindowProcA(list, message, wParam, lParam);
+  HWND dialog = GetParent(list);
+  if (message == WM_KEYDOWN && (wParam == VK_INSERT || wParam == VK_DELETE)) {
+    ChangeSelectedGroups(dialog, wParam == VK_INSERT ? 1 : 0);
+    return 0;
+  }
+  const LRESULT result = CallWindowProcA(original, list, message, wParam, lParam);
+  if (message == WM_LBUTTONDOWN) {
+    const int x = static_cast<short>(LOWORD(lParam));
+    const LRESULT hit = SendMessageA(list, LB_ITEMFROMPOINT, 0, lParam);
+    const int iconWidth = Selection().iconSize;
+    if (x >= 0 && x < iconWidth && HIWORD(hit) == 0 &&
+        SendMessageA(list, LB_GETITEMDATA, LOWORD(hit), 0) != static_cast<LRESULT>(-1))
+      ChangeGroupRows(dialog, {static_cast<int>(LOWORD(hit))}, 2);
+  }
+  return result;
 }
 
 // A double click: only the row's group shown (the last row: only the symbols without group).
@@ -272,10 +260,10 @@ void ShowOnlyGroup(HWND dialog, int row) {
     return;
   }
   SymbolChoiceState& c = *s.choice;
-  const int rows = UsedGroupRows(s);
+  const int rows = GroupRows(s);
   if (rows == 0 || row < 0 || row > rows) return;
   c.mode &= ~kModeUngroupedShown;
-  SetShownGroupMask(c, row == rows ? 0 : uint64_t{1} << row);
+  SetShownGroups(c, row == rows ? 0 : uint64_t{1} << row);
   if (row == rows) c.mode |= kModeUngroupedShown;
   GroupsChanged(dialog);
 }
@@ -538,6 +526,9 @@ void InitPageView(HWND dialog) {
   SendDlgItemMessageA(dialog, kNumberEdit, EM_LIMITTEXT, 4, 0);
   if (s.choice && (s.choice->mode & ~kModeUngroupedShown) == 0) s.choice->mode |= kModeList;
   r.list = InitListControlColumns(dialog, Resources(), &r.desc, kUserListIni);
+  if (HWND groups = GetDlgItem(dialog, kGroupList))
+    GroupListOriginal() =
+        reinterpret_cast<WNDPROC>(SetWindowLongA(groups, GWL_WNDPROC, reinterpret_cast<LONG>(PageGroupListProc)));
   const PageViewSettings& p = PageView();
   r.cards.listId = kPageList;
   r.cards.rowHeight = p.rowHeight;
@@ -609,12 +600,7 @@ INT_PTR CALLBACK SymbolViewOptionsDlgProc(HWND dialog, UINT message, WPARAM wPar
       return TRUE;
     }
     case WM_TIMER:
-      if (wParam != kSpinRepeatTimer) return FALSE;
-      IncrementButtonTimer(1, dialog);
-      return TRUE;
-    case WM_DESTROY:
-      KillTimer(dialog, kSpinRepeatTimer);
-      return FALSE;
+    case WM_DESTROY: return RepeatingSpinMessage(dialog, message, wParam) ? TRUE : FALSE;
     case WM_COMMAND: {
       const int id = LOWORD(wParam), code = HIWORD(wParam);
       switch (id) {
@@ -822,11 +808,18 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
       MEASUREITEMSTRUCT* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
       if (item && item->CtlID == static_cast<UINT>(kPageList)) item->itemHeight = PageRowPixels(PageView().rowHeight);
       if (item && item->CtlID == static_cast<UINT>(kScopeCombo)) item->itemHeight = 20;
+      if (item && item->CtlID == static_cast<UINT>(kGroupList)) item->itemHeight = s.iconSize > 0 ? s.iconSize : 16;
+      if (item && item->CtlID == static_cast<UINT>(kMatchList)) item->itemHeight = 13;
       return TRUE;
     }
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (item && item->CtlID == static_cast<UINT>(kPageList)) DrawSymbolCardRow(item, &r.desc, r.cards);
+      // The group rows in group mode and the match rows in search mode, as the grid paints them.
+      const int mode = ModeOf(s);
+      if (item && ((item->CtlID == static_cast<UINT>(kGroupList) && mode == kModeGroups) ||
+                   (item->CtlID == static_cast<UINT>(kMatchList) && mode == kModeSearch)))
+        DrawSymbolListRow(dialog, item);
       if (item && (item->CtlID == kNumberUp || item->CtlID == kNumberDown)) DrawRepeatingSpinButton(dialog, item, kNumberUp);
       return TRUE;
     }
@@ -957,7 +950,7 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
           if (r.filling || !s.choice) return TRUE;
           if (code == LBN_SELCHANGE) {
             const int row = static_cast<int>(SendDlgItemMessageA(dialog, kGroupList, LB_GETCARETINDEX, 0, 0));
-            if (row < 0 || row > UsedGroupRows(s)) {
+            if (row < 0 || row > GroupRows(s)) {
               MessageBeep(0);
             } else if (row != s.choice->group) {
               s.choice->group = static_cast<int8_t>(row);
@@ -992,15 +985,9 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
       CloseToolTipWindow(&r.tips, dialog);
       return FALSE;
     case WM_TIMER:
-      if (wParam == TOOLTIP_TIMER) {
-        CallTimerToolTipWindow(&r.tips, dialog);
-        return TRUE;
-      }
-      if (wParam == kSpinRepeatTimer) {
-        IncrementButtonTimer(1, dialog);
-        return TRUE;
-      }
-      return FALSE;
+      if (wParam != TOOLTIP_TIMER) return RepeatingSpinMessage(dialog, message, wParam) ? TRUE : FALSE;
+      CallTimerToolTipWindow(&r.tips, dialog);
+      return TRUE;
     case WM_CTLCOLORSTATIC: {
       const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
       if ((id == kHeader || id == kScopeLabel) && r.header) {
@@ -1045,7 +1032,7 @@ INT_PTR CALLBACK SymbolPageViewDlgProc(HWND dialog, UINT message, WPARAM wParam,
     }
     case WM_DESTROY:
       if (r.list) CloseListControl(&r.list, &r.desc, kUserListIni);
-      KillTimer(dialog, kSpinRepeatTimer);
+      RepeatingSpinMessage(dialog, message, wParam);
       DestroyToolTipWindow(&r.tips, dialog);
       if (r.header) DeleteObject(r.header);
       r.header = nullptr;

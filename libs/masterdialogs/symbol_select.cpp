@@ -65,11 +65,16 @@ int ModeOf(int32_t mode) {
   return m == kModeSearch || m == kModeNumber || m == kModeGroups ? m : kModeList;
 }
 
+}  // namespace
+
 uint64_t ShownGroups(const SymbolChoiceState& s) { return static_cast<uint64_t>(s.groupsHigh) << 32 | s.groupsLow; }
 void SetShownGroups(SymbolChoiceState& s, uint64_t g) {
   s.groupsLow = static_cast<uint32_t>(g);
   s.groupsHigh = static_cast<uint32_t>(g >> 32);
 }
+
+namespace {
+
 
 bool FindsByCentralLibrary(const char* name, const char* text, int matchFlag) { return IsTextInText(name, text, matchFlag) == 0; }
 
@@ -81,6 +86,8 @@ bool StoreHasGroups(const SymbolSelection& s) {
   return false;
 }
 
+}  // namespace
+
 // The groups the list shows: up to the last one with a name or members.
 int GroupRows(const SymbolSelection& s) {
   int last = -1;
@@ -91,6 +98,9 @@ int GroupRows(const SymbolSelection& s) {
   }
   return last + 1;
 }
+
+namespace {
+
 
 void ReadGroups(SymbolSelection& s) {
   if (s.groupsRead) return;
@@ -152,7 +162,9 @@ void FillNameCombo(HWND dialog, bool withNumbers) {
   }
 }
 
-void FillGroupList(HWND dialog) {
+}  // namespace
+
+void FillSymbolGroupRows(HWND dialog) {
   SymbolSelection& s = Selection();
   HWND list = GetDlgItem(dialog, kGroupList);
   SendMessageA(list, LB_RESETCONTENT, 0, 0);
@@ -183,10 +195,17 @@ void FillGroupList(HWND dialog) {
   snprintf(row, sizeof row, "%s (%i)", last.c_str(), without);
   const LRESULT at = SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row));
   SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(at), kUngroupedRow);
-  if (s.choice) SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(s.choice->group), 0);
+  if (!s.choice) return;
+  // A list of several selections has the current group selected alone and at its caret.
+  if (GetWindowLongA(list, GWL_STYLE) & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) {
+    SendMessageA(list, LB_SETSEL, TRUE, s.choice->group);
+    SendMessageA(list, LB_SETCARETINDEX, static_cast<WPARAM>(s.choice->group), 0);
+  } else {
+    SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(s.choice->group), 0);
+  }
 }
 
-void FillSearchList(HWND dialog) {
+void FillSymbolSearchRows(HWND dialog) {
   SymbolSelection& s = Selection();
   HWND list = GetDlgItem(dialog, kSearchList);
   SendMessageA(list, LB_RESETCONTENT, 0, 0);
@@ -196,6 +215,9 @@ void FillSearchList(HWND dialog) {
     if (s.choice && item.number == s.choice->number) SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(at), 0);
   }
 }
+
+namespace {
+
 
 // The controls of the mode shown, the others hidden.
 void LayOutMode(HWND dialog) {
@@ -225,8 +247,8 @@ void Rebuild(HWND dialog) {
   s.shown = BuildShownList(s.full, s.links, StoreHasGroups(s), s.choice->mode, ShownGroups(*s.choice), s.lockGroup,
                            s.search, s.matchFlag[s.kind % 6], FindsByCentralLibrary);
   if (!dialog) return;
-  if (mode == kModeGroups) FillGroupList(dialog);
-  if (mode == kModeSearch) FillSearchList(dialog);
+  if (mode == kModeGroups) FillSymbolGroupRows(dialog);
+  if (mode == kModeSearch) FillSymbolSearchRows(dialog);
   if (mode == kModeList || mode == kModeNumber) FillNameCombo(dialog, mode == kModeNumber);
   RefreshGrid(dialog);
 }
@@ -386,8 +408,10 @@ LRESULT CALLBACK GroupListProc(HWND list, UINT message, WPARAM wParam, LPARAM lP
   return original ? CallWindowProcA(original, list, message, wParam, lParam) : DefWindowProcA(list, message, wParam, lParam);
 }
 
+}  // namespace
+
 // One row of the group list or the search list, coloured by its state.
-void DrawListRow(HWND dialog, const DRAWITEMSTRUCT* item) {
+void DrawSymbolListRow(HWND dialog, const DRAWITEMSTRUCT* item) {
   if (item->itemID == static_cast<UINT>(-1)) return;
   SymbolSelection& s = Selection();
   const bool selected = (item->itemState & ODS_SELECTED) != 0;
@@ -428,6 +452,9 @@ void DrawListRow(HWND dialog, const DRAWITEMSTRUCT* item) {
   }
   DrawTextA(item->hDC, text, -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
 }
+
+namespace {
+
 
 // The hovered symbol's drawing into the paste store, which the example window draws from; a
 // frame has no drawing of its own.
@@ -887,7 +914,7 @@ INT_PTR CALLBACK SzimbDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
         return TRUE;
       }
       if (item->CtlID == kGroupList || item->CtlID == kSearchList) {
-        DrawListRow(dialog, item);
+        DrawSymbolListRow(dialog, item);
         return TRUE;
       }
       if (item->CtlID == kNumberUp || item->CtlID == kNumberDown) {

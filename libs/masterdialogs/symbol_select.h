@@ -72,6 +72,21 @@ std::vector<SymbolListItem> BuildShownList(const std::vector<SymbolListItem>& fu
                                            bool storeHasGroups, int32_t mode, uint64_t shownGroups, int lockGroup,
                                            const char* search, int matchFlag, NameSearch finds);
 
+// The choice state's mask of the groups shown (bits 0..31 in its first word).
+uint64_t ShownGroups(const SymbolChoiceState& state);
+void SetShownGroups(SymbolChoiceState& state, uint64_t groups);
+// The group rows the lists show: up to the last group with a name or members.
+int GroupRows(const SymbolSelection& s);
+// The lists a selection dialog shares with the other face of the selection (the grid's and the
+// page view's controls 32102 and 32104): the group rows, each group with its name (or "(n.) ???")
+// and member count, the symbols without group last, item data the group index (64 for the last
+// row, -1 for the one row of a store without groups), the current group selected; the search
+// list's names of the shown list, item data the symbol number, the current one selected. Both are
+// owner-drawn by DrawSymbolListRow in their state colours, a group row with its "Select" icon.
+void FillSymbolGroupRows(HWND dialog);
+void FillSymbolSearchRows(HWND dialog);
+void DrawSymbolListRow(HWND dialog, const DRAWITEMSTRUCT* item);
+
 // The icon of the "Select" strip a group row shows: 2 shown, 3 not shown; 4 and 5 instead while
 // the groups are locked.
 int GroupRowIcon(bool shown, bool locked);

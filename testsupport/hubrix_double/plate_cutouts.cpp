@@ -1,14 +1,20 @@
 // The recording double of the exports of <hubrix/plate_cutouts.h>.
+#include <drawcore/host_blocks.h>
 #include <hubrix/plate_cutouts.h>
 
 #include "double_internal.h"
+#include "records/appl_dll_vez_mu.h"
 
 using hubrix_double::Ptr;
 using hubrix_double::Record;
 using hubrix_double::Result;
 
+// Besides its arguments the host's drawing scale at the call (times 1000; -1 without a host record),
+// at which the plan is drawn.
 void LemezKivagasGraphfic(PlateCutOutRecord* plate, PlateCutOutLayout* layout, int beep, double valueFactor) {
-  Record("LemezKivagasGraphfic", {Ptr(plate), Ptr(layout), beep, static_cast<long long>(valueFactor * 1000)});
+  const ApplDllVezMu* host = hubrix_double::S().host;
+  const long long scale = host && host->drawing_size ? static_cast<long long>(host->drawing_size->drawingScale * 1000) : -1;
+  Record("LemezKivagasGraphfic", {Ptr(plate), Ptr(layout), beep, static_cast<long long>(valueFactor * 1000), scale});
 }
 
 int LineMeretHaloGeneralTransz(DimensionChainCall chain) {

@@ -13,6 +13,7 @@
 
 #include <standin/call_log.h>
 #include <standin/ui_script.h>
+#include <standin/user_internal.h>
 #include <testsupport/module_fixture.h>
 
 #include "common/entry/module_entry.h"
@@ -122,6 +123,25 @@ class DatoraFixture : public testsupport::ModuleFixture {
     return n;
   }
   static bool Enabled(HWND dialog, int control) { return IsWindowEnabled(GetDlgItem(dialog, control)) != FALSE; }
+  // An owner-drawn spin button pressed and held: drawn pressed, then `ticks` of the repeat timer
+  // 32000 with the mouse button down, which stays down until the test lets it go.
+  static void HoldSpinButton(HWND dialog, int button, int ticks) {
+    DRAWITEMSTRUCT item;
+    memset(&item, 0, sizeof item);
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = static_cast<UINT>(button);
+    item.hwndItem = GetDlgItem(dialog, button);
+    item.itemState = ODS_SELECTED;
+    GetClientRect(item.hwndItem, &item.rcItem);
+    standin::user::SetKeyDown(VK_LBUTTON, true);
+    SendMessageA(dialog, WM_DRAWITEM, static_cast<WPARAM>(button), reinterpret_cast<LPARAM>(&item));
+    for (int tick = 0; tick < ticks; ++tick) SendMessageA(dialog, WM_TIMER, 32000, 0);
+  }
+  static std::string ItemText(HWND dialog, int control) {
+    char text[64] = {0};
+    GetDlgItemTextA(dialog, control, text, sizeof text);
+    return text;
+  }
 
   std::vector<standin::ui::Event> Boxes() const {
     std::vector<standin::ui::Event> out;

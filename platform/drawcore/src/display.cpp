@@ -12,6 +12,11 @@
 namespace drawcore {
 namespace {
 
+// Units per pixel as ViewSet left them, 1 where the block holds no usable scale.
+double UnitsPerPixel(const DrawingSettingsBlock& s) {
+  return s.unitsPerPixel > 0 && std::isfinite(s.unitsPerPixel) ? s.unitsPerPixel : 1.0;
+}
+
 struct ViewState {
   std::vector<DisplayItem> items;
   int mask = 1;
@@ -170,6 +175,12 @@ DisplayItem DisplayItemOf(const Element& e, int mode) {
       d.points = {e.bitmapCorner, {e.bitmapWidth, e.bitmapHeight}};
       d.text = e.bitmapName;
       break;
+  }
+  d.unitsPerPixel = UnitsPerPixel(Settings());
+  for (const DrawPoint& p : d.points) {
+    POINT at{};
+    PointFromUserToSreen(p.x, p.y, &at);
+    d.screen.push_back(at);
   }
   return d;
 }
@@ -344,11 +355,6 @@ WIN32_API void SystemInicialization(void) {
 }
 
 namespace {
-
-// Units per pixel as ViewSet left them, 1 where the block holds no usable scale.
-double UnitsPerPixel(const DrawingSettingsBlock& s) {
-  return s.unitsPerPixel > 0 && std::isfinite(s.unitsPerPixel) ? s.unitsPerPixel : 1.0;
-}
 
 // A screen coordinate: rounded and held to the int range (NaN gives 0).
 LONG ToScreen(double v) {

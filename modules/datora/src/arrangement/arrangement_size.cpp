@@ -4,8 +4,10 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <drawcore.h>
 #include <hubrix/messages.h>
 #include <hubrix/optical_terminals.h>
+#include <hubrix/tooltips.h>
 
 #include "common/base/dialog_values.h"
 #include "libs/dialogmodule/dialog_module.h"
@@ -23,10 +25,13 @@ constexpr int kDownButtons[3] = {32301, 32302, 32303};
 constexpr int kIpButton = 32105, kIpText = 32104, kPicture = 1670;
 constexpr int kSizeHelpTopic = 110;
 
+constexpr int kIpTip = 15020, kUpTip = 15021, kDownTip = 15022;
+
 struct SizeDialog {
   float dimensions[3] = {0, 0, 0};
   int32_t ipCode = 0;
   bool editable = false;
+  ToolTipSet tips = {};
 };
 SizeDialog& Size() {
   static SizeDialog d;
@@ -65,7 +70,7 @@ bool AcceptSizes(HWND dialog) {
   return true;
 }
 
-INT_PTR CALLBACK SizeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK SizeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   SizeDialog& d = Size();
   switch (message) {
     case WM_INITDIALOG: {
@@ -82,12 +87,40 @@ INT_PTR CALLBACK SizeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         SendDlgItemMessageA(dialog, kPicture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
       ShowIp(dialog);
       SetSpinDoubleStep(5.0, "[mm]");
+      d.tips = ToolTipSet{};
+      SetToolTipWindow(&d.tips, dialog, kIpButton, kIpTip, TOOLTIP_SOURCE_MODULE);
+      for (int i = 0; i < 3; ++i) {
+        SetToolTipWindow(&d.tips, dialog, kUpButtons[i], kUpTip, TOOLTIP_SOURCE_MODULE);
+        SetToolTipWindow(&d.tips, dialog, kDownButtons[i], kDownTip, TOOLTIP_SOURCE_MODULE);
+      }
       return TRUE;
     }
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      for (int i = 0; item && i < 3; ++i)
+        if (static_cast<int>(item->CtlID) == kUpButtons[i] || static_cast<int>(item->CtlID) == kDownButtons[i]) {
+          DrawRepeatingSpinButton(dialog, item, kUpButtons[i]);
+          return TRUE;
+        }
+      return FALSE;
+    }
+    case WM_SETCURSOR:
+      CallToolTipWindow(&d.tips, dialog, wParam, lParam);
+      return FALSE;
+    case WM_TIMER:
+      if (wParam != TOOLTIP_TIMER) return RepeatingSpinMessage(dialog, message, wParam) ? TRUE : FALSE;
+      CallTimerToolTipWindow(&d.tips, dialog);
+      return TRUE;
+    case WM_DESTROY:
+      RepeatingSpinMessage(dialog, message, wParam);
+      DestroyToolTipWindow(&d.tips, dialog);
+      return FALSE;
     case WM_COMMAND: {
       const int id = LOWORD(wParam);
       for (int i = 0; i < 3; ++i)
         if (id == kUpButtons[i] || id == kDownButtons[i]) {
+          // Owner-drawn, the buttons also tell of being pressed and let go: only a click steps.
+          if (HIWORD(wParam) != BN_CLICKED) return TRUE;
           double value = EditValue(dialog, kSizeEdits[i]);
           SpinDlgItemDouble(dialog, kSizeEdits[i], id == kUpButtons[i] ? 1 : -1, kSmallestDimension, kLargestDimension, &value);
           return TRUE;

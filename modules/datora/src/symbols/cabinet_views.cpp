@@ -317,14 +317,14 @@ bool DeletePlatePlan(int tab) {
   return true;
 }
 
-PlateCutOutRecord PlateRecordForView(int namedView) {
+const ArrangementRecord& NamedViewRecord(int namedView) {
+  static const ArrangementRecord none = {};
   const CabinetViews& v = Views();
-  ArrangementRecord none = {};
-  const ArrangementRecord* view = &none;
-  if (namedView >= 1 && namedView <= kMostNamedViews)
-    view = v.current == namedView + 1 ? &common::CurrentArrangement() : &v.list.views[namedView - 1].record;
-  return PlateRecordOf(*view, v.list);
+  if (namedView < 1 || namedView > kMostNamedViews) return none;
+  return v.current == namedView + 1 ? common::CurrentArrangement() : v.list.views[namedView - 1].record;
 }
+
+PlateCutOutRecord PlateRecordForView(int namedView) { return PlateRecordOf(NamedViewRecord(namedView), Views().list); }
 
 void ResetViews() {
   CabinetViews& v = Views();

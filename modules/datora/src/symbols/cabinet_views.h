@@ -63,6 +63,10 @@ bool RenameView(int tab, const char* name);
 bool SetPlatePlanView(int tab, const double margins[4]);
 bool DeletePlatePlan(int tab);
 
+// The arrangement record of a named view (1-based index among the named views): the editor's
+// work record while the view is shown, else its entry in the list; an empty record for an index
+// outside 1..12.
+const ArrangementRecord& NamedViewRecord(int namedView);
 // The plate record of a named view's plan (1-based view index among the named views): the data
 // folder's plate defaults with the view's width and depth and the list's margins.
 PlateCutOutRecord PlateRecordForView(int namedView);

@@ -9,11 +9,14 @@
 #include <drawcore.h>
 #include <hubrix/messages.h>
 
+#include "common/base/dialog_values.h"
+#include "common/base/module_state.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "framework/framework_builds.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "libs/masterdialogs/dialog_host.h"
 #include "records/appl_dll_vez_mu.h"
+#include "records/ond.h"
 #include "symbols/arrangement_data.h"
 #include "symbols/cabinet_views.h"
 #include "symbols/current_symbol.h"
@@ -88,10 +91,40 @@ void PaintPreview(HWND dialog) {
   if (size) size->drawingScale = kept;
 }
 
-double TypedValue(HWND dialog, int control) {
-  char text[40] = {0};
-  GetDlgItemTextA(dialog, control, text, sizeof text);
-  return atof(text);
+// The central library's pictures of the margins and the plate's size on their statics, on the
+// dialog's background; the module's size picture on 20120.
+void ShowPlatePictures(HWND dialog) {
+  const Ond* ond = common::Module().ond;
+  HINSTANCE central = ond ? ond->hubrix_resources : nullptr;
+  const struct {
+    const char* name;
+    int control;
+  } pictures[] = {{"PlateSetGreenLeft", 20012}, {"PlateSetGreenRight", 20010}, {"PlateSetGreenUp", 20011},
+                  {"PlateSetGreenDown", 20013}, {"PlateSetWidht", 1665},       {"PlateSetDeep", 1666}};
+  for (const auto& p : pictures) {
+    HBITMAP bitmap = central ? LoadBitmapA(central, p.name) : nullptr;
+    if (!bitmap) continue;
+    SetBmpBackColor(dialog, bitmap);
+    SendDlgItemMessageA(dialog, p.control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
+  }
+  if (HBITMAP picture = LoadBitmapA(Resources(), "SizeXYZb"))
+    SendDlgItemMessageA(dialog, kSizeButton, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
+}
+
+// The statics' pictures given back with the dialog.
+void FreePlatePictures(HWND dialog) {
+  for (int control : {20012, 20010, 20011, 20013, 1665, 1666}) {
+    HBITMAP bitmap = reinterpret_cast<HBITMAP>(SendDlgItemMessageA(dialog, control, STM_SETIMAGE, IMAGE_BITMAP, 0));
+    if (bitmap) DeleteObject(bitmap);
+  }
+  HBITMAP size = reinterpret_cast<HBITMAP>(SendDlgItemMessageA(dialog, kSizeButton, BM_SETIMAGE, IMAGE_BITMAP, 0));
+  if (size) DeleteObject(size);
+}
+
+int PairOfButton(int id) {
+  for (int i = 0; i < 4; ++i)
+    if (id == kUpButtons[i] || id == kDownButtons[i]) return i;
+  return -1;
 }
 
 INT_PTR CALLBACK PlatePlanDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -101,31 +134,44 @@ INT_PTR CALLBACK PlatePlanDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         SendDlgItemMessageA(dialog, kMarginEdits[i], EM_LIMITTEXT, 30, 0);
         ShowMillimetres(dialog, kMarginEdits[i], Margin(i));
       }
-      if (HBITMAP picture = LoadBitmapA(Resources(), "SizeXYZb"))
-        SendDlgItemMessageA(dialog, kSizeButton, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
+      ShowPlatePictures(dialog);
       ReadPlateSize(dialog);
       return TRUE;
-    case WM_DRAWITEM:
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (wParam == kPreview) {
         PaintPreview(dialog);
         return TRUE;
       }
+      const int pair = item ? PairOfButton(static_cast<int>(item->CtlID)) : -1;
+      if (pair < 0) return FALSE;
+      DrawRepeatingSpinButton(dialog, item, kUpButtons[pair]);
+      return TRUE;
+    }
+    case WM_TIMER: return RepeatingSpinMessage(dialog, message, wParam) ? TRUE : FALSE;
+    case WM_DESTROY:
+      RepeatingSpinMessage(dialog, message, wParam);
+      FreePlatePictures(dialog);
       return FALSE;
     case WM_COMMAND: {
       const int id = LOWORD(wParam), code = HIWORD(wParam);
-      for (int i = 0; i < 4; ++i) {
-        if (id == kUpButtons[i] || id == kDownButtons[i]) {
-          if (Locked()) {
-            MessageBeep(0);
-            return TRUE;
-          }
-          Margin(i) = std::clamp(Margin(i) + (id == kUpButtons[i] ? 1.0 : -1.0), 1.0, std::max(1.0, MarginLimit(i)));
-          ShowMillimetres(dialog, kMarginEdits[i], Margin(i));
-          BuildDefaultPlateLayout(Plate().plate, Plate().layout);
-          ShowButtons(dialog);
-          InvalidateRect(GetDlgItem(dialog, kPreview), nullptr, TRUE);
+      if (const int i = PairOfButton(id); i >= 0) {
+        // Owner-drawn, the buttons also tell of being pressed and let go: only a click steps.
+        if (code != BN_CLICKED) return TRUE;
+        if (Locked()) {
+          MessageBeep(0);
           return TRUE;
         }
+        double value = Margin(i);
+        SpinDlgItemDoubleFormat(dialog, kMarginEdits[i], id == kUpButtons[i] ? 1 : -1, 1.0, 1.0, std::max(1.0, MarginLimit(i)),
+                                &value, "%.2fmm");
+        Margin(i) = value;
+        BuildDefaultPlateLayout(Plate().plate, Plate().layout);
+        ShowButtons(dialog);
+        InvalidateRect(GetDlgItem(dialog, kPreview), nullptr, TRUE);
+        return TRUE;
+      }
+      for (int i = 0; i < 4; ++i) {
         if (id != kMarginEdits[i]) continue;
         char text[40] = {0};
         GetDlgItemTextA(dialog, id, text, sizeof text);
@@ -215,11 +261,6 @@ bool DeletePlatePlanOfView(int tab) {
 bool BuildPlateCutOutPreview(int namedIndex) {
   using namespace datora;
   if (namedIndex < 0 || namedIndex >= Views().list.viewCount) return false;
-  PlateCutOutRecord plate = PlateRecordForView(namedIndex + 1);
-  static PlateCutOutLayout layout;
-  BuildDefaultPlateLayout(plate, layout);
-  DrawingDataAdress(0);
-  Sort_grafik_layers_clear();
-  LemezKivagasGraphfic(&plate, &layout, 0, 1.0);
+  DrawPlateCutOutPlan(NamedViewRecord(namedIndex + 1), Views().list);
   return true;
 }

@@ -90,8 +90,10 @@ void NoteArrangementChanged() { Editor().ArrangementChanged = true; }
 // The arrangement tools work for this editor's window and kind.
 ArrangementToolOwner ToolOwner() { return {Editor().window, Editor().kind, NoteArrangementChanged}; }
 
-// The host's redraw slot draws the frame work record for frames and circuit symbols.
+// The host's redraw slot draws the frame work record for frames and circuit symbols, the
+// arrangement surface (or a cabinet view's plate plan) for arrangement and cabinet symbols.
 void RedrawFrame(HDC) { KeretRajz(); }
+void RedrawArrangement(HDC) { ArrangementViewRedraw(); }
 
 int CaptionHeight() { return GetSystemMetrics(SM_CYCAPTION); }
 
@@ -1052,6 +1054,7 @@ int OpenSymbolDataBaseEditor(HWND owner, int kind) {
     }
     host->page_redraw_callback = RedrawFrame;
   }
+  if (host && (kind == 4 || kind == 5)) host->page_redraw_callback = RedrawArrangement;
   if (host && kind == 1 && host->drawing_settings) {
     e.savedPointMode = host->drawing_settings->pointMode;
     e.savedSteps[0] = host->drawing_settings->gridStepX;

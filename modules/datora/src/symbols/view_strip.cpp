@@ -24,20 +24,21 @@ namespace {
 constexpr char kStripClass[] = "ZarvoPageTool";
 constexpr char kTipClass[] = "SymbolPageToolTipWnd";
 constexpr int kButtonSize = 17, kExtraWidth = 18, kTipTimer = 32301;
+constexpr int kTabAreaLeft = 2 * kButtonSize;
 constexpr int kNameCombo = 1617, kAddHistory = 2071, kDeleteHistory = 2072;
+constexpr int kAddHistoryTip = 15001, kDeleteHistoryTip = 15002;
 constexpr char kHistoryFile[] = "TerminalsName.Ini";
 constexpr char kHistorySection[] = "WiewNames";
 
 struct Strip {
   HWND window = nullptr;
   HWND tip = nullptr;
-  int areaWidth = 0;
-  int offset = 0;          // pixels, zero or negative
+  int stripWidth = 0;
+  StripLayout layout;      // the tabs and the scroll offset
   int clickedTab = 0;
   int tipTab = -1;
   bool menuOpen = false;
   ToolTipMode tipMode = {};
-  std::vector<int> left, width;
   char renameText[64] = {0};
 };
 Strip& S() {
@@ -69,12 +70,13 @@ std::vector<int> TextWidths() {
   return widths;
 }
 
+int AreaWidth() { return TabAreaWidth(S().stripWidth); }
+
 void UpdateButtons() {
   Strip& s = S();
   if (!s.window) return;
-  int total = 0;
-  for (int w : s.width) total += w;
-  const bool left = s.offset < 0, right = total + s.offset > s.areaWidth - 16;
+  const StripLayout& l = S().layout;
+  const bool left = CanScrollBack(l), right = CanScrollForward(l, AreaWidth());
   EnableWindow(GetDlgItem(s.window, kScrollPageLeft), left);
   EnableWindow(GetDlgItem(s.window, kScrollOneLeft), left);
   EnableWindow(GetDlgItem(s.window, kScrollOneRight), right);
@@ -84,16 +86,16 @@ void UpdateButtons() {
 // The tab under a client x, 0 when none.
 int TabAt(int x) {
   const Strip& s = S();
-  for (size_t i = 0; i < s.left.size(); ++i) {
-    const int from = 2 * kButtonSize + s.left[i] + s.offset;
-    if (x >= from && x < from + s.width[i]) return static_cast<int>(i) + 1;
+  for (size_t i = 0; i < s.layout.left.size(); ++i) {
+    const int from = kTabAreaLeft + s.layout.left[i] + s.layout.offset;
+    if (x >= from && x < from + s.layout.width[i]) return static_cast<int>(i) + 1;
   }
   return 0;
 }
 
 void DrawTab(HDC dc, int tab, COLORREF fill, const std::string& text) {
   const Strip& s = S();
-  const int x = 2 * kButtonSize + s.left[tab - 1] + s.offset, w = s.width[tab - 1];
+  const int x = kTabAreaLeft + s.layout.left[tab - 1] + s.layout.offset, w = s.layout.width[tab - 1];
   // A trapezoid 8 pixels wider at its top edge than at its bottom one.
   POINT corners[4] = {{x - 4, 0}, {x + w + 4, 0}, {x + w, 15}, {x, 15}};
   HBRUSH brush = CreateSolidBrush(fill);
@@ -128,16 +130,19 @@ void Paint(HWND window) {
   GetClientRect(window, &client);
   FillRect(dc, &client, GetSysColorBrush(COLOR_SCROLLBAR));
   const Strip& s = S();
-  HRGN clip = CreateRectRgn(2 * kButtonSize, 0, std::max(2 * kButtonSize, s.areaWidth - 2 * kButtonSize - 1), 17);
+  HRGN clip = CreateRectRgn(kTabAreaLeft, 0, kTabAreaLeft + AreaWidth(), kButtonSize);
   SelectClipRgn(dc, clip);
-  const int tabs = static_cast<int>(s.left.size());
+  const int tabs = static_cast<int>(s.layout.left.size());
   if (tabs <= 1) {
     if (tabs == 1) DrawTab(dc, 1, RGB(180, 180, 180), "El\xf5l n\xe9zet");
   } else {
+    // The tabs in view, the others right to left under the current one.
+    const VisibleTabs shown = VisibleViewTabs(S().layout, AreaWidth());
     const int current = Views().current;
-    for (int tab = tabs; tab >= 1; --tab)
+    for (int tab = shown.last; tab >= shown.first && tab >= 1; --tab)
       if (tab != current) DrawTab(dc, tab, TabColour(tab, false), ViewTabText(Views(), tab));
-    if (current >= 1 && current <= tabs) DrawTab(dc, current, TabColour(current, true), ViewTabText(Views(), current));
+    if (current >= shown.first && current <= shown.last)
+      DrawTab(dc, current, TabColour(current, true), ViewTabText(Views(), current));
   }
   SelectClipRgn(dc, nullptr);
   DeleteObject(clip);
@@ -146,32 +151,12 @@ void Paint(HWND window) {
 
 void Scroll(int command) {
   Strip& s = S();
-  int total = 0;
-  for (int w : s.width) total += w;
-  const int avail = std::max(1, s.areaWidth - 4 * kButtonSize);
-  const int lowest = std::min(0, avail - total);
-  int offset = s.offset;
-  const auto tabStep = [&](int direction) {
-    // One tab: the first tab that starts left (or right) of the area's edge.
-    for (size_t i = 0; i < s.left.size(); ++i)
-      if (s.left[i] + s.offset >= 0) {
-        const size_t at = direction < 0 ? (i > 0 ? i - 1 : 0) : std::min(i + 1, s.left.size() - 1);
-        return -s.left[at];
-      }
-    return offset;
-  };
-  switch (command) {
-    case kScrollPageLeft: offset += avail; break;
-    case kScrollPageRight: offset -= avail; break;
-    case kScrollOneRight: offset = tabStep(1); break;
-    case kScrollOneLeft: offset = tabStep(-1); break;
-  }
-  offset = std::clamp(offset, lowest, 0);
-  if (offset == s.offset) {
+  const int offset = ScrollViewTabs(S().layout, command, AreaWidth());
+  if (offset == s.layout.offset) {
     MessageBeep(0);
     return;
   }
-  s.offset = offset;
+  s.layout.offset = offset;
   InvalidateRect(s.window, nullptr, TRUE);
   UpdateButtons();
 }
@@ -216,7 +201,7 @@ void ShowTip() {
   GetCursorPos(&at);
   POINT local = at;
   ScreenToClient(s.window, &local);
-  if (local.x < 2 * kButtonSize || local.x > s.areaWidth - 2 * kButtonSize || local.y < 0 || local.y > kButtonSize) return;
+  if (local.x < kTabAreaLeft || local.x >= kTabAreaLeft + AreaWidth() || local.y < 0 || local.y > kButtonSize) return;
   static bool registered = false;
   if (!registered) {
     WNDCLASSA cls = {};
@@ -236,23 +221,40 @@ void ShowTip() {
   DrawTextA(dc, text.c_str(), -1, &measure, DT_CALCRECT | DT_LEFT);
   ReleaseDC(s.window, dc);
   const int w = measure.right + 8, h = measure.bottom + 6;
-  const int y = at.y - GetSystemMetrics(SM_CYCURSOR) / 2 - h;
+  // At the cursor's x, above it by half the cursor's height, kept on the screen.
+  const int x = std::clamp(static_cast<int>(at.x), 0, std::max(0, GetSystemMetrics(SM_CXSCREEN) - w));
+  const int y = std::clamp(static_cast<int>(at.y) - GetSystemMetrics(SM_CYCURSOR) / 2 - h, 0,
+                           std::max(0, GetSystemMetrics(SM_CYSCREEN) - h));
   if (s.tip) DestroyWindow(s.tip);
-  s.tip = CreateWindowExA(WS_EX_TOPMOST, kTipClass, text.c_str(), WS_POPUP | WS_BORDER, at.x, std::max(0, y), w, h,
-                          s.window, nullptr, Resources(), nullptr);
+  s.tip = CreateWindowExA(WS_EX_TOPMOST, kTipClass, text.c_str(), WS_POPUP | WS_BORDER, x, y, w, h, s.window, nullptr,
+                          Resources(), nullptr);
   if (s.tip) ShowWindow(s.tip, SW_SHOWNOACTIVATE);
 }
 
 // ---- The tab menu and its commands ----
 
-INT_PTR CALLBACK RenameDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK RenameDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   Strip& s = S();
+  static ToolTipSet tips;
   switch (message) {
     case WM_INITDIALOG:
       SendDlgItemMessageA(dialog, kNameCombo, CB_LIMITTEXT, 63, 0);
       LoadComboHistory(dialog, kNameCombo, kHistorySection, kHistoryFile);
       SetDlgItemTextA(dialog, kNameCombo, s.renameText);
+      tips = ToolTipSet{};
+      SetToolTipWindow(&tips, dialog, kAddHistory, kAddHistoryTip, TOOLTIP_SOURCE_MODULE);
+      SetToolTipWindow(&tips, dialog, kDeleteHistory, kDeleteHistoryTip, TOOLTIP_SOURCE_MODULE);
       return TRUE;
+    case WM_SETCURSOR:
+      CallToolTipWindow(&tips, dialog, wParam, lParam);
+      return FALSE;
+    case WM_TIMER:
+      if (wParam != TOOLTIP_TIMER) return FALSE;
+      CallTimerToolTipWindow(&tips, dialog);
+      return TRUE;
+    case WM_DESTROY:
+      DestroyToolTipWindow(&tips, dialog);
+      return FALSE;
     case WM_COMMAND: {
       int changed = 0;
       switch (LOWORD(wParam)) {
@@ -306,7 +308,7 @@ void OpenTabMenu(HWND window, int tab) {
     AppendMenuA(menu, MF_STRING | (items[i].enabled ? MF_ENABLED : MF_GRAYED), static_cast<UINT_PTR>(items[i].id),
                 items[i].text.c_str());
   }
-  POINT at = {tab >= 1 && tab <= static_cast<int>(s.left.size()) ? 2 * kButtonSize + s.left[tab - 1] + s.offset : 0, 17};
+  POINT at = {tab >= 1 && tab <= static_cast<int>(s.layout.left.size()) ? kTabAreaLeft + s.layout.left[tab - 1] + s.layout.offset : 0, kButtonSize};
   ClientToScreen(window, &at);
   RemoveTip();
   s.menuOpen = true;
@@ -374,6 +376,8 @@ LRESULT CALLBACK StripProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
+int TabAreaWidth(int stripWidth) { return std::max(0, stripWidth - 2 * kTabAreaLeft); }
+
 StripLayout LayoutViewTabs(const std::vector<int>& textWidths, int current, int areaWidth) {
   StripLayout l;
   int at = 0;
@@ -382,12 +386,67 @@ StripLayout LayoutViewTabs(const std::vector<int>& textWidths, int current, int 
     l.width.push_back(w + kExtraWidth);
     at += w + kExtraWidth;
   }
-  const int avail = areaWidth - 32;
-  if (at <= avail || current < 1 || current > static_cast<int>(l.left.size())) return l;
+  if (at <= areaWidth || current < 1 || current > static_cast<int>(l.left.size())) return l;
   // The current tab centred, the ends kept at the area's edges.
   const int centre = l.left[current - 1] + l.width[current - 1] / 2;
-  l.offset = std::clamp(avail / 2 - centre, avail - at, 0);
+  l.offset = std::clamp(areaWidth / 2 - centre, areaWidth - at, 0);
   return l;
+}
+
+namespace {
+
+int TotalWidth(const StripLayout& l) { return l.left.empty() ? 0 : l.left.back() + l.width.back(); }
+
+}  // namespace
+
+VisibleTabs VisibleViewTabs(const StripLayout& l, int areaWidth) {
+  VisibleTabs v;
+  for (size_t i = 0; i < l.left.size(); ++i) {
+    const int from = l.left[i] + l.offset, to = from + l.width[i];
+    if (to <= 0 || from >= areaWidth) continue;
+    if (v.first == 0) v.first = static_cast<int>(i) + 1;
+    v.last = static_cast<int>(i) + 1;
+  }
+  return v;
+}
+
+bool CanScrollBack(const StripLayout& l) { return l.offset < 0; }
+
+bool CanScrollForward(const StripLayout& l, int areaWidth) { return TotalWidth(l) + l.offset > areaWidth; }
+
+int ScrollViewTabs(const StripLayout& l, int command, int areaWidth) {
+  const int tabs = static_cast<int>(l.left.size());
+  const int shownFrom = -l.offset;  // the place in the row at the area's left edge
+  // Forward: the given tab comes to the left edge, but the row never ends left of the right edge.
+  const auto forwardTo = [&](int tab) { return std::max(-l.left[tab], std::min(0, areaWidth - TotalWidth(l))); };
+  switch (command) {
+    case kScrollPageLeft: {
+      // The first tab from which the row up to the left edge fits into the area.
+      if (!CanScrollBack(l)) return l.offset;
+      for (int i = 0; i < tabs; ++i)
+        if (l.left[i] >= shownFrom - areaWidth) return -l.left[i];
+      return 0;
+    }
+    case kScrollOneLeft:
+      // The tab that begins left of the left edge, the last of them.
+      for (int i = tabs - 1; i >= 0; --i)
+        if (l.left[i] < shownFrom) return -l.left[i];
+      return l.offset;
+    case kScrollPageRight: {
+      // The first tab that does not end within the area comes to the left edge.
+      if (!CanScrollForward(l, areaWidth)) return l.offset;
+      for (int i = 0; i < tabs; ++i)
+        if (l.left[i] + l.width[i] + l.offset > areaWidth && l.left[i] > shownFrom) return forwardTo(i);
+      return forwardTo(tabs - 1);
+    }
+    case kScrollOneRight:
+      // The tab after the one at the left edge.
+      if (!CanScrollForward(l, areaWidth)) return l.offset;
+      for (int i = 0; i < tabs; ++i)
+        if (l.left[i] > shownFrom) return forwardTo(i);
+      return l.offset;
+    default: return l.offset;
+  }
 }
 
 std::vector<StripMenuItem> ViewTabMenu(int tab) {
@@ -498,10 +557,10 @@ void CreateViewStrip(HWND editor) {
 void PlaceViewStrip(const RECT& area) {
   Strip& s = S();
   if (!s.window) return;
-  s.areaWidth = area.right - area.left;
-  MoveWindow(s.window, area.left, area.bottom + 2, s.areaWidth, kButtonSize, TRUE);
-  if (HWND b = GetDlgItem(s.window, kScrollOneRight)) MoveWindow(b, s.areaWidth - 2 * kButtonSize, 0, kButtonSize, kButtonSize, TRUE);
-  if (HWND b = GetDlgItem(s.window, kScrollPageRight)) MoveWindow(b, s.areaWidth - kButtonSize, 0, kButtonSize, kButtonSize, TRUE);
+  s.stripWidth = area.right - area.left;
+  MoveWindow(s.window, area.left, area.bottom + 2, s.stripWidth, kButtonSize, TRUE);
+  if (HWND b = GetDlgItem(s.window, kScrollOneRight)) MoveWindow(b, s.stripWidth - 2 * kButtonSize, 0, kButtonSize, kButtonSize, TRUE);
+  if (HWND b = GetDlgItem(s.window, kScrollPageRight)) MoveWindow(b, s.stripWidth - kButtonSize, 0, kButtonSize, kButtonSize, TRUE);
   ShowWindow(s.window, SW_SHOW);
   ShowViews();
 }
@@ -515,14 +574,13 @@ void DestroyViewStrip() {
 
 void ShowViews() {
   Strip& s = S();
-  const StripLayout l = LayoutViewTabs(TextWidths(), Views().current, s.areaWidth - 4 * kButtonSize + 32);
-  s.left = l.left;
-  s.width = l.width;
-  s.offset = l.offset;
+  s.layout = LayoutViewTabs(TextWidths(), Views().current, AreaWidth());
   if (s.window) InvalidateRect(s.window, nullptr, TRUE);
   UpdateButtons();
 }
 
 HWND ViewStripWindow() { return S().window; }
+
+int ViewStripOffset() { return S().layout.offset; }
 
 }  // namespace datora

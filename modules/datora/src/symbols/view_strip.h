@@ -24,14 +24,34 @@ void DestroyViewStrip();
 // The tabs laid out again for the views and the strip redrawn.
 void ShowViews();
 HWND ViewStripWindow();
+// The strip's scroll offset now (pixels, zero or negative).
+int ViewStripOffset();
 
-// What the strip shows, worked out without a window: each tab's left edge and width (text width
-// + 18), the scroll offset that keeps the current tab in view within the area's width.
+// What the strip shows, worked out without a window. The tabs stand in the tab area between the
+// two pairs of scroll buttons (from x 34, the strip's width less 68 wide); a tab's left edge is
+// its place in the row of tabs plus the scroll offset (pixels, zero or negative).
 struct StripLayout {
   std::vector<int> left, width;
   int offset = 0;
 };
+int TabAreaWidth(int stripWidth);
+// Each tab as wide as its text + 18, the tabs side by side; when they do not fit into the area the
+// offset keeps the current tab in view: nothing scrolls near the start, near the end the last tab
+// ends at the area's right edge, otherwise the current tab is centred.
 StripLayout LayoutViewTabs(const std::vector<int>& textWidths, int current, int areaWidth);
+// The first and the last tab (1-based) that show at least in part; 0 and 0 without tabs.
+struct VisibleTabs {
+  int first = 0, last = 0;
+};
+VisibleTabs VisibleViewTabs(const StripLayout& layout, int areaWidth);
+// The offset after a scroll button: 256 back by as many whole tabs as fit into the area, 257
+// forward the same way, 258 one tab forward, 259 one tab back; forward never past the last tab
+// ending at the right edge. The same offset when the button cannot move the tabs.
+int ScrollViewTabs(const StripLayout& layout, int command, int areaWidth);
+// The buttons back (256, 259) while tabs lie left of the area, forward (257, 258) while they
+// reach past its right edge.
+bool CanScrollBack(const StripLayout& layout);
+bool CanScrollForward(const StripLayout& layout, int areaWidth);
 // The tab menu of a tab: its items (id and text, greyed or not) as the strip shows them.
 struct StripMenuItem {
   int id;

@@ -181,4 +181,58 @@ TEST_F(FrameChoiceInTheHost, AWindowLeftOpenByTheLastCommandFailsTheRun) {
   EXPECT_NE(said.find("WorkSpace...: "), std::string::npos) << said;
 }
 
+// A cabinet in the workspace: its front view drawn, a named view added from the strip's placeholder
+// tab and renamed "Belső", the plate plan put on it from the tab menu, saved; then the symbol
+// choice's page view shows its data card and OK asks for its view in the views window.
+using CabinetInTheHost = FrameChoiceInTheHost;
+
+TEST_F(CabinetInTheHost, TheNamedViewCarriesThePlanAndTheCardAndTheViewsWindowShowIt) {
+  const std::string script =
+      "clock 2024-02-12 10:00:00\n"
+      "strict on\n"
+      "start\n"
+      "dialog ApplDialogBox click 1105 answer ok\n"
+      "dialog StrovanBox answer ok\n"
+      "editor-command 20102\n"
+      "dialog SetSzimbolNameBox text 20108 \"Szekr\xc3\xa9ny A\" answer ok\n"
+      "editor-command 20120\n"
+      "dialog ElrendezBox text 32101 \"400\" text 32102 \"2000\" text 32103 \"600\" answer ok\n"
+      "editor-command 360 0 0 600 2000\n"
+      "dialog SetBoardWiewNameBox text 1617 \"Bels\xc5\x91\" answer ok\n"
+      "editor-window ZarvoPageTool click 150 8\n"
+      "menu 1641\n"
+      "dialog Lemez_KivagasTerv_Box answer ok\n"
+      "editor-window ZarvoPageTool right 130 8\n"
+      "editor-window ZarvoPageTool paint C:\\ZarvoWin32\\Tmp\\Tabs.svg\n"
+      "editor-svg C:\\ZarvoWin32\\Tmp\\Plan.svg display\n"
+      "editor-command 1003\n"
+      "editor-command 20101\n"
+      "dialog StrovanBox answer no\n"
+      "dialog SzimbolSelectBox click 32115\n"
+      "dialog SymbolSelectList_Box paint 1651 C:\\ZarvoWin32\\Tmp\\Cards.txt answer ok\n"
+      "dialog ElemToolDlg paint 14010 C:\\ZarvoWin32\\Tmp\\Views.svg select 14010 1 answer ok\n"
+      "editor-command 21002\n"
+      "command 32117\n"
+      "call DatoraFacility.Dll DatoraSymbolSegmentInt 5 1 10 6 = 1\n"
+      "call DatoraFacility.Dll DatoraSymbolSegmentByte 5 1 10 10 = 66\n"
+      "call DatoraFacility.Dll DatoraSymbolSegmentByte 5 1 10 14 = 245\n"
+      "call DatoraFacility.Dll DatoraSymbolSegmentByte 5 1 10 52066 = 2\n"
+      "call DatoraFacility.Dll DatoraSymbolSegmentLength 5 1 11 = 0\n"
+      "stop\n";
+  ASSERT_EQ(Run(script), host::kExitOk) << err_.str() << out_.str();
+  // The card's lines as painted (UTF-8): the cabinet's data and its one named view.
+  const std::string cards = ReadAll(root_.Host("ZarvoWin32/Tmp/Cards.txt"));
+  EXPECT_NE(cards.find("Szekr\xc3\xa9ny A\n"), std::string::npos) << cards;
+  EXPECT_NE(cards.find("X-B-00001\n"), std::string::npos) << cards;
+  EXPECT_NE(cards.find("N\xc3\xa9zetek:\n1\n"), std::string::npos) << cards;
+  // The plan's view: its tab green as the current one, its row in the views window light green
+  // with the plan's lines, the plan drawn on the view.
+  EXPECT_NE(ReadAll(root_.Host("ZarvoWin32/Tmp/Tabs.svg")).find("fill=\"#ceffce\""), std::string::npos);
+  const std::string views = ReadAll(root_.Host("ZarvoWin32/Tmp/Views.svg"));
+  EXPECT_NE(views.find("fill=\"#d0f0d0\""), std::string::npos) << views;
+  EXPECT_NE(views.find(">Bels\xc5\x91<"), std::string::npos) << views;
+  EXPECT_NE(views.find("Lemez kiv\xc3\xa1g\xc3\xa1sterv"), std::string::npos) << views;
+  EXPECT_NE(ReadAll(root_.Host("ZarvoWin32/Tmp/Plan.svg")).find("<polyline"), std::string::npos);
+}
+
 }  // namespace

@@ -91,6 +91,10 @@ struct DisplayItem {
   double height = 0;     // text height, symbol size
   double width = 0;      // text: character width (0: the font's own)
   int textPosition = 0;  // text alignment 0..8
+  // The points where the view of the moment put them on its device (pixels of the drawing's window,
+  // or of the control a preview was drawn into), and the drawing units per pixel of that view.
+  std::vector<POINT> screen;
+  double unitsPerPixel = 1.0;
 };
 ZARVO_EXPORT std::vector<DisplayItem> DisplayList();
 ZARVO_EXPORT void ClearDisplayList();

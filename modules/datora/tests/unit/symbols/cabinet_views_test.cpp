@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <drawcore.h>
 #include <drawcore/testing.h>
 #include <tabulon.h>
 
@@ -187,6 +188,30 @@ TEST_F(CabinetViewTest, AnOutOfRangeDimensionIsRefusedAndCancelKeepsTheIpCode) {
   EXPECT_EQ(widthAfterOk, 600) << "the named view takes the dimensions";
 }
 
+// A held dimension button steps by 5 mm on the repeat timer until it is let go, within 1 to 10000.
+TEST_F(CabinetViewTest, AHeldDimensionButtonRepeatsItsStepOfFiveMillimetres) {
+  std::string held, released, atBottom;
+  RunCabinet({[&] {
+    standin::ui::AnswerNextDialog("ElrendezBox", IDCANCEL,
+                                  {standin::ui::TypeText(32103, "600"), standin::ui::RunCode([&](HWND d) {
+                                     HoldSpinButton(d, 32203, 3);
+                                     held = ItemText(d, 32103);
+                                     standin::user::SetKeyDown(VK_LBUTTON, false);
+                                     SendMessageA(d, WM_TIMER, 32000, 0);
+                                     released = ItemText(d, 32103);
+                                   }),
+                                   standin::ui::TypeText(32101, "7"), standin::ui::RunCode([&](HWND d) {
+                                     HoldSpinButton(d, 32301, 4);
+                                     standin::user::SetKeyDown(VK_LBUTTON, false);
+                                     atBottom = ItemText(d, 32101);
+                                   })});
+    datora::EditArrangementSize(datora::Editor().window);
+  }});
+  EXPECT_EQ(held, "615.00[mm]") << "three repeats of 5 mm";
+  EXPECT_EQ(released, "615.00[mm]");
+  EXPECT_EQ(atBottom, "1.00[mm]") << "not below 1 mm";
+}
+
 TEST(DimensionMessages, EachEditHasItsMessageOutsideTheRange) {
   struct Case { int edit; double value; int message; } const cases[] = {
       {32101, 0.99, 207}, {32102, 0.5, 818}, {32103, 10000.01, 817}, {32101, 1, 0}, {32103, 10000, 0}};
@@ -232,9 +257,13 @@ TEST(PlateLayout, TheDefaultCellCountFollowsThePlateAndTheFirstSeventeenCellsAre
   }
 }
 
+// The host's repaint reaches the redraw the editor put into the host's redraw slot: on the plan's
+// view the plan at the drawing scale 0.1, else the view's arrangement surface.
 TEST_F(CabinetViewTest, TheRedrawPaintsThePlanOnlyOnItsViewAndPutsTheScaleBack) {
   int plansOnThird = -1, plansOnSecond = -1, plansOnFront = -1;
+  long long planScale = 0;
   double scaleAfter = 0, scaleBefore = 0;
+  bool surfaceOnSecond = false;
   const double margins[4] = {10, 10, 10, 10};
   RunCabinet({[&] {
     AddViews(2);
@@ -245,21 +274,30 @@ TEST_F(CabinetViewTest, TheRedrawPaintsThePlanOnlyOnItsViewAndPutsTheScaleBack) 
     int before = plans();
     ASSERT_TRUE(Views().current == 3 || datora::ChooseViewTab(3));
     before = plans();
-    ArrangementViewRedraw();
+    WindowRedraw();
     plansOnThird = plans() - before;
+    if (plansOnThird > 0) planScale = hubrix_double::CallsOf("LemezKivagasGraphfic").back().numbers[4];
     scaleAfter = size->drawingScale;
     datora::ChooseViewTab(2);
+    ArrangementRecord& work = common::CurrentArrangement();
+    const double corners[5][2] = {{0, 0}, {0, 50}, {30, 50}, {30, 0}, {0, 0}};
+    for (int i = 0; i < 5; ++i) work.outline[i] = {corners[i][0], corners[i][1]};
+    work.outlineCount = 5;
     before = plans();
-    ArrangementViewRedraw();
+    WindowRedraw();
     plansOnSecond = plans() - before;
+    for (const drawcore::DisplayItem& d : drawcore::DisplayList())
+      surfaceOnSecond = surfaceOnSecond || (d.op == drawcore::DisplayOp::FilledPolygon && d.points.size() == 5);
     datora::ChooseViewTab(1);
     before = plans();
-    ArrangementViewRedraw();
+    WindowRedraw();
     plansOnFront = plans() - before;
   }});
   EXPECT_EQ(plansOnThird, 1);
+  EXPECT_EQ(planScale, 100) << "the plan is drawn at the drawing scale 0.1";
   EXPECT_EQ(scaleAfter, scaleBefore);
   EXPECT_EQ(plansOnSecond, 0);
+  EXPECT_TRUE(surfaceOnSecond) << "the view's outline";
   EXPECT_EQ(plansOnFront, 0);
 }
 

@@ -1,4 +1,4 @@
-// The page view's data cards over a cabinet store of 500 symbols (a 4 KB drawing, the arrangement
+// The page view's data cards over a cabinet store of 2048 symbols (a 4 KB drawing, the arrangement
 // record, the cost number and a view list each): the first paint reads every symbol from the store
 // into the cache, a repaint only lays out the cards' lines from memory and should be a small part
 // of the first.
@@ -23,7 +23,7 @@
 
 namespace {
 
-const int kSymbols = testsupport::BenchmarkSize(500, 10);
+const int kSymbols = testsupport::BenchmarkSize(2048, 10);
 const char kFolder[] = "C:\\Data\\";
 constexpr int kUnit = 3;
 

@@ -10,7 +10,9 @@
 
 #include <tabulon.h>
 
+#include <drawcore/testing.h>
 #include <standin/display_list.h>
+#include <standin/fault.h>
 
 #include "common/lists/list_control.h"
 #include "common/masterdata/masterdata_files.h"
@@ -224,6 +226,52 @@ TEST_F(SymbolCardStoreTest, ACabinetIsReadOnceWithItsDataAndBadItemsSaySo) {
   EXPECT_EQ(datora::Cards().storeReads, 1);
 }
 
+// A page view over a full store: every card keeps its drawing in a block of the length read, so
+// 2048 symbols with small drawings hold a few hundred kilobytes, not 2048 whole stores' room.
+TEST_F(SymbolCardStoreTest, TwoThousandCardsHoldOnlyTheirDrawingsLengths) {
+  DataBaseUnitClose(kUnit);
+  const short levels[] = {1, 2048, 0};
+  ASSERT_GE(CreateMasterDataFile(kUnit, "C:\\ZarvoWin32\\Data\\", "Szekreny2048", levels, common::kCabinetSymbolSignature), 0);
+  std::vector<char> drawing(300, 7);
+  for (int n = 1; n <= 2048; ++n) {
+    ASSERT_GE(DataBaseNameWrite(kUnit, 1, n, "Sz"), 0);
+    ASSERT_GE(DataBaseSegmensWrite(kUnit, 1, n, 1, drawing.data(), static_cast<int>(drawing.size())), 0);
+  }
+  datora::ResetSymbolCardCache(5, kUnit);
+  std::string error;
+  size_t held = 0;
+  for (int n = 1; n <= 2048; ++n) {
+    const SymbolCard* card = datora::SymbolCardOfItem(n, error);
+    ASSERT_NE(card, nullptr) << n << ": " << error;
+    held += card->drawing.size();
+  }
+  EXPECT_EQ(held, 2048u * drawing.size());
+  EXPECT_EQ(datora::Cards().cards.size(), 2048u);
+}
+
+// A card whose drawing cannot be had: its row says so, the next card is read as usual, and the
+// next paint reads the failed one again.
+TEST_F(SymbolCardStoreTest, ACardWithoutMemoryForItsDrawingSaysSoAndTheOthersGoOn) {
+  const char drawing[64] = "drawing";
+  for (int n = 1; n <= 2; ++n) {
+    ASSERT_GE(DataBaseNameWrite(kUnit, 1, n, "Sz"), 0);
+    ASSERT_GE(DataBaseSegmensWrite(kUnit, 1, n, 1, drawing, sizeof drawing), 0);
+  }
+  datora::ResetSymbolCardCache(5, kUnit);
+  std::string error;
+  // The drawing's block is the first heap allocation of the card's reading.
+  standin::FailNthAllocation(1);
+  EXPECT_EQ(datora::SymbolCardOfItem(1, error), nullptr);
+  standin::ResetAllocationFaults();
+  EXPECT_EQ(error, "Hib\xe1s adat!!!");
+  const SymbolCard* second = datora::SymbolCardOfItem(2, error);
+  ASSERT_NE(second, nullptr) << error;
+  EXPECT_EQ(second->drawing.size(), sizeof drawing);
+  const SymbolCard* first = datora::SymbolCardOfItem(1, error);
+  ASSERT_NE(first, nullptr) << "read again on the next paint: " << error;
+  EXPECT_EQ(first->drawing.size(), sizeof drawing);
+}
+
 TEST_F(SymbolCardStoreTest, RowsArePaintedInTheirStateColoursWithTheViewsMarkerOnlyForCabinetsWithViews) {
   ASSERT_GE(DataBaseNameWrite(kUnit, 1, 1, "Szekr A"), 0);
   uint8_t time[58] = {0};
@@ -258,6 +306,7 @@ TEST_F(SymbolCardStoreTest, RowsArePaintedInTheirStateColoursWithTheViewsMarkerO
   item.rcItem = {0, 0, 600, 140};
   auto paint = [&](LPARAM data, UINT state) {
     standin::gdi::ClearPaintings();
+    drawcore::ClearDisplayList();
     item.itemData = static_cast<ULONG_PTR>(data);
     item.itemState = state;
     return datora::DrawSymbolCardRow(&item, nullptr, settings);
@@ -269,9 +318,13 @@ TEST_F(SymbolCardStoreTest, RowsArePaintedInTheirStateColoursWithTheViewsMarkerO
   for (const standin::gdi::DrawOp& op : standin::gdi::BitmapPainting(bitmap).ops)
     bottomLine = bottomLine || standin::gdi::Describe(op).find("FillRect [0,138,600,140] brush 0/#A4A4A4") == 0;
   EXPECT_TRUE(bottomLine) << "the 2-pixel line along the bottom";
+  // The marker is a triangle pointing right that the drawing library paints from its records.
   auto polygons = [&] {
-    const std::vector<std::string> calls = standin::gdi::CallNames(standin::gdi::BitmapPainting(bitmap));
-    return std::count(calls.begin(), calls.end(), std::string("Polygon"));
+    int triangles = 0;
+    for (const drawcore::DisplayItem& d : drawcore::DisplayList())
+      if (d.op == drawcore::DisplayOp::FilledPolygon && d.points.size() == 4 && d.points[2].x == 2.5 && d.points[2].y == 0)
+        ++triangles;
+    return triangles;
   };
   auto printed = [&](const std::string& text) {
     const std::vector<std::string> texts = standin::gdi::Texts(standin::gdi::BitmapPainting(bitmap));

@@ -12,6 +12,7 @@
 
 #include <commctrl.h>
 #include <standin/call_log.h>
+#include <standin/display_list.h>
 #include <standin/user_internal.h>
 #include <tabulon.h>
 
@@ -294,23 +295,8 @@ TEST_F(SymbolPageViewTest, TheLayoutPutsTheButtonsAndTheBandOfEachMode) {
 // Holding a row height button: drawn pressed, it repeats its step on timer 32000 while the mouse
 // button stays down, and stops at the bound with a beep.
 TEST_F(SymbolPageViewTest, AHeldRowHeightButtonRepeatsUntilReleasedOrAtItsBound) {
-  auto hold = [](HWND d, int button, int ticks) {
-    DRAWITEMSTRUCT item;
-    memset(&item, 0, sizeof item);
-    item.CtlType = ODT_BUTTON;
-    item.CtlID = static_cast<UINT>(button);
-    item.hwndItem = GetDlgItem(d, button);
-    item.itemState = ODS_SELECTED;
-    GetClientRect(item.hwndItem, &item.rcItem);
-    standin::user::SetKeyDown(VK_LBUTTON, true);
-    SendMessageA(d, WM_DRAWITEM, static_cast<WPARAM>(button), reinterpret_cast<LPARAM>(&item));
-    for (int tick = 0; tick < ticks; ++tick) SendMessageA(d, WM_TIMER, 32000, 0);
-  };
-  auto text = [](HWND d) {
-    char t[16] = {0};
-    GetDlgItemTextA(d, 1828, t, sizeof t);
-    return std::string(t);
-  };
+  auto hold = HoldSpinButton;
+  auto text = [](HWND d) { return ItemText(d, 1828); };
   std::string held, released, atTop;
   int beepsAtTop = 0;
   bool upAtTop = true;
@@ -456,6 +442,62 @@ TEST_F(SymbolPageViewTest, TheGroupRowsShowHideAndSingleOutTheGroupsWhoseCardsAr
   EXPECT_EQ(groupRows, 3) << "two groups and the row of those without";
   EXPECT_EQ(rows, (std::vector<int>{1, 2, 10, 11, 11}));
   EXPECT_EQ(lockBeeps, 1);
+}
+
+// The group rows are the grid's: named with their member counts and painted with their icons; the
+// Delete and Insert keys hide and show the selected groups, and a press on a row's icon turns that
+// row over.
+TEST_F(SymbolPageViewTest, TheGroupRowsAreTheGridsAndTheirKeysAndIconsShowAndHideGroups) {
+  choice.groupsLow = 1;  // group 1 shown, group 2 hidden
+  std::vector<int> rows;
+  std::vector<std::string> texts;
+  bool iconPainted = false;
+  standin::ui::AnswerNextDialog("SymbolSelectList_Box", IDCANCEL, {RunCode([&](HWND dialog) {
+                                  Selection().links.assign(Selection().full.size(), 0);
+                                  Selection().links[0] = 1;  // S1 in group 1
+                                  Selection().links[1] = 2;  // S2 in group 2
+                                  strcpy(Selection().groupNames[0], "Relek");
+                                  Selection().groupsRead = true;
+                                  SendMessageA(dialog, WM_COMMAND, 32112, 0);
+                                  HWND list = GetDlgItem(dialog, 32102), cards = GetDlgItem(dialog, datora::kPageList);
+                                  auto count = [&] { rows.push_back(static_cast<int>(SendMessageA(cards, LVM_GETITEMCOUNT, 0, 0))); };
+                                  for (int row = 0; row < 3; ++row) {
+                                    char text[96] = {0};
+                                    SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text));
+                                    texts.push_back(text);
+                                  }
+                                  standin::gdi::ClearPaintings();
+                                  InvalidateRect(list, nullptr, TRUE);
+                                  UpdateWindow(list);
+                                  for (const std::string& call : standin::gdi::CallNames(standin::gdi::WindowPainting(list)))
+                                    iconPainted = iconPainted || call == "BitBlt";
+                                  count();
+                                  SendMessageA(list, LB_SETSEL, FALSE, -1);
+                                  SendMessageA(list, LB_SETSEL, TRUE, 1);
+                                  SendMessageA(list, WM_KEYDOWN, VK_INSERT, 0);  // group 2 shown too
+                                  count();
+                                  SendMessageA(list, LB_SETSEL, FALSE, -1);
+                                  SendMessageA(list, LB_SETSEL, TRUE, 1);
+                                  SendMessageA(list, WM_KEYDOWN, VK_DELETE, 0);  // and hidden again
+                                  count();
+                                  // A press on the icon of group 2's row shows it; one beside the icon does not.
+                                  RECT row = {0, 0, 0, 0};
+                                  SendMessageA(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
+                                  const int iconSize = Selection().iconSize;
+                                  SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(iconSize + 4, row.top + 1));
+                                  SendMessageA(list, WM_LBUTTONUP, 0, MAKELPARAM(iconSize + 4, row.top + 1));
+                                  count();
+                                  SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, row.top + 1));
+                                  SendMessageA(list, WM_LBUTTONUP, 0, MAKELPARAM(1, row.top + 1));
+                                  count();
+                                })});
+  SelectSymbolDlg(mainWindow, 0);
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0], "Relek (1)");
+  EXPECT_EQ(texts[1], "(2.) ??? (1)");
+  EXPECT_NE(texts[2].find("(10)"), std::string::npos) << texts[2] << ": the symbols without group";
+  EXPECT_TRUE(iconPainted) << "the rows carry the icons of the \"Select\" strip";
+  EXPECT_EQ(rows, (std::vector<int>{1, 2, 1, 1, 2}));
 }
 
 TEST_F(SymbolPageViewTest, ThePropertyButtonServesOnlyTheCertifiedAndManufacturerStores) {

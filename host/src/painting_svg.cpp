@@ -1,0 +1,186 @@
+#include "painting_svg.h"
+
+#include <math.h>
+#include <stdio.h>
+
+#include <algorithm>
+
+#include "standin/codepage.h"
+
+namespace host {
+
+namespace {
+
+using standin::gdi::Call;
+using standin::gdi::DrawOp;
+
+std::string Colour(COLORREF c) {
+  char b[8];
+  snprintf(b, sizeof b, "#%02x%02x%02x", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+  return b;
+}
+
+std::string Num(double v) {
+  char b[32];
+  snprintf(b, sizeof b, "%.1f", v);
+  std::string s(b);
+  if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
+  return s;
+}
+
+// Windows-1250 text as XML character data.
+std::string XmlText(const std::string& text) {
+  std::string out;
+  for (char ch : standin::ToUtf8(text, CP_1250)) {
+    switch (ch) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default:
+        if (static_cast<unsigned char>(ch) >= 0x20 || ch == '\t') out.push_back(ch);
+    }
+  }
+  return out;
+}
+
+struct Offset {
+  int x, y;
+};
+
+std::string At(const Offset& o, LONG x, LONG y) { return Num(x + o.x) + "," + Num(y + o.y); }
+
+std::string RectElement(const Offset& o, const RECT& r, const std::string& fill, const std::string& stroke) {
+  return "<rect x=\"" + Num(r.left + o.x) + "\" y=\"" + Num(r.top + o.y) + "\" width=\"" + Num(r.right - r.left) +
+         "\" height=\"" + Num(r.bottom - r.top) + "\" fill=\"" + fill + "\" stroke=\"" + stroke + "\"/>";
+}
+
+std::string Fill(const DrawOp& op) { return op.brush.style == BS_NULL ? "none" : Colour(op.brush.color); }
+std::string Stroke(const DrawOp& op) { return op.pen.style == PS_NULL ? "none" : Colour(op.pen.color); }
+
+std::string Points(const Offset& o, const std::vector<POINT>& points) {
+  std::string s;
+  for (const POINT& p : points) s += (s.empty() ? "" : " ") + At(o, p.x, p.y);
+  return s;
+}
+
+// A GDI call as SVG (calls that leave no mark of their own give nothing).
+std::string GdiElement(const Offset& o, const DrawOp& op) {
+  switch (op.call) {
+    case Call::FillRect: return RectElement(o, op.rect, Colour(op.brush.color), "none");
+    case Call::FrameRect: return RectElement(o, op.rect, "none", Colour(op.brush.color));
+    case Call::Rectangle:
+    case Call::RoundRect: return RectElement(o, op.rect, Fill(op), Stroke(op));
+    case Call::DrawFrameControl:
+    case Call::DrawEdge: return RectElement(o, op.rect, op.call == Call::DrawFrameControl ? "#d4d0c8" : "none", "#808080");
+    case Call::Ellipse:
+      return "<ellipse cx=\"" + Num((op.rect.left + op.rect.right) / 2.0 + o.x) + "\" cy=\"" +
+             Num((op.rect.top + op.rect.bottom) / 2.0 + o.y) + "\" rx=\"" + Num((op.rect.right - op.rect.left) / 2.0) +
+             "\" ry=\"" + Num((op.rect.bottom - op.rect.top) / 2.0) + "\" fill=\"" + Fill(op) + "\" stroke=\"" + Stroke(op) +
+             "\"/>";
+    case Call::LineTo:
+    case Call::Polyline:
+      if (op.points.size() < 2) return "";
+      return "<polyline points=\"" + Points(o, op.points) + "\" fill=\"none\" stroke=\"" + Stroke(op) + "\" stroke-width=\"" +
+             Num(std::max(1, op.pen.width)) + "\"/>";
+    case Call::Polygon:
+      if (op.points.size() < 3) return "";
+      return "<polygon points=\"" + Points(o, op.points) + "\" fill=\"" + Fill(op) + "\" stroke=\"" + Stroke(op) + "\"/>";
+    case Call::SetPixel:
+      if (op.points.empty()) return "";
+      return RectElement(o, RECT{op.points[0].x, op.points[0].y, op.points[0].x + 1, op.points[0].y + 1}, Colour(op.color), "none");
+    case Call::TextOut:
+    case Call::ExtTextOut:
+    case Call::DrawText: {
+      if (op.text.empty() || op.points.empty()) return "";
+      // The point is the line's top-left corner; the baseline lies four fifths of the cell below.
+      const int cell = op.font.height > 0 ? static_cast<int>(op.font.height) : op.font.height < 0 ? static_cast<int>(-op.font.height * 5 / 4) : 16;
+      std::string out;
+      if (op.call == Call::ExtTextOut && (op.flags & ETO_OPAQUE)) out = RectElement(o, op.rect, Colour(op.bkColor), "none");
+      return out + "<text x=\"" + Num(op.points[0].x + o.x) + "\" y=\"" + Num(op.points[0].y + o.y + cell * 4 / 5) +
+             "\" font-size=\"" + Num(cell * 4 / 5) + "\" fill=\"" + Colour(op.textColor) + "\">" + XmlText(op.text) + "</text>";
+    }
+    case Call::BitBlt:
+    case Call::StretchBlt:
+    case Call::StretchDIBits:
+    case Call::DrawIcon:
+    case Call::DrawImage: return RectElement(o, op.rect, "none", "#a0a0a0");
+    default: return "";
+  }
+}
+
+// An item of the drawing library at the pixels it fell on.
+std::string ItemElement(const Offset& o, const drawcore::DisplayItem& d) {
+  using drawcore::DisplayOp;
+  if (d.mask == 0 || d.screen.empty()) return "";
+  const std::string colour = Colour(d.colour);
+  const double upp = d.unitsPerPixel > 0 ? d.unitsPerPixel : 1.0;
+  switch (d.op) {
+    case DisplayOp::Line:
+      if (d.screen.size() < 2) return "";
+      return "<polyline points=\"" + Points(o, d.screen) + "\" fill=\"none\" stroke=\"" + colour + "\"/>";
+    case DisplayOp::FilledPolygon:
+      if (d.screen.size() < 3) return "";
+      return "<polygon points=\"" + Points(o, d.screen) + "\" fill=\"" + colour + "\" stroke=\"none\"/>";
+    case DisplayOp::Arc:
+    case DisplayOp::FilledArc:
+    case DisplayOp::Ellipse:
+    case DisplayOp::FilledEllipse: {
+      if (d.screen.size() < 2) return "";
+      // Arcs by their box corners, ellipses by their centre and radii; both shown whole.
+      const bool arc = d.op == DisplayOp::Arc || d.op == DisplayOp::FilledArc;
+      const double cx = arc ? (d.screen[0].x + d.screen[1].x) / 2.0 : d.screen[0].x;
+      const double cy = arc ? (d.screen[0].y + d.screen[1].y) / 2.0 : d.screen[0].y;
+      const double rx = arc ? fabs(d.screen[1].x - d.screen[0].x) / 2.0 : fabs(d.points[1].x) / upp;
+      const double ry = arc ? fabs(d.screen[1].y - d.screen[0].y) / 2.0 : fabs(d.points[1].y) / upp;
+      const bool filled = d.op == DisplayOp::FilledArc || d.op == DisplayOp::FilledEllipse;
+      return "<ellipse cx=\"" + Num(cx + o.x) + "\" cy=\"" + Num(cy + o.y) + "\" rx=\"" + Num(rx) + "\" ry=\"" + Num(ry) +
+             "\" fill=\"" + (filled ? colour : "none") + "\" stroke=\"" + colour + "\"/>";
+    }
+    case DisplayOp::Text: {
+      if (d.text.empty()) return "";
+      const double size = std::max(4.0, (d.height > 0 ? d.height : 2.5) / upp);
+      const std::string at = At(o, d.screen[0].x, d.screen[0].y);
+      return "<text x=\"" + Num(d.screen[0].x + o.x) + "\" y=\"" + Num(d.screen[0].y + o.y) + "\" font-size=\"" + Num(size) +
+             "\" transform=\"rotate(" + Num(-d.angle) + " " + at + ")\" fill=\"" + colour + "\">" + XmlText(d.text) + "</text>";
+    }
+    case DisplayOp::Symbol:
+    case DisplayOp::Cross: {
+      const double r = std::max(1.0, (d.height > 0 ? d.height / 2 : 1.0) / upp);
+      return "<circle cx=\"" + Num(d.screen[0].x + o.x) + "\" cy=\"" + Num(d.screen[0].y + o.y) + "\" r=\"" + Num(r) +
+             "\" fill=\"none\" stroke=\"" + colour + "\"/>";
+    }
+    default: return "";
+  }
+}
+
+}  // namespace
+
+std::string PaintingSvg(const std::vector<PaintedWindow>& windows) {
+  LONG width = 1, height = 1;
+  for (const PaintedWindow& w : windows) {
+    width = std::max(width, w.origin.x + w.size.cx);
+    height = std::max(height, w.origin.y + w.size.cy);
+  }
+  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(width) + "\" height=\"" + Num(height) +
+         "\" viewBox=\"0 0 " + Num(width) + " " + Num(height) + "\" font-family=\"sans-serif\">\n";
+  out += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+  for (const PaintedWindow& w : windows) {
+    const Offset o{static_cast<int>(w.origin.x), static_cast<int>(w.origin.y)};
+    out += "<g>\n";
+    for (const DrawOp& op : w.painting.ops) {
+      const std::string e = GdiElement(o, op);
+      if (!e.empty()) out += e + "\n";
+    }
+    for (const drawcore::DisplayItem& d : w.items) {
+      const std::string e = ItemElement(o, d);
+      if (!e.empty()) out += e + "\n";
+    }
+    out += "</g>\n";
+  }
+  out += "</svg>\n";
+  return out;
+}
+
+}  // namespace host

@@ -31,6 +31,7 @@
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "shell/datora_state.h"
+#include "symbols/frame_tools.h"
 
 namespace datora {
 
@@ -147,9 +148,6 @@ void OnMenuOpen(HMENU menu, int position) {
     for (int id : {8002, 8005, 8006, 8007, 8008}) enable(id, designated && edit);
   }
 }
-
-// The arrangement name caption comes with the symbol editor's caption tools.
-constexpr int kNameCaptionTool = 20210;
 
 // The arrangement tools work for this window on the arrangement kind; the window tells a changed
 // record from its reference copy.
@@ -488,7 +486,13 @@ LRESULT CALLBACK ArrangementEditorWndProc(HWND window, UINT message, WPARAM wPar
           }
           RunArrangementTool(id, ToolOwner());
           return 0;
-        case kNameCaptionTool: ReportNotBuilt(id, "arrangement tool"); return 0;
+        case kArrangementNameCaptionCommand:
+          if (!CanEdit()) {
+            MessageBeep(0);
+            return 0;
+          }
+          RunArrangementNameCaptionTool(ToolOwner());
+          return 0;
         default: return DefWindowProcA(window, message, wParam, lParam);
       }
     }

@@ -75,17 +75,6 @@ const Range kPassOn[] = {
     {29249, 29257}, {31005, 31007}, {32024, 32039}, {32135, 32135}, {32145, 32146},
 };
 
-// Commands of the window whose parts come later, with their subject.
-struct LaterCommand {
-  int id;
-  const char* subject;
-};
-const LaterCommand kLater[] = {
-    {20113, "frame tool"},               {20114, "frame caption tool"},
-    {20115, "frame tool"},             {20116, "frame tool"},               {20118, "frame caption tool"},
-    {20210, "arrangement tool"},
-};
-
 void NoteArrangementChanged() { Editor().ArrangementChanged = true; }
 // The arrangement tools work for this editor's window and kind.
 ArrangementToolOwner ToolOwner() { return {Editor().window, Editor().kind, NoteArrangementChanged}; }
@@ -557,6 +546,14 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
       if (id == kPlatePlanCommand ? !EditPlatePlan(window, Views().current) : !DeletePlatePlanOfView(Views().current))
         MessageBeep(0);
       return 0;
+    case kArrangementNameCaptionCommand:
+      if (e.kind != 4 && e.kind != 5) break;
+      if (!SymbolStoreEditable()) {
+        MessageBeep(0);
+        return 0;
+      }
+      RunArrangementNameCaptionTool(ToolOwner());
+      return 0;
     case 20121:
     case 20211:
     case 20119:
@@ -629,11 +626,6 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
       return 0;
     default: break;
   }
-  for (const LaterCommand& l : kLater)
-    if (l.id == id) {
-      ReportNotBuilt(id, l.subject);
-      return 0;
-    }
   if (IsHostPassOnCommand(id) || id == 1108) {
     ApplDllVezMu* host = Host();
     return host && host->main_window ? SendMessageA(host->main_window, WM_COMMAND, wParam, lParam) : 0;

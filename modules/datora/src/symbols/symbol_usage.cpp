@@ -31,8 +31,6 @@ namespace {
 constexpr int kDeviceUnit = 2;
 constexpr int kCertifiedDevices = 5;
 constexpr int kCertifiedOffset = 2048;
-constexpr int kCostSegment = 4;
-constexpr int kCodeBytes = 15;
 constexpr int kTabs = 1799, kUserList = 31102, kTypeList = 1705, kStatus = 1704, kTypeCaption = 1668;
 constexpr int kFrameTitle = 1821, kSymbolTitle = 1822, kFrameTab = 1800, kTypeTab = 1801;
 constexpr int kNoFrameUsers = 1820, kNoTypeUsers = 1823, kTypeCaptionText = 1824, kNotSearchedText = 1825;
@@ -471,15 +469,6 @@ bool ChooseSymbolFrame(HWND window) {
   ShowSymbolEditorTitle();
   UpdateSymbolEditorToolbar();
   return chosen >= 1;
-}
-
-int WriteCostNumber(int unit, int level, int element, const char* code) {
-  if (element < 1 || !code || code[0] == '?') return -1;
-  char stored[kCodeBytes] = {0};
-  memcpy(stored, code, strnlen(code, kCodeBytes));
-  const int result = DataBaseSegmensWrite(unit, level, element, kCostSegment, stored, kCodeBytes);
-  if (result >= 0) common::MasterData().changed = true;
-  return result;
 }
 
 }  // namespace datora

@@ -4,7 +4,7 @@
 // with its pages of circuit symbols (frames only) and device types that shows them before a
 // deletion or on request. A device store that cannot be opened is listed as not searched and
 // makes the check incomplete: a deletion then stays refused. The choice of a circuit symbol's
-// frame and the cost number writer of the symbol stores live here too.
+// frame lives here too.
 #pragma once
 
 #include <string>
@@ -54,9 +54,5 @@ int AskSymbolDeletion(HWND owner, int mode);
 bool ChooseSymbolFrame(HWND window);
 // The frame-choice state file.
 std::string FrameChoiceStatePath();
-
-// Writes the 15-byte code as segment 4 of the element and marks the store changed; -1 without
-// writing for an element below 1 or a code starting with "?", else the Tabulon result.
-int WriteCostNumber(int unit, int level, int element, const char* code);
 
 }  // namespace datora

@@ -22,6 +22,7 @@
 #include "common/masterdata/symbol_graphics.h"
 #include "libs/masterdialogs/symbol_choice.h"
 #include "symbol_editor_fixture.h"
+#include "common/masterdata/element_records.h"
 #include "symbols/symbol_usage.h"
 
 namespace datoratest {
@@ -334,13 +335,13 @@ TEST_F(SymbolUsageTest, TheCostNumberIsWrittenOnlyForAnElementAndARealCode) {
   RunEditor(2, {[&] {
     NewSymbol("Ny\xedt\xf3");
     const datora::SymbolEditorState& e = datora::Editor();
-    refusedByCode = datora::WriteCostNumber(e.unit, e.level, 1, "?K");
-    refusedByElement = datora::WriteCostNumber(e.unit, e.level, 0, "K-1");
+    refusedByCode = ::WriteCostNumber(e.unit, e.level, 1, "?K");
+    refusedByElement = ::WriteCostNumber(e.unit, e.level, 0, "K-1");
     char before[16] = {0};
     int length = 0;
     DataBaseSegmensRead(e.unit, e.level, 1, 4, before, sizeof before, &length);
     EXPECT_EQ(length, 0) << "nothing written by the refusals";
-    written = datora::WriteCostNumber(e.unit, e.level, 1, "K-123");
+    written = ::WriteCostNumber(e.unit, e.level, 1, "K-123");
     char after[16] = {0};
     DataBaseSegmensRead(e.unit, e.level, 1, 4, after, sizeof after, &length);
     stored = std::string(after, static_cast<size_t>(length));

@@ -22,6 +22,7 @@
 #include "libs/datascope/scope_combo.h"
 #include "shell/element_records.h"
 #include "symbol_editor_fixture.h"
+#include "symbols/cabinet_views.h"
 #include "symbols/symbol_kinds.h"
 #include "symbols/symbol_takeover.h"
 
@@ -172,6 +173,9 @@ TEST_F(SymbolTakeOverTest, ACabinetGetsANewGeneratedCodeKeepsAnOwnCodeAndItsSize
     memcpy(common::CurrentArrangement().dimensions, sizes, sizeof sizes);
     common::CurrentArrangement().ipCode = 0x0504;
     datora::Editor().ArrangementChanged = true;
+    // A named view, its tab the placeholder's.
+    ASSERT_TRUE(datora::ChooseViewTab(datora::ViewTabCount(datora::Views())));
+    ASSERT_TRUE(datora::ChooseViewTab(1));
     Command(1003);
     NewSymbol("Sz2");
     char own[ARTICLE_CODE_BYTES] = "K-123";
@@ -181,6 +185,7 @@ TEST_F(SymbolTakeOverTest, ACabinetGetsANewGeneratedCodeKeepsAnOwnCodeAndItsSize
   standin::ui::AnswerNextBox(IDYES, "Szekreny");
   std::string generated, kept, description;
   std::vector<std::string> list;
+  int32_t viewCount = -1;
   RunEditor(5, {[&] {
     NewSymbol("W1");
     NewSymbol("W2");
@@ -190,6 +195,8 @@ TEST_F(SymbolTakeOverTest, ACabinetGetsANewGeneratedCodeKeepsAnOwnCodeAndItsSize
     datora::TakeOverSymbol(datora::Editor().window);
     list = List();
     generated = StoredSegment(3, 4).c_str();
+    const std::string views = StoredSegment(3, 10);
+    if (views.size() >= 10) memcpy(&viewCount, views.data() + 6, sizeof viewCount);
     kept = StoredSegment(4, 4).c_str();
     const datora::SymbolEditorState& e = datora::Editor();
     ReadCostData(e.unit, e.level, 3, 5);
@@ -197,6 +204,7 @@ TEST_F(SymbolTakeOverTest, ACabinetGetsANewGeneratedCodeKeepsAnOwnCodeAndItsSize
   }});
   EXPECT_EQ(list, (std::vector<std::string>{"1:W1", "2:W2", "3:Sz1", "4:Sz2"}));
   EXPECT_EQ(generated, "X-B-00003");
+  EXPECT_EQ(viewCount, 1) << "the named view comes along";
   EXPECT_EQ(kept, "K-123");
   EXPECT_EQ(description,
             "Szekr\xe9ny: Sz1\r\n          Sz\xe9less\xe9g:   600.0 [mm]\r\n          Magass\xe1g:   1800.5 [mm]"

@@ -779,13 +779,18 @@ void SetSymbolEditPermission(int permission) {
   if (ApplDllVezMu* host = Host()) host->plan_writable = permission;
 }
 
+void CheckCabinetViewsChanged() {
+  SymbolEditorState& e = Editor();
+  // A cabinet's named views keep their drawings and their list beside the front view's.
+  if (e.kind == 5 && e.loaded && AnyViewChanged()) e.ArrangementChanged = true;
+}
+
 bool AnySymbolChange() {
   SymbolEditorState& e = Editor();
   // The host's own drawing commands mark the store they drew into; that is a change of the
   // symbol's drawing too.
   if (e.kind >= 2 && DrawBuffers().held && DrawBuffers().state.changed) e.SymbolGraphicsChanged = true;
-  // A cabinet's named views keep their drawings and their list beside the front view's.
-  if (e.kind == 5 && AnyViewChanged()) return true;
+  CheckCabinetViewsChanged();
   return e.SymbolGraphicsChanged || e.SymbolDataChanged || e.ArrangementChanged;
 }
 
@@ -904,13 +909,10 @@ LRESULT CALLBACK SymbolEditorWndProc(HWND window, UINT message, WPARAM wParam, L
     case WM_DESTROY:
       Destroy();
       return 0;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      BeginPaint(window, &ps);
-      EndPaint(window, &ps);
+    case WM_PAINT:
+      ValidateWindowPaint(window);
       if (e.loaded) WindowRedrawExt();
       return 0;
-    }
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (!item) return FALSE;

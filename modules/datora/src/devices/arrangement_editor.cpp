@@ -22,6 +22,7 @@
 #include "devices/arrangement_take_over.h"
 #include "devices/device_lists.h"
 #include "devices/device_tree.h"
+#include "devices/symbol_tool_steps.h"
 #include "devices/type_window_defaults.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/dialogmodule/dialog_module.h"
@@ -31,7 +32,6 @@
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "shell/datora_state.h"
-#include "symbols/frame_tools.h"
 
 namespace datora {
 

@@ -9,6 +9,7 @@
 
 #include "arrangement/arrangement_tools.h"
 #include "common/masterdata/symbol_records.h"
+#include "devices/symbol_tool_steps.h"
 
 namespace datora {
 
@@ -46,11 +47,10 @@ void StartFrameCaptionTool(int caption);
 // caption of the arrangement work record (common::CurrentArrangement()) placed at a click, turned
 // and anchored; an escape or Cancel gives the record back as it was when the tool started, OK
 // tells the owner of the change. Another kind does nothing.
-constexpr int kArrangementNameCaptionCommand = 20210;
 void StartArrangementNameCaptionTool(const ArrangementToolOwner& owner);
-// The command as the editors run it: the designation window cleared, the running host command
+// The command as the editors run it (kArrangementNameCaptionCommand of devices/symbol_tool_steps,
+// where the device editors find it): the designation window cleared, the running host command
 // ended, then the tool started. False, doing nothing, for a kind other than 4 and 5.
-bool RunArrangementNameCaptionTool(const ArrangementToolOwner& owner);
 // The dialog procedure of "FeliratForgatBox".
 INT_PTR CALLBACK CaptionTurnDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <stdio.h>
+#include <strings.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -101,7 +102,8 @@ std::string Describe(const Action& a) {
       s << t;
       break;
     }
-    case ActionKind::EditorSvg: s << " \"" << a.text << "\""; break;
+    case ActionKind::EditorSvg: s << " \"" << a.text << "\"" << (a.number == 1 ? " display" : ""); break;
+    case ActionKind::EditorPick: s << ' ' << a.number << ' ' << (a.arguments.empty() ? 0 : a.arguments[0]); break;
     case ActionKind::ExpectLog:
     case ActionKind::ExpectFile:
     case ActionKind::ExpectBox:
@@ -239,8 +241,9 @@ std::vector<std::string> ShownTexts(HWND control) {
   texts.push_back(buffer);
   char kind[64] = {};
   GetClassNameA(control, kind, sizeof kind);
-  const std::string name = kind;
-  if (name == WC_LISTVIEWA) {
+  // Class names are compared without regard to case, as Windows does ("LISTBOX" of a template).
+  const auto is = [&kind](const char* name) { return strcasecmp(kind, name) == 0; };
+  if (is(WC_LISTVIEWA)) {
     const int rows = static_cast<int>(SendMessageA(control, LVM_GETITEMCOUNT, 0, 0));
     for (int row = 0; row < rows; ++row)
       for (int column = 0; column < 32; ++column) {
@@ -252,8 +255,8 @@ std::vector<std::string> ShownTexts(HWND control) {
         SendMessageA(control, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
         texts.push_back(buffer);
       }
-  } else if (name == "ListBox" || name == "ComboBox") {
-    const bool list = name == "ListBox";
+  } else if (is("ListBox") || is("ComboBox")) {
+    const bool list = is("ListBox");
     const int rows = static_cast<int>(SendMessageA(control, list ? LB_GETCOUNT : CB_GETCOUNT, 0, 0));
     for (int row = 0; row < rows; ++row) {
       const LRESULT length = SendMessageA(control, list ? LB_GETTEXTLEN : CB_GETLBTEXTLEN, static_cast<WPARAM>(row), 0);
@@ -264,6 +267,17 @@ std::vector<std::string> ShownTexts(HWND control) {
     }
   }
   return texts;
+}
+
+// The dialog's control of the id as the dialog player reaches it: its own child, else a visible
+// one inside a page of the dialog (a tab control's page reuses no id of the dialog's own).
+HWND DialogControl(HWND dialog, int id) {
+  if (HWND direct = GetDlgItem(dialog, id)) return direct;
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(child) || !GetWindow(child, GW_CHILD)) continue;
+    if (HWND inner = DialogControl(child, id)) return inner;
+  }
+  return nullptr;
 }
 
 ui::ControlAction ToControlAction(const DialogStep& s) {
@@ -278,7 +292,7 @@ ui::ControlAction ToControlAction(const DialogStep& s) {
       const int control = s.control;
       const std::string text = Cp1250(s.text), written = s.text;
       return ui::RunCode([control, text, written](HWND dialog) {
-        HWND shown = GetDlgItem(dialog, control);
+        HWND shown = DialogControl(dialog, control);
         const std::vector<std::string> texts = shown ? ShownTexts(shown) : std::vector<std::string>();
         for (const std::string& t : texts)
           if (t.find(text) != std::string::npos) return;
@@ -289,7 +303,7 @@ ui::ControlAction ToControlAction(const DialogStep& s) {
     case DialogStep::Greyed: {
       const int control = s.control;
       return ui::RunCode([control](HWND dialog) {
-        HWND c = GetDlgItem(dialog, control);
+        HWND c = DialogControl(dialog, control);
         if (!c || IsWindowEnabled(c)) ui::Unexpected("dialog greyed: control " + std::to_string(control) + " is not greyed");
       });
     }
@@ -491,7 +505,8 @@ bool ScriptRunner::Play(const Action& a) {
     case ActionKind::Window: return PlayWindow(a);
     case ActionKind::Settle: return SettleThreads(a.line);
     case ActionKind::EditorCommand:
-    case ActionKind::EditorSvg: QueueEditorCommand(a); return true;
+    case ActionKind::EditorSvg:
+    case ActionKind::EditorPick: QueueEditorCommand(a); return true;
   }
   return Fail(a.line, "unknown action");
 }
@@ -500,8 +515,10 @@ namespace {
 
 struct EditorCommand {
   int id;                       // -1: the SVG of the current sheet to svgPath
-  std::vector<long long> line;
+  std::vector<long long> line;  // a pick: the row
   std::string svgPath;
+  bool pick = false;            // id is a control whose row is picked
+  bool display = false;         // the SVG of the repainted display, not of the sheet's records
 };
 std::deque<EditorCommand>& EditorCommands() {
   static std::deque<EditorCommand> commands;
@@ -574,7 +591,14 @@ void CALLBACK EditorCommandTimer(HWND, UINT, UINT_PTR id, DWORD) {
   const EditorCommand c = q.front();
   q.pop_front();
   if (c.id < 0) {
-    DrawcoreWriteSvg(c.svgPath.c_str(), DC_SVG_SHEET);
+    if (c.display) WindowRedraw();
+    DrawcoreWriteSvg(c.svgPath.c_str(), c.display ? DC_SVG_DISPLAY : DC_SVG_SHEET);
+    return;
+  }
+  if (c.pick) {
+    g_editorCommandRunning = true;
+    ui::Play(target, {ui::PickRow(c.id, c.line.empty() ? 0 : static_cast<int>(c.line[0]))});
+    g_editorCommandRunning = false;
     return;
   }
   // The host's line command takes the four numbers as its line; any other command as two points
@@ -597,11 +621,11 @@ void CALLBACK EditorCommandTimer(HWND, UINT, UINT_PTR id, DWORD) {
 
 void ScriptRunner::QueueEditorCommand(const Action& a) {
   if (a.kind == ActionKind::EditorSvg) {
-    EditorCommands().push_back({-1, {}, Cp1250(a.text)});
+    EditorCommands().push_back({-1, {}, Cp1250(a.text), false, a.number == 1});
     outputs_.push_back(standin::MapPath(Cp1250(a.text).c_str()));
     Say("  SVG of the editor's sheet: " + outputs_.back());
   } else {
-    EditorCommands().push_back({a.number, a.arguments, {}});
+    EditorCommands().push_back({a.number, a.arguments, {}, a.kind == ActionKind::EditorPick});
   }
   if (!g_editorTimerArmed) g_editorTimerArmed = SetTimer(nullptr, 0, 10, EditorCommandTimer) != 0;
 }

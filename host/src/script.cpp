@@ -323,6 +323,7 @@ const char* ActionWord(ActionKind kind) {
     case ActionKind::Command: return "command";
     case ActionKind::EditorCommand: return "editor-command";
     case ActionKind::EditorSvg: return "editor-svg";
+    case ActionKind::EditorPick: return "editor-pick";
     case ActionKind::Box: return "box";
     case ActionKind::Dialog: return "dialog";
     case ActionKind::Window: return "window";
@@ -414,7 +415,8 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
                 {"strict", ActionKind::Strict},       {"call", ActionKind::Call},
                 {"window", ActionKind::Window},       {"settle", ActionKind::Settle},
                 {"file-dialog", ActionKind::FileDialog}, {"file", ActionKind::FileDialog},
-                {"editor-command", ActionKind::EditorCommand}, {"editor-svg", ActionKind::EditorSvg}};
+                {"editor-command", ActionKind::EditorCommand}, {"editor-svg", ActionKind::EditorSvg},
+                {"editor-pick", ActionKind::EditorPick}};
   bool known = false;
   for (const auto& k : kWords)
     if (word == k.word) {
@@ -575,8 +577,23 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
       }
       out.number = args == 2 ? 1 : 0;
       return true;
+    case ActionKind::EditorPick: {
+      if (!count(2, 2, "editor-pick <control> <row>")) return false;
+      int row = 0;
+      if (!ToInt(w[1].text, 0, 65535, out.number) || !ToInt(w[2].text, 0, 65535, row)) {
+        error = "a control id and a row are numbers from 0 to 65535";
+        return false;
+      }
+      out.arguments.push_back(row);
+      return true;
+    }
     case ActionKind::EditorSvg:
-      if (!count(1, 1, "editor-svg <path>")) return false;
+      if (!count(1, 2, "editor-svg <path> [display]")) return false;
+      if (args == 2 && w[2].text != "display") {
+        error = "\"" + w[2].text + "\" is not \"display\" (editor-svg <path> [display])";
+        return false;
+      }
+      out.number = args == 2 ? 1 : 0;
       out.text = w[1].text;
       return !out.text.empty() || (error = "the path is empty", false);
     case ActionKind::Call: {

@@ -54,9 +54,13 @@ enum class ActionKind {
   // window's own loop); with the four numbers the host's line command draws that line, any other
   // command gets them as two points clicked into its point input
   EditorCommand,
-  // editor-svg <path>   Drawcore's SVG of the current sheet written from that same loop, after
-  // the editor commands queued before it
+  // editor-svg <path> [display]   Drawcore's SVG of the current sheet written from that same loop,
+  // after the editor commands queued before it; with "display" the sheet repainted first and what
+  // the repaint showed (the window's redraw callbacks too)
   EditorSvg,
+  // editor-pick <control> <row>   a row of a list or drop-down control of that window picked as
+  // a person picks it (the window gets the control's notifications), from that same loop
+  EditorPick,
 };
 
 // One step inside a dialog; the runner turns it into the UI script's ControlAction.

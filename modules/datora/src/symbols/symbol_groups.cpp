@@ -317,13 +317,7 @@ INT_PTR CALLBACK GroupNameDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (!item || static_cast<int>(item->CtlID) != kGroupList) return FALSE;
-      GroupRowLook look;
-      look.names = &t.working;
-      look.counts = t.counts;
-      look.rows = t.rows;
-      look.current = t.current;
-      look.editable = t.editable;
-      DrawGroupRow(item, look);
+      DrawGroupRow(item, GroupRowLook{&t.working, t.counts, t.rows, t.current, t.editable});
       return TRUE;
     }
     case WM_SYSCOMMAND:
@@ -551,16 +545,8 @@ INT_PTR CALLBACK AssignDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (!item || static_cast<int>(item->CtlID) != kGroupList) return FALSE;
-      GroupRowLook look;
-      look.names = &a.names;
-      look.counts = a.counts;
-      look.rows = a.rows;
-      look.current = a.current;
-      look.editable = SymbolStoreEditable();
-      look.mask = WorkingMask();
-      look.marks = a.marks;
-      look.markSize = a.markSize;
-      DrawGroupRow(item, look);
+      DrawGroupRow(item, GroupRowLook{&a.names, a.counts, a.rows, a.current, SymbolStoreEditable(), WorkingMask(), a.marks,
+                                      a.markSize});
       return TRUE;
     }
     case WM_SYSCOMMAND:

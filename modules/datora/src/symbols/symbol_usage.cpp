@@ -4,6 +4,8 @@
 #include <string.h>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include <commctrl.h>
 
@@ -549,10 +551,16 @@ bool UsageRows::Complete() const {
 }
 
 void SearchDeviceStore(int unit, int kind, const std::string& label, std::vector<TypeUserRow>& rows) {
+  // Every element of the tree is one parent's child: an element that a list names again (a
+  // damaged store) is not walked twice (by its level and number), so that the search stays one
+  // read of each list.
+  std::set<std::pair<int, int>> walked = {{0, 1}};  // the store's own head element
+  const auto once = [&walked](int level, int element) { return walked.insert({level, element}).second; };
   for (const Child& group : Children(unit, 0, 1, kNames))
-    for (const Child& subgroup : Children(unit, 0, group.element, kNames))
-      for (const Child& name : Children(unit, 1, subgroup.element, kNames))
-        for (const Child& type : Children(unit, 2, name.element, kTypes)) {
+    for (const Child& subgroup : once(0, group.element) ? Children(unit, 0, group.element, kNames) : std::vector<Child>())
+      for (const Child& name : once(1, subgroup.element) ? Children(unit, 1, subgroup.element, kNames) : std::vector<Child>())
+        for (const Child& type : once(2, name.element) ? Children(unit, 2, name.element, kTypes) : std::vector<Child>()) {
+          if (!once(3, type.element)) continue;
           TypeUserRow row;
           row.label = label;
           row.group = group.name;
@@ -574,6 +582,7 @@ void SearchDeviceStore(int unit, int kind, const std::string& label, std::vector
           rows.push_back(row);
           if (kind != 4) continue;
           for (const Child& nominal : Children(unit, 3, type.element, kNominals)) {
+            if (!once(4, nominal.element)) continue;
             const int reference = ReadNominalArrangementRef(unit, nominal.element);
             if (reference < 5001 || reference > 7048) continue;
             TypeUserRow own = row;

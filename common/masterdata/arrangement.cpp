@@ -128,7 +128,7 @@ int common::ForEachArrangementPiece(const ArrangementRecord& r, const std::funct
   }
   TextStyleData& style = common::ArrangementTextStyle();
   style = state.arrangementTextStyle;
-  style.TextHeigth = r.textHeight;
+  style.TextDirection = r.textAngle;
   common::SetTextStyleSizeCode(&style, r.textSizeCode);
   char text[sizeof state.arrangementText + 1] = {0};
   memcpy(text, state.arrangementText, sizeof state.arrangementText);

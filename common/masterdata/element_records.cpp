@@ -160,13 +160,27 @@ int LoadNameCodeIndex(int unit) {
   return result;
 }
 
-ZARVO_SHARED_EXPORT int AnyagSzamKI(int unit, int level, int element, const char* code) {
+namespace {
+
+// A code of an element's segment (at most `characters` of it) written as 15 bytes; the master data
+// marked changed.
+int WriteElementCode(int unit, int level, int element, int segment, const char* code, size_t characters) {
   if (element < 1 || !code || code[0] == '?') return -1;
   char stored[ARTICLE_CODE_BYTES] = {0};
-  memcpy(stored, code, strnlen(code, ARTICLE_CODE_BYTES));
-  int result = DataBaseSegmensWrite(unit, level, element, 1, stored, ARTICLE_CODE_BYTES);
+  memcpy(stored, code, strnlen(code, characters));
+  int result = DataBaseSegmensWrite(unit, level, element, segment, stored, ARTICLE_CODE_BYTES);
   if (result >= 0) common::MasterData().changed = true;
   return result;
+}
+
+}  // namespace
+
+ZARVO_SHARED_EXPORT int AnyagSzamKI(int unit, int level, int element, const char* code) {
+  return WriteElementCode(unit, level, element, 1, code, ARTICLE_CODE_BYTES);
+}
+
+int WriteCostNumber(int unit, int level, int element, const char* code) {
+  return WriteElementCode(unit, level, element, 4, code, ARTICLE_CODE_BYTES - 1);
 }
 
 int ReadCostData(int unit, int level, int element, int segment) {

@@ -104,6 +104,8 @@ int ReadCostNumber(int unit, int level, int element);
 // Writes the code (at most 15 bytes) to segment 1 and marks the master data changed; -1 without
 // writing for an element below 1 or a code that begins with "?".
 int AnyagSzamKI(int unit, int level, int element, const char* code);
+// Its segment-4 twin: the cost number (at most 14 characters and a zero) of a symbol element.
+int WriteCostNumber(int unit, int level, int element, const char* code);
 
 // The module's cost data record: read (with the older layout converted) and written.
 int ReadCostData(int unit, int level, int element, int segment);

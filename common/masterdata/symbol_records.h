@@ -67,10 +67,13 @@ struct ArrangementPoint {
 struct ArrangementRecord {
   float extents[4];                          // the stored view window: smallest x, largest x, smallest y, largest y
   float dimensions[3];                       // 16: the outer dimensions in mm (x, y, z: width, height, depth)
-  float textX;                               // 28
+  // 28: the name caption, placed as a frame's captions are: its point, its angle in degrees (0 or
+  // 90, the text style's direction) and its text position (the text style's anchor 0..8, preset
+  // from the arrangement text style of the data-system state record). Its height is the style's.
+  float textX;
   float textY;
-  float textHeight;                          // 36: taken into the text style
-  int16_t textSizeCode;                      // 40: preset from the data-system state record
+  float textAngle;                           // 36
+  int16_t textSizeCode;                      // 40: the text position
   int16_t symbolCount;                       // 42: at most 8
   float symbolX[ARRANGEMENT_SYMBOLS];        // 44
   float symbolY[ARRANGEMENT_SYMBOLS];        // 76
@@ -92,7 +95,7 @@ static_assert(sizeof(CertifiedLinkRecord) == CERTIFIED_LINK_BYTES && offsetof(Ce
                   offsetof(CertifiedLinkRecord, value10) == 10,
               "certified link");
 static_assert(sizeof(ArrangementRecord) == ARRANGEMENT_RECORD_BYTES, "arrangement record");
-static_assert(offsetof(ArrangementRecord, textX) == 28 && offsetof(ArrangementRecord, textHeight) == 36 &&
+static_assert(offsetof(ArrangementRecord, textX) == 28 && offsetof(ArrangementRecord, textAngle) == 36 &&
                   offsetof(ArrangementRecord, textSizeCode) == 40 && offsetof(ArrangementRecord, symbolCount) == 42 &&
                   offsetof(ArrangementRecord, symbolX) == 44 && offsetof(ArrangementRecord, symbolY) == 76 &&
                   offsetof(ArrangementRecord, outlineCount) == 108 && offsetof(ArrangementRecord, outline) == 110 &&

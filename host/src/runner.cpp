@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <stdio.h>
+#include <strings.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -108,6 +109,7 @@ std::string Describe(const Action& a) {
       if (a.number == 2) s << '"' << a.text << '"';
       else s << a.x << ' ' << a.y;
       break;
+    case ActionKind::EditorPick: s << ' ' << a.number << ' ' << (a.arguments.empty() ? 0 : a.arguments[0]); break;
     case ActionKind::ExpectLog:
     case ActionKind::ExpectFile:
     case ActionKind::ExpectBox:
@@ -276,8 +278,9 @@ std::vector<std::string> ShownTexts(HWND control) {
   texts.push_back(buffer);
   char kind[64] = {};
   GetClassNameA(control, kind, sizeof kind);
-  const std::string name = kind;
-  if (name == WC_LISTVIEWA) {
+  // Class names are compared without regard to case, as Windows does ("LISTBOX" of a template).
+  const auto is = [&kind](const char* name) { return strcasecmp(kind, name) == 0; };
+  if (is(WC_LISTVIEWA)) {
     const int rows = static_cast<int>(SendMessageA(control, LVM_GETITEMCOUNT, 0, 0));
     for (int row = 0; row < rows; ++row)
       for (int column = 0; column < 32; ++column) {
@@ -289,8 +292,8 @@ std::vector<std::string> ShownTexts(HWND control) {
         SendMessageA(control, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
         texts.push_back(buffer);
       }
-  } else if (name == "ListBox" || name == "ComboBox") {
-    const bool list = name == "ListBox";
+  } else if (is("ListBox") || is("ComboBox")) {
+    const bool list = is("ListBox");
     const int rows = static_cast<int>(SendMessageA(control, list ? LB_GETCOUNT : CB_GETCOUNT, 0, 0));
     for (int row = 0; row < rows; ++row) {
       const LRESULT length = SendMessageA(control, list ? LB_GETTEXTLEN : CB_GETLBTEXTLEN, static_cast<WPARAM>(row), 0);
@@ -301,6 +304,17 @@ std::vector<std::string> ShownTexts(HWND control) {
     }
   }
   return texts;
+}
+
+// The dialog's control of the id as the dialog player reaches it: its own child, else a visible
+// one inside a page of the dialog (a tab control's page reuses no id of the dialog's own).
+HWND DialogControl(HWND dialog, int id) {
+  if (HWND direct = GetDlgItem(dialog, id)) return direct;
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(child) || !GetWindow(child, GW_CHILD)) continue;
+    if (HWND inner = DialogControl(child, id)) return inner;
+  }
+  return nullptr;
 }
 
 ui::ControlAction ToControlAction(const DialogStep& s) {
@@ -315,7 +329,7 @@ ui::ControlAction ToControlAction(const DialogStep& s) {
       const int control = s.control;
       const std::string text = Cp1250(s.text), written = s.text;
       return ui::RunCode([control, text, written](HWND dialog) {
-        HWND shown = GetDlgItem(dialog, control);
+        HWND shown = DialogControl(dialog, control);
         const std::vector<std::string> texts = shown ? ShownTexts(shown) : std::vector<std::string>();
         for (const std::string& t : texts)
           if (t.find(text) != std::string::npos) return;
@@ -326,7 +340,7 @@ ui::ControlAction ToControlAction(const DialogStep& s) {
     case DialogStep::Greyed: {
       const int control = s.control;
       return ui::RunCode([control](HWND dialog) {
-        HWND c = GetDlgItem(dialog, control);
+        HWND c = DialogControl(dialog, control);
         if (!c || IsWindowEnabled(c)) ui::Unexpected("dialog greyed: control " + std::to_string(control) + " is not greyed");
       });
     }
@@ -529,7 +543,8 @@ bool ScriptRunner::Play(const Action& a) {
     case ActionKind::Settle: return SettleThreads(a.line);
     case ActionKind::EditorCommand:
     case ActionKind::EditorSvg:
-    case ActionKind::EditorWindow: QueueEditorCommand(a); return true;
+    case ActionKind::EditorWindow:
+    case ActionKind::EditorPick: QueueEditorCommand(a); return true;
   }
   return Fail(a.line, "unknown action");
 }
@@ -537,10 +552,10 @@ bool ScriptRunner::Play(const Action& a) {
 namespace {
 
 struct EditorCommand {
-  enum Kind { Command, Svg, SvgDisplay, Click, RightClick, Paint };
+  enum Kind { Command, Svg, SvgDisplay, Click, RightClick, Paint, Pick };
   Kind kind = Command;
   int id = 0;                   // the command
-  std::vector<long long> line;
+  std::vector<long long> line;  // a pick: the row
   std::string path;             // the SVG's or the painting's file
   std::string windowClass;      // the window clicked or painted
   POINT at{};                   // the client point clicked
@@ -656,6 +671,11 @@ void CALLBACK EditorCommandTimer(HWND, UINT, UINT_PTR id, DWORD) {
       g_editorCommandRunning = false;
       return;
     }
+    case EditorCommand::Pick:
+      g_editorCommandRunning = true;
+      ui::Play(target, {ui::PickRow(c.id, c.line.empty() ? 0 : static_cast<int>(c.line[0]))});
+      g_editorCommandRunning = false;
+      return;
     case EditorCommand::Command: break;
   }
   // The host's line command takes the four numbers as its line; any other command as two points
@@ -694,6 +714,7 @@ void ScriptRunner::QueueEditorCommand(const Action& a) {
       Say("  painting of the editor's " + a.name + ": " + outputs_.back());
     }
   } else {
+    if (a.kind == ActionKind::EditorPick) c.kind = EditorCommand::Pick;
     c.id = a.number;
     c.line = a.arguments;
   }

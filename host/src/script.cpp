@@ -324,6 +324,7 @@ const char* ActionWord(ActionKind kind) {
     case ActionKind::EditorCommand: return "editor-command";
     case ActionKind::EditorSvg: return "editor-svg";
     case ActionKind::EditorWindow: return "editor-window";
+    case ActionKind::EditorPick: return "editor-pick";
     case ActionKind::Box: return "box";
     case ActionKind::Dialog: return "dialog";
     case ActionKind::Window: return "window";
@@ -416,7 +417,8 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
                 {"window", ActionKind::Window},       {"settle", ActionKind::Settle},
                 {"file-dialog", ActionKind::FileDialog}, {"file", ActionKind::FileDialog},
                 {"editor-command", ActionKind::EditorCommand}, {"editor-svg", ActionKind::EditorSvg},
-                {"editor-window", ActionKind::EditorWindow}};
+                {"editor-window", ActionKind::EditorWindow},
+                {"editor-pick", ActionKind::EditorPick}};
   bool known = false;
   for (const auto& k : kWords)
     if (word == k.word) {
@@ -577,6 +579,16 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
       }
       out.number = args == 2 ? 1 : 0;
       return true;
+    case ActionKind::EditorPick: {
+      if (!count(2, 2, "editor-pick <control> <row>")) return false;
+      int row = 0;
+      if (!ToInt(w[1].text, 0, 65535, out.number) || !ToInt(w[2].text, 0, 65535, row)) {
+        error = "a control id and a row are numbers from 0 to 65535";
+        return false;
+      }
+      out.arguments.push_back(row);
+      return true;
+    }
     case ActionKind::EditorSvg:
       if (!count(1, 2, "editor-svg <path> [display]")) return false;
       if (args == 2 && w[2].text != "display") {

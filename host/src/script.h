@@ -63,6 +63,9 @@ enum class ActionKind {
   // <class> paint <path>   that window drawn anew and what it painted written to the file, a
   // picture for a ".svg" path, else its texts one a line (number: 0 click, 1 right, 2 paint)
   EditorWindow,
+  // editor-pick <control> <row>   a row of a list or drop-down control of that window picked as
+  // a person picks it (the window gets the control's notifications), from that same loop
+  EditorPick,
 };
 
 // One step inside a dialog; the runner turns it into the UI script's ControlAction.

@@ -29,7 +29,9 @@ int UnitNumber_From_SymbolNumber(int defaultUnit, int symbolNumber, int kind) {
 
 int OpenQualifiedDataBase_Manufacturer(HWND owner, int kind, const char* name, int report) {
   Record("OpenQualifiedDataBase_Manufacturer", {Ptr(owner), kind, report}, {Text(name)});
-  return static_cast<int>(Result("OpenQualifiedDataBase_Manufacturer", -1));
+  // A test may answer per maker ("OpenQualifiedDataBase_Manufacturer.<name>").
+  const std::string perMaker = std::string("OpenQualifiedDataBase_Manufacturer.") + (name ? name : "");
+  return static_cast<int>(Result(perMaker.c_str(), Result("OpenQualifiedDataBase_Manufacturer", -1)));
 }
 
 int GetOpenedQualifiedDataBase_Manufacturer(HWND owner, int kind, const char* name) {

@@ -292,7 +292,8 @@ TEST_F(MasterDataSymbolsTest, ArrangementDrawing) {
   memcpy(r.outline, outline, sizeof outline);
   r.textX = 5;
   r.textY = 6;
-  r.textHeight = 3.5f;
+  r.textAngle = 90.0f;
+  r.textSizeCode = 4;
   r.symbolCount = 12;  // more than the record holds
   for (int i = 0; i < 8; ++i) {
     r.symbolX[i] = static_cast<float>(i * 10);
@@ -307,7 +308,9 @@ TEST_F(MasterDataSymbolsTest, ArrangementDrawing) {
     if (item.op == drawcore::DisplayOp::Text) {
       ++texts;
       EXPECT_EQ(item.text, "Panel");
-      EXPECT_DOUBLE_EQ(item.height, 3.5);
+      EXPECT_DOUBLE_EQ(item.height, 2.0) << "the style's height";
+      EXPECT_DOUBLE_EQ(item.angle, 90.0) << "the record's angle";
+      EXPECT_EQ(item.textPosition, 4);
       ASSERT_FALSE(item.points.empty());
       EXPECT_DOUBLE_EQ(item.points[0].x, 5);
     }
@@ -317,7 +320,7 @@ TEST_F(MasterDataSymbolsTest, ArrangementDrawing) {
   EXPECT_EQ(fills, 1);
   EXPECT_EQ(texts, 1);
   EXPECT_EQ(symbols, 8);
-  EXPECT_DOUBLE_EQ(common::ArrangementTextStyle().TextHeigth, 3.5);
+  EXPECT_DOUBLE_EQ(common::ArrangementTextStyle().TextDirection, 90.0);
 
   r.outlineCount = 0;
   r.symbolCount = 0;

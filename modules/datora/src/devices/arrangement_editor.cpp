@@ -22,6 +22,7 @@
 #include "devices/arrangement_take_over.h"
 #include "devices/device_lists.h"
 #include "devices/device_tree.h"
+#include "devices/symbol_tool_steps.h"
 #include "devices/type_window_defaults.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/dialogmodule/dialog_module.h"
@@ -147,9 +148,6 @@ void OnMenuOpen(HMENU menu, int position) {
     for (int id : {8002, 8005, 8006, 8007, 8008}) enable(id, designated && edit);
   }
 }
-
-// The arrangement name caption comes with the symbol editor's caption tools.
-constexpr int kNameCaptionTool = 20210;
 
 // The arrangement tools work for this window on the arrangement kind; the window tells a changed
 // record from its reference copy.
@@ -488,7 +486,13 @@ LRESULT CALLBACK ArrangementEditorWndProc(HWND window, UINT message, WPARAM wPar
           }
           RunArrangementTool(id, ToolOwner());
           return 0;
-        case kNameCaptionTool: ReportNotBuilt(id, "arrangement tool"); return 0;
+        case kArrangementNameCaptionCommand:
+          if (!CanEdit()) {
+            MessageBeep(0);
+            return 0;
+          }
+          RunArrangementNameCaptionTool(ToolOwner());
+          return 0;
         default: return DefWindowProcA(window, message, wParam, lParam);
       }
     }

@@ -11,6 +11,7 @@
 #include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "devices/device_lists.h"
+#include "devices/symbol_tool_steps.h"
 #include "editors/store_data.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "libs/masterdialogs/dialog_host.h"
@@ -50,10 +51,12 @@ void PutCode(char* entry, const char* code) {
   strncpy(entry, code, kCodeChars);
 }
 
-// The order dialog of the designations comes with the symbol designations: nothing changes.
-bool SortSymbolDesignationsDlg(HWND, ElementIntList*) {
-  ReportNotBuilt(kOrder, "designation order");
-  return false;
+// The order dialog of the circuit symbols' designation codes on the box list: the chosen code moved
+// by clicks; true when OK took a changed order.
+bool SortSymbolDesignationsDlg(HWND dialog, ElementIntList* list) {
+  static_assert(sizeof(ElementIntList) == 50, "the designation list");
+  int chosen = E().selected >= 0 && E().selected < Count() ? E().selected : 0;
+  return OrderDesignationCodes(dialog, reinterpret_cast<uint8_t*>(list), &chosen) != 0;
 }
 
 void RefreshBoxDesignationDialog(HWND dialog) {

@@ -337,10 +337,7 @@ int EnsureCabinetCostSegment(int element) {
 }
 
 int WriteSymbolArticleCode(int unit, int level, int element, const char* code) {
-  if (element < 1 || !code || code[0] == '?') return -1;
-  char stored[ARTICLE_CODE_BYTES] = {0};
-  memcpy(stored, code, strnlen(code, ARTICLE_CODE_BYTES - 1));
-  return DataBaseSegmensWrite(unit, level, element, 4, stored, ARTICLE_CODE_BYTES);
+  return WriteCostNumber(unit, level, element, code);
 }
 
 std::string CabinetCostDescription(const char* name, const ArrangementRecord& arrangement) {

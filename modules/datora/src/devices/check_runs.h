@@ -37,8 +37,8 @@ void RefreshAllDeviceTypeGraphics();
 // The cabinet symbol's cost segment: 0 when the element of the current cabinet store has (or now
 // has) five segments, 1 when it cannot get them or the store is of another kind.
 int EnsureCabinetCostSegment(int element);
-// A symbol element's 15-byte article code into its segment 4 (nothing for an element below 1 or
-// a code beginning with "?"); the write's result.
+// A symbol element's 15-byte article code into its segment 4: the symbol stores' cost number
+// writer (WriteCostNumber) under the name the device checks know.
 int WriteSymbolArticleCode(int unit, int level, int element, const char* code);
 // The cost description of a cabinet: its name, the three sizes and the protection code.
 std::string CabinetCostDescription(const char* name, const ArrangementRecord& arrangement);

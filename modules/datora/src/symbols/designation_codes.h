@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include "devices/symbol_tool_steps.h"
+
 namespace datora {
 
 constexpr int kDesignationListBytes = 50;
@@ -34,8 +36,7 @@ void FillDesignationCombo(int index);
 // The selection change of combo 1511 of a circuit symbol with edit permission: the code dialog of
 // the chosen entry ("SzimbolTervBox" for "?", else "SzimbolTervModBox"); the combo refilled.
 void EditDesignationCode(HWND window);
-// "SzimbolTervRendBox" on a list (the symbol's, or a box device's): the chosen entry moved by
-// clicks in its list box; 1 when OK took a changed order (the chosen index follows the entry).
-int OrderDesignationCodes(HWND owner, uint8_t* list, int* chosen);
+// OrderDesignationCodes (declared in devices/symbol_tool_steps, where the box device editor finds
+// it): "SzimbolTervRendBox" on a list (the symbol's, or a box device's).
 
 }  // namespace datora

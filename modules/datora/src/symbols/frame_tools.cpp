@@ -187,18 +187,25 @@ constexpr int kCaptionPrompts[3] = {127, 317, 318};
 constexpr char kCaptionCodes[3][8] = {"030.020", "030.022", "030.023"};
 constexpr int kCaptionCommands[3] = {20114, 20113, 20118};
 constexpr int kCaptionCommand = 20116;
+constexpr int kNamePrompt = 127;
+constexpr char kNameCode[] = "030.021";
 constexpr double kCaptionSnap = 0.5;
 constexpr int kAngleText0 = 128, kAngleText90 = 129;
 constexpr int kTurnButton = 1501, kAngleText = 1502, kAgainButton = 1503, kPreview = 2050, kFirstAnchor = 2051;
 constexpr int kAnchors = 9;
 constexpr int kCaptionHelpTopic = 104;
 
+// One set for every caption tool: the caption being placed (a frame's, or the arrangement
+// record's name caption), its working angle and text position, and the record as the tool found it.
 struct CaptionToolState {
   int caption = kCaption1;
+  bool arrangement = false;
+  ArrangementToolOwner owner;  // the arrangement caption's editor
   float angle = 0;
   int16_t position = 0;
   bool again = false;
   SymbolFrameRecord backup;
+  ArrangementRecord arrangementBackup;
 };
 CaptionToolState& CaptionTool() {
   static CaptionToolState state;
@@ -207,18 +214,55 @@ CaptionToolState& CaptionTool() {
 
 std::string Field(const char* text, size_t width) { return std::string(text, strnlen(text, width)); }
 
+HWND CaptionWindow() { return CaptionTool().arrangement ? CaptionTool().owner.window : Editor().window; }
+
+void RedrawCaptionWindow() {
+  if (HWND w = CaptionWindow()) InvalidateRect(w, nullptr, TRUE);
+}
+
+// The placement of the caption being placed: a frame caption's in the current view, or the
+// arrangement record's name caption. False for a connection point no longer in use.
+bool CurrentPlacement(TextPlacement* out) {
+  const CaptionToolState& t = CaptionTool();
+  if (t.arrangement) {
+    const ArrangementRecord& r = common::CurrentArrangement();
+    *out = Caption(r.textX, r.textY, r.textAngle, r.textSizeCode);
+    return true;
+  }
+  const TextPlacement* p = FrameCaptionPlacement(common::FrameWorkRecord(), t.caption, CurrentView());
+  if (p) *out = *p;
+  return p != nullptr;
+}
+
+void StorePlacement(const TextPlacement& p) {
+  const CaptionToolState& t = CaptionTool();
+  if (t.arrangement) {
+    ArrangementRecord& r = common::CurrentArrangement();
+    r.textX = p.x;
+    r.textY = p.y;
+    r.textAngle = p.angle;
+    r.textSizeCode = p.sizeCode;
+  } else if (TextPlacement* placed = FrameCaptionPlacement(common::FrameWorkRecord(), t.caption, CurrentView())) {
+    *placed = p;
+  }
+}
+
 // The caption's text and style from the data graphics state.
-void CaptionTextAndStyle(int caption, std::string* text, TextStyleData* style) {
+void CaptionTextAndStyle(std::string* text, TextStyleData* style) {
   const DataSystemStateRecord& st = common::DataSystemState();
-  if (caption >= 0) {
+  const CaptionToolState& t = CaptionTool();
+  if (t.arrangement) {
+    *text = Field(st.arrangementText, sizeof st.arrangementText);
+    *style = st.arrangementTextStyle;
+  } else if (t.caption >= 0) {
     char number[16];
-    snprintf(number, sizeof number, ":%i", caption + 1);
+    snprintf(number, sizeof number, ":%i", t.caption + 1);
     *text = number + Field(st.terminalSuffix, sizeof st.terminalSuffix);
     *style = st.terminalNameStyle;
-  } else if (caption == kCaption1) {
+  } else if (t.caption == kCaption1) {
     *text = Field(st.deviceSignSample, sizeof st.deviceSignSample);
     *style = st.deviceSignStyle;
-  } else if (caption == kCaption2) {
+  } else if (t.caption == kCaption2) {
     *text = Field(st.pageReferencePrefix, sizeof st.pageReferencePrefix) + "24" +
             Field(st.pageReferenceSuffix, sizeof st.pageReferenceSuffix);
     *style = st.pageReferenceStyle;
@@ -229,10 +273,10 @@ void CaptionTextAndStyle(int caption, std::string* text, TextStyleData* style) {
 }
 
 // Draws (or with erase takes away) the caption at a point with an angle and text position.
-void DrawCaptionAt(int caption, double x, double y, float angle, int16_t position, bool erase) {
+void DrawCaptionAt(double x, double y, float angle, int16_t position, bool erase) {
   std::string text;
   TextStyleData style;
-  CaptionTextAndStyle(caption, &text, &style);
+  CaptionTextAndStyle(&text, &style);
   style.TextDirection = angle;
   common::SetTextStyleSizeCode(&style, position);
   const DrawPoint at = {x, y};
@@ -243,9 +287,8 @@ void DrawCaptionAt(int caption, double x, double y, float angle, int16_t positio
 }
 
 void DrawPlacedCaption(bool erase) {
-  const CaptionToolState& t = CaptionTool();
-  const TextPlacement* p = FrameCaptionPlacement(common::FrameWorkRecord(), t.caption, CurrentView());
-  if (p) DrawCaptionAt(t.caption, p->x, p->y, p->angle, p->sizeCode, erase);
+  TextPlacement p;
+  if (CurrentPlacement(&p)) DrawCaptionAt(p.x, p.y, p.angle, p.sizeCode, erase);
 }
 
 void SetCaptionSnap(double step) {
@@ -259,18 +302,20 @@ void CaptionRubber(int flags) {
   RubberShape& last = LastRubber();
   const CaptionToolState& t = CaptionTool();
   if (!(flags & (DC_RUBBER_DRAW | DC_RUBBER_ERASE))) {
-    GumiModHiba(t.caption >= 0 ? "030.025" : kCaptionCodes[-t.caption - 1]);
+    // A connection point's number has no cursor code of its own.
+    if (t.arrangement) GumiModHiba(kNameCode);
+    else if (t.caption < 0) GumiModHiba(kCaptionCodes[-t.caption - 1]);
     return;
   }
   if (flags & DC_RUBBER_ERASE) {
-    if (last.drawn) DrawCaptionAt(t.caption, last.a.x, last.a.y, t.angle, t.position, false);
+    if (last.drawn) DrawCaptionAt(last.a.x, last.a.y, t.angle, t.position, false);
     last.drawn = false;
     return;
   }
   rubber_no(0);
   DrawPoint rubber = {0, 0};
   GetRubPoint(&rubber);
-  DrawCaptionAt(t.caption, rubber.x, rubber.y, t.angle, t.position, false);
+  DrawCaptionAt(rubber.x, rubber.y, t.angle, t.position, false);
   last = {true, rubber, rubber};
 }
 
@@ -279,65 +324,80 @@ void CaptionFixStep();
 // The placement chain of the current caption: its rubber band and the fixing step.
 void StartCaptionPlacement() {
   const CaptionToolState& t = CaptionTool();
-  const TextPlacement* p = FrameCaptionPlacement(common::FrameWorkRecord(), t.caption, CurrentView());
+  TextPlacement p;
   if (DrawingSettingsBlock* s = Settings())
-    if (p) s->rubberOrigin = {p->x, p->y};
+    if (CurrentPlacement(&p)) s->rubberOrigin = {p.x, p.y};
   LastRubber().drawn = false;
   ProcessClear();
-  ProcessItem(CaptionFixStep, CaptionRubber, t.caption >= 0 ? kPlacePrompt : kCaptionPrompts[-t.caption - 1], Resources(), 0);
-  PressedToolBar(t.caption >= 0 ? kCaptionCommand : kCaptionCommands[-t.caption - 1]);
+  const int prompt = t.arrangement ? kNamePrompt : t.caption >= 0 ? kPlacePrompt : kCaptionPrompts[-t.caption - 1];
+  ProcessItem(CaptionFixStep, CaptionRubber, prompt, Resources(), 0);
+  PressedToolBar(t.arrangement ? kArrangementNameCaptionCommand
+                               : t.caption >= 0 ? kCaptionCommand : kCaptionCommands[-t.caption - 1]);
   CommandProcessing();
 }
 
-// The frame as the tool found it: the caption drawn again there, the point snap back.
+// The record as the tool found it: the caption drawn again there, a frame's point snap back.
 void EndCaptionWithBackup() {
-  common::FrameWorkRecord() = CaptionTool().backup;
+  const CaptionToolState& t = CaptionTool();
+  if (t.arrangement) common::CurrentArrangement() = t.arrangementBackup;
+  else common::FrameWorkRecord() = t.backup;
   DrawPlacedCaption(false);
-  SetCaptionSnap(kPointSnap);
+  if (!t.arrangement) SetCaptionSnap(kPointSnap);
   ProcessClear();
   EnabledToolBarAll();
+  RedrawCaptionWindow();
+}
+
+// A placed and accepted caption: the editor learns of the change; a connection point's number
+// tool starts again for the next number, the others end.
+void AcceptCaption() {
+  const CaptionToolState& t = CaptionTool();
+  if (t.arrangement) {
+    if (t.owner.recordChanged) t.owner.recordChanged();
+    MarkHostChanged();
+    RedrawCaptionWindow();
+    EnabledToolBarAll();
+    return;
+  }
+  SymbolEditorState& e = Editor();
+  e.SymbolDataChanged = e.SymbolGraphicsChanged = true;
   Redraw();
+  if (t.caption >= 0) {
+    StartConnectionCaptionTool();
+    return;
+  }
+  SetCaptionSnap(kPointSnap);
+  EnabledToolBarAll();
 }
 
 void CaptionFixStep() {
-  SymbolEditorState& e = Editor();
   CaptionToolState& t = CaptionTool();
   DrawPoint at = {0, 0};
   const int code = GetPoint(&at);
   LastRubber().drawn = false;
   ProcessClear();
-  if (code == DC_INPUT_FINISH || code == 3 || code == DC_INPUT_ESCAPE) {
+  TextPlacement p;
+  if (code == DC_INPUT_FINISH || code == 3 || code == DC_INPUT_ESCAPE || !CurrentPlacement(&p)) {
     EndCaptionWithBackup();
     return;
   }
-  TextPlacement* p = FrameCaptionPlacement(common::FrameWorkRecord(), t.caption, CurrentView());
-  if (!p) {
-    EndCaptionWithBackup();
-    return;
-  }
-  p->x = static_cast<float>(at.x);
-  p->y = static_cast<float>(at.y);
+  p.x = static_cast<float>(at.x);
+  p.y = static_cast<float>(at.y);
+  StorePlacement(p);
   DrawPlacedCaption(false);
   t.again = false;
-  const INT_PTR answer = DialogBoxParamA(Resources(), "FeliratForgatBox", e.window, CaptionTurnDlgProc, 0);
+  const INT_PTR answer = DialogBoxParamA(Resources(), "FeliratForgatBox", CaptionWindow(), CaptionTurnDlgProc, 0);
   if (answer == IDOK && t.again) {
     DrawPlacedCaption(true);
-    if (const TextPlacement* now = FrameCaptionPlacement(common::FrameWorkRecord(), t.caption, CurrentView())) {
-      t.angle = now->angle;
-      t.position = now->sizeCode;
+    if (CurrentPlacement(&p)) {
+      t.angle = p.angle;
+      t.position = p.sizeCode;
     }
     StartCaptionPlacement();
     return;
   }
   if (answer == IDOK) {
-    e.SymbolDataChanged = e.SymbolGraphicsChanged = true;
-    Redraw();
-    if (t.caption >= 0) {
-      StartConnectionCaptionTool();
-      return;
-    }
-    SetCaptionSnap(kPointSnap);
-    EnabledToolBarAll();
+    AcceptCaption();
     return;
   }
   DrawPlacedCaption(true);
@@ -361,10 +421,11 @@ void CaptionPickStep() {
     return;
   }
   t.caption = found;
-  const TextPlacement* p = FrameCaptionPlacement(common::FrameWorkRecord(), found, CurrentView());
+  TextPlacement p;
+  CurrentPlacement(&p);
   DrawPlacedCaption(true);
-  t.angle = p->angle;
-  t.position = p->sizeCode;
+  t.angle = p.angle;
+  t.position = p.sizeCode;
   SetCaptionSnap(kCaptionSnap);
   StartCaptionPlacement();
 }
@@ -372,11 +433,12 @@ void CaptionPickStep() {
 // The placement being turned in the dialog: erased, changed, drawn again.
 void ChangeCaption(HWND dialog, float angle, int16_t position) {
   CaptionToolState& t = CaptionTool();
-  TextPlacement* p = FrameCaptionPlacement(common::FrameWorkRecord(), t.caption, CurrentView());
-  if (!p) return;
+  TextPlacement p;
+  if (!CurrentPlacement(&p)) return;
   DrawPlacedCaption(true);
-  t.angle = p->angle = angle;
-  t.position = p->sizeCode = position;
+  t.angle = p.angle = angle;
+  t.position = p.sizeCode = position;
+  StorePlacement(p);
   DrawPlacedCaption(false);
   char text[100] = {0};
   LoadStringA(Resources(), angle == 0 ? kAngleText0 : kAngleText90, text, sizeof text);
@@ -418,7 +480,9 @@ TextPlacement* FrameCaptionPlacement(SymbolFrameRecord& frame, int caption, int 
 }
 
 void StartConnectionCaptionTool() {
-  CaptionTool().backup = common::FrameWorkRecord();
+  CaptionToolState& t = CaptionTool();
+  t.arrangement = false;
+  t.backup = common::FrameWorkRecord();
   SetCaptionSnap(kPointSnap);
   if (DrawingSettingsBlock* s = Settings()) s->rubberOrigin = {0, 0};
   ProcessClear();
@@ -431,14 +495,39 @@ void StartConnectionCaptionTool() {
 void StartFrameCaptionTool(int caption) {
   if (caption < kCaption3 || caption > kCaption1) return;
   CaptionToolState& t = CaptionTool();
+  t.arrangement = false;
   t.backup = common::FrameWorkRecord();
   t.caption = caption;
-  const TextPlacement* p = FrameCaptionPlacement(common::FrameWorkRecord(), caption, CurrentView());
-  t.angle = p->angle;
-  t.position = p->sizeCode;
+  TextPlacement p;
+  CurrentPlacement(&p);
+  t.angle = p.angle;
+  t.position = p.sizeCode;
   SetCaptionSnap(kCaptionSnap);
   DrawPlacedCaption(true);
   StartCaptionPlacement();
+}
+
+void StartArrangementNameCaptionTool(const ArrangementToolOwner& owner) {
+  if (owner.kind != 4 && owner.kind != 5) return;
+  CaptionToolState& t = CaptionTool();
+  t.arrangement = true;
+  t.owner = owner;
+  t.arrangementBackup = common::CurrentArrangement();
+  TextPlacement p;
+  CurrentPlacement(&p);
+  t.angle = p.angle;
+  t.position = p.sizeCode;
+  // The snap stays the editor's.
+  DrawPlacedCaption(true);
+  StartCaptionPlacement();
+}
+
+bool RunArrangementNameCaptionTool(const ArrangementToolOwner& owner) {
+  if (owner.kind != 4 && owner.kind != 5) return false;
+  DesignationWindowClear(0);
+  DestroyRunningCommand();
+  StartArrangementNameCaptionTool(owner);
+  return true;
 }
 
 INT_PTR CALLBACK CaptionTurnDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

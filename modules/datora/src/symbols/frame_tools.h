@@ -1,11 +1,15 @@
-// The frame tools of the symbol editor: the frame rectangle and the connection points of a frame,
-// entered in the editor's current view and kept consistent in all four views of the frame work
-// record, on the host's command chain.
+// The drawing tools of the editor windows on the host's command chain: the frame rectangle and the
+// connection points of a frame, entered in the editor's current view and kept consistent in all
+// four views of the frame work record; the captions of a frame; and the name caption of an
+// arrangement graphic (the arrangement work record of the symbol editor or of the device
+// arrangement picture editor). Every caption is turned and anchored in "FeliratForgatBox".
 #pragma once
 
 #include <windows.h>
 
+#include "arrangement/arrangement_tools.h"
 #include "common/masterdata/symbol_records.h"
+#include "devices/symbol_tool_steps.h"
 
 namespace datora {
 
@@ -38,6 +42,15 @@ TextPlacement* FrameCaptionPlacement(SymbolFrameRecord& frame, int caption, int 
 // and anchored; an escape or Cancel gives the frame back as it was when the tool started.
 void StartConnectionCaptionTool();
 void StartFrameCaptionTool(int caption);
+
+// Command 20210 of arrangement and cabinet symbols and of the device arrangement picture: the name
+// caption of the arrangement work record (common::CurrentArrangement()) placed at a click, turned
+// and anchored; an escape or Cancel gives the record back as it was when the tool started, OK
+// tells the owner of the change. Another kind does nothing.
+void StartArrangementNameCaptionTool(const ArrangementToolOwner& owner);
+// The command as the editors run it (kArrangementNameCaptionCommand of devices/symbol_tool_steps,
+// where the device editors find it): the designation window cleared, the running host command
+// ended, then the tool started. False, doing nothing, for a kind other than 4 and 5.
 // The dialog procedure of "FeliratForgatBox".
 INT_PTR CALLBACK CaptionTurnDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -75,17 +75,6 @@ const Range kPassOn[] = {
     {29249, 29257}, {31005, 31007}, {32024, 32039}, {32135, 32135}, {32145, 32146},
 };
 
-// Commands of the window whose parts come later, with their subject.
-struct LaterCommand {
-  int id;
-  const char* subject;
-};
-const LaterCommand kLater[] = {
-    {20113, "frame tool"},               {20114, "frame caption tool"},
-    {20115, "frame tool"},             {20116, "frame tool"},               {20118, "frame caption tool"},
-    {20210, "arrangement tool"},
-};
-
 void NoteArrangementChanged() { Editor().ArrangementChanged = true; }
 // The arrangement tools work for this editor's window and kind.
 ArrangementToolOwner ToolOwner() { return {Editor().window, Editor().kind, NoteArrangementChanged}; }
@@ -559,6 +548,14 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
       if (id == kPlatePlanCommand ? !EditPlatePlan(window, Views().current) : !DeletePlatePlanOfView(Views().current))
         MessageBeep(0);
       return 0;
+    case kArrangementNameCaptionCommand:
+      if (e.kind != 4 && e.kind != 5) break;
+      if (!SymbolStoreEditable()) {
+        MessageBeep(0);
+        return 0;
+      }
+      RunArrangementNameCaptionTool(ToolOwner());
+      return 0;
     case 20121:
     case 20211:
     case 20119:
@@ -631,11 +628,6 @@ LRESULT Command(HWND window, WPARAM wParam, LPARAM lParam) {
       return 0;
     default: break;
   }
-  for (const LaterCommand& l : kLater)
-    if (l.id == id) {
-      ReportNotBuilt(id, l.subject);
-      return 0;
-    }
   if (IsHostPassOnCommand(id) || id == 1108) {
     ApplDllVezMu* host = Host();
     return host && host->main_window ? SendMessageA(host->main_window, WM_COMMAND, wParam, lParam) : 0;
@@ -789,13 +781,18 @@ void SetSymbolEditPermission(int permission) {
   if (ApplDllVezMu* host = Host()) host->plan_writable = permission;
 }
 
+void CheckCabinetViewsChanged() {
+  SymbolEditorState& e = Editor();
+  // A cabinet's named views keep their drawings and their list beside the front view's.
+  if (e.kind == 5 && e.loaded && AnyViewChanged()) e.ArrangementChanged = true;
+}
+
 bool AnySymbolChange() {
   SymbolEditorState& e = Editor();
   // The host's own drawing commands mark the store they drew into; that is a change of the
   // symbol's drawing too.
   if (e.kind >= 2 && DrawBuffers().held && DrawBuffers().state.changed) e.SymbolGraphicsChanged = true;
-  // A cabinet's named views keep their drawings and their list beside the front view's.
-  if (e.kind == 5 && AnyViewChanged()) return true;
+  CheckCabinetViewsChanged();
   return e.SymbolGraphicsChanged || e.SymbolDataChanged || e.ArrangementChanged;
 }
 
@@ -914,13 +911,10 @@ LRESULT CALLBACK SymbolEditorWndProc(HWND window, UINT message, WPARAM wParam, L
     case WM_DESTROY:
       Destroy();
       return 0;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      BeginPaint(window, &ps);
-      EndPaint(window, &ps);
+    case WM_PAINT:
+      ValidateWindowPaint(window);
       if (e.loaded) WindowRedrawExt();
       return 0;
-    }
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (!item) return FALSE;

@@ -66,8 +66,12 @@ bool SymbolStoreEditable();
 void SetSymbolEditPermission(int permission);
 // The edit permission while the list is below the kind's most symbols, else 0.
 int CanAddSymbol();
-// A change flag is set (a drawing the host's commands changed sets SymbolGraphicsChanged).
+// A change flag is set (a drawing the host's commands changed sets SymbolGraphicsChanged, a
+// changed cabinet view ArrangementChanged).
 bool AnySymbolChange();
+// A cabinet symbol whose view list or a named view's drawing changed since it was loaded or
+// written counts as a changed arrangement (ArrangementChanged); other kinds are left alone.
+void CheckCabinetViewsChanged();
 // The kind's colour bit of the application record: the editor's colours are shown.
 bool ColourBitSet();
 // The module's string, or the fallback when the resource library has none.

@@ -6,15 +6,22 @@
 #include <algorithm>
 #include <utility>
 
+#include <commctrl.h>
+
 #include <drawcore.h>
 #include <hubrix/messages.h>
 #include <hubrix/tooltips.h>
 #include <tabulon.h>
 
+#include "common/lists/list_control.h"
+#include "common/lists/list_editors.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "libs/masterdialogs/dialog_host.h"
+#include "libs/masterdialogs/symbol_select.h"
+#include "records/ond.h"
+#include "shell/datora_state.h"
 #include "symbols/current_symbol.h"
 #include "symbols/symbol_editor_state.h"
 
@@ -24,6 +31,9 @@ namespace {
 
 constexpr int kNameEdit = 1614;
 constexpr int kGroupList = 1615;
+constexpr int kDefaultColumns = 1006;
+constexpr int kNoGroupsText = 168;
+constexpr int kGroupListTitles = 1831, kAssignListTitles = 1832;
 constexpr int kInsertItem = 20001, kDeleteItem = 20002;
 constexpr int kPrevious = 13766, kNext = 13767;
 constexpr int kPreviousTip = 1320, kNextTip = 1321;
@@ -59,28 +69,62 @@ std::string TrimLeft(const char* text) {
   return text;
 }
 
+// ---- The rows of both lists ----
+
+ListControlDesc& GroupListDesc() {
+  static ListControlDesc desc = {"SzimbolGroup", 0, 1, 0, -1, kGroupListTitles, kGroupList, {0}, {250}, {250}};
+  return desc;
+}
+ListControlDesc& AssignListDesc() {
+  static ListControlDesc desc = {"SzimbolToGroup", 0, 3, 0, -1, kAssignListTitles, kGroupList, {1, 0, 2}, {20, 200, 50}, {20, 200, 50}};
+  return desc;
+}
+constexpr int32_t kGroupListWidths[kListMaxColumns] = {250};
+constexpr int32_t kAssignListWidths[kListMaxColumns] = {20, 200, 50};
+HWND g_groupList = nullptr;
+HWND g_assignList = nullptr;
+
+std::vector<int> SelectedRows(HWND list) {
+  std::vector<int> rows;
+  for (int i = ListView_GetNextItem(list, -1, LVNI_SELECTED); i >= 0; i = ListView_GetNextItem(list, i, LVNI_SELECTED))
+    rows.push_back(i);
+  return rows;
+}
+
+// The rows shown from the first on, the current one selected and focused; an empty list gets
+// its placeholder row.
+void FillRows(HWND list, ListControlDesc& desc, int rows, int current) {
+  if (!list) return;
+  ListControlResetItems(list, &desc, rows, rows > 0 ? current : -1);
+  if (rows == 0) ListControlShowSelected(list, &desc);
+}
+
+COLORREF FillRow(HDC dc, RECT r, COLORREF colour) {
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &r, brush);
+  DeleteObject(brush);
+  return colour;
+}
+
+void CellText(HDC dc, RECT r, const std::string& text, UINT align) {
+  r.left += 2;
+  r.right -= 2;
+  DrawTextA(dc, text.c_str(), -1, &r, align | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+}
+
+int ColumnWidth(HWND list, int column) {
+  const LRESULT width = list ? SendMessageA(list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0) : 0;
+  return width > 0 ? static_cast<int>(width) : 0;
+}
+
 // ---- "SzimbolGroupBox" ----
 
 bool g_filling = false;
 
-std::string RowText(const GroupTableState& t, int row) {
-  char text[96];
-  const std::string name = Name(t.working, row);
-  if (!name.empty()) snprintf(text, sizeof text, "%s", name.c_str());
-  else if (t.editable && row == t.rows - 1) snprintf(text, sizeof text, "<%s>", SymbolModuleText(kNewGroupText, "\xdaj csoport>...").c_str());
-  else snprintf(text, sizeof text, "(%i.) ???", row + 1);
-  if (t.counts[row] > 0) snprintf(text + strlen(text), sizeof text - strlen(text), " (%i)", t.counts[row]);
-  return text;
-}
-
 void FillGroupNames(HWND dialog) {
   GroupTableState& t = GroupTable();
-  HWND list = GetDlgItem(dialog, kGroupList);
   g_filling = true;
-  SendMessageA(list, LB_RESETCONTENT, 0, 0);
-  for (int r = 0; r < t.rows; ++r) SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(RowText(t, r).c_str()));
-  SendMessageA(list, LB_SETSEL, TRUE, t.current);
-  SendMessageA(list, LB_SETCARETINDEX, static_cast<WPARAM>(t.current), 0);
+  FillRows(g_groupList, GroupListDesc(), t.rows, t.current);
   SetDlgItemTextA(dialog, kNameEdit, Name(t.working, t.current).c_str());
   EnableWindow(GetDlgItem(dialog, IDOK), !(t.working == t.stored));
   g_filling = false;
@@ -120,24 +164,24 @@ int ApplyRename(HWND dialog, int buttons) {
   return 0;
 }
 
-std::vector<int> SelectedRows(HWND list) {
-  std::vector<int> rows;
-  const int n = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
-  for (int i = 0; i < n; ++i)
-    if (SendMessageA(list, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0) rows.push_back(i);
-  return rows;
-}
-
 void SelectGroupRow(HWND dialog, int row) {
   GroupTableState& t = GroupTable();
   if (row < 0 || row >= t.rows) {
     MessageBeep(0);
     return;
   }
-  if (t.editable && row != t.current && ApplyRename(dialog, 0) == 2) return;
+  if (row == t.current) return;
+  if (t.editable && ApplyRename(dialog, 0) == 2) {
+    FillGroupNames(dialog);
+    return;
+  }
   t.current = row;
   t.remembered = Name(t.working, row);
-  FillGroupNames(dialog);
+  g_filling = true;
+  SetDlgItemTextA(dialog, kNameEdit, t.remembered.c_str());
+  g_filling = false;
+  EnableWindow(GetDlgItem(dialog, IDOK), !(t.working == t.stored));
+  if (g_groupList) RedrawListVisibleItems(g_groupList);
 }
 
 void NameTyped(HWND dialog) {
@@ -152,15 +196,12 @@ void NameTyped(HWND dialog) {
     return;
   }
   if (text != Name(t.working, t.current)) SetName(t.working, t.current, text);
-  if (newRow && !text.empty() && t.rows < kGroupSlots) ++t.rows;
-  const int caret = t.current;
-  g_filling = true;
-  HWND list = GetDlgItem(dialog, kGroupList);
-  SendMessageA(list, LB_RESETCONTENT, 0, 0);
-  for (int r = 0; r < t.rows; ++r) SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(RowText(t, r).c_str()));
-  SendMessageA(list, LB_SETSEL, TRUE, caret);
+  if (newRow && !text.empty() && t.rows < kGroupSlots) {
+    ++t.rows;
+    ListControlAddItem(g_groupList, &GroupListDesc(), 0);
+  }
   EnableWindow(GetDlgItem(dialog, IDOK), !(t.working == t.stored));
-  g_filling = false;
+  if (g_groupList) ListView_RedrawItems(g_groupList, t.current, t.current);
 }
 
 // The lists' two-item context menu at the cursor; the chosen item goes to the dialog as its command.
@@ -179,7 +220,7 @@ void GroupMenu(HWND dialog) {
   GroupTableState& t = GroupTable();
   const int lastUsed = LastUsedGroup(t.counts);
   bool deletable = false, placeholder = false;
-  for (int r : SelectedRows(GetDlgItem(dialog, kGroupList))) deletable = deletable || (r > lastUsed && t.counts[r] == 0);
+  for (int r : SelectedRows(g_groupList)) deletable = deletable || (r > lastUsed && t.counts[r] == 0);
   for (int r = 0; r < t.rows; ++r) placeholder = placeholder || Name(t.working, r) == kInsertPlaceholder;
   const bool emptyLast = t.current == t.rows - 1 && t.rows < kGroupSlots && Name(t.working, t.current).empty();
   InsertDeleteMenu(dialog, SymbolModuleText(kInsertText, "Csoportn\xe9v besz\xfar\xe1sa....."),
@@ -221,100 +262,75 @@ bool GroupOk(HWND dialog) {
   return true;
 }
 
-// A row of the name list dragged with the mouse: dropped on another row it moves there, dropped
-// outside the list the selected rows go. Only with edit permission; the cursor tells while
-// dragging whether the current row may move at all.
-struct GroupDrag {
-  WNDPROC original = nullptr;
-  bool pressed = false;
-  bool moving = false;
-};
-GroupDrag& Drag() {
-  static GroupDrag d;
-  return d;
-}
-
 bool CurrentGroupMayMove(const GroupTableState& t) {
   return t.current > LastUsedGroup(t.counts) && t.current < t.rows - 1 && !Name(t.working, t.current).empty();
 }
 
-LRESULT CALLBACK GroupNameListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
-  GroupDrag& d = Drag();
-  const auto pass = [&] {
-    return d.original ? CallWindowProcA(d.original, list, message, wParam, lParam)
-                      : DefWindowProcA(list, message, wParam, lParam);
-  };
+// The row's name edited over the row; its text goes to the edit 1614 as it is typed.
+void RenameInPlace(HWND dialog) {
   GroupTableState& t = GroupTable();
-  switch (message) {
-    case WM_LBUTTONDOWN: {
-      const LRESULT result = pass();
-      d.pressed = t.editable;
-      d.moving = false;
-      return result;
-    }
-    case WM_MOUSEMOVE:
-      if (!d.pressed || !(wParam & MK_LBUTTON)) return pass();
-      if (!d.moving) {
-        d.moving = true;
-        SetCapture(list);
-      }
-      SetCursor(LoadCursorA(nullptr, CurrentGroupMayMove(t) ? IDC_ARROW : IDC_NO));
-      return 0;
-    case WM_LBUTTONUP: {
-      const bool dropped = d.moving;
-      d.pressed = d.moving = false;
-      if (!dropped) return pass();
-      ReleaseCapture();
-      RECT client{};
-      GetClientRect(list, &client);
-      const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-      bool changed;
-      if (!PtInRect(&client, at)) {
-        changed = DeleteGroupRows(t, SelectedRows(list));
-      } else {
-        const LRESULT hit = SendMessageA(list, LB_ITEMFROMPOINT, 0, lParam);
-        changed = MoveGroupRow(t, static_cast<int>(LOWORD(hit)));
-      }
-      if (changed) FillGroupNames(GetParent(list));
-      else MessageBeep(0);
-      return 0;
-    }
-    case WM_DESTROY: {
-      const WNDPROC original = d.original;
-      d = GroupDrag();
-      if (!original) return DefWindowProcA(list, message, wParam, lParam);
-      SetWindowLongPtrA(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
-      return CallWindowProcA(original, list, message, wParam, lParam);
-    }
-    default:
-      return pass();
-  }
+  if (!t.editable || !g_groupList || t.current >= t.rows) return;
+  char buffer[kGroupNameBytes] = {0};
+  GetDlgItemTextA(dialog, kNameEdit, buffer, sizeof buffer);
+  int key = 0;
+  ListControlTextEdit(dialog, g_groupList, &GroupListDesc(), 0, buffer, kGroupNameBytes - 1, kNameEdit, &key, 1, nullptr);
 }
 
-INT_PTR CALLBACK GroupNameDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+void OnGroupSelected(HWND dialog, LPARAM row) { SelectGroupRow(dialog, static_cast<int>(row)); }
+
+INT_PTR CALLBACK GroupNameDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   GroupTableState& t = GroupTable();
   switch (message) {
     case WM_INITDIALOG:
       SendDlgItemMessageA(dialog, kNameEdit, EM_LIMITTEXT, kGroupNameBytes - 1, 0);
       EnableWindow(GetDlgItem(dialog, kNameEdit), t.editable);
+      SetDlgSysMenu(dialog);
       t.remembered = Name(t.working, t.current);
-      Drag() = GroupDrag();
-      Drag().original = reinterpret_cast<WNDPROC>(
-          SetWindowLongPtrA(GetDlgItem(dialog, kGroupList), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GroupNameListProc)));
+      g_groupList = InitListControlColumns(dialog, Resources(), &GroupListDesc(), kUserListIni);
       FillGroupNames(dialog);
       return TRUE;
-    case WM_CONTEXTMENU:
-      GroupMenu(dialog);
+    case WM_NOTIFY: {
+      const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
+      if (!nm || static_cast<int>(nm->idFrom) != kGroupList || g_filling) return FALSE;
+      if (ListControlNotify(dialog, kGroupList, nm, &GroupListDesc(), OnGroupSelected,
+                            [](HWND d) { SendMessageA(d, WM_COMMAND, kDeleteItem, 0); },
+                            [](HWND d) { SendMessageA(d, WM_COMMAND, kInsertItem, 0); }, RenameInPlace, GroupMenu,
+                            t.editable ? 1 : 0)) {
+        // While dragging the cursor tells whether the current row may move at all.
+        if (const Ond* ond = Application())
+          SetListDragCursors(CurrentGroupMayMove(t) ? ond->cursor_sort : ond->cursor_not, ond->cursor_not, ond->cursor_delete);
+      }
       return TRUE;
+    }
+    case WM_MOUSEMOVE:
+      if (IsListControlDragActive()) ListControlDragMove(wParam, lParam, CurrentGroupMayMove(t) ? 0 : 1);
+      return TRUE;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP: {
+      if (!IsListControlDragActive()) return FALSE;
+      // A row dropped on another row moves there; dropped outside the list, the selected rows go.
+      const int target = ListControlDragEnd();
+      if (target < 0 ? DeleteGroupRows(t, SelectedRows(g_groupList)) : MoveGroupRow(t, target)) FillGroupNames(dialog);
+      else MessageBeep(0);
+      return TRUE;
+    }
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item || static_cast<int>(item->CtlID) != kGroupList) return FALSE;
+      DrawGroupRow(item, GroupRowLook{&t.working, t.counts, t.rows, t.current, t.editable});
+      return TRUE;
+    }
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == (kDefaultColumns & 0xFFF0) || wParam == kDefaultColumns) {
+        if (g_groupList) SetListControlColumnWidths(g_groupList, GroupListDesc(), kGroupListWidths);
+        return TRUE;
+      }
+      return FALSE;
     case WM_HELP:
       dialogmodule::OpenModuleHelpTopic(kGroupHelpTopic);
       return TRUE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
-        case kGroupList:
-          if (HIWORD(wParam) == LBN_SELCHANGE && !g_filling)
-            SelectGroupRow(dialog, static_cast<int>(SendDlgItemMessageA(dialog, kGroupList, LB_GETCARETINDEX, 0, 0)));
-          return TRUE;
         case kNameEdit:
           if (HIWORD(wParam) == EN_CHANGE) NameTyped(dialog);
           return TRUE;
@@ -323,7 +339,7 @@ INT_PTR CALLBACK GroupNameDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
           else FillGroupNames(dialog);
           return TRUE;
         case kDeleteItem:
-          if (!t.editable || !DeleteGroupRows(t, SelectedRows(GetDlgItem(dialog, kGroupList)))) MessageBeep(0);
+          if (!t.editable || !DeleteGroupRows(t, SelectedRows(g_groupList))) MessageBeep(0);
           else FillGroupNames(dialog);
           return TRUE;
         case IDOK:
@@ -336,6 +352,10 @@ INT_PTR CALLBACK GroupNameDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         default:
           return FALSE;
       }
+    case WM_DESTROY:
+      if (IsListControlDragActive()) ListControlDragEnd();
+      CloseListControl(&g_groupList, &GroupListDesc(), kUserListIni);
+      return FALSE;
     default:
       return FALSE;
   }
@@ -352,6 +372,8 @@ struct AssignState {
   int current = 0;
   int openedWith = 0;
   HWND editor = nullptr;
+  HBITMAP marks = nullptr;   // the "Select" strip
+  int markSize = 0;
 };
 AssignState& Assign() {
   static AssignState a;
@@ -360,6 +382,7 @@ AssignState& Assign() {
 
 uint32_t* WorkingMask() { return reinterpret_cast<uint32_t*>(Assign().working); }
 bool AssignChanged() { return memcmp(Assign().stored, Assign().working, kLinkBytes) != 0; }
+bool Member(int group) { return WorkingMask()[group / 32] >> (group % 32) & 1; }
 
 // The current symbol's link, the store's table and the list's links read again.
 bool ReadAssignData() {
@@ -376,6 +399,11 @@ bool ReadAssignData() {
   return true;
 }
 
+void UpdateAssignOk(HWND dialog) {
+  const AssignState& a = Assign();
+  EnableWindow(GetDlgItem(dialog, IDOK), AssignChanged() || a.current != a.openedWith);
+}
+
 void FillAssignList(HWND dialog) {
   AssignState& a = Assign();
   CountGroups(a.counts, Editor().choice.number, WorkingMask());
@@ -383,38 +411,51 @@ void FillAssignList(HWND dialog) {
   for (int g = 0; g < kGroupSlots; ++g)
     if (a.names.names[g][0] || a.counts[g] > 0) a.rows = g + 1;
   if (a.current >= a.rows) a.current = a.rows > 0 ? a.rows - 1 : 0;
-  HWND list = GetDlgItem(dialog, kGroupList);
-  SendMessageA(list, LB_RESETCONTENT, 0, 0);
-  for (int g = 0; g < a.rows; ++g) {
-    char row[96];
-    const std::string name = Name(a.names, g);
-    const bool member = WorkingMask()[g / 32] >> (g % 32) & 1;
-    snprintf(row, sizeof row, "[%s] %s", member ? "x" : " ", name.empty() ? "" : name.c_str());
-    if (name.empty()) snprintf(row, sizeof row, "[%s] (%i.) ???", member ? "x" : " ", g + 1);
-    if (a.counts[g] > 0) snprintf(row + strlen(row), sizeof row - strlen(row), " (%i)", a.counts[g]);
-    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row));
-  }
-  if (a.rows > 0) SendMessageA(list, LB_SETSEL, TRUE, a.current);
-  EnableWindow(GetDlgItem(dialog, IDOK), AssignChanged() || a.current != a.openedWith);
+  FillRows(g_assignList, AssignListDesc(), a.rows, a.current);
+  UpdateAssignOk(dialog);
   const SymbolEditorState& e = Editor();
   EnableWindow(GetDlgItem(dialog, kPrevious), e.listIndex > 0);
   EnableWindow(GetDlgItem(dialog, kNext), e.listIndex + 1 < e.listCount);
 }
 
-// Adds (set) or removes the current symbol from every selected group: false when nothing changed.
-bool ChangeSelectedGroups(HWND dialog, bool set) {
+// The membership of a group changed: the counts again, the row redrawn, the OK rule.
+void MembershipChanged(HWND dialog, int group) {
   AssignState& a = Assign();
-  if (!SymbolStoreEditable() || a.rows < 1) return false;
-  bool changed = false;
-  for (int g : SelectedRows(GetDlgItem(dialog, kGroupList))) {
-    if (g >= a.rows) continue;
-    const bool member = WorkingMask()[g / 32] >> (g % 32) & 1;
-    if (member == set) continue;
-    SetGroupMembership(WorkingMask(), g, set ? 2 : 1);
-    changed = true;
+  CountGroups(a.counts, Editor().choice.number, WorkingMask());
+  if (g_assignList) ListView_RedrawItems(g_assignList, group, group);
+  UpdateAssignOk(dialog);
+}
+
+// A click on a row of the list: the row becomes current; inside its check box (the row's height
+// from its left edge) the membership toggles.
+void AssignRowClicked(HWND dialog, const NMITEMACTIVATE* click) {
+  AssignState& a = Assign();
+  const int row = click->iItem;
+  if (row < 0 || row >= a.rows) {
+    MessageBeep(0);
+    return;
   }
-  if (changed) FillAssignList(dialog);
-  return changed;
+  a.current = row;
+  RECT bounds = {};
+  bounds.left = LVIR_BOUNDS;
+  if (SymbolStoreEditable() && SendMessageA(g_assignList, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&bounds)) &&
+      click->ptAction.x >= bounds.left && click->ptAction.x < bounds.left + (bounds.bottom - bounds.top)) {
+    SetGroupMembership(WorkingMask(), row, 0);
+    MembershipChanged(dialog, row);
+  }
+  UpdateAssignOk(dialog);
+}
+
+void AssignMenu(HWND dialog) {
+  bool canAdd = false, canRemove = false;
+  for (int g : SelectedRows(g_assignList)) {
+    if (g >= Assign().rows) continue;
+    canAdd = canAdd || !Member(g);
+    canRemove = canRemove || Member(g);
+  }
+  const bool edit = SymbolStoreEditable();
+  InsertDeleteMenu(dialog, SymbolModuleText(kAddText, "Csoporthoz rendel\xe9s be\xe1ll\xedt\xe1sa....."), canAdd && edit,
+                   SymbolModuleText(kRemoveText, "Csoporthoz rendel\xe9s visszavon\xe1sa....."), canRemove && edit);
 }
 
 // The working link written and the list's links rebuilt: false when the link did not write.
@@ -447,6 +488,19 @@ ToolTipSet& AssignTips() {
   return tips;
 }
 
+void OnAssignSelected(HWND dialog, LPARAM row) {
+  AssignState& a = Assign();
+  if (row >= 0 && row < a.rows) a.current = static_cast<int>(row);
+  UpdateAssignOk(dialog);
+}
+
+void ToggleCurrentGroup(HWND dialog) {
+  AssignState& a = Assign();
+  if (!SymbolStoreEditable() || a.current >= a.rows) return;
+  SetGroupMembership(WorkingMask(), a.current, 0);
+  MembershipChanged(dialog, a.current);
+}
+
 INT_PTR CALLBACK AssignDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   AssignState& a = Assign();
   SymbolEditorState& e = Editor();
@@ -459,6 +513,7 @@ INT_PTR CALLBACK AssignDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
         SendDlgItemMessageA(dialog, id, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(LoadIconA(Resources(), icon)));
         SetToolTipWindow(&tips, dialog, id, id == kPrevious ? kPreviousTip : kNextTip, TOOLTIP_SOURCE_MODULE);
       }
+      g_assignList = InitListControlColumns(dialog, Resources(), &AssignListDesc(), kUserListIni);
       FillAssignList(dialog);
       return TRUE;
     }
@@ -474,39 +529,42 @@ INT_PTR CALLBACK AssignDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
       return FALSE;
     case WM_DESTROY:
       DestroyToolTipWindow(&AssignTips(), dialog);
+      CloseListControl(&g_assignList, &AssignListDesc(), kUserListIni);
       return FALSE;
-    case WM_CONTEXTMENU: {
-      bool canAdd = false, canRemove = false;
-      for (int g : SelectedRows(GetDlgItem(dialog, kGroupList))) {
-        const bool member = WorkingMask()[g / 32] >> (g % 32) & 1;
-        canAdd = canAdd || !member;
-        canRemove = canRemove || member;
+    case WM_NOTIFY: {
+      const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
+      if (!nm || static_cast<int>(nm->idFrom) != kGroupList) return FALSE;
+      if (nm->code == NM_CLICK) {
+        AssignRowClicked(dialog, reinterpret_cast<const NMITEMACTIVATE*>(lParam));
+        return TRUE;
       }
-      const bool edit = SymbolStoreEditable();
-      InsertDeleteMenu(dialog, SymbolModuleText(kAddText, "Csoporthoz rendel\xe9s be\xe1ll\xedt\xe1sa....."), canAdd && edit,
-                       SymbolModuleText(kRemoveText, "Csoporthoz rendel\xe9s visszavon\xe1sa....."), canRemove && edit);
+      ListControlNotify(dialog, kGroupList, nm, &AssignListDesc(), OnAssignSelected, nullptr, nullptr, ToggleCurrentGroup,
+                        AssignMenu, 0);
       return TRUE;
     }
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item || static_cast<int>(item->CtlID) != kGroupList) return FALSE;
+      DrawGroupRow(item, GroupRowLook{&a.names, a.counts, a.rows, a.current, SymbolStoreEditable(), WorkingMask(), a.marks,
+                                      a.markSize});
+      return TRUE;
+    }
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == (kDefaultColumns & 0xFFF0) || wParam == kDefaultColumns) {
+        if (g_assignList) SetListControlColumnWidths(g_assignList, AssignListDesc(), kAssignListWidths);
+        return TRUE;
+      }
+      return FALSE;
     case WM_HELP:
       dialogmodule::OpenModuleHelpTopic(kAssignHelpTopic);
       return TRUE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
-        case kGroupList:
-          if (HIWORD(wParam) == LBN_SELCHANGE) {
-            const int row = static_cast<int>(SendDlgItemMessageA(dialog, kGroupList, LB_GETCARETINDEX, 0, 0));
-            if (row >= 0 && row < a.rows) a.current = row;
-            EnableWindow(GetDlgItem(dialog, IDOK), AssignChanged() || a.current != a.openedWith);
-          } else if (HIWORD(wParam) == LBN_DBLCLK && SymbolStoreEditable() && a.current < a.rows) {
-            SetGroupMembership(WorkingMask(), a.current, 0);
-            FillAssignList(dialog);
-          }
-          return TRUE;
         case kInsertItem:
-          if (!ChangeSelectedGroups(dialog, true)) MessageBeep(0);
+          if (!AddSymbolToSelectedGroups(dialog)) MessageBeep(0);
           return TRUE;
         case kDeleteItem:
-          if (!ChangeSelectedGroups(dialog, false)) MessageBeep(0);
+          if (!RemoveSymbolFromSelectedGroups(dialog)) MessageBeep(0);
           return TRUE;
         case kPrevious:
         case kNext:
@@ -537,6 +595,20 @@ INT_PTR CALLBACK AssignDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
     default:
       return FALSE;
   }
+}
+
+// Adds (set) or removes the current symbol from every selected group: false when nothing changed.
+bool ChangeSelectedGroups(HWND dialog, bool set) {
+  AssignState& a = Assign();
+  if (!SymbolStoreEditable() || a.rows < 1) return false;
+  bool changed = false;
+  for (int g : SelectedRows(g_assignList)) {
+    if (g >= a.rows || Member(g) == set) continue;
+    SetGroupMembership(WorkingMask(), g, set ? 2 : 1);
+    MembershipChanged(dialog, g);
+    changed = true;
+  }
+  return changed;
 }
 
 }  // namespace
@@ -616,6 +688,74 @@ void SetGroupMembership(uint32_t* mask2, int group, int mode) {
   else if (mode == 2) word |= bit;
 }
 
+bool CanEditStore() { return SymbolStoreEditable(); }
+
+bool AddSymbolToSelectedGroups(HWND dialog) { return ChangeSelectedGroups(dialog, true); }
+bool RemoveSymbolFromSelectedGroups(HWND dialog) { return ChangeSelectedGroups(dialog, false); }
+
+void DrawGroupRow(const DRAWITEMSTRUCT* item, const GroupRowLook& look) {
+  if (!item || !look.names || !look.counts) return;
+  HDC dc = item->hDC;
+  const RECT row = item->rcItem;
+  HWND list = item->hwndItem;
+  // The placeholder row of an empty list.
+  if (item->itemData == static_cast<ULONG_PTR>(kListPlaceholderItem)) {
+    FillRow(dc, row, RGB(192, 192, 192));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(255, 0, 0));
+    CellText(dc, row, SymbolModuleText(kNoGroupsText, "Nincsenek szimb\xf3lum csoportok!!!...."), DT_LEFT);
+    return;
+  }
+  const int g = static_cast<int>(item->itemID);
+  if (g < 0 || g >= kGroupSlots) return;
+  const bool assignment = look.mask != nullptr;
+  const std::string name = Name(*look.names, g);
+  const bool emptyLast = !assignment && look.editable && g == look.rows - 1 && name.empty() && look.counts[g] == 0;
+  COLORREF back = GetSysColor(COLOR_WINDOW), text = RGB(0, 0, 0);
+  if (look.counts[g] > 0) back = RGB(186, 255, 186);
+  else if (emptyLast) back = RGB(196, 196, 196);
+  if (item->itemState & ODS_SELECTED) {
+    back = (item->itemState & ODS_FOCUS) ? RGB(0, 0, 127) : g == look.current ? RGB(127, 127, 127) : RGB(0, 0, 196);
+    text = emptyLast ? RGB(255, 127, 127) : RGB(255, 255, 255);
+  }
+  FillRow(dc, row, back);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, text);
+  std::string shown = name;
+  if (emptyLast) shown = "<" + SymbolModuleText(kNewGroupText, "\xdaj csoport") + ">...";
+  else if (name.empty()) shown = "(" + std::to_string(g + 1) + ".) ???";
+  std::string count;
+  if (look.counts[g] > 0) count = "(" + std::to_string(look.counts[g]) + ")";
+  if (!assignment) {
+    CellText(dc, row, count.empty() ? shown : shown + " " + count, DT_LEFT);
+    return;
+  }
+  // The assignment list: the mark, the name and the member count in three columns.
+  // A list not laid out yet draws with the default widths.
+  const int markWidth = ColumnWidth(list, 0) > 0 ? ColumnWidth(list, 0) : kAssignListWidths[0];
+  const int nameWidth = ColumnWidth(list, 1) > 0 ? ColumnWidth(list, 1) : kAssignListWidths[1];
+  RECT nameCell = row, countCell = row;
+  nameCell.left = row.left + markWidth;
+  nameCell.right = nameCell.left + nameWidth;
+  countCell.left = nameCell.right;
+  const bool member = look.mask[g / 32] >> (g % 32) & 1;
+  if (look.marks && look.markSize > 0) {
+    HDC strip = CreateCompatibleDC(dc);
+    HGDIOBJ kept = SelectObject(strip, look.marks);
+    const int icon = GroupRowIcon(member, !look.editable);
+    BitBlt(dc, row.left + 2, row.top + (row.bottom - row.top - look.markSize) / 2, look.markSize, look.markSize, strip,
+           icon * look.markSize, 0, SRCCOPY);
+    SelectObject(strip, kept);
+    DeleteDC(strip);
+  } else {
+    RECT box = {row.left + 2, row.top + 2, row.left + 2 + (row.bottom - row.top - 4), row.bottom - 2};
+    FrameRect(dc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    if (member) CellText(dc, box, "x", DT_CENTER);
+  }
+  CellText(dc, nameCell, shown, DT_LEFT);
+  CellText(dc, countCell, count, DT_RIGHT);
+}
+
 int WriteSymbolGroupLink(int unit, int kind, int symbol, const uint8_t* record10) {
   if (symbol < 1 || !record10) return -1;
   const int level = kind == 1 ? 2 : 1;
@@ -650,7 +790,13 @@ void AssignSymbolGroupsDlg(HWND window) {
   a.editor = window;
   ReadAssignData();
   a.openedWith = a.current = e.choice.group >= 0 && e.choice.group < kGroupSlots ? e.choice.group : 0;
+  // The marks of the rows: square icons of the "Select" strip.
+  a.marks = LoadBitmapA(Resources(), "Select");
+  BITMAP strip = {};
+  a.markSize = a.marks && GetObjectA(a.marks, sizeof strip, &strip) ? strip.bmHeight : 0;
   DialogBoxParamA(Resources(), "SzimbolToGroupBox", window, AssignDlgProc, 0);
+  if (a.marks) DeleteObject(a.marks);
+  a.marks = nullptr;
   a.editor = nullptr;
   FreeSymbolList();
 }

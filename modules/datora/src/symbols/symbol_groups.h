@@ -52,6 +52,34 @@ bool MoveGroupRow(GroupTableState& t, int target);
 // Bit `group` of a 64-bit mask: mode 0 toggles, 1 clears, 2 sets; 64 and above change nothing.
 void SetGroupMembership(uint32_t* mask2, int group, int mode);
 
+// The open store's edit permission: every change of the names or of a membership needs it.
+bool CanEditStore();
+
+// How the rows of "SzimbolGroupBox" and "SzimbolToGroupBox" are drawn: the names and member
+// counts of the groups, the rows shown, the current group and the permission; the assignment list
+// also gives the current symbol's working mask and the "Select" strip of its marks (square icons).
+struct GroupRowLook {
+  const GroupNames* names = nullptr;
+  const int16_t* counts = nullptr;
+  int rows = 0;
+  int current = 0;
+  bool editable = false;
+  const uint32_t* mask = nullptr;  // the assignment list only
+  HBITMAP marks = nullptr;
+  int markSize = 0;
+};
+// One row (or the placeholder of an empty list): a named row its name, the new-group row
+// "<Új csoport>...", an unnamed one "(n.) ???"; light green with members, grey the new-group row,
+// selected white on dark blue (grey for the current group, blue without the focus). The
+// assignment list shows the mark, the name and "(n)" members in three columns.
+void DrawGroupRow(const DRAWITEMSTRUCT* item, const GroupRowLook& look);
+
+// Buttons 20001 and 20002 of "SzimbolToGroupBox": the current symbol put into (taken out of)
+// every selected group; false (a beep for the caller) when nothing changed or the store is
+// read-only.
+bool AddSymbolToSelectedGroups(HWND dialog);
+bool RemoveSymbolFromSelectedGroups(HWND dialog);
+
 // Makes sure the symbol's element has three segments and writes the 10-byte link into segment 3
 // (level 2 for frames); the record-database result.
 int WriteSymbolGroupLink(int unit, int kind, int symbol, const uint8_t* record10);

@@ -242,4 +242,10 @@ void DrawViewButton(const DRAWITEMSTRUCT& item, bool selected) {
   }
 }
 
+void ValidateWindowPaint(HWND window) {
+  PAINTSTRUCT paint;
+  BeginPaint(window, &paint);
+  EndPaint(window, &paint);
+}
+
 }  // namespace datora

@@ -19,6 +19,10 @@ enum SymbolEditorControl {
   kMakerList = 1111,
 };
 
+// WM_PAINT of the editor's and the device-type window's drawing area: the paint begun and ended
+// (the host draws the content).
+void ValidateWindowPaint(HWND window);
+
 // Sheet size, origin, scale and layer names of the kind (1..5) on the host's drawing-size block.
 void SetUpSymbolSheet(int kind);
 // Layer states of layers 1 and 2 for arrangement work, from the host's setting at 12088.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <hubrix/messages.h>
 #include <hubrix/qualified.h>
@@ -14,6 +15,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/symbol_graphics.h"
+#include "devices/check_runs.h"
 #include "devices/device_symbol_remap.h"
 #include "editors/editor_pattern.h"
 #include "libs/datascope/data_scope.h"
@@ -24,6 +26,8 @@
 #include "shell/datora_state.h"
 #include "shell/element_records.h"
 #include "shell/master_stores.h"
+#include "records/ond.h"
+#include "symbols/cabinet_views.h"
 #include "symbols/current_symbol.h"
 #include "symbols/symbol_editor_state.h"
 #include "symbols/symbol_kinds.h"
@@ -41,15 +45,15 @@ constexpr int kNameBytes = 36;
 constexpr int kArticleSegment = 4, kCostSegment = 5;
 constexpr char kNoSourceText[] = "Nincs \xe1temel\xe9s forr\xe1s adatb\xe1zis!";
 
-// The source bits of the selection dialog's combo; 0x100: the temporary unit, no drawing state.
-enum Source { kProject = 0, kWorkspace = 1, kCentral = 2, kQualified = 3 };
-constexpr int kSourceBit[4] = {2, 4, 8, 0x10};
+// The sources as the selection dialog's current scope (0 project, 1 workspace, 2 central, 3 the
+// certified store, 4 a manufacturer database, also the values remembered for the kind) and as the
+// bits of its combo; 0x80 leaves out the kind's recorded manufacturer database, 0x100 reads the
+// local sources on the temporary unit without their drawing state.
+enum Source { kProject = 0, kWorkspace = 1, kCentral = 2, kQualified = 3, kManufacturer = 4 };
+constexpr int kSourceBit[5] = {2, 4, 8, 0x10, 0x20};
+constexpr int kNotOwnMakerBit = 0x80;
 constexpr int kTemporaryBit = 0x100;
-
-int& RememberedSource() {
-  static int source = -1;
-  return source;
-}
+constexpr int kLowestMakerUnit = 17, kHighestMakerUnit = 127;
 
 // ---- "SetNewSzimbolNameBox" ----
 
@@ -105,41 +109,107 @@ INT_PTR CALLBACK NewSymbolNameDlgProc(HWND dialog, UINT message, WPARAM wParam, 
   }
 }
 
-// The offered sources as the combo's bits.
-int OfferedSources(const SymbolEditorState& e) {
-  const datascope::ScopeState& s = datascope::Scope();
-  int mask = 0;
-  if (ProjectOpen() && e.scope != datascope::kScopeProject) mask |= kSourceBit[kProject];
-  if (s.centerInUse && e.scope != datascope::kScopeCentral) mask |= kSourceBit[kCentral];
-  if (s.workInUse && e.scope != datascope::kScopeWorkspace) mask |= kSourceBit[kWorkspace];
-  if (e.kind >= 1 && e.kind <= 3 && e.scope != datascope::kScopeQualified) mask |= kSourceBit[kQualified];
-  return mask;
+// The certified-database table's state of the kind: the symbol kind's (0 circuit symbols and
+// frames, 1 single-line symbols) or the manufacturer index's for arrangement and cabinet symbols.
+// It remembers the source taken from last ("LiftType") and, for the manufacturer databases, the
+// slot ("LiftData"), which the central library keeps in "Qualified.Ini".
+QualifiedKindState* SourceKindState(const SymbolEditorState& e) {
+  const Ond* ond = Application();
+  if (!ond || !ond->qualified_databases) return nullptr;
+  const int index = e.kind <= 2 ? 0 : e.kind == 3 ? 1 : GetFromModul_Manufacturer(e.kind);
+  return index >= 0 && index < QUALIFIED_KINDS ? &ond->qualified_databases->kinds[index] : nullptr;
 }
 
-int InitialSource(int mask) {
-  const int remembered = RememberedSource();
-  if (remembered >= 0 && remembered <= kQualified && (mask & kSourceBit[remembered])) return remembered;
-  for (int source : {kQualified, kCentral, kWorkspace, kProject})
-    if (mask & kSourceBit[source]) return source;
+const QualifiedDataBaseSlot* MakerSlot(int index, int slot) {
+  const Ond* ond = Application();
+  if (!ond || !ond->qualified_databases || index < 3 || index >= QUALIFIED_KINDS || slot < 0 || slot >= QUALIFIED_MAKER_SLOTS)
+    return nullptr;
+  return &ond->qualified_databases->slots[QUALIFIED_SYMBOL_KINDS + (index - 3) * QUALIFIED_MAKER_SLOTS + slot];
+}
+
+bool InMakerScope(const SymbolEditorState& e) { return (e.scopeFlags & kScopeFlagManufacturer) != 0; }
+
+// What a take-over may read from: the combo's bits and, for arrangement and cabinet symbols, the
+// manufacturer databases of the kind that exist (in the manufacturer scope the open one excepted).
+struct Sources {
+  int mask = 0;
+  std::vector<int> makerSlots;
+  int openSlot = -1;  // the manufacturer scope's own database
+  bool Offers(int source) const { return (mask & kSourceBit[source]) != 0; }
+  bool OffersSlot(int slot) const { return std::find(makerSlots.begin(), makerSlots.end(), slot) != makerSlots.end(); }
+};
+
+Sources OfferedSources(HWND window, const SymbolEditorState& e) {
+  const datascope::ScopeState& s = datascope::Scope();
+  Sources out;
+  if (ProjectOpen() && e.scope != datascope::kScopeProject) out.mask |= kSourceBit[kProject];
+  if (s.centerInUse && e.scope != datascope::kScopeCentral) out.mask |= kSourceBit[kCentral];
+  if (s.workInUse && e.scope != datascope::kScopeWorkspace) out.mask |= kSourceBit[kWorkspace];
+  if (e.kind >= 1 && e.kind <= 3 && e.scope != datascope::kScopeQualified) out.mask |= kSourceBit[kQualified];
+  if (e.kind == 4 || e.kind == 5) {
+    const int index = GetFromModul_Manufacturer(e.kind);
+    int unit = 0, write = 0;
+    char name[25] = {0};
+    if (InMakerScope(e) || SetQualifiedDataBaseType_Manufacturer(window, index, &unit, name, 24, &write) == 2)
+      for (int slot = 0; slot < QUALIFIED_MAKER_SLOTS; ++slot) {
+        const QualifiedDataBaseSlot* entry = MakerSlot(index, slot);
+        if (!entry || !entry->used) continue;
+        if (InMakerScope(e) && entry->unit == e.unit) {
+          out.openSlot = slot;
+          continue;
+        }
+        out.makerSlots.push_back(slot);
+      }
+    if (!out.makerSlots.empty()) out.mask |= kSourceBit[kManufacturer];
+    if (InMakerScope(e)) out.mask |= kNotOwnMakerBit;
+  }
+  return out;
+}
+
+// The source opened first: the one remembered while it is offered (a manufacturer database by
+// its remembered slot, else the first one offered); otherwise outside the qualified scope the
+// certified store or the first manufacturer database, then central, workspace, project. -1: none.
+int InitialSource(const SymbolEditorState& e, const Sources& offered, const QualifiedKindState* remembered, int* slot) {
+  *slot = offered.makerSlots.empty() ? -1 : offered.makerSlots.front();
+  const int last = remembered ? remembered->lift_type : -1;
+  if (last >= kProject && last <= kManufacturer && offered.Offers(last)) {
+    if (last == kManufacturer && remembered && offered.OffersSlot(remembered->lift_data)) *slot = remembered->lift_data;
+    return last;
+  }
+  if (e.scope != datascope::kScopeQualified) {
+    if (offered.Offers(kQualified)) return kQualified;
+    if (offered.Offers(kManufacturer)) return kManufacturer;
+  }
+  for (int source : {kCentral, kWorkspace, kProject, kManufacturer})
+    if (offered.Offers(source)) return source;
   return -1;
 }
 
 int SourceScope(int source) {
   return source == kProject ? datascope::kScopeProject : source == kWorkspace ? datascope::kScopeWorkspace
-         : source == kCentral ? datascope::kScopeCentral : datascope::kScopeQualified;
+                                                                               : datascope::kScopeCentral;
 }
 
-// The source store opened: its unit and state file, or 0.
-int OpenSource(HWND window, const SymbolEditorState& e, int source, std::string* statePath) {
+// The source store opened: its unit and state file, or 0. A manufacturer database is the slot's,
+// reopened for reading through the scope's choice.
+int OpenSource(HWND window, const SymbolEditorState& e, int source, int slot, std::string* statePath) {
   const StoreKind& store = SymbolStore(*e.entry);
+  common::MasterData().currentKind = e.kind;
   if (source == kQualified) {
     const int unit = OpenQualifiedDataBase_Symbol(window, e.kind == 3 ? 1 : 0);
     if (unit < 1) return 0;
     *statePath = ScopeFolder(datascope::kScopeQualified) + "Zarvo-Standard-" + store.baseName + ".Sta";
     return unit;
   }
+  if (source == kManufacturer) {
+    int write = 0;
+    if (datascope::SelectQualifiedManufacturerDataBase(window, slot, &write) != 0) return 0;
+    const datascope::ScopeComboState& combo = datascope::ScopeCombo();
+    if (combo.chosenUnit < kLowestMakerUnit || combo.chosenUnit > kHighestMakerUnit) return 0;
+    *statePath = combo.stateFile;
+    return combo.chosenUnit;
+  }
   const std::string folder = ScopeFolder(SourceScope(source));
-  common::MasterData().currentKind = e.kind;
   if (OpenMasterDataFile(kTemporaryStoreUnit, folder.c_str(), e.kind, store.baseName, store.signature, 0) < 0) return 0;
   *statePath = folder + store.stateBase + ".Sta";
   return kTemporaryStoreUnit;
@@ -160,37 +230,34 @@ int DestinationNumber(const SymbolEditorState& e, int sourceNumber) {
 
 // A cabinet's article code and cost data taken from the source: a generated code ("X" first),
 // an empty one or "?" becomes the destination number's; a cost record marked for it gets the
-// description from the name and the cabinet's sizes.
+// description from the name, the cabinet's sizes and its protection code; in the manufacturer
+// scope the open database's maker goes into it.
 void TakeOverCabinetData(int sourceUnit, int sourceNumber, int destinationUnit, int number, const char* name) {
   const SymbolEditorState& e = Editor();
   char code[ARTICLE_CODE_BYTES] = {0};
   int length = 0;
   DataBaseSegmensRead(sourceUnit, e.level, sourceNumber, kArticleSegment, code, sizeof code, &length);
-  if (code[0] == 0 || code[0] == '?' || code[0] == 'X') MakeGeneratedArticleCode(code, "B", number, destinationUnit);
+  code[ARTICLE_CODE_BYTES - 1] = 0;
+  if (IsReplaceableArticleCode(code)) MakeGeneratedArticleCode(code, "B", number, destinationUnit);
   DataBaseSegmensWrite(destinationUnit, e.level, number, kArticleSegment, code, ARTICLE_CODE_BYTES);
   ReadCostData(sourceUnit, e.level, sourceNumber, kCostSegment);
   CostDataRecord& cost = common::ElementRecords().cost;
   if (cost.flag == 1) {
-    float sizes[3] = {0, 0, 0};
-    memcpy(sizes, common::CurrentArrangement().dimensions, sizeof sizes);
-    const char* labels[3] = {"Sz\xe9less\xe9g:  ", "Magass\xe1g:   ", "M\xe9lys\xe9g:    "};
-    std::string text = std::string("Szekr\xe9ny: ") + std::string(name, strnlen(name, kNameBytes));
-    for (int i = 0; i < 3; ++i) {
-      char line[64];
-      snprintf(line, sizeof line, "\r\n          %s%6.1f [mm]", labels[i], static_cast<double>(sizes[i]));
-      text += line;
-    }
+    const std::string text = CabinetCostDescription(std::string(name, strnlen(name, kNameBytes)).c_str(),
+                                                    common::CurrentArrangement());
     memset(cost.text, 0, sizeof cost.text);
     memcpy(cost.text, text.data(), std::min(text.size(), sizeof cost.text - 1));
   }
-  if (e.scopeFlags & kScopeFlagManufacturer) CopyDatabaseMakerIntoCost(destinationUnit);
+  if (InMakerScope(e)) CopyDatabaseMakerIntoCost(destinationUnit);
   WriteCostData(destinationUnit, e.level, number, kCostSegment);
 }
 
 // The copy into the destination once the source symbol is loaded: the entry named (new or
 // overwritten), the drawing and data saved. True when written.
-bool WriteTakenOver(HWND window, SymbolEditorState& e, int destinationUnit, int number, const char* name, bool overwrite) {
+bool WriteTakenOver(HWND window, SymbolEditorState& e, int destinationUnit, bool editable, int number, const char* name,
+                    bool overwrite) {
   e.unit = destinationUnit;
+  SetSymbolEditPermission(editable ? 1 : 0);
   if (LoadSymbolList(e.unit, e.kind) < 0) return false;
   common::MasterDataState& md = common::MasterData();
   if (!overwrite) {
@@ -216,6 +283,8 @@ bool WriteTakenOver(HWND window, SymbolEditorState& e, int destinationUnit, int 
   memcpy(e.choice.name, name, strnlen(name, kNameBytes - 1));
   e.choice.changed = kChoiceChanged;
   e.SymbolGraphicsChanged = e.SymbolDataChanged = e.ArrangementChanged = true;
+  // A cabinet's view list and every view's drawing go to the new element as well.
+  if (e.kind == 5) memset(&Views().stored, 0, sizeof Views().stored);
   SaveCurrentSymbol();
   DataBaseUnitCloseOpen(e.unit);
   return true;
@@ -252,25 +321,36 @@ int TakeOverSymbol(HWND window) {
   if (!SymbolStoreEditable() || !e.entry) return 1;
   if (AskSaveChanges(3) == IDCANCEL) return 1;
   const int destinationUnit = e.unit;
+  const bool editable = SymbolStoreEditable();
   const SymbolChoiceState destination = e.choice;
   const int listCount = e.listCount;
+  common::MasterData().currentKind = e.kind;
+  // The manufacturer databases of the kind are the scope's group (its choice saved with the rest).
+  if (e.kind == 4 || e.kind == 5) datascope::ScopeCombo().group = GetFromModul_Manufacturer(e.kind);
   datascope::SaveOrRestoreScopeState(1);
-  const int mask = OfferedSources(e);
-  if (mask == 0) {
+  if (e.kind <= 3) GetQualifiedDataBaseStateType_Symbol(window, e.kind == 3 ? 1 : 0);
+  else GetQualifiedDataBaseStateType_Manufacturer(window, GetFromModul_Manufacturer(e.kind));
+  QualifiedKindState* remembered = SourceKindState(e);
+  const Sources offered = OfferedSources(window, e);
+  if (offered.mask == 0) {
     MessageBoxA(window, kNoSourceText, nullptr, MB_OK | MB_ICONINFORMATION);
     datascope::SaveOrRestoreScopeState(0);
     return 0;
   }
   int result = 1;
-  int sourceUnit = 0, sourceScope = -1;
+  int sourceUnit = 0;
   SymbolChoiceState taken = destination;
   std::string statePath;
-  const int initial = InitialSource(mask);
-  const int opened = OpenSource(window, e, initial, &statePath);
+  int slot = -1;
+  const int initial = InitialSource(e, offered, remembered, &slot);
+  // The combo leaves out the kind's recorded manufacturer database: while the choice runs that is
+  // the open one of the manufacturer scope.
+  const int recordedSlot = remembered ? remembered->lift_data : -1;
+  if (remembered && (offered.mask & kNotOwnMakerBit)) remembered->lift_data = offered.openSlot;
+  const int opened = initial < 0 ? 0 : OpenSource(window, e, initial, slot, &statePath);
   SymbolSelection& s = Selection();
   if (opened) {
     sourceUnit = opened;
-    sourceScope = initial;
     SymbolChoiceState source = ResetChoiceState();
     LoadChoiceState(statePath, source);
     char caption[200] = {0};
@@ -279,7 +359,7 @@ int TakeOverSymbol(HWND window) {
     s.unit = sourceUnit;
     s.choice = &source;
     s.currentScope = initial;
-    s.scopeMask = mask | kTemporaryBit;
+    s.scopeMask = offered.mask | kTemporaryBit;
     s.opensStores = true;
     s.statePath = statePath;
     s.caption = caption;
@@ -290,7 +370,9 @@ int TakeOverSymbol(HWND window) {
       FreeSymbolList();
     }
     sourceUnit = s.unit;
-    sourceScope = s.currentScope;
+    const int sourceKind = s.currentScope;
+    const QualifiedKindState* group = remembered;
+    const int sourceSlot = sourceKind == kManufacturer && group ? group->selected : -1;
     statePath = s.statePath;
     s.scopeMask = 0;
     s.opensStores = false;
@@ -349,9 +431,12 @@ int TakeOverSymbol(HWND window) {
           if (CheckFrameForTakeOver(window, destinationUnit, common::FrameWorkRecord(), e.frameName, &frame) != 0) go = false;
           else e.frameNumber = frame;
         }
-        if (go && WriteTakenOver(window, e, destinationUnit, number, name, overwrite)) {
+        if (go && WriteTakenOver(window, e, destinationUnit, editable, number, name, overwrite)) {
           if (e.kind == 5) TakeOverCabinetData(sourceUnit, chosen, destinationUnit, number, name);
-          RememberedSource() = sourceScope;
+          if (remembered) {
+            remembered->lift_type = sourceKind;
+            if (sourceKind == kManufacturer) remembered->lift_data = sourceSlot;
+          }
           taken = e.choice;
           result = 0;
         }
@@ -359,9 +444,12 @@ int TakeOverSymbol(HWND window) {
     }
   }
   s.choice = nullptr;
+  if (remembered && (offered.mask & kNotOwnMakerBit) && remembered->lift_data == offered.openSlot)
+    remembered->lift_data = recordedSlot;
   if (sourceUnit == kTemporaryStoreUnit) DataBaseUnitClose(kTemporaryStoreUnit);
   datascope::SaveOrRestoreScopeState(0);
   e.unit = destinationUnit;
+  SetSymbolEditPermission(editable ? 1 : 0);
   e.choice = result == 0 ? taken : destination;
   e.SymbolGraphicsChanged = e.SymbolDataChanged = e.ArrangementChanged = false;
   LoadCurrentSymbol(1);

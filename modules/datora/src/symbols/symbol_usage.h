@@ -4,7 +4,7 @@
 // with its pages of circuit symbols (frames only) and device types that shows them before a
 // deletion or on request. A device store that cannot be opened is listed as not searched and
 // makes the check incomplete: a deletion then stays refused. The choice of a circuit symbol's
-// frame and the cost number writer of the symbol stores live here too.
+// frame lives here too.
 #pragma once
 
 #include <string>
@@ -43,6 +43,23 @@ UsageRows GatherTypeUserRows();
 // reference is it; certified symbols are referred to 2048 higher.
 bool RowUsesSymbol(const TypeUserRow& row, int kind, int current, const std::vector<int>& frameUsers, bool certified);
 
+// The row callback of the device-type search while the types page is open: a row that uses the
+// checked frame or symbol becomes a row of the page's list (the store's label, group, subgroup,
+// name and type).
+void AddTypeRowIfUser(const TypeUserRow& row);
+
+// The example callback of the editor's symbol lists: element n of the open store made ready for
+// drawing. Frames fill the frame work record (the default frame without an element); the other
+// kinds read the drawing into the buffer (the paste store's layout: the header, then the
+// records), arrangement and cabinet symbols also their arrangement record. The kind is the
+// editor's: kExampleKind while the where-used page shows circuit symbols as examples.
+constexpr int kExampleKind = 11;
+void PaintSymbolExample(int element, char* buffer);
+// The name of frame element n of the open store (36 bytes, zero-filled); false for n below 1 or
+// a failed read.
+constexpr int kFrameNameBytes = 36;
+bool ReadFrameName(int frame, char* name);
+
 // The where-used dialog before a deletion (mode 1: OK deletes) or for its list only (mode 0: OK
 // hidden). 1 when the element must not be deleted (users found, the check incomplete or the
 // dialog cancelled), 0 when it may.
@@ -54,9 +71,5 @@ int AskSymbolDeletion(HWND owner, int mode);
 bool ChooseSymbolFrame(HWND window);
 // The frame-choice state file.
 std::string FrameChoiceStatePath();
-
-// Writes the 15-byte code as segment 4 of the element and marks the store changed; -1 without
-// writing for an element below 1 or a code starting with "?", else the Tabulon result.
-int WriteCostNumber(int unit, int level, int element, const char* code);
 
 }  // namespace datora

@@ -7,6 +7,8 @@
 // symbol (its state file) and the first one still holds its line.
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -233,6 +235,81 @@ TEST_F(CabinetInTheHost, TheNamedViewCarriesThePlanAndTheCardAndTheViewsWindowSh
   EXPECT_NE(views.find(">Bels\xc5\x91<"), std::string::npos) << views;
   EXPECT_NE(views.find("Lemez kiv\xc3\xa1g\xc3\xa1sterv"), std::string::npos) << views;
   EXPECT_NE(ReadAll(root_.Host("ZarvoWin32/Tmp/Plan.svg")).find("<polyline"), std::string::npos);
+}
+
+// The frames, the designation code, the group and the where-used check in one go: a frame of
+// 10 x 20 with a point at its top and bottom middle (the new frame's two default points clicked
+// away), a circuit symbol that takes it, the code "K" and the new group "Relék", then the frame's
+// delete shows the symbol among its users and keeps the frame. The frame's repainted sheet shows
+// the rectangle, the two point circles and their numbers.
+TEST_F(FrameChoiceInTheHost, AFramedCircuitSymbolWithItsCodeAndGroupKeepsItsFrameFromDeletion) {
+  const std::string script =
+      "clock 2024-02-12 10:00:00\n"
+      "strict on\n"
+      "start\n"
+      "dialog ApplDialogBox click 1101 answer ok\n"
+      "dialog StrovanBox answer ok\n"
+      "editor-command 20102\n"
+      "dialog SetSzimbolNameBox text 20108 \"K10x20\" answer ok\n"
+      "editor-command 20117 -5 -10 5 10\n"
+      "editor-command 20115 0 5 0 -5\n"
+      "editor-command 20115 0 10 0 -10\n"
+      "editor-command 1003\n"
+      "editor-command 21002\n"
+      "dialog StrovanBox answer no\n"
+      "command 32117\n"
+      "stop\n"
+      "start\n"
+      "dialog ApplDialogBox click 1102 answer ok\n"
+      "editor-command 20102\n"
+      "dialog SetSzimbolNameBox text 20108 \"Ny\xc3\xadt\xc3\xb3\" answer ok\n"
+      "editor-command 20117\n"
+      "dialog SzimbolSelectBox click 31000\n"
+      "editor-pick 1511 0\n"
+      "dialog SzimbolTervBox text 1512 \"K\" answer ok\n"
+      "editor-command 1643\n"
+      "dialog SzimbolToGroupBox click 1614 select 1615 0 answer ok\n"
+      "dialog SzimbolGroupBox text 1614 \"Rel\xc3\xa9k\" answer ok\n"
+      "editor-command 1003\n"
+      "editor-command 21002\n"
+      "dialog StrovanBox answer no\n"
+      "command 32117\n"
+      "stop\n"
+      "start\n"
+      "dialog ApplDialogBox click 1101 answer ok\n"
+      "editor-svg C:\\ZarvoWin32\\Tmp\\Frame.svg display\n"
+      "editor-command 20107\n"
+      "dialog IsAppendElemBox shows 31102 \"Ny\xc3\xadt\xc3\xb3\" greyed 1 answer cancel\n"
+      "editor-command 21002\n"
+      "command 32117\n"
+      "stop\n";
+  ASSERT_EQ(Run(script), host::kExitOk) << err_.str() << out_.str();
+  ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Radadevo.Msf", 0), 0);
+  std::vector<char> buffer(4096);
+  int length = 0;
+  ASSERT_GE(DataBaseSegmensRead(30, 2, 1, 1, buffer.data(), static_cast<int>(buffer.size()), &length), 0);
+  EXPECT_EQ(length, 1642) << "the frame is still there";
+  int16_t points = 0;
+  memcpy(&points, buffer.data(), sizeof points);
+  EXPECT_EQ(points, 2);
+  int16_t frame = 0;
+  DataBaseJellemzoRead(30, 1, 1, &frame, 1);
+  EXPECT_EQ(frame, 1);
+  ASSERT_GE(DataBaseSegmensRead(30, 1, 1, 2, buffer.data(), static_cast<int>(buffer.size()), &length), 0);
+  ASSERT_EQ(length, 6) << "one code";
+  EXPECT_STREQ(buffer.data() + 2, "K");
+  ASSERT_GE(DataBaseSegmensRead(30, 1, 1, 3, buffer.data(), static_cast<int>(buffer.size()), &length), 0);
+  ASSERT_EQ(length, 10);
+  EXPECT_EQ(buffer[0], 1) << "group 0";
+  ASSERT_GE(DataBaseSegmensRead(30, 0, 1, 3, buffer.data(), static_cast<int>(buffer.size()), &length), 0);
+  EXPECT_STREQ(buffer.data(), "Rel\xe9k");
+  DataBaseUnitClose(30);
+  const std::string svg = ReadAll(root_.Host("ZarvoWin32/Tmp/Frame.svg"));
+  EXPECT_NE(svg.find("points=\"-5,25 -5,5 5,5 5,25 -5,25\""), std::string::npos) << "the rectangle: " << svg;
+  EXPECT_NE(svg.find(">:1</text>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find(">:2</text>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find("<polyline points=\"0.75,5 "), std::string::npos) << "the circle of the top point";
+  EXPECT_NE(svg.find("<polyline points=\"0.75,25 "), std::string::npos) << "the circle of the bottom point";
 }
 
 }  // namespace

@@ -12,9 +12,10 @@ namespace {
 
 constexpr int kUnit = 11;
 
-// The base names of the stores of kinds 4 to 9.
+// The base names of the stores of kinds 1 to 9 (frames and circuit symbols share one store).
 const char* BaseName(int kind) {
   static const char* const kBases[] = {"Keszulek", "Kabelek", "Sorkapoc", "Anyagok"};
+  if (kind == 1 || kind == 2) return "Radadevo";
   if (kind == 4) return "Elrendez";
   if (kind == 5) return "Szekreny";
   return kind >= 6 && kind <= 9 ? kBases[kind - 6] : nullptr;
@@ -222,16 +223,26 @@ __attribute__((visibility("default"))) int32_t DatoraCableRecord(int32_t scope, 
   });
 }
 
-// Symbols of kind 4 (arrangement) or 5 (cabinet) of the workspace, level 1: a segment read whole,
-// -1 when it cannot be read.
+// Symbols of the workspace: frames (kind 1, level 2), circuit symbols (2), arrangement (4) and
+// cabinet symbols (5) on level 1; a segment read whole, -1 when it cannot be read.
 static int32_t WithSymbolSegment(int32_t kind, int32_t element, int32_t segment, int32_t (*take)(const unsigned char*, int, int),
                           int offset) {
-  if (kind != 4 && kind != 5) return -1;
+  if (kind != 1 && kind != 2 && kind != 4 && kind != 5) return -1;
   return WithStore(0, kind, [&] {
     static unsigned char buffer[200 * 1024];
     int length = -1;
-    if (DataBaseSegmensRead(kUnit, 1, element, segment, buffer, sizeof buffer, &length) < 0) return -1;
+    if (DataBaseSegmensRead(kUnit, kind == 1 ? 2 : 1, element, segment, buffer, sizeof buffer, &length) < 0) return -1;
     return take(buffer, length, offset);
+  });
+}
+
+// The attribute value of a symbol of the workspace (a circuit symbol's frame number), -1 when it
+// cannot be read.
+__attribute__((visibility("default"))) int32_t DatoraSymbolAttribute(int32_t kind, int32_t element) {
+  if (kind != 1 && kind != 2 && kind != 4 && kind != 5) return -1;
+  return WithStore(0, kind, [&] {
+    int16_t value = -1;
+    return DataBaseJellemzoRead(kUnit, kind == 1 ? 2 : 1, element, &value, 1) < 0 ? -1 : static_cast<int32_t>(value);
   });
 }
 

@@ -454,9 +454,9 @@ TEST_F(ArrangementEditorTest, SaveIsOfferedOnceSomethingChangedAndTheEditMenuHas
   EXPECT_LE(SegmentLength(3, 1, 9), 0) << "No keeps the store as it was";
 }
 
-// The size button edits a copy of the record (Cancel keeps it), the outline rectangle and the
-// mounting-point tools draw into the record, and the save writes all of it to the type's record
-// segment; the name caption tool is still to come.
+// The size button edits a copy of the record (Cancel keeps it), the outline rectangle, the
+// mounting-point and the name caption tools draw into the record, and the save writes all of it to
+// the type's record segment.
 TEST_F(ArrangementEditorTest, TheSizeButtonAndTheToolsChangeTheRecordThatTheSaveWrites) {
   float widthAfterCancel = -1;
   std::string captionLine;
@@ -478,8 +478,12 @@ TEST_F(ArrangementEditorTest, TheSizeButtonAndTheToolsChangeTheRecordThatTheSave
     DrawcoreRunScript();
     DrawcoreQueueEscape();
     DrawcoreRunScript();
+    // The name caption placed at a click, turned and anchored at the middle in the dialog.
+    AnswerNextDialog("FeliratForgatBox", IDOK, {standin::ui::ClickOn(1501), standin::ui::ClickOn(2055)});
     Command(w, 20210);
     captionLine = drawcore::CurrentMessageLine();
+    DrawcoreQueueClick(20, 30);
+    DrawcoreRunScript();
     Command(w, 1003);
     Command(w, 20119);  // left running: closing the window ends it
     Command(w, 21002);
@@ -487,7 +491,7 @@ TEST_F(ArrangementEditorTest, TheSizeButtonAndTheToolsChangeTheRecordThatTheSave
   EXPECT_EQ(standin::ui::Pending(), 0u) << "both size dialogs were shown";
   EXPECT_EQ(widthAfterCancel, 0) << "Cancel leaves the record as it was";
   EXPECT_EQ(DrawcoreIsCommandRunning(), 0) << "no tool outlives the window";
-  EXPECT_NE(captionLine.find("20210: arrangement tool - not built yet"), std::string::npos) << captionLine;
+  EXPECT_EQ(captionLine.find("not built yet"), std::string::npos) << captionLine;
   ArrangementRecord stored = {};
   int length = 0;
   ASSERT_GE(DataBaseSegmensRead(kDeviceUnit, 3, 1, 9, &stored, sizeof stored, &length), 0);
@@ -499,6 +503,10 @@ TEST_F(ArrangementEditorTest, TheSizeButtonAndTheToolsChangeTheRecordThatTheSave
   EXPECT_EQ(stored.outline[2].y, 500);
   EXPECT_EQ(stored.symbolCount, 2);
   EXPECT_EQ(stored.symbolX[1], 250);
+  EXPECT_EQ(stored.textX, 20);
+  EXPECT_EQ(stored.textY, 30);
+  EXPECT_EQ(stored.textAngle, 90);
+  EXPECT_EQ(stored.textSizeCode, 4);
 }
 
 // 1642 switches between the editor's own colours and the host's: switched off, the colours shown

@@ -113,6 +113,21 @@ TEST_F(BoxDesignationsTest, TheEleventhCodeIsRefused) {
   EXPECT_EQ(datora::AddBoxDesignation("C1"), 133);
 }
 
+// The order button runs the circuit symbols' order dialog on the box list: the chosen code moves
+// to the clicked row and stays the chosen one.
+TEST_F(BoxDesignationsTest, TheOrderDialogMovesTheChosenCodeToTheClickedRow) {
+  Store({"A", "B", "C"});
+  Run({PickRow(1511, 0), RunCode([](HWND dialog) {
+         standin::ui::AnswerNextDialog("SzimbolTervRendBox", IDOK, {PickRow(1511, 2)});
+         SendMessageA(dialog, WM_COMMAND, 1514, 0);
+       }),
+       Expect([](HWND dialog) {
+         EXPECT_EQ(Text(dialog, 1512), "A");
+         EXPECT_EQ(SendDlgItemMessageA(dialog, 1511, LB_GETCURSEL, 0, 0), 2);
+       })});
+  EXPECT_EQ(Stored(), "3:B,C,A (14 bytes)");
+}
+
 TEST_F(BoxDesignationsTest, CancelAfterChangesLeavesTheStoredList) {
   Store({"A", "B"});
   Run({NewCode("C"), PickRow(1511, 0), ClickOn(1513)}, IDCANCEL);

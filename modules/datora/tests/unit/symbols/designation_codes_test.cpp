@@ -102,7 +102,8 @@ class DesignationEditorTest : public SymbolEditorFixture {
 
 TEST_F(DesignationEditorTest, CodesAreAddedInTheComboRefusedWhenTakenAndStoredAsTheirCount) {
   standin::ui::AnswerNextBox(IDYES, "Radadevo");
-  std::vector<std::string> fresh, three, full;
+  std::vector<std::string> fresh, three, full, readOnly;
+  bool codeDialogShown = true;
   int taken = 0;
   RunCircuit({[&] {
     standin::ui::AnswerNextDialog("SetSzimbolNameBox", IDOK, {standin::ui::TypeText(20108, "Nyit\xf3")});
@@ -125,6 +126,16 @@ TEST_F(DesignationEditorTest, CodesAreAddedInTheComboRefusedWhenTakenAndStoredAs
       Choose(static_cast<int>(ComboRows().size()) - 1);
     }
     full = ComboRows();
+    // A read-only store shows the codes without the new-code entry, and choosing one opens nothing.
+    datora::SetSymbolEditPermission(0);
+    datora::FillDesignationCombo(0);
+    readOnly = ComboRows();
+    Code("SzimbolTervModBox", "Z");
+    const size_t queued = standin::ui::Pending();
+    Choose(0);
+    codeDialogShown = standin::ui::Pending() < queued;
+    standin::ui::ClearQueue();
+    datora::SetSymbolEditPermission(1);
     standin::ui::AnswerNextBox(IDNO);
   }});
   EXPECT_EQ(fresh, (std::vector<std::string>{"?"}));
@@ -133,6 +144,8 @@ TEST_F(DesignationEditorTest, CodesAreAddedInTheComboRefusedWhenTakenAndStoredAs
   EXPECT_EQ(three, (std::vector<std::string>{"K", "Q", "F", "?"})) << "unchanged by the refused code";
   EXPECT_EQ(full.size(), 10u) << "ten codes and no new-code entry";
   EXPECT_EQ(full.back(), "H");
+  EXPECT_EQ(readOnly, full) << "the ten codes, read-only";
+  EXPECT_FALSE(codeDialogShown) << "no code dialog in a read-only store";
   ASSERT_GE(OpenMasterDataFile(4, "C:\\ZarvoWin32\\Data\\", 2, "Radadevo", common::kCircuitSymbolSignature, 0), 0);
   uint8_t stored[64] = {};
   int length = 0;

@@ -12,6 +12,7 @@
 #include <drawcore/testing.h>
 #include <tabulon.h>
 
+#include "common/masterdata/data_system_state.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/symbol_frames.h"
 #include "common/masterdata/symbol_graphics.h"
@@ -237,6 +238,86 @@ TEST_F(FrameToolTest, AConnectionPointsNumberIsPickedWithABeepOnAMissAndTheToolG
   EXPECT_EQ(running, 1) << "the next number can be picked";
   EXPECT_EQ(placed.x, 2);
   EXPECT_EQ(placed.y, 6);
+}
+
+TEST_F(FrameToolTest, ASeventeenthPointClickedInTheToolShowsMessage204AndChangesNothing) {
+  standin::ui::AnswerNextBox(IDYES, "Radadevo");
+  SymbolFrameRecord before = EmptyFrame(), after = EmptyFrame();
+  bool shown = false;
+  RunFrames({[&] {
+    FrameToolTestNewFrame();
+    SymbolFrameRecord& f = common::FrameWorkRecord();
+    f.connectPointCount = 0;
+    for (int i = 0; i < 16; ++i) EditFrameConnectionPoint(f, 0, i * 5.0, 10, 0);
+    before = f;
+    datora::Editor().SymbolDataChanged = false;
+    const size_t asked = hubrix_double::CallsOf("StrovanBoxQuestion").size();
+    Command(20115);
+    DrawcoreQueueClick(100, 100);
+    DrawcoreQueueEscape();
+    DrawcoreRunScript();
+    after = f;
+    const std::vector<hubrix_double::Call> calls = hubrix_double::CallsOf("StrovanBoxQuestion");
+    for (size_t i = asked; i < calls.size(); ++i) shown = shown || (calls[i].numbers.size() > 2 && calls[i].numbers[2] == 204);
+  }});
+  EXPECT_TRUE(shown) << "message 204";
+  EXPECT_EQ(memcmp(&before, &after, sizeof before), 0);
+}
+
+// The arrangement name caption of an arrangement symbol: escaped or cancelled after a move and a
+// turn it is as before; placed, turned and anchored it is drawn with the record's angle and
+// anchor and the save writes it with the symbol.
+TEST_F(FrameToolTest, TheArrangementNameCaptionIsPlacedTurnedAndStoredOrGivenBack) {
+  standin::ui::AnswerNextBox(IDYES, "Elrendez");
+  ArrangementRecord before = {}, afterCancel = {}, afterEscape = {}, placed = {};
+  bool changedAfterCancel = true, changedAfterOk = false, drawnTurned = false;
+  RunEditor(4, {[&] {
+    NewSymbol("Lemez");
+    before = common::CurrentArrangement();
+    datora::Editor().ArrangementChanged = false;
+    standin::ui::AnswerNextDialog("FeliratForgatBox", IDCANCEL, {standin::ui::ClickOn(1501), standin::ui::ClickOn(2058)});
+    Command(20210);
+    DrawcoreQueueMove(11, 2);
+    DrawcoreQueueClick(12, 3);
+    DrawcoreRunScript();
+    afterCancel = common::CurrentArrangement();
+    changedAfterCancel = datora::Editor().ArrangementChanged;
+    Command(20210);
+    DrawcoreQueueMove(30, 30);
+    DrawcoreQueueEscape();
+    DrawcoreRunScript();
+    afterEscape = common::CurrentArrangement();
+    standin::ui::AnswerNextDialog("FeliratForgatBox", IDOK, {standin::ui::ClickOn(2053), standin::ui::ClickOn(1501)});
+    Command(20210);
+    drawcore::ClearDisplayList();
+    DrawcoreQueueClick(40, 25);
+    DrawcoreRunScript();
+    const std::string sample(common::DataSystemState().arrangementText);
+    for (const drawcore::DisplayItem& item : drawcore::DisplayList())
+      if (item.op == drawcore::DisplayOp::Text && item.text == sample && item.mask == 1 && item.angle == 90 &&
+          item.textPosition == 2 && !item.points.empty() && item.points[0].x == 40)
+        drawnTurned = true;
+    placed = common::CurrentArrangement();
+    changedAfterOk = datora::Editor().ArrangementChanged;
+    Command(1003);
+  }});
+  EXPECT_EQ(memcmp(&afterCancel, &before, sizeof before), 0);
+  EXPECT_FALSE(changedAfterCancel);
+  EXPECT_EQ(memcmp(&afterEscape, &before, sizeof before), 0);
+  EXPECT_EQ(placed.textX, 40);
+  EXPECT_EQ(placed.textY, 25);
+  EXPECT_EQ(placed.textAngle, before.textAngle == 0 ? 90 : 0);
+  EXPECT_EQ(placed.textSizeCode, 2);
+  EXPECT_TRUE(changedAfterOk);
+  EXPECT_TRUE(drawnTurned) << "the sample text with the placement's angle and anchor";
+  ASSERT_GE(OpenMasterDataFile(3, "C:\\ZarvoWin32\\Data\\", 4, "Elrendez", common::kArrangementSymbolSignature, 0), 0);
+  ArrangementRecord stored = {};
+  int length = 0;
+  EXPECT_GE(DataBaseSegmensRead(3, 1, 1, 2, &stored, sizeof stored, &length), 0);
+  DataBaseUnitClose(3);
+  EXPECT_EQ(stored.textX, 40);
+  EXPECT_EQ(stored.textAngle, placed.textAngle);
+  EXPECT_EQ(stored.textSizeCode, 2);
 }
 
 }  // namespace

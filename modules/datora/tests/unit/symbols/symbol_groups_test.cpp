@@ -2,15 +2,19 @@
 // membership bits, and the two dialogs in the editor up to the stored table, link and list links.
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <string.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <standin/display_list.h>
 #include <tabulon.h>
 
 #include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/masterdata_writers.h"
 #include "symbol_editor_fixture.h"
 #include "libs/datascope/data_scope.h"
 #include "symbols/symbol_editor.h"
@@ -77,6 +81,69 @@ TEST(SymbolGroupTable, MembershipBitsBySlot) {
   EXPECT_EQ(mask[1], 0u);
 }
 
+// The rows of both group lists: the text and the colours of each kind of row.
+TEST(SymbolGroupRows, EachRowShowsItsNameOrStandInAndItsStateColours) {
+  datora::GroupNames names;
+  strcpy(names.names[0], "Rel\xe9k");
+  int16_t counts[datora::kGroupSlots] = {};
+  counts[0] = 2;
+  uint32_t mask[2] = {1, 0};
+  struct Case {
+    const char* what;
+    int row;
+    UINT state;
+    ULONG_PTR data;
+    bool assignment;
+    COLORREF back;
+    COLORREF text;
+    std::string shown;
+  };
+  const COLORREF window = GetSysColor(COLOR_WINDOW);
+  const Case cases[] = {
+      {"a group with symbols", 0, 0, 0, false, RGB(186, 255, 186), RGB(0, 0, 0), "Rel\xe9k (2)"},
+      {"an unnamed group", 1, 0, 1, false, window, RGB(0, 0, 0), "(2.) ???"},
+      {"the new-group row", 2, 0, 2, false, RGB(196, 196, 196), RGB(0, 0, 0), "<\xdaj csoport>..."},
+      {"the new-group row selected", 2, ODS_SELECTED, 2, false, RGB(0, 0, 196), RGB(255, 127, 127), "<\xdaj csoport>..."},
+      {"the current group selected", 1, ODS_SELECTED, 1, false, RGB(127, 127, 127), RGB(255, 255, 255), "(2.) ???"},
+      {"a selected row with the focus", 0, ODS_SELECTED | ODS_FOCUS, 0, false, RGB(0, 0, 127), RGB(255, 255, 255), "Rel\xe9k (2)"},
+      {"the empty list's row", 0, 0, 32000, false, RGB(192, 192, 192), RGB(255, 0, 0), "Nincsenek szimb\xf3lum csoportok!!!...."},
+      {"an assigned row: its name", 0, 0, 0, true, RGB(186, 255, 186), RGB(0, 0, 0), "Rel\xe9k"},
+  };
+  HDC dc = CreateCompatibleDC(nullptr);
+  for (const Case& c : cases) {
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, 300, 20);
+    HGDIOBJ kept = SelectObject(dc, bitmap);
+    DRAWITEMSTRUCT item = {};
+    item.hDC = dc;
+    item.rcItem = {0, 0, 300, 20};
+    item.itemID = static_cast<UINT>(c.row);
+    item.itemState = c.state;
+    item.itemData = c.data;
+    datora::GroupRowLook look;
+    look.names = &names;
+    look.counts = counts;
+    look.rows = 3;
+    look.current = 1;
+    look.editable = true;
+    if (c.assignment) look.mask = mask;
+    datora::DrawGroupRow(&item, look);
+    SelectObject(dc, kept);
+    const standin::gdi::DisplayList drawn = standin::gdi::BitmapPainting(bitmap);
+    ASSERT_FALSE(drawn.ops.empty()) << c.what;
+    EXPECT_EQ(drawn.ops[0].call, standin::gdi::Call::FillRect) << c.what;
+    EXPECT_EQ(drawn.ops[0].brush.color, c.back) << c.what;
+    bool texted = false;
+    for (const standin::gdi::DrawOp& op : drawn.ops)
+      if (op.call == standin::gdi::Call::DrawText && op.text == c.shown) {
+        texted = true;
+        EXPECT_EQ(op.textColor, c.text) << c.what;
+      }
+    EXPECT_TRUE(texted) << c.what;
+    DeleteObject(bitmap);
+  }
+  DeleteDC(dc);
+}
+
 class SymbolGroupEditorTest : public SymbolEditorFixture {
  public:
   void RunCircuit(std::vector<std::function<void()>> steps) { RunEditor(2, std::move(steps)); }
@@ -136,19 +203,24 @@ TEST_F(SymbolGroupEditorTest, ANameDraggedOntoAnotherRowMovesAndDroppedOutsideTh
   using standin::ui::PickRow;
   using standin::ui::RunCode;
   using standin::ui::TypeText;
+  // The list's drag begun on a row, the mouse moved over the target row (or not at all) and let go.
   const auto drag = [](int row, int toRow, bool outside) {
     return RunCode([=](HWND dialog) {
       HWND list = GetDlgItem(dialog, 1615);
-      RECT from{}, to{};
-      SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&from));
-      SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(toRow), reinterpret_cast<LPARAM>(&to));
-      RECT client{};
-      GetClientRect(list, &client);
-      const LPARAM press = MAKELPARAM(from.left + 4, from.top + 2);
-      const LPARAM drop = outside ? MAKELPARAM(client.right + 40, client.bottom + 40) : MAKELPARAM(to.left + 4, to.top + 2);
-      SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, press);
-      SendMessageA(list, WM_MOUSEMOVE, MK_LBUTTON, drop);
-      SendMessageA(list, WM_LBUTTONUP, 0, drop);
+      NMLISTVIEW begin;
+      memset(&begin, 0, sizeof begin);
+      begin.hdr.hwndFrom = list;
+      begin.hdr.idFrom = 1615;
+      begin.hdr.code = LVN_BEGINDRAG;
+      begin.iItem = row;
+      SendMessageA(dialog, WM_NOTIFY, 1615, reinterpret_cast<LPARAM>(&begin));
+      RECT to{};
+      to.left = LVIR_BOUNDS;
+      SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(toRow), reinterpret_cast<LPARAM>(&to));
+      POINT at{to.left + 4, (to.top + to.bottom) / 2};
+      MapWindowPoints(list, dialog, &at, 1);
+      if (!outside) SendMessageA(dialog, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+      SendMessageA(dialog, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
     });
   };
   std::vector<std::string> after;
@@ -161,7 +233,7 @@ TEST_F(SymbolGroupEditorTest, ANameDraggedOntoAnotherRowMovesAndDroppedOutsideTh
          PickRow(1615, 0), drag(0, 2, false), RunCode([&](HWND) {
            for (int g = 0; g < 3; ++g) after.emplace_back(datora::GroupTable().working.names[g]);
          }),
-         drag(1, 1, true), RunCode([&](HWND) {
+         PickRow(1615, 1), drag(1, 1, true), RunCode([&](HWND) {
            for (int g = 0; g < 3; ++g) after.emplace_back(datora::GroupTable().working.names[g]);
          })});
     SendMessageA(datora::Editor().window, WM_COMMAND, 1643, 0);
@@ -200,6 +272,39 @@ TEST_F(SymbolGroupEditorTest, AReadOnlyStoreBeepsOnAddAndAFailedTableWriteKeepsT
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(tableInMemory, "") << "the old (empty) table stays";
   EXPECT_EQ(beeps, 1);
+}
+
+// A click in a row's check box adds symbol 5 to group 33 (bit 1 of the second word); paging to
+// the previous symbol writes the change first and rebuilds the list's links.
+TEST_F(SymbolGroupEditorTest, AClickInTheCheckBoxAddsTheSymbolAndPagingWritesItFirst) {
+  standin::ui::AnswerNextBox(IDYES, "Radadevo");
+  int currentAfterPaging = 0;
+  RunCircuit({[&] {
+    for (const char* name : {"A", "B", "C", "D", "E"}) NewSymbol(name);
+    datora::SymbolEditorState& e = datora::Editor();
+    common::MasterDataState& md = common::MasterData();
+    memset(md.groupTable, 0, sizeof md.groupTable);
+    strcpy(reinterpret_cast<char*>(md.groupTable) + 33 * 36, "G33");
+    ASSERT_GE(WriteSymbolGroupTable(e.unit, e.kind), 0);
+    ASSERT_EQ(e.choice.number, 5);
+    standin::ui::AnswerNextDialog("SzimbolToGroupBox", IDCANCEL,
+                                  {standin::ui::PickRow(1615, 33), standin::ui::ClickOn(13766)});
+    Command(1643);
+    currentAfterPaging = e.choice.number;
+  }});
+  EXPECT_EQ(currentAfterPaging, 4);
+  ASSERT_GE(OpenMasterDataFile(4, "C:\\ZarvoWin32\\Data\\", 2, "Radadevo", common::kCircuitSymbolSignature, 0), 0);
+  const std::string link = Segment(1, 5, 3);
+  const std::string links = Segment(0, 1, 4);
+  DataBaseUnitClose(4);
+  ASSERT_EQ(link.size(), 10u);
+  uint32_t words[2] = {};
+  memcpy(words, link.data(), sizeof words);
+  EXPECT_EQ(words[0], 0u);
+  EXPECT_EQ(words[1], 2u) << "group 33";
+  ASSERT_EQ(links.size(), 40u) << "8 bytes for each of the five symbols";
+  memcpy(words, links.data() + 32, sizeof words);
+  EXPECT_EQ(words[1], 2u);
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include <string.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <commctrl.h>
+#include <drawcore/testing.h>
 #include <tabulon.h>
 
 #include "common/masterdata/connect_points.h"
@@ -20,8 +22,10 @@
 #include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/name_lists.h"
 #include "common/masterdata/symbol_graphics.h"
+#include "common/pages/picture_grid.h"
 #include "libs/masterdialogs/symbol_choice.h"
 #include "symbol_editor_fixture.h"
+#include "common/masterdata/element_records.h"
 #include "symbols/symbol_usage.h"
 
 namespace datoratest {
@@ -73,9 +77,14 @@ class SymbolUsageTest : public SymbolEditorFixture {
     DataBaseUnitClose(kUnit);
     SymbolEditorFixture::TearDown();
   }
+  // The unit the store builders write.
+  static int& Building() {
+    static int unit = kUnit;
+    return unit;
+  }
   static void Element(int level, int n, const std::string& name, int segments) {
-    ASSERT_GE(DataBaseSetSegmens(kUnit, level, n, segments), 0);
-    ASSERT_GE(DataBaseNameWrite(kUnit, level, n, name.c_str()), 0);
+    ASSERT_GE(DataBaseSetSegmens(Building(), level, n, segments), 0);
+    ASSERT_GE(DataBaseNameWrite(Building(), level, n, name.c_str()), 0);
   }
   static void List(int level, int parent, const std::vector<std::pair<int, std::string>>& children, int itemBytes,
                    const char* tag, int tagBytes) {
@@ -86,7 +95,7 @@ class SymbolUsageTest : public SymbolEditorFixture {
       memcpy(item, &number, 2);
       memcpy(item + 2, children[i].second.c_str(), children[i].second.size());
     }
-    ASSERT_GE(DataNameListKI_Version(kUnit, level, itemBytes, buffer.data(), parent, static_cast<int>(children.size()), tag,
+    ASSERT_GE(DataNameListKI_Version(Building(), level, itemBytes, buffer.data(), parent, static_cast<int>(children.size()), tag,
                                      tagBytes),
               0);
   }
@@ -95,14 +104,17 @@ class SymbolUsageTest : public SymbolEditorFixture {
     memset(&points, 0, sizeof points);
     points.count = static_cast<int16_t>(symbols.size());
     for (size_t i = 0; i < symbols.size(); ++i) points.items[i].symbol_number = static_cast<int16_t>(symbols[i]);
-    ASSERT_GE(WriteDeviceSymbolConnectPoints(kUnit, type, 1), 0);
+    ASSERT_GE(WriteDeviceSymbolConnectPoints(Building(), type, 1), 0);
   }
   // Main group "M1" / group "G1" / device name "N1" with the types "T1" (circuit symbols 1 and 5)
-  // and "T2" (symbol 2, arrangement symbol 12 of its nominal "16A 230V", reference 5012).
-  void BuildDeviceStore() {
-    std::remove(root->Host("ZarvoWin32/Data/Keszulek.Msf").c_str());
+  // and "T2" (symbol 2, arrangement symbol 12 of its nominal "16A 230V", reference 5012); the
+  // store of the workspace on unit 2, closed, or a maker's store left open on its unit.
+  void BuildDeviceStore(int unit = kUnit, const char* file = "Keszulek", std::vector<int> firstTypeSymbols = {1, 5}) {
+    Building() = unit;
+    const char* folder = unit == kUnit ? kFolder : "C:\\ZarvoWin32\\Gyarto\\";
+    if (unit == kUnit) std::remove(root->Host("ZarvoWin32/Data/Keszulek.Msf").c_str());
     const short levels[] = {129, 512, 2048, 8192, 16000, 0};
-    ASSERT_GE(CreateMasterDataFile(kUnit, kFolder, "Keszulek", levels, common::kDeviceSignature), 0);
+    ASSERT_GE(CreateMasterDataFile(unit, folder, file, levels, common::kDeviceSignature), 0);
     Element(0, 2, "M1", 1);
     Element(1, 1, "G1", 2);
     Element(2, 1, "N1", 4);
@@ -114,11 +126,12 @@ class SymbolUsageTest : public SymbolEditorFixture {
     List(1, 1, {{1, "N1"}}, 39, "NameList_V10.0", 15);
     List(2, 1, {{1, "T1"}, {2, "T2"}}, 43, "TypeList_V10.0", 15);
     List(3, 2, {{1, "16A 230V"}}, 69, "NominalList_V10.0", 18);
-    Structure(1, {1, 5});
+    Structure(1, firstTypeSymbols);
     Structure(2, {2});
     const int16_t reference[2] = {5012, 0};
-    ASSERT_GE(DataBaseSegmensWrite(kUnit, 4, 1, 6, reference, 2), 0);
-    DataBaseUnitClose(kUnit);
+    ASSERT_GE(DataBaseSegmensWrite(unit, 4, 1, 6, reference, 2), 0);
+    if (unit == kUnit) DataBaseUnitClose(kUnit);
+    Building() = kUnit;
   }
   void Unreadable() {
     std::ofstream(root->Host("ZarvoWin32/Data/Keszulek.Msf"), std::ios::binary) << std::string(600, 'x');
@@ -128,6 +141,11 @@ class SymbolUsageTest : public SymbolEditorFixture {
     int tabs = 0, rows = -1;
     std::vector<std::string> cells;
     std::string status;
+    // The example cells of the frame's page: the symbols they show, the kind meanwhile, and how
+    // often their painting drew the user's line.
+    std::vector<int> gridIds;
+    int kindWhileOpen = 0;
+    int linesPainted = 0;
   };
   // The where-used dialog's state when it opened, then the button.
   static void Watch(Seen& seen, INT_PTR button) {
@@ -156,6 +174,15 @@ class SymbolUsageTest : public SymbolEditorFixture {
                                           seen.cells.push_back(cell);
                                         }
                                     } else {
+                                      for (const common::SymbolGridCell& cell : common::SymbolGrid().cells)
+                                        if (cell.entryId > 0) seen.gridIds.push_back(cell.entryId);
+                                      seen.kindWhileOpen = datora::Editor().kind;
+                                      drawcore::ClearDisplayList();
+                                      RepaintSymbolGrid(page);
+                                      for (const drawcore::DisplayItem& item : drawcore::DisplayList())
+                                        // The symbol's own line from (0, 0) to (10, 5).
+                                        seen.linesPainted += item.op == drawcore::DisplayOp::Line && item.points.size() == 2 &&
+                                                             item.points[1].x == 10 && item.points[1].y == 5;
                                       HWND users = GetDlgItem(page, 31102);
                                       seen.rows = static_cast<int>(SendMessageA(users, LB_GETCOUNT, 0, 0));
                                       for (int r = 0; r < seen.rows; ++r) {
@@ -253,14 +280,19 @@ TEST_F(SymbolUsageTest, AFrameUsedByACircuitSymbolListsItAndAFreeFrameGoesOnlyAf
     NewSymbol("Ny\xedt\xf3");
     datora::Editor().frameNumber = 1;
     datora::Editor().SymbolDataChanged = true;
+    DrawLine();
     Command(1003);
   }});
   Seen used, informing, cancelled, free;
-  int countAfterCancel = 0, countAfterDelete = 0;
+  int countAfterCancel = 0, countAfterDelete = 0, kindAfter = 0;
+  bool frameKept = false;
   RunEditor(1, {[&] {
     datora::Editor().choice.number = 1;
+    const SymbolFrameRecord frame = common::FrameWorkRecord();
     Watch(used, IDCANCEL);
     Command(20107);
+    kindAfter = datora::Editor().kind;
+    frameKept = memcmp(&frame, &common::FrameWorkRecord(), sizeof frame) == 0;
     Watch(informing, IDCANCEL);
     Command(1641);
     datora::Editor().choice.number = 2;
@@ -274,7 +306,12 @@ TEST_F(SymbolUsageTest, AFrameUsedByACircuitSymbolListsItAndAFreeFrameGoesOnlyAf
   }});
   EXPECT_EQ(used.tabs, 2);
   EXPECT_FALSE(used.okEnabled);
-  EXPECT_EQ(used.cells, (std::vector<std::string>{"Ny\xedt\xf3 (1)"}));
+  EXPECT_EQ(used.cells, (std::vector<std::string>{"Ny\xedt\xf3"}));
+  EXPECT_EQ(used.gridIds, (std::vector<int>{1})) << "the user in an example cell";
+  EXPECT_EQ(used.kindWhileOpen, 11);
+  EXPECT_GE(used.linesPainted, 1) << "the cell draws the symbol";
+  EXPECT_EQ(kindAfter, 1);
+  EXPECT_TRUE(frameKept);
   EXPECT_EQ(used.status, "(1)");
   EXPECT_FALSE(informing.okVisible) << "OK is hidden while it only informs";
   EXPECT_TRUE(cancelled.okEnabled);
@@ -334,13 +371,13 @@ TEST_F(SymbolUsageTest, TheCostNumberIsWrittenOnlyForAnElementAndARealCode) {
   RunEditor(2, {[&] {
     NewSymbol("Ny\xedt\xf3");
     const datora::SymbolEditorState& e = datora::Editor();
-    refusedByCode = datora::WriteCostNumber(e.unit, e.level, 1, "?K");
-    refusedByElement = datora::WriteCostNumber(e.unit, e.level, 0, "K-1");
+    refusedByCode = ::WriteCostNumber(e.unit, e.level, 1, "?K");
+    refusedByElement = ::WriteCostNumber(e.unit, e.level, 0, "K-1");
     char before[16] = {0};
     int length = 0;
     DataBaseSegmensRead(e.unit, e.level, 1, 4, before, sizeof before, &length);
     EXPECT_EQ(length, 0) << "nothing written by the refusals";
-    written = datora::WriteCostNumber(e.unit, e.level, 1, "K-123");
+    written = ::WriteCostNumber(e.unit, e.level, 1, "K-123");
     char after[16] = {0};
     DataBaseSegmensRead(e.unit, e.level, 1, 4, after, sizeof after, &length);
     stored = std::string(after, static_cast<size_t>(length));
@@ -349,6 +386,43 @@ TEST_F(SymbolUsageTest, TheCostNumberIsWrittenOnlyForAnElementAndARealCode) {
   EXPECT_EQ(refusedByElement, -1);
   EXPECT_GE(written, 0);
   EXPECT_EQ(stored, std::string("K-123") + std::string(10, '\0'));
+}
+
+// In the qualified scope a device type refers to certified symbol n as n + 2048; the makers'
+// device databases of the certified-database table are searched too, each under its maker's
+// name, and one that does not open leaves the check incomplete.
+TEST_F(SymbolUsageTest, TheQualifiedScopeSearchesTheMakersDeviceDataBasesForCertifiedNumbers) {
+  BuildDeviceStore(kUnit, "Keszulek", {2055});
+  BuildDeviceStore(22, "Alfa-Keszulek", {3, 2055});
+  auto table = std::make_unique<QualifiedDataBaseTable>();
+  memset(table.get(), 0, sizeof *table);
+  ond->qualified_databases = table.get();
+  for (const auto& [slot, name] : {std::pair<int, const char*>{0, "Alfa"}, {2, "Gamma"}}) {
+    QualifiedDataBaseSlot& entry = table->slots[QUALIFIED_SYMBOL_KINDS + (5 - 3) * 48 + slot];
+    strcpy(entry.name, name);
+    entry.used = 1;
+  }
+  hubrix_double::SetResult("DetectionQualifiedDataBaseType_Manufacturer", 1);
+  hubrix_double::SetResult("OpenQualifiedDataBase_Manufacturer.Alfa", 22);
+  datascope::Scope().centerInUse = 0;
+  datora::SymbolEditorState& e = datora::Editor();
+  e.kind = 2;
+  e.scope = datascope::kScopeQualified;
+  e.scopeFlags = datora::kScopeFlagQualified;
+  strcpy(datora::State().scopeFolder, "C:\\ZarvoWin32\\Gyarto\\");
+  const datora::UsageRows rows = datora::GatherTypeUserRows();
+  std::vector<std::string> users, stores;
+  for (const TypeUserRow& row : rows.rows)
+    if (RowUsesSymbol(row, 2, 7, {}, true)) users.push_back(row.label + ":" + row.type);
+  for (const datora::SearchedStore& store : rows.stores) stores.push_back(store.label + (store.searched ? "" : " not searched"));
+  DataBaseUnitClose(22);
+  ond->qualified_databases = nullptr;
+  e.scopeFlags = 0;
+  EXPECT_EQ(users, (std::vector<std::string>{"WorkSpace...:T1", "Alfa:T1"}));
+  EXPECT_EQ(stores, (std::vector<std::string>{"WorkSpace...", "Alfa", "Gamma not searched"}));
+  EXPECT_FALSE(rows.Complete());
+  // In the workspace the same row is no user of symbol 7.
+  EXPECT_FALSE(RowUsesSymbol(rows.rows[0], 2, 7, {}, false));
 }
 
 }  // namespace

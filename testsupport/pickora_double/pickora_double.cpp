@@ -15,7 +15,8 @@
 
 #include "common/masterdata/pickora_exports.h"
 
-struct ApplDllVezMu;
+#include "records/appl_dll_vez_mu.h"
+
 struct Ond;
 
 namespace {
@@ -26,7 +27,10 @@ int Answer(const char* key, int fallback) { return static_cast<int>(GetPrivatePr
 
 }  // namespace
 
+ApplDllVezMu* g_host = nullptr;
+
 extern "C" ZARVO_EXPORT int SetTorzsMain(ApplDllVezMu* host, Ond* ond) {
+  g_host = host;
   return host && ond ? Answer("Ready", 1) : 0;
 }
 
@@ -162,6 +166,11 @@ extern "C" ZARVO_EXPORT int SetSorkapocsTipus(HWND, int* type, int* part, char* 
 // ---- The device type picker: section "KeszulekTipusKiv" (Chosen, Element). ----
 extern "C" ZARVO_EXPORT int KeszulekTipusKiv(HWND, int* element, char* typeName, int* nominal, char* text1,
                                              char* text2, char* text3, int, const char*) {
+  // As the picker's own windows do, "MovesView" takes the host's drawing area over.
+  if (GetPrivateProfileIntA("KeszulekTipusKiv", "MovesView", 0, kAnswers) && g_host) {
+    g_host->view_rect = RECT{1, 2, 3, 4};
+    g_host->window_rect = RECT{5, 6, 7, 8};
+  }
   if (!GetPrivateProfileIntA("KeszulekTipusKiv", "Chosen", 0, kAnswers)) return 0;
   if (element) *element = static_cast<int>(GetPrivateProfileIntA("KeszulekTipusKiv", "Element", 1, kAnswers));
   if (typeName) snprintf(typeName, 37, "Device type %i", element ? *element : 1);

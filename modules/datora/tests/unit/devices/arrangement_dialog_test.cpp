@@ -947,5 +947,31 @@ TEST_F(ArrangementEditorTest, InAProjectDatabaseTheProjectsDisplayPartsGoWithThe
   EXPECT_STREQ(z.fonts[0], "Host Font");
   datora::ModuleDisplay() = datora::ModuleDisplayBlock();
 }
+
+// The selection library's windows take the host's drawing area over while the device type is
+// chosen: the picture window has its own back afterwards, chosen or not.
+TEST_F(ArrangementTakeOverTest, TheHostsDrawingAreaComesBackAfterTheTypeChoice) {
+  for (bool chosen : {true, false}) {
+    SCOPED_TRACE(chosen);
+    PickType(2, 1);
+    root->WriteFile("PickoraAnswer.ini", std::string("[KeszulekTipusKiv]\nMovesView=1\nChosen=") + (chosen ? "1" : "0") +
+                                             "\nElement=2\n");
+    RECT before = {}, after = {}, frameBefore = {}, frameAfter = {};
+    RunEditor(32105, IDCANCEL, [&](HWND w) {
+      before = datora::Host()->view_rect;
+      frameBefore = datora::Host()->window_rect;
+      Command(w, 20122);
+      after = datora::Host()->view_rect;
+      frameAfter = datora::Host()->window_rect;
+      datora::DrawBuffers().state.changed = 0;
+      Command(w, 21002);
+    });
+    EXPECT_EQ(std::vector<LONG>({after.left, after.top, after.right, after.bottom}),
+              std::vector<LONG>({before.left, before.top, before.right, before.bottom}));
+    EXPECT_EQ(std::vector<LONG>({frameAfter.left, frameAfter.top, frameAfter.right, frameAfter.bottom}),
+              std::vector<LONG>({frameBefore.left, frameBefore.top, frameBefore.right, frameBefore.bottom}));
+    EXPECT_NE(before.right, 3) << "the double's rectangle is not the window's";
+  }
+}
 }  // namespace
 }  // namespace datoratest

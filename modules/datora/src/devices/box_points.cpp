@@ -41,8 +41,6 @@ constexpr char kHistorySection[] = "BoxConnetNames";
 constexpr int kMsgListFull = 133, kMsgDeleteQuestion = 107, kMsgNoName = 210, kMsgNameUsed = 822;
 constexpr int kHistoryRemove = 32002, kHistoryAdd = 32003;
 constexpr int kHistoryRemoveTip = 15002, kHistoryAddTip = 15001;
-constexpr int kDefaultPlaceItem = 397;     // the system menu item that puts place, size and widths back
-constexpr int kDefaultPlaceText = 1536;    // its text, a central string
 constexpr int32_t kDefaultWidths[4] = {90, 260, 20, 20};
 constexpr int kMargin = 6, kGap = 4;
 
@@ -369,40 +367,9 @@ void RowSelected(HWND dialog, LPARAM row) {
   if (ReopenColumn() >= 0) EditCellInPlace(dialog, ReopenColumn());
 }
 
-// [MadeBoxDataDlg] of User.ini: the editor's place and size, read once per module run (a negative
-// value is unset), written back on closing when changed.
-struct Placement {
-  bool read = false;
-  int32_t values[4] = {kUnsetWindowPosition, kUnsetWindowPosition, kUnsetWindowPosition, kUnsetWindowPosition};
-};
 Placement& Place() {
-  static Placement place;
+  static Placement place(kPlaceSection);
   return place;
-}
-const char* const kPlaceKeys[4] = {"Point.X", "Point.Y", "Size.X", "Size.Y"};
-
-void RestorePlace(HWND dialog) {
-  Placement& p = Place();
-  if (!p.read) {
-    p.read = true;
-    for (int i = 0; i < 4; ++i) {
-      int32_t fallback = kUnsetWindowPosition;
-      ReadUserIniInt(kPlaceSection, kPlaceKeys[i], &p.values[i], &fallback, -16384, 32767);
-      if (p.values[i] < 0) p.values[i] = kUnsetWindowPosition;
-    }
-  }
-  PlaceDialogAtRememberedRect(dialog, p.values[0], p.values[1], p.values[2], p.values[3]);
-}
-
-void StorePlace(HWND dialog) {
-  Placement& p = Place();
-  RECT r{};
-  if (!GetWindowRect(dialog, &r)) return;
-  const int32_t now[4] = {r.left, r.top, r.right - r.left, r.bottom - r.top};
-  for (int i = 0; i < 4; ++i) {
-    WriteUserIniInt(kPlaceSection, kPlaceKeys[i], p.values[i], now[i]);
-    p.values[i] = now[i];
-  }
 }
 
 ToolTipSet& Tips() {
@@ -463,16 +430,6 @@ void RestoreDefaultPlace(HWND dialog) {
   MoveWindow(dialog, (over.left + over.right - width) / 2, (over.top + over.bottom - height) / 2, width, height, TRUE);
   if (E().list) SetListControlColumnWidths(E().list, Desc(), kDefaultWidths);
   LayOut(dialog);
-}
-
-void AddDefaultPlaceItem(HWND dialog) {
-  HMENU system = GetSystemMenu(dialog, FALSE);
-  if (!system) return;
-  char text[80] = {0};
-  if (VrSysString(kDefaultPlaceText, text, sizeof text) <= 0 || !text[0])
-    strcpy(text, "Alap\xe9rtelmezett hely \xe9s m\xe9ret");
-  AppendMenuA(system, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(system, MF_STRING, kDefaultPlaceItem, text);
 }
 
 // ---- In-place editing ----
@@ -541,11 +498,11 @@ void Init(HWND dialog) {
   Heights().field = ControlHeight(dialog, kNameEdit, 20);
   Heights().button = ControlHeight(dialog, IDOK, 24);
   ReopenColumn() = -1;
-  AddDefaultPlaceItem(dialog);
+  AddDefaultPlaceMenuItem(dialog);
   Tips() = ToolTipSet{};
   SetToolTipWindow(&Tips(), dialog, kHistoryRemove, kHistoryRemoveTip, TOOLTIP_SOURCE_MODULE);
   SetToolTipWindow(&Tips(), dialog, kHistoryAdd, kHistoryAddTip, TOOLTIP_SOURCE_MODULE);
-  RestorePlace(dialog);
+  Place().Restore(dialog);
   e.editable = DeviceEditPermission();
   SendDlgItemMessageA(dialog, kNameEdit, EM_LIMITTEXT, kBoxPointNameChars, 0);
   SendDlgItemMessageA(dialog, kTextCombo, CB_LIMITTEXT, kBoxPointTextChars, 0);
@@ -557,6 +514,36 @@ void Init(HWND dialog) {
 }
 
 }  // namespace
+
+Placement::Placement(const char* section) : section_(section) {
+  for (int32_t& v : values_) v = kUnsetWindowPosition;
+}
+
+namespace {
+const char* const kPlaceKeys[4] = {"Point.X", "Point.Y", "Size.X", "Size.Y"};
+}  // namespace
+
+void Placement::Restore(HWND dialog) {
+  if (!read_) {
+    read_ = true;
+    for (int i = 0; i < 4; ++i) {
+      int32_t fallback = kUnsetWindowPosition;
+      ReadUserIniInt(section_, kPlaceKeys[i], &values_[i], &fallback, -16384, 32767);
+      if (values_[i] < 0) values_[i] = kUnsetWindowPosition;
+    }
+  }
+  PlaceDialogAtRememberedRect(dialog, values_[0], values_[1], values_[2], values_[3]);
+}
+
+void Placement::Store(HWND dialog) {
+  RECT r{};
+  if (!GetWindowRect(dialog, &r)) return;
+  const int32_t now[4] = {r.left, r.top, r.right - r.left, r.bottom - r.top};
+  for (int i = 0; i < 4; ++i) {
+    WriteUserIniInt(section_, kPlaceKeys[i], values_[i], now[i]);
+    values_[i] = now[i];
+  }
+}
 
 bool DrawBoxPointRow(LPARAM drawItem, HWND list, ListControlDesc* desc) {
   const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(drawItem);
@@ -672,7 +659,7 @@ std::vector<BoxEditorPlace> BoxEditorLayout(int width, int height, int fieldHeig
   return places;
 }
 
-void ForgetBoxEditorPlace() { Place() = Placement(); }
+void ForgetBoxEditorPlace() { Place() = Placement(kPlaceSection); }
 
 BoxPointEditor& BoxPoints() {
   static BoxPointEditor editor;
@@ -840,7 +827,7 @@ INT_PTR CALLBACK BoxTerminalPointsDlg(HWND dialog, UINT message, WPARAM wParam, 
       return 1;
     }
     case WM_SYSCOMMAND:
-      if (LOWORD(wParam) == kDefaultPlaceItem) {
+      if (LOWORD(wParam) == kDefaultPlaceCommand) {
         RestoreDefaultPlace(dialog);
         return 1;
       }
@@ -916,7 +903,7 @@ INT_PTR CALLBACK BoxTerminalPointsDlg(HWND dialog, UINT message, WPARAM wParam, 
         default: return 0;
       }
     case WM_DESTROY:
-      StorePlace(dialog);
+      Place().Store(dialog);
       DestroyToolTipWindow(&Tips(), dialog);
       if (e.list) CloseListControl(&e.list, &Desc(), kUserListIni);
       e.list = nullptr;

@@ -83,6 +83,20 @@ struct BoxEditorPlace {
 std::vector<BoxEditorPlace> BoxEditorLayout(int width, int height, int fieldHeight, int buttonHeight,
                                             int historyButtonWidth);
 
+// A dialog's place and size in a section of "ZarvoWin32\UserSettings\User.ini" ("Point.X",
+// "Point.Y", "Size.X", "Size.Y"): read once per module run (a negative value is unset, -16384),
+// put back when the dialog opens and written on closing where it changed.
+class Placement {
+ public:
+  explicit Placement(const char* section);
+  void Restore(HWND dialog);
+  void Store(HWND dialog);
+
+ private:
+  const char* section_;
+  bool read_ = false;
+  int32_t values_[4];
+};
 // The editor's place and size are read again from User.ini at its next opening (a new module run).
 void ForgetBoxEditorPlace();
 

@@ -666,6 +666,8 @@ BoxPointEditor& BoxPoints() {
   return editor;
 }
 
+ListControlDesc& BoxPointListDesc() { return Desc(); }
+
 BoxConnectPointList& OriginalBoxPoints() {
   static BoxConnectPointList original;
   return original;

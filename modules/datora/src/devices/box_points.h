@@ -68,6 +68,8 @@ bool DrawBoxPointRow(const DRAWITEMSTRUCT* item, ListControlDesc* desc, int curr
 // A plain row of the order dialog's list, from its descriptor's texts.
 bool DrawBoxPointRow(LPARAM drawItem, HWND list, ListControlDesc* desc);
 
+// The editor's list ("BoxConnectDataList"), whose rows the template store dialog shows too.
+ListControlDesc& BoxPointListDesc();
 // The editor's cells: name, explanation and the two columns under the history buttons; a row
 // added since opening is light green, a cell of an older row whose text changed light red with
 // the red corner; the "new" row shows "<Új...>".

@@ -157,6 +157,60 @@ TEST_F(BoxPointsTest, TheTemplateIsStoredFromTheEditorAndLoadedIntoAnother) {
   EXPECT_EQ(StoredPoints(), (std::vector<std::string>{"X1|Bet\xe1p", "X2|Kimenet", "P3|Expl 3"}));
 }
 
+// The load dialog reads the library's file as it opens: its title names the path, the comparison
+// lines count what differs from the device (red), the first page lists the template's rows and
+// the second the comparison, with as many rows as the device has or, with the option, as the
+// template has.
+TEST_F(BoxPointsTest, TheLoadDialogComparesTheTemplateOnItsLinesAndPages) {
+  MakeBreakerType();
+  StorePoints(2);
+  root->WriteFile("ZarvoWin32/Template/DeviceConnects/Box.Csv",
+                  "Kapocspont;Magyar\xe1zat\r\nP1;Expl 1\r\nQ2;x\r\nP3;Expl 3\r\n");
+  std::string title, lines[4];
+  int rows[3] = {-1, -1, -1};
+  auto pageRows = [](HWND hook) {
+    HWND page = GetWindow(GetDlgItem(hook, 1651), GW_CHILD);
+    return static_cast<int>(SendDlgItemMessageA(page, 1650, LVM_GETITEMCOUNT, 0, 0));
+  };
+  RunBox({RunCode([&](HWND d) {
+           standin::ui::Step step;
+           step.kind = standin::ui::StepKind::CommonDialog;
+           step.match = "GetOpenFileName";
+           step.answer = FALSE;
+           step.actions = {RunCode([&](HWND hook) {
+             char text[300] = {0};
+             GetWindowTextA(GetParent(hook), text, sizeof text);
+             title = text;
+             for (int i = 0; i < 4; ++i) {
+               GetDlgItemTextA(hook, 32106 + i, text, sizeof text);
+               lines[i] = text;
+             }
+             rows[0] = pageRows(hook);
+             HWND tab = GetDlgItem(hook, 1651);
+             SendMessageA(tab, TCM_SETCURSEL, 1, 0);
+             NMHDR change = {tab, 1651, static_cast<UINT>(TCN_SELCHANGE)};
+             SendMessageA(hook, WM_NOTIFY, 1651, reinterpret_cast<LPARAM>(&change));
+             rows[1] = pageRows(hook);
+             CheckRadioButton(hook, 32110, 32111, 32111);
+             SendMessageA(hook, WM_COMMAND, MAKEWPARAM(32111, BN_CLICKED), 0);
+             rows[2] = pageRows(hook);
+           })};
+           standin::ui::Queue(step);
+           SendMessageA(d, WM_COMMAND, 32109, 0);
+         })},
+         IDCANCEL);
+  EXPECT_NE(title.find("Doboz k\xe9sz\xfcl\xe9k kapocspontok bet\xf6lt\xe9se: -"), std::string::npos) << title;
+  EXPECT_NE(title.find("Box.Csv"), std::string::npos) << title;
+  EXPECT_EQ(lines[0], "Doboz sablon kapocspontok sz\xe1ma:");
+  EXPECT_EQ(lines[1], "3db");
+  EXPECT_EQ(lines[2], "A sablonban elt\xe9r\xf5:");
+  EXPECT_EQ(lines[3], "Kapocspont: 1 db, Magyar\xe1zat: 1 db");
+  EXPECT_EQ(rows[0], 3) << "the template's rows";
+  EXPECT_EQ(rows[1], 2) << "the comparison, as many rows as the device has";
+  EXPECT_EQ(rows[2], 3) << "with the option, as the template has";
+  EXPECT_EQ(datora::BoxTemplateLibrary().takeCount, 0) << "Cancel takes the option back";
+}
+
 TEST_F(BoxPointsTest, ADeviceWithoutPointsStoresNoTemplate) {
   MakeBreakerType();
   RunBox({RunCode([](HWND d) {

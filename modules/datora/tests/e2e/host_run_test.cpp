@@ -141,6 +141,15 @@ const char* MissingDeliverable() {
   return nullptr;
 }
 
+// A segment of an element of an open unit, empty when it cannot be read.
+std::string StoredSegment(int unit, int level, int element, int number) {
+  std::vector<char> buffer(70000);
+  int length = 0;
+  if (DataBaseSegmensRead(unit, level, element, number, buffer.data(), static_cast<int>(buffer.size()), &length) < 0)
+    return std::string();
+  return std::string(buffer.data(), static_cast<size_t>(length));
+}
+
 // The installation with an empty workspace data folder and a signed-in user without password.
 void PrepareWorkspaceRun(testsupport::ScratchRoot& root) {
   root.CopyInstallation();
@@ -405,13 +414,7 @@ TEST(DatoraInTheHost, TheBoxPointsAreStoredAsATemplateAndTheTypeIsCopied) {
   EXPECT_EQ(ReadAll(root.Host("ZarvoWin32/Template/DeviceConnects/Box.Csv")),
             "Kapocspont;Magyar\xe1zat\r\nX1;Bet\xe1p\r\nX2;Kimenet\r\n");
   ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Keszulek.Msf", 0), 0);
-  auto segment = [](int level, int element, int number) {
-    std::vector<char> buffer(70000);
-    int length = 0;
-    if (DataBaseSegmensRead(30, level, element, number, buffer.data(), static_cast<int>(buffer.size()), &length) < 0)
-      return std::string();
-    return std::string(buffer.data(), static_cast<size_t>(length));
-  };
+  const auto segment = [](int level, int element, int number) { return StoredSegment(30, level, element, number); };
   char name[64] = {0};
   DataBaseNameRead(30, 3, 2, name, sizeof name);
   EXPECT_STREQ(name, "B20");
@@ -472,13 +475,7 @@ TEST(DatoraInTheHost, ATypeOfTheCentralStoreIsTakenOverWithItsDataAndBoxPoints) 
       "dialog KeszulekBox " + tree + "click 1640 answer ok\n" + names);
 
   ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Keszulek.Msf", 0), 0);
-  auto segment = [](int level, int element, int number) {
-    std::vector<char> buffer(70000);
-    int length = 0;
-    if (DataBaseSegmensRead(30, level, element, number, buffer.data(), static_cast<int>(buffer.size()), &length) < 0)
-      return std::string();
-    return std::string(buffer.data(), static_cast<size_t>(length));
-  };
+  const auto segment = [](int level, int element, int number) { return StoredSegment(30, level, element, number); };
   char name[64] = {0};
   DataBaseNameRead(30, 3, 1, name, sizeof name);
   EXPECT_STREQ(name, "B25") << "on the source's element";

@@ -5,6 +5,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,35 @@ constexpr int kSymbolUnit = 4;
 
 useconds_t Pause(int i) { return static_cast<useconds_t>((i * 15013) % 60000); }
 
+// Eight kills, each after 1 to 3 started rounds and a pause of its own, of a child that opens the
+// store once and then runs `round`; `before` runs ahead of each kill, `check` after it. Every
+// kill's rounds are numbered from a thousand on past the last's.
+void KillEightTimes(const char* store, int unit, bool (*round)(int), const std::function<void()>& before,
+                    const std::function<void()>& check) {
+  static const char* path = nullptr;
+  static int storeUnit = 0;
+  static bool (*write)(int) = nullptr;
+  path = store;
+  storeUnit = unit;
+  write = round;
+  for (int i = 0; i < 8; ++i) {
+    if (before) before();
+    SCOPED_TRACE("killed " + std::to_string(Pause(i)) + " us after round " + std::to_string(1 + i % 3));
+    const int started = testsupport::KillWhileWriting(
+        [](int r) {
+          static bool opened = false;
+          if (!opened && DataBaseUnitOpen(storeUnit, path, 1) < 0) return false;
+          opened = true;
+          return write(r);
+        },
+        1 + i % 3, Pause(i), 1 + 1000 * i);
+    ASSERT_GE(started, 1 + i % 3) << "the child ended before the kill";
+    check();
+  }
+}
+
 class DeviceWritersKillTest : public DevicesFixture {
- protected:
+ public:
   void SetUp() override {
     DevicesFixture::SetUp();
     BuildTree({{1}});
@@ -125,30 +153,23 @@ class DeviceWritersKillTest : public DevicesFixture {
   }
 };
 
+bool CopyRound(int round) {
+  if (!DeviceWritersKillTest::SelectSourceType()) return false;
+  // A device name holds at most 128 types: a full list only waits for the kill.
+  if (datora::DeviceTree().counts[datora::kDeviceTypes] >= 120) return true;
+  const std::string name = "C" + std::to_string(round);
+  return datora::CopyDeviceTypeInStore(nullptr, name.c_str()) >= 1;
+}
+
 TEST_F(DeviceWritersKillTest, AKilledTypeCopyListsOnlyWholeTypesAndData) {
   MakeType();
   const std::string pristine = root->ReadFile("ZarvoWin32/Data/Keszulek.Msf");
   ASSERT_FALSE(pristine.empty());
-  for (int i = 0; i < 8; ++i) {
-    // Every kill on the same store: what the killed writer left beside it goes too.
+  // Every kill on the same store: what the killed writer left beside it goes too.
+  KillEightTimes(kDeviceStore, kDeviceUnit, CopyRound, [&] {
     for (const char* left : {"-journal", "-wal", "-shm"}) DeleteFileA((std::string(kDeviceStore) + left).c_str());
     root->WriteFile("ZarvoWin32/Data/Keszulek.Msf", pristine);
-    SCOPED_TRACE("killed " + std::to_string(Pause(i)) + " us after round " + std::to_string(1 + i % 3));
-    const int started = testsupport::KillWhileWriting(
-        [](int round) {
-          static bool opened = false;
-          if (!opened && DataBaseUnitOpen(kDeviceUnit, kDeviceStore, 1) < 0) return false;
-          opened = true;
-          if (!SelectSourceType()) return false;
-          // A device name holds at most 128 types: a full list only waits for the kill.
-          if (datora::DeviceTree().counts[datora::kDeviceTypes] >= 120) return true;
-          const std::string name = "C" + std::to_string(round);
-          return datora::CopyDeviceTypeInStore(nullptr, name.c_str()) >= 1;
-        },
-        1 + i % 3, Pause(i), 1);
-    ASSERT_GE(started, 1 + i % 3) << "the child ended before the kill";
-    CheckListedTypes();
-  }
+  }, CheckListedTypes);
 }
 
 // The record of a round: 1 + round % 37 points named "R<round>-<i>".
@@ -162,19 +183,7 @@ bool WriteBoxRound(int round) {
 
 TEST_F(DeviceWritersKillTest, AKilledBoxPointWriteLeavesOneRoundsWholeRecord) {
   MakeType();
-  int next = 1;
-  for (int i = 0; i < 8; ++i) {
-    SCOPED_TRACE("killed " + std::to_string(Pause(i)) + " us after round " + std::to_string(1 + i % 3));
-    const int started = testsupport::KillWhileWriting(
-        [](int round) {
-          static bool opened = false;
-          if (!opened && DataBaseUnitOpen(kDeviceUnit, kDeviceStore, 1) < 0) return false;
-          opened = true;
-          return WriteBoxRound(round);
-        },
-        1 + i % 3, Pause(i), next);
-    next += 1000;
-    ASSERT_GE(started, 1 + i % 3) << "the child ended before the kill";
+  KillEightTimes(kDeviceStore, kDeviceUnit, WriteBoxRound, nullptr, [] {
     OpenDevicesForReading();
     const std::string raw = Segment(3, 1, 3);
     DataBaseUnitClose(kReadUnit);
@@ -184,7 +193,7 @@ TEST_F(DeviceWritersKillTest, AKilledBoxPointWriteLeavesOneRoundsWholeRecord) {
     EXPECT_EQ(raw.size(), static_cast<size_t>(count) * 123 + 8) << "count x 123 + 8 bytes";
     if (raw.compare(8, 2, "X1") == 0) {
       EXPECT_EQ(count, 2) << "the record from before the first round";
-      continue;
+      return;
     }
     int round = -1, index = -1;
     ASSERT_EQ(sscanf(raw.c_str() + 8, "R%d-%d", &round, &index), 2);
@@ -194,34 +203,26 @@ TEST_F(DeviceWritersKillTest, AKilledBoxPointWriteLeavesOneRoundsWholeRecord) {
       EXPECT_STREQ(raw.c_str() + 8 + 123 * k, name) << "every point of the same round";
     }
     EXPECT_EQ(count, 1 + round % 37) << "the count of that round";
-  }
+  });
+}
+
+// 1 + round % 10 codes "<letter><two digits of the round>".
+bool WriteDesignationRound(int round) {
+  ElementIntList list = {};
+  list.count = static_cast<int16_t>(1 + round % 10);
+  for (int k = 0; k < list.count; ++k) snprintf(list.entries[k], sizeof list.entries[k], "%c%02i", 'A' + k, round % 100);
+  return datora::StoreBoxDesignationList(kSymbolUnit, list) >= 0;
 }
 
 TEST_F(DeviceWritersKillTest, AKilledDesignationWriteLeavesOneRoundsWholeList) {
   const short levels[] = {2, 2048, 1024, 0};
   ASSERT_GE(CreateMasterDataFile(kSymbolUnit, kDataFolder, "Radadevo", levels, common::kCircuitSymbolSignature), 0);
   DataBaseUnitClose(kSymbolUnit);
-  int next = 1;
-  for (int i = 0; i < 8; ++i) {
-    SCOPED_TRACE("killed " + std::to_string(Pause(i)) + " us after round " + std::to_string(1 + i % 3));
-    const int started = testsupport::KillWhileWriting(
-        [](int round) {
-          static bool opened = false;
-          if (!opened && DataBaseUnitOpen(kSymbolUnit, kSymbolStore, 1) < 0) return false;
-          opened = true;
-          // 1 + round % 10 codes "<letter><two digits of the round>".
-          ElementIntList list = {};
-          list.count = static_cast<int16_t>(1 + round % 10);
-          for (int k = 0; k < list.count; ++k) snprintf(list.entries[k], sizeof list.entries[k], "%c%02i", 'A' + k, round % 100);
-          return datora::StoreBoxDesignationList(kSymbolUnit, list) >= 0;
-        },
-        1 + i % 3, Pause(i), next);
-    next += 1000;
-    ASSERT_GE(started, 1 + i % 3) << "the child ended before the kill";
+  KillEightTimes(kSymbolStore, kSymbolUnit, WriteDesignationRound, nullptr, [] {
     ASSERT_GE(DataBaseUnitOpen(kReadUnit, kSymbolStore, 0), 0);
     const std::string raw = Segment(0, 2, 2);
     DataBaseUnitClose(kReadUnit);
-    if (raw.empty()) continue;  // killed before the first round's list
+    if (raw.empty()) return;  // killed before the first round's list
     int16_t count = 0;
     memcpy(&count, raw.data(), sizeof count);
     ASSERT_GE(count, 1);
@@ -232,7 +233,7 @@ TEST_F(DeviceWritersKillTest, AKilledDesignationWriteLeavesOneRoundsWholeList) {
       EXPECT_STREQ(raw.c_str() + 2 + 4 * k, code.c_str()) << "every code of the same round";
     }
     EXPECT_EQ(count, 1 + std::stoi(digits) % 10) << "the count of that round";
-  }
+  });
 }
 
 }  // namespace

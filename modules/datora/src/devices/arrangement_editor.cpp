@@ -388,8 +388,10 @@ void InitArrangementEditorDrawing() {
   ArrangementEditorState& e = ArrangementEditor();
   ApplDllVezMu* host = Host();
   if (!host || !host->drawing_settings) return;
-  LoadApplicationState(e.settingsPath.c_str(), 1);
+  // Without a settings file of its own the host starts from its own defaults.
+  if (!LoadApplicationState(e.settingsPath.c_str(), 1)) SystemInicialization();
   SetTypeWindowDrawingDefaults();
+  memcpy(host->page_text, "SZIMBOL", 8);  // the host's symbol library name
   // The settings file carries the editor's colours; the host's own come back while the option is off.
   memcpy(e.editorColourSet, host->drawing_settings->displayColours, sizeof e.editorColourSet);
   if (!EditorColoursOn()) RestoreDrawingColours();

@@ -505,7 +505,8 @@ TEST_F(ArrangementEditorTest, TheSizeButtonAndTheToolsChangeTheRecordThatTheSave
 // 1642 switches between the editor's own colours and the host's: switched off, the colours shown
 // become the editor's set and the host's come back; switched on, the editor's set is shown again.
 // The switch is the arrangement symbols' bit of the colour word, and the menu item carries its mark.
-// After the window the host shows its own colours.
+// After the window the host shows its own colours. Without a settings file the editor's set is
+// the one of the host's start values (all 0 in the stand-in).
 TEST_F(ArrangementEditorTest, TheColourSwitchKeepsTheEditorsSetApartFromTheHosts) {
   DrawingSettingsBlock& s = *datora::Host()->drawing_settings;
   s.displayColours[0] = 111;
@@ -530,7 +531,7 @@ TEST_F(ArrangementEditorTest, TheColourSwitchKeepsTheEditorsSetApartFromTheHosts
     Command(w, 1642);
     Command(w, 21002);
   });
-  EXPECT_EQ(shown, (std::vector<int>{111, 111, 111, 222}));
+  EXPECT_EQ(shown, (std::vector<int>{111, 0, 111, 222}));
   EXPECT_EQ(checked, (std::vector<int>{0, 1, 0, 1}));
   EXPECT_EQ(ond->module_colour_bits & 4u, 0u);
   EXPECT_EQ(s.displayColours[0], 111) << "the host's own colours after the window";

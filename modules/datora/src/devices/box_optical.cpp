@@ -16,6 +16,8 @@
 #include "editors/editor_pattern.h"
 #include "editors/optical_pickers.h"
 #include "libs/dialogmodule/dialog_module.h"
+#include "libs/masterdialogs/dialog_host.h"
+#include "records/appl_dll_vez_mu.h"
 #include "shell/datora_state.h"
 
 namespace datora {
@@ -335,9 +337,16 @@ const std::vector<std::string>& LoadOpticalMenuTexts() {
     char text[128] = {0};
     texts.push_back(VrSysString(1590 + i, text, sizeof text) > 0 && text[0] ? text : kDefaults[i]);
   }
-  char hint[64] = {0};
-  texts.push_back(VrSysString(208, hint, sizeof hint) > 0 && hint[0] ? hint : "Dupla...");
+  texts.push_back(HostDoubleClickHint("Dupla..."));
   return texts;
+}
+
+std::string HostDoubleClickHint(const char* fallback) {
+  const ApplDllVezMu* host = Host();
+  char hint[64] = {0};
+  if (host && host->resource_instance && LoadStringA(host->resource_instance, 208, hint, sizeof hint) > 0 && hint[0])
+    return hint;
+  return fallback;
 }
 
 INT_PTR CALLBACK BoxOpticalDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -35,6 +35,9 @@ void SetBoxPointsJack(const std::vector<int>& points, const uint8_t* jack12);
 int ToggleBoxPointsRole(const std::vector<int>& points);
 // Fibre and role of the points with a fibre, and the jack of the points with one, cleared.
 void DeleteBoxPointsOptical(const std::vector<int>& points);
+// The host's double-click hint of the context menus: string 208 of the host's resource instance,
+// the fallback when the host has none.
+std::string HostDoubleClickHint(const char* fallback);
 // The four menu texts (central strings 1590 to 1593 or their defaults) and the host's double-click
 // hint (string 208, "Dupla..."), loaded once.
 const std::vector<std::string>& LoadOpticalMenuTexts();

@@ -337,8 +337,7 @@ void ContextMenu(HWND dialog) {
     char buffer[80] = {0};
     return std::string(VrSysString(id, buffer, sizeof buffer) > 0 && buffer[0] ? buffer : fallback);
   };
-  char hint[64] = {0};
-  const std::string twice = VrSysString(208, hint, sizeof hint) > 0 && hint[0] ? hint : "Dupla....";
+  const std::string twice = HostDoubleClickHint("Dupla....");
   const std::string items[4] = {text(254, "\xdaj......."), text(1555, "Besz\xfar\xe1s......") + "\t /Insert",
                                 text(1554, "M\xf3" "dos\xedt\xe1s......") + "\t /" + twice,
                                 text(30, "T\xf6rl\xe9s......") + "\t /Delete"};

@@ -299,8 +299,7 @@ void ContextMenu(HWND dialog) {
     if (ItemIsFibre(item))
       for (int k = 0; k < Points(item); ++k) markable = markable || !PointNameMark(item, k);
   }
-  char hint[64] = {0};
-  const std::string twice = VrSysString(208, hint, sizeof hint) > 0 && hint[0] ? hint : "Dupla...";
+  const std::string twice = HostDoubleClickHint("Dupla...");
   const std::string fibre = "Sz\xe1loptika tulajdons\xe1gok megad\xe1sa...\t" + twice;
   const std::string connector = "Optikai csatlakoz\xf3 tulajdons\xe1gok megad\xe1sa...\t" + twice;
   HMENU menu = CreatePopupMenu();

@@ -448,31 +448,34 @@ TEST(DatoraInTheHost, ATypeOfTheCentralStoreIsTakenOverWithItsDataAndBoxPoints) 
       "dialog SetSzimbolNameBox text 20108 \"Kapcsol\xc3\xb3k\" answer ok\n"
       "dialog SetSzimbolNameBox text 20108 \"Megszak\xc3\xadt\xc3\xb3k\" answer ok\n"
       "dialog SetSzimbolNameBox text 20108 \"Kismegszak\xc3\xadt\xc3\xb3\" answer ok\n";
-  auto run = [&](const std::string& script) {
-    root.WriteFile("test.script", "clock 2024-02-12 10:00:00\nstrict on\nstart\n" + script + "command 32117\nstop\n");
-    host::HostOptions options;
-    options.root = root.path();
-    options.scriptPath = root.Host("test.script");
-    std::ostringstream out, err;
-    EXPECT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
-  };
-  run("dialog ApplDialogBox select 1111 \"Central...\" click 1106 answer ok\n"
-      "dialog StrovanBox answer ok\n"
-      "dialog KeszulekBox " + tree + "click 1634 click 1657 click 1663 answer ok\n" + names +
-      "dialog SetSzimbolNameBox text 20108 \"B25\" answer ok\n"
-      "dialog SetAdat2Box text 1665 \"16A\" text 1666 \"1P\" answer ok\n"
-      "dialog DobozFelepitBox click 1515 click 1515 answer ok\n"
-      "dialog DobozFelepitNevBox text 32000 \"X1\" text 32001 \"Bet\xc3\xa1p\" answer ok\n"
-      "dialog DobozFelepitNevBox text 32000 \"X2\" text 32001 \"Kimenet\" answer ok\n");
-  // The selection library's double in the installation, answering type 1 of the central store.
+  // The selection library's double in the installation, answering type 1 of the central store;
+  // the first run does not load it.
   const std::string strovan = root.Host("ZarvoWin32/Strovan/");
   for (const auto& entry : std::filesystem::directory_iterator(strovan))
     if (entry.path().filename().string().rfind("Pickora.", 0) == 0) std::filesystem::remove(entry.path());
   root.WriteFile("ZarvoWin32/Strovan/Pickora.Dll", ReadAll(testsupport::InstallationDir() + "/../lib/libPickoraDouble.so"));
   root.WriteFile("PickoraAnswer.ini", "[KeszulekTipusKiv]\nChosen=1\nElement=1\nSource=2\n");
-  run("dialog ApplDialogBox select 1111 \"WorkSpace...\" click 1106 answer ok\n"
-      "dialog StrovanBox answer ok\n"
-      "dialog KeszulekBox " + tree + "click 1640 answer ok\n" + names);
+  // Two runs of the host in one script: the central store made, then the take-over.
+  root.WriteFile("test.script",
+                 "clock 2024-02-12 10:00:00\nstrict on\nstart\n"
+                 "dialog ApplDialogBox select 1111 \"Central...\" click 1106 answer ok\n"
+                 "dialog StrovanBox answer ok\n"
+                 "dialog KeszulekBox " + tree + "click 1634 click 1657 click 1663 answer ok\n" + names +
+                 "dialog SetSzimbolNameBox text 20108 \"B25\" answer ok\n"
+                 "dialog SetAdat2Box text 1665 \"16A\" text 1666 \"1P\" answer ok\n"
+                 "dialog DobozFelepitBox click 1515 click 1515 answer ok\n"
+                 "dialog DobozFelepitNevBox text 32000 \"X1\" text 32001 \"Bet\xc3\xa1p\" answer ok\n"
+                 "dialog DobozFelepitNevBox text 32000 \"X2\" text 32001 \"Kimenet\" answer ok\n"
+                 "command 32117\nstop\nstart\n"
+                 "dialog ApplDialogBox select 1111 \"WorkSpace...\" click 1106 answer ok\n"
+                 "dialog StrovanBox answer ok\n"
+                 "dialog KeszulekBox " + tree + "click 1640 answer ok\n" + names +
+                 "command 32117\nstop\n");
+  host::HostOptions options;
+  options.root = root.path();
+  options.scriptPath = root.Host("test.script");
+  std::ostringstream out, err;
+  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
 
   ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Keszulek.Msf", 0), 0);
   const auto segment = [](int level, int element, int number) { return StoredSegment(30, level, element, number); };

@@ -71,6 +71,10 @@ void ReadArrangementRecord(int unit, int level, int element, int segment) {
 
 void ReadArrangementRecordSyncView(int unit, int level, int element, int segment) {
   ReadArrangementRecord(unit, level, element, segment);
+  SyncViewWithArrangement();
+}
+
+void SyncViewWithArrangement() {
   const ApplDllVezMu* host = common::Module().host;
   if (!host || !host->drawing_settings) return;
   DrawingSettingsBlock& ds = *host->drawing_settings;

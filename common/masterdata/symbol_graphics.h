@@ -59,6 +59,9 @@ int IsTextGeometryDifferent(const TextPlacement* a, const TextPlacement* b);
 // also brings the host's view and drawing extents in line with it and keeps it as the last read.
 void ReadArrangementRecord(int unit, int level, int element, int segment);
 void ReadArrangementRecordSyncView(int unit, int level, int element, int segment);
+// The host's view and drawing extents brought in line with the current record (a record without
+// extents of its own takes the host's view), which is kept as the last read.
+void SyncViewWithArrangement();
 // The arrangement reference of a device type with an optional nominal value (10000 the nominal's
 // own graphic, 5000 the type's own, 5001..7048 an arrangement symbol, 1..2048 an arrangement
 // symbol of the type, -1 none), also given in *reference.

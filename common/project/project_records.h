@@ -76,7 +76,10 @@ struct ProjectDisplaySettings {
   int32_t use_fonts;        // host system flag 0x80
   int32_t use_colours;      // host system flag 0x100
   int32_t use_line_widths;  // host system flag 0x200
-  uint8_t reserved_18[528];
+  // What the drawing editors take into their sheets (each part where its switch is set).
+  char fonts[8][42];        // 18: face name and code byte of each font slot
+  int32_t colours[32];      // 354: pen colours (RGB)
+  double line_widths[8];    // 482: millimetres by width number
   HostDisplayBlock host;
 };
 
@@ -118,6 +121,8 @@ static_assert(sizeof(ProjectDisplaySettings) == 1098);
 static_assert(offsetof(ProjectDisplaySettings, use_fonts) == 6);
 static_assert(offsetof(ProjectDisplaySettings, use_colours) == 10);
 static_assert(offsetof(ProjectDisplaySettings, use_line_widths) == 14);
+static_assert(offsetof(ProjectDisplaySettings, fonts) == 18 && offsetof(ProjectDisplaySettings, colours) == 354 &&
+              offsetof(ProjectDisplaySettings, line_widths) == 482 && offsetof(ProjectDisplaySettings, host) == 546);
 static_assert(offsetof(ProjectDisplaySettings, host) == 546);
 static_assert(sizeof(FieldHeaderRecord) == 454);
 static_assert(offsetof(FieldHeaderRecord, state) == 6);

@@ -85,6 +85,11 @@ void LockMainToolBarButtons(int lock) {
   for (int command : kLockableCommands) DisabledSTROVANToolBar(command, lock);
 }
 
+void UpdateModulRootBars() {
+  const Ond* ond = common::Module().ond;
+  CheckModulRootBars(ond && ond->edit_permission ? 0 : 1);
+}
+
 void InitApplDialogBoxName(char* buffer) {
   if (buffer) strcpy(buffer, "ApplDialogBox");
 }

@@ -43,6 +43,10 @@ void LoadModuleResourceLibrary(const Binding& binding);
 void FreeModuleResourceLibrary();
 // lock 1 disables the host buttons of the lockable commands and stops passing them on; 0 undoes it.
 void LockMainToolBarButtons(int lock);
+// The module's root toolbar buttons greyed while the module may not edit (the application
+// record's edit permission), enabled while it may; called when a drawing window of the module
+// opens and closes.
+void UpdateModulRootBars();
 // Writes the main dialog's template name "ApplDialogBox" (at least 14 bytes).
 void InitApplDialogBoxName(char* buffer);
 // With a non-zero flag appends "1024" when the screen's tracking height exceeds 800 pixels, else

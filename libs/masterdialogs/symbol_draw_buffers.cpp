@@ -2,7 +2,10 @@
 
 #include <string.h>
 
+#include "common/base/module_state.h"
+#include "common/project/project_records.h"
 #include "records/appl_dll_vez_mu.h"
+#include "records/ond.h"
 #include "libs/masterdialogs/dialog_host.h"
 
 namespace datora {
@@ -67,6 +70,35 @@ void ShowEditorColoursForSaving(uint32_t colourWord, uint32_t bit, const int32_t
   if (colourWord & bit) return;
   SaveDrawingColours();
   ShowColours(editorSet);
+}
+
+ModuleDisplayBlock& ModuleDisplay() {
+  static ModuleDisplayBlock block;
+  return block;
+}
+
+void ProjectDisplayBlockToModule() {
+  ModuleDisplayBlock& m = ModuleDisplay();
+  m = ModuleDisplayBlock();
+  const Ond* ond = common::Module().ond;
+  if (!ond || !ond->project_display_settings) return;
+  const ProjectDisplaySettings& d = *ond->project_display_settings;
+  m.fonts = d.use_fonts != 0;
+  m.colours = d.use_colours != 0;
+  m.lineWidths = d.use_line_widths != 0;
+  if (m.fonts) memcpy(m.fontTable, d.fonts, sizeof m.fontTable);
+  if (m.colours) memcpy(m.colourTable, d.colours, sizeof m.colourTable);
+  if (m.lineWidths) memcpy(m.widthTable, d.line_widths, sizeof m.widthTable);
+}
+
+void ModuleToHostDisplayBlock() {
+  const ModuleDisplayBlock& m = ModuleDisplay();
+  ApplDllVezMu* host = Host();
+  if (!host || !host->drawing_size) return;
+  DrawingSizeBlock& z = *host->drawing_size;
+  if (m.fonts) memcpy(z.fonts, m.fontTable, sizeof z.fonts);
+  if (m.colours) memcpy(z.colours, m.colourTable, sizeof z.colours);
+  if (m.lineWidths) memcpy(z.lineWidths, m.widthTable, sizeof z.lineWidths);
 }
 
 void RestoreHostWindowRects() {

@@ -43,6 +43,19 @@ void ToggleEditorColours(uint32_t& colourWord, uint32_t bit, int32_t editorSet[k
 // Before an editor writes the host's settings to its settings file: with the bit clear the host's
 // set is kept aside and the editor's set shown, so that the file always carries the editor's set.
 void ShowEditorColoursForSaving(uint32_t colourWord, uint32_t bit, const int32_t editorSet[kDrawingColourCount]);
+// The project's display block as a drawing editor of the project scope keeps it: the fonts,
+// colours and line widths whose switch the project sets, taken when the editor opens and given to
+// the host's sheet settings (drawing-size block: fonts at +362, pen colours at +92, line widths at
+// +220) before the editor writes its settings file on closing.
+struct ModuleDisplayBlock {
+  bool fonts = false, colours = false, lineWidths = false;
+  char fontTable[8][42] = {};
+  int32_t colourTable[32] = {};
+  double widthTable[8] = {};
+};
+ModuleDisplayBlock& ModuleDisplay();
+void ProjectDisplayBlockToModule();
+void ModuleToHostDisplayBlock();
 // When an editor window goes: the cursor clipped to the host's window rectangle again and the
 // host's window and view rectangles put back from their copies.
 void RestoreHostWindowRects();

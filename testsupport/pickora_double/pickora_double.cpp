@@ -15,8 +15,10 @@
 
 #include "common/masterdata/pickora_exports.h"
 
-struct ApplDllVezMu;
-struct Ond;
+#include <hubrix/qualified.h>
+
+#include "records/appl_dll_vez_mu.h"
+#include "records/ond.h"
 
 namespace {
 
@@ -26,7 +28,12 @@ int Answer(const char* key, int fallback) { return static_cast<int>(GetPrivatePr
 
 }  // namespace
 
+ApplDllVezMu* g_host = nullptr;
+Ond* g_ond = nullptr;
+
 extern "C" ZARVO_EXPORT int SetTorzsMain(ApplDllVezMu* host, Ond* ond) {
+  g_host = host;
+  g_ond = ond;
   return host && ond ? Answer("Ready", 1) : 0;
 }
 
@@ -162,7 +169,20 @@ extern "C" ZARVO_EXPORT int SetSorkapocsTipus(HWND, int* type, int* part, char* 
 // ---- The device type picker: section "KeszulekTipusKiv" (Chosen, Element). ----
 extern "C" ZARVO_EXPORT int KeszulekTipusKiv(HWND, int* element, char* typeName, int* nominal, char* text1,
                                              char* text2, char* text3, int, const char*) {
+  // As the picker's own windows do, "MovesView" takes the host's drawing area over.
+  if (GetPrivateProfileIntA("KeszulekTipusKiv", "MovesView", 0, kAnswers) && g_host) {
+    g_host->view_rect = RECT{1, 2, 3, 4};
+    g_host->window_rect = RECT{5, 6, 7, 8};
+  }
   if (!GetPrivateProfileIntA("KeszulekTipusKiv", "Chosen", 0, kAnswers)) return 0;
+  // As the picker does, the chosen source ("Source": 0 project, 1 workspace, 2 central, 4 maker,
+  // with "MakerIndex") goes into the certified table's device kind.
+  const int source = static_cast<int>(GetPrivateProfileIntA("KeszulekTipusKiv", "Source", -1, kAnswers));
+  if (source >= 0 && g_ond && g_ond->qualified_databases) {
+    QualifiedKindState& devices = g_ond->qualified_databases->kinds[5];
+    devices.lift_type = source;
+    devices.lift_data = static_cast<int>(GetPrivateProfileIntA("KeszulekTipusKiv", "MakerIndex", 0, kAnswers));
+  }
   if (element) *element = static_cast<int>(GetPrivateProfileIntA("KeszulekTipusKiv", "Element", 1, kAnswers));
   if (typeName) snprintf(typeName, 37, "Device type %i", element ? *element : 1);
   if (nominal) *nominal = 0;

@@ -101,7 +101,10 @@ struct ApplDllVezMu {
   // library's own choice of place: no module reads these two by offset)
   HostPointEchoCallback point_echo_callback;
   HostHookCallback point_repoint_callback;  // called when a command chain ends, to re-point
-  uint8_t reserved_6367[8];
+  // called by the host when it closes the running module; an editor window that runs a message
+  // loop of its own clears it while it lives, so that no module close runs under that loop
+  HostHookCallback module_close_callback;
+  uint8_t reserved_6371[4];
   // element command hook; also called the record-delete callback
   HostElementCommandHook element_command_hook;
   uint8_t reserved_6379[8];
@@ -233,6 +236,7 @@ static_assert(offsetof(ApplDllVezMu, rubber_redraw_callback) == 6351);
 static_assert(offsetof(ApplDllVezMu, point_input_callback) == 6355);
 static_assert(offsetof(ApplDllVezMu, point_echo_callback) == 6359);
 static_assert(offsetof(ApplDllVezMu, point_repoint_callback) == 6363);
+static_assert(offsetof(ApplDllVezMu, module_close_callback) == 6367);
 static_assert(offsetof(ApplDllVezMu, element_command_hook) == 6375);
 static_assert(offsetof(ApplDllVezMu, cursor_rect_value) == 6387);
 static_assert(offsetof(ApplDllVezMu, language_code) == 6435);

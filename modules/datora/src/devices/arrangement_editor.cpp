@@ -1,10 +1,12 @@
 #include "devices/arrangement_editor.h"
 
 #include <math.h>
+#include <algorithm>
 #include <stdio.h>
 #include <string.h>
 
 #include <drawcore.h>
+#include <hubrix/launcher.h>
 #include <hubrix/menus_toolbars.h>
 #include <hubrix/messages.h>
 #include <hubrix/state_files.h>
@@ -19,6 +21,7 @@
 #include "common/masterdata/masterdata_writers.h"
 #include "common/masterdata/symbol_graphics.h"
 #include "common/project/project_store.h"
+#include "devices/arrangement_pictures.h"
 #include "devices/arrangement_take_over.h"
 #include "devices/device_lists.h"
 #include "devices/device_tree.h"
@@ -44,6 +47,8 @@ constexpr int kSizeTip = 819;
 constexpr int kHelpWindow = 4;
 constexpr int kHelpTopic = 108;
 constexpr int kModuleMenuItem = 17;  // the module menu item and tool-bar group of the window
+constexpr int kOwnerDrawMenu = 12;   // the central library's menu table of the module's drawing window
+constexpr int kControlRowHeight = 24;  // the layer list and the size button along the bottom
 constexpr int kPictureBytes = 128000;
 constexpr uint8_t kBuffersMade = 255;
 constexpr uint8_t kDrawingChanged = 1;
@@ -101,7 +106,12 @@ void LoadPicture() {
       DataBaseSegmensRead(unit, t.level, t.element, t.drawingSegment, b.data, kPictureBytes, &length) >= 0 &&
       length > DC_STORE_PREFIX_BYTES)
     b.state.usedLength = length - DC_STORE_PREFIX_BYTES;
-  ReadArrangementRecordSyncView(unit, t.level, t.element, t.recordSegment);
+  // A picture without a stored record starts from the arrangement dialog's work record (the empty
+  // record of a new picture).
+  if (HasStoredPicture(unit, t.level, t.element, t.recordSegment, t.recordSegment))
+    ReadArrangementRecordSyncView(unit, t.level, t.element, t.recordSegment);
+  else
+    SyncViewWithArrangement();
   ReferenceRecord() = common::CurrentArrangement();
   b.state.changed = 0;
 }
@@ -113,10 +123,58 @@ void StoreSettings() {
   ArrangementEditorState& e = ArrangementEditor();
   if (CanEdit()) {
     if (const Ond* ond = Application()) ShowEditorColoursForSaving(ond->module_colour_bits, kColourBit, e.editorColourSet);
+    // In a project database the settings file carries the project's fonts, colours and widths.
+    if (Scope() == datascope::kScopeProject) ModuleToHostDisplayBlock();
     SaveApplicationState(e.settingsPath.c_str(), 1);
   }
+  dialogmodule::UpdateModulRootBars();
   CheckSTROVANMenu(0, 0, -1);
   CloseAllBarsGroupModul(kModuleMenuItem);
+  SetMainGrafikFunkction(nullptr);
+  DisabledAllNonFunkcionTool();
+  dialogmodule::LockMainToolBarButtons(1);
+}
+
+// The host draws in the window's client area above the row of the layer list and size button.
+void PlaceDrawingArea(HWND window) {
+  ApplDllVezMu* host = Host();
+  if (!host || !window) return;
+  RECT client = {}, frame = {};
+  GetClientRect(window, &client);
+  GetWindowRect(window, &frame);
+  client.bottom = std::max<LONG>(client.top, client.bottom - kControlRowHeight);
+  host->view_rect = client;
+  host->window_rect = frame;
+  SetCursorRect(host->cursor_rect_value);
+}
+
+// The layer list had the focus last: a mouse move or key over the drawing gives it back to the
+// window, whose keys the host's drawing commands read.
+bool& LayerListFocused() {
+  static bool focused = false;
+  return focused;
+}
+void TakeFocusBack(HWND window) {
+  ArrangementEditorState& e = ArrangementEditor();
+  if (!LayerListFocused()) return;
+  if (e.layerList && SendMessageA(e.layerList, CB_GETDROPPEDSTATE, 0, 0)) return;
+  LayerListFocused() = false;
+  SetFocus(window);
+}
+
+// The size button stays pressed while its dialog is open; a second press meanwhile does nothing.
+void RunSizeDialog(HWND window) {
+  ArrangementEditorState& e = ArrangementEditor();
+  static bool open = false;
+  if (open) return;
+  open = true;
+  DestroyRunningCommand();
+  if (e.sizeButton) SendMessageA(e.sizeButton, BM_SETSTATE, TRUE, 0);
+  // The dialog works on a copy of the record; without edit permission it only shows it.
+  EditArrangementDimensions(window, common::CurrentArrangement(), CanEdit(), nullptr);
+  if (e.sizeButton) SendMessageA(e.sizeButton, BM_SETSTATE, FALSE, 0);
+  EnabledToolBarAll();
+  open = false;
 }
 
 void CloseWindow(UINT buttons) {
@@ -328,13 +386,19 @@ void InitArrangementEditorDrawing() {
   ArrangementEditorState& e = ArrangementEditor();
   ApplDllVezMu* host = Host();
   if (!host || !host->drawing_settings) return;
-  LoadApplicationState(e.settingsPath.c_str(), 1);
+  // Without a settings file of its own the host starts from its own defaults.
+  if (!LoadApplicationState(e.settingsPath.c_str(), 1)) SystemInicialization();
   SetTypeWindowDrawingDefaults();
+  memcpy(host->page_text, "SZIMBOL", 8);  // the host's symbol library name
   // The settings file carries the editor's colours; the host's own come back while the option is off.
   memcpy(e.editorColourSet, host->drawing_settings->displayColours, sizeof e.editorColourSet);
   if (!EditorColoursOn()) RestoreDrawingColours();
-  if (Scope() == datascope::kScopeProject) ApplyProjectDisplaySettings();
-  else ClearHostDisplaySettings();
+  if (Scope() == datascope::kScopeProject) {
+    ProjectDisplayBlockToModule();
+    ApplyProjectDisplaySettings();
+  } else {
+    ClearHostDisplaySettings();
+  }
 }
 
 void ClearArrangementDrawing() {
@@ -389,6 +453,21 @@ LRESULT CALLBACK ArrangementEditorWndProc(HWND window, UINT message, WPARAM wPar
     case WM_CREATE:
       SetFocus(window);
       return 0;
+    case WM_MOVE:
+      PlaceDrawingArea(window);
+      return 0;
+    case WM_SETCURSOR:
+      CallToolTipWindow(&EditorTips(), window, wParam, lParam);
+      return DefWindowProcA(window, message, wParam, lParam);
+    case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) {
+        CallTimerToolTipWindow(&EditorTips(), window);
+        return 0;
+      }
+      return DefWindowProcA(window, message, wParam, lParam);
+    case WM_MOUSEACTIVATE:
+      CloseToolTipWindow(&EditorTips(), window);
+      return DefWindowProcA(window, message, wParam, lParam);
     case WM_PAINT: {
       PAINTSTRUCT paint;
       BeginPaint(window, &paint);
@@ -401,6 +480,7 @@ LRESULT CALLBACK ArrangementEditorWndProc(HWND window, UINT message, WPARAM wPar
       return 1;
     case WM_KEYDOWN:
       if (wParam == VK_F1) dialogmodule::OpenModuleHelpTopic(kHelpWindow);
+      TakeFocusBack(window);
       return MenuWndProc(hostWindow, message, wParam, lParam);
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
@@ -428,6 +508,7 @@ LRESULT CALLBACK ArrangementEditorWndProc(HWND window, UINT message, WPARAM wPar
       return 0;
     case WM_DESTROY:
       // No tool of the host may go on drawing into buffers that go with the window.
+      ClearGrafikAreaTools();
       DesignationWindowClear(0);
       DestroyRunningCommand();
       e.running = false;
@@ -462,6 +543,8 @@ LRESULT CALLBACK ArrangementEditorWndProc(HWND window, UINT message, WPARAM wPar
           InvalidateRect(window, nullptr, TRUE);
           return 0;
         case kLayerList:
+          if (HIWORD(wParam) == CBN_SETFOCUS || HIWORD(wParam) == CBN_KILLFOCUS)
+            LayerListFocused() = HIWORD(wParam) == CBN_SETFOCUS;
           if (HIWORD(wParam) == CBN_SELCHANGE && e.layerList && host && host->drawing_size) {
             const LRESULT at = SendMessageA(e.layerList, CB_GETCURSEL, 0, 0);
             if (at >= 0)
@@ -470,12 +553,7 @@ LRESULT CALLBACK ArrangementEditorWndProc(HWND window, UINT message, WPARAM wPar
             InvalidateRect(window, nullptr, TRUE);
           }
           return 0;
-        case kSizeButton:
-          // The dialog works on a copy of the record; without edit permission it only shows it.
-          DestroyRunningCommand();
-          EditArrangementDimensions(window, common::CurrentArrangement(), CanEdit(), nullptr);
-          EnabledToolBarAll();
-          return 0;
+        case kSizeButton: RunSizeDialog(window); return 0;
         case 20119:
         case 20121:
         case 20211:
@@ -497,6 +575,7 @@ LRESULT CALLBACK ArrangementEditorWndProc(HWND window, UINT message, WPARAM wPar
       }
     }
     default:
+      if (message == WM_MOUSEMOVE) TakeFocusBack(window);
       if ((message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
           (message >= WM_NCMOUSEMOVE && message <= 0x00A9))  // through the non-client middle button
         return MenuWndProc(hostWindow, message, wParam, lParam);
@@ -514,6 +593,10 @@ int EditArrangementPicture(HWND dialog, int forType) {
   common::MasterData().currentKind = kArrangementKind;
   ApplDllVezMu* host = Host();
   const HostPageRedrawCallback keptRedraw = host ? host->page_redraw_callback : nullptr;
+  // No module close of the host may run under the window's own loop.
+  const HostHookCallback keptClose = host ? host->module_close_callback : nullptr;
+  if (host) host->module_close_callback = nullptr;
+  LayerListFocused() = false;
   // A drawing command of the host that was running is not this window's: its flags are put aside
   // for the window's life.
   const int32_t keptCommandBits = host ? host->menu_state_bits & kCommandRunningBit : 0;
@@ -533,9 +616,10 @@ int EditArrangementPicture(HWND dialog, int forType) {
     POINT corner = {place.left, place.top};
     if (host && host->main_window) ClientToScreen(host->main_window, &corner);
     OffsetRect(&place, corner.x - place.left, corner.y - place.top);
+    HMENU menu = nullptr;
     if (CreateArrangementDrawBuffers()) {
       e.running = true;
-      HMENU menu = LoadMenuA(Resources(), "TipusElrendezMenu");
+      menu = LoadMenuA(Resources(), "TipusElrendezMenu");
       e.window = CreateWindowExA(0, kWindowClass, kWindowClass, WS_BORDER | WS_SYSMENU, place.left,
                                  place.top, place.right - place.left, place.bottom - place.top, dialog, menu,
                                  Resources(), nullptr);
@@ -556,11 +640,20 @@ int EditArrangementPicture(HWND dialog, int forType) {
       SetWindowTextA(e.window, ArrangementEditorTitle(e.forType).c_str());
       ShowWindow(e.window, SW_SHOW);
       if (host) host->page_redraw_callback = ArrangementRedraw;
+      if (menu) {
+        MadeSecondOwnerDrawMenu(menu);
+        MadeSTROVANOwnerDrawMenu(GetSubMenu(menu, 0), kOwnerDrawMenu);
+      }
       CreateArrangementEditorControls();
+      PlaceDrawingArea(e.window);
       if (host && host->drawing_settings) host->drawing_settings->gridStepX = host->drawing_settings->gridStepY = 2.5;
       LoadPicture();
       e.accelerators = LoadAcceleratorsA(Resources(), "Szimbol");
       CheckSTROVANMenu(0, 0, kModuleMenuItem);
+      SetMainGrafikFunkction(reinterpret_cast<void*>(static_cast<intptr_t>(1)));
+      dialogmodule::UpdateModulRootBars();
+      EnabledToolBarAll();
+      MessageLine(0);
       MSG msg;
       while (e.running && GetMessageA(&msg, nullptr, 0, 0) > 0) {
         if (!e.accelerators || !TranslateAcceleratorA(e.window, e.accelerators, &msg)) {
@@ -573,7 +666,9 @@ int EditArrangementPicture(HWND dialog, int forType) {
   }
   if (e.accelerators) DestroyAcceleratorTable(e.accelerators);
   e.accelerators = nullptr;
+  ClearGrafikAreaTools();
   if (host) {
+    host->module_close_callback = keptClose;
     host->page_redraw_callback = keptRedraw;
     host->menu_state_bits = (host->menu_state_bits & ~kCommandRunningBit) | keptCommandBits;
     host->running_command_id = keptCommandId;

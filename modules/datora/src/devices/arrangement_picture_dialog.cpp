@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 
 #include <hubrix/messages.h>
@@ -50,6 +51,9 @@ struct ArrangementRun {
   ArrangementDialogState state;
   int unit = -1;          // the arrangement symbol store, below 0 when none
   bool busy = false;      // a button that opens a further window is running
+  // The work record is the empty one of a new own picture (made on 32101 / 32103, or when an own
+  // picture without a stored record is shown): it stays until a stored record is shown.
+  bool emptyRecord = false;
   // The shown picture's drawing as stored (13-byte prefix and records), `pictureLength` bytes.
   char picture[kPictureBytes] = {};
   int pictureLength = 0;
@@ -119,6 +123,27 @@ std::string SymbolName(int symbol) {
 std::string TypeName() {
   const DeviceSelectionRecord& s = DeviceTree().selection;
   return std::string(s.typeName, strnlen(s.typeName, sizeof s.typeName));
+}
+
+// The empty record of a new own picture: its text height from the host's text style, its view
+// from the host's drawing scale (the preview's while the dialog runs).
+void MakeEmptyWorkRecord() {
+  const ApplDllVezMu* host = common::Module().host;
+  ReadArrangementRecord(0, 0, -1, 0);  // cleared, its text size code preset
+  const double height = host && host->drawing_settings ? host->drawing_settings->currentTextStyle.TextHeigth : 0.0;
+  const double scale = host && host->drawing_size ? host->drawing_size->drawingScale : 1.0;
+  MakeEmptyArrangementRecord(common::CurrentArrangement(), height, scale);
+  A().emptyRecord = true;
+}
+
+// The record of the shown own picture: the stored one, else the empty record of a new picture.
+void ShowOwnPictureRecord(int unit, int level, int element, int segment) {
+  if (HasStoredPicture(unit, level, element, segment, segment)) {
+    ReadArrangementRecord(unit, level, element, segment);
+    A().emptyRecord = false;
+  } else if (!A().emptyRecord) {
+    MakeEmptyWorkRecord();
+  }
 }
 
 void UpdateStoredFlags() {
@@ -232,12 +257,13 @@ void RefreshArrangementPictureDialog(HWND dialog) {
   r.pictureLength = 0;
   if (shown.kind == 1) {
     ReadArrangementPreviewPicture(t.unit, 3, t.selection.deviceType, 10);
-    ReadArrangementRecord(t.unit, 3, t.selection.deviceType, 9);
+    ShowOwnPictureRecord(t.unit, 3, t.selection.deviceType, 9);
   } else if (shown.kind == 2) {
     ReadArrangementPreviewPicture(t.unit, 4, t.selection.nominal, 8);
-    ReadArrangementRecord(t.unit, 4, t.selection.nominal, 7);
+    ShowOwnPictureRecord(t.unit, 4, t.selection.nominal, 7);
   } else {
     common::CurrentArrangement() = ArrangementRecord{};
+    r.emptyRecord = false;
     if (shown.kind == 3) {
       name = SymbolName(shown.symbol);
       if (r.unit >= 0 && !(Certified() && r.unit < 17))
@@ -358,7 +384,7 @@ INT_PTR CALLBACK ArrangementPictureDlgProc(HWND dialog, UINT message, WPARAM wPa
         case 32122: SetArrangementMode(s, true); break;
         case 32101:
         case 32103:
-          if (SetOwnArrangementPicture(s, id == 32101)) common::CurrentArrangement() = ArrangementRecord{};
+          if (SetOwnArrangementPicture(s, id == 32101)) MakeEmptyWorkRecord();
           break;
         case 32102: case 1515: case 32104: case 32110:
         case 32109: case 32105: case 32107:
@@ -399,6 +425,7 @@ int ArrangementPictureCommand(HWND editor) {
   if (hasNominal && ReadDeviceArrangementRef(t.unit, t.selection.deviceType, t.selection.nominal, &effective) < 0)
     effective = -1;
   r.state = StartArrangementState(typeAlone, effective, hasNominal);
+  r.emptyRecord = false;
 
   // The arrangement symbol store: the certified maker's in the qualified scope, else unit 6.
   const Ond* ond = common::Module().ond;
@@ -411,6 +438,18 @@ int ArrangementPictureCommand(HWND editor) {
       const QualifiedKindState& devices = ond->qualified_databases->kinds[kCertifiedDevices];
       const std::string maker(devices.name, strnlen(devices.name, sizeof devices.name));
       if (!maker.empty()) r.unit = OpenQualifiedDataBase_Manufacturer(editor, kCertifiedArrangement, maker.c_str(), 0);
+      // While the dialog runs the table's arrangement kind names the maker's store: its place in
+      // the list, certified use on and the maker's code.
+      const int slot = r.unit >= 17 && r.unit <= 127
+                           ? GetQualifiedDataBase_Manufacturer_ListaNumber(editor, kCertifiedArrangement, maker.c_str())
+                           : -1;
+      if (slot >= 0 && slot < QUALIFIED_MAKER_SLOTS) {
+        QualifiedKindState& arrangement = ond->qualified_databases->kinds[kCertifiedArrangement];
+        arrangement.selected = slot;
+        arrangement.qualified = 1;
+        memset(arrangement.name, 0, sizeof arrangement.name);
+        memcpy(arrangement.name, maker.data(), std::min(maker.size(), sizeof arrangement.name - 1));
+      }
     }
   } else {
     r.unit = OpenMasterDataFile(kArrangementUnit, ScopeFolder(Scope()).c_str(), kArrangementKind, "Elrendez", kSignature, 0) >= 0

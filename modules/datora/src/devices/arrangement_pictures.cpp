@@ -112,6 +112,17 @@ bool SetOwnArrangementPicture(ArrangementDialogState& s, bool forType) {
   return reset;
 }
 
+void MakeEmptyArrangementRecord(ArrangementRecord& r, double textHeight, double scale) {
+  const int16_t sizeCode = r.textSizeCode;
+  r = ArrangementRecord{};
+  r.textSizeCode = sizeCode;
+  r.textHeight = static_cast<float>(textHeight);
+  r.extents[0] = static_cast<float>(-50 * scale);
+  r.extents[1] = static_cast<float>(550 * scale);
+  r.extents[2] = static_cast<float>(-50 * scale);
+  r.extents[3] = static_cast<float>(1150 * scale);
+}
+
 void ApplyChosenArrangementSymbol(ArrangementDialogState& s, bool forType, int symbol) {
   if (!IsArrangementSymbol(symbol)) return;
   if (forType) s.typeReference = symbol;

@@ -21,6 +21,8 @@
 #include "libs/datascope/scope_combo.h"
 #include "libs/masterdialogs/symbol_choice.h"
 #include "libs/masterdialogs/symbol_select.h"
+#include "libs/masterdialogs/dialog_host.h"
+#include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
 #include "shell/datora_state.h"
@@ -121,6 +123,35 @@ void TakeDrawing(int unit, int level, int element, int drawingSegment, int recor
     PlaceArrangementDrawingBlock(unit, level, element, drawingSegment);
   }
 }
+
+// The host's drawing area and view of the picture window, which the selection library's own
+// windows and previews take over while it runs.
+class KeptHostView {
+ public:
+  KeptHostView() {
+    const ApplDllVezMu* host = Host();
+    if (!host || !host->drawing_settings) return;
+    held_ = true;
+    view_ = host->view_rect;
+    window_ = host->window_rect;
+    min_ = host->drawing_settings->viewWindowMin;
+    max_ = host->drawing_settings->viewWindowMax;
+  }
+  void GiveBack() const {
+    ApplDllVezMu* host = Host();
+    if (!held_ || !host || !host->drawing_settings) return;
+    host->view_rect = view_;
+    host->window_rect = window_;
+    host->drawing_settings->viewWindowMin = min_;
+    host->drawing_settings->viewWindowMax = max_;
+    ViewSet();
+  }
+
+ private:
+  bool held_ = false;
+  RECT view_ = {}, window_ = {};
+  DrawPoint min_ = {0, 0}, max_ = {0, 0};
+};
 
 }  // namespace
 
@@ -279,8 +310,10 @@ int TakeOverDeviceArrangementPicture(HWND window, int intoPicture) {
   const bool qualified = Qualified();
   // The selection library opens stores of its own: the arrangement symbol store is closed meanwhile.
   if (!qualified) CloseDataBaseUnitQuiet(kArrangementUnit);
+  const KeptHostView view;
   int type = 0, nominal = 0;
   const int chosen = ChooseArrangementTakeOverDeviceType(window, &type, &nominal);
+  view.GiveBack();
   if (!qualified &&
       OpenMasterDataFile(kArrangementUnit, ScopeFolder(Scope()).c_str(), kArrangementKind, "Elrendez",
                          common::kArrangementSymbolSignature, 0) < 0)

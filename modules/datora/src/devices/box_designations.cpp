@@ -265,12 +265,18 @@ int EditBoxDesignationList(HWND owner, int unit) {
   SetCurrent(e.list.count > 0 ? e.list.entries[0] : "?");
   if (DialogBoxParamA(Resources(), "DobozTervBox", owner, BoxDesignationDlg, 0) != IDOK) return 0;
   if (!e.changed) return 1;
-  common::ElementRecords().intList = e.list;
+  if (StoreBoxDesignationList(unit, e.list) < 0)
+    StrovanBoxQuestion(owner, Resources(), 0, "A doboz tervjelek nem menthet\xf5k!", 16, 0);
+  return 1;
+}
+
+int StoreBoxDesignationList(int unit, const ElementIntList& list) {
+  common::ElementRecords().intList = list;
   // A new store has no list element yet: it is made with its two segments.
   if (EnsureElementSegments(unit, kBoxDesignationLevel, kBoxDesignationElement, 2) ||
       WriteElementIntList(unit, kBoxDesignationLevel, kBoxDesignationElement) < 0)
-    StrovanBoxQuestion(owner, Resources(), 0, "A doboz tervjelek nem menthet\xf5k!", 16, 0);
-  return 1;
+    return -1;
+  return DataBaseUnitCloseOpen(unit) < 0 ? -1 : 0;
 }
 
 }  // namespace datora

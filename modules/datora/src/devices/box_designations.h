@@ -37,6 +37,10 @@ int FindBoxDesignation(const char* code);
 // 1 after OK, else 0.
 int EditBoxDesignationList(HWND owner, int unit);
 
+// The list written whole (count x 4 + 2 bytes, the element made with its segments when the store
+// has none yet) and the unit flushed; negative on failure.
+int StoreBoxDesignationList(int unit, const ElementIntList& list);
+
 INT_PTR CALLBACK BoxDesignationDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK NewBoxDesignationDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -16,6 +16,8 @@
 #include "editors/editor_pattern.h"
 #include "editors/optical_pickers.h"
 #include "libs/dialogmodule/dialog_module.h"
+#include "libs/masterdialogs/dialog_host.h"
+#include "records/appl_dll_vez_mu.h"
 #include "shell/datora_state.h"
 
 namespace datora {
@@ -27,19 +29,36 @@ constexpr int kHelpTopic = 134;
 constexpr int kColumns = 10;
 
 uint8_t* Bytes(int index) { return reinterpret_cast<uint8_t*>(&common::BoxConnectPoints().items[index]); }
+const uint8_t* Raw(const BoxConnectPoint& p) { return reinterpret_cast<const uint8_t*>(&p); }
 int Count() { return std::clamp<int>(common::BoxConnectPoints().count, 0, BOX_CONNECT_POINTS_MAX); }
 bool Valid(int index) { return index >= 0 && index < Count(); }
 
-OpticalFiberDescription FibreOf(int index) {
+OpticalFiberDescription FibreOf(const BoxConnectPoint& p) {
   OpticalFiberDescription fibre;
-  memcpy(&fibre, Bytes(index) + kBoxFibreAt, sizeof fibre);
+  memcpy(&fibre, Raw(p) + kBoxFibreAt, sizeof fibre);
   return fibre;
 }
 
-OpticalJackDescription JackOf(int index) {
+OpticalJackDescription JackOf(const BoxConnectPoint& p) {
   OpticalJackDescription jack;
-  memcpy(&jack, Bytes(index) + kBoxJackAt, sizeof jack);
+  memcpy(&jack, Raw(p) + kBoxJackAt, sizeof jack);
   return jack;
+}
+
+bool HasFibre(const BoxConnectPoint& p) {
+  const OpticalFiberDescription fibre = FibreOf(p);
+  return IsOpticalFiber(fibre.fibre_code, fibre.wave & 0xffff) != 0;
+}
+
+int NameRole(const BoxConnectPoint& p) {
+  char name[10] = {0}, code[3] = {0};
+  memcpy(name, p.name, 9);
+  return ClassifyRxTxPort(0, name, code);
+}
+
+int RoleOf(const BoxConnectPoint& p) {
+  const int byName = NameRole(p);
+  return byName ? byName : Raw(p)[kBoxRoleAt];
 }
 
 struct OpticalRun {
@@ -47,7 +66,16 @@ struct OpticalRun {
   int current = 0;
   HWND list = nullptr;
   bool picking = false;
+  RECT created = {0, 0, 0, 0};  // the dialog's place as it opened, for 397
 };
+
+constexpr int kRoleColumn = 7;
+const int kOpticalCommands[4] = {kFibreButton, kJackButton, kRoleButton, kDeleteButton};
+
+Placement& Place() {
+  static Placement place("OpticalBox");
+  return place;
+}
 OpticalRun*& Run() {
   static OpticalRun* run = nullptr;
   return run;
@@ -61,12 +89,11 @@ ListControlDesc& Desc() {
   return desc;
 }
 
-std::string CellText(int row, int column) {
-  if (!Valid(row)) return "";
-  const BoxConnectPoint& p = common::BoxConnectPoints().items[row];
+// The texts of a point's cells (of the working record or of the copy taken at opening).
+std::string CellTextOf(const BoxConnectPoint& p, int column) {
   char nature[80], size[80], wave[80], type[80], jackNature[80];
-  const bool fibre = GetOpticalFiberText(FibreOf(row), nature, sizeof nature, size, sizeof size, wave, sizeof wave) != 0;
-  GetOpticalJackTypeText(JackOf(row), type, sizeof type, jackNature, sizeof jackNature);
+  const bool fibre = GetOpticalFiberText(FibreOf(p), nature, sizeof nature, size, sizeof size, wave, sizeof wave) != 0;
+  GetOpticalJackTypeText(JackOf(p), type, sizeof type, jackNature, sizeof jackNature);
   switch (column) {
     case 0: return std::string(p.name, strnlen(p.name, sizeof p.name));
     case 1: return std::string(p.text, strnlen(p.text, 73));
@@ -76,14 +103,18 @@ std::string CellText(int row, int column) {
     case 5: return wave;
     case 6: return fibre ? "nm" : "";
     case 7: {
-      if (!BoxPointHasFibre(row)) return "-";
-      const int role = BoxPointRole(row);
+      if (!HasFibre(p)) return "-";
+      const int role = RoleOf(p);
       return role == 1 ? "Rx" : role == 2 ? "Tx" : "??";
     }
     case 8: return type;
     case 9: return jackNature;
     default: return "";
   }
+}
+
+std::string CellText(int row, int column) {
+  return Valid(row) ? CellTextOf(common::BoxConnectPoints().items[row], column) : std::string();
 }
 
 std::vector<int> Selected() {
@@ -157,28 +188,105 @@ void DeleteSelected(HWND dialog) {
   Refresh(dialog);
 }
 
+// A double click on the current row acts on the column under the cursor: the fibre columns pick
+// the fibre, the jack columns the jack, the role column turns that point's role (a beep when its
+// name fixes the role, or when it has neither fibre nor role).
+void DoubleClicked(HWND dialog) {
+  OpticalRun& r = *Run();
+  if (!r.list || !DeviceEditPermission()) return;
+  const LVHITTESTINFO hit = ListHitAtCursor(r.list);
+  if (hit.iItem < 0 || hit.iItem != r.current || !Valid(hit.iItem)) return;
+  const int column = hit.iSubItem;
+  if (column >= 2 && column <= 6) {
+    PickFibre(dialog);
+  } else if (column == kRoleColumn) {
+    const int point = hit.iItem;
+    const bool nothing = !BoxPointHasFibre(point) && Bytes(point)[kBoxRoleAt] == 0;
+    if (BoxPointNameRole(point) || nothing) MessageBeep(0);
+    else ToggleBoxPointsRole({point});
+    Refresh(dialog);
+  } else if (column >= 8) {
+    PickJack(dialog);
+  }
+}
+
+// The right button's menu: fibre and jack (greyed without the edit permission), the Rx/Tx role
+// while a selected point has a fibre whose name leaves the role open, and the delete while a
+// selected point has a fibre or a jack.
+void ContextMenu(HWND dialog) {
+  const bool edit = DeviceEditPermission();
+  bool turnable = false, deletable = false;
+  for (int p : Selected()) {
+    turnable = turnable || (BoxPointHasFibre(p) && !BoxPointNameRole(p));
+    deletable = deletable || BoxPointHasFibre(p) || BoxPointHasJack(p);
+  }
+  const std::vector<std::string>& texts = LoadOpticalMenuTexts();
+  const std::string twice = "\t /" + texts[4];
+  HMENU menu = CreatePopupMenu();
+  AppendMenuA(menu, MF_STRING | (edit ? 0 : MF_GRAYED), kFibreButton, (texts[0] + twice).c_str());
+  AppendMenuA(menu, MF_STRING | (edit ? 0 : MF_GRAYED), kJackButton, (texts[1] + twice).c_str());
+  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(menu, MF_STRING | (edit && turnable ? 0 : MF_GRAYED), kRoleButton, texts[2].c_str());
+  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(menu, MF_STRING | (edit && deletable ? 0 : MF_GRAYED), kDeleteButton, (texts[3] + "\t /Delete").c_str());
+  POINT at = {0, 0};
+  GetCursorPos(&at);
+  const int command = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, dialog, nullptr);
+  DestroyMenu(menu);
+  if (command) SendMessageA(dialog, WM_COMMAND, static_cast<WPARAM>(command), 0);
+}
+
+void PutBackDefaultPlace(HWND dialog) {
+  const RECT& c = Run()->created;
+  MoveWindow(dialog, c.left, c.top, c.right - c.left, c.bottom - c.top, TRUE);
+  LayOutOpticalDialog(dialog, kOpticalCommands);
+}
+
 }  // namespace
 
-bool BoxPointHasFibre(int index) {
-  if (!Valid(index)) return false;
-  const OpticalFiberDescription fibre = FibreOf(index);
-  return IsOpticalFiber(fibre.fibre_code, fibre.wave & 0xffff) != 0;
+void LayOutOpticalDialog(HWND dialog, const int commands[4]) {
+  RECT client{}, ok{};
+  GetClientRect(dialog, &client);
+  GetWindowRect(GetDlgItem(dialog, IDOK), &ok);
+  const SIZE button = {ok.right - ok.left, ok.bottom - ok.top};
+  const int gap = 6, w = client.right, h = client.bottom;
+  const int bottom = h - gap - button.cy, row = bottom - gap - button.cy;
+  MoveWindow(GetDlgItem(dialog, kListControl), gap, gap, std::max(0, w - 2 * gap), std::max(0, row - 2 * gap), TRUE);
+  const int command = std::min<int>(200, std::max<int>(button.cx, (w - 5 * gap) / 4));
+  int x = gap;
+  for (int i = 0; i < 4; ++i) {
+    MoveWindow(GetDlgItem(dialog, commands[i]), x, row, command, button.cy, TRUE);
+    x += command + gap;
+  }
+  MoveWindow(GetDlgItem(dialog, kHelpButton), gap, bottom, button.cx, button.cy, TRUE);
+  MoveWindow(GetDlgItem(dialog, IDCANCEL), w - gap - button.cx, bottom, button.cx, button.cy, TRUE);
+  MoveWindow(GetDlgItem(dialog, IDOK), w - 2 * (gap + button.cx), bottom, button.cx, button.cy, TRUE);
 }
 
-bool BoxPointHasJack(int index) { return Valid(index) && IsOpticalJack(JackOf(index).jack_code) != 0; }
-
-int BoxPointNameRole(int index) {
-  if (!Valid(index)) return 0;
-  char name[10] = {0}, code[3] = {0};
-  memcpy(name, common::BoxConnectPoints().items[index].name, 9);
-  return ClassifyRxTxPort(0, name, code);
+BoxPointCell BoxOpticalCell(int row, int column, bool) {
+  BoxPointCell c;
+  c.text = CellText(row, column);
+  if (!Valid(row) || !Run()) return c;
+  if (c.text != CellTextOf(Run()->copy->items[row], column)) {
+    c.background = kBoxCellChanged;
+    c.changedCorner = true;
+  } else if (column == kRoleColumn && BoxPointHasFibre(row) && !BoxPointNameRole(row)) {
+    c.background = Bytes(row)[kBoxRoleAt] ? kBoxCellAdded : kBoxCellChanged;
+  }
+  return c;
 }
 
-int BoxPointRole(int index) {
-  if (!Valid(index)) return 0;
-  const int byName = BoxPointNameRole(index);
-  return byName ? byName : Bytes(index)[kBoxRoleAt];
+void ForgetBoxOpticalPlace() { Place() = Placement("OpticalBox"); }
+
+bool BoxPointHasFibre(int index) { return Valid(index) && HasFibre(common::BoxConnectPoints().items[index]); }
+
+bool BoxPointHasJack(int index) {
+  return Valid(index) && IsOpticalJack(JackOf(common::BoxConnectPoints().items[index]).jack_code) != 0;
 }
+
+int BoxPointNameRole(int index) { return Valid(index) ? NameRole(common::BoxConnectPoints().items[index]) : 0; }
+
+int BoxPointRole(int index) { return Valid(index) ? RoleOf(common::BoxConnectPoints().items[index]) : 0; }
 
 void SetBoxPointsFibre(const std::vector<int>& points, const uint8_t* fibre14) {
   for (int p : points) {
@@ -229,9 +337,16 @@ const std::vector<std::string>& LoadOpticalMenuTexts() {
     char text[128] = {0};
     texts.push_back(VrSysString(1590 + i, text, sizeof text) > 0 && text[0] ? text : kDefaults[i]);
   }
-  char hint[64] = {0};
-  texts.push_back(VrSysString(208, hint, sizeof hint) > 0 && hint[0] ? hint : "Dupla...");
+  texts.push_back(HostDoubleClickHint("Dupla..."));
   return texts;
+}
+
+std::string HostDoubleClickHint(const char* fallback) {
+  const ApplDllVezMu* host = Host();
+  char hint[64] = {0};
+  if (host && host->resource_instance && LoadStringA(host->resource_instance, 208, hint, sizeof hint) > 0 && hint[0])
+    return hint;
+  return fallback;
 }
 
 INT_PTR CALLBACK BoxOpticalDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -239,7 +354,11 @@ INT_PTR CALLBACK BoxOpticalDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM 
   if (!r) return 0;
   switch (message) {
     case WM_INITDIALOG:
+      GetWindowRect(dialog, &r->created);
+      Place().Restore(dialog);
+      AddDefaultPlaceMenuItem(dialog);
       r->list = InitListControlColumns(dialog, Resources(), &Desc(), kUserListIni);
+      LayOutOpticalDialog(dialog, kOpticalCommands);
       if (r->list) {
         ListControlResetItems(r->list, &Desc(), Count(), r->current);
         ListControlShowSelected(r->list, &Desc());
@@ -250,13 +369,21 @@ INT_PTR CALLBACK BoxOpticalDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM 
       dialogmodule::OpenModuleHelpTopic(kHelpTopic);
       return 1;
     case WM_DRAWITEM:
-      return DrawBoxPointRow(lParam, r->list, &Desc()) ? 1 : 0;
+      return DrawBoxPointRow(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), &Desc(), r->current, BoxOpticalCell) ? 1 : 0;
+    case WM_SIZE:
+      LayOutOpticalDialog(dialog, kOpticalCommands);
+      return 0;
+    case WM_SYSCOMMAND:
+      if (LOWORD(wParam) != kDefaultPlaceCommand) return 0;
+      PutBackDefaultPlace(dialog);
+      return 1;
     case WM_NOTIFY: {
       const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
       if (!nm || static_cast<int>(nm->idFrom) != kListControl) return 0;
       if (AnswerListDisplayInfo(nm, CellText)) return 1;
       if (ListControlCtrlA(kListControl, nm, r->list, &Desc(), 1)) return 1;
-      ListControlNotify(dialog, kListControl, nm, &Desc(), RowSelected, DeleteSelected, nullptr, nullptr, nullptr, 0);
+      ListControlNotify(dialog, kListControl, nm, &Desc(), RowSelected, DeleteSelected, nullptr, DoubleClicked, ContextMenu,
+                        0);
       return 1;
     }
     case WM_COMMAND:
@@ -271,6 +398,7 @@ INT_PTR CALLBACK BoxOpticalDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM 
         default: return 0;
       }
     case WM_DESTROY:
+      Place().Store(dialog);
       if (r->list) CloseListControl(&r->list, &Desc(), kUserListIni);
       r->list = nullptr;
       return 0;

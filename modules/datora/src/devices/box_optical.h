@@ -35,9 +35,22 @@ void SetBoxPointsJack(const std::vector<int>& points, const uint8_t* jack12);
 int ToggleBoxPointsRole(const std::vector<int>& points);
 // Fibre and role of the points with a fibre, and the jack of the points with one, cleared.
 void DeleteBoxPointsOptical(const std::vector<int>& points);
+// The host's double-click hint of the context menus: string 208 of the host's resource instance,
+// the fallback when the host has none.
+std::string HostDoubleClickHint(const char* fallback);
 // The four menu texts (central strings 1590 to 1593 or their defaults) and the host's double-click
 // hint (string 208, "Dupla..."), loaded once.
 const std::vector<std::string>& LoadOpticalMenuTexts();
+
+// The optical dialogs' layout: the list over the client area, under it the four command buttons
+// (at most 200 pixels each), at the bottom Help at the left, OK and Cancel at the right.
+void LayOutOpticalDialog(HWND dialog, const int commands[4]);
+// A cell of the dialog's rows: a value changed since opening light red with the red corner; the
+// role of a fibre point whose name leaves it open light green when set, light red when not.
+struct BoxPointCell;
+BoxPointCell BoxOpticalCell(int row, int column, bool selected);
+// The dialog's place and size ([OpticalBox] of User.ini) are read again at its next opening.
+void ForgetBoxOpticalPlace();
 
 // The dialog on the box editor's working record; non-zero after OK. Nothing opens without the
 // optical name lists.

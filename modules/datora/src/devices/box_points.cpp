@@ -7,6 +7,7 @@
 
 #include <hubrix/messages.h>
 #include <hubrix/qualified.h>
+#include <hubrix/tooltips.h>
 
 #include "common/base/combo_history.h"
 #include "common/base/dialog_placement.h"
@@ -17,6 +18,7 @@
 #include "devices/box_optical.h"
 #include "devices/box_template_dialogs.h"
 #include "devices/device_lists.h"
+#include "devices/list_history_combo.h"
 #include "devices/device_structure.h"
 #include "devices/device_tree.h"
 #include "editors/editor_pattern.h"
@@ -37,6 +39,10 @@ constexpr char kHistoryFile[] = "DeviceAttributes.Ini";
 constexpr char kPlaceSection[] = "MadeBoxDataDlg";
 constexpr char kHistorySection[] = "BoxConnetNames";
 constexpr int kMsgListFull = 133, kMsgDeleteQuestion = 107, kMsgNoName = 210, kMsgNameUsed = 822;
+constexpr int kHistoryRemove = 32002, kHistoryAdd = 32003;
+constexpr int kHistoryRemoveTip = 15002, kHistoryAddTip = 15001;
+constexpr int32_t kDefaultWidths[4] = {90, 260, 20, 20};
+constexpr int kMargin = 6, kGap = 4;
 
 BoxConnectPointList& W() { return common::BoxConnectPoints(); }
 BoxPointEditor& E() { return BoxPoints(); }
@@ -74,6 +80,9 @@ std::string CellText(int row, int column) {
 }
 
 void Box(HWND dialog, int id, const char* text) { StrovanBoxQuestion(dialog, Resources(), id, text, 16, 0); }
+
+int& ReopenColumn();
+void EditCellInPlace(HWND dialog, int column);
 
 // Set while the editor writes the fields itself: their change notices are not typing.
 bool& Filling() {
@@ -328,8 +337,7 @@ void ContextMenu(HWND dialog) {
     char buffer[80] = {0};
     return std::string(VrSysString(id, buffer, sizeof buffer) > 0 && buffer[0] ? buffer : fallback);
   };
-  char hint[64] = {0};
-  const std::string twice = VrSysString(208, hint, sizeof hint) > 0 && hint[0] ? hint : "Dupla....";
+  const std::string twice = HostDoubleClickHint("Dupla....");
   const std::string items[4] = {text(254, "\xdaj......."), text(1555, "Besz\xfar\xe1s......") + "\t /Insert",
                                 text(1554, "M\xf3" "dos\xedt\xe1s......") + "\t /" + twice,
                                 text(30, "T\xf6rl\xe9s......") + "\t /Delete"};
@@ -354,57 +362,187 @@ void RowSelected(HWND dialog, LPARAM row) {
   ShowCurrent(dialog);
   if (e.current >= Count()) SetField(dialog, kNameEdit, "");
   Refresh(dialog);
+  // An in-place editor left with an arrow key goes on on the new row.
+  if (ReopenColumn() >= 0) EditCellInPlace(dialog, ReopenColumn());
 }
 
-// [MadeBoxDataDlg] of User.ini: the editor's place and size, read once per module run (a negative
-// value is unset), written back on closing when changed.
-struct Placement {
-  bool read = false;
-  int32_t values[4] = {kUnsetWindowPosition, kUnsetWindowPosition, kUnsetWindowPosition, kUnsetWindowPosition};
-};
 Placement& Place() {
-  static Placement place;
+  static Placement place(kPlaceSection);
   return place;
 }
-const char* const kPlaceKeys[4] = {"Point.X", "Point.Y", "Size.X", "Size.Y"};
 
-void RestorePlace(HWND dialog) {
-  Placement& p = Place();
-  if (!p.read) {
-    p.read = true;
-    for (int i = 0; i < 4; ++i) {
-      int32_t fallback = kUnsetWindowPosition;
-      ReadUserIniInt(kPlaceSection, kPlaceKeys[i], &p.values[i], &fallback, -16384, 32767);
-      if (p.values[i] < 0) p.values[i] = kUnsetWindowPosition;
-    }
-  }
-  PlaceDialogAtRememberedRect(dialog, p.values[0], p.values[1], p.values[2], p.values[3]);
+ToolTipSet& Tips() {
+  static ToolTipSet tips;
+  return tips;
 }
 
-void StorePlace(HWND dialog) {
-  Placement& p = Place();
+// The size the dialog opens with: the smallest it may be dragged to, and what 397 puts back.
+RECT& OpeningRect() {
+  static RECT rect = {0, 0, 0, 0};
+  return rect;
+}
+
+int ControlHeight(HWND dialog, int id, int fallback) {
+  RECT r{};
+  HWND control = GetDlgItem(dialog, id);
+  if (!control || !GetWindowRect(control, &r) || r.bottom <= r.top) return fallback;
+  return r.bottom - r.top;
+}
+
+// The row heights as the template made them, measured once per dialog.
+struct RowHeights {
+  int field = 20, button = 24;
+};
+RowHeights& Heights() {
+  static RowHeights heights;
+  return heights;
+}
+
+void LayOut(HWND dialog) {
+  RECT client{};
+  if (!GetClientRect(dialog, &client)) return;
+  int historyWidth = 20;
+  if (E().list) historyWidth = std::max(18, static_cast<int>(SendMessageA(E().list, LVM_GETCOLUMNWIDTH, 2, 0)));
+  for (const BoxEditorPlace& p : BoxEditorLayout(client.right, client.bottom, Heights().field, Heights().button, historyWidth))
+    if (HWND control = GetDlgItem(dialog, p.id))
+      MoveWindow(control, p.rect.left, p.rect.top, p.rect.right - p.rect.left, p.rect.bottom - p.rect.top, TRUE);
+}
+
+// The window kept inside the virtual screen after the user moved or sized it.
+void KeepOnVirtualScreen(HWND dialog) {
   RECT r{};
   if (!GetWindowRect(dialog, &r)) return;
-  const int32_t now[4] = {r.left, r.top, r.right - r.left, r.bottom - r.top};
-  for (int i = 0; i < 4; ++i) {
-    WriteUserIniInt(kPlaceSection, kPlaceKeys[i], p.values[i], now[i]);
-    p.values[i] = now[i];
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  const int right = left + GetSystemMetrics(SM_CXVIRTUALSCREEN), bottom = top + GetSystemMetrics(SM_CYVIRTUALSCREEN);
+  int x = std::min<int>(r.left, right - (r.right - r.left)), y = std::min<int>(r.top, bottom - (r.bottom - r.top));
+  x = std::max(x, left);
+  y = std::max(y, top);
+  if (x != r.left || y != r.top) SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+// 397: the place and size the dialog opened with (centred over its owner) and the default widths.
+void RestoreDefaultPlace(HWND dialog) {
+  const RECT& opened = OpeningRect();
+  const int width = opened.right - opened.left, height = opened.bottom - opened.top;
+  RECT over = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  if (HWND owner = GetWindow(dialog, GW_OWNER)) GetWindowRect(owner, &over);
+  MoveWindow(dialog, (over.left + over.right - width) / 2, (over.top + over.bottom - height) / 2, width, height, TRUE);
+  if (E().list) SetListControlColumnWidths(E().list, Desc(), kDefaultWidths);
+  LayOut(dialog);
+}
+
+// ---- In-place editing ----
+
+// The column whose in-place editor opens again on the row an arrow key moved to, -1 none.
+int& ReopenColumn() {
+  static int column = -1;
+  return column;
+}
+
+// The row's name edited in place: every key goes to 32000 too (and so into the entry, as typed),
+// and the same checks as on leaving 32000 run at the end.
+void EditNameInPlace(HWND dialog, int* key) {
+  BoxPointEditor& e = E();
+  char name[kBoxPointNameChars + 1] = {0};
+  if (e.current < Count()) memcpy(name, W().items[e.current].name, kBoxPointNameChars);
+  ListControlTextEdit(dialog, e.list, &Desc(), 0, name, kBoxPointNameChars, kNameEdit, key, 1, nullptr);
+  NameLeft(dialog);
+}
+
+void EditTextInPlace(HWND dialog, int column, int* key) {
+  BoxPointEditor& e = E();
+  if (e.current >= Count()) return;  // the "new" row gets its name first
+  char text[kBoxPointTextChars + 1] = {0};
+  memcpy(text, W().items[e.current].text, kBoxPointTextChars);
+  if (column == 1) {
+    ListControlTextEdit(dialog, e.list, &Desc(), 1, text, kBoxPointTextChars, kTextCombo, key, 1, nullptr);
+  } else {
+    // The explanation's history dropped down over the explanation's cell.
+    const int left = static_cast<int>(SendMessageA(e.list, LVM_GETCOLUMNWIDTH, 0, 0));
+    const int width = static_cast<int>(SendMessageA(e.list, LVM_GETCOLUMNWIDTH, 1, 0));
+    const int reserved = BoxPointRowCount() - Count();
+    if (!ListControlHistoryComboEdit(dialog, e.list, &Desc(), key, left, width, kHistorySection, kHistoryFile, text,
+                                     sizeof text, reserved))
+      return;
   }
+  PutText(W().items[e.current], text);
+  SetField(dialog, kTextCombo, CellText(e.current, 1));
+  Refresh(dialog);
+}
+
+void EditCellInPlace(HWND dialog, int column) {
+  BoxPointEditor& e = E();
+  ReopenColumn() = -1;
+  if (!e.editable || !e.list || e.current < 0 || e.current >= BoxPointRowCount() || column < 0 || column > 3) return;
+  Desc().current_item = e.current;
+  Desc().item_count = BoxPointRowCount();
+  int key = 0;
+  if (column == 0) EditNameInPlace(dialog, &key);
+  else EditTextInPlace(dialog, column, &key);
+  if (key == VK_DOWN || key == VK_UP) ReopenColumn() = column;
+}
+
+// A double click on a cell of the current row opens that cell's editor.
+void RowDoubleClicked(HWND dialog) {
+  BoxPointEditor& e = E();
+  if (!e.list) return;
+  const LVHITTESTINFO hit = ListHitAtCursor(e.list);
+  if (hit.iItem < 0 || hit.iItem != e.current) return;
+  EditCellInPlace(dialog, hit.iSubItem);
 }
 
 void Init(HWND dialog) {
   BoxPointEditor& e = E();
-  RestorePlace(dialog);
+  GetWindowRect(dialog, &OpeningRect());
+  Heights().field = ControlHeight(dialog, kNameEdit, 20);
+  Heights().button = ControlHeight(dialog, IDOK, 24);
+  ReopenColumn() = -1;
+  AddDefaultPlaceMenuItem(dialog);
+  Tips() = ToolTipSet{};
+  SetToolTipWindow(&Tips(), dialog, kHistoryRemove, kHistoryRemoveTip, TOOLTIP_SOURCE_MODULE);
+  SetToolTipWindow(&Tips(), dialog, kHistoryAdd, kHistoryAddTip, TOOLTIP_SOURCE_MODULE);
+  Place().Restore(dialog);
   e.editable = DeviceEditPermission();
   SendDlgItemMessageA(dialog, kNameEdit, EM_LIMITTEXT, kBoxPointNameChars, 0);
   SendDlgItemMessageA(dialog, kTextCombo, CB_LIMITTEXT, kBoxPointTextChars, 0);
   LoadComboHistory(dialog, kTextCombo, kHistorySection, kHistoryFile);
   e.list = InitListControlColumns(dialog, Resources(), &Desc(), kUserListIni);
+  LayOut(dialog);
   ShowCurrent(dialog);
   Refresh(dialog);
 }
 
 }  // namespace
+
+Placement::Placement(const char* section) : section_(section) {
+  for (int32_t& v : values_) v = kUnsetWindowPosition;
+}
+
+namespace {
+const char* const kPlaceKeys[4] = {"Point.X", "Point.Y", "Size.X", "Size.Y"};
+}  // namespace
+
+void Placement::Restore(HWND dialog) {
+  if (!read_) {
+    read_ = true;
+    for (int i = 0; i < 4; ++i) {
+      int32_t fallback = kUnsetWindowPosition;
+      ReadUserIniInt(section_, kPlaceKeys[i], &values_[i], &fallback, -16384, 32767);
+      if (values_[i] < 0) values_[i] = kUnsetWindowPosition;
+    }
+  }
+  PlaceDialogAtRememberedRect(dialog, values_[0], values_[1], values_[2], values_[3]);
+}
+
+void Placement::Store(HWND dialog) {
+  RECT r{};
+  if (!GetWindowRect(dialog, &r)) return;
+  const int32_t now[4] = {r.left, r.top, r.right - r.left, r.bottom - r.top};
+  for (int i = 0; i < 4; ++i) {
+    WriteUserIniInt(section_, kPlaceKeys[i], values_[i], now[i]);
+    values_[i] = now[i];
+  }
+}
 
 bool DrawBoxPointRow(LPARAM drawItem, HWND list, ListControlDesc* desc) {
   const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(drawItem);
@@ -414,20 +552,120 @@ bool DrawBoxPointRow(LPARAM drawItem, HWND list, ListControlDesc* desc) {
   return true;
 }
 
-void ForgetBoxEditorPlace() { Place() = Placement(); }
+namespace {
 
-ListRowColours BoxPointRowColours(int row) {
-  ListRowColours colours;
-  colours.selected = row == E().current ? RGB(0, 0, 127) : RGB(0, 0, 202);
-  colours.marked = RGB(220, 255, 220);
-  colours.markPlain = row >= std::clamp<int>(OriginalBoxPoints().count, 0, BOX_CONNECT_POINTS_MAX) && row < Count() ? 1 : 0;
-  return colours;
+void FillCell(HDC dc, const RECT& cell, COLORREF colour) {
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &cell, brush);
+  DeleteObject(brush);
 }
+
+// The red corner of a changed cell: a small triangle in its upper right corner.
+void DrawChangedCorner(HDC dc, const RECT& cell) {
+  const int size = std::min<int>(6, std::max<int>(2, static_cast<int>(cell.bottom - cell.top) / 2));
+  HBRUSH brush = CreateSolidBrush(RGB(255, 0, 0));
+  HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+  HGDIOBJ oldBrush = SelectObject(dc, brush), oldPen = SelectObject(dc, pen);
+  const POINT corner[3] = {{cell.right - size, cell.top}, {cell.right - 1, cell.top}, {cell.right - 1, cell.top + size}};
+  Polygon(dc, corner, 3);
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldPen);
+  DeleteObject(brush);
+  DeleteObject(pen);
+}
+
+}  // namespace
+
+bool DrawBoxPointRow(const DRAWITEMSTRUCT* item, ListControlDesc* desc, int currentRow, const BoxPointCellOf& cellOf) {
+  if (!item || !desc || item->CtlType != ODT_LISTVIEW || static_cast<int>(item->CtlID) != kListControl || !cellOf)
+    return false;
+  ReadListColumnWidths(item, desc);
+  const int row = static_cast<int>(item->itemID);
+  const bool selected = (item->itemState & ODS_SELECTED) != 0;
+  HDC dc = item->hDC;
+  RECT cell = item->rcItem;
+  const int columns = std::clamp<int>(desc->column_count, 0, kListMaxColumns);
+  for (int column = 0; column < columns; ++column) {
+    cell.right = cell.left + desc->current_widths[column];
+    const BoxPointCell c = cellOf(row, column, selected);
+    const COLORREF back = selected ? (row == currentRow ? RGB(0, 0, 127) : RGB(0, 0, 202)) : c.background;
+    FillCell(dc, cell, back);
+    if (c.panel) {
+      RECT panel = cell;
+      DrawRaisedPanelRect(dc, &panel);
+    } else if (!c.text.empty()) {
+      SetTextColor(dc, selected ? RGB(255, 255, 255) : RGB(0, 0, 0));
+      SetBkColor(dc, back);
+      char text[260] = {0};
+      const int length = static_cast<int>(std::min(c.text.size(), sizeof text - 1));
+      memcpy(text, c.text.data(), static_cast<size_t>(length));
+      RECT inner = cell;
+      inner.left += 2;
+      DrawTextEllipsis(dc, text, length, sizeof text, &inner, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    }
+    if (c.changedCorner) DrawChangedCorner(dc, cell);
+    cell.left = cell.right;
+  }
+  return true;
+}
+
+BoxPointCell BoxPointEditorCell(int row, int column, bool selected) {
+  BoxPointCell c;
+  const int original = std::clamp<int>(OriginalBoxPoints().count, 0, BOX_CONNECT_POINTS_MAX);
+  if (column >= 2) {
+    c.panel = selected && row < Count();
+    return c;
+  }
+  c.text = CellText(row, column);
+  if (row >= Count()) return c;  // the "new" row
+  if (row >= original) {
+    c.background = kBoxCellAdded;
+    return c;
+  }
+  const BoxConnectPoint& before = OriginalBoxPoints().items[row];
+  const std::string was = column == 0 ? std::string(before.name, strnlen(before.name, sizeof before.name))
+                                      : std::string(before.text, strnlen(before.text, kBoxPointTextChars + 1));
+  if (was != c.text) {
+    c.background = kBoxCellChanged;
+    c.changedCorner = true;
+  }
+  return c;
+}
+
+std::vector<BoxEditorPlace> BoxEditorLayout(int width, int height, int fieldHeight, int buttonHeight,
+                                            int historyButtonWidth) {
+  std::vector<BoxEditorPlace> places;
+  const int inner = std::max(0, width - 2 * kMargin);
+  // The row above the list: the name, the explanation and the two history buttons at its end.
+  const int nameWidth = std::min(inner / 4, 90);
+  const int buttonsLeft = kMargin + inner - 2 * historyButtonWidth - kGap;
+  places.push_back({kNameEdit, {kMargin, kMargin, kMargin + nameWidth, kMargin + fieldHeight}});
+  places.push_back({kTextCombo, {kMargin + nameWidth + kGap, kMargin, buttonsLeft - kGap, kMargin + fieldHeight + 100}});
+  places.push_back({kHistoryRemove, {buttonsLeft, kMargin, buttonsLeft + historyButtonWidth, kMargin + fieldHeight}});
+  places.push_back({kHistoryAdd,
+                    {buttonsLeft + historyButtonWidth + kGap, kMargin, kMargin + inner, kMargin + fieldHeight}});
+  // Two rows of five buttons along the bottom, each button a fifth of the width.
+  const int secondTop = height - kMargin - buttonHeight, firstTop = secondTop - kGap - buttonHeight;
+  const int rows[2][5] = {{kNew, kModify, kOptical, kDelete, kSort}, {kHelpButton, kLoadTemplate, kStoreTemplate, IDCANCEL, IDOK}};
+  for (int r = 0; r < 2; ++r)
+    for (int i = 0; i < 5; ++i) {
+      const int left = kMargin + inner * i / 5, right = kMargin + inner * (i + 1) / 5 - (i < 4 ? kGap : 0);
+      const int top = r == 0 ? firstTop : secondTop;
+      places.push_back({rows[r][i], {left, top, right, top + buttonHeight}});
+    }
+  const int listTop = kMargin + fieldHeight + kGap;
+  places.push_back({kListControl, {kMargin, listTop, kMargin + inner, std::max(listTop, firstTop - kGap)}});
+  return places;
+}
+
+void ForgetBoxEditorPlace() { Place() = Placement(kPlaceSection); }
 
 BoxPointEditor& BoxPoints() {
   static BoxPointEditor editor;
   return editor;
 }
+
+ListControlDesc& BoxPointListDesc() { return Desc(); }
 
 BoxConnectPointList& OriginalBoxPoints() {
   static BoxConnectPointList original;
@@ -572,20 +810,44 @@ INT_PTR CALLBACK BoxTerminalPointsDlg(HWND dialog, UINT message, WPARAM wParam, 
     case WM_HELP:
       dialogmodule::OpenModuleHelpTopic(kHelpTopic);
       return 1;
-    case WM_DRAWITEM: {
-      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (!item || static_cast<int>(item->CtlID) != kListControl) return 0;
-      const ListRowColours colours = BoxPointRowColours(static_cast<int>(item->itemID));
-      ReadListColumnWidths(item, &Desc());
-      DrawListControlItemColoured(item, e.list, &Desc(), 1, &colours);
+    case WM_DRAWITEM:
+      return DrawBoxPointRow(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), &Desc(), e.current, BoxPointEditorCell) ? 1 : 0;
+    case WM_SIZE:
+      LayOut(dialog);
+      return 0;
+    case WM_EXITSIZEMOVE:
+      KeepOnVirtualScreen(dialog);
+      return 0;
+    case WM_GETMINMAXINFO: {
+      MINMAXINFO* info = reinterpret_cast<MINMAXINFO*>(lParam);
+      const RECT& opened = OpeningRect();
+      if (info && opened.right > opened.left) {
+        info->ptMinTrackSize.x = opened.right - opened.left;
+        info->ptMinTrackSize.y = opened.bottom - opened.top;
+      }
       return 1;
     }
+    case WM_SYSCOMMAND:
+      if (LOWORD(wParam) == kDefaultPlaceCommand) {
+        RestoreDefaultPlace(dialog);
+        return 1;
+      }
+      return 0;
+    case WM_SETCURSOR:
+      CallToolTipWindow(&Tips(), dialog, wParam, lParam);
+      return 0;
+    case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&Tips(), dialog);
+      return 0;
+    case WM_MOUSEACTIVATE:
+      CloseToolTipWindow(&Tips(), dialog);
+      return 0;
     case WM_NOTIFY: {
       const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
       if (!nm || static_cast<int>(nm->idFrom) != kListControl) return 0;
       if (AnswerListDisplayInfo(nm, CellText)) return 1;
       ListControlNotify(dialog, kListControl, nm, &Desc(), RowSelected, DeletePoints, [](HWND d) { NewPoint(d, E().current); },
-                        ModifyPoint, ContextMenu, e.editable && Count() > 0 ? 1 : 0);
+                        RowDoubleClicked, ContextMenu, e.editable && Count() > 0 ? 1 : 0);
       return 1;
     }
     case WM_MOUSEMOVE:
@@ -642,7 +904,8 @@ INT_PTR CALLBACK BoxTerminalPointsDlg(HWND dialog, UINT message, WPARAM wParam, 
         default: return 0;
       }
     case WM_DESTROY:
-      StorePlace(dialog);
+      Place().Store(dialog);
+      DestroyToolTipWindow(&Tips(), dialog);
       if (e.list) CloseListControl(&e.list, &Desc(), kUserListIni);
       e.list = nullptr;
       return 0;
@@ -669,6 +932,7 @@ void EditBoxTerminalPoints(HWND editor) {
   if (DialogBoxParamA(Resources(), "DobozFelepitBox", editor, BoxTerminalPointsDlg, 0) != IDOK) return;
   if (WriteDeviceBoxConnectPoints(t.unit, type, 1) < 0) return;
   StampDeviceStore(editor);
+  OpenSymbolDataBasesForDevice(editor);
   if (e.opticalChanged) SaveQualifiedDataVersions(-1, -1, 2, t.unit, nullptr);
 }
 

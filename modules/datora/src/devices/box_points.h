@@ -3,6 +3,7 @@
 // it, explanations "?" for none) and OK writes it after the structure check.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,14 +48,57 @@ void MoveBoxPoints(std::vector<int> rows, int target);
 // True when the count or any byte of the entries differs from the record at opening.
 bool BoxPointsChanged();
 
-// A row of the box point lists (the editor's and the optical dialog's, control 1650) painted from
-// its descriptor's texts; false for another control.
+// One cell of a painted box point row: its text, its background while the row is not selected,
+// the red corner of a cell that differs from the record at opening, and the raised panel of the
+// history columns in the selected row.
+constexpr COLORREF kBoxCellPlain = RGB(255, 255, 255);
+constexpr COLORREF kBoxCellAdded = RGB(220, 255, 220);
+constexpr COLORREF kBoxCellChanged = RGB(255, 220, 220);
+struct BoxPointCell {
+  std::string text;
+  COLORREF background = kBoxCellPlain;
+  bool changedCorner = false;
+  bool panel = false;
+};
+using BoxPointCellOf = std::function<BoxPointCell(int row, int column, bool selected)>;
+// Paints a row of a box point list (control 1650) cell by cell: a selected row white on dark blue
+// (RGB(0, 0, 127) for the current row, RGB(0, 0, 202) for the others), else each cell on its own
+// background; a changed cell gets a small red corner. False for another control.
+bool DrawBoxPointRow(const DRAWITEMSTRUCT* item, ListControlDesc* desc, int currentRow, const BoxPointCellOf& cellOf);
+// A plain row of the order dialog's list, from its descriptor's texts.
 bool DrawBoxPointRow(LPARAM drawItem, HWND list, ListControlDesc* desc);
 
-// The colours of an editor row: white on dark blue when selected (darker for the current row),
-// light green for a point added since the editor opened.
-ListRowColours BoxPointRowColours(int row);
+// The editor's list ("BoxConnectDataList"), whose rows the template store dialog shows too.
+ListControlDesc& BoxPointListDesc();
+// The editor's cells: name, explanation and the two columns under the history buttons; a row
+// added since opening is light green, a cell of an older row whose text changed light red with
+// the red corner; the "new" row shows "<Új...>".
+BoxPointCell BoxPointEditorCell(int row, int column, bool selected);
 
+// The editor's layout in its client area: the name, explanation and history buttons in a row
+// above the list, the list filling the rest, two rows of five buttons along the bottom sharing
+// the width in fifths (1515, 1516, 2101, 1513, 1514; 2082, 32109, 32110, Cancel, OK).
+struct BoxEditorPlace {
+  int id;
+  RECT rect;
+};
+std::vector<BoxEditorPlace> BoxEditorLayout(int width, int height, int fieldHeight, int buttonHeight,
+                                            int historyButtonWidth);
+
+// A dialog's place and size in a section of "ZarvoWin32\UserSettings\User.ini" ("Point.X",
+// "Point.Y", "Size.X", "Size.Y"): read once per module run (a negative value is unset, -16384),
+// put back when the dialog opens and written on closing where it changed.
+class Placement {
+ public:
+  explicit Placement(const char* section);
+  void Restore(HWND dialog);
+  void Store(HWND dialog);
+
+ private:
+  const char* section_;
+  bool read_ = false;
+  int32_t values_[4];
+};
 // The editor's place and size are read again from User.ini at its next opening (a new module run).
 void ForgetBoxEditorPlace();
 

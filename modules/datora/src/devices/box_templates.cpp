@@ -246,6 +246,65 @@ TemplateDifferences CompareTemplateRows(BoxTemplate& rows, const BoxConnectPoint
   return found;
 }
 
+TemplateComparisonText TemplateComparisonLines(const BoxTemplate& rows, const BoxConnectPointList& device,
+                                               const TemplateDifferences& found) {
+  TemplateComparisonText t;
+  if (rows.count <= 0) return t;
+  char text[80];
+  if (found.names || found.texts) {
+    t.head = "A sablonban elt\xe9r\xf5:";
+    if (found.names && found.texts) snprintf(text, sizeof text, "Kapocspont: %i db, Magyar\xe1zat: %i db", found.names, found.texts);
+    else if (found.names) snprintf(text, sizeof text, "Kapocspont: %i db", found.names);
+    else snprintf(text, sizeof text, "Magyar\xe1zat: %i db", found.texts);
+    t.counts = text;
+    t.red = true;
+  } else if (rows.count > device.count) {
+    t.head = "A sablonban t\xf6\x62\x62 kapocspont van:";
+    snprintf(text, sizeof text, " %i darabbal", rows.count - device.count);
+    t.counts = text;
+  } else {
+    t.head = "A sablon azonos a k\xe9sz\xfcl\xe9kkel!";
+  }
+  return t;
+}
+
+int TemplateComparisonRowCount(const BoxTemplate& rows, const BoxConnectPointList& device, bool takeCount) {
+  const int template_ = rows.count < 0 ? 0 : rows.count > kTemplateRows ? kTemplateRows : rows.count;
+  const int points = device.count < 0 ? 0 : device.count > BOX_CONNECT_POINTS_MAX ? BOX_CONNECT_POINTS_MAX : device.count;
+  if (points == 0) return 1;  // the row that says the device has no points
+  return takeCount ? template_ : points;
+}
+
+TemplateComparisonCell TemplateComparisonCellOf(const BoxTemplate& rows, const BoxConnectPointList& device, int row,
+                                                int column) {
+  TemplateComparisonCell c;
+  const int points = device.count < 0 ? 0 : device.count;
+  if (points == 0) {
+    if (row == 0 && column == 0) {
+      c.text = "A k\xe9sz\xfcl\xe9knek nincs doboz fel\xe9p\xedt\xe9s r\xe9sze!";
+      c.colour = kTemplateDiffersText;
+    }
+    return c;
+  }
+  const bool onDevice = row < points && row < BOX_CONNECT_POINTS_MAX;
+  const bool inTemplate = row < rows.count && row < kTemplateRows;
+  const auto field = [](const char* text, size_t size) { return std::string(text, strnlen(text, size)); };
+  switch (column) {
+    case 0: if (onDevice) c.text = field(device.items[row].name, sizeof device.items[row].name); break;
+    case 1: if (onDevice) c.text = field(device.items[row].text, sizeof device.items[row].text); break;
+    case 2: if (onDevice && inTemplate) c.text = "<---"; return c;
+    case 3: if (inTemplate) c.text = field(rows.rows[row].name, sizeof rows.rows[row].name); break;
+    case 4: if (inTemplate) c.text = field(rows.rows[row].text, sizeof rows.rows[row].text); break;
+    default: return c;
+  }
+  if (!onDevice || !inTemplate) return c;
+  const bool name = column == 0 || column == 3;
+  const bool differs = (rows.rows[row].differs & (name ? kTemplateNameDiffers : kTemplateTextDiffers)) != 0;
+  if (differs) c.background = kTemplateDiffersBackground;
+  if (column >= 3) c.colour = differs ? kTemplateDiffersText : kTemplateEqualText;
+  return c;
+}
+
 void CopyDevicePointsToTemplate(const BoxConnectPointList& device, BoxTemplate& rows) {
   memset(&rows, 0, sizeof rows);
   rows.count = device.count < 0 ? 0 : device.count > kTemplateRows ? kTemplateRows : device.count;

@@ -11,6 +11,10 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <string>
+
+#include <windows.h>
+
 #include "common/masterdata/connect_points.h"
 #include "libs/csv/csv_lines.h"
 
@@ -70,6 +74,34 @@ struct TemplateDifferences {
 // Marks every template row below both counts whose name or explanation differs from the device's
 // point at the same position, and counts them.
 TemplateDifferences CompareTemplateRows(BoxTemplate& rows, const BoxConnectPointList& device);
+// The load dialog's comparison lines (32108 and 32109) after CompareTemplateRows: with template
+// rows, what differs ("Kapocspont: %i db", "Magyarázat: %i db" or both), else how many more rows
+// the template has, else that it is the same; empty without template rows. `red` while
+// something differs.
+struct TemplateComparisonText {
+  std::string head, counts;
+  bool red = false;
+};
+TemplateComparisonText TemplateComparisonLines(const BoxTemplate& rows, const BoxConnectPointList& device,
+                                               const TemplateDifferences& found);
+
+// The comparison page: as many rows as the template has with takeCount, else as the device has
+// (one row for a device without points); columns device name, device explanation, "<---",
+// template name, template explanation. A differing name or explanation is on a coloured
+// background with its template side in red, an equal one's template side green; rows past the
+// device's count show the template side only.
+constexpr COLORREF kTemplateDiffersBackground = RGB(255, 220, 220);
+constexpr COLORREF kTemplateDiffersText = RGB(255, 0, 0);
+constexpr COLORREF kTemplateEqualText = RGB(0, 128, 0);
+struct TemplateComparisonCell {
+  std::string text;
+  COLORREF background = RGB(255, 255, 255);
+  COLORREF colour = RGB(0, 0, 0);
+};
+int TemplateComparisonRowCount(const BoxTemplate& rows, const BoxConnectPointList& device, bool takeCount);
+TemplateComparisonCell TemplateComparisonCellOf(const BoxTemplate& rows, const BoxConnectPointList& device, int row,
+                                                int column);
+
 // The device's names and explanations (at most kTemplateRows) into a cleared template.
 void CopyDevicePointsToTemplate(const BoxConnectPointList& device, BoxTemplate& rows);
 // The template's names and explanations onto the device's points at the same positions; with

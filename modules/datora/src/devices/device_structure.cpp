@@ -22,6 +22,7 @@ constexpr int kHelpButton = 2082;
 constexpr int kTitleText = 188;
 constexpr int kDuplicatesText = 189;
 constexpr int kButtons[] = {IDOK, 2, 7, 2082};
+constexpr int kExtraRowControl = 1810;
 
 struct Point {
   std::string name;
@@ -187,7 +188,7 @@ int DrawStructureErrors(HWND dialog, HFONT font, bool paint) {
   return y;
 }
 
-void FitQuestionDialog(HWND dialog, int height) {
+void FitQuestionDialog(HWND dialog, int height, bool extraRow) {
   // A control's place in the dialog's client coordinates.
   auto placeOf = [dialog](HWND control) {
     RECT r{};
@@ -199,7 +200,18 @@ void FitQuestionDialog(HWND dialog, int height) {
   if (!area) return;
   const RECT areaRect = placeOf(area);
   SetWindowPos(area, nullptr, 0, 0, areaRect.right - areaRect.left, height, SWP_NOMOVE | SWP_NOZORDER);
-  const int buttonsTop = areaRect.top + height + 8;
+  int buttonsTop = areaRect.top + height + 8;
+  if (extraRow) {
+    // The extra row holds control 1810 above OK: the buttons go down one button height.
+    HWND ok = GetDlgItem(dialog, IDOK);
+    const RECT okRect = ok ? placeOf(ok) : RECT{areaRect.left, 0, areaRect.left + 50, 14};
+    const int rowHeight = okRect.bottom - okRect.top;
+    if (HWND row = GetDlgItem(dialog, kExtraRowControl)) {
+      const RECT r = placeOf(row);
+      SetWindowPos(row, nullptr, okRect.left, buttonsTop, r.right - r.left, rowHeight, SWP_NOZORDER);
+    }
+    buttonsTop += rowHeight + 4;
+  }
   int bottom = buttonsTop;
   for (int id : kButtons) {
     HWND button = GetDlgItem(dialog, id);
@@ -212,7 +224,12 @@ void FitQuestionDialog(HWND dialog, int height) {
   GetWindowRect(dialog, &window);
   GetClientRect(dialog, &client);
   const int frame = (window.bottom - window.top) - (client.bottom - client.top);
-  SetWindowPos(dialog, nullptr, 0, 0, window.right - window.left, bottom + frame, SWP_NOMOVE | SWP_NOZORDER);
+  const int width = window.right - window.left, total = bottom + frame;
+  // Centred on the host's main window (the screen when there is none).
+  RECT over = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  if (HWND host = dialogmodule::HostMainWindow()) GetWindowRect(host, &over);
+  SetWindowPos(dialog, nullptr, (over.left + over.right - width) / 2, (over.top + over.bottom - total) / 2, width, total,
+               SWP_NOZORDER);
 }
 
 INT_PTR CALLBACK StructureErrorDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM) {

@@ -41,8 +41,9 @@ int CheckDeviceStructure(HWND dialog, int box);
 INT_PTR CALLBACK StructureErrorDlg(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // Lays out (paint false) or paints the error dialog's text in its area; the height used.
 int DrawStructureErrors(HWND dialog, HFONT font, bool paint);
-// The question dialog's text area set to the height, the buttons moved below it and the dialog
-// fitted around them.
-void FitQuestionDialog(HWND dialog, int height);
+// The question dialog's text area (32102) set to the height, help (2082), OK, 7 and Cancel moved
+// below it and the dialog fitted around them and centred on the host's main window. With the
+// extra row the dialog grows by one button height and control 1810 stands in that row above OK.
+void FitQuestionDialog(HWND dialog, int height, bool extraRow = false);
 
 }  // namespace datora

@@ -144,6 +144,16 @@ int TakeOverCircuitSymbols(HWND window, const SymbolRemapRun& run) {
     return 1;
   }
   if (anyCertified && OpenQualifiedDataBase_Symbol(window, 0) < 1) return 1;
+  // A certified symbol keeps its number; its frame is read from the certified store, whose unit
+  // the table gives (a unit outside 17..127 is logged and leaves the frame unset).
+  for (int i = 0; i < count; ++i) {
+    const int number = list.items[i].symbol_number;
+    int frame = -1;
+    if (Certified(number) && GetSymbolFrameNumber(kCircuitUnit, number, &frame) == 0 && frame >= 1 && frame <= 1024) {
+      SymbolFrameRecord record = {};
+      ReadSymbolFrameRecord(common::CertifiedSymbolUnit(), frame, &record);
+    }
+  }
   if (!anyLocal) return 0;
 
   // The local symbols' names and frames in the source store.

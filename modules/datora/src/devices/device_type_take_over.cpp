@@ -32,6 +32,7 @@
 #include "editors/editor_pattern.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/datascope/scope_combo.h"
+#include "libs/dialogmodule/dialog_module.h"
 #include "libs/masterdialogs/dialog_host.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
@@ -483,6 +484,8 @@ Comparison* g_comparison = nullptr;
 
 constexpr int kTextArea = 32102;
 constexpr int kTakeButton = 7;
+constexpr int kHelpButton = 2082;
+constexpr int kComparisonHelp = 6;  // the device editor's topic, whose command the take-over is
 
 // The comparison laid out, or painted: the height used.
 int DrawAttributeComparison(HWND dialog, HFONT font, bool paint) {
@@ -560,8 +563,12 @@ INT_PTR CALLBACK AttributeComparisonDlg(HWND dialog, UINT message, WPARAM wParam
       DrawAttributeComparison(dialog, c.font, true);
       return 1;
     }
+    case WM_HELP:
+      dialogmodule::OpenModuleHelpTopic(kComparisonHelp);
+      return 1;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
+        case kHelpButton: dialogmodule::OpenModuleHelpTopic(kComparisonHelp); return 1;
         case IDOK: case IDCANCEL: case kTakeButton:
           if (c.font) DeleteObject(c.font);
           c.font = nullptr;

@@ -299,8 +299,7 @@ void ContextMenu(HWND dialog) {
     if (ItemIsFibre(item))
       for (int k = 0; k < Points(item); ++k) markable = markable || !PointNameMark(item, k);
   }
-  char hint[64] = {0};
-  const std::string twice = VrSysString(208, hint, sizeof hint) > 0 && hint[0] ? hint : "Dupla...";
+  const std::string twice = HostDoubleClickHint("Dupla...");
   const std::string fibre = "Sz\xe1loptika tulajdons\xe1gok megad\xe1sa...\t" + twice;
   const std::string connector = "Optikai csatlakoz\xf3 tulajdons\xe1gok megad\xe1sa...\t" + twice;
   HMENU menu = CreatePopupMenu();
@@ -503,30 +502,11 @@ void WritePlace() {
   }
 }
 
-SIZE ControlExtent(HWND dialog, int id) {
-  RECT r{};
-  GetWindowRect(GetDlgItem(dialog, id), &r);
-  return SIZE{r.right - r.left, r.bottom - r.top};
-}
-
 // The list over the client area; under it the two command buttons (at most 200 pixels each),
 // Rx/Tx and the clear; at the bottom Help at the left, OK and Cancel at the right.
 void Layout(HWND dialog) {
-  RECT client{};
-  GetClientRect(dialog, &client);
-  const SIZE button = ControlExtent(dialog, IDOK);
-  const int gap = 6, w = client.right, h = client.bottom;
-  const int bottom = h - gap - button.cy, commands = bottom - gap - button.cy;
-  MoveWindow(GetDlgItem(dialog, kListControl), gap, gap, std::max(0, w - 2 * gap), std::max(0, commands - 2 * gap), TRUE);
-  const int command = std::min<int>(200, std::max<int>(button.cx, (w - 5 * gap) / 4));
-  int x = gap;
-  for (int id : {kFibreButton, kConnectorButton, kMarkButton, kClearButton}) {
-    MoveWindow(GetDlgItem(dialog, id), x, commands, command, button.cy, TRUE);
-    x += command + gap;
-  }
-  MoveWindow(GetDlgItem(dialog, kHelpButton), gap, bottom, button.cx, button.cy, TRUE);
-  MoveWindow(GetDlgItem(dialog, IDCANCEL), w - gap - button.cx, bottom, button.cx, button.cy, TRUE);
-  MoveWindow(GetDlgItem(dialog, IDOK), w - 2 * (gap + button.cx), bottom, button.cx, button.cy, TRUE);
+  const int commands[4] = {kFibreButton, kConnectorButton, kMarkButton, kClearButton};
+  LayOutOpticalDialog(dialog, commands);
 }
 
 // The window back at its place of creation; the saved place forgotten.

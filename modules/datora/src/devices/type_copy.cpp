@@ -123,27 +123,19 @@ int CopyElementSegment(int unit, int level, int from, int to, int segment) {
   return DataBaseSegmensWrite(unit, level, to, segment, bytes.data(), length);
 }
 
-void CopyDeviceTypeUnderNewName(HWND editor, int anchorId) {
+// Each record-database call is a transaction of its own. The new type is listed last: its
+// element, name, structures, arrangement and nominal data are written first, then the new type's
+// nominal list, then the device name's type list. So an interrupted copy (a failed call, or the
+// program stopped between two calls) leaves at most elements that no list reaches, never a listed
+// type without its structures or a listed datum without its name and code; accepted, since the
+// lists are what the editor and the check runs walk.
+int CopyDeviceTypeInStore(HWND editor, const char* name) {
   DeviceTreeState& t = DeviceTree();
-  if (DeviceListCount(kDeviceTypes) >= kDeviceListEntries) {
-    MessageBeep(0);
-    return;
-  }
   const int old = t.selection.deviceType;
-  if (old < 1 || !t.nominals) return;
-  char name[kDeviceNameBytes] = {0};
-  common::CopyFieldText(name, kDeviceNameBytes, NameOf(t.selection.typeName, kDeviceNameBytes).c_str(), kNameChars);
-  if (name[0]) name[0] = '?';
-  if (AskElementName(editor, GetDlgItem(editor, anchorId), name, kDeviceNameBytes) != 1) return;
-  name[kNameChars] = 0;
-  if (!name[0]) return Box(editor, 210, "");
-  if (NameInTypeList(name)) return Box(editor, 203, name);
-  if (DeviceListCount(kDeviceTypes) >= kDeviceListEntries) return Box(editor, 133, name);
-
+  if (old < 1 || !t.nominals || !name || !name[0]) return -1;
   const int unit = t.unit;
   const int type = CreateDeviceElement(kDeviceTypes, ListOwner(kDeviceTypes));
-  if (type < 1 || DataBaseNameWrite(unit, kDeviceTypes, type, name) < 0) return;
-  if (t.selection.nominal >= 1) StoreArticleCodeFromDialog(editor, kNominals, t.selection.nominal);
+  if (type < 1 || DataBaseNameWrite(unit, kDeviceTypes, type, name) < 0) return -1;
   // The old type's nominal list, before the selection moves to the new type.
   static NominalList oldList;
   oldList = *t.nominals;
@@ -175,6 +167,29 @@ void CopyDeviceTypeUnderNewName(HWND editor, int anchorId) {
     StampDeviceStore(editor);
   }
   RefreshTypeListNames();
+  return type;
+}
+
+void CopyDeviceTypeUnderNewName(HWND editor, int anchorId) {
+  DeviceTreeState& t = DeviceTree();
+  if (DeviceListCount(kDeviceTypes) >= kDeviceListEntries) {
+    MessageBeep(0);
+    return;
+  }
+  const int old = t.selection.deviceType;
+  if (old < 1 || !t.nominals) return;
+  char name[kDeviceNameBytes] = {0};
+  common::CopyFieldText(name, kDeviceNameBytes, NameOf(t.selection.typeName, kDeviceNameBytes).c_str(), kNameChars);
+  if (name[0]) name[0] = '?';
+  if (AskElementName(editor, GetDlgItem(editor, anchorId), name, kDeviceNameBytes) != 1) return;
+  name[kNameChars] = 0;
+  if (!name[0]) return Box(editor, 210, "");
+  if (NameInTypeList(name)) return Box(editor, 203, name);
+  if (DeviceListCount(kDeviceTypes) >= kDeviceListEntries) return Box(editor, 133, name);
+
+  if (t.selection.nominal >= 1) StoreArticleCodeFromDialog(editor, kNominals, t.selection.nominal);
+  const int type = CopyDeviceTypeInStore(editor, name);
+  if (type < 1) return;
   SelectDeviceTypeEntry(editor, RowOfElement(kDeviceTypes, type), true, true);
   ShowArticleCode(editor);
   RefreshDeviceSearchWindow();

@@ -13,6 +13,12 @@ namespace datora {
 // element (nothing for an empty or missing one). The Tabulon result, 0 when nothing was copied.
 int CopyElementSegment(int unit, int level, int from, int to, int segment);
 
+// The copy in the store of the editor's current type under the name (checked by the caller):
+// the new type element with its structures and arrangement, a new nominal datum with its own
+// generated code for each datum, the new type's nominal list and the device name's type list.
+// The new type is selected; its element, or -1 when it could not be made.
+int CopyDeviceTypeInStore(HWND editor, const char* name);
+
 // The command: the name asked ("SetSzimbolNameBox", the type's name with "?" as its first
 // character), the copy made and selected in the editor.
 void CopyDeviceTypeUnderNewName(HWND editor, int anchorId);

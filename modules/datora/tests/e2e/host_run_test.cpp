@@ -141,6 +141,15 @@ const char* MissingDeliverable() {
   return nullptr;
 }
 
+// A segment of an element of an open unit, empty when it cannot be read.
+std::string StoredSegment(int unit, int level, int element, int number) {
+  std::vector<char> buffer(70000);
+  int length = 0;
+  if (DataBaseSegmensRead(unit, level, element, number, buffer.data(), static_cast<int>(buffer.size()), &length) < 0)
+    return std::string();
+  return std::string(buffer.data(), static_cast<size_t>(length));
+}
+
 // The installation with an empty workspace data folder and a signed-in user without password.
 void PrepareWorkspaceRun(testsupport::ScratchRoot& root) {
   root.CopyInstallation();
@@ -408,13 +417,7 @@ TEST(DatoraInTheHost, TheBoxPointsAreStoredAsATemplateAndTheTypeIsCopied) {
   EXPECT_EQ(ReadAll(root.Host("ZarvoWin32/Template/DeviceConnects/Box.Csv")),
             "Kapocspont;Magyar\xe1zat\r\nX1;Bet\xe1p\r\nX2;Kimenet\r\n");
   ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Keszulek.Msf", 0), 0);
-  auto segment = [](int level, int element, int number) {
-    std::vector<char> buffer(70000);
-    int length = 0;
-    if (DataBaseSegmensRead(30, level, element, number, buffer.data(), static_cast<int>(buffer.size()), &length) < 0)
-      return std::string();
-    return std::string(buffer.data(), static_cast<size_t>(length));
-  };
+  const auto segment = [](int level, int element, int number) { return StoredSegment(30, level, element, number); };
   char name[64] = {0};
   DataBaseNameRead(30, 3, 2, name, sizeof name);
   EXPECT_STREQ(name, "B20");
@@ -428,6 +431,73 @@ TEST(DatoraInTheHost, TheBoxPointsAreStoredAsATemplateAndTheTypeIsCopied) {
   DataBaseNameRead(30, 4, 2, name, sizeof name);
   EXPECT_STREQ(name, "16A\t1P");
   EXPECT_STREQ(segment(4, 2, 1).c_str(), "X-D-00002");
+  DataBaseUnitClose(30);
+}
+
+
+// A device type of the central store taken over into the workspace (1640): the first run makes
+// "B25" with its nominal datum and two box points in the central store; in the second the
+// selection library's double answers that type of the central store, and the workspace's device
+// name gets it on the same element with the datum (its code generated anew for its element) and
+// the box points.
+TEST(DatoraInTheHost, ATypeOfTheCentralStoreIsTakenOverWithItsDataAndBoxPoints) {
+  if (const char* missing = MissingDeliverable()) GTEST_SKIP() << missing << " is not built";
+  testsupport::ScratchRoot root;
+  PrepareWorkspaceRun(root);
+  std::filesystem::create_directories(root.Host("ZarvoWin32/Central"));
+  const std::string tree =
+      "click 1603 click 1303 click 1623 text 1628 \"In\" text 1629 \"P\xc3\xb3lus\" ";
+  const std::string names =
+      "dialog SetSzimbolNameBox text 20108 \"Kapcsol\xc3\xb3k\" answer ok\n"
+      "dialog SetSzimbolNameBox text 20108 \"Megszak\xc3\xadt\xc3\xb3k\" answer ok\n"
+      "dialog SetSzimbolNameBox text 20108 \"Kismegszak\xc3\xadt\xc3\xb3\" answer ok\n";
+  // The selection library's double in the installation, answering type 1 of the central store;
+  // the first run does not load it.
+  const std::string strovan = root.Host("ZarvoWin32/Strovan/");
+  for (const auto& entry : std::filesystem::directory_iterator(strovan))
+    if (entry.path().filename().string().rfind("Pickora.", 0) == 0) std::filesystem::remove(entry.path());
+  root.WriteFile("ZarvoWin32/Strovan/Pickora.Dll", ReadAll(testsupport::InstallationDir() + "/../lib/libPickoraDouble.so"));
+  root.WriteFile("PickoraAnswer.ini", "[KeszulekTipusKiv]\nChosen=1\nElement=1\nSource=2\n");
+  // Two runs of the host in one script: the central store made, then the take-over.
+  root.WriteFile("test.script",
+                 "clock 2024-02-12 10:00:00\nstrict on\nstart\n"
+                 "dialog ApplDialogBox select 1111 \"Central...\" click 1106 answer ok\n"
+                 "dialog StrovanBox answer ok\n"
+                 "dialog KeszulekBox " + tree + "click 1634 click 1657 click 1663 answer ok\n" + names +
+                 "dialog SetSzimbolNameBox text 20108 \"B25\" answer ok\n"
+                 "dialog SetAdat2Box text 1665 \"16A\" text 1666 \"1P\" answer ok\n"
+                 "dialog DobozFelepitBox click 1515 click 1515 answer ok\n"
+                 "dialog DobozFelepitNevBox text 32000 \"X1\" text 32001 \"Bet\xc3\xa1p\" answer ok\n"
+                 "dialog DobozFelepitNevBox text 32000 \"X2\" text 32001 \"Kimenet\" answer ok\n"
+                 "command 32117\nstop\nstart\n"
+                 "dialog ApplDialogBox select 1111 \"WorkSpace...\" click 1106 answer ok\n"
+                 "dialog StrovanBox answer ok\n"
+                 "dialog KeszulekBox " + tree + "click 1640 answer ok\n" + names +
+                 "command 32117\nstop\n");
+  host::HostOptions options;
+  options.root = root.path();
+  options.scriptPath = root.Host("test.script");
+  std::ostringstream out, err;
+  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+
+  ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Keszulek.Msf", 0), 0);
+  const auto segment = [](int level, int element, int number) { return StoredSegment(30, level, element, number); };
+  char name[64] = {0};
+  DataBaseNameRead(30, 3, 1, name, sizeof name);
+  EXPECT_STREQ(name, "B25") << "on the source's element";
+  const std::string box = segment(3, 1, 3);
+  ASSERT_EQ(box.size(), 254u) << "two box points";
+  EXPECT_STREQ(box.c_str() + 8, "X1");
+  EXPECT_STREQ(box.c_str() + 8 + 123, "X2");
+  const std::string list = segment(3, 1, 1);
+  ASSERT_EQ(list.size(), 87u) << "one nominal datum";
+  int16_t datum = 0;
+  memcpy(&datum, list.data() + 18, sizeof datum);
+  DataBaseNameRead(30, 4, datum, name, sizeof name);
+  EXPECT_STREQ(name, "16A\t1P");
+  char code[16];
+  snprintf(code, sizeof code, "X-D-%05i", datum);
+  EXPECT_STREQ(segment(4, datum, 1).c_str(), code);
   DataBaseUnitClose(30);
 }
 

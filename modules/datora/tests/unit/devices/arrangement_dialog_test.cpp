@@ -17,6 +17,7 @@
 
 #include <hubrix/qualified.h>
 #include <tabulon.h>
+#include <testsupport/hubrix_double/hubrix_double.h>
 #include <testsupport/scratch.h>
 
 #include "common/lists/example_window.h"
@@ -512,7 +513,8 @@ TEST_F(ArrangementEditorTest, TheSizeButtonAndTheToolsChangeTheRecordThatTheSave
 // 1642 switches between the editor's own colours and the host's: switched off, the colours shown
 // become the editor's set and the host's come back; switched on, the editor's set is shown again.
 // The switch is the arrangement symbols' bit of the colour word, and the menu item carries its mark.
-// After the window the host shows its own colours.
+// After the window the host shows its own colours. Without a settings file the editor's set is
+// the one of the host's start values (all 0 in the stand-in).
 TEST_F(ArrangementEditorTest, TheColourSwitchKeepsTheEditorsSetApartFromTheHosts) {
   DrawingSettingsBlock& s = *datora::Host()->drawing_settings;
   s.displayColours[0] = 111;
@@ -537,7 +539,7 @@ TEST_F(ArrangementEditorTest, TheColourSwitchKeepsTheEditorsSetApartFromTheHosts
     Command(w, 1642);
     Command(w, 21002);
   });
-  EXPECT_EQ(shown, (std::vector<int>{111, 111, 111, 222}));
+  EXPECT_EQ(shown, (std::vector<int>{111, 0, 111, 222}));
   EXPECT_EQ(checked, (std::vector<int>{0, 1, 0, 1}));
   EXPECT_EQ(ond->module_colour_bits & 4u, 0u);
   EXPECT_EQ(s.displayColours[0], 111) << "the host's own colours after the window";
@@ -814,5 +816,171 @@ TEST_F(ArrangementTakeOverTest, TheChosenTypesPictureReplacesThePicture) {
   EXPECT_EQ(Stored(10), Bytes(own));
 }
 
+
+// 32101 on a type with a symbol makes the work record the empty one of a new picture: no sizes,
+// the host's text height, the view -50, -50 to 550, 1150 in the preview's scale 0.1. The picture
+// window, with no record stored yet, starts from it and shows that view.
+TEST_F(ArrangementEditorTest, ANewOwnPictureStartsFromTheEmptyRecordInThePreviewsScale) {
+  ASSERT_GE(WriteSegmentShortValue(kDeviceUnit, 3, 1, 6, 17), 0);
+  datora::Host()->drawing_settings->currentTextStyle.TextHeigth = 3.5;
+  ArrangementRecord inDialog = {};
+  std::string sizes;
+  DrawPoint viewMin = {0, 0}, viewMax = {0, 0};
+  EditorStep() = [&](HWND w) {
+    viewMin = datora::Host()->drawing_settings->viewWindowMin;
+    viewMax = datora::Host()->drawing_settings->viewWindowMax;
+    Command(w, 21002);
+  };
+  AnswerNextDialog("ElrendezesMegadasBox", IDCANCEL,
+                   {ClickOn(32101), RunCode([&](HWND d) {
+                      inDialog = common::CurrentArrangement();
+                      sizes = Text(d, 20120) + " " + Text(d, 20121) + " " + Text(d, 20122);
+                      SetTimer(nullptr, 0, 1, RunEditorStep);
+                    }),
+                    ClickOn(32105)});
+  datora::ArrangementPictureCommand(mainWindow);
+  EXPECT_EQ(std::vector<float>(inDialog.extents, inDialog.extents + 4), (std::vector<float>{-5, 55, -5, 115}));
+  EXPECT_FLOAT_EQ(inDialog.textHeight, 3.5f);
+  EXPECT_EQ(sizes, "0.00[mm] 0.00[mm] 0.00[mm]");
+  EXPECT_EQ(std::vector<double>({viewMin.x, viewMin.y, viewMax.x, viewMax.y}), (std::vector<double>{-5, -5, 55, 115}));
+  EXPECT_EQ(Reference(3, 1), 17) << "Cancel keeps the stored reference";
+}
+
+// In the qualified scope the table's arrangement kind names the maker's store while the dialog
+// runs (its place in the list, certified use on, the maker's code) and is put back afterwards.
+TEST_F(ArrangementDialogTest, InTheQualifiedScopeTheTableNamesTheMakersArrangementStoreMeanwhile) {
+  QualifiedDataBaseTable* saved = ond->qualified_databases;
+  static QualifiedDataBaseTable table;
+  memset(&table, 0, sizeof table);
+  strcpy(table.kinds[5].name, "ACME");
+  table.kinds[3].selected = 2;
+  strcpy(table.kinds[3].name, "OLD");
+  ond->qualified_databases = &table;
+  hubrix_double::SetResult("OpenQualifiedDataBase_Manufacturer", 30);
+  hubrix_double::SetResult("GetQualifiedDataBase_Manufacturer_ListaNumber", 5);
+  const int scope = datora::Scope();
+  datora::SetScope(datascope::kScopeQualified, false);
+  QualifiedKindState during = {};
+  AnswerNextDialog("ElrendezesMegadasBox", IDCANCEL, {RunCode([&](HWND) { during = table.kinds[3]; })});
+  datora::ArrangementPictureCommand(mainWindow);
+  datora::SetScope(scope, false);
+  ond->qualified_databases = saved;
+  EXPECT_EQ(during.selected, 5);
+  EXPECT_EQ(during.qualified, 1);
+  EXPECT_STREQ(during.name, "ACME");
+  EXPECT_EQ(table.kinds[3].selected, 2);
+  EXPECT_EQ(table.kinds[3].qualified, 0);
+  EXPECT_STREQ(table.kinds[3].name, "OLD");
+}
+
+// While the window lives: the host's module-close callback is cleared, the module's main graphics
+// function is registered and the root toolbar follows the edit permission; the window's menu is
+// owner-drawn with the module's drawing-window table; a move gives the host the client area above
+// the control row; the layer list gives the focus back on a mouse move; the size button is pressed
+// while its dialog is open and a second press meanwhile opens nothing.
+void CloseCallback() {}
+TEST_F(ArrangementEditorTest, TheWindowTakesTheHostsDrawingForItsLifeAndGivesItBack) {
+  ApplDllVezMu& h = *datora::Host();
+  h.module_close_callback = CloseCallback;
+  bool closeCleared = false, focusBack = false, pressed = false;
+  RECT view = {}, client = {};
+  RunEditor(32105, IDCANCEL, [&](HWND w) {
+    closeCleared = h.module_close_callback == nullptr;
+    SetWindowPos(w, nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SendMessageA(w, WM_MOVE, 0, MAKELPARAM(40, 30));
+    view = h.view_rect;
+    GetClientRect(w, &client);
+    HWND list = GetDlgItem(w, 1511);
+    SetFocus(list);
+    SendMessageA(w, WM_COMMAND, MAKEWPARAM(1511, CBN_SETFOCUS), reinterpret_cast<LPARAM>(list));
+    SendMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(100, 100));
+    focusBack = GetFocus() == w;
+    AnswerNextDialog("ElrendezBox", IDCANCEL, {RunCode([&](HWND) {
+                       pressed = (SendDlgItemMessageA(w, 20120, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
+                       Command(w, 20120);  // no second dialog: the script holds none
+                     })});
+    Command(w, 20120);
+    Command(w, 21002);
+  });
+  EXPECT_TRUE(closeCleared);
+  EXPECT_EQ(h.module_close_callback, &CloseCallback) << "given back after the window";
+  EXPECT_EQ(std::vector<LONG>({view.left, view.top, view.right, view.bottom}),
+            std::vector<LONG>({client.left, client.top, client.right, client.bottom - 24}));
+  EXPECT_TRUE(focusBack);
+  EXPECT_TRUE(pressed);
+  EXPECT_EQ(standin::ui::Pending(), 0u);
+  EXPECT_EQ(SendDlgItemMessageA(nullptr, 20120, BM_GETSTATE, 0, 0), 0);
+  const auto graphics = hubrix_double::CallsOf("SetMainGrafikFunkction");
+  ASSERT_EQ(graphics.size(), 2u);
+  EXPECT_NE(graphics[0].numbers[0], 0) << "registered while the window lives";
+  EXPECT_EQ(graphics[1].numbers[0], 0) << "cleared when it closes";
+  const auto menus = hubrix_double::CallsOf("MadeSTROVANOwnerDrawMenu");
+  ASSERT_EQ(menus.size(), 1u);
+  EXPECT_EQ(menus[0].numbers[1], 12);
+  EXPECT_EQ(hubrix_double::CountOf("MadeSecondOwnerDrawMenu"), 1);
+  const auto bars = hubrix_double::CallsOf("CheckModulRootBars");
+  ASSERT_EQ(bars.size(), 2u);
+  EXPECT_EQ(bars[0].numbers[0], 0) << "with edit permission the root toolbar is enabled";
+  EXPECT_EQ(hubrix_double::CountOf("DisabledAllNonFunkcionTool"), 1);
+}
+
+// In a project database the window takes the project's display switches and parts (only those
+// switched on) and gives them to the host's sheet settings before its settings file is written.
+TEST_F(ArrangementEditorTest, InAProjectDatabaseTheProjectsDisplayPartsGoWithTheSheet) {
+  ProjectDisplaySettings& d = *ond->project_display_settings;
+  d.use_colours = 1;
+  d.colours[3] = 0x112233;
+  d.use_fonts = 0;
+  strcpy(d.fonts[0], "Project Font");
+  const int scope = datora::Scope();
+  datora::SetScope(datascope::kScopeProject, false);
+  datora::ModuleDisplayBlock taken;
+  EditorStep() = [&](HWND w) {
+    taken = datora::ModuleDisplay();
+    Command(w, 21002);
+  };
+  SetTimer(nullptr, 0, 1, RunEditorStep);
+  datora::EditArrangementPicture(mainWindow, 1);
+  datora::SetScope(scope, false);
+  EXPECT_TRUE(taken.colours);
+  EXPECT_EQ(taken.colourTable[3], 0x112233);
+  EXPECT_FALSE(taken.fonts);
+  EXPECT_FALSE(taken.lineWidths);
+  // The parts that are switched on reach the host's drawing-size block, the others stay.
+  DrawingSizeBlock& z = *datora::Host()->drawing_size;
+  strcpy(z.fonts[0], "Host Font");
+  z.colours[3] = 7;
+  datora::ModuleDisplay() = taken;
+  datora::ModuleToHostDisplayBlock();
+  EXPECT_EQ(z.colours[3], 0x112233);
+  EXPECT_STREQ(z.fonts[0], "Host Font");
+  datora::ModuleDisplay() = datora::ModuleDisplayBlock();
+}
+
+// The selection library's windows take the host's drawing area over while the device type is
+// chosen: the picture window has its own back afterwards, chosen or not.
+TEST_F(ArrangementTakeOverTest, TheHostsDrawingAreaComesBackAfterTheTypeChoice) {
+  for (bool chosen : {true, false}) {
+    SCOPED_TRACE(chosen);
+    PickType(2, 1);
+    root->WriteFile("PickoraAnswer.ini", std::string("[KeszulekTipusKiv]\nMovesView=1\nChosen=") + (chosen ? "1" : "0") +
+                                             "\nElement=2\n");
+    RECT before = {}, after = {}, frameBefore = {}, frameAfter = {};
+    RunEditor(32105, IDCANCEL, [&](HWND w) {
+      before = datora::Host()->view_rect;
+      frameBefore = datora::Host()->window_rect;
+      Command(w, 20122);
+      after = datora::Host()->view_rect;
+      frameAfter = datora::Host()->window_rect;
+      datora::DrawBuffers().state.changed = 0;
+      Command(w, 21002);
+    });
+    EXPECT_EQ(std::vector<LONG>({after.left, after.top, after.right, after.bottom}),
+              std::vector<LONG>({before.left, before.top, before.right, before.bottom}));
+    EXPECT_EQ(std::vector<LONG>({frameAfter.left, frameAfter.top, frameAfter.right, frameAfter.bottom}),
+              std::vector<LONG>({frameBefore.left, frameBefore.top, frameBefore.right, frameBefore.bottom}));
+    EXPECT_NE(before.right, 3) << "the double's rectangle is not the window's";
+  }
+}
 }  // namespace
 }  // namespace datoratest

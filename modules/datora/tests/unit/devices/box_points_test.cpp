@@ -4,11 +4,14 @@
 #include <string.h>
 
 #include <algorithm>
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <testsupport/hubrix_double/hubrix_double.h>
 
 #include "common/base/user_ini.h"
 #include "common/lists/list_control.h"
@@ -154,6 +157,60 @@ TEST_F(BoxPointsTest, TheTemplateIsStoredFromTheEditorAndLoadedIntoAnother) {
   EXPECT_EQ(StoredPoints(), (std::vector<std::string>{"X1|Bet\xe1p", "X2|Kimenet", "P3|Expl 3"}));
 }
 
+// The load dialog reads the library's file as it opens: its title names the path, the comparison
+// lines count what differs from the device (red), the first page lists the template's rows and
+// the second the comparison, with as many rows as the device has or, with the option, as the
+// template has.
+TEST_F(BoxPointsTest, TheLoadDialogComparesTheTemplateOnItsLinesAndPages) {
+  MakeBreakerType();
+  StorePoints(2);
+  root->WriteFile("ZarvoWin32/Template/DeviceConnects/Box.Csv",
+                  "Kapocspont;Magyar\xe1zat\r\nP1;Expl 1\r\nQ2;x\r\nP3;Expl 3\r\n");
+  std::string title, lines[4];
+  int rows[3] = {-1, -1, -1};
+  auto pageRows = [](HWND hook) {
+    HWND page = GetWindow(GetDlgItem(hook, 1651), GW_CHILD);
+    return static_cast<int>(SendDlgItemMessageA(page, 1650, LVM_GETITEMCOUNT, 0, 0));
+  };
+  RunBox({RunCode([&](HWND d) {
+           standin::ui::Step step;
+           step.kind = standin::ui::StepKind::CommonDialog;
+           step.match = "GetOpenFileName";
+           step.answer = FALSE;
+           step.actions = {RunCode([&](HWND hook) {
+             char text[300] = {0};
+             GetWindowTextA(GetParent(hook), text, sizeof text);
+             title = text;
+             for (int i = 0; i < 4; ++i) {
+               GetDlgItemTextA(hook, 32106 + i, text, sizeof text);
+               lines[i] = text;
+             }
+             rows[0] = pageRows(hook);
+             HWND tab = GetDlgItem(hook, 1651);
+             SendMessageA(tab, TCM_SETCURSEL, 1, 0);
+             NMHDR change = {tab, 1651, static_cast<UINT>(TCN_SELCHANGE)};
+             SendMessageA(hook, WM_NOTIFY, 1651, reinterpret_cast<LPARAM>(&change));
+             rows[1] = pageRows(hook);
+             CheckRadioButton(hook, 32110, 32111, 32111);
+             SendMessageA(hook, WM_COMMAND, MAKEWPARAM(32111, BN_CLICKED), 0);
+             rows[2] = pageRows(hook);
+           })};
+           standin::ui::Queue(step);
+           SendMessageA(d, WM_COMMAND, 32109, 0);
+         })},
+         IDCANCEL);
+  EXPECT_NE(title.find("Doboz k\xe9sz\xfcl\xe9k kapocspontok bet\xf6lt\xe9se: -"), std::string::npos) << title;
+  EXPECT_NE(title.find("Box.Csv"), std::string::npos) << title;
+  EXPECT_EQ(lines[0], "Doboz sablon kapocspontok sz\xe1ma:");
+  EXPECT_EQ(lines[1], "3db");
+  EXPECT_EQ(lines[2], "A sablonban elt\xe9r\xf5:");
+  EXPECT_EQ(lines[3], "Kapocspont: 1 db, Magyar\xe1zat: 1 db");
+  EXPECT_EQ(rows[0], 3) << "the template's rows";
+  EXPECT_EQ(rows[1], 2) << "the comparison, as many rows as the device has";
+  EXPECT_EQ(rows[2], 3) << "with the option, as the template has";
+  EXPECT_EQ(datora::BoxTemplateLibrary().takeCount, 0) << "Cancel takes the option back";
+}
+
 TEST_F(BoxPointsTest, ADeviceWithoutPointsStoresNoTemplate) {
   MakeBreakerType();
   RunBox({RunCode([](HWND d) {
@@ -265,22 +322,214 @@ TEST_F(BoxPointsTest, TheEditorKeepsItsPlaceAndSizeInUserIni) {
   EXPECT_EQ(GetPrivateProfileIntA("MadeBoxDataDlg", "Size.Y", 0, ini), 410);
 }
 
-TEST_F(BoxPointsTest, RowColoursMarkTheCurrentRowAndTheAddedPoints) {
+// The cells of the editor's rows: a point added since opening light green, a changed cell of an
+// older point light red with the red corner, the "new" row plain, and the two columns under the
+// history buttons a raised panel in the selected row only.
+TEST_F(BoxPointsTest, CellsMarkAddedPointsAndChangedTexts) {
   BoxConnectPointList& box = common::BoxConnectPoints();
   memset(&box, 0, sizeof box);
   box.count = 2;
+  strcpy(box.items[0].name, "A1");
+  strcpy(box.items[0].text, "in");
+  strcpy(box.items[1].name, "A2");
   datora::OriginalBoxPoints() = box;
-  box.count = 4;  // two points added since opening
-  datora::BoxPoints().current = 1;
-  struct Case { int row; COLORREF selected; int marked; };
-  const Case kCases[] = {{0, RGB(0, 0, 202), 0}, {1, RGB(0, 0, 127), 0}, {2, RGB(0, 0, 202), 1}, {3, RGB(0, 0, 202), 1},
-                         {4, RGB(0, 0, 202), 0}};
+  strcpy(box.items[0].text, "out");  // changed since opening
+  box.count = 3;
+  strcpy(box.items[2].name, "A3");  // added since opening
+  datora::BoxPoints().editable = true;
+  struct Case {
+    int row, column;
+    bool selected;
+    const char* text;
+    COLORREF background;
+    bool corner, panel;
+  };
+  const Case kCases[] = {
+      {0, 0, false, "A1", datora::kBoxCellPlain, false, false},     // unchanged name
+      {0, 1, false, "out", datora::kBoxCellChanged, true, false},   // changed explanation
+      {1, 1, false, "", datora::kBoxCellPlain, false, false},       // unchanged, empty
+      {2, 0, false, "A3", datora::kBoxCellAdded, false, false},     // added point
+      {2, 2, true, "", datora::kBoxCellPlain, false, true},         // history column, selected
+      {2, 3, false, "", datora::kBoxCellPlain, false, false},       // history column, not selected
+      {3, 0, true, "<\xdaj...>", datora::kBoxCellPlain, false, false},  // the "new" row
+      {3, 2, true, "", datora::kBoxCellPlain, false, false},
+  };
   for (const Case& c : kCases) {
-    const ListRowColours colours = datora::BoxPointRowColours(c.row);
-    EXPECT_EQ(colours.selected, c.selected) << c.row;
-    EXPECT_EQ(colours.markPlain, c.marked) << c.row;
-    EXPECT_EQ(colours.marked, RGB(220, 255, 220));
+    SCOPED_TRACE(std::to_string(c.row) + "/" + std::to_string(c.column));
+    const datora::BoxPointCell cell = datora::BoxPointEditorCell(c.row, c.column, c.selected);
+    EXPECT_EQ(cell.text, c.text);
+    EXPECT_EQ(cell.background, c.background);
+    EXPECT_EQ(cell.changedCorner, c.corner);
+    EXPECT_EQ(cell.panel, c.panel);
   }
+  datora::BoxPoints() = datora::BoxPointEditor();
+}
+
+// The layout fills any size: the field row at the top with the history buttons at its end, the
+// list below it, two rows of five buttons along the bottom, each a fifth of the width.
+TEST(BoxEditorLayout, TheListFillsAndTheButtonsShareTheWidthInFifths) {
+  const std::vector<datora::BoxEditorPlace> places = datora::BoxEditorLayout(506, 400, 20, 24, 20);
+  auto rectOf = [&](int id) {
+    for (const datora::BoxEditorPlace& p : places)
+      if (p.id == id) return p.rect;
+    return RECT{-1, -1, -1, -1};
+  };
+  const RECT list = rectOf(1650), ok = rectOf(IDOK), help = rectOf(2082), fresh = rectOf(1515), sort = rectOf(1514);
+  EXPECT_EQ(std::vector<LONG>({list.left, list.top, list.right}), std::vector<LONG>({6, 30, 500}));
+  EXPECT_EQ(list.bottom, fresh.top - 4);
+  EXPECT_EQ(ok.bottom, 394);
+  EXPECT_EQ(ok.right, 500);
+  EXPECT_EQ(fresh.bottom, ok.top - 4);
+  EXPECT_EQ(std::vector<LONG>({help.left, help.right}), std::vector<LONG>({6, 6 + 494 / 5 - 4}));
+  EXPECT_EQ(sort.left, 6 + 494 * 4 / 5);
+  EXPECT_EQ(rectOf(32003).right, 500);
+  EXPECT_EQ(rectOf(32002).right, rectOf(32003).left - 4);
+  EXPECT_EQ(rectOf(32001).right, rectOf(32002).left - 4);
+  EXPECT_EQ(places.size(), 15u);
+}
+
+// The dialog lays itself out on every size, cannot be dragged smaller than it opened, keeps its
+// history buttons' tooltips, and its system menu item 397 puts the size it opened with and the
+// default column widths back.
+TEST_F(BoxPointsTest, TheEditorSizesItsControlsAndPutsTheDefaultPlaceBack) {
+  MakeBreakerType();
+  StorePoints(2);
+  RECT list{}, client{}, opened{}, restored{};
+  POINT smallest{};
+  bool menuItem = false;
+  int nameWidth = -1;
+  RunBox({RunCode([&](HWND d) {
+           GetWindowRect(d, &opened);
+           MoveWindow(d, opened.left, opened.top, opened.right - opened.left + 200, opened.bottom - opened.top + 100, TRUE);
+           GetClientRect(d, &client);
+           GetWindowRect(GetDlgItem(d, 1650), &list);
+           MapWindowPoints(nullptr, d, reinterpret_cast<POINT*>(&list), 2);
+           MINMAXINFO info{};
+           SendMessageA(d, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+           smallest = info.ptMinTrackSize;
+           HMENU system = GetSystemMenu(d, FALSE);
+           menuItem = GetMenuState(system, 397, MF_BYCOMMAND) != static_cast<UINT>(-1);
+           SendDlgItemMessageA(d, 1650, LVM_SETCOLUMNWIDTH, 0, 150);
+           SendMessageA(d, WM_SYSCOMMAND, 397, 0);
+           GetWindowRect(d, &restored);
+           nameWidth = static_cast<int>(SendDlgItemMessageA(d, 1650, LVM_GETCOLUMNWIDTH, 0, 0));
+         })},
+         IDCANCEL);
+  EXPECT_EQ(list.right, client.right - 6);
+  EXPECT_GT(list.bottom - list.top, 100);
+  EXPECT_EQ(smallest.x, opened.right - opened.left);
+  EXPECT_EQ(smallest.y, opened.bottom - opened.top);
+  EXPECT_TRUE(menuItem);
+  EXPECT_EQ(restored.right - restored.left, opened.right - opened.left);
+  EXPECT_EQ(restored.bottom - restored.top, opened.bottom - opened.top);
+  EXPECT_EQ(nameWidth, 90);
+  std::vector<std::pair<int, int>> tips;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("SetToolTipWindow"))
+    if (c.numbers[2] == 32002 || c.numbers[2] == 32003)
+      tips.emplace_back(static_cast<int>(c.numbers[2]), static_cast<int>(c.numbers[3]));
+  EXPECT_EQ(tips, (std::vector<std::pair<int, int>>{{32002, 15002}, {32003, 15001}}));
+}
+
+// ---- In-place editing: steps that run inside the editor's own loop ----
+
+std::deque<std::function<void()>>& Steps() {
+  static std::deque<std::function<void()>> steps;
+  return steps;
+}
+HWND g_stepWindow = nullptr;
+int g_waits = 0;
+
+HWND CellEditor() {
+  for (HWND w = FindWindowExA(nullptr, nullptr, "ListControlTextWnd", nullptr); w;
+       w = FindWindowExA(nullptr, w, "ListControlTextWnd", nullptr))
+    if (HWND child = GetWindow(w, GW_CHILD)) return child;
+  return nullptr;
+}
+
+LRESULT CALLBACK StepProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_APP) return DefWindowProcA(window, message, wParam, lParam);
+  if (Steps().empty()) return 0;
+  if (!CellEditor()) {
+    if (++g_waits < 200) PostMessageA(window, WM_APP, 0, 0);
+    else Steps().clear();
+    return 0;
+  }
+  g_waits = 0;
+  std::function<void()> step = Steps().front();
+  Steps().pop_front();
+  step();
+  if (!Steps().empty()) PostMessageA(window, WM_APP, 0, 0);
+  return 0;
+}
+
+void InEditor(std::function<void()> step) {
+  const bool first = Steps().empty();
+  Steps().push_back(std::move(step));
+  if (first) PostMessageA(g_stepWindow, WM_APP, 0, 0);
+}
+void TypeInEditor(const char* text, int key) {
+  InEditor([text] { SetWindowTextA(CellEditor(), text); });
+  InEditor([key] { PostMessageA(CellEditor(), WM_KEYDOWN, static_cast<WPARAM>(key), 0); });
+}
+
+// A double click on a cell of a row (the cursor put over it first, as the hit test reads it).
+void DoubleClickCell(HWND dialog, int row, int column) {
+  HWND list = GetDlgItem(dialog, 1650);
+  RECT r = {};
+  r.left = LVIR_BOUNDS;
+  SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
+  int x = r.left + 2;
+  for (int c = 0; c < column; ++c) x += static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(c), 0));
+  POINT at = {x, r.top + 2};
+  ClientToScreen(list, &at);
+  SetCursorPos(at.x, at.y);
+  const LPARAM position = MAKELPARAM(x, r.top + 2);
+  SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, position);
+  SendMessageA(list, WM_LBUTTONUP, 0, position);
+  SendMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, position);
+}
+
+class BoxPointsInPlaceTest : public BoxPointsTest {
+ protected:
+  void SetUp() override {
+    BoxPointsTest::SetUp();
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = StepProc;
+    wc.lpszClassName = "BoxPointSteps";
+    RegisterClassA(&wc);
+    g_stepWindow = CreateWindowExA(0, "BoxPointSteps", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    Steps().clear();
+  }
+  void TearDown() override {
+    DestroyWindow(g_stepWindow);
+    Steps().clear();
+    BoxPointsTest::TearDown();
+  }
+};
+
+// A name edited in place like another point's is refused with message 822 and comes back; Down
+// carries the editor to the next row, where a new name is taken and Enter goes on again; Escape
+// ends it. The explanation's cell is edited the same way.
+TEST_F(BoxPointsInPlaceTest, CellsAreEditedInPlaceAndArrowKeysWalkOn) {
+  MakeBreakerType();
+  StorePoints(3);
+  RunBox({RunCode([&](HWND d) {
+            standin::ui::AnswerNextBox(IDOK, "#822 P3");
+            TypeInEditor("P3", VK_DOWN);     // row 0: a used name
+            TypeInEditor("Q2", VK_RETURN);   // row 1 after Down
+            InEditor([] { PostMessageA(CellEditor(), WM_KEYDOWN, VK_ESCAPE, 0); });  // row 2
+            DoubleClickCell(d, 0, 0);
+          }),
+          RunCode([&](HWND d) {
+            TypeInEditor("Neu", VK_ESCAPE);
+            DoubleClickCell(d, 2, 1);
+          }),
+          RunCode([&](HWND d) {
+            TypeInEditor("Neu", VK_RETURN);
+            DoubleClickCell(d, 2, 1);
+          })});
+  EXPECT_EQ(standin::ui::Pending(), 0u) << "message 822 was shown";
+  EXPECT_EQ(StoredPoints(), (std::vector<std::string>{"P1|Expl 1", "Q2|Expl 2", "P3|Neu"}));
 }
 
 }  // namespace

@@ -226,6 +226,65 @@ TEST_F(BoxTemplates, ComparesAndCopiesOntoTheDevicePoints) {
   EXPECT_STREQ(back.rows[4].text, "new 5");
 }
 
+// The comparison lines and the comparison page's cells by what the template and the device hold.
+TEST(BoxTemplateComparison, LinesAndCellsFollowTheDifferences) {
+  BoxTemplate rows{};
+  BoxConnectPointList device{};
+  auto point = [&](int i, const char* name, const char* text) {
+    strcpy(device.items[i].name, name);
+    strcpy(device.items[i].text, text);
+  };
+  auto row = [&](int i, const char* name, const char* text) {
+    strcpy(rows.rows[i].name, name);
+    strcpy(rows.rows[i].text, text);
+  };
+  point(0, "A", "a");
+  point(1, "B", "b");
+  device.count = 2;
+  struct Case {
+    std::vector<std::pair<const char*, const char*>> rows;
+    const char* head;
+    const char* counts;
+    bool red;
+  };
+  const Case cases[] = {
+      {{}, "", "", false},                                         // no template rows
+      {{{"A", "a"}, {"B", "b"}}, "A sablon azonos a k\xe9sz\xfcl\xe9kkel!", "", false},
+      {{{"A", "a"}, {"B", "b"}, {"C", "c"}}, "A sablonban t\xf6\x62\x62 kapocspont van:", " 1 darabbal", false},
+      {{{"X", "a"}, {"B", "b"}}, "A sablonban elt\xe9r\xf5:", "Kapocspont: 1 db", true},
+      {{{"A", "x"}, {"B", "y"}}, "A sablonban elt\xe9r\xf5:", "Magyar\xe1zat: 2 db", true},
+  };
+  for (const Case& c : cases) {
+    memset(&rows, 0, sizeof rows);
+    for (const auto& r : c.rows) row(rows.count++, r.first, r.second);
+    const datora::TemplateComparisonText t =
+        datora::TemplateComparisonLines(rows, device, datora::CompareTemplateRows(rows, device));
+    EXPECT_EQ(t.head, c.head);
+    EXPECT_EQ(t.counts, c.counts);
+    EXPECT_EQ(t.red, c.red);
+  }
+  // The last case's cells: the differing explanation coloured, its template side red; an equal
+  // name's template side green; a row past the device's count only on the template side.
+  row(2, "C", "c");
+  rows.count = 3;
+  datora::CompareTemplateRows(rows, device);
+  EXPECT_EQ(datora::TemplateComparisonRowCount(rows, device, false), 2);
+  EXPECT_EQ(datora::TemplateComparisonRowCount(rows, device, true), 3);
+  const datora::TemplateComparisonCell text = datora::TemplateComparisonCellOf(rows, device, 0, 4);
+  EXPECT_EQ(text.text, "x");
+  EXPECT_EQ(text.background, datora::kTemplateDiffersBackground);
+  EXPECT_EQ(text.colour, datora::kTemplateDiffersText);
+  EXPECT_EQ(datora::TemplateComparisonCellOf(rows, device, 0, 3).colour, datora::kTemplateEqualText);
+  EXPECT_EQ(datora::TemplateComparisonCellOf(rows, device, 0, 2).text, "<---");
+  EXPECT_EQ(datora::TemplateComparisonCellOf(rows, device, 2, 0).text, "");
+  EXPECT_EQ(datora::TemplateComparisonCellOf(rows, device, 2, 2).text, "");
+  EXPECT_EQ(datora::TemplateComparisonCellOf(rows, device, 2, 3).text, "C");
+  device.count = 0;
+  EXPECT_EQ(datora::TemplateComparisonRowCount(rows, device, true), 1);
+  EXPECT_EQ(datora::TemplateComparisonCellOf(rows, device, 0, 0).text,
+            "A k\xe9sz\xfcl\xe9knek nincs doboz fel\xe9p\xedt\xe9s r\xe9sze!");
+}
+
 TEST(BoxTemplateNames, ForceCsvExtension) {
   struct Case { const char* chosen; const char* result; int answer; };
   const Case kCases[] = {

@@ -1,6 +1,7 @@
 // The symbol and box structure check of a device type: the double-structure question and its
 // mark in the options record, the duplicate point lines in both directions and their rows in the
 // error dialog, and the dialog's answers (Escape and the close box stay in the editor).
+#include <stdlib.h>
 #include <string.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "common/masterdata/masterdata_writers.h"
 #include "devices/device_structure.h"
 #include "devices_fixture.h"
+#include "shell/datora_state.h"
 
 namespace datoratest {
 namespace {
@@ -158,6 +160,46 @@ TEST_F(DeviceStructureTest, AStaleDoubleMarkIsClearedSilently) {
   StoreSymbols({{"A1"}});
   standin::ui::AnswerNextBox(IDYES);
   EXPECT_EQ(datora::CheckDeviceStructure(mainWindow, 0), 6);
+}
+
+INT_PTR CALLBACK PlainDialog(HWND, UINT, WPARAM, LPARAM) { return 0; }
+
+// The question dialog fitted to its text: the buttons below the text area, with the extra row
+// one button height lower and control 1810 in that row above OK; centred on the host's window.
+TEST_F(DeviceStructureTest, TheQuestionDialogFitsItsTextAndTheExtraRow) {
+  HWND d = CreateDialogParamA(datora::Resources(), "QuestionForDeviceErrorBox", mainWindow, PlainDialog, 0);
+  ASSERT_NE(d, nullptr);
+  HWND row = CreateWindowExA(0, "BUTTON", "", WS_CHILD | BS_AUTOCHECKBOX, 0, 0, 80, 10, d,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(1810)), nullptr, nullptr);
+  auto topOf = [d](int id) {
+    RECT r{};
+    GetWindowRect(GetDlgItem(d, id), &r);
+    MapWindowPoints(nullptr, d, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  };
+  auto heightOf = [](HWND w) {
+    RECT r{};
+    GetWindowRect(w, &r);
+    return r.bottom - r.top;
+  };
+  datora::FitQuestionDialog(d, 50, false);
+  const RECT area = topOf(32102), ok = topOf(IDOK);
+  const int plain = heightOf(d), button = ok.bottom - ok.top;
+  EXPECT_EQ(area.bottom - area.top, 50);
+  EXPECT_EQ(ok.top, area.top + 50 + 8);
+  EXPECT_EQ(topOf(2082).top, ok.top);
+  datora::FitQuestionDialog(d, 50, true);
+  EXPECT_EQ(topOf(1810).top, ok.top) << "the extra row takes the buttons' place";
+  EXPECT_EQ(topOf(1810).left, ok.left);
+  EXPECT_EQ(topOf(IDOK).top, ok.top + button + 4);
+  EXPECT_EQ(heightOf(d), plain + button + 4);
+  RECT host{}, dialog{};
+  GetWindowRect(mainWindow, &host);
+  GetWindowRect(d, &dialog);
+  EXPECT_LE(std::abs((dialog.left + dialog.right) - (host.left + host.right)), 1);
+  EXPECT_LE(std::abs((dialog.top + dialog.bottom) - (host.top + host.bottom)), 1);
+  DestroyWindow(row);
+  DestroyWindow(d);
 }
 
 TEST(StructureErrorRows, SeventeenLinesThenTheMarks) {

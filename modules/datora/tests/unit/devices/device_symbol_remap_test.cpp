@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <hubrix/qualified.h>
 #include <testsupport/hubrix_double/hubrix_double.h>
 #include <tabulon.h>
 
@@ -209,6 +210,26 @@ TEST_F(SymbolRemapTest, AMissingSymbolOrADifferentFrameStopsTheTakeOver) {
   standin::ui::AnswerNextDialog("SzimbolListaBox", IDOK);
   EXPECT_EQ(datora::TakeOverCircuitSymbols(mainWindow, run), 1);
   EXPECT_EQ(Messages(), (std::vector<int>{814})) << "the frame message stays silent";
+}
+
+// A certified circuit symbol keeps its number; its frame comes from the certified store, and a
+// unit of that store outside 17..127 is logged and leaves the frame unset.
+TEST_F(SymbolRemapTest, ACertifiedSymbolsFrameFromAWrongUnitIsLogged) {
+  static QualifiedDataBaseTable table;
+  memset(&table, 0, sizeof table);
+  const int32_t wrongUnit = 5;
+  memcpy(reinterpret_cast<uint8_t*>(&table) + 32, &wrongUnit, sizeof wrongUnit);
+  ond->qualified_databases = &table;
+  hubrix_double::SetResult("OpenQualifiedDataBase_Symbol", 20);
+  WriteList(true, {{2050, "A1,A2"}});
+  const int result = datora::TakeOverCircuitSymbols(mainWindow, run);
+  ond->qualified_databases = nullptr;
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(common::DeviceConnectPoints().items[0].symbol_number, 2050);
+  const auto logs = hubrix_double::CallsOf("SystemLogMap");
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_EQ(logs[0].texts, (std::vector<std::string>{"\xc1ramutas szimb\xf3lum keret\xe9nek bet\xf6lt\xe9se: [2002]",
+                                                      "'Min\xf5s\xedtett' szimb\xf3lum adatb\xe1zis logikai egys\xe9gsz\xe1m hiba!"}));
 }
 
 TEST_F(SymbolRemapTest, ALocalCircuitSymbolIsNotCarriedIntoACertifiedTarget) {

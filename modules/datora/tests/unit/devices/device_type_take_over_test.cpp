@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <standin/call_log.h>
 #include <hubrix/qualified.h>
 #include <tabulon.h>
 #include <testsupport/scratch.h>
@@ -23,6 +24,8 @@
 #include "common/masterdata/symbol_records.h"
 #include "devices/device_tree.h"
 #include "devices/device_type_take_over.h"
+#include "shell/qualified_identity.h"
+#include "common/lists/cost_entry.h"
 #include "devices_fixture.h"
 #include "libs/datascope/data_scope.h"
 #include "shell/datora_state.h"
@@ -207,6 +210,68 @@ TEST_F(DeviceTypeTakeOverTest, ASourceTheTableDoesNotKnowIsRefusedBeforeAnyWrite
   EXPECT_EQ(Name(3, 5), "<none>");
 }
 
+// A certified maker's store as the source: its entry in the table must be one of the first nine
+// with a unit of 17..127 (else the system fault and nothing written); then the type comes from
+// that open store, which stays open.
+TEST_F(DeviceTypeTakeOverTest, AMakersStoreIsTheSourceOnlyThroughAValidTableEntry) {
+  constexpr int kMakerUnit = 30;
+  ASSERT_GE(DataBaseUnitOpen(kMakerUnit, (datora::ScopeFolder(datascope::kScopeCentral) + "Keszulek.Msf").c_str(), 0), 0);
+  QualifiedDataBaseSlot& slot = table.slots[QUALIFIED_SYMBOL_KINDS + 2 * QUALIFIED_MAKER_SLOTS + 3];
+  strcpy(slot.name, "ACME");
+  slot.used = 1;
+  struct Case {
+    int index, unit;
+    const char* fault;  // nullptr: taken over
+  };
+  const Case cases[] = {{9, kMakerUnit, "[2001]"}, {3, 5, "[2002]"}, {3, kMakerUnit, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    table.kinds[5].lift_type = 4;
+    table.kinds[5].lift_data = c.index;
+    slot.unit = c.unit;
+    if (c.fault) standin::ui::AnswerNextBox(IDOK, c.fault);
+    datora::TakeOverDeviceType(mainWindow);
+    EXPECT_EQ(standin::ui::Pending(), 0u);
+    EXPECT_EQ(Name(3, 5), c.fault ? "<none>" : "B25");
+  }
+  EXPECT_EQ(Nominals(5), (std::vector<std::string>{"4:16A\t1P", "7:20A"}));
+  EXPECT_EQ(DataBaseUnitClose(kMakerUnit), 0) << "the maker's store is left open";
+}
+
+// The editor works on a certified maker's store: the type and its data take the first free
+// elements from 1 on, not the source's numbers; a generated code carries the store's article
+// prefix; a cost record keeps only the connected items that name a maker.
+TEST_F(DeviceTypeTakeOverTest, IntoACertifiedStoreTheTypeTakesTheFirstElementsAndTheMakersCodes) {
+  ASSERT_GE(DataBaseUnitOpen(kSource, (datora::ScopeFolder(datascope::kScopeCentral) + "Keszulek.Msf").c_str(), 1), 0);
+  CostDataRecord& cost = common::ElementRecords().cost;
+  memset(&cost, 0, sizeof cost);
+  strcpy(cost.text, "source text");
+  cost.lineValues[0] = 1;
+  strcpy(cost.lineCodes[0], "NOMAKER");
+  cost.lineValues[1] = 2;
+  strcpy(cost.lineCodes[1], "MADE");
+  strcpy(common::ConnectedItemMaker(cost, 1).name, "ACME");
+  ASSERT_GE(WriteCostData(kSource, 4, 4, 3), 0);
+  DataBaseUnitClose(kSource);
+  datora::IdentityRecord identity = {};
+  memcpy(identity.tag, "V10.0", 6);
+  strcpy(identity.articlePrefix, "ACM");
+  ASSERT_EQ(EnsureElementSegments(kDeviceUnit, 0, 1, 8), 0);
+  ASSERT_GE(DataBaseSegmensWrite(kDeviceUnit, 0, 1, 8, &identity, sizeof identity), 0);
+  const int scope = datora::Scope();
+  datora::SetScope(datascope::kScopeQualified, false);
+  datora::TakeOverDeviceType(mainWindow);
+  datora::SetScope(scope, false);
+  EXPECT_EQ(Name(3, 1), "B25") << "the first free type element";
+  EXPECT_EQ(Name(3, 5), "<none>");
+  EXPECT_EQ(Nominals(1), (std::vector<std::string>{"1:16A\t1P", "2:20A"}));
+  EXPECT_EQ(Code(1), "X-ACM-00001");
+  EXPECT_EQ(Code(2), "ABC-1");
+  ASSERT_GE(ReadCostData(kDeviceUnit, 4, 1, 3), 0);
+  EXPECT_STREQ(cost.lineCodes[0], "MADE") << "the item without a maker is dropped";
+  EXPECT_EQ(cost.lineValues[1], 0);
+}
+
 // The source's device name has labels and an extended attribute the target lacks: the comparison
 // asks, and button 7 writes them to the target's device name.
 TEST_F(DeviceTypeTakeOverTest, Button7TakesTheAttributesTheTargetLacks) {
@@ -226,10 +291,16 @@ TEST_F(DeviceTypeTakeOverTest, Button7TakesTheAttributesTheTargetLacks) {
   strcpy(t.selection.deviceNameText, "N1");
   bool takeShown = false;
   standin::ui::AnswerNextDialog("QuestionForDeviceLiftBox", 7,
-                                {standin::ui::RunCode([&](HWND d) { takeShown = IsWindowVisible(GetDlgItem(d, 7)) != 0; })});
+                                {standin::ui::RunCode([&](HWND d) { takeShown = IsWindowVisible(GetDlgItem(d, 7)) != 0; }),
+                                 standin::ui::ClickOn(2082)});
+  standin::ClearCallLog();
   datora::TakeOverDeviceType(mainWindow);
   EXPECT_EQ(standin::ui::Pending(), 0u) << "the comparison was shown";
   EXPECT_TRUE(takeShown);
+  int help = 0;
+  for (const std::string& call : standin::CallLog())
+    if (call.rfind("HtmlHelp ", 0) == 0 && call.find("HH_HELP_CONTEXT 6") != std::string::npos) ++help;
+  EXPECT_EQ(help, 1) << "2082 opens the device editor's topic";
   EXPECT_STREQ(t.storedLabels[1], "P\xf3lus");
   ASSERT_GE(datora::LoadElementAttributeTexts_Datora(kDeviceUnit, 1), 0);
   EXPECT_STREQ(t.storedLabels[0], "In") << "written to the target's device name";

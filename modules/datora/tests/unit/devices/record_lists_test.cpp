@@ -88,6 +88,7 @@ TEST_F(RecordListsTest, OtherCodesGoThroughTheIndex) {
 }
 
 TEST_F(RecordListsTest, AListReadsWhatWasThereAtItsRewindAndEmptyOutputsAtItsEnd) {
+  datora::ClearUsageResults();  // what a use check before left in the list
   datora::AddUsageResult(1, "-K1 with a long designation", 5, "16A\t1P");
   datora::RewindUsageResults();
   datora::AddUsageResult(2, "-K2", 6, "10A");
@@ -107,6 +108,7 @@ TEST_F(RecordListsTest, AListReadsWhatWasThereAtItsRewindAndEmptyOutputsAtItsEnd
   while (datora::NextUsageResult(&field, designation, &nominal, text)) ++read;
   EXPECT_EQ(read, 2);
 
+  datora::ClearSymbolPageRecords();
   datora::SymbolPageRecord record = {};
   record.value = 7;
   record.data[1179] = 9;

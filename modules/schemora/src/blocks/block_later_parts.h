@@ -29,9 +29,6 @@ int FindHostLayerIndex(const char* name);
 void OpenBlockFile(int save);
 
 // Device placement and devices.
-// Clears what of the current device record belongs to its placement before it is kept as a copy;
-// until the plan copy brings it, the copy keeps those fields.
-void ResetDeviceRecordForCopy();
 void UpdateSymbolPartPosition(int column, int row, int page, int flag);
 // The cell's place and panel; mode 1 sets the outline flag when the key differs from defaultKey,
 // 0 clears it, below 0 leaves the cell (places/place_cells.cpp).

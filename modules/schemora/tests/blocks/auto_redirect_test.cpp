@@ -489,6 +489,41 @@ TEST_F(DeviceRedirectTest, BlockDevicesGetTheirTypesFromTheirDataAsReadAndTheRas
   EXPECT_EQ(common::CurrentDevice().typeReference, 77);
 }
 
+// A device (or sub-device) of its own data is looked up by its data-only name, not by the name of
+// its stored type, and keeps its texts; the type found is taken.
+TEST_F(DeviceRedirectTest, ADataOnlyDeviceIsLookedUpByItsDataOnlyNameAndKeepsItsTexts) {
+  Type(4, "Relay");
+  Type(7, "Special coil");
+  schemora::BlockDeviceEntry* e = schemora::AppendBlockDevice();
+  ASSERT_NE(e, nullptr);
+  e->device = 12;
+  DeviceWorkRecord& w = e->work[0];
+  w.typeReference = 4;
+  strcpy(w.typeName, "Relay");
+  strcpy(w.nominalText, "own data");
+  strcpy(w.dataOnlyName, "Special coil");
+  schemora::BlockDeviceEntry* composed = schemora::AppendBlockDevice();
+  composed->device = 13;
+  composed->work[0].typeReference = 2;
+  composed->work[0].subTypeReferences[0] = 4;
+  strcpy(composed->work[0].subTypeNames[0], "Relay");
+  strcpy(composed->work[0].subTexts[0], "Special coil");
+  Catalog().rows.assign(2, schemora::BlockDeviceRow{});
+  Catalog().rows[1].device = 1;
+  Catalog().rows[1].contained = 0;
+  ASSERT_EQ(schemora::ResolveBlockDeviceTypes(), 0);
+  EXPECT_EQ(e->work[1].typeReference, 7);
+  EXPECT_STREQ(e->work[1].typeName, "Relay") << "its texts stay, not the found type's \"Special coil\"";
+  EXPECT_STREQ(e->work[1].nominalText, "own data");
+  EXPECT_EQ(composed->work[1].subTypeReferences[0], 7);
+  EXPECT_STREQ(composed->work[1].subTypeNames[0], "Relay");
+  // Without the data-only name the stored type itself is found, with its name.
+  memset(w.dataOnlyName, 0, sizeof w.dataOnlyName);
+  ASSERT_EQ(schemora::ResolveBlockDeviceTypes(), 0);
+  EXPECT_EQ(e->work[1].typeReference, 4);
+  EXPECT_STREQ(e->work[1].nominalText, "") << "a device of master data takes the texts of its type";
+}
+
 // A device of sub-devices resolves each sub-device on its own parts: the contactor's parts move
 // to its type's items and the lamp after it follows; a sub-device that nothing fits keeps its
 // data, and a device of which nothing changed keeps its data as read.

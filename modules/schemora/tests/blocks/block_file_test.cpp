@@ -466,8 +466,12 @@ TEST_F(BlockFileTest, DevicesRoundTripWithTheirDataPartsBoxesAndFunctions) {
   strcpy(w.deviceName, "Pump relay");
   strcpy(w.designationCode, "K");
   strcpy(w.typeSource, "Maker");
-  w.flags[0] = w.flags[1] = w.flags[3] = 1;
-  w.value_5861 = 3;  // symbol parts only
+  w.flags[0] = w.flags[1] = 1;  // cable-able, terminal-type
+  w.flags[2] = 4;                // in a main-apparatus group
+  w.flags[3] = 2;                // the construction state, which belongs to the plan
+  w.value_14269 = 1;             // mounted on the opposite side
+  w.useMode = 3;                 // symbol parts only
+  w.value_5861 = 2;              // the dialogs' state switches, which belong to the plan
   w.costNumbers[0] = 5;
   w.costAmounts[0] = 2.5;
   w.symbolPartCount = 2;
@@ -503,35 +507,56 @@ TEST_F(BlockFileTest, DevicesRoundTripWithTheirDataPartsBoxesAndFunctions) {
   }
   strcpy(boxes.points[1].secondText, "Supply");
   ASSERT_GE(WriteDeviceWorkRecord(unit, 9, 1, 1, 1), 0);
+  // A device of one typed sub-device of its own maker, which uses its terminal points only.
+  common::Devices() = common::DeviceModelState();
+  ResetDeviceWorkRecords(1, 1, 1);
+  DeviceWorkRecord& composed = common::CurrentDevice();
+  composed.typeReference = 3;
+  composed.symbolPartCount = 1;
+  composed.terminalPointCount = 0;
+  common::CurrentParts().parts[0].symbolNumber = 40;
+  composed.subTypeReferences[0] = 6;
+  composed.subSecondReferences[0] = 2;
+  composed.subPartCounts[0] = 1;
+  strcpy(composed.subTypeNames[0], "Contact");
+  strcpy(composed.subTypeSources[0], "SubMaker");
+  composed.subUseModes[0] = 5;
+  composed.subBytes[0] = 3;  // its construction state, which belongs to the plan
+  ASSERT_GE(WriteDeviceWorkRecord(unit, 11, 1, 1, 1), 0);
   common::Devices() = common::DeviceModelState();
 
   Size(9, 9);
   DevicePart(2, 2, 7, 2);
   DevicePart(5, 5, 9, 1);
   Cell(kLeir, 5, 5) |= 1u << 22;
+  DevicePart(8, 8, 11, 1);
   ASSERT_EQ(Save("devices.Lbk"), 0);
   const Bytes file = Read("devices.Lbk");
   const std::string text(file.begin(), file.end());
   for (const char* piece :
-       {"<Devices>\r\n\t<Physical>\r\n\t\t<Data I=\"7\" T=\"12\" N=\"3\" S=\"2\" C=\"y\" E=\"y\" Opposite=\"y\" "
-        "Only=\"Symbol\"/>\r\n\t\t<Sign>K</Sign>\r\n\t\t<Manufacturer>Maker</Manufacturer>\r\n\t\t<Type>Relay</Type>"
+       {"<Devices>\r\n\t<Physical>\r\n\t\t<Data I=\"7\" T=\"12\" N=\"3\" S=\"2\" C=\"y\" E=\"y\" F=\"y\" "
+        "Opposite=\"y\" Only=\"Symbol\"/>\r\n\t\t<Sign>K</Sign>\r\n\t\t<Manufacturer>Maker</Manufacturer>\r\n\t\t<Type>Relay</Type>"
         "\r\n\t\t<Nominal N=\"1\">24V</Nominal>\r\n\t\t<Nominal N=\"2\">2A</Nominal>\r\n\t\t<Name>Pump relay</Name>",
         "<Material P=\"0\" T=\"5\" Q=\"2.500\"/>\r\n\t\t<Symbol P=\"1\" S=\"4\"/>\r\n\t\t<Part P=\"1\">\r\n\t\t\t"
         "<PartSet K=\"7\" V=\"y\" D=\"y\" T=\"y\"/>\r\n\t\t\t<PartName>Coil</PartName>\r\n\t\t\t"
         "<Function N=\"2\">Start</Function>\r\n\t\t\t<FunctionSet V=\"y\" U=\"y\"/>\r\n\t\t</Part>",
         "<Data I=\"9\" T=\"-1\" N=\"0\" B=\"2\"/>", "<Box P=\"0\" H=\"20\" W=\"30\">\r\n\t\t\t<Value B=\"0\" H=\"5\" D=\"-1\"/>",
-        "<FunctionSet T=\"y\"/>\r\n\t\t</Box>\r\n\t\t<Functions>\r\n\t\t\t<Function N=\"1\">Supply</Function>"})
+        "<FunctionSet T=\"y\"/>\r\n\t\t</Box>\r\n\t\t<Functions>\r\n\t\t\t<Function N=\"1\">Supply</Function>",
+        "<Device P=\"0\">\r\n\t\t\t<Data T=\"6\" N=\"2\" S=\"1\" Only=\"Box\"/>\r\n\t\t\t"
+        "<Manufacturer>SubMaker</Manufacturer>\r\n\t\t\t<Type>Contact</Type>\r\n\t\t</Device>"})
     EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
 
   schemora::FreeBlockDataRecords();
   ASSERT_EQ(Load("devices.Lbk"), 0);
-  ASSERT_EQ(schemora::BlockData().devices->count, 2);
+  ASSERT_EQ(schemora::BlockData().devices->count, 3);
   const schemora::BlockDeviceEntry* relay = LoadedDevice(7);
   ASSERT_NE(relay, nullptr);
   const DeviceWorkRecord& r = relay->work[0];
   EXPECT_EQ((std::vector<int>{r.typeReference, r.nominalReference, r.symbolPartCount, r.terminalPointCount,
-                              r.flags[0], r.flags[1], r.flags[2], r.flags[3], r.value_5861, r.costNumbers[0]}),
-            (std::vector<int>{12, 3, 2, 0, 1, 1, 0, 1, 3, 5}));
+                              r.flags[0], r.flags[1], r.flags[2], r.flags[3], r.value_14269, r.useMode, r.value_5861,
+                              r.costNumbers[0]}),
+            (std::vector<int>{12, 3, 2, 0, 1, 1, 1, 0, 1, 3, 0, 5}))
+      << "the flags, the opposite side and the parts used; neither the state nor the dialogs' switches";
   EXPECT_STREQ(r.typeName, "Relay");
   char nominal[63] = {0};
   JoinNominalValues(nominal, "24V", "2A", "", 2);
@@ -557,6 +582,13 @@ TEST_F(BlockFileTest, DevicesRoundTripWithTheirDataPartsBoxesAndFunctions) {
                               b.points[1].position}),
             (std::vector<int>{1, -1, 5, 32000, 6}));
   EXPECT_STREQ(b.points[1].secondText, "Supply");
+  const schemora::BlockDeviceEntry* sub = LoadedDevice(11);
+  ASSERT_NE(sub, nullptr);
+  const DeviceWorkRecord& c = sub->work[0];
+  EXPECT_EQ((std::vector<int>{c.subTypeReferences[0], c.subSecondReferences[0], c.subUseModes[0], c.subBytes[0]}),
+            (std::vector<int>{6, 2, 5, 0}));
+  EXPECT_STREQ(c.subTypeSources[0], "SubMaker") << "the sub-device's maker";
+  EXPECT_STREQ(c.subTypeNames[0], "Contact");
 }
 
 // What the reader takes of a "Physical": clamped values, the nominal values by their N only, part
@@ -564,11 +596,12 @@ TEST_F(BlockFileTest, DevicesRoundTripWithTheirDataPartsBoxesAndFunctions) {
 // nominal text; part names and functions only as the block settings say; 128 devices at most.
 TEST_F(BlockFileTest, DeviceReaderRangesFlagsSettingsAndLimit) {
   std::string xml =
-      "\r\n<Devices><Physical><Data I=\"99999\" T=\"9000\" N=\"-5\"/><Sign>KMXY</Sign>"
+      "\r\n<Devices><Physical><Data I=\"99999\" T=\"9000\" N=\"-5\" Opposite=\"y\"/><Sign>KMXY</Sign>"
       "<Nominal N=\"4\">bad</Nominal><Nominal N=\"1\">10k</Nominal><Symbol P=\"0\"/><Symbol P=\"3\" T=\"300\"/>"
       "<Part P=\"3\"><PartSet K=\"99\" T=\"y\" N=\"y\"/><PartName>Coil</PartName><Function N=\"1\">Start</Function>"
       "<FunctionSet V=\"y\"/></Part><Box P=\"0\" H=\"999\" W=\"1\"><Value B=\"4\" H=\"7\" D=\"32000\"/></Box>"
-      "<Device P=\"1\"><Data T=\"4\" N=\"6\" S=\"2\" Only=\"Box\"/><Sign>M1</Sign><Nominal N=\"1\">1</Nominal>"
+      "<Device P=\"1\"><Data T=\"4\" N=\"6\" S=\"2\" Only=\"Box\"/><Sign>M1</Sign>"
+      "<Manufacturer>A maker of a long name, cut</Manufacturer><Nominal N=\"1\">1</Nominal>"
       "<Nominal N=\"2\">2</Nominal></Device></Physical>";
   for (int k = 0; k < 130; ++k) xml += "<Physical><Data I=\"9\"/></Physical>";
   xml += "</Devices>";
@@ -588,9 +621,11 @@ TEST_F(BlockFileTest, DeviceReaderRangesFlagsSettingsAndLimit) {
     EXPECT_STREQ(w.designation, "KMX-?");
     EXPECT_STREQ(w.nominalText, "10k") << "N=4 is ignored";
     EXPECT_EQ((std::vector<int>{w.subTypeReferences[1], w.subSecondReferences[1], w.subPartCounts[1],
-                                w.subBytes[1]}),
-              (std::vector<int>{4, 6, 2, 5}));
+                                w.subUseModes[1], w.subBytes[1]}),
+              (std::vector<int>{4, 6, 2, 5, 0}));
     EXPECT_STREQ(w.subPrefixes[1], "M1");
+    EXPECT_STREQ(w.subTypeSources[1], "A maker of a long name,") << "the maker's 23 characters";
+    EXPECT_EQ(w.value_14269, 0) << "\"Opposite\" counts only for a terminal-type device";
     char joined[63] = {0};
     JoinNominalValues(joined, "1", "2", "", 2);
     EXPECT_STREQ(w.subNominalTexts[1], joined);

@@ -16,6 +16,7 @@
 #include "blocks/auto_redirect.h"
 #include "blocks/block_data.h"
 #include "blocks/block_file.h"
+#include "blocks/block_device_insertion.h"
 #include "blocks/block_later_parts.h"
 #include "newdevice/part_placement.h"
 #include "blocks/block_placement.h"

@@ -21,7 +21,6 @@ const char* BlockName();
 int BlockDeviceRecordCount();
 // Frees the redirection state and the block data set of the block before.
 void DropBlockData();
-void RebuildBlockDeviceData(int taken);
 // The host layer of a name (0 without one; block_files.cpp).
 int FindHostLayerIndex(const char* name);
 

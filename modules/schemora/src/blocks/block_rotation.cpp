@@ -249,6 +249,7 @@ void DrawBlockPreview(int areaFlag) {
     if (rotationSet) {
       SaveBlockPlanesToRotationSet();
       TurnBlockPlanes(turn, keptColumn, keptRow);
+      b.planesTurn = turn;
     }
     b.placedLastColumn = b.lastColumn;
     b.placedLastRow = b.lastRow;
@@ -264,13 +265,14 @@ void DrawBlockPreview(int areaFlag) {
     cb = DrawingCallbacks{PreviewLine, PreviewText, PreviewArc, PreviewFillLine, PreviewFillArc, PreviewPasteRedraw,
                           PreviewSymbol, PreviewEllipse, PreviewFillEllipse};
     DrawPlaceAreaBorders(3, 0);
-    BlockPreview().running = 1;
+    BlockPreview() = BlockPreviewHook{1, BlockSymbolDrawCallback};
     DrawAllCellSymbols(3);
     BlockPreview().running = 0;
     DrawSheetWires(3);
     cb = saved;
     ResetDrawingCallbacks(9);
     if (rotationSet) RestoreBlockPlanesFromRotationSet();
+    b.planesTurn = 0;
   }
   const double zero = 0;
   SetTranszform(0, &zero, &zero, &zero);

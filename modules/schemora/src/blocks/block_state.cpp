@@ -8,6 +8,7 @@
 #include <drawcore.h>
 #include <hubrix/messages.h>
 
+#include "blocks/block_device_insertion.h"
 #include "blocks/block_later_parts.h"
 #include "blocks/redirect_catalog.h"
 #include "blocks/block_placement.h"

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 
 #include "block_fixture.h"
 #include "blocks/block_data.h"
+#include "blocks/block_device_insertion.h"
 #include "blocks/block_file.h"
 #include "blocks/block_files.h"
 #include "blocks/block_later_parts.h"
@@ -70,6 +72,32 @@ class BlockFileTest : public BlockFixture {
     std::vector<int> ids;
     for (const auto& c : hubrix_double::CallsOf("StrovanBoxQuestion")) ids.push_back(static_cast<int>(c.numbers[2]));
     return ids;
+  }
+  // The circuit symbol store "C:\Symbols.Msf", left open on the circuit symbol unit: each symbol
+  // of the list named "Contact" with frame 7 ("Frame 7", two connection points 10 above and below).
+  static void SymbolsWithFrame(std::initializer_list<int> numbers) {
+    const short levels[] = {256, 255, 255, 0};
+    ASSERT_GE(DataBaseUnitNewOpen(common::kCircuitSymbolUnit, "C:\\Symbols.Msf", levels), 0);
+    const int16_t frameNumber = 7;
+    for (int n : numbers) {
+      ASSERT_GE(DataBaseSetSegmens(common::kCircuitSymbolUnit, 1, n, 4), 0);
+      ASSERT_GE(DataBaseNameWrite(common::kCircuitSymbolUnit, 1, n, "Contact"), 0);
+      ASSERT_GE(DataBaseJellemzoWrite(common::kCircuitSymbolUnit, 1, n, &frameNumber, 1), 0);
+    }
+    SymbolFrameRecord frame;
+    memset(&frame, 0, sizeof frame);
+    frame.connectPointCount = 2;
+    for (int r = 0; r < 4; ++r) {
+      frame.frame.left[r] = -5;
+      frame.frame.lower[r] = -10;
+      frame.frame.right[r] = 5;
+      frame.frame.upper[r] = 10;
+      frame.connectPoints[0].position[r][1] = 10;
+      frame.connectPoints[1].position[r][1] = -10;
+    }
+    ASSERT_GE(DataBaseSetSegmens(common::kCircuitSymbolUnit, 2, 7, 1), 0);
+    ASSERT_GE(DataBaseNameWrite(common::kCircuitSymbolUnit, 2, 7, "Frame 7"), 0);
+    ASSERT_GE(DataBaseSegmensWrite(common::kCircuitSymbolUnit, 2, 7, 1, &frame, sizeof frame), 0);
   }
   // A plain symbol anchor, a device part anchor.
   static void DevicePart(int c, int r, int device, int part) {
@@ -342,27 +370,7 @@ TEST_F(BlockFileTest, ReadsSymbolsWithTheirFramesPerRotation) {
 }
 
 TEST_F(BlockFileTest, WritesThePlainSymbolsWithTheirFramesForTheRotationsUsed) {
-  // Circuit symbol 3 "Contact" with frame 7 of two connection points.
-  const short levels[] = {256, 255, 255, 0};
-  ASSERT_GE(DataBaseUnitNewOpen(common::kCircuitSymbolUnit, "C:\\Symbols.Msf", levels), 0);
-  ASSERT_GE(DataBaseSetSegmens(common::kCircuitSymbolUnit, 1, 3, 4), 0);
-  ASSERT_GE(DataBaseNameWrite(common::kCircuitSymbolUnit, 1, 3, "Contact"), 0);
-  const int16_t frameNumber = 7;
-  ASSERT_GE(DataBaseJellemzoWrite(common::kCircuitSymbolUnit, 1, 3, &frameNumber, 1), 0);
-  SymbolFrameRecord frame;
-  memset(&frame, 0, sizeof frame);
-  frame.connectPointCount = 2;
-  for (int r = 0; r < 4; ++r) {
-    frame.frame.left[r] = -5;
-    frame.frame.lower[r] = -10;
-    frame.frame.right[r] = 5;
-    frame.frame.upper[r] = 10;
-    frame.connectPoints[0].position[r][1] = 10;
-    frame.connectPoints[1].position[r][1] = -10;
-  }
-  ASSERT_GE(DataBaseSetSegmens(common::kCircuitSymbolUnit, 2, 7, 1), 0);
-  ASSERT_GE(DataBaseNameWrite(common::kCircuitSymbolUnit, 2, 7, "Frame 7"), 0);
-  ASSERT_GE(DataBaseSegmensWrite(common::kCircuitSymbolUnit, 2, 7, 1, &frame, sizeof frame), 0);
+  SymbolsWithFrame({3});
 
   Size(5, 5);
   DevicePart(1, 1, 3, 0);
@@ -530,7 +538,14 @@ TEST_F(BlockFileTest, DevicesRoundTripWithTheirDataPartsBoxesAndFunctions) {
   DevicePart(5, 5, 9, 1);
   Cell(kLeir, 5, 5) |= 1u << 22;
   DevicePart(8, 8, 11, 1);
-  ASSERT_EQ(Save("devices.Lbk"), 0);
+  SymbolsWithFrame({40});
+  const int saved = Save("devices.Lbk");
+  DataBaseUnitClose(common::kCircuitSymbolUnit);
+  ASSERT_EQ(saved, 0);
+  // The stored block keeps a device part as its symbol and a box part as an untyped box; the
+  // raster points name the devices and parts.
+  EXPECT_EQ((std::vector<uint32_t>{Cell(kLeir, 2, 2), Cell(kLeir, 5, 5), Cell(kLeir, 8, 8)}),
+            (std::vector<uint32_t>{40u << 9, 1u << 22, 40u << 9}));
   const Bytes file = Read("devices.Lbk");
   const std::string text(file.begin(), file.end());
   for (const char* piece :
@@ -562,7 +577,7 @@ TEST_F(BlockFileTest, DevicesRoundTripWithTheirDataPartsBoxesAndFunctions) {
   JoinNominalValues(nominal, "24V", "2A", "", 2);
   EXPECT_STREQ(r.nominalText, nominal);
   EXPECT_STREQ(r.deviceName, "Pump relay");
-  EXPECT_STREQ(r.designation, "K-?");
+  EXPECT_STREQ(r.designation, "K1") << "read as \"K-?\", then numbered in the plan provisionally";
   EXPECT_STREQ(r.typeSource, "Maker");
   EXPECT_DOUBLE_EQ(r.costAmounts[0], 2.5);
   const DevicePartRecord& p = relay->parts[0].parts[1];
@@ -641,6 +656,102 @@ TEST_F(BlockFileTest, DeviceReaderRangesFlagsSettingsAndLimit) {
                                 b.points[4].side}),
               (std::vector<int>{50, 15, 1, 7, 32000}));
   }
+}
+
+// A block's devices placed with the carry-device-data option become new devices of the plan: the
+// relay (a symbol part) and the terminal box (a box part with its points) of the saved block take
+// the next free device elements and designations of their prefixes, their parts placed at the
+// cells the block put them on, and carry what the block file brought (the parts used, the opposite
+// side, the flags). The placed cells name the new devices. Placed again, the block makes two more.
+TEST_F(BlockFileTest, PlacedBlockDevicesBecomeNewDevicesOfThePlan) {
+  MakeProject(nullptr);
+  settings.current_field = 1;
+  ASSERT_EQ(OpenFieldDataFile(nullptr, 0), 0);
+  const int unit = common::Stores().fieldUnit;
+  common::Devices() = common::DeviceModelState();
+  ResetDeviceWorkRecords(1, 1, 1);
+  DeviceWorkRecord& w = common::CurrentDevice();
+  strcpy(w.designation, "K7");
+  strcpy(w.designationCode, "K");
+  w.typeReference = -1;
+  w.symbolPartCount = 1;
+  w.terminalPointCount = 0;
+  w.flags[0] = w.flags[1] = 1;
+  w.value_14269 = 1;
+  w.useMode = 3;
+  common::CurrentParts().parts[0].symbolNumber = 40;
+  common::CurrentParts().parts[0].state = 2;
+  ASSERT_GE(WriteDeviceWorkRecord(unit, 7, 1, 1, 1), 0);
+  common::Devices() = common::DeviceModelState();
+  ResetDeviceWorkRecords(1, 1, 1);
+  DeviceWorkRecord& x = common::CurrentDevice();
+  strcpy(x.designationCode, "X");
+  x.typeReference = -1;
+  x.symbolPartCount = 0;
+  x.terminalPointCount = 2;
+  DeviceBoxTable& boxes = common::CurrentBoxes();
+  boxes.boxes[0].state = 2;
+  boxes.boxes[0].width = 10;
+  boxes.boxes[0].height = 15;
+  for (int k = 0; k < 2; ++k) {
+    boxes.points[k].ownerBox = 1;
+    boxes.points[k].side = static_cast<int16_t>(k ? 32000 : -1);
+    boxes.points[k].position = 5;
+  }
+  ASSERT_GE(WriteDeviceWorkRecord(unit, 9, 1, 1, 1), 0);
+  common::Devices() = common::DeviceModelState();
+
+  Size(9, 9);
+  DevicePart(2, 2, 7, 1);
+  DevicePart(5, 5, 9, 1);
+  Cell(kLeir, 5, 5) |= 1u << 22;
+  SymbolsWithFrame({40});
+  const int saved = Save("carried.Lbk");
+  DataBaseUnitClose(common::kCircuitSymbolUnit);
+  ASSERT_EQ(saved, 0);
+  schemora::FreeBlockDataRecords();
+  schemora::ClearBlockPlanes();
+  schemora::Blocks().settings.identified = 1;
+  schemora::Blocks().mode = schemora::kBlockInsert;
+  ASSERT_EQ(Load("carried.Lbk"), 0);
+  EXPECT_STREQ(LoadedDevice(7)->work[0].designation, "K1") << "a provisional designation of the plan";
+
+  // Placed at columns 30..39, rows 10..19, then at columns 50..59, rows 30..39.
+  struct Placement { int column, top, relay, box; const char *relaySign, *boxSign; };
+  const Placement placements[] = {{30, 10, 1, 2, "K1", "X1"}, {50, 30, 3, 4, "K2", "X2"}};
+  for (const Placement& at : placements) {
+    SCOPED_TRACE(at.relaySign);
+    schemora::CopyBlockCellsToPage(0, at.column, at.top);
+    schemora::InsertBlockDevices(at.column, at.top + 9, at.column + 9, at.top);
+    schemora::RebuildBlockDeviceData(1);
+    schemora::RebuildBlockDeviceData(0);
+    EXPECT_EQ(Leir(at.column + 2, at.top + 2), (static_cast<uint32_t>(at.relay) << 9) | (1u << 1));
+    EXPECT_EQ(Leir(at.column + 5, at.top + 5), (static_cast<uint32_t>(at.box) << 9) | (1u << 1) | (1u << 22));
+    ASSERT_GE(ReadDeviceWorkRecord(unit, at.relay, 1, 1), 0);
+    const DeviceWorkRecord& relay = common::CurrentDevice();
+    EXPECT_STREQ(relay.designation, at.relaySign);
+    EXPECT_EQ((std::vector<int>{relay.useMode, relay.value_14269, relay.flags[0], relay.flags[1], relay.symbolPartCount}),
+              (std::vector<int>{3, 1, 1, 1, 1}));
+    const DevicePartRecord& part = common::CurrentParts().parts[0];
+    EXPECT_EQ((std::vector<int>{part.symbolNumber, part.state, part.column, part.row, part.placedIndex}),
+              (std::vector<int>{40, 2, at.column + 2, at.top + 2, 1}));
+    ASSERT_GE(ReadDeviceWorkRecord(unit, at.box, 1, 1), 0);
+    EXPECT_STREQ(common::CurrentDevice().designation, at.boxSign);
+    const DeviceBoxTable& placedBoxes = common::CurrentBoxes();
+    EXPECT_EQ((std::vector<int>{placedBoxes.boxes[0].state, placedBoxes.boxes[0].column, placedBoxes.boxes[0].row,
+                                placedBoxes.points[1].ownerBox, placedBoxes.points[1].side}),
+              (std::vector<int>{2, at.column + 5, at.top + 5, 1, 32000}));
+  }
+  // The plan's code groups hold the new devices under their designations.
+  ASSERT_GE(ReadGroupIndexTable(unit), 0);
+  const common::DeviceModelState& s = common::Devices();
+  ASSERT_EQ(s.codeCount, 2);
+  EXPECT_STREQ(s.codes[0].code, "K");
+  ASSERT_GE(ReadDeviceGroupItems(unit, s.codes[0].groupElement), 0);
+  ASSERT_EQ(s.groupCount, 2);
+  EXPECT_EQ((std::vector<int>{s.group[0].device, s.group[1].device}), (std::vector<int>{1, 3}));
+  EXPECT_STREQ(s.group[1].designation, "K2");
+  common::Devices() = common::DeviceModelState();
 }
 
 // The plan tables a block uses travel with it: a place (panels, signs, terminal numbers, its field),

@@ -303,7 +303,7 @@ bool TakeSelectionForPlacement() {
   b.lastColumn = b.selection.lastColumn;
   b.lastRow = b.selection.lastRow;
   TakeSelectionIntoBlock();
-  b.status = 1024;
+  b.contentState = 1024;
   if (AllocateBlockInsertBuffers() == 0) return true;
   FreeBlockWorkBuffers();
   return false;

@@ -220,7 +220,7 @@ void ClearBlockPlanes() {
   BlockState& b = Blocks();
   for (uint32_t* p : b.blockPlanes.plane)
     if (p) memset(p, 0, kPlaneBytes);
-  b.status = 0;
+  b.contentState = 0;
 }
 
 void SavePagePlanes() { CopyPlaneSet(sheet::Planes(), Blocks().placementPlanes); }

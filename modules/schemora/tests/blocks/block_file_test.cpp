@@ -171,7 +171,7 @@ TEST_F(BlockFileTest, BlocksOfOneColumnOrRowRoundTripTheirCells) {
     EXPECT_EQ(schemora::Blocks().lastRow, size.second);
     EXPECT_EQ(Cell(kHalo, size.first, size.second), 0x11u);
     EXPECT_EQ(Cell(kWire, 0, 0), 0x22u);
-    EXPECT_EQ(schemora::Blocks().status, 1024);
+    EXPECT_EQ(schemora::Blocks().contentState, 1024);
   }
 }
 
@@ -201,7 +201,7 @@ TEST_F(BlockFileTest, ReadsOldLayoutFiles) {
   EXPECT_EQ(Cell(kLeir, 0, 1), 33u);
   EXPECT_EQ(Cell(kKieg, 0, 1), 49u);
   EXPECT_EQ(Cell(kWire, 0, 1), 65u);
-  EXPECT_EQ(schemora::Blocks().status, 1024);
+  EXPECT_EQ(schemora::Blocks().contentState, 1024);
 }
 
 TEST_F(BlockFileTest, SkipsUnknownTagsAndTakesTagsInAnyOrderAfterTheSizes) {
@@ -261,7 +261,7 @@ TEST_F(BlockFileTest, RefusesForeignAndDamagedFilesAndNeverWritesOutsideThePlane
     EXPECT_EQ(Load("bad.Lbk"), c.result) << c.what;
     EXPECT_TRUE(Messages().empty()) << c.what;
     EXPECT_EQ(schemora::Blocks().lastColumn, 0) << c.what;
-    EXPECT_EQ(schemora::Blocks().status, 0) << c.what;
+    EXPECT_EQ(schemora::Blocks().contentState, 0) << c.what;
     EXPECT_EQ(Cell(kHalo, 0, 0), 0u) << c.what << ": the block is cleared";
   }
 }
@@ -406,7 +406,7 @@ TEST_F(BlockFileTest, ASymbolWithoutItsFrameFailsTheLoad) {
     EXPECT_EQ(schemora::BlockReports().unresolvedSymbols, 1);
     EXPECT_EQ(Messages(), report ? std::vector<int>{schemora::kMsgSymbolWithoutFrame} : std::vector<int>{}) << report;
     EXPECT_EQ(schemora::BlockData().symbols, nullptr) << "the block data set is freed";
-    EXPECT_EQ(schemora::Blocks().status, 0);
+    EXPECT_EQ(schemora::Blocks().contentState, 0);
   }
   schemora::BlockReports() = schemora::BlockLoadReports();
 }

@@ -51,7 +51,7 @@ void Module() {
 void FreshBlock() {
   memset(planes.data(), 0, planes.size() * 4);
   schemora::Blocks().lastColumn = schemora::Blocks().lastRow = 0;
-  schemora::Blocks().status = 0;
+  schemora::Blocks().contentState = 0;
   schemora::FreeBlockDataRecords();
   schemora::ClearBlockRedirectState();
 }

@@ -6,6 +6,8 @@
 // module loaded again the placed terminal is the source's moved by the offset, without the source's
 // terminal number. (The library symbol itself has no frame in the fixture's symbol store, so a
 // block holding it is refused with message 447.)
+#include <filesystem>
+
 #include "host_run_fixture.h"
 
 namespace {
@@ -45,12 +47,14 @@ TEST_F(BlockFileInTheHost, ASavedBlockIsOpenedFromItsFileAndPlaced) {
   EXPECT_TRUE(Exists(root.Host("ZarvoWin32/Tmp/BlockFile.svg")));
 }
 
-// A block of plan A's page (its cells in mounting place "+MOT", a bus-wire run of "L7" in group
-// "Power" and a terminal of an "Acme" strip) saved as "Motor"; the field's tables are then those of
-// plan B, which has none of them. The block opened and placed twice: B gets the place, the group,
-// the bus wire and the strip once, with A's identifiers, and both placed copies carry B's numbers.
-TEST_F(BlockFileInTheHost, ABlockBringsItsPlaceBusWireAndStripIntoAnotherPlanOnce) {
-  const int result = Run(
+// A block of facility A's page (its cells in mounting place "+MOT", a bus-wire run of "L7" in group
+// "Power" and a terminal of an "Acme" strip) saved as "Motor" in the installation's block folder.
+// Facility A is then set aside and facility B made, whose plan has none of them (its places "+B0"
+// and "+B1", bus wire "N" and a strip of "Other"). In B the block is opened and placed twice: B gets
+// the place, the group, the bus wire and the strip once, with A's identifiers, and both placed
+// copies carry B's numbers.
+TEST_F(BlockFileInTheHost, ABlockOfOneFacilityBringsItsPlaceBusWireAndStripIntoAnotherOnce) {
+  int result = Run(
       "clock 2024-02-12 10:00:00\n"
       "strict on\n"
       "start\n"
@@ -66,11 +70,26 @@ TEST_F(BlockFileInTheHost, ABlockBringsItsPlaceBusWireAndStripIntoAnotherPlanOnc
       "file ok Motor\n"
       "click 70 125\n"
       "expect-file C:\\ZarvoWin32\\Data\\LogicalCircuit\\Motor.Lbk\n"
+      "expect-file C:\\ZarvoWin32\\Data\\LogicalCircuit\\Motor.Blk\n"
       "command 31999\n"
+      "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  // Facility A leaves the projects' folder under another name; B is made where it was.
+  std::filesystem::rename(root.Host("ZarvoWin32/Projects/Demo.All"), root.Host("ZarvoWin32/Projects/FacilityA.All"));
+  out.str("");
+  err.str("");
+  result = Run(
+      "clock 2024-02-12 11:00:00\n"
+      "strict on\n"
+      "start\n"
+      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
       "call SchemoraFacility.Dll SchemoraMakeBlockTablesPlanB = 0\n"
+      "stop\n"
+      "start\n"
       "command 32106\n"
       "call Schemora.Dll SchemoraModuleReady = 1\n"
       "call Schemora.Dll SchemoraLogPlanTables = 201\n"
+      "expect-log Place 2: +B1\n"
       "file ok Motor\n"
       "command 25003\n"
       // Placed at cell (40, 45) and at cell (60, 45): 30 and 50 columns, 21 rows on.
@@ -102,6 +121,7 @@ TEST_F(BlockFileInTheHost, ABlockBringsItsPlaceBusWireAndStripIntoAnotherPlanOnc
       "command 31999\n"
       "dialog StrovanBox answer ok\n");
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  EXPECT_TRUE(Exists(root.Host("ZarvoWin32/Projects/FacilityA.All/MEZO_1/Mezo.Dat"))) << "A stays where it was put";
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
-// What the block commands call of parts that are not built yet: the block files, the logical
-// clipboard and the redirections (the block data a file or the clipboard brings), the device
-// placement's place writer and part positions, the cross
-// references of an area, and the rotation icon buttons of the position box. Each does nothing, or
-// answers as a block without such data does, until its part lands; the commands that are entry
-// points of those parts say "not built yet".
+// What the block commands call of the block data a file or the clipboard brings (answered by the
+// block data set, block_data.cpp, and the block files, block_files.cpp), and of parts that are not
+// built yet: the part positions of moved device parts and the cross references of an area, which
+// do nothing until their parts land; the place writer and borders of the places (places/).
 #pragma once
 
 #include <windows.h>

@@ -124,4 +124,53 @@ TEST_F(BlockFileInTheHost, ABlockOfOneFacilityBringsItsPlaceBusWireAndStripIntoA
   EXPECT_TRUE(Exists(root.Host("ZarvoWin32/Projects/FacilityA.All/MEZO_1/Mezo.Dat"))) << "A stays where it was put";
 }
 
+// A block of a device part: K1's first part (cell (10, 5)) saved as "Relay" and placed at cell
+// (40, 45) with the carry-device-data option, which is on. The placed part belongs to a new device
+// of the plan, device 2 "K2" (K1 holds the first number of "K"), filed in the "K" group beside K1,
+// its part placed at the cell the block put it on.
+TEST_F(BlockFileInTheHost, AFilesDeviceBecomesANewDeviceOfThePlanWhenPlaced) {
+  const int result = Run(
+      "clock 2024-02-12 10:00:00\n"
+      "strict on\n"
+      "start\n"
+      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+      "call SchemoraFacility.Dll SchemoraMakeDevicePage = 0\n"
+      "call SchemoraFacility.Dll SchemoraGiveSymbolFrames = 0\n"
+      "stop\n"
+      "start\n"
+      "command 32106\n"
+      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      // The block: columns 8..13, rows 3..7.
+      "command 25004\n"
+      "click 40 230\n"
+      "file ok Relay\n"
+      "click 65 210\n"
+      "expect-file C:\\ZarvoWin32\\Data\\LogicalCircuit\\Relay.Lbk\n"
+      "file ok Relay\n"
+      "command 25003\n"
+      "click 200 20\n"
+      "dialog BlocksPositionBox answer ok\n"
+      "click 200 20\n"
+      "escape\n"
+      "command 1003\n"
+      "command 31999\n"
+      "command 32106\n"
+      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      // The placed part: device 2, part 1, on both cells of the part.
+      "call Schemora.Dll SchemoraCellWord 1 42 43 = 0x402\n"
+      "call Schemora.Dll SchemoraCellWord 1 43 43 = 0x402\n"
+      "call Schemora.Dll SchemoraCellWord 1 10 5 = 0x202\n"
+      "svg C:\\ZarvoWin32\\Tmp\\BlockDevice.svg display\n"
+      "command 31999\n"
+      "call SchemoraFacility.Dll SchemoraDumpDevice 2 = 0\n"
+      "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  const std::string dump = ReadAll(root.Host("ZarvoWin32/Tmp/Device2.dump"));
+  EXPECT_EQ(TextAt(dump, 6), "K2");
+  EXPECT_EQ(TextAt(dump, 171), "TYPE-B") << "the stored type, found in the plan's device store";
+  EXPECT_NE(dump.find("part 1 state 2\n"), std::string::npos);
+  EXPECT_NE(dump.find("item 1 "), std::string::npos);
+  EXPECT_NE(dump.find(" K2\n"), std::string::npos) << "filed in the K group beside K1";
+}
+
 }  // namespace

@@ -25,6 +25,7 @@
 #include "common/devices/device_model.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/symbol_records.h"
+#include "testsupport/include/testsupport/symbol_frames.h"
 #include "common/project/plan_data_records.h"
 #include "common/project/project_records.h"
 #include "records/logical_grid.h"
@@ -992,17 +993,7 @@ namespace {
 int GiveSymbolFrames() {
   const std::string path = std::string(kProjects) + "Demo.All\\Radadevo.Msf";
   if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return 1;
-  SymbolFrameRecord frame;
-  memset(&frame, 0, sizeof frame);
-  frame.connectPointCount = 2;
-  for (int r = 0; r < 4; ++r) {
-    frame.frame.left[r] = frame.frame.lower[r] = -5;
-    frame.frame.right[r] = frame.frame.upper[r] = 5;
-    frame.connectPoints[0].position[r][1] = r % 2 ? 0 : 5;
-    frame.connectPoints[0].position[r][0] = r == 1 ? -5 : r == 3 ? 5 : 0;
-    frame.connectPoints[1].position[r][1] = r % 2 ? 0 : -5;
-    frame.connectPoints[1].position[r][0] = r == 1 ? 5 : r == 3 ? -5 : 0;
-  }
+  const SymbolFrameRecord frame = testsupport::UprightTwoPointFrame(5, 5);
   const int16_t number = 1;
   bool ok = DataBaseSetSegmens(kUnit, 2, 1, 1) >= 0 && DataBaseNameWrite(kUnit, 2, 1, "Contact frame") >= 0 &&
             DataBaseSegmensWrite(kUnit, 2, 1, 1, &frame, sizeof frame) >= 0;

@@ -28,6 +28,7 @@
 #include "common/masterdata/symbol_records.h"
 #include "common/xml/xml_file.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
+#include "testsupport/symbol_frames.h"
 
 namespace schemoratest {
 namespace {
@@ -84,17 +85,7 @@ class BlockFileTest : public BlockFixture {
       ASSERT_GE(DataBaseNameWrite(common::kCircuitSymbolUnit, 1, n, "Contact"), 0);
       ASSERT_GE(DataBaseJellemzoWrite(common::kCircuitSymbolUnit, 1, n, &frameNumber, 1), 0);
     }
-    SymbolFrameRecord frame;
-    memset(&frame, 0, sizeof frame);
-    frame.connectPointCount = 2;
-    for (int r = 0; r < 4; ++r) {
-      frame.frame.left[r] = -5;
-      frame.frame.lower[r] = -10;
-      frame.frame.right[r] = 5;
-      frame.frame.upper[r] = 10;
-      frame.connectPoints[0].position[r][1] = 10;
-      frame.connectPoints[1].position[r][1] = -10;
-    }
+    const SymbolFrameRecord frame = testsupport::UprightTwoPointFrame(5, 10);
     ASSERT_GE(DataBaseSetSegmens(common::kCircuitSymbolUnit, 2, 7, 1), 0);
     ASSERT_GE(DataBaseNameWrite(common::kCircuitSymbolUnit, 2, 7, "Frame 7"), 0);
     ASSERT_GE(DataBaseSegmensWrite(common::kCircuitSymbolUnit, 2, 7, 1, &frame, sizeof frame), 0);

@@ -556,6 +556,23 @@ void OpenBlockFile(int save) {
     templateName = "BlokkSetOpen";
     run.help = kHelpOpen;
   }
+  // The preview draws in the host's view: its window, origin and scale factors (1.0 meanwhile) are
+  // put back after the dialog.
+  struct KeptView {
+    DrawPoint windowMin{}, windowMax{};
+    double originX = 0, originY = 0, scaleX = 1, scaleY = 1;
+  } view;
+  ApplDllVezMu* host = Host();
+  DrawingSettingsBlock* settings = host ? host->drawing_settings : nullptr;
+  DrawingSizeBlock* sizes = host ? host->drawing_size : nullptr;
+  if (settings) {
+    view.windowMin = settings->viewWindowMin;
+    view.windowMax = settings->viewWindowMax;
+    view.scaleX = settings->scaleX;
+    view.scaleY = settings->scaleY;
+    settings->scaleX = settings->scaleY = 1.0;
+  }
+  if (sizes) view.originX = sizes->originX, view.originY = sizes->originY;
   // Potential signs belong to the plan they were drawn in.
   for (int i = 0; i < kGridColumns * kGridRows; ++i)
     if (b.blockPlanes.plane[3][i] & kKiegPotentialSign) {
@@ -592,6 +609,13 @@ void OpenBlockFile(int save) {
   BOOL ok = GetOpenFileNameA(&ofn);
   SetNewHwnd(MainWindow());
   if (!save && f.refused) ok = FALSE;
+  if (settings) {
+    settings->viewWindowMin = view.windowMin;
+    settings->viewWindowMax = view.windowMax;
+    settings->scaleX = view.scaleX;
+    settings->scaleY = view.scaleY;
+  }
+  if (sizes) sizes->originX = view.originX, sizes->originY = view.originY;
   ViewSet();
 
   if (ok) {

@@ -209,6 +209,18 @@ int ResolveBlockDeviceTypes() {
     char dataOnlyName[sizeof work.dataOnlyName + 1] = {0};
     memcpy(dataOnlyName, work.dataOnlyName, sizeof work.dataOnlyName);
     const bool dataOnly = type > 0 && dataOnlyName[0];
+    // A device of a certified maker's type keeps its type and data (its row says so); its parts and
+    // points come from the maker's database, or stay as read while that cannot be opened.
+    char maker[sizeof work.typeSource + 1] = {0};
+    memcpy(maker, work.typeSource, strnlen(work.typeSource, 24));
+    if (maker[0]) {
+      if (type > 0 && work.subTypeReferences[0] <= 0 && LoadDeviceTypePointsFromMaker(maker, type) == 0) {
+        e->work[1] = common::CurrentDevice();
+        e->parts[1] = common::CurrentParts();
+        e->boxes = common::CurrentBoxes();
+      }
+      continue;
+    }
     if (work.subTypeReferences[0] <= 0) {
       if (ResolveDeviceRedirection(i, -1, &type, &data, dataOnly ? dataOnlyName : work.typeName, work.nominalText) != 0)
         return 1;

@@ -524,6 +524,28 @@ TEST_F(DeviceRedirectTest, ADataOnlyDeviceIsLookedUpByItsDataOnlyNameAndKeepsIts
   EXPECT_STREQ(e->work[1].nominalText, "") << "a device of master data takes the texts of its type";
 }
 
+// A device whose type is a certified maker's keeps its type and texts: the plan's own type of the
+// same number is never taken for it, and while the maker's database cannot be opened its parts
+// stay as read.
+TEST_F(DeviceRedirectTest, ADeviceOfAMakersTypeKeepsItsTypeAndItsTexts) {
+  Type(4, "Relay", {6});
+  Type(5, "Relay", {2100});  // would fit, its name within the stored one
+  schemora::BlockDeviceEntry* e = schemora::AppendBlockDevice();
+  ASSERT_NE(e, nullptr);
+  e->device = 12;
+  DeviceWorkRecord& w = e->work[0];
+  w.typeReference = 4;
+  w.symbolPartCount = 1;
+  strcpy(w.typeName, "Maker's relay");
+  strcpy(w.typeSource, "Acme");
+  e->parts[0].parts[0].symbolNumber = 2100;
+  hubrix_double::SetResult("OpenQualifiedDataBase_Manufacturer", -1);
+  ASSERT_EQ(schemora::ResolveBlockDeviceTypes(), 0);
+  EXPECT_EQ(e->work[1].typeReference, 4);
+  EXPECT_STREQ(e->work[1].typeName, "Maker's relay");
+  EXPECT_EQ(e->parts[1].parts[0].symbolNumber, 2100);
+}
+
 // A device of sub-devices resolves each sub-device on its own parts: the contactor's parts move
 // to its type's items and the lamp after it follows; a sub-device that nothing fits keeps its
 // data, and a device of which nothing changed keeps its data as read.

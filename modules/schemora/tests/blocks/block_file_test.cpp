@@ -90,6 +90,19 @@ class BlockFileTest : public BlockFixture {
     ASSERT_GE(DataBaseNameWrite(common::kCircuitSymbolUnit, 2, 7, "Frame 7"), 0);
     ASSERT_GE(DataBaseSegmensWrite(common::kCircuitSymbolUnit, 2, 7, 1, &frame, sizeof frame), 0);
   }
+  // The field store of a project's field 1, opened: its unit.
+  int OpenPlanFieldStore() {
+    MakeProject(nullptr);
+    settings.current_field = 1;
+    EXPECT_EQ(OpenFieldDataFile(nullptr, 0), 0);
+    return common::Stores().fieldUnit;
+  }
+  // The current device as a new one has it, the one before forgotten.
+  static DeviceWorkRecord& NewCurrentDevice() {
+    common::Devices() = common::DeviceModelState();
+    ResetDeviceWorkRecords(1, 1, 1);
+    return common::CurrentDevice();
+  }
   // A plain symbol anchor, a device part anchor.
   static void DevicePart(int c, int r, int device, int part) {
     Cell(kHalo, c, r) = 1u | (1u << 17);
@@ -451,13 +464,8 @@ const schemora::BlockDeviceEntry* LoadedDevice(int number) {
 // material and a part's text block and functions, and a box device whose terminal points carry
 // their places and function texts. The copy keeps none of the parts' placements.
 TEST_F(BlockFileTest, DevicesRoundTripWithTheirDataPartsBoxesAndFunctions) {
-  MakeProject(nullptr);
-  settings.current_field = 1;
-  ASSERT_EQ(OpenFieldDataFile(nullptr, 0), 0);
-  const int unit = common::Stores().fieldUnit;
-  common::Devices() = common::DeviceModelState();
-  ResetDeviceWorkRecords(1, 1, 1);
-  DeviceWorkRecord& w = common::CurrentDevice();
+  const int unit = OpenPlanFieldStore();
+  DeviceWorkRecord& w = NewCurrentDevice();
   w.typeReference = 12;
   w.nominalReference = 3;
   strcpy(w.typeName, "Relay");
@@ -488,9 +496,7 @@ TEST_F(BlockFileTest, DevicesRoundTripWithTheirDataPartsBoxesAndFunctions) {
   strcpy(part.descriptions[2].text, "Start");
   part.optionE = 3;
   ASSERT_GE(WriteDeviceWorkRecord(unit, 7, 1, 1, 1), 0);
-  common::Devices() = common::DeviceModelState();
-  ResetDeviceWorkRecords(1, 1, 1);
-  common::CurrentDevice().typeReference = -1;
+  NewCurrentDevice().typeReference = -1;
   common::CurrentDevice().symbolPartCount = 0;
   common::CurrentDevice().terminalPointCount = 2;
   DeviceBoxTable& boxes = common::CurrentBoxes();
@@ -507,9 +513,7 @@ TEST_F(BlockFileTest, DevicesRoundTripWithTheirDataPartsBoxesAndFunctions) {
   strcpy(boxes.points[1].secondText, "Supply");
   ASSERT_GE(WriteDeviceWorkRecord(unit, 9, 1, 1, 1), 0);
   // A device of one typed sub-device of its own maker, which uses its terminal points only.
-  common::Devices() = common::DeviceModelState();
-  ResetDeviceWorkRecords(1, 1, 1);
-  DeviceWorkRecord& composed = common::CurrentDevice();
+  DeviceWorkRecord& composed = NewCurrentDevice();
   composed.typeReference = 3;
   composed.symbolPartCount = 1;
   composed.terminalPointCount = 0;
@@ -655,13 +659,8 @@ TEST_F(BlockFileTest, DeviceReaderRangesFlagsSettingsAndLimit) {
 // cells the block put them on, and carry what the block file brought (the parts used, the opposite
 // side, the flags). The placed cells name the new devices. Placed again, the block makes two more.
 TEST_F(BlockFileTest, PlacedBlockDevicesBecomeNewDevicesOfThePlan) {
-  MakeProject(nullptr);
-  settings.current_field = 1;
-  ASSERT_EQ(OpenFieldDataFile(nullptr, 0), 0);
-  const int unit = common::Stores().fieldUnit;
-  common::Devices() = common::DeviceModelState();
-  ResetDeviceWorkRecords(1, 1, 1);
-  DeviceWorkRecord& w = common::CurrentDevice();
+  const int unit = OpenPlanFieldStore();
+  DeviceWorkRecord& w = NewCurrentDevice();
   strcpy(w.designation, "K7");
   strcpy(w.designationCode, "K");
   w.typeReference = -1;
@@ -673,9 +672,7 @@ TEST_F(BlockFileTest, PlacedBlockDevicesBecomeNewDevicesOfThePlan) {
   common::CurrentParts().parts[0].symbolNumber = 40;
   common::CurrentParts().parts[0].state = 2;
   ASSERT_GE(WriteDeviceWorkRecord(unit, 7, 1, 1, 1), 0);
-  common::Devices() = common::DeviceModelState();
-  ResetDeviceWorkRecords(1, 1, 1);
-  DeviceWorkRecord& x = common::CurrentDevice();
+  DeviceWorkRecord& x = NewCurrentDevice();
   strcpy(x.designationCode, "X");
   x.typeReference = -1;
   x.symbolPartCount = 0;

@@ -25,6 +25,10 @@ int WriteDevicePartTable(int unit, int device);
 int WriteDeviceBoxTable(int unit, int device);
 // The defaults of a new device.
 void ResetDeviceWorkRecords(int record, int parts, int boxes);
+// Clears of the current work record what belongs to one placed device (its placement, state and
+// reference data), so that the record can be stored as a new device: a copy in another plan or a
+// device a block carries.
+void ResetDeviceRecordForCopy(void);
 
 // The terminal-name prefix of the sub-device owning a symbol part (kind 0) or terminal point
 // (kind 1): 1 with the prefix copied into out (7 bytes), 0 when none or empty.

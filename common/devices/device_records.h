@@ -228,7 +228,10 @@ struct DeviceWorkRecord {
   int16_t placeNumber;         // 31
   int16_t panelNumber;         // 33
   int16_t value_35;            // cleared when the device is copied
-  uint8_t flags[4];            // 37
+  // 37: [0] cable-able, [1] terminal-type, [2] main-apparatus group (0 none, 1..26), [3] the
+  // construction state (0 new .. 4 to be replaced). A block file carries the first three as its
+  // flags "C", "E" and "F" (the group only as "has one", read back as 1).
+  uint8_t flags[4];
   int16_t typeReference;       // 41: above 0 typed, -1 typeless
   int16_t nominalReference;    // 43: 0 or less: no nominal data
   int16_t value_45;
@@ -261,8 +264,11 @@ struct DeviceWorkRecord {
   char subTypeSources[DEVICE_SUB_DEVICES][33];   // 5862: certified database of each slot's type
   uint8_t reserved_7446[1488];
   uint8_t subUseModes[DEVICE_SUB_DEVICES];       // 8934: as useMode, per slot
-  char subTexts[DEVICE_SUB_DEVICES][63];         // 8982: cleared when a slot is filled
-  uint8_t reserved_12006[64];
+  // 8982: the data-only name of each slot: a slot whose texts are its own data rather than a
+  // master-data type's; cleared when a slot is filled. Empty for every slot the dialogs make.
+  char subTexts[DEVICE_SUB_DEVICES][63];
+  char dataOnlyName[63];                         // 12006: the same for the device itself
+  uint8_t reserved_12069;
   union {
     DeviceMaterialTable materials;               // 12070
     struct {                                     // the same bytes, column by column
@@ -296,6 +302,8 @@ struct DeviceWorkRecord {
   int32_t value_14236;
   uint8_t block_14240[28];
   uint8_t value_14268;
+  // 14269: bit 0 check box 1501 of a terminal-type device (its mounting on the panel's opposite
+  // side); a block file carries it as "Opposite".
   uint8_t value_14269;
   uint8_t reserved_14270[8];
   int16_t panelPosition;  // 14278: in its panel: -1 none (so after an upgrade), 0 the start, 1..1022, 9999 the end
@@ -378,7 +386,8 @@ static_assert(offsetof(DeviceWorkRecord, designationCode) == 23 && offsetof(Devi
                   offsetof(DeviceWorkRecord, subPrefixes) == 5477 && offsetof(DeviceWorkRecord, subBytes) == 5813 &&
                   offsetof(DeviceWorkRecord, value_5861) == 5861 &&
                   offsetof(DeviceWorkRecord, subTypeSources) == 5862 && offsetof(DeviceWorkRecord, subUseModes) == 8934 &&
-                  offsetof(DeviceWorkRecord, subTexts) == 8982 && offsetof(DeviceWorkRecord, costAmounts) == 12070 &&
+                  offsetof(DeviceWorkRecord, subTexts) == 8982 && offsetof(DeviceWorkRecord, dataOnlyName) == 12006 &&
+                  offsetof(DeviceWorkRecord, costAmounts) == 12070 &&
                   offsetof(DeviceWorkRecord, costCodes) == 12166 && offsetof(DeviceWorkRecord, costNames) == 12346 &&
                   offsetof(DeviceWorkRecord, costNumbers) == 12838 && offsetof(DeviceWorkRecord, costSources) == 12886 &&
                   offsetof(DeviceWorkRecord, typeSource) == 13282 && offsetof(DeviceWorkRecord, useMode) == 13390 &&
@@ -390,7 +399,8 @@ static_assert(offsetof(DeviceWorkRecord, designationCode) == 23 && offsetof(Devi
                   offsetof(DeviceWorkRecord, value_13827) == 13827 && offsetof(DeviceWorkRecord, value_13829) == 13829 &&
                   offsetof(DeviceWorkRecord, block_13831) == 13831 && offsetof(DeviceWorkRecord, block_14167) == 14167 &&
                   offsetof(DeviceWorkRecord, value_14236) == 14236 && offsetof(DeviceWorkRecord, block_14240) == 14240 &&
-                  offsetof(DeviceWorkRecord, value_14268) == 14268 && offsetof(DeviceWorkRecord, panelPosition) == 14278 &&
+                  offsetof(DeviceWorkRecord, value_14268) == 14268 && offsetof(DeviceWorkRecord, value_14269) == 14269 &&
+                  offsetof(DeviceWorkRecord, panelPosition) == 14278 &&
                   offsetof(DeviceWorkRecord, panelByte) == 14280,
               "work record fields");
 static_assert(sizeof(DeviceMaterialTable) == 1212 && offsetof(DeviceMaterialTable, codes) == 96 &&

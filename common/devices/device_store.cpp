@@ -235,6 +235,37 @@ int WriteDeviceBoxTable(int unit, int device) {
   return result;
 }
 
+void ResetDeviceRecordForCopy(void) {
+  DeviceWorkRecord& w = Devices().work;
+  // The device-level placement and its label.
+  w.value_35 = w.value_45 = 0;
+  memset(w.values_47, 0, sizeof w.values_47);
+  memset(w.block_87, 0, sizeof w.block_87);
+  w.value_139 = 0;
+  // The page reference and the values stored with it.
+  w.pageReferenceNumber = w.value_273 = w.value_275 = 0;
+  w.value_277 = w.value_278 = 0;
+  w.value_281 = w.value_283 = 0;
+  memset(w.values_285, 0, sizeof w.values_285);
+  // The single-line placement: its symbol name and values.
+  memset(w.block_13391, 0, sizeof w.block_13391);
+  memset(w.values_13427, 0, sizeof w.values_13427);
+  // 13761..13782: the text, the flag byte at 13776, the int16 behind it and the first int32 of
+  // the block at 13779.
+  memset(w.text_13761, 0, sizeof w.text_13761);
+  w.value_13776 = 0;
+  w.value_13777 = 0;
+  memset(w.block_13779, 0, 4);
+  w.value_13827 = w.value_13828 = 0;
+  w.value_13829 = 0;
+  // The twelve entries of 28 bytes and the four bytes behind them (13831..14170).
+  memset(w.block_13831, 0, sizeof w.block_13831);
+  memset(w.block_14167, 0, 4);
+  // 14236..14267.
+  w.value_14236 = 0;
+  memset(w.block_14240, 0, sizeof w.block_14240);
+}
+
 void ResetDeviceWorkRecords(int record, int parts, int boxes) {
   DeviceModelState& s = Devices();
   if (record) {

@@ -61,3 +61,12 @@ int TakeFreeDeviceNumber(void) {
   }
   return 0;
 }
+
+void SetDeviceNumberTaken(int number, int taken) {
+  if (number < 1 || number > kDeviceNumbers) return;
+  PlanDataState& s = PlanData();
+  uint8_t& byte = s.numbers.taken[(number - 1) / 8];
+  const uint8_t bit = static_cast<uint8_t>(1u << ((number - 1) % 8));
+  byte = taken ? static_cast<uint8_t>(byte | bit) : static_cast<uint8_t>(byte & ~bit);
+  s.numbersDirty = true;
+}

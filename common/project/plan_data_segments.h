@@ -31,6 +31,8 @@ int LoadDeviceNumberRegister(void);
 int SaveDeviceNumberRegister(void);
 // Takes the lowest free number: 1..4096, or 0 when all are taken (nothing changes then).
 int TakeFreeDeviceNumber(void);
+// Marks a number 1..4096 taken (non-zero) or free; other numbers change nothing.
+void SetDeviceNumberTaken(int number, int taken);
 
 // Order tables and checks.
 void BuildSzerhelyIndex(void);

@@ -15,6 +15,7 @@
 #include <drawcore.h>
 #include <drawcore/testing.h>
 #include <tabulon.h>
+#include <testsupport/symbol_frames.h>
 
 #include "blocks/block_data.h"
 #include "blocks/block_file.h"
@@ -51,7 +52,7 @@ void Module() {
 void FreshBlock() {
   memset(planes.data(), 0, planes.size() * 4);
   schemora::Blocks().lastColumn = schemora::Blocks().lastRow = 0;
-  schemora::Blocks().status = 0;
+  schemora::Blocks().contentState = 0;
   schemora::FreeBlockDataRecords();
   schemora::ClearBlockRedirectState();
 }
@@ -72,17 +73,7 @@ bool OpenSymbolStore() {
   const int unit = common::kCircuitSymbolUnit;
   if (DataBaseUnitNewOpen(unit, "C:\\Blocks\\Symbols.Msf", levels) < 0) return false;
   const int16_t frameNumber = 7;
-  SymbolFrameRecord frame;
-  memset(&frame, 0, sizeof frame);
-  frame.connectPointCount = 2;
-  for (int r = 0; r < 4; ++r) {
-    frame.frame.left[r] = -5;
-    frame.frame.lower[r] = -10;
-    frame.frame.right[r] = 5;
-    frame.frame.upper[r] = 10;
-    frame.connectPoints[0].position[r][1] = 10;
-    frame.connectPoints[1].position[r][1] = -10;
-  }
+  const SymbolFrameRecord frame = testsupport::UprightTwoPointFrame(5, 10);
   return DataBaseSetSegmens(unit, 1, 3, 4) >= 0 && DataBaseNameWrite(unit, 1, 3, "Contact") >= 0 &&
          DataBaseJellemzoWrite(unit, 1, 3, &frameNumber, 1) >= 0 && DataBaseSetSegmens(unit, 2, 7, 1) >= 0 &&
          DataBaseNameWrite(unit, 2, 7, "Frame 7") >= 0 && DataBaseSegmensWrite(unit, 2, 7, 1, &frame, sizeof frame) >= 0;

@@ -24,6 +24,8 @@
 
 #include "common/devices/device_model.h"
 #include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/symbol_records.h"
+#include "testsupport/include/testsupport/symbol_frames.h"
 #include "common/project/plan_data_records.h"
 #include "common/project/project_records.h"
 #include "records/logical_grid.h"
@@ -983,9 +985,30 @@ int MakeBlockTablesPlanB() {
 
 }  // namespace
 
+namespace {
+
+// The circuit symbols 1 to 3 of the facility's store given frame 1 "Contact frame" (the default
+// frame's 10 x 10 square around the point, its connection points 5 above and 5 below it), so that a
+// block holding them, or device parts of them, may be saved.
+int GiveSymbolFrames() {
+  const std::string path = std::string(kProjects) + "Demo.All\\Radadevo.Msf";
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return 1;
+  const SymbolFrameRecord frame = testsupport::UprightTwoPointFrame(5, 5);
+  const int16_t number = 1;
+  bool ok = DataBaseSetSegmens(kUnit, 2, 1, 1) >= 0 && DataBaseNameWrite(kUnit, 2, 1, "Contact frame") >= 0 &&
+            DataBaseSegmensWrite(kUnit, 2, 1, 1, &frame, sizeof frame) >= 0;
+  for (int symbol = 1; ok && symbol <= 3; ++symbol) ok = DataBaseJellemzoWrite(kUnit, 1, symbol, &number, 1) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
 // 0 done, 1 when the field store could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeBlockTablesPage(void) { return MakeBlockTablesPage(); }
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeBlockTablesPlanB(void) { return MakeBlockTablesPlanB(); }
+// 0 done, 1 when the symbol store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraGiveSymbolFrames(void) { return GiveSymbolFrames(); }
 // ---- End of the block tables block ----
 
 // ---- A placed device: device 1 "K1" of the device store's TYPE-B (type 2 of "Keszulek.Msf"),

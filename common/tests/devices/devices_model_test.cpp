@@ -369,3 +369,21 @@ TEST_F(DeviceModelTest, DesignationCodeTableAndGroups) {
 }
 
 }  // namespace
+
+// A record stored as a new device keeps its identity, type, texts, sub-devices and materials and
+// loses exactly the bytes of one placed device: filled with 0xAB, the cleared ranges read zero and
+// every other byte stays.
+TEST(DeviceRecordForCopy, ClearsThePlacementStateAndReferenceBytesOnly) {
+  DeviceWorkRecord& w = common::CurrentDevice();
+  memset(&w, 0xAB, sizeof w);
+  ResetDeviceRecordForCopy();
+  struct Range { size_t from, bytes; };
+  const Range cleared[] = {{35, 2},   {45, 2},   {47, 40},  {87, 52},   {139, 1},   {271, 8},   {281, 4},
+                           {285, 4},  {13391, 36}, {13427, 8}, {13761, 22}, {13827, 4}, {13831, 340}, {14236, 32}};
+  std::vector<bool> zero(sizeof w, false);
+  for (const Range& r : cleared)
+    for (size_t i = r.from; i < r.from + r.bytes; ++i) zero[i] = true;
+  const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&w);
+  for (size_t i = 0; i < sizeof w; ++i) ASSERT_EQ(bytes[i], zero[i] ? 0 : 0xAB) << "byte " << i;
+  common::Devices() = common::DeviceModelState();
+}

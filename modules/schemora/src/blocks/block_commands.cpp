@@ -624,7 +624,7 @@ void RedrawStretchArea(int mask, int left, int top, int right, int bottom) {
   PlanesOn on(b.blockPlanes);
   set_draw_maszk(mask);
   DrawPlaceAreaBorders(3, 0);
-  BlockPreview().running = 1;
+  BlockPreview() = BlockPreviewHook{1, BlockSymbolDrawCallback};
   DrawAllCellSymbols(3);
   BlockPreview().running = 0;
   DrawSheetWires(3);

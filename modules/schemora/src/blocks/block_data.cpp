@@ -10,6 +10,7 @@
 #include "common/project/project_store.h"
 #include "common/xml/xml_file.h"
 #include "grid/cell_bits.h"
+#include "grid/symbol_cells.h"
 
 namespace schemora {
 namespace {
@@ -193,6 +194,14 @@ int PrepareBlockCellsForSave(int lastColumn, int lastRow) {
           if (IsAnchorCell(c, r, &number, &cellPart, &box)) {
             if (cellPart > 0 && !box) ReadDeviceWorkRecord(common::kFieldStoreUnit, number, 1, 0);
             CollectBlockSymbol(c, r, number, cellPart, box);
+            // The block keeps a device part as its symbol and a box part as an untyped box; its
+            // raster point names the device and part, which the plan it goes to gives new numbers.
+            if (cellPart > 0 && box) {
+              SetSymbolCellsDevice(c, r, number, cellPart, 0, 0, 1);
+            } else if (cellPart > 0 && cellPart <= DEVICE_SYMBOL_PARTS) {
+              const int symbol = common::CurrentParts().parts[cellPart - 1].symbolNumber;
+              if (symbol > 0) SetSymbolCellsDevice(c, r, number, cellPart, symbol, 0, 0);
+            }
           }
         }
       } else if ((halo & kHaloElement) == 0 && (halo & kHaloConnectPoint)) {

@@ -42,13 +42,14 @@ struct BlockRasterTable {
   BlockRasterPoint points[kBlockRasterPoints];
 };
 // One device of the block: its number in the source plan, the 16-bit value that follows the
-// record's counts, and its records (the work record and part table twice: as read and as
-// redirected; the box table once).
+// record's counts, the device it became in the plan while a placement takes it, and its records
+// (the work record and part table twice: as read and as redirected; the box table once).
 struct BlockDeviceEntry {
   int32_t device;
   int16_t value;
   uint8_t numbered;  // bit 0: given a designation of the target plan in this run
-  uint8_t reserved[6];
+  int32_t element;   // the plan's device element of the placement under way, 0 before
+  uint8_t reserved[2];
   DeviceWorkRecord work[2];
   DevicePartTable parts[2];
   DeviceBoxTable boxes;

@@ -22,9 +22,21 @@ constexpr size_t kNominalBytes = 21;
 // The only-flags: bit 0 set, then bit 1 symbol parts only, bit 2 the box only.
 constexpr uint8_t kOnlySymbol = 3, kOnlyBox = 5;
 
-// Where the device record keeps the three device flags, the opposite flag and the only-flags.
-uint8_t& OnlyFlags(DeviceWorkRecord& w) { return w.value_5861; }
-uint8_t& OppositeFlag(DeviceWorkRecord& w) { return w.flags[3]; }
+// The maker of a type is the name of its maker reference (the first 24 bytes of the 33).
+constexpr size_t kMakerName = 24;
+// "Opposite": bit 0 of the terminal-type device's panel options.
+constexpr uint8_t kOppositeBit = 1;
+
+// The maker's name of a reference field, as a text.
+void MakerName(const char* reference, char* out25) {
+  const size_t n = strnlen(reference, kMakerName);
+  memcpy(out25, reference, n);
+  out25[n] = 0;
+}
+void SetMakerName(char* reference, size_t size, const char* name) {
+  memset(reference, 0, size);
+  memcpy(reference, name, strnlen(name, kMakerName - 1));
+}
 
 void AppendInt(char* attributes, int size, const char* name, int value) {
   char number[16];
@@ -139,14 +151,16 @@ int WriteSubDevice(int k, const DeviceWorkRecord& w) {
   AppendInt(attributes, sizeof attributes, "N", w.subSecondReferences[k]);
   if (w.subPartCounts[k] > 0) AppendInt(attributes, sizeof attributes, "S", w.subPartCounts[k]);
   if (w.subPointCounts[k] > 0) AppendInt(attributes, sizeof attributes, "B", w.subPointCounts[k]);
-  AppendOnly(attributes, sizeof attributes, w.subBytes[k]);
+  AppendOnly(attributes, sizeof attributes, w.subUseModes[k]);
   if (xml::BeginEmpty("Data", attributes) != 0) return 1;
   char sign[7] = {0};
   strncpy(sign, w.subPrefixes[k], sizeof sign - 1);
   if (sign[0] && WriteText("Sign", "", sign) != 0) return 1;
   char nominal[64] = {0};
   memcpy(nominal, w.subNominalTexts[k], sizeof w.subNominalTexts[k]);
-  if (WriteTypeTexts(w.subTypeReferences[k], w.subSecondReferences[k], nullptr, w.subTypeNames[k], nominal) != 0)
+  char maker[kMakerName + 1];
+  MakerName(w.subTypeSources[k], maker);
+  if (WriteTypeTexts(w.subTypeReferences[k], w.subSecondReferences[k], maker, w.subTypeNames[k], nominal) != 0)
     return 1;
   return xml::End("Device", 1);
 }
@@ -167,14 +181,13 @@ int WriteDevice(const BlockDeviceEntry& e) {
   AppendFlag(attributes, sizeof attributes, "C", w.flags[0]);
   AppendFlag(attributes, sizeof attributes, "E", w.flags[1]);
   AppendFlag(attributes, sizeof attributes, "F", w.flags[2]);
-  AppendFlag(attributes, sizeof attributes, "Opposite", w.flags[1] && OppositeFlag(w));
-  AppendOnly(attributes, sizeof attributes, OnlyFlags(w));
+  AppendFlag(attributes, sizeof attributes, "Opposite", w.flags[1] && (w.value_14269 & kOppositeBit));
+  AppendOnly(attributes, sizeof attributes, w.useMode);
   if (xml::BeginEmpty("Data", attributes) != 0) return 1;
   char text[64] = {0};
   strncpy(text, w.designationCode, 3);
   if (WriteText("Sign", "", text) != 0) return 1;
-  memset(text, 0, sizeof text);
-  memcpy(text, w.typeSource, sizeof w.typeSource - 1);
+  MakerName(w.typeSource, text);
   char nominal[64] = {0};
   memcpy(nominal, w.nominalText, sizeof w.nominalText - 1);
   if (WriteTypeTexts(w.typeReference, w.nominalReference, text, w.typeName, nominal) != 0) return 1;
@@ -313,7 +326,7 @@ class DeviceReader {
         w.subPointCounts[sub_] = static_cast<int16_t>(points);
         w.symbolPartCount = static_cast<int16_t>(w.symbolPartCount + parts);
         w.terminalPointCount = static_cast<int16_t>(w.terminalPointCount + points);
-        w.subBytes[sub_] = Only(a);
+        w.subUseModes[sub_] = Only(a);
         return;
       }
       device_ = Int(a, "I", 1, 1, 4090);
@@ -324,8 +337,9 @@ class DeviceReader {
       w.flags[0] = Flag(a, "C");
       w.flags[1] = Flag(a, "E");
       w.flags[2] = Flag(a, "F");
-      OppositeFlag(w) = w.flags[1] && Flag(a, "Opposite");
-      OnlyFlags(w) = Only(a);
+      w.value_14269 = static_cast<uint8_t>(w.flags[1] && Flag(a, "Opposite") ? w.value_14269 | kOppositeBit
+                                                                            : w.value_14269 & ~kOppositeBit);
+      w.useMode = Only(a);
     } else if (empty) {
       EmptyElement(name, a, s);
     } else if (strcmp(name, "Sign") == 0) {
@@ -337,13 +351,12 @@ class DeviceReader {
         snprintf(w.designation, sizeof w.designation, "%s-?", w.designationCode);
       }
     } else if (strcmp(name, "Manufacturer") == 0) {
-      char maker[24];
+      char maker[kMakerName];
       ReadText(maker, sizeof maker);
-      // Only the device keeps its maker; a sub-device's is read and dropped.
-      if (sub_ < 0) {
-        memset(w.typeSource, 0, sizeof w.typeSource);
-        strncpy(w.typeSource, maker, sizeof w.typeSource - 1);
-      }
+      if (sub_ >= 0)
+        SetMakerName(w.subTypeSources[sub_], sizeof w.subTypeSources[sub_], maker);
+      else
+        SetMakerName(w.typeSource, sizeof w.typeSource, maker);
     } else if (strcmp(name, "Type") == 0) {
       if (sub_ >= 0)
         ReadText(w.subTypeNames[sub_], sizeof w.subTypeNames[sub_]);
@@ -505,7 +518,9 @@ int ReadBlockDevices() {
   } catch (...) {
     return 1;
   }
-  // The defaults of a new device, taken without disturbing the plan's current device.
+  // The defaults of a new device, taken without disturbing the plan's current device: a cleared
+  // record (nothing of the device last read comes along) with the defaults of the reset.
+  memset(&common::CurrentDevice(), 0, sizeof(DeviceWorkRecord));
   ResetDeviceWorkRecords(1, 1, 1);
   defaults->work = common::CurrentDevice();
   defaults->parts = common::CurrentParts();

@@ -126,8 +126,13 @@ int ResolveSubDevices(int device, BlockDeviceEntry& e) {
     work.symbolPartCount = static_cast<int16_t>(n);
     work.terminalPointCount = static_cast<int16_t>(m);
     int type = kept.subTypeReferences[k], data = kept.subSecondReferences[k];
-    char name[sizeof kept.subTypeNames[k] + 1] = {0}, values[sizeof kept.subNominalTexts[k] + 1] = {0};
-    memcpy(name, kept.subTypeNames[k], sizeof kept.subTypeNames[k]);
+    // A sub-device of its own data is looked up by its data-only name and keeps its texts.
+    const bool dataOnly = kept.subTexts[k][0] != 0;
+    char name[sizeof kept.subTexts[k] + 1] = {0}, values[sizeof kept.subNominalTexts[k] + 1] = {0};
+    if (dataOnly)
+      memcpy(name, kept.subTexts[k], sizeof kept.subTexts[k]);
+    else
+      memcpy(name, kept.subTypeNames[k], sizeof kept.subTypeNames[k]);
     memcpy(values, kept.subNominalTexts[k], sizeof kept.subNominalTexts[k]);
     if (ResolveDeviceRedirection(device, k, &type, &data, name, values) != 0) return 1;
     const size_t outParts = static_cast<size_t>(std::max<int>(0, work.symbolPartCount));
@@ -140,10 +145,12 @@ int ResolveSubDevices(int device, BlockDeviceEntry& e) {
       result.subSecondReferences[k] = static_cast<int16_t>(data > 0 ? data : 0);
       result.subPartCounts[k] = static_cast<int16_t>(outParts);
       result.subPointCounts[k] = static_cast<int16_t>(outPoints);
-      memset(result.subTypeNames[k], 0, sizeof result.subTypeNames[k]);
-      GetDeviceTypeName(type, result.subTypeNames[k]);
-      memset(result.subNominalTexts[k], 0, sizeof result.subNominalTexts[k]);
-      if (data > 0) GetDeviceDataName(data, result.subNominalTexts[k]);
+      if (!dataOnly) {
+        memset(result.subTypeNames[k], 0, sizeof result.subTypeNames[k]);
+        GetDeviceTypeName(type, result.subTypeNames[k]);
+        memset(result.subNominalTexts[k], 0, sizeof result.subNominalTexts[k]);
+        if (data > 0) GetDeviceDataName(data, result.subNominalTexts[k]);
+      }
       changed = true;
     } else {
       // The sub-device keeps its former data.
@@ -198,8 +205,25 @@ int ResolveBlockDeviceTypes() {
     }
     DeviceWorkRecord& work = common::CurrentDevice();
     int type = work.typeReference, data = work.nominalReference;
+    // A typed device of its own data is looked up by its data-only name and keeps its texts.
+    char dataOnlyName[sizeof work.dataOnlyName + 1] = {0};
+    memcpy(dataOnlyName, work.dataOnlyName, sizeof work.dataOnlyName);
+    const bool dataOnly = type > 0 && dataOnlyName[0];
+    // A device of a certified maker's type keeps its type and data (its row says so); its parts and
+    // points come from the maker's database, or stay as read while that cannot be opened.
+    char maker[sizeof work.typeSource + 1] = {0};
+    memcpy(maker, work.typeSource, strnlen(work.typeSource, 24));
+    if (maker[0]) {
+      if (type > 0 && work.subTypeReferences[0] <= 0 && LoadDeviceTypePointsFromMaker(maker, type) == 0) {
+        e->work[1] = common::CurrentDevice();
+        e->parts[1] = common::CurrentParts();
+        e->boxes = common::CurrentBoxes();
+      }
+      continue;
+    }
     if (work.subTypeReferences[0] <= 0) {
-      if (ResolveDeviceRedirection(i, -1, &type, &data, work.typeName, work.nominalText) != 0) return 1;
+      if (ResolveDeviceRedirection(i, -1, &type, &data, dataOnly ? dataOnlyName : work.typeName, work.nominalText) != 0)
+        return 1;
       if (type > 0) {
         e->work[1] = common::CurrentDevice();
         e->parts[1] = common::CurrentParts();
@@ -209,7 +233,10 @@ int ResolveBlockDeviceTypes() {
       return 1;
     }
     DeviceWorkRecord& out = e->work[1];
-    if (type > 0) {
+    if (type > 0 && dataOnly) {
+      out.typeReference = static_cast<int16_t>(type);
+      out.nominalReference = static_cast<int16_t>(data > 0 ? data : 0);
+    } else if (type > 0) {
       out.typeReference = static_cast<int16_t>(type);
       out.nominalReference = static_cast<int16_t>(data > 0 ? data : 0);
       memset(out.typeName, 0, sizeof out.typeName);
@@ -255,7 +282,7 @@ int LoadDeviceTypePointsFromMaker(const char* maker, int deviceType) {
   int parts = symbols.count < 0 ? 0 : symbols.count > DEVICE_SYMBOL_PARTS ? DEVICE_SYMBOL_PARTS : symbols.count;
   int points = boxes.count < 0 ? 0 : boxes.count > DEVICE_TERMINAL_POINTS ? DEVICE_TERMINAL_POINTS : boxes.count;
   DeviceWorkRecord& work = common::CurrentDevice();
-  uint8_t& only = work.value_5861;
+  uint8_t& only = work.useMode;
   if (parts == 0 || points == 0) {
     only = 0;
   } else {

@@ -151,7 +151,8 @@ int NumberBlockDevicesOfPrefix(int start, int final) {
     snprintf(designation, sizeof designation, "%s%-i", prefix, LowestFreeNumber(prefix));
     SetDesignation(e, designation);
     DesignationGroupItem& item = s.group[s.groupCount++];
-    item.device = e.device;
+    // The plan's device a placement made of it; before that its number in the block.
+    item.device = e.element > 0 ? e.element : e.device;
     item.place = e.work[0].placeNumber;
     item.panel = e.work[0].panelNumber;
     memset(item.designation, 0, sizeof item.designation);
@@ -166,8 +167,9 @@ int NumberBlockDevicesOfPrefix(int start, int final) {
 int NumberBlockDevices(int final) {
   BlockDataRecords& d = BlockData();
   if (!Blocks().settings.identified || !d.devices || d.devices->count <= 0) return 0;
+  // A plan without a code table yet has no codes; any other failure of the read ends here.
   const int read = ReadGroupIndexTable(common::kFieldStoreUnit);
-  if (read < 0) return read;
+  if (read < 0 && read != -TABULON_ERROR_NO_ELEMENT && read != -TABULON_ERROR_NO_SEGMENT) return read;
   for (int k = 0; k < d.devices->count && k < kBlockDevices; ++k)
     if (!(d.devices->entries[k]->numbered & 1) && NumberBlockDevicesOfPrefix(k, final) != 0) break;
   if (final)

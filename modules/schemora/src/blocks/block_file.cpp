@@ -104,7 +104,7 @@ bool ReadBodyV600() {
   // Files of that time may end before their terminal rows.
   for (int r = 0; r <= lastRow; ++r)
     if (!Read(PlaneOf(kFileTerm) + r * kGridColumns, width)) break;
-  b.status = kLoadedStatus;
+  b.contentState = kLoadedStatus;
   return true;
 }
 
@@ -151,7 +151,7 @@ bool ReadTaggedBody() {
       b.lastRow = row;
     } else if (strcmp(tag, "<LOG_Halo>") == 0) {
       if (!ReadPlaneDense(kFileHalo)) return false;
-      b.status = kLoadedStatus;
+      b.contentState = kLoadedStatus;
     } else if (strcmp(tag, "<LOG_Leir>") == 0) {
       if (!ReadPlaneDense(kFileLeir)) return false;
     } else if (strcmp(tag, "<LOG_Kieg>") == 0) {
@@ -262,23 +262,25 @@ bool SymbolsComplete() {
   return true;
 }
 
-// Every plain symbol of the block must have its frame in the circuit symbol database.
-bool SymbolsHaveFrames() {
-  const BlockState& b = Blocks();
-  for (int r = 0; r <= b.lastRow; ++r)
-    for (int c = 0; c <= b.lastColumn; ++c) {
-      const int i = sheet::CellIndex(c, r);
-      if ((PlaneOf(kFileHalo)[i] & (kHaloElement | kHaloOrigin)) != (kHaloElement | kHaloOrigin)) continue;
-      const uint32_t leir = PlaneOf(kFileLeir)[i];
-      const int symbol = static_cast<int>((leir >> 9) & 0xFFF), part = static_cast<int>((leir >> 1) & 0xFF);
-      if (symbol <= 0 || part != 0 || (leir & kLeirBox)) continue;
-      int frame = -1;
-      if (GetSymbolFrameNumber(common::kCircuitSymbolUnit, symbol, &frame) != 0 || frame <= 0) return false;
-    }
-  return true;
-}
-
 }  // namespace
+
+int CheckBlockDevicesExist(HWND owner) {
+  const BlockState& b = Blocks();
+  if (!BlockData().allocated) return 0;
+  for (int r = 0; r <= b.lastRow && r < kGridRows; ++r)
+    for (int c = 0; c <= b.lastColumn && c < kGridColumns; ++c) {
+      const uint32_t halo = HaloOf(c, r), leir = LeirOf(c, r);
+      if ((halo & (kHaloElement | kHaloOrigin)) != (kHaloElement | kHaloOrigin)) continue;
+      const int symbol = CellDevice(c, r);
+      if (symbol <= 0 || CellPart(c, r) != 0 || (leir & kLeirBox)) continue;
+      int frame = -1;
+      if (GetSymbolFrameNumber(common::kCircuitSymbolUnit, symbol, &frame) != 0 || frame <= 0) {
+        StrovanBoxQuestion(owner, Resources(), kMsgSymbolWithoutFrame, "", 16, 0);
+        return 1;
+      }
+    }
+  return 0;
+}
 
 HINSTANCE BlockHostResources() {
   ApplDllVezMu* host = Host();
@@ -353,10 +355,7 @@ int SaveLogicalBlockFile(const char* path, HWND owner) {
     }
     if (PrepareBlockCellsForSave(b.lastColumn, b.lastRow) != 0) return 1;
   }
-  if (!SymbolsHaveFrames()) {
-    StrovanBoxQuestion(owner, Resources(), kMsgSymbolWithoutFrame, "", 16, 0);
-    return 1;
-  }
+  if (CheckBlockDevicesExist(owner) != 0) return 1;
   FileSlot slot(owner);
   if (xml::Open(path) != 0) {
     StrovanBoxQuestion(owner, BlockHostResources(), kMsgCannotOpen, path, 16, 0);

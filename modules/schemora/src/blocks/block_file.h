@@ -33,6 +33,11 @@ int LoadLogicalBlockFile(const char* path, HWND owner, int* oldLayout);
 // written, 1 refused, not created or a write failed (then no file is left).
 int SaveLogicalBlockFile(const char* path, HWND owner);
 
+// The check before a save: every symbol of the block planes (the current ones; a device part is
+// kept as its symbol) must have its frame in the circuit symbol database. 0, or 1 after message 447
+// on the owner.
+int CheckBlockDevicesExist(HWND owner);
+
 // Whether the symbol-frame failure of a load is shown (message 447), and whether the last load
 // found a symbol without its frame.
 struct BlockLoadReports {

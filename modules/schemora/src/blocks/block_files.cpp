@@ -16,6 +16,7 @@
 #include "blocks/auto_redirect.h"
 #include "blocks/block_data.h"
 #include "blocks/block_file.h"
+#include "blocks/block_device_insertion.h"
 #include "blocks/block_later_parts.h"
 #include "newdevice/part_placement.h"
 #include "blocks/block_placement.h"
@@ -29,6 +30,10 @@
 #include "frame/command_table.h"
 #include "frame/module_frame.h"
 #include "grid/cell_bits.h"
+#include "grid/sheet_drawing.h"
+#include "grid/place_borders.h"
+#include "grid/cell_elements.h"
+#include "blocks/block_redirect_apply.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace schemora {
@@ -104,17 +109,14 @@ void ShowTitle(HWND dialog) {
   SetWindowTextA(dialog, title);
 }
 
-void ShowInformation(HWND child) {
-  ShowBlockSizeAndButtons(child, 1);
-  // The redirection boxes come with the block insert settings; until then their buttons say so.
-}
+void ShowInformation(HWND child) { ShowBlockSizeAndButtons(child, 1); }
 
 void ReadAgain(HWND child) {
   LoadBlockFilePreview(child, 0);
   ShowInformation(child);
   InvalidateRect(GetDlgItem(child, kPreview), nullptr, TRUE);
   ShowBlockSymbolStatus(child);
-  EnableWindow(GetDlgItem(GetParent(child), IDOK), Blocks().status == kLoadedStatus);
+  EnableWindow(GetDlgItem(GetParent(child), IDOK), Blocks().contentState == kLoadedStatus);
 }
 
 void TakeChoice(HWND child, bool folderToo) {
@@ -242,20 +244,106 @@ int ShowBlockSymbolStatus(HWND box) {
   return text == kStatusMissing ? 1 : 0;
 }
 
+namespace {
+
+// The transform of the preview's drawing: the offsets and angle of the block's turn.
+struct PreviewPlacement {
+  double x = 0, y = 0, angle = 0;
+};
+PreviewPlacement& Placement() {
+  static PreviewPlacement placement;
+  return placement;
+}
+
+}  // namespace
+
+void BlockPreviewSymbolCallback() {
+  BlockState& b = Blocks();
+  if (b.lastColumn < 1 || b.lastRow < 1) return;
+  // The block's outline, from the first cell's corner to the last cell's.
+  double x, y;
+  PageGridCellToPoint(b.lastColumn, b.lastRow, &x, &y);
+  LineStyleData style{};
+  if (ApplDllVezMu* host = Host())
+    if (host->drawing_settings) style = host->drawing_settings->currentLineStyle;
+  const double outline[5][2] = {{-2.5, 247.5}, {x + 2.5, 247.5}, {x + 2.5, y - 2.5}, {-2.5, y - 2.5}, {-2.5, 247.5}};
+  DrawStyledPolyline(1, &style, outline, 5);
+  // The block's drawing as it is held: its wire lines keep their types (the placement recodes
+  // them once; a recoded store would be recoded again).
+  InstallBlockStore(&b.blockArea, 0);
+  const PreviewPlacement& p = Placement();
+  SetTranszform(0, &p.x, &p.y, &p.angle);
+}
+
+void BlockPreviewDrawCallback(HDC) {
+  BlockState& b = Blocks();
+  if (b.lastColumn < 1 || b.lastRow < 1) return;
+  const double zero = 0;
+  SetTranszform(0, &zero, &zero, &zero);
+  InstallBlockStore(nullptr, 0);
+  PlanesOn on(b.blockPlanes);
+  DrawPlaceAreaBorders(0, 0);
+  BlockPreview() = BlockPreviewHook{1, BlockSymbolDrawCallback};
+  DrawAllCellSymbols(0);
+  BlockPreview().running = 0;
+  DrawSheetWires(0);
+}
+
 void DrawBlockPreview(HWND window, int item) {
   static int nesting = 0;
   BlockState& b = Blocks();
-  if (b.status <= 0 || !b.blockArea.present()) {
+  ApplDllVezMu* host = Host();
+  if (b.contentState <= 0 || !b.blockArea.present() || !host) {
     InstallBlockStore(nullptr, 0);
     ExamplePaint(window, item, 0);
     return;
   }
   if (nesting > 0) return;
   ++nesting;
+  const int keptColumn = b.lastColumn, keptRow = b.lastRow;
+  PreviewPlacement& p = Placement();
+  p = PreviewPlacement{0, 5.0 * (kGridRows - 1 - keptRow), 0};
+  bool turned = false, tables = false;
+  if (!BlockFiles().save && AllocateBlockRotationPlanes()) {
+    tables = AllocatePlanDataCopies() != 0;
+    const int turn = b.settings.rotate;
+    PlanesOn on(b.blockPlanes);
+    SaveBlockPlanesToRotationSet();
+    if (turn >= 1 && turn <= 3 && BlockRotationFits(turn, keptColumn, keptRow)) {
+      // The drawing turned as the placement turns it, its top row at the sheet's top.
+      BlockTurnTransform(turn, keptColumn, keptRow, &p.x, &p.y, &p.angle);
+      p.y += 5.0 * (kGridRows - 1 - (turn == 2 ? keptRow : keptColumn));
+      TurnBlockPlanes(turn, keptColumn, keptRow);
+      b.planesTurn = turn;
+    }
+    turned = true;
+    // The redirections as the placement would make them, for the preview only.
+    if (tables) ApplyBlockRedirections(0);
+  }
+  const double y0 = 5.0 * (kGridRows - 1 - b.lastRow);
+  SetHostBlockFrame(0, y0, b.lastColumn * 5.0 > 5.0 ? b.lastColumn * 5.0 : 5.0, y0 == 245 ? 240 : 245);
+  const HostHookCallback keptSymbol = host->point_input_callback;
+  const HostPageRedrawCallback keptRedraw = host->page_redraw_callback;
+  host->point_input_callback = BlockPreviewSymbolCallback;
+  host->page_redraw_callback = BlockPreviewDrawCallback;
   InstallBlockStore(&b.blockArea, 0);
   ExamplePaint(window, item, 0);
+  host->point_input_callback = keptSymbol;
+  host->page_redraw_callback = keptRedraw;
+  const double zero = 0;
+  SetTranszform(0, &zero, &zero, &zero);
   InstallBlockStore(nullptr, 0);
   DrawingDataAdress(1);
+  // The block as it is held, unturned.
+  b.lastColumn = keptColumn;
+  b.lastRow = keptRow;
+  if (turned) {
+    PlanesOn on(b.blockPlanes);
+    RestoreBlockPlanesFromRotationSet();
+    b.planesTurn = 0;
+    FreeRotatedPlanes();
+  }
+  if (tables) RestoreFieldTables();
   --nesting;
 }
 
@@ -340,7 +428,7 @@ UINT_PTR CALLBACK BlockFileDialogHook(HWND child, UINT message, WPARAM wParam, L
         Run().brush = CreateSolidBrush(kNameColour);
         LoadBlockFilePreview(child, 0);
         ShowBlockSymbolStatus(child);
-        EnableWindow(GetDlgItem(GetParent(child), IDOK), b.status == kLoadedStatus);
+        EnableWindow(GetDlgItem(GetParent(child), IDOK), b.contentState == kLoadedStatus);
       }
       ShowInformation(child);
       LoadStringA(BlockHostResources(), f.save ? kSaveOkText : kOpenOkText, ok, sizeof ok);
@@ -455,7 +543,7 @@ void OpenBlockFile(int save) {
   if (save) {
     b.lastColumn = b.selection.lastColumn;
     b.lastRow = b.selection.lastRow;
-    b.status = b.selection.page;
+    b.contentState = b.selection.page;
     const double y0 = 5.0 * (49 - b.lastRow);
     SetHostBlockFrame(0, y0, b.lastColumn * 5.0 > 5.0 ? b.lastColumn * 5.0 : 5.0, y0 == 245 ? 240 : 245);
     templateName = "BlokkOpen";
@@ -468,6 +556,23 @@ void OpenBlockFile(int save) {
     templateName = "BlokkSetOpen";
     run.help = kHelpOpen;
   }
+  // The preview draws in the host's view: its window, origin and scale factors (1.0 meanwhile) are
+  // put back after the dialog.
+  struct KeptView {
+    DrawPoint windowMin{}, windowMax{};
+    double originX = 0, originY = 0, scaleX = 1, scaleY = 1;
+  } view;
+  ApplDllVezMu* host = Host();
+  DrawingSettingsBlock* settings = host ? host->drawing_settings : nullptr;
+  DrawingSizeBlock* sizes = host ? host->drawing_size : nullptr;
+  if (settings) {
+    view.windowMin = settings->viewWindowMin;
+    view.windowMax = settings->viewWindowMax;
+    view.scaleX = settings->scaleX;
+    view.scaleY = settings->scaleY;
+    settings->scaleX = settings->scaleY = 1.0;
+  }
+  if (sizes) view.originX = sizes->originX, view.originY = sizes->originY;
   // Potential signs belong to the plan they were drawn in.
   for (int i = 0; i < kGridColumns * kGridRows; ++i)
     if (b.blockPlanes.plane[3][i] & kKiegPotentialSign) {
@@ -504,6 +609,13 @@ void OpenBlockFile(int save) {
   BOOL ok = GetOpenFileNameA(&ofn);
   SetNewHwnd(MainWindow());
   if (!save && f.refused) ok = FALSE;
+  if (settings) {
+    settings->viewWindowMin = view.windowMin;
+    settings->viewWindowMax = view.windowMax;
+    settings->scaleX = view.scaleX;
+    settings->scaleY = view.scaleY;
+  }
+  if (sizes) sizes->originX = view.originX, sizes->originY = view.originY;
   ViewSet();
 
   if (ok) {

@@ -38,6 +38,11 @@ void SetHostBlockFrame(double x0, double y0, double x1, double y1);
 void ClearHostBlockName();
 // The loaded block's drawing into an owner-drawn item.
 void DrawBlockPreview(HWND window, int item);
+// The preview's two host callbacks (point input and redraw slots) while it paints: the block's
+// outline and its drawing with the turn's transform; then its place borders, cells and wires from
+// the block planes (turned as previewed).
+void BlockPreviewSymbolCallback();
+void BlockPreviewDrawCallback(HDC dc);
 // The symbol status text (10502) and icon (10501) of the loaded block: 1 when a used own symbol
 // has no target of full fit.
 int ShowBlockSymbolStatus(HWND box);

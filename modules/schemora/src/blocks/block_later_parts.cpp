@@ -4,8 +4,6 @@
 
 namespace schemora {
 
-void RebuildBlockDeviceData(int) {}
-void ResetDeviceRecordForCopy() {}
 
 // The device placement keeps the part positions; until it is there the parts keep what they carry.
 // The place keys of the cells are written by places/place_cells.cpp.

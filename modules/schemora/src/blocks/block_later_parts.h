@@ -1,9 +1,7 @@
-// What the block commands call of parts that are not built yet: the block files, the logical
-// clipboard and the redirections (the block data a file or the clipboard brings), the device
-// placement's place writer and part positions, the cross
-// references of an area, and the rotation icon buttons of the position box. Each does nothing, or
-// answers as a block without such data does, until its part lands; the commands that are entry
-// points of those parts say "not built yet".
+// What the block commands call of the block data a file or the clipboard brings (answered by the
+// block data set, block_data.cpp, and the block files, block_files.cpp), and of parts that are not
+// built yet: the part positions of moved device parts and the cross references of an area, which
+// do nothing until their parts land; the place writer and borders of the places (places/).
 #pragma once
 
 #include <windows.h>
@@ -21,7 +19,6 @@ const char* BlockName();
 int BlockDeviceRecordCount();
 // Frees the redirection state and the block data set of the block before.
 void DropBlockData();
-void RebuildBlockDeviceData(int taken);
 // The host layer of a name (0 without one; block_files.cpp).
 int FindHostLayerIndex(const char* name);
 
@@ -29,9 +26,6 @@ int FindHostLayerIndex(const char* name);
 void OpenBlockFile(int save);
 
 // Device placement and devices.
-// Clears what of the current device record belongs to its placement before it is kept as a copy;
-// until the plan copy brings it, the copy keeps those fields.
-void ResetDeviceRecordForCopy();
 void UpdateSymbolPartPosition(int column, int row, int page, int flag);
 // The cell's place and panel; mode 1 sets the outline flag when the key differs from defaultKey,
 // 0 clears it, below 0 leaves the cell (places/place_cells.cpp).

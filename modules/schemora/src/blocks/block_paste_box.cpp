@@ -10,6 +10,7 @@
 
 #include "blocks/block_file.h"
 #include "blocks/block_files.h"
+#include "blocks/block_device_insertion.h"
 #include "blocks/block_later_parts.h"
 #include "blocks/block_rotation.h"
 #include "blocks/redirect_boxes.h"

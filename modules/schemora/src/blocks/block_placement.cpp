@@ -15,6 +15,8 @@
 #include "blocks/auto_redirect.h"
 #include "blocks/block_area.h"
 #include "blocks/block_commands.h"
+#include "blocks/block_data.h"
+#include "blocks/block_device_insertion.h"
 #include "blocks/block_later_parts.h"
 #include "newdevice/part_placement.h"
 #include "blocks/block_redirect_apply.h"
@@ -237,6 +239,7 @@ bool TurnBlockForPlacement() {
   PlanesOn on(b.blockPlanes);
   SaveBlockPlanesToRotationSet();
   TurnBlockPlanes(turn, b.lastColumn, b.lastRow);
+  b.planesTurn = turn;
   return true;
 }
 
@@ -244,6 +247,7 @@ void UnturnBlock(int lastColumn, int lastRow) {
   BlockState& b = Blocks();
   b.lastColumn = lastColumn;
   b.lastRow = lastRow;
+  b.planesTurn = 0;
   {
     PlanesOn on(b.blockPlanes);
     RestoreBlockPlanesFromRotationSet();
@@ -299,7 +303,7 @@ bool TakeSelectionForPlacement() {
   b.lastColumn = b.selection.lastColumn;
   b.lastRow = b.selection.lastRow;
   TakeSelectionIntoBlock();
-  b.status = 1024;
+  b.contentState = 1024;
   if (AllocateBlockInsertBuffers() == 0) return true;
   FreeBlockWorkBuffers();
   return false;
@@ -732,11 +736,6 @@ void RedirectBlockSymbols(int firstColumn, int bottomRow, int lastColumn, int to
     }
 }
 
-// The block's devices are the block files' (a block taken from the selection carries none).
-void InsertBlockDevices(int, int, int, int) {
-  if (BlockDeviceRecordCount() == 0) return;
-}
-
 void UpdateMovedCellReferences(int firstColumn, int bottomRow, int lastColumn, int topRow) {
   const int page = common::CurrentPlanPage();
   for (int r = topRow; r <= bottomRow; ++r)
@@ -832,13 +831,22 @@ void DrawCellRectangle(int firstColumn, int firstRow, int lastColumn, int lastRo
   set_draw_maszk(1);
 }
 
-int BlockSymbolDrawCallback(int, int column, int row) {
-  // The block carries no device data of its own: the drawer draws the cell's symbol, whose
-  // number goes through the block's symbol redirection while a block is inserted.
-  if (Blocks().mode == kBlockInsert && CellPart(column, row) == 0 && CellDevice(column, row)) {
-    int symbol = CellDevice(column, row);
-    RedirectPartSymbol(&symbol);
+int BlockSymbolDrawCallback(int, int column, int row, int* symbol) {
+  const BlockState& b = Blocks();
+  if (b.mode != kBlockInsert || CellPart(column, row) != 0 || !symbol || *symbol <= 0 ||
+      (LeirOf(column, row) & kLeirBox))
+    return 0;
+  // A device part the block carries takes its place as its redirected part: the part's symbol.
+  int bc = column, br = row, device = -1, part = -1;
+  UnturnBlockCell(b.planesTurn, b.lastColumn, b.lastRow, &bc, &br);
+  if (b.settings.identified && FindBlockDeviceAnchor(bc, br, 0, &device, &part)) {
+    const int redirected = BlockData().devices->entries[device]->parts[1].parts[part].symbolNumber;
+    if (redirected > 0) {
+      *symbol = redirected;
+      return 0;
+    }
   }
+  RedirectPartSymbol(symbol);
   return 0;
 }
 

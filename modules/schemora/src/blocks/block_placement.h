@@ -68,7 +68,9 @@ void TurnBoxTerminalPoint(int turn, int width, int height, int16_t* x, int16_t* 
 // series' table (index the old number, 0 where no record of the block carried it).
 uint32_t RenumberCellWireNumbers(uint32_t wire, const int newA[65], const int newB[65]);
 void DrawCellRectangle(int firstColumn, int firstRow, int lastColumn, int lastRow, int pen);
-// The cell-symbol hook of the block drawing: 1 when it drew the cell itself.
-int BlockSymbolDrawCallback(int mode, int column, int row);
+// The cell-symbol hook of the block drawing (the block planes the current ones): while a block is
+// inserted, a symbol cell is drawn with the symbol it will have in this plan (a carried device
+// part's redirected part, else the symbol's target in effect). 0: the drawer draws the cell.
+int BlockSymbolDrawCallback(int mode, int column, int row, int* symbol);
 
 }  // namespace schemora

@@ -115,12 +115,28 @@ void WritePreviewRecord(void (*transform)(), int type) {
   record_write(type);
   DrawingDataAdress(previous);
 }
+// Texts and symbols are placed as the block's records are: moved by the transform's shift (the
+// grid's, which turns nothing) into the sheet store (the placement store); the transform and the
+// store in use are put back.
+void PlacePreviewRecord(void (*place)(double dx, double dy)) {
+  const int previous = DrawingDataAdress(1);
+  double x = 0, y = 0, angle = 0;
+  if (ApplDllVezMu* host = Host())
+    if (host->drawing_settings) {
+      x = host->drawing_settings->transform[0][0];
+      y = host->drawing_settings->transform[0][1];
+      angle = host->drawing_settings->transform[0][2];
+    }
+  place(x, y);
+  SetTranszform(0, &x, &y, &angle);
+  DrawingDataAdress(previous);
+}
 void PreviewLine(int) { WritePreviewRecord(LineTranszformacio, DC_REC_LINE); }
-void PreviewText(int) { WritePreviewRecord(TextTranszformacio, DC_REC_TEXT); }
+void PreviewText(int) { PlacePreviewRecord(PlaceBlockTextRecord); }
 void PreviewArc(int) { WritePreviewRecord(ArcTranszformacio, DC_REC_ARC); }
 void PreviewFillLine(int) { WritePreviewRecord(LineTranszformacio, DC_REC_FILLED); }
 void PreviewFillArc(int) { WritePreviewRecord(ArcTranszformacio, DC_REC_FILLED_ARC); }
-void PreviewSymbol(int) { WritePreviewRecord(SymbolTranszformacio, DC_REC_SYMBOL); }
+void PreviewSymbol(int) { PlacePreviewRecord(PlaceBlockSymbolRecord); }
 void PreviewEllipse(int) { WritePreviewRecord(EllipseTranszformacio, DC_REC_ELLIPSE); }
 void PreviewFillEllipse(int) { WritePreviewRecord(EllipseTranszformacio, DC_REC_FILLED_ELLIPSE); }
 
@@ -249,6 +265,7 @@ void DrawBlockPreview(int areaFlag) {
     if (rotationSet) {
       SaveBlockPlanesToRotationSet();
       TurnBlockPlanes(turn, keptColumn, keptRow);
+      b.planesTurn = turn;
     }
     b.placedLastColumn = b.lastColumn;
     b.placedLastRow = b.lastRow;
@@ -264,13 +281,14 @@ void DrawBlockPreview(int areaFlag) {
     cb = DrawingCallbacks{PreviewLine, PreviewText, PreviewArc, PreviewFillLine, PreviewFillArc, PreviewPasteRedraw,
                           PreviewSymbol, PreviewEllipse, PreviewFillEllipse};
     DrawPlaceAreaBorders(3, 0);
-    BlockPreview().running = 1;
+    BlockPreview() = BlockPreviewHook{1, BlockSymbolDrawCallback};
     DrawAllCellSymbols(3);
     BlockPreview().running = 0;
     DrawSheetWires(3);
     cb = saved;
     ResetDrawingCallbacks(9);
     if (rotationSet) RestoreBlockPlanesFromRotationSet();
+    b.planesTurn = 0;
   }
   const double zero = 0;
   SetTranszform(0, &zero, &zero, &zero);

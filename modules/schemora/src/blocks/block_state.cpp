@@ -8,6 +8,7 @@
 #include <drawcore.h>
 #include <hubrix/messages.h>
 
+#include "blocks/block_device_insertion.h"
 #include "blocks/block_later_parts.h"
 #include "blocks/redirect_catalog.h"
 #include "blocks/block_placement.h"
@@ -219,7 +220,7 @@ void ClearBlockPlanes() {
   BlockState& b = Blocks();
   for (uint32_t* p : b.blockPlanes.plane)
     if (p) memset(p, 0, kPlaneBytes);
-  b.status = 0;
+  b.contentState = 0;
 }
 
 void SavePagePlanes() { CopyPlaneSet(sheet::Planes(), Blocks().placementPlanes); }

@@ -82,7 +82,8 @@ struct BlockState {
   int lastColumn = 0, lastRow = 0;
   int placedLastColumn = 0, placedLastRow = 0;
   int placementRotation = 0;  // the turn the placement form was made with (0 when it does not fit)
-  int status = 0;  // 1024 while a block is loaded
+  int planesTurn = 0;         // the turn the block planes hold while a preview or placement turned them
+  int contentState = 0;  // 1024 while a block is loaded, 0 after its planes are cleared
   BlockSettings settings, written;
   bool layersResolved = false;
   int layerNumbers[4] = {};

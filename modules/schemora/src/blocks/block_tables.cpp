@@ -26,6 +26,9 @@ const char kDefaultPlaceName[] = "Nincs elnevezve...";
 constexpr int kPanels = kMountingPlaceRails;
 constexpr int kWireHeadBytes = 7;
 constexpr int kTerminalUnit = 9, kTerminalMakerKind = 7, kTerminalTypeLevel = 2, kTerminalPartLevel = 3;
+// The terminal type's record (segment 3 of its element): the optical jack code (12 bytes) and the
+// level data (the level count and 8 bytes) that a strip entry of the type carries.
+constexpr int kTerminalTypeRecordSegment = 3, kTypeJackCodeAt = 47, kTypeLevelDataAt = 59;
 
 // ---- Shared pieces of the readers and writers ----
 
@@ -646,6 +649,14 @@ int LoadBlockTerminalTypes() {
     }
     memset(t.names[k], 0, sizeof t.names[k]);
     DataBaseNameRead(unit, kTerminalTypeLevel, t.type_numbers[k], t.names[k], sizeof t.names[k]);
+    uint8_t record[TERMINAL_TYPE_DATA_BYTES] = {0};
+    int length = 0;
+    if (DataBaseSegmensRead(unit, kTerminalTypeLevel, t.type_numbers[k], kTerminalTypeRecordSegment, record,
+                            sizeof record, &length) >= 0 &&
+        length >= kTypeLevelDataAt + static_cast<int>(sizeof t.level_data[k])) {
+      memcpy(t.optical_jack_codes[k], record + kTypeJackCodeAt, sizeof t.optical_jack_codes[k]);
+      memcpy(t.level_data[k], record + kTypeLevelDataAt, sizeof t.level_data[k]);
+    }
     count = 0;
     if (t.part_numbers[k] < 1 || DataBaseGetSegmens(unit, kTerminalPartLevel, t.part_numbers[k], &count, nullptr, 0) < 0 ||
         count < 1) {

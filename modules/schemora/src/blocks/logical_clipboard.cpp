@@ -394,7 +394,7 @@ int PasteLogicalBlock(int withSettings) {
   if (goOn) {
     result = 0;
     b.mode = kBlockInsert;
-    b.status = kLoadedStatus;
+    b.contentState = kLoadedStatus;
     const bool confirmed = PasteConfirmed(withSettings);
     DropPasteFile();
     if (confirmed) {

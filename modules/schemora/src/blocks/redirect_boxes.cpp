@@ -18,9 +18,13 @@
 #include "buswires/bus_wire_dialogs.h"
 #include "common/base/preview.h"
 #include "common/lists/list_control.h"
+#include "common/project/plan_data_segments.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "frame/feature_steps.h"
 #include "frame/module_frame.h"
+#include "libs/sheet/logical_page.h"
+#include "records/plan_state_record.h"
 #include "terminals/terminal_choice.h"
 #include "wires/plan_wire_table.h"
 #include "wires/wire_line_commands.h"
@@ -234,9 +238,21 @@ int PickRedirectTarget(RedirectKind kind, HWND owner, int* target) {
       c.slot = slot;
       return picked ? 1 : 0;
     }
-    case RedirectKind::Place:
-      ReportNotBuilt(10014, "mounting-place selection \"SzerhelyKivBox\"");
-      return 0;
+    case RedirectKind::Place: {
+      // The place choice makes its place the page's current one: the page keeps its own.
+      sheet::LoadedPage& page = sheet::Loaded();
+      const int keptPlace = page.currentPlaceNumber, keptPanel = page.currentPlacePanel;
+      const int keptPosition = common::PlanData().currentPlacePosition;
+      PlanStateRecord* state = PlanState();
+      const PlanStateRecord keptState = state ? *state : PlanStateRecord{};
+      const int picked = ChooseMountingPlace(owner);
+      *target = page.currentPlaceNumber;
+      page.currentPlaceNumber = keptPlace;
+      page.currentPlacePanel = keptPanel;
+      common::PlanData().currentPlacePosition = keptPosition;
+      if (state) *state = keptState;
+      return picked == 1 ? 1 : 0;
+    }
     case RedirectKind::Strip: {
       LastTerminalChoiceState& last = LastTerminalChoice();
       const LastTerminalChoiceState kept = last;

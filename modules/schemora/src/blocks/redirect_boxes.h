@@ -33,8 +33,8 @@ void ShowRedirectPopupMenu(HWND window, const char* entry, int currentHasOverrid
 // host) buttons, loaded once; a button keeps its text where an icon is not there.
 void LoadRedirectButtonIcons(HWND box);
 
-// The target the kind's picker chose: 1 with *target set, 0 cancelled or not usable, and for a
-// picker that is not there "not built yet" on the message line and 0.
+// The target the kind's picker chose (the bus-wire, place, terminal or wire-type choice): 1 with
+// *target set, 0 cancelled or not usable.
 int PickRedirectTarget(RedirectKind kind, HWND owner, int* target);
 
 }  // namespace schemora

@@ -187,14 +187,15 @@ void DrawBoxDeviceFrame(int mode, int column, int row) {
 void DrawCellElement(int mode, int rowTimes80, int column, int row) {
   if (!OnGrid(column, row)) return;
   const uint32_t halo = HaloOf(column, row);
-  const int part = CellPart(column, row), device = CellDevice(column, row);
+  const int part = CellPart(column, row);
+  int device = CellDevice(column, row);
   // A bus-wire label is anchored by the element bit alone (it has no origin of its own).
   if (!(halo & kHaloElement) || (!(halo & kHaloOrigin) && part != kPartBusWireLabel)) return;
   const int rotation = CellRotation(column, row);
   const double x = CellX(column), y = CellY(row);
   if (part <= kLastSymbolPart) {
     BlockPreviewHook& preview = BlockPreview();
-    if (part == 0 && preview.running && preview.drawCell && preview.drawCell(mode, column, row)) return;
+    if (part == 0 && preview.running && preview.drawCell && preview.drawCell(mode, column, row, &device)) return;
     const bool box = (LeirOf(column, row) & kLeirBox) != 0;
     if (device != 0 || part != 0) {
       const double angle = rotation * -90.0;

@@ -32,11 +32,11 @@ void DrawSymbolConnectPoints(int mode, int symbol, int rotation, double x, doubl
 // The frame of the box device whose lower left corner is the cell (rows 3 and below only).
 void DrawBoxDeviceFrame(int mode, int column, int row);
 
-// The block preview's hook for part-0 cells: 1 when it drew the cell itself. While the block
-// preview is not there it never runs (0).
+// The block preview's hook for part-0 cells while block planes are drawn: 1 when it drew the cell
+// itself; else the drawer draws the cell with the symbol number the hook may have replaced.
 struct BlockPreviewHook {
   int running = 0;
-  int (*drawCell)(int mode, int column, int row) = nullptr;
+  int (*drawCell)(int mode, int column, int row, int* symbol) = nullptr;
 };
 BlockPreviewHook& BlockPreview();
 

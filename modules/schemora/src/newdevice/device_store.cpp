@@ -34,14 +34,7 @@ void CopyText(char* field, size_t size, const char* text) {
   memcpy(field, text, strnlen(text, size - 1));
 }
 
-void SetNumberBit(int number, bool taken) {
-  if (number < 1 || number > kDeviceNumbers) return;
-  common::PlanDataState& s = common::PlanData();
-  uint8_t& byte = s.numbers.taken[(number - 1) / 8];
-  const uint8_t bit = static_cast<uint8_t>(1u << ((number - 1) % 8));
-  byte = taken ? static_cast<uint8_t>(byte | bit) : static_cast<uint8_t>(byte & ~bit);
-  s.numbersDirty = true;
-}
+void SetNumberBit(int number, bool taken) { SetDeviceNumberTaken(number, taken ? 1 : 0); }
 
 // The first empty level-3 element within the sheet's device numbers, 0 when none.
 int FreeDeviceElement(int unit) {

@@ -489,6 +489,63 @@ TEST_F(DeviceRedirectTest, BlockDevicesGetTheirTypesFromTheirDataAsReadAndTheRas
   EXPECT_EQ(common::CurrentDevice().typeReference, 77);
 }
 
+// A device (or sub-device) of its own data is looked up by its data-only name, not by the name of
+// its stored type, and keeps its texts; the type found is taken.
+TEST_F(DeviceRedirectTest, ADataOnlyDeviceIsLookedUpByItsDataOnlyNameAndKeepsItsTexts) {
+  Type(4, "Relay");
+  Type(7, "Special coil");
+  schemora::BlockDeviceEntry* e = schemora::AppendBlockDevice();
+  ASSERT_NE(e, nullptr);
+  e->device = 12;
+  DeviceWorkRecord& w = e->work[0];
+  w.typeReference = 4;
+  strcpy(w.typeName, "Relay");
+  strcpy(w.nominalText, "own data");
+  strcpy(w.dataOnlyName, "Special coil");
+  schemora::BlockDeviceEntry* composed = schemora::AppendBlockDevice();
+  composed->device = 13;
+  composed->work[0].typeReference = 2;
+  composed->work[0].subTypeReferences[0] = 4;
+  strcpy(composed->work[0].subTypeNames[0], "Relay");
+  strcpy(composed->work[0].subTexts[0], "Special coil");
+  Catalog().rows.assign(2, schemora::BlockDeviceRow{});
+  Catalog().rows[1].device = 1;
+  Catalog().rows[1].contained = 0;
+  ASSERT_EQ(schemora::ResolveBlockDeviceTypes(), 0);
+  EXPECT_EQ(e->work[1].typeReference, 7);
+  EXPECT_STREQ(e->work[1].typeName, "Relay") << "its texts stay, not the found type's \"Special coil\"";
+  EXPECT_STREQ(e->work[1].nominalText, "own data");
+  EXPECT_EQ(composed->work[1].subTypeReferences[0], 7);
+  EXPECT_STREQ(composed->work[1].subTypeNames[0], "Relay");
+  // Without the data-only name the stored type itself is found, with its name.
+  memset(w.dataOnlyName, 0, sizeof w.dataOnlyName);
+  ASSERT_EQ(schemora::ResolveBlockDeviceTypes(), 0);
+  EXPECT_EQ(e->work[1].typeReference, 4);
+  EXPECT_STREQ(e->work[1].nominalText, "") << "a device of master data takes the texts of its type";
+}
+
+// A device whose type is a certified maker's keeps its type and texts: the plan's own type of the
+// same number is never taken for it, and while the maker's database cannot be opened its parts
+// stay as read.
+TEST_F(DeviceRedirectTest, ADeviceOfAMakersTypeKeepsItsTypeAndItsTexts) {
+  Type(4, "Relay", {6});
+  Type(5, "Relay", {2100});  // would fit, its name within the stored one
+  schemora::BlockDeviceEntry* e = schemora::AppendBlockDevice();
+  ASSERT_NE(e, nullptr);
+  e->device = 12;
+  DeviceWorkRecord& w = e->work[0];
+  w.typeReference = 4;
+  w.symbolPartCount = 1;
+  strcpy(w.typeName, "Maker's relay");
+  strcpy(w.typeSource, "Acme");
+  e->parts[0].parts[0].symbolNumber = 2100;
+  hubrix_double::SetResult("OpenQualifiedDataBase_Manufacturer", -1);
+  ASSERT_EQ(schemora::ResolveBlockDeviceTypes(), 0);
+  EXPECT_EQ(e->work[1].typeReference, 4);
+  EXPECT_STREQ(e->work[1].typeName, "Maker's relay");
+  EXPECT_EQ(e->parts[1].parts[0].symbolNumber, 2100);
+}
+
 // A device of sub-devices resolves each sub-device on its own parts: the contactor's parts move
 // to its type's items and the lamp after it follows; a sub-device that nothing fits keeps its
 // data, and a device of which nothing changed keeps its data as read.

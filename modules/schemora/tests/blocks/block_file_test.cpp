@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 
 #include "block_fixture.h"
 #include "blocks/block_data.h"
+#include "blocks/block_device_insertion.h"
 #include "blocks/block_file.h"
 #include "blocks/block_files.h"
 #include "blocks/block_later_parts.h"
@@ -26,6 +28,7 @@
 #include "common/masterdata/symbol_records.h"
 #include "common/xml/xml_file.h"
 #include "testsupport/hubrix_double/hubrix_double.h"
+#include "testsupport/symbol_frames.h"
 
 namespace schemoratest {
 namespace {
@@ -70,6 +73,35 @@ class BlockFileTest : public BlockFixture {
     std::vector<int> ids;
     for (const auto& c : hubrix_double::CallsOf("StrovanBoxQuestion")) ids.push_back(static_cast<int>(c.numbers[2]));
     return ids;
+  }
+  // The circuit symbol store "C:\Symbols.Msf", left open on the circuit symbol unit: each symbol
+  // of the list named "Contact" with frame 7 ("Frame 7", two connection points 10 above and below).
+  static void SymbolsWithFrame(std::initializer_list<int> numbers) {
+    const short levels[] = {256, 255, 255, 0};
+    ASSERT_GE(DataBaseUnitNewOpen(common::kCircuitSymbolUnit, "C:\\Symbols.Msf", levels), 0);
+    const int16_t frameNumber = 7;
+    for (int n : numbers) {
+      ASSERT_GE(DataBaseSetSegmens(common::kCircuitSymbolUnit, 1, n, 4), 0);
+      ASSERT_GE(DataBaseNameWrite(common::kCircuitSymbolUnit, 1, n, "Contact"), 0);
+      ASSERT_GE(DataBaseJellemzoWrite(common::kCircuitSymbolUnit, 1, n, &frameNumber, 1), 0);
+    }
+    const SymbolFrameRecord frame = testsupport::UprightTwoPointFrame(5, 10);
+    ASSERT_GE(DataBaseSetSegmens(common::kCircuitSymbolUnit, 2, 7, 1), 0);
+    ASSERT_GE(DataBaseNameWrite(common::kCircuitSymbolUnit, 2, 7, "Frame 7"), 0);
+    ASSERT_GE(DataBaseSegmensWrite(common::kCircuitSymbolUnit, 2, 7, 1, &frame, sizeof frame), 0);
+  }
+  // The field store of a project's field 1, opened: its unit.
+  int OpenPlanFieldStore() {
+    MakeProject(nullptr);
+    settings.current_field = 1;
+    EXPECT_EQ(OpenFieldDataFile(nullptr, 0), 0);
+    return common::Stores().fieldUnit;
+  }
+  // The current device as a new one has it, the one before forgotten.
+  static DeviceWorkRecord& NewCurrentDevice() {
+    common::Devices() = common::DeviceModelState();
+    ResetDeviceWorkRecords(1, 1, 1);
+    return common::CurrentDevice();
   }
   // A plain symbol anchor, a device part anchor.
   static void DevicePart(int c, int r, int device, int part) {
@@ -143,7 +175,7 @@ TEST_F(BlockFileTest, BlocksOfOneColumnOrRowRoundTripTheirCells) {
     EXPECT_EQ(schemora::Blocks().lastRow, size.second);
     EXPECT_EQ(Cell(kHalo, size.first, size.second), 0x11u);
     EXPECT_EQ(Cell(kWire, 0, 0), 0x22u);
-    EXPECT_EQ(schemora::Blocks().status, 1024);
+    EXPECT_EQ(schemora::Blocks().contentState, 1024);
   }
 }
 
@@ -173,7 +205,7 @@ TEST_F(BlockFileTest, ReadsOldLayoutFiles) {
   EXPECT_EQ(Cell(kLeir, 0, 1), 33u);
   EXPECT_EQ(Cell(kKieg, 0, 1), 49u);
   EXPECT_EQ(Cell(kWire, 0, 1), 65u);
-  EXPECT_EQ(schemora::Blocks().status, 1024);
+  EXPECT_EQ(schemora::Blocks().contentState, 1024);
 }
 
 TEST_F(BlockFileTest, SkipsUnknownTagsAndTakesTagsInAnyOrderAfterTheSizes) {
@@ -233,7 +265,7 @@ TEST_F(BlockFileTest, RefusesForeignAndDamagedFilesAndNeverWritesOutsideThePlane
     EXPECT_EQ(Load("bad.Lbk"), c.result) << c.what;
     EXPECT_TRUE(Messages().empty()) << c.what;
     EXPECT_EQ(schemora::Blocks().lastColumn, 0) << c.what;
-    EXPECT_EQ(schemora::Blocks().status, 0) << c.what;
+    EXPECT_EQ(schemora::Blocks().contentState, 0) << c.what;
     EXPECT_EQ(Cell(kHalo, 0, 0), 0u) << c.what << ": the block is cleared";
   }
 }
@@ -342,27 +374,7 @@ TEST_F(BlockFileTest, ReadsSymbolsWithTheirFramesPerRotation) {
 }
 
 TEST_F(BlockFileTest, WritesThePlainSymbolsWithTheirFramesForTheRotationsUsed) {
-  // Circuit symbol 3 "Contact" with frame 7 of two connection points.
-  const short levels[] = {256, 255, 255, 0};
-  ASSERT_GE(DataBaseUnitNewOpen(common::kCircuitSymbolUnit, "C:\\Symbols.Msf", levels), 0);
-  ASSERT_GE(DataBaseSetSegmens(common::kCircuitSymbolUnit, 1, 3, 4), 0);
-  ASSERT_GE(DataBaseNameWrite(common::kCircuitSymbolUnit, 1, 3, "Contact"), 0);
-  const int16_t frameNumber = 7;
-  ASSERT_GE(DataBaseJellemzoWrite(common::kCircuitSymbolUnit, 1, 3, &frameNumber, 1), 0);
-  SymbolFrameRecord frame;
-  memset(&frame, 0, sizeof frame);
-  frame.connectPointCount = 2;
-  for (int r = 0; r < 4; ++r) {
-    frame.frame.left[r] = -5;
-    frame.frame.lower[r] = -10;
-    frame.frame.right[r] = 5;
-    frame.frame.upper[r] = 10;
-    frame.connectPoints[0].position[r][1] = 10;
-    frame.connectPoints[1].position[r][1] = -10;
-  }
-  ASSERT_GE(DataBaseSetSegmens(common::kCircuitSymbolUnit, 2, 7, 1), 0);
-  ASSERT_GE(DataBaseNameWrite(common::kCircuitSymbolUnit, 2, 7, "Frame 7"), 0);
-  ASSERT_GE(DataBaseSegmensWrite(common::kCircuitSymbolUnit, 2, 7, 1, &frame, sizeof frame), 0);
+  SymbolsWithFrame({3});
 
   Size(5, 5);
   DevicePart(1, 1, 3, 0);
@@ -398,7 +410,7 @@ TEST_F(BlockFileTest, ASymbolWithoutItsFrameFailsTheLoad) {
     EXPECT_EQ(schemora::BlockReports().unresolvedSymbols, 1);
     EXPECT_EQ(Messages(), report ? std::vector<int>{schemora::kMsgSymbolWithoutFrame} : std::vector<int>{}) << report;
     EXPECT_EQ(schemora::BlockData().symbols, nullptr) << "the block data set is freed";
-    EXPECT_EQ(schemora::Blocks().status, 0);
+    EXPECT_EQ(schemora::Blocks().contentState, 0);
   }
   schemora::BlockReports() = schemora::BlockLoadReports();
 }
@@ -452,13 +464,8 @@ const schemora::BlockDeviceEntry* LoadedDevice(int number) {
 // material and a part's text block and functions, and a box device whose terminal points carry
 // their places and function texts. The copy keeps none of the parts' placements.
 TEST_F(BlockFileTest, DevicesRoundTripWithTheirDataPartsBoxesAndFunctions) {
-  MakeProject(nullptr);
-  settings.current_field = 1;
-  ASSERT_EQ(OpenFieldDataFile(nullptr, 0), 0);
-  const int unit = common::Stores().fieldUnit;
-  common::Devices() = common::DeviceModelState();
-  ResetDeviceWorkRecords(1, 1, 1);
-  DeviceWorkRecord& w = common::CurrentDevice();
+  const int unit = OpenPlanFieldStore();
+  DeviceWorkRecord& w = NewCurrentDevice();
   w.typeReference = 12;
   w.nominalReference = 3;
   strcpy(w.typeName, "Relay");
@@ -466,8 +473,12 @@ TEST_F(BlockFileTest, DevicesRoundTripWithTheirDataPartsBoxesAndFunctions) {
   strcpy(w.deviceName, "Pump relay");
   strcpy(w.designationCode, "K");
   strcpy(w.typeSource, "Maker");
-  w.flags[0] = w.flags[1] = w.flags[3] = 1;
-  w.value_5861 = 3;  // symbol parts only
+  w.flags[0] = w.flags[1] = 1;  // cable-able, terminal-type
+  w.flags[2] = 4;                // in a main-apparatus group
+  w.flags[3] = 2;                // the construction state, which belongs to the plan
+  w.value_14269 = 1;             // mounted on the opposite side
+  w.useMode = 3;                 // symbol parts only
+  w.value_5861 = 2;              // the dialogs' state switches, which belong to the plan
   w.costNumbers[0] = 5;
   w.costAmounts[0] = 2.5;
   w.symbolPartCount = 2;
@@ -485,9 +496,7 @@ TEST_F(BlockFileTest, DevicesRoundTripWithTheirDataPartsBoxesAndFunctions) {
   strcpy(part.descriptions[2].text, "Start");
   part.optionE = 3;
   ASSERT_GE(WriteDeviceWorkRecord(unit, 7, 1, 1, 1), 0);
-  common::Devices() = common::DeviceModelState();
-  ResetDeviceWorkRecords(1, 1, 1);
-  common::CurrentDevice().typeReference = -1;
+  NewCurrentDevice().typeReference = -1;
   common::CurrentDevice().symbolPartCount = 0;
   common::CurrentDevice().terminalPointCount = 2;
   DeviceBoxTable& boxes = common::CurrentBoxes();
@@ -503,41 +512,67 @@ TEST_F(BlockFileTest, DevicesRoundTripWithTheirDataPartsBoxesAndFunctions) {
   }
   strcpy(boxes.points[1].secondText, "Supply");
   ASSERT_GE(WriteDeviceWorkRecord(unit, 9, 1, 1, 1), 0);
+  // A device of one typed sub-device of its own maker, which uses its terminal points only.
+  DeviceWorkRecord& composed = NewCurrentDevice();
+  composed.typeReference = 3;
+  composed.symbolPartCount = 1;
+  composed.terminalPointCount = 0;
+  common::CurrentParts().parts[0].symbolNumber = 40;
+  composed.subTypeReferences[0] = 6;
+  composed.subSecondReferences[0] = 2;
+  composed.subPartCounts[0] = 1;
+  strcpy(composed.subTypeNames[0], "Contact");
+  strcpy(composed.subTypeSources[0], "SubMaker");
+  composed.subUseModes[0] = 5;
+  composed.subBytes[0] = 3;  // its construction state, which belongs to the plan
+  ASSERT_GE(WriteDeviceWorkRecord(unit, 11, 1, 1, 1), 0);
   common::Devices() = common::DeviceModelState();
 
   Size(9, 9);
   DevicePart(2, 2, 7, 2);
   DevicePart(5, 5, 9, 1);
   Cell(kLeir, 5, 5) |= 1u << 22;
-  ASSERT_EQ(Save("devices.Lbk"), 0);
+  DevicePart(8, 8, 11, 1);
+  SymbolsWithFrame({40});
+  const int saved = Save("devices.Lbk");
+  DataBaseUnitClose(common::kCircuitSymbolUnit);
+  ASSERT_EQ(saved, 0);
+  // The stored block keeps a device part as its symbol and a box part as an untyped box; the
+  // raster points name the devices and parts.
+  EXPECT_EQ((std::vector<uint32_t>{Cell(kLeir, 2, 2), Cell(kLeir, 5, 5), Cell(kLeir, 8, 8)}),
+            (std::vector<uint32_t>{40u << 9, 1u << 22, 40u << 9}));
   const Bytes file = Read("devices.Lbk");
   const std::string text(file.begin(), file.end());
   for (const char* piece :
-       {"<Devices>\r\n\t<Physical>\r\n\t\t<Data I=\"7\" T=\"12\" N=\"3\" S=\"2\" C=\"y\" E=\"y\" Opposite=\"y\" "
-        "Only=\"Symbol\"/>\r\n\t\t<Sign>K</Sign>\r\n\t\t<Manufacturer>Maker</Manufacturer>\r\n\t\t<Type>Relay</Type>"
+       {"<Devices>\r\n\t<Physical>\r\n\t\t<Data I=\"7\" T=\"12\" N=\"3\" S=\"2\" C=\"y\" E=\"y\" F=\"y\" "
+        "Opposite=\"y\" Only=\"Symbol\"/>\r\n\t\t<Sign>K</Sign>\r\n\t\t<Manufacturer>Maker</Manufacturer>\r\n\t\t<Type>Relay</Type>"
         "\r\n\t\t<Nominal N=\"1\">24V</Nominal>\r\n\t\t<Nominal N=\"2\">2A</Nominal>\r\n\t\t<Name>Pump relay</Name>",
         "<Material P=\"0\" T=\"5\" Q=\"2.500\"/>\r\n\t\t<Symbol P=\"1\" S=\"4\"/>\r\n\t\t<Part P=\"1\">\r\n\t\t\t"
         "<PartSet K=\"7\" V=\"y\" D=\"y\" T=\"y\"/>\r\n\t\t\t<PartName>Coil</PartName>\r\n\t\t\t"
         "<Function N=\"2\">Start</Function>\r\n\t\t\t<FunctionSet V=\"y\" U=\"y\"/>\r\n\t\t</Part>",
         "<Data I=\"9\" T=\"-1\" N=\"0\" B=\"2\"/>", "<Box P=\"0\" H=\"20\" W=\"30\">\r\n\t\t\t<Value B=\"0\" H=\"5\" D=\"-1\"/>",
-        "<FunctionSet T=\"y\"/>\r\n\t\t</Box>\r\n\t\t<Functions>\r\n\t\t\t<Function N=\"1\">Supply</Function>"})
+        "<FunctionSet T=\"y\"/>\r\n\t\t</Box>\r\n\t\t<Functions>\r\n\t\t\t<Function N=\"1\">Supply</Function>",
+        "<Device P=\"0\">\r\n\t\t\t<Data T=\"6\" N=\"2\" S=\"1\" Only=\"Box\"/>\r\n\t\t\t"
+        "<Manufacturer>SubMaker</Manufacturer>\r\n\t\t\t<Type>Contact</Type>\r\n\t\t</Device>"})
     EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
 
   schemora::FreeBlockDataRecords();
   ASSERT_EQ(Load("devices.Lbk"), 0);
-  ASSERT_EQ(schemora::BlockData().devices->count, 2);
+  ASSERT_EQ(schemora::BlockData().devices->count, 3);
   const schemora::BlockDeviceEntry* relay = LoadedDevice(7);
   ASSERT_NE(relay, nullptr);
   const DeviceWorkRecord& r = relay->work[0];
   EXPECT_EQ((std::vector<int>{r.typeReference, r.nominalReference, r.symbolPartCount, r.terminalPointCount,
-                              r.flags[0], r.flags[1], r.flags[2], r.flags[3], r.value_5861, r.costNumbers[0]}),
-            (std::vector<int>{12, 3, 2, 0, 1, 1, 0, 1, 3, 5}));
+                              r.flags[0], r.flags[1], r.flags[2], r.flags[3], r.value_14269, r.useMode, r.value_5861,
+                              r.costNumbers[0]}),
+            (std::vector<int>{12, 3, 2, 0, 1, 1, 1, 0, 1, 3, 0, 5}))
+      << "the flags, the opposite side and the parts used; neither the state nor the dialogs' switches";
   EXPECT_STREQ(r.typeName, "Relay");
   char nominal[63] = {0};
   JoinNominalValues(nominal, "24V", "2A", "", 2);
   EXPECT_STREQ(r.nominalText, nominal);
   EXPECT_STREQ(r.deviceName, "Pump relay");
-  EXPECT_STREQ(r.designation, "K-?");
+  EXPECT_STREQ(r.designation, "K1") << "read as \"K-?\", then numbered in the plan provisionally";
   EXPECT_STREQ(r.typeSource, "Maker");
   EXPECT_DOUBLE_EQ(r.costAmounts[0], 2.5);
   const DevicePartRecord& p = relay->parts[0].parts[1];
@@ -557,6 +592,13 @@ TEST_F(BlockFileTest, DevicesRoundTripWithTheirDataPartsBoxesAndFunctions) {
                               b.points[1].position}),
             (std::vector<int>{1, -1, 5, 32000, 6}));
   EXPECT_STREQ(b.points[1].secondText, "Supply");
+  const schemora::BlockDeviceEntry* sub = LoadedDevice(11);
+  ASSERT_NE(sub, nullptr);
+  const DeviceWorkRecord& c = sub->work[0];
+  EXPECT_EQ((std::vector<int>{c.subTypeReferences[0], c.subSecondReferences[0], c.subUseModes[0], c.subBytes[0]}),
+            (std::vector<int>{6, 2, 5, 0}));
+  EXPECT_STREQ(c.subTypeSources[0], "SubMaker") << "the sub-device's maker";
+  EXPECT_STREQ(c.subTypeNames[0], "Contact");
 }
 
 // What the reader takes of a "Physical": clamped values, the nominal values by their N only, part
@@ -564,11 +606,12 @@ TEST_F(BlockFileTest, DevicesRoundTripWithTheirDataPartsBoxesAndFunctions) {
 // nominal text; part names and functions only as the block settings say; 128 devices at most.
 TEST_F(BlockFileTest, DeviceReaderRangesFlagsSettingsAndLimit) {
   std::string xml =
-      "\r\n<Devices><Physical><Data I=\"99999\" T=\"9000\" N=\"-5\"/><Sign>KMXY</Sign>"
+      "\r\n<Devices><Physical><Data I=\"99999\" T=\"9000\" N=\"-5\" Opposite=\"y\"/><Sign>KMXY</Sign>"
       "<Nominal N=\"4\">bad</Nominal><Nominal N=\"1\">10k</Nominal><Symbol P=\"0\"/><Symbol P=\"3\" T=\"300\"/>"
       "<Part P=\"3\"><PartSet K=\"99\" T=\"y\" N=\"y\"/><PartName>Coil</PartName><Function N=\"1\">Start</Function>"
       "<FunctionSet V=\"y\"/></Part><Box P=\"0\" H=\"999\" W=\"1\"><Value B=\"4\" H=\"7\" D=\"32000\"/></Box>"
-      "<Device P=\"1\"><Data T=\"4\" N=\"6\" S=\"2\" Only=\"Box\"/><Sign>M1</Sign><Nominal N=\"1\">1</Nominal>"
+      "<Device P=\"1\"><Data T=\"4\" N=\"6\" S=\"2\" Only=\"Box\"/><Sign>M1</Sign>"
+      "<Manufacturer>A maker of a long name, cut</Manufacturer><Nominal N=\"1\">1</Nominal>"
       "<Nominal N=\"2\">2</Nominal></Device></Physical>";
   for (int k = 0; k < 130; ++k) xml += "<Physical><Data I=\"9\"/></Physical>";
   xml += "</Devices>";
@@ -588,9 +631,11 @@ TEST_F(BlockFileTest, DeviceReaderRangesFlagsSettingsAndLimit) {
     EXPECT_STREQ(w.designation, "KMX-?");
     EXPECT_STREQ(w.nominalText, "10k") << "N=4 is ignored";
     EXPECT_EQ((std::vector<int>{w.subTypeReferences[1], w.subSecondReferences[1], w.subPartCounts[1],
-                                w.subBytes[1]}),
-              (std::vector<int>{4, 6, 2, 5}));
+                                w.subUseModes[1], w.subBytes[1]}),
+              (std::vector<int>{4, 6, 2, 5, 0}));
     EXPECT_STREQ(w.subPrefixes[1], "M1");
+    EXPECT_STREQ(w.subTypeSources[1], "A maker of a long name,") << "the maker's 23 characters";
+    EXPECT_EQ(w.value_14269, 0) << "\"Opposite\" counts only for a terminal-type device";
     char joined[63] = {0};
     JoinNominalValues(joined, "1", "2", "", 2);
     EXPECT_STREQ(w.subNominalTexts[1], joined);
@@ -606,6 +651,95 @@ TEST_F(BlockFileTest, DeviceReaderRangesFlagsSettingsAndLimit) {
                                 b.points[4].side}),
               (std::vector<int>{50, 15, 1, 7, 32000}));
   }
+}
+
+// A block's devices placed with the carry-device-data option become new devices of the plan: the
+// relay (a symbol part) and the terminal box (a box part with its points) of the saved block take
+// the next free device elements and designations of their prefixes, their parts placed at the
+// cells the block put them on, and carry what the block file brought (the parts used, the opposite
+// side, the flags). The placed cells name the new devices. Placed again, the block makes two more.
+TEST_F(BlockFileTest, PlacedBlockDevicesBecomeNewDevicesOfThePlan) {
+  const int unit = OpenPlanFieldStore();
+  DeviceWorkRecord& w = NewCurrentDevice();
+  strcpy(w.designation, "K7");
+  strcpy(w.designationCode, "K");
+  w.typeReference = -1;
+  w.symbolPartCount = 1;
+  w.terminalPointCount = 0;
+  w.flags[0] = w.flags[1] = 1;
+  w.value_14269 = 1;
+  w.useMode = 3;
+  common::CurrentParts().parts[0].symbolNumber = 40;
+  common::CurrentParts().parts[0].state = 2;
+  ASSERT_GE(WriteDeviceWorkRecord(unit, 7, 1, 1, 1), 0);
+  DeviceWorkRecord& x = NewCurrentDevice();
+  strcpy(x.designationCode, "X");
+  x.typeReference = -1;
+  x.symbolPartCount = 0;
+  x.terminalPointCount = 2;
+  DeviceBoxTable& boxes = common::CurrentBoxes();
+  boxes.boxes[0].state = 2;
+  boxes.boxes[0].width = 10;
+  boxes.boxes[0].height = 15;
+  for (int k = 0; k < 2; ++k) {
+    boxes.points[k].ownerBox = 1;
+    boxes.points[k].side = static_cast<int16_t>(k ? 32000 : -1);
+    boxes.points[k].position = 5;
+  }
+  ASSERT_GE(WriteDeviceWorkRecord(unit, 9, 1, 1, 1), 0);
+  common::Devices() = common::DeviceModelState();
+
+  Size(9, 9);
+  DevicePart(2, 2, 7, 1);
+  DevicePart(5, 5, 9, 1);
+  Cell(kLeir, 5, 5) |= 1u << 22;
+  SymbolsWithFrame({40});
+  const int saved = Save("carried.Lbk");
+  DataBaseUnitClose(common::kCircuitSymbolUnit);
+  ASSERT_EQ(saved, 0);
+  schemora::FreeBlockDataRecords();
+  schemora::ClearBlockPlanes();
+  schemora::Blocks().settings.identified = 1;
+  schemora::Blocks().mode = schemora::kBlockInsert;
+  ASSERT_EQ(Load("carried.Lbk"), 0);
+  EXPECT_STREQ(LoadedDevice(7)->work[0].designation, "K1") << "a provisional designation of the plan";
+
+  // Placed at columns 30..39, rows 10..19, then at columns 50..59, rows 30..39.
+  struct Placement { int column, top, relay, box; const char *relaySign, *boxSign; };
+  const Placement placements[] = {{30, 10, 1, 2, "K1", "X1"}, {50, 30, 3, 4, "K2", "X2"}};
+  for (const Placement& at : placements) {
+    SCOPED_TRACE(at.relaySign);
+    schemora::CopyBlockCellsToPage(0, at.column, at.top);
+    schemora::InsertBlockDevices(at.column, at.top + 9, at.column + 9, at.top);
+    schemora::RebuildBlockDeviceData(1);
+    schemora::RebuildBlockDeviceData(0);
+    EXPECT_EQ(Leir(at.column + 2, at.top + 2), (static_cast<uint32_t>(at.relay) << 9) | (1u << 1));
+    EXPECT_EQ(Leir(at.column + 5, at.top + 5), (static_cast<uint32_t>(at.box) << 9) | (1u << 1) | (1u << 22));
+    ASSERT_GE(ReadDeviceWorkRecord(unit, at.relay, 1, 1), 0);
+    const DeviceWorkRecord& relay = common::CurrentDevice();
+    EXPECT_STREQ(relay.designation, at.relaySign);
+    EXPECT_EQ((std::vector<int>{relay.useMode, relay.value_14269, relay.flags[0], relay.flags[1], relay.symbolPartCount}),
+              (std::vector<int>{3, 1, 1, 1, 1}));
+    const DevicePartRecord& part = common::CurrentParts().parts[0];
+    EXPECT_EQ((std::vector<int>{part.symbolNumber, part.state, part.column, part.row, part.placedIndex}),
+              (std::vector<int>{40, 2, at.column + 2, at.top + 2, 1}));
+    ASSERT_GE(ReadDeviceWorkRecord(unit, at.box, 1, 1), 0);
+    EXPECT_STREQ(common::CurrentDevice().designation, at.boxSign);
+    const DeviceBoxTable& placedBoxes = common::CurrentBoxes();
+    EXPECT_EQ((std::vector<int>{placedBoxes.boxes[0].state, placedBoxes.boxes[0].column, placedBoxes.boxes[0].row,
+                                placedBoxes.points[1].ownerBox, placedBoxes.points[1].side}),
+              (std::vector<int>{2, at.column + 5, at.top + 5, 1, 32000}));
+  }
+  // The plan's code groups hold the new devices under their designations.
+  ASSERT_GE(ReadGroupIndexTable(unit), 0);
+  const common::DeviceModelState& s = common::Devices();
+  ASSERT_EQ(s.codeCount, 2);
+  EXPECT_STREQ(s.codes[0].code, "K");
+  ASSERT_GE(ReadDeviceGroupItems(unit, s.codes[0].groupElement), 0);
+  ASSERT_EQ(s.groupCount, 2);
+  EXPECT_EQ((std::vector<int>{s.group[0].device, s.group[1].device}), (std::vector<int>{1, 3}));
+  EXPECT_STREQ(s.group[1].designation, "K2");
+  common::Devices() = common::DeviceModelState();
 }
 
 // The plan tables a block uses travel with it: a place (panels, signs, terminal numbers, its field),

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include <drawcore/testing.h>
 #include <gtest/gtest.h>
 #include <standin/ui_script.h>
 
@@ -68,6 +69,46 @@ TEST_F(BlockFilesDialog, ACancelWritesNothingAndKeepsTheRememberedFile) {
   GetPrivateProfileStringA("Blocks", "File", "", remembered, sizeof remembered, host->settings_ini_path);
   EXPECT_STREQ(remembered, "");
   EXPECT_FALSE(schemora::Blocks().blockPlanes.present()) << "the block work buffers are freed";
+}
+
+// The dialog's preview of an opened block: its outline, then its wires from the block planes;
+// turned by the rotation chosen (a half turn moves the wire from row 1 to row 2), the block held
+// unturned afterwards and the host's two callback slots as they were.
+TEST_F(BlockFilesDialog, ThePreviewDrawsTheOutlineAndTheTurnedCellsAndPutsTheBlockBack) {
+  ASSERT_EQ(schemora::AllocateBlockBuffers(), 0);
+  schemora::BlockState& b = schemora::Blocks();
+  b.contentState = 1024;
+  b.lastColumn = 4;
+  b.lastRow = 3;
+  b.blockPlanes.plane[3][sheet::CellIndex(1, 1)] = 2;
+  b.blockPlanes.plane[3][sheet::CellIndex(2, 1)] = 2;
+  // Every line drawn, as its points' coordinates.
+  auto lines = [] {
+    std::vector<std::vector<double>> out;
+    for (const drawcore::DisplayItem& d : drawcore::DisplayList()) {
+      if (d.op != drawcore::DisplayOp::Line) continue;
+      out.emplace_back();
+      for (const DrawPoint& p : d.points) out.back().insert(out.back().end(), {p.x, p.y});
+    }
+    return out;
+  };
+  auto has = [&](std::vector<double> line) {
+    for (const auto& l : lines())
+      if (l == line) return true;
+    return false;
+  };
+  for (int turn : {0, 2}) {
+    SCOPED_TRACE(turn);
+    b.settings.rotate = turn;
+    drawcore::ClearDisplayList();
+    schemora::DrawBlockPreview(nullptr, 21005);
+    EXPECT_TRUE(has({-2.5, 247.5, 22.5, 247.5, 22.5, 227.5, -2.5, 227.5, -2.5, 247.5})) << "the outline";
+    EXPECT_TRUE(turn ? has({5, 235, 15, 235}) : has({5, 240, 15, 240})) << "the wire";
+    EXPECT_EQ(b.blockPlanes.plane[3][sheet::CellIndex(1, 1)], 2u) << "the block is held unturned";
+    EXPECT_EQ((std::vector<int>{b.lastColumn, b.lastRow, b.planesTurn}), (std::vector<int>{4, 3, 0}));
+    EXPECT_EQ(host->point_input_callback, nullptr);
+    EXPECT_EQ(host->page_redraw_callback, nullptr);
+  }
 }
 
 TEST_F(BlockFilesDialog, FindsAHostLayerByNameFromEntryThreeOn) {

@@ -257,7 +257,7 @@ TEST_F(LogicalClipboard, APastedBlockComesWithoutPotentialSignsAndIsPositioned) 
   ASSERT_EQ(schemora::CopyLogicalBlock(), 0);
   EXPECT_EQ(schemora::PasteLogicalBlock(0), 0);
   const schemora::BlockState& b = schemora::Blocks();
-  EXPECT_EQ(b.status, 1024);
+  EXPECT_EQ(b.contentState, 1024);
   EXPECT_EQ(b.mode, schemora::kBlockInsert);
   EXPECT_EQ(b.runningCommand, 8003);
   EXPECT_EQ(b.lastColumn, 5);
@@ -309,7 +309,7 @@ TEST_F(LogicalClipboard, APasteGoesToTheHostWithoutASoundLogicalBlock) {
   EXPECT_EQ(schemora::PasteLogicalBlock(0), 1);
   EXPECT_EQ(*count, 0) << "no layer entry taken";
   EXPECT_FALSE(schemora::Blocks().blockPlanes.present());
-  EXPECT_EQ(schemora::Blocks().status, 0);
+  EXPECT_EQ(schemora::Blocks().contentState, 0);
   EXPECT_FALSE(WorkFilesLeft());
 }
 
@@ -353,7 +353,7 @@ TEST_F(BlockPasteBox, OkPlacesTheBlockAndCancelLeavesNothing) {
   EXPECT_EQ(schemora::PasteLogicalBlock(1), 0);
   EXPECT_TRUE(Questions().empty()) << "OK without a symbol asks nothing";
   EXPECT_EQ(schemora::Blocks().runningCommand, 8004);
-  EXPECT_EQ(schemora::Blocks().status, 1024);
+  EXPECT_EQ(schemora::Blocks().contentState, 1024);
   EXPECT_TRUE(schemora::Blocks().blockPlanes.present()) << "the block waits to be positioned";
   EXPECT_FALSE(WorkFilesLeft());
 }

@@ -289,6 +289,12 @@ TEST_F(RedirectCatalogTest, UnmatchedBlockStripsReadTheirTypeDataAgain) {
   ASSERT_GE(DataBaseNameWrite(9, 0, 1, common::kTerminalSignature), 0);
   ASSERT_GE(DataBaseSetSegmens(9, 2, 17, 3), 0);
   ASSERT_GE(DataBaseNameWrite(9, 2, 17, "UK 5 N"), 0);
+  // The type's record: its optical jack code at 47 and its level data at 59.
+  uint8_t typeRecord[316] = {0};
+  for (int i = 0; i < 12; ++i) typeRecord[47 + i] = static_cast<uint8_t>(0xA0 + i);
+  typeRecord[59] = 3;
+  typeRecord[60] = 0x5C;
+  ASSERT_GE(DataBaseSegmensWrite(9, 2, 17, 3, typeRecord, sizeof typeRecord), 0);
   ASSERT_GE(DataBaseSetSegmens(9, 3, 301, 1), 0);
   ASSERT_GE(DataBaseNameWrite(9, 3, 301, "3004362"), 0);
   DataBaseUnitClose(9);
@@ -318,6 +324,9 @@ TEST_F(RedirectCatalogTest, UnmatchedBlockStripsReadTheirTypeDataAgain) {
   ASSERT_EQ(schemora::LoadBlockTerminalTypes(), 0);
   EXPECT_STREQ(t.names[0], "UK 5 N");
   EXPECT_STREQ(t.part_codes[0], "3004362");
+  EXPECT_EQ(memcmp(t.optical_jack_codes[0], typeRecord + 47, 12), 0) << "the jack code of the type";
+  EXPECT_EQ(memcmp(t.level_data[0], typeRecord + 59, 9), 0) << "the level data of the type";
+  EXPECT_EQ(t.level_data[3][0], 0) << "a type without its record keeps what it had";
   EXPECT_STREQ(t.names[1], "UK 5 N");
   EXPECT_EQ(t.part_numbers[1], -1) << "the part is no longer there";
   EXPECT_EQ((std::vector<int>{t.type_numbers[2], t.part_numbers[2]}), (std::vector<int>{-1, -1}));
@@ -389,11 +398,11 @@ TEST_F(RedirectCatalogTest, DevicePointsFromTheMakersDatabase) {
     SCOPED_TRACE(c.why);
     common::Devices() = common::DeviceModelState();
     DeviceWorkRecord& w = common::CurrentDevice();
-    w.value_5861 = static_cast<uint8_t>(c.only);
+    w.useMode = static_cast<uint8_t>(c.only);
     w.symbolPartCount = static_cast<int16_t>(c.parts);
     w.terminalPointCount = static_cast<int16_t>(c.points);
     EXPECT_EQ(schemora::LoadDeviceTypePointsFromMaker(c.maker, c.type), c.result);
-    EXPECT_EQ((std::vector<int>{w.value_5861, w.symbolPartCount, w.terminalPointCount}),
+    EXPECT_EQ((std::vector<int>{w.useMode, w.symbolPartCount, w.terminalPointCount}),
               (std::vector<int>{c.onlyAfter, c.partsAfter, c.pointsAfter}));
     if (c.partsAfter > 0 && c.maker[0]) {
       const DevicePartRecord& p = common::CurrentParts().parts[0];

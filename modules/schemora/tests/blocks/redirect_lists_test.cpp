@@ -1,6 +1,7 @@
 // The block redirection lists: the user's target of a row beside the matched one (a target equal to
 // the match clears the override), the undo of one row and of all, the refusals that beep, and the
 // information texts of a selected bus wire and mounting place.
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "blocks/redirect_lists.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
+#include "libs/sheet/logical_page.h"
 #include "wires/plan_wire_table.h"
 
 namespace schemoratest {
@@ -321,15 +323,26 @@ TEST_F(RedirectBoxes, OkKeepsTheUndoAndTheBoxShowsTheSelectedRow) {
   EXPECT_EQ(st.busWireOverride[2], 6);
 }
 
-TEST_F(RedirectBoxes, UndoAllOfTheBoxAndAPickerThatIsNotThere) {
+// A place target is chosen in the place choice, which leaves the page's current place as it was;
+// a cancelled choice changes nothing; undo all clears every place row.
+TEST_F(RedirectBoxes, APlaceTargetFromThePlaceChoiceAndUndoAllOfTheBox) {
   schemora::BlockRedirectState& st = schemora::BlockRedirects();
   st.placeOverride[0] = 2;
   st.placeOverride[1] = 3;
-  standin::ui::AnswerNextDialog("FittingPlaceBlockControlBox", IDOK,
-                                {standin::ui::PickRow(schemora::kRedirectList, 0), standin::ui::ClickOn(1616)});
-  EXPECT_EQ(schemora::ShowPlaceRedirectBox(nullptr), IDOK);
-  EXPECT_NE(drawcore::CurrentMessageLine().find("not built yet"), std::string::npos);
-  EXPECT_EQ(st.placeOverride[0], 2) << "nothing chosen";
+  for (int k = 0; k < 4; ++k) {
+    planPlaces[static_cast<size_t>(k)].place_number = k + 1;
+    snprintf(planPlaces[static_cast<size_t>(k)].designation, sizeof planPlaces[0].designation, "+P%i", k + 1);
+  }
+  sheet::Loaded().currentPlaceNumber = 1;
+  for (const bool chosen : {false, true}) {
+    SCOPED_TRACE(chosen);
+    standin::ui::AnswerNextDialog("FittingPlaceBlockControlBox", IDOK,
+                                  {standin::ui::PickRow(schemora::kRedirectList, 0), standin::ui::ClickOn(1616)});
+    standin::ui::AnswerNextDialog("SzerhelyKivBox", chosen ? IDOK : IDCANCEL, {standin::ui::PickRow(10201, 3)});
+    EXPECT_EQ(schemora::ShowPlaceRedirectBox(nullptr), IDOK);
+    EXPECT_EQ(st.placeOverride[0], chosen ? 4 : 2);
+    EXPECT_EQ(sheet::Loaded().currentPlaceNumber, 1) << "the page's place stays";
+  }
   standin::ui::AnswerNextDialog("FittingPlaceBlockControlBox", IDOK, {standin::ui::ClickOn(1513)});
   EXPECT_EQ(schemora::ShowPlaceRedirectBox(nullptr), IDOK);
   EXPECT_FALSE(schemora::AnyRedirectOverride(RedirectKind::Place));

@@ -6,6 +6,8 @@
 // module loaded again the placed terminal is the source's moved by the offset, without the source's
 // terminal number. (The library symbol itself has no frame in the fixture's symbol store, so a
 // block holding it is refused with message 447.)
+#include <filesystem>
+
 #include "host_run_fixture.h"
 
 namespace {
@@ -45,12 +47,14 @@ TEST_F(BlockFileInTheHost, ASavedBlockIsOpenedFromItsFileAndPlaced) {
   EXPECT_TRUE(Exists(root.Host("ZarvoWin32/Tmp/BlockFile.svg")));
 }
 
-// A block of plan A's page (its cells in mounting place "+MOT", a bus-wire run of "L7" in group
-// "Power" and a terminal of an "Acme" strip) saved as "Motor"; the field's tables are then those of
-// plan B, which has none of them. The block opened and placed twice: B gets the place, the group,
-// the bus wire and the strip once, with A's identifiers, and both placed copies carry B's numbers.
-TEST_F(BlockFileInTheHost, ABlockBringsItsPlaceBusWireAndStripIntoAnotherPlanOnce) {
-  const int result = Run(
+// A block of facility A's page (its cells in mounting place "+MOT", a bus-wire run of "L7" in group
+// "Power" and a terminal of an "Acme" strip) saved as "Motor" in the installation's block folder.
+// Facility A is then set aside and facility B made, whose plan has none of them (its places "+B0"
+// and "+B1", bus wire "N" and a strip of "Other"). In B the block is opened and placed twice: B gets
+// the place, the group, the bus wire and the strip once, with A's identifiers, and both placed
+// copies carry B's numbers.
+TEST_F(BlockFileInTheHost, ABlockOfOneFacilityBringsItsPlaceBusWireAndStripIntoAnotherOnce) {
+  int result = Run(
       "clock 2024-02-12 10:00:00\n"
       "strict on\n"
       "start\n"
@@ -66,11 +70,26 @@ TEST_F(BlockFileInTheHost, ABlockBringsItsPlaceBusWireAndStripIntoAnotherPlanOnc
       "file ok Motor\n"
       "click 70 125\n"
       "expect-file C:\\ZarvoWin32\\Data\\LogicalCircuit\\Motor.Lbk\n"
+      "expect-file C:\\ZarvoWin32\\Data\\LogicalCircuit\\Motor.Blk\n"
       "command 31999\n"
+      "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  // Facility A leaves the projects' folder under another name; B is made where it was.
+  std::filesystem::rename(root.Host("ZarvoWin32/Projects/Demo.All"), root.Host("ZarvoWin32/Projects/FacilityA.All"));
+  out.str("");
+  err.str("");
+  result = Run(
+      "clock 2024-02-12 11:00:00\n"
+      "strict on\n"
+      "start\n"
+      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
       "call SchemoraFacility.Dll SchemoraMakeBlockTablesPlanB = 0\n"
+      "stop\n"
+      "start\n"
       "command 32106\n"
       "call Schemora.Dll SchemoraModuleReady = 1\n"
       "call Schemora.Dll SchemoraLogPlanTables = 201\n"
+      "expect-log Place 2: +B1\n"
       "file ok Motor\n"
       "command 25003\n"
       // Placed at cell (40, 45) and at cell (60, 45): 30 and 50 columns, 21 rows on.
@@ -102,6 +121,56 @@ TEST_F(BlockFileInTheHost, ABlockBringsItsPlaceBusWireAndStripIntoAnotherPlanOnc
       "command 31999\n"
       "dialog StrovanBox answer ok\n");
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  EXPECT_TRUE(Exists(root.Host("ZarvoWin32/Projects/FacilityA.All/MEZO_1/Mezo.Dat"))) << "A stays where it was put";
+}
+
+// A block of a device part: K1's first part (cell (10, 5)) saved as "Relay" and placed at cell
+// (40, 45) with the carry-device-data option, which is on. The placed part belongs to a new device
+// of the plan, device 2 "K2" (K1 holds the first number of "K"), filed in the "K" group beside K1,
+// its part placed at the cell the block put it on.
+TEST_F(BlockFileInTheHost, AFilesDeviceBecomesANewDeviceOfThePlanWhenPlaced) {
+  const int result = Run(
+      "clock 2024-02-12 10:00:00\n"
+      "strict on\n"
+      "start\n"
+      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+      "call SchemoraFacility.Dll SchemoraMakeDevicePage = 0\n"
+      "call SchemoraFacility.Dll SchemoraGiveSymbolFrames = 0\n"
+      "stop\n"
+      "start\n"
+      "command 32106\n"
+      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      // The block: columns 8..13, rows 3..7.
+      "command 25004\n"
+      "click 40 230\n"
+      "file ok Relay\n"
+      "click 65 210\n"
+      "expect-file C:\\ZarvoWin32\\Data\\LogicalCircuit\\Relay.Lbk\n"
+      "file ok Relay\n"
+      "command 25003\n"
+      "click 200 20\n"
+      "dialog BlocksPositionBox answer ok\n"
+      "click 200 20\n"
+      "escape\n"
+      "command 1003\n"
+      "command 31999\n"
+      "command 32106\n"
+      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      // The placed part: device 2, part 1, on both cells of the part.
+      "call Schemora.Dll SchemoraCellWord 1 42 43 = 0x402\n"
+      "call Schemora.Dll SchemoraCellWord 1 43 43 = 0x402\n"
+      "call Schemora.Dll SchemoraCellWord 1 10 5 = 0x202\n"
+      "svg C:\\ZarvoWin32\\Tmp\\BlockDevice.svg display\n"
+      "command 31999\n"
+      "call SchemoraFacility.Dll SchemoraDumpDevice 2 = 0\n"
+      "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  const std::string dump = ReadAll(root.Host("ZarvoWin32/Tmp/Device2.dump"));
+  EXPECT_EQ(TextAt(dump, 6), "K2");
+  EXPECT_EQ(TextAt(dump, 171), "TYPE-B") << "the stored type, found in the plan's device store";
+  EXPECT_NE(dump.find("part 1 state 2\n"), std::string::npos);
+  EXPECT_NE(dump.find("item 1 "), std::string::npos);
+  EXPECT_NE(dump.find(" K2\n"), std::string::npos) << "filed in the K group beside K1";
 }
 
 }  // namespace

@@ -125,14 +125,14 @@ std::string TypeName() {
   return std::string(s.typeName, strnlen(s.typeName, sizeof s.typeName));
 }
 
-// The empty record of a new own picture: its text height from the host's text style, its view
-// from the host's drawing scale (the preview's while the dialog runs).
+// The empty record of a new own picture: its caption's text size from the data-system state's
+// arrangement style (the read presets it), its view from the host's drawing scale (the preview's
+// while the dialog runs).
 void MakeEmptyWorkRecord() {
   const ApplDllVezMu* host = common::Module().host;
   ReadArrangementRecord(0, 0, -1, 0);  // cleared, its text size code preset
-  const double height = host && host->drawing_settings ? host->drawing_settings->currentTextStyle.TextHeigth : 0.0;
   const double scale = host && host->drawing_size ? host->drawing_size->drawingScale : 1.0;
-  MakeEmptyArrangementRecord(common::CurrentArrangement(), height, scale);
+  MakeEmptyArrangementRecord(common::CurrentArrangement(), scale);
   A().emptyRecord = true;
 }
 

@@ -112,11 +112,10 @@ bool SetOwnArrangementPicture(ArrangementDialogState& s, bool forType) {
   return reset;
 }
 
-void MakeEmptyArrangementRecord(ArrangementRecord& r, double textHeight, double scale) {
+void MakeEmptyArrangementRecord(ArrangementRecord& r, double scale) {
   const int16_t sizeCode = r.textSizeCode;
   r = ArrangementRecord{};
   r.textSizeCode = sizeCode;
-  r.textHeight = static_cast<float>(textHeight);
   r.extents[0] = static_cast<float>(-50 * scale);
   r.extents[1] = static_cast<float>(550 * scale);
   r.extents[2] = static_cast<float>(-50 * scale);

@@ -68,9 +68,10 @@ std::string ArrangementSizeText(double millimetres);
 void SetArrangementMode(ArrangementDialogState& s, bool nominal);
 // 32101 / 32103: true when the arrangement record is to be reset to an empty one.
 bool SetOwnArrangementPicture(ArrangementDialogState& s, bool forType);
-// The empty record of a new own picture: no outline, sizes or mounting points, the text height
-// given and the view -50, -50 to 550, 1150 times the drawing scale (its size code stays).
-void MakeEmptyArrangementRecord(ArrangementRecord& r, double textHeight, double scale);
+// The empty record of a new own picture: no outline, sizes or mounting points, the name caption
+// unturned with the text size code the read preset, and the view -50, -50 to 550, 1150 times the
+// drawing scale.
+void MakeEmptyArrangementRecord(ArrangementRecord& r, double scale);
 void ApplyChosenArrangementSymbol(ArrangementDialogState& s, bool forType, int symbol);
 // After Yes to the release question.
 void ApplyReleasedArrangementSymbol(ArrangementDialogState& s, bool forType);

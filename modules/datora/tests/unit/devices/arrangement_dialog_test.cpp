@@ -840,7 +840,8 @@ TEST_F(ArrangementEditorTest, ANewOwnPictureStartsFromTheEmptyRecordInThePreview
                     ClickOn(32105)});
   datora::ArrangementPictureCommand(mainWindow);
   EXPECT_EQ(std::vector<float>(inDialog.extents, inDialog.extents + 4), (std::vector<float>{-5, 55, -5, 115}));
-  EXPECT_FLOAT_EQ(inDialog.textHeight, 3.5f);
+  EXPECT_FLOAT_EQ(inDialog.textAngle, 0.0f) << "the host's text height is no angle";
+  EXPECT_EQ(inDialog.textSizeCode, common::TextStyleSizeCode(common::DataSystemState().arrangementTextStyle));
   EXPECT_EQ(sizes, "0.00[mm] 0.00[mm] 0.00[mm]");
   EXPECT_EQ(std::vector<double>({viewMin.x, viewMin.y, viewMax.x, viewMax.y}), (std::vector<double>{-5, -5, 55, 115}));
   EXPECT_EQ(Reference(3, 1), 17) << "Cancel keeps the stored reference";

@@ -22,6 +22,8 @@ const testsupport::ScratchRoot& Root() {
 
 std::string Host(const std::string& relative) { return Root().Host(relative); }
 
+void UseOwnDriveRoot() { Root(); }
+
 bool WriteFile(const std::string& relative, const void* data, size_t size) {
   const fs::path p = Host(relative);
   std::error_code ec;
@@ -72,3 +74,10 @@ std::string ElementInputBytes(const ElementInput& element) {
 }
 
 }  // namespace fuzz
+
+// libFuzzer calls this once before the first input: the target's files go under its own root from
+// the start, also those a reader writes without asking for a path through Host.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::UseOwnDriveRoot();
+  return 0;
+}

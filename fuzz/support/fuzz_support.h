@@ -17,6 +17,8 @@ namespace fuzz {
 // The folder that stands for "C:\" while the process runs: made on first use, removed at exit.
 // Host path of a path relative to it ("ZarvoWin32/Strovan").
 std::string Host(const std::string& relative);
+// Makes that root the drive root now (every program of a target does so before its first input).
+void UseOwnDriveRoot();
 // Writes bytes to a file under the root (folders made as needed); false when it cannot.
 bool WriteFile(const std::string& relative, const void* data, size_t size);
 bool WriteFile(const std::string& relative, const std::string& bytes);

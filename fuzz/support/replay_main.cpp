@@ -36,6 +36,7 @@ int WriteSeedFiles(const fs::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  fuzz::UseOwnDriveRoot();
   if (argc == 3 && strcmp(argv[1], "--write-seeds") == 0) return WriteSeedFiles(argv[2]);
   std::vector<fs::path> inputs;
   for (int i = 1; i < argc; ++i) {

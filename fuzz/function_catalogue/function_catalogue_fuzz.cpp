@@ -1,8 +1,9 @@
 // The function catalogue readers: the input is an element in the layout of fuzz::ElementInput,
 // written as elements 3 and 4 of level 0 of a fresh store (its name the tab title, its first
-// segment the catalogue block). The catalogue of element 3 is loaded and every record it counts
-// is touched; the tab titles are read. A kind outside 1 to 4 on success, a count outside 0 to
-// 3830, a block of another size than its count gives, or a title without its zero is a fault.
+// segment the catalogue block). The catalogue of element 3 is loaded (a block of an older loader
+// converted first) and every record it counts is touched; the tab titles are read. A kind outside
+// 1 to 4 on success, a count outside 0 to 3830, a block of another size than its count gives, or
+// a title without its zero is a fault.
 #include <stdlib.h>
 #include <string.h>
 
@@ -30,7 +31,7 @@ std::string Catalogue(int kind, int count, int recordBytes) {
   datora::FunctionCatalogueHead head = {};
   head.kind = static_cast<int16_t>(kind);
   head.count = static_cast<int16_t>(count);
-  memcpy(head.version, datora::kCatalogueVersion, sizeof datora::kCatalogueVersion);
+  memcpy(head.version, common::kFunctionCatalogueVersion, sizeof common::kFunctionCatalogueVersion);
   std::string out(reinterpret_cast<const char*>(&head), sizeof head);
   for (int i = 0; i < count; ++i) {
     std::string record(static_cast<size_t>(recordBytes), '\0');
@@ -38,6 +39,23 @@ std::string Catalogue(int kind, int count, int recordBytes) {
     record[21] = static_cast<char>(i / 2);
     snprintf(&record[23], 21, "Function %i", i);
     record[44] = static_cast<char>(i);
+    out += record;
+  }
+  return out;
+}
+
+// A catalogue as an older loader wrote it: the 4-byte head and the shorter records.
+std::string OldCatalogue(int kind, int count) {
+  const int16_t head[2] = {static_cast<int16_t>(kind), static_cast<int16_t>(count)};
+  std::string out(reinterpret_cast<const char*>(head), sizeof head);
+  const int recordBytes = kind == 1 ? common::kOldTerminalFunctionRecordBytes : common::kOldAccessoryFunctionRecordBytes;
+  for (int i = 0; i < count; ++i) {
+    std::string record(static_cast<size_t>(recordBytes), '\0');
+    snprintf(&record[0], 21, "Group %i", i / 2);
+    record[21] = static_cast<char>(i / 2);
+    snprintf(&record[23], 21, "Function %i", i);
+    record[44] = static_cast<char>(i);
+    snprintf(&record[46], 11, "Item %i", i);
     out += record;
   }
   return out;
@@ -79,4 +97,10 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   accessories.name = "Tartozekok";
   accessories.segments = {Catalogue(2, 3, datora::kAccessoryFunctionBytes)};
   seeds.push_back({"accessory_functions.bin", fuzz::ElementInputBytes(accessories)});
+  fuzz::ElementInput old;
+  old.name = "Regi";
+  old.segments = {OldCatalogue(1, 3)};
+  seeds.push_back({"old_terminal_functions.bin", fuzz::ElementInputBytes(old)});
+  old.segments = {OldCatalogue(4, 2)};
+  seeds.push_back({"old_accessory_functions.bin", fuzz::ElementInputBytes(old)});
 }

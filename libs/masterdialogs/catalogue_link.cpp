@@ -56,7 +56,9 @@ bool WebCatalogueAddress(int makerIndex, const char* code, std::string* address)
   if (strncasecmp(prefix.c_str(), "https://", 8) != 0 && strncasecmp(prefix.c_str(), "http://", 7) != 0) return false;
   std::string url = prefix + PercentEncoded(code);
   if (makerIndex == 1 && strlen(code) < 10) url += "0000";
-  if (makerIndex == 3) url += PercentEncoded(HostSetting("Query3").c_str());
+  // The suffix is configuration like the prefix (a query of the maker's page), so it goes as it is;
+  // only the code from the store is encoded.
+  if (makerIndex == 3) url += HostSetting("Query3");
   *address = url;
   return true;
 }
@@ -68,6 +70,42 @@ void OpenWebCatalogue(HWND owner, int makerIndex, const char* code) {
     return;
   }
   ShellExecuteA(owner, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void DrawWebCatalogueLink(const DRAWITEMSTRUCT* item) {
+  if (!item || !item->hDC) return;
+  char text[128] = {0};
+  GetWindowTextA(item->hwndItem, text, sizeof text);
+  HBRUSH face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+  FillRect(item->hDC, &item->rcItem, face);
+  DeleteObject(face);
+  HFONT font = CreateFontA(-10, 0, 0, 0, FW_NORMAL, FALSE, TRUE, FALSE, EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif");
+  HGDIOBJ kept = font ? SelectObject(item->hDC, font) : nullptr;
+  const bool disabled = (item->itemState & ODS_DISABLED) != 0;
+  SetTextColor(item->hDC, disabled ? GetSysColor(COLOR_GRAYTEXT)
+                          : (item->itemState & ODS_SELECTED) ? kWebLinkPressedColour
+                                                            : kWebLinkColour);
+  SetBkMode(item->hDC, TRANSPARENT);
+  RECT box = item->rcItem;
+  DrawTextA(item->hDC, text, -1, &box, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  if (item->itemState & ODS_FOCUS) {
+    // The focus rectangle hugs the text.
+    RECT measured = item->rcItem;
+    DrawTextA(item->hDC, text, -1, &measured, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+    const int height = measured.bottom - measured.top;
+    RECT focus = {item->rcItem.left, (item->rcItem.top + item->rcItem.bottom - height) / 2 - 1, measured.right + 1,
+                  (item->rcItem.top + item->rcItem.bottom + height) / 2 + 1};
+    DrawFocusRect(item->hDC, &focus);
+  }
+  if (kept) SelectObject(item->hDC, kept);
+  if (font) DeleteObject(font);
+}
+
+bool SetWebCatalogueCursor(HWND over, int webButtonId) {
+  if (!over || GetDlgCtrlID(over) != webButtonId || !IsWindowEnabled(over)) return false;
+  SetCursor(LoadCursorA(nullptr, IDC_HAND));
+  return true;
 }
 
 }  // namespace datora

@@ -19,11 +19,21 @@ int FindTerminalMakerIndex(const char* makerName);
 
 // The web catalogue address of a code for a maker (1 to 3): the maker's address prefix from the
 // host settings ("Address<maker>" of section "TerminalCatalogue"), the code percent-encoded, for
-// maker 1 "0000" behind a code shorter than 10 characters, for maker 3 the query suffix
-// ("Query3"). False when the prefix is not an "https://" or "http://" address or the maker is
+// maker 1 "0000" behind a code shorter than 10 characters, for maker 3 the query suffix of the
+// same settings ("Query3", as configured). False when the prefix is not an "https://" or "http://" address or the maker is
 // another one: nothing is to be opened.
 bool WebCatalogueAddress(int makerIndex, const char* code, std::string* address);
 // Opens the address with the shell's "open" verb (no working folder), or beeps.
 void OpenWebCatalogue(HWND owner, int makerIndex, const char* code);
+
+// The web catalogue button (an owner-drawn button) drawn as a link: its text in "MS Sans Serif"
+// of 10 pixels, weight 400, character set 238, underlined, blue (dark blue while pressed, grey
+// while disabled) on the dialog's face colour, the focus rectangle around the text when focused.
+constexpr COLORREF kWebLinkColour = RGB(0, 0, 255);
+constexpr COLORREF kWebLinkPressedColour = RGB(0, 0, 128);
+void DrawWebCatalogueLink(const DRAWITEMSTRUCT* item);
+// From the page's WM_SETCURSOR: over the enabled button the hand cursor is set (true: the page
+// answers the message), elsewhere nothing is done.
+bool SetWebCatalogueCursor(HWND over, int webButtonId);
 
 }  // namespace datora

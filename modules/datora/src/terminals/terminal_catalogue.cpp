@@ -86,17 +86,8 @@ bool Writable() {
 
 std::string Field(const char* text, size_t width) { return NameOf(text, width); }
 
-bool ReadTypeRecord(int type, uint8_t* record) {
-  memset(record, 0, TERMINAL_TYPE_DATA_BYTES);
-  int length = 0;
-  return type >= 1 && DataBaseSegmensRead(C().unit, 2, type, 3, record, TERMINAL_TYPE_DATA_BYTES, &length) >= 0 &&
-         length > 0;
-}
-bool ReadItem(int element, uint8_t* record, int bytes) {
-  memset(record, 0, static_cast<size_t>(bytes));
-  int length = 0;
-  return element >= 1 && DataBaseSegmensRead(C().unit, 3, element, 4, record, bytes, &length) >= 0 && length > 0;
-}
+bool ReadTypeRecord(int type, uint8_t* record) { return ReadTerminalMakerTypeData(C().unit, type, record) == 0; }
+bool ReadItem(int element, uint8_t* record) { return ReadTerminalMakerTerminalData(C().unit, element, record) == 0; }
 
 std::string FunctionCell(int position, int row, int column) {
   const CatalogueState& c = C();
@@ -132,7 +123,7 @@ CatalogueRowSource Source() {
   s.makerIndex = c.makerIndex;
   s.kind = c.pageKind;
   if (c.pageKind == kTerminalPage) {
-    s.items[0] = E().names.items, s.items[1] = E().types.items, s.items[2] = E().codes.items;
+    s.items[0] = E().names->items, s.items[1] = E().types->items, s.items[2] = E().codes->items;
   } else if (c.pageKind == kAccessoryPage) {
     s.items[0] = c.acc.names.items, s.items[1] = c.acc.types.items, s.items[2] = c.acc.articles.items;
   }
@@ -152,9 +143,9 @@ int CurrentRow(int position) {
   };
   switch (c.pageKind) {
     case kTerminalPage:
-      return position == 0 ? rowOf(E().names.items, E().nameCount, E().selection.name)
-             : position == 1 ? rowOf(E().types.items, E().typeCount, E().selection.type)
-                             : rowOf(E().codes.items, E().codeCount, E().selection.code);
+      return position == 0 ? rowOf(E().names->items, E().nameCount, E().selection.name)
+             : position == 1 ? rowOf(E().types->items, E().typeCount, E().selection.type)
+                             : rowOf(E().codes->items, E().codeCount, E().selection.code);
     case kAccessoryPage:
       return position == 0 ? rowOf(c.acc.names.items, c.acc.nameCount, c.acc.position.name)
              : position == 1 ? rowOf(c.acc.types.items, c.acc.typeCount, c.acc.position.type)
@@ -238,7 +229,7 @@ FunctionFilter PageFilter() {
   f.chosenType = E().selection.type;
   f.chosenRail = ReadTypeRecord(E().selection.type, type) ? type[kTypeRail] : 0;
   uint8_t item[kTerminalItemBytes];
-  if (ReadItem(E().selection.code, item, kTerminalItemBytes)) {
+  if (ReadItem(E().selection.code, item)) {
     f.colour = Field(reinterpret_cast<const char*>(item), 24);
     f.material = Field(reinterpret_cast<const char*>(item + 24), 24);
   }
@@ -411,7 +402,7 @@ std::vector<ItemInfoLine> HoverLines(int position, int row, std::string* title) 
   uint8_t item[kTerminalItemBytes] = {0};
   if (!accessory)
     return ItemInfoLines(TerminalHoverSource(c.unit, c.makerIndex, displayName, E().selection,
-                                             typeList ? E().types.items[row] : E().codes.items[row], typeList, type,
+                                             typeList ? E().types->items[row] : E().codes->items[row], typeList, type,
                                              item));
   return ItemInfoLines(AccessoryHoverSource(c.unit, c.makerIndex, displayName, c.acc.position,
                                             typeList ? c.acc.types.items[row] : c.acc.articles.items[row], typeList,
@@ -531,7 +522,10 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_SETCURSOR:
       TrackHover(page, reinterpret_cast<HWND>(wParam), HIWORD(lParam));
-      return 0;
+      // The web catalogue button is a link: the hand over it.
+      if (!SetWebCatalogueCursor(reinterpret_cast<HWND>(wParam), kWeb)) return 0;
+      SetWindowLongPtrA(page, DWLP_MSGRESULT, TRUE);
+      return 1;
     case WM_MEASUREITEM: {
       MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
       if (!m || static_cast<int>(m->CtlID) != kPropertyList) return 0;
@@ -543,6 +537,10 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
       if (!item) return 0;
       if (item->CtlType == ODT_LISTVIEW) {
         DrawCatalogueListRow(item, Source());
+        return 1;
+      }
+      if (item->CtlType == ODT_BUTTON && static_cast<int>(item->CtlID) == kWeb) {
+        DrawWebCatalogueLink(item);
         return 1;
       }
       if (static_cast<int>(item->CtlID) != kPropertyList) return 0;

@@ -4,6 +4,7 @@
 // function tabs, the picture of a code, and the web catalogue address made safe.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
@@ -46,7 +47,9 @@ class TerminalCatalogueTest : public DatoraFixture {
     Enter();
     datora::SetScope(3, false);
     strcpy(datora::State().scopeFolder, kMakerFolder);
+    datora::FreeTerminalEditorLists();
     datora::TerminalEditor() = datora::TerminalEditorState();
+    ASSERT_TRUE(datora::AllocTerminalEditorLists());
     datora::Catalogue() = datora::CatalogueState();
     datora::ResetCatalogueColumns();
     hubrix_double::SetResult("LoadOpticalDataBase", 1);
@@ -61,6 +64,7 @@ class TerminalCatalogueTest : public DatoraFixture {
     common::MasterData().currentUnit = kUnit;
   }
   void TearDown() override {
+    datora::FreeTerminalEditorLists();
     ond->qualified_databases = nullptr;
     DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
     DataBaseUnitClose(kUnit);
@@ -224,11 +228,13 @@ TEST_F(TerminalCatalogueTest, ARowUnderTheRestingCursorGetsTheItemInformationWin
     return s;
   };
   Shown type, code, moved, off, afterKey;
+  std::string hoveredType;
   standin::ui::AnswerNextDialog(
       "WeidmullerDataBox", IDCANCEL,
       {RunCode([](HWND) { hubrix_double::SetResult("GetTerminalManufacturerNumber.Kind", 3); }), ClickOn(1114),
        RunCode([&](HWND d) {
          HWND page = Page(d);
+         hoveredType = datora::TerminalEditor().types->items[1].name;
          // The types list: the window after the timer, with the hovered type.
          HoverRow(page, 1408, 1);
          SendMessageA(page, WM_TIMER, datora::kItemInfoTimer, 0);
@@ -257,7 +263,7 @@ TEST_F(TerminalCatalogueTest, ARowUnderTheRestingCursorGetsTheItemInformationWin
   EXPECT_EQ(type.title, "'Weidm\xfcller' sorkapocs t\xedpus:");
   ASSERT_GE(type.lines.size(), 2u);
   EXPECT_EQ(type.lines[0].label, "Sorkapocs:");
-  EXPECT_EQ(type.lines[1].value, datora::TerminalEditor().types.items[1].name) << "the hovered type, not the current one";
+  EXPECT_EQ(type.lines[1].value, hoveredType) << "the hovered type, not the current one";
   EXPECT_GT(type.size.cx, 0);
   EXPECT_GT(type.size.cy, 0);
   EXPECT_FALSE(afterKey.open);
@@ -384,7 +390,9 @@ TEST_F(TerminalCatalogueTest, TheEditorChangesToAnotherMakersDataBase) {
     hubrix_double::SetResult("ReOpenQualifiedDataBase_Manufacturer", c.reopened);
     hubrix_double::SetResult("LoadQualifiedDataBase_ManufacturerData", 0);
     common::MasterData().currentUnit = kUnit;
+    datora::FreeTerminalEditorLists();
     datora::TerminalEditor() = datora::TerminalEditorState();
+    ASSERT_TRUE(datora::AllocTerminalEditorLists());
     standin::ui::ClearEvents();
     std::string before, after, chosen;
     standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {ClickOn(1108)});
@@ -432,7 +440,9 @@ TEST_F(TerminalCatalogueTest, TheCatalogueChangesToAnotherMakersDataBase) {
     common::MasterData().currentUnit = kUnit;
     table->kinds[7].selected = 0;
     memset(table->kinds[7].name, 0, sizeof table->kinds[7].name);
+    datora::FreeTerminalEditorLists();
     datora::TerminalEditor() = datora::TerminalEditorState();
+    ASSERT_TRUE(datora::AllocTerminalEditorLists());
     datora::Catalogue() = datora::CatalogueState();
     standin::ui::ClearEvents();
     std::string before, after;
@@ -535,7 +545,9 @@ TEST_F(TerminalCatalogueTest, MakersTwoAndThreeShowNoTitlesForTheLastFourItemCol
     EXPECT_NE(titles[1], "- - -") << c.maker;
     for (int column = 2; column < 6; ++column) EXPECT_EQ(titles[column] == "- - -", c.dashed) << c.maker << " " << column;
     datora::Catalogue() = datora::CatalogueState();
+    datora::FreeTerminalEditorLists();
     datora::TerminalEditor() = datora::TerminalEditorState();
+    ASSERT_TRUE(datora::AllocTerminalEditorLists());
   }
 }
 
@@ -565,12 +577,14 @@ TEST_F(TerminalCatalogueTest, RowColoursFollowSelectionEnablingFocusAndTheFlag) 
 TEST_F(TerminalCatalogueTest, ATypeNoLongerRecommendedIsDrawnFlaggedWithItsColumns) {
   std::vector<COLORREF> backs;
   std::vector<std::string> texts;
+  std::string firstType;
   standin::ui::AnswerNextDialog(
       "WeidmullerDataBox", IDCANCEL,
       {RunCode([](HWND) { hubrix_double::SetResult("GetTerminalManufacturerNumber.Kind", 3); }), ClickOn(1114),
        RunCode([&](HWND d) {
          // The second type of the loaded store becomes not recommended.
-         const int element = datora::TerminalEditor().types.items[1].element;
+         const int element = datora::TerminalEditor().types->items[1].element;
+         firstType = datora::TerminalEditor().types->items[0].name;
          uint8_t type[TERMINAL_TYPE_DATA_BYTES] = {0};
          int length = 0;
          ASSERT_GE(DataBaseSegmensRead(kUnit, 2, element, 3, type, sizeof type, &length), 0);
@@ -601,7 +615,7 @@ TEST_F(TerminalCatalogueTest, ATypeNoLongerRecommendedIsDrawnFlaggedWithItsColum
   EXPECT_EQ(backs[0], GetSysColor(COLOR_WINDOW));
   EXPECT_EQ(backs[1], RGB(255, 212, 168)) << "the flagged type";
   ASSERT_EQ(texts.size(), 2u);
-  EXPECT_EQ(texts[0], datora::TerminalEditor().types.items[0].name) << "the first column: the type's name";
+  EXPECT_EQ(texts[0], firstType) << "the first column: the type's name";
   EXPECT_EQ(texts[1], "TS 35-") << "the second: its rail text";
 }
 
@@ -684,7 +698,8 @@ TEST_F(TerminalCatalogueTest, TheWebCatalogueAddressIsMadeOnlyFromAWebPrefixAndA
       {1, "1234567890", true, "https://example.test/cat?c=1234567890"},
       {1, "a b&c", true, "https://example.test/cat?c=a%20b%26c0000"},
       {2, "123", false, ""},
-      {3, "X/1", true, "http://three.test/a/X%2F1%26lang%3Dhu"},
+      // The configured query follows the encoded code as it is.
+      {3, "X/1", true, "http://three.test/a/X%2F1&lang=hu"},
       {4, "123", false, ""},
   };
   for (const Case& c : cases) {
@@ -699,6 +714,77 @@ TEST_F(TerminalCatalogueTest, TheWebCatalogueAddressIsMadeOnlyFromAWebPrefixAndA
   datora::OpenWebCatalogue(mainWindow, 1, "123456");
   EXPECT_EQ(Beeps(), 1);
   for (const std::string& call : standin::CallLog()) EXPECT_EQ(call.find("ShellExecute"), std::string::npos) << call;
+}
+
+// The web catalogue button looks like a link: underlined blue text in the 10-pixel "MS Sans Serif"
+// of the East European character set, grey while disabled, and the hand cursor over it while it
+// can be pressed.
+TEST_F(TerminalCatalogueTest, TheWebCatalogueButtonIsDrawnAsALinkWithTheHandOverIt) {
+  struct Drawn {
+    std::string text;
+    standin::gdi::FontState font;
+    COLORREF colour = 0;
+    bool filled = false;
+  };
+  std::vector<Drawn> drawn;
+  bool handOverEnabled = false, handOverDisabled = true, handElsewhere = true;
+  HCURSOR hand = LoadCursorA(nullptr, IDC_HAND);
+  standin::ui::AnswerNextDialog(
+      "WeidmullerDataBox", IDCANCEL,
+      {RunCode([](HWND) { hubrix_double::SetResult("GetTerminalManufacturerNumber.Kind", 3); }), ClickOn(1114),
+       RunCode([&](HWND d) {
+         HWND page = Page(d);
+         HWND web = GetDlgItem(page, 32102);
+         ASSERT_NE(web, nullptr);
+         EXPECT_EQ(GetWindowLongA(web, GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW);
+         for (UINT state : {0u, static_cast<UINT>(ODS_DISABLED)}) {
+           standin::gdi::ClearPaintings();
+           HDC dc = GetDC(web);
+           DRAWITEMSTRUCT item = {};
+           item.CtlType = ODT_BUTTON;
+           item.CtlID = 32102;
+           item.itemState = state;
+           item.hwndItem = web;
+           item.hDC = dc;
+           GetClientRect(web, &item.rcItem);
+           SendMessageA(page, WM_DRAWITEM, 32102, reinterpret_cast<LPARAM>(&item));
+           ReleaseDC(web, dc);
+           Drawn one;
+           for (const standin::gdi::DrawOp& op : standin::gdi::WindowPainting(web).ops) {
+             if (op.call == standin::gdi::Call::FillRect) one.filled = op.brush.color == GetSysColor(COLOR_BTNFACE);
+             if (op.call != standin::gdi::Call::DrawText) continue;
+             one.text = op.text;
+             one.font = op.font;
+             one.colour = op.textColor;
+           }
+           drawn.push_back(one);
+         }
+         SetCursor(nullptr);
+         SendMessageA(page, WM_SETCURSOR, reinterpret_cast<WPARAM>(web), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+         handOverEnabled = GetCursor() == hand;
+         SetCursor(nullptr);
+         SendMessageA(page, WM_SETCURSOR, reinterpret_cast<WPARAM>(GetDlgItem(page, 1220)), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+         handElsewhere = GetCursor() == hand;
+         EnableWindow(web, FALSE);
+         SendMessageA(page, WM_SETCURSOR, reinterpret_cast<WPARAM>(web), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+         handOverDisabled = GetCursor() == hand;
+       })});
+  datora::OpenTerminalEditor(mainWindow);
+  ASSERT_EQ(drawn.size(), 2u);
+  for (const Drawn& d : drawn) {
+    EXPECT_EQ(d.text, "Web katal\xf3gus...");
+    EXPECT_EQ(d.font.face, "MS Sans Serif");
+    EXPECT_EQ(std::abs(d.font.height), 10);
+    EXPECT_EQ(d.font.weight, 400);
+    EXPECT_EQ(d.font.charSet, 238);
+    EXPECT_EQ(d.font.underline, 1);
+    EXPECT_TRUE(d.filled) << "on the dialog's face";
+  }
+  EXPECT_EQ(drawn[0].colour, RGB(0, 0, 255));
+  EXPECT_EQ(drawn[1].colour, GetSysColor(COLOR_GRAYTEXT)) << "disabled";
+  EXPECT_TRUE(handOverEnabled);
+  EXPECT_FALSE(handElsewhere);
+  EXPECT_FALSE(handOverDisabled);
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ void ShowTerminalFields(HWND page) {
   Enable(page, kPicture, HasTerminalPicture(C().unit, E().selection.code));
   Enable(page, kCost, codes);
   Enable(page, kWeb, C().makerIndex > 0 && codes);
-  Enable(C().dialog, IDOK, codes);
+  Enable(C().dialog, IDOK, codes && !C().accessoryChoice);
 }
 
 void ShowAccessoryFields(HWND page) {
@@ -214,7 +214,7 @@ void ShowAccessoryFields(HWND page) {
   Enable(page, kPicture, HasTerminalPicture(C().unit, s.code));
   Enable(page, kCost, articles);
   Enable(page, kWeb, C().makerIndex > 0 && articles);
-  Enable(C().dialog, IDOK, articles);
+  Enable(C().dialog, IDOK, articles && !C().accessoryChoice);
 }
 
 FunctionFilter PageFilter() {
@@ -224,6 +224,9 @@ FunctionFilter PageFilter() {
   f.allTypes = c.allTypes != 0;
   f.colourIs = c.colorIs != 0;
   f.materialIs = c.materialIs != 0;
+  // While an accessory is being chosen the terminal is the caller's preset one: none in this
+  // module, so its type, rail, rating and texts stay empty.
+  if (c.accessoryChoice) return f;
   // The chosen terminal: the terminal page's current type and the colour and material of its code.
   uint8_t type[TERMINAL_TYPE_DATA_BYTES];
   f.chosenType = E().selection.type;
@@ -234,6 +237,13 @@ FunctionFilter PageFilter() {
     f.material = Field(reinterpret_cast<const char*>(item + 24), 24);
   }
   return f;
+}
+
+// OK on a function page: an item is chosen and, while an accessory is being chosen, the page is the
+// tab the caller preset.
+bool FunctionPageAllowsOk() {
+  const CatalogueState& c = C();
+  return CurrentRow(2) >= 0 && (!c.accessoryChoice || c.tab == c.presetTab);
 }
 
 void ShowFunctionFields(HWND page) {
@@ -263,7 +273,7 @@ void ShowFunctionFields(HWND page) {
     Enable(page, kCost, element >= 1);
     Enable(page, kPicture, HasTerminalPicture(c.unit, element));
   }
-  Enable(c.dialog, IDOK, item >= 0);
+  Enable(c.dialog, IDOK, FunctionPageAllowsOk());
   for (int id : {kFirstList, kSecondList}) Enable(page, id, !c.allTypes);
   CheckDlgButton(page, kAllTypes, c.allTypes ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(page, kOnlyTerminal, c.toOnlyTerminal ? BST_CHECKED : BST_UNCHECKED);
@@ -357,10 +367,11 @@ void OnPageSelect(HWND page, int position, LPARAM row) {
 
 // A double-click on a row: on a terminal function page's item row columns 1, 3-4 and 5-6 open
 // the cost entry of the item's element at 67, 136 and 205 (an element below 1 beeps); elsewhere
-// OK is posted to the catalogue (the accessory choice mode is never on in this module).
+// OK is posted to the catalogue while the accessory choice mode is off or OK is allowed on the
+// function page shown, else the click beeps; a negative picker mode does nothing.
 void OnDoubleClick(int position, const NMITEMACTIVATE* activate) {
   CatalogueState& c = C();
-  if (!activate || activate->iItem < 0) return;
+  if (!activate || activate->iItem < 0 || c.pickerMode < 0) return;
   if (c.pageKind == kTerminalFunctionPage && position == 2) {
     const int column = activate->iSubItem;
     const int offset = column == 1 ? kFunctionItemElement : column == 3 || column == 4 ? 136 : column == 5 || column == 6 ? 205 : 0;
@@ -373,6 +384,11 @@ void OnDoubleClick(int position, const NMITEMACTIVATE* activate) {
         KoltsegMegadas(GetParent(activate->hdr.hwndFrom), c.unit, 3, element, 3, 1, 1);
       return;
     }
+  }
+  const bool functionPage = c.pageKind == kTerminalFunctionPage || c.pageKind == kAccessoryFunctionPage;
+  if (c.accessoryChoice && !(functionPage && FunctionPageAllowsOk())) {
+    MessageBeep(0);
+    return;
   }
   PostMessageA(c.dialog, WM_COMMAND, IDOK, 0);
 }
@@ -573,13 +589,24 @@ void CreatePage(HWND dialog) {
   HWND tabs = GetDlgItem(dialog, kTabs);
   const char* name = "WeidTerminalBox";
   c.pageKind = kTerminalPage;
-  if (c.tab == 1) {
+  if (c.tab == 0) {
+    if (c.pickerMode == 0 && c.presetTab <= 0) c.accessoryChoice = false;
+  } else if (c.tab == 1) {
     name = "WeidTartozekBox";
     c.pageKind = kAccessoryPage;
+    if (c.pickerMode == 0) c.accessoryChoice = true;
+    if (c.pickerMode == 1) c.accessoryChoice = false;
+    // An accessory chosen on an accessory function page is the accessory page's position.
+    if (c.accessoryChoice && c.lastFunctionTab >= 2 && c.lastFunctionKind >= 2) {
+      const int16_t* sel = c.functionSelection[c.lastFunctionTab];
+      if (sel[0] > 0 && sel[3] > 0 && sel[6] > 0) LoadAccessorySelectionLists(sel[0], sel[3], sel[6]);
+    }
   } else if (c.tab >= 2) {
     const int kind = LoadFunctionCatalogue(c.unit, c.tab + 1);
     c.pageKind = kind == 1 ? kTerminalFunctionPage : kind >= 2 ? kAccessoryFunctionPage : kErrorPage;
     name = kind == 1 ? "WeidFunkcio1Box" : kind >= 2 ? "WeidFunkcio2Box" : "WeidFunkcioErrBox";
+    c.lastFunctionTab = c.tab;
+    c.lastFunctionKind = kind;
     c.rows = FunctionRows();
   }
   c.filtersOffered = c.pageKind >= kTerminalFunctionPage && E().selection.type >= 1;
@@ -867,6 +894,11 @@ int ShowTerminalCatalogue(HWND parent) {
   c.stay = true;
   c.page = nullptr;
   c.filtersOffered = true;
+  c.pickerMode = 0;
+  c.presetTab = 0;
+  c.accessoryChoice = false;
+  c.lastFunctionTab = -1;
+  c.lastFunctionKind = 0;
   ReadMaker();
   LoadCatalogueFilterStates();
   DialogBoxParamA(Resources(), "WeidmullerDataBox", parent, CatalogueDlgProc, 0);

@@ -40,6 +40,16 @@ struct CatalogueState {
   int32_t toOnlyTerminal = 0, allTypes = 0, colorIs = 0, materialIs = 0;
   // The accessory selection and its lists, in the layout of the terminal editor's.
   AccessoryLists acc;
+  // The picker mode (0 here; the selection library's build sets others), the tab a caller preset
+  // (none here), and the accessory choice mode: on while an accessory is being chosen for the
+  // terminal of the terminal page (OK then stays off on the terminal and accessory pages, and the
+  // function pages fit their items to the caller's preset terminal, which is empty here).
+  int pickerMode = 0;
+  int presetTab = 0;
+  bool accessoryChoice = false;
+  // The function tab shown last and its page kind, whose selection the accessory page may take.
+  int lastFunctionTab = -1;
+  int lastFunctionKind = 0;
   // The function page shown.
   int pageKind = 0;
   FunctionRows rows;

@@ -292,25 +292,36 @@ void DoubleClick(HWND page, int listId, int row, int column) {
   SendMessageA(list, WM_LBUTTONUP, 0, at);
 }
 
+// A double-click ends the catalogue with OK, or opens the cost entry on the cost columns of a
+// terminal function item; once the accessory page was opened an accessory is being chosen, and
+// until the terminal page is opened again OK is off and a double-click beeps (no caller preset a
+// tab here).
 TEST_F(TerminalCatalogueTest, ADoubleClickEndsTheCatalogueOrOpensTheCostEntryOfAFunctionItemColumn) {
   struct Case {
-    int tab;
+    std::vector<int> tabs;
     int list;
     int column;
     INT_PTR answer;  // 0: still open, ended by Cancel
     bool costEntry;
+    int beeps;
+    bool okEnabled;
   };
-  const Case cases[] = {{0, 1408, 0, IDOK, false}, {0, 1421, 2, IDOK, false}, {1, 1408, 0, IDOK, false},
-                        {2, 1421, 0, IDOK, false}, {2, 1421, 1, 0, true}, {2, 1421, 2, IDOK, false}};
+  const Case cases[] = {{{}, 1408, 0, IDOK, false, 0, true},        {{}, 1421, 2, IDOK, false, 0, true},
+                        {{1}, 1408, 0, 0, false, 1, false},         {{1, 0}, 1408, 0, IDOK, false, 0, true},
+                        {{2}, 1421, 0, IDOK, false, 0, true},       {{2}, 1421, 1, 0, true, 0, true},
+                        {{2}, 1421, 2, IDOK, false, 0, true},       {{1, 2}, 1421, 0, 0, false, 1, false},
+                        {{1, 2, 0}, 1421, 2, IDOK, false, 0, true}};
   for (const Case& c : cases) {
     standin::ui::ClearEvents();
     standin::ClearCallLog();
+    bool okEnabled = false;
     standin::ui::AnswerNextDialog(
         "WeidmullerDataBox", IDCANCEL,
         {RunCode([](HWND) { hubrix_double::SetResult("GetTerminalManufacturerNumber.Kind", 3); }), ClickOn(1114),
          RunCode([&](HWND d) {
-           if (c.tab) SwitchTab(d, c.tab);
+           for (int tab : c.tabs) SwitchTab(d, tab);
            if (c.costEntry) standin::ui::AnswerNextDialog("KoltsegMegadasBox", IDCANCEL);
+           okEnabled = Enabled(d, IDOK);
            DoubleClick(Page(d), c.list, 0, c.column);
          })});
     EXPECT_EQ(datora::OpenTerminalEditor(mainWindow), 1);
@@ -321,8 +332,64 @@ TEST_F(TerminalCatalogueTest, ADoubleClickEndsTheCatalogueOrOpensTheCostEntryOfA
       costEntry |= e.name == "KoltsegMegadasBox";
       EXPECT_NE(e.name, "SorkapocsBox") << "OK stays in the catalogue";
     }
-    EXPECT_EQ(answer, c.answer) << c.tab << " " << c.list << " " << c.column;
-    EXPECT_EQ(costEntry, c.costEntry) << c.tab << " " << c.column;
+    const std::string which = ::testing::PrintToString(c.tabs) + " " + std::to_string(c.list) + " " + std::to_string(c.column);
+    EXPECT_EQ(answer, c.answer) << which;
+    EXPECT_EQ(costEntry, c.costEntry) << which;
+    EXPECT_EQ(Beeps(), c.beeps) << which;
+    EXPECT_EQ(okEnabled, c.okEnabled) << which;
+    datora::Catalogue() = datora::CatalogueState();
+  }
+}
+
+// The accessory page opened after an accessory function page takes the accessory of the item
+// chosen there as its position; opened before, it keeps its own.
+TEST_F(TerminalCatalogueTest, TheAccessoryPageTakesTheAccessoryOfTheFunctionItemChosenBeforeIt) {
+  // A second accessory "Masik" / "X" / "Y" (elements 6, 7, 8) after the loaded one, named by the
+  // accessory function catalogue's record.
+  auto addAccessory = [] {
+    std::vector<datora::TerminalListItem> names = {{2, "Veglap"}, {6, "Masik"}};
+    ASSERT_GE(DataNameListKI(kUnit, 0, sizeof names[0], names.data(), 2, 2), 0);
+    for (int level = 1; level <= 3; ++level)
+      ASSERT_GE(DataBaseNameWrite(kUnit, level, 5 + level, level == 1 ? "Masik" : level == 2 ? "X" : "Y"), 0);
+    datora::TerminalListItem type = {7, "X"};
+    ASSERT_GE(DataNameListKI(kUnit, 1, sizeof type, &type, 6, 1), 0);
+    datora::TerminalCodeList articles = {};
+    memcpy(articles.tag, datora::kTerminalCodeTag, sizeof articles.tag);
+    articles.items[0] = {8, "Y"};
+    ASSERT_GE(DataNameListKI_Version(kUnit, 2, sizeof(datora::TerminalListItem), &articles, 7, 1,
+                                     datora::kTerminalCodeTag, sizeof datora::kTerminalCodeTag), 0);
+    std::vector<uint8_t> block(10 + 636, 0);
+    int length = 0;
+    ASSERT_GE(DataBaseSegmensRead(kUnit, 0, 4, 1, block.data(), static_cast<int>(block.size()), &length), 0);
+    const int16_t numbers[3] = {6, 7, 8};
+    memcpy(&block[10 + 21], &numbers[0], 2);
+    memcpy(&block[10 + 44], &numbers[1], 2);
+    memcpy(&block[10 + 67], &numbers[2], 2);
+    ASSERT_GE(DataBaseSegmensWrite(kUnit, 0, 4, 1, block.data(), length), 0);
+  };
+  struct Case {
+    std::vector<int> tabs;
+    int name, type, article;
+  };
+  const Case cases[] = {{{1}, 2, 3, 4}, {{3, 1}, 6, 7, 8}, {{2, 1}, 2, 3, 4}};
+  for (const Case& c : cases) {
+    datora::TerminalSelection position = {};
+    std::string articleField;
+    standin::ui::AnswerNextDialog(
+        "WeidmullerDataBox", IDCANCEL,
+        {RunCode([](HWND) { hubrix_double::SetResult("GetTerminalManufacturerNumber.Kind", 3); }), ClickOn(1114),
+         RunCode([&](HWND d) {
+           addAccessory();
+           for (int tab : c.tabs) SwitchTab(d, tab);
+           position = datora::Catalogue().acc.position;
+           articleField = Text(Page(d), 10421);
+         })});
+    datora::OpenTerminalEditor(mainWindow);
+    const std::string which = ::testing::PrintToString(c.tabs);
+    EXPECT_EQ(position.name, c.name) << which;
+    EXPECT_EQ(position.type, c.type) << which;
+    EXPECT_EQ(position.code, c.article) << which;
+    EXPECT_EQ(articleField, c.article == 8 ? "Y" : "1050000000") << which;
     datora::Catalogue() = datora::CatalogueState();
   }
 }

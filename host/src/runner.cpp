@@ -231,7 +231,7 @@ void WritePaintedTexts(HWND dialog, int id, const std::string& path) {
 }
 
 // The texts a control shows: its own, then each row of a list box, combo box or list view (every
-// column of a list view row).
+// column of a list view row), or each tab of a tab control.
 std::vector<std::string> ShownTexts(HWND control) {
   std::vector<std::string> texts;
   char buffer[512] = {};
@@ -252,6 +252,17 @@ std::vector<std::string> ShownTexts(HWND control) {
         SendMessageA(control, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
         texts.push_back(buffer);
       }
+  } else if (name == WC_TABCONTROLA) {
+    const int tabs = static_cast<int>(SendMessageA(control, TCM_GETITEMCOUNT, 0, 0));
+    for (int tab = 0; tab < tabs; ++tab) {
+      buffer[0] = 0;
+      TCITEMA item{};
+      item.mask = TCIF_TEXT;
+      item.pszText = buffer;
+      item.cchTextMax = sizeof buffer;
+      SendMessageA(control, TCM_GETITEMA, static_cast<WPARAM>(tab), reinterpret_cast<LPARAM>(&item));
+      texts.push_back(buffer);
+    }
   } else if (name == "ListBox" || name == "ComboBox") {
     const bool list = name == "ListBox";
     const int rows = static_cast<int>(SendMessageA(control, list ? LB_GETCOUNT : CB_GETCOUNT, 0, 0));
@@ -266,6 +277,26 @@ std::vector<std::string> ShownTexts(HWND control) {
   return texts;
 }
 
+// A control of the dialog by its id: the dialog's own, else the first visible one of a child page
+// (a tab page of the dialog), as the user sees it.
+HWND ShownControl(HWND dialog, int id) {
+  if (HWND direct = GetDlgItem(dialog, id)) return direct;
+  struct Search {
+    int id;
+    HWND found;
+  } search = {id, nullptr};
+  EnumChildWindows(
+      dialog,
+      [](HWND w, LPARAM p) -> BOOL {
+        Search* s = reinterpret_cast<Search*>(p);
+        if (GetDlgCtrlID(w) != s->id || !IsWindowVisible(w)) return TRUE;
+        s->found = w;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 ui::ControlAction ToControlAction(const DialogStep& s) {
   switch (s.kind) {
     case DialogStep::Text: return ui::TypeText(s.control, Cp1250(s.text));
@@ -278,7 +309,7 @@ ui::ControlAction ToControlAction(const DialogStep& s) {
       const int control = s.control;
       const std::string text = Cp1250(s.text), written = s.text;
       return ui::RunCode([control, text, written](HWND dialog) {
-        HWND shown = GetDlgItem(dialog, control);
+        HWND shown = ShownControl(dialog, control);
         const std::vector<std::string> texts = shown ? ShownTexts(shown) : std::vector<std::string>();
         for (const std::string& t : texts)
           if (t.find(text) != std::string::npos) return;
@@ -289,7 +320,7 @@ ui::ControlAction ToControlAction(const DialogStep& s) {
     case DialogStep::Greyed: {
       const int control = s.control;
       return ui::RunCode([control](HWND dialog) {
-        HWND c = GetDlgItem(dialog, control);
+        HWND c = ShownControl(dialog, control);
         if (!c || IsWindowEnabled(c)) ui::Unexpected("dialog greyed: control " + std::to_string(control) + " is not greyed");
       });
     }
@@ -317,6 +348,13 @@ ui::ControlAction ToControlAction(const DialogStep& s) {
       const int control = s.control;
       const std::string path = Cp1250(s.text);
       return ui::RunCode([control, path](HWND dialog) { WritePaintedTexts(dialog, control, path); });
+    }
+    case DialogStep::File: {
+      const std::string path = Cp1250(s.text), written = s.text;
+      return ui::RunCode([path, written](HWND) {
+        if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES)
+          ui::Unexpected("dialog expect-file: " + written + " does not exist while the dialog is open");
+      });
     }
     case DialogStep::Width: {
       const int control = s.control, column = s.value, width = s.extra;

@@ -217,25 +217,32 @@ void ShowAccessoryFields(HWND page) {
   Enable(C().dialog, IDOK, articles && !C().accessoryChoice);
 }
 
+// The terminal the fitting filter compares with, as the terminal page stands: its current type,
+// the rail kind given (0: the type record's), the rating, and with withColour the colour and
+// material texts of its current code's item record.
+FunctionFilter CurrentTerminal(int rail, bool withColour, int rating) {
+  FunctionFilter f;
+  uint8_t type[TERMINAL_TYPE_DATA_BYTES];
+  f.chosenType = E().selection.type;
+  f.chosenRail = rail != 0 ? rail : ReadTypeRecord(E().selection.type, type) ? type[kTypeRail] : 0;
+  f.chosenRating = rating;
+  uint8_t item[kTerminalItemBytes];
+  if (withColour && ReadItem(E().selection.code, item)) {
+    f.colour = Field(reinterpret_cast<const char*>(item), 24);
+    f.material = Field(reinterpret_cast<const char*>(item + 24), 24);
+  }
+  return f;
+}
+
+// The page's switches with the chosen terminal: while an accessory is being chosen the caller's
+// preset one (empty unless a caller preset it), else the terminal page's.
 FunctionFilter PageFilter() {
   const CatalogueState& c = C();
-  FunctionFilter f;
+  FunctionFilter f = c.accessoryChoice ? c.preset : CurrentTerminal(0, true, 0);
   f.toOnlyTerminal = c.toOnlyTerminal != 0;
   f.allTypes = c.allTypes != 0;
   f.colourIs = c.colorIs != 0;
   f.materialIs = c.materialIs != 0;
-  // While an accessory is being chosen the terminal is the caller's preset one: none in this
-  // module, so its type, rail, rating and texts stay empty.
-  if (c.accessoryChoice) return f;
-  // The chosen terminal: the terminal page's current type and the colour and material of its code.
-  uint8_t type[TERMINAL_TYPE_DATA_BYTES];
-  f.chosenType = E().selection.type;
-  f.chosenRail = ReadTypeRecord(E().selection.type, type) ? type[kTypeRail] : 0;
-  uint8_t item[kTerminalItemBytes];
-  if (ReadItem(E().selection.code, item)) {
-    f.colour = Field(reinterpret_cast<const char*>(item), 24);
-    f.material = Field(reinterpret_cast<const char*>(item + 24), 24);
-  }
   return f;
 }
 
@@ -704,7 +711,8 @@ void InitCatalogueDialog(HWND dialog) {
   c.versionChecked = false;
   SetNewHwnd(dialog);
   datascope::InitDataBaseScopeFromState(Scope());
-  datascope::FillDataBaseScopeCombo(dialog);
+  if (c.scopeBrush) DeleteObject(c.scopeBrush);
+  c.scopeBrush = CreateScopeStaticBrush(datascope::FillDataBaseScopeCombo(dialog) == 1);
   if (HMENU menu = GetSystemMenu(dialog, FALSE)) AppendMenuA(menu, MF_STRING, kCatalogueSystemResetColumns, kCatalogueResetColumnsText);
   common::MasterData().stampedLevel = common::MasterData().versionLevel;
   ShowMasterDataVersionInTitle(dialog);
@@ -792,8 +800,11 @@ INT_PTR CALLBACK CatalogueDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         CheckQualifiedPlanVersions(dialog, -1, -1, 2, c.unit, &versions);
       }
       return 1;
+    case WM_CTLCOLORSTATIC: return ScopeStaticColour(wParam, lParam, c.scopeBrush);
     case WM_DESTROY:
       DestroyPage();
+      if (c.scopeBrush) DeleteObject(c.scopeBrush);
+      c.scopeBrush = nullptr;
       c.dialog = nullptr;
       return 0;
     default: return 0;
@@ -821,6 +832,11 @@ void LoadAccessorySelectionLists(int name, int type, int article) {
   ResetAccessorySelection();
   if (c.unit < 1 || c.storeKind == 0) return;
   LoadAccessoryLists(c.acc, c.unit, name, type, article);
+}
+
+void PresetAccessoryFilter(int rail, bool withColour, int rating) {
+  C().preset = CurrentTerminal(rail, withColour, rating);
+  C().accessoryChoice = true;
 }
 
 void LoadCatalogueFilterStates() {
@@ -897,6 +913,7 @@ int ShowTerminalCatalogue(HWND parent) {
   c.pickerMode = 0;
   c.presetTab = 0;
   c.accessoryChoice = false;
+  c.preset = FunctionFilter();
   c.lastFunctionTab = -1;
   c.lastFunctionKind = 0;
   ReadMaker();

@@ -39,7 +39,7 @@ namespace datora {
 namespace {
 
 enum Control {
-  kScopeStatic = 1110, kScopeCombo = 1111, kScopeStatic2 = 4004, kVersionTrigger = 4001,
+  kScopeCombo = 1111, kVersionTrigger = 4001,
   kNameText = 1401, kNameList = 1402, kNewName = 1403, kRenameName = 1404, kSortNames = 1405, kDeleteName = 1406,
   kTypeText = 1407, kTypeList = 1408, kNewType = 1409, kRenameType = 1410, kSortTypes = 1411, kDeleteType = 1412,
   kTakeOver = 1413, kSizeX = 1414, kSizeY = 1415, kSizeZ = 1416, kCurrentText = 1417, kVoltageText = 1418,
@@ -52,8 +52,6 @@ enum Control {
 constexpr int kTerminalHelpTopic = 8;
 constexpr int kVersionTimer = 4002;
 constexpr int kTypeTextChars = 10;
-constexpr COLORREF kSingleScopeColour = 13684944;  // RGB(208, 208, 208)
-constexpr COLORREF kScopeColour = 14803408;        // RGB(208, 225, 225)
 const char kTerminalCodeLetter[] = "T";
 const char kNoTypesText[] = "Nincsenek t\xedpusok!!!";
 const char kNoTerminalsText[] = "Nincsenek sorkapcsok!!!";
@@ -84,7 +82,6 @@ char* CurrentText(int level) {
 }
 std::string CurrentNameOf(int level) { return NameOf(CurrentText(level), kTerminalNameSize); }
 const char* EmptyName(int level) { return level == 3 ? kNoTerminalCodeText : Unnamed(); }
-int Largest(int level) { return level == 3 ? kTerminalCodes : kTerminalItems; }
 
 void SetCurrent(int level, int element, const char* name) {
   const int16_t number = static_cast<int16_t>(element < 1 ? -1 : element);
@@ -301,11 +298,6 @@ void StoreValuesAndCode(HWND dialog) {
 
 // ---- Naming ----
 
-std::vector<std::string> NamesOf(int level) {
-  std::vector<std::string> names;
-  for (int row = 0; row < Count(level); ++row) names.push_back(NameOf(Items(level)[row].name, kTerminalNameSize));
-  return names;
-}
 
 // The naming dialog until a name neither empty nor in the list (a rename that changes only the
 // flags passes): 1 a name, 2 only the flags changed, 0 cancelled.
@@ -428,7 +420,7 @@ void InitEditorDialog(HWND dialog) {
   e.dialog = dialog;
   e.versionChecked = false;
   datascope::InitDataBaseScopeFromState(Scope());
-  e.scopeBrush = CreateSolidBrush(datascope::FillDataBaseScopeCombo(dialog) == 1 ? kSingleScopeColour : kScopeColour);
+  e.scopeBrush = CreateScopeStaticBrush(datascope::FillDataBaseScopeCombo(dialog) == 1);
   SetNewHwnd(dialog);
   // The template is the selection library's too: its picker-only controls stay hidden here.
   for (int id : {4103, 32231, 32232})
@@ -602,14 +594,7 @@ INT_PTR CALLBACK TerminalDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       return 1;
     }
     case WM_DRAWITEM: DrawRow(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return 1;
-    case WM_CTLCOLORSTATIC: {
-      const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
-      if ((id == kScopeStatic || id == kScopeStatic2) && S().scopeBrush) {
-        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-        return reinterpret_cast<INT_PTR>(S().scopeBrush);
-      }
-      return 0;
-    }
+    case WM_CTLCOLORSTATIC: return ScopeStaticColour(wParam, lParam, S().scopeBrush);
     case WM_HELP: dialogmodule::OpenModuleHelpTopic(kTerminalHelpTopic); return 1;
     case WM_DESTROY:
       if (S().scopeBrush) DeleteObject(S().scopeBrush);
@@ -738,7 +723,7 @@ int StoreTerminalTypeValues(HWND dialog) {
   return 1;
 }
 
-int SetTerminalTiers(HWND dialog, int row) {
+int SetTerminalTiers(HWND, int row) {
   const int tiers = TiersOfRow(row);
   if (tiers < 0 || S().selection.type < 1 || !Writable()) {
     MessageBeep(0);

@@ -28,6 +28,7 @@
 #include "libs/masterdialogs/catalogue_item_info.h"
 #include "terminals/terminal_catalogue.h"
 #include "terminals/terminal_editor.h"
+#include "terminals/terminal_steps.h"
 
 namespace datoratest {
 namespace {
@@ -781,6 +782,60 @@ TEST_F(TerminalCatalogueTest, TheWebCatalogueAddressIsMadeOnlyFromAWebPrefixAndA
   datora::OpenWebCatalogue(mainWindow, 1, "123456");
   EXPECT_EQ(Beeps(), 1);
   for (const std::string& call : standin::CallLog()) EXPECT_EQ(call.find("ShellExecute"), std::string::npos) << call;
+}
+
+// A caller's preset terminal: the function pages fit their accessories to it while an accessory is
+// being chosen (the stand-in's accessory function item fits type 1), and OK stays off there.
+TEST_F(TerminalCatalogueTest, APresetTerminalIsWhatTheAccessoryFunctionsFit) {
+  int itemsForType2 = -1, itemsForType1 = -1;
+  bool okForType1 = true;
+  std::string colour;
+  standin::ui::AnswerNextDialog(
+      "WeidmullerDataBox", IDCANCEL,
+      {RunCode([](HWND) { hubrix_double::SetResult("GetTerminalManufacturerNumber.Kind", 3); }), ClickOn(1114),
+       RunCode([&](HWND d) {
+         datora::Catalogue().toOnlyTerminal = 1;
+         ASSERT_TRUE(datora::SelectTerminalRow(2, 1));
+         datora::PresetAccessoryFilter(0, true, 0);
+         SwitchTab(d, 3);
+         itemsForType2 = static_cast<int>(datora::Catalogue().rows.items.size());
+         SwitchTab(d, 0);
+         ASSERT_TRUE(datora::SelectTerminalRow(2, 0));
+         datora::PresetAccessoryFilter(0, true, 0);
+         colour = datora::Catalogue().preset.colour;
+         SwitchTab(d, 3);
+         itemsForType1 = static_cast<int>(datora::Catalogue().rows.items.size());
+         okForType1 = Enabled(d, IDOK);
+       })});
+  datora::OpenTerminalEditor(mainWindow);
+  EXPECT_EQ(itemsForType2, 0);
+  EXPECT_EQ(itemsForType1, 1);
+  EXPECT_EQ(colour, "bezs") << "the colour of the type's first code";
+  EXPECT_FALSE(okForType1) << "no caller preset this tab";
+}
+
+// The catalogue's database statics stand on the scope colour of the editors: grey while the
+// database combo holds a single entry.
+TEST_F(TerminalCatalogueTest, TheScopeStaticsAreGreyWithASingleDatabase) {
+  COLORREF colour = 0;
+  INT_PTR other = -1;
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
+                                  HDC dc = GetDC(d);
+                                  for (int id : {1110, 4004}) {
+                                    const INT_PTR brush = SendMessageA(d, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                                                       reinterpret_cast<LPARAM>(GetDlgItem(d, id)));
+                                    LOGBRUSH b = {};
+                                    if (brush) GetObjectA(reinterpret_cast<HBRUSH>(brush), sizeof b, &b);
+                                    colour = b.lbColor;
+                                    EXPECT_NE(brush, 0) << id;
+                                  }
+                                  other = SendMessageA(d, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                                       reinterpret_cast<LPARAM>(GetDlgItem(d, 1114)));
+                                  ReleaseDC(d, dc);
+                                })});
+  datora::OpenTerminalEditor(mainWindow);
+  EXPECT_EQ(colour, RGB(208, 208, 208));
+  EXPECT_EQ(other, 0);
 }
 
 // The web catalogue button looks like a link: underlined blue text in the 10-pixel "MS Sans Serif"

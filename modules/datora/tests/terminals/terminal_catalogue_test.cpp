@@ -26,6 +26,7 @@
 #include "datora_fixture.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/masterdialogs/catalogue_item_info.h"
+#include "shell/qualified_identity.h"
 #include "terminals/terminal_catalogue.h"
 #include "terminals/terminal_editor.h"
 #include "terminals/terminal_steps.h"
@@ -782,6 +783,24 @@ TEST_F(TerminalCatalogueTest, TheWebCatalogueAddressIsMadeOnlyFromAWebPrefixAndA
   datora::OpenWebCatalogue(mainWindow, 1, "123456");
   EXPECT_EQ(Beeps(), 1);
   for (const std::string& call : standin::CallLog()) EXPECT_EQ(call.find("ShellExecute"), std::string::npos) << call;
+}
+
+// In a maker's database the generated article code carries the database's article prefix: the new
+// code element 42 of a store prefixed "ABC" gets "X-ABC-00042".
+TEST_F(TerminalCatalogueTest, ANewCodeOfAMakersDatabaseGetsItsArticlePrefix) {
+  for (int element = 1; element <= 41; ++element) ASSERT_GE(DataBaseNameWrite(kUnit, 3, element, "old"), 0);
+  datora::IdentityRecord record = {};
+  memcpy(record.tag, "V10.0", 6);
+  strcpy(record.articlePrefix, "ABC");
+  ASSERT_GE(DataBaseSegmensWrite(kUnit, 0, 1, datora::kIdentitySegment, &record, sizeof record), 0);
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", 0, {ClickOn(1108)});
+  standin::ui::AnswerNextDialog("SorkapocsBox", IDOK, {ClickOn(1403), ClickOn(1409), ClickOn(1422)});
+  for (const char* name : {"N", "T", "C"}) standin::ui::AnswerNextDialog("SetSzimbolNameBox", IDOK, {TypeText(20108, name)});
+  EXPECT_EQ(datora::OpenTerminalEditor(mainWindow), 1);
+  char code[16] = {0};
+  int length = 0;
+  ASSERT_GE(DataBaseSegmensRead(kUnit, 3, 42, 1, code, sizeof code - 1, &length), 0);
+  EXPECT_STREQ(code, "X-ABC-00042");
 }
 
 // A caller's preset terminal: the function pages fit their accessories to it while an accessory is

@@ -25,6 +25,15 @@ namespace {
 
 bool Exists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
 
+// A segment of an element of the store open as unit 30, empty when it cannot be read.
+std::string Segment(int level, int element, int number) {
+  std::vector<char> buffer(8192);
+  int length = 0;
+  if (DataBaseSegmensRead(30, level, element, number, buffer.data(), static_cast<int>(buffer.size()), &length) < 0)
+    return std::string();
+  return std::string(buffer.data(), static_cast<size_t>(length));
+}
+
 TEST(DatoraInTheHost, TheTerminalEditorMakesATypeWithItsCodesAndKeepsItsSelection) {
   const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
   for (const char* file : {"Hubrix.Dll", "Datora.Dll", "SchemoraFacility.Dll"})
@@ -64,13 +73,6 @@ TEST(DatoraInTheHost, TheTerminalEditorMakesATypeWithItsCodesAndKeepsItsSelectio
   ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
 
   ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Sorkapoc.Msf", 0), 0);
-  auto segment = [](int level, int element, int number) {
-    std::vector<char> buffer(8192);
-    int length = 0;
-    if (DataBaseSegmensRead(30, level, element, number, buffer.data(), static_cast<int>(buffer.size()), &length) < 0)
-      return std::string();
-    return std::string(buffer.data(), static_cast<size_t>(length));
-  };
   auto number = [](const std::string& record, size_t offset) {
     return static_cast<int>(static_cast<uint8_t>(record[offset]) | static_cast<uint8_t>(record[offset + 1]) << 8);
   };
@@ -79,30 +81,30 @@ TEST(DatoraInTheHost, TheTerminalEditorMakesATypeWithItsCodesAndKeepsItsSelectio
     memcpy(&value, record.data() + offset, sizeof value);
     return value;
   };
-  const std::string names = segment(0, 1, 1);
+  const std::string names = Segment(0, 1, 1);
   ASSERT_EQ(names.size(), 23u);
   EXPECT_STREQ(names.c_str() + 2, "Csavaros");
-  const std::string types = segment(1, 1, 1);
+  const std::string types = Segment(1, 1, 1);
   ASSERT_EQ(types.size(), 23u);
   EXPECT_STREQ(types.c_str() + 2, "WDU 2.5");
   // Both codes belong to the type: the second run opened on it.
-  const std::string codes = segment(2, 1, 1);
+  const std::string codes = Segment(2, 1, 1);
   ASSERT_EQ(codes.size(), 19u + 2 * 23u);
   EXPECT_EQ(codes.substr(0, 19), std::string("Terminal_KOD_V9.10\0", 19));
   EXPECT_EQ(number(codes, 19), 1);
   EXPECT_STREQ(codes.c_str() + 21, "1020000000");
   EXPECT_EQ(number(codes, 42), 2);
   EXPECT_STREQ(codes.c_str() + 44, "1020080000");
-  const std::string type = segment(2, 1, 3);
+  const std::string type = Segment(2, 1, 3);
   ASSERT_EQ(type.size(), 316u);
   EXPECT_STREQ(type.c_str(), "24A");
   EXPECT_STREQ(type.c_str() + 22, "2.5");
   EXPECT_FLOAT_EQ(real(type, 33), 6.2f);
   EXPECT_FLOAT_EQ(real(type, 37), 47.0f);
   EXPECT_EQ(static_cast<uint8_t>(type[59]), 2) << "two tiers";
-  EXPECT_EQ(segment(3, 1, 1), std::string("X-T-00001") + std::string(6, '\0'));
-  EXPECT_EQ(segment(3, 2, 1), std::string("X-T-00002") + std::string(6, '\0'));
-  const std::string cost = segment(3, 2, 3);
+  EXPECT_EQ(Segment(3, 1, 1), std::string("X-T-00001") + std::string(6, '\0'));
+  EXPECT_EQ(Segment(3, 2, 1), std::string("X-T-00002") + std::string(6, '\0'));
+  const std::string cost = Segment(3, 2, 3);
   ASSERT_GT(cost.size(), 15u);
   EXPECT_STREQ(cost.c_str() + 15, "Sorkapocs: Csavaros\r\n           WDU 2.5\r\n           1020080000");
   DataBaseUnitClose(30);
@@ -159,31 +161,24 @@ TEST(DatoraInTheHost, TheMakersCatalogueLoadsShowsAPictureAndLeavesForTheEditor)
   EXPECT_FALSE(Exists(root.Host("ZarvoWin32/Tmp/Terminal-Picture.Jpg"))) << "deleted after viewing";
 
   ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Manufacturers\\Weidmuller-Sorkapoc.Msf", 0), 0);
-  auto segment = [](int level, int element, int number) {
-    std::vector<char> buffer(8192);
-    int length = 0;
-    if (DataBaseSegmensRead(30, level, element, number, buffer.data(), static_cast<int>(buffer.size()), &length) < 0)
-      return std::string();
-    return std::string(buffer.data(), static_cast<size_t>(length));
-  };
   // The loaded name "WDU" and the new name "N" with its type "T" and code "C".
-  const std::string names = segment(0, 1, 1);
+  const std::string names = Segment(0, 1, 1);
   ASSERT_EQ(names.size(), 2 * 23u);
   EXPECT_STREQ(names.c_str() + 2, "WDU");
   EXPECT_STREQ(names.c_str() + 25, "N");
   const int name = static_cast<uint8_t>(names[23]) | static_cast<uint8_t>(names[24]) << 8;
-  const std::string types = segment(1, name, 1);
+  const std::string types = Segment(1, name, 1);
   ASSERT_EQ(types.size(), 23u);
   EXPECT_STREQ(types.c_str() + 2, "T");
   const int type = static_cast<uint8_t>(types[0]) | static_cast<uint8_t>(types[1]) << 8;
-  const std::string codes = segment(2, type, 1);
+  const std::string codes = Segment(2, type, 1);
   ASSERT_EQ(codes.size(), 19u + 23u);
   EXPECT_STREQ(codes.c_str() + 21, "C");
   const int code = static_cast<uint8_t>(codes[19]) | static_cast<uint8_t>(codes[20]) << 8;
   char article[16] = {0};
   snprintf(article, sizeof article, "X-WM-%05i", code);
-  EXPECT_STREQ(segment(3, code, 1).c_str(), article);
-  const std::string cost = segment(3, code, 3);
+  EXPECT_STREQ(Segment(3, code, 1).c_str(), article);
+  const std::string cost = Segment(3, code, 3);
   ASSERT_GT(cost.size(), 15u);
   EXPECT_STREQ(cost.c_str() + 15, "Sorkapocs: N\r\n           T\r\n           C");
   DataBaseUnitClose(30);

@@ -176,7 +176,7 @@ void OnItemInsert(HWND dialog) { InsertConnectedItem(dialog); }
 void OnItemDoubleClick(HWND dialog) {
   if (EditConnectedItem(dialog, D().selection) == 0) RefillItems(dialog);
 }
-void OnItemRightClick(HWND dialog) {
+void ShowConnectedItemMenu(HWND dialog) {
   const int count = ConnectedItemCount(C());
   const int s = D().selection;
   const bool e = EditPermission();
@@ -641,7 +641,7 @@ INT_PTR CALLBACK CostEntryDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
       const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
       if (!nm || static_cast<int>(nm->idFrom) != kItemList) return 0;
       ListControlNotify(dialog, kItemList, nm, &ItemDesc(), OnItemSelected, OnItemDelete, OnItemInsert, OnItemDoubleClick,
-                        OnItemRightClick, EditPermission() ? 1 : 0);
+                        ShowConnectedItemMenu, EditPermission() ? 1 : 0);
       return 1;
     }
     case WM_MOUSEMOVE:

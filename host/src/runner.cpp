@@ -148,25 +148,21 @@ void DeliverDialogMessages(HWND dialog) {
 }
 
 // Delivers the messages of the user-interface thread (those other threads send and post to the
-// dialog) until the system's threads have ended, at most the wait limit; an unexpected event
-// when they still run.
+// dialog) until the system's threads have ended and what they left has been delivered, at most the
+// wait limit; an unexpected event when they still run. What waits is delivered first, as a thread
+// may start from it (a list's first drawing starts the list's fill).
 void SettleInDialog(HWND dialog) {
   const auto start = std::chrono::steady_clock::now();
-  while (ProcessThreadCount() > StartThreads()) {
-    MSG m;
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-      if (!IsDialogMessageA(dialog, &m)) {
-        TranslateMessage(&m);
-        DispatchMessageA(&m);
-      }
-    }
+  for (;;) {
+    const bool ended = ProcessThreadCount() <= StartThreads();
+    DeliverDialogMessages(dialog);
+    if (ended && ProcessThreadCount() <= StartThreads()) return;
     if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(kThreadWaitLimitMs)) {
       ui::Unexpected("dialog settle: threads of the system still run");
       return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  DeliverDialogMessages(dialog);
 }
 
 // The mouse comes to rest on the middle of a dialog's control: the dialog is asked for the cursor

@@ -72,34 +72,42 @@ void OpenWebCatalogue(HWND owner, int makerIndex, const char* code) {
   ShellExecuteA(owner, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-void DrawWebCatalogueLink(const DRAWITEMSTRUCT* item) {
-  if (!item || !item->hDC) return;
-  char text[128] = {0};
-  GetWindowTextA(item->hwndItem, text, sizeof text);
-  HBRUSH face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-  FillRect(item->hDC, &item->rcItem, face);
-  DeleteObject(face);
-  HFONT font = CreateFontA(-10, 0, 0, 0, FW_NORMAL, FALSE, TRUE, FALSE, EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif");
-  HGDIOBJ kept = font ? SelectObject(item->hDC, font) : nullptr;
-  const bool disabled = (item->itemState & ODS_DISABLED) != 0;
-  SetTextColor(item->hDC, disabled ? GetSysColor(COLOR_GRAYTEXT)
-                          : (item->itemState & ODS_SELECTED) ? kWebLinkPressedColour
-                                                            : kWebLinkColour);
+HFONT CreateCatalogLinkFont(int height) {
+  return CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, TRUE, FALSE, 238, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif");
+}
+
+void CatalogLinkColours(UINT itemState, COLORREF* text, COLORREF* face) {
+  *face = GetSysColor(COLOR_BTNFACE);
+  *text = (itemState & ODS_DISABLED) ? GetSysColor(COLOR_GRAYTEXT)
+          : (itemState & ODS_SELECTED) ? RGB(128, 0, 128)
+                                       : RGB(0, 0, 255);
+}
+
+void DrawCatalogLinkButton(const DRAWITEMSTRUCT* item, HFONT font) {
+  if (!item || item->CtlType != ODT_BUTTON) return;
+  COLORREF text = 0, face = 0;
+  CatalogLinkColours(item->itemState, &text, &face);
+  RECT r = item->rcItem;
+  HBRUSH brush = CreateSolidBrush(face);
+  FillRect(item->hDC, &r, brush);
+  DeleteObject(brush);
+  const bool pressed = (item->itemState & ODS_SELECTED) != 0;
+  DrawEdge(item->hDC, &r, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+  char caption[128] = {0};
+  GetWindowTextA(item->hwndItem, caption, sizeof caption);
+  RECT textRect = r;
+  if (pressed) OffsetRect(&textRect, 1, 1);
+  HGDIOBJ old = font ? SelectObject(item->hDC, font) : nullptr;
   SetBkMode(item->hDC, TRANSPARENT);
-  RECT box = item->rcItem;
-  DrawTextA(item->hDC, text, -1, &box, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SetTextColor(item->hDC, text);
+  DrawTextA(item->hDC, caption, -1, &textRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  if (old) SelectObject(item->hDC, old);
   if (item->itemState & ODS_FOCUS) {
-    // The focus rectangle hugs the text.
-    RECT measured = item->rcItem;
-    DrawTextA(item->hDC, text, -1, &measured, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
-    const int height = measured.bottom - measured.top;
-    RECT focus = {item->rcItem.left, (item->rcItem.top + item->rcItem.bottom - height) / 2 - 1, measured.right + 1,
-                  (item->rcItem.top + item->rcItem.bottom + height) / 2 + 1};
+    RECT focus = r;
+    InflateRect(&focus, -3, -3);
     DrawFocusRect(item->hDC, &focus);
   }
-  if (kept) SelectObject(item->hDC, kept);
-  if (font) DeleteObject(font);
 }
 
 bool SetWebCatalogueCursor(HWND over, int webButtonId) {

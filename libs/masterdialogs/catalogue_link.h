@@ -26,14 +26,18 @@ bool WebCatalogueAddress(int makerIndex, const char* code, std::string* address)
 // Opens the address with the shell's "open" verb (no working folder), or beeps.
 void OpenWebCatalogue(HWND owner, int makerIndex, const char* code);
 
-// The web catalogue button (an owner-drawn button) drawn as a link: its text in "MS Sans Serif"
-// of 10 pixels, weight 400, character set 238, underlined, blue (dark blue while pressed, grey
-// while disabled) on the dialog's face colour, the focus rectangle around the text when focused.
-constexpr COLORREF kWebLinkColour = RGB(0, 0, 255);
-constexpr COLORREF kWebLinkPressedColour = RGB(0, 0, 128);
-void DrawWebCatalogueLink(const DRAWITEMSTRUCT* item);
-// From the page's WM_SETCURSOR: over the enabled button the hand cursor is set (true: the page
-// answers the message), elsewhere nothing is done.
+// The owner-drawn link button of the catalogue pages and the terminal list's pages: its font
+// ("MS Sans Serif", Central European character set 238, underlined, of the given height: 8 points
+// by default, the master-database module's catalogue pages 10 pixels; created by the page, freed
+// with it), its colours by state (blue on the button face, purple while pressed, grey when
+// disabled) and its drawing (a raised edge, sunken while pressed, the caption centred, the focus
+// frame inside).
+constexpr int kCatalogLinkFontHeight = -11;
+HFONT CreateCatalogLinkFont(int height = kCatalogLinkFontHeight);
+void CatalogLinkColours(UINT itemState, COLORREF* text, COLORREF* face);
+void DrawCatalogLinkButton(const DRAWITEMSTRUCT* item, HFONT font);
+// From the page's WM_SETCURSOR: over the enabled link button the hand cursor is set (true: the
+// page answers the message), elsewhere nothing is done.
 bool SetWebCatalogueCursor(HWND over, int webButtonId);
 
 }  // namespace datora

@@ -70,6 +70,10 @@ ListControlDesc MakeCatalogueListDesc(const char* section, int columns, int firs
   d.first_title_id = firstTitle;
   d.control_id = control;
   for (int i = 0; i < columns; ++i) d.saved_widths[i] = d.current_widths[i] = i == 0 ? 110 : 60;
+  if (strcmp(section, "WeidTermList") == 0) {  // the rail centred, the three sizes to the right
+    d.alignments[1] = 1;
+    for (int i = 5; i <= 7 && i < columns; ++i) d.alignments[i] = 2;
+  }
   return d;
 }
 

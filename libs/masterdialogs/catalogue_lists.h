@@ -34,7 +34,10 @@ constexpr int kCatalogueSystemResetColumns = 1006;
 constexpr char kCatalogueListIni[] = "ZarvoWin32\\UserSettings\\Terminal.ini";
 constexpr char kCatalogueResetColumnsText[] = "Alap oszlopsz\xe9less\xe9gek";
 
-// A list's descriptor as a freshly loaded library has it: the first column 110 pixels, the others 60.
+constexpr int kCatalogueRowHeight = 13;  // the lists' rows, as every list of the pickers
+
+// A list's descriptor as a freshly loaded library has it: the first column 110 pixels, the others
+// 60; texts to the left, on the terminal page's type list the rail centred and the sizes to the right.
 ListControlDesc MakeCatalogueListDesc(const char* section, int columns, int firstTitle, int control);
 // The descriptor of a page kind's list (position 0 to 2), kept for the library's lifetime.
 ListControlDesc& CatalogueListDesc(int kind, int position);

@@ -9,6 +9,7 @@
 #include "common/lists/example_window.h"
 #include "libs/masterdialogs/device_records.h"
 #include "libs/masterdialogs/dialog_host.h"
+#include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace datora {
@@ -28,9 +29,16 @@ void PaintDeviceTypePreview() {
 int ReadDeviceTypeDrawing(int unit, int type, void* buffer, int bytes) {
   DrawingDataAdress(1);
   Sort_grafik_layers_clear();
-  if (type < 1 || !buffer) return 0;
   int length = 0;
-  if (DataBaseSegmensRead(unit, kDeviceTypes, type, kTypeGraphicSegment, buffer, bytes, &length) < 0) return 0;
+  if (type < 1 || !buffer || DataBaseSegmensRead(unit, kDeviceTypes, type, kTypeGraphicSegment, buffer, bytes, &length) < 0)
+    length = 0;
+  // Read into the editors' drawing store, the drawing is what the store holds now: its length
+  // follows (nothing for no drawing), so that no part of the drawing before stays in view.
+  SymbolDrawBuffers& store = DrawBuffers();
+  if (buffer && buffer == store.data) {
+    store.state.walkCursor = 0;
+    store.state.usedLength = length > DC_STORE_PREFIX_BYTES ? length - DC_STORE_PREFIX_BYTES : 0;
+  }
   return length;
 }
 

@@ -1971,3 +1971,40 @@ int MakeCableTypeChange() {
 // 0 done, 1 when the store or the mapping file could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeCableTypeChange(void) { return MakeCableTypeChange(); }
 // ---- End of the cable type change block ----
+// ---- Large cable store: the project's "Kabelek.Msf" written anew with 16 types "T1" to "T16" of
+// 125 constructions each ("C1" to "C2000", their records left to the defaults), for a list fill
+// that takes a while. ----
+namespace {
+
+int MakeLargeCableStore() {
+  const std::string path = std::string(kProjects) + "Demo.All\\Kabelek.Msf";
+  const short levels[] = {1, 128, 2048, 0};
+  if (!NewStore(path, levels, "KabelDataBase for Brinvexo STROVAN V9.3")) return 1;
+  if (DataBaseUnitOpen(kUnit, path.c_str(), 1) < 0) return 1;
+  constexpr int kTypes = 16, kPerType = 125;
+  bool ok = DataBaseSetSegmens(kUnit, 0, 1, 1) >= 0;
+  std::vector<CableNameItem> types;
+  for (int t = 1; ok && t <= kTypes; ++t) {
+    CableNameItem type = {static_cast<int16_t>(t), {0}, 0};
+    snprintf(type.name, sizeof type.name, "T%d", t);
+    types.push_back(type);
+    ok = DeviceElement(1, t, type.name, 0, 3);
+    std::vector<CableNameItem> constructions;
+    for (int c = 1; ok && c <= kPerType; ++c) {
+      CableNameItem construction = {static_cast<int16_t>((t - 1) * kPerType + c), {0}, 0};
+      snprintf(construction.name, sizeof construction.name, "C%d", construction.element);
+      constructions.push_back(construction);
+      ok = DeviceElement(2, construction.element, construction.name, t, 4);
+    }
+    ok = ok && DeviceList<CableNameItem>(1, t, constructions, "CableConstruct_V10.0", 21);
+  }
+  ok = ok && DeviceList<CableNameItem>(0, 1, types, "CableType_V10.0", 16);
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when the store could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeLargeCableStore(void) { return MakeLargeCableStore(); }
+// ---- End of the large cable store block ----

@@ -203,6 +203,7 @@ std::vector<DisplayItem> DisplayList() { return v.items; }
 void ClearDisplayList() { v.items.clear(); }
 std::string RegisterBaseFormat() { return v.registerBaseFormat; }
 std::vector<SymbolTableWorks> SymbolTableWorksCalls() { return v.symbolTableWorks; }
+std::string LoadedSymbolTable() { return v.symbolTable; }
 
 void ResetDisplayForTests() { v = ViewState(); }
 

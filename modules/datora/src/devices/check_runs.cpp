@@ -24,6 +24,7 @@
 #include "devices/device_attributes.h"
 #include "devices/device_lists.h"
 #include "devices/device_tree.h"
+#include "devices/mounting_picture.h"
 #include "devices/worker_dialog.h"
 #include "editors/editor_pattern.h"
 #include "libs/datascope/data_scope.h"
@@ -135,7 +136,6 @@ void RunCheckDialog(HWND window, int kind, const char* templateName, const char*
   r.messages = ReadSetting("Message");
   *second = ReadSetting(secondKey);
   const int oldMessages = r.messages, oldSecond = *second;
-  r.graphicsReported = false;
   RunWorkerDialog(window, templateName, DataCheckThreadMain, &r.messages, second);
   WriteUserIniInt(kSettings, "Message", oldMessages, r.messages);
   WriteUserIniInt(kSettings, secondKey, oldSecond, *second);
@@ -396,47 +396,34 @@ void CheckCabinetData() {
   common::CurrentArrangement() = saved;
 }
 
-int RefreshDeviceTypeGraphics(int) {
-  // The device type drawing generator comes with the type structures; nothing is written.
-  CheckRunState& r = CheckRun();
-  if (!r.graphicsReported) {
-    r.graphicsReported = true;
-    ReportNotBuilt(1238, "device type graphics");
-  }
-  return 0;
+namespace {
+
+// The type's picture made again from its symbol structures, as the structure editors make it
+// (the terminal-strip property choosing the wired layout), and written as its segment 7; the
+// structure itself is not written: its positions and width stay as its editor stored them.
+int RefreshTypeGraphics(int deviceType, bool singleLine) {
+  const int unit = DeviceTree().unit;
+  const bool wired = GetDeviceTerminalProperty(unit, deviceType) == 1;
+  const MountingRow row = DrawMountingSymbolRow(unit, deviceType, wired);
+  DrawMountingBoxAndSingleLine(unit, deviceType, row, singleLine);
+  // The progress dialog's graphics switch: the preview shows each picture as it is made.
+  if (WorkerSecondSwitch()) RefreshPreviewWindow();
+  return StoreDeviceMountingPicture(unit, deviceType);
 }
 
-// The symbol stores the drawings come from: the certified circuit and single-line stores and,
-// outside the manufacturer scope, the scope's own two (units 4 and 5, read only). False when one
-// of them does not open; nothing is left open then.
-static bool OpenRefreshSymbolStores() {
-  if (OpenQualifiedDataBase_Symbol(nullptr, 0) < 0 || OpenQualifiedDataBase_Symbol(nullptr, 1) < 0) return false;
-  if (ManufacturerScope()) return true;
-  // Opening a store sets the data version level, which is the editor's store's.
-  const int level = common::MasterData().versionLevel;
-  const StoreKind* circuit = FindStoreKind(2);
-  const StoreKind* single = FindStoreKind(3);
-  const char* folder = State().scopeFolder;
-  bool ok = circuit && single &&
-            OpenMasterDataFile(circuit->unit, folder, 2, circuit->baseName, circuit->signature, 0) >= 0;
-  if (ok && OpenMasterDataFile(single->unit, folder, 3, single->baseName, single->signature, 0) < 0) {
-    CloseDataBaseUnitQuiet(circuit->unit);
-    ok = false;
-  }
-  common::MasterData().versionLevel = level;
-  return ok;
-}
+}  // namespace
 
-static void CloseRefreshSymbolStores() {
-  if (ManufacturerScope()) return;
-  CloseDataBaseUnitQuiet(FindStoreKind(3)->unit);
-  CloseDataBaseUnitQuiet(FindStoreKind(2)->unit);
-}
+int RefreshDeviceTypeGraphics(int deviceType) { return RefreshTypeGraphics(deviceType, true); }
 
 void RefreshAllDeviceTypeGraphics() {
+  // The symbol stores first: a store that does not open ends the pass before anything is written.
+  MountingStores stores;
+  if (OpenMountingSymbolStores(nullptr, &stores) < 0) return;
+  if (!stores.drawable) {
+    CloseMountingSymbolStores(&stores);
+    return;
+  }
   // The two walks over the tree: the types counted first, then each refreshed.
-  const int unit = Unit();
-  if (!OpenRefreshSymbolStores()) return;
   DeviceNameList* lists[2] = {nullptr, nullptr};
   DeviceTypeList* types = nullptr;
   void* blocks[3] = {nullptr, nullptr, nullptr};
@@ -464,7 +451,7 @@ void RefreshAllDeviceTypeGraphics() {
               char text[100];
               snprintf(text, sizeof text, "%s: %s", lists[1]->entries[n].name, types->entries[k].name);
               Progress(text);
-              RefreshDeviceTypeGraphics(types->entries[k].element);
+              RefreshTypeGraphics(types->entries[k].element, stores.singleLine);
               StepPageProgressBar(1);
             }
           }
@@ -475,9 +462,8 @@ void RefreshAllDeviceTypeGraphics() {
   }
   for (void*& block : blocks)
     if (block) ZarvoMemFree(&block);
-  (void)unit;
   // The preview of the current type is read again by the command once the dialog has closed.
-  CloseRefreshSymbolStores();
+  CloseMountingSymbolStores(&stores);
 }
 
 DWORD WINAPI DataCheckThreadMain(LPVOID) {

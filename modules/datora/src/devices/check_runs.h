@@ -42,6 +42,8 @@ int EnsureCabinetCostSegment(int element);
 int WriteSymbolArticleCode(int unit, int level, int element, const char* code);
 // The cost description of a cabinet: its name, the three sizes and the protection code.
 std::string CabinetCostDescription(const char* name, const ArrangementRecord& arrangement);
+// One device type's stored picture made again, on the symbol stores its caller has open (the
+// refresh pass, the device qualification run): the write's result.
 int RefreshDeviceTypeGraphics(int deviceType);
 
 // The run's kind and switches (tests and the benchmark set them).
@@ -53,7 +55,6 @@ struct CheckRunState {
   char labels[4][12] = {"K\xe1" "bel...", "Anyag...", "Sorkapocs..", "K\xe9sz\xfcl\xe9k..."};  // cable, material, terminal, device
   char cableLabel[10] = "K\xe1" "bel:  ";
   char terminalLabel[13] = "Sorkapocs: ";
-  bool graphicsReported = false;
 };
 CheckRunState& CheckRun();
 void LoadCableTerminalLabels();

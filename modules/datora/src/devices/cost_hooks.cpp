@@ -15,11 +15,19 @@ namespace datora {
 
 namespace {
 
-// The selection library's material picker; the maker stays the one the dialog started with.
-int PickMaterial(HWND owner, int flags, int* material, char* name41, char* code15, ManufacturerRef*) {
+// The selection library's material picker. The maker is the one whose certified material
+// database the choice was made in, none for a material of the scope's own store (whose unit the
+// binding closes again).
+int PickMaterial(HWND owner, int flags, int* material, char* name41, char* code15, ManufacturerRef* maker) {
   int group = 0;
-  char groupName[41] = {0};
-  return PickMaterialFromSelectionLibrary(owner, &group, material, groupName, name41, code15, flags);
+  char groupName[41] = {0}, costCode[11] = {0};
+  ManufacturerRef chosen = {};
+  static_assert(sizeof chosen == 33, "the binding's maker text");
+  if (!SelectMaterialFromMasterData(owner, &group, material, groupName, name41, costCode, code15, 0,
+                                    reinterpret_cast<char*>(&chosen), flags, 0))
+    return 0;
+  if (maker) *maker = chosen;
+  return 1;
 }
 
 bool ManufacturerScope() { return Scope() == datascope::kScopeQualified; }

@@ -346,7 +346,7 @@ void WriteMountingRow(const MountingWork& w) {
   }
 }
 
-void WriteMountingRowWithWires(const MountingWork& w, const DeviceConnectPointList& list) {
+void WriteMountingRowWithWires(const MountingWork& w, const DeviceConnectPointList& list, int cells) {
   const size_t n = w.parts.size();
   for (size_t j = 0; j < n && Room() >= kRoom; ++j) {
     LoadPartDrawing(0, 4, w.parts[j].symbol);
@@ -372,13 +372,14 @@ void WriteMountingRowWithWires(const MountingWork& w, const DeviceConnectPointLi
       WriteLine(r, 75, r, 155);
     }
   }
-  const double end = 5.0 * list.second;
+  // The wired layout's picture width is its cells; the width field of an over-wide list is -1.
+  const double end = 5.0 * cells;
   for (double y : {5.0, 70.0, 30.0}) WriteLine(0, y, end, y);
   WriteLine(5, 30, 5, 70);
   WriteLine(10, 30, 10, 70);
-  if (list.second > 3) WriteLine(15, 30, 15, 70);
-  if (list.second > 4) WriteLine(20, 30, 20, 70);
-  if (list.second >= 6) WriteLine(25, 30, 25, 70);
+  if (cells > 3) WriteLine(15, 30, 15, 70);
+  if (cells > 4) WriteLine(20, 30, 20, 70);
+  if (cells >= 6) WriteLine(25, 30, 25, 70);
 }
 
 void WriteConnectorArrow(double x, double y) {
@@ -438,18 +439,6 @@ void WriteSingleLineSymbolRow(const DeviceConnectPointList& list) {
   }
 }
 
-bool StoreFileExists(int kind) {
-  const StoreKind* store = FindStoreKind(kind);
-  if (!store) return false;
-  const std::string path = std::string(State().scopeFolder) + store->baseName + ".Msf";
-  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-bool OpenOwnSymbolStore(int kind) {
-  const StoreKind* store = FindStoreKind(kind);
-  return store && OpenMasterDataFile(store->unit, State().scopeFolder, kind, store->baseName, store->signature, 0) >= 0;
-}
-
 }  // namespace
 
 void LoadSymbolDrawingToPaste(int unit, int number) {
@@ -471,64 +460,104 @@ int StoreDeviceMountingPicture(int unit, int deviceType) {
                               b.state.usedLength + DC_STORE_PREFIX_BYTES);
 }
 
-int BuildDeviceMountingPicture(HWND window, bool wired) {
+namespace {
+
+bool StoreFileExists(int kind) {
+  const StoreKind* store = FindStoreKind(kind);
+  if (!store) return false;
+  const std::string path = std::string(State().scopeFolder) + store->baseName + ".Msf";
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool OpenOwnSymbolStore(int kind) {
+  const StoreKind* store = FindStoreKind(kind);
+  return store && OpenMasterDataFile(store->unit, State().scopeFolder, kind, store->baseName, store->signature, 0) >= 0;
+}
+
+}  // namespace
+
+int OpenMountingSymbolStores(HWND window, MountingStores* stores) {
+  *stores = MountingStores();
   int result = OpenQualifiedDataBase_Symbol(window, 0);
   if (result < 0) return result;
   if ((result = OpenQualifiedDataBase_Symbol(window, 1)) < 0) return result;
-  const bool own = !CertifiedScope();
+  stores->own = !CertifiedScope();
+  if (!stores->own) {
+    stores->singleLine = true;
+    return 0;
+  }
+  // Opening a store sets the data version level, which is the device store's.
   const int level = common::MasterData().versionLevel;
-  if (own && !OpenOwnSymbolStore(2)) {
+  if (!OpenOwnSymbolStore(2)) {
     common::MasterData().versionLevel = level;
+    stores->own = false;
     return -1;
   }
   // A scope without a single-line store yet (none of its symbols made) has no single-line
-  // symbols to draw: the picture is built without them. A store that is there but does not open
-  // leaves the stored picture as the drawing store holds it.
-  const bool singleMissing = own && !StoreFileExists(3);
-  const bool singleOpen = own && !singleMissing && OpenOwnSymbolStore(3);
-  const bool single = !own || singleMissing || singleOpen;
+  // symbols to draw: the picture is made without them. A store that is there but does not open
+  // leaves nothing to draw with.
+  const bool missing = !StoreFileExists(3);
+  stores->singleOpen = !missing && OpenOwnSymbolStore(3);
+  stores->singleLine = stores->singleOpen;
+  stores->drawable = missing || stores->singleOpen;
   common::MasterData().versionLevel = level;
+  return 0;
+}
+
+void CloseMountingSymbolStores(MountingStores* stores) {
+  if (stores->singleOpen) CloseDataBaseUnitQuiet(FindStoreKind(3)->unit);
+  if (stores->own) CloseDataBaseUnitQuiet(FindStoreKind(2)->unit);
+  *stores = MountingStores();
+}
+
+MountingRow DrawMountingSymbolRow(int unit, int deviceType, bool wired) {
+  MountingRow row;
+  // Every picture starts on an empty sheet store (one refresh draws many types in a row).
+  DrawingDataAdress(1);
+  grafik_layers_clear();
+  Sort_grafik_layers_clear();
+  ReadDeviceSymbolConnectPoints(unit, deviceType);
+  DeviceConnectPointList& list = common::DeviceConnectPoints();
+  row.hasSymbols = list.count > 0;
+  if (!row.hasSymbols) return row;
+  MountingWork work;
+  PrepareMountingParts(list, work, ReadPartFrame);
+  for (size_t j = 0; j < work.parts.size(); ++j) {
+    LoadPartDrawing(0, 4, work.parts[j].symbol);
+    PasteExtents(&work.minX[j], &work.maxX[j]);
+  }
+  row.cells = wired ? LayoutMountingRowWithWires(work, list) : LayoutMountingRow(work, list);
+  row.boxStart = wired ? row.cells * 5 + 2.5 : row.cells * 5;
+  // A picture wider than the sheet's 72 cells is marked in the structure before it is drawn.
+  if (row.cells > kMountingCellsMax) list.second = -1;
+  if (wired) WriteMountingRowWithWires(work, list, row.cells);
+  else WriteMountingRow(work);
+  return row;
+}
+
+void DrawMountingBoxAndSingleLine(int unit, int deviceType, const MountingRow& row, bool singleLine) {
+  WriteDeviceBoxTable(unit, deviceType, row.boxStart, row.hasSymbols);
+  if (row.hasSymbols || common::BoxConnectPoints().count > 0 || !singleLine) return;
+  ReadDeviceSingleLineConnectPoints(unit, deviceType);
+  if (common::DeviceConnectPoints().count > 0) WriteSingleLineSymbolRow(common::DeviceConnectPoints());
+}
+
+int BuildDeviceMountingPicture(HWND window, bool wired) {
+  MountingStores stores;
+  const int opened = OpenMountingSymbolStores(window, &stores);
+  if (opened < 0) return opened;
   const int unit = DeviceTree().unit;
   const int deviceType = CurrentDeviceElement(kDeviceTypes);
   BeginWaitCursor();
-  if (single) {
-    DrawingDataAdress(1);
-    Sort_grafik_layers_clear();
-    ReadDeviceSymbolConnectPoints(unit, deviceType);
-    DeviceConnectPointList& list = common::DeviceConnectPoints();
-    const bool hasSymbols = list.count > 0;
-    double boxStart = 0;
-    if (hasSymbols) {
-      MountingWork work;
-      PrepareMountingParts(list, work, ReadPartFrame);
-      for (size_t j = 0; j < work.parts.size(); ++j) {
-        LoadPartDrawing(0, 4, work.parts[j].symbol);
-        PasteExtents(&work.minX[j], &work.maxX[j]);
-      }
-      int cells = 0;
-      if (wired) {
-        cells = LayoutMountingRowWithWires(work, list);
-        WriteMountingRowWithWires(work, list);
-        boxStart = cells * 5 + 2.5;
-      } else {
-        cells = LayoutMountingRow(work, list);
-        WriteMountingRow(work);
-        boxStart = cells * 5;
-      }
-      if (cells > kMountingCellsMax) list.second = -1;
-      if (deviceType >= 1) {
-        WriteDeviceSymbolConnectPoints(unit, deviceType, 1);
-        StampMasterDataSignature(window, unit, 5, common::kDeviceSignature);
-      }
+  if (stores.drawable) {
+    const MountingRow row = DrawMountingSymbolRow(unit, deviceType, wired);
+    if (row.hasSymbols && deviceType >= 1) {
+      WriteDeviceSymbolConnectPoints(unit, deviceType, 1);
+      StampMasterDataSignature(window, unit, 5, common::kDeviceSignature);
     }
-    WriteDeviceBoxTable(unit, deviceType, boxStart, hasSymbols);
-    if (!hasSymbols && common::BoxConnectPoints().count <= 0 && !singleMissing) {
-      ReadDeviceSingleLineConnectPoints(unit, deviceType);
-      if (common::DeviceConnectPoints().count > 0) WriteSingleLineSymbolRow(common::DeviceConnectPoints());
-    }
-    if (singleOpen) CloseDataBaseUnitQuiet(FindStoreKind(3)->unit);
+    DrawMountingBoxAndSingleLine(unit, deviceType, row, stores.singleLine);
   }
-  if (own) CloseDataBaseUnitQuiet(FindStoreKind(2)->unit);
+  CloseMountingSymbolStores(&stores);
   StoreDeviceMountingPicture(unit, deviceType);
   EndWaitCursor();
   return 0;

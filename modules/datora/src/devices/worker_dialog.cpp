@@ -51,6 +51,11 @@ bool WorkerMayGoOn() {
 
 HWND WorkerDialog() { return W().dialog; }
 
+int WorkerSecondSwitch() {
+  const int* second = W().second;
+  return second ? __atomic_load_n(second, __ATOMIC_ACQUIRE) : 1;
+}
+
 INT_PTR CALLBACK WorkerThreadDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   WorkerRun& w = W();
   common::PageRunState& progress = common::PageRun();

@@ -23,5 +23,7 @@ INT_PTR CALLBACK WorkerThreadDlgProc(HWND dialog, UINT message, WPARAM wParam, L
 bool WorkerMayGoOn();
 // The progress dialog while it is open (the worker posts its end there).
 HWND WorkerDialog();
+// The dialog's second switch (1812: errors or graphics) as it stands now; 1 without a dialog.
+int WorkerSecondSwitch();
 
 }  // namespace datora

@@ -164,6 +164,9 @@ int CurrentRow(int position) {
 }
 
 CatalogueLists g_lists;
+// The web catalogue button's link font ("MS Sans Serif" of 10 pixels), while a page is shown.
+constexpr int kWebLinkFontHeight = -10;
+HFONT g_linkFont = nullptr;
 
 void FillList(int position) { FillCatalogueList(g_lists, position, RowCount(position), CurrentRow(position)); }
 
@@ -481,6 +484,7 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
   CatalogueState& c = C();
   switch (message) {
     case WM_INITDIALOG:
+      if (!g_linkFont) g_linkFont = CreateCatalogLinkFont(kWebLinkFontHeight);
       OpenCatalogueLists(g_lists, page, Resources(), c.pageKind);
       // Makers 2 and 3 have no texts for the last four item columns of a terminal function page.
       if (c.pageKind == kTerminalFunctionPage && (c.makerIndex == 2 || c.makerIndex == 3) && g_lists.lists[2])
@@ -563,7 +567,7 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
       }
       if (item->CtlType == ODT_BUTTON && static_cast<int>(item->CtlID) == kWeb) {
-        DrawWebCatalogueLink(item);
+        DrawCatalogLinkButton(item, g_linkFont);
         return 1;
       }
       if (static_cast<int>(item->CtlID) != kPropertyList) return 0;
@@ -577,6 +581,8 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
       KillTimer(page, kItemInfoTimer);
       CloseItemInfo();
       CloseCatalogueLists(g_lists);
+      if (g_linkFont) DeleteObject(g_linkFont);
+      g_linkFont = nullptr;
       return 0;
     default: return 0;
   }

@@ -364,6 +364,9 @@ TEST(DatoraInTheHost, TheDeviceEditorEntersANominalDatumWithItsCostAndChecksTheS
   memcpy(&flags, stamp.data() + 6, sizeof flags);
   EXPECT_EQ(flags, 4);
   EXPECT_EQ(segment(3, 1, 1).size(), 87u);
+  char signature[64] = {0};
+  DataBaseNameRead(30, 0, 1, signature, sizeof signature);
+  EXPECT_STREQ(signature, "AparatDataBase for Brinvexo STROVAN V9.3") << "the store's signature stamped";
   DataBaseUnitClose(30);
 }
 

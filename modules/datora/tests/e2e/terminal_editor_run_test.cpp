@@ -17,9 +17,7 @@
 
 #include <tabulon.h>
 
-#include "host_program.h"
-#include "runner.h"
-#include "testsupport/scratch.h"
+#include "host_script.h"
 
 namespace {
 
@@ -39,10 +37,8 @@ TEST(DatoraInTheHost, TheTerminalEditorMakesATypeWithItsCodesAndKeepsItsSelectio
   for (const char* file : {"Hubrix.Dll", "Datora.Dll", "SchemoraFacility.Dll"})
     if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
   testsupport::ScratchRoot root;
-  root.CopyInstallation();
-  std::filesystem::create_directories(root.Host("ZarvoWin32/Data"));
-  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
-  root.WriteFile("test.script",
+  datoratest::PrepareInstallation(root, false);
+  ASSERT_TRUE(datoratest::RunScript(root,
                  "clock 2024-02-12 10:00:00\n"
                  "strict on\n"
                  "start\n"
@@ -65,12 +61,7 @@ TEST(DatoraInTheHost, TheTerminalEditorMakesATypeWithItsCodesAndKeepsItsSelectio
                  "command 32117\n"
                  // The shut-down asks whether to keep the facility's open project: yes.
                  "dialog StrovanBox answer ok\n"
-                 "stop\n");
-  host::HostOptions options;
-  options.root = root.path();
-  options.scriptPath = root.Host("test.script");
-  std::ostringstream out, err;
-  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+                 "stop\n"));
 
   ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Sorkapoc.Msf", 0), 0);
   auto number = [](const std::string& record, size_t offset) {
@@ -125,14 +116,8 @@ TEST(DatoraInTheHost, TheMakersCatalogueLoadsShowsAPictureAndLeavesForTheEditor)
   for (const char* file : {"Hubrix.Dll", "Datora.Dll", "SchemoraFacility.Dll", "Loadrix.dll"})
     if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
   testsupport::ScratchRoot root;
-  root.CopyInstallation();
-  std::filesystem::create_directories(root.Host("ZarvoWin32/Data"));
-  std::filesystem::create_directories(root.Host("ZarvoWin32/Manufacturers"));
-  std::filesystem::create_directories(root.Host("ZarvoWin32/Tmp"));
-  // The host stand-in's installation code begins "ZRV911": this installation is the owner.
-  root.WriteFile("ZarvoWin32/Zarvo.ini",
-                 "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n[Qualified]\nOwnerCode=ZRV911\n");
-  root.WriteFile("test.script",
+  datoratest::PrepareInstallation(root, true);
+  ASSERT_TRUE(datoratest::RunScript(root,
                  "clock 2024-02-12 10:00:00\n"
                  "strict on\n"
                  "start\n"
@@ -152,12 +137,7 @@ TEST(DatoraInTheHost, TheMakersCatalogueLoadsShowsAPictureAndLeavesForTheEditor)
                  "expect-file C:\\ZarvoWin32\\Manufacturers\\Weidmuller-Sorkapoc.Msf\n"
                  "expect-file C:\\ZarvoWin32\\Manufacturers\\Weidmuller-Terminal.Sta\n"
                  "expect-file C:\\ZarvoWin32\\Manufacturers\\Weidmuller-Sorkapoc.Sta\n"
-                 "stop\n");
-  host::HostOptions options;
-  options.root = root.path();
-  options.scriptPath = root.Host("test.script");
-  std::ostringstream out, err;
-  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+                 "stop\n"));
   EXPECT_FALSE(Exists(root.Host("ZarvoWin32/Tmp/Terminal-Picture.Jpg"))) << "deleted after viewing";
 
   ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Manufacturers\\Weidmuller-Sorkapoc.Msf", 0), 0);

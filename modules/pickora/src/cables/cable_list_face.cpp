@@ -16,12 +16,14 @@
 #include "cables/cable_list_rows.h"
 #include "cables/cable_picker.h"
 #include "common/lists/list_control.h"
+#include "common/lists/list_editors.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
 #include "frame/cost_view.h"
 #include "frame/library_state.h"
 #include "frame/list_fill.h"
 #include "frame/list_scope_slots.h"
+#include "frame/picker_dialog.h"
 #include "frame/picker_frame.h"
 #include "frame/picker_kinds.h"
 #include "frame/picker_scope_switch.h"
@@ -39,7 +41,6 @@ constexpr int kLabelText = 32101, kTypeText = 32102, kOpticalMark = 32103, kCons
 constexpr int kCoreCountText = 32105, kTypeSwitch = 32106, kOpticalSwitch = 32107, kConstructionSwitch = 32108;
 constexpr int kCoreSwitch = 32109, kCoreNumber = 32121, kCoreName = 32122;
 constexpr int kArticleCode = 1221, kOpticalBox = 2101, kOpticalTexts = 2105;
-constexpr int kStartFill = 1024;
 constexpr UINT kSlotFilled = WM_APP + 73, kFillEnded = WM_APP + 74;
 constexpr int32_t kRowWidths[5] = {90, 120, 60, 120, 60};
 constexpr int32_t kCoreWidths[2] = {40, 120};
@@ -60,6 +61,7 @@ struct CableListFace {
   int startScope = 0;
   CableListFilters loaded;
   bool settingTexts = false;
+  ListHeaderButtons header = {}, coreHeader = {};  // 32101 to 32105 over the rows' columns, 32121 and 32122 over the cores'
 };
 CableListFace& F() {
   static CableListFace face;
@@ -67,9 +69,14 @@ CableListFace& F() {
 }
 CablePickerState& P() { return CablePicker(); }
 
+PickerDialogLook& Look() {
+  static PickerDialogLook look;
+  return look;
+}
+
 ListControlDesc& RowDesc() {
   static ListControlDesc desc = {"CableTypeList", 0, 5, 0, -1, 20720, kRowList,
-                                 {0, 0, 0, 0, 1}, {90, 120, 60, 120, 60}, {90, 120, 60, 120, 60}};
+                                 {0, 0, 1, 0, 1}, {90, 120, 60, 120, 60}, {90, 120, 60, 120, 60}};  // marks centred
   return desc;
 }
 ListControlDesc& CoreDesc() {
@@ -282,12 +289,14 @@ void SelectCableListRow(HWND dialog, LPARAM key) {
   s.selection = sel;
   ShowChosen(dialog);
   FillCableCoreListView(dialog);
+  ShowSlotVersionInTitle(dialog, s.conversionLevel);
 }
 
 void EndCableFill(HWND dialog) {
   LPARAM key = 0;
   const bool current = FinishListFill(dialog, F().fill, F().rows, RowDesc(), &key);
   EnableCableListControls(dialog, true);
+  MoveListHeaderButtons(F().rows, &RowDesc(), &F().header);
   if (current) {
     SelectCableListRow(dialog, key);
   } else {
@@ -391,6 +400,7 @@ void OnScopeEntry(HWND dialog) {
     return;
   }
   Scope().current = datascope::ScopeCombo().current = scope;
+  UpdatePickerDialogScope(dialog, Look());
   StartCableFill(dialog);
 }
 
@@ -407,13 +417,17 @@ void StartAtListPosition(HWND dialog, bool callers) {
     EndDialog(dialog, 0);
     return;
   }
+  UpdatePickerDialogScope(dialog, Look());
   StartCableFill(dialog);
 }
 
 INT_PTR CALLBACK CableListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   CableListFace& f = F();
+  INT_PTR answer = 0;
+  if (PickerDialogMessage(dialog, message, wParam, lParam, Look(), &answer)) return answer;
   switch (message) {
     case WM_INITDIALOG: {
+      InitListFaceDialog(dialog, Look(), kCableMakerKind);
       datascope::ScopeComboState& combo = datascope::ScopeCombo();
       combo.allowed = static_cast<uint8_t>(Scope().flags & 0xEF);  // every scope but the certified one
       combo.current = Scope().current;
@@ -422,9 +436,13 @@ INT_PTR CALLBACK CableListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
       SendDlgItemMessageA(dialog, kConstructionText, EM_LIMITTEXT, datora::kCableNameSize - 1, 0);
       f.rows = InitListControlColumns(dialog, Resources(), &RowDesc(), kUserListIni);
       f.cores = InitListControlColumns(dialog, Resources(), &CoreDesc(), kUserListIni);
+      MeasureListHeaderButtons(dialog, &RowDesc(), &f.header, kLabelText, 0);
+      MeasureListHeaderButtons(dialog, &CoreDesc(), &f.coreHeader, 32121, 0);
+      MoveListHeaderButtons(f.rows, &RowDesc(), &f.header);
+      MoveListHeaderButtons(f.cores, &CoreDesc(), &f.coreHeader);
       InitPickerScopeRadios(dialog, kCableMakerKind, P().callerConstruction, P().callerPosition);
       ShowCableListFilters(dialog);
-      PostMessageA(dialog, WM_COMMAND, kStartFill, 0);
+      FillAtFirstDrawing(f.fill, f.rows, RowDesc());
       return TRUE;
     }
     case WM_MEASUREITEM:
@@ -443,6 +461,7 @@ INT_PTR CALLBACK CableListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         return TRUE;
       }
       if (item->CtlID != static_cast<UINT>(kRowList)) return FALSE;
+      FirstDrawingStartsFill(dialog, f.fill, item, kRowList);
       int slot = -1, index = -1;
       int counts[kSlots];
       LoadedRowCounts(CableSlots(), counts);
@@ -466,6 +485,10 @@ INT_PTR CALLBACK CableListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     case WM_NOTIFY: {
       const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
       if (!nm) return 0;
+      if (nm->code != LVN_GETDISPINFOA) {  // columns resized or scrolled
+        MoveListHeaderButtons(f.rows, &RowDesc(), &f.header);
+        MoveListHeaderButtons(f.cores, &CoreDesc(), &f.coreHeader);
+      }
       const int id = static_cast<int>(nm->idFrom);
       if (id != kRowList && id != kCoreList) return 0;
       if (nm->code == LVN_GETDISPINFOA) {
@@ -509,7 +532,7 @@ INT_PTR CALLBACK CableListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
       const int id = LOWORD(wParam), code = HIWORD(wParam);
       CableListFilters& t = CableFilters();
       switch (id) {
-        case kStartFill: StartCableFill(dialog); return TRUE;
+        case kStartListFill: StartCableFill(dialog); return TRUE;
         case IDOK: OnOk(dialog); return TRUE;
         case IDCANCEL:
           StopListFill(f.fill);

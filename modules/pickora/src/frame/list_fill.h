@@ -17,6 +17,7 @@ struct ListFill {
                            // dialog's thread has taken the end of the first
   LPTHREAD_START_ROUTINE worker = nullptr;
   void* argument = nullptr;
+  bool firstDrawing = false;  // the list waits for the first drawing of an item to start its fill
 };
 
 // Tests: a routine the worker runs before its fill (null for none), to hold a fill while a test

@@ -186,6 +186,14 @@ int SetListComboScope(HWND dialog, int qualifiedKind, int scope, const char* mak
   return ChosenListScope(dialog, qualifiedKind);
 }
 
+void ShowSlotVersionInTitle(HWND dialog, int level) {
+  int& stamped = common::MasterData().stampedLevel;  // what the title shows; the pickers stamp nothing
+  const int kept = stamped;
+  stamped = level;
+  ShowMasterDataVersionInTitle(dialog);
+  stamped = kept;
+}
+
 void ShowListFillFailure(HWND dialog) {
   char text[128] = {0};
   LoadStringA(Resources(), kThreadFailedMessage, text, sizeof text);
@@ -206,6 +214,19 @@ void ClearListForFill(HWND rows, ListControlDesc& desc) {
   SendMessageA(rows, LVM_DELETEALLITEMS, 0, 0);
   desc.item_count = 0;
   desc.current_item = -1;
+}
+
+void FillAtFirstDrawing(ListFill& fill, HWND rows, ListControlDesc& desc) {
+  ClearListForFill(rows, desc);
+  ListControlShowSelected(rows, &desc);  // the empty-list row, the first item drawn
+  fill.firstDrawing = true;
+}
+
+bool FirstDrawingStartsFill(HWND dialog, ListFill& fill, const DRAWITEMSTRUCT* item, int listId) {
+  if (!fill.firstDrawing || !item || item->CtlID != static_cast<UINT>(listId)) return false;
+  fill.firstDrawing = false;
+  PostMessageA(dialog, WM_COMMAND, kStartListFill, 0);
+  return true;
 }
 
 int InsertListKeyRow(HWND rows, ListControlDesc& desc, int slot, int index) {

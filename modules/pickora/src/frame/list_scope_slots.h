@@ -76,6 +76,8 @@ int SetListComboScope(HWND dialog, int qualifiedKind, int scope, const char* mak
 // the scope set to that maker's entry (else the start scope), the radio checked. The scope
 // shown, or 0 when the dialog must end.
 int ShowListStartScope(HWND dialog, int qualifiedKind, bool callers, int startScope, int startQualified);
+// The title's version text for a slot's conversion level (the chosen row's slot decides it).
+void ShowSlotVersionInTitle(HWND dialog, int level);
 // Message 50 of the resource library: the list fill could not start.
 void ShowListFillFailure(HWND dialog);
 // The list shows all databases (the scope offers them and they are the current choice).
@@ -116,6 +118,14 @@ void LoadedRowCounts(const Slot* slots, int* counts) {
 
 // The list emptied for a new fill, nothing current.
 void ClearListForFill(HWND rows, ListControlDesc& desc);
+// The command a list face's first fill is posted with.
+constexpr int kStartListFill = 1024;
+// At the dialog's opening: the list shows its empty-list row, and the first drawing of an item
+// starts the fill.
+void FillAtFirstDrawing(ListFill& fill, HWND rows, ListControlDesc& desc);
+// WM_DRAWITEM of the list: at the first drawing since FillAtFirstDrawing the fill's start is
+// posted to the dialog (the list is not emptied inside its own drawing). True then.
+bool FirstDrawingStartsFill(HWND dialog, ListFill& fill, const DRAWITEMSTRUCT* item, int listId);
 // A row of the slot inserted with its key and its text asked for when drawn: its index.
 int InsertListKeyRow(HWND rows, ListControlDesc& desc, int slot, int index);
 // The worker started with the fill animation over the placeholder; false after message 50.

@@ -1,6 +1,7 @@
 #include "frame/picker_dialog.h"
 
 #include <drawcore/dialogs.h>
+#include <hubrix/messages.h>
 #include <hubrix/qualified.h>
 
 #include <tabulon.h>
@@ -53,9 +54,15 @@ void InitPickerDialog(HWND dialog, PickerDialogLook& look, int qualifiedKind, in
   UpdatePickerDialogScope(dialog, look);
 }
 
+void InitListFaceDialog(HWND dialog, PickerDialogLook& look, int qualifiedKind) {
+  look.listFace = true;
+  InitPickerDialog(dialog, look, qualifiedKind, qualifiedKind);
+  SetDlgSysMenu(dialog);
+}
+
 void UpdatePickerDialogScope(HWND dialog, PickerDialogLook& look) {
   SetColour(look, ScopeColour(look.qualifiedKind));
-  datascope::EnableQualifiedPropertyButton(dialog);
+  if (!look.listFace) datascope::EnableQualifiedPropertyButton(dialog);
   InvalidateRect(dialog, nullptr, TRUE);
 }
 
@@ -90,7 +97,7 @@ bool PickerDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
         *result = TRUE;
         return true;
       }
-      if (LOWORD(wParam) == datascope::kPropertyButton) {
+      if (LOWORD(wParam) == datascope::kPropertyButton && !look.listFace) {
         datascope::ShowQualifiedDataBaseProperty(dialog, look.qualifiedKind, look.listKind);
         *result = TRUE;
         return true;

@@ -24,6 +24,7 @@ struct PickerDialogLook {
   HBITMAP settings = nullptr;
   int qualifiedKind = 0;  // the kind whose maker database 4103 shows
   int listKind = 0;       // the property view's list kind
+  bool listFace = false;  // a list face: 4103 is its own (the chosen row's maker), item 1006 on its system menu
 };
 
 // Tabulon's message window before the dialog, to be given back when it has ended.
@@ -36,6 +37,9 @@ struct TabulonWindowKeeper {
 // WM_INITDIALOG: Tabulon's window, the tooltips, the settings bitmap and the colour of the
 // scope shown (the kind's Qualified flag).
 void InitPickerDialog(HWND dialog, PickerDialogLook& look, int qualifiedKind, int listKind);
+// The same for a list face: its 4103 left to it, item 1006 (the default column widths) added to
+// its system menu.
+void InitListFaceDialog(HWND dialog, PickerDialogLook& look, int qualifiedKind);
 // After a scope switch: the colour again and 4103's enabling.
 void UpdatePickerDialogScope(HWND dialog, PickerDialogLook& look);
 // The messages every picker dialog answers alike; true when the message is done with (*result

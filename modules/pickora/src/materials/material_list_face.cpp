@@ -13,12 +13,14 @@
 #include <tabulon.h>
 
 #include "common/lists/list_control.h"
+#include "common/lists/list_editors.h"
 #include "common/masterdata/masterdata_files.h"
 #include "frame/cost_view.h"
 #include "frame/library_state.h"
 #include "frame/list_fill.h"
 #include "frame/list_scope_slots.h"
 #include "frame/material_property_box.h"
+#include "frame/picker_dialog.h"
 #include "frame/picker_frame.h"
 #include "frame/picker_kinds.h"
 #include "frame/scope_preparation.h"
@@ -38,7 +40,6 @@ constexpr int kSubGroupText = 32103, kMaterialText = 32104, kNumberText = 32105;
 constexpr int kPropertyCombo = 32106;
 constexpr int kSubGroupSwitch = 32107, kMaterialSwitch = 32108, kNumberSwitch = 32109, kPropertySwitch = 32110;
 constexpr int kArticleCode = 1221;
-constexpr int kStartFill = 1024;
 constexpr UINT kSlotFilled = WM_APP + 71, kFillEnded = WM_APP + 72;
 constexpr int32_t kRowWidths[6] = {90, 110, 110, 120, 90, 90};
 constexpr int kPropertyKindTexts[4] = {1677, 1678, 1679, 1598};
@@ -58,12 +59,18 @@ struct MaterialListFace {
   MaterialListFilters loaded;  // as read from "Qualified.Ini", for the write-back
   int loadedProperty = 0;
   bool settingTexts = false;
+  ListHeaderButtons header = {};  // 32101 to 32106 over the columns
 };
 MaterialListFace& F() {
   static MaterialListFace face;
   return face;
 }
 MaterialPickerState& P() { return MaterialPicker(); }
+
+PickerDialogLook& Look() {
+  static PickerDialogLook look;
+  return look;
+}
 
 ListControlDesc& RowDesc() {
   static ListControlDesc desc = {"MaterialTypeList", 0, 6, 0, -1, 20710, kRowList,
@@ -238,12 +245,14 @@ void SelectMaterialListRow(HWND dialog, LPARAM key) {
   sel.changed = 1;
   s.selection = sel;
   ShowChosen(dialog);
+  ShowSlotVersionInTitle(dialog, s.conversionLevel);
 }
 
 void EndMaterialFill(HWND dialog) {
   LPARAM key = 0;
   const bool current = FinishListFill(dialog, F().fill, F().rows, RowDesc(), &key);
   EnableMaterialListControls(dialog, true);
+  MoveListHeaderButtons(F().rows, &RowDesc(), &F().header);
   if (current) SelectMaterialListRow(dialog, key);
   else ShowChosen(dialog);
 }
@@ -362,6 +371,7 @@ void OnScopeEntry(HWND dialog) {
     return;
   }
   Scope().current = datascope::ScopeCombo().current = scope;
+  UpdatePickerDialogScope(dialog, Look());
   StartMaterialFill(dialog);
 }
 
@@ -378,14 +388,18 @@ void StartAtListPosition(HWND dialog, bool callers) {
     EndDialog(dialog, 0);
     return;
   }
+  UpdatePickerDialogScope(dialog, Look());
   StartMaterialFill(dialog);
 }
 
 INT_PTR CALLBACK MaterialListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   MaterialListFace& f = F();
+  INT_PTR answer = 0;
+  if (PickerDialogMessage(dialog, message, wParam, lParam, Look(), &answer)) return answer;
   switch (message) {
     case WM_INITDIALOG: {
       f.dialog = dialog;
+      InitListFaceDialog(dialog, Look(), kMaterialMakerKind);
       datascope::ScopeComboState& combo = datascope::ScopeCombo();
       combo.allowed = static_cast<uint8_t>(Scope().flags & 0xEF);  // every scope but the certified one
       combo.current = Scope().current;
@@ -395,10 +409,12 @@ INT_PTR CALLBACK MaterialListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
       SendDlgItemMessageA(dialog, kNumberText, EM_LIMITTEXT, 14, 0);
       SendDlgItemMessageA(dialog, kArticleCode, EM_SETREADONLY, TRUE, 0);
       f.rows = InitListControlColumns(dialog, Resources(), &RowDesc(), kUserListIni);
+      MeasureListHeaderButtons(dialog, &RowDesc(), &f.header, kLabelText, 0);
+      MoveListHeaderButtons(f.rows, &RowDesc(), &f.header);
       InitPickerScopeRadios(dialog, kMaterialMakerKind, P().callerMaterial, P().callerPosition);
       if (P().requiredKind > 1) MaterialFilters().property = P().requiredKind;
       ShowMaterialListFilters(dialog);
-      PostMessageA(dialog, WM_COMMAND, kStartFill, 0);
+      FillAtFirstDrawing(f.fill, f.rows, RowDesc());
       return TRUE;
     }
     case WM_MEASUREITEM:
@@ -413,6 +429,7 @@ INT_PTR CALLBACK MaterialListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
         return TRUE;
       }
       if (item->CtlID != static_cast<UINT>(kRowList)) return FALSE;
+      FirstDrawingStartsFill(dialog, f.fill, item, kRowList);
       int slot = -1, index = -1;
       int counts[kListScopeSlots];
       LoadedRowCounts(MaterialSlots(), counts);
@@ -435,6 +452,7 @@ INT_PTR CALLBACK MaterialListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
       return TRUE;
     case WM_NOTIFY: {
       const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
+      if (nm && nm->code != LVN_GETDISPINFOA) MoveListHeaderButtons(f.rows, &RowDesc(), &f.header);  // columns resized or scrolled
       if (!nm || static_cast<int>(nm->idFrom) != kRowList) return 0;
       if (nm->code == LVN_GETDISPINFOA) {
         NMLVDISPINFOA* info = reinterpret_cast<NMLVDISPINFOA*>(const_cast<NMHDR*>(nm));
@@ -463,7 +481,7 @@ INT_PTR CALLBACK MaterialListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
       const int id = LOWORD(wParam), code = HIWORD(wParam);
       MaterialListFilters& t = MaterialFilters();
       switch (id) {
-        case kStartFill: StartMaterialFill(dialog); return TRUE;
+        case kStartListFill: StartMaterialFill(dialog); return TRUE;
         case IDOK: OnOk(dialog); return TRUE;
         case IDCANCEL:
           StopListFill(f.fill);

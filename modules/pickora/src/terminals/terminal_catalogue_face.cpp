@@ -69,6 +69,7 @@ struct CatalogueFace {
   POINT hoverCursor = {-1, -1};
   int hoverList = 0;  // the list the hover timer runs for
   datora::CatalogueLists lists;
+  HFONT linkFont = nullptr;  // the page's catalogue link button
 };
 CatalogueFace& F() {
   static CatalogueFace face;
@@ -350,6 +351,7 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
       datora::OpenCatalogueLists(f.lists, page, Resources(),
                                  accessory ? datora::kCatalogueAccessoryPage : datora::kCatalogueTerminalPage);
       datora::MeasureCatalogueFieldRows(f.lists, page);
+      f.linkFont = datora::CreateCatalogLinkFont();
       ShowPage(page);
       return TRUE;
     case WM_NOTIFY: {
@@ -388,12 +390,14 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
       return TRUE;
     case WM_MEASUREITEM:
       if (MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))
-        m->itemHeight = m->CtlID == static_cast<UINT>(kPropertyList) ? datora::kTerminalPropertyRowHeight : 13;
+        m->itemHeight = m->CtlID == static_cast<UINT>(kPropertyList) ? datora::kTerminalPropertyRowHeight
+                                                                     : datora::kCatalogueRowHeight;
       return TRUE;
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (!item) return FALSE;
-      if (item->CtlType == ODT_LISTVIEW) datora::DrawCatalogueListRow(item, Source());
+      if (item->CtlID == static_cast<UINT>(kLink)) datora::DrawCatalogLinkButton(item, f.linkFont);
+      else if (item->CtlType == ODT_LISTVIEW) datora::DrawCatalogueListRow(item, Source());
       else if (item->CtlID == static_cast<UINT>(kPropertyList)) datora::DrawTerminalPropertyItem(item);
       else DrawTerminalListsRow(item);
       return TRUE;
@@ -402,6 +406,8 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
       KillTimer(page, datora::kItemInfoTimer);
       datora::CloseItemInfo();
       datora::CloseCatalogueLists(f.lists);
+      if (f.linkFont) DeleteObject(f.linkFont);
+      f.linkFont = nullptr;
       return FALSE;
     default: return FALSE;
   }

@@ -19,6 +19,7 @@
 #include "frame/cost_view.h"
 #include "frame/library_state.h"
 #include "frame/list_fill.h"
+#include "frame/picker_dialog.h"
 #include "frame/list_scope_slots.h"
 #include "frame/picker_frame.h"
 #include "frame/picker_kinds.h"
@@ -51,7 +52,6 @@ constexpr int kTypeSwitch = 32103, kCodeSwitch = 32111, kRailSwitch = 32104;
 constexpr int kBreakable = 32121, kShortCircuiter = 32122, kLamella = 32123, kRailMount = 32124;
 constexpr int kMultiTier = 32129, kOptical = 32132, kPicture = 32125, kLink = 32126;
 constexpr int kArticleCode = 1221, kCost = 1220;
-constexpr int kStartFill = 1024;
 constexpr UINT kSlotFilled = WM_APP + 75, kFillEnded = WM_APP + 76;
 constexpr char kTerminalIni[] = "ZarvoWin32\\UserSettings\\Terminal.ini";
 constexpr int32_t kTerminalWidths[kTerminalListColumns] = {80, 80, 80, 50, 40, 40, 40, 50, 50, 50, 90, 60, 60, 60};
@@ -86,6 +86,7 @@ struct TerminalListFace {
   bool settingTexts = false;
   int startQualified = 0;
   TerminalSelection accessoryPosition = {};  // the accessory page's position
+  HFONT linkFont = nullptr;                  // the page's catalogue link button
 };
 TerminalListFace& F() {
   static TerminalListFace face;
@@ -93,9 +94,14 @@ TerminalListFace& F() {
 }
 TerminalPickerState& P() { return TerminalPicker(); }
 
+PickerDialogLook& Look() {
+  static PickerDialogLook look;
+  return look;
+}
+
 ListControlDesc& TerminalDesc() {
   static ListControlDesc desc = {"TerminalsList", 0, kTerminalListColumns, 0, -1, 20740, kRowList,
-                                 {0, 0, 0, 0, 0, 0, 0, 2, 2, 2, 0, 0, 0, 0},
+                                 {0, 0, 0, 1, 0, 0, 0, 2, 2, 2, 0, 0, 0, 0},  // rail centred, sizes right
                                  {80, 80, 80, 50, 40, 40, 40, 50, 50, 50, 90, 60, 60, 60},
                                  {80, 80, 80, 50, 40, 40, 40, 50, 50, 50, 90, 60, 60, 60}};
   return desc;
@@ -403,6 +409,7 @@ void OnAccessoryRowSelected(HWND, LPARAM key) {
   sel.changed = 1;
   f.accessoryPosition = s.selection = sel;
   ShowChosenAccessory();
+  ShowSlotVersionInTitle(f.dialog, s.conversionLevel);
 }
 
 // The list's selection: the source's position follows the row.
@@ -429,6 +436,7 @@ void OnTerminalRowSelected(HWND, LPARAM key) {
   P().position = s.selection = sel;
   ShowTerminalProperties(f.page, row.type >= 1 ? row.typeRecord : nullptr);
   ShowChosen();
+  ShowSlotVersionInTitle(f.dialog, s.conversionLevel);
 }
 
 void EndFill() {
@@ -516,7 +524,7 @@ INT_PTR PageCommand(HWND page, int id, int code) {
   TerminalListFace& f = F();
   TerminalListFilters& t = TerminalFilters();
   switch (id) {
-    case kStartFill: StartFill(); return TRUE;
+    case kStartListFill: StartFill(); return TRUE;
     case kTypeText:
     case kCodeText:
       if (code == EN_CHANGE) OnTextFilter(page, id);
@@ -591,7 +599,8 @@ INT_PTR CALLBACK ListPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lPa
           SendDlgItemMessageA(page, kRailCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
       f.rows = InitListControlColumns(page, Resources(), &Desc(), kTerminalIni);
       ShowFilters();
-      PostMessageA(page, WM_COMMAND, kStartFill, 0);
+      f.linkFont = datora::CreateCatalogLinkFont();
+      FillAtFirstDrawing(f.fill, f.rows, Desc());
       return TRUE;
     }
     case WM_MEASUREITEM:
@@ -604,7 +613,12 @@ INT_PTR CALLBACK ListPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lPa
         datora::DrawTerminalPropertyItem(item);
         return TRUE;
       }
+      if (item && item->CtlID == static_cast<UINT>(kLink)) {
+        datora::DrawCatalogLinkButton(item, f.linkFont);
+        return TRUE;
+      }
       if (!item || item->CtlID != static_cast<UINT>(kRowList)) return FALSE;
+      FirstDrawingStartsFill(page, f.fill, item, kRowList);
       int slot = -1, index = -1;
       int counts[kSlots];
       LoadedRowCounts(TerminalSources(), counts);
@@ -661,6 +675,8 @@ INT_PTR CALLBACK ListPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lPa
     case WM_DESTROY:
       StopListFill(f.fill);  // the worker waited for before the page goes
       CloseListControl(&f.rows, &Desc(), kTerminalIni);
+      if (f.linkFont) DeleteObject(f.linkFont);
+      f.linkFont = nullptr;
       if (f.page == page) f.page = nullptr;
       return FALSE;
   }
@@ -718,6 +734,7 @@ void StartAtListPosition(HWND dialog, bool callers) {
     EndDialog(dialog, 0);
     return;
   }
+  UpdatePickerDialogScope(dialog, Look());
   StartFill();
 }
 
@@ -744,14 +761,18 @@ void OnScopeEntry(HWND dialog) {
     return;
   }
   Scope().current = datascope::ScopeCombo().current = scope;
+  UpdatePickerDialogScope(dialog, Look());
   StartFill();
 }
 
 INT_PTR CALLBACK TerminalListDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   TerminalListFace& f = F();
+  INT_PTR answer = 0;
+  if (PickerDialogMessage(dialog, message, wParam, lParam, Look(), &answer)) return answer;
   switch (message) {
     case WM_INITDIALOG: {
       f.dialog = dialog;
+      InitListFaceDialog(dialog, Look(), kTerminalMakerKind);
       datascope::ScopeComboState& combo = datascope::ScopeCombo();
       combo.allowed = static_cast<uint8_t>(Scope().flags & 0xEF);  // every scope but the certified one
       combo.current = Scope().current;
@@ -761,6 +782,7 @@ INT_PTR CALLBACK TerminalListDlgProc(HWND dialog, UINT message, WPARAM wParam, L
       const int start = P().accessoriesAllowed && P().startPage == 1 ? 1 : 0;
       TabCtrl_SetCurSel(f.tabs, start);
       CreateListPage(f.tabs, start);
+      ShowMasterDataVersionInTitle(dialog);
       return TRUE;
     }
     case WM_MEASUREITEM:

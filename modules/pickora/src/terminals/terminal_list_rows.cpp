@@ -94,9 +94,13 @@ bool TypeTextHolds(const TerminalListRow& row, const TerminalListFilters& f, int
   return Holds(f.typeOn, f.type, row.typeName, exact);
 }
 
-// The filters after the type text.
-bool RestPasses(const TerminalListRow& row, const TerminalListFilters& f, int exact) {
-  if (!Holds(f.codeOn, f.code, row.codeName, exact)) return false;
+bool CodeTextHolds(const TerminalListRow& row, const TerminalListFilters& f, int exact) {
+  return Holds(f.codeOn, f.code, row.codeName, exact);
+}
+
+// The filters of the type's own data (rail, properties, tiers, optical connector): the same for
+// every row of the type.
+bool TypeDataPasses(const TerminalListRow& row, const TerminalListFilters& f) {
   const uint8_t* t = row.typeRecord;
   if (f.rail > 0 && t[datora::kTypeRail] != f.rail) return false;
   const uint8_t bits = t[datora::kTypeProperties];
@@ -116,7 +120,7 @@ bool RestPasses(const TerminalListRow& row, const TerminalListFilters& f, int ex
 }  // namespace
 
 bool TerminalRowPasses(const TerminalListRow& row, const TerminalListFilters& f, int exact) {
-  return TypeTextHolds(row, f, exact) && RestPasses(row, f, exact);
+  return TypeTextHolds(row, f, exact) && CodeTextHolds(row, f, exact) && TypeDataPasses(row, f);
 }
 
 bool AccessoryRowPasses(const AccessoryListRow& row, const TerminalListFilters& f, int exact) {
@@ -245,16 +249,17 @@ bool BuildTerminalRows(int unit, int slot, int level, const TerminalListFilters&
 int InsertCachedTerminalRows(int slot, const TerminalListFilters& filters, int exact, TerminalRowSink insert) {
   if (slot < 0 || slot >= kSlots || !TerminalSources()[slot].loaded) return 0;
   const std::vector<TerminalListRow>& rows = TerminalSources()[slot].rows;
-  // The rows of one type follow each other and share its name: its text is compared once.
+  // The rows of one type follow each other and share its name and record: the type's filters are
+  // asked once, each row only its code's text.
   int lastType = -2;
   bool typeHolds = false;
   int offered = 0;
   for (size_t i = 0; i < rows.size(); ++i) {
     if (rows[i].type != lastType || rows[i].type < 1) {
       lastType = rows[i].type;
-      typeHolds = TypeTextHolds(rows[i], filters, exact);
+      typeHolds = TypeTextHolds(rows[i], filters, exact) && TypeDataPasses(rows[i], filters);
     }
-    if (!typeHolds || !RestPasses(rows[i], filters, exact)) continue;
+    if (!typeHolds || !CodeTextHolds(rows[i], filters, exact)) continue;
     ++offered;
     if (insert) insert(rows[i], slot, static_cast<int>(i));
   }

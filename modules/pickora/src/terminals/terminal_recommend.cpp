@@ -6,8 +6,11 @@
 #include <commctrl.h>
 #include <tabulon.h>
 
+#include "common/lists/list_control.h"
+#include "common/lists/list_editors.h"
 #include "common/masterdata/masterdata_files.h"
 #include "frame/library_state.h"
+#include "libs/masterdialogs/catalogue_lists.h"
 #include "libs/masterdialogs/terminal_records.h"
 
 namespace pickora {
@@ -88,6 +91,8 @@ struct Notice {
   int replacement = 0;
   HFONT bold = nullptr;
   HBRUSH brush = nullptr;
+  HWND list = nullptr;          // the replacement types
+  ListHeaderButtons fields = {};  // 10411 to 10418 under the list's columns
 };
 Notice& N() {
   static Notice notice;
@@ -127,6 +132,14 @@ std::string TypeValue(const uint8_t* t, int i) {
   return text;
 }
 
+// The replacement types' list: name, rail (centred), the three texts and the three values (right),
+// titled as the catalogue's type list, its widths kept in "Terminal.ini".
+ListControlDesc& ReplacementDesc() {
+  static ListControlDesc desc = {"ManufacturerType", 0, 8, 0, -1, 10311, kReplacementList,
+                                 {0, 1, 0, 0, 0, 2, 2, 2}, {90, 50, 50, 50, 50, 50, 50, 50}, {90, 50, 50, 50, 50, 50, 50, 50}};
+  return desc;
+}
+
 void SetCell(HWND list, int row, int column, const std::string& text) {
   LVITEMA item = {};
   item.iSubItem = column;
@@ -137,14 +150,7 @@ void SetCell(HWND list, int row, int column, const std::string& text) {
 // The used replacement entries as rows: name, rail, the three texts and the three values ("?"
 // where the type's record cannot be read); the asked one selected.
 void FillReplacementTypeList(HWND list, int select) {
-  static const char* kTitles[8] = {"T\xedpus", "S\xedn", "1.", "2.", "3.", "X", "Y", "Z"};
-  for (int c = 0; c < 8; ++c) {
-    LVCOLUMNA column = {};
-    column.mask = LVCF_TEXT | LVCF_WIDTH;
-    column.cx = c == 0 ? 90 : 50;
-    column.pszText = const_cast<char*>(kTitles[c]);
-    SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&column));
-  }
+  SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
   int row = 0;
   for (int i = 0; i < kReplacementEntries; ++i) {
     const ReplacementEntry e = ReplacementOf(N().typeRecord, i);
@@ -197,7 +203,12 @@ INT_PTR CALLBACK NotRecommendedDlgProc(HWND dialog, UINT message, WPARAM wParam,
       const std::string advice = NotRecommendedAdvice(n.kind);
       if (!advice.empty()) SetDlgItemTextA(dialog, kAdvice, advice.c_str());
       if (n.kind == kTypeWithReplacement) {
-        FillReplacementTypeList(GetDlgItem(dialog, kReplacementList), 0);
+        n.list = InitListControlColumns(dialog, Resources(), &ReplacementDesc(), datora::kCatalogueListIni);
+        MeasureListHeaderButtons(dialog, &ReplacementDesc(), &n.fields, 10411, 0);
+        if (n.list) {
+          MoveListHeaderButtons(n.list, &ReplacementDesc(), &n.fields);
+          FillReplacementTypeList(n.list, 0);
+        }
         ShowReplacementTypeData(dialog);
       }
       return TRUE;
@@ -212,6 +223,7 @@ INT_PTR CALLBACK NotRecommendedDlgProc(HWND dialog, UINT message, WPARAM wParam,
     }
     case WM_NOTIFY: {
       const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
+      if (n.list) MoveListHeaderButtons(n.list, &ReplacementDesc(), &n.fields);  // the fields follow the columns
       if (!nm || static_cast<int>(nm->idFrom) != kReplacementList) return FALSE;
       if (nm->code == NM_DBLCLK) {
         PostMessageA(dialog, WM_COMMAND, IDOK, 0);
@@ -239,6 +251,7 @@ INT_PTR CALLBACK NotRecommendedDlgProc(HWND dialog, UINT message, WPARAM wParam,
       return FALSE;
     case WM_HELP: return TRUE;  // F1 is swallowed
     case WM_DESTROY:
+      if (n.list) CloseListControl(&n.list, &ReplacementDesc(), datora::kCatalogueListIni);
       if (n.bold) DeleteObject(n.bold);
       if (n.brush) DeleteObject(n.brush);
       n.bold = nullptr;

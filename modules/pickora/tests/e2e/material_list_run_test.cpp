@@ -62,7 +62,7 @@ class MaterialListsInTheHost : public schemora_e2e::HostRun {
 
 TEST_F(MaterialListsInTheHost, TheListFacesRowGivesTheMaterialRowItsNameCodeAndNumber) {
   ASSERT_EQ(Run(Script("dialog EgyebAnyagBox click 32232\n"
-                       "dialog ListasAnyagKivalasztas_Box settle settle select 1651 0 click 1\n")),
+                       "dialog ListasAnyagKivalasztas_Box settle select 1651 0 click 1\n")),
             host::kExitOk)
       << err.str() << out.str();
   const std::string m1 = ReadAll(root.Host("ZarvoWin32/Tmp/Device1.dump"));

@@ -71,7 +71,7 @@ TEST_F(TerminalTypesInTheHost, TheListFacesCodeRowGivesTheEntryThatTypeAndCode) 
   // 32232 turns the tree face into the list face; its rows are the store's codes in order.
   const std::string script =
       Script("dialog SorkapocsBox click 32232\n"
-             "dialog ListaWeidmullerData_Box settle settle select 1652 0 click 1\n",
+             "dialog ListaWeidmullerData_Box settle select 1652 0 click 1\n",
              "call Schemora.Dll SchemoraStoredStripTerminal 5 0 = 1\n"
              "call Schemora.Dll SchemoraStoredStripTerminal 5 1 = 1\n"
              "call Schemora.Dll SchemoraStoredStripOrder 5 = 6\n");

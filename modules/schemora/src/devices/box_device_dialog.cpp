@@ -31,6 +31,7 @@
 #include "device_modify_dialog.h"
 #include "device_work_state.h"
 #include "part_move.h"
+#include "sub_device_append.h"
 #include "sub_device_structure.h"
 #include "terminal_list_window.h"
 #include "frame/circuit_state.h"
@@ -317,11 +318,26 @@ void EnterDesignation(HWND dialog, int id) {
 
 void ListedDeviceChosen(HWND dialog, LPARAM row) { SelectBoxDeviceListEntry(dialog, static_cast<int>(row)); }
 
+// 1690 in append mode: sub-devices appended in "KeszulekHozzafuzBox" (placing no box part from
+// there), the box part in hand kept across it. After an append the points are listed again with
+// no mark left, since the device's points may have moved with its new sub-devices.
+void AppendSubDevices(HWND dialog) {
+  BoxCommandState& s = BoxCommand();
+  const int part = s.part;
+  const int appended = ShowKeszulekHozzafuzBox(dialog, 0);
+  s.part = part;
+  if (!appended) return;
+  UnmarkAllTerminalPoints();
+  BoxTerminalListDevice() = DeviceDialog().device;
+  FillBoxTerminalList(nullptr, GetDlgItem(dialog, kTerminalList), &BoxTerminalListDesc(kBoxConnectList), 0);
+  EnableOk(dialog);
+}
+
 // 1690: in type-change mode the type chosen from the master data, the dialog refreshed without
-// reading the device again; in append mode the sub-device append, which is not built yet.
+// reading the device again; in append mode the sub-device append.
 void ChooseType(HWND dialog) {
   if (!DeviceDialog().entry.typeButtonMode) {
-    ReportNotBuilt(kTypeButton, "sub-device append \"AppendDeviceDialog\"");
+    AppendSubDevices(dialog);
     return;
   }
   if (!SelectDeviceTypeFromMaster(dialog, 0, 0, 0)) return;

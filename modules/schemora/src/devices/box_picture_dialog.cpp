@@ -113,13 +113,16 @@ void Invalidate(HWND dialog, int first, int last) {
     if (HWND w = GetDlgItem(dialog, id)) InvalidateRect(w, nullptr, TRUE);
 }
 
-void ShowDesignationOrTable(HWND dialog, bool table) {
+// The designation's and the table's groups are laid out alike.
+void ShowLabelOptions(HWND dialog, bool table) {
   const int shown = table ? kTableShown : kDesignShown, own = table ? kTableOwn : kDesignOwn;
   const int vertical = table ? kTableVertical : kDesignVertical, first = table ? kTableFirst : kDesignFirst;
   for (int id : {shown, own, vertical}) SetButton(dialog, id);
   SetDlgItemTextA(dialog, vertical, (table ? O().referenceVertical : O().signVertical) ? S().vertical : S().horizontal);
   Invalidate(dialog, first, first + 8);
 }
+void ShowDesignationOptions(HWND dialog) { ShowLabelOptions(dialog, false); }
+void ShowTableOptions(HWND dialog) { ShowLabelOptions(dialog, true); }
 
 void ShowExplanationAndFunctionOptions(HWND dialog) {
   for (int i = 0; i < 8; ++i) {
@@ -155,8 +158,8 @@ void ShowDeviceNameOptions(HWND dialog) {
 namespace {
 
 void ShowAll(HWND dialog) {
-  ShowDesignationOrTable(dialog, false);
-  ShowDesignationOrTable(dialog, true);
+  ShowDesignationOptions(dialog);
+  ShowTableOptions(dialog);
   ShowExplanationAndFunctionOptions(dialog);
   ShowDeviceNameOptions(dialog);
   CheckDlgButton(dialog, kModeSwitch, BoxPictureSettings().boxPictureMode ? BST_CHECKED : BST_UNCHECKED);
@@ -167,12 +170,12 @@ int ExamplePart() {
   const int part = BoxCommand().part - 1;
   return part >= 0 && part < DEVICE_BOX_PARTS ? part : 0;
 }
-void DrawExample() {
+void DrawBoxPictureExample() {
   PackBoxDeviceOptionFlags();
   const common::DeviceOptionSwitches& o = O();
   BuildBoxPartGraphic(ExamplePart(), o.optionA, o.optionB, o.optionC, o.optionD, &Name());
 }
-void FitExample() {
+void InitBoxPictureExampleView() {
   DeviceBoxPart& box = common::CurrentBoxes().boxes[ExamplePart()];
   if (box.height < kBoxMinimumHeight) box.height = kBoxMinimumHeight;
   FitExampleViewToSize(-10, -10, box.width + 10, box.height + 10);
@@ -243,7 +246,7 @@ void InitDialog(HWND dialog) {
   SetToolTipWindow(&s.tips, dialog, kHistoryAdd, 15001, TOOLTIP_SOURCE_HUBRIX);
   SetToolTipWindow(&s.tips, dialog, kHistoryDelete, 15002, TOOLTIP_SOURCE_HUBRIX);
   ShowAll(dialog);
-  CreateBoxExampleWindow(dialog, kExample, DrawExample, FitExample);
+  CreateBoxExampleWindow(dialog, kExample, DrawBoxPictureExample, InitBoxPictureExampleView);
 }
 
 // The name combo's text becomes the name while the name is shown without the type name.

@@ -3,6 +3,7 @@
 
 #include <string.h>
 
+#include "common/base/module_state.h"
 #include "common/base/user_ini.h"
 #include "common/devices/device_graphics.h"
 #include "common/devices/device_model.h"
@@ -123,6 +124,37 @@ void CopySwitches(const BoxPictureOptions& from, BoxPictureOptions& to, bool sym
     if ((a[i].section == kSymbolSection) == symbol) SetValue(b[i], ValueOf(a[i]));
 }
 
+TextStyleData LabelStyle(int colour, double width, double height) {
+  TextStyleData style{};
+  style.TextColor = colour;
+  style.TextPosition = 3;
+  style.TextWidht = width;
+  style.TextHeigth = height;
+  return style;
+}
+
+// The nominal-data label's style (kept in the plan's attribute-line fields, which have no
+// position) in its default form.
+void DefaultNominalDataStyle(ProjectSettingsRecord& settings) {
+  settings.attribute_line_kind = 1;
+  for (int32_t& v : settings.attribute_line_values) v = 0;  // italic, bold, underline
+  settings.attribute_line_width = 0.75;
+  settings.attribute_line_height = 3.0;
+}
+
+// The label text styles the picture dialog edits, to their defaults: the table's and the device
+// name's whole, the nominal data's but its position.
+void ResetLabelTextStyles() {
+  DataSystemStateRecord& state = common::DataSystemState();
+  state.pageReferenceStyle = LabelStyle(1, 1.25, 3.0);
+  state.unchanged = 0;
+  if (ProjectSettingsRecord* settings = common::Module().settings) {
+    settings->text_block_main_style = LabelStyle(2, 1.75, 5.0);
+    DefaultNominalDataStyle(*settings);
+    settings->change_marker = 1;
+  }
+}
+
 }  // namespace
 
 BoxPictureStore& BoxPictureSettings() {
@@ -154,6 +186,12 @@ void ReadBoxPictureSettings() {
   ReadNameBlock(kBoxNameSection, &s.boxName);
   ReadNameBlock(kSymbolNameSection, &s.symbolName);
   memset(&DeviceDialog().nameBlock, 0, sizeof DeviceDialog().nameBlock);
+  // A nominal-data style too small to read is put to its default.
+  ProjectSettingsRecord* settings = common::Module().settings;
+  if (settings && (settings->attribute_line_width < 0.5 || settings->attribute_line_height < 0.5)) {
+    DefaultNominalDataStyle(*settings);
+    settings->change_marker = 1;
+  }
   s.lastStored = s.stored;
   s.lastBoxPictureMode = s.boxPictureMode;
   s.lastSymbolPictureMode = s.symbolPictureMode;
@@ -204,21 +242,21 @@ void StoreSymbolFunctionWorkingCopy() {
   s.symbolName = DeviceDialog().nameBlock;
 }
 
-void ResetBoxPictureWorkingCopy() {
-  CopySwitches(Zero(), common::DeviceOptions(), false);
+namespace {
+
+void ResetWorkingCopy(bool symbol) {
+  CopySwitches(Zero(), common::DeviceOptions(), symbol);
   PackBoxDeviceOptionFlags();
   DeviceTextBlock& block = DeviceDialog().nameBlock;
   memset(&block, 0, sizeof block);
   block.positionCode = kNamePositionDefault;
+  ResetLabelTextStyles();
 }
 
-void ResetSymbolFunctionWorkingCopy() {
-  CopySwitches(Zero(), common::DeviceOptions(), true);
-  PackBoxDeviceOptionFlags();
-  DeviceTextBlock& block = DeviceDialog().nameBlock;
-  memset(&block, 0, sizeof block);
-  block.positionCode = kNamePositionDefault;
-}
+}  // namespace
+
+void ResetBoxPictureWorkingCopy() { ResetWorkingCopy(false); }
+void ResetSymbolFunctionWorkingCopy() { ResetWorkingCopy(true); }
 
 namespace {
 

@@ -28,6 +28,8 @@ struct BoxPictureStore {
 BoxPictureStore& BoxPictureSettings();
 void ResetBoxPictureSettings();
 
+// Reading also puts a nominal-data label style below 0.5 wide or high to its default (colour 1,
+// 0.75 by 3.0, plain), the plan settings marked changed.
 void ReadBoxPictureSettings();
 void WriteBoxPictureSettings();
 
@@ -37,7 +39,8 @@ void LoadBoxPictureWorkingCopy();
 void StoreBoxPictureWorkingCopy();
 void LoadSymbolFunctionWorkingCopy();
 void StoreSymbolFunctionWorkingCopy();
-// Switches A to D (or E) off with positions 0, the working name block cleared at position 20.
+// Switches A to D (or E) off with positions 0, the working name block cleared at position 20, and
+// the label text styles of the table, the device name and its nominal data at their defaults.
 void ResetBoxPictureWorkingCopy();
 void ResetSymbolFunctionWorkingCopy();
 

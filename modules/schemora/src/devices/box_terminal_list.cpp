@@ -153,6 +153,11 @@ void EnableBoxTerminalOk(HWND dialog) {
   EnableWindow(GetDlgItem(dialog, IDOK), enable);
 }
 
+void UnmarkAllTerminalPoints() {
+  for (int i = 0; i < PointCount(); ++i)
+    if (Point(i).ownerBox == kMarkedForPlacing) Point(i).ownerBox = 0;
+}
+
 void ClearSelectedTerminalMarks(HWND dialog) {
   HWND list = ListOf(dialog);
   const bool ctrl = BoxConnectCtrlMode() != 0;
@@ -216,8 +221,7 @@ void ToggleBoxConnectCtrlMode(HWND dialog, HWND list, int checkId) {
       if (p.ownerBox == kMarkedForPlacing) SetRowState(list, row, LVIS_SELECTED, LVIS_SELECTED);
     });
   } else {
-    for (int i = 0; i < PointCount(); ++i)
-      if (Point(i).ownerBox == kMarkedForPlacing) Point(i).ownerBox = 0;
+    UnmarkAllTerminalPoints();
     ForEachRow(list, [&](int row, DeviceTerminalPoint& p) {
       if (RowSelected(list, row) && p.ownerBox <= 0) p.ownerBox = kMarkedForPlacing;
     });

@@ -28,6 +28,8 @@ void WriteBoxConnectCtrlMode();
 int& BoxTerminalListDevice();
 // OK (1) enabled when the list has rows, the device is set, and a selected row is unplaced.
 void EnableBoxTerminalOk(HWND dialog);
+// Every point of the current device marked for placing (-2) unmarked (0), listed or not.
+void UnmarkAllTerminalPoints();
 // Marks of the list rows: in CTRL mode the selected marked rows lose their marks and are
 // deselected (all marks for ClearAllTerminalMarks); in normal mode the selection is cleared.
 void ClearSelectedTerminalMarks(HWND dialog);

@@ -61,7 +61,7 @@ int PickedCellState(int c, int r) {
   return (HaloOf(c, r) & kHaloConnectPoint) ? 2 : 1;
 }
 
-void PromptNewPlace() {
+void PromptBoxTerminalNewPlace() {
   BoxCommandState& s = BoxCommand();
   s.stubPending = 0;
   ProcessClear();
@@ -71,6 +71,15 @@ void PromptNewPlace() {
   PressedToolBar(kMoveCommand);
   if (ApplDllVezMu* host = Host()) host->menu_state_bits |= kMenuSequence;
   CommandProcessing();
+}
+
+// The small cross on a cell: its two diagonals, 4 units each way.
+void DrawCellCrossMarker(int column, int row) {
+  double x, y;
+  CellToPoint(column, row, &x, &y);
+  static const LineStyleData kThin = {0, 0, 0};
+  DrawStyledLine(1, &kThin, x - 2, y - 2, x + 2, y + 2);
+  DrawStyledLine(1, &kThin, x - 2, y + 2, x + 2, y - 2);
 }
 
 // The moved point's pending wire stub drawn and entered; with cable mode, or when the old wire
@@ -222,12 +231,7 @@ void BoxTerminalMoveRubber(int flags) {
   }
   point = kept;
   box = keptBox;
-  // The small cross on the picked cell.
-  double px, py;
-  CellToPoint(Picked().column, Picked().row, &px, &py);
-  static const LineStyleData kThin = {0, 0, 0};
-  DrawStyledLine(1, &kThin, px - 2, py - 2, px + 2, py + 2);
-  DrawStyledLine(1, &kThin, px - 2, py + 2, px + 2, py - 2);
+  DrawCellCrossMarker(Picked().column, Picked().row);
   SetDrawLight();
 }
 
@@ -255,7 +259,7 @@ void MoveBoxTerminalPickStep(void) {
   }
   s.currentTerminal = index;
   Picked() = MovePick{c, r};
-  PromptNewPlace();
+  PromptBoxTerminalNewPlace();
 }
 
 void MoveBoxTerminalPlaceStep(void) {
@@ -263,7 +267,7 @@ void MoveBoxTerminalPlaceStep(void) {
   DrawPoint p{};
   if (GetPoint(&p) != 1) return;
   if (AssignBoxTerminalPosition(p.x, p.y, 1, s.currentTerminal)) {
-    PromptNewPlace();
+    PromptBoxTerminalNewPlace();
     return;
   }
   if (ApplDllVezMu* host = Host()) host->menu_state_bits &= ~kMenuSequence;

@@ -326,6 +326,65 @@ TEST_F(BoxDeviceDialog, OkWithoutADeviceIsGreyedAndKeepsTheDialogOpen) {
   EXPECT_EQ(Owner(0), 0);
 }
 
+// X4 belongs to a sub-device prefixed "S1" and its long name loses characters when composed: the
+// name question comes at OK, and "back" (its first button) keeps the dialog open with nothing
+// marked; OK again, answered "go on", marks the chosen points.
+TEST_F(BoxDeviceDialog, OkWithTruncatedNamesAnsweredBackKeepsTheDialogOpenAndMarksNothing) {
+  OneSubDevicePoint(3, "S1");
+  snprintf(common::CurrentBoxes().points[3].name, sizeof common::CurrentBoxes().points[3].name, "LONGNAME");
+  bool openAfterBack = false;
+  std::vector<int> ownersAfterBack;
+  AnswerNextDialog("DobozMegadBox", IDCANCEL,
+                   {RunCode([](HWND dialog) { SelectRows(dialog, {0, 3}); }), RunCode([&](HWND dialog) {
+                      AnswerNextDialog("QuestionForDeviceErrorBox", 1);
+                      SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+                      openAfterBack = BoxCommand().outcome == kBoxOutcomeNone;
+                      ownersAfterBack = {Owner(0), Owner(3)};
+                      AnswerNextDialog("QuestionForDeviceErrorBox", 2);
+                      SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+                    })});
+  EXPECT_EQ(RunBoxDeviceDialog(), IDOK);
+  EXPECT_TRUE(openAfterBack);
+  EXPECT_EQ(ownersAfterBack, (std::vector<int>{0, 0})) << "back marks nothing";
+  EXPECT_EQ(Owner(0), kMarkedForPlacing);
+  EXPECT_EQ(Owner(3), kMarkedForPlacing);
+  EXPECT_EQ(BoxCommand().outcome, kBoxOutcomeConfirmed);
+}
+
+// A device with a placed point has 1690 in append mode: it runs the sub-device append dialog;
+// after an append the marks are gone and the points listed again, after its Cancel they stay.
+TEST_F(BoxDeviceDialog, TheAppendButtonRunsTheSubDeviceAppendAndAnAppendClearsTheMarks) {
+  struct Case {
+    int answer;
+    int owner;
+    const char* why;
+  } cases[] = {{IDOK, 0, "appended: no mark left"}, {IDCANCEL, kMarkedForPlacing, "cancelled: the marks stay"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    common::CurrentBoxes().points[0].ownerBox = 0;
+    common::CurrentBoxes().points[3].ownerBox = 0;
+    BoxCommand().part = 2;
+    bool appendMode = false, opened = false;
+    int rows = -1;
+    AnswerNextDialog("DobozMegadBox", IDCANCEL, {RunCode([&](HWND dialog) {
+                       appendMode = DeviceDialog().entry.typeButtonMode == 0;
+                       common::CurrentBoxes().points[0].ownerBox = kMarkedForPlacing;
+                       common::CurrentBoxes().points[3].ownerBox = kMarkedForPlacing;
+                       AnswerNextDialog("KeszulekHozzafuzBox", c.answer, {RunCode([&](HWND) { opened = true; })});
+                       SendMessageA(dialog, WM_COMMAND, 1690, 0);
+                       rows = static_cast<int>(SendDlgItemMessageA(dialog, kTerminalList, LVM_GETITEMCOUNT, 0, 0));
+                     })});
+    RunBoxDeviceDialog();
+    EXPECT_TRUE(appendMode);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(rows, 4);
+    EXPECT_EQ(Owner(0), c.owner);
+    EXPECT_EQ(Owner(3), c.owner);
+    EXPECT_EQ(Owner(1), 2) << "a placed point keeps its part";
+    EXPECT_EQ(BoxCommand().part, 2) << "the box part in hand";
+  }
+}
+
 TEST_F(BoxDeviceDialog, TheDesignationAndTableSwitchesToggleTheWorkingCopy) {
   common::DeviceOptions().drawSign = true;
   common::DeviceOptions().drawPageReference = true;

@@ -2,6 +2,7 @@
 // written back only where it changed, and the copies to and from the working switches.
 #include <string.h>
 
+#include <memory>
 #include <string>
 
 #include <windows.h>
@@ -121,6 +122,59 @@ TEST_F(BoxPictureSettingsTest, WorkingCopyTakesAndGivesOnlyItsOwnSwitches) {
   EXPECT_TRUE(s.stored.pointSecondText[4]);
   EXPECT_FALSE(s.stored.drawSign);
   EXPECT_TRUE(s.stored.terminalTexts[1]);
+}
+
+// The label text styles: reading puts a nominal-data style too small to read (below 0.5 wide or
+// high) to its default and marks the plan settings changed, a readable one stays; the reset puts
+// the table's, the device name's and the nominal data's styles to their defaults.
+TEST_F(BoxPictureSettingsTest, TheLabelStylesGoToTheirDefaults) {
+  ProjectSettingsRecord* settings = common::Module().settings;
+  ASSERT_NE(settings, nullptr);
+  auto kept = std::make_unique<ProjectSettingsRecord>(*settings);
+  const DataSystemStateRecord keptState = common::DataSystemState();
+  struct Case {
+    double width, height;
+    bool reset;
+  } cases[] = {{1.0, 2.0, false}, {0.25, 2.0, true}, {1.0, 0.4, true}, {0.5, 0.5, false}};
+  for (const Case& c : cases) {
+    settings->attribute_line_kind = 5;
+    settings->attribute_line_values[0] = 1;
+    settings->attribute_line_width = c.width;
+    settings->attribute_line_height = c.height;
+    settings->change_marker = 255;
+    ReadBoxPictureSettings();
+    EXPECT_EQ(settings->attribute_line_kind, c.reset ? 1 : 5) << c.width << " x " << c.height;
+    EXPECT_EQ(settings->attribute_line_values[0], c.reset ? 0 : 1);
+    EXPECT_DOUBLE_EQ(settings->attribute_line_width, c.reset ? 0.75 : c.width);
+    EXPECT_DOUBLE_EQ(settings->attribute_line_height, c.reset ? 3.0 : c.height);
+    EXPECT_EQ(settings->change_marker, c.reset ? 1 : 255);
+  }
+
+  TextStyleData odd{};
+  odd.TextColor = 7, odd.TextItalic = 1, odd.TextPosition = 8, odd.TextWidht = 9, odd.TextHeigth = 9, odd.TextDirection = 90;
+  settings->text_block_main_style = odd;
+  common::DataSystemState().pageReferenceStyle = odd;
+  common::DataSystemState().unchanged = 255;
+  settings->attribute_line_width = 2;
+  ResetSymbolFunctionWorkingCopy();
+  const TextStyleData& table = common::DataSystemState().pageReferenceStyle;
+  const TextStyleData& name = settings->text_block_main_style;
+  EXPECT_EQ(table.TextColor, 1);
+  EXPECT_EQ(table.TextPosition, 3);
+  EXPECT_DOUBLE_EQ(table.TextWidht, 1.25);
+  EXPECT_DOUBLE_EQ(table.TextHeigth, 3.0);
+  EXPECT_EQ(table.TextItalic, 0);
+  EXPECT_DOUBLE_EQ(table.TextDirection, 0);
+  EXPECT_EQ(name.TextColor, 2);
+  EXPECT_EQ(name.TextPosition, 3);
+  EXPECT_DOUBLE_EQ(name.TextWidht, 1.75);
+  EXPECT_DOUBLE_EQ(name.TextHeigth, 5.0);
+  EXPECT_EQ(name.TextItalic, 0);
+  EXPECT_DOUBLE_EQ(settings->attribute_line_width, 0.75);
+  EXPECT_EQ(common::DataSystemState().unchanged, 0) << "the state is marked changed";
+
+  *settings = *kept;
+  common::DataSystemState() = keptState;
 }
 
 // The label preview of a box 30 wide and 20 high at (50, 180): the designation and the table

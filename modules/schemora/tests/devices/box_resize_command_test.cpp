@@ -1,4 +1,5 @@
-// Command 13032 on an untyped box: the side picked, dragged and applied on the grid.
+// Command 13032 on an untyped box: the side picked, dragged and applied on the grid; and on a
+// device's box, the question before a shrink takes points off.
 #include <string.h>
 
 #include <vector>
@@ -8,6 +9,7 @@
 
 #include "../connect_command_fixture.h"
 #include "common/devices/device_model.h"
+#include "common/project/project_store.h"
 #include "devices/box_device_geometry.h"
 #include "devices/box_resize.h"
 #include "grid/cell_bits.h"
@@ -125,6 +127,61 @@ TEST_F(BoxResizeCommand, RefusalsChangeNothing) {
   Drag(16, 11, 16, 11);  // the unchanged size
   EXPECT_EQ(planes[0], taken);
   EXPECT_EQ(planes[1][sheet::CellIndex(16, 11)], leir[sheet::CellIndex(16, 11)]);
+}
+
+// Device 6's box part 1 on the same cells, stored with a left point 5 above the bottom and a
+// bottom point at 10: the bottom dragged up one row takes the left point off. With the
+// ask-before-acting option on question 360 comes first and No keeps everything; with it off the
+// point goes silently.
+TEST_F(BoxResizeCommand, ShrinkingADevicesBoxOverAPointAsksFirstOnlyWithTheOptionOn) {
+  struct Case {
+    int confirm, answer;
+    bool asked, removed;
+    const char* why;
+  } cases[] = {
+      {1, IDNO, true, false, "asked, No: nothing changes"},
+      {1, IDYES, true, true, "asked, Yes: the point goes"},
+      {0, 0, false, true, "the option off: the point goes silently"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    Clear();
+    for (auto& plane : planes) plane.assign(kGridCells, 0);
+    DeviceWorkRecord& w = common::CurrentDevice();
+    snprintf(w.designation, sizeof w.designation, "A1");
+    w.terminalPointCount = 2;
+    DeviceBoxTable& t = common::CurrentBoxes();
+    DeviceBoxPart& b = t.boxes[0];
+    b.state = 2;
+    b.width = 30;
+    b.height = 20;
+    b.pageNumber = 3;
+    b.column = 10;
+    b.row = 13;
+    t.points[0] = DeviceTerminalPoint{};
+    t.points[0].ownerBox = 1, t.points[0].side = -1, t.points[0].position = 5;
+    t.points[1].ownerBox = 1, t.points[1].side = 10, t.points[1].position = 0;
+    snprintf(t.points[0].name, sizeof t.points[0].name, "1");
+    snprintf(t.points[1].name, sizeof t.points[1].name, "2");
+    ASSERT_GE(WriteDeviceWorkRecord(common::Stores().fieldUnit, 6, 1, 0, 1), 0);
+    MarkBoxDeviceCells(6, 1, 10, 13, X(10), Y(13), X(16), Y(9));
+    ASSERT_TRUE(Halo(10, 12) & kHaloConnectPoint);
+    system.confirm_questions = c.confirm;
+    hubrix_double::Reset();
+    hubrix_double::SetHostRecord(host);
+    if (c.answer) hubrix_double::SetResult("StrovanBoxQuestion", c.answer);
+    Drag(12, 13, 12, 12);
+    DrawcoreQueueEscape();
+    DrawcoreRunScript();
+    EXPECT_EQ(Messages(), c.asked ? std::vector<int>{360} : std::vector<int>{});
+    EXPECT_EQ(Box(12, 13), !c.removed) << "the bottom row";
+    EXPECT_EQ(static_cast<bool>(Halo(10, 12) & kHaloConnectPoint), !c.removed);
+    ReadDeviceWorkRecord(common::Stores().fieldUnit, 6, 0, 1);
+    EXPECT_EQ(common::CurrentBoxes().points[0].ownerBox, c.removed ? 0 : 1);
+    EXPECT_EQ(common::CurrentBoxes().boxes[0].height, c.removed ? 15 : 20);
+    EXPECT_EQ(common::CurrentBoxes().points[1].position, 0) << "the bottom point moves with the edge";
+  }
+  system.confirm_questions = 0;
 }
 
 }  // namespace

@@ -80,11 +80,7 @@ class BoxTerminalList : public DeviceStoreFixture {
 
 TEST_F(BoxTerminalList, EveryPointIsListedAndOkNeedsAnUnplacedSelection) {
   // X4 is the point of sub-device 0, prefixed "S1".
-  DeviceWorkRecord& w = common::CurrentDevice();
-  w.subTypeReferences[0] = 7;
-  w.subFirstPoint = 3;
-  w.subPointCounts[0] = 1;
-  strcpy(w.subPrefixes[0], "S1");
+  OneSubDevicePoint(3, "S1");
   char x4[9] = "", bare[9] = "X4";
   ComposeTerminalName(x4, "S1", bare);
   std::vector<std::string> names, placed;

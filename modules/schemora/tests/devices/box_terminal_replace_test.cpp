@@ -4,15 +4,20 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include <commctrl.h>
+#include <drawcore/testing.h>
 #include <standin/ui_script.h>
 
 #include "common/devices/device_model.h"
 #include "devices/box_device_geometry.h"
 #include "devices/box_terminal_list.h"
 #include "devices/box_terminal_replace.h"
+#include "grid/symbol_cells.h"
 #include "device_store_fixture.h"
+#include "libs/sheet/logical_page.h"
+#include "records/logical_grid.h"
 
 namespace schemoratest {
 namespace {
@@ -87,10 +92,38 @@ TEST_F(BoxTerminalReplace, AnUnplacedPointTakesThePlaceAndTheOldOneIsUnplaced) {
   EXPECT_EQ(Stored(), (std::vector<std::vector<int>>{{0, 0, 0}, {1, -1, 10}, {2, 15, 20}}));
 }
 
+// X3 sits on part 2, which is on page 2 while page 1 is shown: both parts' graphics are stored
+// again, and only part 1 is drawn again. (Part 2's cells are marked on this grid too, so that a
+// redraw of it would show.)
 TEST_F(BoxTerminalReplace, APointOfAnotherBoxPartSwapsPlacesWithIt) {
+  std::vector<uint32_t> planes[5];
+  for (auto& p : planes) p.assign(kGridCells, 0);
+  const LogicalGridPlanes kept = sheet::Planes();
+  LogicalGridPlanes& g = sheet::Planes();
+  g.halo = planes[0].data(), g.leir = planes[1].data(), g.wire = planes[2].data(), g.kieg = planes[3].data();
+  g.term = planes[4].data();
+  MarkBoxDeviceCells(5, 1, 10, 13, 50, 180, 80, 200);
+  MarkBoxDeviceCells(5, 2, 20, 30, 100, 95, 130, 115);
+  plan.current_page = 1;
+  drawcore::ClearDisplayList();
   AnswerNextDialog("DobozKapocsCsereBox", IDOK, {RunCode([](HWND dialog) { Select(dialog, 2, true); })});
   EXPECT_EQ(ReplaceBoxTerminalAtCell(10, 11, 10, 13, 5, 1), 1);
   EXPECT_EQ(Stored(), (std::vector<std::vector<int>>{{2, 15, 20}, {0, 0, 0}, {1, -1, 10}}));
+  for (int segment : {252, 253}) {
+    static char bytes[128000];
+    int length = 0;
+    EXPECT_GE(DataBaseSegmensRead(Unit(), 3, 5, segment, bytes, sizeof bytes, &length), 0) << segment;
+    EXPECT_GT(length, 0) << "the graphic of box part " << segment - 251;
+  }
+  int atPart1 = 0, atPart2 = 0;
+  for (const drawcore::DisplayItem& item : drawcore::DisplayList())
+    for (const DrawPoint& p : item.points) {
+      atPart1 += p.x >= 50 && p.x <= 80 && p.y >= 180 && p.y <= 200;
+      atPart2 += p.x >= 100 && p.x <= 130 && p.y >= 95 && p.y <= 115;
+    }
+  EXPECT_GT(atPart1, 0) << "part 1 drawn again";
+  EXPECT_EQ(atPart2, 0) << "part 2 is on another page";
+  sheet::Planes() = kept;
 }
 
 TEST_F(BoxTerminalReplace, TheCandidateLineAndNoChoiceChangeNothing) {

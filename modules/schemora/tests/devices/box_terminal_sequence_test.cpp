@@ -10,6 +10,7 @@
 
 #include "../connect_command_fixture.h"
 #include "common/devices/device_model.h"
+#include "common/pages/page_hooks.h"
 #include "devices/box_device_geometry.h"
 #include "devices/box_terminal_sequence.h"
 #include "devices/device_work_state.h"
@@ -201,7 +202,18 @@ TEST_F(BoxSequence, ThePromptNamesASubDevicesPointWithItsPrefix) {
   DrawcoreRunScript();
 }
 
+std::vector<int> g_savedPages;
+
 TEST_F(BoxSequence, PlacedPointsAndTheFinishedBoxOnTheGrid) {
+  struct KeptHooks {
+    common::ModulePageHooks kept = common::PageHooks();
+    ~KeptHooks() { common::PageHooks() = kept; }
+  } keptHooks;
+  g_savedPages.clear();
+  common::PageHooks().saveLogicalPage = [](int page) {
+    g_savedPages.push_back(page);
+    return -1;
+  };
   RunBoxTerminalSequence(-1);
   ClickAt(48, 190);   // left side at 10
   ClickAt(50, 180);   // refused: the corner; the same point again
@@ -233,6 +245,10 @@ TEST_F(BoxSequence, PlacedPointsAndTheFinishedBoxOnTheGrid) {
     }
   EXPECT_EQ(Messages(), std::vector<int>{377});
   EXPECT_TRUE(DrawcoreToolbarPressed(13020)) << "the command starts again";
+  const std::vector<drawcore::MessageLineEntry> prompts = drawcore::MessageLog();
+  ASSERT_FALSE(prompts.empty());
+  EXPECT_EQ(prompts.back().id, 593) << "at the first corner of the next box";
+  EXPECT_EQ(g_savedPages, std::vector<int>{3}) << "the current page is saved with the box";
   EXPECT_EQ(g_dialogCalls, 0);
 }
 

@@ -37,6 +37,16 @@ class DeviceStoreFixture : public FrameFixture {
 
   static int Unit() { return common::Stores().fieldUnit; }
 
+  // The current device's terminal points from `firstPoint` on (one of them) made those of its
+  // sub-device 0, of type 7, with the prefix.
+  static void OneSubDevicePoint(int firstPoint, const char* prefix) {
+    DeviceWorkRecord& w = common::CurrentDevice();
+    w.subTypeReferences[0] = 7;
+    w.subFirstPoint = static_cast<int16_t>(firstPoint);
+    w.subPointCounts[0] = 1;
+    snprintf(w.subPrefixes[0], sizeof w.subPrefixes[0], "%s", prefix);
+  }
+
   // A device with `parts` symbol parts placed on page 1 at (10 + 10 i, 5), at place 1 panel 2,
   // symbol 3 + i, captions "part n"; filed under its code (the group's element = the code's
   // position + 1, made when new).

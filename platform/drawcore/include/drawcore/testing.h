@@ -117,6 +117,8 @@ struct SymbolTableWorks {
 };
 ZARVO_EXPORT std::string RegisterBaseFormat();
 ZARVO_EXPORT std::vector<SymbolTableWorks> SymbolTableWorksCalls();
+// The graphic symbol table file LoadZarvoSimbolTable took last (empty while none).
+ZARVO_EXPORT std::string LoadedSymbolTable();
 // What the next call of the virtual keyboard types (once).
 ZARVO_EXPORT void SetVirtualKeyboardText(const std::string& text);
 

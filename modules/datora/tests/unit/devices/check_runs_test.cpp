@@ -5,6 +5,9 @@
 
 #include <string.h>
 
+#include <map>
+
+#include <commctrl.h>
 #include <drawcore/testing.h>
 #include <hubrix/optical_terminals.h>
 
@@ -12,6 +15,10 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/masterdata_writers.h"
 #include "devices/check_runs.h"
+#include "devices/device_lists.h"
+#include "common/masterdata/connect_points.h"
+#include "common/pages/page_runs.h"
+#include "libs/masterdialogs/symbol_draw_buffers.h"
 #include "devices/worker_dialog.h"
 #include "devices_fixture.h"
 #include "records/ond.h"
@@ -25,6 +32,8 @@ namespace {
 
 using standin::ui::AnswerNextDialog;
 using standin::ui::ClickOn;
+using standin::ui::PickRow;
+using standin::ui::RunCode;
 using standin::ui::TypeText;
 
 class CheckRunsTest : public DevicesFixture {
@@ -174,38 +183,225 @@ TEST_F(CheckRunsTest, CabinetSymbolsGetTheirCostSegmentCodeAndSizes) {
   DataBaseUnitClose(kCabinetUnit);
 }
 
-TEST_F(CheckRunsTest, TheGraphicsRefreshWalksOnlyWithItsSymbolStoresOpen) {
-  BuildTree({{1}});
-  RunDevices({ClickOn(1634)}, [] { Name("B16"); });
-  auto refresh = [] {
-    datora::CheckRun() = datora::CheckRunState();
-    const size_t before = drawcore::MessageLog().size();
+// The graphics refresh over types made through the editor: their circuit structures hold the
+// two-point symbol 1 of the workspace's circuit store, which has no drawing (so each part is laid
+// out 30 mm wide).
+class GraphicsRefreshTest : public CheckRunsTest {
+ protected:
+  void SetUp() override {
+    CheckRunsTest::SetUp();
+    hubrix_double::SetResult("OpenQualifiedDataBase_Symbol", 40);
+  }
+  void TearDown() override {
+    hubrix_double::SetResult("OpenQualifiedDataBase_Symbol", -1);
+    CheckRunsTest::TearDown();
+  }
+  // Types under one device name, each with its parts and terminal-strip property.
+  struct TypeShape {
+    const char* name;
+    int parts;
+    bool strip = false;
+  };
+  void MakeTypes(const std::vector<TypeShape>& types) {
+    BuildTree({{1}});
+    RunDevices(std::vector<standin::ui::ControlAction>(types.size(), ClickOn(1634)), [&] {
+      for (const TypeShape& t : types) Name(t.name);
+    });
+    OpenDevicesForWriting();
+    for (size_t i = 0; i < types.size(); ++i) {
+      DeviceConnectPointList& list = common::DeviceConnectPoints();
+      memset(&list, 0, sizeof list);
+      list.count = static_cast<int16_t>(types[i].parts);
+      for (int p = 0; p < types[i].parts; ++p) {
+        list.items[p].symbol_number = 1;
+        strcpy(list.items[p].points[0].name, "13");
+        strcpy(list.items[p].points[1].name, "14");
+      }
+      const int type = static_cast<int>(i) + 1;
+      ASSERT_GE(WriteDeviceSymbolConnectPoints(kDeviceUnit, type, 0), 0);
+      if (types[i].strip) ASSERT_GE(SetDeviceTerminalProperty(kDeviceUnit, type, 1), 0);
+    }
+    DataBaseUnitClose(kDeviceUnit);
+  }
+  static void MakeCircuitStore() { MakeSymbolStore(2, {{"Ny\xedt\xf3", {{0, 10}, {0, -10}}}}); }
+  // The pass as the worker runs it, inside the editor's drawing store.
+  static void RunRefreshPass() {
     OpenDevicesForWriting();
     common::MasterData().currentUnit = kDeviceUnit;
     datora::DeviceTree().unit = kDeviceUnit;
+    ASSERT_EQ(datora::CreateSymbolDrawBuffers(), 1);
     datora::RefreshAllDeviceTypeGraphics();
     DataBaseUnitClose(kDeviceUnit);
-    std::string shown;
-    const std::vector<drawcore::MessageLineEntry> log = drawcore::MessageLog();
-    for (size_t i = before; i < log.size(); ++i) shown += log[i].text;
-    return shown;
-  };
-  EXPECT_EQ(refresh(), "") << "the certified symbol stores did not open";
-  hubrix_double::SetResult("OpenQualifiedDataBase_Symbol", 40);
-  EXPECT_EQ(refresh(), "") << "the scope has no symbol stores";
-
-  // The scope's two stores: the type is walked, both are closed afterwards.
-  for (int kind : {2, 3}) {
-    const datora::StoreKind* store = datora::FindStoreKind(kind);
-    ASSERT_GE(CreateMasterDataFile(store->unit, datora::State().scopeFolder, store->baseName, store->levels,
-                                   store->signature),
-              0);
-    DataBaseUnitClose(store->unit);
   }
-  EXPECT_EQ(refresh(), "1238: device type graphics - not built yet");
+  static std::string TypeSegment(int type, int segment) {
+    OpenDevicesForReading();
+    std::vector<char> bytes(200000);
+    int length = 0;
+    std::string out;
+    if (DataBaseSegmensRead(kReadUnit, 3, type, segment, bytes.data(), static_cast<int>(bytes.size()), &length) >= 0)
+      out.assign(bytes.data(), static_cast<size_t>(length));
+    DataBaseUnitClose(kReadUnit);
+    return out;
+  }
+  static int16_t StoredWidth(int type) {
+    const std::string list = TypeSegment(type, 4);
+    int16_t width = 0;
+    if (list.size() >= 4) memcpy(&width, list.data() + 2, 2);
+    return width;
+  }
+};
+
+TEST_F(GraphicsRefreshTest, WithoutItsSymbolStoresThePassWritesNothing) {
+  MakeTypes({{"B16", 1}});
+  hubrix_double::SetResult("OpenQualifiedDataBase_Symbol", -1);
+  RunRefreshPass();
+  datora::FreeSymbolDrawBuffers();
+  EXPECT_EQ(TypeSegment(1, 7), "") << "the certified stores did not open";
+  hubrix_double::SetResult("OpenQualifiedDataBase_Symbol", 40);
+  RunRefreshPass();
+  datora::FreeSymbolDrawBuffers();
+  EXPECT_EQ(TypeSegment(1, 7), "") << "the scope has no circuit store";
+  // A single-line store that is there but cannot be read ends the pass too.
+  MakeCircuitStore();
+  const std::string singlePath = std::string(datora::State().scopeFolder) + datora::FindStoreKind(3)->baseName + ".Msf";
+  root->WriteFile("ZarvoWin32/Data/Egyvonal.Msf", "not a store");
+  RunRefreshPass();
+  datora::FreeSymbolDrawBuffers();
+  EXPECT_EQ(TypeSegment(1, 7), "");
+  EXPECT_EQ(DataBaseCheck(4, 0, 1), -TABULON_ERROR_NOT_OPEN) << "the circuit store is closed again";
+  // Without a single-line store the pictures are made without single-line symbols.
+  DeleteFileA(singlePath.c_str());
+  RunRefreshPass();
+  datora::FreeSymbolDrawBuffers();
+  const std::string picture = TypeSegment(1, 7);
+  ASSERT_GT(picture.size(), 13u);
+  EXPECT_NE(picture.find("13"), std::string::npos) << "the point names are drawn";
   EXPECT_EQ(DataBaseCheck(4, 0, 1), -TABULON_ERROR_NOT_OPEN);
   EXPECT_EQ(DataBaseCheck(5, 0, 1), -TABULON_ERROR_NOT_OPEN);
-  hubrix_double::SetResult("OpenQualifiedDataBase_Symbol", -1);
+}
+
+// 72 cells of 5 mm fit the sheet; the plain row stores its cells + 2 as the width, the wired one
+// its cells. A wider layout marks the structure in memory (-1) before it is drawn; the refresh
+// does not write the structure, whose stored width stays.
+TEST_F(GraphicsRefreshTest, ALayoutOfMoreThan72CellsMarksTheTypeOverWideBeforeItIsDrawn) {
+  MakeCircuitStore();
+  struct Case {
+    TypeShape type;
+    int16_t width;  // in memory after the refresh
+  };
+  const Case cases[] = {{{"B11", 11}, 6 * 11 + 1 + 2},
+                        {{"B12", 12}, -1},  // 360 mm: 73 cells
+                        {{"S12", 12, true}, 72},
+                        {{"S13", 13, true}, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type.name);
+    MakeTypes({c.type});
+    RunRefreshPass();
+    EXPECT_EQ(common::DeviceConnectPoints().second, c.width);
+    EXPECT_EQ(StoredWidth(1), 0) << "the structure is not written";
+    const std::string picture = TypeSegment(1, 7);
+    EXPECT_GT(picture.size(), 13u);
+    if (c.type.strip && c.width < 0) {
+      // The wired row's three rails run over all 78 cells, whatever the width field says.
+      const std::string svg = drawcore::SvgText(DC_SVG_SHEET);
+      size_t rails = 0;
+      for (size_t at = svg.find("points=\"0,"); at != std::string::npos; at = svg.find("points=\"0,", at + 1))
+        if (svg.compare(svg.find(' ', at) + 1, 4, "390,") == 0) ++rails;
+      EXPECT_EQ(rails, 3u) << svg;
+    }
+    datora::FreeSymbolDrawBuffers();
+    ASSERT_TRUE(DeleteFileA(kDeviceStore));
+    const short levels[] = {129, 512, 2048, 8192, 16000, 0};
+    ASSERT_GE(CreateMasterDataFile(kDeviceUnit, kDataFolder, "Keszulek", levels, common::kDeviceSignature), 0);
+    DataBaseUnitClose(kDeviceUnit);
+  }
+}
+
+// Button 1238 through "ThreadKepBox": every type of the tree gets its picture, the progress runs
+// over the types, and the editor's preview shows the current type's picture again afterwards.
+TEST_F(GraphicsRefreshTest, TheEditorsButtonRefreshesEveryTypeAndShowsTheCurrentOneAgain) {
+  MakeCircuitStore();
+  MakeTypes({{"B16", 1}, {"C16", 3}});
+  std::string preview;
+  int total = 0;
+  RunDevices({PickRow(datora::kTypeList, 0), ClickOn(1238), RunCode([&](HWND) {
+                total = common::PageRun().total;
+                const datora::SymbolDrawBuffers& b = datora::DrawBuffers();
+                preview.assign(b.data, static_cast<size_t>(b.state.usedLength + DC_STORE_PREFIX_BYTES));
+              })},
+             [] {
+               standin::ui::AnswerNextBox(IDOK);
+               AnswerNextDialog("ThreadKepBox", 0);
+             });
+  EXPECT_EQ(total, 2);
+  const std::string first = TypeSegment(1, 7), second = TypeSegment(2, 7);
+  ASSERT_GT(first.size(), 13u);
+  ASSERT_GT(second.size(), first.size()) << "three parts against one";
+  EXPECT_EQ(preview, first) << "the current type's picture read again";
+  EXPECT_EQ(datora::WorkerRunning().load(), 0);
+}
+
+// The graphics refresh killed (SIGKILL) in the middle: a child gives the type another number of
+// parts and refreshes the pictures round after round, the store committed after each. Whenever
+// the kill lands, the stored picture is the one of the stored structure: the refresh writes inside
+// the store's own batch, and a commit takes the structure and its picture together.
+class GraphicsRefreshKillTest : public GraphicsRefreshTest {
+ protected:
+  static void WriteParts(int parts) {
+    DeviceConnectPointList& list = common::DeviceConnectPoints();
+    memset(&list, 0, sizeof list);
+    list.count = static_cast<int16_t>(parts);
+    for (int p = 0; p < parts; ++p) {
+      list.items[p].symbol_number = 1;
+      strcpy(list.items[p].points[0].name, "13");
+      strcpy(list.items[p].points[1].name, "14");
+    }
+    WriteDeviceSymbolConnectPoints(kDeviceUnit, 1, 0);
+  }
+};
+
+TEST_F(GraphicsRefreshKillTest, AKilledRefreshLeavesThePictureOfTheStoredStructure) {
+  MakeCircuitStore();
+  MakeTypes({{"B16", 1}});
+  // The picture's length for 1 to 4 parts, and the store starting with the picture of one part.
+  std::map<int, size_t> lengths;
+  for (int parts : {2, 3, 4, 1}) {
+    OpenDevicesForWriting();
+    WriteParts(parts);
+    DataBaseUnitClose(kDeviceUnit);
+    RunRefreshPass();
+    datora::FreeSymbolDrawBuffers();
+    lengths[parts] = TypeSegment(1, 7).size();
+  }
+  ASSERT_EQ(lengths.size(), 4u);
+  ASSERT_LT(lengths[1], lengths[2]);
+  int next = 1;
+  for (int i = 0; i < 6; ++i) {
+    const useconds_t pause = static_cast<useconds_t>((i * 7919) % 30000);
+    SCOPED_TRACE("killed " + std::to_string(pause) + " us after round " + std::to_string(1 + i % 2));
+    const int started = testsupport::KillWhileWriting(
+        [](int round) {
+          static bool opened = false;
+          if (!opened) {
+            if (DataBaseUnitOpen(kDeviceUnit, kDeviceStore, 1) < 0 || datora::CreateSymbolDrawBuffers() != 1) return false;
+            common::MasterData().currentUnit = kDeviceUnit;
+            datora::DeviceTree().unit = kDeviceUnit;
+            opened = true;
+          }
+          WriteParts(1 + round % 4);
+          datora::RefreshAllDeviceTypeGraphics();
+          return DataBaseUnitCloseOpen(kDeviceUnit) >= 0;
+        },
+        1 + i % 2, pause, next);
+    next += 1000;
+    ASSERT_GE(started, 1 + i % 2) << "the child ended before the kill";
+    const std::string list = TypeSegment(1, 4);
+    ASSERT_GE(list.size(), 4u);
+    int16_t parts = 0;
+    memcpy(&parts, list.data(), 2);
+    ASSERT_TRUE(lengths.count(parts)) << parts;
+    EXPECT_EQ(TypeSegment(1, 7).size(), lengths[parts]) << parts << " parts stored";
+  }
 }
 
 TEST_F(CheckRunsTest, AClearedRunFlagVisitsNothing) {
@@ -215,6 +411,33 @@ TEST_F(CheckRunsTest, AClearedRunFlagVisitsNothing) {
   OpenDevicesForReading();
   EXPECT_EQ(Segment(4, 1, 1), "");
   EXPECT_EQ(Segment(4, 1, 3), "");
+}
+
+// The stop button clears the run flag while the pass runs (here: when the bar has moved past the
+// second element): the pass ends at its next element, and what it wrote stays.
+LRESULT CALLBACK StoppingBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == PBM_SETPOS && common::PageRun().counter >= 2) datora::Application()->OperationRunFlag = 0;
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST_F(CheckRunsTest, TheStopEndsThePassAtItsNextElementAndKeepsWhatWasWritten) {
+  MakeDevices({{1, "16A\t1P"}, {2, "20A\t1P"}, {3, "25A\t1P"}});
+  WNDCLASSA type = {};
+  type.lpfnWndProc = StoppingBarProc;
+  type.lpszClassName = "StoppingBar";
+  RegisterClassA(&type);
+  HWND bar = CreateWindowExA(0, "StoppingBar", "", WS_POPUP, 0, 0, 100, 10, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(bar, nullptr);
+  common::PageRun().bar = bar;
+  RunDevicePass();
+  common::PageRun().bar = nullptr;
+  DestroyWindow(bar);
+  OpenDevicesForReading();
+  EXPECT_EQ(CodeOf(4, 1), "X-D-00001");
+  EXPECT_EQ(CodeOf(4, 2), "X-D-00002");
+  EXPECT_EQ(CodeOf(4, 3), "") << "not visited";
+  EXPECT_EQ(Segment(4, 3, 3), "");
+  EXPECT_EQ(common::PageRun().counter, 2);
 }
 
 TEST_F(CheckRunsTest, MaterialsGetTheirCodeAndGroupedDescription) {
@@ -262,12 +485,15 @@ TEST_F(CheckRunsTest, TheErrorLineHasItsLabelCodeAndText) {
   EXPECT_EQ(datora::CheckErrorLine(0, "text"), "             text");
   EXPECT_EQ(datora::CheckErrorLine(-1234, "x"), "      :[-1234]: x");
   const size_t before = drawcore::MessageLog().size();
+  const int beeps = Beeps();
   datora::ShowCheckErrorLine(5, "shown");
   ASSERT_EQ(drawcore::MessageLog().size(), before + 1);
   EXPECT_EQ(drawcore::MessageLog().back().text, "      :[   5]: shown");
+  EXPECT_EQ(Beeps(), beeps + 1);
   datora::CheckRun().errors = 0;
   datora::ShowCheckErrorLine(5, "quiet");
   EXPECT_EQ(drawcore::MessageLog().size(), before + 1) << "errors switched off";
+  EXPECT_EQ(Beeps(), beeps + 1);
 }
 
 TEST_F(CheckRunsTest, TheEditorsButtonRunsTheCheckBehindItsProgressDialog) {

@@ -4,7 +4,12 @@
 
 #include <string.h>
 
+#include <fstream>
+#include <sstream>
+
 #include <commctrl.h>
+#include <hubrix/qualified.h>
+#include <testsupport/scratch.h>
 
 #include "common/lists/cost_entry.h"
 #include "devices/cost_hooks.h"
@@ -167,6 +172,15 @@ class CostEntryDialogTest : public DevicesFixture {
     DataBaseUnitClose(kReadUnit);
     return cost;
   }
+  // A material store in the workspace with "A-1" at material 1, and the module's hooks.
+  void MakeMaterialA1() {
+    Build(1);
+    OpenForWriting();
+    AnyagSzamKI(kMaterialUnit, 3, 1, "A-1");
+    CloseStore();
+    FreeMaterialIndex();
+    datora::InstallCostEntryHooks();
+  }
   // The cost entry on the datum, the store open as the editor has it.
   static int RunCost(int editable) {
     OpenDevicesForWriting();
@@ -205,6 +219,29 @@ TEST_F(CostEntryDialogTest, UnchangedOrReadOnlyTheDialogWritesNothing) {
   EXPECT_EQ(ok, "Bez\xe1r");
   EXPECT_FALSE(cancelShown);
   EXPECT_EQ(Stored().values[0], 0.0);
+}
+
+// The unit and maker combos list "Koltseg.ini" up to its first missing key; 2071 keeps the typed
+// maker in the history and 2072 takes it out again.
+TEST_F(CostEntryDialogTest, TheCombosListTheirHistoryAndTheMakerButtonsKeepIt) {
+  MakeDatum();
+  root->WriteFile("ZarvoWin32/UserSettings/Koltseg.ini",
+                  "[Quantity]\nModul0=db\nModul1=m\nModul3=kg\n[Manufacturer]\nModul0=Brinvexo\n");
+  std::vector<int> counts;
+  auto count = [&](HWND d, int id) { counts.push_back(static_cast<int>(SendDlgItemMessageA(d, id, CB_GETCOUNT, 0, 0))); };
+  AnswerNextDialog("KoltsegMegadasBox", IDCANCEL,
+                   {RunCode([&](HWND d) {
+                      count(d, 1901);
+                      count(d, 1902);
+                    }),
+                    TypeText(1902, "Zarvo Kft"), ClickOn(2071), RunCode([&](HWND d) { count(d, 1902); })});
+  RunCost(1);
+  EXPECT_EQ(counts, (std::vector<int>{2, 1, 2})) << "the third quantity key is missing; the maker added";
+  const std::string ini = root->ReadFile("ZarvoWin32/UserSettings/Koltseg.ini");
+  EXPECT_NE(ini.find("Zarvo Kft"), std::string::npos) << ini;
+  AnswerNextDialog("KoltsegMegadasBox", IDCANCEL, {TypeText(1902, "Zarvo Kft"), ClickOn(2072)});
+  RunCost(1);
+  EXPECT_EQ(root->ReadFile("ZarvoWin32/UserSettings/Koltseg.ini").find("Zarvo Kft"), std::string::npos);
 }
 
 // Drags the selected row of the connected items and lets go at the given height below the top of
@@ -247,15 +284,64 @@ TEST_F(CostEntryDialogTest, ADraggedItemMovesOntoARowAndGoesBelowTheLast) {
   EXPECT_EQ(stored.lineValues[2], 0.0);
 }
 
+// The list's context menu: "new" and "insert" only below twelve items, "modify", "insert" and
+// "delete" only on a selected item, nothing without the edit permission. A greyed command cannot
+// be chosen.
+TEST_F(CostEntryDialogTest, TheItemMenuOffersWhatTheCountAndSelectionAllow) {
+  MakeDatum();
+  struct Case {
+    int items;
+    int row;        // picked before the right click, -1 none
+    int command;
+    bool editable;
+    int chosen;     // what the menu gave
+    int itemsAfter;
+  };
+  const Case cases[] = {{3, 2, 1318, true, 1318, 2},    // delete the selected one
+                        {12, 0, 1315, true, 0, 12},     // no new item past twelve
+                        {12, 0, 1319, true, 0, 12},     // nor an inserted one
+                        {0, -1, 1316, true, 0, 0},      // nothing to modify
+                        {3, 1, 1318, false, 0, 3}};     // read-only
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.items) + " items, command " + std::to_string(c.command));
+    OpenDevicesForWriting();
+    ReadCostData(kDeviceUnit, 4, 1, 3);
+    CostDataRecord& cost = common::ElementRecords().cost;
+    const CostDataRecord items = WithItems({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    memset(cost.lineCodes, 0, sizeof cost.lineCodes);
+    memset(cost.lineValues, 0, sizeof cost.lineValues);
+    memcpy(cost.lineCodes, items.lineCodes, sizeof cost.lineCodes[0] * static_cast<size_t>(c.items));
+    memcpy(cost.lineValues, items.lineValues, sizeof cost.lineValues[0] * static_cast<size_t>(c.items));
+    ASSERT_GE(WriteCostData(kDeviceUnit, 4, 1, 3), 0);
+    DataBaseUnitClose(kDeviceUnit);
+    datora::Application()->edit_permission = c.editable ? 1 : 0;
+    std::vector<standin::ui::ControlAction> actions;
+    if (c.row >= 0) actions.push_back(standin::ui::PickRow(1906, c.row));
+    actions.push_back(RunCode([](HWND d) {
+      NMHDR click = {GetDlgItem(d, 1906), 1906, static_cast<UINT>(NM_RCLICK)};
+      SendMessageA(d, WM_NOTIFY, 1906, reinterpret_cast<LPARAM>(&click));
+    }));
+    AnswerNextDialog("KoltsegMegadasBox", IDOK, actions);
+    standin::ui::Step menu;
+    menu.kind = standin::ui::StepKind::Menu;
+    menu.answer = c.command;
+    standin::ui::Queue(menu);
+    standin::ui::ClearEvents();
+    standin::ui::ClearFailures();
+    RunCost(c.editable ? 1 : 0);
+    int chosen = -1;
+    for (const standin::ui::Event& e : standin::ui::Events())
+      if (e.kind == standin::ui::StepKind::Menu) chosen = static_cast<int>(e.answer);
+    EXPECT_EQ(chosen, c.chosen);
+    EXPECT_EQ(common::ConnectedItemCount(Stored()), c.itemsAfter);
+    standin::ui::ClearFailures();
+  }
+  datora::Application()->edit_permission = 1;
+}
+
 TEST_F(CostEntryDialogTest, AnUnknownArticleCodeIsAskedAbout) {
   MakeDatum();
-  // A material store in the workspace with "A-1" at material 1.
-  Build(1);
-  OpenForWriting();
-  AnyagSzamKI(kMaterialUnit, 3, 1, "A-1");
-  CloseStore();
-  FreeMaterialIndex();
-  datora::InstallCostEntryHooks();
+  MakeMaterialA1();
 
   // The second button keeps the item dialog; a known code then takes it.
   standin::ui::AnswerNextDialog("KoltsegMegadasBox", IDOK, {ClickOn(1315)});
@@ -278,6 +364,64 @@ TEST_F(CostEntryDialogTest, AnUnknownArticleCodeIsAskedAbout) {
   standin::ui::AnswerNextBox(IDOK);
   EXPECT_EQ(RunCost(1), 1) << "nothing changed";
   EXPECT_EQ(common::ConnectedItemCount(Stored()), 1);
+  FreeMaterialIndex();
+}
+
+// The pick button of "KapcsoltMegadasBox" through the selection library's test double: the
+// material, its name and code come back, and the maker whose certified material database the
+// choice was made in (none for the scope's own store, which the picker leaves open as unit 12 and
+// the binding closes).
+TEST_F(CostEntryDialogTest, APickedItemBringsTheMakerOfItsDatabase) {
+  std::ifstream in(testsupport::InstallationDir() + "/../lib/libPickoraDouble.so", std::ios::binary);
+  std::stringstream library;
+  library << in.rdbuf();
+  root->WriteFile("ZarvoWin32/Strovan/Pickora.dll", library.str());
+  const short levels[] = {1, 64, 2048, 8192, 0};
+  ASSERT_EQ(DataBaseUnitNewOpen(21, "C:\\ZarvoWin32\\Data\\Forras.Msf", levels), 0);
+  DataBaseUnitClose(21);
+  MakeDatum();
+  // A code typed without a maker is looked up in the workspace's material store on OK.
+  MakeMaterialA1();
+  static QualifiedDataBaseTable table;
+  QualifiedDataBaseTable* const saved = ond->qualified_databases;
+  struct Case {
+    bool certified;
+    const char* maker;
+  };
+  for (const Case& c : {Case{false, ""}, Case{true, "Brinvexo Gyar"}}) {
+    SCOPED_TRACE(c.maker);
+    memset(&table, 0, sizeof table);
+    if (c.certified) {
+      table.kinds[8].qualified = 1;
+      table.kinds[8].selected = 2;
+      QualifiedDataBaseSlot& slot = table.slots[QUALIFIED_SYMBOL_KINDS + 5 * QUALIFIED_MAKER_SLOTS + 2];
+      strcpy(slot.name, c.maker);
+      slot.version = 7;
+      slot.unit = 40;
+    }
+    ond->qualified_databases = &table;
+    root->WriteFile("PickoraAnswer.ini", std::string("[SetAnyag]\nChosen=1\nGroup=1\nMaterial=1\nName=Csavar\nCode=A-1\n") +
+                                             (c.certified ? "" : "Store=C:\\ZarvoWin32\\Data\\Forras.Msf\n"));
+    bool fieldsOpen = false;
+    AnswerNextDialog("KoltsegMegadasBox", IDOK, {ClickOn(1315)});
+    AnswerNextDialog("KapcsoltMegadasBox", IDOK, {ClickOn(1316), RunCode([&](HWND d) {
+                                                    fieldsOpen = IsWindowEnabled(GetDlgItem(d, 1221)) &&
+                                                                 IsWindowEnabled(GetDlgItem(d, 1315));
+                                                  })});
+    EXPECT_EQ(RunCost(1), 0) << "the record's write";
+    ond->qualified_databases = saved;
+    EXPECT_EQ(DataBaseCheck(12, 0, 1), -TABULON_ERROR_NOT_OPEN) << "the picker's store is closed again";
+    EXPECT_EQ(fieldsOpen, !c.certified) << "an item with a maker keeps its code and name";
+    CostDataRecord cost = Stored();
+    const int last = common::ConnectedItemCount(cost) - 1;
+    ASSERT_GE(last, 0);
+    EXPECT_STREQ(cost.lineCodes[last], "A-1");
+    EXPECT_STREQ(cost.lineTexts[last], "Csavar");
+    EXPECT_EQ(cost.lineNumbers[last], 1);
+    const ManufacturerRef& maker = common::ConnectedItemMaker(cost, last);
+    EXPECT_STREQ(std::string(maker.name, strnlen(maker.name, sizeof maker.name)).c_str(), c.maker);
+    EXPECT_EQ(maker.version, c.certified ? 7 : 0);
+  }
   FreeMaterialIndex();
 }
 

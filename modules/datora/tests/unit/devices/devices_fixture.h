@@ -12,9 +12,17 @@
 #include <tabulon.h>
 
 #include "../editors/editors_fixture.h"
+#include "common/masterdata/masterdata_writers.h"
+#include "common/masterdata/symbol_records.h"
 #include "devices/device_tree.h"
 
 namespace datoratest {
+
+// A symbol of a test store: its name and the points of its frame (the frame -5..5 by -10..10).
+struct SymbolShape {
+  const char* name;
+  std::vector<std::pair<float, float>> points;
+};
 
 constexpr char kDeviceStore[] = "C:\\ZarvoWin32\\Data\\Keszulek.Msf";
 constexpr char kDeviceState[] = "C:\\ZarvoWin32\\Data\\Keszulek.Sta";
@@ -56,6 +64,52 @@ class DevicesFixture : public EditorsFixture {
       Name("Kismegszak\xedt\xf3");
       Name("B16");
     });
+  }
+  // A symbol store of the kind in the workspace with the symbols 1.. and a frame of its own each.
+  // A certified store is made on its own unit under another name and left open.
+  static void MakeSymbolStore(int kind, const std::vector<SymbolShape>& symbols, int certifiedUnit = 0) {
+    const datora::StoreKind* kindStore = datora::FindStoreKind(kind);
+    datora::StoreKind own = *kindStore;
+    datora::StoreKind* store = &own;
+    if (certifiedUnit) {
+      own.unit = certifiedUnit;
+      own.baseName = "Minositett";
+    }
+    ASSERT_GE(CreateMasterDataFile(store->unit, datora::State().scopeFolder, store->baseName, store->levels,
+                                   store->signature),
+              0);
+    std::vector<SymbolListItem> list;
+    for (size_t i = 0; i < symbols.size(); ++i) {
+      const int number = static_cast<int>(i) + 1;
+      SymbolListItem item = {};
+      item.number = static_cast<int16_t>(number);
+      strcpy(item.name, symbols[i].name);
+      list.push_back(item);
+      ASSERT_GE(DataBaseNameWrite(store->unit, 1, number, symbols[i].name), 0);
+      int16_t frameNumber = static_cast<int16_t>(number);
+      ASSERT_GE(DataBaseJellemzoWrite(store->unit, 1, number, &frameNumber, 1), 0);
+      SymbolFrameRecord frame = {};
+      frame.connectPointCount = static_cast<int16_t>(symbols[i].points.size());
+      for (int v = 0; v < 4; ++v) {
+        frame.frame.left[v] = -5;
+        frame.frame.lower[v] = -10;
+        frame.frame.right[v] = 5;
+        frame.frame.upper[v] = 10;
+      }
+      for (size_t k = 0; k < symbols[i].points.size(); ++k) {
+        frame.connectPoints[k].position[0][0] = symbols[i].points[k].first;
+        frame.connectPoints[k].position[0][1] = symbols[i].points[k].second;
+        frame.connectPoints[k].name[0] = {symbols[i].points[k].first + 2, symbols[i].points[k].second, 0, 0};
+      }
+      ASSERT_EQ(EnsureElementSegments(store->unit, 2, number, 1), 0);
+      ASSERT_GE(DataBaseSegmensWrite(store->unit, 2, number, 1, &frame, sizeof frame), 0);
+    }
+    int16_t count = static_cast<int16_t>(list.size());
+    ASSERT_GE(DataBaseJellemzoWrite(store->unit, 0, 1, &count, 1), 0);
+    ASSERT_EQ(EnsureElementSegments(store->unit, 0, 1, 1), 0);
+    ASSERT_GE(DataBaseSegmensWrite(store->unit, 0, 1, 1, list.data(), static_cast<int>(list.size() * sizeof list[0])),
+              0);
+    if (!certifiedUnit) DataBaseUnitClose(store->unit);
   }
   static void OpenDevicesForReading() { ASSERT_GE(DataBaseUnitOpen(kReadUnit, kDeviceStore, 0), 0); }
   static void OpenDevicesForWriting() { ASSERT_GE(DataBaseUnitOpen(kDeviceUnit, kDeviceStore, 1), 0); }

@@ -9,6 +9,7 @@
 #include "common/masterdata/element_records.h"
 #include "devices/nominal_data.h"
 #include "devices_fixture.h"
+#include "shell/qualified_identity.h"
 
 namespace datoratest {
 namespace {
@@ -56,6 +57,64 @@ TEST_F(NominalDataTest, ANewDatumGetsItsElementCodeCostRecordAndListEntry) {
   ASSERT_EQ(list.size(), 87u);
   EXPECT_EQ(list.substr(0, 18), std::string("NominalList_V10.0\0", 18));
   EXPECT_EQ(ListOf(3, 1, 69, 18), std::vector<std::string>{"1:16A\t1P"});
+}
+
+// A new datum's code is generated from its element number; in a manufacturer database with the
+// maker's short code "ABC" (its identity record) the code carries it.
+TEST_F(NominalDataTest, ANewDatumIsCodedWithItsElementAndTheMakersShortCode) {
+  struct Case {
+    int scope;
+    const char* code;
+  };
+  for (const Case& c : {Case{datascope::kScopeWorkspace, "X-D-00012"}, Case{datascope::kScopeQualified, "X-ABC-00012"}}) {
+    SCOPED_TRACE(c.code);
+    DataBaseUnitClose(kDeviceUnit);
+    ASSERT_TRUE(DeleteFileA(kDeviceStore));
+    const short levels[] = {129, 512, 2048, 8192, 16000, 0};
+    ASSERT_GE(CreateMasterDataFile(kDeviceUnit, kDataFolder, "Keszulek", levels, common::kDeviceSignature), 0);
+    DataBaseUnitClose(kDeviceUnit);
+    DeleteFileA(kDeviceState);
+    datora::DeviceTree() = datora::DeviceTreeState();
+    MakeBreakerType();
+    // Elements 1 to 11 of the nominal level are taken (by another type's data).
+    OpenDevicesForWriting();
+    for (int e = 1; e <= 11; ++e) ASSERT_GE(DataBaseSetSegmens(kDeviceUnit, 4, e, 3), 0);
+    datora::IdentityRecord identity = {};
+    memcpy(identity.tag, "V10.0", 6);
+    strcpy(identity.articlePrefix, "ABC");
+    ASSERT_GE(DataBaseSegmensWrite(kDeviceUnit, 0, 1, datora::kIdentitySegment, &identity, sizeof identity), 0);
+    DataBaseUnitClose(kDeviceUnit);
+    const int scope = datora::Scope();
+    RunDevices({RunCode([&](HWND) { datora::SetScope(c.scope, false); }), ClickOn(1657),
+                RunCode([&](HWND) { datora::SetScope(scope, false); })},
+               [] { AnswerNextDialog("SetAdat2Box", IDOK, {TypeText(1665, "16A"), TypeText(1666, "1P")}); });
+    datora::SetScope(scope, false);
+    OpenDevicesForReading();
+    EXPECT_EQ(StoredName(4, 12), "16A\t1P");
+    EXPECT_EQ(std::string(Segment(4, 12, 1).c_str()), c.code);
+    DataBaseUnitClose(kReadUnit);
+  }
+}
+
+// A name with an extended attribute takes the "SetBov" family; a device data value reads back as
+// it was typed, so the edit takes no more than the 63 characters the readers give back (mended).
+TEST_F(NominalDataTest, ExtendedDataReadBackAsTyped) {
+  MakeBreakerType();
+  RunDevices({ClickOn(1819)}, [] { AnswerNextDialog("BovitettJellemzoBox", IDOK, {TypeText(1614, "Gy\xe1rt\xf3")}); });
+  std::string shown;
+  standin::ui::ClearEvents();
+  RunDevices({ClickOn(1657)}, [&] {
+    AnswerNextDialog("SetBov2Box", IDOK, {TypeText(1665, "16A"), TypeText(1666, "1P"), TypeText(32103, std::string(70, 'w')),
+                                          RunCode([&](HWND d) { shown = Text(d, 32103); })});
+  });
+  EXPECT_EQ(DialogsShown(), std::vector<std::string>{"SetBov2Box"});
+  OpenDevicesForReading();
+  static char values[DEVICE_DATA_ROWS][DEVICE_DATA_VALUE_BYTES];
+  memset(values, 0, sizeof values);
+  ReadExtendedNominalData(kReadUnit, 1, values);
+  EXPECT_EQ(shown, std::string(63, 'w'));
+  EXPECT_EQ(std::string(values[0]), shown) << "the value typed is the value read back";
+  EXPECT_EQ(StoredName(4, 1), "16A\t1P");
 }
 
 TEST_F(NominalDataTest, ANameWithoutLabelsOpensNoEntryDialog) {

@@ -3,7 +3,10 @@
 
 #include <string.h>
 
+#include <drawcore/testing.h>
+
 #include "common/masterdata/element_records.h"
+#include "libs/datascope/data_scope.h"
 #include "devices/record_lists.h"
 #include "../editors/editors_fixture.h"
 
@@ -34,6 +37,32 @@ TEST_F(RecordListsTest, TheGivenMaterialsOwnCodeIsFoundWithoutTheIndex) {
   EXPECT_EQ(datora::FindMaterialByArticleCode("A-2", &material), 0);
   EXPECT_EQ(material, 2);
   EXPECT_EQ(common::MasterData().materialIndex, nullptr) << "the index was not loaded";
+}
+
+// The scope's graphic symbol table: a folder without "GrfSymbol.Dat" gets the installation's
+// default table first, and the host is handed the scope's own file.
+TEST_F(RecordListsTest, AScopeWithoutItsSymbolTableGetsTheDefaultBeforeTheHostLoadsIt) {
+  root->WriteFile("ZarvoWin32/QmSymbl.dat", "default symbols");
+  root->WriteFile("ZarvoWin32/Center/GrfSymbol.Dat", "central symbols");
+  struct Case {
+    int scope;
+    const char* file;
+    const char* content;
+  };
+  for (const Case& c : {Case{datascope::kScopeWorkspace, "ZarvoWin32/Data/GrfSymbol.Dat", "default symbols"},
+                        Case{datascope::kScopeCentral, "ZarvoWin32/Center/GrfSymbol.Dat", "central symbols"}}) {
+    SCOPED_TRACE(c.file);
+    datora::SetScope(c.scope, false);
+    datascope::Scope().lastLoaded = datascope::kScopeProject;
+    EXPECT_EQ(LoadScopeGrafikSymbolTable(1), 0);
+    EXPECT_EQ(root->ReadFile(c.file), c.content);
+    std::string windowsPath = std::string("C:\\") + c.file;
+    for (char& ch : windowsPath)
+      if (ch == '/') ch = '\\';
+    EXPECT_EQ(drawcore::LoadedSymbolTable(), windowsPath);
+    EXPECT_EQ(datascope::Scope().lastLoaded, c.scope);
+  }
+  datora::SetScope(datascope::kScopeWorkspace, false);
 }
 
 TEST_F(RecordListsTest, OtherCodesGoThroughTheIndex) {

@@ -32,62 +32,11 @@ using standin::ui::ClickOn;
 using standin::ui::RunCode;
 using standin::ui::TypeText;
 
-struct SymbolShape {
-  const char* name;
-  std::vector<std::pair<float, float>> points;
-};
-
 class SymbolStructureDialogsTest : public DevicesFixture {
  public:
   void SetUp() override {
     DevicesFixture::SetUp();
     hubrix_double::SetResult("OpenQualifiedDataBase_Symbol", 40);
-  }
-  // A symbol store of the kind in the workspace with the symbols 1.. and a frame of its own each.
-  // A certified store is made on its own unit under another name and left open.
-  static void MakeSymbolStore(int kind, const std::vector<SymbolShape>& symbols, int certifiedUnit = 0) {
-    const datora::StoreKind* kindStore = datora::FindStoreKind(kind);
-    datora::StoreKind own = *kindStore;
-    datora::StoreKind* store = &own;
-    if (certifiedUnit) {
-      own.unit = certifiedUnit;
-      own.baseName = "Minositett";
-    }
-    ASSERT_GE(CreateMasterDataFile(store->unit, datora::State().scopeFolder, store->baseName, store->levels,
-                                   store->signature),
-              0);
-    std::vector<SymbolListItem> list;
-    for (size_t i = 0; i < symbols.size(); ++i) {
-      const int number = static_cast<int>(i) + 1;
-      SymbolListItem item = {};
-      item.number = static_cast<int16_t>(number);
-      strcpy(item.name, symbols[i].name);
-      list.push_back(item);
-      ASSERT_GE(DataBaseNameWrite(store->unit, 1, number, symbols[i].name), 0);
-      int16_t frameNumber = static_cast<int16_t>(number);
-      ASSERT_GE(DataBaseJellemzoWrite(store->unit, 1, number, &frameNumber, 1), 0);
-      SymbolFrameRecord frame = {};
-      frame.connectPointCount = static_cast<int16_t>(symbols[i].points.size());
-      for (int v = 0; v < 4; ++v) {
-        frame.frame.left[v] = -5;
-        frame.frame.lower[v] = -10;
-        frame.frame.right[v] = 5;
-        frame.frame.upper[v] = 10;
-      }
-      for (size_t k = 0; k < symbols[i].points.size(); ++k) {
-        frame.connectPoints[k].position[0][0] = symbols[i].points[k].first;
-        frame.connectPoints[k].position[0][1] = symbols[i].points[k].second;
-        frame.connectPoints[k].name[0] = {symbols[i].points[k].first + 2, symbols[i].points[k].second, 0, 0};
-      }
-      ASSERT_EQ(EnsureElementSegments(store->unit, 2, number, 1), 0);
-      ASSERT_GE(DataBaseSegmensWrite(store->unit, 2, number, 1, &frame, sizeof frame), 0);
-    }
-    int16_t count = static_cast<int16_t>(list.size());
-    ASSERT_GE(DataBaseJellemzoWrite(store->unit, 0, 1, &count, 1), 0);
-    ASSERT_EQ(EnsureElementSegments(store->unit, 0, 1, 1), 0);
-    ASSERT_GE(DataBaseSegmensWrite(store->unit, 0, 1, 1, list.data(), static_cast<int>(list.size() * sizeof list[0])),
-              0);
-    if (!certifiedUnit) DataBaseUnitClose(store->unit);
   }
   // The editor with a breaker type made and the actions played after it.
   void RunOnNewType(const std::vector<standin::ui::ControlAction>& after, const std::function<void()>& dialogs) {

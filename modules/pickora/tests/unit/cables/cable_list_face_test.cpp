@@ -144,6 +144,21 @@ TEST_F(CableListFaceTest, AnAtLeastCoreCountShowsItsArrowAndACancelClearsEveryth
   EXPECT_EQ(ond->OperationRunFlag, 0);
 }
 
+// The fields above the rows and above the cores follow their lists' columns.
+TEST_F(CableListFaceTest, TheFieldsOverTheColumnsFollowTheirWidths) {
+  int construction = 0, coreName = 0;
+  standin::ui::AnswerNextDialog("ListasKabelKivalasztas_Box", IDCANCEL, {RunCode([&](HWND d) {
+                                  WaitForFill();
+                                  construction = MovedByWiderColumn(d, 1651, 1, 32104);
+                                  coreName = MovedByWiderColumn(d, 1652, 0, 32122);
+                                })});
+  table->kinds[pickora::kCableMakerKind].select = 1;
+  Outputs o;
+  Pick(o);
+  EXPECT_EQ(construction, 40);
+  EXPECT_EQ(coreName, 40);
+}
+
 TEST_F(CableListFaceTest, ATypeWithoutConstructionsIsListedButCannotBeChosen) {
   table->kinds[pickora::kCableMakerKind].select = 1;
   std::string rows, construction;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <commctrl.h>
+
 #include "frame/list_scope_slots.h"
 #include "frame/picker_frame.h"
 #include "frame/scope_preparation.h"
@@ -91,6 +93,48 @@ TEST_F(ListScopeComboTest, TheMakerEntriesOfAFillFollowTheScope) {
   pickora::Scope().current = pickora::kScopeAll;
   pickora::Scope().flags = pickora::kScopeAll;
   EXPECT_TRUE(pickora::MakerListEntries(mainWindow).empty()) << "makers not allowed";
+}
+
+// A list face opens with its empty-list row; the first drawing of one of the list's items posts
+// the fill's start once, whatever else the dialog draws.
+using ListFirstDrawingTest = PickoraFixture;
+
+TEST_F(ListFirstDrawingTest, TheFirstDrawingOfAListsItemPostsItsFillOnce) {
+  HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | LVS_REPORT | LVS_OWNERDRAWFIXED, 0, 0, 200, 100, mainWindow,
+                              reinterpret_cast<HMENU>(1651), nullptr, nullptr);
+  ASSERT_TRUE(list);
+  ListControlDesc desc = {"TestList", 0, 1, 3, 2, 0, 1651, {0}, {100}, {100}};
+  pickora::ListFill fill;
+  pickora::FillAtFirstDrawing(fill, list, desc);
+  ASSERT_EQ(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), 1);
+  LVITEMA row = {};
+  row.mask = LVIF_PARAM;
+  SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&row));
+  EXPECT_EQ(row.lParam, kListPlaceholderItem);
+  EXPECT_EQ(desc.item_count, 0);
+  EXPECT_EQ(desc.current_item, -1);
+
+  auto posted = [this]() {
+    int starts = 0;
+    MSG m;
+    while (PeekMessageA(&m, mainWindow, WM_COMMAND, WM_COMMAND, PM_REMOVE))
+      if (LOWORD(m.wParam) == pickora::kStartListFill) ++starts;
+    return starts;
+  };
+  DRAWITEMSTRUCT other = {};
+  other.CtlType = ODT_LISTBOX;
+  other.CtlID = 1111;
+  EXPECT_FALSE(pickora::FirstDrawingStartsFill(mainWindow, fill, &other, 1651)) << "another control's drawing";
+  EXPECT_EQ(posted(), 0);
+  DRAWITEMSTRUCT item = {};
+  item.CtlType = ODT_LISTVIEW;
+  item.CtlID = 1651;
+  item.hwndItem = list;
+  item.itemData = static_cast<ULONG_PTR>(kListPlaceholderItem);
+  EXPECT_TRUE(pickora::FirstDrawingStartsFill(mainWindow, fill, &item, 1651));
+  EXPECT_FALSE(pickora::FirstDrawingStartsFill(mainWindow, fill, &item, 1651)) << "later drawings start nothing";
+  EXPECT_EQ(posted(), 1);
+  DestroyWindow(list);
 }
 
 }  // namespace

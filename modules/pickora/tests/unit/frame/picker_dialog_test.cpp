@@ -95,6 +95,28 @@ TEST_F(PickerDialogTest, AboutAndTabulonsWindowGoBack) {
   DestroyWindow(before);
 }
 
+// A list face is a picker dialog like the tree faces (Tabulon's window, tooltips, colour, About),
+// with item 1006 on its system menu; its 4103 is its own, shown for the chosen row's maker, so the
+// scope neither enables it nor answers it.
+TEST_F(PickerDialogTest, AListFaceKeepsItsPropertyButtonAndGetsTheColumnsItem) {
+  table->kinds[kKind].qualified = 1;
+  datascope::ScopeCombo().current = datascope::kManufacturerData;
+  EnableWindow(GetDlgItem(dialog, 4103), FALSE);
+  pickora::PickerDialogLook look;
+  hubrix_double::Reset();
+  pickora::InitListFaceDialog(dialog, look, kKind);
+  EXPECT_EQ(look.colour, pickora::kQualifiedScopeColour);
+  EXPECT_EQ(GetDatabaseHwnd(), dialog);
+  EXPECT_EQ(hubrix_double::CallsOf("SetToolTipWindow").size(), 2u);
+  EXPECT_EQ(hubrix_double::CallsOf("SetDlgSysMenu").size(), 1u);
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, 4103))) << "left as the face set it";
+  INT_PTR result = 0;
+  EXPECT_FALSE(pickora::PickerDialogMessage(dialog, WM_COMMAND, 4103, 0, look, &result)) << "the face's own";
+  EXPECT_TRUE(hubrix_double::CallsOf("ShowQualifiedDataBaseProperty").empty());
+  EXPECT_TRUE(pickora::PickerDialogMessage(dialog, WM_COMMAND, pickora::kAboutCommand, 0, look, &result));
+  pickora::PickerDialogMessage(dialog, WM_DESTROY, 0, 0, look, &result);
+}
+
 TEST_F(PickerDialogTest, TheFillAnimationPlaysClip1001InsideThePlaceholder) {
   standin::ClearCallLog();
   ShowWindow(GetDlgItem(dialog, 1842), SW_HIDE);

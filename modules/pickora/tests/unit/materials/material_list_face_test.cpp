@@ -72,17 +72,25 @@ class MaterialListFaceTest : public PickoraFixture {
 
 TEST_F(MaterialListFaceTest, AChosenRowIsTheOutputAndTheSlotsPosition) {
   BuildMaterialStore(kUnit, kFolder);
-  std::string rows;
+  std::string rows, title;
+  bool tabulonsWindow = false;
   standin::ui::AnswerNextDialog("ListasAnyagKivalasztas_Box", IDOK,
                                 {RunCode([&](HWND d) {
                                    WaitForFill();
                                    // Every row, the scope combo and the cores are drawn once.
                                    RedrawWindow(d, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
                                    rows = Rows(d);
+                                   tabulonsWindow = GetDatabaseHwnd() == d;
                                  }),
-                                 PickRow(1651, 1)});
+                                 PickRow(1651, 1), RunCode([&](HWND d) {
+                                   char text[128] = {0};
+                                   GetWindowTextA(d, text, sizeof text);
+                                   title = text;
+                                 })});
   Outputs o;
   ASSERT_EQ(Pick(o), 1);
+  EXPECT_TRUE(tabulonsWindow) << "the list face takes Tabulon's messages while it is open";
+  EXPECT_NE(title.find(" 'V10.0'"), std::string::npos) << title << ": the chosen row's store version";
   EXPECT_EQ(rows, "KS 10,KS 16,Ures,Magany") << "an empty sub-group and a group without sub-groups are rows too";
   EXPECT_EQ(o.subGroup, 1);
   EXPECT_EQ(o.material, 2);
@@ -120,6 +128,23 @@ TEST_F(MaterialListFaceTest, TheAnyPropertyFilterHidesMaterialsWithoutAKindOverT
   for (const hubrix_double::Call& c : hubrix_double::CallsOf("SaveQualifiedDataBaseState_Property_Int"))
     written = written || (!c.texts.empty() && c.texts[0] == "PropertyType");
   EXPECT_TRUE(written) << "the property filter is written back without a required kind";
+}
+
+// The texts, filter edits and the property combo above the list follow the columns.
+TEST_F(MaterialListFaceTest, TheFieldsOverTheColumnsFollowTheirWidths) {
+  BuildMaterialStore(kUnit, kFolder);
+  int group = 0, combo = 0, label = 99;
+  standin::ui::AnswerNextDialog("ListasAnyagKivalasztas_Box", IDCANCEL, {RunCode([&](HWND d) {
+                                  WaitForFill();
+                                  label = MovedByWiderColumn(d, 1651, 0, 32101);
+                                  group = MovedByWiderColumn(d, 1651, 0, 32102);
+                                  combo = MovedByWiderColumn(d, 1651, 3, 32106);
+                                })});
+  Outputs o;
+  Pick(o);
+  EXPECT_EQ(label, 0) << "the first column's field stays";
+  EXPECT_EQ(group, 40) << "the group's field after the wider first column";
+  EXPECT_EQ(combo, 40) << "the property combo after the wider material column";
 }
 
 TEST_F(MaterialListFaceTest, TheCostDataOfTheChosenRowsMaterialAreShownFromItsStore) {

@@ -19,6 +19,7 @@
 #include "frame/scope_preparation.h"
 #include "libs/masterdialogs/catalogue_item_info.h"
 #include "libs/masterdialogs/catalogue_lists.h"
+#include "list_face_helpers.h"
 #include "pickora_fixture.h"
 #include "terminal_store_fixture.h"
 #include "terminals/terminal_catalogue_face.h"
@@ -491,7 +492,16 @@ TEST_F(TerminalCatalogueFaceTest, HelpNamesThePageAndTheMaker) {
 
 TEST_F(TerminalCatalogueFaceTest, ATypeRowUnderTheRestingCursorGetsTheItemInformationWindow) {
   hubrix_double::SetResult("GetToolTipState", 1);
-  std::string title, typeLine;
+  DataBaseUnitClose(kMakerUnit);
+  ASSERT_GE(DataBaseUnitOpen(kUnit, "C:\\Makers\\Sorkapoc.Msf", 1), 0);
+  uint8_t record[316] = {0};
+  int length = 0;
+  ASSERT_GE(DataBaseSegmensRead(kUnit, 2, 2, 3, record, sizeof record, &length), 0);
+  record[90] = 2;  // two connectable wires
+  ASSERT_GE(DataBaseSegmensWrite(kUnit, 2, 2, 3, record, sizeof record), 0);
+  DataBaseUnitClose(kUnit);
+  ASSERT_GE(OpenMasterDataFile(kMakerUnit, "C:\\Makers\\", 8, "Sorkapoc", common::kTerminalSignature, 0), 0);
+  std::string title, typeLine, wiresLine;
   bool closed = false;
   standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
                                   HWND page = Page(d);
@@ -512,12 +522,14 @@ TEST_F(TerminalCatalogueFaceTest, ATypeRowUnderTheRestingCursorGetsTheItemInform
                                   }
                                   for (const datora::ItemInfoLine& l : datora::ItemInfoShownLines())
                                     if (l.label == "T\xedpus:") typeLine = l.value;
+                                    else if (l.label == "Bek\xf6thet\xf5 vezet\xe9kek sz\xe1ma:") wiresLine = l.value;
                                 })});
   int type = 0, code = 0;
   Pick(&type, &code, 0);
   closed = datora::ItemInfoWindow() == nullptr;
   EXPECT_EQ(title, "'WAGO' sorkapocs t\xedpus:");
   EXPECT_EQ(typeLine, "ST 4") << "the hovered type, not the current one";
+  EXPECT_EQ(wiresLine, "2, o <---> o");
   EXPECT_TRUE(closed) << "closed with the page";
 }
 
@@ -625,19 +637,10 @@ TEST_F(TerminalCatalogueFaceTest, ARowIsDrawnWithItsColumnsAndAFlaggedArticleSta
                                     HWND list = GetDlgItem(Page(d), c.list);
                                     for (int column = 0; column < 4; ++column)
                                       SendMessageA(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), 140);
-                                    standin::gdi::ClearPaintings();
-                                    HDC dc = GetDC(list);
-                                    DRAWITEMSTRUCT item = {};
-                                    item.CtlType = ODT_LISTVIEW;
-                                    item.CtlID = static_cast<UINT>(c.list);
-                                    item.itemID = static_cast<UINT>(c.row);
-                                    item.hwndItem = list;
-                                    item.hDC = dc;
-                                    item.rcItem = {0, 0, 600, 16};
-                                    item.itemData = static_cast<ULONG_PTR>(c.row);
-                                    SendMessageA(Page(d), WM_DRAWITEM, static_cast<WPARAM>(c.list), reinterpret_cast<LPARAM>(&item));
-                                    ReleaseDC(list, dc);
-                                    for (const standin::gdi::DrawOp& op : standin::gdi::WindowPainting(list).ops) {
+                                    const standin::gdi::DisplayList painted =
+                                        DrawnItem(Page(d), list, ODT_LISTVIEW, 0, {0, 0, 600, 16},
+                                                  static_cast<UINT>(c.row), static_cast<ULONG_PTR>(c.row));
+                                    for (const standin::gdi::DrawOp& op : painted.ops) {
                                       if (op.call == standin::gdi::Call::FillRect) backs.push_back(op.brush.color);
                                       if (op.call == standin::gdi::Call::DrawText && texts.size() < c.texts.size())
                                         texts.push_back(op.text);
@@ -648,6 +651,56 @@ TEST_F(TerminalCatalogueFaceTest, ARowIsDrawnWithItsColumnsAndAFlaggedArticleSta
     EXPECT_EQ(texts, c.texts) << "list " << c.list << " row " << c.row;
     ASSERT_EQ(backs.size(), 1u) << "list " << c.list << " row " << c.row;
     EXPECT_EQ(backs[0], c.back) << "list " << c.list << " row " << c.row;
+  }
+}
+
+// The catalogue link button of a page, drawn by the page for each of its states: the caption in
+// the underlined 8-point "MS Sans Serif" of character set 238, blue when it can be pressed, purple
+// while pressed (on a sunken edge), grey when off, always on the button face.
+TEST_F(TerminalCatalogueFaceTest, TheLinkButtonIsDrawnInItsFontWithTheColoursOfItsState) {
+  struct Case {
+    UINT state;
+    COLORREF text;
+    UINT edge;
+  };
+  const Case cases[] = {
+      {0, RGB(0, 0, 255), EDGE_RAISED},
+      {ODS_SELECTED | ODS_FOCUS, RGB(128, 0, 128), EDGE_SUNKEN},
+      {ODS_DISABLED, GetSysColor(COLOR_GRAYTEXT), EDGE_RAISED},
+  };
+  LONG style = 0;
+  std::vector<standin::gdi::DisplayList> drawn;
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
+                                  HWND button = GetDlgItem(Page(d), 32102);
+                                  style = GetWindowLongA(button, GWL_STYLE);
+                                  for (const Case& c : cases)
+                                    drawn.push_back(DrawnItem(Page(d), button, ODT_BUTTON, c.state, {0, 0, 150, 22}));
+                                })});
+  int type = 0, code = 0;
+  Pick(&type, &code, 1);
+  EXPECT_EQ(style & BS_TYPEMASK, BS_OWNERDRAW);
+  ASSERT_EQ(drawn.size(), 3u);
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    const standin::gdi::DrawOp* text = nullptr;
+    const standin::gdi::DrawOp* edge = nullptr;
+    const standin::gdi::DrawOp* fill = nullptr;
+    bool focus = false;
+    for (const standin::gdi::DrawOp& op : drawn[i].ops) {
+      if (op.call == standin::gdi::Call::DrawText) text = &op;
+      if (op.call == standin::gdi::Call::DrawEdge) edge = &op;
+      if (op.call == standin::gdi::Call::FillRect && !fill) fill = &op;
+      focus |= op.call == standin::gdi::Call::DrawFocusRect;
+    }
+    ASSERT_TRUE(text && edge && fill) << i;
+    EXPECT_EQ(text->text, "Web katal\xf3gus...") << i;
+    EXPECT_EQ(text->textColor, cases[i].text) << i;
+    EXPECT_EQ(text->font.face, "MS Sans Serif") << i;
+    EXPECT_EQ(text->font.charSet, 238) << i;
+    EXPECT_EQ(text->font.height, -11) << i;
+    EXPECT_EQ(text->font.underline, 1) << i;
+    EXPECT_EQ(edge->value, cases[i].edge) << i;
+    EXPECT_EQ(fill->brush.color, GetSysColor(COLOR_BTNFACE)) << i;
+    EXPECT_EQ(focus, (cases[i].state & ODS_FOCUS) != 0) << i;
   }
 }
 

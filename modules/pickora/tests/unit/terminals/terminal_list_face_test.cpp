@@ -14,6 +14,7 @@
 #include <commctrl.h>
 #include <hubrix_double.h>
 #include <standin/call_log.h>
+#include <standin/display_list.h>
 #include <standin/ui_script.h>
 
 #include "common/base/module_state.h"
@@ -265,6 +266,31 @@ TEST_F(TerminalListFaceTest, TheCatalogueLinkOpensOnlyACheckedWebAddress) {
   common::Module().host = kept;
 }
 
+// Both pages draw their catalogue link button themselves, in the link font.
+TEST_F(TerminalListFaceTest, BothPagesDrawTheirLinkButtonInTheLinkFont) {
+  std::vector<std::string> drawn;
+  standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDCANCEL, {RunCode([&](HWND d) {
+                                  for (int tab : {0, 1}) {
+                                    if (tab) {
+                                      HWND tabs = GetDlgItem(d, 1651);
+                                      TabCtrl_SetCurSel(tabs, 1);
+                                      NMHDR nm = {tabs, 1651, static_cast<UINT>(TCN_SELCHANGE)};
+                                      SendMessageA(d, WM_NOTIFY, 1651, reinterpret_cast<LPARAM>(&nm));
+                                    }
+                                    HWND button = GetDlgItem(Page(d), 32126);
+                                    const standin::gdi::DisplayList painted =
+                                        DrawnItem(Page(d), button, ODT_BUTTON, 0, {0, 0, 80, 22});
+                                    for (const standin::gdi::DrawOp& op : painted.ops)
+                                      if (op.call == standin::gdi::Call::DrawText)
+                                        drawn.push_back(op.text + "|" + op.font.face + "|" + std::to_string(op.font.underline));
+                                    WaitForFill();
+                                  }
+                                })});
+  Outputs o;
+  Pick(o, 0);
+  EXPECT_EQ(drawn, (std::vector<std::string>{"Katal\xf3gus...|MS Sans Serif|1", "Katal\xf3gus...|MS Sans Serif|1"}));
+}
+
 TEST_F(TerminalListFaceTest, ThePictureButtonServesOnlyACodeWithAPictureAndShowsIt) {
   ASSERT_EQ(DataBaseUnitOpen(kUnit, "C:\\ZarvoWin32\\Projects\\Demo.All\\Sorkapoc.Msf", 1), 0);
   const std::string jpeg("\xFF\xD8\xFF\xC0\x00\x0B\x08\x00\x10\x00\x10\x01\x01\x11\x00\xFF\xD9", 17);
@@ -297,8 +323,8 @@ TEST_F(TerminalListFaceTest, ThePictureButtonServesOnlyACodeWithAPictureAndShows
   EXPECT_TRUE(shown) << "the picture of ST2.5-2 is shown";
 }
 
-// Two makers' stores beside the project's: "ACME", a catalogue with one terminal code and one
-// accessory code, on unit 21, and "BETA", an ordinary terminal store, on unit 22.
+// Two makers' stores beside the three local ones: "ACME", a catalogue with one terminal code and
+// one accessory code, on unit 21, and "BETA", an ordinary terminal store, on unit 22.
 class TerminalMakerListTest : public TerminalListFaceTest {
  protected:
   void SetUp() override {
@@ -324,6 +350,12 @@ class TerminalMakerListTest : public TerminalListFaceTest {
     ASSERT_GE(DataBaseSegmensWrite(kUnit, 3, 4096, 4, data, sizeof data), 0);
     DataBaseUnitClose(kUnit);
     BuildStore("C:\\Beta\\");
+    strcpy(system.data_folder, "C:\\ZarvoWin32\\Data\\");
+    strcpy(system.centre_folder, "C:\\ZarvoWin32\\Centre\\");
+    for (const char* folder : {"C:\\ZarvoWin32\\Data\\", "C:\\ZarvoWin32\\Centre\\"}) {
+      CreateDirectoryA(folder, nullptr);
+      BuildStore(folder);
+    }
     ASSERT_GE(OpenMasterDataFile(21, "C:\\Acme\\", 8, "Sorkapoc", common::kTerminalSignature, 0), 0);
     ASSERT_GE(OpenMasterDataFile(22, "C:\\Beta\\", 8, "Sorkapoc", common::kTerminalSignature, 0), 0);
     const int kind = pickora::kTerminalMakerKind;
@@ -350,14 +382,17 @@ class TerminalMakerListTest : public TerminalListFaceTest {
     TabCtrl_SetCurSel(tabs, tab);
     NMHDR nm = {tabs, 1651, static_cast<UINT>(TCN_SELCHANGE)};
     SendMessageA(dialog, WM_NOTIFY, 1651, reinterpret_cast<LPARAM>(&nm));
-    MSG msg;  // the new page starts its fill from a posted command
+    MSG msg;  // the new page starts its fill at its list's first drawing
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
     WaitForFill();
   }
+  // A letter of each row's source name: its column 0 on the terminal page.
   static std::string Labels(HWND dialog, bool accessories) {
     std::string out;
     for (const auto& [slot, row] : ShownListRows(Page(dialog), 1652))
-      out += accessories ? pickora::AccessorySources()[slot].label[0] : pickora::TerminalSources()[slot].label[1];
+      out += accessories ? pickora::AccessorySources()[slot].label[0]
+                         : pickora::TerminalListCellText(pickora::TerminalSources()[slot].rows[static_cast<size_t>(row)],
+                                                         pickora::TerminalSources()[slot].label, 0)[1];
     return out;
   }
 };
@@ -379,8 +414,8 @@ TEST_F(TerminalMakerListTest, AllDatabasesListEverySourceUnderItsNameAndAccessor
                                  }),
                                  ClickOn(IDOK)});
   Outputs o;
-  EXPECT_EQ(Pick(o, 1, 0x23), 1);
-  EXPECT_EQ(terminals, "LLLLCEEEE") << "the project's rows, ACME's one code, BETA's rows";
+  EXPECT_EQ(Pick(o, 1, 0x2F), 1);
+  EXPECT_EQ(terminals, "LLLLMMMMKKKKCEEEE") << "the project's, workspace's and centre's rows, ACME's one code, BETA's rows";
   EXPECT_EQ(accessories, "A") << "BETA is no catalogue and the project has no accessories";
   EXPECT_EQ(detail, "zaro lap");
   EXPECT_EQ(o.type, 2048);

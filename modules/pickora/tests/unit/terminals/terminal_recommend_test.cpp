@@ -157,6 +157,8 @@ class CatalogueNoticeTest : public PickoraFixture, public TerminalStoreBuilder {
 TEST_F(CatalogueNoticeTest, TheRecommendedReplacementIsTakenOnOkAndTheChoiceKeptWith1515) {
   std::string message, replacement, shownType;
   bool stays = false;
+  int columns = 0, railFieldMoved = 0;
+  CreateDirectoryA("C:\\ZarvoWin32\\UserSettings", nullptr);
   standin::ui::AnswerNextDialog("WeidmullerDataBox", IDOK,
                                 {RunCode([&](HWND d) {
                                    standin::ui::AnswerNextDialog("TerminalRecomendedCheckBox", IDOK,
@@ -166,6 +168,18 @@ TEST_F(CatalogueNoticeTest, TheRecommendedReplacementIsTakenOnOkAndTheChoiceKept
                                                                    message = text;
                                                                    GetDlgItemTextA(box, 10411, text, sizeof text);
                                                                    replacement = text;
+                                                                   HWND list = GetDlgItem(box, 1408);
+                                                                   HWND header = reinterpret_cast<HWND>(
+                                                                       SendMessageA(list, LVM_GETHEADER, 0, 0));
+                                                                   columns = static_cast<int>(
+                                                                       SendMessageA(header, HDM_GETITEMCOUNT, 0, 0));
+                                                                   RECT before = {}, after = {};
+                                                                   GetWindowRect(GetDlgItem(box, 10412), &before);
+                                                                   SendMessageA(list, LVM_SETCOLUMNWIDTH, 0, 130);
+                                                                   NMHDR nm = {header, 0, static_cast<UINT>(HDN_ENDTRACKA)};
+                                                                   SendMessageA(box, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&nm));
+                                                                   GetWindowRect(GetDlgItem(box, 10412), &after);
+                                                                   railFieldMoved = after.left - before.left;
                                                                  })});
                                    SendMessageA(d, WM_COMMAND, IDOK, 0);
                                    stays = IsWindowVisible(d) != 0;
@@ -178,6 +192,12 @@ TEST_F(CatalogueNoticeTest, TheRecommendedReplacementIsTakenOnOkAndTheChoiceKept
   EXPECT_EQ(Pick(&type, &code), 1);
   EXPECT_EQ(message.substr(0, 50), std::string("A 'Weidm\xfcller' a kiv\xe1lasztott: [OLD 4] sorkapocs t\xedpust").substr(0, 50));
   EXPECT_EQ(replacement, "NEW 4");
+  EXPECT_EQ(columns, 8) << "name, rail, three texts, three values";
+  EXPECT_GT(railFieldMoved, 0) << "the field under the rail column follows the wider first column";
+  char width[16] = {0};
+  GetPrivateProfileStringA("ManufacturerType", "Button0", "", width, sizeof width,
+                           "C:\\ZarvoWin32\\UserSettings\\Terminal.ini");
+  EXPECT_STREQ(width, "130") << "the list keeps its widths in the catalogue's settings file";
   EXPECT_TRUE(stays) << "the jump keeps the dialog open";
   EXPECT_EQ(shownType, "NEW 4");
   EXPECT_EQ(type, 3) << "the replacement, found in the other group, is the choice";

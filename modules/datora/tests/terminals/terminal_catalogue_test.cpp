@@ -803,6 +803,31 @@ TEST_F(TerminalCatalogueTest, ANewCodeOfAMakersDatabaseGetsItsArticlePrefix) {
   EXPECT_STREQ(code, "X-ABC-00042");
 }
 
+// An article's assigned terminals as the hover window lists them: at most the 512 entries of their
+// room whatever the article record counts, and no more than its segment holds.
+TEST_F(TerminalCatalogueTest, AnArticleListsAtMostFiveHundredTwelveAssignedTerminalsAndOnlyThoseStored) {
+  struct Case {
+    int counted, stored;
+    size_t listed;
+  };
+  const Case cases[] = {{600, 600, 512}, {5, 3, 3}, {2, 3, 2}, {0, 3, 0}};
+  for (const Case& c : cases) {
+    std::vector<uint8_t> article(415, 0);
+    const int32_t counted = c.counted;
+    memcpy(&article[100], &counted, sizeof counted);
+    ASSERT_GE(DataBaseSegmensWrite(kUnit, 3, 7, 4, article.data(), static_cast<int>(article.size())), 0);
+    std::string entries;
+    for (int i = 0; i < c.stored; ++i) entries += std::string("WDU 2.5") + std::string(14, '\0') + '\x01';
+    ASSERT_GE(DataBaseSegmensWrite(kUnit, 3, 7, 5, entries.data(), static_cast<int>(entries.size())), 0);
+    datora::TerminalSelection position = {};
+    const datora::TerminalListItem row = {7, "ESG"};
+    uint8_t item[415];
+    const datora::ItemInfoSource source = datora::AccessoryHoverSource(kUnit, 1, "W", position, row, false, item);
+    EXPECT_EQ(source.assigned.size(), c.listed) << c.counted << " " << c.stored;
+    if (!source.assigned.empty()) EXPECT_EQ(source.assigned.back(), "WDU 2.5 [TS 32]");
+  }
+}
+
 // A caller's preset terminal: the function pages fit their accessories to it while an accessory is
 // being chosen (the stand-in's accessory function item fits type 1), and OK stays off there.
 TEST_F(TerminalCatalogueTest, APresetTerminalIsWhatTheAccessoryFunctionsFit) {

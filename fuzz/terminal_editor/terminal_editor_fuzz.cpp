@@ -58,7 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!input.segments.empty()) fuzz::WriteFile(kStateRelative, input.segments[0]);
 
   datora::TerminalEditorState& e = datora::TerminalEditor();
+  datora::FreeTerminalEditorLists();
   e = datora::TerminalEditorState();
+  if (!datora::AllocTerminalEditorLists()) abort();
   e.unit = kUnit;
   datora::ResetTerminalSelection();
   datora::LoadTerminalSelection(fuzz::Host(kStateRelative), e.selection, "Nincs elnevezve...", datora::kNoTerminalCodeText);
@@ -69,9 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!memchr(name, 0, datora::kTerminalNameSize)) abort();
   datora::LoadTerminalLists();
   const datora::TerminalSelection& s = e.selection;
-  CheckList(e.names.items, e.nameCount, datora::kTerminalItems, s.name, s.nameText);
-  CheckList(e.types.items, e.typeCount, datora::kTerminalItems, s.type, s.typeText);
-  CheckList(e.codes.items, e.codeCount, datora::kTerminalCodes, s.code, s.codeText);
+  CheckList(e.names->items, e.nameCount, datora::kTerminalItems, s.name, s.nameText);
+  CheckList(e.types->items, e.typeCount, datora::kTerminalItems, s.type, s.typeText);
+  CheckList(e.codes->items, e.codeCount, datora::kTerminalCodes, s.code, s.codeText);
+  datora::FreeTerminalEditorLists();
   DataBaseUnitClose(kUnit);
   return 0;
 }
@@ -81,19 +84,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 void WriteSeeds(fuzz::Seeds& seeds) {
   NewStore();
   datora::TerminalEditorState& e = datora::TerminalEditor();
+  datora::FreeTerminalEditorLists();
   e = datora::TerminalEditorState();
+  if (!datora::AllocTerminalEditorLists()) abort();
   e.unit = kUnit;
   datora::ResetTerminalSelection();
   DataBaseNameWrite(kUnit, 1, 1, "WDU");
   DataBaseNameWrite(kUnit, 2, 1, "2.5");
   DataBaseNameWrite(kUnit, 3, 1, "1020000000");
-  e.names.items[0] = {1, "WDU"};
+  e.names->items[0] = {1, "WDU"};
   e.nameCount = 1;
   e.selection.name = 1;
-  e.types.items[0] = {1, "2.5"};
+  e.types->items[0] = {1, "2.5"};
   e.typeCount = 1;
   e.selection.type = 1;
-  e.codes.items[0] = {1, "1020000000"};
+  e.codes->items[0] = {1, "1020000000"};
   e.codeCount = 1;
   e.selection.code = 1;
   datora::SaveTerminalNameList();
@@ -112,5 +117,6 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   withState.name = "Sorkapoc";
   withState.segments = {state};
   seeds.push_back({"state.bin", fuzz::ElementInputBytes(withState)});
+  datora::FreeTerminalEditorLists();
   DataBaseUnitClose(kUnit);
 }

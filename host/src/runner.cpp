@@ -270,7 +270,7 @@ void WritePaintedTexts(HWND dialog, int id, const std::string& path) {
 }
 
 // The texts a control shows: its own, then each row of a list box, combo box or list view (every
-// column of a list view row).
+// column of a list view row), or each tab of a tab control.
 std::vector<std::string> ShownTexts(HWND control) {
   std::vector<std::string> texts;
   char buffer[512] = {};
@@ -292,6 +292,17 @@ std::vector<std::string> ShownTexts(HWND control) {
         SendMessageA(control, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
         texts.push_back(buffer);
       }
+  } else if (is(WC_TABCONTROLA)) {
+    const int tabs = static_cast<int>(SendMessageA(control, TCM_GETITEMCOUNT, 0, 0));
+    for (int tab = 0; tab < tabs; ++tab) {
+      buffer[0] = 0;
+      TCITEMA item{};
+      item.mask = TCIF_TEXT;
+      item.pszText = buffer;
+      item.cchTextMax = sizeof buffer;
+      SendMessageA(control, TCM_GETITEMA, static_cast<WPARAM>(tab), reinterpret_cast<LPARAM>(&item));
+      texts.push_back(buffer);
+    }
   } else if (is("ListBox") || is("ComboBox")) {
     const bool list = is("ListBox");
     const int rows = static_cast<int>(SendMessageA(control, list ? LB_GETCOUNT : CB_GETCOUNT, 0, 0));
@@ -368,6 +379,13 @@ ui::ControlAction ToControlAction(const DialogStep& s) {
       const int control = s.control;
       const std::string path = Cp1250(s.text);
       return ui::RunCode([control, path](HWND dialog) { WritePaintedTexts(dialog, control, path); });
+    }
+    case DialogStep::File: {
+      const std::string path = Cp1250(s.text), written = s.text;
+      return ui::RunCode([path, written](HWND) {
+        if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES)
+          ui::Unexpected("dialog expect-file: " + written + " does not exist while the dialog is open");
+      });
     }
     case DialogStep::Width: {
       const int control = s.control, column = s.value, width = s.extra;

@@ -201,6 +201,18 @@ bool ParseDialogSteps(const std::vector<Word>& w, size_t i, Action& out, std::st
       out.steps.push_back(step);
       continue;
     }
+    if (word == "expect-file") {
+      // A file that exists while the dialog is open (a temporary file the dialog shows).
+      if (i + 1 >= w.size()) {
+        error = "dialog: \"expect-file\" needs a file path";
+        return false;
+      }
+      step.kind = DialogStep::File;
+      step.text = w[i + 1].text;
+      out.steps.push_back(step);
+      i += 2;
+      continue;
+    }
     if (word == "place" || word == "width") {
       // The user drags the dialog to a screen point, or a list column's divider.
       const bool place = word == "place";
@@ -230,7 +242,7 @@ bool ParseDialogSteps(const std::vector<Word>& w, size_t i, Action& out, std::st
     } else if (word == "click" || word == "focus" || word == "hover" || word == "greyed") {
       if (!needs(1)) return false;
     } else {
-      error = "dialog: unknown step \"" + w[i].text + "\" (text, check, select, click, focus, hover, shows, greyed, paint, settle, hold, release, place, width, answer)";
+      error = "dialog: unknown step \"" + w[i].text + "\" (text, check, select, click, focus, hover, shows, greyed, paint, expect-file, settle, hold, release, place, width, answer)";
       return false;
     }
     if (!ToInt(w[i + 1].text, -65535, 65535, step.control)) {

@@ -78,16 +78,17 @@ struct DialogStep {
   // any column), holds the text; Greyed: "greyed <control>", the control is disabled; a control
   // that does not show what is expected is recorded as unexpected. Paint: "paint <control>
   // <path>", the texts the control paints when it is drawn anew written to a file (Windows path),
-  // one a line; control 0 for the popups the dialog owns.
+  // one a line; control 0 for the popups the dialog owns. File: "expect-file <path>", the file
+  // (Windows path) exists while the dialog is open; a missing one is recorded as unexpected.
   enum Kind {
     Text, Check, SelectIndex, SelectText, Click, Focus, Settle, HoldShift, HoldCtrl, Release, Place, Width, Hover, Shows,
-    Greyed, Paint
+    Greyed, Paint, File
   };
   Kind kind = Click;
   int control = 0;
   int value = 0;      // check state, row index, the place's x, the column
   int extra = 0;      // the place's y, the column's width
-  std::string text;   // typed text, row text, the paint's file
+  std::string text;   // typed text, row text, the paint's file, the expected file
 };
 
 struct Action {

@@ -136,6 +136,14 @@ TEST(ScriptParser, ReadsDialogSteps) {
   EXPECT_EQ(a.steps[2].kind, DialogStep::Greyed);
   EXPECT_EQ(a.steps[2].control, 1);
 
+  // A file that must exist while the dialog is open (the path as written, backslashes kept).
+  ASSERT_TRUE(host::ParseLine("dialog PictureJPEGBox expect-file C:\\ZarvoWin32\\Tmp\\A.Jpg answer ok", 6, a, error))
+      << error;
+  ASSERT_EQ(a.steps.size(), 1u);
+  EXPECT_EQ(a.steps[0].kind, DialogStep::File);
+  EXPECT_EQ(a.steps[0].text, "C:\\ZarvoWin32\\Tmp\\A.Jpg");
+  EXPECT_EQ(a.answer, IDOK);
+
   // The dialog dragged to a screen point and a list column's divider dragged.
   ASSERT_TRUE(host::ParseLine("dialog KeszulekKeresesBox place 40 -30 width 10408 2 90 click 1", 4, a, error)) << error;
   ASSERT_EQ(a.steps.size(), 3u);
@@ -239,6 +247,7 @@ TEST(ScriptParser, RefusesBadLines) {
       {"dialog X press 1", "unknown step \"press\""},
       {"dialog X hold alt click 1", "\"hold\" needs shift or ctrl"},
       {"dialog X paint 1663", "needs a control id and a value"},
+      {"dialog X expect-file", "\"expect-file\" needs a file path"},
       {"dialog X place 10", "\"place\" needs a screen x and y"},
       {"dialog X width 10408 2", "\"width\" needs a control id, a column and a width"},
       {"dialog X width 10408 -1 90", "\"-1\" is not a number for \"width\""},

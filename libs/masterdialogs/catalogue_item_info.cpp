@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include <hubrix/optical_terminals.h>
-#include <tabulon.h>
 
 #include "common/masterdata/masterdata_files.h"
 #include "libs/masterdialogs/dialog_host.h"
@@ -123,15 +122,7 @@ void ArticleLines(const ItemInfoSource& s, std::vector<ItemInfoLine>* lines) {
 
 namespace {
 
-constexpr int kAssignedRoom = 11264;  // the room for an article's list of assigned terminals
-
 std::string NameText(const char* text) { return FieldText(reinterpret_cast<const uint8_t*>(text), 0, kTerminalNameSize); }
-
-bool ReadRecord(int unit, int level, int element, int segment, uint8_t* record, int bytes) {
-  memset(record, 0, static_cast<size_t>(bytes));
-  int length = 0;
-  return element >= 1 && DataBaseSegmensRead(unit, level, element, segment, record, bytes, &length) >= 0 && length > 0;
-}
 
 }  // namespace
 
@@ -145,7 +136,7 @@ ItemInfoSource TerminalHoverSource(int unit, int makerIndex, const std::string& 
   s.groupName = NameText(position.nameText);
   const int typeElement = typeList ? row.element : position.type;
   s.typeName = NameText(typeList ? row.name : position.typeText);
-  if (ReadRecord(unit, 2, typeElement, 3, type, TERMINAL_TYPE_DATA_BYTES)) s.type = type;
+  if (ReadTerminalMakerTypeData(unit, typeElement, type) == 0) s.type = type;
   int32_t jack = 0;
   memcpy(&jack, type + kTypeJackType, sizeof jack);
   s.opticalJack = s.type && IsOpticalJack(jack) != 0;
@@ -162,7 +153,7 @@ ItemInfoSource TerminalHoverSource(int unit, int makerIndex, const std::string& 
     return s;
   }
   s.codeName = NameText(row.name);
-  if (ReadRecord(unit, 3, row.element, 4, item, kHoverItemBytes)) s.item = item;
+  if (ReadTerminalMakerTerminalData(unit, row.element, item) == 0) s.item = item;
   s.notRecommended = item[kItemLifecycle] != 0;
   return s;
 }
@@ -178,24 +169,22 @@ ItemInfoSource AccessoryHoverSource(int unit, int makerIndex, const std::string&
   s.groupName = NameText(position.nameText);
   if (typeList) {
     s.typeName = NameText(row.name);
-    uint8_t record[183] = {0};
-    s.notRecommended = ReadRecord(unit, 2, row.element, 3, record, sizeof record) && (record[1] & 1);
+    uint8_t record[kCatalogueGroupRecordBytes] = {0};
+    s.notRecommended = ReadCatalogueGroupRecord(unit, 2, row.element, record) && (record[1] & 1);
     return s;
   }
   s.typeName = NameText(position.typeText);
   s.articleCode = NameText(row.name);
-  if (ReadRecord(unit, 3, row.element, 4, item, kArticleRecordBytes)) s.item = item;
+  if (ReadTerminalMakerAccessoryData(unit, row.element, item) == 0) s.item = item;
   s.notRecommended = (item[105] & 1) != 0;
   int32_t count = 0;
   memcpy(&count, item + 100, sizeof count);
-  std::vector<uint8_t> entries(kAssignedRoom, 0);
-  int length = 0;
-  if (row.element < 1 ||
-      DataBaseSegmensRead(unit, 3, row.element, 5, entries.data(), kAssignedRoom, &length) < 0 || length < 0)
-    length = 0;
-  const int present = std::min(length, kAssignedRoom) / kAssignedTerminalEntryBytes;
-  count = std::min(count, present);
-  for (int i = 0; i < count; ++i)
+  // The record's count, held to the 512 entries of the room; a segment holding fewer entries than
+  // the count ends at the first entry it lacks (an empty code text).
+  std::vector<uint8_t> entries(TERMINAL_MAKER_ASSIGNED_BYTES, 0);
+  if (ReadTerminalMakerCodeList(unit, row.element, count, entries.data()) != 0) count = 0;
+  count = std::min(count, TERMINAL_MAKER_ASSIGNED_BYTES / kAssignedTerminalEntryBytes);
+  for (int i = 0; i < count && entries[static_cast<size_t>(i * kAssignedTerminalEntryBytes)] != 0; ++i)
     s.assigned.push_back(AssignedTerminalText(entries.data() + i * kAssignedTerminalEntryBytes, makerIndex));
   return s;
 }

@@ -56,7 +56,9 @@ bool WebCatalogueAddress(int makerIndex, const char* code, std::string* address)
   if (strncasecmp(prefix.c_str(), "https://", 8) != 0 && strncasecmp(prefix.c_str(), "http://", 7) != 0) return false;
   std::string url = prefix + PercentEncoded(code);
   if (makerIndex == 1 && strlen(code) < 10) url += "0000";
-  if (makerIndex == 3) url += PercentEncoded(HostSetting("Query3").c_str());
+  // The suffix is configuration like the prefix (a query of the maker's page), so it goes as it is;
+  // only the code from the store is encoded.
+  if (makerIndex == 3) url += HostSetting("Query3");
   *address = url;
   return true;
 }
@@ -70,8 +72,8 @@ void OpenWebCatalogue(HWND owner, int makerIndex, const char* code) {
   ShellExecuteA(owner, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-HFONT CreateCatalogLinkFont() {
-  return CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, TRUE, FALSE, 238, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+HFONT CreateCatalogLinkFont(int height) {
+  return CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, TRUE, FALSE, 238, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                      DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif");
 }
 
@@ -106,6 +108,12 @@ void DrawCatalogLinkButton(const DRAWITEMSTRUCT* item, HFONT font) {
     InflateRect(&focus, -3, -3);
     DrawFocusRect(item->hDC, &focus);
   }
+}
+
+bool SetWebCatalogueCursor(HWND over, int webButtonId) {
+  if (!over || GetDlgCtrlID(over) != webButtonId || !IsWindowEnabled(over)) return false;
+  SetCursor(LoadCursorA(nullptr, IDC_HAND));
+  return true;
 }
 
 }  // namespace datora

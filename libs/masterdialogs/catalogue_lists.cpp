@@ -5,7 +5,7 @@
 #include <string.h>
 
 #include <commctrl.h>
-#include <tabulon.h>
+#include <hubrix/optical_terminals.h>
 
 #include "common/masterdata/masterdata_files.h"
 
@@ -37,12 +37,6 @@ ListControlDesc (&Descs())[kCataloguePageKinds][3] {
 }
 
 int ValidKind(int kind) { return kind >= 0 && kind < kCataloguePageKinds ? kind : kCatalogueErrorPage; }
-
-bool ReadRecord(int unit, int level, int element, int segment, uint8_t* record, int bytes) {
-  memset(record, 0, static_cast<size_t>(bytes));
-  int length = 0;
-  return element >= 1 && DataBaseSegmensRead(unit, level, element, segment, record, bytes, &length) >= 0 && length > 0;
-}
 
 std::string SizeText(const uint8_t* type, int offset) {
   float value = 0;
@@ -178,7 +172,7 @@ std::string CatalogueCellText(const CatalogueRowSource& s, int position, int row
   if (column == 0) return Field(item->name, kTerminalNameSize);
   if (s.kind == kCatalogueTerminalPage && position == 1) {
     uint8_t type[TERMINAL_TYPE_DATA_BYTES];
-    if (!ReadRecord(s.unit, 2, item->element, 3, type, sizeof type)) return "?";
+    if (ReadTerminalMakerTypeData(s.unit, item->element, type) != 0) return "?";
     switch (column) {
       case 1: return CatalogueRailText(type, s.makerIndex);
       case 2: return Field(reinterpret_cast<const char*>(type + kTypeCurrentText), kTypeTextBytes);
@@ -192,7 +186,7 @@ std::string CatalogueCellText(const CatalogueRowSource& s, int position, int row
   }
   if (position != 2 || column > 3) return std::string();
   uint8_t data[kCatalogueCodeBytes];
-  if (!ReadRecord(s.unit, 3, item->element, 4, data, sizeof data)) return "?";
+  if (ReadTerminalMakerTerminalData(s.unit, item->element, data) != 0) return "?";
   return Field(reinterpret_cast<const char*>(data + 24 * (column - 1)), 24);
 }
 
@@ -202,12 +196,12 @@ bool CatalogueRowFlagged(const CatalogueRowSource& s, int position, int row) {
   if (!item) return false;
   uint8_t record[kCatalogueCodeBytes];
   if (s.kind == kCatalogueTerminalPage) {
-    if (position == 0) return ReadRecord(s.unit, 1, item->element, 3, record, 183) && record[1] != 0;
-    if (position == 1) return ReadRecord(s.unit, 2, item->element, 3, record, TERMINAL_TYPE_DATA_BYTES) && record[kTypeLifecycle] != 0;
-    return ReadRecord(s.unit, 3, item->element, 4, record, kCatalogueCodeBytes) && record[kItemLifecycle] != 0;
+    if (position == 0) return ReadCatalogueGroupRecord(s.unit, 1, item->element, record) && record[1] != 0;
+    if (position == 1) return ReadTerminalMakerTypeData(s.unit, item->element, record) == 0 && record[kTypeLifecycle] != 0;
+    return ReadTerminalMakerTerminalData(s.unit, item->element, record) == 0 && record[kItemLifecycle] != 0;
   }
-  if (position < 2) return ReadRecord(s.unit, position + 1, item->element, 3, record, 183) && (record[1] & 1) != 0;
-  return ReadRecord(s.unit, 3, item->element, 4, record, 415) && (record[105] & 1) != 0;
+  if (position < 2) return ReadCatalogueGroupRecord(s.unit, position + 1, item->element, record) && (record[1] & 1) != 0;
+  return ReadTerminalMakerAccessoryData(s.unit, item->element, record) == 0 && (record[105] & 1) != 0;
 }
 
 void CatalogueRowColours(bool selected, bool enabled, bool focused, bool flagged, COLORREF* text, COLORREF* back) {

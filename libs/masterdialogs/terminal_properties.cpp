@@ -6,6 +6,7 @@
 #include "common/lists/place_list.h"
 #include "common/masterdata/masterdata_files.h"
 #include "libs/masterdialogs/terminal_records.h"
+#include "records/ond.h"
 
 namespace datora {
 
@@ -23,6 +24,13 @@ void LoadTerminalTexts(HINSTANCE resources, TerminalTexts& t) {
     if (LoadStringA(resources, static_cast<UINT>(entry.id), text, sizeof text) > 0)
       common::CopyFieldText(entry.buffer, entry.size, text, entry.size - 1);
   }
+}
+
+std::string TerminalTiersWord(const Ond* ond) {
+  constexpr size_t kTiersWordAt = 5911, kTiersWordBytes = 16;
+  if (!ond || !ond->common_texts) return std::string();
+  const char* word = reinterpret_cast<const char*>(ond->common_texts) + kTiersWordAt;
+  return std::string(word, strnlen(word, kTiersWordBytes));
 }
 
 void FillTerminalPropertyList(HWND list, const uint8_t* typeRecord, const TerminalTexts& texts, bool withBreakable) {

@@ -4,7 +4,11 @@
 
 #include <stdint.h>
 
+#include <string>
+
 #include <windows.h>
+
+struct Ond;
 
 namespace datora {
 
@@ -20,6 +24,10 @@ struct TerminalTexts {
 
 // Each text replaced by its string where the library has one, cut to its field.
 void LoadTerminalTexts(HINSTANCE resources, TerminalTexts& texts);
+
+// The word shown after a tier count ("2 - emelet"): the 16-byte slot at 5911 of the central
+// library's shared text table that the application record points to; empty without the table.
+std::string TerminalTiersWord(const Ond* ond);
 
 constexpr int kTerminalPropertyRowHeight = 17;
 

@@ -4,6 +4,8 @@
 
 #include <hubrix/state_files.h>
 
+#include "common/masterdata/terminal_maker_data.h"
+
 namespace datora {
 namespace {
 
@@ -31,6 +33,10 @@ void LoadTerminalSelection(const std::string& path, TerminalSelection& into, con
   if (!LoadDataState(path.c_str(), &read, sizeof read)) return;
   RepairTerminalSelection(read, unnamed, noCode);
   into = read;
+}
+
+bool ReadCatalogueGroupRecord(int unit, int level, int element, uint8_t* record) {
+  return common::ReadTerminalMakerRecord(unit, level, element, 3, record, kCatalogueGroupRecordBytes) == 0;
 }
 
 }  // namespace datora

@@ -57,6 +57,12 @@ static_assert(sizeof(TerminalNameList) == 5911, "terminal name list buffer");
 static_assert(sizeof(TerminalCodeList) == 1721, "terminal code list buffer");
 static_assert(sizeof(TerminalSelection) == 70, "terminal selection");
 
+// The 183-byte record of a catalogue's terminal or accessory name (level 1) or accessory type
+// (level 2), segment 3 (its byte 1 the lifecycle flags), read as the central library's
+// terminal-maker readers read theirs: true when read (else the record stays cleared).
+constexpr int kCatalogueGroupRecordBytes = 183;
+bool ReadCatalogueGroupRecord(int unit, int level, int element, uint8_t* record);
+
 constexpr char kTerminalBaseName[] = "Sorkapoc";  // its signature: common::kTerminalSignature
 constexpr int kTerminalDataKind = 8;
 

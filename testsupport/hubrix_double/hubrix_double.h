@@ -2,7 +2,8 @@
 // recording its call with its arguments and answering with a result a test can set. Message boxes
 // are answered through the UI script. Nothing here repeats the central library's own logic; the
 // state files follow only the documented file contract (read at most size bytes; write nothing
-// while byte 0 is 255).
+// while byte 0 is 255), and the terminal-maker readers and list buffers run the one
+// implementation the central library runs too (common/masterdata/terminal_maker_data).
 #pragma once
 
 #include <string>

@@ -7,6 +7,7 @@
 
 #include <mutex>
 
+#include "common/masterdata/terminal_maker_data.h"
 #include "double_internal.h"
 #include "terminal_makers.h"
 
@@ -204,6 +205,39 @@ int GetTerminalFromProject(int* oldType, int* oldItem, int* newType, int* newIte
     }
   }
   return static_cast<int>(Result("GetTerminalFromProject"));
+}
+
+// The list buffers and the records are allocated and read as the central library does (one
+// implementation, in common/masterdata): a test fails the allocation through the fault hook.
+int AllocTerminalMakerLists(TerminalMakerLists* lists) {
+  const int result = common::AllocTerminalMakerListBuffers(lists);
+  Record("AllocTerminalMakerLists", {result});
+  return result;
+}
+
+void FreeTerminalMakerLists(TerminalMakerLists* lists) {
+  Record("FreeTerminalMakerLists", {lists && lists->terminal_names ? 1 : 0});
+  common::FreeTerminalMakerListBuffers(lists);
+}
+
+int ReadTerminalMakerTypeData(int unit, int element, void* buffer) {
+  Record("ReadTerminalMakerTypeData", {unit, element});
+  return common::ReadMakerTypeData(unit, element, buffer);
+}
+
+int ReadTerminalMakerTerminalData(int unit, int element, void* buffer) {
+  Record("ReadTerminalMakerTerminalData", {unit, element});
+  return common::ReadMakerTerminalData(unit, element, buffer);
+}
+
+int ReadTerminalMakerAccessoryData(int unit, int element, void* buffer) {
+  Record("ReadTerminalMakerAccessoryData", {unit, element});
+  return common::ReadMakerAccessoryData(unit, element, buffer);
+}
+
+int ReadTerminalMakerCodeList(int unit, int element, int count, void* buffer) {
+  Record("ReadTerminalMakerCodeList", {unit, element, count});
+  return common::ReadTerminalMakerAssignedTerminals(unit, element, count, buffer);
 }
 
 int GetTerminalManufacturerNumber(int unit, int* kind) {

@@ -127,8 +127,11 @@ void CloseQualifiedDataBase_Symbol(HWND, int kind) { Record("CloseQualifiedDataB
 
 void CloseAllQualifiedDataBase(HWND) { Record("CloseAllQualifiedDataBase"); }
 
-int SetQualifiedDataBaseType_Manufacturer(HWND, int kind, int* unit, char* name, int size, int*) {
-  Record("SetQualifiedDataBaseType_Manufacturer", {kind, size});
+int SetQualifiedDataBaseType_Manufacturer(HWND, int kind, int* unit, char* name, int size, int* write) {
+  // The write access asked for is recorded; the permission given is the asked one unless a test
+  // sets "SetQualifiedDataBaseType_Manufacturer.write".
+  Record("SetQualifiedDataBaseType_Manufacturer", {kind, size, write ? *write : -1});
+  if (write) *write = static_cast<int>(Result("SetQualifiedDataBaseType_Manufacturer.write", *write));
   if (name && size > 0) name[0] = 0;
   // The unit the database was opened as, when a test sets one.
   if (unit) *unit = static_cast<int>(Result("SetQualifiedDataBaseType_Manufacturer.unit", *unit));

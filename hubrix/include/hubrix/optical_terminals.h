@@ -58,6 +58,23 @@ static_assert(sizeof(OpticalFiberDescription) == 14, "OpticalFiberDescription is
 static_assert(sizeof(OpticalJackDescription) == 12, "OpticalJackDescription is 12 bytes");
 static_assert(sizeof(CableOpticalData) == 54, "CableOpticalData is 54 bytes");
 
+// The six list buffers of the terminal editor and the maker's catalogue, each a memory block of
+// its own, held by the caller's record: terminal names, terminal types, accessory names and
+// accessory types (up to 256 items of 23 bytes and one more), terminal codes and articles (the
+// 19-byte tag and up to 74 items of 23 bytes). All null while not allocated.
+#define TERMINAL_MAKER_LIST_BYTES 5911
+#define TERMINAL_MAKER_CODE_LIST_BYTES 1721
+// The room for an article's assigned terminals (512 entries of 22 bytes).
+#define TERMINAL_MAKER_ASSIGNED_BYTES 11264
+struct TerminalMakerLists {
+  void* terminal_names;
+  void* terminal_types;
+  void* accessory_names;
+  void* accessory_types;
+  void* terminal_codes;
+  void* articles;
+};
+
 // The sort state of a list whose rows sort by their first column (the list-view sorting services).
 struct ListSortState;
 struct ListControlDesc;
@@ -121,6 +138,22 @@ WIN32_API void GetTerminalManufacturerFrom_V910_Close(void);
 // Maker count of a terminal database: kind 3 and 1..3 for a multi-maker database, kind 1 and 1 for
 // a single-maker one, 0 otherwise (kind 0).
 WIN32_API int GetTerminalManufacturerNumber(int unit, int* kind);
+// Allocates the six zero-filled list buffers into the caller's record: 1 (none kept) when one
+// allocation fails, else 0. The caller's record owns them, so that a nested user (a picker opened
+// from the editor) holds its own. Freeing releases all six and nulls them; freeing twice is harmless.
+WIN32_API int AllocTerminalMakerLists(TerminalMakerLists* lists);
+WIN32_API void FreeTerminalMakerLists(TerminalMakerLists* lists);
+// The records of a terminal-maker database, each read into the cleared buffer: 0 when read, 1 for
+// a unit of 8 or below, an element below 1 or a read error. The terminal type record (316 bytes,
+// level 2, segment 3), a terminal code's item record (427 bytes, level 3, segment 4) and an
+// article's record (415 bytes, level 3, segment 4).
+WIN32_API int ReadTerminalMakerTypeData(int unit, int element, void* buffer);
+WIN32_API int ReadTerminalMakerTerminalData(int unit, int element, void* buffer);
+WIN32_API int ReadTerminalMakerAccessoryData(int unit, int element, void* buffer);
+// An article's assigned terminals: clears the 11264-byte buffer and reads count x 22 bytes of
+// segment 5 of its level-3 element (at most 512 entries); 0 when the count is not positive or the
+// entries were read, 1 as above.
+WIN32_API int ReadTerminalMakerCodeList(int unit, int element, int count, void* buffer);
 
 // ---- Enclosure protection codes ----
 

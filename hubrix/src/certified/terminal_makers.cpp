@@ -19,6 +19,7 @@
 
 #include "common/base/memory_blocks.h"
 #include "common/masterdata/name_lists.h"
+#include "common/masterdata/terminal_maker_data.h"
 #include "common/project/plan_data_records.h"
 #include "core/core.h"
 #include "qualified_internal.h"
@@ -99,18 +100,17 @@ void ExtendArticle(char* text, int maker) {
   if (maker == 1 && strlen(text) < static_cast<size_t>(kShortArticle)) strcat(text, "0000");
 }
 
-// The scratch lists of one build: groups, types and items, for terminals and for accessories.
+// The scratch lists of one build (the six list buffers of the exports): groups, types and items,
+// for terminals and for accessories.
 struct ScratchLists {
-  void* lists[6] = {};
-  bool Allocate() {
-    for (int i = 0; i < 6; ++i)
-      if (!ZarvoMemLock(&lists[i], i % 3 == 2 ? kItemBytes : kListBytes)) return false;
-    return true;
+  TerminalMakerLists lists = {};
+  bool Allocate() { return AllocTerminalMakerLists(&lists) == 0; }
+  ~ScratchLists() { FreeTerminalMakerLists(&lists); }
+  uint8_t* Of(bool accessories, int which) {
+    void* const buffers[2][3] = {{lists.terminal_names, lists.terminal_types, lists.terminal_codes},
+                                 {lists.accessory_names, lists.accessory_types, lists.articles}};
+    return static_cast<uint8_t*>(buffers[accessories ? 1 : 0][which]);
   }
-  ~ScratchLists() {
-    for (void*& l : lists) ZarvoMemFree(&l);
-  }
-  uint8_t* Of(bool accessories, int which) { return static_cast<uint8_t*>(lists[(accessories ? 3 : 0) + which]); }
 };
 
 struct Entry {
@@ -427,28 +427,10 @@ bool ConvertAccessory(int* typeNumber, int* itemNumber, const char* typeText, co
   return false;
 }
 
-int ReadRecord(int unit, int level, int record, int segment, void* buffer, int size) {
-  if (!buffer) return 1;
-  memset(buffer, 0, static_cast<size_t>(size));
-  if (unit <= 8 || record <= 0) return 1;
-  int length = 0;
-  return DataBaseSegmensRead(unit, level, record, segment, buffer, size, &length) < 0 ? 1 : 0;
-}
-
 }  // namespace
 
-int ReadTerminalMakerTypeData(int unit, int record, void* buffer) { return ReadRecord(unit, 2, record, 3, buffer, 316); }
-int ReadTerminalMakerAccessoryTypeData(int unit, int record, void* buffer) { return ReadRecord(unit, 2, record, 3, buffer, 183); }
-int ReadTerminalMakerTerminalData(int unit, int record, void* buffer) { return ReadRecord(unit, 3, record, 4, buffer, 427); }
-int ReadTerminalMakerAccessoryData(int unit, int record, void* buffer) { return ReadRecord(unit, 3, record, 4, buffer, 415); }
-
-int ReadTerminalMakerCodeList(int unit, int record, int count, void* buffer) {
-  constexpr int kCodeItem = 22, kCodeListBytes = 11264;
-  if (!buffer) return 1;
-  if (count <= 0) return 0;
-  // The count never takes the read past the 11264-byte buffer.
-  if (count > kCodeListBytes / kCodeItem) count = kCodeListBytes / kCodeItem;
-  return ReadRecord(unit, 3, record, 5, buffer, count * kCodeItem);
+int ReadTerminalMakerAccessoryTypeData(int unit, int record, void* buffer) {
+  return common::ReadTerminalMakerRecord(unit, 2, record, 3, buffer, 183);
 }
 
 // The list's first int32 array (at 1326) holds each entry's old terminal type number and its second
@@ -484,6 +466,22 @@ void UpgradeTerminalMakersToV100(TerminalStripList* list) {
 }  // namespace hubrix
 
 using namespace hubrix;
+
+int AllocTerminalMakerLists(TerminalMakerLists* lists) { return common::AllocTerminalMakerListBuffers(lists); }
+void FreeTerminalMakerLists(TerminalMakerLists* lists) { common::FreeTerminalMakerListBuffers(lists); }
+
+int ReadTerminalMakerTypeData(int unit, int element, void* buffer) {
+  return common::ReadMakerTypeData(unit, element, buffer);
+}
+int ReadTerminalMakerTerminalData(int unit, int element, void* buffer) {
+  return common::ReadMakerTerminalData(unit, element, buffer);
+}
+int ReadTerminalMakerAccessoryData(int unit, int element, void* buffer) {
+  return common::ReadMakerAccessoryData(unit, element, buffer);
+}
+int ReadTerminalMakerCodeList(int unit, int element, int count, void* buffer) {
+  return common::ReadTerminalMakerAssignedTerminals(unit, element, count, buffer);
+}
 
 int GetTerminalManufacturerNumber(int unit, int* kind) {
   if (kind) *kind = 0;

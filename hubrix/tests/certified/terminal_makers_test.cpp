@@ -1,7 +1,11 @@
 // Terminal-maker conversion: a facility's own terminal database paired with the makers' certified
-// terminal databases, the conversion and enumeration answers, the kind of a terminal database and
-// the terminal-strip list upgrade.
+// terminal databases, the conversion and enumeration answers, the kind of a terminal database, the
+// exported readers and list buffers, and the terminal-strip list upgrade.
+#include <algorithm>
+
+#include <hubrix/optical_terminals.h>
 #include <hubrix/testing.h>
+#include <standin/fault.h>
 
 #include "common/project/plan_data_records.h"
 #include "qualified_fixture.h"
@@ -232,6 +236,65 @@ TEST_F(TerminalMakersTest, MultiMakerDataBasesTakeMakersFromTheirRecords) {
   EXPECT_EQ(GetTerminalManufacturerNumber(10, &kind), 1);
   EXPECT_EQ(kind, 1);
   DataBaseUnitClose(10);
+}
+
+// The exported readers of a maker's store and the six list buffers: each record read whole into
+// its cleared buffer, the refusals (unit 8, element 0, a missing element) leaving it cleared, the
+// assigned terminals held to the 512 entries of their room, and an allocation that fails keeping
+// none of the six.
+TEST_F(TerminalMakersTest, TheExportedReadersAndListBuffers) {
+  const short levels[] = {16, 16, 16, 16, 0};
+  ASSERT_EQ(DataBaseUnitNewOpen(9, "C:\\Maker.Msf", levels), 0);
+  TypeData(9, 2, 1, 7);
+  TerminalData(9, 3, "grau", "PA", "", 1);
+  std::string assigned;
+  for (int i = 0; i < 600; ++i) assigned += std::string("WDU 2.5") + std::string(14, '\0') + '\x03';
+  DataBaseSegmensWrite(9, 3, 4, 5, assigned.data(), static_cast<int>(assigned.size()));
+  std::vector<uint8_t> buffer(TERMINAL_MAKER_ASSIGNED_BYTES + 16, 0xee);
+
+  EXPECT_EQ(ReadTerminalMakerTypeData(9, 2, buffer.data()), 0);
+  EXPECT_EQ(buffer[45], 1);
+  EXPECT_EQ(buffer[101], 7);
+  EXPECT_EQ(buffer[316], 0xee) << "nothing past the record";
+  EXPECT_EQ(ReadTerminalMakerTerminalData(9, 3, buffer.data()), 0);
+  EXPECT_STREQ(reinterpret_cast<char*>(buffer.data() + 24), "PA");
+  std::fill(buffer.begin(), buffer.end(), 0xee);
+  EXPECT_EQ(ReadTerminalMakerAccessoryData(9, 3, buffer.data()), 0);
+  EXPECT_EQ(buffer[414], 0);
+  EXPECT_EQ(buffer[415], 0xee);
+  struct Refusal {
+    int unit, element;
+  };
+  for (const Refusal& r : {Refusal{8, 2}, Refusal{9, 0}, Refusal{9, 12}}) {
+    buffer[0] = 0xee;
+    EXPECT_EQ(ReadTerminalMakerTypeData(r.unit, r.element, buffer.data()), 1) << r.unit << " " << r.element;
+    EXPECT_EQ(buffer[0], 0) << "cleared";
+  }
+
+  EXPECT_EQ(ReadTerminalMakerCodeList(9, 4, 600, buffer.data()), 0);
+  EXPECT_STREQ(reinterpret_cast<char*>(buffer.data() + 511 * 22), "WDU 2.5");
+  EXPECT_EQ(buffer[511 * 22 + 21], 3);
+  EXPECT_EQ(buffer[TERMINAL_MAKER_ASSIGNED_BYTES], 0xee) << "at most 512 entries";
+  EXPECT_EQ(ReadTerminalMakerCodeList(9, 4, 0, buffer.data()), 0);
+  EXPECT_EQ(buffer[0], 0) << "cleared, nothing read";
+  EXPECT_EQ(ReadTerminalMakerCodeList(9, 0, 3, buffer.data()), 1);
+  DataBaseUnitClose(9);
+
+  TerminalMakerLists lists = {};
+  ASSERT_EQ(AllocTerminalMakerLists(&lists), 0);
+  EXPECT_EQ(GlobalSize(lists.accessory_types), static_cast<SIZE_T>(TERMINAL_MAKER_LIST_BYTES));
+  EXPECT_EQ(GlobalSize(lists.articles), static_cast<SIZE_T>(TERMINAL_MAKER_CODE_LIST_BYTES));
+  EXPECT_NE(lists.terminal_names, lists.terminal_types);
+  FreeTerminalMakerLists(&lists);
+  EXPECT_EQ(lists.terminal_names, nullptr);
+  FreeTerminalMakerLists(&lists);
+  standin::ResetAllocationFaults();
+  standin::FailNthAllocation(5);
+  EXPECT_EQ(AllocTerminalMakerLists(&lists), 1);
+  standin::ResetAllocationFaults();
+  for (void* b : {lists.terminal_names, lists.terminal_types, lists.accessory_names, lists.accessory_types,
+                  lists.terminal_codes, lists.articles})
+    EXPECT_EQ(b, nullptr);
 }
 
 TEST_F(TerminalMakersTest, StripListUpgradeNamesTheMakersOfAllThirtyEntries) {

@@ -181,7 +181,8 @@ int TerminalData(HWND, ApplDllVezMu*, Ond*, int unit, const char* dataFolder, co
   TerminalCode(3, 2, "1042000000", "bezs", false);
   List(2, 1, {Item(1, "1020000000"), Item(2, "1020080000")}, true);
   List(2, 2, {Item(3, "1042000000")}, true);
-  // Accessories: one name with one type and its article, assigned to the first terminal code.
+  // Accessories: one name with one type and its two articles, the first assigned to the first
+  // terminal code.
   List(0, 2, {Item(2, "Veglap")}, false);
   Name(1, 2, "Veglap", 3);
   List(1, 2, {Item(3, "WAP 2.5")}, false);
@@ -203,7 +204,15 @@ int TerminalData(HWND, ApplDllVezMu*, Ond*, int unit, const char* dataFolder, co
   Text(assigned, 0, "1020000000", 21);
   assigned[21] = 2;
   Segment(3, loadrix::kArticle, 5, assigned.data(), static_cast<int>(assigned.size()));
-  List(2, 3, {Item(loadrix::kArticle, "1050000000")}, true);
+  // A second article of the type, without assigned terminals.
+  Name(3, loadrix::kSecondArticle, "1050100000", 4);
+  Owner(3, loadrix::kSecondArticle, 3);
+  char second[15] = "1050100000";
+  Segment(3, loadrix::kSecondArticle, 1, second, sizeof second);
+  Text(articleRecord, 0, "fekete", 24);
+  Int32(articleRecord, 100, 0);
+  Segment(3, loadrix::kSecondArticle, 4, articleRecord.data(), static_cast<int>(articleRecord.size()));
+  List(2, 3, {Item(loadrix::kArticle, "1050000000"), Item(loadrix::kSecondArticle, "1050100000")}, true);
   FunctionCatalogues();
   return g_ok ? 1 : 0;
 }

@@ -417,4 +417,15 @@ void CloseTakeOverUnit() {
   DataBaseUnitClose(kTakeOverUnit);
 }
 
+HBRUSH CreateScopeStaticBrush(bool singleEntry) {
+  return CreateSolidBrush(singleEntry ? RGB(208, 208, 208) : RGB(208, 225, 225));
+}
+
+INT_PTR ScopeStaticColour(WPARAM dc, LPARAM control, HBRUSH brush) {
+  const int id = GetDlgCtrlID(reinterpret_cast<HWND>(control));
+  if ((id != 1110 && id != 4004) || !brush) return 0;
+  SetBkMode(reinterpret_cast<HDC>(dc), TRANSPARENT);
+  return reinterpret_cast<INT_PTR>(brush);
+}
+
 }  // namespace datora

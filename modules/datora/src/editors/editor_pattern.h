@@ -123,6 +123,11 @@ bool LatestReleaseOf(int unit, SYSTEMTIME* released);
 
 // A fixed-width name field as a string (up to its zero).
 std::string NameOf(const char* field, size_t width);
+// The brush behind the scope statics 1110 and 4004 of an editor's database combo: grey
+// (RGB 208,208,208) when the combo holds at most one entry, else RGB 208,225,225; and the answer
+// to WM_CTLCOLORSTATIC that gives it to those two statics (0 for other controls).
+HBRUSH CreateScopeStaticBrush(bool singleEntry);
+INT_PTR ScopeStaticColour(WPARAM dc, LPARAM control, HBRUSH brush);
 void Enable(HWND dialog, int control, bool on);
 
 // The timer of the editors' increment buttons.

@@ -84,7 +84,9 @@ const std::string& LastStateFilePath() { return StatePath(); }
 
 int OpenManufacturerStore(HWND owner, const StoreKind& entry, const std::string& folder, char* makerOut) {
   int unit = 0;
-  int write = 0;
+  // Write access is asked for: the central library grants it only where the installation holds
+  // the owner's rights to the database, and answers with the permission it gave.
+  int write = 1;
   char maker[25] = {0};
   const int index = GetFromModul_Manufacturer(entry.kind);
   if (SetQualifiedDataBaseType_Manufacturer(owner, index, &unit, maker, 24, &write) != 2) {

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "common/base/memory_blocks.h"
+#include "common/masterdata/function_catalogues.h"
 
 namespace datora {
 
@@ -15,12 +16,6 @@ namespace {
 LoadedCatalogue& Loaded() {
   static LoadedCatalogue catalogue;
   return catalogue;
-}
-
-int RecordBytesOf(int kind) {
-  if (kind == 1) return kTerminalFunctionBytes;
-  if (kind >= 2 && kind <= 4) return kAccessoryFunctionBytes;
-  return 0;
 }
 
 }  // namespace
@@ -42,7 +37,7 @@ int LoadFunctionCatalogue(int unit, int element) {
   if (headRead < 0) return headRead;
   int count = head.count < 0 ? 0 : head.count > kCatalogueMaxRecords ? kCatalogueMaxRecords : head.count;
   if (count == 0 && length == 0) return headRead;
-  const int recordBytes = RecordBytesOf(head.kind);
+  const int recordBytes = common::FunctionRecordBytesOf(head.kind);
   if (recordBytes == 0) {
     MessageBeep(0);
     return -1;
@@ -61,9 +56,15 @@ int LoadFunctionCatalogue(int unit, int element) {
     FreeFunctionCatalogue();
     return result;
   }
-  if (memcmp(head.version, kCatalogueVersion, sizeof kCatalogueVersion) != 0) {
-    FreeFunctionCatalogue();
-    return -1;
+  // A block of an older loader: its 4-byte head and shorter records, turned into the current
+  // layout in the block (which has room for the current records of its count).
+  if (memcmp(head.version, kFunctionCatalogueVersion, sizeof kFunctionCatalogueVersion) != 0) {
+    const bool converted = head.kind == 1 ? common::ConvertFunctionCatalogue1(c.block, static_cast<int>(bytes))
+                                          : common::ConvertFunctionCatalogue2(c.block, static_cast<int>(bytes));
+    if (!converted) {
+      FreeFunctionCatalogue();
+      return headRead;
+    }
   }
   // A segment shorter than its head says leaves the records it lacks zero.
   c.kind = head.kind;

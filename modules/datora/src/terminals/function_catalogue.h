@@ -7,23 +7,21 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "common/masterdata/function_catalogues.h"
+
 namespace datora {
 
-constexpr int kCatalogueMaxRecords = 3830;
-constexpr int kTerminalFunctionBytes = 544;   // kind 1
-constexpr int kAccessoryFunctionBytes = 636;  // kinds 2 to 4
-constexpr int kCatalogueHeadBytes = 10;
+constexpr int kCatalogueMaxRecords = common::kFunctionCatalogueMaxRecords;
+constexpr int kTerminalFunctionBytes = common::kTerminalFunctionRecordBytes;    // kind 1
+constexpr int kAccessoryFunctionBytes = common::kAccessoryFunctionRecordBytes;  // kinds 2 to 4
+constexpr int kCatalogueHeadBytes = common::kFunctionCatalogueHeadBytes;
 constexpr int kFirstCatalogueElement = 3;
 constexpr int kCatalogueElements = 10;
 constexpr int kLowestCatalogueUnit = 9;
-constexpr char kCatalogueVersion[] = "V9.10";
+using common::FunctionCatalogueHead;
+using common::kFunctionCatalogueVersion;
 
 #pragma pack(push, 1)
-struct FunctionCatalogueHead {
-  int16_t kind;      // 1 terminal functions, 2 to 4 accessory functions
-  int16_t count;     // records behind the head
-  char version[6];   // "V9.10"
-};
 // The titles of the function tabs (184 bytes).
 struct CatalogueNameEntry {
   char name[16];
@@ -34,7 +32,6 @@ struct CatalogueNameTable {
   CatalogueNameEntry entries[kCatalogueElements];
 };
 #pragma pack(pop)
-static_assert(sizeof(FunctionCatalogueHead) == kCatalogueHeadBytes, "catalogue head");
 static_assert(sizeof(CatalogueNameTable) == 184, "catalogue name table");
 
 // The catalogue loaded last: its block (head and count records), the kind and the count.
@@ -51,11 +48,12 @@ struct LoadedCatalogue {
 const LoadedCatalogue& FunctionCatalogue();
 
 // Loads the catalogue of the element: the kind (1 to 4); -1 for a unit below 9, an element below
-// 3, a kind outside 1 to 4 (with a beep) or a block of another version than "V9.10" (its older
-// layout is not known here); a negative record-database result when a read fails; 0 for a head
-// with no records over an empty segment. The count is held to 0..3830 and the block is never read
-// past its 10 + count x record size bytes, whatever the segment holds. The catalogue loaded before
-// is freed first.
+// 3 or a kind outside 1 to 4 (with a beep); a negative record-database result when a read fails;
+// the head's read result (0) for a head with no records over an empty segment, or when a block of
+// an older version than "V9.10" cannot be converted (nothing stays loaded then). An older block is
+// converted to the current layout. The count is held to 0..3830 and the block is never read past
+// its 10 + count x record size bytes, whatever the segment holds. The catalogue loaded before is
+// freed first.
 int LoadFunctionCatalogue(int unit, int element);
 void FreeFunctionCatalogue();
 

@@ -86,17 +86,8 @@ bool Writable() {
 
 std::string Field(const char* text, size_t width) { return NameOf(text, width); }
 
-bool ReadTypeRecord(int type, uint8_t* record) {
-  memset(record, 0, TERMINAL_TYPE_DATA_BYTES);
-  int length = 0;
-  return type >= 1 && DataBaseSegmensRead(C().unit, 2, type, 3, record, TERMINAL_TYPE_DATA_BYTES, &length) >= 0 &&
-         length > 0;
-}
-bool ReadItem(int element, uint8_t* record, int bytes) {
-  memset(record, 0, static_cast<size_t>(bytes));
-  int length = 0;
-  return element >= 1 && DataBaseSegmensRead(C().unit, 3, element, 4, record, bytes, &length) >= 0 && length > 0;
-}
+bool ReadTypeRecord(int type, uint8_t* record) { return ReadTerminalMakerTypeData(C().unit, type, record) == 0; }
+bool ReadItem(int element, uint8_t* record) { return ReadTerminalMakerTerminalData(C().unit, element, record) == 0; }
 
 std::string FunctionCell(int position, int row, int column) {
   const CatalogueState& c = C();
@@ -132,7 +123,7 @@ CatalogueRowSource Source() {
   s.makerIndex = c.makerIndex;
   s.kind = c.pageKind;
   if (c.pageKind == kTerminalPage) {
-    s.items[0] = E().names.items, s.items[1] = E().types.items, s.items[2] = E().codes.items;
+    s.items[0] = E().names->items, s.items[1] = E().types->items, s.items[2] = E().codes->items;
   } else if (c.pageKind == kAccessoryPage) {
     s.items[0] = c.acc.names.items, s.items[1] = c.acc.types.items, s.items[2] = c.acc.articles.items;
   }
@@ -152,9 +143,9 @@ int CurrentRow(int position) {
   };
   switch (c.pageKind) {
     case kTerminalPage:
-      return position == 0 ? rowOf(E().names.items, E().nameCount, E().selection.name)
-             : position == 1 ? rowOf(E().types.items, E().typeCount, E().selection.type)
-                             : rowOf(E().codes.items, E().codeCount, E().selection.code);
+      return position == 0 ? rowOf(E().names->items, E().nameCount, E().selection.name)
+             : position == 1 ? rowOf(E().types->items, E().typeCount, E().selection.type)
+                             : rowOf(E().codes->items, E().codeCount, E().selection.code);
     case kAccessoryPage:
       return position == 0 ? rowOf(c.acc.names.items, c.acc.nameCount, c.acc.position.name)
              : position == 1 ? rowOf(c.acc.types.items, c.acc.typeCount, c.acc.position.type)
@@ -173,6 +164,9 @@ int CurrentRow(int position) {
 }
 
 CatalogueLists g_lists;
+// The web catalogue button's link font ("MS Sans Serif" of 10 pixels), while a page is shown.
+constexpr int kWebLinkFontHeight = -10;
+HFONT g_linkFont = nullptr;
 
 void FillList(int position) { FillCatalogueList(g_lists, position, RowCount(position), CurrentRow(position)); }
 
@@ -203,7 +197,7 @@ void ShowTerminalFields(HWND page) {
   Enable(page, kPicture, HasTerminalPicture(C().unit, E().selection.code));
   Enable(page, kCost, codes);
   Enable(page, kWeb, C().makerIndex > 0 && codes);
-  Enable(C().dialog, IDOK, codes);
+  Enable(C().dialog, IDOK, codes && !C().accessoryChoice);
 }
 
 void ShowAccessoryFields(HWND page) {
@@ -223,26 +217,43 @@ void ShowAccessoryFields(HWND page) {
   Enable(page, kPicture, HasTerminalPicture(C().unit, s.code));
   Enable(page, kCost, articles);
   Enable(page, kWeb, C().makerIndex > 0 && articles);
-  Enable(C().dialog, IDOK, articles);
+  Enable(C().dialog, IDOK, articles && !C().accessoryChoice);
 }
 
-FunctionFilter PageFilter() {
-  const CatalogueState& c = C();
+// The terminal the fitting filter compares with, as the terminal page stands: its current type,
+// the rail kind given (0: the type record's), the rating, and with withColour the colour and
+// material texts of its current code's item record.
+FunctionFilter CurrentTerminal(int rail, bool withColour, int rating) {
   FunctionFilter f;
-  f.toOnlyTerminal = c.toOnlyTerminal != 0;
-  f.allTypes = c.allTypes != 0;
-  f.colourIs = c.colorIs != 0;
-  f.materialIs = c.materialIs != 0;
-  // The chosen terminal: the terminal page's current type and the colour and material of its code.
   uint8_t type[TERMINAL_TYPE_DATA_BYTES];
   f.chosenType = E().selection.type;
-  f.chosenRail = ReadTypeRecord(E().selection.type, type) ? type[kTypeRail] : 0;
+  f.chosenRail = rail != 0 ? rail : ReadTypeRecord(E().selection.type, type) ? type[kTypeRail] : 0;
+  f.chosenRating = rating;
   uint8_t item[kTerminalItemBytes];
-  if (ReadItem(E().selection.code, item, kTerminalItemBytes)) {
+  if (withColour && ReadItem(E().selection.code, item)) {
     f.colour = Field(reinterpret_cast<const char*>(item), 24);
     f.material = Field(reinterpret_cast<const char*>(item + 24), 24);
   }
   return f;
+}
+
+// The page's switches with the chosen terminal: while an accessory is being chosen the caller's
+// preset one (empty unless a caller preset it), else the terminal page's.
+FunctionFilter PageFilter() {
+  const CatalogueState& c = C();
+  FunctionFilter f = c.accessoryChoice ? c.preset : CurrentTerminal(0, true, 0);
+  f.toOnlyTerminal = c.toOnlyTerminal != 0;
+  f.allTypes = c.allTypes != 0;
+  f.colourIs = c.colorIs != 0;
+  f.materialIs = c.materialIs != 0;
+  return f;
+}
+
+// OK on a function page: an item is chosen and, while an accessory is being chosen, the page is the
+// tab the caller preset.
+bool FunctionPageAllowsOk() {
+  const CatalogueState& c = C();
+  return CurrentRow(2) >= 0 && (!c.accessoryChoice || c.tab == c.presetTab);
 }
 
 void ShowFunctionFields(HWND page) {
@@ -272,7 +283,7 @@ void ShowFunctionFields(HWND page) {
     Enable(page, kCost, element >= 1);
     Enable(page, kPicture, HasTerminalPicture(c.unit, element));
   }
-  Enable(c.dialog, IDOK, item >= 0);
+  Enable(c.dialog, IDOK, FunctionPageAllowsOk());
   for (int id : {kFirstList, kSecondList}) Enable(page, id, !c.allTypes);
   CheckDlgButton(page, kAllTypes, c.allTypes ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(page, kOnlyTerminal, c.toOnlyTerminal ? BST_CHECKED : BST_UNCHECKED);
@@ -366,10 +377,11 @@ void OnPageSelect(HWND page, int position, LPARAM row) {
 
 // A double-click on a row: on a terminal function page's item row columns 1, 3-4 and 5-6 open
 // the cost entry of the item's element at 67, 136 and 205 (an element below 1 beeps); elsewhere
-// OK is posted to the catalogue (the accessory choice mode is never on in this module).
+// OK is posted to the catalogue while the accessory choice mode is off or OK is allowed on the
+// function page shown, else the click beeps; a negative picker mode does nothing.
 void OnDoubleClick(int position, const NMITEMACTIVATE* activate) {
   CatalogueState& c = C();
-  if (!activate || activate->iItem < 0) return;
+  if (!activate || activate->iItem < 0 || c.pickerMode < 0) return;
   if (c.pageKind == kTerminalFunctionPage && position == 2) {
     const int column = activate->iSubItem;
     const int offset = column == 1 ? kFunctionItemElement : column == 3 || column == 4 ? 136 : column == 5 || column == 6 ? 205 : 0;
@@ -382,6 +394,11 @@ void OnDoubleClick(int position, const NMITEMACTIVATE* activate) {
         KoltsegMegadas(GetParent(activate->hdr.hwndFrom), c.unit, 3, element, 3, 1, 1);
       return;
     }
+  }
+  const bool functionPage = c.pageKind == kTerminalFunctionPage || c.pageKind == kAccessoryFunctionPage;
+  if (c.accessoryChoice && !(functionPage && FunctionPageAllowsOk())) {
+    MessageBeep(0);
+    return;
   }
   PostMessageA(c.dialog, WM_COMMAND, IDOK, 0);
 }
@@ -411,7 +428,7 @@ std::vector<ItemInfoLine> HoverLines(int position, int row, std::string* title) 
   uint8_t item[kTerminalItemBytes] = {0};
   if (!accessory)
     return ItemInfoLines(TerminalHoverSource(c.unit, c.makerIndex, displayName, E().selection,
-                                             typeList ? E().types.items[row] : E().codes.items[row], typeList, type,
+                                             typeList ? E().types->items[row] : E().codes->items[row], typeList, type,
                                              item));
   return ItemInfoLines(AccessoryHoverSource(c.unit, c.makerIndex, displayName, c.acc.position,
                                             typeList ? c.acc.types.items[row] : c.acc.articles.items[row], typeList,
@@ -467,6 +484,7 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
   CatalogueState& c = C();
   switch (message) {
     case WM_INITDIALOG:
+      if (!g_linkFont) g_linkFont = CreateCatalogLinkFont(kWebLinkFontHeight);
       OpenCatalogueLists(g_lists, page, Resources(), c.pageKind);
       // Makers 2 and 3 have no texts for the last four item columns of a terminal function page.
       if (c.pageKind == kTerminalFunctionPage && (c.makerIndex == 2 || c.makerIndex == 3) && g_lists.lists[2])
@@ -531,7 +549,10 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_SETCURSOR:
       TrackHover(page, reinterpret_cast<HWND>(wParam), HIWORD(lParam));
-      return 0;
+      // The web catalogue button is a link: the hand over it.
+      if (!SetWebCatalogueCursor(reinterpret_cast<HWND>(wParam), kWeb)) return 0;
+      SetWindowLongPtrA(page, DWLP_MSGRESULT, TRUE);
+      return 1;
     case WM_MEASUREITEM: {
       MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
       if (!m || static_cast<int>(m->CtlID) != kPropertyList) return 0;
@@ -545,6 +566,10 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
         DrawCatalogueListRow(item, Source());
         return 1;
       }
+      if (item->CtlType == ODT_BUTTON && static_cast<int>(item->CtlID) == kWeb) {
+        DrawCatalogLinkButton(item, g_linkFont);
+        return 1;
+      }
       if (static_cast<int>(item->CtlID) != kPropertyList) return 0;
       DrawTerminalPropertyItem(item);
       return 1;
@@ -556,6 +581,8 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
       KillTimer(page, kItemInfoTimer);
       CloseItemInfo();
       CloseCatalogueLists(g_lists);
+      if (g_linkFont) DeleteObject(g_linkFont);
+      g_linkFont = nullptr;
       return 0;
     default: return 0;
   }
@@ -575,13 +602,24 @@ void CreatePage(HWND dialog) {
   HWND tabs = GetDlgItem(dialog, kTabs);
   const char* name = "WeidTerminalBox";
   c.pageKind = kTerminalPage;
-  if (c.tab == 1) {
+  if (c.tab == 0) {
+    if (c.pickerMode == 0 && c.presetTab <= 0) c.accessoryChoice = false;
+  } else if (c.tab == 1) {
     name = "WeidTartozekBox";
     c.pageKind = kAccessoryPage;
+    if (c.pickerMode == 0) c.accessoryChoice = true;
+    if (c.pickerMode == 1) c.accessoryChoice = false;
+    // An accessory chosen on an accessory function page is the accessory page's position.
+    if (c.accessoryChoice && c.lastFunctionTab >= 2 && c.lastFunctionKind >= 2) {
+      const int16_t* sel = c.functionSelection[c.lastFunctionTab];
+      if (sel[0] > 0 && sel[3] > 0 && sel[6] > 0) LoadAccessorySelectionLists(sel[0], sel[3], sel[6]);
+    }
   } else if (c.tab >= 2) {
     const int kind = LoadFunctionCatalogue(c.unit, c.tab + 1);
     c.pageKind = kind == 1 ? kTerminalFunctionPage : kind >= 2 ? kAccessoryFunctionPage : kErrorPage;
     name = kind == 1 ? "WeidFunkcio1Box" : kind >= 2 ? "WeidFunkcio2Box" : "WeidFunkcioErrBox";
+    c.lastFunctionTab = c.tab;
+    c.lastFunctionKind = kind;
     c.rows = FunctionRows();
   }
   c.filtersOffered = c.pageKind >= kTerminalFunctionPage && E().selection.type >= 1;
@@ -679,7 +717,8 @@ void InitCatalogueDialog(HWND dialog) {
   c.versionChecked = false;
   SetNewHwnd(dialog);
   datascope::InitDataBaseScopeFromState(Scope());
-  datascope::FillDataBaseScopeCombo(dialog);
+  if (c.scopeBrush) DeleteObject(c.scopeBrush);
+  c.scopeBrush = CreateScopeStaticBrush(datascope::FillDataBaseScopeCombo(dialog) == 1);
   if (HMENU menu = GetSystemMenu(dialog, FALSE)) AppendMenuA(menu, MF_STRING, kCatalogueSystemResetColumns, kCatalogueResetColumnsText);
   common::MasterData().stampedLevel = common::MasterData().versionLevel;
   ShowMasterDataVersionInTitle(dialog);
@@ -767,8 +806,11 @@ INT_PTR CALLBACK CatalogueDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         CheckQualifiedPlanVersions(dialog, -1, -1, 2, c.unit, &versions);
       }
       return 1;
+    case WM_CTLCOLORSTATIC: return ScopeStaticColour(wParam, lParam, c.scopeBrush);
     case WM_DESTROY:
       DestroyPage();
+      if (c.scopeBrush) DeleteObject(c.scopeBrush);
+      c.scopeBrush = nullptr;
       c.dialog = nullptr;
       return 0;
     default: return 0;
@@ -796,6 +838,11 @@ void LoadAccessorySelectionLists(int name, int type, int article) {
   ResetAccessorySelection();
   if (c.unit < 1 || c.storeKind == 0) return;
   LoadAccessoryLists(c.acc, c.unit, name, type, article);
+}
+
+void PresetAccessoryFilter(int rail, bool withColour, int rating) {
+  C().preset = CurrentTerminal(rail, withColour, rating);
+  C().accessoryChoice = true;
 }
 
 void LoadCatalogueFilterStates() {
@@ -869,6 +916,12 @@ int ShowTerminalCatalogue(HWND parent) {
   c.stay = true;
   c.page = nullptr;
   c.filtersOffered = true;
+  c.pickerMode = 0;
+  c.presetTab = 0;
+  c.accessoryChoice = false;
+  c.preset = FunctionFilter();
+  c.lastFunctionTab = -1;
+  c.lastFunctionKind = 0;
   ReadMaker();
   LoadCatalogueFilterStates();
   DialogBoxParamA(Resources(), "WeidmullerDataBox", parent, CatalogueDlgProc, 0);

@@ -40,11 +40,25 @@ struct CatalogueState {
   int32_t toOnlyTerminal = 0, allTypes = 0, colorIs = 0, materialIs = 0;
   // The accessory selection and its lists, in the layout of the terminal editor's.
   AccessoryLists acc;
+  // The picker mode (0 here; the selection library's build sets others), the tab a caller preset
+  // (none here), and the accessory choice mode: on while an accessory is being chosen for the
+  // terminal of the terminal page (OK then stays off on the terminal and accessory pages, and the
+  // function pages fit their items to the caller's preset terminal, which is empty here).
+  int pickerMode = 0;
+  int presetTab = 0;
+  bool accessoryChoice = false;
+  // The terminal the accessories are chosen for (PresetAccessoryFilter): its type element, rail
+  // kind, rating, colour and material; empty until a caller presets it.
+  FunctionFilter preset;
+  // The function tab shown last and its page kind, whose selection the accessory page may take.
+  int lastFunctionTab = -1;
+  int lastFunctionKind = 0;
   // The function page shown.
   int pageKind = 0;
   FunctionRows rows;
   int16_t functionSelection[kCatalogueElements + 2][10] = {};
   bool versionChecked = false;
+  HBRUSH scopeBrush = nullptr;  // behind the scope statics 1110 and 4004
 };
 CatalogueState& Catalogue();
 // The lists of every page back at the column widths they start with, as a freshly loaded module has
@@ -55,6 +69,10 @@ void ResetCatalogueColumns();
 // elements kept where the lists hold them, else the first.
 void ResetAccessorySelection();
 void LoadAccessorySelectionLists(int name, int type, int article);
+// The terminal page's current type kept as the terminal accessories are chosen for, with the rail
+// kind given (0: the type record's), the rating, and with withColour the colour and material texts
+// of the current code's item record (else none); the accessory choice mode is set.
+void PresetAccessoryFilter(int rail, bool withColour, int rating);
 // The four filter switches of "User.ini" [State].
 void LoadCatalogueFilterStates();
 void SaveCatalogueFilterStates();

@@ -39,7 +39,7 @@ namespace datora {
 namespace {
 
 enum Control {
-  kScopeStatic = 1110, kScopeCombo = 1111, kScopeStatic2 = 4004, kVersionTrigger = 4001,
+  kScopeCombo = 1111, kVersionTrigger = 4001,
   kNameText = 1401, kNameList = 1402, kNewName = 1403, kRenameName = 1404, kSortNames = 1405, kDeleteName = 1406,
   kTypeText = 1407, kTypeList = 1408, kNewType = 1409, kRenameType = 1410, kSortTypes = 1411, kDeleteType = 1412,
   kTakeOver = 1413, kSizeX = 1414, kSizeY = 1415, kSizeZ = 1416, kCurrentText = 1417, kVoltageText = 1418,
@@ -52,12 +52,9 @@ enum Control {
 constexpr int kTerminalHelpTopic = 8;
 constexpr int kVersionTimer = 4002;
 constexpr int kTypeTextChars = 10;
-constexpr COLORREF kSingleScopeColour = 13684944;  // RGB(208, 208, 208)
-constexpr COLORREF kScopeColour = 14803408;        // RGB(208, 225, 225)
 const char kTerminalCodeLetter[] = "T";
 const char kNoTypesText[] = "Nincsenek t\xedpusok!!!";
 const char kNoTerminalsText[] = "Nincsenek sorkapcsok!!!";
-const char kTierWord[] = "emelet";
 const char kCostLead[] = "Sorkapocs: ";
 const char kCostIndent[] = "\r\n           ";
 
@@ -77,7 +74,7 @@ void Stamp(int level) { StampMasterDataSignature(S().dialog, S().unit, level, co
 int Count(int level) { return level == 1 ? S().nameCount : level == 2 ? S().typeCount : S().codeCount; }
 int& CountRef(int level) { return level == 1 ? S().nameCount : level == 2 ? S().typeCount : S().codeCount; }
 TerminalListItem* Items(int level) {
-  return level == 1 ? S().names.items : level == 2 ? S().types.items : S().codes.items;
+  return level == 1 ? S().names->items : level == 2 ? S().types->items : S().codes->items;
 }
 int Current(int level) { return level == 1 ? S().selection.name : level == 2 ? S().selection.type : S().selection.code; }
 char* CurrentText(int level) {
@@ -85,7 +82,6 @@ char* CurrentText(int level) {
 }
 std::string CurrentNameOf(int level) { return NameOf(CurrentText(level), kTerminalNameSize); }
 const char* EmptyName(int level) { return level == 3 ? kNoTerminalCodeText : Unnamed(); }
-int Largest(int level) { return level == 3 ? kTerminalCodes : kTerminalItems; }
 
 void SetCurrent(int level, int element, const char* name) {
   const int16_t number = static_cast<int16_t>(element < 1 ? -1 : element);
@@ -113,21 +109,14 @@ bool NameInList(int level, const char* name) {
 
 int Clamp(int count, int largest) { return count < 0 ? 0 : count > largest ? largest : count; }
 
-// The lifecycle byte of a type (byte 102 of its record) or of a code (byte 117 of its item record).
+// The lifecycle byte of a type (byte 102 of its record) or of a code (byte 117 of its item record),
+// read by the central library's terminal-maker readers.
 uint8_t ReadTypeFlags(int type) {
-  uint8_t record[TERMINAL_TYPE_DATA_BYTES] = {0};
-  int length = 0;
-  if (type < 1 || DataBaseSegmensRead(S().unit, 2, type, kTerminalTypeRecordSegment, record, sizeof record, &length) < 0 ||
-      length <= kTypeLifecycle)
-    return 0;
-  return record[kTypeLifecycle];
+  uint8_t record[TERMINAL_TYPE_DATA_BYTES];
+  return ReadTerminalMakerTypeData(S().unit, type, record) == 0 ? record[kTypeLifecycle] : 0;
 }
 bool ReadItemRecord(int code, TerminalElementRecord* record) {
-  memset(record, 0, sizeof *record);
-  int length = 0;
-  return code >= 1 &&
-         DataBaseSegmensRead(S().unit, 3, code, kTerminalItemSegment, record, sizeof *record, &length) >= 0 &&
-         length > 0;
+  return ReadTerminalMakerTerminalData(S().unit, code, record) == 0;
 }
 uint8_t ReadCodeFlags(int code) {
   TerminalElementRecord record;
@@ -137,37 +126,37 @@ uint8_t ReadCodeFlags(int code) {
 void LoadNameList() {
   TerminalEditorState& e = S();
   int count = 0;
-  if (DataNameListBE(e.unit, 0, sizeof e.names, sizeof(TerminalListItem), kTerminalItems, &e.names, 1, &count) < 0)
+  if (DataNameListBE(e.unit, 0, sizeof *e.names, sizeof(TerminalListItem), kTerminalItems, e.names, 1, &count) < 0)
     count = 0;
   e.nameCount = Clamp(count, kTerminalItems);
 }
 
 void LoadTypeList() {
   TerminalEditorState& e = S();
-  memset(&e.types, 0, sizeof e.types);
+  memset(e.types, 0, sizeof *e.types);
   memset(e.typeFlags, 0, sizeof e.typeFlags);
   e.typeCount = 0;
   if (e.selection.name < 1) return;
   int count = 0;
-  if (DataNameListBE(e.unit, 1, sizeof e.types, sizeof(TerminalListItem), kTerminalItems, &e.types, e.selection.name,
+  if (DataNameListBE(e.unit, 1, sizeof *e.types, sizeof(TerminalListItem), kTerminalItems, e.types, e.selection.name,
                      &count) < 0)
     count = 0;
   e.typeCount = Clamp(count, kTerminalItems);
-  for (int row = 0; row < e.typeCount; ++row) e.typeFlags[row] = ReadTypeFlags(e.types.items[row].element);
+  for (int row = 0; row < e.typeCount; ++row) e.typeFlags[row] = ReadTypeFlags(e.types->items[row].element);
 }
 
 void LoadCodeList() {
   TerminalEditorState& e = S();
-  memset(&e.codes, 0, sizeof e.codes);
+  memset(e.codes, 0, sizeof *e.codes);
   memset(e.codeFlags, 0, sizeof e.codeFlags);
   e.codeCount = 0;
   if (e.selection.type < 1) return;
   int count = 0;
-  if (DataNameListBE_Version(e.unit, 2, sizeof e.codes, sizeof(TerminalListItem), kTerminalCodes, &e.codes,
+  if (DataNameListBE_Version(e.unit, 2, sizeof *e.codes, sizeof(TerminalListItem), kTerminalCodes, e.codes,
                              e.selection.type, &count, kTerminalCodeTag, sizeof kTerminalCodeTag) < 0)
     count = 0;
   e.codeCount = Clamp(count, kTerminalCodes);
-  for (int row = 0; row < e.codeCount; ++row) e.codeFlags[row] = ReadCodeFlags(e.codes.items[row].element);
+  for (int row = 0; row < e.codeCount; ++row) e.codeFlags[row] = ReadCodeFlags(e.codes->items[row].element);
 }
 
 // The kept element when the list still holds it, else the first (or none).
@@ -309,11 +298,6 @@ void StoreValuesAndCode(HWND dialog) {
 
 // ---- Naming ----
 
-std::vector<std::string> NamesOf(int level) {
-  std::vector<std::string> names;
-  for (int row = 0; row < Count(level); ++row) names.push_back(NameOf(Items(level)[row].name, kTerminalNameSize));
-  return names;
-}
 
 // The naming dialog until a name neither empty nor in the list (a rename that changes only the
 // flags passes): 1 a name, 2 only the flags changed, 0 cancelled.
@@ -423,9 +407,10 @@ void FillTierCombo(HWND dialog) {
   if (!combo) return;
   SendMessageA(combo, CB_RESETCONTENT, 0, 0);
   SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("-"));
+  const std::string word = TerminalTiersWord(Application());
   for (int tiers = 2; tiers <= 4; ++tiers) {
     char line[40] = {0};
-    snprintf(line, sizeof line, "%i - %s", tiers, kTierWord);
+    snprintf(line, sizeof line, "%i - %s", tiers, word.c_str());
     SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line));
   }
 }
@@ -435,7 +420,7 @@ void InitEditorDialog(HWND dialog) {
   e.dialog = dialog;
   e.versionChecked = false;
   datascope::InitDataBaseScopeFromState(Scope());
-  e.scopeBrush = CreateSolidBrush(datascope::FillDataBaseScopeCombo(dialog) == 1 ? kSingleScopeColour : kScopeColour);
+  e.scopeBrush = CreateScopeStaticBrush(datascope::FillDataBaseScopeCombo(dialog) == 1);
   SetNewHwnd(dialog);
   // The template is the selection library's too: its picker-only controls stay hidden here.
   for (int id : {4103, 32231, 32232})
@@ -487,9 +472,9 @@ void SortList(HWND dialog, HWND anchor, int level) {
   if (SortNameList(dialog, anchor, request) == 1) {
     // The highlight tables follow the new order.
     if (level == 2)
-      for (int row = 0; row < S().typeCount; ++row) S().typeFlags[row] = ReadTypeFlags(S().types.items[row].element);
+      for (int row = 0; row < S().typeCount; ++row) S().typeFlags[row] = ReadTypeFlags(S().types->items[row].element);
     if (level == 3)
-      for (int row = 0; row < S().codeCount; ++row) S().codeFlags[row] = ReadCodeFlags(S().codes.items[row].element);
+      for (int row = 0; row < S().codeCount; ++row) S().codeFlags[row] = ReadCodeFlags(S().codes->items[row].element);
   }
   Refresh(dialog);
 }
@@ -609,14 +594,7 @@ INT_PTR CALLBACK TerminalDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       return 1;
     }
     case WM_DRAWITEM: DrawRow(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return 1;
-    case WM_CTLCOLORSTATIC: {
-      const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
-      if ((id == kScopeStatic || id == kScopeStatic2) && S().scopeBrush) {
-        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-        return reinterpret_cast<INT_PTR>(S().scopeBrush);
-      }
-      return 0;
-    }
+    case WM_CTLCOLORSTATIC: return ScopeStaticColour(wParam, lParam, S().scopeBrush);
     case WM_HELP: dialogmodule::OpenModuleHelpTopic(kTerminalHelpTopic); return 1;
     case WM_DESTROY:
       if (S().scopeBrush) DeleteObject(S().scopeBrush);
@@ -655,14 +633,34 @@ int16_t TerminalTypeInt16(int offset) {
   return value;
 }
 
+bool AllocTerminalEditorLists() {
+  TerminalEditorState& e = S();
+  FreeTerminalEditorLists();
+  if (AllocTerminalMakerLists(&e.lists) != 0) return false;
+  static_assert(sizeof(TerminalNameList) == TERMINAL_MAKER_LIST_BYTES, "a name list fills its buffer");
+  static_assert(sizeof(TerminalCodeList) == TERMINAL_MAKER_CODE_LIST_BYTES, "a code list fills its buffer");
+  e.names = static_cast<TerminalNameList*>(e.lists.terminal_names);
+  e.types = static_cast<TerminalNameList*>(e.lists.terminal_types);
+  e.codes = static_cast<TerminalCodeList*>(e.lists.terminal_codes);
+  return true;
+}
+
+void FreeTerminalEditorLists() {
+  TerminalEditorState& e = S();
+  FreeTerminalMakerLists(&e.lists);
+  e.names = e.types = nullptr;
+  e.codes = nullptr;
+  e.nameCount = e.typeCount = e.codeCount = 0;
+}
+
 void ResetTerminalSelection() {
   TerminalEditorState& e = S();
   e.selection.changed = 255;
   for (int level = 1; level <= 3; ++level) SetCurrent(level, -1, nullptr);
   e.nameCount = e.typeCount = e.codeCount = 0;
-  memset(&e.names, 0, sizeof e.names);
-  memset(&e.types, 0, sizeof e.types);
-  memset(&e.codes, 0, sizeof e.codes);
+  memset(e.names, 0, sizeof *e.names);
+  memset(e.types, 0, sizeof *e.types);
+  memset(e.codes, 0, sizeof *e.codes);
   memset(e.typeFlags, 0, sizeof e.typeFlags);
   memset(e.codeFlags, 0, sizeof e.codeFlags);
   strcpy(common::ElementRecords().code, "?");
@@ -725,7 +723,7 @@ int StoreTerminalTypeValues(HWND dialog) {
   return 1;
 }
 
-int SetTerminalTiers(HWND dialog, int row) {
+int SetTerminalTiers(HWND, int row) {
   const int tiers = TiersOfRow(row);
   if (tiers < 0 || S().selection.type < 1 || !Writable()) {
     MessageBeep(0);
@@ -741,39 +739,39 @@ int SetTerminalTiers(HWND dialog, int row) {
 int SaveTerminalNameList() {
   TerminalEditorState& e = S();
   for (int row = 0; row < e.nameCount; ++row) {
-    TerminalListItem& item = e.names.items[row];
+    TerminalListItem& item = e.names->items[row];
     char name[kTerminalNameSize] = {0};
     if (item.element < 1 || DataBaseNameRead(e.unit, 1, item.element, name, kTerminalNameSize) < 0)
       common::CopyFieldText(name, kTerminalNameSize, Unnamed(), kTerminalNameSize - 1);
     memcpy(item.name, name, kTerminalNameSize);
   }
-  return DataNameListKI(e.unit, 0, sizeof(TerminalListItem), &e.names, 1, e.nameCount);
+  return DataNameListKI(e.unit, 0, sizeof(TerminalListItem), e.names, 1, e.nameCount);
 }
 
 int SaveTerminalTypeList() {
   TerminalEditorState& e = S();
   if (e.selection.name < 1) return -1;
   for (int row = 0; row < e.typeCount; ++row) {
-    TerminalListItem& item = e.types.items[row];
+    TerminalListItem& item = e.types->items[row];
     char name[kTerminalNameSize] = {0};
     if (item.element < 1 || DataBaseNameRead(e.unit, 2, item.element, name, kTerminalNameSize) < 0)
       common::CopyFieldText(name, kTerminalNameSize, Unnamed(), kTerminalNameSize - 1);
     memcpy(item.name, name, kTerminalNameSize);
   }
-  return DataNameListKI(e.unit, 1, sizeof(TerminalListItem), &e.types, e.selection.name, e.typeCount);
+  return DataNameListKI(e.unit, 1, sizeof(TerminalListItem), e.types, e.selection.name, e.typeCount);
 }
 
 int SaveTerminalCodeList() {
   TerminalEditorState& e = S();
   if (e.selection.type < 1) return -1;
   for (int row = 0; row < e.codeCount; ++row) {
-    TerminalListItem& item = e.codes.items[row];
+    TerminalListItem& item = e.codes->items[row];
     char name[kTerminalNameSize] = {0};
     if (item.element < 1 || DataBaseNameRead(e.unit, 3, item.element, name, kTerminalNameSize) < 0)
       common::CopyFieldText(name, kTerminalNameSize, kNoTerminalCodeText, kTerminalNameSize - 1);
     memcpy(item.name, name, kTerminalNameSize);
   }
-  const int result = DataNameListKI_Version(e.unit, 2, sizeof(TerminalListItem), &e.codes, e.selection.type,
+  const int result = DataNameListKI_Version(e.unit, 2, sizeof(TerminalListItem), e.codes, e.selection.type,
                                             e.codeCount, kTerminalCodeTag, sizeof kTerminalCodeTag);
   if (result >= 0) Stamp(4);
   return result;
@@ -908,7 +906,7 @@ int DeleteTerminalName(HWND dialog) {
   if (!Confirmed(dialog, CurrentNameOf(1))) return 0;
   if (DataBaseDeleteElem(e.unit, 1, name) < 0) return 0;
   for (int row = 0; row < e.typeCount; ++row) {
-    const int type = e.types.items[row].element;
+    const int type = e.types->items[row].element;
     for (int code : CodesOfType(type))
       if (DataBaseDeleteElem(e.unit, 3, code) < 0) return 0;
     if (type >= 1 && DataBaseDeleteElem(e.unit, 2, type) < 0) return 0;
@@ -932,8 +930,8 @@ int DeleteTerminalType(HWND dialog) {
   }
   std::vector<GuardedElement> doomed = {{2, type, ConfirmText(CurrentNameOf(2))}};
   for (int row = 0; row < e.codeCount; ++row)
-    if (e.codes.items[row].element >= 1)
-      doomed.push_back({3, e.codes.items[row].element, ConfirmText(NameOf(e.codes.items[row].name, kTerminalNameSize))});
+    if (e.codes->items[row].element >= 1)
+      doomed.push_back({3, e.codes->items[row].element, ConfirmText(NameOf(e.codes->items[row].name, kTerminalNameSize))});
   if (CheckDeleteAgainstRelease(dialog, e.unit, doomed)) return 0;
   if (!Confirmed(dialog, CurrentNameOf(2))) return 0;
   for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
@@ -1027,16 +1025,12 @@ int OpenTerminalEditor(HWND parent) {
   e.dataFolder = "ZarvoWin32\\Data\\";
   e.texts = TerminalTexts();
   LoadTerminalTexts();
-  if (LoadOpticalDataBase(parent) == 0) return 0;
+  if (LoadOpticalDataBase(parent) == 0 || !AllocTerminalEditorLists()) return 0;
   e.stateFile = LastStateFilePath();
   ReloadTerminalEditor();
-  if (Scope() == datascope::kScopeQualified && ShowTerminalCatalogue(parent) == 0) {
-    SaveTerminalSelection();
-    SetNewHwnd(parent);
-    return 1;
-  }
-  RunTerminalEditorDialog(parent);
+  if (Scope() != datascope::kScopeQualified || ShowTerminalCatalogue(parent) != 0) RunTerminalEditorDialog(parent);
   SaveTerminalSelection();
+  FreeTerminalEditorLists();
   SetNewHwnd(parent);
   return 1;
 }

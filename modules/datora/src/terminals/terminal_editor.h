@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include <hubrix/optical_terminals.h>
 #include <windows.h>
 
 #include "libs/masterdialogs/terminal_properties.h"
@@ -28,9 +29,12 @@ struct TerminalEditorState {
   HWND dialog = nullptr;
   std::string dataFolder = "ZarvoWin32\\Data\\";
   TerminalTexts texts;
-  TerminalNameList names = {};
-  TerminalNameList types = {};
-  TerminalCodeList codes = {};
+  // The six list buffers of the central library's AllocTerminalMakerLists while the editor runs;
+  // the editor's name, type and code lists are three of them.
+  TerminalMakerLists lists = {};
+  TerminalNameList* names = nullptr;
+  TerminalNameList* types = nullptr;
+  TerminalCodeList* codes = nullptr;
   int nameCount = 0;
   int typeCount = 0;
   int codeCount = 0;
@@ -48,6 +52,10 @@ uint8_t* CurrentTerminalType();
 float TerminalTypeFloat(int offset);
 int16_t TerminalTypeInt16(int offset);
 
+// The editor's list buffers allocated through the central library (false when an allocation
+// failed: none is kept), and given back.
+bool AllocTerminalEditorLists();
+void FreeTerminalEditorLists();
 // -1 in the three element numbers, "Nincs elnevezve..." for the name and the type, "Nincs...  "
 // for the code, "?" for the current article code; empty lists.
 void ResetTerminalSelection();

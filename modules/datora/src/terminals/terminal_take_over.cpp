@@ -116,7 +116,7 @@ bool WriteCopiedCost(int element, const SourceTerminalCode& code, bool rebuild) 
 // element; the reused ones beyond the new count are deleted. The code list in memory follows.
 bool CopyCodes(const std::vector<SourceTerminalCode>& source, const std::vector<int>& reused, int type) {
   TerminalEditorState& e = S();
-  memset(&e.codes, 0, sizeof e.codes);
+  memset(e.codes, 0, sizeof *e.codes);
   memset(e.codeFlags, 0, sizeof e.codeFlags);
   e.codeCount = 0;
   size_t i = 0;
@@ -140,7 +140,7 @@ bool CopyCodes(const std::vector<SourceTerminalCode>& source, const std::vector<
           !WriteCopiedArticleCode(element, code) || !WriteCopiedCost(element, code, true))
         return false;
     }
-    TerminalListItem& item = e.codes.items[e.codeCount];
+    TerminalListItem& item = e.codes->items[e.codeCount];
     item.element = static_cast<int16_t>(element);
     common::CopyFieldText(item.name, kTerminalNameSize, code.text.c_str(), kTerminalNameSize - 1);
     if (code.upper.size() >= 1 && code.upper[0].size() > kItemLifecycle)
@@ -287,9 +287,9 @@ int TakeOverTerminalType(HWND dialog) {
   int target = -1;
   bool overwrite = false;
   std::vector<std::string> names;
-  for (int row = 0; row < e.typeCount; ++row) names.push_back(NameOf(e.types.items[row].name, kTerminalNameSize));
+  for (int row = 0; row < e.typeCount; ++row) names.push_back(NameOf(e.types->items[row].name, kTerminalNameSize));
   for (int row = 0; row < e.typeCount; ++row)
-    if (strncmp(e.types.items[row].name, name, kTerminalNameSize) == 0) target = e.types.items[row].element;
+    if (strncmp(e.types->items[row].name, name, kTerminalNameSize) == 0) target = e.types->items[row].element;
   if (target >= 1) {
     const int answer = AskTakeOverName(dialog, GetDlgItem(dialog, 1413), name, names);
     if (answer == kTakeOverCancel) return 0;
@@ -320,7 +320,7 @@ int TakeOverTerminalType(HWND dialog) {
       return 0;
     const int16_t owner = e.selection.name;
     if (DataBaseSegmensWrite(e.unit, 2, target, 2, &owner, sizeof owner) < 0) return 0;
-    TerminalListItem& item = e.types.items[e.typeCount++];
+    TerminalListItem& item = e.types->items[e.typeCount++];
     memset(&item, 0, sizeof item);
     item.element = static_cast<int16_t>(target);
     common::CopyFieldText(item.name, kTerminalNameSize, name, kTerminalNameSize - 1);
@@ -329,7 +329,7 @@ int TakeOverTerminalType(HWND dialog) {
   e.selection.type = static_cast<int16_t>(target);
   memcpy(CurrentTerminalType(), record, TERMINAL_TYPE_DATA_BYTES);
   for (int row = 0; row < e.typeCount; ++row)
-    if (e.types.items[row].element == target) e.typeFlags[row] = record[kTypeLifecycle];
+    if (e.types->items[row].element == target) e.typeFlags[row] = record[kTypeLifecycle];
   const bool copied = CopyCodes(codes, reused, target);
   if (WriteTerminalTypeData(e.unit, target) >= 0) {
     int32_t jack = 0;
@@ -337,8 +337,8 @@ int TakeOverTerminalType(HWND dialog) {
     if (IsOpticalJack(jack)) StampMasterDataSignature(dialog, e.unit, 3, common::kTerminalSignature);
   }
   if (e.codeCount > 0) {
-    e.selection.code = e.codes.items[0].element;
-    common::CopyFieldText(e.selection.codeText, kTerminalNameSize, e.codes.items[0].name, kTerminalNameSize - 1);
+    e.selection.code = e.codes->items[0].element;
+    common::CopyFieldText(e.selection.codeText, kTerminalNameSize, e.codes->items[0].name, kTerminalNameSize - 1);
     ReadArticleCode(e.unit, 3, e.selection.code);
   } else {
     e.selection.code = -1;

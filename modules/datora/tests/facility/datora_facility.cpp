@@ -176,6 +176,25 @@ __attribute__((visibility("default"))) int32_t DatoraTerminalTypeByte(int32_t sc
   });
 }
 
+// The byte at the offset of a terminal code's article code (level 3, segment 1) in the terminal
+// store of the scope, -1 when it cannot be read.
+__attribute__((visibility("default"))) int32_t DatoraTerminalArticleByte(int32_t scope, int32_t element, int32_t offset) {
+  return WithStore(scope, 8, [&] {
+    unsigned char code[15] = {0};
+    int length = 0;
+    if (offset < 0 || DataBaseSegmensRead(kUnit, 3, element, 1, code, sizeof code, &length) < 0 || offset >= length)
+      return -1;
+    return static_cast<int32_t>(code[offset]);
+  });
+}
+
+// The installation made the owner of the makers' databases (on: the host settings INI names the
+// stand-in host's installation code "ZRV911" as [Qualified] OwnerCode) or not again (off: the key
+// removed); 1 when the INI was written.
+__attribute__((visibility("default"))) int32_t DatoraOwnerInstallation(int32_t on) {
+  return WritePrivateProfileStringA("Qualified", "OwnerCode", on ? "ZRV911" : nullptr, "C:\\ZarvoWin32\\Zarvo.ini") ? 1 : 0;
+}
+
 // The int16 at the offset of the workspace's device selection file "Keszulek.Sta", -1 when it
 // cannot be read.
 __attribute__((visibility("default"))) int32_t DatoraDeviceStateShort(int32_t offset) {

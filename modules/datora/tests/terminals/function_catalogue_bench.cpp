@@ -29,19 +29,21 @@ const char* UseMemoryTemp() {
   return nullptr;
 }
 
+// The store with the full catalogue in element 3: in the current layout, or as an older loader
+// wrote it (the 4-byte head and 202-byte records).
 struct BenchStore {
   const char* temp = UseMemoryTemp();
   testsupport::ScratchRoot root;
   std::string block;
 
-  BenchStore() {
+  explicit BenchStore(bool older = false) {
     CreateDirectoryA("C:\\Data", nullptr);
     const short levels[] = {16, 16, 16, 16, 0};
     DataBaseUnitNewOpen(kUnit, kStore, levels);
     datora::FunctionCatalogueHead head = {1, static_cast<int16_t>(kRecords), "V9.10"};
-    block.assign(reinterpret_cast<const char*>(&head), sizeof head);
+    block.assign(reinterpret_cast<const char*>(&head), older ? 4 : sizeof head);
     for (int i = 0; i < kRecords; ++i) {
-      std::string record(datora::kTerminalFunctionBytes, '\0');
+      std::string record(older ? 202 : datora::kTerminalFunctionBytes, '\0');
       snprintf(&record[0], 21, "Group %i", i / 40);
       snprintf(&record[23], 21, "Function %i", i / 4);
       block += record;
@@ -61,6 +63,14 @@ void BM_LoadFunctionCatalogue(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRecords);
 }
 BENCHMARK(BM_LoadFunctionCatalogue)->Unit(benchmark::kMicrosecond)->Apply(testsupport::SmokeRun);
+
+// The same catalogue as an older loader wrote it: the load converts every record.
+void BM_LoadOlderFunctionCatalogue(benchmark::State& state) {
+  BenchStore store(true);
+  for (auto _ : state) benchmark::DoNotOptimize(datora::LoadFunctionCatalogue(kUnit, 3));
+  state.SetItemsProcessed(state.iterations() * kRecords);
+}
+BENCHMARK(BM_LoadOlderFunctionCatalogue)->Unit(benchmark::kMicrosecond)->Apply(testsupport::SmokeRun);
 
 void BM_SegmentReadAlone(benchmark::State& state) {
   BenchStore store;

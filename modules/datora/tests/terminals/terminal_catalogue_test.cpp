@@ -4,6 +4,7 @@
 // function tabs, the picture of a code, and the web catalogue address made safe.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
@@ -25,8 +26,10 @@
 #include "datora_fixture.h"
 #include "libs/datascope/data_scope.h"
 #include "libs/masterdialogs/catalogue_item_info.h"
+#include "shell/qualified_identity.h"
 #include "terminals/terminal_catalogue.h"
 #include "terminals/terminal_editor.h"
+#include "terminals/terminal_steps.h"
 
 namespace datoratest {
 namespace {
@@ -46,7 +49,9 @@ class TerminalCatalogueTest : public DatoraFixture {
     Enter();
     datora::SetScope(3, false);
     strcpy(datora::State().scopeFolder, kMakerFolder);
+    datora::FreeTerminalEditorLists();
     datora::TerminalEditor() = datora::TerminalEditorState();
+    ASSERT_TRUE(datora::AllocTerminalEditorLists());
     datora::Catalogue() = datora::CatalogueState();
     datora::ResetCatalogueColumns();
     hubrix_double::SetResult("LoadOpticalDataBase", 1);
@@ -61,6 +66,7 @@ class TerminalCatalogueTest : public DatoraFixture {
     common::MasterData().currentUnit = kUnit;
   }
   void TearDown() override {
+    datora::FreeTerminalEditorLists();
     ond->qualified_databases = nullptr;
     DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
     DataBaseUnitClose(kUnit);
@@ -224,11 +230,13 @@ TEST_F(TerminalCatalogueTest, ARowUnderTheRestingCursorGetsTheItemInformationWin
     return s;
   };
   Shown type, code, moved, off, afterKey;
+  std::string hoveredType;
   standin::ui::AnswerNextDialog(
       "WeidmullerDataBox", IDCANCEL,
       {RunCode([](HWND) { hubrix_double::SetResult("GetTerminalManufacturerNumber.Kind", 3); }), ClickOn(1114),
        RunCode([&](HWND d) {
          HWND page = Page(d);
+         hoveredType = datora::TerminalEditor().types->items[1].name;
          // The types list: the window after the timer, with the hovered type.
          HoverRow(page, 1408, 1);
          SendMessageA(page, WM_TIMER, datora::kItemInfoTimer, 0);
@@ -257,7 +265,7 @@ TEST_F(TerminalCatalogueTest, ARowUnderTheRestingCursorGetsTheItemInformationWin
   EXPECT_EQ(type.title, "'Weidm\xfcller' sorkapocs t\xedpus:");
   ASSERT_GE(type.lines.size(), 2u);
   EXPECT_EQ(type.lines[0].label, "Sorkapocs:");
-  EXPECT_EQ(type.lines[1].value, datora::TerminalEditor().types.items[1].name) << "the hovered type, not the current one";
+  EXPECT_EQ(type.lines[1].value, hoveredType) << "the hovered type, not the current one";
   EXPECT_GT(type.size.cx, 0);
   EXPECT_GT(type.size.cy, 0);
   EXPECT_FALSE(afterKey.open);
@@ -286,25 +294,36 @@ void DoubleClick(HWND page, int listId, int row, int column) {
   SendMessageA(list, WM_LBUTTONUP, 0, at);
 }
 
+// A double-click ends the catalogue with OK, or opens the cost entry on the cost columns of a
+// terminal function item; once the accessory page was opened an accessory is being chosen, and
+// until the terminal page is opened again OK is off and a double-click beeps (no caller preset a
+// tab here).
 TEST_F(TerminalCatalogueTest, ADoubleClickEndsTheCatalogueOrOpensTheCostEntryOfAFunctionItemColumn) {
   struct Case {
-    int tab;
+    std::vector<int> tabs;
     int list;
     int column;
     INT_PTR answer;  // 0: still open, ended by Cancel
     bool costEntry;
+    int beeps;
+    bool okEnabled;
   };
-  const Case cases[] = {{0, 1408, 0, IDOK, false}, {0, 1421, 2, IDOK, false}, {1, 1408, 0, IDOK, false},
-                        {2, 1421, 0, IDOK, false}, {2, 1421, 1, 0, true}, {2, 1421, 2, IDOK, false}};
+  const Case cases[] = {{{}, 1408, 0, IDOK, false, 0, true},        {{}, 1421, 2, IDOK, false, 0, true},
+                        {{1}, 1408, 0, 0, false, 1, false},         {{1, 0}, 1408, 0, IDOK, false, 0, true},
+                        {{2}, 1421, 0, IDOK, false, 0, true},       {{2}, 1421, 1, 0, true, 0, true},
+                        {{2}, 1421, 2, IDOK, false, 0, true},       {{1, 2}, 1421, 0, 0, false, 1, false},
+                        {{1, 2, 0}, 1421, 2, IDOK, false, 0, true}};
   for (const Case& c : cases) {
     standin::ui::ClearEvents();
     standin::ClearCallLog();
+    bool okEnabled = false;
     standin::ui::AnswerNextDialog(
         "WeidmullerDataBox", IDCANCEL,
         {RunCode([](HWND) { hubrix_double::SetResult("GetTerminalManufacturerNumber.Kind", 3); }), ClickOn(1114),
          RunCode([&](HWND d) {
-           if (c.tab) SwitchTab(d, c.tab);
+           for (int tab : c.tabs) SwitchTab(d, tab);
            if (c.costEntry) standin::ui::AnswerNextDialog("KoltsegMegadasBox", IDCANCEL);
+           okEnabled = Enabled(d, IDOK);
            DoubleClick(Page(d), c.list, 0, c.column);
          })});
     EXPECT_EQ(datora::OpenTerminalEditor(mainWindow), 1);
@@ -315,8 +334,64 @@ TEST_F(TerminalCatalogueTest, ADoubleClickEndsTheCatalogueOrOpensTheCostEntryOfA
       costEntry |= e.name == "KoltsegMegadasBox";
       EXPECT_NE(e.name, "SorkapocsBox") << "OK stays in the catalogue";
     }
-    EXPECT_EQ(answer, c.answer) << c.tab << " " << c.list << " " << c.column;
-    EXPECT_EQ(costEntry, c.costEntry) << c.tab << " " << c.column;
+    const std::string which = ::testing::PrintToString(c.tabs) + " " + std::to_string(c.list) + " " + std::to_string(c.column);
+    EXPECT_EQ(answer, c.answer) << which;
+    EXPECT_EQ(costEntry, c.costEntry) << which;
+    EXPECT_EQ(Beeps(), c.beeps) << which;
+    EXPECT_EQ(okEnabled, c.okEnabled) << which;
+    datora::Catalogue() = datora::CatalogueState();
+  }
+}
+
+// The accessory page opened after an accessory function page takes the accessory of the item
+// chosen there as its position; opened before, it keeps its own.
+TEST_F(TerminalCatalogueTest, TheAccessoryPageTakesTheAccessoryOfTheFunctionItemChosenBeforeIt) {
+  // A second accessory "Masik" / "X" / "Y" (elements 6, 7, 8) after the loaded one, named by the
+  // accessory function catalogue's record.
+  auto addAccessory = [] {
+    std::vector<datora::TerminalListItem> names = {{2, "Veglap"}, {6, "Masik"}};
+    ASSERT_GE(DataNameListKI(kUnit, 0, sizeof names[0], names.data(), 2, 2), 0);
+    for (int level = 1; level <= 3; ++level)
+      ASSERT_GE(DataBaseNameWrite(kUnit, level, 5 + level, level == 1 ? "Masik" : level == 2 ? "X" : "Y"), 0);
+    datora::TerminalListItem type = {7, "X"};
+    ASSERT_GE(DataNameListKI(kUnit, 1, sizeof type, &type, 6, 1), 0);
+    datora::TerminalCodeList articles = {};
+    memcpy(articles.tag, datora::kTerminalCodeTag, sizeof articles.tag);
+    articles.items[0] = {8, "Y"};
+    ASSERT_GE(DataNameListKI_Version(kUnit, 2, sizeof(datora::TerminalListItem), &articles, 7, 1,
+                                     datora::kTerminalCodeTag, sizeof datora::kTerminalCodeTag), 0);
+    std::vector<uint8_t> block(10 + 636, 0);
+    int length = 0;
+    ASSERT_GE(DataBaseSegmensRead(kUnit, 0, 4, 1, block.data(), static_cast<int>(block.size()), &length), 0);
+    const int16_t numbers[3] = {6, 7, 8};
+    memcpy(&block[10 + 21], &numbers[0], 2);
+    memcpy(&block[10 + 44], &numbers[1], 2);
+    memcpy(&block[10 + 67], &numbers[2], 2);
+    ASSERT_GE(DataBaseSegmensWrite(kUnit, 0, 4, 1, block.data(), length), 0);
+  };
+  struct Case {
+    std::vector<int> tabs;
+    int name, type, article;
+  };
+  const Case cases[] = {{{1}, 2, 3, 4}, {{3, 1}, 6, 7, 8}, {{2, 1}, 2, 3, 4}};
+  for (const Case& c : cases) {
+    datora::TerminalSelection position = {};
+    std::string articleField;
+    standin::ui::AnswerNextDialog(
+        "WeidmullerDataBox", IDCANCEL,
+        {RunCode([](HWND) { hubrix_double::SetResult("GetTerminalManufacturerNumber.Kind", 3); }), ClickOn(1114),
+         RunCode([&](HWND d) {
+           addAccessory();
+           for (int tab : c.tabs) SwitchTab(d, tab);
+           position = datora::Catalogue().acc.position;
+           articleField = Text(Page(d), 10421);
+         })});
+    datora::OpenTerminalEditor(mainWindow);
+    const std::string which = ::testing::PrintToString(c.tabs);
+    EXPECT_EQ(position.name, c.name) << which;
+    EXPECT_EQ(position.type, c.type) << which;
+    EXPECT_EQ(position.code, c.article) << which;
+    EXPECT_EQ(articleField, c.article == 8 ? "Y" : "1050000000") << which;
     datora::Catalogue() = datora::CatalogueState();
   }
 }
@@ -384,7 +459,9 @@ TEST_F(TerminalCatalogueTest, TheEditorChangesToAnotherMakersDataBase) {
     hubrix_double::SetResult("ReOpenQualifiedDataBase_Manufacturer", c.reopened);
     hubrix_double::SetResult("LoadQualifiedDataBase_ManufacturerData", 0);
     common::MasterData().currentUnit = kUnit;
+    datora::FreeTerminalEditorLists();
     datora::TerminalEditor() = datora::TerminalEditorState();
+    ASSERT_TRUE(datora::AllocTerminalEditorLists());
     standin::ui::ClearEvents();
     std::string before, after, chosen;
     standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {ClickOn(1108)});
@@ -432,7 +509,9 @@ TEST_F(TerminalCatalogueTest, TheCatalogueChangesToAnotherMakersDataBase) {
     common::MasterData().currentUnit = kUnit;
     table->kinds[7].selected = 0;
     memset(table->kinds[7].name, 0, sizeof table->kinds[7].name);
+    datora::FreeTerminalEditorLists();
     datora::TerminalEditor() = datora::TerminalEditorState();
+    ASSERT_TRUE(datora::AllocTerminalEditorLists());
     datora::Catalogue() = datora::CatalogueState();
     standin::ui::ClearEvents();
     std::string before, after;
@@ -535,7 +614,9 @@ TEST_F(TerminalCatalogueTest, MakersTwoAndThreeShowNoTitlesForTheLastFourItemCol
     EXPECT_NE(titles[1], "- - -") << c.maker;
     for (int column = 2; column < 6; ++column) EXPECT_EQ(titles[column] == "- - -", c.dashed) << c.maker << " " << column;
     datora::Catalogue() = datora::CatalogueState();
+    datora::FreeTerminalEditorLists();
     datora::TerminalEditor() = datora::TerminalEditorState();
+    ASSERT_TRUE(datora::AllocTerminalEditorLists());
   }
 }
 
@@ -565,12 +646,14 @@ TEST_F(TerminalCatalogueTest, RowColoursFollowSelectionEnablingFocusAndTheFlag) 
 TEST_F(TerminalCatalogueTest, ATypeNoLongerRecommendedIsDrawnFlaggedWithItsColumns) {
   std::vector<COLORREF> backs;
   std::vector<std::string> texts;
+  std::string firstType;
   standin::ui::AnswerNextDialog(
       "WeidmullerDataBox", IDCANCEL,
       {RunCode([](HWND) { hubrix_double::SetResult("GetTerminalManufacturerNumber.Kind", 3); }), ClickOn(1114),
        RunCode([&](HWND d) {
          // The second type of the loaded store becomes not recommended.
-         const int element = datora::TerminalEditor().types.items[1].element;
+         const int element = datora::TerminalEditor().types->items[1].element;
+         firstType = datora::TerminalEditor().types->items[0].name;
          uint8_t type[TERMINAL_TYPE_DATA_BYTES] = {0};
          int length = 0;
          ASSERT_GE(DataBaseSegmensRead(kUnit, 2, element, 3, type, sizeof type, &length), 0);
@@ -601,7 +684,7 @@ TEST_F(TerminalCatalogueTest, ATypeNoLongerRecommendedIsDrawnFlaggedWithItsColum
   EXPECT_EQ(backs[0], GetSysColor(COLOR_WINDOW));
   EXPECT_EQ(backs[1], RGB(255, 212, 168)) << "the flagged type";
   ASSERT_EQ(texts.size(), 2u);
-  EXPECT_EQ(texts[0], datora::TerminalEditor().types.items[0].name) << "the first column: the type's name";
+  EXPECT_EQ(texts[0], firstType) << "the first column: the type's name";
   EXPECT_EQ(texts[1], "TS 35-") << "the second: its rail text";
 }
 
@@ -684,7 +767,8 @@ TEST_F(TerminalCatalogueTest, TheWebCatalogueAddressIsMadeOnlyFromAWebPrefixAndA
       {1, "1234567890", true, "https://example.test/cat?c=1234567890"},
       {1, "a b&c", true, "https://example.test/cat?c=a%20b%26c0000"},
       {2, "123", false, ""},
-      {3, "X/1", true, "http://three.test/a/X%2F1%26lang%3Dhu"},
+      // The configured query follows the encoded code as it is.
+      {3, "X/1", true, "http://three.test/a/X%2F1&lang=hu"},
       {4, "123", false, ""},
   };
   for (const Case& c : cases) {
@@ -699,6 +783,174 @@ TEST_F(TerminalCatalogueTest, TheWebCatalogueAddressIsMadeOnlyFromAWebPrefixAndA
   datora::OpenWebCatalogue(mainWindow, 1, "123456");
   EXPECT_EQ(Beeps(), 1);
   for (const std::string& call : standin::CallLog()) EXPECT_EQ(call.find("ShellExecute"), std::string::npos) << call;
+}
+
+// In a maker's database the generated article code carries the database's article prefix: the new
+// code element 42 of a store prefixed "ABC" gets "X-ABC-00042".
+TEST_F(TerminalCatalogueTest, ANewCodeOfAMakersDatabaseGetsItsArticlePrefix) {
+  for (int element = 1; element <= 41; ++element) ASSERT_GE(DataBaseNameWrite(kUnit, 3, element, "old"), 0);
+  datora::IdentityRecord record = {};
+  memcpy(record.tag, "V10.0", 6);
+  strcpy(record.articlePrefix, "ABC");
+  ASSERT_GE(DataBaseSegmensWrite(kUnit, 0, 1, datora::kIdentitySegment, &record, sizeof record), 0);
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", 0, {ClickOn(1108)});
+  standin::ui::AnswerNextDialog("SorkapocsBox", IDOK, {ClickOn(1403), ClickOn(1409), ClickOn(1422)});
+  for (const char* name : {"N", "T", "C"}) standin::ui::AnswerNextDialog("SetSzimbolNameBox", IDOK, {TypeText(20108, name)});
+  EXPECT_EQ(datora::OpenTerminalEditor(mainWindow), 1);
+  char code[16] = {0};
+  int length = 0;
+  ASSERT_GE(DataBaseSegmensRead(kUnit, 3, 42, 1, code, sizeof code - 1, &length), 0);
+  EXPECT_STREQ(code, "X-ABC-00042");
+}
+
+// An article's assigned terminals as the hover window lists them: at most the 512 entries of their
+// room whatever the article record counts, and no more than its segment holds.
+TEST_F(TerminalCatalogueTest, AnArticleListsAtMostFiveHundredTwelveAssignedTerminalsAndOnlyThoseStored) {
+  struct Case {
+    int counted, stored;
+    size_t listed;
+  };
+  const Case cases[] = {{600, 600, 512}, {5, 3, 3}, {2, 3, 2}, {0, 3, 0}};
+  for (const Case& c : cases) {
+    std::vector<uint8_t> article(415, 0);
+    const int32_t counted = c.counted;
+    memcpy(&article[100], &counted, sizeof counted);
+    ASSERT_GE(DataBaseSegmensWrite(kUnit, 3, 7, 4, article.data(), static_cast<int>(article.size())), 0);
+    std::string entries;
+    for (int i = 0; i < c.stored; ++i) entries += std::string("WDU 2.5") + std::string(14, '\0') + '\x01';
+    ASSERT_GE(DataBaseSegmensWrite(kUnit, 3, 7, 5, entries.data(), static_cast<int>(entries.size())), 0);
+    datora::TerminalSelection position = {};
+    const datora::TerminalListItem row = {7, "ESG"};
+    uint8_t item[415];
+    const datora::ItemInfoSource source = datora::AccessoryHoverSource(kUnit, 1, "W", position, row, false, item);
+    EXPECT_EQ(source.assigned.size(), c.listed) << c.counted << " " << c.stored;
+    if (!source.assigned.empty()) EXPECT_EQ(source.assigned.back(), "WDU 2.5 [TS 32]");
+  }
+}
+
+// A caller's preset terminal: the function pages fit their accessories to it while an accessory is
+// being chosen (the stand-in's accessory function item fits type 1), and OK stays off there.
+TEST_F(TerminalCatalogueTest, APresetTerminalIsWhatTheAccessoryFunctionsFit) {
+  int itemsForType2 = -1, itemsForType1 = -1;
+  bool okForType1 = true;
+  std::string colour;
+  standin::ui::AnswerNextDialog(
+      "WeidmullerDataBox", IDCANCEL,
+      {RunCode([](HWND) { hubrix_double::SetResult("GetTerminalManufacturerNumber.Kind", 3); }), ClickOn(1114),
+       RunCode([&](HWND d) {
+         datora::Catalogue().toOnlyTerminal = 1;
+         ASSERT_TRUE(datora::SelectTerminalRow(2, 1));
+         datora::PresetAccessoryFilter(0, true, 0);
+         SwitchTab(d, 3);
+         itemsForType2 = static_cast<int>(datora::Catalogue().rows.items.size());
+         SwitchTab(d, 0);
+         ASSERT_TRUE(datora::SelectTerminalRow(2, 0));
+         datora::PresetAccessoryFilter(0, true, 0);
+         colour = datora::Catalogue().preset.colour;
+         SwitchTab(d, 3);
+         itemsForType1 = static_cast<int>(datora::Catalogue().rows.items.size());
+         okForType1 = Enabled(d, IDOK);
+       })});
+  datora::OpenTerminalEditor(mainWindow);
+  EXPECT_EQ(itemsForType2, 0);
+  EXPECT_EQ(itemsForType1, 1);
+  EXPECT_EQ(colour, "bezs") << "the colour of the type's first code";
+  EXPECT_FALSE(okForType1) << "no caller preset this tab";
+}
+
+// The catalogue's database statics stand on the scope colour of the editors: grey while the
+// database combo holds a single entry.
+TEST_F(TerminalCatalogueTest, TheScopeStaticsAreGreyWithASingleDatabase) {
+  COLORREF colour = 0;
+  INT_PTR other = -1;
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
+                                  HDC dc = GetDC(d);
+                                  for (int id : {1110, 4004}) {
+                                    const INT_PTR brush = SendMessageA(d, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                                                       reinterpret_cast<LPARAM>(GetDlgItem(d, id)));
+                                    LOGBRUSH b = {};
+                                    if (brush) GetObjectA(reinterpret_cast<HBRUSH>(brush), sizeof b, &b);
+                                    colour = b.lbColor;
+                                    EXPECT_NE(brush, 0) << id;
+                                  }
+                                  other = SendMessageA(d, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                                       reinterpret_cast<LPARAM>(GetDlgItem(d, 1114)));
+                                  ReleaseDC(d, dc);
+                                })});
+  datora::OpenTerminalEditor(mainWindow);
+  EXPECT_EQ(colour, RGB(208, 208, 208));
+  EXPECT_EQ(other, 0);
+}
+
+// The web catalogue button looks like a link: underlined blue text in the 10-pixel "MS Sans Serif"
+// of the East European character set, grey while disabled, and the hand cursor over it while it
+// can be pressed.
+TEST_F(TerminalCatalogueTest, TheWebCatalogueButtonIsDrawnAsALinkWithTheHandOverIt) {
+  struct Drawn {
+    std::string text;
+    standin::gdi::FontState font;
+    COLORREF colour = 0;
+    bool filled = false;
+  };
+  std::vector<Drawn> drawn;
+  bool handOverEnabled = false, handOverDisabled = true, handElsewhere = true;
+  HCURSOR hand = LoadCursorA(nullptr, IDC_HAND);
+  standin::ui::AnswerNextDialog(
+      "WeidmullerDataBox", IDCANCEL,
+      {RunCode([](HWND) { hubrix_double::SetResult("GetTerminalManufacturerNumber.Kind", 3); }), ClickOn(1114),
+       RunCode([&](HWND d) {
+         HWND page = Page(d);
+         HWND web = GetDlgItem(page, 32102);
+         ASSERT_NE(web, nullptr);
+         EXPECT_EQ(GetWindowLongA(web, GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW);
+         for (UINT state : {0u, static_cast<UINT>(ODS_DISABLED)}) {
+           standin::gdi::ClearPaintings();
+           HDC dc = GetDC(web);
+           DRAWITEMSTRUCT item = {};
+           item.CtlType = ODT_BUTTON;
+           item.CtlID = 32102;
+           item.itemState = state;
+           item.hwndItem = web;
+           item.hDC = dc;
+           GetClientRect(web, &item.rcItem);
+           SendMessageA(page, WM_DRAWITEM, 32102, reinterpret_cast<LPARAM>(&item));
+           ReleaseDC(web, dc);
+           Drawn one;
+           for (const standin::gdi::DrawOp& op : standin::gdi::WindowPainting(web).ops) {
+             if (op.call == standin::gdi::Call::FillRect) one.filled = op.brush.color == GetSysColor(COLOR_BTNFACE);
+             if (op.call != standin::gdi::Call::DrawText) continue;
+             one.text = op.text;
+             one.font = op.font;
+             one.colour = op.textColor;
+           }
+           drawn.push_back(one);
+         }
+         SetCursor(nullptr);
+         SendMessageA(page, WM_SETCURSOR, reinterpret_cast<WPARAM>(web), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+         handOverEnabled = GetCursor() == hand;
+         SetCursor(nullptr);
+         SendMessageA(page, WM_SETCURSOR, reinterpret_cast<WPARAM>(GetDlgItem(page, 1220)), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+         handElsewhere = GetCursor() == hand;
+         EnableWindow(web, FALSE);
+         SendMessageA(page, WM_SETCURSOR, reinterpret_cast<WPARAM>(web), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+         handOverDisabled = GetCursor() == hand;
+       })});
+  datora::OpenTerminalEditor(mainWindow);
+  ASSERT_EQ(drawn.size(), 2u);
+  for (const Drawn& d : drawn) {
+    EXPECT_EQ(d.text, "Web katal\xf3gus...");
+    EXPECT_EQ(d.font.face, "MS Sans Serif");
+    EXPECT_EQ(std::abs(d.font.height), 10);
+    EXPECT_EQ(d.font.weight, 400);
+    EXPECT_EQ(d.font.charSet, 238);
+    EXPECT_EQ(d.font.underline, 1);
+    EXPECT_TRUE(d.filled) << "on the dialog's face";
+  }
+  EXPECT_EQ(drawn[0].colour, RGB(0, 0, 255));
+  EXPECT_EQ(drawn[1].colour, GetSysColor(COLOR_GRAYTEXT)) << "disabled";
+  EXPECT_TRUE(handOverEnabled);
+  EXPECT_FALSE(handElsewhere);
+  EXPECT_FALSE(handOverDisabled);
 }
 
 }  // namespace

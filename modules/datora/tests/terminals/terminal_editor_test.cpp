@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <standin/call_log.h>
+#include <standin/fault.h>
 #include <tabulon.h>
 
 #include "common/masterdata/element_records.h"
@@ -40,7 +41,9 @@ class TerminalEditorTest : public DatoraFixture {
   void SetUp() override {
     DatoraFixture::SetUp();
     EnterInTheWorkspace();
+    datora::FreeTerminalEditorLists();
     datora::TerminalEditor() = datora::TerminalEditorState();
+    ASSERT_TRUE(datora::AllocTerminalEditorLists());
     hubrix_double::SetResult("LoadOpticalDataBase", 1);
     common::MasterData().currentKind = 8;
     const short levels[] = {1, 256, 4096, 8192, 0};
@@ -48,6 +51,7 @@ class TerminalEditorTest : public DatoraFixture {
     DataBaseUnitClose(kUnit);
   }
   void TearDown() override {
+    datora::FreeTerminalEditorLists();
     for (int unit : {kReadUnit, kUnit}) {
       DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
       DataBaseUnitClose(unit);
@@ -197,10 +201,23 @@ TEST_F(TerminalEditorTest, TheTierRowsStoreTheirTierCounts) {
     EXPECT_EQ(static_cast<uint8_t>(Segment(2, 1, 3)[59]), c.stored) << c.row;
     CloseReading();
   }
-  // The combo shows the stored tiers again.
+  // The combo shows the stored tiers again, its lines with the tier word of the shared texts.
   int shown = -1;
-  RunEditor({RunCode([&](HWND d) { shown = static_cast<int>(SendDlgItemMessageA(d, 2104, CB_GETCURSEL, 0, 0)); })});
+  std::vector<char> texts(6231, 0);
+  strcpy(texts.data() + 5911, "emelet");
+  ond->common_texts = reinterpret_cast<CommonTextTable*>(texts.data());
+  std::vector<std::string> lines;
+  RunEditor({RunCode([&](HWND d) {
+    shown = static_cast<int>(SendDlgItemMessageA(d, 2104, CB_GETCURSEL, 0, 0));
+    for (int row = 0; row < 4; ++row) {
+      char line[64] = {0};
+      SendDlgItemMessageA(d, 2104, CB_GETLBTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(line));
+      lines.push_back(line);
+    }
+  })});
+  ond->common_texts = nullptr;
   EXPECT_EQ(shown, 2);
+  EXPECT_EQ(lines, (std::vector<std::string>{"-", "2 - emelet", "3 - emelet", "4 - emelet"}));
   EXPECT_EQ(datora::TiersOfRow(4), -1);
   EXPECT_EQ(datora::TierRowOf(1), 0);
 }
@@ -346,6 +363,45 @@ TEST_F(TerminalEditorTest, AJackOfNatureTwoSetsTwoTiers) {
   EXPECT_EQ(type[49], 2);
   EXPECT_EQ(type[59], 2);
   EXPECT_EQ(hubrix_double::CountOf("SaveQualifiedDataVersions"), 1);
+}
+
+// The editor's lists are three of the six buffers the central library allocates for it; they are
+// given back when the editor closes, and without them the editor does not open.
+TEST_F(TerminalEditorTest, TheListsAreTheCentralLibrarysBuffersAndWithoutThemTheEditorStaysClosed) {
+  datora::FreeTerminalEditorLists();
+  // The calls of the central library from a point on: the allocations' results, and the number of
+  // frees that gave buffers back.
+  auto since = [](size_t allocsBefore, size_t freesBefore, std::vector<int>* results, int* frees) {
+    const std::vector<hubrix_double::Call> allocs = hubrix_double::CallsOf("AllocTerminalMakerLists");
+    for (size_t i = allocsBefore; i < allocs.size(); ++i) results->push_back(static_cast<int>(allocs[i].numbers[0]));
+    const std::vector<hubrix_double::Call> freed = hubrix_double::CallsOf("FreeTerminalMakerLists");
+    for (size_t i = freesBefore; i < freed.size(); ++i) *frees += freed[i].numbers[0] == 1;
+  };
+  size_t allocs = hubrix_double::CallsOf("AllocTerminalMakerLists").size();
+  size_t frees = hubrix_double::CallsOf("FreeTerminalMakerLists").size();
+  Build({"C"});
+  std::vector<int> results;
+  int gaveBack = 0;
+  since(allocs, frees, &results, &gaveBack);
+  EXPECT_EQ(results, std::vector<int>{0});
+  EXPECT_EQ(gaveBack, 1);
+  EXPECT_EQ(datora::TerminalEditor().names, nullptr) << "given back at the close";
+
+  // The first allocations of the opening are the lists' (the third of the six fails).
+  standin::ui::ClearEvents();
+  common::MasterData().currentUnit = kUnit;
+  ASSERT_GE(DataBaseUnitOpen(kUnit, kStore, 1), 0);
+  standin::ResetAllocationFaults();
+  standin::FailNthAllocation(3);
+  frees = hubrix_double::CallsOf("FreeTerminalMakerLists").size();
+  allocs = hubrix_double::CallsOf("AllocTerminalMakerLists").size();
+  EXPECT_EQ(datora::OpenTerminalEditor(mainWindow), 0);
+  standin::ResetAllocationFaults();
+  results.clear();
+  since(allocs, frees, &results, &gaveBack);
+  EXPECT_EQ(results, std::vector<int>{1});
+  for (const standin::ui::Event& e : standin::ui::Events()) EXPECT_NE(e.name, "SorkapocsBox");
+  EXPECT_EQ(datora::TerminalEditor().names, nullptr);
 }
 
 TEST_F(TerminalEditorTest, TheCostDescriptionLaysOutTheThreeNames) {

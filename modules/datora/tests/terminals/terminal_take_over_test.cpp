@@ -53,7 +53,9 @@ class TerminalTakeOverTest : public DatoraFixture {
   void SetUp() override {
     DatoraFixture::SetUp();
     EnterInTheWorkspace();
+    datora::FreeTerminalEditorLists();
     datora::TerminalEditor() = datora::TerminalEditorState();
+    ASSERT_TRUE(datora::AllocTerminalEditorLists());
     hubrix_double::SetResult("LoadOpticalDataBase", 1);
     common::MasterData().currentKind = 8;
     table.reset(new QualifiedDataBaseTable());
@@ -68,6 +70,7 @@ class TerminalTakeOverTest : public DatoraFixture {
     DataBaseUnitClose(kUnit);
   }
   void TearDown() override {
+    datora::FreeTerminalEditorLists();
     ond->qualified_databases = nullptr;
     for (int unit : {kReadUnit, kSourceUnit, kUnit, 12}) {
       DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);

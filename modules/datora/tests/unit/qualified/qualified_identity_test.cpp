@@ -81,6 +81,25 @@ class QualifiedIdentityTest : public DatoraFixture {
   }
 };
 
+// A maker's database is asked for writing; the permission the central library gives (only with
+// the owner's rights) becomes the edit permission of the editor.
+TEST_F(QualifiedIdentityTest, AMakersDatabaseIsAskedForWritingAndTheGivenPermissionHolds) {
+  datora::SetScope(datascope::kScopeQualified, false);
+  strcpy(datora::State().scopeFolder, "C:\\ZarvoWin32\\Gyarto\\");
+  hubrix_double::SetResult("SetQualifiedDataBaseType_Manufacturer", 2);
+  hubrix_double::SetResult("SetQualifiedDataBaseType_Manufacturer.unit", 20);
+  hubrix_double::SetResult("LoadQualifiedDataBase_ManufacturerData", 1);  // the open ends after the permission
+  for (int given : {1, 0}) {
+    hubrix_double::SetResult("SetQualifiedDataBaseType_Manufacturer.write", given);
+    ond->edit_permission = -1;
+    datora::OpenStoreByScope(nullptr, 8);
+    const std::vector<hubrix_double::Call> calls = hubrix_double::CallsOf("SetQualifiedDataBaseType_Manufacturer");
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().numbers[2], 1) << "write access asked for";
+    EXPECT_EQ(ond->edit_permission, given);
+  }
+}
+
 TEST_F(QualifiedIdentityTest, WithoutAMakersDatabaseOnlyTheOwnerIsOfferedANewOne) {
   datora::SetScope(datascope::kScopeQualified, false);
   strcpy(datora::State().scopeFolder, "C:\\ZarvoWin32\\Gyarto\\");

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include <hubrix/messages.h>
 
@@ -36,10 +37,50 @@ CableFileState& CableFile() {
 }
 
 namespace cables {
+namespace {
+
+// An open batch of writes: the field whose file it stands for and the copy the writes go to.
+struct OpenBatch {
+  int field = -1;
+  std::unique_ptr<AtomicFile> file;
+  bool failed = false;  // a write into the copy failed: the batch cannot be committed
+};
+// The open batches, one per file at the most.
+std::vector<OpenBatch>& Batches() {
+  static std::vector<OpenBatch> batches;
+  return batches;
+}
+OpenBatch* BatchOf(int n) {
+  for (OpenBatch& b : Batches())
+    if (b.field == n) return &b;
+  return nullptr;
+}
+void CloseBatch(int n) {
+  std::vector<OpenBatch>& all = Batches();
+  for (size_t i = 0; i < all.size(); ++i)
+    if (all[i].field == n) {
+      all.erase(all.begin() + static_cast<long>(i));
+      return;
+    }
+}
+
+}  // namespace
+
+void CableFilePath(int n, char* outPath) {
+  if (const OpenBatch* b = BatchOf(n)) {
+    snprintf(outPath, MAX_PATH, "%s", b->file->temporary().c_str());
+    return;
+  }
+  MakeCableFileName(outPath, n);
+}
+
+void MarkCableFileBatchFailed(int n) {
+  if (OpenBatch* b = BatchOf(n)) b->failed = true;
+}
 
 HANDLE OpenCableFile(int n, bool write) {
   char path[MAX_PATH];
-  MakeCableFileName(path, n);
+  CableFilePath(n, path);
   if (!write)
     return CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                        FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -181,7 +222,7 @@ bool RewriteCableFile(int n) {
   CableFileState& s = CableFile();
   char path[MAX_PATH];
   char temporary[MAX_PATH];
-  MakeCableFileName(path, n);
+  CableFilePath(n, path);  // the copy of an open batch, which the batch then puts in place
   MakeCableFileName(temporary, 0);
   // The new file is written as file 0 through the record calls and committed over file n whole;
   // an uncommitted one goes with `rewrite`.
@@ -226,6 +267,51 @@ bool RewriteCableFile(int n) {
 }
 
 }  // namespace cables
+
+CableFileWrites::CableFileWrites(int n) : field_(n) {
+  if (const cables::OpenBatch* open = cables::BatchOf(n)) {
+    ok_ = !open->failed;
+    return;
+  }
+  char path[MAX_PATH];
+  MakeCableFileName(path, n);
+  std::unique_ptr<AtomicFile> file(new AtomicFile(path));
+  const std::string& copy = file->temporary();
+  DeleteFileA(copy.c_str());
+  // A file that is not there yet starts as nothing: the first write creates the copy.
+  if (GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES && !CopyFileA(path, copy.c_str(), FALSE)) {
+    DeleteFileA(copy.c_str());
+    return;
+  }
+  cables::OpenBatch b;
+  b.field = n;
+  b.file = std::move(file);
+  cables::Batches().push_back(std::move(b));
+  ok_ = owner_ = true;
+}
+
+CableFileWrites::~CableFileWrites() {
+  if (!owner_ || done_) return;
+  if (cables::OpenBatch* b = cables::BatchOf(field_)) b->file->Discard();
+  cables::CloseBatch(field_);
+}
+
+bool CableFileWrites::Commit() {
+  if (!ok_ || done_) return false;
+  done_ = true;
+  cables::OpenBatch* b = cables::BatchOf(field_);
+  if (!b) return false;
+  if (!owner_) return !b->failed;
+  std::unique_ptr<AtomicFile> file = std::move(b->file);
+  const bool failed = b->failed;
+  cables::CloseBatch(field_);
+  if (failed) {
+    file->Discard();
+    return false;
+  }
+  return file->Commit();
+}
+
 }  // namespace common
 
 using common::CableFile;
@@ -287,15 +373,32 @@ int SavePlaceCableTable(void) {
   CableFileState& s = CableFile();
   if (!cables::MayWrite() || !s.tableLoaded) return -1;
   if (s.oldTable && !cables::RewriteCableFile(s.current)) return -1;
-  cables::File file = cables::Open(s.current, true);
-  if (!file) {
-    cables::ReportCableFileError(cables::CableFault::TableWrite, -1, cables::kTableBytes, 0);
-    return -1;
+  // A rewrite's own file is a temporary put in place whole; any other write goes into a batch.
+  std::unique_ptr<common::CableFileWrites> own;
+  if (!s.rewriting) {
+    own.reset(new common::CableFileWrites(s.current));
+    if (!own->ok()) {
+      cables::ReportCableFileError(cables::CableFault::TableWrite, -1, cables::kTableBytes, 0);
+      return -1;
+    }
   }
-  memcpy(s.table.header, common::kCableFileHeader, sizeof s.table.header);
-  int done = cables::WriteAt(file.get(), 0, &s.table, cables::kTableBytes);
-  if (done != cables::kTableBytes || !FlushFileBuffers(file.get())) {
-    cables::ReportCableFileError(cables::CableFault::TableWrite, -1, cables::kTableBytes, done);
+  {
+    cables::File file = cables::Open(s.current, true);
+    if (!file) {
+      cables::MarkCableFileBatchFailed(s.current);
+      cables::ReportCableFileError(cables::CableFault::TableWrite, -1, cables::kTableBytes, 0);
+      return -1;
+    }
+    memcpy(s.table.header, common::kCableFileHeader, sizeof s.table.header);
+    int done = cables::WriteAt(file.get(), 0, &s.table, cables::kTableBytes);
+    if (done != cables::kTableBytes) {
+      cables::MarkCableFileBatchFailed(s.current);
+      cables::ReportCableFileError(cables::CableFault::TableWrite, -1, cables::kTableBytes, done);
+      return -1;
+    }
+  }
+  if (own && !own->Commit()) {
+    cables::ReportCableFileError(cables::CableFault::TableWrite, -1, cables::kTableBytes, cables::kTableBytes);
     return -1;
   }
   cables::MarkPlanChanged();
@@ -378,8 +481,19 @@ int WriteCableRecord(int cableIndex, int mode) {
   const int size = cables::kRecordSize + (mode == 2 ? record.core_count * cables::kCoreSize : 0);
   memcpy(record.marker, cables::kMarker, sizeof record.marker);
   memcpy(record.core_tag, "V8.00", sizeof record.core_tag);
+  // A rewrite's own file is a temporary put in place whole; any other write goes into a batch, so
+  // that a record is never seen half written, whatever stops the write.
+  std::unique_ptr<common::CableFileWrites> own;
+  if (!s.rewriting) {
+    own.reset(new common::CableFileWrites(s.current));
+    if (!own->ok()) {
+      cables::ReportCableFileError(cables::CableFault::RecordWrite, cableIndex, size, 0);
+      return -1;
+    }
+  }
   cables::File file = cables::Open(s.current, true);
   if (!file) {
+    cables::MarkCableFileBatchFailed(s.current);
     cables::ReportCableFileError(cables::CableFault::RecordWrite, cableIndex, size, 0);
     return -1;
   }
@@ -410,8 +524,14 @@ int WriteCableRecord(int cableIndex, int mode) {
     offset = std::max<long>(end, cables::kTableBytes);
   }
   int done = cables::WriteAt(file.get(), offset, data, bytes);
-  if (done != bytes || (!s.rewriting && !FlushFileBuffers(file.get()))) {
+  file.reset();
+  if (done != bytes) {
+    cables::MarkCableFileBatchFailed(s.current);
     cables::ReportCableFileError(cables::CableFault::RecordWrite, cableIndex, bytes, done);
+    return -1;
+  }
+  if (own && !own->Commit()) {
+    cables::ReportCableFileError(cables::CableFault::RecordWrite, cableIndex, bytes, bytes);
     return -1;
   }
   entry.record_offset = static_cast<int32_t>(offset);

@@ -1,6 +1,8 @@
 // The cable files of a facility: per field a flat file "Kabelok" + "." + n of the field folder with
-// the cable table and the cable records with their cores. Single records are read and written in
-// place; a file with the old header is rewritten in the current layout before it is written; a
+// the cable table and the cable records with their cores. Single records are read in place and
+// written in place into a copy of the file, which replaces the file whole (one write, or a batch of
+// writes, at a time: see `CableFileWrites`); a file with the old header is rewritten in the current
+// layout before it is written; a
 // new record is filled from the project's default cable, which is checked against the cable
 // master data; the target texts of the cable ends are built from the cores. Errors of the file
 // operations go to the open error report or, without one, to a message box.
@@ -82,5 +84,28 @@ uint8_t OpticalFlagsFor(const CableRecord& record, bool onePlace);
 
 // Fills the loaded record from the project's default cable (after checking it, not forced).
 void FillCableRecordFromDefaults(void);
+
+// A batch of writes to the cable file of field n: while it is open, every write of that file goes
+// to a copy of it (and every read of it reads the copy), and the copy replaces the file whole when
+// the batch is committed. A kill or crash before that, a failed write, or a batch that goes without
+// Commit leaves the file as it was before the batch. A write outside any batch is a batch of its
+// own. A second batch for a file whose batch is open only joins it.
+class CableFileWrites {
+ public:
+  explicit CableFileWrites(int n);
+  ~CableFileWrites();  // without Commit: the file stays as it was
+  CableFileWrites(const CableFileWrites&) = delete;
+  CableFileWrites& operator=(const CableFileWrites&) = delete;
+  // False when the copy could not be made: nothing is written then.
+  bool ok() const { return ok_; }
+  // Puts the copy in place (a joined batch leaves that to the one it joined); true when it is.
+  bool Commit();
+
+ private:
+  int field_;
+  bool ok_ = false;
+  bool owner_ = false;  // this batch made the copy (a joined one did not)
+  bool done_ = false;
+};
 
 }  // namespace common

@@ -28,8 +28,13 @@ std::string FieldId(int field);
 int CurrentField();
 
 // The cable file of number n, opened for reading or for reading and writing (created when
-// missing); INVALID_HANDLE_VALUE when it cannot be opened.
+// missing); INVALID_HANDLE_VALUE when it cannot be opened. While a batch of writes of it is open
+// (`CableFileWrites`), its copy.
 HANDLE OpenCableFile(int n, bool write);
+// The path OpenCableFile opens.
+void CableFilePath(int n, char* outPath);
+// A write into the copy of an open batch failed: the batch is not put in place.
+void MarkCableFileBatchFailed(int n);
 // Reads or writes `size` bytes at `offset`; the bytes done.
 int ReadAt(HANDLE file, long offset, void* data, int size);
 int WriteAt(HANDLE file, long offset, const void* data, int size);

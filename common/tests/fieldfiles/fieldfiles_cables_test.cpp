@@ -209,6 +209,63 @@ TEST_F(CableFileTest, ARewriteFailedAtAnyStepLeavesTheOldOrTheNewFile) {
   }
 }
 
+// Writes go into a copy of the file that replaces it whole: while a batch is open the file on the
+// disk is the old one (a program that dies then leaves it so), a batch that goes without its commit
+// or whose write failed changes nothing, and a committed one brings every write at once.
+TEST_F(CableFileTest, ABatchOfWritesReachesTheFileWholeOrNotAtAll) {
+  LoadPlaceCableTable(1);
+  common::FillCableRecordFromDefaults();
+  CableRecordBuffer& b = State().record;
+  b.record.core_count = 2;
+  for (int i = 0; i < 3; ++i) {
+    Join(i, 1, 2);
+    snprintf(b.record.field_id, sizeof b.record.field_id, "R0");
+    strcpy(b.cores[1].name, "k0");
+    ASSERT_EQ(WriteCableRecord(i, 2), 2);
+  }
+  ASSERT_EQ(SavePlaceCableTable(), 2);
+  const std::string before = root->ReadFile(CableFile(1));
+  const auto writeRound = [&](const char* id, const char* core) {
+    for (int i = 0; i < 3; ++i) {
+      snprintf(b.record.field_id, sizeof b.record.field_id, "%s", id);
+      strcpy(b.cores[1].name, core);
+      WriteCableRecord(i, 2);
+    }
+  };
+
+  {
+    common::CableFileWrites batch(1);
+    ASSERT_TRUE(batch.ok());
+    writeRound("R1", "k1");
+    EXPECT_EQ(root->ReadFile(CableFile(1)), before) << "nothing reaches the file before the commit";
+    ASSERT_EQ(ReadCableRecord(2, 2), 2) << "the batch reads what it wrote";
+    EXPECT_STREQ(b.cores[1].name, "k1");
+  }
+  EXPECT_EQ(root->ReadFile(CableFile(1)), before) << "a batch without its commit leaves the file";
+  EXPECT_FALSE(FileExists(FieldFile("Kabelok.1.~tmp")));
+
+  {
+    common::CableFileWrites batch(1);
+    standin::FailNthFileCall(standin::FileCall::Write, 2);  // the second record
+    writeRound("R2", "k2");
+    standin::FailNthFileCall(standin::FileCall::Write, 0);
+    EXPECT_FALSE(batch.Commit());
+  }
+  EXPECT_EQ(root->ReadFile(CableFile(1)), before) << "the first record of a failed batch does not land alone";
+
+  {
+    common::CableFileWrites batch(1);
+    writeRound("R3", "k3");
+    EXPECT_TRUE(batch.Commit());
+  }
+  LoadPlaceCableTable(1);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(ReadCableRecord(i, 2), 2);
+    EXPECT_STREQ(b.record.field_id, "R3");
+    EXPECT_STREQ(b.cores[1].name, "k3");
+  }
+}
+
 TEST_F(CableFileTest, UnmarkedRecordsKeepTheirFieldIdAndNothingOfTheirCores) {
   Bytes f(kTable + 1003);
   f.Text(0, common::kCableFileHeader);

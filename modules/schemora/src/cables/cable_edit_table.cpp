@@ -5,6 +5,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <memory>
 #include <new>
 
 #include <drawcore.h>
@@ -311,6 +312,14 @@ void SaveEditedCables(HWND dialog) {
   CableEditTable& t = EditTable();
   int inHand = 0;
   bool dirty = false;
+  // The writes of one field's file go in one batch: its file takes them all at once, also when the
+  // user stops the save, and keeps its old contents whole when the program dies in between.
+  std::unique_ptr<common::CableFileWrites> batch;
+  const auto finishField = [&]() {
+    if (inHand && dirty) SavePlaceCableTable();
+    if (batch) batch->Commit();
+    batch.reset();
+  };
   for (int i = 0; i < t.count; ++i) {
     CableEditEntry& e = t.Row(i);
     if (e.RowKind != kRowCable || !e.ModFlags) continue;
@@ -322,11 +331,12 @@ void SaveEditedCables(HWND dialog) {
     }
     const int field = e.FieldIndex + 1;
     if (field != inHand) {
-      if (inHand && dirty) SavePlaceCableTable();
+      finishField();
       inHand = 0;
       dirty = false;
       if (LoadPlaceCableTable(field) == -1) break;
       inHand = field;
+      batch.reset(new common::CableFileWrites(field));
     }
     WorkCable() = e.WorkImage;
     common::CableFile().converted = e.WasConverted != 0;
@@ -340,7 +350,7 @@ void SaveEditedCables(HWND dialog) {
     }
     WriteCableRecord(e.CableIndex, mode);
   }
-  if (inHand && dirty) SavePlaceCableTable();
+  finishField();
 }
 
 void FreeCableEditTable() {

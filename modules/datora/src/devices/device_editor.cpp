@@ -96,16 +96,6 @@ EditorRun& R() {
 
 bool CertifiedScope() { return Scope() == datascope::kScopeQualified; }
 
-// The editor's later commands: "<id>: <subject> - not built yet".
-struct LaterCommand {
-  int id;
-  const char* subject;
-};
-const LaterCommand kLaterCommands[] = {
-    {1221, "article code"},
-    {1314, "article code"},
-};
-
 }  // namespace
 
 DeviceEditorCommand& DeviceQualificationEntry() {
@@ -115,14 +105,6 @@ DeviceEditorCommand& DeviceQualificationEntry() {
 
 namespace {
 
-bool RunLater(HWND, int id) {
-  for (const LaterCommand& c : kLaterCommands)
-    if (c.id == id) {
-      ReportNotBuilt(c.id, c.subject);
-      return true;
-    }
-  return false;
-}
 
 void StorePendingEdits(HWND dialog) {
   StoreDeviceNameLabels(dialog);
@@ -444,7 +426,9 @@ INT_PTR RunCommand(HWND dialog, int id, int code) {
       DeviceQualificationEntry()(dialog);
       return 1;
     default:
-      return RunLater(dialog, id) ? 1 : 0;
+      // The article code field (1221) is taken when the pending edits are stored; it and the
+      // article code button beside it (1314) only follow the nominal datum's enabling.
+      return 0;
   }
 }
 

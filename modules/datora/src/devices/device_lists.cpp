@@ -3,6 +3,7 @@
 
 #include <string.h>
 
+#include <memory>
 #include <string>
 
 #include <drawcore.h>
@@ -14,6 +15,7 @@
 #include "common/masterdata/connect_points.h"
 #include "common/masterdata/element_records.h"
 #include "common/masterdata/masterdata_files.h"
+#include "devices/mounting_picture.h"
 #include "editors/editor_pattern.h"
 #include "editors/optical_pickers.h"
 #include "libs/masterdialogs/device_type_preview.h"
@@ -412,8 +414,15 @@ void ReloadCurrentTypePreview() {
 
 void EnablePreviewWindow(bool enable) { EnableDeviceTypePreview(enable); }
 
-void OpenSymbolDataBasesForDevice(HWND) {
-  ReportNotBuilt(kTerminalCheck, "symbol stores of the device type");
+void OpenSymbolDataBasesForDevice(HWND window) {
+  // A type without circuit symbols takes nothing from a symbol store. The module's list of them is
+  // read for the question and given back as it was.
+  const std::unique_ptr<DeviceConnectPointList> kept(new DeviceConnectPointList(common::DeviceConnectPoints()));
+  ReadDeviceSymbolConnectPoints(T().unit, T().selection.deviceType);
+  const bool symbols = T().selection.deviceType >= 1 && common::DeviceConnectPoints().count > 0;
+  common::DeviceConnectPoints() = *kept;
+  MountingStores stores;
+  if (symbols && OpenMountingSymbolStores(window, &stores) == 0) CloseMountingSymbolStores(&stores);
   ReloadCurrentTypePreview();
 }
 

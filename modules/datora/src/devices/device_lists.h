@@ -81,9 +81,9 @@ void RestorePreviewWindowView();
 void ReloadCurrentTypePreview();
 // The preview window switched off (while another window of the editor is open) or on again.
 void EnablePreviewWindow(bool enable);
-// The symbol stores the current type's symbols come from, opened for the preview, and the preview
-// prepared again. The stores come with the type's symbol structures: until then the preview shows
-// the type's stored drawing and the message line says that the stores are not built yet.
+// The symbol stores the current type's circuit symbols come from (none for a type without them)
+// opened as the type's mounting picture opens them (a store that does not open is reported by its
+// opening) and closed again, and the preview prepared again from the type's stored drawing.
 void OpenSymbolDataBasesForDevice(HWND window);
 
 // System-menu item 397 (central string 1536, the default place) and a separator at the top of

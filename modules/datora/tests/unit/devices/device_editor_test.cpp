@@ -366,13 +366,16 @@ TEST_F(DeviceEditorTest, ANameWithoutLabelsShowsOneNominalColumnOfPlaceholders) 
 namespace datoratest {
 namespace {
 
-TEST_F(DeviceEditorTest, LaterCommandsSayNotBuiltYetAndTheAboutBoxShowsTheVersion) {
+TEST_F(DeviceEditorTest, TheArticleCodeControlsSayNothingAndTheAboutBoxShowsTheVersion) {
   BuildTree({{1}});
   std::string line;
-  RunDevices({ClickOn(1634), ClickOn(1314), RunCode([&](HWND) { line = drawcore::CurrentMessageLine(); }),
+  RunDevices({ClickOn(1634), ClickOn(1314), RunCode([&](HWND d) {
+                SetDlgItemTextA(d, 1221, "M-12");  // the field's change notification
+                line = drawcore::CurrentMessageLine();
+              }),
               ClickOn(21006)},
              [] { Name("B16"); });
-  EXPECT_NE(line.find(": article code - not built yet"), std::string::npos) << line;
+  EXPECT_EQ(line.find("not built yet"), std::string::npos) << line;
   const std::vector<hubrix_double::Call> about = hubrix_double::CallsOf("BoxAbout");
   ASSERT_EQ(about.size(), 1u);
   EXPECT_EQ(about[0].texts.back(), datora::kModuleVersion);
@@ -455,14 +458,26 @@ TEST_F(DeviceEditorTest, TheMouseMovingOverTheDialogTakesTheFocusFromThePreview)
 
 TEST_F(DeviceEditorTest, TheTerminalStripSwitchStoresThePropertyAndPreparesThePreviewAgain) {
   BuildTree({{1}});
+  hubrix_double::SetResult("OpenQualifiedDataBase_Symbol", 40);
   std::string line;
-  int property = -1;
+  int property = -1, opensWithout = -1;
+  // The switch on a type without circuit symbols opens no symbol store; off again on one with a
+  // symbol, it opens the stores the symbol comes from.
   RunDevices({ClickOn(1634), ClickOn(1108), RunCode([&](HWND d) {
                 line = drawcore::CurrentMessageLine();
                 property = IsDlgButtonChecked(d, 1108) == BST_CHECKED ? 1 : 0;
-              })},
+                opensWithout = hubrix_double::CountOf("OpenQualifiedDataBase_Symbol");
+                DeviceConnectPointList& list = common::DeviceConnectPoints();
+                memset(&list, 0, sizeof list);
+                list.items[0].symbol_number = 1;
+                list.count = 1;
+                ASSERT_GE(WriteDeviceSymbolConnectPoints(kDeviceUnit, 1, 0), 0);
+              }),
+              ClickOn(1108), ClickOn(1108)},
              [] { Name("B16"); });
-  EXPECT_EQ(line, "1108: symbol stores of the device type - not built yet");
+  EXPECT_EQ(line.find("not built yet"), std::string::npos) << line;
+  EXPECT_EQ(opensWithout, 0);
+  EXPECT_GE(hubrix_double::CountOf("OpenQualifiedDataBase_Symbol"), 4) << "the certified stores, at each switch";
   EXPECT_EQ(property, 1);
   OpenDevicesForReading();
   EXPECT_EQ(GetDeviceTerminalProperty(kReadUnit, 1), 1);

@@ -19,6 +19,11 @@ process, to tell a fault of its own from one that depends on the cases run befor
 process (the second run changes nothing in the counts: a failure stays a failure).
 
 Shard logs and GoogleTest's XML results go to <build>/test-results/.
+
+The tests make their drive roots and other scratch files in the temporary folder (TMPDIR). Where the
+machine has a memory file system with room (/dev/shm), the run gives them a folder of their own
+there, removed at the end: the many small stores the tests write and flush then never wait for the
+disk (--temp chooses another folder, --temp "" keeps TMPDIR as it is).
 """
 
 import argparse
@@ -30,6 +35,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 import xml.etree.ElementTree as ET
@@ -257,6 +263,23 @@ def slowest_cases(results, count=5):
     return times[:count]
 
 
+# Room a run's scratch files may take at the most at one time (drive roots with copies of the
+# installation tree, a few of them at once per job).
+TEMP_ROOM = 4 << 30
+
+
+def memory_temp_folder():
+    """/dev/shm when it is a writable memory file system with room for the run's scratch files."""
+    base = "/dev/shm"
+    try:
+        st = os.statvfs(base)
+    except OSError:
+        return ""
+    if not os.access(base, os.W_OK) or st.f_bavail * st.f_frsize < TEMP_ROOM:
+        return ""
+    return base
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default="build")
@@ -271,7 +294,22 @@ def main():
     parser.add_argument("--no-ctest", action="store_true", help="leave out the other CTest tests")
     parser.add_argument("--gtest-args", default="", help="more options for every test process, "
                         "such as \"--gtest_shuffle --gtest_random_seed=7\"")
+    parser.add_argument("--temp", default=None, help="folder in which the run's own temporary "
+                        "folder is made (default: /dev/shm when it has room; \"\": TMPDIR as it is)")
     args = parser.parse_args()
+
+    base = memory_temp_folder() if args.temp is None else args.temp
+    temp = tempfile.mkdtemp(prefix="zarvo-tests-", dir=base) if base else ""
+    if temp:
+        os.environ["TMPDIR"] = temp
+    try:
+        return run_all(args)
+    finally:
+        if temp:
+            shutil.rmtree(temp, ignore_errors=True)
+
+
+def run_all(args):
 
     runner = Runner(args)
     build = runner.build

@@ -7,6 +7,7 @@
 
 #include <drawcore/testing.h>
 #include <standin/path_map.h>
+#include <standin/threads.h>
 #include <standin/ui_script.h>
 
 #include "common/pages/page_runs.h"
@@ -222,11 +223,12 @@ TEST_F(TextSearchTest, AStoppedRunGivesNoResultAndRestoresTheStartingPage) {
   StoreCounts({0, 3});
   MakePages(3);
   LoadPlanPage(3);
-  standin::ui::AnswerNextDialog("AllPageTextResearch", 0, {standin::ui::ClickOn(IDCANCEL)});
+  // The worker waits until the click is in, so that it finds the run stopped before its first page.
+  standin::ThreadStartHold hold;
+  standin::ui::AnswerNextDialog("AllPageTextResearch", 0,
+                                {standin::ui::ClickOn(IDCANCEL), standin::ui::RunCode([&](HWND) { hold.Release(); })});
   EXPECT_EQ(OpenAllPageTextSearch(nullptr, 0), 0);
-  // The worker runs while the dialog takes the click, so texts it handed over before the stop took
-  // effect may already be in the host's list: the stopped run reports no result all the same.
-  EXPECT_LE(Texts().size(), 3u);
+  EXPECT_TRUE(Texts().empty());
   EXPECT_EQ(plan.current_page, 3);
   EXPECT_EQ(common::TextSearch().running, 0);
 }
@@ -249,13 +251,15 @@ TEST_F(TextSearchTest, ChangedDialogSwitchesGoBackIntoTheProjectSettings) {
   settings.run_show_progress_texts = 1;
   settings.run_message_line_echo = 0;
   settings.change_marker = 255;
+  // Both switches flipped before the worker starts: a quick worker would otherwise end the run first.
+  standin::ThreadStartHold hold;
   standin::ui::AnswerNextDialog("AllPageTextResearch", 0,
-                                {standin::ui::RunCode([](HWND d) {
-                                  // Both switches flipped before the worker starts.
+                                {standin::ui::RunCode([&](HWND d) {
                                   CheckDlgButton(d, 1811, BST_UNCHECKED);
                                   SendMessageA(d, WM_COMMAND, 1811, 0);
                                   CheckDlgButton(d, 1812, BST_CHECKED);
                                   SendMessageA(d, WM_COMMAND, 1812, 0);
+                                  hold.Release();
                                 })});
   OpenAllPageTextSearch(nullptr, 0);
   EXPECT_EQ(settings.run_show_progress_texts, 0);

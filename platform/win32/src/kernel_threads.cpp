@@ -44,6 +44,8 @@ struct CurrentThread {
 thread_local CurrentThread t_current;
 // Priority recorded for threads that CreateThread did not start (the main thread ...).
 thread_local int t_foreignPriority = THREAD_PRIORITY_NORMAL;
+// Holds kept by tests (HoldThreadStarts): while any is kept, no thread passes its start gate.
+int g_startHolds = 0;
 
 struct Boot {
   std::shared_ptr<ThreadObject> thread;
@@ -61,7 +63,7 @@ void* ThreadMain(void* arg) {
   // The gate: wait until resumed. Passing it marks the thread started in the same step, so that
   // a SuspendThread cannot slip in between.
   WaitForObjects(0, nullptr, false, INFINITE, [&] {
-    if (self->suspendCount > 0) return false;
+    if (self->suspendCount > 0 || g_startHolds > 0) return false;
     self->started = true;
     return true;
   });
@@ -83,6 +85,22 @@ void* ThreadMain(void* arg) {
 }
 
 std::shared_ptr<ThreadObject> ThreadOf(HANDLE h) { return LookupHandleAs<ThreadObject>(h); }
+
+}  // namespace
+
+void HoldThreadStarts(bool hold) {
+  {
+    std::lock_guard<std::mutex> lock(WaitLock());
+    if (hold) {
+      ++g_startHolds;
+    } else if (g_startHolds > 0) {
+      --g_startHolds;
+    }
+  }
+  if (!hold) NotifyWaiters();
+}
+
+namespace {
 
 bool IsPseudoCurrentThread(HANDLE h) { return h == GetCurrentThread(); }
 

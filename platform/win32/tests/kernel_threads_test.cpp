@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "standin/clock.h"
+#include "standin/threads.h"
 
 namespace {
 
@@ -19,6 +20,28 @@ DWORD WINAPI EndWithExitThread(LPVOID) {
   ++g_ran;
   ExitThread(77);
   return 1;  // never reached
+}
+
+TEST(Threads, AHeldStartKeepsResumedAndNewThreadsAtTheGateUntilTheLastHoldEnds) {
+  g_ran = 0;
+  standin::ThreadStartHold outer;
+  standin::HoldThreadStarts(true);
+  HANDLE suspended = CreateThread(nullptr, 0, CountAndReturn, nullptr, CREATE_SUSPENDED, nullptr);
+  HANDLE running = CreateThread(nullptr, 0, CountAndReturn, nullptr, 0, nullptr);
+  ASSERT_NE(suspended, nullptr);
+  ASSERT_NE(running, nullptr);
+  EXPECT_EQ(ResumeThread(suspended), 1u);
+  EXPECT_EQ(WaitForSingleObject(running, 50), WAIT_TIMEOUT);
+  standin::HoldThreadStarts(false);
+  EXPECT_EQ(WaitForSingleObject(suspended, 50), WAIT_TIMEOUT) << "the outer hold still keeps them";
+  EXPECT_EQ(g_ran, 0);
+  outer.Release();
+  outer.Release();
+  HANDLE both[2] = {suspended, running};
+  ASSERT_EQ(WaitForMultipleObjects(2, both, TRUE, INFINITE), WAIT_OBJECT_0);
+  EXPECT_EQ(g_ran, 2);
+  CloseHandle(suspended);
+  CloseHandle(running);
 }
 
 TEST(Threads, ASuspendedThreadRunsOnlyAfterResume) {

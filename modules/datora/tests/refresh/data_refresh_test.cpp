@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include <standin/threads.h>
+
 #include "common/project/project_records.h"
 #include "datora_fixture.h"
 #include "libs/datascope/data_scope.h"
@@ -137,9 +139,12 @@ TEST_F(DataRefreshTest, ThatProgressDialogClosesOnlyWhenTheWorkerEnds) {
   Choose({5});
   standin::ui::AnswerNextDialog("FreshDataBox", IDOK);
   bool openAfterCancel = false;
+  // The worker starts only once the script has its turn: a quick one would end the dialog first.
+  standin::ThreadStartHold hold;
   standin::ui::AnswerNextDialog(
       "DataFreshBox", 0,
-      {RunCode([](HWND) {
+      {RunCode([&](HWND) {
+         hold.Release();
          // The worker's text updates are sent to this thread: delivered while it waits.
          MSG none;
          while (datora::Refresh().running) {

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <mutex>
 
 #include "res_internal.h"
 #include "standin/codepage.h"
@@ -294,9 +296,8 @@ std::string UpperClass(const std::string& name) {
 
 class Parser {
  public:
-  Parser(std::vector<Token> tokens, std::map<std::string, std::vector<Token>>& defines, const std::string& folder,
-         ResourceSet& out)
-      : t_(std::move(tokens)), defines_(defines), folder_(folder), out_(out) {}
+  Parser(std::vector<Token> tokens, std::map<std::string, std::vector<Token>>& defines, ResourceSet& out)
+      : t_(std::move(tokens)), defines_(defines), out_(out) {}
 
   void Run() {
     while (Cur().kind != Token::End) {
@@ -413,7 +414,7 @@ class Parser {
     auto it = defines_.find(name);
     if (it != defines_.end()) {
       if (depth > 16 || it->second.empty()) return false;
-      Parser inner(it->second, defines_, folder_, scratch_);
+      Parser inner(it->second, defines_, scratch_);
       inner.t_.push_back(Token{Token::End, "", 0, it->second.front().line});
       Style s = inner.Expression(depth + 1);
       if (inner.Cur().kind != Token::End) return false;
@@ -852,10 +853,9 @@ class Parser {
     image.name = name;
     if (kind != ImageResource::Bitmap) image.width = image.height = 32;
     if (Cur().kind == Token::String) {
-      std::string file = Cur().text;
+      // The file is looked up once the script's folder is known (ResolveImageFiles).
+      image.source = Cur().text;
       Advance();
-      image.file = FindFile(file);
-      if (!image.file.empty()) ReadImageSize(image);
     } else if (Cur().kind == Token::Number || Cur().kind == Token::Ident) {
       // Our extension: "name BITMAP 16, 16" gives the size of a picture that has no file.
       image.width = static_cast<int>(Number());
@@ -868,40 +868,6 @@ class Parser {
     out_.images[ImageKey(kind, name.c_str())] = image;
   }
 
-  // Host path of an image file named relative to the script's folder ("" when missing).
-  std::string FindFile(const std::string& name) const {
-    if (folder_.empty() || name.empty()) return "";
-    std::string windowsFolder = WindowsPathOf(folder_);
-    if (windowsFolder.empty()) return "";
-    std::string path = windowsFolder + "\\" + name;
-    if (!PathStaysInside(windowsFolder.c_str(), path.c_str())) return "";
-    std::string host = MapPath(path.c_str());
-    struct stat st;
-    if (host.empty() || stat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return "";
-    return host;
-  }
-
-  // Width and height from a .bmp header, or from the first image of an .ico or .cur file.
-  static void ReadImageSize(ImageResource& image) {
-    std::ifstream in(image.file, std::ios::binary);
-    unsigned char h[26] = {};
-    in.read(reinterpret_cast<char*>(h), sizeof h);
-    if (in.gcount() < 26) return;
-    auto u16 = [&](int o) { return h[o] | (h[o + 1] << 8); };
-    auto i32 = [&](int o) {
-      return static_cast<int32_t>(h[o] | (h[o + 1] << 8) | (h[o + 2] << 16) | (static_cast<uint32_t>(h[o + 3]) << 24));
-    };
-    if (h[0] == 'B' && h[1] == 'M') {
-      int w = i32(18), hh = i32(22);
-      if (w > 0 && hh != 0) {
-        image.width = w;
-        image.height = hh < 0 ? -hh : hh;
-      }
-    } else if (u16(0) == 0 && (u16(2) == 1 || u16(2) == 2) && u16(4) > 0) {
-      image.width = h[6] ? h[6] : 256;
-      image.height = h[7] ? h[7] : 256;
-    }
-  }
 
   // ---- Accelerators ----
   void Accelerators(const std::string& name) {
@@ -969,7 +935,6 @@ class Parser {
   std::vector<Token> t_;
   size_t p_ = 0;
   std::map<std::string, std::vector<Token>>& defines_;
-  const std::string& folder_;
   ResourceSet& out_;
   ResourceSet scratch_;
 };
@@ -992,13 +957,92 @@ std::string ImageKey(ImageResource::Kind kind, LPCSTR name) {
   return std::string(1, letter) + ResourceKey(name);
 }
 
-ResourceSet ParseResourceScript(const std::string& text, const std::string& folder) {
+namespace {
+
+// Host path of an image file named relative to the script's folder ("" when missing).
+std::string FindImageFile(const std::string& folder, const std::string& name) {
+  if (folder.empty() || name.empty()) return "";
+  std::string windowsFolder = WindowsPathOf(folder);
+  if (windowsFolder.empty()) return "";
+  std::string path = windowsFolder + "\\" + name;
+  if (!PathStaysInside(windowsFolder.c_str(), path.c_str())) return "";
+  std::string host = MapPath(path.c_str());
+  struct stat st;
+  if (host.empty() || stat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return "";
+  return host;
+}
+
+// Width and height from a .bmp header, or from the first image of an .ico or .cur file.
+void ReadImageSize(ImageResource& image) {
+  std::ifstream in(image.file, std::ios::binary);
+  unsigned char h[26] = {};
+  in.read(reinterpret_cast<char*>(h), sizeof h);
+  if (in.gcount() < 26) return;
+  auto u16 = [&](int o) { return h[o] | (h[o + 1] << 8); };
+  auto i32 = [&](int o) {
+    return static_cast<int32_t>(h[o] | (h[o + 1] << 8) | (h[o + 2] << 16) | (static_cast<uint32_t>(h[o + 3]) << 24));
+  };
+  if (h[0] == 'B' && h[1] == 'M') {
+    int w = i32(18), hh = i32(22);
+    if (w > 0 && hh != 0) {
+      image.width = w;
+      image.height = hh < 0 ? -hh : hh;
+    }
+  } else if (u16(0) == 0 && (u16(2) == 1 || u16(2) == 2) && u16(4) > 0) {
+    image.width = h[6] ? h[6] : 256;
+    image.height = h[7] ? h[7] : 256;
+  }
+}
+
+void ResolveImageFiles(ResourceSet& set, const std::string& folder) {
+  for (auto& entry : set.images) {
+    ImageResource& image = entry.second;
+    image.file = FindImageFile(folder, image.source);
+    if (!image.file.empty()) ReadImageSize(image);
+  }
+}
+
+ResourceSet ParseText(const std::string& text) {
   ResourceSet set;
   std::map<std::string, std::vector<Token>> defines;
   Lexer lexer(text, defines, set.errors);
   std::vector<Token> tokens = lexer.Run();
-  Parser parser(std::move(tokens), defines, folder, set);
+  Parser parser(std::move(tokens), defines, set);
   parser.Run();
+  return set;
+}
+
+// What a script's text reads as, before its image files are looked up: a module loaded again, or
+// the same script in another folder (every test case has an installation of its own), is not read
+// again. A few scripts are kept; the cache starts afresh when more come.
+struct ParsedScripts {
+  std::mutex mutex;
+  std::map<std::string, std::shared_ptr<const ResourceSet>> byText;
+};
+ParsedScripts& Parsed() {
+  static ParsedScripts* parsed = new ParsedScripts;
+  return *parsed;
+}
+constexpr size_t kParsedScriptsKept = 32;
+
+}  // namespace
+
+ResourceSet ParseResourceScript(const std::string& text, const std::string& folder) {
+  ParsedScripts& cache = Parsed();
+  std::shared_ptr<const ResourceSet> parsed;
+  {
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    auto it = cache.byText.find(text);
+    if (it != cache.byText.end()) parsed = it->second;
+  }
+  if (!parsed) {
+    parsed = std::make_shared<const ResourceSet>(ParseText(text));
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    if (cache.byText.size() >= kParsedScriptsKept) cache.byText.clear();
+    cache.byText.emplace(text, parsed);
+  }
+  ResourceSet set = *parsed;
+  ResolveImageFiles(set, folder);
   return set;
 }
 

@@ -302,12 +302,16 @@ TEST(ResourceScript, ImagesBySizeByFileAndWithTheirFileMissing) {
   bmp[18] = 40;
   bmp[22] = 24;
   root.WriteFile("ZarvoWin32/Strovan/res/TervLap.bmp", bmp);
-  ResourceSet set = ParseResourceScript(
+  const std::string script =
       "TervLap BITMAP \"res\\\\TERVLAP.BMP\"\n"
       "Check BITMAP 13, 11\n"
       "IconStop ICON \"missing.ico\"\n"
-      "CursorDel CURSOR DISCARDABLE \"missing.cur\"\n",
-      root.Host("ZarvoWin32/Strovan"));
+      "CursorDel CURSOR DISCARDABLE \"missing.cur\"\n";
+  // The same script in a folder without the file first: its files are looked up in each folder.
+  const ResourceSet elsewhere = ParseResourceScript(script, root.Host("ZarvoWin32"));
+  EXPECT_TRUE(elsewhere.images.at("BTERVLAP").file.empty());
+  EXPECT_EQ(elsewhere.images.at("BTERVLAP").width, 16);
+  ResourceSet set = ParseResourceScript(script, root.Host("ZarvoWin32/Strovan"));
   EXPECT_TRUE(set.errors.empty()) << Errors(set);
   const auto& lap = set.images.at("BTERVLAP");
   EXPECT_EQ(lap.width, 40);
@@ -318,6 +322,10 @@ TEST(ResourceScript, ImagesBySizeByFileAndWithTheirFileMissing) {
   EXPECT_EQ(set.images.at("IICONSTOP").width, 32) << "icons without a file have the system icon size";
   EXPECT_TRUE(set.images.at("IICONSTOP").file.empty());
   EXPECT_EQ(set.images.at("CCURSORDEL").kind, standin::res::ImageResource::Cursor);
+  bmp[18] = 48;
+  root.WriteFile("ZarvoWin32/Strovan/res/TervLap.bmp", bmp);
+  EXPECT_EQ(ParseResourceScript(script, root.Host("ZarvoWin32/Strovan")).images.at("BTERVLAP").width, 48)
+      << "a file changed since is read again";
 }
 
 TEST(ResourceScript, AcceleratorsFromCharactersControlCharactersAndVirtualKeys) {

@@ -53,7 +53,8 @@ struct MenuTemplate {
 struct ImageResource {
   enum Kind { Bitmap, Icon, Cursor } kind = Bitmap;
   std::string name;
-  std::string file;  // host path, "" when none
+  std::string source;  // the file name the script gives, "" when none
+  std::string file;    // host path, "" when none
   int width = 16;
   int height = 16;
 };

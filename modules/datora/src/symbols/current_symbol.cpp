@@ -258,14 +258,21 @@ void StepCurrentSymbol(HWND window, int step) {
   UpdateSymbolEditorToolbar();
 }
 
+std::string SymbolTitleText(int number) {
+  const SymbolEditorState& e = Editor();
+  char body[300] = {0};
+  if (e.kind == 2)
+    snprintf(body, sizeof body, e.titleText, e.choice.name, number, e.frameName, e.frameNumber);
+  else
+    snprintf(body, sizeof body, e.titleText, e.choice.name, number);
+  return body;
+}
+
 void ShowSymbolEditorTitle() {
   SymbolEditorState& e = Editor();
   if (!e.window) return;
   char body[261] = {0};
-  if (e.kind == 2)
-    snprintf(body, sizeof body, e.titleText, e.choice.name, e.choice.number, e.frameName, e.frameNumber);
-  else
-    snprintf(body, sizeof body, e.titleText, e.choice.name, e.choice.number);
+  snprintf(body, sizeof body, "%s", SymbolTitleText(e.choice.number).c_str());
   std::string title;
   switch (e.scope) {
     case 0: title = "WorkSpace..."; break;

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace datora {
 
 void LoadCurrentSymbol(int redraw);
@@ -21,6 +23,9 @@ int CheckFrameConnectionPoints();
 // -1 previous, +1 next, 0 chosen in the selection dialog.
 void StepCurrentSymbol(HWND window, int step);
 void ShowSymbolEditorTitle();
+// The kind's title format filled for the current symbol under element number: a circuit symbol's
+// names its frame too, so every caller passes the arguments the format has.
+std::string SymbolTitleText(int number);
 // The list reloaded, every entry named again from its element, written back and freed.
 void RefreshSymbolListNames();
 // The list index of the current symbol in the loaded list, 0 when absent.

@@ -799,9 +799,8 @@ bool AnySymbolChange() {
 int AskSaveChanges(int mode) {
   SymbolEditorState& e = Editor();
   if (!AnySymbolChange() || !SymbolStoreEditable()) return IDNO;
-  char title[300];
-  snprintf(title, sizeof title, e.titleText, e.choice.name, e.choice.number);
-  const int answer = StrovanBoxQuestion(e.window, Resources(), 102, title, 32, mode == 3 ? 3 : 4);
+  const std::string title = SymbolTitleText(e.choice.number);
+  const int answer = StrovanBoxQuestion(e.window, Resources(), 102, title.c_str(), 32, mode == 3 ? 3 : 4);
   if (answer == IDYES) SaveCurrentSymbol();
   return answer;
 }

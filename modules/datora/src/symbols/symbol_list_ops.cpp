@@ -184,11 +184,7 @@ void DeleteOrShowSymbolUsage(HWND window, int remove) {
   if (e.kind <= 4 && !SymbolUsageAllowsDelete(window, remove)) return;
   if (!remove) return;
   char text[400];
-  char body[300];
-  // A circuit symbol's title format names its frame too.
-  if (e.kind == 2) snprintf(body, sizeof body, e.titleText, e.choice.name, n, e.frameName, e.frameNumber);
-  else snprintf(body, sizeof body, e.titleText, e.choice.name, n);
-  snprintf(text, sizeof text, "%s\n", body);
+  snprintf(text, sizeof text, "%s\n", SymbolTitleText(n).c_str());
   GuardedElement guarded;
   guarded.level = e.level;
   guarded.element = n;

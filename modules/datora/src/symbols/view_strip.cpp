@@ -283,10 +283,7 @@ INT_PTR CALLBACK RenameDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
 }
 
 bool AskDeleteView(HWND owner, int tab) {
-  const SymbolEditorState& e = Editor();
-  char head[300] = {0};
-  snprintf(head, sizeof head, e.titleText, e.choice.name, e.choice.number);
-  const std::string text = std::string(head) + "\nN\xe9zet=" + ViewTabText(Views(), tab) +
+  const std::string text = SymbolTitleText(Editor().choice.number) + "\nN\xe9zet=" + ViewTabText(Views(), tab) +
                            "\nVal\xf3" "ban t\xf6r\xf6lni akarja a n\xe9zetet?";
   return StrovanBoxQuestion(owner, nullptr, 0, text.c_str(), 32, 4) == IDYES;
 }

@@ -67,14 +67,18 @@ TEST_F(SymbolEditorTest, ACircuitStoreIsCreatedAndItsSymbolsDrawnSavedSteppedAnd
   std::string title;
   int emptyAfterDrawn = -1;
   int stepped = 0;
+  std::string drawnTitle, saveQuestion;
   RunEditor(2, {[&] {
                   title = Title();
                   Name("Ny\xedt\xf3");
                   Command(20102);
                   DrawLine();
                   Command(1003);
+                  drawnTitle = Title();
                   Name("Z\xe1r\xf3");
                   Command(20102);
+                  for (const hubrix_double::Call& c : hubrix_double::CallsOf("StrovanBoxQuestion"))
+                    if (c.numbers[2] == 102) saveQuestion = c.texts[0];
                   emptyAfterDrawn = Records();
                   Command(13766);
                   stepped = datora::Editor().choice.number;
@@ -87,6 +91,9 @@ TEST_F(SymbolEditorTest, ACircuitStoreIsCreatedAndItsSymbolsDrawnSavedSteppedAnd
                 }});
   EXPECT_EQ(title.rfind("WorkSpace...: ", 0), 0u) << title;
   EXPECT_NE(title.find(" 'V8.40'"), std::string::npos) << title;
+  // The save question before the new symbol names the drawn one as the title does, frame and all.
+  EXPECT_NE(saveQuestion.find("Keret: Nincs elnevezve... (-1)"), std::string::npos) << saveQuestion;
+  EXPECT_NE(drawnTitle.find(saveQuestion), std::string::npos) << drawnTitle;
   EXPECT_EQ(emptyAfterDrawn, 0) << "a new symbol after a drawn one shows an empty drawing";
   EXPECT_EQ(stepped, 1);
   EXPECT_EQ(datora::Editor().kind, -1);

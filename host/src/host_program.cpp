@@ -2,12 +2,18 @@
 
 #include "host_program.h"
 
+#include <stdio.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <streambuf>
 
+#include "index_page.h"
+#include "run_story.h"
 #include "runner.h"
 #include "script.h"
 #include "standin/path_map.h"
@@ -18,6 +24,7 @@ namespace fs = std::filesystem;
 
 bool ParseHostArguments(int argc, const char* const* argv, HostOptions& options, std::string& error) {
   options = HostOptions{};
+  options.story = true;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--root") {
@@ -28,6 +35,8 @@ bool ParseHostArguments(int argc, const char* const* argv, HostOptions& options,
       options.root = argv[++i];
     } else if (arg == "--scratch") {
       options.scratch = true;
+    } else if (arg == "--verbose") {
+      options.story = false;
     } else if (!arg.empty() && arg[0] == '-') {
       error = "unknown option " + arg;
       return false;
@@ -69,7 +78,57 @@ std::string CopyToScratch(const std::string& tree, std::string& error) {
   return pattern;
 }
 
+namespace {
+
+constexpr const char* kTraceLogPath = "C:\\ZarvoWin32\\Tmp\\zarvohost-trace.log";
+
+// A stream buffer that writes to two others: the errors go to the terminal and into the trace log.
+class TeeBuffer : public std::streambuf {
+ public:
+  TeeBuffer(std::streambuf* first, std::streambuf* second) : first_(first), second_(second) {}
+
+ protected:
+  int overflow(int c) override {
+    if (c == traits_type::eof()) return traits_type::not_eof(c);
+    const bool a = first_->sputc(static_cast<char>(c)) != traits_type::eof();
+    const bool b = second_->sputc(static_cast<char>(c)) != traits_type::eof();
+    return a && b ? c : traits_type::eof();
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    const std::streamsize a = first_->sputn(s, n), b = second_->sputn(s, n);
+    return std::min(a, b);
+  }
+  int sync() override { return first_->pubsync() == 0 && second_->pubsync() == 0 ? 0 : -1; }
+
+ private:
+  std::streambuf* first_;
+  std::streambuf* second_;
+};
+
+// The start-up times of the run on one line: how many starts, the first and the slowest.
+void SayStartupTimes(const std::vector<ScriptRunner::StartupTimes>& startups, std::ostream& out) {
+  if (startups.empty()) return;
+  double slowestSignedIn = 0, slowestRunning = 0;
+  for (const ScriptRunner::StartupTimes& t : startups) {
+    slowestSignedIn = std::max(slowestSignedIn, t.signedIn);
+    slowestRunning = std::max(slowestRunning, t.running);
+  }
+  char line[320];
+  snprintf(line, sizeof line,
+           "start-ups: %zu; start-up to signed in: first %.1f ms, slowest %.1f ms; to running: first %.1f ms, "
+           "slowest %.1f ms",
+           startups.size(), startups.front().signedIn, slowestSignedIn, startups.front().running, slowestRunning);
+  out << line << std::endl;
+}
+
+bool IsPicture(const std::string& path, const std::vector<RunPicture>& pictures) {
+  return std::any_of(pictures.begin(), pictures.end(), [&path](const RunPicture& p) { return p.hostPath == path; });
+}
+
+}  // namespace
+
 int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
+  const auto begun = std::chrono::steady_clock::now();
   std::ifstream in(options.scriptPath, std::ios::binary);
   if (!in) {
     err << "error: cannot read the script " << options.scriptPath << std::endl;
@@ -101,10 +160,55 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
     ZarvoSetDriveRoot(root.c_str());
   }
 
-  ScriptRunner runner(out, err);
-  const int code = runner.Run(script);
+  // The trace goes to its log unless it is asked for on the terminal (or the log cannot be made).
+  std::ofstream traceFile;
+  const std::string tracePath = standin::MapPath(kTraceLogPath);
+  if (options.story) {
+    std::error_code ec;
+    fs::create_directories(fs::path(tracePath).parent_path(), ec);
+    traceFile.open(tracePath, std::ios::binary | std::ios::trunc);
+    if (traceFile)
+      out << "trace of the script: " << tracePath << " (--verbose prints it here instead)" << std::endl;
+    else
+      err << "note: the trace log " << tracePath << " cannot be written: the trace follows here" << std::endl;
+  }
+  const bool story = traceFile.is_open();
+  TeeBuffer errors(err.rdbuf(), traceFile.rdbuf());
+  std::ostream traceErrors(&errors);
+
+  RunStory runStory(text.str(), story ? &out : nullptr);
+  int code;
+  std::vector<std::string> outputs;
+  {
+    ScriptRunner runner(story ? static_cast<std::ostream&>(traceFile) : out, story ? traceErrors : err);
+    runner.SetActionObserver([&runStory](const Action& a) { runStory.OnAction(a); });
+    code = runner.Run(script);
+    runStory.Finish(code != kExitOk);
+    if (story) SayStartupTimes(runner.Startups(), out);
+    outputs = runner.Outputs();
+  }
+  traceFile.close();
+
+  char took[64];
+  snprintf(took, sizeof took, "%.1f s",
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
+  out << "run: " << took << " (real time)" << std::endl;
   out << "drive root (C:\\): " << ZarvoGetDriveRoot() << std::endl;
-  for (const std::string& output : runner.Outputs()) out << "output: " << output << std::endl;
+  const std::vector<RunPicture> pictures = runStory.Pictures();
+  for (const std::string& output : outputs)
+    if (!story || !IsPicture(output, pictures)) out << "output: " << output << std::endl;
+  if (!pictures.empty()) {
+    const std::string index = IndexPagePath(pictures);
+    std::string error;
+    if (WriteIndexPage(index, pictures, error)) {
+      out << "pictures: " << pictures.size() << " SVG files, each under its block's caption in " << index
+          << std::endl;
+    } else {
+      err << "error: the index page of the pictures: " << error << std::endl;
+      if (code == kExitOk) code = kExitScriptFailed;
+    }
+  }
+  if (story) out << "trace: " << tracePath << std::endl;
   out << "exit code " << code << std::endl;
   return code;
 }

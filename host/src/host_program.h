@@ -1,9 +1,16 @@
-// The host program's command line: zarvohost [--scratch] [--root <drive-root folder>] <script>.
+// The host program's command line: zarvohost [--scratch] [--verbose] [--root <drive-root folder>]
+// <script>.
 //
 // --root names the folder that stands for the drive root "C:\" (the installation tree); without
 // it the path layer's default holds (ZARVO_ROOT, else the working folder). The host copies
 // nothing into the root. --scratch copies the installation tree to a fresh temporary folder and
 // runs there, so that a run leaves the tree it came from as it was.
+//
+// The run's trace (every action, what it wrote, the notes) goes to a log file in the host's work
+// folder, C:\ZarvoWin32\Tmp\zarvohost-trace.log, and the terminal tells the run's story: one
+// line per block of the script, the start-up times and the outputs. --verbose prints the trace
+// on the terminal instead. Either way the pictures the run wrote are shown on an index page
+// beside them (index.html), each under the caption of its block.
 #pragma once
 
 #include <ostream>
@@ -14,6 +21,9 @@ namespace host {
 struct HostOptions {
   std::string root;
   bool scratch = false;
+  // The terminal tells the story and the trace goes to its log: the program's default, which
+  // --verbose turns off. A caller in code gets the trace on its stream unless it asks for this.
+  bool story = false;
   std::string scriptPath;
 };
 

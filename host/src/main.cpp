@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   std::string error;
   if (!host::ParseHostArguments(argc, argv, options, error)) {
     std::cerr << "zarvohost: " << error << "\n"
-              << "usage: zarvohost [--scratch] [--root <drive-root folder>] <script>" << std::endl;
+              << "usage: zarvohost [--scratch] [--verbose] [--root <drive-root folder>] <script>" << std::endl;
     return host::kExitUsage;
   }
   return host::RunHost(options, std::cout, std::cerr);

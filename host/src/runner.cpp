@@ -498,6 +498,7 @@ int ScriptRunner::Run(const Script& script) {
 }
 
 bool ScriptRunner::Play(const Action& a) {
+  if (observer_) observer_(a);
   if (a.kind != ActionKind::Echo) Say("line " + std::to_string(a.line) + ": " + Describe(a));
   switch (a.kind) {
     case ActionKind::Start: return Start(a);
@@ -926,6 +927,7 @@ bool ScriptRunner::Start(const Action& a) {
   Say(line);
   snprintf(line, sizeof line, "  start-up to signed in: %.1f ms; to running: %.1f ms", Ms(t0, t3), Ms(t0, t4));
   Say(line);
+  startups_.push_back(StartupTimes{Ms(t0, t3), Ms(t0, t4)});
   if (!Pump(a.line)) return false;
   if (!Settle(a.line, "the start-up")) return false;
   // The user waits until the start has come to rest: the start-up thread has ended, and so has the

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -46,6 +47,16 @@ class ScriptRunner {
 
   // Host paths of the outputs the run wrote (SVG pictures); the system log is added when it exists.
   const std::vector<std::string>& Outputs() const { return outputs_; }
+
+  // Called with each action before it is played.
+  void SetActionObserver(std::function<void(const Action&)> observer) { observer_ = std::move(observer); }
+
+  // The times of each start of the system, in milliseconds from the load of Hubrix.
+  struct StartupTimes {
+    double signedIn = 0;  // SubSystemDestroy (the installation and the sign-in) has returned
+    double running = 0;   // SubSystemStartLoad has returned
+  };
+  const std::vector<StartupTimes>& Startups() const { return startups_; }
 
  private:
   struct Queued {
@@ -105,6 +116,8 @@ class ScriptRunner {
   std::shared_ptr<std::mutex> capturedLock_;
   std::shared_ptr<std::vector<std::string>> captured_;  // texts of scripted system boxes
   std::vector<std::string> outputs_;
+  std::function<void(const Action&)> observer_;
+  std::vector<StartupTimes> startups_;
 };
 
 // Number of threads the process runs now.

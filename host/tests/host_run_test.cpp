@@ -34,11 +34,13 @@ class HostRun : public ::testing::Test {
     root_.WriteFile("ZarvoWin32/Strovan/Hubrix.Dll", ReadHostFile(HOST_FAKE_HUBRIX));
   }
 
-  int Run(const std::string& script) {
+  // The trace on the terminal (out_), or with story its log and the story on the terminal.
+  int Run(const std::string& script, bool story = false) {
     root_.WriteFile("test.script", script);
     host::HostOptions options;
     options.root = root_.path();
     options.scriptPath = root_.Host("test.script");
+    options.story = story;
     out_.str("");
     err_.str("");
     return host::RunHost(options, out_, err_);
@@ -197,6 +199,77 @@ TEST_F(HostRun, FailuresStopTheRunAtTheirLine) {
       << err_.str();
 }
 
+// Without --verbose the terminal tells the story: one line per block with what its echo lines
+// said, the trace going to its log beside the outputs; the pictures get an index page with the
+// captions of the blocks that wrote them.
+TEST_F(HostRun, TheTerminalShowsOneLinePerBlockAndTheTraceGoesToItsLog) {
+  const std::string script =
+      "start\n"
+      "echo Before any block.\n"
+      "# ---- The About box ----\n"
+      "box ok V10.1\n"
+      "command 32121\n"
+      "echo The About box came.\n"
+      "svg C:\\ZarvoWin32\\Tmp\\first.svg\n"
+      "echo It was drawn.\n"
+      "# ---- End of the About box ----\n"
+      "# ---- A quiet block & <one> more ----\n"
+      "command 600\n"
+      "svg C:\\ZarvoWin32\\Tmp\\sub\\second.svg\n"
+      "# ---- Another picture ----\n"
+      "svg C:\\ZarvoWin32\\Tmp\\first.svg\n";
+  fs::create_directories(root_.Host("ZarvoWin32/Tmp/sub"));
+  ASSERT_EQ(Run(script, true), host::kExitOk) << err_.str() << out_.str();
+  const std::string terminal = out_.str();
+  const std::string trace = root_.ReadFile("ZarvoWin32/Tmp/zarvohost-trace.log");
+  EXPECT_NE(terminal.find("\n  Before any block.\n"), std::string::npos) << terminal;
+  EXPECT_NE(terminal.find("\n  The About box: The About box came. It was drawn.\n"), std::string::npos) << terminal;
+  EXPECT_NE(terminal.find("\n  A quiet block & <one> more: done\n"), std::string::npos) << terminal;
+  EXPECT_NE(terminal.find("\n  Another picture: done\n"), std::string::npos) << terminal;
+  EXPECT_NE(terminal.find("trace: " + root_.Host("ZarvoWin32/Tmp/zarvohost-trace.log")), std::string::npos)
+      << terminal;
+  EXPECT_NE(terminal.find("start-ups: 1; start-up to signed in: first "), std::string::npos) << terminal;
+  EXPECT_EQ(terminal.find("line 5: command 32121"), std::string::npos) << "the trace is not on the terminal";
+  EXPECT_EQ(terminal.find("output: " + root_.Host("ZarvoWin32/Tmp/first.svg")), std::string::npos)
+      << "the pictures are on the index page";
+  EXPECT_NE(trace.find("line 5: command 32121"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("start-up to signed in:"), std::string::npos) << trace;
+
+  // first.svg was written again by the last block: it shows under that block's caption.
+  const std::string index = root_.ReadFile("ZarvoWin32/Tmp/index.html");
+  EXPECT_NE(terminal.find("pictures: 2 SVG files, each under its block's caption in " +
+                          root_.Host("ZarvoWin32/Tmp/index.html")),
+            std::string::npos)
+      << terminal;
+  const size_t second = index.find("<img src=\"sub/second.svg\""), first = index.find("<img src=\"first.svg\"");
+  ASSERT_NE(second, std::string::npos) << index;
+  ASSERT_NE(first, std::string::npos) << index;
+  EXPECT_LT(second, first) << index;
+  EXPECT_NE(index.find("A quiet block &amp; &lt;one&gt; more"), std::string::npos) << index;
+  EXPECT_NE(index.find("Another picture"), std::string::npos) << index;
+  EXPECT_EQ(index.find("The About box"), std::string::npos) << index;
+
+  // With --verbose the trace is on the terminal as it was, and no trace log is written.
+  fs::remove(root_.Host("ZarvoWin32/Tmp/zarvohost-trace.log"));
+  ASSERT_EQ(Run(script), host::kExitOk) << err_.str();
+  EXPECT_NE(out_.str().find("line 5: command 32121"), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find("\nThe About box came.\n"), std::string::npos) << out_.str();
+  EXPECT_EQ(out_.str().find("The About box: "), std::string::npos) << out_.str();
+  EXPECT_FALSE(root_.Exists("ZarvoWin32/Tmp/zarvohost-trace.log"));
+}
+
+// A failure names its block on the terminal; the error goes to the terminal and into the trace.
+TEST_F(HostRun, AFailedBlockSaysSoOnItsLine) {
+  ASSERT_EQ(Run("# ---- Checks ----\nstart\necho Started.\nexpect-log System stop\ncommand 601\n", true),
+            host::kExitScriptFailed);
+  EXPECT_NE(out_.str().find("\n  Checks: Started. FAILED at line 4 (the trace log holds the run up to there)\n"),
+            std::string::npos)
+      << out_.str();
+  EXPECT_NE(err_.str().find("line 4: expect-log"), std::string::npos) << err_.str();
+  EXPECT_NE(root_.ReadFile("ZarvoWin32/Tmp/zarvohost-trace.log").find("error: line 4: expect-log"),
+            std::string::npos);
+}
+
 TEST_F(HostRun, BadScriptRunsNothing) {
   EXPECT_EQ(Run("start\nfrobnicate\n"), host::kExitScriptFailed);
   EXPECT_NE(err_.str().find("line 2: unknown action \"frobnicate\""), std::string::npos) << err_.str();
@@ -212,11 +285,15 @@ TEST_F(HostRun, MissingHubrixIsAStartFailure) {
 TEST(HostArguments, ReadsTheCommandLine) {
   host::HostOptions o;
   std::string error;
-  const char* good[] = {"zarvohost", "--scratch", "--root", "build/install", "demo/demo.script"};
-  ASSERT_TRUE(host::ParseHostArguments(5, good, o, error)) << error;
+  const char* good[] = {"zarvohost", "--scratch", "--root", "build/install", "--verbose", "demo/demo.script"};
+  ASSERT_TRUE(host::ParseHostArguments(6, good, o, error)) << error;
   EXPECT_TRUE(o.scratch);
+  EXPECT_FALSE(o.story) << "--verbose: the trace on the terminal";
   EXPECT_EQ(o.root, "build/install");
   EXPECT_EQ(o.scriptPath, "demo/demo.script");
+  const char* quiet[] = {"zarvohost", "demo/demo.script"};
+  ASSERT_TRUE(host::ParseHostArguments(2, quiet, o, error)) << error;
+  EXPECT_TRUE(o.story) << "the terminal tells the story unless --verbose is given";
 
   struct Case {
     std::vector<const char*> args;

@@ -105,19 +105,21 @@ class TeeBuffer : public std::streambuf {
   std::streambuf* second_;
 };
 
-// The start-up times of the run on one line: how many starts, the first and the slowest.
+// The start-up times of the run on one line: how many starts, the first (which loads everything
+// from the disk) and the slowest of the others.
 void SayStartupTimes(const std::vector<ScriptRunner::StartupTimes>& startups, std::ostream& out) {
   if (startups.empty()) return;
-  double slowestSignedIn = 0, slowestRunning = 0;
-  for (const ScriptRunner::StartupTimes& t : startups) {
-    slowestSignedIn = std::max(slowestSignedIn, t.signedIn);
-    slowestRunning = std::max(slowestRunning, t.running);
-  }
   char line[320];
-  snprintf(line, sizeof line,
-           "start-ups: %zu; start-up to signed in: first %.1f ms, slowest %.1f ms; to running: first %.1f ms, "
-           "slowest %.1f ms",
-           startups.size(), startups.front().signedIn, slowestSignedIn, startups.front().running, slowestRunning);
+  int n = snprintf(line, sizeof line, "start-ups: %zu; start-up to signed in: first %.1f ms", startups.size(),
+                   startups.front().signedIn);
+  double signedIn = 0, running = 0;
+  for (size_t i = 1; i < startups.size(); ++i) {
+    signedIn = std::max(signedIn, startups[i].signedIn);
+    running = std::max(running, startups[i].running);
+  }
+  if (startups.size() > 1) n += snprintf(line + n, sizeof line - n, ", the others at most %.1f ms", signedIn);
+  n += snprintf(line + n, sizeof line - n, "; to running: first %.1f ms", startups.front().running);
+  if (startups.size() > 1) snprintf(line + n, sizeof line - n, ", the others at most %.1f ms", running);
   out << line << std::endl;
 }
 

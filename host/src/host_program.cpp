@@ -105,6 +105,45 @@ class TeeBuffer : public std::streambuf {
   std::streambuf* second_;
 };
 
+// The trace log's stream buffer: every line goes to the log, and the notes (a box that took its
+// default answer, a file the system refused, threads left at the shut-down ...) go to the terminal
+// too, since they tell the user of something the run did not say it would.
+class TraceBuffer : public std::streambuf {
+ public:
+  TraceBuffer(std::streambuf* log, std::ostream& terminal) : log_(log), terminal_(terminal) {}
+  ~TraceBuffer() override { EndLine(); }
+
+ protected:
+  int overflow(int c) override {
+    if (c == traits_type::eof()) return traits_type::not_eof(c);
+    line_ += static_cast<char>(c);
+    if (c == '\n') EndLine();
+    return c;
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    for (std::streamsize i = 0; i < n; ++i) overflow(static_cast<unsigned char>(s[i]));
+    return n;
+  }
+  int sync() override {
+    EndLine();
+    return log_->pubsync() == 0 ? 0 : -1;
+  }
+
+ private:
+  void EndLine() {
+    if (line_.empty()) return;
+    log_->sputn(line_.data(), static_cast<std::streamsize>(line_.size()));
+    const size_t text = line_.find_first_not_of(' ');
+    if (text != std::string::npos && line_.compare(text, 6, "note: ") == 0 && line_.back() == '\n')
+      terminal_ << "  " << line_.substr(text) << std::flush;
+    line_.clear();
+  }
+
+  std::streambuf* log_;
+  std::ostream& terminal_;
+  std::string line_;
+};
+
 // The start-up times of the run on one line: how many starts, the first (which loads everything
 // from the disk) and the slowest of the others.
 void SayStartupTimes(const std::vector<ScriptRunner::StartupTimes>& startups, std::ostream& out) {
@@ -175,6 +214,8 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
       err << "note: the trace log " << tracePath << " cannot be written: the trace follows here" << std::endl;
   }
   const bool story = traceFile.is_open();
+  TraceBuffer traceLines(traceFile.rdbuf(), out);
+  std::ostream trace(&traceLines);
   TeeBuffer errors(err.rdbuf(), traceFile.rdbuf());
   std::ostream traceErrors(&errors);
 
@@ -182,13 +223,14 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
   int code;
   std::vector<std::string> outputs;
   {
-    ScriptRunner runner(story ? static_cast<std::ostream&>(traceFile) : out, story ? traceErrors : err);
+    ScriptRunner runner(story ? trace : out, story ? traceErrors : err);
     runner.SetActionObserver([&runStory](const Action& a) { runStory.OnAction(a); });
     code = runner.Run(script);
     runStory.Finish(code != kExitOk);
     if (story) SayStartupTimes(runner.Startups(), out);
     outputs = runner.Outputs();
   }
+  trace.flush();
   traceFile.close();
 
   char took[64];

@@ -8,9 +8,9 @@
 //
 // The run's trace (every action, what it wrote, the notes) goes to a log file in the host's work
 // folder, C:\ZarvoWin32\Tmp\zarvohost-trace.log, and the terminal tells the run's story: one
-// line per block of the script, the start-up times and the outputs. --verbose prints the trace
-// on the terminal instead. Either way the pictures the run wrote are shown on an index page
-// beside them (index.html), each under the caption of its block.
+// line per block of the script, the trace's notes, the start-up times and the outputs. --verbose
+// prints the trace on the terminal instead. Either way the pictures the run wrote are shown on
+// an index page beside them (index.html), each under the caption of its block.
 #pragma once
 
 #include <ostream>

@@ -270,6 +270,21 @@ TEST_F(HostRun, AFailedBlockSaysSoOnItsLine) {
             std::string::npos);
 }
 
+// The notes (a refused file, a box that took its default answer) reach the terminal too: they
+// tell of what the script did not say would happen.
+TEST_F(HostRun, NotesReachTheTerminalBesideTheTrace) {
+  root_.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nFirstLanguage=Eng\nSecondLanguage=../x\n");
+  ASSERT_EQ(Run("# ---- About ----\nstart\ncommand 32121\n", true), host::kExitOk) << err_.str();
+  const std::string refused = "note: File refused: C:\\ZarvoWin32\\Zarvo.ini ([system] SecondLanguage \"../x\"";
+  const std::string defaulted = "note: message box \"";
+  const std::string trace = root_.ReadFile("ZarvoWin32/Tmp/zarvohost-trace.log");
+  for (const std::string& note : {refused, defaulted}) {
+    EXPECT_NE(out_.str().find("\n  " + note), std::string::npos) << note << "\n" << out_.str();
+    EXPECT_NE(trace.find(note), std::string::npos) << note << "\n" << trace;
+  }
+  EXPECT_NE(out_.str().find("\n  About: done\n"), std::string::npos) << out_.str();
+}
+
 TEST_F(HostRun, BadScriptRunsNothing) {
   EXPECT_EQ(Run("start\nfrobnicate\n"), host::kExitScriptFailed);
   EXPECT_NE(err_.str().find("line 2: unknown action \"frobnicate\""), std::string::npos) << err_.str();

@@ -36,7 +36,7 @@ namespace common {
 class SqliteStatement;
 }
 
-namespace schemora {
+namespace potentials {
 
 // The message of a failed SQLite call, as the entity layer throws it.
 class EntityError : public std::runtime_error {
@@ -408,4 +408,4 @@ Potencial_Alphabetic& ModuleAlphabetic();
 Potencial_Group& ModuleGroup();
 Potencial_SubGroup& ModuleSubGroup();
 
-}  // namespace schemora
+}  // namespace potentials

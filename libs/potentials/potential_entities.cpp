@@ -7,7 +7,7 @@
 #include "common/report/error_report.h"
 #include "common/sqlite/sqlite_layer.h"
 
-namespace schemora {
+namespace potentials {
 
 // ---- Values and conditions ----
 
@@ -545,4 +545,4 @@ Potencial_SubGroup& ModuleSubGroup() {
   return entity;
 }
 
-}  // namespace schemora
+}  // namespace potentials

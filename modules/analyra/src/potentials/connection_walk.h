@@ -45,13 +45,15 @@ bool GetCellBusWireName(double x, double y, char* name);
 // WIRE: the host's wire lines with both ends at a connection point or a page connection
 // (elsewhere AddDrawnWires).
 void CollectWireConnections();
-// CORE/BASE: the grid runs leaving a connection point in the eight directions.
+// CORE/BASE: the grid runs leaving a connection point in the eight directions (elsewhere
+// AddWireRunsAtConnectPoint).
 void CollectRunConnections(int column, int row);
-// ARROW: a page or field connection element to its target point.
+// ARROW: a page or field connection element to its target point (elsewhere AddPageConnectWire).
 void CollectArrowConnection(int column, int row);
-// TERMINAL: the two cells of a through terminal.
+// TERMINAL: the two cells of a through terminal (elsewhere AddTerminalWire).
 void CollectTerminalConnection(int column, int row);
-// RAIL: the host's rail lines (graphic types 30000-30064) over terminal ends of their rail number.
+// RAIL: the host's rail lines (graphic types 30000-30064) over terminal ends of their rail number
+// (elsewhere AddRailWires).
 void CollectRailConnections();
 void CollectRailLineConnections(int rail);
 // OPTICAL: the opposite connection points of an optical jack part without fibre

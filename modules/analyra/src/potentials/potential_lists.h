@@ -99,11 +99,11 @@ class PositionHash {
 };
 
 struct PotentialRunLists {
-  GrowableList<PotentialPoint> points;               // PotentialPointList
-  GrowableList<PotentialConnection> connections;     // PotentialConnectionList
-  GrowableList<PointPositionEntry> pagePoints;       // PointPositionIndex
-  GrowableList<EqualNetRecord> nets;                 // EqualNetList
-  GrowableList<potentials::PotencialSignRecord> signs;  // PotentialSignList
+  GrowableList<PotentialPoint> points;                  // PotentialPointList (elsewhere WirePointList)
+  GrowableList<PotentialConnection> connections;        // PotentialConnectionList (elsewhere WireList)
+  GrowableList<PointPositionEntry> pagePoints;          // PointPositionIndex (elsewhere WirePointIndex)
+  GrowableList<EqualNetRecord> nets;                    // EqualNetList (elsewhere EqualPotencialList)
+  GrowableList<potentials::PotencialSignRecord> signs;  // PotentialSignList (elsewhere PotencialWorkList)
   PositionHash pointHash;
   PositionHash connectionHash;
   // Set when a list could not grow: the run stops, the lists keep what they held.

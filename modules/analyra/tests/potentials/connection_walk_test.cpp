@@ -9,6 +9,8 @@
 #include <vector>
 
 #include <drawcore.h>
+#include <standin/fault.h>
+#include <standin/ui_script.h>
 #include <testsupport/sheet_fixture.h>
 
 #include "common/devices/device_model.h"
@@ -271,6 +273,35 @@ TEST_F(ConnectionWalkTest, AnOpticalJackPartJoinsItsOppositeConnectionPoints) {
     EXPECT_EQ(sides[1].side, kSideBottom);
     EXPECT_EQ(sides[2].side, kSideRight);
   }
+}
+
+TEST_F(ConnectionWalkTest, AListThatCannotGrowStopsTheWalkWithTheListsAsTheyWere) {
+  // 40 runs of their own: 80 points, more than the first block of the point list holds.
+  for (int r = 2; r < 42; ++r) {
+    Junction(5, r);
+    Junction(20, r);
+    Lay(5, r, 2, 15);
+  }
+  AnalyzePagePotentials();
+  const PotentialRunLists& l = RunLists();
+  ASSERT_EQ(l.connections.Count(), 40);
+  std::vector<PotentialPoint> points(l.points.data(), l.points.data() + l.points.Count());
+  std::vector<std::string> connections = Connections();
+
+  // The same sheet as page 4: its first new point needs a growth, which fails.
+  plan.current_page = 4;
+  standin::ui::ClearEvents();
+  standin::FailNthAllocation(1);
+  AnalyzePagePotentials();
+  standin::ResetAllocationFaults();
+  EXPECT_TRUE(l.allocationFailed);
+  EXPECT_FALSE(WalkGoesOn());
+  const std::vector<standin::ui::Event> events = standin::ui::Events();
+  ASSERT_EQ(events.size(), 1u) << "one failure, one message";
+  EXPECT_EQ(events[0].name, "Memory Allocation Error:1");
+  ASSERT_EQ(l.points.Count(), static_cast<int>(points.size())) << "nothing was added after the failure";
+  EXPECT_EQ(memcmp(l.points.data(), points.data(), points.size() * sizeof(PotentialPoint)), 0);
+  EXPECT_EQ(Connections(), connections);
 }
 
 TEST_F(ConnectionWalkTest, ACancelledRunStopsTheWalk) {

@@ -130,6 +130,7 @@ void CloseAnalysisPlanData() {
   FreeAnalysisBuffers(&h.buffers);
   if (h.symbolStoreUnit >= 0) DataBaseUnitClose(h.symbolStoreUnit);
   h.symbolStoreUnit = -1;
+  FreeSzerhelyRecords();
 }
 
 }  // namespace analyra

@@ -51,7 +51,7 @@ void FreeAnalysisBuffers(AnalysisBuffers* buffers);
 // another kind), the circuit page state, the work buffers and the circuit page list. 0, or 1 at
 // the first failure (nothing reserved is kept then).
 int OpenAnalysisPlanData();
-// Gives back what OpenAnalysisPlanData reserved and closes unit 4.
+// Gives back what OpenAnalysisPlanData reserved (the buffers, the places) and closes unit 4.
 void CloseAnalysisPlanData();
 
 }  // namespace analyra

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include <standin/fault.h>
+#include <tabulon.h>
 #include <testsupport/module_fixture.h>
 
 #include "builds/analysis_builds.h"
 #include "common/masterdata/masterdata_files.h"
+#include "common/project/project_paths.h"
+#include "libs/sheet/logical_page.h"
 #include "common/project/plan_data_segments.h"
 #include "common/report/error_report.h"
 #include "common/sqlite/sqlite_layer.h"
@@ -119,6 +122,45 @@ TEST_F(AnalysisBuildsTest, BusWireOrderNumbersOfAGroupMustRunWithoutAGap) {
     }
     EXPECT_EQ(CheckBusWireOrder(), c.inconsistent) << c.orders[0] << c.orders[1] << c.orders[2];
   }
+}
+
+TEST_F(AnalysisBuildsTest, ThePlanDataTakesACircuitSymbolStoreOfAnAcceptedSignatureOnly) {
+  CreateDirectoryA("C:\\ZarvoWin32", nullptr);
+  CreateDirectoryA("C:\\ZarvoWin32\\Data", nullptr);
+  common::SetDataFolder("C:\\ZarvoWin32\\Data\\");
+  struct Case {
+    const char* signature;
+    int result;
+  };
+  const Case cases[] = {{"LogikalSymbolData for Brinvexo STROVAN V6.0", 0},
+                        {"LogikalSymbolData for Brinvexo STROVAN V8.4", 0},
+                        {"PlaceSymbolData for Brinvexo STROVAN V8.4", 1}};
+  for (const Case& c : cases) {
+    hubrix_double::Reset();
+    const short levels[] = {1, 2048, 0};
+    DeleteFileA("C:\\ZarvoWin32\\Data\\Radadevo.Msf");
+    ASSERT_GE(DataBaseUnitNewOpen(9, "C:\\ZarvoWin32\\Data\\Radadevo.Msf", levels), 0);
+    DataBaseNameWrite(9, 0, 1, c.signature);
+    DataBaseUnitClose(9);
+    plan.page_of_kind_2 = 0;
+    hubrix_double::SetResult("OpenQualifiedDataBase_Symbol", 0);  // the certified symbol databases open
+    EXPECT_EQ(OpenAnalysisPlanData(), c.result) << c.signature;
+    const std::vector<hubrix_double::Call> boxes = hubrix_double::CallsOf("StrovanBoxQuestion");
+    if (c.result) {
+      ASSERT_EQ(boxes.size(), 1u) << c.signature;
+      EXPECT_EQ(boxes[0].numbers[2], 70);
+      EXPECT_EQ(boxes[0].texts[0], "C:\\ZarvoWin32\\Data\\Radadevo.Msf");
+      EXPECT_EQ(sheet::Planes().halo, nullptr) << "nothing is kept after a failure";
+    } else {
+      EXPECT_TRUE(boxes.empty()) << c.signature;
+      EXPECT_NE(sheet::Planes().halo, nullptr) << "the planes are the analysis' buffers";
+      EXPECT_EQ(plan.plan_kind, 2);
+      EXPECT_EQ(plan.current_page, 1) << "the remembered circuit page, at least 1";
+    }
+    CloseAnalysisPlanData();
+    EXPECT_EQ(sheet::Planes().halo, nullptr);
+  }
+  common::ResetDataFolder();
 }
 
 TEST_F(AnalysisBuildsTest, AFailedBufferLeavesNoneOfTheBuffersHeld) {

@@ -2092,15 +2092,52 @@ int MakeAnalysisPages() {
   if (!StorePage(halo, kieg, leir, wire, empty, 2)) return 1;
   if (!StorePageLines(2, {{30003, {point(20, 40), point(30, 40)}}})) return 1;
 
-  // Page 3.
-  halo.assign(kGridCells, 0), kieg.assign(kGridCells, 0);
+  // Page 3: the bus wire, and device 9 with two optical jack parts at (20, 25) and (40, 25), each
+  // with a connection point on the top and one on the bottom edge of its frame (-5, -10) .. (5, 10)
+  // in the part's column; the second part's points carry a fibre code.
+  halo.assign(kGridCells, 0), kieg.assign(kGridCells, 0), leir.assign(kGridCells, 0);
   halo[at(60, 10)] = halo[at(60, 12)] = junction;
   const uint32_t bus = (1u << 4) | (1u << 8);  // the bus-wire flag, slot 0
   kieg[at(60, 10)] = kieg[at(60, 11)] = bus | 1u;
   kieg[at(60, 12)] = bus;
-  if (!StorePage(halo, kieg, empty, empty, empty, 3)) return 1;
+  constexpr int kOpticalDevice = 9;
+  const int partColumns[2] = {20, 40};
+  for (int part = 1; part <= 2; ++part) {
+    halo[at(partColumns[part - 1], 25)] = origin;
+    leir[at(partColumns[part - 1], 25)] = (static_cast<uint32_t>(kOpticalDevice) << 9) | (static_cast<uint32_t>(part) << 1);
+  }
+  if (!StorePage(halo, kieg, leir, empty, empty, 3)) return 1;
   if (!StorePageLines(3, {})) return 1;
   if (!StorePageCounts(3)) return 1;
+  common::Devices() = common::DeviceModelState();
+  ResetDeviceWorkRecords(1, 1, 1);
+  DeviceWorkRecord& w = common::CurrentDevice();
+  snprintf(w.designation, sizeof w.designation, "OP1");
+  w.symbolPartCount = 2;
+  for (int part = 0; part < 2; ++part) {
+    DevicePartRecord& p = common::CurrentParts().parts[part];
+    p.symbolNumber = 1;
+    p.state = 2;
+    p.pageNumber = 3;
+    p.column = static_cast<int16_t>(partColumns[part]);
+    p.row = 25;
+    p.terminalCount = 2;
+    const float rect[4] = {-5, -10, 5, 10};
+    memcpy(p.rect, rect, sizeof rect);
+    for (int t = 0; t < 2; ++t) {
+      p.terminals[t].x = 0;
+      p.terminals[t].y = t == 0 ? 10.0f : -10.0f;
+      p.descriptions[t].jack.jackCode = 1 | (1 << 16);
+      if (part == 1) {
+        p.descriptions[t].fibre.fibreCode = 1 | (1 << 16);
+        p.descriptions[t].fibre.wave = 1;
+      }
+    }
+  }
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  const bool written = WriteDeviceWorkRecord(kUnit, kOpticalDevice, 1, 1, 1) >= 0;
+  DataBaseUnitClose(kUnit);
+  if (!written) return 1;
 
   std::vector<uint8_t> bytes(sizeof(BusWireTable), 0);
   BusWireTable* table = reinterpret_cast<BusWireTable*>(bytes.data());

@@ -11,19 +11,21 @@
 //           through terminal (10, 10) over (10, 11); a rail 30003 over the terminal ends (20, 40)
 //           and (30, 40) of wire number A 3.
 //   page 3: the bus wire "L1" (slot 0) in the three cells (60, 10) .. (60, 12) between two
-//           junctions.
+//           junctions; device 9 with two optical jack parts at (20, 25) and (40, 25), each with
+//           a connection point on the top and on the bottom edge of its frame in its column, the
+//           second part's with a fibre code (which joins nothing).
 #pragma once
 
 namespace testsupport {
 
 constexpr int kAnalysisPages = 3;
-constexpr int kAnalysisPagePoints = 14;
-constexpr int kAnalysisPageConnections = 8;
+constexpr int kAnalysisPagePoints = 16;
+constexpr int kAnalysisPageConnections = 9;
 
 inline const char* const* AnalysisPageDump() {
   static const char* const lines[] = {
-      "PotentialPointList 14",
-      "PotentialConnectionList 8",
+      "PotentialPointList 16",
+      "PotentialConnectionList 9",
       "0 1 1 50 145",
       "1 1 1 150 145",
       "2 1 1 50 95",
@@ -38,6 +40,8 @@ inline const char* const* AnalysisPageDump() {
       "11 1 2 150 45",
       "12 1 3 300 195 L1",
       "13 1 3 300 185 L1",
+      "14 1 3 100 130",
+      "15 1 3 100 110",
       "0 WIRE 0 1",
       "1 CORE 2 3",
       "2 BASE 4 5",
@@ -46,6 +50,7 @@ inline const char* const* AnalysisPageDump() {
       "5 TERMINAL 8 9",
       "6 RAIL 10 11",
       "7 BASE 12 13",
+      "8 OPTICAL 14 15",
       nullptr,
   };
   return lines;

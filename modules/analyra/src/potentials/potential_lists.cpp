@@ -86,8 +86,9 @@ int PositionHash::Next(int position, uint32_t key) const {
 
 bool PositionHash::ReserveOneMore() {
   if (!keys_.ReserveOneMore() || !next_.ReserveOneMore()) return false;
-  if (keys_.Count() < heads_.Count()) return true;
-  // The table doubles when it holds as many entries as buckets; the chains are made anew.
+  if (2 * keys_.Count() < heads_.Count()) return true;
+  // The table doubles when it holds half as many entries as buckets (short chains: a point's
+  // lookup walks nine of them); the chains are made anew.
   const int buckets = heads_.Count() ? heads_.Count() * 2 : kFirstBuckets;
   GrowableList<int32_t> heads;
   if (!heads.Resize(buckets, -1)) return false;

@@ -762,7 +762,20 @@ bool ScriptRunner::Call(const Action& a) {
   using Call4 = int32_t (*)(int32_t, int32_t, int32_t, int32_t);
   void* raw = reinterpret_cast<void*>(entry);
   int32_t result = 0;
-  switch (a.arguments.size()) {
+  if (a.hasTextArgument) {
+    // The integers, then the text (a path as the script wrote it).
+    using Text0 = int32_t (*)(const char*);
+    using Text1 = int32_t (*)(int32_t, const char*);
+    using Text2 = int32_t (*)(int32_t, int32_t, const char*);
+    using Text3 = int32_t (*)(int32_t, int32_t, int32_t, const char*);
+    const char* t = a.textArgument.c_str();
+    switch (a.arguments.size()) {
+      case 0: result = reinterpret_cast<Text0>(raw)(t); break;
+      case 1: result = reinterpret_cast<Text1>(raw)(v[0], t); break;
+      case 2: result = reinterpret_cast<Text2>(raw)(v[0], v[1], t); break;
+      default: result = reinterpret_cast<Text3>(raw)(v[0], v[1], v[2], t); break;
+    }
+  } else switch (a.arguments.size()) {
     case 0: result = reinterpret_cast<Call0>(raw)(); break;
     case 1: result = reinterpret_cast<Call1>(raw)(v[0]); break;
     case 2: result = reinterpret_cast<Call2>(raw)(v[0], v[1]); break;

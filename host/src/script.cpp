@@ -634,7 +634,7 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
       return true;
     }
     case ActionKind::Call: {
-      const char* usage = "call <library> <export> [<integer> ...] [= <expected>]";
+      const char* usage = "call <library> <export> [<integer> ...] [<text>] [= <expected>]";
       if (args < 2) {
         error = std::string("usage: ") + usage;
         return false;
@@ -652,14 +652,20 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
           out.expected = value;
           break;
         }
-        if (!ToLongLong(w[i].text, value)) {
-          error = "\"" + w[i].text + "\" is not an integer (decimal or 0x hexadecimal)";
+        if (out.hasTextArgument) {
+          error = "a call's text (\"" + out.textArgument + "\") is its last argument";
           return false;
+        }
+        if (!ToLongLong(w[i].text, value)) {
+          // A word that is no integer is the call's one text argument (a path), after the integers.
+          out.textArgument = w[i].text;
+          out.hasTextArgument = true;
+          continue;
         }
         out.arguments.push_back(value);
       }
-      if (out.arguments.size() > 4) {
-        error = "a call takes at most four integers";
+      if (out.arguments.size() > (out.hasTextArgument ? 3u : 4u)) {
+        error = out.hasTextArgument ? "a call with a text takes at most three integers" : "a call takes at most four integers";
         return false;
       }
       return true;

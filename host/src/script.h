@@ -102,6 +102,8 @@ struct Action {
   std::vector<DialogStep> steps;  // dialog, window
   int answer = 0;            // dialog, window: the button pressed after the steps (0: the steps end it)
   std::vector<long long> arguments;  // call: the integers, in order
+  std::string textArgument;          // call: a last argument that is a text (a path), passed after the integers
+  bool hasTextArgument = false;
   bool expectResult = false;         // call: "=" was given
   long long expected = 0;            // call: the expected result
 };

@@ -76,6 +76,11 @@ TEST(ScriptParser, ReadsEveryActionKind) {
   EXPECT_TRUE(call.arguments.empty());
   EXPECT_TRUE(call.expectResult);
   EXPECT_EQ(call.expected, 4294967295LL);
+  ASSERT_TRUE(host::ParseLine("call Analyra.Dll AnalyraPotentialPass 1 3 C:\\ZarvoWin32\\Tmp\\P.txt = 0", 1, call, callError));
+  EXPECT_EQ(call.arguments, (std::vector<long long>{1, 3}));
+  EXPECT_TRUE(call.hasTextArgument);
+  EXPECT_EQ(call.textArgument, "C:\\ZarvoWin32\\Tmp\\P.txt");
+  EXPECT_TRUE(call.expectResult);
   Action a;
   std::string error;
   ASSERT_TRUE(host::ParseLine("click 10.5 -20", 1, a, error));
@@ -294,7 +299,9 @@ TEST(ScriptParser, RefusesBadLines) {
       {"svg \"a\"b", "must be followed by a blank"},
       {"call Lib.Dll", "usage: call <library> <export>"},
       {"call Lib.Dll Entry 1 2 3 4 5", "at most four integers"},
-      {"call Lib.Dll Entry one", "\"one\" is not an integer"},
+      {"call Lib.Dll Entry one 2", "is its last argument"},
+      {"call Lib.Dll Entry a b", "is its last argument"},
+      {"call Lib.Dll Entry 1 2 3 4 a", "at most three integers"},
       {"call Lib.Dll Entry 1 =", "followed by the one expected integer"},
       {"call Lib.Dll Entry = 1 2", "followed by the one expected integer"},
   };

@@ -72,6 +72,13 @@ class DialogModuleFixture : public ModuleFixture {
     return out;
   }
 
+  // The beeps so far.
+  static int Beeps() {
+    int n = 0;
+    for (const std::string& e : standin::CallLog()) n += e.rfind("MessageBeep", 0) == 0;
+    return n;
+  }
+
   bool HostGot(int command) {
     for (const std::string& e : standin::CallLog())
       if (e == "host command " + std::to_string(command)) return true;

@@ -10,10 +10,12 @@
 #include <hubrix/page_services.h>
 #include <hubrix/page_tree.h>
 
+#include "common/base/dialog_placement.h"
 #include "common/entry/module_hooks.h"
 #include "core/setvane_state.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "paths/folder_settings.h"
+#include "signs/designation_signs.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 
@@ -32,6 +34,10 @@ struct HubCommand {
 };
 
 int RunFolderSettingsButton(HWND hub) { return OpenFolderSettings(hub); }
+int RunSignsButton(HWND hub) {
+  OpenDesignationSignsSettings(hub);
+  return 0;
+}
 int RunAbout(HWND hub) {
   BoxAbout(hub, Resources(), 1, kModuleVersion);
   return 0;
@@ -45,7 +51,7 @@ const HubCommand kHubCommands[] = {
     {15003, "plan graphics settings", nullptr},
     {15004, "analysis settings", nullptr},
     {15005, "circuit diagram settings", nullptr},
-    {15007, "designation signs", nullptr},
+    {15007, "designation signs", RunSignsButton},
     {15008, "difference display", nullptr},
     {15009, "translation set-up", nullptr},
     {15010, "plan nature", nullptr},
@@ -75,6 +81,8 @@ void RunHubCommand(HWND hub, int id) {
   SetvaneState& s = State();
   if (!s.hubReady) return;
   s.hubReady = 0;
+  // The settings dialog places itself to the right of the button that opened it.
+  SetDialogAnchor(button);
   if (command->run) command->run(hub);
   else dialogmodule::ReportNotBuilt(id, command->subject);
   if (button) SendMessageA(button, BM_SETSTATE, 0, 0);

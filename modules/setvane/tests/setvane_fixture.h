@@ -21,6 +21,8 @@ class SetvaneFixture : public testsupport::DialogModuleFixture {
  public:
   void SetUp() override {
     ModuleFixture::SetUp();
+    // The module's state as a fresh load of the library has it.
+    setvane::State() = setvane::SetvaneState();
     root->CopyInstallation();
     strcpy(system.projects_folder, "C:\\Projects\\");
     CreateDirectoryA("C:\\Projects", nullptr);

@@ -14,6 +14,7 @@
 #include "common/entry/module_hooks.h"
 #include "core/setvane_state.h"
 #include "libs/dialogmodule/dialog_module.h"
+#include "difference/difference_settings.h"
 #include "paths/folder_settings.h"
 #include "signs/designation_signs.h"
 #include "records/appl_dll_vez_mu.h"
@@ -34,6 +35,10 @@ struct HubCommand {
 };
 
 int RunFolderSettingsButton(HWND hub) { return OpenFolderSettings(hub); }
+int RunDifferenceButton(HWND hub) {
+  OpenDifferenceSettings(hub);
+  return 0;
+}
 int RunSignsButton(HWND hub) {
   OpenDesignationSignsSettings(hub);
   return 0;
@@ -52,7 +57,7 @@ const HubCommand kHubCommands[] = {
     {15004, "analysis settings", nullptr},
     {15005, "circuit diagram settings", nullptr},
     {15007, "designation signs", RunSignsButton},
-    {15008, "difference display", nullptr},
+    {15008, "difference display", RunDifferenceButton},
     {15009, "translation set-up", nullptr},
     {15010, "plan nature", nullptr},
     {kAboutCommand, "About", RunAbout},

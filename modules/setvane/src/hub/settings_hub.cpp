@@ -16,6 +16,7 @@
 #include "libs/dialogmodule/dialog_module.h"
 #include "difference/difference_settings.h"
 #include "paths/folder_settings.h"
+#include "scopegraphics/scope_graphics.h"
 #include "signs/designation_signs.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -39,6 +40,10 @@ int RunDifferenceButton(HWND hub) {
   OpenDifferenceSettings(hub);
   return 0;
 }
+int RunScopeGraphicsButton(HWND hub) {
+  OpenDataScopeSettings(hub);
+  return 0;
+}
 int RunSignsButton(HWND hub) {
   OpenDesignationSignsSettings(hub);
   return 0;
@@ -52,7 +57,7 @@ const HubCommand kHubCommands[] = {
     {1000, "mounting drawing settings", nullptr},
     {2000, "chart-table settings", nullptr},
     {15001, "folder settings", RunFolderSettingsButton},
-    {15002, "data-scope graphic settings", nullptr},
+    {15002, "data-scope graphic settings", RunScopeGraphicsButton},
     {15003, "plan graphics settings", nullptr},
     {15004, "analysis settings", nullptr},
     {15005, "circuit diagram settings", nullptr},

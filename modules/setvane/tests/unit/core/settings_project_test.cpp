@@ -8,7 +8,7 @@
 #include <tabulon.h>
 #include <tabulon_testing.h>
 
-#include "hub/settings_hub.h"
+#include "core/settings_project.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
 #include "setvane_fixture.h"

@@ -1,4 +1,4 @@
-// The project and its current field opened around a settings dialog (see settings_hub.h).
+// The project and its current field opened around a settings dialog (see settings_project.h).
 #include <stdio.h>
 #include <string.h>
 
@@ -10,8 +10,8 @@
 #include "common/project/project_paths.h"
 #include "common/project/project_settings.h"
 #include "common/project/project_store.h"
+#include "core/settings_project.h"
 #include "core/setvane_state.h"
-#include "hub/settings_hub.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"

@@ -545,12 +545,30 @@ void DrawDataGrafSample(HWND dialog, int control) {
   switch (control) {
     case kFrameSample: {
       SampleView view(-15, -15, 15, 15);
+      // The frame draws with the dialog's styles; the default frame takes the text size codes of
+      // the terminal, device sign and number styles.
+      common::DataSystemState() = r;
+      InitDefaultSymbolFrame();
+      common::CurrentFrameVariant() = 0;
       if (Host()) Host()->point_input_callback = KeretRajz;
       ExamplePaint(dialog, control, RGB(255, 255, 255));
       break;
     }
     case kSurfaceSample: {
       SampleView view(-17.142857, -12.857142, 17.142857, 12.857142);
+      // The arrangement surface: its outline inside the sample, its name text with the surface's
+      // text position, drawn with the dialog's styles.
+      common::DataSystemState() = r;
+      ArrangementRecord& a = common::CurrentArrangement();
+      memset(&a, 0, sizeof a);
+      a.textSizeCode = common::TextStyleSizeCode(r.arrangementTextStyle);
+      const double cx = 13.142857, cy = 8.857142;
+      const ArrangementPoint corners[5] = {{-cx, -cy}, {-cx, cy}, {cx, cy}, {cx, -cy}, {-cx, -cy}};
+      memcpy(a.outline, corners, sizeof corners);
+      a.outlineCount = 5;
+      const double ox = 15.142857, oy = 10.857142;
+      SetRectanglePolyline(&r.arrangementOutline, -ox, -oy, 2 * ox, 2 * oy);
+      WritePolylineRecordAt(0, 0);
       if (Host()) Host()->point_input_callback = SurfaceCallback;
       ExamplePaint(dialog, control, RGB(255, 255, 255));
       break;

@@ -116,22 +116,22 @@ TEST_F(HubTest, ASecondClickWhileADialogRunsLeavesTheButtonPressedAndOpensNothin
   PostedCommands();
   LRESULT pressedDuring = 0, pressedAfter = 1;
   int readyDuring = 1;
-  int pathBoxes = 0;
+  int graphicsBoxes = 0;
   RunHub({RunCode([&](HWND hub) {
-    standin::ui::AnswerNextDialog("SetPathBox", IDCANCEL, {RunCode([&](HWND) {
+    standin::ui::AnswerNextDialog("SetDataGrafBox", IDCANCEL, {RunCode([&](HWND) {
                                     readyDuring = setvane::State().hubReady;
-                                    SendMessageA(hub, WM_COMMAND, 15001, 0);
-                                    pressedDuring = SendDlgItemMessageA(hub, 15001, BM_GETSTATE, 0, 0) & BST_PUSHED;
+                                    SendMessageA(hub, WM_COMMAND, 15002, 0);
+                                    pressedDuring = SendDlgItemMessageA(hub, 15002, BM_GETSTATE, 0, 0) & BST_PUSHED;
                                   })});
-    SendMessageA(hub, WM_COMMAND, 15001, 0);
-    pressedAfter = SendDlgItemMessageA(hub, 15001, BM_GETSTATE, 0, 0) & BST_PUSHED;
+    SendMessageA(hub, WM_COMMAND, 15002, 0);
+    pressedAfter = SendDlgItemMessageA(hub, 15002, BM_GETSTATE, 0, 0) & BST_PUSHED;
   })});
   for (const standin::ui::Event& e : standin::ui::Events())
-    if (e.kind == standin::ui::StepKind::Dialog && e.name == "SetPathBox") ++pathBoxes;
+    if (e.kind == standin::ui::StepKind::Dialog && e.name == "SetDataGrafBox") ++graphicsBoxes;
   EXPECT_EQ(readyDuring, 0);
   EXPECT_NE(pressedDuring, 0);
   EXPECT_EQ(pressedAfter, 0);
-  EXPECT_EQ(pathBoxes, 1);
+  EXPECT_EQ(graphicsBoxes, 1);
   EXPECT_EQ(setvane::State().hubReady, 1);
   PostedCommands();
   Command(21004);

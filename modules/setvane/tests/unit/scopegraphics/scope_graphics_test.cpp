@@ -22,6 +22,7 @@
 namespace setvanetest {
 namespace {
 
+using standin::ui::ClickOn;
 using standin::ui::PickRowText;
 using standin::ui::RunCode;
 using standin::ui::TypeText;
@@ -195,6 +196,65 @@ TEST_F(ScopeGraphicsTest, TheProjectScopeNeedsAnOpenProjectOfTheCurrentStore) {
     EXPECT_EQ(static_cast<int>(Read(kChoice)[1]), c.expected) << c.project << c.version;
   }
   EXPECT_EQ(setvane::LimitNumberOffset(-25), -10.0);
+}
+
+TEST_F(ScopeGraphicsTest, ASingleLineProjectWithItsOwnCentreOffersOnlyThatCentre) {
+  WriteChoice(0);
+  ond->single_line_project_kind = 1;
+  strcpy(ond->single_line_centre_folder, "C:\\ZarvoWin32\\Central\\");
+  std::vector<std::string> entries;
+  bool listEnabled = true;
+  Graphics(IDOK, {RunCode([&](HWND d) {
+    entries = ListEntries(d);
+    listEnabled = IsWindowEnabled(GetDlgItem(d, 1111)) != FALSE;
+  })});
+  ASSERT_FALSE(entries.empty());
+  EXPECT_EQ(entries[0], "Corvel K\xf6zponti adatb\xe1zis");
+  EXPECT_FALSE(listEnabled);
+  EXPECT_EQ(hubrix_double::CallsOf("LoadDataBaseState").back().texts[0], "C:\\ZarvoWin32\\Central\\")
+      << "the project's centre is read";
+  EXPECT_EQ(static_cast<int>(Read(kChoice)[1]), 0) << "the stored choice stays for the next project";
+  ond->single_line_project_kind = 0;
+}
+
+TEST_F(ScopeGraphicsTest, TheSpinButtonsStepByAHundredthOfTwentyAndStopAtTheLimits) {
+  struct Case {
+    const char* shown;
+    int button;
+    const char* after;
+  };
+  const Case kCases[] = {
+      {"  1.00", 15227, "  1.05"}, {"  1.00", 15228, "  0.95"}, {"  9.95", 15227, "  9.95"},
+      {" -9.95", 15228, " -9.95"}, {"  0.00", 15233, "  0.05"}, {"  0.00", 15234, " -0.05"},
+  };
+  WriteChoice(0);
+  for (const Case& c : kCases) {
+    std::string after;
+    const int edit = c.button < 15230 ? 15226 : 15229;
+    Graphics(IDCANCEL, {TypeText(edit, c.shown), RunCode([&](HWND d) {
+                          SendMessageA(d, WM_COMMAND, MAKEWPARAM(c.button, BN_CLICKED), 0);
+                          after = Item(d, edit);
+                        })});
+    EXPECT_EQ(after, c.after) << c.shown << " " << c.button;
+  }
+}
+
+TEST_F(ScopeGraphicsTest, ThePlateViewAndTheDefaultsMarkTheRecordChanged) {
+  WriteChoice(0);
+  WriteScopeFile(kWork, "-TTT");
+  hubrix_double::SetResult("SetPlateCutOutWiew", 0);
+  Graphics(IDOK, {ClickOn(32101)});
+  EXPECT_EQ(Read(kWork).substr(150, 4), "-TTT") << "a view left unchanged writes nothing";
+  hubrix_double::SetResult("SetPlateCutOutWiew", 1);
+  uint8_t marker = 255;
+  Graphics(IDCANCEL, {ClickOn(32101), RunCode([&](HWND) { marker = setvane::ScopeGraphics().record.unchanged; })});
+  EXPECT_EQ(marker, 1);
+  Graphics(IDOK, {ClickOn(1120)});
+  EXPECT_EQ(hubrix_double::CountOf("LoadDataGrafState"), 1);
+  bool wrote = false;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("SaveDataState"))
+    if (c.texts[0] == kWork) wrote = c.wrote;
+  EXPECT_TRUE(wrote) << "the defaults are a change";
 }
 
 }  // namespace

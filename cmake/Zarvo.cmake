@@ -300,10 +300,11 @@ endfunction()
 # named under CARRIES (libs/<area>), and links the central library. A SERVICE library (loaded by
 # the modules for one call, never entered as a module) carries the framework without the module
 # entry and has a process entry of its own. RESOURCES names further scripts put behind the
-# library's own (the dialog templates of a carried part).
+# library's own (the dialog templates of a carried part); OWN_STRINGS_FIRST lets the library's
+# strings win over common ones of the same id.
 #   zarvo_module(schemora FILE Schemora.Dll CARRIES sheet)
 function(zarvo_module name)
-  cmake_parse_arguments(ARG "SERVICE" "FILE" "CARRIES;LIBS;RESOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "SERVICE;OWN_STRINGS_FIRST" "FILE" "CARRIES;LIBS;RESOURCES" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   set(carried common_entry ${ARG_CARRIES} common ${ARG_LIBS} records zwin32 drawcore tabulon)
   if(ARG_SERVICE)
@@ -320,9 +321,10 @@ function(zarvo_module name)
 
   get_filename_component(base ${ARG_FILE} NAME_WE)
   if(EXISTS ${dir}/res/${base}.rc)
-    if(ARG_SERVICE)
+    if(ARG_SERVICE OR ARG_OWN_STRINGS_FIRST)
       # A service library's own strings (its scope names among them) win over the common ones of
-      # the same id: the common resources go in front.
+      # the same id: the common resources go in front. OWN_STRINGS_FIRST asks the same for a
+      # module whose ids the system fixed where the common resources have others.
       zarvo_resources(${dir}/res/${base}.rc BASE ${base} INCLUDES ${CMAKE_SOURCE_DIR}/common/res/Common.rc
         APPENDS ${ARG_RESOURCES})
     else()

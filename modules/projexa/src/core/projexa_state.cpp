@@ -73,11 +73,4 @@ bool HasProjectName() {
   return name[0] != '.' && standin::IsPlainName(name);
 }
 
-void ReportNotBuilt(int id, const char* subject) {
-  char text[160];
-  snprintf(text, sizeof text, "%i: %s - not built yet", id, subject ? subject : "");
-  SetMessageText(text);
-  MessageLine(32000, Resources());
-}
-
 }  // namespace projexa

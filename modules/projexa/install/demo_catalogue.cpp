@@ -8,7 +8,8 @@
 //                    the default frame (its connection points 5 above and 5 below its point),
 //                    but the motor, whose frame 1 has U, V, W and PE side by side above it
 //   device types     under main group "Starter", group "Motor starter": Contactor (K) "DS12"
-//                    with three main contacts, one NO auxiliary contact and its coil; Overload
+//                    with its coil first (the contact mirror stands at a device's first part),
+//                    then three main contacts and one NO auxiliary contact; Overload
 //                    relay (F) "TR3" with three poles; Fuse (F) "FU3" with three poles; Motor (M)
 //                    "M3"; Push button (S) "PB-NC" (stop) and "PB-NO" (start)
 //   cable types      NYY 4x2.5 with the cores BN, BK, GY and GNYE
@@ -233,11 +234,11 @@ std::vector<CatalogueDevice> Devices() {
       {"Contactor",
        "K",
        {{"DS12",
-         {{4, "1", "2", "Main contact", ""},
+         {{1, "A1", "A2", "Coil", "Coil"},
+          {4, "1", "2", "Main contact", ""},
           {4, "3", "4", "Main contact", ""},
           {4, "5", "6", "Main contact", ""},
-          {2, "13", "14", "Auxiliary contact", "Self-holding"},
-          {1, "A1", "A2", "Coil", "Coil"}}}}},
+          {2, "13", "14", "Auxiliary contact", "Self-holding"}}}}},
       {"Overload relay", "F", {{"TR3", {{5, "1", "2", "L1", ""}, {5, "3", "4", "L2", ""}, {5, "5", "6", "L3", ""}}}}},
       {"Fuse", "F", {{"FU3", {{7, "1", "2", "L1", ""}, {7, "3", "4", "L2", ""}, {7, "5", "6", "L3", ""}}}}},
       {"Motor", "M", {{"M3", {{6, "U", "V", "Motor", "Motor", {"W", "PE"}}}}}},

@@ -229,7 +229,8 @@ struct CatalogueDevice {
 
 std::vector<CatalogueDevice> Devices() {
   // The poles of a three-pole device stand side by side, 10 apart: they carry no function text,
-  // which would run into the next pole.
+  // which would run into the next pole; nor does the auxiliary contact, beside which the contact
+  // mirror writes where its coil stands.
   return {
       {"Contactor",
        "K",
@@ -238,7 +239,7 @@ std::vector<CatalogueDevice> Devices() {
           {4, "1", "2", "Main contact", ""},
           {4, "3", "4", "Main contact", ""},
           {4, "5", "6", "Main contact", ""},
-          {2, "13", "14", "Auxiliary contact", "Self-holding"}}}}},
+          {2, "13", "14", "Auxiliary contact", ""}}}}},
       {"Overload relay", "F", {{"TR3", {{5, "1", "2", "L1", ""}, {5, "3", "4", "L2", ""}, {5, "5", "6", "L3", ""}}}}},
       {"Fuse", "F", {{"FU3", {{7, "1", "2", "L1", ""}, {7, "3", "4", "L2", ""}, {7, "5", "6", "L3", ""}}}}},
       {"Motor", "M", {{"M3", {{6, "U", "V", "Motor", "Motor", {"W", "PE"}}}}}},

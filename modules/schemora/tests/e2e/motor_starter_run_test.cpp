@@ -4,7 +4,7 @@
 // devices with their designations and their parts on their pages and cells, the page connection
 // elements targeting each other in the field's connection file, and each page repainted the same
 // before and after the module's reload, with the designations, connection names, terminal
-// numbers and bus-wire names on it.
+// numbers, bus-wire names and the contactor's contact mirror on it.
 #include <gtest/gtest.h>
 
 #include <stddef.h>
@@ -120,12 +120,18 @@ TEST_F(MotorStarterInTheHost, TheDemoDrawsTheStarterOnTwoPagesAndTheReloadKeepsT
     const std::vector<std::string> texts = SvgTexts(before);
     for (const char* text : p.texts) EXPECT_GE(Count(texts, text), 1u) << p.page << ": " << text;
   }
-  EXPECT_EQ(Count(SvgTexts(ReadAll(root.Host("ZarvoWin32/Tmp/StarterControl.svg"))), "-K1"), 2u)
-      << "the coil and the auxiliary contact each carry the designation";
+  // The coil, the auxiliary contact and the contact mirror each name -K1; the mirror lists the three
+  // main contacts in zone 5 of page 1 and the auxiliary contact in zone 6 of page 2 (the plan's
+  // pages 2 and 3, after its cover page), and the auxiliary contact says where the coil stands.
+  const std::vector<std::string> control = SvgTexts(ReadAll(root.Host("ZarvoWin32/Tmp/StarterControl.svg")));
+  EXPECT_EQ(Count(control, "-K1"), 3u);
+  EXPECT_EQ(Count(control, "2/5"), 3u);
+  EXPECT_EQ(Count(control, "3/6"), 1u);
+  EXPECT_EQ(Count(control, "3/5"), 1u);
 
   const std::map<std::string, Parts> expected = {
       {"F1", {{1, 1, 20, 16}, {2, 1, 22, 16}, {3, 1, 24, 16}}},
-      {"K1", {{1, 2, 20, 24}, {2, 1, 20, 22}, {3, 1, 22, 22}, {4, 1, 24, 22}, {5, 2, 26, 16}}},
+      {"K1", {{1, 2, 20, 24}, {2, 1, 20, 22}, {3, 1, 22, 22}, {4, 1, 24, 22}, {5, 2, 28, 16}}},
       {"F2", {{1, 1, 20, 28}, {2, 1, 22, 28}, {3, 1, 24, 28}}},
       {"M1", {{1, 1, 22, 41}}},
       {"S0", {{1, 2, 20, 10}}},

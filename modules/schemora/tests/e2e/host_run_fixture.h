@@ -107,6 +107,19 @@ inline const char kNewDevicePageRun[] =
     "command 32106\n"
     "call Schemora.Dll SchemoraModuleReady = 1\n";
 
+// The same with M2 added (type "Contactor", three parts with symbol 30, none placed), filed after M1.
+inline const char kThreeContactPageRun[] =
+    "clock 2024-02-12 10:00:00\n"
+    "strict on\n"
+    "start\n"
+    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+    "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
+    "call SchemoraFacility.Dll SchemoraAddThreeContactDevice = 0\n"
+    "stop\n"
+    "start\n"
+    "command 32106\n"
+    "call Schemora.Dll SchemoraModuleReady = 1\n";
+
 // The same with the typeless device N1 (code "N", one part of symbol 12, nothing placed), whose part
 // is placed by the new-device command at sheet point (300, 125) and then stands under the pointer.
 inline const char kTypelessN1PlacedRun[] =

@@ -170,16 +170,7 @@ TEST_F(NewDeviceInTheHost, TwoPartsOfM1ArePlacedInOneRow) {
 // the exchange by pointing: the two cells swap their part numbers.
 TEST_F(NewDeviceInTheHost, ThreeContactsArePlacedInOneFramedRowAndExchangedByPointing) {
   const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
-      "call SchemoraFacility.Dll SchemoraAddThreeContactDevice = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      std::string(kThreeContactPageRun) +
       "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 1 click 31000 hold ctrl click 31001 click 31002 release "
       "click 2102\n"
       "dialog MultiDevicePartPlacingBox click 32102 click 1\n"
@@ -221,16 +212,7 @@ TEST_F(NewDeviceInTheHost, ASecondFramedRowLeavesTheFirstRowsFrameOnTheSheet) {
   const std::string row = "dialog MultiDevicePartPlacingBox click 32102 click 1\n"
                           "command 13027\n";
   const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
-      "call SchemoraFacility.Dll SchemoraAddThreeContactDevice = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      std::string(kThreeContactPageRun) +
       "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 0 click 31000 hold ctrl click 31001 release click 2102\n" +
       row +
       "click 100 125\n"

@@ -23,6 +23,7 @@
 #include <windows.h>
 
 #include "common/devices/device_model.h"
+#include "common/masterdata/element_lists.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/symbol_records.h"
 #include "common/pages/page_manager.h"
@@ -353,19 +354,11 @@ static_assert(sizeof(DeviceSymbolPoint) == 346, "symbol connection point");
 
 template <class Item>
 bool DeviceList(int level, int owner, const std::vector<Item>& items, const char* tag, int tagBytes) {
-  std::vector<char> bytes(static_cast<size_t>(tagBytes) + (items.size() + 1) * sizeof(Item), 0);
-  memcpy(bytes.data(), tag, strlen(tag));
-  if (!items.empty()) memcpy(bytes.data() + tagBytes, items.data(), items.size() * sizeof(Item));
-  const int16_t count = static_cast<int16_t>(items.size());
-  return DataBaseJellemzoWrite(kUnit, level, owner, &count, 1) >= 0 &&
-         DataBaseSegmensWrite(kUnit, level, owner, 1, bytes.data(), static_cast<int>(bytes.size())) >= 0;
+  return common::WriteElementList(kUnit, level, owner, items, tag, tagBytes);
 }
 
 bool DeviceElement(int level, int element, const char* name, int parent, int segments) {
-  if (DataBaseSetSegmens(kUnit, level, element, segments) < 0 || DataBaseNameWrite(kUnit, level, element, name) < 0)
-    return false;
-  const int16_t p = static_cast<int16_t>(parent);
-  return parent < 1 || DataBaseSegmensWrite(kUnit, level, element, 2, &p, sizeof p) >= 0;
+  return common::WriteNamedElement(kUnit, level, element, name, parent, segments);
 }
 
 bool DeviceSymbols(int type, const std::vector<int16_t>& symbols) {

@@ -18,6 +18,8 @@ struct Binding {
   void (*close)();           // the module's close step, run once by FreeModuleResourceLibrary
   DLGPROC mainDialog;        // procedure of the main dialog that 21001 opens
   int swallowScroll;         // 1: scroll and wheel messages of the host window are swallowed
+  // template of the main dialog in the resource library; null: "ApplDialogBox"
+  const char* mainDialogName = nullptr;
 };
 
 // The module-wide state of the shell (one per library that carries it).
@@ -60,5 +62,8 @@ void OpenModuleHelpTopic(int topic);
 void ExitModule();
 // The host main window.
 HWND HostMainWindow();
+// Shows "<id>: <subject> - not built yet" on the host's message line and nothing else: the seam of
+// a main dialog's button whose function is not there yet.
+void ReportNotBuilt(int id, const char* subject);
 
 }  // namespace dialogmodule

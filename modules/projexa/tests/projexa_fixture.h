@@ -13,7 +13,7 @@
 
 #include <commctrl.h>
 #include <standin/call_log.h>
-#include <testsupport/module_fixture.h>
+#include <testsupport/dialog_module_fixture.h>
 
 #include "common/entry/module_entry.h"
 #include "core/projexa_state.h"
@@ -28,21 +28,12 @@ inline LRESULT CALLBACK HostMainProc(HWND, UINT m, WPARAM wp, LPARAM) {
   return 77;
 }
 
-// Commands that reached the main window itself (posted to it, dispatched by whichever message loop
-// ran).
-inline std::vector<WPARAM>& MainWindowCommands() {
-  static std::vector<WPARAM> commands;
-  return commands;
-}
-inline LRESULT CALLBACK MainWindowRecorder(HWND w, UINT m, WPARAM wp, LPARAM lp) {
-  if (m == WM_COMMAND) MainWindowCommands().push_back(wp);
-  return DefWindowProcA(w, m, wp, lp);
-}
+using testsupport::MainWindowCommands;
 
-class ProjexaFixture : public testsupport::ModuleFixture {
+class ProjexaFixture : public testsupport::DialogModuleFixture {
  public:
   void SetUp() override {
-    ModuleFixture::SetUp();
+    DialogModuleFixture::SetUp();
     root->CopyInstallation();
     strcpy(system.projects_folder, "C:\\Projects\\");
     CreateDirectoryA("C:\\Projects", nullptr);
@@ -50,8 +41,7 @@ class ProjexaFixture : public testsupport::ModuleFixture {
     memcpy(host->language_code, "Hun", 4);
     host->window_proc_slot = HostMainProc;
     host->module_command_id = 32100;
-    SetWindowLongPtrA(mainWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MainWindowRecorder));
-    MainWindowCommands().clear();
+    RecordMainWindowCommands();
     standin::ClearCallLog();
   }
 
@@ -128,19 +118,6 @@ class ProjexaFixture : public testsupport::ModuleFixture {
   void Enter() {
     entered = true;
     ASSERT_EQ(OndApplMain(host, ond), 0);
-  }
-  LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam = 0) {
-    return host->window_proc_slot(mainWindow, message, wParam, lParam);
-  }
-  LRESULT Command(WPARAM id) { return Send(WM_COMMAND, id); }
-
-  // The commands posted to the main window since the last call (the queue is emptied).
-  std::vector<WPARAM> PostedCommands() {
-    MSG msg;
-    while (PeekMessageA(&msg, mainWindow, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-    std::vector<WPARAM> out;
-    out.swap(MainWindowCommands());
-    return out;
   }
 
   // Opens the main dialog (21001) and plays the actions in it; then OK, unless an action ended it.

@@ -8,6 +8,7 @@
 #include <standin/path_map.h>
 
 #include "common/base/module_state.h"
+#include "libs/dialogmodule/dialog_module.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
@@ -73,11 +74,6 @@ bool HasProjectName() {
   return name[0] != '.' && standin::IsPlainName(name);
 }
 
-void ReportNotBuilt(int id, const char* subject) {
-  char text[160];
-  snprintf(text, sizeof text, "%i: %s - not built yet", id, subject ? subject : "");
-  SetMessageText(text);
-  MessageLine(32000, Resources());
-}
+void ReportNotBuilt(int id, const char* subject) { dialogmodule::ReportNotBuilt(id, subject); }
 
 }  // namespace projexa

@@ -66,6 +66,10 @@ enum class ActionKind {
   // editor-pick <control> <row>   a row of a list or drop-down control of that window picked as
   // a person picks it (the window gets the control's notifications), from that same loop
   EditorPick,
+  // printer <name> <width mm> <height mm> <dpi> [default]   a printer of the machine (added, or
+  // its entry replaced; "default" makes it the default printer); printer none: a machine without
+  // a printer (number: 1 default, -1 none; x, y the page, name the printer, answer the dpi)
+  Printer,
 };
 
 // One step inside a dialog; the runner turns it into the UI script's ControlAction.

@@ -8,6 +8,7 @@
 #include <hubrix/page_tree.h>
 
 #include "libs/dialogmodule/dialog_module.h"
+#include "libs/pageoutput/printer_settings.h"
 #include "libs/planregistry/module_version.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
@@ -59,6 +60,15 @@ void SetUpControls(HWND dialog) {
   }
 }
 
+// The host's printer set-up over the main dialog; the printer chosen is remembered in the host
+// settings INI.
+void OpenPrinterSetup(HWND dialog) {
+  PRINTDLGA record = pageoutput::LoadHostPrintDialog();
+  record.hwndOwner = dialog;
+  pageoutput::StoreHostPrintDialog(record);
+  pageoutput::PrinterSetup();
+}
+
 void EndMainDialog(HWND dialog, INT_PTR result) {
   EndDialog(dialog, result);
   PostMessageA(MainWindow(), WM_COMMAND, dialogmodule::kCloseModuleCommand, 0);
@@ -105,6 +115,9 @@ INT_PTR Command(HWND dialog, int id) {
       Check(dialog, kOneJob, p.OneJobForAll != 0);
       p.ChangeMark = kRecordChanged;
       ShowJobPerField(dialog);
+      return 0;
+    case kPrinterSetup:
+      OpenPrinterSetup(dialog);
       return 0;
     case kJobPerField:
       if (!p.OneJobForAll) return 0;

@@ -15,6 +15,7 @@ constexpr int kScopeAllFields = 23003;
 constexpr int kShowPages = 29005;
 constexpr int kOneJob = 29006;
 constexpr int kJobPerField = 32107;
+constexpr int kPrinterSetup = 1011;
 
 // 0 → 23001, 1 → 23002, any other value → 23003.
 int ScopeButton(int scope);

@@ -5,6 +5,7 @@
 
 #include <atomic>
 
+#include <commdlg.h>
 #include <drawcore/testing.h>
 
 #include "docuvane_fixture.h"
@@ -298,6 +299,29 @@ TEST_F(MainDialogTest, TheCloseStepPutsTheHostBack) {
   EXPECT_EQ(forbid.back().numbers[0], 0);
 }
 
+TEST_F(MainDialogTest, PrinterSetupRemembersThePrinterInTheHostSettings) {
+  MakeFacility();
+  strcpy(host->settings_ini_path, "C:\\ZarvoWin32\\Zarvo.ini");
+  HWND owner = nullptr;
+  RunMainDialog({RunCode([&](HWND dialog) {
+    owner = dialog;
+    standin::ui::AnswerNextCommonDialog(TRUE, "Standard Printer", "PrintDlg");
+    Press(dialog, 1011);
+  })});
+  Unload();
+  char set[128] = {0};
+  GetPrivateProfileStringA("Printer", "Set", "", set, sizeof set, host->settings_ini_path);
+  EXPECT_STREQ(set, "Standard Printer");
+  PRINTDLGA record;
+  memcpy(&record, host->print_dialog, sizeof record);
+  EXPECT_EQ(record.hwndOwner, owner) << "the dialog owns the printer set-up";
+  EXPECT_EQ(record.Flags & (PD_PRINTSETUP | PD_RETURNDC), 0u);
+  if (record.hDevMode) GlobalFree(record.hDevMode);
+  if (record.hDevNames) GlobalFree(record.hDevNames);
+  if (record.hDC) DeleteDC(record.hDC);
+  memset(host->print_dialog, 0, sizeof host->print_dialog);
+}
+
 TEST_F(MainDialogTest, AboutHelpAndTheLaterButtons) {
   MakeFacility();
   std::vector<std::string> lines;
@@ -306,7 +330,7 @@ TEST_F(MainDialogTest, AboutHelpAndTheLaterButtons) {
     Press(dialog, 21006);
     Press(dialog, 21005);
     SendMessageA(dialog, WM_HELP, 0, 0);
-    for (int id : {29001, 29002, 29003, 29004, 1010, 1011, 32101, 32102, 32103, 32104, 32105, 32106, 32108}) {
+    for (int id : {29001, 29002, 29003, 29004, 1010, 32101, 32102, 32103, 32104, 32105, 32106, 32108}) {
       Press(dialog, id);
       lines.push_back(drawcore::CurrentMessageLine());
     }

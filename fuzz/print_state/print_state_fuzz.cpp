@@ -17,7 +17,7 @@
 #include "libs/pageoutput/printer_settings.h"
 #include "records/appl_dll_vez_mu.h"
 #include "fuzz_support.h"
-#include "shell/docuvane_state.h"
+#include "core/docuvane_state.h"
 #include "shell/main_dialog_rules.h"
 
 namespace {

@@ -11,13 +11,17 @@
 #include <string>
 #include <vector>
 
+#include <commdlg.h>
 #include <standin/call_log.h>
 #include <tabulon.h>
 #include <testsupport/dialog_module_fixture.h>
 
 #include "common/entry/module_entry.h"
 #include "common/project/project_records.h"
-#include "shell/docuvane_state.h"
+#include "core/docuvane_state.h"
+#include "libs/pageoutput/print_dialog.h"
+#include "libs/pageoutput/printer_settings.h"
+#include "records/appl_dll_vez_mu.h"
 
 namespace docuvanetest {
 
@@ -47,6 +51,15 @@ class DocuvaneFixture : public testsupport::DialogModuleFixture {
     // What a case leaves behind when its module did not unload: the stores and the module state.
     docuvane::State().ModuleWorkerBusy = 0;
     docuvane::State().ModuleWorkerThread = nullptr;
+    // The printer chosen: the host's print dialog record gives its blocks and context back.
+    PRINTDLGA record;
+    memcpy(&record, host->print_dialog, sizeof record);
+    if (record.hDevMode) GlobalFree(record.hDevMode);
+    if (record.hDevNames) GlobalFree(record.hDevNames);
+    if (record.hDC) DeleteDC(record.hDC);
+    memset(host->print_dialog, 0, sizeof host->print_dialog);
+    pageoutput::Printer() = pageoutput::PrinterState();
+    pageoutput::PrintDialog() = pageoutput::PrintDialogState();
     DialogModuleFixture::TearDown();
   }
 

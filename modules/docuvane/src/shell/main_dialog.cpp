@@ -13,7 +13,8 @@
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
-#include "shell/docuvane_state.h"
+#include "core/docuvane_state.h"
+#include "print/print_dialog_open.h"
 #include "shell/later_parts.h"
 #include "shell/main_dialog_rules.h"
 #include "shell/module_shell.h"
@@ -115,6 +116,9 @@ INT_PTR Command(HWND dialog, int id) {
       Check(dialog, kOneJob, p.OneJobForAll != 0);
       p.ChangeMark = kRecordChanged;
       ShowJobPerField(dialog);
+      return 0;
+    case kPrintSettings:
+      OpenPrintDialog(dialog);
       return 0;
     case kPrinterSetup:
       OpenPrinterSetup(dialog);

@@ -2,7 +2,7 @@
 // 32107, whether the current plan kind has a current page and whether text translation is on.
 #pragma once
 
-#include "shell/docuvane_state.h"
+#include "core/docuvane_state.h"
 
 struct ApplDllVezMu;
 struct PlanStateRecord;
@@ -16,6 +16,7 @@ constexpr int kShowPages = 29005;
 constexpr int kOneJob = 29006;
 constexpr int kJobPerField = 32107;
 constexpr int kPrinterSetup = 1011;
+constexpr int kPrintSettings = 29002;
 
 // 0 → 23001, 1 → 23002, any other value → 23003.
 int ScopeButton(int scope);

@@ -23,12 +23,13 @@
 #include "common/titleblock/emblem_pages.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "libs/pageoutput/line_labels.h"
+#include "libs/pageoutput/print_job.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
 #include "records/system_state_block.h"
-#include "shell/docuvane_state.h"
+#include "core/docuvane_state.h"
 #include "shell/module_shell.h"
 
 namespace docuvane {
@@ -141,17 +142,12 @@ int OpenDocumentationModule(HWND dialog) {
   return 0;
 }
 
-void CloseFieldStore() {
-  if (common::Stores().fieldOpen) DataBaseUnitClose(common::kFieldStoreUnit);
-  common::Stores().fieldOpen = false;
-  if (Ond* ond = TheOnd()) ond->field_store_writable = 0;
-}
-
 void StopModuleWorker() {
   DocuvaneState& s = State();
   HANDLE worker = s.ModuleWorkerThread;
   if (!s.ModuleWorkerBusy || !worker) return;
   s.workerStop = 1;
+  pageoutput::Output().PrintAbortFlag = 1;
   // The worker sends to the dialog's and the host's windows (its progress, the pages it shows):
   // the wait delivers those messages, so that the worker reaches its next check of the stop flag,
   // ends its job and closes its units.

@@ -15,8 +15,6 @@ void LoadModuleTexts();
 int OpenDocumentationModule(HWND dialog);
 // The close step, run once by the shell when the module unloads.
 void CloseDocumentationModule();
-// Closes Tabulon unit 1 when the module opened it and clears the field store's write right.
-void CloseFieldStore();
 
 // The host's redraw hooks (host record +6343 and +6347).
 void StampRedrawHook(HDC dc);

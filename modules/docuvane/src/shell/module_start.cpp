@@ -4,7 +4,7 @@
 
 #include "common/entry/module_hooks.h"
 #include "libs/dialogmodule/dialog_module.h"
-#include "shell/docuvane_state.h"
+#include "core/docuvane_state.h"
 #include "shell/module_shell.h"
 
 namespace docuvane {

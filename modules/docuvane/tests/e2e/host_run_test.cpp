@@ -1,7 +1,9 @@
 // The documentation module in the stand-in host with the real central library, on the facility the
 // facility library makes: the user picks the module (32102), the main dialog opens on the facility,
-// the user ticks "one job for all" (29006) and the current-page scope (23001) and closes with OK;
-// the module unloads and "Print.Sta" and the project's settings hold the choices.
+// the user ticks "one job for all" (29006), takes all fields as the scope (23003), sets 2 copies in
+// the print settings of the machine's default printer (29002) and closes with OK; the module
+// unloads and "Print.Sta", the project's settings and the printer's section of the user's settings
+// hold the choices.
 #include <gtest/gtest.h>
 
 #include <string.h>
@@ -43,7 +45,9 @@ TEST(DocuvaneInTheHost, TheMainDialogKeepsTheOptionsAndTheScope) {
                  "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
                  "stop\n"
                  "start\n"
-                 "dialog ApplDialogBoxLog click 29006 click 23003 answer ok\n"
+                 "printer \"Test PDF\" 420 297 300 default\n"
+                 "dialog ApplDialogBoxLog click 29006 click 23003 click 29002 answer ok\n"
+                 "dialog PrintDialogBox text 29030 2 answer ok\n"
                  "command 32102\n"
                  "dialog StrovanBox answer ok\n");
   host::HostOptions options;
@@ -61,6 +65,14 @@ TEST(DocuvaneInTheHost, TheMainDialogKeepsTheOptionsAndTheScope) {
   const std::string settings = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/Demo.Sta"));
   ASSERT_GE(settings.size(), 3774u);
   EXPECT_EQ(IntAt(settings, 3770), 2) << "the scope chosen with 23003";
+  // The print settings of the printer chosen, in its section of the user's settings.
+  const std::string user = ReadAll(root.Host("ZarvoWin32/UserSettings/User.ini"));
+  const size_t section = user.find("[Test PDF]");
+  ASSERT_NE(section, std::string::npos) << user;
+  const size_t next = user.find('[', section + 1);
+  EXPECT_NE(user.substr(section, next == std::string::npos ? std::string::npos : next - section).find("PrintCopyNumber=2"),
+            std::string::npos)
+      << user;
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include "docuvane_fixture.h"
 #include "libs/dialogmodule/dialog_module.h"
+#include "libs/pageoutput/print_dialog.h"
+#include <standin/printers.h>
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
@@ -316,10 +318,84 @@ TEST_F(MainDialogTest, PrinterSetupRemembersThePrinterInTheHostSettings) {
   memcpy(&record, host->print_dialog, sizeof record);
   EXPECT_EQ(record.hwndOwner, owner) << "the dialog owns the printer set-up";
   EXPECT_EQ(record.Flags & (PD_PRINTSETUP | PD_RETURNDC), 0u);
-  if (record.hDevMode) GlobalFree(record.hDevMode);
-  if (record.hDevNames) GlobalFree(record.hDevNames);
-  if (record.hDC) DeleteDC(record.hDC);
-  memset(host->print_dialog, 0, sizeof host->print_dialog);
+}
+
+TEST_F(MainDialogTest, PrintSettingsArePlayedAndKeptPerPrinter) {
+  MakeFacility();
+  standin::SetPrinters({{"Test PDF", 420, 297, 300, true}});
+  host->drawing_size->sheetWidth = 840;
+  host->drawing_size->sheetHeight = 594;
+  host->drawing_settings->printCopies = 1;
+  host->drawing_settings->paperRateX = host->drawing_settings->paperRateY = 1;
+  const std::string ini = "C:\\ZarvoWin32\\UserSettings\\User.ini";
+  CreateDirectoryA("C:\\ZarvoWin32\\UserSettings", nullptr);
+  WritePrivateProfileStringA("Test PDF", "PaperRate.Y", "0.001", ini.c_str());
+  std::string copiesShown, rateYShown;
+  bool rateYEnabled = true;
+  RunMainDialog({RunCode([&](HWND dialog) {
+    standin::ui::AnswerNextDialog(
+        "PrintDialogBox", IDOK,
+        {RunCode([&](HWND box) {
+           const pageoutput::PrintSettingValues& v = pageoutput::PrintDialog().work;
+           EXPECT_DOUBLE_EQ(v.rateY, 0.001) << "read from the printer's section";
+           SendMessageA(box, WM_COMMAND, 29041, 0);
+           EXPECT_DOUBLE_EQ(v.rateY, 0.001) << "the down button stops at 0.001";
+           SendMessageA(box, WM_COMMAND, 29032, 0);
+           EXPECT_EQ(v.copies, 1) << "the down button stops at 1";
+         }),
+         standin::ui::TypeText(29030, "0"),
+         RunCode([&](HWND) { EXPECT_EQ(pageoutput::PrintDialog().work.copies, 1) << "0 copies keeps the count"; }),
+         standin::ui::TypeText(29030, "2"),
+         standin::ui::TypeText(29036, "0.0005"),
+         RunCode([&](HWND) { EXPECT_DOUBLE_EQ(pageoutput::PrintDialog().work.rateX, 1) << "0.0005 is ignored"; }),
+         standin::ui::ClickOn(2230),
+         standin::ui::ClickOn(29043),
+         RunCode([&](HWND box) {
+           const pageoutput::PrintSettingValues& v = pageoutput::PrintDialog().work;
+           EXPECT_DOUBLE_EQ(v.rateX, 0.5) << "420 mm of paper over 840 mm of drawing";
+           EXPECT_DOUBLE_EQ(v.rateY, 0.5);
+           char text[64] = {0};
+           GetDlgItemTextA(box, 29030, text, sizeof text);
+           copiesShown = text;
+           GetDlgItemTextA(box, 29039, text, sizeof text);
+           rateYShown = text;
+           rateYEnabled = IsWindowEnabled(GetDlgItem(box, 29039)) != FALSE;
+         })});
+    Press(dialog, 29002);
+  })});
+  Unload();
+  EXPECT_EQ(copiesShown, "2");
+  EXPECT_EQ(rateYShown, " 0.500000");
+  EXPECT_FALSE(rateYEnabled) << "rate Y follows rate X";
+  auto key = [&](const char* name) {
+    char text[64] = {0};
+    GetPrivateProfileStringA("Test PDF", name, "none", text, sizeof text, ini.c_str());
+    return std::string(text);
+  };
+  EXPECT_EQ(key("PrintCopyNumber"), "2");
+  EXPECT_EQ(key("PrintEqualYX"), "1");
+  EXPECT_NE(key("PaperRate.X"), "none");
+  EXPECT_EQ(key("Paper.X"), "none") << "an unchanged key is not written";
+  EXPECT_EQ(key("PrintBlackText"), "none");
+  EXPECT_EQ(host->drawing_settings->printCopies, 2);
+  EXPECT_DOUBLE_EQ(host->drawing_settings->paperRateY, 0.5);
+}
+
+TEST_F(MainDialogTest, WithoutAPrinterThePrintSettingsDoNotOpen) {
+  MakeFacility();
+  standin::SetPrinters({});
+  bool opened = false;
+  RunMainDialog({RunCode([&](HWND dialog) {
+    standin::ui::AnswerNextDialog("PrintDialogBox", IDOK, {RunCode([&](HWND) { opened = true; })});
+    Press(dialog, 29002);
+    standin::ui::ClearQueue();
+  })});
+  Unload();
+  EXPECT_FALSE(opened);
+  int boxes = 0;
+  for (const standin::ui::Event& e : standin::ui::Events())
+    if (e.kind == standin::ui::StepKind::Box) ++boxes;
+  EXPECT_EQ(boxes, 1) << "Drawcore's message 8";
 }
 
 TEST_F(MainDialogTest, AboutHelpAndTheLaterButtons) {
@@ -330,7 +406,7 @@ TEST_F(MainDialogTest, AboutHelpAndTheLaterButtons) {
     Press(dialog, 21006);
     Press(dialog, 21005);
     SendMessageA(dialog, WM_HELP, 0, 0);
-    for (int id : {29001, 29002, 29003, 29004, 1010, 32101, 32102, 32103, 32104, 32105, 32106, 32108}) {
+    for (int id : {29001, 29003, 29004, 1010, 32101, 32102, 32103, 32104, 32105, 32106, 32108}) {
       Press(dialog, id);
       lines.push_back(drawcore::CurrentMessageLine());
     }

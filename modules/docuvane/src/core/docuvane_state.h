@@ -66,6 +66,7 @@ struct DocuvaneState {
   char* pasteStore = nullptr;       // the host's paste drawing store
   // The project store (unit 0) and the field store (unit 1) keep their open flags in the module
   // framework's store state (common::Stores()), which its readers and writers check.
+  int separateFormat = 0;           // kinds 10 and 12: the title block has a format of its own
   bool emblemHeld = false;          // AllocEmblemMemory succeeded
   bool databaseStarted = false;     // DataBaseStart succeeded
   // Set by a batch run for as long as its worker runs; the dialog refuses every command then.
@@ -93,6 +94,9 @@ HINSTANCE Resources();
 const char* CurrentProjectName();
 // "<installation root>ZarvoWin32\Strovan\Print.Sta".
 void PrintStatePath(char* out, size_t size);
+// Closes Tabulon unit 1 when the module opened it and clears the field store's write right.
+void CloseFieldStore();
+
 // The option record read from "Print.Sta" over its values (a missing file leaves them, a short one
 // fills what it holds), and written back whole when the dialog changed it.
 void LoadPrintState();

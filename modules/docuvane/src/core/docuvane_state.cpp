@@ -1,5 +1,5 @@
 // The documentation module's state and its accessors of the shared records.
-#include "shell/docuvane_state.h"
+#include "core/docuvane_state.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -7,7 +7,10 @@
 #include <drawcore.h>
 #include <hubrix/state_files.h>
 
+#include <tabulon.h>
+
 #include "common/base/module_state.h"
+#include "common/project/project_store.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/system_state_block.h"
@@ -45,6 +48,12 @@ void PrintStatePath(char* out, size_t size) {
            host ? host->install_root : "");
 }
 
+
+void CloseFieldStore() {
+  if (common::Stores().fieldOpen) DataBaseUnitClose(common::kFieldStoreUnit);
+  common::Stores().fieldOpen = false;
+  if (Ond* ond = TheOnd()) ond->field_store_writable = 0;
+}
 
 void LoadPrintState() {
   char path[MAX_PATH];

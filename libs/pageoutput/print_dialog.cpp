@@ -9,7 +9,9 @@
 #include <drawcore.h>
 #include <htmlhelp.h>
 
+#include "common/base/drawing_records.h"
 #include "common/base/module_state.h"
+#include "common/base/preview.h"
 #include "libs/pageoutput/printer_settings.h"
 #include "records/appl_dll_vez_mu.h"
 
@@ -220,7 +222,66 @@ int SpinDirection(int id) {
   return 0;
 }
 
+void WriteRectangle(double x, double y, double width, double height) {
+  const LineStyleData outline = {0, 0, 0};
+  SetRectanglePolyline(&outline, x, y, width, height);
+  WritePolylineRecordAt(0, 0);
+}
+
+void WriteFilledRectangle(double x, double y, double width, double height, int pattern) {
+  DrawingSettingsBlock* s = Settings();
+  if (!s) return;
+  const LineStyleData outline = {0, 7, 0};
+  SetRectanglePolyline(&outline, x, y, width, height);
+  StorePolylineInElementBuffer(outline);
+  FillStyleData fill;
+  memset(&fill, 0, sizeof fill);
+  fill.brush.BrushStyle = 2;  // a pattern
+  fill.brush.BrushColor = 7;
+  fill.brush.BrushType = pattern;
+  s->elementFillStyle = fill;
+  record_write(DC_REC_FILLED);
+}
+
 }  // namespace
+
+void DrawPaperPreview(HWND dialog, int control) {
+  ApplDllVezMu* host = Host();
+  DrawingSettingsBlock* s = Settings();
+  char* paste = GetPasteDataAdress();
+  if (control != kPreview || !host || !s || !paste) return;
+  PrintDialog().previewPainted = 1;
+  // The paste store holds what the user copied: it lends its room to the preview and gets its
+  // content back.
+  DrawStoreHeader header;
+  memcpy(&header, paste, sizeof header);
+  const size_t used = DC_STORE_PREFIX_BYTES + static_cast<size_t>(header.usedLength > 0 ? header.usedLength : 0);
+  const std::string kept(paste, used);
+  DrawingDataAdress(0);
+  DrawStoreHeader empty = {};
+  memcpy(paste, &empty, sizeof empty);
+  SetTranszform(0, nullptr, nullptr, nullptr);
+  const PrinterState& p = Printer();
+
+  const PrintSettingValues& v = PrintDialog().work;
+  int width = 0, height = 0;
+  DrawingSize(&width, &height);
+  WriteRectangle(0, 0, p.horzSize, p.vertSize);
+  WriteRectangle(v.offsetX, v.offsetY, width * v.rateX, height * v.rateY);
+  WriteFilledRectangle(10 * v.rateX + v.offsetX, 10 * v.rateY + v.offsetY, (width - 20) * v.rateX,
+                       (height - 20) * v.rateY, 11);
+  WriteFilledRectangle((width - 410) * v.rateX + v.offsetX, 10 * v.rateY + v.offsetY, 400 * v.rateX, 40 * v.rateY, 10);
+
+  // The view shows the paper on the control; the host's page redraw belongs to the sheet, not to
+  // the preview.
+  const HostPageRedrawCallback redraw = host->page_redraw_callback;
+  host->page_redraw_callback = nullptr;
+  common::DrawInDlgItemView(dialog, kPreview, p.horzSize, p.vertSize, [&] { ExamplePaint(dialog, kPreview, 0); });
+  host->page_redraw_callback = redraw;
+
+  memcpy(paste, kept.data(), kept.size());
+  DrawingDataAdress(1);
+}
 
 PrintDialogState& PrintDialog() {
   static PrintDialogState state;
@@ -254,6 +315,10 @@ INT_PTR CALLBACK PrintDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (!item) return 0;
+      if (static_cast<int>(item->CtlID) == kPreview) {
+        DrawPaperPreview(dialog, kPreview);
+        return 1;
+      }
       if (const int direction = SpinDirection(static_cast<int>(item->CtlID))) {
         CheckIncrementButton(item, direction, dialog);
         return 1;

@@ -18,6 +18,11 @@ struct PrintDialogState {
 };
 PrintDialogState& PrintDialog();
 
+// Paints the paper preview into control 1673 (nothing for another control): the paper, the
+// drawing on it at the paper offset and rates, its frame area and its title block area, through the
+// host's example painting of the paste store, whose content is put back after.
+void DrawPaperPreview(HWND dialog, int control);
+
 // Reads the seven keys of the chosen printer's section into the drawing settings and the working
 // copies (BeginPrinterOutput has run); then shows the dialog. IDOK or IDCANCEL.
 INT_PTR RunPrintDialog(HWND owner, HINSTANCE resources);

@@ -121,6 +121,8 @@ void InitDialog(HWND dialog) {
   EnableRateY(dialog);
   ShowRates(dialog);
   ShowSwitches(dialog);
+  for (int control : {kFitX, kFitY}) SetToolTipWindow(&d.tips, dialog, control, 1125, TOOLTIP_SOURCE_MODULE);
+  for (int control : {kOneX, kOneY}) SetToolTipWindow(&d.tips, dialog, control, 1126, TOOLTIP_SOURCE_MODULE);
 }
 
 std::string Item(HWND dialog, int control) {
@@ -150,6 +152,7 @@ void Fit(HWND dialog) {
 }
 
 void Close(HWND dialog, INT_PTR result) {
+  DestroyToolTipWindow(&PrintDialog().tips, dialog);
   KillTimer(dialog, kSpinTimer);
   EndDialog(dialog, result);
 }
@@ -327,6 +330,16 @@ INT_PTR CALLBACK PrintDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     }
     case WM_TIMER:
       if (wParam == kSpinTimer) IncrementButtonTimer(1, dialog);
+      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&PrintDialog().tips, dialog);
+      return 0;
+    case WM_SETCURSOR:
+      CallToolTipWindow(&PrintDialog().tips, dialog, wParam, lParam);
+      return 0;
+    case WM_MOUSEACTIVATE:
+      CloseToolTipWindow(&PrintDialog().tips, dialog);
+      return 0;
+    case WM_DESTROY:
+      DestroyToolTipWindow(&PrintDialog().tips, dialog);
       return 0;
     default:
       return 0;

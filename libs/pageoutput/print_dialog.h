@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <hubrix/tooltips.h>
+
 #include "libs/pageoutput/print_settings.h"
 
 namespace pageoutput {
@@ -15,6 +17,7 @@ struct PrintDialogState {
   int backgroundFlag = 1;      // background layers printed in their own colour (the module's)
   int previewPainted = 0;
   char helpPath[MAX_PATH] = {0};  // the module's help file, topic 202
+  ToolTipSet tips{};              // the fit and one-to-one buttons' tips
 };
 PrintDialogState& PrintDialog();
 

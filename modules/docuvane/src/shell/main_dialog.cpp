@@ -6,6 +6,7 @@
 #include <hubrix/host_entry.h>
 #include <hubrix/messages.h>
 #include <hubrix/page_tree.h>
+#include <hubrix/tooltips.h>
 
 #include "libs/dialogmodule/dialog_module.h"
 #include "libs/pageoutput/printer_settings.h"
@@ -55,6 +56,8 @@ void SetUpControls(HWND dialog) {
   Check(dialog, kOneJob, s.print.OneJobForAll != 0);
   ShowJobPerField(dialog);
   dialogmodule::LockMainToolBarButtons(1);
+  // The module's tooltip texts (the print dialog's) come from its resource library.
+  SetModulRc(Resources());
   if (s.versionCode != 39) {
     Enable(dialog, 32104, false);
     Enable(dialog, 32106, false);

@@ -379,6 +379,10 @@ TEST_F(MainDialogTest, PrintSettingsArePlayedAndKeptPerPrinter) {
   EXPECT_EQ(key("PrintBlackText"), "none");
   EXPECT_EQ(host->drawing_settings->printCopies, 2);
   EXPECT_DOUBLE_EQ(host->drawing_settings->paperRateY, 0.5);
+  std::vector<std::pair<long long, long long>> tips;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("SetToolTipWindow")) tips.push_back({c.numbers[2], c.numbers[3]});
+  EXPECT_EQ(tips, (std::vector<std::pair<long long, long long>>{{29043, 1125}, {29143, 1125}, {29044, 1126}, {29145, 1126}}));
+  EXPECT_GE(hubrix_double::CountOf("DestroyToolTipWindow"), 1) << "the tips go with the dialog";
 }
 
 TEST_F(MainDialogTest, WithoutAPrinterThePrintSettingsDoNotOpen) {

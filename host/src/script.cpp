@@ -350,6 +350,7 @@ const char* ActionWord(ActionKind kind) {
     case ActionKind::Wait: return "wait";
     case ActionKind::Clock: return "clock";
     case ActionKind::Printer: return "printer";
+    case ActionKind::PrintSvg: return "print-svg";
     case ActionKind::ExpectLog: return "expect-log";
     case ActionKind::ExpectFile: return "expect-file";
     case ActionKind::ExpectBox: return "expect-box";
@@ -431,7 +432,8 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
                 {"file-dialog", ActionKind::FileDialog}, {"file", ActionKind::FileDialog},
                 {"editor-command", ActionKind::EditorCommand}, {"editor-svg", ActionKind::EditorSvg},
                 {"editor-window", ActionKind::EditorWindow},
-                {"editor-pick", ActionKind::EditorPick}, {"printer", ActionKind::Printer}};
+                {"editor-pick", ActionKind::EditorPick}, {"printer", ActionKind::Printer},
+                {"print-svg", ActionKind::PrintSvg}};
   bool known = false;
   for (const auto& k : kWords)
     if (word == k.word) {
@@ -555,6 +557,18 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
       if (!count(1, 1, "wait <milliseconds>")) return false;
       if (!ToInt(w[1].text, 0, 86400000, out.number)) {
         error = "a wait is 0 to 86400000 milliseconds";
+        return false;
+      }
+      return true;
+    case ActionKind::PrintSvg:
+      if (!count(3, 3, "print-svg <job> <page> <path>")) return false;
+      if (!ToInt(w[1].text, 0, 1000000, out.number) || !ToInt(w[2].text, 1, 100000, out.answer)) {
+        error = "a job is 0 (the latest) or its number, a page 1 or more";
+        return false;
+      }
+      out.text = w[3].text;
+      if (out.text.empty()) {
+        error = "the path is empty";
         return false;
       }
       return true;

@@ -70,6 +70,9 @@ enum class ActionKind {
   // its entry replaced; "default" makes it the default printer); printer none: a machine without
   // a printer (number: 1 default, -1 none; x, y the page, name the printer, answer the dpi)
   Printer,
+  // print-svg <job> <page> <path>   a printed page of a print job (job 0: the latest) written as
+  // an SVG picture of the page's pixel size (number: the job, answer: the page, text: the path)
+  PrintSvg,
 };
 
 // One step inside a dialog; the runner turns it into the UI script's ControlAction.

@@ -99,6 +99,11 @@ TEST(ScriptParser, ReadsEveryActionKind) {
   EXPECT_EQ(a.number, 0) << "not the default";
   ASSERT_TRUE(host::ParseLine("printer none", 1, a, error)) << error;
   EXPECT_EQ(a.number, -1);
+  ASSERT_TRUE(host::ParseLine("print-svg 0 1 C:\\ZarvoWin32\\Tmp\\Page-1.svg", 1, a, error)) << error;
+  EXPECT_EQ(a.kind, ActionKind::PrintSvg);
+  EXPECT_EQ(a.number, 0) << "the latest job";
+  EXPECT_EQ(a.answer, 1);
+  EXPECT_EQ(a.text, "C:\\ZarvoWin32\\Tmp\\Page-1.svg");
 }
 
 TEST(ScriptParser, ReadsDialogSteps) {
@@ -304,6 +309,9 @@ TEST(ScriptParser, RefusesBadLines) {
       {"svg \"unclosed", "no closing quote"},
       {"svg \"a\"b", "must be followed by a blank"},
       {"printer Office 210 297", "usage: printer <name>"},
+      {"print-svg 0 1", "usage: print-svg <job> <page> <path>"},
+      {"print-svg 0 0 a.svg", "a page 1 or more"},
+      {"print-svg -1 1 a.svg", "a job is 0 (the latest) or its number"},
       {"printer Office 210 297 0", "its resolution (1 to 4800 dpi)"},
       {"printer Office a4 297 600", "its page in millimetres"},
       {"printer Office 210 297 600 first", "the last word of a printer is \"default\""},

@@ -385,6 +385,25 @@ TEST_F(MainDialogTest, PrintSettingsArePlayedAndKeptPerPrinter) {
   EXPECT_GE(hubrix_double::CountOf("DestroyToolTipWindow"), 1) << "the tips go with the dialog";
 }
 
+TEST_F(MainDialogTest, ACancelledPrintDialogKeepsWhatItReadAndShowsPageOneOfAWiderScope) {
+  MakeFacility();
+  standin::SetPrinters({{"Test PDF", 420, 297, 300, true}});
+  CreateDirectoryA("C:\\ZarvoWin32\\UserSettings", nullptr);
+  WritePrivateProfileStringA("Test PDF", "PrintCopyNumber", "4", "C:\\ZarvoWin32\\UserSettings\\User.ini");
+  host->drawing_settings->printCopies = 1;
+  RunMainDialog({RunCode([&](HWND dialog) {
+    settings.DocumentPageScope = 1;
+    plan.plan_kind = 6;
+    plan.current_page = 3;
+    standin::ui::AnswerNextDialog("PrintDialogBox", IDCANCEL);
+    Press(dialog, 29002);
+    EXPECT_EQ(plan.plan_kind, 2) << "a scope wider than the current page shows page 1 of the circuit plan";
+    EXPECT_EQ(plan.current_page, 1);
+  })});
+  Unload();
+  EXPECT_EQ(host->drawing_settings->printCopies, 4) << "read from the file, kept though cancelled";
+}
+
 TEST_F(MainDialogTest, WithoutAPrinterThePrintSettingsDoNotOpen) {
   MakeFacility();
   standin::SetPrinters({});

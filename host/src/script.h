@@ -66,6 +66,13 @@ enum class ActionKind {
   // editor-pick <control> <row>   a row of a list or drop-down control of that window picked as
   // a person picks it (the window gets the control's notifications), from that same loop
   EditorPick,
+  // printer <name> <width mm> <height mm> <dpi> [default]   a printer of the machine (added, or
+  // its entry replaced; "default" makes it the default printer); printer none: a machine without
+  // a printer (number: 1 default, -1 none; x, y the page, name the printer, answer the dpi)
+  Printer,
+  // print-svg <job> <page> <path>   a printed page of a print job (job 0: the latest) written as
+  // an SVG picture of the page's pixel size (number: the job, answer: the page, text: the path)
+  PrintSvg,
 };
 
 // One step inside a dialog; the runner turns it into the UI script's ControlAction.

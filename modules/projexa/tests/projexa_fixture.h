@@ -28,7 +28,7 @@ using testsupport::MainWindowCommands;
 class ProjexaFixture : public testsupport::DialogModuleFixture {
  public:
   void SetUp() override {
-    ModuleFixture::SetUp();
+    DialogModuleFixture::SetUp();
     root->CopyInstallation();
     strcpy(system.projects_folder, "C:\\Projects\\");
     CreateDirectoryA("C:\\Projects", nullptr);

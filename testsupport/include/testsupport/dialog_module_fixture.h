@@ -36,9 +36,14 @@ class DialogModuleFixture : public ModuleFixture {
   void SetUpDialogModule(int moduleCommand) {
     host->window_proc_slot = RecordingHostProc;
     host->module_command_id = moduleCommand;
+    RecordMainWindowCommands();
+    standin::ClearCallLog();
+  }
+
+  // The main window records the commands that reach it, from none.
+  void RecordMainWindowCommands() {
     SetWindowLongPtrA(mainWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MainWindowRecorder));
     MainWindowCommands().clear();
-    standin::ClearCallLog();
   }
 
   void Enter() { ASSERT_EQ(OndApplMain(host, ond), 0); }

@@ -8,6 +8,7 @@
 #include <standin/path_map.h>
 
 #include "common/base/module_state.h"
+#include "libs/dialogmodule/dialog_module.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"

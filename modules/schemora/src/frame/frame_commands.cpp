@@ -205,7 +205,7 @@ CommandResult SheetGraphicsSettings(const Command& c) {
   const double zero = 0.0;
   SetTranszform(0, &zero, &zero, &zero);
   DrawingDataAdress(0);
-  NotBuiltYet(c);
+  ShowTervGrafSettings();
   DrawingDataAdress(1);
   if (settings) {
     memcpy(settings->viewValues, view, sizeof view);

@@ -187,6 +187,11 @@ CommandResult NavigatorCommand(const Command& c) {
   return Consumed(1);
 }
 
+CommandResult CircuitPlanSettings(const Command&) {
+  ShowAramTervSettings();
+  return Consumed();
+}
+
 CommandResult SheetGraphicsSettings(const Command& c) {
   ApplDllVezMu* host = Host();
   DesignationWindowClear(c.id);

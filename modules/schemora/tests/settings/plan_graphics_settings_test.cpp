@@ -11,14 +11,13 @@
 
 #include "common/base/user_ini.h"
 #include "common/project/project_settings.h"
-#include "frame/frame_fixture.h"
 #include "settings/plan_graphics_settings.h"
+#include "settings_fixture.h"
 #include "whole_files.h"
 
 namespace schemoratest {
 namespace {
 
-using standin::ui::AnswerNextDialog;
 using standin::ui::ClickOn;
 using standin::ui::ControlAction;
 using standin::ui::RunCode;
@@ -26,36 +25,24 @@ using standin::ui::TypeText;
 
 constexpr int kDimension1 = 15323, kDimension1Up = 15324, kDimension1Down = 15325, kDimension4 = 15332;
 
-std::string Text(HWND dialog, int id) {
-  char t[32] = {};
-  GetDlgItemTextA(dialog, id, t, sizeof t);
-  return t;
-}
-
-class PlanGraphicsSettings : public FrameFixture {
+class PlanGraphicsSettings : public SettingsFixture {
  protected:
   void SetUp() override {
-    FrameFixture::SetUp();
-    EnterForCommands();
-    ond->project_writable = 1;
-    memcpy(settings.version, "V10.0", 6);
+    SettingsFixture::SetUp();
     settings.connection_mark_radius = 1.0;
     settings.junction_radius = 1.0;
     settings.screw_radius = 1.0;
     settings.second_size = 1.0;
     settings.cross_reference_mode = 0;
     settings.cross_reference_format = 0;
-    settings.change_marker = 255;
   }
   void TearDown() override {
     DrawcoreSetChooserAnswer(0);
     DrawcoreSetChooserTextStyle(nullptr);
-    FrameFixture::TearDown();
+    SettingsFixture::TearDown();
   }
   void Run(const std::vector<ControlAction>& actions, INT_PTR button) {
-    AnswerNextDialog("SetTervGrafBox", button, actions);
-    Command(10123);
-    EXPECT_EQ(standin::ui::Pending(), 0u);
+    RunCommand(10123, "SetTervGrafBox", actions, button);
   }
   std::string UserCopy() {
     char path[MAX_PATH];

@@ -3,10 +3,16 @@
 // cable switches of [LogicalWireCable], the type change options of [DeviceTypeChange], the
 // [SymbolOrBox] switch), the options written back changed and read once more. Whatever the file
 // holds, the switches stay 0 or 1, the option flags stay within their four bits and the
-// symbol-or-box value names exactly one of symbols and boxes.
+// symbol-or-box value names exactly one of symbols and boxes. The same input is also the user's
+// default settings copy "Project.Sta" that the settings dialogs' load button reads: a copy that is
+// refused leaves the record as it was, one that is taken is of the current version.
+#include <string.h>
+
 #include <vector>
 
+#include "common/base/module_state.h"
 #include "common/base/user_ini.h"
+#include "common/project/project_settings.h"
 #include "common/project/designation_tools.h"
 #include "devices/type_change_matching.h"
 #include "fuzz_support.h"
@@ -19,13 +25,30 @@ namespace {
 constexpr const char* kUserIni = "ZarvoWin32/UserSettings/User.ini";
 constexpr const char* kUserSettings = "ZarvoWin32/UserSettings/UserSettings.ini";
 constexpr const char* kUserSettingsPath = "C:\\ZarvoWin32\\UserSettings\\UserSettings.ini";
+constexpr const char* kSettingsCopy = "ZarvoWin32/UserSettings/Project.Sta";
+
+ProjectSettingsRecord& Record() {
+  static ProjectSettingsRecord record;
+  return record;
+}
 
 void Ready() {
   static bool ready = [] {
     fuzz::MakeFolder("ZarvoWin32/UserSettings");
+    common::Module().settings = &Record();
     return true;
   }();
   (void)ready;
+}
+
+void LoadSettingsCopy() {
+  ProjectSettingsRecord& r = Record();
+  memset(&r, 0, sizeof r);
+  memcpy(r.version, "V10.0", 6);
+  const ProjectSettingsRecord before = r;
+  const int read = LoadUserProjectSettingsCopy();
+  if (read < 0 && memcmp(&r, &before, sizeof r) != 0) __builtin_trap();
+  if (read > 0 && memcmp(r.version, "V10.0", 6) != 0) __builtin_trap();
 }
 
 void CheckSymbolOrBox(int v) {
@@ -50,6 +73,7 @@ void ReadAll() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Ready();
   if (!fuzz::WriteFile(kUserIni, data, size) || !fuzz::WriteFile(kUserSettings, data, size)) return 0;
+  if (fuzz::WriteFile(kSettingsCopy, data, size)) LoadSettingsCopy();
   ReadAll();
   // The options written back as an OK with every flag turned over writes them, then read again.
   WriteSymbolOrBoxSetting(kUserSettingsPath, ReadSymbolOrBoxSetting(kUserSettingsPath) ^ 0x7);
@@ -72,4 +96,14 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   fuzz::RemoveFile(kUserSettings);
   WriteSymbolOrBoxSetting(kUserSettingsPath, 0x1 | 0x4);
   seeds.push_back({"symbol_or_box.ini", fuzz::ReadFile(kUserSettings)});
+  // A default copy as the save button writes it.
+  fuzz::RemoveFile(kSettingsCopy);
+  ProjectSettingsRecord& r = Record();
+  memset(&r, 0, sizeof r);
+  memcpy(r.version, "V10.0", 6);
+  r.current_field = 3;
+  r.terminal_slot_kind[2] = 1;
+  r.connection_mark_radius = 1.5;
+  SaveUserProjectSettingsCopy();
+  seeds.push_back({"project_settings_copy.sta", fuzz::ReadFile(kSettingsCopy)});
 }

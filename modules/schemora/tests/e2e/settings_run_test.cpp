@@ -47,6 +47,8 @@ TEST_F(SettingsInTheHost, TheCircuitAndPlanGraphicsSettingsAreKept) {
       "command 31999\n"
       "dialog StrovanBox answer ok\n");
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  const std::string sample = ReadAll(root.Host("ZarvoWin32/Tmp/PotentialSignSample.svg"));
+  EXPECT_NE(sample.find("A421"), std::string::npos) << "the sample's name painted into control 1673";
   const std::string userIni = ReadAll(root.Host("ZarvoWin32/UserSettings/User.ini"));
   const size_t section = userIni.find("[LogicalWireCable]");
   ASSERT_NE(section, std::string::npos) << userIni;

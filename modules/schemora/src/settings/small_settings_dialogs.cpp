@@ -239,11 +239,18 @@ SymbolOrBoxScopes& SymbolOrBoxSettings() {
 int ShowSymbolBoxPartUsedBox(HWND owner) {
   SymbolOrBoxScopes& s = SymbolOrBoxSettings();
   for (int scope = 0; scope < 2; ++scope) s.stored[scope] = s.current[scope] = s.working[scope] = ReadScope(scope);
+  s.read = true;
   return RunSymbolOrBoxDialog(owner, true);
 }
 
 int ShowSymbolBoxPartUsedBoxCurrent(HWND owner) {
   SymbolOrBoxScopes& s = SymbolOrBoxSettings();
+  // The stored values are what the files hold now: the symbol-or-box question writes the user's
+  // answer into scope 1 meanwhile. The project's current value is kept for the module's run.
+  for (int scope = 0; scope < 2; ++scope) s.stored[scope] = ReadScope(scope);
+  if (!s.read) s.current[0] = s.stored[0];
+  s.current[1] = s.stored[1];
+  s.read = true;
   s.working[0] = s.current[0];
   s.working[1] = s.current[1];
   return RunSymbolOrBoxDialog(owner, false);

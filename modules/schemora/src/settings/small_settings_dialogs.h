@@ -29,11 +29,13 @@ struct SymbolOrBoxScopes {
   int stored[2] = {2, 2};
   int current[2] = {2, 2};
   int working[2] = {2, 2};
+  bool read = false;  // both scopes read since the module was loaded
 };
 SymbolOrBoxScopes& SymbolOrBoxSettings();
 // Re-reads both scopes, then runs the dialog; the result is 6 (OK) or IDCANCEL.
 int ShowSymbolBoxPartUsedBox(HWND owner);
-// Runs the dialog on the current scope-0 value (the device commands).
+// Runs the dialog on the current values (the device commands): the project's as this run left it
+// (read first when it was not yet), the user's as its file holds it.
 int ShowSymbolBoxPartUsedBoxCurrent(HWND owner);
 INT_PTR CALLBACK SymbolBoxPartUsedDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 

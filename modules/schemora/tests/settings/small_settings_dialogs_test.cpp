@@ -9,6 +9,7 @@
 #include "common/base/user_ini.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_paths.h"
+#include "devices/device_type_change.h"
 #include "devices/type_change_matching.h"
 #include "frame/frame_fixture.h"
 #include "settings/small_settings_dialogs.h"
@@ -35,6 +36,7 @@ class SmallSettingsDialogs : public FrameFixture {
     FrameFixture::SetUp();
     EnterForCommands();
     ForgetDeviceTypeChangeSettings();
+    SymbolOrBoxSettings() = SymbolOrBoxScopes();  // as a freshly loaded module has them
   }
   void TearDown() override {
     ForgetDeviceTypeChangeSettings();
@@ -103,6 +105,17 @@ TEST_F(SmallSettingsDialogs, SymbolOrBoxWritesOnlyTheChangedScopeAndEndsWithSix)
   AnswerNextDialog("SetSymbolBoxPartUsedBox", IDCANCEL, {ClickOn(32107)});
   EXPECT_EQ(ShowSymbolBoxPartUsedBox(MainWindow()), IDCANCEL);
   EXPECT_EQ(SymbolOrBoxSettings().current[1], 0x1 | 0x4) << "Cancel puts the stored value back";
+  EXPECT_EQ(ReadSymbolOrBoxSetting(common::UserIniPath()), 0x1 | 0x4);
+}
+
+TEST_F(SmallSettingsDialogs, TheSymbolOrBoxQuestionsSettingsButtonFixesTheChoice) {
+  ond->project_version_code = 38;
+  WriteSymbolOrBoxSetting(common::UserIniPath(), 0x2);
+  // In the question the user opens the settings, fixes boxes for himself, and answers symbols.
+  AnswerNextDialog("OnlySymbolBoxPartUsedBox", IDOK, {ClickOn(32135), ClickOn(32101)});
+  AnswerNextDialog("SetSymbolBoxPartUsedBox", IDOK, {ClickOn(32107), ClickOn(32109)});
+  EXPECT_EQ(AskSymbolOrBoxParts(MainWindow()), 7) << "the setting fixed meanwhile decides: boxes";
+  EXPECT_EQ(standin::ui::Pending(), 0u);
   EXPECT_EQ(ReadSymbolOrBoxSetting(common::UserIniPath()), 0x1 | 0x4);
 }
 

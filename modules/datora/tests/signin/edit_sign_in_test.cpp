@@ -21,7 +21,7 @@ using standin::ui::ClickOn;
 using standin::ui::RunCode;
 using standin::ui::TypeText;
 
-constexpr char kDataFolder[] = "C:\\ZarvoWin32\\Data\\";
+constexpr char kEditSignInDataFolder[] = "C:\\ZarvoWin32\\Data\\";
 constexpr char kDeviceStore[] = "C:\\ZarvoWin32\\Data\\Keszulek.Msf";
 constexpr int kUnit = 20;
 

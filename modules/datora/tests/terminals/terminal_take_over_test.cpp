@@ -32,12 +32,12 @@ namespace {
 using standin::ui::ClickOn;
 using standin::ui::TypeText;
 
-constexpr char kDataFolder[] = "C:\\ZarvoWin32\\Data\\";
+constexpr char kTerminalTakeOverDataFolder[] = "C:\\ZarvoWin32\\Data\\";
 constexpr char kCentreFolder[] = "C:\\ZarvoWin32\\Center\\";
 constexpr char kStore[] = "C:\\ZarvoWin32\\Data\\Sorkapoc.Msf";
 constexpr int kUnit = 9;
 constexpr int kSourceUnit = 21;
-constexpr int kReadUnit = 30;
+constexpr int kTerminalTakeOverReadUnit = 30;
 const short kLevels[] = {1, 256, 4096, 8192, 0};
 
 struct SourceCode {
@@ -66,13 +66,13 @@ class TerminalTakeOverTest : public DatoraFixture {
     bytes << in.rdbuf();
     root->WriteFile("ZarvoWin32/Strovan/Pickora.dll", bytes.str());
     root->WriteFile("PickoraAnswer.ini", "[SetSorkapocsTipus]\nChosen=1\nType=1\nPart=1\n");
-    ASSERT_GE(CreateMasterDataFile(kUnit, kDataFolder, "Sorkapoc", kLevels, common::kTerminalSignature), 0);
+    ASSERT_GE(CreateMasterDataFile(kUnit, kTerminalTakeOverDataFolder, "Sorkapoc", kLevels, common::kTerminalSignature), 0);
     DataBaseUnitClose(kUnit);
   }
   void TearDown() override {
     datora::FreeTerminalEditorLists();
     ond->qualified_databases = nullptr;
-    for (int unit : {kReadUnit, kSourceUnit, kUnit, 12}) {
+    for (int unit : {kTerminalTakeOverReadUnit, kSourceUnit, kUnit, 12}) {
       DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
       DataBaseUnitClose(unit);
     }
@@ -138,31 +138,31 @@ class TerminalTakeOverTest : public DatoraFixture {
       for (int i = 1; i <= codes; ++i) Name("C" + std::to_string(i));
     });
     OpenForWriting();
-    ASSERT_GE(DataBaseSegmensWrite(kReadUnit, 3, 2, 6, "OWN", 3), 0);
+    ASSERT_GE(DataBaseSegmensWrite(kTerminalTakeOverReadUnit, 3, 2, 6, "OWN", 3), 0);
     CloseReading();
   }
   void TakeOverKeepingTheName() {
     RunEditor({ClickOn(1413)}, [] { standin::ui::AnswerNextDialog("SetNewSzimbolNameBox", IDOK); });
   }
-  static void OpenForReading() { ASSERT_GE(DataBaseUnitOpen(kReadUnit, kStore, 0), 0); }
-  static void OpenForWriting() { ASSERT_GE(DataBaseUnitOpen(kReadUnit, kStore, 1), 0); }
-  static void CloseReading() { DataBaseUnitClose(kReadUnit); }
+  static void OpenForReading() { ASSERT_GE(DataBaseUnitOpen(kTerminalTakeOverReadUnit, kStore, 0), 0); }
+  static void OpenForWriting() { ASSERT_GE(DataBaseUnitOpen(kTerminalTakeOverReadUnit, kStore, 1), 0); }
+  static void CloseReading() { DataBaseUnitClose(kTerminalTakeOverReadUnit); }
   static std::string Segment(int level, int element, int segment) {
     std::vector<char> buffer(8192);
     int length = 0;
-    if (DataBaseSegmensRead(kReadUnit, level, element, segment, buffer.data(), static_cast<int>(buffer.size()),
+    if (DataBaseSegmensRead(kTerminalTakeOverReadUnit, level, element, segment, buffer.data(), static_cast<int>(buffer.size()),
                             &length) < 0)
       return std::string();
     return std::string(buffer.data(), static_cast<size_t>(length));
   }
   static std::string NameOf(int level, int element) {
     char name[64] = {0};
-    if (DataBaseNameRead(kReadUnit, level, element, name, sizeof name) < 0) return "<none>";
+    if (DataBaseNameRead(kTerminalTakeOverReadUnit, level, element, name, sizeof name) < 0) return "<none>";
     return name;
   }
   static int Segments(int element) {
     int count = 0;
-    DataBaseGetSegmens(kReadUnit, 3, element, &count, nullptr, 0);
+    DataBaseGetSegmens(kTerminalTakeOverReadUnit, 3, element, &count, nullptr, 0);
     return count;
   }
   // The code list of type 1: element numbers in order.

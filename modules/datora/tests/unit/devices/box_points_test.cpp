@@ -473,7 +473,7 @@ void TypeInEditor(const char* text, int key) {
 }
 
 // A double click on a cell of a row (the cursor put over it first, as the hit test reads it).
-void DoubleClickCell(HWND dialog, int row, int column) {
+void BoxPointsDoubleClickCell(HWND dialog, int row, int column) {
   HWND list = GetDlgItem(dialog, 1650);
   RECT r = {};
   r.left = LVIR_BOUNDS;
@@ -518,15 +518,15 @@ TEST_F(BoxPointsInPlaceTest, CellsAreEditedInPlaceAndArrowKeysWalkOn) {
             TypeInEditor("P3", VK_DOWN);     // row 0: a used name
             TypeInEditor("Q2", VK_RETURN);   // row 1 after Down
             InEditor([] { PostMessageA(CellEditor(), WM_KEYDOWN, VK_ESCAPE, 0); });  // row 2
-            DoubleClickCell(d, 0, 0);
+            BoxPointsDoubleClickCell(d, 0, 0);
           }),
           RunCode([&](HWND d) {
             TypeInEditor("Neu", VK_ESCAPE);
-            DoubleClickCell(d, 2, 1);
+            BoxPointsDoubleClickCell(d, 2, 1);
           }),
           RunCode([&](HWND d) {
             TypeInEditor("Neu", VK_RETURN);
-            DoubleClickCell(d, 2, 1);
+            BoxPointsDoubleClickCell(d, 2, 1);
           })});
   EXPECT_EQ(standin::ui::Pending(), 0u) << "message 822 was shown";
   EXPECT_EQ(StoredPoints(), (std::vector<std::string>{"P1|Expl 1", "Q2|Expl 2", "P3|Neu"}));

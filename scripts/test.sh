@@ -43,13 +43,14 @@ report_times() {
     echo "Compiler cache: $((h1 - h0)) hits, $((m1 - m0)) misses"
   fi
   check_budget
+  rm -f "$times_file"
 }
 # The budget of a cold run (README, "Build and test budget"): its rows "| <step> | <seconds> s |
-# <compilations> |", the seconds on two cores with an empty compiler cache. A step's cold
-# equivalent is its time scaled from the run's parallel jobs to two; a build step has one only
-# where the cache served few of its compilations (a warm build says nothing of a cold one), and
-# its compilations, the objects a cold run compiles, count in any run. Past a budget: a warning
-# line, the run's result stays as it is.
+# <compilations> |", the seconds on two cores with an empty compiler cache. A step's time on two
+# cores is its own time in a run of two jobs or fewer, else half the processor time of what it ran
+# where that is longer; a build step has one only where the cache served few of its compilations
+# (a warm build says nothing of a cold one), and its compilations, the objects a cold run
+# compiles, count in any run. Past a budget: a warning line, the run's result stays as it is.
 check_budget() {
   [ -f README.md ] || return 0
   local i name secs budget limit compiled_limit cold compiled hits warned=0 line=""
@@ -60,7 +61,10 @@ check_budget() {
         gsub(/[^0-9]/, "", $3); gsub(/[^0-9]/, "", $4); print $3, ($4 == "" ? "-" : $4); exit }' README.md)
     [ -n "$budget" ] || continue
     read -r limit compiled_limit <<<"$budget"
-    cold=$((secs * jobs / 2))
+    cold=$secs
+    if [ "$jobs" -gt 2 ] && [ $((${step_cpu[$name]:-0} / 2)) -gt "$cold" ]; then
+      cold=$((${step_cpu[$name]} / 2))
+    fi
     compiled=${step_compiled[$name]:-}
     hits=${step_hits[$name]:-0}
     if [ -n "$compiled" ] && [ "$compiled" -gt 0 ]; then
@@ -83,14 +87,26 @@ check_budget() {
 trap report_times EXIT
 # timed NAME COMMAND...: runs the command and notes its time under NAME, and for a build step the
 # compilations it made and how many of them the compiler cache served; gives its exit status.
-declare -A step_compiled step_hits
+declare -A step_compiled step_hits step_cpu
+# cpu_now: the processor seconds (user and system) of the processes this shell started and waited
+# for, read in this shell itself (a subshell's `times` knows none of them).
+times_file=$(mktemp)
+child_cpu() {
+  times >"$times_file"
+  cpu_now=$(awk 'NR == 2 { for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); s += t[1] * 60 + t[2] }
+    printf "%d\n", s }' "$times_file")
+}
 timed() {
-  local name=$1 start=$SECONDS rc=0 before after
+  local name=$1 start=$SECONDS rc=0 before after cpu0
   shift
   before=$(ccache_counts || true)
+  child_cpu
+  cpu0=$cpu_now
   "$@" || rc=$?
   step_names+=("$name")
   step_seconds+=($((SECONDS - start)))
+  child_cpu
+  step_cpu[$name]=$((cpu_now - cpu0))
   after=$(ccache_counts || true)
   if [[ $name == *build ]] && [ -n "$before" ] && [ -n "$after" ]; then
     read -r h0 m0 <<<"$before"

@@ -24,7 +24,13 @@ if(ZARVO_CCACHE AND ZARVO_CCACHE_PROGRAM)
   set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
 endif()
-add_compile_options(-fdebug-prefix-map=$<TARGET_PROPERTY:BINARY_DIR>=.)
+# The folder the compiler runs in: the build folder's root with Ninja, the target's own folder with
+# the Makefiles. The cache hashes it as its debug prefix map names it ("."), the same in every clone.
+if(CMAKE_GENERATOR MATCHES "Ninja")
+  add_compile_options(-fdebug-prefix-map=${CMAKE_BINARY_DIR}=.)
+else()
+  add_compile_options(-fdebug-prefix-map=$<TARGET_PROPERTY:BINARY_DIR>=.)
+endif()
 
 # Test code (the test executables, the test kit, the fuzz targets' replay programs) compiles
 # cheaply: unoptimised and without debug info in the optimised builds, where most of the compile

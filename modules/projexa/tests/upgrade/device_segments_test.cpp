@@ -17,7 +17,7 @@
 namespace projexatest {
 namespace {
 
-constexpr char kStore[] = "C:\\Projects\\Convert.Dat";
+constexpr char kDeviceSegmentsStore[] = "C:\\Projects\\Convert.Dat";
 constexpr int kDeviceSegmentsUnit = 21;
 
 class DeviceSegmentsTest : public ProjexaFixture {
@@ -26,7 +26,7 @@ class DeviceSegmentsTest : public ProjexaFixture {
     ProjexaFixture::SetUp();
     Enter();
     const short levels[] = {16, 16, 16, 4096, 0};
-    ASSERT_EQ(DataBaseUnitNewOpen(kDeviceSegmentsUnit, kStore, levels), 0);
+    ASSERT_EQ(DataBaseUnitNewOpen(kDeviceSegmentsUnit, kDeviceSegmentsStore, levels), 0);
     ond->OperationRunFlag = 1;
   }
   void TearDown() override {

@@ -14,7 +14,7 @@ namespace {
 
 using namespace schemora;
 
-const char kPath[] = "C:\\Two.Pls";
+const char kPlaceTemplateFilePath[] = "C:\\Two.Pls";
 const char kPlaceTemplateFileUnnamed[] = "Nincs elnevezve...";
 
 std::string FieldId(int field) {
@@ -45,12 +45,12 @@ class PlaceTemplateFile : public ::testing::Test {
   }
   std::string Save() {
     const std::vector<int> order = Order();
-    EXPECT_TRUE(WritePlaceTemplateFile(kPath, table.data(), count, order.data(), count, project));
+    EXPECT_TRUE(WritePlaceTemplateFile(kPlaceTemplateFilePath, table.data(), count, order.data(), count, project));
     return root.ReadFile("Two.Pls");
   }
   PlaceTemplateLoad Load(const std::string& text) {
     root.WriteFile("Two.Pls", text);
-    return ReadPlaceTemplateFile(kPath, table.data(), &count, 256, project);
+    return ReadPlaceTemplateFile(kPlaceTemplateFilePath, table.data(), &count, 256, project);
   }
 
   testsupport::ScratchRoot root;

@@ -432,12 +432,12 @@ TEST_F(BoxPointsTest, TheEditorSizesItsControlsAndPutsTheDefaultPlaceBack) {
 
 // ---- In-place editing: steps that run inside the editor's own loop ----
 
-std::deque<std::function<void()>>& Steps() {
+std::deque<std::function<void()>>& BoxPointsSteps() {
   static std::deque<std::function<void()>> steps;
   return steps;
 }
-HWND g_stepWindow = nullptr;
-int g_waits = 0;
+HWND g_boxPointsStepWindow = nullptr;
+int g_boxPointsWaits = 0;
 
 HWND CellEditor() {
   for (HWND w = FindWindowExA(nullptr, nullptr, "ListControlTextWnd", nullptr); w;
@@ -446,26 +446,26 @@ HWND CellEditor() {
   return nullptr;
 }
 
-LRESULT CALLBACK StepProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK BoxPointsStepProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message != WM_APP) return DefWindowProcA(window, message, wParam, lParam);
-  if (Steps().empty()) return 0;
+  if (BoxPointsSteps().empty()) return 0;
   if (!CellEditor()) {
-    if (++g_waits < 200) PostMessageA(window, WM_APP, 0, 0);
-    else Steps().clear();
+    if (++g_boxPointsWaits < 200) PostMessageA(window, WM_APP, 0, 0);
+    else BoxPointsSteps().clear();
     return 0;
   }
-  g_waits = 0;
-  std::function<void()> step = Steps().front();
-  Steps().pop_front();
+  g_boxPointsWaits = 0;
+  std::function<void()> step = BoxPointsSteps().front();
+  BoxPointsSteps().pop_front();
   step();
-  if (!Steps().empty()) PostMessageA(window, WM_APP, 0, 0);
+  if (!BoxPointsSteps().empty()) PostMessageA(window, WM_APP, 0, 0);
   return 0;
 }
 
 void InEditor(std::function<void()> step) {
-  const bool first = Steps().empty();
-  Steps().push_back(std::move(step));
-  if (first) PostMessageA(g_stepWindow, WM_APP, 0, 0);
+  const bool first = BoxPointsSteps().empty();
+  BoxPointsSteps().push_back(std::move(step));
+  if (first) PostMessageA(g_boxPointsStepWindow, WM_APP, 0, 0);
 }
 void TypeInEditor(const char* text, int key) {
   InEditor([text] { SetWindowTextA(CellEditor(), text); });
@@ -494,15 +494,15 @@ class BoxPointsInPlaceTest : public BoxPointsTest {
   void SetUp() override {
     BoxPointsTest::SetUp();
     WNDCLASSA wc = {};
-    wc.lpfnWndProc = StepProc;
+    wc.lpfnWndProc = BoxPointsStepProc;
     wc.lpszClassName = "BoxPointSteps";
     RegisterClassA(&wc);
-    g_stepWindow = CreateWindowExA(0, "BoxPointSteps", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
-    Steps().clear();
+    g_boxPointsStepWindow = CreateWindowExA(0, "BoxPointSteps", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    BoxPointsSteps().clear();
   }
   void TearDown() override {
-    DestroyWindow(g_stepWindow);
-    Steps().clear();
+    DestroyWindow(g_boxPointsStepWindow);
+    BoxPointsSteps().clear();
     BoxPointsTest::TearDown();
   }
 };

@@ -23,7 +23,7 @@
 namespace datoratest {
 namespace {
 
-constexpr char kStore[] = "C:\\ZarvoWin32\\Data\\Szekreny.Msf";
+constexpr char kCabinetViewsKillStore[] = "C:\\ZarvoWin32\\Data\\Szekreny.Msf";
 constexpr int kCabinetViewsKillUnit = 4, kCabinetViewsKillReadUnit = 30;
 
 class CabinetViewsKillTest : public DatoraFixture {
@@ -47,7 +47,7 @@ class CabinetViewsKillTest : public DatoraFixture {
     e.unit = kCabinetViewsKillUnit;
     e.level = 1;
     strcpy(e.titleText, "%s (%i)");
-    if (DataBaseUnitOpen(kCabinetViewsKillUnit, kStore, 1) < 0) return false;
+    if (DataBaseUnitOpen(kCabinetViewsKillUnit, kCabinetViewsKillStore, 1) < 0) return false;
     datora::SetSymbolEditPermission(1);
     if (datora::CreateSymbolDrawBuffers() != 1) return false;
     e.choice.number = 1;
@@ -80,7 +80,7 @@ class CabinetViewsKillTest : public DatoraFixture {
 
   // The list as stored, checked against the element's segments: its view count, -1 without one.
   static int CheckStore() {
-    if (DataBaseUnitOpen(kCabinetViewsKillReadUnit, kStore, 0) < 0) return -2;
+    if (DataBaseUnitOpen(kCabinetViewsKillReadUnit, kCabinetViewsKillStore, 0) < 0) return -2;
     static datora::CabinetViewList list;
     memset(&list, 0, sizeof list);
     int length = 0, segments = 0;

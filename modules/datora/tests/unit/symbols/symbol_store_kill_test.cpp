@@ -23,7 +23,7 @@
 namespace datoratest {
 namespace {
 
-constexpr char kStore[] = "C:\\ZarvoWin32\\Data\\Radadevo.Msf";
+constexpr char kSymbolStoreKillStore[] = "C:\\ZarvoWin32\\Data\\Radadevo.Msf";
 constexpr char kState[] = "C:\\ZarvoWin32\\Data\\Radadevo.Sta";
 constexpr int kSymbolStoreKillReadUnit = 30;
 
@@ -48,7 +48,7 @@ class SymbolStoreKillTest : public DatoraFixture {
     e.level = 1;
     e.statePath = kState;
     strcpy(e.titleText, "%s (%i)");
-    if (DataBaseUnitOpen(4, kStore, 1) < 0) return false;
+    if (DataBaseUnitOpen(4, kSymbolStoreKillStore, 1) < 0) return false;
     datora::SetSymbolEditPermission(1);
     return datora::CreateSymbolDrawBuffers() == 1;
   }
@@ -73,7 +73,7 @@ class SymbolStoreKillTest : public DatoraFixture {
 
   // The symbols of the list, each one's element named as its entry; their count.
   int CheckStore() {
-    if (DataBaseUnitOpen(kSymbolStoreKillReadUnit, kStore, 0) < 0) return -1;
+    if (DataBaseUnitOpen(kSymbolStoreKillReadUnit, kSymbolStoreKillStore, 0) < 0) return -1;
     int16_t count = 0;
     DataBaseJellemzoRead(kSymbolStoreKillReadUnit, 0, 1, &count, 1);
     std::vector<SymbolListItem> list(static_cast<size_t>(count > 0 ? count : 0));

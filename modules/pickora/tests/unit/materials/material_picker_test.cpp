@@ -33,7 +33,7 @@ using standin::ui::TypeText;
 constexpr int kMaterialPickerUnit = 12;
 constexpr int kMaterialPickerProject = 0x02;
 const char kMaterialPickerFolder[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\";
-const char kStateFile[] = "ZarvoWin32/Projects/Demo.All/Anyagok.Sta";
+const char kMaterialPickerStateFile[] = "ZarvoWin32/Projects/Demo.All/Anyagok.Sta";
 
 class MaterialPickerTest : public PickoraFixture {
  protected:
@@ -69,7 +69,7 @@ TEST_F(MaterialPickerTest, ACancelLeavesNoneAndTheStoreClosed) {
   EXPECT_STREQ(o.subGroupName, "");
   EXPECT_STREQ(o.materialName, "");
   EXPECT_STREQ(o.code, "");
-  EXPECT_FALSE(root->Exists(kStateFile)) << "no position written";
+  EXPECT_FALSE(root->Exists(kMaterialPickerStateFile)) << "no position written";
   EXPECT_FALSE(UnitOpen(kMaterialPickerUnit));
   EXPECT_EQ(common::Module().resources, nullptr);
 }
@@ -101,7 +101,7 @@ TEST_F(MaterialPickerTest, TheChosenRowIsRememberedInThePositionFileAndOpensTheN
   standin::ui::AnswerNextDialog("EgyebAnyagBox", 0, {PickRow(1314, 1), ClickOn(IDOK)});
   EXPECT_EQ(Pick(o), 1);
   EXPECT_EQ(o.material, 2);
-  const std::string stored = root->ReadFile(kStateFile);
+  const std::string stored = root->ReadFile(kMaterialPickerStateFile);
   ASSERT_EQ(stored.size(), sizeof(datora::MaterialSelection));
   datora::MaterialSelection s;
   memcpy(&s, stored.data(), sizeof s);

@@ -24,7 +24,13 @@ if(ZARVO_CCACHE AND ZARVO_CCACHE_PROGRAM)
   set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
 endif()
-add_compile_options(-fdebug-prefix-map=$<TARGET_PROPERTY:BINARY_DIR>=.)
+# The folder the compiler runs in: the build folder's root with Ninja, the target's own folder with
+# the Makefiles. The cache hashes it as its debug prefix map names it ("."), the same in every clone.
+if(CMAKE_GENERATOR MATCHES "Ninja")
+  add_compile_options(-fdebug-prefix-map=${CMAKE_BINARY_DIR}=.)
+else()
+  add_compile_options(-fdebug-prefix-map=$<TARGET_PROPERTY:BINARY_DIR>=.)
+endif()
 
 # Test code (the test executables, the test kit, the fuzz targets' replay programs) compiles
 # cheaply: unoptimised and without debug info in the optimised builds, where most of the compile
@@ -109,6 +115,37 @@ function(zarvo_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -fvisibility=hidden
     -fvisibility-inlines-hidden -Wno-cast-function-type
     $<$<COMPILE_LANG_AND_ID:CXX,GNU>:-fno-gnu-unique>)
+  zarvo_code_pch(${target})
+endfunction()
+
+# With GCC a library of the code of eight or more C++ sources precompiles the standard library
+# headers that nearly every source includes, once for the library: reading them was about a third
+# of each source's compile. The compiler cache serves these compiles with the sloppiness of the
+# test executables' precompiled header (the code uses neither __DATE__ nor __TIME__, and no source
+# defines anything before the precompiled header, which comes first). Every source still includes
+# what it uses: the precompiled header only makes it cheaper. The clang build does without, as its
+# test executables do (see zarvo_test_kit). -DZARVO_CODE_PCH=OFF compiles without it.
+option(ZARVO_CODE_PCH "Precompile the standard library headers of the code's libraries (GCC)" ON)
+set(ZARVO_CODE_PCH_HEADERS <algorithm> <array> <cstdint> <cstdio> <cstdlib> <cstring> <functional>
+  <map> <memory> <set> <string> <unordered_map> <utility> <vector>)
+function(zarvo_code_pch target)
+  if(NOT ZARVO_CODE_PCH OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources count)
+  if(count LESS 8)
+    return()
+  endif()
+  set(headers "")
+  foreach(header ${ZARVO_CODE_PCH_HEADERS})
+    list(APPEND headers "$<$<COMPILE_LANGUAGE:CXX>:${header}>")
+  endforeach()
+  target_precompile_headers(${target} PRIVATE ${headers})
+  if(ZARVO_TEST_LAUNCHER)
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${ZARVO_TEST_LAUNCHER}")
+  endif()
 endfunction()
 
 function(zarvo_sources out dir)
@@ -219,6 +256,8 @@ function(zarvo_tests name)
     return()
   endif()
   add_executable(${name} ${srcs})
+  # Grouped into unity files once the folder's CMakeLists.txt has set its per-file properties.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL zarvo_unity_tests [[${name}]] [[${srcs}]])")
   target_include_directories(${name} PRIVATE ${ARG_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} testsupport testsupport_fresh GTest::gmock_main)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-cast-function-type)
@@ -237,6 +276,61 @@ function(zarvo_tests name)
   # the test command runs each such case alone. See docs/STYLE.md, "Tests in one process".
   set_property(GLOBAL APPEND PROPERTY ZARVO_TEST_EXECUTABLES
     "${name}\t$<TARGET_FILE:${name}>\t${CMAKE_CURRENT_BINARY_DIR}\t$<JOIN:$<TARGET_PROPERTY:${name},ZARVO_TESTS_ALONE>,:>")
+endfunction()
+
+# The test files of a test executable compile in groups (unity files of ZARVO_UNITY_BATCH test
+# files each, in the order of their folders): most of a test file's compile time goes into the
+# GoogleTest and GoogleMock templates it instantiates and the headers it reads, which a group
+# instantiates and reads once. The unity files include the test files by paths relative to
+# themselves, so that a fresh clone of the tree with its build folder at the same place writes the
+# same unity files and the compiler cache serves them. A test file with compile properties of its
+# own (a definition of the build folder's paths) compiles alone. Test files of one group share a
+# translation unit: names at file scope and in anonymous namespaces must differ between the test
+# files of one executable, as they would have to in one file. -DZARVO_UNITY_BATCH=1 compiles every
+# test file alone (for example to see that each includes what it uses).
+set(ZARVO_UNITY_BATCH 8 CACHE STRING "Test files compiled together in one unity file (1: each alone)")
+function(zarvo_unity_tests target srcs)
+  if(ZARVO_UNITY_BATCH LESS_EQUAL 1)
+    return()
+  endif()
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity)
+  set(batch "")
+  set(grouped "")
+  set(units "")
+  set(index 0)
+  list(LENGTH srcs count)
+  set(seen 0)
+  foreach(src ${srcs})
+    math(EXPR seen "${seen} + 1")
+    set(alone FALSE)
+    foreach(property COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FLAGS INCLUDE_DIRECTORIES)
+      get_source_file_property(value ${src} ${property})
+      if(value)
+        set(alone TRUE)
+      endif()
+    endforeach()
+    if(NOT alone)
+      list(APPEND batch ${src})
+    endif()
+    list(LENGTH batch size)
+    if(batch AND (size EQUAL ZARVO_UNITY_BATCH OR seen EQUAL count))
+      set(text "// Generated by the build (zarvo_unity_tests): the test files of ${target}, group ${index}.\n")
+      foreach(file ${batch})
+        file(RELATIVE_PATH rel ${dir} ${file})
+        string(APPEND text "#include \"${rel}\"\n")
+      endforeach()
+      set(unit ${dir}/unity_${index}.cpp)
+      file(CONFIGURE OUTPUT ${unit} CONTENT "${text}" @ONLY)
+      list(APPEND units ${unit})
+      list(APPEND grouped ${batch})
+      set(batch "")
+      math(EXPR index "${index} + 1")
+    endif()
+  endforeach()
+  if(units)
+    set_source_files_properties(${grouped} PROPERTIES HEADER_FILE_ONLY ON)
+    target_sources(${target} PRIVATE ${units})
+  endif()
 endfunction()
 
 # <build>/test_executables.txt: one line for every test executable of zarvo_tests (its name, its

@@ -28,8 +28,14 @@ fi
 BUILD_DIR=${BUILD_DIR:-build}
 BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo}
 jobs=${ZARVO_JOBS:-$(nproc)}
+# A new build folder is generated for Ninja, which starts the next compilation as soon as one ends
+# and checks the whole tree's dependencies in one pass (the Makefile generator runs a make of its own
+# for every target, one after the other at each target's start); a folder configured before keeps
+# its generator.
+generator=()
+command -v ninja >/dev/null && generator=(-G Ninja)
 if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-  cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="$BUILD_TYPE" ${CMAKE_EXTRA:-} >/dev/null
+  cmake -S . -B "$BUILD_DIR" "${generator[@]}" -DCMAKE_BUILD_TYPE="$BUILD_TYPE" ${CMAKE_EXTRA:-} >/dev/null
 fi
 [ "${1:-}" = --no-build ] && exit 0
 cmake --build "$BUILD_DIR" -j "$jobs"

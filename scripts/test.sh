@@ -3,7 +3,8 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer (-DZARVO_SANITIZE=ON) in its own build folder and
 # runs the tests there too. Fails when either run fails; a failing first run does not stop the
 # second one. At its end it prints how long each step took, how many tests ran and passed in each
-# build and how many compilations the compiler cache served.
+# build and how many compilations the compiler cache served, and warns (in its summary, without
+# failing the run) where a step grows past its budget in the README's "Build and test budget".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
@@ -41,15 +42,78 @@ report_times() {
     read -r h1 m1 <<<"$now"
     echo "Compiler cache: $((h1 - h0)) hits, $((m1 - m0)) misses"
   fi
+  check_budget
+  rm -f "$times_file"
+}
+# The budget of a cold run (README, "Build and test budget"): its rows "| <step> | <seconds> s |
+# <compilations> |", the seconds on two cores with an empty compiler cache. A step's time on two
+# cores is its own time in a run of two jobs or fewer, else half the processor time of what it ran
+# where that is longer; a build step has one only where the cache served few of its compilations
+# (a warm build says nothing of a cold one), and its compilations, the objects a cold run
+# compiles, count in any run. Past a budget: a warning line, the run's result stays as it is.
+check_budget() {
+  [ -f README.md ] || return 0
+  local i name secs budget limit compiled_limit cold compiled hits warned=0 line=""
+  for i in "${!step_names[@]}"; do
+    name=${step_names[$i]}
+    secs=${step_seconds[$i]}
+    budget=$(awk -F'|' -v step="$name" '{ gsub(/^ +| +$/, "", $2) } $2 == step && $3 ~ /[0-9]+ s/ {
+        gsub(/[^0-9]/, "", $3); gsub(/[^0-9]/, "", $4); print $3, ($4 == "" ? "-" : $4); exit }' README.md)
+    [ -n "$budget" ] || continue
+    read -r limit compiled_limit <<<"$budget"
+    cold=$secs
+    if [ "$jobs" -gt 2 ] && [ $((${step_cpu[$name]:-0} / 2)) -gt "$cold" ]; then
+      cold=$((${step_cpu[$name]} / 2))
+    fi
+    compiled=${step_compiled[$name]:-}
+    hits=${step_hits[$name]:-0}
+    if [ -n "$compiled" ] && [ "$compiled" -gt 0 ]; then
+      line+=" $name $compiled compilations ($hits from the cache);"
+      if [ "$compiled_limit" != - ] && [ "$compiled" -gt "$compiled_limit" ]; then
+        echo "BUDGET WARNING: $name made $compiled compilations, more than its budget of $compiled_limit (README)"
+        warned=1
+      fi
+      # A build that the cache served for a tenth or more: its time is no cold time.
+      [ $((hits * 10)) -lt "$compiled" ] || continue
+    fi
+    if [ "$cold" -gt "$limit" ]; then
+      echo "BUDGET WARNING: $name took $secs s with $jobs jobs, about $cold s on 2 cores, more than its budget of $limit s (README)"
+      warned=1
+    fi
+  done
+  [ -z "$line" ] || echo "Cold equivalent:${line%;}"
+  [ "$warned" = 0 ] || echo "BUDGET WARNING: a step grew past its budget: find the cause (README, \"Build and test budget\")"
 }
 trap report_times EXIT
-# timed NAME COMMAND...: runs the command and notes its time under NAME; gives its exit status.
+# timed NAME COMMAND...: runs the command and notes its time under NAME, and for a build step the
+# compilations it made and how many of them the compiler cache served; gives its exit status.
+declare -A step_compiled step_hits step_cpu
+# cpu_now: the processor seconds (user and system) of the processes this shell started and waited
+# for, read in this shell itself (a subshell's `times` knows none of them).
+times_file=$(mktemp)
+child_cpu() {
+  times >"$times_file"
+  cpu_now=$(awk 'NR == 2 { for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); s += t[1] * 60 + t[2] }
+    printf "%d\n", s }' "$times_file")
+}
 timed() {
-  local name=$1 start=$SECONDS rc=0
+  local name=$1 start=$SECONDS rc=0 before after cpu0
   shift
+  before=$(ccache_counts || true)
+  child_cpu
+  cpu0=$cpu_now
   "$@" || rc=$?
   step_names+=("$name")
   step_seconds+=($((SECONDS - start)))
+  child_cpu
+  step_cpu[$name]=$((cpu_now - cpu0))
+  after=$(ccache_counts || true)
+  if [[ $name == *build ]] && [ -n "$before" ] && [ -n "$after" ]; then
+    read -r h0 m0 <<<"$before"
+    read -r h1 m1 <<<"$after"
+    step_compiled[$name]=$((h1 - h0 + m1 - m0))
+    step_hits[$name]=$((h1 - h0))
+  fi
   return $rc
 }
 

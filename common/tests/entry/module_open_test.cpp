@@ -17,7 +17,7 @@ namespace {
 using EntryFn = int (*)(ApplDllVezMu*, Ond*);
 
 template <class F>
-F Proc(HMODULE module, const char* name) {
+F ModuleOpenProc(HMODULE module, const char* name) {
   return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
@@ -49,9 +49,9 @@ class ModuleOpenTest : public commontest::PageFixture {
     module = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\TestModul.Dll");
     EXPECT_NE(module, nullptr);
     if (!module) return -1;
-    Proc<void (*)(int)>(module, "TestModulUsePlan")(1);
-    EXPECT_EQ(Proc<EntryFn>(module, "OndApplMain")(host, ond), 0);
-    return Proc<int (*)()>(module, "TestModulOpenResult")();
+    ModuleOpenProc<void (*)(int)>(module, "TestModulUsePlan")(1);
+    EXPECT_EQ(ModuleOpenProc<EntryFn>(module, "OndApplMain")(host, ond), 0);
+    return ModuleOpenProc<int (*)()>(module, "TestModulOpenResult")();
   }
   void Command(int id, LPARAM lParam = 0) { host->window_proc_slot(mainWindow, WM_COMMAND, id, lParam); }
   // Closes the module as the host's close command does, and unloads it.
@@ -61,7 +61,7 @@ class ModuleOpenTest : public commontest::PageFixture {
     module = nullptr;
     ond->field_state = 0;
   }
-  int ModulePageCount() { return Proc<int (*)()>(module, "TestModulPageCount")(); }
+  int ModulePageCount() { return ModuleOpenProc<int (*)()>(module, "TestModulPageCount")(); }
 
   std::vector<uint8_t> StoredLog() {
     std::vector<uint8_t> log(common::kPlanningLogBytes);
@@ -76,7 +76,7 @@ class ModuleOpenTest : public commontest::PageFixture {
     std::vector<common::PlanningLogItem> items(64);
     // The module's reader, from the module while it is loaded, else from a copy loaded for it.
     HMODULE reader = module ? module : LoadLibraryA("C:\\ZarvoWin32\\Strovan\\TestModul.Dll");
-    auto read = Proc<int (*)(const uint8_t*, int, common::PlanningLogItem*, int)>(reader, "TestModulReadPlanningLog");
+    auto read = ModuleOpenProc<int (*)(const uint8_t*, int, common::PlanningLogItem*, int)>(reader, "TestModulReadPlanningLog");
     int n = read(log.data(), static_cast<int>(log.size()), items.data(), static_cast<int>(items.size()));
     if (reader != module) FreeLibrary(reader);
     items.resize(static_cast<size_t>(n < 64 ? n : 64));
@@ -240,7 +240,7 @@ TEST_F(ModuleOpenTest, AFullLogStartsAgainWithTheSumOfItsTime) {
     length += 9;
   }
   const int days = (length - 7) / 9;
-  auto add = Proc<void (*)(int, uint8_t*, int*)>(module, "TestModulAddPlanningTime");
+  auto add = ModuleOpenProc<void (*)(int, uint8_t*, int*)>(module, "TestModulAddPlanningTime");
   add(30, log.data(), &length);
   log.resize(static_cast<size_t>(length));
   std::vector<common::PlanningLogItem> items = Items(log);
@@ -295,7 +295,7 @@ TEST_F(ModuleOpenTest, TheLogViewerJumpsToTheLoggedPageAndField) {
   WriteFieldHeader(2, 2, "ME002", "Second field");
   ReleaseStores();
   ASSERT_EQ(Enter(), 0);
-  auto go = Proc<int (*)(const char*)>(module, "TestModulLogViewerGoTo");
+  auto go = ModuleOpenProc<int (*)(const char*)>(module, "TestModulLogViewerGoTo");
   // The viewer's selected line lies on this field and page.
   auto at = [](int field, int page) {
     hubrix_double::SetResult("LogViewerGetPosition", 1);
@@ -353,7 +353,7 @@ TEST_F(ModuleOpenTest, PagesInsertedInTheModuleAreThereWhenItOpensAgain) {
   EXPECT_EQ(plan.current_page, 1);
   Command(8801, 2);
   EXPECT_EQ(plan.current_page, 2);
-  Proc<void (*)(int, int, int)>(module, "TestModulSetPageDialogAnswers")(1, 0, 0);
+  ModuleOpenProc<void (*)(int, int, int)>(module, "TestModulSetPageDialogAnswers")(1, 0, 0);
   Command(12002);
   EXPECT_EQ(ModulePageCount(), 4);
   Leave();

@@ -7,6 +7,7 @@
 #include <hubrix/state_files.h>
 #include <standin/fault.h>
 #include <standin/resources.h>
+#include <testsupport/scratch.h>
 
 #include "common/fieldfiles/list_files.h"
 #include "common/fieldfiles/list_unit_support.h"
@@ -392,9 +393,8 @@ TEST_F(ListFilesTest, StripSettingsComeFromProjectFieldAndPlace) {
 }
 
 TEST_F(ListFilesTest, TheMessagesOfTheListsAreInTheFrameworksResources) {
-  // Beside this file's folder (the source path the build compiled it from).
-  const std::string here = __FILE__;
-  std::ifstream in(here.substr(0, here.rfind('/')) + "/../../res/Common.rc", std::ios::binary);
+  // The framework's resource script of the source tree.
+  std::ifstream in(testsupport::SourceDir() + "/common/res/Common.rc", std::ios::binary);
   std::stringstream script;
   script << in.rdbuf();
   const standin::res::ResourceSet set = standin::res::ParseResourceScript(script.str());

@@ -13,7 +13,7 @@ namespace {
 
 // Fields of the packed records are compared by value (a unary plus), never bound to a reference.
 
-constexpr int kUnit = 2;
+constexpr int kMasterdataListsUnit = 2;
 const char kNameTag[] = "NameList_V10.0";
 
 class MasterDataListsTest : public testsupport::ModuleFixture {
@@ -22,17 +22,17 @@ class MasterDataListsTest : public testsupport::ModuleFixture {
     ModuleFixture::SetUp();
     CreateDirectoryA("C:\\Md", nullptr);
     const short levels[] = {256, 255, 255, 255, 255, 0};
-    ASSERT_EQ(DataBaseUnitNewOpen(kUnit, "C:\\Md\\Keszulek.Msf", levels), 0);
-    DataBaseNameWrite(kUnit, 0, 1, common::kDeviceSignature);
+    ASSERT_EQ(DataBaseUnitNewOpen(kMasterdataListsUnit, "C:\\Md\\Keszulek.Msf", levels), 0);
+    DataBaseNameWrite(kMasterdataListsUnit, 0, 1, common::kDeviceSignature);
   }
   void TearDown() override {
-    DataBaseUnitClose(kUnit);
+    DataBaseUnitClose(kMasterdataListsUnit);
     ModuleFixture::TearDown();
   }
   void Store(int level, int element, int segment, const std::vector<uint8_t>& bytes, int16_t count = -1) {
-    ASSERT_EQ(DataBaseSegmensWrite(kUnit, level, element, segment, bytes.data(), static_cast<int>(bytes.size())), 0);
+    ASSERT_EQ(DataBaseSegmensWrite(kMasterdataListsUnit, level, element, segment, bytes.data(), static_cast<int>(bytes.size())), 0);
     if (count >= 0) {
-      ASSERT_EQ(DataBaseJellemzoWrite(kUnit, level, element, &count, 1), 0);
+      ASSERT_EQ(DataBaseJellemzoWrite(kMasterdataListsUnit, level, element, &count, 1), 0);
     }
   }
   // `count` items of `itemSize` bytes, each its int16 number i + 1 and the name "N<i>" at 2.
@@ -57,7 +57,7 @@ TEST_F(MasterDataListsTest, OlderNameListIsConvertedBehindTheTag) {
   Store(1, 3, 1, Items(12, 18), 12);
   std::vector<uint8_t> buffer(5046, 0xee);
   int count = -1;
-  EXPECT_EQ(DataNameListBE_Version(kUnit, 1, 5046, 39, 128, buffer.data(), 3, &count, kNameTag, 15), 0);
+  EXPECT_EQ(DataNameListBE_Version(kMasterdataListsUnit, 1, 5046, 39, 128, buffer.data(), 3, &count, kNameTag, 15), 0);
   ASSERT_EQ(count, 12);
   EXPECT_EQ(memcmp(buffer.data(), kNameTag, 15), 0);
   EXPECT_EQ(NameAt(buffer, 15, 39, 0), "N1");
@@ -87,7 +87,7 @@ TEST_F(MasterDataListsTest, TaggedKindsTable) {
     Store(2, element, 1, older, 3);
     std::vector<uint8_t> buffer(static_cast<size_t>(c.bufferSize), 0);
     int count = 0;
-    DataNameListBE_Version(kUnit, 2, c.bufferSize, c.itemSize, c.largest, buffer.data(), element, &count, c.tag,
+    DataNameListBE_Version(kMasterdataListsUnit, 2, c.bufferSize, c.itemSize, c.largest, buffer.data(), element, &count, c.tag,
                            c.tagLength);
     ASSERT_EQ(count, 3) << c.tag;
     EXPECT_EQ(memcmp(buffer.data(), c.tag, static_cast<size_t>(c.tagLength)), 0) << c.tag;
@@ -95,9 +95,9 @@ TEST_F(MasterDataListsTest, TaggedKindsTable) {
     EXPECT_EQ(buffer[static_cast<size_t>(c.tagLength + c.olderSize - 1)], c.nameCopied ? 0 : 0x5a) << c.tag;
 
     // The current layout written by the writer reads back as it is.
-    ASSERT_EQ(DataNameListKI_Version(kUnit, 2, c.itemSize, buffer.data(), element + 100, 3, c.tag, c.tagLength), 0);
+    ASSERT_EQ(DataNameListKI_Version(kMasterdataListsUnit, 2, c.itemSize, buffer.data(), element + 100, 3, c.tag, c.tagLength), 0);
     std::vector<uint8_t> again(static_cast<size_t>(c.bufferSize), 0);
-    DataNameListBE_Version(kUnit, 2, c.bufferSize, c.itemSize, c.largest, again.data(), element + 100, &count, c.tag,
+    DataNameListBE_Version(kMasterdataListsUnit, 2, c.bufferSize, c.itemSize, c.largest, again.data(), element + 100, &count, c.tag,
                            c.tagLength);
     EXPECT_EQ(count, 3) << c.tag;
     EXPECT_EQ(again, buffer) << c.tag;
@@ -109,70 +109,70 @@ TEST_F(MasterDataListsTest, StoredCountsAreLimitedAndCheckedAgainstTheLength) {
   Store(1, 4, 1, Items(200, 39, kNameTag, 15), 200);
   std::vector<uint8_t> buffer(5046, 0);
   int count = 0;
-  DataNameListBE_Version(kUnit, 1, 5046, 39, 128, buffer.data(), 4, &count, kNameTag, 15);
+  DataNameListBE_Version(kMasterdataListsUnit, 1, 5046, 39, 128, buffer.data(), 4, &count, kNameTag, 15);
   EXPECT_EQ(count, 128);
   EXPECT_EQ(NameAt(buffer, 15, 39, 127), "N128");
   // 200 older items, cut to 128: the stored count fits the stored length, so the list converts.
   Store(1, 5, 1, Items(200, 18), 200);
-  DataNameListBE_Version(kUnit, 1, 5046, 39, 128, buffer.data(), 5, &count, kNameTag, 15);
+  DataNameListBE_Version(kMasterdataListsUnit, 1, 5046, 39, 128, buffer.data(), 5, &count, kNameTag, 15);
   EXPECT_EQ(count, 128);
   EXPECT_EQ(NameAt(buffer, 15, 39, 127), "N128");
   // A list whose length fits no layout is empty; so is one of the wrong tag.
   Store(1, 6, 1, Items(5, 17), 5);
-  DataNameListBE_Version(kUnit, 1, 5046, 39, 128, buffer.data(), 6, &count, kNameTag, 15);
+  DataNameListBE_Version(kMasterdataListsUnit, 1, 5046, 39, 128, buffer.data(), 6, &count, kNameTag, 15);
   EXPECT_EQ(count, 0);
   Store(1, 7, 1, Items(2, 39, "TypeList_V10.0", 15), 2);
-  DataNameListBE_Version(kUnit, 1, 5046, 39, 128, buffer.data(), 7, &count, kNameTag, 15);
+  DataNameListBE_Version(kMasterdataListsUnit, 1, 5046, 39, 128, buffer.data(), 7, &count, kNameTag, 15);
   EXPECT_EQ(count, 0);
   // A buffer smaller than the largest count: the count follows the buffer.
   std::vector<uint8_t> small(15 + 10 * 39, 0);
-  DataNameListBE_Version(kUnit, 1, static_cast<int>(small.size()), 39, 128, small.data(), 4, &count, kNameTag, 15);
+  DataNameListBE_Version(kMasterdataListsUnit, 1, static_cast<int>(small.size()), 39, 128, small.data(), 4, &count, kNameTag, 15);
   EXPECT_EQ(count, 10);
   EXPECT_EQ(hubrix_double::CountOf("NewVersionDetectedError"), 0);
 
   // Untagged lists.
   Store(1, 8, 1, Items(6, 20), 6);
   std::vector<uint8_t> plain(200, 0xee);
-  EXPECT_EQ(DataNameListBE(kUnit, 1, 100, 20, 128, plain.data(), 8, &count), 0);
+  EXPECT_EQ(DataNameListBE(kMasterdataListsUnit, 1, 100, 20, 128, plain.data(), 8, &count), 0);
   EXPECT_EQ(count, 5) << "five items fit the buffer";
   EXPECT_EQ(NameAt(plain, 0, 20, 4), "N5");
-  EXPECT_EQ(DataNameListBE(kUnit, 1, 200, 20, 7, plain.data(), 8, &count), 0);
+  EXPECT_EQ(DataNameListBE(kMasterdataListsUnit, 1, 200, 20, 7, plain.data(), 8, &count), 0);
   EXPECT_EQ(count, 6);
-  EXPECT_EQ(DataNameListBE(kUnit, 1, 200, 30, 7, plain.data(), 8, &count), 0);
+  EXPECT_EQ(DataNameListBE(kMasterdataListsUnit, 1, 200, 30, 7, plain.data(), 8, &count), 0);
   EXPECT_EQ(count, 0) << "the stored length is not 6 items of 30 bytes";
   EXPECT_EQ(DataNameListBE(0, 1, 100, 20, 7, plain.data(), 8, &count), -1);
   EXPECT_EQ(plain[0], 0) << "the buffer is cleared also when the call is refused";
-  EXPECT_EQ(DataNameListBE_Version(kUnit, 1, 100, 20, 7, nullptr, 8, &count, kNameTag, 15), -1);
+  EXPECT_EQ(DataNameListBE_Version(kMasterdataListsUnit, 1, 100, 20, 7, nullptr, 8, &count, kNameTag, 15), -1);
 }
 
 TEST_F(MasterDataListsTest, ANewerListIsLeftAloneAndTheStoreReadOnly) {
   Store(1, 9, 1, Items(2, 39, "NameList_V10.1", 15), 2);
   std::vector<uint8_t> buffer(5046, 0);
   int count = 5;
-  DataNameListBE_Version(kUnit, 1, 5046, 39, 128, buffer.data(), 9, &count, kNameTag, 15);
+  DataNameListBE_Version(kMasterdataListsUnit, 1, 5046, 39, 128, buffer.data(), 9, &count, kNameTag, 15);
   EXPECT_EQ(count, 0);
   EXPECT_EQ(hubrix_double::CountOf("NewVersionDetectedError"), 1);
-  EXPECT_EQ(IsDataBaseWrite(kUnit), 0);
-  EXPECT_LT(DataNameListKI_Version(kUnit, 1, 39, buffer.data(), 9, 0, kNameTag, 15), 0);
+  EXPECT_EQ(IsDataBaseWrite(kMasterdataListsUnit), 0);
+  EXPECT_LT(DataNameListKI_Version(kMasterdataListsUnit, 1, 39, buffer.data(), 9, 0, kNameTag, 15), 0);
 }
 
 TEST_F(MasterDataListsTest, WritersStoreCountAndItems) {
   std::vector<uint8_t> buffer = Items(3, 39, "garbage", 8);
   buffer.resize(5046);
-  ASSERT_EQ(DataNameListKI_Version(kUnit, 1, 39, buffer.data(), 12, 0, kNameTag, 15), 0);
+  ASSERT_EQ(DataNameListKI_Version(kMasterdataListsUnit, 1, 39, buffer.data(), 12, 0, kNameTag, 15), 0);
   int16_t count = -1;
-  DataBaseJellemzoRead(kUnit, 1, 12, &count, 1);
+  DataBaseJellemzoRead(kMasterdataListsUnit, 1, 12, &count, 1);
   EXPECT_EQ(count, 0);
   int sizes[1] = {0}, segments = 0;
-  DataBaseGetSegmens(kUnit, 1, 12, &segments, sizes, 1);
+  DataBaseGetSegmens(kMasterdataListsUnit, 1, 12, &segments, sizes, 1);
   EXPECT_EQ(sizes[0], 15) << "only the tag";
   std::vector<uint8_t> plain = Items(4, 10);
-  ASSERT_EQ(DataNameListKI(kUnit, 1, 10, plain.data(), 13, 4), 0);
-  DataBaseGetSegmens(kUnit, 1, 13, &segments, sizes, 1);
+  ASSERT_EQ(DataNameListKI(kMasterdataListsUnit, 1, 10, plain.data(), 13, 4), 0);
+  DataBaseGetSegmens(kMasterdataListsUnit, 1, 13, &segments, sizes, 1);
   EXPECT_EQ(sizes[0], 40);
-  EXPECT_EQ(DataNameListKI(kUnit, 1, 10, plain.data(), 0, 4), -1);
-  EXPECT_EQ(DataNameListKI(kUnit, 1, 10, plain.data(), 14, -1), -1);
-  EXPECT_EQ(DataBaseCheck(kUnit, 1, 14), -TABULON_ERROR_NO_ELEMENT) << "nothing written";
+  EXPECT_EQ(DataNameListKI(kMasterdataListsUnit, 1, 10, plain.data(), 0, 4), -1);
+  EXPECT_EQ(DataNameListKI(kMasterdataListsUnit, 1, 10, plain.data(), 14, -1), -1);
+  EXPECT_EQ(DataBaseCheck(kMasterdataListsUnit, 1, 14), -TABULON_ERROR_NO_ELEMENT) << "nothing written";
 }
 
 // A box connection point list of `count` items in an older layout.
@@ -206,7 +206,7 @@ TEST_F(MasterDataListsTest, BoxConnectionPointsOfEveryLayout) {
   const Case cases[] = {{1, 3, "PT0XXXXX"}, {2, 2, "PT0X"}, {3, 1, "PT0XXXXX"}};
   const BoxConnectPointList& list = common::BoxConnectPoints();
   for (const Case& c : cases) {
-    ReadDeviceBoxConnectPoints(kUnit, c.type);
+    ReadDeviceBoxConnectPoints(kMasterdataListsUnit, c.type);
     ASSERT_EQ(+list.count, c.count) << c.type;
     EXPECT_STREQ(list.tag, "V10.0");
     EXPECT_STREQ(list.items[0].name, c.firstName);
@@ -221,17 +221,17 @@ TEST_F(MasterDataListsTest, BoxConnectionPointsOfEveryLayout) {
   memcpy(current.data() + 2, "V10.0", 6);
   memcpy(current.data() + 8 + 509 * 123, "LAST", 4);
   Store(3, 4, 3, current);
-  ReadDeviceBoxConnectPoints(kUnit, 4);
+  ReadDeviceBoxConnectPoints(kMasterdataListsUnit, 4);
   EXPECT_EQ(+list.count, 510);
   EXPECT_STREQ(list.items[509].name, "LAST");
   // A count beyond the items stored reads only the items there.
   current.resize(8 + 2 * 123);
   Store(3, 5, 3, current);
-  ReadDeviceBoxConnectPoints(kUnit, 5);
+  ReadDeviceBoxConnectPoints(kMasterdataListsUnit, 5);
   EXPECT_EQ(+list.count, 2);
-  ReadDeviceBoxConnectPoints(kUnit, 6);
+  ReadDeviceBoxConnectPoints(kMasterdataListsUnit, 6);
   EXPECT_EQ(+list.count, 0) << "no segment";
-  ReadDeviceBoxConnectPoints(kUnit, 0);
+  ReadDeviceBoxConnectPoints(kMasterdataListsUnit, 0);
   EXPECT_EQ(+list.count, 0);
 }
 
@@ -276,7 +276,7 @@ TEST_F(MasterDataListsTest, DeviceConnectionPointsDifferBySegment) {
     Store(3, 7, 4, bytes);
     Store(3, 7, 5, bytes);
     const char* layout = c.tag ? c.tag : "untagged";
-    ReadDeviceSymbolConnectPoints(kUnit, 7);
+    ReadDeviceSymbolConnectPoints(kMasterdataListsUnit, 7);
     ASSERT_EQ(+list.count, 2) << layout;
     EXPECT_EQ(+list.second, 42) << layout;
     EXPECT_STREQ(list.tag, "V9.00");
@@ -285,7 +285,7 @@ TEST_F(MasterDataListsTest, DeviceConnectionPointsDifferBySegment) {
     EXPECT_EQ(+list.items[1].pointCount, 2);
     EXPECT_EQ(+list.items[1].symbol_number, 9);
     EXPECT_STREQ(list.items[1].text, c.symbolText) << layout;
-    ReadDeviceSingleLineConnectPoints(kUnit, 7);
+    ReadDeviceSingleLineConnectPoints(kMasterdataListsUnit, 7);
     ASSERT_EQ(+list.count, 2) << layout;
     EXPECT_STREQ(list.items[1].points[0].name, c.singleLinePoint) << layout;
     EXPECT_STREQ(list.items[1].text, "") << layout;
@@ -299,7 +299,7 @@ TEST_F(MasterDataListsTest, DeviceConnectionPointsDifferBySegment) {
   memcpy(current.data() + 10, "Relay", 5);
   memcpy(current.data() + 10 + 212, &many, 2);
   Store(3, 8, 4, current);
-  ReadDeviceSymbolConnectPoints(kUnit, 8);
+  ReadDeviceSymbolConnectPoints(kMasterdataListsUnit, 8);
   ASSERT_EQ(+list.count, 1);
   EXPECT_STREQ(list.items[0].name, "Relay");
   EXPECT_EQ(+list.items[0].pointCount, 16);
@@ -312,20 +312,20 @@ TEST_F(MasterDataListsTest, DeviceTypeOptionsAndTerminalProperty) {
   memcpy(options, "V10.0", 6);
   Store(3, 1, 12, std::vector<uint8_t>(options, options + 39));
   uint8_t read[39];
-  EXPECT_EQ(ReadDeviceTypeOptions(kUnit, 3, 1, 12, read), 0);
+  EXPECT_EQ(ReadDeviceTypeOptions(kMasterdataListsUnit, 3, 1, 12, read), 0);
   EXPECT_EQ(memcmp(read, options, 39), 0);
   memcpy(options, "V9.00", 6);
   Store(3, 2, 12, std::vector<uint8_t>(options, options + 39));
-  ReadDeviceTypeOptions(kUnit, 3, 2, 12, read);
+  ReadDeviceTypeOptions(kMasterdataListsUnit, 3, 2, 12, read);
   EXPECT_EQ(read[10], 0) << "another tag reads as zeros";
-  EXPECT_EQ(ReadDeviceTypeOptions(kUnit, 3, 0, 12, read), 0);
+  EXPECT_EQ(ReadDeviceTypeOptions(kMasterdataListsUnit, 3, 0, 12, read), 0);
 
   Store(3, 1, 8, {1, 0});
   Store(3, 2, 8, {1, 0, 0, 0});
-  EXPECT_EQ(GetDeviceTerminalProperty(kUnit, 1), 1);
-  EXPECT_EQ(GetDeviceTerminalProperty(kUnit, 2), 0) << "not 2 bytes long";
-  EXPECT_EQ(GetDeviceTerminalProperty(kUnit, 3), 0) << "no segment";
-  EXPECT_EQ(GetDeviceTerminalProperty(kUnit, 0), 0);
+  EXPECT_EQ(GetDeviceTerminalProperty(kMasterdataListsUnit, 1), 1);
+  EXPECT_EQ(GetDeviceTerminalProperty(kMasterdataListsUnit, 2), 0) << "not 2 bytes long";
+  EXPECT_EQ(GetDeviceTerminalProperty(kMasterdataListsUnit, 3), 0) << "no segment";
+  EXPECT_EQ(GetDeviceTerminalProperty(kMasterdataListsUnit, 0), 0);
 }
 
 }  // namespace

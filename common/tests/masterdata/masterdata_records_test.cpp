@@ -13,7 +13,7 @@ namespace {
 
 // Fields of the packed records are compared by value (a unary plus), never bound to a reference.
 
-constexpr int kUnit = 8;
+constexpr int kMasterdataRecordsUnit = 8;
 
 class MasterDataRecordsTest : public testsupport::ModuleFixture {
  protected:
@@ -21,16 +21,16 @@ class MasterDataRecordsTest : public testsupport::ModuleFixture {
     ModuleFixture::SetUp();
     CreateDirectoryA("C:\\Md", nullptr);
     const short levels[] = {256, 255, 255, 255, 255, 0};
-    ASSERT_EQ(DataBaseUnitNewOpen(kUnit, "C:\\Md\\Kabelek.Msf", levels), 0);
+    ASSERT_EQ(DataBaseUnitNewOpen(kMasterdataRecordsUnit, "C:\\Md\\Kabelek.Msf", levels), 0);
     common::ElementRecords() = common::ElementRecordState();
     common::MasterData().changed = false;
   }
   void TearDown() override {
-    DataBaseUnitClose(kUnit);
+    DataBaseUnitClose(kMasterdataRecordsUnit);
     ModuleFixture::TearDown();
   }
   void Store(int level, int element, int segment, const std::vector<uint8_t>& bytes) {
-    ASSERT_EQ(DataBaseSegmensWrite(kUnit, level, element, segment, bytes.data(), static_cast<int>(bytes.size())), 0);
+    ASSERT_EQ(DataBaseSegmensWrite(kMasterdataRecordsUnit, level, element, segment, bytes.data(), static_cast<int>(bytes.size())), 0);
   }
   template <class T>
   static void Put(std::vector<uint8_t>& bytes, size_t offset, T value) {
@@ -48,24 +48,24 @@ TEST_F(MasterDataRecordsTest, CodesAreReadWholeOrNotAtAll) {
   Store(3, 2, 1, std::vector<uint8_t>(10, 'x'));
   std::vector<uint8_t> full(15, 'Z');
   Store(3, 3, 4, full);
-  EXPECT_EQ(ReadArticleCode(kUnit, 3, 1), 0);
+  EXPECT_EQ(ReadArticleCode(kMasterdataRecordsUnit, 3, 1), 0);
   EXPECT_STREQ(common::MasterDataCode(), "ART-100");
-  EXPECT_EQ(ReadArticleCode(kUnit, 3, 2), 0);
+  EXPECT_EQ(ReadArticleCode(kMasterdataRecordsUnit, 3, 2), 0);
   EXPECT_STREQ(common::MasterDataCode(), "?") << "a code of 10 bytes";
-  EXPECT_EQ(ReadCostNumber(kUnit, 3, 3), 0);
+  EXPECT_EQ(ReadCostNumber(kMasterdataRecordsUnit, 3, 3), 0);
   EXPECT_EQ(std::string(common::MasterDataCode()), std::string(15, 'Z')) << "15 characters, still terminated";
-  EXPECT_LT(ReadArticleCode(kUnit, 3, 9), 0);
+  EXPECT_LT(ReadArticleCode(kMasterdataRecordsUnit, 3, 9), 0);
   EXPECT_STREQ(common::MasterDataCode(), "?");
-  EXPECT_EQ(ReadArticleCode(kUnit, 3, 0), -1);
+  EXPECT_EQ(ReadArticleCode(kMasterdataRecordsUnit, 3, 0), -1);
 
-  EXPECT_EQ(AnyagSzamKI(kUnit, 3, 4, "?X"), -1);
-  EXPECT_EQ(AnyagSzamKI(kUnit, 3, 0, "A"), -1);
+  EXPECT_EQ(AnyagSzamKI(kMasterdataRecordsUnit, 3, 4, "?X"), -1);
+  EXPECT_EQ(AnyagSzamKI(kMasterdataRecordsUnit, 3, 0, "A"), -1);
   EXPECT_FALSE(common::MasterData().changed);
-  EXPECT_EQ(AnyagSzamKI(kUnit, 3, 4, "AB"), 0);
+  EXPECT_EQ(AnyagSzamKI(kMasterdataRecordsUnit, 3, 4, "AB"), 0);
   EXPECT_TRUE(common::MasterData().changed);
   uint8_t stored[16] = {0};
   int length = 0;
-  DataBaseSegmensRead(kUnit, 3, 4, 1, stored, sizeof stored, &length);
+  DataBaseSegmensRead(kMasterdataRecordsUnit, 3, 4, 1, stored, sizeof stored, &length);
   EXPECT_EQ(length, 15);
   EXPECT_STREQ(reinterpret_cast<char*>(stored), "AB");
   EXPECT_EQ(stored[3], 0) << "nothing read past the short code";
@@ -89,7 +89,7 @@ TEST_F(MasterDataRecordsTest, CostDataOfTheOlderLayoutIsConverted) {
   }
   Put(old, 1393, 9.75);
   Store(2, 1, 5, old);
-  EXPECT_EQ(ReadCostData(kUnit, 2, 1, 5), 0);
+  EXPECT_EQ(ReadCostData(kMasterdataRecordsUnit, 2, 1, 5), 0);
   const CostDataRecord& c = common::ElementRecords().cost;
   EXPECT_STREQ(c.tag, "CostData_V10.0");
   EXPECT_STREQ(c.text, "Pump cost");
@@ -106,11 +106,11 @@ TEST_F(MasterDataRecordsTest, CostDataOfTheOlderLayoutIsConverted) {
   EXPECT_STREQ(c.lineCodes[3], "");
 
   // The current layout is taken as it is and written back whole.
-  ASSERT_EQ(WriteCostData(kUnit, 2, 7, 5), 0);
+  ASSERT_EQ(WriteCostData(kMasterdataRecordsUnit, 2, 7, 5), 0);
   memset(&common::ElementRecords().cost, 0, sizeof(CostDataRecord));
-  EXPECT_EQ(ReadCostData(kUnit, 2, 7, 5), 0);
+  EXPECT_EQ(ReadCostData(kMasterdataRecordsUnit, 2, 7, 5), 0);
   EXPECT_STREQ(c.lineTexts[1], "Line text 1");
-  EXPECT_EQ(WriteCostData(kUnit, 2, 0, 5), -1);
+  EXPECT_EQ(WriteCostData(kMasterdataRecordsUnit, 2, 0, 5), -1);
 
   // Defaults: the unit text comes from plan string 81, loaded once.
   EXPECT_EQ(ReadCostData(0, 2, 1, 5), -1);
@@ -121,7 +121,7 @@ TEST_F(MasterDataRecordsTest, CostDataOfTheOlderLayoutIsConverted) {
 }
 
 TEST_F(MasterDataRecordsTest, CostDataUnitDefaultWithoutPlanTexts) {
-  EXPECT_EQ(ReadCostData(kUnit, 2, 0, 5), -1);
+  EXPECT_EQ(ReadCostData(kMasterdataRecordsUnit, 2, 0, 5), -1);
   EXPECT_STREQ(common::ElementRecords().cost.quantityUnit, "db....");
 }
 
@@ -144,7 +144,7 @@ TEST_F(MasterDataRecordsTest, CableTypesOfEveryLayout) {
   Store(2, 3, 1, std::vector<uint8_t>(80, 'q'));
 
   const CableTypeRecord& c = common::ElementRecords().cable;
-  EXPECT_EQ(ReadCableTypeRecord(kUnit, 1), 0);
+  EXPECT_EQ(ReadCableTypeRecord(kMasterdataRecordsUnit, 1), 0);
   EXPECT_STREQ(c.tag, "V10.0");
   EXPECT_STREQ(c.texts[0], "NYY");
   EXPECT_STREQ(c.texts[1], "3x2.5");
@@ -153,7 +153,7 @@ TEST_F(MasterDataRecordsTest, CableTypesOfEveryLayout) {
   EXPECT_DOUBLE_EQ(c.value53, 12.5);
   EXPECT_DOUBLE_EQ(c.value62, 10.0) << "keeps its default";
 
-  EXPECT_EQ(ReadCableTypeRecord(kUnit, 2), 0);
+  EXPECT_EQ(ReadCableTypeRecord(kMasterdataRecordsUnit, 2), 0);
   EXPECT_STREQ(c.texts[0], "NAYY");
   EXPECT_STREQ(c.texts[1], "") << "the older text as it was";
   EXPECT_DOUBLE_EQ(c.value53, 1.25);
@@ -162,7 +162,7 @@ TEST_F(MasterDataRecordsTest, CableTypesOfEveryLayout) {
   EXPECT_DOUBLE_EQ(c.value78, 6.0);
   EXPECT_STREQ(c.cores[125][1], "blue");
 
-  EXPECT_EQ(ReadCableTypeRecord(kUnit, 3), 0);
+  EXPECT_EQ(ReadCableTypeRecord(kMasterdataRecordsUnit, 3), 0);
   EXPECT_STREQ(c.texts[0], "?") << "80 bytes fit no layout: defaults";
   EXPECT_EQ(c.coreCount, 48);
 
@@ -170,10 +170,10 @@ TEST_F(MasterDataRecordsTest, CableTypesOfEveryLayout) {
   PutText(current, 0, "V10.0");
   PutText(current, 6, "Current");
   Store(2, 4, 1, current);
-  EXPECT_EQ(ReadCableTypeRecord(kUnit, 4), 0);
+  EXPECT_EQ(ReadCableTypeRecord(kMasterdataRecordsUnit, 4), 0);
   EXPECT_STREQ(c.texts[0], "Current");
   EXPECT_DOUBLE_EQ(c.value62, 0.0) << "as stored";
-  EXPECT_EQ(ReadCableTypeRecord(kUnit, 0), -1);
+  EXPECT_EQ(ReadCableTypeRecord(kMasterdataRecordsUnit, 0), -1);
   EXPECT_STREQ(c.texts[0], "?");
 }
 
@@ -185,11 +185,11 @@ TEST_F(MasterDataRecordsTest, NewerRecordsAreNotTakenForOlderOnes) {
   std::vector<uint8_t> cable(4216, 0);
   PutText(cable, 0, "V11.0");
   Store(2, 2, 1, cable);
-  EXPECT_EQ(ReadCostData(kUnit, 2, 1, 5), 0);
+  EXPECT_EQ(ReadCostData(kMasterdataRecordsUnit, 2, 1, 5), 0);
   EXPECT_STREQ(common::ElementRecords().cost.text, "") << "defaults, not a conversion";
   EXPECT_EQ(hubrix_double::CountOf("NewVersionDetectedError"), 1);
-  EXPECT_EQ(IsDataBaseWrite(kUnit), 0) << "the store keeps the newer data";
-  EXPECT_EQ(ReadCableTypeRecord(kUnit, 2), 0);
+  EXPECT_EQ(IsDataBaseWrite(kMasterdataRecordsUnit), 0) << "the store keeps the newer data";
+  EXPECT_EQ(ReadCableTypeRecord(kMasterdataRecordsUnit, 2), 0);
   EXPECT_STREQ(common::ElementRecords().cable.texts[0], "?");
   EXPECT_EQ(hubrix_double::CountOf("NewVersionDetectedError"), 2);
 }
@@ -210,37 +210,37 @@ TEST_F(MasterDataRecordsTest, AttributeTextsOfBothLayouts) {
   PutText(otherTag, 0, "Attribute_V9.00");
   Store(2, 3, 3, otherTag);
   const AttributeTexts& a = common::ElementRecords().attributes;
-  EXPECT_EQ(ReadAttributeTexts(kUnit, 1), 0);
+  EXPECT_EQ(ReadAttributeTexts(kMasterdataRecordsUnit, 1), 0);
   EXPECT_STREQ(a.texts[0], "red");
   EXPECT_STREQ(a.texts[1], "green");
   EXPECT_STREQ(a.texts[2], "blue");
-  EXPECT_EQ(ReadAttributeTexts(kUnit, 2), 0);
+  EXPECT_EQ(ReadAttributeTexts(kMasterdataRecordsUnit, 2), 0);
   EXPECT_STREQ(a.texts[2], "three");
-  EXPECT_EQ(ReadAttributeTexts(kUnit, 3), 0);
+  EXPECT_EQ(ReadAttributeTexts(kMasterdataRecordsUnit, 3), 0);
   EXPECT_STREQ(a.texts[0], "?");
-  EXPECT_EQ(ReadAttributeTexts(kUnit, 0), -1);
+  EXPECT_EQ(ReadAttributeTexts(kMasterdataRecordsUnit, 0), -1);
   EXPECT_STREQ(a.texts[1], "?");
 }
 
 TEST_F(MasterDataRecordsTest, MaterialPropertiesAreTaggedOnSave) {
   uint8_t record[270];
   memset(record, 6, sizeof record);
-  EXPECT_EQ(SaveMaterialProperies(kUnit, 5, record), 0);
+  EXPECT_EQ(SaveMaterialProperies(kMasterdataRecordsUnit, 5, record), 0);
   int segments = 0;
-  DataBaseGetSegmens(kUnit, 3, 5, &segments, nullptr, 0);
+  DataBaseGetSegmens(kMasterdataRecordsUnit, 3, 5, &segments, nullptr, 0);
   EXPECT_EQ(segments, 4);
   uint8_t read[270];
-  EXPECT_EQ(LoadMaterialProperies(kUnit, 5, read), 0);
+  EXPECT_EQ(LoadMaterialProperies(kMasterdataRecordsUnit, 5, read), 0);
   EXPECT_STREQ(reinterpret_cast<char*>(read), "V10.0");
   EXPECT_EQ(read[269], 6);
   EXPECT_EQ(record[0], 6) << "the caller's record is not changed";
   Store(3, 6, 4, std::vector<uint8_t>(270, 7));
-  EXPECT_EQ(LoadMaterialProperies(kUnit, 6, read), 0);
+  EXPECT_EQ(LoadMaterialProperies(kMasterdataRecordsUnit, 6, read), 0);
   EXPECT_EQ(read[100], 0) << "another tag reads as zeros";
-  EXPECT_EQ(LoadMaterialProperies(kUnit, 9, read), 1) << "no such material";
-  EXPECT_EQ(LoadMaterialProperies(kUnit, 0, read), 1);
-  EXPECT_EQ(LoadMaterialProperies(kUnit, 5, nullptr), 1);
-  EXPECT_LT(SaveMaterialProperies(kUnit, 0, record), 0);
+  EXPECT_EQ(LoadMaterialProperies(kMasterdataRecordsUnit, 9, read), 1) << "no such material";
+  EXPECT_EQ(LoadMaterialProperies(kMasterdataRecordsUnit, 0, read), 1);
+  EXPECT_EQ(LoadMaterialProperies(kMasterdataRecordsUnit, 5, nullptr), 1);
+  EXPECT_LT(SaveMaterialProperies(kMasterdataRecordsUnit, 0, record), 0);
 }
 
 TEST_F(MasterDataRecordsTest, NominalValuesJoinAndSplit) {

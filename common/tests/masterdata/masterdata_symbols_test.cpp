@@ -15,7 +15,7 @@ namespace {
 
 // Fields of the packed records are compared by value (a unary plus), never bound to a reference.
 
-constexpr int kUnit = 4;
+constexpr int kMasterdataSymbolsUnit = 4;
 constexpr int kCertifiedUnit = 20;
 
 class MasterDataSymbolsTest : public testsupport::ModuleFixture {
@@ -24,7 +24,7 @@ class MasterDataSymbolsTest : public testsupport::ModuleFixture {
     ModuleFixture::SetUp();
     CreateDirectoryA("C:\\Md", nullptr);
     const short levels[] = {256, 2048, 255, 255, 255, 0};
-    ASSERT_EQ(DataBaseUnitNewOpen(kUnit, "C:\\Md\\Radadevo.Msf", levels), 0);
+    ASSERT_EQ(DataBaseUnitNewOpen(kMasterdataSymbolsUnit, "C:\\Md\\Radadevo.Msf", levels), 0);
     ASSERT_EQ(DataBaseUnitNewOpen(kCertifiedUnit, "C:\\Md\\Certified.Msf", levels), 0);
     memset(qualified, 0, sizeof qualified);
     ond->qualified_databases = reinterpret_cast<QualifiedDataBaseTable*>(qualified);
@@ -32,7 +32,7 @@ class MasterDataSymbolsTest : public testsupport::ModuleFixture {
     memset(&common::DataSystemState(), 0, sizeof(DataSystemStateRecord));
   }
   void TearDown() override {
-    DataBaseUnitClose(kUnit);
+    DataBaseUnitClose(kMasterdataSymbolsUnit);
     DataBaseUnitClose(kCertifiedUnit);
     ModuleFixture::TearDown();
   }
@@ -57,47 +57,47 @@ class MasterDataSymbolsTest : public testsupport::ModuleFixture {
 const char kUnitError[] = "'Min\xf5s\xedtett' szimb\xf3lum adatb\xe1zis logikai egys\xe9gsz\xe1m hiba!";
 
 TEST_F(MasterDataSymbolsTest, CertifiedSymbolNumbersReadTheCertifiedStore) {
-  Store(kUnit, 1, 1, 1, "own drawing", 11);
+  Store(kMasterdataSymbolsUnit, 1, 1, 1, "own drawing", 11);
   Store(kCertifiedUnit, 1, 1, 1, "certified drawing", 17);
   std::vector<char> buffer(SYMBOL_GRAPHICS_BYTES, 0);
-  EXPECT_EQ(LoadSymbolGraphics(kUnit, 1, buffer.data()), 11);
+  EXPECT_EQ(LoadSymbolGraphics(kMasterdataSymbolsUnit, 1, buffer.data()), 11);
   EXPECT_EQ(std::string(buffer.data()), "own drawing");
-  EXPECT_EQ(LoadSymbolGraphics(kUnit, 2049, buffer.data()), 0) << "no certified store open";
+  EXPECT_EQ(LoadSymbolGraphics(kMasterdataSymbolsUnit, 2049, buffer.data()), 0) << "no certified store open";
   ASSERT_EQ(LogMessages().size(), 1u);
   EXPECT_EQ(LogMessages()[0], std::string("\xc1ramutas szimb\xf3lum bet\xf6lt\xe9s: [2001]|") + kUnitError);
   OpenCertified();
-  EXPECT_EQ(LoadSymbolGraphics(kUnit, 2049, buffer.data()), 17);
+  EXPECT_EQ(LoadSymbolGraphics(kMasterdataSymbolsUnit, 2049, buffer.data()), 17);
   EXPECT_EQ(std::string(buffer.data()), "certified drawing");
   EXPECT_EQ(hubrix_double::CountOf("Sort_grafik_layers_clear"), 2) << "before every read";
-  EXPECT_EQ(LoadSymbolGraphics(kUnit, 0, buffer.data()), 0);
-  EXPECT_EQ(LoadSymbolGraphics(kUnit, 3, buffer.data()), 0) << "no drawing stored";
+  EXPECT_EQ(LoadSymbolGraphics(kMasterdataSymbolsUnit, 0, buffer.data()), 0);
+  EXPECT_EQ(LoadSymbolGraphics(kMasterdataSymbolsUnit, 3, buffer.data()), 0) << "no drawing stored";
 }
 
 TEST_F(MasterDataSymbolsTest, FrameNumbersAndDesignations) {
   int16_t seven = 7, zero = 0;
-  DataBaseJellemzoWrite(kUnit, 1, 1, &seven, 1);
-  DataBaseJellemzoWrite(kUnit, 1, 2, &zero, 1);
+  DataBaseJellemzoWrite(kMasterdataSymbolsUnit, 1, 1, &seven, 1);
+  DataBaseJellemzoWrite(kMasterdataSymbolsUnit, 1, 2, &zero, 1);
   int frame = 0;
-  EXPECT_EQ(GetSymbolFrameNumber(kUnit, 1, &frame), 0);
+  EXPECT_EQ(GetSymbolFrameNumber(kMasterdataSymbolsUnit, 1, &frame), 0);
   EXPECT_EQ(frame, 7);
-  EXPECT_EQ(GetSymbolFrameNumber(kUnit, 2, &frame), 0);
+  EXPECT_EQ(GetSymbolFrameNumber(kMasterdataSymbolsUnit, 2, &frame), 0);
   EXPECT_EQ(frame, -1) << "a frame attribute of 0 is no frame";
-  EXPECT_EQ(GetSymbolFrameNumber(kUnit, 2050, &frame), 1);
+  EXPECT_EQ(GetSymbolFrameNumber(kMasterdataSymbolsUnit, 2050, &frame), 1);
   EXPECT_EQ(frame, -1);
   ASSERT_EQ(LogMessages().size(), 1u);
   EXPECT_NE(LogMessages()[0].find("[2002]"), std::string::npos);
 
   char designation[50];
-  Store(kUnit, 1, 3, 2, "=A1-K1", 7);
-  EXPECT_EQ(ReadSymbolDesignation(kUnit, 1, 3, designation), 0);
+  Store(kMasterdataSymbolsUnit, 1, 3, 2, "=A1-K1", 7);
+  EXPECT_EQ(ReadSymbolDesignation(kMasterdataSymbolsUnit, 1, 3, designation), 0);
   EXPECT_STREQ(designation, "=A1-K1");
   EXPECT_EQ(designation[49], 0);
-  EXPECT_EQ(ReadSymbolDesignation(kUnit, 1, 2051, designation), -1);
+  EXPECT_EQ(ReadSymbolDesignation(kMasterdataSymbolsUnit, 1, 2051, designation), -1);
   EXPECT_EQ(designation[0], 0) << "zero-filled when the certified store is not open";
   EXPECT_NE(LogMessages().back().find("[2003]"), std::string::npos);
   OpenCertified();
   Store(kCertifiedUnit, 1, 3, 2, "=Q", 3);
-  EXPECT_EQ(ReadSymbolDesignation(kUnit, 1, 2051, designation), 0);
+  EXPECT_EQ(ReadSymbolDesignation(kMasterdataSymbolsUnit, 1, 2051, designation), 0);
   EXPECT_STREQ(designation, "=Q");
 }
 
@@ -107,28 +107,28 @@ TEST_F(MasterDataSymbolsTest, CertifiedLinkRecords) {
   memcpy(link.tag, "V10.0", 6);
   link.linkedSymbol = 2055;
   link.value10 = 3;
-  Store(kUnit, 1, 5, 4, &link, sizeof link);
+  Store(kMasterdataSymbolsUnit, 1, 5, 4, &link, sizeof link);
   memcpy(link.tag, "V9.00", 6);
-  Store(kUnit, 2, 5, 4, &link, sizeof link);
+  Store(kMasterdataSymbolsUnit, 2, 5, 4, &link, sizeof link);
   int32_t linked = -1;
   int16_t value = -1;
-  EXPECT_EQ(ReadSymbolValuePair(kUnit, 1, 5, &linked, &value), 0);
+  EXPECT_EQ(ReadSymbolValuePair(kMasterdataSymbolsUnit, 1, 5, &linked, &value), 0);
   EXPECT_EQ(linked, 2055);
   EXPECT_EQ(value, 3);
-  EXPECT_EQ(ReadSymbolValuePair(kUnit, 2, 5, &linked, &value), 0);
+  EXPECT_EQ(ReadSymbolValuePair(kMasterdataSymbolsUnit, 2, 5, &linked, &value), 0);
   EXPECT_EQ(linked, 0) << "untagged: values 0";
-  EXPECT_EQ(ReadSymbolValuePair(kUnit, 3, 5, &linked, &value), 1);
-  EXPECT_EQ(ReadSymbolValuePair(kUnit, 1, 6, &linked, &value), 1) << "no record";
+  EXPECT_EQ(ReadSymbolValuePair(kMasterdataSymbolsUnit, 3, 5, &linked, &value), 1);
+  EXPECT_EQ(ReadSymbolValuePair(kMasterdataSymbolsUnit, 1, 6, &linked, &value), 1) << "no record";
   // An assignment written by the symbol qualification: a 16-bit number, its flags behind it.
   uint8_t assigned[28] = {'V', '1', '0', '.', '0', 0};
   const int16_t number = 2048 + 17;
   const int32_t flags = 0x00030001;
   memcpy(assigned + 6, &number, 2);
   memcpy(assigned + 8, &flags, 4);
-  Store(kUnit, 1, 7, 4, assigned, sizeof assigned);
-  EXPECT_EQ(ReadSymbolValuePair(kUnit, 1, 7, &linked, &value), 0);
+  Store(kMasterdataSymbolsUnit, 1, 7, 4, assigned, sizeof assigned);
+  EXPECT_EQ(ReadSymbolValuePair(kMasterdataSymbolsUnit, 1, 7, &linked, &value), 0);
   EXPECT_EQ(linked, 2048 + 17) << "the flags are not part of the number";
-  EXPECT_EQ(ReadSymbolValuePair(kUnit, 1, 0, &linked, &value), 1);
+  EXPECT_EQ(ReadSymbolValuePair(kMasterdataSymbolsUnit, 1, 0, &linked, &value), 1);
 }
 
 TEST_F(MasterDataSymbolsTest, CertifiedLinksAreReadOncePerSymbol) {
@@ -137,21 +137,21 @@ TEST_F(MasterDataSymbolsTest, CertifiedLinksAreReadOncePerSymbol) {
   memset(&link, 0, sizeof link);
   memcpy(link.tag, "V10.0", 6);
   link.linkedSymbol = 2048 + 17;
-  Store(kUnit, 1, 3, 4, &link, sizeof link);
+  Store(kMasterdataSymbolsUnit, 1, 3, 4, &link, sizeof link);
   link.linkedSymbol = 9;
-  Store(kUnit, 2, 4, 4, &link, sizeof link);
-  EXPECT_EQ(common::LinkCertifiedSymbol(kUnit, 1, 3), 17) << "2048 taken off";
-  EXPECT_EQ(common::LinkCertifiedSymbol(kUnit, 2, 4), 9);
+  Store(kMasterdataSymbolsUnit, 2, 4, 4, &link, sizeof link);
+  EXPECT_EQ(common::LinkCertifiedSymbol(kMasterdataSymbolsUnit, 1, 3), 17) << "2048 taken off";
+  EXPECT_EQ(common::LinkCertifiedSymbol(kMasterdataSymbolsUnit, 2, 4), 9);
   link.linkedSymbol = 2048 + 30;
-  Store(kUnit, 1, 3, 4, &link, sizeof link);
-  EXPECT_EQ(common::LinkCertifiedSymbol(kUnit, 1, 3), 17) << "a visited symbol is not read again";
+  Store(kMasterdataSymbolsUnit, 1, 3, 4, &link, sizeof link);
+  EXPECT_EQ(common::LinkCertifiedSymbol(kMasterdataSymbolsUnit, 1, 3), 17) << "a visited symbol is not read again";
   EXPECT_TRUE(common::CertifiedLinkOf(3).visited);
-  EXPECT_EQ(common::LinkCertifiedSymbol(kUnit, 1, 5), 0) << "no link record";
+  EXPECT_EQ(common::LinkCertifiedSymbol(kMasterdataSymbolsUnit, 1, 5), 0) << "no link record";
   EXPECT_TRUE(common::CertifiedLinkOf(5).visited);
-  EXPECT_EQ(common::LinkCertifiedSymbol(kUnit, 1, 2049), 0);
+  EXPECT_EQ(common::LinkCertifiedSymbol(kMasterdataSymbolsUnit, 1, 2049), 0);
   EXPECT_FALSE(common::CertifiedLinkOf(2049).visited);
   common::ClearCertifiedSymbolLinks();
-  EXPECT_EQ(common::LinkCertifiedSymbol(kUnit, 1, 3), 30);
+  EXPECT_EQ(common::LinkCertifiedSymbol(kMasterdataSymbolsUnit, 1, 3), 30);
 }
 
 // A frame of two connection points, the same in every variant.
@@ -232,17 +232,17 @@ TEST_F(MasterDataSymbolsTest, ArrangementReferences) {
   int element = 0;
   for (const Case& c : cases) {
     ++element;
-    if (c.nominal) StoreInt16(kUnit, 4, element, 6, c.nominal);
-    if (c.type) StoreInt16(kUnit, 3, element, 6, c.type);
+    if (c.nominal) StoreInt16(kMasterdataSymbolsUnit, 4, element, 6, c.nominal);
+    if (c.type) StoreInt16(kMasterdataSymbolsUnit, 3, element, 6, c.type);
     int16_t out = 0;
-    EXPECT_EQ(ReadDeviceArrangementRef(kUnit, element, element, &out), c.device) << c.nominal << "/" << c.type;
+    EXPECT_EQ(ReadDeviceArrangementRef(kMasterdataSymbolsUnit, element, element, &out), c.device) << c.nominal << "/" << c.type;
     EXPECT_EQ(out, c.device);
-    EXPECT_EQ(ReadNominalArrangementRef(kUnit, element), c.nominalOwn) << c.nominal;
+    EXPECT_EQ(ReadNominalArrangementRef(kMasterdataSymbolsUnit, element), c.nominalOwn) << c.nominal;
   }
   int16_t out = 0;
-  EXPECT_EQ(ReadDeviceArrangementRef(kUnit, 0, 1, &out), -1);
-  EXPECT_EQ(ReadDeviceArrangementRef(kUnit, 5, 0, &out), 7) << "without a nominal value the type's";
-  EXPECT_EQ(ReadNominalArrangementRef(kUnit, 0), -1);
+  EXPECT_EQ(ReadDeviceArrangementRef(kMasterdataSymbolsUnit, 0, 1, &out), -1);
+  EXPECT_EQ(ReadDeviceArrangementRef(kMasterdataSymbolsUnit, 5, 0, &out), 7) << "without a nominal value the type's";
+  EXPECT_EQ(ReadNominalArrangementRef(kMasterdataSymbolsUnit, 0), -1);
 }
 
 TEST_F(MasterDataSymbolsTest, ArrangementRecordsAndTheHostView) {
@@ -254,30 +254,30 @@ TEST_F(MasterDataSymbolsTest, ArrangementRecordsAndTheHostView) {
   stored.extents[2] = 20;
   stored.extents[3] = 70;
   stored.textSizeCode = 2;
-  Store(kUnit, 3, 1, 7, &stored, sizeof stored);
-  Store(kUnit, 3, 2, 7, &stored, 20);  // a short record: the size code keeps its preset
+  Store(kMasterdataSymbolsUnit, 3, 1, 7, &stored, sizeof stored);
+  Store(kMasterdataSymbolsUnit, 3, 2, 7, &stored, 20);  // a short record: the size code keeps its preset
 
   DrawingSettingsBlock& ds = *host->drawing_settings;
-  ReadArrangementRecordSyncView(kUnit, 3, 1, 7);
+  ReadArrangementRecordSyncView(kMasterdataSymbolsUnit, 3, 1, 7);
   EXPECT_DOUBLE_EQ(ds.viewWindowMin.x, 10);
   EXPECT_DOUBLE_EQ(ds.viewWindowMax.y, 70);
   EXPECT_DOUBLE_EQ(ds.extentsMax.x, 110);
   EXPECT_EQ(+common::CurrentArrangement().textSizeCode, 2);
   EXPECT_EQ(memcmp(&common::LastReadArrangement(), &common::CurrentArrangement(), sizeof(ArrangementRecord)), 0);
 
-  ReadArrangementRecordSyncView(kUnit, 3, 2, 7);
+  ReadArrangementRecordSyncView(kMasterdataSymbolsUnit, 3, 2, 7);
   const ArrangementRecord& r = common::CurrentArrangement();
   EXPECT_FLOAT_EQ(r.extents[0], 10) << "the short record's extents are whole";
   ds.viewWindowMin = {-1, -2};
   ds.viewWindowMax = {300, 200};
-  ReadArrangementRecordSyncView(kUnit, 3, 9, 7);
+  ReadArrangementRecordSyncView(kMasterdataSymbolsUnit, 3, 9, 7);
   EXPECT_FLOAT_EQ(r.extents[0], -1) << "no extents: the view window is taken";
   EXPECT_FLOAT_EQ(r.extents[1], 300);
   EXPECT_FLOAT_EQ(r.extents[2], -2);
   EXPECT_FLOAT_EQ(r.extents[3], 200);
   EXPECT_DOUBLE_EQ(ds.extentsMin.y, -2);
   EXPECT_EQ(+r.textSizeCode, 6) << "preset from the data-system state record";
-  ReadArrangementRecord(kUnit, 3, 2, 7);
+  ReadArrangementRecord(kMasterdataSymbolsUnit, 3, 2, 7);
   EXPECT_EQ(+common::CurrentArrangement().textSizeCode, 6);
 }
 
@@ -338,18 +338,18 @@ TEST_F(MasterDataSymbolsTest, FrameRecordsAreReadWithDefaultsAndNormalised) {
   stored.frame.lower[1] = -12.2f;  // snaps to -10
   stored.freeText[0] = {50, 50, 0, 1};
   memset(stored.pageReference, 0, sizeof stored.pageReference);
-  Store(kUnit, 2, 3, 1, &stored, sizeof stored);
+  Store(kMasterdataSymbolsUnit, 2, 3, 1, &stored, sizeof stored);
   // An older, shorter frame: everything from the free-text placements on is missing.
   stored.deviceSign[2] = {1, 2, 45, 7};
-  Store(kUnit, 2, 4, 1, &stored, 1586);
+  Store(kMasterdataSymbolsUnit, 2, 4, 1, &stored, 1586);
 
   SymbolFrameRecord r;
   memset(&r, 0x77, sizeof r);
   SymbolFrameRecord untouched = r;
-  EXPECT_EQ(ReadSymbolFrameRecord(kUnit, 0, &r), 0);
+  EXPECT_EQ(ReadSymbolFrameRecord(kMasterdataSymbolsUnit, 0, &r), 0);
   EXPECT_EQ(memcmp(&r, &untouched, sizeof r), 0) << "a number below 1 leaves the record alone";
 
-  EXPECT_EQ(ReadSymbolFrameRecord(kUnit, 3, &r), SYMBOL_FRAME_BYTES);
+  EXPECT_EQ(ReadSymbolFrameRecord(kMasterdataSymbolsUnit, 3, &r), SYMBOL_FRAME_BYTES);
   EXPECT_EQ(+r.connectPointCount, 1);
   EXPECT_FLOAT_EQ(+r.frame.right[0], 10);
   EXPECT_FLOAT_EQ(+r.frame.lower[1], -10);
@@ -358,18 +358,18 @@ TEST_F(MasterDataSymbolsTest, FrameRecordsAreReadWithDefaultsAndNormalised) {
   EXPECT_FLOAT_EQ(+r.freeText[1].y, -16.2f);
   EXPECT_FLOAT_EQ(+r.pageReference[0].x, 11.2f) << "unset page references are placed";
 
-  EXPECT_EQ(ReadSymbolFrameRecord(kUnit, 4, &r), 1586);
+  EXPECT_EQ(ReadSymbolFrameRecord(kMasterdataSymbolsUnit, 4, &r), 1586);
   EXPECT_FLOAT_EQ(+r.deviceSign[2].angle, 45);
   EXPECT_EQ(+r.freeText[3].sizeCode, 9) << "the missing tail gets the defaults";
 
-  EXPECT_EQ(ReadSymbolFrameRecord(kUnit, 5, &r), 0);
+  EXPECT_EQ(ReadSymbolFrameRecord(kMasterdataSymbolsUnit, 5, &r), 0);
   SymbolFrameRecord defaults;
   common::FillDefaultSymbolFrame(&defaults);
   EXPECT_EQ(memcmp(&r, &defaults, sizeof r), 0) << "no frame stored: the default frame";
 
   stored.connectPointCount = 300;
-  Store(kUnit, 2, 6, 1, &stored, sizeof stored);
-  ReadSymbolFrameRecord(kUnit, 6, &r);
+  Store(kMasterdataSymbolsUnit, 2, 6, 1, &stored, sizeof stored);
+  ReadSymbolFrameRecord(kMasterdataSymbolsUnit, 6, &r);
   EXPECT_EQ(+r.connectPointCount, FRAME_CONNECT_POINTS) << "a damaged count is limited to the table";
 }
 
@@ -377,29 +377,29 @@ TEST_F(MasterDataSymbolsTest, SymbolFramesAreLoadedIntoTheWorkRecord) {
   SymbolFrameRecord stored;
   common::FillDefaultSymbolFrame(&stored);
   stored.connectPointCount = 4;
-  Store(kUnit, 2, 8, 1, &stored, sizeof stored);
+  Store(kMasterdataSymbolsUnit, 2, 8, 1, &stored, sizeof stored);
   Store(kCertifiedUnit, 2, 8, 1, &stored, sizeof stored);
   int16_t eight = 8, none = 0;
-  DataBaseJellemzoWrite(kUnit, 1, 1, &eight, 1);
-  DataBaseJellemzoWrite(kUnit, 1, 2, &none, 1);
+  DataBaseJellemzoWrite(kMasterdataSymbolsUnit, 1, 1, &eight, 1);
+  DataBaseJellemzoWrite(kMasterdataSymbolsUnit, 1, 2, &none, 1);
   DataBaseJellemzoWrite(kCertifiedUnit, 1, 1, &eight, 1);
 
   SymbolFrameRecord& work = common::FrameWorkRecord();
-  EXPECT_EQ(LoadSymbolFrame(kUnit, 1), 0);
+  EXPECT_EQ(LoadSymbolFrame(kMasterdataSymbolsUnit, 1), 0);
   EXPECT_EQ(+work.connectPointCount, 4);
-  EXPECT_EQ(LoadSymbolFrame(kUnit, 2), 0);
+  EXPECT_EQ(LoadSymbolFrame(kMasterdataSymbolsUnit, 2), 0);
   EXPECT_EQ(+work.connectPointCount, 2) << "a frame attribute of 0: the default frame";
 
   work.connectPointCount = 4;
-  EXPECT_EQ(LoadSymbolFrame(kUnit, 2049), 1) << "no certified store open";
+  EXPECT_EQ(LoadSymbolFrame(kMasterdataSymbolsUnit, 2049), 1) << "no certified store open";
   EXPECT_EQ(+work.connectPointCount, 2);
   OpenCertified();
   hubrix_double::SetResult("UnitNumber_From_SymbolNumber", kCertifiedUnit);
-  EXPECT_EQ(LoadSymbolFrame(kUnit, 2049), 0);
+  EXPECT_EQ(LoadSymbolFrame(kMasterdataSymbolsUnit, 2049), 0);
   EXPECT_EQ(+work.connectPointCount, 4);
   ASSERT_FALSE(hubrix_double::CallsOf("UnitNumber_From_SymbolNumber").empty());
   EXPECT_EQ(hubrix_double::CallsOf("UnitNumber_From_SymbolNumber").back().numbers,
-            (std::vector<long long>{kUnit, 2049, 0}));
+            (std::vector<long long>{kMasterdataSymbolsUnit, 2049, 0}));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kUnit = 8;
+constexpr int kMasterdataWritersKillUnit = 8;
 const char kStore[] = "C:\\Md\\Kill.Msf";
 
 std::string RoundText(int round) {
@@ -36,7 +36,7 @@ int RoundOf(const std::string& s) {
 class MasterDataWritersKillTest : public testsupport::ModuleFixture {
  protected:
   static bool WriteRound(int round) {
-    if (DataBaseUnitOpen(kUnit, kStore, 1) != 0) return false;
+    if (DataBaseUnitOpen(kMasterdataWritersKillUnit, kStore, 1) != 0) return false;
     const std::string text = RoundText(round);
     BoxConnectPointList& box = common::BoxConnectPoints();
     memset(&box, 0, sizeof box);
@@ -50,26 +50,26 @@ class MasterDataWritersKillTest : public testsupport::ModuleFixture {
     for (auto& core : cable.cores) strcpy(core[0], text.c_str());
     AttributeTexts& a = common::ElementRecords().attributes;
     for (auto& t : a.texts) strcpy(t, text.c_str());
-    const bool ok = WriteDeviceBoxConnectPoints(kUnit, 4, 0) >= 0 && WriteCableTypeRecord(kUnit, 4) >= 0 &&
-                    WriteAttributeTexts(kUnit, 5) >= 0 && WriteDeviceBoxConnectPoints(kUnit, 4, 1) >= 0;
-    return DataBaseUnitClose(kUnit) >= 0 && ok;
+    const bool ok = WriteDeviceBoxConnectPoints(kMasterdataWritersKillUnit, 4, 0) >= 0 && WriteCableTypeRecord(kMasterdataWritersKillUnit, 4) >= 0 &&
+                    WriteAttributeTexts(kMasterdataWritersKillUnit, 5) >= 0 && WriteDeviceBoxConnectPoints(kMasterdataWritersKillUnit, 4, 1) >= 0;
+    return DataBaseUnitClose(kMasterdataWritersKillUnit) >= 0 && ok;
   }
 
   // The round all three records hold (they must agree).
   int StoredRound() {
-    EXPECT_GE(DataBaseUnitOpen(kUnit, kStore, 0), 0);
-    ReadDeviceBoxConnectPoints(kUnit, 4);
+    EXPECT_GE(DataBaseUnitOpen(kMasterdataWritersKillUnit, kStore, 0), 0);
+    ReadDeviceBoxConnectPoints(kMasterdataWritersKillUnit, 4);
     const BoxConnectPointList& box = common::BoxConnectPoints();
     EXPECT_EQ(+box.count, 200);
     const int round = RoundOf(box.items[0].text);
     EXPECT_EQ(RoundOf(box.items[199].text), round);
-    ReadCableTypeRecord(kUnit, 4);
+    ReadCableTypeRecord(kMasterdataWritersKillUnit, 4);
     const CableTypeRecord& cable = common::ElementRecords().cable;
     EXPECT_EQ(RoundOf(cable.texts[0]), round);
     EXPECT_EQ(RoundOf(cable.cores[125][0]), round);
-    ReadAttributeTexts(kUnit, 5);
+    ReadAttributeTexts(kMasterdataWritersKillUnit, 5);
     EXPECT_EQ(RoundOf(common::ElementRecords().attributes.texts[2]), round);
-    DataBaseUnitClose(kUnit);
+    DataBaseUnitClose(kMasterdataWritersKillUnit);
     return round;
   }
 };
@@ -77,8 +77,8 @@ class MasterDataWritersKillTest : public testsupport::ModuleFixture {
 TEST_F(MasterDataWritersKillTest, AKilledWriterLeavesWholeRecordsOfOneRound) {
   CreateDirectoryA("C:\\Md", nullptr);
   const short levels[] = {16, 16, 16, 16, 0};
-  ASSERT_EQ(DataBaseUnitNewOpen(kUnit, kStore, levels), 0);
-  ASSERT_GE(DataBaseUnitClose(kUnit), 0);
+  ASSERT_EQ(DataBaseUnitNewOpen(kMasterdataWritersKillUnit, kStore, levels), 0);
+  ASSERT_GE(DataBaseUnitClose(kMasterdataWritersKillUnit), 0);
   const DWORD start = GetTickCount();
   ASSERT_TRUE(WriteRound(0));
   const DWORD roundMs = GetTickCount() - start + 1;

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kUnit = 8;
+constexpr int kMasterdataWritersUnit = 8;
 
 class MasterDataWritersTest : public testsupport::ModuleFixture {
  protected:
@@ -26,16 +26,16 @@ class MasterDataWritersTest : public testsupport::ModuleFixture {
     ModuleFixture::SetUp();
     CreateDirectoryA("C:\\Md", nullptr);
     const short levels[] = {256, 255, 255, 255, 255, 0};
-    ASSERT_EQ(DataBaseUnitNewOpen(kUnit, "C:\\Md\\Kesz.Msf", levels), 0);
+    ASSERT_EQ(DataBaseUnitNewOpen(kMasterdataWritersUnit, "C:\\Md\\Kesz.Msf", levels), 0);
   }
   void TearDown() override {
-    DataBaseUnitClose(kUnit);
+    DataBaseUnitClose(kMasterdataWritersUnit);
     ModuleFixture::TearDown();
   }
   int SegmentLength(int element, int segment) {
     std::vector<char> buffer(100000);
     int length = -1;
-    DataBaseSegmensRead(kUnit, 3, element, segment, buffer.data(), static_cast<int>(buffer.size()), &length);
+    DataBaseSegmensRead(kMasterdataWritersUnit, 3, element, segment, buffer.data(), static_cast<int>(buffer.size()), &length);
     return length;
   }
 };
@@ -51,10 +51,10 @@ TEST_F(MasterDataWritersTest, TheBoxConnectionPointsGoBackAsTheReaderReadsThem) 
     list.items[i].text[72] = 'y';  // byte 81 of the item
     list.items[i].value117 = 1000 + i;
   }
-  EXPECT_GE(WriteDeviceBoxConnectPoints(kUnit, 4, 1), 0);
+  EXPECT_GE(WriteDeviceBoxConnectPoints(kMasterdataWritersUnit, 4, 1), 0);
   EXPECT_EQ(SegmentLength(4, 3), 8 + 123 * 3);
   memset(&list, 0, sizeof list);
-  ReadDeviceBoxConnectPoints(kUnit, 4);
+  ReadDeviceBoxConnectPoints(kMasterdataWritersUnit, 4);
   ASSERT_EQ(+list.count, 3);
   EXPECT_STREQ(list.tag, "V10.0");
   for (int i = 0; i < 3; ++i) {
@@ -66,10 +66,10 @@ TEST_F(MasterDataWritersTest, TheBoxConnectionPointsGoBackAsTheReaderReadsThem) 
   }
   // A count beyond the reader's room is cut to it, never read past the buffer.
   list.count = 600;
-  EXPECT_GE(WriteDeviceBoxConnectPoints(kUnit, 5, 0), 0);
+  EXPECT_GE(WriteDeviceBoxConnectPoints(kMasterdataWritersUnit, 5, 0), 0);
   EXPECT_EQ(SegmentLength(5, 3), 8 + 123 * BOX_CONNECT_POINTS_MAX);
-  EXPECT_EQ(WriteDeviceBoxConnectPoints(kUnit, 0, 1), 0);
-  EXPECT_EQ(DataBaseCheck(kUnit, 3, 0), -13);
+  EXPECT_EQ(WriteDeviceBoxConnectPoints(kMasterdataWritersUnit, 0, 1), 0);
+  EXPECT_EQ(DataBaseCheck(kMasterdataWritersUnit, 3, 0), -13);
 }
 
 TEST_F(MasterDataWritersTest, TheSymbolAndSingleLineListsGoBackWithTheirSecondValue) {
@@ -85,15 +85,15 @@ TEST_F(MasterDataWritersTest, TheSymbolAndSingleLineListsGoBackWithTheirSecondVa
     strcpy(list.items[1].name, "Contact");
     strcpy(list.items[1].points[1].name, "14");
     list.items[1].pointCount = 2;
-    const int written = segment == 4 ? WriteDeviceSymbolConnectPoints(kUnit, 9, 1)
-                                     : WriteDeviceSingleLineConnectPoints(kUnit, 9, 1);
+    const int written = segment == 4 ? WriteDeviceSymbolConnectPoints(kMasterdataWritersUnit, 9, 1)
+                                     : WriteDeviceSingleLineConnectPoints(kMasterdataWritersUnit, 9, 1);
     EXPECT_GE(written, 0);
     EXPECT_EQ(SegmentLength(9, segment), 10 + 346 * 2);
     memset(&list, 0, sizeof list);
     if (segment == 4)
-      ReadDeviceSymbolConnectPoints(kUnit, 9);
+      ReadDeviceSymbolConnectPoints(kMasterdataWritersUnit, 9);
     else
-      ReadDeviceSingleLineConnectPoints(kUnit, 9);
+      ReadDeviceSingleLineConnectPoints(kMasterdataWritersUnit, 9);
     ASSERT_EQ(+list.count, 2);
     EXPECT_EQ(+list.second, 7);
     EXPECT_STREQ(list.tag, "V9.00");
@@ -105,16 +105,16 @@ TEST_F(MasterDataWritersTest, TheSymbolAndSingleLineListsGoBackWithTheirSecondVa
 }
 
 TEST_F(MasterDataWritersTest, TheTerminalPropertyAndAShortValue) {
-  EXPECT_EQ(GetDeviceTerminalProperty(kUnit, 6), 0);
-  EXPECT_GE(SetDeviceTerminalProperty(kUnit, 6, 1), 0);
-  EXPECT_EQ(GetDeviceTerminalProperty(kUnit, 6), 1);
-  EXPECT_GE(SetDeviceTerminalProperty(kUnit, 6, 0), 0);
-  EXPECT_EQ(GetDeviceTerminalProperty(kUnit, 6), 0);
-  EXPECT_EQ(SetDeviceTerminalProperty(kUnit, 0, 1), 0);
-  EXPECT_GE(WriteSegmentShortValue(kUnit, 2, 3, 7, -12), 0);
+  EXPECT_EQ(GetDeviceTerminalProperty(kMasterdataWritersUnit, 6), 0);
+  EXPECT_GE(SetDeviceTerminalProperty(kMasterdataWritersUnit, 6, 1), 0);
+  EXPECT_EQ(GetDeviceTerminalProperty(kMasterdataWritersUnit, 6), 1);
+  EXPECT_GE(SetDeviceTerminalProperty(kMasterdataWritersUnit, 6, 0), 0);
+  EXPECT_EQ(GetDeviceTerminalProperty(kMasterdataWritersUnit, 6), 0);
+  EXPECT_EQ(SetDeviceTerminalProperty(kMasterdataWritersUnit, 0, 1), 0);
+  EXPECT_GE(WriteSegmentShortValue(kMasterdataWritersUnit, 2, 3, 7, -12), 0);
   int16_t value = 0;
   int length = 0;
-  DataBaseSegmensRead(kUnit, 2, 3, 7, &value, sizeof value, &length);
+  DataBaseSegmensRead(kMasterdataWritersUnit, 2, 3, 7, &value, sizeof value, &length);
   EXPECT_EQ(length, 2);
   EXPECT_EQ(value, -12);
 }
@@ -123,18 +123,18 @@ TEST_F(MasterDataWritersTest, TerminalTypeArrangementAndAttributeRecordsGoBackWh
   uint8_t* terminal = common::MasterData().terminalType;
   for (int i = 0; i < TERMINAL_TYPE_DATA_BYTES; ++i) terminal[i] = static_cast<uint8_t>(i * 7);
   const std::vector<uint8_t> written(terminal, terminal + TERMINAL_TYPE_DATA_BYTES);
-  EXPECT_GE(WriteTerminalTypeData(kUnit, 3), 0);
-  EXPECT_EQ(WriteTerminalTypeData(kUnit, 0), -1);
-  ASSERT_GE(ReadTerminalTypeData(kUnit, 3), 0);
+  EXPECT_GE(WriteTerminalTypeData(kMasterdataWritersUnit, 3), 0);
+  EXPECT_EQ(WriteTerminalTypeData(kMasterdataWritersUnit, 0), -1);
+  ASSERT_GE(ReadTerminalTypeData(kMasterdataWritersUnit, 3), 0);
   EXPECT_EQ(std::vector<uint8_t>(terminal, terminal + TERMINAL_TYPE_DATA_BYTES), written);
 
   ArrangementRecord& arrangement = common::CurrentArrangement();
   uint8_t* bytes = reinterpret_cast<uint8_t*>(&arrangement);
   for (int i = 0; i < ARRANGEMENT_RECORD_BYTES; ++i) bytes[i] = static_cast<uint8_t>(i * 13 + 1);
   const std::vector<uint8_t> record(bytes, bytes + ARRANGEMENT_RECORD_BYTES);
-  EXPECT_GE(WriteArrangementRecord(kUnit, 1, 12, 2), 0);
-  EXPECT_EQ(WriteArrangementRecord(kUnit, 1, 0, 2), 0);
-  ReadArrangementRecord(kUnit, 1, 12, 2);
+  EXPECT_GE(WriteArrangementRecord(kMasterdataWritersUnit, 1, 12, 2), 0);
+  EXPECT_EQ(WriteArrangementRecord(kMasterdataWritersUnit, 1, 0, 2), 0);
+  ReadArrangementRecord(kMasterdataWritersUnit, 1, 12, 2);
   EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + ARRANGEMENT_RECORD_BYTES), record);
 
   AttributeTexts& a = common::ElementRecords().attributes;
@@ -142,15 +142,15 @@ TEST_F(MasterDataWritersTest, TerminalTypeArrangementAndAttributeRecordsGoBackWh
   strcpy(a.texts[0], "Alpha");
   memcpy(a.texts[1], "123456789012345678901", 21);  // all 21 characters, no terminator
   strcpy(a.texts[2], "Gamma");
-  EXPECT_GE(WriteAttributeTexts(kUnit, 5), 0);
-  EXPECT_EQ(WriteAttributeTexts(kUnit, 0), -1);
+  EXPECT_GE(WriteAttributeTexts(kMasterdataWritersUnit, 5), 0);
+  EXPECT_EQ(WriteAttributeTexts(kMasterdataWritersUnit, 0), -1);
   char stored[80] = {0};
   int length = 0;
-  DataBaseSegmensRead(kUnit, 2, 5, 3, stored, sizeof stored, &length);
+  DataBaseSegmensRead(kMasterdataWritersUnit, 2, 5, 3, stored, sizeof stored, &length);
   EXPECT_EQ(length, 79);
   EXPECT_STREQ(stored, "Attribute_V10.0");
   ClearAttributeTexts();
-  ASSERT_GE(ReadAttributeTexts(kUnit, 5), 0);
+  ASSERT_GE(ReadAttributeTexts(kMasterdataWritersUnit, 5), 0);
   EXPECT_EQ(std::string(a.texts[0]), "Alpha");
   EXPECT_EQ(std::string(a.texts[1], strnlen(a.texts[1], 21)).substr(0, 20), "12345678901234567890");
   EXPECT_EQ(std::string(a.texts[2]), "Gamma");
@@ -160,21 +160,21 @@ TEST_F(MasterDataWritersTest, TheSymbolGroupTableGoesBackUpToItsLastUsedEntry) {
   for (int kind : {1, 2}) {
     SCOPED_TRACE(kind);
     const int element = kind == 1 ? 2 : 1;
-    ASSERT_GE(DataBaseSetSegmens(kUnit, 0, element, 1), 0);
+    ASSERT_GE(DataBaseSetSegmens(kMasterdataWritersUnit, 0, element, 1), 0);
     uint8_t* table = common::MasterData().groupTable;
     memset(table, 0, SYMBOL_GROUP_TABLE_BYTES);
     strcpy(reinterpret_cast<char*>(table), "Motors");
     strcpy(reinterpret_cast<char*>(table + 2 * 36), "Relays");
-    EXPECT_GE(WriteSymbolGroupTable(kUnit, kind), 0);
+    EXPECT_GE(WriteSymbolGroupTable(kMasterdataWritersUnit, kind), 0);
     int count = 0;
-    DataBaseGetSegmens(kUnit, 0, element, &count, nullptr, 0);
+    DataBaseGetSegmens(kMasterdataWritersUnit, 0, element, &count, nullptr, 0);
     EXPECT_EQ(count, 3);
     std::vector<char> stored(SYMBOL_GROUP_TABLE_BYTES);
     int length = 0;
-    DataBaseSegmensRead(kUnit, 0, element, 3, stored.data(), SYMBOL_GROUP_TABLE_BYTES, &length);
+    DataBaseSegmensRead(kMasterdataWritersUnit, 0, element, 3, stored.data(), SYMBOL_GROUP_TABLE_BYTES, &length);
     EXPECT_EQ(length, 3 * 36);
     memset(table, 0, SYMBOL_GROUP_TABLE_BYTES);
-    ASSERT_GE(ReadSymbolGroupTable(kUnit, kind), 0);
+    ASSERT_GE(ReadSymbolGroupTable(kMasterdataWritersUnit, kind), 0);
     EXPECT_STREQ(reinterpret_cast<char*>(table), "Motors");
     EXPECT_STREQ(reinterpret_cast<char*>(table + 2 * 36), "Relays");
   }
@@ -183,10 +183,10 @@ TEST_F(MasterDataWritersTest, TheSymbolGroupTableGoesBackUpToItsLastUsedEntry) {
   memset(table, 0, SYMBOL_GROUP_TABLE_BYTES);
   table[0] = 'M';
   for (int used : {36, 0}) {
-    EXPECT_GE(WriteSymbolGroupTable(kUnit, 2), 0);
+    EXPECT_GE(WriteSymbolGroupTable(kMasterdataWritersUnit, 2), 0);
     int length = -1;
     std::vector<char> stored(SYMBOL_GROUP_TABLE_BYTES);
-    DataBaseSegmensRead(kUnit, 0, 1, 3, stored.data(), SYMBOL_GROUP_TABLE_BYTES, &length);
+    DataBaseSegmensRead(kMasterdataWritersUnit, 0, 1, 3, stored.data(), SYMBOL_GROUP_TABLE_BYTES, &length);
     EXPECT_EQ(length, used);
     table[0] = 0;
   }
@@ -201,14 +201,14 @@ TEST_F(MasterDataWritersTest, ACableTypeGoesBackWithoutItsTrailingEmptyCores) {
   c.value62 = 2.5;
   strcpy(c.cores[0][0], "L1");
   strcpy(c.cores[1][1], "N");
-  EXPECT_GE(WriteCableTypeRecord(kUnit, 7), 0);
-  EXPECT_EQ(WriteCableTypeRecord(kUnit, 0), -1);
+  EXPECT_GE(WriteCableTypeRecord(kMasterdataWritersUnit, 7), 0);
+  EXPECT_EQ(WriteCableTypeRecord(kMasterdataWritersUnit, 0), -1);
   std::vector<char> stored(CABLE_TYPE_BYTES);
   int length = 0;
-  DataBaseSegmensRead(kUnit, 2, 7, 1, stored.data(), CABLE_TYPE_BYTES, &length);
+  DataBaseSegmensRead(kMasterdataWritersUnit, 2, 7, 1, stored.data(), CABLE_TYPE_BYTES, &length);
   EXPECT_EQ(length, 184 + 32 * 5 - 96) << "cores 3 to 5 are empty";
   memset(&c, 0, sizeof c);
-  ASSERT_GE(ReadCableTypeRecord(kUnit, 7), 0);
+  ASSERT_GE(ReadCableTypeRecord(kMasterdataWritersUnit, 7), 0);
   EXPECT_STREQ(c.tag, "V10.0");
   EXPECT_STREQ(c.texts[0], "NYM-J");
   EXPECT_EQ(+c.value62, 2.5);
@@ -218,18 +218,18 @@ TEST_F(MasterDataWritersTest, ACableTypeGoesBackWithoutItsTrailingEmptyCores) {
   const int16_t many = 500;
   c.coreCount = many;
   strcpy(c.cores[125][0], "last");
-  EXPECT_GE(WriteCableTypeRecord(kUnit, 8), 0);
-  DataBaseSegmensRead(kUnit, 2, 8, 1, stored.data(), CABLE_TYPE_BYTES, &length);
+  EXPECT_GE(WriteCableTypeRecord(kMasterdataWritersUnit, 8), 0);
+  DataBaseSegmensRead(kMasterdataWritersUnit, 2, 8, 1, stored.data(), CABLE_TYPE_BYTES, &length);
   EXPECT_EQ(length, CABLE_TYPE_BYTES);
 }
 
 TEST_F(MasterDataWritersTest, TheFrameNumberOfASymbolGoesBack) {
   int frame = 0;
-  EXPECT_GE(WriteSymbolFrameNumber(kUnit, 3, 17), 0);
-  ASSERT_EQ(GetSymbolFrameNumber(kUnit, 3, &frame), 0);
+  EXPECT_GE(WriteSymbolFrameNumber(kMasterdataWritersUnit, 3, 17), 0);
+  ASSERT_EQ(GetSymbolFrameNumber(kMasterdataWritersUnit, 3, &frame), 0);
   EXPECT_EQ(frame, 17);
-  EXPECT_EQ(WriteSymbolFrameNumber(kUnit, 3, 0), 0);
-  ASSERT_EQ(GetSymbolFrameNumber(kUnit, 3, &frame), 0);
+  EXPECT_EQ(WriteSymbolFrameNumber(kMasterdataWritersUnit, 3, 0), 0);
+  ASSERT_EQ(GetSymbolFrameNumber(kMasterdataWritersUnit, 3, &frame), 0);
   EXPECT_EQ(frame, 17) << "a frame number that is not positive writes nothing";
 }
 
@@ -237,8 +237,8 @@ TEST_F(MasterDataWritersTest, TheSymbolListGoesBackWithItsGroupLinks) {
   // Symbols 3 and 9 of level 1 with their group links (segment 3, 10 bytes).
   const char link3[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   const char link9[10] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
-  ASSERT_GE(DataBaseSegmensWrite(kUnit, 1, 3, 3, link3, 10), 0);
-  ASSERT_GE(DataBaseSegmensWrite(kUnit, 1, 9, 3, link9, 10), 0);
+  ASSERT_GE(DataBaseSegmensWrite(kMasterdataWritersUnit, 1, 3, 3, link3, 10), 0);
+  ASSERT_GE(DataBaseSegmensWrite(kMasterdataWritersUnit, 1, 9, 3, link9, 10), 0);
   common::MasterDataState& md = common::MasterData();
   md.symbolCount = 2;
   ASSERT_EQ(AllocSymbolList(), 0);
@@ -246,60 +246,60 @@ TEST_F(MasterDataWritersTest, TheSymbolListGoesBackWithItsGroupLinks) {
   strcpy(md.symbolList[0].name, "Motor");
   md.symbolList[1].number = 9;
   strcpy(md.symbolList[1].name, "Relay");
-  EXPECT_GE(WriteSymbolGroupList(kUnit, 2, 1), 0);
+  EXPECT_GE(WriteSymbolGroupList(kMasterdataWritersUnit, 2, 1), 0);
   FreeSymbolList();
-  ASSERT_GE(LoadSymbolList(kUnit, 2), 0);
+  ASSERT_GE(LoadSymbolList(kMasterdataWritersUnit, 2), 0);
   ASSERT_EQ(md.symbolCount, 2);
   EXPECT_EQ(+md.symbolList[1].number, 9);
   EXPECT_STREQ(md.symbolList[1].name, "Relay");
   memset(md.groupLinks, 0, SYMBOL_GROUP_LINKS_BYTES);
-  ASSERT_GE(ReadSymbolGroupLinks(kUnit, 2), 0);
+  ASSERT_GE(ReadSymbolGroupLinks(kMasterdataWritersUnit, 2), 0);
   EXPECT_EQ(memcmp(md.groupLinks, link3, 8), 0);
   EXPECT_EQ(memcmp(md.groupLinks + 8, link9, 8), 0);
   EXPECT_EQ(md.groupLinks[16], 0);
   // Frames (kind 1) go to element 2 without links.
-  EXPECT_GE(WriteSymbolGroupList(kUnit, 1, 0), 0);
+  EXPECT_GE(WriteSymbolGroupList(kMasterdataWritersUnit, 1, 0), 0);
   int count = 0;
-  DataBaseGetSegmens(kUnit, 0, 2, &count, nullptr, 0);
+  DataBaseGetSegmens(kMasterdataWritersUnit, 0, 2, &count, nullptr, 0);
   EXPECT_EQ(count, 1);
   FreeSymbolList();
   // A count without the list's memory writes nothing over the stored list.
   md.symbolCount = 2;
-  EXPECT_EQ(WriteSymbolGroupList(kUnit, 2, 1), -1);
+  EXPECT_EQ(WriteSymbolGroupList(kMasterdataWritersUnit, 2, 1), -1);
   md.symbolCount = 0;
-  ASSERT_GE(LoadSymbolList(kUnit, 2), 0);
+  ASSERT_GE(LoadSymbolList(kMasterdataWritersUnit, 2), 0);
   EXPECT_EQ(md.symbolCount, 2);
   FreeSymbolList();
 }
 
 TEST_F(MasterDataWritersTest, TheShortCodeOfADeviceNameIsReadBackAndNothingIsWrittenBelowElementOne) {
   strcpy(common::ElementRecords().code, "K1");
-  EXPECT_GE(WriteNameShortCode(kUnit, 7), 0);
-  EXPECT_EQ(WriteNameShortCode(kUnit, 0), -1);
+  EXPECT_GE(WriteNameShortCode(kMasterdataWritersUnit, 7), 0);
+  EXPECT_EQ(WriteNameShortCode(kMasterdataWritersUnit, 0), -1);
   char stored[8] = {0};
   int length = 0;
-  DataBaseSegmensRead(kUnit, 2, 7, 4, stored, sizeof stored, &length);
+  DataBaseSegmensRead(kMasterdataWritersUnit, 2, 7, 4, stored, sizeof stored, &length);
   EXPECT_EQ(length, 4);
   strcpy(common::ElementRecords().code, "zz");
-  EXPECT_GE(ReadNameShortCode(kUnit, 7), 0);
+  EXPECT_GE(ReadNameShortCode(kMasterdataWritersUnit, 7), 0);
   EXPECT_STREQ(common::MasterDataCode(), "K1");
   // A code of another length reads as "?".
-  DataBaseSegmensWrite(kUnit, 2, 8, 4, "ABCDE", 5);
-  ReadNameShortCode(kUnit, 8);
+  DataBaseSegmensWrite(kMasterdataWritersUnit, 2, 8, 4, "ABCDE", 5);
+  ReadNameShortCode(kMasterdataWritersUnit, 8);
   EXPECT_STREQ(common::MasterDataCode(), "?");
-  EXPECT_EQ(ReadNameShortCode(kUnit, 0), -1);
+  EXPECT_EQ(ReadNameShortCode(kMasterdataWritersUnit, 0), -1);
   EXPECT_STREQ(common::MasterDataCode(), "?");
 }
 
 TEST_F(MasterDataWritersTest, TheNameCodeIndexIsWrittenAndLoadedBackAndItsEntriesSetByElement) {
   // An empty store: the first entry is appended.
-  EXPECT_GE(SetNameCodeIndexEntry(kUnit, 12, "M1"), 0);
-  EXPECT_GE(SetNameCodeIndexEntry(kUnit, 30, "KM"), 0);
+  EXPECT_GE(SetNameCodeIndexEntry(kMasterdataWritersUnit, 12, "M1"), 0);
+  EXPECT_GE(SetNameCodeIndexEntry(kMasterdataWritersUnit, 30, "KM"), 0);
   // The same element again: its code is replaced, a longer code cut to three characters.
-  EXPECT_GE(SetNameCodeIndexEntry(kUnit, 12, "QABCD"), 0);
+  EXPECT_GE(SetNameCodeIndexEntry(kMasterdataWritersUnit, 12, "QABCD"), 0);
   common::ElementRecordState& r = common::ElementRecords();
   EXPECT_EQ(r.nameCodes, nullptr) << "freed after the write";
-  ASSERT_GE(LoadNameCodeIndex(kUnit), 0);
+  ASSERT_GE(LoadNameCodeIndex(kMasterdataWritersUnit), 0);
   ASSERT_EQ(r.nameCodeCount, 2);
   EXPECT_EQ(r.nameCodes[0].element, 12);
   EXPECT_STREQ(r.nameCodes[0].code, "QAB");
@@ -307,16 +307,16 @@ TEST_F(MasterDataWritersTest, TheNameCodeIndexIsWrittenAndLoadedBackAndItsEntrie
   EXPECT_STREQ(r.nameCodes[1].code, "KM");
   int length = 0;
   int16_t count = 0;
-  DataBaseSegmensRead(kUnit, 0, 1, 2, &count, sizeof count, &length);
+  DataBaseSegmensRead(kMasterdataWritersUnit, 0, 1, 2, &count, sizeof count, &length);
   EXPECT_EQ(count, 2);
   char entries[64];
-  DataBaseSegmensRead(kUnit, 0, 1, 3, entries, sizeof entries, &length);
+  DataBaseSegmensRead(kMasterdataWritersUnit, 0, 1, 3, entries, sizeof entries, &length);
   EXPECT_EQ(length, 12);
   // WriteNameCodeIndex writes the loaded index as it is.
   strcpy(r.nameCodes[1].code, "X");
-  EXPECT_GE(WriteNameCodeIndex(kUnit), 0);
+  EXPECT_GE(WriteNameCodeIndex(kMasterdataWritersUnit), 0);
   FreeNameCodeIndex();
-  ASSERT_GE(LoadNameCodeIndex(kUnit), 0);
+  ASSERT_GE(LoadNameCodeIndex(kMasterdataWritersUnit), 0);
   EXPECT_STREQ(r.nameCodes[1].code, "X");
   FreeNameCodeIndex();
 }
@@ -330,19 +330,19 @@ TEST_F(MasterDataWritersTest, AFullNameCodeIndexTakesNoNewEntryButChangesAnOldOn
     strcpy(full[i].code, "A");
   }
   const int16_t count = 256;
-  DataBaseSegmensWrite(kUnit, 0, 1, 2, &count, sizeof count);
-  DataBaseSegmensWrite(kUnit, 0, 1, 3, full.data(), 256 * static_cast<int>(sizeof(NameCodeEntry)));
-  EXPECT_GE(SetNameCodeIndexEntry(kUnit, 3000, "N"), 0);
+  DataBaseSegmensWrite(kMasterdataWritersUnit, 0, 1, 2, &count, sizeof count);
+  DataBaseSegmensWrite(kMasterdataWritersUnit, 0, 1, 3, full.data(), 256 * static_cast<int>(sizeof(NameCodeEntry)));
+  EXPECT_GE(SetNameCodeIndexEntry(kMasterdataWritersUnit, 3000, "N"), 0);
   common::ElementRecordState& r = common::ElementRecords();
-  ASSERT_GE(LoadNameCodeIndex(kUnit), 0);
+  ASSERT_GE(LoadNameCodeIndex(kMasterdataWritersUnit), 0);
   EXPECT_EQ(r.nameCodeCount, 257) << "appended past 256";
   FreeNameCodeIndex();
   const int16_t fullCount = NAME_CODE_INDEX_ENTRIES;
-  DataBaseSegmensWrite(kUnit, 0, 1, 3, full.data(), static_cast<int>(full.size() * sizeof(NameCodeEntry)));
-  DataBaseSegmensWrite(kUnit, 0, 1, 2, &fullCount, sizeof fullCount);
-  EXPECT_GE(SetNameCodeIndexEntry(kUnit, 3001, "N"), 0);
-  EXPECT_GE(SetNameCodeIndexEntry(kUnit, 256, "Z"), 0);
-  ASSERT_GE(LoadNameCodeIndex(kUnit), 0);
+  DataBaseSegmensWrite(kMasterdataWritersUnit, 0, 1, 3, full.data(), static_cast<int>(full.size() * sizeof(NameCodeEntry)));
+  DataBaseSegmensWrite(kMasterdataWritersUnit, 0, 1, 2, &fullCount, sizeof fullCount);
+  EXPECT_GE(SetNameCodeIndexEntry(kMasterdataWritersUnit, 3001, "N"), 0);
+  EXPECT_GE(SetNameCodeIndexEntry(kMasterdataWritersUnit, 256, "Z"), 0);
+  ASSERT_GE(LoadNameCodeIndex(kMasterdataWritersUnit), 0);
   EXPECT_EQ(r.nameCodeCount, NAME_CODE_INDEX_ENTRIES);
   EXPECT_STREQ(r.nameCodes[255].code, "Z");
   FreeNameCodeIndex();
@@ -355,15 +355,15 @@ TEST_F(MasterDataWritersTest, TheBoxDesignationListIsReadBackByTheSymbolDesignat
   strcpy(list.entries[0], "A");
   strcpy(list.entries[1], "B1");
   strcpy(list.entries[2], "XYZ");
-  ASSERT_GE(DataBaseSetSegmens(kUnit, 0, 2, 2), 0);
-  EXPECT_GE(WriteElementIntList(kUnit, 0, 2), 0);
-  EXPECT_EQ(WriteElementIntList(kUnit, 0, 0), 0);
+  ASSERT_GE(DataBaseSetSegmens(kMasterdataWritersUnit, 0, 2, 2), 0);
+  EXPECT_GE(WriteElementIntList(kMasterdataWritersUnit, 0, 2), 0);
+  EXPECT_EQ(WriteElementIntList(kMasterdataWritersUnit, 0, 0), 0);
   int length = 0;
   char raw[64];
-  DataBaseSegmensRead(kUnit, 0, 2, 2, raw, sizeof raw, &length);
+  DataBaseSegmensRead(kMasterdataWritersUnit, 0, 2, 2, raw, sizeof raw, &length);
   EXPECT_EQ(length, 2 + 4 * 3);
   ElementIntList read;
-  ASSERT_GE(ReadSymbolDesignation(kUnit, 0, 2, &read), 0);
+  ASSERT_GE(ReadSymbolDesignation(kMasterdataWritersUnit, 0, 2, &read), 0);
   EXPECT_EQ(read.count, 3);
   EXPECT_STREQ(read.entries[0], "A");
   EXPECT_STREQ(read.entries[1], "B1");
@@ -371,8 +371,8 @@ TEST_F(MasterDataWritersTest, TheBoxDesignationListIsReadBackByTheSymbolDesignat
   EXPECT_EQ(read.entries[3][0], 0);
   // A count beyond the list's room is cut to its 12 entries.
   list.count = 40;
-  EXPECT_GE(WriteElementIntList(kUnit, 0, 2), 0);
-  DataBaseSegmensRead(kUnit, 0, 2, 2, raw, sizeof raw, &length);
+  EXPECT_GE(WriteElementIntList(kMasterdataWritersUnit, 0, 2), 0);
+  DataBaseSegmensRead(kMasterdataWritersUnit, 0, 2, 2, raw, sizeof raw, &length);
   EXPECT_EQ(length, 50);
 }
 

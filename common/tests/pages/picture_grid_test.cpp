@@ -22,14 +22,14 @@ namespace {
 
 using common::SymbolGrid;
 
-struct Drawn {
+struct PictureGridDrawn {
   std::vector<int> prepared;
   std::vector<int> drawn;
   std::vector<double> scales;
   bool reenter = false;
 };
-Drawn& D() {
-  static Drawn d;
+PictureGridDrawn& D() {
+  static PictureGridDrawn d;
   return d;
 }
 
@@ -48,7 +48,7 @@ class PictureGridTest : public testsupport::ModuleFixture {
  protected:
   void SetUp() override {
     ModuleFixture::SetUp();
-    D() = Drawn();
+    D() = PictureGridDrawn();
     SymbolGrid() = common::SymbolGridState();
     standin::ClearCallLog();
   }
@@ -266,7 +266,7 @@ TEST_F(PictureGridTest, SymbolsAreDrawnByTheCallersRoutinesAtTheGridsScale) {
   entries[1].id = 32003;  // a colour entry
   host->drawing_size->drawingScale = 0.5;
   for (int kind : {0, 4}) {
-    D() = Drawn();
+    D() = PictureGridDrawn();
     InitSymbolGrid(dialog, entries.data(), 2, 1, kind, Prepare, Draw);
     RepaintSymbolGrid(dialog);
     EXPECT_EQ(D().prepared, std::vector<int>{1}) << "the colour entry needs no callback";
@@ -274,7 +274,7 @@ TEST_F(PictureGridTest, SymbolsAreDrawnByTheCallersRoutinesAtTheGridsScale) {
     EXPECT_DOUBLE_EQ(D().scales[0], kind == 4 ? 0.1 : 1.0);
     EXPECT_DOUBLE_EQ(host->drawing_size->drawingScale, 0.5) << "the drawing's scale comes back";
   }
-  D() = Drawn();
+  D() = PictureGridDrawn();
   D().reenter = true;
   RepaintSymbolGrid(dialog);
   EXPECT_EQ(D().prepared.size(), 1u) << "a cell drawn while a cell draws is refused";

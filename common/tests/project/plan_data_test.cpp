@@ -17,7 +17,7 @@ namespace {
 
 // Fields of packed records are compared by value (+field): gtest binds its arguments by reference.
 
-constexpr int kFieldUnit = 1;
+constexpr int kPlanDataFieldUnit = 1;
 
 class PlanDataTest : public testsupport::ModuleFixture {
  protected:
@@ -38,7 +38,7 @@ class PlanDataTest : public testsupport::ModuleFixture {
   }
 
   void Write(int element, int segment, const void* data, size_t size) {
-    ASSERT_EQ(DataBaseSegmensWrite(kFieldUnit, 0, element, segment, data, static_cast<int>(size)), 0);
+    ASSERT_EQ(DataBaseSegmensWrite(kPlanDataFieldUnit, 0, element, segment, data, static_cast<int>(size)), 0);
   }
   void Write(int element, int segment, const std::vector<uint8_t>& bytes) {
     Write(element, segment, bytes.data(), bytes.size());
@@ -46,7 +46,7 @@ class PlanDataTest : public testsupport::ModuleFixture {
   std::vector<uint8_t> Read(int element, int segment) {
     std::vector<uint8_t> bytes(20000);
     int length = 0;
-    if (DataBaseSegmensRead(kFieldUnit, 0, element, segment, bytes.data(), static_cast<int>(bytes.size()), &length) < 0)
+    if (DataBaseSegmensRead(kPlanDataFieldUnit, 0, element, segment, bytes.data(), static_cast<int>(bytes.size()), &length) < 0)
       return {};
     bytes.resize(static_cast<size_t>(length));
     return bytes;
@@ -196,7 +196,7 @@ TEST_F(PlanDataTest, PlacesOfANewerProgramMakeTheFieldStoreReadOnly) {
     SCOPED_TRACE(version);
     hubrix_double::Reset();
     standin::ui::ClearEvents();
-    DataBaseUnitClose(kFieldUnit);
+    DataBaseUnitClose(kPlanDataFieldUnit);
     ASSERT_EQ(OpenFieldDataFile(nullptr, 0), 0);
     WriteHeader(1, version);
     Write(2, 2, std::vector<uint8_t>(4722, 0));
@@ -593,7 +593,7 @@ TEST_F(PlanDataTest, TheRegisterIsSavedOnlyWhenChanged) {
   EXPECT_EQ(SaveDeviceNumberRegister(), 0);
   EXPECT_EQ(tabulon::testing::CountCalls("DataBaseSegmensWrite"), 0);
   // A field store that never had a register gets one.
-  EXPECT_EQ(DataBaseCheck(kFieldUnit, 0, 11), -TABULON_ERROR_NO_ELEMENT);
+  EXPECT_EQ(DataBaseCheck(kPlanDataFieldUnit, 0, 11), -TABULON_ERROR_NO_ELEMENT);
   EXPECT_EQ(TakeFreeDeviceNumber(), 1);
   EXPECT_GE(SaveDeviceNumberRegister(), 0);
   EXPECT_EQ(tabulon::testing::CountCalls("DataBaseSegmensWrite"), 1);

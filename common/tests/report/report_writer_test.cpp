@@ -14,6 +14,7 @@
 #include <standin/resources.h>
 
 #include <testsupport/module_fixture.h>
+#include <testsupport/scratch.h>
 
 #include "common/project/designation_tools.h"
 #include "common/report/error_report.h"
@@ -400,8 +401,7 @@ TEST_F(ReportWriterTest, TheSummaryDialogEditsCopies) {
 }
 
 TEST_F(ReportWriterTest, TheFrameworksResourcesHoldTheDialogAndTheTexts) {
-  const std::string here = __FILE__;
-  std::ifstream in(here.substr(0, here.rfind('/')) + "/../../res/Common.rc", std::ios::binary);
+  std::ifstream in(testsupport::SourceDir() + "/common/res/Common.rc", std::ios::binary);
   std::stringstream script;
   script << in.rdbuf();
   ASSERT_FALSE(script.str().empty());

@@ -15,7 +15,7 @@
 namespace {
 
 const char kRoot[] = "C:\\";
-const char kDatabase[] = "C:\\Db\\project.sqlite";
+const char kSqliteLayerDatabase[] = "C:\\Db\\project.sqlite";
 
 class SqliteLayerTest : public testsupport::ModuleFixture {
  protected:
@@ -62,16 +62,16 @@ class SqliteLayerTest : public testsupport::ModuleFixture {
   }
   void CreateWith(const std::string& script) {
     Script("base", script);
-    ASSERT_EQ(OpenSqliteDatabase(mainWindow, kDatabase, kRoot, "base", 0, 1), 1);
+    ASSERT_EQ(OpenSqliteDatabase(mainWindow, kSqliteLayerDatabase, kRoot, "base", 0, 1), 1);
   }
 };
 
 TEST_F(SqliteLayerTest, AMissingFileWithoutTheCreateFlagGivesZeroAndNoBox) {
-  EXPECT_EQ(OpenSqliteDatabase(mainWindow, kDatabase, kRoot, "base", 0, 0), 0);
+  EXPECT_EQ(OpenSqliteDatabase(mainWindow, kSqliteLayerDatabase, kRoot, "base", 0, 0), 0);
   EXPECT_TRUE(Boxes().empty());
   EXPECT_TRUE(LogMessages().empty());
   EXPECT_FALSE(root->Exists("Db/project.sqlite"));
-  EXPECT_EQ(common::SqlSlot(0).path, kDatabase);
+  EXPECT_EQ(common::SqlSlot(0).path, kSqliteLayerDatabase);
   EXPECT_EQ(common::SqlSlot(0).kind, "No Type");
   EXPECT_EQ(common::SqlSlot(0).versionName, "Vx.xx");
   EXPECT_EQ(common::SqlSlot(0).versionDate, "2000.00.00");
@@ -119,7 +119,7 @@ TEST_F(SqliteLayerTest, AFailingScriptLeavesTheDatabaseAsItWas) {
     EXPECT_EQ(log[0], "SQL Script file execute error: [002]");
     EXPECT_EQ(hubrix_double::CallsOf("SystemLogMap")[0].texts[1],
               "C:\\ZarvoWin32\\Strovan\\config\\sql\\broken-sqlite.sql");
-    EXPECT_EQ(log[1], std::string(kDatabase) + "; Vx.xx [2000.00.00] 0: " + c.box) << "the detailed entry";
+    EXPECT_EQ(log[1], std::string(kSqliteLayerDatabase) + "; Vx.xx [2000.00.00] 0: " + c.box) << "the detailed entry";
   }
 }
 
@@ -141,12 +141,12 @@ TEST_F(SqliteLayerTest, WithoutAnOwnerFailuresGoToTheReport) {
 }
 
 TEST_F(SqliteLayerTest, AMissingScriptIsShownInABox) {
-  EXPECT_EQ(OpenSqliteDatabase(mainWindow, kDatabase, kRoot, "nowhere", 0, 1), 0);
+  EXPECT_EQ(OpenSqliteDatabase(mainWindow, kSqliteLayerDatabase, kRoot, "nowhere", 0, 1), 0);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Error: SQL Script file not found: [001]"});
   EXPECT_EQ(LogMessages(), std::vector<std::string>{"SQL Script file not found: [001]"});
   EXPECT_FALSE(root->Exists("Db/project.sqlite")) << "a database whose creation failed is not left behind";
   Script("nowhere", "CREATE TABLE A (X);");
-  EXPECT_EQ(OpenSqliteDatabase(mainWindow, kDatabase, kRoot, "nowhere", 0, 1), 1) << "and is created next time";
+  EXPECT_EQ(OpenSqliteDatabase(mainWindow, kSqliteLayerDatabase, kRoot, "nowhere", 0, 1), 1) << "and is created next time";
 }
 
 TEST_F(SqliteLayerTest, AnOpenThatFailsIsReported) {
@@ -182,7 +182,7 @@ TEST_F(SqliteLayerTest, TheVersionCheck) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rows);
-    DeleteFileA(kDatabase);
+    DeleteFileA(kSqliteLayerDatabase);
     CreateWith(std::string("CREATE TABLE PROJECT (NAME TEXT PRIMARY KEY, VALUE);\nINSERT INTO PROJECT VALUES ") +
                c.rows + ";");
     int number = -1;

@@ -15,9 +15,9 @@
 namespace hubrixtest {
 namespace {
 
-constexpr int kUnit = 7;
-constexpr int kRecord = 161;
-constexpr int kHead = 7;
+constexpr int kPlanMarkersUnit = 7;
+constexpr int kPlanMarkersRecord = 161;
+constexpr int kPlanMarkersHead = 7;
 
 class PlanMarkersTest : public HubrixFixture {
  protected:
@@ -26,35 +26,35 @@ class PlanMarkersTest : public HubrixFixture {
     fs::create_directories(root->Host("Data"));
     StartWithoutDialog();
     short levels[] = {256, 255, 255, 0};
-    ASSERT_EQ(DataBaseUnitNewOpen(kUnit, "C:\\Data\\field.db", levels), 0);
+    ASSERT_EQ(DataBaseUnitNewOpen(kPlanMarkersUnit, "C:\\Data\\field.db", levels), 0);
   }
   void TearDown() override {
-    DataBaseUnitClose(kUnit);
+    DataBaseUnitClose(kPlanMarkersUnit);
     HubrixFixture::TearDown();
   }
 
   unsigned char* Set() { return reinterpret_cast<unsigned char*>(ond().plan_markers); }
-  const char* Name(int i) { return reinterpret_cast<const char*>(Set() + kHead + i * kRecord); }
-  int Sequence(int i) { return Set()[kHead + i * kRecord + 64]; }
+  const char* Name(int i) { return reinterpret_cast<const char*>(Set() + kPlanMarkersHead + i * kPlanMarkersRecord); }
+  int Sequence(int i) { return Set()[kPlanMarkersHead + i * kPlanMarkersRecord + 64]; }
   int Int(int i, int offset) {
     int v;
-    memcpy(&v, Set() + kHead + i * kRecord + offset, 4);
+    memcpy(&v, Set() + kPlanMarkersHead + i * kPlanMarkersRecord + offset, 4);
     return v;
   }
   void Name(int i, const char* name, int sequence) {
-    unsigned char* r = Set() + kHead + i * kRecord;
+    unsigned char* r = Set() + kPlanMarkersHead + i * kPlanMarkersRecord;
     memset(r, 0, 64);
     strcpy(reinterpret_cast<char*>(r), name);
     r[64] = static_cast<unsigned char>(sequence);
   }
   int SegmentCount() {
     int count = -1;
-    DataBaseGetSegmens(kUnit, 0, 13, &count, nullptr, 0);
+    DataBaseGetSegmens(kPlanMarkersUnit, 0, 13, &count, nullptr, 0);
     return count;
   }
   int SegmentLength() {
     int sizes[1] = {0}, count = 0;
-    DataBaseGetSegmens(kUnit, 0, 13, &count, sizes, 1);
+    DataBaseGetSegmens(kPlanMarkersUnit, 0, 13, &count, sizes, 1);
     return sizes[0];
   }
   void Template(const std::string& markers) {
@@ -66,7 +66,7 @@ class PlanMarkersTest : public HubrixFixture {
 };
 
 TEST_F(PlanMarkersTest, FieldWithoutSetGetsBuiltInMarkersAndTheFirstSaveStoresThem) {
-  LoadFieldMarkeredPlanState(kUnit);
+  LoadFieldMarkeredPlanState(kPlanMarkersUnit);
   EXPECT_STREQ(reinterpret_cast<const char*>(Set()), "V9.11");
   EXPECT_EQ(static_cast<int8_t>(Set()[6]), -1);
   const char* names[] = {"Bont\xE1s", "\xC9p\xEDt\xE9s", "Rekonstrukci\xF3", "1. Provizor \xE1llapot"};
@@ -80,36 +80,36 @@ TEST_F(PlanMarkersTest, FieldWithoutSetGetsBuiltInMarkersAndTheFirstSaveStoresTh
   EXPECT_EQ(Int(3, 89), 12) << "the fourth marker's brush type";
   EXPECT_EQ(Sequence(4), 0);
 
-  SaveFieldMarkeredPlanState(kUnit);
+  SaveFieldMarkeredPlanState(kPlanMarkersUnit);
   EXPECT_EQ(SegmentCount(), 0) << "an unchanged set is not written";
 
   Set()[6] = 2;  // the user chose a marker
-  SaveFieldMarkeredPlanState(kUnit);
+  SaveFieldMarkeredPlanState(kPlanMarkersUnit);
   EXPECT_EQ(SegmentCount(), 1);
-  EXPECT_EQ(SegmentLength(), kHead + 4 * kRecord) << "trimmed after the last named record (index 3)";
+  EXPECT_EQ(SegmentLength(), kPlanMarkersHead + 4 * kPlanMarkersRecord) << "trimmed after the last named record (index 3)";
 
   unsigned char saved[4837];
   memcpy(saved, Set(), sizeof saved);
   memset(Set(), 0x55, sizeof saved);
-  LoadFieldMarkeredPlanState(kUnit);
+  LoadFieldMarkeredPlanState(kPlanMarkersUnit);
   EXPECT_EQ(memcmp(Set(), saved, sizeof saved), 0) << "read back whole, the rest zero";
 }
 
 TEST_F(PlanMarkersTest, FailedWriteKeepsTheSetUnstoredAndTheNextSaveWrites) {
-  LoadFieldMarkeredPlanState(kUnit);
+  LoadFieldMarkeredPlanState(kPlanMarkersUnit);
   Set()[6] = 1;
-  SaveFieldMarkeredPlanState(kUnit);
+  SaveFieldMarkeredPlanState(kPlanMarkersUnit);
   Name(4, "Uj", 5);
-  tabulon::testing::FailWrite(kUnit, 1);
-  SaveFieldMarkeredPlanState(kUnit);
-  EXPECT_EQ(SegmentLength(), kHead + 4 * kRecord) << "the failed write changed nothing";
+  tabulon::testing::FailWrite(kPlanMarkersUnit, 1);
+  SaveFieldMarkeredPlanState(kPlanMarkersUnit);
+  EXPECT_EQ(SegmentLength(), kPlanMarkersHead + 4 * kPlanMarkersRecord) << "the failed write changed nothing";
   std::ifstream log(root->Host("ZarvoWin32/Strovan/Config/System.Map"));
   std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("Marker save"), std::string::npos) << "the failure is in the system log";
-  SaveFieldMarkeredPlanState(kUnit);
-  EXPECT_EQ(SegmentLength(), kHead + 5 * kRecord) << "the next save writes the changed set";
+  SaveFieldMarkeredPlanState(kPlanMarkersUnit);
+  EXPECT_EQ(SegmentLength(), kPlanMarkersHead + 5 * kPlanMarkersRecord) << "the next save writes the changed set";
   memset(Set(), 0, 4837);
-  LoadFieldMarkeredPlanState(kUnit);
+  LoadFieldMarkeredPlanState(kPlanMarkersUnit);
   EXPECT_STREQ(Name(4), "Uj");
 }
 
@@ -120,7 +120,7 @@ TEST_F(PlanMarkersTest, TemplateStandsInAndIsReadWithinItsLimits) {
       "<Marker Sequence=\"2\" OutLine=\"0\"></Marker>";
   for (int i = 2; i < 31; ++i) markers += "<Marker Name=\"M" + std::to_string(i) + "\" Sequence=\"3\"></Marker>";
   Template(markers);
-  LoadFieldMarkeredPlanState(kUnit);
+  LoadFieldMarkeredPlanState(kPlanMarkersUnit);
   EXPECT_STREQ(Name(0), "Egy");
   EXPECT_EQ(Sequence(0), 30) << "Sequence clamped to 1..30";
   EXPECT_EQ(Int(0, 65), 1) << "OutLine clamped to 0..1";
@@ -136,21 +136,21 @@ TEST_F(PlanMarkersTest, TemplateStandsInAndIsReadWithinItsLimits) {
   EXPECT_EQ(Sequence(29), 3) << "the 31st marker is skipped";
 
   // A stored set of another version gives way to the template as well.
-  DataBaseSegmensWrite(kUnit, 0, 13, 1, "V9.10\0", 7);
+  DataBaseSegmensWrite(kPlanMarkersUnit, 0, 13, 1, "V9.10\0", 7);
   memset(Set(), 0, 4837);
-  LoadFieldMarkeredPlanState(kUnit);
+  LoadFieldMarkeredPlanState(kPlanMarkersUnit);
   EXPECT_STREQ(Name(0), "Egy");
 }
 
 TEST_F(PlanMarkersTest, TemplateWithoutMarkersGivesTheBuiltInOnes) {
   Template("");
-  LoadFieldMarkeredPlanState(kUnit);
+  LoadFieldMarkeredPlanState(kPlanMarkersUnit);
   EXPECT_STREQ(Name(0), "Bont\xE1s");
   EXPECT_EQ(Sequence(3), 4);
 }
 
 TEST_F(PlanMarkersTest, WalkGivesTheMarkersOfThePageInListOrder) {
-  LoadFieldMarkeredPlanState(kUnit);
+  LoadFieldMarkeredPlanState(kPlanMarkersUnit);
   EXPECT_EQ(RewindMarkeredList(15), 0) << "only markers 0 and 1";
   Name(4, "Negy", 6);
   Name(5, "Ot", 5);
@@ -169,7 +169,7 @@ TEST_F(PlanMarkersTest, WalkGivesTheMarkersOfThePageInListOrder) {
   EXPECT_EQ(Sequence(6), 7) << "the walk works on a copy";
 
   // A stored Sequence beyond the list must not reach outside the order table.
-  Set()[kHead + 5 * kRecord + 64] = 200;
+  Set()[kPlanMarkersHead + 5 * kPlanMarkersRecord + 64] = 200;
   ASSERT_EQ(RewindMarkeredList(1 << 7), 1);
   EXPECT_EQ(NextMarkeredList(&marker), 0);
 }

@@ -8,18 +8,18 @@
 namespace hubrixtest {
 namespace {
 
-constexpr int kUnit = 14;
+constexpr int kTechnicalPlanDatabaseUnit = 14;
 
 class TechnicalPlanDatabaseTest : public HubrixFixture {
  protected:
   void SetUp() override {
     HubrixFixture::SetUp();
     const short levels[] = {1, 0, 0, 1, 0};
-    ASSERT_EQ(DataBaseUnitNewOpen(kUnit, "C:\\Muszaki.Dat", levels), 0);
-    DataBaseSetSegmens(kUnit, 0, 1, 1);
+    ASSERT_EQ(DataBaseUnitNewOpen(kTechnicalPlanDatabaseUnit, "C:\\Muszaki.Dat", levels), 0);
+    DataBaseSetSegmens(kTechnicalPlanDatabaseUnit, 0, 1, 1);
   }
   void TearDown() override {
-    DataBaseUnitClose(kUnit);
+    DataBaseUnitClose(kTechnicalPlanDatabaseUnit);
     HubrixFixture::TearDown();
   }
   static bool AllZero(const PlanEngineerRecord& r) {
@@ -35,13 +35,13 @@ TEST_F(TechnicalPlanDatabaseTest, WrittenRecordGetsItsSegmentAndTagAndReadsBack)
   memset(&record, 0x5A, sizeof record);
   record.communication_plan = 3;
   record.communication_page = 12;
-  EXPECT_GE(WritePlanEngineerRecord(kUnit, record), 0);
+  EXPECT_GE(WritePlanEngineerRecord(kTechnicalPlanDatabaseUnit, record), 0);
   int count = 0;
-  DataBaseGetSegmens(kUnit, 0, 1, &count, nullptr, 0);
+  DataBaseGetSegmens(kTechnicalPlanDatabaseUnit, 0, 1, &count, nullptr, 0);
   EXPECT_EQ(count, 2) << "the missing segment 2 was made";
 
   PlanEngineerRecord back;
-  EXPECT_GE(ReadPlanEngineerRecord(kUnit, &back), 0);
+  EXPECT_GE(ReadPlanEngineerRecord(kTechnicalPlanDatabaseUnit, &back), 0);
   EXPECT_STREQ(back.tag, PLAN_ENGINEER_TAG);
   EXPECT_EQ(back.communication_plan, 3);
   EXPECT_EQ(back.communication_page, 12);
@@ -52,23 +52,23 @@ TEST_F(TechnicalPlanDatabaseTest, WrittenRecordGetsItsSegmentAndTagAndReadsBack)
 TEST_F(TechnicalPlanDatabaseTest, RecordWithoutTagOrMissingReadsAsZeros) {
   PlanEngineerRecord back;
   memset(&back, 0x11, sizeof back);
-  ReadPlanEngineerRecord(kUnit, &back);
+  ReadPlanEngineerRecord(kTechnicalPlanDatabaseUnit, &back);
   EXPECT_TRUE(AllZero(back)) << "no segment 2";
 
-  DataBaseSetSegmens(kUnit, 0, 1, 2);
+  DataBaseSetSegmens(kTechnicalPlanDatabaseUnit, 0, 1, 2);
   PlanEngineerRecord foreign;
   memset(&foreign, 0, sizeof foreign);
   strcpy(foreign.tag, "Enginner-V7.00");
   foreign.communication_plan = 9;
-  ASSERT_GE(DataBaseSegmensWrite(kUnit, 0, 1, 2, &foreign, sizeof foreign), 0);
-  EXPECT_GE(ReadPlanEngineerRecord(kUnit, &back), 0);
+  ASSERT_GE(DataBaseSegmensWrite(kTechnicalPlanDatabaseUnit, 0, 1, 2, &foreign, sizeof foreign), 0);
+  EXPECT_GE(ReadPlanEngineerRecord(kTechnicalPlanDatabaseUnit, &back), 0);
   EXPECT_TRUE(AllZero(back)) << "another tag";
 }
 
 TEST_F(TechnicalPlanDatabaseTest, WriteToAMissingElementGivesTheDatabaseError) {
   PlanEngineerRecord record;
   memset(&record, 0, sizeof record);
-  EXPECT_LT(WritePlanEngineerRecord(kUnit + 1, record), 0) << "no unit open";
+  EXPECT_LT(WritePlanEngineerRecord(kTechnicalPlanDatabaseUnit + 1, record), 0) << "no unit open";
 }
 
 }  // namespace

@@ -15,31 +15,31 @@
 
 namespace {
 
-std::vector<std::string>* gLog = nullptr;
+std::vector<std::string>* gCtlCommonLog = nullptr;
 
 LRESULT CALLBACK ParentProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-  if (!gLog) return DefWindowProcA(h, msg, w, l);
+  if (!gCtlCommonLog) return DefWindowProcA(h, msg, w, l);
   switch (msg) {
-    case WM_COMMAND: gLog->push_back("cmd " + std::to_string(LOWORD(w)) + ":" + std::to_string(HIWORD(w))); return 0;
-    case WM_HSCROLL: gLog->push_back("hscroll " + std::to_string(LOWORD(w))); return 0;
-    case WM_VSCROLL: gLog->push_back("vscroll " + std::to_string(LOWORD(w)) + " " + std::to_string(HIWORD(w))); return 0;
+    case WM_COMMAND: gCtlCommonLog->push_back("cmd " + std::to_string(LOWORD(w)) + ":" + std::to_string(HIWORD(w))); return 0;
+    case WM_HSCROLL: gCtlCommonLog->push_back("hscroll " + std::to_string(LOWORD(w))); return 0;
+    case WM_VSCROLL: gCtlCommonLog->push_back("vscroll " + std::to_string(LOWORD(w)) + " " + std::to_string(HIWORD(w))); return 0;
     case WM_DRAWITEM: {
       auto* di = reinterpret_cast<DRAWITEMSTRUCT*>(l);
-      gLog->push_back("draw " + std::to_string(di->CtlID) + " " + std::to_string(di->itemState));
+      gCtlCommonLog->push_back("draw " + std::to_string(di->CtlID) + " " + std::to_string(di->itemState));
       return TRUE;
     }
     case WM_NOTIFY: {
       auto* hdr = reinterpret_cast<NMHDR*>(l);
-      if (hdr->code == TCN_SELCHANGING) return gLog->push_back("tab changing"), TRUE;  // keeps the tab
+      if (hdr->code == TCN_SELCHANGING) return gCtlCommonLog->push_back("tab changing"), TRUE;  // keeps the tab
       if (hdr->code == TTN_GETDISPINFOA) {
         auto* di = reinterpret_cast<NMTTDISPINFOA*>(l);
         strcpy(di->szText, "asked");
-        gLog->push_back("tip text " + std::to_string(hdr->idFrom));
+        gCtlCommonLog->push_back("tip text " + std::to_string(hdr->idFrom));
         return 0;
       }
-      if (hdr->code == TTN_SHOW) gLog->push_back("tip show");
-      if (hdr->code == TTN_POP) gLog->push_back("tip pop");
-      if (hdr->code == UDN_DELTAPOS) gLog->push_back("delta " + std::to_string(reinterpret_cast<NMUPDOWN*>(l)->iDelta));
+      if (hdr->code == TTN_SHOW) gCtlCommonLog->push_back("tip show");
+      if (hdr->code == TTN_POP) gCtlCommonLog->push_back("tip pop");
+      if (hdr->code == UDN_DELTAPOS) gCtlCommonLog->push_back("delta " + std::to_string(reinterpret_cast<NMUPDOWN*>(l)->iDelta));
       return 0;
     }
     default: return DefWindowProcA(h, msg, w, l);
@@ -57,11 +57,11 @@ struct Controls : ::testing::Test {
     RegisterClassA(&wc);
     parent = CreateWindowExA(0, "ControlParent", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr,
                              nullptr, nullptr);
-    gLog = &log;
+    gCtlCommonLog = &log;
     standin::ClearCallLog();
   }
   void TearDown() override {
-    gLog = nullptr;
+    gCtlCommonLog = nullptr;
     DestroyWindow(parent);
   }
   HWND Make(const char* cls, DWORD style, int id, const char* text = "", int w = 100, int h = 20) {

@@ -16,15 +16,15 @@ namespace {
 using standin::res::DialogItem;
 using standin::res::DialogTemplate;
 
-std::vector<std::string>* gLog = nullptr;
+std::vector<std::string>* gCtlEditLog = nullptr;
 
 INT_PTR CALLBACK LoggingProc(HWND, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_INITDIALOG) return FALSE;  // keeps the focus where it is
-  if (msg == WM_HELP && gLog) {
-    gLog->push_back("help " + std::to_string(reinterpret_cast<HELPINFO*>(lParam)->iCtrlId));
+  if (msg == WM_HELP && gCtlEditLog) {
+    gCtlEditLog->push_back("help " + std::to_string(reinterpret_cast<HELPINFO*>(lParam)->iCtrlId));
     return TRUE;
   }
-  if (msg != WM_COMMAND || !gLog) return FALSE;
+  if (msg != WM_COMMAND || !gCtlEditLog) return FALSE;
   const char* code = "?";
   switch (HIWORD(wParam)) {
     case EN_SETFOCUS: code = "EN_SETFOCUS"; break;
@@ -33,7 +33,7 @@ INT_PTR CALLBACK LoggingProc(HWND, UINT msg, WPARAM wParam, LPARAM lParam) {
     case EN_UPDATE: code = "EN_UPDATE"; break;
     case EN_MAXTEXT: code = "EN_MAXTEXT"; break;
   }
-  gLog->push_back(std::to_string(LOWORD(wParam)) + " " + code);
+  gCtlEditLog->push_back(std::to_string(LOWORD(wParam)) + " " + code);
   return TRUE;
 }
 
@@ -61,10 +61,10 @@ struct Edits : ::testing::Test {
                Edit(13, ES_MULTILINE | ES_WANTRETURN, 45), Edit(14, ES_PASSWORD, 90)};
     dlg = standin::ui::CreateDialogFromTemplate(t, nullptr, nullptr, LoggingProc, 0);
     ASSERT_TRUE(dlg);
-    gLog = &log;
+    gCtlEditLog = &log;
   }
   void TearDown() override {
-    gLog = nullptr;
+    gCtlEditLog = nullptr;
     DestroyWindow(dlg);
   }
   HWND Item(int id) { return GetDlgItem(dlg, id); }

@@ -17,11 +17,11 @@ namespace {
 using standin::res::DialogItem;
 using standin::res::DialogTemplate;
 
-std::vector<std::string>* gLog = nullptr;
+std::vector<std::string>* gCtlListsLog = nullptr;
 
-INT_PTR CALLBACK LoggingProc(HWND, UINT msg, WPARAM wParam, LPARAM) {
-  if (msg == WM_COMMAND && gLog)
-    gLog->push_back(std::to_string(LOWORD(wParam)) + ":" + std::to_string(HIWORD(wParam)));
+INT_PTR CALLBACK CtlListsLoggingProc(HWND, UINT msg, WPARAM wParam, LPARAM) {
+  if (msg == WM_COMMAND && gCtlListsLog)
+    gCtlListsLog->push_back(std::to_string(LOWORD(wParam)) + ":" + std::to_string(HIWORD(wParam)));
   return msg == WM_INITDIALOG ? FALSE : msg == WM_COMMAND;
 }
 
@@ -47,12 +47,12 @@ struct Lists : ::testing::Test {
     t.cy = 300;
     t.items = {Control("COMBOBOX", 20, CBS_DROPDOWN | CBS_SORT, 0), Control("COMBOBOX", 21, CBS_DROPDOWNLIST, 70),
                Control("LISTBOX", 30, LBS_NOTIFY | LBS_SORT, 140), Control("LISTBOX", 31, LBS_NOTIFY | LBS_EXTENDEDSEL, 210)};
-    dlg = standin::ui::CreateDialogFromTemplate(t, nullptr, nullptr, LoggingProc, 0);
+    dlg = standin::ui::CreateDialogFromTemplate(t, nullptr, nullptr, CtlListsLoggingProc, 0);
     ASSERT_TRUE(dlg);
-    gLog = &log;
+    gCtlListsLog = &log;
   }
   void TearDown() override {
-    gLog = nullptr;
+    gCtlListsLog = nullptr;
     DestroyWindow(dlg);
   }
   LRESULT Send(int id, UINT msg, WPARAM w, const char* text) {

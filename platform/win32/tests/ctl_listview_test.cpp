@@ -21,7 +21,7 @@ using standin::res::DialogItem;
 using standin::res::DialogTemplate;
 
 constexpr int kList = 40;
-std::vector<std::string>* gLog = nullptr;
+std::vector<std::string>* gCtlListviewLog = nullptr;
 bool gRefuseRow1 = false;
 int gDrawn = 0;
 char gDispText[32];
@@ -44,20 +44,20 @@ INT_PTR CALLBACK ListProc(HWND dlg, UINT msg, WPARAM, LPARAM lParam) {
       }
       return FALSE;
     case LVN_ITEMCHANGED:
-      if (gLog)
-        gLog->push_back("changed " + std::to_string(nm->iItem) + " " + std::to_string(nm->uOldState) + "->" +
+      if (gCtlListviewLog)
+        gCtlListviewLog->push_back("changed " + std::to_string(nm->iItem) + " " + std::to_string(nm->uOldState) + "->" +
                         std::to_string(nm->uNewState));
       return TRUE;
     case LVN_COLUMNCLICK:
-      if (gLog) gLog->push_back("column " + std::to_string(nm->iSubItem));
+      if (gCtlListviewLog) gCtlListviewLog->push_back("column " + std::to_string(nm->iSubItem));
       return TRUE;
     case LVN_KEYDOWN: {
       auto* kd = reinterpret_cast<NMLVKEYDOWN*>(lParam);
-      if (gLog) gLog->push_back("key " + std::to_string(kd->wVKey) + " " + std::to_string(kd->flags));
+      if (gCtlListviewLog) gCtlListviewLog->push_back("key " + std::to_string(kd->wVKey) + " " + std::to_string(kd->flags));
       return TRUE;
     }
     case NM_CLICK:
-      if (gLog) gLog->push_back("click " + std::to_string(reinterpret_cast<NMITEMACTIVATE*>(lParam)->iItem));
+      if (gCtlListviewLog) gCtlListviewLog->push_back("click " + std::to_string(reinterpret_cast<NMITEMACTIVATE*>(lParam)->iItem));
       return TRUE;
     case LVN_GETDISPINFOA: {
       auto* di = reinterpret_cast<NMLVDISPINFOA*>(lParam);
@@ -87,10 +87,10 @@ struct ListViews : ::testing::Test {
     t.items = {it};
     dlg = standin::ui::CreateDialogFromTemplate(t, nullptr, nullptr, ListProc, 0);
     list = GetDlgItem(dlg, kList);
-    gLog = &log;
+    gCtlListviewLog = &log;
   }
   void TearDown() override {
-    gLog = nullptr;
+    gCtlListviewLog = nullptr;
     gRefuseRow1 = false;
     if (dlg) DestroyWindow(dlg);
   }

@@ -11,21 +11,21 @@
 
 namespace {
 
-std::vector<std::string>* gLog = nullptr;
+std::vector<std::string>* gCtlTreeviewLog = nullptr;
 bool gRefuseExpand = false;
 
-LRESULT CALLBACK ParentProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+LRESULT CALLBACK CtlTreeviewParentProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
   if (msg == WM_NOTIFY) {
     auto* nm = reinterpret_cast<NMTREEVIEWA*>(l);
     switch (nm->hdr.code) {
       case TVN_SELCHANGEDA:
-        if (gLog) gLog->push_back("selchanged " + std::to_string(nm->itemNew.lParam));
+        if (gCtlTreeviewLog) gCtlTreeviewLog->push_back("selchanged " + std::to_string(nm->itemNew.lParam));
         return 0;
       case TVN_ITEMEXPANDINGA:
-        if (gLog) gLog->push_back("expanding " + std::to_string(nm->itemNew.lParam));
+        if (gCtlTreeviewLog) gCtlTreeviewLog->push_back("expanding " + std::to_string(nm->itemNew.lParam));
         return gRefuseExpand;
       case TVN_DELETEITEMA:
-        if (gLog) gLog->push_back("deleted " + std::to_string(nm->itemOld.lParam));
+        if (gCtlTreeviewLog) gCtlTreeviewLog->push_back("deleted " + std::to_string(nm->itemOld.lParam));
         return 0;
       default: return 0;
     }
@@ -39,16 +39,16 @@ struct Trees : ::testing::Test {
   void SetUp() override {
     InitCommonControls();
     WNDCLASSA wc{};
-    wc.lpfnWndProc = ParentProc;
+    wc.lpfnWndProc = CtlTreeviewParentProc;
     wc.lpszClassName = "TreeParent";
     RegisterClassA(&wc);
     parent = CreateWindowExA(0, "TreeParent", "", WS_OVERLAPPEDWINDOW, 0, 0, 300, 300, nullptr, nullptr, nullptr, nullptr);
     tree = CreateWindowExA(0, WC_TREEVIEWA, "", WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS, 0, 0, 200, 200, parent,
                            reinterpret_cast<HMENU>(7), nullptr, nullptr);
-    gLog = &log;
+    gCtlTreeviewLog = &log;
   }
   void TearDown() override {
-    gLog = nullptr;
+    gCtlTreeviewLog = nullptr;
     gRefuseExpand = false;
     DestroyWindow(parent);
   }

@@ -48,7 +48,7 @@ DialogTemplate EditBox(const char* name = "EditBox") {
   return t;
 }
 
-std::vector<std::string>* gLog = nullptr;
+std::vector<std::string>* gDlgModalLog = nullptr;
 std::string gText;
 
 std::string CodeName(int code) {
@@ -66,11 +66,11 @@ std::string CodeName(int code) {
 // IDCANCEL.
 INT_PTR CALLBACK EditProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM) {
   if (msg == WM_INITDIALOG) {
-    if (gLog) gLog->push_back("WM_INITDIALOG");
+    if (gDlgModalLog) gDlgModalLog->push_back("WM_INITDIALOG");
     return TRUE;
   }
   if (msg != WM_COMMAND) return FALSE;
-  if (gLog) gLog->push_back(std::to_string(LOWORD(wParam)) + " " + CodeName(HIWORD(wParam)));
+  if (gDlgModalLog) gDlgModalLog->push_back(std::to_string(LOWORD(wParam)) + " " + CodeName(HIWORD(wParam)));
   if (LOWORD(wParam) == IDOK) {
     char text[64];
     GetDlgItemTextA(dlg, 102, text, sizeof text);
@@ -88,13 +88,13 @@ INT_PTR CALLBACK StubbornProc(HWND, UINT msg, WPARAM, LPARAM) { return msg == WM
 struct Dialogs : ::testing::Test {
   std::vector<std::string> log;
   void SetUp() override {
-    gLog = &log;
+    gDlgModalLog = &log;
     standin::ui::ClearQueue();
     standin::ui::ClearEvents();
     standin::ui::ClearFailures();
   }
   void TearDown() override {
-    gLog = nullptr;
+    gDlgModalLog = nullptr;
     standin::ui::SetStrict(false);
   }
 };

@@ -14,20 +14,20 @@ namespace {
 using standin::gdi::Call;
 using standin::gdi::DisplayList;
 
-std::vector<std::string>* gLog = nullptr;
+std::vector<std::string>* gGdiPaintLog = nullptr;
 LRESULT gEraseAnswer = 1;
 
 // Paints a small picture: a red frame, a line and a caption.
 LRESULT CALLBACK Painter(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_ERASEBKGND) {
-    if (gLog) gLog->push_back(wParam ? "erase with dc" : "erase");
+    if (gGdiPaintLog) gGdiPaintLog->push_back(wParam ? "erase with dc" : "erase");
     return gEraseAnswer;
   }
   if (msg == WM_PAINT) {
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hwnd, &ps);
-    if (gLog) {
-      gLog->push_back("paint " + std::to_string(ps.rcPaint.left) + "," + std::to_string(ps.rcPaint.top) + "," +
+    if (gGdiPaintLog) {
+      gGdiPaintLog->push_back("paint " + std::to_string(ps.rcPaint.left) + "," + std::to_string(ps.rcPaint.top) + "," +
                       std::to_string(ps.rcPaint.right) + "," + std::to_string(ps.rcPaint.bottom) +
                       (ps.fErase ? " erase" : ""));
     }
@@ -59,7 +59,7 @@ struct Painting : ::testing::Test {
   std::vector<std::string> log;
   HWND hwnd = nullptr;
   void SetUp() override {
-    gLog = &log;
+    gGdiPaintLog = &log;
     gEraseAnswer = 1;
     WNDCLASSA wc{};
     wc.lpfnWndProc = Painter;
@@ -70,7 +70,7 @@ struct Painting : ::testing::Test {
   }
   void TearDown() override {
     DestroyWindow(hwnd);
-    gLog = nullptr;
+    gGdiPaintLog = nullptr;
   }
 };
 

@@ -13,13 +13,13 @@
 
 namespace {
 
-std::vector<std::string>* gLog = nullptr;
+std::vector<std::string>* gMenuTrackLog = nullptr;
 bool gGrayExitOnInit = false;
 
 // Logs the menu messages; draws an owner-drawn item as the text its item data points at.
 LRESULT CALLBACK Owner(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   auto log = [&](const std::string& s) {
-    if (gLog) gLog->push_back(s);
+    if (gMenuTrackLog) gMenuTrackLog->push_back(s);
   };
   switch (msg) {
     case WM_INITMENU:
@@ -58,7 +58,7 @@ struct Tracking : ::testing::Test {
   HWND hwnd = nullptr;
   HMENU bar = nullptr, file = nullptr, recent = nullptr;
   void SetUp() override {
-    gLog = &log;
+    gMenuTrackLog = &log;
     gGrayExitOnInit = false;
     standin::ui::ClearQueue();
     standin::ui::ClearEvents();
@@ -81,7 +81,7 @@ struct Tracking : ::testing::Test {
   void TearDown() override {
     DestroyWindow(hwnd);
     DestroyMenu(bar);
-    gLog = nullptr;
+    gMenuTrackLog = nullptr;
     standin::ui::SetStrict(false);
   }
   void Choose(INT_PTR id, const std::string& name = std::string()) {

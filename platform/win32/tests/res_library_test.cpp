@@ -15,7 +15,7 @@
 
 namespace {
 
-const char kScript[] =
+const char kResLibraryScript[] =
     "STRINGTABLE\n"
     "BEGIN\n"
     "  101, \"lap...\"\n"
@@ -51,7 +51,7 @@ struct Library : ::testing::Test {
   testsupport::ScratchRoot root;
   HMODULE module = nullptr;
   void SetUp() override {
-    root.WriteFile("ZarvoWin32/Strovan/TestHunRc.dll", kScript);
+    root.WriteFile("ZarvoWin32/Strovan/TestHunRc.dll", kResLibraryScript);
     module = LoadLibraryA("C:\\ZARVOWIN32\\strovan\\TestHunRc.Dll");
     ASSERT_NE(module, nullptr);
   }

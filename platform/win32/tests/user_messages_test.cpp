@@ -12,12 +12,12 @@
 namespace {
 
 // A window class whose procedure writes every message it sees into a log.
-std::vector<std::string>* gLog = nullptr;
+std::vector<std::string>* gUserMessagesLog = nullptr;
 HWND gPeer = nullptr;
 
-LRESULT CALLBACK LoggingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (gLog && msg >= WM_USER) gLog->push_back("msg " + std::to_string(msg - WM_USER) + " " + std::to_string(wParam));
-  if (gLog && msg == WM_TIMER) gLog->push_back("timer " + std::to_string(wParam));
+LRESULT CALLBACK UserMessagesLoggingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (gUserMessagesLog && msg >= WM_USER) gUserMessagesLog->push_back("msg " + std::to_string(msg - WM_USER) + " " + std::to_string(wParam));
+  if (gUserMessagesLog && msg == WM_TIMER) gUserMessagesLog->push_back("timer " + std::to_string(wParam));
   if (msg == WM_USER + 1) {
     // A sent message that sends another one re-enters the procedure before returning.
     SendMessageA(hwnd, WM_USER + 2, wParam * 10, 0);
@@ -32,14 +32,14 @@ LRESULT CALLBACK LoggingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
 struct Windows : ::testing::Test {
   std::vector<std::string> log;
   void SetUp() override {
-    gLog = &log;
+    gUserMessagesLog = &log;
     WNDCLASSA wc{};
-    wc.lpfnWndProc = LoggingProc;
+    wc.lpfnWndProc = UserMessagesLoggingProc;
     wc.lpszClassName = "LoggingWindow";
     RegisterClassA(&wc);
   }
   void TearDown() override {
-    gLog = nullptr;
+    gUserMessagesLog = nullptr;
     gPeer = nullptr;
   }
   HWND Make() { return CreateWindowExA(0, "LoggingWindow", "t", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr); }

@@ -119,7 +119,7 @@ TEST_F(CableEditorTest, AnEndCodeMustNameAWorkspaceMaterial) {
   // A material store with one material "A-100" (element 4).
   const short levels[] = {1, 64, 2048, 8192, 0};
   common::MasterData().currentKind = 9;
-  ASSERT_GE(CreateMasterDataFile(10, kDataFolder, "Anyagok", levels, common::kMaterialSignature), 0);
+  ASSERT_GE(CreateMasterDataFile(10, kCableDataFolder, "Anyagok", levels, common::kMaterialSignature), 0);
   ASSERT_GE(DataBaseNameWrite(10, 3, 4, "M"), 0);
   ASSERT_GE(DataBaseSetSegmens(10, 3, 4, 3), 0);
   ASSERT_GE(AnyagSzamKI(10, 3, 4, "A-100"), 0);
@@ -143,8 +143,8 @@ TEST_F(CableEditorTest, DeletingATypeTakesItsConstructions) {
   EXPECT_EQ(BoxTexts()[0], "#107 K\xe1""bel t\xedpus= 'T' !\n");
   OpenForReading();
   char name[64];
-  EXPECT_LT(DataBaseNameRead(kReadUnit, 1, 1, name, sizeof name), 0);
-  for (int element : {1, 2}) EXPECT_LT(DataBaseNameRead(kReadUnit, 2, element, name, sizeof name), 0) << element;
+  EXPECT_LT(DataBaseNameRead(kCableReadUnit, 1, 1, name, sizeof name), 0);
+  for (int element : {1, 2}) EXPECT_LT(DataBaseNameRead(kCableReadUnit, 2, element, name, sizeof name), 0) << element;
   EXPECT_EQ(Segment(0, 1, 1).size(), 16u) << "an empty type list";
 }
 

@@ -28,10 +28,10 @@ using standin::ui::PickRow;
 using standin::ui::RunCode;
 using standin::ui::TypeText;
 
-constexpr char kDataFolder[] = "C:\\ZarvoWin32\\Data\\";
+constexpr char kCableDataFolder[] = "C:\\ZarvoWin32\\Data\\";
 constexpr char kCableStore[] = "C:\\ZarvoWin32\\Data\\Kabelek.Msf";
 constexpr int kCableUnit = 8;
-constexpr int kReadUnit = 30;
+constexpr int kCableReadUnit = 30;
 
 class CableEditorTest : public DatoraFixture {
  public:
@@ -43,11 +43,11 @@ class CableEditorTest : public DatoraFixture {
     common::MasterData().currentKind = 7;
     hubrix_double::SetResult("LoadOpticalDataBase", 1);
     const short levels[] = {1, 128, 8192, 0};
-    ASSERT_GE(CreateMasterDataFile(kCableUnit, kDataFolder, "Kabelek", levels, common::kCableSignature), 0);
+    ASSERT_GE(CreateMasterDataFile(kCableUnit, kCableDataFolder, "Kabelek", levels, common::kCableSignature), 0);
     DataBaseUnitClose(kCableUnit);
   }
   void TearDown() override {
-    for (int unit : {kReadUnit, kCableUnit, 10}) {
+    for (int unit : {kCableReadUnit, kCableUnit, 10}) {
       DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
       DataBaseUnitClose(unit);
     }
@@ -73,12 +73,12 @@ class CableEditorTest : public DatoraFixture {
       for (const std::string& c : constructions) Name(c);
     });
   }
-  static void OpenForReading() { ASSERT_GE(DataBaseUnitOpen(kReadUnit, kCableStore, 0), 0); }
-  static void CloseReading() { DataBaseUnitClose(kReadUnit); }
+  static void OpenForReading() { ASSERT_GE(DataBaseUnitOpen(kCableReadUnit, kCableStore, 0), 0); }
+  static void CloseReading() { DataBaseUnitClose(kCableReadUnit); }
   static std::string Segment(int level, int element, int segment) {
     std::vector<char> buffer(8192);
     int length = 0;
-    if (DataBaseSegmensRead(kReadUnit, level, element, segment, buffer.data(), static_cast<int>(buffer.size()),
+    if (DataBaseSegmensRead(kCableReadUnit, level, element, segment, buffer.data(), static_cast<int>(buffer.size()),
                             &length) < 0)
       return std::string();
     return std::string(buffer.data(), static_cast<size_t>(length));

@@ -84,7 +84,7 @@ TEST_F(CableTakeOverTest, ANewConstructionGetsTheSourcesNumberRecordAndCost) {
   RunEditor({ClickOn(1219)});
   OpenForReading();
   char name[32] = {0};
-  ASSERT_GE(DataBaseNameRead(kReadUnit, 2, 5, name, sizeof name), 0) << "the source's element number";
+  ASSERT_GE(DataBaseNameRead(kCableReadUnit, 2, 5, name, sizeof name), 0) << "the source's element number";
   EXPECT_STREQ(name, "4x10");
   EXPECT_EQ(Segment(2, 5, 2), std::string("\x01\x00", 2)) << "under the current type";
   const CableTypeRecord r = StoredRecord(5);

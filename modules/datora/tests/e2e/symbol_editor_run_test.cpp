@@ -24,9 +24,9 @@
 
 namespace {
 
-bool Exists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
+bool SymbolEditorRunExists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
 
-std::string ReadAll(const std::string& path) {
+std::string SymbolEditorRunReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -34,7 +34,7 @@ std::string ReadAll(const std::string& path) {
 TEST(DatoraInTheHost, TheSymbolEditorMakesDrawsSavesAndRenamesSymbols) {
   const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
   for (const char* file : {"Hubrix.Dll", "Datora.Dll"})
-    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+    if (!SymbolEditorRunExists(strovan + file)) GTEST_SKIP() << file << " is not built";
   testsupport::ScratchRoot root;
   root.CopyInstallation();
   std::filesystem::create_directories(root.Host("ZarvoWin32/Data"));
@@ -78,11 +78,11 @@ TEST(DatoraInTheHost, TheSymbolEditorMakesDrawsSavesAndRenamesSymbols) {
 
   // The second run opened on the renamed symbol (an empty sheet), then stepped back to "Nyitó";
   // its state file names that one now.
-  const std::string state = ReadAll(root.Host("ZarvoWin32/Data/Radadevo.Sta"));
+  const std::string state = SymbolEditorRunReadAll(root.Host("ZarvoWin32/Data/Radadevo.Sta"));
   ASSERT_EQ(state.size(), 96u);
   EXPECT_EQ(state[1], 1);
   EXPECT_STREQ(state.c_str() + 3, "Ny\xedt\xf3");
-  EXPECT_EQ(ReadAll(root.Host("ZarvoWin32/Tmp/Zaro2.svg")).find("<polyline"), std::string::npos);
+  EXPECT_EQ(SymbolEditorRunReadAll(root.Host("ZarvoWin32/Tmp/Zaro2.svg")).find("<polyline"), std::string::npos);
 
   ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Data\\Radadevo.Msf", 0), 0);
   int16_t count = 0;
@@ -101,7 +101,7 @@ TEST(DatoraInTheHost, TheSymbolEditorMakesDrawsSavesAndRenamesSymbols) {
   EXPECT_EQ(buffer[15], 2) << "a line record";
   DataBaseUnitClose(30);
   // "Nyitó" in the editor: its sheet holds the line.
-  const std::string svg = ReadAll(root.Host("ZarvoWin32/Tmp/Nyito.svg"));
+  const std::string svg = SymbolEditorRunReadAll(root.Host("ZarvoWin32/Tmp/Nyito.svg"));
   EXPECT_NE(svg.find("<polyline"), std::string::npos) << svg;
   // The circuit symbol's own sheet: 30 x 30 around the origin, not the host's page.
   EXPECT_NE(svg.find("width=\"30mm\" height=\"30mm\" viewBox=\"-15 0 30 30\""), std::string::npos) << svg;
@@ -142,7 +142,7 @@ class FrameChoiceInTheHost : public ::testing::Test {
   void SetUp() override {
     const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
     for (const char* file : {"Hubrix.Dll", "Datora.Dll"})
-      if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+      if (!SymbolEditorRunExists(strovan + file)) GTEST_SKIP() << file << " is not built";
     root_.CopyInstallation();
     std::filesystem::create_directories(root_.Host("ZarvoWin32/Data"));
     root_.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
@@ -223,18 +223,18 @@ TEST_F(CabinetInTheHost, TheNamedViewCarriesThePlanAndTheCardAndTheViewsWindowSh
       "stop\n";
   ASSERT_EQ(Run(script), host::kExitOk) << err_.str() << out_.str();
   // The card's lines as painted (UTF-8): the cabinet's data and its one named view.
-  const std::string cards = ReadAll(root_.Host("ZarvoWin32/Tmp/Cards.txt"));
+  const std::string cards = SymbolEditorRunReadAll(root_.Host("ZarvoWin32/Tmp/Cards.txt"));
   EXPECT_NE(cards.find("Szekr\xc3\xa9ny A\n"), std::string::npos) << cards;
   EXPECT_NE(cards.find("X-B-00001\n"), std::string::npos) << cards;
   EXPECT_NE(cards.find("N\xc3\xa9zetek:\n1\n"), std::string::npos) << cards;
   // The plan's view: its tab green as the current one, its row in the views window light green
   // with the plan's lines, the plan drawn on the view.
-  EXPECT_NE(ReadAll(root_.Host("ZarvoWin32/Tmp/Tabs.svg")).find("fill=\"#ceffce\""), std::string::npos);
-  const std::string views = ReadAll(root_.Host("ZarvoWin32/Tmp/Views.svg"));
+  EXPECT_NE(SymbolEditorRunReadAll(root_.Host("ZarvoWin32/Tmp/Tabs.svg")).find("fill=\"#ceffce\""), std::string::npos);
+  const std::string views = SymbolEditorRunReadAll(root_.Host("ZarvoWin32/Tmp/Views.svg"));
   EXPECT_NE(views.find("fill=\"#d0f0d0\""), std::string::npos) << views;
   EXPECT_NE(views.find(">Bels\xc5\x91<"), std::string::npos) << views;
   EXPECT_NE(views.find("Lemez kiv\xc3\xa1g\xc3\xa1sterv"), std::string::npos) << views;
-  EXPECT_NE(ReadAll(root_.Host("ZarvoWin32/Tmp/Plan.svg")).find("<polyline"), std::string::npos);
+  EXPECT_NE(SymbolEditorRunReadAll(root_.Host("ZarvoWin32/Tmp/Plan.svg")).find("<polyline"), std::string::npos);
 }
 
 // The frames, the designation code, the group and the where-used check in one go: a frame of
@@ -304,7 +304,7 @@ TEST_F(FrameChoiceInTheHost, AFramedCircuitSymbolWithItsCodeAndGroupKeepsItsFram
   ASSERT_GE(DataBaseSegmensRead(30, 0, 1, 3, buffer.data(), static_cast<int>(buffer.size()), &length), 0);
   EXPECT_STREQ(buffer.data(), "Rel\xe9k");
   DataBaseUnitClose(30);
-  const std::string svg = ReadAll(root_.Host("ZarvoWin32/Tmp/Frame.svg"));
+  const std::string svg = SymbolEditorRunReadAll(root_.Host("ZarvoWin32/Tmp/Frame.svg"));
   EXPECT_NE(svg.find("points=\"-5,25 -5,5 5,5 5,25 -5,25\""), std::string::npos) << "the rectangle: " << svg;
   EXPECT_NE(svg.find(">:1</text>"), std::string::npos) << svg;
   EXPECT_NE(svg.find(">:2</text>"), std::string::npos) << svg;

@@ -21,7 +21,7 @@
 
 namespace {
 
-bool Exists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
+bool TerminalEditorRunExists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
 
 // A segment of an element of the store open as unit 30, empty when it cannot be read.
 std::string Segment(int level, int element, int number) {
@@ -35,7 +35,7 @@ std::string Segment(int level, int element, int number) {
 TEST(DatoraInTheHost, TheTerminalEditorMakesATypeWithItsCodesAndKeepsItsSelection) {
   const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
   for (const char* file : {"Hubrix.Dll", "Datora.Dll", "SchemoraFacility.Dll"})
-    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+    if (!TerminalEditorRunExists(strovan + file)) GTEST_SKIP() << file << " is not built";
   testsupport::ScratchRoot root;
   datoratest::PrepareInstallation(root, false);
   ASSERT_TRUE(datoratest::RunScript(root,
@@ -99,7 +99,7 @@ TEST(DatoraInTheHost, TheTerminalEditorMakesATypeWithItsCodesAndKeepsItsSelectio
   ASSERT_GT(cost.size(), 15u);
   EXPECT_STREQ(cost.c_str() + 15, "Sorkapocs: Csavaros\r\n           WDU 2.5\r\n           1020080000");
   DataBaseUnitClose(30);
-  EXPECT_TRUE(Exists(root.Host("ZarvoWin32/Data/Sorkapoc.Sta")));
+  EXPECT_TRUE(TerminalEditorRunExists(root.Host("ZarvoWin32/Data/Sorkapoc.Sta")));
 }
 
 // The maker's catalogue before the editor in the qualified or manufacturer scope, with the real
@@ -114,7 +114,7 @@ TEST(DatoraInTheHost, TheTerminalEditorMakesATypeWithItsCodesAndKeepsItsSelectio
 TEST(DatoraInTheHost, TheMakersCatalogueLoadsShowsAPictureAndLeavesForTheEditor) {
   const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
   for (const char* file : {"Hubrix.Dll", "Datora.Dll", "SchemoraFacility.Dll", "Loadrix.dll"})
-    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+    if (!TerminalEditorRunExists(strovan + file)) GTEST_SKIP() << file << " is not built";
   testsupport::ScratchRoot root;
   datoratest::PrepareInstallation(root, true);
   ASSERT_TRUE(datoratest::RunScript(root,
@@ -138,7 +138,7 @@ TEST(DatoraInTheHost, TheMakersCatalogueLoadsShowsAPictureAndLeavesForTheEditor)
                  "expect-file C:\\ZarvoWin32\\Manufacturers\\Weidmuller-Terminal.Sta\n"
                  "expect-file C:\\ZarvoWin32\\Manufacturers\\Weidmuller-Sorkapoc.Sta\n"
                  "stop\n"));
-  EXPECT_FALSE(Exists(root.Host("ZarvoWin32/Tmp/Terminal-Picture.Jpg"))) << "deleted after viewing";
+  EXPECT_FALSE(TerminalEditorRunExists(root.Host("ZarvoWin32/Tmp/Terminal-Picture.Jpg"))) << "deleted after viewing";
 
   ASSERT_GE(DataBaseUnitOpen(30, "C:\\ZarvoWin32\\Manufacturers\\Weidmuller-Sorkapoc.Msf", 0), 0);
   // The loaded name "WDU" and the new name "N" with its type "T" and code "C".

@@ -21,8 +21,8 @@ using standin::ui::ClickOn;
 using standin::ui::RunCode;
 using standin::ui::TypeText;
 
-constexpr char kDataFolder[] = "C:\\ZarvoWin32\\Data\\";
-constexpr char kDeviceStore[] = "C:\\ZarvoWin32\\Data\\Keszulek.Msf";
+constexpr char kEditSignInDataFolder[] = "C:\\ZarvoWin32\\Data\\";
+constexpr char kEditSignInDeviceStore[] = "C:\\ZarvoWin32\\Data\\Keszulek.Msf";
 constexpr int kUnit = 20;
 
 class EditSignInTest : public DatoraFixture {
@@ -41,7 +41,7 @@ class EditSignInTest : public DatoraFixture {
   // A device store with five header segments and the bytes as its sign-in record.
   static void MakeStore(const std::string& record, int segments = 5) {
     const short levels[] = {2, 16, 16, 0};
-    ASSERT_EQ(DataBaseUnitNewOpen(kUnit, kDeviceStore, levels), 0);
+    ASSERT_EQ(DataBaseUnitNewOpen(kUnit, kEditSignInDeviceStore, levels), 0);
     ASSERT_GE(DataBaseSetSegmens(kUnit, 0, 1, segments), 0);
     ASSERT_GE(DataBaseNameWrite(kUnit, 0, 1, "AparatDataBase for Brinvexo STROVAN V9.3"), 0);
     if (!record.empty()) ASSERT_GE(DataBaseSegmensWrite(kUnit, 0, 1, 5, record.data(), static_cast<int>(record.size())), 0);
@@ -55,7 +55,7 @@ class EditSignInTest : public DatoraFixture {
     return std::string(reinterpret_cast<const char*>(&r), sizeof r);
   }
   static std::string StoredRecord() {
-    EXPECT_GE(DataBaseUnitOpen(kUnit, kDeviceStore, 0), 0);
+    EXPECT_GE(DataBaseUnitOpen(kUnit, kEditSignInDeviceStore, 0), 0);
     std::vector<char> buffer(1024);
     int length = 0;
     DataBaseSegmensRead(kUnit, 0, 1, 5, buffer.data(), static_cast<int>(buffer.size()), &length);
@@ -264,7 +264,7 @@ TEST_F(EditSignInTest, TheFirstUserNamesTheOthersAndChangesTheOwnPassword) {
   ASSERT_EQ(boxes.size(), 1u) << "the wrong password before the list";
   EXPECT_EQ(boxes[0].numbers[2], 1908);
   EXPECT_EQ(ond->user_flags & datora::kSignedInForEditing, datora::kSignedInForEditing);
-  ASSERT_GE(DataBaseUnitOpen(kUnit, kDeviceStore, 0), 0);
+  ASSERT_GE(DataBaseUnitOpen(kUnit, kEditSignInDeviceStore, 0), 0);
   datora::EditSignInRecord r;
   EXPECT_EQ(datora::LoadSignInRecord(kUnit, &r), datora::kSignInRecordLoaded);
   DataBaseUnitClose(kUnit);
@@ -287,7 +287,7 @@ TEST_F(EditSignInTest, ASecondUserChangesOnlyTheOwnPassword) {
   standin::ui::AnswerNextDialog("PassWordOnceMoreBox", IDOK, {TypeText(103, "masik2")});
   EXPECT_EQ(Open(), 1);
   EXPECT_EQ(Dialogs("FirstUserModificBox"), 0);
-  ASSERT_GE(DataBaseUnitOpen(kUnit, kDeviceStore, 0), 0);
+  ASSERT_GE(DataBaseUnitOpen(kUnit, kEditSignInDeviceStore, 0), 0);
   EXPECT_EQ(datora::LoadSignInRecord(kUnit, &r), datora::kSignInRecordLoaded);
   DataBaseUnitClose(kUnit);
   EXPECT_TRUE(datora::EntryPasswordMatches(r.entries[1], "masik2"));

@@ -17,7 +17,7 @@ namespace datoratest {
 namespace {
 
 constexpr char kStore[] = "C:\\ZarvoWin32\\Data\\Keszulek.Msf";
-constexpr int kUnit = 20;
+constexpr int kSignInRecordKillUnit = 20;
 
 class SignInRecordKillTest : public DatoraFixture {
  protected:
@@ -26,15 +26,15 @@ class SignInRecordKillTest : public DatoraFixture {
     memset(&r, 0, sizeof r);
     snprintf(r.entries[0].name, sizeof r.entries[0].name, "User%05d", round);
     snprintf(r.entries[1].name, sizeof r.entries[1].name, "User%05d", round);
-    if (DataBaseUnitOpen(kUnit, kStore, 1) < 0) return false;
-    const int saved = datora::SaveSignInRecord(kUnit, r);
-    return DataBaseUnitClose(kUnit) >= 0 && saved == 1;
+    if (DataBaseUnitOpen(kSignInRecordKillUnit, kStore, 1) < 0) return false;
+    const int saved = datora::SaveSignInRecord(kSignInRecordKillUnit, r);
+    return DataBaseUnitClose(kSignInRecordKillUnit) >= 0 && saved == 1;
   }
   static void CheckStore() {
-    ASSERT_GE(DataBaseUnitOpen(kUnit, kStore, 0), 0);
+    ASSERT_GE(DataBaseUnitOpen(kSignInRecordKillUnit, kStore, 0), 0);
     datora::EditSignInRecord r;
-    EXPECT_EQ(datora::LoadSignInRecord(kUnit, &r), datora::kSignInRecordLoaded);
-    DataBaseUnitClose(kUnit);
+    EXPECT_EQ(datora::LoadSignInRecord(kSignInRecordKillUnit, &r), datora::kSignInRecordLoaded);
+    DataBaseUnitClose(kSignInRecordKillUnit);
     EXPECT_EQ(std::string(r.entries[0].name).rfind("User", 0), 0u) << r.entries[0].name;
     EXPECT_STREQ(r.entries[0].name, r.entries[1].name) << "both of one round";
   }
@@ -43,9 +43,9 @@ class SignInRecordKillTest : public DatoraFixture {
 
 TEST_F(SignInRecordKillTest, AKilledSaveLeavesOneRoundsWholeRecord) {
   const short levels[] = {2, 16, 16, 0};
-  ASSERT_EQ(DataBaseUnitNewOpen(kUnit, kStore, levels), 0);
-  ASSERT_GE(DataBaseSetSegmens(kUnit, 0, 1, 5), 0);
-  DataBaseUnitClose(kUnit);
+  ASSERT_EQ(DataBaseUnitNewOpen(kSignInRecordKillUnit, kStore, levels), 0);
+  ASSERT_GE(DataBaseSetSegmens(kSignInRecordKillUnit, 0, 1, 5), 0);
+  DataBaseUnitClose(kSignInRecordKillUnit);
   ASSERT_TRUE(WriteRound(0));
   for (int i = 0; i < 10; ++i) {
     const useconds_t pause = static_cast<useconds_t>((i * 13007) % 120000);

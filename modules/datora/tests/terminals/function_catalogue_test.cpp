@@ -19,8 +19,8 @@
 namespace datoratest {
 namespace {
 
-constexpr int kUnit = 20;
-constexpr char kStore[] = "C:\\ZarvoWin32\\Data\\Katalog.Msf";
+constexpr int kFunctionCatalogueUnit = 20;
+constexpr char kFunctionCatalogueStore[] = "C:\\ZarvoWin32\\Data\\Katalog.Msf";
 
 std::string Head(int kind, int count, const char* version = "V9.10") {
   datora::FunctionCatalogueHead head = {};
@@ -93,15 +93,15 @@ class FunctionCatalogueTest : public DatoraFixture {
   void SetUp() override {
     DatoraFixture::SetUp();
     const short levels[] = {16, 16, 16, 16, 0};
-    ASSERT_GE(DataBaseUnitNewOpen(kUnit, kStore, levels), 0);
+    ASSERT_GE(DataBaseUnitNewOpen(kFunctionCatalogueUnit, kFunctionCatalogueStore, levels), 0);
   }
   void TearDown() override {
     datora::FreeFunctionCatalogue();
-    DataBaseUnitClose(kUnit);
+    DataBaseUnitClose(kFunctionCatalogueUnit);
     DatoraFixture::TearDown();
   }
   static void Store(int element, const std::string& bytes) {
-    ASSERT_GE(DataBaseSegmensWrite(kUnit, 0, element, 1, bytes.data(), static_cast<int>(bytes.size())), 0);
+    ASSERT_GE(DataBaseSegmensWrite(kFunctionCatalogueUnit, 0, element, 1, bytes.data(), static_cast<int>(bytes.size())), 0);
   }
 };
 
@@ -124,7 +124,7 @@ TEST_F(FunctionCatalogueTest, LoadsTheKindAndItsRecordsHoldingTheCountToTheBlock
   for (const Case& c : cases) {
     const int bytes = c.kind == 1 ? datora::kTerminalFunctionBytes : datora::kAccessoryFunctionBytes;
     Store(3, Head(c.kind, c.headCount) + Records(c.storedRecords, bytes));
-    ASSERT_EQ(datora::LoadFunctionCatalogue(kUnit, 3), c.kind) << c.headCount;
+    ASSERT_EQ(datora::LoadFunctionCatalogue(kFunctionCatalogueUnit, 3), c.kind) << c.headCount;
     const datora::LoadedCatalogue& loaded = datora::FunctionCatalogue();
     EXPECT_EQ(loaded.count, c.loaded);
     EXPECT_EQ(loaded.recordBytes, bytes);
@@ -142,23 +142,23 @@ TEST_F(FunctionCatalogueTest, RefusesWithoutReadingAndReportsBlocksItCannotUse) 
   Store(3, Head(1, 1) + Records(1, datora::kTerminalFunctionBytes));
   standin::ClearCallLog();
   EXPECT_EQ(datora::LoadFunctionCatalogue(8, 3), -1);
-  EXPECT_EQ(datora::LoadFunctionCatalogue(kUnit, 2), -1);
+  EXPECT_EQ(datora::LoadFunctionCatalogue(kFunctionCatalogueUnit, 2), -1);
   EXPECT_EQ(datora::FunctionCatalogue().block, nullptr);
   EXPECT_EQ(Beeps(), 0);
 
   // Another kind beeps.
   Store(4, Head(5, 1) + Records(1, datora::kAccessoryFunctionBytes));
-  EXPECT_EQ(datora::LoadFunctionCatalogue(kUnit, 4), -1);
+  EXPECT_EQ(datora::LoadFunctionCatalogue(kFunctionCatalogueUnit, 4), -1);
   EXPECT_EQ(Beeps(), 1);
   // A missing element gives the read's result; an empty head over an empty segment 0.
-  EXPECT_LT(datora::LoadFunctionCatalogue(kUnit, 9), 0);
-  ASSERT_GE(DataBaseSetSegmens(kUnit, 0, 6, 1), 0);
-  EXPECT_EQ(datora::LoadFunctionCatalogue(kUnit, 6), 0);
+  EXPECT_LT(datora::LoadFunctionCatalogue(kFunctionCatalogueUnit, 9), 0);
+  ASSERT_GE(DataBaseSetSegmens(kFunctionCatalogueUnit, 0, 6, 1), 0);
+  EXPECT_EQ(datora::LoadFunctionCatalogue(kFunctionCatalogueUnit, 6), 0);
 
   // A good load after failed ones; the next failed one leaves nothing loaded.
-  EXPECT_EQ(datora::LoadFunctionCatalogue(kUnit, 3), 1);
+  EXPECT_EQ(datora::LoadFunctionCatalogue(kFunctionCatalogueUnit, 3), 1);
   EXPECT_EQ(datora::FunctionCatalogue().count, 1);
-  EXPECT_EQ(datora::LoadFunctionCatalogue(kUnit, 4), -1);
+  EXPECT_EQ(datora::LoadFunctionCatalogue(kFunctionCatalogueUnit, 4), -1);
   EXPECT_EQ(datora::FunctionCatalogue().block, nullptr);
   EXPECT_EQ(datora::FunctionCatalogue().count, 0);
 }
@@ -168,7 +168,7 @@ TEST_F(FunctionCatalogueTest, RefusesWithoutReadingAndReportsBlocksItCannotUse) 
 // an accessory record is marked converted.
 TEST_F(FunctionCatalogueTest, AnOlderBlockIsConvertedToTheCurrentLayout) {
   Store(3, OldHead(1, 2) + OldTerminalRecord(0) + OldTerminalRecord(1));
-  ASSERT_EQ(datora::LoadFunctionCatalogue(kUnit, 3), 1);
+  ASSERT_EQ(datora::LoadFunctionCatalogue(kFunctionCatalogueUnit, 3), 1);
   const datora::LoadedCatalogue& c = datora::FunctionCatalogue();
   ASSERT_EQ(c.count, 2);
   EXPECT_EQ(c.blockBytes, 10 + 2 * 544);
@@ -197,7 +197,7 @@ TEST_F(FunctionCatalogueTest, AnOlderBlockIsConvertedToTheCurrentLayout) {
   std::string many = OldHead(2, 5000);
   for (int i = 0; i < 3830; ++i) many += OldAccessoryRecord(i);
   Store(4, many + std::string(500, '\x7f'));
-  ASSERT_EQ(datora::LoadFunctionCatalogue(kUnit, 4), 2);
+  ASSERT_EQ(datora::LoadFunctionCatalogue(kFunctionCatalogueUnit, 4), 2);
   ASSERT_EQ(c.count, 3830);
   EXPECT_EQ(GlobalSize(c.block), static_cast<SIZE_T>(10 + 3830 * 636));
   for (int i : {0, 3829}) {
@@ -220,7 +220,7 @@ TEST_F(FunctionCatalogueTest, AnOlderBlockIsConvertedToTheCurrentLayout) {
 
   // A short old segment leaves the records it lacks zero.
   Store(5, OldHead(3, 3) + OldAccessoryRecord(0));
-  ASSERT_EQ(datora::LoadFunctionCatalogue(kUnit, 5), 3);
+  ASSERT_EQ(datora::LoadFunctionCatalogue(kFunctionCatalogueUnit, 5), 3);
   ASSERT_EQ(c.count, 3);
   EXPECT_STREQ(reinterpret_cast<const char*>(c.Record(0) + 92), "feher");
   EXPECT_EQ(c.Record(2)[0], 0);
@@ -231,31 +231,31 @@ TEST_F(FunctionCatalogueTest, AnOlderBlockIsConvertedToTheCurrentLayout) {
   standin::ui::ClearEvents();
   standin::ResetAllocationFaults();
   standin::FailNthAllocation(2);
-  EXPECT_EQ(datora::LoadFunctionCatalogue(kUnit, 3), 0);
+  EXPECT_EQ(datora::LoadFunctionCatalogue(kFunctionCatalogueUnit, 3), 0);
   EXPECT_EQ(c.block, nullptr);
   EXPECT_EQ(c.count, 0);
   EXPECT_TRUE(standin::ui::Events().empty()) << standin::ui::Events()[0].name;
   standin::ResetAllocationFaults();
-  EXPECT_EQ(datora::LoadFunctionCatalogue(kUnit, 3), 1);
+  EXPECT_EQ(datora::LoadFunctionCatalogue(kFunctionCatalogueUnit, 3), 1);
 }
 
 TEST_F(FunctionCatalogueTest, TabTitlesStopAtTheFirstEmptyOrMissingName) {
   datora::CatalogueNameTable table;
-  ASSERT_GE(DataBaseNameWrite(kUnit, 0, 3, "A"), 0);
-  ASSERT_GE(DataBaseNameWrite(kUnit, 0, 4, "B-with-a-long-name"), 0);
-  ASSERT_GE(DataBaseNameWrite(kUnit, 0, 5, ""), 0);
-  ASSERT_GE(DataBaseNameWrite(kUnit, 0, 6, "D"), 0);
-  datora::ReadFunctionCatalogueNames(kUnit, true, &table);
+  ASSERT_GE(DataBaseNameWrite(kFunctionCatalogueUnit, 0, 3, "A"), 0);
+  ASSERT_GE(DataBaseNameWrite(kFunctionCatalogueUnit, 0, 4, "B-with-a-long-name"), 0);
+  ASSERT_GE(DataBaseNameWrite(kFunctionCatalogueUnit, 0, 5, ""), 0);
+  ASSERT_GE(DataBaseNameWrite(kFunctionCatalogueUnit, 0, 6, "D"), 0);
+  datora::ReadFunctionCatalogueNames(kFunctionCatalogueUnit, true, &table);
   ASSERT_EQ(table.count, 2);
   EXPECT_STREQ(table.entries[0].name, "A");
   EXPECT_EQ(table.entries[0].element, 3);
   EXPECT_STREQ(table.entries[1].name, "B-with-a-long-n");
   EXPECT_EQ(table.entries[1].element, 4);
 
-  ASSERT_GE(DataBaseNameWrite(kUnit, 0, 5, "C"), 0);
-  datora::ReadFunctionCatalogueNames(kUnit, true, &table);
+  ASSERT_GE(DataBaseNameWrite(kFunctionCatalogueUnit, 0, 5, "C"), 0);
+  datora::ReadFunctionCatalogueNames(kFunctionCatalogueUnit, true, &table);
   EXPECT_EQ(table.count, 4) << "element 7 does not exist";
-  datora::ReadFunctionCatalogueNames(kUnit, false, &table);
+  datora::ReadFunctionCatalogueNames(kFunctionCatalogueUnit, false, &table);
   EXPECT_EQ(table.count, 0);
 }
 

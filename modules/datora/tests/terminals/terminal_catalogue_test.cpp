@@ -39,7 +39,7 @@ using standin::ui::RunCode;
 using standin::ui::TypeText;
 
 constexpr char kMakerFolder[] = "C:\\ZarvoWin32\\Gyarto\\";
-constexpr int kUnit = 40;
+constexpr int kTerminalCatalogueUnit = 40;
 const short kLevels[] = {1, 256, 4096, 8192, 0};
 
 class TerminalCatalogueTest : public DatoraFixture {
@@ -62,14 +62,14 @@ class TerminalCatalogueTest : public DatoraFixture {
     ond->qualified_databases = table.get();
     ond->edit_permission = 1;
     CreateDirectoryA("C:\\ZarvoWin32\\UserSettings", nullptr);
-    ASSERT_GE(CreateMasterDataFile(kUnit, kMakerFolder, "Weidmuller-Sorkapoc", kLevels, common::kTerminalSignature), 0);
-    common::MasterData().currentUnit = kUnit;
+    ASSERT_GE(CreateMasterDataFile(kTerminalCatalogueUnit, kMakerFolder, "Weidmuller-Sorkapoc", kLevels, common::kTerminalSignature), 0);
+    common::MasterData().currentUnit = kTerminalCatalogueUnit;
   }
   void TearDown() override {
     datora::FreeTerminalEditorLists();
     ond->qualified_databases = nullptr;
     DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
-    DataBaseUnitClose(kUnit);
+    DataBaseUnitClose(kTerminalCatalogueUnit);
     DatoraFixture::TearDown();
   }
   static int Tabs(HWND dialog) { return static_cast<int>(SendDlgItemMessageA(dialog, 1651, TCM_GETITEMCOUNT, 0, 0)); }
@@ -103,9 +103,9 @@ class TerminalCatalogueTest : public DatoraFixture {
     datora::TerminalListItem other = {1, "Rugos"};
     ASSERT_GE(DataBaseNameWrite(kOtherUnit, 1, 1, "Rugos"), 0);
     ASSERT_GE(DataNameListKI(kOtherUnit, 0, sizeof other, &other, 1, 1), 0);
-    ASSERT_GE(DataBaseNameWrite(kUnit, 1, 1, "Csavaros"), 0);
+    ASSERT_GE(DataBaseNameWrite(kTerminalCatalogueUnit, 1, 1, "Csavaros"), 0);
     datora::TerminalListItem own = {1, "Csavaros"};
-    ASSERT_GE(DataNameListKI(kUnit, 0, sizeof own, &own, 1, 1), 0);
+    ASSERT_GE(DataNameListKI(kTerminalCatalogueUnit, 0, sizeof own, &own, 1, 1), 0);
   }
   std::unique_ptr<QualifiedDataBaseTable> table;
 };
@@ -125,8 +125,8 @@ TEST_F(TerminalCatalogueTest, MakerNamesAreLookedUpInTheTable) {
 
 TEST_F(TerminalCatalogueTest, AStoreWithoutAMakerTagShowsTwoTabsAndItsHelpHasNoMakerOffset) {
   strcpy(table->slots[QUALIFIED_SYMBOL_KINDS + 4 * QUALIFIED_MAKER_SLOTS].name, "WAGO");
-  ASSERT_GE(SetDataNewHiearc(kUnit, 0, 12), 0);
-  ASSERT_GE(DataBaseNameWrite(kUnit, 0, 3, "Funkciok"), 0);
+  ASSERT_GE(SetDataNewHiearc(kTerminalCatalogueUnit, 0, 12), 0);
+  ASSERT_GE(DataBaseNameWrite(kTerminalCatalogueUnit, 0, 3, "Funkciok"), 0);
   struct Case {
     int storeKind;
     int tabs;
@@ -350,24 +350,24 @@ TEST_F(TerminalCatalogueTest, TheAccessoryPageTakesTheAccessoryOfTheFunctionItem
   // accessory function catalogue's record.
   auto addAccessory = [] {
     std::vector<datora::TerminalListItem> names = {{2, "Veglap"}, {6, "Masik"}};
-    ASSERT_GE(DataNameListKI(kUnit, 0, sizeof names[0], names.data(), 2, 2), 0);
+    ASSERT_GE(DataNameListKI(kTerminalCatalogueUnit, 0, sizeof names[0], names.data(), 2, 2), 0);
     for (int level = 1; level <= 3; ++level)
-      ASSERT_GE(DataBaseNameWrite(kUnit, level, 5 + level, level == 1 ? "Masik" : level == 2 ? "X" : "Y"), 0);
+      ASSERT_GE(DataBaseNameWrite(kTerminalCatalogueUnit, level, 5 + level, level == 1 ? "Masik" : level == 2 ? "X" : "Y"), 0);
     datora::TerminalListItem type = {7, "X"};
-    ASSERT_GE(DataNameListKI(kUnit, 1, sizeof type, &type, 6, 1), 0);
+    ASSERT_GE(DataNameListKI(kTerminalCatalogueUnit, 1, sizeof type, &type, 6, 1), 0);
     datora::TerminalCodeList articles = {};
     memcpy(articles.tag, datora::kTerminalCodeTag, sizeof articles.tag);
     articles.items[0] = {8, "Y"};
-    ASSERT_GE(DataNameListKI_Version(kUnit, 2, sizeof(datora::TerminalListItem), &articles, 7, 1,
+    ASSERT_GE(DataNameListKI_Version(kTerminalCatalogueUnit, 2, sizeof(datora::TerminalListItem), &articles, 7, 1,
                                      datora::kTerminalCodeTag, sizeof datora::kTerminalCodeTag), 0);
     std::vector<uint8_t> block(10 + 636, 0);
     int length = 0;
-    ASSERT_GE(DataBaseSegmensRead(kUnit, 0, 4, 1, block.data(), static_cast<int>(block.size()), &length), 0);
+    ASSERT_GE(DataBaseSegmensRead(kTerminalCatalogueUnit, 0, 4, 1, block.data(), static_cast<int>(block.size()), &length), 0);
     const int16_t numbers[3] = {6, 7, 8};
     memcpy(&block[10 + 21], &numbers[0], 2);
     memcpy(&block[10 + 44], &numbers[1], 2);
     memcpy(&block[10 + 67], &numbers[2], 2);
-    ASSERT_GE(DataBaseSegmensWrite(kUnit, 0, 4, 1, block.data(), length), 0);
+    ASSERT_GE(DataBaseSegmensWrite(kTerminalCatalogueUnit, 0, 4, 1, block.data(), length), 0);
   };
   struct Case {
     std::vector<int> tabs;
@@ -458,7 +458,7 @@ TEST_F(TerminalCatalogueTest, TheEditorChangesToAnotherMakersDataBase) {
   for (const Case& c : cases) {
     hubrix_double::SetResult("ReOpenQualifiedDataBase_Manufacturer", c.reopened);
     hubrix_double::SetResult("LoadQualifiedDataBase_ManufacturerData", 0);
-    common::MasterData().currentUnit = kUnit;
+    common::MasterData().currentUnit = kTerminalCatalogueUnit;
     datora::FreeTerminalEditorLists();
     datora::TerminalEditor() = datora::TerminalEditorState();
     ASSERT_TRUE(datora::AllocTerminalEditorLists());
@@ -488,7 +488,7 @@ TEST_F(TerminalCatalogueTest, TheEditorChangesToAnotherMakersDataBase) {
       ASSERT_FALSE(saves.empty());
       EXPECT_EQ(saves.back().texts[0], "C:\\ZarvoWin32\\Gyarto\\WAGO-Sorkapoc.Sta") << "the closing saves the new one's";
     } else {
-      EXPECT_EQ(datora::TerminalEditor().unit, kUnit);
+      EXPECT_EQ(datora::TerminalEditor().unit, kTerminalCatalogueUnit);
     }
   }
   DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
@@ -502,11 +502,11 @@ TEST_F(TerminalCatalogueTest, TheCatalogueChangesToAnotherMakersDataBase) {
     int unit;
     const char* maker;
   };
-  const Case cases[] = {{kOtherUnit, kOtherUnit, "WAGO"}, {5, kUnit, "Weidmuller"}};
+  const Case cases[] = {{kOtherUnit, kOtherUnit, "WAGO"}, {5, kTerminalCatalogueUnit, "Weidmuller"}};
   for (const Case& c : cases) {
     hubrix_double::SetResult("ReOpenQualifiedDataBase_Manufacturer", c.reopened);
     hubrix_double::SetResult("LoadQualifiedDataBase_ManufacturerData", 0);
-    common::MasterData().currentUnit = kUnit;
+    common::MasterData().currentUnit = kTerminalCatalogueUnit;
     table->kinds[7].selected = 0;
     memset(table->kinds[7].name, 0, sizeof table->kinds[7].name);
     datora::FreeTerminalEditorLists();
@@ -656,9 +656,9 @@ TEST_F(TerminalCatalogueTest, ATypeNoLongerRecommendedIsDrawnFlaggedWithItsColum
          firstType = datora::TerminalEditor().types->items[0].name;
          uint8_t type[TERMINAL_TYPE_DATA_BYTES] = {0};
          int length = 0;
-         ASSERT_GE(DataBaseSegmensRead(kUnit, 2, element, 3, type, sizeof type, &length), 0);
+         ASSERT_GE(DataBaseSegmensRead(kTerminalCatalogueUnit, 2, element, 3, type, sizeof type, &length), 0);
          type[102] = 1;
-         ASSERT_GE(DataBaseSegmensWrite(kUnit, 2, element, 3, type, length), 0);
+         ASSERT_GE(DataBaseSegmensWrite(kTerminalCatalogueUnit, 2, element, 3, type, length), 0);
          HWND list = GetDlgItem(Page(d), 1408);
          standin::gdi::ClearPaintings();
          HDC dc = GetDC(list);
@@ -788,18 +788,18 @@ TEST_F(TerminalCatalogueTest, TheWebCatalogueAddressIsMadeOnlyFromAWebPrefixAndA
 // In a maker's database the generated article code carries the database's article prefix: the new
 // code element 42 of a store prefixed "ABC" gets "X-ABC-00042".
 TEST_F(TerminalCatalogueTest, ANewCodeOfAMakersDatabaseGetsItsArticlePrefix) {
-  for (int element = 1; element <= 41; ++element) ASSERT_GE(DataBaseNameWrite(kUnit, 3, element, "old"), 0);
+  for (int element = 1; element <= 41; ++element) ASSERT_GE(DataBaseNameWrite(kTerminalCatalogueUnit, 3, element, "old"), 0);
   datora::IdentityRecord record = {};
   memcpy(record.tag, "V10.0", 6);
   strcpy(record.articlePrefix, "ABC");
-  ASSERT_GE(DataBaseSegmensWrite(kUnit, 0, 1, datora::kIdentitySegment, &record, sizeof record), 0);
+  ASSERT_GE(DataBaseSegmensWrite(kTerminalCatalogueUnit, 0, 1, datora::kIdentitySegment, &record, sizeof record), 0);
   standin::ui::AnswerNextDialog("WeidmullerDataBox", 0, {ClickOn(1108)});
   standin::ui::AnswerNextDialog("SorkapocsBox", IDOK, {ClickOn(1403), ClickOn(1409), ClickOn(1422)});
   for (const char* name : {"N", "T", "C"}) standin::ui::AnswerNextDialog("SetSzimbolNameBox", IDOK, {TypeText(20108, name)});
   EXPECT_EQ(datora::OpenTerminalEditor(mainWindow), 1);
   char code[16] = {0};
   int length = 0;
-  ASSERT_GE(DataBaseSegmensRead(kUnit, 3, 42, 1, code, sizeof code - 1, &length), 0);
+  ASSERT_GE(DataBaseSegmensRead(kTerminalCatalogueUnit, 3, 42, 1, code, sizeof code - 1, &length), 0);
   EXPECT_STREQ(code, "X-ABC-00042");
 }
 
@@ -815,14 +815,14 @@ TEST_F(TerminalCatalogueTest, AnArticleListsAtMostFiveHundredTwelveAssignedTermi
     std::vector<uint8_t> article(415, 0);
     const int32_t counted = c.counted;
     memcpy(&article[100], &counted, sizeof counted);
-    ASSERT_GE(DataBaseSegmensWrite(kUnit, 3, 7, 4, article.data(), static_cast<int>(article.size())), 0);
+    ASSERT_GE(DataBaseSegmensWrite(kTerminalCatalogueUnit, 3, 7, 4, article.data(), static_cast<int>(article.size())), 0);
     std::string entries;
     for (int i = 0; i < c.stored; ++i) entries += std::string("WDU 2.5") + std::string(14, '\0') + '\x01';
-    ASSERT_GE(DataBaseSegmensWrite(kUnit, 3, 7, 5, entries.data(), static_cast<int>(entries.size())), 0);
+    ASSERT_GE(DataBaseSegmensWrite(kTerminalCatalogueUnit, 3, 7, 5, entries.data(), static_cast<int>(entries.size())), 0);
     datora::TerminalSelection position = {};
     const datora::TerminalListItem row = {7, "ESG"};
     uint8_t item[415];
-    const datora::ItemInfoSource source = datora::AccessoryHoverSource(kUnit, 1, "W", position, row, false, item);
+    const datora::ItemInfoSource source = datora::AccessoryHoverSource(kTerminalCatalogueUnit, 1, "W", position, row, false, item);
     EXPECT_EQ(source.assigned.size(), c.listed) << c.counted << " " << c.stored;
     if (!source.assigned.empty()) EXPECT_EQ(source.assigned.back(), "WDU 2.5 [TS 32]");
   }

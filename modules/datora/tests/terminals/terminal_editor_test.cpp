@@ -31,10 +31,10 @@ using standin::ui::PickRow;
 using standin::ui::RunCode;
 using standin::ui::TypeText;
 
-constexpr char kDataFolder[] = "C:\\ZarvoWin32\\Data\\";
-constexpr char kStore[] = "C:\\ZarvoWin32\\Data\\Sorkapoc.Msf";
-constexpr int kUnit = 9;
-constexpr int kReadUnit = 30;
+constexpr char kTerminalEditorDataFolder[] = "C:\\ZarvoWin32\\Data\\";
+constexpr char kTerminalEditorStore[] = "C:\\ZarvoWin32\\Data\\Sorkapoc.Msf";
+constexpr int kTerminalEditorUnit = 9;
+constexpr int kTerminalEditorReadUnit = 30;
 
 class TerminalEditorTest : public DatoraFixture {
  public:
@@ -47,12 +47,12 @@ class TerminalEditorTest : public DatoraFixture {
     hubrix_double::SetResult("LoadOpticalDataBase", 1);
     common::MasterData().currentKind = 8;
     const short levels[] = {1, 256, 4096, 8192, 0};
-    ASSERT_GE(CreateMasterDataFile(kUnit, kDataFolder, "Sorkapoc", levels, common::kTerminalSignature), 0);
-    DataBaseUnitClose(kUnit);
+    ASSERT_GE(CreateMasterDataFile(kTerminalEditorUnit, kTerminalEditorDataFolder, "Sorkapoc", levels, common::kTerminalSignature), 0);
+    DataBaseUnitClose(kTerminalEditorUnit);
   }
   void TearDown() override {
     datora::FreeTerminalEditorLists();
-    for (int unit : {kReadUnit, kUnit}) {
+    for (int unit : {kTerminalEditorReadUnit, kTerminalEditorUnit}) {
       DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
       DataBaseUnitClose(unit);
     }
@@ -79,20 +79,20 @@ class TerminalEditorTest : public DatoraFixture {
       for (const std::string& c : codes) Name(c);
     });
   }
-  static void OpenForReading() { ASSERT_GE(DataBaseUnitOpen(kReadUnit, kStore, 0), 0); }
-  static void OpenForWriting() { ASSERT_GE(DataBaseUnitOpen(kReadUnit, kStore, 1), 0); }
-  static void CloseReading() { DataBaseUnitClose(kReadUnit); }
+  static void OpenForReading() { ASSERT_GE(DataBaseUnitOpen(kTerminalEditorReadUnit, kTerminalEditorStore, 0), 0); }
+  static void OpenForWriting() { ASSERT_GE(DataBaseUnitOpen(kTerminalEditorReadUnit, kTerminalEditorStore, 1), 0); }
+  static void CloseReading() { DataBaseUnitClose(kTerminalEditorReadUnit); }
   static std::string Segment(int level, int element, int segment) {
     std::vector<char> buffer(8192);
     int length = 0;
-    if (DataBaseSegmensRead(kReadUnit, level, element, segment, buffer.data(), static_cast<int>(buffer.size()),
+    if (DataBaseSegmensRead(kTerminalEditorReadUnit, level, element, segment, buffer.data(), static_cast<int>(buffer.size()),
                             &length) < 0)
       return std::string();
     return std::string(buffer.data(), static_cast<size_t>(length));
   }
   static bool Exists(int level, int element) {
     char name[64];
-    return DataBaseNameRead(kReadUnit, level, element, name, sizeof name) >= 0;
+    return DataBaseNameRead(kTerminalEditorReadUnit, level, element, name, sizeof name) >= 0;
   }
   static float Float(const std::string& record, int offset) {
     float value = 0;
@@ -115,7 +115,7 @@ class TerminalEditorTest : public DatoraFixture {
 TEST_F(TerminalEditorTest, ANewCodeGetsItsGeneratedArticleCodeAndCostDescription) {
   // Elements 1 to 41 of level 3 are taken: the new code is element 42.
   OpenForWriting();
-  for (int element = 1; element <= 41; ++element) ASSERT_GE(DataBaseNameWrite(kReadUnit, 3, element, "old"), 0);
+  for (int element = 1; element <= 41; ++element) ASSERT_GE(DataBaseNameWrite(kTerminalEditorReadUnit, 3, element, "old"), 0);
   CloseReading();
   Build({"C"});
   OpenForReading();
@@ -141,7 +141,7 @@ TEST_F(TerminalEditorTest, ANewCodeGetsItsGeneratedArticleCodeAndCostDescription
   EXPECT_STREQ(type.c_str(), "?");
   EXPECT_STREQ(type.c_str() + 22, "?");
   char signature[64] = {0};
-  DataBaseNameRead(kReadUnit, 0, 1, signature, sizeof signature);
+  DataBaseNameRead(kTerminalEditorReadUnit, 0, 1, signature, sizeof signature);
   EXPECT_STREQ(signature, common::kTerminalSignature);
   // The selection is kept for the next opening.
   EXPECT_EQ(datora::TerminalEditor().selection.code, 42);
@@ -232,11 +232,11 @@ TEST_F(TerminalEditorTest, AtSeventyThreeCodesNoNewCodeIsOffered) {
     for (int i = 0; i < codes; ++i) {
       list.items[i].element = static_cast<int16_t>(i + 1);
       snprintf(list.items[i].name, sizeof list.items[i].name, "C%i", i + 1);
-      ASSERT_GE(DataBaseNameWrite(kReadUnit, 3, i + 1, list.items[i].name), 0);
+      ASSERT_GE(DataBaseNameWrite(kTerminalEditorReadUnit, 3, i + 1, list.items[i].name), 0);
     }
     const int16_t count = static_cast<int16_t>(codes);
-    ASSERT_GE(DataBaseJellemzoWrite(kReadUnit, 2, 1, &count, 1), 0);
-    ASSERT_GE(DataBaseSegmensWrite(kReadUnit, 2, 1, 1, &list, 19 + codes * 23), 0);
+    ASSERT_GE(DataBaseJellemzoWrite(kTerminalEditorReadUnit, 2, 1, &count, 1), 0);
+    ASSERT_GE(DataBaseSegmensWrite(kTerminalEditorReadUnit, 2, 1, 1, &list, 19 + codes * 23), 0);
     CloseReading();
     bool enabled = true;
     RunEditor({RunCode([&](HWND d) { enabled = Enabled(d, 1422); })});
@@ -253,11 +253,11 @@ TEST_F(TerminalEditorTest, AnOlderCodeListIsReadConvertedAndWrittenWithTheNewIte
     item[0] = static_cast<char>(i);
     snprintf(item + 2, 11, "K%i", i);
     old.append(item, sizeof item);
-    ASSERT_GE(DataBaseNameWrite(kReadUnit, 3, i, item + 2), 0);
+    ASSERT_GE(DataBaseNameWrite(kTerminalEditorReadUnit, 3, i, item + 2), 0);
   }
   const int16_t count = 2;
-  ASSERT_GE(DataBaseJellemzoWrite(kReadUnit, 2, 1, &count, 1), 0);
-  ASSERT_GE(DataBaseSegmensWrite(kReadUnit, 2, 1, 1, old.data(), static_cast<int>(old.size())), 0);
+  ASSERT_GE(DataBaseJellemzoWrite(kTerminalEditorReadUnit, 2, 1, &count, 1), 0);
+  ASSERT_GE(DataBaseSegmensWrite(kTerminalEditorReadUnit, 2, 1, 1, old.data(), static_cast<int>(old.size())), 0);
   CloseReading();
   std::vector<std::string> rows;
   RunEditor({RunCode([&](HWND d) { rows = ListRows(d, 1421); }), ClickOn(1422)}, [] { Name("K3"); });
@@ -389,8 +389,8 @@ TEST_F(TerminalEditorTest, TheListsAreTheCentralLibrarysBuffersAndWithoutThemThe
 
   // The first allocations of the opening are the lists' (the third of the six fails).
   standin::ui::ClearEvents();
-  common::MasterData().currentUnit = kUnit;
-  ASSERT_GE(DataBaseUnitOpen(kUnit, kStore, 1), 0);
+  common::MasterData().currentUnit = kTerminalEditorUnit;
+  ASSERT_GE(DataBaseUnitOpen(kTerminalEditorUnit, kTerminalEditorStore, 1), 0);
   standin::ResetAllocationFaults();
   standin::FailNthAllocation(3);
   frees = hubrix_double::CallsOf("FreeTerminalMakerLists").size();

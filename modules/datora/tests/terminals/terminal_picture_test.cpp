@@ -24,8 +24,8 @@ namespace {
 
 using standin::ui::RunCode;
 
-constexpr int kUnit = 20;
-constexpr char kStore[] = "C:\\ZarvoWin32\\Data\\Kep.Msf";
+constexpr int kTerminalPictureUnit = 20;
+constexpr char kTerminalPictureStore[] = "C:\\ZarvoWin32\\Data\\Kep.Msf";
 
 std::string Jpeg(unsigned width, unsigned height) {
   std::string j("\xFF\xD8\xFF\xC0\x00\x0B\x08", 7);
@@ -54,18 +54,18 @@ class TerminalPictureTest : public DatoraFixture {
     CreateDirectoryA("C:\\ZarvoWin32\\Tmp", nullptr);
     strcpy(host->work_folder, "C:\\ZarvoWin32\\Tmp\\");
     const short levels[] = {1, 16, 16, 16, 0};
-    ASSERT_GE(DataBaseUnitNewOpen(kUnit, kStore, levels), 0);
+    ASSERT_GE(DataBaseUnitNewOpen(kTerminalPictureUnit, kTerminalPictureStore, levels), 0);
     datora::JpegViewer() = datora::JpegViewerState();
   }
   void TearDown() override {
-    DataBaseUnitClose(kUnit);
+    DataBaseUnitClose(kTerminalPictureUnit);
     DatoraFixture::TearDown();
   }
   static void Element(int element, int segments, const std::string& picture = std::string()) {
-    ASSERT_GE(DataBaseNameWrite(kUnit, 3, element, "C"), 0);
-    ASSERT_GE(DataBaseSetSegmens(kUnit, 3, element, segments), 0);
+    ASSERT_GE(DataBaseNameWrite(kTerminalPictureUnit, 3, element, "C"), 0);
+    ASSERT_GE(DataBaseSetSegmens(kTerminalPictureUnit, 3, element, segments), 0);
     if (!picture.empty())
-      ASSERT_GE(DataBaseSegmensWrite(kUnit, 3, element, 6, picture.data(), static_cast<int>(picture.size())), 0);
+      ASSERT_GE(DataBaseSegmensWrite(kTerminalPictureUnit, 3, element, 6, picture.data(), static_cast<int>(picture.size())), 0);
   }
   static bool Exists(const std::string& windowsPath) {
     return GetFileAttributesA(windowsPath.c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -102,23 +102,23 @@ TEST_F(TerminalPictureTest, AnElementWithoutAPictureShowsTheMessage) {
   Element(2, 6);
   for (int element : {1, 2, 3}) {
     const size_t before = hubrix_double::CallsOf("StrovanBoxQuestion").size();
-    datora::ShowTerminalPicture(mainWindow, "T", "C", kUnit, element);
+    datora::ShowTerminalPicture(mainWindow, "T", "C", kTerminalPictureUnit, element);
     const std::vector<hubrix_double::Call> boxes = hubrix_double::CallsOf("StrovanBoxQuestion");
     ASSERT_EQ(boxes.size(), before + 1) << element;
     EXPECT_EQ(boxes.back().numbers[2], 1408);
     EXPECT_EQ(boxes.back().texts[0], "T - C");
-    EXPECT_FALSE(datora::HasTerminalPicture(kUnit, element));
+    EXPECT_FALSE(datora::HasTerminalPicture(kTerminalPictureUnit, element));
   }
 }
 
 TEST_F(TerminalPictureTest, ThePictureIsShownFromATemporaryFileInTheWorkFolderInAWindowOfItsSize) {
   Element(1, 6, Jpeg(40, 30));
-  EXPECT_TRUE(datora::HasTerminalPicture(kUnit, 1));
+  EXPECT_TRUE(datora::HasTerminalPicture(kTerminalPictureUnit, 1));
   // A file left behind by an earlier showing is made anew.
   root->WriteFile("ZarvoWin32/Tmp/Terminal-Picture.Jpg", "old");
   Seen seen;
   WatchViewer(&seen, "C:\\ZarvoWin32\\Tmp\\Terminal-Picture.Jpg");
-  datora::ShowTerminalPicture(mainWindow, "T", "C", kUnit, 1);
+  datora::ShowTerminalPicture(mainWindow, "T", "C", kTerminalPictureUnit, 1);
   EXPECT_TRUE(seen.fileExisted);
   EXPECT_FALSE(Exists("C:\\ZarvoWin32\\Tmp\\Terminal-Picture.Jpg")) << "deleted after the showing";
   EXPECT_TRUE(hubrix_double::CallsOf("StrovanBoxQuestion").empty());
@@ -140,7 +140,7 @@ TEST_F(TerminalPictureTest, AFileThatIsNoPictureGivesFrameCaptionAndOkOnly) {
   Element(1, 6, "no picture at all");
   Seen seen;
   WatchViewer(&seen, "C:\\ZarvoWin32\\Tmp\\Terminal-Picture.Jpg");
-  datora::ShowTerminalPicture(mainWindow, "T", "C", kUnit, 1);
+  datora::ShowTerminalPicture(mainWindow, "T", "C", kTerminalPictureUnit, 1);
   EXPECT_TRUE(hubrix_double::CallsOf("StrovanBoxQuestion").empty());
   EXPECT_EQ(seen.window.right - seen.window.left, OuterWidth(0));
   EXPECT_TRUE(seen.images.empty());
@@ -166,7 +166,7 @@ TEST_F(TerminalPictureTest, AWorkFolderWithAccentedLettersIsFound) {
   Element(1, 6, Jpeg(16, 8));
   Seen seen;
   WatchViewer(&seen, "C:\\Munka \xe9s \xf5sz\\Terminal-Picture.Jpg");
-  datora::ShowTerminalPicture(mainWindow, "T", "C", kUnit, 1);
+  datora::ShowTerminalPicture(mainWindow, "T", "C", kTerminalPictureUnit, 1);
   EXPECT_TRUE(seen.fileExisted);
   EXPECT_EQ(seen.window.right - seen.window.left, OuterWidth(16));
   ASSERT_EQ(seen.images.size(), 1u);

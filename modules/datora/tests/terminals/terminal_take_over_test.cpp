@@ -32,13 +32,13 @@ namespace {
 using standin::ui::ClickOn;
 using standin::ui::TypeText;
 
-constexpr char kDataFolder[] = "C:\\ZarvoWin32\\Data\\";
-constexpr char kCentreFolder[] = "C:\\ZarvoWin32\\Center\\";
-constexpr char kStore[] = "C:\\ZarvoWin32\\Data\\Sorkapoc.Msf";
-constexpr int kUnit = 9;
-constexpr int kSourceUnit = 21;
-constexpr int kReadUnit = 30;
-const short kLevels[] = {1, 256, 4096, 8192, 0};
+constexpr char kTerminalTakeOverDataFolder[] = "C:\\ZarvoWin32\\Data\\";
+constexpr char kTerminalTakeOverCentreFolder[] = "C:\\ZarvoWin32\\Center\\";
+constexpr char kTerminalTakeOverStore[] = "C:\\ZarvoWin32\\Data\\Sorkapoc.Msf";
+constexpr int kTerminalTakeOverUnit = 9;
+constexpr int kTerminalTakeOverSourceUnit = 21;
+constexpr int kTerminalTakeOverReadUnit = 30;
+const short kTerminalTakeOverLevels[] = {1, 256, 4096, 8192, 0};
 
 struct SourceCode {
   int element;
@@ -66,13 +66,13 @@ class TerminalTakeOverTest : public DatoraFixture {
     bytes << in.rdbuf();
     root->WriteFile("ZarvoWin32/Strovan/Pickora.dll", bytes.str());
     root->WriteFile("PickoraAnswer.ini", "[SetSorkapocsTipus]\nChosen=1\nType=1\nPart=1\n");
-    ASSERT_GE(CreateMasterDataFile(kUnit, kDataFolder, "Sorkapoc", kLevels, common::kTerminalSignature), 0);
-    DataBaseUnitClose(kUnit);
+    ASSERT_GE(CreateMasterDataFile(kTerminalTakeOverUnit, kTerminalTakeOverDataFolder, "Sorkapoc", kTerminalTakeOverLevels, common::kTerminalSignature), 0);
+    DataBaseUnitClose(kTerminalTakeOverUnit);
   }
   void TearDown() override {
     datora::FreeTerminalEditorLists();
     ond->qualified_databases = nullptr;
-    for (int unit : {kReadUnit, kSourceUnit, kUnit, 12}) {
+    for (int unit : {kTerminalTakeOverReadUnit, kTerminalTakeOverSourceUnit, kTerminalTakeOverUnit, 12}) {
       DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
       DataBaseUnitClose(unit);
     }
@@ -81,43 +81,43 @@ class TerminalTakeOverTest : public DatoraFixture {
 
   // The centre store: name "SN" with type 1 "Type 1" (size X 5.5, lifecycle 1) and its codes.
   void Source(const std::vector<SourceCode>& codes) {
-    ASSERT_GE(CreateMasterDataFile(kSourceUnit, kCentreFolder, "Sorkapoc", kLevels, common::kTerminalSignature), 0);
-    ASSERT_GE(DataBaseNameWrite(kSourceUnit, 1, 1, "SN"), 0);
-    ASSERT_GE(DataBaseNameWrite(kSourceUnit, 2, 1, "Type 1"), 0);
+    ASSERT_GE(CreateMasterDataFile(kTerminalTakeOverSourceUnit, kTerminalTakeOverCentreFolder, "Sorkapoc", kTerminalTakeOverLevels, common::kTerminalSignature), 0);
+    ASSERT_GE(DataBaseNameWrite(kTerminalTakeOverSourceUnit, 1, 1, "SN"), 0);
+    ASSERT_GE(DataBaseNameWrite(kTerminalTakeOverSourceUnit, 2, 1, "Type 1"), 0);
     uint8_t record[316] = {0};
     strcpy(reinterpret_cast<char*>(record), "24A");
     const float size = 5.5f;
     memcpy(record + 33, &size, 4);
     record[102] = 1;
-    ASSERT_GE(DataBaseSegmensWrite(kSourceUnit, 2, 1, 3, record, sizeof record), 0);
+    ASSERT_GE(DataBaseSegmensWrite(kTerminalTakeOverSourceUnit, 2, 1, 3, record, sizeof record), 0);
     datora::TerminalCodeList list = {};
     memcpy(list.tag, datora::kTerminalCodeTag, sizeof list.tag);
     for (size_t i = 0; i < codes.size(); ++i) {
       const SourceCode& c = codes[i];
       list.items[i].element = static_cast<int16_t>(c.element);
       strcpy(list.items[i].name, c.name);
-      ASSERT_GE(DataBaseNameWrite(kSourceUnit, 3, c.element, c.name), 0);
-      ASSERT_GE(DataBaseSetSegmens(kSourceUnit, 3, c.element, c.picture || c.lifecycle ? 6 : 3), 0);
+      ASSERT_GE(DataBaseNameWrite(kTerminalTakeOverSourceUnit, 3, c.element, c.name), 0);
+      ASSERT_GE(DataBaseSetSegmens(kTerminalTakeOverSourceUnit, 3, c.element, c.picture || c.lifecycle ? 6 : 3), 0);
       char article[15] = {0};
       strncpy(article, c.article, sizeof article - 1);
-      ASSERT_GE(DataBaseSegmensWrite(kSourceUnit, 3, c.element, 1, article, sizeof article), 0);
+      ASSERT_GE(DataBaseSegmensWrite(kTerminalTakeOverSourceUnit, 3, c.element, 1, article, sizeof article), 0);
       CostDataRecord& cost = common::ElementRecords().cost;
       memset(&cost, 0, sizeof cost);
       snprintf(cost.text, sizeof cost.text, "Forras %s", c.name);
       cost.flag = 0;
-      ASSERT_GE(WriteCostData(kSourceUnit, 3, c.element, 3), 0);
+      ASSERT_GE(WriteCostData(kTerminalTakeOverSourceUnit, 3, c.element, 3), 0);
       if (c.lifecycle) {
         uint8_t item[427] = {0};
         item[117] = c.lifecycle;
-        ASSERT_GE(DataBaseSegmensWrite(kSourceUnit, 3, c.element, 4, item, sizeof item), 0);
+        ASSERT_GE(DataBaseSegmensWrite(kTerminalTakeOverSourceUnit, 3, c.element, 4, item, sizeof item), 0);
       }
-      if (c.picture) ASSERT_GE(DataBaseSegmensWrite(kSourceUnit, 3, c.element, 6, "JPEG", 4), 0);
+      if (c.picture) ASSERT_GE(DataBaseSegmensWrite(kTerminalTakeOverSourceUnit, 3, c.element, 6, "JPEG", 4), 0);
     }
-    ASSERT_GE(DataNameListKI_Version(kSourceUnit, 2, sizeof(datora::TerminalListItem), &list, 1,
+    ASSERT_GE(DataNameListKI_Version(kTerminalTakeOverSourceUnit, 2, sizeof(datora::TerminalListItem), &list, 1,
                                      static_cast<int>(codes.size()), datora::kTerminalCodeTag,
                                      sizeof datora::kTerminalCodeTag),
               0);
-    DataBaseUnitClose(kSourceUnit);
+    DataBaseUnitClose(kTerminalTakeOverSourceUnit);
   }
 
   void RunEditor(const std::vector<standin::ui::ControlAction>& actions, const std::function<void()>& then = nullptr) {
@@ -138,31 +138,31 @@ class TerminalTakeOverTest : public DatoraFixture {
       for (int i = 1; i <= codes; ++i) Name("C" + std::to_string(i));
     });
     OpenForWriting();
-    ASSERT_GE(DataBaseSegmensWrite(kReadUnit, 3, 2, 6, "OWN", 3), 0);
+    ASSERT_GE(DataBaseSegmensWrite(kTerminalTakeOverReadUnit, 3, 2, 6, "OWN", 3), 0);
     CloseReading();
   }
   void TakeOverKeepingTheName() {
     RunEditor({ClickOn(1413)}, [] { standin::ui::AnswerNextDialog("SetNewSzimbolNameBox", IDOK); });
   }
-  static void OpenForReading() { ASSERT_GE(DataBaseUnitOpen(kReadUnit, kStore, 0), 0); }
-  static void OpenForWriting() { ASSERT_GE(DataBaseUnitOpen(kReadUnit, kStore, 1), 0); }
-  static void CloseReading() { DataBaseUnitClose(kReadUnit); }
+  static void OpenForReading() { ASSERT_GE(DataBaseUnitOpen(kTerminalTakeOverReadUnit, kTerminalTakeOverStore, 0), 0); }
+  static void OpenForWriting() { ASSERT_GE(DataBaseUnitOpen(kTerminalTakeOverReadUnit, kTerminalTakeOverStore, 1), 0); }
+  static void CloseReading() { DataBaseUnitClose(kTerminalTakeOverReadUnit); }
   static std::string Segment(int level, int element, int segment) {
     std::vector<char> buffer(8192);
     int length = 0;
-    if (DataBaseSegmensRead(kReadUnit, level, element, segment, buffer.data(), static_cast<int>(buffer.size()),
+    if (DataBaseSegmensRead(kTerminalTakeOverReadUnit, level, element, segment, buffer.data(), static_cast<int>(buffer.size()),
                             &length) < 0)
       return std::string();
     return std::string(buffer.data(), static_cast<size_t>(length));
   }
   static std::string NameOf(int level, int element) {
     char name[64] = {0};
-    if (DataBaseNameRead(kReadUnit, level, element, name, sizeof name) < 0) return "<none>";
+    if (DataBaseNameRead(kTerminalTakeOverReadUnit, level, element, name, sizeof name) < 0) return "<none>";
     return name;
   }
   static int Segments(int element) {
     int count = 0;
-    DataBaseGetSegmens(kReadUnit, 3, element, &count, nullptr, 0);
+    DataBaseGetSegmens(kTerminalTakeOverReadUnit, 3, element, &count, nullptr, 0);
     return count;
   }
   // The code list of type 1: element numbers in order.

@@ -24,7 +24,7 @@ using standin::ui::PickRow;
 using standin::ui::RunCode;
 using standin::ui::TypeText;
 
-const char kStore[] = "C:\\Projects\\Abc.All\\Abc.Let";
+const char kFieldListStore[] = "C:\\Projects\\Abc.All\\Abc.Let";
 
 class FieldListTest : public NewFacilityFixture {
  protected:
@@ -36,7 +36,7 @@ class FieldListTest : public NewFacilityFixture {
 
   // The register of "Abc" with these fields; a field of state 2 gets its folder and store.
   void Register(const std::vector<RegisteredField>& fields) {
-    ASSERT_GE(DataBaseUnitOpen(9, kStore, 1), 0);
+    ASSERT_GE(DataBaseUnitOpen(9, kFieldListStore, 1), 0);
     WriteRegister(9, fields);
     for (const RegisteredField& f : fields) {
       FieldHeaderRecord h;
@@ -93,7 +93,7 @@ class FieldListTest : public NewFacilityFixture {
     return count;
   }
   static bool ElementExists(int level, int element) {
-    EXPECT_GE(DataBaseUnitOpen(9, kStore, 0), 0);
+    EXPECT_GE(DataBaseUnitOpen(9, kFieldListStore, 0), 0);
     const bool there = DataBaseCheck(9, level, element) == 0;
     DataBaseUnitClose(9);
     return there;
@@ -136,16 +136,16 @@ TEST_F(FieldListTest, ANewFieldFromTheFreeFieldsIsRegisteredAndGetsItsStore) {
   EXPECT_EQ(lines.back().substr(0, 4), "254.");
   EXPECT_EQ(current, "2.");
 
-  const std::string table = Segment(kStore, 1, 1, 3);
+  const std::string table = Segment(kFieldListStore, 1, 1, 3);
   ASSERT_EQ(table.size(), 12337u);
   EXPECT_EQ(Slot(table, 6 + 17, 17), "ME002");
   int32_t number = 0;
   memcpy(&number, table.data() + 4345, 4);
   EXPECT_EQ(number, 1);
-  const std::string header = Segment(kStore, 2, 2, 1);
+  const std::string header = Segment(kFieldListStore, 2, 2, 1);
   ASSERT_EQ(header.size(), 454u);
   EXPECT_EQ(Slot(header, 0, 6), "V7.00");
-  EXPECT_EQ(Segments(kStore, 2, 2), 5);
+  EXPECT_EQ(Segments(kFieldListStore, 2, 2), 5);
   // 2030 made field 2's store like field 1's and kept the id and the name the user gave it.
   const std::string fieldStore = "C:\\Projects\\Abc.All\\MEZO_2\\Mezo.Dat";
   EXPECT_EQ(Segments(fieldStore, 0, 5), 10);
@@ -156,7 +156,7 @@ TEST_F(FieldListTest, ANewFieldFromTheFreeFieldsIsRegisteredAndGetsItsStore) {
   EXPECT_EQ(Slot(stored, 24, 37), "Panel B");
   EXPECT_EQ(header[6], 2);
   EXPECT_EQ(Slot(header, 24, 37), "Panel B");
-  const std::string descriptions = Segment(kStore, 1, 1, 4);
+  const std::string descriptions = Segment(kFieldListStore, 1, 1, 4);
   EXPECT_EQ(descriptions[7], 2);
   EXPECT_EQ(Slot(descriptions, 224 + 37 * 2, 37), "Panel B");
   // After the dialog field 1 is current again, with its store.
@@ -182,7 +182,7 @@ TEST_F(FieldListTest, TheMainDialogsButtonGivesTheCurrentFieldItsStore) {
   EXPECT_EQ(stored[6], 2);
   EXPECT_EQ(Slot(stored, 7, 17), "XY3");
   EXPECT_EQ(Slot(stored, 24, 37), "Panel C");
-  EXPECT_EQ(Segment(kStore, 1, 1, 4)[8], 2);
+  EXPECT_EQ(Segment(kFieldListStore, 1, 1, 4)[8], 2);
 }
 
 TEST_F(FieldListTest, AStoreThatIsThereButDoesNotOpenIsNeverReplaced) {
@@ -195,7 +195,7 @@ TEST_F(FieldListTest, AStoreThatIsThereButDoesNotOpenIsNeverReplaced) {
   EXPECT_EQ(ReadBytes(damaged), "not a record store");
   std::vector<int> shown = Messages();
   EXPECT_NE(std::find(shown.begin(), shown.end(), 82), shown.end());
-  EXPECT_EQ(Segment(kStore, 1, 1, 4)[8], 1) << "still registered without a store";
+  EXPECT_EQ(Segment(kFieldListStore, 1, 1, 4)[8], 1) << "still registered without a store";
 }
 
 TEST_F(FieldListTest, DeletesKeepFieldOneAndFieldsWithAStore) {
@@ -221,7 +221,7 @@ TEST_F(FieldListTest, DeletesKeepFieldOneAndFieldsWithAStore) {
   EXPECT_EQ(beeps, 2);
   EXPECT_EQ(currents, (std::vector<int>{4, 4, 4}));
   EXPECT_EQ(Messages(), std::vector<int>{85});
-  const std::string descriptions = Segment(kStore, 1, 1, 4);
+  const std::string descriptions = Segment(kFieldListStore, 1, 1, 4);
   EXPECT_EQ(descriptions[6], 2);
   EXPECT_EQ(descriptions[8], 0);
   EXPECT_EQ(descriptions[9], 2);

@@ -23,7 +23,7 @@ using standin::ui::ClickOn;
 using standin::ui::PickRowText;
 using standin::ui::RunCode;
 
-const char kStore[] = "C:\\Projects\\Abc.All\\Abc.Let";
+const char kRegisterWalkStore[] = "C:\\Projects\\Abc.All\\Abc.Let";
 
 FieldHeaderRecord Header(int state, const char* id, const char* name, const char* second = "") {
   FieldHeaderRecord h;
@@ -79,14 +79,14 @@ TEST_F(RegisterWalkTest, AStoreWithoutARegisterEntryIsRegisteredWithAUniqueId) {
   MakeFieldStore(7, Header(2, "ME007", "Found seven"));
   Enter();
   OpenAndClose();
-  const auto d = Read<ProjectFieldDescriptions>(kStore, 1, 1, 4);
-  const auto table = Read<ProjectFieldTable>(kStore, 1, 1, 3);
+  const auto d = Read<ProjectFieldDescriptions>(kRegisterWalkStore, 1, 1, 4);
+  const auto table = Read<ProjectFieldTable>(kRegisterWalkStore, 1, 1, 3);
   EXPECT_EQ(d.field_state[4], 2);
   EXPECT_STREQ(d.names[4], "Found five");
   EXPECT_STREQ(d.descriptions[4], "Second five");
   EXPECT_STREQ(table.field_ids[4], "ME001*");
   EXPECT_STREQ(Read<FieldHeaderRecord>(FieldStore(5), 0, 1, 1).id, "ME001*") << "written back into the store";
-  const auto registered = Read<FieldHeaderRecord>(kStore, 2, 5, 1);
+  const auto registered = Read<FieldHeaderRecord>(kRegisterWalkStore, 2, 5, 1);
   EXPECT_EQ(registered.state, 2);
   EXPECT_STREQ(registered.id, "ME001*");
   EXPECT_EQ(d.field_state[6], 2);
@@ -114,7 +114,7 @@ TEST_F(RegisterWalkTest, AnIdIsMadeUniqueUpToSixteenCharacters) {
 }
 
 TEST_F(RegisterWalkTest, ARegisteredStoreThatVanishedLeavesTheFieldRegistered) {
-  ASSERT_GE(DataBaseUnitOpen(9, kStore, 1), 0);
+  ASSERT_GE(DataBaseUnitOpen(9, kRegisterWalkStore, 1), 0);
   WriteRegister(9, {{1, 2, "ME001", "Main field"}, {4, 2, "KEEP4", "Panel four"}});
   FieldHeaderRecord four = Header(2, "KEEP4", "Panel four");
   DataBaseSetSegmens(9, 2, 4, 5);
@@ -122,11 +122,11 @@ TEST_F(RegisterWalkTest, ARegisteredStoreThatVanishedLeavesTheFieldRegistered) {
   DataBaseUnitClose(9);
   Enter();
   OpenAndClose();
-  const auto d = Read<ProjectFieldDescriptions>(kStore, 1, 1, 4);
+  const auto d = Read<ProjectFieldDescriptions>(kRegisterWalkStore, 1, 1, 4);
   EXPECT_EQ(d.field_state[3], 1);
   EXPECT_STREQ(d.names[3], "Panel four");
-  EXPECT_STREQ(Read<ProjectFieldTable>(kStore, 1, 1, 3).field_ids[3], "KEEP4");
-  const auto header = Read<FieldHeaderRecord>(kStore, 2, 4, 1);
+  EXPECT_STREQ(Read<ProjectFieldTable>(kRegisterWalkStore, 1, 1, 3).field_ids[3], "KEEP4");
+  const auto header = Read<FieldHeaderRecord>(kRegisterWalkStore, 2, 4, 1);
   EXPECT_EQ(header.state, 1);
   EXPECT_STREQ(header.id, "KEEP4");
   EXPECT_STREQ(header.name, "Panel four");
@@ -134,7 +134,7 @@ TEST_F(RegisterWalkTest, ARegisteredStoreThatVanishedLeavesTheFieldRegistered) {
 
 TEST_F(RegisterWalkTest, TheRegisterWinsOverAStoresHeaderAndNumbersStayTheFieldsOwn) {
   // Field 1's store header disagrees with the register; field 1's number is 7, free field 4's 9.
-  ASSERT_GE(DataBaseUnitOpen(9, kStore, 1), 0);
+  ASSERT_GE(DataBaseUnitOpen(9, kRegisterWalkStore, 1), 0);
   WriteRegister(9, {{1, 2, "ME001", "Main field"}});
   ProjectFieldTable table;
   DataBaseSegmensRead(9, 1, 1, 3, &table, sizeof table, nullptr);
@@ -161,7 +161,7 @@ TEST_F(RegisterWalkTest, TheRegisterWinsOverAStoresHeaderAndNumbersStayTheFields
 
 TEST_F(RegisterWalkTest, ARefreshDropsTheElementsOfFreeFieldsAndGoesOn) {
   // Field 3 is free but has an element; field 9's store comes after it.
-  ASSERT_GE(DataBaseUnitOpen(9, kStore, 1), 0);
+  ASSERT_GE(DataBaseUnitOpen(9, kRegisterWalkStore, 1), 0);
   FieldHeaderRecord three = Header(0, "ME003", "Left over");
   DataBaseSetSegmens(9, 2, 3, 5);
   DataBaseSegmensWrite(9, 2, 3, 1, &three, sizeof three);
@@ -169,11 +169,11 @@ TEST_F(RegisterWalkTest, ARefreshDropsTheElementsOfFreeFieldsAndGoesOn) {
   MakeFieldStore(9, Header(2, "ME009", "Nine"));
   Enter();
   OpenAndClose({ClickOn(2013)});
-  EXPECT_GE(DataBaseUnitOpen(9, kStore, 0), 0);
+  EXPECT_GE(DataBaseUnitOpen(9, kRegisterWalkStore, 0), 0);
   EXPECT_NE(DataBaseCheck(9, 2, 3), 0);
   EXPECT_NE(DataBaseCheck(9, 2, 2), 0);
   DataBaseUnitClose(9);
-  EXPECT_EQ(Read<ProjectFieldDescriptions>(kStore, 1, 1, 4).field_state[8], 2);
+  EXPECT_EQ(Read<ProjectFieldDescriptions>(kRegisterWalkStore, 1, 1, 4).field_state[8], 2);
 }
 
 TEST_F(RegisterWalkTest, AFieldLevelTooSmallIsWidenedAndTheWalkRuns) {

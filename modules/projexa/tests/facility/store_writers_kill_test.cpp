@@ -28,7 +28,7 @@ namespace {
 const char kProjectStore[] = "C:\\Projects\\Abc.All\\Abc.Let";
 const char kFieldStore[] = "C:\\Projects\\Abc.All\\MEZO_1\\Mezo.Dat";
 
-std::string RoundText(int round) {
+std::string StoreWritersKillRoundText(int round) {
   char text[32];
   snprintf(text, sizeof text, "Round %06d", round);
   return text;
@@ -50,7 +50,7 @@ class StoreWritersKillTest : public ProjexaFixture {
     strcpy(system.project_name, "Abc");
     if (projexa::OpenCurrentProject(nullptr, 1) != 0 || !ond->project_writable) return false;
     common::ProjectStoreState& s = common::Stores();
-    const std::string text = RoundText(round);
+    const std::string text = StoreWritersKillRoundText(round);
     ProjectHeaderRecord& h = s.header;
     projexa::SetText(h.name, text.c_str());
     projexa::SetText(h.second_name, text.c_str());
@@ -113,7 +113,7 @@ class StoreWritersKillTest : public ProjexaFixture {
     EXPECT_EQ(RoundOf(f.second_name, sizeof f.second_name), round);
     EXPECT_EQ(RoundOf(d.names[0], sizeof d.names[0]), round);
     EXPECT_EQ(RoundOf(d.texts[0], sizeof d.texts[0]), round);
-    EXPECT_EQ(std::string(table.field_ids[0]), RoundText(round).substr(6));
+    EXPECT_EQ(std::string(table.field_ids[0]), StoreWritersKillRoundText(round).substr(6));
     projectRound = round;
 
     ASSERT_GE(DataBaseUnitOpen(9, kFieldStore, 0), 0);

@@ -30,7 +30,7 @@ using standin::ui::PickRow;
 using standin::ui::PickRowText;
 using standin::ui::RunCode;
 
-constexpr char kFolder[] = "C:\\Projects\\Abc.All";
+constexpr char kFieldPlanListFolder[] = "C:\\Projects\\Abc.All";
 
 // The page counts of the circuit kinds 1..4 (element 5, segment 2 of the field store).
 void WriteCircuitCounts(const std::string& store, std::vector<int16_t> counts) {
@@ -116,7 +116,7 @@ class FieldPlanListTest : public ProjexaFixture {
 };
 
 TEST_F(FieldPlanListTest, ACircuitPageChosenIsStoredAndItsModuleCommandPosted) {
-  WriteCircuitCounts(std::string(kFolder) + "\\MEZO_1\\Mezo.Dat", {0, 3});
+  WriteCircuitCounts(std::string(kFieldPlanListFolder) + "\\MEZO_1\\Mezo.Dat", {0, 3});
   std::vector<std::string> rows;
   RunPlanList({WaitForFill(), RunCode([&](HWND d) { rows = ListTexts(d); }), PickRow(1651, 1), ClickOn(7)});
   EXPECT_EQ(rows, (std::vector<std::string>{"(0)", "(1)", "(2)"}));
@@ -129,7 +129,7 @@ TEST_F(FieldPlanListTest, ACircuitPageChosenIsStoredAndItsModuleCommandPosted) {
 }
 
 TEST_F(FieldPlanListTest, AChartPageOfKind4SetsTheChartKind) {
-  WriteCircuitCounts(std::string(kFolder) + "\\MEZO_1\\Mezo.Dat", {0, 0, 0, 2});
+  WriteCircuitCounts(std::string(kFieldPlanListFolder) + "\\MEZO_1\\Mezo.Dat", {0, 0, 0, 2});
   RunPlanList({WaitForFill(), PickRow(1651, 1), ClickOn(7)});
   EXPECT_EQ(plan.page_of_kind_4, 2);
   EXPECT_EQ(plan.chart_kind, 4);
@@ -156,7 +156,7 @@ TEST_F(FieldPlanListTest, AFacilityWithoutPagesShowsThePlaceholderRow) {
 }
 
 TEST_F(FieldPlanListTest, AnUnfilledFieldIsFilledOnceWhenSelected) {
-  const std::string all = kFolder;
+  const std::string all = kFieldPlanListFolder;
   AddField2(all);
   WriteCircuitCounts(all + "\\MEZO_1\\Mezo.Dat", {0, 3});
   WriteCircuitCounts(all + "\\MEZO_2\\Mezo.Dat", {0, 2});
@@ -194,7 +194,7 @@ TEST_F(FieldPlanListTest, AnUnfilledFieldIsFilledOnceWhenSelected) {
 }
 
 TEST_F(FieldPlanListTest, CancelWhileTheFirstFillingRunsEndsTheDialog) {
-  WriteCircuitCounts(std::string(kFolder) + "\\MEZO_1\\Mezo.Dat", {0, 3});
+  WriteCircuitCounts(std::string(kFieldPlanListFolder) + "\\MEZO_1\\Mezo.Dat", {0, 3});
   RunPlanList({ClickOn(IDCANCEL)});
   EXPECT_FALSE(projexa::PlanList().running.load());
   EXPECT_TRUE(openAfter);
@@ -202,7 +202,7 @@ TEST_F(FieldPlanListTest, CancelWhileTheFirstFillingRunsEndsTheDialog) {
 }
 
 TEST_F(FieldPlanListTest, AChosenPageTheChecksRefuseOpensNothing) {
-  WriteCircuitCounts(std::string(kFolder) + "\\MEZO_1\\Mezo.Dat", {0, 3});
+  WriteCircuitCounts(std::string(kFieldPlanListFolder) + "\\MEZO_1\\Mezo.Dat", {0, 3});
   struct Case {
     int field_index;
     int page;

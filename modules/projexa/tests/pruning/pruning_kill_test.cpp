@@ -24,19 +24,19 @@ namespace projexatest {
 namespace {
 
 const char kAll[] = "C:\\Projects\\Alpha1.All\\";
-constexpr int kUnit = 30;
+constexpr int kPruningKillUnit = 30;
 
 std::string Store() { return std::string(kAll) + "Kabelek.Msf"; }
 
 // The unused construct 4 back in the list and as an element; then the pruning, which keeps only the
 // used construct 3.
 bool PruneRound(int round) {
-  if (DataBaseUnitOpen(kUnit, Store().c_str(), 1) != 0) return false;
+  if (DataBaseUnitOpen(kPruningKillUnit, Store().c_str(), 1) != 0) return false;
   // The element before the list that names it, as the walk keeps them.
   std::vector<uint8_t> list = ListBuffer("CableConstruct_V10.0", 21, 31, {{3, "NYY 3x1.5"}, {4, "Unused"}});
-  bool ok = DataBaseNameWrite(kUnit, 2, 4, ("construct of round " + std::to_string(round)).c_str()) >= 0;
-  ok = ok && DataNameListKI_Version(kUnit, 1, 31, list.data(), 1, 2, "CableConstruct_V10.0", 21) >= 0;
-  DataBaseUnitClose(kUnit);
+  bool ok = DataBaseNameWrite(kPruningKillUnit, 2, 4, ("construct of round " + std::to_string(round)).c_str()) >= 0;
+  ok = ok && DataNameListKI_Version(kPruningKillUnit, 1, 31, list.data(), 1, 2, "CableConstruct_V10.0", 21) >= 0;
+  DataBaseUnitClose(kPruningKillUnit);
   if (!ok) return false;
   projexa::UsageMarks marks;
   marks.cableTypes.Mark(3);
@@ -52,21 +52,21 @@ class PruningKillTest : public ProjexaFixture {
     ProjexaFixture::SetUp();
     CreateDirectoryA("C:\\Projects\\Alpha1.All", nullptr);
     const short levels[] = {16, 256, 8192, 0};
-    ASSERT_EQ(DataBaseUnitNewOpen(kUnit, Store().c_str(), levels), 0);
-    DataBaseNameWrite(kUnit, 0, 1, common::kCableSignature);
-    WriteList(kUnit, 0, 1, "CableType_V10.0", 16, 31, {{1, "Power"}});
-    DataBaseNameWrite(kUnit, 2, 3, "construct");
-    DataBaseUnitClose(kUnit);
+    ASSERT_EQ(DataBaseUnitNewOpen(kPruningKillUnit, Store().c_str(), levels), 0);
+    DataBaseNameWrite(kPruningKillUnit, 0, 1, common::kCableSignature);
+    WriteList(kPruningKillUnit, 0, 1, "CableType_V10.0", 16, 31, {{1, "Power"}});
+    DataBaseNameWrite(kPruningKillUnit, 2, 3, "construct");
+    DataBaseUnitClose(kPruningKillUnit);
   }
 
   // The database as the kill left it: it opens, and its list names constructs that exist.
   void CheckWhole() {
-    ASSERT_EQ(DataBaseUnitOpen(kUnit, Store().c_str(), 0), 0);
-    const std::vector<int> listed = Listed(kUnit, 1, 1, "CableConstruct_V10.0", 21, 31);
+    ASSERT_EQ(DataBaseUnitOpen(kPruningKillUnit, Store().c_str(), 0), 0);
+    const std::vector<int> listed = Listed(kPruningKillUnit, 1, 1, "CableConstruct_V10.0", 21, 31);
     ASSERT_FALSE(listed.empty());
     EXPECT_EQ(listed.front(), 3) << "the used construct stays";
-    for (int c : listed) EXPECT_EQ(DataBaseCheck(kUnit, 2, c), 0) << "the list names the deleted construct " << c;
-    DataBaseUnitClose(kUnit);
+    for (int c : listed) EXPECT_EQ(DataBaseCheck(kPruningKillUnit, 2, c), 0) << "the list names the deleted construct " << c;
+    DataBaseUnitClose(kPruningKillUnit);
     const std::string state = Bytes(std::string(kAll) + "Kabelek.Sta");
     if (!state.empty()) EXPECT_EQ(state.size(), 55u);
   }

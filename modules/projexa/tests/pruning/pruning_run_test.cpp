@@ -31,7 +31,7 @@
 namespace projexatest {
 namespace {
 
-const char kAll[] = "C:\\Projects\\Alpha1.All\\";
+const char kPruningRunAll[] = "C:\\Projects\\Alpha1.All\\";
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
   HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -51,7 +51,7 @@ class PruningRunTest : public ProjexaFixture {
     WriteField();
     WriteDevices();
     WriteCables();
-    run.folder = kAll;
+    run.folder = kPruningRunAll;
     run.marks = &marks;
   }
   void TearDown() override {
@@ -62,7 +62,7 @@ class PruningRunTest : public ProjexaFixture {
   // Field 1: one device of type 5 with nominal 7 (a material line "MAT-1"), and a mounting place
   // whose cable file holds a cable of construct 3.
   void WriteField() {
-    const std::string store = std::string(kAll) + "MEZO_1\\Mezo.Dat";
+    const std::string store = std::string(kPruningRunAll) + "MEZO_1\\Mezo.Dat";
     const int unit = common::Stores().fieldUnit;
     ASSERT_EQ(DataBaseUnitOpen(unit, store.c_str(), 1), 0);
     ond->field_store_writable = 1;
@@ -104,7 +104,7 @@ class PruningRunTest : public ProjexaFixture {
 
   void WriteDevices() {
     const short levels[] = {256, 1024, 2048, 8192, 16000, 0};
-    ASSERT_EQ(DataBaseUnitNewOpen(30, (std::string(kAll) + "Keszulek.Msf").c_str(), levels), 0);
+    ASSERT_EQ(DataBaseUnitNewOpen(30, (std::string(kPruningRunAll) + "Keszulek.Msf").c_str(), levels), 0);
     DataBaseNameWrite(30, 0, 1, common::kDeviceSignature);
     WriteList(30, 0, 1, "NameList_V10.0", 15, 39, {{2, "Motors"}, {3, "Lamps"}});
     WriteList(30, 0, 2, "NameList_V10.0", 15, 39, {{10, "AC"}});
@@ -130,7 +130,7 @@ class PruningRunTest : public ProjexaFixture {
 
   void WriteCables() {
     const short levels[] = {16, 256, 8192, 0};
-    ASSERT_EQ(DataBaseUnitNewOpen(30, (std::string(kAll) + "Kabelek.Msf").c_str(), levels), 0);
+    ASSERT_EQ(DataBaseUnitNewOpen(30, (std::string(kPruningRunAll) + "Kabelek.Msf").c_str(), levels), 0);
     DataBaseNameWrite(30, 0, 1, common::kCableSignature);
     WriteList(30, 0, 1, "CableType_V10.0", 16, 31, {{1, "Power"}});
     WriteList(30, 1, 1, "CableConstruct_V10.0", 21, 31, {{3, "NYY 3x1.5"}, {4, "NYY 5x2.5"}});
@@ -141,7 +141,7 @@ class PruningRunTest : public ProjexaFixture {
   // The material database: one group, one sub-group, materials 1 "MAT-1", 2 "MAT-2", 3 "MAT-3".
   void WriteMaterials() {
     const short levels[] = {16, 64, 256, 8192, 0};
-    ASSERT_EQ(DataBaseUnitNewOpen(30, (std::string(kAll) + "Anyagok.Msf").c_str(), levels), 0);
+    ASSERT_EQ(DataBaseUnitNewOpen(30, (std::string(kPruningRunAll) + "Anyagok.Msf").c_str(), levels), 0);
     DataBaseNameWrite(30, 0, 1, common::kMaterialSignature);
     WriteList(30, 0, 1, "Material_V10.0", 15, 47, {{1, "Cables"}});
     WriteList(30, 1, 1, "Material_V10.0", 15, 47, {{1, "Glands"}});
@@ -154,7 +154,7 @@ class PruningRunTest : public ProjexaFixture {
   }
 
   std::vector<std::string> Databases() {
-    return {Bytes(std::string(kAll) + "Keszulek.Msf"), Bytes(std::string(kAll) + "Kabelek.Msf")};
+    return {Bytes(std::string(kPruningRunAll) + "Keszulek.Msf"), Bytes(std::string(kPruningRunAll) + "Kabelek.Msf")};
   }
 
   projexa::UsageMarks marks;
@@ -164,22 +164,22 @@ class PruningRunTest : public ProjexaFixture {
 TEST_F(PruningRunTest, TheFieldsDevicesAndCablesKeepTheirItemsAndTheRestGoes) {
   projexa::RunDataAmputation(run);
   EXPECT_EQ(projexa::LastAmputationFailure(), "");
-  ASSERT_EQ(DataBaseUnitOpen(31, (std::string(kAll) + "Keszulek.Msf").c_str(), 0), 0);
+  ASSERT_EQ(DataBaseUnitOpen(31, (std::string(kPruningRunAll) + "Keszulek.Msf").c_str(), 0), 0);
   EXPECT_EQ(Listed(31, 0, 1, "NameList_V10.0", 15, 39), std::vector<int>{2});
   EXPECT_EQ(Listed(31, 2, 20, "TypeList_V10.0", 15, 43), std::vector<int>{5});
   EXPECT_EQ(Listed(31, 3, 5, "NominalList_V10.0", 18, 69), std::vector<int>{7});
   EXPECT_NE(DataBaseCheck(31, 3, 6), 0) << "the unused type 6";
   DataBaseUnitClose(31);
-  ASSERT_EQ(DataBaseUnitOpen(31, (std::string(kAll) + "Kabelek.Msf").c_str(), 0), 0);
+  ASSERT_EQ(DataBaseUnitOpen(31, (std::string(kPruningRunAll) + "Kabelek.Msf").c_str(), 0), 0);
   EXPECT_EQ(Listed(31, 1, 1, "CableConstruct_V10.0", 21, 31), std::vector<int>{3});
   DataBaseUnitClose(31);
-  const std::string state = Bytes(std::string(kAll) + "Keszulek.Sta");
+  const std::string state = Bytes(std::string(kPruningRunAll) + "Keszulek.Sta");
   ASSERT_EQ(state.size(), 222u);
   int16_t first;
   memcpy(&first, &state[1], 2);
   EXPECT_EQ(first, 2);
   for (const char* work : {"Keszulek.Tmp", "Kabelek.Tmp"})
-    EXPECT_EQ(GetFileAttributesA((std::string(kAll) + work).c_str()), INVALID_FILE_ATTRIBUTES) << work;
+    EXPECT_EQ(GetFileAttributesA((std::string(kPruningRunAll) + work).c_str()), INVALID_FILE_ATTRIBUTES) << work;
   EXPECT_EQ(projexa::CurrentField(), 1);
   EXPECT_FALSE(common::Stores().fieldOpen) << "the collection closes the field store";
 }
@@ -191,15 +191,15 @@ TEST_F(PruningRunTest, WhatCannotBeReadOrAStopLeavesEveryDatabaseByteIdentical) 
     std::function<void()> set;
     std::string failure;
   };
-  const std::string field2 = std::string(kAll) + "MEZO_2\\Mezo.Dat";
-  const std::string cableFile = std::string(kAll) + "MEZO_1\\Kabelok.1";
+  const std::string field2 = std::string(kPruningRunAll) + "MEZO_2\\Mezo.Dat";
+  const std::string cableFile = std::string(kPruningRunAll) + "MEZO_1\\Kabelok.1";
   const Case cases[] = {
       {"a state-2 field without its store", [] { common::Stores().descriptions.field_state[1] = 2; }, field2},
       {"a cable list file of a foreign layout",
-       [] { WriteBytes(std::string(kAll) + "Old.Kab", std::string("Brinvexo STROVAN V9.00 Kabellist file!") + std::string(400, '\0')); },
-       std::string(kAll) + "Old.Kab"},
+       [] { WriteBytes(std::string(kPruningRunAll) + "Old.Kab", std::string("Brinvexo STROVAN V9.00 Kabellist file!") + std::string(400, '\0')); },
+       std::string(kPruningRunAll) + "Old.Kab"},
       {"a device list file of a foreign layout",
-       [] { WriteBytes(std::string(kAll) + "Parts.Kes", std::string(200, 'x')); }, std::string(kAll) + "Parts.Kes"},
+       [] { WriteBytes(std::string(kPruningRunAll) + "Parts.Kes", std::string(200, 'x')); }, std::string(kPruningRunAll) + "Parts.Kes"},
       {"a stop during the collection", [this] { run.stopped = [] { return true; }; }, ""},
       {"a field's cable file that is not one", [&] { WriteBytes(cableFile, std::string(64, 'x')); }, cableFile},
   };
@@ -207,8 +207,8 @@ TEST_F(PruningRunTest, WhatCannotBeReadOrAStopLeavesEveryDatabaseByteIdentical) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     common::Stores().descriptions.field_state[1] = 0;
-    DeleteFileA((std::string(kAll) + "Old.Kab").c_str());
-    DeleteFileA((std::string(kAll) + "Parts.Kes").c_str());
+    DeleteFileA((std::string(kPruningRunAll) + "Old.Kab").c_str());
+    DeleteFileA((std::string(kPruningRunAll) + "Parts.Kes").c_str());
     WriteBytes(cableFile, cableBytes);
     run.stopped = nullptr;
     run.failure.clear();
@@ -217,7 +217,7 @@ TEST_F(PruningRunTest, WhatCannotBeReadOrAStopLeavesEveryDatabaseByteIdentical) 
     projexa::RunDataAmputation(run);
     EXPECT_EQ(projexa::LastAmputationFailure(), c.failure);
     EXPECT_TRUE(Databases() == before);
-    EXPECT_EQ(GetFileAttributesA((std::string(kAll) + "Keszulek.Sta").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetFileAttributesA((std::string(kPruningRunAll) + "Keszulek.Sta").c_str()), INVALID_FILE_ATTRIBUTES);
   }
 }
 
@@ -236,26 +236,26 @@ TEST_F(PruningRunTest, ListFilesMarkAndMaterialsFollowTheKeptItemsCodes) {
   strcpy(records[1].group, projexa::OtherCableGroup());
   std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
   bytes.append(reinterpret_cast<const char*>(records), sizeof records);
-  WriteBytes(std::string(kAll) + "Plant.Kab", bytes);
+  WriteBytes(std::string(kPruningRunAll) + "Plant.Kab", bytes);
   projexa::RunDataAmputation(run);
   EXPECT_EQ(projexa::LastAmputationFailure(), "");
-  ASSERT_EQ(DataBaseUnitOpen(31, (std::string(kAll) + "Kabelek.Msf").c_str(), 0), 0);
+  ASSERT_EQ(DataBaseUnitOpen(31, (std::string(kPruningRunAll) + "Kabelek.Msf").c_str(), 0), 0);
   EXPECT_EQ(Listed(31, 1, 1, "CableConstruct_V10.0", 21, 31), (std::vector<int>{3, 4}));
   DataBaseUnitClose(31);
-  ASSERT_EQ(DataBaseUnitOpen(31, (std::string(kAll) + "Anyagok.Msf").c_str(), 0), 0);
+  ASSERT_EQ(DataBaseUnitOpen(31, (std::string(kPruningRunAll) + "Anyagok.Msf").c_str(), 0), 0);
   EXPECT_EQ(Listed(31, 2, 1, "Material_V10.0", 15, 47), (std::vector<int>{1, 3}))
       << "MAT-1 of the kept nominal 7 and the cable list's material; MAT-2 went with nominal 8";
   EXPECT_NE(DataBaseCheck(31, 3, 2), 0);
   DataBaseUnitClose(31);
-  EXPECT_EQ(Bytes(std::string(kAll) + "Anyagok.Sta").size(), 130u);
+  EXPECT_EQ(Bytes(std::string(kPruningRunAll) + "Anyagok.Sta").size(), 130u);
 }
 
 TEST_F(PruningRunTest, WithCablesOffNoMaterialIsPruned) {
   WriteMaterials();
-  const std::string before = Bytes(std::string(kAll) + "Anyagok.Msf");
+  const std::string before = Bytes(std::string(kPruningRunAll) + "Anyagok.Msf");
   run.options.cables = 0;
   projexa::RunDataAmputation(run);
-  EXPECT_EQ(Bytes(std::string(kAll) + "Anyagok.Msf"), before);
+  EXPECT_EQ(Bytes(std::string(kPruningRunAll) + "Anyagok.Msf"), before);
 }
 
 int Beeps() {
@@ -311,15 +311,15 @@ TEST_F(PruningCommandTest, WithoutADatabaseOkBeepsAndStaysAndMaterialsNeedCables
 TEST_F(PruningCommandTest, OkAfterTheQuestionRunsThePruningInTheProgressDialog) {
   Enter();
   Prune(IDOK, {}, true);
-  EXPECT_EQ(Bytes(std::string(kAll) + "Keszulek.Sta").size(), 222u);
-  ASSERT_EQ(DataBaseUnitOpen(31, (std::string(kAll) + "Kabelek.Msf").c_str(), 0), 0);
+  EXPECT_EQ(Bytes(std::string(kPruningRunAll) + "Keszulek.Sta").size(), 222u);
+  ASSERT_EQ(DataBaseUnitOpen(31, (std::string(kPruningRunAll) + "Kabelek.Msf").c_str(), 0), 0);
   EXPECT_EQ(Listed(31, 1, 1, "CableConstruct_V10.0", 21, 31), std::vector<int>{3});
   DataBaseUnitClose(31);
   EXPECT_FALSE(common::PageRunBusy());
 }
 
 TEST_F(PruningCommandTest, AnUnreadableListFileIsNamedAndNothingIsPruned) {
-  const std::string file = std::string(kAll) + "Old.Kab";
+  const std::string file = std::string(kPruningRunAll) + "Old.Kab";
   WriteBytes(file, std::string("Brinvexo STROVAN V9.00 Kabellist file!") + std::string(400, '\0'));
   const std::vector<std::string> before = Databases();
   Enter();
@@ -338,7 +338,7 @@ TEST_F(PruningCommandTest, AnUnreadableListFileIsNamedAndNothingIsPruned) {
 TEST_F(PruningCommandTest, AnErrorDuringTheRunCountsOnceAndBeepsOnceWithMessagesOn) {
   // The designation group names a second device that the field store does not hold.
   const int unit = common::Stores().fieldUnit;
-  ASSERT_EQ(DataBaseUnitOpen(unit, (std::string(kAll) + "MEZO_1\\Mezo.Dat").c_str(), 1), 0);
+  ASSERT_EQ(DataBaseUnitOpen(unit, (std::string(kPruningRunAll) + "MEZO_1\\Mezo.Dat").c_str(), 1), 0);
   common::Stores().fieldOpen = true;
   ond->field_store_writable = 1;
   common::DeviceModelState& d = common::Devices();
@@ -361,9 +361,9 @@ TEST_F(PruningCommandTest, AnErrorDuringTheRunCountsOnceAndBeepsOnceWithMessages
   Command(21001);
   EXPECT_EQ(ond->error_count - errorsBefore, 1);
   EXPECT_EQ(Beeps() - beepsBefore, 1);
-  EXPECT_EQ(Bytes(std::string(kAll) + "Keszulek.Sta").size(), 222u) << "the run went on";
+  EXPECT_EQ(Bytes(std::string(kPruningRunAll) + "Keszulek.Sta").size(), 222u) << "the run went on";
   WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((std::string(kAll) + "*.Log").c_str(), &found);
+  HANDLE search = FindFirstFileA((std::string(kPruningRunAll) + "*.Log").c_str(), &found);
   EXPECT_EQ(search, INVALID_HANDLE_VALUE) << "no report file";
   if (search != INVALID_HANDLE_VALUE) FindClose(search);
 }

@@ -119,7 +119,7 @@ TEST(UsageMarksTest, NumbersOutsideATableAndRepeatedCodesAreIgnored) {
   EXPECT_EQ(marks.materialCodes.size(), 8191u) << "the 8192nd distinct code is not added";
 }
 
-const char kFolder[] = "C:\\Projects\\Alpha1.All\\";
+const char kPruningFolder[] = "C:\\Projects\\Alpha1.All\\";
 
 class CablePruningTest : public ProjexaFixture {
  protected:
@@ -127,7 +127,7 @@ class CablePruningTest : public ProjexaFixture {
     ProjexaFixture::SetUp();
     CreateDirectoryA("C:\\Projects\\Alpha1.All", nullptr);
     const short levels[] = {16, 256, 8192, 0};
-    std::string path = std::string(kFolder) + "Kabelek.Msf";
+    std::string path = std::string(kPruningFolder) + "Kabelek.Msf";
     ASSERT_EQ(DataBaseUnitNewOpen(30, path.c_str(), levels), 0);
     DataBaseNameWrite(30, 0, 1, common::kCableSignature);
     Write(0, 1, "CableType_V10.0", 16, {{1, "Power"}, {2, "Signal"}});
@@ -135,7 +135,7 @@ class CablePruningTest : public ProjexaFixture {
     Write(1, 2, "CableConstruct_V10.0", 21, {{5, "LiYY 4x0.5"}});
     for (int c : {3, 4, 5}) DataBaseNameWrite(30, 2, c, "construct");
     DataBaseUnitClose(30);
-    run.folder = kFolder;
+    run.folder = kPruningFolder;
     run.marks = &marks;
   }
   void Write(int level, int element, const char* tag, int tagLength, const std::vector<NameItem>& items) {
@@ -154,7 +154,7 @@ TEST_F(CablePruningTest, UnusedConstructsAndEmptyGroupsGoAndTheStateNamesTheFirs
   run.messages = true;
   run.showItem = [&](const char* t) { shown.push_back(t); };
   EXPECT_EQ(projexa::PruneCableDataBase(run), 1);
-  std::string path = std::string(kFolder) + "Kabelek.Msf";
+  std::string path = std::string(kPruningFolder) + "Kabelek.Msf";
   ASSERT_EQ(DataBaseUnitOpen(31, path.c_str(), 0), 0);
   EXPECT_EQ(Listed(31, 0, 1, "CableType_V10.0", 16, 4015), std::vector<int>{1});
   EXPECT_EQ(Listed(31, 1, 1, "CableConstruct_V10.0", 21, 4020), std::vector<int>{4});
@@ -164,8 +164,8 @@ TEST_F(CablePruningTest, UnusedConstructsAndEmptyGroupsGoAndTheStateNamesTheFirs
   DataBaseUnitClose(31);
   EXPECT_EQ(shown.size(), 3u);
   EXPECT_EQ(shown[0], "Power - NYY 3x1.5  ---> Törölve!...");
-  EXPECT_EQ(GetFileAttributesA((std::string(kFolder) + "Kabelek.Tmp").c_str()), INVALID_FILE_ATTRIBUTES);
-  std::string state = Bytes(std::string(kFolder) + "Kabelek.Sta");
+  EXPECT_EQ(GetFileAttributesA((std::string(kPruningFolder) + "Kabelek.Tmp").c_str()), INVALID_FILE_ATTRIBUTES);
+  std::string state = Bytes(std::string(kPruningFolder) + "Kabelek.Sta");
   ASSERT_EQ(state.size(), 55u);
   int16_t first, second;
   memcpy(&first, &state[1], 2);
@@ -178,11 +178,11 @@ TEST_F(CablePruningTest, UnusedConstructsAndEmptyGroupsGoAndTheStateNamesTheFirs
 
 TEST_F(CablePruningTest, NothingUsedLeavesNoGroupAndTheDefaultState) {
   EXPECT_EQ(projexa::PruneCableDataBase(run), 1);
-  std::string path = std::string(kFolder) + "Kabelek.Msf";
+  std::string path = std::string(kPruningFolder) + "Kabelek.Msf";
   ASSERT_EQ(DataBaseUnitOpen(31, path.c_str(), 0), 0);
   EXPECT_EQ(Listed(31, 0, 1, "CableType_V10.0", 16, 4015), std::vector<int>{});
   DataBaseUnitClose(31);
-  std::string state = Bytes(std::string(kFolder) + "Kabelek.Sta");
+  std::string state = Bytes(std::string(kPruningFolder) + "Kabelek.Sta");
   ASSERT_EQ(state.size(), 55u);
   int16_t first;
   memcpy(&first, &state[1], 2);
@@ -191,7 +191,7 @@ TEST_F(CablePruningTest, NothingUsedLeavesNoGroupAndTheDefaultState) {
 }
 
 TEST_F(CablePruningTest, AStopBeforeTheWalkChangesNoList) {
-  std::string path = std::string(kFolder) + "Kabelek.Msf";
+  std::string path = std::string(kPruningFolder) + "Kabelek.Msf";
   run.stopped = [] { return true; };
   projexa::PruneCableDataBase(run);
   ASSERT_EQ(DataBaseUnitOpen(31, path.c_str(), 0), 0);
@@ -206,12 +206,12 @@ TEST_F(CablePruningTest, AFailedRenameOfTheCompressedCopyKeepsThePrunedDatabase)
   standin::FailNthFileCall(standin::FileCall::Move, 2);
   EXPECT_EQ(projexa::PruneCableDataBase(run), 0);
   standin::ResetFileFaults();
-  std::string path = std::string(kFolder) + "Kabelek.Msf";
+  std::string path = std::string(kPruningFolder) + "Kabelek.Msf";
   ASSERT_EQ(DataBaseUnitOpen(31, path.c_str(), 0), 0);
   EXPECT_EQ(Listed(31, 1, 1, "CableConstruct_V10.0", 21, 4020), std::vector<int>{4});
   DataBaseUnitClose(31);
   EXPECT_EQ(IsDataBaseWrite(8), 0) << "the unit is closed";
-  EXPECT_EQ(GetFileAttributesA((std::string(kFolder) + "Kabelek.Tmp").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetFileAttributesA((std::string(kPruningFolder) + "Kabelek.Tmp").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(CablePruningTest, AMissingDatabaseIsSkipped) {
@@ -240,10 +240,10 @@ class DevicePruningTest : public ProjexaFixture {
     WriteList(30, 3, 12, "NominalList_V10.0", 18, 69, {{13, "5W"}});
     for (int n : {7, 8, 9, 13}) DataBaseNameWrite(30, 4, n, "nominal");
     DataBaseUnitClose(30);
-    run.folder = kFolder;
+    run.folder = kPruningFolder;
     run.marks = &marks;
   }
-  std::string path = std::string(kFolder) + "Keszulek.Msf";
+  std::string path = std::string(kPruningFolder) + "Keszulek.Msf";
   projexa::UsageMarks marks;
   projexa::PruneRun run;
 };
@@ -271,7 +271,7 @@ TEST_F(DevicePruningTest, UsedNominalsAndMarkedTypesKeepTheirBranchAndTheRestGoe
   DataBaseUnitClose(31);
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown[0], "TypeA - 2kW/400V/IP55  ---> Törölve!...");
-  std::string state = Bytes(std::string(kFolder) + "Keszulek.Sta");
+  std::string state = Bytes(std::string(kPruningFolder) + "Keszulek.Sta");
   ASSERT_EQ(state.size(), 222u);
   int16_t first;
   memcpy(&first, &state[1], 2);
@@ -279,7 +279,7 @@ TEST_F(DevicePruningTest, UsedNominalsAndMarkedTypesKeepTheirBranchAndTheRestGoe
   EXPECT_STREQ(&state[11], "Motors");
   EXPECT_STREQ(&state[122], "Nincs elnevezve.....");
   EXPECT_STREQ(&state[201], "Nincs.....");
-  EXPECT_EQ(GetFileAttributesA((std::string(kFolder) + "Keszulek.Tmp").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetFileAttributesA((std::string(kPruningFolder) + "Keszulek.Tmp").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 void WritePlainList(int unit, int level, int element, const std::vector<NameItem>& items) {
@@ -320,10 +320,10 @@ class TerminalPruningTest : public ProjexaFixture {
     WriteList(30, 2, 6, "Terminal_KOD_V9.10", 19, 23, {{60, "X"}});
     for (int n : {40, 41, 50, 60}) DataBaseNameWrite(30, 3, n, "type");
     DataBaseUnitClose(30);
-    run.folder = kFolder;
+    run.folder = kPruningFolder;
     run.marks = &marks;
   }
-  std::string path = std::string(kFolder) + "Sorkapoc.Msf";
+  std::string path = std::string(kPruningFolder) + "Sorkapoc.Msf";
   projexa::UsageMarks marks;
   projexa::PruneRun run;
 };
@@ -347,7 +347,7 @@ TEST_F(TerminalPruningTest, MarkedTypesAndGroupsStayAndTheDriverRunsOnlyChosenDa
   for (int n : {41, 50, 60}) EXPECT_NE(DataBaseCheck(31, 3, n), 0) << n;
   EXPECT_NE(DataBaseCheck(31, 1, 4), 0);
   DataBaseUnitClose(31);
-  std::string state = Bytes(std::string(kFolder) + "Sorkapoc.Sta");
+  std::string state = Bytes(std::string(kPruningFolder) + "Sorkapoc.Sta");
   ASSERT_EQ(state.size(), 70u);
   EXPECT_STREQ(&state[7], "Rail");
   EXPECT_STREQ(&state[49], "Nincs.....");
@@ -358,7 +358,7 @@ TEST_F(TerminalPruningTest, AStopBeforeTheFirstDatabaseLeavesItByteIdentical) {
   run.stopped = [] { return true; };
   projexa::PruneMasterDatabases(run, projexa::AmputationOptions());
   EXPECT_EQ(Bytes(path), before);
-  EXPECT_EQ(GetFileAttributesA((std::string(kFolder) + "Sorkapoc.Sta").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetFileAttributesA((std::string(kPruningFolder) + "Sorkapoc.Sta").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(TerminalPruningTest, AManufacturerDatabaseLosesWhatNoListNamesAndItsLevelsAreCut) {
@@ -406,7 +406,7 @@ class SymbolPruningTest : public ProjexaFixture {};
 
 TEST_F(SymbolPruningTest, UnmarkedSymbolsAndNumbersAboveTheHighestGoWithTheStateNamingTheFirstLeft) {
   CreateDirectoryA("C:\\Projects\\Alpha1.All", nullptr);
-  const std::string path = std::string(kFolder) + "Szekreny.Msf";
+  const std::string path = std::string(kPruningFolder) + "Szekreny.Msf";
   const short levels[] = {16, 4096, 0};
   ASSERT_EQ(DataBaseUnitNewOpen(30, path.c_str(), levels), 0);
   DataBaseNameWrite(30, 0, 1, common::kCabinetSymbolSignature);
@@ -419,7 +419,7 @@ TEST_F(SymbolPruningTest, UnmarkedSymbolsAndNumbersAboveTheHighestGoWithTheState
   projexa::UsageMarks marks;
   marks.cabinetSymbols.Mark(3);
   projexa::PruneRun run;
-  run.folder = kFolder;
+  run.folder = kPruningFolder;
   run.marks = &marks;
   projexa::PruneCabinetSymbols(run);
   ASSERT_EQ(DataBaseUnitOpen(31, path.c_str(), 0), 0);
@@ -429,7 +429,7 @@ TEST_F(SymbolPruningTest, UnmarkedSymbolsAndNumbersAboveTheHighestGoWithTheState
   EXPECT_EQ(DataBaseCheck(31, 1, 3), 0);
   for (int n : {4, 2000}) EXPECT_NE(DataBaseCheck(31, 1, n), 0) << n;
   DataBaseUnitClose(31);
-  std::string state = Bytes(std::string(kFolder) + "Szekreny.Sta");
+  std::string state = Bytes(std::string(kPruningFolder) + "Szekreny.Sta");
   ASSERT_EQ(state.size(), 96u);
   int16_t first;
   memcpy(&first, &state[1], 2);

@@ -25,7 +25,7 @@ using standin::ui::ClickOn;
 using standin::ui::RunCode;
 using standin::ui::TypeText;
 
-constexpr char kFieldStore[] = "C:\\Projects\\Abc.All\\MEZO_1\\Mezo.Dat";
+constexpr char kStoreDataFieldStore[] = "C:\\Projects\\Abc.All\\MEZO_1\\Mezo.Dat";
 constexpr char kFieldWork[] = "C:\\Projects\\Abc.All\\MEZO_1\\Mezo.Tmp";
 
 class StoreDataTest : public ProjexaFixture {
@@ -107,7 +107,7 @@ TEST_F(StoreDataTest, OkCompressesTheFieldStoreInPlaceAndReopensItForWriting) {
   const int unit = common::Stores().fieldUnit;
   ASSERT_GT(Lost(unit), 0);
   std::map<int, std::string> shown = Shown(projexa::kFieldStoreKind, {ClickOn(IDOK)});
-  EXPECT_EQ(shown[2042], kFieldStore);
+  EXPECT_EQ(shown[2042], kStoreDataFieldStore);
   EXPECT_EQ(shown[2041], "Az aktu\xe1lis mez\xf5 adat\xe1llom\xe1nya");
   EXPECT_EQ(Lost(unit), 0);
   EXPECT_TRUE(IsDataBaseWrite(unit));

@@ -17,8 +17,8 @@
 namespace projexatest {
 namespace {
 
-constexpr char kStore[] = "C:\\Projects\\Convert.Dat";
-constexpr int kUnit = 21;
+constexpr char kDeviceSegmentsStore[] = "C:\\Projects\\Convert.Dat";
+constexpr int kDeviceSegmentsUnit = 21;
 
 class DeviceSegmentsTest : public ProjexaFixture {
  protected:
@@ -26,11 +26,11 @@ class DeviceSegmentsTest : public ProjexaFixture {
     ProjexaFixture::SetUp();
     Enter();
     const short levels[] = {16, 16, 16, 4096, 0};
-    ASSERT_EQ(DataBaseUnitNewOpen(kUnit, kStore, levels), 0);
+    ASSERT_EQ(DataBaseUnitNewOpen(kDeviceSegmentsUnit, kDeviceSegmentsStore, levels), 0);
     ond->OperationRunFlag = 1;
   }
   void TearDown() override {
-    DataBaseUnitClose(kUnit);
+    DataBaseUnitClose(kDeviceSegmentsUnit);
     ProjexaFixture::TearDown();
   }
   // A device of the old layout: its records, `count` segments, box part 0 used (drawing in 52),
@@ -41,8 +41,8 @@ class DeviceSegmentsTest : public ProjexaFixture {
     strcpy(common::CurrentDevice().deviceName, "Relay");
     common::CurrentBoxes().boxes[0].width = 20;
     common::CurrentBoxes().boxes[2].width = 0;
-    ASSERT_GE(WriteDeviceWorkRecord(kUnit, element, 1, 1, 1), 0);
-    ASSERT_GE(DataBaseSetSegmens(kUnit, 3, element, count), 0);
+    ASSERT_GE(WriteDeviceWorkRecord(kDeviceSegmentsUnit, element, 1, 1, 1), 0);
+    ASSERT_GE(DataBaseSetSegmens(kDeviceSegmentsUnit, 3, element, count), 0);
     if (count >= 54) {
       Put(element, 52, "box part 0");
       Put(element, 54, "unused part 2");
@@ -50,17 +50,17 @@ class DeviceSegmentsTest : public ProjexaFixture {
     if (count == 100) Put(element, 100, "old segment 100");
   }
   void Put(int element, int segment, const std::string& text) {
-    ASSERT_GE(DataBaseSegmensWrite(kUnit, 3, element, segment, text.c_str(), static_cast<int>(text.size())), 0);
+    ASSERT_GE(DataBaseSegmensWrite(kDeviceSegmentsUnit, 3, element, segment, text.c_str(), static_cast<int>(text.size())), 0);
   }
   std::string Get(int element, int segment) {
     char text[64] = {0};
     int length = 0;
-    DataBaseSegmensRead(kUnit, 3, element, segment, text, sizeof text - 1, &length);
+    DataBaseSegmensRead(kDeviceSegmentsUnit, 3, element, segment, text, sizeof text - 1, &length);
     return std::string(text, length > 0 ? length : 0);
   }
   int Count(int element) {
     int count = -1;
-    DataBaseGetSegmens(kUnit, 3, element, &count, nullptr, 0);
+    DataBaseGetSegmens(kDeviceSegmentsUnit, 3, element, &count, nullptr, 0);
     return count;
   }
 };
@@ -68,10 +68,10 @@ class DeviceSegmentsTest : public ProjexaFixture {
 TEST_F(DeviceSegmentsTest, ElementsAreWidenedAndTheUsedBoxPartsMovedAndAResumedRunLosesNothing) {
   MakeDevice(5, 100);
   MakeDevice(7, 60);
-  ASSERT_GE(DataBaseSetSegmens(kUnit, 3, 9, 2), 0);
+  ASSERT_GE(DataBaseSetSegmens(kDeviceSegmentsUnit, 3, 9, 2), 0);
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run == 0 ? "first run" : "resumed run");
-    EXPECT_EQ(projexa::ConvertDeviceSegments(kUnit), 0);
+    EXPECT_EQ(projexa::ConvertDeviceSegments(kDeviceSegmentsUnit), 0);
     EXPECT_EQ(Count(5), 500);
     EXPECT_EQ(Get(5, 252), "box part 0");
     EXPECT_EQ(Get(5, 52), "");
@@ -88,7 +88,7 @@ TEST_F(DeviceSegmentsTest, ElementsAreWidenedAndTheUsedBoxPartsMovedAndAResumedR
 TEST_F(DeviceSegmentsTest, AClearedRunFlagStopsBeforeTheNextElement) {
   MakeDevice(7, 60);
   ond->OperationRunFlag = 0;
-  EXPECT_EQ(projexa::ConvertDeviceSegments(kUnit), 1);
+  EXPECT_EQ(projexa::ConvertDeviceSegments(kDeviceSegmentsUnit), 1);
   EXPECT_EQ(Count(7), 60);
   EXPECT_EQ(Get(7, 52), "box part 0");
 }

@@ -27,7 +27,7 @@ namespace {
 
 using standin::ui::RunCode;
 
-constexpr char kStore[] = "C:\\Projects\\Alpha1.All\\Alpha1.Let";
+constexpr char kFacilityUpgradeStore[] = "C:\\Projects\\Alpha1.All\\Alpha1.Let";
 constexpr char kTerminals[] = "C:\\Projects\\Alpha1.All\\Sorkapoc.Msf";
 constexpr char kV91L[] = "ProjectData for Brinvexo STROVAN V9.1L";
 
@@ -38,7 +38,7 @@ class FacilityUpgradeTest : public ProjexaFixture {
     strcpy(system.project_name, "Alpha1");
     Enter();
   }
-  static std::string Signature(const std::string& store = kStore) {
+  static std::string Signature(const std::string& store = kFacilityUpgradeStore) {
     char name[64] = {0};
     if (DataBaseUnitOpen(9, store.c_str(), 0) < 0) return "(no store)";
     DataBaseNameRead(9, 0, 1, name, sizeof name);

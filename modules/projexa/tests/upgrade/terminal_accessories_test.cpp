@@ -23,8 +23,8 @@ using projexa::AccessoryCode;
 using projexa::ConvertedAccessory;
 using projexa::MakerSettingsRecord;
 
-constexpr char kTerminals[] = "C:\\Projects\\Alpha1.All\\Sorkapoc.Msf";
-constexpr char kStore[] = "C:\\Projects\\Alpha1.All\\Weidmuller-Terminal.Term";
+constexpr char kTerminalAccessoriesTerminals[] = "C:\\Projects\\Alpha1.All\\Sorkapoc.Msf";
+constexpr char kTerminalAccessoriesStore[] = "C:\\Projects\\Alpha1.All\\Weidmuller-Terminal.Term";
 
 class TerminalAccessoriesTest : public ProjexaFixture {
  protected:
@@ -39,7 +39,7 @@ class TerminalAccessoriesTest : public ProjexaFixture {
   // settings record of maker 1 naming type 4.
   void MakeTerminals(const std::vector<AccessoryCode>& itemCodes, const std::vector<AccessoryCode>& typeCodes) {
     const short levels[] = {64, 16, 4096, 8192, 0};
-    ASSERT_EQ(DataBaseUnitNewOpen(9, kTerminals, levels), 0);
+    ASSERT_EQ(DataBaseUnitNewOpen(9, kTerminalAccessoriesTerminals, levels), 0);
     AccessoryCode item[12] = {};
     for (size_t i = 0; i < itemCodes.size(); ++i) item[i] = itemCodes[i];
     DataBaseSetSegmens(9, 3, 7, 5);
@@ -76,7 +76,7 @@ TEST_F(TerminalAccessoriesTest, AConvertingPairWritesTheMakersStoreWithItsSettin
   MakeTerminals({{1, 2, 3}}, {{0, 0, 0}});
   OneMakerOnePair();
   EXPECT_EQ(projexa::ConvertProjectTerminalAccessories(), 0);
-  ASSERT_GE(DataBaseUnitOpen(9, kStore, 0), 0);
+  ASSERT_GE(DataBaseUnitOpen(9, kTerminalAccessoriesStore, 0), 0);
   EXPECT_EQ(Signature(9), projexa::kTerminalDataStateSignature);
   EXPECT_EQ(SegmentLength(9, 3, 70, 5), 468);
   ConvertedAccessory first;
@@ -95,11 +95,11 @@ TEST_F(TerminalAccessoriesTest, NoMakerNoStoreAndAMissingDatabaseGoesOn) {
   MakeTerminals({{1, 2, 3}}, {});
   hubrix_double::SetResult("GetTerminalManufacturerNumber", 0);
   EXPECT_EQ(projexa::ConvertProjectTerminalAccessories(), 0);
-  EXPECT_EQ(GetFileAttributesA(kStore), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetFileAttributesA(kTerminalAccessoriesStore), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(TerminalAccessoriesTest, ADatabaseThatDoesNotOpenEndsTheUpgrade) {
-  HANDLE f = CreateFileA(kTerminals, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE f = CreateFileA(kTerminalAccessoriesTerminals, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   DWORD written = 0;
   ::WriteFile(f, "not a store at all, only some bytes", 35, &written, nullptr);
   CloseHandle(f);
@@ -112,11 +112,11 @@ TEST_F(TerminalAccessoriesTest, ADatabaseThatDoesNotOpenEndsTheUpgrade) {
 
 TEST_F(TerminalAccessoriesTest, AStoreOfAnotherVersionIsReplacedAndOneWithAnUnreadableNameKept) {
   const short levels[] = {2, 0, 4096, 8192, 0};
-  ASSERT_EQ(DataBaseUnitNewOpen(9, kStore, levels), 0);
+  ASSERT_EQ(DataBaseUnitNewOpen(9, kTerminalAccessoriesStore, levels), 0);
   DataBaseNameWrite(9, 0, 1, "TerminalDataState for Brinvexo STROVAN V9.1");
   DataBaseUnitClose(9);
   EXPECT_EQ(projexa::OpenTerminalDataStateStore("Weidmuller", 1), -1);
-  EXPECT_EQ(GetFileAttributesA(kStore), INVALID_FILE_ATTRIBUTES) << "the other version's store went";
+  EXPECT_EQ(GetFileAttributesA(kTerminalAccessoriesStore), INVALID_FILE_ATTRIBUTES) << "the other version's store went";
   const int unit = projexa::OpenTerminalDataStateStore("Weidmuller", 1);
   ASSERT_GE(unit, 17);
   EXPECT_EQ(Signature(unit), projexa::kTerminalDataStateSignature);
@@ -128,14 +128,14 @@ TEST_F(TerminalAccessoriesTest, AStoreOfAnotherVersionIsReplacedAndOneWithAnUnre
   EXPECT_EQ(projexa::OpenTerminalDataStateStore("Weidmuller", 1), -1);
   DataBaseSetErrorMapping(nullptr);
   tabulon::testing::FailRead(next, 0);
-  EXPECT_NE(GetFileAttributesA(kStore), INVALID_FILE_ATTRIBUTES);
+  EXPECT_NE(GetFileAttributesA(kTerminalAccessoriesStore), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(TerminalAccessoriesTest, ATypeWhoseFirstCodeConvertsKeepsItsNumber) {
   MakeTerminals({}, {{1, 9, 9}, {0, 0, 0}});
   OneMakerOnePair();
   EXPECT_EQ(projexa::ConvertProjectTerminalAccessories(), 0);
-  ASSERT_GE(DataBaseUnitOpen(9, kStore, 0), 0);
+  ASSERT_GE(DataBaseUnitOpen(9, kTerminalAccessoriesStore, 0), 0);
   MakerSettingsRecord settings;
   DataBaseSegmensRead(9, 0, 2, 2, &settings, sizeof settings, nullptr);
   EXPECT_EQ(settings.firstType, 9) << "the type number of the code that converted";

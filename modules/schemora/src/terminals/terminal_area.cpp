@@ -237,14 +237,14 @@ int ModifyTerminalArea(int firstColumn, int firstRow, int lastColumn, int lastRo
   run = TerminalAreaRun();
   run.firstColumn = firstColumn < 0 ? 0 : firstColumn;
   run.firstRow = firstRow < 0 ? 0 : firstRow;
-  run.lastColumn = lastColumn >= kAreaColumns ? kAreaColumns - 1 : lastColumn;
-  run.lastRow = lastRow >= kAreaRows ? kAreaRows - 1 : lastRow;
+  run.lastColumn = lastColumn >= kTerminalAreaColumns ? kTerminalAreaColumns - 1 : lastColumn;
+  run.lastRow = lastRow >= kTerminalAreaRows ? kTerminalAreaRows - 1 : lastRow;
   bool any = false;
   for (int r = run.firstRow; r <= run.lastRow; ++r)
     for (int c = run.firstColumn; c <= run.lastColumn; ++c) {
       if (!sheet::IsConnectPointCell(c, r)) continue;
       int border = 0, panel = 0;
-      const int place = sheet::GetCellPlaceNumber(r * kAreaColumns, c, &border, &panel);
+      const int place = sheet::GetCellPlaceNumber(r * kTerminalAreaColumns, c, &border, &panel);
       const int strip = sheet::GetCellPanelNumber(c, r);
       if (!any) {
         run.commonPlace = place;
@@ -284,7 +284,7 @@ int ModifyTerminalArea(int firstColumn, int firstRow, int lastColumn, int lastRo
   if (run.commonStrip > 0 && a.numbering && (!a.typeChange || a.type >= 2)) {
     int highest = 0;
     for (int r = run.firstRow; r <= run.lastRow; ++r)
-      for (int c = 0; c < kAreaColumns; ++c) {
+      for (int c = 0; c < kTerminalAreaColumns; ++c) {
         const int m = run.order[way][r][c];
         if (m <= 0) continue;
         const int number = m + a.numberingStart - 1;

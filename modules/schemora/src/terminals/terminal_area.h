@@ -10,14 +10,14 @@
 
 namespace schemora {
 
-constexpr int kAreaColumns = 80, kAreaRows = 50;
+constexpr int kTerminalAreaColumns = 80, kTerminalAreaRows = 50;
 
 // One command run: the rectangle, the common place and strip (0 or less: the terminals differ),
 // and the order numbers of the cells counted along rows (0) and along columns (1).
 struct TerminalAreaRun {
   int firstColumn = 0, firstRow = 0, lastColumn = 0, lastRow = 0;
   int commonPlace = 0, commonStrip = 0;
-  int16_t order[2][kAreaRows][kAreaColumns] = {};
+  int16_t order[2][kTerminalAreaRows][kTerminalAreaColumns] = {};
   int count[2] = {};
 };
 TerminalAreaRun& AreaRun();

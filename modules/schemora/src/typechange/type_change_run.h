@@ -33,7 +33,7 @@ struct ChangedDevice {
 struct TypeChangeRun {
   std::vector<ChangedDevice> cache;
   // The target's point lists, read once for the run.
-  std::unique_ptr<DeviceConnectPointList> symbols;
+  std::unique_ptr<::DeviceConnectPointList> symbols;
   std::unique_ptr<BoxConnectPointList> box;
   bool redraw = false;
   // Devices whose grid cells could not be rewritten: left unchanged, named after the run.

@@ -26,7 +26,7 @@ namespace {
 using schemora::BlockRedirects;
 using schemora::BlockRedirectWork;
 
-enum { kHalo = 0, kLeir = 1, kWire = 2, kKieg = 3, kTerm = 4 };
+enum { kBlockRedirectApplyHalo = 0, kBlockRedirectApplyLeir = 1, kBlockRedirectApplyWire = 2, kBlockRedirectApplyKieg = 3, kBlockRedirectApplyTerm = 4 };
 
 class BlockRedirectApply : public BlockFixture {
  protected:
@@ -81,10 +81,10 @@ class BlockRedirectApply : public BlockFixture {
     strcpy(t.maker_references[entry].name, maker);
   }
   static void Terminal(int c, int r, int type) {
-    Cell(kHalo, c, r) = 1u << 16;
-    Cell(kLeir, c, r) = static_cast<uint32_t>(type) << 3;
+    Cell(kBlockRedirectApplyHalo, c, r) = 1u << 16;
+    Cell(kBlockRedirectApplyLeir, c, r) = static_cast<uint32_t>(type) << 3;
   }
-  static int TerminalType(int c, int r) { return static_cast<int>((Cell(kLeir, c, r) >> 3) & 0x1F); }
+  static int TerminalType(int c, int r) { return static_cast<int>((Cell(kBlockRedirectApplyLeir, c, r) >> 3) & 0x1F); }
 
   // The block's wire types: number in the source plan and name.
   static void BlockWires(std::initializer_list<std::pair<int, const char*>> types) {
@@ -149,8 +149,8 @@ class BlockRedirectApply : public BlockFixture {
       strcpy(st.busWires->group_names[j], g.second);
     }
   }
-  static void BusCell(int c, int r, int number) { Cell(kKieg, c, r) = 2u | 16u | (static_cast<uint32_t>(number) << 8); }
-  static int BusNumber(int c, int r) { return static_cast<int>((Cell(kKieg, c, r) >> 8) & 0xFF); }
+  static void BusCell(int c, int r, int number) { Cell(kBlockRedirectApplyKieg, c, r) = 2u | 16u | (static_cast<uint32_t>(number) << 8); }
+  static int BusNumber(int c, int r) { return static_cast<int>((Cell(kBlockRedirectApplyKieg, c, r) >> 8) & 0xFF); }
 
   std::vector<uint8_t> wireTable;
 };
@@ -177,8 +177,8 @@ TEST_F(BlockRedirectApply, StripsGoToTheirMatchedChosenOrNewPlanStripsAndTheirTe
   Terminal(5, 1, 0);   // a junction point
   Terminal(6, 1, 1);   // a screw point
   Terminal(7, 1, 12);  // strip 11: not in the block
-  Cell(kHalo, 8, 1) = 1u | (1u << 16);  // an element cell
-  Cell(kLeir, 8, 1) = 5u << 3;
+  Cell(kBlockRedirectApplyHalo, 8, 1) = 1u | (1u << 16);  // an element cell
+  Cell(kBlockRedirectApplyLeir, 8, 1) = 5u << 3;
 
   ASSERT_EQ(schemora::ApplyBlockRedirections(1), 0);
   const TerminalStripList& plan = common::PlanData().strips;
@@ -213,12 +213,12 @@ TEST_F(BlockRedirectApply, ANewStripWhileAllThirtyAreInUseRefusesThePlacement) {
   Terminal(1, 1, 4);
   const TerminalStripList before = common::PlanData().strips;
   const std::vector<uint8_t> wiresBefore = wireTable;
-  const std::vector<uint32_t> leirBefore(schemora::Blocks().blockPlanes.plane[kLeir], schemora::Blocks().blockPlanes.plane[kLeir] + kGridCells);
+  const std::vector<uint32_t> leirBefore(schemora::Blocks().blockPlanes.plane[kBlockRedirectApplyLeir], schemora::Blocks().blockPlanes.plane[kBlockRedirectApplyLeir] + kGridCells);
 
   EXPECT_EQ(schemora::ApplyBlockRedirections(1), schemora::kRedirectStripsFull);
   EXPECT_EQ(memcmp(&before, &common::PlanData().strips, sizeof before), 0);
   EXPECT_EQ(wireTable, wiresBefore) << "the wire type the block would add is not made either";
-  EXPECT_EQ(std::vector<uint32_t>(schemora::Blocks().blockPlanes.plane[kLeir], schemora::Blocks().blockPlanes.plane[kLeir] + kGridCells),
+  EXPECT_EQ(std::vector<uint32_t>(schemora::Blocks().blockPlanes.plane[kBlockRedirectApplyLeir], schemora::Blocks().blockPlanes.plane[kBlockRedirectApplyLeir] + kGridCells),
             leirBefore);
   EXPECT_EQ(BlockLineTypes(), std::vector<int>{800000});
   const auto boxes = hubrix_double::CallsOf("StrovanBoxQuestion");
@@ -315,14 +315,14 @@ TEST_F(BlockRedirectApply, APlaceTakesItsTargetAndTheCellsItsSubPlaces) {
   schemora::Blocks().lastColumn = 16;
   for (int a = 0; a < 5; ++a)
     for (int r = 1; r <= 3; ++r)
-      for (int c = 1 + 3 * a; c <= 3 + 3 * a; ++c) Cell(kHalo, c, r) = areas[a];
+      for (int c = 1 + 3 * a; c <= 3 + 3 * a; ++c) Cell(kBlockRedirectApplyHalo, c, r) = areas[a];
 
   ASSERT_EQ(schemora::ApplyBlockRedirections(1), 0);
-  EXPECT_EQ(Cell(kHalo, 2, 1), place(2, 3));
-  EXPECT_EQ(Cell(kHalo, 5, 1), place(2, 4) | 2u) << "the frame flag stays";
-  EXPECT_EQ(Cell(kHalo, 8, 1), place(2, 1)) << "only the target has sub-places: sub-place 1";
-  EXPECT_EQ(Cell(kHalo, 11, 1) & ~2u, place(1, 0)) << "a target without sub-places: none";
-  EXPECT_EQ(Cell(kHalo, 14, 1) & ~2u, place(9, 2)) << "no block place of that number";
+  EXPECT_EQ(Cell(kBlockRedirectApplyHalo, 2, 1), place(2, 3));
+  EXPECT_EQ(Cell(kBlockRedirectApplyHalo, 5, 1), place(2, 4) | 2u) << "the frame flag stays";
+  EXPECT_EQ(Cell(kBlockRedirectApplyHalo, 8, 1), place(2, 1)) << "only the target has sub-places: sub-place 1";
+  EXPECT_EQ(Cell(kBlockRedirectApplyHalo, 11, 1) & ~2u, place(1, 0)) << "a target without sub-places: none";
+  EXPECT_EQ(Cell(kBlockRedirectApplyHalo, 14, 1) & ~2u, place(9, 2)) << "no block place of that number";
   const MountingPlaceRecord& after = common::PlanData().places[1];
   EXPECT_STREQ(after.panel_names[2], "CPump") << "the block's text with the letter of sub-place 3";
   EXPECT_STREQ(after.panel_names[3], "Named") << "a named sub-place stays";
@@ -347,19 +347,19 @@ TEST_F(BlockRedirectApply, TheBlocksEdgesAreFramedAgainstItsBasePlace) {
   s.basePlace = 5;
   s.baseSubPlace = 3;
   auto place = [](int number, int sub) { return (static_cast<uint32_t>(number) << 2) | (static_cast<uint32_t>(sub) << 10); };
-  Cell(kHalo, 0, 0) = place(5, 3) | 2u;  // the base place's edge: no frame
-  Cell(kHalo, 9, 0) = place(6, 4);       // another sub-place's edge: framed
-  Cell(kHalo, 0, 4) = place(5, 3);
+  Cell(kBlockRedirectApplyHalo, 0, 0) = place(5, 3) | 2u;  // the base place's edge: no frame
+  Cell(kBlockRedirectApplyHalo, 9, 0) = place(6, 4);       // another sub-place's edge: framed
+  Cell(kBlockRedirectApplyHalo, 0, 4) = place(5, 3);
   for (int r = 1; r <= 3; ++r)
-    for (int c = 2; c <= 4; ++c) Cell(kHalo, c, r) = place(6, 4);  // an area; (3, 2) not an edge
-  for (auto cell : {std::pair<int, int>{0, 10}, {79, 3}, {20, 0}, {40, 49}}) Cell(kHalo, cell.first, cell.second) = 2u;
+    for (int c = 2; c <= 4; ++c) Cell(kBlockRedirectApplyHalo, c, r) = place(6, 4);  // an area; (3, 2) not an edge
+  for (auto cell : {std::pair<int, int>{0, 10}, {79, 3}, {20, 0}, {40, 49}}) Cell(kBlockRedirectApplyHalo, cell.first, cell.second) = 2u;
   for (int run = 0; run < 2; ++run) {
     ASSERT_EQ(schemora::ApplyBlockRedirections(1), 0);
-    EXPECT_EQ((std::vector<uint32_t>{Cell(kHalo, 0, 0), Cell(kHalo, 9, 0), Cell(kHalo, 0, 4), Cell(kHalo, 3, 2)}),
+    EXPECT_EQ((std::vector<uint32_t>{Cell(kBlockRedirectApplyHalo, 0, 0), Cell(kBlockRedirectApplyHalo, 9, 0), Cell(kBlockRedirectApplyHalo, 0, 4), Cell(kBlockRedirectApplyHalo, 3, 2)}),
               (std::vector<uint32_t>{place(2, 3), place(2, 4) | 2u, place(2, 3), place(2, 4)}))
         << "placed again, the base place is still the one the block names: " << run;
   }
-  EXPECT_EQ((std::vector<uint32_t>{Cell(kHalo, 0, 10), Cell(kHalo, 79, 3), Cell(kHalo, 20, 0), Cell(kHalo, 40, 49)}),
+  EXPECT_EQ((std::vector<uint32_t>{Cell(kBlockRedirectApplyHalo, 0, 10), Cell(kBlockRedirectApplyHalo, 79, 3), Cell(kBlockRedirectApplyHalo, 20, 0), Cell(kBlockRedirectApplyHalo, 40, 49)}),
             (std::vector<uint32_t>{0, 0, 0, 0}));
 }
 
@@ -425,7 +425,7 @@ TEST_F(BlockRedirectApply, NewBusWiresGetSlotsAndGroupsOnlyWhereTheyAreNeeded) {
   BusCell(3, 1, 140);
   BusCell(4, 1, 150);
   BusCell(5, 1, 77);  // no bus wire of the block
-  Cell(kKieg, 6, 1) = 16u | (201u << 8);  // no run on the cell
+  Cell(kBlockRedirectApplyKieg, 6, 1) = 16u | (201u << 8);  // no run on the cell
   // The bus-wire selection: group 2 remembers a bus wire still in it, group 3 one that left it.
   schemora::BusWireSelection() = schemora::BusWireSelectionState{};
   schemora::RememberedBusWireOf(2) = 199;

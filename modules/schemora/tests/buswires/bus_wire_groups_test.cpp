@@ -27,7 +27,7 @@ void SelectAllRows(HWND dialog) {
   for (int row = 0; row < ListView_GetItemCount(list); ++row) ListView_SetItemState(list, row, LVIS_SELECTED, LVIS_SELECTED);
 }
 
-const char kNoRoom[] = "M\xe1r nem lehet t\xf6" "bb k\xf6rvezet\xe9kcsoportot megadni!";
+const char kBusWireGroupsNoRoom[] = "M\xe1r nem lehet t\xf6" "bb k\xf6rvezet\xe9kcsoportot megadni!";
 
 class BusWireGroups : public BusWireTableFixture {
  protected:
@@ -138,7 +138,7 @@ TEST_F(BusWireGroups, TheNameDialogRefusesAnEmptyOrUsedNameAndAFullPlanGetsNoGro
   standin::ui::AnswerNextDialog("NewBusWireGroupBox", IDOK, {TypeText(1656, "G33")});
   ShowBusWireGroupsBox(mainWindow);
   EXPECT_EQ(stored, 0);
-  EXPECT_EQ(BoxTexts().back(), kNoRoom);
+  EXPECT_EQ(BoxTexts().back(), kBusWireGroupsNoRoom);
 }
 
 TEST_F(BusWireGroups, BusWiresAreTakenIntoTheGroupInTheirOrder) {

@@ -15,7 +15,7 @@ using standin::ui::PickRow;
 using standin::ui::RunCode;
 using standin::ui::TypeText;
 
-constexpr int kTable = 25616;
+constexpr int kCableEditTableTable = 25616;
 
 class CableEditTableTest : public CableFixture {
  protected:

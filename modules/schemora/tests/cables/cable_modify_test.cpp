@@ -20,7 +20,7 @@ using standin::ui::ControlAction;
 using standin::ui::RunCode;
 using standin::ui::TypeText;
 
-constexpr int kTable = 25616;
+constexpr int kCableModifyTable = 25616;
 constexpr int kCableOrderButton = 32120;
 
 class CableModify : public CableFixture {
@@ -60,15 +60,15 @@ TEST_F(CableModify, AFreeNumberMakesTheCableInTheFieldsNewCableFile) {
   EXPECT_EQ(Edit({TypeText(1828, "5"), TypeText(22026, "3")}), 1);
 
   const std::string file = ReadCableFile(1);
-  ASSERT_EQ(file.size(), static_cast<size_t>(kTable + 1003 + 4 * 100));
+  ASSERT_EQ(file.size(), static_cast<size_t>(kCableModifyTable + 1003 + 4 * 100));
   EXPECT_EQ(file.substr(0, 41), std::string("Brinvexo_STROVAN Windows XP V8.00 Kabel:\0", 41));
   const CableTableEntry e = StoredEntry(1, 4);
-  EXPECT_EQ(e.record_offset, kTable);
+  EXPECT_EQ(e.record_offset, kCableModifyTable);
   EXPECT_EQ(e.start_place, 1);
   EXPECT_EQ(e.end_place, 2);
   EXPECT_EQ(e.sequence, 1) << "the lowest free sequence between the two places";
-  EXPECT_EQ(file.substr(kTable, 9), std::string("##V9.3$$\0", 9));
-  EXPECT_EQ(file.substr(kTable + 156, 6), std::string("V8.00\0", 6));
+  EXPECT_EQ(file.substr(kCableModifyTable, 9), std::string("##V9.3$$\0", 9));
+  EXPECT_EQ(file.substr(kCableModifyTable + 156, 6), std::string("V8.00\0", 6));
   const CableRecordBuffer b = StoredCable(1, 4);
   EXPECT_STREQ(b.record.field_id, "=W1-K005") << "the number's last three digits";
   const CableCoreRecord& core = b.cores[2];
@@ -116,7 +116,7 @@ TEST_F(CableModify, MovingTheMarkToAnotherCoreFreesTheOldOneButKeepsItsName) {
   EXPECT_EQ(memcmp(&b.cores[2], &cleared, sizeof cleared), 0) << "everything but the name is zero";
   EXPECT_EQ(b.cores[3].used, 2);
   EXPECT_EQ((Wire(20, 20) >> 9) & 0x3F, 4u);
-  EXPECT_EQ(ReadCableFile(1).size(), static_cast<size_t>(kTable + 1003 + 4 * 100)) << "rewritten in place";
+  EXPECT_EQ(ReadCableFile(1).size(), static_cast<size_t>(kCableModifyTable + 1003 + 4 * 100)) << "rewritten in place";
 }
 
 TEST_F(CableModify, ANewCoreOrderConfirmedFromTheMarkDialogRenumbersTheMarkOnItsPage) {
@@ -225,7 +225,7 @@ TEST_F(CableModify, AMarkWhoseCableFileOrRecordCannotBeUsedStaysAsItWas) {
   StoreCable(4, 1, 2, 4, "NEWER");
   ASSERT_EQ(SavePlaceCableTable(), 2);
   std::string newer = ReadCableFile(1);
-  memcpy(&newer[kTable], "##V9.9$$", 8);
+  memcpy(&newer[kCableModifyTable], "##V9.9$$", 8);
   WriteCableFileBytes(1, newer);
   hubrix_double::Reset();
   EXPECT_EQ(ModifyCableMarkAtCell(20, 20, 1), 1);

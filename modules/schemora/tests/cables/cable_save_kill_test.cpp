@@ -14,7 +14,7 @@ namespace {
 
 using namespace schemora;
 
-constexpr int kCables = 30;
+constexpr int kCableSaveKillCables = 30;
 
 class CableSaveKillTest : public CableFixture {
  protected:
@@ -22,7 +22,7 @@ class CableSaveKillTest : public CableFixture {
     CableFixture::SetUp();
     ond->OperationRunFlag = 1;
     ASSERT_EQ(LoadPlaceCableTable(1), -1);
-    for (int i = 0; i < kCables; ++i) StoreCable(i, 1, 2, 4, "R00000");
+    for (int i = 0; i < kCableSaveKillCables; ++i) StoreCable(i, 1, 2, 4, "R00000");
     ASSERT_EQ(SavePlaceCableTable(), 2);
   }
   void TearDown() override {
@@ -59,7 +59,7 @@ class CableSaveKillTest : public CableFixture {
     std::vector<int> out;
     common::CableFile() = common::CableFileState();
     EXPECT_EQ(LoadPlaceCableTable(1), 2);
-    for (int i = 0; i < kCables; ++i) {
+    for (int i = 0; i < kCableSaveKillCables; ++i) {
       if (ReadCableRecord(i, 2) != 2) {
         out.push_back(-1);
         continue;

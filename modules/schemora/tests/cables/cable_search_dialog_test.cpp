@@ -18,7 +18,7 @@ using standin::ui::ClickOn;
 using standin::ui::PickRow;
 using standin::ui::RunCode;
 
-INT_PTR CALLBACK PlainDialog(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+INT_PTR CALLBACK CableSearchDialogPlainDialog(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
 struct Marker {
   int kind, page, column, row, style;
@@ -146,7 +146,7 @@ TEST_F(CableSearchDialogTest, AnUnsetPlacementKeepsTheTemplateAndASmallStoredSiz
   standin::ui::AnswerNextDialog("KabelKeresesBox", IDCANCEL,
                                 {RunCode([&](HWND dialog) { GetWindowRect(dialog, &opened); })});
   CableSearchCommand();
-  HWND probe = CreateDialogParamA(schemora::Resources(), "KabelKeresesBox", nullptr, PlainDialog, 0);
+  HWND probe = CreateDialogParamA(schemora::Resources(), "KabelKeresesBox", nullptr, CableSearchDialogPlainDialog, 0);
   GetWindowRect(probe, &templated);
   DestroyWindow(probe);
   EXPECT_EQ(opened.right - opened.left, templated.right - templated.left);

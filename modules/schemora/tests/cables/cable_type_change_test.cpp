@@ -34,9 +34,9 @@ using standin::ui::RunCode;
 const char kHeader[] =
     "FromManufacturer;FromType;FromConstruct;FromTypeId;FromConstructId;FromCore;ToManufacturer;ToType;ToConstruct;"
     "ToTypeId;ToConstructId;ToCore\r\n";
-const char kPath[] = "C:\\Projects\\Proj.All\\CableTypeChange.Csv";
+const char kCableTypeChangePath[] = "C:\\Projects\\Proj.All\\CableTypeChange.Csv";
 
-std::string PlatformLibrary(const char* name) {
+std::string CableTypeChangePlatformLibrary(const char* name) {
   std::ifstream in(testsupport::InstallationDir() + "/../lib/" + name, std::ios::binary);
   std::stringstream bytes;
   bytes << in.rdbuf();
@@ -120,23 +120,23 @@ TEST_F(CableTypeChangeTest, TheMappingFileKeepsOneLinePerSourceAndEveryLineItCan
   SetCableMappingTarget(mapping, Type("", "NYM", 17, 1, 3), Type("", "NYY", 18, 1, 4));
   SetCableMappingTarget(mapping, Type("", "NYM", 17, 1, 3), Type("", "NYY", 18, 2, 5));
   SetCableMappingTarget(mapping, Type("", "NYM", 17, 2, 5), Type("", "NYY", 18, 1, 4));
-  ASSERT_TRUE(WriteCableTypeChangeFile(kPath, mapping));
-  EXPECT_EQ(ReadWholeFile(kPath), std::string(kHeader) + ";NYM;3x1.5;17;1;3;;NYY;5x1.5;18;2;5\r\n;NYM;5x1.5;17;2;5;;NYY;4x1.5;18;1;4\r\n")
+  ASSERT_TRUE(WriteCableTypeChangeFile(kCableTypeChangePath, mapping));
+  EXPECT_EQ(ReadWholeFile(kCableTypeChangePath), std::string(kHeader) + ";NYM;3x1.5;17;1;3;;NYY;5x1.5;18;2;5\r\n;NYM;5x1.5;17;2;5;;NYY;4x1.5;18;1;4\r\n")
       << "the same source changed twice leaves one line with the second target";
 
   // A hand-edited line with type id 0 between two good ones, and a maker of 30 characters.
   const std::string maker(30, 'M');
-  WriteWholeFile(kPath, std::string(kHeader) + ";NYM;3x1.5;17;1;3;;NYY;4x1.5;18;1;4\r\n;NYM;3x1.5;0;1;3;;NYY;4x1.5;18;1;4\r\n" +
+  WriteWholeFile(kCableTypeChangePath, std::string(kHeader) + ";NYM;3x1.5;17;1;3;;NYY;4x1.5;18;1;4\r\n;NYM;3x1.5;0;1;3;;NYY;4x1.5;18;1;4\r\n" +
                         maker + ";NYM;3x1.5;19;1;3;;NYY;4x1.5;18;1;4\r\n");
-  ASSERT_EQ(ReadCableTypeChangeFile(kPath, mapping), 0);
+  ASSERT_EQ(ReadCableTypeChangeFile(kCableTypeChangePath, mapping), 0);
   ASSERT_EQ(mapping.lines.size(), 3u);
   EXPECT_TRUE(mapping.lines[0].parsed);
   EXPECT_FALSE(mapping.lines[1].parsed) << "type id 0";
   EXPECT_TRUE(mapping.lines[2].parsed) << "the line after the bad one is read (mended)";
   EXPECT_EQ(std::string(mapping.lines[2].from.maker), maker) << "a maker name keeps 32 characters (mended)";
   SetCableMappingTarget(mapping, Type("", "NYM", 17, 1, 3), Type("", "NYY", 18, 2, 5));
-  ASSERT_TRUE(WriteCableTypeChangeFile(kPath, mapping));
-  EXPECT_NE(ReadWholeFile(kPath).find("\r\n;NYM;3x1.5;0;1;3;;NYY;4x1.5;18;1;4\r\n"), std::string::npos) << "kept as it was";
+  ASSERT_TRUE(WriteCableTypeChangeFile(kCableTypeChangePath, mapping));
+  EXPECT_NE(ReadWholeFile(kCableTypeChangePath).find("\r\n;NYM;3x1.5;0;1;3;;NYY;4x1.5;18;1;4\r\n"), std::string::npos) << "kept as it was";
 }
 
 TEST_F(CableTypeChangeTest, TheCheck) {
@@ -223,7 +223,7 @@ TEST_F(CableTypeChangeTest, ApplyingTakesTheTargetAndItsCoreNames) {
 
 TEST_F(CableTypeChangeTest, ASuggestionWithoutItsCableDatabaseIsNoTarget) {
   const int row = AddCable("W1", {1}, 3);
-  WriteWholeFile(kPath, std::string(kHeader) + ";NYM;3x1.5;17;1;3;;NYY;4x1.5;18;1;4\r\n");
+  WriteWholeFile(kCableTypeChangePath, std::string(kHeader) + ";NYM;3x1.5;17;1;3;;NYY;4x1.5;18;1;4\r\n");
   Start(row, CableTypeChangeRecord(), 1);
   SuggestCableTypeChangeTarget(nullptr);
   EXPECT_EQ(CableTypeChange().target.typeId, 0) << "no cable database in the data folder (mended)";
@@ -252,7 +252,7 @@ TEST_F(CableTypeChangeTest, ASuggestionTakesItsCoresFromTheCableDatabase) {
   hubrix_double::SetResult("LoadCableOpticalData", 1);
 
   const int row = AddCable("W1", {1}, 3);
-  WriteWholeFile(kPath, std::string(kHeader) + ";NYM;3x1.5;17;1;3;;NYY;4x1.5;18;2;4\r\n");
+  WriteWholeFile(kCableTypeChangePath, std::string(kHeader) + ";NYM;3x1.5;17;1;3;;NYY;4x1.5;18;2;4\r\n");
   Start(row, CableTypeChangeRecord(), 1);
   SuggestCableTypeChangeTarget(nullptr);
   const CableTypeChangeRecord& t = CableTypeChange().target;
@@ -307,7 +307,7 @@ TEST_F(CableTypeChangeTest, TheDialogOnlyChangesAndRemembersOnOk) {
   EXPECT_EQ(ShowAllCableTypeModificBox(nullptr, row), 2);
   EXPECT_TRUE(okEnabled);
   EXPECT_EQ(EditTable().Row(row).WorkImage.record.type_index, 17) << "Cancel changes no cable";
-  EXPECT_EQ(ReadWholeFile(kPath), "<missing>") << "and stores no mapping";
+  EXPECT_EQ(ReadWholeFile(kCableTypeChangePath), "<missing>") << "and stores no mapping";
   char value[16] = "";
   GetPrivateProfileStringA("AllCableType", "PartNumber", "", value, sizeof value, common::UserIniPath());
   EXPECT_STREQ(value, "2") << "the changed rule is written back after Cancel too";
@@ -315,11 +315,11 @@ TEST_F(CableTypeChangeTest, TheDialogOnlyChangesAndRemembersOnOk) {
   standin::ui::AnswerNextDialog("AllCableTypeModificBox", IDOK, {aim});
   EXPECT_EQ(ShowAllCableTypeModificBox(nullptr, row), 1);
   EXPECT_EQ(EditTable().Row(row).WorkImage.record.type_index, 18);
-  EXPECT_EQ(ReadWholeFile(kPath), std::string(kHeader) + ";NYM;3x1.5;17;1;3;;NYY;4x1.5;18;1;4\r\n");
+  EXPECT_EQ(ReadWholeFile(kCableTypeChangePath), std::string(kHeader) + ";NYM;3x1.5;17;1;3;;NYY;4x1.5;18;1;4\r\n");
 }
 
 TEST_F(CableTypeChangeTest, PickingTheTargetCallsThePickerInTheRulesMode) {
-  root->WriteFile("ZarvoWin32/Strovan/Pickora.dll", PlatformLibrary("libPickoraDouble.so"));
+  root->WriteFile("ZarvoWin32/Strovan/Pickora.dll", CableTypeChangePlatformLibrary("libPickoraDouble.so"));
   const int five = AddCable("W5", {1, 2, 3, 4, 5}, 7);
   AddCable("W3", {1, 2, 3}, 7);
   struct Case {
@@ -340,7 +340,7 @@ TEST_F(CableTypeChangeTest, PickingTheTargetCallsThePickerInTheRulesMode) {
 }
 
 TEST_F(CableTypeChangeTest, AnOpticalPickRaisesTheModulesOpticalFlag) {
-  root->WriteFile("ZarvoWin32/Strovan/Pickora.dll", PlatformLibrary("libPickoraDouble.so"));
+  root->WriteFile("ZarvoWin32/Strovan/Pickora.dll", CableTypeChangePlatformLibrary("libPickoraDouble.so"));
   const int row = AddCable("W1", {1}, 3);
   root->WriteFile("PickoraAnswer.ini",
                   "[SetKabelTipus]\nChosen=1\nType=18\nConstruction=1\nCores=4\nTypeName=LWL\nConstructionName=4G\n"

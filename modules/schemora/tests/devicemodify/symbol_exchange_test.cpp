@@ -146,7 +146,7 @@ TEST_F(SymbolExchangeTest, WithoutTheSelectionLibraryTheCommandChangesNothing) {
 }
 
 
-std::string BuiltFile(const std::string& path) {
+std::string SymbolExchangeBuiltFile(const std::string& path) {
   std::ifstream in(testsupport::InstallationDir() + "/" + path, std::ios::binary);
   std::stringstream bytes;
   bytes << in.rdbuf();
@@ -155,8 +155,8 @@ std::string BuiltFile(const std::string& path) {
 
 TEST_F(SymbolExchangeTest, ThePickedSymbolTakesThePlaceOfTheClickedOne) {
   // The selection library lists the two symbols of the store.
-  root->WriteFile("ZarvoWin32/Strovan/Pickora.dll", BuiltFile("ZarvoWin32/Strovan/Pickora.Dll"));
-  root->WriteFile("ZarvoWin32/Strovan/PickoraHunRc.dll", BuiltFile("ZarvoWin32/Strovan/PickoraHunRc.dll"));
+  root->WriteFile("ZarvoWin32/Strovan/Pickora.dll", SymbolExchangeBuiltFile("ZarvoWin32/Strovan/Pickora.Dll"));
+  root->WriteFile("ZarvoWin32/Strovan/PickoraHunRc.dll", SymbolExchangeBuiltFile("ZarvoWin32/Strovan/PickoraHunRc.dll"));
   strcpy(system.projects_folder, "C:\\");
   strcpy(system.project_name, "Md");
   unsigned char list[2 * 38] = {0};

@@ -36,9 +36,9 @@ int StoreDouble(int column, int row, int symbolFlag, int boxFlag, int fullFlag) 
   if (g_storeResult && g_storedNumber) DeviceDialog().device = g_storedNumber;
   return g_storeResult;
 }
-int g_dialogCalls = 0;
-int DialogDouble() {
-  ++g_dialogCalls;
+int g_boxTerminalSequenceDialogCalls = 0;
+int BoxTerminalSequenceDialogDouble() {
+  ++g_boxTerminalSequenceDialogCalls;
   return 0;
 }
 
@@ -49,9 +49,9 @@ class BoxSequence : public ConnectCommandFixture {
     g_stored.clear();
     g_storeResult = 1;
     g_storedNumber = 0;
-    g_dialogCalls = 0;
+    g_boxTerminalSequenceDialogCalls = 0;
     BoxStore() = BoxStoreServices{StoreDouble};
-    BoxServices().runDeviceDialog = DialogDouble;
+    BoxServices().runDeviceDialog = BoxTerminalSequenceDialogDouble;
     Clear();
     // The box x1 = 50, y1 = 180, x2 = 80, y2 = 200 (columns 10..16, rows 9..13) of device 7,
     // part 1, with points 0..3 marked for placing.
@@ -249,7 +249,7 @@ TEST_F(BoxSequence, PlacedPointsAndTheFinishedBoxOnTheGrid) {
   ASSERT_FALSE(prompts.empty());
   EXPECT_EQ(prompts.back().id, 593) << "at the first corner of the next box";
   EXPECT_EQ(g_savedPages, std::vector<int>{3}) << "the current page is saved with the box";
-  EXPECT_EQ(g_dialogCalls, 0);
+  EXPECT_EQ(g_boxTerminalSequenceDialogCalls, 0);
 }
 
 TEST_F(BoxSequence, BackFinishAndNoMarkedPoint) {

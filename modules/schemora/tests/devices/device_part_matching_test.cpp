@@ -16,7 +16,7 @@ namespace {
 
 using namespace schemora;
 
-struct Part {
+struct DevicePartMatchingPart {
   int symbol;
   bool placed = true;
   const char* name = "";  // the first connection's name
@@ -27,13 +27,13 @@ class PartMatching : public DeviceStoreFixture {
   void SetUp() override {
     DeviceStoreFixture::SetUp();
     PartMatches() = PartMatchMaps();
-    common::DeviceConnectPoints() = DeviceConnectPointList();
+    common::DeviceConnectPoints() = ::DeviceConnectPointList();
     common::BoxConnectPoints().count = 0;
     Connects("-");
   }
   void TearDown() override {
     PartMatches() = PartMatchMaps();
-    common::DeviceConnectPoints() = DeviceConnectPointList();
+    common::DeviceConnectPoints() = ::DeviceConnectPointList();
     common::BoxConnectPoints().count = 0;
     WritePrivateProfileStringA("DeviceTypeChange", "Connects", nullptr, common::UserIniPath());
     DeviceStoreFixture::TearDown();
@@ -46,7 +46,7 @@ class PartMatching : public DeviceStoreFixture {
     PartMatches().symbolEquivalenceRead[plain - 1] = 1;
     PartMatches().symbolEquivalence[plain - 1] = static_cast<int16_t>(value);
   }
-  static void Device(const std::vector<Part>& olds, const std::vector<Part>& news) {
+  static void Device(const std::vector<DevicePartMatchingPart>& olds, const std::vector<DevicePartMatchingPart>& news) {
     DeviceWorkRecord& w = common::CurrentDevice();
     w.symbolPartCount = static_cast<int16_t>(olds.size());
     for (size_t i = 0; i < olds.size(); ++i) {
@@ -56,7 +56,7 @@ class PartMatching : public DeviceStoreFixture {
       p.terminalCount = 1;
       snprintf(p.terminals[0].name, sizeof p.terminals[0].name, "%s", olds[i].name);
     }
-    DeviceConnectPointList& list = common::DeviceConnectPoints();
+    ::DeviceConnectPointList& list = common::DeviceConnectPoints();
     list.count = static_cast<int16_t>(news.size());
     for (size_t j = 0; j < news.size(); ++j) {
       list.items[j].symbol_number = static_cast<int16_t>(news[j].symbol);
@@ -72,8 +72,8 @@ class PartMatching : public DeviceStoreFixture {
 
 TEST_F(PartMatching, PartsFindTheirPartnersPassByPass) {
   struct Case {
-    std::vector<Part> olds;
-    std::vector<Part> news;
+    std::vector<DevicePartMatchingPart> olds;
+    std::vector<DevicePartMatchingPart> news;
     bool connects;
     int result;
     std::vector<int> targets;

@@ -19,7 +19,7 @@
 namespace schemoratest {
 namespace {
 
-std::string BuiltFile(const std::string& path) {
+std::string DevicePickersBuiltFile(const std::string& path) {
   std::ifstream in(testsupport::InstallationDir() + "/" + path, std::ios::binary);
   std::stringstream bytes;
   bytes << in.rdbuf();
@@ -61,11 +61,11 @@ TEST_F(DevicePickersTest, AMissingLibraryOrEntryIsNamedAndTheWorkStoreIsCurrentA
   };
   const Case cases[] = {
       {"", "", {"Pickora.Dll"}, {"Pickora.Dll"}, "no library"},
-      {BuiltFile("../lib/libPrintelDouble.so"), "", {"Proc: SetTorzsMain"}, {"Proc: SetTorzsMain"}, "no SetTorzsMain"},
-      {BuiltFile("../lib/libPickoraDoubleNoCable.so"), "", {"Proc: SetKeszulekTipus"}, {"Proc: SetKeszulekAdat"},
+      {DevicePickersBuiltFile("../lib/libPrintelDouble.so"), "", {"Proc: SetTorzsMain"}, {"Proc: SetTorzsMain"}, "no SetTorzsMain"},
+      {DevicePickersBuiltFile("../lib/libPickoraDoubleNoCable.so"), "", {"Proc: SetKeszulekTipus"}, {"Proc: SetKeszulekAdat"},
        "no device pickers"},
-      {BuiltFile("../lib/libPickoraDouble.so"), "[SetAnyag]\nReady=0\n", {}, {}, "SetTorzsMain refuses"},
-      {BuiltFile("../lib/libPickoraDouble.so"), "", {}, {}, "no choice"},
+      {DevicePickersBuiltFile("../lib/libPickoraDouble.so"), "[SetAnyag]\nReady=0\n", {}, {}, "SetTorzsMain refuses"},
+      {DevicePickersBuiltFile("../lib/libPickoraDouble.so"), "", {}, {}, "no choice"},
   };
   for (const Case& c : cases) {
     hubrix_double::Reset();
@@ -85,7 +85,7 @@ TEST_F(DevicePickersTest, AMissingLibraryOrEntryIsNamedAndTheWorkStoreIsCurrentA
 }
 
 TEST_F(DevicePickersTest, TheChoiceComesBackAndANominalOfZeroIsNone) {
-  Give(BuiltFile("../lib/libPickoraDouble.so"));
+  Give(DevicePickersBuiltFile("../lib/libPickoraDouble.so"));
   root->WriteFile("PickoraAnswer.ini",
                   "[SetKeszulekTipus]\nChosen=1\nType=7\nNominal=3\nTerminal=1\n"
                   "[KeszulekAdatKivalaszt]\nChosen=1\nNominal=0\n");

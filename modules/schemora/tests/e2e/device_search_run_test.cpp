@@ -29,7 +29,7 @@ const std::string kPlaceAndSearch =
     "dialog StrovanBox answer ok\n";
 
 // The value of a key in a section of an ini text, "<none>" without it.
-std::string IniValue(const std::string& ini, const std::string& section, const std::string& key) {
+std::string DeviceSearchRunIniValue(const std::string& ini, const std::string& section, const std::string& key) {
   std::istringstream in(ini);
   std::string line, current;
   while (std::getline(in, line)) {
@@ -51,11 +51,11 @@ TEST_F(DeviceSearchInTheHost, ThePartChosenInTheSymbolWindowIsShownWithTheCursor
   EXPECT_NE(svg.find("<polygon points=\"92.5,142.5 92.5,127.5 107.5,127.5 107.5,142.5 92.5,142.5\""), std::string::npos)
       << svg.substr(0, 2000);
   const std::string user = ReadAll(root.Host("ZarvoWin32/UserSettings/User.ini"));
-  EXPECT_EQ(IniValue(user, "Dialog-Positions", "DeviceSearch.Point.X"), "40") << user;
-  EXPECT_EQ(IniValue(user, "Dialog-Positions", "DeviceSearch.Point.Y"), "30") << user;
+  EXPECT_EQ(DeviceSearchRunIniValue(user, "Dialog-Positions", "DeviceSearch.Point.X"), "40") << user;
+  EXPECT_EQ(DeviceSearchRunIniValue(user, "Dialog-Positions", "DeviceSearch.Point.Y"), "30") << user;
   const std::string lists = ReadAll(root.Host("ZarvoWin32/UserSettings/UserList.ini"));
-  EXPECT_EQ(IniValue(lists, "DeviceSearchList", "Button2"), "90") << lists;
-  EXPECT_EQ(IniValue(lists, "DeviceSearchList", "Button0"), "<none>") << "an unchanged width is not written";
+  EXPECT_EQ(DeviceSearchRunIniValue(lists, "DeviceSearchList", "Button2"), "90") << lists;
+  EXPECT_EQ(DeviceSearchRunIniValue(lists, "DeviceSearchList", "Button0"), "<none>") << "an unchanged width is not written";
 }
 
 // The screw connection point search over the analysis list of field 1 (a point at page 2, cell

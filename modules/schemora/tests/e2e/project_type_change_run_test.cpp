@@ -53,7 +53,7 @@ const char kProjectTypeChangeRun[] =
     "call SchemoraFacility.Dll SchemoraDumpPlacedTypes = 0\n"
     "dialog StrovanBox answer ok\n";
 
-std::string ReadRecord(const std::string& path) {
+std::string ProjectTypeChangeRunReadRecord(const std::string& path) {
   const std::string all = ReadAll(path);
   return all.size() < 14609 ? std::string() : all.substr(0, 14609);
 }
@@ -62,8 +62,8 @@ class ProjectTypeChangeInTheHost : public HostRun {};
 
 TEST_F(ProjectTypeChangeInTheHost, EveryDeviceOfTheTypeTakesTheRememberedTarget) {
   ASSERT_EQ(Run(kProjectTypeChangeRun), host::kExitOk) << err.str() << out.str();
-  const std::string m1 = ReadRecord(root.Host("ZarvoWin32/Tmp/Device1.dump"));
-  const std::string t1 = ReadRecord(root.Host("ZarvoWin32/Tmp/Device20.dump"));
+  const std::string m1 = ProjectTypeChangeRunReadRecord(root.Host("ZarvoWin32/Tmp/Device1.dump"));
+  const std::string t1 = ProjectTypeChangeRunReadRecord(root.Host("ZarvoWin32/Tmp/Device20.dump"));
   ASSERT_FALSE(m1.empty());
   ASSERT_FALSE(t1.empty());
   for (const std::string* record : {&m1, &t1}) {
@@ -159,7 +159,7 @@ TEST_F(ChosenTypeChangeInTheHost, TheChosenTargetIsAskedWithTheRequestAndRunsOve
   EXPECT_EQ(request.substr(2 * 14, 4), "0c00") << "the coil, symbol 12";
   EXPECT_EQ(request.substr(2 * 16, 4), "1e00") << "the contact, symbol 30";
   for (const char* dump : {"ZarvoWin32/Tmp/Device1.dump", "ZarvoWin32/Tmp/Device20.dump"}) {
-    const std::string record = ReadRecord(root.Host(dump));
+    const std::string record = ProjectTypeChangeRunReadRecord(root.Host(dump));
     ASSERT_FALSE(record.empty()) << dump;
     EXPECT_EQ(Int16At(record, 41), 6) << dump;
     EXPECT_EQ(TextAt(record, 171), "Relay-R") << dump;
@@ -191,7 +191,7 @@ TEST_F(ChosenTypeChangeInTheHost, CancelInTheProgressDialogLeavesTheStoreAsItWas
   ASSERT_EQ(Run(ChooseAndRun("dialog DeviceChangeGeneralasBox click 2\n")), host::kExitOk) << err.str() << out.str();
   EXPECT_TRUE(Store() == before) << "the field store is byte-identical";
   EXPECT_FALSE(Exists(root.Host("ZarvoWin32/Projects/Demo.All/DeviceTypeChange.Csv")));
-  EXPECT_EQ(Int16At(ReadRecord(root.Host("ZarvoWin32/Tmp/Device20.dump")), 41), 5);
+  EXPECT_EQ(Int16At(ProjectTypeChangeRunReadRecord(root.Host("ZarvoWin32/Tmp/Device20.dump")), 41), 5);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ const std::string kTypelessDeviceRun = std::string(kTypelessN1PlacedRun) +
     "click 300 125\n"
     "escape\n";
 
-const size_t kRecordBytes = 14609;
+const size_t kTypelessDeviceRunRecordBytes = 14609;
 
 class TypelessDeviceInTheHost : public HostRun {};
 
@@ -37,8 +37,8 @@ TEST_F(TypelessDeviceInTheHost, ItsSettingsPartStructureAndPanelPositionAreStore
                          "call SchemoraFacility.Dll SchemoraDumpDevicePartNames 3 = 0\n"
                          "dialog StrovanBox answer ok\n");
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
-  const std::string record = ReadAll(root.Host("ZarvoWin32/Tmp/Device3.dump")).substr(0, kRecordBytes);
-  ASSERT_EQ(record.size(), kRecordBytes);
+  const std::string record = ReadAll(root.Host("ZarvoWin32/Tmp/Device3.dump")).substr(0, kTypelessDeviceRunRecordBytes);
+  ASSERT_EQ(record.size(), kTypelessDeviceRunRecordBytes);
   EXPECT_EQ(TextAt(record, 171), "Relay");
   EXPECT_EQ(TextAt(record, 13435), "Coil voltage");
   EXPECT_EQ(TextAt(record, 208), "24 V");
@@ -136,7 +136,7 @@ class ComposedDeviceInTheHost : public HostRun {
     root.WriteFile("PickoraAnswer.ini", "[SetKeszulekTipus]\nChosen=1\nType=6\n"
                                         "Store=C:\\ZarvoWin32\\Projects\\Demo.All\\Keszulek.Msf\n");
   }
-  std::string Record() { return ReadAll(root.Host("ZarvoWin32/Tmp/Device1.dump")).substr(0, kRecordBytes); }
+  std::string Record() { return ReadAll(root.Host("ZarvoWin32/Tmp/Device1.dump")).substr(0, kTypelessDeviceRunRecordBytes); }
   std::vector<std::string> Parts() { return Lines(ReadAll(root.Host("ZarvoWin32/Tmp/DeviceParts1.txt"))); }
   std::vector<std::string> Names() { return Lines(ReadAll(root.Host("ZarvoWin32/Tmp/DevicePartNames1.txt"))); }
 };
@@ -157,7 +157,7 @@ TEST_F(ComposedDeviceInTheHost, AnAppendedSubDeviceIsStoredWithItsSlotAndTheDevi
   const int result = Run(ComposedDeviceRun("click 31002 click 1", "1", PlaceAt(150)));
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
   const std::string record = Record();
-  ASSERT_EQ(record.size(), kRecordBytes);
+  ASSERT_EQ(record.size(), kTypelessDeviceRunRecordBytes);
   const struct {
     size_t offset;
     int value;
@@ -196,7 +196,7 @@ TEST_F(ComposedDeviceInTheHost, ASecondSubDeviceKeepsThePlacedPartOfTheFirst) {
   const int result = Run(ComposedDeviceRun("click 31002 click 1", "1", second));
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
   const std::string record = Record();
-  ASSERT_EQ(record.size(), kRecordBytes);
+  ASSERT_EQ(record.size(), kTypelessDeviceRunRecordBytes);
   EXPECT_EQ(Int16At(record, 289), 6);
   EXPECT_EQ(Int16At(record, 291), 6);
   EXPECT_EQ(Int16At(record, 487), 2);
@@ -221,7 +221,7 @@ TEST_P(ComposedDeviceCancelled, StoresNoSubDevice) {
   const int result = Run(ComposedDeviceRun(std::get<0>(GetParam()), std::get<1>(GetParam()), placed ? PlaceAt(150) : ""));
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
   const std::string record = Record();
-  ASSERT_EQ(record.size(), kRecordBytes);
+  ASSERT_EQ(record.size(), kTypelessDeviceRunRecordBytes);
   EXPECT_EQ(Int16At(record, 289), 0);
   EXPECT_EQ(Int16At(record, 485), 0);
   EXPECT_EQ(TextAt(record, 677), "");
@@ -257,7 +257,7 @@ TEST_F(ComposedDeviceInTheHost, TheModifyDialogsFirstSubDeviceGetsItsNominalData
                          kComposedEnd);
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
   const std::string record = Record();
-  ASSERT_EQ(record.size(), kRecordBytes);
+  ASSERT_EQ(record.size(), kTypelessDeviceRunRecordBytes);
   EXPECT_EQ(Int16At(record, 289), 6);
   EXPECT_EQ(Int16At(record, 385), 2) << "the nominal reference";
   EXPECT_EQ(TextAt(record, 2453), "24V\t16A");

@@ -10,9 +10,9 @@
 namespace schemoratest {
 namespace {
 
-using ModuleFrame = FrameFixture;
+using ModuleFrameTest = FrameFixture;
 
-TEST_F(ModuleFrame, MissingResourceLibraryShowsItsNameAndClosesTheModule) {
+TEST_F(ModuleFrameTest, MissingResourceLibraryShowsItsNameAndClosesTheModule) {
   root->WriteFile("ZarvoWin32/Strovan/SchemoraHunRc.dll", "");
   DeleteFileA("C:\\ZarvoWin32\\Strovan\\SchemoraHunRc.dll");
   Enter();
@@ -27,7 +27,7 @@ TEST_F(ModuleFrame, MissingResourceLibraryShowsItsNameAndClosesTheModule) {
   EXPECT_EQ(schemora::Frame().sideBarInstalled, 0);
 }
 
-TEST_F(ModuleFrame, StartsOnTheFacilityWithPageOneAndItsButtons) {
+TEST_F(ModuleFrameTest, StartsOnTheFacilityWithPageOneAndItsButtons) {
   Enter();
   EXPECT_TRUE(PostedCommands().empty());
   EXPECT_EQ(schemora::Circuit().moduleReady, 1);
@@ -47,7 +47,7 @@ TEST_F(ModuleFrame, StartsOnTheFacilityWithPageOneAndItsButtons) {
   EXPECT_STREQ(schemora::ModuleText(122), "Nincs elnevezve...");
 }
 
-TEST_F(ModuleFrame, SymbolStoreSignatures) {
+TEST_F(ModuleFrameTest, SymbolStoreSignatures) {
   struct Case {
     const char* signature;
     bool accepted;
@@ -83,7 +83,7 @@ TEST_F(ModuleFrame, SymbolStoreSignatures) {
   }
 }
 
-TEST_F(ModuleFrame, FailedInitStillGivesTheSideBarBackAndFreesTheResources) {
+TEST_F(ModuleFrameTest, FailedInitStillGivesTheSideBarBackAndFreesTheResources) {
   MakeSymbolStore("LogikalSymbolData for Brinvexo STROVAN V8.5");
   Enter();
   ASSERT_EQ(PostedCommands(), std::vector<WPARAM>{21002});
@@ -105,7 +105,7 @@ TEST_F(ModuleFrame, FailedInitStillGivesTheSideBarBackAndFreesTheResources) {
   EXPECT_FALSE(sheet::Planes().usable()) << "the planes were freed";
 }
 
-TEST_F(ModuleFrame, CellsWrittenOnPageOneAreThereAfterTheModuleStartsAgain) {
+TEST_F(ModuleFrameTest, CellsWrittenOnPageOneAreThereAfterTheModuleStartsAgain) {
   Enter();
   ASSERT_EQ(schemora::Circuit().moduleReady, 1);
   sheet::SetCellWord(sheet::Plane::Halo, 10, 20, 0x10000u);

@@ -38,7 +38,7 @@ using standin::ui::PickRowText;
 using standin::ui::RunCode;
 using standin::ui::TypeText;
 
-std::string Text(HWND dialog, int id) {
+std::string MultiPartDialogText(HWND dialog, int id) {
   char text[128] = {};
   GetDlgItemTextA(dialog, id, text, sizeof text);
   return text;
@@ -113,7 +113,7 @@ TEST_F(MultiPartBox, ADeviceWithoutSubDevicesOffersItsOwnPartsAndTheGapIsClamped
           }),
           TypeText(32203, "25"), RunCode([&](HWND box) {
             rasterAfter = MultiPartSetup().raster;
-            shown = Text(box, 32302);
+            shown = MultiPartDialogText(box, 32302);
             upAfter = IsWindowEnabled(GetDlgItem(box, 32303));
           })});
   EXPECT_FALSE(all);
@@ -139,7 +139,7 @@ TEST_F(MultiPartBox, OffsetsStepByHalfMillimetresWithinTheirRangeAndTheResetKeep
               SendMessageA(box, WM_COMMAND, MAKEWPARAM(32307, BN_CLICKED), 0);
               steps.push_back(MultiPartSetup().upSide);
             }
-            shown = Text(box, 32207);
+            shown = MultiPartDialogText(box, 32207);
             MultiPartSetup().multiMode = 1;
             MultiPartSetup().raster = 9;
             SendMessageA(box, WM_COMMAND, MAKEWPARAM(1120, BN_CLICKED), 0);

@@ -45,7 +45,7 @@ using standin::ui::PickRowText;
 using standin::ui::RunCode;
 using standin::ui::TypeText;
 
-std::string Text(HWND dialog, int id) {
+std::string NewDeviceDialogText(HWND dialog, int id) {
   char text[256] = {};
   GetDlgItemTextA(dialog, id, text, sizeof text);
   return text;
@@ -74,13 +74,13 @@ TEST_F(NewDevice, ANewCodeShowsItsProposedNumberAndTheNewDeviceStatus) {
   int again = -1, empty = -1;
   AnswerNextDialog("NewKeszulekMegadBox", IDCANCEL, {RunCode([&](HWND dialog) {
                      ASSERT_EQ(EnterDeviceDesignationCode(dialog, 1511), 1);
-                     code = Text(dialog, 1511);
-                     number = Text(dialog, 10404);
-                     status = Text(dialog, 1106);
+                     code = NewDeviceDialogText(dialog, 1511);
+                     number = NewDeviceDialogText(dialog, 10404);
+                     status = NewDeviceDialogText(dialog, 1106);
                      SetDlgItemTextA(dialog, 1106, "");
                      again = EnterDeviceDesignationCode(dialog, 1511);
                      empty = EnterDeviceDesignationCode(dialog, 1511);
-                     EXPECT_EQ(Text(dialog, 1106), "") << "an unchanged code refreshes nothing";
+                     EXPECT_EQ(NewDeviceDialogText(dialog, 1106), "") << "an unchanged code refreshes nothing";
                    })});
   AnswerNextDialog("TervjelMegadBox", IDOK, {TypeText(1511, "K")});
   AnswerNextDialog("TervjelMegadBox", IDOK, {TypeText(1511, "K")});
@@ -117,7 +117,7 @@ TEST_F(NewDevice, AListedDeviceSelectsItsFirstFreePartWithASymbol) {
                                                        part = DeviceDialog().partIndex;
                                                        symbol = DeviceDialog().symbol;
                                                        ok = IsWindowEnabled(GetDlgItem(dialog, IDOK));
-                                                       status = Text(dialog, 1106);
+                                                       status = NewDeviceDialogText(dialog, 1106);
                                                      })});
   NewDeviceCommand();
   EXPECT_EQ(part, 0);

@@ -23,11 +23,11 @@ using namespace sheet;
 
 constexpr unsigned kOutside = 0xACBAEA, kBorder = 0xACBAEA, kOtherPlace = 0x62C8F8, kTaken = 0x5A80FD;
 
-struct Marker {
+struct PlacementMarkersMarker {
   double x, y;
   unsigned colour;
-  bool operator==(const Marker& o) const { return x == o.x && y == o.y && colour == o.colour; }
-  bool operator<(const Marker& o) const { return x != o.x ? x < o.x : y != o.y ? y < o.y : colour < o.colour; }
+  bool operator==(const PlacementMarkersMarker& o) const { return x == o.x && y == o.y && colour == o.colour; }
+  bool operator<(const PlacementMarkersMarker& o) const { return x != o.x ? x < o.x : y != o.y ? y < o.y : colour < o.colour; }
 };
 
 class PlacementMarkers : public testsupport::SheetFixture {
@@ -79,7 +79,7 @@ class PlacementMarkers : public testsupport::SheetFixture {
     std::sort(crosses.begin(), crosses.end());
   }
   SymbolFrameRecord saved;
-  std::vector<Marker> squares, crosses;
+  std::vector<PlacementMarkersMarker> squares, crosses;
 };
 
 TEST_F(PlacementMarkers, FreeCellsOfOnePlaceGetNoMarker) {
@@ -96,7 +96,7 @@ TEST_F(PlacementMarkers, EachKindOfCellGetsItsColour) {
   Halo(19, 11) |= 2u;                                         // a place border
   Kieg(20, 11) = kWireDown | (1u << 4);                      // a bus wire inside
   Draw(20, 10);
-  std::vector<Marker> expected = {{95, 190, kBorder},     {100, 190, kTaken},      {105, 195, kOtherPlace},
+  std::vector<PlacementMarkersMarker> expected = {{95, 190, kBorder},     {100, 190, kTaken},      {105, 195, kOtherPlace},
                                   {105, 190, kOtherPlace}, {105, 185, kTaken}};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(squares, expected);
@@ -105,7 +105,7 @@ TEST_F(PlacementMarkers, EachKindOfCellGetsItsColour) {
 TEST_F(PlacementMarkers, PointsOutsideTheSheetAreMarked) {
   Draw(0, 10);  // x -5..5
   ASSERT_EQ(squares.size(), 3u);
-  for (const Marker& m : squares) {
+  for (const PlacementMarkersMarker& m : squares) {
     EXPECT_EQ(m.x, -5);
     EXPECT_EQ(m.colour, kOutside);
   }
@@ -118,7 +118,7 @@ TEST_F(PlacementMarkers, AWireCutOnTheOutlineGetsARedCross) {
   Kieg(21, 12) = kWireDown;   // beside the connection point: cut
   Kieg(21, 11) = kWireRight;  // leaving the right border sideways: cut
   Draw(20, 10);
-  const std::vector<Marker> expected = {{105, 185, 0xFF}, {105, 185, 0xFF}, {105, 190, 0xFF}, {105, 190, 0xFF}};
+  const std::vector<PlacementMarkersMarker> expected = {{105, 185, 0xFF}, {105, 185, 0xFF}, {105, 190, 0xFF}, {105, 190, 0xFF}};
   EXPECT_EQ(crosses, expected) << "two strokes at each cut";
   EXPECT_TRUE(squares.empty()) << "plain wires take no cell";
   Kieg(21, 12) = kWireDown | (1u << 4);  // a bus wire there is no cut

@@ -19,7 +19,7 @@
 namespace schemoratest {
 namespace {
 
-std::string BuiltFile(const std::string& path) {
+std::string CircuitSymbolPickBuiltFile(const std::string& path) {
   std::ifstream in(testsupport::InstallationDir() + "/" + path, std::ios::binary);
   std::stringstream bytes;
   bytes << in.rdbuf();
@@ -57,9 +57,9 @@ TEST_F(CircuitSymbolPickTest, AMissingLibraryOrEntryIsNamedAndLeavesTheCurrentSy
   };
   const Case cases[] = {
       {"", "", {"Pickora.Dll"}, "no library"},
-      {BuiltFile("../lib/libPrintelDouble.so"), "", {"Proc: SetTorzsMain"}, "no SetTorzsMain"},
-      {BuiltFile("../lib/libPickoraDouble.so"), "", {"Proc: SetAramSzimbol"}, "no circuit symbol picker"},
-      {BuiltFile("../lib/libPickoraDouble.so"), "[SetAnyag]\nReady=0\n", {}, "SetTorzsMain refuses"},
+      {CircuitSymbolPickBuiltFile("../lib/libPrintelDouble.so"), "", {"Proc: SetTorzsMain"}, "no SetTorzsMain"},
+      {CircuitSymbolPickBuiltFile("../lib/libPickoraDouble.so"), "", {"Proc: SetAramSzimbol"}, "no circuit symbol picker"},
+      {CircuitSymbolPickBuiltFile("../lib/libPickoraDouble.so"), "[SetAnyag]\nReady=0\n", {}, "SetTorzsMain refuses"},
   };
   schemora::CurrentCircuitSymbol().number = 9;
   for (const Case& c : cases) {
@@ -80,8 +80,8 @@ TEST_F(CircuitSymbolPickTest, AMissingLibraryOrEntryIsNamedAndLeavesTheCurrentSy
 }
 
 TEST_F(CircuitSymbolPickTest, AChoiceInTheSelectionLibraryBecomesTheCurrentSymbol) {
-  Give(BuiltFile("ZarvoWin32/Strovan/Pickora.Dll"));
-  root->WriteFile("ZarvoWin32/Strovan/PickoraHunRc.dll", BuiltFile("ZarvoWin32/Strovan/PickoraHunRc.dll"));
+  Give(CircuitSymbolPickBuiltFile("ZarvoWin32/Strovan/Pickora.Dll"));
+  root->WriteFile("ZarvoWin32/Strovan/PickoraHunRc.dll", CircuitSymbolPickBuiltFile("ZarvoWin32/Strovan/PickoraHunRc.dll"));
   strcpy(system.projects_folder, "C:\\");
   strcpy(system.project_name, "Demo");
   CreateDirectoryA("C:\\Demo.All", nullptr);

@@ -354,7 +354,7 @@ void DoubleClickCell(HWND dialog, int listId, int row, int column) {
   SendMessageA(dialog, WM_NOTIFY, static_cast<WPARAM>(listId), reinterpret_cast<LPARAM>(&click));
 }
 // Enter after each text walks down the rows; Escape in the next row's editor ends the walk.
-void WalkEditor(EditorSteps& steps, const char* popupClass, std::vector<std::string> texts) {
+void PlaceDialogsWalkEditor(EditorSteps& steps, const char* popupClass, std::vector<std::string> texts) {
   for (const std::string& text : texts)
     steps.Later(popupClass, [text](HWND edit) {
       SetWindowTextA(edit, text.c_str());
@@ -403,7 +403,7 @@ TEST_F(PlaceDialogs, TheListsCellsAreEditedInPlaceAndTheEditWalksDownTheRows) {
   EditorSteps steps;
   int current = 0;
   Define({RunCode([&](HWND d) {
-            WalkEditor(steps, kTextEditorClass, {"D", "E"});
+            PlaceDialogsWalkEditor(steps, kTextEditorClass, {"D", "E"});
             DoubleClickCell(d, 10201, 0, 1);
           }),
           RunCode([&](HWND d) {
@@ -412,7 +412,7 @@ TEST_F(PlaceDialogs, TheListsCellsAreEditedInPlaceAndTheEditWalksDownTheRows) {
             DoubleClickCell(d, 10201, 1, 2);
           }),
           RunCode([&](HWND d) {
-            WalkEditor(steps, kTextEditorClass, {"X10", "X11"});
+            PlaceDialogsWalkEditor(steps, kTextEditorClass, {"X10", "X11"});
             DoubleClickCell(d, 10207, 0, 1);
           }),
           RunCode([&](HWND d) {

@@ -14,8 +14,8 @@ namespace {
 
 using namespace schemora;
 
-const char kPath[] = "C:\\Two.Pls";
-const char kUnnamed[] = "Nincs elnevezve...";
+const char kPlaceTemplateFilePath[] = "C:\\Two.Pls";
+const char kPlaceTemplateFileUnnamed[] = "Nincs elnevezve...";
 
 std::string FieldId(int field) {
   if (field == 1) return "ME01";
@@ -28,11 +28,11 @@ class PlaceTemplateFile : public ::testing::Test {
   PlaceTemplateFile() : table(256) {
     project.currentField = 1;
     project.fieldId = FieldId;
-    project.unnamedName = kUnnamed;
+    project.unnamedName = kPlaceTemplateFileUnnamed;
   }
   MountingPlaceRecord& Add(const char* designation, int kind, int field = 1) {
     MountingPlaceRecord& p = table[count];
-    FillNewPlace(p, field, count + 1, kUnnamed);
+    FillNewPlace(p, field, count + 1, kPlaceTemplateFileUnnamed);
     strcpy(p.designation, designation);
     p.panel_kind = static_cast<uint8_t>(kind);
     ++count;
@@ -45,12 +45,12 @@ class PlaceTemplateFile : public ::testing::Test {
   }
   std::string Save() {
     const std::vector<int> order = Order();
-    EXPECT_TRUE(WritePlaceTemplateFile(kPath, table.data(), count, order.data(), count, project));
+    EXPECT_TRUE(WritePlaceTemplateFile(kPlaceTemplateFilePath, table.data(), count, order.data(), count, project));
     return root.ReadFile("Two.Pls");
   }
   PlaceTemplateLoad Load(const std::string& text) {
     root.WriteFile("Two.Pls", text);
-    return ReadPlaceTemplateFile(kPath, table.data(), &count, 256, project);
+    return ReadPlaceTemplateFile(kPlaceTemplateFilePath, table.data(), &count, 256, project);
   }
 
   testsupport::ScratchRoot root;
@@ -115,7 +115,7 @@ TEST_F(PlaceTemplateFile, ASavedTableLoadsIntoAnEmptyOneAndASecondLoadOnlyRename
   EXPECT_EQ(table[0].panel_kind, 3) << "a new paneled place until the dialog's OK";
   EXPECT_EQ(table[0].place_number, 1);
   EXPECT_EQ(table[0].list_element, -1);
-  EXPECT_STREQ(table[0].name, kUnnamed);
+  EXPECT_STREQ(table[0].name, kPlaceTemplateFileUnnamed);
   EXPECT_STREQ(table[0].panel_names[26], "./AA");
   EXPECT_STREQ(table[0].rail_signs[61], "X62");
   EXPECT_EQ(table[1].field_number, 7);

@@ -20,7 +20,7 @@ namespace {
 
 using namespace schemora;
 
-const char kPath[] = "C:\\Kill.Pls";
+const char kPlaceTemplateKillPath[] = "C:\\Kill.Pls";
 constexpr int kPlaces = 120;
 
 PlaceTemplateProject Project() {
@@ -29,7 +29,7 @@ PlaceTemplateProject Project() {
   return project;
 }
 
-bool WriteRound(int round) {
+bool PlaceTemplateKillWriteRound(int round) {
   static std::vector<MountingPlaceRecord> table(kPlaces);
   std::vector<int> order;
   for (int i = 0; i < kPlaces; ++i) {
@@ -41,14 +41,14 @@ bool WriteRound(int round) {
       snprintf(table[i].rail_descriptions[k], 33, "Function %i of round %i", k, round);
     order.push_back(i);
   }
-  return WritePlaceTemplateFile(kPath, table.data(), kPlaces, order.data(), kPlaces, Project());
+  return WritePlaceTemplateFile(kPlaceTemplateKillPath, table.data(), kPlaces, order.data(), kPlaces, Project());
 }
 
 // The rounds the loaded places name, and how many places were loaded.
 std::set<int> Rounds(int* loaded) {
   std::vector<MountingPlaceRecord> table(256);
   int count = 0;
-  const PlaceTemplateLoad load = ReadPlaceTemplateFile(kPath, table.data(), &count, 256, Project());
+  const PlaceTemplateLoad load = ReadPlaceTemplateFile(kPlaceTemplateKillPath, table.data(), &count, 256, Project());
   *loaded = load.result == PlaceTemplateRead::Read ? count : -1;
   std::set<int> rounds;
   for (int i = 0; i < count; ++i) rounds.insert(atoi(table[i].name + 6));
@@ -57,12 +57,12 @@ std::set<int> Rounds(int* loaded) {
 
 TEST(PlaceTemplateKill, AKilledSaveLeavesAWholeFileOfOneRound) {
   testsupport::ScratchRoot root;
-  ASSERT_TRUE(WriteRound(0));
+  ASSERT_TRUE(PlaceTemplateKillWriteRound(0));
   for (int i = 0; i < 8; ++i) {
     const int after = 1 + i % 3;
     const useconds_t pause = static_cast<useconds_t>((i * 7919) % 40000);
     SCOPED_TRACE("killed " + std::to_string(pause) + " us after round " + std::to_string(after));
-    const int started = testsupport::KillWhileWriting(WriteRound, after, pause);
+    const int started = testsupport::KillWhileWriting(PlaceTemplateKillWriteRound, after, pause);
     ASSERT_GE(started, after) << "the child ended before the kill";
     int loaded = 0;
     const std::set<int> rounds = Rounds(&loaded);
@@ -70,7 +70,7 @@ TEST(PlaceTemplateKill, AKilledSaveLeavesAWholeFileOfOneRound) {
     ASSERT_EQ(rounds.size(), 1u) << "the places of one round";
     const int round = *rounds.begin();
     EXPECT_TRUE(round == started || round == started - 1) << round;
-    ASSERT_TRUE(WriteRound(0));
+    ASSERT_TRUE(PlaceTemplateKillWriteRound(0));
   }
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 using namespace schemora;
 
-const char kPath[] = "C:\\TerminalBlockFunction.Sta";
+const char kStripFunctionTemplatesPath[] = "C:\\TerminalBlockFunction.Sta";
 
 MountingPlaceRecord Place(int number, const char* first, const char* last = "") {
   MountingPlaceRecord p;
@@ -108,28 +108,28 @@ TEST(StripFunctionTemplates, TheListRefusesADuplicateAndAFullListAndMovesAndDele
 TEST(StripFunctionTemplates, TheFileKeepsTheTemplatesAndLeavesOutEmptySlots) {
   testsupport::ScratchRoot root;
   auto table = Templates({{"Tap", ""}, {"", "Fek 32 karakter hosszu szoveggel"}});
-  ASSERT_TRUE(WriteStripFunctionTemplateFile(kPath, *table));
+  ASSERT_TRUE(WriteStripFunctionTemplateFile(kStripFunctionTemplatesPath, *table));
   const std::string text = root.ReadFile("TerminalBlockFunction.Sta");
   EXPECT_EQ(text,
             "[Set]\r\nNumbers=2\r\n[Template1]\r\nFunction1=Tap\r\n[Template2]\r\n"
             "Function62=Fek 32 karakter hosszu szoveggel\r\n");
   auto back = Templates({{"left", "over"}});
-  ReadStripFunctionTemplateFile(kPath, *back);
+  ReadStripFunctionTemplateFile(kStripFunctionTemplatesPath, *back);
   EXPECT_EQ(memcmp(back.get(), table.get(), sizeof *table), 0);
 
   root.WriteFile("TerminalBlockFunction.Sta", "[Set]\r\nNumbers=40\r\n[Template26]\r\nFunction1=Z\r\n");
-  ReadStripFunctionTemplateFile(kPath, *back);
+  ReadStripFunctionTemplateFile(kStripFunctionTemplatesPath, *back);
   EXPECT_EQ(back->count, 26);
   EXPECT_STREQ(back->texts[25][0], "Z");
   root.WriteFile("TerminalBlockFunction.Sta", "[Set]\r\nNumbers=-3\r\n");
-  ReadStripFunctionTemplateFile(kPath, *back);
+  ReadStripFunctionTemplateFile(kStripFunctionTemplatesPath, *back);
   EXPECT_EQ(back->count, 0);
 
   // No templates: no file.
   table->count = 0;
-  EXPECT_TRUE(WriteStripFunctionTemplateFile(kPath, *table));
+  EXPECT_TRUE(WriteStripFunctionTemplateFile(kStripFunctionTemplatesPath, *table));
   EXPECT_FALSE(root.Exists("TerminalBlockFunction.Sta"));
-  ReadStripFunctionTemplateFile(kPath, *back);
+  ReadStripFunctionTemplateFile(kStripFunctionTemplatesPath, *back);
   EXPECT_EQ(back->count, 0);
 }
 

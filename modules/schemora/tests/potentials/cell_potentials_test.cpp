@@ -16,15 +16,15 @@ namespace {
 using namespace schemora;
 using schemoratest::PotentialFixture;
 
-constexpr int kColumn = 30, kRow = 10;  // the point (150, 195)
+constexpr int kCellPotentialsColumn = 30, kCellPotentialsRow = 10;  // the point (150, 195)
 
 class CellPotentials : public PotentialFixture {
  protected:
   // A vertical wire from row 5 to row 15 through the cell; the ends in the order the net search
   // takes them.
   void VerticalWire() {
-    for (int r = 5; r < 15; ++r) Kieg(kColumn, r) |= 1;
-    const int d = GetNextWireDirection(kColumn, kRow, 16);
+    for (int r = 5; r < 15; ++r) Kieg(kCellPotentialsColumn, r) |= 1;
+    const int d = GetNextWireDirection(kCellPotentialsColumn, kCellPotentialsRow, 16);
     firstRow = d == 1 ? 15 : 5;
     secondRow = d == 1 ? 5 : 15;
   }
@@ -33,7 +33,7 @@ class CellPotentials : public PotentialFixture {
          std::to_string(field) + ", " + std::to_string(page) + ", " + std::to_string(x) + ", " + std::to_string(y) +
          ", " + std::to_string(net) + ")");
   }
-  void WirePointAtRow(int r, int net) { WirePointAt(kColumn * 5, (49 - r) * 5, net); }
+  void WirePointAtRow(int r, int net) { WirePointAt(kCellPotentialsColumn * 5, (49 - r) * 5, net); }
   static void Net(int id, const char* name, int mainGroup) {
     Exec("INSERT INTO POT_EQUAL (ID, NAME, STATE, MAIN_GROUP_ID) VALUES (" + std::to_string(id) + ", '" + name +
          "', 1, " + std::to_string(mainGroup) + ")");
@@ -84,39 +84,39 @@ TEST_F(CellPotentials, TheNetComesFromTheFirstEndWithAWirePoint) {
     Exec("DELETE FROM POT_WIRE_POINT");
     if (c.firstNet) WirePointAtRow(firstRow, c.firstNet);
     if (c.secondNet) WirePointAtRow(secondRow, c.secondNet);
-    EXPECT_EQ(FindCellEqualPotencial(kColumn, kRow), c.expected) << c.why;
+    EXPECT_EQ(FindCellEqualPotencial(kCellPotentialsColumn, kCellPotentialsRow), c.expected) << c.why;
   }
   // A wire point of another page is no end of this wire.
   Exec("DELETE FROM POT_WIRE_POINT");
-  WirePointAt(kColumn * 5, (49 - firstRow) * 5, 7, 3, 13);
-  EXPECT_EQ(FindCellEqualPotencial(kColumn, kRow), 0);
+  WirePointAt(kCellPotentialsColumn * 5, (49 - firstRow) * 5, 7, 3, 13);
+  EXPECT_EQ(FindCellEqualPotencial(kCellPotentialsColumn, kCellPotentialsRow), 0);
   EXPECT_TRUE(BoxTexts().empty());
 }
 
 TEST_F(CellPotentials, ADrawnWireLineIsFollowedToItsConnectionPoints) {
   DrawingDataAdress(1);
   grafik_layers_clear();
-  Halo(26, kRow) |= 1u << 16;  // junctions at both ends
-  Halo(34, kRow) |= 1u << 16;
+  Halo(26, kCellPotentialsRow) |= 1u << 16;  // junctions at both ends
+  Halo(34, kCellPotentialsRow) |= 1u << 16;
   WriteWireLine({{130, 195}, {170, 195}});
   WirePointAt(170, 195, 5);
   int c1, r1, c2, r2;
-  ASSERT_TRUE(FindDrawnWireEnds(kColumn, kRow, &c1, &r1, &c2, &r2));
+  ASSERT_TRUE(FindDrawnWireEnds(kCellPotentialsColumn, kCellPotentialsRow, &c1, &r1, &c2, &r2));
   EXPECT_EQ(c1, 26);
   EXPECT_EQ(c2, 34);
-  EXPECT_EQ(FindCellEqualPotencial(kColumn, kRow), 5);
+  EXPECT_EQ(FindCellEqualPotencial(kCellPotentialsColumn, kCellPotentialsRow), 5);
 
   // An end farther than 1.25 connection-point sizes from its cell's point: the line is passed over.
   grafik_layers_clear();
   WriteWireLine({{130, 195}, {171.5, 195}});
-  EXPECT_FALSE(FindDrawnWireEnds(kColumn, kRow, &c1, &r1, &c2, &r2));
-  EXPECT_EQ(FindCellEqualPotencial(kColumn, kRow), 0);
+  EXPECT_FALSE(FindDrawnWireEnds(kCellPotentialsColumn, kCellPotentialsRow, &c1, &r1, &c2, &r2));
+  EXPECT_EQ(FindCellEqualPotencial(kCellPotentialsColumn, kCellPotentialsRow), 0);
 }
 
 TEST_F(CellPotentials, AFailingWirePointQueryIsShownAndGivesNoNet) {
   VerticalWire();
   Exec("DROP TABLE POT_WIRE_POINT");
-  EXPECT_EQ(FindCellEqualPotencial(kColumn, kRow), 0);
+  EXPECT_EQ(FindCellEqualPotencial(kCellPotentialsColumn, kCellPotentialsRow), 0);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"STROVAN System Error!\nCan not get WirePoint! [LOG:001]"});
 }
 
@@ -127,14 +127,14 @@ TEST_F(CellPotentials, ACellTakesItsNetsPotentialOrANewRow) {
   const int marked = AddPotencial("M", 7, 8);
   const int plain = AddPotencial("P", 7, 0);
   const int before = Count("POT_POTENTIAL");
-  EXPECT_FALSE(CreateCellPotencial(kColumn, kRow, true));
-  EXPECT_EQ(Term(kColumn, kRow), static_cast<uint32_t>(plain)) << "the first without state bit 8, not " << marked;
+  EXPECT_FALSE(CreateCellPotencial(kCellPotentialsColumn, kCellPotentialsRow, true));
+  EXPECT_EQ(Term(kCellPotentialsColumn, kCellPotentialsRow), static_cast<uint32_t>(plain)) << "the first without state bit 8, not " << marked;
   EXPECT_EQ(Count("POT_POTENTIAL"), before) << "nothing inserted";
 
   // A net without potentials: a new row named after the net, of no net itself.
   Exec("DELETE FROM POT_POTENTIAL");
-  EXPECT_FALSE(CreateCellPotencial(kColumn, kRow, true));
-  const std::string row = " FROM POT_POTENTIAL WHERE ID=" + std::to_string(Term(kColumn, kRow));
+  EXPECT_FALSE(CreateCellPotencial(kCellPotentialsColumn, kCellPotentialsRow, true));
+  const std::string row = " FROM POT_POTENTIAL WHERE ID=" + std::to_string(Term(kCellPotentialsColumn, kCellPotentialsRow));
   EXPECT_EQ(Text("SELECT NAME || '|' || POT_EQUAL_ID || '|' || MAIN_GROUP_ID || '|' || PLANTYPE || '|' || POS_FIELD ||"
                  " '|' || POS_PAGE || '|' || POS_X || '|' || POS_Y" + row),
             "N7|-1|3|LOGICAL|3|12|150.0|195.0");
@@ -142,10 +142,10 @@ TEST_F(CellPotentials, ACellTakesItsNetsPotentialOrANewRow) {
 
   // The net's row missing; and without take-net always a new "???".
   Exec("DELETE FROM POT_EQUAL");
-  EXPECT_FALSE(CreateCellPotencial(kColumn, kRow, true));
-  EXPECT_EQ(Text("SELECT NAME FROM POT_POTENTIAL WHERE ID=" + std::to_string(Term(kColumn, kRow))), "-\?\?\?-");
-  EXPECT_FALSE(CreateCellPotencial(kColumn, kRow, false));
-  EXPECT_EQ(Text("SELECT NAME || POT_EQUAL_ID FROM POT_POTENTIAL WHERE ID=" + std::to_string(Term(kColumn, kRow))),
+  EXPECT_FALSE(CreateCellPotencial(kCellPotentialsColumn, kCellPotentialsRow, true));
+  EXPECT_EQ(Text("SELECT NAME FROM POT_POTENTIAL WHERE ID=" + std::to_string(Term(kCellPotentialsColumn, kCellPotentialsRow))), "-\?\?\?-");
+  EXPECT_FALSE(CreateCellPotencial(kCellPotentialsColumn, kCellPotentialsRow, false));
+  EXPECT_EQ(Text("SELECT NAME || POT_EQUAL_ID FROM POT_POTENTIAL WHERE ID=" + std::to_string(Term(kCellPotentialsColumn, kCellPotentialsRow))),
             "?\?\?-1");
   EXPECT_TRUE(BoxTexts().empty());
 }
@@ -183,38 +183,38 @@ TEST_F(CellPotentials, TheSignRecordIsWrittenWithItsPrefixRule) {
 
 TEST_F(CellPotentials, DeletingASignThatShowsNoRowClearsTheCellOnly) {
   const int id = AddPotencial("L1");
-  Kieg(kColumn, kRow) |= 1u << 5;
+  Kieg(kCellPotentialsColumn, kCellPotentialsRow) |= 1u << 5;
   host->logical_page_state = -1;
-  DeleteCellPotencial(kColumn, kRow);
-  EXPECT_EQ(Kieg(kColumn, kRow) & (1u << 5), 0u);
+  DeleteCellPotencial(kCellPotentialsColumn, kCellPotentialsRow);
+  EXPECT_EQ(Kieg(kCellPotentialsColumn, kCellPotentialsRow) & (1u << 5), 0u);
   EXPECT_EQ(host->logical_page_state, 2);
   EXPECT_EQ(Count("POT_POTENTIAL"), 1);
 
   // The model off: nothing is read or changed.
-  Sign(kColumn, kRow, id);
+  Sign(kCellPotentialsColumn, kCellPotentialsRow, id);
   settings.mode_word = 0;
-  EXPECT_EQ(HasCellPotencialSign(kColumn, kRow), 0);
-  EXPECT_EQ(GetCellPotencialId(kColumn, kRow), 0);
-  DeleteCellPotencial(kColumn, kRow);
-  EXPECT_EQ(Term(kColumn, kRow), static_cast<uint32_t>(id));
+  EXPECT_EQ(HasCellPotencialSign(kCellPotentialsColumn, kCellPotentialsRow), 0);
+  EXPECT_EQ(GetCellPotencialId(kCellPotentialsColumn, kCellPotentialsRow), 0);
+  DeleteCellPotencial(kCellPotentialsColumn, kCellPotentialsRow);
+  EXPECT_EQ(Term(kCellPotentialsColumn, kCellPotentialsRow), static_cast<uint32_t>(id));
   settings.mode_word = 1;
-  EXPECT_EQ(HasCellPotencialSign(kColumn, kRow), 1);
-  EXPECT_EQ(GetCellPotencialId(kColumn, kRow), id);
-  DeleteCellPotencial(kColumn, kRow);
+  EXPECT_EQ(HasCellPotencialSign(kCellPotentialsColumn, kCellPotentialsRow), 1);
+  EXPECT_EQ(GetCellPotencialId(kCellPotentialsColumn, kCellPotentialsRow), id);
+  DeleteCellPotencial(kCellPotentialsColumn, kCellPotentialsRow);
   EXPECT_EQ(Count("POT_POTENTIAL"), 0);
-  EXPECT_EQ(Term(kColumn, kRow), 0u);
+  EXPECT_EQ(Term(kCellPotentialsColumn, kCellPotentialsRow), 0u);
 }
 
 TEST_F(CellPotentials, ARowThatCannotBeDeletedKeepsItsSign) {
   const int id = AddPotencial("L1");
-  Sign(kColumn, kRow, id);
+  Sign(kCellPotentialsColumn, kCellPotentialsRow, id);
   host->logical_page_state = -1;
   Exec("PRAGMA query_only = 1");
-  DeleteCellPotencial(kColumn, kRow);
+  DeleteCellPotencial(kCellPotentialsColumn, kCellPotentialsRow);
   Exec("PRAGMA query_only = 0");
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"STROVAN System Error!\nCan not delete Potencial! [LOG:000]"});
-  EXPECT_EQ(Kieg(kColumn, kRow) & (1u << 5), 1u << 5);
-  EXPECT_EQ(Term(kColumn, kRow), static_cast<uint32_t>(id));
+  EXPECT_EQ(Kieg(kCellPotentialsColumn, kCellPotentialsRow) & (1u << 5), 1u << 5);
+  EXPECT_EQ(Term(kCellPotentialsColumn, kCellPotentialsRow), static_cast<uint32_t>(id));
   EXPECT_EQ(host->logical_page_state, -1) << "nothing changed on the page";
   EXPECT_EQ(Count("POT_POTENTIAL"), 1);
 }
@@ -224,40 +224,40 @@ TEST_F(CellPotentials, ASharedRowStaysWhileAnotherSignShowsIt) {
   VerticalWire();
   WirePointAtRow(firstRow, 7);
   const int shared = AddPotencial("L1", 7, 0);
-  Kieg(kColumn, 8) |= 1u << 5;
-  Kieg(kColumn, 12) |= 1u << 5;
-  ASSERT_FALSE(CreateCellPotencial(kColumn, 8, true));
-  ASSERT_FALSE(CreateCellPotencial(kColumn, 12, true));
-  EXPECT_EQ(Term(kColumn, 8), static_cast<uint32_t>(shared));
-  EXPECT_EQ(Term(kColumn, 12), static_cast<uint32_t>(shared));
+  Kieg(kCellPotentialsColumn, 8) |= 1u << 5;
+  Kieg(kCellPotentialsColumn, 12) |= 1u << 5;
+  ASSERT_FALSE(CreateCellPotencial(kCellPotentialsColumn, 8, true));
+  ASSERT_FALSE(CreateCellPotencial(kCellPotentialsColumn, 12, true));
+  EXPECT_EQ(Term(kCellPotentialsColumn, 8), static_cast<uint32_t>(shared));
+  EXPECT_EQ(Term(kCellPotentialsColumn, 12), static_cast<uint32_t>(shared));
 
-  DeleteCellPotencial(kColumn, 8);
-  EXPECT_EQ(Term(kColumn, 8), 0u);
+  DeleteCellPotencial(kCellPotentialsColumn, 8);
+  EXPECT_EQ(Term(kCellPotentialsColumn, 8), 0u);
   EXPECT_EQ(Count("POT_POTENTIAL"), 1) << "the other cell still shows it";
-  EXPECT_EQ(Term(kColumn, 12), static_cast<uint32_t>(shared));
-  DeleteCellPotencial(kColumn, 12);
+  EXPECT_EQ(Term(kCellPotentialsColumn, 12), static_cast<uint32_t>(shared));
+  DeleteCellPotencial(kCellPotentialsColumn, 12);
   EXPECT_EQ(Count("POT_POTENTIAL"), 0) << "the last sign took its row with it";
 }
 
 TEST_F(CellPotentials, TheReferenceSearchReadsTheFieldsStoredPages) {
   FieldStore();
   const int id = AddPotencial("L1");
-  Sign(kColumn, kRow, id);
+  Sign(kCellPotentialsColumn, kCellPotentialsRow, id);
   // The stored copy of the current page (12) does not count: its planes are the ones in memory.
   StorePage(12, 1, 1, 1u << 5, static_cast<uint32_t>(id));
   StorePage(5, 3, 4, 0, static_cast<uint32_t>(id));  // the id, but no sign flag
   StorePage(40, 3, 4, 1u << 5, static_cast<uint32_t>(id));
-  DeleteCellPotencial(kColumn, kRow);
+  DeleteCellPotencial(kCellPotentialsColumn, kCellPotentialsRow);
   EXPECT_EQ(Count("POT_POTENTIAL"), 1) << "page 40 shows it";
   StorePage(40, 3, 4, 0, 0);
-  Sign(kColumn, kRow, id);
-  DeleteCellPotencial(kColumn, kRow);
+  Sign(kCellPotentialsColumn, kCellPotentialsRow, id);
+  DeleteCellPotencial(kCellPotentialsColumn, kCellPotentialsRow);
   EXPECT_EQ(Count("POT_POTENTIAL"), 0);
 }
 
 TEST_F(CellPotentials, BothEndsInOnePlace) {
   VerticalWire();
-  EXPECT_TRUE(IsWireWithinOnePlace(kColumn, kRow, false));
+  EXPECT_TRUE(IsWireWithinOnePlace(kCellPotentialsColumn, kCellPotentialsRow, false));
   EXPECT_TRUE(IsWireWithinOnePlace(50, 40, true)) << "no wire at all";
 }
 

@@ -21,7 +21,7 @@ using namespace schemora;
 using schemoratest::PotentialFixture;
 namespace ui = standin::ui;
 
-constexpr int kColumn = 30, kRow = 10;
+constexpr int kPotentialCommandsColumn = 30, kPotentialCommandsRow = 10;
 constexpr uint32_t kSign = 1u << 5;
 
 class PotentialCommands : public PotentialFixture {
@@ -55,7 +55,7 @@ class PotentialCommands : public PotentialFixture {
     DrawcoreQueueClick(X(c), Y(r));
     DrawcoreRunScript();
   }
-  void HorizontalWire(int r = kRow) {
+  void HorizontalWire(int r = kPotentialCommandsRow) {
     for (int c = 20; c < 40; ++c) Kieg(c, r) |= 2;
   }
   static int Beeps() {
@@ -91,11 +91,11 @@ class PotentialCommands : public PotentialFixture {
 };
 
 TEST_F(PotentialCommands, ThePlaceCursorNotesWhereAPageConnectionLeads) {
-  PageConnection(kColumn, kRow, 786432, 3);
-  const DrawPoint at{X(kColumn), Y(kRow)};
-  EXPECT_STREQ(PlaceCursorForCell(kColumn, kRow, at), "GoLeft");
+  PageConnection(kPotentialCommandsColumn, kPotentialCommandsRow, 786432, 3);
+  const DrawPoint at{X(kPotentialCommandsColumn), Y(kPotentialCommandsRow)};
+  EXPECT_STREQ(PlaceCursorForCell(kPotentialCommandsColumn, kPotentialCommandsRow, at), "GoLeft");
   StartPlacePotencialSign();
-  DrawcoreQueueMove(X(kColumn), Y(kRow));
+  DrawcoreQueueMove(X(kPotentialCommandsColumn), Y(kPotentialCommandsRow));
   DrawcoreRunScript();
   EXPECT_EQ(SearchHit().field, 2);
   EXPECT_EQ(SearchHit().page, 3);
@@ -107,12 +107,12 @@ TEST_F(PotentialCommands, ThePlaceCursorNotesWhereAPageConnectionLeads) {
     const char* cursor;
   };
   for (const Case& c : {Case{0, "GoDown"}, Case{262144, "GoRight"}, Case{524288, "GoUp"}}) {
-    PageConnection(kColumn, kRow, c.rotation, 3);
-    EXPECT_STREQ(PlaceCursorForCell(kColumn, kRow, at), c.cursor);
+    PageConnection(kPotentialCommandsColumn, kPotentialCommandsRow, c.rotation, 3);
+    EXPECT_STREQ(PlaceCursorForCell(kPotentialCommandsColumn, kPotentialCommandsRow, at), c.cursor);
   }
-  PageConnection(kColumn, kRow, 786432, 0);
-  EXPECT_STREQ(PlaceCursorForCell(kColumn, kRow, at), "OkCursor") << "target page 0: no target";
-  DrawcoreQueueMove(X(kColumn), Y(kRow) + 0.5);
+  PageConnection(kPotentialCommandsColumn, kPotentialCommandsRow, 786432, 0);
+  EXPECT_STREQ(PlaceCursorForCell(kPotentialCommandsColumn, kPotentialCommandsRow, at), "OkCursor") << "target page 0: no target";
+  DrawcoreQueueMove(X(kPotentialCommandsColumn), Y(kPotentialCommandsRow) + 0.5);
   DrawcoreRunScript();
   EXPECT_EQ(SearchHit().field, -1);
   EXPECT_EQ(SearchHit().page, -1);
@@ -120,19 +120,19 @@ TEST_F(PotentialCommands, ThePlaceCursorNotesWhereAPageConnectionLeads) {
 }
 
 TEST_F(PotentialCommands, ThePlaceCursorAndTheClickAgreeOnDrawnWireLines) {
-  const DrawPoint at{X(kColumn), Y(kRow)};
-  EXPECT_STREQ(PlaceCursorForCell(kColumn, kRow, at), "BadCursor") << "nothing at the cell";
-  EXPECT_EQ(CheckSignPlaceCell(kColumn, kRow, at), 1);
-  WireLineThrough(kColumn, kRow);  // graphic type 800000, the first wire type
-  EXPECT_STREQ(PlaceCursorForCell(kColumn, kRow, at), "OkCursor");
-  EXPECT_EQ(CheckSignPlaceCell(kColumn, kRow, at), 0);
+  const DrawPoint at{X(kPotentialCommandsColumn), Y(kPotentialCommandsRow)};
+  EXPECT_STREQ(PlaceCursorForCell(kPotentialCommandsColumn, kPotentialCommandsRow, at), "BadCursor") << "nothing at the cell";
+  EXPECT_EQ(CheckSignPlaceCell(kPotentialCommandsColumn, kPotentialCommandsRow, at), 1);
+  WireLineThrough(kPotentialCommandsColumn, kPotentialCommandsRow);  // graphic type 800000, the first wire type
+  EXPECT_STREQ(PlaceCursorForCell(kPotentialCommandsColumn, kPotentialCommandsRow, at), "OkCursor");
+  EXPECT_EQ(CheckSignPlaceCell(kPotentialCommandsColumn, kPotentialCommandsRow, at), 0);
   HorizontalWire();
-  Kieg(kColumn, kRow) |= 1;
-  Kieg(kColumn, kRow - 1) |= 1;
-  EXPECT_STREQ(PlaceCursorForCell(kColumn, kRow, at), "BadCursor") << "a crossing";
-  EXPECT_EQ(CheckSignPlaceCell(kColumn, kRow, at), 1);
-  Halo(kColumn, kRow) |= 65536;
-  EXPECT_EQ(CheckSignPlaceCell(kColumn, kRow, at), 2) << "a blocked cell: message 370";
+  Kieg(kPotentialCommandsColumn, kPotentialCommandsRow) |= 1;
+  Kieg(kPotentialCommandsColumn, kPotentialCommandsRow - 1) |= 1;
+  EXPECT_STREQ(PlaceCursorForCell(kPotentialCommandsColumn, kPotentialCommandsRow, at), "BadCursor") << "a crossing";
+  EXPECT_EQ(CheckSignPlaceCell(kPotentialCommandsColumn, kPotentialCommandsRow, at), 1);
+  Halo(kPotentialCommandsColumn, kPotentialCommandsRow) |= 65536;
+  EXPECT_EQ(CheckSignPlaceCell(kPotentialCommandsColumn, kPotentialCommandsRow, at), 2) << "a blocked cell: message 370";
 }
 
 TEST_F(PotentialCommands, APlaceClickOnAWireOpensTheSignDialogWhoseEndEndsOrRestartsTheCommand) {
@@ -140,12 +140,12 @@ TEST_F(PotentialCommands, APlaceClickOnAWireOpensTheSignDialogWhoseEndEndsOrRest
   ui::AnswerNextDialog("PotencialSignSet", IDCANCEL);
   StartPlacePotencialSign();
   const int prompts = Prompts(361);
-  Click(kColumn, kRow);
+  Click(kPotentialCommandsColumn, kPotentialCommandsRow);
   EXPECT_EQ(SignDialogs(), 1);
   EXPECT_TRUE(DrawcoreIsCommandRunning()) << "any other result starts the command again";
   EXPECT_GT(Prompts(361), prompts) << "with its prompt";
   ui::AnswerNextDialog("PotencialSignSet", 7);
-  Click(kColumn, kRow);
+  Click(kPotentialCommandsColumn, kPotentialCommandsRow);
   EXPECT_EQ(SignDialogs(), 2);
   EXPECT_FALSE(DrawcoreIsCommandRunning()) << "7 ends the command";
   EXPECT_EQ(Count("POT_POTENTIAL"), 0) << "neither dialog confirmed a sign";
@@ -153,12 +153,12 @@ TEST_F(PotentialCommands, APlaceClickOnAWireOpensTheSignDialogWhoseEndEndsOrRest
 
 TEST_F(PotentialCommands, ACrossingOrADiagonalWireBeepsAndRestarts) {
   HorizontalWire();
-  Kieg(kColumn, kRow) |= 1;
-  Kieg(kColumn, kRow - 1) |= 1;
+  Kieg(kPotentialCommandsColumn, kPotentialCommandsRow) |= 1;
+  Kieg(kPotentialCommandsColumn, kPotentialCommandsRow - 1) |= 1;
   Kieg(10, 30) |= 4;  // a diagonal wire down to the right
   StartPlacePotencialSign();
   const int prompts = Prompts(361);
-  Click(kColumn, kRow);
+  Click(kPotentialCommandsColumn, kPotentialCommandsRow);
   Click(10, 30);
   EXPECT_EQ(Beeps(), 2);
   EXPECT_EQ(SignDialogs(), 0);
@@ -169,33 +169,33 @@ TEST_F(PotentialCommands, ACrossingOrADiagonalWireBeepsAndRestarts) {
 TEST_F(PotentialCommands, DeletingASignAsksWhenConfirmationsAreOn) {
   HorizontalWire();
   const int id = AddPotencial("N7");
-  Sign(kColumn, kRow, id);
+  Sign(kPotentialCommandsColumn, kPotentialCommandsRow, id);
   system.confirm_questions = 1;
   hubrix_double::SetResult("StrovanBoxQuestion", 7);
-  EXPECT_EQ(DeleteCellPotencialSign(kColumn, kRow, 0), 0);
+  EXPECT_EQ(DeleteCellPotencialSign(kPotentialCommandsColumn, kPotentialCommandsRow, 0), 0);
   EXPECT_EQ(Count("POT_POTENTIAL"), 1);
-  EXPECT_TRUE(Kieg(kColumn, kRow) & kSign);
+  EXPECT_TRUE(Kieg(kPotentialCommandsColumn, kPotentialCommandsRow) & kSign);
   hubrix_double::SetResult("StrovanBoxQuestion", 2);
-  EXPECT_EQ(DeleteCellPotencialSign(kColumn, kRow, 0), 1) << "2 ends the command";
+  EXPECT_EQ(DeleteCellPotencialSign(kPotentialCommandsColumn, kPotentialCommandsRow, 0), 1) << "2 ends the command";
   EXPECT_EQ(Count("POT_POTENTIAL"), 1);
   const int questions = hubrix_double::CountOf("StrovanBoxQuestion");
   system.confirm_questions = 0;
   host->logical_page_state = -1;
-  EXPECT_EQ(DeleteCellPotencialSign(kColumn, kRow, 0), 0);
+  EXPECT_EQ(DeleteCellPotencialSign(kPotentialCommandsColumn, kPotentialCommandsRow, 0), 0);
   EXPECT_EQ(hubrix_double::CountOf("StrovanBoxQuestion"), questions) << "no question";
   EXPECT_EQ(Count("POT_POTENTIAL"), 0);
-  EXPECT_FALSE(Kieg(kColumn, kRow) & kSign);
-  EXPECT_EQ(Term(kColumn, kRow), 0u);
+  EXPECT_FALSE(Kieg(kPotentialCommandsColumn, kPotentialCommandsRow) & kSign);
+  EXPECT_EQ(Term(kPotentialCommandsColumn, kPotentialCommandsRow), 0u);
   EXPECT_EQ(host->logical_page_state, 2);
 }
 
 TEST_F(PotentialCommands, TheDeletePickEndsOnAnswer2) {
   HorizontalWire();
-  Sign(kColumn, kRow, AddPotencial("N7"));
+  Sign(kPotentialCommandsColumn, kPotentialCommandsRow, AddPotencial("N7"));
   system.confirm_questions = 1;
   hubrix_double::SetResult("StrovanBoxQuestion", 2);
   StartDeletePotencialSign();
-  Click(kColumn, kRow);
+  Click(kPotentialCommandsColumn, kPotentialCommandsRow);
   EXPECT_FALSE(DrawcoreIsCommandRunning());
   EXPECT_EQ(Count("POT_POTENTIAL"), 1);
 }
@@ -223,20 +223,20 @@ TEST_F(PotentialCommands, ABlockAreaKeepsSignsOnWiresAsRenamedCopies) {
     grafik_layers_clear();
     Exec("DELETE FROM POT_POTENTIAL");
     const int id = AddPotencial("L1", 5);
-    if (c.line) WireLineThrough(c.column, kRow);
-    Kieg(c.column - 1, kRow) = c.left;
-    Kieg(c.column, kRow) = c.own | kSign;
-    Kieg(c.column, kRow - 1) = c.above;
-    Term(c.column, kRow) = static_cast<uint32_t>(id);
-    CopyBlockAreaPotencials(c.column - 5, kRow + 5, c.column, kRow - 5);
-    EXPECT_EQ((Kieg(c.column, kRow) & kSign) != 0, c.kept) << c.why;
+    if (c.line) WireLineThrough(c.column, kPotentialCommandsRow);
+    Kieg(c.column - 1, kPotentialCommandsRow) = c.left;
+    Kieg(c.column, kPotentialCommandsRow) = c.own | kSign;
+    Kieg(c.column, kPotentialCommandsRow - 1) = c.above;
+    Term(c.column, kPotentialCommandsRow) = static_cast<uint32_t>(id);
+    CopyBlockAreaPotencials(c.column - 5, kPotentialCommandsRow + 5, c.column, kPotentialCommandsRow - 5);
+    EXPECT_EQ((Kieg(c.column, kPotentialCommandsRow) & kSign) != 0, c.kept) << c.why;
     if (c.kept) {
-      const int copy = static_cast<int>(Term(c.column, kRow));
+      const int copy = static_cast<int>(Term(c.column, kPotentialCommandsRow));
       EXPECT_NE(copy, id) << c.why;
       EXPECT_EQ(Text("SELECT NAME || ' ' || POT_EQUAL_ID FROM POT_POTENTIAL WHERE ID=" + std::to_string(copy)), "C-?? 5")
           << c.why;
     } else {
-      EXPECT_EQ(Term(c.column, kRow), 0u) << c.why;
+      EXPECT_EQ(Term(c.column, kPotentialCommandsRow), 0u) << c.why;
       EXPECT_EQ(Count("POT_POTENTIAL"), 1) << c.why;
     }
   }
@@ -275,7 +275,7 @@ TEST_F(PotentialCommands, GoingToAChosenPotentialFramesItsCellOnlyForAValidHit) 
   bool found = false;
   int kind = 0, page = 0, column = 0, row = 0;
   while (NextHighlightMarker(&kind, &page, &column, &row, nullptr) == 1)
-    found = found || (kind == 11 && column == kColumn && row == kRow);
+    found = found || (kind == 11 && column == kPotentialCommandsColumn && row == kPotentialCommandsRow);
   EXPECT_TRUE(found);
 }
 

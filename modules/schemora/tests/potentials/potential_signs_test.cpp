@@ -17,7 +17,7 @@ namespace {
 using namespace schemora;
 using schemoratest::PotentialFixture;
 
-constexpr int kColumn = 30, kRow = 10;  // the point (150, 195)
+constexpr int kPotentialSignsColumn = 30, kPotentialSignsRow = 10;  // the point (150, 195)
 
 // What the drawing callbacks were asked to draw, in order.
 struct Drawn {
@@ -96,26 +96,26 @@ TEST_F(PotentialSigns, ThePlacementFollowsTheCodesAndTheWiresAtTheCell) {
   };
   const Case cases[] = {
       {"vertical", 0, 0, 0, 1, 0, "column 0: left, horizontal, whatever the wires"},
-      {"", kColumn, 0, 0, 1, 0, "no wire"},
-      {"vertical", kColumn, 0, 0, 1, 90, "beside a vertical wire, turned"},
-      {"vertical", kColumn, 0, 2, 2, 90, "place bit 2: on the right"},
-      {"horizontal", kColumn, 0, 0, 3, 0, "above a horizontal wire"},
-      {"horizontal", kColumn, 0, 8, 4, 0, "place bit 8: below"},
-      {"", kColumn, 4, 0, 1, 0, "direction 4 alone: horizontal text beside the point"},
-      {"", kColumn, 4, 2, 2, 0, "direction 4, place 2"},
-      {"", kColumn, 8, 0, 3, 90, "direction 8 alone: vertical text above"},
-      {"", kColumn, 8, 8, 4, 90, "direction 8, place 8: below"},
+      {"", kPotentialSignsColumn, 0, 0, 1, 0, "no wire"},
+      {"vertical", kPotentialSignsColumn, 0, 0, 1, 90, "beside a vertical wire, turned"},
+      {"vertical", kPotentialSignsColumn, 0, 2, 2, 90, "place bit 2: on the right"},
+      {"horizontal", kPotentialSignsColumn, 0, 0, 3, 0, "above a horizontal wire"},
+      {"horizontal", kPotentialSignsColumn, 0, 8, 4, 0, "place bit 8: below"},
+      {"", kPotentialSignsColumn, 4, 0, 1, 0, "direction 4 alone: horizontal text beside the point"},
+      {"", kPotentialSignsColumn, 4, 2, 2, 0, "direction 4, place 2"},
+      {"", kPotentialSignsColumn, 8, 0, 3, 90, "direction 8 alone: vertical text above"},
+      {"", kPotentialSignsColumn, 8, 8, 4, 90, "direction 8, place 8: below"},
   };
   for (const Case& c : cases) {
     for (auto& p : planes[3]) p = 0;
-    if (std::string(c.wire) == "vertical") Kieg(c.column, kRow - 1) |= 1, Kieg(c.column, kRow) |= 1;
-    if (std::string(c.wire) == "horizontal") Kieg(c.column - 1, kRow) |= 2, Kieg(c.column, kRow) |= 2;
+    if (std::string(c.wire) == "vertical") Kieg(c.column, kPotentialSignsRow - 1) |= 1, Kieg(c.column, kPotentialSignsRow) |= 1;
+    if (std::string(c.wire) == "horizontal") Kieg(c.column - 1, kPotentialSignsRow) |= 2, Kieg(c.column, kPotentialSignsRow) |= 2;
     PotencialSignRecord r = {};
     r.directionCode = static_cast<int16_t>(c.direction);
     r.placeCode = static_cast<int16_t>(c.place);
     int kind = 0;
     double angle = -1;
-    DerivePotencialSignPlacement(c.column, kRow, r, &kind, &angle);
+    DerivePotencialSignPlacement(c.column, kPotentialSignsRow, r, &kind, &angle);
     EXPECT_EQ(kind, c.kind) << c.why;
     EXPECT_EQ(angle, c.angle) << c.why;
   }
@@ -178,9 +178,9 @@ TEST_F(PotentialSigns, OutlinesHaveTheirCornerPoints) {
 
 TEST_F(PotentialSigns, TheSignIsDrawnFillFirstAndOutlineLast) {
   const int id = Potential("L1", "X", 9);
-  Sign(kColumn, kRow, id);
+  Sign(kPotentialSignsColumn, kPotentialSignsRow, id);
   Block()->colourTable[31] = 0x123456;
-  DrawCellPotencialSign(1, kColumn, kRow);
+  DrawCellPotencialSign(1, kPotentialSignsColumn, kPotentialSignsRow);
   EXPECT_EQ(Order(), (std::vector<std::string>{"fill", "text", "line 12", "line 13", "line 11"}));
   EXPECT_EQ(g_drawn[0].colour, 0x008080) << "the fill colour in slot 31 while filling";
   EXPECT_EQ(Block()->colourTable[31], 0x123456) << "slot 31 put back";
@@ -194,64 +194,64 @@ TEST_F(PotentialSigns, TheSignIsDrawnFillFirstAndOutlineLast) {
   // The model off: nothing.
   g_drawn.clear();
   settings.mode_word = 0;
-  DrawCellPotencialSign(1, kColumn, kRow);
+  DrawCellPotencialSign(1, kPotentialSignsColumn, kPotentialSignsRow);
   EXPECT_TRUE(g_drawn.empty());
 }
 
 TEST_F(PotentialSigns, MissingAndUnreadablePotentialsAreDrawnAsSuch) {
   settings.potencial_sign_settings.flags = 4;  // the marked fill only
-  Sign(kColumn, kRow, 999);
-  DrawCellPotencialSign(1, kColumn, kRow);
+  Sign(kPotentialSignsColumn, kPotentialSignsRow, 999);
+  DrawCellPotencialSign(1, kPotentialSignsColumn, kPotentialSignsRow);
   ASSERT_EQ(Order(), (std::vector<std::string>{"fill", "text"}));
   EXPECT_EQ(g_drawn[0].colour, 0x808000) << "state -1 has bit 8: the marked fill";
   EXPECT_EQ(g_drawn[1].text, "-Not found-");
 
   g_drawn.clear();
-  Term(kColumn, kRow) = 0;
-  DrawCellPotencialSign(1, kColumn, kRow);
+  Term(kPotentialSignsColumn, kPotentialSignsRow) = 0;
+  DrawCellPotencialSign(1, kPotentialSignsColumn, kPotentialSignsRow);
   EXPECT_EQ(g_drawn.back().text, "???");
   g_drawn.clear();
-  DrawCellPotencialAlongWire(1, kColumn, kRow);
+  DrawCellPotencialAlongWire(1, kPotentialSignsColumn, kPotentialSignsRow);
   EXPECT_TRUE(g_drawn.empty()) << "no id: nothing along the wire";
 
   // An unreadable row: "-Error-" and the box, until the user answers 2.
-  Term(kColumn, kRow) = 5;
+  Term(kPotentialSignsColumn, kPotentialSignsRow) = 5;
   Exec("DROP TABLE POT_POTENTIAL");
   hubrix_double::SetResult("StrovanBoxQuestion", 2);
   g_drawn.clear();
-  DrawCellPotencialSign(1, kColumn, kRow);
+  DrawCellPotencialSign(1, kPotentialSignsColumn, kPotentialSignsRow);
   EXPECT_EQ(g_drawn.back().text, "-Error-");
-  DrawCellPotencialSign(1, kColumn, kRow);
+  DrawCellPotencialSign(1, kPotentialSignsColumn, kPotentialSignsRow);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{
                             "STROVAN System Error!\nCan not load Potencial! [LOG:000]: Id=5. {X=150.0, Y=195.0}"});
   // Without an owner the two report lines are written all the same.
   PotencialSignRecord r;
-  EXPECT_EQ(LoadPotencialSignData(5, &r, nullptr, kColumn, kRow, false), 1);
+  EXPECT_EQ(LoadPotencialSignData(5, &r, nullptr, kPotentialSignsColumn, kPotentialSignsRow, false), 1);
   EXPECT_EQ(r.state, -2);
 }
 
 TEST_F(PotentialSigns, AnAutomaticPlacementIsWrittenBackOnce) {
   const int id = Potential("L1", "", 0);
-  Sign(kColumn, kRow, id);
-  Kieg(kColumn, kRow - 1) |= 1;
-  Kieg(kColumn, kRow) |= 1;
+  Sign(kPotentialSignsColumn, kPotentialSignsRow, id);
+  Kieg(kPotentialSignsColumn, kPotentialSignsRow - 1) |= 1;
+  Kieg(kPotentialSignsColumn, kPotentialSignsRow) |= 1;
   sqlite3* db = common::SqlSlot(0).handle;
   const int before = sqlite3_total_changes(db);
-  DrawCellPotencialAlongWire(1, kColumn, kRow);
+  DrawCellPotencialAlongWire(1, kPotentialSignsColumn, kPotentialSignsRow);
   EXPECT_EQ(sqlite3_total_changes(db), before + 1) << "one UPDATE";
   EXPECT_EQ(Text("SELECT DIRECTION_CODE || '|' || PLACE_CODE FROM POT_POTENTIAL WHERE ID=" + std::to_string(id)), "6|1");
-  DrawCellPotencialAlongWire(1, kColumn, kRow);
+  DrawCellPotencialAlongWire(1, kPotentialSignsColumn, kPotentialSignsRow);
   EXPECT_EQ(sqlite3_total_changes(db), before + 1) << "nothing changed: no UPDATE";
   // The sign now follows its stored placement: turned, left of the wire.
   g_drawn.clear();
-  DrawCellPotencialSign(1, kColumn, kRow);
+  DrawCellPotencialSign(1, kPotentialSignsColumn, kPotentialSignsRow);
   ASSERT_FALSE(g_drawn.empty());
   EXPECT_EQ(g_drawn[1].angle, 90);
 }
 
 TEST_F(PotentialSigns, ASignCostsOneQuery) {
   const int id = Potential("L1", "", 0);
-  Sign(kColumn, kRow, id);
+  Sign(kPotentialSignsColumn, kPotentialSignsRow, id);
   int statements = 0;
   sqlite3_trace_v2(
       common::SqlSlot(0).handle, SQLITE_TRACE_STMT,
@@ -260,7 +260,7 @@ TEST_F(PotentialSigns, ASignCostsOneQuery) {
         return 0;
       },
       &statements);
-  DrawCellPotencialSign(1, kColumn, kRow);
+  DrawCellPotencialSign(1, kPotentialSignsColumn, kPotentialSignsRow);
   sqlite3_trace_v2(common::SqlSlot(0).handle, 0, nullptr, nullptr);
   EXPECT_EQ(statements, 1);
 }

@@ -15,9 +15,9 @@ namespace {
 
 constexpr int kDevice = 7;
 
-struct Marker {
+struct DeviceElementDisplayMarker {
   int kind, page, column, row;
-  bool operator==(const Marker& o) const {
+  bool operator==(const DeviceElementDisplayMarker& o) const {
     return kind == o.kind && page == o.page && column == o.column && row == o.row;
   }
 };
@@ -48,10 +48,10 @@ class DeviceElementDisplay : public SearchFixture {
     p.column = static_cast<int16_t>(oc);
     p.row = static_cast<int16_t>(orow);
   }
-  std::vector<Marker> Markers() {
-    std::vector<Marker> out;
+  std::vector<DeviceElementDisplayMarker> Markers() {
+    std::vector<DeviceElementDisplayMarker> out;
     CountHighlightMarkers();
-    Marker m{};
+    DeviceElementDisplayMarker m{};
     while (NextHighlightMarker(&m.kind, &m.page, &m.column, &m.row, nullptr)) out.push_back(m);
     return out;
   }
@@ -75,7 +75,7 @@ TEST_F(DeviceElementDisplay, ASymbolPartIsFramedMarkedAndTheOtherSymbolsOfTheDev
   Part(1, kDevice, 40, 10, 40, 10, 40, 10, false);  // a second symbol of the device on the page
   Part(5, kDevice + 1, 50, 10, 50, 10, 50, 10, false);  // another device's
   EXPECT_EQ(ShowDeviceElementOnSheet(kShowSymbolPart, 0, 0, 1), 1);
-  EXPECT_EQ(Markers(), (std::vector<Marker>{{1, 3, 19, 25}, {2, 3, 20, 24}, {1, 3, 40, 10}, {2, 3, 40, 10}}));
+  EXPECT_EQ(Markers(), (std::vector<DeviceElementDisplayMarker>{{1, 3, 19, 25}, {2, 3, 20, 24}, {1, 3, 40, 10}, {2, 3, 40, 10}}));
   CountHighlightMarkers();
   HighlightFrame first{}, second{};
   NextHighlightMarker(nullptr, nullptr, nullptr, nullptr, &first);
@@ -97,7 +97,7 @@ TEST_F(DeviceElementDisplay, ASymbolPartIsFramedMarkedAndTheOtherSymbolsOfTheDev
 TEST_F(DeviceElementDisplay, BadIndexesArePassedBackOrToldAndTheBottomRowIsShown) {
   Part(2, kDevice, 60, 49, 60, 49, 60, 49);  // on the bottom row, which placement allows
   EXPECT_EQ(ShowDeviceElementOnSheet(kShowSymbolPart, 0, 2, 0), 1);
-  EXPECT_EQ(Markers().back(), (Marker{2, 3, 60, 49}));
+  EXPECT_EQ(Markers().back(), (DeviceElementDisplayMarker{2, 3, 60, 49}));
   ResetHighlightMarkerList();
   struct Case { int kind, terminal, part, result; const char* error; const char* why; };
   const Case kCases[] = {
@@ -144,11 +144,11 @@ TEST_F(DeviceElementDisplay, ABoxTerminalIsFramedBesideItsBoxOnThePageOfTheBox) 
   boxes.points[3].position = 10;
   EXPECT_EQ(ShowDeviceElementOnSheet(kShowBoxTerminal, 3, 0, 0), 1);
   // The terminal's column is 10 + 20 / 5, its row 20 - 10 / 5.
-  const std::vector<Marker> m = Markers();
+  const std::vector<DeviceElementDisplayMarker> m = Markers();
   ASSERT_EQ(m.size(), 3u);
-  EXPECT_EQ(m[0], (Marker{1, 3, 10, 25})) << "the box's frame";
-  EXPECT_EQ(m[1], (Marker{1, 3, 13, 17})) << "the terminal's frame";
-  EXPECT_EQ(m[2], (Marker{2, 3, 10, 20}));
+  EXPECT_EQ(m[0], (DeviceElementDisplayMarker{1, 3, 10, 25})) << "the box's frame";
+  EXPECT_EQ(m[1], (DeviceElementDisplayMarker{1, 3, 13, 17})) << "the terminal's frame";
+  EXPECT_EQ(m[2], (DeviceElementDisplayMarker{2, 3, 10, 20}));
   POINT at{0, 0};
   GetCursorPos(&at);
   EXPECT_EQ(at.x, CursorOfCell(14, 18).x);

@@ -26,7 +26,7 @@ using standin::ui::PickRow;
 using standin::ui::PickRowText;
 using standin::ui::RunCode;
 
-std::string Text(HWND dialog, int id) {
+std::string DeviceSearchDialogText(HWND dialog, int id) {
   char text[256] = {};
   GetDlgItemTextA(dialog, id, text, sizeof text);
   return text;
@@ -69,8 +69,8 @@ class DeviceSearchDialog : public DeviceStoreFixture {
 TEST_F(DeviceSearchDialog, OnlyOkRemembersTheCodeAndNothingIsShownWithoutAChoice) {
   std::string sign, placement, second, third;
   AnswerNextDialog("KeszulekKeresesBox", IDOK, {PickRowText(10402, "K"), PickRow(10408, 0), RunCode([&](HWND d) {
-                     sign = Text(d, 1511);
-                     placement = Text(d, 1103);
+                     sign = DeviceSearchDialogText(d, 1511);
+                     placement = DeviceSearchDialogText(d, 1103);
                    })});
   AnswerNextDialog("KeszulekKeresesBox", IDCANCEL,
                    {RunCode([&](HWND d) { second = SelectedCode(d); }), PickRowText(10402, "M")});
@@ -206,7 +206,7 @@ TEST_F(DeviceSearchSymbols, AnUnplacedCellBeepsAndKeepsTheChoiceAndOkHandsThePar
                                                   SendMessageA(grid, WM_SETCURSOR,
                                                                reinterpret_cast<WPARAM>(GetDlgItem(grid, 31002)),
                                                                MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-                                                  hover = Text(grid, 31101);
+                                                  hover = DeviceSearchDialogText(grid, 31101);
                                                   const int before = Beeps();
                                                   Click(grid, 31001);
                                                   beeps = Beeps() - before;

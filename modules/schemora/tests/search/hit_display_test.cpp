@@ -12,19 +12,19 @@
 namespace schemoratest {
 namespace {
 
-struct Marker {
+struct HitDisplayMarker {
   int kind, page, column, row;
-  bool operator==(const Marker& o) const {
+  bool operator==(const HitDisplayMarker& o) const {
     return kind == o.kind && page == o.page && column == o.column && row == o.row;
   }
 };
 
 class HitDisplay : public SearchFixture {
  protected:
-  std::vector<Marker> Markers() {
-    std::vector<Marker> out;
+  std::vector<HitDisplayMarker> Markers() {
+    std::vector<HitDisplayMarker> out;
     CountHighlightMarkers();
-    Marker m{};
+    HitDisplayMarker m{};
     while (NextHighlightMarker(&m.kind, &m.page, &m.column, &m.row, nullptr)) out.push_back(m);
     return out;
   }
@@ -53,7 +53,7 @@ TEST_F(HitDisplay, AScrewPointHitOpensItsPageFramesAndMarksTheCell) {
   ASSERT_EQ(BuildScrewPointRows(), 1);
   ShowScrewPointHit();
   EXPECT_EQ(plan.current_page, 5);
-  EXPECT_EQ(Markers(), (std::vector<Marker>{{1, 5, 30, 10}, {kScrewPointMarker, 5, 30, 10}}));
+  EXPECT_EQ(Markers(), (std::vector<HitDisplayMarker>{{1, 5, 30, 10}, {kScrewPointMarker, 5, 30, 10}}));
   // No selected row: nothing.
   ResetHighlightMarkerList();
   SearchLists().selectedRow = -1;
@@ -66,11 +66,11 @@ TEST_F(HitDisplay, AVerticalBusWireHitIsFramedOverItsRowsAndRepaintedAsTheSameRu
   for (int r = 10; r < 14; ++r) Kieg(12, r) = sheet::kWireDown;
   ReadBusWires({testsupport::BusWireRun{3, 0, 4, 0, 12, 12, 10, 14, -1, 0, 0, 0, 0, 0, 0, 0}});
   ShowBusWireHit();
-  const std::vector<Marker> markers = Markers();
+  const std::vector<HitDisplayMarker> markers = Markers();
   ASSERT_EQ(markers.size(), 3u);
-  EXPECT_EQ(markers[0], (Marker{1, 3, 12, 10}));
-  EXPECT_EQ(markers[1], (Marker{kBusWireEndMarker, 3, 12, 14}));
-  EXPECT_EQ(markers[2], (Marker{kBusWireStartMarker, 3, 12, 10}));
+  EXPECT_EQ(markers[0], (HitDisplayMarker{1, 3, 12, 10}));
+  EXPECT_EQ(markers[1], (HitDisplayMarker{kBusWireEndMarker, 3, 12, 14}));
+  EXPECT_EQ(markers[2], (HitDisplayMarker{kBusWireStartMarker, 3, 12, 10}));
   // The frame reaches from above row 10 to below row 14.
   CountHighlightMarkers();
   HighlightFrame frame{};
@@ -127,7 +127,7 @@ TEST_F(HitDisplay, APlaceHitFramesEveryRunOfItsCellsAndMarksItsSymbols) {
   ASSERT_EQ(ReadPlaceList(), 0);
   ASSERT_EQ(BuildPlaceRows(), 1);
   ShowPlaceHit();
-  EXPECT_EQ(Markers(), (std::vector<Marker>{{kPlaceMarker, 3, 6, 10}, {1, 3, 5, 10}, {1, 3, 12, 10}, {1, 3, 5, 11}}));
+  EXPECT_EQ(Markers(), (std::vector<HitDisplayMarker>{{kPlaceMarker, 3, 6, 10}, {1, 3, 5, 10}, {1, 3, 12, 10}, {1, 3, 5, 11}}));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ namespace {
 
 using namespace schemora;
 
-std::string BuiltFile(const std::string& path) {
+std::string TypeChangeDialogBuiltFile(const std::string& path) {
   std::ifstream in(testsupport::InstallationDir() + "/" + path, std::ios::binary);
   std::stringstream bytes;
   bytes << in.rdbuf();
@@ -43,7 +43,7 @@ class TypeChangeDialogTest : public DeviceStoreFixture {
   void SetUp() override {
     DeviceStoreFixture::SetUp();
     ClearTypeChangeSession();
-    root->WriteFile("ZarvoWin32/Strovan/Pickora.dll", BuiltFile("../lib/libPickoraDouble.so"));
+    root->WriteFile("ZarvoWin32/Strovan/Pickora.dll", TypeChangeDialogBuiltFile("../lib/libPickoraDouble.so"));
     StoreDevice(1, "T", "T1", 2);
     ASSERT_GE(ReadDeviceWorkRecord(Unit(), 1, 1, 1), 0);
     common::CurrentDevice().typeReference = 5;

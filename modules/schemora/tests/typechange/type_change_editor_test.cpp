@@ -153,7 +153,7 @@ TEST_F(TypeChangeEditorTest, AnEditTakenStraightToTheRunIsCarriedOutAndALaterMat
 
   // Straight to the run: old part 0 (column 10) goes to target part 1, target part 0 stays unplaced.
   TypeChangeRun& run = TypeChangeRunState();
-  run.symbols.reset(new DeviceConnectPointList());
+  run.symbols.reset(new ::DeviceConnectPointList());
   run.box.reset(new BoxConnectPointList());
   memset(run.symbols.get(), 0, sizeof *run.symbols);
   memset(run.box.get(), 0, sizeof *run.box);

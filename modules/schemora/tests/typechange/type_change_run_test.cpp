@@ -57,7 +57,7 @@ class TypeChangeRunTest : public DeviceStoreFixture {
     strcpy(s.target.typeName, "T13");
     s.target.symbolPartCount = static_cast<int16_t>(symbols.size());
     TypeChangeRun& run = TypeChangeRunState();
-    run.symbols.reset(new DeviceConnectPointList());
+    run.symbols.reset(new ::DeviceConnectPointList());
     run.box.reset(new BoxConnectPointList());
     memset(run.symbols.get(), 0, sizeof *run.symbols);
     memset(run.box.get(), 0, sizeof *run.box);

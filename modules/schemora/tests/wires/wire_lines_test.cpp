@@ -18,7 +18,7 @@ namespace {
 
 using namespace schemora;
 
-struct LineRecord {
+struct WireLinesLineRecord {
   int graphic = 0;
   int layer = 0;
   std::vector<DrawPoint> points;
@@ -55,12 +55,12 @@ class WireLinesTest : public WireFixture {
     }
     RewriteWireLine(3, 5, 0);
   }
-  std::vector<LineRecord> Records() {
-    std::vector<LineRecord> out;
+  std::vector<WireLinesLineRecord> Records() {
+    std::vector<WireLinesLineRecord> out;
     rewind_record();
     while (int type = next_record(DC_WALK_ALL, 1)) {
       if (type != DC_REC_LINE || !record_data_read(DC_REC_LINE)) continue;
-      LineRecord r;
+      WireLinesLineRecord r;
       r.graphic = GetGrafikType();
       r.layer = get_record_layer();
       for (int i = 0; i < host->drawing_settings->elementPointCount; ++i)
@@ -74,9 +74,9 @@ class WireLinesTest : public WireFixture {
 TEST_F(WireLinesTest, ALineOverAJunctionIsTwoPiecesWithTheJunctionGap) {
   Junction(15, 20);  // point (75, 145)
   Draw({{10, 20}, {20, 20}});
-  const std::vector<LineRecord> r = Records();
+  const std::vector<WireLinesLineRecord> r = Records();
   ASSERT_EQ(r.size(), 2u);
-  for (const LineRecord& l : r) {
+  for (const WireLinesLineRecord& l : r) {
     EXPECT_EQ(l.graphic, 800005);
     EXPECT_EQ(l.layer, 3);
   }
@@ -92,7 +92,7 @@ TEST_F(WireLinesTest, GapsByKindAndElement) {
   // interrupt the line once; a line ending on a terminal stops short of it.
   Terminal(15, 20);
   Draw({{10, 20}, {20, 20}});
-  std::vector<LineRecord> r = Records();
+  std::vector<WireLinesLineRecord> r = Records();
   ASSERT_EQ(r.size(), 2u);
   EXPECT_NEAR(r[0].points.back().x, 75 - 0.75, 1e-9);
   grafik_layers_clear();
@@ -130,7 +130,7 @@ TEST_F(WireLinesTest, OnlyWireTypesAreWalked) {
   WriteLine(800127, 2, {{70, 150}, {80, 150}});  // passes through the point of (15, 19)
   RecutWireLinesAtCell(15, 19);
   int cut = 0, other = 0;
-  for (const LineRecord& l : Records()) (l.graphic == 800127 ? cut : other)++;
+  for (const WireLinesLineRecord& l : Records()) (l.graphic == 800127 ? cut : other)++;
   EXPECT_EQ(cut, 3) << "the 800127 line through the new point is cut in two";
   EXPECT_EQ(other, 3) << "the others stay as they were";
 }
@@ -138,7 +138,7 @@ TEST_F(WireLinesTest, OnlyWireTypesAreWalked) {
 TEST_F(WireLinesTest, APointPlacedUnderALineSplitsItAndARecutDoesNotFeedOnItself) {
   WriteLine(800002, 4, {{50, 145}, {100, 145}});
   ASSERT_EQ(PlaceConnectPointAtCell(0, 0, 0, 15, 20), 2);
-  std::vector<LineRecord> r = Records();
+  std::vector<WireLinesLineRecord> r = Records();
   ASSERT_EQ(r.size(), 2u);
   EXPECT_EQ(r[0].graphic, 800002);
   EXPECT_EQ(r[1].layer, 4) << "the pieces keep the line's layer and type";
@@ -151,7 +151,7 @@ TEST_F(WireLinesTest, JoiningTwoLinesAtACellKeepsTheSecondsLayerAndType) {
   WriteLine(800001, 2, {{50, 145}, {75, 145}});
   WriteLine(800009, 4, {{75, 145}, {75, 120}});
   JoinWireLinesAtCell(15, 20);
-  const std::vector<LineRecord> r = Records();
+  const std::vector<WireLinesLineRecord> r = Records();
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0].graphic, 800009);
   EXPECT_EQ(r[0].layer, 4);
@@ -170,7 +170,7 @@ TEST_F(WireLinesTest, JoiningAtNeighbourCellsAndMovingEnds) {
   WriteLine(800003, 2, {{40, 145}, {70, 145}});
   WriteLine(800004, 5, {{75, 145}, {100, 145}});
   JoinWireLinesAtCells(14, 15, 20, 20, 2);
-  std::vector<LineRecord> r = Records();
+  std::vector<WireLinesLineRecord> r = Records();
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0].graphic, 800003) << "A's type (the line at the first cell)";
   EXPECT_DOUBLE_EQ(r[0].points.front().x, 100);

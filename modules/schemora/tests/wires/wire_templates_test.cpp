@@ -24,7 +24,7 @@ namespace {
 using schemora::WireTypeRecord;
 using schemora::WireTypes;
 
-const char kPath[] = "C:\\Tpl\\Wires.Wls";
+const char kWireTemplatesPath[] = "C:\\Tpl\\Wires.Wls";
 
 class WireTemplates : public WireTypesFixture {
  protected:
@@ -70,8 +70,8 @@ class WireTemplates : public WireTypesFixture {
     return bytes;
   }
   int Import(const std::string& bytes) {
-    Write(kPath, bytes);
-    return schemora::ImportWireTemplateFile(mainWindow, kPath);
+    Write(kWireTemplatesPath, bytes);
+    return schemora::ImportWireTemplateFile(mainWindow, kWireTemplatesPath);
   }
 };
 
@@ -79,8 +79,8 @@ TEST_F(WireTemplates, AnExportIsTheHeaderAndTheRecordsInNumberOrder) {
   Types({"Base", "Second", "Third"});
   At(1).number = 3;  // position 1 is the third type, position 2 the second
   At(2).number = 2;
-  ASSERT_TRUE(schemora::ExportWireTemplateFile(kPath));
-  const std::string file = Read(kPath);
+  ASSERT_TRUE(schemora::ExportWireTemplateFile(kWireTemplatesPath));
+  const std::string file = Read(kWireTemplatesPath);
   ASSERT_EQ(file.size(), 53u + 3 * 177u);
   EXPECT_EQ(strlen(schemora::kWireTemplateHeader), 52u);
   EXPECT_EQ(file.substr(0, 52), schemora::kWireTemplateHeader);
@@ -126,7 +126,7 @@ TEST_F(WireTemplates, AForeignOrMissingFileIsRefusedAndChangesNothing) {
   EXPECT_EQ(Import(bytes.substr(0, 40)), 1) << "shorter than the header";
   EXPECT_EQ(schemora::ImportWireTemplateFile(mainWindow, "C:\\Tpl\\None.Wls"), 1);
   EXPECT_EQ(Messages(), (std::vector<int>{22117, 22117, 22116}));
-  EXPECT_EQ(hubrix_double::CallsOf("StrovanBoxQuestion")[0].texts[0], kPath);
+  EXPECT_EQ(hubrix_double::CallsOf("StrovanBoxQuestion")[0].texts[0], kWireTemplatesPath);
   EXPECT_EQ(buffer, before);
   EXPECT_EQ(WireTypes().changed, 0);
 }
@@ -146,9 +146,9 @@ TEST_F(WireTemplates, ATemplateOfMoreTypesThanFitFillsTheTableAndSaysSo) {
 TEST_F(WireTemplates, TheFileDialogStartsAtTheRememberedFileAndTheChoiceIsStored) {
   Types({"Base", "Two"});
   // The first time: "WireList.Wls" in the installation's template folder.
-  standin::ui::AnswerNextCommonDialog(TRUE, kPath);
+  standin::ui::AnswerNextCommonDialog(TRUE, kWireTemplatesPath);
   schemora::SaveWireTemplate(mainWindow);
-  EXPECT_EQ(Read(kPath).size(), 53u + 2 * 177u);
+  EXPECT_EQ(Read(kWireTemplatesPath).size(), 53u + 2 * 177u);
   char stored[260] = "";
   GetPrivateProfileStringA("WireUserList", "WireName", "", stored, sizeof stored, common::UserIniPath());
   EXPECT_STREQ(stored, "Wires.Wls");
@@ -156,13 +156,13 @@ TEST_F(WireTemplates, TheFileDialogStartsAtTheRememberedFileAndTheChoiceIsStored
   EXPECT_STREQ(stored, "C:\\Tpl\\");
   // Over an existing file only after Yes.
   Types({"Base"});
-  standin::ui::AnswerNextCommonDialog(TRUE, kPath);
+  standin::ui::AnswerNextCommonDialog(TRUE, kWireTemplatesPath);
   standin::ui::AnswerNextBox(IDNO);
   schemora::SaveWireTemplate(mainWindow);
-  EXPECT_EQ(Read(kPath).size(), 53u + 2 * 177u);
+  EXPECT_EQ(Read(kWireTemplatesPath).size(), 53u + 2 * 177u);
   EXPECT_EQ(Messages().back(), 22115);
   // The import through the dialog; a cancelled dialog reads nothing.
-  standin::ui::AnswerNextCommonDialog(TRUE, kPath);
+  standin::ui::AnswerNextCommonDialog(TRUE, kWireTemplatesPath);
   EXPECT_EQ(schemora::LoadWireTemplate(mainWindow), 0);
   EXPECT_EQ(Names(), (std::vector<std::string>{"Base", "Two"}));
   standin::ui::AnswerNextCommonDialog(FALSE);
@@ -177,13 +177,13 @@ TEST_F(WireTemplates, AKilledExportLeavesAWholeFile) {
   Types(names);
   auto round = [this](int r) {
     snprintf(At(0).name, sizeof At(0).name, "Round %i", r);
-    return schemora::ExportWireTemplateFile(kPath);
+    return schemora::ExportWireTemplateFile(kWireTemplatesPath);
   };
   ASSERT_TRUE(round(0));
   constexpr int kKillAfter = 5;
   const int finished = testsupport::KillWhileWriting(round, kKillAfter, 1500, 1, testsupport::RoundReport::Finished);
   ASSERT_GE(finished, kKillAfter) << "the writer stopped on its own";
-  const std::string file = Read(kPath);
+  const std::string file = Read(kWireTemplatesPath);
   ASSERT_EQ(file.size(), 53u + 120 * 177u);
   EXPECT_EQ(file.substr(0, 52), schemora::kWireTemplateHeader);
   const int written = atoi(file.c_str() + 53 + 2 + 6);

@@ -105,7 +105,7 @@ void NotifyFromList(HWND dialog, UINT code) {
 }
 
 // A double click in a cell of the list, the cursor over the cell first.
-void DoubleClickCell(HWND dialog, int row, int column) {
+void BoxOpticalDoubleClickCell(HWND dialog, int row, int column) {
   HWND view = GetDlgItem(dialog, 1650);
   RECT cell = {LVIR_BOUNDS, column, 0, 0};
   SendMessageA(view, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
@@ -141,7 +141,7 @@ TEST_F(BoxOpticalTest, ADoubleClickActsOnTheColumnUnderTheCursor) {
     standin::ui::AnswerNextDialog("BoxOpticalDataSetBox", IDCANCEL, {RunCode([&](HWND d) {
                                     if (c.picker) standin::ui::AnswerNextDialog(c.picker, IDCANCEL);
                                     hubrix_double::SetResult("IsOpticalFiber", c.fibre);
-                                    DoubleClickCell(d, c.row, c.column);
+                                    BoxOpticalDoubleClickCell(d, c.row, c.column);
                                     hubrix_double::SetResult("IsOpticalFiber", 1);
                                     role = Bytes(c.row)[datora::kBoxRoleAt];
                                   })});

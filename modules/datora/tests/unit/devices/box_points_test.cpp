@@ -432,12 +432,12 @@ TEST_F(BoxPointsTest, TheEditorSizesItsControlsAndPutsTheDefaultPlaceBack) {
 
 // ---- In-place editing: steps that run inside the editor's own loop ----
 
-std::deque<std::function<void()>>& Steps() {
+std::deque<std::function<void()>>& BoxPointsSteps() {
   static std::deque<std::function<void()>> steps;
   return steps;
 }
-HWND g_stepWindow = nullptr;
-int g_waits = 0;
+HWND g_boxPointsStepWindow = nullptr;
+int g_boxPointsWaits = 0;
 
 HWND CellEditor() {
   for (HWND w = FindWindowExA(nullptr, nullptr, "ListControlTextWnd", nullptr); w;
@@ -446,26 +446,26 @@ HWND CellEditor() {
   return nullptr;
 }
 
-LRESULT CALLBACK StepProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK BoxPointsStepProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message != WM_APP) return DefWindowProcA(window, message, wParam, lParam);
-  if (Steps().empty()) return 0;
+  if (BoxPointsSteps().empty()) return 0;
   if (!CellEditor()) {
-    if (++g_waits < 200) PostMessageA(window, WM_APP, 0, 0);
-    else Steps().clear();
+    if (++g_boxPointsWaits < 200) PostMessageA(window, WM_APP, 0, 0);
+    else BoxPointsSteps().clear();
     return 0;
   }
-  g_waits = 0;
-  std::function<void()> step = Steps().front();
-  Steps().pop_front();
+  g_boxPointsWaits = 0;
+  std::function<void()> step = BoxPointsSteps().front();
+  BoxPointsSteps().pop_front();
   step();
-  if (!Steps().empty()) PostMessageA(window, WM_APP, 0, 0);
+  if (!BoxPointsSteps().empty()) PostMessageA(window, WM_APP, 0, 0);
   return 0;
 }
 
 void InEditor(std::function<void()> step) {
-  const bool first = Steps().empty();
-  Steps().push_back(std::move(step));
-  if (first) PostMessageA(g_stepWindow, WM_APP, 0, 0);
+  const bool first = BoxPointsSteps().empty();
+  BoxPointsSteps().push_back(std::move(step));
+  if (first) PostMessageA(g_boxPointsStepWindow, WM_APP, 0, 0);
 }
 void TypeInEditor(const char* text, int key) {
   InEditor([text] { SetWindowTextA(CellEditor(), text); });
@@ -473,7 +473,7 @@ void TypeInEditor(const char* text, int key) {
 }
 
 // A double click on a cell of a row (the cursor put over it first, as the hit test reads it).
-void DoubleClickCell(HWND dialog, int row, int column) {
+void BoxPointsDoubleClickCell(HWND dialog, int row, int column) {
   HWND list = GetDlgItem(dialog, 1650);
   RECT r = {};
   r.left = LVIR_BOUNDS;
@@ -494,15 +494,15 @@ class BoxPointsInPlaceTest : public BoxPointsTest {
   void SetUp() override {
     BoxPointsTest::SetUp();
     WNDCLASSA wc = {};
-    wc.lpfnWndProc = StepProc;
+    wc.lpfnWndProc = BoxPointsStepProc;
     wc.lpszClassName = "BoxPointSteps";
     RegisterClassA(&wc);
-    g_stepWindow = CreateWindowExA(0, "BoxPointSteps", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
-    Steps().clear();
+    g_boxPointsStepWindow = CreateWindowExA(0, "BoxPointSteps", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    BoxPointsSteps().clear();
   }
   void TearDown() override {
-    DestroyWindow(g_stepWindow);
-    Steps().clear();
+    DestroyWindow(g_boxPointsStepWindow);
+    BoxPointsSteps().clear();
     BoxPointsTest::TearDown();
   }
 };
@@ -518,15 +518,15 @@ TEST_F(BoxPointsInPlaceTest, CellsAreEditedInPlaceAndArrowKeysWalkOn) {
             TypeInEditor("P3", VK_DOWN);     // row 0: a used name
             TypeInEditor("Q2", VK_RETURN);   // row 1 after Down
             InEditor([] { PostMessageA(CellEditor(), WM_KEYDOWN, VK_ESCAPE, 0); });  // row 2
-            DoubleClickCell(d, 0, 0);
+            BoxPointsDoubleClickCell(d, 0, 0);
           }),
           RunCode([&](HWND d) {
             TypeInEditor("Neu", VK_ESCAPE);
-            DoubleClickCell(d, 2, 1);
+            BoxPointsDoubleClickCell(d, 2, 1);
           }),
           RunCode([&](HWND d) {
             TypeInEditor("Neu", VK_RETURN);
-            DoubleClickCell(d, 2, 1);
+            BoxPointsDoubleClickCell(d, 2, 1);
           })});
   EXPECT_EQ(standin::ui::Pending(), 0u) << "message 822 was shown";
   EXPECT_EQ(StoredPoints(), (std::vector<std::string>{"P1|Expl 1", "Q2|Expl 2", "P3|Neu"}));

@@ -17,7 +17,7 @@ namespace {
 using datora::BoxTemplate;
 using datora::TemplateRead;
 
-const char kPath[] = "C:\\Box.Csv";
+const char kBoxTemplatesPath[] = "C:\\Box.Csv";
 const char kHeader[] = "Kapocspont;Magyar\xe1zat\r\n";
 
 struct Read {
@@ -38,7 +38,7 @@ class BoxTemplates : public ::testing::Test {
   Read ReadBack() {
     Read out;
     char description[datora::kTemplateDescriptionBytes];
-    out.result = datora::ReadBoxTemplateFile(kPath, rows, description);
+    out.result = datora::ReadBoxTemplateFile(kBoxTemplatesPath, rows, description);
     for (int i = 0; i < rows.count; ++i) out.rows.push_back(std::string(rows.rows[i].name) + "|" + rows.rows[i].text);
     out.description = description;
     return out;
@@ -55,15 +55,15 @@ class BoxTemplates : public ::testing::Test {
 
 TEST_F(BoxTemplates, StoresHeaderDescriptionLinesAndOneLinePerPoint) {
   SetRows({{"P1", "Expl 1"}, {"P2", "Expl 2"}});
-  ASSERT_TRUE(datora::WriteBoxTemplateFile(kPath, rows, "A\r\nB"));
+  ASSERT_TRUE(datora::WriteBoxTemplateFile(kBoxTemplatesPath, rows, "A\r\nB"));
   EXPECT_EQ(root.ReadFile("Box.Csv"), std::string(kHeader) + "Tartalom;A\r\nTartalom;B\r\nP1;Expl 1\r\nP2;Expl 2\r\n");
 
   // A lone CR or LF ends a description line too; an empty one writes none, an empty explanation
   // an empty last field.
   SetRows({{"X1", ""}});
-  ASSERT_TRUE(datora::WriteBoxTemplateFile(kPath, rows, "A\rB\nC\r\n"));
+  ASSERT_TRUE(datora::WriteBoxTemplateFile(kBoxTemplatesPath, rows, "A\rB\nC\r\n"));
   EXPECT_EQ(root.ReadFile("Box.Csv"), std::string(kHeader) + "Tartalom;A\r\nTartalom;B\r\nTartalom;C\r\nX1;\r\n");
-  ASSERT_TRUE(datora::WriteBoxTemplateFile(kPath, rows, ""));
+  ASSERT_TRUE(datora::WriteBoxTemplateFile(kBoxTemplatesPath, rows, ""));
   EXPECT_EQ(root.ReadFile("Box.Csv"), std::string(kHeader) + "X1;\r\n");
 }
 
@@ -78,7 +78,7 @@ TEST_F(BoxTemplates, FieldsNeedingQuotesSurviveTheRoundTrip) {
   };
   for (const Case& c : kCases) {
     SetRows({{"P1", c.text}, {"P2", "next"}});
-    ASSERT_TRUE(datora::WriteBoxTemplateFile(kPath, rows, "x;\"y\""));
+    ASSERT_TRUE(datora::WriteBoxTemplateFile(kBoxTemplatesPath, rows, "x;\"y\""));
     EXPECT_EQ(root.ReadFile("Box.Csv"),
               std::string(kHeader) + "Tartalom;\"x;\"\"y\"\"\"\r\nP1;" + c.stored + "\r\nP2;next\r\n") << c.text;
     const Read back = ReadBack();
@@ -118,7 +118,7 @@ TEST_F(BoxTemplates, ReadingRules) {
 
 TEST_F(BoxTemplates, APointNamedLikeTheDescriptionMarkerStaysAPoint) {
   SetRows({{"Tartalom", "first"}, {"Tartalom", "again"}});
-  ASSERT_TRUE(datora::WriteBoxTemplateFile(kPath, rows, "note"));
+  ASSERT_TRUE(datora::WriteBoxTemplateFile(kBoxTemplatesPath, rows, "note"));
   EXPECT_EQ(root.ReadFile("Box.Csv"),
             std::string(kHeader) + "Tartalom;note\r\n\"Tartalom\";first\r\n\"Tartalom\";again\r\n");
   const Read back = ReadBack();
@@ -149,7 +149,7 @@ TEST_F(BoxTemplates, RefusesAFileThatIsNoTemplate) {
     const Read r = ReadBytes(other);
     EXPECT_EQ(r.result, TemplateRead::kNotTemplate) << other;
     EXPECT_TRUE(r.rows.empty()) << other;
-    EXPECT_EQ(r.description, std::string("\r\n\r\n\r\n\r\nAz -") + kPath +
+    EXPECT_EQ(r.description, std::string("\r\n\r\n\r\n\r\nAz -") + kBoxTemplatesPath +
                                  "\r\n - sablon \xe1llom\xe1ny nem doboz kapocspontokat tartalmaz!!!")
         << other;
   }
@@ -171,11 +171,11 @@ TEST_F(BoxTemplates, AFailedWriteLeavesTheOldFile) {
   for (standin::FileCall call : {standin::FileCall::Write, standin::FileCall::Flush, standin::FileCall::Move}) {
     for (unsigned n = 1;; ++n) {
       SetRows({{"P1", "old"}});
-      ASSERT_TRUE(datora::WriteBoxTemplateFile(kPath, rows, ""));
+      ASSERT_TRUE(datora::WriteBoxTemplateFile(kBoxTemplatesPath, rows, ""));
       const std::string old = root.ReadFile("Box.Csv");
       SetRows({{"P1", "new"}, {"P2", "new"}});
       standin::FailNthFileCall(call, n);
-      const bool written = datora::WriteBoxTemplateFile(kPath, rows, "");
+      const bool written = datora::WriteBoxTemplateFile(kBoxTemplatesPath, rows, "");
       standin::FailNthFileCall(call, 0);
       EXPECT_EQ(root.ReadFile("Box.Csv"), written ? std::string(kHeader) + "P1;new\r\nP2;new\r\n" : old) << n;
       EXPECT_FALSE(root.Exists("Box.Csv.~tmp")) << n;

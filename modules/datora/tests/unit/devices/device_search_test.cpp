@@ -28,7 +28,7 @@ class DeviceSearchTest : public DevicesFixture {
   }
 };
 
-datora::DeviceTypeTableEntry Entry(const char* name, const char* type) {
+datora::DeviceTypeTableEntry DeviceSearchEntry(const char* name, const char* type) {
   datora::DeviceTypeTableEntry e = {};
   strcpy(e.deviceNameText, name);
   strcpy(e.typeName, type);
@@ -36,8 +36,8 @@ datora::DeviceTypeTableEntry Entry(const char* name, const char* type) {
 }
 
 TEST_F(DeviceSearchTest, TheFiltersAreCaseSensitiveSubstringsAndAnEmptyTextPassesAll) {
-  const datora::DeviceTypeTableEntry table[] = {Entry("Kismegszak\xedt\xf3", "B16"), Entry("Kismegszak\xedt\xf3", "b16"),
-                                                Entry("Relé", "")};
+  const datora::DeviceTypeTableEntry table[] = {DeviceSearchEntry("Kismegszak\xedt\xf3", "B16"), DeviceSearchEntry("Kismegszak\xedt\xf3", "b16"),
+                                                DeviceSearchEntry("Relé", "")};
   struct Case {
     bool nameOn;
     const char* name;

@@ -20,7 +20,7 @@ namespace datoratest {
 namespace {
 
 // The name-code index of the store as the shared reader loads it.
-std::vector<NameCodeEntry> LoadedNameCodes(int unit) {
+std::vector<NameCodeEntry> DeviceStoreKillLoadedNameCodes(int unit) {
   std::vector<NameCodeEntry> index;
   if (LoadNameCodeIndex(unit) >= 0) {
     const common::ElementRecordState& r = common::ElementRecords();
@@ -62,7 +62,7 @@ class DeviceStoreKillTest : public DevicesFixture {
     const std::vector<int> names = Listed(parent);
     EXPECT_NE(std::find(names.begin(), names.end(), 1), names.end()) << "the name stands in its parent's list";
     EXPECT_EQ(Count(1, parent), static_cast<int>(names.size()));
-    const std::vector<NameCodeEntry> index = LoadedNameCodes(kReadUnit);
+    const std::vector<NameCodeEntry> index = DeviceStoreKillLoadedNameCodes(kReadUnit);
     const int count = static_cast<int>(index.size());
     bool found = false;
     for (int i = 0; i < count; ++i) found = found || index[i].element == 1;

@@ -24,8 +24,8 @@
 namespace datoratest {
 namespace {
 
-constexpr char kSymbolStore[] = "C:\\ZarvoWin32\\Data\\Radadevo.Msf";
-constexpr int kSymbolUnit = 4;
+constexpr char kDeviceWritersKillSymbolStore[] = "C:\\ZarvoWin32\\Data\\Radadevo.Msf";
+constexpr int kDeviceWritersKillSymbolUnit = 4;
 
 useconds_t Pause(int i) { return static_cast<useconds_t>((i * 15013) % 60000); }
 
@@ -211,15 +211,15 @@ bool WriteDesignationRound(int round) {
   ElementIntList list = {};
   list.count = static_cast<int16_t>(1 + round % 10);
   for (int k = 0; k < list.count; ++k) snprintf(list.entries[k], sizeof list.entries[k], "%c%02i", 'A' + k, round % 100);
-  return datora::StoreBoxDesignationList(kSymbolUnit, list) >= 0;
+  return datora::StoreBoxDesignationList(kDeviceWritersKillSymbolUnit, list) >= 0;
 }
 
 TEST_F(DeviceWritersKillTest, AKilledDesignationWriteLeavesOneRoundsWholeList) {
   const short levels[] = {2, 2048, 1024, 0};
-  ASSERT_GE(CreateMasterDataFile(kSymbolUnit, kDataFolder, "Radadevo", levels, common::kCircuitSymbolSignature), 0);
-  DataBaseUnitClose(kSymbolUnit);
-  KillEightTimes(kSymbolStore, kSymbolUnit, WriteDesignationRound, nullptr, [] {
-    ASSERT_GE(DataBaseUnitOpen(kReadUnit, kSymbolStore, 0), 0);
+  ASSERT_GE(CreateMasterDataFile(kDeviceWritersKillSymbolUnit, kDataFolder, "Radadevo", levels, common::kCircuitSymbolSignature), 0);
+  DataBaseUnitClose(kDeviceWritersKillSymbolUnit);
+  KillEightTimes(kDeviceWritersKillSymbolStore, kDeviceWritersKillSymbolUnit, WriteDesignationRound, nullptr, [] {
+    ASSERT_GE(DataBaseUnitOpen(kReadUnit, kDeviceWritersKillSymbolStore, 0), 0);
     const std::string raw = Segment(0, 2, 2);
     DataBaseUnitClose(kReadUnit);
     if (raw.empty()) return;  // killed before the first round's list

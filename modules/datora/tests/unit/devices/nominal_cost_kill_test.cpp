@@ -132,7 +132,7 @@ TEST_F(NominalCostKillTest, AKilledRewriteLeavesEveryDatumWholeFromOneRound) {
   }
 }
 
-void QuietError(int, const char*) {}
+void NominalCostKillQuietError(int, const char*) {}
 
 TEST_F(NominalCostKillTest, ARefusedWriteKeepsTheRecordAsItWas) {
   struct Case {
@@ -143,7 +143,7 @@ TEST_F(NominalCostKillTest, ARefusedWriteKeepsTheRecordAsItWas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     OpenDevicesForWriting();
-    DataBaseSetErrorMapping(QuietError);
+    DataBaseSetErrorMapping(NominalCostKillQuietError);
     tabulon::testing::FailWrite(kDeviceUnit, 1);
     int result = 0;
     if (c.cost) {

@@ -16,7 +16,7 @@ using datora::kDeviceLabelBytes;
 using datora::NominalEntry;
 using datora::NominalViewRow;
 
-NominalEntry Entry(int element, const char* text) {
+NominalEntry NominalViewEntry(int element, const char* text) {
   NominalEntry e = {};
   e.element = static_cast<int16_t>(element);
   strncpy(e.text, text, sizeof e.text - 1);
@@ -36,7 +36,7 @@ std::vector<NominalViewRow> Rows(const char (*names)[kDeviceLabelBytes], const s
 
 TEST(NominalViewTest, ValuesStayUnderTheirOwnTitles) {
   const char names[3][kDeviceLabelBytes] = {"A", "?", "C"};
-  const auto rows = Rows(names, {Entry(1, "10\t20\t30"), Entry(2, "11\t21\t31")}, -1, {});
+  const auto rows = Rows(names, {NominalViewEntry(1, "10\t20\t30"), NominalViewEntry(2, "11\t21\t31")}, -1, {});
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].columns[0], "10");
   EXPECT_EQ(rows[0].columns[1], "") << "nothing under the free name";
@@ -50,7 +50,7 @@ TEST(NominalViewTest, ValuesStayUnderTheirOwnTitles) {
 
 TEST(NominalViewTest, TheEntrysOwnPictureComesBeforeTheTypes) {
   const char names[3][kDeviceLabelBytes] = {"In", "", ""};
-  const std::vector<NominalEntry> entries = {Entry(1, "6"), Entry(2, "10"), Entry(3, "16")};
+  const std::vector<NominalEntry> entries = {NominalViewEntry(1, "6"), NominalViewEntry(2, "10"), NominalViewEntry(3, "16")};
   const std::map<int, int> refs = {{1, 10000}, {2, 5000 + 12}};
   struct Case { int typeReference; const char* third; };
   const Case cases[] = {
@@ -114,8 +114,8 @@ TEST_F(NominalViewDialogTest, TheTitlesAreTheUsedNamesAndATypeWithoutEntriesShow
   EXPECT_EQ(rows, 1) << "the placeholder row";
   EXPECT_FALSE(enabled);
   // With two entries: two rows, the values under their own titles.
-  nominals.entries[0] = Entry(1, "10\t20\t30");
-  nominals.entries[1] = Entry(2, "11\t21\t31");
+  nominals.entries[0] = NominalViewEntry(1, "10\t20\t30");
+  nominals.entries[1] = NominalViewEntry(2, "11\t21\t31");
   t.counts[datora::kNominals] = 2;
   std::string third;
   standin::ui::AnswerNextDialog("NominalDataWiewBox", IDOK, {standin::ui::RunCode([&](HWND dialog) {

@@ -106,21 +106,21 @@ TEST_F(SymbolOpticalTest, TheDialogNeedsTheOpticalListsAndCancelPutsTheStructure
 }
 
 // A notification of the optical list to its dialog.
-void NotifyFromList(HWND dialog, UINT code) {
+void SymbolOpticalNotifyFromList(HWND dialog, UINT code) {
   NMHDR nm = {GetDlgItem(dialog, 1650), 1650, code};
   SendMessageA(dialog, WM_NOTIFY, 1650, reinterpret_cast<LPARAM>(&nm));
 }
 
 // A double click in a cell of the list: 5 pixels right of the cell's left and 3 below the row's
 // top (the first line).
-void DoubleClickCell(HWND dialog, int row, int column, int y = 3) {
+void SymbolOpticalDoubleClickCell(HWND dialog, int row, int column, int y = 3) {
   HWND view = GetDlgItem(dialog, 1650);
   RECT cell = {LVIR_BOUNDS, column, 0, 0};
   SendMessageA(view, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
   POINT at = {cell.left + 5, cell.top + y};
   ClientToScreen(view, &at);
   SetCursorPos(at.x, at.y);
-  NotifyFromList(dialog, NM_DBLCLK);
+  SymbolOpticalNotifyFromList(dialog, NM_DBLCLK);
 }
 
 TEST_F(SymbolOpticalTest, ADoubleClickActsOnTheColumnUnderTheCursor) {
@@ -144,7 +144,7 @@ TEST_F(SymbolOpticalTest, ADoubleClickActsOnTheColumnUnderTheCursor) {
     standin::ui::ClearEvents();
     int16_t seen[2] = {-1, -1};
     standin::ui::AnswerNextDialog("SymbolOpticalDataSetBox", IDCANCEL, {RunCode([&](HWND d) {
-                                    DoubleClickCell(d, c.row, c.column);
+                                    SymbolOpticalDoubleClickCell(d, c.row, c.column);
                                     seen[0] = static_cast<int16_t>(Item(0).optical.marks[0]);
                                     seen[1] = static_cast<int16_t>(Item(1).optical.marks[0]);
                                   })});
@@ -185,7 +185,7 @@ TEST_F(SymbolOpticalTest, TheMenuOffersTheMarksAndTheClearOnlyWhereTheyChangeSom
     int seen = -1;
     standin::ui::AnswerNextDialog("SymbolOpticalDataSetBox", IDCANCEL, {RunCode([&](HWND d) {
                                     choose(c.command);
-                                    NotifyFromList(d, NM_RCLICK);
+                                    SymbolOpticalNotifyFromList(d, NM_RCLICK);
                                     seen = static_cast<int>(Item(1).optical.marks[0]);
                                   })});
     datora::EditDeviceOpticalData(mainWindow, c.row);
@@ -214,7 +214,7 @@ TEST_F(SymbolOpticalTest, ADoubleClickInTheMarkColumnTurnsThePointOnItsLine) {
                                     RECT row = {LVIR_BOUNDS, 0, 0, 0};
                                     SendMessageA(GetDlgItem(d, 1650), LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
                                     height = row.bottom - row.top;
-                                    DoubleClickCell(d, 1, 4, c.y);
+                                    SymbolOpticalDoubleClickCell(d, 1, 4, c.y);
                                     marks.assign(Item(1).optical.marks, Item(1).optical.marks + 12);
                                   })});
     datora::EditDeviceOpticalData(mainWindow, 1);

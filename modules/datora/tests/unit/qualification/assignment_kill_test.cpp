@@ -9,8 +9,8 @@
 namespace datoratest {
 namespace {
 
-constexpr char kStore[] = "C:\\ZarvoWin32\\Data\\Own.Msf";
-constexpr int kReadUnit = 30;
+constexpr char kAssignmentKillStore[] = "C:\\ZarvoWin32\\Data\\Own.Msf";
+constexpr int kAssignmentKillReadUnit = 30;
 constexpr int kSymbols = 40;
 
 class AssignmentKillTest : public QualificationFixture {
@@ -29,7 +29,7 @@ class AssignmentKillTest : public QualificationFixture {
 
   static bool Round(int round) {
     static bool open = false;
-    if (!open && DataBaseUnitOpen(kOwnUnit, kStore, 1) < 0) return false;
+    if (!open && DataBaseUnitOpen(kOwnUnit, kAssignmentKillStore, 1) < 0) return false;
     open = true;
     for (datora::MasterSymbolEntry& e : datora::Qualification().masterSymbols)
       e.selected = datora::SymbolMatch{static_cast<int16_t>(round), 0, datora::AssignAutomatic, 0, 0};
@@ -39,14 +39,14 @@ class AssignmentKillTest : public QualificationFixture {
 
   // The rounds the records name, lowest and highest; every record whole.
   std::pair<int, int> CheckStore() {
-    EXPECT_GE(DataBaseUnitOpen(kReadUnit, kStore, 0), 0);
+    EXPECT_GE(DataBaseUnitOpen(kAssignmentKillReadUnit, kAssignmentKillStore, 0), 0);
     int low = 1 << 30, high = 0;
     for (int n = 1; n <= kSymbols; ++n) {
       uint8_t raw[40] = {0};
       int length = 0;
-      DataBaseSegmensRead(kReadUnit, 1, n, 4, raw, sizeof raw, &length);
+      DataBaseSegmensRead(kAssignmentKillReadUnit, 1, n, 4, raw, sizeof raw, &length);
       datora::SymbolAssignment a{0, 0};
-      ReadSymbolAssignmentRecord(kReadUnit, 1, n, &a);
+      ReadSymbolAssignmentRecord(kAssignmentKillReadUnit, 1, n, &a);
       const int named = length == 28 ? a.number : 0;
       if (length != 0) {
         EXPECT_EQ(length, 28) << "symbol " << n;
@@ -55,7 +55,7 @@ class AssignmentKillTest : public QualificationFixture {
       low = std::min(low, named);
       high = std::max(high, named);
     }
-    DataBaseUnitClose(kReadUnit);
+    DataBaseUnitClose(kAssignmentKillReadUnit);
     return {low, high};
   }
 };

@@ -22,7 +22,7 @@ using standin::ui::ClickOn;
 using standin::ui::RunCode;
 using standin::ui::TypeText;
 
-constexpr int kUnit = 20;
+constexpr int kQualifiedIdentityUnit = 20;
 
 std::vector<std::string> BoxTexts() {
   std::vector<std::string> texts;
@@ -60,23 +60,23 @@ class QualifiedIdentityTest : public DatoraFixture {
     datora::Identity() = datora::IdentityState();
   }
   void TearDown() override {
-    DataBaseUnitClose(kUnit);
+    DataBaseUnitClose(kQualifiedIdentityUnit);
     DatoraFixture::TearDown();
   }
 
-  // A manufacturer cable store with its 15 header segments, open on kUnit.
+  // A manufacturer cable store with its 15 header segments, open on kQualifiedIdentityUnit.
   void OpenCableStore() {
     const short levels[] = {1, 128, 8192, 0};
-    ASSERT_EQ(DataBaseUnitNewOpen(kUnit, "C:\\ZarvoWin32\\Gyarto\\Acme-Kabelek.Msf", levels), 0);
-    ASSERT_GE(DataBaseSetSegmens(kUnit, 0, 1, datora::kQualifiedHeaderSegments), 0);
+    ASSERT_EQ(DataBaseUnitNewOpen(kQualifiedIdentityUnit, "C:\\ZarvoWin32\\Gyarto\\Acme-Kabelek.Msf", levels), 0);
+    ASSERT_GE(DataBaseSetSegmens(kQualifiedIdentityUnit, 0, 1, datora::kQualifiedHeaderSegments), 0);
     common::MasterData().currentKind = 7;
-    common::MasterData().currentUnit = kUnit;
+    common::MasterData().currentUnit = kQualifiedIdentityUnit;
   }
 
   static std::string Segment(int segment) {
     std::vector<char> buffer(64 * 1024);
     int length = 0;
-    if (DataBaseSegmensRead(kUnit, 0, 1, segment, buffer.data(), static_cast<int>(buffer.size()), &length) < 0) return "";
+    if (DataBaseSegmensRead(kQualifiedIdentityUnit, 0, 1, segment, buffer.data(), static_cast<int>(buffer.size()), &length) < 0) return "";
     return std::string(buffer.data(), static_cast<size_t>(length));
   }
 };
@@ -218,7 +218,7 @@ TEST_F(QualifiedIdentityTest, LogosAreCheckedBeforeTheyAreStoredWhole) {
     hubrix_double::Reset();
     datora::Identity().record.logoSize = 0;
     if (c.answer) standin::ui::AnswerNextBox(static_cast<int>(c.answer), "104x18");
-    EXPECT_EQ(datora::LoadIdentityLogo(mainWindow, kUnit, c.file, true), c.result) << c.file;
+    EXPECT_EQ(datora::LoadIdentityLogo(mainWindow, kQualifiedIdentityUnit, c.file, true), c.result) << c.file;
     const std::vector<hubrix_double::Call> boxes = hubrix_double::CallsOf("StrovanBoxQuestion");
     ASSERT_EQ(boxes.size(), (c.answer || c.message) ? 1u : 0u) << c.file;
     if (c.answer) EXPECT_NE(boxes[0].texts[0].find("nem 104x18 k\xe9ppont"), std::string::npos);

@@ -13,18 +13,18 @@ using standin::ui::ClickOn;
 
 class SymbolGraphicsTest : public DatoraFixture {};
 
-struct Seen {
+struct SymbolGraphicsSeen {
   int openKind = 0;
   int32_t flags = 0;
   int questions = -1;
 };
-Seen& WhileRunning() {
-  static Seen seen;
+SymbolGraphicsSeen& WhileRunning() {
+  static SymbolGraphicsSeen seen;
   return seen;
 }
 
 void LookWhileRunning(HWND) {
-  Seen& s = WhileRunning();
+  SymbolGraphicsSeen& s = WhileRunning();
   s.openKind = datora::State().openKind;
   s.flags = datora::Host()->host_flags;
   // A store button pressed meanwhile is ignored: no question about a missing store.

@@ -18,21 +18,21 @@
 namespace datoratest {
 namespace {
 
-constexpr char kData[] = "C:\\ZarvoWin32\\Data\\";
+constexpr char kOpenByScopeData[] = "C:\\ZarvoWin32\\Data\\";
 
 class OpenByScopeTest : public DatoraFixture {
  public:
   void SetUp() override {
     DatoraFixture::SetUp();
     datora::SetScope(0, false);
-    strcpy(datora::State().scopeFolder, kData);
+    strcpy(datora::State().scopeFolder, kOpenByScopeData);
     ReadDataHandleSettings();
     ShowScopeEditPermission(nullptr);
   }
 
   // A store of the folder with this signature and header segment count.
   static void MakeStore(const char* base, const char* signature, int headerSegments) {
-    const std::string path = std::string(kData) + base + ".Msf";
+    const std::string path = std::string(kOpenByScopeData) + base + ".Msf";
     const short levels[] = {2, 16, 16, 0};
     ASSERT_EQ(DataBaseUnitNewOpen(20, path.c_str(), levels), 0);
     ASSERT_GE(DataBaseSetSegmens(20, 0, 1, headerSegments), 0);
@@ -105,7 +105,7 @@ TEST_F(OpenByScopeTest, AMissingStoreIsCreatedAfterTheQuestion) {
     standin::ui::AnswerNextBox(IDYES, std::string("#202 ") + c.base);
     EXPECT_EQ(datora::OpenStoreByScope(mainWindow, c.kind), 1) << c.base;
     EXPECT_TRUE(Boxes().empty()) << "the missing store is asked about, not reported";
-    const std::string path = std::string(kData) + c.base + ".Msf";
+    const std::string path = std::string(kOpenByScopeData) + c.base + ".Msf";
     ASSERT_GE(DataBaseUnitOpen(c.unit, path.c_str(), 0), 0) << c.base;
     char name[65] = {0};
     DataBaseNameRead(c.unit, 0, 1, name, 64);
@@ -125,7 +125,7 @@ TEST_F(OpenByScopeTest, AMissingStoreIsCreatedAfterTheQuestion) {
     EXPECT_EQ(ond->edit_permission, 1);
     EXPECT_EQ(host->plan_writable, 1);
   }
-  EXPECT_EQ(datora::LastStateFilePath(), std::string(kData) + "Radadevo.Sta");
+  EXPECT_EQ(datora::LastStateFilePath(), std::string(kOpenByScopeData) + "Radadevo.Sta");
 }
 
 TEST_F(OpenByScopeTest, NoAnswersNoStoreAndAReadOnlyScopeAsksNothing) {

@@ -23,8 +23,8 @@
 namespace datoratest {
 namespace {
 
-constexpr char kStore[] = "C:\\ZarvoWin32\\Data\\Szekreny.Msf";
-constexpr int kUnit = 4, kReadUnit = 30;
+constexpr char kCabinetViewsKillStore[] = "C:\\ZarvoWin32\\Data\\Szekreny.Msf";
+constexpr int kCabinetViewsKillUnit = 4, kCabinetViewsKillReadUnit = 30;
 
 class CabinetViewsKillTest : public DatoraFixture {
  protected:
@@ -33,9 +33,9 @@ class CabinetViewsKillTest : public DatoraFixture {
     Enter();
     common::MasterData().currentKind = 5;
     const short levels[] = {1, 1024, 0};
-    ASSERT_GE(CreateMasterDataFile(kUnit, "C:\\ZarvoWin32\\Data\\", "Szekreny", levels, common::kCabinetSymbolSignature), 0);
-    ASSERT_GE(DataBaseNameWrite(kUnit, 1, 1, "Sz"), 0);
-    DataBaseUnitClose(kUnit);
+    ASSERT_GE(CreateMasterDataFile(kCabinetViewsKillUnit, "C:\\ZarvoWin32\\Data\\", "Szekreny", levels, common::kCabinetSymbolSignature), 0);
+    ASSERT_GE(DataBaseNameWrite(kCabinetViewsKillUnit, 1, 1, "Sz"), 0);
+    DataBaseUnitClose(kCabinetViewsKillUnit);
   }
 
   // The editor's state as an open cabinet store has it, without its window, on element 1.
@@ -44,10 +44,10 @@ class CabinetViewsKillTest : public DatoraFixture {
     e = datora::SymbolEditorState();
     e.kind = 5;
     e.entry = datora::FindSymbolKind(5);
-    e.unit = kUnit;
+    e.unit = kCabinetViewsKillUnit;
     e.level = 1;
     strcpy(e.titleText, "%s (%i)");
-    if (DataBaseUnitOpen(kUnit, kStore, 1) < 0) return false;
+    if (DataBaseUnitOpen(kCabinetViewsKillUnit, kCabinetViewsKillStore, 1) < 0) return false;
     datora::SetSymbolEditPermission(1);
     if (datora::CreateSymbolDrawBuffers() != 1) return false;
     e.choice.number = 1;
@@ -80,12 +80,12 @@ class CabinetViewsKillTest : public DatoraFixture {
 
   // The list as stored, checked against the element's segments: its view count, -1 without one.
   static int CheckStore() {
-    if (DataBaseUnitOpen(kReadUnit, kStore, 0) < 0) return -2;
+    if (DataBaseUnitOpen(kCabinetViewsKillReadUnit, kCabinetViewsKillStore, 0) < 0) return -2;
     static datora::CabinetViewList list;
     memset(&list, 0, sizeof list);
     int length = 0, segments = 0;
-    DataBaseSegmensRead(kReadUnit, 1, 1, datora::kViewListSegment, &list, sizeof list, &length);
-    DataBaseGetSegmens(kReadUnit, 1, 1, &segments, nullptr, 0);
+    DataBaseSegmensRead(kCabinetViewsKillReadUnit, 1, 1, datora::kViewListSegment, &list, sizeof list, &length);
+    DataBaseGetSegmens(kCabinetViewsKillReadUnit, 1, 1, &segments, nullptr, 0);
     int views = -1;
     if (length != 0) {
       EXPECT_EQ(length, static_cast<int>(sizeof list)) << "a list is written whole";
@@ -99,7 +99,7 @@ class CabinetViewsKillTest : public DatoraFixture {
         EXPECT_EQ(list.views[i].name[0], 'R') << i;
       }
     }
-    DataBaseUnitClose(kReadUnit);
+    DataBaseUnitClose(kCabinetViewsKillReadUnit);
     return views;
   }
 };

@@ -23,7 +23,7 @@ using datora::Selection;
 using datora::ViewsWindow;
 using standin::ui::ClickOn;
 
-constexpr int kUnit = 4;
+constexpr int kCabinetViewsWindowUnit = 4;
 
 class CabinetViewsWindowTest : public DatoraFixture {
  public:
@@ -32,7 +32,7 @@ class CabinetViewsWindowTest : public DatoraFixture {
     Enter();
     common::MasterData().currentKind = 5;
     const short levels[] = {1, 1024, 0};
-    ASSERT_GE(CreateMasterDataFile(kUnit, "C:\\ZarvoWin32\\Data\\", "Szekreny", levels, common::kCabinetSymbolSignature), 0);
+    ASSERT_GE(CreateMasterDataFile(kCabinetViewsWindowUnit, "C:\\ZarvoWin32\\Data\\", "Szekreny", levels, common::kCabinetSymbolSignature), 0);
     // Cabinet 1 with two named views, the plan on the second; cabinet 2 without views.
     static datora::CabinetViewList list;
     memset(&list, 0, sizeof list);
@@ -45,16 +45,16 @@ class CabinetViewsWindowTest : public DatoraFixture {
     list.margins[1] = 20;
     list.margins[2] = 30;
     list.margins[3] = 40;
-    ASSERT_GE(DataBaseNameWrite(kUnit, 1, 1, "A"), 0);
-    ASSERT_GE(DataBaseSegmensWrite(kUnit, 1, 1, datora::kViewListSegment, &list, sizeof list), 0);
-    ASSERT_GE(DataBaseNameWrite(kUnit, 1, 2, "B"), 0);
+    ASSERT_GE(DataBaseNameWrite(kCabinetViewsWindowUnit, 1, 1, "A"), 0);
+    ASSERT_GE(DataBaseSegmensWrite(kCabinetViewsWindowUnit, 1, 1, datora::kViewListSegment, &list, sizeof list), 0);
+    ASSERT_GE(DataBaseNameWrite(kCabinetViewsWindowUnit, 1, 2, "B"), 0);
     hostResources = LoadLibraryA("C:\\ZarvoWin32\\HostHunRc.dll");
     host->resource_instance = hostResources;
     choice = datora::ResetChoiceState();
     Selection() = datora::SymbolSelection();
     Selection().choice = &choice;
     Selection().kind = 5;
-    Selection().unit = kUnit;
+    Selection().unit = kCabinetViewsWindowUnit;
     Selection().viewChoice = true;
     common::MasterDataState& md = common::MasterData();
     md.symbolCount = 2;
@@ -67,7 +67,7 @@ class CabinetViewsWindowTest : public DatoraFixture {
   }
   void TearDown() override {
     FreeSymbolList();
-    DataBaseUnitClose(kUnit);
+    DataBaseUnitClose(kCabinetViewsWindowUnit);
     host->resource_instance = nullptr;
     if (hostResources) FreeLibrary(hostResources);
     ViewsWindow() = datora::CabinetViewsWindow();
@@ -100,7 +100,7 @@ TEST_F(CabinetViewsWindowTest, AnEmptyCabinetClosesAtOnceEldobStaysAndOkOnTheSec
 
 TEST_F(CabinetViewsWindowTest, ThePlanViewsRowIsGreenWithItsMarginsAndTheFrontRowShowsTheData) {
   datora::CabinetViewsWindow& w = ViewsWindow();
-  ASSERT_TRUE(datora::ReadCabinetViewList(kUnit, 1, 1, w.views));
+  ASSERT_TRUE(datora::ReadCabinetViewList(kCabinetViewsWindowUnit, 1, 1, w.views));
   w.front.dimensions[0] = 600;
   w.front.dimensions[1] = 2000;
   w.front.dimensions[2] = 400;

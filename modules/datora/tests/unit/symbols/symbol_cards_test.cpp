@@ -27,7 +27,7 @@ namespace {
 using datora::CardLine;
 using datora::SymbolCard;
 
-constexpr int kUnit = 4;
+constexpr int kSymbolCardsUnit = 4;
 
 std::vector<int> LinesOf(const std::vector<CardLine>& lines) {
   std::vector<int> out;
@@ -104,7 +104,7 @@ TEST(SymbolCardLayout, FrameNumbersAboveTheMasterLimitAndTheFrameWithoutName) {
   frameCard.frameNumber = 1024;
   EXPECT_EQ(datora::SymbolCardLines(frameCard, 1, 10, frame, "Keret", 0)[1].value, "1024.");
   // A circuit symbol with frame number 0: the default 10 x 10 frame, no name.
-  datora::ResetSymbolCardCache(2, kUnit);
+  datora::ResetSymbolCardCache(2, kSymbolCardsUnit);
   SymbolCard circuit;
   circuit.number = 5;
   circuit.frameNumber = 0;
@@ -157,36 +157,36 @@ class SymbolCardStoreTest : public DatoraFixture {
     Enter();
     common::MasterData().currentKind = 5;
     const short levels[] = {1, 1024, 0};
-    ASSERT_GE(CreateMasterDataFile(kUnit, "C:\\ZarvoWin32\\Data\\", "Szekreny", levels, common::kCabinetSymbolSignature), 0);
+    ASSERT_GE(CreateMasterDataFile(kSymbolCardsUnit, "C:\\ZarvoWin32\\Data\\", "Szekreny", levels, common::kCabinetSymbolSignature), 0);
   }
   void TearDown() override {
-    DataBaseUnitClose(kUnit);
+    DataBaseUnitClose(kSymbolCardsUnit);
     datora::ResetSymbolCardCache(2, 0);
     DatoraFixture::TearDown();
   }
 };
 
 TEST_F(SymbolCardStoreTest, ACabinetIsReadOnceWithItsDataAndBadItemsSaySo) {
-  ASSERT_GE(DataBaseNameWrite(kUnit, 1, 1, "Szekr A"), 0);
+  ASSERT_GE(DataBaseNameWrite(kSymbolCardsUnit, 1, 1, "Szekr A"), 0);
   ArrangementRecord a = {};
   a.dimensions[0] = 600;
   a.dimensions[1] = 2000;
   a.dimensions[2] = 400;
-  ASSERT_GE(DataBaseSegmensWrite(kUnit, 1, 1, 2, &a, sizeof a), 0);
+  ASSERT_GE(DataBaseSegmensWrite(kSymbolCardsUnit, 1, 1, 2, &a, sizeof a), 0);
   const char drawing[10] = "abcdefghi";
-  ASSERT_GE(DataBaseSegmensWrite(kUnit, 1, 1, 1, drawing, sizeof drawing), 0);
+  ASSERT_GE(DataBaseSegmensWrite(kSymbolCardsUnit, 1, 1, 1, drawing, sizeof drawing), 0);
   uint8_t time[58] = {0};
   const int32_t flags = 2;
   memcpy(time + 6, &flags, 4);
-  ASSERT_GE(DataBaseSegmensWrite(kUnit, 1, 1, 6, time, sizeof time), 0);
-  ASSERT_GE(DataBaseNameWrite(kUnit, 1, 2, "Szekr B"), 0);
+  ASSERT_GE(DataBaseSegmensWrite(kSymbolCardsUnit, 1, 1, 6, time, sizeof time), 0);
+  ASSERT_GE(DataBaseNameWrite(kSymbolCardsUnit, 1, 2, "Szekr B"), 0);
   datora::CabinetViewList list;
   memset(&list, 0, sizeof list);
   strcpy(list.tag, "V10.0");
   list.viewCount = 3;
-  ASSERT_GE(DataBaseSegmensWrite(kUnit, 1, 2, datora::kViewListSegment, &list, sizeof list), 0);
+  ASSERT_GE(DataBaseSegmensWrite(kSymbolCardsUnit, 1, 2, datora::kViewListSegment, &list, sizeof list), 0);
 
-  datora::ResetSymbolCardCache(5, kUnit);
+  datora::ResetSymbolCardCache(5, kSymbolCardsUnit);
   std::string error;
   const SymbolCard* card = datora::SymbolCardOfItem(1, error);
   ASSERT_NE(card, nullptr) << error;
@@ -221,7 +221,7 @@ TEST_F(SymbolCardStoreTest, ACabinetIsReadOnceWithItsDataAndBadItemsSaySo) {
   EXPECT_EQ(datora::SymbolCardOfItem(1, error), nullptr);
   EXPECT_EQ(error, "Hib\xe1s index adat!!!");
   // A reset empties the cache: the symbol is read again.
-  datora::ResetSymbolCardCache(5, kUnit);
+  datora::ResetSymbolCardCache(5, kSymbolCardsUnit);
   EXPECT_NE(datora::SymbolCardOfItem(1, error), nullptr);
   EXPECT_EQ(datora::Cards().storeReads, 1);
 }
@@ -229,15 +229,15 @@ TEST_F(SymbolCardStoreTest, ACabinetIsReadOnceWithItsDataAndBadItemsSaySo) {
 // A page view over a full store: every card keeps its drawing in a block of the length read, so
 // 2048 symbols with small drawings hold a few hundred kilobytes, not 2048 whole stores' room.
 TEST_F(SymbolCardStoreTest, TwoThousandCardsHoldOnlyTheirDrawingsLengths) {
-  DataBaseUnitClose(kUnit);
+  DataBaseUnitClose(kSymbolCardsUnit);
   const short levels[] = {1, 2048, 0};
-  ASSERT_GE(CreateMasterDataFile(kUnit, "C:\\ZarvoWin32\\Data\\", "Szekreny2048", levels, common::kCabinetSymbolSignature), 0);
+  ASSERT_GE(CreateMasterDataFile(kSymbolCardsUnit, "C:\\ZarvoWin32\\Data\\", "Szekreny2048", levels, common::kCabinetSymbolSignature), 0);
   std::vector<char> drawing(300, 7);
   for (int n = 1; n <= 2048; ++n) {
-    ASSERT_GE(DataBaseNameWrite(kUnit, 1, n, "Sz"), 0);
-    ASSERT_GE(DataBaseSegmensWrite(kUnit, 1, n, 1, drawing.data(), static_cast<int>(drawing.size())), 0);
+    ASSERT_GE(DataBaseNameWrite(kSymbolCardsUnit, 1, n, "Sz"), 0);
+    ASSERT_GE(DataBaseSegmensWrite(kSymbolCardsUnit, 1, n, 1, drawing.data(), static_cast<int>(drawing.size())), 0);
   }
-  datora::ResetSymbolCardCache(5, kUnit);
+  datora::ResetSymbolCardCache(5, kSymbolCardsUnit);
   std::string error;
   size_t held = 0;
   for (int n = 1; n <= 2048; ++n) {
@@ -254,10 +254,10 @@ TEST_F(SymbolCardStoreTest, TwoThousandCardsHoldOnlyTheirDrawingsLengths) {
 TEST_F(SymbolCardStoreTest, ACardWithoutMemoryForItsDrawingSaysSoAndTheOthersGoOn) {
   const char drawing[64] = "drawing";
   for (int n = 1; n <= 2; ++n) {
-    ASSERT_GE(DataBaseNameWrite(kUnit, 1, n, "Sz"), 0);
-    ASSERT_GE(DataBaseSegmensWrite(kUnit, 1, n, 1, drawing, sizeof drawing), 0);
+    ASSERT_GE(DataBaseNameWrite(kSymbolCardsUnit, 1, n, "Sz"), 0);
+    ASSERT_GE(DataBaseSegmensWrite(kSymbolCardsUnit, 1, n, 1, drawing, sizeof drawing), 0);
   }
-  datora::ResetSymbolCardCache(5, kUnit);
+  datora::ResetSymbolCardCache(5, kSymbolCardsUnit);
   std::string error;
   // The drawing's block is the first heap allocation of the card's reading.
   standin::FailNthAllocation(1);
@@ -273,18 +273,18 @@ TEST_F(SymbolCardStoreTest, ACardWithoutMemoryForItsDrawingSaysSoAndTheOthersGoO
 }
 
 TEST_F(SymbolCardStoreTest, RowsArePaintedInTheirStateColoursWithTheViewsMarkerOnlyForCabinetsWithViews) {
-  ASSERT_GE(DataBaseNameWrite(kUnit, 1, 1, "Szekr A"), 0);
+  ASSERT_GE(DataBaseNameWrite(kSymbolCardsUnit, 1, 1, "Szekr A"), 0);
   uint8_t time[58] = {0};
   const int32_t flags = 1;
   memcpy(time + 6, &flags, 4);
-  ASSERT_GE(DataBaseSegmensWrite(kUnit, 1, 1, 6, time, sizeof time), 0);
-  ASSERT_GE(DataBaseNameWrite(kUnit, 1, 2, "Szekr B"), 0);
+  ASSERT_GE(DataBaseSegmensWrite(kSymbolCardsUnit, 1, 1, 6, time, sizeof time), 0);
+  ASSERT_GE(DataBaseNameWrite(kSymbolCardsUnit, 1, 2, "Szekr B"), 0);
   datora::CabinetViewList list;
   memset(&list, 0, sizeof list);
   strcpy(list.tag, "V10.0");
   list.viewCount = 1;
-  ASSERT_GE(DataBaseSegmensWrite(kUnit, 1, 2, datora::kViewListSegment, &list, sizeof list), 0);
-  datora::ResetSymbolCardCache(5, kUnit);
+  ASSERT_GE(DataBaseSegmensWrite(kSymbolCardsUnit, 1, 2, datora::kViewListSegment, &list, sizeof list), 0);
+  datora::ResetSymbolCardCache(5, kSymbolCardsUnit);
 
   HDC screen = GetDC(nullptr);
   HDC dc = CreateCompatibleDC(screen);

@@ -26,7 +26,7 @@ using datora::SelectSymbolDlg;
 using standin::ui::ClickOn;
 using standin::ui::RunCode;
 
-std::vector<SymbolListItem> Items(int count) {
+std::vector<SymbolListItem> SymbolSelectItems(int count) {
   std::vector<SymbolListItem> items(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
     items[static_cast<size_t>(i)].number = static_cast<int16_t>(i + 1);
@@ -49,7 +49,7 @@ class SymbolSelectTest : public DatoraFixture {
     common::MasterDataState& md = common::MasterData();
     md.symbolCount = 20;
     ASSERT_EQ(AllocSymbolList(), 0);
-    const std::vector<SymbolListItem> items = Items(20);
+    const std::vector<SymbolListItem> items = SymbolSelectItems(20);
     memcpy(md.symbolList, items.data(), items.size() * sizeof items[0]);
   }
   void TearDown() override {
@@ -352,7 +352,7 @@ bool Contains(const char* name, const char* text, int matchFlag) {
 }
 
 TEST(SymbolShownList, EachModeFiltersTheFullListInItsOrder) {
-  std::vector<SymbolListItem> full = Items(5);
+  std::vector<SymbolListItem> full = SymbolSelectItems(5);
   strcpy(full[1].name, "XAB1");
   strcpy(full[3].name, "xab2");
   // S1 in group 0, XAB1 in groups 0 and 1, S3 none, xab2 in group 1, S5 none.

@@ -23,9 +23,9 @@
 namespace datoratest {
 namespace {
 
-constexpr char kStore[] = "C:\\ZarvoWin32\\Data\\Radadevo.Msf";
+constexpr char kSymbolStoreKillStore[] = "C:\\ZarvoWin32\\Data\\Radadevo.Msf";
 constexpr char kState[] = "C:\\ZarvoWin32\\Data\\Radadevo.Sta";
-constexpr int kReadUnit = 30;
+constexpr int kSymbolStoreKillReadUnit = 30;
 
 class SymbolStoreKillTest : public DatoraFixture {
  protected:
@@ -48,7 +48,7 @@ class SymbolStoreKillTest : public DatoraFixture {
     e.level = 1;
     e.statePath = kState;
     strcpy(e.titleText, "%s (%i)");
-    if (DataBaseUnitOpen(4, kStore, 1) < 0) return false;
+    if (DataBaseUnitOpen(4, kSymbolStoreKillStore, 1) < 0) return false;
     datora::SetSymbolEditPermission(1);
     return datora::CreateSymbolDrawBuffers() == 1;
   }
@@ -73,20 +73,20 @@ class SymbolStoreKillTest : public DatoraFixture {
 
   // The symbols of the list, each one's element named as its entry; their count.
   int CheckStore() {
-    if (DataBaseUnitOpen(kReadUnit, kStore, 0) < 0) return -1;
+    if (DataBaseUnitOpen(kSymbolStoreKillReadUnit, kSymbolStoreKillStore, 0) < 0) return -1;
     int16_t count = 0;
-    DataBaseJellemzoRead(kReadUnit, 0, 1, &count, 1);
+    DataBaseJellemzoRead(kSymbolStoreKillReadUnit, 0, 1, &count, 1);
     std::vector<SymbolListItem> list(static_cast<size_t>(count > 0 ? count : 0));
     int length = 0;
     if (count > 0)
-      DataBaseSegmensRead(kReadUnit, 0, 1, 1, list.data(), count * static_cast<int>(sizeof(SymbolListItem)), &length);
+      DataBaseSegmensRead(kSymbolStoreKillReadUnit, 0, 1, 1, list.data(), count * static_cast<int>(sizeof(SymbolListItem)), &length);
     EXPECT_EQ(length, count * static_cast<int>(sizeof(SymbolListItem)));
     for (const SymbolListItem& item : list) {
       char name[36] = {0};
-      EXPECT_GE(DataBaseNameRead(kReadUnit, 1, item.number, name, sizeof name), 0);
+      EXPECT_GE(DataBaseNameRead(kSymbolStoreKillReadUnit, 1, item.number, name, sizeof name), 0);
       EXPECT_STREQ(name, item.name);
     }
-    DataBaseUnitClose(kReadUnit);
+    DataBaseUnitClose(kSymbolStoreKillReadUnit);
     const std::string state = root->Exists("ZarvoWin32/Data/Radadevo.Sta") ? root->ReadFile("ZarvoWin32/Data/Radadevo.Sta") : std::string(96, 0);
     EXPECT_EQ(state.size(), 96u);
     return count;

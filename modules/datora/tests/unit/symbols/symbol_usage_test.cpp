@@ -67,19 +67,19 @@ TEST(SymbolUsageRuleTest, ARowIsAUserByItsKindsReferenceAndCertifiedNumbersAre20
   }
 }
 
-constexpr int kUnit = 2;
+constexpr int kSymbolUsageUnit = 2;
 constexpr char kFolder[] = "C:\\ZarvoWin32\\Data\\";
 
 class SymbolUsageTest : public SymbolEditorFixture {
  public:
   void TearDown() override {
     DataBaseSetNoError(TABULON_ERROR_NOT_OPEN);
-    DataBaseUnitClose(kUnit);
+    DataBaseUnitClose(kSymbolUsageUnit);
     SymbolEditorFixture::TearDown();
   }
   // The unit the store builders write.
   static int& Building() {
-    static int unit = kUnit;
+    static int unit = kSymbolUsageUnit;
     return unit;
   }
   static void Element(int level, int n, const std::string& name, int segments) {
@@ -109,10 +109,10 @@ class SymbolUsageTest : public SymbolEditorFixture {
   // Main group "M1" / group "G1" / device name "N1" with the types "T1" (circuit symbols 1 and 5)
   // and "T2" (symbol 2, arrangement symbol 12 of its nominal "16A 230V", reference 5012); the
   // store of the workspace on unit 2, closed, or a maker's store left open on its unit.
-  void BuildDeviceStore(int unit = kUnit, const char* file = "Keszulek", std::vector<int> firstTypeSymbols = {1, 5}) {
+  void BuildDeviceStore(int unit = kSymbolUsageUnit, const char* file = "Keszulek", std::vector<int> firstTypeSymbols = {1, 5}) {
     Building() = unit;
-    const char* folder = unit == kUnit ? kFolder : "C:\\ZarvoWin32\\Gyarto\\";
-    if (unit == kUnit) std::remove(root->Host("ZarvoWin32/Data/Keszulek.Msf").c_str());
+    const char* folder = unit == kSymbolUsageUnit ? kFolder : "C:\\ZarvoWin32\\Gyarto\\";
+    if (unit == kSymbolUsageUnit) std::remove(root->Host("ZarvoWin32/Data/Keszulek.Msf").c_str());
     const short levels[] = {129, 512, 2048, 8192, 16000, 0};
     ASSERT_GE(CreateMasterDataFile(unit, folder, file, levels, common::kDeviceSignature), 0);
     Element(0, 2, "M1", 1);
@@ -130,8 +130,8 @@ class SymbolUsageTest : public SymbolEditorFixture {
     Structure(2, {2});
     const int16_t reference[2] = {5012, 0};
     ASSERT_GE(DataBaseSegmensWrite(unit, 4, 1, 6, reference, 2), 0);
-    if (unit == kUnit) DataBaseUnitClose(kUnit);
-    Building() = kUnit;
+    if (unit == kSymbolUsageUnit) DataBaseUnitClose(kSymbolUsageUnit);
+    Building() = kSymbolUsageUnit;
   }
   void Unreadable() {
     std::ofstream(root->Host("ZarvoWin32/Data/Keszulek.Msf"), std::ios::binary) << std::string(600, 'x');
@@ -392,7 +392,7 @@ TEST_F(SymbolUsageTest, TheCostNumberIsWrittenOnlyForAnElementAndARealCode) {
 // device databases of the certified-database table are searched too, each under its maker's
 // name, and one that does not open leaves the check incomplete.
 TEST_F(SymbolUsageTest, TheQualifiedScopeSearchesTheMakersDeviceDataBasesForCertifiedNumbers) {
-  BuildDeviceStore(kUnit, "Keszulek", {2055});
+  BuildDeviceStore(kSymbolUsageUnit, "Keszulek", {2055});
   BuildDeviceStore(22, "Alfa-Keszulek", {3, 2055});
   auto table = std::make_unique<QualifiedDataBaseTable>();
   memset(table.get(), 0, sizeof *table);

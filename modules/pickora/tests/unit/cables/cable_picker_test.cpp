@@ -29,9 +29,9 @@ using standin::ui::ClickOn;
 using standin::ui::PickRow;
 using standin::ui::RunCode;
 
-constexpr int kUnit = 12;
-constexpr int kProject = 0x02;
-const char kFolder[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\";
+constexpr int kCablePickerUnit = 12;
+constexpr int kCablePickerProject = 0x02;
+const char kCablePickerFolder[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\";
 const char kStateFile[] = "ZarvoWin32/Projects/Demo.All/Kabelek.Sta";
 
 // Lets the dialog paint its version trigger and run its timers for a while.
@@ -56,10 +56,10 @@ class CablePickerTest : public PickoraFixture {
     hubrix_double::SetResult("LoadOpticalDataBase", 1);
   }
   void TearDown() override {
-    DataBaseUnitClose(kUnit);
+    DataBaseUnitClose(kCablePickerUnit);
     PickoraFixture::TearDown();
   }
-  void BuildStore() { BuildCableStore(kUnit, kFolder); }
+  void BuildStore() { BuildCableStore(kCablePickerUnit, kCablePickerFolder); }
   struct Outputs {
     int16_t type = 5, construction = 0;
     int16_t guard = 0x7777;  // a caller's neighbour field, untouched
@@ -72,7 +72,7 @@ class CablePickerTest : public PickoraFixture {
       memset(optical, 'x', sizeof optical);
     }
   };
-  int Pick(Outputs& o, int flags = kProject) {
+  int Pick(Outputs& o, int flags = kCablePickerProject) {
     common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
     return SetKabelTipus(mainWindow, &o.type, &o.construction, &o.cores, o.typeName, o.constructionName, o.coreNames,
                          o.optical, flags, nullptr);
@@ -101,7 +101,7 @@ TEST_F(CablePickerTest, AChoiceHandsBackTheCableWithItsCoresAndClosesTheStore) {
   EXPECT_STREQ(o.coreNames + 64, "GY");
   EXPECT_EQ(std::string(o.coreNames + 96, 32), std::string(32, '\0')) << "beyond the core count: cleared";
   EXPECT_EQ(std::string(reinterpret_cast<char*>(o.optical), 54), std::string(54, '\0'));
-  EXPECT_FALSE(UnitOpen(kUnit)) << "the picker closes its local store";
+  EXPECT_FALSE(UnitOpen(kCablePickerUnit)) << "the picker closes its local store";
   EXPECT_EQ(hubrix_double::CallsOf("CheckQualifiedPlanVersions").size(), 1u) << "once per dialog";
 }
 
@@ -117,7 +117,7 @@ TEST_F(CablePickerTest, ACancelClearsEveryOutputAndWritesNoPosition) {
   EXPECT_EQ(std::string(o.coreNames, sizeof o.coreNames), std::string(sizeof o.coreNames, '\0'));
   EXPECT_EQ(std::string(reinterpret_cast<char*>(o.optical), 54), std::string(54, '\0'));
   EXPECT_FALSE(root->Exists(kStateFile));
-  EXPECT_FALSE(UnitOpen(kUnit));
+  EXPECT_FALSE(UnitOpen(kCablePickerUnit));
 }
 
 TEST_F(CablePickerTest, TheChosenConstructionIsRememberedAndATypeWithoutOneCannotBeChosen) {
@@ -143,7 +143,7 @@ TEST_F(CablePickerTest, TheChosenConstructionIsRememberedAndATypeWithoutOneCanno
   EXPECT_EQ(Pick(none), 0);
   EXPECT_EQ(shown, "(48x?.?mm2)");
   EXPECT_EQ(none.construction, -1);
-  EXPECT_FALSE(UnitOpen(kUnit));
+  EXPECT_FALSE(UnitOpen(kCablePickerUnit));
 }
 
 TEST_F(CablePickerTest, ACoreCountAsksForTheListFaceAndKeepsTheKindsFace) {

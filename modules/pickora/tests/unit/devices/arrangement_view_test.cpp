@@ -54,7 +54,7 @@ class ArrangementViewTest : public PickoraFixture {
   }
 };
 
-std::string Text(HWND d, int id) {
+std::string ArrangementViewText(HWND d, int id) {
   char text[200] = {0};
   GetDlgItemTextA(d, id, text, sizeof text);
   return text;
@@ -75,7 +75,7 @@ TEST_F(ArrangementViewTest, TheCodeSaysWhereThePictureComesFrom) {
     std::string source, title;
     standin::ui::AnswerNextDialog("ElrendezesWiewBox", IDOK, {RunCode([&](HWND d) {
                                     typeNameOn = IsWindowEnabled(GetDlgItem(d, 32210)) != 0;
-                                    source = Text(d, 1668);
+                                    source = ArrangementViewText(d, 1668);
                                     char t[200] = {0};
                                     GetWindowTextA(d, t, sizeof t);
                                     title = t;

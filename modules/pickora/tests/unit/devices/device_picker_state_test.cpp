@@ -18,7 +18,7 @@
 namespace pickoratest {
 namespace {
 
-constexpr int kUnit = 12;
+constexpr int kDevicePickerStateUnit = 12;
 
 // A type's point lists: symbol points by their symbol numbers, and a count of box points.
 struct Points {
@@ -138,12 +138,12 @@ class DevicePickerStoreTest : public PickoraFixture {
     pickora::ResetDevicePicker();
     common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
     const short levels[] = {129, 512, 2048, 8192, 16000, 0};
-    ASSERT_GE(DataBaseUnitNewOpen(kUnit, "C:\\Keszulek.Msf", levels), 0);
-    ASSERT_GE(DataBaseSetSegmens(kUnit, 0, 1, 5), 0);
+    ASSERT_GE(DataBaseUnitNewOpen(kDevicePickerStateUnit, "C:\\Keszulek.Msf", levels), 0);
+    ASSERT_GE(DataBaseSetSegmens(kDevicePickerStateUnit, 0, 1, 5), 0);
   }
   void TearDown() override {
     FreeNameCodeIndex();
-    DataBaseUnitClose(kUnit);
+    DataBaseUnitClose(kDevicePickerStateUnit);
     pickora::ResetDevicePicker();
     PickoraFixture::TearDown();
   }
@@ -156,10 +156,10 @@ class DevicePickerStoreTest : public PickoraFixture {
       r.nameCodes[i].element = static_cast<int16_t>(entries[i].first);
       strncpy(r.nameCodes[i].code, entries[i].second, 3);
       if (entries[i].first > 0)
-        ASSERT_GE(DataBaseNameWrite(kUnit, 2, entries[i].first, ("D" + std::to_string(entries[i].first)).c_str()), 0);
+        ASSERT_GE(DataBaseNameWrite(kDevicePickerStateUnit, 2, entries[i].first, ("D" + std::to_string(entries[i].first)).c_str()), 0);
     }
     r.nameCodeCount = static_cast<int>(entries.size());
-    ASSERT_GE(WriteNameCodeIndex(kUnit), 0);
+    ASSERT_GE(WriteNameCodeIndex(kDevicePickerStateUnit), 0);
     FreeNameCodeIndex();
   }
 };
@@ -167,7 +167,7 @@ class DevicePickerStoreTest : public PickoraFixture {
 TEST_F(DevicePickerStoreTest, TheSignFilterCollectsDeviceNamesOfTheCodeInIndexOrder) {
   Index({{9, "K"}, {3, "KA"}, {4, "K"}, {2, "Q"}});
   datora::DeviceNameList list;
-  EXPECT_EQ(pickora::CollectDevicesBySignCode(mainWindow, kUnit, "K", list), 2);
+  EXPECT_EQ(pickora::CollectDevicesBySignCode(mainWindow, kDevicePickerStateUnit, "K", list), 2);
   EXPECT_EQ(list.entries[0].element, 9);
   EXPECT_STREQ(list.entries[0].name, "D9");
   EXPECT_EQ(list.entries[1].element, 4);
@@ -179,7 +179,7 @@ TEST_F(DevicePickerStoreTest, TheSignFilterStopsAt128NamesWithItsMessage) {
   for (int e = 1; e <= 130; ++e) entries.push_back({e, "K"});
   Index(entries);
   datora::DeviceNameList list;
-  EXPECT_EQ(pickora::CollectDevicesBySignCode(mainWindow, kUnit, "K", list), 128);
+  EXPECT_EQ(pickora::CollectDevicesBySignCode(mainWindow, kDevicePickerStateUnit, "K", list), 128);
   EXPECT_EQ(list.entries[127].element, 128);
   const std::vector<hubrix_double::Call> shown = hubrix_double::CallsOf("StrovanBoxQuestion");
   ASSERT_EQ(shown.size(), 1u);

@@ -32,7 +32,7 @@ using standin::ui::PickRow;
 using standin::ui::RunCode;
 
 constexpr char kProjectFolder[] = "C:\\Projects\\Proj.All\\";
-constexpr int kDevices = 5;
+constexpr int kDeviceTypePickerDevices = 5;
 
 class DeviceTypePickerTest : public PickoraFixture {
  protected:
@@ -213,7 +213,7 @@ TEST_F(DeviceTypePickerTest, ASwitchToTheListFaceAndCancelEndsWithoutAChoice) {
   Bind();
   EXPECT_EQ(SetKeszulekTipus(mainWindow, nullptr, -1, &type, nullptr, nullptr, 0x22, nullptr), 0);
   EXPECT_EQ(type, -1);
-  table->kinds[kDevices].select = 0;
+  table->kinds[kDeviceTypePickerDevices].select = 0;
 }
 
 TEST_F(DeviceTypePickerTest, TheStartRadiosSwitchBetweenTheRememberedPositionAndTheCallersDevice) {
@@ -229,7 +229,7 @@ TEST_F(DeviceTypePickerTest, TheStartRadiosSwitchBetweenTheRememberedPositionAnd
   EXPECT_EQ(type, -1);
 }
 
-void LetTheDialogRun(HWND dialog) {
+void DeviceTypePickerLetTheDialogRun(HWND dialog) {
   RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   for (int i = 0; i < 20; ++i) {
     MSG m;
@@ -253,7 +253,7 @@ TEST_F(DeviceTypePickerTest, TheTreeShowsTheChosenTypesPictureAndChecksThePlanVe
   standin::ui::AnswerNextDialog(
       "KeszulekSelectBox", IDCANCEL,
       {RunCode([&](HWND) { window = common::example::BoxExample().window != nullptr; }), PickRow(1633, 1), RunCode(store),
-       PickRow(1633, 0), RunCode(store), RunCode(LetTheDialogRun), RunCode(LetTheDialogRun),
+       PickRow(1633, 0), RunCode(store), RunCode(DeviceTypePickerLetTheDialogRun), RunCode(DeviceTypePickerLetTheDialogRun),
        RunCode([&](HWND) {
          standin::ui::AnswerNextDialog("DobozFelepitBox", IDOK, {RunCode([&](HWND) {
                                          offDuringBox = IsWindowEnabled(common::example::BoxExample().window) != 0;

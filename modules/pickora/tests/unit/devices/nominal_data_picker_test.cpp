@@ -19,7 +19,7 @@ namespace {
 
 using standin::ui::PickRow;
 
-constexpr char kFolder[] = "C:\\Store\\";
+constexpr char kNominalDataPickerFolder[] = "C:\\Store\\";
 
 class NominalDataPickerTest : public PickoraFixture {
  protected:
@@ -62,7 +62,7 @@ class NominalDataPickerTest : public PickoraFixture {
 TEST_F(NominalDataPickerTest, OkGivesTheEntryItsTextAndTheValuesOfTheHeadersInUse) {
   struct Case { const char* folder; const char* h2; const char* h3; const char* value2; const char* why; };
   const Case cases[] = {
-      {kFolder, "I", "?", "16A", "two headers: the second value"},
+      {kNominalDataPickerFolder, "I", "?", "16A", "two headers: the second value"},
       {"C:\\", "?", "", "Nincs...  ", "one header: values 2 and 3 are absent"},
   };
   for (const Case& c : cases) {
@@ -80,8 +80,8 @@ TEST_F(NominalDataPickerTest, OkGivesTheEntryItsTextAndTheValuesOfTheHeadersInUs
 }
 
 TEST_F(NominalDataPickerTest, NoChoiceLeavesTheCallersBuffersAndOpensNothingWithoutAType) {
-  Store(kFolder, "I", "?");
-  EXPECT_EQ(Pick(kFolder, "", 0), 0);
+  Store(kNominalDataPickerFolder, "I", "?");
+  EXPECT_EQ(Pick(kNominalDataPickerFolder, "", 0), 0);
   ExpectUntouched("type 0");
   EXPECT_TRUE(standin::ui::Events().empty()) << "no dialog for type 0";
   const std::string longFolder(256, 'F');
@@ -92,14 +92,14 @@ TEST_F(NominalDataPickerTest, NoChoiceLeavesTheCallersBuffersAndOpensNothingWith
   standin::ui::AnswerNextDialog("KeszulekAdatBox", IDCANCEL, {standin::ui::RunCode([&](HWND d) {
                                   okEnabled = IsWindowEnabled(GetDlgItem(d, IDOK));
                                 })});
-  EXPECT_EQ(Pick(kFolder, "", 1), 0);
+  EXPECT_EQ(Pick(kNominalDataPickerFolder, "", 1), 0);
   EXPECT_FALSE(okEnabled) << "TYPE-A has no nominal data";
   ExpectUntouched("Cancel");
 }
 
 TEST_F(NominalDataPickerTest, AMakersDatabaseIsUsedWithoutTheLocalStore) {
   hubrix_double::SetResult("OpenQualifiedDataBase_Manufacturer", 5);
-  EXPECT_EQ(Pick(kFolder, "ACME", 2), 0) << "a unit outside 17..127 is no database";
+  EXPECT_EQ(Pick(kNominalDataPickerFolder, "ACME", 2), 0) << "a unit outside 17..127 is no database";
   ASSERT_EQ(hubrix_double::CallsOf("OpenQualifiedDataBase_Manufacturer").size(), 1u);
   EXPECT_EQ(hubrix_double::CallsOf("OpenQualifiedDataBase_Manufacturer")[0].texts[0], "ACME");
   EXPECT_FALSE(Open(12)) << "the local store is not opened";
@@ -113,7 +113,7 @@ TEST_F(NominalDataPickerTest, AMakersBoxShowsItsLogoAndPropertiesAndALocalOneNei
                         {"", -1, 0, 0, "the local store: neither"}};
   CreateDirectoryA("C:\\Makers", nullptr);
   WriteDeviceStore(20, "C:\\Makers\\", DeviceStoreContents());
-  Store(kFolder, "I", "?");
+  Store(kNominalDataPickerFolder, "I", "?");
   for (const Case& c : cases) {
     hubrix_double::Reset();
     ASSERT_GE(DataBaseUnitOpen(20, "C:\\Makers\\Keszulek.Msf", 0), 0);
@@ -126,7 +126,7 @@ TEST_F(NominalDataPickerTest, AMakersBoxShowsItsLogoAndPropertiesAndALocalOneNei
                                     RedrawWindow(d, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
                                   }),
                                                              standin::ui::ClickOn(4103)});
-    Pick(kFolder, c.maker, 2);
+    Pick(kNominalDataPickerFolder, c.maker, 2);
     DataBaseUnitClose(20);
     EXPECT_EQ(tips, 1u) << c.why << ": the property button's tooltip";
     const auto logos = hubrix_double::CallsOf("ManufacturerLogoBMPDrawInButton");

@@ -13,7 +13,7 @@
 namespace pickoratest {
 namespace {
 
-constexpr int kKind = 7;
+constexpr int kSharedOperationsKind = 7;
 
 class SharedOperationsTest : public PickoraFixture {
  protected:
@@ -48,9 +48,9 @@ TEST_F(SharedOperationsTest, AnOutdatedChoiceIsAskedAboutUnlessTheKindSaysNever)
   for (const Case& c : cases) {
     hubrix_double::Reset();
     hubrix_double::SetResult("StrovanBoxQuestion", c.answer);
-    table->kinds[kKind].life_way = c.lifeWay;
+    table->kinds[kSharedOperationsKind].life_way = c.lifeWay;
     pickora::Outdated() = {c.item, c.subItem};
-    EXPECT_EQ(pickora::ConfirmOutdatedChoice(mainWindow, kKind), c.result) << c.why;
+    EXPECT_EQ(pickora::ConfirmOutdatedChoice(mainWindow, kSharedOperationsKind), c.result) << c.why;
     const std::vector<hubrix_double::Call> asked = hubrix_double::CallsOf("StrovanBoxQuestion");
     if (c.text.empty()) {
       EXPECT_TRUE(asked.empty()) << c.why;
@@ -73,9 +73,9 @@ TEST_F(SharedOperationsTest, TheViewSwitchChangesOnlyTheFaceNotShown) {
   };
   const Case cases[] = {{0, 32231, 0, 0}, {0, 32232, 1, 1}, {1, 32232, 0, 1}, {1, 32231, 1, 0}};
   for (const Case& c : cases) {
-    table->kinds[kKind].select = c.select;
-    EXPECT_EQ(pickora::SwitchPickerView(c.command, nullptr, kKind), c.result) << c.select << " " << c.command;
-    EXPECT_EQ(table->kinds[kKind].select, c.selectAfter) << c.select << " " << c.command;
+    table->kinds[kSharedOperationsKind].select = c.select;
+    EXPECT_EQ(pickora::SwitchPickerView(c.command, nullptr, kSharedOperationsKind), c.result) << c.select << " " << c.command;
+    EXPECT_EQ(table->kinds[kSharedOperationsKind].select, c.selectAfter) << c.select << " " << c.command;
   }
 }
 
@@ -116,14 +116,14 @@ TEST_F(SharedOperationsTest, TheSearchOptionsTellWhetherTheListMustBeFilteredAga
       {{32102, 32102}, IDOK, 1, 0, 0, "toggled back: unchanged"},
   };
   for (const Case& c : cases) {
-    table->kinds[kKind].alphabetic = 0;
-    table->kinds[kKind].life_way = 0;
+    table->kinds[kSharedOperationsKind].alphabetic = 0;
+    table->kinds[kSharedOperationsKind].life_way = 0;
     std::vector<standin::ui::ControlAction> actions;
     for (int id : c.clicks) actions.push_back(ClickOn(id));
     standin::ui::AnswerNextDialog("ListasKivalasztasABCSet_Box", c.answer, actions);
-    EXPECT_EQ(pickora::ShowListSearchOptions(mainWindow, 0, kKind), c.result) << c.why;
-    EXPECT_EQ(table->kinds[kKind].alphabetic, c.alphabetic) << c.why;
-    EXPECT_EQ(table->kinds[kKind].life_way, c.lifeWay) << c.why;
+    EXPECT_EQ(pickora::ShowListSearchOptions(mainWindow, 0, kSharedOperationsKind), c.result) << c.why;
+    EXPECT_EQ(table->kinds[kSharedOperationsKind].alphabetic, c.alphabetic) << c.why;
+    EXPECT_EQ(table->kinds[kSharedOperationsKind].life_way, c.lifeWay) << c.why;
   }
 }
 

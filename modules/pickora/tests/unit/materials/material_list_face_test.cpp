@@ -29,15 +29,15 @@ using standin::ui::ClickOn;
 using standin::ui::PickRow;
 using standin::ui::RunCode;
 
-constexpr int kUnit = 12;
-constexpr int kProject = 0x02;
+constexpr int kMaterialListFaceUnit = 12;
+constexpr int kMaterialListFaceProject = 0x02;
 constexpr int kMaterials = 8;
-const char kFolder[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\";
+const char kMaterialListFaceFolder[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\";
 
-void WaitForFill() { PumpWhile(pickora::MaterialListBusy); }
+void MaterialListFaceWaitForFill() { PumpWhile(pickora::MaterialListBusy); }
 
 // The rows shown by their most precise name.
-std::string Rows(HWND dialog) {
+std::string MaterialListFaceRows(HWND dialog) {
   std::string out;
   for (const auto& [slot, row] : ShownListRows(dialog)) {
     const auto& r = pickora::MaterialSlots()[slot].rows[static_cast<size_t>(row)];
@@ -55,7 +55,7 @@ class MaterialListFaceTest : public PickoraFixture {
     table->kinds[kMaterials].select = 1;
   }
   void TearDown() override {
-    DataBaseUnitClose(kUnit);
+    DataBaseUnitClose(kMaterialListFaceUnit);
     pickora::ClearMaterialSlots();
     PickoraFixture::TearDown();
   }
@@ -65,21 +65,21 @@ class MaterialListFaceTest : public PickoraFixture {
   };
   int Pick(Outputs& o, int requiredKind = 0) {
     common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
-    return SetAnyag(mainWindow, &o.subGroup, &o.material, o.subGroupName, o.materialName, o.code, kProject, nullptr,
+    return SetAnyag(mainWindow, &o.subGroup, &o.material, o.subGroupName, o.materialName, o.code, kMaterialListFaceProject, nullptr,
                     requiredKind);
   }
 };
 
 TEST_F(MaterialListFaceTest, AChosenRowIsTheOutputAndTheSlotsPosition) {
-  BuildMaterialStore(kUnit, kFolder);
+  BuildMaterialStore(kMaterialListFaceUnit, kMaterialListFaceFolder);
   std::string rows, title;
   bool tabulonsWindow = false;
   standin::ui::AnswerNextDialog("ListasAnyagKivalasztas_Box", IDOK,
                                 {RunCode([&](HWND d) {
-                                   WaitForFill();
+                                   MaterialListFaceWaitForFill();
                                    // Every row, the scope combo and the cores are drawn once.
                                    RedrawWindow(d, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-                                   rows = Rows(d);
+                                   rows = MaterialListFaceRows(d);
                                    tabulonsWindow = GetDatabaseHwnd() == d;
                                  }),
                                  PickRow(1651, 1), RunCode([&](HWND d) {
@@ -106,18 +106,18 @@ TEST_F(MaterialListFaceTest, AChosenRowIsTheOutputAndTheSlotsPosition) {
 }
 
 TEST_F(MaterialListFaceTest, TheAnyPropertyFilterHidesMaterialsWithoutAKindOverTheRowsReadOnce) {
-  BuildMaterialStore(kUnit, kFolder);
+  BuildMaterialStore(kMaterialListFaceUnit, kMaterialListFaceFolder);
   std::string rows;
   standin::ui::AnswerNextDialog("ListasAnyagKivalasztas_Box", IDCANCEL,
                                 {RunCode([&](HWND) {
-                                   WaitForFill();
+                                   MaterialListFaceWaitForFill();
                                    // The store goes away: a refilter must use the rows read already.
                                    for (int i = 0; i < pickora::kListScopeSlots; ++i)
                                      if (pickora::MaterialSlots()[i].loaded) DataBaseUnitClose(pickora::MaterialSlots()[i].unit);
                                  }),
                                  ClickOn(32110), RunCode([&](HWND d) {
-                                   WaitForFill();
-                                   rows = Rows(d);
+                                   MaterialListFaceWaitForFill();
+                                   rows = MaterialListFaceRows(d);
                                  }),
                                  ClickOn(IDCANCEL)});
   Outputs o;
@@ -132,10 +132,10 @@ TEST_F(MaterialListFaceTest, TheAnyPropertyFilterHidesMaterialsWithoutAKindOverT
 
 // The texts, filter edits and the property combo above the list follow the columns.
 TEST_F(MaterialListFaceTest, TheFieldsOverTheColumnsFollowTheirWidths) {
-  BuildMaterialStore(kUnit, kFolder);
+  BuildMaterialStore(kMaterialListFaceUnit, kMaterialListFaceFolder);
   int group = 0, combo = 0, label = 99;
   standin::ui::AnswerNextDialog("ListasAnyagKivalasztas_Box", IDCANCEL, {RunCode([&](HWND d) {
-                                  WaitForFill();
+                                  MaterialListFaceWaitForFill();
                                   label = MovedByWiderColumn(d, 1651, 0, 32101);
                                   group = MovedByWiderColumn(d, 1651, 0, 32102);
                                   combo = MovedByWiderColumn(d, 1651, 3, 32106);
@@ -148,11 +148,11 @@ TEST_F(MaterialListFaceTest, TheFieldsOverTheColumnsFollowTheirWidths) {
 }
 
 TEST_F(MaterialListFaceTest, TheCostDataOfTheChosenRowsMaterialAreShownFromItsStore) {
-  BuildMaterialStore(kUnit, kFolder);
+  BuildMaterialStore(kMaterialListFaceUnit, kMaterialListFaceFolder);
   bool shown = false;
   standin::ui::AnswerNextDialog("ListasAnyagKivalasztas_Box", IDCANCEL,
                                 {RunCode([&](HWND) {
-                                   WaitForFill();
+                                   MaterialListFaceWaitForFill();
                                    standin::ui::AnswerNextDialog("KoltsegMegadasBox", IDOK,
                                                                  {RunCode([&](HWND) { shown = true; })});
                                  }),
@@ -163,12 +163,12 @@ TEST_F(MaterialListFaceTest, TheCostDataOfTheChosenRowsMaterialAreShownFromItsSt
 }
 
 TEST_F(MaterialListFaceTest, TheSettingsBoxKeepsThePropertySwitchOnlyAfterOk) {
-  BuildMaterialStore(kUnit, kFolder);
+  BuildMaterialStore(kMaterialListFaceUnit, kMaterialListFaceFolder);
   for (int answer : {IDCANCEL, IDOK}) {
     SCOPED_TRACE(answer);
     standin::ui::AnswerNextDialog("ListasAnyagKivalasztas_Box", IDCANCEL,
                                   {RunCode([&](HWND) {
-                                     WaitForFill();
+                                     MaterialListFaceWaitForFill();
                                      standin::ui::AnswerNextDialog("ListasAnyagKivalasztasSet_Box", answer,
                                                                    {ClickOn(32101), ClickOn(answer)});
                                    }),
@@ -185,8 +185,8 @@ TEST_F(MaterialListFaceTest, TheSettingsBoxKeepsThePropertySwitchOnlyAfterOk) {
 // One group with 32 sub-groups of 64 materials: long enough a fill to stop in its middle.
 void BuildLargeStore() {
   const short levels[] = {1, 64, 2048, 8192, 0};
-  ASSERT_GE(CreateMasterDataFile(kUnit, kFolder, "Anyagok", levels, common::kMaterialSignature), 0);
-  WriteMaterialList(kUnit, 0, 1, {{1, "Nagy", 0}});
+  ASSERT_GE(CreateMasterDataFile(kMaterialListFaceUnit, kMaterialListFaceFolder, "Anyagok", levels, common::kMaterialSignature), 0);
+  WriteMaterialList(kMaterialListFaceUnit, 0, 1, {{1, "Nagy", 0}});
   std::vector<MaterialEntry> subs;
   std::vector<std::string> names;
   names.reserve(64 + 32);
@@ -194,39 +194,39 @@ void BuildLargeStore() {
     names.push_back("S" + std::to_string(s));
     subs.push_back({s, names.back().c_str(), 0});
   }
-  WriteMaterialList(kUnit, 1, 1, subs);
+  WriteMaterialList(kMaterialListFaceUnit, 1, 1, subs);
   std::vector<MaterialEntry> materials;
   for (int m = 1; m <= 64; ++m) {
     names.push_back("M" + std::to_string(m));
     materials.push_back({m, names.back().c_str(), 0});
   }
-  for (int s = 1; s <= 32; ++s) WriteMaterialList(kUnit, 2, s, materials);
-  DataBaseUnitClose(kUnit);
+  for (int s = 1; s <= 32; ++s) WriteMaterialList(kMaterialListFaceUnit, 2, s, materials);
+  DataBaseUnitClose(kMaterialListFaceUnit);
 }
 
-HANDLE& FillGate() {
+HANDLE& MaterialListFaceFillGate() {
   static HANDLE gate = nullptr;
   return gate;
 }
-void HoldFill() { WaitForSingleObject(FillGate(), INFINITE); }
+void MaterialListFaceHoldFill() { WaitForSingleObject(MaterialListFaceFillGate(), INFINITE); }
 
 TEST_F(MaterialListFaceTest, OkDuringAFillIsIgnoredAndCancelEndsTheWorkerBeforeThePickerReturns) {
   BuildLargeStore();
-  FillGate() = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-  pickora::SetListFillStartHook(HoldFill);
+  MaterialListFaceFillGate() = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  pickora::SetListFillStartHook(MaterialListFaceHoldFill);
   bool busyAtOk = false, openAfterOk = false;
   standin::ui::AnswerNextDialog("ListasAnyagKivalasztas_Box", IDCANCEL,
                                 {RunCode([&](HWND d) {
                                    busyAtOk = pickora::MaterialListBusy();
                                    SendMessageA(d, WM_COMMAND, IDOK, 0);
                                    openAfterOk = IsWindow(d) != 0;
-                                   SetEvent(FillGate());  // the worker reads on while Cancel comes
+                                   SetEvent(MaterialListFaceFillGate());  // the worker reads on while Cancel comes
                                  }),
                                  ClickOn(IDCANCEL)});
   Outputs o;
   EXPECT_EQ(Pick(o), 0);
   pickora::SetListFillStartHook(nullptr);
-  CloseHandle(FillGate());
+  CloseHandle(MaterialListFaceFillGate());
   EXPECT_TRUE(busyAtOk) << "the fill still runs when OK comes";
   EXPECT_TRUE(openAfterOk) << "OK during the fill does nothing";
   EXPECT_FALSE(pickora::MaterialListBusy()) << "the worker was waited for";
@@ -258,7 +258,7 @@ class MaterialMakerListTest : public MaterialListFaceTest {
     MaterialListFaceTest::SetUp();
     strcpy(system.manufacturers_folder, "C:\\Manufacturers\\");
     CreateDirectoryA("C:\\Manufacturers", nullptr);
-    BuildMaterialStore(kUnit, kFolder);
+    BuildMaterialStore(kMaterialListFaceUnit, kMaterialListFaceFolder);
     BuildMaterialStore(kMakerUnit, "C:\\Manufacturers\\");
     ASSERT_GE(OpenMasterDataFile(kMakerUnit, "C:\\Manufacturers\\", 9, "Anyagok", common::kMaterialSignature, 0), 0);
     QualifiedDataBaseSlot& slot = table->slots[QUALIFIED_SYMBOL_KINDS + (kMaterials - 3) * QUALIFIED_MAKER_SLOTS];
@@ -298,8 +298,8 @@ TEST_F(MaterialMakerListTest, AllDatabasesListTheMakersRowsAndSelectTheRemembere
   std::string rows, chosen;
   standin::ui::AnswerNextDialog("ListasAnyagKivalasztas_Box", IDOK,
                                 {RunCode([&](HWND d) {
-                                   WaitForFill();
-                                   rows = Rows(d);
+                                   MaterialListFaceWaitForFill();
+                                   rows = MaterialListFaceRows(d);
                                    chosen = Chosen(d);
                                  }),
                                  ClickOn(IDOK)});
@@ -317,7 +317,7 @@ TEST_F(MaterialMakerListTest, AllDatabasesListTheMakersRowsAndSelectTheRemembere
 
 TEST_F(MaterialMakerListTest, ThePropertyButtonAsksForTheMakerOfTheChosenRowAndBeepsForALocalOne) {
   standin::ui::AnswerNextDialog("ListasAnyagKivalasztas_Box", IDCANCEL,
-                                {RunCode([&](HWND) { WaitForFill(); }), PickRow(1651, 0), ClickOn(4103),
+                                {RunCode([&](HWND) { MaterialListFaceWaitForFill(); }), PickRow(1651, 0), ClickOn(4103),
                                  PickRow(1651, 4), ClickOn(4103), ClickOn(IDCANCEL)});
   Outputs o;
   EXPECT_EQ(PickAll(o), 0);
@@ -330,19 +330,19 @@ TEST_F(MaterialMakerListTest, TheMakersEntryOfTheComboListsThatMakerAloneAndTheR
   std::string alone, back;
   standin::ui::AnswerNextDialog("ListasAnyagKivalasztas_Box", IDCANCEL,
                                 {RunCode([&](HWND d) {
-                                   WaitForFill();
+                                   MaterialListFaceWaitForFill();
                                    HWND combo = GetDlgItem(d, 1111);
                                    const int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
                                    SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(count - 1), 0);
                                    SendMessageA(d, WM_COMMAND, MAKEWPARAM(1111, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
-                                   WaitForFill();
+                                   MaterialListFaceWaitForFill();
                                    for (const auto& [slot, row] : ShownListRows(d)) alone += pickora::MaterialSlots()[slot].label[0];
                                    SendMessageA(combo, CB_SETCURSEL, 0, 0);
                                    SendMessageA(d, WM_COMMAND, MAKEWPARAM(1111, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
-                                   WaitForFill();
+                                   MaterialListFaceWaitForFill();
                                  }),
                                  ClickOn(32331), RunCode([&](HWND d) {
-                                   WaitForFill();
+                                   MaterialListFaceWaitForFill();
                                    back = Chosen(d);
                                  }),
                                  ClickOn(IDCANCEL)});

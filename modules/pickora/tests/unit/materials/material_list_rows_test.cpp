@@ -20,8 +20,8 @@
 namespace pickoratest {
 namespace {
 
-constexpr int kUnit = 12;
-const char kFolder[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\";
+constexpr int kMaterialListRowsUnit = 12;
+const char kMaterialListRowsFolder[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\";
 
 class MaterialListRowsTest : public PickoraFixture {
  protected:
@@ -29,20 +29,20 @@ class MaterialListRowsTest : public PickoraFixture {
     PickoraFixture::SetUp();
     CreateDirectoryA("C:\\ZarvoWin32\\Projects", nullptr);
     CreateDirectoryA("C:\\ZarvoWin32\\Projects\\Demo.All", nullptr);
-    BuildMaterialStore(kUnit, kFolder);
-    ASSERT_GE(OpenMasterDataFile(kUnit, kFolder, 9, "Anyagok", common::kMaterialSignature, 0), 0);
+    BuildMaterialStore(kMaterialListRowsUnit, kMaterialListRowsFolder);
+    ASSERT_GE(OpenMasterDataFile(kMaterialListRowsUnit, kMaterialListRowsFolder, 9, "Anyagok", common::kMaterialSignature, 0), 0);
     pickora::ClearMaterialSlots();
     for (auto& list : lists) memset(&list, 0, sizeof list);
     ond->OperationRunFlag = 1;
   }
   void TearDown() override {
     pickora::ClearMaterialSlots();
-    DataBaseUnitClose(kUnit);
+    DataBaseUnitClose(kMaterialListRowsUnit);
     PickoraFixture::TearDown();
   }
   bool Build(int slot = 3) {
     datora::MaterialList* buffers[3] = {&lists[0], &lists[1], &lists[2]};
-    return pickora::BuildScopeMaterialRows(kUnit, slot, 0, buffers);
+    return pickora::BuildScopeMaterialRows(kMaterialListRowsUnit, slot, 0, buffers);
   }
   datora::MaterialList lists[3];
 };
@@ -51,7 +51,7 @@ TEST_F(MaterialListRowsTest, ARowPerMaterialAndOneForEachEmptyGroupOrSubGroup) {
   ASSERT_TRUE(Build());
   const pickora::MaterialScopeSlot& s = pickora::MaterialSlots()[3];
   EXPECT_TRUE(s.loaded);
-  EXPECT_EQ(s.unit, kUnit);
+  EXPECT_EQ(s.unit, kMaterialListRowsUnit);
   struct Want {
     int group, subGroup, material;
     const char *groupName, *subGroupName, *materialName, *code;

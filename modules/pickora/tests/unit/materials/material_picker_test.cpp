@@ -30,10 +30,10 @@ using standin::ui::PickRow;
 using standin::ui::RunCode;
 using standin::ui::TypeText;
 
-constexpr int kUnit = 12;
-constexpr int kProject = 0x02;
-const char kFolder[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\";
-const char kStateFile[] = "ZarvoWin32/Projects/Demo.All/Anyagok.Sta";
+constexpr int kMaterialPickerUnit = 12;
+constexpr int kMaterialPickerProject = 0x02;
+const char kMaterialPickerFolder[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\";
+const char kMaterialPickerStateFile[] = "ZarvoWin32/Projects/Demo.All/Anyagok.Sta";
 
 class MaterialPickerTest : public PickoraFixture {
  protected:
@@ -44,17 +44,17 @@ class MaterialPickerTest : public PickoraFixture {
     hubrix_double::SetResult("LoadOpticalDataBase", 1);
   }
   void TearDown() override {
-    DataBaseUnitClose(kUnit);
+    DataBaseUnitClose(kMaterialPickerUnit);
     PickoraFixture::TearDown();
   }
-  void BuildStore() { BuildMaterialStore(kUnit, kFolder); }
+  void BuildStore() { BuildMaterialStore(kMaterialPickerUnit, kMaterialPickerFolder); }
   struct Outputs {
     int subGroup = 7, material = 0;
     char subGroupName[41] = "old", materialName[41] = "old", code[15] = "old";
   };
   int Pick(Outputs& o, int requiredKind = 0, char* source = nullptr) {
     common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
-    return SetAnyag(mainWindow, &o.subGroup, &o.material, o.subGroupName, o.materialName, o.code, kProject, source,
+    return SetAnyag(mainWindow, &o.subGroup, &o.material, o.subGroupName, o.materialName, o.code, kMaterialPickerProject, source,
                     requiredKind);
   }
   static int Questions() { return static_cast<int>(hubrix_double::CallsOf("StrovanBoxQuestion").size()); }
@@ -69,8 +69,8 @@ TEST_F(MaterialPickerTest, ACancelLeavesNoneAndTheStoreClosed) {
   EXPECT_STREQ(o.subGroupName, "");
   EXPECT_STREQ(o.materialName, "");
   EXPECT_STREQ(o.code, "");
-  EXPECT_FALSE(root->Exists(kStateFile)) << "no position written";
-  EXPECT_FALSE(UnitOpen(kUnit));
+  EXPECT_FALSE(root->Exists(kMaterialPickerStateFile)) << "no position written";
+  EXPECT_FALSE(UnitOpen(kMaterialPickerUnit));
   EXPECT_EQ(common::Module().resources, nullptr);
 }
 
@@ -91,7 +91,7 @@ TEST_F(MaterialPickerTest, AChoiceHandsBackTheMaterialAndLeavesItsStoreOpen) {
   EXPECT_STREQ(o.subGroupName, "Csosaru");
   EXPECT_STREQ(o.materialName, "KS 10");
   EXPECT_STREQ(o.code, "CODE-10");
-  EXPECT_TRUE(UnitOpen(kUnit)) << "the caller reads on and closes it";
+  EXPECT_TRUE(UnitOpen(kMaterialPickerUnit)) << "the caller reads on and closes it";
   EXPECT_EQ(table->kinds[pickora::kMaterialMakerKind].qualified, 0);
 }
 
@@ -101,13 +101,13 @@ TEST_F(MaterialPickerTest, TheChosenRowIsRememberedInThePositionFileAndOpensTheN
   standin::ui::AnswerNextDialog("EgyebAnyagBox", 0, {PickRow(1314, 1), ClickOn(IDOK)});
   EXPECT_EQ(Pick(o), 1);
   EXPECT_EQ(o.material, 2);
-  const std::string stored = root->ReadFile(kStateFile);
+  const std::string stored = root->ReadFile(kMaterialPickerStateFile);
   ASSERT_EQ(stored.size(), sizeof(datora::MaterialSelection));
   datora::MaterialSelection s;
   memcpy(&s, stored.data(), sizeof s);
   EXPECT_EQ(s.material, 2);
   EXPECT_EQ(s.changed, 255);
-  DataBaseUnitClose(kUnit);
+  DataBaseUnitClose(kMaterialPickerUnit);
   Outputs again;
   standin::ui::AnswerNextDialog("EgyebAnyagBox", 0, {ClickOn(IDOK)});
   EXPECT_EQ(Pick(again), 1);
@@ -131,7 +131,7 @@ TEST_F(MaterialPickerTest, OkAsksAboutAnOutdatedMaterialAndAMissingProperty) {
       {1, 0, IDYES, 1, 1, false, "Yes takes it"},
   };
   for (const Case& c : cases) {
-    DataBaseUnitClose(kUnit);
+    DataBaseUnitClose(kMaterialPickerUnit);
     hubrix_double::Reset();
     hubrix_double::SetResult("LoadOpticalDataBase", 1);
     hubrix_double::SetResult("StrovanBoxQuestion", c.answer);
@@ -154,7 +154,7 @@ TEST_F(MaterialPickerTest, OkAsksAboutAnOutdatedMaterialAndAMissingProperty) {
 
 TEST_F(MaterialPickerTest, ThePropertyQuestionNamesTheRequiredKindAndTheSwitchSilencesIt) {
   pickora::MaterialPickerState& p = pickora::MaterialPicker();
-  ASSERT_EQ(DataBaseUnitOpen(kUnit, "C:\\ZarvoWin32\\Projects\\Demo.All\\Anyagok.Msf", 0), 0);
+  ASSERT_EQ(DataBaseUnitOpen(kMaterialPickerUnit, "C:\\ZarvoWin32\\Projects\\Demo.All\\Anyagok.Msf", 0), 0);
   struct Case {
     int required, propertyError, questions, stringId;
   };
@@ -163,7 +163,7 @@ TEST_F(MaterialPickerTest, ThePropertyQuestionNamesTheRequiredKindAndTheSwitchSi
     hubrix_double::SetResult("StrovanBoxQuestion", IDNO);
     p.requiredKind = c.required;
     p.propertyError = c.propertyError;
-    const int answer = pickora::AskMaterialPropertyMismatch(mainWindow, kUnit, 2);
+    const int answer = pickora::AskMaterialPropertyMismatch(mainWindow, kMaterialPickerUnit, 2);
     EXPECT_EQ(answer, c.questions ? IDNO : 1);
     EXPECT_EQ(Questions(), c.questions);
     if (c.stringId) {
@@ -190,7 +190,7 @@ TEST_F(MaterialPickerTest, AGroupWithoutSubGroupsShowsTheUnnamedTextsAndChoosesN
   EXPECT_EQ(subGroup, "Nincs elnevezve...");
   EXPECT_EQ(material, "Nincs elnevezve...");
   EXPECT_EQ(o.material, -1);
-  EXPECT_FALSE(UnitOpen(kUnit));
+  EXPECT_FALSE(UnitOpen(kMaterialPickerUnit));
 }
 
 TEST_F(MaterialPickerTest, TheCallersMaterialIsTheStartAndTheArticleCodeIsNeverWritten) {
@@ -207,11 +207,11 @@ TEST_F(MaterialPickerTest, TheCallersMaterialIsTheStartAndTheArticleCodeIsNeverW
   EXPECT_EQ(Pick(o, 0, source), 1);
   EXPECT_TRUE(readOnly);
   EXPECT_EQ(o.material, 1);
-  ASSERT_TRUE(UnitOpen(kUnit)) << "left open after the choice";
-  ReadArticleCode(kUnit, 3, 2);
+  ASSERT_TRUE(UnitOpen(kMaterialPickerUnit)) << "left open after the choice";
+  ReadArticleCode(kMaterialPickerUnit, 3, 2);
   EXPECT_STREQ(common::ElementRecords().code, "CODE-16") << "the store keeps its code";
 
-  DataBaseUnitClose(kUnit);
+  DataBaseUnitClose(kMaterialPickerUnit);
   Outputs caller;
   caller.material = 2;
   standin::ui::AnswerNextDialog("EgyebAnyagBox", 0, {ClickOn(IDOK)});

@@ -51,7 +51,7 @@ TEST(CatalogueHelpTopic, AddsTwentyPerMakerAfterTheFirstOnlyForACatalogue) {
 
 HWND Page(HWND dialog) { return FindWindowExA(GetDlgItem(dialog, 1651), nullptr, nullptr, nullptr); }
 
-void PickPageRow(HWND dialog, int list, int row, int notification = LBN_SELCHANGE) {
+void TerminalCatalogueFacePickPageRow(HWND dialog, int list, int row, int notification = LBN_SELCHANGE) {
   HWND page = Page(dialog);
   HWND control = GetDlgItem(page, list);
   if (notification == LBN_DBLCLK) {
@@ -71,14 +71,14 @@ void ShowTab(HWND dialog, int tab) {
   SendMessageA(dialog, WM_NOTIFY, 1651, reinterpret_cast<LPARAM>(&nm));
 }
 
-std::string Text(HWND window, int id) {
+std::string TerminalCatalogueFaceText(HWND window, int id) {
   char text[128] = {0};
   GetDlgItemTextA(window, id, text, sizeof text);
   return text;
 }
 
 // Paints the dialog and works off its messages and timers for a while.
-void LetTheDialogRun(HWND dialog) {
+void TerminalCatalogueFaceLetTheDialogRun(HWND dialog) {
   RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   for (int i = 0; i < 20; ++i) {
     MSG m;
@@ -172,8 +172,8 @@ class TerminalCatalogueFaceTest : public PickoraFixture, public TerminalStoreBui
 TEST_F(TerminalCatalogueFaceTest, ATerminalIsChosenOnTheTerminalPageAnd1108LeavesForThePlainDialog) {
   std::string codeShown;
   standin::ui::AnswerNextDialog("WeidmullerDataBox", IDOK, {RunCode([&](HWND d) {
-                                  PickPageRow(d, 1421, 1);
-                                  codeShown = Text(Page(d), 10421);
+                                  TerminalCatalogueFacePickPageRow(d, 1421, 1);
+                                  codeShown = TerminalCatalogueFaceText(Page(d), 10421);
                                 })});
   int type = 0, code = 0;
   EXPECT_EQ(Pick(&type, &code, 0), 1);
@@ -184,7 +184,7 @@ TEST_F(TerminalCatalogueFaceTest, ATerminalIsChosenOnTheTerminalPageAnd1108Leave
   // 1108: the plain dialog on the same store gives the choice.
   standin::ui::AnswerNextDialog("WeidmullerDataBox", IDOK, {ClickOn(1108)});
   std::string plainType;
-  standin::ui::AnswerNextDialog("SorkapocsBox", IDOK, {RunCode([&](HWND d) { plainType = Text(d, 1407); })});
+  standin::ui::AnswerNextDialog("SorkapocsBox", IDOK, {RunCode([&](HWND d) { plainType = TerminalCatalogueFaceText(d, 1407); })});
   type = code = 0;
   EXPECT_EQ(Pick(&type, &code, 0), 1);
   EXPECT_EQ(plainType, "ST 2.5") << "the plain dialog shows the maker's store at the kept position";
@@ -200,9 +200,9 @@ TEST_F(TerminalCatalogueFaceTest, AnAccessoryIsChosenOnlyWhereTheCallerAllowsAcc
   standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
                                   ShowTab(d, 1);
                                   okEnabled = IsWindowEnabled(GetDlgItem(d, IDOK)) != 0;
-                                  PickPageRow(d, 1421, 1);
+                                  TerminalCatalogueFacePickPageRow(d, 1421, 1);
                                   standin::ClearCallLog();
-                                  PickPageRow(d, 1421, 0, LBN_DBLCLK);
+                                  TerminalCatalogueFacePickPageRow(d, 1421, 0, LBN_DBLCLK);
                                   beeps = Beeps();
                                 })});
   int type = 0, code = 0;
@@ -215,10 +215,10 @@ TEST_F(TerminalCatalogueFaceTest, AnAccessoryIsChosenOnlyWhereTheCallerAllowsAcc
   // maker's terminal file the terminal page's own position.
   std::string shown;
   standin::ui::AnswerNextDialog("WeidmullerDataBox", IDOK, {RunCode([&](HWND d) {
-                                  PickPageRow(d, 1421, 1);
+                                  TerminalCatalogueFacePickPageRow(d, 1421, 1);
                                   ShowTab(d, 1);
-                                  PickPageRow(d, 1421, 1);
-                                  shown = Text(Page(d), 10401) + "/" + Text(Page(d), 10411) + "/" + Text(Page(d), 10421);
+                                  TerminalCatalogueFacePickPageRow(d, 1421, 1);
+                                  shown = TerminalCatalogueFaceText(Page(d), 10401) + "/" + TerminalCatalogueFaceText(Page(d), 10411) + "/" + TerminalCatalogueFaceText(Page(d), 10421);
                                   okEnabled = IsWindowEnabled(GetDlgItem(d, IDOK)) != 0;
                                 })});
   char typeName[21] = {0}, codeName[21] = {0};
@@ -243,9 +243,9 @@ TEST_F(TerminalCatalogueFaceTest, AnAccessoryIsChosenOnlyWhereTheCallerAllowsAcc
   type = code = 0;  // no caller's item
   standin::ui::AnswerNextDialog("WeidmullerDataBox", IDOK, {RunCode([&](HWND d) {
                                   ShowTab(d, 1);
-                                  PickPageRow(d, 1421, 1);
+                                  TerminalCatalogueFacePickPageRow(d, 1421, 1);
                                   ShowTab(d, 0);
-                                  PickPageRow(d, 1421, 1);
+                                  TerminalCatalogueFacePickPageRow(d, 1421, 1);
                                 })});
   EXPECT_EQ(Pick(&type, &code, 1), 1);
   EXPECT_EQ(type, 1);
@@ -264,9 +264,9 @@ TEST_F(TerminalCatalogueFaceTest, AScopeChangeKeepsBothPositionsAndALocalStoreSh
   std::string groupShown;
   standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
                                   makerFile = TerminalPositionFile();
-                                  PickPageRow(d, 1421, 1);
+                                  TerminalCatalogueFacePickPageRow(d, 1421, 1);
                                   ShowTab(d, 1);
-                                  PickPageRow(d, 1421, 1);
+                                  TerminalCatalogueFacePickPageRow(d, 1421, 1);
                                   HWND combo = GetDlgItem(d, 1111);
                                   entries = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
                                   SendMessageA(combo, CB_SETCURSEL, 0, 0);  // the project's entry
@@ -275,7 +275,7 @@ TEST_F(TerminalCatalogueFaceTest, AScopeChangeKeepsBothPositionsAndALocalStoreSh
                                   projectFile = TerminalPositionFile();
                                   tabAfter = TabCtrl_GetCurSel(GetDlgItem(d, 1651));
                                   terminalPage = GetDlgItem(Page(d), 10418) != nullptr;
-                                  groupShown = Text(Page(d), 10401);
+                                  groupShown = TerminalCatalogueFaceText(Page(d), 10401);
                                   okAfter = IsWindowEnabled(GetDlgItem(d, IDOK)) != 0;
                                   standin::ClearCallLog();
                                   ShowTab(d, 1);
@@ -308,7 +308,7 @@ TEST_F(TerminalCatalogueFaceTest, ACallersAccessoryStartsOnTheAccessoryPageAndAT
     std::string shown;
     standin::ui::AnswerNextDialog("WeidmullerDataBox", IDOK, {RunCode([&](HWND d) {
                                     tab = TabCtrl_GetCurSel(GetDlgItem(d, 1651));
-                                    shown = Text(Page(d), 10411) + "/" + Text(Page(d), 10421);
+                                    shown = TerminalCatalogueFaceText(Page(d), 10411) + "/" + TerminalCatalogueFaceText(Page(d), 10421);
                                   })});
     common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
     char typeName[21] = {0}, codeName[21] = {0}, source[33] = "WAGO";
@@ -325,12 +325,12 @@ TEST_F(TerminalCatalogueFaceTest, TheCallersItemButtonBringsBackTheCallersAccess
   int tab = -1;
   std::string moved, back;
   standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
-                                  PickPageRow(d, 1421, 1);
-                                  moved = Text(Page(d), 10421);
+                                  TerminalCatalogueFacePickPageRow(d, 1421, 1);
+                                  moved = TerminalCatalogueFaceText(Page(d), 10421);
                                   ShowTab(d, 0);
                                   SendMessageA(d, WM_COMMAND, 32332, 0);
                                   tab = TabCtrl_GetCurSel(GetDlgItem(d, 1651));
-                                  back = Text(Page(d), 10421);
+                                  back = TerminalCatalogueFaceText(Page(d), 10421);
                                 })});
   common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
   char typeName[21] = {0}, codeName[21] = {0}, source[33] = "WAGO";
@@ -350,10 +350,10 @@ TEST_F(TerminalCatalogueFaceTest, TheCurrentItemChosenAgainKeepsThePositionAndAN
     std::string code;
     bool posted = !c.posted;
     standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
-                                    PickPageRow(d, 1421, 1);
-                                    PickPageRow(d, 1402, 0);  // the current group
-                                    code = Text(Page(d), 10421);
-                                    PickPageRow(d, 1421, 1, LBN_DBLCLK);
+                                    TerminalCatalogueFacePickPageRow(d, 1421, 1);
+                                    TerminalCatalogueFacePickPageRow(d, 1402, 0);  // the current group
+                                    code = TerminalCatalogueFaceText(Page(d), 10421);
+                                    TerminalCatalogueFacePickPageRow(d, 1421, 1, LBN_DBLCLK);
                                     MSG m;
                                     posted = PeekMessageA(&m, d, WM_COMMAND, WM_COMMAND, PM_REMOVE) && LOWORD(m.wParam) == IDOK;
                                   })});
@@ -374,7 +374,7 @@ TEST_F(TerminalCatalogueFaceTest, AboutShowsTheCataloguesOwnVersion) {
 }
 
 TEST_F(TerminalCatalogueFaceTest, ThePlanVersionsAreCheckedOnceAfterTheFirstPaint) {
-  standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode(LetTheDialogRun), RunCode(LetTheDialogRun)});
+  standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode(TerminalCatalogueFaceLetTheDialogRun), RunCode(TerminalCatalogueFaceLetTheDialogRun)});
   int type = 0, code = 0;
   Pick(&type, &code, 0);
   EXPECT_EQ(hubrix_double::CallsOf("CheckQualifiedPlanVersions").size(), 1u);
@@ -407,7 +407,7 @@ TEST_F(TerminalCatalogueFaceTest, TheTerminalPageListsTheTypesPropertiesWithThei
   standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
                                   breakable = PropertyRows(Page(d), &cells);
                                   height = static_cast<int>(SendDlgItemMessageA(Page(d), 1651, LB_GETITEMHEIGHT, 0, 0));
-                                  PickPageRow(d, 1408, 1);
+                                  TerminalCatalogueFacePickPageRow(d, 1408, 1);
                                   none = PropertyRows(Page(d));
                                 })});
   int type = 0, code = 0;
@@ -427,9 +427,9 @@ TEST_F(TerminalCatalogueFaceTest, AnOutdatedAccessoryAsksFirstAndCancelKeepsTheC
     bool stays = false;
     standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
                                     ShowTab(d, 1);
-                                    PickPageRow(d, 1421, 2);
+                                    TerminalCatalogueFacePickPageRow(d, 1421, 2);
                                     standin::ui::AnswerNextDialog("TerminalOutModedCheckBox", c.answer,
-                                                                  {RunCode([&](HWND box) { message = Text(box, 32102); })});
+                                                                  {RunCode([&](HWND box) { message = TerminalCatalogueFaceText(box, 32102); })});
                                     SendMessageA(d, WM_COMMAND, IDOK, 0);
                                     stays = IsWindowVisible(d) != 0;
                                   })});
@@ -445,12 +445,12 @@ TEST_F(TerminalCatalogueFaceTest, AnOutdatedAccessoryAsksFirstAndCancelKeepsTheC
 TEST_F(TerminalCatalogueFaceTest, BothPagesShowTheCurrentCodesTexts) {
   std::string terminal, accessory, article;
   standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
-                                  PickPageRow(d, 1421, 1);
-                                  terminal = Text(Page(d), 10422) + "/" + Text(Page(d), 10423);
+                                  TerminalCatalogueFacePickPageRow(d, 1421, 1);
+                                  terminal = TerminalCatalogueFaceText(Page(d), 10422) + "/" + TerminalCatalogueFaceText(Page(d), 10423);
                                   ShowTab(d, 1);
-                                  PickPageRow(d, 1421, 1);
-                                  accessory = Text(Page(d), 10422) + "/" + Text(Page(d), 10423);
-                                  article = Text(Page(d), 1221);
+                                  TerminalCatalogueFacePickPageRow(d, 1421, 1);
+                                  accessory = TerminalCatalogueFaceText(Page(d), 10422) + "/" + TerminalCatalogueFaceText(Page(d), 10423);
+                                  article = TerminalCatalogueFaceText(Page(d), 1221);
                                 })});
   int type = 0, code = 0;
   Pick(&type, &code, 1);
@@ -576,8 +576,8 @@ TEST_F(TerminalCatalogueFaceTest, TheFieldsUnderTheTypesNameTheCurrentTypeAndFol
   std::string railTitle;
   int before = 0, after = 0;
   auto take = [&](HWND page) {
-    shown.push_back({Text(page, 10411), Text(page, 10412), Text(page, 10413), Text(page, 10416), Text(page, 10421),
-                     Text(page, 10423)});
+    shown.push_back({TerminalCatalogueFaceText(page, 10411), TerminalCatalogueFaceText(page, 10412), TerminalCatalogueFaceText(page, 10413), TerminalCatalogueFaceText(page, 10416), TerminalCatalogueFaceText(page, 10421),
+                     TerminalCatalogueFaceText(page, 10423)});
   };
   auto left = [](HWND page, int id) {
     RECT r = {0, 0, 0, 0};
@@ -587,7 +587,7 @@ TEST_F(TerminalCatalogueFaceTest, TheFieldsUnderTheTypesNameTheCurrentTypeAndFol
   standin::ui::AnswerNextDialog("WeidmullerDataBox", IDCANCEL, {RunCode([&](HWND d) {
                                   HWND page = Page(d);
                                   take(page);
-                                  PickPageRow(d, 1408, 1);
+                                  TerminalCatalogueFacePickPageRow(d, 1408, 1);
                                   take(page);
                                   char title[32] = {0};
                                   LVCOLUMNA column = {};

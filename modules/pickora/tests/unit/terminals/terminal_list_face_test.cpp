@@ -36,16 +36,16 @@ using standin::ui::ClickOn;
 using standin::ui::PickRow;
 using standin::ui::RunCode;
 
-constexpr int kProject = 0x02;
+constexpr int kTerminalListFaceProject = 0x02;
 
-void WaitForFill() { PumpWhile(pickora::TerminalListBusy); }
+void TerminalListFaceWaitForFill() { PumpWhile(pickora::TerminalListBusy); }
 
-HWND Page(HWND dialog) { return FindWindowExA(GetDlgItem(dialog, 1651), nullptr, nullptr, nullptr); }
+HWND TerminalListFacePage(HWND dialog) { return FindWindowExA(GetDlgItem(dialog, 1651), nullptr, nullptr, nullptr); }
 
 // The rows shown by their most precise name.
-std::string Rows(HWND dialog) {
+std::string TerminalListFaceRows(HWND dialog) {
   std::string out;
-  for (const auto& [slot, row] : ShownListRows(Page(dialog), 1652)) {
+  for (const auto& [slot, row] : ShownListRows(TerminalListFacePage(dialog), 1652)) {
     const auto& r = pickora::TerminalSources()[slot].rows[static_cast<size_t>(row)];
     out += std::string(out.empty() ? "" : ",") + (r.code >= 1 ? r.codeName : r.type >= 1 ? r.typeName : r.groupName);
   }
@@ -76,7 +76,7 @@ class TerminalListFaceTest : public PickoraFixture, public TerminalStoreBuilder 
       memset(tiers, 0xee, sizeof tiers);
     }
   };
-  int Pick(Outputs& o, int accessories = 0, int flags = kProject) {
+  int Pick(Outputs& o, int accessories = 0, int flags = kTerminalListFaceProject) {
     common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
     return SetSorkapocsTipus(mainWindow, &o.type, &o.code, o.typeName, o.codeName, reinterpret_cast<char*>(o.optical),
                              reinterpret_cast<char*>(o.tiers), accessories, flags, nullptr);
@@ -94,9 +94,9 @@ TEST_F(TerminalListFaceTest, ACodeRowIsChosenWithItsTypeAndKeptInThePositionFile
   bool linkEnabled = true;
   standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDOK,
                                 {RunCode([&](HWND d) {
-                                   WaitForFill();
-                                   rows = Rows(d);
-                                   HWND page = Page(d);
+                                   TerminalListFaceWaitForFill();
+                                   rows = TerminalListFaceRows(d);
+                                   HWND page = TerminalListFacePage(d);
                                    ListView_SetItemState(GetDlgItem(page, 1652), 1, LVIS_SELECTED | LVIS_FOCUSED,
                                                          LVIS_SELECTED | LVIS_FOCUSED);
                                    for (int id : {10401, 10402, 10405, 10408, 10413, 2104, 1221}) {
@@ -132,8 +132,8 @@ TEST_F(TerminalListFaceTest, ACodeRowIsChosenWithItsTypeAndKeptInThePositionFile
 TEST_F(TerminalListFaceTest, OkOnATypeWithoutCodesChoosesNothing) {
   standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDCANCEL,
                                 {RunCode([&](HWND d) {
-                                   WaitForFill();
-                                   ListView_SetItemState(GetDlgItem(Page(d), 1652), 2, LVIS_SELECTED | LVIS_FOCUSED,
+                                   TerminalListFaceWaitForFill();
+                                   ListView_SetItemState(GetDlgItem(TerminalListFacePage(d), 1652), 2, LVIS_SELECTED | LVIS_FOCUSED,
                                                          LVIS_SELECTED | LVIS_FOCUSED);
                                    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, IDOK)));
                                    SendMessageA(d, WM_COMMAND, IDOK, 0);
@@ -150,18 +150,18 @@ TEST_F(TerminalListFaceTest, FiltersRefillFromTheKeptRows) {
   std::string all, breakable, rail;
   standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDCANCEL,
                                 {RunCode([&](HWND d) {
-                                   WaitForFill();
-                                   all = Rows(d);
-                                   HWND page = Page(d);
+                                   TerminalListFaceWaitForFill();
+                                   all = TerminalListFaceRows(d);
+                                   HWND page = TerminalListFacePage(d);
                                    DataBaseUnitClose(kUnit);  // no store to read from now
                                    SendMessageA(page, WM_COMMAND, 32121, 0);
-                                   WaitForFill();
-                                   breakable = Rows(d);
+                                   TerminalListFaceWaitForFill();
+                                   breakable = TerminalListFaceRows(d);
                                    SendMessageA(page, WM_COMMAND, 32121, 0);
                                    SendDlgItemMessageA(page, 10404, CB_SETCURSEL, 1, 0);
                                    SendMessageA(page, WM_COMMAND, MAKEWPARAM(10404, CBN_SELCHANGE), 0);
-                                   WaitForFill();
-                                   rail = Rows(d);
+                                   TerminalListFaceWaitForFill();
+                                   rail = TerminalListFaceRows(d);
                                  })});
   Outputs o;
   EXPECT_EQ(Pick(o), 0);
@@ -199,11 +199,11 @@ TEST_F(TerminalListFaceTest, AllDatabasesListTheRowsOfEveryOfferedStoreUnderThei
   std::vector<std::string> sources;
   standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDCANCEL,
                                 {RunCode([&](HWND d) {
-                                   WaitForFill();
+                                   TerminalListFaceWaitForFill();
                                    SendDlgItemMessageA(d, 1111, CB_SETCURSEL, 0, 0);  // all databases
                                    SendMessageA(d, WM_COMMAND, MAKEWPARAM(1111, CBN_SELCHANGE), 0);
-                                   WaitForFill();
-                                   for (const auto& [slot, row] : ShownListRows(Page(d), 1652))
+                                   TerminalListFaceWaitForFill();
+                                   for (const auto& [slot, row] : ShownListRows(TerminalListFacePage(d), 1652))
                                      sources.push_back(pickora::TerminalListCellText(
                                          pickora::TerminalSources()[slot].rows[static_cast<size_t>(row)],
                                          pickora::TerminalSources()[slot].label, 0));
@@ -220,16 +220,16 @@ TEST_F(TerminalListFaceTest, TheAccessoryPageListsNothingOfAnOrdinaryTerminalSto
   bool okEnabled = true;
   standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDCANCEL,
                                 {RunCode([&](HWND d) {
-                                   WaitForFill();
-                                   terminals = ShownListRows(Page(d), 1652).size();
+                                   TerminalListFaceWaitForFill();
+                                   terminals = ShownListRows(TerminalListFacePage(d), 1652).size();
                                    HWND tabs = GetDlgItem(d, 1651);
                                    TabCtrl_SetCurSel(tabs, 1);
                                    NMHDR nm = {tabs, 1651, static_cast<UINT>(TCN_SELCHANGE)};
                                    SendMessageA(d, WM_NOTIFY, 1651, reinterpret_cast<LPARAM>(&nm));
                                    MSG msg;  // the page's fill starts from a posted command
                                    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-                                   WaitForFill();
-                                   accessories = ShownListRows(Page(d), 1652).size();
+                                   TerminalListFaceWaitForFill();
+                                   accessories = ShownListRows(TerminalListFacePage(d), 1652).size();
                                    okEnabled = IsWindowEnabled(GetDlgItem(d, IDOK)) != FALSE;
                                  })});
   Outputs o;
@@ -277,13 +277,13 @@ TEST_F(TerminalListFaceTest, BothPagesDrawTheirLinkButtonInTheLinkFont) {
                                       NMHDR nm = {tabs, 1651, static_cast<UINT>(TCN_SELCHANGE)};
                                       SendMessageA(d, WM_NOTIFY, 1651, reinterpret_cast<LPARAM>(&nm));
                                     }
-                                    HWND button = GetDlgItem(Page(d), 32126);
+                                    HWND button = GetDlgItem(TerminalListFacePage(d), 32126);
                                     const standin::gdi::DisplayList painted =
-                                        DrawnItem(Page(d), button, ODT_BUTTON, 0, {0, 0, 80, 22});
+                                        DrawnItem(TerminalListFacePage(d), button, ODT_BUTTON, 0, {0, 0, 80, 22});
                                     for (const standin::gdi::DrawOp& op : painted.ops)
                                       if (op.call == standin::gdi::Call::DrawText)
                                         drawn.push_back(op.text + "|" + op.font.face + "|" + std::to_string(op.font.underline));
-                                    WaitForFill();
+                                    TerminalListFaceWaitForFill();
                                   }
                                 })});
   Outputs o;
@@ -304,8 +304,8 @@ TEST_F(TerminalListFaceTest, ThePictureButtonServesOnlyACodeWithAPictureAndShows
   bool withPicture = false, withoutPicture = true, shown = false;
   standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDCANCEL,
                                 {RunCode([&](HWND d) {
-                                   WaitForFill();
-                                   HWND page = Page(d);
+                                   TerminalListFaceWaitForFill();
+                                   HWND page = TerminalListFacePage(d);
                                    HWND list = GetDlgItem(page, 1652);
                                    ListView_SetItemState(list, 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
                                    withoutPicture = IsWindowEnabled(GetDlgItem(page, 32125)) != FALSE;
@@ -384,12 +384,12 @@ class TerminalMakerListTest : public TerminalListFaceTest {
     SendMessageA(dialog, WM_NOTIFY, 1651, reinterpret_cast<LPARAM>(&nm));
     MSG msg;  // the new page starts its fill at its list's first drawing
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-    WaitForFill();
+    TerminalListFaceWaitForFill();
   }
   // A letter of each row's source name: its column 0 on the terminal page.
   static std::string Labels(HWND dialog, bool accessories) {
     std::string out;
-    for (const auto& [slot, row] : ShownListRows(Page(dialog), 1652))
+    for (const auto& [slot, row] : ShownListRows(TerminalListFacePage(dialog), 1652))
       out += accessories ? pickora::AccessorySources()[slot].label[0]
                          : pickora::TerminalListCellText(pickora::TerminalSources()[slot].rows[static_cast<size_t>(row)],
                                                          pickora::TerminalSources()[slot].label, 0)[1];
@@ -401,11 +401,11 @@ TEST_F(TerminalMakerListTest, AllDatabasesListEverySourceUnderItsNameAndAccessor
   std::string terminals, accessories, detail;
   standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDOK,
                                 {RunCode([&](HWND d) {
-                                   WaitForFill();
+                                   TerminalListFaceWaitForFill();
                                    terminals = Labels(d, false);
                                    ShowTab(d, 1);
                                    accessories = Labels(d, true);
-                                   HWND page = Page(d);
+                                   HWND page = TerminalListFacePage(d);
                                    ListView_SetItemState(GetDlgItem(page, 1652), 0, LVIS_SELECTED | LVIS_FOCUSED,
                                                          LVIS_SELECTED | LVIS_FOCUSED);
                                    char text[64] = {0};
@@ -436,14 +436,14 @@ TEST_F(TerminalMakerListTest, TheRememberedButtonShowsTheRememberedMakerAloneAnd
   std::string before, after, tip;
   standin::ui::AnswerNextDialog("ListaWeidmullerData_Box", IDCANCEL,
                                 {RunCode([&](HWND d) {
-                                   WaitForFill();
+                                   TerminalListFaceWaitForFill();
                                    before = Labels(d, false);
                                    HWND combo = GetDlgItem(d, 1111);
                                    SendMessageA(combo, CB_SETCURSEL, 0, 0);
                                    SendMessageA(d, WM_COMMAND, MAKEWPARAM(1111, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
-                                   WaitForFill();
+                                   TerminalListFaceWaitForFill();
                                    SendMessageA(d, WM_COMMAND, 32331, 0);
-                                   WaitForFill();
+                                   TerminalListFaceWaitForFill();
                                    after = Labels(d, false);
                                    NMTTDISPINFOA info = {};
                                    info.hdr.code = TTN_GETDISPINFOA;

@@ -21,8 +21,8 @@
 namespace pickoratest {
 namespace {
 
-constexpr int kUnit = 12;
-const char kFolder[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\";
+constexpr int kTerminalListRowsUnit = 12;
+const char kTerminalListRowsFolder[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\";
 
 std::vector<std::pair<int, int>> g_inserted;
 void Collect(const pickora::TerminalListRow&, int slot, int index) { g_inserted.push_back({slot, index}); }
@@ -34,18 +34,18 @@ class TerminalListRowsTest : public PickoraFixture, public TerminalStoreBuilder 
     CreateDirectoryA("C:\\ZarvoWin32\\Projects", nullptr);
     CreateDirectoryA("C:\\ZarvoWin32\\Projects\\Demo.All", nullptr);
     BuildStore();
-    ASSERT_GE(OpenMasterDataFile(kUnit, kFolder, 8, "Sorkapoc", common::kTerminalSignature, 0), 0);
+    ASSERT_GE(OpenMasterDataFile(kTerminalListRowsUnit, kTerminalListRowsFolder, 8, "Sorkapoc", common::kTerminalSignature, 0), 0);
     pickora::ClearTerminalSources();
     g_inserted.clear();
     ond->OperationRunFlag = 1;
   }
   void TearDown() override {
     pickora::ClearTerminalSources();
-    DataBaseUnitClose(kUnit);
+    DataBaseUnitClose(kTerminalListRowsUnit);
     PickoraFixture::TearDown();
   }
   bool Build(int slot = 3, const pickora::TerminalListFilters& f = pickora::TerminalListFilters()) {
-    return pickora::BuildTerminalRows(kUnit, slot, 0, f, 0, Collect);
+    return pickora::BuildTerminalRows(kTerminalListRowsUnit, slot, 0, f, 0, Collect);
   }
 };
 
@@ -53,7 +53,7 @@ TEST_F(TerminalListRowsTest, ARowPerCodeAndOneForEachTypeWithoutCodesOrGroupWith
   ASSERT_TRUE(Build());
   const pickora::TerminalSource& s = pickora::TerminalSources()[3];
   EXPECT_TRUE(s.loaded);
-  EXPECT_EQ(s.unit, kUnit);
+  EXPECT_EQ(s.unit, kTerminalListRowsUnit);
   struct Want {
     int group, type, code;
     const char *groupName, *typeName, *codeName;
@@ -90,7 +90,7 @@ TEST_F(TerminalListRowsTest, AClearedRunWordStopsTheBuildAndLeavesTheSlotUnread)
 
 TEST_F(TerminalListRowsTest, FiltersWalkTheKeptRowsWithoutReadingTheStoreAgain) {
   ASSERT_TRUE(Build());
-  DataBaseUnitClose(kUnit);  // a read now would find nothing
+  DataBaseUnitClose(kTerminalListRowsUnit);  // a read now would find nothing
   struct Case {
     void (*set)(pickora::TerminalListFilters&);
     int textResult;  // the central library's answer to a text comparison: 0 found

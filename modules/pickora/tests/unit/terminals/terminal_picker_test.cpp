@@ -27,10 +27,10 @@ using standin::ui::ClickOn;
 using standin::ui::PickRow;
 using standin::ui::RunCode;
 
-constexpr int kUnit = 12;
-constexpr int kProject = 0x02;
-const char kFolder[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\";
-const char kStateFile[] = "ZarvoWin32/Projects/Demo.All/Sorkapoc.Sta";
+constexpr int kTerminalPickerUnit = 12;
+constexpr int kTerminalPickerProject = 0x02;
+const char kTerminalPickerFolder[] = "C:\\ZarvoWin32\\Projects\\Demo.All\\";
+const char kTerminalPickerStateFile[] = "ZarvoWin32/Projects/Demo.All/Sorkapoc.Sta";
 
 class TerminalPickerTest : public PickoraFixture {
  protected:
@@ -41,7 +41,7 @@ class TerminalPickerTest : public PickoraFixture {
     hubrix_double::SetResult("LoadOpticalDataBase", 1);
   }
   void TearDown() override {
-    DataBaseUnitClose(kUnit);
+    DataBaseUnitClose(kTerminalPickerUnit);
     PickoraFixture::TearDown();
   }
   // Group 1 "Sorozat" with type 1 "ST 2.5" (codes 1 "ST2.5-1", 2 "ST2.5-2" outdated; tier bytes
@@ -49,19 +49,19 @@ class TerminalPickerTest : public PickoraFixture {
   // without types.
   void BuildStore() {
     const short levels[] = {2, 256, 2048, 8192, 0};
-    ASSERT_GE(CreateMasterDataFile(kUnit, kFolder, "Sorkapoc", levels, common::kTerminalSignature), 0);
+    ASSERT_GE(CreateMasterDataFile(kTerminalPickerUnit, kTerminalPickerFolder, "Sorkapoc", levels, common::kTerminalSignature), 0);
     NameList(0, 1, {{1, "Sorozat"}, {2, "Ures"}});
     NameList(1, 1, {{1, "ST 2.5"}, {2, "ST 4"}});
     NameList(1, 2, {});
-    DataBaseNameWrite(kUnit, 1, 1, "Sorozat");
-    DataBaseNameWrite(kUnit, 1, 2, "Ures");
+    DataBaseNameWrite(kTerminalPickerUnit, 1, 1, "Sorozat");
+    DataBaseNameWrite(kTerminalPickerUnit, 1, 2, "Ures");
     Type(1, "ST 2.5");
     Type(2, "ST 4");
     CodeList(1, {{1, "ST2.5-1"}, {2, "ST2.5-2"}});
     CodeList(2, {});
     Code(1, "ST2.5-1", 0);
     Code(2, "ST2.5-2", 4);
-    DataBaseUnitClose(kUnit);
+    DataBaseUnitClose(kTerminalPickerUnit);
   }
   struct Entry {
     int element;
@@ -74,8 +74,8 @@ class TerminalPickerTest : public PickoraFixture {
       list.items[i].element = static_cast<int16_t>(entries[i].element);
       strcpy(list.items[i].name, entries[i].name);
     }
-    DataBaseSetSegmens(kUnit, level, owner, 3);
-    ASSERT_GE(DataNameListKI(kUnit, level, sizeof(datora::TerminalListItem), &list, owner, static_cast<int>(entries.size())), 0);
+    DataBaseSetSegmens(kTerminalPickerUnit, level, owner, 3);
+    ASSERT_GE(DataNameListKI(kTerminalPickerUnit, level, sizeof(datora::TerminalListItem), &list, owner, static_cast<int>(entries.size())), 0);
   }
   void CodeList(int type, const std::vector<Entry>& entries) {
     datora::TerminalCodeList list;
@@ -85,28 +85,28 @@ class TerminalPickerTest : public PickoraFixture {
       list.items[i].element = static_cast<int16_t>(entries[i].element);
       strcpy(list.items[i].name, entries[i].name);
     }
-    ASSERT_GE(DataNameListKI_Version(kUnit, 2, sizeof(datora::TerminalListItem), &list, type,
+    ASSERT_GE(DataNameListKI_Version(kTerminalPickerUnit, 2, sizeof(datora::TerminalListItem), &list, type,
                                      static_cast<int>(entries.size()), datora::kTerminalCodeTag,
                                      sizeof datora::kTerminalCodeTag),
               0);
   }
   void Type(int element, const char* name) {
-    DataBaseNameWrite(kUnit, 2, element, name);
-    DataBaseSetSegmens(kUnit, 2, element, 3);
+    DataBaseNameWrite(kTerminalPickerUnit, 2, element, name);
+    DataBaseSetSegmens(kTerminalPickerUnit, 2, element, 3);
     const int16_t group = 1;
-    ASSERT_GE(DataBaseSegmensWrite(kUnit, 2, element, 2, &group, sizeof group), 0);
+    ASSERT_GE(DataBaseSegmensWrite(kTerminalPickerUnit, 2, element, 2, &group, sizeof group), 0);
     uint8_t record[316] = {0};
     for (int i = 0; i < 12; ++i) record[47 + i] = static_cast<uint8_t>(i + 1);
     record[59] = 2;
     for (int i = 1; i < 9; ++i) record[59 + i] = static_cast<uint8_t>(6 + i);
-    ASSERT_GE(DataBaseSegmensWrite(kUnit, 2, element, 3, record, sizeof record), 0);
+    ASSERT_GE(DataBaseSegmensWrite(kTerminalPickerUnit, 2, element, 3, record, sizeof record), 0);
   }
   void Code(int element, const char* name, uint8_t outdated) {
-    DataBaseNameWrite(kUnit, 3, element, name);
-    DataBaseSetSegmens(kUnit, 3, element, 4);
+    DataBaseNameWrite(kTerminalPickerUnit, 3, element, name);
+    DataBaseSetSegmens(kTerminalPickerUnit, 3, element, 4);
     uint8_t data[427] = {0};
     data[117] = outdated;
-    ASSERT_GE(DataBaseSegmensWrite(kUnit, 3, element, 4, data, sizeof data), 0);
+    ASSERT_GE(DataBaseSegmensWrite(kTerminalPickerUnit, 3, element, 4, data, sizeof data), 0);
   }
   struct Outputs {
     int type = 0, code = 0;
@@ -122,7 +122,7 @@ class TerminalPickerTest : public PickoraFixture {
     common::Module().resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\PickoraHunRc.dll");
     return SetSorkapocsTipus(mainWindow, &o.type, &o.code, o.typeName, o.codeName, reinterpret_cast<char*>(o.optical),
                              reinterpret_cast<char*>(o.tiers), accessories,
-                             kProject, nullptr);
+                             kTerminalPickerProject, nullptr);
   }
   // The saves of "FirstSelect" that change the stored yes (1): the central library writes only
   // those.
@@ -145,8 +145,8 @@ TEST_F(TerminalPickerTest, AChoiceHandsBackTypeCodeAndTheTypesOpticalAndTierByte
   for (int i = 0; i < 12; ++i) EXPECT_EQ(o.optical[i], i + 1);
   EXPECT_EQ(o.tiers[0], 2);
   EXPECT_EQ(o.tiers[8], 14);
-  EXPECT_FALSE(UnitOpen(kUnit));
-  const std::string stored = root->ReadFile(kStateFile);
+  EXPECT_FALSE(UnitOpen(kTerminalPickerUnit));
+  const std::string stored = root->ReadFile(kTerminalPickerStateFile);
   ASSERT_EQ(stored.size(), sizeof(datora::TerminalSelection));
 }
 
@@ -226,7 +226,7 @@ TEST_F(TerminalPickerTest, TheCallersTypeAndCodeAreTheStartUnlessTheCodeIsNone) 
   remembered.type = 1;
   remembered.code = 1;
   strcpy(remembered.codeText, "ST2.5-1");
-  root->WriteFile(kStateFile, std::string(reinterpret_cast<char*>(&remembered), sizeof remembered));
+  root->WriteFile(kTerminalPickerStateFile, std::string(reinterpret_cast<char*>(&remembered), sizeof remembered));
   const Case cases[] = {{1, 2, 2, "the caller's code"}, {1, 0, 1, "code 0: the remembered position"},
                         {1, -1, 1, "code -1: the remembered position"}};
   for (const Case& c : cases) {

@@ -93,11 +93,11 @@ TEST(NotRecommendedTexts, NameTheMakerAndTheItemByKind) {
 }
 
 // The catalogue's page inside its tab control.
-HWND Page(HWND dialog) { return FindWindowExA(GetDlgItem(dialog, 1651), nullptr, nullptr, nullptr); }
+HWND TerminalRecommendPage(HWND dialog) { return FindWindowExA(GetDlgItem(dialog, 1651), nullptr, nullptr, nullptr); }
 
 // A row of a list of the catalogue's page chosen as the mouse chooses it.
-void PickPageRow(HWND dialog, int list, int row) {
-  HWND page = Page(dialog);
+void TerminalRecommendPickPageRow(HWND dialog, int list, int row) {
+  HWND page = TerminalRecommendPage(dialog);
   HWND control = GetDlgItem(page, list);
   ListView_SetItemState(control, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
@@ -184,7 +184,7 @@ TEST_F(CatalogueNoticeTest, TheRecommendedReplacementIsTakenOnOkAndTheChoiceKept
                                    SendMessageA(d, WM_COMMAND, IDOK, 0);
                                    stays = IsWindowVisible(d) != 0;
                                    char text[32] = {0};
-                                   GetDlgItemTextA(Page(d), 10411, text, sizeof text);
+                                   GetDlgItemTextA(TerminalRecommendPage(d), 10411, text, sizeof text);
                                    shownType = text;
                                  }),
                                  ClickOn(IDOK)});
@@ -205,7 +205,7 @@ TEST_F(CatalogueNoticeTest, TheRecommendedReplacementIsTakenOnOkAndTheChoiceKept
 
   standin::ui::AnswerNextDialog("WeidmullerDataBox", IDOK,
                                 {RunCode([&](HWND d) {
-                                   PickPageRow(d, 1402, 0);
+                                   TerminalRecommendPickPageRow(d, 1402, 0);
                                    standin::ui::AnswerNextDialog("TerminalRecomendedCheckBox", 1515, {});
                                  }),
                                  ClickOn(IDOK)});

@@ -18,10 +18,10 @@ namespace {
 
 using namespace schemora;
 
-const char kPath[] = "C:\\Kill.Csv";
+const char kTerminalTemplateKillPath[] = "C:\\Kill.Csv";
 constexpr int kRows = 500;
 
-bool WriteRound(int round) {
+bool TerminalTemplateKillWriteRound(int round) {
   static TerminalTemplateSet set;
   set.rows.assign(kRows, TerminalTemplateRow());
   set.content = "Round " + std::to_string(round);
@@ -29,20 +29,20 @@ bool WriteRound(int round) {
     snprintf(set.rows[i].name, sizeof set.rows[i].name, "T%i", i);
     snprintf(set.rows[i].text, sizeof set.rows[i].text, "%i;function of the terminal in this round", round);
   }
-  return WriteTemplateFile(TemplateKind::kFunctions, kPath, set);
+  return WriteTemplateFile(TemplateKind::kFunctions, kTerminalTemplateKillPath, set);
 }
 
 TEST(TerminalTemplateKill, AKilledSaveLeavesAWholeTemplateOfOneRound) {
   testsupport::ScratchRoot root;
-  ASSERT_TRUE(WriteRound(0));
+  ASSERT_TRUE(TerminalTemplateKillWriteRound(0));
   for (int i = 0; i < 8; ++i) {
     const int after = 1 + i % 3;
     const useconds_t pause = static_cast<useconds_t>((i * 7919) % 40000);
     SCOPED_TRACE("killed " + std::to_string(pause) + " us after round " + std::to_string(after));
-    const int started = testsupport::KillWhileWriting(WriteRound, after, pause);
+    const int started = testsupport::KillWhileWriting(TerminalTemplateKillWriteRound, after, pause);
     ASSERT_GE(started, after) << "the child ended before the kill";
     TerminalTemplateSet set;
-    ASSERT_EQ(ReadTemplateFile(TemplateKind::kFunctions, kPath, set), 0);
+    ASSERT_EQ(ReadTemplateFile(TemplateKind::kFunctions, kTerminalTemplateKillPath, set), 0);
     ASSERT_EQ(set.rows.size(), static_cast<size_t>(kRows)) << "every row is there";
     std::set<int> rounds;
     for (const TerminalTemplateRow& row : set.rows) rounds.insert(atoi(row.text));
@@ -50,7 +50,7 @@ TEST(TerminalTemplateKill, AKilledSaveLeavesAWholeTemplateOfOneRound) {
     const int round = *rounds.begin();
     EXPECT_EQ(set.content, "Round " + std::to_string(round));
     EXPECT_TRUE(round == started || round == started - 1) << round;
-    ASSERT_TRUE(WriteRound(0));
+    ASSERT_TRUE(TerminalTemplateKillWriteRound(0));
   }
 }
 

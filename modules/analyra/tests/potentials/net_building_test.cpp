@@ -12,6 +12,7 @@
 #include <testsupport/sheet_fixture.h>
 
 #include "analysis_report.h"
+#include "literal_merge.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
 #include "potentials/net_building.h"
@@ -198,64 +199,6 @@ TEST_F(NetBuildingTest, TheCancelledWalkLeavesTheRemainingPointsWithoutNets) {
   EXPECT_EQ(PointNets(), (std::vector<int>{-1, -1, -1}));
 }
 
-// The literal walk: recursive, every connection of the list scanned at every point.
-struct LiteralWalk {
-  std::vector<PotentialPoint> points;
-  std::vector<PotentialConnection> connections;
-  std::vector<std::string> nets;
-
-  int Assign(int p, int net) {
-    const std::string name = points[p].busWireName;
-    auto own = [&] {
-      for (size_t i = 0; i < nets.size(); ++i)
-        if (nets[i] == name) return static_cast<int>(i);
-      nets.push_back(name);
-      return static_cast<int>(nets.size() - 1);
-    };
-    int chosen = net;
-    if (net < 0) {
-      if (!name.empty()) {
-        chosen = own();
-      } else {
-        nets.push_back("");
-        chosen = static_cast<int>(nets.size() - 1);
-      }
-    } else if (!name.empty() && nets[static_cast<size_t>(net)] != name) {
-      chosen = own();
-    }
-    points[p].net = chosen;
-    return chosen;
-  }
-  void FromPoint(int p, int c) {
-    for (size_t k = 0; k < connections.size(); ++k)
-      if (static_cast<int>(k) != c && (connections[k].first == p || connections[k].end == p))
-        Propagate(static_cast<int>(k), false);
-  }
-  void Propagate(int c, bool seeded) {
-    if (c < 0 || c >= static_cast<int>(connections.size())) return;
-    const int f = connections[c].first, e = connections[c].end;
-    if (seeded && !points[f].busWireName[0] && !points[e].busWireName[0]) return;
-    const bool fn = points[f].net >= 0, en = points[e].net >= 0;
-    if (!fn && !en) {
-      const bool endFirst = seeded && !points[f].busWireName[0];
-      const int a = endFirst ? e : f, b = endFirst ? f : e;
-      Assign(b, Assign(a, -1));
-      FromPoint(a, c);
-      FromPoint(b, c);
-    } else if (!fn) {
-      Assign(f, points[e].net);
-      FromPoint(f, c);
-    } else if (!en) {
-      Assign(e, points[f].net);
-      FromPoint(e, c);
-    }
-  }
-  void Run() {
-    for (size_t c = 0; c < connections.size(); ++c) Propagate(static_cast<int>(c), true);
-    for (size_t c = 0; c < connections.size(); ++c) Propagate(static_cast<int>(c), false);
-  }
-};
-
 // A chain of n connections whose points are visited out of list order, with branches and a few
 // bus-wire names, so that the order of the walk decides which net a part gets.
 void LayChain(int n, std::vector<PointSpec>* points, std::vector<std::pair<int, int>>* connections) {
@@ -285,18 +228,20 @@ TEST_F(NetBuildingTest, TheWalkVisitsInTheOrderOfTheRecursiveWalk) {
     if (i % 3) connections.push_back({static_cast<int>(points.size()) - 2, static_cast<int>(points.size()) - 1});
   }
   Lay(points, connections);
-  LiteralWalk literal;
-  for (int i = 0; i < RunLists().points.Count(); ++i) literal.points.push_back(RunLists().points[i]);
-  for (int i = 0; i < RunLists().connections.Count(); ++i) literal.connections.push_back(RunLists().connections[i]);
-  literal.Run();
+  OpenTestReport(settings);
+  literal::BuildNets();
+  const std::vector<std::string> literalReport = CloseTestReport(*root);
+  const std::vector<int> literalNets = PointNets();
+  const std::vector<std::string> literalNames = NetNames();
 
+  for (int i = 0; i < RunLists().points.Count(); ++i) RunLists().points[i].net = -1;
+  RunLists().nets.Clear();
   OpenTestReport(settings);
   BuildEqualNets();
-  CloseTestReport(*root);
-  std::vector<int> expected;
-  for (const PotentialPoint& p : literal.points) expected.push_back(p.net);
-  EXPECT_EQ(PointNets(), expected);
-  EXPECT_EQ(NetNames(), literal.nets);
+  const std::vector<std::string> report = CloseTestReport(*root);
+  EXPECT_EQ(PointNets(), literalNets);
+  EXPECT_EQ(NetNames(), literalNames);
+  EXPECT_EQ(CountLines(report, ":[ 672]:"), CountLines(literalReport, ":[ 672]:"));
 }
 
 TEST_F(NetBuildingTest, AChainOfFiftyThousandConnectionsIsWalkedOnAWorkerThread) {

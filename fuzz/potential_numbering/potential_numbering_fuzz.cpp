@@ -61,13 +61,7 @@ void Database() {
   if (sqlite3_exec(db, kTables, nullptr, nullptr, nullptr) != SQLITE_OK) abort();
 }
 
-template <class T>
-bool Take(const uint8_t*& p, const uint8_t* end, T* out) {
-  if (static_cast<size_t>(end - p) < sizeof(T)) return false;
-  memcpy(out, p, sizeof(T));
-  p += sizeof(T);
-  return true;
-}
+using fuzz::Take;
 
 void Insert(const char* sql, int id, const void* text, int textBytes, int64_t a, int64_t b) {
   sqlite3_stmt* s = nullptr;

@@ -70,11 +70,11 @@ bool FindDrawnWireEnds(int column, int row, int* firstColumn, int* firstRow, int
 
 bool IsWireWithinOnePlace(int column, int row, bool searchDrawn) {
   int c1 = column, r1 = row, c2 = column, r2 = row;
-  if (!FindGridWireEnds(column, row, &c1, &r1, &c2, &r2) && searchDrawn &&
-      !FindDrawnWireEnds(column, row, &c1, &r1, &c2, &r2))
-    return true;
-  return GetCellPlaceNumber(r1 * kGridColumns + c1, c1, nullptr, nullptr) ==
-         GetCellPlaceNumber(r2 * kGridColumns + c2, c2, nullptr, nullptr);
+  if (!FindGridWireEnds(column, row, &c1, &r1, &c2, &r2) &&
+      !(searchDrawn && FindDrawnWireEnds(column, row, &c1, &r1, &c2, &r2)))
+    return searchDrawn;
+  return GetCellPlaceNumber(r1 * kGridColumns, c1, nullptr, nullptr) ==
+         GetCellPlaceNumber(r2 * kGridColumns, c2, nullptr, nullptr);
 }
 
 }  // namespace potentials

@@ -11,7 +11,8 @@ bool FindGridWireEnds(int column, int row, int* firstColumn, int* firstRow, int*
 // connection point or a page connection within 1.25 connection-point sizes of its cell point).
 bool FindDrawnWireEnds(int column, int row, int* firstColumn, int* firstRow, int* lastColumn, int* lastRow);
 // true when both ends of the wire through the cell lie in the same mounting place, or when
-// search-drawn is set and neither a grid wire nor a drawn wire line is under the cell.
+// search-drawn is set and neither a grid wire nor a drawn wire line is under the cell; false when
+// no wire is found without search-drawn.
 bool IsWireWithinOnePlace(int column, int row, bool searchDrawn);
 
 }  // namespace potentials

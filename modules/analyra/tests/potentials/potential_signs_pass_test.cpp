@@ -5,6 +5,7 @@
 
 #include <drawcore.h>
 
+#include "libs/potentials/cell_wire_ends.h"
 #include "potentials/connection_walk.h"
 #include "potentials/potential_signs_pass.h"
 #include "sign_records.h"
@@ -172,6 +173,30 @@ TEST_F(SignPassTest, ASignOnADrawnWireLineFindsItsPointsThroughTheLinesEnds) {
   const PotentialConnection& c = RunLists().connections[0];
   EXPECT_EQ(RunLists().signs[0].firstEndPoint, c.first);
   EXPECT_EQ(RunLists().signs[0].otherEndPoint, c.end);
+}
+
+TEST_F(SignPassTest, AWireStaysInOnePlaceWhenBothEndsShareTheirPlaceOrWhenNoWireIsFoundOnSearch) {
+  struct Case {
+    const char* why;
+    bool wire;
+    int endPlace;  // the mounting place of the wire's right end (the left end's is 2)
+    bool searchDrawn;
+    bool within;
+  };
+  const Case cases[] = {
+      {"both ends in place 2", true, 2, true, true},
+      {"the right end in place 3", true, 3, true, false},
+      {"no wire, the drawn lines searched", false, 2, true, true},
+      {"no wire, no search", false, 2, false, false},
+  };
+  GivePlaces(3);
+  for (const Case& c : cases) {
+    Fresh();
+    if (c.wire) WireWithEnds();
+    Halo(20, kRow) |= 2u << 2;
+    Halo(40, kRow) |= static_cast<uint32_t>(c.endPlace) << 2;
+    EXPECT_EQ(potentials::IsWireWithinOnePlace(30, kRow, c.searchDrawn), c.within) << c.why;
+  }
 }
 
 }  // namespace

@@ -16,11 +16,12 @@ void SetSignNetNumbers() {
   }
 }
 
-void RunNetStages() {
-  BuildEqualNets();
+int64_t RunNetStages() {
+  const int64_t steps = BuildEqualNets();
   if (WalkGoesOn()) SetSignNetNumbers();
   if (WalkGoesOn()) NumberPotentials();
   if (WalkGoesOn()) NameEqualNets();
+  return steps;
 }
 
 }  // namespace analyra

@@ -4,11 +4,13 @@
 // whole run calls them in this order between its own steps.
 #pragma once
 
+#include <stdint.h>
+
 namespace analyra {
 
 // The net field of every sign: its point's net index + 1, 0 when the sign has no point.
 void SetSignNetNumbers();
-// The stages in their order, each stopping when the run stops.
-void RunNetStages();
+// The stages in their order, each stopping when the run stops; the spreading steps of the walk.
+int64_t RunNetStages();
 
 }  // namespace analyra

@@ -128,7 +128,8 @@ class NetWalk {
     char text[64];
     snprintf(text, sizeof text, "Index= %i/%i", connection, RunLists().connections.Count());
     SetProgressItemText(text);
-    const PointConnectionIndex& index = NetWalkIndex();
+    PointConnectionIndex& index = NetWalkIndex();
+    ++index.progressTexts;
     if (point < 0 || static_cast<size_t>(point) + 1 >= index.offsets.size()) return;
     stack_.push_back(WalkFrame{WalkFrame::kPoint, point, connection, 0, {-1, -1}, false});
   }
@@ -171,6 +172,7 @@ void BeginNetWalk() {
   const PotentialRunLists& l = RunLists();
   PointConnectionIndex& index = NetWalkIndex();
   const size_t points = static_cast<size_t>(l.points.Count());
+  index.progressTexts = 0;
   index.offsets.assign(points + 1, 0);
   // Counted first, then filled in list order, so that each point's entries keep the list order.
   auto valid = [points](int p) { return p >= 0 && static_cast<size_t>(p) < points; };
@@ -242,12 +244,14 @@ void ReportNetNameMeeting(const char* firstName, const char* endName, int first,
   }
 }
 
-void BuildEqualNets() {
+int64_t BuildEqualNets() {
   BeginNetWalk();
   const int count = RunLists().connections.Count();
   for (int c = 0; c < count && WalkGoesOn(); ++c) SeedNamedNets(c);
   for (int c = 0; c < count && WalkGoesOn(); ++c) PropagateNet(c);
+  const int64_t steps = NetWalkIndex().progressTexts;
   EndNetWalk();
+  return steps;
 }
 
 }  // namespace analyra

@@ -25,10 +25,11 @@ namespace analyra {
 struct PointConnectionIndex {
   std::vector<int32_t> offsets;
   std::vector<int32_t> connections;
+  int64_t progressTexts = 0;  // the spreading steps of the walk (each writes its progress text)
 };
 PointConnectionIndex& NetWalkIndex();
-// Builds the index over the run's lists as they are now; the walk takes it as it stands, so it is
-// built again whenever connections were added.
+// Builds the index over the run's lists as they are now (the step count from 0); the walk takes
+// it as it stands, so it is built again whenever connections were added.
 void BeginNetWalk();
 void EndNetWalk();
 
@@ -48,7 +49,8 @@ void PropagateFromPoint(int point, int connection);
 // Message 672, "A - B" and the locator lines of both points of a connection where two names meet.
 void ReportNetNameMeeting(const char* firstName, const char* endName, int first, int end);
 
-// Both phases over every connection, each loop stopping when the run stops.
-void BuildEqualNets();
+// Both phases over every connection, each loop stopping when the run stops; the number of
+// spreading steps (progress texts written).
+int64_t BuildEqualNets();
 
 }  // namespace analyra

@@ -32,6 +32,7 @@ void PotentialMerge(benchmark::State& state) {
   const int pages = static_cast<int>(state.range(0));
   MergeField field;
   field.OpenWithNumbering();
+  int64_t progressTexts = 0;
   for (auto _ : state) {
     analyra::ClearListsAtRunEnd();
     for (int page = 1; page <= pages; ++page) {
@@ -45,9 +46,11 @@ void PotentialMerge(benchmark::State& state) {
       analyra::AddGeneratedSigns(page, first);
       state.ResumeTiming();
     }
-    analyra::RunNetStages();
+    progressTexts = analyra::RunNetStages();
     benchmark::DoNotOptimize(analyra::RunLists().nets.Count());
   }
+  // One progress text per spreading step: about one per point.
+  state.counters["progress texts"] = static_cast<double>(progressTexts);
   state.counters["nets"] = analyra::RunLists().nets.Count();
   state.counters["signs"] = analyra::RunLists().signs.Count();
   field.Close();

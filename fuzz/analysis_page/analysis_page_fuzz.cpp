@@ -52,13 +52,7 @@ void Sheet() {
   grafik_layers_clear();
 }
 
-template <class T>
-bool Take(const uint8_t*& p, const uint8_t* end, T* out) {
-  if (static_cast<size_t>(end - p) < sizeof(T)) return false;
-  memcpy(out, p, sizeof(T));
-  p += sizeof(T);
-  return true;
-}
+using fuzz::Take;
 
 // The line records of the input into the sheet's store.
 void WriteRecords(const uint8_t* p, const uint8_t* end) {

@@ -8,6 +8,7 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <string.h>
 
 #include <string>
 #include <vector>
@@ -46,6 +47,15 @@ struct Seed {
   std::string bytes;
 };
 using Seeds = std::vector<Seed>;
+
+// Takes one value of T from the input at p (and moves p past it); false when fewer bytes are left.
+template <class T>
+bool Take(const uint8_t*& p, const uint8_t* end, T* out) {
+  if (static_cast<size_t>(end - p) < sizeof(T)) return false;
+  memcpy(out, p, sizeof(T));
+  p += sizeof(T);
+  return true;
+}
 
 }  // namespace fuzz
 

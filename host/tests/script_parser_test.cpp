@@ -76,7 +76,7 @@ TEST(ScriptParser, ReadsEveryActionKind) {
   EXPECT_TRUE(call.arguments.empty());
   EXPECT_TRUE(call.expectResult);
   EXPECT_EQ(call.expected, 4294967295LL);
-  ASSERT_TRUE(host::ParseLine("call Analyra.Dll AnalyraPotentialPass 1 3 C:\\ZarvoWin32\\Tmp\\P.txt = 0", 1, call, callError));
+  ASSERT_TRUE(host::ParseLine("call Analyra.Dll AnalyraPotentialRun 1 3 C:\\ZarvoWin32\\Tmp\\P.txt = 0", 1, call, callError));
   EXPECT_EQ(call.arguments, (std::vector<long long>{1, 3}));
   EXPECT_TRUE(call.hasTextArgument);
   EXPECT_EQ(call.textArgument, "C:\\ZarvoWin32\\Tmp\\P.txt");

@@ -293,6 +293,7 @@ class Potencial_Group : public BxEntity {
   std::string BuildKindValueList(SqlValues* values) const override;
   std::vector<Potencial_Group> LoadGroupList(const SqlCondition& tail);
   std::vector<Potencial_Group> GetGroupsOfMainGroup(int32_t mainGroup);
+  void LoadEntityById(int32_t id);
 
   int32_t mainGroupId = 0;
   static const char* const kKindColumns[1];

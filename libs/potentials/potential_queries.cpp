@@ -50,6 +50,10 @@ void ResetKinds(EqualPotencial& e) {
   e.Reset();
   e.mainGroupId = 0;
 }
+void ResetKinds(Potencial_Group& e) {
+  e.Reset();
+  e.mainGroupId = 0;
+}
 void ResetKinds(Potencial_Alphabetic& e) {
   e.Reset();
   e.groupsId = 0;
@@ -154,6 +158,9 @@ std::vector<Potencial_Alphabetic> Potencial_Alphabetic::GetAlphabeticsOfGroup(in
 
 std::vector<Potencial_Group> Potencial_Group::LoadGroupList(const SqlCondition& tail) {
   return LoadListOf(*this, tail, "Query error POTENTIAL GROUP [002]: ");
+}
+void Potencial_Group::LoadEntityById(int32_t i) {
+  LoadOne(*this, SqlCondition::Where(SqlColumn::Id, i), "Query error POTENTIAL GROUP [001]: ");
 }
 std::vector<Potencial_Group> Potencial_Group::GetGroupsOfMainGroup(int32_t mainGroup) {
   return LoadGroupList(SqlCondition::Where(SqlColumn::MainGroupId, mainGroup));

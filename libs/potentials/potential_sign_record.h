@@ -34,7 +34,17 @@ struct PotencialSignRecord {
   double positionX;         // POS_X
   double positionY;         // POS_Y
   int32_t id;               // ID; not positive when not found
-  int32_t acGroup, acSubGroup, acSeries, acNumber;  // the sign dialog's page A
+  // The sign dialog's page A. In an entry of the plan analysis' sign list the first two hold
+  // the point indexes of the two ends of the wire under the sign (-1 for none).
+  union {
+    int32_t acGroup;
+    int32_t firstEndPoint;
+  };
+  union {
+    int32_t acSubGroup;
+    int32_t otherEndPoint;
+  };
+  int32_t acSeries, acNumber;
   int32_t dcGroup, dcSubGroup, dcNumber;            // page B
   int32_t busWireReference[2];                      // set for a bus-wire potential
   int32_t gostBusWireNumber;                        // page C
@@ -48,6 +58,8 @@ static_assert(offsetof(PotencialSignRecord, number) == 52);
 static_assert(offsetof(PotencialSignRecord, prefix) == 66);
 static_assert(offsetof(PotencialSignRecord, positionX) == 90);
 static_assert(offsetof(PotencialSignRecord, id) == 106);
+static_assert(offsetof(PotencialSignRecord, firstEndPoint) == 110);
+static_assert(offsetof(PotencialSignRecord, otherEndPoint) == 114);
 static_assert(offsetof(PotencialSignRecord, busWireName) == 150);
 static_assert(offsetof(PotencialSignRecord, equalName) == 214);
 

@@ -10,6 +10,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,7 @@
 #include "common/project/project_records.h"
 #include "records/logical_grid.h"
 #include "testsupport/include/testsupport/analysis_lists.h"
+#include "testsupport/include/testsupport/analysis_pages.h"
 
 namespace {
 
@@ -2049,6 +2051,56 @@ bool StorePageLines(int page, const std::vector<std::pair<int, std::vector<DrawP
   return saved == 1;
 }
 
+// The project database's numbering set and the potentials of the analysis pages' signs: group
+// "Control" (main group 2), its sub-group "K" (IFIRST 100, IDELTA 2) with the series "K" (main
+// group 1) and a sub-group of the single number 7 (IDELTA 0); four K potentials, two of their own
+// text ("L1", "X9"). Added to the facility's database (made from the schema scripts when there
+// is none), the rows of these ids replaced.
+using testsupport::kAnalysisBusText;
+using testsupport::kAnalysisK1;
+using testsupport::kAnalysisK2;
+using testsupport::kAnalysisK3;
+using testsupport::kAnalysisK4;
+using testsupport::kAnalysisMissing;
+using testsupport::kAnalysisOwnText;
+constexpr uint32_t kSignFlag = 1u << 5;  // LOG_Kieg: the cell carries a potential sign
+
+bool MakeAnalysisPotentials() {
+  const std::string database = standin::MapPath("C:\\ZarvoWin32\\Projects\\Demo.All\\Demo.sqlite");
+  const bool exists = std::ifstream(database).good();
+  sqlite3* db = nullptr;
+  if (sqlite3_open(database.c_str(), &db) != SQLITE_OK) {
+    sqlite3_close(db);
+    return false;
+  }
+  std::string sql = exists ? std::string() : InstalledScript("iec61850") + "\n" + InstalledScript("Potential") + "\n";
+  sql +=
+      "INSERT OR REPLACE INTO POT_GROUPS (ID, NAME, DESCRIPTION, MAIN_GROUP_ID) VALUES (700, 'CTL', 'Control', 2);"
+      "INSERT OR REPLACE INTO POT_SUB_GROUP (ID, NAME, GROUPS_ID, IFIRST, IDELTA) VALUES (710, 'K', 700, 100, 2),"
+      " (711, 'Seven', 700, 7, 0);"
+      "INSERT OR REPLACE INTO POT_ALPHABETIC (ID, NAME, GROUPS_ID) VALUES (720, 'K', 700);"
+      "DELETE FROM POT_POTENTIAL WHERE ID BETWEEN 9001 AND 9099;";
+  char row[320];
+  const int k[4] = {kAnalysisK1, kAnalysisK2, kAnalysisK3, kAnalysisK4};
+  for (int id : k) {
+    snprintf(row, sizeof row,
+             "INSERT INTO POT_POTENTIAL (ID, NAME, STATE, PLANTYPE, MAIN_GROUP_ID, SUB_GROUP_ID, ALPHABETIC_ID,"
+             " NUMBER) VALUES (%i, '', 1, 'LOGICAL', 1, 710, 720, 0);",
+             id);
+    sql += row;
+  }
+  const std::pair<int, const char*> own[2] = {{kAnalysisBusText, "L1"}, {kAnalysisOwnText, "X9"}};
+  for (const auto& o : own) {
+    snprintf(row, sizeof row,
+             "INSERT INTO POT_POTENTIAL (ID, NAME, STATE, PLANTYPE, MAIN_GROUP_ID) VALUES (%i, '%s', 1, 'LOGICAL', 4);",
+             o.first, o.second);
+    sql += row;
+  }
+  const bool ok = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(db);
+  return ok;
+}
+
 int MakeAnalysisPages() {
   auto at = [](int column, int row) { return static_cast<size_t>(row * kGridColumns + column); };
   auto point = [](int column, int row) { return DrawPoint{column * 5.0, (kGridRows - 1 - row) * 5.0}; };
@@ -2069,20 +2121,34 @@ int MakeAnalysisPages() {
   leir[at(15, 30)] = 504;
   halo[at(40, 30)] = halo[at(50, 30)] = junction;
   for (int c = 40; c < 50; ++c) kieg[at(c, 30)] = 2;
-  if (!StorePage(halo, kieg, leir, wire, empty, 1)) return 1;
+  // The signs of page 1: K potentials on the cable run and on the plain run, and a sign without id.
+  std::vector<uint32_t> term(kGridCells, 0);
+  auto sign = [&](int column, int row, uint32_t id) {
+    kieg[at(column, row)] |= kSignFlag;
+    term[at(column, row)] = id;
+  };
+  sign(12, 30, kAnalysisK1);
+  sign(45, 30, kAnalysisK2);
+  sign(48, 30, 0);
+  if (!StorePage(halo, kieg, leir, wire, term, 1)) return 1;
   if (!StorePageLines(1, {{800005, {point(10, 20), {100.0, 150.0}, point(30, 20)}}})) return 1;
 
   // Page 2.
   halo.assign(kGridCells, 0), kieg.assign(kGridCells, 0), leir.assign(kGridCells, 0), wire.assign(kGridCells, 0);
   halo[at(3, 4)] = halo[at(9, 4)] = junction;
   for (int c = 3; c < 9; ++c) kieg[at(c, 4)] = 2;
+  // On the run: a K potential, one of its own text and a second sign of the first K potential.
+  term.assign(kGridCells, 0);
+  sign(5, 4, kAnalysisK3);
+  sign(7, 4, kAnalysisOwnText);
+  sign(8, 4, kAnalysisK1);
   halo[at(10, 10)] = halo[at(10, 11)] = junction;
   leir[at(10, 10)] = 1u << 30;
   leir[at(10, 11)] = 1u << 29;
   wire[at(10, 11)] = 1u << 30;
   halo[at(20, 40)] = halo[at(30, 40)] = junction;
   wire[at(20, 40)] = wire[at(30, 40)] = 3;
-  if (!StorePage(halo, kieg, leir, wire, empty, 2)) return 1;
+  if (!StorePage(halo, kieg, leir, wire, term, 2)) return 1;
   if (!StorePageLines(2, {{30003, {point(20, 40), point(30, 40)}}})) return 1;
 
   // Page 3: the bus wire, and device 9 with two optical jack parts at (20, 25) and (40, 25), each
@@ -2093,14 +2159,25 @@ int MakeAnalysisPages() {
   const uint32_t bus = (1u << 4) | (1u << 8);  // the bus-wire flag, slot 0
   kieg[at(60, 10)] = kieg[at(60, 11)] = bus | 1u;
   kieg[at(60, 12)] = bus;
+  // The bus wire "N" (slot 1) in one cell, wired to the lower end of "L1" by a wire line; a sign
+  // of the bus wire's own text on "L1"; a plain run with the fourth K potential and a sign whose
+  // potential is missing.
+  halo[at(70, 12)] = junction;
+  kieg[at(70, 12)] = (1u << 4) | (2u << 8);
+  halo[at(40, 40)] = halo[at(50, 40)] = junction;
+  for (int c = 40; c < 50; ++c) kieg[at(c, 40)] = 2;
+  term.assign(kGridCells, 0);
+  sign(60, 11, kAnalysisBusText);
+  sign(45, 40, kAnalysisK4);
+  sign(47, 40, kAnalysisMissing);
   constexpr int kOpticalDevice = 9;
   const int partColumns[2] = {20, 40};
   for (int part = 1; part <= 2; ++part) {
     halo[at(partColumns[part - 1], 25)] = origin;
     leir[at(partColumns[part - 1], 25)] = (static_cast<uint32_t>(kOpticalDevice) << 9) | (static_cast<uint32_t>(part) << 1);
   }
-  if (!StorePage(halo, kieg, leir, empty, empty, 3)) return 1;
-  if (!StorePageLines(3, {})) return 1;
+  if (!StorePage(halo, kieg, leir, empty, term, 3)) return 1;
+  if (!StorePageLines(3, {{800005, {point(60, 12), point(70, 12)}}})) return 1;
   if (!StorePageCounts(3)) return 1;
   common::Devices() = common::DeviceModelState();
   ResetDeviceWorkRecords(1, 1, 1);
@@ -2137,10 +2214,11 @@ int MakeAnalysisPages() {
   memcpy(table->version, "V10.0", 6);
   for (int slot = 0; slot < kBusWires; ++slot) snprintf(table->wire_names[slot], 11, "? -%i.", slot + 1);
   snprintf(table->wire_names[0], 11, "L1");
+  snprintf(table->wire_names[1], 11, "N");
   if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
   const bool ok = DataBaseSegmensWrite(kUnit, 0, 3, 1, bytes.data(), static_cast<int>(bytes.size())) >= 0;
   DataBaseUnitClose(kUnit);
-  return ok ? 0 : 1;
+  return ok && MakeAnalysisPotentials() ? 0 : 1;
 }
 
 }  // namespace

@@ -6,12 +6,16 @@
 
 WIN32_BEGIN_DECLS
 
-// Opens the plan data of the current field as the analysis does, loads the circuit pages first to
-// last in turn, walks each (the connection walk passes) and writes the run's lists to the text
-// file at the Windows path: the two counts ("PotentialPointList n", "PotentialConnectionList n"),
-// then one line per point "index field page x y [bus-wire name]" and one per connection "index
-// kind first end". 0 written; 1 when the plan data could not be opened, the pages are out of
-// range, a list could not grow (nothing is written then) or the file could not be written.
-WIN32_API int AnalyraPotentialPass(int firstPage, int lastPage, const char* path);
+// Opens the plan data and the project database of the current field as the analysis does, loads
+// the circuit pages first to last in turn, walks each (the connection walk passes and the sign
+// pass), then builds, numbers and names the nets, and writes the run's lists to the text file at
+// the Windows path: the counts ("PotentialPointList n", "PotentialConnectionList n"), one line per
+// point "index field page x y [bus-wire name]" and one per connection "index kind first end";
+// then the counts "EqualNetList n", "PotentialSignList n", one line per net "index name signs
+// state" and one per sign "index potential-id net text flags". The analysis report goes to the
+// current field's folder under the settings' report name ("PotentialAnalysis" when it has none),
+// a new file. 0 written; 1 when the plan data or the database could not be opened, the pages are
+// out of range, a list could not grow (nothing is written then) or the file could not be written.
+WIN32_API int AnalyraPotentialRun(int firstPage, int lastPage, const char* path);
 
 WIN32_END_DECLS

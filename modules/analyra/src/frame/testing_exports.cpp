@@ -7,6 +7,7 @@
 #include <string>
 
 #include <hubrix/testing.h>
+#include <drawcore/names.h>
 #include <tabulon.h>
 
 #include "builds/analysis_builds.h"
@@ -19,9 +20,15 @@
 #include "common/project/project_store.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/logical_page_store.h"
+#include "common/report/error_report.h"
+#include "common/sqlite/project_database.h"
+#include "common/sqlite/sqlite_layer.h"
+#include "libs/potentials/potential_sign_record.h"
 #include "potentials/connection_walk.h"
+#include "potentials/merge_stages.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
+#include "records/project_settings_record.h"
 
 namespace analyra {
 namespace {
@@ -64,7 +71,32 @@ std::string Dump() {
     snprintf(line, sizeof line, "%i %s %i %i\r\n", i, kind, c.first, c.end);
     out += line;
   }
+  out += "EqualNetList " + std::to_string(l.nets.Count()) + "\r\n" + "PotentialSignList " +
+         std::to_string(l.signs.Count()) + "\r\n";
+  for (int i = 0; i < l.nets.Count(); ++i) {
+    const EqualNetRecord& n = l.nets[i];
+    char name[sizeof n.name + 1] = {0};
+    memcpy(name, n.name, sizeof n.name);
+    snprintf(line, sizeof line, "%i %s %i %i\r\n", i, name, n.signCount, n.nameState);
+    out += line;
+  }
+  for (int i = 0; i < l.signs.Count(); ++i) {
+    const potentials::PotencialSignRecord& s = l.signs[i];
+    char text[72] = {0};
+    potentials::BuildPotencialSignText(s, text);
+    snprintf(line, sizeof line, "%i %i %i %s %i\r\n", i, s.id, s.equalId, text, s.state);
+    out += line;
+  }
   return out;
+}
+
+// The analysis report of the current field, under the report name of the settings, a new file.
+void OpenRunReport() {
+  ProjectSettingsRecord* settings = common::Module().settings;
+  settings->run_write_report = 1;
+  settings->report_new_file = 1;
+  if (!settings->report_name[0]) snprintf(settings->report_name, sizeof settings->report_name, "PotentialAnalysis");
+  OpenErrorReport(nullptr, settings->current_field, settings->report_name, "Plan analysis");
 }
 
 int Run(int firstPage, int lastPage, const char* path) {
@@ -88,13 +120,35 @@ int Run(int firstPage, int lastPage, const char* path) {
   Ond* ond = common::Module().ond;
   const int32_t runFlag = ond->OperationRunFlag;
   ond->OperationRunFlag = 1;
+  ReadFieldPageNumberOffsets(common::Stores().projectUnit);
+  // Outside a module run the report's texts come from the module's resource library loaded here.
+  HMODULE ownResources = nullptr;
+  if (!common::Module().resources) {
+    char name[MAX_PATH] = {0};
+    SetSystemRcName("\\ZarvoWin32\\Strovan\\Analyra", name, sizeof name);
+    ownResources = LoadLibraryA(name);
+    common::Module().resources = ownResources;
+  }
+  const bool database = OpenProjectSqliteDatabase() == 0;
+  ProjectSettingsRecord* settings = common::Module().settings;
+  const int32_t reportSwitch = settings->run_write_report, newFile = settings->report_new_file;
+  if (database) OpenRunReport();
   ClearListsAtRunStart();
   LoadPlanPageCounts();
-  for (int page = firstPage; page <= lastPage && WalkGoesOn(); ++page) {
+  for (int page = firstPage; page <= lastPage && WalkGoesOn() && database; ++page) {
     LoadPlanPage(page);
     AnalyzePagePotentials();
   }
-  const bool complete = WalkGoesOn();
+  if (WalkGoesOn() && database) RunNetStages();
+  const bool complete = WalkGoesOn() && database;
+  CloseErrorReport();
+  settings->run_write_report = reportSwitch;
+  settings->report_new_file = newFile;
+  if (database) CloseSqliteDatabase();
+  if (ownResources) {
+    common::Module().resources = nullptr;
+    FreeLibrary(ownResources);
+  }
   bool written = false;
   if (complete) {
     const std::string text = Dump();
@@ -112,7 +166,7 @@ int Run(int firstPage, int lastPage, const char* path) {
 }  // namespace
 }  // namespace analyra
 
-int AnalyraPotentialPass(int firstPage, int lastPage, const char* path) {
+int AnalyraPotentialRun(int firstPage, int lastPage, const char* path) {
   try {
     return analyra::Run(firstPage, lastPage, path);
   } catch (const std::exception&) {

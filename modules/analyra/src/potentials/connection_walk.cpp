@@ -16,6 +16,7 @@
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/wire_line_records.h"
 #include "libs/sheet/wire_trace.h"
+#include "potentials/potential_signs_pass.h"
 #include "potentials/wire_runs.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -381,6 +382,7 @@ void AnalyzePagePotentials() {
       if ((halo & (kHaloElement | kHaloOrigin)) == (kHaloElement | kHaloOrigin) && part >= 1 && part <= 248)
         CollectOpticalPartConnections(part, row * kGridColumns, column, row);
     }
+  CollectPageSigns();
   ClearPagePointIndex();
 }
 

@@ -27,6 +27,8 @@ struct PassDrawings {
   void (*connectElement)(int mode, int column, int row) = nullptr;  // DrawCellConnectElement
   void (*connectPoint)(int mode, int column, int row) = nullptr;    // DrawCellConnectPoint
   void (*cellSymbol)(int column, int row) = nullptr;                // RedrawCellSymbol
+  // DrawPotencialSignRecordAtCell
+  void (*signAtCell)(int mode, int column, int row, const potentials::PotencialSignRecord& record) = nullptr;
 };
 PassDrawings& Drawings();
 // The analysis display switch: the passes draw what they take.
@@ -66,7 +68,8 @@ void LinkOppositeSidePoints(const std::vector<SidePoint>& points);
 
 // The passes over the loaded page in their order: the wire lines, the runs from every connection
 // point, the page and field connections, the through terminals, the rails, the optical parts;
-// then PointPositionIndex is emptied. The potential sign pass comes with the sign collection.
+// then the potential signs (a page whose sign pass cleared a potential id is saved), and
+// PointPositionIndex is emptied.
 void AnalyzePagePotentials();
 
 }  // namespace analyra

@@ -5,38 +5,17 @@
 // answer through hashes, so a page costs the same however long the run's lists are already.
 #include <benchmark/benchmark.h>
 
-#include <string.h>
-
 #include <drawcore.h>
 #include <testsupport/analysis_generator.h>
 #include <testsupport/benchmark.h>
 #include <testsupport/sheet_fixture.h>
 
-#include "common/project/plan_data_segments.h"
+#include "generated_field.h"
 #include "potentials/connection_walk.h"
-#include "records/ond.h"
 
 namespace {
 
-class WalkField : public testsupport::SheetFixture {
- public:
-  void TestBody() override {}
-  void Open() {
-    SetUp();
-    ond->OperationRunFlag = 1;
-    settings.current_field = 1;
-    settings.connection_mark_radius = 1.0;
-    testsupport::NameGeneratedBusWires(&common::PlanData().busWires);
-  }
-  void Close() {
-    analyra::ClearListsAtRunEnd();
-    DrawingDataAdress(1);
-    grafik_layers_clear();
-    memset(&common::PlanData().busWires, 0, sizeof common::PlanData().busWires);
-    TearDown();
-  }
-  PlanStateRecord& Plan() { return plan; }
-};
+using WalkField = analyratest::GeneratedField<testsupport::SheetFixture>;
 
 void PotentialWalk(benchmark::State& state) {
   const int pages = static_cast<int>(state.range(0));

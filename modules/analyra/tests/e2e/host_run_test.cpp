@@ -1,7 +1,8 @@
 // The plan analysis module in the stand-in host with the real central library: command 32103 loads
 // "Analyra.Dll", whose start says on the message line that the analysis is not built yet and gives
-// the host back; the testing call then walks the facility builder's analysis pages and writes its
-// lists, which must be the points and connections the builder's header names, in list order.
+// the host back; the testing call then runs the potential analysis over the facility builder's
+// analysis pages and writes its lists, which must be the points, connections, nets and signs the
+// builder's header names, in list order, and its report holds each fault with its lines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <drawcore/testing.h>
@@ -31,7 +33,35 @@ bool Exists(const std::string& path) { return std::ifstream(path, std::ios::bina
   return ::testing::AssertionFailure() << err.str() << out.str();
 }
 
-TEST(AnalyraInTheHost, TheLauncherLoadsTheModuleWhichSaysItIsNotBuiltYet) {
+std::vector<std::string> ReadLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The report's lines cut at their hidden locators, trailing blanks taken away.
+std::vector<std::string> ReportLines(const std::string& text) {
+  std::vector<std::string> lines = ReadLines(text);
+  for (std::string& line : lines) {
+    const size_t hidden = line.find(" \x10");
+    if (hidden != std::string::npos) line.erase(hidden);
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+  }
+  return lines;
+}
+
+// The line after the first one holding the text, and the one after that.
+std::pair<std::string, std::string> Following(const std::vector<std::string>& lines, const std::string& code) {
+  for (size_t i = 0; i + 2 < lines.size(); ++i)
+    if (lines[i].find(":" + code + ": ") != std::string::npos) return {lines[i + 1], lines[i + 2]};
+  return {"<none>", "<none>"};
+}
+
+TEST(AnalyraInTheHost, TheLauncherLoadsTheModuleAndTheRunFindsTheNetsNumbersAndNamesOfThePages) {
   const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
   for (const char* file : {"Hubrix.Dll", "Analyra.Dll", "SchemoraFacility.Dll"})
     if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
@@ -39,6 +69,7 @@ TEST(AnalyraInTheHost, TheLauncherLoadsTheModuleWhichSaysItIsNotBuiltYet) {
   root.CopyInstallation();
   std::filesystem::create_directories(root.Host("ZarvoWin32/Tmp"));
   root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  // The second run reads the pages as the first stored them.
   root.WriteFile("test.script",
                  "clock 2024-02-12 10:00:00\n"
                  "strict on\n"
@@ -48,8 +79,10 @@ TEST(AnalyraInTheHost, TheLauncherLoadsTheModuleWhichSaysItIsNotBuiltYet) {
                  "stop\n"
                  "start\n"
                  "command 32103\n"
-                 "call Analyra.Dll AnalyraPotentialPass 1 3 C:\\ZarvoWin32\\Tmp\\PotentialLists.txt = 0\n"
-                 "expect-file C:\\ZarvoWin32\\Tmp\\PotentialLists.txt\n"
+                 "call Analyra.Dll AnalyraPotentialRun 1 3 C:\\ZarvoWin32\\Tmp\\PotentialNets.txt = 0\n"
+                 "expect-file C:\\ZarvoWin32\\Tmp\\PotentialNets.txt\n"
+                 "call Analyra.Dll AnalyraPotentialRun 1 3 C:\\ZarvoWin32\\Tmp\\PotentialNetsAgain.txt = 0\n"
+                 "expect-file C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\Hiba.txt\n"
                  "dialog StrovanBox answer ok\n");
   ASSERT_TRUE(RunScript(root));
   const std::vector<drawcore::MessageLineEntry> log = drawcore::MessageLog();
@@ -57,15 +90,41 @@ TEST(AnalyraInTheHost, TheLauncherLoadsTheModuleWhichSaysItIsNotBuiltYet) {
     return e.text == "32103: plan analysis - not built yet";
   }));
 
-  std::vector<std::string> lines;
-  std::istringstream dump(root.ReadFile("ZarvoWin32/Tmp/PotentialLists.txt"));
-  for (std::string line; std::getline(dump, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
   std::vector<std::string> expected;
   for (const char* const* l = testsupport::AnalysisPageDump(); *l; ++l) expected.push_back(*l);
-  EXPECT_EQ(lines, expected);
+  for (const char* const* l = testsupport::AnalysisNetDump(); *l; ++l) expected.push_back(*l);
+  EXPECT_EQ(ReadLines(root.ReadFile("ZarvoWin32/Tmp/PotentialNets.txt")), expected);
+
+  // The sign whose potential was missing lost its id on the stored page 3: the second run finds a
+  // sign without id there.
+  const std::vector<std::string> again = ReadLines(root.ReadFile("ZarvoWin32/Tmp/PotentialNetsAgain.txt"));
+  ASSERT_FALSE(again.empty());
+  EXPECT_EQ(again.back(), "7 0 8 ??? 8");
+
+  // The report of the second run: every fault with its lines.
+  const std::vector<std::string> report = ReportLines(root.ReadFile("ZarvoWin32/Projects/Demo.All/MEZO_1/Hiba.txt"));
+  // A message line: the line prefix, ":[code]: " and the text (the summary lines start with the code).
+  auto count = [&](const char* code) {
+    return std::count_if(report.begin(), report.end(),
+                         [&](const std::string& l) { return l.find(std::string(":") + code + ": ") != std::string::npos; });
+  };
+  EXPECT_EQ(count("[2051]"), 0) << "the id is gone";
+  EXPECT_EQ(count("[2052]"), 2);
+  EXPECT_EQ(count("[2053]"), 1);
+  EXPECT_EQ(count("[ 672]"), 1);
+  EXPECT_EQ(count("[2055]"), 1);
+  EXPECT_EQ(count("[2057]"), 3);
+  const auto duplicate = Following(report, "[2053]");
+  EXPECT_NE(duplicate.second.find("/ Control / K / K :"), std::string::npos) << duplicate.second;
+  const auto meeting = Following(report, "[ 672]");
+  EXPECT_NE(meeting.first.find("L1 - N"), std::string::npos) << meeting.first;
+  EXPECT_NE(meeting.second.find("=ME001 [1.]   3/"), std::string::npos) << meeting.second;
+  const auto exhausted = Following(report, "[2055]");
+  EXPECT_NE(exhausted.first.find("/ Control / K / K : K102"), std::string::npos) << exhausted.first;
+  EXPECT_NE(exhausted.second.find("=ME001 [1.]   3/"), std::string::npos) << exhausted.second;
+  const auto differs = Following(report, "[2057]");
+  EXPECT_NE(differs.first.find(" : X9"), std::string::npos) << differs.first;
+  EXPECT_NE(differs.second.find("=ME001 [1.]   2/"), std::string::npos) << differs.second;
 }
 
 }  // namespace

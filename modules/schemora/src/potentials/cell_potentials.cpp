@@ -15,6 +15,7 @@
 #include "frame/circuit_state.h"
 #include "grid/cell_bits.h"
 #include "grid/wire_steps.h"
+#include "libs/potentials/cell_wire_ends.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/wire_line_records.h"
 #include "potential_context.h"
@@ -29,30 +30,9 @@ using namespace sheet;
 
 namespace {
 
-constexpr int kNoDirection = 0x8000;
-constexpr double kLineEndNearCell = 1.25;  // times the connection-point size
-
-bool IsDirection(int d) {
-  const int a = d < 0 ? -d : d;
-  return a == 1 || a == 2 || a == 4 || a == 8;
-}
-
-// The cells at the two ends of the grid wire through the cell.
-void GridWireEnds(int column, int row, int* c1, int* r1, int* c2, int* r2) {
-  *c1 = *c2 = column;
-  *r1 = *r2 = row;
-  const int d = GetNextWireDirection(column, row, 16);
-  if (!IsDirection(d)) return;
-  FollowWireToEnd(c1, r1, d);
-  FollowWireToEnd(c2, r2, -d);
-}
-
 // The ends of the wire through the cell: the grid wire, or (search-drawn) a drawn wire line.
 bool WireEnds(int column, int row, bool searchDrawn, int* c1, int* r1, int* c2, int* r2) {
-  if (GetCellFirstWireDirection(column, row) != 0) {
-    GridWireEnds(column, row, c1, r1, c2, r2);
-    return true;
-  }
+  if (potentials::FindGridWireEnds(column, row, c1, r1, c2, r2)) return true;
   return searchDrawn && FindDrawnWireEnds(column, row, c1, r1, c2, r2);
 }
 
@@ -102,37 +82,6 @@ void ShowPotencialSystemError(const char* what) {
   StrovanBoxQuestion(MainWindow(), Resources(), 0, text.c_str(), 16, 0);
 }
 
-bool FindDrawnWireEnds(int column, int row, int* firstColumn, int* firstRow, int* lastColumn, int* lastRow) {
-  ApplDllVezMu* host = Host();
-  const ProjectSettingsRecord* settings = Settings();
-  if (!host || !host->drawing_settings || !settings || !OnGrid(column, row)) return false;
-  DrawPoint p;
-  CellToPoint(column, row, &p.x, &p.y);
-  const double limit = kLineEndNearCell * settings->connection_mark_radius;
-  const DrawingSettingsBlock* s = host->drawing_settings;
-  int c1 = 0, r1 = 0, c2 = 0, r2 = 0;
-  // An end counts on a connection point or a page connection close to its cell's point.
-  auto endCell = [&](const DrawPoint& end, int* c, int* r) {
-    PointToCell(end.x, end.y, c, r);
-    double cx, cy;
-    CellToPoint(*c, *r, &cx, &cy);
-    if (fabs(end.x - cx) > limit || fabs(end.y - cy) > limit) return false;
-    const int k = ClassifyWireStep(*c, *r, kNoDirection);
-    return k == kTraceConnectPoint || k == kTraceBranch;
-  };
-  const bool found = WalkWireLineRecords([&] {
-    const int n = s->elementPointCount > DC_MAX_LINE_POINTS ? DC_MAX_LINE_POINTS : s->elementPointCount;
-    if (n < 2 || !IsPointOnElementPolyline(&p)) return false;
-    return endCell(s->elementPoints[0], &c1, &r1) && endCell(s->elementPoints[n - 1], &c2, &r2);
-  });
-  if (!found) return false;
-  *firstColumn = c1;
-  *firstRow = r1;
-  *lastColumn = c2;
-  *lastRow = r2;
-  return true;
-}
-
 int FindCellEqualPotencial(int column, int row) {
   if (!PotencialModelInUse() || !OnGrid(column, row)) return 0;
   int c1, r1, c2, r2;
@@ -152,16 +101,6 @@ int FindCellEqualPotencial(int column, int row) {
     ShowPotencialSystemError("Can not get WirePoint! [LOG:001]");
   }
   return 0;
-}
-
-bool IsWireWithinOnePlace(int column, int row, bool searchDrawn) {
-  int c1 = column, r1 = row, c2 = column, r2 = row;
-  if (GetCellFirstWireDirection(column, row) != 0)
-    GridWireEnds(column, row, &c1, &r1, &c2, &r2);
-  else if (searchDrawn && !FindDrawnWireEnds(column, row, &c1, &r1, &c2, &r2))
-    return true;
-  return GetCellPlaceNumber(r1 * kGridColumns + c1, c1, nullptr, nullptr) ==
-         GetCellPlaceNumber(r2 * kGridColumns + c2, c2, nullptr, nullptr);
 }
 
 bool CreateCellPotencial(int column, int row, bool takeNetPotencial) {

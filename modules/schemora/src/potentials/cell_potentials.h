@@ -11,18 +11,16 @@
 // project (the mode test with 0).
 #pragma once
 
+#include "libs/potentials/cell_wire_ends.h"
 #include "potentials/potential_model.h"
 #include "potential_signs.h"
 
 namespace schemora {
 
-// true with the cells of both ends of a drawn wire line through the cell (each end on a
-// connection point or a page connection within 1.25 connection-point sizes of its cell point).
-bool FindDrawnWireEnds(int column, int row, int* firstColumn, int* firstRow, int* lastColumn, int* lastRow);
+using potentials::FindDrawnWireEnds;
+using potentials::IsWireWithinOnePlace;
 // The net of the wire through the cell, 0 when none is found.
 int FindCellEqualPotencial(int column, int row);
-// true when both ends of the wire through the cell lie in the same mounting place.
-bool IsWireWithinOnePlace(int column, int row, bool searchDrawn);
 // Gives the cell a potential (the net's own with take-net, else a new row) and its id in
 // LOG_Term: false when done or not applicable, true after a shown failure.
 bool CreateCellPotencial(int column, int row, bool takeNetPotencial);

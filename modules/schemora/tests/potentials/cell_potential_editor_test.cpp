@@ -7,14 +7,14 @@
 
 #include <standin/ui_script.h>
 
-#include "potential_fixture.h"
+#include <testsupport/potential_fixture.h>
 #include "potentials/cell_potential_editor.h"
 #include "potentials/sign_dialog_state.h"
 
 namespace {
 
 using namespace schemora;
-using schemoratest::PotentialFixture;
+using testsupport::PotentialFixture;
 namespace ui = standin::ui;
 
 constexpr int kColumn = 30, kRow = 10;

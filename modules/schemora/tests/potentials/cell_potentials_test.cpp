@@ -7,14 +7,14 @@
 #include <tabulon.h>
 
 #include "common/project/project_store.h"
-#include "potential_fixture.h"
+#include <testsupport/potential_fixture.h>
 #include "potentials/cell_potentials.h"
 #include "wires/wire_engine.h"
 
 namespace {
 
 using namespace schemora;
-using schemoratest::PotentialFixture;
+using testsupport::PotentialFixture;
 
 constexpr int kCellPotentialsColumn = 30, kCellPotentialsRow = 10;  // the point (150, 195)
 

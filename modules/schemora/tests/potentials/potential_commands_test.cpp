@@ -10,7 +10,7 @@
 #include <standin/ui_script.h>
 
 #include "grid/highlight_markers.h"
-#include "potential_fixture.h"
+#include <testsupport/potential_fixture.h>
 #include "potentials/potential_commands.h"
 #include "potentials/potential_lists.h"
 #include "potentials/sign_dialog_state.h"
@@ -18,7 +18,7 @@
 namespace {
 
 using namespace schemora;
-using schemoratest::PotentialFixture;
+using testsupport::PotentialFixture;
 namespace ui = standin::ui;
 
 constexpr int kPotentialCommandsColumn = 30, kPotentialCommandsRow = 10;

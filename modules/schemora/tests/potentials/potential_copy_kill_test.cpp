@@ -10,13 +10,13 @@
 
 #include "common/sqlite/project_database.h"
 #include "common/sqlite/sqlite_layer.h"
-#include "potential_fixture.h"
+#include <testsupport/potential_fixture.h>
 #include "potentials/potential_commands.h"
 
 namespace {
 
 using namespace schemora;
-using schemoratest::PotentialFixture;
+using testsupport::PotentialFixture;
 
 constexpr int kSigns = 20;
 

@@ -3,13 +3,13 @@
 // version gate, and the failures with their texts and log lines.
 #include <gtest/gtest.h>
 
-#include "potential_fixture.h"
+#include <testsupport/potential_fixture.h>
 #include "potentials/potential_model.h"
 
 namespace {
 
 using namespace schemora;
-using schemoratest::PotentialFixture;
+using testsupport::PotentialFixture;
 
 class PotentialEntities : public PotentialFixture {};
 

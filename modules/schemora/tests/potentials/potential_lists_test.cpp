@@ -6,13 +6,13 @@
 
 #include <commctrl.h>
 
-#include "potential_fixture.h"
+#include <testsupport/potential_fixture.h>
 #include "potentials/potential_lists.h"
 
 namespace {
 
 using namespace schemora;
-using schemoratest::PotentialFixture;
+using testsupport::PotentialFixture;
 
 // The query as text: the condition, its values and the order.
 std::string PlanText(const PotencialQueryPlan& plan) {

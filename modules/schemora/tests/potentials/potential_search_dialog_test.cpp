@@ -9,7 +9,7 @@
 
 #include "common/base/user_ini.h"
 #include "grid/highlight_markers.h"
-#include "potential_fixture.h"
+#include <testsupport/potential_fixture.h>
 #include "potentials/potential_commands.h"
 #include "potentials/potential_lists.h"
 #include "potentials/potential_search_dialog.h"
@@ -17,7 +17,7 @@
 namespace {
 
 using namespace schemora;
-using schemoratest::PotentialFixture;
+using testsupport::PotentialFixture;
 namespace ui = standin::ui;
 
 class PotentialSearchDialog : public PotentialFixture {

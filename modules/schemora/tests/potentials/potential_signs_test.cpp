@@ -7,7 +7,7 @@
 
 #include "common/project/project_store.h"
 #include "grid/sheet_drawing.h"
-#include "potential_fixture.h"
+#include <testsupport/potential_fixture.h>
 #include "potentials/potential_copy.h"
 #include "potentials/potential_signs.h"
 #include "records/appl_dll_vez_mu.h"
@@ -15,7 +15,7 @@
 namespace {
 
 using namespace schemora;
-using schemoratest::PotentialFixture;
+using testsupport::PotentialFixture;
 
 constexpr int kPotentialSignsColumn = 30, kPotentialSignsRow = 10;  // the point (150, 195)
 

@@ -4,7 +4,7 @@
 // list that OK offers and the DC default choice.
 #include <gtest/gtest.h>
 
-#include "potential_fixture.h"
+#include <testsupport/potential_fixture.h>
 #include "potentials/potential_lists.h"
 #include "potentials/sign_dialog_state.h"
 #include "records/appl_dll_vez_mu.h"
@@ -12,7 +12,7 @@
 namespace {
 
 using namespace schemora;
-using schemoratest::PotentialFixture;
+using testsupport::PotentialFixture;
 
 Potencial_SubGroup Sub(int first, int delta) {
   Potencial_SubGroup s;

@@ -1,4 +1,4 @@
-// The setting of the potential model's tests: a circuit page of field 3, page 12, with its planes,
+// The setting of the potential model's tests (the circuit module's and the plan analysis'): a circuit page of field 3, page 12, with its planes,
 // the project's SQLite database built by the installed schema scripts (the "Potential" tables
 // among them) in slot 0, the potential model switched on, and readers of the rows.
 #pragma once
@@ -14,14 +14,14 @@
 #include "common/base/module_state.h"
 #include "common/sqlite/project_database.h"
 #include "common/sqlite/sqlite_layer.h"
-#include "hubrix_double.h"
+#include "testsupport/hubrix_double/hubrix_double.h"
 
-namespace schemoratest {
+namespace testsupport {
 
-class PotentialFixture : public testsupport::SheetFixture {
+class PotentialFixture : public SheetFixture {
  protected:
   void SetUp() override {
-    testsupport::SheetFixture::SetUp();
+    SheetFixture::SetUp();
     strcpy(system.projects_folder, "C:\\Projects\\");
     strcpy(system.project_name, "Proj");
     CreateDirectoryA("C:\\Projects", nullptr);
@@ -30,7 +30,7 @@ class PotentialFixture : public testsupport::SheetFixture {
     ond->project_writable = 1;
     strcpy(host->language_code, "Hun");
     const std::filesystem::path from =
-        std::filesystem::path(testsupport::InstallationDir()) / "ZarvoWin32/Strovan/config/sql";
+        std::filesystem::path(InstallationDir()) / "ZarvoWin32/Strovan/config/sql";
     const std::filesystem::path to = root->Host("ZarvoWin32/Strovan/config/sql");
     std::filesystem::create_directories(to);
     std::filesystem::copy(from, to,
@@ -50,7 +50,7 @@ class PotentialFixture : public testsupport::SheetFixture {
     }
     CloseSqliteDatabase();
     common::SqlSlot(0) = common::SqlDatabaseSlot();
-    testsupport::SheetFixture::TearDown();
+    SheetFixture::TearDown();
   }
 
   static void Exec(const std::string& sql) {
@@ -77,14 +77,14 @@ class PotentialFixture : public testsupport::SheetFixture {
          std::to_string(state) + ", 'LOGICAL', " + std::to_string(net) + ")");
     return static_cast<int>(Int("SELECT MAX(ID) FROM POT_POTENTIAL"));
   }
-  // The module's resource library as the module start loads it (dialog templates, texts,
-  // cursors), for the tests that run the potential dialogs and commands.
-  void LoadModuleResources() {
-    const std::filesystem::path from =
-        std::filesystem::path(testsupport::InstallationDir()) / "ZarvoWin32/Strovan/SchemoraHunRc.dll";
-    std::filesystem::copy_file(from, root->Host("ZarvoWin32/Strovan/SchemoraHunRc.dll"),
+  // A module's resource library (its file name in the installation's "Strovan" folder) as the
+  // module start loads it (dialog templates, texts, cursors), for the tests that run the module's
+  // dialogs, commands and report lines.
+  void LoadModuleResources(const char* library = "SchemoraHunRc.dll") {
+    const std::filesystem::path from = std::filesystem::path(InstallationDir()) / "ZarvoWin32/Strovan" / library;
+    std::filesystem::copy_file(from, root->Host(std::string("ZarvoWin32/Strovan/") + library),
                                std::filesystem::copy_options::overwrite_existing);
-    resources = LoadLibraryA("C:\\ZarvoWin32\\Strovan\\SchemoraHunRc.dll");
+    resources = LoadLibraryA((std::string("C:\\ZarvoWin32\\Strovan\\") + library).c_str());
     ASSERT_NE(resources, nullptr);
     common::Module().resources = resources;
   }
@@ -113,4 +113,4 @@ class PotentialFixture : public testsupport::SheetFixture {
   }
 };
 
-}  // namespace schemoratest
+}  // namespace testsupport

@@ -1,0 +1,62 @@
+// The connection walk and the merge's stages of nets, numbers and names over generated fields of
+// 64 and 512 circuit pages (about 170 points and 120 connections a page; 4 bus-wire nets over all
+// pages, the largest touched on every page; about 10 signs a page in 20 number spaces).
+//
+// Target: the 512-page run takes at most 10 times the 64-page run (8 times the pages): the walk
+// takes the connections at a point from an index, the naming the signs of a net from an index and
+// the numbering the signs of a number space from a list, so a page costs the same however long
+// the run's lists are. The literal stages would grow with the square of the pages.
+#include <benchmark/benchmark.h>
+
+#include <drawcore.h>
+#include <testsupport/analysis_generator.h>
+#include <testsupport/benchmark.h>
+#include <testsupport/potential_fixture.h>
+
+#include "generated_field.h"
+#include "modules/analyra/tests/potentials/generated_signs.h"
+#include "potentials/connection_walk.h"
+#include "potentials/merge_stages.h"
+
+namespace {
+
+class MergeField : public analyratest::GeneratedField<testsupport::PotentialFixture> {
+ public:
+  void OpenWithNumbering() {
+    Open();
+    Exec(analyra::GeneratedNumberingRows());
+  }
+};
+
+void PotentialMerge(benchmark::State& state) {
+  const int pages = static_cast<int>(state.range(0));
+  MergeField field;
+  field.OpenWithNumbering();
+  int64_t progressTexts = 0;
+  for (auto _ : state) {
+    analyra::ClearListsAtRunEnd();
+    for (int page = 1; page <= pages; ++page) {
+      state.PauseTiming();
+      field.Plan().current_page = static_cast<int16_t>(page);
+      testsupport::GenerateAnalysisPage(page, pages);
+      const int first = analyra::RunLists().points.Count();
+      state.ResumeTiming();
+      analyra::AnalyzePagePotentials();
+      state.PauseTiming();
+      analyra::AddGeneratedSigns(page, first);
+      state.ResumeTiming();
+    }
+    progressTexts = analyra::RunNetStages();
+    benchmark::DoNotOptimize(analyra::RunLists().nets.Count());
+  }
+  // One progress text per spreading step: about one per point.
+  state.counters["progress texts"] = static_cast<double>(progressTexts);
+  state.counters["nets"] = analyra::RunLists().nets.Count();
+  state.counters["signs"] = analyra::RunLists().signs.Count();
+  field.Close();
+}
+
+BENCHMARK(PotentialMerge)->Arg(testsupport::BenchmarkSize(64, 2))->Apply(testsupport::SmokeRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(PotentialMerge)->Arg(testsupport::BenchmarkSize(512, 4))->Apply(testsupport::SmokeRun)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -24,6 +24,8 @@ class PotentialSearchDialog : public PotentialFixture {
  protected:
   void SetUp() override {
     PotentialFixture::SetUp();
+    // Each case is a module run of its own: the search starts from what a fresh load gives it.
+    PotencialSearch() = PotencialSearchState{};
     LoadModuleResources();
     ui::SetStrict(true);
     ui::ClearFailures();

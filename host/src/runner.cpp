@@ -2,7 +2,6 @@
 
 #include "runner.h"
 
-#include <dirent.h>
 #include <stdio.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -24,6 +23,7 @@
 #include "standin/codepage.h"
 #include "standin/debug_output.h"
 #include "standin/display_list.h"
+#include "standin/threads.h"
 #include "standin/path_map.h"
 #include "standin/ui_script.h"
 #include "standin/user_internal.h"
@@ -138,12 +138,41 @@ const char* KindName(ui::StepKind k) {
   return "?";
 }
 
-// The threads of the process when the system had started: a dialog's "settle" waits until no
-// more run.
+// The threads of CreateThread that ran when the system had started: a dialog's "settle" waits
+// until no more run.
 int& StartThreads() {
   static int count = 0;
   return count;
 }
+
+enum class ThreadWait { Ended, Done, Stopped, Limit };
+
+// Delivers the messages of the user-interface thread (deliver(): false stops the wait) until no more
+// of the system's threads run than `baseline` and what they posted before they ended has been
+// delivered, or done() says what was waited for has come. It waits on the events themselves: a
+// message for this thread, or a thread started or ended (the stand-in's exact count, so that a
+// thread not yet started or one on its way out is never mistaken for none); the time limit only
+// ends a wait for a thread that never ends.
+template <class Deliver, class Done>
+ThreadWait DeliverUntilThreadsEnd(int baseline, Deliver deliver, Done done) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(kThreadWaitLimitMs);
+  for (;;) {
+    const int running = standin::RunningThreads();
+    if (!deliver()) return ThreadWait::Stopped;
+    if (done()) return ThreadWait::Done;
+    // Counted before the delivery: what the ended threads posted has been delivered by it, unless
+    // a thread started and ended meanwhile, whose messages still wait.
+    if (running <= baseline && standin::RunningThreads() <= baseline && !standin::MessagesWaiting())
+      return ThreadWait::Ended;
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= limit) return ThreadWait::Limit;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(limit - now).count() + 1;
+    // Against the count the decision above was made on: a thread that ended since ends the wait.
+    standin::WaitForInputOrThreads(running, static_cast<DWORD>(left));
+  }
+}
+
+bool NothingMore() { return false; }
 
 // The messages waiting for the user-interface thread, delivered (a dialog's own through it).
 void DeliverDialogMessages(HWND dialog) {
@@ -160,17 +189,12 @@ void DeliverDialogMessages(HWND dialog) {
 // wait limit; an unexpected event when they still run. What waits is delivered first, as a thread
 // may start from it (a list's first drawing starts the list's fill).
 void SettleInDialog(HWND dialog) {
-  const auto start = std::chrono::steady_clock::now();
-  for (;;) {
-    const bool ended = ProcessThreadCount() <= StartThreads();
+  const auto deliver = [dialog] {
     DeliverDialogMessages(dialog);
-    if (ended && ProcessThreadCount() <= StartThreads()) return;
-    if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(kThreadWaitLimitMs)) {
-      ui::Unexpected("dialog settle: threads of the system still run");
-      return;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+    return true;
+  };
+  if (DeliverUntilThreadsEnd(StartThreads(), deliver, NothingMore) == ThreadWait::Limit)
+    ui::Unexpected("dialog settle: threads of the system still run");
 }
 
 // The mouse comes to rest on the middle of a dialog's control: the dialog is asked for the cursor
@@ -399,16 +423,6 @@ ui::ControlAction ToControlAction(const DialogStep& s) {
 
 }  // namespace
 
-int ProcessThreadCount() {
-  DIR* d = opendir("/proc/self/task");
-  if (!d) return 1;
-  int n = 0;
-  while (struct dirent* e = readdir(d))
-    if (e->d_name[0] != '.') ++n;
-  closedir(d);
-  return n;
-}
-
 ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& err)
     : out_(out),
       err_(err),
@@ -618,7 +632,9 @@ bool WatchWindowLeftOpen() {
   HWND open = ModuleCommandWindow();
   if (!g_driving || !open) return false;
   const auto now = std::chrono::steady_clock::now();
-  if (!g_dryWait) {
+  // The grace counts from the moment no thread of the system runs any more: one that runs may
+  // still close the window.
+  if (!g_dryWait || standin::RunningThreads() > StartThreads()) {
     g_dryWait = true;
     g_drySince = now;
     return true;
@@ -797,15 +813,13 @@ bool ScriptRunner::PlayWindow(const Action& a) {
 // thread while they work: the loop runs until they have ended, as at the shut-down; passing the
 // time limit fails the run.
 bool ScriptRunner::SettleThreads(int line) {
-  const Clock::time_point start = Clock::now();
-  for (;;) {
-    if (!Pump(line)) return false;
-    if (ProcessThreadCount() <= baselineThreads_) break;
-    if (Ms(start, Clock::now()) > kThreadWaitLimitMs)
-      return Fail(line, std::to_string(ProcessThreadCount() - baselineThreads_) +
+  switch (DeliverUntilThreadsEnd(baselineThreads_, [this, line] { return Pump(line); }, NothingMore)) {
+    case ThreadWait::Stopped: return false;
+    case ThreadWait::Limit:
+      return Fail(line, std::to_string(standin::RunningThreads() - baselineThreads_) +
                             " thread(s) of the system still run after " + std::to_string(kThreadWaitLimitMs / 1000) +
                             " s");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    default: break;
   }
   return Settle(line, "settle");
 }
@@ -893,7 +907,7 @@ bool ScriptRunner::Start(const Action& a) {
     return Fail(a.line, error);
   }
   const Clock::time_point t1 = Clock::now();
-  baselineThreads_ = ProcessThreadCount();
+  baselineThreads_ = standin::RunningThreads();
   StartThreads() = baselineThreads_;
   // The user leaves the splash alone: a step without actions goes in front of the script's, so
   // that the splash stays until it closes itself. The system shows it before SubSystemMain
@@ -949,7 +963,13 @@ bool ScriptRunner::Drive(const Action& a) {
   }
   if (a.kind != ActionKind::Command) DrawcoreRunScript();
   SetDriving(true);
-  const bool pumped = Pump(a.line);
+  bool pumped = Pump(a.line);
+  // A box or dialog queued for this action that has not come yet may still come from a thread of
+  // the system that runs (a command held back until a filling ends is posted again when it ends):
+  // the loop delivers on until it has come or those threads have ended.
+  if (pumped && ui::Pending() > 0)
+    pumped = DeliverUntilThreadsEnd(baselineThreads_, [this, &a] { return Pump(a.line); },
+                                    [] { return ui::Pending() == 0; }) != ThreadWait::Stopped;
   SetDriving(false);
   if (!pumped) return false;
   const std::string left = TakeEditorLeftOpen();
@@ -1054,17 +1074,13 @@ bool ScriptRunner::Expect(const Action& a) {
 // The start-up thread of the system (and any worker it left) may still send to this thread;
 // the loop runs until they have ended, so that no library is freed under a running thread.
 void ScriptRunner::WaitForSystemThreads() {
-  const Clock::time_point start = Clock::now();
-  for (;;) {
+  const auto deliver = [] {
     PumpMessages();
-    if (ProcessThreadCount() <= baselineThreads_) return;
-    if (Ms(start, Clock::now()) > kThreadWaitLimitMs) {
-      Say("note: " + std::to_string(ProcessThreadCount() - baselineThreads_) +
-          " thread(s) of the system still run at shut-down");
-      return;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+    return true;
+  };
+  if (DeliverUntilThreadsEnd(baselineThreads_, deliver, NothingMore) == ThreadWait::Limit)
+    Say("note: " + std::to_string(standin::RunningThreads() - baselineThreads_) +
+        " thread(s) of the system still run at shut-down");
 }
 
 void ScriptRunner::ShutDown() {

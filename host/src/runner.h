@@ -107,7 +107,4 @@ class ScriptRunner {
   std::vector<std::string> outputs_;
 };
 
-// Number of threads the process runs now.
-int ProcessThreadCount();
-
 }  // namespace host

@@ -443,9 +443,25 @@ ScriptRunner::~ScriptRunner() {
 
 void ScriptRunner::Say(const std::string& text) { out_ << text << std::endl; }
 
-void ScriptRunner::SayDebugOutput() {
-  for (const std::string& text : standin::TakeDebugOutput()) Say("  note: " + Utf8(text));
+std::vector<std::string> ScriptRunner::SayDebugOutput() {
+  std::vector<std::string> texts = standin::TakeDebugOutput();
+  for (const std::string& text : texts) Say("  note: " + Utf8(text));
+  return texts;
 }
+
+namespace {
+
+// The file and its problem from the system's line on a file it refused, "File refused: <file>
+// (<problem>); <what is used instead>"; empty when the text is no such line.
+std::string RefusedFile(const std::string& text) {
+  static const std::string kHead = "File refused: ";
+  const size_t at = text.find(kHead);
+  if (at == std::string::npos) return std::string();
+  const size_t end = text.find("); ", at);
+  return text.substr(at + kHead.size(), end == std::string::npos ? std::string::npos : end + 1 - at - kHead.size());
+}
+
+}  // namespace
 
 bool ScriptRunner::Fail(int line, const std::string& text) {
   failed_ = true;
@@ -902,8 +918,16 @@ bool ScriptRunner::Start(const Action& a) {
 
   if (!hubrix_.Load(kHubrixPath, context_.note, error)) {
     startFailed_ = true;
-    // What the library said before it refused to load (the file it could not take, its box).
+    // What the library said before it refused to load (the file it could not take, its box). A
+    // file it could not take is what the user has to mend: the failure names it, not the library.
+    std::string refused;
+    for (const std::string& text : SayDebugOutput())
+      if (refused.empty()) refused = RefusedFile(Utf8(text));
     Settle(a.line, "the load of the system");
+    if (!refused.empty())
+      error = "the system cannot start: " + refused +
+              "; put the file back from an intact installation of the same version, or install the system again (" +
+              error + ")";
     return Fail(a.line, error);
   }
   const Clock::time_point t1 = Clock::now();

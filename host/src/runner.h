@@ -75,7 +75,8 @@ class ScriptRunner {
 
   void Say(const std::string& text);
   // Prints what the libraries sent to the debug output since the last call (files they refused ...).
-  void SayDebugOutput();
+  // Says what the libraries sent to the debug output since the last call; gives those texts.
+  std::vector<std::string> SayDebugOutput();
   bool Fail(int line, const std::string& text);
   void ReadHostSettings();
   double Ms(Clock::time_point from, Clock::time_point to) const;

@@ -145,6 +145,16 @@ int& StartThreads() {
   return count;
 }
 
+// A dialog's "hold threads": the threads the system starts wait at their start gate until the
+// script's "release", so that a step can look at a dialog while the worker it started has not run
+// (a list still filling). One hold at most; the shut-down lets it go before it waits for the threads.
+bool g_threadsHeld = false;
+void HoldSystemThreads(bool hold) {
+  if (hold == g_threadsHeld) return;
+  g_threadsHeld = hold;
+  standin::HoldThreadStarts(hold);
+}
+
 enum class ThreadWait { Ended, Done, Stopped, Limit };
 
 // Delivers the messages of the user-interface thread (deliver(): false stops the wait) until no more
@@ -382,10 +392,12 @@ ui::ControlAction ToControlAction(const DialogStep& s) {
     case DialogStep::Settle: return ui::RunCode(SettleInDialog);
     case DialogStep::HoldShift: return ui::RunCode([](HWND) { standin::user::SetKeyDown(VK_SHIFT, true); });
     case DialogStep::HoldCtrl: return ui::RunCode([](HWND) { standin::user::SetKeyDown(VK_CONTROL, true); });
+    case DialogStep::HoldThreads: return ui::RunCode([](HWND) { HoldSystemThreads(true); });
     case DialogStep::Release:
       return ui::RunCode([](HWND) {
         standin::user::SetKeyDown(VK_SHIFT, false);
         standin::user::SetKeyDown(VK_CONTROL, false);
+        HoldSystemThreads(false);
       });
     case DialogStep::Place: {
       const int x = s.value, y = s.extra;
@@ -1108,6 +1120,7 @@ void ScriptRunner::WaitForSystemThreads() {
 }
 
 void ScriptRunner::ShutDown() {
+  HoldSystemThreads(false);
   if (entered_) {
     Say("shut-down: SubSystemSave, SubSystemClose");
     WaitForSystemThreads();

@@ -23,8 +23,8 @@
 #include "standin/codepage.h"
 #include "standin/debug_output.h"
 #include "standin/display_list.h"
-#include "standin/threads.h"
 #include "standin/path_map.h"
+#include "standin/threads.h"
 #include "standin/ui_script.h"
 #include "standin/user_internal.h"
 

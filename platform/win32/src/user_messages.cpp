@@ -66,9 +66,10 @@ struct Queues {
   UINT nextRegistered = 0xC000;
 };
 
+// Never destroyed: a thread that ends while the process exits still wakes the queues.
 Queues& AllQueues() {
-  static Queues q;
-  return q;
+  static Queues* q = new Queues;
+  return *q;
 }
 
 std::shared_ptr<ThreadQueue> QueueOf(DWORD thread) {

@@ -34,6 +34,7 @@ report_times() {
   local d
   for d in "$BUILD_DIR" "$SAN_BUILD_DIR"; do
     [ -f "$d/test-results/summary.txt" ] && echo "Tests of $(cat "$d/test-results/summary.txt")"
+    [ -f "$d/test-results-load/summary.txt" ] && echo "Host tests under load of $(cat "$d/test-results-load/summary.txt")"
   done
   local now
   now=$(ccache_counts || true)
@@ -134,6 +135,17 @@ run_tests() {
 timed "set-up" scripts/setup.sh --no-build
 timed "build" cmake --build "$BUILD_DIR" -j "$jobs"
 timed "tests" run_tests "$BUILD_DIR" 300 || status=1
+
+# The host's end-to-end tests of every module once more, with three times as many processes at once
+# as the command may use cores: a wait of the stand-in host that decides by the time that went by
+# rather than by the events it waits for (a thread's end, a posted message) fails here, and not only
+# on a machine that happens to be loaded.
+load_check() {
+  rm -f "$BUILD_DIR/test-results-load/summary.txt"
+  python3 scripts/run_tests.py --build "$BUILD_DIR" --jobs $((3 * jobs)) --timeout 300 --no-ctest \
+    --results "$BUILD_DIR/test-results-load" --filter '^(host_tests|[a-z]+_host_tests)$'
+}
+timed "load check" load_check || status=1
 
 # The sanitizer build, unoptimised: with the sanitizers, -O2 takes about six times as long to
 # compile as -O0, and the tests are quick either way. A folder configured earlier with another

@@ -125,6 +125,17 @@ void Toggle(HWND dialog, int id, int32_t* word) {
   Check(PageRun().owner, id, on);
 }
 
+// The worker posts the end of its run as its last step, and its routine still has to return: the
+// dialog ends only once its thread has ended, so that the library that holds the routine may be
+// unloaded after it. What another thread sends to this one meanwhile is delivered.
+void JoinPageWorker(PageRunState& r) {
+  if (!r.workerThread) return;
+  MSG m;
+  while (WaitForSingleObject(r.workerThread, 10) == WAIT_TIMEOUT) PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE);
+  CloseHandle(r.workerThread);
+  r.workerThread = nullptr;
+}
+
 INT_PTR ProgressDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM, bool search) {
   PageRunState& r = PageRun();
   Ond* ond = App();
@@ -145,6 +156,7 @@ INT_PTR ProgressDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM, bool se
           if (ond) Store(&ond->OperationRunFlag, 0);
           // The worker finishes the page in hand and ends the run; its 21002 comes back here.
           if (PageRunBusy()) return TRUE;
+          JoinPageWorker(r);
           MessageLine(kEndMessage, Host() ? Host()->resource_instance : nullptr);
           if (r.hideOwner && r.owner) ShowWindow(r.owner, SW_SHOW);
           EndDialog(dialog, r.completed);
@@ -335,8 +347,9 @@ int StartPageWorkerThread(void) {
     return 0;
   }
   SetThreadPriority(thread, THREAD_PRIORITY_BELOW_NORMAL);
+  if (r.workerThread) CloseHandle(r.workerThread);
+  r.workerThread = thread;
   ResumeThread(thread);
-  CloseHandle(thread);
   return 1;
 }
 

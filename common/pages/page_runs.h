@@ -92,6 +92,7 @@ struct PageRunState {
   HWND bar = nullptr;       // its progress bar
   HWND owner = nullptr;     // the window that opened the run
   LPTHREAD_START_ROUTINE worker = nullptr;
+  HANDLE workerThread = nullptr;  // the worker's thread, until the dialog has waited for its end
   int busy = 0;             // 1 from the dialog's start until the worker ends
   int hideOwner = 0;
   POINT position = {-16384, -16384};  // last position, host-client coordinates

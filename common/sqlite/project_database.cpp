@@ -69,8 +69,11 @@ void ReportWrongKind(HWND owner) {
   f.logData = std::string(kProjectKind) + " <> " + SqlSlot(0).kind;
   f.code = SQLITE_NO_SET_ERROR;
   f.ownerMessage = "Error: Database version check error: [001]";
-  f.boxText = "SQL: Database version check error: [001]";
-  f.reportHead = f.boxText;
+  const char* head = "SQL: Database version check error: [001]";
+  const std::string box = sqlite::CheckFailureText(head, SqlSlot(0).path, "\n");
+  const std::string reportHead = sqlite::CheckFailureText(head, SqlSlot(0).path, " ");
+  f.boxText = box.c_str();
+  f.reportHead = reportHead.c_str();
   f.reportMessage = "Error: SQL: Database version check error: [001]";
   f.detailData = f.logData;
   sqlite::ReportSqlFailure(owner, 0, f);

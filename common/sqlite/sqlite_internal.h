@@ -24,6 +24,10 @@ struct SqlFailure {
 };
 void ReportSqlFailure(HWND owner, int slot, const SqlFailure& failure);
 
+// The text a failed version check shows: its first line, then (after `between`: a line break in a
+// box, a blank on a report's line) the database file named and what the user can do about it.
+std::string CheckFailureText(const char* firstLine, const std::string& path, const char* between);
+
 enum class OpenOutcome { Opened, Missing, Failed };
 // OpenSqliteDatabase with its outcome told apart: a missing file that may not be created is no
 // failure.

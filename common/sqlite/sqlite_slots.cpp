@@ -53,8 +53,11 @@ void ReportCheckFailure(HWND owner, int slot, const char* expectedKind, int code
   f.logData = expectedKind ? expectedKind : "";
   f.code = code;
   f.ownerMessage = first ? "Error: Database version check error: [001]" : "Error: Database version check error: [002]";
-  f.boxText = first ? "SQL: Database version check error: [001]" : "SQL: Database version check error: [002]";
-  f.reportHead = f.boxText;
+  const char* head = first ? "SQL: Database version check error: [001]" : "SQL: Database version check error: [002]";
+  const std::string box = sqlite::CheckFailureText(head, SqlSlot(slot).path, "\n");
+  const std::string reportHead = sqlite::CheckFailureText(head, SqlSlot(slot).path, " ");
+  f.boxText = box.c_str();
+  f.reportHead = reportHead.c_str();
   f.reportMessage =
       first ? "Error: SQL: Database version check error: [001]" : "Error: SQL: Database version check error: [002]";
   f.detailData = f.logData;
@@ -86,6 +89,12 @@ int SqliteStatement::Step() { return statement_ ? sqlite3_step(statement_) : SQL
 int SqliteStatement::Reset() { return statement_ ? sqlite3_reset(statement_) : SQLITE_MISUSE; }
 
 namespace sqlite {
+
+std::string CheckFailureText(const char* firstLine, const std::string& path, const char* between) {
+  return std::string(firstLine) + between + "The database " + path +
+         " is damaged or is no database of this system. Put the file back from a backup of the project; without "
+         "it, the project's next opening for writing makes a new, empty one.";
+}
 
 void ReportSqlFailure(HWND owner, int slot, const SqlFailure& f) {
   ++Layer().failuresReported;

@@ -1,10 +1,12 @@
 // Resource libraries: the input is laid out as a resource library and loaded with LoadLibrary; then
 // every resource the reader found is used as the system uses it: strings loaded, menus built,
 // accelerator tables and images loaded, and every dialog created from its template and from its
-// compiled form (FindResource), then destroyed.
+// compiled form (FindResource), then destroyed. What follows a zero byte of the input is the image
+// file "Image.bmp" beside the library, so that a script naming it has its header read.
 #include <windows.h>
 
 #include <ctype.h>
+#include <string.h>
 
 #include <filesystem>
 #include <fstream>
@@ -40,7 +42,14 @@ void UseDialogs(HMODULE rc, const standin::res::ResourceSet& set) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (!fuzz::WriteFile("ZarvoWin32/Strovan/FuzzHunRc.dll", data, size)) return 0;
+  const uint8_t* end = static_cast<const uint8_t*>(memchr(data, 0, size));
+  const size_t scriptSize = end ? static_cast<size_t>(end - data) : size;
+  if (!fuzz::WriteFile("ZarvoWin32/Strovan/FuzzHunRc.dll", data, scriptSize)) return 0;
+  if (end) {
+    if (!fuzz::WriteFile("ZarvoWin32/Strovan/Image.bmp", end + 1, size - scriptSize - 1)) return 0;
+  } else {
+    fuzz::RemoveFile("ZarvoWin32/Strovan/Image.bmp");
+  }
   HMODULE rc = LoadLibraryA(kLibrary);
   if (!rc) return 0;
   if (const standin::res::ResourceSet* set = standin::res::ResourcesOf(rc)) {

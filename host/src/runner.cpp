@@ -2,7 +2,6 @@
 
 #include "runner.h"
 
-#include <dirent.h>
 #include <stdio.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -26,6 +25,7 @@
 #include "standin/debug_output.h"
 #include "standin/display_list.h"
 #include "standin/path_map.h"
+#include "standin/threads.h"
 #include "standin/ui_script.h"
 #include "standin/user_internal.h"
 
@@ -144,12 +144,51 @@ const char* KindName(ui::StepKind k) {
   return "?";
 }
 
-// The threads of the process when the system had started: a dialog's "settle" waits until no
-// more run.
+// The threads of CreateThread that ran when the system had started: a dialog's "settle" waits
+// until no more run.
 int& StartThreads() {
   static int count = 0;
   return count;
 }
+
+// A dialog's "hold threads": the threads the system starts wait at their start gate until the
+// script's "release", so that a step can look at a dialog while the worker it started has not run
+// (a list still filling). One hold at most; the shut-down lets it go before it waits for the threads.
+bool g_threadsHeld = false;
+void HoldSystemThreads(bool hold) {
+  if (hold == g_threadsHeld) return;
+  g_threadsHeld = hold;
+  standin::HoldThreadStarts(hold);
+}
+
+enum class ThreadWait { Ended, Done, Stopped, Limit };
+
+// Delivers the messages of the user-interface thread (deliver(): false stops the wait) until no more
+// of the system's threads run than `baseline` and what they posted before they ended has been
+// delivered, or done() says what was waited for has come. It waits on the events themselves: a
+// message for this thread, or a thread started or ended (the stand-in's exact count, so that a
+// thread not yet started or one on its way out is never mistaken for none); the time limit only
+// ends a wait for a thread that never ends.
+template <class Deliver, class Done>
+ThreadWait DeliverUntilThreadsEnd(int baseline, Deliver deliver, Done done) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(kThreadWaitLimitMs);
+  for (;;) {
+    const int running = standin::RunningThreads();
+    if (!deliver()) return ThreadWait::Stopped;
+    if (done()) return ThreadWait::Done;
+    // Counted before the delivery: what the ended threads posted has been delivered by it, unless
+    // a thread started and ended meanwhile, whose messages still wait.
+    if (running <= baseline && standin::RunningThreads() <= baseline && !standin::MessagesWaiting())
+      return ThreadWait::Ended;
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= limit) return ThreadWait::Limit;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(limit - now).count() + 1;
+    // Against the count the decision above was made on: a thread that ended since ends the wait.
+    standin::WaitForInputOrThreads(running, static_cast<DWORD>(left));
+  }
+}
+
+bool NothingMore() { return false; }
 
 // The messages waiting for the user-interface thread, delivered (a dialog's own through it).
 void DeliverDialogMessages(HWND dialog) {
@@ -166,17 +205,12 @@ void DeliverDialogMessages(HWND dialog) {
 // wait limit; an unexpected event when they still run. What waits is delivered first, as a thread
 // may start from it (a list's first drawing starts the list's fill).
 void SettleInDialog(HWND dialog) {
-  const auto start = std::chrono::steady_clock::now();
-  for (;;) {
-    const bool ended = ProcessThreadCount() <= StartThreads();
+  const auto deliver = [dialog] {
     DeliverDialogMessages(dialog);
-    if (ended && ProcessThreadCount() <= StartThreads()) return;
-    if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(kThreadWaitLimitMs)) {
-      ui::Unexpected("dialog settle: threads of the system still run");
-      return;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+    return true;
+  };
+  if (DeliverUntilThreadsEnd(StartThreads(), deliver, NothingMore) == ThreadWait::Limit)
+    ui::Unexpected("dialog settle: threads of the system still run");
 }
 
 // The mouse comes to rest on the middle of a dialog's control: the dialog is asked for the cursor
@@ -364,10 +398,12 @@ ui::ControlAction ToControlAction(const DialogStep& s) {
     case DialogStep::Settle: return ui::RunCode(SettleInDialog);
     case DialogStep::HoldShift: return ui::RunCode([](HWND) { standin::user::SetKeyDown(VK_SHIFT, true); });
     case DialogStep::HoldCtrl: return ui::RunCode([](HWND) { standin::user::SetKeyDown(VK_CONTROL, true); });
+    case DialogStep::HoldThreads: return ui::RunCode([](HWND) { HoldSystemThreads(true); });
     case DialogStep::Release:
       return ui::RunCode([](HWND) {
         standin::user::SetKeyDown(VK_SHIFT, false);
         standin::user::SetKeyDown(VK_CONTROL, false);
+        HoldSystemThreads(false);
       });
     case DialogStep::Place: {
       const int x = s.value, y = s.extra;
@@ -405,16 +441,6 @@ ui::ControlAction ToControlAction(const DialogStep& s) {
 
 }  // namespace
 
-int ProcessThreadCount() {
-  DIR* d = opendir("/proc/self/task");
-  if (!d) return 1;
-  int n = 0;
-  while (struct dirent* e = readdir(d))
-    if (e->d_name[0] != '.') ++n;
-  closedir(d);
-  return n;
-}
-
 ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& err)
     : out_(out),
       err_(err),
@@ -435,9 +461,25 @@ ScriptRunner::~ScriptRunner() {
 
 void ScriptRunner::Say(const std::string& text) { out_ << text << std::endl; }
 
-void ScriptRunner::SayDebugOutput() {
-  for (const std::string& text : standin::TakeDebugOutput()) Say("  note: " + Utf8(text));
+std::vector<std::string> ScriptRunner::SayDebugOutput() {
+  std::vector<std::string> texts = standin::TakeDebugOutput();
+  for (const std::string& text : texts) Say("  note: " + Utf8(text));
+  return texts;
 }
+
+namespace {
+
+// The file and its problem from the system's line on a file it refused, "File refused: <file>
+// (<problem>); <what is used instead>"; empty when the text is no such line.
+std::string RefusedFile(const std::string& text) {
+  static const std::string kHead = "File refused: ";
+  const size_t at = text.find(kHead);
+  if (at == std::string::npos) return std::string();
+  const size_t end = text.find("); ", at);
+  return text.substr(at + kHead.size(), end == std::string::npos ? std::string::npos : end + 1 - at - kHead.size());
+}
+
+}  // namespace
 
 bool ScriptRunner::Fail(int line, const std::string& text) {
   failed_ = true;
@@ -654,7 +696,9 @@ bool WatchWindowLeftOpen() {
   HWND open = ModuleCommandWindow();
   if (!g_driving || !open) return false;
   const auto now = std::chrono::steady_clock::now();
-  if (!g_dryWait) {
+  // The grace counts from the moment no thread of the system runs any more: one that runs may
+  // still close the window.
+  if (!g_dryWait || standin::RunningThreads() > StartThreads()) {
     g_dryWait = true;
     g_drySince = now;
     return true;
@@ -846,15 +890,13 @@ bool ScriptRunner::PlayWindow(const Action& a) {
 // thread while they work: the loop runs until they have ended, as at the shut-down; passing the
 // time limit fails the run.
 bool ScriptRunner::SettleThreads(int line) {
-  const Clock::time_point start = Clock::now();
-  for (;;) {
-    if (!Pump(line)) return false;
-    if (ProcessThreadCount() <= baselineThreads_) break;
-    if (Ms(start, Clock::now()) > kThreadWaitLimitMs)
-      return Fail(line, std::to_string(ProcessThreadCount() - baselineThreads_) +
+  switch (DeliverUntilThreadsEnd(baselineThreads_, [this, line] { return Pump(line); }, NothingMore)) {
+    case ThreadWait::Stopped: return false;
+    case ThreadWait::Limit:
+      return Fail(line, std::to_string(standin::RunningThreads() - baselineThreads_) +
                             " thread(s) of the system still run after " + std::to_string(kThreadWaitLimitMs / 1000) +
                             " s");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    default: break;
   }
   return Settle(line, "settle");
 }
@@ -937,12 +979,20 @@ bool ScriptRunner::Start(const Action& a) {
 
   if (!hubrix_.Load(kHubrixPath, context_.note, error)) {
     startFailed_ = true;
-    // What the library said before it refused to load (the file it could not take, its box).
+    // What the library said before it refused to load (the file it could not take, its box). A
+    // file it could not take is what the user has to mend: the failure names it, not the library.
+    std::string refused;
+    for (const std::string& text : SayDebugOutput())
+      if (refused.empty()) refused = RefusedFile(Utf8(text));
     Settle(a.line, "the load of the system");
+    if (!refused.empty())
+      error = "the system cannot start: " + refused +
+              "; put the file back from an intact installation of the same version, or install the system again (" +
+              error + ")";
     return Fail(a.line, error);
   }
   const Clock::time_point t1 = Clock::now();
-  baselineThreads_ = ProcessThreadCount();
+  baselineThreads_ = standin::RunningThreads();
   StartThreads() = baselineThreads_;
   // The user leaves the splash alone: a step without actions goes in front of the script's, so
   // that the splash stays until it closes itself. The system shows it before SubSystemMain
@@ -999,7 +1049,13 @@ bool ScriptRunner::Drive(const Action& a) {
   }
   if (a.kind != ActionKind::Command) DrawcoreRunScript();
   SetDriving(true);
-  const bool pumped = Pump(a.line);
+  bool pumped = Pump(a.line);
+  // A box or dialog queued for this action that has not come yet may still come from a thread of
+  // the system that runs (a command held back until a filling ends is posted again when it ends):
+  // the loop delivers on until it has come or those threads have ended.
+  if (pumped && ui::Pending() > 0)
+    pumped = DeliverUntilThreadsEnd(baselineThreads_, [this, &a] { return Pump(a.line); },
+                                    [] { return ui::Pending() == 0; }) != ThreadWait::Stopped;
   SetDriving(false);
   if (!pumped) return false;
   const std::string left = TakeEditorLeftOpen();
@@ -1104,20 +1160,17 @@ bool ScriptRunner::Expect(const Action& a) {
 // The start-up thread of the system (and any worker it left) may still send to this thread;
 // the loop runs until they have ended, so that no library is freed under a running thread.
 void ScriptRunner::WaitForSystemThreads() {
-  const Clock::time_point start = Clock::now();
-  for (;;) {
+  const auto deliver = [] {
     PumpMessages();
-    if (ProcessThreadCount() <= baselineThreads_) return;
-    if (Ms(start, Clock::now()) > kThreadWaitLimitMs) {
-      Say("note: " + std::to_string(ProcessThreadCount() - baselineThreads_) +
-          " thread(s) of the system still run at shut-down");
-      return;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+    return true;
+  };
+  if (DeliverUntilThreadsEnd(baselineThreads_, deliver, NothingMore) == ThreadWait::Limit)
+    Say("note: " + std::to_string(standin::RunningThreads() - baselineThreads_) +
+        " thread(s) of the system still run at shut-down");
 }
 
 void ScriptRunner::ShutDown() {
+  HoldSystemThreads(false);
   if (entered_) {
     Say("shut-down: SubSystemSave, SubSystemClose");
     WaitForSystemThreads();

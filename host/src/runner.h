@@ -86,7 +86,8 @@ class ScriptRunner {
 
   void Say(const std::string& text);
   // Prints what the libraries sent to the debug output since the last call (files they refused ...).
-  void SayDebugOutput();
+  // Says what the libraries sent to the debug output since the last call; gives those texts.
+  std::vector<std::string> SayDebugOutput();
   bool Fail(int line, const std::string& text);
   void ReadHostSettings();
   double Ms(Clock::time_point from, Clock::time_point to) const;
@@ -119,8 +120,5 @@ class ScriptRunner {
   std::function<void(const Action&)> observer_;
   std::vector<StartupTimes> startups_;
 };
-
-// Number of threads the process runs now.
-int ProcessThreadCount();
 
 }  // namespace host

@@ -184,18 +184,19 @@ bool ParseDialogSteps(const std::vector<Word>& w, size_t i, Action& out, std::st
       continue;
     }
     if (word == "hold" || word == "release") {
-      // A key held down while the next steps click and select: "hold shift", "hold ctrl";
-      // "release" lets every held key go.
+      // A key held down while the next steps click and select: "hold shift", "hold ctrl"; or the
+      // threads the system starts from then on kept at their start gate: "hold threads";
+      // "release" lets every held key and the threads go.
       if (word == "release") {
         step.kind = DialogStep::Release;
         i += 1;
       } else {
         const std::string key = i + 1 < w.size() ? Lower(w[i + 1].text) : std::string();
-        if (key != "shift" && key != "ctrl") {
-          error = "dialog: \"hold\" needs shift or ctrl";
+        if (key != "shift" && key != "ctrl" && key != "threads") {
+          error = "dialog: \"hold\" needs shift, ctrl or threads";
           return false;
         }
-        step.kind = key == "shift" ? DialogStep::HoldShift : DialogStep::HoldCtrl;
+        step.kind = key == "shift" ? DialogStep::HoldShift : key == "ctrl" ? DialogStep::HoldCtrl : DialogStep::HoldThreads;
         i += 2;
       }
       out.steps.push_back(step);

@@ -88,8 +88,8 @@ struct DialogStep {
   // one a line; control 0 for the popups the dialog owns. File: "expect-file <path>", the file
   // (Windows path) exists while the dialog is open; a missing one is recorded as unexpected.
   enum Kind {
-    Text, Check, SelectIndex, SelectText, Click, Focus, Settle, HoldShift, HoldCtrl, Release, Place, Width, Hover, Shows,
-    Greyed, Paint, File
+    Text, Check, SelectIndex, SelectText, Click, Focus, Settle, HoldShift, HoldCtrl, HoldThreads, Release, Place, Width,
+    Hover, Shows, Greyed, Paint, File
   };
   Kind kind = Click;
   int control = 0;

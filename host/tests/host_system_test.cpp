@@ -73,8 +73,9 @@ TEST(HostSystem, SignsInWithoutDialogAndLoadsAndUnloadsAModule) {
 #endif
 }
 
-// The front door: the central library's own resource library missing, or a text of something
-// else. The start fails, and the host's output names the file and what came of it.
+// The front door: the central library's own resource library missing, cut short, or a text of
+// something else. The start fails, and the host's output and its failure name that file (not the
+// library that refused it) and what the user can do.
 TEST(HostSystem, AResourceLibraryTheSystemCannotTakeIsNamedOnTheHostsOutput) {
   const std::string hubrix = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/Hubrix.Dll";
   if (ReadHostFile(hubrix).empty()) GTEST_SKIP() << "Hubrix.Dll is not built";
@@ -83,9 +84,14 @@ TEST(HostSystem, AResourceLibraryTheSystemCannotTakeIsNamedOnTheHostsOutput) {
     const char* bytes;
     const char* problem;
   };
+  const std::string script = ReadHostFile(testsupport::InstallationDir() + "/ZarvoWin32/Strovan/HubrixHunRc.dll");
+  const size_t menu = script.find("\nZarvoWin MENU");
+  ASSERT_NE(menu, std::string::npos);
+  const std::string cut = script.substr(0, menu + 8);  // cut short in the middle of the system menu's line
   const Case kCases[] = {
       {false, "", "missing"},
       {true, "garbage garbage\r\n", "no sign-in dialog, message box or menu of this system"},
+      {true, cut.c_str(), "no sign-in dialog, message box or menu of this system"},
   };
   for (const Case& c : kCases) {
     testsupport::ScratchRoot root;
@@ -102,7 +108,10 @@ TEST(HostSystem, AResourceLibraryTheSystemCannotTakeIsNamedOnTheHostsOutput) {
     const std::string line = std::string("note: File refused: C:\\ZarvoWin32\\Strovan\\HubrixHunRc.dll (") + c.problem +
                              "); the system cannot start";
     EXPECT_NE(out.str().find(line), std::string::npos) << out.str();
-    EXPECT_NE(err.str().find("cannot load C:\\ZarvoWin32\\Strovan\\Hubrix.Dll"), std::string::npos) << err.str();
+    const std::string failure = std::string("error: line 1: the system cannot start: C:\\ZarvoWin32\\Strovan\\HubrixHunRc.dll (") +
+                                c.problem + "); put the file back from an intact installation of the same version, or "
+                                "install the system again (cannot load C:\\ZarvoWin32\\Strovan\\Hubrix.Dll (error 1114))";
+    EXPECT_NE(err.str().find(failure), std::string::npos) << err.str();
   }
 }
 

@@ -144,6 +144,10 @@ TEST(ScriptParser, ReadsDialogSteps) {
   EXPECT_EQ(a.steps[3].kind, DialogStep::HoldShift);
   EXPECT_EQ(a.steps[5].kind, DialogStep::Release);
   EXPECT_EQ(a.steps[6].control, 2102);
+  // The system's threads held at their start around a click that starts a worker.
+  ASSERT_TRUE(host::ParseLine("dialog KabelekBox hold threads click 32232", 3, a, error)) << error;
+  ASSERT_EQ(a.steps.size(), 2u);
+  EXPECT_EQ(a.steps[0].kind, DialogStep::HoldThreads);
 
   // What the user looks at: the pointer resting on a cell, a control's text or row, a greyed button.
   ASSERT_TRUE(host::ParseLine("dialog DeviceStructureBox hover 31000 shows 31101 \"K 1:2\" greyed 1 click 2", 5, a, error))
@@ -266,7 +270,7 @@ TEST(ScriptParser, RefusesBadLines) {
       {"dialog X shows 31101", "needs a control id and a value"},
       {"dialog X hover", "needs a control id"},
       {"dialog X press 1", "unknown step \"press\""},
-      {"dialog X hold alt click 1", "\"hold\" needs shift or ctrl"},
+      {"dialog X hold alt click 1", "\"hold\" needs shift, ctrl or threads"},
       {"dialog X paint 1663", "needs a control id and a value"},
       {"dialog X expect-file", "\"expect-file\" needs a file path"},
       {"dialog X place 10", "\"place\" needs a screen x and y"},

@@ -10,6 +10,7 @@
 #include <hubrix/host_entry.h>
 #include <hubrix/messages.h>
 
+#include "common/base/atomic_file.h"
 #include "common/base/module_state.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
@@ -35,6 +36,48 @@ int Ask(HWND owner, int message, const char* path, int ask) {
   if (!ask || !owner) return 0;
   const int answer = StrovanBoxQuestion(owner, common::Module().resources, message, path, 16, 1);
   return answer == 1 ? 0 : 1;
+}
+
+// A file opened for reading, closed when it goes.
+struct ReadHandle {
+  explicit ReadHandle(const char* path)
+      : handle(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+  ~ReadHandle() {
+    if (open()) CloseHandle(handle);
+  }
+  ReadHandle(const ReadHandle&) = delete;
+  ReadHandle& operator=(const ReadHandle&) = delete;
+  bool open() const { return handle != INVALID_HANDLE_VALUE; }
+  unsigned long long Size() const {
+    DWORD high = 0;
+    const DWORD low = GetFileSize(handle, &high);
+    return (static_cast<unsigned long long>(high) << 32) | low;
+  }
+  // The first bytes of the file, fewer where it is shorter.
+  std::string Head(DWORD size) const {
+    std::string bytes(size, '\0');
+    DWORD read = 0;
+    if (!ReadFile(handle, bytes.data(), size, &read, nullptr)) read = 0;
+    bytes.resize(read);
+    return bytes;
+  }
+  HANDLE handle;
+};
+
+// The mark a record store's file begins with, its terminating zero included.
+constexpr char kRecordStoreMark[] = "SQLite format 3";
+
+// Whether a symbol table is a whole copy of the common table it was copied from: at least as long
+// (a table grows as symbols are added), and a record store where the common table is one. Without
+// a common table what is there is kept.
+bool IsWholeCopy(const char* path, const char* common) {
+  const ReadHandle copy(path);
+  if (!copy.open()) return false;
+  const ReadHandle original(common);
+  if (!original.open()) return true;
+  if (copy.Size() < original.Size()) return false;
+  const std::string mark(kRecordStoreMark, sizeof kRecordStoreMark);
+  return original.Head(sizeof kRecordStoreMark) != mark || copy.Head(sizeof kRecordStoreMark) == mark;
 }
 
 }  // namespace
@@ -127,7 +170,11 @@ int LoadScopeGrafikSymbolTable(int flag) {
   return 0;
 }
 
-int CopyFileWithBuffer(HWND owner, const char* source, const char* target, int ask) {
+// The copy goes to a temporary beside the target (common::AtomicFile) and is renamed over the
+// target only when it holds as many bytes as the source had when it was opened; every failure
+// removes the temporary, so that a failed, killed or cut-short copy leaves the target as it was.
+int CopyFileWithBuffer(HWND owner, const char* source, const char* target, int ask, bool* copied) {
+  if (copied) *copied = false;
   std::vector<char> buffer;
   try {
     buffer.resize(datascope::kCopyBuffer);
@@ -135,37 +182,30 @@ int CopyFileWithBuffer(HWND owner, const char* source, const char* target, int a
     if (!owner) return 1;
     return StrovanBoxQuestion(owner, common::Module().resources, 75, source, 16, 1) == 1 ? 0 : 1;
   }
-  HANDLE in = CreateFileA(source, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (in == INVALID_HANDLE_VALUE) return datascope::Ask(owner, 76, source, ask);
-  HANDLE out = CreateFileA(target, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (out == INVALID_HANDLE_VALUE) {
-    CloseHandle(in);
-    return datascope::Ask(owner, 77, target, ask);
-  }
-  int result = 0;
+  datascope::ReadHandle in(source);
+  if (!in.open()) return datascope::Ask(owner, 76, source, ask);
+  const unsigned long long wanted = in.Size();
+  common::AtomicFile out(target);
+  if (!out.Create()) return datascope::Ask(owner, 77, target, ask);
+  unsigned long long done = 0;
   for (;;) {
     DWORD read = 0;
-    if (!ReadFile(in, buffer.data(), datascope::kCopyBuffer, &read, nullptr) || read == 0) break;
-    DWORD written = 0;
-    if (!WriteFile(out, buffer.data(), read, &written, nullptr) || written < read) {
-      result = datascope::Ask(owner, 78, target, ask);
-      break;
-    }
+    if (!ReadFile(in.handle, buffer.data(), datascope::kCopyBuffer, &read, nullptr)) break;
+    if (read == 0) break;
+    if (!out.Write(buffer.data(), read)) return datascope::Ask(owner, 78, target, ask);
+    done += read;
     if (read < datascope::kCopyBuffer) break;
   }
-  CloseHandle(out);
-  CloseHandle(in);
-  return result;
+  if (done != wanted) return datascope::Ask(owner, 76, source, ask);
+  if (!out.Commit()) return datascope::Ask(owner, 78, target, ask);
+  if (copied) *copied = true;
+  return 0;
 }
 
 void EnsureSymbolFile(const char* path) {
   if (!path || !path[0]) return;
-  HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file != INVALID_HANDLE_VALUE) {
-    CloseHandle(file);
-    return;
-  }
   char common[MAX_PATH] = {0};
   InsertDriveName("\\ZarvoWin32\\QmSymbl.dat", common, sizeof common);
+  if (datascope::IsWholeCopy(path, common)) return;
   CopyFileWithBuffer(nullptr, common, path, 0);
 }

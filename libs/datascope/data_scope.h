@@ -43,8 +43,12 @@ void ApplyScopeEditPermission(int force);
 // Loads the graphic symbol table of the current scope when the scope changed (flag 1), or gives
 // the project's table back (flag 0). The result is not used.
 int LoadScopeGrafikSymbolTable(int flag);
-// Copies source to target through a 32000-byte buffer: 0 go on (copied, or an error passed over),
-// 1 stop (the user stopped at an error).
-int CopyFileWithBuffer(HWND owner, const char* source, const char* target, int ask);
-// Makes sure the symbol table file exists: the installation's common table is copied there.
+// Copies source to target through a 32000-byte buffer, whole or not at all: the target is the old
+// file or the whole new one whatever happens. 0 go on (copied, or an error passed over with the
+// target left as it was), 1 stop (the user stopped at an error); with ask and an owner each error
+// is asked about. copied (when given) tells whether the target is the new file.
+int CopyFileWithBuffer(HWND owner, const char* source, const char* target, int ask, bool* copied = nullptr);
+// Makes sure the symbol table file is there and whole: the installation's common table is copied
+// there where it is missing, shorter than the common table, or no record store where the common
+// table is one.
 void EnsureSymbolFile(const char* path);

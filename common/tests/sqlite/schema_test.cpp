@@ -153,7 +153,11 @@ TEST_F(SchemaTest, ADatabaseOfAnotherKindFailsTheOpenAndIsReported) {
   EXPECT_TRUE(Ran().empty()) << "no script runs";
   std::vector<standin::ui::Event> boxes = Boxes();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].name, "SQL: Database version check error: [001]");
+  EXPECT_EQ(boxes[0].name.rfind(std::string("SQL: Database version check error: [001]\nThe database ") + kDatabase +
+                                    " is damaged or is no database of this system.",
+                                0),
+            0u)
+      << boxes[0].name;
   EXPECT_EQ(boxes[0].caption, "SQL Error:");
 }
 

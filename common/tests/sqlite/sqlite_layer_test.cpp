@@ -16,6 +16,10 @@ namespace {
 
 const char kRoot[] = "C:\\";
 const char kSqliteLayerDatabase[] = "C:\\Db\\project.sqlite";
+// What follows the name of a database that failed its version check.
+const char kDamagedAdvice[] =
+    " is damaged or is no database of this system. Put the file back from a backup of the project; without it, the "
+    "project's next opening for writing makes a new, empty one.";
 
 class SqliteLayerTest : public testsupport::ModuleFixture {
  protected:
@@ -135,7 +139,11 @@ TEST_F(SqliteLayerTest, WithoutAnOwnerFailuresGoToTheReport) {
   EXPECT_TRUE(Boxes().empty());
   const std::string report = root->ReadFile("Reports/sql.txt");
   EXPECT_NE(report.find(":[ 301]: Error: SQL Script file not found: [001]No set error"), std::string::npos);
-  EXPECT_NE(report.find(":[ 301]: SQL: Database version check error: [001]"), std::string::npos);
+  // The report's line is cut at its width: the file is named at its start.
+  EXPECT_NE(report.find(std::string(":[ 301]: SQL: Database version check error: [001] The database ") + kSqliteLayerDatabase +
+                        " is damaged or is no database of this system."),
+            std::string::npos)
+      << report;
   EXPECT_NE(report.find(":[ 301]: Error: SQL: Database version check error: [001]SQL error or missing database"),
             std::string::npos);
 }
@@ -199,7 +207,9 @@ TEST_F(SqliteLayerTest, TheVersionCheck) {
 TEST_F(SqliteLayerTest, AVersionTableThatCannotBeReadIsReported) {
   CreateWith("CREATE TABLE T (X);");
   EXPECT_EQ(CheckSqliteDatabaseVersion(mainWindow, "PROJECT", nullptr, 0, "PROJECT\" WHERE 1=1 --"), 1);
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"SQL: Database version check error: [001]"});
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{std::string("SQL: Database version check error: [001]\nThe database ") +
+                                                  kSqliteLayerDatabase + kDamagedAdvice})
+      << "the file named, and what the user can do";
   ASSERT_FALSE(LogMessages().empty());
   EXPECT_EQ(LogMessages()[0], "SQL Database version check error: [001]");
   EXPECT_EQ(hubrix_double::CallsOf("SystemLogMap")[0].texts[1], "PROJECT");

@@ -2,9 +2,10 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstring>
 
 #include "kernel_internal.h"
@@ -101,47 +102,82 @@ bool MakeHostFolders(const std::string& hostPath) {
 
 std::string DriveRoot() { return ZarvoGetDriveRoot(); }
 
+namespace {
+
+// Opens the target's one temporary and takes its lock: a writer of the same target, in this process
+// or another, waits for the one before it. A writer that got the lock after the one before it had
+// renamed the temporary over the target holds a file of no name any more, and opens the name afresh.
+// A leftover of a killed write is taken over; where the target is new it is made afresh instead, so
+// that the new file gets its own mode. -1 with errno set when the temporary cannot be had.
+int LockTemporary(const std::string& temporary, bool targetExists, mode_t newFileMode) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    bool created = true;
+    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, targetExists ? 0600 : newFileMode);
+    if (fd < 0 && errno == EEXIST) {
+      created = false;
+      fd = open(temporary.c_str(), O_WRONLY | O_CLOEXEC);
+      if (fd < 0 && errno == ENOENT) continue;  // renamed by the writer before this one meanwhile
+    }
+    if (fd < 0) return -1;
+    int rc;
+    while ((rc = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    struct stat held, named;
+    if (rc == 0 && fstat(fd, &held) == 0 && stat(temporary.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino) {
+      if (created || targetExists) return fd;
+      unlink(temporary.c_str());  // a leftover beside a new file: made afresh with the new file's mode
+    } else if (rc != 0) {
+      const int err = errno;
+      close(fd);
+      errno = err;
+      return -1;
+    }
+    close(fd);
+  }
+  errno = EBUSY;
+  return -1;
+}
+
+}  // namespace
+
 bool WriteFileAtomically(const std::string& hostPath, std::string_view bytes, mode_t newFileMode) {
   struct stat old;
   bool existed = stat(hostPath.c_str(), &old) == 0;
   if (existed && (S_ISDIR(old.st_mode) || IsReadOnlyMode(old.st_mode))) return Fail(ERROR_ACCESS_DENIED, false);
   std::string folder = HostFolderOf(hostPath);
   if (!IsHostFolder(folder)) return Fail(ERROR_PATH_NOT_FOUND, false);
-  // The temporary name is unique per process and call; O_EXCL refuses a leftover of the same name.
-  static std::atomic<unsigned> counter{0};
-  std::string tmpl;
-  int fd = -1;
-  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    tmpl = hostPath + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1));
-    fd = open(tmpl.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, existed ? 0600 : newFileMode);
-    if (fd < 0 && errno != EEXIST) break;
-  }
+  // One temporary per target, "<file>.~tmp": a write killed before its rename leaves that one file
+  // beside the target, and the next write of the target takes it over, so that killed writes never
+  // pile up. It stays locked while it is filled and renamed.
+  const std::string temporary = hostPath + ".~tmp";
+  int fd = LockTemporary(temporary, existed, newFileMode);
   if (fd < 0) return Fail(ErrorOfErrno(errno), false);
-  bool ok = true;
+  bool ok = ftruncate(fd, 0) == 0;
+  int err = ok ? 0 : errno;
   size_t done = 0;
   while (ok && done < bytes.size()) {
     ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else done += static_cast<size_t>(n);
+    if (n <= 0) {
+      ok = false;
+      err = n < 0 ? errno : ENOSPC;
+    } else {
+      done += static_cast<size_t>(n);
+    }
   }
-  int err = ok ? 0 : errno;
   if (ok && ((existed && fchmod(fd, old.st_mode & 07777) != 0) || fdatasync(fd) != 0)) {
     ok = false;
     err = errno;
   }
-  if (close(fd) != 0 && ok) {
+  // Renamed while the lock is held, so that the writer after this one finds the name gone.
+  if (ok && rename(temporary.c_str(), hostPath.c_str()) != 0) {
     ok = false;
     err = errno;
   }
-  if (ok && rename(tmpl.c_str(), hostPath.c_str()) != 0) {
-    ok = false;
-    err = errno;
-  }
-  if (!ok) {
-    unlink(tmpl.c_str());
-    return Fail(ErrorOfErrno(err), false);
-  }
+  if (!ok) unlink(temporary.c_str());
+  close(fd);
+  if (!ok) return Fail(ErrorOfErrno(err), false);
   ForgetFolderListing(folder);
   return true;
 }

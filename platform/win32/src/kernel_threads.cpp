@@ -7,6 +7,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <new>
 
@@ -14,6 +15,7 @@
 #include "standin/clock.h"
 #include "standin/kernel_objects.h"
 #include "standin/threads.h"
+#include "user_messages.h"
 
 namespace standin {
 namespace {
@@ -46,6 +48,14 @@ thread_local CurrentThread t_current;
 thread_local int t_foreignPriority = THREAD_PRIORITY_NORMAL;
 // Holds kept by tests (HoldThreadStarts): while any is kept, no thread passes its start gate.
 int g_startHolds = 0;
+// The threads of CreateThread whose routine has not returned (RunningThreads).
+std::atomic<int> g_running{0};
+
+// A thread started or ended: who waits for that in a message loop looks again.
+void CountRunning(int change) {
+  g_running.fetch_add(change);
+  user::WakeAllThreads();
+}
 
 struct Boot {
   std::shared_ptr<ThreadObject> thread;
@@ -81,12 +91,15 @@ void* ThreadMain(void* arg) {
     self->finished = true;
   }
   NotifyWaiters();
+  CountRunning(-1);
   return nullptr;
 }
 
 std::shared_ptr<ThreadObject> ThreadOf(HANDLE h) { return LookupHandleAs<ThreadObject>(h); }
 
 }  // namespace
+
+int RunningThreads() { return g_running.load(); }
 
 void HoldThreadStarts(bool hold) {
   {
@@ -129,12 +142,16 @@ HANDLE WINAPI CreateThread(LPSECURITY_ATTRIBUTES, SIZE_T dwStackSize, LPTHREAD_S
   }
   auto* boot = new (std::nothrow) standin::Boot{thread};
   pthread_t tid;
+  // Counted before it can run, so that it never ends uncounted.
+  standin::g_running.fetch_add(1);
   int rc = boot ? pthread_create(&tid, &attr, standin::ThreadMain, boot) : ENOMEM;
   pthread_attr_destroy(&attr);
   if (rc != 0) {
+    standin::CountRunning(-1);
     delete boot;
     return Fail(ERROR_NOT_ENOUGH_MEMORY, static_cast<HANDLE>(nullptr));
   }
+  standin::user::WakeAllThreads();
   // The id is the new thread's own; wait the moment until it has taken it.
   standin::WaitForObjects(0, nullptr, false, INFINITE, [&] { return thread->id != 0; });
   DWORD id;
@@ -247,6 +264,7 @@ void WINAPI Sleep(DWORD dwMilliseconds) {
   if (ZarvoClockIsFixed()) {
     // A test's clock stands still until moved: sleeping moves it and lets other threads run.
     ZarvoClockAdvance(dwMilliseconds);
+    standin::user::WakeAllThreads();  // a thread waiting in its message loop looks at its timers again
     sched_yield();
     return;
   }

@@ -5,6 +5,7 @@
 // that cannot be read is reported with its line number and skipped to the end of its line (a
 // resource whose header is broken, with its whole block); the rest of the script is read on.
 
+#include <stdint.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -983,8 +984,10 @@ void ReadImageSize(ImageResource& image) {
     return static_cast<int32_t>(h[o] | (h[o + 1] << 8) | (h[o + 2] << 16) | (static_cast<uint32_t>(h[o + 3]) << 24));
   };
   if (h[0] == 'B' && h[1] == 'M') {
-    int w = i32(18), hh = i32(22);
-    if (w > 0 && hh != 0) {
+    // A bitmap stored top down gives its height negative; the lowest value has no positive one and
+    // is no height (the default size stays).
+    const int32_t w = i32(18), hh = i32(22);
+    if (w > 0 && hh != 0 && hh != INT32_MIN) {
       image.width = w;
       image.height = hh < 0 ? -hh : hh;
     }

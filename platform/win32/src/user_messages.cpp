@@ -66,9 +66,10 @@ struct Queues {
   UINT nextRegistered = 0xC000;
 };
 
+// Never destroyed: a thread that ends while the process exits still wakes the queues.
 Queues& AllQueues() {
-  static Queues q;
-  return q;
+  static Queues* q = new Queues;
+  return *q;
 }
 
 std::shared_ptr<ThreadQueue> QueueOf(DWORD thread) {
@@ -237,6 +238,21 @@ void WakeThread(DWORD thread) {
   q->cv.notify_all();
 }
 
+// Each queue's lock is taken once before its waiters are woken: a waiter looks at what it waits for
+// with that lock held, so it has either seen the change already or is waiting when it is woken.
+void WakeAllThreads() {
+  Queues& all = AllQueues();
+  std::vector<std::shared_ptr<ThreadQueue>> queues;
+  {
+    std::lock_guard<std::mutex> lock(all.mutex);
+    for (auto& [id, q] : all.byThread) queues.push_back(q);
+  }
+  for (auto& q : queues) {
+    { std::lock_guard<std::mutex> lock(q->mutex); }
+    q->cv.notify_all();
+  }
+}
+
 }  // namespace standin::user
 
 using namespace standin::user;
@@ -347,6 +363,35 @@ BOOL PeekMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT rem
   if (!msg) return FALSE;
   return Fetch(msg, hwnd, filterMin, filterMax, (remove & PM_REMOVE) != 0, false);
 }
+
+namespace standin {
+
+bool MessagesWaiting() {
+  std::shared_ptr<ThreadQueue> q = OwnQueue();
+  std::lock_guard<std::mutex> lock(q->mutex);
+  return !q->posted.empty() || !q->incoming.empty() || q->quit;
+}
+
+bool WaitForInputOrThreads(int running, DWORD milliseconds) {
+  std::shared_ptr<ThreadQueue> qp = OwnQueue();
+  ThreadQueue& q = *qp;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  std::unique_lock<std::mutex> lock(q.mutex);
+  if (!q.posted.empty() || !q.incoming.empty() || q.quit || RunningThreads() != running) return true;
+  // A timer of this thread that is due, or comes due on the running clock, ends the wait too.
+  const bool fixed = ZarvoClockIsFixed();
+  const uint64_t now = standin::TickMs();
+  auto until = end;
+  for (const Timer& t : q.timers) {
+    if (t.due <= now) return true;
+    if (!fixed) until = std::min(until, std::chrono::steady_clock::now() + std::chrono::milliseconds(t.due - now));
+  }
+  // Whatever wakes the queue (a message, a window to paint, a thread started or ended, the fixed
+  // clock moved on) ends the wait: the caller delivers and looks again.
+  return q.cv.wait_until(lock, until) == std::cv_status::no_timeout || until < end;
+}
+
+}  // namespace standin
 
 BOOL WaitMessage(void) {
   MSG m;

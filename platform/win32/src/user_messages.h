@@ -8,4 +8,6 @@ namespace standin::user {
 void ForgetWindowMessages(HWND hwnd);
 // Wakes a thread that waits for messages (a window of it needs painting).
 void WakeThread(DWORD thread);
+// Wakes every thread that waits for its messages, so that it looks again at what it waits for.
+void WakeAllThreads();
 }  // namespace standin::user

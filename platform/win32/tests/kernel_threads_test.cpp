@@ -76,6 +76,48 @@ TEST(Threads, ASuspendedThreadRunsOnlyAfterResume) {
   CloseHandle(h);
 }
 
+HANDLE g_go = nullptr;
+DWORD g_mainThread = 0;
+
+// Waits for the go, posts to the main thread and returns.
+DWORD WINAPI PostAndReturn(LPVOID) {
+  WaitForSingleObject(g_go, INFINITE);
+  PostThreadMessageA(g_mainThread, WM_APP, 7, 0);
+  return 0;
+}
+
+// What a message loop waits for while the threads it started work: each thread counted from its
+// creation (a suspended one too) until its routine has returned, the wait ended by a thread's end,
+// and what a thread posted before it ended waiting once it is no longer counted.
+TEST(Threads, TheRunningCountFollowsEachThreadAndEndsAMessageLoopsWait) {
+  MSG m;
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+  }
+  const int base = standin::RunningThreads();
+  EXPECT_FALSE(standin::WaitForInputOrThreads(base, 20)) << "nothing came";
+  g_go = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  g_mainThread = GetCurrentThreadId();
+  HANDLE quick = CreateThread(nullptr, 0, CountAndReturn, nullptr, CREATE_SUSPENDED, nullptr);
+  HANDLE poster = CreateThread(nullptr, 0, PostAndReturn, nullptr, 0, nullptr);
+  ASSERT_NE(quick, nullptr);
+  ASSERT_NE(poster, nullptr);
+  EXPECT_EQ(standin::RunningThreads(), base + 2) << "a suspended thread counts";
+  ResumeThread(quick);
+  while (standin::RunningThreads() == base + 2) ASSERT_TRUE(standin::WaitForInputOrThreads(base + 2, 10000));
+  EXPECT_EQ(standin::RunningThreads(), base + 1);
+  EXPECT_FALSE(standin::MessagesWaiting());
+  SetEvent(g_go);
+  while (standin::RunningThreads() == base + 1) ASSERT_TRUE(standin::WaitForInputOrThreads(base + 1, 10000));
+  EXPECT_EQ(standin::RunningThreads(), base);
+  EXPECT_TRUE(standin::MessagesWaiting()) << "posted before its thread ended";
+  ASSERT_TRUE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(m.message, static_cast<UINT>(WM_APP));
+  EXPECT_FALSE(standin::MessagesWaiting());
+  CloseHandle(quick);
+  CloseHandle(poster);
+  CloseHandle(g_go);
+}
+
 TEST(Threads, EventsAndWaitsOnSeveralObjects) {
   HANDLE autoReset = CreateEventA(nullptr, FALSE, TRUE, nullptr);
   HANDLE manual = CreateEventA(nullptr, TRUE, FALSE, nullptr);

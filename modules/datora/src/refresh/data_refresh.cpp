@@ -13,7 +13,6 @@
 #include "libs/datascope/data_scope.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "records/system_state_block.h"
-#include "refresh/refresh_copy.h"
 #include "shell/datora_state.h"
 
 namespace datora {
@@ -264,7 +263,7 @@ int CopyRefreshGroups(HWND progress) {
       if (group == kSymbolTableGroup) EnsureSymbolFile(from.c_str());
       ShowTarget(progress, to);
       bool copied = false;
-      if (CopyRefreshFile(progress, from.c_str(), to.c_str(), file.ask, &copied) != 0) return 0;
+      if (CopyFileWithBuffer(progress, from.c_str(), to.c_str(), file.ask, &copied) != 0) return 0;
       if (group == kSymbolTableGroup && copied) MarkSymbolTableStale();
     }
   }

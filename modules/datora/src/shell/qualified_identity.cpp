@@ -2,6 +2,7 @@
 // (see qualified_identity.h).
 #include "shell/qualified_identity.h"
 
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -620,6 +621,12 @@ int LoadIdentityLogo(HWND owner, int unit, const char* file, bool store) {
   const DWORD size = GetFileSize(f.handle, nullptr);
   if (size == INVALID_FILE_SIZE || size > static_cast<DWORD>(kMaxLogoBytes)) {
     BoxWithName(owner, kLogoReadMessage, file);
+    return 1;
+  }
+  // A bitmap stored top down gives its height negative; the lowest value has no positive one and is
+  // no height of a picture.
+  if (info.biHeight == INT32_MIN) {
+    BoxWithName(owner, kLogoFormatMessage, file);
     return 1;
   }
   const int width = info.biWidth;

@@ -10,7 +10,7 @@
 #include <testsupport/benchmark.h>
 #include <testsupport/scratch.h>
 
-#include "refresh/refresh_copy.h"
+#include "libs/datascope/data_scope.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ struct BenchFolders {
 
 void BM_RefreshCopy(benchmark::State& state) {
   BenchFolders folders;
-  for (auto _ : state) benchmark::DoNotOptimize(datora::CopyRefreshFile(nullptr, kSource, kTarget, 0));
+  for (auto _ : state) benchmark::DoNotOptimize(CopyFileWithBuffer(nullptr, kSource, kTarget, 0));
   state.SetBytesProcessed(state.iterations() * kBytes);
 }
 BENCHMARK(BM_RefreshCopy)->Unit(benchmark::kMillisecond)->Apply(testsupport::SmokeRun);

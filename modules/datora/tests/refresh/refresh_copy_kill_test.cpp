@@ -8,7 +8,7 @@
 #include <string>
 
 #include "datora_fixture.h"
-#include "refresh/refresh_copy.h"
+#include "libs/datascope/data_scope.h"
 #include "testsupport/kill_rounds.h"
 
 namespace datoratest {
@@ -25,7 +25,7 @@ class RefreshCopyKillTest : public DatoraFixture {
  protected:
   bool CopyRound(int round) {
     root->WriteFile("ZarvoWin32/Center/Kabelek.Msf", RoundBytes(round));
-    return datora::CopyRefreshFile(nullptr, "C:\\ZarvoWin32\\Center\\Kabelek.Msf", "C:\\ZarvoWin32\\Data\\Kabelek.Msf", 0) == 0;
+    return CopyFileWithBuffer(nullptr, "C:\\ZarvoWin32\\Center\\Kabelek.Msf", "C:\\ZarvoWin32\\Data\\Kabelek.Msf", 0) == 0;
   }
   void CheckTarget() {
     const std::string target = root->ReadFile("ZarvoWin32/Data/Kabelek.Msf");

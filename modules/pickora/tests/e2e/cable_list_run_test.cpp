@@ -88,11 +88,12 @@ TEST_F(CableListsInTheHost, ACancelInTheListFaceLeavesTheCableWithoutATypeAndNoP
   ExpectNoChoice();
 }
 
-// A Cancel while the list reads 2000 constructions: the scope combo is still off (the fill runs)
-// when Cancel comes; the worker is stopped and waited for, the store closed once, nothing chosen.
+// A Cancel while the list reads 2000 constructions: the scope combo is still off (the fill's worker
+// is held at its start until the combo has been looked at) when Cancel comes; the worker is stopped
+// and waited for, the store closed once, nothing chosen.
 TEST_F(CableListsInTheHost, ACancelDuringTheFillOfALargeStoreEndsThePickerWithoutAChoice) {
-  ASSERT_EQ(Run(Script("dialog KabelekBox click 32232\n"
-                       "dialog ListasKabelKivalasztas_Box greyed 1111 answer cancel\n",
+  ASSERT_EQ(Run(Script("dialog KabelekBox hold threads click 32232\n"
+                       "dialog ListasKabelKivalasztas_Box greyed 1111 release answer cancel\n",
                        "call SchemoraFacility.Dll SchemoraMakeLargeCableStore = 0\n")),
             host::kExitOk)
       << err.str() << out.str();

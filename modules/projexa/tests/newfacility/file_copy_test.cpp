@@ -66,7 +66,8 @@ TEST_F(FileCopyTest, FailuresAreAskedAboutOnlyWithTheFlagAndAnOwner) {
       EXPECT_FALSE(Exists(c.target)) << "no target without a source";
     }
     if (c.failSecondWrite) {
-      EXPECT_EQ(ReadBytes(c.target), std::string(32000, 'x')) << "a partial target stays";
+      EXPECT_FALSE(Exists(c.target)) << "no part of the copy under the target's name";
+      EXPECT_FALSE(Exists(std::string(c.target) + ".~tmp")) << "nor its temporary";
     }
   }
 }

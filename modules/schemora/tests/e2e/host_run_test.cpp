@@ -121,4 +121,24 @@ TEST_F(SchemoraInTheHost, MarkerZeroMarksAndDeletesAPage) {
       << "the mark's fills are drawn";
 }
 
+// A project database that is no database (garbage in its place): the module's opening shows the
+// failed version check with the file named and what the user can do.
+TEST_F(SchemoraInTheHost, ADamagedProjectDatabaseIsNamedWithWhatTheUserCanDo) {
+  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
+                "start\n"
+                "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                "call SchemoraFacility.Dll SchemoraMakePotentialWirePage = 0\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  root.WriteFile("ZarvoWin32/Projects/Demo.All/Demo.sqlite", std::string(3000, 'g'));
+  const int result = Run("clock 2024-02-12 10:00:00\n"
+                         "start\n"
+                         "box ok \"Database version check error\"\n"
+                         "command 32106\n"
+                         "expect-box C:\\ZarvoWin32\\Projects\\Demo.All\\Demo.sqlite is damaged or is no database of "
+                         "this system. Put the file back from a backup of the project\n"
+                         "command 31999\n");
+  EXPECT_EQ(result, host::kExitOk) << err.str() << out.str();
+}
+
 }  // namespace

@@ -203,6 +203,13 @@ TEST_F(QualifiedIdentityTest, LogosAreCheckedBeforeTheyAreStoredWhole) {
   root->WriteFile("Logo/other.bmp", Bitmap(10, 10, "XX"));
   root->WriteFile("Logo/short.bmp", Bitmap(10, 10).substr(0, 30));
   root->WriteFile("Logo/huge.bmp", Bitmap(104, 18) + std::string(4 * 1024 * 1024, 'x'));
+  // Stored top down: the height negative; the lowest value is no height.
+  for (const auto& [file, height] : {std::pair<const char*, uint32_t>{"Logo/topdown.bmp", static_cast<uint32_t>(-18)},
+                                     {"Logo/lowest.bmp", 0x80000000u}}) {
+    std::string bytes = Bitmap(104, 18);
+    memcpy(&bytes[22], &height, 4);
+    root->WriteFile(file, bytes);
+  }
   struct Case {
     const char* file;
     INT_PTR answer;  // of the size question, 0 when none is asked
@@ -212,7 +219,8 @@ TEST_F(QualifiedIdentityTest, LogosAreCheckedBeforeTheyAreStoredWhole) {
   const Case cases[] = {
       {"C:\\Logo\\wide.bmp", IDCANCEL, 1, 0}, {"C:\\Logo\\wide.bmp", IDOK, 0, 0},   {"C:\\Logo\\small.bmp", 0, 0, 0},
       {"C:\\Logo\\other.bmp", 0, 1, 320},     {"C:\\Logo\\short.bmp", 0, 1, 321},   {"C:\\Logo\\huge.bmp", 0, 1, 321},
-      {"C:\\Logo\\none.bmp", 0, 1, 1615},
+      {"C:\\Logo\\none.bmp", 0, 1, 1615},     {"C:\\Logo\\topdown.bmp", 0, 0, 0},
+      {"C:\\Logo\\lowest.bmp", 0, 1, 320},
   };
   for (const Case& c : cases) {
     hubrix_double::Reset();

@@ -1,0 +1,815 @@
+#include "device_states.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <algorithm>
+
+#include <commctrl.h>
+#include <drawcore.h>
+#include <hubrix/messages.h>
+#include <hubrix/qualified.h>
+#include <hubrix/tooltips.h>
+#include <tabulon.h>
+
+#include "cables/escape_key.h"
+#include "common/devices/device_checks.h"
+#include "common/devices/device_model.h"
+#include "common/lists/list_control.h"
+#include "common/lists/place_list.h"
+#include "common/masterdata/element_records.h"
+#include "common/masterdata/masterdata_files.h"
+#include "common/project/designation_tools.h"
+#include "common/project/plan_data_segments.h"
+#include "common/project/project_store.h"
+#include "frame/circuit_state.h"
+#include "places/place_dialogs.h"
+#include "records/plan_state_record.h"
+#include "terminals/strip_list_views.h"
+
+namespace schemora {
+namespace {
+
+constexpr int kMasterUnit = 2;
+constexpr int kMakerDeviceKind = 5;
+constexpr const char* kUserList = "ZarvoWin32\\UserSettings\\UserList.ini";
+
+const int kMainWidths[17] = {66, 78, 48, 50, 50, 94, 97, 128, 142, 56, 88, 60, 88, 60, 88, 41, 41};
+const int kGroupWidths[1] = {126};
+const int kPlaceWidths[5] = {80, 118, 326, 90, 80};
+
+// The three lists' descriptors live as long as the module: their widths are read once.
+ListControlDesc& MainDesc() {
+  static ListControlDesc d = MakePlaceDialogListDesc("SetApKodList", 1651, 17, 20081, kMainWidths);
+  return d;
+}
+ListControlDesc& GroupDesc() {
+  static ListControlDesc d = MakePlaceDialogListDesc("SetSignKodList", 10402, 1, 23121, kGroupWidths);
+  return d;
+}
+ListControlDesc& PlaceDesc() {
+  static ListControlDesc d = MakePlaceDialogListDesc("SetPlaceKodList", 10201, 5, 20101, kPlaceWidths);
+  return d;
+}
+
+// What the first opening after the module's load remembers for the default size.
+struct Defaults {
+  bool taken = false;
+  RECT window{};
+  int32_t widths[3][kListMaxColumns] = {};
+};
+Defaults& Template() {
+  static Defaults d;
+  return d;
+}
+
+ToolTipSet& Tips() {
+  static ToolTipSet set;
+  return set;
+}
+
+std::string Central(int id, const char* fallback) {
+  char text[256] = {0};
+  VrSysString(id, text, sizeof text);
+  return text[0] ? text : fallback;
+}
+
+// The row texts fetched once, at the first row drawn after the module was loaded.
+struct RowTexts {
+  bool loaded = false;
+  std::string cableable, terminal, empty, notLoaded, erroneous;
+};
+RowTexts& Texts() {
+  static RowTexts t;
+  if (!t.loaded) {
+    t.cableable = CostText(20096, "K\xe1" "belezhet\xf5....");
+    t.terminal = CostText(20097, "Sorkapocs t\xedpus\xfa....");
+    t.empty = Central(142, "Nincs adat!");
+    t.notLoaded = Central(251, "Az adatok nincsenek bet\xf6ltve!!! (ESC!!!)....");
+    t.erroneous = Central(252, "Hib\xe1s k\xe9sz\xfcl\xe9k!...");
+    t.loaded = true;
+  }
+  return t;
+}
+
+void Copy(char* out, size_t size, const char* text, size_t width) {
+  const size_t n = std::min(strnlen(text, width), size - 1);
+  memcpy(out, text, n);
+  out[n] = 0;
+}
+
+bool Shown(const char* text) { return text[0] && text[0] != '?'; }
+
+void Erroneous(DeviceCostItem& r) {
+  const int16_t device = r.device, group = r.group;
+  r = DeviceCostItem();
+  r.device = device;
+  r.group = group;
+  r.status = kCostErroneous;
+  strcpy(r.fieldText, "=?");
+  strcpy(r.placeText, "+?");
+  strcpy(r.designation, "-?");
+  strcpy(r.masterType, "?");
+  strcpy(r.typeText, "?");
+  strcpy(r.deviceText, "?");
+}
+
+// The row's texts from the current work record.
+void TakeWorkRecord(DeviceCostItem& r) {
+  const DeviceWorkRecord& w = common::CurrentDevice();
+  r.place = static_cast<uint8_t>(w.placeNumber);
+  r.placeByte = static_cast<uint8_t>(w.panelNumber);
+  r.current = r.pending = w.flags[3];
+  r.typeElement = w.typeReference;
+  r.secondElement = w.nominalReference;
+  Copy(r.typeText, sizeof r.typeText, w.typeName, sizeof w.typeName);
+  Copy(r.deviceText, sizeof r.deviceText, w.deviceName, sizeof w.deviceName);
+  r.cableable = w.flags[0];
+  r.terminalType = w.flags[1];
+  memcpy(r.maker, w.typeSource, sizeof r.maker);
+  r.makerKind = static_cast<uint8_t>(w.typeSource[32]);
+  char text[64] = {0};
+  AppendDeviceSign(text);
+  strncat(text, w.designation, strnlen(w.designation, sizeof w.designation));
+  Copy(r.designation, sizeof r.designation, text, sizeof text);
+  SplitNominalValues(w.nominalText, r.nominalValues[0], r.nominalValues[1], r.nominalValues[2]);
+  const MountingPlaceRecord* place = common::PlaceAt(w.placeNumber);
+  r.field = place ? place->field_number : 0;
+  text[0] = 0;
+  AppendFieldSign(text);
+  if (r.field >= 1) strncat(text, common::Stores().fieldTable.field_ids[r.field - 1], 17);
+  Copy(r.fieldText, sizeof r.fieldText, text, sizeof text);
+  text[0] = 0;
+  AppendPlaceDesignation(text, w.placeNumber - 1, w.panelNumber, 1);
+  Copy(r.placeText, sizeof r.placeText, text, sizeof text);
+}
+
+// The type's name and attribute names from the master data of the maker that holds it (the
+// project's own device database when the reference names none). False when that database is not
+// available: the row then stays not loaded.
+bool TakeMasterType(HWND dialog, DeviceCostItem& r) {
+  char maker[33] = {0};
+  Copy(maker, sizeof maker, r.maker, 24);
+  const int unit = UnitNumber_From_ManufacturerName(dialog, maker, kMasterUnit, kMakerDeviceKind);
+  if (!((maker[0] == 0 || unit >= 17) && unit >= 0 && unit < 128)) return false;
+  int16_t parent = 0;
+  int length = 0;
+  if (DataBaseSegmensRead(unit, 3, r.typeElement, 2, &parent, sizeof parent, &length) >= 0 && length == 2 &&
+      parent > 0) {
+    char name[38] = {0};
+    if (DataBaseNameRead(unit, 2, parent, name, 37) >= 0) Copy(r.masterType, sizeof r.masterType, name, 37);
+    ClearAttributeTexts();
+    ReadAttributeTexts(unit, parent);
+    for (int i = 0; i < 3; ++i) {
+      const char* text = common::ElementRecords().attributes.texts[i];
+      if (Shown(text)) Copy(r.attributeNames[i], sizeof r.attributeNames[i], text, 20);
+    }
+  }
+  return true;
+}
+
+int Unit() { return common::Stores().fieldUnit; }
+
+bool Changed(const DeviceCostItem& r) { return r.status == kCostLoaded && r.pending != r.current; }
+
+CostRowStates States(DeviceCostItem& r) { return {r.status, r.current, &r.pending}; }
+
+}  // namespace
+
+DeviceCostDialogState& DeviceCostDialog() {
+  static DeviceCostDialogState state;
+  return state;
+}
+
+char* RememberedDeviceCostCode() {
+  static char code[4] = {0};
+  return code;
+}
+
+// The devices come from the items of every designation group, in the order of the group index;
+// the list stops at the store's bound and counts what it left out. Then each device's work record
+// is read for its row; ESC there leaves the remaining rows not loaded.
+int LoadDeviceCostItems(HWND dialog) {
+  DeviceCostDialogState& s = DeviceCostDialog();
+  s.rows.clear();
+  s.leftOut = 0;
+  HCURSOR cursor = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+  common::DeviceModelState& model = common::Devices();
+  std::vector<DeviceCostItem> rows;
+  if (ReadGroupIndexTable(Unit()) >= 0) {
+    const int groups = std::min(model.codeCount, DESIGNATION_CODES);
+    std::vector<DesignationCodeEntry> codes(model.codes, model.codes + groups);
+    for (const DesignationCodeEntry& code : codes) {
+      if (PollEscapeKey(dialog)) {
+        SetCursor(cursor);
+        return 1;
+      }
+      if (ReadDeviceGroupItems(Unit(), code.groupElement) < 0) continue;
+      const int items = std::min(model.groupCount, DESIGNATION_GROUP_ROOM);
+      for (int i = 0; i < items; ++i) {
+        if (model.group[i].device <= 0) continue;
+        if (static_cast<int>(rows.size()) >= kDeviceCostRows) {
+          ++s.leftOut;
+          continue;
+        }
+        DeviceCostItem r;
+        r.device = static_cast<int16_t>(model.group[i].device & 0xFFFF);
+        r.group = code.groupElement;
+        rows.push_back(r);
+      }
+    }
+  }
+  const bool master =
+      OpenMasterDataFile(kMasterUnit, "ZarvoWin32\\Data\\", MASTERDATA_DEVICES, "Keszulek", common::kDeviceSignature, 0) >= 0;
+  for (DeviceCostItem& r : rows) {
+    if (PollEscapeKey(dialog)) break;
+    if (ReadDeviceWorkRecord(Unit(), r.device, 0, 0) < 0) {
+      Erroneous(r);
+      continue;
+    }
+    char status[64];
+    snprintf(status, sizeof status, "-%.*s", static_cast<int>(sizeof common::CurrentDevice().designation),
+             common::CurrentDevice().designation);
+    SetCostStatus(dialog, status);
+    TakeWorkRecord(r);
+    if (r.typeElement > 0 && master) {
+      if (TakeMasterType(dialog, r)) r.status = kCostLoaded;
+    } else {
+      strcpy(r.masterType, "-");
+      r.status = kCostLoaded;
+    }
+  }
+  if (master) DataBaseUnitClose(kMasterUnit);
+  s.rows = std::move(rows);
+  s.loaded = true;
+  if (s.leftOut > 0) {
+    char text[160];
+    const std::string format = CostText(680, "A lista %i k\xe9sz\xfcl\xe9ket nem tartalmaz!");
+    snprintf(text, sizeof text, strstr(format.c_str(), "%i") ? format.c_str() : "%i", s.leftOut);
+    SetCostStatus(dialog, text);
+  } else {
+    SetCostStatus(dialog, "");
+  }
+  SetCursor(cursor);
+  return 0;
+}
+
+bool DeviceCostItemFilter(const DeviceCostItem& r) {
+  if (r.status != kCostLoaded) return true;
+  const CostCodeSettings& c = CostCodes().now;
+  if (IsConstructionState(r.current) && !c.show[r.current]) return false;
+  const DeviceCostScope& scope = DeviceCostDialog().scope;
+  if (c.deviceScope == 1) return scope.groupRow >= 0 && r.group == scope.groupElement;
+  if (c.deviceScope == 2) return r.place == scope.placeA;
+  return true;
+}
+
+CostChangeCounters CountDeviceCostStates() {
+  CostChangeCounters c;
+  for (const DeviceCostItem& r : DeviceCostDialog().rows) {
+    ++c.total;
+    if (r.status == kCostErroneous) ++c.erroneous;
+    if (r.status == kCostNotLoaded) ++c.notLoaded;
+    if (r.status != kCostLoaded || !DeviceCostItemFilter(r)) continue;
+    if (IsConstructionState(r.current)) ++c.current[r.current];
+    if (r.pending != r.current) {
+      ++c.changed;
+      if (IsConstructionState(r.pending)) ++c.changedTo[r.pending];
+    }
+  }
+  return c;
+}
+
+// Each changed listed row: its work record read, byte 40 set, the record written alone. A row
+// whose read or write fails keeps its pending state, and the status line names the first such
+// device beside the count written, so that a partial apply never reads as a complete one.
+int ApplyDeviceCostCodes(HWND dialog) {
+  DeviceCostDialogState& s = DeviceCostDialog();
+  HCURSOR cursor = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+  int written = 0, failed = 0;
+  std::string firstFailure;
+  bool stopped = false;
+  for (DeviceCostItem& r : s.rows) {
+    if (!DeviceCostItemFilter(r)) continue;
+    if (PollEscapeKey(dialog)) {
+      SetCostStatus(dialog, CostText(648, "Megszak\xedtva!").c_str());
+      stopped = true;
+      break;
+    }
+    if (!Changed(r)) continue;
+    bool ok = ReadDeviceWorkRecord(Unit(), r.device, 0, 0) >= 0;
+    if (ok) {
+      DeviceWorkRecord& w = common::CurrentDevice();
+      w.flags[3] = r.pending;
+      char status[64];
+      snprintf(status, sizeof status, "-%.*s", static_cast<int>(sizeof w.designation), w.designation);
+      SetCostStatus(dialog, status);
+      ok = WriteDeviceWorkRecord(Unit(), r.device, 1, 0, 0) >= 0;
+    }
+    if (ok) {
+      r.current = r.pending;
+      ++written;
+    } else if (failed++ == 0) {
+      firstFailure = r.designation;
+    }
+  }
+  if (!stopped) {
+    char text[256];
+    const std::string done = CostText(629, "M\xf3" "dos\xedtva:");
+    if (failed == 0) {
+      snprintf(text, sizeof text, "%s %i", done.c_str(), written);
+    } else {
+      const std::string format = CostText(650, "%i nem \xedrhat\xf3, az els\xf5: %s");
+      char failure[160];
+      snprintf(failure, sizeof failure, strstr(format.c_str(), "%i") && strstr(format.c_str(), "%s") ? format.c_str()
+                                                                                                       : "%i %s",
+               failed, firstFailure.c_str());
+      snprintf(text, sizeof text, "%s %i  %s", done.c_str(), written, failure);
+    }
+    SetCostStatus(dialog, text);
+  }
+  SetCursor(cursor);
+  return written;
+}
+
+// ---- The dialog ----
+
+namespace {
+
+int SelectedChoice(HWND dialog) {
+  return static_cast<int>(SendDlgItemMessageA(dialog, 10410, CB_GETCURSEL, 0, 0));
+}
+
+bool ListedLoaded(const DeviceCostItem& r) { return r.status == kCostLoaded && DeviceCostItemFilter(r); }
+
+// The rows of list 1651 by their item data (the row index).
+DeviceCostItem* RowOf(HWND list, int item) {
+  DeviceCostDialogState& s = DeviceCostDialog();
+  LVITEMA it{};
+  it.mask = LVIF_PARAM;
+  it.iItem = item;
+  if (!ListView_GetItem(list, &it)) return nullptr;
+  const int index = static_cast<int>(it.lParam);
+  return index >= 0 && index < static_cast<int>(s.rows.size()) ? &s.rows[index] : nullptr;
+}
+
+void UpdateButtons(HWND dialog) {
+  DeviceCostDialogState& s = DeviceCostDialog();
+  const int chosen = SelectedChoice(dialog);
+  bool setAll = false, changed = false, setSelected = false;
+  for (const DeviceCostItem& r : s.rows) {
+    if (!ListedLoaded(r)) continue;
+    setAll = setAll || r.pending != chosen;
+    changed = changed || r.pending != r.current;
+  }
+  if (s.list)
+    for (int i = ListView_GetNextItem(s.list, -1, LVNI_SELECTED); i >= 0; i = ListView_GetNextItem(s.list, i, LVNI_SELECTED))
+      if (const DeviceCostItem* r = RowOf(s.list, i)) setSelected = setSelected || (r->status == kCostLoaded && r->pending != chosen);
+  EnableWindow(GetDlgItem(dialog, 2061), setAll);
+  EnableWindow(GetDlgItem(dialog, 2063), changed);
+  EnableWindow(GetDlgItem(dialog, 1), changed);
+  EnableWindow(GetDlgItem(dialog, 1828), setSelected);
+}
+
+void FillRows(HWND dialog) {
+  DeviceCostDialogState& s = DeviceCostDialog();
+  if (!s.list) return;
+  ListView_DeleteAllItems(s.list);
+  ListControlDesc& d = MainDesc();
+  d.item_count = 0;
+  d.current_item = -1;
+  for (size_t i = 0; i < s.rows.size(); ++i)
+    if (DeviceCostItemFilter(s.rows[i])) ListControlAppendItem(s.list, &d, static_cast<LPARAM>(i));
+  if (d.item_count > 0) {
+    d.current_item = 0;
+    ListControlSetSingleSelection(s.list, &d, 0, 1);
+  }
+  ListControlShowSelected(s.list, &d);
+  UpdateButtons(dialog);
+}
+
+void ShowScopeControls(HWND dialog) {
+  const int scope = CostCodes().now.deviceScope;
+  CheckRadioButton(dialog, 32104, 32106, 32104 + scope);
+  const bool groups = common::Devices().codeCount > 0;
+  EnableWindow(GetDlgItem(dialog, 10405), scope == 1);
+  EnableWindow(GetDlgItem(dialog, 10402), scope == 1 && groups);
+  EnableWindow(GetDlgItem(dialog, 10207), scope == 2);
+  EnableWindow(GetDlgItem(dialog, 10201), scope == 2 && common::PlanData().placeCount > 0);
+}
+
+// The groups of the index, the last whose code is the remembered one selected (else the first).
+void FillGroups(HWND dialog) {
+  DeviceCostDialogState& s = DeviceCostDialog();
+  HWND list = InitListControlColumns(dialog, Resources(), &GroupDesc(), kUserList);
+  const common::DeviceModelState& m = common::Devices();
+  int select = m.codeCount > 0 ? 0 : -1;
+  for (int i = 0; i < m.codeCount; ++i)
+    if (strncmp(m.codes[i].code, s.scope.groupCode, 3) == 0) select = i;
+  if (list) ListControlResetItems(list, &GroupDesc(), m.codeCount, select);
+  s.scope.groupRow = select;
+  s.scope.groupElement = select >= 0 ? m.codes[select].groupElement : 0;
+  if (select >= 0) Copy(s.scope.groupCode, sizeof s.scope.groupCode, m.codes[select].code, 4);
+}
+
+std::vector<int> PlaceIds() {
+  std::vector<int> ids;
+  const common::PlanDataState& p = common::PlanData();
+  for (int i = 0; i < p.placeCount; ++i)
+    if (p.places[i].place_number > 0) ids.push_back(i);
+  return ids;
+}
+
+void FillPlaces(HWND dialog) {
+  HWND list = InitListControlColumns(dialog, Resources(), &PlaceDesc(), kUserList);
+  const std::vector<int> ids = PlaceIds();
+  int select = -1;
+  for (int id : ids)
+    if (common::PlanData().places[id].place_number == DeviceCostDialog().scope.placeA) select = id;
+  if (list) ListControlResetItemsSelectId(list, &PlaceDesc(), ids.data(), static_cast<int>(ids.size()), select);
+}
+
+void Redraw(HWND list, int item) {
+  RECT r{};
+  if (ListView_GetItemRect(list, item, &r, LVIR_BOUNDS)) InvalidateRect(list, &r, FALSE);
+}
+
+// Set or reset on every listed row or the selected ones; only changed rows are redrawn.
+void Operate(HWND dialog, bool set, bool selectedOnly) {
+  DeviceCostDialogState& s = DeviceCostDialog();
+  const int chosen = SelectedChoice(dialog);
+  if (set && !IsConstructionState(chosen)) {
+    MessageBeep(MB_OK);
+    return;
+  }
+  if (!s.list) return;
+  const int count = ListView_GetItemCount(s.list);
+  for (int i = 0; i < count; ++i) {
+    if (selectedOnly && !(ListView_GetItemState(s.list, i, LVIS_SELECTED) & LVIS_SELECTED)) continue;
+    DeviceCostItem* r = RowOf(s.list, i);
+    if (!r) continue;
+    if (set ? SetPendingState(States(*r), chosen) : ResetPendingState(States(*r))) Redraw(s.list, i);
+  }
+  UpdateButtons(dialog);
+}
+
+void Apply(HWND dialog) {
+  DeviceCostDialogState& s = DeviceCostDialog();
+  s.counters = CountDeviceCostStates();
+  const int answer = AskCostChange(dialog, s.counters, 638, 212);
+  if (answer == 7) return;
+  if (answer == 2) {
+    EndDialog(dialog, 1);
+    return;
+  }
+  if (answer != 1) return;
+  ApplyDeviceCostCodes(dialog);
+  if (s.list) InvalidateRect(s.list, nullptr, FALSE);
+  UpdateButtons(dialog);
+}
+
+void Close(HWND dialog) {
+  DeviceCostDialogState& s = DeviceCostDialog();
+  Copy(RememberedDeviceCostCode(), 4, s.scope.groupCode, 4);
+  if (PlanStateRecord* plan = PlanState()) plan->place_number = static_cast<int16_t>(s.scope.placeA);
+  SaveCostCodeSettings();
+  EndDialog(dialog, 1);
+}
+
+// The row painter: background and text colours by the row's kind, then the columns in their
+// current widths.
+void DrawRow(const DRAWITEMSTRUCT* item) {
+  DeviceCostDialogState& s = DeviceCostDialog();
+  ListControlDesc& d = MainDesc();
+  ReadListColumnWidths(item, &d);
+  HDC dc = item->hDC;
+  const bool selected = (item->itemState & ODS_SELECTED) != 0, focused = (item->itemState & ODS_FOCUS) != 0;
+  const RowTexts& t = Texts();
+  const DeviceCostItem* r = static_cast<int>(item->itemData) >= 0 && item->itemData < s.rows.size() && d.item_count > 0
+                                ? &s.rows[item->itemData]
+                                : nullptr;
+  COLORREF back = GetSysColor(COLOR_WINDOW), text = 0x000000;
+  if (!r || r->status != kCostLoaded) back = 0xC0C0C0, text = 0x0000FF;
+  else back = CostRowBackground(CostCodes().now, r->current);
+  if (selected) back = 0x7F0000, text = 0xFFFFFF;
+  else if (focused) back = 0x7F7F7F, text = 0x000000;
+  HBRUSH brush = CreateSolidBrush(back);
+  FillRect(dc, &item->rcItem, brush);
+  DeleteObject(brush);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, text);
+  RECT row = item->rcItem;
+  auto across = [&](const std::string& what) {
+    char buffer[256];
+    snprintf(buffer, sizeof buffer, "%s", what.c_str());
+    RECT cell = row;
+    cell.left += 2;
+    DrawTextEllipsis(dc, buffer, static_cast<int>(strlen(buffer)), sizeof buffer, &cell, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  };
+  if (!r) return across(t.empty);
+  if (r->status == kCostNotLoaded) return across(t.notLoaded);
+  RECT cells[17];
+  int x = row.left;
+  for (int i = 0; i < 17; ++i) {
+    cells[i] = {x, row.top, x + d.current_widths[i], row.bottom};
+    x += d.current_widths[i];
+  }
+  if (r->status == kCostLoaded)
+    DrawCostStateCells(dc, s.icons, s.iconHeight, cells[0], cells[1], r->current, r->pending, selected, true, text);
+  auto cell = [&](int column, const char* what) {
+    char buffer[128];
+    snprintf(buffer, sizeof buffer, "%s", what);
+    RECT c = cells[column];
+    c.left += 2;
+    if (c.right > c.left)
+      DrawTextEllipsis(dc, buffer, static_cast<int>(strlen(buffer)), sizeof buffer, &c, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  };
+  cell(2, r->fieldText);
+  cell(3, r->placeText);
+  cell(4, r->designation);
+  cell(5, r->masterType);
+  cell(6, r->typeText);
+  cell(7, r->status == kCostErroneous ? t.erroneous.c_str() : r->deviceText);
+  if (r->status == kCostLoaded) {
+    ManufacturerRef maker{};
+    memcpy(&maker, r->maker, sizeof r->maker);
+    maker.reserved_32 = r->makerKind;
+    char name[64] = {0};
+    GetManufacturerNameText(maker, r->typeElement, name, sizeof name);
+    cell(8, name);
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (!Shown(r->attributeNames[i])) continue;
+    cell(9 + 2 * i, r->attributeNames[i]);
+    if (Shown(r->nominalValues[i])) cell(10 + 2 * i, (std::string("=") + r->nominalValues[i]).c_str());
+  }
+  if (r->cableable) cell(15, t.cableable.c_str());
+  if (r->terminalType) cell(16, t.terminal.c_str());
+}
+
+void ChooseColour(HWND dialog, int state) {
+  DeviceCostDialogState& s = DeviceCostDialog();
+  if (s.colourOpen) return;
+  s.colourOpen = true;
+  HWND button = GetDlgItem(dialog, kConstructionStateTable[state].colourControl);
+  InvalidateRect(button, nullptr, FALSE);
+  COLORREF colour = static_cast<COLORREF>(CostCodes().now.colour[state]);
+  if (SetColor(dialog, &colour, 0)) {
+    CostCodes().now.colour[state] = static_cast<int32_t>(colour & 0xFFFFFF);
+    if (s.list) InvalidateRect(s.list, nullptr, FALSE);
+  }
+  s.colourOpen = false;
+  InvalidateRect(button, nullptr, FALSE);
+}
+
+void DefaultSize(HWND dialog) {
+  const Defaults& t = Template();
+  if (!t.taken) return;
+  MoveWindow(dialog, t.window.left, t.window.top, t.window.right - t.window.left, t.window.bottom - t.window.top, TRUE);
+  DeviceCostDialogState& s = DeviceCostDialog();
+  if (s.list) SetListControlColumnWidths(s.list, MainDesc(), t.widths[0]);
+  if (HWND g = GetDlgItem(dialog, 10402)) SetListControlColumnWidths(g, GroupDesc(), t.widths[1]);
+  if (HWND p = GetDlgItem(dialog, 10201)) SetListControlColumnWidths(p, PlaceDesc(), t.widths[2]);
+}
+
+BOOL InitDialog(HWND dialog) {
+  LoadCostCodeSettings();
+  DeviceCostDialogState& s = DeviceCostDialog();
+  Defaults& t = Template();
+  if (!t.taken) {
+    GetWindowRect(dialog, &t.window);
+    memcpy(t.widths[0], MainDesc().saved_widths, sizeof t.widths[0]);
+    memcpy(t.widths[1], GroupDesc().saved_widths, sizeof t.widths[1]);
+    memcpy(t.widths[2], PlaceDesc().saved_widths, sizeof t.widths[2]);
+    t.taken = true;
+  }
+  if (HMENU system = GetSystemMenu(dialog, FALSE)) {
+    char text[64] = "Alap\xe9rtelmezett m\xe9ret";
+    VrSysString(1536, text, sizeof text);
+    InsertMenuA(system, 0, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
+    InsertMenuA(system, 0, MF_BYPOSITION | MF_STRING, 397, text);
+  }
+  LayoutCostCodeDialog(dialog, CostCodes().now.places[kCostDevices]);
+  ReadGroupIndexTable(Unit());
+  BuildSzerhelyIndex();
+  const PlanStateRecord* plan = PlanState();
+  s.scope.placeA = plan && plan->place_number > 0 ? plan->place_number : 1;
+  Copy(s.scope.groupCode, sizeof s.scope.groupCode, RememberedDeviceCostCode(), 4);
+  FillPlaces(dialog);
+  FillGroups(dialog);
+  ShowScopeControls(dialog);
+  ShowCostStateSwitches(dialog, CostCodes().now);
+  FillCostStateChoice(dialog, CostCodes().now.chosen);
+  s.list = InitListControlColumns(dialog, Resources(), &MainDesc(), kUserList);
+  MainDesc().item_count = 0;
+  MainDesc().current_item = -1;
+  if (s.list) ListControlShowSelected(s.list, &MainDesc());
+  SetModulRc(Resources());
+  for (int id : {32301, 32302, 32303, 32320}) SetToolTipWindow(&Tips(), dialog, id, 23122, TOOLTIP_SOURCE_MODULE);
+  UpdateButtons(dialog);
+  return TRUE;
+}
+
+BOOL Command(HWND dialog, int id, int code) {
+  DeviceCostDialogState& s = DeviceCostDialog();
+  CostCodeSettings& c = CostCodes().now;
+  switch (id) {
+    case 1: Apply(dialog); return TRUE;
+    case 2: Close(dialog); return TRUE;
+    case 2082: OpenLogicalHelp(dialog, 211); return TRUE;
+    case 2061: Operate(dialog, true, false); return TRUE;
+    case 2063: Operate(dialog, false, false); return TRUE;
+    case 1828: Operate(dialog, true, true); return TRUE;
+    case 10410:
+      if (code == CBN_SELCHANGE) {
+        const int chosen = SelectedChoice(dialog);
+        if (IsConstructionState(chosen)) c.chosen = chosen;
+        else MessageBeep(MB_OK);
+        UpdateButtons(dialog);
+      }
+      return TRUE;
+    case 32104:
+    case 32105:
+    case 32106:
+      c.deviceScope = id - 32104;
+      ShowScopeControls(dialog);
+      FillRows(dialog);
+      return TRUE;
+    default: break;
+  }
+  if (int state = CostSwitchState(id, 32100); state >= 0) {
+    c.show[state] = !c.show[state];
+    ShowCostStateSwitches(dialog, c);
+    FillRows(dialog);
+    return TRUE;
+  }
+  if (int state = CostSwitchState(id, 32200); state >= 0) {
+    c.paint[state] = !c.paint[state];
+    ShowCostStateSwitches(dialog, c);
+    if (s.list) InvalidateRect(s.list, nullptr, FALSE);
+    return TRUE;
+  }
+  if (int state = CostSwitchState(id, 32300); state >= 0) {
+    ChooseColour(dialog, state);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+// A choice in a scope list: a group (scope 1) or a place (scope 2); the same choice again changes
+// nothing, a row outside the table beeps.
+void ScopeChoice(HWND dialog, int control, int item) {
+  DeviceCostDialogState& s = DeviceCostDialog();
+  const int scope = CostCodes().now.deviceScope;
+  if (control == 10402 && scope == 1) {
+    const common::DeviceModelState& m = common::Devices();
+    if (item < 0 || item >= m.codeCount) return (void)MessageBeep(MB_OK);
+    if (item == s.scope.groupRow) return;
+    s.scope.groupRow = item;
+    s.scope.groupElement = m.codes[item].groupElement;
+    Copy(s.scope.groupCode, sizeof s.scope.groupCode, m.codes[item].code, 4);
+    FillRows(dialog);
+  } else if (control == 10201 && scope == 2) {
+    LVITEMA it{};
+    it.mask = LVIF_PARAM;
+    it.iItem = item;
+    HWND list = GetDlgItem(dialog, 10201);
+    const common::PlanDataState& p = common::PlanData();
+    if (!ListView_GetItem(list, &it) || it.lParam < 0 || it.lParam >= p.placeCount) return (void)MessageBeep(MB_OK);
+    const int place = p.places[it.lParam].place_number;
+    if (place == s.scope.placeA) return;
+    s.scope.placeA = place;
+    FillRows(dialog);
+  }
+}
+
+BOOL Notify(HWND dialog, const NMHDR* h) {
+  DeviceCostDialogState& s = DeviceCostDialog();
+  if (h->idFrom == 1651) {
+    if (h->code == LVN_ITEMCHANGED) {
+      const NMLISTVIEW* v = reinterpret_cast<const NMLISTVIEW*>(h);
+      if ((v->uChanged & LVIF_STATE) && ((v->uNewState ^ v->uOldState) & (LVIS_SELECTED | LVIS_FOCUSED))) UpdateButtons(dialog);
+    } else if (h->code == NM_DBLCLK) {
+      Operate(dialog, true, true);
+    } else if (h->code == LVN_KEYDOWN) {
+      const NMLVKEYDOWN* k = reinterpret_cast<const NMLVKEYDOWN*>(h);
+      if (k->wVKey == VK_DELETE) Operate(dialog, false, true);
+      else if (k->wVKey == VK_INSERT) Operate(dialog, true, true);
+    }
+    return TRUE;
+  }
+  if ((h->idFrom == 10402 || h->idFrom == 10201) && h->code == LVN_ITEMCHANGED) {
+    const NMLISTVIEW* v = reinterpret_cast<const NMLISTVIEW*>(h);
+    if ((v->uChanged & LVIF_STATE) && (v->uNewState & LVIS_SELECTED) && !(v->uOldState & LVIS_SELECTED))
+      ScopeChoice(dialog, static_cast<int>(h->idFrom), v->iItem);
+    return TRUE;
+  }
+  (void)s;
+  return FALSE;
+}
+
+BOOL DrawItem(HWND dialog, const DRAWITEMSTRUCT* item) {
+  DeviceCostDialogState& s = DeviceCostDialog();
+  if (item->CtlID == 1651) {
+    if (!s.loaded) {
+      s.loaded = true;
+      if (LoadDeviceCostItems(dialog) != 0) {
+        EndDialog(dialog, 0);
+        return TRUE;
+      }
+      FillRows(dialog);
+      return TRUE;
+    }
+    DrawRow(item);
+    return TRUE;
+  }
+  if (item->CtlID == 10402) {
+    DrawListControlItem(item, GetDlgItem(dialog, 10402), &GroupDesc(), CostCodes().now.deviceScope == 1);
+    return TRUE;
+  }
+  if (item->CtlID == 10201) {
+    const std::vector<int> ids = PlaceIds();
+    const common::PlanDataState& p = common::PlanData();
+    DrawPlaceFieldListItem(item, &PlaceDesc(), p.places, ids.data(), static_cast<int>(ids.size()), nullptr,
+                           CostCodes().now.deviceScope == 2 ? kPlaceListColoured : kPlaceListPlain);
+    return TRUE;
+  }
+  const int state = CostSwitchState(static_cast<int>(item->CtlID), 32300);
+  if (state >= 0) {
+    DrawCostColourButton(item, static_cast<COLORREF>(CostCodes().now.colour[state]), s.colourOpen);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+void Destroy(HWND dialog) {
+  DeviceCostDialogState& s = DeviceCostDialog();
+  DestroyToolTipWindow(&Tips(), dialog);
+  CloseListControl(&s.list, &MainDesc(), kUserList);
+  HWND group = GetDlgItem(dialog, 10402), place = GetDlgItem(dialog, 10201);
+  CloseListControl(&group, &GroupDesc(), kUserList);
+  CloseListControl(&place, &PlaceDesc(), kUserList);
+  s.rows.clear();
+  s.rows.shrink_to_fit();
+  s.loaded = false;
+}
+
+}  // namespace
+
+INT_PTR CALLBACK DeviceCostCodeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  CostDialogPlace& place = CostCodes().now.places[kCostDevices];
+  switch (message) {
+    case WM_INITDIALOG: return InitDialog(dialog);
+    case WM_COMMAND: return Command(dialog, LOWORD(wParam), HIWORD(wParam));
+    case WM_NOTIFY: return Notify(dialog, reinterpret_cast<const NMHDR*>(lParam));
+    case WM_DRAWITEM: return DrawItem(dialog, reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_MEASUREITEM: {
+      MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (m->CtlID == 1651) m->itemHeight = static_cast<UINT>(std::max(16, DeviceCostDialog().iconHeight));
+      return TRUE;
+    }
+    case WM_HELP: OpenLogicalHelp(dialog, 211); return TRUE;
+    case WM_SETCURSOR: CallToolTipWindow(&Tips(), dialog, wParam, lParam); return FALSE;
+    case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&Tips(), dialog);
+      return FALSE;
+    case WM_MOVE: {
+      RECT r{};
+      GetWindowRect(dialog, &r);
+      place.pointX = r.left;
+      place.pointY = r.top;
+      return FALSE;
+    }
+    case WM_SIZE: {
+      RECT r{};
+      GetWindowRect(dialog, &r);
+      place.sizeX = r.right - r.left;
+      place.sizeY = r.bottom - r.top;
+      LayoutCostCodeControls(dialog);
+      return FALSE;
+    }
+    case WM_SYSCOMMAND:
+      if (wParam == 397) {
+        DefaultSize(dialog);
+        return TRUE;
+      }
+      return FALSE;
+    case WM_DESTROY: Destroy(dialog); return FALSE;
+    default: return FALSE;
+  }
+}
+
+void OpenDeviceCostCodeDialog() {
+  PressedToolBar(13763);
+  DeviceCostDialogState& s = DeviceCostDialog();
+  s = DeviceCostDialogState();
+  s.icons = LoadBitmapA(Resources(), "SorLec");
+  BITMAP info{};
+  if (s.icons && GetObjectA(s.icons, sizeof info, &info)) s.iconHeight = info.bmHeight;
+  DialogBoxParamA(Resources(), "AparatKoltsegKodDlgBox", MainWindow(), DeviceCostCodeDlgProc, 0);
+  if (s.icons) DeleteObject(s.icons);
+  s.icons = nullptr;
+  EnabledToolBarAll();
+}
+
+}  // namespace schemora

@@ -1,0 +1,190 @@
+#include "state_dialog_frame.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <algorithm>
+
+#include <drawcore.h>
+
+#include "common/lists/list_control.h"
+
+namespace schemora {
+
+bool SetPendingState(const CostRowStates& row, int chosen) {
+  if (row.status != kCostLoaded || !row.pending || !IsConstructionState(chosen) || *row.pending == chosen)
+    return false;
+  *row.pending = static_cast<uint8_t>(chosen);
+  return true;
+}
+
+bool ResetPendingState(const CostRowStates& row) {
+  if (row.status != kCostLoaded || !row.pending || *row.pending == row.current) return false;
+  *row.pending = row.current;
+  return true;
+}
+
+COLORREF CostRowBackground(const CostCodeSettings& s, int current) {
+  if (IsConstructionState(current) && s.paint[current]) return static_cast<COLORREF>(s.colour[current]);
+  return GetSysColor(COLOR_WINDOW);
+}
+
+namespace {
+
+void DrawIconSlice(HDC dc, HBITMAP icons, int iconHeight, int x, int top, int state, bool selected) {
+  if (!icons) return;
+  HDC source = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(source, icons);
+  BitBlt(dc, x, top, kCostIconWidth, iconHeight, source, ConstructionStateIconX(state), 0,
+         selected ? SRCCOPY : SRCAND);
+  SelectObject(source, old);
+  DeleteDC(source);
+}
+
+void CellText(HDC dc, RECT cell, const char* text) {
+  char buffer[128];
+  snprintf(buffer, sizeof buffer, "%s", text);
+  cell.left += 2;
+  if (cell.right > cell.left)
+    DrawTextEllipsis(dc, buffer, static_cast<int>(strlen(buffer)), sizeof buffer, &cell,
+                     DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+}  // namespace
+
+void DrawCostStateCells(HDC dc, HBITMAP icons, int iconHeight, RECT col0, RECT col1, int current, int pending,
+                        bool selected, bool deviceList, COLORREF text) {
+  SetTextColor(dc, text);
+  if (current != kStateNew) {
+    if (!IsConstructionState(current)) DrawIconSlice(dc, icons, iconHeight, col0.left, col0.top, current, selected);
+    else CellText(dc, col0, ConstructionStateWord(current, deviceList));
+  }
+  if (pending == current) return;
+  DrawIconSlice(dc, icons, iconHeight, col1.left, col1.top, pending, selected);
+  RECT word = col1;
+  word.left += 20;
+  CellText(dc, word, ConstructionStateWord(pending, deviceList));
+}
+
+void ShowCostStateSwitches(HWND dialog, const CostCodeSettings& s) {
+  for (int i = 0; i < kConstructionStates; ++i) {
+    const ConstructionStateInfo& k = kConstructionStateTable[i];
+    CheckDlgButton(dialog, k.showControl, s.show[i] ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(dialog, k.paintControl, s.paint[i] ? BST_CHECKED : BST_UNCHECKED);
+    EnableWindow(GetDlgItem(dialog, k.paintControl), s.show[i] != 0);
+    EnableWindow(GetDlgItem(dialog, k.colourControl), s.show[i] && s.paint[i]);
+    InvalidateRect(GetDlgItem(dialog, k.colourControl), nullptr, FALSE);
+  }
+}
+
+void FillCostStateChoice(HWND dialog, int chosen) {
+  HWND box = GetDlgItem(dialog, 10410);
+  SendMessageA(box, CB_RESETCONTENT, 0, 0);
+  for (int i = 0; i < kConstructionStates; ++i)
+    SendMessageA(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ConstructionStateChoice(i)));
+  SendMessageA(box, CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
+}
+
+int CostSwitchState(int controlId, int base) {
+  const int offsets[kConstructionStates] = {1, 2, 3, 20, 21};
+  for (int i = 0; i < kConstructionStates; ++i)
+    if (controlId == base + offsets[i]) return i;
+  return -1;
+}
+
+// A light grey swatch with a black border: raised with its shadows, pressed with a grey inner frame,
+// disabled with the grey frame alone.
+void DrawCostColourButton(const DRAWITEMSTRUCT* item, COLORREF colour, bool pressed) {
+  HDC dc = item->hDC;
+  RECT r = item->rcItem;
+  const bool disabled = (item->itemState & ODS_DISABLED) != 0;
+  pressed = pressed || (item->itemState & ODS_SELECTED);
+  HBRUSH grey = CreateSolidBrush(0xC0C0C0);
+  FillRect(dc, &r, grey);
+  DeleteObject(grey);
+  HBRUSH black = CreateSolidBrush(0x000000);
+  FrameRect(dc, &r, black);
+  DeleteObject(black);
+  RECT inner{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+  HBRUSH shadow = CreateSolidBrush(0x808080);
+  RECT fill{inner.left + 2, inner.top + 2, inner.right - 2, inner.bottom - 2};
+  if (disabled) {
+    FrameRect(dc, &inner, shadow);
+  } else if (pressed) {
+    FrameRect(dc, &inner, shadow);
+    fill.left += 1;
+    fill.top += 1;
+  } else {
+    RECT bottom{inner.left, inner.bottom - 1, inner.right, inner.bottom}, right{inner.right - 1, inner.top, inner.right, inner.bottom};
+    FillRect(dc, &bottom, shadow);
+    FillRect(dc, &right, shadow);
+    HBRUSH light = CreateSolidBrush(0xDCDCDC);
+    RECT top{inner.left, inner.top, inner.right - 1, inner.top + 1}, left{inner.left, inner.top, inner.left + 1, inner.bottom - 1};
+    FillRect(dc, &top, light);
+    FillRect(dc, &left, light);
+    DeleteObject(light);
+  }
+  DeleteObject(shadow);
+  HBRUSH swatch = CreateSolidBrush(colour);
+  FillRect(dc, &fill, swatch);
+  DeleteObject(swatch);
+}
+
+void SetCostStatus(HWND dialog, const char* text) {
+  if (dialog) SetDlgItemTextA(dialog, 1670, text);
+}
+
+namespace {
+
+RECT ChildRect(HWND dialog, int id) {
+  RECT r{};
+  HWND child = GetDlgItem(dialog, id);
+  if (!child) return r;
+  GetWindowRect(child, &r);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+void Place(HWND dialog, int id, int x, int y, int w, int h) {
+  if (HWND child = GetDlgItem(dialog, id)) MoveWindow(child, x, y, std::max(0, w), std::max(0, h), TRUE);
+}
+
+}  // namespace
+
+void LayoutCostCodeControls(HWND dialog) {
+  RECT client{};
+  GetClientRect(dialog, &client);
+  const RECT ok = ChildRect(dialog, 1), cancel = ChildRect(dialog, 2), help = ChildRect(dialog, 2082);
+  const RECT status = ChildRect(dialog, 1670), box1 = ChildRect(dialog, 10405), list1 = ChildRect(dialog, 10402);
+  const RECT box2 = ChildRect(dialog, 10207), list2 = ChildRect(dialog, 10201), frame = ChildRect(dialog, 1652);
+  const RECT main = ChildRect(dialog, 1651);
+  const int margin = std::max<int>(0, help.left), okW = ok.right - ok.left, cancelW = cancel.right - cancel.left;
+  const int buttonH = ok.bottom - ok.top, y = client.bottom - margin - buttonH;
+  Place(dialog, 1, client.right - margin - okW, y, okW, buttonH);
+  Place(dialog, 2, client.right - 2 * margin - okW - cancelW, y, cancelW, buttonH);
+  Place(dialog, 2082, margin, y, help.right - help.left, buttonH);
+  Place(dialog, 1670, help.right + margin, y + (buttonH - (status.bottom - status.top)) / 2,
+        client.right - 3 * margin - okW - cancelW - help.right, status.bottom - status.top);
+  Place(dialog, 10207, box2.left, box2.top, client.right - margin - box2.left, box2.bottom - box2.top);
+  Place(dialog, 10201, list2.left, list2.top, client.right - margin - (box2.right - list2.right) - list2.left,
+        list2.bottom - list2.top);
+  (void)box1;
+  (void)list1;
+  const int frameBottom = y - margin;
+  Place(dialog, 1652, frame.left, frame.top, client.right - margin - frame.left, frameBottom - frame.top);
+  Place(dialog, 1651, main.left, main.top, client.right - margin - (frame.right - main.right) - main.left,
+        frameBottom - (frame.bottom - main.bottom) - main.top);
+}
+
+void LayoutCostCodeDialog(HWND dialog, const CostDialogPlace& p) {
+  if (p.pointX == kCostUnset || p.pointY == kCostUnset || p.sizeX == kCostUnset || p.sizeY == kCostUnset) return;
+  const int maxX = GetSystemMetrics(SM_CXMAXTRACK), maxY = GetSystemMetrics(SM_CYMAXTRACK);
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  POINT at{std::max(left, std::min<int>(p.pointX, maxX - p.sizeX)), std::max(top, std::min<int>(p.pointY, maxY - p.sizeY))};
+  const SIZE size{p.sizeX, p.sizeY};
+  MoveDialogBoxToPoint(&at, &size);
+  MoveWindow(dialog, at.x, at.y, p.sizeX, p.sizeY, TRUE);
+  LayoutCostCodeControls(dialog);
+}
+
+}  // namespace schemora

@@ -152,19 +152,7 @@ bool TakeMasterType(HWND dialog, DeviceCostItem& r) {
   Copy(maker, sizeof maker, r.maker, 24);
   const int unit = UnitNumber_From_ManufacturerName(dialog, maker, kMasterUnit, kMakerDeviceKind);
   if (!((maker[0] == 0 || unit >= 17) && unit >= 0 && unit < 128)) return false;
-  int16_t parent = 0;
-  int length = 0;
-  if (DataBaseSegmensRead(unit, 3, r.typeElement, 2, &parent, sizeof parent, &length) >= 0 && length == 2 &&
-      parent > 0) {
-    char name[38] = {0};
-    if (DataBaseNameRead(unit, 2, parent, name, 37) >= 0) Copy(r.masterType, sizeof r.masterType, name, 37);
-    ClearAttributeTexts();
-    ReadAttributeTexts(unit, parent);
-    for (int i = 0; i < 3; ++i) {
-      const char* text = common::ElementRecords().attributes.texts[i];
-      if (Shown(text)) Copy(r.attributeNames[i], sizeof r.attributeNames[i], text, 20);
-    }
-  }
+  ReadTypeParentTexts(unit, r.typeElement, r.masterType, r.attributeNames);
   return true;
 }
 

@@ -52,14 +52,8 @@ ListControlDesc& PlaceDesc() {
   return d;
 }
 
-// What the first opening after the module's load remembers for the default size.
-struct Defaults {
-  bool taken = false;
-  RECT window{};
-  int32_t widths[3][kListMaxColumns] = {};
-};
-Defaults& Template() {
-  static Defaults d;
+CostDialogDefaults& Template() {
+  static CostDialogDefaults d;
   return d;
 }
 
@@ -333,12 +327,8 @@ bool ListedLoaded(const DeviceCostItem& r) { return r.status == kCostLoaded && D
 // The rows of list 1651 by their item data (the row index).
 DeviceCostItem* RowOf(HWND list, int item) {
   DeviceCostDialogState& s = DeviceCostDialog();
-  LVITEMA it{};
-  it.mask = LVIF_PARAM;
-  it.iItem = item;
-  if (!ListView_GetItem(list, &it)) return nullptr;
-  const int index = static_cast<int>(it.lParam);
-  return index >= 0 && index < static_cast<int>(s.rows.size()) ? &s.rows[index] : nullptr;
+  const LPARAM index = CostListItemData(list, item);
+  return index >= 0 && index < static_cast<LPARAM>(s.rows.size()) ? &s.rows[index] : nullptr;
 }
 
 void UpdateButtons(HWND dialog) {
@@ -417,11 +407,6 @@ void FillPlaces(HWND dialog) {
   if (list) ListControlResetItemsSelectId(list, &PlaceDesc(), ids.data(), static_cast<int>(ids.size()), select);
 }
 
-void Redraw(HWND list, int item) {
-  RECT r{};
-  if (ListView_GetItemRect(list, item, &r, LVIR_BOUNDS)) InvalidateRect(list, &r, FALSE);
-}
-
 // Set or reset on every listed row or the selected ones; only changed rows are redrawn.
 void Operate(HWND dialog, bool set, bool selectedOnly) {
   DeviceCostDialogState& s = DeviceCostDialog();
@@ -436,7 +421,7 @@ void Operate(HWND dialog, bool set, bool selectedOnly) {
     if (selectedOnly && !(ListView_GetItemState(s.list, i, LVIS_SELECTED) & LVIS_SELECTED)) continue;
     DeviceCostItem* r = RowOf(s.list, i);
     if (!r) continue;
-    if (set ? SetPendingState(States(*r), chosen) : ResetPendingState(States(*r))) Redraw(s.list, i);
+    if (set ? SetPendingState(States(*r), chosen) : ResetPendingState(States(*r))) RedrawCostListItem(s.list, i);
   }
   UpdateButtons(dialog);
 }
@@ -551,32 +536,17 @@ void ChooseColour(HWND dialog, int state) {
 }
 
 void DefaultSize(HWND dialog) {
-  const Defaults& t = Template();
-  if (!t.taken) return;
-  MoveWindow(dialog, t.window.left, t.window.top, t.window.right - t.window.left, t.window.bottom - t.window.top, TRUE);
-  DeviceCostDialogState& s = DeviceCostDialog();
-  if (s.list) SetListControlColumnWidths(s.list, MainDesc(), t.widths[0]);
-  if (HWND g = GetDlgItem(dialog, 10402)) SetListControlColumnWidths(g, GroupDesc(), t.widths[1]);
-  if (HWND p = GetDlgItem(dialog, 10201)) SetListControlColumnWidths(p, PlaceDesc(), t.widths[2]);
+  HWND lists[3] = {DeviceCostDialog().list, GetDlgItem(dialog, 10402), GetDlgItem(dialog, 10201)};
+  ListControlDesc* descs[3] = {&MainDesc(), &GroupDesc(), &PlaceDesc()};
+  RestoreCostDialogDefaults(dialog, Template(), lists, descs);
 }
 
 BOOL InitDialog(HWND dialog) {
   LoadCostCodeSettings();
   DeviceCostDialogState& s = DeviceCostDialog();
-  Defaults& t = Template();
-  if (!t.taken) {
-    GetWindowRect(dialog, &t.window);
-    memcpy(t.widths[0], MainDesc().saved_widths, sizeof t.widths[0]);
-    memcpy(t.widths[1], GroupDesc().saved_widths, sizeof t.widths[1]);
-    memcpy(t.widths[2], PlaceDesc().saved_widths, sizeof t.widths[2]);
-    t.taken = true;
-  }
-  if (HMENU system = GetSystemMenu(dialog, FALSE)) {
-    char text[64] = "Alap\xe9rtelmezett m\xe9ret";
-    VrSysString(1536, text, sizeof text);
-    InsertMenuA(system, 0, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
-    InsertMenuA(system, 0, MF_BYPOSITION | MF_STRING, 397, text);
-  }
+  const int32_t* const widths[3] = {MainDesc().saved_widths, GroupDesc().saved_widths, PlaceDesc().saved_widths};
+  TakeCostDialogDefaults(dialog, Template(), widths);
+  InsertCostDefaultSizeItem(dialog);
   LayoutCostCodeDialog(dialog, CostCodes().now.places[kCostDevices]);
   ReadGroupIndexTable(Unit());
   BuildSzerhelyIndex();
@@ -658,13 +628,10 @@ void ScopeChoice(HWND dialog, int control, int item) {
     Copy(s.scope.groupCode, sizeof s.scope.groupCode, m.codes[item].code, 4);
     FillRows(dialog);
   } else if (control == 10201 && scope == 2) {
-    LVITEMA it{};
-    it.mask = LVIF_PARAM;
-    it.iItem = item;
-    HWND list = GetDlgItem(dialog, 10201);
+    const LPARAM index = CostListItemData(GetDlgItem(dialog, 10201), item);
     const common::PlanDataState& p = common::PlanData();
-    if (!ListView_GetItem(list, &it) || it.lParam < 0 || it.lParam >= p.placeCount) return (void)MessageBeep(MB_OK);
-    const int place = p.places[it.lParam].place_number;
+    if (index < 0 || index >= p.placeCount) return (void)MessageBeep(MB_OK);
+    const int place = p.places[index].place_number;
     if (place == s.scope.placeA) return;
     s.scope.placeA = place;
     FillRows(dialog);
@@ -761,21 +728,8 @@ INT_PTR CALLBACK DeviceCostCodeDlgProc(HWND dialog, UINT message, WPARAM wParam,
     case WM_TIMER:
       if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&Tips(), dialog);
       return FALSE;
-    case WM_MOVE: {
-      RECT r{};
-      GetWindowRect(dialog, &r);
-      place.pointX = r.left;
-      place.pointY = r.top;
-      return FALSE;
-    }
-    case WM_SIZE: {
-      RECT r{};
-      GetWindowRect(dialog, &r);
-      place.sizeX = r.right - r.left;
-      place.sizeY = r.bottom - r.top;
-      LayoutCostCodeControls(dialog);
-      return FALSE;
-    }
+    case WM_MOVE:
+    case WM_SIZE: TrackCostDialogPlace(dialog, message, place); return FALSE;
     case WM_SYSCOMMAND:
       if (wParam == 397) {
         DefaultSize(dialog);

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include <commctrl.h>
 #include <drawcore.h>
+#include <hubrix/messages.h>
 
 #include "common/lists/list_control.h"
 
@@ -132,6 +134,56 @@ void DrawCostColourButton(const DRAWITEMSTRUCT* item, COLORREF colour, bool pres
 
 void SetCostStatus(HWND dialog, const char* text) {
   if (dialog) SetDlgItemTextA(dialog, 1670, text);
+}
+
+LPARAM CostListItemData(HWND list, int item) {
+  LVITEMA it{};
+  it.mask = LVIF_PARAM;
+  it.iItem = item;
+  return list && ListView_GetItem(list, &it) ? it.lParam : -1;
+}
+
+void RedrawCostListItem(HWND list, int item) {
+  RECT r{};
+  if (ListView_GetItemRect(list, item, &r, LVIR_BOUNDS)) InvalidateRect(list, &r, FALSE);
+}
+
+void InsertCostDefaultSizeItem(HWND dialog) {
+  HMENU system = GetSystemMenu(dialog, FALSE);
+  if (!system) return;
+  char text[64] = "Alap\xe9rtelmezett m\xe9ret";
+  VrSysString(1536, text, sizeof text);
+  InsertMenuA(system, 0, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
+  InsertMenuA(system, 0, MF_BYPOSITION | MF_STRING, 397, text);
+}
+
+bool TrackCostDialogPlace(HWND dialog, UINT message, CostDialogPlace& place) {
+  if (message != WM_MOVE && message != WM_SIZE) return false;
+  RECT r{};
+  GetWindowRect(dialog, &r);
+  if (message == WM_MOVE) {
+    place.pointX = r.left;
+    place.pointY = r.top;
+  } else {
+    place.sizeX = r.right - r.left;
+    place.sizeY = r.bottom - r.top;
+    LayoutCostCodeControls(dialog);
+  }
+  return true;
+}
+
+void TakeCostDialogDefaults(HWND dialog, CostDialogDefaults& d, const int32_t* const widths[3]) {
+  if (d.taken) return;
+  GetWindowRect(dialog, &d.window);
+  for (int i = 0; i < 3; ++i) memcpy(d.widths[i], widths[i], sizeof d.widths[i]);
+  d.taken = true;
+}
+
+void RestoreCostDialogDefaults(HWND dialog, const CostDialogDefaults& d, HWND lists[3], ListControlDesc* descs[3]) {
+  if (!d.taken) return;
+  MoveWindow(dialog, d.window.left, d.window.top, d.window.right - d.window.left, d.window.bottom - d.window.top, TRUE);
+  for (int i = 0; i < 3; ++i)
+    if (lists[i]) SetListControlColumnWidths(lists[i], *descs[i], d.widths[i]);
 }
 
 namespace {

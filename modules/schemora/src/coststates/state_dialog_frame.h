@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include "common/lists/list_control.h"
 #include "state_codes.h"
 
 namespace schemora {
@@ -52,5 +53,24 @@ void LayoutCostCodeControls(HWND dialog);
 
 // A status line text (control 1670).
 void SetCostStatus(HWND dialog, const char* text);
+
+// The item data of a row of a list view, -1 without the row.
+LPARAM CostListItemData(HWND list, int item);
+void RedrawCostListItem(HWND list, int item);
+// The default-size item 397 and a separator at the top of the system menu.
+void InsertCostDefaultSizeItem(HWND dialog);
+// WM_MOVE and WM_SIZE into the dialog's point and size (WM_SIZE lays the controls out again);
+// false for other messages.
+bool TrackCostDialogPlace(HWND dialog, UINT message, CostDialogPlace& place);
+
+// The window rectangle and the column widths of the three lists of a dialog, taken at its first
+// opening after the module was loaded; the system menu's default size puts them back.
+struct CostDialogDefaults {
+  bool taken = false;
+  RECT window{};
+  int32_t widths[3][18] = {};
+};
+void TakeCostDialogDefaults(HWND dialog, CostDialogDefaults& d, const int32_t* const widths[3]);
+void RestoreCostDialogDefaults(HWND dialog, const CostDialogDefaults& d, HWND lists[3], ListControlDesc* descs[3]);
 
 }  // namespace schemora

@@ -52,22 +52,6 @@ ListControlDesc& PlaceDesc() {
   return d;
 }
 
-CostDialogDefaults& Template() {
-  static CostDialogDefaults d;
-  return d;
-}
-
-ToolTipSet& Tips() {
-  static ToolTipSet set;
-  return set;
-}
-
-std::string Central(int id, const char* fallback) {
-  char text[256] = {0};
-  VrSysString(id, text, sizeof text);
-  return text[0] ? text : fallback;
-}
-
 // The row texts fetched once, at the first row drawn after the module was loaded.
 struct RowTexts {
   bool loaded = false;
@@ -78,9 +62,9 @@ RowTexts& Texts() {
   if (!t.loaded) {
     t.cableable = CostText(20096, "K\xe1" "belezhet\xf5....");
     t.terminal = CostText(20097, "Sorkapocs t\xedpus\xfa....");
-    t.empty = Central(142, "Nincs adat!");
-    t.notLoaded = Central(251, "Az adatok nincsenek bet\xf6ltve!!! (ESC!!!)....");
-    t.erroneous = Central(252, "Hib\xe1s k\xe9sz\xfcl\xe9k!...");
+    t.empty = CostCentralText(142, "Nincs adat!");
+    t.notLoaded = CostCentralText(251, "Az adatok nincsenek bet\xf6ltve!!! (ESC!!!)....");
+    t.erroneous = CostCentralText(252, "Hib\xe1s k\xe9sz\xfcl\xe9k!...");
     t.loaded = true;
   }
   return t;
@@ -154,9 +138,12 @@ int Unit() { return common::Stores().fieldUnit; }
 
 bool Changed(const DeviceCostItem& r) { return r.status == kCostLoaded && r.pending != r.current; }
 
-CostRowStates States(DeviceCostItem& r) { return {r.status, r.current, &r.pending}; }
-
 }  // namespace
+
+CostDialogWindow& DeviceCostWindow() {
+  static CostDialogWindow window;
+  return window;
+}
 
 DeviceCostDialogState& DeviceCostDialog() {
   static DeviceCostDialogState state;
@@ -295,21 +282,7 @@ int ApplyDeviceCostCodes(HWND dialog) {
       firstFailure = r.designation;
     }
   }
-  if (!stopped) {
-    char text[256];
-    const std::string done = CostText(629, "M\xf3" "dos\xedtva:");
-    if (failed == 0) {
-      snprintf(text, sizeof text, "%s %i", done.c_str(), written);
-    } else {
-      const std::string format = CostText(650, "%i nem \xedrhat\xf3, az els\xf5: %s");
-      char failure[160];
-      snprintf(failure, sizeof failure, strstr(format.c_str(), "%i") && strstr(format.c_str(), "%s") ? format.c_str()
-                                                                                                       : "%i %s",
-               failed, firstFailure.c_str());
-      snprintf(text, sizeof text, "%s %i  %s", done.c_str(), written, failure);
-    }
-    SetCostStatus(dialog, text);
-  }
+  if (!stopped) SetCostStatus(dialog, CostApplyStatus(written, failed, firstFailure).c_str());
   SetCursor(cursor);
   return written;
 }
@@ -318,51 +291,30 @@ int ApplyDeviceCostCodes(HWND dialog) {
 
 namespace {
 
-int SelectedChoice(HWND dialog) {
-  return static_cast<int>(SendDlgItemMessageA(dialog, 10410, CB_GETCURSEL, 0, 0));
+int RowCount() { return static_cast<int>(DeviceCostDialog().rows.size()); }
+CostRowStates RowStates(int index) {
+  DeviceCostItem& r = DeviceCostDialog().rows[index];
+  return {r.status, r.current, &r.pending};
 }
+bool RowListed(int index) { return DeviceCostItemFilter(DeviceCostDialog().rows[index]); }
+const CostRowsView kView = {RowCount, RowStates, RowListed};
 
-bool ListedLoaded(const DeviceCostItem& r) { return r.status == kCostLoaded && DeviceCostItemFilter(r); }
-
-// The rows of list 1651 by their item data (the row index).
-DeviceCostItem* RowOf(HWND list, int item) {
-  DeviceCostDialogState& s = DeviceCostDialog();
-  const LPARAM index = CostListItemData(list, item);
-  return index >= 0 && index < static_cast<LPARAM>(s.rows.size()) ? &s.rows[index] : nullptr;
-}
-
-void UpdateButtons(HWND dialog) {
-  DeviceCostDialogState& s = DeviceCostDialog();
-  const int chosen = SelectedChoice(dialog);
-  bool setAll = false, changed = false, setSelected = false;
-  for (const DeviceCostItem& r : s.rows) {
-    if (!ListedLoaded(r)) continue;
-    setAll = setAll || r.pending != chosen;
-    changed = changed || r.pending != r.current;
-  }
-  if (s.list)
-    for (int i = ListView_GetNextItem(s.list, -1, LVNI_SELECTED); i >= 0; i = ListView_GetNextItem(s.list, i, LVNI_SELECTED))
-      if (const DeviceCostItem* r = RowOf(s.list, i)) setSelected = setSelected || (r->status == kCostLoaded && r->pending != chosen);
-  EnableWindow(GetDlgItem(dialog, 2061), setAll);
-  EnableWindow(GetDlgItem(dialog, 2063), changed);
-  EnableWindow(GetDlgItem(dialog, 1), changed);
-  EnableWindow(GetDlgItem(dialog, 1828), setSelected);
-}
+void UpdateButtons(HWND dialog) { UpdateCostButtons(dialog, DeviceCostWindow(), kView); }
 
 void FillRows(HWND dialog) {
   DeviceCostDialogState& s = DeviceCostDialog();
-  if (!s.list) return;
-  ListView_DeleteAllItems(s.list);
+  if (!DeviceCostWindow().list) return;
+  ListView_DeleteAllItems(DeviceCostWindow().list);
   ListControlDesc& d = MainDesc();
   d.item_count = 0;
   d.current_item = -1;
   for (size_t i = 0; i < s.rows.size(); ++i)
-    if (DeviceCostItemFilter(s.rows[i])) ListControlAppendItem(s.list, &d, static_cast<LPARAM>(i));
+    if (DeviceCostItemFilter(s.rows[i])) ListControlAppendItem(DeviceCostWindow().list, &d, static_cast<LPARAM>(i));
   if (d.item_count > 0) {
     d.current_item = 0;
-    ListControlSetSingleSelection(s.list, &d, 0, 1);
+    ListControlSetSingleSelection(DeviceCostWindow().list, &d, 0, 1);
   }
-  ListControlShowSelected(s.list, &d);
+  ListControlShowSelected(DeviceCostWindow().list, &d);
   UpdateButtons(dialog);
 }
 
@@ -407,37 +359,12 @@ void FillPlaces(HWND dialog) {
   if (list) ListControlResetItemsSelectId(list, &PlaceDesc(), ids.data(), static_cast<int>(ids.size()), select);
 }
 
-// Set or reset on every listed row or the selected ones; only changed rows are redrawn.
-void Operate(HWND dialog, bool set, bool selectedOnly) {
-  DeviceCostDialogState& s = DeviceCostDialog();
-  const int chosen = SelectedChoice(dialog);
-  if (set && !IsConstructionState(chosen)) {
-    MessageBeep(MB_OK);
-    return;
-  }
-  if (!s.list) return;
-  const int count = ListView_GetItemCount(s.list);
-  for (int i = 0; i < count; ++i) {
-    if (selectedOnly && !(ListView_GetItemState(s.list, i, LVIS_SELECTED) & LVIS_SELECTED)) continue;
-    DeviceCostItem* r = RowOf(s.list, i);
-    if (!r) continue;
-    if (set ? SetPendingState(States(*r), chosen) : ResetPendingState(States(*r))) RedrawCostListItem(s.list, i);
-  }
-  UpdateButtons(dialog);
-}
-
 void Apply(HWND dialog) {
   DeviceCostDialogState& s = DeviceCostDialog();
   s.counters = CountDeviceCostStates();
-  const int answer = AskCostChange(dialog, s.counters, 638, 212);
-  if (answer == 7) return;
-  if (answer == 2) {
-    EndDialog(dialog, 1);
-    return;
-  }
-  if (answer != 1) return;
+  if (!ConfirmCostApply(dialog, s.counters, 638, 212)) return;
   ApplyDeviceCostCodes(dialog);
-  if (s.list) InvalidateRect(s.list, nullptr, FALSE);
+  if (DeviceCostWindow().list) InvalidateRect(DeviceCostWindow().list, nullptr, FALSE);
   UpdateButtons(dialog);
 }
 
@@ -488,7 +415,7 @@ void DrawRow(const DRAWITEMSTRUCT* item) {
     x += d.current_widths[i];
   }
   if (r->status == kCostLoaded)
-    DrawCostStateCells(dc, s.icons, s.iconHeight, cells[0], cells[1], r->current, r->pending, selected, true, text);
+    DrawCostStateCells(dc, DeviceCostWindow().icons, DeviceCostWindow().iconHeight, cells[0], cells[1], r->current, r->pending, selected, true, text);
   auto cell = [&](int column, const char* what) {
     char buffer[128];
     snprintf(buffer, sizeof buffer, "%s", what);
@@ -520,32 +447,11 @@ void DrawRow(const DRAWITEMSTRUCT* item) {
   if (r->terminalType) cell(16, t.terminal.c_str());
 }
 
-void ChooseColour(HWND dialog, int state) {
-  DeviceCostDialogState& s = DeviceCostDialog();
-  if (s.colourOpen) return;
-  s.colourOpen = true;
-  HWND button = GetDlgItem(dialog, kConstructionStateTable[state].colourControl);
-  InvalidateRect(button, nullptr, FALSE);
-  COLORREF colour = static_cast<COLORREF>(CostCodes().now.colour[state]);
-  if (SetColor(dialog, &colour, 0)) {
-    CostCodes().now.colour[state] = static_cast<int32_t>(colour & 0xFFFFFF);
-    if (s.list) InvalidateRect(s.list, nullptr, FALSE);
-  }
-  s.colourOpen = false;
-  InvalidateRect(button, nullptr, FALSE);
-}
-
-void DefaultSize(HWND dialog) {
-  HWND lists[3] = {DeviceCostDialog().list, GetDlgItem(dialog, 10402), GetDlgItem(dialog, 10201)};
-  ListControlDesc* descs[3] = {&MainDesc(), &GroupDesc(), &PlaceDesc()};
-  RestoreCostDialogDefaults(dialog, Template(), lists, descs);
-}
-
 BOOL InitDialog(HWND dialog) {
   LoadCostCodeSettings();
   DeviceCostDialogState& s = DeviceCostDialog();
   const int32_t* const widths[3] = {MainDesc().saved_widths, GroupDesc().saved_widths, PlaceDesc().saved_widths};
-  TakeCostDialogDefaults(dialog, Template(), widths);
+  TakeCostDialogDefaults(dialog, DeviceCostWindow().defaults, widths);
   InsertCostDefaultSizeItem(dialog);
   LayoutCostCodeDialog(dialog, CostCodes().now.places[kCostDevices]);
   ReadGroupIndexTable(Unit());
@@ -558,60 +464,28 @@ BOOL InitDialog(HWND dialog) {
   ShowScopeControls(dialog);
   ShowCostStateSwitches(dialog, CostCodes().now);
   FillCostStateChoice(dialog, CostCodes().now.chosen);
-  s.list = InitListControlColumns(dialog, Resources(), &MainDesc(), kUserList);
+  DeviceCostWindow().list = InitListControlColumns(dialog, Resources(), &MainDesc(), kUserList);
   MainDesc().item_count = 0;
   MainDesc().current_item = -1;
-  if (s.list) ListControlShowSelected(s.list, &MainDesc());
-  SetModulRc(Resources());
-  for (int id : {32301, 32302, 32303, 32320}) SetToolTipWindow(&Tips(), dialog, id, 23122, TOOLTIP_SOURCE_MODULE);
+  if (DeviceCostWindow().list) ListControlShowSelected(DeviceCostWindow().list, &MainDesc());
+  InitCostTooltips(dialog, DeviceCostWindow());
   UpdateButtons(dialog);
   return TRUE;
 }
 
 BOOL Command(HWND dialog, int id, int code) {
-  DeviceCostDialogState& s = DeviceCostDialog();
-  CostCodeSettings& c = CostCodes().now;
   switch (id) {
     case 1: Apply(dialog); return TRUE;
     case 2: Close(dialog); return TRUE;
-    case 2082: OpenLogicalHelp(dialog, 211); return TRUE;
-    case 2061: Operate(dialog, true, false); return TRUE;
-    case 2063: Operate(dialog, false, false); return TRUE;
-    case 1828: Operate(dialog, true, true); return TRUE;
-    case 10410:
-      if (code == CBN_SELCHANGE) {
-        const int chosen = SelectedChoice(dialog);
-        if (IsConstructionState(chosen)) c.chosen = chosen;
-        else MessageBeep(MB_OK);
-        UpdateButtons(dialog);
-      }
-      return TRUE;
     case 32104:
     case 32105:
     case 32106:
-      c.deviceScope = id - 32104;
+      CostCodes().now.deviceScope = id - 32104;
       ShowScopeControls(dialog);
       FillRows(dialog);
       return TRUE;
-    default: break;
+    default: return CostCommonCommand(dialog, id, code, DeviceCostWindow(), kView, FillRows);
   }
-  if (int state = CostSwitchState(id, 32100); state >= 0) {
-    c.show[state] = !c.show[state];
-    ShowCostStateSwitches(dialog, c);
-    FillRows(dialog);
-    return TRUE;
-  }
-  if (int state = CostSwitchState(id, 32200); state >= 0) {
-    c.paint[state] = !c.paint[state];
-    ShowCostStateSwitches(dialog, c);
-    if (s.list) InvalidateRect(s.list, nullptr, FALSE);
-    return TRUE;
-  }
-  if (int state = CostSwitchState(id, 32300); state >= 0) {
-    ChooseColour(dialog, state);
-    return TRUE;
-  }
-  return FALSE;
 }
 
 // A choice in a scope list: a group (scope 1) or a place (scope 2); the same choice again changes
@@ -639,27 +513,13 @@ void ScopeChoice(HWND dialog, int control, int item) {
 }
 
 BOOL Notify(HWND dialog, const NMHDR* h) {
-  DeviceCostDialogState& s = DeviceCostDialog();
-  if (h->idFrom == 1651) {
-    if (h->code == LVN_ITEMCHANGED) {
-      const NMLISTVIEW* v = reinterpret_cast<const NMLISTVIEW*>(h);
-      if ((v->uChanged & LVIF_STATE) && ((v->uNewState ^ v->uOldState) & (LVIS_SELECTED | LVIS_FOCUSED))) UpdateButtons(dialog);
-    } else if (h->code == NM_DBLCLK) {
-      Operate(dialog, true, true);
-    } else if (h->code == LVN_KEYDOWN) {
-      const NMLVKEYDOWN* k = reinterpret_cast<const NMLVKEYDOWN*>(h);
-      if (k->wVKey == VK_DELETE) Operate(dialog, false, true);
-      else if (k->wVKey == VK_INSERT) Operate(dialog, true, true);
-    }
-    return TRUE;
-  }
+  if (CostListNotify(dialog, h, DeviceCostWindow(), kView)) return TRUE;
   if ((h->idFrom == 10402 || h->idFrom == 10201) && h->code == LVN_ITEMCHANGED) {
     const NMLISTVIEW* v = reinterpret_cast<const NMLISTVIEW*>(h);
     if ((v->uChanged & LVIF_STATE) && (v->uNewState & LVIS_SELECTED) && !(v->uOldState & LVIS_SELECTED))
       ScopeChoice(dialog, static_cast<int>(h->idFrom), v->iItem);
     return TRUE;
   }
-  (void)s;
   return FALSE;
 }
 
@@ -691,7 +551,7 @@ BOOL DrawItem(HWND dialog, const DRAWITEMSTRUCT* item) {
   }
   const int state = CostSwitchState(static_cast<int>(item->CtlID), 32300);
   if (state >= 0) {
-    DrawCostColourButton(item, static_cast<COLORREF>(CostCodes().now.colour[state]), s.colourOpen);
+    DrawCostColourButton(item, static_cast<COLORREF>(CostCodes().now.colour[state]), DeviceCostWindow().colourOpen);
     return TRUE;
   }
   return FALSE;
@@ -699,11 +559,7 @@ BOOL DrawItem(HWND dialog, const DRAWITEMSTRUCT* item) {
 
 void Destroy(HWND dialog) {
   DeviceCostDialogState& s = DeviceCostDialog();
-  DestroyToolTipWindow(&Tips(), dialog);
-  CloseListControl(&s.list, &MainDesc(), kUserList);
-  HWND group = GetDlgItem(dialog, 10402), place = GetDlgItem(dialog, 10201);
-  CloseListControl(&group, &GroupDesc(), kUserList);
-  CloseListControl(&place, &PlaceDesc(), kUserList);
+  CloseCostDialogWindow(dialog, DeviceCostWindow());
   s.rows.clear();
   s.rows.shrink_to_fit();
   s.loaded = false;
@@ -712,46 +568,25 @@ void Destroy(HWND dialog) {
 }  // namespace
 
 INT_PTR CALLBACK DeviceCostCodeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  CostDialogPlace& place = CostCodes().now.places[kCostDevices];
   switch (message) {
     case WM_INITDIALOG: return InitDialog(dialog);
     case WM_COMMAND: return Command(dialog, LOWORD(wParam), HIWORD(wParam));
     case WM_NOTIFY: return Notify(dialog, reinterpret_cast<const NMHDR*>(lParam));
     case WM_DRAWITEM: return DrawItem(dialog, reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-    case WM_MEASUREITEM: {
-      MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-      if (m->CtlID == 1651) m->itemHeight = static_cast<UINT>(std::max(16, DeviceCostDialog().iconHeight));
-      return TRUE;
-    }
-    case WM_HELP: OpenLogicalHelp(dialog, 211); return TRUE;
-    case WM_SETCURSOR: CallToolTipWindow(&Tips(), dialog, wParam, lParam); return FALSE;
-    case WM_TIMER:
-      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&Tips(), dialog);
-      return FALSE;
-    case WM_MOVE:
-    case WM_SIZE: TrackCostDialogPlace(dialog, message, place); return FALSE;
-    case WM_SYSCOMMAND:
-      if (wParam == 397) {
-        DefaultSize(dialog);
-        return TRUE;
-      }
-      return FALSE;
     case WM_DESTROY: Destroy(dialog); return FALSE;
-    default: return FALSE;
+    default: return CostCommonMessage(dialog, message, wParam, lParam, DeviceCostWindow());
   }
 }
 
 void OpenDeviceCostCodeDialog() {
-  PressedToolBar(13763);
-  DeviceCostDialogState& s = DeviceCostDialog();
-  s = DeviceCostDialogState();
-  s.icons = LoadBitmapA(Resources(), "SorLec");
-  BITMAP info{};
-  if (s.icons && GetObjectA(s.icons, sizeof info, &info)) s.iconHeight = info.bmHeight;
-  DialogBoxParamA(Resources(), "AparatKoltsegKodDlgBox", MainWindow(), DeviceCostCodeDlgProc, 0);
-  if (s.icons) DeleteObject(s.icons);
-  s.icons = nullptr;
-  EnabledToolBarAll();
+  DeviceCostDialog() = DeviceCostDialogState();
+  CostDialogWindow& w = DeviceCostWindow();
+  w.helpTopic = 211;
+  w.descs[0] = &MainDesc();
+  w.descs[1] = &GroupDesc();
+  w.descs[2] = &PlaceDesc();
+  w.kind = kCostDevices;
+  RunCostDialog(13763, "AparatKoltsegKodDlgBox", DeviceCostCodeDlgProc, w);
 }
 
 }  // namespace schemora

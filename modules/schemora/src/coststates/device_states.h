@@ -55,13 +55,10 @@ struct DeviceCostDialogState {
   int leftOut = 0;          // items of the field beyond the list's bound
   bool loaded = false;      // the load ran (first paint of the list)
   DeviceCostScope scope;
-  HWND list = nullptr;
-  HBITMAP icons = nullptr;
-  int iconHeight = 16;
-  bool colourOpen = false;
   CostChangeCounters counters;
 };
 DeviceCostDialogState& DeviceCostDialog();
+CostDialogWindow& DeviceCostWindow();
 // Kept for the module's lifetime: the designation code the dialog starts on.
 char* RememberedDeviceCostCode();
 

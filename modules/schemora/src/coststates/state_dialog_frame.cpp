@@ -8,8 +8,12 @@
 #include <commctrl.h>
 #include <drawcore.h>
 #include <hubrix/messages.h>
+#include <hubrix/tooltips.h>
 
+#include "change_summary.h"
 #include "common/lists/list_control.h"
+#include "frame/circuit_state.h"
+#include "terminals/strip_list_views.h"
 
 namespace schemora {
 
@@ -130,6 +134,194 @@ void DrawCostColourButton(const DRAWITEMSTRUCT* item, COLORREF colour, bool pres
   HBRUSH swatch = CreateSolidBrush(colour);
   FillRect(dc, &fill, swatch);
   DeleteObject(swatch);
+}
+
+std::string CostCentralText(int id, const char* fallback) {
+  char text[256] = {0};
+  VrSysString(id, text, sizeof text);
+  return text[0] ? text : fallback;
+}
+
+std::string CostApplyStatus(int written, int failed, const std::string& firstFailure) {
+  char text[320];
+  const std::string done = CostText(629, "M\xf3" "dos\xedtva:");
+  if (failed == 0) {
+    snprintf(text, sizeof text, "%s %i", done.c_str(), written);
+    return text;
+  }
+  const std::string format = CostText(650, "%i nem \xedrhat\xf3, az els\xf5: %s");
+  const char* pattern = strstr(format.c_str(), "%i") && strstr(format.c_str(), "%s") ? format.c_str() : "%i %s";
+  char failure[200];
+  snprintf(failure, sizeof failure, pattern, failed, firstFailure.c_str());
+  snprintf(text, sizeof text, "%s %i  %s", done.c_str(), written, failure);
+  return text;
+}
+
+namespace {
+
+int SelectedChoice(HWND dialog) { return static_cast<int>(SendDlgItemMessageA(dialog, 10410, CB_GETCURSEL, 0, 0)); }
+
+void ChooseColour(HWND dialog, CostDialogWindow& w, int state) {
+  if (w.colourOpen) return;
+  w.colourOpen = true;
+  HWND button = GetDlgItem(dialog, kConstructionStateTable[state].colourControl);
+  InvalidateRect(button, nullptr, FALSE);
+  COLORREF colour = static_cast<COLORREF>(CostCodes().now.colour[state]);
+  if (SetColor(dialog, &colour, 0)) {
+    CostCodes().now.colour[state] = static_cast<int32_t>(colour & 0xFFFFFF);
+    if (w.list) InvalidateRect(w.list, nullptr, FALSE);
+  }
+  w.colourOpen = false;
+  InvalidateRect(button, nullptr, FALSE);
+}
+
+}  // namespace
+
+void UpdateCostButtons(HWND dialog, const CostDialogWindow& w, const CostRowsView& v) {
+  const int chosen = SelectedChoice(dialog);
+  bool setAll = false, changed = false, setSelected = false;
+  for (int i = 0; i < v.count(); ++i) {
+    const CostRowStates r = v.row(i);
+    if (r.status != kCostLoaded || !v.listed(i)) continue;
+    setAll = setAll || *r.pending != chosen;
+    changed = changed || *r.pending != r.current;
+  }
+  if (w.list)
+    for (int i = ListView_GetNextItem(w.list, -1, LVNI_SELECTED); i >= 0; i = ListView_GetNextItem(w.list, i, LVNI_SELECTED)) {
+      const LPARAM index = CostListItemData(w.list, i);
+      if (index < 0 || index >= v.count()) continue;
+      const CostRowStates r = v.row(static_cast<int>(index));
+      setSelected = setSelected || (r.status == kCostLoaded && *r.pending != chosen);
+    }
+  EnableWindow(GetDlgItem(dialog, 2061), setAll);
+  EnableWindow(GetDlgItem(dialog, 2063), changed);
+  EnableWindow(GetDlgItem(dialog, 1), changed);
+  EnableWindow(GetDlgItem(dialog, 1828), setSelected);
+}
+
+void OperateCostRows(HWND dialog, const CostDialogWindow& w, const CostRowsView& v, bool set, bool selectedOnly) {
+  const int chosen = SelectedChoice(dialog);
+  if (set && !IsConstructionState(chosen)) {
+    MessageBeep(MB_OK);
+    return;
+  }
+  if (!w.list) return;
+  const int count = ListView_GetItemCount(w.list);
+  for (int i = 0; i < count; ++i) {
+    if (selectedOnly && !(ListView_GetItemState(w.list, i, LVIS_SELECTED) & LVIS_SELECTED)) continue;
+    const LPARAM index = CostListItemData(w.list, i);
+    if (index < 0 || index >= v.count()) continue;
+    const CostRowStates r = v.row(static_cast<int>(index));
+    if (set ? SetPendingState(r, chosen) : ResetPendingState(r)) RedrawCostListItem(w.list, i);
+  }
+  UpdateCostButtons(dialog, w, v);
+}
+
+bool CostCommonCommand(HWND dialog, int id, int code, CostDialogWindow& w, const CostRowsView& v,
+                       void (*refill)(HWND)) {
+  CostCodeSettings& c = CostCodes().now;
+  switch (id) {
+    case 2061: OperateCostRows(dialog, w, v, true, false); return true;
+    case 2063: OperateCostRows(dialog, w, v, false, false); return true;
+    case 1828: OperateCostRows(dialog, w, v, true, true); return true;
+    case 2082: OpenLogicalHelp(dialog, w.helpTopic); return true;
+    case 10410:
+      if (code == CBN_SELCHANGE) {
+        const int chosen = SelectedChoice(dialog);
+        if (IsConstructionState(chosen)) c.chosen = chosen;
+        else MessageBeep(MB_OK);
+        UpdateCostButtons(dialog, w, v);
+      }
+      return true;
+    default: break;
+  }
+  if (int state = CostSwitchState(id, 32100); state >= 0) {
+    c.show[state] = !c.show[state];
+    ShowCostStateSwitches(dialog, c);
+    refill(dialog);
+    return true;
+  }
+  if (int state = CostSwitchState(id, 32200); state >= 0) {
+    c.paint[state] = !c.paint[state];
+    ShowCostStateSwitches(dialog, c);
+    if (w.list) InvalidateRect(w.list, nullptr, FALSE);
+    return true;
+  }
+  if (int state = CostSwitchState(id, 32300); state >= 0) {
+    ChooseColour(dialog, w, state);
+    return true;
+  }
+  return false;
+}
+
+bool CostListNotify(HWND dialog, const NMHDR* h, CostDialogWindow& w, const CostRowsView& v) {
+  if (h->idFrom != 1651) return false;
+  if (h->code == LVN_ITEMCHANGED) {
+    const NMLISTVIEW* l = reinterpret_cast<const NMLISTVIEW*>(h);
+    if ((l->uChanged & LVIF_STATE) && ((l->uNewState ^ l->uOldState) & (LVIS_SELECTED | LVIS_FOCUSED)))
+      UpdateCostButtons(dialog, w, v);
+  } else if (h->code == NM_DBLCLK) {
+    OperateCostRows(dialog, w, v, true, true);
+  } else if (h->code == LVN_KEYDOWN) {
+    const NMLVKEYDOWN* k = reinterpret_cast<const NMLVKEYDOWN*>(h);
+    if (k->wVKey == VK_DELETE) OperateCostRows(dialog, w, v, false, true);
+    else if (k->wVKey == VK_INSERT) OperateCostRows(dialog, w, v, true, true);
+  }
+  return true;
+}
+
+INT_PTR CostCommonMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, CostDialogWindow& w) {
+  switch (message) {
+    case WM_MEASUREITEM: {
+      MEASUREITEMSTRUCT* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (m->CtlID == 1651) m->itemHeight = static_cast<UINT>(std::max(16, w.iconHeight));
+      return TRUE;
+    }
+    case WM_HELP: OpenLogicalHelp(dialog, w.helpTopic); return TRUE;
+    case WM_SETCURSOR: CallToolTipWindow(&w.tips, dialog, wParam, lParam); return FALSE;
+    case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&w.tips, dialog);
+      return FALSE;
+    case WM_MOVE:
+    case WM_SIZE: TrackCostDialogPlace(dialog, message, CostCodes().now.places[w.kind]); return FALSE;
+    case WM_SYSCOMMAND: {
+      if (wParam != 397) return FALSE;
+      HWND lists[3] = {w.list, GetDlgItem(dialog, 10402), GetDlgItem(dialog, 10201)};
+      RestoreCostDialogDefaults(dialog, w.defaults, lists, w.descs);
+      return TRUE;
+    }
+    default: return FALSE;
+  }
+}
+
+void CloseCostDialogWindow(HWND dialog, CostDialogWindow& w) {
+  DestroyToolTipWindow(&w.tips, dialog);
+  CloseListControl(&w.list, w.descs[0], "ZarvoWin32\\UserSettings\\UserList.ini");
+  HWND first = GetDlgItem(dialog, 10402), second = GetDlgItem(dialog, 10201);
+  CloseListControl(&first, w.descs[1], "ZarvoWin32\\UserSettings\\UserList.ini");
+  CloseListControl(&second, w.descs[2], "ZarvoWin32\\UserSettings\\UserList.ini");
+}
+
+bool ConfirmCostApply(HWND dialog, const CostChangeCounters& counters, int titleId, int helpTopic) {
+  const int answer = AskCostChange(dialog, counters, titleId, helpTopic);
+  if (answer == 2) EndDialog(dialog, 1);
+  return answer == 1;
+}
+
+void InitCostTooltips(HWND dialog, CostDialogWindow& w) {
+  SetModulRc(Resources());
+  for (int id : {32301, 32302, 32303, 32320}) SetToolTipWindow(&w.tips, dialog, id, 23122, TOOLTIP_SOURCE_MODULE);
+}
+
+void RunCostDialog(int command, const char* templateName, DLGPROC procedure, CostDialogWindow& w) {
+  PressedToolBar(command);
+  w.icons = LoadBitmapA(Resources(), "SorLec");
+  BITMAP info{};
+  if (w.icons && GetObjectA(w.icons, sizeof info, &info)) w.iconHeight = info.bmHeight;
+  DialogBoxParamA(Resources(), templateName, MainWindow(), procedure, 0);
+  if (w.icons) DeleteObject(w.icons);
+  w.icons = nullptr;
+  EnabledToolBarAll();
 }
 
 void SetCostStatus(HWND dialog, const char* text) {

@@ -7,7 +7,12 @@
 
 #include <windows.h>
 
+#include <string>
+
+#include <hubrix/tooltips.h>
+
 #include "common/lists/list_control.h"
+#include "change_summary.h"
 #include "state_codes.h"
 
 namespace schemora {
@@ -72,5 +77,59 @@ struct CostDialogDefaults {
 };
 void TakeCostDialogDefaults(HWND dialog, CostDialogDefaults& d, const int32_t* const widths[3]);
 void RestoreCostDialogDefaults(HWND dialog, const CostDialogDefaults& d, HWND lists[3], ListControlDesc* descs[3]);
+
+// What the shared handlers need of a dialog's rows, by their index in the dialog's row data (the
+// item data of the list's rows).
+struct CostRowsView {
+  int (*count)();
+  CostRowStates (*row)(int index);  // a row that is not an element row reads as not loaded
+  bool (*listed)(int index);
+};
+
+// The window parts of one state dialog: the main list, the icon strip, the colour dialog's
+// state, the tooltips and the default size.
+struct CostDialogWindow {
+  HWND list = nullptr;
+  HBITMAP icons = nullptr;
+  int iconHeight = 16;
+  bool colourOpen = false;
+  ToolTipSet tips{};
+  CostDialogDefaults defaults;
+  int helpTopic = 0;
+  CostDialogKind kind = kCostDevices;
+  ListControlDesc* descs[3] = {};  // lists 1651, 10402 and 10201
+};
+
+// Buttons 2061, 2063, 1 and 1828 over the listed loaded rows and the selection.
+void UpdateCostButtons(HWND dialog, const CostDialogWindow& w, const CostRowsView& v);
+// Set (new := chosen) or reset on every row of the list or on the selected ones; a chosen state
+// outside 0..4 beeps. Only changed rows are redrawn.
+void OperateCostRows(HWND dialog, const CostDialogWindow& w, const CostRowsView& v, bool set, bool selectedOnly);
+// The controls every state dialog has: the set and reset buttons, the state choice, the show and
+// paint switches and the colour buttons. refill is called after a show switch changed. False for
+// other controls.
+bool CostCommonCommand(HWND dialog, int id, int code, CostDialogWindow& w, const CostRowsView& v,
+                       void (*refill)(HWND));
+// The main list's notifications: selection changes, double click, Insert and Delete.
+bool CostListNotify(HWND dialog, const NMHDR* h, CostDialogWindow& w, const CostRowsView& v);
+// The messages every state dialog answers alike (help, tooltips, move and size, the default size,
+// the main list's row height); true when handled, with the result in *result.
+INT_PTR CostCommonMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, CostDialogWindow& w);
+// WM_DESTROY: the tooltips destroyed, the three lists closed with their widths stored.
+void CloseCostDialogWindow(HWND dialog, CostDialogWindow& w);
+// Apply's summary box over the counters: true when its OK asks for the write; its cancel ends the
+// dialog (result 1) without writing or storing the settings, back (7) changes nothing.
+bool ConfirmCostApply(HWND dialog, const CostChangeCounters& counters, int titleId, int helpTopic);
+// The tooltips of the colour buttons.
+void InitCostTooltips(HWND dialog, CostDialogWindow& w);
+// Runs a state dialog from its command: the toolbar button pressed, "SorLec" loaded for the rows,
+// the dialog modal on the host's main window, then the toolbar released.
+void RunCostDialog(int command, const char* templateName, DLGPROC procedure, CostDialogWindow& w);
+
+// A central-library text, or the default.
+std::string CostCentralText(int id, const char* fallback);
+// The status line after an apply: text 629 and the count; with failures also how many were not
+// written and the first of them.
+std::string CostApplyStatus(int written, int failed, const std::string& firstFailure);
 
 }  // namespace schemora

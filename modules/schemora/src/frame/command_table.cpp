@@ -151,6 +151,10 @@ CommandResult DeviceCostCodes(const Command&) {
   OpenDeviceCostCodeDialog();
   return Consumed();
 }
+CommandResult CableCostCodes(const Command&) {
+  OpenCableCostCodeDialog();
+  return Consumed();
+}
 CommandResult PotentialSearchCommand(const Command&) {
   PotencialSignSearchCommand();
   return Consumed();
@@ -461,7 +465,7 @@ const CommandEntry kTable[] = {
     {14658, 14658, P::C, kStepNeedsPotentials, 0, PotentialSearchCommand, "potential sign search \"PotencialSignSearchDlg\""},
     {2048, 2049, P::Own, 0, 0, NavigatorCommand, "device search of the navigator"},
     {13763, 13763, P::C, 0, 0, DeviceCostCodes, "device cost codes \"AparatKoltsegKodDlgBox\""},
-    {13764, 13764, P::C, 0, 0, NB, "cable cost codes \"KabelKoltsegKodDlgBox\""},
+    {13764, 13764, P::C, 0, 0, CableCostCodes, "cable cost codes \"KabelKoltsegKodDlgBox\""},
     {13765, 13765, P::C, 0, 0, NB, "terminal cost codes \"TerminalKoltsegKodDlgBox\""},
     {13762, 13762, P::C, 0, 0, NB, "plan-parts append \"PlanPartsAppendBox\""},
     {10122, 10122, P::B, 0, 0, NB, "module settings \"SetAramTervBox\""},

@@ -188,6 +188,8 @@ int LoadDeviceCostItems(HWND dialog) {
       }
     }
   }
+  // A field without the master store of its devices lists them without type names.
+  DataBaseSetNoError(TABULON_ERROR_MISSING_FILE);
   const bool master =
       OpenMasterDataFile(kMasterUnit, "ZarvoWin32\\Data\\", MASTERDATA_DEVICES, "Keszulek", common::kDeviceSignature, 0) >= 0;
   for (DeviceCostItem& r : rows) {

@@ -349,18 +349,14 @@ void InsertCostDefaultSizeItem(HWND dialog) {
   InsertMenuA(system, 0, MF_BYPOSITION | MF_STRING, 397, text);
 }
 
+// Either message records the whole window rectangle, so that a dialog that was only moved keeps
+// the size it was moved with.
 bool TrackCostDialogPlace(HWND dialog, UINT message, CostDialogPlace& place) {
   if (message != WM_MOVE && message != WM_SIZE) return false;
   RECT r{};
   GetWindowRect(dialog, &r);
-  if (message == WM_MOVE) {
-    place.pointX = r.left;
-    place.pointY = r.top;
-  } else {
-    place.sizeX = r.right - r.left;
-    place.sizeY = r.bottom - r.top;
-    LayoutCostCodeControls(dialog);
-  }
+  place = {r.left, r.top, r.right - r.left, r.bottom - r.top};
+  if (message == WM_SIZE) LayoutCostCodeControls(dialog);
   return true;
 }
 

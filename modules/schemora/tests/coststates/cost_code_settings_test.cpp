@@ -8,6 +8,7 @@
 
 #include "common/base/user_ini.h"
 #include "coststates/state_codes.h"
+#include "coststates/state_dialog_frame.h"
 #include "frame/frame_fixture.h"
 
 namespace schemoratest {
@@ -112,6 +113,13 @@ TEST_F(CostCodeSettingsTest, TheSettingsAreReadOnceAndOnlyChangedKeysAreWritten)
   const CostCodeSettings& again = Reload();
   EXPECT_EQ(again.chosen, 3);
   EXPECT_EQ(again.places[kCostDevices].pointY, 20);
+}
+
+TEST(ConstructionStateTable, OnlyPaintedStatesGiveTheirRowsTheirColour) {
+  CostCodeSettings s;
+  for (int i = 0; i < kConstructionStates; ++i) s.paint[i] = i == kStateExisting;
+  EXPECT_EQ(CostRowBackground(s, kStateExisting), 0xB6E8EAu);
+  for (int state : {0, 2, 3, 4, 9}) EXPECT_EQ(CostRowBackground(s, state), GetSysColor(COLOR_WINDOW)) << state;
 }
 
 TEST(ConstructionStateTable, WordsIconsAndColoursFollowTheStateCode) {

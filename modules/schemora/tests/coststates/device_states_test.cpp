@@ -208,6 +208,8 @@ TEST_F(DeviceStatesTest, EscapeWhileReadingLeavesTheRestNotLoadedAndUnchangeable
   std::vector<DeviceCostItem>& rows = DeviceCostDialog().rows;
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].status, kCostLoaded);
+  EXPECT_STREQ(rows[0].masterType, "-") << "no master store for its type: listed, and it can be changed";
+  EXPECT_TRUE(SetPendingState({rows[0].status, rows[0].current, &rows[0].pending}, kStateReplace));
   EXPECT_EQ(rows[1].status, kCostNotLoaded);
   EXPECT_EQ(rows[2].status, kCostNotLoaded);
   EXPECT_FALSE(SetPendingState({rows[1].status, rows[1].current, &rows[1].pending}, kStateReplace));

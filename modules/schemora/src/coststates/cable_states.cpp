@@ -589,12 +589,13 @@ BOOL Command(HWND dialog, int id, int code) {
 void PlaceChoice(HWND dialog, int control, int item) {
   const int scope = CostCodes().now.cablePlaceScope;
   if (!((control == 10402 && scope >= 1) || (control == 10201 && scope == 2))) return;
-  const LPARAM index = CostListItemData(GetDlgItem(dialog, control), item);
-  const common::PlanDataState& p = common::PlanData();
-  if (index < 0 || index >= p.placeCount) return (void)MessageBeep(MB_OK);
+  const LPARAM row = CostListItemData(GetDlgItem(dialog, control), item);
+  const std::vector<int> ids = PlaceIds();
+  if (row < 0 || row >= static_cast<LPARAM>(ids.size())) return (void)MessageBeep(MB_OK);
+  const int chosen = common::PlanData().places[ids[row]].place_number;
   int& place = control == 10402 ? CableCostScopePlaces().a : CableCostScopePlaces().b;
-  if (place == p.places[index].place_number) return;
-  place = p.places[index].place_number;
+  if (place == chosen) return;
+  place = chosen;
   FillRows(dialog);
 }
 

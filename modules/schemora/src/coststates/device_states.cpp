@@ -504,10 +504,10 @@ void ScopeChoice(HWND dialog, int control, int item) {
     Copy(s.scope.groupCode, sizeof s.scope.groupCode, m.codes[item].code, 4);
     FillRows(dialog);
   } else if (control == 10201 && scope == 2) {
-    const LPARAM index = CostListItemData(GetDlgItem(dialog, 10201), item);
-    const common::PlanDataState& p = common::PlanData();
-    if (index < 0 || index >= p.placeCount) return (void)MessageBeep(MB_OK);
-    const int place = p.places[index].place_number;
+    const LPARAM row = CostListItemData(GetDlgItem(dialog, 10201), item);
+    const std::vector<int> ids = PlaceIds();
+    if (row < 0 || row >= static_cast<LPARAM>(ids.size())) return (void)MessageBeep(MB_OK);
+    const int place = common::PlanData().places[ids[row]].place_number;
     if (place == s.scope.placeA) return;
     s.scope.placeA = place;
     FillRows(dialog);
@@ -516,6 +516,17 @@ void ScopeChoice(HWND dialog, int control, int item) {
 
 BOOL Notify(HWND dialog, const NMHDR* h) {
   if (CostListNotify(dialog, h, DeviceCostWindow(), kView)) return TRUE;
+  if (h->idFrom == 10402 && h->code == LVN_GETDISPINFOA) {
+    // The group list's rows show the group codes of the index.
+    NMLVDISPINFOA* info = reinterpret_cast<NMLVDISPINFOA*>(const_cast<NMHDR*>(h));
+    const common::DeviceModelState& m = common::Devices();
+    const int row = static_cast<int>(info->item.lParam);
+    if ((info->item.mask & LVIF_TEXT) && info->item.pszText && info->item.cchTextMax > 0) {
+      info->item.pszText[0] = 0;
+      if (row >= 0 && row < m.codeCount) Copy(info->item.pszText, static_cast<size_t>(info->item.cchTextMax), m.codes[row].code, 4);
+    }
+    return TRUE;
+  }
   if ((h->idFrom == 10402 || h->idFrom == 10201) && h->code == LVN_ITEMCHANGED) {
     const NMLISTVIEW* v = reinterpret_cast<const NMLISTVIEW*>(h);
     if ((v->uChanged & LVIF_STATE) && (v->uNewState & LVIS_SELECTED) && !(v->uOldState & LVIS_SELECTED))

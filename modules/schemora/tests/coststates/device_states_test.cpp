@@ -246,6 +246,25 @@ TEST_F(DeviceStatesTest, AFieldWithoutGroupsDisablesTheGroupListInEveryScope) {
   EXPECT_EQ(listed, 0);
 }
 
+TEST_F(DeviceStatesTest, TheGroupAndPlaceScopesListTheirDevices) {
+  ThreeDevices();
+  std::vector<int> listed;
+  std::string secondGroup;
+  AnswerNextDialog("AparatKoltsegKodDlgBox", 2,
+                   {ClickOn(32105), RunCode([&](HWND d) {
+                      listed.push_back(ListedDevices(d));
+                      char text[16] = {0};
+                      ListView_GetItemText(GetDlgItem(d, 10402), 1, 0, text, sizeof text);
+                      secondGroup = text;
+                    }),
+                    PickRow(10402, 1), RunCode([&](HWND d) { listed.push_back(ListedDevices(d)); }), ClickOn(32106),
+                    RunCode([&](HWND d) { listed.push_back(ListedDevices(d)); })});
+  OpenDeviceCostCodeDialog();
+  EXPECT_EQ(secondGroup, "Q");
+  EXPECT_EQ(listed, (std::vector<int>{2, 1, 3})) << "group K, group Q, then every device of place 1";
+  EXPECT_STREQ(RememberedDeviceCostCode(), "Q") << "the close hands the group code back";
+}
+
 // A field with more items than the list's bound: the list is full and the status line says how
 // many it left out.
 TEST_F(DeviceStatesTest, ItemsBeyondTheListsBoundAreCountedInTheStatusLine) {

@@ -2,9 +2,8 @@
 
 #include <stdio.h>
 
-#include <hubrix/messages.h>
-
 #include "common/base/user_ini.h"
+#include "frame/module_frame.h"
 
 namespace schemora {
 namespace {
@@ -12,36 +11,6 @@ namespace {
 constexpr const char* kListSection = "AparatListKod";
 constexpr const char* kTableSection = "AparatTableMod";
 const char* const kPlacePrefix[3] = {"Ap-", "Kab-", "Term-"};
-
-struct StateTexts {
-  char deviceWord[64], word[64], choice[64];
-};
-
-// The words come from the central library's strings, over the defaults, once per module load.
-StateTexts* Texts() {
-  static StateTexts texts[kConstructionStates];
-  static bool loaded = false;
-  static const char* const kDefaults[kConstructionStates][3] = {
-      {"\xdaj k\xe9sz\xfcl\xe9k.......", "\xdaj........", "\xdaj berendez\xe9s..."},
-      {"Megl\xe9v\xf5.......", "Megl\xe9v\xf5.......", "Megl\xe9v\xf5 berendez\xe9s..."},
-      {"Felhaszn\xe1lt.......", "Felhaszn\xe1lt.......", "Felhaszn\xe1lt berendez\xe9s..."},
-      {"Bontand\xf3........", "Bontand\xf3........", "Bontand\xf3 berendez\xe9s..."},
-      {"Cser\xe9lend\xf5........", "Cser\xe9lend\xf5........", "Cser\xe9lend\xf5 berendez\xe9s..."}};
-  if (!loaded) {
-    for (int i = 0; i < kConstructionStates; ++i) {
-      const ConstructionStateInfo& s = kConstructionStateTable[i];
-      const int ids[3] = {s.deviceWordId, s.wordId, s.choiceId};
-      char* out[3] = {texts[i].deviceWord, texts[i].word, texts[i].choice};
-      for (int k = 0; k < 3; ++k) {
-        char text[64] = {0};
-        VrSysString(ids[k], text, sizeof text);
-        snprintf(out[k], 64, "%s", text[0] ? text : kDefaults[i][k]);
-      }
-    }
-    loaded = true;
-  }
-  return texts;
-}
 
 int32_t ReadInt(const char* section, const char* key, int32_t current, int32_t min, int32_t max) {
   int32_t value = current, fallback = current;
@@ -59,13 +28,15 @@ const ConstructionStateInfo kConstructionStateTable[kConstructionStates] = {
     {"Repl", 519, 519, 518, 371, 0x96B6FA, 1, 1, 32121, 32221, 32321},
 };
 
+// The words are the module's texts, which its start fills from the central library's strings.
 const char* ConstructionStateWord(int state, bool deviceList) {
   if (!IsConstructionState(state)) return "";
-  return deviceList ? Texts()[state].deviceWord : Texts()[state].word;
+  const ConstructionStateInfo& s = kConstructionStateTable[state];
+  return ModuleText(deviceList ? s.deviceWordId : s.wordId);
 }
 
 const char* ConstructionStateChoice(int state) {
-  return IsConstructionState(state) ? Texts()[state].choice : "";
+  return IsConstructionState(state) ? ModuleText(kConstructionStateTable[state].choiceId) : "";
 }
 
 int ConstructionStateIconX(int state) {

@@ -70,6 +70,10 @@ TEST_F(ConstructionStatesInTheHost, TheChosenStatesReachTheDeviceAndCableRecords
   std::string shown;
   for (const std::string& t : SvgTexts(svg)) shown += t + "|";
   EXPECT_NE(shown.find("K1"), std::string::npos) << "the device's row: " << shown;
+  // The changed row: the new state's icon at the left of column 1 (x 66, the first column's width)
+  // and its word 20 pixels further (and 2 in from its cell's edge).
+  EXPECT_NE(svg.find("<rect x=\"66\" y=\"20\" width=\"18\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("<text x=\"88\" y=\"32\""), std::string::npos) << svg;
   EXPECT_FALSE(ReadAll(root.Host("ZarvoWin32/Tmp/CableStateSummary.svg")).empty());
 }
 

@@ -262,23 +262,25 @@ CostChangeCounters CountCableCostStates() {
 // The changed listed cables field by field: the field's table loaded, each record read, its byte
 // 78 set and written back, all into one batch of the field's file that replaces the file when the
 // field is done. A record converted from an older layout is written with its cores at the end of
-// the file and the table saved with its new place. A batch that cannot be committed leaves the
-// field's file as it was: its rows go back to their stored state, still pending.
+// the file and the table saved with its new place. A failed write, or a batch that cannot be
+// committed, leaves the field's file as it was: its rows go back to their stored state, still
+// pending, and are counted as not written.
 int ApplyCableCostCodes(HWND dialog) {
   CableCostDialogState& s = CableCostDialog();
   HCURSOR cursor = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   int written = 0, failed = 0, loaded = 0;
   std::string firstFailure;
   std::unique_ptr<common::CableFileWrites> batch;
-  bool tableDirty = false;
+  bool tableDirty = false, fieldFailed = false;
   std::vector<std::pair<CableCostItem*, uint8_t>> inBatch;  // rows written into the open batch
   const auto fail = [&](const CableCostItem& r) {
     if (failed++ == 0) firstFailure = Designation(r.record.record);
   };
+  // A field whose write failed is not committed: its file stays as it was, all its rows pending.
   const auto finishField = [&]() {
-    bool ok = true;
-    if (loaded && tableDirty) ok = SavePlaceCableTable() == 2;
-    if (batch) ok = batch->Commit() && ok;
+    bool ok = !fieldFailed;
+    if (ok && loaded && tableDirty) ok = SavePlaceCableTable() == 2;
+    if (ok && batch) ok = batch->Commit();
     if (!ok)
       for (auto& [row, stored] : inBatch) {
         row->current = stored;
@@ -287,7 +289,7 @@ int ApplyCableCostCodes(HWND dialog) {
       }
     batch.reset();
     inBatch.clear();
-    tableDirty = false;
+    tableDirty = fieldFailed = false;
   };
   bool stopped = false;
   for (CableCostItem& r : s.rows) {
@@ -298,6 +300,10 @@ int ApplyCableCostCodes(HWND dialog) {
     }
     const int field = r.field + 1;
     if (!Changed(r) || CableFieldMarks()[field] != 2) continue;
+    if (field == loaded && fieldFailed) {
+      fail(r);
+      continue;
+    }
     if (field != loaded) {
       finishField();
       loaded = 0;
@@ -332,6 +338,7 @@ int ApplyCableCostCodes(HWND dialog) {
     WorkCable().record.zero_78 = r.pending;
     ShowCableProgress(dialog, r, written + 1);
     if (WriteCableRecord(k, mode) != 2) {
+      fieldFailed = true;
       fail(r);
       continue;
     }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <standin/fault.h>
+
 #include "../cables/cable_fixture.h"
 #include "cables/cable_state.h"
 #include "coststates/cable_states.h"
@@ -144,6 +146,43 @@ TEST_F(CableStatesTest, AFieldWhoseFileCannotBeLoadedKeepsItsRowsPending) {
   EXPECT_EQ(Cable("W4").current, kStateNew);
   EXPECT_EQ(Cable("W4").pending, kStateUsed);
   EXPECT_EQ(StoredState(1, 0), kStateUsed);
+}
+
+// Each file call of the apply failed in turn: every field's file holds all of its new states or
+// none, and the rows say which (a row not written is still pending).
+TEST_F(CableStatesTest, AFailedFileCallLeavesEachFieldWholeAndItsRowsTellTheTruth) {
+  const auto plan = [&] {
+    common::CableFile() = common::CableFileState();
+    ASSERT_EQ(LoadCableCostItems(nullptr), 0);
+    Cable("W1").pending = kStateUsed;
+    Cable("W2").pending = kStateUsed;
+    Cable("W4").pending = kStateReplace;
+  };
+  const std::string before1 = ReadCableFile(1), before2 = ReadCableFile(2);
+  plan();
+  const unsigned writes = standin::FileCallCount(standin::FileCall::Write);
+  const unsigned moves = standin::FileCallCount(standin::FileCall::Move);
+  ASSERT_EQ(ApplyCableCostCodes(nullptr), 3);
+  const unsigned goodWrites = standin::FileCallCount(standin::FileCall::Write) - writes;
+  const unsigned goodMoves = standin::FileCallCount(standin::FileCall::Move) - moves;
+  ASSERT_GT(goodWrites, 0u);
+  for (standin::FileCall call : {standin::FileCall::Write, standin::FileCall::Move})
+    for (unsigned n = 1; n <= (call == standin::FileCall::Write ? goodWrites : goodMoves); ++n) {
+      SCOPED_TRACE((call == standin::FileCall::Write ? "write " : "move ") + std::to_string(n));
+      WriteCableFileBytes(1, before1);
+      WriteCableFileBytes(2, before2);
+      plan();
+      standin::FailNthFileCall(call, n);
+      const int written = ApplyCableCostCodes(nullptr);
+      standin::FailNthFileCall(call, 0);
+      const int w1 = Cable("W1").current, w2 = Cable("W2").current, w4 = Cable("W4").current;
+      EXPECT_EQ(w1, w2) << "field 1 whole";
+      EXPECT_EQ(StoredState(1, 0), w1);
+      EXPECT_EQ(StoredState(1, 1), w2);
+      EXPECT_EQ(StoredState(2, 0), w4);
+      EXPECT_EQ(written, (w1 == kStateUsed ? 2 : 0) + (w4 == kStateReplace ? 1 : 0));
+      EXPECT_LT(written, 3) << "a failed call is never reported as a complete apply";
+    }
 }
 
 TEST_F(CableStatesTest, InPlaceScopeTwoACableFromBToAIsShownFromA) {

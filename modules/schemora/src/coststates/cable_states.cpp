@@ -553,6 +553,7 @@ BOOL InitDialog(HWND dialog) {
   InitCostTooltips(dialog, CableCostWindow());
   SetToolTipWindow(&CableCostWindow().tips, dialog, 22023, 4803, TOOLTIP_SOURCE_MODULE);
   UpdateButtons(dialog);
+  CableCostWindow().placed = true;
   return TRUE;
 }
 

@@ -472,6 +472,7 @@ BOOL InitDialog(HWND dialog) {
   if (DeviceCostWindow().list) ListControlShowSelected(DeviceCostWindow().list, &MainDesc());
   InitCostTooltips(dialog, DeviceCostWindow());
   UpdateButtons(dialog);
+  DeviceCostWindow().placed = true;
   return TRUE;
 }
 

@@ -283,7 +283,9 @@ INT_PTR CostCommonMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
       if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&w.tips, dialog);
       return FALSE;
     case WM_MOVE:
-    case WM_SIZE: TrackCostDialogPlace(dialog, message, CostCodes().now.places[w.kind]); return FALSE;
+    case WM_SIZE:
+      if (w.placed) TrackCostDialogPlace(dialog, message, CostCodes().now.places[w.kind]);
+      return FALSE;
     case WM_SYSCOMMAND: {
       if (wParam != 397) return FALSE;
       HWND lists[3] = {w.list, GetDlgItem(dialog, 10402), GetDlgItem(dialog, 10201)};
@@ -315,6 +317,7 @@ void InitCostTooltips(HWND dialog, CostDialogWindow& w) {
 
 void RunCostDialog(int command, const char* templateName, DLGPROC procedure, CostDialogWindow& w) {
   PressedToolBar(command);
+  w.placed = false;
   w.icons = LoadBitmapA(Resources(), "SorLec");
   BITMAP info{};
   if (w.icons && GetObjectA(w.icons, sizeof info, &info)) w.iconHeight = info.bmHeight;

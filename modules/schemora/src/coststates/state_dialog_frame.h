@@ -98,6 +98,9 @@ struct CostDialogWindow {
   int helpTopic = 0;
   CostDialogKind kind = kCostDevices;
   ListControlDesc* descs[3] = {};  // lists 1651, 10402 and 10201
+  // Set once the opening placed the dialog: a move or size before that (the window's creation) is
+  // the template's, not the user's, and would overwrite the stored place the opening lays out.
+  bool placed = false;
 };
 
 // Buttons 2061, 2063, 1 and 1828 over the listed loaded rows and the selection.

@@ -300,10 +300,13 @@ endfunction()
 # named under CARRIES (libs/<area>), and links the central library. A SERVICE library (loaded by
 # the modules for one call, never entered as a module) carries the framework without the module
 # entry and has a process entry of its own. RESOURCES names further scripts put behind the
-# library's own (the dialog templates of a carried part).
+# library's own (the dialog templates of a carried part); OWN_STRINGS_FIRST lets the library's
+# strings win over common ones of the same id. RESOURCE_BASE names the resource library where the
+# module loads it under another base than its file's ("Dokumental" for "Docuvane.Dll":
+# "DokumentalHunRc.dll" from res/Docuvane.rc).
 #   zarvo_module(schemora FILE Schemora.Dll CARRIES sheet)
 function(zarvo_module name)
-  cmake_parse_arguments(ARG "SERVICE" "FILE" "CARRIES;LIBS;RESOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "SERVICE;OWN_STRINGS_FIRST" "FILE;RESOURCE_BASE" "CARRIES;LIBS;RESOURCES" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   set(carried common_entry ${ARG_CARRIES} common ${ARG_LIBS} records zwin32 drawcore tabulon)
   if(ARG_SERVICE)
@@ -318,15 +321,22 @@ function(zarvo_module name)
   zarvo_defaults(${name}_code)
   zarvo_deliverable(${name} FILE ${ARG_FILE} CODE ${name}_code LIBS ${carried} hubrix)
 
+  # The script is named after the library's file; the laid-out resource library after its resource
+  # base, which is the file's name unless the module loads another (RESOURCE_BASE).
   get_filename_component(base ${ARG_FILE} NAME_WE)
+  set(rcbase ${base})
+  if(ARG_RESOURCE_BASE)
+    set(rcbase ${ARG_RESOURCE_BASE})
+  endif()
   if(EXISTS ${dir}/res/${base}.rc)
-    if(ARG_SERVICE)
+    if(ARG_SERVICE OR ARG_OWN_STRINGS_FIRST)
       # A service library's own strings (its scope names among them) win over the common ones of
-      # the same id: the common resources go in front.
-      zarvo_resources(${dir}/res/${base}.rc BASE ${base} INCLUDES ${CMAKE_SOURCE_DIR}/common/res/Common.rc
+      # the same id: the common resources go in front. OWN_STRINGS_FIRST asks the same for a
+      # module whose ids the system fixed where the common resources have others.
+      zarvo_resources(${dir}/res/${base}.rc BASE ${rcbase} INCLUDES ${CMAKE_SOURCE_DIR}/common/res/Common.rc
         APPENDS ${ARG_RESOURCES})
     else()
-      zarvo_resources(${dir}/res/${base}.rc BASE ${base} APPENDS ${ARG_RESOURCES} ${CMAKE_SOURCE_DIR}/common/res/Common.rc)
+      zarvo_resources(${dir}/res/${base}.rc BASE ${rcbase} APPENDS ${ARG_RESOURCES} ${CMAKE_SOURCE_DIR}/common/res/Common.rc)
     endif()
   endif()
 

@@ -271,6 +271,14 @@ void DrawBlockExampleButton(const DRAWITEMSTRUCT* item) {
   });
 }
 
+namespace common {
+void DrawInDlgItemView(HWND dialog, int id, double width, double height, const std::function<void()>& draw) {
+  InDialogItem(dialog, id, [&](HDC dc, const RECT* rect, int enabled) {
+    WithPreview(dc, *rect, width, height, SampleBackground(enabled), draw);
+  });
+}
+}  // namespace common
+
 void DrawPreviewButtonBorder(HDC dc, const RECT* rect, int pushed) {
   if (!dc || !rect) return;
   const COLORREF outerLight = RGB(255, 255, 255), outerDark = RGB(64, 64, 64);

@@ -5,6 +5,8 @@
 // view back. The samples draw only while their control is visible and never change its text.
 #pragma once
 
+#include <functional>
+
 #include <windows.h>
 
 #include "records/style_records.h"
@@ -53,3 +55,9 @@ void DrawBlockExampleButton(const DRAWITEMSTRUCT* item);
 void DrawPreviewButtonBorder(HDC dc, const RECT* rect, int pushed);
 
 WIN32_END_DECLS
+
+namespace common {
+// The host's view on a visible dialog control, showing (0, 0) .. (width, height) drawing units,
+// while draw() runs (the control's background filled first); the view given back after.
+void DrawInDlgItemView(HWND dialog, int id, double width, double height, const std::function<void()>& draw);
+}  // namespace common

@@ -60,13 +60,6 @@ int Refuse(int id, const std::string& text) {
   return 1;
 }
 
-bool OpenedReadOnly(int code) {
-  static const int kReadOnlyCodes[] = {2, 3, 4, 11, 15, 19, 23, 27, 31};
-  for (int c : kReadOnlyCodes)
-    if (c == code) return true;
-  return false;
-}
-
 int CurrentField() { return Module().settings ? Module().settings->current_field : 0; }
 
 }  // namespace

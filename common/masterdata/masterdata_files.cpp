@@ -30,6 +30,16 @@ const char kCableSignature[] = "KabelDataBase for Brinvexo STROVAN V9.3";
 const char kTerminalSignature[] = "SwichPointDataBase for Brinvexo STROVAN V9.1";
 const char kMaterialSignature[] = "MaterialDataBase for Brinvexo STROVAN V9.3";
 
+bool IsCircuitSymbolSignature(const char* name) {
+  if (!name) return false;
+  std::string accepted = kCircuitSymbolSignature;
+  if (accepted == name) return true;
+  accepted[accepted.size() - 1] = '0';
+  if (accepted == name) return true;
+  accepted[accepted.size() - 3] = '6';
+  return accepted == name;
+}
+
 MasterDataState& MasterData() {
   static MasterDataState state;
   return state;

@@ -119,6 +119,10 @@ extern const char kCableSignature[];
 extern const char kTerminalSignature[];
 extern const char kMaterialSignature[];
 
+// The signatures the circuit symbol store may carry: kCircuitSymbolSignature (V8.4), the same
+// with its last character 0 (V8.0), or with its 8 also made 6 (V6.0).
+bool IsCircuitSymbolSignature(const char* name);
+
 // The module-wide state of the master-data files.
 struct MasterDataState {
   int versionLevel = 0;         // data version level of the file accepted last (0..5)

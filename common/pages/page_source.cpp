@@ -107,6 +107,16 @@ void SetTechnicalPlanUnit(int unit) { State().technicalUnit = unit; }
 int SelectedPlaceFieldIndex() { return State().placeField; }
 void SetSelectedPlace(int fieldIndex) { State().placeField = fieldIndex; }
 
+void TakeCircuitPageState() {
+  constexpr int kCircuitPlanKind = 2;
+  PlanStateRecord* plan = Module().planState;
+  if (!plan) return;
+  if (plan->page_of_kind_2 < 1) plan->page_of_kind_2 = 1;
+  if (plan->current_page != plan->page_of_kind_2 || plan->plan_kind != kCircuitPlanKind) plan->change_marker = 1;
+  plan->current_page = plan->page_of_kind_2;
+  plan->plan_kind = kCircuitPlanKind;
+}
+
 }  // namespace common
 
 void SetPageListKind1To4(int kind) {

@@ -42,6 +42,10 @@ constexpr int kTechnicalPlanUnit = 14;
 int TechnicalPlanUnit();
 void SetTechnicalPlanUnit(int unit);
 
+// The circuit pages become the plan state's plan (kind 2) with the field's remembered circuit page
+// (at least 1) current; a change of either marks the plan state changed.
+void TakeCircuitPageState();
+
 // The field index (0..254) of the place the last place selector chose, -1 none.
 int SelectedPlaceFieldIndex();
 void SetSelectedPlace(int fieldIndex);

@@ -38,6 +38,14 @@ int LoadProjectSettingsRecord(void);
 // Writes the project's copy (with field 1 as the current field) when the project store may be
 // written and the record changed.
 void SaveProjectSettingsRecord(void);
+// The user's default copy "Project.Sta" read over the record (the load buttons of the settings
+// dialogs): 1 when read and brought to the current layout; 0 when there is no such file; -1 when
+// it is refused (shorter than the record, or of a newer or unknown version), which is logged. On 0
+// and -1 the record is as it was.
+int LoadUserProjectSettingsCopy(void);
+// Writes the whole record as the user's "Project.Sta", its changed mark 1 for the write and put
+// back after; 1 when written.
+int SaveUserProjectSettingsCopy(void);
 // Repairs damaged late styles and upgrades an older stored version to "V10.0". 0 when the record
 // is now current; 1 when its version is unknown or newer than this program's, which the caller
 // must not use or write back (NewVersionDetectedError has told the user).

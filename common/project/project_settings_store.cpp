@@ -306,6 +306,46 @@ int LoadProjectSettingsRecord(void) {
   return found;
 }
 
+int LoadUserProjectSettingsCopy(void) {
+  ProjectSettingsRecord* p = common::Settings();
+  if (!p) return 0;
+  char path[MAX_PATH];
+  common::UserSettingsFilePath("Project.Sta", path, sizeof path);
+  HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 0;
+  const DWORD size = GetFileSize(file, nullptr);
+  CloseHandle(file);
+  // A short copy would leave the record's tail from the project open now mixed with the user's
+  // defaults; it is not taken.
+  if (size == INVALID_FILE_SIZE || size < sizeof *p) {
+    SystemLogMap("File refused (shorter than the settings record); the settings kept", path);
+    return -1;
+  }
+  const ProjectSettingsRecord before = *p;
+  if (!LoadDataState(path, p, sizeof *p)) {
+    *p = before;
+    return 0;
+  }
+  if (UpgradeProjectSettingsRecord() != 0) {
+    *p = before;
+    SystemLogMap("File refused (a newer or unknown version); the settings kept", path);
+    return -1;
+  }
+  return 1;
+}
+
+int SaveUserProjectSettingsCopy(void) {
+  ProjectSettingsRecord* p = common::Settings();
+  if (!p) return 0;
+  char path[MAX_PATH];
+  common::UserSettingsFilePath("Project.Sta", path, sizeof path);
+  const uint8_t mark = p->change_marker;
+  p->change_marker = 1;
+  const int written = common::EnsureUserSettingsFolder() && SaveDataState(path, p, sizeof *p) ? 1 : 0;
+  p->change_marker = mark;
+  return written;
+}
+
 void SaveProjectSettingsRecord(void) {
   ProjectSettingsRecord* p = common::Settings();
   Ond* ond = common::Module().ond;

@@ -103,6 +103,15 @@ using common::SetSlot;
 using common::SlotIs;
 using common::Stores;
 
+namespace common {
+bool OpenedReadOnly(int code) {
+  static const int kReadOnlyCodes[] = {2, 3, 4, 11, 15, 19, 23, 27, 31};
+  for (int c : kReadOnlyCodes)
+    if (c == code) return true;
+  return false;
+}
+}  // namespace common
+
 int GetProjectDataVersion(int unit) {
   char name[64] = {0};
   if (DataBaseNameRead(unit, 0, 1, name, sizeof name) < 0) return 0;

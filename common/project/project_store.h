@@ -79,6 +79,10 @@ bool IsAcceptedFieldSignature(const char* signature);
 // The current field signature.
 extern const char kFieldDataSignature[];
 
+// The version codes of older project stores that are still read (2, 3, 4, 11, 15, 19, 23, 27,
+// 31): opened without SQLite and potential work.
+bool OpenedReadOnly(int code);
+
 // A store of a newer version was found: the project store (or the field store) is not written for
 // the rest of the module's run.
 void MakeProjectStoreReadOnly();

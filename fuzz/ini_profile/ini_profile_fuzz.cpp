@@ -73,4 +73,19 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   WritePrivateProfileStringA("\xc1ram", "Sz\xf6veg", "\xe9kezetes \xfcnnep", file);  // Windows-1250 texts
   WritePrivateProfileStringA("Empty", "Key", "", file);
   take("sections.ini");
+  // The host settings the folder and difference settings write.
+  WritePrivateProfileStringA("DataHandle", "Work", "0", file);
+  WritePrivateProfileStringA("DataHandle", "IsWork", "0", file);
+  WritePrivateProfileStringA("DataHandle", "IsCenter", "1", file);
+  WritePrivateProfileStringA("system", "Data", "C:\\ZarvoWin32\\Data\\", file);
+  WritePrivateProfileStringA("system", "Quarn-Center", "D:\\Quarn\\", file);
+  WritePrivateProfileStringA("system", "Project", "C:\\ZarvoWin32\\Projects\\", file);
+  WritePrivateProfileStringA("Diffrent", "Path", "", file);
+  take("host_settings.ini");
+  // The typed-folder histories, "Modul0" upwards without gaps.
+  WritePrivateProfileStringA("ProjectPaths", "Modul0", "C:\\A\\", file);
+  WritePrivateProfileStringA("ProjectPaths", "Modul1", "C:\\B\\", file);
+  WritePrivateProfileStringA("WorkPaths", "Modul0", ".", file);
+  WritePrivateProfileStringA("CenterPaths", "Modul0", "", file);
+  take("path_histories.ini");
 }

@@ -16,6 +16,7 @@
 #include "common/base/module_state.h"
 #include "common/project/project_store.h"
 #include "fuzz_support.h"
+#include "circuit_sheet.h"
 #include "store_element.h"
 #include "libs/sheet/logical_page.h"
 #include "libs/sheet/logical_page_store.h"
@@ -29,33 +30,7 @@ constexpr int kUnit = 1;
 constexpr int kPage = 1;
 
 // The circuit module's state with a field store open and the five planes allocated.
-void Sheet() {
-  static bool ready = [] {
-    fuzz::MakeFolder("ZarvoWin32");  // the drive root is made before the store opens on it
-    static std::vector<uint8_t> ondBytes(sizeof(Ond), 0);
-    static PlanStateRecord plan{};
-    static std::vector<uint32_t> planes[5];
-    const short levels[] = {256, 255, 255, 255, 1024, 0};
-    DataBaseUnitNewOpen(kUnit, "C:\\Mezo.Dat", levels);
-    Ond* ond = reinterpret_cast<Ond*>(ondBytes.data());
-    ond->field_store_writable = 1;
-    plan.plan_kind = 2;
-    common::ModuleState& m = common::Module();
-    m.host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-    m.ond = ond;
-    m.planState = &plan;
-    common::Stores().fieldUnit = kUnit;
-    for (std::vector<uint32_t>& p : planes) p.assign(kGridCells, 0);
-    LogicalGridPlanes& g = sheet::Planes();
-    g.halo = planes[0].data();
-    g.leir = planes[1].data();
-    g.wire = planes[2].data();
-    g.kieg = planes[3].data();
-    g.term = planes[4].data();
-    return true;
-  }();
-  (void)ready;
-}
+void Sheet() { fuzz::CircuitSheet(kUnit); }
 
 }  // namespace
 

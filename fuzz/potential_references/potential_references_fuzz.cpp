@@ -20,6 +20,7 @@
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/plan_state_record.h"
+#include "circuit_sheet.h"
 #include "store_element.h"
 
 namespace {
@@ -30,27 +31,8 @@ constexpr int kStoredPage = 2;
 // The circuit module's state with a field store open, page 1 current and its planes allocated.
 void Sheet() {
   static bool ready = [] {
-    fuzz::MakeFolder("ZarvoWin32");
-    static std::vector<uint8_t> ondBytes(sizeof(Ond), 0);
-    static PlanStateRecord plan{};
-    static std::vector<uint32_t> planes[5];
-    const short levels[] = {256, 255, 255, 255, 1024, 0};
-    DataBaseUnitNewOpen(kUnit, "C:\\Mezo.Dat", levels);
-    plan.plan_kind = 2;
-    plan.current_page = 1;
-    common::ModuleState& m = common::Module();
-    m.host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-    m.ond = reinterpret_cast<Ond*>(ondBytes.data());
-    m.planState = &plan;
-    common::Stores().fieldUnit = kUnit;
+    fuzz::CircuitSheet(kUnit);
     common::Stores().fieldOpen = true;
-    for (std::vector<uint32_t>& p : planes) p.assign(kGridCells, 0);
-    LogicalGridPlanes& g = sheet::Planes();
-    g.halo = planes[0].data();
-    g.leir = planes[1].data();
-    g.wire = planes[2].data();
-    g.kieg = planes[3].data();
-    g.term = planes[4].data();
     return true;
   }();
   (void)ready;

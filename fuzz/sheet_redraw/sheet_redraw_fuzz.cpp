@@ -28,6 +28,7 @@
 #include "records/ond.h"
 #include "records/plan_state_record.h"
 #include "records/project_settings_record.h"
+#include "circuit_sheet.h"
 #include "store_element.h"
 
 namespace {
@@ -40,22 +41,9 @@ constexpr int kPlaces = 3;
 // places, the project's drawing settings given and the whole sheet in view.
 void Sheet() {
   static bool ready = [] {
-    fuzz::MakeFolder("ZarvoWin32");
-    static std::vector<uint8_t> ondBytes(sizeof(Ond), 0);
-    static PlanStateRecord plan{};
-    static ProjectSettingsRecord settings{};
-    static std::vector<uint32_t> planes[5];
     static std::vector<MountingPlaceRecord> places(kPlaces + 1);
-    const short levels[] = {256, 255, 255, 255, 1024, 0};
-    DataBaseUnitNewOpen(kUnit, "C:\\Mezo.Dat", levels);
-    Ond* ond = reinterpret_cast<Ond*>(ondBytes.data());
-    memcpy(ond->version, "V10.0", 6);
-    ond->field_store_writable = 1;
-    ond->project_settings = &settings;
-    ond->plan_state = &plan;
-    plan.plan_kind = 2;
-    plan.current_page = kPage;
-    settings.current_field = 1;
+    fuzz::CircuitSheetRecords& r = fuzz::CircuitSheet(kUnit);
+    ProjectSettingsRecord& settings = *r.settings;
     settings.connection_mark_radius = 1.5;
     settings.junction_radius = 0.8;
     settings.screw_radius = 1.0;
@@ -71,29 +59,15 @@ void Sheet() {
     memcpy(settings.default_terminal_text, "???", 4);
     memcpy(settings.default_cable_text, "???", 4);
     memcpy(settings.default_core_text, "??", 3);
-    ApplDllVezMu* host = static_cast<ApplDllVezMu*>(DrawcoreTestHostRecord());
-    host->logical_page_state = -1;
-    host->drawing_settings->viewWindowMin = {0, 0};
-    host->drawing_settings->viewWindowMax = {420, 297};
-    common::ModuleState& m = common::Module();
-    m.host = host;
-    m.ond = ond;
-    m.settings = &settings;
-    m.planState = &plan;
-    common::Stores().fieldUnit = kUnit;
+    r.host->logical_page_state = -1;
+    r.host->drawing_settings->viewWindowMin = {0, 0};
+    r.host->drawing_settings->viewWindowMax = {420, 297};
     for (int i = 0; i < kPlaces; ++i) {
       places[static_cast<size_t>(i)].place_number = i + 1;
       places[static_cast<size_t>(i)].field_number = static_cast<uint8_t>(i + 11);
     }
     common::PlanData().places = places.data();
     common::PlanData().placeCount = kPlaces;
-    for (std::vector<uint32_t>& p : planes) p.assign(kGridCells, 0);
-    LogicalGridPlanes& g = sheet::Planes();
-    g.halo = planes[0].data();
-    g.leir = planes[1].data();
-    g.wire = planes[2].data();
-    g.kieg = planes[3].data();
-    g.term = planes[4].data();
     return true;
   }();
   (void)ready;

@@ -183,4 +183,12 @@ std::string PaintingSvg(const std::vector<PaintedWindow>& windows) {
   return out;
 }
 
+std::string PrintedPageSvg(const standin::gdi::PrintedDocument& document, int page) {
+  if (page < 1 || static_cast<size_t>(page) > document.pages.size()) return std::string();
+  PaintedWindow sheet;
+  sheet.painting = document.pages[static_cast<size_t>(page - 1)];
+  sheet.size = document.pageSize;
+  return PaintingSvg({sheet});
+}
+
 }  // namespace host

@@ -26,4 +26,8 @@ struct PaintedWindow {
 // unless the windows say otherwise.
 std::string PaintingSvg(const std::vector<PaintedWindow>& windows);
 
+// A printed page (1-based) of the document as an SVG of the page's pixel size; "" for a page the
+// document does not have.
+std::string PrintedPageSvg(const standin::gdi::PrintedDocument& document, int page);
+
 }  // namespace host

@@ -21,6 +21,7 @@
 #include "painting_svg.h"
 #include "records/language_code.h"
 #include "standin/clock.h"
+#include "standin/printers.h"
 #include "standin/codepage.h"
 #include "standin/debug_output.h"
 #include "standin/display_list.h"
@@ -96,6 +97,11 @@ std::string Describe(const Action& a) {
     case ActionKind::Menu: s << ' ' << a.number; break;
     case ActionKind::Language: s << ' ' << a.name << ' ' << a.text; break;
     case ActionKind::Strict: s << (a.number ? " on" : " off"); break;
+    case ActionKind::PrintSvg: s << ' ' << a.number << ' ' << a.answer << " \"" << a.text << "\""; break;
+    case ActionKind::Printer:
+      if (a.number < 0) s << " none";
+      else s << " \"" << a.name << "\" " << a.x << ' ' << a.y << ' ' << a.answer << (a.number ? " default" : "");
+      break;
     case ActionKind::Clock: {
       char t[64];
       snprintf(t, sizeof t, " %04u-%02u-%02u %02u:%02u:%02u", a.time.wYear, a.time.wMonth, a.time.wDay, a.time.wHour,
@@ -538,6 +544,35 @@ bool ScriptRunner::Play(const Action& a) {
       }
       return Settle(a.line, "the wait");
     case ActionKind::Clock: ZarvoClockSet(&a.time); return true;
+    case ActionKind::PrintSvg: {
+      const std::vector<standin::gdi::PrintedDocument> documents = standin::gdi::PrintedDocuments();
+      const standin::gdi::PrintedDocument* document = nullptr;
+      for (const standin::gdi::PrintedDocument& d : documents)
+        if (a.number == 0 || d.job == a.number) document = &d;
+      const std::string svg = document ? PrintedPageSvg(*document, a.answer) : std::string();
+      if (svg.empty())
+        return Fail(a.line, "no printed page " + std::to_string(a.answer) + " of job " + std::to_string(a.number));
+      const std::string hostPath = standin::MapPath(Cp1250(a.text).c_str());
+      std::ofstream file(hostPath, std::ios::binary);
+      if (!(file << svg))
+        return Fail(a.line, "the SVG of the printed page cannot be written to " + a.text);
+      outputs_.push_back(hostPath);
+      Say("  SVG of printed page " + std::to_string(a.answer) + " of \"" + document->name + "\": " + hostPath);
+      return true;
+    }
+    case ActionKind::Printer:
+      if (a.number < 0) {
+        standin::SetPrinters({});
+      } else {
+        standin::PrinterEntry printer;
+        printer.name = Cp1250(a.name);
+        printer.widthMm = static_cast<int>(a.x);
+        printer.heightMm = static_cast<int>(a.y);
+        printer.dpi = a.answer;
+        printer.isDefault = a.number == 1;
+        standin::AddPrinter(printer);
+      }
+      return true;
     case ActionKind::ExpectLog:
     case ActionKind::ExpectFile:
     case ActionKind::ExpectBox:
@@ -762,7 +797,20 @@ bool ScriptRunner::Call(const Action& a) {
   using Call4 = int32_t (*)(int32_t, int32_t, int32_t, int32_t);
   void* raw = reinterpret_cast<void*>(entry);
   int32_t result = 0;
-  switch (a.arguments.size()) {
+  if (a.hasTextArgument) {
+    // The integers, then the text (a path as the script wrote it).
+    using Text0 = int32_t (*)(const char*);
+    using Text1 = int32_t (*)(int32_t, const char*);
+    using Text2 = int32_t (*)(int32_t, int32_t, const char*);
+    using Text3 = int32_t (*)(int32_t, int32_t, int32_t, const char*);
+    const char* t = a.textArgument.c_str();
+    switch (a.arguments.size()) {
+      case 0: result = reinterpret_cast<Text0>(raw)(t); break;
+      case 1: result = reinterpret_cast<Text1>(raw)(v[0], t); break;
+      case 2: result = reinterpret_cast<Text2>(raw)(v[0], v[1], t); break;
+      default: result = reinterpret_cast<Text3>(raw)(v[0], v[1], v[2], t); break;
+    }
+  } else switch (a.arguments.size()) {
     case 0: result = reinterpret_cast<Call0>(raw)(); break;
     case 1: result = reinterpret_cast<Call1>(raw)(v[0]); break;
     case 2: result = reinterpret_cast<Call2>(raw)(v[0], v[1]); break;

@@ -349,6 +349,8 @@ const char* ActionWord(ActionKind kind) {
     case ActionKind::Key: return "key";
     case ActionKind::Wait: return "wait";
     case ActionKind::Clock: return "clock";
+    case ActionKind::Printer: return "printer";
+    case ActionKind::PrintSvg: return "print-svg";
     case ActionKind::ExpectLog: return "expect-log";
     case ActionKind::ExpectFile: return "expect-file";
     case ActionKind::ExpectBox: return "expect-box";
@@ -430,7 +432,8 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
                 {"file-dialog", ActionKind::FileDialog}, {"file", ActionKind::FileDialog},
                 {"editor-command", ActionKind::EditorCommand}, {"editor-svg", ActionKind::EditorSvg},
                 {"editor-window", ActionKind::EditorWindow},
-                {"editor-pick", ActionKind::EditorPick}};
+                {"editor-pick", ActionKind::EditorPick}, {"printer", ActionKind::Printer},
+                {"print-svg", ActionKind::PrintSvg}};
   bool known = false;
   for (const auto& k : kWords)
     if (word == k.word) {
@@ -557,6 +560,41 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
         return false;
       }
       return true;
+    case ActionKind::PrintSvg:
+      if (!count(3, 3, "print-svg <job> <page> <path>")) return false;
+      if (!ToInt(w[1].text, 0, 1000000, out.number) || !ToInt(w[2].text, 1, 100000, out.answer)) {
+        error = "a job is 0 (the latest) or its number, a page 1 or more";
+        return false;
+      }
+      out.text = w[3].text;
+      if (out.text.empty()) {
+        error = "the path is empty";
+        return false;
+      }
+      return true;
+    case ActionKind::Printer: {
+      if (args == 1 && Lower(w[1].text) == "none") {
+        out.number = -1;
+        return true;
+      }
+      if (!count(4, 5, "printer <name> <width mm> <height mm> <dpi> [default] | printer none")) return false;
+      int width = 0, height = 0, dpi = 0;
+      if (w[1].text.empty() || !ToInt(w[2].text, 1, 10000, width) || !ToInt(w[3].text, 1, 10000, height) ||
+          !ToInt(w[4].text, 1, 4800, dpi)) {
+        error = "a printer has a name, its page in millimetres (1 to 10000) and its resolution (1 to 4800 dpi)";
+        return false;
+      }
+      if (args == 5 && Lower(w[5].text) != "default") {
+        error = "the last word of a printer is \"default\"";
+        return false;
+      }
+      out.name = w[1].text;
+      out.x = width;
+      out.y = height;
+      out.answer = dpi;
+      out.number = args == 5 ? 1 : 0;
+      return true;
+    }
     case ActionKind::Clock:
       if (!count(2, 2, "clock <yyyy-mm-dd> <hh:mm:ss>")) return false;
       if (!ToTime(w[1].text, w[2].text, out.time)) {
@@ -634,7 +672,7 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
       return true;
     }
     case ActionKind::Call: {
-      const char* usage = "call <library> <export> [<integer> ...] [= <expected>]";
+      const char* usage = "call <library> <export> [<integer> ...] [<text>] [= <expected>]";
       if (args < 2) {
         error = std::string("usage: ") + usage;
         return false;
@@ -652,14 +690,20 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
           out.expected = value;
           break;
         }
-        if (!ToLongLong(w[i].text, value)) {
-          error = "\"" + w[i].text + "\" is not an integer (decimal or 0x hexadecimal)";
+        if (out.hasTextArgument) {
+          error = "a call's text (\"" + out.textArgument + "\") is its last argument";
           return false;
+        }
+        if (!ToLongLong(w[i].text, value)) {
+          // A word that is no integer is the call's one text argument (a path), after the integers.
+          out.textArgument = w[i].text;
+          out.hasTextArgument = true;
+          continue;
         }
         out.arguments.push_back(value);
       }
-      if (out.arguments.size() > 4) {
-        error = "a call takes at most four integers";
+      if (out.arguments.size() > (out.hasTextArgument ? 3u : 4u)) {
+        error = out.hasTextArgument ? "a call with a text takes at most three integers" : "a call takes at most four integers";
         return false;
       }
       return true;

@@ -66,6 +66,13 @@ enum class ActionKind {
   // editor-pick <control> <row>   a row of a list or drop-down control of that window picked as
   // a person picks it (the window gets the control's notifications), from that same loop
   EditorPick,
+  // printer <name> <width mm> <height mm> <dpi> [default]   a printer of the machine (added, or
+  // its entry replaced; "default" makes it the default printer); printer none: a machine without
+  // a printer (number: 1 default, -1 none; x, y the page, name the printer, answer the dpi)
+  Printer,
+  // print-svg <job> <page> <path>   a printed page of a print job (job 0: the latest) written as
+  // an SVG picture of the page's pixel size (number: the job, answer: the page, text: the path)
+  PrintSvg,
 };
 
 // One step inside a dialog; the runner turns it into the UI script's ControlAction.
@@ -102,6 +109,8 @@ struct Action {
   std::vector<DialogStep> steps;  // dialog, window
   int answer = 0;            // dialog, window: the button pressed after the steps (0: the steps end it)
   std::vector<long long> arguments;  // call: the integers, in order
+  std::string textArgument;          // call: a last argument that is a text (a path), passed after the integers
+  bool hasTextArgument = false;
   bool expectResult = false;         // call: "=" was given
   long long expected = 0;            // call: the expected result
 };

@@ -76,6 +76,11 @@ TEST(ScriptParser, ReadsEveryActionKind) {
   EXPECT_TRUE(call.arguments.empty());
   EXPECT_TRUE(call.expectResult);
   EXPECT_EQ(call.expected, 4294967295LL);
+  ASSERT_TRUE(host::ParseLine("call Analyra.Dll AnalyraPotentialPass 1 3 C:\\ZarvoWin32\\Tmp\\P.txt = 0", 1, call, callError));
+  EXPECT_EQ(call.arguments, (std::vector<long long>{1, 3}));
+  EXPECT_TRUE(call.hasTextArgument);
+  EXPECT_EQ(call.textArgument, "C:\\ZarvoWin32\\Tmp\\P.txt");
+  EXPECT_TRUE(call.expectResult);
   Action a;
   std::string error;
   ASSERT_TRUE(host::ParseLine("click 10.5 -20", 1, a, error));
@@ -88,6 +93,22 @@ TEST(ScriptParser, ReadsEveryActionKind) {
   EXPECT_EQ(a.time.wHour, 23);
   EXPECT_EQ(a.time.wMinute, 59);
   EXPECT_EQ(a.time.wSecond, 58);
+  ASSERT_TRUE(host::ParseLine("printer \"Test PDF\" 420 297 300 default", 1, a, error)) << error;
+  EXPECT_EQ(a.kind, ActionKind::Printer);
+  EXPECT_EQ(a.name, "Test PDF");
+  EXPECT_DOUBLE_EQ(a.x, 420);
+  EXPECT_DOUBLE_EQ(a.y, 297);
+  EXPECT_EQ(a.answer, 300);
+  EXPECT_EQ(a.number, 1);
+  ASSERT_TRUE(host::ParseLine("printer Office 210 297 600", 1, a, error)) << error;
+  EXPECT_EQ(a.number, 0) << "not the default";
+  ASSERT_TRUE(host::ParseLine("printer none", 1, a, error)) << error;
+  EXPECT_EQ(a.number, -1);
+  ASSERT_TRUE(host::ParseLine("print-svg 0 1 C:\\ZarvoWin32\\Tmp\\Page-1.svg", 1, a, error)) << error;
+  EXPECT_EQ(a.kind, ActionKind::PrintSvg);
+  EXPECT_EQ(a.number, 0) << "the latest job";
+  EXPECT_EQ(a.answer, 1);
+  EXPECT_EQ(a.text, "C:\\ZarvoWin32\\Tmp\\Page-1.svg");
 }
 
 TEST(ScriptParser, ReadsDialogSteps) {
@@ -292,9 +313,18 @@ TEST(ScriptParser, RefusesBadLines) {
       {"start now", "usage: start"},
       {"svg \"unclosed", "no closing quote"},
       {"svg \"a\"b", "must be followed by a blank"},
+      {"printer Office 210 297", "usage: printer <name>"},
+      {"print-svg 0 1", "usage: print-svg <job> <page> <path>"},
+      {"print-svg 0 0 a.svg", "a page 1 or more"},
+      {"print-svg -1 1 a.svg", "a job is 0 (the latest) or its number"},
+      {"printer Office 210 297 0", "its resolution (1 to 4800 dpi)"},
+      {"printer Office a4 297 600", "its page in millimetres"},
+      {"printer Office 210 297 600 first", "the last word of a printer is \"default\""},
       {"call Lib.Dll", "usage: call <library> <export>"},
       {"call Lib.Dll Entry 1 2 3 4 5", "at most four integers"},
-      {"call Lib.Dll Entry one", "\"one\" is not an integer"},
+      {"call Lib.Dll Entry one 2", "is its last argument"},
+      {"call Lib.Dll Entry a b", "is its last argument"},
+      {"call Lib.Dll Entry 1 2 3 4 a", "at most three integers"},
       {"call Lib.Dll Entry 1 =", "followed by the one expected integer"},
       {"call Lib.Dll Entry = 1 2", "followed by the one expected integer"},
   };

@@ -1,6 +1,7 @@
 // The dialog-based module shell: start, exit, the command lock and the hooked window procedure.
 #include "libs/dialogmodule/dialog_module.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include <drawcore.h>
@@ -107,6 +108,13 @@ void OpenModuleHelpTopic(int topic) {
   if (Shell().helpPath[0]) HtmlHelpA(GetDesktopWindow(), Shell().helpPath, HH_HELP_CONTEXT, static_cast<DWORD_PTR>(topic));
 }
 
+void ReportNotBuilt(int id, const char* subject) {
+  char text[160];
+  snprintf(text, sizeof text, "%i: %s - not built yet", id, subject ? subject : "");
+  SetMessageText(text);
+  MessageLine(32000, common::Module().resources);
+}
+
 void ExitModule() {
   FreeModuleResourceLibrary();
   CloseModule();
@@ -131,8 +139,9 @@ bool HandleCommand(int id) {
       OpenModuleHelp();
       return true;
     case kOpenMainDialog: {
-      char name[32];
-      InitApplDialogBoxName(name);
+      char name[32] = {0};
+      if (Shell().binding && Shell().binding->dialogName) Shell().binding->dialogName(name);
+      else InitApplDialogBoxName(name);
       if (Shell().binding) DialogBoxParamA(Shell().resources, name, HostMainWindow(), Shell().binding->mainDialog, 0);
       return true;
     }

@@ -18,6 +18,8 @@ struct Binding {
   void (*close)();           // the module's close step, run once by FreeModuleResourceLibrary
   DLGPROC mainDialog;        // procedure of the main dialog that 21001 opens
   int swallowScroll;         // 1: scroll and wheel messages of the host window are swallowed
+  void (*dialogName)(char* buffer);  // writes the main dialog's template name (at least 17
+                                     // bytes); none: InitApplDialogBoxName
 };
 
 // The module-wide state of the shell (one per library that carries it).
@@ -60,5 +62,7 @@ void OpenModuleHelpTopic(int topic);
 void ExitModule();
 // The host main window.
 HWND HostMainWindow();
+// "<id>: <subject> - not built yet" on the message line: a command whose part comes later.
+void ReportNotBuilt(int id, const char* subject);
 
 }  // namespace dialogmodule

@@ -23,8 +23,10 @@
 #include <windows.h>
 
 #include "common/devices/device_model.h"
+#include "common/masterdata/element_lists.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/symbol_records.h"
+#include "common/pages/page_manager.h"
 #include "testsupport/include/testsupport/symbol_frames.h"
 #include "common/project/plan_data_records.h"
 #include "common/project/project_records.h"
@@ -352,19 +354,11 @@ static_assert(sizeof(DeviceSymbolPoint) == 346, "symbol connection point");
 
 template <class Item>
 bool DeviceList(int level, int owner, const std::vector<Item>& items, const char* tag, int tagBytes) {
-  std::vector<char> bytes(static_cast<size_t>(tagBytes) + (items.size() + 1) * sizeof(Item), 0);
-  memcpy(bytes.data(), tag, strlen(tag));
-  if (!items.empty()) memcpy(bytes.data() + tagBytes, items.data(), items.size() * sizeof(Item));
-  const int16_t count = static_cast<int16_t>(items.size());
-  return DataBaseJellemzoWrite(kUnit, level, owner, &count, 1) >= 0 &&
-         DataBaseSegmensWrite(kUnit, level, owner, 1, bytes.data(), static_cast<int>(bytes.size())) >= 0;
+  return common::WriteElementList(kUnit, level, owner, items, tag, tagBytes);
 }
 
 bool DeviceElement(int level, int element, const char* name, int parent, int segments) {
-  if (DataBaseSetSegmens(kUnit, level, element, segments) < 0 || DataBaseNameWrite(kUnit, level, element, name) < 0)
-    return false;
-  const int16_t p = static_cast<int16_t>(parent);
-  return parent < 1 || DataBaseSegmensWrite(kUnit, level, element, 2, &p, sizeof p) >= 0;
+  return common::WriteNamedElement(kUnit, level, element, name, parent, segments);
 }
 
 bool DeviceSymbols(int type, const std::vector<int16_t>& symbols) {
@@ -2031,3 +2025,126 @@ int MakeLargeCableStore() {
 // 0 done, 1 when the store could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeLargeCableStore(void) { return MakeLargeCableStore(); }
 // ---- End of the large cable store block ----
+
+// ---- Plan analysis: pages 1 to 3 of field 1 with one case of each connection walk pass and
+// the bus-wire table with "L1" in slot 0 (testsupport/analysis_pages.h tells the pages and what
+// the walk finds on them). ----
+namespace {
+
+// The page's drawing file with line records of the graphic types (each a list of points).
+bool StorePageLines(int page, const std::vector<std::pair<int, std::vector<DrawPoint>>>& lines) {
+  DrawingDataAdress(1);
+  grafik_layers_clear();
+  for (const auto& [graphicType, points] : lines) {
+    LineStyleData style{0, 1, 0};
+    SetLine(&style, static_cast<int>(points.size()), points.data());
+    SetWriteGrafikType(graphicType);
+    record_write(DC_REC_LINE);
+    SetWriteGrafikType(0);
+  }
+  char name[32];
+  snprintf(name, sizeof name, "Aram_%i.Grf", page);
+  const int saved = SaveStrovanTervlap(common::kPlanPageSignature, "C:\\ZarvoWin32\\Projects\\Demo.All\\MEZO_1\\", name, nullptr);
+  grafik_layers_clear();
+  return saved == 1;
+}
+
+int MakeAnalysisPages() {
+  auto at = [](int column, int row) { return static_cast<size_t>(row * kGridColumns + column); };
+  auto point = [](int column, int row) { return DrawPoint{column * 5.0, (kGridRows - 1 - row) * 5.0}; };
+  const uint32_t junction = 1u << 16, origin = 1u | (1u << 17);
+  std::vector<uint32_t> empty(kGridCells, 0);
+
+  // Page 1.
+  std::vector<uint32_t> halo(kGridCells, 0), kieg(kGridCells, 0), leir(kGridCells, 0), wire(kGridCells, 0);
+  halo[at(10, 20)] = junction;
+  halo[at(30, 20)] = origin;
+  leir[at(30, 20)] = 506;
+  wire[at(30, 20)] = 1u | (2u << 7) | (3u << 16) | (4u << 24);
+  halo[at(10, 30)] = halo[at(20, 30)] = junction;
+  leir[at(10, 30)] = (2u << 3) | (1u << 8);
+  leir[at(20, 30)] = (2u << 3) | (2u << 8);
+  for (int c = 10; c < 20; ++c) kieg[at(c, 30)] = 2;
+  halo[at(15, 30)] = origin;
+  leir[at(15, 30)] = 504;
+  halo[at(40, 30)] = halo[at(50, 30)] = junction;
+  for (int c = 40; c < 50; ++c) kieg[at(c, 30)] = 2;
+  if (!StorePage(halo, kieg, leir, wire, empty, 1)) return 1;
+  if (!StorePageLines(1, {{800005, {point(10, 20), {100.0, 150.0}, point(30, 20)}}})) return 1;
+
+  // Page 2.
+  halo.assign(kGridCells, 0), kieg.assign(kGridCells, 0), leir.assign(kGridCells, 0), wire.assign(kGridCells, 0);
+  halo[at(3, 4)] = halo[at(9, 4)] = junction;
+  for (int c = 3; c < 9; ++c) kieg[at(c, 4)] = 2;
+  halo[at(10, 10)] = halo[at(10, 11)] = junction;
+  leir[at(10, 10)] = 1u << 30;
+  leir[at(10, 11)] = 1u << 29;
+  wire[at(10, 11)] = 1u << 30;
+  halo[at(20, 40)] = halo[at(30, 40)] = junction;
+  wire[at(20, 40)] = wire[at(30, 40)] = 3;
+  if (!StorePage(halo, kieg, leir, wire, empty, 2)) return 1;
+  if (!StorePageLines(2, {{30003, {point(20, 40), point(30, 40)}}})) return 1;
+
+  // Page 3: the bus wire, and device 9 with two optical jack parts at (20, 25) and (40, 25), each
+  // with a connection point on the top and one on the bottom edge of its frame (-5, -10) .. (5, 10)
+  // in the part's column; the second part's points carry a fibre code.
+  halo.assign(kGridCells, 0), kieg.assign(kGridCells, 0), leir.assign(kGridCells, 0);
+  halo[at(60, 10)] = halo[at(60, 12)] = junction;
+  const uint32_t bus = (1u << 4) | (1u << 8);  // the bus-wire flag, slot 0
+  kieg[at(60, 10)] = kieg[at(60, 11)] = bus | 1u;
+  kieg[at(60, 12)] = bus;
+  constexpr int kOpticalDevice = 9;
+  const int partColumns[2] = {20, 40};
+  for (int part = 1; part <= 2; ++part) {
+    halo[at(partColumns[part - 1], 25)] = origin;
+    leir[at(partColumns[part - 1], 25)] = (static_cast<uint32_t>(kOpticalDevice) << 9) | (static_cast<uint32_t>(part) << 1);
+  }
+  if (!StorePage(halo, kieg, leir, empty, empty, 3)) return 1;
+  if (!StorePageLines(3, {})) return 1;
+  if (!StorePageCounts(3)) return 1;
+  common::Devices() = common::DeviceModelState();
+  ResetDeviceWorkRecords(1, 1, 1);
+  DeviceWorkRecord& w = common::CurrentDevice();
+  snprintf(w.designation, sizeof w.designation, "OP1");
+  w.symbolPartCount = 2;
+  for (int part = 0; part < 2; ++part) {
+    DevicePartRecord& p = common::CurrentParts().parts[part];
+    p.symbolNumber = 1;
+    p.state = 2;
+    p.pageNumber = 3;
+    p.column = static_cast<int16_t>(partColumns[part]);
+    p.row = 25;
+    p.terminalCount = 2;
+    const float rect[4] = {-5, -10, 5, 10};
+    memcpy(p.rect, rect, sizeof rect);
+    for (int t = 0; t < 2; ++t) {
+      p.terminals[t].x = 0;
+      p.terminals[t].y = t == 0 ? 10.0f : -10.0f;
+      p.descriptions[t].jack.jackCode = 1 | (1 << 16);
+      if (part == 1) {
+        p.descriptions[t].fibre.fibreCode = 1 | (1 << 16);
+        p.descriptions[t].fibre.wave = 1;
+      }
+    }
+  }
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  const bool written = WriteDeviceWorkRecord(kUnit, kOpticalDevice, 1, 1, 1) >= 0;
+  DataBaseUnitClose(kUnit);
+  if (!written) return 1;
+
+  std::vector<uint8_t> bytes(sizeof(BusWireTable), 0);
+  BusWireTable* table = reinterpret_cast<BusWireTable*>(bytes.data());
+  memcpy(table->version, "V10.0", 6);
+  for (int slot = 0; slot < kBusWires; ++slot) snprintf(table->wire_names[slot], 11, "? -%i.", slot + 1);
+  snprintf(table->wire_names[0], 11, "L1");
+  if (DataBaseUnitOpen(kUnit, kFieldStore, 1) < 0) return 1;
+  const bool ok = DataBaseSegmensWrite(kUnit, 0, 3, 1, bytes.data(), static_cast<int>(bytes.size())) >= 0;
+  DataBaseUnitClose(kUnit);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+// 0 done, 1 when the field store or a page's drawing could not be written.
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeAnalysisPages(void) { return MakeAnalysisPages(); }
+// ---- End of the plan analysis block ----

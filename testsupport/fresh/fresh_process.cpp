@@ -20,6 +20,7 @@
 #include "standin/debug_output.h"
 #include "standin/display_list.h"
 #include "standin/fault.h"
+#include "standin/printers.h"
 #include "standin/path_map.h"
 #include "standin/ui_script.h"
 #include "gdiplus_flat.h"
@@ -66,6 +67,7 @@ class FreshStandIns : public ::testing::EmptyTestEventListener {
     standin::ResetAllocationFaults();
     standin::ResetFileFaults();
     standin::ResetImaging();
+    standin::ResetPrinters();
     ZarvoClockRun();
     ZarvoClockSetLocalOffset(0);
   }

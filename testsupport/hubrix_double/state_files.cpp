@@ -1,4 +1,6 @@
 // The recording double of the exports of <hubrix/state_files.h>.
+#include <string>
+
 #include <hubrix/state_files.h>
 
 #include "common/base/whole_file.h"
@@ -33,7 +35,20 @@ int SaveDataState(const char* fileName, void* block, int size) {
   return wrote ? 1 : 0;
 }
 
-void LoadDataBaseState(const char* folder, void* record) { Record("LoadDataBaseState", {Ptr(record)}, {Text(folder)}); }
+// The folder's "Tabulon.Ini" read over the record as the central library reads it (the record
+// as it was when there is none); the defaults and repairs are the central library's own.
+void LoadDataBaseState(const char* folder, void* record) {
+  Record("LoadDataBaseState", {Ptr(record)}, {Text(folder)});
+  if (!record) return;
+  const std::string path = std::string(folder ? folder : "") + "Tabulon.Ini";
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                            nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  DWORD read = 0;
+  ReadFile(file, record, 955, &read, nullptr);
+  CloseHandle(file);
+  static_cast<uint8_t*>(record)[0] = 255;
+}
 
 void LoadDataGrafState(void* record) { Record("LoadDataGrafState", {Ptr(record)}); }
 

@@ -51,17 +51,4 @@ void CopySlot(char* slot, int width, const char* text) {
   if (text) strncpy(slot, text, static_cast<size_t>(width - 1));
 }
 
-// Waits for the object while delivering the messages that other threads send to this one: the
-// splash's thread sends to the host's windows (its owner is disabled and enabled again around the
-// modal splash), and a wait that delivered nothing would hold both threads. Real time, at most ms.
-bool WaitDeliveringSentMessages(HANDLE object, DWORD ms) {
-  for (DWORD waited = 0;; waited += 2) {
-    if (WaitForSingleObject(object, 0) == WAIT_OBJECT_0) return true;
-    if (waited >= ms) return false;
-    MSG m;
-    PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE);
-    if (WaitForSingleObject(object, 2) == WAIT_OBJECT_0) return true;
-  }
-}
-
 }  // namespace hubrix

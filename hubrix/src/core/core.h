@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "common/base/sent_message_wait.h"
+
 struct ApplDllVezMu;
 struct Ond;
 
@@ -46,10 +48,8 @@ void InstallationPath(const char* relative, char* out, int size);
 // The host settings INI (host +8582).
 const char* HostIniPath();
 
-// Waits (real time, at most `ms`) for the object while delivering the messages other threads send
-// to this one, so that a thread which sends to this thread's windows can finish; true when it is
-// signalled.
-bool WaitDeliveringSentMessages(HANDLE object, DWORD ms);
+// The wait that delivers sent messages is the framework's, shared with the modules.
+using common::WaitDeliveringSentMessages;
 
 // Copies text into a fixed slot of `width` bytes: cleared first, at most width - 1 characters.
 void CopySlot(char* slot, int width, const char* text);

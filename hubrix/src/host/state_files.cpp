@@ -55,6 +55,9 @@ constexpr size_t kOldTextAt = 93;  // where files before "V8.00" kept the five b
 constexpr size_t kTextAt = 404;
 constexpr size_t kExtensionAt = 497;
 constexpr size_t kExtensionSize = kDataBaseStateSize - kExtensionAt;  // 458
+constexpr size_t kOffsetXAt = 382;
+constexpr size_t kOffsetYAt = 390;
+constexpr double kOffsetLimit = 10.0;
 const char kVersion[6] = "V8.00";
 const char kExtensionVersion[6] = "V10.0";
 
@@ -152,4 +155,15 @@ void LoadDataBaseState(const char* folder, void* record) {
   }
   if (memcmp(r + kExtensionAt, kExtensionVersion, sizeof kExtensionVersion) != 0)
     FillExtensionTemplate(r + kExtensionAt);
+  // The number offsets place a text beside its device: a file with one outside -10..10 (or no
+  // number at all) is not taken.
+  for (size_t at : {kOffsetXAt, kOffsetYAt}) {
+    double offset = 0;
+    memcpy(&offset, r + at, sizeof offset);
+    if (offset >= -kOffsetLimit && offset <= kOffsetLimit) continue;
+    hubrix::ReportRefusedFile(path.c_str(), "a number offset outside -10..10", "the defaults are used");
+    FillDataBaseDefaults(r);
+    r[0] = 255;
+    return;
+  }
 }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "shell_fixture.h"
 
@@ -265,6 +266,10 @@ class DataBaseStateTest : public ShellFixture {
     memset(record, 0xCC, sizeof record);
   }
   std::string Text(size_t at) { return std::string(reinterpret_cast<char*>(record + at)); }
+  std::string SystemLog() {
+    const char* log = "ZarvoWin32/Strovan/Config/System.Map";
+    return root->Exists(log) ? root->ReadFile(log) : std::string();
+  }
   unsigned char record[955];
 };
 
@@ -352,6 +357,27 @@ TEST_F(DataBaseStateTest, StoredFileIsReadAndItsOldFormsRepaired) {
     SCOPED_TRACE(c.why);
     c.check(record);
   }
+}
+
+TEST_F(DataBaseStateTest, ANumberOffsetOutsideItsRangeRefusesTheFileForTheDefaults) {
+  unsigned char stored[955];
+  LoadDataGrafState(stored);
+  stored[0] = 255;
+  memcpy(stored + 150, "-XY\0", 4);
+  for (double offset : {25.0, -10.5, std::numeric_limits<double>::quiet_NaN()}) {
+    memcpy(stored + 390, &offset, sizeof offset);
+    root->WriteFile("ZarvoWin32/Projektek/Tabulon.Ini", std::string(reinterpret_cast<char*>(stored), sizeof stored));
+    LoadDataBaseState("C:\\ZarvoWin32\\Projektek\\", record);
+    EXPECT_EQ(Text(150), "-TTTTT") << offset << ": the defaults apply";
+    EXPECT_NE(SystemLog().find("File refused: C:\\ZarvoWin32\\Projektek\\Tabulon.Ini (a number offset outside -10..10)"),
+              std::string::npos)
+        << SystemLog();
+  }
+  const double inside = -10.0;
+  memcpy(stored + 390, &inside, sizeof inside);
+  root->WriteFile("ZarvoWin32/Projektek/Tabulon.Ini", std::string(reinterpret_cast<char*>(stored), sizeof stored));
+  LoadDataBaseState("C:\\ZarvoWin32\\Projektek\\", record);
+  EXPECT_EQ(Text(150), "-XY") << "the limit itself is taken";
 }
 
 // ---- A child killed while it writes the state files ----

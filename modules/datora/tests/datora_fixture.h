@@ -14,7 +14,7 @@
 #include <standin/call_log.h>
 #include <standin/ui_script.h>
 #include <standin/user_internal.h>
-#include <testsupport/module_fixture.h>
+#include <testsupport/dialog_module_fixture.h>
 
 #include "common/entry/module_entry.h"
 #include "libs/datascope/data_scope.h"
@@ -28,24 +28,16 @@
 
 namespace datoratest {
 
-// Commands that reached the main window itself.
-inline std::vector<WPARAM>& MainWindowCommands() {
-  static std::vector<WPARAM> commands;
-  return commands;
-}
-inline LRESULT CALLBACK MainWindowRecorder(HWND w, UINT m, WPARAM wp, LPARAM lp) {
-  if (m == WM_COMMAND) MainWindowCommands().push_back(wp);
-  return DefWindowProcA(w, m, wp, lp);
-}
+using testsupport::MainWindowCommands;
 inline LRESULT CALLBACK HostMainProc(HWND, UINT m, WPARAM wp, LPARAM) {
   if (m == WM_COMMAND) standin::RecordCall("host command " + std::to_string(LOWORD(wp)));
   return 0;
 }
 
-class DatoraFixture : public testsupport::ModuleFixture {
+class DatoraFixture : public testsupport::DialogModuleFixture {
  public:
   void SetUp() override {
-    ModuleFixture::SetUp();
+    DialogModuleFixture::SetUp();
     // The module's state as a fresh load of the library has it.
     datora::State() = datora::DatoraState();
     datora::Refresh() = datora::RefreshRun();
@@ -62,8 +54,7 @@ class DatoraFixture : public testsupport::ModuleFixture {
     strcpy(host->settings_ini_path, "C:\\ZarvoWin32\\Zarvo.ini");
     host->window_proc_slot = HostMainProc;
     host->module_command_id = 32117;
-    SetWindowLongPtrA(mainWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MainWindowRecorder));
-    MainWindowCommands().clear();
+    RecordMainWindowCommands();
     standin::ClearCallLog();
   }
 
@@ -84,18 +75,6 @@ class DatoraFixture : public testsupport::ModuleFixture {
     strcpy(datora::State().scopeFolder, "C:\\ZarvoWin32\\Data\\");
     ReadDataHandleSettings();
     ShowScopeEditPermission(nullptr);
-  }
-  LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam = 0) {
-    return host->window_proc_slot(mainWindow, message, wParam, lParam);
-  }
-  LRESULT Command(WPARAM id) { return Send(WM_COMMAND, id); }
-
-  std::vector<WPARAM> PostedCommands() {
-    MSG msg;
-    while (PeekMessageA(&msg, mainWindow, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-    std::vector<WPARAM> out;
-    out.swap(MainWindowCommands());
-    return out;
   }
 
   // Enters the module, opens the main dialog and plays the actions in it; then the button.

@@ -18,6 +18,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/titleblock/emblem_pages.h"
 #include "libs/datascope/data_scope.h"
+#include "modules/projexa/install/data_set.h"
 
 namespace {
 
@@ -56,12 +57,8 @@ bool EmptyFile(const std::string& path) {
 }
 
 bool MasterStores() {
-  for (const MasterStore& m : kMasterStores) {
-    DeleteFileA((std::string(kData) + m.name + ".Msf").c_str());
-    common::MasterData().currentKind = m.kind;
-    if (CreateMasterDataFile(kUnit, kData, m.name, m.levels, m.signature) < 0) return false;
-    if (DataBaseUnitClose(kUnit) < 0) return false;
-  }
+  for (const MasterStore& m : kMasterStores)
+    if (!projexa_data_set::MakeEmptyMasterStore(kData, m.kind)) return false;
   return true;
 }
 
@@ -88,6 +85,17 @@ bool DataBaseSettings() {
 }
 
 }  // namespace
+
+bool projexa_data_set::MakeEmptyMasterStore(const char* folder, int kind) {
+  for (const MasterStore& m : kMasterStores) {
+    if (m.kind != kind) continue;
+    DeleteFileA((std::string(folder) + m.name + ".Msf").c_str());
+    common::MasterData().currentKind = m.kind;
+    if (CreateMasterDataFile(kUnit, folder, m.name, m.levels, m.signature) < 0) return false;
+    return DataBaseUnitClose(kUnit) >= 0;
+  }
+  return false;
+}
 
 // 0 made, 1 when a file could not be written.
 extern "C" __attribute__((visibility("default"))) int ProjexaMakeDataFolder(void) {

@@ -13,7 +13,7 @@
 
 #include <commctrl.h>
 #include <standin/call_log.h>
-#include <testsupport/module_fixture.h>
+#include <testsupport/dialog_module_fixture.h>
 
 #include "common/entry/module_entry.h"
 #include "core/projexa_state.h"
@@ -23,36 +23,18 @@ namespace projexatest {
 constexpr char kCurrentSignature[] = "ProjectData for Brinvexo STROVAN V100L";
 constexpr char kFieldSignature[] = "FieldData for Brinvexo STROVAN V100L";
 
-inline LRESULT CALLBACK HostMainProc(HWND, UINT m, WPARAM wp, LPARAM) {
-  if (m == WM_COMMAND) standin::RecordCall("host command " + std::to_string(LOWORD(wp)));
-  return 77;
-}
+using testsupport::MainWindowCommands;
 
-// Commands that reached the main window itself (posted to it, dispatched by whichever message loop
-// ran).
-inline std::vector<WPARAM>& MainWindowCommands() {
-  static std::vector<WPARAM> commands;
-  return commands;
-}
-inline LRESULT CALLBACK MainWindowRecorder(HWND w, UINT m, WPARAM wp, LPARAM lp) {
-  if (m == WM_COMMAND) MainWindowCommands().push_back(wp);
-  return DefWindowProcA(w, m, wp, lp);
-}
-
-class ProjexaFixture : public testsupport::ModuleFixture {
+class ProjexaFixture : public testsupport::DialogModuleFixture {
  public:
   void SetUp() override {
-    ModuleFixture::SetUp();
+    DialogModuleFixture::SetUp();
     root->CopyInstallation();
     strcpy(system.projects_folder, "C:\\Projects\\");
     CreateDirectoryA("C:\\Projects", nullptr);
     strcpy(system.project_name, "................");
     memcpy(host->language_code, "Hun", 4);
-    host->window_proc_slot = HostMainProc;
-    host->module_command_id = 32100;
-    SetWindowLongPtrA(mainWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MainWindowRecorder));
-    MainWindowCommands().clear();
-    standin::ClearCallLog();
+    SetUpDialogModule(32100);
   }
 
   // A facility "<name>.All" with its project store of that signature (none: no store), its
@@ -129,20 +111,6 @@ class ProjexaFixture : public testsupport::ModuleFixture {
     entered = true;
     ASSERT_EQ(OndApplMain(host, ond), 0);
   }
-  LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam = 0) {
-    return host->window_proc_slot(mainWindow, message, wParam, lParam);
-  }
-  LRESULT Command(WPARAM id) { return Send(WM_COMMAND, id); }
-
-  // The commands posted to the main window since the last call (the queue is emptied).
-  std::vector<WPARAM> PostedCommands() {
-    MSG msg;
-    while (PeekMessageA(&msg, mainWindow, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-    std::vector<WPARAM> out;
-    out.swap(MainWindowCommands());
-    return out;
-  }
-
   // Opens the main dialog (21001) and plays the actions in it; then OK, unless an action ended it.
   void RunMainDialog(const std::vector<standin::ui::ControlAction>& actions, INT_PTR button = IDOK) {
     standin::ui::AnswerNextDialog("ApplDialogBox", button, actions);
@@ -154,27 +122,6 @@ class ProjexaFixture : public testsupport::ModuleFixture {
     ListView_GetItemText(GetDlgItem(dialog, 2006), row, column, text, sizeof text);
     return text;
   }
-  static std::string Item(HWND dialog, int control) {
-    char text[260] = {0};
-    GetDlgItemTextA(dialog, control, text, sizeof text);
-    return text;
-  }
-
-  // The names of the central library calls recorded, in order, among those named.
-  std::vector<std::string> CallOrder(const std::vector<std::string>& names) {
-    std::vector<std::string> out;
-    for (const hubrix_double::Call& c : hubrix_double::Calls())
-      for (const std::string& n : names)
-        if (c.name == n) out.push_back(c.name + (c.numbers.empty() ? "" : " " + std::to_string(c.numbers[0])));
-    return out;
-  }
-
-  bool HostGot(int command) {
-    for (const std::string& e : standin::CallLog())
-      if (e == "host command " + std::to_string(command)) return true;
-    return false;
-  }
-
   bool entered = false;
 };
 

@@ -28,6 +28,8 @@ struct MessageState {
   int chooserLayer = 0;
   int drawingMod = 0;
   TextStyleData chooserTextStyle{};
+  bool chooserHasLineStyle = false;
+  LineStyleData chooserLineStyle{};
   HWND spinDialog = nullptr;
   int spinButton = 0;
   std::map<HMENU, std::vector<int>> floatMenus;
@@ -276,7 +278,15 @@ WIN32_API void DrawTextPozitionBMP(HDC dc, const RECT* place, int bitmapId, int 
 // ---- Attribute choosers ----
 
 WIN32_API void DrawcoreSetChooserAnswer(int answer) { m.chooserAnswer = answer; }
-WIN32_API int SetLineAttrib(HWND dialog) { (void)dialog; return m.chooserAnswer; }
+WIN32_API int SetLineAttrib(HWND dialog) {
+  (void)dialog;
+  if (m.chooserAnswer && m.chooserHasLineStyle) Settings().currentLineStyle = m.chooserLineStyle;
+  return m.chooserAnswer;
+}
+WIN32_API void DrawcoreSetChooserLineStyle(const LineStyleData* style) {
+  m.chooserHasLineStyle = style != nullptr;
+  if (style) m.chooserLineStyle = *style;
+}
 WIN32_API int SetTextAttrib(HWND dialog) {
   (void)dialog;
   // The style a person picked lands in the chooser's slot only when the chooser is accepted.

@@ -1,19 +1,21 @@
-// The print dialog. The stand-in has one printer, "Standard Printer" on port "ZARVO:", or the
-// printer the UI script's step names in its text. PD_RETURNDEFAULT answers at once with that
-// printer and shows nothing; otherwise the dialog is answered by the script. On success the
-// dialog fills DEVNAMES and DEVMODE blocks (global memory the caller frees) and, with
-// PD_RETURNDC / PD_RETURNIC, a device context of the printer from the painting side.
+// The print dialog on the machine's printer table (standin/printers.h), every printer on port
+// "ZARVO:". PD_RETURNDEFAULT answers at once with the default printer and shows nothing (and fails
+// with PDERR_NODEFAULTPRN on a machine without a printer); otherwise the dialog is answered by the
+// script, whose step may name the printer chosen in its text. On success the dialog fills DEVNAMES
+// and DEVMODE blocks (global memory the caller frees; the page of the printer as its paper size,
+// A4 unless the page is A3) and, with PD_RETURNDC / PD_RETURNIC, a device context of the printer
+// from the painting side.
 
 #include <cstring>
 #include <string>
 
 #include "cdlg_internal.h"
 #include "ctl_links.h"
+#include "standin/printers.h"
 
 namespace standin::cdlg {
 namespace {
 
-constexpr const char* kDefaultPrinter = "Standard Printer";
 constexpr const char* kPort = "ZARVO:";
 constexpr const char* kDriver = "winspool";
 
@@ -35,25 +37,46 @@ HGLOBAL DevNames(const std::string& device, bool isDefault) {
   return block;
 }
 
-HGLOBAL DevMode(const std::string& device, WORD copies) {
+short PaperOf(const PrinterEntry& page) {
+  const int shorter = page.widthMm < page.heightMm ? page.widthMm : page.heightMm;
+  const int longer = page.widthMm < page.heightMm ? page.heightMm : page.widthMm;
+  return shorter == 297 && longer == 420 ? DMPAPER_A3 : DMPAPER_A4;
+}
+
+HGLOBAL DevMode(const PrinterEntry& page, WORD copies) {
+  const std::string& device = page.name;
   HGLOBAL block = links::GlobalAlloc(GHND, sizeof(DEVMODEA));
   DEVMODEA* dm = static_cast<DEVMODEA*>(links::GlobalLock(block));
   if (!dm) return nullptr;
   strncpy(reinterpret_cast<char*>(dm->dmDeviceName), device.c_str(), sizeof dm->dmDeviceName - 1);
   dm->dmSpecVersion = 0x0401;
   dm->dmSize = sizeof(DEVMODEA);
-  dm->dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES;
-  dm->dmOrientation = DMORIENT_PORTRAIT;
-  dm->dmPaperSize = DMPAPER_A4;
+  // What a driver fills: the paper by its code, size (tenths of a millimetre) and form name, the
+  // scale, the paper source and the print quality (a negative quality constant, as many drivers
+  // give).
+  dm->dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_PAPERLENGTH | DM_PAPERWIDTH | DM_SCALE | DM_COPIES |
+                 DM_DEFAULTSOURCE | DM_PRINTQUALITY | DM_FORMNAME;
+  dm->dmOrientation = page.widthMm > page.heightMm ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+  dm->dmPaperSize = PaperOf(page);
+  const bool wide = page.widthMm > page.heightMm;
+  dm->dmPaperWidth = static_cast<short>((wide ? page.heightMm : page.widthMm) * 10);
+  dm->dmPaperLength = static_cast<short>((wide ? page.widthMm : page.heightMm) * 10);
+  dm->dmScale = 100;
   dm->dmCopies = static_cast<short>(copies ? copies : 1);
+  dm->dmDefaultSource = DMBIN_AUTO;
+  dm->dmPrintQuality = DMRES_HIGH;
+  strncpy(reinterpret_cast<char*>(dm->dmFormName), dm->dmPaperSize == DMPAPER_A3 ? "A3" : "A4",
+          sizeof dm->dmFormName - 1);
   links::GlobalUnlock(block);
   return block;
 }
 
-bool Fill(LPPRINTDLGA pd, const std::string& device) {
-  bool isDefault = device == kDefaultPrinter;
+bool Fill(LPPRINTDLGA pd, const PrinterEntry& printer) {
+  const std::string& device = printer.name;
+  PrinterEntry fallback;
+  const bool isDefault = DefaultPrinter(&fallback) && fallback.name == device;
   if (!pd->hDevNames) pd->hDevNames = DevNames(device, isDefault);
-  if (!pd->hDevMode) pd->hDevMode = DevMode(device, pd->nCopies);
+  if (!pd->hDevMode) pd->hDevMode = DevMode(printer, pd->nCopies);
   if (!pd->hDevNames || !pd->hDevMode) {
     SetError(CDERR_MEMALLOCFAILURE);
     return false;
@@ -80,7 +103,12 @@ BOOL PrintDlgA(LPPRINTDLGA pd) {
       cdlg::SetError(PDERR_RETDEFFAILURE);
       return FALSE;
     }
-    return cdlg::Fill(pd, cdlg::kDefaultPrinter);
+    PrinterEntry printer;
+    if (!DefaultPrinter(&printer)) {
+      cdlg::SetError(PDERR_NODEFAULTPRN);
+      return FALSE;
+    }
+    return cdlg::Fill(pd, printer);
   }
   if ((pd->Flags & PD_PAGENUMS) && (pd->nFromPage > pd->nToPage || pd->nMinPage > pd->nMaxPage)) {
     cdlg::SetError(PDERR_INITFAILURE);
@@ -89,7 +117,12 @@ BOOL PrintDlgA(LPPRINTDLGA pd) {
   ui::Step step;
   bool scripted = cdlg::TakeStep("PrintDlg", &step);
   BOOL ok = scripted && step.answer;
-  if (ok) ok = cdlg::Fill(pd, step.text.empty() ? std::string(cdlg::kDefaultPrinter) : step.text);
+  PrinterEntry printer;
+  if (ok && !(step.text.empty() ? DefaultPrinter(&printer) : FindPrinter(step.text.c_str(), &printer))) {
+    cdlg::SetError(PDERR_NODEVICES);
+    ok = FALSE;
+  }
+  if (ok) ok = cdlg::Fill(pd, printer);
   cdlg::Log("PrintDlg", step.text, pd->Flags, ok, scripted);
   return ok;
 }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "gdi_internal.h"
+#include "standin/printers.h"
 #include "standin/user_internal.h"
 
 namespace standin::gdi {
@@ -120,8 +121,10 @@ HDC CreateDeviceDc(LPCSTR driver, LPCSTR device, const DEVMODEA* mode, bool info
     return AddDc(dc);
   }
   if (!device || !*device) return nullptr;
-  bool landscape = mode && (mode->dmFields & DM_ORIENTATION) && mode->dmOrientation == DMORIENT_LANDSCAPE;
-  auto dc = NewDc(info ? DcKind::Info : DcKind::Printer, PrinterDevice(landscape));
+  const int orientation = mode && (mode->dmFields & DM_ORIENTATION) ? mode->dmOrientation : 0;
+  Device page;
+  if (!PrinterDevice(device, orientation, &page)) return nullptr;
+  auto dc = NewDc(info ? DcKind::Info : DcKind::Printer, page);
   dc->deviceName = device;
   return AddDc(dc);
 }
@@ -138,20 +141,26 @@ void SelectBitmapState(Dc& dc, HGDIOBJ bitmap) {
 
 Device ScreenDevice() { return Device{}; }
 
-Device PrinterDevice(bool landscape) {
+bool PrinterDevice(const char* name, int orientation, Device* out) {
+  standin::PrinterEntry printer;
+  if (!standin::FindPrinter(name, &printer)) return false;
   Device d;
   d.printer = true;
-  d.dpi = 600;
+  d.dpi = printer.dpi;
   d.bitsPerPixel = 24;
-  d.widthMm = 210;
-  d.heightMm = 297;
-  d.width = 4961;   // 210 mm at 600 dpi
-  d.height = 7016;  // 297 mm
-  if (landscape) {
+  d.widthMm = printer.widthMm;
+  d.heightMm = printer.heightMm;
+  // The printable pixels of the page: millimetres at the resolution, rounded (A4 at 600 dpi is
+  // 4961 by 7016).
+  d.width = static_cast<int>((printer.widthMm * static_cast<long long>(printer.dpi) * 10 + 127) / 254);
+  d.height = static_cast<int>((printer.heightMm * static_cast<long long>(printer.dpi) * 10 + 127) / 254);
+  const bool wide = d.widthMm > d.heightMm;
+  if ((orientation == DMORIENT_LANDSCAPE && !wide) || (orientation == DMORIENT_PORTRAIT && wide)) {
     std::swap(d.width, d.height);
     std::swap(d.widthMm, d.heightMm);
   }
-  return d;
+  *out = d;
+  return true;
 }
 
 std::shared_ptr<Dc> FindDc(HDC hdc) {

@@ -107,7 +107,10 @@ struct Device {
   int bitsPerPixel = 32;
 };
 Device ScreenDevice();
-Device PrinterDevice(bool landscape);
+// The page of the named printer of the table (standin/printers.h) in the orientation asked
+// (DMORIENT_PORTRAIT or DMORIENT_LANDSCAPE; 0 the page as the table has it); false without a
+// printer.
+bool PrinterDevice(const char* name, int orientation, Device* out);
 
 struct DcState {
   HGDIOBJ pen = nullptr;

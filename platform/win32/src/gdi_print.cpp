@@ -45,6 +45,7 @@ int StartDocA(HDC hdc, const DOCINFOA* info) {
   job->doc.name = info->lpszDocName ? info->lpszDocName : "";
   job->doc.output = info->lpszOutput ? info->lpszOutput : "";
   job->doc.job = NextJobId();
+  job->doc.pageSize = SIZE{dc->device.width, dc->device.height};
   PrintJobs().push_back(job);
   dc->job = job;
   return job->doc.job;

@@ -74,12 +74,11 @@ struct ApplDllVezMu {
   DrawingSizeBlock* drawing_size;  // the host's 15488-byte drawing-size block
   void* reserved_145;  // points to a 9-byte host block that the symbol editor saves and restores
   uint8_t reserved_149[32];
-  // head of the host's print dialog record; its owner and device context follow
-  uint8_t print_dialog_head[4];
-  HWND print_owner;  // owner window of printing
-  uint8_t reserved_189[8];
-  HDC print_dc;  // printer device context of the print dialog record
-  uint8_t reserved_201[70];
+  // the host's print dialog record, a PRINTDLGA (66 bytes: its size, owner window, device-mode
+  // and device-names blocks, device context, flags ...), shared by every module; read and written
+  // by copying it out and back, since the record is packed
+  uint8_t print_dialog[66];
+  uint8_t reserved_247[24];
   // points to the int32 copied into the designation work block at the start of work
   int32_t* designation_start_value;
   // points to the pointer to the current drawing record, whose byte 8 is its changed flag
@@ -223,9 +222,7 @@ static_assert(offsetof(ApplDllVezMu, command_window) == 133);
 static_assert(offsetof(ApplDllVezMu, drawing_settings) == 137);
 static_assert(offsetof(ApplDllVezMu, drawing_size) == 141);
 static_assert(offsetof(ApplDllVezMu, reserved_145) == 145);
-static_assert(offsetof(ApplDllVezMu, print_dialog_head) == 181);
-static_assert(offsetof(ApplDllVezMu, print_owner) == 185);
-static_assert(offsetof(ApplDllVezMu, print_dc) == 197);
+static_assert(offsetof(ApplDllVezMu, print_dialog) == 181);
 static_assert(offsetof(ApplDllVezMu, designation_start_value) == 271);
 static_assert(offsetof(ApplDllVezMu, current_drawing_record) == 275);
 static_assert(offsetof(ApplDllVezMu, record_flag) == 295);

@@ -81,7 +81,12 @@ struct Ond {
   uint8_t reserved_8473[4];
   char page_titles[262144];  // page-title buffer: one line per page, separated by line breaks
   int32_t page_title_line_starts[512];  // start of each page's line, -1 = no line
-  uint8_t reserved_272669[6144];
+  // the difference display (the central library's; the settings module edits it): the comparison
+  // path and the two colours the drawing modules show differences in
+  char difference_path[64];
+  int32_t difference_colour_first;  // RGB
+  int32_t difference_colour_second;  // RGB
+  uint8_t reserved_272741[6072];
   char page_marks_version[6];  // "V9.10"
   int32_t page_marks[2048];  // one PageMarkerMask for each page 1..2048
   void* designation_work_block;  // the 2333-byte designation work block
@@ -157,6 +162,9 @@ static_assert(offsetof(Ond, module_menu_item_counts) == 8417);
 static_assert(offsetof(Ond, page_title_length) == 8469);
 static_assert(offsetof(Ond, page_titles) == 8477);
 static_assert(offsetof(Ond, page_title_line_starts) == 270621);
+static_assert(offsetof(Ond, difference_path) == 272669);
+static_assert(offsetof(Ond, difference_colour_first) == 272733);
+static_assert(offsetof(Ond, difference_colour_second) == 272737);
 static_assert(offsetof(Ond, page_marks_version) == 278813);
 static_assert(offsetof(Ond, page_marks) == 278819);
 static_assert(offsetof(Ond, designation_work_block) == 287011);

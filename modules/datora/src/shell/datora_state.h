@@ -12,6 +12,7 @@
 
 #include "common/masterdata/data_system_state.h"
 #include "libs/masterdialogs/dialog_host.h"
+#include "records/data_scope_choice.h"
 
 struct ApplDllVezMu;
 struct Ond;
@@ -19,20 +20,8 @@ struct SystemStateBlock;
 
 namespace datora {
 
-#pragma pack(push, 1)
-// "Tabulon.Sta": 14 bytes in "ZarvoWin32\Strovan\". The stamp editor reads the same file, so
-// bytes this module does not use are kept as read.
-struct ModuleStateBlock {
-  uint8_t changed;         // 255 unchanged since read, 1 changed
-  uint8_t scope;           // 0 workspace, 1 central, 2 project, 3 qualified/manufacturer
-  uint8_t reserved_2;      // the stamp editor's page kind
-  uint8_t packer;          // packer command chosen for archives
-  uint8_t refresh[10];     // what a data refresh copies
-};
-#pragma pack(pop)
-static_assert(sizeof(ModuleStateBlock) == 14, "Tabulon.Sta");
-static_assert(offsetof(ModuleStateBlock, scope) == 1, "scope byte");
-static_assert(offsetof(ModuleStateBlock, refresh) == 4, "refresh groups");
+// "Tabulon.Sta", the data-scope choice the modules share (records/data_scope_choice.h).
+using ModuleStateBlock = DataScopeChoice;
 
 constexpr int kNoEditor = -1;
 constexpr int kSymbolEditorKind = -2;

@@ -5,12 +5,13 @@
 
 #include <hubrix/tooltips.h>
 
+#include "common/base/dialog_tooltips.h"
+
 namespace projexa {
 
 // The module's help file at a context (the dialogs' help).
 void OpenHelpAt(HWND dialog, int context);
-// The mouse, timer and destroy messages that feed a dialog's tooltips; true when the message was
-// one of them (the dialog procedure then returns 0).
-bool FeedToolTips(ToolTipSet* tips, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// The tooltip messages of a dialog (common/base/dialog_tooltips.h).
+using common::FeedToolTips;
 
 }  // namespace projexa

@@ -8,6 +8,7 @@
 #include <standin/path_map.h>
 
 #include "common/base/module_state.h"
+#include "libs/dialogmodule/dialog_module.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"
@@ -71,13 +72,6 @@ const char* CurrentProjectName() {
 bool HasProjectName() {
   const char* name = CurrentProjectName();
   return name[0] != '.' && standin::IsPlainName(name);
-}
-
-void ReportNotBuilt(int id, const char* subject) {
-  char text[160];
-  snprintf(text, sizeof text, "%i: %s - not built yet", id, subject ? subject : "");
-  SetMessageText(text);
-  MessageLine(32000, Resources());
 }
 
 }  // namespace projexa

@@ -11,6 +11,7 @@
 
 #include "common/lists/list_control.h"
 #include "common/project/project_records.h"
+#include "libs/dialogmodule/dialog_module.h"
 
 struct ApplDllVezMu;
 struct Ond;
@@ -121,6 +122,6 @@ void SetText(char (&slot)[N], const char* text) {
 }
 
 // Shows "<id>: <subject> - not built yet" on the host's message line and nothing else.
-void ReportNotBuilt(int id, const char* subject);
+using dialogmodule::ReportNotBuilt;
 
 }  // namespace projexa

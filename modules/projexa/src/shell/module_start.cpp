@@ -100,6 +100,6 @@ void ExitProjexaModule() {
 void StartModule() {
   static const dialogmodule::Binding binding = {"\\ZarvoWin32\\Strovan\\Projexa", "Project",
                                                 projexa::InitProjexaModule, projexa::ExitProjexaModule,
-                                                ApplDlgProc, 1};
+                                                ApplDlgProc, 1, nullptr};
   dialogmodule::LoadModuleResourceLibrary(binding);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "datapaths/data_paths.h"
+#include "libs/datascope/folder_settings.h"
 #include "projexa_fixture.h"
 
 namespace projexatest {
@@ -85,8 +86,8 @@ TEST_F(DataPathsTest, OneScopeAlwaysStaysInUse) {
   // Read: no workspace and no central scope count as the central one in use.
   WritePrivateProfileStringA("DataHandle", "IsWork", "0", host->settings_ini_path);
   WritePrivateProfileStringA("DataHandle", "IsCenter", "0", host->settings_ini_path);
-  projexa::LoadDataHandleState();
-  EXPECT_EQ(projexa::DataPaths().edit.isCenter, 1);
+  ReadPathDataHandle();
+  EXPECT_EQ(datascope::FolderSettings().edit.isCenter, 1);
   // Switching the central scope off while the workspace is off switches the workspace back on.
   bool work = false, center = true;
   EXPECT_EQ(Paths(IDOK, {ClickOn(1622), RunCode([&](HWND d) {
@@ -135,13 +136,13 @@ TEST_F(DataPathsTest, EndWithSeparatorKeepsTheFolderInItsSlot) {
   for (const Case& c : kCases) {
     char slot[64] = {0};
     strcpy(slot, c.typed);
-    projexa::EndWithSeparator(slot, sizeof slot);
+    datascope::EndWithSeparator(slot, sizeof slot);
     EXPECT_STREQ(slot, c.stored) << c.typed;
   }
   char full[64];
   memset(full, 'a', 63);
   full[63] = 0;
-  projexa::EndWithSeparator(full, sizeof full);
+  datascope::EndWithSeparator(full, sizeof full);
   EXPECT_EQ(strlen(full), 63u);
   EXPECT_EQ(full[62], '\\');
 }

@@ -13,6 +13,7 @@
 #include "device_type_change.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "frame/feature_steps.h"
 
 namespace schemora {
 
@@ -97,8 +98,10 @@ INT_PTR CALLBACK OnlySymbolBoxPartUsedBoxProc(HWND dialog, UINT message, WPARAM 
           q.choice = (q.choice & ~kSymbolParts) | kBoxParts;
           return TRUE;
         case kSettingsButton:
-          // The module settings dialog comes with its own code; the radios keep their choice.
-          ReportNotBuilt(kSettingsButton, "module settings \"SymbolOrBox\"");
+          // The settings fix the choice or not; the question reads them again when it is answered,
+          // and the radios keep their choice.
+          SetDialogAnchor(GetDlgItem(dialog, kSettingsButton));
+          ShowSymbolBoxPartUsedBoxCurrent(dialog);
           return TRUE;
         case kHelpButton:
           OpenDeviceHelp(dialog, kHelpTopic);

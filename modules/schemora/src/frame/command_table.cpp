@@ -468,7 +468,7 @@ const CommandEntry kTable[] = {
     {13764, 13764, P::C, 0, 0, CableCostCodes, "cable cost codes \"KabelKoltsegKodDlgBox\""},
     {13765, 13765, P::C, 0, 0, NB, "terminal cost codes \"TerminalKoltsegKodDlgBox\""},
     {13762, 13762, P::C, 0, 0, NB, "plan-parts append \"PlanPartsAppendBox\""},
-    {10122, 10122, P::B, 0, 0, NB, "module settings \"SetAramTervBox\""},
+    {10122, 10122, P::B, 0, 0, CircuitPlanSettings, "module settings \"SetAramTervBox\""},
     {10123, 10123, P::Own, 0, 0, SheetGraphicsSettings, "sheet graphics settings \"SetTervGrafBox\""},
 };
 #undef NB

@@ -32,6 +32,15 @@ void StartWireLineDraw();
 void StartWireConvert(int firstFlag);
 void StartWireLineWindowChange();
 
+// settings/: the plan graphics settings dialog of 10123 (1 after OK) and the circuit plan
+// settings command 10122.
+int ShowTervGrafSettings();
+void ShowAramTervSettings();
+// settings/: the symbol-or-box settings on the current values and the type change options, which
+// the device dialogs open too.
+int ShowSymbolBoxPartUsedBoxCurrent(HWND owner);
+int ShowDeviceTypeChangeModeBox(HWND owner);
+
 // buswires/: the bus-wire connection (13023, 10031), its direction modes (31720-31723: which 1
 // "Vertical", 0 "Horizontal") and their settings (1 load at the init, 0 store at the exit), and the
 // selection state set up for a plan's bus wires.

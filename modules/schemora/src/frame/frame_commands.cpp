@@ -187,6 +187,11 @@ CommandResult NavigatorCommand(const Command& c) {
   return Consumed(1);
 }
 
+CommandResult CircuitPlanSettings(const Command&) {
+  ShowAramTervSettings();
+  return Consumed();
+}
+
 CommandResult SheetGraphicsSettings(const Command& c) {
   ApplDllVezMu* host = Host();
   DesignationWindowClear(c.id);
@@ -205,7 +210,7 @@ CommandResult SheetGraphicsSettings(const Command& c) {
   const double zero = 0.0;
   SetTranszform(0, &zero, &zero, &zero);
   DrawingDataAdress(0);
-  NotBuiltYet(c);
+  ShowTervGrafSettings();
   DrawingDataAdress(1);
   if (settings) {
     memcpy(settings->viewValues, view, sizeof view);

@@ -39,6 +39,7 @@ CommandResult BusWireGroupPassOption(const Command& c);    // 31720, 31721
 CommandResult BusWireGroupKeepOption(const Command& c);    // 31722, 31723
 CommandResult NavigatorCommand(const Command& c);          // 2048, 2049
 CommandResult SheetGraphicsSettings(const Command& c);     // 10123
+CommandResult CircuitPlanSettings(const Command& c);       // 10122
 
 // Opens the module help (F1 and command 103).
 void OpenModuleHelp();

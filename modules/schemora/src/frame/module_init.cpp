@@ -21,6 +21,7 @@
 #include "common/masterdata/data_system_state.h"
 #include "common/masterdata/masterdata_files.h"
 #include "common/pages/page_manager.h"
+#include "common/pages/page_source.h"
 #include "common/project/designation_tools.h"
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
@@ -62,26 +63,6 @@ void AddToolbars() {
 std::string InstallRoot() {
   const ApplDllVezMu* host = Host();
   return host ? std::string(host->install_root, strnlen(host->install_root, sizeof host->install_root)) : std::string();
-}
-
-// The signatures the circuit symbol store may carry: V8.4, then V8.0, then V6.0.
-bool IsCircuitSymbolSignature(const char* name) {
-  std::string accepted = "LogikalSymbolData for Brinvexo STROVAN V8.4";
-  if (accepted == name) return true;
-  accepted[accepted.size() - 1] = '0';
-  if (accepted == name) return true;
-  accepted[accepted.size() - 3] = '6';
-  return accepted == name;
-}
-
-// A circuit page of the field: the remembered page (at least 1) becomes current.
-void TakeCircuitPageState() {
-  PlanStateRecord* plan = PlanState();
-  if (!plan) return;
-  if (plan->page_of_kind_2 < 1) plan->page_of_kind_2 = 1;
-  if (plan->current_page != plan->page_of_kind_2 || plan->plan_kind != kCircuitPlanKind) plan->change_marker = 1;
-  plan->current_page = plan->page_of_kind_2;
-  plan->plan_kind = kCircuitPlanKind;
 }
 
 // The page data of the circuit plan: field store, level 0, element 5 (stamp data in segment 1,
@@ -161,12 +142,12 @@ int OpenCircuitSymbolStore() {
   common::MasterData().currentUnit = kSymbolStoreUnit;
   char signature[64] = {0};
   if (DataBaseNameRead(kSymbolStoreUnit, 0, 1, signature, sizeof signature) < 0) return 1;
-  if (!IsCircuitSymbolSignature(signature)) {
+  if (!common::IsCircuitSymbolSignature(signature)) {
     StrovanBoxQuestion(MainWindow(), Resources(), kForeignStoreMessage, path.c_str(), kStopIcon, 0);
     return 1;
   }
 
-  TakeCircuitPageState();
+  common::TakeCircuitPageState();
   if (!AllocModuleBlocks()) return 1;
   LoadPlanWireTable();
   SetPageDataAddress();

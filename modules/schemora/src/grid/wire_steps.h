@@ -2,11 +2,12 @@
 // this folder: the wire engine defines these, so that no include runs from grid/ to wires/.
 #pragma once
 
+#include "libs/sheet/wire_trace.h"
+
 namespace schemora {
 
-// wires/: the first wire direction at the cell: its own 1, 2, 4, 8, then -1, -2, -4, -8 (a
-// neighbour's segment ending here); 0 when no wire touches the cell.
-int GetCellFirstWireDirection(int column, int row);
+// The first wire direction at the cell (libs/sheet/wire_trace.h).
+using sheet::GetCellFirstWireDirection;
 
 // wires/: removes and erases every wire segment with both ends in the rectangle (sheet units).
 void EraseWiresInRect(double x1, double y1, double x2, double y2);

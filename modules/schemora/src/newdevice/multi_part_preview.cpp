@@ -249,7 +249,6 @@ void DrawPlacingPreview(int direction, int fit) {
   }
 
   DrawingDataAdressExt(sheet, 1);
-  Sort_grafik_layers_clear();
   ResetOrigin();
   SetWriteLayer(keptLayer);
   if (settings) settings->scaleX = scale[0], settings->scaleY = scale[1];

@@ -144,7 +144,11 @@ void SetListMode(HWND dialog, int mode) {
   if (mode == 2) {
     CloseTemporaryDisplay();
   } else if (before == 2) {
-    // The direct-link mode shows no page: the current page is loaded into the opened display.
+    // The direct-link mode shows no page: the current page is loaded into the opened display,
+    // saved first as before any other page is shown, so that what was drawn since the last save
+    // is not read over.
+    SaveLinkPage();
+    DataBaseUnitCloseOpen(common::Stores().fieldUnit);
     OpenTemporaryDisplay();
     ShowLinkPage(PageConnectCurrentPage());
   }
@@ -243,6 +247,9 @@ void FillPageListControl(HWND list, HWND dialog) {
   Enable(dialog, kPreviousPageButton, count > 0 && current > 1);
   Enable(dialog, kNextPageButton, count > 0 && current < count);
   for (int id = kConfirmPageButton; id <= kConfirmPageButton + 3; ++id) Enable(dialog, id, count > 0);
+  // OK takes the chosen page; the connection list, shown before, may have disabled it for want of
+  // a listed element.
+  Enable(dialog, IDOK, count > 0);
 }
 
 void DrawHighlightMarkers(int flag) {

@@ -11,7 +11,7 @@
 // project (the mode test with 0).
 #pragma once
 
-#include "potential_entities.h"
+#include "potentials/potential_model.h"
 #include "potential_signs.h"
 
 namespace schemora {

@@ -8,7 +8,7 @@
 #include "frame/circuit_state.h"
 #include "libs/sheet/logical_page.h"
 #include "potential_context.h"
-#include "potential_entities.h"
+#include "potentials/potential_model.h"
 
 namespace schemora {
 

@@ -11,7 +11,7 @@
 #include <windows.h>
 
 #include "common/lists/list_control.h"
-#include "potential_entities.h"
+#include "potentials/potential_model.h"
 #include "potential_signs.h"
 
 namespace schemora {

@@ -15,7 +15,7 @@
 
 #include <windows.h>
 
-#include "potential_entities.h"
+#include "potentials/potential_model.h"
 #include "potential_signs.h"
 
 namespace schemora {

@@ -4,6 +4,8 @@
 
 #include <drawcore/types.h>
 
+#include "libs/sheet/wire_trace.h"
+
 namespace schemora {
 
 // wires/: every drawn wire line through the cell's point is written again with its gap there.
@@ -14,11 +16,11 @@ void DeleteWireLinesBetweenCells(int column1, int row1, int column2, int row2);
 int CountWireLineEndsAtCell(int column, int row);
 // wires/: joins the first two drawn wire lines ending at the cell into one.
 void JoinWireLinesAtCell(int column, int row);
-// wires/: one step of a trace (the direction when the wire goes on straight, else 100, 300, 400,
-// 500), the direction a wire leaves a cell by, and a cell moved one step in a direction.
-int ClassifyWireStep(int column, int row, int direction);
-int GetNextWireDirection(int column, int row, int incoming);
-void StepCellInWireDirection(int* column, int* row, int direction);
+// One step of a trace, the direction a wire leaves a cell by, and a cell moved one step in a
+// direction (libs/sheet/wire_trace.h).
+using sheet::ClassifyWireStep;
+using sheet::GetNextWireDirection;
+using sheet::StepCellInWireDirection;
 // wires/: traces the run leaving the cell in the direction and draws it (delete flag 0) or removes
 // it; 0x8000 redraws the drawn wire lines at the cell.
 void DrawWireRun(int mode, int deleteFlag, int column, int row, int direction);

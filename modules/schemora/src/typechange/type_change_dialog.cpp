@@ -13,6 +13,7 @@
 #include <hubrix/tooltips.h>
 #include <tabulon.h>
 
+#include "common/base/dialog_placement.h"
 #include "common/base/item_animation.h"
 #include "common/base/module_state.h"
 #include "common/base/user_ini.h"
@@ -27,6 +28,7 @@
 #include "devices/type_change_matching.h"
 #include "frame/circuit_state.h"
 #include "frame/command_table.h"
+#include "frame/feature_steps.h"
 #include "typechange/type_change_data.h"
 #include "typechange/type_change_editor.h"
 #include "typechange/type_change_images.h"
@@ -480,7 +482,10 @@ INT_PTR CALLBACK AllDeviceTypeModificBoxProc(HWND dialog, UINT message, WPARAM w
       switch (id) {
         case IDOK: Accept(dialog); break;
         case IDCANCEL: EndDialog(dialog, IDCANCEL); break;
-        case kOptions: ReportNotBuilt(kOptions, "type change options \"ShowDeviceTypeChangeModeBox\""); break;
+        case kOptions:
+          SetDialogAnchor(GetDlgItem(dialog, kOptions));
+          ShowDeviceTypeChangeModeBox(dialog);
+          break;
         case kMark:
         case kUnmark:
           MarkSelected(id == kMark ? 1 : 0);

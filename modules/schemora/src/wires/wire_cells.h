@@ -6,6 +6,7 @@
 
 #include "grid/cell_bits.h"
 #include "libs/sheet/logical_page.h"
+#include "libs/sheet/wire_trace.h"
 #include "records/style_records.h"
 
 namespace schemora {
@@ -32,15 +33,10 @@ inline bool IsWireElement(int part) {
          part == sheet::kPartBusWireLabel;
 }
 
-bool IsWireDirection(int direction);
-// True when a segment leaves the cell in the direction (own bit for 1, 2, 4, 8; the neighbour's
-// bit into the cell for the reverses), where the grid has room for it.
-bool CellHasWire(int column, int row, int direction);
-// One step of a trace at the cell just reached in *direction: true when the wire goes on (the
-// direction may have turned), false at its end. *cut tells whether a straight run ends here. A
-// page or field connection on the way cuts a run and the search goes on from it; with
-// endAtConnection (following a wire to its end) the wire ends there.
-bool TraceStep(int* column, int* row, int* direction, bool* cut, bool endAtConnection = false);
+using sheet::CellHasWire;
+using sheet::IsWireDirection;
+using sheet::kMaxTraceSteps;
+using sheet::TraceStep;
 // The line style of a segment: the wire style, or for a bus segment (bus flag 16) the bus-wire
 // style A or B replaced by the group line of its bus wire (number + 1) when the group has one.
 LineStyleData WireSegmentStyle(int busFlag, int busNumberPlus1);
@@ -51,7 +47,5 @@ bool IsNamedConnection(int column, int row);
 // Takes a page or field connection off its cell: its name texts (erased, their record deleted),
 // its LOG_Wire target, LOG_Kieg bits 17-31, the LOG_Halo bits given and LOG_Leir bits 1-20.
 void ClearConnectionCell(int mode, int column, int row, uint32_t haloBits);
-// A trace visits each (cell, direction) at most once before it would repeat itself.
-constexpr int kMaxTraceSteps = kGridCells * 8;
 
 }  // namespace schemora

@@ -19,16 +19,20 @@
 #include <vector>
 
 #include "grid/wire_steps.h"
+#include "libs/sheet/wire_trace.h"
 
 namespace schemora {
 
-// What a trace answers instead of a direction.
-enum WireTraceResult {
-  kTraceConnectPoint = 100,  // a junction, screw point or terminal: the wire ends there
-  kTraceSymbol = 300,        // an element cell of a symbol part: the wire ends at the symbol
-  kTraceNoStraight = 400,    // the wire turns or ends here; from the next-direction search: nothing goes on
-  kTraceBranch = 500,        // a page or field connection; from the next-direction search: a branching cell
-};
+// The read-only tracing is the sheet library's (libs/sheet/wire_trace.h).
+using sheet::ClassifyWireStep;
+using sheet::FollowWireToEnd;
+using sheet::GetNextWireDirection;
+using sheet::kTraceBranch;
+using sheet::kTraceConnectPoint;
+using sheet::kTraceNoStraight;
+using sheet::kTraceSymbol;
+using sheet::StepCellInWireDirection;
+using sheet::WireTraceResult;
 
 // Segment results: 0 done, 1 refused at a symbol (met from the left, or before anything was
 // entered), 2 refused at or after a symbol met from the other side.
@@ -36,21 +40,6 @@ enum WireSegmentResult { kSegmentDone = 0, kSegmentIntoSymbol = 1, kSegmentPastS
 
 // The special direction of DrawWireRun that redraws the wire records at the cell instead.
 constexpr int kRedrawWireRecordsDirection = 0x8000;
-
-// ---- Tracing ----
-// GetCellFirstWireDirection (declared with the symbol cells that call it, grid/wire_steps.h):
-// the first wire direction at the cell.
-// Moves the cell one step in the direction; any other value leaves it.
-void StepCellInWireDirection(int* column, int* row, int direction);
-// The direction itself when the wire goes on straight from the cell in it, else 100, 300, 400 or
-// 500 (see WireTraceResult).
-int ClassifyWireStep(int column, int row, int direction);
-// The direction the wire leaves the cell by when it came in `incoming` (the way back left out; a
-// value that is no direction leaves nothing out and counts nothing), or 100, 300, 400, 500.
-int GetNextWireDirection(int column, int row, int incoming);
-// Follows the wire from the cell in the direction to its end; the cell becomes the last cell
-// reached. The last direction.
-int FollowWireToEnd(int* column, int* row, int direction);
 
 // ---- Run buffers ----
 // The module's point buffer of a segment (host-shaped: a count and up to 64 points); the

@@ -69,6 +69,18 @@ inline size_t Count(const std::vector<std::string>& list, const std::string& ite
   return n;
 }
 
+// A record of a field's page connection file "PageWire.Inf" (after its 53-byte header, 240 bytes
+// each): the element's own number, page, cell and partner number, and its target's field, page and
+// cell.
+struct PageConnectFileRecord {
+  int own, page, column, row, partner, field, targetPage, targetColumn, targetRow;
+};
+inline PageConnectFileRecord PageConnectRecordAt(const std::string& file, size_t index) {
+  const unsigned char* r = reinterpret_cast<const unsigned char*>(file.data()) + 53 + index * 240;
+  auto i16 = [&](int at) { return static_cast<int>(static_cast<int16_t>(r[at] | (r[at + 1] << 8))); };
+  return {i16(0), i16(3), r[5], r[6], i16(7), r[9], i16(10), r[12], r[13]};
+}
+
 // The start of the block commands' runs: the facility with the block page (library symbol 1 at
 // cell (15, 30) wired to terminals at (10, 30) and (20, 30)), the module loaded on it.
 inline const char kBlockPageRun[] =
@@ -90,6 +102,19 @@ inline const char kNewDevicePageRun[] =
     "start\n"
     "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
     "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
+    "stop\n"
+    "start\n"
+    "command 32106\n"
+    "call Schemora.Dll SchemoraModuleReady = 1\n";
+
+// The same with M2 added (type "Contactor", three parts with symbol 30, none placed), filed after M1.
+inline const char kThreeContactPageRun[] =
+    "clock 2024-02-12 10:00:00\n"
+    "strict on\n"
+    "start\n"
+    "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+    "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
+    "call SchemoraFacility.Dll SchemoraAddThreeContactDevice = 0\n"
     "stop\n"
     "start\n"
     "command 32106\n"

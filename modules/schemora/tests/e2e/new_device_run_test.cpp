@@ -170,16 +170,7 @@ TEST_F(NewDeviceInTheHost, TwoPartsOfM1ArePlacedInOneRow) {
 // the exchange by pointing: the two cells swap their part numbers.
 TEST_F(NewDeviceInTheHost, ThreeContactsArePlacedInOneFramedRowAndExchangedByPointing) {
   const int result = Run(
-      "clock 2024-02-12 10:00:00\n"
-      "strict on\n"
-      "start\n"
-      "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
-      "call SchemoraFacility.Dll SchemoraMakeNewDevicePage = 0\n"
-      "call SchemoraFacility.Dll SchemoraAddThreeContactDevice = 0\n"
-      "stop\n"
-      "start\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      std::string(kThreeContactPageRun) +
       "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 1 click 31000 hold ctrl click 31001 click 31002 release "
       "click 2102\n"
       "dialog MultiDevicePartPlacingBox click 32102 click 1\n"
@@ -212,6 +203,43 @@ TEST_F(NewDeviceInTheHost, ThreeContactsArePlacedInOneFramedRowAndExchangedByPoi
   const std::string svg = ReadAll(root.Host("ZarvoWin32/Tmp/ThreeContacts.svg"));
   EXPECT_EQ(Count(SvgTexts(svg), "-M2"), 1u) << "the first part's label only";
   EXPECT_NE(svg.find("points=\"95,65 95,55 125,55 125,65 95,65\""), std::string::npos) << "the frame around the row";
+}
+
+// A framed row placed after another keeps the first one's frame: the preview of the second row,
+// composed in a store of its own, leaves the sheet's records alone, and both frames are saved with
+// the page.
+TEST_F(NewDeviceInTheHost, ASecondFramedRowLeavesTheFirstRowsFrameOnTheSheet) {
+  const std::string row = "dialog MultiDevicePartPlacingBox click 32102 click 1\n"
+                          "command 13027\n";
+  const int result = Run(
+      std::string(kThreeContactPageRun) +
+      "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 0 click 31000 hold ctrl click 31001 release click 2102\n" +
+      row +
+      "click 100 125\n"
+      "dialog SzimbolPozicioBox click 1\n"
+      "dialog NewKeszulekMegadBox click 2\n"
+      "click 100 125\n"
+      "dialog NewKeszulekMegadBox select 10402 \"M\" select 10408 1 click 31000 hold ctrl click 31001 click 31002 release "
+      "click 2102\n" +
+      row +
+      "click 100 200\n"
+      "dialog SzimbolPozicioBox click 1\n"
+      "dialog NewKeszulekMegadBox click 2\n"
+      "click 100 200\n"
+      "svg C:\\ZarvoWin32\\Tmp\\TwoRows.svg display\n"
+      "command 1003\n"
+      "command 31999\n"
+      "command 32106\n"
+      "call Schemora.Dll SchemoraModuleReady = 1\n"
+      "svg C:\\ZarvoWin32\\Tmp\\TwoRowsReloaded.svg display\n"
+      "command 31999\n"
+      "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
+  for (const char* file : {"ZarvoWin32/Tmp/TwoRows.svg", "ZarvoWin32/Tmp/TwoRowsReloaded.svg"}) {
+    const std::string svg = ReadAll(root.Host(file));
+    EXPECT_NE(svg.find("points=\"95,140 95,130 115,130 115,140 95,140\""), std::string::npos) << file << ": M1's frame";
+    EXPECT_NE(svg.find("points=\"95,65 95,55 125,55 125,65 95,65\""), std::string::npos) << file << ": M2's frame";
+  }
 }
 
 }  // namespace

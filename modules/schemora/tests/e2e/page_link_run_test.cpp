@@ -3,6 +3,7 @@
 // to a free cell makes an element there; its dialog (10111) is answered with "connect", the link
 // dialog with the connection list that links directly and the page-2 element's row. Both cells
 // then target each other and both records of "PageWire.Inf" carry the new targets.
+#include <stdio.h>
 #include <string.h>
 
 #include "host_run_fixture.h"
@@ -12,15 +13,6 @@ namespace {
 using namespace schemora_e2e;
 
 class PageLinkInTheHost : public HostRun {};
-
-struct Record {
-  int own, page, column, row, partner, field, targetPage, targetColumn, targetRow;
-};
-Record RecordAt(const std::string& file, size_t index) {
-  const unsigned char* r = reinterpret_cast<const unsigned char*>(file.data()) + 53 + index * 240;
-  auto i16 = [&](int at) { return static_cast<int>(static_cast<int16_t>(r[at] | (r[at + 1] << 8))); };
-  return {i16(0), i16(3), r[5], r[6], i16(7), r[9], i16(10), r[12], r[13]};
-}
 
 // The facility with its two pages, the module loaded on page 1, and a wire from the junction point
 // (40, 30) down to the free cell (40, 40), clicked twice: its open end becomes a page connection
@@ -36,6 +28,16 @@ const std::string kElementMade = std::string(
     "command 32106\n"
     "call Schemora.Dll SchemoraModuleReady = 1\n") +
     kWireToElement;
+
+// The page-1 element at (40, 40) linked with the page-2 element at (20, 20): so before and after the
+// page is saved and the module unloaded and loaded again.
+const std::string kLinkedThroughTheReload =
+    "call Schemora.Dll SchemoraCellWord 2 40 40 = 0x14140101\n"
+    "command 1003\n"
+    "command 31999\n"
+    "command 32106\n"
+    "call Schemora.Dll SchemoraModuleReady = 1\n"
+    "call Schemora.Dll SchemoraCellWord 2 40 40 = 0x14140101\n";
 
 TEST_F(PageLinkInTheHost, AnElementLinkedToTheListedElementOfPage2TargetsItAndBothRecordsFollow) {
   const int result = Run(
@@ -60,7 +62,7 @@ TEST_F(PageLinkInTheHost, AnElementLinkedToTheListedElementOfPage2TargetsItAndBo
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
   const std::string file = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/PageWire.Inf"));
   ASSERT_EQ(file.size(), 53u + 2 * 240u) << "the new element's record is appended";
-  const Record listed = RecordAt(file, 0), added = RecordAt(file, 1);
+  const PageConnectFileRecord listed = PageConnectRecordAt(file, 0), added = PageConnectRecordAt(file, 1);
   EXPECT_EQ(listed.page, 2);
   EXPECT_EQ(listed.own, 7);
   EXPECT_EQ(listed.field, 1);
@@ -94,13 +96,8 @@ TEST_F(PageLinkInTheHost, PointingAtThePartnerOnPage2SavesItsPageBeforeTheSource
       "click 100 145\n"
       "click 100 145\n"
       "call Schemora.Dll SchemoraCurrentPage = 1\n"
-      "escape\n"
-      "call Schemora.Dll SchemoraCellWord 2 40 40 = 0x14140101\n"
-      "command 1003\n"
-      "command 31999\n"
-      "command 32106\n"
-      "call Schemora.Dll SchemoraModuleReady = 1\n"
-      "call Schemora.Dll SchemoraCellWord 2 40 40 = 0x14140101\n"
+      "escape\n" +
+      kLinkedThroughTheReload +
       "command 13005\n"
       "call Schemora.Dll SchemoraCellWord 2 20 20 = 0x28280081\n"
       "command 31999\n"
@@ -108,8 +105,44 @@ TEST_F(PageLinkInTheHost, PointingAtThePartnerOnPage2SavesItsPageBeforeTheSource
   ASSERT_EQ(result, host::kExitOk) << err.str() << out.str();
   const std::string file = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/PageWire.Inf"));
   ASSERT_EQ(file.size(), 53u + 2 * 240u);
-  EXPECT_EQ(RecordAt(file, 0).targetPage, 1);
-  EXPECT_EQ(RecordAt(file, 1).targetPage, 2);
+  EXPECT_EQ(PageConnectRecordAt(file, 0).targetPage, 1);
+  EXPECT_EQ(PageConnectRecordAt(file, 1).targetPage, 2);
+}
+
+// The connection list finds no connection file (a field that was never analysed): it says so and
+// lists nothing, which leaves OK disabled; the page list chosen after it confirms its page all the
+// same, and pointing at the element on page 2 links the two. The page list shows the current page
+// again: the wire and its element, drawn but not saved yet, are saved with it, not read over.
+TEST_F(PageLinkInTheHost, ThePageListChosenAfterAnEmptyConnectionListStillConfirmsItsPage) {
+  ASSERT_EQ(Run("clock 2024-02-12 10:00:00\n"
+                "strict on\n"
+                "start\n"
+                "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                "call SchemoraFacility.Dll SchemoraMakePageLinkPages = 0\n"),
+            host::kExitOk)
+      << err.str() << out.str();
+  ASSERT_EQ(remove(root.Host("ZarvoWin32/Projects/Demo.All/MEZO_1/PageWire.Inf").c_str()), 0);
+  const int result = Run(
+      "clock 2024-02-12 10:00:00\n"
+      "strict on\n"
+      "start\n"
+      "command 32106\n"
+      "call Schemora.Dll SchemoraModuleReady = 1\n" +
+      kWireToElement +
+      "command 10111\n"
+      "click 200 45\n"
+      "dialog LapKapcsolatBox answer 1\n"
+      "dialog MezoLapKijelolBox click 10602 click 10600 select 1652 1 answer ok\n"
+      "dialog StrovanBox answer ok\n"
+      "click 200 45\n"
+      "click 100 145\n"
+      "click 100 145\n"
+      "escape\n" +
+      kLinkedThroughTheReload +
+      "call Schemora.Dll SchemoraCellWord 1 40 40 = 0x3fa\n"
+      "command 31999\n"
+      "dialog StrovanBox answer ok\n");
+  EXPECT_EQ(result, host::kExitOk) << err.str() << out.str();
 }
 
 }  // namespace

@@ -103,10 +103,10 @@ TEST_F(Dispatch, NavigatorAndLogViewerWaitForTheInit) {
 
 TEST_F(Dispatch, LaterPartsSayNotBuiltYetAndRunTheirPreSteps) {
   Ready();
-  EXPECT_EQ(Command(10122), 0);
-  EXPECT_EQ(MessageLine(), "10122: module settings \"SetAramTervBox\" - not built yet");
-  ASSERT_EQ(hubrix_double::CountOf("LastCommand"), 1) << "pre-steps B begin the command";
-  EXPECT_EQ(hubrix_double::CallsOf("LastCommand")[0].numbers[0], 10122);
+  EXPECT_EQ(Command(13762), 0);
+  EXPECT_EQ(MessageLine(), "13762: plan-parts append \"PlanPartsAppendBox\" - not built yet");
+  ASSERT_EQ(hubrix_double::CountOf("LastCommand"), 1) << "pre-steps C begin the command";
+  EXPECT_EQ(hubrix_double::CallsOf("LastCommand")[0].numbers[0], 13762);
   // A menu twin runs the row of its side-bar button: the block save without a selection asks for
   // the area's first corner, the block open shows its file dialog (cancelled here).
   EXPECT_EQ(Command(29231), 0);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "potential_fixture.h"
-#include "potentials/potential_entities.h"
+#include "potentials/potential_model.h"
 
 namespace {
 

@@ -45,6 +45,8 @@ WIN32_API void DrawcoreSetChooserLayer(int layer);
 WIN32_API int DrawcoreDrawingMod(void);
 // The style the text chooser puts into its slot when it is accepted (null: it leaves the slot).
 WIN32_API void DrawcoreSetChooserTextStyle(const struct TextStyleData* style);
+// The style the line chooser puts into its slot when it is accepted (null: it leaves the slot).
+WIN32_API void DrawcoreSetChooserLineStyle(const struct LineStyleData* style);
 WIN32_API void DrawcoreSetUserBreak(int pending);
 WIN32_API void DrawcoreSetClipboardData(int present);
 WIN32_API void DrawcoreSetTextSearch(const char* find, const char* replace);

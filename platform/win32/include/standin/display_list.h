@@ -116,6 +116,7 @@ struct PrintedDocument {
   State state = Open;
   std::vector<DisplayList> pages;
   int abortCalls = 0;  // times the abort procedure was asked
+  SIZE pageSize{};     // the printer's page in pixels when the document started
 };
 
 // The latest painting of a window (empty when it never painted).

@@ -19,9 +19,11 @@
 // DEFAULT_CHARSET reports EASTEUROPE_CHARSET, the charset of the Windows-1250 code page.
 //
 // Device capabilities. The screen is 1920 x 1080 pixels at 96 dots per inch (508 x 286 mm,
-// 32 bits per pixel). Every printer has a fixed A4 page at 600 dots per inch, all of it
-// printable: 4961 x 7016 pixels, 210 x 297 mm, no physical offset, 24 bits per pixel; a
-// DEVMODE with DMORIENT_LANDSCAPE swaps the two sides.
+// 32 bits per pixel). A printer has the page and resolution of the machine's printer table
+// (standin/printers.h; "Standard Printer", A4 at 600 dots per inch: 4961 x 7016 pixels, 210 x 297
+// mm), all of it printable, no physical offset, 24 bits per pixel; a name the table lacks prints
+// on the default printer's page; a DEVMODE orientation other than the page's swaps the two sides.
+// On a machine without a printer CreateDC makes no printer context.
 #pragma once
 
 #include "win32/base_types.h"

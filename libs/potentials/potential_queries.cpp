@@ -10,7 +10,7 @@
 #include "common/sqlite/sqlite_layer.h"
 #include "potential_entities.h"
 
-namespace schemora {
+namespace potentials {
 
 namespace {
 
@@ -210,4 +210,37 @@ void WirePoint::LoadWirePointAt(int32_t f, int32_t p, double px, double py) {
                                .And(SqlColumn::PosY, py));
 }
 
-}  // namespace schemora
+// ---- The query forms of the potential searches ----
+
+SqlCondition Potencial::OfMainGroup(int32_t mainGroup) { return SqlCondition::Where(SqlColumn::MainGroupId, mainGroup); }
+SqlCondition Potencial::OfSubGroup(int32_t mainGroup, int32_t subGroup) {
+  return OfMainGroup(mainGroup).And(SqlColumn::SubGroupId, subGroup);
+}
+SqlCondition Potencial::OfSubGroupAndSeries(int32_t mainGroup, int32_t subGroup, int32_t series) {
+  return OfSubGroup(mainGroup, subGroup).And(SqlColumn::AlphabeticId, series);
+}
+SqlCondition Potencial::OfSubGroupByName(int32_t mainGroup, int32_t subGroup, const std::string& pattern) {
+  return OfSubGroup(mainGroup, subGroup).AndLike(SqlColumn::Name, pattern);
+}
+SqlCondition Potencial::OfGroup(int32_t mainGroup, int32_t group) {
+  return SqlCondition::GroupJoin(group).And(SqlColumn::T0MainGroupId, mainGroup);
+}
+SqlCondition Potencial::OfGroupByNumber(int32_t mainGroup, int32_t group, int32_t n) {
+  return OfGroup(mainGroup, group).And(SqlColumn::T0Number, n);
+}
+SqlCondition Potencial::OfGroupByNumberAndSeries(int32_t mainGroup, int32_t group, int32_t n, int32_t series) {
+  return OfGroupByNumber(mainGroup, group, n).And(SqlColumn::T0AlphabeticId, series);
+}
+SqlCondition Potencial::OfGroupByName(int32_t mainGroup, int32_t group, const std::string& pattern) {
+  return OfGroup(mainGroup, group).AndLike(SqlColumn::T0Name, pattern);
+}
+SqlCondition Potencial::OfGroupByNameAndSeries(int32_t mainGroup, int32_t group, const std::string& pattern,
+                                               int32_t series) {
+  return OfGroupByName(mainGroup, group, pattern).And(SqlColumn::T0AlphabeticId, series);
+}
+SqlCondition Potencial::ByName(const std::string& text) { return SqlCondition::Where(SqlColumn::Name, text); }
+SqlCondition Potencial::ByNamePattern(const std::string& pattern, int32_t mainGroup) {
+  return SqlCondition::WhereLike(SqlColumn::Name, pattern).And(SqlColumn::MainGroupId, mainGroup);
+}
+
+}  // namespace potentials

@@ -7,7 +7,7 @@
 #include "common/report/error_report.h"
 #include "common/sqlite/sqlite_layer.h"
 
-namespace schemora {
+namespace potentials {
 
 // ---- Values and conditions ----
 
@@ -146,6 +146,7 @@ const char* EntityOrderText(EntityOrder order) {
 BxEntity& BxEntity::operator=(const BxEntity& other) {
   if (this == &other) return *this;
   id = other.id;
+  entityKind = other.entityKind;
   slot = other.slot;
   schemaPrefix = other.schemaPrefix;
   table = other.table;
@@ -412,6 +413,7 @@ const char* const Potencial::kKindColumns[12] = {"POT_EQUAL_ID",   "MAIN_GROUP_I
 const char* const WirePoint::kKindColumns[1] = {"POT_EQUAL_ID"};
 
 EqualPotencial::EqualPotencial() {
+  entityKind = kDerivedEntity;
   minimumVersion = 2;
   table = "POT_EQUAL";
   columnFlags[kFlagName] = columnFlags[kFlagState] = true;
@@ -425,6 +427,7 @@ std::string EqualPotencial::BuildKindValueList(SqlValues* v) const {
 }
 
 Potencial_Group::Potencial_Group() {
+  entityKind = kDerivedEntity;
   minimumVersion = 2;
   table = "POT_GROUPS";
   columnFlags[kFlagName] = columnFlags[kFlagDescription] = columnFlags[kFlagSeq] = columnFlags[kFlagState] = true;
@@ -434,6 +437,7 @@ std::string Potencial_Group::BuildKindValueList(SqlValues* v) const { return v->
 
 Potencial_SubGroup::Potencial_SubGroup() { InitSubGroupColumns(); }
 void Potencial_SubGroup::InitSubGroupColumns() {
+  entityKind = kDerivedEntity;
   minimumVersion = 2;
   table = "POT_SUB_GROUP";
   columnFlags[kFlagName] = columnFlags[kFlagSeq] = columnFlags[kFlagState] = true;
@@ -447,6 +451,7 @@ std::string Potencial_SubGroup::BuildKindValueList(SqlValues* v) const {
 }
 
 Potencial_Alphabetic::Potencial_Alphabetic() {
+  entityKind = kDerivedEntity;
   minimumVersion = 2;
   table = "POT_ALPHABETIC";
   columnFlags[kFlagName] = columnFlags[kFlagSeq] = columnFlags[kFlagState] = true;
@@ -485,6 +490,7 @@ Potencial::Potencial(PotencialRow row) : Potencial() {
 }
 
 void Potencial::InitPotencialColumns() {
+  entityKind = kDerivedEntity;
   minimumVersion = 2;
   table = "POT_POTENTIAL";
   columnFlags[kFlagName] = columnFlags[kFlagState] = columnFlags[kFlagPosition] = true;
@@ -524,6 +530,7 @@ std::string Potencial::BuildKindSetList(SqlValues* v) const {
 }
 
 WirePoint::WirePoint() {
+  entityKind = kDerivedEntity;
   minimumVersion = 2;
   table = "POT_WIRE_POINT";
   columnFlags[kFlagState] = columnFlags[kFlagPosition] = true;
@@ -545,4 +552,4 @@ Potencial_SubGroup& ModuleSubGroup() {
   return entity;
 }
 
-}  // namespace schemora
+}  // namespace potentials

@@ -36,7 +36,7 @@ namespace common {
 class SqliteStatement;
 }
 
-namespace schemora {
+namespace potentials {
 
 // The message of a failed SQLite call, as the entity layer throws it.
 class EntityError : public std::runtime_error {
@@ -163,6 +163,10 @@ enum EntityColumnFlag {
   kEntityColumnFlags
 };
 
+// The entity kind: the base class itself, or the class of a table.
+constexpr int32_t kBaseEntity = 1;
+constexpr int32_t kDerivedEntity = 2;
+
 // The formatting object of the entity; it keeps no data.
 struct SqlValueFormatter {};
 
@@ -222,6 +226,7 @@ class BxEntity {
   int ReadCommonColumns(sqlite3_stmt* row, int from);
 
   int32_t id = -1;
+  int32_t entityKind = kBaseEntity;
   SqlValueFormatter valueFormatter;
   int32_t slot = 0;
   std::string schemaPrefix;
@@ -408,4 +413,4 @@ Potencial_Alphabetic& ModuleAlphabetic();
 Potencial_Group& ModuleGroup();
 Potencial_SubGroup& ModuleSubGroup();
 
-}  // namespace schemora
+}  // namespace potentials

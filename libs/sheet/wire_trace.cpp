@@ -1,13 +1,16 @@
 // Tracing a wire through the direction flags of the logical grid.
-#include "wires/wire_engine.h"
+#include "wire_trace.h"
 
-#include "wires/wire_cells.h"
-
-namespace schemora {
-
-using namespace sheet;
-
+namespace sheet {
 namespace {
+
+constexpr uint32_t kHaloElement = 1u << 0;
+constexpr uint32_t kHaloConnectPoint = 1u << 16;
+
+uint32_t KiegOf(int c, int r) { return CellWord(Plane::Kieg, c, r); }
+bool IsConnectPoint(int c, int r) { return (CellWord(Plane::Halo, c, r) & kHaloConnectPoint) != 0; }
+bool IsElementCell(int c, int r) { return (CellWord(Plane::Halo, c, r) & kHaloElement) != 0; }
+int CellPart(int c, int r) { return static_cast<int>((CellWord(Plane::Leir, c, r) >> 1) & 0xFF); }
 
 // The eight directions in the order every search takes them: own segments first.
 constexpr int kSearchOrder[8] = {1, 2, 4, 8, -1, -2, -4, -8};
@@ -114,4 +117,4 @@ int FollowWireToEnd(int* column, int* row, int direction) {
   return d;
 }
 
-}  // namespace schemora
+}  // namespace sheet

@@ -1,0 +1,72 @@
+// The connection walk of one loaded circuit page: the passes read the page's logical grid and the
+// host's drawing records of its sheet and record every electrical link they find as two points
+// and one connection of the run's lists (potential_lists.h). Nets are not formed here.
+//
+// The passes run on the analysis worker thread in the order of AnalyzePagePotentials; every scan
+// stops as soon as the run flag of the application record is cleared or a list could not grow.
+#pragma once
+
+#include <vector>
+
+#include "potentials/potential_lists.h"
+
+namespace analyra {
+
+// Sides of a part's connection point.
+enum PartSide { kSideNone = 0, kSideTop = 512, kSideBottom = 1024, kSideLeft = 2048, kSideRight = 4096 };
+
+struct SidePoint {
+  int column;
+  int row;
+  int side;
+};
+
+// What the passes draw highlighted while the analysis display switch is on and that the module's
+// sheet drawing gives them: each does nothing until the analysis' drawing builds are there.
+struct PassDrawings {
+  void (*connectElement)(int mode, int column, int row) = nullptr;  // DrawCellConnectElement
+  void (*connectPoint)(int mode, int column, int row) = nullptr;    // DrawCellConnectPoint
+  void (*cellSymbol)(int column, int row) = nullptr;                // RedrawCellSymbol
+};
+PassDrawings& Drawings();
+// The analysis display switch: the passes draw what they take.
+bool& AnalysisDisplaySwitch();
+
+// True while the run may go on: the run flag is set and no list failed to grow.
+bool WalkGoesOn();
+
+// The point of a cell of the current page (net -1, the current field and page, the cell point),
+// with the bus-wire name of the cell when asked.
+PotentialPoint CellPotentialPoint(int column, int row, bool withBusWireName);
+// Whether the cell of the point carries the bus-wire flag; the bus wire's 11-byte name into name
+// (12 bytes) for an index 0..254, else an empty name.
+bool GetCellBusWireName(double x, double y, char* name);
+
+// WIRE: the host's wire lines with both ends at a connection point or a page connection
+// (elsewhere AddDrawnWires).
+void CollectWireConnections();
+// CORE/BASE: the grid runs leaving a connection point in the eight directions (elsewhere
+// AddWireRunsAtConnectPoint).
+void CollectRunConnections(int column, int row);
+// ARROW: a page or field connection element to its target point (elsewhere AddPageConnectWire).
+void CollectArrowConnection(int column, int row);
+// TERMINAL: the two cells of a through terminal (elsewhere AddTerminalWire).
+void CollectTerminalConnection(int column, int row);
+// RAIL: the host's rail lines (graphic types 30000-30064) over terminal ends of their rail number
+// (elsewhere AddRailWires).
+void CollectRailConnections();
+void CollectRailLineConnections(int rail);
+// OPTICAL: the opposite connection points of an optical jack part without fibre
+// (elsewhere AddDeviceOpticalWires).
+void CollectOpticalPartConnections(int part, int rowTimes80, int column, int row);
+// The side points of the part of the current device (part table or box table) placed at the cell.
+std::vector<SidePoint> GatherPartSidePoints(int part, int column, int row);
+std::vector<SidePoint> GatherBoxPartSidePoints(int part, int column, int row);
+void LinkOppositeSidePoints(const std::vector<SidePoint>& points);
+
+// The passes over the loaded page in their order: the wire lines, the runs from every connection
+// point, the page and field connections, the through terminals, the rails, the optical parts;
+// then PointPositionIndex is emptied. The potential sign pass comes with the sign collection.
+void AnalyzePagePotentials();
+
+}  // namespace analyra

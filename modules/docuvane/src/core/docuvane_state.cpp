@@ -1,0 +1,70 @@
+// The documentation module's state and its accessors of the shared records.
+#include "core/docuvane_state.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <drawcore.h>
+#include <hubrix/state_files.h>
+
+#include <tabulon.h>
+
+#include "common/base/module_state.h"
+#include "common/project/project_store.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/ond.h"
+#include "records/system_state_block.h"
+
+namespace docuvane {
+
+DocuvaneState& State() {
+  static DocuvaneState state;
+  return state;
+}
+
+ApplDllVezMu* Host() { return common::Module().host; }
+Ond* TheOnd() { return common::Module().ond; }
+ProjectSettingsRecord* Settings() { return common::Module().settings; }
+PlanStateRecord* PlanState() { return common::Module().planState; }
+SystemStateBlock* SystemState() {
+  Ond* ond = TheOnd();
+  return ond ? ond->system_state : nullptr;
+}
+HWND MainWindow() { return Host() ? Host()->main_window : nullptr; }
+HINSTANCE Resources() { return common::Module().resources; }
+
+const char* CurrentProjectName() {
+  static char name[33];
+  memset(name, 0, sizeof name);
+  if (SystemStateBlock* s = SystemState()) memcpy(name, s->project_name, 32);
+  return name;
+}
+
+void PrintStatePath(char* out, size_t size) {
+  if (!out || !size) return;
+  const ApplDllVezMu* host = Host();
+  snprintf(out, size, "%.*sZarvoWin32\\Strovan\\Print.Sta",
+           host ? static_cast<int>(strnlen(host->install_root, sizeof host->install_root)) : 0,
+           host ? host->install_root : "");
+}
+
+
+void CloseFieldStore() {
+  if (common::Stores().fieldOpen) DataBaseUnitClose(common::kFieldStoreUnit);
+  common::Stores().fieldOpen = false;
+  if (Ond* ond = TheOnd()) ond->field_store_writable = 0;
+}
+
+void LoadPrintState() {
+  char path[MAX_PATH];
+  PrintStatePath(path, sizeof path);
+  LoadDataState(path, &State().print, sizeof(PrintStateRecord));
+}
+
+void SavePrintState() {
+  char path[MAX_PATH];
+  PrintStatePath(path, sizeof path);
+  SaveDataState(path, &State().print, sizeof(PrintStateRecord));
+}
+
+}  // namespace docuvane

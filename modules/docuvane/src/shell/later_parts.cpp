@@ -1,0 +1,33 @@
+// The main dialog's later parts while they are missing (see later_parts.h).
+#include "shell/later_parts.h"
+
+#include "libs/dialogmodule/dialog_module.h"
+
+namespace docuvane {
+
+namespace {
+
+struct LaterCommand {
+  int id;
+  const char* subject;
+};
+const LaterCommand kLater[] = {
+    {29001, "plan registry"},      {29003, "plan page differences"},
+    {29004, "print lists"},        {1010, "print run"},
+    {32101, "batch DXF output"},   {32102, "project lists"},    {32103, "plan type sort"},
+    {32104, "project folder cleanup"}, {32105, "external plan list"}, {32106, "text search"},
+    {32108, "function list export"},
+};
+
+}  // namespace
+
+bool RunLaterCommand(HWND, int id) {
+  for (const LaterCommand& c : kLater)
+    if (c.id == id) {
+      dialogmodule::ReportNotBuilt(id, c.subject);
+      return true;
+    }
+  return false;
+}
+
+}  // namespace docuvane

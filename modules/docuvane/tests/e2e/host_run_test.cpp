@@ -1,0 +1,78 @@
+// The documentation module in the stand-in host with the real central library, on the facility the
+// facility library makes: the user picks the module (32102), the main dialog opens on the facility,
+// the user ticks "one job for all" (29006), takes all fields as the scope (23003), sets 2 copies in
+// the print settings of the machine's default printer (29002) and closes with OK; the module
+// unloads and "Print.Sta", the project's settings and the printer's section of the user's settings
+// hold the choices.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "host_program.h"
+#include "runner.h"
+#include "testsupport/scratch.h"
+
+namespace {
+
+bool Exists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int32_t IntAt(const std::string& bytes, size_t at) {
+  int32_t v = 0;
+  if (bytes.size() >= at + 4) memcpy(&v, bytes.data() + at, 4);
+  return v;
+}
+
+TEST(DocuvaneInTheHost, TheMainDialogKeepsTheOptionsAndTheScope) {
+  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
+  for (const char* file : {"Hubrix.Dll", "Docuvane.Dll", "SchemoraFacility.Dll"})
+    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  testsupport::ScratchRoot root;
+  root.CopyInstallation();
+  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  root.WriteFile("test.script",
+                 "clock 2024-02-12 10:00:00\n"
+                 "strict on\n"
+                 "start\n"
+                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                 "stop\n"
+                 "start\n"
+                 "printer \"Test PDF\" 420 297 300 default\n"
+                 "dialog ApplDialogBoxLog click 29006 click 23003 click 29002 answer ok\n"
+                 "dialog PrintDialogBox text 29030 2 answer ok\n"
+                 "command 32102\n"
+                 "dialog StrovanBox answer ok\n");
+  host::HostOptions options;
+  options.root = root.path();
+  options.scriptPath = root.Host("test.script");
+  std::ostringstream out, err;
+  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+
+  const std::string sta = ReadAll(root.Host("ZarvoWin32/Strovan/Print.Sta"));
+  ASSERT_EQ(sta.size(), 21u) << out.str();
+  EXPECT_EQ(static_cast<uint8_t>(sta[0]), 255);
+  EXPECT_EQ(IntAt(sta, 1), 1);
+  EXPECT_EQ(IntAt(sta, 13), 1);
+  EXPECT_EQ(IntAt(sta, 17), 0);
+  const std::string settings = ReadAll(root.Host("ZarvoWin32/Projects/Demo.All/Demo.Sta"));
+  ASSERT_GE(settings.size(), 3774u);
+  EXPECT_EQ(IntAt(settings, 3770), 2) << "the scope chosen with 23003";
+  // The print settings of the printer chosen, in its section of the user's settings.
+  const std::string user = ReadAll(root.Host("ZarvoWin32/UserSettings/User.ini"));
+  const size_t section = user.find("[Test PDF]");
+  ASSERT_NE(section, std::string::npos) << user;
+  const size_t next = user.find('[', section + 1);
+  EXPECT_NE(user.substr(section, next == std::string::npos ? std::string::npos : next - section).find("PrintCopyNumber=2"),
+            std::string::npos)
+      << user;
+}
+
+}  // namespace

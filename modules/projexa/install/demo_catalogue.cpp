@@ -1,0 +1,357 @@
+// The demo's catalogue: a small set of master data for a motor starter, written with the system's
+// own master-data writers into a folder of the installation tree by a build step
+// (zarvo_demo_catalogue), and taken into the data folder "ZarvoWin32\Data\", which a new facility
+// copies, by "call ProjexaDataSet.Dll ProjexaTakeDemoCatalogue" of the demo script.
+//
+//   circuit symbols  1 Coil, 2 NO contact, 3 NC contact, 4 Main contact, 5 Overload relay,
+//                    6 Motor, 7 Fuse, 8 Push button NO, 9 Push button NC, 10 Terminal; each on
+//                    the default frame (its connection points 5 above and 5 below its point),
+//                    but the motor, whose frame 1 has U, V, W and PE side by side above it
+//   device types     under main group "Starter", group "Motor starter": Contactor (K) "DS12"
+//                    with its coil first (the contact mirror stands at a device's first part),
+//                    then three main contacts and one NO auxiliary contact; Overload
+//                    relay (F) "TR3" with three poles; Fuse (F) "FU3" with three poles; Motor (M)
+//                    "M3"; Push button (S) "PB-NC" (stop) and "PB-NO" (start)
+//   cable types      NYY 4x2.5 with the cores BN, BK, GY and GNYE
+//   terminal types   group "Series", type "ST 2.5" with its code "ST2.5"
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <drawcore.h>
+#include <tabulon.h>
+#include <windows.h>
+
+#include "common/masterdata/connect_points.h"
+#include "common/masterdata/element_lists.h"
+#include "common/masterdata/element_records.h"
+#include "common/masterdata/masterdata_files.h"
+#include "common/masterdata/masterdata_writers.h"
+#include "common/masterdata/symbol_frames.h"
+#include "common/masterdata/symbol_records.h"
+#include "modules/projexa/install/data_set.h"
+
+namespace {
+
+constexpr int kUnit = 9;
+const char kCatalogue[] = "C:\\ZarvoWin32\\Demo\\Catalogue\\";
+const char kData[] = "C:\\ZarvoWin32\\Data\\";
+const char* const kStores[] = {"Radadevo.Msf", "Keszulek.Msf", "Kabelek.Msf", "Sorkapoc.Msf"};
+
+// ---- Circuit symbols ----
+
+struct Figure {
+  enum Kind { kLine, kCircle } kind;
+  std::vector<DrawPoint> points;  // a polyline, or the circle's centre and (radius, 0)
+};
+
+struct CatalogueSymbol {
+  int16_t number;
+  const char* name;
+  const char* code;  // the designation code the symbol allows
+  std::vector<Figure> figures;
+};
+
+Figure Line(std::initializer_list<DrawPoint> points) { return {Figure::kLine, points}; }
+Figure Circle(double x, double y, double r) { return {Figure::kCircle, {{x, y}, {r, 0}}}; }
+Figure Box(double x1, double y1, double x2, double y2) {
+  return Line({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}});
+}
+
+// The contacts' lines: the lower lead, the blade, the upper lead; an actuator for push buttons.
+std::vector<Figure> MakeContact() {
+  return {Line({{0, -5}, {0, -1.5}}), Line({{0, -1.5}, {-2.5, 2.5}}), Line({{0, 2}, {0, 5}})};
+}
+std::vector<Figure> BreakContact() {
+  return {Line({{0, -5}, {0, -1.5}}), Line({{0, -1.5}, {2, 2.8}}), Line({{0, 5}, {0, 2}, {2.5, 2}})};
+}
+std::vector<Figure> WithActuator(std::vector<Figure> contact, double bladeX) {
+  contact.push_back(Line({{bladeX, 0.5}, {-4.5, 0.5}}));
+  contact.push_back(Line({{-4.5, -0.8}, {-4.5, 1.8}}));
+  return contact;
+}
+
+std::vector<CatalogueSymbol> Symbols() {
+  std::vector<Figure> mainContact = MakeContact();
+  mainContact.push_back(Line({{-0.8, 2}, {0.8, 2}}));
+  return {
+      {1, "Coil", "K", {Box(-3, -2, 3, 2), Line({{0, -5}, {0, -2}}), Line({{0, 2}, {0, 5}})}},
+      {2, "NO contact", "K", MakeContact()},
+      {3, "NC contact", "K", BreakContact()},
+      {4, "Main contact", "K", mainContact},
+      {5, "Overload relay", "F",
+       {Box(-2, -3, 2, 3), Line({{0, -5}, {0, -1.5}, {1, -1.5}, {1, 1.5}, {0, 1.5}, {0, 5}})}},
+      {6, "Motor", "M",
+       {Circle(0, -3, 5.5), Line({{-10, 5}, {-10, 4}, {-3.9, 0.9}}), Line({{0, 5}, {0, 2.5}}),
+        Line({{10, 5}, {10, 4}, {3.9, 0.9}}), Line({{20, 5}, {20, -3}, {5.5, -3}}),
+        Line({{-2, -5}, {-2, -1}, {0, -3}, {2, -1}, {2, -5}})}},
+      {7, "Fuse", "F", {Box(-1.2, -3, 1.2, 3), Line({{0, -5}, {0, 5}})}},
+      {8, "Push button NO", "S", WithActuator(MakeContact(), -1.2)},
+      {9, "Push button NC", "S", WithActuator(BreakContact(), 0.9)},
+      {10, "Terminal", "X", {Circle(0, 0, 1), Line({{0, -5}, {0, -1}}), Line({{0, 1}, {0, 5}})}},
+  };
+}
+
+// The symbol's drawing as the symbol editor stores it: the image of a paste store (its prefix and
+// its records), drawn in Drawcore's store 0, emptied for it; the host's current drawing is kept.
+std::string SymbolImage(const CatalogueSymbol& symbol) {
+  const int previous = DrawingDataAdress(0);
+  grafik_layers_clear();
+  const LineStyleData style = {0, 1, 1};
+  for (const Figure& f : symbol.figures) {
+    if (f.kind == Figure::kLine) {
+      SetLine(&style, static_cast<int>(f.points.size()), f.points.data());
+      record_write(DC_REC_LINE);
+    } else {
+      const double x = f.points[0].x, y = f.points[0].y, r = f.points[1].x;
+      const DrawPoint circle[4] = {{x - r, y - r}, {x + r, y + r}, {x + r, y}, {x + r, y}};
+      SetArc(&style, circle);
+      record_write(DC_REC_ARC);
+    }
+  }
+  const char* data = GetPasteDataAdress();
+  DrawStoreHeader header;
+  memcpy(&header, data, sizeof header);
+  std::string image(data, DC_STORE_PREFIX_BYTES + header.usedLength);
+  grafik_layers_clear();
+  DrawingDataAdress(previous);
+  return image;
+}
+
+// Frame 1, the motor's: its four connection points 10 apart along its top, the first 10 left of
+// the symbol's point; the designation left of the motor, upright. Alike in every turn.
+SymbolFrameRecord MotorFrame() {
+  SymbolFrameRecord frame;
+  common::FillDefaultSymbolFrame(&frame);
+  frame.connectPointCount = 4;
+  for (int v = 0; v < 4; ++v) {
+    frame.frame.left[v] = -15;
+    frame.frame.lower[v] = -10;
+    frame.frame.right[v] = 25;
+    frame.frame.upper[v] = 5;
+    frame.deviceSign[v] = frame.deviceSign[0];
+    frame.deviceSign[v].x = -14;
+    frame.deviceSign[v].y = -3;
+    frame.deviceSign[v].angle = 90;
+    for (int j = 0; j < 4; ++j) {
+      FrameConnectPoint& p = frame.connectPoints[j];
+      p.position[v][0] = static_cast<float>(-10 + 10 * j);
+      p.position[v][1] = 5;
+      p.name[v] = frame.connectPoints[0].name[0];
+      p.name[v].x = p.position[v][0] + 1;
+      p.name[v].y = 5;
+    }
+  }
+  return frame;
+}
+constexpr int16_t kMotorSymbol = 6;
+
+bool SymbolStore(const std::string& folder) {
+  if (!projexa_data_set::MakeEmptyMasterStore(folder.c_str(), MASTERDATA_CIRCUIT_SYMBOLS)) return false;
+  const std::vector<CatalogueSymbol> symbols = Symbols();
+  std::vector<std::string> images;
+  for (const CatalogueSymbol& s : symbols) images.push_back(SymbolImage(s));
+  if (DataBaseUnitOpen(kUnit, (folder + "Radadevo.Msf").c_str(), 1) < 0) return false;
+  bool ok = true;
+  common::MasterDataState& md = common::MasterData();
+  md.currentKind = MASTERDATA_CIRCUIT_SYMBOLS;
+  md.symbolCount = static_cast<int>(symbols.size());  // the list's room
+  ok = ok && AllocSymbolList() == 0;
+  for (size_t i = 0; ok && i < symbols.size(); ++i) {
+    const CatalogueSymbol& s = symbols[i];
+    uint8_t codes[50] = {1, 0};
+    memcpy(codes + 2, s.code, strlen(s.code));
+    ok = DataBaseSetSegmens(kUnit, 1, s.number, 4) >= 0 &&
+         DataBaseSegmensWrite(kUnit, 1, s.number, 1, images[i].data(), static_cast<int>(images[i].size())) >= 0 &&
+         DataBaseSegmensWrite(kUnit, 1, s.number, 2, codes, sizeof codes) >= 0 &&
+         DataBaseNameWrite(kUnit, 1, s.number, s.name) >= 0;
+    md.symbolList[i] = SymbolListItem();
+    md.symbolList[i].number = s.number;
+    snprintf(md.symbolList[i].name, sizeof md.symbolList[i].name, "%s", s.name);
+  }
+  const SymbolFrameRecord motor = MotorFrame();
+  ok = ok && DataBaseSetSegmens(kUnit, 2, 1, 1) >= 0 && DataBaseNameWrite(kUnit, 2, 1, "Motor frame") >= 0 &&
+       DataBaseSegmensWrite(kUnit, 2, 1, 1, &motor, sizeof motor) >= 0 && WriteSymbolFrameNumber(kUnit, kMotorSymbol, 1) >= 0;
+  ok = ok && WriteSymbolGroupList(kUnit, MASTERDATA_CIRCUIT_SYMBOLS, 1) >= 0;
+  FreeSymbolList();
+  return DataBaseUnitClose(kUnit) >= 0 && ok;
+}
+
+// ---- The element lists of the device, cable and terminal stores ----
+
+#pragma pack(push, 1)
+struct NameItem { int16_t element; char name[37]; };
+struct TypeItem { int16_t element; char name[37]; int32_t flags; };
+struct CableItem { int16_t element; char name[25]; int32_t flags; };
+struct TerminalItem { int16_t element; char name[21]; };
+#pragma pack(pop)
+
+template <class Item>
+bool ElementList(int level, int owner, const std::vector<Item>& items, const char* tag, int tagBytes) {
+  return common::WriteElementList(kUnit, level, owner, items, tag, tagBytes);
+}
+
+template <class Item>
+Item Named(int element, const char* name) {
+  Item item = {};
+  item.element = static_cast<int16_t>(element);
+  snprintf(item.name, sizeof item.name, "%s", name);
+  return item;
+}
+
+bool Element(int level, int element, const char* name, int parent, int segments) {
+  return common::WriteNamedElement(kUnit, level, element, name, parent, segments);
+}
+
+// ---- Device types ----
+
+struct CataloguePart {
+  int16_t symbol;
+  const char* first;   // the connection names of the symbol's two points
+  const char* second;
+  const char* name;    // the part's name
+  const char* text;    // its function text
+  std::vector<const char*> more = {};  // the names of further points
+};
+
+struct CatalogueType {
+  const char* name;
+  std::vector<CataloguePart> parts;
+};
+
+struct CatalogueDevice {
+  const char* name;
+  const char* code;
+  std::vector<CatalogueType> types;
+};
+
+std::vector<CatalogueDevice> Devices() {
+  // The poles of a three-pole device stand side by side, 10 apart: they carry no function text,
+  // which would run into the next pole; nor does the auxiliary contact, beside which the contact
+  // mirror writes where its coil stands.
+  return {
+      {"Contactor",
+       "K",
+       {{"DS12",
+         {{1, "A1", "A2", "Coil", "Coil"},
+          {4, "1", "2", "Main contact", ""},
+          {4, "3", "4", "Main contact", ""},
+          {4, "5", "6", "Main contact", ""},
+          {2, "13", "14", "Auxiliary contact", ""}}}}},
+      {"Overload relay", "F", {{"TR3", {{5, "1", "2", "L1", ""}, {5, "3", "4", "L2", ""}, {5, "5", "6", "L3", ""}}}}},
+      {"Fuse", "F", {{"FU3", {{7, "1", "2", "L1", ""}, {7, "3", "4", "L2", ""}, {7, "5", "6", "L3", ""}}}}},
+      {"Motor", "M", {{"M3", {{6, "U", "V", "Motor", "Motor", {"W", "PE"}}}}}},
+      {"Push button", "S", {{"PB-NC", {{9, "11", "12", "Stop", "Stop"}}}, {"PB-NO", {{8, "13", "14", "Start", "Start"}}}}},
+  };
+}
+
+// Segment 4 of the type: its symbol parts with their connection names, by the device store's
+// writer from the shared connection point list.
+bool TypeParts(int type, const CatalogueType& t) {
+  DeviceConnectPointList& list = common::DeviceConnectPoints();
+  memset(&list, 0, sizeof list);
+  list.count = static_cast<int16_t>(t.parts.size());
+  for (size_t i = 0; i < t.parts.size(); ++i) {
+    DeviceConnectPoint& p = list.items[i];
+    const CataloguePart& part = t.parts[i];
+    snprintf(p.name, sizeof p.name, "%s", part.name);
+    snprintf(p.text, sizeof p.text, "%s", part.text);
+    p.symbol_number = part.symbol;
+    int points = 0;
+    std::vector<const char*> names = {part.first, part.second};
+    names.insert(names.end(), part.more.begin(), part.more.end());
+    for (const char* name : names)
+      if (*name) snprintf(p.points[points++].name, sizeof p.points[0].name, "%s", name);
+    p.pointCount = static_cast<int16_t>(points);
+  }
+  return WriteDeviceSymbolConnectPoints(kUnit, type, 0) >= 0;
+}
+
+bool DeviceStore(const std::string& folder) {
+  if (!projexa_data_set::MakeEmptyMasterStore(folder.c_str(), MASTERDATA_DEVICES)) return false;
+  if (DataBaseUnitOpen(kUnit, (folder + "Keszulek.Msf").c_str(), 1) < 0) return false;
+  const int kMainGroup = 2, kGroup = 1;
+  bool ok = DataBaseSetSegmens(kUnit, 0, 1, 5) >= 0 && Element(0, kMainGroup, "Starter", 0, 2) &&
+            Element(1, kGroup, "Motor starter", kMainGroup, 2) &&
+            ElementList<NameItem>(0, 1, {Named<NameItem>(kMainGroup, "Starter")}, "NameList_V10.0", 15) &&
+            ElementList<NameItem>(0, kMainGroup, {Named<NameItem>(kGroup, "Motor starter")}, "NameList_V10.0", 15);
+  std::vector<NameItem> names;
+  int type = 0;
+  const std::vector<CatalogueDevice> devices = Devices();
+  for (size_t d = 0; ok && d < devices.size(); ++d) {
+    const CatalogueDevice& device = devices[d];
+    const int element = static_cast<int>(d) + 1;
+    names.push_back(Named<NameItem>(element, device.name));
+    common::ElementRecordState& r = common::ElementRecords();
+    for (int i = 0; i < 3; ++i) snprintf(r.attributes.texts[i], sizeof r.attributes.texts[i], "%s", i == 0 ? "U" : i == 1 ? "I" : "?");
+    memset(r.code, 0, sizeof r.code);
+    memcpy(r.code, device.code, strlen(device.code));
+    ok = Element(2, element, device.name, kGroup, 5) && WriteAttributeTexts(kUnit, element) >= 0 &&
+         WriteNameShortCode(kUnit, element) >= 0 && SetNameCodeIndexEntry(kUnit, element, device.code) >= 0;
+    std::vector<TypeItem> types;
+    for (const CatalogueType& t : device.types) {
+      ++type;
+      TypeItem item = Named<TypeItem>(type, t.name);
+      types.push_back(item);
+      ok = ok && Element(3, type, t.name, element, 12) && TypeParts(type, t) &&
+           ElementList<TypeItem>(3, type, {}, "NominalList_V10.0", 18);
+    }
+    ok = ok && ElementList<TypeItem>(2, element, types, "TypeList_V10.0", 15);
+  }
+  ok = ok && ElementList<NameItem>(1, kGroup, names, "NameList_V10.0", 15);
+  return DataBaseUnitClose(kUnit) >= 0 && ok;
+}
+
+// ---- Cable and terminal types ----
+
+bool CableStore(const std::string& folder) {
+  if (!projexa_data_set::MakeEmptyMasterStore(folder.c_str(), MASTERDATA_CABLES)) return false;
+  if (DataBaseUnitOpen(kUnit, (folder + "Kabelek.Msf").c_str(), 1) < 0) return false;
+  CableTypeRecord& c = common::ElementRecords().cable;
+  memset(&c, 0, sizeof c);
+  for (auto& text : c.texts) strcpy(text, "?");
+  c.value62 = 10.0;
+  const char* const cores[] = {"BN", "BK", "GY", "GNYE"};
+  c.coreCount = 4;
+  for (int i = 0; i < 4; ++i) strcpy(c.cores[i][0], cores[i]);
+  const bool ok = DataBaseSetSegmens(kUnit, 0, 1, 1) >= 0 && Element(1, 1, "NYY", 0, 3) && Element(2, 1, "4x2.5", 1, 4) &&
+                  WriteCableTypeRecord(kUnit, 1) >= 0 &&
+                  ElementList<CableItem>(0, 1, {Named<CableItem>(1, "NYY")}, "CableType_V10.0", 16) &&
+                  ElementList<CableItem>(1, 1, {Named<CableItem>(1, "4x2.5")}, "CableConstruct_V10.0", 21);
+  return DataBaseUnitClose(kUnit) >= 0 && ok;
+}
+
+bool TerminalStore(const std::string& folder) {
+  if (!projexa_data_set::MakeEmptyMasterStore(folder.c_str(), MASTERDATA_TERMINALS)) return false;
+  if (DataBaseUnitOpen(kUnit, (folder + "Sorkapoc.Msf").c_str(), 1) < 0) return false;
+  memset(common::MasterData().terminalType, 0, sizeof common::MasterData().terminalType);
+  std::vector<char> code(427, 0);  // the code's data, not outdated
+  const bool ok = DataBaseSetSegmens(kUnit, 0, 1, 3) >= 0 && Element(1, 1, "Series", 0, 3) &&
+                  Element(2, 1, "ST 2.5", 1, 3) && WriteTerminalTypeData(kUnit, 1) >= 0 && Element(3, 1, "ST2.5", 0, 4) &&
+                  DataBaseSegmensWrite(kUnit, 3, 1, 4, code.data(), static_cast<int>(code.size())) >= 0 &&
+                  ElementList<TerminalItem>(0, 1, {Named<TerminalItem>(1, "Series")}, "", 0) &&
+                  ElementList<TerminalItem>(1, 1, {Named<TerminalItem>(1, "ST 2.5")}, "", 0) &&
+                  ElementList<TerminalItem>(2, 1, {Named<TerminalItem>(1, "ST2.5")}, "Terminal_KOD_V9.10", 19);
+  return DataBaseUnitClose(kUnit) >= 0 && ok;
+}
+
+}  // namespace
+
+// The catalogue's four stores into the demo's catalogue folder of the installation: 0 written, 1
+// when a store could not be written.
+extern "C" __attribute__((visibility("default"))) int ProjexaWriteDemoCatalogue(void) {
+  for (const char* folder : {"C:\\ZarvoWin32", "C:\\ZarvoWin32\\Demo", "C:\\ZarvoWin32\\Demo\\Catalogue"})
+    CreateDirectoryA(folder, nullptr);
+  const std::string folder = kCatalogue;
+  return SymbolStore(folder) && DeviceStore(folder) && CableStore(folder) && TerminalStore(folder) ? 0 : 1;
+}
+
+// The catalogue's stores copied over those of the data folder (which must exist): 0 taken, 1 when
+// a store is missing or could not be copied.
+extern "C" __attribute__((visibility("default"))) int ProjexaTakeDemoCatalogue(void) {
+  for (const char* store : kStores)
+    if (!CopyFileA((std::string(kCatalogue) + store).c_str(), (std::string(kData) + store).c_str(), FALSE)) return 1;
+  return 0;
+}

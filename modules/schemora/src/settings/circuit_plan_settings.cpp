@@ -1,0 +1,607 @@
+// The circuit plan settings: the dialog works on the live records; the command keeps a copy of the
+// project settings record that Cancel puts back, and the User.ini values, the block switches and
+// the tooltip switch are put back by Cancel themselves.
+#include "circuit_plan_settings.h"
+
+#include <stddef.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <drawcore.h>
+#include <hubrix/menus_toolbars.h>
+#include <hubrix/messages.h>
+#include <hubrix/qualified.h>
+#include <hubrix/tooltips.h>
+
+#include "common/base/dialog_placement.h"
+#include "common/base/module_state.h"
+#include "common/base/user_ini.h"
+#include "common/project/designation_tools.h"
+#include "common/project/plan_data_segments.h"
+#include "common/project/project_settings.h"
+#include "frame/circuit_state.h"
+#include "frame/module_frame.h"
+#include "potential_sign_settings.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/ond.h"
+#include "records/system_state_block.h"
+#include "settings_controls.h"
+#include "small_settings_dialogs.h"
+#include "terminals/strip_list_views.h"
+#include "terminals/terminal_choice.h"
+#include "wires/wire_connection.h"
+#include "wires/wire_pick_commands.h"
+
+namespace schemora {
+
+namespace {
+
+constexpr int kDefaultOptions = 513;
+constexpr int kSlotModeJumper = 1, kSlotModeScrew = 2, kSlotModeFirstTerminal = 3;
+constexpr int kRefusedJumper = 890, kRefusedScrew = 891;
+constexpr int kNoneText = 20, kJumperText = 178, kScrewText = 179;
+constexpr int kHelpTopic = 105;
+constexpr int32_t kGostFlag = 0x10000;
+constexpr int32_t kCoreDisplay = 0x1000, kCoreDisplayOthers = 0x0004 | 0x2000;
+constexpr int32_t kPotentialOn = 0x1, kPotentialA = 0x200, kPotentialB = 0x400;
+constexpr int kGostModeWord = 1537;
+
+enum Control {
+  kCableMode = 1107,
+  kCableSignWithinPlace = 32105,
+  kAnimateCursor = 1824,
+  kBoxConnect = 1663,
+  kBlockSwitchA = 1513,
+  kBlockSwitchB = 1704,
+  kToolTips = 1516,
+  kToolTipTiming = 1614,
+  kCoreDisplayBox = 32101,
+  kPotentialBox = 32102,
+  kPotentialABox = 32103,
+  kPotentialBBox = 32104,
+  kSymbolOrBoxButton = 32106,
+  kTypeChangeButton = 32107,
+  kPotentialSignButton = 32110,
+  kDefaults = 1120,
+  kSaveDefaults = 1121,
+  kLoadDefaults = 1122,
+};
+
+// The User.ini switches of the dialog, each on the module's own copy of its value.
+struct UserSwitch {
+  int control;
+  const char* section;
+  const char* key;
+};
+constexpr UserSwitch kUserSwitches[] = {
+    {kCableMode, "LogicalWireCable", "CableMode"},
+    {kCableSignWithinPlace, "LogicalWireCable", "CableSignWithinPlace"},
+    {kAnimateCursor, "AnimateCursor", "IsAnimate"},
+    {kBoxConnect, "BoxConnectMod", "IsBoxConnect"},
+};
+constexpr int kUserSwitchCount = 4;
+
+int& UserSwitchValue(int index) {
+  switch (index) {
+    case 0: CableModeOn(); return WireConnection().cableMode;
+    case 1: CableSignWithinPlace(); return WireConnection().cableSignWithinPlace;
+    case 2: return Frame().animateCursor;
+    default: return Frame().boxConnect;
+  }
+}
+
+struct AramTervRun {
+  ProjectSettingsRecord copy{};
+  int userBefore[kUserSwitchCount] = {};
+  int32_t blockBefore[2] = {};
+  int32_t block[2] = {};
+  int toolTipsBefore = 1;
+  int toolTipsNow = 1;
+  LastTerminalChoiceState choiceBefore{};
+  bool choosing = false;
+  ToolTipSet tips{};
+  char noneText[13] = "Nincs..    ";
+  char jumperText[16] = "\xc1tk\xf6t\xe9spont...";
+  char screwText[20] = "Csavaros k\xf6t\xe9spont";
+};
+AramTervRun& R() {
+  static AramTervRun run;
+  return run;
+}
+
+ProjectSettingsRecord* S() { return common::Settings(); }
+
+void MarkChanged() {
+  if (ProjectSettingsRecord* s = S()) s->change_marker = 1;
+}
+
+int32_t* OptionWord(int slot) {
+  ProjectSettingsRecord* s = S();
+  if (!s) return nullptr;
+  switch (ConnectSlotRecordIndex(slot)) {
+    case 0: return &s->place_terminal_options;
+    case 1: return &s->wire_end_terminal_options;
+    case 2: return &s->bus_wire_end_terminal_options;
+    default: return &s->fourth_slot_terminal_options;
+  }
+}
+
+int CurrentField() {
+  const ProjectSettingsRecord* s = S();
+  return s && s->current_field >= 1 && s->current_field <= 255 ? s->current_field : 0;
+}
+
+// The slot mode bytes of the current field into the slots (before) or back (after).
+void TakeFieldSlotModes() {
+  ProjectSettingsRecord* s = S();
+  const int field = CurrentField();
+  if (!s || !field) return;
+  for (int j = 0; j < 4; ++j) s->terminal_slot_kind[j] = s->per_field_slot_kind[j][field - 1];
+}
+void PutFieldSlotModes() {
+  ProjectSettingsRecord* s = S();
+  const int field = CurrentField();
+  if (!s || !field) return;
+  for (int j = 0; j < 4; ++j) s->per_field_slot_kind[j][field - 1] = s->terminal_slot_kind[j];
+}
+
+const TerminalStripList& Strips() { return common::PlanData().strips; }
+
+// The strip-list entry of a terminal mode, or -1 when there is none.
+int StripEntryOf(int mode) {
+  const int entry = mode - kSlotModeFirstTerminal;
+  if (entry < 0 || entry >= kTerminalStrips || Strips().order[entry] <= 0) return -1;
+  return entry;
+}
+
+// Step 1 of the refresh: the slot brought into a state its page can show.
+void NormaliseSlot(int slot) {
+  uint8_t& mode = ConnectSlotMode(slot);
+  if (mode >= kSlotModeFirstTerminal && StripEntryOf(mode) < 0) mode = 0;
+  if ((slot == 2 || slot == 3) && mode == kSlotModeScrew) mode = 0;
+  if (mode < kSlotModeFirstTerminal && ConnectSlotOptions(slot) != 0 && ConnectSlotOptions(slot) != kDefaultOptions) {
+    SetConnectSlotOptions(slot, kDefaultOptions);
+    ConnectSlotLevel(slot) = 0;
+  }
+}
+
+const char* StateText(int32_t options) {
+  switch (options & 0xE0) {
+    case 32: return "Megl\xe9v\xf5.......";
+    case 64: return "Felhaszn\xe1lt.......";
+    case 96: return "Bontand\xf3........";
+    case 128: return "Cser\xe9lend\xf5........";
+    default: return "\xdaj........";
+  }
+}
+
+int SlotControl(int base, int slot) { return base + slot; }
+
+void ShowUserSwitches(HWND dialog) {
+  for (int i = 0; i < kUserSwitchCount; ++i)
+    CheckDlgButton(dialog, kUserSwitches[i].control, UserSwitchValue(i) ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, kBlockSwitchA, R().block[0] ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, kBlockSwitchB, R().block[1] ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void ShowCoreDisplay(HWND dialog) {
+  const ProjectSettingsRecord* s = S();
+  const int32_t word = s ? s->cable_sign_mode : 0;
+  CheckDlgButton(dialog, kCoreDisplayBox, CoreDisplayShown(word) ? BST_CHECKED : BST_UNCHECKED);
+  EnableWindow(GetDlgItem(dialog, kCoreDisplayBox), CoreDisplayEnabled(word) ? TRUE : FALSE);
+}
+
+void ShowPotentialSwitches(HWND dialog) {
+  const ProjectSettingsRecord* s = S();
+  const int32_t word = s ? s->mode_word : 0;
+  const BOOL on = TestProjectModeFlags(0) == 1 ? TRUE : FALSE;
+  CheckDlgButton(dialog, kPotentialBox, on ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, kPotentialABox, (word & kPotentialA) ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, kPotentialBBox, (word & kPotentialB) ? BST_CHECKED : BST_UNCHECKED);
+  EnableWindow(GetDlgItem(dialog, kPotentialABox), on);
+  EnableWindow(GetDlgItem(dialog, kPotentialBBox), on);
+  EnableWindow(GetDlgItem(dialog, kPotentialSignButton), on);
+}
+
+void ShowAllSlots(HWND dialog) {
+  for (int slot = 1; slot <= 4; ++slot) RefreshConnectSlotPage(dialog, slot);
+}
+
+void LoadTexts() {
+  AramTervRun& r = R();
+  char text[64] = {};
+  if (Resources() && LoadStringA(Resources(), kNoneText, text, sizeof text) > 0) snprintf(r.noneText, sizeof r.noneText, "%s", text);
+  if (VrSysString(kJumperText, text, sizeof r.jumperText) > 0) snprintf(r.jumperText, sizeof r.jumperText, "%s", text);
+  if (VrSysString(kScrewText, text, sizeof r.screwText) > 0) snprintf(r.screwText, sizeof r.screwText, "%s", text);
+}
+
+bool ProjectWorkAllowed() {
+  const Ond* ond = common::Module().ond;
+  return ond && ond->project_writable;
+}
+
+void ChooseSlotTerminal(HWND dialog, int slot) {
+  AramTervRun& r = R();
+  ProjectSettingsRecord* s = S();
+  if (!s || r.choosing) return;  // a press while the box of another one is open
+  r.choosing = true;
+  LastTerminalChoiceState& choice = LastTerminalChoice();
+  const int mode = ConnectSlotMode(slot);
+  if (mode > 0) {
+    choice.kind = mode - 1;
+    choice.stripNumber = ConnectSlotLevel(slot);
+    choice.options = ConnectSlotOptions(slot);
+  } else if (s->strip_choice_kind > 0) {
+    choice.kind = s->strip_choice_kind - 1;
+    choice.stripNumber = s->strip_choice_strip;
+    memcpy(&choice.options, &s->strip_choice_options, sizeof choice.options);
+  }
+  if (ShowSorkapocsValasztBox(dialog, 1) == 1) {
+    const LastTerminalChoiceState chosen = LastTerminalChoice();
+    const int refusal = ConnectSlotRefusal(slot, chosen.kind);
+    if (refusal) {
+      StrovanBoxQuestion(dialog, Resources(), refusal, "", 16, 0);
+    } else if (chosen.kind + 1 != mode || chosen.stripNumber != ConnectSlotLevel(slot) ||
+               chosen.options != ConnectSlotOptions(slot)) {
+      ConnectSlotMode(slot) = static_cast<uint8_t>(chosen.kind + 1);
+      ConnectSlotLevel(slot) = static_cast<uint8_t>(chosen.stripNumber);
+      SetConnectSlotOptions(slot, chosen.options);
+      MarkChanged();
+    }
+  }
+  RefreshConnectSlotPage(dialog, slot);
+  r.choosing = false;
+}
+
+void EndDialogRestoring(HWND dialog, int result) {
+  AramTervRun& r = R();
+  LastTerminalChoice() = r.choiceBefore;
+  EndDialog(dialog, result);
+}
+
+void Ok(HWND dialog) {
+  AramTervRun& r = R();
+  const Ond* ond = common::Module().ond;
+  SystemStateBlock* system = ond ? ond->system_state : nullptr;
+  if (system && (r.block[0] != r.blockBefore[0] || r.block[1] != r.blockBefore[1])) {
+    system->confirm_questions = r.block[0];
+    system->system_messages = r.block[1];
+    system->change_marker = 1;
+  }
+  for (int i = 0; i < kUserSwitchCount; ++i)
+    WriteUserIniInt(kUserSwitches[i].section, kUserSwitches[i].key, r.userBefore[i], UserSwitchValue(i));
+  EndDialogRestoring(dialog, 1);
+}
+
+void Cancel(HWND dialog) {
+  AramTervRun& r = R();
+  if (r.toolTipsNow != r.toolTipsBefore) SetToolTipState(r.toolTipsBefore);
+  for (int i = 0; i < kUserSwitchCount; ++i) UserSwitchValue(i) = r.userBefore[i];
+  EndDialogRestoring(dialog, 0);
+}
+
+void InitDialog(HWND dialog) {
+  AramTervRun& r = R();
+  DialogBoxKozepre(MainWindow(), dialog);
+  LoadTexts();
+  const Ond* ond = common::Module().ond;
+  const SystemStateBlock* system = ond ? ond->system_state : nullptr;
+  r.blockBefore[0] = r.block[0] = system ? system->confirm_questions : 0;
+  r.blockBefore[1] = r.block[1] = system ? system->system_messages : 0;
+  ShowAllSlots(dialog);
+  const BOOL allowed = ProjectWorkAllowed() ? TRUE : FALSE;
+  EnableWindow(GetDlgItem(dialog, IDOK), allowed);
+  EnableWindow(GetDlgItem(dialog, kLoadDefaults), allowed);
+  EnableWindow(GetDlgItem(dialog, kDefaults), allowed);
+  for (int i = 0; i < kUserSwitchCount; ++i) r.userBefore[i] = UserSwitchValue(i);
+  ShowUserSwitches(dialog);
+  r.toolTipsBefore = r.toolTipsNow = GetToolTipState() ? 1 : 0;
+  CheckDlgButton(dialog, kToolTips, r.toolTipsBefore ? BST_CHECKED : BST_UNCHECKED);
+  EnableWindow(GetDlgItem(dialog, kToolTipTiming), r.toolTipsBefore ? TRUE : FALSE);
+  ShowCoreDisplay(dialog);
+  ShowPotentialSwitches(dialog);
+  // The tips are registered with the tooltips on, then the user's switch is put back.
+  memset(&r.tips, 0, sizeof r.tips);
+  SetModulRc(Resources());
+  const int before = SetToolTipState(1);
+  for (int slot = 1; slot <= 4; ++slot) {
+    SetToolTipWindow(&r.tips, dialog, 6020 + slot, 6050 + slot, TOOLTIP_SOURCE_MODULE);
+    SetToolTipWindow(&r.tips, dialog, 6016 + slot, 6055, TOOLTIP_SOURCE_MODULE);
+    SetToolTipWindow(&r.tips, dialog, 32310 + slot, 1673, TOOLTIP_SOURCE_MODULE);
+  }
+  SetToolTipWindow(&r.tips, dialog, kToolTipTiming, 19002, TOOLTIP_SOURCE_MODULE);
+  SetToolTipWindow(&r.tips, dialog, kSymbolOrBoxButton, 4673, TOOLTIP_SOURCE_MODULE);
+  SetToolTipWindow(&r.tips, dialog, kTypeChangeButton, 4675, TOOLTIP_SOURCE_MODULE);
+  SetToolTipState(before);
+  r.choiceBefore = LastTerminalChoice();
+  r.choosing = false;
+}
+
+bool OnCommand(HWND dialog, int id) {
+  AramTervRun& r = R();
+  ProjectSettingsRecord* s = S();
+  for (int i = 0; i < kUserSwitchCount; ++i)
+    if (id == kUserSwitches[i].control) {
+      UserSwitchValue(i) = UserSwitchValue(i) ? 0 : 1;
+      ShowUserSwitches(dialog);
+      return true;
+    }
+  for (int slot = 1; slot <= 4; ++slot) {
+    if (id == SlotControl(6000, slot)) {
+      if (ConnectSlotMode(slot) != 0) {
+        ConnectSlotMode(slot) = 0;
+        SetConnectSlotOptions(slot, kDefaultOptions);
+        ConnectSlotLevel(slot) = 0;
+        MarkChanged();
+        RefreshConnectSlotPage(dialog, slot);
+      } else {
+        ChooseSlotTerminal(dialog, slot);
+      }
+      return true;
+    }
+    if (id == SlotControl(6020, slot)) {
+      ChooseSlotTerminal(dialog, slot);
+      return true;
+    }
+    if (id == SlotControl(6016, slot)) {
+      if (ConnectSlotMode(slot) >= kSlotModeFirstTerminal) {
+        SetConnectSlotOptions(slot, ConnectSlotOptions(slot) ^ 1);
+        MarkChanged();
+      }
+      RefreshConnectSlotPage(dialog, slot);
+      return true;
+    }
+    if (id == SlotControl(32310, slot)) {
+      ShowSlotMakerProperties(dialog, id);
+      return true;
+    }
+  }
+  switch (id) {
+    case IDOK: Ok(dialog); return true;
+    case IDCANCEL: Cancel(dialog); return true;
+    case kBlockSwitchA:
+    case kBlockSwitchB:
+      r.block[id == kBlockSwitchA ? 0 : 1] ^= 1;
+      ShowUserSwitches(dialog);
+      return true;
+    case kToolTips: {
+      const int on = r.toolTipsNow ? 0 : 1;
+      SetToolTipState(on);
+      r.toolTipsNow = on;
+      CheckDlgButton(dialog, kToolTips, on ? BST_CHECKED : BST_UNCHECKED);
+      EnableWindow(GetDlgItem(dialog, kToolTipTiming), on ? TRUE : FALSE);
+      return true;
+    }
+    case kToolTipTiming:
+      SetDialogAnchor(GetDlgItem(dialog, id));
+      ShowToolTipModeBox(dialog);
+      return true;
+    case kSymbolOrBoxButton:
+      SetDialogAnchor(GetDlgItem(dialog, id));
+      ShowSymbolBoxPartUsedBox(dialog);
+      return true;
+    case kTypeChangeButton:
+      SetDialogAnchor(GetDlgItem(dialog, id));
+      ShowDeviceTypeChangeModeBox(dialog);
+      return true;
+    case kPotentialSignButton:
+      SetDialogAnchor(GetDlgItem(dialog, id));
+      ShowPotencialSignSettings(dialog);
+      return true;
+    case kCoreDisplayBox:
+      if (s) {
+        s->cable_sign_mode ^= kCoreDisplay;
+        MarkChanged();
+      }
+      ShowCoreDisplay(dialog);
+      return true;
+    case kPotentialBox:
+    case kPotentialABox:
+    case kPotentialBBox:
+      if (s) {
+        s->mode_word ^= id == kPotentialBox ? kPotentialOn : id == kPotentialABox ? kPotentialA : kPotentialB;
+        MarkChanged();
+      }
+      ShowPotentialSwitches(dialog);
+      return true;
+    case kDefaults:
+      ResetCircuitPlanDefaults();
+      ShowAllSlots(dialog);
+      ShowCoreDisplay(dialog);
+      ShowPotentialSwitches(dialog);
+      return true;
+    case kSaveDefaults:
+      PutFieldSlotModes();
+      if (!SaveUserProjectSettingsCopy()) MessageBeep(0);
+      return true;
+    case kLoadDefaults:
+      if (LoadCircuitPlanUserDefaults() < 0) MessageBeep(0);
+      ShowCoreDisplay(dialog);
+      ShowAllSlots(dialog);
+      ShowPotentialSwitches(dialog);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+int ConnectSlotRecordIndex(int slot) {
+  static const int kIndex[5] = {0, 2, 3, 1, 0};
+  return slot >= 1 && slot <= 4 ? kIndex[slot] : 0;
+}
+
+uint8_t& ConnectSlotMode(int slot) {
+  static uint8_t none = 0;
+  ProjectSettingsRecord* s = S();
+  return s ? s->terminal_slot_kind[ConnectSlotRecordIndex(slot)] : (none = 0);
+}
+
+uint8_t& ConnectSlotLevel(int slot) {
+  static uint8_t none = 0;
+  ProjectSettingsRecord* s = S();
+  return s ? s->terminal_slot_strip[ConnectSlotRecordIndex(slot)] : (none = 0);
+}
+
+int32_t ConnectSlotOptions(int slot) {
+  const int32_t* w = OptionWord(slot);
+  int32_t v = 0;
+  if (w) memcpy(&v, w, sizeof v);
+  return v;
+}
+
+void SetConnectSlotOptions(int slot, int32_t options) {
+  if (int32_t* w = OptionWord(slot)) memcpy(w, &options, sizeof options);
+}
+
+ConnectSlotView DescribeConnectSlot(int slot) {
+  NormaliseSlot(slot);
+  const AramTervRun& r = R();
+  ConnectSlotView v;
+  const int mode = ConnectSlotMode(slot);
+  if (mode == 0) {
+    v.kind = r.noneText;
+    return v;
+  }
+  v.on = true;
+  if (mode < kSlotModeFirstTerminal) {
+    if (mode == kSlotModeJumper) v.kind = r.jumperText;
+    else if (slot == 1 || slot == 4) v.kind = r.screwText;
+    else v.kind = "?????";
+    v.level = v.state = v.maker = "-";
+    return v;
+  }
+  const TerminalStripList& strips = Strips();
+  const int entry = StripEntryOf(mode);
+  v.kind = TerminalFunctionName(strips.function[entry]);
+  char text[64];
+  snprintf(text, sizeof text, "%.20s", strips.names[entry]);
+  v.type = strips.type_numbers[entry] < 1 ? "Nincs tipusa" : text;
+  snprintf(text, sizeof text, "%.20s", strips.part_codes[entry]);
+  v.partCode = strips.part_numbers[entry] < 1 ? "Nincs...  " : text;
+  char maker[64] = {};
+  GetManufacturerNameText(strips.maker_references[entry], maker, sizeof maker);
+  v.maker = maker;
+  v.makerButton = strips.maker_references[entry].name[0] != 0;
+  snprintf(text, sizeof text, "%-2i.%s", ConnectSlotLevel(slot) + 1, "l\xe9" "c.......");
+  v.level = text;
+  v.levelMark = (ConnectSlotOptions(slot) & 1) != 0;
+  v.state = StateText(ConnectSlotOptions(slot));
+  return v;
+}
+
+int ConnectSlotRefusal(int slot, int choice) {
+  if (choice == 0 && slot == 4) return kRefusedJumper;
+  if (choice == 1 && slot != 1) return kRefusedScrew;
+  return 0;
+}
+
+bool CoreDisplayShown(int32_t word) { return (word & (kCoreDisplay | kCoreDisplayOthers)) != 0; }
+
+bool CoreDisplayEnabled(int32_t word) { return (word & kCoreDisplayOthers) == 0 || (word & kCoreDisplay) != 0; }
+
+void ResetCircuitPlanDefaults() {
+  ProjectSettingsRecord* s = S();
+  if (!s) return;
+  for (int slot = 1; slot <= 4; ++slot) {
+    ConnectSlotMode(slot) = 0;
+    ConnectSlotLevel(slot) = 0;
+    SetConnectSlotOptions(slot, kDefaultOptions);
+  }
+  SetAramTervDefaults();
+  MarkChanged();
+  const ApplDllVezMu* host = common::Module().host;
+  const bool gost = host && (host->system_flags & kGostFlag);
+  s->mode_word = gost ? kGostModeWord : 0;
+  s->gost_mode = gost ? 1 : 0;
+}
+
+int LoadCircuitPlanUserDefaults() {
+  ProjectSettingsRecord* s = S();
+  if (!s) return 0;
+  const uint8_t field = s->current_field;
+  const int read = LoadUserProjectSettingsCopy();
+  if (read < 0) return read;  // refused: the record as it was
+  if (read > 0) {
+    s->cable_type_check_state = 0;
+    // The copy is the user's default for any project: the field number it holds names a field of
+    // this project only by chance, so its slot modes go to the current field.
+    s->current_field = field;
+    PutFieldSlotModes();
+  }
+  MarkChanged();
+  return read;
+}
+
+void RefreshConnectSlotPage(HWND dialog, int slot) {
+  const ConnectSlotView v = DescribeConnectSlot(slot);
+  CheckDlgButton(dialog, SlotControl(6000, slot), v.on ? BST_CHECKED : BST_UNCHECKED);
+  SetDlgItemTextA(dialog, SlotControl(6004, slot), v.kind.c_str());
+  SetDlgItemTextA(dialog, SlotControl(6008, slot), v.type.c_str());
+  SetDlgItemTextA(dialog, SlotControl(6012, slot), v.partCode.c_str());
+  SetDlgItemTextA(dialog, SlotControl(6016, slot), v.level.c_str());
+  SendDlgItemMessageA(dialog, SlotControl(6016, slot), BM_SETCHECK, v.levelMark ? BST_CHECKED : BST_UNCHECKED, 0);
+  SetDlgItemTextA(dialog, SlotControl(6024, slot), v.state.c_str());
+  SetDlgItemTextA(dialog, SlotControl(32210, slot), v.maker.c_str());
+  EnableWindow(GetDlgItem(dialog, SlotControl(32310, slot)), v.makerButton ? TRUE : FALSE);
+}
+
+void ShowSlotMakerProperties(HWND dialog, int button) {
+  const int slot = button - 32310;
+  const int mode = slot >= 1 && slot <= 4 ? ConnectSlotMode(slot) : 0;
+  const int entry = mode >= kSlotModeFirstTerminal ? StripEntryOf(mode) : -1;
+  if (entry < 0 || Strips().type_numbers[entry] < 1) {
+    MessageBeep(0);
+    return;
+  }
+  GetQualifiedDataBase_Property(dialog, Strips().maker_references[entry], 7, button);
+}
+
+void ShowAramTervSettings() {
+  ProjectSettingsRecord* s = S();
+  if (!s) return;
+  AramTervRun& r = R();
+  r.copy = *s;
+  TakeFieldSlotModes();
+  const INT_PTR result = DialogBoxParamA(Resources(), "SetAramTervBox", MainWindow(), AramTervSettingsDlgProc, 0);
+  if (result != 1 && s->change_marker >= 1) {
+    *s = r.copy;
+    SaveProjectSettingsRecord();
+    return;
+  }
+  PutFieldSlotModes();
+  SaveProjectSettingsRecord();
+  if (result != 1) return;
+  const int disabled = TestProjectModeFlags(0) ? 0 : 1;
+  for (int button = 14655; button <= 14658; ++button) DisabledSTROVANToolBar(button, disabled);
+}
+
+INT_PTR CALLBACK AramTervSettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  AramTervRun& r = R();
+  switch (message) {
+    case WM_INITDIALOG:
+      InitDialog(dialog);
+      return TRUE;
+    case WM_COMMAND:
+      if (HIWORD(wParam) != BN_CLICKED) return FALSE;
+      return OnCommand(dialog, LOWORD(wParam)) ? TRUE : FALSE;
+    case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&r.tips, dialog);
+      return TRUE;
+    case WM_SETCURSOR:
+    case WM_MOUSEACTIVATE:
+      CallToolTipWindow(&r.tips, dialog, wParam, lParam);
+      return FALSE;
+    case WM_HELP:
+      OpenSettingsHelp(dialog, kHelpTopic);
+      return TRUE;
+    case WM_DESTROY:
+      DestroyToolTipWindow(&r.tips, dialog);
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace schemora

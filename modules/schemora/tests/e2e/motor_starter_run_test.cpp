@@ -1,0 +1,154 @@
+// The demo's motor starter: the whole demo script runs in the stand-in host on a scratch
+// installation (its last block draws the starter on the new facility "Starter" in the state the
+// earlier blocks leave), then the new facility's stores and the block's pictures are read: the
+// devices with their designations and their parts on their pages and cells, the page connection
+// elements targeting each other in the field's connection file, and each page repainted the same
+// before and after the module's reload, with the designations, connection names, terminal
+// numbers, bus-wire names and the contactor's contact mirror on it.
+#include <gtest/gtest.h>
+
+#include <stddef.h>
+#include <stdint.h>
+#include <string.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <tabulon.h>
+
+#include "common/devices/device_records.h"
+#include "host_run_fixture.h"
+
+namespace {
+
+using schemora_e2e::Count;
+using schemora_e2e::Exists;
+using schemora_e2e::ReadAll;
+using schemora_e2e::SvgTexts;
+
+// part, page, column, row
+using Parts = std::vector<std::tuple<int, int, int, int>>;
+
+// The field store's devices by designation, each with its placed parts (state 2).
+std::map<std::string, Parts> StoredDevices(const char* store) {
+  std::map<std::string, Parts> devices;
+  if (DataBaseUnitOpen(30, store, 0) < 0) return devices;
+  for (int device = 1; device <= 16; ++device) {
+    DeviceWorkRecord w;
+    memset(&w, 0, sizeof w);
+    int length = 0;
+    if (DataBaseSegmensRead(30, DEVICE_LEVEL, device, 1, &w, sizeof w, &length) < 0 || length <= 0) continue;
+    static DevicePartTable parts;
+    memset(&parts, 0, sizeof parts);
+    DataBaseSegmensRead(30, DEVICE_LEVEL, device, 2, &parts, sizeof parts, &length);
+    Parts& placed = devices[std::string(w.designation, strnlen(w.designation, sizeof w.designation))];
+    for (int i = 0; i < w.symbolPartCount && i < DEVICE_SYMBOL_PARTS; ++i) {
+      const DevicePartRecord& p = parts.parts[i];
+      if (p.state == 2) placed.emplace_back(i + 1, p.pageNumber, p.column, p.row);
+    }
+  }
+  DataBaseUnitClose(30);
+  return devices;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// 32-bit programs run through the user-mode emulator (registered for them with binfmt_misc).
+bool Emulated() {
+  const std::string state = ReadAll("/proc/sys/fs/binfmt_misc/qemu-i386");
+  return state.compare(0, 7, "enabled") == 0;
+}
+
+class MotorStarterInTheHost : public schemora_e2e::HostRun {
+ protected:
+  void SetUp() override {
+    // As for the main job: under the emulator the sanitizer's address space does not last through
+    // the demo's dozens of module loads in one process.
+    if (kAddressSanitizer && Emulated()) GTEST_SKIP() << "the whole demo does not run under the sanitizer and the emulator";
+    HostRun::SetUp();
+    if (IsSkipped()) return;
+    const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
+    for (const char* file : {"Projexa.Dll", "ProjexaDataSet.Dll", "Datora.Dll", "Pickora.Dll", "DatoraFacility.Dll"})
+      if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+    if (!Exists(testsupport::InstallationDir() + "/ZarvoWin32/Demo/Catalogue/Keszulek.Msf"))
+      GTEST_SKIP() << "the demo's catalogue is not built";
+    // The installation's own settings: the demo signs its user in through the dialog.
+    root.WriteFile("ZarvoWin32/Zarvo.ini", ReadAll(testsupport::InstallationDir() + "/ZarvoWin32/Zarvo.ini"));
+  }
+  // The whole demo, as the main job plays it. Its earlier blocks leave the central library mapped
+  // after the run (the main job runs it in a process of its own, and so do these end-to-end runs),
+  // so the fixture's check for a second run in the process is not made.
+  int RunDemo(const std::string& script) {
+    root.WriteFile("demo.script", script);
+    host::HostOptions options;
+    options.root = root.path();
+    options.scriptPath = root.Host("demo.script");
+    return host::RunHost(options, out, err);
+  }
+};
+
+TEST_F(MotorStarterInTheHost, TheDemoDrawsTheStarterOnTwoPagesAndTheReloadKeepsThem) {
+  const std::string demo = ReadAll(testsupport::SourceDir() + "/demo/demo.script");
+  ASSERT_NE(demo.find("# ---- A motor starter on two pages ----"), std::string::npos);
+  ASSERT_EQ(RunDemo(demo), host::kExitOk) << err.str() << out.str();
+
+  // Each page the same before and after the reload, with what a designer reads on it.
+  const struct {
+    const char* page;
+    std::vector<const char*> texts;
+  } pages[] = {
+      {"StarterPower", {"-F1", "-K1", "-F2", "-M1", "L1", "L2", "L3", "N", "PE", ":1", ":6", ":U", ":PE", "3/5"}},
+      {"StarterControl", {"-S0", "-S1", "-K1", "N", ":11", ":12", ":13", ":14", ":A1", ":A2", "2/13"}},
+  };
+  for (const auto& p : pages) {
+    const std::string before = ReadAll(root.Host(std::string("ZarvoWin32/Tmp/") + p.page + ".svg"));
+    const std::string after = ReadAll(root.Host(std::string("ZarvoWin32/Tmp/") + p.page + "Reloaded.svg"));
+    ASSERT_FALSE(before.empty()) << p.page;
+    EXPECT_EQ(before, after) << p.page << " is drawn differently after the reload";
+    const std::vector<std::string> texts = SvgTexts(before);
+    for (const char* text : p.texts) EXPECT_GE(Count(texts, text), 1u) << p.page << ": " << text;
+  }
+  // The coil, the auxiliary contact and the contact mirror each name -K1; the mirror lists the three
+  // main contacts in zone 5 of page 1 and the auxiliary contact in zone 6 of page 2 (the plan's
+  // pages 2 and 3, after its cover page), and the auxiliary contact says where the coil stands.
+  const std::vector<std::string> control = SvgTexts(ReadAll(root.Host("ZarvoWin32/Tmp/StarterControl.svg")));
+  EXPECT_EQ(Count(control, "-K1"), 3u);
+  EXPECT_EQ(Count(control, "2/5"), 3u);
+  EXPECT_EQ(Count(control, "3/6"), 1u);
+  EXPECT_EQ(Count(control, "3/5"), 1u);
+
+  const std::map<std::string, Parts> expected = {
+      {"F1", {{1, 1, 20, 16}, {2, 1, 22, 16}, {3, 1, 24, 16}}},
+      {"K1", {{1, 2, 20, 24}, {2, 1, 20, 22}, {3, 1, 22, 22}, {4, 1, 24, 22}, {5, 2, 28, 16}}},
+      {"F2", {{1, 1, 20, 28}, {2, 1, 22, 28}, {3, 1, 24, 28}}},
+      {"M1", {{1, 1, 22, 41}}},
+      {"S0", {{1, 2, 20, 10}}},
+      {"S1", {{1, 2, 20, 16}}},
+  };
+  EXPECT_EQ(StoredDevices("C:\\ZarvoWin32\\Projects\\Starter.All\\MEZO_1\\Mezo.Dat"), expected);
+
+  // The two elements of the page connection, each the other's target.
+  const std::string file = ReadAll(root.Host("ZarvoWin32/Projects/Starter.All/MEZO_1/PageWire.Inf"));
+  ASSERT_EQ(file.size(), 53u + 2 * 240u);
+  std::map<int, schemora_e2e::PageConnectFileRecord> byPage;
+  for (size_t i = 0; i < 2; ++i) byPage[schemora_e2e::PageConnectRecordAt(file, i).page] = schemora_e2e::PageConnectRecordAt(file, i);
+  ASSERT_EQ(byPage.size(), 2u);
+  EXPECT_EQ(std::make_tuple(byPage[1].column, byPage[1].row, byPage[1].targetPage, byPage[1].targetColumn, byPage[1].targetRow),
+            std::make_tuple(60, 20, 2, 20, 4));
+  EXPECT_EQ(std::make_tuple(byPage[2].column, byPage[2].row, byPage[2].targetPage, byPage[2].targetColumn, byPage[2].targetRow),
+            std::make_tuple(20, 4, 1, 60, 20));
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// The settings module in the stand-in host with the real central library, on the facility the
+// facility library makes: the user picks the settings from the subsystem menu (32101), edits the
+// workspace's graphic settings in the hub's first dialog (the first number offset 0.5), closes the
+// folder settings unchanged, looks at the About box and closes the module with OK; the workspace's
+// "Tabulon.Ini" holds the offset and the scope choice names the workspace.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "host_program.h"
+#include "runner.h"
+#include "testsupport/scratch.h"
+
+namespace {
+
+bool Exists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(SetvaneInTheHost, TheHubEditsTheWorkspaceGraphicsAndClosesTheModule) {
+  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
+  for (const char* file : {"Hubrix.Dll", "Setvane.Dll", "SchemoraFacility.Dll"})
+    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+  testsupport::ScratchRoot root;
+  root.CopyInstallation();
+  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  root.WriteFile("test.script",
+                 "clock 2024-02-12 10:00:00\n"
+                 "strict on\n"
+                 "start\n"
+                 "call SchemoraFacility.Dll SchemoraMakeFacility = 0\n"
+                 "stop\n"
+                 "start\n"
+                 "dialog ApplDialogBoxExt click 15002 click 15001 click 21006 answer ok\n"
+                 "dialog SetDataGrafBox select 1111 0 text 15226 0.5 answer ok\n"
+                 "dialog SetPathBox answer ok\n"
+                 "dialog AboutBox answer ok\n"
+                 "command 32101\n"
+                 "expect-file C:\\ZarvoWin32\\Data\\Tabulon.Ini\n"
+                 "expect-file C:\\ZarvoWin32\\Strovan\\Tabulon.Sta\n"
+                 // The system's shut-down asks about the open facility.
+                 "dialog StrovanBox answer ok\n");
+  host::HostOptions options;
+  options.root = root.path();
+  options.scriptPath = root.Host("test.script");
+  std::ostringstream out, err;
+  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+
+  const std::string graphics = ReadAll(root.Host("ZarvoWin32/Data/Tabulon.Ini"));
+  ASSERT_EQ(graphics.size(), 955u);
+  double offset = 0;
+  memcpy(&offset, graphics.data() + 382, sizeof offset);
+  EXPECT_EQ(offset, 0.5);
+  EXPECT_EQ(static_cast<uint8_t>(graphics[0]), 255);
+  const std::string choice = ReadAll(root.Host("ZarvoWin32/Strovan/Tabulon.Sta"));
+  ASSERT_EQ(choice.size(), 14u);
+  EXPECT_EQ(choice[1], 0) << "the workspace scope";
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+// The setting of the settings module's tests: the module framework's fixture (scratch root with a
+// copy of the installation, host record, application record, main window, the central library as
+// its recording double), a projects folder "C:\Projects\", and the module entered as the central
+// library enters it and driven through the procedure it puts into the host's window-procedure slot.
+#pragma once
+
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <drawcore/host_blocks.h>
+#include <testsupport/dialog_module_fixture.h>
+
+#include "common/entry/module_entry.h"
+#include "core/setvane_state.h"
+
+namespace setvanetest {
+
+class SetvaneFixture : public testsupport::DialogModuleFixture {
+ public:
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    // The module's state as a fresh load of the library has it.
+    setvane::State() = setvane::SetvaneState();
+    root->CopyInstallation();
+    strcpy(system.projects_folder, "C:\\Projects\\");
+    CreateDirectoryA("C:\\Projects", nullptr);
+    strcpy(system.project_name, "................");
+    memcpy(host->language_code, "Hun", 4);
+    strcpy(host->settings_ini_path, "C:\\ZarvoWin32\\Host.ini");
+    SetUpDialogModule(32101);
+  }
+
+  // Opens the hub (21001) and plays the actions in it; then the button, unless an action ended it.
+  void RunHub(const std::vector<standin::ui::ControlAction>& actions, INT_PTR button = IDOK) {
+    standin::ui::AnswerNextDialog("ApplDialogBoxExt", button, actions);
+    Command(21001);
+  }
+
+  // The ids and texts of the module's messages shown so far.
+  std::vector<std::string> Messages() {
+    std::vector<std::string> out;
+    for (const hubrix_double::Call& c : hubrix_double::CallsOf("StrovanBoxQuestion"))
+      out.push_back(std::to_string(c.numbers[2]) + " " + c.texts[0]);
+    return out;
+  }
+};
+
+}  // namespace setvanetest

@@ -271,6 +271,24 @@ int ReadAttributeTexts(int unit, int element) {
   return result;
 }
 
+int ReadTypeParentTexts(int unit, int typeElement, char* name37, char attributes[3][21]) {
+  memset(name37, 0, 37);
+  memset(attributes, 0, 3 * 21);
+  int16_t parent = 0;
+  int length = 0;
+  if (typeElement < 1 || DataBaseSegmensRead(unit, 3, typeElement, 2, &parent, sizeof parent, &length) < 0 ||
+      length != 2 || parent < 1)
+    return 0;
+  char name[38] = {0};
+  if (DataBaseNameRead(unit, 2, parent, name, 37) >= 0) CopyFieldText(name37, 37, name, 37);
+  ReadAttributeTexts(unit, parent);
+  for (int i = 0; i < 3; ++i) {
+    const char* text = ElementRecords().attributes.texts[i];
+    if (text[0] != '?') CopyFieldText(attributes[i], 21, text, 20);
+  }
+  return 1;
+}
+
 int LoadMaterialProperies(int unit, int materialNumber, void* record270) {
   if (record270) memset(record270, 0, MATERIAL_PROPERTIES_BYTES);
   if (unit < 1 || materialNumber < 1 || !record270) return 1;

@@ -116,6 +116,10 @@ int ReadCableTypeRecord(int unit, int cableType);
 
 void ClearAttributeTexts(void);
 int ReadAttributeTexts(int unit, int element);
+// The name (37 bytes) and the three attribute names (21 bytes each) of the level-2 parent of a
+// device type element (level 3, segment 2: the parent's element, 2 bytes). Both are cleared first;
+// an attribute name starting with "?" stays empty. 1 when a positive parent was found, else 0.
+int ReadTypeParentTexts(int unit, int typeElement, char* name37, char attributes[3][21]);
 
 // The device name's short code (level 2, segment 4, 4 bytes: up to three characters and the
 // zero) into the module's code buffer; "?" when missing or of another length. -1 for an element

@@ -50,6 +50,8 @@ void ReadAll() {
   ReadCableTypeRecord(kUnit, 1);
   ClearAttributeTexts();
   ReadAttributeTexts(kUnit, 1);
+  char typeName[37], attributes[3][21];
+  ReadTypeParentTexts(kUnit, 1, typeName, attributes);
   static unsigned char properties[270];
   LoadMaterialProperies(kUnit, 1, properties);
   ClearTerminalTypeData();
@@ -94,4 +96,13 @@ void WriteSeeds(fuzz::Seeds& seeds) {
   const fuzz::ElementInput element = fuzz::ReadStoreElement(kUnit, 1, 1);
   DataBaseUnitClose(kUnit);
   seeds.push_back({"article_and_cost.bin", fuzz::ElementInputBytes(element)});
+  // A device type element whose parent segment holds one byte instead of the parent's 2.
+  fuzz::RemoveFile("ZarvoWin32/Data/Seed.Msf");
+  DataBaseUnitNewOpen(kUnit, "C:\\ZarvoWin32\\Data\\Seed.Msf", kLevelSizes);
+  DataBaseNameWrite(kUnit, 3, 1, "Contactor type");
+  const char shortParent = 1;
+  DataBaseSegmensWrite(kUnit, 3, 1, 2, &shortParent, 1);
+  const fuzz::ElementInput type = fuzz::ReadStoreElement(kUnit, 3, 1);
+  DataBaseUnitClose(kUnit);
+  seeds.push_back({"type_short_parent.bin", fuzz::ElementInputBytes(type)});
 }

@@ -22,15 +22,13 @@
 #include "common/project/designation_tools.h"
 #include "common/titleblock/material_picker.h"
 #include "frame/circuit_state.h"
+#include "frame/construction_states.h"
 #include "frame/module_frame.h"
 #include "host/strovan_libraries.h"
 #include "common/masterdata/pickora_exports.h"
 
 namespace schemora {
 
-const char* const kDeviceStateTexts[5] = {
-    "\xdaj berendez\xe9s...", "Megl\xe9v\xf5 berendez\xe9s...", "Felhaszn\xe1lt berendez\xe9s...",
-    "Bontand\xf3 berendez\xe9s...", "Cser\xe9lend\xf5 berendez\xe9s..."};
 const char kCoreWord[] = "\xe9r.......";
 
 namespace {
@@ -307,8 +305,8 @@ void InitDialog(HWND dialog) {
   CheckDlgButton(dialog, 22035, entry.r_mark ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(dialog, 22024, entry.manual_sequence > 0 ? BST_CHECKED : BST_UNCHECKED);
   s.list = InitListControlColumns(dialog, Resources(), &desc, kUserListIni);
-  for (const char* state : kDeviceStateTexts)
-    SendDlgItemMessageA(dialog, 10410, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(state));
+  for (int state = 0; state < kConstructionStates; ++state)
+    SendDlgItemMessageA(dialog, 10410, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ConstructionStateChoice(state)));
   SendDlgItemMessageA(dialog, 10409, CB_LIMITTEXT, 30, 0);
   SendDlgItemMessageA(dialog, 1805, EM_LIMITTEXT, 16, 0);
   s.coreListCurrent = w.CoreNumber - 1;

@@ -20,8 +20,6 @@ namespace schemora {
 constexpr int kLengthMessage = 198;
 constexpr double kMaxCableLength = 100000;
 
-// The five construction-state texts (DeviceState 0..4), Windows-1250.
-extern const char* const kDeviceStateTexts[5];
 // "ér......." behind a spare-core count.
 extern const char kCoreWord[];
 

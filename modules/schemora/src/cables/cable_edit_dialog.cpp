@@ -40,6 +40,7 @@
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
 #include "frame/circuit_state.h"
+#include "frame/construction_states.h"
 #include "frame/module_frame.h"
 
 namespace schemora {
@@ -159,7 +160,7 @@ void RowText(const CableEditEntry& e, int column, char* out, size_t size) {
     case 7: CopyText(out, static_cast<int>(size), r.type_name, sizeof r.type_name); break;
     case 8: CopyText(out, static_cast<int>(size), r.construction_name, sizeof r.construction_name); break;
     case 9: CopyText(out, static_cast<int>(size), r.cable_name, sizeof r.cable_name); break;
-    case 10: snprintf(out, size, "%s", r.zero_78 < 5 ? kDeviceStateTexts[r.zero_78] : ""); break;
+    case 10: snprintf(out, size, "%s", ConstructionStateChoice(r.zero_78)); break;
     case 11: snprintf(out, size, "%8.2f m", CableLength(r)); break;
     case 12: snprintf(out, size, "%i.%s", r.core_setting, kCoreWord); break;
     case 13: snprintf(out, size, "%s", (r.flags & 1) ? "O" : ""); break;
@@ -236,9 +237,9 @@ void RunPendingEdit(HWND dialog) {
       }
       break;
     case kEditState: {
-      const int chosen = ListControlComboEdit(dialog, d.list, &d.cables, 10, r.zero_78, kDeviceStateTexts[0],
-                                              kDeviceStateTexts[1], kDeviceStateTexts[2], kDeviceStateTexts[3],
-                                              kDeviceStateTexts[4], &key) & 0xFF;
+      const int chosen = ListControlComboEdit(dialog, d.list, &d.cables, 10, r.zero_78, ConstructionStateChoice(0),
+                                              ConstructionStateChoice(1), ConstructionStateChoice(2),
+                                              ConstructionStateChoice(3), ConstructionStateChoice(4), &key) & 0xFF;
       if (chosen != 255 && chosen < 5 && chosen != r.zero_78) {
         r.zero_78 = static_cast<uint8_t>(chosen);
         Changed(dialog);
@@ -1073,8 +1074,8 @@ void InitDialog(HWND dialog) {
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(menu, MF_STRING, kResetItem, text);
   }
-  for (const char* state : kDeviceStateTexts)
-    SendDlgItemMessageA(dialog, 10410, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(state));
+  for (int state = 0; state < kConstructionStates; ++state)
+    SendDlgItemMessageA(dialog, 10410, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ConstructionStateChoice(state)));
   SendDlgItemMessageA(dialog, 10409, CB_LIMITTEXT, 30, 0);
   SendDlgItemMessageA(dialog, 1805, EM_LIMITTEXT, 16, 0);
   LoadComboHistory(dialog, 10409, kNameHistory, kNameFile);

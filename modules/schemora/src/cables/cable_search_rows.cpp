@@ -21,6 +21,7 @@
 #include "common/project/plan_data_segments.h"
 #include "common/project/project_store.h"
 #include "frame/circuit_state.h"
+#include "frame/construction_states.h"
 #include "records/project_settings_record.h"
 
 namespace schemora {
@@ -148,7 +149,7 @@ void ViewText(const CableView& v, int column, char* out, size_t size) {
     case 7: CopyText(out, n, v.typeName, v.typeNameSize); break;
     case 8: CopyText(out, n, v.construction, v.constructionSize); break;
     case 9: CopyText(out, n, v.cableName, v.cableNameSize); break;
-    case 10: snprintf(out, size, "%s", v.deviceState >= 1 && v.deviceState < 5 ? kDeviceStateTexts[v.deviceState] : ""); break;
+    case 10: snprintf(out, size, "%s", v.deviceState >= 1 ? ConstructionStateChoice(v.deviceState) : ""); break;
     case 11:
       if (v.lengthFlags & 1) snprintf(out, size, "*%8.2f m", v.computedLength);
       else snprintf(out, size, "%8.2f m", v.length);

@@ -19,6 +19,7 @@
 #include "common/fieldfiles/cable_file.h"
 #include "common/project/designation_tools.h"
 #include "common/project/project_store.h"
+#include "frame/construction_states.h"
 
 namespace schemora {
 namespace {
@@ -103,7 +104,7 @@ std::string CableChangeColumnText(int row, int column) {
     case 8: return Bounded(r.type_name, sizeof r.type_name);
     case 9: return Bounded(r.construction_name, sizeof r.construction_name);
     case 10: return Bounded(r.cable_name, sizeof r.cable_name);
-    case 11: return r.zero_78 >= 1 && r.zero_78 <= 4 ? kDeviceStateTexts[r.zero_78] : "";
+    case 11: return r.zero_78 >= 1 ? ConstructionStateChoice(r.zero_78) : "";
     case 12:
       if (r.length_flags & 1) snprintf(text, sizeof text, "*%8.2f m", r.computed_length);
       else snprintf(text, sizeof text, "%8.2f m", r.length);

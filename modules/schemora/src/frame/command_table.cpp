@@ -147,6 +147,14 @@ CommandResult PotentialSignCommand(const Command& c) {
   else StartDeletePotencialSign();
   return Consumed();
 }
+CommandResult DeviceCostCodes(const Command&) {
+  OpenDeviceCostCodeDialog();
+  return Consumed();
+}
+CommandResult CableCostCodes(const Command&) {
+  OpenCableCostCodeDialog();
+  return Consumed();
+}
 CommandResult PotentialSearchCommand(const Command&) {
   PotencialSignSearchCommand();
   return Consumed();
@@ -456,8 +464,8 @@ const CommandEntry kTable[] = {
     {14655, 14657, P::A, kStepNeedsPotentials, 0, PotentialSignCommand, "potential command"},
     {14658, 14658, P::C, kStepNeedsPotentials, 0, PotentialSearchCommand, "potential sign search \"PotencialSignSearchDlg\""},
     {2048, 2049, P::Own, 0, 0, NavigatorCommand, "device search of the navigator"},
-    {13763, 13763, P::C, 0, 0, NB, "device cost codes \"AparatKoltsegKodDlgBox\""},
-    {13764, 13764, P::C, 0, 0, NB, "cable cost codes \"KabelKoltsegKodDlgBox\""},
+    {13763, 13763, P::C, 0, 0, DeviceCostCodes, "device cost codes \"AparatKoltsegKodDlgBox\""},
+    {13764, 13764, P::C, 0, 0, CableCostCodes, "cable cost codes \"KabelKoltsegKodDlgBox\""},
     {13765, 13765, P::C, 0, 0, NB, "terminal cost codes \"TerminalKoltsegKodDlgBox\""},
     {13762, 13762, P::C, 0, 0, NB, "plan-parts append \"PlanPartsAppendBox\""},
     {10122, 10122, P::B, 0, 0, CircuitPlanSettings, "module settings \"SetAramTervBox\""},

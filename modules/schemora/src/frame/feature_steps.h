@@ -214,5 +214,8 @@ void PlaceSearchCommand();
 // The device search (13038, 26001).
 void DeviceSearchCommand();
 // ---- End of search/ ----
+// coststates/: the construction-state dialogs of the devices (13763) and the cables (13764).
+void OpenDeviceCostCodeDialog();
+void OpenCableCostCodeDialog();
 
 }  // namespace schemora

@@ -4,6 +4,7 @@
 #include "cables/cable_search_lists.h"
 #include "cables/cable_data_dialog.h"
 #include "cables/field_connect_file.h"
+#include "frame/construction_states.h"
 
 namespace schemoratest {
 namespace {
@@ -127,7 +128,7 @@ TEST_F(CableSearchRowsTest, PlaceCableColumnsShowLengthStateAndSpares) {
   ASSERT_EQ(PlaceCables().count, 2);
   EXPECT_EQ(Column(1, 0), "3.");
   EXPECT_EQ(Column(1, 2), "-W3");
-  EXPECT_EQ(Column(1, 10), kDeviceStateTexts[3]);
+  EXPECT_STREQ(Column(1, 10).c_str(), ConstructionStateChoice(3));
   EXPECT_EQ(Column(1, 11), "   12.50 m");
   EXPECT_EQ(Column(1, 12), std::string("1.") + kCoreWord);
   PlaceCables().entries[1].Cable.record.length_flags = 1;

@@ -16,7 +16,7 @@ namespace {
 
 using namespace schemora;
 
-constexpr int kCablesPerField = 20;
+constexpr int kStateCablesPerField = 20;
 
 class CableStatesKillTest : public CableFixture {
  protected:
@@ -26,7 +26,7 @@ class CableStatesKillTest : public CableFixture {
     GivePlaces({1, 1, 2});
     for (int field : {1, 2}) {
       ASSERT_EQ(LoadPlaceCableTable(field), -1);
-      for (int i = 0; i < kCablesPerField; ++i) StoreCable(i, field == 1 ? 1 : 3, field == 1 ? 2 : 3, 3, "W");
+      for (int i = 0; i < kStateCablesPerField; ++i) StoreCable(i, field == 1 ? 1 : 3, field == 1 ? 2 : 3, 3, "W");
       ASSERT_EQ(SavePlaceCableTable(), 2);
     }
     common::CableFile() = common::CableFileState();
@@ -52,7 +52,7 @@ class CableStatesKillTest : public CableFixture {
     std::set<int> states;
     common::CableFile() = common::CableFileState();
     EXPECT_EQ(LoadPlaceCableTable(field), 2);
-    for (int i = 0; i < kCablesPerField; ++i)
+    for (int i = 0; i < kStateCablesPerField; ++i)
       states.insert(ReadCableRecord(i, 2) == 2 && WorkCable().record.core_count == 3 ? WorkCable().record.zero_78 : -1);
     return states;
   }

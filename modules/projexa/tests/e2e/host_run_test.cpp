@@ -117,6 +117,15 @@ TEST(ProjexaInTheHost, ANewFacilityWithFieldsIsCreatedAndTheCircuitModuleOpensIt
   EXPECT_EQ(d.field_state[0], 2);
   EXPECT_EQ(d.field_state[1], 2);
   EXPECT_TRUE(Exists(root.Host("ZarvoWin32/Projects/Alpha1.All/Radadevo.Msf")));
+  // The state files of the master data and the frame set, in the data folder and as the facility
+  // copied them: absent (no editor has saved one yet) or whole, never an empty file that their
+  // readers would take as a cut-off block.
+  for (const char* folder : {"ZarvoWin32/Data/", "ZarvoWin32/Projects/Alpha1.All/"})
+    for (const char* base : {"Radadevo", "Egyvonal", "Elrendez", "Szekreny", "Keszulek", "Sorkapoc", "Kabelek",
+                             "Anyagok", "Keretek"}) {
+      const std::string path = root.Host(std::string(folder) + base + ".Sta");
+      if (Exists(path)) EXPECT_FALSE(root.ReadFile(std::string(folder) + base + ".Sta").empty()) << path;
+    }
 }
 
 // The single-line edition carried on: the demo facility is marked as of the first utility edition

@@ -146,6 +146,18 @@ void LoadModule(int command) {
 }  // namespace
 
 int LastModuleCommand() { return L().lastModuleCommand; }
+
+void ReleaseModuleLibraries() {
+  Launcher& l = L();
+  HMODULE module = l.module;
+  l.module = nullptr;
+  l.entry = nullptr;
+  l.mainGraphics = nullptr;
+  if (module) FreeModuleLibrary(module, kCloseModuleCommand);
+  FreeRetiredLibraries();
+  TheOnd().module_index = kNoModuleIndex;
+  if (ApplDllVezMu* host = Host()) host->module_command_id = -1;
+}
 bool HasMainGraphicsFunction() { return L().mainGraphics != nullptr; }
 
 }  // namespace hubrix

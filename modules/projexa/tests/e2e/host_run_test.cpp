@@ -21,13 +21,21 @@ namespace {
 
 bool Exists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
 
-// The host run on the root's "test.script"; it must end with the ok exit code.
+// The host run on the root's "test.script"; it must end with the ok exit code. The project manager
+// closes itself after its dialog and stays loaded until the next module command, which these runs
+// never give: the system's close still frees it, and the central library goes with it.
 void RunScript(const testsupport::ScratchRoot& root) {
   host::HostOptions options;
   options.root = root.path();
   options.scriptPath = root.Host("test.script");
   std::ostringstream out, err;
   ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+  std::ifstream maps("/proc/self/maps");
+  std::ostringstream mapped;
+  mapped << maps.rdbuf();
+  for (const char* library : {"Projexa.Dll", "Hubrix.Dll"})
+    EXPECT_EQ(mapped.str().find(root.path() + "/ZarvoWin32/Strovan/" + library), std::string::npos)
+        << library << " is still mapped after the run";
 }
 
 TEST(ProjexaInTheHost, OpensEditsAndHandsOverTheDemoFacility) {

@@ -11,7 +11,9 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -87,15 +89,24 @@ class MotorStarterInTheHost : public schemora_e2e::HostRun {
     // The installation's own settings: the demo signs its user in through the dialog.
     root.WriteFile("ZarvoWin32/Zarvo.ini", ReadAll(testsupport::InstallationDir() + "/ZarvoWin32/Zarvo.ini"));
   }
-  // The whole demo, as the main job plays it. Its earlier blocks leave the central library mapped
-  // after the run (the main job runs it in a process of its own, and so do these end-to-end runs),
-  // so the fixture's check for a second run in the process is not made.
+  // The whole demo, as the main job plays it. Every library of the installation goes with the run,
+  // the central library too: one that a block opened and kept would hold it in the process.
   int RunDemo(const std::string& script) {
     root.WriteFile("demo.script", script);
     host::HostOptions options;
     options.root = root.path();
     options.scriptPath = root.Host("demo.script");
-    return host::RunHost(options, out, err);
+    const int result = host::RunHost(options, out, err);
+    std::ifstream maps("/proc/self/maps");
+    std::set<std::string> kept;
+    for (std::string line; std::getline(maps, line);) {
+      const size_t at = line.find(root.path() + "/");
+      if (at != std::string::npos) kept.insert(line.substr(at + root.path().size() + 1));
+    }
+    std::string names;
+    for (const std::string& name : kept) names += " " + name;
+    EXPECT_TRUE(kept.empty()) << "still mapped after the run:" << names;
+    return result;
   }
 };
 

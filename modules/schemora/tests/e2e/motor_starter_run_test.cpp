@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <stddef.h>
+#include <stdio.h>
 #include <stdint.h>
 #include <string.h>
 
@@ -130,6 +131,15 @@ TEST_F(MotorStarterInTheHost, TheDemoDrawsTheStarterOnTwoPagesAndTheReloadKeepsT
     EXPECT_EQ(before, after) << p.page << " is drawn differently after the reload";
     const std::vector<std::string> texts = SvgTexts(before);
     for (const char* text : p.texts) EXPECT_GE(Count(texts, text), 1u) << p.page << ": " << text;
+  }
+  // The terminals -X1:1 to -X1:4 sit in the vertical wires, their designation on the wire's side:
+  // each number turned upright 2.5 left of its wire, clear of the terminal's mark.
+  const std::string power = ReadAll(root.Host("ZarvoWin32/Tmp/StarterPower.svg"));
+  for (int terminal = 1; terminal <= 4; ++terminal) {
+    const double x = 100 + 10 * (terminal - 1) - 2.5;
+    char placed[96];
+    snprintf(placed, sizeof placed, "transform=\"rotate(-90 %g,181.5)\" fill=\"#ff0000\">:%d</text>", x, terminal);
+    EXPECT_NE(power.find(placed), std::string::npos) << "terminal " << terminal;
   }
   // The coil, the auxiliary contact and the contact mirror each name -K1; the mirror lists the three
   // main contacts in zone 5 of page 1 and the auxiliary contact in zone 6 of page 2 (the plan's

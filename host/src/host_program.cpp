@@ -221,7 +221,7 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
 
   RunStory runStory(text.str(), story ? &out : nullptr);
   int code;
-  std::vector<std::string> outputs;
+  std::vector<std::string> outputs, showcase;
   {
     ScriptRunner runner(story ? trace : out, story ? traceErrors : err);
     runner.SetActionObserver([&runStory](const Action& a) { runStory.OnAction(a); });
@@ -229,6 +229,7 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
     runStory.Finish(code != kExitOk);
     if (story) SayStartupTimes(runner.Startups(), out);
     outputs = runner.Outputs();
+    showcase = runner.Showcase();
   }
   trace.flush();
   traceFile.close();
@@ -239,6 +240,12 @@ int RunHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
   out << "run: " << took << " (real time)" << std::endl;
   out << "drive root (C:\\): " << ZarvoGetDriveRoot() << std::endl;
   const std::vector<RunPicture> pictures = runStory.Pictures();
+  // The showcase first: the pictures the script marked as what its run is there to show.
+  if (!showcase.empty()) {
+    out << "showcase:";
+    for (size_t i = 0; i < showcase.size(); ++i) out << (i ? ", " : " ") << showcase[i];
+    out << std::endl;
+  }
   for (const std::string& output : outputs)
     if (!story || !IsPicture(output, pictures)) out << "output: " << output << std::endl;
   if (!pictures.empty()) {

@@ -122,7 +122,8 @@ std::string Describe(const Action& a) {
     case ActionKind::ExpectTitle:
     case ActionKind::Svg:
       s << ' ' << a.text;
-      if (a.number == 1) s << " display";
+      if (a.kind == ActionKind::Svg ? (a.number & 1) != 0 : a.number == 1) s << " display";
+      if (a.kind == ActionKind::Svg && (a.number & 2)) s << " showcase";
       break;
     case ActionKind::Call:
       s << ' ' << a.name << ' ' << a.text;
@@ -621,7 +622,7 @@ bool ScriptRunner::Play(const Action& a) {
     case ActionKind::ExpectTitle: return Expect(a);
     case ActionKind::Svg: {
       const std::string path = Cp1250(a.text);
-      const bool display = a.number == 1;
+      const bool display = (a.number & 1) != 0;
       // The display form repaints the sheet first: the host's records, then what the loaded module
       // draws through its redraw callbacks (the logical grid is drawn, never stored as records).
       if (display) WindowRedraw();
@@ -629,6 +630,7 @@ bool ScriptRunner::Play(const Action& a) {
         return Fail(a.line, "the SVG of the current sheet cannot be written to " + a.text);
       const std::string hostPath = standin::MapPath(path.c_str());
       outputs_.push_back(hostPath);
+      if (a.number & 2) showcase_.push_back(hostPath);
       Say(std::string(display ? "  SVG of the repainted sheet: " : "  SVG of the current sheet: ") + hostPath);
       return true;
     }

@@ -47,6 +47,8 @@ class ScriptRunner {
 
   // Host paths of the outputs the run wrote (SVG pictures); the system log is added when it exists.
   const std::vector<std::string>& Outputs() const { return outputs_; }
+  // Host paths of the pictures the script marked as its showcase ("svg ... showcase"), in order.
+  const std::vector<std::string>& Showcase() const { return showcase_; }
 
   // Called with each action before it is played.
   void SetActionObserver(std::function<void(const Action&)> observer) { observer_ = std::move(observer); }
@@ -117,6 +119,7 @@ class ScriptRunner {
   std::shared_ptr<std::mutex> capturedLock_;
   std::shared_ptr<std::vector<std::string>> captured_;  // texts of scripted system boxes
   std::vector<std::string> outputs_;
+  std::vector<std::string> showcase_;
   std::function<void(const Action&)> observer_;
   std::vector<StartupTimes> startups_;
 };

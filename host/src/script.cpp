@@ -617,18 +617,23 @@ bool ParseLine(const std::string& line, int lineNumber, Action& out, std::string
       }
       return true;
     case ActionKind::Svg:
-      // "svg <path>": the sheet's stored records; "svg <path> display": the sheet repainted.
-      if (!count(1, 2, "svg <path> [display]")) return false;
+      // "svg <path>": the sheet's stored records; "display": the sheet repainted; "showcase": the
+      // picture is one that the run names first among its outputs.
+      if (!count(1, 3, "svg <path> [display] [showcase]")) return false;
       out.text = w[1].text;
       if (out.text.empty()) {
         error = "the path is empty";
         return false;
       }
-      if (args == 2 && w[2].text != "display") {
-        error = "\"" + w[2].text + "\" is not \"display\" (svg <path> [display])";
-        return false;
+      out.number = 0;
+      for (size_t i = 2; i < w.size(); ++i) {
+        const int flag = w[i].text == "display" ? 1 : w[i].text == "showcase" ? 2 : 0;
+        if (!flag || (out.number & flag) || (flag == 1 && out.number)) {
+          error = "\"" + w[i].text + "\" is not in its place (svg <path> [display] [showcase])";
+          return false;
+        }
+        out.number |= flag;
       }
-      out.number = args == 2 ? 1 : 0;
       return true;
     case ActionKind::EditorPick: {
       if (!count(2, 2, "editor-pick <control> <row>")) return false;

@@ -36,7 +36,8 @@ enum class ActionKind {
   ExpectFile,  // expect-file <path> the file exists (Windows path)
   ExpectBox,   // expect-box <text>  a message box with that text was shown
   ExpectTitle, // expect-title <text> the host main window's title holds the text
-  Svg,         // svg <path>        Drawcore's SVG of the current sheet
+  Svg,         // svg <path> [display] [showcase]  Drawcore's SVG of the current sheet (number: 1
+               // repainted, 2 one of the run's showcase pictures, named first among its outputs)
   Echo,        // echo <text>
   Strict,      // strict on|off     unexpected boxes and dialogs stop the run
   Settle,      // settle            the message loop runs until the threads the system started have ended

@@ -99,6 +99,13 @@ def run(host, tree, script, state):
         fail("the terminal has no line \"%s...\"" % prefix)
 
     trace = value("trace: ")
+    # The showcase is named first among the run's closing lines, and each of its pictures exists.
+    closing = [i for i, line in enumerate(lines) if line.startswith(("showcase: ", "output: ", "pictures: "))]
+    if not closing or not lines[closing[0]].startswith("showcase: "):
+        fail("the run's outputs do not start with its showcase")
+    for picture in value("showcase: ").split(", "):
+        if not os.path.isfile(picture):
+            fail("the showcase picture %s does not exist" % picture)
     root = value("drive root (C:\\): ")
     index = re.sub(r"^\d+ SVG files, each under its block's caption in ", "", value("pictures: "))
     with open(trace, encoding="utf-8", errors="replace") as f:

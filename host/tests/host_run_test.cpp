@@ -145,6 +145,25 @@ TEST_F(HostRun, ScriptChecksPassAndAnswersAreTaken) {
   EXPECT_NE(out_.str().find("output: " + root_.Host("ZarvoWin32/Tmp/sheet.svg")), std::string::npos) << out_.str();
 }
 
+// The pictures a script marks as its showcase are named on one line before the other outputs, in
+// the script's order; a picture without the mark is only an output.
+TEST_F(HostRun, TheShowcasePicturesAreNamedFirstAmongTheOutputs) {
+  const int code = Run(
+      "svg C:\\ZarvoWin32\\Tmp\\plain.svg\n"
+      "svg C:\\ZarvoWin32\\Tmp\\second.svg display showcase\n"
+      "svg C:\\ZarvoWin32\\Tmp\\first.svg showcase\n");
+  ASSERT_EQ(code, host::kExitOk) << err_.str() << out_.str();
+  const std::string text = out_.str();
+  const std::string line =
+      "showcase: " + root_.Host("ZarvoWin32/Tmp/second.svg") + ", " + root_.Host("ZarvoWin32/Tmp/first.svg") + "\n";
+  const size_t at = text.find(line);
+  ASSERT_NE(at, std::string::npos) << text;
+  const size_t firstOutput = text.find("output: ");
+  ASSERT_NE(firstOutput, std::string::npos) << text;
+  EXPECT_LT(at, firstOutput) << text;
+  EXPECT_NE(text.find("output: " + root_.Host("ZarvoWin32/Tmp/plain.svg")), std::string::npos) << text;
+}
+
 TEST_F(HostRun, WindowStepsPlayOnAnOpenWindowAndSettleWaitsForTheSystemsThreads) {
   const int code = Run(
       "strict on\n"

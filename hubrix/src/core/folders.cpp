@@ -110,8 +110,6 @@ void ForgetProject() {
   CopySlot(s.project_name, sizeof s.project_name, kNoProject);
 }
 
-bool g_projectPresent = false;
-
 bool TryOpen(const char* path, DWORD access) {
   HANDLE file = CreateFileA(path, access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -159,7 +157,6 @@ void ReadFolders() {
 
 bool CheckCurrentProject() {
   SystemStateBlock& s = State();
-  g_projectPresent = false;
   if (!HasName(s.project_name)) return false;
   // The name comes from a stored file and becomes part of a path: it must be a plain name.
   char name[sizeof s.project_name + 1] = {0};
@@ -179,11 +176,12 @@ bool CheckCurrentProject() {
     ForgetProject();
     return false;
   }
-  g_projectPresent = true;
   return true;
 }
 
-bool HasCurrentProject() { return g_projectPresent && HasName(State().project_name); }
+// The start's check forgets a project whose store is not there; a project that a module opens
+// later in the run (the project manager's new or chosen facility) is current from then on.
+bool HasCurrentProject() { return HasName(State().project_name); }
 
 void ReadStampAreaSettings() {
   const ApplDllVezMu* host = Host();

@@ -13,6 +13,7 @@ void ReadFolders();
 // The current project: its store file must be there and openable, else the project is forgotten.
 // A project name that is not a plain file name is refused as well. True when a project is present.
 bool CheckCurrentProject();
+// True while the system state names a project: the one the start found, or one a module opened.
 bool HasCurrentProject();
 // The page-frame (stamp area) values of the host for the GOST standard and foreign languages.
 void ReadStampAreaSettings();

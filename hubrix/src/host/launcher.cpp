@@ -89,6 +89,16 @@ void FreeModuleLibrary(HMODULE module, int switchCommand) {
     FreeLibrary(module);
 }
 
+// The module library taken from the launcher and freed (see FreeModuleLibrary).
+void ReleaseModule(int switchCommand) {
+  Launcher& l = L();
+  HMODULE module = l.module;
+  l.module = nullptr;
+  l.entry = nullptr;
+  l.mainGraphics = nullptr;
+  if (module) FreeModuleLibrary(module, switchCommand);
+}
+
 void UnloadModule(int switchCommand) {
   Ond& ond = TheOnd();
   ApplDllVezMu* host = Host();
@@ -97,12 +107,7 @@ void UnloadModule(int switchCommand) {
   host->procedure_restored = 0;
   FreeRetiredLibraries();
   if (host->module_command_id == -1) return;
-  Launcher& l = L();
-  HMODULE module = l.module;
-  l.module = nullptr;
-  l.entry = nullptr;
-  l.mainGraphics = nullptr;
-  if (module) FreeModuleLibrary(module, switchCommand);
+  ReleaseModule(switchCommand);
   CheckModuleItem(host->module_command_id, false);
   host->module_command_id = -1;
   InstallRootFloatMenus();
@@ -146,6 +151,13 @@ void LoadModule(int command) {
 }  // namespace
 
 int LastModuleCommand() { return L().lastModuleCommand; }
+
+void ReleaseModuleLibraries() {
+  ReleaseModule(kCloseModuleCommand);
+  FreeRetiredLibraries();
+  TheOnd().module_index = kNoModuleIndex;
+  if (ApplDllVezMu* host = Host()) host->module_command_id = -1;
+}
 bool HasMainGraphicsFunction() { return L().mainGraphics != nullptr; }
 
 }  // namespace hubrix

@@ -18,6 +18,7 @@
 #include "common/base/user_ini.h"
 #include "core/core.h"
 #include "core/folders.h"
+#include "launcher.h"
 #include "menus/menu_items.h"
 #include "menus/menus.h"
 #include "messages/messages_internal.h"
@@ -83,6 +84,7 @@ void SubSystemClose(void) {
   // Nothing was installed (or it is closed already): nothing to write or give back.
   if (!host || !ond.system_state || g_closed) return;
   g_closed = true;
+  ReleaseModuleLibraries();
 
   char file[MAX_PATH] = {0};
   InsertDriveName("\\ZarvoWin32\\Strovan\\ZarvoStrovan.ini", file, sizeof file);

@@ -3,9 +3,11 @@
 // ProjexaMakeDataFolder"): the eight master stores empty with their signatures and shapes, the
 // title-block stamps as empty sheets, the record database settings "Tabulon.Ini" with their
 // defaults, the common symbol table "\ZarvoWin32\QmSymbl.dat" and the data folder's copy of it,
-// and the state and settings files of the master data, the frame set and the company mark as
-// empty files (no state saved yet); and the projects folder. An installation as built has no
-// data folder: the master-database module creates its stores there when the user asks for them.
+// the settings files of the master data and the company mark as empty files; and the projects
+// folder. No state file (".Sta") is made: a store that no editor has used yet has none, and its
+// readers keep their defaults without one, whereas an empty file is a cut-off block to them (and a
+// new facility copies it as it is). An installation as built has no data folder: the
+// master-database module creates its stores there when the user asks for them.
 #include <string.h>
 
 #include <string>
@@ -104,9 +106,12 @@ extern "C" __attribute__((visibility("default"))) int ProjexaMakeDataFolder(void
   // The projects folder, where new facilities are made.
   CreateDirectoryA("C:\\ZarvoWin32\\Projects", nullptr);
   bool ok = MasterStores() && Stamps() && DataBaseSettings();
-  for (const MasterStore& m : kMasterStores)
-    for (const char* ext : {".Sta", ".Ini"}) ok = ok && EmptyFile(std::string(kData) + m.name + ext);
-  ok = ok && EmptyFile(std::string(kData) + "Keretek.Sta") && EmptyFile(std::string(kData) + "Cegjel.dat");
+  for (const MasterStore& m : kMasterStores) {
+    ok = ok && EmptyFile(std::string(kData) + m.name + ".Ini");
+    DeleteFileA((std::string(kData) + m.name + ".Sta").c_str());
+  }
+  DeleteFileA((std::string(kData) + "Keretek.Sta").c_str());
+  ok = ok && EmptyFile(std::string(kData) + "Cegjel.dat");
   ok = ok && EmptyFile("C:\\ZarvoWin32\\QmSymbl.dat");
   DeleteFileA((std::string(kData) + "GrfSymbol.Dat").c_str());
   EnsureSymbolFile((std::string(kData) + "GrfSymbol.Dat").c_str());

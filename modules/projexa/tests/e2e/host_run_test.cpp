@@ -21,13 +21,21 @@ namespace {
 
 bool Exists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
 
-// The host run on the root's "test.script"; it must end with the ok exit code.
+// The host run on the root's "test.script"; it must end with the ok exit code. The project manager
+// closes itself after its dialog and stays loaded until the next module command, which these runs
+// never give: the system's close still frees it, and the central library goes with it.
 void RunScript(const testsupport::ScratchRoot& root) {
   host::HostOptions options;
   options.root = root.path();
   options.scriptPath = root.Host("test.script");
   std::ostringstream out, err;
   ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+  std::ifstream maps("/proc/self/maps");
+  std::ostringstream mapped;
+  mapped << maps.rdbuf();
+  for (const char* library : {"Projexa.Dll", "Hubrix.Dll"})
+    EXPECT_EQ(mapped.str().find(root.path() + "/ZarvoWin32/Strovan/" + library), std::string::npos)
+        << library << " is still mapped after the run";
 }
 
 TEST(ProjexaInTheHost, OpensEditsAndHandsOverTheDemoFacility) {
@@ -117,6 +125,15 @@ TEST(ProjexaInTheHost, ANewFacilityWithFieldsIsCreatedAndTheCircuitModuleOpensIt
   EXPECT_EQ(d.field_state[0], 2);
   EXPECT_EQ(d.field_state[1], 2);
   EXPECT_TRUE(Exists(root.Host("ZarvoWin32/Projects/Alpha1.All/Radadevo.Msf")));
+  // The state files of the master data and the frame set, in the data folder and as the facility
+  // copied them: absent (no editor has saved one yet) or whole, never an empty file that their
+  // readers would take as a cut-off block.
+  for (const char* folder : {"ZarvoWin32/Data/", "ZarvoWin32/Projects/Alpha1.All/"})
+    for (const char* base : {"Radadevo", "Egyvonal", "Elrendez", "Szekreny", "Keszulek", "Sorkapoc", "Kabelek",
+                             "Anyagok", "Keretek"}) {
+      const std::string path = root.Host(std::string(folder) + base + ".Sta");
+      if (Exists(path)) EXPECT_FALSE(root.ReadFile(std::string(folder) + base + ".Sta").empty()) << path;
+    }
 }
 
 // The single-line edition carried on: the demo facility is marked as of the first utility edition

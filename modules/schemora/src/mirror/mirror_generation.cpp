@@ -187,21 +187,36 @@ void PlaceTurnedSymbol(int symbol, double x, double y) {
   DrawingDataAdress(1);
 }
 
-// The terminal texts at the frame's connection points of the turned symbol.
-void WriteTerminalTexts(const DevicePartRecord& part, double x, double y) {
+// The terminal texts at the frame's connection points of the turned symbol. A name of a point left
+// of the symbol's middle that would start at its point and run over the symbol reads the other
+// way, ending at its point (the same row of the alignment code, its column mirrored). Gives the
+// largest x that a name right of the middle reaches (x when there is none), so that the reference
+// beside the contact starts after it.
+double WriteTerminalTexts(const DevicePartRecord& part, double x, double y) {
   const SymbolFrameRecord& frame = common::FrameWorkRecord();
   const ProjectSettingsRecord* project = Project();
+  const TextStyleData& style = common::DataSystemState().terminalNameStyle;
   std::string prefix;
   if (project && PrintableSign(project->device_sign) && project->terminal_sign) prefix = project->terminal_sign;
+  const double middle = (frame.frame.left[kTurnedVariant] + frame.frame.right[kTurnedVariant]) / 2.0;
+  double reach = x;
   const int count = std::min<int>(std::max<int>(frame.connectPointCount, 0), FRAME_CONNECT_POINTS);
   for (int i = 0; i < count; ++i) {
     const FrameConnectPoint& point = frame.connectPoints[i];
     const TextPlacement& name = point.name[kTurnedVariant];
     const std::string text = prefix + Field(part.terminals[i].name, sizeof part.terminals[i].name - 1);
     if (text.empty()) continue;
-    MirrorText(common::DataSystemState().terminalNameStyle, name.sizeCode, x + point.position[kTurnedVariant][0],
-               y + point.position[kTurnedVariant][1], name.angle, text);
+    const double px = point.position[kTurnedVariant][0];
+    int alignment = name.sizeCode;
+    const int row = alignment / 3, column = alignment % 3;  // column 0 starts at the point, 2 ends there
+    if (alignment >= 0 && alignment <= 8 && px < middle && column == 0) alignment = row * 3 + 2;
+    MirrorText(style, alignment, x + px, y + point.position[kTurnedVariant][1], name.angle, text);
+    if (px > middle && alignment >= 0 && alignment <= 8 && name.angle == 0) {
+      const double width = static_cast<double>(text.size()) * style.TextWidht;
+      reach = std::max(reach, x + px + width * (1.0 - (alignment % 3) / 2.0));
+    }
   }
+  return reach;
 }
 
 bool ReadDeviceOfCell(int column, int row, int* part) {
@@ -298,10 +313,13 @@ void DrawContactMirror(int column, int row) {
     const double right = frame.frame.right[kTurnedVariant];
     const double drawY = y - lower;  // the symbol's lowest point lies at y
     PlaceTurnedSymbol(part.symbolNumber, x, drawY);
-    WriteTerminalTexts(part, x, drawY);
+    const double reach = WriteTerminalTexts(part, x, drawY);
     char reference[32];
     FormatMirrorReference(part.state, part.pageNumber, part.column, reference, sizeof reference);
-    MirrorText(s.referenceStyle, 3, x + right + s.refTextX, drawY + s.refTextY, 0, reference);
+    // The reference keeps its distance from the symbol, and from the end of a longer name beside it
+    // the width of one character of the reference.
+    const double referenceX = std::max(x + right + s.refTextX, reach + s.referenceStyle.TextWidht);
+    MirrorText(s.referenceStyle, 3, referenceX, drawY + s.refTextY, 0, reference);
     y = drawY + upper + s.refDelta;
   }
   if (s.designation) {

@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <stddef.h>
+#include <stdio.h>
 #include <stdint.h>
 #include <string.h>
 
+#include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -87,15 +90,24 @@ class MotorStarterInTheHost : public schemora_e2e::HostRun {
     // The installation's own settings: the demo signs its user in through the dialog.
     root.WriteFile("ZarvoWin32/Zarvo.ini", ReadAll(testsupport::InstallationDir() + "/ZarvoWin32/Zarvo.ini"));
   }
-  // The whole demo, as the main job plays it. Its earlier blocks leave the central library mapped
-  // after the run (the main job runs it in a process of its own, and so do these end-to-end runs),
-  // so the fixture's check for a second run in the process is not made.
+  // The whole demo, as the main job plays it. Every library of the installation goes with the run,
+  // the central library too: one that a block opened and kept would hold it in the process.
   int RunDemo(const std::string& script) {
     root.WriteFile("demo.script", script);
     host::HostOptions options;
     options.root = root.path();
     options.scriptPath = root.Host("demo.script");
-    return host::RunHost(options, out, err);
+    const int result = host::RunHost(options, out, err);
+    std::ifstream maps("/proc/self/maps");
+    std::set<std::string> kept;
+    for (std::string line; std::getline(maps, line);) {
+      const size_t at = line.find(root.path() + "/");
+      if (at != std::string::npos) kept.insert(line.substr(at + root.path().size() + 1));
+    }
+    std::string names;
+    for (const std::string& name : kept) names += " " + name;
+    EXPECT_TRUE(kept.empty()) << "still mapped after the run:" << names;
+    return result;
   }
 };
 
@@ -119,6 +131,15 @@ TEST_F(MotorStarterInTheHost, TheDemoDrawsTheStarterOnTwoPagesAndTheReloadKeepsT
     EXPECT_EQ(before, after) << p.page << " is drawn differently after the reload";
     const std::vector<std::string> texts = SvgTexts(before);
     for (const char* text : p.texts) EXPECT_GE(Count(texts, text), 1u) << p.page << ": " << text;
+  }
+  // The terminals -X1:1 to -X1:4 sit in the vertical wires, their designation on the wire's side:
+  // each number turned upright 2.5 left of its wire, clear of the terminal's mark.
+  const std::string power = ReadAll(root.Host("ZarvoWin32/Tmp/StarterPower.svg"));
+  for (int terminal = 1; terminal <= 4; ++terminal) {
+    const double x = 100 + 10 * (terminal - 1) - 2.5;
+    char placed[96];
+    snprintf(placed, sizeof placed, "transform=\"rotate(-90 %g,181.5)\" fill=\"#ff0000\">:%d</text>", x, terminal);
+    EXPECT_NE(power.find(placed), std::string::npos) << "terminal " << terminal;
   }
   // The coil, the auxiliary contact and the contact mirror each name -K1; the mirror lists the three
   // main contacts in zone 5 of page 1 and the auxiliary contact in zone 6 of page 2 (the plan's

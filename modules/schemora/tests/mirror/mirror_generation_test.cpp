@@ -35,8 +35,10 @@ TEST_F(ContactMirror, AThreePartDeviceGetsItsTwoContactsTurnedAndStackedFromRefP
     int alignment;
   };
   const Expected kTexts[] = {
-      {":23", 55, 5, 4},  {":24", 45, 5, 6},  {"1/5", 59, 5, 3},   // part 3: page 1, column 40
-      {":13", 55, 15, 4}, {":14", 45, 15, 6}, {"3/3", 59, 15, 3},  // part 2: page 3, column 25
+      // The left name, which the frame starts at its point (6), ends there instead (8): it reads
+      // away from the contact instead of over it.
+      {":23", 55, 5, 4},  {":24", 45, 5, 8},  {"1/5", 59, 5, 3},   // part 3: page 1, column 40
+      {":13", 55, 15, 4}, {":14", 45, 15, 8}, {"3/3", 59, 15, 3},  // part 2: page 3, column 25
       {"-K1", 50, 21, 1},                                          // the designation on top
   };
   for (const Expected& e : kTexts) {
@@ -60,6 +62,46 @@ TEST_F(ContactMirror, AThreePartDeviceGetsItsTwoContactsTurnedAndStackedFromRefP
   for (const SheetRecord& r : OfType(kMirrorGraphicType))
     if (r.type == DC_REC_LINE) heights.push_back(r.points[0].y);
   EXPECT_EQ(heights, (std::vector<double>{105, 118}));
+}
+
+// Names that the frame starts at their points on both sides of the turned contact: the left one
+// ends at its point, and the reference beside the contact keeps its distance from the symbol or,
+// behind a longer right-hand name, one reference character from the name's end.
+TEST_F(ContactMirror, TheTurnedContactsNamesReadAwayFromItAndTheReferenceStaysClearOfThem) {
+  SymbolFrameRecord frame;
+  int length = 0;
+  ASSERT_EQ(DataBaseSegmensRead(common::kCircuitSymbolUnit, 2, 2, 1, &frame, sizeof frame, &length), 0);
+  frame.connectPoints[0].name[3].sizeCode = 3;
+  frame.connectPoints[1].name[3].sizeCode = 3;
+  ASSERT_EQ(DataBaseSegmensWrite(common::kCircuitSymbolUnit, 2, 2, 1, &frame, sizeof frame), 0);
+  common::DataSystemState().terminalNameStyle.TextWidht = 1.5;
+  Set().referenceStyle.TextWidht = 1.75;
+  const struct {
+    const char* right;
+    double referenceX;
+  } kCases[] = {
+      {"", 59},         // no right-hand name: the reference's own distance, 4 beside the symbol
+      {"1", 59.75},     // ":1", 3 wide from 55, and 1.75 to the reference
+      {"113", 62.75},   // ":113", 6 wide
+  };
+  for (const auto& c : kCases) {
+    DrawingDataAdress(1);
+    grafik_layers_clear();
+    PutDevice(1, {{kCoilSymbol, 1, 10, 20, {"A1", "A2"}}, {kContactSymbol, 1, 40, 30, {c.right, "114"}}});
+    RunContactMirrorOnPage();
+    const SheetRecord* left = TextNamed(":114");
+    ASSERT_NE(left, nullptr) << c.right;
+    EXPECT_TRUE(Near(left->points[0], 45, 5)) << c.right;
+    EXPECT_EQ(left->alignment, 5) << c.right;
+    if (c.right[0]) {
+      const SheetRecord* right = TextNamed(std::string(":") + c.right);
+      ASSERT_NE(right, nullptr) << c.right;
+      EXPECT_EQ(right->alignment, 3) << c.right;
+    }
+    const SheetRecord* reference = TextNamed("1/5");
+    ASSERT_NE(reference, nullptr) << c.right;
+    EXPECT_NEAR(reference->points[0].x, c.referenceX, 1e-6) << c.right;
+  }
 }
 
 TEST_F(ContactMirror, MirrorReferencesFollowTheZoneWidthThePageOffsetAndThePlacement) {

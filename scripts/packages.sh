@@ -4,7 +4,8 @@
 # chromium (headless) loads the main job's index page in its test.
 # Quick when everything is already there: packages are checked before apt-get is asked.
 ZARVO_PACKAGES=(g++-multilib clang-14 libclang-rt-14-dev ccache lld cmake make libsqlite3-dev:i386 libsodium-dev:i386
-  libbenchmark-dev:i386 googletest python3 chromium)
+  libbenchmark-dev:i386 googletest python3 chromium
+  librsvg2-bin)
 
 zarvo_have_package() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 

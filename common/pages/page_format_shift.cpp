@@ -1,11 +1,11 @@
-// The page format shift of an enlarged page and the view window scaled to a page's own scale:
-// the title block's points moved onto the enlarged format, for the screen and the page output.
+// The page format shift of an enlarged page and the view window scaled to a page's own scale.
+#include "common/pages/page_format_shift.h"
+
 #include <string.h>
 
 #include <drawcore.h>
 
 #include "common/base/module_state.h"
-#include "common/entry/module_open.h"
 #include "records/appl_dll_vez_mu.h"
 
 namespace common {

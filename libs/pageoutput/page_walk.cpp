@@ -7,7 +7,7 @@
 #include <hubrix/messages.h>
 
 #include "common/base/module_state.h"
-#include "common/entry/module_open.h"
+#include "common/pages/page_format_shift.h"
 #include "common/pages/page_manager.h"
 #include "common/titleblock/emblem_pages.h"
 #include "common/titleblock/title_block_texts.h"

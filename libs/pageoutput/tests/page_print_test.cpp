@@ -243,6 +243,33 @@ TEST_F(PagePrintTest, LayeredRecordsWithPatternFillsFirstOnAPdfPrinter) {
   }
 }
 
+TEST_F(PagePrintTest, TheStoreWalkOfTheSheetDrawingTakesItsRecordsThroughTheTransformation) {
+  DrawingDataAdress(0);
+  grafik_layers_clear();
+  SetPolyline({{0, 0}, {10, 0}});
+  Write(DC_REC_LINE);
+  const double dx = 100, dy = 50;
+  auto firstLine = [&](bool aborted) {
+    std::vector<DrawOp> lines = Only(Printed([&] {
+      pageoutput::Output().PrintAbortFlag = aborted ? 1 : 0;
+      SetTranszform(1, &dx, &dy, nullptr);
+      pageoutput::OutputStoreRecords(0, 0, DC_WALK_ALL);
+      SetTranszform(0, nullptr, nullptr, nullptr);
+    }), Call::LineTo);
+    return lines;
+  };
+  const std::vector<DrawOp> lines = firstLine(false);
+  ASSERT_EQ(lines.size(), 1u);
+  int x = 0, y = 0;
+  pageoutput::DrawingToDevicePoint(100, 50, &x, &y);
+  EXPECT_EQ(lines[0].points[0].x, x) << "the record moved by the transformation";
+  EXPECT_EQ(lines[0].points[0].y, y);
+  EXPECT_TRUE(firstLine(true).empty()) << "a stopped job walks no further";
+  DrawingDataAdress(0);
+  grafik_layers_clear();
+  DrawingDataAdress(1);
+}
+
 TEST_F(PagePrintTest, TheTitleBlockFillsItsStampTextsAndGivesEverythingBack) {
   ASSERT_EQ(AllocEmblemMemory(2), 1);
   const int previous = DrawingDataAdress(1);

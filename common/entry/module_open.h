@@ -13,6 +13,8 @@
 
 #include <drawcore.h>
 
+#include "common/pages/page_format_shift.h"
+
 WIN32_BEGIN_DECLS
 
 // 0: the project and the field are open; 1: the module cannot work (a message was shown, or a
@@ -77,24 +79,7 @@ int OnLogViewerGoTo(const char* commandText);
 // The page output of the module's drawing (the title block): every record is handed to the output
 // callback, the system text fields of the title block replaced by their texts.
 using PageRecordOutput = void (*)(int recordType);
-// An enlarged page format moves the points of the title block: those right of the frame zone line
-// by the horizontal extension, those above 250 by the vertical extension, and all by the page
-// offset.
-struct PageFormatShift {
-  bool active = false;
-  double frameZoneX = 0;      // points right of it get the horizontal extension
-  double horizontal = 0;
-  double vertical = 0;
-  double offsetX = 0;
-  double offsetY = 0;
-};
-PageFormatShift& PageFormat();
 void OutputPageRecords(int scale, DrawingStoreDescriptor* drawing, const DrawPoint* viewWindow,
                        PageRecordOutput output);
-void ScalePageViewWindow(int scale);
-void SetPageFormatShift();
-void ShiftPointForPageFormat(DrawPoint& point);
-void ShiftFrameZonePoints();
-void ShiftRecordForPageFormat(int recordType);
 
 }  // namespace common

@@ -56,6 +56,20 @@ std::string RectElement(const Offset& o, const RECT& r, const std::string& fill,
 }
 
 std::string Fill(const DrawOp& op) { return op.brush.style == BS_NULL ? "none" : Colour(op.brush.color); }
+
+// A hatched brush as an SVG pattern of its lines, 8 pixels apart as the GDI hatches are, defined
+// in place; "" for any other brush.
+std::string HatchPattern(const DrawOp& op, std::string* fill) {
+  if (op.brush.style != BS_HATCHED) return "";
+  static const char* const kLines[6] = {"M0,4 H8", "M4,0 V8", "M0,0 L8,8", "M0,8 L8,0", "M0,4 H8 M4,0 V8",
+                                        "M0,0 L8,8 M0,8 L8,0"};
+  const unsigned kind = op.brush.hatch < 6 ? static_cast<unsigned>(op.brush.hatch) : 3;
+  static unsigned serial = 0;
+  const std::string id = "hatch" + std::to_string(++serial);
+  *fill = "url(#" + id + ")";
+  return "<defs><pattern id=\"" + id + "\" width=\"8\" height=\"8\" patternUnits=\"userSpaceOnUse\"><path d=\"" +
+         kLines[kind] + "\" stroke=\"" + Colour(op.brush.color) + "\" stroke-width=\"1\"/></pattern></defs>";
+}
 std::string Stroke(const DrawOp& op) { return op.pen.style == PS_NULL ? "none" : Colour(op.pen.color); }
 
 std::string Points(const Offset& o, const std::vector<POINT>& points) {
@@ -83,9 +97,12 @@ std::string GdiElement(const Offset& o, const DrawOp& op) {
       if (op.points.size() < 2) return "";
       return "<polyline points=\"" + Points(o, op.points) + "\" fill=\"none\" stroke=\"" + Stroke(op) + "\" stroke-width=\"" +
              Num(std::max(1, op.pen.width)) + "\"/>";
-    case Call::Polygon:
+    case Call::Polygon: {
       if (op.points.size() < 3) return "";
-      return "<polygon points=\"" + Points(o, op.points) + "\" fill=\"" + Fill(op) + "\" stroke=\"" + Stroke(op) + "\"/>";
+      std::string fill = Fill(op);
+      const std::string pattern = HatchPattern(op, &fill);
+      return pattern + "<polygon points=\"" + Points(o, op.points) + "\" fill=\"" + fill + "\" stroke=\"" + Stroke(op) + "\"/>";
+    }
     case Call::SetPixel:
       if (op.points.empty()) return "";
       return RectElement(o, RECT{op.points[0].x, op.points[0].y, op.points[0].x + 1, op.points[0].y + 1}, Colour(op.color), "none");

@@ -55,7 +55,8 @@ std::vector<std::string> SvgPathsOf(const Action& action) {
   std::vector<std::string> paths;
   switch (action.kind) {
     case ActionKind::Svg:
-    case ActionKind::EditorSvg: paths.push_back(action.text); break;
+    case ActionKind::EditorSvg:
+    case ActionKind::PrintSvg: paths.push_back(action.text); break;
     case ActionKind::EditorWindow:
       if (action.number == 2) paths.push_back(action.text);  // paint
       break;

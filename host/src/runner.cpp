@@ -430,6 +430,28 @@ ui::ControlAction ToControlAction(const DialogStep& s) {
           ui::Unexpected("dialog expect-file: " + written + " does not exist while the dialog is open");
       });
     }
+    case DialogStep::Call: {
+      const std::string library = s.text, entry = s.entry;
+      const bool check = s.expectResult;
+      const int expected = s.value;
+      return ui::RunCode([library, entry, check, expected](HWND) {
+        if (!standin::IsPlainName(library.c_str())) {
+          ui::Unexpected("dialog call: \"" + library + "\" is not a plain file name");
+          return;
+        }
+        HMODULE module = LoadLibraryA(("C:\\ZarvoWin32\\Strovan\\" + library).c_str());
+        FARPROC proc = module ? GetProcAddress(module, entry.c_str()) : nullptr;
+        if (!proc) {
+          ui::Unexpected("dialog call: " + library + " has no export " + entry);
+        } else {
+          const int32_t result = reinterpret_cast<int32_t (*)()>(reinterpret_cast<void*>(proc))();
+          if (check && result != expected)
+            ui::Unexpected("dialog call: " + entry + " gave " + std::to_string(result) + ", expected " +
+                           std::to_string(expected));
+        }
+        if (module) FreeLibrary(module);
+      });
+    }
     case DialogStep::Width: {
       const int control = s.control, column = s.value, width = s.extra;
       return ui::RunCode([control, column, width](HWND dialog) {

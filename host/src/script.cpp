@@ -202,6 +202,28 @@ bool ParseDialogSteps(const std::vector<Word>& w, size_t i, Action& out, std::st
       out.steps.push_back(step);
       continue;
     }
+    if (word == "call") {
+      // An export of a library called while the dialog is open: "call <library> <export>
+      // [= <result>]".
+      if (i + 2 >= w.size()) {
+        error = "dialog: \"call\" needs a library and an export";
+        return false;
+      }
+      step.kind = DialogStep::Call;
+      step.text = w[i + 1].text;
+      step.entry = w[i + 2].text;
+      i += 3;
+      if (i + 1 < w.size() && w[i].text == "=") {
+        if (!ToInt(w[i + 1].text, -2147483647, 2147483647, step.value)) {
+          error = "dialog: the result of \"call\" is a number";
+          return false;
+        }
+        step.expectResult = true;
+        i += 2;
+      }
+      out.steps.push_back(step);
+      continue;
+    }
     if (word == "expect-file") {
       // A file that exists while the dialog is open (a temporary file the dialog shows).
       if (i + 1 >= w.size()) {

@@ -88,15 +88,20 @@ struct DialogStep {
   // <path>", the texts the control paints when it is drawn anew written to a file (Windows path),
   // one a line; control 0 for the popups the dialog owns. File: "expect-file <path>", the file
   // (Windows path) exists while the dialog is open; a missing one is recorded as unexpected.
+  // Call: "call <library> <export> [= <result>]", an export of a library of the system without
+  // arguments called while the dialog is open (a module's control call, as the top-level "call");
+  // another result than the one expected is recorded as unexpected.
   enum Kind {
     Text, Check, SelectIndex, SelectText, Click, Focus, Settle, HoldShift, HoldCtrl, HoldThreads, Release, Place, Width,
-    Hover, Shows, Greyed, Paint, File
+    Hover, Shows, Greyed, Paint, File, Call
   };
   Kind kind = Click;
   int control = 0;
   int value = 0;      // check state, row index, the place's x, the column
   int extra = 0;      // the place's y, the column's width
-  std::string text;   // typed text, row text, the paint's file, the expected file
+  std::string text;   // typed text, row text, the paint's file, the expected file, the call's library
+  std::string entry;  // the call's export
+  bool expectResult = false;  // the call's result is checked against value
 };
 
 struct Action {

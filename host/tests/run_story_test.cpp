@@ -50,6 +50,7 @@ TEST(ScriptBlocks, SvgPathsAreTheActionsPicturesOnly) {
       {"svg C:\\Tmp\\a.svg display", {"C:\\Tmp\\a.svg"}},
       {"svg C:\\Tmp\\A.SVG", {"C:\\Tmp\\A.SVG"}},
       {"editor-svg C:\\Tmp\\e.svg", {"C:\\Tmp\\e.svg"}},
+      {"print-svg 0 1 C:\\Tmp\\page.svg", {"C:\\Tmp\\page.svg"}},
       {"editor-window ZarvoPageTool paint C:\\Tmp\\tabs.svg", {"C:\\Tmp\\tabs.svg"}},
       {"editor-window ZarvoPageTool paint C:\\Tmp\\tabs.txt", {}},
       {"editor-window ZarvoPageTool click 10 10", {}},

@@ -171,6 +171,21 @@ TEST(ScriptParser, ReadsDialogSteps) {
   EXPECT_EQ(a.steps[0].text, "C:\\ZarvoWin32\\Tmp\\A.Jpg");
   EXPECT_EQ(a.answer, IDOK);
 
+  // A library's export called while the dialog is open, with and without its expected result.
+  ASSERT_TRUE(host::ParseLine("dialog ApplDialogBoxLog click 29006 call Docuvane.Dll DocuvanePrintCurrentPage = 1 "
+                              "call Docuvane.Dll Other answer ok",
+                              7, a, error))
+      << error;
+  ASSERT_EQ(a.steps.size(), 3u);
+  EXPECT_EQ(a.steps[1].kind, DialogStep::Call);
+  EXPECT_EQ(a.steps[1].text, "Docuvane.Dll");
+  EXPECT_EQ(a.steps[1].entry, "DocuvanePrintCurrentPage");
+  EXPECT_TRUE(a.steps[1].expectResult);
+  EXPECT_EQ(a.steps[1].value, 1);
+  EXPECT_EQ(a.steps[2].entry, "Other");
+  EXPECT_FALSE(a.steps[2].expectResult);
+  EXPECT_EQ(a.answer, IDOK);
+
   // The dialog dragged to a screen point and a list column's divider dragged.
   ASSERT_TRUE(host::ParseLine("dialog KeszulekKeresesBox place 40 -30 width 10408 2 90 click 1", 4, a, error)) << error;
   ASSERT_EQ(a.steps.size(), 3u);
@@ -275,6 +290,8 @@ TEST(ScriptParser, RefusesBadLines) {
       {"dialog X hold alt click 1", "\"hold\" needs shift, ctrl or threads"},
       {"dialog X paint 1663", "needs a control id and a value"},
       {"dialog X expect-file", "\"expect-file\" needs a file path"},
+      {"dialog X call Docuvane.Dll", "\"call\" needs a library and an export"},
+      {"dialog X call Docuvane.Dll Export = one", "the result of \"call\" is a number"},
       {"dialog X place 10", "\"place\" needs a screen x and y"},
       {"dialog X width 10408 2", "\"width\" needs a control id, a column and a width"},
       {"dialog X width 10408 -1 90", "\"-1\" is not a number for \"width\""},

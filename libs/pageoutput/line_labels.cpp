@@ -7,3 +7,9 @@ namespace pageoutput {
 void DrawLineElementLabels() {}
 
 }  // namespace pageoutput
+
+namespace pageoutput {
+
+SingleLineFormat SingleLinePageFormat() { return SingleLineFormat(); }
+
+}  // namespace pageoutput

@@ -28,6 +28,7 @@
 #include "common/masterdata/masterdata_files.h"
 #include "common/masterdata/symbol_records.h"
 #include "common/pages/page_manager.h"
+#include "common/titleblock/emblem_pages.h"
 #include "testsupport/include/testsupport/symbol_frames.h"
 #include "common/project/plan_data_records.h"
 #include "common/project/project_records.h"
@@ -2226,3 +2227,101 @@ int MakeAnalysisPages() {
 // 0 done, 1 when the field store or a page's drawing could not be written.
 extern "C" __attribute__((visibility("default"))) int SchemoraMakeAnalysisPages(void) { return MakeAnalysisPages(); }
 // ---- End of the plan analysis block ----
+
+// The documentation facility: the demo facility with page 1 of field 1's circuit plan drawn as
+// records (the text "K1", a polyline, a rectangle filled with hatch 37 and a circle) on an A3
+// sheet, and the circuit pages' title block: a frame, the plan number "E 101" and the field's id
+// as a title-block text (graphic type 660000 + 9).
+namespace {
+
+void DocumentSheetSettings(DrawingSizeBlock& z) {
+  memset(&z, 0, sizeof z);
+  z.sheetWidth = 420;
+  z.sheetHeight = 297;
+  z.drawingScale = 1.0;
+  z.scaleValue59 = 1.0;
+  memcpy(z.scaleText, "M=1:1   ", 9);
+  for (int i = 0; i < 8; ++i) z.lineWidths[i] = 0.18 + 0.17 * i;
+  for (int i = 0; i < 32; ++i) z.colours[i] = 0;
+  for (int i = 0; i < 254; ++i) z.layerStates[i] = 1;
+  strcpy(z.fonts[0], "Arial");
+}
+
+void WriteText(const char* text, double x, double y, double height, int graphicType) {
+  TextStyleData style;
+  memset(&style, 0, sizeof style);
+  style.TextColor = 0;
+  style.TextHeigth = height;
+  style.TextWidht = height * 0.6;
+  const DrawPoint at = {x, y};
+  SetWriteGrafikType(graphicType);
+  SetText(&style, static_cast<int>(strlen(text)), &at, text);
+  record_write(DC_REC_TEXT);
+  SetWriteGrafikType(0);
+}
+
+void WriteRectangle(double x1, double y1, double x2, double y2, int width) {
+  const LineStyleData style = {0, 0, width};
+  const DrawPoint box[5] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}};
+  SetLine(&style, 5, box);
+  record_write(DC_REC_LINE);
+}
+
+// The records go into the sheet store and from there into the sheet file.
+bool WriteSheet(const std::string& folder, const char* file, const char* signature, void (*draw)()) {
+  const int previous = DrawingDataAdress(1);
+  grafik_layers_clear();
+  draw();
+  DrawingSizeBlock settings;
+  DocumentSheetSettings(settings);
+  const int saved = SaveStrovanTervlap(signature, folder.c_str(), file, &settings);
+  grafik_layers_clear();
+  DrawingDataAdress(previous);
+  return saved == 1;
+}
+
+void DrawCircuitPage() {
+  WriteText("K1", 100, 150, 5, 0);
+  const LineStyleData line = {0, 3, 2};
+  const DrawPoint polyline[4] = {{60, 100}, {160, 100}, {160, 180}, {240, 180}};
+  SetLine(&line, 4, polyline);
+  record_write(DC_REC_LINE);
+  FillStyleData fill;
+  memset(&fill, 0, sizeof fill);
+  fill.brush.BrushStyle = 1;  // hatched
+  fill.brush.BrushColor = 1;
+  fill.brush.BrushType = 37;
+  SetBrush(&fill);
+  const DrawPoint rectangle[5] = {{200, 60}, {280, 60}, {280, 110}, {200, 110}, {200, 60}};
+  SetLine(&line, 5, rectangle);
+  record_write(DC_REC_FILLED);
+  WriteRectangle(200, 60, 280, 110, 2);
+  const DrawPoint circle[4] = {{300, 140}, {340, 180}, {340, 160}, {340, 160}};
+  SetArc(&line, circle);
+  record_write(DC_REC_ARC);
+}
+
+void DrawCircuitTitleBlock() {
+  WriteRectangle(-8, -32, 402, 255, 3);
+  WriteRectangle(222, -32, 402, 8, 2);
+  WriteText("E 101", 230, -10, 6, 0);
+  WriteText("Demo", 230, -25, 4, 0);
+  WriteText("", 330, -25, 4, 660000 + 9);
+}
+
+int MakeDocumentFacility() {
+  if (MakeFacility() != 0) return 1;
+  const std::string project = std::string(kProjects) + "Demo.All\\";
+  if (!WriteSheet(project + "MEZO_1\\", "Aram_1.Grf", common::kPlanPageSignature, DrawCircuitPage)) return 1;
+  // The circuit pages' title block, where the title blocks of the project are and in the field's
+  // own folder.
+  for (const std::string& folder : {project, project + "MEZO_1\\"})
+    if (!WriteSheet(folder, "Aram_2.Emb", common::kEmblemSignature, DrawCircuitTitleBlock)) return 1;
+  return 0;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) int SchemoraMakeDocumentFacility(void) {
+  return WithConverter(MakeDocumentFacility);
+}

@@ -14,3 +14,4 @@
 #include "drawcore/dialogs.h"
 #include "drawcore/texts.h"
 #include "drawcore/names.h"
+#include "drawcore/output_tables.h"

@@ -8,9 +8,13 @@
 
 #include <string.h>
 
+#include <stdlib.h>
+
 #include <fstream>
 #include <iterator>
 #include <sstream>
+
+#include <standin/display_list.h>
 
 #include "host_program.h"
 #include "runner.h"
@@ -31,13 +35,28 @@ int32_t IntAt(const std::string& bytes, size_t at) {
   return v;
 }
 
-TEST(DocuvaneInTheHost, TheMainDialogKeepsTheOptionsAndTheScope) {
-  const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
-  for (const char* file : {"Hubrix.Dll", "Docuvane.Dll", "SchemoraFacility.Dll"})
-    if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+// The installation copied into a scratch root with a signed-in user; the script "test.script" of
+// the root played in the stand-in host.
+class DocuvaneInTheHost : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
+    for (const char* file : {"Hubrix.Dll", "Docuvane.Dll", "SchemoraFacility.Dll"})
+      if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
+    root.CopyInstallation();
+    root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  }
+  int Run() {
+    host::HostOptions options;
+    options.root = root.path();
+    options.scriptPath = root.Host("test.script");
+    return host::RunHost(options, out, err);
+  }
   testsupport::ScratchRoot root;
-  root.CopyInstallation();
-  root.WriteFile("ZarvoWin32/Zarvo.ini", "[system]\nStandard=*\n[User]\nName=Kiss Anna\nPassword=No\n");
+  std::ostringstream out, err;
+};
+
+TEST_F(DocuvaneInTheHost, TheMainDialogKeepsTheOptionsAndTheScope) {
   root.WriteFile("test.script",
                  "clock 2024-02-12 10:00:00\n"
                  "strict on\n"
@@ -50,11 +69,7 @@ TEST(DocuvaneInTheHost, TheMainDialogKeepsTheOptionsAndTheScope) {
                  "dialog PrintDialogBox text 29030 2 answer ok\n"
                  "command 32102\n"
                  "dialog StrovanBox answer ok\n");
-  host::HostOptions options;
-  options.root = root.path();
-  options.scriptPath = root.Host("test.script");
-  std::ostringstream out, err;
-  ASSERT_EQ(host::RunHost(options, out, err), host::kExitOk) << err.str() << out.str();
+  ASSERT_EQ(Run(), host::kExitOk) << err.str() << out.str();
 
   const std::string sta = ReadAll(root.Host("ZarvoWin32/Strovan/Print.Sta"));
   ASSERT_EQ(sta.size(), 21u) << out.str();
@@ -73,6 +88,58 @@ TEST(DocuvaneInTheHost, TheMainDialogKeepsTheOptionsAndTheScope) {
   EXPECT_NE(user.substr(section, next == std::string::npos ? std::string::npos : next - section).find("PrintCopyNumber=2"),
             std::string::npos)
       << user;
+}
+
+
+// The demo's documentation run: the facility builder's documentation facility, a PDF printer, the
+// module opened with one job for all and two copies, the current page printed as one document and
+// written as a picture, which turns into a PNG that is not blank.
+TEST_F(DocuvaneInTheHost, APageOfTheFacilityPrintsAsOneDocument) {
+  root.WriteFile("test.script",
+                 "clock 2024-02-12 10:00:00\n"
+                 "strict on\n"
+                 "start\n"
+                 "call SchemoraFacility.Dll SchemoraMakeDocumentFacility = 0\n"
+                 "stop\n"
+                 "start\n"
+                 "printer \"Test PDF\" 420 297 300 default\n"
+                 "dialog ApplDialogBoxLog click 29006 click 29002 call Docuvane.Dll DocuvanePrintCurrentPage = 1 "
+                 "answer ok\n"
+                 "dialog PrintDialogBox text 29030 2 answer ok\n"
+                 "command 32102\n"
+                 "print-svg 0 1 C:\\ZarvoWin32\\Tmp\\Docuvane-Print-1.svg\n"
+                 "dialog StrovanBox answer ok\n");
+  ASSERT_EQ(Run(), host::kExitOk) << err.str() << out.str();
+
+  const std::vector<standin::gdi::PrintedDocument> docs = standin::gdi::PrintedDocuments();
+  ASSERT_FALSE(docs.empty());
+  const standin::gdi::PrintedDocument& doc = docs.back();
+  EXPECT_EQ(doc.device, "Test PDF");
+  EXPECT_EQ(doc.name.find('.'), std::string::npos) << doc.name;
+  EXPECT_EQ(doc.state, standin::gdi::PrintedDocument::Ended);
+  ASSERT_EQ(doc.pages.size(), 1u);
+  const std::string sta = ReadAll(root.Host("ZarvoWin32/Strovan/Print.Sta"));
+  ASSERT_EQ(sta.size(), 21u);
+  EXPECT_EQ(static_cast<uint8_t>(sta[0]), 255);
+  EXPECT_EQ(IntAt(sta, 13), 1);
+  const std::string user = ReadAll(root.Host("ZarvoWin32/UserSettings/User.ini"));
+  const size_t section = user.find("[Test PDF]");
+  ASSERT_NE(section, std::string::npos) << user;
+  EXPECT_NE(user.find("PrintCopyNumber=2", section), std::string::npos) << user;
+
+  // The picture: the title block, the page's text, the hatched rectangle, the circle.
+  const std::string svgPath = root.Host("ZarvoWin32/Tmp/Docuvane-Print-1.svg");
+  const std::string svg = ReadAll(svgPath);
+  for (const char* text : {">E 101<", ">K1<", ">ME001<", "<pattern", "<polygon"})
+    EXPECT_NE(svg.find(text), std::string::npos) << text;
+  if (system("command -v rsvg-convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "rsvg-convert is not installed";
+  const std::string pngPath = root.Host("ZarvoWin32/Tmp/Docuvane-Print-1.png");
+  ASSERT_EQ(system(("rsvg-convert -f png -w 1240 -o '" + pngPath + "' '" + svgPath + "'").c_str()), 0);
+  const std::string png = ReadAll(pngPath);
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  // A blank page of this size compresses to far less than the drawn one.
+  EXPECT_GT(png.size(), 4000u) << "the printed page looks blank";
 }
 
 }  // namespace

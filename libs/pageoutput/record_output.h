@@ -1,0 +1,28 @@
+// The printer output of one drawing record: the record in the host's element buffer drawn on the
+// module's printer context in device pixels (lines and their dash patterns, arcs and ellipses as
+// lines, filled figures with their brushes, texts with their fonts, alignment and upright rule).
+#pragma once
+
+#include <windows.h>
+
+namespace pageoutput {
+
+void OutputLine();
+void OutputArc();
+void OutputEllipse();
+void OutputFilledPolygon();
+void OutputFilledArc();
+void OutputFilledEllipse();
+void OutputText();
+// One text string in the font of the drawing-size block's font `fontNumber`: the start corner by
+// the alignment, turned by the angle; drawn from the opposite corner when the upright rule turned
+// it (unless keepAsDrawn).
+void DrawTextWithFont(double angle, int x, int y, int pixelHeight, int pixelWidth, const char* text, int length,
+                      int fontNumber, int alignment, bool keepAsDrawn, bool opaque);
+
+// The colour of a colour number: the host's colour table, black under black printing.
+COLORREF OutputColour(int colourNumber);
+// True when the angle (degrees, normalised) is turned by the upright rule: 120 up to 300.
+bool TurnedUpright(double angle);
+
+}  // namespace pageoutput

@@ -1,0 +1,362 @@
+// A page on the printer, against the printed page's calls: the output of lines, fills and texts,
+// the walks of the title block and the page's layers, and the order of a printed page.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <drawcore.h>
+#include <drawcore/testing.h>
+#include <standin/display_list.h>
+#include <testsupport/module_fixture.h>
+
+#include "common/pages/page_manager.h"
+#include "common/titleblock/emblem_pages.h"
+#include "common/titleblock/title_block_texts.h"
+#include "libs/pageoutput/device_mapping.h"
+#include "libs/pageoutput/page_walk.h"
+#include "libs/pageoutput/print_job.h"
+#include "libs/pageoutput/print_page.h"
+#include "libs/pageoutput/printer_settings.h"
+#include "libs/pageoutput/record_output.h"
+#include "records/appl_dll_vez_mu.h"
+#include "records/plan_state_record.h"
+
+namespace {
+
+using standin::gdi::Call;
+using standin::gdi::DrawOp;
+
+class PagePrintTest : public testsupport::ModuleFixture {
+ protected:
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    pageoutput::PrinterState& p = pageoutput::Printer();
+    p = pageoutput::PrinterState();
+    p.dc = CreateDCA("winspool", "Office", nullptr, nullptr);
+    strcpy(p.name, "Office");
+    p.horzSize = 420;
+    p.vertSize = 297;
+    p.horzRes = 4960;
+    p.vertRes = 3508;
+    pageoutput::Output().fillsFirst = 0;
+    pageoutput::Output().PrintAbortFlag = 0;
+    DrawingSizeBlock* z = host->drawing_size;
+    z->originX = z->originY = 0;
+    z->drawingScale = 1;
+    z->sheetWidth = 420;
+    z->sheetHeight = 297;
+    for (int i = 0; i < 8; ++i) z->lineWidths[i] = 0.35 * (i + 1);
+    for (int i = 0; i < 32; ++i) host->drawing_settings->colourTable[i] = 0x010101 * i;
+    host->drawing_settings->printBlackText = 0;
+    pageoutput::PrepareDeviceFactors();
+  }
+  void TearDown() override {
+    DrawcoreSetUserBreak(0);
+    if (pageoutput::Printer().dc) DeleteDC(pageoutput::Printer().dc);
+    pageoutput::Printer() = pageoutput::PrinterState();
+    pageoutput::Factors() = pageoutput::DeviceFactors();
+    pageoutput::Blocks() = pageoutput::PageBlocks();
+    FreeEmblemMemory();
+    ModuleFixture::TearDown();
+  }
+
+  // The calls of `draw` on one printed page.
+  template <typename Draw>
+  std::vector<DrawOp> Printed(Draw draw) {
+    char title[] = "Test";
+    EXPECT_EQ(pageoutput::StartPrintDocument(mainWindow, title), 1);
+    StartPage(pageoutput::Printer().dc);
+    draw();
+    EndPage(pageoutput::Printer().dc);
+    pageoutput::EndPrintDocument();
+    return LastPage();
+  }
+  static std::vector<DrawOp> LastPage() {
+    const std::vector<standin::gdi::PrintedDocument> docs = standin::gdi::PrintedDocuments();
+    if (docs.empty() || docs.back().pages.empty()) return {};
+    return docs.back().pages.back().ops;
+  }
+  static std::vector<DrawOp> Only(const std::vector<DrawOp>& ops, Call call) {
+    std::vector<DrawOp> out;
+    for (const DrawOp& op : ops)
+      if (op.call == call) out.push_back(op);
+    return out;
+  }
+
+  void SetPolyline(std::vector<DrawPoint> points, int style = 0, int colour = 1, int width = 0) {
+    const LineStyleData line = {style, colour, width};
+    SetLine(&line, static_cast<int>(points.size()), points.data());
+  }
+  void SetFill(int kind, int number, std::vector<DrawPoint> points) {
+    FillStyleData fill;
+    memset(&fill, 0, sizeof fill);
+    fill.brush.BrushStyle = kind;
+    fill.brush.BrushColor = 2;
+    fill.brush.BrushType = number;
+    SetBrush(&fill);
+    SetPolyline(std::move(points));
+  }
+  void SetTextRecord(const char* text, double angle, bool keep, double height = 5) {
+    TextStyleData style;
+    memset(&style, 0, sizeof style);
+    style.TextHeigth = height;
+    style.TextWidht = height * 0.6;
+    style.TextDirection = angle;
+    style.Atfordul = keep ? 1 : 0;
+    const DrawPoint at = {100, 100};
+    SetText(&style, static_cast<int>(strlen(text)), &at, text);
+  }
+  // Records written into the current store (with a graphic type each).
+  void Write(int type, int graphicType = 0) {
+    SetWriteGrafikType(graphicType);
+    ASSERT_EQ(record_write(type), 1);
+    SetWriteGrafikType(0);
+  }
+};
+
+TEST_F(PagePrintTest, LineStylesPensAndFiguresThatDrawNothing) {
+  // Style 5 keeps the host's pen style: one move and one line per segment.
+  SetPolyline({{10, 10}, {50, 10}, {50, 40}}, 5, 1, 0);
+  std::vector<DrawOp> ops = Printed([] { pageoutput::OutputLine(); });
+  std::vector<DrawOp> lines = Only(ops, Call::LineTo);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].pen.style & 0xF, static_cast<UINT>(GetLineStylePen(5)));
+  EXPECT_EQ(lines[0].pen.width, 4) << "0.35 mm on 420 mm / 4960 pixels";
+  EXPECT_EQ(lines[0].rop2, R2_COPYPEN);
+  // Style 3 is dashed with a solid pen: more lines than segments.
+  SetPolyline({{10, 10}, {50, 10}}, 3, 1, 0);
+  lines = Only(Printed([] { pageoutput::OutputLine(); }), Call::LineTo);
+  EXPECT_GT(lines.size(), 2u);
+  for (const DrawOp& op : lines) EXPECT_EQ(op.pen.style & 0xF, static_cast<UINT>(PS_SOLID));
+
+  struct Case { std::vector<DrawPoint> points; bool fill; const char* why; };
+  const Case kNothing[] = {
+      {{{10, 10}}, false, "a polyline of one point"},
+      {{{10, 10}, {20, 10}, {10, 10}}, true, "a triangle whose first and last points coincide"},
+      {{{10, 10}, {20, 10}}, true, "a figure of two points"},
+      {{{-500, 10}, {-400, 10}, {-400, 50}}, true, "a figure wholly left of the page"},
+      {{{10, 10}, {10.004, 10.004}, {20, 10}, {20, 20}, {10, 10}}, true, "not nothing: a square once merged"},
+  };
+  for (const Case& c : kNothing) {
+    if (c.fill) SetFill(0, 0, c.points);
+    else SetPolyline(c.points);
+    ops = Printed([&] { c.fill ? pageoutput::OutputFilledPolygon() : pageoutput::OutputLine(); });
+    const bool drew = !Only(ops, c.fill ? Call::Polygon : Call::LineTo).empty();
+    EXPECT_EQ(drew, strncmp(c.why, "not nothing", 11) == 0) << c.why;
+  }
+}
+
+TEST_F(PagePrintTest, FillsTakeTheirBrushAndRasterOperation) {
+  struct Case { int kind; UINT brush; int rop; const char* why; };
+  const Case kCases[] = {
+      {0, BS_SOLID, R2_COPYPEN, "solid"},
+      {1, BS_HATCHED, R2_MASKPEN, "hatched: lines drawn before it stay visible"},
+      {3, BS_SOLID, R2_COPYPEN, "white: covers what is below"},
+  };
+  for (const Case& c : kCases) {
+    SetFill(c.kind, 37, {{10, 10}, {60, 10}, {60, 40}, {10, 40}, {10, 10}});
+    const std::vector<DrawOp> polygons = Only(Printed([] { pageoutput::OutputFilledPolygon(); }), Call::Polygon);
+    ASSERT_EQ(polygons.size(), 1u) << c.why;
+    EXPECT_EQ(polygons[0].brush.style, c.brush) << c.why;
+    EXPECT_EQ(polygons[0].rop2, c.rop) << c.why;
+    EXPECT_EQ(polygons[0].pen.style & 0xF, static_cast<UINT>(PS_NULL)) << c.why;
+    if (c.kind == 3) EXPECT_EQ(polygons[0].brush.color, RGB(255, 255, 255));
+    if (c.kind == 1) EXPECT_EQ(polygons[0].brush.hatch, static_cast<ULONG_PTR>(GetHatchStyle(37)));
+  }
+  // Black printing: the fill colour becomes black.
+  host->drawing_settings->printBlackText = 1;
+  SetFill(0, 0, {{10, 10}, {60, 10}, {60, 40}, {10, 10}});
+  const std::vector<DrawOp> black = Only(Printed([] { pageoutput::OutputFilledPolygon(); }), Call::Polygon);
+  ASSERT_EQ(black.size(), 1u);
+  EXPECT_EQ(black[0].brush.color, RGB(0, 0, 0));
+}
+
+TEST_F(PagePrintTest, TextsReadUprightAndTooTallTextsAreSkipped) {
+  SetTextRecord("AB", 0, false);
+  std::vector<DrawOp> texts = Only(Printed([] { pageoutput::OutputText(); }), Call::TextOut);
+  ASSERT_EQ(texts.size(), 1u);
+  const POINT upright = texts[0].points[0];
+  EXPECT_EQ(texts[0].font.escapement, 0);
+
+  // At 180 degrees: drawn at 0 degrees, from the opposite corner of the text's box.
+  SetTextRecord("AB", 180, false);
+  texts = Only(Printed([] { pageoutput::OutputText(); }), Call::TextOut);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].font.escapement, 0);
+  EXPECT_NE(texts[0].points[0].x, upright.x) << "started from the other corner";
+
+  // Kept as drawn: upside down, its escapement 1800 given as 1799.
+  SetTextRecord("AB", 180, true);
+  texts = Only(Printed([] { pageoutput::OutputText(); }), Call::TextOut);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].font.escapement, 1799);
+  SetTextRecord("AB", 90, true);
+  texts = Only(Printed([] { pageoutput::OutputText(); }), Call::TextOut);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].font.escapement, 899);
+
+  // Taller than the printable page: not drawn.
+  SetTextRecord("AB", 0, false, 400);
+  EXPECT_TRUE(Only(Printed([] { pageoutput::OutputText(); }), Call::TextOut).empty());
+}
+
+TEST_F(PagePrintTest, TheFillsFirstPassTable) {
+  struct Case { int g; bool fillPass, mainPass; };
+  const Case kCases[] = {{10102, false, true}, {10116, false, true}, {10122, true, false}, {10123, false, true},
+                         {10121, true, true},  {10124, true, true},  {10125, true, true},  {10275, true, false},
+                         {0, true, false}};
+  for (const Case& c : kCases) {
+    EXPECT_EQ(pageoutput::PatternFillInFillPass(c.g), c.fillPass) << c.g;
+    EXPECT_EQ(pageoutput::PatternFillInMainPass(c.g), c.mainPass) << c.g;
+  }
+}
+
+TEST_F(PagePrintTest, LayeredRecordsWithPatternFillsFirstOnAPdfPrinter) {
+  DrawingDataAdress(1);
+  grafik_layers_clear();
+  SetPolyline({{10, 10}, {100, 10}});
+  Write(DC_REC_LINE);
+  SetFill(2, 5, {{10, 10}, {60, 10}, {60, 40}, {10, 10}});
+  Write(DC_REC_FILLED, 0);
+  for (int fillsFirst : {0, 1}) {
+    const std::vector<DrawOp> ops = Printed([&] {
+      pageoutput::Output().fillsFirst = fillsFirst;
+      pageoutput::OutputLayeredRecords();
+      if (fillsFirst) {
+        // The same store again, the fills first.
+        pageoutput::OutputLayeredRecordsFillsFirst();
+      }
+    });
+    std::vector<Call> order;
+    for (const DrawOp& op : ops)
+      if (op.call == Call::Polygon || op.call == Call::LineTo) order.push_back(op.call);
+    if (!fillsFirst) {
+      EXPECT_EQ(order, (std::vector<Call>{Call::LineTo, Call::Polygon})) << "the store's order";
+    } else {
+      ASSERT_EQ(order.size(), 4u);
+      EXPECT_EQ(order[2], Call::Polygon) << "the pattern fill before the line of its layer pass";
+      EXPECT_EQ(order[3], Call::LineTo);
+    }
+  }
+}
+
+TEST_F(PagePrintTest, TheStoreWalkOfTheSheetDrawingTakesItsRecordsThroughTheTransformation) {
+  DrawingDataAdress(0);
+  grafik_layers_clear();
+  SetPolyline({{0, 0}, {10, 0}});
+  Write(DC_REC_LINE);
+  const double dx = 100, dy = 50;
+  auto firstLine = [&](bool aborted) {
+    std::vector<DrawOp> lines = Only(Printed([&] {
+      pageoutput::Output().PrintAbortFlag = aborted ? 1 : 0;
+      SetTranszform(1, &dx, &dy, nullptr);
+      pageoutput::OutputStoreRecords(0, 0, DC_WALK_ALL);
+      SetTranszform(0, nullptr, nullptr, nullptr);
+    }), Call::LineTo);
+    return lines;
+  };
+  const std::vector<DrawOp> lines = firstLine(false);
+  ASSERT_EQ(lines.size(), 1u);
+  int x = 0, y = 0;
+  pageoutput::DrawingToDevicePoint(100, 50, &x, &y);
+  EXPECT_EQ(lines[0].points[0].x, x) << "the record moved by the transformation";
+  EXPECT_EQ(lines[0].points[0].y, y);
+  EXPECT_TRUE(firstLine(true).empty()) << "a stopped job walks no further";
+  DrawingDataAdress(0);
+  grafik_layers_clear();
+  DrawingDataAdress(1);
+}
+
+TEST_F(PagePrintTest, TheTitleBlockFillsItsStampTextsAndGivesEverythingBack) {
+  ASSERT_EQ(AllocEmblemMemory(2), 1);
+  const int previous = DrawingDataAdress(1);
+  DrawingStoreDescriptor* kept = DrawingDataAdressExt(&common::Emblem().descriptor, 1);
+  grafik_layers_clear();
+  SetTextRecord("x", 0, false);
+  Write(DC_REC_TEXT, common::kTitleBlockGraphicType + 12);
+  SetTextRecord("y", 0, false);
+  Write(DC_REC_TEXT, common::kTitleBlockGraphicType + 13);
+  SetTextRecord("plain", 0, false);
+  Write(DC_REC_TEXT);
+  DrawingDataAdressExt(kept, 1);
+  DrawingDataAdress(previous);
+  common::TitleBlockSlots().field[12] = "E 101";
+  common::TitleBlockSlots().field[13] = "";
+
+  static std::vector<std::string> seen;
+  seen.clear();
+  DrawingSettingsBlock* s = host->drawing_settings;
+  s->singleColourSwitch = 1;
+  s->singleColour = 0x123456;
+  const int32_t colour5 = s->colourTable[5];
+  const DrawPoint view = s->viewWindowMin;
+  pageoutput::OutputEmblemRecords(0, host->drawing_size, nullptr, [](int type) {
+    if (type == DC_REC_TEXT) seen.push_back(common::Module().host->drawing_settings->elementText);
+    EXPECT_EQ(common::Module().host->drawing_settings->colourTable[5], 0x123456) << "one colour";
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"E 101", "plain"})) << "an empty slot prints nothing";
+  EXPECT_EQ(s->colourTable[5], colour5);
+  EXPECT_EQ(s->viewWindowMin.x, view.x);
+  EXPECT_EQ(DrawingDataAdressExt(nullptr, 1), kept) << "the store given back";
+  DrawingDataAdressExt(kept, 1);
+
+  // A user break ends the walk early; everything is given back all the same.
+  seen.clear();
+  DrawcoreSetUserBreak(1);
+  const double originX = host->drawing_size->originX;
+  pageoutput::OutputEmblemRecords(0, host->drawing_size, nullptr, [](int) { seen.push_back("?"); });
+  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(host->drawing_size->originX, originX);
+  EXPECT_EQ(s->colourTable[5], colour5);
+  s->singleColourSwitch = 0;
+}
+
+TEST_F(PagePrintTest, APageIsTitleBlockThenRecordsThenEndPageAndAnAbortEndsTheJob) {
+  ASSERT_EQ(AllocEmblemMemory(2), 1);
+  plan.plan_kind = 2;
+  const int previous = DrawingDataAdress(1);
+  DrawingStoreDescriptor* kept = DrawingDataAdressExt(&common::Emblem().descriptor, 1);
+  grafik_layers_clear();
+  SetTextRecord("stamp", 0, false);
+  Write(DC_REC_TEXT);
+  DrawingDataAdressExt(kept, 1);
+  grafik_layers_clear();
+  SetPolyline({{10, 10}, {100, 10}});
+  Write(DC_REC_LINE);
+  DrawingDataAdress(previous);
+  static std::vector<std::string> steps;
+  steps.clear();
+  pageoutput::Sheet().placeAreaBorders = [](int, int) { steps.push_back("borders"); };
+  pageoutput::Sheet().sheetWires = [](int) { steps.push_back("wires"); };
+  pageoutput::Sheet().allCellSymbols = [](int) { steps.push_back("symbols"); };
+
+  host->drawing_settings->backgroundColour = 0x202020;
+  char title[] = "Plan 1.2";
+  EXPECT_GT(pageoutput::PrintDocumentPages(mainWindow, title), 0);
+  std::vector<standin::gdi::PrintedDocument> docs = standin::gdi::PrintedDocuments();
+  ASSERT_FALSE(docs.empty());
+  EXPECT_EQ(docs.back().name, "Plan 1-2");
+  EXPECT_EQ(docs.back().state, standin::gdi::PrintedDocument::Ended);
+  ASSERT_EQ(docs.back().pages.size(), 1u);
+  const std::vector<DrawOp>& ops = docs.back().pages[0].ops;
+  ASSERT_GE(ops.size(), 2u);
+  EXPECT_EQ(ops.front().call, Call::TextOut) << "the title block first";
+  EXPECT_EQ(ops.back().call, Call::LineTo) << "then the page's records";
+  EXPECT_EQ(steps, (std::vector<std::string>{"borders", "wires", "symbols"}));
+  EXPECT_EQ(host->drawing_settings->backgroundColour, 0x202020) << "the background colour given back";
+
+  // Aborted during the page: AbortDoc, no sheet drawing, result 0.
+  steps.clear();
+  pageoutput::Sheet().placeAreaBorders = [](int, int) { pageoutput::Output().PrintAbortFlag = 1; };
+  char again[] = "Plan";
+  EXPECT_EQ(pageoutput::PrintDocumentPages(mainWindow, again), 0);
+  docs = standin::gdi::PrintedDocuments();
+  EXPECT_EQ(docs.back().state, standin::gdi::PrintedDocument::Aborted);
+  EXPECT_TRUE(steps.empty());
+  pageoutput::Sheet() = pageoutput::SheetDrawing();
+}
+
+}  // namespace

@@ -4,8 +4,9 @@
 // devices with their designations and their parts on their pages and cells, the page connection
 // elements targeting each other in the field's connection file, and each page repainted the same
 // before and after the module's reload, with the designations, connection names, terminal
-// numbers, bus-wire names and the contactor's contact mirror on it.
+// numbers, bus-wire names, the bus wires' potential signs and the contactor's contact mirror on it.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <stddef.h>
 #include <stdio.h>
@@ -54,6 +55,28 @@ std::map<std::string, Parts> StoredDevices(const char* store) {
   }
   DataBaseUnitClose(30);
   return devices;
+}
+
+// The rows of one query on the project database, each row's columns joined by blanks.
+std::vector<std::string> QueryRows(const std::string& database, const char* sql) {
+  std::vector<std::string> rows;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK) {
+      while (sqlite3_step(s) == SQLITE_ROW) {
+        std::string row;
+        for (int i = 0; i < sqlite3_column_count(s); ++i) {
+          const unsigned char* text = sqlite3_column_text(s, i);
+          row += (i ? " " : "") + std::string(text ? reinterpret_cast<const char*>(text) : "<null>");
+        }
+        rows.push_back(row);
+      }
+    }
+    sqlite3_finalize(s);
+  }
+  sqlite3_close(db);
+  return rows;
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -135,6 +158,20 @@ TEST_F(MotorStarterInTheHost, TheDemoDrawsTheStarterOnTwoPagesAndTheReloadKeepsT
   // The terminals -X1:1 to -X1:4 sit in the vertical wires, their designation on the wire's side:
   // each number turned upright 2.5 left of its wire, clear of the terminal's mark.
   const std::string power = ReadAll(root.Host("ZarvoWin32/Tmp/StarterPower.svg"));
+  // Each bus wire's name twice on the power page: its label and its potential sign, the sign
+  // on the wire with its frame's right side 2 left of the label's cell, its name in the middle of the
+  // frame (the narrow "N" in a narrower one).
+  const std::vector<std::string> powerTexts = SvgTexts(power);
+  const struct {
+    const char* name;
+    double middle, wireY;
+  } busWires[] = {{"L1", 26, 35}, {"L2", 26, 45}, {"L3", 26, 55}, {"N", 26.5, 65}, {"PE", 26, 75}};
+  for (const auto& bus : busWires) {
+    EXPECT_EQ(Count(powerTexts, bus.name), 2u) << bus.name;
+    char sign[96];
+    snprintf(sign, sizeof sign, "transform=\"rotate(0 %g,%g)\" fill=\"#00a000\">%s</text>", bus.middle, bus.wireY, bus.name);
+    EXPECT_NE(power.find(sign), std::string::npos) << "the sign of " << bus.name;
+  }
   for (int terminal = 1; terminal <= 4; ++terminal) {
     const double x = 100 + 10 * (terminal - 1) - 2.5;
     char placed[96];
@@ -159,6 +196,14 @@ TEST_F(MotorStarterInTheHost, TheDemoDrawsTheStarterOnTwoPagesAndTheReloadKeepsT
       {"S1", {{1, 2, 20, 16}}},
   };
   EXPECT_EQ(StoredDevices("C:\\ZarvoWin32\\Projects\\Starter.All\\MEZO_1\\Mezo.Dat"), expected);
+
+  // The signs' potentials in the project database: one each, with the name the user typed, of the
+  // unique kind, at its bus wire's label on page 1 of field 1.
+  EXPECT_EQ(QueryRows(root.Host("ZarvoWin32/Projects/Starter.All/Starter.sqlite"),
+                      "SELECT NAME, MAIN_GROUP_ID, POS_FIELD, POS_PAGE, CAST(POS_X AS INTEGER), CAST(POS_Y AS INTEGER) "
+                      "FROM POT_POTENTIAL ORDER BY ID"),
+            (std::vector<std::string>{"L1 4 1 1 30 225", "L2 4 1 1 30 215", "L3 4 1 1 30 205", "N 4 1 1 30 195",
+                                      "PE 4 1 1 30 185"}));
 
   // The two elements of the page connection, each the other's target.
   const std::string file = ReadAll(root.Host("ZarvoWin32/Projects/Starter.All/MEZO_1/PageWire.Inf"));

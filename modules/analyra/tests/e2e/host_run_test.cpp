@@ -1,6 +1,6 @@
 // The plan analysis module in the stand-in host with the real central library: command 32103 loads
-// "Analyra.Dll", whose start says on the message line that the analysis is not built yet and gives
-// the host back; the testing call then walks the facility builder's analysis pages and writes its
+// "Analyra.Dll", which opens the project and field and its main dialog "ApplDialogBox" (the strict
+// script fails when it does not come), whose OK closes the module again; the testing call then walks the facility builder's analysis pages and writes its
 // lists, which must be the points and connections the builder's header names, in list order.
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ bool Exists(const std::string& path) { return std::ifstream(path, std::ios::bina
   return ::testing::AssertionFailure() << err.str() << out.str();
 }
 
-TEST(AnalyraInTheHost, TheLauncherLoadsTheModuleWhichSaysItIsNotBuiltYet) {
+TEST(AnalyraInTheHost, TheLauncherLoadsTheModuleWhichOpensItsMainDialog) {
   const std::string strovan = testsupport::InstallationDir() + "/ZarvoWin32/Strovan/";
   for (const char* file : {"Hubrix.Dll", "Analyra.Dll", "SchemoraFacility.Dll"})
     if (!Exists(strovan + file)) GTEST_SKIP() << file << " is not built";
@@ -47,14 +47,15 @@ TEST(AnalyraInTheHost, TheLauncherLoadsTheModuleWhichSaysItIsNotBuiltYet) {
                  "call SchemoraFacility.Dll SchemoraMakeAnalysisPages = 0\n"
                  "stop\n"
                  "start\n"
+                 "dialog ApplDialogBox answer ok\n"
                  "command 32103\n"
                  "call Analyra.Dll AnalyraPotentialPass 1 3 C:\\ZarvoWin32\\Tmp\\PotentialLists.txt = 0\n"
                  "expect-file C:\\ZarvoWin32\\Tmp\\PotentialLists.txt\n"
                  "dialog StrovanBox answer ok\n");
   ASSERT_TRUE(RunScript(root));
   const std::vector<drawcore::MessageLineEntry> log = drawcore::MessageLog();
-  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const drawcore::MessageLineEntry& e) {
-    return e.text == "32103: plan analysis - not built yet";
+  EXPECT_FALSE(std::any_of(log.begin(), log.end(), [](const drawcore::MessageLineEntry& e) {
+    return e.text.find("32103") != std::string::npos;
   }));
 
   std::vector<std::string> lines;

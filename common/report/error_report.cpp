@@ -317,6 +317,10 @@ const ReportMessageCount* ReportCounts(int* entries) {
 
 bool ErrorReportIsOpen() { return report::Report().open; }
 
+void WriteErrorReportText(const std::vector<std::string>& lines) {
+  if (report::Report().open) report::WriteLines(lines, false);
+}
+
 }  // namespace common
 
 using common::report::Report;

@@ -14,6 +14,7 @@
 #include <stdint.h>
 
 #include <string>
+#include <vector>
 
 #include <windows.h>
 
@@ -100,6 +101,8 @@ ErrorReportOptions& ReportOptions();
 // The counters in the order of first occurrence.
 const ReportMessageCount* ReportCounts(int* entries);
 bool ErrorReportIsOpen();
+// Lines of the caller's own into the open report, each after a line break (nothing without one).
+void WriteErrorReportText(const std::vector<std::string>& lines);
 
 // The editor's command line: the program and the report path, each one argument by the rules
 // Windows programs read their command line with.

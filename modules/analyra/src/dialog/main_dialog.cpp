@@ -13,6 +13,7 @@
 #include "common/report/error_report.h"
 #include "dialog/main_dialog_rules.h"
 #include "libs/dialogmodule/dialog_module.h"
+#include "run/analysis_run.h"
 #include "records/appl_dll_vez_mu.h"
 #include "records/ond.h"
 #include "records/project_settings_record.h"

@@ -6,13 +6,6 @@
 
 namespace analyra {
 
-void RunAnalysisStep(int step) {
-  char subject[48];
-  if (step < 0) snprintf(subject, sizeof subject, "plan analysis run");
-  else snprintf(subject, sizeof subject, "plan analysis step %i", step);
-  dialogmodule::ReportNotBuilt(1818, subject);
-}
-
 void LaterDialogCommand(HWND, int id) {
   const char* subject = nullptr;
   switch (id) {

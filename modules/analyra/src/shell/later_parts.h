@@ -1,14 +1,12 @@
-// The seams of what later work fills: the analysis run and its steps, the check, recording and
-// search runs, and the dialogs behind the main dialog's settings and list buttons. Until then each
-// says "not built yet" on the message line.
+// The seams of what later work fills: the check, recording and search runs, and the dialogs
+// behind the main dialog's settings and list buttons. Until then each says "not built yet" on the
+// message line.
 #pragma once
 
 #include <windows.h>
 
 namespace analyra {
 
-// Runs one step (1 .. 13, 22) or, with -1, the full run.
-void RunAnalysisStep(int step);
 // A command of the main dialog that a later part handles.
 void LaterDialogCommand(HWND dialog, int id);
 

@@ -36,6 +36,9 @@ WIN32_BEGIN_DECLS
 // 0 when the report is open or reports are switched off; 1 when the file cannot be created
 // (message 71 with the path was shown). Writes the header and keeps the file open.
 int OpenErrorReport(HWND owner, int folderMode, const char* reportName, const char* title);
+// The same with a first line of the caller's (null: the writer's own).
+int OpenErrorReportWithBanner(HWND owner, int folderMode, const char* reportName, const char* title,
+                              const char* banner);
 // The start line; starts the run's timer and closes the file.
 void WriteErrorReportStartTime(void);
 // One message (code > 0, counted) or continuation line (see the codes above); other negative

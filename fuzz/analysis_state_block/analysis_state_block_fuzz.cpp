@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   common::LoadAnalysisStateBlock(block);
   if (block.change_marker != 255) abort();
   const int32_t chartX = block.chart_x, chartY = block.chart_y;
-  block.progress_x += 1;
-  block.progress_y -= 1;
+  block.progress_x = static_cast<int32_t>(static_cast<uint32_t>(block.progress_x) + 1u);
+  block.progress_y = static_cast<int32_t>(static_cast<uint32_t>(block.progress_y) - 1u);
   block.change_marker = common::kStateBlockChanged;
   if (common::SaveAnalysisStateBlock(block) != 1) abort();
   const std::string written = fuzz::ReadFile(kRelative);

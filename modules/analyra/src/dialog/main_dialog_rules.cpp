@@ -5,6 +5,8 @@
 
 #include <hubrix/messages.h>
 
+#include "run/analysis_report.h"
+
 namespace analyra {
 
 using R = ProjectSettingsRecord;
@@ -48,20 +50,6 @@ int SingleStepOfButton(int control) {
 }
 
 bool CableSignStepAllowed(const ProjectSettingsRecord& s) { return (s.cable_sign_mode & kCableSignWriteModes) != 0; }
-
-bool IsPlainReportName(const char* name) {
-  if (!name) return false;
-  const char* begin = name;
-  while (*begin == ' ' || *begin == '\t') ++begin;
-  const char* end = begin + strlen(begin);
-  while (end > begin && (end[-1] == ' ' || end[-1] == '\t')) --end;
-  if (end == begin) return false;
-  for (const char* c = begin; c < end; ++c) {
-    if (*c == '\\' || *c == '/' || *c == ':') return false;
-    if (c[0] == '.' && c + 1 < end && c[1] == '.') return false;
-  }
-  return true;
-}
 
 bool StoreReportName(ProjectSettingsRecord& s, const char* text) {
   char cut[kReportNameLimit + 1] = {0};

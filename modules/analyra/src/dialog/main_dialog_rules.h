@@ -33,9 +33,8 @@ int32_t* FullRunOption(ProjectSettingsRecord& s, int control);
 int SingleStepOfButton(int control);
 bool CableSignStepAllowed(const ProjectSettingsRecord& s);
 
-// A report name is a plain file name: refused (false, the stored name kept) when it holds "\", "/",
-// ":" or "..", or is empty after trimming; else stored, cut at 20 characters.
-bool IsPlainReportName(const char* name);
+// A report name is a plain file name (IsPlainReportName): refused (false, the stored name kept)
+// otherwise; else stored, cut at 20 characters.
 bool StoreReportName(ProjectSettingsRecord& s, const char* text);
 // The field's cable identifier (at most 16 characters) and, with a current field, its entry of the
 // identifier table.

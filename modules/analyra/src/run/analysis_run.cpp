@@ -48,6 +48,7 @@ namespace {
 constexpr int32_t kFullLoadFlag = 0x10;
 constexpr int kStoppedMessage = 642;
 const char kProgressTemplate[] = "Elemzes";
+const char kBanner[] = "Brinvexo STROVAN 'Windows10 V10.1";
 
 ProjectSettingsRecord* Settings() { return common::Module().settings; }
 Ond* App() { return common::Module().ond; }
@@ -494,7 +495,8 @@ DWORD WINAPI AnalysisWorkerThread(LPVOID) {
   run.displayActive = false;
 
   const std::string title = ModuleText(160);
-  if (!s || OpenErrorReport(Module().mainDialog, s->current_field, s->report_name, title.c_str()) != 0) {
+  const std::string name = s ? ReportFileBaseName(s->report_name, sizeof s->report_name) : std::string();
+  if (!s || OpenErrorReportWithBanner(Module().mainDialog, s->current_field, name.c_str(), title.c_str(), kBanner) != 0) {
     StoppedEnd(saved, false);
     return 0;
   }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dialog/main_dialog_rules.h"
+#include "run/analysis_report.h"
 
 namespace analyra {
 namespace {
@@ -43,6 +44,22 @@ TEST_F(MainDialogRulesTest, AReportNameIsAPlainFileNameCutAtTwentyCharacters) {
     EXPECT_EQ(StoreReportName(s, c.typed), c.taken);
     EXPECT_STREQ(s.report_name, c.stored);
   }
+}
+
+TEST_F(MainDialogRulesTest, AStoredReportNameOutsideTheFolderGivesItsLastPart) {
+  const char* cases[][2] = {
+      {"Demo", "Demo"},       {"..\\..\\x", "x"},       {"C:\\Temp\\Run", "Run"},
+      {"a/b/..c", "c"},       {"..", "Elemzes"},          {"sub\\", "Elemzes"},
+      {"", "Elemzes"},
+  };
+  for (const auto& c : cases) {
+    memset(s.report_name, 0, sizeof s.report_name);
+    memcpy(s.report_name, c[0], strlen(c[0]));
+    EXPECT_EQ(ReportFileBaseName(s.report_name, sizeof s.report_name), c[1]) << c[0];
+  }
+  // A name that fills the field has no terminating zero.
+  memset(s.report_name, 'r', sizeof s.report_name);
+  EXPECT_EQ(ReportFileBaseName(s.report_name, sizeof s.report_name), std::string(21, 'r'));
 }
 
 TEST_F(MainDialogRulesTest, TheCableIdentifierGoesToTheCurrentFieldsEntryToo) {

@@ -3,9 +3,8 @@
 #include <stdio.h>
 #include <string.h>
 
-#include <hubrix/messages.h>
-
 #include "run/analysis_report.h"
+#include "shell/analysis_texts.h"
 
 namespace analyra {
 
@@ -92,11 +91,7 @@ bool StepCurrentCore(ProjectSettingsRecord& s, int delta) {
 }
 
 void FormatCoreLabel(int core, char* buffer, size_t size) {
-  char word[10] = "\xe9r.......";
-  char loaded[10] = {0};
-  if (VrSysString(232, loaded, sizeof loaded) > 0) memcpy(word, loaded, sizeof word);
-  word[sizeof word - 1] = 0;
-  snprintf(buffer, size, "%3i.%s", core, word);
+  snprintf(buffer, size, "%3i.%s", core, AnalysisText('H', 232));
 }
 
 }  // namespace analyra

@@ -43,7 +43,7 @@ void ReloadCurrentFieldCableIdentifier(ProjectSettingsRecord& s);
 // One step of the current core (+1 up, -1 down), clamped to 0 .. core count - 1; false when it was
 // clamped at either end.
 bool StepCurrentCore(ProjectSettingsRecord& s, int delta);
-// "%3i." and the core word (central text 232).
+// "%3i." and the shared core word (H 232).
 void FormatCoreLabel(int core, char* buffer, size_t size);
 
 }  // namespace analyra

@@ -24,6 +24,7 @@
 #include "records/appl_dll_vez_mu.h"
 #include "records/plan_state_record.h"
 #include "shell/analysis_module.h"
+#include "shell/analysis_texts.h"
 
 namespace analyra {
 
@@ -50,6 +51,7 @@ int OpenAnalysisModule() {
   memcpy(language, host->language_code, sizeof host->language_code);
   if (DataBaseStart(nullptr, language, folder.c_str()) < 0) return 1;
   m.databaseStarted = true;
+  LoadOpeningTexts();
 
   for (int i = 0; i < kWorkBlockCount; ++i)
     if (!ZarvoMemLock(&m.workBlocks[i], kWorkBlockBytes[i])) return 1;

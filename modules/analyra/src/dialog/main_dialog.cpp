@@ -7,10 +7,12 @@
 #include <hubrix/host_entry.h>
 #include <hubrix/messages.h>
 #include <hubrix/page_tree.h>
+#include <hubrix/qualified.h>
 #include <hubrix/tooltips.h>
 
 #include "common/base/module_state.h"
 #include "common/report/error_report.h"
+#include "dialog/cable_type.h"
 #include "dialog/main_dialog_rules.h"
 #include "libs/dialogmodule/dialog_module.h"
 #include "run/analysis_run.h"
@@ -49,6 +51,23 @@ void ShowCoreLabel(HWND dialog, const ProjectSettingsRecord& s) {
   SetDlgItemTextA(dialog, kCoreLabel, label);
   Enable(dialog, kCoreDown, s.cable_current_core > 0);
   Enable(dialog, kCoreUp, s.cable_current_core + 1 < s.cable_core_count);
+}
+
+// The maker, type and construction names of the field cable type.
+void ShowCableType(HWND dialog, const ProjectSettingsRecord& s) {
+  ManufacturerRef maker{};
+  memcpy(&maker, s.default_cable_maker_name, sizeof maker);
+  char text[64] = {0};
+  GetManufacturerNameText(maker, text, sizeof text);
+  SetDlgItemTextA(dialog, 4102, text);
+  const Ond* ond = common::Module().ond;
+  Enable(dialog, 4103, s.default_cable_type_index > 0 && maker.name[0] && ond && ond->field_store_writable);
+  char name[32] = {0};
+  memcpy(name, s.default_cable_type_name, sizeof s.default_cable_type_name);
+  SetDlgItemTextA(dialog, 1211, name);
+  memset(name, 0, sizeof name);
+  memcpy(name, s.default_cable_construction_name, sizeof s.default_cable_construction_name);
+  SetDlgItemTextA(dialog, 1215, name);
 }
 
 void EndMainDialog(HWND dialog, INT_PTR result) {
@@ -131,6 +150,12 @@ INT_PTR Command(HWND dialog, int id) {
       if (!StepCurrentCore(s, id == kCoreUp ? 1 : -1)) MessageBeep(0);
       ShowCoreLabel(dialog, s);
       return 0;
+    case 1801:
+      if (CallPickoraSetKabelTipus(dialog)) {
+        ShowCableType(dialog, s);
+        ShowCoreLabel(dialog, s);
+      }
+      return 0;
     case kOpenReport:
       OpenErrorReportFile(dialog, 1, s.current_field, s.report_name);
       return 0;
@@ -172,6 +197,7 @@ void RefreshAnalysisDialog(HWND dialog) {
   memcpy(name, s.report_name, sizeof s.report_name);
   SetDlgItemTextA(dialog, kReportName, name);
   for (int c : {kReportName, kNewReportFile, kOpenReport}) Enable(dialog, c, s.run_write_report != 0);
+  ShowCableType(dialog, s);
   if (s.current_field > 0) ReloadCurrentFieldCableIdentifier(*Settings());
   ShowCoreLabel(dialog, s);
   char identifier[sizeof s.current_field_cable_identifier + 1] = {0};

@@ -70,6 +70,17 @@ void ShowCableType(HWND dialog, const ProjectSettingsRecord& s) {
   SetDlgItemTextA(dialog, 1215, name);
 }
 
+// The tooltips of the dialog's controls: control, text id, 1 for a text of the central library.
+void RegisterTooltips(HWND dialog) {
+  static const int kTips[][3] = {{11801, 15006, 1}, {11803, 15007, 1}, {1801, 15008, 1}, {1708, 4501, 0},
+                                 {1710, 4502, 0},   {1712, 4503, 0},   {1716, 4504, 0},  {1714, 4505, 0},
+                                 {1728, 4506, 0},   {1718, 4507, 0},   {1720, 4508, 0},  {1722, 4509, 0},
+                                 {1724, 4510, 0},   {1727, 4511, 0},   {503, 4512, 0},   {2002, 2001, 0},
+                                 {2003, 2002, 0},   {1512, 530, 0},    {1730, 2061, 0},  {4103, 1673, 1},
+                                 {1733, 565, 0},    {1734, 566, 0}};
+  for (const auto& t : kTips) SetToolTipWindow(&Module().tooltips, dialog, t[0], t[1], t[2]);
+}
+
 void EndMainDialog(HWND dialog, INT_PTR result) {
   SaveErrorReportSettings();
   EndDialog(dialog, result);
@@ -214,7 +225,6 @@ void RefreshAnalysisDialog(HWND dialog) {
 
 INT_PTR CALLBACK AnalysisDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   using namespace analyra;
-  (void)lParam;
   switch (message) {
     case WM_INITDIALOG:
       Module().mainDialog = dialog;
@@ -225,8 +235,21 @@ INT_PTR CALLBACK AnalysisDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       EnableErrorReportButtons(dialog);
       Check(dialog, kSoundSwitch, Module().sound != 0);
       SetModulRc(Resources());
+      RegisterTooltips(dialog);
       dialogmodule::LockMainToolBarButtons(1);
       return 1;
+    case WM_SETCURSOR:
+      CallToolTipWindow(&Module().tooltips, dialog, wParam, lParam);
+      return 0;
+    case WM_TIMER:
+      if (wParam == TOOLTIP_TIMER) CallTimerToolTipWindow(&Module().tooltips, dialog);
+      return 0;
+    case WM_MOUSEACTIVATE:
+      CloseToolTipWindow(&Module().tooltips, dialog);
+      return 0;
+    case WM_DESTROY:
+      DestroyToolTipWindow(&Module().tooltips, dialog);
+      return 0;
     case WM_COMMAND: {
       const int id = LOWORD(wParam);
       const int code = HIWORD(wParam);

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <hubrix/tooltips.h>
+
 #include "common/entry/analysis_state_block.h"
 
 namespace analyra {
@@ -29,6 +31,7 @@ struct AnalysisModule {
   bool emblemHeld = false;
   bool planDataOpen = false;
   HWND mainDialog = nullptr;
+  ToolTipSet tooltips = {};      // the main dialog's tooltips
 };
 
 // The module's life: reset at each start, also where the library stayed loaded.

@@ -119,6 +119,26 @@ TEST_F(AnalysisDialogTest, AFieldWithoutWriteRightsDisablesItsWritingControls) {
   EXPECT_TRUE(Enabled(IDOK));
 }
 
+TEST_F(AnalysisDialogTest, TheTooltipsAreRegisteredInTheirOrderAfterTheModulesLibrary) {
+  Open();
+  std::vector<std::string> order;
+  for (const std::string& call : CallOrder({"SetModulRc", "SetToolTipWindow", "DisabledSTROVANToolBar"})) {
+    const std::string name = call.substr(0, call.find(' '));
+    if (order.empty() || order.back() != name) order.push_back(name);
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"SetModulRc", "SetToolTipWindow", "DisabledSTROVANToolBar"}))
+      << "the library first, the lock of the host's buttons last";
+  std::vector<long long> controls, texts;
+  for (const hubrix_double::Call& c : hubrix_double::CallsOf("SetToolTipWindow")) {
+    controls.push_back(c.numbers.at(2));
+    texts.push_back(c.numbers.at(3));
+  }
+  EXPECT_EQ(controls, (std::vector<long long>{11801, 11803, 1801, 1708, 1710, 1712, 1716, 1714, 1728, 1718, 1720,
+                                              1722, 1724, 1727, 503, 2002, 2003, 1512, 1730, 4103, 1733, 1734}));
+  EXPECT_EQ(texts.front(), 15006);
+  EXPECT_EQ(texts.back(), 566);
+}
+
 TEST_F(AnalysisDialogTest, AboutShowsTheVersionAndOkClosesTheModule) {
   Open();
   Press(21006);

@@ -9,7 +9,13 @@
 #include <string>
 #include <vector>
 
+#include <standin/call_log.h>
 #include <testsupport/module_fixture.h>
+
+#include "common/pages/page_manager.h"
+#include "common/pages/page_runs.h"
+#include "common/project/plan_data_segments.h"
+#include "shell/analysis_module.h"
 
 #include "common/report/error_report.h"
 #include "host/page_host.h"
@@ -190,6 +196,74 @@ TEST_F(AnalysisReportTest, ASelectedStepNotBuiltYetWritesOneUncountedLine) {
     EXPECT_NE(at, std::string::npos) << line << "\n" << text;
     EXPECT_EQ(text.find(line, at + 1), std::string::npos) << "once: " << line;
   }
+}
+
+// The worker run on the test's thread, its progress window the fixture's main window.
+class AnalysisWorkerTest : public AnalysisDriverTest {
+ protected:
+  void SetUp() override {
+    AnalysisDriverTest::SetUp();
+    common::PageRun().progress = mainWindow;
+    common::Pages().pageCount = 3;
+    common::PlanData().placeCount = 1;
+    settings.reserved_3834 = 5;
+    settings.reserved_3838 = 6;
+    settings.gost_mode = 7;
+    Module() = AnalysisModule();
+    standin::ClearCallLog();
+  }
+  void TearDown() override {
+    common::PageRun().progress = nullptr;
+    common::Pages().pageCount = 0;
+    common::PlanData().placeCount = 0;
+    AnalysisDriverTest::TearDown();
+  }
+  void Work(int stepCode) {
+    AnalysisRun().stepCode = stepCode;
+    common::SetPageRunBusy(true);
+    AnalysisWorkerThread(nullptr);
+  }
+  std::vector<WPARAM> Posted() {
+    std::vector<WPARAM> out;
+    MSG msg;
+    while (PeekMessageA(&msg, mainWindow, WM_COMMAND, WM_COMMAND, PM_REMOVE)) out.push_back(msg.wParam);
+    return out;
+  }
+  bool Logged(const std::string& entry) {
+    for (const std::string& e : standin::CallLog())
+      if (e == entry) return true;
+    return false;
+  }
+};
+
+TEST_F(AnalysisWorkerTest, AStopClosesTheProgressWindowAndPutsTheOptionsBack) {
+  settings.full_run_connections = 1;
+  StopAt() = 5;
+  Work(-1);
+  EXPECT_EQ(Join(Actions()), "F1 F2 F3 G1 SG1");
+  EXPECT_EQ(Posted(), std::vector<WPARAM>{21002});
+  EXPECT_FALSE(common::PageRunBusy());
+  EXPECT_EQ(settings.reserved_3834, 5);
+  EXPECT_EQ(settings.reserved_3838, 6);
+  EXPECT_EQ(settings.gost_mode, 7);
+}
+
+TEST_F(AnalysisWorkerTest, AFieldWithoutMountingPlacesRunsNothingAndEndsNormally) {
+  common::PlanData().placeCount = 0;
+  settings.full_run_cables = 1;
+  Work(-1);
+  EXPECT_EQ(Join(Actions()), "") << "no page loaded";
+  EXPECT_EQ(Posted(), std::vector<WPARAM>{}) << "the window stays open with the end";
+  EXPECT_FALSE(common::PageRunBusy());
+  // Line 601 is counted: the run ends with the sound of errors.
+  EXPECT_TRUE(Logged("PlaySound C:\\ZarvoWin32\\Strovan\\ElemzesHiba.Wav"));
+}
+
+TEST_F(AnalysisWorkerTest, TheSoundSwitchOffPlaysNothing) {
+  Module().sound = 0;
+  Work(-1);
+  for (const std::string& e : standin::CallLog()) EXPECT_EQ(e.rfind("PlaySound", 0), std::string::npos) << e;
+  EXPECT_FALSE(common::PageRunBusy());
 }
 
 }  // namespace
